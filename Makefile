@@ -1,0 +1,19 @@
+# The two entry points: `make demo` and `make check`.
+JOBS        := $(shell nproc)
+BUILD_CHECK := build/check
+BUILD_DEMO  := build/release
+
+.PHONY: demo check deps
+
+deps:
+	bash scripts/install-deps
+
+check: deps
+	cmake -S . -B $(BUILD_CHECK) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTAHL_SANITIZE=ON
+	cmake --build $(BUILD_CHECK) -j $(JOBS)
+	cd $(BUILD_CHECK) && ctest --output-on-failure -j $(JOBS)
+
+demo: deps
+	cmake -S . -B $(BUILD_DEMO) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BUILD_DEMO) -j $(JOBS)
+	bash scripts/demo $(BUILD_DEMO)
