@@ -1,0 +1,241 @@
+/* Host stand-in: environment, application number, stdio table, message
+   boxes and the call record. */
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "platform/host_internal.h"
+#include "platform/testhooks.h"
+#include "platform/vodudiredu.h"
+
+KWVStdioTable* KWV_STDIO_FCT = nullptr;
+
+namespace {
+
+std::vector<std::string> CALLS;
+std::vector<kwvtest::MessageRecord> MESSAGES;
+
+struct EnvOverride {
+    bool missing;
+    std::string value;
+};
+std::map<std::string, EnvOverride> ENV_OVERRIDES;
+
+int APPLICATION_NUMBER = 152;
+
+/* The message box being filled between Init_Message and Draw_Message. */
+kwvtest::MessageRecord PENDING_BOX;
+bool BOX_OPEN = false;
+
+void _Split_Lines(const char* text, std::vector<std::string>& lines)
+{
+    const char* p = text;
+    for (;;) {
+        const char* nl = std::strchr(p, '\n');
+        if (!nl) {
+            lines.emplace_back(p);
+            break;
+        }
+        lines.emplace_back(p, nl - p);
+        p = nl + 1;
+    }
+}
+
+}
+
+namespace kwv {
+
+void Record_Call(const char* format, ...)
+{
+    char buffer[1024];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(buffer, sizeof buffer, format, ap);
+    va_end(ap);
+    if (CALLS.size() < 100000)       /* a long interactive run stays bounded */
+        CALLS.emplace_back(buffer);
+}
+
+void Record_Message(const kwvtest::MessageRecord& box)
+{
+    MESSAGES.push_back(box);
+}
+
+}
+
+namespace kwvtest {
+
+void Reset()
+{
+    CALLS.clear();
+    MESSAGES.clear();
+    ENV_OVERRIDES.clear();
+    APPLICATION_NUMBER = 152;
+    PENDING_BOX = MessageRecord();
+    BOX_OPEN = false;
+    kwv::Reset_Fonts();
+    kwv::Reset_Colours();
+}
+
+const std::vector<MessageRecord>& Messages() { return MESSAGES; }
+const std::vector<std::string>& Calls() { return CALLS; }
+
+void Set_Env(const char* name, const char* value)
+{
+    if (!name)
+        return;
+    EnvOverride o;
+    o.missing = (value == nullptr);
+    o.value = value ? value : "";
+    ENV_OVERRIDES[name] = o;
+}
+
+void Set_Application_Number(int number) { APPLICATION_NUMBER = number; }
+
+}
+
+/* ---- Host queries ------------------------------------------------------- */
+
+const char* KWVGetEnv(const char* name)
+{
+    if (!name || !*name)
+        return nullptr;
+    auto it = ENV_OVERRIDES.find(name);
+    const char* value;
+    if (it != ENV_OVERRIDES.end())
+        value = it->second.missing ? nullptr : it->second.value.c_str();
+    else
+        value = std::getenv(name);
+    if (!value || !*value)
+        return nullptr;              /* an empty value counts as missing */
+    return value;
+}
+
+int CurOb_Application_Number(void)
+{
+    return APPLICATION_NUMBER;
+}
+
+const char* CurOb_Privat_Datapath(void)
+{
+    const char* dir = KWVGetEnv("KWV_PRIVATE_DIR");
+    if (dir)
+        return dir;
+    dir = KWVGetEnv("DATA");
+    return dir ? dir : ".";
+}
+
+int KWVGetUserString(const char* key, char* buffer, int size)
+{
+    if (!key || !buffer || size < 1)
+        return 0;
+    char name[128];
+    std::snprintf(name, sizeof name, "KWV_USER_%s", key);
+    const char* value = KWVGetEnv(name);
+    if (!value) {
+        buffer[0] = '\0';
+        return 0;
+    }
+    std::snprintf(buffer, size, "%s", value);
+    return 1;
+}
+
+void KWVSetStdioFctPtr(KWVStdioTable* table)
+{
+    KWV_STDIO_FCT = table;
+}
+
+/* ---- Message boxes: recorded, never shown without a screen --------------- */
+
+void Init_Message(void)
+{
+    PENDING_BOX = kwvtest::MessageRecord();
+    BOX_OPEN = true;
+}
+
+void Set_Message_Title(const char* title)
+{
+    if (!BOX_OPEN)
+        Init_Message();
+    PENDING_BOX.title = title ? title : "";
+}
+
+void Fill_Message(const char* line)
+{
+    if (!BOX_OPEN)
+        Init_Message();
+    PENDING_BOX.lines.emplace_back(line ? line : "");
+}
+
+void Draw_Message(void)
+{
+    if (!BOX_OPEN)
+        Init_Message();
+    PENDING_BOX.kind = 0;
+    PENDING_BOX.answer = 1;
+    kwv::Record_Message(PENDING_BOX);
+    BOX_OPEN = false;
+}
+
+int Answer_is_Yes(int default_answer)
+{
+    if (!BOX_OPEN)
+        Init_Message();
+    PENDING_BOX.kind = 1;
+    PENDING_BOX.answer = default_answer ? 1 : 0;
+    kwv::Record_Message(PENDING_BOX);
+    BOX_OPEN = false;
+    return default_answer ? 1 : 0;
+}
+
+void PrintMessage(const char* format, ...)
+{
+    char buffer[2048];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(buffer, sizeof buffer, format ? format : "", ap);
+    va_end(ap);
+    kwvtest::MessageRecord box;
+    box.kind = 0;
+    box.answer = 1;
+    _Split_Lines(buffer, box.lines);
+    kwv::Record_Message(box);
+}
+
+void Set_Message_Symbol(int symbol, int a2, int a3, int a4)
+{
+    kwv::Record_Call("Set_Message_Symbol(%d,%d,%d,%d)", symbol, a2, a3, a4);
+}
+
+void Show_Message(void)
+{
+    /* A box shown without waiting (wait boxes): recorded like the others. */
+    if (!BOX_OPEN)
+        Init_Message();
+    PENDING_BOX.kind = 2;
+    PENDING_BOX.answer = 0;
+    kwv::Record_Message(PENDING_BOX);
+    BOX_OPEN = false;
+}
+
+void Quit_Message(void)
+{
+    kwv::Record_Call("Quit_Message()");
+}
+
+void Init_Helpview(const char* folder, const char* file)
+{
+    kwv::Record_Call("Init_Helpview(%s,%s)", folder ? folder : "", file ? file : "");
+}
+
+void Helpview(const char* format, ...)
+{
+    char buffer[512];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(buffer, sizeof buffer, format ? format : "", ap);
+    va_end(ap);
+    kwv::Record_Call("Helpview(%s)", buffer);
+}

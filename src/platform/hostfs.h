@@ -1,0 +1,32 @@
+/* File layer of the host stand-in. The program forms Windows paths
+   ("%s\\%s\\VERSION"); every open, access test, removal and rename goes
+   through here: '\' becomes '/', repeated '/' collapse, a drive ("C:")
+   fails like a missing file, and a missing path is matched component by
+   component without regard to case (for writing only the folder part). */
+#ifndef PLATFORM_HOSTFS_H
+#define PLATFORM_HOSTFS_H
+
+#include <cstdio>
+
+/* Maps path into out (size bytes). for_write: the last component is kept
+   as given (only the folders are looked up). 0 on success, -1 when the
+   path is refused (drive, null, too long). A path that does not exist is
+   still mapped (0); the open then fails. */
+int   Host_Path(const char* path, char* out, int size, int for_write);
+
+/* fopen through the mapping; modes with 'w' or 'a' map for writing. */
+FILE* Host_Fopen(const char* path, const char* mode);
+/* access(2) semantics (mode 0 existence, 2 write, 4 read): 0 when allowed. */
+int   Host_Access(const char* path, int mode);
+int   Host_Remove(const char* path);                     /* 0 removed */
+int   Host_Rename(const char* from, const char* to);     /* 0 renamed */
+/* Absolute form of the mapped path; 0 on success. */
+int   Host_Absolute_Path(const char* path, char* out, int size);
+/* Modification time in seconds since 1970, -1 when unreadable. */
+long long Host_File_Mtime(const char* path);
+/* Creates a new unique file folder/prefixXXXXXX (mkstemp), closes it and
+   keeps it; the name goes into out. 0 on success. A null or empty folder
+   takes the system's temporary folder. */
+int   Host_Make_Temp_File(const char* folder, const char* prefix, char* out, int size);
+
+#endif

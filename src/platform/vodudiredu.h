@@ -1,0 +1,270 @@
+/* Host interface library: window, property sheets, drawing, mouse and
+   keyboard, message boxes, help, host queries, files and processes.
+   Our own stand-in on Linux; every call keeps the host's name and argument
+   order so that the program's code reads as it does on the host.
+   Handles are ints; screen pixels with y down; rectangles inclusive. */
+#ifndef PLATFORM_VODUDIREDU_H
+#define PLATFORM_VODUDIREDU_H
+
+#include <cstdio>
+
+/* ---- Stdio table handed to the host at start-up ---------------------- */
+
+/* A count (18) followed by the program's own stream functions; the
+   formatted ones are variadic wrappers over the runtime's v-forms. */
+struct KWVStdioTable {
+    int count;
+    FILE*  (*fopen_fn)(const char* name, const char* mode);
+    int    (*fclose_fn)(FILE* f);
+    size_t (*fread_fn)(void* buf, size_t size, size_t n, FILE* f);
+    size_t (*fwrite_fn)(const void* buf, size_t size, size_t n, FILE* f);
+    int    (*ferror_fn)(FILE* f);
+    int    (*fscanf_fn)(FILE* f, const char* format, ...);
+    int    (*fprintf_fn)(FILE* f, const char* format, ...);
+    int    (*fseek_fn)(FILE* f, long offset, int whence);
+    long   (*ftell_fn)(FILE* f);
+    int    (*fsetpos_fn)(FILE* f, const fpos_t* pos);
+    int    (*fgetpos_fn)(FILE* f, fpos_t* pos);
+    char*  (*fgets_fn)(char* buf, int size, FILE* f);
+    int    (*fgetc_fn)(FILE* f);
+    int    (*fputs_fn)(const char* s, FILE* f);
+    int    (*fputc_fn)(int c, FILE* f);
+    int    (*ungetc_fn)(int c, FILE* f);
+    int    (*sscanf_fn)(const char* s, const char* format, ...);
+    int    (*sprintf_fn)(char* buf, const char* format, ...);
+};
+
+/* Points to the table registered with KWVSetStdioFctPtr; null before. */
+extern KWVStdioTable* KWV_STDIO_FCT;
+void KWVSetStdioFctPtr(KWVStdioTable* table);
+
+/* ---- Window and frame ------------------------------------------------- */
+
+extern int NPIXEL_X;                 /* screen size, valid after Init_Grafik_Mode */
+extern int NPIXEL_Y;
+
+int  Init_Grafik_Mode(void);
+void Exit_Grafik_Mode(void);
+void KWVSetFrameTitle(const char* title);
+/* The close button calls fn: 0 keeps running, 0x8000 ends the program. */
+void KWVSetCloseFct(int (*fn)(void));
+void KWVSetMinMaxSize(int min_x, int min_y, int max_x, int max_y);
+void Set_MouseWheel_Activity(int on);
+int  KWVSetTimer(int value);         /* returns the previous setting */
+void KWVSleep(int ms);
+void Wait_Seconds(double seconds);
+/* Screen rectangles saved and restored last in, first out. */
+void Save_Screen_Rectangle(int x1, int y1, int x2, int y2);
+void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2);
+
+/* ---- Property sheets -------------------------------------------------- */
+
+struct ButtonRaster {
+    int width, height;
+    int kind;                        /* 0 cross (break), 1 tick (OK), 2 "..." (more) */
+};
+extern const ButtonRaster* SYMBOLIC_BREAK_RASTER;
+extern const ButtonRaster* SYMBOLIC_OK_RASTER;
+extern const ButtonRaster* SYMBOLIC_MORE_RASTER;
+
+void Init_Prop_Sheets(void);
+void Exit_Prop_Sheets(void);
+void Set_Prop_Sheet_Screen_Base(int x0, int y0, int x1, int y1);
+void Set_NoFrameFlag_to_Next_PropSheet(void);
+void Check_Prop_Sheet_Frames(int* x0, int* y0, int* x1, int* y1);
+int  Define_Prop_Sheet(int x0, int y0, int x1, int y1, int frame, int a6,
+                       const char* title, int a8, int a9);
+void Activate_Prop_Sheet(void);
+int  Edit_Prop_Sheet(void);          /* code of the button or area hit */
+void Undefine_Prop_Sheet(void);
+void Prop_Sheet_Displacement(int* dx, int* dy);
+void Inquire_Prop_Sheet_Displacement(int* dx, int* dy);
+
+int  Add_Escape_Area_to_PS(int x0, int y0, int x1, int y1, int flag, int code);
+void Set_Escape_Area_to_MouseMoveEvent(int area, int on);
+void Set_ClickOutsideEvent_to_PS(int code);
+int  Add_Single_Button_to_PS(int x, int y, int kind, int code, const char* text,
+                             const ButtonRaster* raster, int flag);
+int  Add_Help_to_PS(int x, int y, int a3, int a4, int a5, const char* topic);
+void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy);
+void Set_Comment_to_Button_PS(int button, const char* text);
+void Set_Windows_Break_Button(int code);
+void Set_Windows_OK_Button(int code);
+void Change_Activity_PS(int handle, int state);   /* 1 active, 0 off, -1 greyed */
+void Set_Prop_Sheet_Edit_Float_Auto_Mode(void);
+int  ActivState_of_Button_PS(int handle);
+void Change_Action_State_PS(int handle, int state);
+void Reset_Button_Frame(int handle);
+void Snap_Colored_Layout_of_Single_Button(int handle);
+/* Idle callback of the sheet editor; null switches it off. */
+void Set_CallSometimesFunc_to_PS(void (*fn)(void));
+
+/* Scrollable areas: the host repaints through
+   cb(0, scroll x, scroll y, x0, y0, x1, y1, data). */
+typedef void (*KWVScrollDrawFct)(int event, int sx, int sy, int x0, int y0,
+                                 int x1, int y1, void* data);
+int  Add_Scrollable_Area_to_PS(int x0, int y0, int x1, int y1, int a5, int a6,
+                               int a7, int a8, KWVScrollDrawFct cb, void* data, int a11);
+int  Add_VSlider_to_Scrollable_Area(int area, int a2, int a3, int a4, int a5);
+int  Add_HSlider_to_Scrollable_Area(int area, int a2, int a3, int a4, int a5);
+void Set_VSlider_Speed(int slider, double speed, double a3);
+void Set_HSlider_Speed(int slider, double speed, double a3);
+void Resize_Origin_of_Scrollable_Area_PS(int area, int width, int height);
+void Set_Scrollable_Area_PS(int area, int sx, int sy);
+void Inquire_Scrollable_Area_PS(int area, int* sx, int* sy);
+void Set_Scrollable_Area_PS_Frameflag(int area, int flag);
+void Reshape_Scrollable_Area_PS(int area, int x0, int y0, int x1, int y1,
+                                int a6, int a7, int a8, int a9);
+void Draw_Funny_Area_to_PS(int style, int x0, int y0, int x1, int y1, int flag);
+void Draw_Prop_Sheet_Box(int x0, int y0, int x1, int y1);
+
+/* In-place editors: result non-0 = the user asks for the next field. */
+extern int LAST_SHEET_EDIT_KEY;
+int  Short_Edit_Float(int x, int y, const char* format, double* value);
+int  Short_Edit_Text(int x, int y, char* buffer, int maxlen, int a5);
+void Set_Short_Edit_Text_Scrollmode(int length);
+
+struct KWVMenu;                      /* the caller's menu description */
+int  Menue_Manager(KWVMenu* menu);
+int  Get_UserSelected_SpecialCharacter(void);    /* byte, or < 0 for none */
+int  KWVGetClipboardText(char* buffer, int size);
+int  KWVSetClipboardText(const char* text);
+
+/* ---- Mouse, keyboard, host messages ----------------------------------- */
+
+extern int M_XPOS, M_YPOS, M_LEFT, M_RIGHT, M_SCROLL;
+
+struct KWVMessage {
+    int v[8];                        /* v[6]: longest wait in ms with mask bit 0x40000000 */
+};
+void Get_Mouse_Event(void);
+void InitKWVMessage(KWVMessage* rec);
+int  GetKWVMessage(int mask, KWVMessage* rec);
+int  getkey(void);
+int  hitkey(void);                   /* waiting key code, or -1; the key stays */
+int  getkeymask(void);               /* 1 = Shift */
+void setMouseCursor(int shape);      /* 0 arrow, 6 wait, 18 hand */
+void msStCu(int x, int y);
+void msStat(int* x, int* y);
+void msVisi(int on);
+void Init_Mouse_Move_Restriction(void);
+void Pop_Mouse_Move_Restriction(int x0, int y0, int x1, int y1);
+void Push_Mouse_Move_Restriction(void);
+void Init_Mouse_Position(void);
+void Save_Mouse_Position(void);
+void Restore_Mouse_Position(void);
+int  KWVGetUserString(const char* key, char* buffer, int size);
+
+/* ---- Drawing ----------------------------------------------------------- */
+
+/* Colour values: 0x20000000 | b << 16 | g << 8 | r; 0..255 a fixed palette;
+   negative values are the host's named colours (GetKWVColor). */
+extern int BLACK_CI, WHITE_CI, BUTTON_CI, MENUE_CI;
+int  Nearest_RGB_Color(int r, int g, int b);
+int  Nearest_Color_Index(int r, int g, int b);
+int  GetKWVColor(int n);
+void pxQCR(int colour, int* r, int* g, int* b);
+
+void pxFgc(int colour);
+void pxQFgc(int* colour);
+void pxBgc(int colour);
+void pxCls(void);
+void pxLine(int x0, int y0, int x1, int y1);
+void pxTkLn(int x0, int y0, int x1, int y1, int width);
+void pxSLn(int style);               /* 0 solid, 4 broken */
+void pxSULn(unsigned int pattern);
+void pxRect(int x0, int y0, int x1, int y1);     /* filled */
+void pxFill(int n, const int* x, const int* y);  /* filled polygon */
+void pxTri(int x0, int y0, int x1, int y1, int x2, int y2);
+void pxCrcl(int x, int y, int r);                /* outline */
+void pxArc(int x0, int y0, int x1, int y1, int xs, int ys, int xe, int ye);
+void pxDot(int x, int y);
+void pxSBop(int op);                 /* 0 normal, 3 exclusive or */
+void pxSUFA(const int pattern[16]);
+void pxSFA(void);
+/* Monochrome bitmap in the current colour, most significant bit left;
+   format 2 one 16-bit word per row, 1 one byte per row. */
+void pxMask(int x0, int y0, int x1, int y1, const void* bits, int format);
+void pxView(int x0, int y0, int x1, int y1);
+void pxQVwp(int* x0, int* y0, int* x1, int* y1);
+int  pxBuff(int mode);               /* returns the previous mode */
+void pxFlsh(void);
+/* (x, y) is the left end of the base line. */
+void pxText(int x, int y, const char* text, int len);
+/* align 0xC0 + vertical (8 bottom, 16 middle, 32 top) + horizontal
+   (1 left, 2 centre, 4 right); +256/512/1024 turned 90/180/270 degrees. */
+void pxBTxt(int x0, int y0, int x1, int y1, const char* text, int len, int align);
+
+/* Raster fonts: Pop_RFont selects and keeps the previous font, Push_RFont
+   returns to it; pxSFnt selects without keeping. */
+extern int RFONT_HEIGHT, RFONT_WIDTH, RFONT_SPACE;
+void Init_RFont(void);
+void pxSFnt(int code);
+void Pop_RFont(int code);
+void Push_RFont(void);
+/* Extent of the first len characters: {left, right, top, bottom}; returns
+   the width right - left. */
+int  pxQTxX(const char* text, int len, int ext[4]);
+
+struct KWVImage {
+    int width, height;
+    const unsigned int* pixels;      /* ARGB, row by row */
+};
+void pxDrawTransparentDIB(const char* file, int x0, int y0, int x1, int y1,
+                          int mode, int a7, int r, int g, int b);
+void pxDrawPartialTransparentDIB(const char* file, int sx0, int sy0, int sx1, int sy1,
+                                 int dx0, int dy0, int dx1, int dy1,
+                                 int mode, int a11, int r, int g, int b);
+void Draw_TreeViewImage(const KWVImage* image, int cx, int cy, int colour);
+void Draw_RPC_File(const char* file, int a, int b);
+
+/* ---- Messages and help -------------------------------------------------- */
+
+void Init_Message(void);
+void Set_Message_Title(const char* title);
+void Fill_Message(const char* line);
+void Draw_Message(void);
+int  Answer_is_Yes(int default_answer);
+void PrintMessage(const char* format, ...);
+void Set_Message_Symbol(int symbol, int a2, int a3, int a4);
+void Show_Message(void);
+void Quit_Message(void);
+void Init_Helpview(const char* folder, const char* file);
+void Helpview(const char* format, ...);
+
+/* ---- Host queries ------------------------------------------------------- */
+
+/* Environment value; null when missing or empty. */
+const char* KWVGetEnv(const char* name);
+int  CurOb_Application_Number(void);
+const char* CurOb_Privat_Datapath(void);
+
+/* ---- Files and processes ------------------------------------------------ */
+
+struct DOSFindRecord {
+    const char* name;                /* found name (no folder) */
+    void* dir;
+    char  folder[1024];
+    char  pattern[260];
+    char  found[260];
+    int   want_dirs;
+};
+int  DOSFindFirstFile(const char* pattern, DOSFindRecord* rec);       /* 0 found */
+int  DOSFindFirstDirectory(const char* pattern, DOSFindRecord* rec);  /* 0 found */
+int  DOSFindNext(DOSFindRecord* rec);                                 /* 0 found */
+void DOSFindClose(DOSFindRecord* rec);
+int  KWVCopyFile(const char* from, const char* to, int flag);   /* non-0 copied */
+int  KWVRemoveFile(const char* name, int flag);                 /* 0 removed */
+/* mode 0 runs and waits (exit status), 1 starts and returns 0; -1 when the
+   program cannot be started. Never through a shell. */
+int  KWVSpawnv(int mode, const char* path, const char* const argv[]);
+int  FindKWVWindow(const char* title, int length);
+int  CheckKWVProcess(int handle);
+void ShowKWVProcessWindow(int handle, int mode);
+
+/* ---- Print-list viewer -------------------------------------------------- */
+
+int  Quick_PRL_View(const char* identifier, const char* path);
+int  Quick_PRL_Print(const char* identifier, const char* path);
+
+#endif

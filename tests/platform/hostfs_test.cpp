@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "platform/hostfs.h"
+#include "platform/vodudiredu.h"
+
+/* Each test works in its own folder below TEMP (tests run in parallel). */
+class HostFs : public ::testing::Test {
+protected:
+    std::string dir;
+    void SetUp() override
+    {
+        const char* t = std::getenv("TEMP");
+        std::string base = (t && *t) ? t : "/tmp";
+        char name[512];
+        std::snprintf(name, sizeof name, "%s/hostfsXXXXXX", base.c_str());
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dir = name;
+    }
+    void TearDown() override
+    {
+        std::string cmd = "rm -rf '" + dir + "'";
+        (void)std::system(cmd.c_str());
+    }
+    void Touch(const std::string& rel, const char* text = "x")
+    {
+        FILE* f = std::fopen((dir + "/" + rel).c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs(text, f);
+        std::fclose(f);
+    }
+    void Mkdir(const std::string& rel) { ASSERT_EQ(mkdir((dir + "/" + rel).c_str(), 0755), 0); }
+};
+
+TEST_F(HostFs, BackslashesAndRepeatedSeparators)
+{
+    char out[512];
+    ASSERT_EQ(Host_Path("a\\b\\c.txt", out, sizeof out, 0), 0);
+    EXPECT_STREQ(out, "a/b/c.txt");
+    ASSERT_EQ(Host_Path("a\\\\b//c", out, sizeof out, 0), 0);
+    EXPECT_STREQ(out, "a/b/c");
+}
+
+TEST_F(HostFs, DriveIsRefused)
+{
+    char out[512];
+    EXPECT_EQ(Host_Path("C:\\x", out, sizeof out, 0), -1);
+    EXPECT_EQ(Host_Fopen("C:\\x", "r"), nullptr);
+    EXPECT_EQ(Host_Fopen("c:/x", "w"), nullptr);
+    EXPECT_EQ(Host_Path(nullptr, out, sizeof out, 0), -1);
+    EXPECT_EQ(Host_Path("abcdef", out, 4, 0), -1);   /* does not fit */
+}
+
+TEST_F(HostFs, MissingPathMatchedWithoutCase)
+{
+    Mkdir("Y7-EC303");
+    Touch("Y7-EC303/version", "Y7-EC303 V0.1\n");
+    std::string win = dir + "\\y7-ec303\\VERSION";
+    FILE* f = Host_Fopen(win.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    char line[64] = "";
+    ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+    std::fclose(f);
+    EXPECT_STREQ(line, "Y7-EC303 V0.1\n");
+    EXPECT_EQ(Host_Access(win.c_str(), 0), 0);
+    EXPECT_NE(Host_Access((dir + "/nothing/VERSION").c_str(), 0), 0);
+}
+
+TEST_F(HostFs, WritingMapsOnlyTheFolder)
+{
+    Mkdir("Out");
+    Touch("Out/abc.prl", "old");
+    std::string win = dir + "\\out\\ABC.PRL";
+    FILE* f = Host_Fopen(win.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("new", f);
+    std::fclose(f);
+    /* the new file lands in the existing folder under the given name */
+    FILE* g = std::fopen((dir + "/Out/ABC.PRL").c_str(), "r");
+    ASSERT_NE(g, nullptr);
+    std::fclose(g);
+    FILE* h = std::fopen((dir + "/Out/abc.prl").c_str(), "r");
+    ASSERT_NE(h, nullptr);
+    char buf[8] = "";
+    ASSERT_NE(std::fgets(buf, sizeof buf, h), nullptr);
+    std::fclose(h);
+    EXPECT_STREQ(buf, "old");
+}
+
+TEST_F(HostFs, RemoveRenameAndExeSuffix)
+{
+    Touch("Shapesel");
+    EXPECT_EQ(Host_Access((dir + "\\SHAPESEL.exe").c_str(), 0), 0);
+    Touch("a.tmp");
+    EXPECT_EQ(Host_Rename((dir + "\\A.TMP").c_str(), (dir + "\\b.txt").c_str()), 0);
+    EXPECT_EQ(Host_Access((dir + "/b.txt").c_str(), 0), 0);
+    EXPECT_EQ(Host_Remove((dir + "\\B.TXT").c_str()), 0);
+    EXPECT_NE(Host_Access((dir + "/b.txt").c_str(), 0), 0);
+    EXPECT_NE(Host_Remove((dir + "/b.txt").c_str()), 0);
+}
+
+TEST_F(HostFs, TempFilesAreCreatedAndKept)
+{
+    char a[512], b[512];
+    ASSERT_EQ(Host_Make_Temp_File(dir.c_str(), "KWV", a, sizeof a), 0);
+    ASSERT_EQ(Host_Make_Temp_File(dir.c_str(), "KWV", b, sizeof b), 0);
+    EXPECT_STRNE(a, b);
+    EXPECT_EQ(std::string(a).rfind(dir + "/KWV", 0), 0u);
+    EXPECT_EQ(Host_Access(a, 0), 0);
+}
+
+TEST_F(HostFs, DirectorySearchSkipsDotEntries)
+{
+    Mkdir("NADS");
+    Touch("NADS/1.nad");
+    Touch("NADS/2.NAD");
+    Touch("NADS/readme");
+    Mkdir("NADS/sub");
+    std::set<std::string> files, dirs;
+    DOSFindRecord rec;
+    for (int r = DOSFindFirstFile((dir + "\\nads\\*.nad").c_str(), &rec); r == 0; r = DOSFindNext(&rec))
+        files.insert(rec.name);
+    DOSFindClose(&rec);
+    EXPECT_EQ(files, (std::set<std::string>{"1.nad", "2.NAD"}));
+    DOSFindRecord d;
+    for (int r = DOSFindFirstDirectory((dir + "/NADS/*.*").c_str(), &d); r == 0; r = DOSFindNext(&d))
+        dirs.insert(d.name);
+    DOSFindClose(&d);
+    EXPECT_EQ(dirs, (std::set<std::string>{"sub"}));
+    DOSFindRecord none;
+    EXPECT_NE(DOSFindFirstFile((dir + "/missing/*").c_str(), &none), 0);
+    DOSFindClose(&none);
+}
+
+TEST_F(HostFs, CopyFile)
+{
+    Touch("src.txt", "inhalt");
+    EXPECT_NE(KWVCopyFile((dir + "\\SRC.TXT").c_str(), (dir + "\\dst.txt").c_str(), 0), 0);
+    FILE* f = std::fopen((dir + "/dst.txt").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    char buf[16] = "";
+    ASSERT_NE(std::fgets(buf, sizeof buf, f), nullptr);
+    std::fclose(f);
+    EXPECT_STREQ(buf, "inhalt");
+    EXPECT_EQ(KWVCopyFile((dir + "/none").c_str(), (dir + "/x").c_str(), 0), 0);
+}
