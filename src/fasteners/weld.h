@@ -1,0 +1,51 @@
+#ifndef FASTENERS_WELD_H
+#define FASTENERS_WELD_H
+/* Weld record: fillet, slot, butt and plug welds, filler metals, effective
+   length, description in the print list, file block and geometry checks. */
+#include "fasteners/pending_frame.h"
+#include <cstdio>
+
+enum { WELD_FILLET = 0, WELD_SLOT = 1, WELD_BUTT = 2, WELD_PLUG = 3 };
+enum { FILLER_METAL_COUNT = 4 };
+
+extern const char FILLER_METAL_NAMES[FILLER_METAL_COUNT][4];
+extern const double FILLER_METAL_FU[FILLER_METAL_COUNT];
+
+/* mm, degrees, N/mm² */
+struct WeldRecord {
+    int weld_type;
+    double a;                   /* throat; thickness of a plug weld */
+    double penetration;         /* penetration depth e, 0 = none */
+    double l_w;
+    double angle;               /* opening angle θ; below 0.1 a butt joint */
+    double slot_d;
+    double slot_l;
+    int full_penetration;
+    int full_length;            /* no end craters deducted */
+    int filler_given;
+    int filler_index;
+    int filler_user;
+    double f_u_fm;
+};
+
+WeldRecord* Init_Weld_Record(WeldRecord* weld);
+WeldRecord* Copy_Weld_Record(const WeldRecord* source, WeldRecord* target);
+int Compare_Weld_Records(const WeldRecord* a, const WeldRecord* b);
+const char* Get_Filler_Metal_Name(int index);
+double Get_Filler_Metal_Strength(int user_flag, int index, double user_value);
+double Calc_Weld_Effective_Length(const WeldRecord* weld, PrintStream* stream);
+void Print_Weld_Record(const WeldRecord* weld, int side, int filler_plate, int high_strength,
+                       PrintStream* stream, int detail, int mode);
+void Print_Weld_Record_By_Mode(const WeldRecord* weld, int side, int filler_plate, int high_strength,
+                               PrintStream* stream, int detail, int mode);
+int Write_Weld_Record(FILE* file, const WeldRecord* weld);
+int Read_Weld_Record(FILE* file, WeldRecord* weld);
+
+/* Geometry and minimum length, EN 1993-1-8 4.3 and 4.5 with the German rules. */
+int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, int hollow_section,
+                        PrintStream* stream, int message_flag, const char* label, int print_satisfied);
+int Check_Weld_Min_Length(int weld_type, int butt_flag, double a, double l_eff,
+                          PrintStream* stream, const char* label, int print_satisfied);
+void Set_Weld_Record_Defaults(WeldRecord* weld);
+
+#endif

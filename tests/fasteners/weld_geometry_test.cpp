@@ -1,0 +1,153 @@
+#include "fasteners/weld.h"
+#include "capture.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+class WeldGeometryTest : public ::testing::Test {
+protected:
+    void SetUp() override { Set_Edition(EDITION_2010); Set_NA_DE(0); Reset_Messages(); EC3_NOTICE_PENDING = 0; }
+    void TearDown() override { Set_Edition(EDITION_2010); Set_NA_DE(0); EC3_NOTICE_PENDING = 0; }
+};
+
+static WeldRecord Fillet(double a)
+{
+    WeldRecord w;
+    Init_Weld_Record(&w);
+    w.a = a;
+    w.l_w = 100;
+    return w;
+}
+
+struct GeometryCase {
+    const char* what;
+    int edition, na_de, type, hollow, side;
+    double a, t1, t2;
+    int expected_result, expected_notice;
+    const char* expected_text;   /* a part of the print-list text, or "" */
+};
+
+static const GeometryCase GEOMETRY_CASES[] = {
+    { "2010 t1 3.5 < 4", EDITION_2010, 0, WELD_FILLET, 0, 0, 4, 3.5, 10, 1, 0,
+      "Blechdicke t\xCE\\" "1\xCEr = 3.5 mm < 4.0 mm" },
+    { "2010 hollow 3.0 >= 2.5", EDITION_2010, 0, WELD_FILLET, 1, 0, 3, 3.0, 3.0, 0, 0, "" },
+    /* 2025: t_lim 3 mm; the throat 3 mm exceeds 0.7 * 3.5 (a warning only) */
+    { "2025 t1 3.5 >= 3", EDITION_2025, 0, WELD_FILLET, 0, 0, 3, 3.5, 10, 0, 0,
+      "Nahtdicke a = 3.0 mm > a\xCE\\max\xCEr" },
+    { "a 2.5 below 3 mm", EDITION_2010, 0, WELD_FILLET, 0, 0, 2.5, 10, 10, 0, 1,
+      "Nahtdicke a = 2.5 mm < a\xCE\\min\xCEr = 3 mm" },
+    /* NA-DE: a_min = sqrt(20) - 0.5 = 3.97 */
+    { "NA-DE t 20 a 3.5", EDITION_2010, 1, WELD_FILLET, 0, 0, 3.5, 20, 20, 0, 1,
+      "t\xCE\\max\xCEr\xCE/1/2\xCEr - 0.5 = 3.97 mm" },
+    { "NA-DE t 40 a 4", EDITION_2010, 1, WELD_FILLET, 0, 0, 4, 40, 40, 0, 0,
+      "NA-DE: Blechdicke t\xCE\\max\xCEr \xF2 30 mm: Nahtdicke a = 4.0 mm < a\xCE\\min\xCEr = 5 mm" },
+    /* a_max = 0.7 * 8 = 5.6 */
+    { "t 8 a 6 warning", EDITION_2010, 0, WELD_FILLET, 0, 0, 6, 8, 12, 0, 0,
+      "Nahtdicke a = 6.0 mm > a\xCE\\max\xCEr = 0.7\xCE/.\xCErt\xCE\\min\xCEr = 5.6 mm (Schwei\xE1technik, s. DIN 18800)" },
+    /* both sides, t 20: Δt = 0.2 * 20 = 4, (20 - 4) / 2 = 8 < 9 */
+    { "butt both sides t 20 a 9", EDITION_2010, 0, WELD_BUTT, 0, 0, 9, 20, 20, 1, 0,
+      "Nahtdicke a = 9.0 mm > (t-\xA3t)/2 = 8.0 mm, t = 20.0 mm, \xA3t = 4.0 mm" },
+    { "butt both sides t 20 a 8", EDITION_2010, 0, WELD_BUTT, 0, 0, 8, 20, 20, 0, 0, "" },
+    /* one side, t 10: Δt = 2, t - Δt = 8 */
+    { "butt one side t 10 a 8.5", EDITION_2010, 0, WELD_BUTT, 0, 1, 8.5, 10, 10, 1, 0,
+      "t-\xA3t = 8.0 mm, t = 10.0 mm, \xA3t = 2.0 mm" },
+    /* both sides, t 12 <= 15: Δt = 3, (12 - 3) / 2 = 4.5 */
+    { "butt both sides t 12 a 5", EDITION_2010, 0, WELD_BUTT, 0, 0, 5, 12, 12, 1, 0,
+      "(t-\xA3t)/2 = 4.5 mm, t = 12.0 mm, \xA3t = 3.0 mm" },
+};
+
+TEST_F(WeldGeometryTest, TableOfRules)
+{
+    for (const GeometryCase& c : GEOMETRY_CASES) {
+        Set_Edition(c.edition);
+        Set_NA_DE(c.na_de);
+        EC3_NOTICE_PENDING = 0;
+        WeldRecord w = Fillet(c.a);
+        w.weld_type = c.type;
+        if (c.type == WELD_BUTT)
+            w.angle = 0;
+        CaptureStream cap;
+        EXPECT_EQ(Check_Weld_Geometry(&w, c.t1, c.t2, c.side, c.hollow, cap.Stream(), 0, "", 0), c.expected_result)
+            << c.what;
+        EXPECT_EQ(EC3_NOTICE_PENDING, c.expected_notice) << c.what;
+        if (c.expected_text[0])
+            EXPECT_TRUE(cap.Contains(c.expected_text)) << c.what << "\n" << cap.Text();
+        else
+            EXPECT_EQ(cap.Text(), "") << c.what;
+    }
+}
+
+TEST_F(WeldGeometryTest, VerdictMarks)
+{
+    /* NA-DE thick plates: the red error mark, the input is not refused */
+    Set_NA_DE(1);
+    WeldRecord w = Fillet(4);
+    CaptureStream cap;
+    EXPECT_EQ(Check_Weld_Geometry(&w, 40, 40, 0, 0, cap.Stream(), 1, "", 0), 0);
+    EXPECT_TRUE(cap.Contains(std::string("5 mm  ") + Error_Mark_Markup() + "\n"));
+    EXPECT_EQ(Message_Count(), 1);
+    /* NA-DE t 20, a 3.5: EC 3 condition, the general 3 mm rule holds */
+    w = Fillet(3.5);
+    CaptureStream cap2;
+    Check_Weld_Geometry(&w, 20, 20, 0, 0, cap2.Stream(), 0, "", 0);
+    EXPECT_TRUE(cap2.Contains(std::string("3.97 mm  ") + EC3_Condition_Markup() + "\n"));
+    EXPECT_FALSE(cap2.Contains("a\xCE\\min\xCEr = 3 mm"));
+    /* the maximum throat is a warning */
+    Set_NA_DE(0);
+    w = Fillet(6);
+    CaptureStream cap3;
+    Check_Weld_Geometry(&w, 8, 12, 0, 0, cap3.Stream(), 0, "", 0);
+    EXPECT_TRUE(cap3.Contains(std::string("DIN 18800)  ") + Warning_Mark_Markup() + "\n"));
+}
+
+TEST_F(WeldGeometryTest, AngleAndFillerAndHoles)
+{
+    WeldRecord w = Fillet(4);
+    w.angle = 45;
+    Check_Weld_Geometry(&w, 10, 10, 0, 0, nullptr, 0, "", 0);
+    EXPECT_EQ(w.angle, 60.0);
+    w.angle = 0;
+    Check_Weld_Geometry(&w, 10, 10, 0, 0, nullptr, 0, "", 0);
+    EXPECT_EQ(w.angle, 90.0);
+    w.angle = 150; w.filler_index = 2;
+    Check_Weld_Geometry(&w, 10, 10, 0, 0, nullptr, 0, "", 0);
+    EXPECT_EQ(w.angle, 120.0);
+    EXPECT_EQ(w.f_u_fm, 770.0);
+
+    w.weld_type = WELD_PLUG; w.slot_d = 20; w.slot_l = 10; w.angle = 30;
+    CaptureStream cap;
+    EXPECT_EQ(Check_Weld_Geometry(&w, 10, 10, 0, 0, cap.Stream(), 0, "", 0), 0);
+    EXPECT_EQ(w.slot_l, 20.0);
+    EXPECT_EQ(w.angle, 90.0);
+    EXPECT_EQ(cap.Text(), "Lochl\x84nge l = 10.0 mm < Lochdurchmesser d  \x88  l = d\n");
+
+    w.weld_type = WELD_SLOT; w.slot_d = 20; w.slot_l = 20;
+    EXPECT_EQ(Check_Weld_Geometry(&w, 10, 10, 0, 0, nullptr, 0, "", 0), 1);
+}
+
+TEST_F(WeldGeometryTest, MinimumLength)
+{
+    /* l_eff >= 30 mm and >= 6 a */
+    EXPECT_EQ(Check_Weld_Min_Length(WELD_FILLET, 0, 4, 25, nullptr, "", 0), 1);
+    EXPECT_EQ(Check_Weld_Min_Length(WELD_FILLET, 0, 8, 40, nullptr, "", 0), 1);
+    EXPECT_EQ(Check_Weld_Min_Length(WELD_FILLET, 0, 5, 30, nullptr, "", 0), 0);
+    EXPECT_EQ(Check_Weld_Min_Length(WELD_BUTT, 1, 8, 20, nullptr, "", 0), 0);
+    EXPECT_EQ(Check_Weld_Min_Length(WELD_SLOT, 0, 8, 20, nullptr, "", 0), 0);
+    EXPECT_EQ(Check_Weld_Min_Length(WELD_FILLET, 0, 8, 0, nullptr, "", 0), 0);
+    CaptureStream cap;
+    EXPECT_EQ(Check_Weld_Min_Length(WELD_FILLET, 0, 8, 40, cap.Stream(), "", 0), 1);
+    EXPECT_EQ(cap.Text(), std::string("wirksame Nahtl\x84nge l\xCE\\" "eff\xCEr = 40.0 mm < 6\xCE/.\xCEra = 48.0 mm  \x88  statisch nicht wirksam ")
+                          + Warning_Mark_Markup() + "\n");
+}
+
+TEST_F(WeldGeometryTest, Defaults)
+{
+    WeldRecord w;
+    Set_Weld_Record_Defaults(&w);
+    EXPECT_EQ(w.weld_type, WELD_FILLET);
+    EXPECT_EQ(w.a, 4.0);
+    EXPECT_EQ(w.l_w, 130.0);
+    EXPECT_EQ(w.angle, 90.0);
+    EXPECT_EQ(w.full_length, 1);
+    EXPECT_EQ(w.f_u_fm, 500.0);   /* filler index 0 of the catalogue */
+}
