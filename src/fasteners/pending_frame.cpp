@@ -12,9 +12,9 @@ PENDING_WEAK int ACTIVE_EDITION = EDITION_2010;
 PENDING_WEAK int EC3_NOTICE_PENDING = 0;
 PENDING_WEAK int REFRESH_MODE = 0;
 extern const char LINE_LEAD[];
-PENDING_WEAK const char LINE_LEAD[] = "";
+extern PENDING_WEAK const char LINE_LEAD[] = "";
 extern const char MULTIPLY_SIGN[];
-PENDING_WEAK const char MULTIPLY_SIGN[] = "╬/.╬r";
+extern PENDING_WEAK const char MULTIPLY_SIGN[] = "╬/.╬r";
 
 PENDING_WEAK int Print_List_Text(PrintStream* stream, const char* format, ...)
 {
