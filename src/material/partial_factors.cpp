@@ -1,0 +1,145 @@
+/* Partial factors: fill from the national annex, copy, compare, file block. */
+#include "material/partial_factors.h"
+#include "nad/nad.h"
+#include "nad/pending_services.h"
+
+#include <cmath>
+#include <cstring>
+
+static const int PARTIAL_FACTORS_VERSION = 3;
+
+const void* Fill_Annex_Factors(int source, AnnexFactors* a)
+{
+    if (source == FACTOR_SOURCE_EC3) {
+        const NadEc3Params* ec3 = Get_NAD_EC3_Params();
+        if (ec3 && a) {
+            a->gamma_M0 = ec3->part1.gamma_M0;
+            a->gamma_M1 = ec3->part1.gamma_M1;
+            a->gamma_M2 = ec3->part1.gamma_M2;
+            a->gamma_M3 = ec3->part8.gamma_M3;
+            a->gamma_M4 = ec3->part8.gamma_M4;
+            a->gamma_M5 = ec3->part8.gamma_M5;
+            a->gamma_M6_ser = ec3->part8.gamma_M6_ser;
+            a->gamma_M7 = ec3->part8.gamma_M7;
+            a->gamma_M3_ser = ec3->part8.gamma_M3_ser;
+        }
+        return ec3;
+    }
+    if (source == FACTOR_SOURCE_EC9) {
+        const NadEc9Params* ec9 = Get_NAD_EC9_Params();
+        if (ec9 && a) {
+            a->gamma_M0 = ec9->gamma_M0;
+            a->gamma_M1 = ec9->gamma_M1;
+        }
+        return ec9;
+    }
+    if (a)
+        memset(a, 0, sizeof *a);
+    return nullptr;
+}
+
+double Get_Annex_Gamma_M_ser()
+{
+    const NadEc3Params* ec3 = Get_NAD_EC3_Params();
+    return ec3 ? ec3->part8.gamma_M_ser : 0.0;
+}
+
+double Get_Annex_Gamma_M_fi()
+{
+    const NadEc3Params* ec3 = Get_NAD_EC3_Params();
+    return ec3 ? ec3->part1.gamma_M_fi : 0.0;
+}
+
+void Fill_Partial_Factors(PartialFactors* p)
+{
+    if (!p || !p->take_from_annex)
+        return;
+    Fill_Annex_Factors(p->source, &p->annex);
+    const NadEc3Params* ec3 = Get_NAD_EC3_Params();
+    p->gamma_M_ser = ec3 ? ec3->part8.gamma_M_ser : 0.0;
+    p->gamma_M_fi = ec3 ? ec3->part1.gamma_M_fi : 0.0;
+    p->gamma_Mu = ec3 ? ec3->part8.gamma_Mu : 0.0;
+}
+
+void Init_Partial_Factors(PartialFactors* p)
+{
+    if (p)
+        memset(p, 0, sizeof *p);
+}
+
+void Copy_Partial_Factors(const PartialFactors* src, PartialFactors* dst)
+{
+    if (!dst)
+        return;
+    memset(dst, 0, sizeof *dst);
+    if (src)
+        *dst = *src;
+}
+
+/* The twelve factors in file order. */
+static void _Factor_List(const PartialFactors* p, const double* out[12])
+{
+    const AnnexFactors& a = p->annex;
+    const double* list[12] = { &a.gamma_M0, &a.gamma_M1, &a.gamma_M2, &a.gamma_M3, &a.gamma_M4,
+                               &a.gamma_M5, &a.gamma_M6_ser, &a.gamma_M7, &a.gamma_M3_ser,
+                               &p->gamma_M_ser, &p->gamma_M_fi, &p->gamma_Mu };
+    memcpy(out, list, sizeof list);
+}
+
+int Compare_Partial_Factors(const PartialFactors* a, const PartialFactors* b)
+{
+    if (!a || !b || a->take_from_annex != b->take_from_annex)
+        return 0;
+    const double* fa[12];
+    const double* fb[12];
+    _Factor_List(a, fa);
+    _Factor_List(b, fb);
+    for (int i = 0; i < 12; i++)
+        if (fabs(*fa[i] - *fb[i]) > 0.01)
+            return 0;
+    return 1;
+}
+
+int Write_Partial_Factors(FILE* f, const PartialFactors* p)
+{
+    if (!f || !p)
+        return 1;
+    const double* v[12];
+    _Factor_List(p, v);
+    if (fprintf(f, " %d\n", PARTIAL_FACTORS_VERSION) < 0 || fprintf(f, " %d\n", p->take_from_annex) < 0)
+        return 1;
+    for (int i = 0; i < 12; i++)
+        if (fprintf(f, " %lf", *v[i]) < 0)
+            return 1;
+    if (fprintf(f, "\n") < 0)
+        return 1;
+    return 0;
+}
+
+int Read_Partial_Factors(FILE* f, PartialFactors* p)
+{
+    if (!f || !p)
+        return 1;
+    int version = 0;
+    if (fscanf(f, "%d", &version) != 1)
+        return 1;
+    if (!Check_Block_Version(version, PARTIAL_FACTORS_VERSION, 0))
+        return 1;
+    if (version > 9998)
+        version = PARTIAL_FACTORS_VERSION;
+    if (fscanf(f, "%d", &p->take_from_annex) != 1)
+        return 1;
+    AnnexFactors& a = p->annex;
+    double* nine[9] = { &a.gamma_M0, &a.gamma_M1, &a.gamma_M2, &a.gamma_M3, &a.gamma_M4,
+                        &a.gamma_M5, &a.gamma_M6_ser, &a.gamma_M7, &a.gamma_M3_ser };
+    for (double* v : nine)
+        if (fscanf(f, "%lf", v) != 1)
+            return 1;
+    if (version > 0 && fscanf(f, "%lf", &p->gamma_M_ser) != 1)
+        return 1;
+    if (version > 1 && fscanf(f, "%lf", &p->gamma_M_fi) != 1)
+        return 1;
+    if (version > 2 && fscanf(f, "%lf", &p->gamma_Mu) != 1)
+        return 1;
+    return 0;
+}

@@ -1,0 +1,13 @@
+#ifndef NAD_NAD_SELECT_H
+#define NAD_NAD_SELECT_H
+/* Annex selection sheet and the warning for an annex that is not found. */
+
+/* The modal sheet "Nationale Anwendungsdokumente"; the result of activating
+   the annex current when it closes. */
+int Select_NAD_Dialog();
+
+/* The sheet "Warnung": the requested annex was not found and the substituted
+   one is used. Non-zero when the user asks to choose another annex. */
+int Show_NAD_Warning_Sheet(const char* requested, const char* substituted);
+
+#endif
