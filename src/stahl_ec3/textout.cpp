@@ -1,0 +1,564 @@
+#include "stahl_ec3/textout.h"
+
+#include <cstdarg>
+#include <cstring>
+
+#include "platform/vodudiredu.h"
+
+/* Largest formatted text of one Print_List_Text call is 999 characters;
+   record lines are short. */
+enum { TEXT_BUFFER = 1000, OUT_BUFFER = 1100, MAX_TABS = 100 };
+
+enum { STATE_FRESH = 0, STATE_CLOSED = 1, STATE_LINE_START = 2, STATE_MID_LINE = 3 };
+
+const ParagraphFormat DEFAULT_PARAGRAPH_FORMAT = {
+    0,          /* flags */
+    nullptr,    /* record_fn_1 */
+    nullptr,    /* record_fn_2 */
+    4,          /* style */
+    0.0,        /* space_before */
+    0.0,        /* extra_length */
+    2,          /* space_before_unit */
+    2,          /* extra_length_unit */
+    0.0,        /* indent */
+    0.0,        /* second_indent */
+    2,          /* indent_unit */
+    2,          /* second_indent_unit */
+    1.0,        /* line_factor */
+    {0, 0},     /* extra_pair */
+    nullptr,    /* tab_fn */
+    nullptr     /* user_data */
+};
+
+/* One writer for the run, shared by all streams. */
+static int TEXT_STATE = STATE_FRESH;
+static ParagraphFormat CURRENT_FORMAT;
+static ParagraphFormat WRITTEN_FORMAT;
+static int PARAGRAPH_NUMBER = 0;
+static int WRITTEN_PARAGRAPH_NUMBER = 0;
+static int TAB_COUNT = 0; /* 0 none, -1 one stop, 1..100 a list */
+static int TAB_UNITS[MAX_TABS];
+static double TAB_POSITIONS[MAX_TABS];
+
+/* ---- output through the host's stdio table -------------------------------- */
+
+/* Formats into a buffer and hands it to the fprintf slot of the registered
+   table: the host and the program share the streams only through it.
+   0 = written, -1 = failure (no stream, no table, write error). */
+static int _Out(PrintStream* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+static int _Out(PrintStream* stream, const char* format, ...)
+{
+    if (!stream || !KWV_STDIO_FCT || !KWV_STDIO_FCT->fprintf_fn)
+        return -1;
+    char buffer[OUT_BUFFER];
+    va_list args;
+    va_start(args, format);
+    int n = vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (n < 0 || n >= (int)sizeof buffer)
+        return -1;
+    return KWV_STDIO_FCT->fprintf_fn(stream, "%s", buffer) < 0 ? -1 : 0;
+}
+
+/* Unit code of a length from its unit flags; the viewer gives them meaning. */
+static int _Unit_Code(int unit_flags)
+{
+    if (unit_flags & 2)
+        return 2;
+    if (unit_flags & 1)
+        return 1;
+    return 4;
+}
+
+static bool _Same_Format(const ParagraphFormat& a, const ParagraphFormat& b)
+{
+    return a.flags == b.flags && a.record_fn_1 == b.record_fn_1 && a.record_fn_2 == b.record_fn_2 &&
+           a.style == b.style && a.space_before == b.space_before &&
+           a.extra_length == b.extra_length && a.space_before_unit == b.space_before_unit &&
+           a.extra_length_unit == b.extra_length_unit && a.indent == b.indent &&
+           a.second_indent == b.second_indent && a.indent_unit == b.indent_unit &&
+           a.second_indent_unit == b.second_indent_unit && a.line_factor == b.line_factor &&
+           a.extra_pair[0] == b.extra_pair[0] && a.extra_pair[1] == b.extra_pair[1] &&
+           a.tab_fn == b.tab_fn && a.user_data == b.user_data;
+}
+
+/* ---- writer state ---------------------------------------------------------- */
+
+static void _Init_Writer(void)
+{
+    TEXT_STATE = STATE_CLOSED;
+    CURRENT_FORMAT = DEFAULT_PARAGRAPH_FORMAT;
+    WRITTEN_FORMAT = DEFAULT_PARAGRAPH_FORMAT;
+    TAB_COUNT = 0;
+    PARAGRAPH_NUMBER = 0;
+    WRITTEN_PARAGRAPH_NUMBER = 0;
+}
+
+static void _Init_If_Fresh(void)
+{
+    if (TEXT_STATE == STATE_FRESH)
+        _Init_Writer();
+}
+
+/* The writer's own tab function: the tab list of the writer state. */
+static int _Write_Writer_Tabs(PrintStream* stream, void* user_data)
+{
+    (void)user_data;
+    if (TAB_COUNT == -1)
+        return Write_Single_Tab(stream, TAB_UNITS[0], TAB_POSITIONS[0]);
+    return Write_Tab_List(stream, 2, TAB_UNITS, TAB_POSITIONS, TAB_COUNT);
+}
+
+/* A changed tab list needs a new paragraph record. */
+static void _Tabs_Changed(void)
+{
+    CURRENT_FORMAT.tab_fn = _Write_Writer_Tabs;
+    PARAGRAPH_NUMBER++;
+}
+
+/* Break flags from the current and the last written format. */
+static int _Break_Flags(double space)
+{
+    int flags = 0;
+    if ((CURRENT_FORMAT.flags & PARA_KEEP) && (WRITTEN_FORMAT.flags & PARA_KEEP))
+        flags |= PARA_BREAK_KEEP;
+    if (space != 0.0)
+        flags |= PARA_BREAK_SPACE;
+    if (WRITTEN_FORMAT.flags & PARA_TRANSITION)
+        flags |= PARA_TRANSITION;
+    return flags;
+}
+
+/* ---- format setters and getters -------------------------------------------- */
+
+void New_Print_Paragraph(void)
+{
+    _Init_If_Fresh();
+    PARAGRAPH_NUMBER++;
+    CURRENT_FORMAT = DEFAULT_PARAGRAPH_FORMAT;
+    TAB_COUNT = 0;
+}
+
+void Set_Paragraph_Style(int style)
+{
+    _Init_If_Fresh();
+    CURRENT_FORMAT.style = style;
+}
+
+int Get_Paragraph_Style(void)
+{
+    _Init_If_Fresh();
+    return CURRENT_FORMAT.style;
+}
+
+void Add_Paragraph_Space(double space)
+{
+    _Init_If_Fresh();
+    CURRENT_FORMAT.space_before += space;
+}
+
+void Set_Paragraph_Indent(double indent)
+{
+    _Init_If_Fresh();
+    CURRENT_FORMAT.indent = indent;
+}
+
+double Get_Paragraph_Indent(void)
+{
+    _Init_If_Fresh();
+    return CURRENT_FORMAT.indent;
+}
+
+void Set_Paragraph_Second_Indent(double value)
+{
+    _Init_If_Fresh();
+    CURRENT_FORMAT.second_indent = value;
+}
+
+double Get_Paragraph_Second_Indent(void)
+{
+    _Init_If_Fresh();
+    return CURRENT_FORMAT.second_indent;
+}
+
+void Set_Paragraph_Line_Factor(double value)
+{
+    _Init_If_Fresh();
+    CURRENT_FORMAT.line_factor = value;
+}
+
+double Get_Paragraph_Line_Factor(void)
+{
+    _Init_If_Fresh();
+    return CURRENT_FORMAT.line_factor;
+}
+
+void Set_Paragraph_Extra_Length(double value)
+{
+    _Init_If_Fresh();
+    CURRENT_FORMAT.extra_length = value;
+}
+
+double Get_Paragraph_Extra_Length(void)
+{
+    _Init_If_Fresh();
+    return CURRENT_FORMAT.extra_length;
+}
+
+void Set_Paragraph_Alignment(int bits)
+{
+    _Init_If_Fresh();
+    CURRENT_FORMAT.flags = (CURRENT_FORMAT.flags & ~PARA_ALIGNMENT_MASK) | (bits & PARA_ALIGNMENT_MASK);
+}
+
+void Flag_Paragraph_Transition(void)
+{
+    _Init_If_Fresh();
+    WRITTEN_FORMAT.flags |= PARA_TRANSITION;
+}
+
+/* ---- tab stops --------------------------------------------------------------- */
+
+void Set_Paragraph_Tabs(int unit_flags, const int* unit_flags_per_stop, const double* positions,
+                        int count)
+{
+    if (count > 0 && positions) {
+        TAB_COUNT = count < MAX_TABS ? count : MAX_TABS;
+        for (int i = 0; i < TAB_COUNT; i++) {
+            TAB_UNITS[i] = unit_flags_per_stop ? unit_flags_per_stop[i] : unit_flags;
+            TAB_POSITIONS[i] = positions[i];
+        }
+        _Tabs_Changed();
+    } else if (TAB_COUNT != 0) {
+        TAB_COUNT = 0;
+        _Tabs_Changed();
+    }
+}
+
+void Set_Paragraph_Tab(int unit_flags, double position)
+{
+    if (position > 0.0) {
+        TAB_COUNT = -1;
+        TAB_UNITS[0] = unit_flags;
+        TAB_POSITIONS[0] = position;
+        _Tabs_Changed();
+    } else if (TAB_COUNT != 0) {
+        TAB_COUNT = 0;
+        _Tabs_Changed();
+    }
+}
+
+void Clear_Paragraph_Tabs(void)
+{
+    if (TAB_COUNT != 0) {
+        TAB_COUNT = 0;
+        _Tabs_Changed();
+    }
+}
+
+/* ---- record writers ---------------------------------------------------------- */
+
+int Write_Paragraph_Record(PrintStream* stream, const ParagraphFormat* format, int with_header)
+{
+    if (!stream)
+        return -1;
+    const ParagraphFormat& f = format ? *format : DEFAULT_PARAGRAPH_FORMAT;
+
+    int flags = f.flags & ~(PARA_RECORD_FN_1 | PARA_RECORD_FN_2 | PARA_SPACE | PARA_INDENT |
+                            PARA_TABS | PARA_EXTRA_PAIR | PARA_LINE_FACTOR | PARA_EXTRA_LENGTH);
+    if (f.record_fn_1)
+        flags |= PARA_RECORD_FN_1;
+    if (f.record_fn_2)
+        flags |= PARA_RECORD_FN_2;
+    if (f.space_before != 0.0)
+        flags |= PARA_SPACE;
+    if (f.indent != 0.0 || f.second_indent != 0.0)
+        flags |= PARA_INDENT;
+    if (f.tab_fn)
+        flags |= PARA_TABS;
+    if (f.extra_pair[0] != 0 || f.extra_pair[1] != 0)
+        flags |= PARA_EXTRA_PAIR;
+    if (f.line_factor != 1.0)
+        flags |= PARA_LINE_FACTOR;
+    if (f.extra_length != 0.0)
+        flags |= PARA_EXTRA_LENGTH;
+
+    if (with_header && _Out(stream, "\n#SHOWPARA\n"))
+        return -1;
+    if (_Out(stream, "0x%x\n", (unsigned)flags))
+        return -1;
+    if (f.record_fn_1 && !f.record_fn_1(stream, f.user_data))
+        return -1;
+    if (f.record_fn_2 && !f.record_fn_2(stream, f.user_data))
+        return -1;
+    if (_Out(stream, "%d\n", f.style))
+        return -1;
+    if ((flags & PARA_SPACE) &&
+        _Out(stream, "%d %.6g\n", _Unit_Code(f.space_before_unit), f.space_before))
+        return -1;
+    if ((flags & PARA_INDENT) &&
+        _Out(stream, "%d %.6g %d %.6g\n", _Unit_Code(f.indent_unit), f.indent,
+             _Unit_Code(f.second_indent_unit), f.second_indent))
+        return -1;
+    if ((flags & PARA_TABS) && !f.tab_fn(stream, f.user_data))
+        return -1;
+    if ((flags & PARA_LINE_FACTOR) && _Out(stream, "%.6g\n", f.line_factor))
+        return -1;
+    if ((flags & PARA_EXTRA_LENGTH) &&
+        _Out(stream, "%d %.6g\n", _Unit_Code(f.extra_length_unit), f.extra_length))
+        return -1;
+    if ((flags & PARA_EXTRA_PAIR) && _Out(stream, "%d %d\n", f.extra_pair[0], f.extra_pair[1]))
+        return -1;
+    return 0;
+}
+
+int Write_Paragraph_Start(PrintStream* stream, const ParagraphFormat* format)
+{
+    return Write_Paragraph_Record(stream, format, 1);
+}
+
+/* The flags line of a break record and its space line. */
+static int _Write_Break(PrintStream* stream, const ParagraphBreak* brk, int continuation)
+{
+    int flags = brk ? brk->flags : 0;
+    bool space = brk && brk->space != 0.0;
+    if (continuation)
+        flags |= PARA_CONTINUATION;
+    else
+        flags &= ~PARA_CONTINUATION;
+    if (space)
+        flags |= PARA_BREAK_SPACE;
+    if (_Out(stream, "0x%x\n", (unsigned)flags))
+        return -1;
+    if (space && _Out(stream, "%d %.6g\n", _Unit_Code(brk->space_unit), brk->space))
+        return -1;
+    return 0;
+}
+
+int Write_Paragraph_Continuation(PrintStream* stream, const ParagraphBreak* brk,
+                                 const ParagraphFormat* format)
+{
+    if (!stream)
+        return -1;
+    if (_Write_Break(stream, brk, 1))
+        return -1;
+    return Write_Paragraph_Record(stream, format, 0);
+}
+
+int Write_Paragraph_Close(PrintStream* stream, const ParagraphBreak* brk)
+{
+    if (!stream)
+        return -1;
+    if (_Write_Break(stream, brk, 0))
+        return -1;
+    return Write_Record_End(stream);
+}
+
+int Write_Record_End(PrintStream* stream)
+{
+    return _Out(stream, "-1\n");
+}
+
+int Write_End_Of_Text(PrintStream* stream)
+{
+    return _Out(stream, "#END_OF_TEXT\n");
+}
+
+int Write_Tab_List(PrintStream* stream, int unit_flags, const int* unit_flags_per_stop,
+                   const double* positions, int count)
+{
+    if (count < 0)
+        count = 0;
+    if (count > 0 && !positions)
+        return 0;
+    if (_Out(stream, "0x%x %d\n", 0u, count))
+        return 0;
+    for (int i = 0; i < count; i++) {
+        int unit = unit_flags_per_stop ? unit_flags_per_stop[i] : unit_flags;
+        if (_Out(stream, "%d %.6g\n", _Unit_Code(unit), positions[i]))
+            return 0;
+    }
+    return 1;
+}
+
+int Write_Single_Tab(PrintStream* stream, int unit_flags, double position)
+{
+    if (_Out(stream, "0x%x\n", 2u))
+        return 0;
+    if (_Out(stream, "%d %.6g\n", _Unit_Code(unit_flags), position))
+        return 0;
+    return 1;
+}
+
+/* ---- running text -------------------------------------------------------------- */
+
+/* Writes the paragraph record that the next text needs, if any. */
+static int _Open_Paragraph(PrintStream* stream)
+{
+    if (TEXT_STATE == STATE_CLOSED) {
+        ParagraphFormat format = CURRENT_FORMAT;
+        if (Write_Paragraph_Start(stream, &format) || Write_Record_End(stream))
+            return -1;
+        format.space_before = 0.0;
+        CURRENT_FORMAT = format;
+        WRITTEN_FORMAT = format;
+        TEXT_STATE = STATE_LINE_START;
+        PARAGRAPH_NUMBER = 0;
+        WRITTEN_PARAGRAPH_NUMBER = 0;
+        return 0;
+    }
+    if (TEXT_STATE != STATE_LINE_START && TEXT_STATE != STATE_MID_LINE)
+        return -1;
+    if (_Same_Format(CURRENT_FORMAT, WRITTEN_FORMAT) && PARAGRAPH_NUMBER == WRITTEN_PARAGRAPH_NUMBER)
+        return 0;
+
+    if (TEXT_STATE == STATE_MID_LINE) {
+        if (_Out(stream, "\n"))
+            return -1;
+        TEXT_STATE = STATE_LINE_START;
+    }
+    /* The space before the new paragraph goes into the break record. */
+    ParagraphBreak brk;
+    brk.space = CURRENT_FORMAT.space_before;
+    brk.space_unit = 2;
+    brk.flags = _Break_Flags(brk.space);
+    ParagraphFormat format = CURRENT_FORMAT;
+    format.space_before = 0.0;
+    if (Write_End_Of_Text(stream) || Write_Paragraph_Continuation(stream, &brk, &format) ||
+        Write_Record_End(stream))
+        return -1;
+    CURRENT_FORMAT = format;
+    WRITTEN_FORMAT = format;
+    WRITTEN_PARAGRAPH_NUMBER = PARAGRAPH_NUMBER;
+    return 0;
+}
+
+int Print_List_Text(PrintStream* stream, const char* format, ...)
+{
+    if (!stream || !format)
+        return -1;
+    char text[TEXT_BUFFER];
+    va_list args;
+    va_start(args, format);
+    int n = vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    if (n < 0 || n >= (int)sizeof text)
+        return -1;
+
+    _Init_If_Fresh();
+    if (_Open_Paragraph(stream))
+        return -1;
+    if (!text[0])
+        return 0;
+
+    /* Every line of a block begins with one blank; a text without a final
+       line end leaves the line open for the next call. */
+    const char* piece = text;
+    for (;;) {
+        const char* end = strchr(piece, '\n');
+        int length = end ? (int)(end - piece) : (int)strlen(piece);
+        if (TEXT_STATE == STATE_LINE_START) {
+            if (_Out(stream, " "))
+                return -1;
+            TEXT_STATE = STATE_MID_LINE;
+        }
+        if (length > 0 && _Out(stream, "%.*s", length, piece))
+            return -1;
+        if (!end)
+            break;
+        if (_Out(stream, "\n"))
+            return -1;
+        TEXT_STATE = STATE_LINE_START;
+        piece = end + 1;
+        if (!*piece)
+            break;
+    }
+    return 0;
+}
+
+int End_Print_List_Text(PrintStream* stream)
+{
+    if (TEXT_STATE == STATE_FRESH) {
+        _Init_Writer();
+        PARAGRAPH_NUMBER = 1;
+        return -1;
+    }
+    int result = -1;
+    bool open = TEXT_STATE == STATE_LINE_START || TEXT_STATE == STATE_MID_LINE;
+    if (stream && open) {
+        result = 0;
+        if (TEXT_STATE == STATE_MID_LINE) {
+            if (_Out(stream, "\n"))
+                result = -1;
+            else
+                TEXT_STATE = STATE_LINE_START;
+        }
+        if (result == 0) {
+            /* space added after the last text is written here */
+            ParagraphBreak brk;
+            brk.space = CURRENT_FORMAT.space_before;
+            brk.space_unit = 2;
+            brk.flags = _Break_Flags(brk.space);
+            if (Write_End_Of_Text(stream))
+                result = -1;
+            else
+                result = Write_Paragraph_Close(stream, &brk);
+        }
+    }
+    PARAGRAPH_NUMBER++;
+    CURRENT_FORMAT = DEFAULT_PARAGRAPH_FORMAT;
+    TEXT_STATE = STATE_CLOSED;
+    TAB_COUNT = 0;
+    return result;
+}
+
+void Reset_Text_Writer(void)
+{
+    TEXT_STATE = STATE_FRESH;
+    CURRENT_FORMAT = DEFAULT_PARAGRAPH_FORMAT;
+    WRITTEN_FORMAT = DEFAULT_PARAGRAPH_FORMAT;
+    PARAGRAPH_NUMBER = 0;
+    WRITTEN_PARAGRAPH_NUMBER = 0;
+    TAB_COUNT = 0;
+}
+
+/* ---- relation signs ------------------------------------------------------------ */
+
+/* Compared in single precision on purpose: a utilisation that agrees with
+   1.0 in float prints the equality sign. */
+const char* Relation_Sign_LE(float a, float b)
+{
+    if (a < b)
+        return "<";
+    if (a == b)
+        return "\xF3";
+    return ">";
+}
+
+const char* Relation_Sign_GE(float a, float b)
+{
+    if (a > b)
+        return ">";
+    if (a == b)
+        return "\xF2";
+    return "<";
+}
+
+/* ---- short formatter -------------------------------------------------------------- */
+
+const char* Format_Short_Text(const char* format, ...)
+{
+    static char text[100];
+    if (!format) {
+        text[0] = '\0';
+        return text;
+    }
+    va_list args;
+    va_start(args, format);
+    int n = vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    if (n < 0 || n >= (int)sizeof text)
+        text[0] = '\0';
+    return text;
+}

@@ -1,0 +1,129 @@
+#ifndef STAHL_EC3_TEXTOUT_H
+#define STAHL_EC3_TEXTOUT_H
+
+/* Running-text writer of the print list.
+
+   Every line of running text goes through Print_List_Text, which wraps the
+   texts in the viewer's text blocks:
+       (empty line) #SHOWPARA  paragraph record  -1
+        text lines, each led by one blank
+       #END_OF_TEXT  continuation record  paragraph record  -1   (new paragraph)
+       #END_OF_TEXT  closing record  -1                           (end of block)
+   A paragraph record is written only when the format or the paragraph number
+   changed since the last one. All output goes through the fprintf slot of the
+   program's stdio table registered with the host (KWV_STDIO_FCT). */
+
+#include <cstdio>
+
+/* An open print-list file. */
+typedef FILE PrintStream;
+
+/* Writes extra lines into a paragraph record; non-0 = success. */
+typedef int (*ParagraphRecordFn)(PrintStream* stream, void* user_data);
+
+/* Paragraph flag bits (alignment bits 0x188 are the viewer's). */
+enum {
+    PARA_RECORD_FN_1 = 0x1,
+    PARA_RECORD_FN_2 = 0x2,
+    PARA_CONTINUATION = 0x4,
+    PARA_ALIGNMENT_MASK = 0x188,
+    PARA_SPACE = 0x10,
+    PARA_INDENT = 0x20,
+    PARA_TABS = 0x40,
+    PARA_KEEP = 0x80,
+    PARA_BREAK_KEEP = 0x100,
+    PARA_EXTRA_PAIR = 0x200,
+    PARA_LINE_FACTOR = 0x400,
+    PARA_EXTRA_LENGTH = 0x800,
+    PARA_BREAK_SPACE = 0x1000,
+    PARA_TRANSITION = 0x2000
+};
+
+struct ParagraphFormat {
+    int flags;
+    ParagraphRecordFn record_fn_1;
+    ParagraphRecordFn record_fn_2;
+    int style;
+    double space_before;
+    double extra_length;
+    int space_before_unit;
+    int extra_length_unit;
+    double indent;
+    double second_indent;
+    int indent_unit;
+    int second_indent_unit;
+    double line_factor;
+    int extra_pair[2];
+    ParagraphRecordFn tab_fn;
+    void* user_data;
+};
+
+/* Ends one paragraph inside a block (continuation) or the block (closing). */
+struct ParagraphBreak {
+    int flags;
+    double space;
+    int space_unit;
+};
+
+extern const ParagraphFormat DEFAULT_PARAGRAPH_FORMAT;
+
+/* Format setters and getters (initialise a fresh writer first). */
+void New_Print_Paragraph(void);
+void Set_Paragraph_Style(int style);
+int Get_Paragraph_Style(void);
+void Add_Paragraph_Space(double space);
+void Set_Paragraph_Indent(double indent);
+double Get_Paragraph_Indent(void);
+void Set_Paragraph_Second_Indent(double value);
+double Get_Paragraph_Second_Indent(void);
+void Set_Paragraph_Line_Factor(double value);
+double Get_Paragraph_Line_Factor(void);
+void Set_Paragraph_Extra_Length(double value);
+double Get_Paragraph_Extra_Length(void);
+void Set_Paragraph_Alignment(int bits);
+void Flag_Paragraph_Transition(void);
+
+/* Tab stops (do not initialise a fresh writer). */
+void Set_Paragraph_Tabs(int unit_flags, const int* unit_flags_per_stop, const double* positions,
+                        int count);
+void Set_Paragraph_Tab(int unit_flags, double position);
+void Clear_Paragraph_Tabs(void);
+
+/* Writing: 0 = success, -1 = failure. At most 999 characters a call. */
+int Print_List_Text(PrintStream* stream, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+int End_Print_List_Text(PrintStream* stream);
+
+/* Returns the writer to its fresh state, as at program start; lets tests and
+   in-process runs begin from a known state. */
+void Reset_Text_Writer(void);
+
+/* Relation signs compared in single precision: "<", 0xF3 (<=) or ">";
+   ">", 0xF2 (>=) or "<". */
+const char* Relation_Sign_LE(float a, float b);
+const char* Relation_Sign_GE(float a, float b);
+
+/* Lower-level record writers: 0 or -1 (-1 also for a null stream);
+   the two tab writers 1 on success, 0 on failure. */
+int Write_Paragraph_Record(PrintStream* stream, const ParagraphFormat* format, int with_header);
+int Write_Paragraph_Start(PrintStream* stream, const ParagraphFormat* format);
+int Write_Paragraph_Continuation(PrintStream* stream, const ParagraphBreak* brk,
+                                 const ParagraphFormat* format);
+int Write_Paragraph_Close(PrintStream* stream, const ParagraphBreak* brk);
+int Write_Record_End(PrintStream* stream);
+int Write_End_Of_Text(PrintStream* stream);
+int Write_Tab_List(PrintStream* stream, int unit_flags, const int* unit_flags_per_stop,
+                   const double* positions, int count);
+int Write_Single_Tab(PrintStream* stream, int unit_flags, double position);
+
+/* Start-up: hands the stdio table to the host, switches the mouse wheel on. */
+void Init_Host_Stdio(void);
+
+/* printf into a static buffer of 100 characters; a longer result gives "". */
+const char* Format_Short_Text(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+/* In place: removes the print-list mark-up (strip flag) and/or maps the
+   bytes from code page 850 to Windows 1252 (convert flag). */
+void Strip_Markup(char* text, int strip, int convert);
+
+#endif

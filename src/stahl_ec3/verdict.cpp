@@ -1,0 +1,396 @@
+#include "stahl_ec3/verdict.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/vodudiredu.h"
+
+/* TEMPORARY until the frame and the annex module declare them
+   (defined in pending_frame_values.cpp). */
+extern int REFRESH_MODE;
+void Set_Standards_Edition(int edition);
+
+int ACTIVE_EDITION = 0;
+int EC3_NOTICE_PENDING = 0;
+int VERDICTS_SUPPRESSED = 0;
+const char* const LINE_LEAD = "";
+const char* const MULTIPLY_SIGN = "╬/.╬r";
+
+/* ---- edition and block versions ---------------------------------------- */
+
+void Set_Edition(int edition)
+{
+    ACTIVE_EDITION = edition;
+    Set_Standards_Edition(edition);
+}
+
+/* A stored block newer than the program is refused; versions above 9998
+   mark blocks of foreign writers and are taken as they are. */
+int Check_Block_Version(int stored_version, int supported_version, int import_flag)
+{
+    if (stored_version <= supported_version || stored_version > 9998)
+        return 1;
+    if (!REFRESH_MODE) {
+        if (import_flag)
+            PrintMessage("%s", "!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\n"
+                               "Bitte fordern Sie eine neue Programmversion an.");
+        else
+            PrintMessage("%s", "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
+                               "Bitte aktualisieren Sie das Programm.");
+    }
+    return 0;
+}
+
+/* ---- colour codes and verdict marks ------------------------------------ */
+
+const char* Grey_Markup(void)
+{
+    static char text[64];
+    snprintf(text, sizeof text, "╬{C %d 110 110 110}", 1);
+    return text;
+}
+
+const char* Purple_Markup(void)
+{
+    static char text[64];
+    snprintf(text, sizeof text, "╬{C %d 165 75 165}", 1);
+    return text;
+}
+
+const char* Blue_Markup(void)
+{
+    static char text[64];
+    snprintf(text, sizeof text, "╬{C %d 40 140 255}", 1);
+    return text;
+}
+
+const char* Red_Markup(void)
+{
+    static char text[64];
+    snprintf(text, sizeof text, "╬{C %d 230 0 0}", 1);
+    return text;
+}
+
+const char* Colour_End_Markup(void)
+{
+    static char text[64];
+    snprintf(text, sizeof text, "╬{C %d}", 768);
+    return text;
+}
+
+/* colour code, text, colour end into the caller's static buffer */
+static const char* _Verdict_Mark(char* buffer, int size, const char* colour, const char* text)
+{
+    if (VERDICTS_SUPPRESSED)
+        buffer[0] = '\0';
+    else
+        snprintf(buffer, size, "%s%s%s", colour, text, Colour_End_Markup());
+    return buffer;
+}
+
+const char* Ok_Markup(void)
+{
+    static char text[64];
+    return _Verdict_Mark(text, sizeof text, Blue_Markup(), "╬Hok");
+}
+
+const char* Not_Ok_Markup(void)
+{
+    static char text[64];
+    return _Verdict_Mark(text, sizeof text, Red_Markup(), "╬Hnicht ok !!");
+}
+
+const char* EC3_Condition_Markup(void)
+{
+    static char text[64];
+    return _Verdict_Mark(text, sizeof text, Purple_Markup(), "EC 3-Bedingung !!");
+}
+
+const char* Error_Mark_Markup(void)
+{
+    static char text[64];
+    return _Verdict_Mark(text, sizeof text, Red_Markup(), "╬H!!");
+}
+
+const char* Warning_Mark_Markup(void)
+{
+    static char text[64];
+    return _Verdict_Mark(text, sizeof text, Purple_Markup(), "╬H!!");
+}
+
+const char* Condition_Ok_Markup(void)
+{
+    static char text[64];
+    return _Verdict_Mark(text, sizeof text, Purple_Markup(), "ok");
+}
+
+/* ---- result texts (not affected by the suppression) -------------------- */
+
+const char* Proof_Ok_Text(void)
+{
+    static char text[256];
+    snprintf(text, sizeof text, "%sNachweis erbracht%s", Blue_Markup(), Colour_End_Markup());
+    return text;
+}
+
+const char* Capacity_Not_Ensured_Text(void)
+{
+    static char text[256];
+    snprintf(text, sizeof text, "%sTragfähigkeit nicht gewährleistet !!%s", Red_Markup(),
+             Colour_End_Markup());
+    return text;
+}
+
+const char* Capacity_Not_Determinable_Text(void)
+{
+    static char text[256];
+    snprintf(text, sizeof text, "%sTragfähigkeit nicht ermittelbar !!%s", Red_Markup(),
+             Colour_End_Markup());
+    return text;
+}
+
+/* ---- comparison signs ---------------------------------------------------- */
+
+const char* Check_Sign_GE(double a, double b)
+{
+    static char text[64];
+    if (a > b + 0.001)
+        return ">";
+    if (a < b - 0.001) {
+        snprintf(text, sizeof text, "%s╬H<╬r%s", Red_Markup(), Colour_End_Markup());
+        return text;
+    }
+    return "=";
+}
+
+const char* Check_Sign_LE(double a, double b)
+{
+    static char text[64];
+    if (a < b - 0.001)
+        return "<";
+    if (a > b + 0.001) {
+        snprintf(text, sizeof text, "%s╬H>╬r%s", Red_Markup(), Colour_End_Markup());
+        return text;
+    }
+    return "=";
+}
+
+/* ---- coloured texts ------------------------------------------------------ */
+
+/* Texts above 200 characters would not fit the 256-byte buffer with their
+   codes; they give the red verdict instead. */
+static bool _Too_Long(const char* text)
+{
+    return text && strlen(text) > 200;
+}
+
+const char* Red_Text_Markup(const char* text)
+{
+    static char buffer[256];
+    if (_Too_Long(text))
+        return Not_Ok_Markup();
+    snprintf(buffer, sizeof buffer, "%s╬H%s !!%s", Red_Markup(), text ? text : "",
+             Colour_End_Markup());
+    return buffer;
+}
+
+const char* Purple_Text_Markup(const char* text)
+{
+    static char buffer[256];
+    if (_Too_Long(text))
+        return Not_Ok_Markup();
+    snprintf(buffer, sizeof buffer, "%s%s%s", Purple_Markup(), text ? text : "",
+             Colour_End_Markup());
+    return buffer;
+}
+
+const char* Grey_Text_Markup(const char* text)
+{
+    static char buffer[256];
+    if (_Too_Long(text))
+        return Not_Ok_Markup();
+    snprintf(buffer, sizeof buffer, "%s%s%s", Grey_Markup(), text ? text : "",
+             Colour_End_Markup());
+    return buffer;
+}
+
+void Suppress_Verdicts(int flag)
+{
+    VERDICTS_SUPPRESSED = flag;
+}
+
+void Fill_Value_Pair(double ignored, double* first, double* second)
+{
+    (void)ignored;
+    if (first)
+        *first = 18.0;
+    if (second)
+        *second = 24.0;
+}
+
+/* ---- line printers ------------------------------------------------------- */
+
+static bool _Given(const char* text)
+{
+    return text && text[0];
+}
+
+int Print_Error_Line(PrintStream* stream, const char* message)
+{
+    if (!stream)
+        return 0;
+    Print_List_Text(stream, "%s%s%s%s", LINE_LEAD, Red_Markup(), message ? message : "",
+                    Colour_End_Markup());
+    return Print_List_Text(stream, " %s\n", Error_Mark_Markup());
+}
+
+int Print_Condition_Line(PrintStream* stream, const char* message)
+{
+    if (!stream)
+        return 0;
+    return Print_List_Text(stream, "%s%s%s !%s\n", LINE_LEAD, Purple_Markup(),
+                           message ? message : "", Colour_End_Markup());
+}
+
+void Print_EC3_Notice(PrintStream* stream)
+{
+    if (!stream || !EC3_NOTICE_PENDING)
+        return;
+    Print_List_Text(stream, "%s%sBedingung nach EC 3-1-8 sollte eingehalten werden%s\n", LINE_LEAD,
+                    Purple_Markup(), Colour_End_Markup());
+    EC3_NOTICE_PENDING = 0;
+}
+
+int Print_Ok_Line(PrintStream* stream, const char* message)
+{
+    if (!stream)
+        return 0;
+    return Print_List_Text(stream, "%s%s  %s\n", LINE_LEAD, message ? message : "", Ok_Markup());
+}
+
+int Print_Proof_Failed(PrintStream* stream, const char* reference)
+{
+    if (!stream)
+        return 0;
+    Print_List_Text(stream, "%s╬HDer Nachweis konnte nicht erbracht werden", LINE_LEAD);
+    if (_Given(reference))
+        Print_List_Text(stream, ", s. %s", reference);
+    return Print_List_Text(stream, " %s\n", Error_Mark_Markup());
+}
+
+static int _Print_Red_Failure(PrintStream* stream, const char* what, const char* detail)
+{
+    if (!stream)
+        return 0;
+    Print_List_Text(stream, "%s╬H%s%s", LINE_LEAD, Red_Markup(), what);
+    if (_Given(detail))
+        Print_List_Text(stream, " %s", detail);
+    return Print_List_Text(stream, "%s %s\n", Colour_End_Markup(), Error_Mark_Markup());
+}
+
+int Print_Calculation_Error(PrintStream* stream, const char* detail)
+{
+    return _Print_Red_Failure(stream, "Fehler bei der Berechnung", detail);
+}
+
+int Print_Data_Check_Error(PrintStream* stream, const char* detail)
+{
+    return _Print_Red_Failure(stream, "Fehler beim Datencheck", detail);
+}
+
+int Print_Not_Calculated(PrintStream* stream, const char* label)
+{
+    if (!stream)
+        return 0;
+    Print_List_Text(stream, "%s", LINE_LEAD);
+    if (_Given(label))
+        Print_List_Text(stream, "%s: ", label);
+    return Print_List_Text(stream, "Berechnung nicht durchgeführt %s\n", Warning_Mark_Markup());
+}
+
+/* ---- string helpers ------------------------------------------------------ */
+
+int Tilde_To_Blank(char* text)
+{
+    if (!text)
+        return 0;
+    int other = 0;
+    for (char* p = text; *p; p++) {
+        if (*p == '~')
+            *p = ' ';
+        else
+            other = 1;
+    }
+    return other;
+}
+
+int Blank_To_Tilde(char* text)
+{
+    if (text)
+        for (char* p = text; *p; p++)
+            if (*p == ' ')
+                *p = '~';
+    return 1;
+}
+
+int Trim_Blanks(char* text)
+{
+    if (!text || !text[0])
+        return 0;
+    size_t n = strlen(text);
+    while (n > 0 && text[n - 1] == ' ')
+        n--;
+    text[n] = '\0';
+    size_t start = 0;
+    while (text[start] == ' ')
+        start++;
+    if (start > 0)
+        memmove(text, text + start, n - start + 1);
+    return 1;
+}
+
+int Remove_Blanks(char* text)
+{
+    Trim_Blanks(text);
+    if (!text || !text[0])
+        return 0;
+    char* out = text;
+    for (const char* p = text; *p; p++)
+        if (*p != ' ')
+            *out++ = *p;
+    *out = '\0';
+    return 1;
+}
+
+void Pad_Blanks(char* text, int size)
+{
+    if (!text || size < 1)
+        return;
+    int n = 0;
+    while (n < size - 1 && text[n])
+        n++;
+    for (; n < size - 1; n++)
+        text[n] = ' ';
+    text[size - 1] = '\0';
+}
+
+void To_Upper(char* text)
+{
+    if (!text)
+        return;
+    for (unsigned char* p = (unsigned char*)text; *p; p++)
+        if (*p >= 'a' && *p <= 'z')
+            *p = (unsigned char)toupper(*p);
+}
+
+void Replace_Text(char* destination, const char* source, int size)
+{
+    if (!destination || !destination[0] || size <= 1 || !source || !source[0])
+        return;
+    size_t n = strlen(source);
+    if (n > (size_t)size - 1)
+        n = (size_t)size - 1;
+    memmove(destination, source, n);
+    destination[n] = '\0';
+}

@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "stahl_ec3/textout.h"
+#include "support/print_capture.h"
+
+static const std::string OPEN = "\n#SHOWPARA\n0x0\n4\n-1\n";
+static const std::string CLOSE = "#END_OF_TEXT\n0x0\n-1\n";
+
+TEST(TextWriter, FirstTextsOpenOneBlockAndEndCloses)
+{
+    PrintCapture out;
+    EXPECT_EQ(Print_List_Text(out.Stream(), "abc"), 0);
+    EXPECT_EQ(Print_List_Text(out.Stream(), "def\n"), 0);
+    EXPECT_EQ(End_Print_List_Text(out.Stream()), 0);
+    EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x0\n4\n-1\n abcdef\n#END_OF_TEXT\n0x0\n-1\n");
+}
+
+TEST(TextWriter, EveryLineBeginsWithOneBlank)
+{
+    PrintCapture out;
+    Print_List_Text(out.Stream(), "\n\n");
+    Print_List_Text(out.Stream(), "a\nb");
+    Print_List_Text(out.Stream(), "c%d\n", 5);
+    Print_List_Text(out.Stream(), "%s", "");
+    End_Print_List_Text(out.Stream());
+    EXPECT_EQ(out.Text(), OPEN + " \n \n a\n bc5\n" + CLOSE);
+}
+
+TEST(TextWriter, SpaceBeforeTheFirstTextGoesIntoTheOpeningRecord)
+{
+    PrintCapture out;
+    Add_Paragraph_Space(0.3);
+    Print_List_Text(out.Stream(), "x\n");
+    End_Print_List_Text(out.Stream());
+    EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x10\n4\n2 0.3\n-1\n x\n" + CLOSE);
+}
+
+TEST(TextWriter, IndentChangeInMidLineEndsTheLineAndStartsAParagraph)
+{
+    PrintCapture out;
+    Print_List_Text(out.Stream(), "a");
+    Set_Paragraph_Indent(0.3);
+    EXPECT_DOUBLE_EQ(Get_Paragraph_Indent(), 0.3);
+    Print_List_Text(out.Stream(), "b\n");
+    EXPECT_EQ(out.Text(), OPEN + " a\n#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n b\n");
+}
+
+TEST(TextWriter, SpaceBeforeALaterParagraphGoesIntoTheBreakRecord)
+{
+    PrintCapture out;
+    Print_List_Text(out.Stream(), "a\n");
+    Add_Paragraph_Space(0.3);
+    Add_Paragraph_Space(0.3); /* accumulates */
+    Print_List_Text(out.Stream(), "b\n");
+    Print_List_Text(out.Stream(), "c\n"); /* unchanged format: no record */
+    Add_Paragraph_Space(0.3);             /* after the last text: in the closing record */
+    End_Print_List_Text(out.Stream());
+    EXPECT_EQ(out.Text(), OPEN + " a\n#END_OF_TEXT\n0x1004\n2 0.6\n0x0\n4\n-1\n b\n c\n"
+                                 "#END_OF_TEXT\n0x1000\n2 0.3\n-1\n");
+}
+
+TEST(TextWriter, NewParagraphWritesARecordEvenWithAnUnchangedFormat)
+{
+    PrintCapture out;
+    Set_Paragraph_Indent(0.6);
+    Print_List_Text(out.Stream(), "a\n");
+    New_Print_Paragraph();
+    EXPECT_DOUBLE_EQ(Get_Paragraph_Indent(), 0.0);
+    Print_List_Text(out.Stream(), "b\n");
+    New_Print_Paragraph();
+    Print_List_Text(out.Stream(), "c\n");
+    EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x20\n4\n2 0.6 2 0\n-1\n a\n"
+                          "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n b\n"
+                          "#END_OF_TEXT\n0x4\n0x0\n4\n-1\n c\n");
+}
+
+TEST(TextWriter, StyleLineFactorExtraLengthAndSecondIndent)
+{
+    PrintCapture out;
+    Set_Paragraph_Style(7);
+    Set_Paragraph_Second_Indent(1.2);
+    Set_Paragraph_Line_Factor(1.5);
+    Set_Paragraph_Extra_Length(2.25);
+    EXPECT_EQ(Get_Paragraph_Style(), 7);
+    EXPECT_DOUBLE_EQ(Get_Paragraph_Second_Indent(), 1.2);
+    EXPECT_DOUBLE_EQ(Get_Paragraph_Line_Factor(), 1.5);
+    EXPECT_DOUBLE_EQ(Get_Paragraph_Extra_Length(), 2.25);
+    Print_List_Text(out.Stream(), "x\n");
+    /* 0x20 | 0x400 | 0x800; indent line, then line factor, then extra length */
+    EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0xc20\n7\n2 0 2 1.2\n1.5\n2 2.25\n-1\n x\n");
+}
+
+TEST(TextWriter, AlignmentKeepBitAndTransitionReachTheBreakRecords)
+{
+    PrintCapture out;
+    Set_Paragraph_Alignment(0x80 | 0x1); /* only the bits 0x188 are taken */
+    Print_List_Text(out.Stream(), "a\n");
+    Add_Paragraph_Space(0.3);
+    Print_List_Text(out.Stream(), "b\n");
+    Flag_Paragraph_Transition();
+    Print_List_Text(out.Stream(), "c\n");
+    Flag_Paragraph_Transition();
+    End_Print_List_Text(out.Stream());
+    EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x80\n4\n-1\n a\n"
+                          "#END_OF_TEXT\n0x1104\n2 0.3\n0x80\n4\n-1\n b\n"
+                          "#END_OF_TEXT\n0x2104\n0x80\n4\n-1\n c\n"
+                          "#END_OF_TEXT\n0x2100\n-1\n");
+}
+
+TEST(TextWriter, TabStops)
+{
+    PrintCapture out;
+    Print_List_Text(out.Stream(), "a\n");
+    const int units[] = {2, 17, 50, 0};
+    const double positions[] = {1.5, 3, 4.25, 6};
+    Set_Paragraph_Tabs(2, units, positions, 4);
+    Print_List_Text(out.Stream(), "b\n");
+    Set_Paragraph_Tab(17, 2.5);
+    Print_List_Text(out.Stream(), "c\n");
+    Set_Paragraph_Tabs(2, nullptr, positions, 0); /* stops were set: cleared list */
+    Print_List_Text(out.Stream(), "d\n");
+    Clear_Paragraph_Tabs(); /* none set: nothing changes */
+    Print_List_Text(out.Stream(), "e\n");
+    EXPECT_EQ(out.Text(), OPEN + " a\n"
+                          "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 4\n2 1.5\n1 3\n2 4.25\n4 6\n-1\n b\n"
+                          "#END_OF_TEXT\n0x4\n0x40\n4\n0x2\n1 2.5\n-1\n c\n"
+                          "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 0\n-1\n d\n e\n");
+}
+
+TEST(TextWriter, TabListKeepsAtMostHundredStops)
+{
+    PrintCapture out;
+    double positions[150];
+    for (int i = 0; i < 150; i++)
+        positions[i] = i + 1;
+    Print_List_Text(out.Stream(), "a\n");
+    Set_Paragraph_Tabs(2, nullptr, positions, 150);
+    Print_List_Text(out.Stream(), "b\n");
+    std::string expected = OPEN + " a\n#END_OF_TEXT\n0x4\n0x40\n4\n0x0 100\n";
+    for (int i = 0; i < 100; i++)
+        expected += "2 " + std::to_string(i + 1) + "\n";
+    expected += "-1\n b\n";
+    EXPECT_EQ(out.Text(), expected);
+}
+
+TEST(TextWriter, TabSetterOnAFreshWriterHasNoLastingEffect)
+{
+    PrintCapture out;
+    Set_Paragraph_Tab(2, 1.0);
+    Print_List_Text(out.Stream(), "a\n");
+    EXPECT_EQ(out.Text(), OPEN + " a\n");
+}
+
+TEST(TextWriter, TextsOfThousandCharactersFailAndWriteNothing)
+{
+    PrintCapture out;
+    std::string long_text(1000, 'x');
+    EXPECT_EQ(Print_List_Text(out.Stream(), "%s", long_text.c_str()), -1);
+    EXPECT_EQ(out.Text(), "");
+    /* the writer is still fresh: closing it writes nothing */
+    EXPECT_EQ(End_Print_List_Text(out.Stream()), -1);
+    EXPECT_EQ(out.Text(), "");
+
+    std::string longest(999, 'y');
+    EXPECT_EQ(Print_List_Text(out.Stream(), "%s", longest.c_str()), 0);
+    EXPECT_EQ(out.Text(), OPEN + " " + longest);
+}
+
+TEST(TextWriter, EndWithoutOpenBlockOrStreamWritesNothing)
+{
+    PrintCapture out;
+    Print_List_Text(out.Stream(), "a");
+    EXPECT_EQ(End_Print_List_Text(out.Stream()), 0);
+    EXPECT_EQ(End_Print_List_Text(out.Stream()), -1);
+    EXPECT_EQ(out.Text(), OPEN + " a\n" + CLOSE);
+
+    /* a later text opens a new block with header */
+    Print_List_Text(out.Stream(), "b\n");
+    EXPECT_EQ(End_Print_List_Text(nullptr), -1); /* closes without writing */
+    Print_List_Text(out.Stream(), "c\n");
+    EXPECT_EQ(out.Text(), OPEN + " a\n" + CLOSE + OPEN + " b\n" + OPEN + " c\n");
+}
+
+TEST(TextWriter, NullStreamOrUnregisteredTableFails)
+{
+    PrintCapture out;
+    EXPECT_EQ(Print_List_Text(nullptr, "a\n"), -1);
+    KWVStdioTable* table = KWV_STDIO_FCT;
+    KWV_STDIO_FCT = nullptr;
+    EXPECT_EQ(Print_List_Text(out.Stream(), "a\n"), -1);
+    EXPECT_EQ(End_Print_List_Text(out.Stream()), -1);
+    EXPECT_EQ(Write_Record_End(out.Stream()), -1);
+    KWV_STDIO_FCT = table;
+    EXPECT_EQ(out.Text(), "");
+}
+
+TEST(TextWriter, FailedWriteReturnsMinusOneAndKeepsWhatWasWritten)
+{
+    PrintCapture out;
+    out.Fail_After(2); /* "\n#SHOWPARA\n" and the flags line */
+    EXPECT_EQ(Print_List_Text(out.Stream(), "a\n"), -1);
+    EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x0\n");
+    /* the block was not opened: the next try writes the header again */
+    out.Fail_After(-1);
+    EXPECT_EQ(Print_List_Text(out.Stream(), "a\n"), 0);
+    EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x0\n" + OPEN + " a\n");
+}
+
+static int _Record_Lines(PrintStream* stream, void* user_data)
+{
+    fprintf(stream, "R %s\n", (const char*)user_data);
+    return 1;
+}
+
+static int _Failing_Lines(PrintStream*, void*)
+{
+    return 0;
+}
+
+TEST(TextWriter, LowerLevelRecordWriters)
+{
+    PrintCapture out;
+    ParagraphFormat format = DEFAULT_PARAGRAPH_FORMAT;
+    char tag[] = "u";
+    format.record_fn_1 = _Record_Lines;
+    format.record_fn_2 = _Record_Lines;
+    format.user_data = tag;
+    format.extra_pair[1] = 3;
+    format.space_before = 1;
+    format.space_before_unit = 17;
+    EXPECT_EQ(Write_Paragraph_Start(out.Stream(), &format), 0);
+    EXPECT_EQ(Write_Paragraph_Start(out.Stream(), nullptr), 0);
+    EXPECT_EQ(Write_Paragraph_Continuation(out.Stream(), nullptr, &DEFAULT_PARAGRAPH_FORMAT), 0);
+    ParagraphBreak brk = {0x100 | 0x4, 0.5, 2};
+    EXPECT_EQ(Write_Paragraph_Close(out.Stream(), &brk), 0);
+    EXPECT_EQ(Write_Paragraph_Close(out.Stream(), nullptr), 0);
+    EXPECT_EQ(Write_Tab_List(out.Stream(), 50, nullptr, nullptr, -3), 1);
+    EXPECT_EQ(Write_Single_Tab(out.Stream(), 4, 7.5), 1);
+    EXPECT_EQ(Write_End_Of_Text(out.Stream()), 0);
+    EXPECT_EQ(out.Text(), "\n#SHOWPARA\n0x213\nR u\nR u\n4\n1 1\n0 3\n"
+                          "\n#SHOWPARA\n0x0\n4\n"
+                          "0x4\n0x0\n4\n"
+                          "0x1100\n2 0.5\n-1\n"
+                          "0x0\n-1\n"
+                          "0x0 0\n"
+                          "0x2\n4 7.5\n"
+                          "#END_OF_TEXT\n");
+
+    format.record_fn_2 = _Failing_Lines;
+    EXPECT_EQ(Write_Paragraph_Start(out.Stream(), &format), -1);
+    EXPECT_EQ(Write_Paragraph_Start(nullptr, &format), -1);
+    EXPECT_EQ(Write_Paragraph_Close(nullptr, nullptr), -1);
+    EXPECT_EQ(Write_Single_Tab(nullptr, 2, 1.0), 0);
+    EXPECT_EQ(Write_Tab_List(nullptr, 2, nullptr, nullptr, 0), 0);
+}
+
+TEST(TextWriter, RelationSignsCompareInSinglePrecision)
+{
+    struct Case { double a, b; const char* le; const char* ge; };
+    static const Case CASES[] = {
+        {1.00000001, 1.0, "\xF3", "\xF2"}, /* equal as floats */
+        {1.001, 1.0, ">", ">"},
+        {0.999, 1.0, "<", "<"},
+        {-2.0, -2.0, "\xF3", "\xF2"},
+    };
+    for (const Case& c : CASES) {
+        EXPECT_STREQ(Relation_Sign_LE((float)c.a, (float)c.b), c.le) << c.a << " " << c.b;
+        EXPECT_STREQ(Relation_Sign_GE((float)c.a, (float)c.b), c.ge) << c.a << " " << c.b;
+    }
+}
+
+TEST(TextWriter, ShortFormatterGivesEmptyTextAboveNinetyNineCharacters)
+{
+    std::string ok(99, 'a'), too_long(100, 'b');
+    EXPECT_EQ(std::string(Format_Short_Text("%s", ok.c_str())), ok);
+    EXPECT_STREQ(Format_Short_Text("%s", too_long.c_str()), "");
+    EXPECT_STREQ(Format_Short_Text("%d-%s", 12, "x"), "12-x");
+}
