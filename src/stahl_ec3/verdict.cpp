@@ -14,8 +14,8 @@ void Set_Standards_Edition(int edition);
 int ACTIVE_EDITION = 0;
 int EC3_NOTICE_PENDING = 0;
 int VERDICTS_SUPPRESSED = 0;
-const char* const LINE_LEAD = "";
-const char* const MULTIPLY_SIGN = "╬/.╬r";
+const char LINE_LEAD[] = "";
+const char MULTIPLY_SIGN[] = "╬/.╬r";
 
 /* ---- edition and block versions ---------------------------------------- */
 
@@ -80,13 +80,20 @@ const char* Colour_End_Markup(void)
 }
 
 /* colour code, text, colour end into the caller's static buffer */
+static const char* _Coloured(char* buffer, int size, const char* colour, const char* text)
+{
+    if (snprintf(buffer, size, "%s%s%s", colour, text, Colour_End_Markup()) >= size)
+        buffer[0] = '\0';
+    return buffer;
+}
+
 static const char* _Verdict_Mark(char* buffer, int size, const char* colour, const char* text)
 {
-    if (VERDICTS_SUPPRESSED)
+    if (VERDICTS_SUPPRESSED) {
         buffer[0] = '\0';
-    else
-        snprintf(buffer, size, "%s%s%s", colour, text, Colour_End_Markup());
-    return buffer;
+        return buffer;
+    }
+    return _Coloured(buffer, size, colour, text);
 }
 
 const char* Ok_Markup(void)
@@ -157,10 +164,8 @@ const char* Check_Sign_GE(double a, double b)
     static char text[64];
     if (a > b + 0.001)
         return ">";
-    if (a < b - 0.001) {
-        snprintf(text, sizeof text, "%s╬H<╬r%s", Red_Markup(), Colour_End_Markup());
-        return text;
-    }
+    if (a < b - 0.001)
+        return _Coloured(text, sizeof text, Red_Markup(), "╬H<╬r");
     return "=";
 }
 
@@ -169,10 +174,8 @@ const char* Check_Sign_LE(double a, double b)
     static char text[64];
     if (a < b - 0.001)
         return "<";
-    if (a > b + 0.001) {
-        snprintf(text, sizeof text, "%s╬H>╬r%s", Red_Markup(), Colour_End_Markup());
-        return text;
-    }
+    if (a > b + 0.001)
+        return _Coloured(text, sizeof text, Red_Markup(), "╬H>╬r");
     return "=";
 }
 

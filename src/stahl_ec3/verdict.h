@@ -24,10 +24,10 @@ extern int VERDICTS_SUPPRESSED;
 
 /* The lead the print routines put before their lines through a first "%s";
    always the empty text. */
-extern const char* const LINE_LEAD;
+extern const char LINE_LEAD[];
 
 /* Raised dot between the factors of printed formulas. */
-extern const char* const MULTIPLY_SIGN;
+extern const char MULTIPLY_SIGN[];
 
 /* Edition and block versions. */
 void Set_Edition(int edition);
