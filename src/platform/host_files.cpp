@@ -108,19 +108,3 @@ int KWVRemoveFile(const char* name, int flag)
     return Host_Remove(name) == 0 ? 0 : 1;
 }
 
-int KWVSpawnv(int mode, const char* path, const char* const argv[])
-{
-    (void)argv;
-    kwv::Record_Call("KWVSpawnv(%d,%s)", mode, path ? path : "(null)");
-    return -1;
-}
-
-int FindKWVWindow(const char* title, int length)
-{
-    (void)title;
-    (void)length;
-    return 0;
-}
-
-int CheckKWVProcess(int handle) { (void)handle; return 1; }
-void ShowKWVProcessWindow(int handle, int mode) { kwv::Record_Call("ShowKWVProcessWindow(%d,%d)", handle, mode); }

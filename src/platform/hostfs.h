@@ -29,4 +29,9 @@ long long Host_File_Mtime(const char* path);
    takes the system's temporary folder. */
 int   Host_Make_Temp_File(const char* folder, const char* prefix, char* out, int size);
 
+/* Runs a program with an argument vector (never a shell) and waits;
+   standard output goes to stdout_path when given. Exit status, or -1 when
+   the program cannot be started. */
+int   Host_Spawn_Wait(const char* path, const char* const argv[], const char* stdout_path);
+
 #endif
