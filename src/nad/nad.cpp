@@ -3,7 +3,9 @@
 #include "nad/nad_files.h"
 #include "nad/nad_filter.h"
 #include "nad/nad_select.h"
-#include "nad/pending_services.h"
+#include "kwvlib/kwvtext.h"
+#include "platform/hostfs.h"
+#include "platform/vodudiredu.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 /* Annex name section of the input data file. */
 #include "nad/nad_infile.h"
 #include "nad/nad.h"
-#include "nad/pending_services.h"
+#include "kwvlib/kwvtext.h"
 
 #include <cstring>
 

@@ -2,7 +2,8 @@
    and the version text of the product. */
 #include "nad/standards.h"
 #include "nad/nad.h"
-#include "nad/pending_services.h"
+#include "platform/hostfs.h"
+#include "platform/vodudiredu.h"
 
 #include <cstdio>
 #include <cstring>
