@@ -1,0 +1,25 @@
+/* TEMPORARY stand-in until the message channels land: every program message
+   goes to the host's message box, as in the default mode. */
+#include "formkit/msgchan.h"
+
+#include "platform/vodudiredu.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+int Print_Program_Message(const char* format, ...)
+{
+    if (!format || !format[0])
+        return 0;
+    char text[500];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    /* Leading codes (a caret and one character) are not shown. */
+    const char* shown = text;
+    while (shown[0] == '^' && shown[1])
+        shown += 2;
+    PrintMessage("%s", shown);
+    return 1;
+}
