@@ -5,18 +5,16 @@
 #include <cstdarg>
 #include <cstdio>
 
-/* weak, so that an owner's version that lands first takes precedence */
-#define PENDING_WEAK __attribute__((weak))
 
-PENDING_WEAK int ACTIVE_EDITION = EDITION_2010;
-PENDING_WEAK int EC3_NOTICE_PENDING = 0;
-PENDING_WEAK int REFRESH_MODE = 0;
+int ACTIVE_EDITION = EDITION_2010;
+int EC3_NOTICE_PENDING = 0;
+int REFRESH_MODE = 0;
 extern const char LINE_LEAD[];
-extern PENDING_WEAK const char LINE_LEAD[] = "";
+extern const char LINE_LEAD[] = "";
 extern const char MULTIPLY_SIGN[];
-extern PENDING_WEAK const char MULTIPLY_SIGN[] = "╬/.╬r";
+extern const char MULTIPLY_SIGN[] = "╬/.╬r";
 
-PENDING_WEAK int Print_List_Text(PrintStream* stream, const char* format, ...)
+int Print_List_Text(PrintStream* stream, const char* format, ...)
 {
     if (!stream)
         return 0;
@@ -27,37 +25,37 @@ PENDING_WEAK int Print_List_Text(PrintStream* stream, const char* format, ...)
     va_end(args);
     if (n < 0 || n >= (int)sizeof buffer)
         return -1;
-    return fputs(buffer, stream) < 0 ? -1 : 0;
+    return fputs(buffer, reinterpret_cast<FILE*>(stream)) < 0 ? -1 : 0;
 }
 
 static double PARAGRAPH_INDENT = 0.0;
-PENDING_WEAK void Add_Paragraph_Space(double) {}
-PENDING_WEAK double Get_Paragraph_Indent() { return PARAGRAPH_INDENT; }
-PENDING_WEAK void Set_Paragraph_Indent(double indent) { PARAGRAPH_INDENT = indent; }
+void Add_Paragraph_Space(double) {}
+double Get_Paragraph_Indent() { return PARAGRAPH_INDENT; }
+void Set_Paragraph_Indent(double indent) { PARAGRAPH_INDENT = indent; }
 
-PENDING_WEAK const char* Relation_Sign_LE(float a, float b) { return a < b ? "<" : a == b ? "\xF3" : ">"; }
-PENDING_WEAK const char* Relation_Sign_GE(float a, float b) { return a > b ? ">" : a == b ? "\xF2" : "<"; }
+const char* Relation_Sign_LE(float a, float b) { return a < b ? "<" : a == b ? "\xF3" : ">"; }
+const char* Relation_Sign_GE(float a, float b) { return a > b ? ">" : a == b ? "\xF2" : "<"; }
 
-PENDING_WEAK const char* Ok_Markup() { return "╬{C 1 40 140 255}╬Hok╬{C 768}"; }
-PENDING_WEAK const char* Not_Ok_Markup() { return "╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}"; }
-PENDING_WEAK const char* EC3_Condition_Markup() { return "╬{C 1 165 75 165}EC 3-Bedingung !!╬{C 768}"; }
-PENDING_WEAK const char* Error_Mark_Markup() { return "╬{C 1 230 0 0}╬H!!╬{C 768}"; }
-PENDING_WEAK const char* Warning_Mark_Markup() { return "╬{C 1 165 75 165}╬H!!╬{C 768}"; }
-PENDING_WEAK const char* Condition_Ok_Markup() { return "╬{C 1 165 75 165}ok╬{C 768}"; }
-PENDING_WEAK const char* Proof_Ok_Text() { return "╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"; }
-PENDING_WEAK const char* Capacity_Not_Ensured_Text() { return "╬{C 1 230 0 0}Tragfähigkeit nicht gewährleistet !!╬{C 768}"; }
-PENDING_WEAK void Set_Edition(int edition) { ACTIVE_EDITION = edition; }
+const char* Ok_Markup() { return "╬{C 1 40 140 255}╬Hok╬{C 768}"; }
+const char* Not_Ok_Markup() { return "╬{C 1 230 0 0}╬Hnicht ok !!╬{C 768}"; }
+const char* EC3_Condition_Markup() { return "╬{C 1 165 75 165}EC 3-Bedingung !!╬{C 768}"; }
+const char* Error_Mark_Markup() { return "╬{C 1 230 0 0}╬H!!╬{C 768}"; }
+const char* Warning_Mark_Markup() { return "╬{C 1 165 75 165}╬H!!╬{C 768}"; }
+const char* Condition_Ok_Markup() { return "╬{C 1 165 75 165}ok╬{C 768}"; }
+const char* Proof_Ok_Text() { return "╬{C 1 40 140 255}Nachweis erbracht╬{C 768}"; }
+const char* Capacity_Not_Ensured_Text() { return "╬{C 1 230 0 0}Tragfähigkeit nicht gewährleistet !!╬{C 768}"; }
+void Set_Edition(int edition) { ACTIVE_EDITION = edition; }
 
-PENDING_WEAK int Check_Block_Version(int stored, int supported, int)
+int Check_Block_Version(int stored, int supported, int)
 {
     if (stored <= supported || stored > 9998)
         return 1;
     if (!REFRESH_MODE)
-        PrintMessage("!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\nBitte aktualisieren Sie das Programm.");
+        PrintMessage("%s", "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\nBitte aktualisieren Sie das Programm.");
     return 0;
 }
 
-PENDING_WEAK void Print_EC3_Notice(PrintStream* stream)
+void Print_EC3_Notice(PrintStream* stream)
 {
     if (!stream || !EC3_NOTICE_PENDING)
         return;
@@ -65,13 +63,5 @@ PENDING_WEAK void Print_EC3_Notice(PrintStream* stream)
     EC3_NOTICE_PENDING = 0;
 }
 
-PENDING_WEAK int PENDING_MESSAGE_COUNT = 0;
-PENDING_WEAK char PENDING_LAST_MESSAGE[512];
-PENDING_WEAK void PrintMessage(const char* text)
-{
-    PENDING_MESSAGE_COUNT++;
-    snprintf(PENDING_LAST_MESSAGE, sizeof PENDING_LAST_MESSAGE, "%s", text);
-}
-
 static NadEc3Params PENDING_EC3 = { 0 };
-PENDING_WEAK NadEc3Params* Get_NAD_EC3_Params() { return &PENDING_EC3; }
+NadEc3Params* Get_NAD_EC3_Params() { return &PENDING_EC3; }

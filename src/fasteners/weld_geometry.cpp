@@ -16,7 +16,7 @@ static int _NA_DE_Rules()
 static void _Box(int message_flag, const char* text)
 {
     if (message_flag)
-        PrintMessage(text);
+        PrintMessage("%s", text);
 }
 
 /* Unwelded part Δt of a partially penetrated butt weld of thickness t. */

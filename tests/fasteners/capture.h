@@ -4,6 +4,8 @@
    and the message boxes recorded by the host stand-in. */
 #include "fasteners/pending_frame.h"
 
+#include "platform/testhooks.h"
+
 #include <cstdio>
 #include <string>
 
@@ -14,7 +16,7 @@ public:
     CaptureStream(const CaptureStream&) = delete;
     CaptureStream& operator=(const CaptureStream&) = delete;
 
-    PrintStream* Stream() { return file_; }
+    PrintStream* Stream() { return reinterpret_cast<PrintStream*>(file_); }
 
     std::string Text()
     {
@@ -35,12 +37,8 @@ private:
     FILE* file_;
 };
 
-extern int PENDING_MESSAGE_COUNT;
-extern char PENDING_LAST_MESSAGE[512];
-
-inline void Reset_Messages() { PENDING_MESSAGE_COUNT = 0; PENDING_LAST_MESSAGE[0] = 0; }
-inline int Message_Count() { return PENDING_MESSAGE_COUNT; }
-inline std::string Last_Message() { return PENDING_LAST_MESSAGE; }
+inline void Reset_Messages() { kwvtest::Reset(); }
+inline int Message_Count() { return (int)kwvtest::Messages().size(); }
 
 inline void Set_NA_DE(int flag) { Get_NAD_EC3_Params()->na_de_flag = flag; }
 

@@ -1,0 +1,102 @@
+#ifndef FASTENERS_FASTENER_H
+#define FASTENERS_FASTENER_H
+/* Fastener record: one bolt, rivet, injection bolt, pin or anchor bolt of a
+   joint with its catalogue size, strength class, hole and options, and the
+   dimensions and strengths derived from them. */
+#include "fasteners/bolt_catalogue.h"
+#include "fasteners/pending_frame.h"
+#include "fasteners/pending_material.h"
+
+#include <cstdio>
+
+enum {
+    FASTENER_BOLT = 0,
+    FASTENER_RIVET = 1,
+    FASTENER_INJECTION_BOLT = 2,
+    FASTENER_PIN = 3,
+    FASTENER_ANCHOR = 4
+};
+
+enum {
+    HOLE_NORMAL = 0,
+    HOLE_OVERSIZED = 1,
+    HOLE_SHORT_SLOT_ACROSS = 2,
+    HOLE_SHORT_SLOT_ALONG = 3,
+    HOLE_LONG_SLOT_ACROSS = 4,
+    HOLE_LONG_SLOT_ALONG = 5
+};
+
+/* Lengths in mm, areas in mm², strengths in N/mm², forces in N. */
+struct FastenerRecord {
+    int kind;
+    int size_index;
+    int grade_index;
+    int bore_type;
+    int two_mm_clearance;
+    double bore_extra;          /* Δd of an oversized hole, extra length of a slot */
+    int hv_set;
+    int fit_bolt;
+    int slip_resistant;
+    int countersunk;
+    int threaded_hole;
+    double t_ks;
+    double t_ms;
+    double d_m_countersunk;
+    double thread_length;       /* engagement length; embedment depth of an anchor bolt */
+    int anchor_plate;
+    int anchor_tests;
+    double d_h;
+    double t_h;
+    int material_index;
+    int replaceable_pin;
+    SteelMaterial material;
+    double d0_given;
+    double d_pin;
+    double f_b_resin;
+    double preload_given;
+    int user_strengths;
+    double f_yb;
+    double f_ub;
+    double elongation;
+    int nonstandard_size;
+    double d;
+    double clearance;
+    double A;
+    double A_s;
+    double s;
+    double e;
+    double washer_t;
+    double washer_d;
+    double head_k;
+    double nut_m;
+    int washers;                /* 1 one side, 2 both sides */
+    int nearest_grade;
+    int nearest_size;
+    int preloaded;
+};
+
+void Init_Fastener_Record(FastenerRecord* fastener);
+void Copy_Fastener_Record(const FastenerRecord* source, FastenerRecord* target);
+int Compare_Fastener_Records(const FastenerRecord* a, const FastenerRecord* b);
+int Write_Fastener_Record(FILE* file, const FastenerRecord* fastener);
+int Read_Fastener_Record(FILE* file, FastenerRecord* fastener);
+
+/* Derivation and admissibility. */
+int Derive_Fastener_Record(FastenerRecord* fastener, PrintStream* stream, int message_flag);
+int Derive_Pin_Fastener(FastenerRecord* fastener, PrintStream* stream, int message_flag);
+int Set_Fastener_Record_Defaults(FastenerRecord* fastener);
+
+/* Description in the input protocol. */
+int Print_Fastener_Record(const FastenerRecord* fastener, int shear_plane, int print_flags,
+                          PrintStream* stream, int parameter_flag);
+
+/* Preload, tension resistance and elongation length; the formula is written
+   in the middle of the caller's line. */
+double Calc_Preload_Force(double f_ub, double A_s, double gamma_M7, PrintStream* stream, int detail);
+double Calc_Standard_Preload(double f_yb, double A_s, PrintStream* stream, int detail);
+double Calc_Anti_Loosening_Preload(double f_yb, double A_s, PrintStream* stream, int detail);
+double Calc_Bolt_Tension_Resistance(const FastenerRecord* fastener, int k2_is_1, double gamma_M2,
+                                    double gamma_M7, PrintStream* stream, int detail);
+double Calc_Bolt_Elongation_Length(const FastenerRecord* fastener, double t_ges, PrintStream* stream, int detail);
+
+#endif

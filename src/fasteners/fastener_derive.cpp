@@ -1,0 +1,483 @@
+/* Derivation of a fastener record from its kind, catalogue indices and
+   options, and the admission rules of EN 1993-1-8 (Tables 3.1, 3.3, 3.4,
+   clauses 3.6.1 and 3.9) with the German national annex. Every violated
+   rule is reported and the derivation goes on, so that the record is always
+   filled. */
+#include "fasteners/fastener.h"
+
+#include <cmath>
+#include <cstring>
+
+/* -1: no EN 1993 block, 0: an annex without German rules, 1: NA-DE */
+static int _Annex_Rules()
+{
+    const NadEc3Params* params = Get_NAD_EC3_Params();
+    if (!params)
+        return -1;
+    return params->na_de_flag ? 1 : 0;
+}
+
+/* A violated rule: the box when asked for, the line with the error mark. */
+static void _Violation(PrintStream* stream, int message_flag, const char* box, const char* line)
+{
+    if (message_flag)
+        PrintMessage("%s", box);
+    Print_List_Text(stream, "%s%s %s\n", LINE_LEAD, line, Error_Mark_Markup());
+}
+
+static int _Catalogue_Size(const FastenerRecord* f)
+{
+    return !f->nonstandard_size && f->size_index >= 0 && f->size_index < BOLT_SIZE_COUNT;
+}
+
+static int _Is_Slot_Or_Oversized(int bore_type)
+{
+    return bore_type >= HOLE_OVERSIZED && bore_type <= HOLE_LONG_SLOT_ALONG;
+}
+
+static void _Take_Head_Table(FastenerRecord* f)
+{
+    const BoltHeadRow& row = BOLT_HEAD_TABLES[(f->hv_set && f->size_index >= SIZE_M12) ? 1 : 0][f->size_index];
+    f->s = row.s;
+    f->e = row.e;
+    f->washer_t = row.washer_t;
+    f->washer_d = row.washer_d;
+    f->head_k = row.head_k;
+    f->nut_m = row.nut_m;
+}
+
+static void _Take_Countersink_Depths(FastenerRecord* f)
+{
+    if (!f->countersunk)
+        return;
+    if (f->t_ks > 0.001)
+        f->head_k = f->t_ks;
+    if (f->t_ms > 0.001)
+        f->nut_m = f->t_ms;
+}
+
+int Derive_Pin_Fastener(FastenerRecord* f, PrintStream* stream, int message_flag)
+{
+    if (!f || f->kind != FASTENER_PIN)
+        return 0;
+    int result = 0;
+    int note = 0;
+    char box[256], line[256];
+    const int rules = _Annex_Rules();
+
+    f->bore_type = HOLE_NORMAL;
+    f->fit_bolt = 0;
+    f->countersunk = 0;
+    if (f->material_index == 2) {
+        if (Check_Steel_Material(&f->material, f->d_pin, stream, message_flag, ""))
+            result = 1;
+        if (rules == 1 && !f->material.user_values && !Is_Grade_S235(f->material.grade_index)
+            && !Is_Grade_S355(f->material.grade_index)) {
+            const char* name = Get_Steel_Grade_Name(f->material.user_values, f->material.grade_index);
+            snprintf(box, sizeof box, "NA-DE: Stahlgüte %s nicht zugelassen\n", name);
+            snprintf(line, sizeof line, "NA-DE: Stahlgüte %s nicht zugelassen", name);
+            _Violation(stream, message_flag, box, line);
+            result = 1;
+        }
+    } else {
+        if (rules == 0) {
+            Print_List_Text(stream, "%sBolzenwerkstoff entsprechend \xCE_deutschem\xCEr nationalen Anhang (NA-DE)\n", LINE_LEAD);
+            note = 1;
+        }
+        if (f->material_index == 0 || f->material_index == 1) {
+            f->material.f_y = PIN_MATERIALS[f->material_index].f_y;
+            f->material.f_u = PIN_MATERIALS[f->material_index].f_u;
+        }
+    }
+    if (f->d_pin < 0.001) {
+        snprintf(box, sizeof box, "Bolzendurchmesser = %.1lf mm", f->d_pin);
+        _Violation(stream, message_flag, box, box);
+        result = 1;
+    }
+    if (f->d0_given < f->d_pin)
+        f->d0_given = f->d_pin;
+    if (note)
+        Add_Paragraph_Space(0.3);
+    return result;
+}
+
+static int _Derive_Rivet(FastenerRecord* f, PrintStream* stream, int message_flag)
+{
+    int result = 0;
+    int note = 0;
+    char box[256], line[256];
+    const int rules = _Annex_Rules();
+
+    f->threaded_hole = 0;
+    f->hv_set = 0;
+    f->bore_type = HOLE_NORMAL;
+    f->fit_bolt = 0;
+    if (ACTIVE_EDITION == EDITION_2010)
+        f->countersunk = 0;
+    else if (f->countersunk)
+        f->t_ms = f->t_ks;
+    if (f->material_index == 2) {
+        if (Check_Steel_Material(&f->material, f->d0_given, stream, message_flag, ""))
+            result = 1;
+        /* rivets of S235: f_ur = 400 N/mm² (EN 1993-1-8 Table 3.4 note) */
+        if (!f->material.user_values && Is_Grade_S235(f->material.equivalent_grade))
+            f->material.f_u = 400.0;
+        if (rules == 1 && !f->material.user_values && !Is_Grade_S235(f->material.grade_index)) {
+            const char* name = Get_Steel_Grade_Name(f->material.user_values, f->material.grade_index);
+            snprintf(box, sizeof box, "NA-DE: Stahlgüte %s nicht zugelassen", name);
+            _Violation(stream, message_flag, box, box);
+            result = 1;
+        }
+        if (f->d0_given >= 0.001)
+            return result;
+    } else {
+        if (rules == 0) {
+            Print_List_Text(stream, "%sNietwerkstoff entsprechend \xCE_deutschem\xCEr nationalen Anhang (NA-DE)\n", LINE_LEAD);
+            note = 1;
+        }
+        if (f->material_index == 0 || f->material_index == 1) {
+            f->material.f_y = RIVET_STEELS[f->material_index].f_y;
+            f->material.f_u = RIVET_STEELS[f->material_index].f_u;
+        }
+    }
+    if (f->d0_given < 0.001) {
+        snprintf(box, sizeof box, "Nietlochdurchmesser = %.1lf mm", f->d0_given);
+        snprintf(line, sizeof line, "Nietlochdurchmesser = %.1lf mm", f->d0_given);
+        _Violation(stream, message_flag, box, line);
+        result = 1;
+    }
+    if (note)
+        Add_Paragraph_Space(0.3);
+    return result;
+}
+
+/* 1. options that the kind, the edition or the other options exclude */
+static void _Derive_Options(FastenerRecord* f)
+{
+    const int edition_2025 = ACTIVE_EDITION == EDITION_2025;
+    const int m12_or_m14 = _Catalogue_Size(f) && (f->size_index == SIZE_M12 || f->size_index == SIZE_M14);
+
+    if (f->kind == FASTENER_INJECTION_BOLT) {
+        f->hv_set = 1;
+        f->threaded_hole = 0;
+        f->fit_bolt = 0;
+        f->countersunk = 0;
+        if (f->bore_type >= HOLE_SHORT_SLOT_ACROSS && f->bore_type <= HOLE_LONG_SLOT_ALONG)
+            f->bore_type = HOLE_OVERSIZED;
+        return;
+    }
+    if (f->kind == FASTENER_ANCHOR) {
+        f->hv_set = 0;
+        f->fit_bolt = 0;
+        f->countersunk = 0;
+        f->threaded_hole = 1;
+        f->bore_type = HOLE_NORMAL;
+        return;
+    }
+    if (f->nonstandard_size)
+        f->fit_bolt = 0;
+    if (f->fit_bolt) {
+        f->threaded_hole = 0;
+        f->bore_type = HOLE_NORMAL;
+        f->two_mm_clearance = 0;
+        if (edition_2025 && f->countersunk)
+            f->t_ms = 0.0;
+    } else if (f->countersunk) {
+        f->bore_type = HOLE_NORMAL;
+        if (edition_2025)
+            f->t_ms = 0.0;
+        if (!(edition_2025 && m12_or_m14 && !f->threaded_hole))
+            f->two_mm_clearance = 0;
+    } else if (f->threaded_hole) {
+        f->bore_type = HOLE_NORMAL;
+        f->two_mm_clearance = 0;
+    } else if (!edition_2025) {
+        f->two_mm_clearance = 0;
+        /* EN 1993-1-8:2010 Table 3.6 knows long slots only for slip-resistant joints */
+        if (!f->slip_resistant) {
+            if (f->bore_type == HOLE_LONG_SLOT_ACROSS)
+                f->bore_type = HOLE_SHORT_SLOT_ACROSS;
+            else if (f->bore_type == HOLE_LONG_SLOT_ALONG)
+                f->bore_type = HOLE_SHORT_SLOT_ALONG;
+        }
+    } else if (!(f->bore_type == HOLE_NORMAL && m12_or_m14)) {
+        f->two_mm_clearance = 0;
+    }
+}
+
+/* 3. diameter, clearance, areas, head, nut and washer sizes */
+static void _Derive_Catalogue_Values(FastenerRecord* f)
+{
+    const int slot_or_oversized = _Is_Slot_Or_Oversized(f->bore_type);
+    if (_Catalogue_Size(f)) {
+        const int i = f->size_index;
+        f->d = BOLT_DIAMETER[i];
+        if (f->fit_bolt) {
+            f->d += 1.0;
+            f->clearance = 0.0;
+        } else if (f->bore_type == HOLE_OVERSIZED) {
+            f->clearance = HOLE_CLEARANCE_OVERSIZE[i];
+        } else if (f->two_mm_clearance) {
+            f->clearance = 2.0;
+        } else {
+            f->clearance = HOLE_CLEARANCE_NORMAL[i];
+        }
+        f->A = M_PI / 4.0 * f->d * f->d;
+        f->A_s = BOLT_STRESS_AREA[i] * 100.0;
+        _Take_Head_Table(f);
+        f->washers = 1;
+        if (f->kind == FASTENER_ANCHOR) {
+            f->washers = 2;
+            f->head_k = f->nut_m;   /* a nut at each end */
+        }
+        _Take_Countersink_Depths(f);
+        if (slot_or_oversized) {
+            f->washers = 2;
+            if (ACTIVE_EDITION == EDITION_2025) {
+                if (f->bore_type == HOLE_OVERSIZED)
+                    f->bore_extra = HOLE_CLEARANCE_OVERSIZE[i];
+                else if (f->bore_type <= HOLE_SHORT_SLOT_ALONG)
+                    f->bore_extra = SHORT_SLOT_EXTRA[i];
+                else
+                    f->bore_extra = LONG_SLOT_EXTRA[i];
+            }
+        }
+    }
+    if (slot_or_oversized && f->bore_extra < f->clearance)
+        f->bore_extra = f->clearance;
+    if (f->countersunk && f->d_m_countersunk < f->d + f->clearance)
+        f->d_m_countersunk = (f->s + f->e) / 2.0;
+}
+
+/* 4. strengths from the grade, the material or the user */
+static int _Derive_Strengths(FastenerRecord* f, PrintStream* stream, int message_flag)
+{
+    int result = 0;
+    char box[256];
+    if (f->kind == FASTENER_ANCHOR && (f->material_index == 0 || f->material_index == 1)) {
+        f->f_yb = REBAR_GRADES[f->material_index].f_y;
+        f->f_ub = REBAR_GRADES[f->material_index].f_u;
+        f->elongation = REBAR_GRADES[f->material_index].elongation;
+        return 0;
+    }
+    if (f->kind == FASTENER_ANCHOR && f->material_index == 2) {
+        if (Check_Steel_Material(&f->material, f->d0_given, stream, message_flag, ""))
+            result = 1;
+        f->f_yb = f->material.f_y;
+        f->f_ub = f->material.f_u;
+        f->elongation = Get_Grade_Fracture_Elongation(f->material.user_values, f->material.grade_index, 1);
+        return result;
+    }
+    if (f->user_strengths) {
+        const double excess = f->f_yb - f->f_ub;
+        if (excess >= 0.1) {
+            _Violation(stream, message_flag, "Streckgrenze > Zugfestigkeit", "Streckgrenze > Zugfestigkeit");
+            result = 1;
+        } else if (excess > 0.0) {
+            f->f_yb = f->f_ub;
+        }
+        return result;
+    }
+    const int g = f->grade_index;
+    if (g < 0 || g >= BOLT_GRADE_COUNT)
+        return 0;
+    if (f->kind == FASTENER_BOLT && _Annex_Rules() == 1 && (g == GRADE_4_8 || g == GRADE_5_8 || g == GRADE_6_8)) {
+        snprintf(box, sizeof box, "NA-DE: Schraubenklasse %.1lf nicht zugelassen", BOLT_GRADE_VALUE[g]);
+        _Violation(stream, message_flag, box, box);
+        result = 1;
+    }
+    if (f->kind == FASTENER_BOLT && ACTIVE_EDITION == EDITION_2010 && Is_Stainless_Bolt_Grade(g))
+        f->countersunk = 0;
+    if ((f->kind == FASTENER_ANCHOR && (g == GRADE_10_9 || Is_Stainless_Bolt_Grade(g)))
+        || (f->kind == FASTENER_INJECTION_BOLT && g != GRADE_8_8 && g != GRADE_10_9)) {
+        snprintf(box, sizeof box, "Schraubenklasse %s nicht zugelassen", Get_Bolt_Grade_Name(g));
+        _Violation(stream, message_flag, box, box);
+        result = 1;
+    }
+    f->f_yb = BOLT_FYB[g];
+    f->f_ub = BOLT_FUB[g];
+    if (!Is_Stainless_Bolt_Grade(g))
+        f->elongation = BOLT_ELONGATION[g];
+    return result;
+}
+
+/* 5. anchor bolts: 235 <= f_yb <= 640 (shear), <= 900 */
+static int _Derive_Anchor_Strength(FastenerRecord* f, PrintStream* stream, int message_flag)
+{
+    int result = 0;
+    const char* text = "Festigkeit der Ankerschrauben nicht zugelassen";
+    if (f->f_yb < 234.999) {
+        _Violation(stream, message_flag, text, text);
+        result = 1;
+    }
+    if (f->f_yb > 640.001) {
+        Print_List_Text(stream, "%sFestigkeit der Ankerschrauben bei Scherbeanspruchung nicht zugelassen %s\n",
+                        LINE_LEAD, Warning_Mark_Markup());
+        if (f->f_yb > 900.001) {
+            _Violation(stream, message_flag, text, text);
+            result = 1;
+        }
+    }
+    return result;
+}
+
+/* 6. stainless bolts: largest admitted size of each strength class */
+static int _Derive_Stainless_Size(FastenerRecord* f, PrintStream* stream, int message_flag)
+{
+    if (f->kind != FASTENER_BOLT || f->user_strengths || !Is_Stainless_Bolt_Grade(f->grade_index))
+        return 0;
+    static const double D_MAX[3] = { 39.1, 24.1, 20.1 };
+    if (f->d <= D_MAX[f->grade_index - GRADE_A50])
+        return 0;
+    char size[32], box[256];
+    if (_Catalogue_Size(f))
+        snprintf(size, sizeof size, "%s", Get_Bolt_Size_Name(f->size_index));
+    else
+        snprintf(size, sizeof size, "d = %.1lf mm", f->d);
+    snprintf(box, sizeof box, "Edelstahl FK %s: Schraubengröße %s nicht zugelassen", Get_Bolt_Grade_Name(f->grade_index), size);
+    _Violation(stream, message_flag, box, box);
+    return 1;
+}
+
+/* 7. preload: HV sets of 8.8, 10.9 and 80, EN 1993-1-8 3.1.2 */
+static void _Derive_Preload(FastenerRecord* f, PrintStream* stream, int message_flag)
+{
+    int preloadable = 0;
+    if ((f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT) && f->hv_set) {
+        if (f->user_strengths)
+            preloadable = f->f_ub > 700.1;
+        else
+            preloadable = f->grade_index == GRADE_8_8 || f->grade_index == GRADE_10_9 || f->grade_index == GRADE_A80;
+    }
+    if (!preloadable) {
+        f->preloaded = 0;
+        f->slip_resistant = 0;
+        return;
+    }
+    f->preloaded = 1;
+    if (f->countersunk) {
+        if (message_flag)
+            PrintMessage("%s", "Senkschraube: Vorspannung der Schraube nicht möglich");
+        Print_List_Text(stream, "%sSenkschraube: Vorspannung der Schraube nicht möglich\n", LINE_LEAD);
+        f->hv_set = 0;
+        f->preloaded = 0;
+        f->slip_resistant = 0;
+        /* without the HV set the ordinary head table applies, as a second
+           derivation would find it */
+        if (_Catalogue_Size(f)) {
+            _Take_Head_Table(f);
+            _Take_Countersink_Depths(f);
+        }
+        return;
+    }
+    if (f->threaded_hole)
+        Print_List_Text(stream, "%sSchraube mit planmäßiger Vorspannung im Bohrloch mit Gewinde: spezieller Nachweis erforderlich %s\n",
+                        LINE_LEAD, Warning_Mark_Markup());
+    if (_Catalogue_Size(f) && (f->kind == FASTENER_INJECTION_BOLT || !f->threaded_hole))
+        f->washers = 2;
+}
+
+/* 8. anchor plate or stud head */
+static int _Derive_Anchor_Plate(FastenerRecord* f, PrintStream* stream, int message_flag)
+{
+    int result = 0;
+    if (f->anchor_plate) {
+        if (f->d_h < 1.5 * f->d + 0.001) {
+            if (message_flag)
+                PrintMessage("%s", "Ankerschraube mit Ankerplatte/Kopfbolzen: Durchmesser \xF3 1.5d\n");
+            Print_List_Text(stream, "%sAnkerschraube mit Ankerplatte/Kopfbolzen: Durchmesser \xF3 1.5%sd %s\n",
+                            LINE_LEAD, MULTIPLY_SIGN, Error_Mark_Markup());
+            result = 1;
+        }
+        if (f->t_h < 0.001) {
+            if (message_flag)
+                PrintMessage("%s", "Ankerschraube mit Ankerplatte/Kopfbolzen: Dicke = 0\n");
+            Print_List_Text(stream, "%sAnkerschraube mit Ankerplatte/Kopfbolzen: Dicke = 0 %s\n",
+                            LINE_LEAD, Error_Mark_Markup());
+            result = 1;
+        }
+    }
+    if (f->d_h > f->d + 6.0 * f->t_h)
+        f->d_h = f->d + 6.0 * f->t_h;
+    return result;
+}
+
+/* 9. nearest catalogue grade and size; ties go to the first in order */
+static void _Derive_Nearest(FastenerRecord* f)
+{
+    if (f->user_strengths) {
+        static const int CARBON[] = { GRADE_4_6, GRADE_5_6, GRADE_6_8, GRADE_8_8, GRADE_10_9 };
+        static const int STAINLESS[] = { GRADE_A50, GRADE_A70, GRADE_A80 };
+        const int stainless = f->grade_index >= GRADE_A50;
+        const int* list = stainless ? STAINLESS : CARBON;
+        const int count = stainless ? 3 : 5;
+        int best = list[0];
+        for (int k = 1; k < count; k++)
+            if (fabs(BOLT_FUB[list[k]] - f->f_ub) < fabs(BOLT_FUB[best] - f->f_ub))
+                best = list[k];
+        f->grade_index = best;
+    }
+    f->nearest_grade = f->grade_index;
+    if (f->nonstandard_size) {
+        int best = 0;
+        for (int k = 1; k < BOLT_SIZE_COUNT; k++)
+            if (fabs(BOLT_DIAMETER[k] - f->d) < fabs(BOLT_DIAMETER[best] - f->d))
+                best = k;
+        f->size_index = best;
+    }
+    f->nearest_size = f->size_index;
+}
+
+int Derive_Fastener_Record(FastenerRecord* f, PrintStream* stream, int message_flag)
+{
+    if (!f)
+        return 0;
+    if (f->kind == FASTENER_PIN)
+        return Derive_Pin_Fastener(f, stream, message_flag);
+    if (f->kind == FASTENER_RIVET)
+        return _Derive_Rivet(f, stream, message_flag);
+
+    int result = 0;
+    _Derive_Options(f);
+    if ((f->kind == FASTENER_INJECTION_BOLT || f->kind == FASTENER_ANCHOR) && _Catalogue_Size(f)
+        && f->size_index <= SIZE_M10) {
+        char box[256], line[256];
+        snprintf(box, sizeof box, "Schraubengröße %s nicht zugelassen\n", Get_Bolt_Size_Name(f->size_index));
+        snprintf(line, sizeof line, "Schraubengröße %s nicht zugelassen", Get_Bolt_Size_Name(f->size_index));
+        _Violation(stream, message_flag, box, line);
+        result = 1;
+    }
+    _Derive_Catalogue_Values(f);
+    if (_Derive_Strengths(f, stream, message_flag))
+        result = 1;
+    if (f->kind == FASTENER_ANCHOR && _Derive_Anchor_Strength(f, stream, message_flag))
+        result = 1;
+    if (_Derive_Stainless_Size(f, stream, message_flag))
+        result = 1;
+    _Derive_Preload(f, stream, message_flag);
+    if (f->kind == FASTENER_ANCHOR && _Derive_Anchor_Plate(f, stream, message_flag))
+        result = 1;
+    _Derive_Nearest(f);
+    if (f->kind == FASTENER_ANCHOR) {
+        const double minimum = f->size_index == 0 ? 30.0 : 40.0;
+        if (f->thread_length < minimum)
+            f->thread_length = minimum;
+    }
+    return result;
+}
+
+int Set_Fastener_Record_Defaults(FastenerRecord* f)
+{
+    if (!f)
+        return 0;
+    Init_Fastener_Record(f);
+    f->f_b_resin = 150.0;
+    f->d_h = 100.0;
+    f->t_h = 20.0;
+    f->kind = FASTENER_BOLT;
+    f->size_index = SIZE_M20;
+    f->grade_index = GRADE_10_9;
+    f->hv_set = 1;
+    f->bore_type = HOLE_NORMAL;
+    return Derive_Fastener_Record(f, nullptr, 0);
+}

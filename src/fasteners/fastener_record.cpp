@@ -1,0 +1,135 @@
+/* Fastener record: initialisation, copy, comparison and its block in the
+   input data file. */
+#include "fasteners/fastener.h"
+
+#include <cmath>
+#include <cstring>
+
+static const int FASTENER_BLOCK_VERSION = 9;
+
+void Init_Fastener_Record(FastenerRecord* fastener)
+{
+    if (!fastener)
+        return;
+    memset(fastener, 0, sizeof *fastener);
+    Init_Steel_Material(&fastener->material);
+}
+
+void Copy_Fastener_Record(const FastenerRecord* source, FastenerRecord* target)
+{
+    if (!source || !target)
+        return;
+    SteelMaterial material;
+    Copy_Steel_Material(&source->material, &material);
+    *target = *source;
+    target->material = material;
+}
+
+static int _Near(double a, double b)
+{
+    return fabs(a - b) <= 0.01;
+}
+
+int Compare_Fastener_Records(const FastenerRecord* a, const FastenerRecord* b)
+{
+    if (!a || !b)
+        return 0;
+    if (a->kind != b->kind || a->grade_index != b->grade_index || a->slip_resistant != b->slip_resistant
+        || a->bore_type != b->bore_type || a->two_mm_clearance != b->two_mm_clearance || a->hv_set != b->hv_set
+        || a->fit_bolt != b->fit_bolt || a->countersunk != b->countersunk || a->threaded_hole != b->threaded_hole
+        || a->size_index != b->size_index || a->user_strengths != b->user_strengths
+        || a->nonstandard_size != b->nonstandard_size || a->replaceable_pin != b->replaceable_pin
+        || a->material_index != b->material_index || a->anchor_plate != b->anchor_plate)
+        return 0;
+    const double pairs[][2] = {
+        { a->t_ks, b->t_ks }, { a->t_ms, b->t_ms }, { a->d_m_countersunk, b->d_m_countersunk },
+        { a->thread_length, b->thread_length }, { a->f_yb, b->f_yb }, { a->f_ub, b->f_ub },
+        { a->elongation, b->elongation }, { a->d, b->d }, { a->clearance, b->clearance },
+        { a->d0_given, b->d0_given }, { a->A, b->A }, { a->A_s, b->A_s }, { a->s, b->s }, { a->e, b->e },
+        { a->washer_t, b->washer_t }, { a->washer_d, b->washer_d }, { a->head_k, b->head_k },
+        { a->nut_m, b->nut_m }, { a->f_b_resin, b->f_b_resin }, { a->bore_extra, b->bore_extra },
+        { a->d_pin, b->d_pin }, { a->preload_given, b->preload_given }, { a->d_h, b->d_h }, { a->t_h, b->t_h },
+    };
+    for (const auto& p : pairs)
+        if (!_Near(p[0], p[1]))
+            return 0;
+    return Compare_Steel_Material(&a->material, &b->material);
+}
+
+int Write_Fastener_Record(FILE* file, const FastenerRecord* f)
+{
+    if (!file || !f)
+        return 1;
+    if (fprintf(file, " %d\n", FASTENER_BLOCK_VERSION) < 0)
+        return 1;
+    if (fprintf(file, " %d %d %d %d %lf %d %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf"
+                      " %d %d %d %lf %lf %lf %lf %d %d %lf %d\n",
+                f->kind, f->grade_index, f->slip_resistant, f->bore_type, f->t_ks, f->hv_set, f->fit_bolt,
+                f->size_index, f->user_strengths, f->nonstandard_size, f->f_yb, f->f_ub, f->d, f->clearance,
+                f->d0_given, f->A, f->A_s, f->s, f->e, f->washer_t, f->washer_d, f->head_k, f->nut_m,
+                f->f_b_resin, f->bore_extra, f->d_pin, f->replaceable_pin, f->material_index, f->countersunk,
+                f->t_ms, f->d_m_countersunk, f->elongation, f->preload_given, f->washers, f->threaded_hole,
+                f->thread_length, f->two_mm_clearance) < 0)
+        return 1;
+    if (Write_Steel_Material(file, &f->material))
+        return 1;
+    if (fprintf(file, " %d %lf %lf %d\n", f->anchor_plate, f->d_h, f->t_h, f->anchor_tests) < 0)
+        return 1;
+    return 0;
+}
+
+/* Reads the block as it was written by any version up to the current one;
+   values an older version lacks keep what the record held. */
+int Read_Fastener_Record(FILE* file, FastenerRecord* f)
+{
+    if (!file || !f)
+        return 1;
+    int version = 0;
+    if (fscanf(file, "%d", &version) != 1)
+        return 1;
+    if (!Check_Block_Version(version, FASTENER_BLOCK_VERSION, 0))
+        return 1;
+    if (fscanf(file, "%d%d%d%d%lf%d%d%d%d%d %lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%d%d",
+               &f->kind, &f->grade_index, &f->slip_resistant, &f->bore_type, &f->t_ks, &f->hv_set, &f->fit_bolt,
+               &f->size_index, &f->user_strengths, &f->nonstandard_size, &f->f_yb, &f->f_ub, &f->d, &f->clearance,
+               &f->d0_given, &f->A, &f->A_s, &f->s, &f->e, &f->washer_t, &f->washer_d, &f->head_k, &f->nut_m,
+               &f->f_b_resin, &f->bore_extra, &f->d_pin, &f->replaceable_pin, &f->material_index) != 28)
+        return 1;
+    if (version <= 0)
+        f->size_index += 4;     /* version 0 knew the sizes from M12 on */
+    if (version >= 2 && fscanf(file, "%d%lf%lf", &f->countersunk, &f->t_ms, &f->d_m_countersunk) != 3)
+        return 1;
+    if (version >= 3 && fscanf(file, "%lf", &f->elongation) != 1)
+        return 1;
+    if (version >= 4 && fscanf(file, "%lf", &f->preload_given) != 1)
+        return 1;
+    if (version >= 5 && fscanf(file, "%d", &f->washers) != 1)
+        return 1;
+    if (version >= 6 && fscanf(file, "%d%lf", &f->threaded_hole, &f->thread_length) != 2)
+        return 1;
+    if (version >= 7 && fscanf(file, "%d", &f->two_mm_clearance) != 1)
+        return 1;
+    if (Read_Steel_Material(file, &f->material))
+        return 1;
+    if (version >= 8) {
+        if (fscanf(file, "%d%lf%lf", &f->anchor_plate, &f->d_h, &f->t_h) != 3)
+            return 1;
+        if (version >= 9) {
+            if (fscanf(file, "%d", &f->anchor_tests) != 1)
+                return 1;
+        } else {
+            f->anchor_tests = 0;
+        }
+    } else {
+        f->anchor_plate = 0;
+        f->d_h = 100.0;
+        f->t_h = 20.0;
+        f->anchor_tests = 0;
+    }
+    /* indices into the catalogue tables are checked before anyone uses them */
+    if (f->kind < FASTENER_BOLT || f->kind > FASTENER_ANCHOR || f->size_index < 0
+        || f->size_index >= BOLT_SIZE_COUNT || f->grade_index < 0 || f->grade_index >= BOLT_GRADE_COUNT
+        || f->bore_type < HOLE_NORMAL || f->bore_type > HOLE_LONG_SLOT_ALONG)
+        return 1;
+    return 0;
+}
