@@ -143,19 +143,6 @@ void Copy_Steel_Plate(const SteelPlate* source, SteelPlate* destination)
         *destination = *source;
 }
 
-static NadEc3Params _DUMMY;
-const void* Fill_Annex_Factors(int source, AnnexFactors* target)
-{
-    if (source != 0) {
-        if (target)
-            memset(target, 0, sizeof *target);
-        return nullptr;
-    }
-    if (target)
-        *target = AnnexFactors{ 1.0, 1.0, 1.25, 1.25, 1.0, 1.0, 1.0, 1.1, 1.1 };
-    return &_DUMMY;
-}
-
 const char* Get_Steel_Grade_Name(int user_values, int grade_index)
 {
     static char text[20];

@@ -4,12 +4,11 @@
    factors) until the owner's headers are on main. Names are mapped to
    pending_ symbols, so nothing clashes with the owner's version. */
 #include "fasteners/pending_frame.h"
+#include "material/partial_factors.h"
 #include <cstdio>
 
 #define SteelMaterial PendingSteelMaterial
 #define SteelPlate PendingSteelPlate
-#define AnnexFactors PendingAnnexFactors
-#define PartialFactors PendingPartialFactors
 #define Init_Steel_Material Pending_Init_Steel_Material
 #define Check_Steel_Material Pending_Check_Steel_Material
 #define Copy_Steel_Material Pending_Copy_Steel_Material
@@ -22,7 +21,6 @@
 #define Write_Steel_Plate Pending_Write_Steel_Plate
 #define Read_Steel_Plate Pending_Read_Steel_Plate
 #define Copy_Steel_Plate Pending_Copy_Steel_Plate
-#define Fill_Annex_Factors Pending_Fill_Annex_Factors
 #define Get_Steel_Grade_Name Pending_Get_Steel_Grade_Name
 #define Get_Grade_Fracture_Elongation Pending_Get_Grade_Fracture_Elongation
 #define Is_Grade_S235 Pending_Is_Grade_S235
@@ -48,17 +46,6 @@ struct SteelPlate {
     double t, b, l;
 };
 
-struct AnnexFactors {
-    double gamma_M0, gamma_M1, gamma_M2, gamma_M3, gamma_M4, gamma_M5, gamma_M6_ser, gamma_M7, gamma_M3_ser;
-};
-
-struct PartialFactors {
-    int take_from_annex;
-    AnnexFactors annex;
-    double gamma_M_ser, gamma_M_fi, gamma_Mu;
-    int source;
-};
-
 int Init_Steel_Material(SteelMaterial* m);
 int Check_Steel_Material(SteelMaterial* m, double t, PrintStream* stream, int message_flag, const char* label);
 void Copy_Steel_Material(const SteelMaterial* source, SteelMaterial* destination);
@@ -71,7 +58,6 @@ int Check_Steel_Plate(SteelPlate* p, PrintStream* stream, int message_flag, int 
 int Write_Steel_Plate(FILE* file, const SteelPlate* p);
 int Read_Steel_Plate(FILE* file, SteelPlate* p);
 void Copy_Steel_Plate(const SteelPlate* source, SteelPlate* destination);
-const void* Fill_Annex_Factors(int source, AnnexFactors* target);
 const char* Get_Steel_Grade_Name(int user_values, int grade_index);
 double Get_Grade_Fracture_Elongation(int user_values, int grade_index, int variant);
 int Is_Grade_S235(int grade_index);

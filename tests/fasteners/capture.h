@@ -1,40 +1,44 @@
 #ifndef TESTS_FASTENERS_CAPTURE_H
 #define TESTS_FASTENERS_CAPTURE_H
-/* A print-list stream whose running text the tests read back as bytes,
-   and the message boxes recorded by the host stand-in. */
+/* A print-list stream whose running text the tests read back as bytes, and
+   the message boxes recorded by the host stand-in. The text is what the
+   calls of Print_List_Text wrote: the lines of the text blocks without their
+   leading blank; the paragraph records are left out. */
 #include "fasteners/pending_frame.h"
-
 #include "platform/testhooks.h"
+#include "support/print_capture.h"
 
 #include <cstdio>
 #include <string>
 
 class CaptureStream {
 public:
-    CaptureStream() : file_(tmpfile()) {}
-    ~CaptureStream() { if (file_) fclose(file_); }
-    CaptureStream(const CaptureStream&) = delete;
-    CaptureStream& operator=(const CaptureStream&) = delete;
-
-    PrintStream* Stream() { return reinterpret_cast<PrintStream*>(file_); }
+    PrintStream* Stream() { return capture_.Stream(); }
 
     std::string Text()
     {
+        const std::string raw = capture_.Text();
         std::string text;
-        fflush(file_);
-        long end = ftell(file_);
-        rewind(file_);
-        text.resize(end > 0 ? (size_t)end : 0);
-        if (end > 0 && fread(&text[0], 1, (size_t)end, file_) != (size_t)end)
-            text.clear();
-        fseek(file_, 0, SEEK_END);
+        size_t pos = 0;
+        while (pos < raw.size()) {
+            size_t end = raw.find('\n', pos);
+            const bool complete = end != std::string::npos;
+            if (!complete)
+                end = raw.size();
+            if (raw[pos] == ' ') {
+                text.append(raw, pos + 1, end - pos - 1);
+                if (complete)
+                    text.push_back('\n');
+            }
+            pos = complete ? end + 1 : end;
+        }
         return text;
     }
 
     bool Contains(const std::string& part) { return Text().find(part) != std::string::npos; }
 
 private:
-    FILE* file_;
+    PrintCapture capture_;
 };
 
 inline void Reset_Messages() { kwvtest::Reset(); }
