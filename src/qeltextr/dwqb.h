@@ -416,6 +416,30 @@ int Dwqb_List_Model();
 void Dwqb_Set_Full_Mode(int on);
 void Dwqb_Set_Thick_Lines(int on);
 
+/* Computation (returns the status). */
+int Dwqb_Compute();
+int Dwqb_Calc_Section();
+void Dwqb_Fill_Result_Block();
+
+/* Extents (0: taken from the result block, 1: computed), transformation by
+   {dy, dz, angle} (shift first, then rotation), points of outline segments. */
+int Dwqb_Get_Extents(double* y_min, double* z_min, double* y_max, double* z_max);
+int Dwqb_Transform_Model(const double shift_angle[3]);
+void Dwqb_Outline_Point(double t, const DwqbOutlineSegment* seg, double* y, double* z);
+
+/* Tables of the profile section routine: 0, or 10 / 11 for a listed line
+   missing from the model. */
+int Dwqb_Calc_Line_Stress_Table();
+int Dwqb_Get_Compression_Parts();
+
+/* Result tree. */
+int Walk_Result_Tree(ResultNode* group, TreeWalk* walk);
+int Walk_All_Parts(TreeWalk* walk);
+int Dwqb_Line_Edge_Code(int id, int* sign);
+void Calc_Section_Values(ResultNode* node, const double* sums, SectionValues* out);
+int Find_Shear_Extremes(int code, int n, double* minimum, double angle, double* maximum,
+                        int option);
+
 /* Centre-line geometry and its points (u = +1 left face, s = -1 start). */
 void Build_Line_Geometry(DwqbGeometry* g, double y1, double z1, double y2, double z2,
                          double f, double t_from, double t_to, double tol);

@@ -1,0 +1,120 @@
+#include "engine_fixture.h"
+
+#include <cmath>
+
+namespace {
+
+const double REL = 1e-6;
+
+TEST_F(EngineTest, PlateSectionValues)
+{
+    Plate(-10, 0, 10, 0, 2);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Dwqb_Compute(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    const DwqbResults& r = DWQB_MODEL.res;
+    const double b = 20, t = 2;
+    EXPECT_REL(r.A, b * t, REL);
+    EXPECT_REL(r.I_y, b * t * t * t / 12, REL);
+    EXPECT_REL(r.I_z, t * b * b * b / 12, REL);
+    EXPECT_NEAR(r.I_yz, 0, 1e-9);
+    EXPECT_NEAR(r.alpha, 0, 1e-12);
+    EXPECT_REL(r.I_T, b * t * t * t / 3, REL);
+    EXPECT_REL(r.y_min, -10, REL);
+    EXPECT_REL(r.y_max, 10, REL);
+    EXPECT_REL(r.z_min, -1, REL);
+    EXPECT_REL(r.z_max, 1, REL);
+    EXPECT_REL(r.t_max, 2, REL);
+    EXPECT_NEAR(r.I_w, 0, 1e-9);
+    EXPECT_NEAR(r.y_M, 0, 1e-9);
+    EXPECT_NEAR(r.z_M, 0, 1e-9);
+    /* equal-area axis at y = 0: W = t * 2 * (10 * 10/2) */
+    EXPECT_REL(r.W_pl_y, t * 2 * (10 * 5), REL);
+
+    double y0, z0, y1, z1;
+    EXPECT_EQ(Dwqb_Get_Extents(&y0, &z0, &y1, &z1), 0);
+    EXPECT_REL(y0, -10, REL);
+    EXPECT_REL(z1, 1, REL);
+}
+
+TEST_F(EngineTest, ISectionSectionValues)
+{
+    I_Section();
+    ASSERT_EQ(Dwqb_Compute(), 0);
+    const DwqbResults& r = DWQB_MODEL.res;
+    const double b = 20, tf = 1.5, tw = 1, h = 30, hw = h - tf;
+    EXPECT_REL(r.A, 2 * b * tf + hw * tw, REL);
+    EXPECT_REL(r.I_y, 2 * (b * tf * tf * tf / 12 + b * tf * (h / 2) * (h / 2)) + tw * hw * hw * hw / 12, REL);
+    EXPECT_REL(r.I_z, 2 * tf * b * b * b / 12 + hw * tw * tw * tw / 12, REL);
+    EXPECT_REL(r.W_eta_max, r.I_y / (h / 2 + tf / 2), REL);
+    EXPECT_REL(r.W_eta_min, -r.I_y / (h / 2 + tf / 2), REL);
+    /* bare strips on centre-line lengths */
+    EXPECT_REL(r.I_T, 2 * b * tf * tf * tf / 3 + h * tw * tw * tw / 3, REL);
+    /* I_w = t_f b^3 h^2 / 24 */
+    EXPECT_REL(r.I_w, tf * b * b * b * h * h / 24, REL);
+    EXPECT_NEAR(r.y_M, 0, 1e-9);
+    EXPECT_NEAR(r.z_M, 0, 1e-9);
+    EXPECT_NEAR(r.alpha, 0, 1e-12);
+}
+
+TEST_F(EngineTest, ISectionEdgeOrder)
+{
+    I_Section();
+    ASSERT_EQ(Dwqb_Compute(), 0);
+    ResultNode* root = DWQB_MODEL.root;
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->count, 1);
+    ResultNode* part = root->children[0];
+    ASSERT_EQ(part->nedges, 5);
+    const int expected[5][2] = {
+        {1, EDGE_FIRST | EDGE_FORWARD | EDGE_LAST},
+        {2, EDGE_FIRST | EDGE_BACKWARD},
+        {3, EDGE_FORWARD | EDGE_LAST},
+        {4, EDGE_FIRST | EDGE_FORWARD},
+        {5, EDGE_FORWARD | EDGE_LAST},
+    };
+    for (int i = 0; i < 5; i++) {
+        EXPECT_EQ(part->edges[i].line->id, expected[i][0]) << i;
+        EXPECT_EQ(part->edges[i].flags & 0x70003, expected[i][1]) << i;
+    }
+    int sign = 0;
+    EXPECT_EQ(Dwqb_Line_Edge_Code(2, &sign), -1002);
+    EXPECT_EQ(sign, -1);
+    EXPECT_EQ(Dwqb_Line_Edge_Code(3, &sign), 2003);
+    EXPECT_EQ(sign, 1);
+}
+
+TEST_F(EngineTest, BoxWithOneCell)
+{
+    Box();
+    ASSERT_EQ(Dwqb_Compute(), 0);
+    const DwqbResults& r = DWQB_MODEL.res;
+    const double b = 20, h = 10, t = 1;
+    EXPECT_REL(r.A, 2 * (b + h) * t, REL);
+    EXPECT_REL(r.I_y, ((b + t) * std::pow(h + t, 3) - (b - t) * std::pow(h - t, 3)) / 12, REL);
+    EXPECT_REL(r.I_z, ((h + t) * std::pow(b + t, 3) - (h - t) * std::pow(b - t, 3)) / 12, REL);
+    EXPECT_EQ(DWQB_MODEL.ncells, 1);
+    EXPECT_NEAR(r.y_M, r.y_s, 1e-6 * b);
+    EXPECT_NEAR(r.z_M, r.z_s, 1e-6 * b);
+    /* Bredt: 4 A_m^2 / (sum l/t), plus the open strips */
+    const double Am = b * h, perimeter = 2 * (b + h);
+    EXPECT_REL(r.I_T, 4 * Am * Am / (perimeter / t) + perimeter * t * t * t / 3, REL);
+    EXPECT_REL(r.I_w, b * b * h * h * t * (b - h) * (b - h) / (24 * (b + h)), 0.005);
+
+    ResultNode* part = DWQB_MODEL.root->children[0];
+    EXPECT_EQ(part->edges[0].flags & 0x70003, EDGE_CUT | EDGE_FIRST | EDGE_FORWARD);
+    EXPECT_TRUE(part->edges[3].flags & EDGE_LAST);
+}
+
+TEST_F(EngineTest, ChannelShearCentreAndWarping)
+{
+    Channel();
+    ASSERT_EQ(Dwqb_Compute(), 0);
+    const DwqbResults& r = DWQB_MODEL.res;
+    const double b = 10, h = 20, t = 1;
+    EXPECT_REL(r.y_M, -3 * b * b / (6 * b + h), REL);
+    EXPECT_NEAR(r.z_M, 0, 1e-9);
+    EXPECT_REL(r.I_w, t * b * b * b * h * h * (3 * b + 2 * h) / (12 * (6 * b + h)), REL);
+}
+
+}  // namespace
