@@ -2,7 +2,7 @@
    preparation of a mask for the integration. */
 #include "qeltextr/xmasque.h"
 
-#include "qeltextr/pending_memory.h"
+#include "kwvlib/kwvmem.h"
 
 #include <cmath>
 #include <cstring>

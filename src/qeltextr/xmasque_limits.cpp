@@ -2,7 +2,7 @@
    limit strain planes, and the convex hull of the limit strains. */
 #include "qeltextr/xmasque.h"
 
-#include "qeltextr/pending_memory.h"
+#include "kwvlib/kwvmem.h"
 
 #include <algorithm>
 #include <cmath>
