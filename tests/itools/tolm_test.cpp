@@ -1,9 +1,19 @@
 #include "itools/tolm.h"
 
+#include "itools/numlib.h"
+#include "platform/testhooks.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
 #include <string>
+
+namespace fs = std::filesystem;
 
 static std::string Stream_Text(FILE* f)
 {
@@ -14,6 +24,26 @@ static std::string Stream_Text(FILE* f)
     while ((c = fgetc(f)) != EOF)
         text += (char)c;
     return text;
+}
+
+/* A folder of its own for a test that writes files. */
+static fs::path Test_Folder()
+{
+    const char* temp = getenv("TEMP");
+    fs::path base = temp && *temp ? fs::path(temp) : fs::temp_directory_path();
+    std::random_device random;
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    fs::path folder = base / (std::string("tolm_") + info->name() + "_" + std::to_string(random()));
+    fs::create_directories(folder);
+    return folder;
+}
+
+static std::string File_Text(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 TEST(PrintToStream, NullStreamIsSilent)
@@ -36,4 +66,356 @@ TEST(PrintConsoleDebug, WritesOnlyWhileSwitchedOn)
     Set_Console_Output(1);
     Print_Console_Debug("d");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "a1c3d");
+}
+
+TEST(CountedMemory, BlocksAreCountedAndExtraBytesAdded)
+{
+    Reset_Block_Count();
+    char* p = (char*)Realloc_Memory(nullptr, 8, 1);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(Get_Block_Count(), 1);
+    for (int i = 0; i < 8; i++)
+        EXPECT_EQ(p[i], 0);
+    strcpy(p, "abc");
+    p = (char*)Realloc_Memory(p, 64, 0);     /* a resize is no new block */
+    EXPECT_STREQ(p, "abc");
+    EXPECT_EQ(Get_Block_Count(), 1);
+    /* A total of 0 gives null and leaves the old block alone. */
+    EXPECT_EQ(Realloc_Memory(p, 0, 0), nullptr);
+    EXPECT_STREQ(p, "abc");
+    Free_Memory(&p);
+    EXPECT_EQ(p, nullptr);
+    EXPECT_EQ(Get_Block_Count(), 0);
+    Free_Memory(&p);                          /* null: nothing */
+    EXPECT_EQ(Get_Block_Count(), 0);
+
+    Set_Allocation_Extra(16);
+    p = (char*)Realloc_Memory(nullptr, 0, 1); /* 0 + 16 extra bytes, cleared */
+    ASSERT_NE(p, nullptr);
+    for (int i = 0; i < 16; i++)
+        EXPECT_EQ(p[i], 0);
+    Free_Memory(&p);
+    Set_Allocation_Extra(-5);
+    EXPECT_EQ(Realloc_Memory(nullptr, 0, 0), nullptr);
+
+    int* z = (int*)Calloc_Memory(10 * sizeof(int));
+    for (int i = 0; i < 10; i++)
+        EXPECT_EQ(z[i], 0);
+    char* copy = Dup_String("Schweißnaht");
+    EXPECT_STREQ(copy, "Schweißnaht");
+    EXPECT_EQ(Get_Block_Count(), 2);
+    Free_Memory(&z);
+    Free_Memory(&copy);
+    EXPECT_EQ(Get_Block_Count(), 0);
+}
+
+TEST(CountedMemory, MatrixRowsLieInOneBlock)
+{
+    Reset_Block_Count();
+    EXPECT_EQ(Alloc_Matrix(nullptr, 0, 3), nullptr);
+    double** m = Alloc_Matrix(nullptr, 3, 4);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(Get_Block_Count(), 2);
+    for (int i = 0; i < 3; i++)
+        for (int j = 0; j < 4; j++)
+            m[i][j] = 10 * i + j;
+    EXPECT_EQ(m[1], m[0] + 4);
+    EXPECT_EQ(m[2], m[0] + 8);
+    EXPECT_EQ((void*)m[0], (void*)(m + 3));
+    m = Alloc_Matrix(m, 5, 4);                /* resized: rows set again */
+    EXPECT_EQ(m[4], m[0] + 16);
+    EXPECT_EQ(Get_Block_Count(), 2);
+    Free_Memory(&m);
+
+    double* array = nullptr;
+    const double source[] = { 1.5, 2.5, 3.5 };
+    Copy_Double_Array(3, &array, source);
+    ASSERT_NE(array, nullptr);
+    EXPECT_EQ(array[2], 3.5);
+    EXPECT_EQ(Get_Block_Count(), 1 + 2);
+    Copy_Double_Array(2, &array, source + 1);
+    EXPECT_EQ(array[0], 2.5);
+    Free_Memory(&array);
+}
+
+TEST(CountedMemory, ExhaustedMemoryEndsWithExitCodeZero)
+{
+    EXPECT_EXIT(Check_Memory(nullptr), testing::ExitedWithCode(0), "");
+    int value = 1;
+    EXPECT_EQ(Check_Memory(&value), &value);
+}
+
+TEST(InterpolateUnsorted, SortsByXFirst)
+{
+    const double x[] = { 3, 1, 2 };
+    const double y[] = { 30, 10, 20 };
+    EXPECT_DOUBLE_EQ(Interpolate_Unsorted(3, x, y, 2.5), 20 + (30 - 20) / (3.0 - 2.0) * (2.5 - 2));
+    EXPECT_DOUBLE_EQ(Interpolate_Unsorted(3, x, y, 5.0), 20 + (30 - 20) / (3.0 - 2.0) * (5.0 - 2));
+    EXPECT_DOUBLE_EQ(Interpolate_Unsorted(3, x, y, 0.0), 10 + (20 - 10) / (2.0 - 1.0) * (0.0 - 1));
+    EXPECT_EQ(Interpolate_Unsorted(0, x, y, 1.0), 0.0);
+    EXPECT_EQ(Interpolate_Unsorted(1, x, y, 7.0), 30.0);
+
+    const double same_x[] = { 1, 1 };
+    const double two_y[] = { 1, 2 };
+    const double equal_y[] = { 4, 4 };
+    EXPECT_EQ(Interpolate_Unsorted(2, same_x, two_y, 1.0), INFINITE_VALUE);
+    EXPECT_EQ(Interpolate_Unsorted(2, same_x, equal_y, 1.0), 4.0);
+    const double neg_x[] = { -1, -1 };
+    EXPECT_EQ(Interpolate_Unsorted(2, neg_x, two_y, -1.0), -INFINITE_VALUE);
+}
+
+TEST(TextHelpers, TrimCopyPad)
+{
+    char text[8] = "ab \n";
+    EXPECT_EQ(Trim_Trailing_Blanks(text), 1);
+    EXPECT_STREQ(text, "ab");
+    char kept[8] = "ab\n";
+    EXPECT_EQ(Trim_Trailing_Blanks(kept), 1);
+    EXPECT_STREQ(kept, "ab\n");
+    char blanks[8] = "   ";
+    EXPECT_EQ(Trim_Trailing_Blanks(blanks), -1);
+    EXPECT_STREQ(blanks, "");
+    EXPECT_EQ(Trim_Trailing_Blanks(nullptr), 0);
+
+    char d[8];
+    memset(d, 'x', sizeof d);
+    Copy_String_N(d, "abcdef", 4);
+    EXPECT_STREQ(d, "abc");
+    EXPECT_EQ(d[4], 'x');
+    memset(d, 'x', sizeof d);
+    Copy_String_N(d, "ab", 5);
+    EXPECT_EQ(std::string(d, 5), std::string("ab\0\0\0", 5));
+    Copy_String_N(d, "abc", 1);
+    EXPECT_EQ(d[0], '\0');
+    d[0] = 'y';
+    Copy_String_N(d, "abc", 0);
+    EXPECT_EQ(d[0], 'y');
+
+    Pad_String(d, "ab", 5);
+    EXPECT_STREQ(d, "ab   ");
+    Pad_String(d, "abcdefg", 3);
+    EXPECT_STREQ(d, "abc");
+    Pad_String(d, nullptr, 2);
+    EXPECT_STREQ(d, "  ");
+}
+
+TEST(IntListText, RunsAndTheLastValue)
+{
+    struct { std::vector<int> values; const char* text; } cases[] = {
+        { { 1, 2, 3, 5, 7 }, "1 bis 3, 5 und 7" },
+        { { 1, 2, 3 }, "1 bis 2 und 3" },
+        { { 1, 2 }, "1 und 2" },
+        { { 1, 2, 3, 4, 6 }, "1 bis 4 und 6" },
+        { { 4, 9 }, "4 und 9" },
+        { { 4 }, "4" },
+        { { -3, -2, -1, 0, 10 }, "-3 bis 0 und 10" },
+        { { 2147483647, 5, 6, 7 }, "2147483647, 5 bis 6 und 7" },
+    };
+    for (auto& c : cases)
+        EXPECT_STREQ(Int_List_Text((int)c.values.size(), c.values.data()), c.text);
+    EXPECT_STREQ(Int_List_Text(0, nullptr), "");
+
+    /* A long list grows the buffer. */
+    std::vector<int> many;
+    std::string expected;
+    for (int i = 0; i < 200; i++) {
+        many.push_back(i * 2);
+        if (i > 0)
+            expected += i == 199 ? " und " : ", ";
+        expected += std::to_string(i * 2);
+    }
+    EXPECT_EQ(std::string(Int_List_Text((int)many.size(), many.data())), expected);
+}
+
+TEST(NumberInWords, GermanWords)
+{
+    struct { unsigned int n; const char* words; } cases[] = {
+        { 0, "Null" },
+        { 1, "Eins" },
+        { 16, "Sechszehn" },
+        { 21, "Einundzwanzig" },
+        { 30, "Dreissig" },
+        { 55, "Fünfundfünfzig" },
+        { 101, "Einhunderteins" },
+        { 999, "Neunhundertneunundneunzig" },
+        { 1000, "Eintausend" },
+        { 1001, "Eintausendeins" },
+        { 21000, "Einundzwanzigtausend" },
+        { 1000000, "Einemillion" },
+        { 2000000, "Zweimillionen" },
+        { 1000001, "Einemillioneins" },
+        { 1000000000u, "Einemilliarde" },
+        { 4294967285u, "Viermilliardenzweihundertvierundneunzigmillionen"
+                       "neunhundertsiebenundsechzigtausendzweihundertfünfundachtzig" },
+        { 4294967286u, "Zahl zu gross" },
+    };
+    for (auto& c : cases)
+        EXPECT_STREQ(Number_In_Words(c.n), c.words) << c.n;
+
+    EXPECT_STREQ(Get_Count_Word(0), "keiner");
+    EXPECT_STREQ(Get_Count_Word(1), "einer");
+    EXPECT_STREQ(Get_Count_Word(5), "fünf");
+    EXPECT_STREQ(Get_Count_Word(12), "12");
+    EXPECT_STREQ(Get_Count_Word(-1), "-1");
+}
+
+TEST(VersionStamps, ParseAndCompare)
+{
+    int first = -1, second = -1;
+    char suffix[4];
+    /* "%4s" takes four characters; three of them are kept. */
+    Parse_Version_Stamp("Programm 3.12.a1b2c", &first, &second, suffix);
+    EXPECT_EQ(first, 3);
+    EXPECT_EQ(second, 12);
+    EXPECT_EQ(std::string(suffix, 4), std::string("a1b\0", 4));
+
+    Parse_Version_Stamp("Programm 7", &first, &second, suffix);
+    EXPECT_EQ(first, 7);
+    EXPECT_EQ(second, 0);
+    EXPECT_STREQ(suffix, "???");
+
+    Parse_Version_Stamp("ohne", &first, &second, suffix);
+    EXPECT_EQ(first, 0);
+    EXPECT_STREQ(suffix, "???");
+
+    EXPECT_EQ(Compare_Version_Stamps("X 9.4.aaa", "X 1.5.aaa"), -1);
+    EXPECT_EQ(Compare_Version_Stamps("X 1.5.aaa", "X 9.4.aaa"), 1);
+    EXPECT_EQ(Compare_Version_Stamps("X 2.5.aaa", "X 1.5.aaa"), 1);
+    EXPECT_LT(Compare_Version_Stamps("X 1.5.aaa", "X 1.5.aab"), 0);
+    EXPECT_EQ(Compare_Version_Stamps("X 1.5.abc", "X 1.5.abc"), 0);
+}
+
+TEST(VersionStamps, VersionNumberOfAProductFolder)
+{
+    fs::path exec = Test_Folder();
+    fs::create_directories(exec / "Y7-TEST");
+    std::ofstream(exec / "Y7-TEST" / "VERSION") << "Y7-TEST 4.23.b\n";
+    kwvtest::Reset();
+    kwvtest::Set_Env("EXEC", exec.string().c_str());
+    EXPECT_EQ(Read_Version_Number("Y7-TEST"), 23);
+    /* No text: the last number kept. */
+    EXPECT_EQ(Read_Version_Number("Y7-NONE"), 23);
+    std::ofstream(exec / "Y7-TEST" / "VERSION") << "ohne\n";
+    EXPECT_EQ(Read_Version_Number("Y7-TEST"), 0);
+    kwvtest::Reset();
+    fs::remove_all(exec);
+}
+
+TEST(ReplaceInTextFile, LongReplacementsDoNotOverflow)
+{
+    fs::path folder = Test_Folder();
+    fs::path file = folder / "text.txt";
+    std::ofstream(file) << "a@b@c\nnone\n@@\n";
+    std::string path = file.string();
+
+    EXPECT_EQ(Replace_In_Text_File(path.c_str(), "@", "--"), 4);
+    EXPECT_EQ(File_Text(file), "a--b--c\nnone\n----\n");
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+
+    /* Four replacements of 5000 characters in one line of 1023. */
+    std::string big(5000, 'Z');
+    EXPECT_EQ(Replace_In_Text_File(path.c_str(), "--", big.c_str()), 4);
+    EXPECT_EQ(File_Text(file), "a" + big + "b" + big + "c\nnone\n" + big + big + "\n");
+
+    EXPECT_EQ(Replace_In_Text_File(path.c_str(), "missing", "x"), 0);
+    EXPECT_EQ(Replace_In_Text_File((folder / "nofile").string().c_str(), "a", "b"), -1);
+    EXPECT_EQ(Replace_In_Text_File(nullptr, "a", "b"), -1);
+    EXPECT_EQ(Replace_In_Text_File(path.c_str(), nullptr, "b"), -1);
+    EXPECT_EQ(Replace_In_Text_File(path.c_str(), "a", nullptr), -1);
+    fs::remove_all(folder);
+}
+
+static void Idle_One(void) {}
+static void Idle_Two(void) {}
+
+TEST(IdleCallbacks, StackInstallsItsTop)
+{
+    kwvtest::Reset();
+    Push_Idle_Callback(Idle_One);
+    Push_Idle_Callback(Idle_Two);
+    Pop_Idle_Callback();      /* Idle_One again */
+    Suspend_Idle_Callback();  /* null, the stack stays */
+    Resume_Idle_Callback();   /* Idle_One */
+    Pop_Idle_Callback();      /* one entry: null, empty stack */
+    Resume_Idle_Callback();   /* empty: null */
+    Pop_Idle_Callback();      /* never below 0 */
+    Push_Idle_Callback(Idle_One);
+    Clear_Idle_Callbacks();
+    Resume_Idle_Callback();
+    std::vector<std::string> expected = {
+        "Set_CallSometimesFunc_to_PS(fn)", "Set_CallSometimesFunc_to_PS(fn)",
+        "Set_CallSometimesFunc_to_PS(fn)", "Set_CallSometimesFunc_to_PS(null)",
+        "Set_CallSometimesFunc_to_PS(fn)", "Set_CallSometimesFunc_to_PS(null)",
+        "Set_CallSometimesFunc_to_PS(null)", "Set_CallSometimesFunc_to_PS(null)",
+        "Set_CallSometimesFunc_to_PS(fn)", "Set_CallSometimesFunc_to_PS(null)",
+        "Set_CallSometimesFunc_to_PS(null)",
+    };
+    std::vector<std::string> calls;
+    for (const std::string& call : kwvtest::Calls())
+        if (call.rfind("Set_CallSometimesFunc_to_PS", 0) == 0)
+            calls.push_back(call);
+    EXPECT_EQ(calls, expected);
+}
+
+TEST(RunTime, MeasuresOnlyWhileSwitchedOn)
+{
+    static const int on = 1;
+    testing::internal::CaptureStdout();
+    Start_Timer(3);
+    Stop_Timer(3, "aus");
+    Set_Timing(&on);
+    Start_Timer(3);
+    Stop_Timer(3, "Schritt");
+    Start_Timer(100);
+    Stop_Timer(100, "zu gross");
+    Start_Timer(0);
+    Stop_Timer(0, nullptr);
+    Set_Timing(nullptr);
+    Set_Timing(nullptr);
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(testing::internal::RE::FullMatch(out,
+        "\n>> Rechenzeitmessung aktiviert\n"
+        ">> Rechenzeit  3: +[0-9]+\\.[0-9][0-9] sec \\(Schritt\\)\n"
+        ">> Rechenzeit  0: +[0-9]+\\.[0-9][0-9] sec\n"
+        "\n>> Rechenzeitmessung deaktiviert\n")) << out;
+}
+
+TEST(FileTimes, ModificationTimeOrMinusOne)
+{
+    fs::path folder = Test_Folder();
+    std::ofstream(folder / "f.txt") << "x";
+    EXPECT_GT(File_Modification_Time((folder / "f.txt").string().c_str()), 1500000000LL);
+    EXPECT_EQ(File_Modification_Time((folder / "none.txt").string().c_str()), -1);
+    EXPECT_EQ(File_Status_Query((folder / "none.txt").string().c_str()), 1);
+    fs::remove_all(folder);
+}
+
+TEST(SectionProgram, LookedForOnlyOnce)
+{
+    fs::path exec = Test_Folder();
+    fs::create_directories(exec / "Y7-SEKA");
+    std::ofstream(exec / "Y7-SEKA" / "SEKA.EXE") << "x";
+    kwvtest::Reset();
+    kwvtest::Set_Env("EXEC", exec.string().c_str());
+    EXPECT_EQ(Section_Program_Present(), 1);
+    fs::remove_all(exec);
+    EXPECT_EQ(Section_Program_Present(), 1);
+    kwvtest::Reset();
+}
+
+TEST(ExactComparators, DoublesAndPairs)
+{
+    double v[] = { 2, 1e-9, 0, 3 };
+    qsort(v, 4, sizeof v[0], Compare_Double_Asc);
+    EXPECT_EQ(v[0], 0.0);
+    EXPECT_EQ(v[1], 1e-9);
+    qsort(v, 4, sizeof v[0], Compare_Double_Desc);
+    EXPECT_EQ(v[0], 3.0);
+
+    double pairs[][2] = { { 1, 30 }, { 2, 10 }, { 3, 20 } };
+    qsort(pairs, 3, sizeof pairs[0], Compare_Second_Asc);
+    EXPECT_EQ(pairs[0][0], 2.0);
+    EXPECT_EQ(pairs[2][0], 1.0);
+    qsort(pairs, 3, sizeof pairs[0], Compare_Second_Desc);
+    EXPECT_EQ(pairs[0][0], 1.0);
 }
