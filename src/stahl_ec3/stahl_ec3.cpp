@@ -1,12 +1,214 @@
 #include "stahl_ec3/stahl_ec3.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "formkit/posfile.h"
+#include "forms/compforms.h"
+#include "stahl_ec3/inputfile.h"
+#include "stahl_ec3/mainloop.h"
+#include "stahl_ec3/pending_services.h"
+#include "stahl_ec3/prlist.h"
+
+JobRecord JOB;
+int CURRENT_COMPONENT;
+int REFRESH_MODE;
+int IMPORT_FLAG;
+int RESULT_CODE;
+char IDENTIFIER[8];
+char INPUT_SUFFIX[16];
+char PRINT_SUFFIX[16];
+
+/* Name of the product's export file in the TEMP folder. */
+static const char IMPORT_FILE_NAME[] = "Y7-VOLMA#export.dat";
+
+void Print_Usage(const char* program)
+{
+    printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program ? program : "");
+}
+
+/* The identifier becomes the base of file names: at most 7 characters, no
+   folder separators or drive, not starting with '.'. */
+static int _Valid_Identifier(const char* id)
+{
+    size_t n = strlen(id);
+    if (n == 0 || n > 7 || id[0] == '.')
+        return 0;
+    return strpbrk(id, "/\\:") == nullptr;
+}
+
+/* A decimal number of at most 9 digits (no sign). */
+static int _Read_Decimal(const char* text, int* value)
+{
+    size_t n = strlen(text);
+    if (n == 0 || n > 9 || strspn(text, "0123456789") != n)
+        return 0;
+    *value = atoi(text);
+    return 1;
+}
+
+static void _Show_Read_Error(void)
+{
+    Init_Message();
+    Set_Message_Title("Lesefehler");
+    Fill_Message("Die Daten können nicht gelesen werden!");
+    Fill_Message("Der Datenzustand wird auf");
+    Fill_Message("voreingestellte Werte gesetzt!");
+    Draw_Message();
+}
+
+/* The national annex of the job: the legacy section of old files, else the
+   annex named in the file (none: "Deutschland"). */
+static void _Read_Job_Annex(FILE* fp)
+{
+    if (Read_Legacy_NAD_Section(fp))
+        Set_NAD_By_Name(Get_Legacy_NAD_Name());
+    else
+        Read_Active_NAD_Name(fp);
+}
+
+int Load_Job(void)
+{
+    FILE* fp = Open_Prefixed_File(INPUT_SUFFIX, "r");
+    if (fp) {
+        if (Read_Input_File(fp, &JOB, CURRENT_COMPONENT) != 0) {
+            if (REFRESH_MODE) {
+                fclose(fp);
+                return 1;
+            }
+            _Show_Read_Error();
+            Set_Job_Defaults(&JOB, CURRENT_COMPONENT);
+        }
+        _Read_Job_Annex(fp);
+        fclose(fp);
+    } else {
+        Init_Job(&JOB, CURRENT_COMPONENT);
+    }
+    if (!REFRESH_MODE)
+        Job_To_Form(&JOB);
+    return 0;
+}
+
+void Import_Job(void)
+{
+    char path[300];
+    const char* temp = KWVGetEnv("TEMP");
+    if (!temp) {
+        PrintMessage("%s", "Die Daten können nicht importiert werden!");
+        return;
+    }
+    snprintf(path, sizeof path, "%s\\%s", temp, IMPORT_FILE_NAME);
+    FILE* fp = Host_Fopen(path, "r");
+    if (!fp) {
+        PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!");
+        return;
+    }
+    if (Read_Input_File(fp, &JOB, CURRENT_COMPONENT) != 0) {
+        _Show_Read_Error();
+        Set_Job_Defaults(&JOB, CURRENT_COMPONENT);
+    } else {
+        PrintMessage("%s", "Die Daten wurden erfolgreich importiert.");
+    }
+    _Read_Job_Annex(fp);
+    fclose(fp);
+}
+
+void Check_Job(void)
+{
+    Form_To_Job(&JOB);
+    if (IMPORT_FLAG)
+        Import_Job();
+    IMPORT_FLAG = 0;
+    Component_Check(&JOB, CURRENT_COMPONENT, nullptr, 0, 0);
+    Job_To_Form(&JOB);
+}
+
+void Compute_Job(int with_print_list)
+{
+    if (!REFRESH_MODE)
+        Form_To_Job(&JOB);
+    if (with_print_list) {
+        double reserved = JOB.print.graphic ? 16.0 : 6.0;
+        PrintStream* s = Open_Print_List(POSITION_TITLE.code, POSITION_TITLE.name, 1, reserved,
+                                         JOB.print.numbering_suppressed);
+        if (s) {
+            Generate_Print_List(&JOB, CURRENT_COMPONENT, s);
+            Close_Print_List(s);
+        }
+    } else {
+        Generate_Print_List(&JOB, CURRENT_COMPONENT, nullptr);
+    }
+    if (!REFRESH_MODE)
+        Job_To_Form(&JOB);
+}
+
+void Job_To_Form(JobRecord* job)
+{
+    Component_Record_To_Form(job, CURRENT_COMPONENT);
+}
+
+void Form_To_Job(JobRecord* job)
+{
+    Component_Form_To_Record(job, CURRENT_COMPONENT);
+    Load_Table_To_Records();
+}
+
+/* The heap parts of the job start empty. In a fresh process they are; a
+   second start in the same process (the tests) gives back those of the
+   first. */
+static void _Reset_Job_Heap(void)
+{
+    if (JOB.loads)
+        Free_Tracked(__FILE__, __LINE__, "null", JOB.loads);
+    if (JOB.print.remarks)
+        Free_Tracked(__FILE__, __LINE__, "null", JOB.print.remarks);
+    JOB.n_loads = 0;
+    JOB.loads = nullptr;
+    JOB.print.remarks = nullptr;
+}
 
 int Stahl_EC3_Main(int argc, char** argv)
 {
-    if (argc < 5) {
-        printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", argv[0]);
+    int icon = 0;
+    int file_id = 0;
+    const char* program = argc > 0 ? argv[0] : "stahl_ec3";
+
+    if (argc - 1 < 4) {
+        Print_Usage(program);
         return 0;
     }
-    return 0;
+    if (!_Valid_Identifier(argv[1]) || !_Read_Decimal(argv[2], &icon)
+        || !_Read_Decimal(argv[3], &file_id) || Icon_To_Component(icon) < 0) {
+        Print_Usage(program);
+        return 0;
+    }
+    snprintf(IDENTIFIER, sizeof IDENTIFIER, "%s", argv[1]);
+    REFRESH_MODE = (argc > 5 && strcmp(argv[5], "-refresh") == 0) ? 1 : 0;
+    IMPORT_FLAG = 0;
+    RESULT_CODE = 0;
+
+    Set_File_Prefix(IDENTIFIER);
+    snprintf(INPUT_SUFFIX, sizeof INPUT_SUFFIX, "_%02d.INP", file_id);
+    snprintf(PRINT_SUFFIX, sizeof PRINT_SUFFIX, "_%02d.PRL", file_id);
+    snprintf(POSITION_FILE_SUFFIX, sizeof POSITION_FILE_SUFFIX, "_%02d.TXT", file_id);
+    Read_Position_Title(IDENTIFIER);
+
+    if (!KWVGetEnv("EXEC"))
+        return 0;
+
+    Init_Host_Stdio();
+    Init_RFont();
+
+    _Reset_Job_Heap();
+    Init_NAD_Hook(4);
+    CURRENT_COMPONENT = Icon_To_Component(icon);
+
+    if (REFRESH_MODE) {
+        if (Load_Job() == 0)
+            Compute_Job(1);
+        return 1;
+    }
+    RESULT_CODE = Run_Interactive();
+    return RESULT_CODE;
 }

@@ -1,8 +1,32 @@
 #ifndef STAHL_EC3_STAHL_EC3_H
 #define STAHL_EC3_STAHL_EC3_H
 
-/* Start-up of the module: command line, file names, batch or interactive run.
-   The result is the exit code the host expects. */
+/* Start-up of the module: command line, file names, batch or interactive
+   run, and the job operations that load, check and compute the one job.
+   The result of Stahl_EC3_Main is the exit code the host expects. */
+
+#include "stahl_ec3/job.h"
+
 int Stahl_EC3_Main(int argc, char** argv);
+
+/* The values of the run. */
+extern JobRecord JOB;
+extern int CURRENT_COMPONENT;
+extern int REFRESH_MODE;                /* "-refresh": batch, nothing shown */
+extern int IMPORT_FLAG;                 /* Check_Job imports first */
+extern int RESULT_CODE;                 /* 1 once the job was saved */
+extern char IDENTIFIER[8];              /* "Bauteilkennung", file-name base */
+extern char INPUT_SUFFIX[16];           /* "_%02d.INP" */
+extern char PRINT_SUFFIX[16];           /* "_%02d.PRL" */
+
+void Print_Usage(const char* program);
+
+/* 0, or 1 when a read error ended a batch run (exit code 1 at once). */
+int Load_Job(void);
+void Import_Job(void);
+void Check_Job(void);
+void Compute_Job(int with_print_list);
+void Job_To_Form(JobRecord* job);
+void Form_To_Job(JobRecord* job);
 
 #endif

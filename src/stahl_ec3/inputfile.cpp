@@ -1,0 +1,172 @@
+#include "stahl_ec3/inputfile.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "stahl_ec3/pending_services.h"
+
+int Write_Input_File(FILE* fp, JobRecord* job, int component)
+{
+    if (!fp || !job)
+        return 1;
+    if (fprintf(fp, " %d\n", INPUT_FILE_VERSION) < 0)
+        return 1;
+    if (fprintf(fp, " %d %d\n", job->edition, job->proof) < 0)
+        return 1;
+    if (Component_Write(fp, job, component) != 0)
+        return 1;
+    if (Write_PrintControl(fp, &job->print) != 0)
+        return 1;
+    return Write_Load_Block(fp, job);
+}
+
+int Read_Input_File(FILE* fp, JobRecord* job, int component)
+{
+    int version = 0;
+    if (!fp || !job)
+        return 1;
+    Init_Job(job, component);
+    if (fscanf(fp, "%d", &version) != 1)
+        return 1;
+    if (version < 0) {
+        /* a file that asks for the component's default job */
+        job->edition = EDITION_2025;
+        Set_Edition(EDITION_2025);
+        Component_Defaults(job, component);
+        return 0;
+    }
+    if (!Check_Block_Version(version, INPUT_FILE_VERSION, 0))
+        return 1;
+    if (version > 1) {
+        if (fscanf(fp, "%d", &job->edition) != 1)
+            return 1;
+        Set_Edition(job->edition);
+    }
+    if (fscanf(fp, "%d", &job->proof) != 1)
+        return 1;
+    if (version == 0) {
+        /* obsolete partial-factor block of version-0 files: read and dropped */
+        PartialFactors scratch;
+        memset(&scratch, 0, sizeof scratch);
+        if (Read_Partial_Factors(fp, &scratch) != 0)
+            return 1;
+    }
+    if (Component_Read(fp, job, component) != 0)
+        return 1;
+    if (Read_PrintControl(fp, &job->print) != 0)
+        return 1;
+    if (version <= 1) {
+        job->print.intermediate_results = 1;
+        job->print.sketches = 1;
+    }
+    return Read_Load_Block(fp, job, component);
+}
+
+int Write_Load_Block(FILE* fp, JobRecord* job)
+{
+    if (!fp || !job)
+        return 1;
+    if (fprintf(fp, " %d\n", LOAD_BLOCK_VERSION) < 0)
+        return 1;
+    int count = job->loads ? job->n_loads : 0;
+    if (count < 0)
+        count = 0;
+    if (fprintf(fp, " %d\n", count) < 0)
+        return 1;
+    for (int i = 0; i < count; i++) {
+        LoadRecord* l = &job->loads[i];
+        /* The name always makes one token of 40 characters: padded with
+           blanks, every blank written as '~'. */
+        char token[LOAD_NAME_MAX + 1];
+        l->name[sizeof l->name - 1] = '\0';
+        snprintf(token, sizeof token, "%-40.40s", l->name);
+        for (char* p = token; *p; p++)
+            if (*p == ' ')
+                *p = '~';
+        if (fprintf(fp, " %s\n", token) < 0)
+            return 1;
+        for (int k = 0; k < 3; k++)
+            if (fprintf(fp, " %lf", l->values[k]) < 0)
+                return 1;
+        fprintf(fp, "\n");
+        l->name[LOAD_NAME_MAX] = '\0';
+        Trim_Blanks(l->name);
+    }
+    return 0;
+}
+
+/* Reads one name token into the 48-byte field: the first 40 characters are
+   kept, the rest of a longer token is skipped. */
+static int _Read_Load_Name(FILE* fp, char* name)
+{
+    char token[LOAD_NAME_MAX + 1];
+    if (fscanf(fp, "%40s", token) != 1)
+        return 1;
+    int c;
+    while ((c = fgetc(fp)) != EOF && c != ' ' && c != '\t' && c != '\n' && c != '\r'
+           && c != '\v' && c != '\f')
+        ;
+    if (c != EOF)
+        ungetc(c, fp);
+    snprintf(name, 48, "%s", token);
+    Tilde_To_Blank(name);
+    Trim_Blanks(name);
+    return 0;
+}
+
+/* Load blocks of version 0 and below stored other quantities. */
+static void _Convert_Old_Loads(LoadRecord* l, const JobRecord* job, int component)
+{
+    if (component == 19) {
+        /* weld: the old block held twice the design force */
+        for (int k = 0; k < 3; k++)
+            l->values[k] *= 0.5;
+    } else if (component == 20) {
+        /* haunched beam: the old block held the force along the beam flange
+           and a vertical force; now the force in the haunch flange */
+        double alpha = job->haunched_beam.alpha_v * M_PI / 180.0;
+        l->values[0] = l->values[0] / cos(alpha);
+        double from_vertical = l->values[1] / tan(alpha);
+        if (from_vertical > l->values[0])
+            l->values[0] = from_vertical;
+        l->values[1] = 0.0;
+    }
+}
+
+int Read_Load_Block(FILE* fp, JobRecord* job, int component)
+{
+    int version = 0;
+    int count = 0;
+    if (!fp || !job)
+        return 1;
+    if (fscanf(fp, "%d", &version) != 1)
+        return 1;
+    if (!Check_Block_Version(version, LOAD_BLOCK_VERSION, 0))
+        return 1;
+    if (fscanf(fp, "%d", &count) != 1)
+        return 1;
+    if (job->loads)
+        Free_Tracked(__FILE__, __LINE__, "null", job->loads);
+    job->loads = nullptr;
+    if (count < 0 || count > LOAD_COUNT_MAX) {
+        job->n_loads = 0;
+        return 1;
+    }
+    job->n_loads = count;
+    if (count < 1)
+        return 0;
+    job->loads = (LoadRecord*)Calloc_Tracked(__FILE__, __LINE__, "null", (size_t)count,
+                                             sizeof(LoadRecord));
+    if (!job->loads)
+        Abort_Out_Of_Memory();
+    for (int i = 0; i < count; i++) {
+        LoadRecord* l = &job->loads[i];
+        if (_Read_Load_Name(fp, l->name) != 0)
+            return 1;
+        if (fscanf(fp, "%lf %lf %lf", &l->values[0], &l->values[1], &l->values[2]) != 3)
+            return 1;
+        if (version <= 0)
+            _Convert_Old_Loads(l, job, component);
+    }
+    return 0;
+}
