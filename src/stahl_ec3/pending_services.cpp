@@ -9,13 +9,17 @@
 
 #include "stahl_ec3/stahl_ec3.h"
 
-const char* const LINE_LEAD = "";
-int EC3_NOTICE_PENDING;
-int ACTIVE_EDITION;
+/* weak, so that the owners' versions take precedence as they land */
+#define PENDING_WEAK __attribute__((weak))
+
+extern const char LINE_LEAD[];
+PENDING_WEAK extern const char LINE_LEAD[] = "";
+PENDING_WEAK int EC3_NOTICE_PENDING;
+PENDING_WEAK int ACTIVE_EDITION;
 
 static int text_state;          /* 0 closed, 2 line start, 3 mid-line */
 
-int Print_List_Text(PrintStream* s, const char* format, ...)
+PENDING_WEAK int Print_List_Text(PrintStream* s, const char* format, ...)
 {
     char buffer[1000];
     va_list ap;
@@ -37,7 +41,7 @@ int Print_List_Text(PrintStream* s, const char* format, ...)
     return 0;
 }
 
-int End_Print_List_Text(PrintStream* s)
+PENDING_WEAK int End_Print_List_Text(PrintStream* s)
 {
     if (!s || text_state == 0)
         return -1;
@@ -48,17 +52,17 @@ int End_Print_List_Text(PrintStream* s)
     return 0;
 }
 
-void New_Print_Paragraph(void) {}
-void Add_Paragraph_Space(double) {}
-void Init_Host_Stdio(void) {}
+PENDING_WEAK void New_Print_Paragraph(void) {}
+PENDING_WEAK void Add_Paragraph_Space(double) {}
+PENDING_WEAK void Init_Host_Stdio(void) {}
 
-void Set_Edition(int edition)
+PENDING_WEAK void Set_Edition(int edition)
 {
     ACTIVE_EDITION = edition;
     Set_Standards_Edition(edition);
 }
 
-int Check_Block_Version(int stored, int supported, int)
+PENDING_WEAK int Check_Block_Version(int stored, int supported, int)
 {
     if (stored <= supported || stored > 9998)
         return 1;
@@ -68,7 +72,7 @@ int Check_Block_Version(int stored, int supported, int)
     return 0;
 }
 
-int Tilde_To_Blank(char* text)
+PENDING_WEAK int Tilde_To_Blank(char* text)
 {
     int other = 0;
     for (char* p = text; *p; p++) {
@@ -80,7 +84,7 @@ int Tilde_To_Blank(char* text)
     return other;
 }
 
-int Trim_Blanks(char* text)
+PENDING_WEAK int Trim_Blanks(char* text)
 {
     if (!text || !text[0])
         return 0;
@@ -94,27 +98,27 @@ int Trim_Blanks(char* text)
     return 1;
 }
 
-void Print_User_Comment(PrintStream* s, const char* text)
+PENDING_WEAK void Print_User_Comment(PrintStream* s, const char* text)
 {
     Print_List_Text(s, "%s\n", text);
 }
 
 static char prefix[261];
 
-const char* Set_File_Prefix(const char* path)
+PENDING_WEAK const char* Set_File_Prefix(const char* path)
 {
     snprintf(prefix, sizeof prefix, "%s", path ? path : "");
     return prefix;
 }
 
-FILE* Open_Prefixed_File(const char* suffix, const char* mode)
+PENDING_WEAK FILE* Open_Prefixed_File(const char* suffix, const char* mode)
 {
     char name[300];
     snprintf(name, sizeof name, "%s%s", prefix, suffix ? suffix : "");
     return Host_Fopen(name, mode);
 }
 
-char* Build_Prefixed_Path(char* buffer, const char* suffix, int size)
+PENDING_WEAK char* Build_Prefixed_Path(char* buffer, const char* suffix, int size)
 {
     if (!buffer)
         return nullptr;
@@ -122,36 +126,16 @@ char* Build_Prefixed_Path(char* buffer, const char* suffix, int size)
     return n < size ? buffer : nullptr;
 }
 
-void Abort_Out_Of_Memory(void)
+PENDING_WEAK void Abort_Out_Of_Memory(void)
 {
     exit(0);
 }
 
-const char* KWVGetEnv(const char* name)
-{
-    const char* v = getenv(name);
-    return (v && v[0]) ? v : nullptr;
-}
-
-int CurOb_Application_Number(void) { return 152; }
-void Init_RFont(void) {}
-int PENDING_MESSAGES;
-void PrintMessage(const char*, ...) { PENDING_MESSAGES++; }
-void Init_Message(void) { PENDING_MESSAGES++; }
-void Set_Message_Title(const char*) {}
-void Fill_Message(const char*) {}
-void Draw_Message(void) {}
-
-FILE* Host_Fopen(const char* path, const char* mode)
-{
-    return fopen(path, mode);
-}
-
 static char nad_name[100] = "";
 
-void Init_NAD_Hook(int) {}
+PENDING_WEAK void Init_NAD_Hook(int) {}
 
-int Set_NAD_By_Name(const char* name)
+PENDING_WEAK int Set_NAD_By_Name(const char* name)
 {
     if (name && strcmp(name, "EC-Standardparameter") == 0)
         snprintf(nad_name, sizeof nad_name, "%s", name);
@@ -160,32 +144,32 @@ int Set_NAD_By_Name(const char* name)
     return 0;
 }
 
-int Read_Legacy_NAD_Section(FILE*) { return 0; }
-const char* Get_Legacy_NAD_Name(void) { return "*** unbekannt ***"; }
+PENDING_WEAK int Read_Legacy_NAD_Section(FILE*) { return 0; }
+PENDING_WEAK const char* Get_Legacy_NAD_Name(void) { return "*** unbekannt ***"; }
 
-void Read_Active_NAD_Name(FILE* fp)
+PENDING_WEAK void Read_Active_NAD_Name(FILE* fp)
 {
     Set_NAD_By_Name(nullptr);
     (void)fp;
 }
 
-void Write_Active_NAD_Name(FILE* fp)
+PENDING_WEAK void Write_Active_NAD_Name(FILE* fp)
 {
     if (!nad_name[0])
         Set_NAD_By_Name(nullptr);
     fprintf(fp, "\n\nACTIV_NADNAME\n«%s»\n", nad_name);
 }
 
-const char* Get_NAD_Display_Name(void)
+PENDING_WEAK const char* Get_NAD_Display_Name(void)
 {
     if (!nad_name[0])
         Set_NAD_By_Name(nullptr);
     return nad_name;
 }
 
-void Set_Standards_Edition(int) {}
+PENDING_WEAK void Set_Standards_Edition(int) {}
 
-int Read_Partial_Factors(FILE* fp, PartialFactors* pf)
+PENDING_WEAK int Read_Partial_Factors(FILE* fp, PartialFactors* pf)
 {
     int version = 0;
     if (!fp || !pf || fscanf(fp, "%d", &version) != 1 || !Check_Block_Version(version, 3, 0))

@@ -7,6 +7,8 @@
 #include <cstdio>
 
 #include "kwvlib/kwvmem.h"
+#include "platform/hostfs.h"
+#include "platform/vodudiredu.h"
 
 typedef FILE PrintStream;
 
@@ -16,7 +18,7 @@ int End_Print_List_Text(PrintStream* s);
 void New_Print_Paragraph(void);
 void Add_Paragraph_Space(double space);
 void Init_Host_Stdio(void);
-extern const char* const LINE_LEAD;
+extern const char LINE_LEAD[];
 extern int EC3_NOTICE_PENDING;
 extern int ACTIVE_EDITION;
 void Set_Edition(int edition);
@@ -30,17 +32,6 @@ const char* Set_File_Prefix(const char* path);
 FILE* Open_Prefixed_File(const char* suffix, const char* mode);
 char* Build_Prefixed_Path(char* buffer, const char* suffix, int size);
 void Abort_Out_Of_Memory(void);
-
-/* host */
-const char* KWVGetEnv(const char* name);
-int CurOb_Application_Number(void);
-void Init_RFont(void);
-void PrintMessage(const char* format, ...);
-void Init_Message(void);
-void Set_Message_Title(const char* title);
-void Fill_Message(const char* line);
-void Draw_Message(void);
-FILE* Host_Fopen(const char* path, const char* mode);
 
 /* national annexes and materials */
 void Init_NAD_Hook(int value);

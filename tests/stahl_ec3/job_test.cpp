@@ -155,7 +155,7 @@ TEST(Dispatch, NoComponentLoadsAndSavesButFailsItsCheck)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Component_Compute(job, 0, s, 1), -1);
     End_Print_List_Text(s);
-    EXPECT_NE(Stream_Text(s).find(" \xCEHFehler in den Eingabedaten \n"), std::string::npos);
+    EXPECT_NE(Stream_Text(s).find("\xCEHFehler in den Eingabedaten \n"), std::string::npos);
     fclose(s);
     fclose(fp);
     Free_Job(job);

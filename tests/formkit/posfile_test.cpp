@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "formkit/posfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/* A unique folder under TEMP for the files of one test. */
+std::string Make_Test_Dir()
+{
+    const char* temp = getenv("TEMP");
+    std::string base = (temp && temp[0]) ? temp : fs::temp_directory_path().string();
+    std::string pattern = base + "/posfile_XXXXXX";
+    std::string dir = pattern;
+    if (!mkdtemp(&dir[0]))
+        return "";
+    return dir;
+}
+
+void Write_File(const std::string& path, const std::string& content)
+{
+    FILE* fp = fopen(path.c_str(), "wb");
+    ASSERT_NE(fp, nullptr);
+    fwrite(content.data(), 1, content.size(), fp);
+    fclose(fp);
+}
+
+struct PositionCase {
+    const char* content;
+    int result;
+    const char* code;
+    const char* name;
+};
+
+const PositionCase CASES[] = {
+    { "A01:Hallenstuetze1\n", 0, "A01", "Hallenstuetze1" },
+    { "A01:Hallenstuetze1", 0, "A01", "Hallenstuetze1" },
+    { "POS12345678\n", 0, "POS123", "" },
+    { "Kopf\nPOS12345678901\nRahmenecke Achse 3\n", 0, "POS123", "Rahmenecke Achse 3" },
+    { "Kopf\nB2\n"
+      "12345678901234567890123456789012345678901234567890123456789012345678901234567890\n",
+      0, "B2", "12345678901234567890123456789012345678901234567890" },
+    { "ABCDEFGH:Name\n", 0, "ABCDEF", "Name" },
+    { "Kopf\nB2\n", 1, "B2", "" },
+    { "", 1, "", "" },
+};
+
+} // namespace
+
+TEST(PositionFile, LayoutsWithLfAndCrlf)
+{
+    std::string dir = Make_Test_Dir();
+    ASSERT_FALSE(dir.empty());
+    for (const PositionCase& c : CASES) {
+        std::string lf = c.content;
+        std::string crlf;
+        for (char ch : lf) {
+            if (ch == '\n')
+                crlf += '\r';
+            crlf += ch;
+        }
+        for (const std::string& content : { lf, crlf }) {
+            std::string path = dir + "/KNOT_03.TXT";
+            Write_File(path, content);
+            EXPECT_EQ(Read_Position_File(path.c_str()), c.result) << content;
+            EXPECT_STREQ(POSITION_TITLE.code, c.code) << content;
+            EXPECT_STREQ(POSITION_TITLE.name, c.name) << content;
+        }
+    }
+    fs::remove_all(dir);
+}
+
+TEST(PositionFile, NameFromFirstFourCharactersOfTheIdentifier)
+{
+    std::string dir = Make_Test_Dir();
+    ASSERT_FALSE(dir.empty());
+    fs::path old = fs::current_path();
+    fs::current_path(dir);
+    snprintf(POSITION_FILE_SUFFIX, sizeof POSITION_FILE_SUFFIX, "_%02d.TXT", 3);
+
+    Write_File("KNOT_03.TXT", "A01:Hallenstuetze1\n");
+    EXPECT_EQ(Read_Position_Title("KNOTEN1"), 0);
+    EXPECT_STREQ(POSITION_TITLE.code, "A01");
+    EXPECT_STREQ(POSITION_TITLE.name, "Hallenstuetze1");
+
+    Write_File("AB_03.TXT", "X:kurz\n");
+    EXPECT_EQ(Read_Position_Title("AB"), 0);
+    EXPECT_STREQ(POSITION_TITLE.name, "kurz");
+
+    EXPECT_EQ(Read_Position_Title("NONE1"), 1);
+    EXPECT_STREQ(POSITION_TITLE.code, "");
+    EXPECT_STREQ(POSITION_TITLE.name, "");
+
+    fs::current_path(old);
+    fs::remove_all(dir);
+}

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "formkit/posfile.h"
+#include "platform/testhooks.h"
+#include "stahl_ec3/inputfile.h"
+#include "stahl_ec3/pending_services.h"
+#include "stahl_ec3/stahl_ec3.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string BIN = STAHL_EC3_BIN;
+
+std::string Make_Test_Dir()
+{
+    const char* temp = getenv("TEMP");
+    std::string base = (temp && temp[0]) ? temp : fs::temp_directory_path().string();
+    std::string dir = base + "/startup_XXXXXX";
+    if (!mkdtemp(&dir[0]))
+        return "";
+    return dir;
+}
+
+std::string Read_File(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void Write_File(const std::string& path, const std::string& content)
+{
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+std::string Quote(const std::string& s)
+{
+    std::string q = "'";
+    for (char c : s) {
+        if (c == '\'')
+            q += "'\\''";
+        else
+            q += c;
+    }
+    return q + "'";
+}
+
+struct RunResult {
+    int rc;
+    std::string out;
+};
+
+/* Runs the program in dir; env is put in front of the command as given
+   ("EXEC=d" or "env -u EXEC"). */
+RunResult Run_Program(const std::string& dir, const std::string& env, const std::string& args)
+{
+    std::string cmd = "cd " + Quote(dir) + " && " + env + " " + Quote(BIN) + " " + args
+                      + " >" + Quote(dir + "/.stdout") + " 2>&1; echo $? >" + Quote(dir + "/.rc");
+    int status = std::system(cmd.c_str());
+    (void)status;
+    RunResult r;
+    r.rc = atoi(Read_File(dir + "/.rc").c_str());
+    r.out = Read_File(dir + "/.stdout");
+    fs::remove(dir + "/.rc");
+    fs::remove(dir + "/.stdout");
+    return r;
+}
+
+std::vector<std::string> Files_In(const std::string& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    return names;
+}
+
+struct TestDir {
+    std::string path;
+    TestDir() : path(Make_Test_Dir()) {}
+    ~TestDir() { fs::remove_all(path); }
+};
+
+} // namespace
+
+TEST(StartUp, FewerThanFourArgumentsPrintTheUsage)
+{
+    TestDir d;
+    ASSERT_FALSE(d.path.empty());
+    RunResult r = Run_Program(d.path, "EXEC=d", "A 11 1");
+    EXPECT_EQ(r.rc, 0);
+    EXPECT_EQ(r.out, "usage: " + BIN + " Bauteilkennung Icon-Id File-Id Pos-Id\n");
+    EXPECT_TRUE(Files_In(d.path).empty());
+}
+
+TEST(StartUp, WithoutExecNothingHappens)
+{
+    TestDir d;
+    RunResult r = Run_Program(d.path, "env -u EXEC", "A 11 1 0 -refresh");
+    EXPECT_EQ(r.rc, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_TRUE(Files_In(d.path).empty());
+    r = Run_Program(d.path, "EXEC=", "A 11 1 0 -refresh");      /* empty counts as missing */
+    EXPECT_EQ(r.rc, 0);
+    EXPECT_TRUE(Files_In(d.path).empty());
+}
+
+TEST(StartUp, UnusableArgumentsAreRefusedWithTheUsage)
+{
+    const char* const refused[] = {
+        "ABCDEFGH 11 1 0", "../x 11 1 0", "'a/b' 11 1 0", "'C:x' 11 1 0", ".A 11 1 0",
+        "'' 11 1 0", "A 9 1 0", "A 26 1 0", "A 1x 1 0", "A 11 x 0", "A 11 -1 0",
+    };
+    TestDir d;
+    for (const char* args : refused) {
+        RunResult r = Run_Program(d.path, "EXEC=d", std::string(args) + " -refresh");
+        EXPECT_EQ(r.rc, 0) << args;
+        EXPECT_EQ(r.out, "usage: " + BIN + " Bauteilkennung Icon-Id File-Id Pos-Id\n") << args;
+        EXPECT_TRUE(Files_In(d.path).empty()) << args;
+    }
+}
+
+TEST(StartUp, BatchRunWithoutInputFileWritesThePrintList)
+{
+    TestDir d;
+    RunResult r = Run_Program(d.path, "EXEC=d", "A 23 2 0 -refresh");
+    EXPECT_EQ(r.rc, 1);
+    EXPECT_EQ(r.out, "");
+    std::string prl = Read_File(d.path + "/A_02.PRL");
+    EXPECT_NE(prl.find(" Gk 19, Schwei\xE1naht\n"), std::string::npos) << prl;
+}
+
+TEST(StartUp, BatchRunEndsAtOnceOnAReadError)
+{
+    TestDir d;
+    Write_File(d.path + "/A_02.INP", " 3\n");
+    RunResult r = Run_Program(d.path, "EXEC=d", "A 23 2 0 -refresh");
+    EXPECT_EQ(r.rc, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(fs::exists(d.path + "/A_02.PRL"));
+}
+
+TEST(StartUp, BatchRunReadsInputAndPositionFile)
+{
+    TestDir d;
+    Write_File(d.path + "/ABCD_03.INP",
+               " 2\n 1 0\n 8\n 7\n 1 0 0 1 1 0.000000 0 1 1 1 1 1 0 0 0.000000\n 0\n 1\n 0\n");
+    Write_File(d.path + "/ABCD_03.TXT", "K1:Stirnblechstoss\n");
+    RunResult r = Run_Program(d.path, "EXEC=d", "ABCD 12 3 9 -refresh");
+    EXPECT_EQ(r.rc, 1);
+    std::string prl = Read_File(d.path + "/ABCD_03.PRL");
+    EXPECT_NE(prl.find("#CONTENTS\n POS. K1: Stirnblechstoss\n"), std::string::npos) << prl;
+    EXPECT_NE(prl.find("Gk 2, St\x81tzensteg mit Querdruckbeanspruchung\n"), std::string::npos) << prl;
+}
+
+TEST(StartUp, RefreshCountsOnlyAsFifthArgument)
+{
+    TestDir d;
+    RunResult r = Run_Program(d.path, "EXEC=d", "A 23 2 -refresh");
+    EXPECT_EQ(r.rc, 0);                         /* an interactive start */
+    EXPECT_FALSE(fs::exists(d.path + "/A_02.PRL"));
+    r = Run_Program(d.path, "EXEC=d", "A 23 2 0 refresh");
+    EXPECT_EQ(r.rc, 0);
+    EXPECT_FALSE(fs::exists(d.path + "/A_02.PRL"));
+}
+
+/* In-process: a batch run never shows a message box, not even for a file
+   that is newer than the program. */
+TEST(StartUpInProcess, BatchReadErrorShowsNothing)
+{
+    TestDir d;
+    fs::path old = fs::current_path();
+    fs::current_path(d.path);
+    Write_File("A_02.INP", " 3\n");
+    kwvtest::Reset();
+    kwvtest::Set_Env("EXEC", "d");
+    char a0[] = "stahl_ec3", a1[] = "A", a2[] = "23", a3[] = "2", a4[] = "0", a5[] = "-refresh";
+    char* argv[] = { a0, a1, a2, a3, a4, a5, nullptr };
+    EXPECT_EQ(Stahl_EC3_Main(6, argv), 1);
+    EXPECT_TRUE(kwvtest::Messages().empty());
+    EXPECT_FALSE(fs::exists("A_02.PRL"));
+    fs::current_path(old);
+    kwvtest::Reset();
+}
+
+/* Interactive loading of an unreadable file: the "Lesefehler" box, then the
+   default job. */
+TEST(StartUpInProcess, InteractiveReadErrorShowsTheBoxAndSetsDefaults)
+{
+    TestDir d;
+    Write_File(d.path + "/A_02.INP", " 2\n 0 0\n 4\n 7\n x\n");
+    kwvtest::Reset();
+    Set_File_Prefix((d.path + "/A").c_str());
+    snprintf(INPUT_SUFFIX, sizeof INPUT_SUFFIX, "_02.INP");
+    CURRENT_COMPONENT = 19;
+    REFRESH_MODE = 0;
+    EXPECT_EQ(Load_Job(), 0);
+    EXPECT_EQ(JOB.edition, EDITION_2025);
+    bool found = false;
+    for (const kwvtest::MessageRecord& m : kwvtest::Messages()) {
+        if (m.title != "Lesefehler")
+            continue;
+        found = true;
+        ASSERT_EQ(m.lines.size(), 3u);
+        EXPECT_EQ(m.lines[0], "Die Daten k\x94nnen nicht gelesen werden!");
+        EXPECT_EQ(m.lines[1], "Der Datenzustand wird auf");
+        EXPECT_EQ(m.lines[2], "voreingestellte Werte gesetzt!");
+    }
+    EXPECT_TRUE(found);
+    kwvtest::Reset();
+}
+
+/* Every sample design item runs in batch mode and gets its print list. */
+TEST(Examples, EveryItemRunsInBatchMode)
+{
+    fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    int items = 0;
+    for (const auto& e : fs::directory_iterator(examples)) {
+        std::string name = e.path().filename().string();
+        if (e.path().extension() != ".INP" || name[0] != 'K')
+            continue;
+        std::string stem = e.path().stem().string();            /* K<icon>_NN */
+        size_t us = stem.find('_');
+        ASSERT_NE(us, std::string::npos) << name;
+        std::string ident = stem.substr(0, us);
+        int icon = atoi(ident.c_str() + 1);
+        int file_id = atoi(stem.c_str() + us + 1);
+        TestDir d;
+        fs::copy_file(e.path(), d.path + "/" + name);
+        fs::path txt = e.path();
+        txt.replace_extension(".TXT");
+        if (fs::exists(txt))
+            fs::copy_file(txt, d.path + "/" + stem + ".TXT");
+        RunResult r = Run_Program(d.path, "EXEC=" + Quote(std::string(STAHL_SOURCE_DIR) + "/exec"),
+                            ident + " " + std::to_string(icon) + " " + std::to_string(file_id)
+                                + " 0 -refresh");
+        EXPECT_EQ(r.rc, 1) << name;
+        std::string prl = Read_File(d.path + "/" + stem + ".PRL");
+        int component = Icon_To_Component(icon);
+        std::string title = "Gk " + std::to_string(component) + ", " + Component_Title(component, 0);
+        EXPECT_NE(prl.find(title), std::string::npos) << name << "\n" << prl;
+        items++;
+    }
+    EXPECT_GE(items, 1);
+}
