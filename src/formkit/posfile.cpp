@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "stahl_ec3/pending_services.h"
+#include "platform/hostfs.h"
 
 PositionTitle POSITION_TITLE;
 char POSITION_FILE_SUFFIX[16];

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "kwvlib/kwvmem.h"
+#include "material/partial_factors.h"
 #include "stahl_ec3/pending_services.h"
+#include "stahl_ec3/verdict.h"
 
 int Write_Input_File(FILE* fp, JobRecord* job, int component)
 {

@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "stahl_ec3/pending_services.h"
+#include "stahl_ec3/textout.h"
+#include "stahl_ec3/verdict.h"
 
 /* Icon numbers 10..25 of the host. Component numbers are those of
    EN 1993-1-8 Table 6.1; 15 is the end-plate splice with a thermal

@@ -1,7 +1,8 @@
 #include "stahl_ec3/prlist.h"
 
-#include "stahl_ec3/pending_services.h"
+#include "kwvlib/kwvfile.h"
 #include "stahl_ec3/stahl_ec3.h"
+#include "stahl_ec3/textout.h"
 
 PrintStream* Open_Print_List(const char* code, const char* name, int no_new_page,
                              double reserved_cm, int numbering_suppressed)

@@ -2,7 +2,11 @@
 
 #include <cstring>
 
+#include "kwvlib/kwvmem.h"
+#include "platform/vodudiredu.h"
 #include "stahl_ec3/pending_services.h"
+#include "stahl_ec3/textout.h"
+#include "stahl_ec3/verdict.h"
 
 /* Module codes and numbers of the host applications 150..181. This module is
    application 152: code "MA" (designation Y7-VOLMA), number 03 (version

@@ -5,11 +5,17 @@
 #include <cstring>
 
 #include "formkit/posfile.h"
+#include "kwvlib/kwvfile.h"
+#include "kwvlib/kwvmem.h"
+#include "nad/nad.h"
+#include "nad/nad_infile.h"
+#include "platform/hostfs.h"
+#include "platform/vodudiredu.h"
 #include "forms/compforms.h"
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/mainloop.h"
-#include "stahl_ec3/pending_services.h"
 #include "stahl_ec3/prlist.h"
+#include "stahl_ec3/textout.h"
 
 JobRecord JOB;
 int CURRENT_COMPONENT;

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "stahl_ec3/inputfile.h"
-#include "stahl_ec3/pending_services.h"
+#include "kwvlib/kwvfile.h"
+#include "stahl_ec3/textout.h"
+#include "stahl_ec3/verdict.h"
 
 namespace {
 

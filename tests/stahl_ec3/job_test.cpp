@@ -7,7 +7,9 @@
 
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/stub_hooks.h"
-#include "stahl_ec3/pending_services.h"
+#include "kwvlib/kwvfile.h"
+#include "stahl_ec3/textout.h"
+#include "stahl_ec3/verdict.h"
 
 namespace {
 
@@ -151,11 +153,13 @@ TEST(Dispatch, NoComponentLoadsAndSavesButFailsItsCheck)
     EXPECT_EQ(Component_Check(job, 0, nullptr, 0, 0), -1);
     EXPECT_EQ(Component_Compute(job, 0, nullptr, 1), -1);
 
+    Init_Host_Stdio();
+    Reset_Text_Writer();
     FILE* s = tmpfile();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Component_Compute(job, 0, s, 1), -1);
     End_Print_List_Text(s);
-    EXPECT_NE(Stream_Text(s).find("\xCEHFehler in den Eingabedaten \n"), std::string::npos);
+    EXPECT_NE(Stream_Text(s).find("\n \xCEHFehler in den Eingabedaten \n"), std::string::npos);
     fclose(s);
     fclose(fp);
     Free_Job(job);

@@ -11,7 +11,9 @@
 #include "formkit/posfile.h"
 #include "platform/testhooks.h"
 #include "stahl_ec3/inputfile.h"
-#include "stahl_ec3/pending_services.h"
+#include "kwvlib/kwvfile.h"
+#include "stahl_ec3/textout.h"
+#include "stahl_ec3/verdict.h"
 #include "stahl_ec3/stahl_ec3.h"
 
 namespace fs = std::filesystem;

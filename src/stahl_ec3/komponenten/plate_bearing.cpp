@@ -3,7 +3,8 @@
 #include <cstring>
 
 #include "stahl_ec3/komponenten/stub_hooks.h"
-#include "stahl_ec3/pending_services.h"
+#include "stahl_ec3/textout.h"
+#include "stahl_ec3/verdict.h"
 
 void Plate_Bearing_Init(PlateBearingRecord* rec)
 {
