@@ -1,0 +1,257 @@
+#include "fasteners/fastener.h"
+#include "capture.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+class FastenerDeriveTest : public ::testing::Test {
+protected:
+    void SetUp() override { Set_Edition(EDITION_2010); Set_NA_DE(0); Reset_Messages(); }
+    void TearDown() override { Set_Edition(EDITION_2010); Set_NA_DE(0); }
+
+    /* the default M20 10.9 HV bolt, changed by the test before deriving */
+    static FastenerRecord Bolt()
+    {
+        FastenerRecord f;
+        Set_Fastener_Record_Defaults(&f);
+        return f;
+    }
+};
+
+TEST_F(FastenerDeriveTest, CountersunkBoltCannotBePreloaded)
+{
+    FastenerRecord f = Bolt();
+    f.countersunk = 1;
+    CaptureStream cap;
+    EXPECT_EQ(Derive_Fastener_Record(&f, cap.Stream(), 1), 0);
+    EXPECT_EQ(cap.Text(), "Senkschraube: Vorspannung der Schraube nicht m\x94glich\n");
+    EXPECT_EQ(f.hv_set, 0);
+    EXPECT_EQ(f.preloaded, 0);
+    EXPECT_EQ(f.slip_resistant, 0);
+    /* ordinary M20 head after a single call */
+    EXPECT_EQ(f.s, 30.0);
+    EXPECT_EQ(f.e, 32.95);
+    EXPECT_EQ(f.washer_t, 3.0);
+    EXPECT_EQ(f.head_k, 12.5);
+    EXPECT_EQ(f.nut_m, 19.0);
+    EXPECT_EQ(Message_Count(), 1);
+    /* a second derivation gives the same record */
+    FastenerRecord g = f;
+    EXPECT_EQ(Derive_Fastener_Record(&g, nullptr, 0), 0);
+    EXPECT_EQ(Compare_Fastener_Records(&f, &g), 1);
+}
+
+TEST_F(FastenerDeriveTest, CountersunkDepthsReplaceHeadAndNut)
+{
+    FastenerRecord f = Bolt();
+    f.hv_set = 0; f.countersunk = 1; f.t_ks = 8; f.t_ms = 6;
+    Derive_Fastener_Record(&f, nullptr, 0);
+    EXPECT_EQ(f.head_k, 8.0);
+    EXPECT_EQ(f.nut_m, 6.0);
+    /* d_m = (s + e) / 2 of the ordinary M20 head */
+    EXPECT_NEAR(f.d_m_countersunk, (30 + 32.95) / 2, 1e-9);
+    Set_Edition(EDITION_2025);
+    f.t_ms = 6;
+    Derive_Fastener_Record(&f, nullptr, 0);
+    EXPECT_EQ(f.t_ms, 0.0);
+    EXPECT_EQ(f.nut_m, 19.0);
+}
+
+TEST_F(FastenerDeriveTest, FitBoltAndHoles)
+{
+    FastenerRecord f = Bolt();
+    f.size_index = SIZE_M16; f.fit_bolt = 1; f.bore_type = HOLE_OVERSIZED;
+    Derive_Fastener_Record(&f, nullptr, 0);
+    EXPECT_EQ(f.d, 17.0);
+    EXPECT_EQ(f.clearance, 0.0);
+    EXPECT_NEAR(f.A, M_PI / 4 * 17 * 17, 1e-9);
+    EXPECT_EQ(f.bore_type, HOLE_NORMAL);
+
+    /* 2010 without slip resistance: long slots fold into short ones */
+    f = Bolt();
+    f.bore_type = HOLE_LONG_SLOT_ALONG; f.bore_extra = 0;
+    Derive_Fastener_Record(&f, nullptr, 0);
+    EXPECT_EQ(f.bore_type, HOLE_SHORT_SLOT_ALONG);
+    EXPECT_EQ(f.bore_extra, 2.0);            /* raised to the clearance */
+    EXPECT_EQ(f.washers, 2);
+
+    /* 2025: slot lengths from the catalogue, 1.5 d for long slots */
+    Set_Edition(EDITION_2025);
+    f = Bolt();
+    f.size_index = SIZE_M24; f.bore_type = HOLE_LONG_SLOT_ACROSS;
+    Derive_Fastener_Record(&f, nullptr, 0);
+    EXPECT_EQ(f.bore_type, HOLE_LONG_SLOT_ACROSS);
+    EXPECT_EQ(f.bore_extra, 36.0);
+    EXPECT_EQ(f.washers, 2);
+
+    /* 2 mm clearance: M12 and M14 in 2025 only */
+    f = Bolt();
+    f.size_index = SIZE_M12; f.two_mm_clearance = 1;
+    Derive_Fastener_Record(&f, nullptr, 0);
+    EXPECT_EQ(f.two_mm_clearance, 1);
+    EXPECT_EQ(f.clearance, 2.0);
+    Set_Edition(EDITION_2010);
+    Derive_Fastener_Record(&f, nullptr, 0);
+    EXPECT_EQ(f.two_mm_clearance, 0);
+    EXPECT_EQ(f.clearance, 1.0);
+}
+
+TEST_F(FastenerDeriveTest, InjectionBoltSizeRefusedButFilled)
+{
+    FastenerRecord f = Bolt();
+    f.kind = FASTENER_INJECTION_BOLT; f.size_index = SIZE_M10; f.grade_index = GRADE_8_8; f.bore_type = HOLE_SHORT_SLOT_ALONG;
+    CaptureStream cap;
+    EXPECT_EQ(Derive_Fastener_Record(&f, cap.Stream(), 0), 1);
+    EXPECT_EQ(cap.Text(), std::string("Schraubengr\x94\xE1" "e M10 nicht zugelassen ") + Error_Mark_Markup() + "\n");
+    EXPECT_EQ(f.d, 10.0);
+    EXPECT_NEAR(f.A_s, 58.0, 1e-9);
+    EXPECT_EQ(f.f_ub, 800.0);
+    EXPECT_EQ(f.bore_type, HOLE_OVERSIZED);
+    EXPECT_EQ(f.hv_set, 1);
+}
+
+TEST_F(FastenerDeriveTest, AnchorBoltStrengths)
+{
+    FastenerRecord f = Bolt();
+    f.kind = FASTENER_ANCHOR; f.material_index = 3; f.grade_index = GRADE_8_8;
+    CaptureStream cap;
+    EXPECT_EQ(Derive_Fastener_Record(&f, cap.Stream(), 0), 0);
+    EXPECT_EQ(f.f_yb, 640.0);
+    EXPECT_EQ(cap.Text(), "");
+    EXPECT_EQ(f.washers, 2);
+    EXPECT_EQ(f.head_k, 19.0);                /* the nut at each end */
+    EXPECT_EQ(f.threaded_hole, 1);
+    EXPECT_EQ(f.thread_length, 40.0);
+
+    f.user_strengths = 1; f.f_yb = 700; f.f_ub = 800;
+    CaptureStream cap2;
+    EXPECT_EQ(Derive_Fastener_Record(&f, cap2.Stream(), 0), 0);
+    EXPECT_EQ(cap2.Text(), std::string("Festigkeit der Ankerschrauben bei Scherbeanspruchung nicht zugelassen ")
+                           + Warning_Mark_Markup() + "\n");
+
+    f.f_yb = 950; f.f_ub = 1000;
+    EXPECT_EQ(Derive_Fastener_Record(&f, nullptr, 0), 1);
+
+    f.user_strengths = 0; f.grade_index = GRADE_10_9;
+    EXPECT_EQ(Derive_Fastener_Record(&f, nullptr, 0), 1);
+
+    /* rebar B500B */
+    f.material_index = 1;
+    EXPECT_EQ(Derive_Fastener_Record(&f, nullptr, 0), 0);
+    EXPECT_EQ(f.f_yb, 500.0);
+    EXPECT_EQ(f.f_ub, 525.0);
+    EXPECT_EQ(f.elongation, 50.0);
+}
+
+TEST_F(FastenerDeriveTest, AnchorPlate)
+{
+    FastenerRecord f = Bolt();
+    f.kind = FASTENER_ANCHOR; f.material_index = 0; f.anchor_plate = 1; f.d_h = 25; f.t_h = 0;
+    CaptureStream cap;
+    EXPECT_EQ(Derive_Fastener_Record(&f, cap.Stream(), 1), 1);
+    EXPECT_EQ(cap.Text(),
+              std::string("Ankerschraube mit Ankerplatte/Kopfbolzen: Durchmesser \xF3 1.5\xCE/.\xCErd ") + Error_Mark_Markup() + "\n"
+              + "Ankerschraube mit Ankerplatte/Kopfbolzen: Dicke = 0 " + Error_Mark_Markup() + "\n");
+    EXPECT_EQ(Message_Count(), 2);
+    EXPECT_EQ(f.d_h, 20.0);                   /* d + 6 t_h */
+}
+
+struct StainlessCase { int grade, size; int expected; };
+/* d <= 39.1 (class 50), 24.1 (class 70), 20.1 (class 80) */
+static const StainlessCase STAINLESS_CASES[] = {
+    { GRADE_A70, SIZE_M27, 1 }, { GRADE_A70, SIZE_M24, 0 }, { GRADE_A80, SIZE_M22, 1 },
+    { GRADE_A80, SIZE_M20, 0 }, { GRADE_A50, SIZE_M36, 0 },
+};
+
+TEST_F(FastenerDeriveTest, StainlessSizes)
+{
+    for (const StainlessCase& c : STAINLESS_CASES) {
+        FastenerRecord f = Bolt();
+        f.grade_index = c.grade; f.size_index = c.size;
+        CaptureStream cap;
+        EXPECT_EQ(Derive_Fastener_Record(&f, cap.Stream(), 0), c.expected) << c.grade << " " << c.size;
+        if (c.expected) {
+            EXPECT_TRUE(cap.Contains(std::string("Edelstahl FK ") + Get_Bolt_Grade_Name(c.grade) + ": Schraubengr\x94\xE1" "e "
+                                     + Get_Bolt_Size_Name(c.size) + " nicht zugelassen " + Error_Mark_Markup()));
+        }
+    }
+}
+
+TEST_F(FastenerDeriveTest, NearestGradeAndSize)
+{
+    FastenerRecord f = Bolt();
+    f.user_strengths = 1; f.f_yb = 640; f.f_ub = 780; f.grade_index = GRADE_4_6;
+    Derive_Fastener_Record(&f, nullptr, 0);
+    EXPECT_EQ(f.grade_index, GRADE_8_8);
+    EXPECT_EQ(f.nearest_grade, GRADE_8_8);
+    EXPECT_EQ(f.preloaded, 1);                /* f_ub > 700 */
+
+    f.f_ub = 450;                             /* 400 and 500 equally near: the first */
+    Derive_Fastener_Record(&f, nullptr, 0);
+    EXPECT_EQ(f.grade_index, GRADE_4_6);
+
+    /* f_ub below f_yb by less than 0.1: f_yb = f_ub; by 0.1 or more refused */
+    f.f_yb = 450.05;
+    EXPECT_EQ(Derive_Fastener_Record(&f, nullptr, 0), 0);
+    EXPECT_EQ(f.f_yb, 450.0);
+    f.f_yb = 460;
+    EXPECT_EQ(Derive_Fastener_Record(&f, nullptr, 0), 1);
+
+    f = Bolt();
+    f.nonstandard_size = 1; f.d = 19; f.clearance = 1.5; f.fit_bolt = 1;
+    Derive_Fastener_Record(&f, nullptr, 0);
+    EXPECT_EQ(f.size_index, SIZE_M20);        /* M18 is as near but stands last */
+    EXPECT_EQ(f.nearest_size, SIZE_M20);
+    EXPECT_EQ(f.d, 19.0);                     /* user dimensions kept */
+    EXPECT_EQ(f.clearance, 1.5);
+    EXPECT_EQ(f.fit_bolt, 0);
+}
+
+TEST_F(FastenerDeriveTest, GermanAnnexGrades)
+{
+    Set_NA_DE(1);
+    FastenerRecord f = Bolt();
+    f.grade_index = GRADE_4_8;
+    CaptureStream cap;
+    EXPECT_EQ(Derive_Fastener_Record(&f, cap.Stream(), 0), 1);
+    EXPECT_EQ(cap.Text(), std::string("NA-DE: Schraubenklasse 4.8 nicht zugelassen ") + Error_Mark_Markup() + "\n");
+    f.grade_index = GRADE_4_6;
+    EXPECT_EQ(Derive_Fastener_Record(&f, nullptr, 0), 0);
+    Set_NA_DE(0);
+    f.grade_index = GRADE_4_8;
+    EXPECT_EQ(Derive_Fastener_Record(&f, nullptr, 0), 0);
+}
+
+TEST_F(FastenerDeriveTest, RivetsAndPins)
+{
+    FastenerRecord f;
+    Init_Fastener_Record(&f);
+    f.kind = FASTENER_RIVET; f.material_index = 1; f.d0_given = 0; f.hv_set = 1; f.countersunk = 1;
+    CaptureStream cap;
+    EXPECT_EQ(Derive_Fastener_Record(&f, cap.Stream(), 0), 1);
+    EXPECT_EQ(cap.Text(), std::string("Nietwerkstoff entsprechend \xCE_deutschem\xCEr nationalen Anhang (NA-DE)\n")
+                          + "Nietlochdurchmesser = 0.0 mm " + Error_Mark_Markup() + "\n");
+    EXPECT_EQ(f.material.f_y, 225.0);
+    EXPECT_EQ(f.material.f_u, 370.0);
+    EXPECT_EQ(f.hv_set, 0);
+    EXPECT_EQ(f.countersunk, 0);              /* 2010 */
+
+    Set_NA_DE(1);
+    f.d0_given = 21;
+    CaptureStream cap2;
+    EXPECT_EQ(Derive_Fastener_Record(&f, cap2.Stream(), 0), 0);
+    EXPECT_EQ(cap2.Text(), "");
+
+    Init_Fastener_Record(&f);
+    f.kind = FASTENER_PIN; f.material_index = 0; f.d_pin = 30; f.d0_given = 20; f.bore_type = 3;
+    EXPECT_EQ(Derive_Pin_Fastener(&f, nullptr, 0), 0);
+    EXPECT_EQ(f.d0_given, 30.0);
+    EXPECT_EQ(f.bore_type, 0);
+    EXPECT_EQ(f.material.f_y, 340.0);
+    f.d_pin = 0;
+    EXPECT_EQ(Derive_Pin_Fastener(&f, nullptr, 0), 1);
+    /* the pin branch acts on pins only */
+    FastenerRecord bolt = Bolt();
+    EXPECT_EQ(Derive_Pin_Fastener(&bolt, nullptr, 0), 0);
+    EXPECT_EQ(Derive_Fastener_Record(nullptr, nullptr, 0), 0);
+}

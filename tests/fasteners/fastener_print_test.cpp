@@ -1,0 +1,115 @@
+#include "fasteners/fastener.h"
+#include "capture.h"
+
+#include <gtest/gtest.h>
+
+class FastenerPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override { Set_Edition(EDITION_2010); Set_NA_DE(0); }
+    void TearDown() override { Set_Edition(EDITION_2010); }
+
+    static FastenerRecord Bolt()
+    {
+        FastenerRecord f;
+        Set_Fastener_Record_Defaults(&f);
+        return f;
+    }
+};
+
+TEST_F(FastenerPrintTest, DefaultBoltThreeLines)
+{
+    FastenerRecord f = Bolt();
+    CaptureStream cap;
+    Print_Fastener_Record(&f, 0, 0, cap.Stream(), 0);
+    /* F_p,C* = 0.7 * 900 * 244.8 = 154224 N */
+    EXPECT_EQ(cap.Text(),
+              "Schraube: Festigkeitsklasse 10.9, Schraubengr\x94\xE1" "e M20\n"
+              "gro\xE1" "e Schl\x81sselweite (HV-Schraube), vorgespannt (zur Info: Regelvorspannkraft "
+              "F\xCE\\p,C\xCEr* = 0.7\xCE/.\xCErf\xCE\\yb\xCEr\xCE/.\xCErA\xCE\\s\xCEr = 154.2 kN)\n"
+              "Schaft in der Scherfuge\n");
+}
+
+TEST_F(FastenerPrintTest, SlipResistantPreloadAboveLimit)
+{
+    FastenerRecord f = Bolt();
+    f.slip_resistant = 1; f.preload_given = 200000;     /* > 0.7 * 1000 * 244.8 = 171360 */
+    CaptureStream cap;
+    Print_Fastener_Record(&f, -1, 0x20, cap.Stream(), 0);
+    EXPECT_EQ(cap.Text(),
+              "Festigkeitsklasse 10.9\ngro\xE1" "e Schl\x81sselweite (HV-Schraube), gleitfeste Verbindung (kontrolliert vorgespannt)\n"
+              "Vorspannkraft je Schraube F\xCE\\p,C\xCEr = 200.0 kN  >  zul "
+              "F\xCE\\p,C\xCEr = 0.7\xCE/.\xCErf\xCE\\ub\xCEr\xCE/.\xCErA\xCE\\s\xCEr = 171.4 kN  " + std::string(Not_Ok_Markup()) + "\n");
+}
+
+TEST_F(FastenerPrintTest, StainlessElongationNoteAndParameters)
+{
+    FastenerRecord f = Bolt();
+    f.grade_index = GRADE_A70; f.hv_set = 0;
+    Derive_Fastener_Record(&f, nullptr, 0);
+    CaptureStream cap;
+    Print_Fastener_Record(&f, -1, 0x40, cap.Stream(), 1);
+    const std::string text = cap.Text();
+    EXPECT_NE(text.find("Festigkeitsklasse 70 (Edelstahl)\nRechenparameter:\n"
+                        "char. Streckgrenze f\xCE\\yb\xCEr = 450.0 N/mm\xFD\n"
+                        "char. Zugfestigkeit f\xCE\\ub\xCEr = 700.0 N/mm\xFD\n"
+                        "Edelstahl: Bruchdehnung abh\x84nigig von der Schraubenl\x84nge\n"
+                        "Schraubengr\x94\xE1" "e M20, normale Schl\x81sselweite\n"
+                        "normales Lochspiel\nRechenparameter:\n"
+                        "Schaftdurchmesser d = 20.0 mm,  Nennlochspiel \xA3" "d = 2.0 mm  \x88  Lochdurchmesser d\xCE\\" "0\xCEr = 22.0 mm\n"),
+              std::string::npos) << text;
+    EXPECT_NE(text.find("Unterlegscheibe einseitig\n"), std::string::npos) << text;
+}
+
+TEST_F(FastenerPrintTest, HolesAndOptions)
+{
+    FastenerRecord f = Bolt();
+    f.hv_set = 0; f.bore_type = HOLE_OVERSIZED; f.bore_extra = 4; f.threaded_hole = 0;
+    Derive_Fastener_Record(&f, nullptr, 0);
+    CaptureStream cap;
+    Print_Fastener_Record(&f, 1, 0x8, cap.Stream(), 0);
+    /* any print flag leaves out the kind word */
+    EXPECT_EQ(cap.Text(), "Festigkeitsklasse 10.9, Schraubengr\x94\xE1" "e M20\n"
+                          "\x81" "bergro\xE1" "es Loch (Lochspiel \xA3" "d\xCE\\gro\xE1\xCEr = 4.0 mm)\n"
+                          "Gewinde in der Scherfuge\n");
+    /* 2010 without slip resistance: a short slot is just a slot */
+    f.bore_type = HOLE_SHORT_SLOT_ALONG; f.bore_extra = 6;
+    CaptureStream cap2;
+    Print_Fastener_Record(&f, -1, 0x28, cap2.Stream(), 0);
+    EXPECT_EQ(cap2.Text(), "Festigkeitsklasse 10.9\nLangloch in Kraftrichtung (Lochl\x84nge d\xCE\\L\xCEr = 26.0 mm)\n");
+    Set_Edition(EDITION_2025);
+    CaptureStream cap3;
+    Print_Fastener_Record(&f, -1, 0x28, cap3.Stream(), 0);
+    EXPECT_NE(cap3.Text().find("kurzes Langloch in Kraftrichtung"), std::string::npos);
+}
+
+TEST_F(FastenerPrintTest, AnchorPlateAndRebarElongation)
+{
+    FastenerRecord f = Bolt();
+    f.kind = FASTENER_ANCHOR; f.material_index = 0; f.anchor_plate = 1; f.d_h = 60; f.t_h = 10;
+    Derive_Fastener_Record(&f, nullptr, 0);
+    CaptureStream cap;
+    Print_Fastener_Record(&f, -1, 0x40 | 0x20 | 0x8, cap.Stream(), 1);
+    const std::string text = cap.Text();
+    /* the diameter in mm, the elongation in per cent */
+    EXPECT_NE(text.find("Ausf\x81hrung mit Ankerplatte/Kopfbolzen, Durchmesser d\xCE\\h\xCEr = 60.0 mm, Dicke t\xCE\\h\xCEr = 10.0 mm\n"),
+              std::string::npos) << text;
+    EXPECT_NE(text.find("Bruchdehnung \xBE\xCE\\ub\xCEr = 25.0 %\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Einbindetiefe \xA3" "e = 40.0 mm"), std::string::npos) << text;
+}
+
+TEST_F(FastenerPrintTest, PinNeverPrintsASize)
+{
+    FastenerRecord f;
+    Init_Fastener_Record(&f);
+    f.kind = FASTENER_PIN; f.material_index = 1; f.d_pin = 30; f.d0_given = 31; f.replaceable_pin = 1;
+    Derive_Pin_Fastener(&f, nullptr, 0);
+    CaptureStream cap;
+    Print_Fastener_Record(&f, 0, 0, cap.Stream(), 0);
+    EXPECT_EQ(cap.Text(), "Bolzen, austauschbar: Bolzenwerkstoff: S235J2 + C450        \n"
+                          "Durchmesser des Bolzens d = 30.0 mm\n"
+                          "Durchmesser des Bolzenlochs d\xCE\\" "0\xCEr = 31.0 mm\n");
+    CaptureStream cap2;
+    f.kind = 5;
+    Print_Fastener_Record(&f, 0, 0, cap2.Stream(), 0);
+    EXPECT_EQ(cap2.Text(), "");
+}
