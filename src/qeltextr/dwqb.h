@@ -432,6 +432,11 @@ void Dwqb_Outline_Point(double t, const DwqbOutlineSegment* seg, double* y, doub
 int Dwqb_Calc_Line_Stress_Table();
 int Dwqb_Get_Compression_Parts();
 
+/* Compression parts of the lines: use != 0 measures c between the plate
+   outlines; pass 0 cuts the largest overlap at supported ends, pass 1 the
+   smallest. Returns the number of compression parts. */
+int Calc_Compression_Parts(int use, int pass);
+
 /* Result tree. */
 int Walk_Result_Tree(ResultNode* group, TreeWalk* walk);
 int Walk_All_Parts(TreeWalk* walk);
@@ -455,6 +460,10 @@ void Dwqb_Message(const char* format, ...)
 /* Test seam: the next n allocations of the engine succeed, all later ones
    fail (n < 0: no failure). */
 void Dwqb_Test_Fail_Allocations_After(int n);
+
+/* Releases the work storage of the computation (result tree, edge lists,
+   cell buffer, simple-mode tables); the next computation grows it anew. */
+void Dwqb_Release_Work_Storage();
 void* Dwqb_Alloc(const char* file, int line, size_t size);
 void* Dwqb_Realloc(const char* file, int line, void* block, size_t size);
 void Dwqb_Free(const char* file, int line, void* block);

@@ -17,6 +17,21 @@ int Dwqb_Incomplete()
     return DWQB_INCOMPLETE;
 }
 
+void Dwqb_Release_Work_Storage()
+{
+    DwqbModel& m = DWQB_MODEL;
+    Dwqb_Free(nullptr, __LINE__, m.tree_block);
+    Dwqb_Free(nullptr, __LINE__, m.child_block);
+    Dwqb_Free(nullptr, __LINE__, m.edge_block);
+    m.tree_block = nullptr;
+    m.child_block = nullptr;
+    m.edge_block = nullptr;
+    m.tree_cap = m.child_cap = m.edge_cap = 0;
+    m.root = m.all_lines = nullptr;
+    Cells_Release();
+    Simple_Release();
+}
+
 static void _Copy_Given()
 {
     DwqbModel& m = DWQB_MODEL;

@@ -233,6 +233,13 @@ int Walk_Part_Cells(ResultNode* part, CellCallbacks* cb)
     return 1;
 }
 
+void Cells_Release()
+{
+    if (CELLS.block)
+        Dwqb_Free(SOURCE, __LINE__, CELLS.block);
+    std::memset(&CELLS, 0, sizeof CELLS);
+}
+
 void Cells_Reset()
 {
     CELLS.n = 0;

@@ -63,6 +63,7 @@ int Walk_Part_Cells(ResultNode* part, CellCallbacks* cb);
 void _Calc_Part_Warping(ResultNode* part);
 int Cells_Count();
 void Cells_Reset();
+void Cells_Release();
 int Cells_Failed();
 void Cells_Solve_3(ResultNode* part);
 void Cells_Solve_1(ResultNode* part);
@@ -103,6 +104,7 @@ int Find_Shear_Extremes(int code, int n, double* minimum, double angle, double* 
 /* Compression parts and simple mode. */
 int Calc_Compression_Parts(int use, int pass);
 int Dwqb_Simple_Section();
+void Simple_Release();
 void Calc_Equal_Area_Axes(double A, double y0, double z0);
 
 /* Fails the computation for lack of work storage: zeroed result block,

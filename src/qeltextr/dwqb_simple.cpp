@@ -251,3 +251,7 @@ int Dwqb_Simple_Section()
         Calc_Equal_Area_Axes(SS.A_c, SS.y_c, SS.z_c);
     return 0;
 }
+
+void Simple_Release()
+{
+}
