@@ -1,7 +1,7 @@
 /* Partial factors: fill from the national annex, copy, compare, file block. */
 #include "material/partial_factors.h"
 #include "nad/nad.h"
-#include "nad/pending_services.h"
+#include "stahl_ec3/verdict.h"
 
 #include <cmath>
 #include <cstring>

@@ -1,0 +1,343 @@
+/* Steel material record: initialisation, copies, comparison and the check
+   that derives the strengths for the thickness, E, β_w (with the German
+   national rules), G, ν, α_T and the nearest standard grade. */
+#include "material/steel_material.h"
+#include "material/alguete.h"
+#include "material/steel_grades.h"
+#include "material/stguete.h"
+#include "nad/nad.h"
+#include "stahl_ec3/verdict.h"
+#include "platform/vodudiredu.h"
+
+#include <cmath>
+#include <cstring>
+
+static const double G_OVER_E = 0.3846153846153846;     /* 1 / (2 (1 + ν)), ν = 0.3 */
+
+int Init_Steel_Material(SteelMaterial* m)
+{
+    if (!m)
+        return 0;
+    memset(m, 0, sizeof *m);
+    m->kind = MATERIAL_KIND_STEEL;
+    memset(m->designation, ' ', MATERIAL_DESIGNATION_LENGTH);
+    m->designation[MATERIAL_DESIGNATION_LENGTH] = 0;
+    m->E = 210000.0;
+    m->beta_w = 0.8;
+    m->alpha_T = 1.2;
+    m->nu = 0.3;
+    m->G = 210000.0 / 2.6;
+    return 0;
+}
+
+int Set_Default_Steel_Material(SteelMaterial* m)
+{
+    if (!m)
+        return 0;
+    Init_Steel_Material(m);
+    m->grade_index = 0;
+    return Check_Steel_Material(m, 0.0, nullptr, 0, nullptr);
+}
+
+void Copy_Steel_Material(const SteelMaterial* src, SteelMaterial* dst)
+{
+    if (!dst)
+        return;
+    Init_Steel_Material(dst);
+    if (src && src != dst)
+        *dst = *src;
+}
+
+void Copy_Steel_Material_For_Thickness(const SteelMaterial* src, SteelMaterial* dst, double t)
+{
+    if (!dst)
+        return;
+    Copy_Steel_Material(src, dst);
+    if (!src)
+        return;
+    if (t < 40.001) {
+        dst->f_y = dst->f_y1;
+        dst->f_u = dst->f_u1;
+    } else if (t < 80.001) {
+        dst->f_y = dst->f_y2;
+        dst->f_u = dst->f_u2;
+    } else {
+        dst->f_y = dst->f_y3;
+        dst->f_u = dst->f_u3;
+    }
+}
+
+/* The designation is kept blank-padded (or cut) to 25 characters. */
+static void _Pad_Designation(SteelMaterial* m)
+{
+    m->designation[MATERIAL_DESIGNATION_LENGTH] = 0;
+    Pad_Blanks(m->designation, sizeof m->designation);
+}
+
+static int _Near(double a, double b)
+{
+    return fabs(a - b) <= 0.01;
+}
+
+int Compare_Steel_Material(const SteelMaterial* a, const SteelMaterial* b)
+{
+    if (!a || !b)
+        return 0;
+    if (a->user_values != b->user_values || a->grade_index != b->grade_index ||
+        a->buckling_class != b->buckling_class || a->kind != b->kind)
+        return 0;
+    if (!_Near(a->f_y, b->f_y) || !_Near(a->f_u, b->f_u) || !_Near(a->nu, b->nu) ||
+        !_Near(a->G, b->G) || !_Near(a->alpha_T, b->alpha_T))
+        return 0;
+    if (a->user_values &&
+        (!_Near(a->f_y1, b->f_y1) || !_Near(a->f_u1, b->f_u1) || !_Near(a->f_y2, b->f_y2) ||
+         !_Near(a->f_u2, b->f_u2) || !_Near(a->f_y3, b->f_y3) || !_Near(a->f_u3, b->f_u3) ||
+         !_Near(a->E, b->E) || !_Near(a->beta_w, b->beta_w)))
+        return 0;
+    return 1;
+}
+
+/* ---- the check ------------------------------------------------------ */
+
+/* One error: a print-list line (red mark) and, with the flag, a message box. */
+#define MATERIAL_ERROR(stream, msg_flag, label, line_fmt, box_fmt, v1, v2)                       \
+    do {                                                                                         \
+        Print_List_Text(stream, line_fmt, LINE_LEAD, label, v1, v2, Not_Ok_Markup());            \
+        if (msg_flag)                                                                            \
+            PrintMessage(box_fmt, label, v1, v2);                                                \
+    } while (0)
+
+static void _Yield_Error(SteelMaterial* m, PrintStream* s, int msg, const char* label)
+{
+    MATERIAL_ERROR(s, msg, label, "%s%sStreckgrenze f╬\\y╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n",
+                   "%sStreckgrenze fy = %.1lf N/mm² < %.0lf N/mm²", m->f_y, 1.0);
+}
+
+static void _Tensile_Error(SteelMaterial* m, PrintStream* s, int msg, const char* label)
+{
+    MATERIAL_ERROR(s, msg, label,
+                   "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < Streckgrenze f╬\\y╬r = %.1lf N/mm²  %s\n",
+                   "%sZugfestigkeit fu = %.1lf N/mm² < Streckgrenze fy = %.1lf N/mm²", m->f_u, m->f_y);
+}
+
+static void _Modulus_Error(SteelMaterial* m, PrintStream* s, int msg, const char* label)
+{
+    MATERIAL_ERROR(s, msg, label, "%s%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²  %s\n",
+                   "%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²", m->E, 1.0);
+}
+
+static void _Proof_Error(SteelMaterial* m, PrintStream* s, int msg, const char* label)
+{
+    MATERIAL_ERROR(s, msg, label, "%s%s0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n",
+                   "%s0,2%%-Dehngrenze fo = %.1lf N/mm² < %.0lf N/mm²", m->f_y, 1.0);
+}
+
+static void _Proof_Tensile_Error(SteelMaterial* m, PrintStream* s, int msg, const char* label)
+{
+    MATERIAL_ERROR(s, msg, label, "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < f╬\\o╬r = %.0lf N/mm²  %s\n",
+                   "%sZugfestigkeit fu = %.1lf N/mm² < fo = %.0lf N/mm²", m->f_u, m->f_y);
+}
+
+/* Index of the candidate nearest to f; earlier candidates win ties. */
+static int _Nearest(double f, const double* candidates, int n)
+{
+    int best = 0;
+    for (int i = 1; i < n; i++)
+        if (fabs(candidates[i] - f) < fabs(candidates[best] - f))
+            best = i;
+    return best;
+}
+
+/* The standard grade nearest to the user's f_y in use. */
+static int _Equivalent_Grade(const SteelMaterial* m, double t80)
+{
+    int grade = m->grade_index;
+    double candidates[STEEL_GRADE_COUNT];
+    if (grade <= 25) {
+        int band1 = t80 < 40.001;
+        for (int k = 0; k <= 25; k++) {
+            const SteelGradeRow& row =
+                (ACTIVE_EDITION == EDITION_2025 && k <= 14) ? STEEL_GRADES_2025[k] : STEEL_GRADES[k];
+            candidates[k] = band1 ? row.f_y1 : row.f_y2;
+        }
+        return _Nearest(m->f_y, candidates, 26);
+    }
+    if (grade <= 30) {
+        if (t80 >= 40.001)
+            return 26;
+        static const double STAINLESS_FY[5] = { 210, 220, 200, 240, 450 };
+        return 26 + _Nearest(m->f_y, STAINLESS_FY, 5);
+    }
+    if (grade <= 34) {
+        for (int k = 31; k <= 34; k++)
+            candidates[k - 31] = Get_Grade_Fy(0, (unsigned)k, 0.0, t80);
+        return 31 + _Nearest(m->f_y, candidates, 4);
+    }
+    if (grade <= 47) {
+        for (int k = 35; k <= 47; k++)
+            candidates[k - 35] = Get_Grade_Fy(0, (unsigned)k, 0.0, t80);
+        return 35 + _Nearest(m->f_y, candidates, 13);
+    }
+    return m->equivalent_grade;
+}
+
+/* User values of steel: the band for the thickness, then the rules. */
+static int _Check_User_Steel(SteelMaterial* m, double t, double t80, PrintStream* s, int msg, const char* label)
+{
+    int result = 0;
+    int grade = m->grade_index;
+    int band = 0;
+    if (grade <= 25 || (grade >= FIRST_HIGH_STRENGTH_GRADE && grade <= 34))
+        band = t < 40.001 ? 1 : t < 80.001 ? 2 : 3;
+    else if (grade <= 30)
+        band = 1;                       /* stainless: one band for every thickness */
+    else if (grade <= 47)
+        band = t < 8.001 ? 1 : t < 20.001 ? 2 : 3;
+    if (band == 1) {
+        m->f_y = m->f_y1;
+        m->f_u = m->f_u1;
+    } else if (band == 2) {
+        m->f_y = m->f_y2;
+        m->f_u = m->f_u2;
+    } else if (band == 3) {
+        m->f_y = m->f_y3;
+        m->f_u = m->f_u3;
+    }
+    if (m->f_y < 1.0) {
+        _Yield_Error(m, s, msg, label);
+        result = 1;
+    }
+    if (m->f_u < m->f_y - 0.001) {
+        _Tensile_Error(m, s, msg, label);
+        result = 1;
+    } else if (m->f_u < m->f_y) {
+        m->f_u = m->f_y;
+    }
+    m->equivalent_grade = _Equivalent_Grade(m, t80);
+    return result;
+}
+
+static int _Check_Standard_Steel(SteelMaterial* m, double t80)
+{
+    int result = 0;
+    const NadEc3Params* ec3 = Get_NAD_EC3_Params();
+    if (m->grade_index < 0 || (ACTIVE_EDITION == EDITION_2010 && m->grade_index > 25)) {
+        m->grade_index = 0;             /* the values of "S235" follow, without a message */
+        result = 1;
+    }
+    unsigned g = (unsigned)m->grade_index;
+    m->f_y = Get_Grade_Fy(0, g, m->f_y, t80);
+    m->f_u = Get_Grade_Fu(0, g, m->f_u, t80);
+    m->f_y1 = Get_Grade_Fy(0, g, m->f_y1, 1.0);
+    m->f_u1 = Get_Grade_Fu(0, g, m->f_u1, 1.0);
+    m->f_y2 = Get_Grade_Fy(0, g, m->f_y2, 41.0);
+    m->f_u2 = Get_Grade_Fu(0, g, m->f_u2, 41.0);
+    m->f_y3 = Get_Grade_Fy(0, g, m->f_y3, 81.0);
+    m->f_u3 = Get_Grade_Fu(0, g, m->f_u3, 81.0);
+    if (g < STEEL_GRADE_COUNT) {
+        m->beta_w = (ACTIVE_EDITION == EDITION_2025 && g <= 14) ? STEEL_GRADES_2025[g].beta_w
+                                                                : STEEL_GRADES[g].beta_w;
+        m->E = Get_Grade_E(g);
+    }
+    m->alpha_T = 1.2;
+    /* German national annex to EN 1993-1-8: β_w 0.88 for S420 and 0.85 for
+       S460, under either edition */
+    if (ec3 && ec3->na_de_flag) {
+        if (Is_Grade_S420(m->grade_index))
+            m->beta_w = 0.88;
+        else if (Is_Grade_S460(m->grade_index))
+            m->beta_w = 0.85;
+    }
+    m->equivalent_grade = m->grade_index;
+    return result;
+}
+
+static int _Check_Library_Steel(SteelMaterial* m, double t80)
+{
+    int result = 0;
+    if ((unsigned)m->grade_index > 11) {
+        m->grade_index = 0;
+        result = 1;
+    } else if (m->grade_index == 3 || m->grade_index == 7 || m->grade_index == 11) {
+        m->grade_index -= 1;            /* the library has no S450 or M/ML column of its own */
+    }
+    int id = Get_Library_Grade_Id((unsigned)m->grade_index) & 0xFFFF;    /* table 0 */
+    const LibraryGrade* entry = Get_Library_Grade(id);
+    m->f_y = Get_Library_Grade_Fy(id, t80);
+    m->f_y1 = Get_Library_Grade_Fy(id, 1.0);
+    m->f_y2 = Get_Library_Grade_Fy(id, 41.0);
+    m->f_y3 = Get_Library_Grade_Fy(id, 81.0);
+    m->f_u = m->f_u1 = m->f_u2 = m->f_u3 = entry->f_u;
+    m->beta_w = entry->weld_factor;
+    m->E = 210000.0;
+    m->alpha_T = 1.2;
+    m->equivalent_grade = m->grade_index;
+    return result;
+}
+
+static void _Check_Aluminium_Table(SteelMaterial* m)
+{
+    double f_o = Get_Aluminium_Fo(m->grade_index);
+    double f_u = Get_Aluminium_Fu(m->grade_index);
+    m->f_y = m->f_y1 = m->f_y2 = m->f_y3 = f_o;
+    m->f_u = m->f_u1 = m->f_u2 = m->f_u3 = f_u;
+    m->buckling_class = Is_Aluminium_Buckling_Class_B(m->grade_index);
+    m->E = 70000.0;
+    m->alpha_T = 2.3;
+    m->equivalent_grade = m->grade_index;
+}
+
+static int _Check_User_Aluminium(SteelMaterial* m, PrintStream* s, int msg, const char* label)
+{
+    int result = 0;
+    m->f_y = m->f_y1;
+    m->f_u = m->f_u1;
+    if (m->f_y < 1.0) {
+        _Proof_Error(m, s, msg, label);
+        result = 1;
+    } else if (m->f_u < m->f_y - 1.0) {
+        _Proof_Tensile_Error(m, s, msg, label);
+        result = 1;
+    } else if (m->f_u < m->f_y) {
+        m->f_u = m->f_y;
+    }
+    m->equivalent_grade = 0;
+    return result;
+}
+
+int Check_Steel_Material(SteelMaterial* m, double t, PrintStream* stream, int message_flag, const char* label)
+{
+    if (!m)
+        return 0;
+    double t80 = t < 80.0 ? t : 80.0;   /* EN 1993-1-1 Table 3.1 ends at 80 mm */
+    const char* lbl = label ? label : "";
+    int result = 0;
+
+    if (m->user_values && m->kind == MATERIAL_KIND_ALUMINIUM)
+        result = _Check_User_Aluminium(m, stream, message_flag, lbl);
+    else if (m->user_values)
+        result = _Check_User_Steel(m, t, t80, stream, message_flag, lbl);
+    else if (m->kind == MATERIAL_KIND_STEEL)
+        result = _Check_Standard_Steel(m, t80);
+    else if (m->kind == MATERIAL_KIND_LIBRARY)
+        result = _Check_Library_Steel(m, t80);
+    else if (m->kind == MATERIAL_KIND_ALUMINIUM)
+        _Check_Aluminium_Table(m);
+    else {
+        m->equivalent_grade = m->grade_index;
+        _Pad_Designation(m);
+        return 0;
+    }
+
+    if (m->E < 1.0) {
+        _Modulus_Error(m, stream, message_flag, lbl);
+        result = 1;
+    }
+    if (m->kind == MATERIAL_KIND_STEEL || m->kind == MATERIAL_KIND_LIBRARY ||
+        m->kind == MATERIAL_KIND_ALUMINIUM) {
+        m->G = m->E * G_OVER_E;
+        m->nu = 0.3;
+    }
+    _Pad_Designation(m);
+    return result;
+}

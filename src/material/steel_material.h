@@ -1,0 +1,66 @@
+#ifndef MATERIAL_STEEL_MATERIAL_H
+#define MATERIAL_STEEL_MATERIAL_H
+/* The material record every plate, profile, fastener and component embeds:
+   a standard grade, a grade of the steel-grade library, an aluminium alloy
+   or user values, with the strengths in use for the current thickness.
+   Strengths and moduli in N/mm². */
+#include <cstdio>
+
+typedef FILE PrintStream;
+
+enum {
+    MATERIAL_KIND_STEEL     = 0,
+    MATERIAL_KIND_LIBRARY   = 1,
+    MATERIAL_KIND_ALUMINIUM = 2
+};
+
+enum { MATERIAL_DESIGNATION_LENGTH = 25 };
+
+/* Print flags of the material lines. */
+enum {
+    MATERIAL_PRINT_BETA_W  = 0x2,
+    MATERIAL_PRINT_E       = 0x4,
+    MATERIAL_PRINT_ALPHA_T = 0x80
+};
+
+struct SteelMaterial {
+    int    grade_index;         /* kind 0: STEEL_GRADES 0-47; kind 1: 0-11; kind 2: alloy id */
+    char   designation[26];     /* the user's text, blank-padded to 25 characters */
+    int    user_values;         /* non-zero: strengths, E, β_w, α_T are the user's */
+    double f_y1, f_u1;          /* thickness band 1 (aluminium: f_o, f_u) */
+    double f_y2, f_u2;          /* band 2 */
+    double f_y3, f_u3;          /* band 3 */
+    double E;
+    double beta_w;              /* correlation factor of fillet welds */
+    int    buckling_class;      /* aluminium: 0 class A, 1 class B */
+    int    equivalent_grade;    /* standard grade nearest to the values in use */
+    int    kind;                /* MATERIAL_KIND_*; not stored, set by the owner */
+    double f_y, f_u;            /* in use for the thickness of the last check */
+    double G;
+    double nu;
+    double alpha_T;             /* 1e-5 1/K: 1.2 steel, 2.3 aluminium */
+};
+
+int  Init_Steel_Material(SteelMaterial* material);
+int  Set_Default_Steel_Material(SteelMaterial* material);
+void Copy_Steel_Material(const SteelMaterial* source, SteelMaterial* destination);
+void Copy_Steel_Material_For_Thickness(const SteelMaterial* source, SteelMaterial* destination, double t);
+int  Compare_Steel_Material(const SteelMaterial* a, const SteelMaterial* b);
+/* 0 valid, 1 error. Derives every dependent value for the thickness t (mm);
+   errors go to the stream and, with message_flag, to message boxes. */
+int  Check_Steel_Material(SteelMaterial* material, double t, PrintStream* stream,
+                          int message_flag, const char* label);
+
+/* File block and print lines. */
+int  Write_Steel_Material(FILE* file, SteelMaterial* material);
+int  Read_Steel_Material(FILE* file, SteelMaterial* material);
+void Print_Material_Lines(const SteelMaterial* material, PrintStream* stream, int print_flags,
+                          int parameter_line, const char* index);
+void Print_Steel_Material(const SteelMaterial* material, PrintStream* stream, int print_flags,
+                          int parameter_line, const char* index);
+void Print_Steel_Material_Short(const SteelMaterial* material, PrintStream* stream, int print_flags,
+                                int parameter_line, const char* index);
+void Print_Concrete_Line(const SteelMaterial* material, PrintStream* stream, int parameter_line);
+void Print_Concrete_Material(const SteelMaterial* material, PrintStream* stream, int parameter_line);
+
+#endif

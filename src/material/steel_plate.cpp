@@ -1,0 +1,176 @@
+/* Steel plate: initialisation, the input check with its selection mask,
+   copy, comparison, file block and print line. */
+#include "material/steel_plate.h"
+#include "material/steel_grades.h"
+#include "stahl_ec3/verdict.h"
+#include "platform/vodudiredu.h"
+
+#include <cmath>
+
+static const int PLATE_BLOCK_VERSION = 0;
+static const double PLATE_MIN_SIZE = 0.1;      /* mm; printed with "%.0lf" as "0 mm" */
+
+int Init_Steel_Plate(SteelPlate* p)
+{
+    if (!p)
+        return 0;
+    Init_Steel_Material(&p->material);
+    p->t = p->b = p->l = 0.0;
+    return 0;
+}
+
+static void _Plate_Error(PrintStream* s, int msg, const char* label, const char* what, double value)
+{
+    char line[160], box[160];
+    snprintf(line, sizeof line, "%%s%%s%s = %%.1lf mm < %%.0lf mm  %%s\n", what);
+    snprintf(box, sizeof box, "%%s%s = %%.1lf mm < %%.0lf mm", what);
+    Print_List_Text(s, line, LINE_LEAD, label, value, PLATE_MIN_SIZE, Not_Ok_Markup());
+    if (msg)
+        PrintMessage(box, label, value, PLATE_MIN_SIZE);
+}
+
+int Check_Steel_Plate(SteelPlate* p, PrintStream* s, int message_flag, int mask, const char* label)
+{
+    if (!p)
+        return 0;
+    const char* lbl = label ? label : "";
+    int result = 0;
+    if ((mask & PLATE_THICKNESS) && p->t < PLATE_MIN_SIZE) {
+        _Plate_Error(s, message_flag, lbl, "Blechdicke t", p->t);
+        result = 1;
+    }
+    if (mask & PLATE_CIRCULAR) {
+        if (mask & (PLATE_LENGTH | PLATE_WIDTH)) {
+            p->l = p->b;
+            if (p->b < PLATE_MIN_SIZE) {
+                _Plate_Error(s, message_flag, lbl, "Blechdurchmesser \x8C", p->b);
+                result = 1;
+            }
+        }
+    } else {
+        if ((mask & PLATE_LENGTH) && p->l < PLATE_MIN_SIZE) {
+            _Plate_Error(s, message_flag, lbl, "Blechlänge l", p->l);
+            result = 1;
+        }
+        if ((mask & PLATE_WIDTH) && p->b < PLATE_MIN_SIZE) {
+            _Plate_Error(s, message_flag, lbl, "Blechbreite b", p->b);
+            result = 1;
+        }
+    }
+    if (mask & PLATE_MATERIAL) {
+        if (Check_Steel_Material(&p->material, p->t, s, message_flag, lbl))
+            result = 1;
+    } else {
+        /* the derived values are refreshed for the thickness all the same */
+        Check_Steel_Material(&p->material, p->t, nullptr, 0, "");
+    }
+    return result;
+}
+
+void Copy_Steel_Plate(const SteelPlate* src, SteelPlate* dst)
+{
+    if (!dst || src == dst)
+        return;
+    Init_Steel_Plate(dst);
+    if (!src)
+        return;
+    Copy_Steel_Material(&src->material, &dst->material);
+    dst->t = src->t;
+    dst->b = src->b;
+    dst->l = src->l;
+}
+
+int Compare_Steel_Plate(const SteelPlate* a, const SteelPlate* b)
+{
+    if (!a || !b)
+        return 0;
+    if (fabs(a->t - b->t) > 0.01 || fabs(a->b - b->b) > 0.01 || fabs(a->l - b->l) > 0.01)
+        return 0;
+    return Compare_Steel_Material(&a->material, &b->material);
+}
+
+int Write_Steel_Plate(FILE* f, SteelPlate* p)
+{
+    if (!f || !p)
+        return 1;
+    if (fprintf(f, " %d\n", PLATE_BLOCK_VERSION) < 0 || fprintf(f, " %lf %lf %lf\n", p->t, p->b, p->l) < 0)
+        return 1;
+    return Write_Steel_Material(f, &p->material);
+}
+
+int Read_Steel_Plate(FILE* f, SteelPlate* p)
+{
+    if (!f || !p)
+        return 1;
+    int version = 0;
+    if (fscanf(f, "%d", &version) != 1)
+        return 1;
+    if (!Check_Block_Version(version, PLATE_BLOCK_VERSION, 0))
+        return 1;
+    if (fscanf(f, "%lf%lf%lf", &p->t, &p->b, &p->l) != 3)
+        return 1;
+    return Read_Steel_Material(f, &p->material) ? 1 : 0;
+}
+
+void Print_Steel_Plate(const SteelPlate* p, PrintStream* s, int mask, int parameter_line, const char* index)
+{
+    if (!p || !s || !mask)
+        return;
+    if (!index)
+        index = "";
+    const char* sep = "";
+    Print_List_Text(s, "%s", LINE_LEAD);
+    if (mask & PLATE_THICKNESS) {
+        Print_List_Text(s, "%sDicke t╬\\%s╬r = %.1lf mm", sep, index, p->t);
+        sep = ",  ";
+    }
+    if (mask & PLATE_CIRCULAR) {
+        if (mask & (PLATE_LENGTH | PLATE_WIDTH)) {
+            Print_List_Text(s, "%sDurchmesser \x8C╬\\%s╬r = %.1lf mm", sep, index, p->b);
+            sep = ",  ";
+        }
+    } else {
+        if (mask & PLATE_WIDTH) {
+            Print_List_Text(s, "%sBreite b╬\\%s╬r = %.1lf mm", sep, index, p->b);
+            sep = ",  ";
+        }
+        if (mask & PLATE_LENGTH) {
+            Print_List_Text(s, "%sLänge l╬\\%s╬r = %.1lf mm", sep, index, p->l);
+            sep = ",  ";
+        }
+    }
+    if (mask & PLATE_MATERIAL) {
+        if (parameter_line || p->material.user_values)
+            Print_List_Text(s, "\n");
+        else
+            Print_List_Text(s, "%s", sep);
+        Print_Material_Lines(&p->material, s, mask & (PLATE_BETA_W | PLATE_E), parameter_line, index);
+        return;
+    }
+    if (mask & PLATE_CONCRETE) {
+        if (parameter_line || p->material.user_values)
+            Print_List_Text(s, "\n%s", LINE_LEAD);
+        else
+            Print_List_Text(s, "%s", sep);
+        Print_List_Text(s, "Betongüte ");
+        Print_Concrete_Line(&p->material, s, parameter_line);
+        return;
+    }
+    Print_List_Text(s, "\n");
+}
+
+int Limit_Plate_Thickness(SteelPlate* p, const char* label, int message_flag)
+{
+    if (!p || p->material.user_values)
+        return 0;
+    if (p->t > 80.1) {
+        if (message_flag)
+            PrintMessage("%sBlechdicke t = %.1lf mm > 80 mm -> Vorgabe der Stahlparameter notwendig",
+                         label ? label : "", p->t);
+        p->material.user_values = 1;
+        return 1;
+    }
+    if (p->t > 80.0)
+        p->t = 80.0;
+    return 0;
+}

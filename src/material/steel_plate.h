@@ -1,0 +1,36 @@
+#ifndef MATERIAL_STEEL_PLATE_H
+#define MATERIAL_STEEL_PLATE_H
+/* A plate of the joint: its material followed by thickness, width (or
+   diameter) and length, all in mm. */
+#include "material/steel_material.h"
+
+/* Selection mask of the plate operations. */
+enum {
+    PLATE_MATERIAL   = 0x1,     /* check the material with messages; print its lines */
+    PLATE_BETA_W     = 0x2,     /* print β_w with the material */
+    PLATE_E          = 0x4,     /* print E with the material */
+    PLATE_LENGTH     = 0x10,
+    PLATE_WIDTH      = 0x20,
+    PLATE_THICKNESS  = 0x40,
+    PLATE_CIRCULAR   = 0x100,   /* b is the diameter */
+    PLATE_CONCRETE   = 0x200    /* print the concrete class instead of the material */
+};
+
+struct SteelPlate {
+    SteelMaterial material;     /* first member: a plate pointer is a material pointer */
+    double t;
+    double b;
+    double l;
+};
+
+int  Init_Steel_Plate(SteelPlate* plate);
+int  Check_Steel_Plate(SteelPlate* plate, PrintStream* stream, int message_flag, int mask, const char* label);
+void Copy_Steel_Plate(const SteelPlate* source, SteelPlate* destination);
+int  Compare_Steel_Plate(const SteelPlate* a, const SteelPlate* b);
+int  Write_Steel_Plate(FILE* file, SteelPlate* plate);
+int  Read_Steel_Plate(FILE* file, SteelPlate* plate);
+void Print_Steel_Plate(const SteelPlate* plate, PrintStream* stream, int mask, int parameter_line,
+                       const char* index);
+int  Limit_Plate_Thickness(SteelPlate* plate, const char* label, int message_flag);
+
+#endif

@@ -1,0 +1,188 @@
+/* File blocks of material and plate, and the material print lines. */
+#include "material/steel_plate.h"
+#include "material/steel_grades.h"
+#include "stahl_ec3/verdict.h"
+#include "platform/testhooks.h"
+#include "material_test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+extern int REFRESH_MODE;     /* batch mode: no message boxes */
+
+class MaterialBlock : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kwvtest::Reset();
+        ACTIVE_EDITION = EDITION_2010;
+        REFRESH_MODE = 0;
+    }
+};
+
+TEST_F(MaterialBlock, RoundTripKeepsEveryInputField)
+{
+    SteelMaterial m, r;
+    Init_Steel_Material(&m);
+    m.user_values = 1;
+    m.grade_index = 5;
+    m.f_y1 = 300; m.f_u1 = 400; m.f_y2 = 290; m.f_u2 = 390; m.f_y3 = 280; m.f_u3 = 380;
+    m.E = 205000; m.beta_w = 0.95; m.alpha_T = 1.1; m.buckling_class = 1;
+    memcpy(m.designation, "Blech A", 7);
+    FILE* f = tmpfile();
+    EXPECT_EQ(Write_Steel_Material(f, &m), 0);
+    EXPECT_EQ(std::string(m.designation), std::string("Blech A") + std::string(18, ' '));
+    std::string text = File_Text(f);
+    EXPECT_EQ(text, " 3\n 5 1 0.000000 0.000000 0.950000 205000.000000 0.300000 80769.230769 1.100000"
+                    " 300.000000 400.000000 290.000000 390.000000 280.000000 380.000000\n"
+                    " Blech~A~~~~~~~~~~~~~~~~~~\n 1\n");
+    rewind(f);
+    Init_Steel_Material(&r);
+    EXPECT_EQ(Read_Steel_Material(f, &r), 0);
+    EXPECT_EQ(r.user_values, 1);
+    EXPECT_EQ(r.grade_index, 5);
+    EXPECT_DOUBLE_EQ(r.f_y3, 280);
+    EXPECT_DOUBLE_EQ(r.f_u2, 390);
+    EXPECT_DOUBLE_EQ(r.E, 205000);
+    EXPECT_DOUBLE_EQ(r.beta_w, 0.95);
+    EXPECT_DOUBLE_EQ(r.alpha_T, 1.1);
+    EXPECT_EQ(r.buckling_class, 1);
+    EXPECT_STREQ(r.designation, m.designation);
+    EXPECT_DOUBLE_EQ(r.f_y, 300);          /* checked at thickness 0 */
+    fclose(f);
+
+    Init_Steel_Material(&m);
+    f = tmpfile();
+    Write_Steel_Material(f, &m);
+    EXPECT_NE(File_Text(f).find(" " + std::string(25, '~') + "\n"), std::string::npos);
+    rewind(f);
+    EXPECT_EQ(Read_Steel_Material(f, &r), 0);
+    EXPECT_EQ(std::string(r.designation), std::string(25, ' '));
+    fclose(f);
+}
+
+TEST_F(MaterialBlock, OlderAndNewerVersions)
+{
+    SteelMaterial m;
+    Init_Steel_Material(&m);
+    memcpy(m.designation, "alt", 3);
+    /* version 0: one f_y/f_u pair for every band; the check then gives "S235 W" */
+    FILE* f = Bytes_File(" 0\n 12 0 355.0 490.0 0.9 210000 0.3 80769.2 1.2\n");
+    EXPECT_EQ(Read_Steel_Material(f, &m), 0);
+    EXPECT_EQ(m.grade_index, 12);
+    EXPECT_DOUBLE_EQ(m.f_y1, 235);
+    EXPECT_DOUBLE_EQ(m.f_u2, 340);
+    EXPECT_EQ(strncmp(m.designation, "alt", 3), 0);
+    fclose(f);
+
+    /* the same block with user values keeps the old pair in all bands */
+    Init_Steel_Material(&m);
+    f = Bytes_File(" 0\n 12 1 355.0 490.0 0.9 210000 0.3 80769.2 1.2\n");
+    EXPECT_EQ(Read_Steel_Material(f, &m), 0);
+    EXPECT_DOUBLE_EQ(m.f_y3, 355);
+    EXPECT_DOUBLE_EQ(m.f_u2, 490);
+    fclose(f);
+
+    f = Bytes_File(" 4\n 0 0 0 0 0.8 210000 0.3 80769.2 1.2 1 1 1 1 1 1\n x\n 0\n");
+    EXPECT_EQ(Read_Steel_Material(f, &m), 1);
+    EXPECT_EQ(kwvtest::Messages().size(), 1u);
+    fclose(f);
+
+    kwvtest::Reset();
+    REFRESH_MODE = 1;
+    f = Bytes_File(" 4\n 0 0 0 0 0.8 210000 0.3 80769.2 1.2 1 1 1 1 1 1\n x\n 0\n");
+    EXPECT_EQ(Read_Steel_Material(f, &m), 1);
+    EXPECT_TRUE(kwvtest::Messages().empty());
+    REFRESH_MODE = 0;
+    fclose(f);
+
+    f = Bytes_File(" 10000\n 2 0 0 0 0.9 210000 0.3 80769.2 1.2 1 1 1 1 1 1\n neu\n 1\n");
+    EXPECT_EQ(Read_Steel_Material(f, &m), 0);
+    EXPECT_EQ(m.buckling_class, 1);
+    EXPECT_EQ(strncmp(m.designation, "neu ", 4), 0);
+    fclose(f);
+
+    /* a designation token longer than 25 characters keeps its first 25 */
+    std::string token(40, 'Z');
+    f = Bytes_File(" 3\n 2 0 0 0 0.9 210000 0.3 80769.2 1.2 1 1 1 1 1 1\n " + token + "\n 1\n");
+    EXPECT_EQ(Read_Steel_Material(f, &m), 0);
+    EXPECT_EQ(std::string(m.designation), std::string(25, 'Z'));
+    EXPECT_EQ(m.buckling_class, 1);
+    fclose(f);
+
+    f = Bytes_File(" 2\n 2 0 0 0 0.9 210000 0.3 80769.2\n");
+    EXPECT_EQ(Read_Steel_Material(f, &m), 1);
+    fclose(f);
+}
+
+TEST_F(MaterialBlock, PlateBlockRoundTrip)
+{
+    SteelPlate p, r;
+    Init_Steel_Plate(&p);
+    p.t = 12; p.b = 150; p.l = 300;
+    p.material.grade_index = 2;
+    FILE* f = tmpfile();
+    EXPECT_EQ(Write_Steel_Plate(f, &p), 0);
+    EXPECT_EQ(File_Text(f).substr(0, 42), " 0\n 12.000000 150.000000 300.000000\n 3\n 2 ");
+    rewind(f);
+    Init_Steel_Plate(&r);
+    EXPECT_EQ(Read_Steel_Plate(f, &r), 0);
+    EXPECT_DOUBLE_EQ(r.l, 300);
+    EXPECT_EQ(r.material.grade_index, 2);
+    fclose(f);
+    f = Bytes_File(" 1\n 12 150 300\n");
+    EXPECT_EQ(Read_Steel_Plate(f, &r), 1);
+    fclose(f);
+}
+
+TEST_F(MaterialBlock, PrintLines)
+{
+    SteelPlate p;
+    Init_Steel_Plate(&p);
+    p.t = 10; p.b = 200; p.l = 300;
+    p.material.grade_index = 2;
+    memcpy(p.material.designation, "Pos 4", 5);
+    Check_Steel_Plate(&p, nullptr, 0, 0x71, nullptr);
+    FILE* s = tmpfile();
+    Print_Steel_Plate(&p, s, 0x71, 0, "p");
+    std::string text = File_Text(s);
+    EXPECT_NE(text.find("Dicke t\xCE\\p\xCEr = 10.0 mm,  Breite b\xCE\\p\xCEr = 200.0 mm,  "
+                        "L\x84nge l\xCE\\p\xCEr = 300.0 mm,  Stahlg\x81te S355  (Pos 4)\n"),
+              std::string::npos) << text;
+    EXPECT_EQ(text.find("Streckgrenze"), std::string::npos);
+    fclose(s);
+
+    SteelMaterial m;
+    Init_Steel_Material(&m);
+    m.grade_index = 26;
+    ACTIVE_EDITION = EDITION_2025;
+    Check_Steel_Material(&m, 10, nullptr, 0, nullptr);
+    s = tmpfile();
+    Print_Steel_Material(&m, s, 0x86, 1, "");
+    text = File_Text(s);
+    EXPECT_NE(text.find("Stahlg\x81te 1.4301 (Edelstahl), Rechenparameter:\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("char. Streckgrenze f\xCE\\y\xCEr = 210.0 N/mm\xFD\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Korrelationsbeiwert f\x81r Kehln\x84hte \xBB\xCE\\w\xCEr = 1.00\n"), std::string::npos);
+    EXPECT_NE(text.find("Elastizit\x84tsmodul E\xCE\\\xCEr = 200000.0 N/mm\xFD\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string("Temperaturausdehnungskoeffizient \xBA\xCE\\T\xCEr = 1.20") + MULTIPLY_SIGN +
+                        "10\xCE/-5\xCEr 1/K\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string("Edelstahl: Eine Eignungspr\x81" "fung durch das Programm erfolgt nicht ") +
+                        Warning_Mark_Markup() + "\n"), std::string::npos) << text;
+    fclose(s);
+
+    Init_Steel_Material(&m);
+    m.kind = MATERIAL_KIND_ALUMINIUM;
+    m.grade_index = 37;
+    Check_Steel_Material(&m, 10, nullptr, 0, nullptr);
+    s = tmpfile();
+    Print_Steel_Material(&m, s, 0x4, 1, "1");
+    text = File_Text(s);
+    EXPECT_NE(text.find("Legierung 6061, T6/T651, Rechenparameter:\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("char. Wert der 0,2%-Dehngrenze f\xCE\\o\xCEr = 240.0 N/mm\xFD\n"), std::string::npos);
+    EXPECT_NE(text.find("char. Zugfestigkeit f\xCE\\u1\xCEr = 290.0 N/mm\xFD\n"), std::string::npos);
+    EXPECT_NE(text.find("Elastizit\x84tsmodul E\xCE\\" "1\xCEr = 70000.0 N/mm\xFD\n"), std::string::npos);
+    EXPECT_NE(text.find("Beulklasse A\n"), std::string::npos);
+    fclose(s);
+    ACTIVE_EDITION = EDITION_2010;
+}

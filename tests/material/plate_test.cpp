@@ -1,0 +1,152 @@
+/* Steel plate check and the plate resistances in shear and tension. */
+#include "material/plate_resistance.h"
+#include "material/steel_plate.h"
+#include "material/steel_grades.h"
+#include "stahl_ec3/verdict.h"
+#include "platform/testhooks.h"
+#include "material_test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+static const double SQRT3 = std::sqrt(3.0);
+
+class PlateResistance : public ::testing::Test {
+protected:
+    void SetUp() override { ACTIVE_EDITION = EDITION_2010; }
+    void TearDown() override { ACTIVE_EDITION = EDITION_2010; }
+};
+
+/* S235 plate t 10, b 200: f_y 235, f_u 360. */
+TEST_F(PlateResistance, ShearGrossSectionOnly)
+{
+    FILE* s = tmpfile();
+    double V = Check_Plate_Shear(235, 360, 10, 200, 200, 1.0, 0.0, s, 1, nullptr);
+    EXPECT_NEAR(V, 235.0 * 10 * 200 / SQRT3 / 1.0, 0.01);
+    EXPECT_NEAR(V, 271354.6, 0.05);
+    std::string text = File_Text(s);
+    std::string line = std::string("Schubtragf\x84higkeit V\xCE\\Rd\xCEr = (A\xCE\\v\xCEr") + MULTIPLY_SIGN +
+                       "f\xCE\\y\xCEr) / (3\xCE/1/2\xCEr" + MULTIPLY_SIGN + "\xC0\xCE\\M0\xCEr) = 271.35 kN\n";
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+    EXPECT_EQ(text.find("min("), std::string::npos);
+    fclose(s);
+}
+
+TEST_F(PlateResistance, ShearNetSectionAndEdition)
+{
+    double V_u = 10.0 * 160 * 360 / SQRT3 / 1.25;       /* 266043.0 */
+    double V_pl = 235.0 * 10 * 200 / SQRT3 / 1.0;
+    EXPECT_NEAR(Check_Plate_Shear(235, 360, 10, 200, 160, 1.0, 1.25, nullptr, 0, nullptr), V_u, 0.01);
+    EXPECT_NEAR(V_u, 266043.0, 0.05);
+    ACTIVE_EDITION = EDITION_2025;
+    EXPECT_NEAR(Check_Plate_Shear(235, 360, 10, 200, 160, 1.0, 1.25, nullptr, 0, nullptr), V_pl / 1.27, 0.01);
+    EXPECT_NEAR(V_pl / 1.27, 213665.1, 0.05);
+    /* b_net within 0.01 of b: no net section */
+    EXPECT_NEAR(Check_Plate_Shear(235, 360, 10, 200, 199.995, 1.0, 1.25, nullptr, 0, nullptr), V_pl / 1.27, 0.01);
+
+    FILE* s = tmpfile();
+    Check_Plate_Shear(235, 360, 10, 200, 160, 1.0, 1.25, s, 2, "b");
+    std::string text = File_Text(s);
+    EXPECT_NE(text.find(std::string("(1.27") + MULTIPLY_SIGN + "3\xCE/1/2\xCEr"), std::string::npos) << text;
+    EXPECT_NE(text.find("A\xCE\\v\xCEr = b"), std::string::npos) << text;
+    EXPECT_NE(text.find("b\xCE\\net\xCEr = 160.0 mm"), std::string::npos) << text;
+    EXPECT_NE(text.find(" = min(V\xCE\\pl,Rd\xCEr, V\xCE\\u,Rd\xCEr) = 213.67 kN\n"), std::string::npos) << text;
+    fclose(s);
+}
+
+TEST_F(PlateResistance, TensionGrossAndNetSection)
+{
+    double N_pl = 200.0 * 235 * 10 / 1.0;              /* 470000 */
+    double N_u = 0.9 * 160 * 360 * 10 / 1.25;          /* 414720 */
+    EXPECT_NEAR(Check_Plate_Tension(235, 360, 10, 200, 160, 0.8, 0, 1.0, 1.25, nullptr, 0), N_u, 0.01);
+    EXPECT_NEAR(N_u, 414720, 0.01);
+    EXPECT_NEAR(N_pl, 470000, 0.01);
+    /* 2025: the given k */
+    ACTIVE_EDITION = EDITION_2025;
+    EXPECT_NEAR(Check_Plate_Tension(235, 360, 10, 200, 160, 0.8, 0, 1.0, 1.25, nullptr, 0),
+                0.8 * 160 * 360 * 10 / 1.25, 0.01);
+    ACTIVE_EDITION = EDITION_2010;
+    /* net-section yielding */
+    EXPECT_NEAR(Check_Plate_Tension(235, 360, 10, 200, 160, 0.9, 1, 1.0, 1.25, nullptr, 0),
+                10.0 * 160 * 235 / 1.0, 0.01);
+    /* no net section */
+    EXPECT_NEAR(Check_Plate_Tension(235, 360, 10, 200, 200, 0.9, 0, 1.0, 1.25, nullptr, 0), N_pl, 0.01);
+
+    FILE* s = tmpfile();
+    Check_Plate_Tension(235, 360, 10, 200, 160, 0.9, 0, 1.0, 1.25, s, 2);
+    std::string text = File_Text(s);
+    EXPECT_NE(text.find(" = min(N\xCE\\pl,Rd\xCEr, N\xCE\\u,Rd\xCEr) = 414.72 kN\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(",  k = 0.90"), std::string::npos) << text;
+    fclose(s);
+}
+
+TEST_F(PlateResistance, TensionOnlyNetFractureLabelsGammaM2)
+{
+    FILE* s = tmpfile();
+    double N = Check_Plate_Tension(235, 360, 10, 200, 160, 0.9, 0, 0.0, 1.25, s, 2);
+    EXPECT_NEAR(N, 0.9 * 160 * 360 * 10 / 1.25, 0.01);
+    std::string text = File_Text(s);
+    EXPECT_NE(text.find("/ \xC0\xCE\\M2\xCEr = 414.72 kN"), std::string::npos) << text;
+    EXPECT_NE(text.find(",  \xC0\xCE\\M2\xCEr = 1.25"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Mu"), std::string::npos) << text;
+    fclose(s);
+
+    s = tmpfile();
+    EXPECT_DOUBLE_EQ(Check_Plate_Tension(235, 360, 10, 200, 200, 0.9, 0, 0.0, 1.25, s, 2), 0.0);
+    EXPECT_EQ(File_Text(s), "");
+    fclose(s);
+}
+
+TEST(SteelPlateCheck, MaskSelectsTheDimensions)
+{
+    kwvtest::Reset();
+    ACTIVE_EDITION = EDITION_2010;
+    SteelPlate p;
+    Init_Steel_Plate(&p);
+    p.t = 10;
+    p.b = 0;
+    p.l = 200;
+    FILE* s = tmpfile();
+    EXPECT_EQ(Check_Steel_Plate(&p, s, 1, 0x71, "Kopfplatte: "), 1);
+    std::string text = File_Text(s);
+    EXPECT_NE(text.find(std::string("Kopfplatte: Blechbreite b = 0.0 mm < 0 mm  ") + Not_Ok_Markup() + "\n"),
+              std::string::npos) << text;
+    EXPECT_EQ(text.find("Blechl\x84nge"), std::string::npos);
+    EXPECT_EQ(kwvtest::Messages().size(), 1u);
+    EXPECT_DOUBLE_EQ(p.material.f_y, 235);
+    fclose(s);
+
+    Init_Steel_Plate(&p);
+    p.t = 10;
+    p.b = 0.05;
+    p.l = 300;
+    s = tmpfile();
+    EXPECT_EQ(Check_Steel_Plate(&p, s, 0, 0x131, nullptr), 1);
+    EXPECT_DOUBLE_EQ(p.l, 0.05);
+    EXPECT_NE(File_Text(s).find("Blechdurchmesser \x8C = 0.1 mm < 0 mm"), std::string::npos);
+    fclose(s);
+
+    /* without the material bit its errors do not count, its values are set */
+    Init_Steel_Plate(&p);
+    p.t = 50;
+    p.material.user_values = 1;
+    p.material.f_y2 = 300;
+    p.material.f_u2 = 100;
+    EXPECT_EQ(Check_Steel_Plate(&p, nullptr, 0, 0x40, nullptr), 0);
+    EXPECT_DOUBLE_EQ(p.material.f_y, 300);
+    EXPECT_EQ(Check_Steel_Plate(&p, nullptr, 0, 0x41, nullptr), 1);
+}
+
+TEST(SteelPlateCheck, LimitThickness)
+{
+    SteelPlate p;
+    Init_Steel_Plate(&p);
+    p.t = 80.05;
+    EXPECT_EQ(Limit_Plate_Thickness(&p, nullptr, 0), 0);
+    EXPECT_DOUBLE_EQ(p.t, 80.0);
+    p.t = 85;
+    EXPECT_EQ(Limit_Plate_Thickness(&p, nullptr, 0), 1);
+    EXPECT_EQ(p.material.user_values, 1);
+    EXPECT_EQ(Limit_Plate_Thickness(&p, nullptr, 0), 0);
+}

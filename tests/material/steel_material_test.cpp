@@ -1,0 +1,220 @@
+/* Steel material record: the check for standard grades, user values,
+   library grades and aluminium; copies and comparison. */
+#include "material/steel_material.h"
+#include "material/steel_grades.h"
+#include "nad/nad.h"
+#include "stahl_ec3/verdict.h"
+#include "platform/testhooks.h"
+#include "material_test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+class SteelMaterialCheck : public ::testing::Test {
+protected:
+    SteelMaterial m;
+    void SetUp() override
+    {
+        kwvtest::Reset();
+        ACTIVE_EDITION = EDITION_2010;
+        Init_Steel_Material(&m);
+    }
+    void TearDown() override { ACTIVE_EDITION = EDITION_2010; }
+};
+
+TEST_F(SteelMaterialCheck, StandardS235AtTwentyMillimetres)
+{
+    m.grade_index = 0;
+    EXPECT_EQ(Check_Steel_Material(&m, 20, nullptr, 0, nullptr), 0);
+    EXPECT_DOUBLE_EQ(m.f_y, 235);
+    EXPECT_DOUBLE_EQ(m.f_u, 360);
+    EXPECT_DOUBLE_EQ(m.f_y1, 235);
+    EXPECT_DOUBLE_EQ(m.f_u1, 360);
+    EXPECT_DOUBLE_EQ(m.f_y2, 215);
+    EXPECT_DOUBLE_EQ(m.f_u2, 360);
+    EXPECT_DOUBLE_EQ(m.f_y3, 215);
+    EXPECT_DOUBLE_EQ(m.f_u3, 360);
+    EXPECT_DOUBLE_EQ(m.beta_w, 0.8);
+    EXPECT_DOUBLE_EQ(m.E, 210000);
+    EXPECT_NEAR(m.G, 210000 / 2.6, 1e-6);
+    EXPECT_NEAR(m.G, 80769.23, 0.005);
+    EXPECT_DOUBLE_EQ(m.nu, 0.3);
+    EXPECT_DOUBLE_EQ(m.alpha_T, 1.2);
+    EXPECT_EQ(m.equivalent_grade, 0);
+    EXPECT_EQ(strlen(m.designation), 25u);
+}
+
+struct StandardCase { int grade; double t; int edition; int na_de; double f_y, f_u, beta_w, E; int result, grade_after; };
+
+/* Values from the grade table; β_w with the German rules S420 0.88, S460 0.85. */
+static const StandardCase STANDARD_CASES[] = {
+    { 2, 100, EDITION_2010, 0, 335, 470, 0.9, 210000, 0, 2 },      /* looked up at 80 mm */
+    { 11, 20, EDITION_2010, 1, 460, 540, 0.85, 210000, 0, 11 },
+    { 11, 20, EDITION_2025, 1, 460, 540, 0.85, 210000, 0, 11 },
+    { 11, 20, EDITION_2010, 0, 460, 540, 1.0, 210000, 0, 11 },
+    { 47, 5, EDITION_2025, 1, 420, 530, 0.88, 210000, 0, 47 },
+    { 47, 5, EDITION_2025, 0, 420, 530, 0.0, 210000, 0, 47 },
+    { 3, 20, EDITION_2010, 1, 440, 550, 1.0, 210000, 0, 3 },
+    { 3, 20, EDITION_2025, 0, 440, 550, 1.05, 210000, 0, 3 },
+    { 30, 50, EDITION_2025, 0, 0, 0, 1.0, 200000, 0, 30 },
+    { 29, 10, EDITION_2025, 0, 240, 450, 1.0, 220000, 0, 29 },
+    { 30, 50, EDITION_2010, 0, 215, 360, 0.8, 210000, 1, 0 },      /* above 25 under 2010: S235 */
+    { 31, 20, EDITION_2010, 0, 235, 360, 0.8, 210000, 1, 0 },
+    { 31, 20, EDITION_2025, 0, 500, 580, 0.9, 210000, 0, 31 },
+    { -3, 20, EDITION_2025, 0, 235, 360, 0.8, 210000, 1, 0 },
+    { 23, 41, EDITION_2025, 0, 0, 0, 0.9, 210000, 0, 23 },
+};
+
+TEST_F(SteelMaterialCheck, StandardGradesByEditionAndAnnex)
+{
+    for (const StandardCase& c : STANDARD_CASES) {
+        ACTIVE_EDITION = c.edition;
+        Set_NAD_EC3_NA_DE_Flag(Get_NAD_EC3_Params(), c.na_de);
+        Init_Steel_Material(&m);
+        m.grade_index = c.grade;
+        EXPECT_EQ(Check_Steel_Material(&m, c.t, nullptr, 1, "x"), c.result) << "grade " << c.grade;
+        EXPECT_EQ(m.grade_index, c.grade_after) << "grade " << c.grade;
+        EXPECT_DOUBLE_EQ(m.f_y, c.f_y) << "grade " << c.grade;
+        EXPECT_DOUBLE_EQ(m.f_u, c.f_u) << "grade " << c.grade;
+        EXPECT_DOUBLE_EQ(m.beta_w, c.beta_w) << "grade " << c.grade;
+        EXPECT_DOUBLE_EQ(m.E, c.E) << "grade " << c.grade;
+    }
+    EXPECT_TRUE(kwvtest::Messages().empty());      /* grade replacement shows no box */
+}
+
+TEST_F(SteelMaterialCheck, UserValuesBandsAndEquivalentGrade)
+{
+    struct Case { int grade; double t; int edition; double expected_fy; int equivalent; };
+    /* bands: f_y 300 / 310 / 320 (flat products: bands at 8 and 20 mm) */
+    static const Case CASES[] = {
+        { 2, 20, EDITION_2010, 300, 1 },    /* |300-275| < |300-355| */
+        { 2, 50, EDITION_2010, 310, 2 },    /* band 2: 335 nearer than 255 (310) */
+        { 2, 100, EDITION_2010, 320, 2 },
+        { 2, 50, EDITION_2025, 310, 2 },    /* 2025: 325 |15| vs S275 245 |65| */
+        { 40, 15, EDITION_2010, 310, 35 },  /* flat product band 2; 315 nearest */
+        { 40, 25, EDITION_2010, 320, 35 },
+        { 28, 100, EDITION_2010, 300, 26 }, /* stainless: band 1, 26 from 40.001 mm */
+        { 28, 20, EDITION_2010, 300, 29 },  /* nearest of 210/220/200/240/450: 240 */
+        { 33, 20, EDITION_2010, 300, 31 },
+    };
+    for (const Case& c : CASES) {
+        ACTIVE_EDITION = c.edition;
+        Init_Steel_Material(&m);
+        m.user_values = 1;
+        m.grade_index = c.grade;
+        m.f_y1 = 300; m.f_y2 = 310; m.f_y3 = 320;
+        m.f_u1 = 400; m.f_u2 = 410; m.f_u3 = 420;
+        EXPECT_EQ(Check_Steel_Material(&m, c.t, nullptr, 0, nullptr), 0) << c.grade << " " << c.t;
+        EXPECT_DOUBLE_EQ(m.f_y, c.expected_fy) << c.grade << " " << c.t;
+        EXPECT_EQ(m.equivalent_grade, c.equivalent) << c.grade << " " << c.t;
+    }
+}
+
+TEST_F(SteelMaterialCheck, UserTensileBelowYield)
+{
+    m.user_values = 1;
+    m.grade_index = 2;
+    m.f_y1 = 300;
+    m.f_u1 = 299.9995;
+    EXPECT_EQ(Check_Steel_Material(&m, 20, nullptr, 0, nullptr), 0);
+    EXPECT_DOUBLE_EQ(m.f_u, 300);
+
+    m.f_u1 = 299;
+    FILE* s = tmpfile();
+    EXPECT_EQ(Check_Steel_Material(&m, 20, s, 1, "Blech: "), 1);
+    std::string text = File_Text(s);
+    std::string line = std::string("Blech: Zugfestigkeit f\xCE\\u\xCEr = 299.0 N/mm\xFD < Streckgrenze f\xCE\\y\xCEr = 300.0 N/mm\xFD  ") +
+                       Not_Ok_Markup() + "\n";
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+    fclose(s);
+    ASSERT_EQ(kwvtest::Messages().size(), 1u);
+
+    /* E below 1 and yield below 1: every rule is reported */
+    Init_Steel_Material(&m);
+    m.user_values = 1;
+    m.E = 0;
+    EXPECT_EQ(Check_Steel_Material(&m, 20, nullptr, 1, nullptr), 1);
+    EXPECT_DOUBLE_EQ(m.G, 0.0);
+    EXPECT_EQ(kwvtest::Messages().size(), 3u);
+}
+
+TEST_F(SteelMaterialCheck, StainlessUnder2010IsReplacedSilently)
+{
+    m.grade_index = 30;
+    FILE* s = tmpfile();
+    EXPECT_EQ(Check_Steel_Material(&m, 10, s, 1, nullptr), 1);
+    EXPECT_EQ(m.grade_index, 0);
+    EXPECT_EQ(File_Text(s), "");
+    EXPECT_TRUE(kwvtest::Messages().empty());
+    fclose(s);
+}
+
+TEST_F(SteelMaterialCheck, LibraryAndAluminiumKinds)
+{
+    m.kind = MATERIAL_KIND_LIBRARY;
+    m.grade_index = 7;                  /* treated as 6: library id 33, table 0 "S420 N/NL" */
+    EXPECT_EQ(Check_Steel_Material(&m, 20, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(m.grade_index, 6);
+    EXPECT_DOUBLE_EQ(m.f_y, 420);
+    EXPECT_DOUBLE_EQ(m.f_y2, 390);
+    EXPECT_DOUBLE_EQ(m.f_u, 520);
+    EXPECT_DOUBLE_EQ(m.beta_w, 0.6);
+    EXPECT_EQ(m.equivalent_grade, 6);
+
+    m.grade_index = 0;                  /* library S235 (St37): 240 up to 40 mm */
+    Check_Steel_Material(&m, 40, nullptr, 0, nullptr);
+    EXPECT_DOUBLE_EQ(m.f_y, 240);
+    m.grade_index = 12;
+    EXPECT_EQ(Check_Steel_Material(&m, 20, nullptr, 0, nullptr), 1);
+    EXPECT_EQ(m.grade_index, 0);
+
+    Init_Steel_Material(&m);
+    m.kind = MATERIAL_KIND_ALUMINIUM;
+    m.grade_index = 37;
+    EXPECT_EQ(Check_Steel_Material(&m, 10, nullptr, 0, nullptr), 0);
+    EXPECT_DOUBLE_EQ(m.f_y, 240);
+    EXPECT_DOUBLE_EQ(m.f_u3, 290);
+    EXPECT_EQ(m.buckling_class, 0);
+    EXPECT_DOUBLE_EQ(m.E, 70000);
+    EXPECT_DOUBLE_EQ(m.alpha_T, 2.3);
+    EXPECT_NEAR(m.G, 70000 / 2.6, 1e-6);
+
+    Init_Steel_Material(&m);
+    m.kind = MATERIAL_KIND_ALUMINIUM;
+    m.user_values = 1;
+    m.f_y1 = 200;
+    m.f_u1 = 199.5;
+    EXPECT_EQ(Check_Steel_Material(&m, 10, nullptr, 0, nullptr), 0);
+    EXPECT_DOUBLE_EQ(m.f_u, 200);
+    m.f_u1 = 198;
+    EXPECT_EQ(Check_Steel_Material(&m, 10, nullptr, 0, nullptr), 1);
+}
+
+TEST_F(SteelMaterialCheck, CopyCompareAndDefaults)
+{
+    EXPECT_EQ(Set_Default_Steel_Material(&m), 0);
+    EXPECT_DOUBLE_EQ(m.f_y, 235);
+    SteelMaterial c;
+    m.kind = MATERIAL_KIND_LIBRARY;
+    Copy_Steel_Material(&m, &c);
+    EXPECT_EQ(c.kind, MATERIAL_KIND_LIBRARY);
+    EXPECT_EQ(Compare_Steel_Material(&m, &c), 1);
+    c.f_y += 0.02;
+    EXPECT_EQ(Compare_Steel_Material(&m, &c), 0);
+    c.f_y = m.f_y;
+    c.E = 1;                            /* E counts only with user values */
+    EXPECT_EQ(Compare_Steel_Material(&m, &c), 1);
+    c.user_values = m.user_values = 1;
+    EXPECT_EQ(Compare_Steel_Material(&m, &c), 0);
+    EXPECT_EQ(Compare_Steel_Material(&m, nullptr), 0);
+
+    m.f_y1 = 1; m.f_y2 = 2; m.f_y3 = 3;
+    Copy_Steel_Material_For_Thickness(&m, &c, 80.0);
+    EXPECT_DOUBLE_EQ(c.f_y, 2);
+    Copy_Steel_Material_For_Thickness(&m, &c, 80.001);
+    EXPECT_DOUBLE_EQ(c.f_y, 3);
+    Copy_Steel_Material(nullptr, &c);
+    EXPECT_EQ(c.kind, 0);
+    EXPECT_DOUBLE_EQ(c.E, 210000);
+}
