@@ -4,6 +4,7 @@
 #include "stahl_ec3/verdict.h"
 #include "platform/testhooks.h"
 #include "material_test_util.h"
+#include "support/print_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -144,23 +145,24 @@ TEST_F(MaterialBlock, PrintLines)
     p.material.grade_index = 2;
     memcpy(p.material.designation, "Pos 4", 5);
     Check_Steel_Plate(&p, nullptr, 0, 0x71, nullptr);
-    FILE* s = tmpfile();
+    PrintCapture cap1;
+    PrintStream* s = cap1.Stream();
     Print_Steel_Plate(&p, s, 0x71, 0, "p");
-    std::string text = File_Text(s);
+    std::string text = cap1.Text();
     EXPECT_NE(text.find("Dicke t\xCE\\p\xCEr = 10.0 mm,  Breite b\xCE\\p\xCEr = 200.0 mm,  "
                         "L\x84nge l\xCE\\p\xCEr = 300.0 mm,  Stahlg\x81te S355  (Pos 4)\n"),
               std::string::npos) << text;
     EXPECT_EQ(text.find("Streckgrenze"), std::string::npos);
-    fclose(s);
 
     SteelMaterial m;
     Init_Steel_Material(&m);
     m.grade_index = 26;
     ACTIVE_EDITION = EDITION_2025;
     Check_Steel_Material(&m, 10, nullptr, 0, nullptr);
-    s = tmpfile();
+    PrintCapture cap2;
+    s = cap2.Stream();
     Print_Steel_Material(&m, s, 0x86, 1, "");
-    text = File_Text(s);
+    text = cap2.Text();
     EXPECT_NE(text.find("Stahlg\x81te 1.4301 (Edelstahl), Rechenparameter:\n"), std::string::npos) << text;
     EXPECT_NE(text.find("char. Streckgrenze f\xCE\\y\xCEr = 210.0 N/mm\xFD\n"), std::string::npos) << text;
     EXPECT_NE(text.find("Korrelationsbeiwert f\x81r Kehln\x84hte \xBB\xCE\\w\xCEr = 1.00\n"), std::string::npos);
@@ -169,20 +171,19 @@ TEST_F(MaterialBlock, PrintLines)
                         "10\xCE/-5\xCEr 1/K\n"), std::string::npos) << text;
     EXPECT_NE(text.find(std::string("Edelstahl: Eine Eignungspr\x81" "fung durch das Programm erfolgt nicht ") +
                         Warning_Mark_Markup() + "\n"), std::string::npos) << text;
-    fclose(s);
 
     Init_Steel_Material(&m);
     m.kind = MATERIAL_KIND_ALUMINIUM;
     m.grade_index = 37;
     Check_Steel_Material(&m, 10, nullptr, 0, nullptr);
-    s = tmpfile();
+    PrintCapture cap3;
+    s = cap3.Stream();
     Print_Steel_Material(&m, s, 0x4, 1, "1");
-    text = File_Text(s);
+    text = cap3.Text();
     EXPECT_NE(text.find("Legierung 6061, T6/T651, Rechenparameter:\n"), std::string::npos) << text;
     EXPECT_NE(text.find("char. Wert der 0,2%-Dehngrenze f\xCE\\o\xCEr = 240.0 N/mm\xFD\n"), std::string::npos);
     EXPECT_NE(text.find("char. Zugfestigkeit f\xCE\\u1\xCEr = 290.0 N/mm\xFD\n"), std::string::npos);
     EXPECT_NE(text.find("Elastizit\x84tsmodul E\xCE\\" "1\xCEr = 70000.0 N/mm\xFD\n"), std::string::npos);
     EXPECT_NE(text.find("Beulklasse A\n"), std::string::npos);
-    fclose(s);
     ACTIVE_EDITION = EDITION_2010;
 }

@@ -5,6 +5,7 @@
 #include "stahl_ec3/verdict.h"
 #include "platform/testhooks.h"
 #include "material_test_util.h"
+#include "support/print_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -21,16 +22,16 @@ protected:
 /* S235 plate t 10, b 200: f_y 235, f_u 360. */
 TEST_F(PlateResistance, ShearGrossSectionOnly)
 {
-    FILE* s = tmpfile();
+    PrintCapture cap1;
+    PrintStream* s = cap1.Stream();
     double V = Check_Plate_Shear(235, 360, 10, 200, 200, 1.0, 0.0, s, 1, nullptr);
     EXPECT_NEAR(V, 235.0 * 10 * 200 / SQRT3 / 1.0, 0.01);
     EXPECT_NEAR(V, 271354.6, 0.05);
-    std::string text = File_Text(s);
+    std::string text = cap1.Text();
     std::string line = std::string("Schubtragf\x84higkeit V\xCE\\Rd\xCEr = (A\xCE\\v\xCEr") + MULTIPLY_SIGN +
                        "f\xCE\\y\xCEr) / (3\xCE/1/2\xCEr" + MULTIPLY_SIGN + "\xC0\xCE\\M0\xCEr) = 271.35 kN\n";
     EXPECT_NE(text.find(line), std::string::npos) << text;
     EXPECT_EQ(text.find("min("), std::string::npos);
-    fclose(s);
 }
 
 TEST_F(PlateResistance, ShearNetSectionAndEdition)
@@ -45,14 +46,14 @@ TEST_F(PlateResistance, ShearNetSectionAndEdition)
     /* b_net within 0.01 of b: no net section */
     EXPECT_NEAR(Check_Plate_Shear(235, 360, 10, 200, 199.995, 1.0, 1.25, nullptr, 0, nullptr), V_pl / 1.27, 0.01);
 
-    FILE* s = tmpfile();
+    PrintCapture cap2;
+    PrintStream* s = cap2.Stream();
     Check_Plate_Shear(235, 360, 10, 200, 160, 1.0, 1.25, s, 2, "b");
-    std::string text = File_Text(s);
+    std::string text = cap2.Text();
     EXPECT_NE(text.find(std::string("(1.27") + MULTIPLY_SIGN + "3\xCE/1/2\xCEr"), std::string::npos) << text;
     EXPECT_NE(text.find("A\xCE\\v\xCEr = b"), std::string::npos) << text;
     EXPECT_NE(text.find("b\xCE\\net\xCEr = 160.0 mm"), std::string::npos) << text;
     EXPECT_NE(text.find(" = min(V\xCE\\pl,Rd\xCEr, V\xCE\\u,Rd\xCEr) = 213.67 kN\n"), std::string::npos) << text;
-    fclose(s);
 }
 
 TEST_F(PlateResistance, TensionGrossAndNetSection)
@@ -73,29 +74,29 @@ TEST_F(PlateResistance, TensionGrossAndNetSection)
     /* no net section */
     EXPECT_NEAR(Check_Plate_Tension(235, 360, 10, 200, 200, 0.9, 0, 1.0, 1.25, nullptr, 0), N_pl, 0.01);
 
-    FILE* s = tmpfile();
+    PrintCapture cap3;
+    PrintStream* s = cap3.Stream();
     Check_Plate_Tension(235, 360, 10, 200, 160, 0.9, 0, 1.0, 1.25, s, 2);
-    std::string text = File_Text(s);
+    std::string text = cap3.Text();
     EXPECT_NE(text.find(" = min(N\xCE\\pl,Rd\xCEr, N\xCE\\u,Rd\xCEr) = 414.72 kN\n"), std::string::npos) << text;
     EXPECT_NE(text.find(",  k = 0.90"), std::string::npos) << text;
-    fclose(s);
 }
 
 TEST_F(PlateResistance, TensionOnlyNetFractureLabelsGammaM2)
 {
-    FILE* s = tmpfile();
+    PrintCapture cap4;
+    PrintStream* s = cap4.Stream();
     double N = Check_Plate_Tension(235, 360, 10, 200, 160, 0.9, 0, 0.0, 1.25, s, 2);
     EXPECT_NEAR(N, 0.9 * 160 * 360 * 10 / 1.25, 0.01);
-    std::string text = File_Text(s);
+    std::string text = cap4.Text();
     EXPECT_NE(text.find("/ \xC0\xCE\\M2\xCEr = 414.72 kN"), std::string::npos) << text;
     EXPECT_NE(text.find(",  \xC0\xCE\\M2\xCEr = 1.25"), std::string::npos) << text;
     EXPECT_EQ(text.find("Mu"), std::string::npos) << text;
-    fclose(s);
 
-    s = tmpfile();
+    PrintCapture cap5;
+    s = cap5.Stream();
     EXPECT_DOUBLE_EQ(Check_Plate_Tension(235, 360, 10, 200, 200, 0.9, 0, 0.0, 1.25, s, 2), 0.0);
-    EXPECT_EQ(File_Text(s), "");
-    fclose(s);
+    EXPECT_EQ(cap5.Text(), "");
 }
 
 TEST(SteelPlateCheck, MaskSelectsTheDimensions)
@@ -107,25 +108,25 @@ TEST(SteelPlateCheck, MaskSelectsTheDimensions)
     p.t = 10;
     p.b = 0;
     p.l = 200;
-    FILE* s = tmpfile();
+    PrintCapture cap6;
+    PrintStream* s = cap6.Stream();
     EXPECT_EQ(Check_Steel_Plate(&p, s, 1, 0x71, "Kopfplatte: "), 1);
-    std::string text = File_Text(s);
+    std::string text = cap6.Text();
     EXPECT_NE(text.find(std::string("Kopfplatte: Blechbreite b = 0.0 mm < 0 mm  ") + Not_Ok_Markup() + "\n"),
               std::string::npos) << text;
     EXPECT_EQ(text.find("Blechl\x84nge"), std::string::npos);
     EXPECT_EQ(kwvtest::Messages().size(), 1u);
     EXPECT_DOUBLE_EQ(p.material.f_y, 235);
-    fclose(s);
 
     Init_Steel_Plate(&p);
     p.t = 10;
     p.b = 0.05;
     p.l = 300;
-    s = tmpfile();
+    PrintCapture cap7;
+    s = cap7.Stream();
     EXPECT_EQ(Check_Steel_Plate(&p, s, 0, 0x131, nullptr), 1);
     EXPECT_DOUBLE_EQ(p.l, 0.05);
-    EXPECT_NE(File_Text(s).find("Blechdurchmesser \x8C = 0.1 mm < 0 mm"), std::string::npos);
-    fclose(s);
+    EXPECT_NE(cap7.Text().find("Blechdurchmesser \x8C = 0.1 mm < 0 mm"), std::string::npos);
 
     /* without the material bit its errors do not count, its values are set */
     Init_Steel_Plate(&p);

@@ -6,6 +6,7 @@
 #include "stahl_ec3/verdict.h"
 #include "platform/testhooks.h"
 #include "material_test_util.h"
+#include "support/print_capture.h"
 
 #include <gtest/gtest.h>
 
@@ -121,13 +122,13 @@ TEST_F(SteelMaterialCheck, UserTensileBelowYield)
     EXPECT_DOUBLE_EQ(m.f_u, 300);
 
     m.f_u1 = 299;
-    FILE* s = tmpfile();
+    PrintCapture cap1;
+    PrintStream* s = cap1.Stream();
     EXPECT_EQ(Check_Steel_Material(&m, 20, s, 1, "Blech: "), 1);
-    std::string text = File_Text(s);
+    std::string text = cap1.Text();
     std::string line = std::string("Blech: Zugfestigkeit f\xCE\\u\xCEr = 299.0 N/mm\xFD < Streckgrenze f\xCE\\y\xCEr = 300.0 N/mm\xFD  ") +
                        Not_Ok_Markup() + "\n";
     EXPECT_NE(text.find(line), std::string::npos) << text;
-    fclose(s);
     ASSERT_EQ(kwvtest::Messages().size(), 1u);
 
     /* E below 1 and yield below 1: every rule is reported */
@@ -142,12 +143,12 @@ TEST_F(SteelMaterialCheck, UserTensileBelowYield)
 TEST_F(SteelMaterialCheck, StainlessUnder2010IsReplacedSilently)
 {
     m.grade_index = 30;
-    FILE* s = tmpfile();
+    PrintCapture cap2;
+    PrintStream* s = cap2.Stream();
     EXPECT_EQ(Check_Steel_Material(&m, 10, s, 1, nullptr), 1);
     EXPECT_EQ(m.grade_index, 0);
-    EXPECT_EQ(File_Text(s), "");
+    EXPECT_EQ(cap2.Text(), "");
     EXPECT_TRUE(kwvtest::Messages().empty());
-    fclose(s);
 }
 
 TEST_F(SteelMaterialCheck, LibraryAndAluminiumKinds)
