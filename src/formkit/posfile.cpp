@@ -3,7 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kwvlib/kwvfile.h"
+#include "platform/diduvudoder.h"
 #include "platform/hostfs.h"
+#include "platform/vodudiredu.h"
+#include "stahl_ec3/stahl_ec3.h"
 
 PositionTitle POSITION_TITLE;
 char POSITION_FILE_SUFFIX[16];
@@ -79,4 +83,168 @@ int Read_Position_Title(const char* identifier)
         identifier = "";
     snprintf(path, sizeof path, "%.4s%s", identifier, POSITION_FILE_SUFFIX);
     return Read_Position_File(path);
+}
+
+/* ---- Error lists ------------------------------------------------------- */
+
+static const char ERROR_LIST_HEADER[] = "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n";
+
+FILE* Open_Error_List(const char* suffix)
+{
+    FILE* list = Open_Prefixed_File(suffix, "w+");
+    if (list)
+        fputs(ERROR_LIST_HEADER, list);
+    return list;
+}
+
+int Add_Error_Line(FILE* list, int code, const char* text)
+{
+    if (list)
+        fprintf(list, " %s\n", text ? text : "");
+    return code;
+}
+
+void Init_Error_List_Colours(void)
+{
+    static int done;
+    PRLTableColours colours;
+    if (done)
+        return;
+    done = 1;
+    if (getPRLTableColours(&colours) != 0) {
+        colours.colour[0] = Nearest_Color_Index(240, 240, 240);
+        colours.colour[1] = colours.colour[0];
+        colours.colour[4] = BUTTON_CI;
+        setPRLTableColours(&colours);
+    }
+}
+
+void Show_Error_List(FILE* list)
+{
+    static PRLTableViewSettings settings;
+    static int settings_filled;
+    if (!list)
+        return;
+    fseek(list, 0, SEEK_END);
+    fputs("#END_OF_TEXT\n", list);
+    rewind(list);
+    Init_Error_List_Colours();
+    if (!settings_filled) {
+        settings_filled = 1;
+        settings = { 512, 5, 5, NPIXEL_X - 12, NPIXEL_Y - 12, (NPIXEL_X - 7) / 2,
+                     (NPIXEL_Y - 7) / 2, 0, 0, 0, 0 };
+    }
+    PRLTable* table = readPRLTableFromFILE(list);
+    PRLTablePropSheet("Fehlermeldungen", 0, table, &settings);
+    deletePRLTable(table);
+}
+
+int Copy_Error_List(FILE* out, FILE* list)
+{
+    char line[200];
+    if (!out || !list)
+        return 1;
+    rewind(list);
+    while (fgets(line, sizeof line, list))
+        fputs(line, out);
+    fputs("#END_OF_TEXT\n", out);
+    return 0;
+}
+
+int Copy_Error_List_With_Note(FILE* out, FILE* list)
+{
+    if (!out)
+        return 1;
+    fputs(" ╬bDer Nachweis kann nicht geführt werden ==>╬r\n", out);
+    fputs("#END_OF_TEXT\n", out);
+    if (list)
+        Copy_Error_List(out, list);
+    return 0;
+}
+
+/* ---- Message boxes ------------------------------------------------------ */
+
+void Show_Message_Line(const char* text)
+{
+    Init_Message();
+    Fill_Message(text ? text : "");
+    Draw_Message();
+}
+
+int Read_Error_Box(void)
+{
+    Show_Message_Line("Lesefehler !!!");
+    return 101;
+}
+
+int Write_Error_Box(void)
+{
+    Show_Message_Line("Schreibfehler !!!");
+    return 102;
+}
+
+int Data_Error_Box(void)
+{
+    Show_Message_Line("Datenfehler !!!");
+    return 103;
+}
+
+void No_Operation(void)
+{
+}
+
+/* ---- Print list with the position's contents entry ------------------------ */
+
+FILE* Open_Position_Print_List(const char* code, const char* name, int no_new_page)
+{
+    FILE* s = Open_Prefixed_File(PRINT_SUFFIX, "w");
+    if (!s)
+        return nullptr;
+    if (!no_new_page)
+        fputs("#NEWPAGE\n", s);
+    PRL_setFlags(s, 896);
+    PRL_setLayout(s, 4115);
+    fprintf(s, "#CONTENTS\n POS. %s: %s\n", code ? code : "", name ? name : "");
+    return s;
+}
+
+/* ---- Picture in place of a page ----------------------------------------- */
+
+char PICTURE_FOLDER[261];
+
+void Show_Sketch_Picture(const char* name, int a, int b)
+{
+    char file[400];
+    if (!name)
+        name = "";
+    pxFgc(Nearest_Color_Index(235, 245, 225));
+    pxRect(7, 42, NPIXEL_X - 8, NPIXEL_Y - 8);
+    if (PICTURE_FOLDER[0])
+        snprintf(file, sizeof file, "%s\\%s.BMP", PICTURE_FOLDER, name);
+    else
+        snprintf(file, sizeof file, "%s.BMP", name);
+    if (Host_Access(file, 0) == 0) {
+        pxDrawTransparentDIB(file, 5, 40, NPIXEL_X - 6, NPIXEL_Y - 6, 210, -1, -1, -1, -1);
+    } else {
+        snprintf(file, sizeof file, "%s.RPC", name);
+        Draw_RPC_File(file, a, b);
+    }
+    pxFgc(Nearest_Color_Index(170, 170, 170));
+    pxText(NPIXEL_X - 71, NPIXEL_Y - 10, name, (int)strlen(name));
+}
+
+/* ---- Texts between « and » ------------------------------------------------ */
+
+int Read_Guillemet_Field(FILE* stream, char* buffer)
+{
+    if (!stream || !buffer)
+        return 1;
+    return fscanf(stream, " «%100[^»]»", buffer) == 1 ? 0 : 1;
+}
+
+int Write_Guillemet_Line(FILE* stream, const char* text)
+{
+    if (!stream || !text)
+        return 1;
+    return fprintf(stream, "«%s»\n", text) < 0 ? 1 : 0;
 }

@@ -4,6 +4,8 @@
 /* The position file of a design item: its code and name for the frame title
    and the print list's contents entry. */
 
+#include <cstdio>
+
 struct PositionTitle {
     char code[7];               /* at most 6 characters */
     char name[51];              /* at most 50 characters */
@@ -19,5 +21,35 @@ extern char POSITION_FILE_SUFFIX[16];
    file name is the first four characters of the identifier and the suffix. */
 int Read_Position_Title(const char* identifier);
 int Read_Position_File(const char* path);
+
+/* Error lists: a print-list table file named by the file-name prefix and the
+   suffix, one line per message, shown in the host's table viewer. */
+FILE* Open_Error_List(const char* suffix);
+int Add_Error_Line(FILE* list, int code, const char* text);
+void Show_Error_List(FILE* list);
+int Copy_Error_List(FILE* out, FILE* list);
+int Copy_Error_List_With_Note(FILE* out, FILE* list);
+void Init_Error_List_Colours(void);
+
+/* Message boxes for file errors; the result is the box's code. */
+int Read_Error_Box(void);                /* 101 */
+int Write_Error_Box(void);               /* 102 */
+int Data_Error_Box(void);                /* 103 */
+void Show_Message_Line(const char* text);
+void No_Operation(void);
+
+/* Opens the print list (prefix + print-list suffix) with the contents entry
+   of the position; null when it cannot be created. */
+FILE* Open_Position_Print_List(const char* code, const char* name, int no_new_page);
+
+/* Folder of the pictures of Show_Sketch_Picture; empty: the current folder. */
+extern char PICTURE_FOLDER[261];
+void Show_Sketch_Picture(const char* name, int a, int b);
+
+/* A text between « and » (at most 100 characters; buffer of 101 bytes):
+   0 read, 1 not. */
+int Read_Guillemet_Field(FILE* stream, char* buffer);
+/* "«text»" and a line end: 0 written, 1 not. */
+int Write_Guillemet_Line(FILE* stream, const char* text);
 
 #endif
