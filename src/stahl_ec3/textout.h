@@ -119,6 +119,12 @@ int Write_Single_Tab(PrintStream* stream, int unit_flags, double position);
 /* Start-up: hands the stdio table to the host, switches the mouse wheel on. */
 void Init_Host_Stdio(void);
 
+/* Screen: a box with optional host frame (1, 2: 1 pixel; 3 and more: 2
+   pixels), fill and text; colour -10000 draws no fill or no text, font -1
+   keeps the current raster font. */
+void Draw_Text_Frame(int x1, int y1, int x2, int y2, const char* text, int alignment, int frame,
+                     int font, int text_colour, int fill_colour);
+
 /* printf into a static buffer of 100 characters; a longer result gives "". */
 const char* Format_Short_Text(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

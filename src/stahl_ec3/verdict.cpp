@@ -4,12 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "nad/standards.h"
 #include "platform/vodudiredu.h"
 
-/* TEMPORARY until the frame and the annex module declare them
-   (defined in pending_frame_values.cpp). */
+/* TEMPORARY until the frame declares it (pending_frame_values.cpp). */
 extern int REFRESH_MODE;
-void Set_Standards_Edition(int edition);
 
 int ACTIVE_EDITION = 0;
 int EC3_NOTICE_PENDING = 0;

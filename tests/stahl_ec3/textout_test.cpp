@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "kwvlib/kwvstdio.h"
+#include "platform/testhooks.h"
+#include "platform/vodudiredu.h"
 #include "stahl_ec3/textout.h"
 #include "support/print_capture.h"
 
@@ -277,4 +282,86 @@ TEST(TextWriter, ShortFormatterGivesEmptyTextAboveNinetyNineCharacters)
     EXPECT_EQ(std::string(Format_Short_Text("%s", ok.c_str())), ok);
     EXPECT_STREQ(Format_Short_Text("%s", too_long.c_str()), "");
     EXPECT_STREQ(Format_Short_Text("%d-%s", 12, "x"), "12-x");
+}
+
+TEST(TextWriter, HostStdioRegistersTheProgramTable)
+{
+    KWVStdioTable* saved = KWV_STDIO_FCT;
+    kwvtest::Reset();
+    Init_Host_Stdio();
+    EXPECT_EQ(KWV_STDIO_FCT, &PROGRAM_STDIO_TABLE);
+    const std::vector<std::string>& calls = kwvtest::Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Set_MouseWheel_Activity(1)"), calls.end());
+    KWV_STDIO_FCT = saved;
+}
+
+TEST(MarkupStripper, RemovesCodesAndGroups)
+{
+    struct Case { const char* in; const char* out; };
+    static const Case CASES[] = {
+        {"F\xCE\\Ed\xCEr = 5 \xCE{C 1 40 140 255}\xCEHok\xCE{C 768}", "FEd = 5 ok"},
+        {"a\xCE{C 1 2\nb", "a\nb"},            /* unclosed group up to the line end */
+        {"a\xCE{C 1", "a"},                    /* ... or the end of the text */
+        {"ab\xCE", "ab"},                      /* trailing escape byte */
+        {" \xCE{\xCEL 0 -1 -1 2 3 } x", "  x"}, /* group runs to its first '}' */
+        {"\xCE\xCE" "b", "b"},
+    };
+    for (const Case& c : CASES) {
+        char text[64];
+        snprintf(text, sizeof text, "%s", c.in);
+        Strip_Markup(text, 1, 0);
+        EXPECT_STREQ(text, c.out) << c.in;
+    }
+    Strip_Markup(nullptr, 1, 1);
+}
+
+TEST(MarkupStripper, ConvertsCodePage850To1252)
+{
+    struct Case { unsigned char in, out; };
+    static const Case CASES[] = {
+        {'A', 'A'}, {0x84, 0xE4} /* ä */, {0x94, 0xF6} /* ö */, {0x81, 0xFC} /* ü */,
+        {0xE1, 0xDF} /* ß */, {0x8E, 0xC4} /* Ä */, {0xFD, 0xB2} /* ² */, {0xAE, 0xAB} /* « */,
+        {0xF8, 0xB0} /* ° */, {0xE6, 0xB5} /* µ */, {0x9C, 0xA3} /* £ */, {0xD5, 'i'},
+        {0x0F, 0xA4}, {0x14, 0xB6}, {0x15, 0xA7}, {0xFF, ' '},
+        {0xB0, '_'}, {0xDB, '_'}, {0xF2, '_'}, {0xDF, 0xB7}, {0xB3, 0xA6}, {0xBA, 0xA6},
+        {0xC4, '-'}, {0xCD, '-'}, {0xC5, '+'}, {0xDA, '+'}, {0xCE, '+'},
+    };
+    for (const Case& c : CASES) {
+        char text[2] = {(char)c.in, 0};
+        Strip_Markup(text, 0, 1);
+        EXPECT_EQ((unsigned char)text[0], c.out) << std::hex << (int)c.in;
+    }
+    /* both: the mark-up goes first, then the bytes are mapped */
+    char text[32] = "Gr\x94\xE1" "e \xCE\\y\xCEr";
+    Strip_Markup(text, 1, 1);
+    EXPECT_STREQ(text, "Gr\xF6\xDF" "e y");
+}
+
+TEST(TextFrame, DrawsFrameFillAndTextAndRestoresTheState)
+{
+    kwvtest::Reset();
+    Init_RFont();
+    pxFgc(7);
+    pxView(0, 0, 500, 400);
+    Draw_Text_Frame(10, 20, 110, 40, "Text", 209, 3, 0x1000, 1, 2);
+    Draw_Text_Frame(10, 20, 110, 40, "Text", 209, 1, -1, 1, -10000);
+    Draw_Text_Frame(10, 20, 110, 40, "Text", 209, 0, -1, -10000, 5);
+    const std::vector<std::string> expected = {
+        "Draw_Funny_Area_to_PS(3,10,20,110,40,0)", "pxRect(12,22,108,38)", "pxBTxt(15,22,107,38,Text,209)",
+        "Draw_Funny_Area_to_PS(1,10,20,110,40,0)", "pxBTxt(14,21,108,39,Text,209)",
+        "pxRect(10,20,110,40)",
+    };
+    std::vector<std::string> drawn;
+    for (const std::string& call : kwvtest::Calls())
+        if (call.rfind("Draw_Funny", 0) == 0 || call.rfind("pxRect", 0) == 0 || call.rfind("pxBTxt", 0) == 0)
+            drawn.push_back(call);
+    EXPECT_EQ(drawn, expected);
+    int colour = 0, x0, y0, x1, y1;
+    pxQFgc(&colour);
+    pxQVwp(&x0, &y0, &x1, &y1);
+    EXPECT_EQ(colour, 7);
+    EXPECT_EQ(x0, 0);
+    EXPECT_EQ(y0, 0);
+    EXPECT_EQ(x1, 500);
+    EXPECT_EQ(y1, 400);
 }

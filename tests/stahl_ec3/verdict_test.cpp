@@ -4,6 +4,7 @@
 #include <string>
 
 #include "stahl_ec3/verdict.h"
+#include "nad/standards.h"
 #include "platform/testhooks.h"
 #include "support/print_capture.h"
 
@@ -91,8 +92,10 @@ TEST(Verdicts, SetEditionMakesItCurrent)
 {
     Set_Edition(1);
     EXPECT_EQ(ACTIVE_EDITION, 1);
+    EXPECT_EQ(Get_Standards_Edition(), 1);
     Set_Edition(0);
     EXPECT_EQ(ACTIVE_EDITION, 0);
+    EXPECT_EQ(Get_Standards_Edition(), 0);
 }
 
 static const std::string OPEN = "\n#SHOWPARA\n0x0\n4\n-1\n";
