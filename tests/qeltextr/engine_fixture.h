@@ -4,6 +4,7 @@
 #define TESTS_QELTEXTR_ENGINE_FIXTURE_H
 
 #include "qeltextr/dwqb.h"
+#include "profiles/profile_cache.h"
 
 #include <gtest/gtest.h>
 

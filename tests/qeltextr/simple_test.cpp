@@ -1,0 +1,126 @@
+#include "engine_fixture.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const double REL = 1e-6;
+
+/* The older centre-line method: full mode off. */
+class SimpleModeTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        Dwqb_Set_Full_Mode(0);
+    }
+};
+
+TEST_F(SimpleModeTest, ThinPlateHasNoBendingStiffnessAcross)
+{
+    Plate(0, 0, 20, 0, 2);
+    EXPECT_EQ(Dwqb_Compute(), 0);
+    EXPECT_EQ(DWQB_MODEL.status, DWQB_PRINCIPAL_NEAR_ZERO);
+    EXPECT_EQ(DWQB_MODEL.res.I_y, 0);
+    EXPECT_REL(DWQB_MODEL.res.A, 40, REL);
+    EXPECT_REL(DWQB_MODEL.res.I_T, 20.0 * 8 / 3, REL);
+    EXPECT_REL(DWQB_MODEL.res.y_M, 10, REL);          /* the plate's centre */
+    /* y_pl = b/2, W_pl_y = t b^2/4 */
+    EXPECT_REL(DWQB_MODEL.res.y_pl, 10, REL);
+    EXPECT_REL(DWQB_MODEL.res.W_pl_y, 2 * 400 / 4.0, REL);
+    /* the recorded status comes back from the next computation */
+    EXPECT_EQ(Dwqb_Compute(), DWQB_PRINCIPAL_NEAR_ZERO);
+}
+
+TEST_F(SimpleModeTest, ThickLinePlate)
+{
+    Dwqb_Set_Thick_Lines(1);
+    Plate(0, 0, 20, 0, 2);
+    EXPECT_EQ(Dwqb_Compute(), 0);
+    EXPECT_EQ(DWQB_MODEL.status, 0);
+    const double b = 20, t = 2;
+    EXPECT_REL(DWQB_MODEL.res.I_y, b * t * t * t / 12, REL);
+    EXPECT_REL(DWQB_MODEL.res.I_z, t * b * b * b / 12, REL);
+    EXPECT_REL(DWQB_MODEL.res.Iz_0, t * b * b * b / 12 + b * t * (b / 2) * (b / 2), REL);
+}
+
+TEST_F(SimpleModeTest, BoxHasOneCell)
+{
+    Box();
+    EXPECT_EQ(Dwqb_Compute(), 0);
+    EXPECT_EQ(DWQB_MODEL.ncells, 1);
+    const double Am = 20 * 10, perimeter = 60;
+    EXPECT_REL(DWQB_MODEL.res.I_T, 4 * Am * Am / perimeter + perimeter / 3, REL);
+    EXPECT_NEAR(DWQB_MODEL.res.y_M, 0, 1e-9);
+    EXPECT_NEAR(DWQB_MODEL.res.z_M, 0, 1e-9);
+}
+
+TEST_F(SimpleModeTest, ChannelShearCentreAndWarping)
+{
+    Channel();
+    EXPECT_EQ(Dwqb_Compute(), 0);
+    const double b = 10, h = 20, t = 1;
+    EXPECT_REL(DWQB_MODEL.res.y_M, -3 * b * b / (6 * b + h), 1e-4);
+    EXPECT_NEAR(DWQB_MODEL.res.z_M, 0, 1e-9);
+    EXPECT_REL(DWQB_MODEL.res.I_w, t * b * b * b * h * h * (3 * b + 2 * h) / (12 * (6 * b + h)), 1e-4);
+}
+
+TEST_F(SimpleModeTest, ISectionWarpingConstant)
+{
+    I_Section();
+    EXPECT_EQ(Dwqb_Compute(), 0);
+    EXPECT_REL(DWQB_MODEL.res.I_w, 1.5 * 8000 * 900 / 24.0, 1e-6);
+    EXPECT_EQ(DWQB_MODEL.ncells, 0);
+    EXPECT_EQ(DWQB_MODEL.res.tau_t_min, 0);
+    EXPECT_EQ(DWQB_MODEL.res.tau_t_max, 0);
+}
+
+TEST_F(SimpleModeTest, CellSearchBoundsFailTheComputation)
+{
+    /* a centre node with 51 spokes: more neighbours than the search holds */
+    Dwqb_Add_Node(0, 0, 0);
+    for (int i = 1; i <= 51; i++) {
+        double a = 2 * M_PI * i / 51;
+        Dwqb_Add_Node(i, 10 * std::cos(a), 10 * std::sin(a));
+        Dwqb_Add_Plate_Line(i, 0, i, 1);
+    }
+    DWQB_MODEL.res.A = 9;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Dwqb_Compute(), DWQB_INCOMPLETE);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Find_Simple_Cells: Grenze ueberschritten\n");
+    EXPECT_EQ(DWQB_MODEL.status, DWQB_INCOMPLETE);
+    EXPECT_EQ(DWQB_MODEL.res.A, 0);
+}
+
+TEST_F(SimpleModeTest, FiftySpokesStillCompute)
+{
+    Dwqb_Add_Node(0, 0, 0);
+    for (int i = 1; i <= 50; i++) {
+        double a = 2 * M_PI * i / 50;
+        Dwqb_Add_Node(i, 10 * std::cos(a), 10 * std::sin(a));
+        Dwqb_Add_Plate_Line(i, 0, i, 1);
+    }
+    EXPECT_EQ(Dwqb_Compute(), 0);
+    EXPECT_REL(DWQB_MODEL.res.A, 500, REL);
+}
+
+TEST_F(SimpleModeTest, StressTableOfAPlate)
+{
+    Plate(0, 0, 10, 0, 1);
+    Dwqb_Set_Thick_Lines(1);
+    ASSERT_EQ(Dwqb_Compute(), 0);
+    ASSERT_EQ(Dwqb_List_Model(), 0);
+    ASSERT_EQ(Dwqb_Calc_Line_Stress_Table(), 0);
+    const LineStressTable& T = PROFILE_STRESS_TABLE;
+    const double I_T = 10.0 * 1 / 3;               /* L t^3 / 3 */
+    EXPECT_NEAR(T.entry[16].z, 0.5, 1e-7);         /* j = 5, left face */
+    EXPECT_NEAR(T.entry[17].z, -0.5, 1e-7);        /* right face */
+    EXPECT_NEAR(T.entry[15].y, 5, 1e-6);
+    EXPECT_REL(T.entry[16].t_T, -1 / I_T, REL);
+    EXPECT_REL(T.entry[17].t_T, 1 / I_T, REL);
+    EXPECT_REL(T.entry[15].s_N, 1 / 10.0, REL);
+}
+
+}  // namespace
