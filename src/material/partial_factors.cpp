@@ -143,3 +143,50 @@ int Read_Partial_Factors(FILE* f, PartialFactors* p)
         return 1;
     return 0;
 }
+
+/* ---- print lines ----------------------------------------------------- */
+
+enum {
+    LINE_M0, LINE_M1, LINE_M2, LINE_M3, LINE_M3_SER, LINE_M4, LINE_M6_SER, LINE_M5, LINE_M7,
+    LINE_M_SER, LINE_M_FI, LINE_MU, FACTOR_LINES
+};
+
+struct FactorLine {
+    const char* format;
+    int         mask;       /* bits that select the line */
+};
+
+/* In print order; 0xC0 is the font's γ. */
+static const FactorLine FACTOR_LINE_TABLE[FACTOR_LINES] = {
+    { "%sBeanspruchbarkeit von Querschnitten \xC0╬\\M0╬r = %.2lf\n", 0x4 | 0x10 | 0x40 | 0x100 },
+    { "%sBeanspruchbarkeit von Bauteilen bei Stabilitätsversagen \xC0╬\\M1╬r = %.2lf\n", 0x8 },
+    { "%sBeanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung \xC0╬\\M2╬r = %.2lf\n",
+      0x1 | 0x2 | 0x10 | 0x20 | 0x40 },
+    { "%sGleitfestigkeit (Kategorie C) \xC0╬\\M3╬r = %.2lf\n", 0x100 },
+    { "%sGleitfestigkeit im GZG (Kategorie B) \xC0╬\\M3,ser╬r = %.2lf\n", 0x80 },
+    { "%sLochleibungsbeanspruchbarkeit von Injektionsschrauben \xC0╬\\M4╬r = %.2lf\n", 0x20 },
+    { "%sBeanspruchbarkeit von Bolzen im GZG \xC0╬\\M6,ser╬r = %.2lf\n", 0x40 },
+    { "%sBeanspruchbarkeit von Hohlprofilverbindungen \xC0╬\\M5╬r = %.2lf\n", 0x1000 },
+    { "%sVorspannung hochfester Schrauben \xC0╬\\M7╬r = %.2lf\n", 0x200 },
+    { "%sGebrauchstauglichkeit \xC0╬\\M,ser╬r = %.2lf\n", 0x400 },
+    { "%sBeanspruchbarkeit von Bauteilen im Brandfall \xC0╬\\M,fi╬r = %.2lf\n", 0x800 },
+    { "%sBeanspruchbarkeit der Verankerung \xC0╬\\Mu╬r = %.2lf\n", 0x2000 },
+};
+
+void Print_Partial_Factors(const PartialFactors* p, PrintStream* s, int mask)
+{
+    if (!p || !s)
+        return;
+    const AnnexFactors& a = p->annex;
+    const double values[FACTOR_LINES] = { a.gamma_M0, a.gamma_M1, a.gamma_M2, a.gamma_M3, a.gamma_M3_ser,
+                                          a.gamma_M4, a.gamma_M6_ser, a.gamma_M5, a.gamma_M7,
+                                          p->gamma_M_ser, p->gamma_M_fi, p->gamma_Mu };
+    if (!p->take_from_annex)
+        Print_List_Text(s, "%s╬SSicherheitsbeiwerte unabhängig von den Vorgaben des Eurocodes\n", LINE_LEAD);
+    for (int i = 0; i < FACTOR_LINES; i++) {
+        /* without a mask every line but the one of γM5 */
+        int wanted = mask == 0 ? i != LINE_M5 : (mask & FACTOR_LINE_TABLE[i].mask) != 0;
+        if (wanted)
+            Print_List_Text(s, FACTOR_LINE_TABLE[i].format, LINE_LEAD, values[i]);
+    }
+}

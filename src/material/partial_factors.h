@@ -4,6 +4,8 @@
    steel joints, and the record a component or connection keeps. */
 #include <cstdio>
 
+typedef FILE PrintStream;
+
 struct AnnexFactors {
     double gamma_M0;        /* EN 1993-1-1: resistance of cross-sections */
     double gamma_M1;        /* EN 1993-1-1: members in stability checks */
@@ -43,5 +45,8 @@ void Copy_Partial_Factors(const PartialFactors* source, PartialFactors* destinat
 int  Compare_Partial_Factors(const PartialFactors* a, const PartialFactors* b);
 int  Write_Partial_Factors(FILE* file, const PartialFactors* factors);
 int  Read_Partial_Factors(FILE* file, PartialFactors* factors);
+/* The factor lines of the print list; mask 0 all but γM5, else the lines
+   the bits select. */
+void Print_Partial_Factors(const PartialFactors* factors, PrintStream* stream, int mask);
 
 #endif

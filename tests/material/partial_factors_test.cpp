@@ -1,6 +1,9 @@
 /* Partial-factor record: file block, compare and fill. */
 #include "material/partial_factors.h"
 
+#include "support/print_capture.h"
+#include "stahl_ec3/verdict.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -122,4 +125,44 @@ TEST(PartialFactorsRecord, CompareCopyAndFill)
     e.take_from_annex = 0;
     Fill_Partial_Factors(&e);
     EXPECT_DOUBLE_EQ(e.annex.gamma_M0, 1.0);
+}
+
+TEST(PartialFactorsPrint, MaskSelectsTheLines)
+{
+    PartialFactors p = Sample_Factors();
+    {
+        PrintCapture cap;
+        Print_Partial_Factors(&p, cap.Stream(), 0x21);
+        std::string text = cap.Text();
+        EXPECT_NE(text.find("Beanspruchbarkeit von Schrauben, Schwei\xE1n\x84hten, Blechen auf Lochleibung "
+                            "\xC0\xCE\\M2\xCEr = 1.10\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("Lochleibungsbeanspruchbarkeit von Injektionsschrauben \xC0\xCE\\M4\xCEr = 1.20\n"),
+                  std::string::npos) << text;
+        EXPECT_EQ(text.find("M0"), std::string::npos);
+        EXPECT_EQ(text.find("Sicherheitsbeiwerte"), std::string::npos);
+    }
+    {
+        PrintCapture cap;
+        p.take_from_annex = 0;
+        Print_Partial_Factors(&p, cap.Stream(), 0);
+        std::string text = cap.Text();
+        EXPECT_NE(text.find("\xCESSicherheitsbeiwerte unabh\x84ngig von den Vorgaben des Eurocodes\n"),
+                  std::string::npos) << text;
+        EXPECT_EQ(text.find("\\M5"), std::string::npos);
+        /* order: M0 M1 M2 M3 M3,ser M4 M6,ser M7 M,ser M,fi Mu */
+        static const char* const ORDER[] = { "\\M0", "\\M1", "\\M2", "\\M3\xCE", "\\M3,ser", "\\M4",
+                                             "\\M6,ser", "\\M7", "\\M,ser", "\\M,fi", "\\Mu" };
+        size_t pos = 0;
+        for (const char* key : ORDER) {
+            size_t at = text.find(key, pos);
+            EXPECT_NE(at, std::string::npos) << key;
+            pos = at == std::string::npos ? pos : at;
+        }
+        EXPECT_NE(text.find("\\Mu\xCEr = 1.70\n"), std::string::npos);
+    }
+    {
+        PrintCapture cap;
+        Print_Partial_Factors(&p, cap.Stream(), 0x1000);
+        EXPECT_NE(cap.Text().find("Hohlprofilverbindungen \xC0\xCE\\M5\xCEr = 1.25\n"), std::string::npos);
+    }
 }
