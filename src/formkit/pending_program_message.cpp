@@ -1,15 +1,16 @@
 /* TEMPORARY stand-in until the message channels land: every program message
-   goes to the host's message box, as in the default mode. */
+   goes to the host's message box, as in the default mode; none in batch mode. */
 #include "formkit/msgchan.h"
 
 #include "platform/vodudiredu.h"
+#include "stahl_ec3/stahl_ec3.h"
 
 #include <cstdarg>
 #include <cstdio>
 
 int Print_Program_Message(const char* format, ...)
 {
-    if (!format || !format[0])
+    if (!format || !format[0] || REFRESH_MODE)
         return 0;
     char text[500];
     va_list args;

@@ -1,14 +1,12 @@
 #include "formkit/uiutil.h"
 
 #include "platform/vodudiredu.h"
+#include "stahl_ec3/stahl_ec3.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-
-/* Batch mode ("-refresh"): no message box is ever shown. */
-extern int REFRESH_MODE;
 
 static const int TEXT_RESULT_SIZE = 512;
 static const int KEYWORD_PIECE = 511;   /* a longer line is read in pieces of 510 */

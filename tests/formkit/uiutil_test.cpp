@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-extern int REFRESH_MODE;
+#include "stahl_ec3/stahl_ec3.h"
 
 static FILE* Stream_Of(const std::string& bytes)
 {

@@ -2,6 +2,7 @@
 
 #include "itools/numlib.h"
 #include "platform/testhooks.h"
+#include "stahl_ec3/stahl_ec3.h"
 
 #include <gtest/gtest.h>
 
@@ -138,9 +139,31 @@ TEST(CountedMemory, MatrixRowsLieInOneBlock)
     Free_Memory(&array);
 }
 
+/* The message boxes shown, reported as the process ends. */
+static void Report_Messages(void)
+{
+    fprintf(stderr, "messages=%d", (int)kwvtest::Messages().size());
+    for (const kwvtest::MessageRecord& m : kwvtest::Messages())
+        for (const std::string& line : m.lines)
+            fprintf(stderr, " [%s]", line.c_str());
+    fprintf(stderr, "\n");
+}
+
 TEST(CountedMemory, ExhaustedMemoryEndsWithExitCodeZero)
 {
-    EXPECT_EXIT(Check_Memory(nullptr), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT({
+        kwvtest::Reset();
+        REFRESH_MODE = 0;
+        atexit(Report_Messages);
+        Check_Memory(nullptr);
+    }, testing::ExitedWithCode(0), "messages=1 \\[Speicher nicht aussreichend!\\]");
+    /* Batch mode shows no message box. */
+    EXPECT_EXIT({
+        kwvtest::Reset();
+        REFRESH_MODE = 1;
+        atexit(Report_Messages);
+        Check_Memory(nullptr);
+    }, testing::ExitedWithCode(0), "messages=0");
     int value = 1;
     EXPECT_EQ(Check_Memory(&value), &value);
 }
