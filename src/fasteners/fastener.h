@@ -4,7 +4,7 @@
    joint with its catalogue size, strength class, hole and options, and the
    dimensions and strengths derived from them. */
 #include "fasteners/bolt_catalogue.h"
-#include "fasteners/pending_frame.h"
+#include "fasteners/fastener_services.h"
 #include "fasteners/pending_material.h"
 
 #include <cstdio>

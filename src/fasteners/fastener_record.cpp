@@ -71,7 +71,8 @@ int Write_Fastener_Record(FILE* file, const FastenerRecord* f)
                 f->t_ms, f->d_m_countersunk, f->elongation, f->preload_given, f->washers, f->threaded_hole,
                 f->thread_length, f->two_mm_clearance) < 0)
         return 1;
-    if (Write_Steel_Material(file, &f->material))
+    SteelMaterial material = f->material;    /* the writer turns blanks into '~' and back */
+    if (Write_Steel_Material(file, &material))
         return 1;
     if (fprintf(file, " %d %lf %lf %d\n", f->anchor_plate, f->d_h, f->t_h, f->anchor_tests) < 0)
         return 1;

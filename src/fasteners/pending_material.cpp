@@ -69,7 +69,7 @@ int Compare_Steel_Material(const SteelMaterial* a, const SteelMaterial* b)
         && fabs(a->f_y - b->f_y) <= 0.01 && fabs(a->f_u - b->f_u) <= 0.01;
 }
 
-int Write_Steel_Material(FILE* file, const SteelMaterial* m)
+int Write_Steel_Material(FILE* file, SteelMaterial* m)
 {
     if (!file || !m)
         return 1;
@@ -119,7 +119,7 @@ int Check_Steel_Plate(SteelPlate* p, PrintStream* stream, int, int mask, const c
     return result;
 }
 
-int Write_Steel_Plate(FILE* file, const SteelPlate* p)
+int Write_Steel_Plate(FILE* file, SteelPlate* p)
 {
     if (!file || !p || fprintf(file, " 0\n %lf %lf %lf\n", p->t, p->b, p->l) < 0)
         return 1;

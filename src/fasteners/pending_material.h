@@ -3,7 +3,7 @@
 /* TEMPORARY stand-in of the materials (steel material, plate, partial
    factors) until the owner's headers are on main. Names are mapped to
    pending_ symbols, so nothing clashes with the owner's version. */
-#include "fasteners/pending_frame.h"
+#include "fasteners/fastener_services.h"
 #include "material/partial_factors.h"
 #include <cstdio>
 
@@ -50,12 +50,12 @@ int Init_Steel_Material(SteelMaterial* m);
 int Check_Steel_Material(SteelMaterial* m, double t, PrintStream* stream, int message_flag, const char* label);
 void Copy_Steel_Material(const SteelMaterial* source, SteelMaterial* destination);
 int Compare_Steel_Material(const SteelMaterial* a, const SteelMaterial* b);
-int Write_Steel_Material(FILE* file, const SteelMaterial* m);
+int Write_Steel_Material(FILE* file, SteelMaterial* m);
 int Read_Steel_Material(FILE* file, SteelMaterial* m);
 void Print_Steel_Material(const SteelMaterial* m, PrintStream* stream, int flags, int parameter_line, const char* index);
 int Init_Steel_Plate(SteelPlate* p);
 int Check_Steel_Plate(SteelPlate* p, PrintStream* stream, int message_flag, int mask, const char* label);
-int Write_Steel_Plate(FILE* file, const SteelPlate* p);
+int Write_Steel_Plate(FILE* file, SteelPlate* p);
 int Read_Steel_Plate(FILE* file, SteelPlate* p);
 void Copy_Steel_Plate(const SteelPlate* source, SteelPlate* destination);
 const char* Get_Steel_Grade_Name(int user_values, int grade_index);

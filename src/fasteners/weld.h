@@ -2,7 +2,7 @@
 #define FASTENERS_WELD_H
 /* Weld record: fillet, slot, butt and plug welds, filler metals, effective
    length, description in the print list, file block and geometry checks. */
-#include "fasteners/pending_frame.h"
+#include "fasteners/fastener_services.h"
 #include <cstdio>
 
 enum { WELD_FILLET = 0, WELD_SLOT = 1, WELD_BUTT = 2, WELD_PLUG = 3 };

@@ -4,7 +4,7 @@
    the message boxes recorded by the host stand-in. The text is what the
    calls of Print_List_Text wrote: the lines of the text blocks without their
    leading blank; the paragraph records are left out. */
-#include "fasteners/pending_frame.h"
+#include "fasteners/fastener_services.h"
 #include "platform/testhooks.h"
 #include "support/print_capture.h"
 
