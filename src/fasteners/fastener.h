@@ -5,7 +5,10 @@
    dimensions and strengths derived from them. */
 #include "fasteners/bolt_catalogue.h"
 #include "fasteners/fastener_services.h"
-#include "fasteners/pending_material.h"
+#include "material/partial_factors.h"
+#include "material/steel_grades.h"
+#include "material/steel_material.h"
+#include "material/steel_plate.h"
 
 #include <cstdio>
 

@@ -471,6 +471,9 @@ int Set_Fastener_Record_Defaults(FastenerRecord* f)
     if (!f)
         return 0;
     Init_Fastener_Record(f);
+    /* the material as its reader leaves it (checked at thickness 0), so that
+       a defaulted record reads back equal to itself */
+    Set_Default_Steel_Material(&f->material);
     f->f_b_resin = 150.0;
     f->d_h = 100.0;
     f->t_h = 20.0;

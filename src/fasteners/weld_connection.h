@@ -4,7 +4,10 @@
    the options of the check and its results; the weld strengths, forces and
    stresses on the effective weld area and the check after EN 1993-1-8 4.5. */
 #include "fasteners/weld.h"
-#include "fasteners/pending_material.h"
+#include "material/partial_factors.h"
+#include "material/steel_grades.h"
+#include "material/steel_material.h"
+#include "material/steel_plate.h"
 
 #include <cstdio>
 
