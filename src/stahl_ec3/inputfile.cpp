@@ -5,7 +5,7 @@
 
 #include "kwvlib/kwvmem.h"
 #include "material/partial_factors.h"
-#include "stahl_ec3/pending_services.h"
+#include "formkit/uiutil.h"
 #include "stahl_ec3/verdict.h"
 
 int Write_Input_File(FILE* fp, JobRecord* job, int component)

@@ -4,7 +4,8 @@
 
 #include "kwvlib/kwvmem.h"
 #include "platform/vodudiredu.h"
-#include "stahl_ec3/pending_services.h"
+#include "formkit/comment.h"
+#include "formkit/uiutil.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 

@@ -1,0 +1,550 @@
+#include "stahl_ec3/loadcheck.h"
+
+#include <cmath>
+
+#include "stahl_ec3/textout.h"
+#include "stahl_ec3/verdict.h"
+
+/* Design values and resistances within this band count as zero. */
+static const double ZERO_BAND = 0.001;
+
+/* A ratio above 1 and below 1.001 counts as exactly 1. */
+static double _Ratio(double value, double resistance)
+{
+    double u = value / resistance;
+    if (u > 1.0 && u < 1.001)
+        u = 1.0;
+    return u;
+}
+
+/* The U rule: a utilisation below -0.001 is sticky; otherwise a larger ratio
+   or a failure (below -0.001) replaces it. */
+static void _Update_U(double* U, double u)
+{
+    if (*U < -ZERO_BAND)
+        return;
+    if (u > *U || u < -ZERO_BAND)
+        *U = u;
+}
+
+static const char* _Verdict(double u)
+{
+    return u <= 1.0 ? Ok_Markup() : Not_Ok_Markup();
+}
+
+static const char* _Sign(double a, double b)
+{
+    return Relation_Sign_LE((float)a, (float)b);
+}
+
+/* The comparison "F_Ed = .. kN  <  F_Rd = .. kN  U = ..", shared by the
+   generic, row, group and plate checks. */
+static void _Print_Force_Comparison(PrintStream* s, const char* label, double v, double R, double u)
+{
+    Print_List_Text(s, "%s╬\\Ed╬r = %.1lf kN  %s  %s╬\\Rd╬r = %.1lf kN  \x88  U = %.3lf  %s  1  %s\n",
+                    label, v * 0.001, _Sign(v, R), label, R * 0.001, u, _Sign(u, 1.0), _Verdict(u));
+}
+
+/* Generic comparison of one design value with one resistance. */
+static void _Compare_Generic(PrintStream* s, int printing, const char* label, const char* sub,
+                             double v, double R, double* U)
+{
+    if (v < -ZERO_BAND) {
+        if (s)
+            Print_List_Text(s, "╬t%s╬\\%sEd╬r = %.1lf kN < 0  %s\n", label, sub, v * 0.001,
+                            Not_Ok_Markup());
+        *U = -1.0;
+        return;
+    }
+    if (R < ZERO_BAND) {
+        if (s)
+            Print_List_Text(s, "╬t%s╬\\Rd╬r \xF3 0  %s\n", label, Not_Ok_Markup());
+        _Update_U(U, -1.0);
+        return;
+    }
+    double u = _Ratio(v, R);
+    if (printing)
+        Print_List_Text(s, "╬t%s╬\\%sEd╬r = %.1lf kN  %s  %s╬\\%sRd╬r = %.1lf kN  \x88  U = %.3lf  %s  1  %s\n",
+                        label, sub, v * 0.001, _Sign(v, R), label, sub, R * 0.001, u,
+                        _Sign(u, 1.0), _Verdict(u));
+    _Update_U(U, u);
+}
+
+static void _Check_Generic_All(const LoadRecord* l, PrintStream* s, int printing, const char* label,
+                               double R, double* U)
+{
+    for (int k = 0; k < 3; k++)
+        if (fabs(l->values[k]) > ZERO_BAND)
+            _Compare_Generic(s, printing, label, "", l->values[k], R, U);
+}
+
+/* Component 4 with a welded beam flange. */
+static void _Check_Welded_Column_Flange(const LoadRecord* l, PrintStream* s, int printing, double R,
+                                        double* U)
+{
+    for (int k = 0; k < 3; k++) {
+        double v = l->values[k];
+        if (fabs(v) <= ZERO_BAND)
+            continue;
+        if (v < -ZERO_BAND) {
+            if (s)
+                Print_List_Text(s, "╬tF╬\\fc,Ed╬r = %.1lf kN < 0  %s\n", v * 0.001, Not_Ok_Markup());
+            *U = -1.0;
+        } else if (R < ZERO_BAND) {
+            if (s)
+                Print_List_Text(s, "╬tF╬\\Rd╬r \xF3 0  %s\n", Not_Ok_Markup());
+            *U = -1.0;
+        } else {
+            _Compare_Generic(s, printing, "F", "", v, R, U);
+        }
+    }
+}
+
+/* Component 6: two bolts per row of the flange cleat. */
+static void _Check_Flange_Cleat(const LoadRecord* l, PrintStream* s, int printing, double R, double* U)
+{
+    for (int k = 0; k < 3; k++) {
+        double v = l->values[k];
+        if (fabs(v) <= ZERO_BAND)
+            continue;
+        if (v < -ZERO_BAND) {
+            if (s)
+                Print_List_Text(s, "╬tF╬\\a,Ed╬r = %.1lf kN < 0  %s\n", v * 0.001, Not_Ok_Markup());
+            *U = -1.0;
+            continue;
+        }
+        double F = 2.0 * v;
+        if (printing) {
+            Print_List_Text(s, "╬tSchraubenreihe:  F╬\\Ed╬r = 2%sF╬\\a,Ed╬r = %.1lf kN\n",
+                            MULTIPLY_SIGN, F * 0.001);
+            Print_List_Text(s, "%s╬t", LINE_LEAD);
+        }
+        if (R < ZERO_BAND) {
+            if (s)
+                Print_List_Text(s, "F╬\\Rd╬r \xF3 0  %s\n", Not_Ok_Markup());
+            *U = -1.0;
+            continue;
+        }
+        double u = _Ratio(F, R);
+        if (printing)
+            _Print_Force_Comparison(s, "F", F, R, u);
+        *U = u;
+    }
+}
+
+/* Component 9: tension, compression and shear of the plate, each only when
+   its switch is on. */
+static void _Check_Plate(const LoadRecord* l, const PlateComponentRecord* p, PrintStream* s,
+                         int printing, double* U)
+{
+    struct PlateCheck { int on; double v; double R; const char* head; const char* label; int shear; };
+    const PlateCheck checks[3] = {
+        { p->tension, l->values[0], p->N_t_Rd, "%s╬tZug:╬t", "F", 0 },
+        { p->compression, l->values[1], p->N_c_Rd, "%s╬tDruck:╬t", "F", 0 },
+        { p->shear, fabs(l->values[2]), p->V_Rd, "%s╬tSchub:╬t", "V", 1 },
+    };
+    for (const PlateCheck& c : checks) {
+        if (!c.on || fabs(c.v) <= ZERO_BAND)
+            continue;
+        if (printing)
+            Print_List_Text(s, c.head, LINE_LEAD);
+        if (!c.shear && c.v < -ZERO_BAND) {
+            if (s)
+                Print_List_Text(s, "F╬\\Ed╬r = %.1lf kN < 0  %s\n", c.v * 0.001, Not_Ok_Markup());
+            *U = -1.0;
+            continue;
+        }
+        if (c.R < ZERO_BAND) {
+            if (s)
+                Print_List_Text(s, "%s╬\\Rd╬r \xF3 0  %s\n", c.label, Not_Ok_Markup());
+            _Update_U(U, -1.0);
+            continue;
+        }
+        double u = _Ratio(c.v, c.R);
+        if (printing)
+            _Print_Force_Comparison(s, c.label, c.v, c.R, u);
+        _Update_U(U, u);
+    }
+}
+
+/* Component 11: shear, tension and their interaction, EN 1993-1-8 Table 3.4:
+   F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1. */
+static void _Check_Bolts_Shear(const LoadRecord* l, const BoltsShearRecord* b, PrintStream* s,
+                               int printing, double* U)
+{
+    double E1 = l->values[0], E2 = l->values[1], E3 = l->values[2];
+    if (fabs(E1) <= ZERO_BAND) {
+        if (s)
+            Print_List_Text(s, "╬tF╬\\v,Ed╬r = 0  %s\n", Warning_Mark_Markup());
+        return;
+    }
+    _Compare_Generic(s, printing, "F", "v,", E1, b->F_v_Rd, U);
+    if (fabs(E2) > ZERO_BAND) {
+        if (E2 >= -ZERO_BAND && b->F_t_Rd < ZERO_BAND && !b->shear_with_tension)
+            _Update_U(U, 0.0);          /* tension not asked for: nothing to compare */
+        else
+            _Compare_Generic(s, printing, "F", "t,", E2, b->F_t_Rd, U);
+    }
+    if (fabs(E3) > ZERO_BAND)
+        _Compare_Generic(s, printing, "F", "t,", E3, 0.0, U);
+    if (b->F_v_Rd > ZERO_BAND && b->F_t_Rd > ZERO_BAND && fabs(E1) > ZERO_BAND && E2 > ZERO_BAND) {
+        double u = fabs(E1) / b->F_v_Rd + (E2 / b->F_t_Rd) * (1.0 / 1.4);
+        if (u > 1.0 && u < 1.001)
+            u = 1.0;
+        if (s)
+            Print_List_Text(s, "╬tF╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = %.3lf  %s  1  %s\n",
+                            MULTIPLY_SIGN, u, _Sign(u, 1.0), _Verdict(u));
+        _Update_U(U, u);
+    }
+}
+
+/* Bolt rows and groups of components 4 (bolted) and 5. The design value is a
+   force per bolt; a row carries n_b bolts, a group k rows. */
+struct RowGroupData {
+    const char* sub;            /* "fc" or "ep" */
+    int n_b;
+    int n_rows;
+    const double* F_row;
+    int all_groups;
+    int auto_groups;
+    const int* first_g;
+    const int* last_g;
+    const double* F_g;
+};
+
+static void _Compare_Group(PrintStream* s, int printing, const RowGroupData& d, int k, double v,
+                           double R, int direct_failure, double* U)
+{
+    double F = k * d.n_b * v;
+    if (printing) {
+        Print_List_Text(s, "F╬\\Ed╬r = %d%s%d%sF╬\\%s,Ed╬r = %.1lf kN\n", d.n_b, MULTIPLY_SIGN, k,
+                        MULTIPLY_SIGN, d.sub, F * 0.001);
+        Print_List_Text(s, "%s╬t", LINE_LEAD);
+    }
+    if (R < ZERO_BAND) {
+        if (printing)
+            Print_List_Text(s, "F╬\\Rd╬r \xF3 0  %s\n", Not_Ok_Markup());
+        if (direct_failure)
+            *U = -1.0;
+        else
+            _Update_U(U, -1.0);
+        return;
+    }
+    double u = _Ratio(F, R);
+    if (printing)
+        _Print_Force_Comparison(s, "F", F, R, u);
+    _Update_U(U, u);
+}
+
+static void _Check_Rows_And_Groups(const LoadRecord* l, int component, const RowGroupData& d,
+                                   const ColumnFlangeRecord* cf, const EndPlateRecord* ep,
+                                   PrintStream* s, int printing, double* U)
+{
+    for (int k = 0; k < 3; k++) {
+        double v = l->values[k];
+        if (fabs(v) <= ZERO_BAND)
+            continue;
+        if (v < -ZERO_BAND) {
+            if (s)
+                Print_List_Text(s, "╬tF╬\\%s,Ed╬r = %.1lf kN < 0  %s\n", d.sub, v * 0.001,
+                                Not_Ok_Markup());
+            *U = -1.0;
+            continue;
+        }
+        double F_row = d.n_b * v;
+        if (printing) {
+            if (component == 4)
+                Print_List_Text(s, "╬tje Schraubenreihe:   F╬\\Ed╬r = %d%sF╬\\fc,Ed╬r = %.1lf kN\n",
+                                d.n_b, MULTIPLY_SIGN, F_row * 0.001);
+            else
+                Print_List_Text(s, "╬tje Schraubenreihe:  F╬\\Ed╬r = %d%sF╬\\ep,Ed╬r = %.1lf kN\n",
+                                d.n_b, MULTIPLY_SIGN, F_row * 0.001);
+        }
+        for (int r = 0; r < d.n_rows; r++) {
+            if (printing)
+                Print_List_Text(s, "%s╬tReihe %2d:  ", LINE_LEAD, r + 1);
+            double R = d.F_row[r];
+            if (R < ZERO_BAND) {
+                if (printing)
+                    Print_List_Text(s, "F╬\\Rd╬r \xF3 0\n");
+                continue;               /* a row without resistance does not decide */
+            }
+            double u = _Ratio(F_row, R);
+            if (printing)
+                _Print_Force_Comparison(s, "F", F_row, R, u);
+            _Update_U(U, u);
+        }
+        if (d.all_groups == 2) {
+            int n_groups = d.auto_groups ? d.n_rows - 1 : 1;
+            if (n_groups > 20)
+                n_groups = 20;
+            for (int g = 0; g < n_groups; g++) {
+                int rows = d.last_g[g] - d.first_g[g] + 1;
+                if (rows <= 1)
+                    continue;
+                if (printing)
+                    Print_List_Text(s, "%s╬tSchraubengruppe %d:  ", LINE_LEAD, g + 1);
+                _Compare_Group(s, printing, d, rows, v, d.F_g[g], 0, U);
+            }
+        } else if (component == 4) {
+            if (cf->upper_group_rows > 1) {
+                if (printing)
+                    Print_List_Text(s, "%s╬tSchraubengruppe (oberhalb einer Steife):  ", LINE_LEAD);
+                _Compare_Group(s, printing, d, cf->upper_group_rows, v, cf->F_upper_group, 1, U);
+            }
+            if (cf->group_rows > 1) {
+                if (printing) {
+                    Print_List_Text(s, "%s╬tSchraubengruppe", LINE_LEAD);
+                    Print_List_Text(s, " (zwischen den Steifen, %d Reihen)", cf->group_rows);
+                    Print_List_Text(s, ":  ");
+                }
+                _Compare_Group(s, printing, d, cf->group_rows, v, cf->F_group, 1, U);
+            }
+        } else if (ep->group_rows > 1) {
+            if (printing) {
+                Print_List_Text(s, "%s╬tSchraubengruppe", LINE_LEAD);
+                Print_List_Text(s, " (zwischen den Flanschen, %d Reihen)", ep->group_rows);
+                Print_List_Text(s, ":  ");
+            }
+            _Compare_Group(s, printing, d, ep->group_rows, v, ep->F_group, 1, U);
+        }
+        if (printing && *U > ZERO_BAND) {
+            Print_List_Text(s, "%s╬tmaximale Ausnutzung U╬\\max╬r", LINE_LEAD);
+            Print_List_Text(s, " = %.3lf  %s  1  %s", *U, _Sign(*U, 1.0), _Verdict(*U));
+            Print_List_Text(s, "\n");
+        }
+    }
+}
+
+static int _Clamp_Rows(int n)
+{
+    return n < 0 ? 0 : (n > 20 ? 20 : n);
+}
+
+/* Component 19: the weld forces F_1,w,Ed, F_2,w,Ed, F_3,w,Ed; with a weld
+   length of 0 they are forces per cm. */
+static void _Check_Weld(const LoadRecord* l, const WeldComponentRecord* w, PrintStream* s,
+                        int printing, int detail, double* U)
+{
+    double E1 = l->values[0], E2 = l->values[1], E3 = l->values[2];
+    double l_w = w->weld.l_w, a = w->weld.a;
+
+    if (w->method != 1) {
+        /* simplified method: F_w,Ed against F_w,Rd by its magnitude */
+        double F = fabs(E1);
+        if (F <= ZERO_BAND)
+            return;
+        int per_length = l_w < 0.1;
+        if (per_length)
+            F *= 100.0;                 /* per cm -> per m */
+        if (w->F_w_Rd < ZERO_BAND) {
+            if (s)
+                Print_List_Text(s, "╬tF╬\\Rd╬r \xF3 0  %s\n", Not_Ok_Markup());
+            _Update_U(U, -1.0);
+            return;
+        }
+        double u = _Ratio(F, w->F_w_Rd);
+        if (printing) {
+            Print_List_Text(s, "╬tF╬\\Ed╬r");
+            Print_List_Text(s, per_length
+                                ? " = %.1lf kN/m  %s  F╬\\Rd╬r = %.1lf kN/m  \x88  U = %.3lf  %s  1  %s\n"
+                                : " = %.1lf kN  %s  F╬\\Rd╬r = %.1lf kN  \x88  U = %.3lf  %s  1  %s\n",
+                            F * 0.001, _Sign(F, w->F_w_Rd), w->F_w_Rd * 0.001, u, _Sign(u, 1.0),
+                            _Verdict(u));
+        }
+        _Update_U(U, u);
+        return;
+    }
+
+    /* directional method, EN 1993-1-8 4.5.3.2. A combination is left out only
+       when all three forces are zero in magnitude: negative forces load the
+       weld as well. */
+    if (fabs(E1) <= ZERO_BAND && fabs(E2) <= ZERO_BAND && fabs(E3) <= ZERO_BAND)
+        return;
+    double S = sqrt(E1 * E1 + 3.0 * (E2 * E2 + E3 * E3));
+    const char* resultant = " = (F╬\\1,w,Ed╬r² + 3%s(F╬\\2,w,Ed╬r²+F╬\\3,w,Ed╬r²))╬/1/2╬r";
+
+    if (w->weld.weld_type == 2 && w->weld.full_penetration) {
+        if (w->F_w_Rd < ZERO_BAND) {
+            if (s)
+                Print_List_Text(s, "╬tF╬\\w,Rd╬r \xF3 0  %s\n", Not_Ok_Markup());
+            _Update_U(U, -1.0);
+            return;
+        }
+        double u = _Ratio(S, w->F_w_Rd);
+        if (printing) {
+            Print_List_Text(s, "╬tF╬\\w,Ed╬r");
+            if (detail != 1) {
+                Print_List_Text(s, resultant, MULTIPLY_SIGN);
+                Print_List_Text(s, " = %.2lf kN\n", S * 0.001);
+                Print_List_Text(s, "╬tF╬\\w,Ed╬r");
+            }
+            Print_List_Text(s, " = %.2lf kN  %s  F╬\\w,Rd╬r = %.2lf kN", S * 0.001, _Sign(S, w->F_w_Rd),
+                            w->F_w_Rd * 0.001);
+            Print_List_Text(s, "  \x88  U = %.3lf  %s  1  %s\n", u, _Sign(u, 1.0), _Verdict(u));
+        }
+        _Update_U(U, u);
+        return;
+    }
+
+    /* stresses on the throat area; forces per cm act on a strip of 10 mm */
+    int with_length = l_w > 0.1;
+    double A = with_length ? l_w * a : 10.0 * a;
+    for (int check = 1; check <= 2; check++) {
+        double force = check == 1 ? S : fabs(E1);
+        double strength = check == 1 ? w->f_w_1_Rd : w->f_w_2_Rd;
+        if (strength < ZERO_BAND) {
+            if (s)
+                Print_List_Text(s, "╬tf╬\\w,Rd╬r \xF3 0  %s\n", Not_Ok_Markup());
+            _Update_U(U, -1.0);
+            continue;
+        }
+        double stress = 0.0, u = 0.0;
+        if (A > 0.0) {
+            stress = force / A;
+            u = _Ratio(stress, strength);
+        }
+        if (printing) {
+            Print_List_Text(s, "╬tf╬\\%d,w,Ed╬r", check);
+            if (detail != 1) {
+                if (check == 1)
+                    Print_List_Text(s, resultant, MULTIPLY_SIGN);
+                else
+                    Print_List_Text(s, " = |F╬\\1,w,Ed╬r|");
+                if (with_length)
+                    Print_List_Text(s, "/(l╬\\w╬r%sa)", MULTIPLY_SIGN);
+                else
+                    Print_List_Text(s, "/a");
+                if (check == 1) {
+                    Print_List_Text(s, " = %.1lf N/mm²\n", stress);
+                    Print_List_Text(s, "╬tf╬\\%d,w,Ed╬r", 1);
+                }
+            }
+            Print_List_Text(s, " = %.1lf N/mm²  %s  f╬\\%dw,d╬r = %.1lf N/mm²", stress,
+                            _Sign(stress, strength), check, strength);
+            Print_List_Text(s, "  \x88  U = %.3lf  %s  1  %s\n", u, _Sign(u, 1.0), _Verdict(u));
+        }
+        _Update_U(U, u);
+    }
+}
+
+static void _Check_Combination(JobRecord* job, int component, LoadRecord* l, PrintStream* s,
+                               int printing, int detail, double* U)
+{
+    switch (component) {
+    case 1:  _Check_Generic_All(l, s, printing, "V", job->column_web_panel.V_wp_Rd, U); break;
+    case 2:  _Check_Generic_All(l, s, printing, "F", job->column_web_compression.F_c_wc_Rd, U); break;
+    case 3:  _Check_Generic_All(l, s, printing, "F", job->column_web_tension.F_t_wc_Rd, U); break;
+    case 7:  _Check_Generic_All(l, s, printing, "F", job->beam_flange_compression.F_c_fb_Rd, U); break;
+    case 8:  _Check_Generic_All(l, s, printing, "F", job->beam_web_tension.F_t_wb_Rd, U); break;
+    case 10: _Check_Generic_All(l, s, printing, "F", job->bolts_tension.F_tp_Rd, U); break;
+    case 12: _Check_Generic_All(l, s, printing, "F", job->plate_bearing.F_b_Rd, U); break;
+    case 15: _Check_Generic_All(l, s, printing, "F", job->thermal_end_plate.F_c_e_Rd, U); break;
+    case 20: _Check_Generic_All(l, s, printing, "F", job->haunched_beam.F_c_v_Rd, U); break;
+    case 4: {
+        const ColumnFlangeRecord* cf = &job->column_flange;
+        if (cf->connection_kind == 0) {
+            _Check_Welded_Column_Flange(l, s, printing, cf->F_t_fc_Rd, U);
+        } else {
+            RowGroupData d = { "fc", cf->n_sr == 4 ? 4 : 2, _Clamp_Rows(cf->n_rows), cf->F_row,
+                               cf->all_groups, cf->auto_groups, cf->first_g, cf->last_g, cf->F_g };
+            _Check_Rows_And_Groups(l, 4, d, cf, nullptr, s, printing, U);
+        }
+        break;
+    }
+    case 5: {
+        const EndPlateRecord* ep = &job->end_plate;
+        RowGroupData d = { "ep", ep->n_sr == 4 ? 4 : 2, _Clamp_Rows(ep->n_rows), ep->F_row,
+                           ep->all_groups, ep->auto_groups, ep->first_g, ep->last_g, ep->F_g };
+        _Check_Rows_And_Groups(l, 5, d, nullptr, ep, s, printing, U);
+        break;
+    }
+    case 6:  _Check_Flange_Cleat(l, s, printing, job->flange_cleat.F_a_Rd, U); break;
+    case 9:  _Check_Plate(l, &job->plate, s, printing, U); break;
+    case 11: _Check_Bolts_Shear(l, &job->bolts_shear, s, printing, U); break;
+    case 19: _Check_Weld(l, &job->weld, s, printing, detail, U); break;
+    default: break;
+    }
+}
+
+static void _Print_Umax_Line(PrintStream* s, double U_max, int bold)
+{
+    if (U_max > 1.0)
+        Print_List_Text(s, "%s", Red_Markup());
+    Print_List_Text(s, "maximale Ausnutzung U╬\\max╬r");
+    if (bold)
+        Print_List_Text(s, "╬H");
+    Print_List_Text(s, " = %.3lf  %s  1  %s", U_max, _Sign(U_max, 1.0), _Verdict(U_max));
+    if (U_max > 1.0)
+        Print_List_Text(s, "%s", Colour_End_Markup());
+    Print_List_Text(s, "\n");
+}
+
+void Verify_Load_Combinations(JobRecord* job, int component, PrintStream* s, int detail)
+{
+    if (!job || !job->proof)
+        return;
+    int printing = s && detail > 0;
+    int counted = 0;
+    int governing = 0;
+    double U_max = 0.0;
+
+    for (int i = 0; job->loads && i < job->n_loads; i++) {
+        LoadRecord* l = &job->loads[i];
+        if (fabs(l->values[0]) <= ZERO_BAND && fabs(l->values[1]) <= ZERO_BAND
+            && fabs(l->values[2]) <= ZERO_BAND)
+            continue;
+        if (printing) {
+            Set_Paragraph_Tab(2, 5.0);
+            Print_List_Text(s, "%s", LINE_LEAD);
+            if (detail != 1)
+                Print_List_Text(s, "╬H");
+            Print_List_Text(s, "Lk %d╬r:", i + 1);
+        }
+        double U = 0.0;
+        _Check_Combination(job, component, l, s, printing, detail, &U);
+        l->U = U;
+
+        counted++;
+        if (U_max >= -ZERO_BAND && (U > U_max || U < -ZERO_BAND)) {
+            U_max = U;
+            governing = i + 1;
+        }
+    }
+    if (counted <= 1)
+        governing = 0;
+    if (!s)
+        return;
+
+    if ((counted > 1 || detail == 0) && U_max >= -ZERO_BAND) {
+        if (detail == 0) {
+            Print_List_Text(s, "%s", LINE_LEAD);
+            if (governing)
+                Print_List_Text(s, "Lk %d:╬r╬t", governing);
+            _Print_Umax_Line(s, U_max, 0);
+        } else {
+            Set_Paragraph_Tab(2, 5.0);
+            if (counted > 1)
+                Print_List_Text(s, "%sGesamt:\n", LINE_LEAD);
+            Print_List_Text(s, "%s╬H", LINE_LEAD);
+            if (governing)
+                Print_List_Text(s, "Lk %d:╬r╬t", governing);
+            Print_List_Text(s, "╬H");
+            _Print_Umax_Line(s, U_max, 1);
+        }
+    }
+    if (U_max >= -ZERO_BAND && U_max <= 1.0) {
+        if (detail > 0) {
+            Add_Paragraph_Space(0.3);
+            Print_List_Text(s, "%s╬B%s\n", LINE_LEAD, Proof_Ok_Text());
+        }
+        return;
+    }
+    Add_Paragraph_Space(0.3);
+    double tolerance = job->print.tolerance;
+    if (U_max > 1.0 && U_max < 1.0 + tolerance * 0.01)
+        Print_List_Text(s, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", LINE_LEAD, Proof_Ok_Text(),
+                        tolerance * 0.01 * 100.0);
+    else
+        Print_List_Text(s, "%s╬B%s\n", LINE_LEAD, Capacity_Not_Ensured_Text());
+}

@@ -1,0 +1,14 @@
+#ifndef STAHL_EC3_LOADCHECK_H
+#define STAHL_EC3_LOADCHECK_H
+
+/* Check with load combinations: the only place where the design values of
+   the load table meet the resistances of the current component. Fills the
+   utilisation U of every load combination and, with a stream, writes the
+   check lines and the final verdict. Nothing happens without the proof
+   switch. */
+
+#include "stahl_ec3/job.h"
+
+void Verify_Load_Combinations(JobRecord* job, int component, PrintStream* s, int detail);
+
+#endif

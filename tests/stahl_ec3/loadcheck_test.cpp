@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "stahl_ec3/loadcheck.h"
+#include "stahl_ec3/textout.h"
+#include "stahl_ec3/verdict.h"
+
+namespace {
+
+struct Job {
+    JobRecord* job;
+    Job(int component, int n_loads) : job((JobRecord*)calloc(1, sizeof(JobRecord)))
+    {
+        Init_Job(job, component);
+        job->proof = 1;
+        job->n_loads = n_loads;
+        job->loads = (LoadRecord*)calloc((size_t)n_loads, sizeof(LoadRecord));
+    }
+    ~Job()
+    {
+        free(job->loads);
+        free(job->print.remarks);
+        free(job);
+    }
+    void Load(int i, double v1, double v2 = 0, double v3 = 0)
+    {
+        job->loads[i].values[0] = v1;
+        job->loads[i].values[1] = v2;
+        job->loads[i].values[2] = v3;
+    }
+};
+
+/* The running text the check writes, block records included. */
+std::string Check_Text(JobRecord* job, int component, int detail)
+{
+    Init_Host_Stdio();
+    Reset_Text_Writer();
+    FILE* s = tmpfile();
+    Verify_Load_Combinations(job, component, s, detail);
+    End_Print_List_Text(s);
+    std::string text;
+    rewind(s);
+    int c;
+    while ((c = fgetc(s)) != EOF)
+        text += (char)c;
+    fclose(s);
+    return text;
+}
+
+bool Has(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+const std::string PROOF_OK = std::string("\xCE" "B") + "\xCE{C 1 40 140 255}Nachweis erbracht\xCE{C 768}";
+const std::string NOT_ENSURED = std::string("\xCE" "B")
+                                + "\xCE{C 1 230 0 0}Tragf\x84higkeit nicht gew\x84hrleistet !!\xCE{C 768}";
+
+} // namespace
+
+TEST(LoadCheck, OneCombinationAgainstTheResistance)
+{
+    Job j(2, 1);
+    j.job->column_web_compression.F_c_wc_Rd = 200000.0;
+    j.Load(0, 100000.0);
+    std::string text = Check_Text(j.job, 2, 1);
+    /* U = 100 kN / 200 kN */
+    EXPECT_TRUE(Has(text, std::string("Lk 1\xCEr:\xCEtF\xCE\\Ed\xCEr = 100.0 kN  <  F\xCE\\Rd\xCEr = 200.0 kN  \x88"
+                                      "  U = 0.500  <  1  ") + Ok_Markup() + "\n")) << text;
+    EXPECT_FALSE(Has(text, "maximale Ausnutzung")) << text;
+    EXPECT_TRUE(Has(text, PROOF_OK + "\n")) << text;
+    EXPECT_DOUBLE_EQ(j.job->loads[0].U, 100000.0 / 200000.0);
+}
+
+TEST(LoadCheck, DetailOtherThanOneEmphasisesTheHead)
+{
+    Job j(2, 1);
+    j.job->column_web_compression.F_c_wc_Rd = 200000.0;
+    j.Load(0, 100000.0);
+    EXPECT_TRUE(Has(Check_Text(j.job, 2, 2), "\xCEHLk 1\xCEr:"));
+    EXPECT_FALSE(Has(Check_Text(j.job, 2, 1), "\xCEHLk 1"));
+}
+
+TEST(LoadCheck, ToleranceAndTheOnePointZeroZeroOneRule)
+{
+    struct TolCase { double value, tolerance, U; const char* ending; };
+    const std::string tol_end = "Nachweis erbracht\xCE{C 768}\xCEr  (5% Toleranz)\n";
+    const TolCase cases[] = {
+        { 206000.0, 5.0, 206000.0 / 200000.0, tol_end.c_str() },          /* 1.03 */
+        { 212000.0, 5.0, 212000.0 / 200000.0, NOT_ENSURED.c_str() },      /* 1.06 */
+        { 200100.0, 0.0, 1.0, PROOF_OK.c_str() },                         /* 1.0005 counts as 1 */
+    };
+    for (const TolCase& c : cases) {
+        Job j(2, 1);
+        j.job->column_web_compression.F_c_wc_Rd = 200000.0;
+        j.job->print.tolerance = c.tolerance;
+        j.Load(0, c.value);
+        std::string text = Check_Text(j.job, 2, 1);
+        EXPECT_TRUE(Has(text, c.ending)) << text;
+        EXPECT_DOUBLE_EQ(j.job->loads[0].U, c.U);
+    }
+    Job j(2, 1);
+    j.job->column_web_compression.F_c_wc_Rd = 200000.0;
+    j.Load(0, 200100.0);
+    std::string text = Check_Text(j.job, 2, 1);
+    EXPECT_TRUE(Has(text, std::string("U = 1.000  \xF3  1  ") + Ok_Markup())) << text;
+}
+
+TEST(LoadCheck, NegativeValueAndMissingResistanceFail)
+{
+    Job j(2, 2);
+    j.job->column_web_compression.F_c_wc_Rd = 200000.0;
+    j.Load(0, -50000.0);
+    j.Load(1, 50000.0);
+    std::string text = Check_Text(j.job, 2, 1);
+    EXPECT_TRUE(Has(text, std::string("\xCEtF\xCE\\Ed\xCEr = -50.0 kN < 0  ") + Not_Ok_Markup())) << text;
+    EXPECT_EQ(j.job->loads[0].U, -1.0);
+    EXPECT_DOUBLE_EQ(j.job->loads[1].U, 0.25);
+    EXPECT_TRUE(Has(text, NOT_ENSURED + "\n")) << text;
+
+    Job k(10, 1);
+    k.Load(0, 1000.0);
+    text = Check_Text(k.job, 10, 1);
+    EXPECT_TRUE(Has(text, std::string("\xCEtF\xCE\\Rd\xCEr \xF3 0  ") + Not_Ok_Markup())) << text;
+    EXPECT_EQ(k.job->loads[0].U, -1.0);
+}
+
+TEST(LoadCheck, SeveralCombinationsGiveTheGoverningOne)
+{
+    Job j(1, 3);
+    j.job->column_web_panel.V_wp_Rd = 400000.0;
+    j.Load(0, 100000.0);
+    j.Load(1, 0.0005, -0.0005, 0.0);          /* within the zero band: skipped */
+    j.Load(2, 300000.0);
+    std::string text = Check_Text(j.job, 1, 1);
+    EXPECT_TRUE(Has(text, "\xCEtV\xCE\\Ed\xCEr = 300.0 kN")) << text;
+    EXPECT_FALSE(Has(text, "Lk 2")) << text;
+    EXPECT_TRUE(Has(text, " Gesamt:\n")) << text;
+    EXPECT_TRUE(Has(text, std::string("\xCEHLk 3:\xCEr\xCEt\xCEHmaximale Ausnutzung U\xCE\\max\xCEr\xCEH = 0.750  <  1  ")
+                          + Ok_Markup())) << text;
+    EXPECT_DOUBLE_EQ(j.job->loads[0].U, 0.25);
+    EXPECT_EQ(j.job->loads[1].U, 0.0);
+    EXPECT_DOUBLE_EQ(j.job->loads[2].U, 0.75);
+}
+
+TEST(LoadCheck, SilentRunOnlyFillsUtilisations)
+{
+    Job j(2, 2);
+    j.job->column_web_compression.F_c_wc_Rd = 200000.0;
+    j.Load(0, 50000.0);
+    j.Load(1, 0, 150000.0);
+    Verify_Load_Combinations(j.job, 2, nullptr, 1);
+    EXPECT_DOUBLE_EQ(j.job->loads[0].U, 0.25);
+    EXPECT_DOUBLE_EQ(j.job->loads[1].U, 0.75);
+
+    j.job->proof = 0;
+    j.job->loads[0].U = 0.0;
+    Verify_Load_Combinations(j.job, 2, nullptr, 1);
+    EXPECT_EQ(j.job->loads[0].U, 0.0);
+}
+
+TEST(LoadCheck, BoltsInShear)
+{
+    /* zero shear: the purple line, nothing compared */
+    Job j(11, 1);
+    j.job->bolts_shear.F_v_Rd = 100000.0;
+    j.job->bolts_shear.F_t_Rd = 100000.0;
+    j.Load(0, 0.0, 50000.0);
+    std::string text = Check_Text(j.job, 11, 1);
+    EXPECT_TRUE(Has(text, std::string("\xCEtF\xCE\\v,Ed\xCEr = 0  ") + Warning_Mark_Markup())) << text;
+    EXPECT_EQ(j.job->loads[0].U, 0.0);
+
+    /* a third value has no resistance */
+    Job k(11, 1);
+    k.job->bolts_shear.F_v_Rd = 100000.0;
+    k.Load(0, 10000.0, 0.0, 5000.0);
+    Check_Text(k.job, 11, 1);
+    EXPECT_EQ(k.job->loads[0].U, -1.0);
+
+    /* interaction: 50/100 + 70/(1.4*100) = 1.0 */
+    Job m(11, 1);
+    m.job->bolts_shear.F_v_Rd = 100000.0;
+    m.job->bolts_shear.F_t_Rd = 100000.0;
+    m.job->bolts_shear.shear_with_tension = 1;
+    m.Load(0, 50000.0, 70000.0);
+    text = Check_Text(m.job, 11, 1);
+    EXPECT_TRUE(Has(text, "\xCEtF\xCE\\v,Ed\xCEr/F\xCE\\v,Rd\xCEr + F\xCE\\t,Ed\xCEr/(1.4\xCE/.\xCErF\xCE\\t,Rd\xCEr) = 1.000")) << text;
+    EXPECT_DOUBLE_EQ(m.job->loads[0].U, 50000.0 / 100000.0 + (70000.0 / 100000.0) / 1.4);
+
+    /* tension without its switch and without a resistance: not compared */
+    Job n(11, 1);
+    n.job->bolts_shear.F_v_Rd = 100000.0;
+    n.Load(0, 20000.0, 70000.0);
+    Check_Text(n.job, 11, 1);
+    EXPECT_DOUBLE_EQ(n.job->loads[0].U, 0.2);
+}
+
+TEST(LoadCheck, WeldDirectionalMethod)
+{
+    /* l_w = 100 mm, a = 5 mm: A = 500 mm^2; 50 kN give 100 N/mm^2 in both checks */
+    for (double E1 : { 50000.0, -50000.0 }) {
+        Job j(19, 1);
+        WeldComponentRecord& w = j.job->weld;
+        w.method = 1;
+        w.weld.l_w = 100.0;
+        w.weld.a = 5.0;
+        w.f_w_1_Rd = 200.0;
+        w.f_w_2_Rd = 200.0;
+        j.Load(0, E1);
+        std::string text = Check_Text(j.job, 19, 1);
+        EXPECT_TRUE(Has(text, "\xCEtf\xCE\\1,w,Ed\xCEr = 100.0 N/mm\xFD  <  f\xCE\\1w,d\xCEr = 200.0 N/mm\xFD")) << text;
+        EXPECT_TRUE(Has(text, "\xCEtf\xCE\\2,w,Ed\xCEr = 100.0 N/mm\xFD  <  f\xCE\\2w,d\xCEr = 200.0 N/mm\xFD")) << text;
+        EXPECT_DOUBLE_EQ(j.job->loads[0].U, (50000.0 / 500.0) / 200.0) << E1;
+    }
+    /* S = (E1^2 + 3 (E2^2 + E3^2))^1/2 with E2 = 20 kN; the larger of the two
+       checks decides */
+    Job j(19, 1);
+    WeldComponentRecord& w = j.job->weld;
+    w.method = 1;
+    w.weld.l_w = 100.0;
+    w.weld.a = 5.0;
+    w.f_w_1_Rd = 360.0;
+    w.f_w_2_Rd = 259.2;
+    j.Load(0, 50000.0, 20000.0);
+    Check_Text(j.job, 19, 2);
+    double S = sqrt(50000.0 * 50000.0 + 3.0 * 20000.0 * 20000.0);
+    EXPECT_DOUBLE_EQ(j.job->loads[0].U, std::max((S / 500.0) / 360.0, (50000.0 / 500.0) / 259.2));
+}
+
+TEST(LoadCheck, WeldFullPenetrationAndSimplifiedMethod)
+{
+    Job j(19, 1);
+    WeldComponentRecord& w = j.job->weld;
+    w.method = 1;
+    w.weld.weld_type = 2;
+    w.weld.full_penetration = 1;
+    w.F_w_Rd = 300000.0;
+    j.Load(0, 120000.0, 0.0, 30000.0);
+    std::string text = Check_Text(j.job, 19, 1);
+    double S = sqrt(120000.0 * 120000.0 + 3.0 * 30000.0 * 30000.0);
+    EXPECT_DOUBLE_EQ(j.job->loads[0].U, S / 300000.0);
+    EXPECT_TRUE(Has(text, "\xCEtF\xCE\\w,Ed\xCEr = 130.77 kN  <  F\xCE\\w,Rd\xCEr = 300.00 kN")) << text;
+
+    /* simplified method, forces per cm: 2 kN/cm = 200 kN/m */
+    Job k(19, 1);
+    k.job->weld.weld.l_w = 0.0;
+    k.job->weld.F_w_Rd = 400000.0;
+    k.Load(0, -2000.0);
+    text = Check_Text(k.job, 19, 1);
+    EXPECT_TRUE(Has(text, "\xCEtF\xCE\\Ed\xCEr = 200.0 kN/m  <  F\xCE\\Rd\xCEr = 400.0 kN/m")) << text;
+    EXPECT_DOUBLE_EQ(k.job->loads[0].U, 2000.0 * 100.0 / 400000.0);
+}
+
+TEST(LoadCheck, EndPlateRowsAndGroups)
+{
+    Job j(5, 1);
+    EndPlateRecord& ep = j.job->end_plate;
+    ep.n_rows = 3;
+    ep.n_sr = 2;
+    ep.F_row[0] = 200000.0;
+    ep.F_row[1] = 0.0;                          /* no resistance: no verdict */
+    ep.F_row[2] = 100000.0;
+    ep.all_groups = 2;
+    ep.auto_groups = 1;                         /* n_rows - 1 = 2 groups */
+    ep.first_g[0] = 0; ep.last_g[0] = 1; ep.F_g[0] = 500000.0;
+    ep.first_g[1] = 1; ep.last_g[1] = 2; ep.F_g[1] = 300000.0;
+    j.Load(0, 30000.0);                         /* per bolt: row 60 kN, group 120 kN */
+    std::string text = Check_Text(j.job, 5, 1);
+    EXPECT_TRUE(Has(text, "Reihe  2:  F\xCE\\Rd\xCEr \xF3 0\n")) << text;
+    EXPECT_TRUE(Has(text, "Schraubengruppe 2:  F\xCE\\Ed\xCEr = 2\xCE/.\xCEr" "2\xCE/.\xCErF\xCE\\ep,Ed\xCEr = 120.0 kN")) << text;
+    EXPECT_TRUE(Has(text, "maximale Ausnutzung U\xCE\\max\xCEr = 0.600")) << text;
+    /* governing: row 3, 2 * 30 kN / 100 kN */
+    EXPECT_DOUBLE_EQ(j.job->loads[0].U, 2 * 30000.0 / 100000.0);
+}
