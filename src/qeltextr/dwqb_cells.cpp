@@ -15,7 +15,8 @@ struct CellEntry {
 };
 
 /* One block: cap table entries, cap*cap matrix places, 3*cap vector places.
-   The matrix and the vectors are addressed with the current count n. */
+   The n*n matrix lies directly behind the first n table entries and the
+   three vectors of n directly behind the matrix, so both move with n. */
 struct CellBuffer {
     int n;
     int cap;
@@ -29,8 +30,8 @@ struct CellBuffer {
 void _Place()
 {
     CELLS.table = (CellEntry*)CELLS.block;
-    CELLS.matrix = (double*)(CELLS.table + CELLS.cap);
-    CELLS.vectors = CELLS.matrix + (size_t)CELLS.cap * CELLS.cap;
+    CELLS.matrix = (double*)(CELLS.table + CELLS.n);
+    CELLS.vectors = CELLS.matrix + (size_t)CELLS.n * CELLS.n;
 }
 
 double* _M(int i, int j)
@@ -201,9 +202,9 @@ int REALLOC_DWQB_CELLS_BUFFER(DwqbLine* face, int flags)
         }
         CELLS.block = p;
         CELLS.cap = cap;
-        _Place();
     }
     CELLS.n = n1;
+    _Place();
     CELLS.table[n1 - 1].face = face;
     CELLS.table[n1 - 1].flags = flags;
     return 1;

@@ -168,6 +168,8 @@ void Dwqb_Clear_Model()
     /* the result tree points into the returned lines */
     m.root = nullptr;
     m.all_lines = nullptr;
+    m.have_totals = 0;
+    m.have_shear_centre = 0;
 }
 
 void Dwqb_Reset()

@@ -313,3 +313,26 @@ TEST(EngineKernels, SecondTotalsKeepTheQuarterAngle)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineTest, CurvesThatDoNotMeet)
+{
+    /* the face z = +0.5 of a plate along y and a ray through the start node
+       along y (angle -pi/2 + pi/2 = 0): parallel, no intersection */
+    Plate(0, 0, 10, 0, 1);
+    DwqbLine* l = Dwqb_Find_Line(1);
+    double s = -1;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(_Calc_Line_Node_Rot_Outline(l->from, l, &s, -M_PI / 2, 1.0), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "_Calc_Line_Node_Rot_Outline: Schnittpunkt nicht gefunden: Knoten 1, Rot = -1.571, Linie 1\n");
+    EXPECT_EQ(s, -1);
+
+    /* a ray across the plate at 45 degrees meets the face at y = 0.5 */
+    s = -1;
+    EXPECT_EQ(_Calc_Line_Node_Rot_Outline(l->from, l, &s, -M_PI / 4, 1.0), 1);
+    EXPECT_NEAR(s, -1 + 0.5 / 5, 1e-7);
+}
+
+}  // namespace

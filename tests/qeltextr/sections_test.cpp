@@ -118,3 +118,27 @@ TEST_F(EngineTest, ChannelShearCentreAndWarping)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineTest, TwoCellBoxWithAnUnloadedMiddleWall)
+{
+    const double pts[6][2] = {{-10, -5}, {0, -5}, {10, -5}, {10, 5}, {0, 5}, {-10, 5}};
+    for (int i = 0; i < 6; i++)
+        Dwqb_Add_Node(i + 1, pts[i][0], pts[i][1]);
+    for (int i = 0; i < 6; i++)
+        Dwqb_Add_Plate_Line(i + 1, i + 1, (i + 1) % 6 + 1, 1);
+    Dwqb_Add_Plate_Line(7, 2, 5, 1);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Dwqb_Compute(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(DWQB_MODEL.ncells, 2);
+    /* symmetric cells: the middle wall carries no torsion flow, so Bredt
+       over the outer wall, plus the open strips of all seven walls */
+    const double Am = 20 * 10, outer = 60, all = 70;
+    EXPECT_REL(DWQB_MODEL.res.I_T, 4 * Am * Am / outer + all / 3, 1e-6);
+    EXPECT_NEAR(DWQB_MODEL.res.y_M, 0, 1e-5);
+    EXPECT_NEAR(DWQB_MODEL.res.z_M, 0, 1e-5);
+}
+
+}  // namespace

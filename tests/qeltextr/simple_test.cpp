@@ -124,3 +124,48 @@ TEST_F(SimpleModeTest, StressTableOfAPlate)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SimpleModeTest, TwoCellBox)
+{
+    const double pts[6][2] = {{-10, -5}, {0, -5}, {10, -5}, {10, 5}, {0, 5}, {-10, 5}};
+    for (int i = 0; i < 6; i++)
+        Dwqb_Add_Node(i + 1, pts[i][0], pts[i][1]);
+    for (int i = 0; i < 6; i++)
+        Dwqb_Add_Plate_Line(i + 1, i + 1, (i + 1) % 6 + 1, 1);
+    Dwqb_Add_Plate_Line(7, 2, 5, 1);
+    ASSERT_EQ(Dwqb_Compute(), 0);
+    EXPECT_EQ(DWQB_MODEL.ncells, 2);
+    const double Am = 20 * 10, outer = 60, all = 70;
+    EXPECT_REL(DWQB_MODEL.res.I_T, 4 * Am * Am / outer + all / 3, 1e-6);
+}
+
+TEST_F(SimpleModeTest, UnequalCellsFollowBredt)
+{
+    /* cells 10 x 10 (left, t 1) and 20 x 10 (right, t 1), wall t 1:
+       flexibilities a11 = 40, a22 = 60, a12 = -10; areas 100 and 200 */
+    const double pts[6][2] = {{-10, 0}, {0, 0}, {20, 0}, {20, 10}, {0, 10}, {-10, 10}};
+    for (int i = 0; i < 6; i++)
+        Dwqb_Add_Node(i + 1, pts[i][0], pts[i][1]);
+    for (int i = 0; i < 6; i++)
+        Dwqb_Add_Plate_Line(i + 1, i + 1, (i + 1) % 6 + 1, 1);
+    Dwqb_Add_Plate_Line(7, 2, 5, 1);
+    ASSERT_EQ(Dwqb_Compute(), 0);
+    /* [40 -10; -10 60] q = 2 [100; 200]: q1 = (200*60 + 10*400)/2300,
+       q2 = (400*40 + 10*200)/2300; I_T = 2 (100 q1 + 200 q2) plus the
+       open strips of 80 + 10 cm of wall, t = 1 */
+    const double q1 = (200.0 * 60 + 10 * 400) / 2300, q2 = (400.0 * 40 + 10 * 200) / 2300;
+    const double expected = 2 * (100 * q1 + 200 * q2) + 90.0 / 3;
+    EXPECT_REL(DWQB_MODEL.res.I_T, expected, 1e-6);
+
+    /* full mode, computed twice: no state of one computation leaks into
+       the next (the cell system is cleared where it is placed) */
+    Dwqb_Set_Full_Mode(1);
+    ASSERT_EQ(Dwqb_Compute(), 0);
+    EXPECT_REL(DWQB_MODEL.res.I_T, expected, 1e-6);
+    ASSERT_EQ(Dwqb_Compute(), 0);
+    EXPECT_REL(DWQB_MODEL.res.I_T, expected, 1e-6);
+}
+
+}  // namespace
