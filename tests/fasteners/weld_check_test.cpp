@@ -1,0 +1,194 @@
+#include "weld_fixture.h"
+
+#include <cmath>
+
+class WeldCheckTest : public WeldTest {};
+
+TEST_F(WeldCheckTest, ForcesOnTheWeldArea)
+{
+    Standard_Fillet(0);
+    c.l_eff = 100;
+    CaptureStream cap;
+    ASSERT_EQ(Calc_Weld_Forces(&c, cap.Stream(), 2), 0);
+    /* per weld F_N = 50000 / 100 = 500 N/mm; ψ = 45°: 500 sin 45° */
+    EXPECT_NEAR(c.F_sigma_perp, 500 * sin(M_PI / 4) * 1000, 0.1);      /* 353553.4 N/m */
+    EXPECT_NEAR(c.F_tau_perp, 500 * cos(M_PI / 4) * 1000, 0.1);
+    EXPECT_EQ(c.F_tau_par, 0.0);
+    EXPECT_NE(cap.Text().find("F\xCE\\" "Ed\xCEr(\xCC\xCE\\s\xCEr) = F\xCE\\N,Ed\xCEr\xCE/.\xCErsin(\xBA) = 353.55 kN/m\n"), std::string::npos)
+        << cap.Text();
+    ASSERT_EQ(Calc_Weld_Stresses(&c, nullptr, 0), 0);
+    EXPECT_NEAR(c.sigma_perp, 500 * sin(M_PI / 4) / 4, 1e-9);          /* 88.4 */
+    EXPECT_NEAR(c.tau_perp, 500 * cos(M_PI / 4) / 4, 1e-9);
+
+    /* one side with the eccentricity moment: ΔM = N t2 / 2 = 500000 N mm, over a = 5 */
+    c.side = 1; c.options = WELD_OPTION_ECCENTRICITY; c.weld.a = 5;
+    ASSERT_EQ(Calc_Weld_Forces(&c, nullptr, 0), 0);
+    const double F_N = (100000 + 100000 * 10 / 2.0 / 5) / 100;
+    EXPECT_NEAR(c.F_sigma_perp, F_N * sin(M_PI / 4) * 1000, 1e-6);
+
+    /* one side without it: N/2 and the couple of M∥ over t2 */
+    c.options = 0; c.M_par_Ed = 100;        /* N·m */
+    ASSERT_EQ(Calc_Weld_Forces(&c, nullptr, 0), 0);
+    EXPECT_NEAR(c.F_sigma_perp, (50000 + 100000.0 / 10) / 100 * sin(M_PI / 4) * 1000, 1e-6);
+
+    /* shear along the weld on both sides: V∥ / 2 per weld */
+    c.side = 0; c.N_Ed = 0; c.M_par_Ed = 0; c.V_par_Ed = 40000;
+    ASSERT_EQ(Calc_Weld_Forces(&c, nullptr, 0), 0);
+    EXPECT_NEAR(c.F_tau_par, 20000 / 100.0 * 1000, 1e-9);
+    EXPECT_NEAR(c.F_sigma_perp, 0.0, 1e-9);
+
+    /* no effective length: the forces cannot be determined */
+    c.l_eff = 0;
+    CaptureStream cap2;
+    EXPECT_EQ(Calc_Weld_Forces(&c, cap2.Stream(), 1), 1);
+    EXPECT_EQ(cap2.Text(), std::string("wirksame Nahtl\x84nge = 0  \x88  Kr\x84" "fte nicht ermittelbar ") + Error_Mark_Markup() + "\n");
+
+    /* a given stress without a throat */
+    c.force_mode = 2; c.sigma_w_Ed = 100; c.weld.a = 0;
+    EXPECT_EQ(Calc_Weld_Resultant_Force(&c, nullptr, 0), 1);
+}
+
+TEST_F(WeldCheckTest, DirectionalMethod)
+{
+    Standard_Fillet(WELD_OPTION_DIRECTIONAL);
+    CaptureStream cap;
+    EXPECT_EQ(Check_Weld_Connection(&c, cap.Stream(), 2, 0, "1"), 0);
+    const double s = 500 * sin(M_PI / 4) / 4;                 /* σ⊥ = τ⊥ = 88.4 */
+    const double sigma1 = sqrt(s * s + 3 * s * s);             /* 176.8 */
+    EXPECT_NEAR(c.sigma1_w_Ed, sigma1, 1e-9);
+    EXPECT_NEAR(c.f1w_d, 360 / (0.8 * 1.25), 1e-9);            /* 360 */
+    EXPECT_NEAR(c.f2w_d, 0.9 * 360 / 1.25, 1e-9);              /* 259.2 */
+    EXPECT_NEAR(c.sigma2_w_Ed, s, 1e-9);
+    EXPECT_NEAR(c.U_max, sigma1 / 360, 1e-9);                  /* 0.491 */
+    EXPECT_EQ(c.status, 0);
+    const std::string text = cap.Text();
+    EXPECT_NE(text.find("U\xCE\\" "1\xCEr = 0.491  <  1  " + std::string(Ok_Markup())), std::string::npos) << text;
+    EXPECT_NE(text.find("U\xCE\\" "1\xCEr = 0.341  <  1"), std::string::npos) << text;
+    EXPECT_NE(text.find(Proof_Ok_Text()), std::string::npos) << text;
+    EXPECT_NE(text.find("\xCEHmaximale Ausnutzung U\xCE\\max\xCEr\xCEH = 0.491  <  1"), std::string::npos) << text;
+}
+
+TEST_F(WeldCheckTest, SimplifiedMethod)
+{
+    Standard_Fillet(0);
+    CaptureStream cap;
+    EXPECT_EQ(Check_Weld_Connection(&c, cap.Stream(), 1, 0, "1"), 0);
+    const double f_vw = 360 / (sqrt(3.0) * 0.8 * 1.25);       /* 207.8 */
+    EXPECT_NEAR(c.f_vw_d, f_vw, 1e-9);
+    EXPECT_NEAR(c.F_w_Rd, f_vw * 4 * 1000, 1e-6);              /* 831384.4 N/m */
+    EXPECT_NEAR(c.F_w_Ed, 500000, 1e-6);                        /* (353.55² + 353.55²)^1/2 kN/m */
+    EXPECT_NEAR(c.U_max, 500000 / (f_vw * 4000), 1e-9);         /* 0.601 */
+    EXPECT_NE(cap.Text().find("F\xCE\\w,Ed\xCEr = 500.00 kN/m  <  F\xCE\\w,Rd\xCEr = 831.38 kN/m  \x88  U\xCE\\" "1\xCEr = 0.601  <  1"),
+              std::string::npos) << cap.Text();
+}
+
+TEST_F(WeldCheckTest, NoLengthFails)
+{
+    Standard_Fillet(WELD_OPTION_DIRECTIONAL);
+    c.weld.l_w = 0;
+    CaptureStream cap;
+    EXPECT_EQ(Check_Weld_Connection(&c, cap.Stream(), 1, 0, ""), 1);
+    EXPECT_EQ(c.U_max, -1.0);
+    EXPECT_EQ(c.status, WELD_STATUS_FAILED | WELD_STATUS_WELD_FAILED);
+    EXPECT_NE(cap.Text().find(Capacity_Not_Ensured_Text()), std::string::npos);
+}
+
+TEST_F(WeldCheckTest, ObliqueTwoSidedWeldCheckedAtBothAngles)
+{
+    Standard_Fillet(WELD_OPTION_DIRECTIONAL);
+    c.weld.angle = 60;
+    CaptureStream cap;
+    EXPECT_EQ(Check_Weld_Connection(&c, cap.Stream(), 1, 0, ""), 0);
+    EXPECT_EQ(c.weld.angle, 60.0);
+    const std::string text = cap.Text();
+    const size_t first = text.find("Schwei\xE1nahtwinkel \xDA = 60.0\xF8:\n");
+    const size_t second = text.find("Schwei\xE1nahtwinkel \xDA = 120.0\xF8:\n");
+    EXPECT_NE(first, std::string::npos) << text;
+    EXPECT_NE(second, std::string::npos) << text;
+    EXPECT_LT(first, second);
+    /* the larger utilisation of the two: ψ = 60° gives σ⊥ = 500 sin 60° / 4, τ⊥ = 500 cos 60° / 4 */
+    const double s60 = 500 * sin(M_PI / 3) / 4, t60 = 500 * cos(M_PI / 3) / 4;
+    const double s30 = 500 * sin(M_PI / 6) / 4, t30 = 500 * cos(M_PI / 6) / 4;
+    const double U60 = sqrt(s60 * s60 + 3 * t60 * t60) / 360, U30 = sqrt(s30 * s30 + 3 * t30 * t30) / 360;
+    EXPECT_NEAR(c.U_max, U60 > U30 ? U60 : U30, 1e-9);
+}
+
+TEST_F(WeldCheckTest, FillerPlateWithoutForces)
+{
+    Standard_Fillet(WELD_OPTION_DIRECTIONAL);
+    c.forces_given = 0; c.summary = 0; c.has_filler_plate = 1; c.t_filler = 10;
+    CaptureStream cap;
+    EXPECT_EQ(Check_Weld_Connection(&c, cap.Stream(), 0, 0, ""), 0);
+    /* a1 = 4 / cos 45° = 5.66 <= 10: separate welds of 2 x 4 mm */
+    EXPECT_EQ(c.a_req, 4.0);
+    EXPECT_NE(cap.Text().find("2 x a\xCE\\" "erf\xCEr = 2 x 4.0 mm\n"), std::string::npos) << cap.Text();
+    /* a thinner filler plate: a_req = (a1 + t_p) cos 45° */
+    c.t_filler = 5;
+    Check_Weld_Connection(&c, nullptr, 0, 0, "");
+    EXPECT_NEAR(c.a_req, (4 / cos(M_PI / 4) + 5) * cos(M_PI / 4), 1e-9);
+}
+
+TEST_F(WeldCheckTest, PlugWeld)
+{
+    c.weld.weld_type = WELD_PLUG;
+    c.weld.slot_d = 20; c.weld.slot_l = 40; c.weld.a = 10;
+    c.plate1 = Plate(GRADE_S235, 10);
+    c.plate2 = Plate(GRADE_S235, 10);
+    c.V_par_Ed = 50000;
+    c.forces_given = 1;
+    EXPECT_EQ(Check_Weld_Connection(&c, nullptr, 1, 0, ""), 0);
+    const double A_w = M_PI * 20 * 20 / 4 + 20 * 20;          /* 714.2 mm² */
+    const double f_vw = 360 / (sqrt(3.0) * 0.8 * 1.25);
+    EXPECT_NEAR(c.A_w, A_w, 1e-9);
+    EXPECT_NEAR(c.F_w_Rd, f_vw * A_w / (M_PI * 20 + 2 * 20) * 1000, 1e-6);
+    /* shear V∥ over l_eff = l: 50000 / 40 N/mm */
+    EXPECT_NEAR(c.F_w_Ed, 50000 / 40.0 * 1000, 1e-6);
+    EXPECT_NEAR(c.U_max, c.F_w_Ed / c.F_w_Rd, 1e-9);
+
+    /* force mode 1 with the input check skipped: the given resultant is compared */
+    c.skip_input_check = 1; c.force_mode = 1; c.F_w_Ed_given = 300000;
+    EXPECT_EQ(Check_Weld_Connection(&c, nullptr, 1, 0, ""), 0);
+    EXPECT_EQ(c.F_w_Ed, 300000.0);
+    EXPECT_NEAR(c.U_max, 300000 / c.F_w_Rd, 1e-9);
+
+    /* no hole: zero resistance, the check is not performed, nothing divides by zero */
+    c.weld.slot_d = 0; c.weld.slot_l = 0;
+    CaptureStream cap;
+    EXPECT_EQ(Check_Weld_Connection(&c, cap.Stream(), 1, 0, ""), 0);
+    EXPECT_EQ(c.F_w_Rd, 0.0);
+    EXPECT_NE(cap.Text().find(std::string("F\xCE\\w,Rd\xCEr = 0  \x88  Nachweis wird nicht gef\x81hrt ") + Warning_Mark_Markup() + "\n"),
+              std::string::npos) << cap.Text();
+}
+
+TEST_F(WeldCheckTest, ButtWeld)
+{
+    c.weld.weld_type = WELD_BUTT; c.weld.full_penetration = 1; c.weld.angle = 0; c.weld.a = 0; c.weld.l_w = 200;
+    c.plate1 = Plate(GRADE_S235, 12);
+    c.plate2 = Plate(GRADE_S235, 20);
+    c.N_Ed = 300000; c.side = 1;
+    c.forces_given = 1;
+    c.options = WELD_OPTION_DIRECTIONAL;
+    EXPECT_EQ(Check_Weld_Connection(&c, nullptr, 1, 0, ""), 0);
+    /* throat 12 (the thinner plate), F_N = N / l, ψ = 90°: σ⊥ = 1500 / 12 */
+    EXPECT_NEAR(c.F_w_Ed, 300000 / 200.0 / 12 * 12 * 1000, 1e-6);
+    EXPECT_NEAR(c.F_w_Rd, 0.9 * 360 * 12 / 1.25 * 1000, 1e-6);
+    EXPECT_EQ(c.weld.a, 0.0);
+
+    /* γ_M2 0: no division, the check is not performed */
+    factors.annex.gamma_M2 = 0;
+    CaptureStream cap;
+    EXPECT_EQ(Check_Weld_Connection(&c, cap.Stream(), 1, 0, ""), 0);
+    EXPECT_NE(cap.Text().find("Nachweis wird nicht gef\x81hrt"), std::string::npos);
+    EXPECT_FALSE(std::isnan(c.U_max));
+}
+
+TEST_F(WeldCheckTest, ZeroPartialFactorDirectional)
+{
+    Standard_Fillet(WELD_OPTION_DIRECTIONAL);
+    factors.annex.gamma_M2 = 0;
+    CaptureStream cap;
+    EXPECT_EQ(Check_Weld_Connection(&c, cap.Stream(), 1, 0, ""), 0);
+    EXPECT_EQ(c.f1w_d, 0.0);
+    EXPECT_NE(cap.Text().find(std::string("f\xCE\\" "1w,d\xCEr = 0  \x88  Nachweis wird nicht gef\x81hrt ") + Warning_Mark_Markup()),
+              std::string::npos) << cap.Text();
+}
