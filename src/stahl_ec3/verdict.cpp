@@ -6,9 +6,7 @@
 
 #include "nad/standards.h"
 #include "platform/vodudiredu.h"
-
-/* TEMPORARY until the frame declares it (pending_frame_values.cpp). */
-extern int REFRESH_MODE;
+#include "stahl_ec3/stahl_ec3.h"
 
 int ACTIVE_EDITION = 0;
 int EC3_NOTICE_PENDING = 0;

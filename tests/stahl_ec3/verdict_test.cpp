@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "stahl_ec3/stahl_ec3.h"
 #include "stahl_ec3/verdict.h"
 #include "nad/standards.h"
 #include "platform/testhooks.h"
@@ -214,8 +215,6 @@ TEST(StringHelpers, ReplaceTextOnlyOverANonEmptyDestination)
     }
 }
 
-/* The refresh flag of the start-up: set in batch mode, where nothing is shown. */
-extern int REFRESH_MODE;
 
 TEST(BlockVersion, AcceptsOlderAndForeignVersionsAndWarnsOfNewerOnes)
 {
