@@ -3,7 +3,10 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "kwvlib/kwvfile.h"
 #include "kwvlib/kwvstdio.h"
+#include "kwvlib/kwvtext.h"
+#include "platform/hostfs.h"
 #include "platform/vodudiredu.h"
 
 /* Largest formatted text of one Print_List_Text call is 999 characters;
@@ -682,4 +685,183 @@ void Draw_Text_Frame(int x1, int y1, int x2, int y2, const char* text, int align
     pxFgc(saved_colour);
     pxView(vx1, vy1, vx2, vy2);
     pxFlsh();
+}
+
+/* ---- graphic header and picture records ------------------------------------------------ */
+
+const GraphicHeader DEFAULT_GRAPHIC_HEADER = {
+    0, nullptr, nullptr, 1, {0.0, 10.0, 0.0, 5.0}, 50.0, {0.0, 0.0, 0.0, 0.0}, nullptr};
+
+const PictureRecord DEFAULT_PICTURE_RECORD = {0, 300, {1.0, 1.0}, {10.0, 10.0}};
+
+int Write_Graphic_Header(PrintStream* stream, const GraphicHeader* header)
+{
+    if (!stream)
+        return -1;
+    const GraphicHeader& h = header ? *header : DEFAULT_GRAPHIC_HEADER;
+    if (_Out(stream, "\n\n#SHOWGRAFIC\n"))
+        return -1;
+    const GraphicTitleFn titles[2] = {h.title_fn_1, h.title_fn_2};
+    for (GraphicTitleFn title : titles) {
+        if (title ? !title(stream, h.user_data) : _Out(stream, "0 0 0\n") != 0)
+            return -1;
+    }
+    if (h.flags && _Out(stream, "-999 %d ", h.flags))
+        return -1;
+    if (_Out(stream, "%d\n", h.kind))
+        return -1;
+    if ((h.flags & 0x10000) && _Out(stream, "%.6g %.6g %.6g %.6g\n", h.second_window[0],
+                                    h.second_window[1], h.second_window[2], h.second_window[3]))
+        return -1;
+    if (_Out(stream, "%.6g %.6g %.6g %.6g\n", h.window[0], h.window[1], h.window[2], h.window[3]))
+        return -1;
+    if (h.kind == 3 && _Out(stream, "%.6g\n", h.scale))
+        return -1;
+    return 0;
+}
+
+int Write_Graphic_End(PrintStream* stream)
+{
+    return _Out(stream, "0\n\n");
+}
+
+/* The file's bytes as lower-case hexadecimal digits, 64 bytes a line,
+   between braces. */
+static int _Write_Embedded_File(PrintStream* stream, FILE* file)
+{
+    if (_Out(stream, "{"))
+        return -1;
+    unsigned char bytes[64];
+    size_t n;
+    while ((n = fread(bytes, 1, sizeof bytes, file)) > 0) {
+        char line[2 * sizeof bytes + 2];
+        for (size_t i = 0; i < n; i++)
+            snprintf(line + 2 * i, 3, "%02x", bytes[i]);
+        if (n == sizeof bytes)
+            strcpy(line + 2 * n, "\n");
+        if (_Out(stream, "%s", line))
+            return -1;
+        if (n < sizeof bytes)
+            break;
+    }
+    if (ferror(file))
+        return -1;
+    return _Out(stream, "}\n");
+}
+
+int Write_Picture_Record(PrintStream* stream, double x, double y, const char* path,
+                         const PictureRecord* record)
+{
+    if (!stream || !path)
+        return -1;
+    const PictureRecord& r = record ? *record : DEFAULT_PICTURE_RECORD;
+    const bool embedded = (r.flags & 0x1000) != 0;
+    FILE* file = nullptr;
+    if (embedded) {
+        file = Host_Fopen(path, "rb");
+        if (!file)
+            return -1;
+    }
+    const char* name = path;
+    if (embedded) {
+        const char* dot = strrchr(path, '.');
+        name = dot ? dot : "";
+    }
+    int result = _Out(stream, "75 %d %.6g %.6g", r.flags, x, y);
+    if (!result && (r.flags & 0x30))
+        result = _Out(stream, " %d", r.value);
+    if (!result && (r.flags & 0x1))
+        result = _Out(stream, " %.6g %.6g", r.first[0], r.first[1]);
+    if (!result && (r.flags & 0xE))
+        result = _Out(stream, " %.6g %.6g", r.second[0], r.second[1]);
+    if (!result)
+        result = _Out(stream, " ");
+    if (!result && Write_Delimited_String(stream, name, 0xAE, 0xAF) != 0)
+        result = -1;
+    if (!result)
+        result = _Out(stream, "\n");
+    if (!result && file)
+        result = _Write_Embedded_File(stream, file);
+    if (file)
+        fclose(file);
+    return result;
+}
+
+/* ---- picture information of the host's picture tool ---------------------------------------- */
+
+static const char PICTURE_INFO_TAG[] = "PRL_GRAPHIC_Picture_Info";
+
+static void _Reset_Picture_Info(PictureInfo* info)
+{
+    snprintf(info->name, sizeof info->name, "???");
+    info->size[0] = info->size[1] = 0;
+    info->resolution = 300;
+    info->extent[0] = info->extent[1] = 0.0;
+}
+
+int Write_Picture_Info(FILE* stream, const PictureInfo* info)
+{
+    if (!stream)
+        return 0;
+    PictureInfo defaults;
+    if (!info) {
+        _Reset_Picture_Info(&defaults);
+        info = &defaults;
+    }
+    if (fprintf(stream, "%s\n", PICTURE_INFO_TAG) < 0 ||
+        fprintf(stream, "\xAE%s\xAF\n", info->name) < 0 ||
+        fprintf(stream, "%d %d\n", info->size[0], info->size[1]) < 0 ||
+        fprintf(stream, "%d\n", info->resolution) < 0 ||
+        fprintf(stream, "%.4f %.4f\n", info->extent[0], info->extent[1]) < 0)
+        return 0;
+    return 1;
+}
+
+int Read_Picture_Info(FILE* stream, PictureInfo* info)
+{
+    if (!info)
+        return 0;
+    _Reset_Picture_Info(info);
+    if (!stream)
+        return 0;
+    char token[64];
+    if (fscanf(stream, "%63s", token) != 1 || strcmp(token, PICTURE_INFO_TAG) != 0)
+        return 0;
+    if (Read_Delimited_String(stream, info->name, (int)sizeof info->name, 0xAE, 0xAF) < 0)
+        return 0;
+    if (fscanf(stream, " %d%d", &info->size[0], &info->size[1]) != 2)
+        return 0;
+    if (fscanf(stream, " %d", &info->resolution) != 1)
+        return 0;
+    if (fscanf(stream, " %lf%lf", &info->extent[0], &info->extent[1]) != 2)
+        return 0;
+    return 1;
+}
+
+/* The host's tool grafinfo writes the information of a picture file into a
+   result file; it is started with an argument vector, never a shell. */
+int Get_Picture_Info(const char* path, PictureInfo* info)
+{
+    if (!info)
+        return 0;
+    _Reset_Picture_Info(info);
+    if (!path)
+        return 0;
+    char result_name[KWV_TEMP_NAME_SIZE];
+    if (!Make_Temp_File_Name(result_name))
+        return 0;
+    int result = 0;
+    const char* exec = KWVGetEnv("EXEC");
+    char program[KWV_PATH_MAX + 32];
+    if (exec && snprintf(program, sizeof program, "%s\\grafinfo.exe", exec) < (int)sizeof program) {
+        const char* const argv[] = {program, path, result_name, nullptr};
+        KWVSpawnv(0, program, argv);
+        FILE* file = Host_Fopen(result_name, "r");
+        if (file) {
+            result = Read_Picture_Info(file, info);
+            fclose(file);
+        }
+    }
+    KWVRemoveFile(result_name, 0);
+    return result;
 }

@@ -132,4 +132,46 @@ const char* Format_Short_Text(const char* format, ...) __attribute__((format(pri
    bytes from code page 850 to Windows 1252 (convert flag). */
 void Strip_Markup(char* text, int strip, int convert);
 
+/* ---- Library records of graphic blocks and pictures -------------------- */
+
+/* Writes the lines of a title of a graphic header; non-0 = success. */
+typedef int (*GraphicTitleFn)(PrintStream* stream, void* user_data);
+
+struct GraphicHeader {
+    int flags;               /* 0x10000: a second window follows */
+    GraphicTitleFn title_fn_1;
+    GraphicTitleFn title_fn_2;
+    int kind;                /* 3: a scale follows */
+    double window[4];
+    double scale;
+    double second_window[4];
+    void* user_data;
+};
+extern const GraphicHeader DEFAULT_GRAPHIC_HEADER;
+
+struct PictureRecord {
+    int flags;               /* 0x1 first pair, 0x2/0x4/0x8 second pair, 0x10/0x20 the integer,
+                                0x1000 the file's bytes embedded */
+    int value;
+    double first[2];
+    double second[2];
+};
+extern const PictureRecord DEFAULT_PICTURE_RECORD;
+
+/* What the host's picture tool reports of a picture file. */
+struct PictureInfo {
+    char name[20];
+    int size[2];
+    int resolution;
+    double extent[2];
+};
+
+int Write_Graphic_Header(PrintStream* stream, const GraphicHeader* header);
+int Write_Graphic_End(PrintStream* stream);
+int Write_Picture_Record(PrintStream* stream, double x, double y, const char* path,
+                         const PictureRecord* record);
+int Write_Picture_Info(FILE* stream, const PictureInfo* info);
+int Read_Picture_Info(FILE* stream, PictureInfo* info);
+int Get_Picture_Info(const char* path, PictureInfo* info);
+
 #endif

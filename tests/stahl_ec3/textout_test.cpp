@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -364,4 +366,145 @@ TEST(TextFrame, DrawsFrameFillAndTextAndRestoresTheState)
     EXPECT_EQ(y0, 0);
     EXPECT_EQ(x1, 500);
     EXPECT_EQ(y1, 400);
+}
+
+static int _Title_Lines(PrintStream* stream, void* user_data)
+{
+    fprintf(stream, "T %s\n", (const char*)user_data);
+    return 1;
+}
+
+TEST(GraphicRecords, HeaderAndEnd)
+{
+    PrintCapture out;
+    EXPECT_EQ(Write_Graphic_Header(out.Stream(), nullptr), 0);
+    GraphicHeader header = DEFAULT_GRAPHIC_HEADER;
+    char tag[] = "a";
+    header.flags = 0x10000;
+    header.title_fn_1 = _Title_Lines;
+    header.user_data = tag;
+    header.kind = 3;
+    header.second_window[0] = 1;
+    header.second_window[3] = 2.5;
+    EXPECT_EQ(Write_Graphic_Header(out.Stream(), &header), 0);
+    EXPECT_EQ(Write_Graphic_End(out.Stream()), 0);
+    EXPECT_EQ(out.Text(), "\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n1\n0 10 0 5\n"
+                          "\n\n#SHOWGRAFIC\nT a\n0 0 0\n-999 65536 3\n1 0 0 2.5\n0 10 0 5\n50\n"
+                          "0\n\n");
+    EXPECT_EQ(Write_Graphic_Header(nullptr, nullptr), -1);
+}
+
+/* A fresh folder of this test's own under the system's temporary folder. */
+static std::string _Fresh_Folder()
+{
+    char pattern[] = "/tmp/textout_testXXXXXX";
+    const char* folder = mkdtemp(pattern);
+    return folder ? folder : "";
+}
+
+static int _Count_Files(const std::string& folder)
+{
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        (void)entry;
+        n++;
+    }
+    return n;
+}
+
+TEST(GraphicRecords, PictureRecordWithAndWithoutTheFileBytes)
+{
+    PrintCapture out;
+    PictureRecord record = DEFAULT_PICTURE_RECORD;
+    record.flags = 0x13;
+    EXPECT_EQ(Write_Picture_Record(out.Stream(), 1.5, 2, "bilder\\logo.bmp", &record), 0);
+    EXPECT_EQ(Write_Picture_Record(out.Stream(), 0, 0, "x.bmp", nullptr), 0);
+
+    const std::string folder = _Fresh_Folder();
+    ASSERT_FALSE(folder.empty());
+    const std::string path = folder + "/logo.pic";
+    FILE* file = fopen(path.c_str(), "wb");
+    ASSERT_TRUE(file);
+    std::string hex_line;
+    for (int i = 0; i < 65; i++) {
+        fputc(i, file);
+        char digits[3];
+        snprintf(digits, sizeof digits, "%02x", i);
+        if (i < 64)
+            hex_line += digits;
+    }
+    fclose(file);
+    record.flags = 0x1000;
+    EXPECT_EQ(Write_Picture_Record(out.Stream(), 0, 0, path.c_str(), &record), 0);
+    EXPECT_EQ(out.Text(), "75 19 1.5 2 300 1 1 10 10 \xAE" "bilder\\logo.bmp\xAF\n"
+                          "75 0 0 0 \xAEx.bmp\xAF\n"
+                          "75 4096 0 0 \xAE.pic\xAF\n{" + hex_line + "\n40}\n");
+
+    PrintCapture nothing;
+    EXPECT_EQ(Write_Picture_Record(nothing.Stream(), 0, 0, (folder + "/missing.pic").c_str(), &record), -1);
+    EXPECT_EQ(Write_Picture_Record(nothing.Stream(), 0, 0, nullptr, nullptr), -1);
+    EXPECT_EQ(nothing.Text(), "");
+    std::filesystem::remove_all(folder);
+}
+
+TEST(PictureInfoFile, WrittenAndReadBack)
+{
+    FILE* file = tmpfile();
+    ASSERT_TRUE(file);
+    PictureInfo info;
+    snprintf(info.name, sizeof info.name, "Foto 1");
+    info.size[0] = 640;
+    info.size[1] = 480;
+    info.resolution = 96;
+    info.extent[0] = 16.93333;
+    info.extent[1] = 12.7;
+    EXPECT_EQ(Write_Picture_Info(file, &info), 1);
+    EXPECT_EQ(Write_Picture_Info(file, nullptr), 1);
+    fputs("PRL_GRAPHIC_Other\n", file);
+    rewind(file);
+
+    PictureInfo read;
+    EXPECT_EQ(Read_Picture_Info(file, &read), 1);
+    EXPECT_STREQ(read.name, "Foto 1");
+    EXPECT_EQ(read.size[0], 640);
+    EXPECT_EQ(read.size[1], 480);
+    EXPECT_EQ(read.resolution, 96);
+    EXPECT_DOUBLE_EQ(read.extent[0], 16.9333);
+    EXPECT_DOUBLE_EQ(read.extent[1], 12.7);
+    EXPECT_EQ(Read_Picture_Info(file, &read), 1);
+    EXPECT_STREQ(read.name, "???");
+    EXPECT_EQ(read.resolution, 300);
+    read.resolution = 5;
+    EXPECT_EQ(Read_Picture_Info(file, &read), 0); /* another tag */
+    EXPECT_EQ(read.resolution, 300);
+    fclose(file);
+
+    FILE* text = tmpfile();
+    fputs("PRL_GRAPHIC_Picture_Info \xAE" "abcdefghijklmnopqrstuvwxyz\xAF 1 2\n 3\n", text);
+    rewind(text);
+    EXPECT_EQ(Read_Picture_Info(text, &read), 0); /* the reals are missing */
+    EXPECT_STREQ(read.name, "abcdefghijklmnopqrs");
+    EXPECT_EQ(read.resolution, 3);
+    fclose(text);
+}
+
+TEST(PictureInfoFile, ToolMissingGivesNothingAndLeavesNoResultFile)
+{
+    const std::string temp = _Fresh_Folder();
+    ASSERT_FALSE(temp.empty());
+    kwvtest::Reset();
+    kwvtest::Set_Env("TEMP", temp.c_str());
+    kwvtest::Set_Env("EXEC", temp.c_str());
+    PictureInfo info;
+    info.resolution = 1;
+    EXPECT_EQ(Get_Picture_Info("bild.bmp", &info), 0);
+    EXPECT_EQ(info.resolution, 300);
+    EXPECT_STREQ(info.name, "???");
+    EXPECT_EQ(_Count_Files(temp), 0);
+    kwvtest::Set_Env("EXEC", nullptr);
+    EXPECT_EQ(Get_Picture_Info("bild.bmp", &info), 0);
+    EXPECT_EQ(_Count_Files(temp), 0);
+    EXPECT_EQ(Get_Picture_Info(nullptr, &info), 0);
+    kwvtest::Reset();
+    std::filesystem::remove_all(temp);
 }
