@@ -1,45 +1,89 @@
 #include "stahl_ec3/prlist.h"
 
+#include <cmath>
+#include <cstring>
+
+#include "itools/tolm.h"
 #include "kwvlib/kwvfile.h"
+#include "nad/nad.h"
+#include "nad/standards.h"
+#include "platform/diduvudoder.h"
+#include "platform/vodudiredu.h"
+#include "sketches/beam_flange_compression_sketch.h"
+#include "sketches/beam_web_tension_sketch.h"
+#include "sketches/bolts_shear_sketch.h"
+#include "sketches/bolts_tension_sketch.h"
+#include "sketches/column_flange_sketch.h"
+#include "sketches/column_web_compression_sketch.h"
+#include "sketches/column_web_panel_sketch.h"
+#include "sketches/column_web_tension_sketch.h"
+#include "sketches/end_plate_sketch.h"
+#include "sketches/flange_cleat_sketch.h"
+#include "sketches/haunched_beam_sketch.h"
+#include "sketches/plate_bearing_sketch.h"
+#include "sketches/plate_sketch.h"
+#include "sketches/thermal_end_plate_sketch.h"
+#include "sketches/weld_sketch.h"
+#include "stahl_ec3/loadcheck.h"
+#include "stahl_ec3/pending_print.h"
 #include "stahl_ec3/stahl_ec3.h"
 #include "stahl_ec3/textout.h"
+#include "stahl_ec3/verdict.h"
+
+/* Standard codes of the literature list: EN 1990, EN 1993-1-1, EN 1993-1-8. */
+static const unsigned int STANDARD_CODES[] = { 11, 12, 13 };
 
 PrintStream* Open_Print_List(const char* code, const char* name, int no_new_page,
                              double reserved_cm, int numbering_suppressed)
 {
-    (void)reserved_cm;
-    (void)numbering_suppressed;
     PrintStream* s = Open_Prefixed_File(PRINT_SUFFIX, "w");
     if (!s)
         return nullptr;
+    Reset_Heading_Numbers(0, 0, numbering_suppressed ? 3 : 1);
+    Set_Heading_Contents_Depth(6);
+    Set_Heading_Nesting_Depth(1);
     if (!no_new_page)
         fprintf(s, "#NEWPAGE\n");
     End_Print_List_Text(s);
     New_Print_Paragraph();
+    PRL_reserveSpaceCM(s, reserved_cm);
+
     /* contents entry: " POS. code: name", " name" without a code, or an
        empty line */
+    char entry[80];
     if (code && code[0]) {
         if (name && name[0])
-            fprintf(s, "#CONTENTS\n POS. %s: %s\n", code, name);
+            snprintf(entry, sizeof entry, " POS. %s: %s", code, name);
         else
-            fprintf(s, "#CONTENTS\n POS. %s\n", code);
+            snprintf(entry, sizeof entry, " POS. %s", code);
     } else if (name && name[0]) {
-        fprintf(s, "#CONTENTS\n %s\n", name);
+        snprintf(entry, sizeof entry, " %s", name);
     } else {
-        fprintf(s, "#CONTENTS\n\n");
+        entry[0] = '\0';
     }
-    return s;
-}
+    fprintf(s, "#CONTENTS\n%s\n", entry);
 
-void Generate_Print_List(JobRecord* job, int component, PrintStream* s)
-{
-    if (!job)
-        return;
-    Component_Clear(job, component);
-    if (s)
-        Print_List_Text(s, "Gk %d, %s\n", component, Component_Title(component, 0));
-    if (Component_Compute(job, component, s, job->print.detail) != 0)
-        job->calc_failed = 1;
+    /* version line 12 cm from the left margin at the level of the entry;
+       characters 7 and 8 of the version text become the module code */
+    char folder[16];
+    Get_Product_Folder(folder, sizeof folder);
+    const char* version = Read_Program_Version_Text(folder);
+    if (!version)
+        return s;
+    char text[256];
+    char module_code[3];
+    snprintf(text, sizeof text, "%s", version);
+    Get_Module_Code(module_code);
+    if (strlen(text) >= 8) {
+        text[6] = module_code[0];
+        text[7] = module_code[1];
+    }
+    PRL_storeYPosition(s, 1);
+    PRL_setMarginsCM(s, 1, 12.0, 0.0);
+    fprintf(s, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬S%s\n#END_OF_TEXT\n", text);
+    PRL_restoreYPosition(s, 1);
+    PRL_setMarginsCM(s, 1, 0.0, 0.0);
+    return s;
 }
 
 void Close_Print_List(PrintStream* s)
@@ -48,4 +92,375 @@ void Close_Print_List(PrintStream* s)
         return;
     End_Print_List_Text(s);
     fclose(s);
+}
+
+/* ---- Load list of the input protocol ------------------------------------- */
+
+/* Labels of the three design values per component; null: not printed. A
+   blank subscript prints as a blank. */
+struct LoadLabels {
+    const char* label[3];
+    const char* suffix;
+};
+
+static LoadLabels _Load_Labels(const JobRecord* job, int component)
+{
+    LoadLabels L = { { "F╬\\ ,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, "" };
+    switch (component) {
+    case 1:  L.label[0] = "V╬\\c,w,Ed╬r"; break;
+    case 2:  L.label[0] = "F╬\\c,wc,Ed╬r"; break;
+    case 3:  L.label[0] = "F╬\\t,wc,Ed╬r"; break;
+    case 4:
+        L.label[0] = "F╬\\fc,Ed╬r";
+        if (job->column_flange.connection_kind != 0)
+            L.suffix = " je Schraube";
+        break;
+    case 5:  L.label[0] = "F╬\\ep,Ed╬r"; L.suffix = " je Schraube"; break;
+    case 6:  L.label[0] = "F╬\\a,Ed╬r"; L.suffix = " je Schraube"; break;
+    case 7:  L.label[0] = "F╬\\c,f,Ed╬r"; break;
+    case 8:  L.label[0] = "F╬\\t,wb,Ed╬r"; break;
+    case 9:
+        L.label[0] = "F╬\\t,Ed╬r";
+        L.label[1] = "F╬\\c,Ed╬r";
+        L.label[2] = "V╬\\p,Ed╬r";
+        break;
+    case 10: L.label[0] = "F╬\\t,Ed╬r"; break;
+    case 11:
+        L.label[0] = "F╬\\v,Ed╬r";
+        L.label[1] = job->bolts_shear.shear_with_tension ? "F╬\\t,Ed╬r" : nullptr;
+        break;
+    case 12: L.label[0] = "F╬\\b,Ed╬r"; break;
+    case 15: L.label[0] = "F╬\\c,e,Ed╬r"; break;
+    case 19:
+        if (job->weld.method == 1) {
+            L.label[0] = "F╬\\1,w,Ed╬r";
+            L.label[1] = "F╬\\2,w,Ed╬r";
+            L.label[2] = "F╬\\3,w,Ed╬r";
+        } else {
+            L.label[0] = "F╬\\w,Ed╬r";
+            L.label[1] = nullptr;
+            L.label[2] = nullptr;
+        }
+        break;
+    case 20:
+        L.label[0] = "F╬\\c,v,Ed╬r";
+        L.label[1] = "F╬\\c,f,b,Ed╬r";
+        break;
+    default: break;
+    }
+    return L;
+}
+
+void Print_Load_Combinations(JobRecord* job, int component, PrintStream* s, int detail)
+{
+    (void)detail;
+    if (!s || !job)
+        return;
+    Print_List_Text(s, "%sBeanspruchung", LINE_LEAD);
+    Print_List_Text(s, ":\n");
+    Set_Paragraph_Indent(Get_Paragraph_Indent() + 0.3);
+    if (job->n_loads < 1 || !job->loads) {
+        Print_List_Text(s, "%skeine Bemessungskräfte vorhanden !\n", LINE_LEAD);
+        return;
+    }
+    if (component == 19 && job->weld.method == 1)
+        /* the bytes 0xCC and 0xD6 are Greek letters of the print font */
+        Print_List_Text(s, "%s╬SF╬\\%s,Ed╬r╬S = F╬\\Ed╬r╬S(\xCC╬\\%s╬r╬S),  F╬\\%s,Ed╬r╬S = "
+                           "F╬\\Ed╬r╬S(\xD6╬\\%s╬r╬S),  F╬\\%s,Ed╬r╬S = F╬\\Ed╬r╬S(\xD6╬\\%s╬r╬S)\n",
+                        LINE_LEAD, "1,w", "s", "2,w", "s", "3,w", "p");
+    Set_Paragraph_Tab(2, 5.0);
+
+    LoadLabels L = _Load_Labels(job, component);
+    /* weld forces per length when the weld has no length */
+    const char* per_length = (component == 19 && job->weld.weld.l_w < 0.1) ? "/cm" : "";
+    for (int i = 0; i < job->n_loads; i++) {
+        LoadRecord* l = &job->loads[i];
+        if (fabs(l->values[0]) <= 0.001 && fabs(l->values[1]) <= 0.001
+            && fabs(l->values[2]) <= 0.001)
+            continue;
+        Print_List_Text(s, "%sLk %-2d", LINE_LEAD, i + 1);
+        Print_List_Text(s, ":");
+        for (int k = 0; k < 3; k++) {
+            if (!L.label[k] || fabs(l->values[k]) <= 0.001)
+                continue;
+            Print_List_Text(s, "  %s = %.1lf kN%s", L.label[k], l->values[k] * 0.001, per_length);
+        }
+        Print_List_Text(s, "%s", L.suffix);
+        char name[48];
+        snprintf(name, sizeof name, "%s", l->name);
+        Trim_Blanks(name);
+        if (name[0])
+            fprintf(s, "╬r╬t[%s]", name);        /* directly into the file */
+        Print_List_Text(s, "\n");
+    }
+    Set_Paragraph_Indent(Get_Paragraph_Indent() - 0.3);
+}
+
+/* ---- Component picture ---------------------------------------------------- */
+
+void Component_Print_Sketch(JobRecord* job, int component, PrintStream* s, double a, double b,
+                            int view)
+{
+    if (!job)
+        return;
+    switch (component) {
+    case 1:  Column_Web_Panel_Print_Sketch(&job->column_web_panel, s, a, b, 0.0, 0.6, 0.6, view); break;
+    case 2:  Column_Web_Compression_Print_Sketch(&job->column_web_compression, s, a, b, 0.0, 0.6, 0.6, view); break;
+    case 3:  Column_Web_Tension_Print_Sketch(&job->column_web_tension, s, a, b, 0.0, 0.6, 0.6, view); break;
+    case 4:  Column_Flange_Print_Sketch(&job->column_flange, s, a, b, 0.0, 0.6, 0.6, view); break;
+    case 5:  End_Plate_Print_Sketch(&job->end_plate, s, a, b, 0.0, 0.6, 0.6, view); break;
+    case 6:  Flange_Cleat_Print_Sketch(&job->flange_cleat, s, a, b, 0.0, 0.6, 0.6, view); break;
+    case 7:  Beam_Flange_Compression_Print_Sketch(&job->beam_flange_compression, s, a, b, 0.0, 0.6, 0.6, view); break;
+    case 8:  Beam_Web_Tension_Print_Sketch(&job->beam_web_tension, s, a, b, 0.0, 0.6, 0.6, view); break;
+    case 9:  Plate_Print_Sketch(&job->plate, s, a, b, 0.0, 0.6, 0.6, view); break;
+    case 10: Bolts_Tension_Print_Sketch(&job->bolts_tension, s, a, b, 0.0, 0.6, 0.6, view); break;
+    case 11: Bolts_Shear_Print_Sketch(&job->bolts_shear, s, a, b, 0.0, 0.6, 0.6, view); break;
+    case 12: Plate_Bearing_Print_Sketch(&job->plate_bearing, s, a, b, 0.0, 0.6, 0.6, view); break;
+    case 15: Thermal_End_Plate_Print_Sketch(&job->thermal_end_plate, s, a, b, 0.0, 0.6, 0.6, view); break;
+    case 19: Weld_Print_Sketch(&job->weld, s, a, b, 0.0, 0.6, 0.6, view); break;
+    case 20: Haunched_Beam_Print_Sketch(&job->haunched_beam, s, a, b, 0.0, 0.6, 0.6, view); break;
+    default: break;
+    }
+}
+
+/* Component 20 has no extent operation of its own: its views are the haunch
+   along the beam and the section, widened by 6 t_f,b on each side. */
+static void _Haunch_Extent(const HaunchedBeamRecord* h, double* w1, double* w2, double* h1,
+                           double* h2)
+{
+    double c = 2.0 * fmax(6.0 * h->t_f_b, 0.0);
+    double alpha = h->alpha_v * M_PI / 180.0;
+    double height = h->h_b + c + h->L_v * tan(alpha);
+    if (w1)
+        *w1 = h->L_v + c;
+    if (w2)
+        *w2 = fmax(h->b_f_v, h->b_f_b) + 10.0;
+    if (h1)
+        *h1 = height;
+    if (h2)
+        *h2 = height;
+}
+
+void Component_Sketch_Extent(JobRecord* job, int component, double* w1, double* w2, double* h1,
+                             double* h2)
+{
+    if (!job)
+        return;
+    switch (component) {
+    case 1:  Column_Web_Panel_Sketch_Extent(&job->column_web_panel, w1, w2, h1, h2); break;
+    case 2:  Column_Web_Compression_Sketch_Extent(&job->column_web_compression, w1, w2, h1, h2); break;
+    case 3:  Column_Web_Tension_Sketch_Extent(&job->column_web_tension, w1, w2, h1, h2); break;
+    case 4:  Column_Flange_Sketch_Extent(&job->column_flange, w1, w2, h1, h2); break;
+    case 5:  End_Plate_Sketch_Extent(&job->end_plate, w1, w2, h1, h2); break;
+    case 6:  Flange_Cleat_Sketch_Extent(&job->flange_cleat, w1, w2, h1, h2); break;
+    case 7:  Beam_Flange_Compression_Sketch_Extent(&job->beam_flange_compression, w1, w2, h1, h2); break;
+    case 8:  Beam_Web_Tension_Sketch_Extent(&job->beam_web_tension, w1, w2, h1, h2); break;
+    case 9:  Plate_Sketch_Extent(&job->plate, w1, w2, h1, h2); break;
+    case 10: Bolts_Tension_Sketch_Extent(&job->bolts_tension, w1, w2, h1, h2); break;
+    case 11: Bolts_Shear_Sketch_Extent(&job->bolts_shear, w1, w2, h1, h2); break;
+    case 12: Plate_Bearing_Sketch_Extent(&job->plate_bearing, w1, w2, h1, h2); break;
+    case 15: Thermal_End_Plate_Sketch_Extent(&job->thermal_end_plate, w1, w2, h1, h2); break;
+    case 19: Weld_Sketch_Extent(&job->weld, w1, w2, h1, h2); break;
+    case 20: _Haunch_Extent(&job->haunched_beam, w1, w2, h1, h2); break;
+    default: break;
+    }
+}
+
+void Print_Component_Graphic(JobRecord* job, int component, PrintStream* s, double scale)
+{
+    if (!job || !s)
+        return;
+    if (Component_Check(job, component, nullptr, 0, 0) != 0)
+        return;
+    /* components without an extent operation leave the four values alone */
+    double w1 = 0.0, w2 = 0.0, h1 = 0.0, h2 = 0.0;
+    Component_Sketch_Extent(job, component, &w1, &w2, &h1, &h2);
+    double W = w1 + w2;
+    double H = fmax(h1, h2);
+
+    double m;
+    int label = 0;
+    if (scale > 0.001) {
+        m = 0.1 / scale;                /* fixed scale 1:scale */
+        label = 1;
+    } else if (scale < 0.001) {
+        m = Compute_Sketch_Scale(W, H, 12.8, 20.0, 1);
+    } else {
+        m = 0.1 / scale;
+    }
+    double o = 1.0 / m;
+    Begin_Graphic(s, -0.4 * o, H + o, W + 2.8 * o, -o, m, m, 0.0, nullptr);
+    Set_Graphic_Colour_Mode(1);
+    Save_Graphic_State();
+    Print_to_Stream(s, " 8 %d\n", 6);
+    Print_to_Stream(s, " 7 %d\n", 9);
+    Print_to_Stream(s, " 4 %d\n", 1);
+    Print_to_Stream(s, " 38 %d %s %d\n", 0, "", 0);
+    Set_Dimension_End_Flags(8);
+    Init_Plot_Palette();
+    if (label)
+        Draw_Graphic_Text(W + 2.8 * o, -o, 0, 1, "M 1:%.1lf", scale);
+    Component_Print_Sketch(job, component, s, o, 0.5 * w1, 1);
+    Component_Print_Sketch(job, component, s, o, w1 + w2 + 1.2 * o, 2);
+    Restore_Graphic_State();
+    Print_to_Stream(s, " -1\n");
+    PRL_setYPositionCM(s, 4, 0.0);
+    PRL_setYPositionCM(s, 1, -0.5);
+}
+
+void Insert_Font_Picture(PrintStream* s, const char* name, double width, double height)
+{
+    if (!s || !name || !name[0] || width < 1.0 || height < 0.5)
+        return;
+    fprintf(s, "#SHOWGRAFIC\n0 0 0\n0 0 0\n");
+    fprintf(s, "-1\n");
+    fprintf(s, "0 %lf 0 %lf\n", width, height);
+    fprintf(s, "27 0 %lf %%FONT%%\\%s.ocm\n", height, name);
+    fprintf(s, "-1\n");
+}
+
+/* ---- The document ----------------------------------------------------------- */
+
+static void _Print_Literature(PrintStream* s, const JobRecord* job, int component)
+{
+    for (unsigned int code : STANDARD_CODES) {
+        char* lines[STANDARD_LITERATURE_LINES] = { nullptr };
+        int n = Get_Standard_Literature(code, lines);
+        for (int i = 0; i < n && i < STANDARD_LITERATURE_LINES; i++)
+            if (lines[i])
+                Print_List_Text(s, "%s%s\n", LINE_LEAD, lines[i]);
+        Add_Paragraph_Space(0.3);
+    }
+    /* sources of the rows with four bolts (components 4 and 5) */
+    int n_sr = component == 4 ? job->column_flange.n_sr : (component == 5 ? job->end_plate.n_sr : 0);
+    if (n_sr == 4) {
+        int method = component == 4 ? job->column_flange.four_bolt_method
+                                    : job->end_plate.four_bolt_method;
+        if (method == 0) {
+            Print_List_Text(s, "%sSchraubenreihen mit vier Schrauben: Verfahren nach einem\n", LINE_LEAD);
+            Print_List_Text(s, "%sForschungsbericht zu Stirnplattenverbindungen mit vier Schrauben\n", LINE_LEAD);
+            Print_List_Text(s, "%sje Reihe (äquivalente T-Stummel)\n", LINE_LEAD);
+        } else if (method == 1) {
+            Print_List_Text(s, "%sSchraubenreihen mit vier Schrauben: Verfahren nach einer\n", LINE_LEAD);
+            Print_List_Text(s, "%sDissertation zu Stirnplattenverbindungen mit vier Schrauben je Reihe\n", LINE_LEAD);
+        } else {
+            Print_List_Text(s, "%sSchraubenreihen mit vier Schrauben: Verfahren nach einem Stahlbau-Handbuch\n", LINE_LEAD);
+        }
+        Add_Paragraph_Space(0.3);
+    }
+    if (component == 15) {
+        Print_List_Text(s, "%sKennwerte der thermischen Trennschicht nach der allgemeinen\n", LINE_LEAD);
+        Print_List_Text(s, "%sbauaufsichtlichen Zulassung des Herstellers\n", LINE_LEAD);
+        Add_Paragraph_Space(0.3);
+    }
+    Add_Paragraph_Space(0.3);
+}
+
+static int _Stiffener_Note_Needed(const JobRecord* job, int component)
+{
+    if (component == 4)
+        return job->column_flange.connection_kind != 0 && job->column_flange.stiffeners;
+    if (component == 5)
+        return job->end_plate.stiffener || job->end_plate.rib;
+    return 0;
+}
+
+static void _Section_Heading(PrintStream* s, const char* title)
+{
+    End_Print_List_Text(s);
+    PRL_reserveSpaceCM(s, 3.0);
+    Print_Heading_Bookmark(s, 1, 0, "%s", title);
+}
+
+void Generate_Print_List(JobRecord* job, int component, PrintStream* s)
+{
+    if (!job)
+        return;
+    const PrintControl* pc = &job->print;
+    int detail = pc->detail;
+    int with_loads = job->proof && job->n_loads >= 1 && job->loads;
+    /* application 167 leaves out the title and writes the calculation only
+       with the proof switch */
+    int app167 = CurOb_Application_Number() == 167;
+
+    Component_Clear(job, component);
+    if (!s) {
+        if (app167 && !job->proof)
+            return;
+        if (Component_Compute(job, component, nullptr, detail) != 0)
+            job->calc_failed = 1;
+        else if (with_loads)
+            Verify_Load_Combinations(job, component, nullptr, detail);
+        return;
+    }
+
+    PRL_setFlags(s, 896);
+    PRL_reserveSpaceCM(s, pc->graphic ? 10.0 : 3.0);
+    if (!app167) {
+        Print_List_Text(s, "Gk %d, %s\n", component, Component_Title(component, 0));
+        Print_List_Text(s, " ╬S%s, NA: %s\n", Get_Standard_Designation(13, 1, 1), Get_NAD_Display_Name());
+        Add_Paragraph_Space(0.3);
+        Print_Remarks(s, pc->remarks);
+    }
+
+    /* input protocol, opened by the component's picture */
+    int forces = pc->design_forces && job->proof;
+    if (pc->input_params || forces) {
+        _Section_Heading(s, "Eingabeprotokoll");
+        Add_Paragraph_Space(0.3);
+        if (pc->graphic) {
+            End_Print_List_Text(s);
+            Print_Component_Graphic(job, component, s, pc->scale);
+        }
+        if (pc->input_params)
+            Component_Print_Input(job, component, s, pc->additional_info, pc->graphic);
+        if (forces)
+            Print_Load_Combinations(job, component, s, detail);
+    } else if (pc->graphic) {
+        End_Print_List_Text(s);
+        Print_Component_Graphic(job, component, s, pc->scale);
+    }
+
+    if (!app167 || job->proof) {
+        _Section_Heading(s, "Berechnung");
+        if (detail > 0) {
+            PRL_reserveSpaceCM(s, 3.0);
+            Print_Heading(s, 2, "%s", "Tragfähigkeit");
+        }
+        Add_Paragraph_Space(0.3);
+        if (Component_Compute(job, component, s, detail) != 0) {
+            Add_Paragraph_Space(0.3);
+            Print_List_Text(s, "%s╬B%s\n", LINE_LEAD, Capacity_Not_Determinable_Text());
+            Add_Paragraph_Space(0.3);
+            job->calc_failed = 1;
+        } else {
+            if (with_loads) {
+                if (detail > 0) {
+                    PRL_reserveSpaceCM(s, 3.0);
+                    Print_Heading(s, 2, "%s", "Nachweis");
+                    Add_Paragraph_Space(0.3);
+                }
+                Verify_Load_Combinations(job, component, s, detail);
+            } else {
+                Add_Paragraph_Space(0.3);
+            }
+            Print_EC3_Notice(s);
+            if (_Stiffener_Note_Needed(job, component)) {
+                Print_List_Text(s, "%s╬_Hinweis%s\n", LINE_LEAD, "");
+                Print_List_Text(s, "%sDie Tragfähigkeit der Steifen ist zu gewährleisten.\n", LINE_LEAD);
+            }
+        }
+
+        if (pc->annex_params) {
+            _Section_Heading(s, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
+            Print_NAD_EC3_Part1_Params(s);
+        }
+        if (pc->standards) {
+            _Section_Heading(s, "Vorschriften");
+            Add_Paragraph_Space(0.3);
+            _Print_Literature(s, job, component);
+        }
+    }
+    End_Print_List_Text(s);
+    New_Print_Paragraph();
 }

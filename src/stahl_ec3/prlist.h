@@ -1,9 +1,10 @@
 #ifndef STAHL_EC3_PRLIST_H
 #define STAHL_EC3_PRLIST_H
 
-/* The print list: opening with its contents entry, the generator that runs
-   the job and writes the document (or only computes without a stream), and
-   closing. */
+/* The print list: opening with its contents entry and version line, the
+   generator that runs the job and writes the document (or only computes
+   without a stream), the load list of the input protocol, the component's
+   picture, and closing. */
 
 #include <cstdio>
 
@@ -13,7 +14,14 @@ typedef FILE PrintStream;
 
 PrintStream* Open_Print_List(const char* code, const char* name, int no_new_page,
                              double reserved_cm, int numbering_suppressed);
-void Generate_Print_List(JobRecord* job, int component, PrintStream* s);
 void Close_Print_List(PrintStream* s);
+void Generate_Print_List(JobRecord* job, int component, PrintStream* s);
+void Print_Load_Combinations(JobRecord* job, int component, PrintStream* s, int detail);
+void Print_Component_Graphic(JobRecord* job, int component, PrintStream* s, double scale);
+void Component_Print_Sketch(JobRecord* job, int component, PrintStream* s, double a, double b,
+                            int view);
+void Component_Sketch_Extent(JobRecord* job, int component, double* width_1, double* width_2,
+                             double* height_1, double* height_2);
+void Insert_Font_Picture(PrintStream* s, const char* name, double width, double height);
 
 #endif

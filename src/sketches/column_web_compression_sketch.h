@@ -1,0 +1,22 @@
+#ifndef SKETCHES_COLUMN_WEB_COMPRESSION_SKETCH_H
+#define SKETCHES_COLUMN_WEB_COMPRESSION_SKETCH_H
+
+/* Print-list picture of basic component 2. Interim form: the picture has
+   no extent and draws nothing, until the component's drawing is built. */
+
+#include <cstdio>
+
+#include "stahl_ec3/komponenten/column_web_compression.h"
+
+typedef FILE PrintStream;
+
+/* Draws view 1 or 2 into the open graphic block at the reference (x_ref,
+   y_ref) with the unit u. */
+void Column_Web_Compression_Print_Sketch(ColumnWebCompressionRecord* rec, PrintStream* s, double u, double x_ref, double y_ref,
+                      double gap_x, double gap_y, int view);
+/* Widths of views 1 and 2 and their heights in mm; each only when its
+   pointer is given. */
+void Column_Web_Compression_Sketch_Extent(ColumnWebCompressionRecord* rec, double* width_1, double* width_2, double* height_1,
+                       double* height_2);
+
+#endif

@@ -1,0 +1,22 @@
+#include "sketches/weld_sketch.h"
+
+void Weld_Print_Sketch(WeldComponentRecord* rec, PrintStream* s, double u, double x_ref, double y_ref,
+                      double gap_x, double gap_y, int view)
+{
+    (void)rec; (void)s; (void)u; (void)x_ref; (void)y_ref;
+    (void)gap_x; (void)gap_y; (void)view;
+}
+
+void Weld_Sketch_Extent(WeldComponentRecord* rec, double* width_1, double* width_2, double* height_1,
+                       double* height_2)
+{
+    (void)rec;
+    if (width_1)
+        *width_1 = 0.0;
+    if (width_2)
+        *width_2 = 0.0;
+    if (height_1)
+        *height_1 = 0.0;
+    if (height_2)
+        *height_2 = 0.0;
+}

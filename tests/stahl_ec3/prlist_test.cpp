@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "kwvlib/kwvfile.h"
+#include "platform/testhooks.h"
+#include "stahl_ec3/komponenten/stub_hooks.h"
+#include "stahl_ec3/prlist.h"
+#include "stahl_ec3/stahl_ec3.h"
+#include "stahl_ec3/textout.h"
+#include "stahl_ec3/verdict.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Make_Test_Dir()
+{
+    const char* temp = getenv("TEMP");
+    std::string base = (temp && temp[0]) ? temp : fs::temp_directory_path().string();
+    std::string dir = base + "/prlist_XXXXXX";
+    if (!mkdtemp(&dir[0]))
+        return "";
+    return dir;
+}
+
+std::string Read_File(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string Stream_Text(FILE* fp)
+{
+    std::string text;
+    fflush(fp);
+    rewind(fp);
+    int c;
+    while ((c = fgetc(fp)) != EOF)
+        text += (char)c;
+    return text;
+}
+
+bool Has(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+struct Job {
+    JobRecord* job;
+    explicit Job(int component) : job((JobRecord*)calloc(1, sizeof(JobRecord)))
+    {
+        Init_Job(job, component);
+    }
+    ~Job()
+    {
+        free(job->loads);
+        free(job->print.remarks);
+        free(job);
+    }
+    void Loads(int n)
+    {
+        job->n_loads = n;
+        job->loads = (LoadRecord*)calloc((size_t)n, sizeof(LoadRecord));
+    }
+};
+
+/* The document of one job written into a temporary stream. */
+std::string Document(JobRecord* job, int component)
+{
+    Init_Host_Stdio();
+    Reset_Text_Writer();
+    FILE* s = tmpfile();
+    Generate_Print_List(job, component, s);
+    std::string text = Stream_Text(s);
+    fclose(s);
+    return text;
+}
+
+} // namespace
+
+TEST(PrintListHead, ContentsEntryAndVersionLine)
+{
+    std::string dir = Make_Test_Dir();
+    ASSERT_FALSE(dir.empty());
+    fs::create_directories(dir + "/d/Y7-EC303");
+    std::ofstream(dir + "/d/Y7-EC303/VERSION") << "Y7-EC303 V1.05\n";
+    kwvtest::Reset();
+    kwvtest::Set_Env("EXEC", (dir + "/d").c_str());
+    Set_File_Prefix((dir + "/A").c_str());
+    snprintf(PRINT_SUFFIX, sizeof PRINT_SUFFIX, "_01.PRL");
+    Init_Host_Stdio();
+    Reset_Text_Writer();
+
+    PrintStream* s = Open_Print_List("P1", "Stuetze", 1, 16.0, 0);
+    ASSERT_NE(s, nullptr);
+    Close_Print_List(s);
+    std::string text = Read_File(dir + "/A_01.PRL");
+    EXPECT_TRUE(Has(text, "#CONTENTS\n POS. P1: Stuetze\n")) << text;
+    /* characters 7 and 8 of the version text become the module code */
+    EXPECT_TRUE(Has(text, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n \xCESY7-EC3MA V1.05\n#END_OF_TEXT\n")) << text;
+    EXPECT_FALSE(Has(text, "#NEWPAGE")) << text;
+
+    /* without a version file the table is left out */
+    fs::remove(dir + "/d/Y7-EC303/VERSION");
+    s = Open_Print_List("", "Stuetze", 0, 6.0, 0);
+    ASSERT_NE(s, nullptr);
+    Close_Print_List(s);
+    text = Read_File(dir + "/A_01.PRL");
+    EXPECT_TRUE(Has(text, "#NEWPAGE\n")) << text;
+    EXPECT_TRUE(Has(text, "#CONTENTS\n Stuetze\n")) << text;
+    EXPECT_FALSE(Has(text, "#SHOWTABLE")) << text;
+    kwvtest::Reset();
+    fs::remove_all(dir);
+}
+
+TEST(PrintListDocument, SectionsFollowThePrintControl)
+{
+    Job j(2);
+    j.job->column_web_compression.F_c_wc_Rd = 200000.0;
+    std::string text = Document(j.job, 2);
+    EXPECT_TRUE(Has(text, " Gk 2, St\x81tzensteg mit Querdruckbeanspruchung\n")) << text;
+    EXPECT_TRUE(Has(text, "  \xCESEC 3-1-8")) << text;
+    EXPECT_TRUE(Has(text, "Eingabeprotokoll")) << text;
+    EXPECT_TRUE(Has(text, "#SHOWGRAFIC")) << text;
+    EXPECT_TRUE(Has(text, "Tragf\x84higkeit")) << text;
+    EXPECT_TRUE(Has(text, "Vorschriften")) << text;
+    EXPECT_LT(text.find("Eingabeprotokoll"), text.find("#SHOWGRAFIC"));
+    EXPECT_LT(text.find("#SHOWGRAFIC"), text.find("Berechnung"));
+
+    /* only "Grafik": the picture follows the title without a heading */
+    j.job->print.input_params = 0;
+    j.job->print.design_forces = 0;
+    j.job->print.standards = 0;
+    text = Document(j.job, 2);
+    EXPECT_FALSE(Has(text, "Eingabeprotokoll")) << text;
+    EXPECT_LT(text.find("Gk 2"), text.find("#SHOWGRAFIC"));
+    EXPECT_FALSE(Has(text, "Vorschriften")) << text;
+
+    /* detail 0: no subsections */
+    j.job->print.detail = DETAIL_MINIMAL;
+    j.job->proof = 1;
+    j.Loads(1);
+    j.job->loads[0].values[0] = 100000.0;
+    text = Document(j.job, 2);
+    EXPECT_FALSE(Has(text, "Tragf\x84higkeit\n")) << text;
+    EXPECT_FALSE(Has(text, "Nachweis\n")) << text;
+    EXPECT_DOUBLE_EQ(j.job->loads[0].U, 0.5);
+}
+
+TEST(PrintListDocument, FailedComputationIsReported)
+{
+    Job j(10);
+    STUB_COMPUTE_RESULT = 1;
+    std::string text = Document(j.job, 10);
+    STUB_COMPUTE_RESULT = 0;
+    EXPECT_TRUE(Has(text, std::string("\xCE" "B") + Capacity_Not_Determinable_Text() + "\n")) << text;
+    EXPECT_EQ(j.job->calc_failed, 1);
+
+    /* a job without component fails its check */
+    Job k(0);
+    Document(k.job, 0);
+    EXPECT_EQ(k.job->calc_failed, 1);
+}
+
+TEST(PrintListDocument, StiffenerNoteOfTheEndPlate)
+{
+    Job j(5);
+    j.job->end_plate.stiffener = 1;
+    std::string text = Document(j.job, 5);
+    EXPECT_TRUE(Has(text, "\xCE_Hinweis\n")) << text;
+    EXPECT_TRUE(Has(text, "Die Tragf\x84higkeit der Steifen ist zu gew\x84hrleisten.\n")) << text;
+    j.job->end_plate.stiffener = 0;
+    EXPECT_FALSE(Has(Document(j.job, 5), "Hinweis"));
+}
+
+TEST(PrintListDocument, SilentRunFillsUtilisationsAndTheFailedFlag)
+{
+    Job j(2);
+    j.job->proof = 1;
+    j.Loads(2);
+    j.job->loads[0].values[0] = 50000.0;
+    j.job->loads[1].values[0] = 150000.0;
+    j.job->column_web_compression.F_c_wc_Rd = 200000.0;
+    j.job->calc_failed = 1;
+    Generate_Print_List(j.job, 2, nullptr);
+    EXPECT_EQ(j.job->calc_failed, 0);
+    EXPECT_DOUBLE_EQ(j.job->loads[0].U, 0.25);
+    EXPECT_DOUBLE_EQ(j.job->loads[1].U, 0.75);
+
+    STUB_COMPUTE_RESULT = 1;
+    Generate_Print_List(j.job, 2, nullptr);
+    STUB_COMPUTE_RESULT = 0;
+    EXPECT_EQ(j.job->calc_failed, 1);
+    EXPECT_EQ(j.job->loads[0].U, 0.0);
+}
+
+TEST(LoadList, NumbersLabelsAndNames)
+{
+    Job j(11);
+    j.Loads(3);
+    j.job->loads[0].values[2] = 0.0005;               /* within the zero band */
+    j.job->loads[1].values[0] = 12000.0;
+    j.job->loads[1].values[1] = 5000.0;
+    strcpy(j.job->loads[1].name, "Wind");
+    j.job->loads[2].values[0] = 3000.0;
+    Init_Host_Stdio();
+    Reset_Text_Writer();
+    FILE* s = tmpfile();
+    Print_Load_Combinations(j.job, 11, s, 1);
+    End_Print_List_Text(s);
+    std::string text = Stream_Text(s);
+    fclose(s);
+    EXPECT_FALSE(Has(text, "Lk 1")) << text;
+    /* tension only with "Abscheren mit Zug" */
+    EXPECT_TRUE(Has(text, " Lk 2 :  F\xCE\\v,Ed\xCEr = 12.0 kN\xCEr\xCEt[Wind]\n")) << text;
+    EXPECT_TRUE(Has(text, " Lk 3 :  F\xCE\\v,Ed\xCEr = 3.0 kN\n")) << text;
+
+    j.job->bolts_shear.shear_with_tension = 1;
+    Reset_Text_Writer();
+    s = tmpfile();
+    Print_Load_Combinations(j.job, 11, s, 1);
+    End_Print_List_Text(s);
+    text = Stream_Text(s);
+    fclose(s);
+    EXPECT_TRUE(Has(text, "F\xCE\\v,Ed\xCEr = 12.0 kN  F\xCE\\t,Ed\xCEr = 5.0 kN")) << text;
+}
+
+TEST(LoadList, WeldForcesPerLengthAndNoLoads)
+{
+    Job j(19);
+    j.Loads(1);
+    j.job->loads[0].values[0] = 2000.0;
+    Init_Host_Stdio();
+    Reset_Text_Writer();
+    FILE* s = tmpfile();
+    Print_Load_Combinations(j.job, 19, s, 1);
+    End_Print_List_Text(s);
+    std::string text = Stream_Text(s);
+    fclose(s);
+    EXPECT_TRUE(Has(text, "F\xCE\\w,Ed\xCEr = 2.0 kN/cm")) << text;
+
+    Job k(2);
+    Reset_Text_Writer();
+    s = tmpfile();
+    Print_Load_Combinations(k.job, 2, s, 1);
+    End_Print_List_Text(s);
+    text = Stream_Text(s);
+    fclose(s);
+    EXPECT_TRUE(Has(text, "keine Bemessungskr\x84" "fte vorhanden !\n")) << text;
+}
+
+TEST(SketchExtent, HaunchedBeamFromItsDimensions)
+{
+    Job j(20);
+    HaunchedBeamRecord& h = j.job->haunched_beam;
+    h.L_v = 1200.0;
+    h.t_f_b = 10.0;
+    h.h_b = 300.0;
+    h.b_f_b = 150.0;
+    h.b_f_v = 160.0;
+    h.alpha_v = 20.0;
+    double w1 = -1, w2 = -1, h1 = -1, h2 = -1;
+    Component_Sketch_Extent(j.job, 20, &w1, &w2, &h1, &h2);
+    const double c = 2.0 * 6.0 * 10.0;
+    EXPECT_DOUBLE_EQ(w1, 1200.0 + c);
+    EXPECT_DOUBLE_EQ(w2, 160.0 + 10.0);
+    EXPECT_DOUBLE_EQ(h1, 300.0 + c + 1200.0 * tan(20.0 * M_PI / 180.0));
+    EXPECT_DOUBLE_EQ(h2, h1);
+    Component_Sketch_Extent(j.job, 20, nullptr, &w2, nullptr, nullptr);
+}
+
+TEST(FontPicture, BlockAndRefusals)
+{
+    FILE* s = tmpfile();
+    Insert_Font_Picture(s, "Trennschicht", 12.0, 4.5);
+    EXPECT_EQ(Stream_Text(s), "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 12.000000 0 4.500000\n"
+                              "27 0 4.500000 %FONT%\\Trennschicht.ocm\n-1\n");
+    fclose(s);
+    s = tmpfile();
+    Insert_Font_Picture(s, "x", 0.5, 4.5);
+    Insert_Font_Picture(s, "", 12.0, 4.5);
+    Insert_Font_Picture(s, "x", 12.0, 0.4);
+    EXPECT_EQ(Stream_Text(s), "");
+    fclose(s);
+}
