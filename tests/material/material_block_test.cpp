@@ -187,3 +187,68 @@ TEST_F(MaterialBlock, PrintLines)
     EXPECT_NE(text.find("Beulklasse A\n"), std::string::npos);
     ACTIVE_EDITION = EDITION_2010;
 }
+
+TEST_F(MaterialBlock, ShortAndConcreteLines)
+{
+    SteelMaterial m;
+    Init_Steel_Material(&m);
+    m.grade_index = 27;
+    m.user_values = 1;
+    m.f_y1 = 220; m.f_y2 = 200; m.f_y3 = 180;
+    m.f_u1 = 520; m.f_u2 = 500; m.f_u3 = 480;
+    memcpy(m.designation, "V4A", 3);
+    Check_Steel_Material(&m, 10, nullptr, 0, nullptr);
+    {
+        PrintCapture cap;
+        Print_Steel_Material_Short(&m, cap.Stream(), 0, 0, "b");
+        std::string text = cap.Text();
+        EXPECT_NE(text.find("V4A, Stahlparameter:\n"), std::string::npos) << text;
+        /* user values print their stored bands at 40, 80 and above 80 mm */
+        EXPECT_NE(text.find("char. Streckgrenze f\xCE\\yb,t\xF3" "40mm\xCEr = 220.0 N/mm\xFD,  "
+                            "f\xCE\\yb,t\xF3" "80mm\xCEr = 200.0 N/mm\xFD,  f\xCE\\yb,t>80mm\xCEr = 180.0 N/mm\xFD\n"),
+                  std::string::npos) << text;
+        EXPECT_NE(text.find("f\xCE\\ub,t>80mm\xCEr = 480.0 N/mm\xFD\n"), std::string::npos) << text;
+    }
+    {
+        Init_Steel_Material(&m);
+        m.grade_index = 32;
+        ACTIVE_EDITION = EDITION_2025;
+        Check_Steel_Material(&m, 10, nullptr, 0, nullptr);
+        PrintCapture cap;
+        Print_Steel_Material_Short(&m, cap.Stream(), 0, 0, "");
+        EXPECT_NE(cap.Text().find("Stahlg\x81te S550 Q/QL/QL1, hochfester Stahl\n"), std::string::npos) << cap.Text();
+        ACTIVE_EDITION = EDITION_2010;
+    }
+    {
+        Init_Steel_Material(&m);
+        memcpy(m.designation, "C 25/30", 7);
+        m.f_y = 25;
+        PrintCapture cap;
+        Print_Concrete_Line(&m, cap.Stream(), 1);
+        EXPECT_NE(cap.Text().find("C25/30, Rechenparameter: char. Druckfestigkeit f\xCE\\ck\xCEr = 25.0 N/mm\xFD\n"),
+                  std::string::npos) << cap.Text();
+    }
+    {
+        PrintCapture cap;
+        Print_Concrete_Line(&m, cap.Stream(), 0);       /* the caller completes the line */
+        std::string text = cap.Text();
+        EXPECT_NE(text.find("C25/30"), std::string::npos);
+        EXPECT_EQ(text.find("Druckfestigkeit"), std::string::npos);
+    }
+}
+
+TEST_F(MaterialBlock, PlateCopyAndCompare)
+{
+    SteelPlate a, b;
+    Init_Steel_Plate(&a);
+    a.t = 10; a.b = 100; a.l = 200;
+    a.material.kind = MATERIAL_KIND_LIBRARY;
+    Copy_Steel_Plate(&a, &b);
+    EXPECT_EQ(b.material.kind, MATERIAL_KIND_LIBRARY);
+    EXPECT_EQ(Compare_Steel_Plate(&a, &b), 1);
+    b.l += 0.02;
+    EXPECT_EQ(Compare_Steel_Plate(&a, &b), 0);
+    Copy_Steel_Plate(nullptr, &b);
+    EXPECT_DOUBLE_EQ(b.t, 0.0);
+    EXPECT_EQ(Compare_Steel_Plate(&a, nullptr), 0);
+}

@@ -190,6 +190,19 @@ TEST(NadUserList, OverlongNameIsCutWithoutOverrun)
     unsetenv("DRAM");
 }
 
+TEST(NadUserList, ListHoldsAtMostThreeHundredEntries)
+{
+    TempDir dram;
+    fs::create_directories(dram.path / "NADS");
+    for (int n = 1; n <= 305; n++)
+        Write_File(dram.path / "NADS" / (std::to_string(n) + ".NAD"), User_Annex("F" + std::to_string(n)));
+    setenv("DRAM", dram.path.c_str(), 1);
+    Load_NAD_List();
+    EXPECT_EQ(NAD_LIST.count, 300);
+    EXPECT_STREQ(NAD_LIST.name[299], "F298");
+    unsetenv("DRAM");
+}
+
 /* ---- annex name in the input file --------------------------------------- */
 
 static FILE* Bytes_File(const std::string& bytes)
