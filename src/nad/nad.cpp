@@ -106,7 +106,9 @@ void Setup_NAD_Record(NadRecord* r)
 {
     if (!r)
         return;
-    if (EC1_FIRST_USE)
+    /* the table definitions are read once for the program's record; any
+       other record (the German copy of the concrete library) reads its own */
+    if (r != &NAD_RECORD || EC1_FIRST_USE)
         Init_NAD_EC1_Tables(&r->ec1);
     r->flag_index = 19;
     r->user_file = 0;
@@ -119,7 +121,8 @@ void Setup_NAD_Record(NadRecord* r)
     Init_NAD_EC5_Params(&r->ec5);
     Init_NAD_EC6_Params(&r->ec6);
     Init_NAD_EC9_Params(&r->ec9);
-    EC1_FIRST_USE = 0;
+    if (r == &NAD_RECORD)
+        EC1_FIRST_USE = 0;
 }
 
 int Activate_NAD()
