@@ -52,9 +52,28 @@ TEST_F(EngineTest, ISectionSectionValues)
     EXPECT_REL(r.I_T, 2 * b * tf * tf * tf / 3 + h * tw * tw * tw / 3, REL);
     /* I_w = t_f b^3 h^2 / 24 */
     EXPECT_REL(r.I_w, tf * b * b * b * h * h / 24, REL);
+    /* doubly symmetric: the centroid is the shear centre */
+    EXPECT_REL(r.I_w_s, r.I_w, REL);
+    /* warping ordinate at the flange tips: +-(b/2)(h/2) */
+    EXPECT_REL(r.omega_max, b / 2 * h / 2, REL);
+    EXPECT_REL(r.omega_min, -b / 2 * h / 2, REL);
     EXPECT_NEAR(r.y_M, 0, 1e-9);
     EXPECT_NEAR(r.z_M, 0, 1e-9);
     EXPECT_NEAR(r.alpha, 0, 1e-12);
+
+    /* unit shear flows on the centre-line model: flange at the web,
+       S = t_f (b/2)^2/2 over I_zeta = 2 t_f b^3/12; web at mid-height,
+       S = b t_f h/2 + t_w (h/2)^2/2 over I_eta = 2 b t_f (h/2)^2 + t_w h^3/12 */
+    const double q_flange = tf * (b / 2) * (b / 2) / 2 / (2 * tf * b * b * b / 12);
+    const double I_eta_thin = 2 * b * tf * (h / 2) * (h / 2) + tw * h * h * h / 12;
+    const double q_web = (b * tf * h / 2 + tw * (h / 2) * (h / 2) / 2) / I_eta_thin;
+    /* the flange flows (eta case) run one way and the web flow (zeta case)
+       the other; field 41 is minus the largest maximum, field 42 minus the
+       smallest minimum */
+    EXPECT_REL(r.q_min, -q_flange, 1e-6);
+    EXPECT_REL(r.q_max, q_web, 1e-6);
+    EXPECT_REL(r.tau_q_min, -q_flange / tf, 1e-6);
+    EXPECT_REL(r.tau_q_max, q_web / tw, 1e-6);
 }
 
 TEST_F(EngineTest, ISectionEdgeOrder)
@@ -139,6 +158,31 @@ TEST_F(EngineTest, TwoCellBoxWithAnUnloadedMiddleWall)
     EXPECT_REL(DWQB_MODEL.res.I_T, 4 * Am * Am / outer + all / 3, 1e-6);
     EXPECT_NEAR(DWQB_MODEL.res.y_M, 0, 1e-5);
     EXPECT_NEAR(DWQB_MODEL.res.z_M, 0, 1e-5);
+}
+
+}  // namespace
+
+namespace {
+
+/* A second computation of the same model gives the same result block, in
+   both modes: nothing of one computation leaks into the next. */
+TEST_F(EngineTest, RepeatedComputationGivesTheSameBlock)
+{
+    void (*const BUILD[])() = {I_Section, Box, Channel, Angle};
+    for (int full = 0; full < 2; full++) {
+        for (auto build : BUILD) {
+            Dwqb_Reset();
+            Dwqb_Set_Full_Mode(full);
+            build();
+            ASSERT_EQ(Dwqb_Compute(), 0);
+            const DwqbResults first = DWQB_MODEL.res;
+            ASSERT_EQ(Dwqb_Compute(), 0);
+            const double* a = &first.A;
+            const double* b = &DWQB_MODEL.res.A;
+            for (int k = 0; k < 49; k++)
+                EXPECT_EQ(a[k], b[k]) << "field " << k + 1 << " full " << full;
+        }
+    }
 }
 
 }  // namespace
