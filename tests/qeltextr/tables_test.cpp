@@ -77,6 +77,12 @@ TEST_F(EngineTest, AngleLegsMeasuredToTheOuterFace)
     EXPECT_EQ(PROFILE_COMPRESSION_PARTS.cp_kind[0], 0);
     EXPECT_EQ(PROFILE_COMPRESSION_PARTS.cp_kind[1], 1);
 
+    /* thin-plate angle: the shear centre lies where the legs meet, and the
+       warping constant is below the limit (T1 + T2) A 1e-6, so 0 */
+    EXPECT_NEAR(DWQB_MODEL.res.y_M, 0, 1e-9);
+    EXPECT_NEAR(DWQB_MODEL.res.z_M, 0, 1e-9);
+    EXPECT_EQ(DWQB_MODEL.res.I_w, 0);
+
     /* the first pass alone stops at the inner face, c = 10 - t/2 */
     EXPECT_EQ(Calc_Compression_Parts(1, 0), 2);
     EXPECT_REL(Dwqb_Find_Line(1)->cp_c, 9.5, REL);
