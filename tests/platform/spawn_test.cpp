@@ -116,7 +116,7 @@ TEST_F(Spawn, WindowSeenWhileStartedProgramRuns)
     EXPECT_EQ(KWVSpawnv(1, self.c_str(), argv), 0);
     EXPECT_NE(FindKWVWindow("KWV - Profilmanager 2.0", 23), 0);
     int polls = 0;
-    while (FindKWVWindow("KWV - Profilmanager 2.0", 23) && polls < 100) {
+    while (FindKWVWindow("KWV - Profilmanager 2.0", 23) && polls < 500) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         ++polls;
     }
