@@ -255,10 +255,12 @@ public:
     {
         cairo_select_font_face(measure_, family, CAIRO_FONT_SLANT_NORMAL,
                                bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(measure_, size_cm);
+        /* measured at 100 times the size: hinted metrics of tiny sizes are
+           rounded to whole units */
+        cairo_set_font_size(measure_, size_cm * 100.0);
         cairo_text_extents_t ext;
         cairo_text_extents(measure_, utf8.c_str(), &ext);
-        return ext.x_advance;
+        return ext.x_advance / 100.0;
     }
 
 private:
@@ -692,7 +694,7 @@ void _Table_Block(Layout& L, Lines& in)
                 int o = 1;                   /* numbers after the line mode or pattern */
                 double xa = g[o] < 0 ? left : x0 + g[o] * (x1 - x0);
                 double xb = g[o + 1] < 0 ? left + table_w : x0 + g[o + 1] * (x1 - x0);
-                double h = row_h > 0 ? row_h : TABLE_ROW;
+                double h = row_h;            /* a row of rules alone takes no height */
                 double ya = top + (g[o + 2] < 0 ? 0 : g[o + 2] * h);
                 double yb = top + (g[o + 3] < 0 ? h : g[o + 3] * h);
                 if (p.kind == Piece::RULE) {
@@ -867,8 +869,8 @@ void _Graphic_Block(Layout& L, Lines& in)
     double scale = 1.0;
     if (H > avail_h)
         scale = avail_h / H;                 /* one page, scaled down when taller */
-    if (W * scale > avail_w && W > 0)
-        scale = std::min(scale, std::max(avail_w, W) / W);
+    if (W * scale > avail_w)
+        scale = std::min(scale, avail_w / W);
     double title_h = titles.size() * 0.45;
     L.Need(H * scale + title_h);
     double left = L.Left();
