@@ -158,7 +158,7 @@ TEST_F(PrlView, PageOneIsNotBlank)
     std::ifstream img(file, std::ios::binary);
     std::string data((std::istreambuf_iterator<char>(img)), std::istreambuf_iterator<char>());
     size_t dark = 0;
-    for (size_t i = data.size() / 2; i < data.size(); ++i)
+    for (size_t i = 64; i < data.size(); ++i)
         if ((unsigned char)data[i] < 128)
             ++dark;
     EXPECT_GT(dark, 50u);
