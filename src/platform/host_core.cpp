@@ -6,7 +6,9 @@
 #include <map>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/host_internal.h"
+#include "platform/screen.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
@@ -77,6 +79,10 @@ void Reset()
     BOX_OPEN = false;
     kwv::Reset_Fonts();
     kwv::Reset_Colours();
+    kwv::Reset_Input();
+    kwv::Reset_Bitmaps();
+    kwv::Backend_Close();
+    kwv::Screen_Destroy();
 }
 
 const std::vector<MessageRecord>& Messages() { return MESSAGES; }
@@ -183,11 +189,13 @@ int Answer_is_Yes(int default_answer)
 {
     if (!BOX_OPEN)
         Init_Message();
+    bool scripted = false;
+    int yes = kwv::Script_Answer(default_answer ? 1 : 0, &scripted);
     PENDING_BOX.kind = 1;
-    PENDING_BOX.answer = default_answer ? 1 : 0;
+    PENDING_BOX.answer = yes ? 1 : 0;
     kwv::Record_Message(PENDING_BOX);
     BOX_OPEN = false;
-    return default_answer ? 1 : 0;
+    return yes ? 1 : 0;
 }
 
 void PrintMessage(const char* format, ...)
@@ -237,5 +245,5 @@ void Helpview(const char* format, ...)
     va_start(ap, format);
     std::vsnprintf(buffer, sizeof buffer, format ? format : "", ap);
     va_end(ap);
-    kwv::Record_Call("Helpview(%s)", buffer);
+    kwv::Record_Help(buffer);                /* help shows the topic only */
 }

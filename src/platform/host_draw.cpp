@@ -24,8 +24,6 @@ const kwv::FontMetrics FONT_2 = {12, 5, 1, 9};    /* fonts 2, 4, 5, 6 */
 kwv::FontMetrics CURRENT = FONT_0;
 std::vector<kwv::FontMetrics> FONT_STACK;
 
-int FOREGROUND = 0x20000000;
-int BACKGROUND = 0x20FFFFFF;
 
 const kwv::FontMetrics& _Font_By_Code(int code)
 {
@@ -71,8 +69,6 @@ void Reset_Fonts()
 
 void Reset_Colours()
 {
-    FOREGROUND = 0x20000000;
-    BACKGROUND = 0x20FFFFFF;
     BLACK_CI = 0x20000000;
     WHITE_CI = 0x20FFFFFF;
 }
@@ -185,123 +181,3 @@ void pxQCR(int colour, int* r, int* g, int* b)
     if (b) *b = bb;
 }
 
-/* ---- Drawing primitives: recorded until the screen exists ---------------- */
-
-void pxFgc(int colour) { FOREGROUND = colour; }
-void pxQFgc(int* colour) { if (colour) *colour = FOREGROUND; }
-void pxBgc(int colour) { BACKGROUND = colour; }
-void pxCls(void) { kwv::Record_Call("pxCls()"); }
-
-void pxLine(int x0, int y0, int x1, int y1)
-{
-    kwv::Record_Call("pxLine(%d,%d,%d,%d)", x0, y0, x1, y1);
-}
-
-void pxTkLn(int x0, int y0, int x1, int y1, int width)
-{
-    kwv::Record_Call("pxTkLn(%d,%d,%d,%d,%d)", x0, y0, x1, y1, width);
-}
-
-void pxSLn(int style) { kwv::Record_Call("pxSLn(%d)", style); }
-void pxSULn(unsigned int pattern) { kwv::Record_Call("pxSULn(0x%x)", pattern); }
-
-void pxRect(int x0, int y0, int x1, int y1)
-{
-    kwv::Record_Call("pxRect(%d,%d,%d,%d)", x0, y0, x1, y1);
-}
-
-void pxFill(int n, const int* x, const int* y)
-{
-    (void)x;
-    (void)y;
-    kwv::Record_Call("pxFill(%d)", n);
-}
-
-void pxTri(int x0, int y0, int x1, int y1, int x2, int y2)
-{
-    kwv::Record_Call("pxTri(%d,%d,%d,%d,%d,%d)", x0, y0, x1, y1, x2, y2);
-}
-
-void pxCrcl(int x, int y, int r) { kwv::Record_Call("pxCrcl(%d,%d,%d)", x, y, r); }
-
-void pxArc(int x0, int y0, int x1, int y1, int xs, int ys, int xe, int ye)
-{
-    kwv::Record_Call("pxArc(%d,%d,%d,%d,%d,%d,%d,%d)", x0, y0, x1, y1, xs, ys, xe, ye);
-}
-
-void pxDot(int x, int y) { kwv::Record_Call("pxDot(%d,%d)", x, y); }
-void pxSBop(int op) { kwv::Record_Call("pxSBop(%d)", op); }
-void pxSUFA(const int pattern[16]) { (void)pattern; kwv::Record_Call("pxSUFA()"); }
-void pxSFA(void) { kwv::Record_Call("pxSFA()"); }
-
-void pxMask(int x0, int y0, int x1, int y1, const void* bits, int format)
-{
-    (void)bits;
-    kwv::Record_Call("pxMask(%d,%d,%d,%d,%d)", x0, y0, x1, y1, format);
-}
-
-static int VIEW[4] = {0, 0, 1279, 1023};
-static int BUFFER_MODE = 0;
-
-void pxView(int x0, int y0, int x1, int y1)
-{
-    VIEW[0] = x0;
-    VIEW[1] = y0;
-    VIEW[2] = x1;
-    VIEW[3] = y1;
-}
-
-void pxQVwp(int* x0, int* y0, int* x1, int* y1)
-{
-    if (x0) *x0 = VIEW[0];
-    if (y0) *y0 = VIEW[1];
-    if (x1) *x1 = VIEW[2];
-    if (y1) *y1 = VIEW[3];
-}
-
-int pxBuff(int mode)
-{
-    int old = BUFFER_MODE;
-    BUFFER_MODE = mode;
-    return old;
-}
-
-void pxFlsh(void) {}
-
-void pxText(int x, int y, const char* text, int len)
-{
-    kwv::Record_Call("pxText(%d,%d,%.*s)", x, y, len < 0 ? 0 : len, text ? text : "");
-}
-
-void pxBTxt(int x0, int y0, int x1, int y1, const char* text, int len, int align)
-{
-    kwv::Record_Call("pxBTxt(%d,%d,%d,%d,%.*s,%d)", x0, y0, x1, y1, len < 0 ? 0 : len,
-                     text ? text : "", align);
-}
-
-void pxDrawTransparentDIB(const char* file, int x0, int y0, int x1, int y1,
-                          int mode, int a7, int r, int g, int b)
-{
-    kwv::Record_Call("pxDrawTransparentDIB(%s,%d,%d,%d,%d,%d,%d,%d,%d,%d)", file ? file : "",
-                     x0, y0, x1, y1, mode, a7, r, g, b);
-}
-
-void pxDrawPartialTransparentDIB(const char* file, int sx0, int sy0, int sx1, int sy1,
-                                 int dx0, int dy0, int dx1, int dy1,
-                                 int mode, int a11, int r, int g, int b)
-{
-    kwv::Record_Call("pxDrawPartialTransparentDIB(%s,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d)",
-                     file ? file : "", sx0, sy0, sx1, sy1, dx0, dy0, dx1, dy1, mode, a11, r,
-                     g, b);
-}
-
-void Draw_TreeViewImage(const KWVImage* image, int cx, int cy, int colour)
-{
-    (void)image;
-    kwv::Record_Call("Draw_TreeViewImage(%d,%d,%d)", cx, cy, colour);
-}
-
-void Draw_RPC_File(const char* file, int a, int b)
-{
-    kwv::Record_Call("Draw_RPC_File(%s,%d,%d)", file ? file : "", a, b);
-}

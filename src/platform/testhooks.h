@@ -1,10 +1,27 @@
-/* Test access to the host stand-in: what was shown, what was called, and
-   overrides of the host's environment. */
+/* Test access to the host stand-in: what was shown, what was called, the
+   screen's pixels, scripted input, and overrides of the host's environment. */
 #ifndef PLATFORM_TESTHOOKS_H
 #define PLATFORM_TESTHOOKS_H
 
+#include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace kwv {
+
+/* A scripted run met a wait of the wrong kind (an editor met a click, or a
+   sheet met a typed answer); the text names both. */
+struct ScriptMismatch : std::runtime_error {
+    explicit ScriptMismatch(const std::string& what) : std::runtime_error(what) {}
+};
+
+/* Thrown by the exit handler tests install in place of ending the process. */
+struct HostExit : std::runtime_error {
+    explicit HostExit(int code) : std::runtime_error("host exit"), code(code) {}
+    int code;
+};
+
+}
 
 namespace kwvtest {
 
@@ -15,12 +32,28 @@ struct MessageRecord {
     int answer;                      /* yes/no: 1 yes, 0 no; OK box: 1 */
 };
 
-/* Forgets messages, calls and overrides; resets fonts and colours. */
+struct ViewerCall {
+    std::string identifier, path;
+    int print;                       /* 0 view, 1 print */
+};
+
+/* Forgets messages, calls, script, overrides; closes the screen; resets
+   fonts and colours. */
 void Reset();
 const std::vector<MessageRecord>& Messages();
-/* Every host call that has no effect of its own is recorded as
-   "Name(arg,arg,...)" with ints as %d, doubles as %g and texts as given. */
+/* Host calls without an effect of their own, recorded as "Name(arg,...)"
+   with ints as %d, doubles as %g and texts as given. */
 const std::vector<std::string>& Calls();
+const std::vector<std::string>& Help_Topics();
+const std::vector<ViewerCall>& Viewer_Calls();
+/* Appends script lines (the format of the file KWV_SCRIPT). */
+void Push_Script(const std::string& lines);
+/* Pixel 0xRRGGBB of the screen, -1 outside or without a screen. */
+int Pixel(int x, int y);
+int Save_Screen_PNG(const char* path);
+/* Called where the host would end the program after the close callback
+   answered 0x8000; null restores the default (exit code 0). */
+void Set_Exit_Handler(void (*handler)(int code));
 /* Overrides KWVGetEnv for the name; a null value makes it missing. */
 void Set_Env(const char* name, const char* value);
 void Set_Application_Number(int number);

@@ -1,0 +1,44 @@
+/* Input events and the window backend (SDL2 when built with it and a
+   display is there; otherwise none, and the script drives the program).
+   Platform folder only. */
+#ifndef PLATFORM_BACKEND_H
+#define PLATFORM_BACKEND_H
+
+#include <string>
+
+namespace kwv {
+
+struct Event {
+    enum Type { MOVE, PRESS, RELEASE, WHEEL, KEY, CLOSE, EXPOSE, EDIT, ANSWER, MENU, SPECIAL, SNAPSHOT };
+    Type type = MOVE;
+    int x = 0, y = 0;
+    int button = 1;                          /* 1 left, 2 right */
+    int n = 0;                               /* wheel steps, answer, menu entry, byte */
+    int key = 0;
+    std::string text;                        /* CP850: typed text; snapshot file */
+    std::string line;                        /* the script line, for messages */
+};
+
+/* Opens the window when the window backend is chosen; false headless. */
+bool Backend_Open(int width, int height);
+void Backend_Close();
+bool Backend_Is_Window();
+/* Waits for the next event (timeout_ms < 0: without limit); false on
+   timeout. */
+bool Backend_Wait_Event(Event& e, int timeout_ms);
+void Backend_Set_Title(const char* cp850);
+int  Backend_Key_Mask();
+std::string Backend_Get_Clipboard();
+void Backend_Set_Clipboard(const std::string& utf8);
+
+/* Internal hooks of the stand-in. */
+void Reset_Input();
+void Reset_Bitmaps();
+int  Script_Answer(int default_answer, bool* scripted);
+void Record_Help(const std::string& topic);
+void Record_Viewer(const char* id, const char* path, int print);
+bool Graphics_On();
+
+}
+
+#endif

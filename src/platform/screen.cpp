@@ -1,0 +1,474 @@
+/* The in-memory screen and the px drawing primitives on it. */
+#include "platform/screen.h"
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/cp850.h"
+#include "platform/host_internal.h"
+#include "platform/vodudiredu.h"
+
+namespace {
+
+cairo_surface_t* SCREEN = nullptr;
+int FOREGROUND = 0x20000000;
+int BACKGROUND = 0x20FFFFFF;
+int VIEW[4] = {0, 0, 1279, 1023};
+int BUFFER_MODE = 0;
+int LINE_STYLE = 0;
+unsigned int LINE_PATTERN = 0xFFFFFFFFu;
+int RASTER_OP = 0;
+std::vector<kwv::SavedRect> SAVED;
+
+}
+
+namespace kwv {
+
+bool Screen_Is_Open() { return SCREEN != nullptr; }
+cairo_surface_t* Screen_Surface() { return SCREEN; }
+
+bool Screen_Create(int width, int height)
+{
+    Screen_Destroy();
+    SCREEN = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    if (cairo_surface_status(SCREEN) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(SCREEN);
+        SCREEN = nullptr;
+        return false;
+    }
+    VIEW[0] = 0;
+    VIEW[1] = 0;
+    VIEW[2] = width - 1;
+    VIEW[3] = height - 1;
+    cairo_t* cr = cairo_create(SCREEN);
+    unsigned int rgb = Colour_RGB(GetKWVColor(-1));
+    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return true;
+}
+
+void Screen_Destroy()
+{
+    if (SCREEN)
+        cairo_surface_destroy(SCREEN);
+    SCREEN = nullptr;
+    SAVED.clear();
+}
+
+unsigned int Colour_RGB(int colour)
+{
+    int r, g, b;
+    pxQCR(colour, &r, &g, &b);
+    return ((unsigned int)r << 16) | ((unsigned int)g << 8) | (unsigned int)b;
+}
+
+void Colour_Source(cairo_t* cr, unsigned int rgb)
+{
+    cairo_set_source_rgb(cr, ((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0);
+}
+
+cairo_t* Screen_Context()
+{
+    if (!SCREEN)
+        return nullptr;
+    cairo_t* cr = cairo_create(SCREEN);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_rectangle(cr, VIEW[0], VIEW[1], VIEW[2] - VIEW[0] + 1, VIEW[3] - VIEW[1] + 1);
+    cairo_clip(cr);
+    Colour_Source(cr, Colour_RGB(FOREGROUND));
+    cairo_set_line_width(cr, 1.0);
+    if (RASTER_OP == 3)
+        cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
+    if (LINE_STYLE == 4 || LINE_PATTERN != 0xFFFFFFFFu) {
+        static const double DASH[] = {2.0, 2.0};
+        cairo_set_dash(cr, DASH, 2, 0);
+    }
+    return cr;
+}
+
+void Screen_Release(cairo_t* cr)
+{
+    if (!cr)
+        return;
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(SCREEN);
+}
+
+int Screen_Pixel(int x, int y)
+{
+    if (!SCREEN)
+        return -1;
+    int w = cairo_image_surface_get_width(SCREEN), h = cairo_image_surface_get_height(SCREEN);
+    if (x < 0 || y < 0 || x >= w || y >= h)
+        return -1;
+    cairo_surface_flush(SCREEN);
+    const unsigned char* data = cairo_image_surface_get_data(SCREEN);
+    int stride = cairo_image_surface_get_stride(SCREEN);
+    unsigned int v;
+    std::memcpy(&v, data + y * stride + 4 * x, 4);
+    return (int)(v & 0xFFFFFF);
+}
+
+void Screen_Set_Pixel(int x, int y, unsigned int rgb)
+{
+    if (!SCREEN)
+        return;
+    int w = cairo_image_surface_get_width(SCREEN), h = cairo_image_surface_get_height(SCREEN);
+    if (x < 0 || y < 0 || x >= w || y >= h || x < VIEW[0] || x > VIEW[2] || y < VIEW[1] || y > VIEW[3])
+        return;
+    cairo_surface_flush(SCREEN);
+    unsigned char* data = cairo_image_surface_get_data(SCREEN);
+    int stride = cairo_image_surface_get_stride(SCREEN);
+    unsigned int v = rgb & 0xFFFFFF;
+    std::memcpy(data + y * stride + 4 * x, &v, 4);
+    cairo_surface_mark_dirty_rectangle(SCREEN, x, y, 1, 1);
+}
+
+int Screen_Save_PNG(const char* path)
+{
+    if (!SCREEN || !path)
+        return -1;
+    return cairo_surface_write_to_png(SCREEN, path) == CAIRO_STATUS_SUCCESS ? 0 : -1;
+}
+
+void Screen_Save(int x0, int y0, int x1, int y1, SavedRect& out)
+{
+    out = SavedRect();
+    if (!SCREEN)
+        return;
+    int w = cairo_image_surface_get_width(SCREEN), h = cairo_image_surface_get_height(SCREEN);
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    x0 = std::max(0, x0);
+    y0 = std::max(0, y0);
+    x1 = std::min(w - 1, x1);
+    y1 = std::min(h - 1, y1);
+    if (x1 < x0 || y1 < y0)
+        return;
+    cairo_surface_flush(SCREEN);
+    const unsigned char* data = cairo_image_surface_get_data(SCREEN);
+    int stride = cairo_image_surface_get_stride(SCREEN);
+    out.x0 = x0;
+    out.y0 = y0;
+    out.w = x1 - x0 + 1;
+    out.h = y1 - y0 + 1;
+    out.pixels.resize((size_t)out.w * out.h * 4);
+    for (int row = 0; row < out.h; ++row)
+        std::memcpy(&out.pixels[(size_t)row * out.w * 4], data + (y0 + row) * stride + 4 * x0, (size_t)out.w * 4);
+}
+
+void Screen_Restore(const SavedRect& r)
+{
+    if (!SCREEN || r.w <= 0 || r.h <= 0)
+        return;
+    cairo_surface_flush(SCREEN);
+    unsigned char* data = cairo_image_surface_get_data(SCREEN);
+    int stride = cairo_image_surface_get_stride(SCREEN);
+    for (int row = 0; row < r.h; ++row)
+        std::memcpy(data + (r.y0 + row) * stride + 4 * r.x0, &r.pixels[(size_t)row * r.w * 4], (size_t)r.w * 4);
+    cairo_surface_mark_dirty(SCREEN);
+}
+
+void Screen_Text(int x, int y, const char* text, int len, unsigned int rgb, double angle_deg)
+{
+    cairo_t* cr = Screen_Context();
+    if (!cr || !text)
+        return Screen_Release(cr);
+    const FontMetrics& f = Current_Font();
+    int advance = f.width + f.space;
+    Colour_Source(cr, rgb);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+    cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, f.width / 0.602 * 1.05);
+    cairo_translate(cr, x, y);
+    if (angle_deg != 0)
+        cairo_rotate(cr, -angle_deg * M_PI / 180.0);
+    int n = len < 0 ? (int)std::strlen(text) : (int)strnlen(text, (size_t)len);
+    for (int i = 0; i < n; ++i) {
+        std::string u;
+        Append_UTF8(u, CP850_To_Unicode((unsigned char)text[i]));
+        /* one fixed cell per character: widths are the same everywhere */
+        cairo_move_to(cr, i * advance, 0);
+        cairo_show_text(cr, u.c_str());
+    }
+    Screen_Release(cr);
+}
+
+}
+
+/* ---- px primitives ----------------------------------------------------------- */
+
+using kwv::Screen_Context;
+using kwv::Screen_Release;
+
+void pxFgc(int colour) { FOREGROUND = colour; }
+void pxQFgc(int* colour) { if (colour) *colour = FOREGROUND; }
+void pxBgc(int colour) { BACKGROUND = colour; }
+
+void pxCls(void)
+{
+    kwv::Record_Call("pxCls()");
+    cairo_t* cr = Screen_Context();
+    if (!cr)
+        return;
+    kwv::Colour_Source(cr, kwv::Colour_RGB(BACKGROUND));
+    cairo_paint(cr);
+    Screen_Release(cr);
+}
+
+void pxLine(int x0, int y0, int x1, int y1)
+{
+    kwv::Record_Call("pxLine(%d,%d,%d,%d)", x0, y0, x1, y1);
+    cairo_t* cr = Screen_Context();
+    if (!cr)
+        return;
+    if (x0 == x1 && y0 == y1) {
+        cairo_rectangle(cr, x0, y0, 1, 1);
+        cairo_fill(cr);
+    } else {
+        cairo_move_to(cr, x0 + 0.5, y0 + 0.5);
+        cairo_line_to(cr, x1 + 0.5, y1 + 0.5);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
+        cairo_stroke(cr);
+    }
+    Screen_Release(cr);
+}
+
+void pxTkLn(int x0, int y0, int x1, int y1, int width)
+{
+    kwv::Record_Call("pxTkLn(%d,%d,%d,%d,%d)", x0, y0, x1, y1, width);
+    cairo_t* cr = Screen_Context();
+    if (!cr)
+        return;
+    cairo_set_line_width(cr, width < 1 ? 1 : width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, x0 + 0.5, y0 + 0.5);
+    cairo_line_to(cr, x1 + 0.5, y1 + 0.5);
+    cairo_stroke(cr);
+    Screen_Release(cr);
+}
+
+void pxSLn(int style)
+{
+    kwv::Record_Call("pxSLn(%d)", style);
+    LINE_STYLE = style;
+}
+void pxSULn(unsigned int pattern)
+{
+    kwv::Record_Call("pxSULn(0x%x)", pattern);
+    LINE_PATTERN = pattern;
+}
+
+void pxRect(int x0, int y0, int x1, int y1)
+{
+    kwv::Record_Call("pxRect(%d,%d,%d,%d)", x0, y0, x1, y1);
+    cairo_t* cr = Screen_Context();
+    if (!cr)
+        return;
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    cairo_rectangle(cr, x0, y0, x1 - x0 + 1, y1 - y0 + 1);
+    cairo_fill(cr);
+    Screen_Release(cr);
+}
+
+void pxFill(int n, const int* x, const int* y)
+{
+    kwv::Record_Call("pxFill(%d)", n);
+    cairo_t* cr = Screen_Context();
+    if (!cr || n < 2 || !x || !y)
+        return Screen_Release(cr);
+    cairo_move_to(cr, x[0] + 0.5, y[0] + 0.5);
+    for (int i = 1; i < n; ++i)
+        cairo_line_to(cr, x[i] + 0.5, y[i] + 0.5);
+    cairo_close_path(cr);
+    cairo_fill_preserve(cr);
+    cairo_stroke(cr);                        /* the outline pixels belong to the shape */
+    Screen_Release(cr);
+}
+
+void pxTri(int x0, int y0, int x1, int y1, int x2, int y2)
+{
+    kwv::Record_Call("pxTri(%d,%d,%d,%d,%d,%d)", x0, y0, x1, y1, x2, y2);
+    int x[3] = {x0, x1, x2}, y[3] = {y0, y1, y2};
+    pxFill(3, x, y);
+}
+
+void pxCrcl(int x, int y, int r)
+{
+    kwv::Record_Call("pxCrcl(%d,%d,%d)", x, y, r);
+    cairo_t* cr = Screen_Context();
+    if (!cr)
+        return;
+    cairo_arc(cr, x + 0.5, y + 0.5, r, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    Screen_Release(cr);
+}
+
+void pxArc(int x0, int y0, int x1, int y1, int xs, int ys, int xe, int ye)
+{
+    kwv::Record_Call("pxArc(%d,%d,%d,%d,%d,%d,%d,%d)", x0, y0, x1, y1, xs, ys, xe, ye);
+    /* Windows Arc: the ellipse of the box, counter-clockwise from the
+       direction of (xs, ys) to that of (xe, ye). */
+    cairo_t* cr = Screen_Context();
+    if (!cr)
+        return;
+    double cx = (x0 + x1) / 2.0 + 0.5, cy = (y0 + y1) / 2.0 + 0.5;
+    double rx = std::fabs(x1 - x0) / 2.0, ry = std::fabs(y1 - y0) / 2.0;
+    if (rx < 0.5 || ry < 0.5)
+        return Screen_Release(cr);
+    double a0 = std::atan2(ys + 0.5 - cy, xs + 0.5 - cx), a1 = std::atan2(ye + 0.5 - cy, xe + 0.5 - cx);
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_arc_negative(cr, 0, 0, 1, a0, a1);
+    cairo_restore(cr);
+    cairo_stroke(cr);
+    Screen_Release(cr);
+}
+
+void pxDot(int x, int y)
+{
+    kwv::Record_Call("pxDot(%d,%d)", x, y);
+    kwv::Screen_Set_Pixel(x, y, kwv::Colour_RGB(FOREGROUND));
+}
+
+void pxSBop(int op)
+{
+    kwv::Record_Call("pxSBop(%d)", op);
+    RASTER_OP = op;
+}
+void pxSUFA(const int pattern[16])
+{
+    kwv::Record_Call("pxSUFA()");
+    (void)pattern;
+}
+void pxSFA(void)
+{
+    kwv::Record_Call("pxSFA()");
+}
+
+void pxMask(int x0, int y0, int x1, int y1, const void* bits, int format)
+{
+    kwv::Record_Call("pxMask(%d,%d,%d,%d,%d)", x0, y0, x1, y1, format);
+    if (!bits || !kwv::Screen_Is_Open())
+        return;
+    unsigned int rgb = kwv::Colour_RGB(FOREGROUND);
+    int w = x1 - x0 + 1, h = y1 - y0 + 1;
+    int bits_per_row = format == 2 ? 16 : 8;
+    if (w > bits_per_row)
+        w = bits_per_row;
+    const unsigned char* b = (const unsigned char*)bits;
+    for (int row = 0; row < h; ++row) {
+        unsigned int word;
+        if (format == 2) {
+            const unsigned short* words = (const unsigned short*)bits;
+            word = words[row];
+        } else {
+            word = b[row];
+        }
+        for (int col = 0; col < w; ++col)
+            if (word & (1u << (bits_per_row - 1 - col)))   /* most significant bit left */
+                kwv::Screen_Set_Pixel(x0 + col, y0 + row, rgb);
+    }
+}
+
+void pxView(int x0, int y0, int x1, int y1)
+{
+    VIEW[0] = std::min(x0, x1);
+    VIEW[1] = std::min(y0, y1);
+    VIEW[2] = std::max(x0, x1);
+    VIEW[3] = std::max(y0, y1);
+}
+
+void pxQVwp(int* x0, int* y0, int* x1, int* y1)
+{
+    if (x0) *x0 = VIEW[0];
+    if (y0) *y0 = VIEW[1];
+    if (x1) *x1 = VIEW[2];
+    if (y1) *y1 = VIEW[3];
+}
+
+int pxBuff(int mode)
+{
+    int old = BUFFER_MODE;
+    BUFFER_MODE = mode;
+    return old;
+}
+
+void pxFlsh(void) { kwv::Screen_Present(); }
+
+void pxText(int x, int y, const char* text, int len)
+{
+    kwv::Record_Call("pxText(%d,%d,%.*s)", x, y, len < 0 ? 0 : len, text ? text : "");
+    kwv::Screen_Text(x, y, text, len, kwv::Colour_RGB(FOREGROUND));
+}
+
+void pxBTxt(int x0, int y0, int x1, int y1, const char* text, int len, int align)
+{
+    kwv::Record_Call("pxBTxt(%d,%d,%d,%d,%.*s,%d)", x0, y0, x1, y1, len < 0 ? 0 : len,
+                     text ? text : "", align);
+    if (!text)
+        return;
+    if (x0 > x1) std::swap(x0, x1);
+    if (y0 > y1) std::swap(y0, y1);
+    int ext[4];
+    int n = len < 0 ? (int)std::strlen(text) : len;
+    int width = pxQTxX(text, n, ext);
+    const kwv::FontMetrics& f = kwv::Current_Font();
+    int vert = align & 0x38, horz = align & 0x7;
+    double angle = (align & 256) ? 90 : (align & 512) ? 180 : (align & 1024) ? 270 : 0;
+    bool turned = (align & (256 | 1024)) != 0;
+    int box_w = turned ? y1 - y0 + 1 : x1 - x0 + 1;
+    int box_h = turned ? x1 - x0 + 1 : y1 - y0 + 1;
+    int dx, dy;                              /* left end of the base line in the box */
+    if (horz == 1)
+        dx = 0;
+    else if (horz == 4)
+        dx = box_w - width;
+    else
+        dx = (box_w - width) / 2;            /* centre, also when the part is missing */
+    if (vert == 32)
+        dy = f.ascent;
+    else if (vert == 8)
+        dy = box_h - 1 - (f.height - f.ascent);
+    else
+        dy = (box_h - f.height) / 2 + f.ascent;
+    int px, py;
+    if (angle == 90) {
+        px = x0 + dy;
+        py = y1 - dx;
+    } else if (angle == 270) {
+        px = x1 - dy;
+        py = y0 + dx;
+    } else if (angle == 180) {
+        px = x1 - dx;
+        py = y1 - dy;
+    } else {
+        px = x0 + dx;
+        py = y0 + dy;
+    }
+    kwv::Screen_Text(px, py, text, n, kwv::Colour_RGB(FOREGROUND), angle);
+}
+
+void Save_Screen_Rectangle(int x1, int y1, int x2, int y2)
+{
+    kwv::Record_Call("Save_Screen_Rectangle(%d,%d,%d,%d)", x1, y1, x2, y2);
+    SAVED.emplace_back();
+    kwv::Screen_Save(x1, y1, x2, y2, SAVED.back());
+}
+
+void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2)
+{
+    kwv::Record_Call("Restore_Screen_Rectangle(%d,%d,%d,%d)", x1, y1, x2, y2);
+    (void)x1;
+    (void)y1;
+    (void)x2;
+    (void)y2;
+    if (SAVED.empty())
+        return;
+    kwv::Screen_Restore(SAVED.back());       /* last in, first out */
+    SAVED.pop_back();
+}

@@ -1,0 +1,106 @@
+/* The host's print-list viewer: preview and print render the finished
+   list to a PDF beside it and hand that to the desktop's viewer or the
+   print command; otherwise the PDF's path is printed. */
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/host_internal.h"
+#include "platform/hostfs.h"
+#include "platform/prlview.h"
+#include "platform/vodudiredu.h"
+
+namespace {
+
+/* A program name as the shell would find it, without a shell. */
+std::string _Find_Program(const std::string& name)
+{
+    if (name.find('/') != std::string::npos)
+        return name;
+    const char* path = std::getenv("PATH");
+    std::string dirs = path ? path : "/usr/bin:/bin";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        size_t end = dirs.find(':', start);
+        std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + name;
+        if (::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return std::string();
+}
+
+/* Renders the list; the PDF's path, or empty when the list is unreadable. */
+std::string _Render(const char* path)
+{
+    char mapped[4096];
+    if (!path || Host_Path(path, mapped, sizeof mapped, 0) != 0 || Host_Access(mapped, 4) != 0) {
+        std::printf("Druckliste nicht lesbar: %s\n", path ? path : "");
+        std::fflush(stdout);
+        return std::string();
+    }
+    std::string pdf = mapped;
+    size_t slash = pdf.find_last_of('/');
+    size_t dot = pdf.find_last_of('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+        pdf.erase(dot);
+    pdf += ".pdf";
+    if (Render_Print_List_PDF(mapped, pdf.c_str()) != 0) {
+        std::printf("Druckliste nicht lesbar: %s\n", path);
+        std::fflush(stdout);
+        return std::string();
+    }
+    return pdf;
+}
+
+void _Print_Path(const std::string& pdf)
+{
+    std::printf("PDF: %s\n", pdf.c_str());
+    std::fflush(stdout);
+}
+
+}
+
+int Quick_PRL_View(const char* identifier, const char* path)
+{
+    kwv::Record_Viewer(identifier, path, 0);
+    std::string pdf = _Render(path);
+    if (pdf.empty())
+        return 1;
+    if (kwv::Backend_Is_Window()) {
+        std::string opener = _Find_Program("xdg-open");
+        if (!opener.empty()) {
+            const char* argv[] = {"xdg-open", pdf.c_str(), nullptr};
+            if (KWVSpawnv(1, opener.c_str(), argv) == 0)
+                return 0;                    /* the desktop shows it; not waited for */
+        }
+    }
+    _Print_Path(pdf);
+    return 0;
+}
+
+int Quick_PRL_Print(const char* identifier, const char* path)
+{
+    kwv::Record_Viewer(identifier, path, 1);
+    std::string pdf = _Render(path);
+    if (pdf.empty())
+        return 1;
+    const char* command = KWVGetEnv("KWV_PRINT_COMMAND");
+    if (command) {
+        std::string program = _Find_Program(command);
+        if (!program.empty()) {
+            const char* argv[] = {command, pdf.c_str(), nullptr};
+            if (KWVSpawnv(0, program.c_str(), argv) == 0)
+                return 0;
+        }
+    }
+    _Print_Path(pdf);
+    return 0;
+}
