@@ -27,6 +27,7 @@ bool Backend_Is_Window();
    timeout. */
 bool Backend_Wait_Event(Event& e, int timeout_ms);
 void Backend_Set_Title(const char* cp850);
+void Backend_Post_Close();
 int  Backend_Key_Mask();
 std::string Backend_Get_Clipboard();
 void Backend_Set_Clipboard(const std::string& utf8);

@@ -202,6 +202,16 @@ void Backend_Set_Clipboard(const std::string& utf8)
         SDL_SetClipboardText(utf8.c_str());
 }
 
+void Backend_Post_Close()
+{
+    if (!WINDOW)
+        return;
+    SDL_Event q;
+    std::memset(&q, 0, sizeof q);
+    q.type = SDL_QUIT;
+    SDL_PushEvent(&q);
+}
+
 void Screen_Present()
 {
     cairo_surface_t* s = Screen_Surface();
@@ -233,6 +243,7 @@ int Backend_Key_Mask() { return 0; }
 std::string Backend_Get_Clipboard() { return CLIPBOARD; }
 void Backend_Set_Clipboard(const std::string& utf8) { CLIPBOARD = utf8; }
 void Screen_Present() {}
+void Backend_Post_Close() {}
 
 }
 

@@ -14,6 +14,14 @@
 
 KWVStdioTable* KWV_STDIO_FCT = nullptr;
 
+/* Leak checking (sanitizer builds): the font and display libraries keep
+   their caches until the process ends. */
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\nleak:libcairo.so\nleak:libpixman-1.so\nleak:libfreetype.so\n"
+           "leak:libSDL2\nleak:libX11.so\nleak:libdbus-1.so\n";
+}
+
 namespace {
 
 std::vector<std::string> CALLS;

@@ -621,6 +621,8 @@ const std::vector<ViewerCall>& Viewer_Calls() { return VIEWER_CALLS; }
 void Push_Script(const std::string& lines) { _Push_Lines(lines); }
 void Set_Exit_Handler(void (*handler)(int code)) { EXIT_HANDLER = handler; }
 int Pixel(int x, int y) { return kwv::Screen_Pixel(x, y); }
+bool Window_Is_Open() { return kwv::Backend_Is_Window(); }
+void Post_Close_Request() { kwv::Backend_Post_Close(); }
 int Save_Screen_PNG(const char* path) { return kwv::Screen_Save_PNG(path); }
 
 }

@@ -57,6 +57,10 @@ void Set_Exit_Handler(void (*handler)(int code));
 /* Overrides KWVGetEnv for the name; a null value makes it missing. */
 void Set_Env(const char* name, const char* value);
 void Set_Application_Number(int number);
+/* The window backend: whether a window is open; asks it to close as the
+   window's close button would. */
+bool Window_Is_Open();
+void Post_Close_Request();
 
 }
 

@@ -262,6 +262,32 @@ int  FindKWVWindow(const char* title, int length);
 int  CheckKWVProcess(int handle);
 void ShowKWVProcessWindow(int handle, int mode);
 
+/* ---- Calls of library parts this module carries but never reaches ---------- */
+
+int  Add_Float_to_PS(int x, int y, int a3, const char* format, int a5, int a6, double* value);
+void Add_SingleStep_to_Float(int handle, double min, double max, double step);
+void Fill_Stringlist_of_PS(void* list, const char* text, int colour);
+int  Add_Register_to_PS(int x0, int y0, int x1, int y1, int bar_bottom);
+int  Add_Member_to_Register(int reg, int x0, int x1, int activity, int code);
+void Set_Selected_Register_Member(int member);
+void Define_Call_Allways_Function(void (*fn)(void));
+void Activate_Call_Allways_Function(int on);
+void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int a5);
+void Draw_Funny_Line_to_PS(int style, int x0, int y0, int x1, int y1);
+void pxOrnt(double angle, int a2);
+void pxChH(double height);
+void pxExpF(double factor);
+void pxSpac(double spacing);
+/* Screen rectangles into a caller's buffer: size in bytes, save, restore. */
+int  pxQSvR(int x0, int y0, int x1, int y1);
+void pxSvRc(int x0, int y0, int x1, int y1, void* buffer);
+void pxStRc(int x0, int y0, int x1, int y1, const void* buffer);
+const char* CurOb_Basicname(void);
+/* A number as text: into the buffer, or into a static buffer. */
+char* formatNumber(double value, int flags, int width, int a4, int decimals, char* buffer);
+const char* formatNumber(double value, int flags, int width, int a4, int decimals);
+int  DOSFindFirst(const char* pattern, DOSFindRecord* rec);
+
 /* ---- Print-list viewer -------------------------------------------------- */
 
 int  Quick_PRL_View(const char* identifier, const char* path);

@@ -1,0 +1,402 @@
+/* bitmapgen FOLDER: draws the bitmaps of the pages (toolbar sprites, load
+   table headers, flags, animations) with cairo and writes them as 24-bit
+   BMP files into FOLDER, in the sizes and key colours the program's code
+   expects. Nothing binary is kept in the repository. */
+#include <cairo.h>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string OUT;
+
+void _Mkdir(const std::string& path) { mkdir(path.c_str(), 0755); }
+
+/* Writes the surface as a bottom-up 24-bit BMP. */
+bool _Write_BMP(cairo_surface_t* s, const std::string& name)
+{
+    cairo_surface_flush(s);
+    int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+    int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    int row = ((w * 3 + 3) / 4) * 4;
+    std::vector<unsigned char> d(54 + (size_t)row * h, 0);
+    auto u32 = [&](int at, unsigned v) {
+        for (int i = 0; i < 4; ++i)
+            d[at + i] = (unsigned char)(v >> (8 * i));
+    };
+    d[0] = 'B';
+    d[1] = 'M';
+    u32(2, (unsigned)d.size());
+    u32(10, 54);
+    u32(14, 40);
+    u32(18, (unsigned)w);
+    u32(22, (unsigned)h);
+    d[26] = 1;
+    d[28] = 24;
+    u32(34, (unsigned)(row * h));
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* src = data + (size_t)(h - 1 - y) * stride;
+        unsigned char* dst = &d[54 + (size_t)y * row];
+        for (int x = 0; x < w; ++x) {
+            dst[3 * x + 0] = src[4 * x + 0];
+            dst[3 * x + 1] = src[4 * x + 1];
+            dst[3 * x + 2] = src[4 * x + 2];
+        }
+    }
+    std::string path = OUT + "/" + name;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = std::fwrite(d.data(), 1, d.size(), f) == d.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+struct Canvas {
+    cairo_surface_t* s;
+    cairo_t* cr;
+    Canvas(int w, int h, double r, double g, double b)
+    {
+        s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        cr = cairo_create(s);
+        cairo_set_source_rgb(cr, r / 255, g / 255, b / 255);
+        cairo_paint(cr);
+    }
+    ~Canvas()
+    {
+        cairo_destroy(cr);
+        cairo_surface_destroy(s);
+    }
+    void Colour(double r, double g, double b) { cairo_set_source_rgb(cr, r / 255, g / 255, b / 255); }
+    void Rect(double x, double y, double w, double h)
+    {
+        cairo_rectangle(cr, x, y, w, h);
+        cairo_fill(cr);
+    }
+    void Frame(double x, double y, double w, double h)
+    {
+        cairo_set_line_width(cr, 1);
+        cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
+        cairo_stroke(cr);
+    }
+    /* ASCII texts only: this program is compiled with the CP850 execution
+       character set, cairo takes UTF-8. */
+    void Text(double x, double y, const char* text, double size, bool bold = false)
+    {
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, size);
+        cairo_move_to(cr, x, y);
+        cairo_show_text(cr, text);
+    }
+    void Centred(double cx, double cy, const char* text, double size, bool bold = false)
+    {
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
+                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, size);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, text, &e);
+        cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
+        cairo_show_text(cr, text);
+    }
+    bool Save(const std::string& name) { return _Write_BMP(s, name); }
+};
+
+/* One face of a toolbar button: a raised panel with a symbol. */
+void _Button_Face(Canvas& c, double x, double y, double w, double h, const char* symbol, int look)
+{
+    static const double FACE[4][3] = {{236, 233, 216}, {255, 244, 200}, {212, 208, 200}, {190, 186, 176}};
+    c.Colour(FACE[look][0], FACE[look][1], FACE[look][2]);
+    c.Rect(x, y, w, h);
+    c.Colour(look == 3 ? 90 : 255, look == 3 ? 90 : 255, look == 3 ? 90 : 255);
+    cairo_set_line_width(c.cr, 1);
+    cairo_move_to(c.cr, x + 0.5, y + h - 0.5);
+    cairo_line_to(c.cr, x + 0.5, y + 0.5);
+    cairo_line_to(c.cr, x + w - 0.5, y + 0.5);
+    cairo_stroke(c.cr);
+    c.Colour(look == 3 ? 255 : 90, look == 3 ? 255 : 90, look == 3 ? 255 : 90);
+    cairo_move_to(c.cr, x + w - 0.5, y + 0.5);
+    cairo_line_to(c.cr, x + w - 0.5, y + h - 0.5);
+    cairo_line_to(c.cr, x + 0.5, y + h - 0.5);
+    cairo_stroke(c.cr);
+    if (look == 2)
+        c.Colour(150, 150, 150);
+    else
+        c.Colour(20, 40, 110);
+    c.Centred(x + w / 2 + (look == 3 ? 1 : 0), y + h / 2 + (look == 3 ? 1 : 0), symbol, 11, true);
+}
+
+bool _Toolbar()
+{
+    /* 344 x 202; buttons 42 x 37 at x 1 print, 87 save, 130 help, 173 end,
+       216 preview, 259 settings, 302 annex; rows 51 normal, 89 hover,
+       127 inactive, 165 pressed; key colour (192, 192, 192) */
+    Canvas c(344, 202, 192, 192, 192);
+    struct B {
+        int x;
+        const char* symbol;
+    };
+    static const B BUTTONS[] = {{1, "PRT"}, {87, "SAV"}, {130, "?"}, {173, "END"},
+                                {216, "PRV"}, {259, "SET"}, {302, "NA"}};
+    static const int ROWS[] = {51, 89, 127, 165};
+    for (int r = 0; r < 4; ++r)
+        for (const B& b : BUTTONS)
+            _Button_Face(c, b.x, ROWS[r], 42, 37, b.symbol, r);
+    c.Colour(20, 40, 110);
+    c.Text(4, 30, "KWV", 20, true);
+    return c.Save("Buttons.bmp");
+}
+
+bool _Active_Mark()
+{
+    Canvas c(14, 14, 255, 255, 255);
+    c.Colour(0, 150, 0);
+    cairo_arc(c.cr, 7, 7, 5, 0, 2 * M_PI);
+    cairo_fill(c.cr);
+    return c.Save("act_but.bmp");
+}
+
+/* Load table headers: the component's force symbols with "[kN]" over
+   x 16..98, "Bezeichnung" from 98. */
+bool _Load_Header(const char* name, int width, const char* symbols, bool light_top)
+{
+    Canvas c(width, 66, 255, 255, 255);
+    if (light_top) {
+        c.Colour(235, 245, 225);
+        c.Rect(0, 0, width, 36);
+    }
+    c.Colour(0, 0, 0);
+    c.Text(16, 40, symbols, 12, true);
+    c.Text(16, 58, "[kN]", 11);
+    c.Text(98 + 8, 40, "Bezeichnung", 12, true);
+    c.Colour(128, 128, 128);
+    cairo_set_line_width(c.cr, 1);
+    cairo_move_to(c.cr, 97.5, 20);
+    cairo_line_to(c.cr, 97.5, 64);
+    cairo_stroke(c.cr);
+    return c.Save(name);
+}
+
+bool _Load_Headers()
+{
+    struct H {
+        const char* name;
+        int width;
+        const char* symbols;
+        bool light_top;
+    };
+    static const H HEADERS[] = {
+        {"EC3_lasten_komp1.bmp", 421, "V", false},    {"EC3_lasten_komp2.bmp", 421, "F", false},
+        {"EC3_lasten_komp3.bmp", 421, "F", false},    {"EC3_lasten_komp4.bmp", 421, "F", false},
+        {"EC3_lasten_komp5.bmp", 421, "F", false},    {"EC3_lasten_komp6.bmp", 421, "F", false},
+        {"EC3_lasten_komp7.bmp", 421, "F", false},    {"EC3_lasten_komp8.bmp", 421, "F", false},
+        {"EC3_lasten_komp10.bmp", 421, "F", false},   {"EC3_lasten_komp12.bmp", 421, "F", false},
+        {"EC3_lasten_komp15.bmp", 421, "F", false},   {"EC3_lasten_komp9.bmp", 581, "N  V  M", false},
+        {"EC3_lasten_komp11.bmp", 501, "F  V", false}, {"EC3_lasten_komp19b.bmp", 581, "F  V", true},
+        {"EC3_lasten_komp20a.bmp", 501, "F  V", false},
+    };
+    bool ok = true;
+    for (const H& h : HEADERS)
+        ok = _Load_Header(h.name, h.width, h.symbols, h.light_top) && ok;
+    return ok;
+}
+
+bool _Profile_Manager()
+{
+    Canvas c(56, 49, 255, 251, 240);
+    c.Colour(60, 60, 60);
+    c.Rect(10, 8, 36, 6);
+    c.Rect(25, 14, 6, 21);
+    c.Rect(10, 35, 36, 6);
+    return c.Save("bmp_t/Prof_ManagerS.bmp");
+}
+
+bool _Options_Button()
+{
+    /* four 50 x 24 columns: inactive, normal, hover, pressed */
+    Canvas c(200, 24, 255, 255, 255);
+    static const int LOOK[4] = {2, 0, 1, 3};
+    for (int i = 0; i < 4; ++i)
+        _Button_Face(c, 50 * i + 1, 1, 48, 22, "...", LOOK[i]);
+    return c.Save("bmp_t/but_options.bmp");
+}
+
+bool _Animation()
+{
+    /* 18 frames of 63 x 63 at x = 63 i: a turning gear */
+    Canvas c(1134, 63, 255, 255, 255);
+    for (int i = 0; i < 18; ++i) {
+        double cx = 63 * i + 31.5, cy = 31.5;
+        c.Colour(40, 90, 170);
+        for (int k = 0; k < 8; ++k) {
+            double a = (k / 8.0 + i / 144.0) * 2 * M_PI;
+            cairo_save(c.cr);
+            cairo_translate(c.cr, cx, cy);
+            cairo_rotate(c.cr, a);
+            cairo_rectangle(c.cr, 18, -4, 9, 8);
+            cairo_fill(c.cr);
+            cairo_restore(c.cr);
+        }
+        cairo_arc(c.cr, cx, cy, 20, 0, 2 * M_PI);
+        cairo_fill(c.cr);
+        c.Colour(255, 255, 255);
+        cairo_arc(c.cr, cx, cy, 7, 0, 2 * M_PI);
+        cairo_fill(c.cr);
+    }
+    return c.Save("Anima1.bmp");
+}
+
+bool _Sand_Clock()
+{
+    Canvas c(31 * 12, 61, 192, 192, 192);
+    for (int i = 0; i < 12; ++i) {
+        double x = 31 * i;
+        c.Colour(90, 60, 20);
+        c.Rect(x + 3, 2, 25, 4);
+        c.Rect(x + 3, 55, 25, 4);
+        double sand = i / 11.0;
+        c.Colour(220, 180, 90);
+        c.Rect(x + 8, 8 + 20 * sand, 15, 20 * (1 - sand));
+        c.Rect(x + 8, 53 - 20 * sand, 15, 20 * sand);
+    }
+    return c.Save("animsandclock.bmp");
+}
+
+bool _Flags()
+{
+    /* 26 x 380, cell i at rows 19 i .. 19 i + 18; 19 EU, 18 German; key
+       (255, 251, 240) */
+    Canvas c(26, 380, 255, 251, 240);
+    for (int i = 0; i < 20; ++i) {
+        double y = 19 * i + 2;
+        if (i == 18) {
+            c.Colour(0, 0, 0);
+            c.Rect(0, y, 26, 5);
+            c.Colour(221, 0, 0);
+            c.Rect(0, y + 5, 26, 5);
+            c.Colour(255, 206, 0);
+            c.Rect(0, y + 10, 26, 5);
+        } else if (i == 19) {
+            c.Colour(0, 51, 153);
+            c.Rect(0, y, 26, 15);
+            c.Colour(255, 204, 0);
+            for (int k = 0; k < 12; ++k) {
+                double a = k * M_PI / 6;
+                cairo_arc(c.cr, 13 + 5 * std::cos(a), y + 7.5 + 5 * std::sin(a), 0.9, 0, 2 * M_PI);
+                cairo_fill(c.cr);
+            }
+        } else {
+            /* plain tricolours standing for the other annexes */
+            double hue = i * 37 % 255;
+            c.Colour(hue, 80, 255 - hue);
+            c.Rect(0, y, 9, 15);
+            c.Colour(255, 255, 255);
+            c.Rect(9, y, 8, 15);
+            c.Colour(255 - hue, 60, hue);
+            c.Rect(17, y, 9, 15);
+        }
+    }
+    return c.Save("NAD/EuroFlags.bmp");
+}
+
+bool _Annex_Buttons()
+{
+    Canvas c(168, 639, 192, 192, 192);
+    for (int col = 0; col < 4; ++col) {
+        _Button_Face(c, 42 * col, 577, 42, 8, "", col == 0 ? 0 : col == 1 ? 1 : col == 2 ? 2 : 3);
+        _Button_Face(c, 9 * col, 587, 9, 7, "", col % 4);
+        _Button_Face(c, 40 * col, 598, 40, 41, "NA", col % 4);
+    }
+    return c.Save("NAD/Buttons.bmp");
+}
+
+bool _Comment_Pictures()
+{
+    Canvas u(75, 70, 255, 255, 255);
+    u.Colour(250, 240, 170);
+    u.Rect(8, 6, 58, 58);
+    u.Colour(0, 0, 0);
+    u.Frame(8, 6, 58, 58);
+    for (int k = 0; k < 4; ++k)
+        u.Rect(16, 18 + 11 * k, 42 - 8 * (k % 2), 2);
+    bool ok = u.Save("UComment.bmp");
+    /* rows 0, 36, 72 x four columns of 36 */
+    Canvas g(144, 108, 255, 255, 255);
+    for (int r = 0; r < 3; ++r)
+        for (int col = 0; col < 4; ++col) {
+            g.Colour(255, 200 - 40 * col, 40 * r);
+            cairo_arc(g.cr, 36 * col + 18, 36 * r + 18, 12 + col, 0, 2 * M_PI);
+            cairo_fill(g.cr);
+        }
+    return g.Save("Glory3.bmp") && ok;
+}
+
+/* Pictures of the print font folder, 300 dpi PNG ("name.ocm" in the list). */
+bool _Print_Pictures()
+{
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 177, 118);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 4);
+    cairo_move_to(cr, 20, 100);
+    cairo_line_to(cr, 160, 100);
+    cairo_move_to(cr, 20, 100);
+    cairo_line_to(cr, 20, 15);
+    cairo_move_to(cr, 20, 100);
+    cairo_line_to(cr, 80, 60);
+    cairo_stroke(cr);
+    bool ok = cairo_surface_write_to_png(s, (OUT + "/kos_lasten_0.png").c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+
+    s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 142, 142);
+    cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0.98, 0.94, 0.67);
+    cairo_rectangle(cr, 16, 12, 110, 118);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, 3);
+    cairo_rectangle(cr, 16, 12, 110, 118);
+    cairo_stroke(cr);
+    ok = cairo_surface_write_to_png(s, (OUT + "/UserCommentLogo.png").c_str()) == CAIRO_STATUS_SUCCESS && ok;
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+}
+
+/* Leak checking (sanitizer builds): the font and display libraries keep
+   their caches until the process ends. */
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\nleak:libcairo.so\nleak:libpixman-1.so\nleak:libfreetype.so\n"
+           "leak:libSDL2\nleak:libX11.so\nleak:libdbus-1.so\n";
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::printf("usage: %s FOLDER\n", argc > 0 ? argv[0] : "bitmapgen");
+        return 2;
+    }
+    OUT = argv[1];
+    _Mkdir(OUT);
+    _Mkdir(OUT + "/NAD");
+    _Mkdir(OUT + "/bmp_t");
+    bool ok = _Toolbar() && _Active_Mark() && _Load_Headers() && _Profile_Manager() &&
+              _Options_Button() && _Animation() && _Sand_Clock() && _Flags() && _Annex_Buttons() &&
+              _Comment_Pictures() && _Print_Pictures();
+    if (!ok)
+        std::printf("bitmapgen: cannot write into %s\n", OUT.c_str());
+    return ok ? 0 : 1;
+}

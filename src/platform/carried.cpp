@@ -1,0 +1,138 @@
+/* Host calls of library parts that the module carries and never reaches:
+   minimal behaviour that compiles and stays sane. */
+#include <cstdio>
+#include <cstring>
+
+#include "platform/host_internal.h"
+#include "platform/screen.h"
+#include "platform/vodudiredu.h"
+
+int Add_Float_to_PS(int x, int y, int a3, const char* format, int a5, int a6, double* value)
+{
+    (void)value;
+    kwv::Record_Call("Add_Float_to_PS(%d,%d,%d,%s,%d,%d)", x, y, a3, format ? format : "", a5, a6);
+    return Add_Escape_Area_to_PS(x, y, x + 40, y + 17, 0, -1);
+}
+
+void Add_SingleStep_to_Float(int handle, double min, double max, double step)
+{
+    kwv::Record_Call("Add_SingleStep_to_Float(%d,%g,%g,%g)", handle, min, max, step);
+}
+
+void Fill_Stringlist_of_PS(void* list, const char* text, int colour)
+{
+    (void)list;
+    kwv::Record_Call("Fill_Stringlist_of_PS(%s,%d)", text ? text : "", colour);
+}
+
+int Add_Register_to_PS(int x0, int y0, int x1, int y1, int bar_bottom)
+{
+    kwv::Record_Call("Add_Register_to_PS(%d,%d,%d,%d,%d)", x0, y0, x1, y1, bar_bottom);
+    return Add_Escape_Area_to_PS(x0, y0, x1, bar_bottom, 0, -1);
+}
+
+int Add_Member_to_Register(int reg, int x0, int x1, int activity, int code)
+{
+    kwv::Record_Call("Add_Member_to_Register(%d,%d,%d,%d,%d)", reg, x0, x1, activity, code);
+    return Add_Escape_Area_to_PS(x0, 0, x1, 0, 0, code);
+}
+
+void Set_Selected_Register_Member(int member)
+{
+    kwv::Record_Call("Set_Selected_Register_Member(%d)", member);
+}
+
+void Define_Call_Allways_Function(void (*fn)(void))
+{
+    kwv::Record_Call("Define_Call_Allways_Function(%s)", fn ? "fn" : "null");
+}
+
+void Activate_Call_Allways_Function(int on) { kwv::Record_Call("Activate_Call_Allways_Function(%d)", on); }
+
+void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int a5)
+{
+    (void)a5;
+    if (!text)
+        return;
+    Pop_RFont(font);
+    pxText(x, y, text, (int)std::strlen(text));
+    Push_RFont();
+}
+
+void Draw_Funny_Line_to_PS(int style, int x0, int y0, int x1, int y1)
+{
+    (void)style;
+    pxLine(x0, y0, x1, y1);
+}
+
+void pxOrnt(double angle, int a2) { kwv::Record_Call("pxOrnt(%g,%d)", angle, a2); }
+void pxChH(double height) { kwv::Record_Call("pxChH(%g)", height); }
+void pxExpF(double factor) { kwv::Record_Call("pxExpF(%g)", factor); }
+void pxSpac(double spacing) { kwv::Record_Call("pxSpac(%g)", spacing); }
+
+int pxQSvR(int x0, int y0, int x1, int y1)
+{
+    int w = (x1 > x0 ? x1 - x0 : x0 - x1) + 1, h = (y1 > y0 ? y1 - y0 : y0 - y1) + 1;
+    return 16 + 4 * w * h;
+}
+
+void pxSvRc(int x0, int y0, int x1, int y1, void* buffer)
+{
+    if (!buffer)
+        return;
+    kwv::SavedRect r;
+    kwv::Screen_Save(x0, y0, x1, y1, r);
+    int head[4] = {r.x0, r.y0, r.w, r.h};
+    std::memcpy(buffer, head, sizeof head);
+    if (!r.pixels.empty())
+        std::memcpy((char*)buffer + 16, r.pixels.data(), r.pixels.size());
+}
+
+void pxStRc(int x0, int y0, int x1, int y1, const void* buffer)
+{
+    (void)x0;
+    (void)y0;
+    (void)x1;
+    (void)y1;
+    if (!buffer)
+        return;
+    int head[4];
+    std::memcpy(head, buffer, sizeof head);
+    kwv::SavedRect r;
+    r.x0 = head[0];
+    r.y0 = head[1];
+    r.w = head[2];
+    r.h = head[3];
+    if (r.w <= 0 || r.h <= 0)
+        return;
+    r.pixels.assign((const char*)buffer + 16, (size_t)r.w * r.h * 4);
+    kwv::Screen_Restore(r);
+}
+
+const char* CurOb_Basicname(void) { return ""; }
+
+char* formatNumber(double value, int flags, int width, int a4, int decimals, char* buffer)
+{
+    (void)flags;
+    (void)a4;
+    if (!buffer)
+        return nullptr;
+    if (decimals < 0)
+        decimals = 0;
+    if (decimals > 15)
+        decimals = 15;
+    if (width < 0 || width > 64)
+        width = 0;
+    /* the caller's buffer holds the field width (32 without one) */
+    std::snprintf(buffer, width > 0 ? (size_t)width + 1 : 32, "%*.*f", width, decimals, value);
+    return buffer;
+}
+
+const char* formatNumber(double value, int flags, int width, int a4, int decimals)
+{
+    (void)width;
+    static char buffer[80];
+    return formatNumber(value, flags, 0, a4, decimals, buffer);
+}
+
+int DOSFindFirst(const char* pattern, DOSFindRecord* rec) { return DOSFindFirstFile(pattern, rec); }

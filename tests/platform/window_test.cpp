@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/testhooks.h"
+#include "platform/vodudiredu.h"
+
+/* Under Xvfb this program doubles as the windowed child: it opens the
+   window, draws, presents, asks for the window to be closed and ends
+   through the close callback. */
+static int Window_Child()
+{
+    if (!std::getenv("KWV_WINDOW_CHILD"))
+        return 0;
+    if (Init_Grafik_Mode() != 0 || !kwvtest::Window_Is_Open()) {
+        std::printf("no window\n");
+        _exit(3);
+    }
+    pxFgc(Nearest_RGB_Color(0, 0, 255));
+    pxRect(10, 10, 100, 100);
+    pxFlsh();
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, 1);
+    Activate_Prop_Sheet();
+    KWVSetCloseFct([]() {
+        std::printf("close requested\n");
+        std::fflush(stdout);
+        return 0x8000;
+    });
+    kwvtest::Post_Close_Request();
+    Edit_Prop_Sheet();
+    std::printf("still running\n");
+    _exit(4);
+}
+static const int WINDOW_CHILD_RUN = Window_Child();
+
+TEST(Window, OpensUnderXvfbAndEndsOnClose)
+{
+    (void)WINDOW_CHILD_RUN;
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run missing";
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    ASSERT_GT(n, 0);
+    self[n] = '\0';
+    std::string cmd = std::string("KWV_WINDOW_CHILD=1 KWV_BACKEND=window KWV_SCREEN=320x240 "
+                                  "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a '") +
+                      self + "' 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, p))
+        out += buf;
+    int status = pclose(p);
+    if (out.find("no window") != std::string::npos)
+        GTEST_SKIP() << "no SDL2 window could be opened";
+    EXPECT_NE(out.find("close requested"), std::string::npos) << out;
+    EXPECT_EQ(out.find("still running"), std::string::npos) << out;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+}
