@@ -892,9 +892,8 @@ void Set_Windows_OK_Button(int code)
         SHEETS.back().ok_code = code;
 }
 
-void Change_Activity_PS(int handle, int state)
+static void _Set_Activity(int handle, int state)
 {
-    kwv::Record_Call("Change_Activity_PS(%d,%d)", handle, state);
     Item* it = _Item(handle);
     if (!it)
         return;
@@ -909,6 +908,12 @@ void Change_Activity_PS(int handle, int state)
                 _Paint_Slider(*it);
         }
     }
+}
+
+void Change_Activity_PS(int handle, int state)
+{
+    kwv::Record_Call("Change_Activity_PS(%d,%d)", handle, state);
+    _Set_Activity(handle, state);
 }
 
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(void)
@@ -926,7 +931,7 @@ int ActivState_of_Button_PS(int handle)
 void Change_Action_State_PS(int handle, int state)
 {
     kwv::Record_Call("Change_Action_State_PS(%d,%d)", handle, state);
-    Change_Activity_PS(handle, state);
+    _Set_Activity(handle, state);
 }
 void Reset_Button_Frame(int handle)
 {
