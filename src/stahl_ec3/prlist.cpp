@@ -8,6 +8,7 @@
 #include "nad/nad.h"
 #include "nad/standards.h"
 #include "platform/diduvudoder.h"
+#include "platform/hostfs.h"
 #include "platform/vodudiredu.h"
 #include "sketches/beam_flange_compression_sketch.h"
 #include "sketches/beam_web_tension_sketch.h"
@@ -463,4 +464,123 @@ void Generate_Print_List(JobRecord* job, int component, PrintStream* s)
     }
     End_Print_List_Text(s);
     New_Print_Paragraph();
+}
+
+/* ---- Table cells and file helpers --------------------------------------------- */
+
+void Print_List_Item(PrintStream* s, int counter, int per_line, const char* text)
+{
+    if (!s)
+        return;
+    if (per_line <= 0)
+        per_line = 3;
+    if (counter > 0)
+        Print_List_Text(s, "%s", counter % per_line == 0 ? "\n" : ";  ");
+    Print_List_Text(s, "%s", text ? text : "");
+}
+
+static void _Utilisation_Cell(PrintStream* s, double g, double u, const char* format,
+                              const char* none, int red_above_one)
+{
+    if (!s)
+        return;
+    if (g < -1.1) {
+        fprintf(s, " ");
+        fprintf(s, format, u);
+        return;
+    }
+    if (u > 0.0001) {
+        int underline = fabs(u - g) < 0.0001;
+        int red = red_above_one && u > 1.001;
+        fprintf(s, " ");
+        if (red)
+            fprintf(s, "%s", Red_Markup());
+        if (underline)
+            fprintf(s, "╬u");
+        fprintf(s, format, u);
+        if (underline)
+            fprintf(s, "╬r");
+        if (red)
+            fprintf(s, "%s", Colour_End_Markup());
+    } else if (fabs(u) <= 0.0001) {
+        fprintf(s, "%s", none);
+    } else {
+        fprintf(s, "%s  Fehler%s", Red_Markup(), Colour_End_Markup());
+    }
+}
+
+void Print_Utilisation_Cell_3(PrintStream* s, double governing, double u)
+{
+    _Utilisation_Cell(s, governing, u, "%7.3lf", "   ---  ", 1);
+}
+
+void Print_Utilisation_Cell_2(PrintStream* s, double governing, double u)
+{
+    _Utilisation_Cell(s, governing, u, "%7.2lf", "    --- ", 0);
+}
+
+static void _Marked_Cell(PrintStream* s, double a, double b, double value, const char* format,
+                         double band)
+{
+    if (!s)
+        return;
+    int underline = fabs(value - a) < band || fabs(value - b) < band;
+    fprintf(s, " ");
+    if (underline)
+        fprintf(s, "╬u");
+    fprintf(s, format, value);
+    if (underline)
+        fprintf(s, "╬r");
+}
+
+void Print_Marked_Cell_2(PrintStream* s, double a, double b, double value)
+{
+    _Marked_Cell(s, a, b, value, "%8.2lf", 0.001);
+}
+
+void Print_Marked_Cell_3(PrintStream* s, double a, double b, double value)
+{
+    _Marked_Cell(s, a, b, value, "%8.3lf", 0.0001);
+}
+
+void Print_Cell_8_1(PrintStream* s, double value) { if (s) fprintf(s, " %8.1lf", value); }
+void Print_Cell_7_1(PrintStream* s, double value) { if (s) fprintf(s, " %7.1lf", value); }
+void Print_Cell_6_1(PrintStream* s, double value) { if (s) fprintf(s, " %6.1lf", value); }
+void Print_Cell_4_1(PrintStream* s, double value) { if (s) fprintf(s, " %4.1lf", value); }
+void Print_Cell_9_2(PrintStream* s, double value) { if (s) fprintf(s, " %9.2lf", value); }
+
+int Copy_Text_File(const char* source, const char* target)
+{
+    if (!source || !target || Host_Access(source, 0) != 0)
+        return 1;
+    FILE* in = Host_Fopen(source, "rb");
+    if (!in)
+        return 1;
+    FILE* out = Host_Fopen(target, "wb");
+    if (!out) {
+        fclose(in);
+        return 1;
+    }
+    int c;
+    while ((c = fgetc(in)) != EOF)
+        fputc(c, out);
+    fclose(in);
+    fclose(out);
+    return 0;
+}
+
+const char* Get_Path_Directory(const char* path)
+{
+    static char directory[300];
+    directory[0] = '\0';
+    if (!path)
+        return directory;
+    if (Host_Absolute_Path(path, directory, sizeof directory) != 0) {
+        directory[0] = '\0';
+        return directory;
+    }
+    char* slash = strrchr(directory, '/');
+    if (slash)
+        slash[1] = '\0';
+    return directory;
 }

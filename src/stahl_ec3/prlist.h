@@ -24,4 +24,19 @@ void Component_Sketch_Extent(JobRecord* job, int component, double* width_1, dou
                              double* height_1, double* height_2);
 void Insert_Font_Picture(PrintStream* s, const char* name, double width, double height);
 
+/* Table cells and file helpers of the print-list library; this module's
+   own print list does not use them. */
+void Print_List_Item(PrintStream* s, int counter, int per_line, const char* text);
+void Print_Utilisation_Cell_3(PrintStream* s, double governing, double u);
+void Print_Utilisation_Cell_2(PrintStream* s, double governing, double u);
+void Print_Marked_Cell_2(PrintStream* s, double a, double b, double value);
+void Print_Marked_Cell_3(PrintStream* s, double a, double b, double value);
+void Print_Cell_8_1(PrintStream* s, double value);
+void Print_Cell_7_1(PrintStream* s, double value);
+void Print_Cell_6_1(PrintStream* s, double value);
+void Print_Cell_4_1(PrintStream* s, double value);
+void Print_Cell_9_2(PrintStream* s, double value);
+int Copy_Text_File(const char* source, const char* target);
+const char* Get_Path_Directory(const char* path);
+
 #endif

@@ -293,3 +293,35 @@ TEST(FontPicture, BlockAndRefusals)
     EXPECT_EQ(Stream_Text(s), "");
     fclose(s);
 }
+
+TEST(PrintListLibrary, ItemsAndCells)
+{
+    Init_Host_Stdio();
+    Reset_Text_Writer();
+    FILE* s = tmpfile();
+    const char* items[] = { "a", "b", "c", "d" };
+    for (int i = 0; i < 4; i++)
+        Print_List_Item(s, i, 3, items[i]);
+    End_Print_List_Text(s);
+    EXPECT_TRUE(Has(Stream_Text(s), " a;  b;  c\n d\n"));
+    fclose(s);
+
+    s = tmpfile();
+    Print_Utilisation_Cell_3(s, 0.5, 0.5);
+    Print_Utilisation_Cell_3(s, 0.5, 0.0);
+    Print_Utilisation_Cell_2(s, -2.0, 0.25);
+    Print_Cell_8_1(s, 12.34);
+    EXPECT_EQ(Stream_Text(s), " \xCEu  0.500\xCEr   ---      0.25     12.3");
+    fclose(s);
+}
+
+TEST(PrintListLibrary, CopyTextFile)
+{
+    std::string dir = Make_Test_Dir();
+    std::ofstream(dir + "/a.txt") << "Zeile 1\nZeile 2\n";
+    EXPECT_EQ(Copy_Text_File((dir + "/a.txt").c_str(), (dir + "/b.txt").c_str()), 0);
+    EXPECT_EQ(Read_File(dir + "/b.txt"), "Zeile 1\nZeile 2\n");
+    EXPECT_EQ(Copy_Text_File((dir + "/none.txt").c_str(), (dir + "/c.txt").c_str()), 1);
+    EXPECT_FALSE(fs::exists(dir + "/c.txt"));
+    fs::remove_all(dir);
+}
