@@ -96,3 +96,26 @@ TEST_F(WeldStrengthTest, FactorsFromTheAnnex)
     factors.annex.gamma_M2 = 9.0;
     EXPECT_NEAR(Weld_Connection_Gamma_M2(&c), 1.25, 1e-12);   /* refreshed from the current annex */
 }
+
+TEST_F(WeldStrengthTest, ConnectionFillerMetalOnHighStrengthSteel)
+{
+    c.plate1 = Plate(GRADE_S460_NL, 10);
+    c.plate2 = Plate(GRADE_S460_NL, 10);
+    c.weld.filler_given = 1;
+    c.weld.filler_index = 1;          /* G46: β_w 0.85 by its index */
+    c.weld.f_u_fm = 530;
+    CaptureStream cap;
+    /* f_u,mod = 0.25 * 540 + 0.75 * 530 = 532.5 */
+    EXPECT_NEAR(Calc_Connection_Weld_Shear_Strength(&c, cap.Stream()), 532.5 / sqrt(3.0) / (0.85 * 1.25), 1e-9);
+    EXPECT_EQ(cap.Text(), "Scherfestigkeit:  f\xCE\\vw,d\xCEr = (f\xCE\\u,mod\xCEr/3\xCE/1/2\xCEr) / (\xBB\xCE\\w\xCEr\xCE/.\xCEr\xC0\xCE\\M2\xCEr) = 289.4 N/mm\xFD"
+                          ",  \xBB\xCE\\w\xCEr = 0.85\n  f\xCE\\u,mod\xCEr = 0.25\xCE/.\xCErf\xCE\\u\xCEr+0.75\xCE/.\xCErf\xCE\\u,FM\xCEr = 532.5 N/mm\xFD"
+                          ",  f\xCE\\u,FM\xCEr = 530.0 N/mm\xFD,  f\xCE\\u\xCEr = 540.0 N/mm\xFD\n");
+    /* a user filler strength takes β_w by the thresholds: 600 -> 1.09 */
+    c.weld.filler_user = 1;
+    c.weld.f_u_fm = 600;
+    EXPECT_NEAR(Calc_Connection_Weld_Shear_Strength(&c, nullptr), (0.25 * 540 + 0.75 * 600) / sqrt(3.0) / (1.09 * 1.25), 1e-9);
+    /* the butt weld resistance: f_u,mod = 0.85 (0.9 f_u) + 0.15 f_u,FM */
+    c.weld.weld_type = WELD_BUTT; c.weld.full_penetration = 1; c.weld.a = 10;
+    Calc_Butt_Weld_Resistance(&c, nullptr, 0);
+    EXPECT_NEAR(c.F_w_Rd, (0.85 * 0.9 * 540 + 0.15 * 600) * 10 / 1.25 * 1000, 1e-6);
+}
