@@ -82,7 +82,7 @@ int Derive_Pin_Fastener(FastenerRecord* f, PrintStream* stream, int message_flag
     } else {
         if (rules == 0) {
             Print_List_Text(stream, "%sBolzenwerkstoff entsprechend \xCE_deutschem\xCEr nationalen Anhang (NA-DE)\n", LINE_LEAD);
-            note = 1;
+            note = stream != nullptr;   /* the space follows a written note only */
         }
         if (f->material_index == 0 || f->material_index == 1) {
             f->material.f_y = PIN_MATERIALS[f->material_index].f_y;
@@ -133,7 +133,7 @@ static int _Derive_Rivet(FastenerRecord* f, PrintStream* stream, int message_fla
     } else {
         if (rules == 0) {
             Print_List_Text(stream, "%sNietwerkstoff entsprechend \xCE_deutschem\xCEr nationalen Anhang (NA-DE)\n", LINE_LEAD);
-            note = 1;
+            note = stream != nullptr;   /* the space follows a written note only */
         }
         if (f->material_index == 0 || f->material_index == 1) {
             f->material.f_y = RIVET_STEELS[f->material_index].f_y;
