@@ -339,3 +339,28 @@ TEST(NadEc2Block, GermanSet)
     Get_German_NAD_EC2_Params(&b);
     EXPECT_DOUBLE_EQ(b.c_rd_c, 0.18);
 }
+
+TEST(NadEc3Block, Part8VersionsReadWhatTheyHold)
+{
+    struct Case { const char* bytes; int result, version, note; double eta, gamma_Mf3, ser, mu; };
+    static const Case CASES[] = {
+        { " 2 1.3 1.2 1.1 1.05 1.15 1.12 1 1.4 9 9 9 9\n", 0, 2, 1, 1.4, 1.35, 1.0, 1.1 },
+        { " 3 1.3 1.2 1.1 1.05 1.15 1.12 1 1.4 1.1 1.2 1.3 1.4 9\n", 0, 3, 1, 1.4, 1.4, 1.0, 1.1 },
+        { " 4 1.3 1.2 1.1 1.05 1.15 1.12 1 1.4 1.1 1.2 1.3 1.4 1.05 9\n", 0, 4, 1, 1.4, 1.4, 1.05, 1.1 },
+        { " 7 1.3 1.2 1.1 1.05 1.15 1.12 1 1.4 1.1 1.2 1.3 1.4 1.05 1.2\n", 0, 7, 1, 1.4, 1.4, 1.05, 1.2 },
+        { " 5 1.3 1.2 1.1 1.05 1.15 1.12 1\n", 1, 0, 1, 1.2, 1.35, 1.0, 1.1 },   /* short: version 0 */
+    };
+    for (const Case& c : CASES) {
+        FILE* f = Bytes_File(c.bytes);
+        NadEc3Part8Params p;
+        EXPECT_EQ(Read_NAD_EC3_Part8_Params(f, &p), c.result) << c.bytes;
+        EXPECT_EQ(p.version, c.version) << c.bytes;
+        EXPECT_EQ(p.shear_lag_note, c.note) << c.bytes;
+        EXPECT_DOUBLE_EQ(p.eta, c.eta) << c.bytes;
+        EXPECT_DOUBLE_EQ(p.gamma_Mf[3], c.gamma_Mf3) << c.bytes;
+        EXPECT_DOUBLE_EQ(p.gamma_M_ser, c.ser) << c.bytes;
+        EXPECT_DOUBLE_EQ(p.gamma_Mu, c.mu) << c.bytes;
+        EXPECT_DOUBLE_EQ(p.gamma_M3_ser, 1.12) << c.bytes;
+        fclose(f);
+    }
+}
