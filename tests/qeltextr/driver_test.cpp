@@ -336,3 +336,38 @@ TEST_F(EngineTest, CurvesThatDoNotMeet)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineTest, KeptSectionValuesReplaceTheTotals)
+{
+    I_Section();
+    DwqbResults& r = DWQB_MODEL.res;
+    DWQB_MODEL.desc.flags = DWQB_KEEP_SECTION;
+    r.A = 100;
+    r.y_s = 1;
+    r.z_s = 2;
+    r.alpha = 0;
+    r.I_eta = 20000;
+    r.I_zeta = 3000;
+    r.W_eta_max = 1000;
+    r.W_eta_min = -1000;
+    r.W_zeta_max = 300;
+    r.W_zeta_min = -300;
+    ASSERT_EQ(Dwqb_Compute(), 0);
+    EXPECT_EQ(r.A, 100);
+    EXPECT_EQ(r.y_s, 1);
+    EXPECT_EQ(r.Sy_0, 100 * 1);
+    EXPECT_EQ(r.Sz_0, 100 * 2);
+    EXPECT_NEAR(r.I_y, 20000, 1e-9);
+    EXPECT_NEAR(r.Iy_0, 20000 + 100 * 2 * 2, 1e-9);
+    EXPECT_NEAR(r.Iz_0, 3000 + 100 * 1 * 1, 1e-9);
+    EXPECT_EQ(r.W_eta_max, 1000);
+    EXPECT_EQ(r.W_zeta_min, -300);
+    EXPECT_EQ(r.I_p, 23000);
+    EXPECT_EQ(r.i_p2, 230);
+    /* the torsion constant is still computed */
+    EXPECT_NEAR(r.I_T, 55, 1e-9);
+}
+
+}  // namespace

@@ -186,3 +186,34 @@ TEST_F(EngineTest, RepeatedComputationGivesTheSameBlock)
 }
 
 }  // namespace
+
+namespace {
+
+/* Circular tube of two half-circle arcs, centre-line radius 10, t 1. */
+TEST_F(EngineTest, CircularTubeOfTwoArcs)
+{
+    const double R = 10, t = 1;
+    Dwqb_Add_Node(1, R, 0);
+    Dwqb_Add_Node(2, -R, 0);
+    const double half[9] = {t, t, R, 0, 0, 0, 0, 0, 0};   /* rise R over chord 2R */
+    Dwqb_Add_Line(1, 0, 1, 2, half);
+    Dwqb_Add_Line(2, 0, 2, 1, half);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(Dwqb_Compute(), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    const DwqbResults& r = DWQB_MODEL.res;
+    const double ro = R + t / 2, ri = R - t / 2;
+    /* the outline follows the faces with chords: a relative error of about
+       (2 pi/80)^2/6 */
+    EXPECT_REL(r.A, M_PI * (ro * ro - ri * ri), 2e-3);
+    EXPECT_REL(r.I_y, M_PI / 4 * (std::pow(ro, 4) - std::pow(ri, 4)), 3e-3);
+    EXPECT_REL(r.I_z, r.I_y, 1e-9);
+    EXPECT_EQ(DWQB_MODEL.ncells, 1);
+    /* Bredt on the centre line: 4 (pi R^2)^2 / (2 pi R / t), plus the strip */
+    EXPECT_REL(r.I_T, 2 * M_PI * R * R * R * t + 2 * M_PI * R * t * t * t / 3, 1e-6);
+    EXPECT_NEAR(r.y_M, 0, 1e-6);
+    EXPECT_NEAR(r.z_M, 0, 1e-6);
+    EXPECT_NEAR(r.I_w, 0, 1e-6 * r.I_T * R * R);
+}
+
+}  // namespace
