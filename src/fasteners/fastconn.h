@@ -1,0 +1,136 @@
+#ifndef FASTENERS_FASTCONN_H
+#define FASTENERS_FASTCONN_H
+/* Fastener connection: one bolt, rivet, injection bolt, pin or anchor bolt
+   joining two plates, with the categories, distances, design forces, check
+   switches and owner fields, and every resistance the checks store.
+   Lengths in mm, areas in mm², forces in N, stresses in N/mm²; the pin
+   moments in N·m. */
+#include "fasteners/fastener.h"
+
+#include <cstdio>
+
+enum {
+    SHEAR_CATEGORY_NONE = 0, SHEAR_CATEGORY_A = 1, SHEAR_CATEGORY_B = 2, SHEAR_CATEGORY_C = 3,
+    TENSION_CATEGORY_NONE = 0, TENSION_CATEGORY_D = 4, TENSION_CATEGORY_E = 5
+};
+
+/* Option bits. */
+enum {
+    FC_THREAD_IN_SHEAR_PLANE = 0x8,
+    FC_SINGLE_LAP_ONE_ROW = 0x10,
+    FC_BLOCK_CENTRIC = 0x40,
+    FC_NO_CHECK_PLATE2 = 0x800,
+    FC_PIN_NO_SHEAR = 0x1000,
+    FC_PIN_NO_BEARING = 0x2000,
+    FC_PIN_MOMENT_GIVEN = 0x4000,
+    FC_PIN_SEPARATION_LAYER = 0x8000,
+    FC_NO_CHECK_PLATE1 = 0x10000
+};
+
+/* Status bits. */
+enum {
+    FC_STATUS_ERROR = 0x1,
+    FC_STATUS_SHEAR = 0x2,
+    FC_STATUS_TENSION = 0x4,
+    FC_STATUS_PIN = 0x80,
+    FC_STATUS_BEARING = 0x100,
+    FC_STATUS_EYE_BAR = 0x200,
+    FC_STATUS_PUNCHING = 0x400,
+    FC_STATUS_THREAD = 0x20000
+};
+
+enum { FASTENER_CONNECTION_VERSION = 7 };
+
+struct FastenerConnection {
+    FastenerRecord fastener;
+    SteelPlate plate1;
+    SteelPlate plate2;          /* anchor bolts: the concrete section, f_y in use = f_ck */
+    int filler_flag;
+    double filler_t;
+    int shear_category;
+    int tension_category;
+    unsigned int options;
+    double e1_1;
+    double e1_2;
+    double e2_1;
+    double e2_2;
+    double p1;
+    double p2;
+    int no_spacing_check;
+    double A_net;
+    int shear_planes;
+    int slip_class;
+    double plate_gap;
+    int eye_bar_option;
+    int check_punching;
+    int check_shear;
+    int check_bearing;
+    int limit_bearing_deformation;
+    double clamping_degree;
+    int check_slip;
+    int check_net_section;
+    int check_tension;
+    int check_block_tearing;
+    double A_nt;
+    double A_nv;
+    double A_gv;
+    int check_angle;
+    int bolts_per_row;
+    double A_net_angle;
+    double L_j;
+    double F_v_Ed;
+    double F_v_Ed_ser;
+    double F_v_Ed_sum;
+    double F_t_Ed;
+    double F_t_Ed_ser;
+    double V_eff_Ed;
+    double N_Ed;
+    double M_Ed_given;          /* N·m */
+    /* owner fields */
+    int shared_material;
+    int forces_given;
+    int print_summary;
+    const PartialFactors* partial_factors;
+    int k2_one;
+    /* results */
+    unsigned int status;
+    double F_v_Rd;
+    double F_b_Rd_1;
+    double F_b_Rd_ser_1;
+    double F_b_Rd_2;
+    double F_b_Rd_ser_2;
+    double F_t_Rd;
+    double B_p_Rd;
+    double U_vt;
+    double F_p_C;
+    double F_s_Rd;
+    double F_s_Rd_ser;
+    double N_net_Rd;
+    double V_eff_Rd;
+    double N_u_Rd;
+    double F_b_Rd_resin;
+    double M_Rd;                /* N·m */
+    double M_Rd_ser;            /* N·m */
+    double U_vm;
+    double sigma_h_Ed_1;
+    double f_h_Rd_1;
+    double sigma_h_Ed_2;
+    double f_h_Rd_2;
+    double V_Rd_cp;
+    double N_Rd_c;
+    double U_max;
+};
+
+void Init_Fastener_Connection(FastenerConnection* connection);
+void Copy_Fastener_Connection(const FastenerConnection* source, FastenerConnection* destination);
+int Write_Fastener_Connection(FILE* file, FastenerConnection* connection);
+int Read_Fastener_Connection(FILE* file, FastenerConnection* connection, int notice_flag);
+
+/* Shear (EN 1993-1-8 Table 3.4, 3.6.1, 3.8) and bearing. */
+int Get_Clearance_Reduction_Factor(const FastenerConnection* connection, double* factor);
+double Calc_Long_Joint_Factor(const char* label, PrintStream* stream, int detail, double p1, double L_j,
+                              double d, double F);
+int Calc_Shear_Resistance(FastenerConnection* connection, PrintStream* stream, int detail);
+int Calc_Bearing_Resistance(FastenerConnection* connection, PrintStream* stream, int detail, int plate_number);
+
+#endif

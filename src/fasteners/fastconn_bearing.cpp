@@ -1,0 +1,340 @@
+/* Bearing resistance of one plate against the fastener, EN 1993-1-8
+   Table 3.4 in the formula set of the edition in force; pins 1.5 t d f_y. */
+#include "fasteners/fastconn.h"
+#include "fasteners/fastconn_text.h"
+
+#include <algorithm>
+
+static int _Store(FastenerConnection* c, int plate_number, double F)
+{
+    if (plate_number == 2)
+        c->F_b_Rd_2 = F;
+    else
+        c->F_b_Rd_1 = F;
+    return F < -0.001 ? 1 : 0;
+}
+
+int Calc_Bearing_Resistance(FastenerConnection* c, PrintStream* stream, int detail, int plate_number)
+{
+    if (!c)
+        return 1;
+    if (!c->partial_factors)
+        return _Store(c, plate_number, 0.0) | 1;
+    const FastenerRecord* f = &c->fastener;
+    if (f->kind < 0 || f->kind > 4)
+        return 0;
+    const int second = plate_number == 2;
+    const SteelPlate* plate = second ? &c->plate2 : &c->plate1;
+    const double e1 = second ? c->e1_2 : c->e1_1;
+    const double e2 = second ? c->e2_2 : c->e2_1;
+    const double gamma_M0 = c->partial_factors->annex.gamma_M0;
+    const double gamma_M2 = c->partial_factors->annex.gamma_M2;
+    const int text = FC_Text(stream, detail), full = FC_Full(stream, detail);
+    const char* label = f->kind == FASTENER_RIVET ? "r Niet" : " Schraube";
+    double t = plate->t;
+    double f_u = plate->material.f_u;
+    const double f_y = plate->material.f_y;
+
+    if (f->kind == FASTENER_PIN) {
+        const double f_y_min = std::min(f_y, f->material.f_y);
+        const double F = FC_Divide(1.5 * t * f->d_pin * f_y_min, gamma_M0);
+        if (text) {
+            Print_List_Text(stream,
+                            "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (1.5%sf╬\\y,min╬r%sd%st) / \xC0╬\\M0╬r = %.2lf kN",
+                            LINE_LEAD, FC_Suffix(detail), MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F * 0.001);
+            if (full)
+                Print_List_Text(stream, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", f_y_min, t);
+            Print_List_Text(stream, "\n");
+        }
+        return _Store(c, plate_number, F);
+    }
+
+    /* set-up */
+    if (second && f->kind == FASTENER_BOLT && f->threaded_hole)
+        t = f->thread_length;
+    double f_ub = f->f_ub, d = f->d;
+    double d0 = d + (f->bore_type == HOLE_OVERSIZED ? f->bore_extra : f->clearance);
+    if (f->kind == FASTENER_RIVET) {
+        f_ub = f->material.f_u;
+        d = d0 = f->d0_given;
+    }
+    double c_s = 0.0;
+    const int no_countersink =
+        f->kind == FASTENER_INJECTION_BOLT || (f->kind == FASTENER_RIVET && ACTIVE_EDITION == EDITION_2010);
+    if (f->countersunk && !no_countersink) {
+        if (c->shear_planes == 2)
+            c_s = second ? std::max(f->t_ks, f->t_ms) : 0.0;
+        else
+            c_s = second ? f->t_ms : f->t_ks;
+    }
+    t -= c_s / 2.0;
+    const int r = Get_Clearance_Reduction_Factor(c, nullptr);
+    if (f->kind == FASTENER_BOLT && (f->bore_type == HOLE_SHORT_SLOT_ALONG || f->bore_type == HOLE_LONG_SLOT_ALONG)) {
+        if (full)
+            Print_List_Text(stream, "%sLangloch in Kraftrichtung: Lochleibungsnachweis nicht erforderlich\n",
+                            LINE_LEAD);
+        _Store(c, plate_number, 0.0);
+        return 0;
+    }
+    const int stainless = f->kind == FASTENER_BOLT && f->grade_index > GRADE_10_9;
+    if (stainless)
+        f_u = std::min(f_u, 0.5 * f_y + 0.6 * f_u);
+    const double ratio = f_u > 0.0 ? f_ub / f_u : 0.0;
+
+    double alpha_b, k;
+    if (ACTIVE_EDITION != EDITION_2025) {
+        const int have_p1 = c->p1 > 0.1, have_e1 = e1 > 0.1;
+        if (have_p1 || have_e1) {
+            alpha_b = std::min(ratio, 1.0);
+            if (have_p1) {
+                const double a = c->p1 / (3.0 * d0) - 0.25;
+                alpha_b = std::min(alpha_b, a);
+                if (full)
+                    Print_List_Text(stream,
+                                    "%sin Kraftrichtung wirkend:  \xBA╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  "
+                                    "(innen liegende%s)\n",
+                                    LINE_LEAD, MULTIPLY_SIGN, a, label);
+            }
+            if (have_e1) {
+                const double a = e1 / (3.0 * d0);
+                alpha_b = std::min(alpha_b, a);
+                if (full)
+                    Print_List_Text(stream,
+                                    "%sin Kraftrichtung wirkend:  \xBA╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  "
+                                    "(am Rand liegende%s)\n",
+                                    LINE_LEAD, MULTIPLY_SIGN, a, label);
+            }
+            if (full) {
+                Print_List_Text(stream,
+                                "%s  \x88  \xBA╬\\b╬r = %.2lf  (der kleinste Wert von  \xBA╬\\d╬r  oder  "
+                                "f╬\\ub╬r/f╬\\u╬r = %.2lf  oder  1.0)\n",
+                                LINE_LEAD, alpha_b, ratio);
+                if (stainless)
+                    Print_List_Text(stream,
+                                    "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² \xF3 f╬\\u╬r  "
+                                    "(Edelstahl)\n",
+                                    LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, f_u);
+            }
+        } else {
+            alpha_b = 1.0;
+            if (full)
+                Print_List_Text(stream, "%sin Kraftrichtung wirkend:  \xBA╬\\b╬r = %.2lf\n", LINE_LEAD, alpha_b);
+        }
+        double k_i = 0.0, k_a = 0.0;
+        const int have_p2 = c->p2 > 0.001, have_e2 = e2 > 0.001;
+        if (have_p2) {
+            k_i = 1.4 * c->p2 / d0 - 1.7;
+            if (full)
+                Print_List_Text(stream,
+                                "%squer zur Kraftrichtung wirkend:  k╬\\m,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.2lf  "
+                                "(innen liegende%s)\n",
+                                LINE_LEAD, MULTIPLY_SIGN, k_i, label);
+        }
+        if (have_e2) {
+            k_a = 2.8 * e2 / d0 - 1.7;
+            if (have_p2)
+                k_a = std::min(k_a, k_i);
+            if (full) {
+                char inner[128];
+                if (have_p2)
+                    snprintf(inner, sizeof inner, "2.8%se╬\\2╬r/d╬\\0╬r-1.7, 1.4%sp╬\\2╬r/d╬\\0╬r-1.7", MULTIPLY_SIGN,
+                             MULTIPLY_SIGN);
+                else
+                    snprintf(inner, sizeof inner, "2.8%se╬\\2╬r/d╬\\0╬r-1.7", MULTIPLY_SIGN);
+                Print_List_Text(stream,
+                                "%squer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(%s) = %.2lf  (am Rand "
+                                "liegende%s)\n",
+                                LINE_LEAD, inner, k_a, label);
+            }
+        }
+        if (c->p2 > 0.1 || e2 > 0.1) {
+            k = 2.5;
+            if (have_p2)
+                k = std::min(k, k_i);
+            if (have_e2)
+                k = std::min(k, k_a);
+            if (full)
+                Print_List_Text(stream, "%s  \x88  k╬\\m╬r = %.2lf  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n",
+                                LINE_LEAD, k);
+        } else {
+            k = 2.5;
+            if (full)
+                Print_List_Text(stream, "%squer zur Kraftrichtung wirkend:  k╬\\m╬r = %.2lf\n", LINE_LEAD, 2.5);
+        }
+    } else {
+        if (full) {
+            if (f->kind == FASTENER_BOLT &&
+                (f->bore_type == HOLE_SHORT_SLOT_ACROSS || f->bore_type == HOLE_LONG_SLOT_ACROSS))
+                Print_List_Text(stream,
+                                "%sSchraube mit Langloch quer zur Kraftrichtung: Lochdurchmesser d╬\\0╬r = %.1lf mm\n",
+                                LINE_LEAD, d0);
+            else if ((f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT) &&
+                     f->bore_type == HOLE_OVERSIZED)
+                Print_List_Text(stream, "%sSchraube mit übergro\xDF" "em Loch: Lochdurchmesser d╬\\0╬r = %.1lf mm\n",
+                                LINE_LEAD, d0);
+        }
+        const int have_p1 = c->p1 > 0.1, have_e1 = e1 > 0.1;
+        if (have_p1 || have_e1) {
+            alpha_b = std::min(3.0 * ratio, 3.0);
+            if (have_p1) {
+                const double a = c->p1 / d0 - 0.5;
+                alpha_b = std::min(alpha_b, a);
+                if (full)
+                    Print_List_Text(stream, "%sinnen liegende%s:  \xBA╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = %.2lf\n",
+                                    LINE_LEAD, label, a);
+            }
+            if (have_e1) {
+                const double a = e1 / d0;
+                alpha_b = std::min(alpha_b, a);
+                if (full)
+                    Print_List_Text(stream, "%sam Rand liegende%s:  \xBA╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = %.2lf\n",
+                                    LINE_LEAD, label, a);
+            }
+            if (full) {
+                Print_List_Text(stream,
+                                "%s  \x88  \xBA╬\\b╬r = %.2lf  (der kleinste Wert von  \xBA╬\\d,i╬r, \xBA╬\\d,a╬r  "
+                                "oder  3%sf╬\\ub╬r/f╬\\u╬r = %.2lf  oder  3.0)\n",
+                                LINE_LEAD, alpha_b, MULTIPLY_SIGN, 3.0 * ratio);
+                if (stainless)
+                    Print_List_Text(stream,
+                                    "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² \xF3 f╬\\u╬r  "
+                                    "(Edelstahl)\n",
+                                    LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, f_u);
+            }
+        } else {
+            alpha_b = 3.0;
+            if (full)
+                Print_List_Text(stream, "%s\xBA╬\\b╬r = %.1lf\n", LINE_LEAD, alpha_b);
+        }
+        const int high = Is_High_Strength_Steel(f_y);
+        if (c->limit_bearing_deformation) {
+            alpha_b = high ? std::min(alpha_b, 2.0) : 0.8 * alpha_b;
+            if (full)
+                Print_List_Text(stream, "%sBegrenzung der Lochleibungsverformung: \xBA╬\\b╬r = %.1lf\n", LINE_LEAD,
+                                alpha_b);
+        }
+        const double k_m = high ? 0.9 : 1.0;
+        if (full) {
+            if (high)
+                Print_List_Text(stream, "%shochfestes Material  \x88  k╬\\m╬r = %.1lf\n", LINE_LEAD, 0.9);
+            else
+                Print_List_Text(stream, "%snormale Schraube k╬\\m╬r = %.1lf\n", LINE_LEAD, 1.0);
+        }
+        k = k_m;
+        if (f->bore_type == HOLE_SHORT_SLOT_ACROSS) {
+            k = 0.9 * k_m;
+            if (full) {
+                Print_List_Text(stream, "%skurzes Langloch  \x88  k╬\\b╬r = %.1lf", LINE_LEAD, 0.9);
+                Print_List_Text(stream, "  \x88  k╬\\m╬r = %.1lf\n", k);
+            }
+        } else if (f->bore_type == HOLE_LONG_SLOT_ACROSS) {
+            const double k_b = 0.375 * alpha_b + 0.15;
+            if (full)
+                Print_List_Text(stream, "%slanges Langloch  \x88  k╬\\b╬r = 0.375%s\xBA╬\\b╬r+0.15 = %.3lf", LINE_LEAD,
+                                MULTIPLY_SIGN, k_b);
+            if (alpha_b <= 2.0) {
+                k = k_m * k_b;
+                if (full)
+                    Print_List_Text(stream, " \xF3 0.9");
+            } else {
+                k = 0.9 * k_m;
+                if (full)
+                    Print_List_Text(stream, " > 0.9  \x88  k╬\\b╬r = %.1lf", 0.9);
+            }
+            if (full)
+                Print_List_Text(stream, "  \x88  k╬\\m╬r = %.1lf\n", k);
+        }
+    }
+
+    /* common steps */
+    double k_alpha = alpha_b * k;
+    const int single_lap = (f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT) && c->p1 < 0.001 &&
+                           c->shear_planes == 1 && (c->options & FC_SINGLE_LAP_ONE_ROW);
+    if (single_lap) {
+        if (full) {
+            Print_List_Text(stream,
+                            "%s1-schnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung:  "
+                            "k╬\\m╬r%s\xBA╬\\b╬r = %.2lf %s 1.5",
+                            LINE_LEAD, MULTIPLY_SIGN, k_alpha, Relation_Sign_LE((float)k_alpha, 1.5f));
+            if (k_alpha > 1.5)
+                Print_List_Text(stream, "  \x88  k╬\\m╬r%s\xBA╬\\b╬r = %.2lf", MULTIPLY_SIGN, 1.5);
+            Print_List_Text(stream, "\n");
+        }
+        k_alpha = std::min(k_alpha, 1.5);
+    }
+    double F = FC_Divide(k_alpha * f_u * d * t, gamma_M2);
+    if (text) {
+        Print_List_Text(stream,
+                        "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\m╬r%s\xBA╬\\b╬r%sf╬\\u╬r%sd%st) / "
+                        "\xC0╬\\M2╬r = %.2lf kN",
+                        LINE_LEAD, FC_Suffix(detail), MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN,
+                        F * 0.001);
+        if (detail == 1) {
+            if (single_lap)
+                Print_List_Text(stream, ",  k╬\\m╬r%s\xBA╬\\b╬r = %.2lf", MULTIPLY_SIGN, k_alpha);
+            else
+                Print_List_Text(stream, ",  k╬\\m╬r = %.2lf,  \xBA╬\\b╬r = %.2lf", k, alpha_b);
+        } else {
+            Print_List_Text(stream, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.1lf mm", f_u, stainless ? " (s.o.)" : "", t);
+            if (c_s > 0.0)
+                Print_List_Text(stream, " (Senkschraube)");
+            else
+                Print_List_Text(stream, ",  d = %.1lf mm", d);
+        }
+        Print_List_Text(stream, "\n");
+    }
+    if (f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT || f->kind == FASTENER_ANCHOR) {
+        if (ACTIVE_EDITION != EDITION_2025) {
+            if (f->bore_type == HOLE_SHORT_SLOT_ACROSS || f->bore_type == HOLE_LONG_SLOT_ACROSS) {
+                F *= 0.6;
+                if (text)
+                    Print_List_Text(stream,
+                                    "%sLangloch quer zur Kraftrichtung  \x88  Lochleibungstragfähigkeit wird mit 0.6 "
+                                    "abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n",
+                                    LINE_LEAD, F * 0.001);
+            } else if (f->bore_type == HOLE_OVERSIZED && f->bore_extra > f->clearance + 0.01 && !r) {
+                F *= 0.8;
+                if (text)
+                    Print_List_Text(stream,
+                                    "%sGroßes Lochspiel  \x88  Lochleibungstragfähigkeit wird mit 0.8 abgemindert "
+                                    "(F╬\\b,Rd╬r = %.2lf kN)\n",
+                                    LINE_LEAD, F * 0.001);
+            }
+        } else if ((f->bore_type == HOLE_NORMAL || f->bore_type == HOLE_OVERSIZED) && e2 > 0.001) {
+            const double N_u = std::max(0.0, FC_Divide(2.0 * (e2 - d0 / 2.0) * t * f_u, gamma_M2));
+            if (full) {
+                Print_List_Text(stream,
+                                "%sRandschraube quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2%s(e╬\\2╬r-d╬\\0╬r/2)%st%s"
+                                "f╬\\u╬r/\xC0╬\\M2╬r = %.2lf kN",
+                                LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, N_u * 0.001);
+                Print_List_Text(stream, " %s F╬\\b,Rd╬r", Relation_Sign_LE((float)N_u, (float)F));
+                if (F <= N_u)
+                    Print_List_Text(stream, "  %s", Condition_Ok_Markup());
+                else
+                    Print_List_Text(stream, "  \x88  F╬\\b,Rd╬r = %.2lf kN", N_u * 0.001);
+                Print_List_Text(stream, "\n");
+            }
+            F = std::min(F, N_u);
+        }
+    }
+    if (f->kind != FASTENER_ANCHOR && c->filler_flag) {
+        const double t_p = c->filler_t;
+        if (t_p <= d / 3.0 + 0.001) {
+            if (full)
+                Print_List_Text(stream, "%sFutterblech mit t╬\\p╬r \xF3 d/3 = %.1lf mm  \x88  keine Abminderung\n",
+                                LINE_LEAD, d / 3.0);
+        } else {
+            const double beta_p = std::min(9.0 * d / (8.0 * d + 3.0 * t_p), 1.0);
+            F *= beta_p;
+            if (text) {
+                Print_List_Text(stream, "%sFutterblech mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  \xBB╬\\p╬r",
+                                LINE_LEAD, t_p, d / 3.0);
+                if (full)
+                    Print_List_Text(stream, " = 9%sd/(8%sd+3%st╬\\p╬r)", MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
+                Print_List_Text(stream, " = %.3lf  \x88  F╬\\b,Rd╬r = %.2lf kN\n", beta_p, F * 0.001);
+            }
+        }
+    }
+    F = Calc_Long_Joint_Factor("b", stream, detail, c->p1, c->L_j, f->d, F);
+    return _Store(c, plate_number, F);
+}
