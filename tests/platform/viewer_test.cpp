@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/testhooks.h"
+#include "platform/vodudiredu.h"
+
+static std::string Captured_Stdout(int (*fn)(const char*, const char*), const char* id, const char* path, int* rc)
+{
+    testing::internal::CaptureStdout();
+    *rc = fn(id, path);
+    return testing::internal::GetCapturedStdout();
+}
+
+class Viewer : public ::testing::Test {
+protected:
+    std::string dir;
+    void SetUp() override
+    {
+        kwvtest::Reset();
+        kwvtest::Set_Env("KWV_BACKEND", "headless");
+        kwvtest::Set_Env("KWV_PRINT_COMMAND", nullptr);
+        const char* t = std::getenv("TEMP");
+        char name[512];
+        std::snprintf(name, sizeof name, "%s/viewerXXXXXX", (t && *t) ? t : "/tmp");
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dir = name;
+        std::ofstream(dir + "/ABCD_03.PRL", std::ios::binary)
+            << "#CONTENTS\n POS. 1: Test\n\n#SHOWPARA\n0x0\n4\n-1\n Gk 19, Schwei\xE1naht\n#END_OF_TEXT\n0x0\n-1\n";
+    }
+    void TearDown() override
+    {
+        kwvtest::Reset();
+        (void)std::system(("rm -rf '" + dir + "'").c_str());
+    }
+};
+
+TEST_F(Viewer, PreviewWritesThePdfBesideTheListAndSaysWhere)
+{
+    /* the program forms Windows paths */
+    std::string win = dir + "\\ABCD_03.PRL";
+    int rc = -1;
+    std::string out = Captured_Stdout(Quick_PRL_View, "ABCD", win.c_str(), &rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(out, "PDF: " + dir + "/ABCD_03.pdf\n");
+    EXPECT_EQ(access((dir + "/ABCD_03.pdf").c_str(), R_OK), 0);
+    ASSERT_EQ(kwvtest::Viewer_Calls().size(), 1u);
+    EXPECT_EQ(kwvtest::Viewer_Calls()[0].identifier, "ABCD");
+    EXPECT_EQ(kwvtest::Viewer_Calls()[0].print, 0);
+}
+
+TEST_F(Viewer, PrintHandsThePdfToThePrintCommand)
+{
+    /* "true" stands for the print command: it takes the PDF and succeeds */
+    kwvtest::Set_Env("KWV_PRINT_COMMAND", "true");
+    int rc = -1;
+    std::string out = Captured_Stdout(Quick_PRL_Print, "ABCD", (dir + "/ABCD_03.PRL").c_str(), &rc);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(access((dir + "/ABCD_03.pdf").c_str(), R_OK), 0);
+    /* without a print command the path is printed */
+    kwvtest::Set_Env("KWV_PRINT_COMMAND", nullptr);
+    out = Captured_Stdout(Quick_PRL_Print, "ABCD", (dir + "/ABCD_03.PRL").c_str(), &rc);
+    EXPECT_EQ(out, "PDF: " + dir + "/ABCD_03.pdf\n");
+    EXPECT_EQ(kwvtest::Viewer_Calls().back().print, 1);
+}
+
+TEST_F(Viewer, MissingListIsReported)
+{
+    int rc = 0;
+    std::string missing = dir + "/NONE_01.PRL";
+    std::string out = Captured_Stdout(Quick_PRL_View, "NONE", missing.c_str(), &rc);
+    EXPECT_NE(rc, 0);
+    EXPECT_EQ(out, "Druckliste nicht lesbar: " + missing + "\n");
+}
