@@ -422,6 +422,11 @@ public:
     bool End() const { return pos_ >= lines_.size(); }
     const std::string& Peek() const { return lines_[pos_]; }
     std::string Next() { return End() ? std::string() : lines_[pos_++]; }
+    void Back()
+    {
+        if (pos_ > 0)
+            --pos_;
+    }
 
 private:
     std::vector<std::string> lines_;
@@ -512,6 +517,8 @@ void _Read_Paragraph_Record(Lines& in, ParaFormat& f)
     }
 }
 
+bool _Layout_Record(Layout& L, Lines& in, const std::string& t);
+
 void _Text_Block(Layout& L, Lines& in)
 {
     ParaFormat f;
@@ -542,8 +549,12 @@ void _Text_Block(Layout& L, Lines& in)
                 in.Next();
             return;
         }
-        if (_Is_Block_Start(line) && line.compare(0, 2, "# ") != 0) {
-            return;                          /* unexpected record: block cut off */
+        if (_Is_Block_Start(line)) {
+            /* a layout record inside the block applies where it stands */
+            if (_Layout_Record(L, in, _Trim(line)))
+                continue;
+            in.Back();                       /* any other record: the block was cut off */
+            return;
         }
         std::string text = line;
         if (!text.empty() && text[0] == ' ')
@@ -589,6 +600,7 @@ void _Table_Block(Layout& L, Lines& in)
         if (line.compare(0, 12, "#END_OF_TEXT") == 0)
             break;
         if (_Is_Block_Start(line)) {
+            in.Back();                       /* the table was cut off */
             break;
         }
         if (!line.empty() && line[0] == ' ')
@@ -1126,6 +1138,58 @@ bool _Read_Lines(const char* path, std::vector<std::string>& lines)
     return true;
 }
 
+/* The layout records; true when the line was one of them. */
+bool _Layout_Record(Layout& L, Lines& in, const std::string& t)
+{
+    if (t == "#NEWPAGE") {
+        L.New_Page();
+    } else if (t == "#SETFLAGS") {
+        L.layout_flags = _Int(in.Next());
+    } else if (t == "#RESERVE") {
+        std::vector<double> v = _Numbers(in.Next());
+        if (!v.empty())
+            L.Need(v[0]);
+    } else if (t == "#SETYPOS") {
+        std::vector<double> v = _Numbers(in.Next());
+        if (v.size() >= 2) {
+            int mode = (int)v[0];
+            if (mode & 4)
+                L.y = L.pages[L.page].lowest + v[1];
+            else if (mode & 0x101)
+                L.y = std::max(BODY_TOP, L.y + v[1]);
+        }
+    } else if (t == "#SETMARGINS") {
+        std::vector<double> v = _Numbers(in.Next());
+        if (v.size() >= 3) {
+            L.margin_left = std::max(0.0, std::min(AREA_WIDTH - 1, v[1]));
+            L.margin_right = std::max(0.0, std::min(AREA_WIDTH - 1 - L.margin_left, v[2]));
+        }
+    } else if (t == "#STOREYPOS") {
+        L.slots[_Int(in.Next())] = {L.page, L.y};
+    } else if (t == "#RESTOREYPOS") {
+        auto it = L.slots.find(_Int(in.Next()));
+        if (it != L.slots.end()) {
+            L.page = it->second.first;
+            L.y = it->second.second;
+        }
+    } else if (t == "#BOOKMARK") {
+        std::string rec = in.Next();
+        Bookmark b;
+        b.kind = _Int(rec);
+        b.text = _Trim(_Strip_Markup_UTF8(_Guillemet_Text(rec)));
+        b.page = L.page;
+        b.y = L.y;
+        L.bookmarks.push_back(b);
+    } else if (t == "#POPMARGINS" || t == "#CONVFLAGS" || t == "#SETLAYOUT" || t == "#SETMARGINSCHAR") {
+        in.Next();                           /* carried records with one value line */
+    } else if (t == "#PUSHMARGINS" || t == "#RESETMAXMARGIN") {
+        /* carried records without values */
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void _Run(Layout& L, Lines& in)
 {
     while (!in.End()) {
@@ -1147,50 +1211,9 @@ void _Run(Layout& L, Lines& in)
             _Table_Block(L, in);
         } else if (t == "#SHOWGRAFIC") {
             _Graphic_Block(L, in);
-        } else if (t == "#NEWPAGE") {
-            L.New_Page();
-        } else if (t == "#SETFLAGS") {
-            L.layout_flags = _Int(in.Next());
-        } else if (t == "#RESERVE") {
-            std::vector<double> v = _Numbers(in.Next());
-            if (!v.empty())
-                L.Need(v[0]);
-        } else if (t == "#SETYPOS") {
-            std::vector<double> v = _Numbers(in.Next());
-            if (v.size() >= 2) {
-                int mode = (int)v[0];
-                if (mode & 4)
-                    L.y = L.pages[L.page].lowest + v[1];
-                else if (mode & 0x101)
-                    L.y = std::max(BODY_TOP, L.y + v[1]);
-            }
-        } else if (t == "#SETMARGINS") {
-            std::vector<double> v = _Numbers(in.Next());
-            if (v.size() >= 3) {
-                L.margin_left = std::max(0.0, std::min(AREA_WIDTH - 1, v[1]));
-                L.margin_right = std::max(0.0, std::min(AREA_WIDTH - 1 - L.margin_left, v[2]));
-            }
-        } else if (t == "#STOREYPOS") {
-            L.slots[_Int(in.Next())] = {L.page, L.y};
-        } else if (t == "#RESTOREYPOS") {
-            auto it = L.slots.find(_Int(in.Next()));
-            if (it != L.slots.end()) {
-                L.page = it->second.first;
-                L.y = it->second.second;
-            }
-        } else if (t == "#BOOKMARK") {
-            std::string rec = in.Next();
-            Bookmark b;
-            b.kind = _Int(rec);
-            b.text = _Trim(_Strip_Markup_UTF8(_Guillemet_Text(rec)));
-            b.page = L.page;
-            b.y = L.y;
-            L.bookmarks.push_back(b);
-        } else if (t == "#POPMARGINS" || t == "#CONVFLAGS" || t == "#SETLAYOUT" ||
-                   t == "#SETMARGINSCHAR") {
-            in.Next();                       /* carried records with one value line */
+        } else {
+            _Layout_Record(L, in, t);        /* anything else is skipped */
         }
-        /* anything else is skipped */
     }
 }
 
