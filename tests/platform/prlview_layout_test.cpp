@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/prlview.h"
+
+/* Layout rules of the viewer, read back through pdftotext -bbox. */
+static std::string Shell_Out(const std::string& cmd)
+{
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p)
+        return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+/* yMin of the first word, in points from the top; -1 when absent. */
+static double Word_Top(const std::string& bbox, const std::string& word)
+{
+    size_t at = bbox.find(">" + word + "<");
+    if (at == std::string::npos)
+        return -1;
+    size_t line = bbox.rfind("<word", at);
+    size_t y = bbox.find("yMin=\"", line);
+    return std::atof(bbox.c_str() + y + 6);
+}
+
+class PrlLayout : public ::testing::Test {
+protected:
+    std::string dir;
+    void SetUp() override
+    {
+        const char* t = std::getenv("TEMP");
+        char name[512];
+        std::snprintf(name, sizeof name, "%s/prllayoutXXXXXX", (t && *t) ? t : "/tmp");
+        ASSERT_NE(mkdtemp(name), nullptr);
+        dir = name;
+        if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "poppler-utils missing";
+    }
+    void TearDown() override { (void)std::system(("rm -rf '" + dir + "'").c_str()); }
+    std::string Render(const std::string& list)
+    {
+        std::ofstream(dir + "/L.PRL", std::ios::binary) << list;
+        EXPECT_EQ(Render_Print_List_PDF((dir + "/L.PRL").c_str(), (dir + "/L.pdf").c_str()), 0);
+        return Shell_Out("pdftotext -bbox '" + dir + "/L.pdf' -");
+    }
+};
+
+static const char PARA[] = "\n#SHOWPARA\n0x0\n4\n-1\n";
+static const char END[] = "#END_OF_TEXT\n0x0\n-1\n";
+
+TEST_F(PrlLayout, BelowThePictureWithMode4)
+{
+    /* a 5 cm high picture placed by Insert_Font_Picture's form (no leading
+       blanks), then "mode 4" puts the next text below it */
+    std::string list = std::string(PARA) + " Oben\n" + END +
+                       "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 4.000000 0 5.000000\n"
+                       "27 0 5.000000 %FONT%\\fehlt.ocm\n-1\n"
+                       "#SETYPOS\n4 0\n" + PARA + " Unten\n" + END;
+    std::string bbox = Render(list);
+    double top = Word_Top(bbox, "Oben"), below = Word_Top(bbox, "Unten");
+    ASSERT_GT(top, 0) << bbox;
+    ASSERT_GT(below, 0) << bbox;
+    /* one text line (about 0.39 cm) and 5 cm of picture lie between */
+    EXPECT_GT(below - top, 5.0 * 72 / 2.54);
+    EXPECT_LT(below - top, 6.0 * 72 / 2.54);
+}
+
+TEST_F(PrlLayout, ContinuationRecordsAndSpaceLines)
+{
+    /* a block with a continuation (indent 0.3, space 0.3) and a closing
+       record with a space line, as the running-text writer writes them */
+    std::string list = std::string(PARA) + " Erste\n" +
+                       "#END_OF_TEXT\n0x1004\n2 0.3\n0x20\n4\n2 0.3 2 0\n-1\n Zweite\n"
+                       "#END_OF_TEXT\n0x1000\n2 0.3\n-1\n" + PARA + " Dritte\n" + END;
+    std::string bbox = Render(list);
+    double a = Word_Top(bbox, "Erste"), b = Word_Top(bbox, "Zweite"), c = Word_Top(bbox, "Dritte");
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    ASSERT_GT(c, 0);
+    double line = (17.0 / 96 / 0.55) * 1.2 * 72 / 2.54;   /* style 4 line height */
+    double space = 0.3 * 72 / 2.54;
+    EXPECT_NEAR(b - a, line + space, 1.0);
+    EXPECT_NEAR(c - b, line + space, 1.0);
+    /* the indented paragraph starts 0.3 cm further right */
+    size_t at = bbox.find(">Zweite<");
+    size_t w = bbox.rfind("<word", at);
+    double xz = std::atof(bbox.c_str() + bbox.find("xMin=\"", w) + 6);
+    at = bbox.find(">Erste<");
+    w = bbox.rfind("<word", at);
+    double xe = std::atof(bbox.c_str() + bbox.find("xMin=\"", w) + 6);
+    EXPECT_NEAR(xz - xe, 0.3 * 72 / 2.54, 0.5);
+}
+
+TEST_F(PrlLayout, ReservationsInsideABlockAndLongLinesWrap)
+{
+    std::string text(300, 'x');
+    for (size_t i = 9; i < text.size(); i += 10)
+        text[i] = ' ';
+    std::string list = std::string(PARA) + " " + text + "\n#RESERVE\n40\n Danach\n" + END;
+    std::string bbox = Render(list);
+    std::string info = Shell_Out("pdfinfo '" + dir + "/L.pdf'");
+    EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
+    std::string page2 = Shell_Out("pdftotext -f 2 -l 2 '" + dir + "/L.pdf' -");
+    EXPECT_NE(page2.find("Danach"), std::string::npos);
+}
