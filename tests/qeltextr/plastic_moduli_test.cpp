@@ -191,3 +191,50 @@ TEST_F(PlasticModuliTest, MaskOfAPlate)
     Mask_Section_Values(m, SELECT_ALL, 2, &v);
     EXPECT_NEAR(v.A, 40e-4, 1e-15);   /* 40 cm^2 in m^2 */
 }
+
+/* Finishing the warping planes: the correction x solves the 3 x 3 system of
+   the root's sums, then the planes are scaled to sqrt(w2 / p2). */
+TEST(MaskWarpingFinish, CorrectionAndScaling)
+{
+    int word = Get_Integration_Options();
+    Set_Integration_Options(word | GROUP_PLANES_ENABLED);
+    double law[LAW_PARAM_COUNT];
+    Make_Steel_Law_Params(210000, 235, 150, 0, law);
+    struct Case {
+        double A, p1, p2, w2;
+        double eps0, ky;   /* expected plane afterwards */
+    };
+    /* A = Iyy = Izz = 1: x0 = -p1, p2' = p2 + x0 p1, factor sqrt(w2 / p2') */
+    const Case cases[] = {
+        {1, 2, 8, 16, (5e-4 - 2e-4) * 2, 0.01 * 2},
+        {1, 0, 0, 16, 5e-4, 0.01},                  /* p2 = 0: no scaling */
+        {0, 2, 4, 16, 5e-4 * 2, 0.01 * 2},          /* singular: no correction, still scaled */
+    };
+    for (const Case& c : cases) {
+        SectionMask* m = New_Section_Mask(1, 0);
+        StressStrainLine* l = New_Stress_Strain_Line(1, 2, "DWQB", law);
+        Add_Mask_Law(m, l);
+        MaskGroup* g = New_Area_Group(1, l);
+        Add_Mask_Group(m, g);
+        GroupStrainPlane plane = {5e-4, 0.01, 0.0, GROUP_PLANE_ACTIVE};
+        Set_Group_Strain_Plane(g, &plane);
+        ResultNode root = {};
+        root.kind = 3;
+        root.sums[RS_A] = c.A;
+        root.sums[RS_YY] = 1;
+        root.sums[RS_ZZ] = 1;
+        MaskBuildContext ctx = {};
+        ctx.mask = m;
+        ctx.p1 = c.p1;
+        ctx.p2 = c.p2;
+        ctx.w2 = c.w2;
+        EXPECT_EQ(Finish_Mask_Warping(&root, &ctx), 1);
+        EXPECT_NEAR(g->strain_plane.eps0, c.eps0, 1e-15) << c.p2;
+        EXPECT_NEAR(g->strain_plane.ky, c.ky, 1e-15) << c.p2;
+        EXPECT_EQ(g->strain_plane.flags, GROUP_PLANE_ACTIVE);
+        Release_Section_Mask(m);
+    }
+    MaskBuildContext empty = {};
+    EXPECT_EQ(Finish_Mask_Warping(nullptr, &empty), 1);
+    Set_Integration_Options(word);
+}

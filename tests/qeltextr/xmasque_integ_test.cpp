@@ -331,3 +331,56 @@ TEST(MaskResultants, GroupPlaneGivesFourthResultant)
     Set_Integration_Options(saved);
     Release_Section_Mask(m);
 }
+
+TEST(MaskResultants, TensionAndCompressionParts)
+{
+    /* rigid-plastic +-100 over the centred unit square, neutral axis y = 0:
+       tension half N = 50 at y = 1/4, compression half -50 at y = -1/4 */
+    double p[LAW_PARAM_COUNT] = {};
+    p[LAW_BETA_D] = 100;
+    p[LAW_BETA_Z] = 100;
+    p[LAW_EXPONENT_PARAM] = 10000;
+    SectionMask* m = New_Section_Mask(1, 0);
+    Add_Rectangle(m, -0.5, -0.5, 0.5, 0.5, p, 2);
+    StrainPlane bend = {0.0, 0.0, 1.0, 0.0};
+    double out[6];
+    ASSERT_EQ(Partial_Resultant_Points(m, &bend, 1.0, out), 1);
+    EXPECT_NEAR(out[0], 50, 1e-12);
+    EXPECT_NEAR(out[1], 0.25, 1e-12);
+    EXPECT_NEAR(out[2], 0.0, 1e-12);
+    EXPECT_NEAR(out[3], -50, 1e-12);
+    EXPECT_NEAR(out[4], -0.25, 1e-12);
+    StrainPlane comp = {0.0, -1.0, 0.0, 0.0};
+    Partial_Resultant_Points(m, &comp, 1.0, out);
+    EXPECT_EQ(out[0], 0.0);   /* no tension part */
+    EXPECT_EQ(out[1], 0.0);
+    EXPECT_NEAR(out[3], -100, 1e-12);
+    /* the full tables are back */
+    double r[4];
+    Mask_Resultant_Values(m, &bend, 1.0, r);
+    EXPECT_NEAR(r[2], -2 * 50 * 0.25, 1e-12);
+    Release_Section_Mask(m);
+}
+
+TEST(MaskResultants, BaseLineAndGroupWeights)
+{
+    double p[LAW_PARAM_COUNT];
+    Linear_Law_Params(p);
+    SectionMask* m = New_Section_Mask(1, 0);
+    MaskGroup* a = Add_Rectangle(m, 0, 0, 1, 1, p, 2, 1);
+    MaskGroup* b = Add_Rectangle(m, 2, 0, 3, 1, p, 1, 2);
+    StrainPlane uniform = {0.0, 1.0, 0.0, 0.0};
+    double r[4];
+    LawOptions flagged = {1, 2.0}, old;
+    Set_Group_Options(&old, a, &flagged);
+    EXPECT_EQ(old.value, 1.0);
+    Set_Group_Options(&old, b, &flagged);
+    Mask_Resultant_Values(m, &uniform, 3.0, r);
+    EXPECT_NEAR(r[0], 2.0 * 3.0 + 2.0, 1e-12);   /* the group factor only for the two-sided line */
+    LawOptions off = {0, 0.0};
+    Set_Group_Options(&old, b, &off);
+    Set_Law_Base(a->law, b->law, -1.0);   /* the net section: minus the other line over the same group */
+    Mask_Resultant_Values(m, &uniform, 1.0, r);
+    EXPECT_NEAR(r[0], 2.0 - 2.0, 1e-12);
+    Release_Section_Mask(m);
+}

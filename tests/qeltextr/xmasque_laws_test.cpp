@@ -226,3 +226,35 @@ TEST(LawSegments, LawStressAtLeavesTheLineAlone)
     EXPECT_EQ(l->state.segment_count, 0);
     Free_Stress_Strain_Line(l);
 }
+
+/* Rounded knee (function 5): E 200000, proportional limit betaZ 200 at
+   eps_p = 0.001, strength betaD 300 reached at epsD 0.005, k from the knee
+   formula; the stress runs continuously through -fs, -fp, 0, fp, fs. */
+TEST(LawSegments, RoundedKneeIsContinuous)
+{
+    double p[LAW_PARAM_COUNT] = {};
+    p[LAW_BETA_D] = 300;
+    p[LAW_BETA_Z] = 200;
+    p[LAW_EPS_D] = 0.005;
+    p[LAW_EPS_Z] = 0.01;
+    p[LAW_EPS_U] = 0.02;
+    p[LAW_EXPONENT_PARAM] = 1;
+    p[LAW_STEIGUNG] = 200000;
+    StressStrainLine* l = Line_Of(2 | (5 << 24), p);
+    Segment_Stress_Strain_Line(l, nullptr);
+    struct { double strain, stress; } probes[] = {
+        {-0.03, -300}, {-0.015, -300}, {-0.005, -300}, {-0.001, -200}, {-0.0005, -100},
+        {0.0005, 100}, {0.001, 200}, {0.005, 300}, {0.008, 300}, {0.015, 300}, {0.03, 300},
+    };
+    for (auto& pr : probes) {
+        double sig = 0;
+        Law_Stress(&l->state, 1.0, pr.strain, &sig, nullptr);
+        EXPECT_NEAR(sig, pr.stress, 1e-9) << pr.strain;
+    }
+    /* inside the knee the stress lies between the proportional limit and the strength */
+    double sig = 0;
+    Law_Stress(&l->state, 1.0, 0.003, &sig, nullptr);
+    EXPECT_GT(sig, 200);
+    EXPECT_LT(sig, 300);
+    Free_Stress_Strain_Line(l);
+}
