@@ -5,7 +5,7 @@
 
 static int Match_Int(const void* item, const void* key)
 {
-    return *(const int*)item == *(const int*)key;
+    return item != nullptr && *(const int*)item == *(const int*)key;
 }
 
 TEST(PtrArray, GrowthRuleAndNullSlots)
