@@ -238,3 +238,23 @@ TEST(MaskWarpingFinish, CorrectionAndScaling)
     EXPECT_EQ(Finish_Mask_Warping(nullptr, &empty), 1);
     Set_Integration_Options(word);
 }
+
+/* Equal-leg angle: symmetric about its 45-degree line, so about both
+   principal axes the neutral axis stays parallel to the bending axis: the
+   two variants agree and the perpendicular moment vanishes. */
+TEST_F(PlasticModuliTest, AngleAboutItsPrincipalAxes)
+{
+    Angle();
+    ASSERT_EQ(Dwqb_Compute(), 0);
+    EXPECT_NEAR(fabs(DWQB_MODEL.totals.alpha), M_PI / 4, 1e-6);
+    PlasticModuli P;
+    ASSERT_EQ(Dwqb_Calc_Plastic_Moduli(&P), 1);
+    for (int i = 2; i <= 3; i++) {
+        ASSERT_GT(P.rec[i].W_pl, 0.0) << i;
+        Expect_Within(P.rec[i + 4].W_pl, P.rec[i].W_pl, 0.002, "variants agree");
+        EXPECT_NEAR(P.rec[i + 4].W_perp, 0.0, 1e-3 * P.rec[i].W_pl) << i;
+    }
+    /* about y the neutral axis of variant 0 stays parallel to y */
+    ASSERT_GT(P.rec[0].W_pl, 0.0);
+    EXPECT_NEAR(P.rec[0].axis_angle, M_PI, 1e-4);   /* the zero-strain line of a plane near pi/2 */
+}
