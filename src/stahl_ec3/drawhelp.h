@@ -1,0 +1,88 @@
+#ifndef STAHL_EC3_DRAWHELP_H
+#define STAHL_EC3_DRAWHELP_H
+
+/* Colours, fonts and small drawing helpers shared by the input forms, the
+   screen sketches and the print-list pictures: screen colour values made
+   once at start-up, the pool of on/off flags of form items, the 30-entry
+   palette of the print-list pictures with its named indices and fill
+   patterns, palette-based print-graphic helpers, screen primitives built on
+   the host's px calls, and pixel rounding. Screen coordinates are pixels
+   (y down); a negative screen colour means "none". */
+
+/* ---- Form constants and screen colours (set by Init_UI_Colours) ---- */
+
+extern int UI_ENABLED, UI_DISABLED;
+extern int UI_FONT_TEXT, UI_FONT_INDEX, UI_FONT_HEADING, UI_FONT_HEADING_INDEX;
+extern int UI_BLACK, UI_WHITE, UI_GREY, UI_MID_GREY, UI_SILVER, UI_LIGHT_GREY, UI_PALE_GREY;
+extern int UI_BLUE_GREY, UI_BLUE, UI_PALE_BLUE, UI_LIGHT_BLUE, UI_RED, UI_DARK_RED;
+extern int UI_DARK_RED_2, UI_PINK, UI_PEACH, UI_GREEN, UI_PALE_GREEN, UI_LIGHT_GREEN;
+extern int UI_BROWN, UI_BROWN_2, UI_PALE_YELLOW, UI_KHAKI, UI_HOST_COLOUR;
+/* further colours of the component forms */
+extern int UI_ORANGE, UI_SAGE, UI_MIST_GREEN, UI_BLUSH, UI_LIGHT_RED, UI_DARK_SILVER;
+extern int UI_APRICOT, UI_HOST_BACKGROUND;
+
+void Init_UI_Colours(void);
+void Set_UI_Host_Colour(int colour);
+
+/* ---- Flag pool of the form items ---- */
+
+extern int UI_FLAG_POOL[1000];
+void Reset_UI_Flag_Pool(void);
+/* The next slot (index + 1, after 999 slot 0 again). */
+int* Next_Enable_Slot(void);
+
+/* ---- Print-graphic palette ---- */
+
+extern int PLOT_PALETTE[30][3];
+extern int PLOT_BLACK, PLOT_WHITE, PLOT_GREY, PLOT_LIGHT_RED, PLOT_RED, PLOT_LIGHT_BLUE;
+extern int PLOT_BLUE, PLOT_DARK_BLUE, PLOT_LIGHT_GREEN, PLOT_DARK_GREEN, PLOT_GREEN;
+extern int PLOT_LIGHT_YELLOW, PLOT_YELLOW, PLOT_BROWN, PLOT_OLIVE, PLOT_LIGHT_GREY, PLOT_SLATE;
+extern int PLOT_PALE_GREY, PLOT_NEAR_WHITE, PLOT_PURPLE, PLOT_CRIMSON;
+extern int FILL_PATTERN_A, FILL_PATTERN_B, FILL_PATTERN_C, FILL_PATTERN_D;
+
+void Init_Plot_Palette(void);
+/* 0, or 1 with three zeros for a bad index or an undefined entry. */
+int Get_Plot_Palette_Colour(int index, int* red, int* green, int* blue);
+void Set_Plot_Palette_Colour(int index);
+
+/* ---- Print-graphic helpers (palette indices, drawing units) ---- */
+
+void Plot_Palette_Line(double x1, double y1, double x2, double y2, int index, int pen);
+void Plot_Palette_Circle(double x, double y, double radius, int fill_index, int fill_pattern,
+                         int pen, int outline_index);
+void Plot_Palette_Ring(double x, double y, double outer_radius, double inner_radius, int corners,
+                       int fill_index, int fill_pattern, int outline, int outline_index);
+void Plot_Thick_Line(double x1, double y1, double x2, double y2, double width, int plain);
+void Plot_Arc_Band(double x, double y, double radius, double start, double sweep, int fill_index,
+                   int fill_pattern, int outline_index, double width, int plain);
+void Plot_Count_Diameter_Label(double x, double y, int count, double size_cm, double spacing);
+
+/* ---- Screen primitives (pixels; the drawing colour is kept) ---- */
+
+void Fill_Screen_Rect(int x0, int y0, int x1, int y1, int colour);
+void Draw_Round_Disc(int x, int y, int r, int corners, int fill_colour, int outline_width,
+                     int outline_colour);
+void Draw_Round_Ring(int x, int y, int outer_r, int inner_r, int corners, int fill_colour,
+                     int outline_width, int outline_colour);
+/* Angles from the negative x direction turning downwards on the screen. */
+void Draw_Round_Sector(int x, int y, int r, double start, double sweep, int fill_colour,
+                       int outline_colour, int outline_width);
+void Draw_Quarter_Disc(int x, int y, int r, int quadrant, int fill_colour, int outline_width);
+void Draw_Screen_Force_Arrow(int x, int y, int length, int reverse, const char* label,
+                             double angle);
+void Draw_Screen_Axis_Arrow(int x, int y, int length, const char* label, double angle);
+void Draw_Screen_Arrowhead(int x, int y, double angle);
+void Draw_Screen_Moment_Arrow(int x, int y, int size, int direction, const char* label,
+                              double angle);
+/* placement 0 above, 1 beside, 2 below; other values: no label */
+void Draw_Screen_Dimension(int x1, int y1, int x2, int y2, const char* label, int placement);
+void Draw_Screen_Text(int x, int y, const char* text, int centred, int colour, int size);
+
+/* ---- Rounding ---- */
+
+/* sign(x) * trunc(|x| + 5/9): fractions from 4/9 on round away from zero. */
+int Round_Pixel(double x);
+/* 0, 1 or -1 when x lies within 0.001 of it, else x. */
+double Snap_Unit_Value(double x);
+
+#endif
