@@ -1,0 +1,120 @@
+#ifndef STAHL_EC3_KOMPONENTEN_TSTUB_H
+#define STAHL_EC3_KOMPONENTEN_TSTUB_H
+/* Equivalent T-stub in tension, EN 1993-1-8 6.2.4 and 6.2.6: the model that
+   the column flange, the end plate, the flange cleat and the stand-alone
+   T-stub check share. Lengths in mm, forces in N, strengths in N/mm². */
+#include "fasteners/fastener.h"
+#include "material/partial_factors.h"
+#include "material/steel_plate.h"
+#include "stahl_ec3/textout.h"
+
+enum { TSTUB_MAX_ROWS = 20 };
+
+/* Kind of element (also the text of message-box titles). */
+enum {
+    TSTUB_COLUMN_FLANGE = 0,
+    TSTUB_END_PLATE = 1,        /* between the beam flanges */
+    TSTUB_EXTENSION = 2         /* end-plate extension beyond the tension flange */
+};
+
+struct TStub {
+    int bolts_per_row;          /* 2 or 4 */
+    int rows;                   /* 1 for a single row, n for a group */
+    int single_row;             /* individual patterns of EN 1993-1-8 Tables 6.4-6.6 */
+    int inner_row;
+    int next_to_stiffener;      /* stiffener of the column flange or the beam's tension flange */
+    int end_row;                /* end plate: free plate end at e1 */
+    int rib;                    /* extension carries a rib */
+    double e;                   /* bolt axis to the free edge, across the row */
+    double p;                   /* row spacing in a group */
+    double m;                   /* bolt axis to the web (weld toe or root radius deducted) */
+    double m2;                  /* bolt axis to the stiffener or beam flange */
+    double e1;                  /* bolt axis to the free plate end (0: none); extension: e_x */
+    double m1;                  /* extension: m_x */
+    double w;                   /* extension: spacing of the two bolts (<= 0.1: b_p - 2e) */
+    double b_p;                 /* plate width */
+    double w2;                  /* four bolts: outer to inner bolt */
+    double b_st;                /* four bolts: width of the stiffening part */
+    double a_st;                /* weld throat between web or stiffener and plate */
+    int four_bolt_method;       /* 0, 1 or 2 */
+    int lengths_given;          /* Σl_eff,1 and Σl_eff,2 are input values */
+    int geometry_mode;          /* 0 no distance checks, 1 checks with error, 2 lines only */
+    double sum_leff_1;          /* -1: not determinable */
+    double sum_leff_2;
+    SteelPlate flange;
+    SteelPlate second_plate;
+    int backing_plates;
+    double t_bp;
+    FastenerRecord bolts;
+    int element_kind;
+    int alternative_method;     /* mode 1 by the alternative method of Table 6.2 */
+    double t_connected;         /* plate clamped against the flange; <= 0.1: t_f */
+    double t_w;
+    int joint_type;             /* four-bolt model 1: 1 "IH2", 0 "IH4", -1 none */
+    int welds_ignored;
+    int l_stub;
+    int one_bolt_in_extension;
+    double F_t_Ed[TSTUB_MAX_ROWS];
+    int print_option;
+    int forces_given;
+    int summary;
+    const PartialFactors* partial_factors;  /* not owned */
+    double e_min;
+    double m_res;
+    int ultimate;               /* plastic moments with f_u/γM2, bolts with k2 = 1 */
+    int weld_method;            /* 1 simplified (f_vw,d), else directional */
+    double f_u_FM;
+    /* results */
+    int result_flags;           /* bit 0: not determinable */
+    double F_T_Rd;
+    double l_eff;
+    double psi_F;
+    double U;
+};
+
+/* Record and geometry. */
+void Init_TStub(TStub* tstub);
+void Reset_TStub_Geometry(TStub* tstub);
+double Compute_TStub_M(int kind, double b_f, double t_w, double w_s, double e, double m1, double m_given,
+                       PrintStream* stream, int detail);
+double Compute_TStub_E_Min(int kind, double b_this, double b_other, double e, double e1,
+                           PrintStream* stream, int detail);
+int Check_TStub_Geometry(TStub* tstub, int kind, double d_p, PrintStream* stream, int message_flag);
+int Check_TStub_Dimensions(TStub* tstub, PrintStream* stream, int message_flag, int heading_flag);
+
+/* Factor α of stiffened flanges, EN 1993-1-8 Figure 6.11 (2010) or the
+   closed formula (2025). */
+double Compute_Alpha_Stiffened_Flange(PrintStream* stream, int detail, double m, double e, double m2);
+
+/* Yield-line patterns of one bolt row. */
+struct LeffPatterns {
+    int single_row;
+    int next_to_stiffener;
+    int inner_row;
+    int rib;
+    double m, e, e1, m2, p;
+    double m_x;
+    double b_p;
+    double w;
+    double w2;
+    double b_st, a_st;
+    /* results */
+    double alpha;
+    double leff_nc_i, leff_cp_i;
+    double leff_nc_si, leff_cp_si;
+    double leff_nc_a, leff_cp_a;
+    double leff_nc_sa, leff_cp_sa;
+};
+
+void Compute_Leff_Column_Flange(LeffPatterns* patterns, PrintStream* stream, int detail);
+void Compute_Leff_End_Plate(LeffPatterns* patterns, PrintStream* stream, int detail);
+void Compute_Leff_Four_Bolt_Row(LeffPatterns* patterns, int method, PrintStream* stream, int detail);
+void Compute_TStub_Effective_Lengths(TStub* tstub, int kind, double d_p, PrintStream* stream, int detail,
+                                     int group_flag);
+
+/* Tension resistance, EN 1993-1-8 Table 6.2: 0 computed, 1 not determinable
+   (or the proof with design forces failed). */
+int Compute_TStub_Tension_Resistance(TStub* tstub, PrintStream* stream, int detail, int quit_flag);
+void Print_Four_Bolt_Row_Basis(int method, int joint_type, PrintStream* stream, int detail);
+
+#endif

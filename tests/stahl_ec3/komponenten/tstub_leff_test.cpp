@@ -1,0 +1,296 @@
+#include "stahl_ec3/komponenten/tstub.h"
+#include "stahl_ec3/verdict.h"
+#include "stahl_ec3/job.h"
+#include "fasteners/capture.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+
+static const double PI = M_PI;
+
+class TStubLeffTest : public ::testing::Test {
+protected:
+    void SetUp() override { Set_Edition(EDITION_2010); Reset_Messages(); }
+    void TearDown() override { Set_Edition(EDITION_2010); }
+
+    /* a column-flange row with m 30, e 40, d_p 37 */
+    static TStub Row(int kind)
+    {
+        TStub t;
+        Init_TStub(&t);
+        Reset_TStub_Geometry(&t);
+        t.element_kind = kind;
+        t.bolts_per_row = 2;
+        t.m = 30;
+        t.e = 40;
+        t.single_row = 1;
+        return t;
+    }
+};
+
+TEST_F(TStubLeffTest, DistancesMAndEMin)
+{
+    /* m = 0.5·(b_f - t_w) - w_s - e */
+    EXPECT_NEAR(Compute_TStub_M(0, 200, 10, 12, 40, 0, 0, nullptr, 0), 0.5 * (200 - 10) - 12 - 40, 1e-9);
+    EXPECT_NEAR(Compute_TStub_M(0, 100, 10, 12, 40, 0, 0, nullptr, 0), 0.5 * (100 - 10) - 12 - 40, 1e-9);
+    EXPECT_NEAR(Compute_TStub_M(0, 200, 10, 12, 40, 0, 33, nullptr, 0), 33, 1e-9);
+    EXPECT_NEAR(Compute_TStub_M(2, 200, 10, 12, 40, 25, 0, nullptr, 0), 25, 1e-9);
+    /* e_min = e - (b_this - b_other)/2 */
+    EXPECT_NEAR(Compute_TStub_E_Min(0, 250, 200, 40, 0, nullptr, 0), 40 - (250 - 200) / 2.0, 1e-9);
+    EXPECT_NEAR(Compute_TStub_E_Min(0, 200, 250, 40, 0, nullptr, 0), 40, 1e-9);
+    EXPECT_NEAR(Compute_TStub_E_Min(0, 200, 0, 40, 0, nullptr, 0), 40, 1e-9);
+    EXPECT_NEAR(Compute_TStub_E_Min(2, 200, 250, 40, 50, nullptr, 0), 50, 1e-9);
+
+    CaptureStream cap;
+    Compute_TStub_M(0, 100, 10, 12, 40, 0, 0, cap.Stream(), 2);
+    EXPECT_TRUE(cap.Contains("Abstand m \xF3 0  \x88  Fehler")) << cap.Text();
+}
+
+TEST_F(TStubLeffTest, GeometryCheckRules)
+{
+    /* kind 0 always has two bolts per row, no four-bolt restriction */
+    TStub t = Row(0);
+    t.bolts_per_row = 4;
+    t.four_bolt_method = 0;
+    EXPECT_EQ(Check_TStub_Geometry(&t, 0, 37, nullptr, 1), 0);
+    EXPECT_EQ(t.bolts_per_row, 2);
+    EXPECT_EQ(Message_Count(), 0);
+
+    /* kind 1 inner row: e1 = 10 is no free end; as an end row it is an error, also at e1 = 0 */
+    t = Row(1);
+    t.inner_row = 1;
+    t.e1 = 10;
+    EXPECT_EQ(Check_TStub_Geometry(&t, 1, 37, nullptr, 0), 0);
+    t = Row(1);
+    t.end_row = 1;
+    t.e1 = 0;
+    EXPECT_EQ(Check_TStub_Geometry(&t, 1, 37, nullptr, 0), 1);
+
+    /* kind 2 checks only e1 and m1; flags are completed */
+    t = Row(2);
+    t.e = 10;
+    t.m = 12;
+    t.e1 = 50;
+    t.m1 = 25;
+    t.rows = 3;
+    EXPECT_EQ(Check_TStub_Geometry(&t, 2, 37, nullptr, 0), 0);
+    EXPECT_EQ(t.rows, 1);
+    EXPECT_EQ(t.single_row, 1);
+    EXPECT_EQ(t.inner_row, 0);
+    EXPECT_EQ(t.next_to_stiffener, 1);
+
+    /* four bolts, model 0, in a group: refused whatever the geometry mode */
+    t = Row(1);
+    t.bolts_per_row = 4;
+    t.four_bolt_method = 0;
+    t.rows = 2;
+    t.inner_row = 1;
+    t.next_to_stiffener = 1;
+    t.geometry_mode = 2;
+    t.w2 = 60;
+    t.p = 70;
+    t.m2 = 35;
+    CaptureStream cap;
+    EXPECT_EQ(Check_TStub_Geometry(&t, 1, 37, cap.Stream(), 0), 1);
+    EXPECT_TRUE(cap.Contains("Verfahren ist für Schraubengruppen nicht zugelassen!"));
+    t.four_bolt_method = 2;
+    EXPECT_EQ(Check_TStub_Geometry(&t, 1, 37, nullptr, 0), 0);
+
+    /* geometry mode 2: line, no box, result 0; mode 0: nothing */
+    t = Row(0);
+    t.e = 10;
+    t.geometry_mode = 2;
+    CaptureStream cap2;
+    EXPECT_EQ(Check_TStub_Geometry(&t, 0, 37, cap2.Stream(), 1), 0);
+    EXPECT_TRUE(cap2.Contains("Abstand der Schraubenachse zum Rand e = 10.0 mm < d\xCE\\p\xCEr/2 = 18.5 mm"));
+    EXPECT_EQ(Message_Count(), 0);
+    t.geometry_mode = 1;
+    EXPECT_EQ(Check_TStub_Geometry(&t, 0, 37, nullptr, 1), 1);
+    EXPECT_EQ(Message_Count(), 1);
+    t.geometry_mode = 0;
+    EXPECT_EQ(Check_TStub_Geometry(&t, 0, 37, nullptr, 0), 0);
+}
+
+struct LeffCase {
+    const char* what;
+    int kind, edition, inner, stiff, single;
+    double e1, p, m2;
+    double cp, nc;
+};
+
+/* m = 30, e = 40; EN 1993-1-8 Tables 6.4 to 6.6; α(m 30, e 40, m2 35) = 6.0725 (2010) */
+static const double A_35 = 6.0725;
+static const LeffCase LEFF_CASES[] = {
+    { "cf inner single", 0, EDITION_2010, 1, 0, 1, 0, 0, 0, 2 * PI * 30, 4 * 30 + 1.25 * 40 },
+    { "cf outer e1 50", 0, EDITION_2010, 0, 0, 1, 50, 0, 0, 2 * PI * 30, 2 * 30 + 0.625 * 40 + 50 },
+    { "cf outer e1 inf", 0, EDITION_2010, 0, 0, 1, 0, 0, 0, 2 * PI * 30, 4 * 30 + 1.25 * 40 },
+    { "cf inner group", 0, EDITION_2010, 1, 0, 0, 0, 70, 0, 2 * 70, 70 },
+    { "cf outer group e1 50", 0, EDITION_2010, 0, 0, 0, 50, 70, 0, PI * 30 + 70, 50 + 0.5 * 70 },
+    { "cf si single", 0, EDITION_2010, 1, 1, 1, 0, 0, 35, 2 * PI * 30, A_35 * 30 },
+    { "cf si group", 0, EDITION_2010, 1, 1, 0, 0, 70, 35, PI * 30 + 70, 0.5 * 70 + A_35 * 30 - (2 * 30 + 0.625 * 40) },
+    { "cf sa e1 50 2010", 0, EDITION_2010, 0, 1, 1, 50, 0, 35, std::min(2 * PI * 30, PI * 30 + 2 * 50),
+      50 + A_35 * 30 - (2 * 30 + 0.625 * 40) },
+    { "cf sa e1 inf 2010", 0, EDITION_2010, 0, 1, 1, 0, 0, 35, 2 * PI * 30, 2 * PI * 30 },
+    /* 2025: α = 4 + 1.67·(40/30)·(30/35)^(2/3) */
+    { "cf sa e1 inf 2025", 0, EDITION_2025, 0, 1, 1, 0, 0, 35, 2 * PI * 30,
+      (4 + 1.67 * (40.0 / 30) * pow(30.0 / 35, 2.0 / 3)) * 30 },
+    { "ep outer e1 inf 2025 group", 1, EDITION_2025, 0, 0, 0, 0, 70, 0, 2 * 70, 70 },
+    { "ep outer e1 inf 2010 group", 1, EDITION_2010, 0, 0, 0, 0, 70, 0, PI * 30 + 70, 2 * 30 + 0.625 * 40 + 0.5 * 70 },
+};
+
+TEST_F(TStubLeffTest, PatternsMatchTables)
+{
+    for (const LeffCase& c : LEFF_CASES) {
+        Set_Edition(c.edition);
+        LeffPatterns lp = {};
+        lp.m = 30;
+        lp.e = 40;
+        lp.inner_row = c.inner;
+        lp.next_to_stiffener = c.stiff;
+        lp.single_row = c.single;
+        lp.e1 = c.e1;
+        lp.p = c.p;
+        lp.m2 = c.m2;
+        if (c.kind == 0)
+            Compute_Leff_Column_Flange(&lp, nullptr, 0);
+        else
+            Compute_Leff_End_Plate(&lp, nullptr, 0);
+        double cp = c.inner ? (c.stiff ? lp.leff_cp_si : lp.leff_cp_i) : (c.stiff ? lp.leff_cp_sa : lp.leff_cp_a);
+        double nc = c.inner ? (c.stiff ? lp.leff_nc_si : lp.leff_nc_i) : (c.stiff ? lp.leff_nc_sa : lp.leff_nc_a);
+        EXPECT_NEAR(cp, c.cp, 0.02) << c.what;
+        EXPECT_NEAR(nc, c.nc, 0.02) << c.what;
+    }
+}
+
+TEST_F(TStubLeffTest, EndPlateExtension)
+{
+    /* no rib: cp = min(2π·25, π·25 + w, π·25 + 2·40) = π·25 + 80 (157.1);
+       nc = min(4·25 + 1.25·50, 40 + 2·25 + 0.625·50, 125, 0.5·w + 2·25 + 0.625·50) = 121.25 */
+    for (double w : { 100.0, 0.0 }) {
+        LeffPatterns lp = {};
+        lp.single_row = 1;
+        lp.next_to_stiffener = 1;
+        lp.m = 30;
+        lp.e = 40;
+        lp.e1 = 50;
+        lp.m_x = 25;
+        lp.w = w;
+        lp.b_p = 250;
+        CaptureStream cap;
+        Compute_Leff_End_Plate(&lp, cap.Stream(), 2);
+        EXPECT_NEAR(lp.leff_cp_sa, PI * 25 + 2 * 40, 1e-9);
+        EXPECT_NEAR(lp.leff_nc_sa, 40 + 2 * 25 + 0.625 * 50, 1e-9);
+        if (w < 0.1) {
+            EXPECT_TRUE(cap.Contains(" = 170.0 mm  mit  ")) << cap.Text();
+        }
+    }
+}
+
+TEST_F(TStubLeffTest, ColumnFlangeGroupWithStiffener)
+{
+    /* 3 rows, one next to a stiffener, 2010 (α = 6.0725):
+       Σcp = (π·30 + 70) + (π·30 + 70) + 2·70; Σnc = (50 + 35) + (35 + α·30 - 85) + 70 */
+    TStub t = Row(0);
+    t.rows = 3;
+    t.single_row = 0;
+    t.next_to_stiffener = 1;
+    t.e1 = 50;
+    t.p = 70;
+    t.m2 = 35;
+    CaptureStream cap;
+    Compute_TStub_Effective_Lengths(&t, 0, 37, cap.Stream(), 2, 0);
+    const double cp = 2 * (PI * 30 + 70) + 140, nc = 85 + (35 + A_35 * 30 - 85) + 70;
+    EXPECT_NEAR(t.sum_leff_1, std::min(cp, nc), 0.05);
+    EXPECT_NEAR(t.sum_leff_2, nc, 0.05);
+    EXPECT_TRUE(cap.Contains("l\xCE\\eff,cp,a\xCEr + l\xCE\\eff,cp,si\xCEr + l\xCE\\eff,cp,i\xCEr = 468.5 mm")) << cap.Text();
+}
+
+TEST_F(TStubLeffTest, EndPlateGroupCountsEveryRowOnce)
+{
+    /* 3 rows without si: a + 2·i = (π·30 + 70 | 2·30 + 25 + 35) + 2·(140 | 70) */
+    TStub t = Row(1);
+    t.rows = 3;
+    t.single_row = 0;
+    t.inner_row = 1;
+    t.p = 70;
+    CaptureStream cap;
+    Compute_TStub_Effective_Lengths(&t, 1, 37, cap.Stream(), 2, 0);
+    const double cp = PI * 30 + 70 + 2 * 140, nc = (2 * 30 + 0.625 * 40 + 35) + 2 * 70;
+    EXPECT_NEAR(t.sum_leff_2, nc, 1e-9);
+    EXPECT_NEAR(t.sum_leff_1, std::min(cp, nc), 1e-9);
+    EXPECT_TRUE(cap.Contains("l\xCE\\eff,nc,a\xCEr + 2\xCE/.\xCErl\xCE\\eff,nc,i\xCEr = 260.0 mm")) << cap.Text();
+}
+
+TEST_F(TStubLeffTest, TStubSingleRowGroupFlagAndGivenLengths)
+{
+    TStub t = Row(0);
+    t.inner_row = 1;
+    Compute_TStub_Effective_Lengths(&t, 0, 37, nullptr, 0, 0);
+    EXPECT_NEAR(t.sum_leff_1, 4 * 30 + 1.25 * 40, 1e-9);   /* min(170, 188.5) */
+    EXPECT_NEAR(t.sum_leff_2, 170, 1e-9);
+
+    /* one row of a group that the owner sums: cp and nc of the row */
+    t = Row(0);
+    t.inner_row = 1;
+    t.single_row = 0;
+    t.p = 70;
+    Compute_TStub_Effective_Lengths(&t, 0, 37, nullptr, 0, 1);
+    EXPECT_NEAR(t.sum_leff_1, 2 * 70, 1e-9);
+    EXPECT_NEAR(t.sum_leff_2, 70, 1e-9);
+
+    /* geometry error: both -1 */
+    t = Row(0);
+    t.e = 10;
+    Compute_TStub_Effective_Lengths(&t, 0, 37, nullptr, 0, 0);
+    EXPECT_EQ(t.sum_leff_1, -1);
+    EXPECT_EQ(t.sum_leff_2, -1);
+
+    t = Row(0);
+    t.lengths_given = 1;
+    t.sum_leff_1 = 123;
+    t.sum_leff_2 = 456;
+    Compute_TStub_Effective_Lengths(&t, 0, 37, nullptr, 0, 0);
+    EXPECT_EQ(t.sum_leff_1, 123);
+    EXPECT_EQ(t.sum_leff_2, 456);
+}
+
+TEST_F(TStubLeffTest, FourBoltRows)
+{
+    /* model 2 extension, b_p 250, w2 60, w3 40, m_x 25, e_x 50: w1 = 250 - 2·100 = 50;
+       cp = min(2(π25+60), π25+120+50, π25+200, 4π25) = π·25 + 170; nc = min(..., w2+w3+0.5·w1) = 125 */
+    LeffPatterns lp = {};
+    lp.single_row = 1;
+    lp.next_to_stiffener = 1;
+    lp.e = 40;
+    lp.w2 = 60;
+    lp.e1 = 50;
+    lp.m_x = 25;
+    lp.b_p = 250;
+    Compute_Leff_Four_Bolt_Row(&lp, 2, nullptr, 0);
+    EXPECT_NEAR(lp.leff_cp_sa, PI * 25 + 120 + 50, 1e-9);
+    EXPECT_NEAR(lp.leff_nc_sa, 60 + 40 + 0.5 * 50, 1e-9);
+
+    /* model 1, si single, m 30, w2 60, w3 40, m2 35: nc = 253.8 */
+    LeffPatterns si = {};
+    si.single_row = 1;
+    si.inner_row = 1;
+    si.next_to_stiffener = 1;
+    si.m = 30;
+    si.e = 40;
+    si.w2 = 60;
+    si.m2 = 35;
+    Compute_Leff_Four_Bolt_Row(&si, 1, nullptr, 0);
+    EXPECT_NEAR(si.leff_nc_si, 253.8, 0.05);
+    EXPECT_NEAR(si.leff_cp_si, std::min(2 * (PI * 30 + 60), PI * 30 + 200), 1e-9);
+
+    /* model 0 outside its cases: nothing */
+    LeffPatterns in = {};
+    in.single_row = 1;
+    in.inner_row = 1;
+    in.m = 30;
+    in.e = 40;
+    in.w2 = 60;
+    Compute_Leff_Four_Bolt_Row(&in, 0, nullptr, 0);
+    EXPECT_EQ(in.leff_cp_i, 0);
+    EXPECT_EQ(in.leff_nc_i, 0);
+}
