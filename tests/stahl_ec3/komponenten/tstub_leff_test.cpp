@@ -164,7 +164,7 @@ TEST_F(TStubLeffTest, PatternsMatchTables)
 
 TEST_F(TStubLeffTest, EndPlateExtension)
 {
-    /* no rib: cp = min(2π·25, π·25 + w, π·25 + 2·40) = π·25 + 80 (157.1);
+    /* no rib: cp = min(2π·25, π·25 + w, π·25 + 2·40) = 2π·25 (157.1);
        nc = min(4·25 + 1.25·50, 40 + 2·25 + 0.625·50, 125, 0.5·w + 2·25 + 0.625·50) = 121.25 */
     for (double w : { 100.0, 0.0 }) {
         LeffPatterns lp = {};
@@ -178,7 +178,7 @@ TEST_F(TStubLeffTest, EndPlateExtension)
         lp.b_p = 250;
         CaptureStream cap;
         Compute_Leff_End_Plate(&lp, cap.Stream(), 2);
-        EXPECT_NEAR(lp.leff_cp_sa, PI * 25 + 2 * 40, 1e-9);
+        EXPECT_NEAR(lp.leff_cp_sa, 2 * PI * 25, 1e-9);
         EXPECT_NEAR(lp.leff_nc_sa, 40 + 2 * 25 + 0.625 * 50, 1e-9);
         if (w < 0.1) {
             EXPECT_TRUE(cap.Contains(" = 170.0 mm  mit  ")) << cap.Text();
