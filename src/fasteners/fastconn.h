@@ -133,4 +133,14 @@ double Calc_Long_Joint_Factor(const char* label, PrintStream* stream, int detail
 int Calc_Shear_Resistance(FastenerConnection* connection, PrintStream* stream, int detail);
 int Calc_Bearing_Resistance(FastenerConnection* connection, PrintStream* stream, int detail, int plate_number);
 
+
+/* Tension and punching (EN 1993-1-8 Table 3.4), slip (3.9). */
+int Calc_Fastener_Tension_Resistance(FastenerConnection* connection, PrintStream* stream, int detail);
+int Calc_Punching_Shear_Resistance(FastenerConnection* connection, PrintStream* stream, int detail);
+double Get_Hole_Type_Ks(int bore_type);
+double Get_Slip_Factor_Mu(int slip_class);
+const char* Get_Slip_Class_Letter(int slip_class);
+int Calc_Slip_Resistance(FastenerConnection* connection, PrintStream* stream, int detail);
+int Calc_Slip_Resistance_SLS(FastenerConnection* connection, PrintStream* stream, int detail);
+
 #endif
