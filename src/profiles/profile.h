@@ -1,0 +1,134 @@
+/* Cross-section profile of a member (column, beam, cleat, bracket), embedded
+   by value in the component records: the input that defines it and the
+   section values derived from it. Lengths in mm, areas mm², second moments
+   and I_T mm⁴, I_w mm⁶, moduli mm³. */
+#ifndef PROFILES_PROFILE_H
+#define PROFILES_PROFILE_H
+
+#include <cstdio>
+#include "material/steel_material.h"
+
+enum {
+    SOURCE_PARAMETRIC = 0,      /* described by its dimensions */
+    SOURCE_MANAGER    = 1,      /* chosen by name from the profile data */
+    SOURCE_NONE       = 2       /* no profile */
+};
+
+enum {
+    PROFILE_DEFAULT     = 0,
+    PROFILE_FLAT        = 1,
+    PROFILE_ROUND_BAR   = 2,
+    PROFILE_ANGLE       = 3,
+    PROFILE_I           = 4,
+    PROFILE_H           = 5,
+    PROFILE_C           = 6,
+    PROFILE_DIL         = 7,
+    PROFILE_RECTANGLE   = 8,
+    PROFILE_TUBE        = 9,
+    PROFILE_S           = 10,
+    PROFILE_T           = 11,
+    PROFILE_U           = 12,
+    PROFILE_W           = 13,
+    PROFILE_Z           = 14,
+    PROFILE_HALF_I      = 15,
+    PROFILE_BOX         = 16,
+    PROFILE_TRAPEZOID   = 17,
+    PROFILE_TYPE_COUNT  = 18
+};
+
+const int PROFILE_BLOCK_VERSION = 11;
+enum { PROFILE_NAME_SIZE = 40 };
+
+struct ProfileRecord {
+    int    source;
+    int    type;
+    double h;
+    double t_w;
+    double b_fo;
+    double t_fo;
+    double b_fu;
+    double t_fu;
+    double b_uo;                /* flange overhang beyond each web, box section */
+    double b_uu;
+    int    rolled;              /* 1 rolled, 0 welded */
+    double r_o;                 /* root radius at the top flange */
+    double r_u;
+    double r_2o;                /* second radius: flange toe, inner corner, toe of angle leg 1 */
+    double r_2u;
+    double a_o;                 /* weld throat web to top flange */
+    double a_u;
+    int    weld_kind_o;         /* 0 fillet weld, non-zero full penetration */
+    int    weld_kind_u;
+    int    hot_formed;          /* hollow sections: 1 hot-finished */
+    /* computed */
+    double d_w;
+    double c_fo;
+    double c_fu;
+    double A_vy;
+    double A_vz;
+    double A;
+    double U;
+    double y_s;                 /* from the top-left corner, y to the left: negative */
+    double z_s;                 /* below the top edge */
+    double y_M;
+    double z_M;
+    double I_y;
+    double I_z;
+    double I_yz;
+    double I_T;
+    double I_w;
+    double alpha;               /* principal-axis angle, degrees */
+    double W_pl_y;
+    double W_pl_z;
+    int    doubly_symmetric;
+    int    new_manager;
+    SteelMaterial material;
+    char   name[PROFILE_NAME_SIZE];
+};
+
+/* Names of the type codes, blank-padded to 10, and the profile-manager
+   class letters a type may be chosen from ("-" none). */
+extern const char* const PROFILE_TYPE_NAMES[PROFILE_TYPE_COUNT];
+extern const char* const PROFILE_CLASS_LETTERS[PROFILE_TYPE_COUNT];
+
+/* Record helpers. */
+void   Get_Profile_Corner_Sizes(const ProfileRecord* p, double* top, double* bottom,
+                                double* second_top, double* second_bottom);
+double Get_Profile_Web_Inclination(const ProfileRecord* p);
+double Get_Profile_Max_Thickness(const ProfileRecord* p);
+double Get_Profile_Min_Thickness(const ProfileRecord* p);
+int    Compare_Profile(const ProfileRecord* a, const ProfileRecord* b);
+void   Profile_Make_Symmetric(ProfileRecord* p);
+
+/* Whole-record operations and the file block. */
+int    Profile_Init(ProfileRecord* p);
+int    Profile_Copy(const ProfileRecord* source, ProfileRecord* destination);
+int    Profile_Write(FILE* file, ProfileRecord* p);
+int    Profile_Read(FILE* file, ProfileRecord* p);
+
+/* Closed forms on the completed dimensions. */
+double Calc_Profile_Clear_Flange_Width(const ProfileRecord* p, int top);
+double Calc_Profile_Area(const ProfileRecord* p);
+double Calc_Profile_Shear_Area_Z(const ProfileRecord* p);
+double Calc_Profile_Inertia_Y(const ProfileRecord* p);
+void   Trapezoid_Section_Values(double height, double top, double bottom, double* area,
+                                double* I_horizontal, double* z_centroid, double* I_vertical);
+/* Fills d_w, c_fo, c_fu, A, U, z_s, y_s, I_y, I_z, I_yz, A_vz, A_vy and
+   doubly_symmetric; values the closed forms leave to the thin-walled
+   engine keep what the record holds. */
+void   Profile_Closed_Form_Values(ProfileRecord* p);
+
+/* Profile manager: availability of the new manager, decided once per run. */
+struct ManagerProfile;
+struct ProfileDbRecord;
+struct ProfileNameSlot {
+    char name[PROFILE_NAME_SIZE];
+    ManagerProfile* manager_profile;
+    ProfileDbRecord* db_record;
+};
+void   Enable_New_Profile_Manager();
+int    Is_New_Profile_Manager_Available();
+int    Profile_Manager_Available(ProfileNameSlot* slot);
+int    Profile_From_Manager_Name(ProfileRecord* p, const char* name);
+
+#endif

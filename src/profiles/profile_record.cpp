@@ -1,0 +1,286 @@
+/* The profile record: its helpers, whole-record operations and its block in
+   the input data file. */
+#include "profiles/profile.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "platform/vodudiredu.h"
+#include "stahl_ec3/stahl_ec3.h"
+#include "stahl_ec3/verdict.h"
+
+const char* const PROFILE_TYPE_NAMES[PROFILE_TYPE_COUNT] = {
+    "Default   ", "Flachstahl", "Rundstahl ", "L-Profil  ", "I-Profil  ", "H-Profil  ",
+    "C-Profil  ", "DIL-Profil", "Rechteck  ", "Rohr      ", "S-Profil  ", "T-Profil  ",
+    "U-Profil  ", "W-Profil  ", "Z-Profil  ", "\xAB" "I-Profil ", "Hohlkasten", "Trapez    ",
+};
+
+const char* const PROFILE_CLASS_LETTERS[PROFILE_TYPE_COUNT] = {
+    "ZKULTDR", "-", "-", "L", "D", "D", "U", "D", "R", "K", "D", "T", "U", "D", "Z", "T", "-", "-",
+};
+
+static int _Is_Double_T(int type)
+{
+    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL ||
+           type == PROFILE_S || type == PROFILE_W;
+}
+
+void Get_Profile_Corner_Sizes(const ProfileRecord* p, double* top, double* bottom,
+                              double* second_top, double* second_bottom)
+{
+    double t = 0, b = 0, t2 = 0, b2 = 0;
+    if (p != nullptr && p->source != SOURCE_NONE) {
+        if (p->rolled) {
+            t = p->r_o; b = p->r_u; t2 = p->r_2o; b2 = p->r_2u;
+        } else {
+            /* the leg of a fillet weld is its throat times sqrt 2 */
+            t = p->weld_kind_o ? 0.0 : p->a_o * std::sqrt(2.0);
+            b = p->weld_kind_u ? 0.0 : p->a_u * std::sqrt(2.0);
+        }
+        switch (p->type) {
+        case PROFILE_FLAT: case PROFILE_ROUND_BAR: case PROFILE_TUBE:
+            t = b = t2 = b2 = 0;
+            break;
+        case PROFILE_ANGLE: case PROFILE_C: case PROFILE_U:
+            b = 0;
+            if (!p->rolled) t = 0;
+            break;
+        case PROFILE_RECTANGLE:
+            if (!p->rolled) t = b = 0;
+            break;
+        case PROFILE_T: case PROFILE_HALF_I:
+            b = 0;
+            break;
+        case PROFILE_BOX: case PROFILE_TRAPEZOID:
+            t = b = 0;
+            break;
+        case PROFILE_Z:
+            break;
+        default:
+            if (_Is_Double_T(p->type)) {
+                /* a fillet or weld that does not fit on the flange is dropped */
+                if (p->t_w + 2 * t > p->b_fo) t = 0;
+                if (p->t_w + 2 * b > p->b_fu) b = 0;
+            }
+            break;
+        }
+    }
+    if (top) *top = t;
+    if (bottom) *bottom = b;
+    if (second_top) *second_top = t2;
+    if (second_bottom) *second_bottom = b2;
+}
+
+double Get_Profile_Web_Inclination(const ProfileRecord* p)
+{
+    if (p == nullptr || (p->type != PROFILE_BOX && p->type != PROFILE_TRAPEZOID))
+        return 0;
+    if (std::fabs(p->b_fu - p->b_fo) <= 0.001)
+        return 0;
+    double delta = (p->b_fu - p->b_fo) / 2;
+    if (p->type == PROFILE_TRAPEZOID)
+        return std::atan(delta / p->h);
+    return std::atan(delta / (p->h - p->t_fo - p->t_fu));
+}
+
+static double _Thickness(const ProfileRecord* p, int largest)
+{
+    if (p == nullptr || p->source == SOURCE_NONE)
+        return 0;
+    switch (p->type) {
+    case PROFILE_DEFAULT:   return 0;
+    case PROFILE_FLAT:      return std::fmin(p->h, p->t_w);
+    case PROFILE_ROUND_BAR: return p->h;
+    case PROFILE_TUBE:      return p->t_w;
+    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
+    case PROFILE_BOX:
+        return largest ? std::fmax(p->t_w, std::fmax(p->t_fo, p->t_fu))
+                       : std::fmin(p->t_w, std::fmin(p->t_fo, p->t_fu));
+    default:
+        return largest ? std::fmax(p->t_w, p->t_fo) : std::fmin(p->t_w, p->t_fo);
+    }
+}
+
+double Get_Profile_Max_Thickness(const ProfileRecord* p) { return _Thickness(p, 1); }
+double Get_Profile_Min_Thickness(const ProfileRecord* p) { return _Thickness(p, 0); }
+
+static int _Near(double a, double b) { return std::fabs(a - b) < 0.01; }
+
+int Compare_Profile(const ProfileRecord* a, const ProfileRecord* b)
+{
+    if (a == nullptr || b == nullptr || a->source != b->source)
+        return 0;
+    if (a->source == SOURCE_PARAMETRIC || a->source == SOURCE_MANAGER) {
+        if (a->type != b->type || std::strcmp(a->name, b->name) != 0 || a->rolled != b->rolled)
+            return 0;
+        if (!_Near(a->h, b->h) || !_Near(a->t_w, b->t_w) || !_Near(a->b_fo, b->b_fo) ||
+            !_Near(a->t_fo, b->t_fo) || !_Near(a->b_fu, b->b_fu) || !_Near(a->t_fu, b->t_fu) ||
+            !_Near(a->b_uo, b->b_uo) || !_Near(a->b_uu, b->b_uu))
+            return 0;
+        if (!a->rolled && (!_Near(a->a_o, b->a_o) || !_Near(a->a_u, b->a_u) ||
+                           a->weld_kind_o != b->weld_kind_o || a->weld_kind_u != b->weld_kind_u))
+            return 0;
+        if (a->rolled && (!_Near(a->r_o, b->r_o) || !_Near(a->r_u, b->r_u) ||
+                          !_Near(a->r_2o, b->r_2o) || !_Near(a->r_2u, b->r_2u)))
+            return 0;
+        if (a->hot_formed != b->hot_formed)
+            return 0;
+    }
+    return Compare_Steel_Material(&a->material, &b->material) ? 1 : 0;
+}
+
+void Profile_Make_Symmetric(ProfileRecord* p)
+{
+    if (p == nullptr || p->source != SOURCE_PARAMETRIC)
+        return;
+    if (_Is_Double_T(p->type) || p->type == PROFILE_BOX) {
+        p->b_fu = p->b_fo;
+        p->t_fu = p->t_fo;
+        if (p->type != PROFILE_BOX) {
+            if (p->rolled) {
+                p->r_u = p->r_o;
+                p->r_2u = p->r_2o;
+            } else {
+                p->a_u = p->a_o;
+            }
+        }
+    } else if (p->type == PROFILE_ANGLE || p->type == PROFILE_TRAPEZOID) {
+        p->t_fo = p->t_w;
+        p->t_fu = p->t_w;
+        if (p->type == PROFILE_ANGLE && p->rolled)
+            p->r_2u = p->r_2o;
+    }
+}
+
+int Profile_Init(ProfileRecord* p)
+{
+    if (p == nullptr)
+        return 0;
+    std::memset(p, 0, sizeof *p);
+    Init_Steel_Material(&p->material);
+    p->new_manager = Profile_Manager_Available(nullptr);
+    p->name[0] = '\0';
+    Pad_Blanks(p->name, PROFILE_NAME_SIZE);
+    return 0;
+}
+
+int Profile_Copy(const ProfileRecord* source, ProfileRecord* destination)
+{
+    if (destination == nullptr)
+        return 0;
+    Profile_Init(destination);
+    if (source == nullptr)
+        return 0;
+    int new_manager = destination->new_manager;
+    SteelMaterial material = destination->material;
+    *destination = *source;
+    destination->material = material;
+    Copy_Steel_Material(&source->material, &destination->material);
+    destination->new_manager = new_manager;
+    return 0;
+}
+
+int Profile_Write(FILE* file, ProfileRecord* p)
+{
+    if (file == nullptr || p == nullptr)
+        return 1;
+    if (std::fprintf(file, " %d\n", PROFILE_BLOCK_VERSION) < 0)
+        return 1;
+    if (std::fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", p->source, p->type,
+                     p->h, p->t_w, p->b_fo, p->t_fo, p->b_fu, p->t_fu, p->rolled, p->r_o,
+                     p->a_o, p->a_u) < 0)
+        return 1;
+    char name[PROFILE_NAME_SIZE];
+    std::snprintf(name, sizeof name, "%s", p->name);
+    Blank_To_Tilde(name);
+    if (std::fprintf(file, " %s\n", name) < 0)
+        return 1;
+    if (Write_Steel_Material(file, &p->material) != 0)
+        return 1;
+    if (std::fprintf(file, " %lf %d\n", p->r_2o, p->new_manager) < 0)
+        return 1;
+    if (std::fprintf(file, " %lf %lf %d %d\n", p->b_uo, p->b_uu, p->weld_kind_o,
+                     p->weld_kind_u) < 0)
+        return 1;
+    if (std::fprintf(file, " %d", p->hot_formed) < 0)
+        return 1;
+    if (std::fprintf(file, " %lf %lf\n", p->r_u, p->r_2u) < 0)
+        return 1;
+    return 0;
+}
+
+/* Each notice of the reader is shown once per run, never in batch mode. */
+static int NOTICE_MISSING_SHOWN = 0;
+static int NOTICE_AVAILABLE_SHOWN = 0;
+
+int Profile_Read(FILE* file, ProfileRecord* p)
+{
+    if (file == nullptr || p == nullptr)
+        return 1;
+    Profile_Init(p);
+    int version = 0;
+    if (std::fscanf(file, "%d", &version) != 1)
+        return 1;
+    if (!Check_Block_Version(version, PROFILE_BLOCK_VERSION, 0))
+        return 1;
+    if (std::fscanf(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &p->source, &p->type, &p->h,
+                    &p->t_w, &p->b_fo, &p->t_fo, &p->b_fu, &p->t_fu, &p->rolled, &p->r_o,
+                    &p->a_o, &p->a_u) != 12)
+        return 1;
+    if (version > 0) {
+        /* read width-limited into a larger buffer, then cut to 39 characters */
+        char token[256];
+        if (std::fscanf(file, "%255s", token) != 1)
+            return 1;
+        Tilde_To_Blank(token);
+        token[PROFILE_NAME_SIZE - 1] = '\0';
+        std::snprintf(p->name, sizeof p->name, "%s", token);
+        Pad_Blanks(p->name, PROFILE_NAME_SIZE);
+    }
+    if (Read_Steel_Material(file, &p->material) != 0)
+        return 1;
+    if (version <= 1) {
+        if (p->source == SOURCE_MANAGER) {
+            char name[PROFILE_NAME_SIZE];
+            std::snprintf(name, sizeof name, "%s", p->name);
+            Profile_From_Manager_Name(p, name);
+        } else if (p->type >= 2) {
+            p->type++;          /* code 2 "Rundstahl" came with version 2 */
+        }
+    }
+    if (version >= 3 && std::fscanf(file, "%lf", &p->r_2o) != 1)
+        return 1;
+    if (version >= 4) {
+        int available = Profile_Manager_Available(nullptr);
+        if (std::fscanf(file, "%d", &p->new_manager) != 1)
+            return 1;
+        if (!available && p->new_manager != 0 && p->source == SOURCE_MANAGER) {
+            if (!REFRESH_MODE && !NOTICE_MISSING_SHOWN) {
+                PrintMessage("%s", "!! ACHTUNG !!\nDer neue Profilmanager ist nicht verfügbar.\n"
+                             "Die betroffenen Profile werden parametrisiert angezeigt.");
+                NOTICE_MISSING_SHOWN = 1;
+            }
+            p->source = SOURCE_PARAMETRIC;
+        }
+        p->new_manager = available;
+    } else {
+        p->new_manager = Profile_Manager_Available(nullptr);
+        if (p->new_manager == 1 && p->source == SOURCE_MANAGER && !REFRESH_MODE &&
+            !NOTICE_AVAILABLE_SHOWN) {
+            PrintMessage("%s", "!! Der neue Profilmanager ist verfügbar !!\n"
+                         "Bitte kontrollieren Sie die gewählten Profile.");
+            NOTICE_AVAILABLE_SHOWN = 1;
+        }
+    }
+    if (version >= 5 && std::fscanf(file, "%lf%lf", &p->b_uo, &p->b_uu) != 2)
+        return 1;
+    if (version >= 6 && std::fscanf(file, "%d%d", &p->weld_kind_o, &p->weld_kind_u) != 2)
+        return 1;
+    if (version >= 10 && std::fscanf(file, "%d", &p->hot_formed) != 1)
+        return 1;
+    if (version >= 11)
+        return std::fscanf(file, "%lf %lf", &p->r_u, &p->r_2u) == 2 ? 0 : 1;
+    p->r_u = p->r_o;
+    p->r_2u = p->r_2o;
+    return 0;
+}

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "profiles/profile.h"
+
+static const double K = 1.0 - M_PI / 4.0;   /* spandrel area factor */
+static const double C = 0.22337;           /* spandrel centroid factor */
+
+static ProfileRecord Rolled_I(double h, double b, double tw, double tf, double r)
+{
+    ProfileRecord p;
+    Profile_Init(&p);
+    p.type = PROFILE_I;
+    p.h = h; p.t_w = tw; p.b_fo = p.b_fu = b; p.t_fo = p.t_fu = tf;
+    p.rolled = 1; p.r_o = p.r_u = r;
+    Profile_Closed_Form_Values(&p);
+    return p;
+}
+
+/* Rolled doubly symmetric I sections: flanges b x t_f, web t_w x h_w, four
+   root spandrels k r² at 0.22337 r from the corners. */
+struct ISection { const char* name; double h, b, tw, tf, r, A_cat, Iy_cat; };
+
+static const ISection I_CASES[] = {
+    { "IPE 300",  300, 150,  7.1, 10.7, 15,  5381.2, 8356.0e4 },
+    { "HEB 300",  300, 300, 11.0, 19.0, 27, 14908.0, 25164e4 },
+    { "HE 280 A", 270, 280,  8.0, 13.0, 24,  9726.0, 13672e4 },
+};
+
+TEST(ProfileClosedForm, RolledISectionsMatchHandFormulas)
+{
+    for (const ISection& c : I_CASES) {
+        ProfileRecord p = Rolled_I(c.h, c.b, c.tw, c.tf, c.r);
+        double hw = c.h - 2 * c.tf;
+        double A = 2 * c.b * c.tf + hw * c.tw + 4 * K * c.r * c.r;
+        double zf = c.h / 2 - c.tf / 2;                 /* flange centroid from the axis */
+        double zr = c.h / 2 - c.tf - C * c.r;           /* spandrel centroid from the axis */
+        double Iy = 2 * (c.b * std::pow(c.tf, 3) / 12 + c.b * c.tf * zf * zf) +
+                    c.tw * std::pow(hw, 3) / 12 + 4 * K * c.r * c.r * zr * zr;
+        double yr = c.tw / 2 + C * c.r;
+        double Iz = 2 * c.tf * std::pow(c.b, 3) / 12 + hw * std::pow(c.tw, 3) / 12 +
+                    4 * K * c.r * c.r * yr * yr;
+        double Avz = A - 2 * c.b * c.tf + c.tw * c.tf + 2 * c.r * c.tf;
+        EXPECT_NEAR(p.A, A, 1e-6) << c.name;
+        EXPECT_NEAR(p.A, c.A_cat, 0.001 * c.A_cat) << c.name;
+        EXPECT_NEAR(p.z_s, c.h / 2, 1e-9) << c.name;
+        EXPECT_NEAR(p.I_y, Iy, 1e-3) << c.name;
+        EXPECT_NEAR(p.I_y, c.Iy_cat, 0.001 * c.Iy_cat) << c.name;
+        EXPECT_NEAR(p.I_z, Iz, 1e-3) << c.name;
+        EXPECT_NEAR(p.A_vz, Avz, 1e-6) << c.name;
+        EXPECT_NEAR(p.A_vy, 2 * c.b * c.tf, 1e-9) << c.name;
+        EXPECT_NEAR(p.d_w, hw - 2 * c.r, 1e-9) << c.name;
+        EXPECT_NEAR(p.c_fo, (c.b - c.tw) / 2 - c.r, 1e-9) << c.name;
+        EXPECT_NEAR(p.U, 2 * (c.h + 2 * c.b - c.tw) - 0.8584 * 2 * c.r, 1e-9) << c.name;
+        EXPECT_EQ(p.doubly_symmetric, 1) << c.name;
+    }
+}
+
+TEST(ProfileClosedForm, Ipe300AgainstPublishedValues)
+{
+    ProfileRecord p = Rolled_I(300, 150, 7.1, 10.7, 15);
+    EXPECT_NEAR(p.A, 5381.2, 0.05);
+    EXPECT_NEAR(p.I_y / 1e4, 8356.0, 0.5);
+    EXPECT_NEAR(p.I_z / 1e4, 603.6, 0.5);
+    EXPECT_NEAR(p.A_vz, 2568.2, 0.05);
+    EXPECT_NEAR(p.U, 1160.05, 0.01);
+    EXPECT_NEAR(p.d_w, 248.6, 1e-9);
+    EXPECT_NEAR(p.c_fo, 56.45, 1e-9);
+}
+
+TEST(ProfileClosedForm, RootRadiusThatDoesNotFitIsDropped)
+{
+    /* t_w + 2r = 10 + 2*30 > b = 60: no spandrels, no root term in A_vz */
+    ProfileRecord p = Rolled_I(200, 60, 10, 10, 30);
+    EXPECT_NEAR(p.A, 2 * 60 * 10 + 180 * 10, 1e-9);
+    double Avz = p.A - 2 * 60 * 10 + 10 * 10;
+    EXPECT_NEAR(p.A_vz, std::fmax(Avz, 180 * 10), 1e-9);
+}
+
+TEST(ProfileClosedForm, FlatBar)
+{
+    ProfileRecord p;
+    Profile_Init(&p);
+    p.type = PROFILE_FLAT;
+    p.h = 40; p.t_w = 10; p.rolled = 1;
+    Profile_Closed_Form_Values(&p);
+    EXPECT_NEAR(p.A, 400, 1e-9);
+    EXPECT_NEAR(p.I_y, 10 * 40.0 * 40 * 40 / 12, 1e-6);
+    EXPECT_NEAR(p.I_z, 40 * 10.0 * 10 * 10 / 12, 1e-6);
+    EXPECT_NEAR(p.A_vz, 400, 1e-9);
+    EXPECT_EQ(p.z_s, 0);                /* left to the thin-walled engine */
+    EXPECT_EQ(p.y_s, 0);
+}
+
+TEST(ProfileClosedForm, RolledEqualAngle120x10)
+{
+    /* L 120 x 10, r 13, toe radii 6.5: leg 1 10 x 110 upright, leg 2 120 x 10 */
+    ProfileRecord p;
+    Profile_Init(&p);
+    p.type = PROFILE_ANGLE;
+    p.h = 120; p.t_w = 10; p.b_fo = 120; p.t_fo = 10;
+    p.rolled = 1; p.r_o = 13; p.r_2o = 6.5; p.r_2u = 6.5;
+    Profile_Closed_Form_Values(&p);
+    double a1 = 10 * 110, a2 = 120 * 10, ar = K * 169, at = K * 42.25;
+    double A = a1 + a2 + ar - 2 * at;
+    /* z from the top edge: leg 1 at 55, leg 2 at 115, root at 110 - C r,
+       toe 1 at C r2, toe 2 at 110 + C r2 */
+    double Sz = a1 * 55 + a2 * 115 + ar * (110 - C * 13) - at * (C * 6.5) - at * (110 + C * 6.5);
+    double zs = Sz / A;
+    double Iy = 10 * std::pow(110.0, 3) / 12 + a1 * (55 - zs) * (55 - zs) +
+                120 * std::pow(10.0, 3) / 12 + a2 * (115 - zs) * (115 - zs) +
+                ar * std::pow(110 - C * 13 - zs, 2) - at * std::pow(C * 6.5 - zs, 2) -
+                at * std::pow(110 + C * 6.5 - zs, 2);
+    EXPECT_NEAR(p.A, A, 1e-6);
+    EXPECT_NEAR(p.A / 100, 23.2, 0.05);             /* EN 10056-1 */
+    EXPECT_NEAR(p.z_s, zs, 1e-9);
+    EXPECT_NEAR(120 - p.z_s, 33.1, 0.1);            /* e = 3.31 cm */
+    EXPECT_NEAR(p.y_s, -(120 - zs), 1e-6);          /* equal legs: centroid on the diagonal */
+    EXPECT_NEAR(p.I_y, Iy, 1e-3);
+    EXPECT_NEAR(p.I_y / 1e4, 313, 3);
+    EXPECT_NEAR(p.I_z, p.I_y, 1e-3);
+    EXPECT_LT(p.I_yz, 0);                           /* y to the left, z downward */
+    EXPECT_NEAR(p.d_w, 120 - 10 - 13 - 6.5, 1e-9);
+    EXPECT_NEAR(p.c_fo, 120 - 10 - 6.5 - 13, 1e-9);
+    EXPECT_NEAR(p.A_vz, A * 120 / 240, 1e-6);
+    EXPECT_NEAR(p.U, 2 * 120 - 10 + 2 * 120 - 10 - 0.4292 * (6.5 + 6.5 + 13), 1e-9);
+}
+
+TEST(ProfileClosedForm, RoundTubeAndBar)
+{
+    ProfileRecord p;
+    Profile_Init(&p);
+    p.type = PROFILE_TUBE;
+    p.h = 88.9; p.t_w = 5.0;
+    Profile_Closed_Form_Values(&p);
+    double A = M_PI * 5.0 * (88.9 - 5.0);
+    double I = M_PI * (std::pow(44.45, 4) - std::pow(39.45, 4)) / 4;
+    EXPECT_NEAR(p.A, A, 1e-9);
+    EXPECT_NEAR(p.A / 100, 13.2, 0.05);             /* EN 10210-2 */
+    EXPECT_NEAR(p.I_y, I, 1e-6);
+    EXPECT_NEAR(p.I_z, I, 1e-6);
+    EXPECT_NEAR(p.A_vz, 2 * A / M_PI, 1e-9);
+    EXPECT_NEAR(p.z_s, 44.45, 1e-12);
+    EXPECT_NEAR(p.y_s, -44.45, 1e-12);
+    EXPECT_NEAR(p.d_w, 78.9, 1e-12);
+
+    p.type = PROFILE_ROUND_BAR;
+    p.h = 30;
+    Profile_Closed_Form_Values(&p);
+    EXPECT_NEAR(p.A, M_PI * 900 / 4, 1e-9);
+    EXPECT_NEAR(p.I_y, M_PI * std::pow(15.0, 4) / 4, 1e-6);
+}
+
+TEST(ProfileClosedForm, WeldedChannelAndTrapezoid)
+{
+    ProfileRecord p;
+    Profile_Init(&p);
+    p.type = PROFILE_U;
+    p.h = 200; p.t_w = 8; p.b_fo = 80; p.t_fo = 12; p.a_o = 4;
+    Profile_Closed_Form_Values(&p);
+    EXPECT_NEAR(p.A_vz, 2 * 8 * (200 - 12), 1e-9);
+    EXPECT_NEAR(p.d_w, 200 - 2 * 12, 1e-9);
+    EXPECT_NEAR(p.A, 2 * 80 * 12 + 176 * 8, 1e-9);
+
+    Profile_Init(&p);
+    p.type = PROFILE_TRAPEZOID;
+    p.h = 100; p.t_w = 5; p.b_fo = 120; p.t_fo = 8; p.b_fu = 120;
+    Profile_Closed_Form_Values(&p);
+    EXPECT_NEAR(p.A, 100 * 120 - (100 - 8) * (120 - 2 * 5), 1e-9);
+    EXPECT_NEAR(p.d_w, 100 - 8, 1e-9);
+    double Af = 8 * 120, Aw = 92 * 5, zs = (Af * 4 + 2 * Aw * 54) / (Af + 2 * Aw);
+    EXPECT_NEAR(p.z_s, zs, 1e-9);
+    EXPECT_NEAR(p.I_y, 120 * 512.0 / 12 + Af * (4 - zs) * (4 - zs) +
+                       2 * (Aw * 92 * 92 / 12 + Aw * (54 - zs) * (54 - zs)), 1e-6);
+}
+
+TEST(ProfileClosedForm, TrapezoidValues)
+{
+    double A, I, z, Iv;
+    /* a = 100, b = 200, H = 60 */
+    Trapezoid_Section_Values(60, 100, 200, &A, &I, &z, &Iv);
+    EXPECT_NEAR(A, 60 * 300 / 2.0, 1e-9);
+    EXPECT_NEAR(z, 60 - 60 * (200 + 200) / (3.0 * 300), 1e-9);
+    EXPECT_NEAR(I, 216000.0 * (10000 + 80000 + 40000) / (36 * 300), 1e-6);
+    EXPECT_NEAR(Iv, 60 * 300 * (10000.0 + 40000) / 48, 1e-6);
+    Trapezoid_Section_Values(60, 100, 100, &A, &I, &z, &Iv);
+    EXPECT_NEAR(I, 100 * 216000.0 / 12, 1e-6);
+    Trapezoid_Section_Values(60, 200, 100, &A, &I, &z, &Iv);   /* narrowing: none */
+    EXPECT_EQ(A, 0);
+    EXPECT_EQ(Iv, 0);
+}

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "platform/testhooks.h"
+#include "profiles/profile.h"
+
+static std::string Material_Block()
+{
+    SteelMaterial m;
+    Init_Steel_Material(&m);
+    FILE* f = std::tmpfile();
+    Write_Steel_Material(f, &m);
+    std::string s;
+    std::rewind(f);
+    int c;
+    while ((c = std::fgetc(f)) != EOF)
+        s += (char)c;
+    std::fclose(f);
+    return s;
+}
+
+static int Read_Text(const std::string& text, ProfileRecord* p)
+{
+    FILE* f = std::tmpfile();
+    std::fputs(text.c_str(), f);
+    std::rewind(f);
+    int rc = Profile_Read(f, p);
+    std::fclose(f);
+    return rc;
+}
+
+TEST(ProfileRecord, CornerSizes)
+{
+    ProfileRecord p;
+    Profile_Init(&p);
+    p.type = PROFILE_I;
+    p.h = 200; p.t_w = 10; p.b_fo = 60; p.b_fu = 100; p.t_fo = p.t_fu = 10;
+    p.rolled = 1; p.r_o = p.r_u = 30; p.r_2o = 3; p.r_2u = 4;
+    double t, b, t2, b2;
+    /* 10 + 2*30 > 60 drops the top fillet; the bottom flange 100 keeps its own */
+    Get_Profile_Corner_Sizes(&p, &t, &b, &t2, &b2);
+    EXPECT_EQ(t, 0); EXPECT_EQ(b, 30); EXPECT_EQ(t2, 3); EXPECT_EQ(b2, 4);
+
+    p.rolled = 0; p.a_o = 4; p.a_u = 5; p.weld_kind_o = 1; p.b_fo = 100;
+    Get_Profile_Corner_Sizes(&p, &t, &b, &t2, &b2);
+    EXPECT_EQ(t, 0);                               /* full penetration */
+    EXPECT_NEAR(b, 5 * std::sqrt(2.0), 1e-12);     /* fillet weld leg */
+    EXPECT_EQ(t2, 0); EXPECT_EQ(b2, 0);
+
+    p.source = SOURCE_NONE;
+    Get_Profile_Corner_Sizes(&p, &t, &b, nullptr, nullptr);
+    EXPECT_EQ(t, 0); EXPECT_EQ(b, 0);
+}
+
+TEST(ProfileRecord, WebInclinationAndThickness)
+{
+    ProfileRecord p;
+    Profile_Init(&p);
+    p.type = PROFILE_TRAPEZOID;
+    p.h = 100; p.t_w = 5; p.t_fo = 8; p.b_fo = 100; p.b_fu = 140;
+    EXPECT_NEAR(Get_Profile_Web_Inclination(&p), std::atan(20.0 / 100), 1e-12);
+    p.b_fu = 100.0005;
+    EXPECT_EQ(Get_Profile_Web_Inclination(&p), 0);
+    p.type = PROFILE_BOX; p.t_fu = 12; p.b_fu = 120;
+    EXPECT_NEAR(Get_Profile_Web_Inclination(&p), std::atan(10.0 / (100 - 8 - 12)), 1e-12);
+    EXPECT_EQ(Get_Profile_Max_Thickness(&p), 12);
+    EXPECT_EQ(Get_Profile_Min_Thickness(&p), 5);
+    p.type = PROFILE_FLAT; p.h = 8; p.t_w = 20;
+    EXPECT_EQ(Get_Profile_Max_Thickness(&p), 8);
+    EXPECT_EQ(Get_Profile_Min_Thickness(&p), 8);
+}
+
+TEST(ProfileRecord, SymmetricAndCompare)
+{
+    ProfileRecord a, b;
+    Profile_Init(&a);
+    a.type = PROFILE_H; a.h = 270; a.t_w = 8; a.b_fo = 280; a.t_fo = 13;
+    a.rolled = 1; a.r_o = 24; a.r_2o = 1;
+    Profile_Make_Symmetric(&a);
+    EXPECT_EQ(a.b_fu, 280); EXPECT_EQ(a.t_fu, 13); EXPECT_EQ(a.r_u, 24); EXPECT_EQ(a.r_2u, 1);
+    Profile_Copy(&a, &b);
+    EXPECT_EQ(Compare_Profile(&a, &b), 1);
+    b.r_2u = 1.02;
+    EXPECT_EQ(Compare_Profile(&a, &b), 0);
+    b.r_2u = 1.005;
+    EXPECT_EQ(Compare_Profile(&a, &b), 1);
+    EXPECT_EQ(Compare_Profile(&a, nullptr), 0);
+}
+
+TEST(ProfileRecord, WriteAndReadBack)
+{
+    ProfileRecord a, b;
+    Profile_Init(&a);
+    a.source = SOURCE_PARAMETRIC; a.type = PROFILE_I;
+    a.h = 300; a.t_w = 7.1; a.b_fo = 150; a.t_fo = 10.7; a.b_fu = 160; a.t_fu = 11.5;
+    a.rolled = 1; a.r_o = 15; a.r_u = 16; a.r_2o = 2; a.r_2u = 3; a.a_o = 4; a.a_u = 5;
+    a.b_uo = 6; a.b_uu = 7; a.weld_kind_o = 1; a.weld_kind_u = 0; a.hot_formed = 1;
+    std::memcpy(a.name, "IPE 300 mit Lasche", 18);
+    a.A = 1234;
+    FILE* f = std::tmpfile();
+    ASSERT_EQ(Profile_Write(f, &a), 0);
+    std::rewind(f);
+    ASSERT_EQ(Profile_Read(f, &b), 0);
+    std::fclose(f);
+    EXPECT_EQ(b.type, PROFILE_I);
+    EXPECT_EQ(b.h, 300); EXPECT_EQ(b.t_w, 7.1); EXPECT_EQ(b.b_fu, 160); EXPECT_EQ(b.t_fu, 11.5);
+    EXPECT_EQ(b.r_u, 16); EXPECT_EQ(b.r_2o, 2); EXPECT_EQ(b.r_2u, 3);
+    EXPECT_EQ(b.a_o, 4); EXPECT_EQ(b.a_u, 5); EXPECT_EQ(b.b_uo, 6); EXPECT_EQ(b.b_uu, 7);
+    EXPECT_EQ(b.weld_kind_o, 1); EXPECT_EQ(b.hot_formed, 1);
+    EXPECT_STREQ(b.name, a.name);                  /* inner blanks kept, padded to 39 */
+    EXPECT_EQ(std::strlen(b.name), 39u);
+    EXPECT_EQ(b.A, 0);                             /* computed fields are not stored */
+    EXPECT_EQ(b.material.grade_index, a.material.grade_index);
+}
+
+TEST(ProfileRecord, OlderBlocksAreUpgraded)
+{
+    std::string m = Material_Block();
+    ProfileRecord p;
+    ASSERT_EQ(Read_Text(" 10\n 0 4 300 7.1 150 10.7 150 10.7 1 15 0 0\n IPE300\n" + m +
+                        " 2.5 0\n 0 0 0 0\n 1\n", &p), 0);
+    EXPECT_EQ(p.r_u, 15);
+    EXPECT_EQ(p.r_2u, 2.5);
+    EXPECT_EQ(p.hot_formed, 1);
+
+    ASSERT_EQ(Read_Text(" 2\n 0 4 300 7.1 150 10.7 150 10.7 1 15 0 0\n IPE300\n" + m, &p), 0);
+    EXPECT_EQ(p.r_2o, 0);
+    EXPECT_EQ(p.r_u, 15);
+    EXPECT_EQ(p.new_manager, Profile_Manager_Available(nullptr));
+
+    /* before version 2 there was no round bar: type 2 was the angle */
+    ASSERT_EQ(Read_Text(" 1\n 0 2 120 10 120 10 0 0 1 13 0 0\n L~120\n" + m, &p), 0);
+    EXPECT_EQ(p.type, PROFILE_ANGLE);
+    ASSERT_EQ(Read_Text(" 1\n 0 1 40 10 0 0 0 0 1 0 0 0\n Flach\n" + m, &p), 0);
+    EXPECT_EQ(p.type, PROFILE_FLAT);
+}
+
+TEST(ProfileRecord, ManagerProfileWithoutTheNewManagerBecomesParametric)
+{
+    ASSERT_EQ(Profile_Manager_Available(nullptr), 0);   /* no Shapesel in EXEC */
+    std::string m = Material_Block();
+    ProfileRecord p;
+    ASSERT_EQ(Read_Text(" 4\n 1 5 270 8 280 13 280 13 1 24 0 0\n HE280A\n" + m + " 0 1\n", &p), 0);
+    EXPECT_EQ(p.source, SOURCE_PARAMETRIC);
+    EXPECT_EQ(p.new_manager, 0);
+}
+
+TEST(ProfileRecord, RefusedAndDamagedBlocks)
+{
+    std::string m = Material_Block();
+    ProfileRecord p;
+    EXPECT_EQ(Read_Text(" 12\n 0 4 300 7.1 150 10.7 150 10.7 1 15 0 0\n IPE300\n" + m, &p), 1);
+    EXPECT_EQ(p.h, 0);                             /* refused before any field */
+    EXPECT_EQ(Read_Text(" 11\n 0 4 300 7.1\n", &p), 1);
+    EXPECT_EQ(Read_Text(" 11\n 0 4 300 7.1 150 10.7 150 10.7 1 15 0 0\n IPE300\n" + m +
+                        " 0 0\n 0 0 0 0\n 0 15\n", &p), 1);
+    EXPECT_EQ(Profile_Read(nullptr, &p), 1);
+    EXPECT_EQ(Profile_Write(nullptr, &p), 1);
+}
+
+TEST(ProfileRecord, LongNameIsCutTo39Characters)
+{
+    std::string m = Material_Block();
+    std::string name(60, 'X');
+    ProfileRecord p;
+    ASSERT_EQ(Read_Text(" 11\n 0 1 40 10 0 0 0 0 1 0 0 0\n " + name + "\n" + m +
+                        " 0 0\n 0 0 0 0\n 0 0 0\n", &p), 0);
+    EXPECT_EQ(std::string(p.name), std::string(39, 'X'));
+}
