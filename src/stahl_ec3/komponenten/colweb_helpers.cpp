@@ -1,0 +1,450 @@
+#include "stahl_ec3/komponenten/colweb_helpers.h"
+
+#include <cmath>
+
+#include "material/steel_grades.h"
+#include "stahl_ec3/boltgroup.h"
+#include "stahl_ec3/verdict.h"
+
+/* Glyphs of the print font (code page 850 bytes of other meaning). */
+#define G_BETA   "\xBB"
+#define G_OMEGA  "\xD0"
+#define G_LE     "\xF3"
+#define G_GE     "\xF2"
+#define G_ARROW  "\x88"
+#define G_LAMBDA "\xC5"
+#define G_RHO    "\xCB"
+#define G_EPS    "\xBE"
+#define G_DELTA  "\xA3"
+
+double Compute_W_El_Rect(double b, double t)
+{
+    return b * t * t / 6.0;
+}
+
+double Compute_W_Pl_Rect(double b, double t)
+{
+    return b * t * t / 4.0;
+}
+
+/* Prints the definition of omega_1 (and omega_2) after the omega line. */
+static void _Print_Omega_Terms(PrintStream* stream, int with_1, int with_2, double omega_1, double omega_2,
+                               double b_eff, double t_w)
+{
+    const char* area = (ACTIVE_EDITION == EDITION_2025) ? "wp" : "v";
+    if (with_1)
+        Print_List_Text(stream,
+                        "%s  mit  " G_OMEGA "╬\\1╬r = 1 / [1 + 1.3%s(b╬\\eff╬r%st╬\\w╬r/A╬\\%s╬r)╬/2╬r]╬/1/2╬r = %.3lf",
+                        LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, area, omega_1);
+    if (with_1 && with_2)
+        Print_List_Text(stream,
+                        ",  " G_OMEGA "╬\\2╬r = 1 / [1 + 5.2%s(b╬\\eff╬r%st╬\\w╬r/A╬\\%s╬r)╬/2╬r]╬/1/2╬r = %.3lf",
+                        MULTIPLY_SIGN, MULTIPLY_SIGN, area, omega_2);
+    else if (with_2)
+        Print_List_Text(stream,
+                        "%s  mit  " G_OMEGA "╬\\2╬r = 1 / [1 + 5.2%s(b╬\\eff╬r%st╬\\w╬r/A╬\\%s╬r)╬/2╬r]╬/1/2╬r = %.3lf",
+                        LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, area, omega_2);
+    Print_List_Text(stream, ",  b╬\\eff╬r = %.1lf mm", b_eff);
+    Print_List_Text(stream, ",  t╬\\w╬r = %.1lf mm", t_w);
+}
+
+/* EN 1993-1-8 Table 6.3: omega by the transformation parameter beta, with
+   omega_1 = 1/sqrt(1 + 1.3 x²), omega_2 = 1/sqrt(1 + 5.2 x²), x = b_eff t_w / A. */
+double Compute_Omega(double b_eff, double t_w, double A, double beta, PrintStream* stream, int detail)
+{
+    /* No shear area: no interaction factor can be formed. */
+    if (A < 0.001)
+        return -1.0;
+    const double x = b_eff * t_w / A;
+    const double omega_1 = 1.0 / std::sqrt(1.0 + 1.3 * x * x);
+    const double omega_2 = 1.0 / std::sqrt(1.0 + 5.2 * x * x);
+
+    enum { NEGATIVE, UP_TO_HALF, HALF_TO_ONE, ONE, ONE_TO_TWO, TWO, ABOVE_TWO } branch;
+    double omega;
+    if (beta < -0.001) {
+        branch = NEGATIVE;
+        omega = -1.0;
+    } else if (beta < 0.501) {
+        branch = UP_TO_HALF;
+        omega = 1.0;
+    } else if (beta < 0.999) {
+        branch = HALF_TO_ONE;
+        omega = omega_1 + 2.0 * (1.0 - beta) * (1.0 - omega_1);
+    } else if (beta < 1.001) {
+        branch = ONE;
+        omega = omega_1;
+    } else if (beta < 1.999) {
+        branch = ONE_TO_TWO;
+        omega = omega_1 + (beta - 1.0) * (omega_2 - omega_1);
+    } else if (beta < 2.001) {
+        branch = TWO;
+        omega = omega_2;
+    } else {
+        branch = ABOVE_TWO;
+        omega = -1.0;
+    }
+
+    if (!stream || detail < 1)
+        return omega;
+    Print_List_Text(stream, "%sAbminderungsbeiwert für die Interaktion mit Schubbeanspruchung", LINE_LEAD);
+    switch (branch) {
+    case NEGATIVE:
+        Print_List_Text(stream, " " G_BETA " < 0  %s", Not_Ok_Markup());
+        break;
+    case UP_TO_HALF:
+        if (detail >= 2)
+            Print_List_Text(stream, ": 0 " G_LE " " G_BETA " " G_LE " 0.5  " G_ARROW " ");
+        Print_List_Text(stream, " " G_OMEGA " = %.3lf", omega);
+        break;
+    case HALF_TO_ONE:
+        Print_List_Text(stream, " 0.5 < " G_BETA " < 1  " G_ARROW " ");
+        if (detail == 1) {
+            Print_List_Text(stream, " " G_OMEGA " = %.3lf", omega);
+        } else {
+            Print_List_Text(stream, " " G_OMEGA " = " G_OMEGA "╬\\1╬r + 2%s(1-" G_BETA ")%s(1-" G_OMEGA "╬\\1╬r) = %.3lf\n",
+                            MULTIPLY_SIGN, MULTIPLY_SIGN, omega);
+            _Print_Omega_Terms(stream, 1, 0, omega_1, omega_2, b_eff, t_w);
+        }
+        break;
+    case ONE:
+        Print_List_Text(stream, " " G_BETA " = 1  " G_ARROW " ");
+        if (detail == 1) {
+            Print_List_Text(stream, " " G_OMEGA " = %.3lf", omega);
+        } else {
+            Print_List_Text(stream, " " G_OMEGA " = " G_OMEGA "╬\\1╬r = %.3lf\n", omega);
+            _Print_Omega_Terms(stream, 1, 0, omega_1, omega_2, b_eff, t_w);
+        }
+        break;
+    case ONE_TO_TWO:
+        Print_List_Text(stream, " 1 < " G_BETA " < 2  " G_ARROW " ");
+        if (detail == 1) {
+            Print_List_Text(stream, " " G_OMEGA " = %.3lf", omega);
+        } else {
+            Print_List_Text(stream, " " G_OMEGA " = " G_OMEGA "╬\\1╬r + (" G_BETA "-1)%s(" G_OMEGA "╬\\2╬r-" G_OMEGA "╬\\1╬r) = %.3lf\n",
+                            MULTIPLY_SIGN, omega);
+            _Print_Omega_Terms(stream, 1, 1, omega_1, omega_2, b_eff, t_w);
+        }
+        break;
+    case TWO:
+        Print_List_Text(stream, " " G_BETA " = 2  " G_ARROW " ");
+        if (detail == 1) {
+            Print_List_Text(stream, " " G_OMEGA " = %.3lf", omega);
+        } else {
+            Print_List_Text(stream, " " G_OMEGA " = " G_OMEGA "╬\\2╬r = %.3lf\n", omega);
+            _Print_Omega_Terms(stream, 0, 1, omega_1, omega_2, b_eff, t_w);
+        }
+        break;
+    case ABOVE_TWO:
+        break;
+    }
+    Print_List_Text(stream, "\n");
+    return omega;
+}
+
+/* EN 1993-1-8 6.2.6.2 (1): plate slenderness of the web and its reduction
+   factor; the 2025 edition uses the limit 0.673 and (lambda_p - 0.22). */
+double Compute_Rho_Web_Buckling(double b_eff_c, double d_w, double E, double t_w, double f_y,
+                                PrintStream* stream, int detail)
+{
+    const double denominator = E * t_w * t_w;
+    /* Without web thickness or stiffness nothing carries: no resistance. */
+    if (denominator < 1e-9)
+        return 0.0;
+    const double lambda_p = 0.932 * std::sqrt(b_eff_c * d_w * f_y / denominator);
+    double rho = 1.0;
+    if (ACTIVE_EDITION == EDITION_2025) {
+        if (lambda_p > 0.673 + 0.001)
+            rho = (lambda_p - 0.22) / (lambda_p * lambda_p);
+    } else {
+        if (lambda_p > 0.72 + 0.001)
+            rho = (lambda_p - 0.2) / (lambda_p * lambda_p);
+    }
+
+    if (!stream || detail < 1)
+        return rho;
+    Print_List_Text(stream,
+                    "%sPlattenschlankheitsgrad " G_LAMBDA "╬\\p╬r = 0.932%s[(b╬\\eff,c╬r%sd╬\\w╬r%sf╬\\y╬r) / (E%st╬\\w╬r╬/2╬r)]╬/1/2╬r = %.3lf",
+                    LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, lambda_p);
+    if (detail >= 2)
+        Print_List_Text(stream, ",  E = %.0lf N/mm²", E);
+    Print_List_Text(stream, "\n");
+    if (ACTIVE_EDITION == EDITION_2025) {
+        if (rho < 1.0)
+            Print_List_Text(stream,
+                            "%sAbminderungsbeiwert für Stegbeulen " G_RHO " = (" G_LAMBDA "╬\\p╬r-0.22) / " G_LAMBDA "╬\\p╬r╬/2╬r = %.3lf  für " G_LAMBDA "╬\\p╬r > 0.673\n",
+                            LINE_LEAD, rho);
+    } else if (rho < 1.0) {
+        Print_List_Text(stream,
+                        "%sAbminderungsbeiwert für Stegbeulen " G_RHO " = (" G_LAMBDA "╬\\p╬r-0.2) / " G_LAMBDA "╬\\p╬r╬/2╬r = %.3lf  für " G_LAMBDA "╬\\p╬r > 0.72\n",
+                        LINE_LEAD, rho);
+    } else {
+        Print_List_Text(stream,
+                        "%sAbminderungsbeiwert für Stegbeulen " G_RHO " = 1  für " G_LAMBDA "╬\\p╬r " G_LE " 0.72\n",
+                        LINE_LEAD);
+    }
+    return rho;
+}
+
+/* Shear area of the web panel: A_vc of EN 1993-1-1 6.2.6 (3) in the 2010
+   edition; A_wp of the 2025 edition (whole height for a rolled profile). */
+double Compute_Web_Panel_Area(double A_vc, int rolled, double h, double t_fo, double t_fu, double t_w,
+                              PrintStream* stream, int detail)
+{
+    if (ACTIVE_EDITION != EDITION_2025)
+        return A_vc;
+    double A_wp;
+    if (rolled == 1) {
+        A_wp = h * t_w;
+        if (stream && detail >= 2)
+            Print_List_Text(stream, "%sQuerschnittsfläche des Stegfelds A╬\\wp╬r = h%st╬\\w╬r = %.1lf mm²\n",
+                            LINE_LEAD, MULTIPLY_SIGN, A_wp);
+    } else {
+        A_wp = (h - t_fo - t_fu) * t_w;
+        if (stream && detail >= 2)
+            Print_List_Text(stream,
+                            "%sQuerschnittsfläche des Stegfelds A╬\\wp╬r = (h-t╬\\fo╬r-t╬\\fu╬r)%st╬\\w╬r = %.1lf mm²\n",
+                            LINE_LEAD, MULTIPLY_SIGN, A_wp);
+    }
+    return A_wp;
+}
+
+static void _Print_Plate_Not_Counted(PrintStream* stream)
+{
+    Print_List_Text(stream, "%sStegblech wird nicht berücksichtigt  %s\n", LINE_LEAD, Warning_Mark_Markup());
+}
+
+/* EN 1993-1-8 6.2.6.1 (6)-(8): supplementary web plates. In the 2010
+   edition one plate welded to the web adds b_s min(t_s, t_wc); in the 2025
+   edition a plate in contact with the web adds the same, plates without
+   contact count only as a pair with web stiffeners (2 t_s). */
+double Compute_Web_Plate_Area_Increase(double A, int n_s, double b_s, double t_s, double d_c, double t_wc,
+                                       int stiffeners, PrintStream* stream, int detail)
+{
+    const int e2025 = (ACTIVE_EDITION == EDITION_2025);
+    const char* word = e2025 ? "Steg" : "Schub";
+    const char* index = e2025 ? "wp" : "v";
+
+    if (n_s <= 0) {
+        if (stream && detail >= 2)
+            Print_List_Text(stream, "%s%sfläche A╬\\%s╬r = %.2lf cm²\n", LINE_LEAD, word, index, A * 0.01);
+        return A;
+    }
+
+    const double t = (t_s < 0.1) ? t_wc : t_s;
+    const int contact = (b_s < d_c + 0.001);
+    double delta_t;
+    if (!e2025 || contact)
+        delta_t = std::fmin(t, t_wc);
+    else if (n_s == 2 && stiffeners)
+        delta_t = 2.0 * t;
+    else
+        delta_t = 0.0;
+    const int counted = (delta_t >= 0.001);
+    const double result = counted ? A + b_s * delta_t : A;
+
+    if (!stream)
+        return result;
+
+    if (detail >= 2) {
+        Print_List_Text(stream, "%sAnordnung von zusätzlichen Stegblechen", LINE_LEAD);
+        Print_List_Text(stream, ":\n");
+        const double indent = Get_Paragraph_Indent();
+        Set_Paragraph_Indent(indent + 0.3);
+        if (!e2025 || contact) {
+            Print_List_Text(stream, e2025 ? "%sStegblech an den Stützensteg geschweißt (Kontakt)"
+                                          : "%sStegblech an den Stützensteg geschweißt",
+                            LINE_LEAD);
+            if (n_s != 1)
+                Print_List_Text(stream, ", nur ein Stegblech wird berücksichtigt %s", Warning_Mark_Markup());
+            Print_List_Text(stream, "\n");
+            if (t > t_wc + 0.1)
+                Print_List_Text(stream,
+                                "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  " G_ARROW "  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n",
+                                LINE_LEAD, t_wc);
+            if (e2025)
+                Print_List_Text(stream, "%sVerstärkung " G_DELTA "t╬\\s╬r = t╬\\s╬r = %.1lf mm\n", LINE_LEAD,
+                                delta_t);
+        } else {
+            Print_List_Text(stream, "%sStegblech an Flansche und Steifen geschweißt (kein Kontakt)", LINE_LEAD);
+            if (n_s == 1) {
+                Print_List_Text(stream, ", 2 Stegbleche erforderlich %s", Warning_Mark_Markup());
+                Print_List_Text(stream, "\n");
+                _Print_Plate_Not_Counted(stream);
+            } else if (!stiffeners) {
+                Print_List_Text(stream, "  " G_ARROW " Stegsteifen erforderlich");
+                Print_List_Text(stream, "\n");
+                _Print_Plate_Not_Counted(stream);
+            } else if (n_s == 2) {
+                Print_List_Text(stream, "\n");
+                Print_List_Text(stream, "%sVerstärkung " G_DELTA "t╬\\s╬r = 2%st╬\\s╬r = %.1lf mm\n", LINE_LEAD,
+                                MULTIPLY_SIGN, delta_t);
+            } else {
+                Print_List_Text(stream, "\n");
+                _Print_Plate_Not_Counted(stream);
+            }
+        }
+        Set_Paragraph_Indent(indent);
+        if (!counted) {
+            Print_List_Text(stream, "%s%sfläche A╬\\%s╬r = %.2lf cm²\n", LINE_LEAD, word, index, A * 0.01);
+        } else {
+            Print_List_Text(stream, "%s%sfläche ohne Verstärkung A╬\\%s╬r' = %.2lf cm²\n", LINE_LEAD, word, index,
+                            A * 0.01);
+            Print_List_Text(stream,
+                            "%sVergrößerung der %sfläche um " G_DELTA "A╬\\%s╬r = b╬\\s╬r%s" G_DELTA "t╬\\s╬r = %.2lf cm²,  b╬\\s╬r = %.1lf mm\n",
+                            LINE_LEAD, word, index, MULTIPLY_SIGN, b_s * delta_t * 0.01, b_s);
+            Print_List_Text(stream, "%s%sfläche mit Verstärkung A╬\\%s╬r", LINE_LEAD, word, index);
+            Print_List_Text(stream, " = A╬\\%s╬r'+" G_DELTA "A╬\\%s╬r", index, index);
+            Print_List_Text(stream, " = %.2lf cm²\n", result * 0.01);
+        }
+        return result;
+    }
+
+    if (e2025 && !contact && !counted)
+        _Print_Plate_Not_Counted(stream);
+    else if (detail == 1 && counted) {
+        Print_List_Text(stream, "%s%sfläche mit Verstärkung A╬\\%s╬r", LINE_LEAD, word, index);
+        Print_List_Text(stream, " = %.2lf cm²\n", result * 0.01);
+    }
+    return result;
+}
+
+/* Ends a rule line: the mark (with the mark flag) and the line end. */
+static void _End_Rule_Line(PrintStream* stream, int mark, const char* markup)
+{
+    if (mark)
+        Print_List_Text(stream, "  %s", markup);
+    Print_List_Text(stream, "\n");
+}
+
+/* Whether a rule line is written: a missed one whenever a stream is given,
+   a met one from detail 1. */
+static int _Rule_Printed(PrintStream* stream, int met, int detail)
+{
+    return stream && (!met || detail >= 1);
+}
+
+/* EN 1993-1-8 6.2.6.1 (6)-(13): dimensions of a supplementary web plate. */
+int Check_Web_Plate_Dimensions(const SteelPlate* plate, double a_s, double t_wc, double d_c, double h_wc,
+                               const SteelMaterial* column, int mark, PrintStream* stream, int detail)
+{
+    if (!plate)
+        return 0;
+    const int e2025 = (ACTIVE_EDITION == EDITION_2025);
+    const double b_s = plate->b;
+    const double t_s = plate->t;
+    const double f_y_ref = column ? column->f_y : plate->material.f_y;
+    const double eps = Compute_Epsilon(f_y_ref, 0.0, nullptr);
+    int result = 0;
+
+    /* Thickness of the plate against the web. */
+    if (t_s > 0.1 && (!e2025 || b_s < d_c + 0.05)) {
+        const int met = (t_s >= t_wc - 0.05);
+        if (!met)
+            EC3_NOTICE_PENDING = 1;
+        if (_Rule_Printed(stream, met, detail)) {
+            Print_List_Text(stream, "%sStegblechdicke t╬\\s╬r = %.1lf mm %s Stegdicke t╬\\wc╬r = %.1lf mm", LINE_LEAD,
+                            t_s, Relation_Sign_LE((float)t_s, (float)t_wc), t_wc);
+            _End_Rule_Line(stream, mark, met ? Condition_Ok_Markup() : EC3_Condition_Markup());
+        }
+    } else if (t_s <= 0.1 && stream && detail >= 1) {
+        Print_List_Text(stream, "%sStegblechdicke t╬\\s╬r = Stegdicke t╬\\wc╬r = %.1lf mm\n", LINE_LEAD, t_wc);
+    }
+
+    /* Slenderness of the plate (2025): t_s >= h_wc / (40 eps). */
+    if (e2025 && t_s > 0.1 && eps > 0.001 && h_wc > 0.05) {
+        const double limit = h_wc / (40.0 * eps);
+        const int met = (t_s >= limit - 0.05);
+        if (!met)
+            EC3_NOTICE_PENDING = 1;
+        if (_Rule_Printed(stream, met, detail)) {
+            const double shown = (std::fabs(t_s - limit) <= 0.05) ? limit : t_s;
+            Print_List_Text(stream, "%sStegblechdicke t╬\\s╬r = %.1lf mm  %s  h╬\\wc╬r/(40%s" G_EPS ") = %.2lf mm",
+                            LINE_LEAD, shown, Relation_Sign_LE((float)shown, (float)limit), MULTIPLY_SIGN, limit);
+            Print_List_Text(stream, ",  h╬\\wc╬r = %.1lf mm,  " G_EPS " = %.2lf", h_wc, eps);
+            _End_Rule_Line(stream, mark, met ? Condition_Ok_Markup() : EC3_Condition_Markup());
+        }
+    }
+
+    /* Width reaching the root radii (2025). */
+    if (e2025 && b_s > 0.1 && d_c > 0.05) {
+        const int met = (b_s >= d_c - 0.05);
+        if (!met)
+            EC3_NOTICE_PENDING = 1;
+        if (_Rule_Printed(stream, met, detail)) {
+            Print_List_Text(stream, "%sStegblechbreite b╬\\s╬r = %.1lf mm  %s  d╬\\c╬r = %.1lf mm", LINE_LEAD, b_s,
+                            Relation_Sign_LE((float)b_s, (float)d_c), d_c);
+            _End_Rule_Line(stream, mark, met ? Condition_Ok_Markup() : EC3_Condition_Markup());
+        }
+    }
+
+    /* Width against thickness (2010): b_s <= 40 eps t_s. A plate without a
+       thickness of its own has the web's (t_s = t_wc, as the area increase
+       counts it). */
+    if (!e2025 && b_s > 0.1) {
+        const double t = (t_s <= 0.1) ? t_wc : t_s;
+        const double limit = 40.0 * eps * t;
+        const int met = (b_s <= limit + 0.05);
+        if (!met)
+            EC3_NOTICE_PENDING = 1;
+        if (_Rule_Printed(stream, met, detail)) {
+            Print_List_Text(stream, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s 40%s" G_EPS "%st╬\\s╬r = %.2lf mm", LINE_LEAD,
+                            b_s, Relation_Sign_GE((float)b_s, (float)limit), MULTIPLY_SIGN, MULTIPLY_SIGN, limit);
+            Print_List_Text(stream, ",  " G_EPS " = %.2lf", eps);
+            _End_Rule_Line(stream, mark, (b_s > limit + 0.001) ? EC3_Condition_Markup() : Condition_Ok_Markup());
+        }
+    }
+
+    /* Width limit h_wc: the only rule that fails the check. */
+    if (b_s > 0.1 && (!e2025 || h_wc > 0.05)) {
+        const int met = (b_s <= h_wc + 0.05);
+        if (!met)
+            result = 1;
+        if (_Rule_Printed(stream, met, detail)) {
+            Print_List_Text(stream, "%sStegblechbreite b╬\\s╬r = %.1lf mm  %s  h╬\\wc╬r = %.1lf mm", LINE_LEAD, b_s,
+                            Relation_Sign_GE((float)b_s, (float)h_wc), h_wc);
+            _End_Rule_Line(stream, mark, met ? Condition_Ok_Markup() : Not_Ok_Markup());
+        }
+        if (!met && !mark && stream)
+            Print_Error_Line(stream, "Abmessungen des Stegblechs überprüfen");
+    }
+
+    /* Width against the welds (2010): b_s >= d_c - 2 sqrt(2) a_s. */
+    if (!e2025 && b_s > 0.1 && (a_s > 0.001 || detail >= 1)) {
+        const double limit = d_c - 2.0 * std::sqrt(2.0) * a_s;
+        const int met = (b_s >= limit - 0.05);
+        if (!met)
+            EC3_NOTICE_PENDING = 1;
+        if (_Rule_Printed(stream, met, detail)) {
+            Print_List_Text(stream, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = %.1lf mm",
+                            LINE_LEAD, b_s, Relation_Sign_LE((float)b_s, (float)limit), MULTIPLY_SIGN, MULTIPLY_SIGN,
+                            limit);
+            _End_Rule_Line(stream, mark, met ? Condition_Ok_Markup() : EC3_Condition_Markup());
+        }
+    } else if (!e2025 && b_s > 0.1) {
+        /* Silent form without weld throat: the width against d_c alone. */
+        const int met = (b_s >= d_c - 0.05);
+        if (!met) {
+            EC3_NOTICE_PENDING = 1;
+            if (stream) {
+                Print_List_Text(stream,
+                                "%sStegblechbreite b╬\\s╬r = %.1lf mm %s Stützensteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm",
+                                LINE_LEAD, b_s, Relation_Sign_LE((float)b_s, (float)d_c), d_c);
+                _End_Rule_Line(stream, mark, EC3_Condition_Markup());
+            }
+        }
+    }
+
+    /* Steel strength of the plate not below the column's. */
+    {
+        const SteelMaterial* ref = column ? column : &plate->material;
+        const int met = !(ref->f_y - plate->material.f_y >= 0.1 - 1e-9 || ref->f_u - plate->material.f_u >= 0.1 - 1e-9);
+        if (!met)
+            EC3_NOTICE_PENDING = 1;
+        if (_Rule_Printed(stream, met, detail)) {
+            Print_List_Text(stream, "%sStahlfestigkeit Stegblech %s Stahlfestigkeit Stützenprofil", LINE_LEAD,
+                            met ? G_GE : "<");
+            _End_Rule_Line(stream, mark, met ? Condition_Ok_Markup() : EC3_Condition_Markup());
+        }
+    }
+    return result;
+}

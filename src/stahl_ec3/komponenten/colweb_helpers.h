@@ -1,0 +1,38 @@
+#ifndef STAHL_EC3_KOMPONENTEN_COLWEB_HELPERS_H
+#define STAHL_EC3_KOMPONENTEN_COLWEB_HELPERS_H
+
+/* Resistance formulas of the column web shared by the column-web components
+   and the flange cleat (EN 1993-1-8, 6.2.6): section moduli of a rectangle,
+   the reduction factors omega (Table 6.3) and rho (6.2.6.2), the shear area
+   of the web panel and its increase by supplementary web plates, and the
+   dimension rules of those plates (6.2.6.1). Lengths in mm, areas in mm²,
+   strengths in N/mm². They read ACTIVE_EDITION and write their derivation
+   with a null stream meaning silent. */
+
+#include "material/steel_plate.h"
+#include "stahl_ec3/textout.h"
+
+double Compute_W_El_Rect(double b, double t);
+double Compute_W_Pl_Rect(double b, double t);
+
+/* omega for the transformation parameter beta; -1 for beta < 0 or > 2.
+   A is A_vc (2010) or A_wp (2025). */
+double Compute_Omega(double b_eff, double t_w, double A, double beta, PrintStream* stream, int detail);
+
+double Compute_Rho_Web_Buckling(double b_eff_c, double d_w, double E, double t_w, double f_y,
+                                PrintStream* stream, int detail);
+
+/* A_vc unchanged in the 2010 edition; A_wp of the 2025 edition. */
+double Compute_Web_Panel_Area(double A_vc, int rolled, double h, double t_fo, double t_fu, double t_w,
+                              PrintStream* stream, int detail);
+
+/* The shear area A increased by n_s supplementary web plates b_s x t_s. */
+double Compute_Web_Plate_Area_Increase(double A, int n_s, double b_s, double t_s, double d_c, double t_wc,
+                                       int stiffeners, PrintStream* stream, int detail);
+
+/* 1 only when the plate is wider than h_wc; every other missed rule is an
+   EC 3 condition that sets EC3_NOTICE_PENDING. column may be null. */
+int Check_Web_Plate_Dimensions(const SteelPlate* plate, double a_s, double t_wc, double d_c, double h_wc,
+                               const SteelMaterial* column, int mark, PrintStream* stream, int detail);
+
+#endif
