@@ -112,9 +112,4 @@ void Compute_Leff_Four_Bolt_Row(LeffPatterns* patterns, int method, PrintStream*
 void Compute_TStub_Effective_Lengths(TStub* tstub, int kind, double d_p, PrintStream* stream, int detail,
                                      int group_flag);
 
-/* Tension resistance, EN 1993-1-8 Table 6.2: 0 computed, 1 not determinable
-   (or the proof with design forces failed). */
-int Compute_TStub_Tension_Resistance(TStub* tstub, PrintStream* stream, int detail, int quit_flag);
-void Print_Four_Bolt_Row_Basis(int method, int joint_type, PrintStream* stream, int detail);
-
 #endif
