@@ -1,5 +1,5 @@
-/* TEMPORARY stand-in until the message channels land: every program message
-   goes to the host's message box, as in the default mode; none in batch mode. */
+/* Program messages of the libraries. The module uses the default mode only:
+   every message goes to the host's message box; none in batch mode. */
 #include "formkit/msgchan.h"
 
 #include "platform/vodudiredu.h"
