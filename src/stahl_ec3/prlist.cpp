@@ -3,9 +3,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "itools/iprlplot.h"
+#include "itools/iprlwrt.h"
 #include "itools/tolm.h"
+#include "material/ctools.h"
 #include "kwvlib/kwvfile.h"
 #include "nad/nad.h"
+#include "nad/nad_print.h"
 #include "nad/standards.h"
 #include "platform/diduvudoder.h"
 #include "platform/hostfs.h"
@@ -26,7 +30,7 @@
 #include "sketches/thermal_end_plate_sketch.h"
 #include "sketches/weld_sketch.h"
 #include "stahl_ec3/loadcheck.h"
-#include "stahl_ec3/pending_print.h"
+#include "stahl_ec3/drawhelp.h"
 #include "stahl_ec3/stahl_ec3.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
