@@ -12,4 +12,10 @@
 double Compute_Sketch_Scale(double width, double height, double available_width,
                             double available_height, int exact);
 
+/* Linear interpolation on the segment (x1, y1)-(x2, y2): writes y and
+   returns 1 when x lies on the segment within a tolerance proportional to
+   |y|, else 0. A vertical segment gives the mean at x1, y1 + (x - x1) when it
+   is also flat, else y = 0 and 0. */
+int Interpolate_Linear(double x1, double y1, double x2, double y2, double x, double* y);
+
 #endif

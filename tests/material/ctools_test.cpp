@@ -33,3 +33,25 @@ TEST(SketchScale, StepsAndExactFactors)
                          c.expected)
             << c.width << " x " << c.height << " exact " << c.exact;
 }
+
+struct InterpolationCase { double x1, y1, x2, y2, x, y; int on_segment; };
+
+/* Values by hand: y = y1 + (y2 - y1)(x - x1)/(x2 - x1); a vertical segment at
+   x1 gives the mean (y1 + y2)/2; vertical and flat gives y1 + (x - x1). */
+static const InterpolationCase INTERPOLATION_CASES[] = {
+    { 0, 0, 10, 100, 5, 50, 1 },
+    { 0, 0, 10, 100, 12, 120, 0 },
+    { 0, 0, 10, 100, 10, 100, 1 },
+    { 3, 10, 3, 20, 3, 15, 1 },
+    { 3, 10, 3, 10, 3.5, 10.5, 0 },
+    { 3, 10, 3, 20, 4, 0, 0 },
+};
+
+TEST(InterpolateLinear, SegmentVerticalAndFlatCases)
+{
+    for (const InterpolationCase& c : INTERPOLATION_CASES) {
+        double y = -1;
+        EXPECT_EQ(Interpolate_Linear(c.x1, c.y1, c.x2, c.y2, c.x, &y), c.on_segment) << c.x;
+        EXPECT_NEAR(y, c.y, 1e-9) << c.x;
+    }
+}

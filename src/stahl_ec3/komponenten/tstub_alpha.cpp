@@ -5,7 +5,7 @@
 #include "stahl_ec3/komponenten/tstub.h"
 
 #include "stahl_ec3/job.h"
-#include "stahl_ec3/komponenten/pending_interpolate.h"
+#include "material/ctools.h"
 #include "stahl_ec3/verdict.h"
 
 #include <cmath>
