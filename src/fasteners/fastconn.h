@@ -143,4 +143,30 @@ const char* Get_Slip_Class_Letter(int slip_class);
 int Calc_Slip_Resistance(FastenerConnection* connection, PrintStream* stream, int detail);
 int Calc_Slip_Resistance_SLS(FastenerConnection* connection, PrintStream* stream, int detail);
 
+/* ---- Pin connections (EN 1993-1-8, 3.13), input check and check driver ---- */
+
+/* Pin check of a connection whose fastener is a pin: eye-bar geometry, shear,
+   bearing, bending, tension and their combinations, with the serviceability
+   checks of a replaceable pin. Writes the governing situation (-1 none). */
+void Check_Pin_Connection(FastenerConnection* connection, int* governing_situation, PrintStream* stream,
+                          int detail);
+/* Geometric requirements of the eye bars, EN 1993-1-8 Table 3.9. */
+void Check_Eye_Bar_Geometry(FastenerConnection* connection, PrintStream* stream, int detail);
+/* Moment (N·m) and shear (N) of the pin in a load situation 0-3. */
+void Calc_Pin_Moment_And_Shear(const FastenerConnection* connection, int situation, int serviceability,
+                               double* moment, double* shear, PrintStream* stream, int detail);
+double Calc_Eye_Bar_2_Bearing_Force(const FastenerConnection* connection, int serviceability, PrintStream* stream,
+                                    int detail);
+int Calc_Pin_Bending_Resistance(FastenerConnection* connection, PrintStream* stream, int detail);
+int Calc_Pin_Bending_Resistance_SLS(FastenerConnection* connection, PrintStream* stream, int detail);
+int Calc_Pin_Bearing_Resistance_SLS(FastenerConnection* connection, PrintStream* stream, int detail, int eye_bar);
+int Calc_Pin_Bearing_Stress(FastenerConnection* connection, PrintStream* stream, int detail, int eye_bar);
+int Calc_Pin_Allowable_Bearing_Stress(FastenerConnection* connection, PrintStream* stream, int detail,
+                                      int eye_bar);
+
+/* Input check: 0 valid, 1 error; message boxes only with a message flag. */
+int Check_Fastener_Connection_Input(FastenerConnection* connection, PrintStream* stream, const int* message_flag);
+/* Whole check of a connection: 1 when it cannot be checked (status bit 0x1). */
+int Check_Fastener_Connection(FastenerConnection* connection, PrintStream* stream, int detail);
+
 #endif
