@@ -325,3 +325,26 @@ TEST(PrintListLibrary, CopyTextFile)
     EXPECT_FALSE(fs::exists(dir + "/c.txt"));
     fs::remove_all(dir);
 }
+
+TEST(PrintListGraphic, FixedScaleSetsFactorOffsetAndLabel)
+{
+    Job j(2);
+    Init_Host_Stdio();
+    Reset_Text_Writer();
+    FILE* s = tmpfile();
+    /* scale 1:20 -> m = 0.1 / 20 = 0.005, offset o = 1 / m = 200; an empty picture (W = H = 0)
+       spans x from -0.4 o to 2.8 o and y from o to -o, written times m */
+    Print_Component_Graphic(j.job, 2, s, 20.0);
+    std::string text = Stream_Text(s);
+    fclose(s);
+    EXPECT_TRUE(Has(text, "#SHOWGRAFIC\n")) << text;
+    EXPECT_TRUE(Has(text, "-0.400000 2.800000 1.000000 -1.000000\n")) << text;
+    EXPECT_TRUE(Has(text, "M 1:20.0")) << text;
+
+    /* automatic scale: no label */
+    s = tmpfile();
+    Print_Component_Graphic(j.job, 2, s, 0.0);
+    text = Stream_Text(s);
+    fclose(s);
+    EXPECT_FALSE(Has(text, "M 1:")) << text;
+}
