@@ -751,30 +751,43 @@ void Family_Step_Limit(const double* x, double* p)
     }
 }
 
-void Limit_Family_Callback(int* n, double* x, double* values, double* jac, int* ldjac, int* flag)
+typedef int (*FamilyResidualFn)(double d, double theta, double* r);
+
+/* The part both family callbacks share: step limit (flag 3), residuals (flag 1, ending the
+   iteration once they are within the tolerance) and the cleared Jacobian (flag 2). Returns 1
+   when the caller is to fill the Jacobian. */
+static int _Family_Callback_Common(FamilyResidualFn residual, double* x, double* values, double* jac,
+                                   int ld, int* flag)
 {
-    (void)n;
     if (*flag == 3) {
         Family_Step_Limit(x, values);
-        return;
+        return 0;
     }
     if (*flag != 1 && *flag != 2)
-        return;
+        return 0;
     if (!ctx.basis_valid)
         Build_Direction_Basis(nullptr);
     if (*flag == 1) {
-        if (!_Family_Residual(x[0], x[1], values)) {
+        if (!residual(x[0], x[1], values)) {
             values[0] = values[1] = 0.0;
-            return;
+            return 0;
         }
         if (values[0] * values[0] + values[1] * values[1] <= ctx.tolerance2)
             *flag = -1;
-        return;
+        return 0;
     }
-    int ld = *ldjac;
     jac[0] = jac[1] = jac[ld] = jac[ld + 1] = 0.0;
     if (ctx.counting)
         ctx.jacobian_count++;
+    return 1;
+}
+
+void Limit_Family_Callback(int* n, double* x, double* values, double* jac, int* ldjac, int* flag)
+{
+    (void)n;
+    int ld = *ldjac;
+    if (!_Family_Callback_Common(_Family_Residual, x, values, jac, ld, flag))
+        return;
     double r0[2], rd[2], rm[2], rp[2];
     if (!_Family_Residual(x[0], x[1], r0) || !_Family_Residual(x[0] - 0.001, x[1], rd))
         return;
@@ -801,27 +814,9 @@ static int _Family_Angle_Residual(double d, double theta, double* r)
 void Limit_Family_Angle_Callback(int* n, double* x, double* values, double* jac, int* ldjac, int* flag)
 {
     (void)n;
-    if (*flag == 3) {
-        Family_Step_Limit(x, values);
-        return;
-    }
-    if (*flag != 1 && *flag != 2)
-        return;
-    if (!ctx.basis_valid)
-        Build_Direction_Basis(nullptr);
-    if (*flag == 1) {
-        if (!_Family_Angle_Residual(x[0], x[1], values)) {
-            values[0] = values[1] = 0.0;
-            return;
-        }
-        if (values[0] * values[0] + values[1] * values[1] <= ctx.tolerance2)
-            *flag = -1;
-        return;
-    }
     int ld = *ldjac;
-    jac[0] = jac[1] = jac[ld] = jac[ld + 1] = 0.0;
-    if (ctx.counting)
-        ctx.jacobian_count++;
+    if (!_Family_Callback_Common(_Family_Angle_Residual, x, values, jac, ld, flag))
+        return;
     double r0[2], rd[2], rp[2];
     if (!_Family_Angle_Residual(x[0], x[1], r0) || !_Family_Angle_Residual(x[0] - 0.0001, x[1], rd))
         return;
