@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include "material/steel_material.h"
+#include "stahl_ec3/textout.h"
 
 enum {
     SOURCE_PARAMETRIC = 0,      /* described by its dimensions */
@@ -117,6 +118,48 @@ void   Trapezoid_Section_Values(double height, double top, double bottom, double
    doubly_symmetric; values the closed forms leave to the thin-walled
    engine keep what the record holds. */
 void   Profile_Closed_Form_Values(ProfileRecord* p);
+
+/* Validation and section values: completes and checks the dimensions by
+   type, applies the weld and hollow-section rules and fills every computed
+   field. 0 usable (or nothing to do), 1 error. The prefix starts every line
+   written and every message shown (null: empty). */
+int    Profile_Compute(ProfileRecord* p, PrintStream* stream, int message_flag, const char* prefix);
+void   Normalize_Profile_Name(char* name);
+int    Profile_Type_Matches(int type, int required);
+double Trapezoid_Area(double height, double top, double bottom);
+
+/* Stiffeners, openings and stress points of a profile model; the plain
+   profile passes none. */
+struct StiffenerGroup;
+struct OpeningGroup;
+struct ProfileStressPoint {
+    int    id;                  /* negative: not in use */
+    int    plate_flags;         /* 0x80 web, 0x20 top flange, 0x40 bottom flange */
+    int    line;                /* model line found for the point, 0 none */
+    double y, z;                /* mm, model coordinates */
+    double sigma, tau, sigma_v; /* N/mm² */
+};
+
+/* Centre-line model of the record in the thin-walled engine (cm); the
+   mirror flag puts an angle's vertical leg on the -y side. */
+void   Build_Profile_Dwqb_Model(const ProfileRecord* p, const StiffenerGroup* stiffeners,
+                                const OpeningGroup* openings, int mirror, int point_count,
+                                ProfileStressPoint* points);
+/* One line of kind 0 with its nine parameters in mm: thickness at start and
+   end, rise, two end angles, fillet radii start+, start-, end+, end-. */
+void   Add_Plate_Line(int id, int from, int to, const double par_mm[9]);
+
+/* Section values from the engine (A, y_s, z_s, y_M, z_M, I_y, I_z, I_yz,
+   I_T, I_w, alpha and, while switched on, the plastic moduli). 0 computed,
+   else the engine's status or 1. */
+int    Calc_Profile_Dwqb_Values(ProfileRecord* p, const StiffenerGroup* stiffeners,
+                                const OpeningGroup* openings, int mirror, int point_count,
+                                ProfileStressPoint* points);
+extern int Plastic_Moduli_Switch;
+void   Enable_Plastic_Moduli(int flag);
+/* Torsion constant of a solid rectangle a x b (either order); W_T, when
+   asked for, receives its torsional section modulus. */
+double Calc_Rectangle_Torsion_Coefficient(double a, double b, double* W_T);
 
 /* Profile manager: availability of the new manager, decided once per run. */
 struct ManagerProfile;
