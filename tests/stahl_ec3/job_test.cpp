@@ -188,17 +188,17 @@ TEST(Dispatch, ComponentBlockCarriesItsVersion)
 TEST(Dispatch, ComputeRunsOnlyAfterAValidCheck)
 {
     JobRecord* job = New_Job();
-    Component_Init(job, 11);
+    Component_Init(job, 15);
     job->edition = EDITION_2025;
     STUB_COMPUTE_CALLS = 0;
     STUB_CHECK_RESULT = 3;
-    EXPECT_EQ(Component_Compute(job, 11, nullptr, 1), 3);
+    EXPECT_EQ(Component_Compute(job, 15, nullptr, 1), 3);
     EXPECT_EQ(STUB_COMPUTE_CALLS, 0);
     EXPECT_EQ(ACTIVE_EDITION, EDITION_2025);      /* edition made current before the check */
 
     STUB_CHECK_RESULT = 0;
     STUB_COMPUTE_RESULT = 1;
-    EXPECT_EQ(Component_Compute(job, 11, nullptr, 1), 1);
+    EXPECT_EQ(Component_Compute(job, 15, nullptr, 1), 1);
     EXPECT_EQ(STUB_COMPUTE_CALLS, 1);
     STUB_COMPUTE_RESULT = 0;
     Free_Job(job);

@@ -159,9 +159,9 @@ TEST(PrintListDocument, SectionsFollowThePrintControl)
 
 TEST(PrintListDocument, FailedComputationIsReported)
 {
-    Job j(10);
+    Job j(15);
     STUB_COMPUTE_RESULT = 1;
-    std::string text = Document(j.job, 10);
+    std::string text = Document(j.job, 15);
     STUB_COMPUTE_RESULT = 0;
     EXPECT_TRUE(Has(text, std::string("\xCE" "B") + Capacity_Not_Determinable_Text() + "\n")) << text;
     EXPECT_EQ(j.job->calc_failed, 1);

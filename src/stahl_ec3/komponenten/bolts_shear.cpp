@@ -2,9 +2,26 @@
 
 #include <cstring>
 
-#include "stahl_ec3/komponenten/stub_hooks.h"
+#include "fasteners/bolt_catalogue.h"
+#include "fasteners/fastconn.h"
+#include "material/partial_factors.h"
+#include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
+
+/* Bolt categories by index: shear A to C, tension D and E. */
+static const char* const CATEGORY_LETTERS[] = { "-", "A", "B", "C", "D", "E" };
+
+static const char* _Category_Letter(int category)
+{
+    return (category >= 0 && category <= 5) ? CATEGORY_LETTERS[category] : "";
+}
+
+/* The slip class indexes the slip-factor table of the fasteners. */
+static int _Slip_Class_Valid(int slip_class)
+{
+    return slip_class >= 0 && slip_class < SLIP_CLASS_COUNT;
+}
 
 void Bolts_Shear_Init(BoltsShearRecord* rec)
 {
@@ -12,63 +29,305 @@ void Bolts_Shear_Init(BoltsShearRecord* rec)
         return;
     memset(rec, 0, sizeof *rec);
     rec->std_factors = 1;
+    Init_Fastener_Record(&rec->fastener);
+    rec->m = 1;
+    rec->n = 1;
+    rec->shear_category = SHEAR_CATEGORY_A;
+    rec->tension_category = 1;
 }
 
 void Bolts_Shear_Clear(BoltsShearRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    rec->F_v_Rd = 0.0;
+    rec->F_t_Rd = 0.0;
 }
 
 void Bolts_Shear_Defaults(BoltsShearRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    Bolts_Shear_Init(rec);
+    Set_Fastener_Record_Defaults(&rec->fastener);
+    Bolts_Shear_Prepare(rec);
 }
 
 void Bolts_Shear_Copy(const BoltsShearRecord* src, BoltsShearRecord* dst)
 {
-    if (src && dst)
-        *dst = *src;
+    if (!src || !dst)
+        return;
+    Bolts_Shear_Init(dst);
+    FastenerRecord fastener = dst->fastener;
+    *dst = *src;
+    dst->fastener = fastener;
+    Copy_Fastener_Record(&src->fastener, &dst->fastener);
 }
 
 void Bolts_Shear_Prepare(BoltsShearRecord* rec)
 {
-    (void)rec;
+    if (!rec || !rec->std_factors)
+        return;
+    AnnexFactors annex;
+    Fill_Annex_Factors(0, &annex);
+    rec->gamma_M2 = annex.gamma_M2;
+    rec->gamma_M3 = annex.gamma_M3;
 }
 
 int Bolts_Shear_Check(BoltsShearRecord* rec, PrintStream* s, int detail, int msgbox)
 {
-    (void)rec; (void)s; (void)detail; (void)msgbox;
-    return STUB_CHECK_RESULT;
+    (void)detail;
+    if (!rec)
+        return 1;
+    int error = 0;
+    if (rec->n <= 0)
+        rec->n = 1;
+    const int thread = (rec->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG) != 0;
+    if (rec->shear_plane_flags != 0 && !thread)
+        error = 1;
+    if (Derive_Fastener_Record(&rec->fastener, s, msgbox))
+        error = 1;
+    if (rec->fastener.fit_bolt && thread)
+        error = 1;
+    const int slip = rec->fastener.slip_resistant != 0;
+    rec->shear_category = slip ? SHEAR_CATEGORY_C : SHEAR_CATEGORY_A;
+    rec->tension_category = rec->fastener.preloaded ? TENSION_CATEGORY_E : TENSION_CATEGORY_D;
+    /* a damaged file must not index past the slip-factor table */
+    if (slip && !_Slip_Class_Valid(rec->slip_class))
+        error = 1;
+    /* the partial factors that Compute divides by */
+    if ((!slip || rec->shear_with_tension) && rec->gamma_M2 < 0.01)
+        error = 1;
+    if (slip && rec->gamma_M3 < 0.01)
+        error = 1;
+    return error;
+}
+
+static int _End_Verdict(PrintStream* s, double R)
+{
+    if (R < -0.001) {
+        if (s)
+            Print_List_Text(s, "%s╬HWiderstand < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
+        return 1;
+    }
+    if (R < 0.001) {
+        if (s)
+            Print_List_Text(s, "%s╬HWiderstand = 0 %s\n", LINE_LEAD, Warning_Mark_Markup());
+        return 1;
+    }
+    return 0;
+}
+
+/* The tension part: F_t,Rd of the group on a connection of its own with γM2
+   only; 0 ok, 1 without a positive resistance. */
+static int _Compute_Tension(BoltsShearRecord* rec, PrintStream* s, int detail)
+{
+    PartialFactors factors;
+    Init_Partial_Factors(&factors);
+    factors.annex.gamma_M2 = rec->gamma_M2;
+
+    FastenerConnection c;
+    Init_Fastener_Connection(&c);
+    c.partial_factors = &factors;
+    Copy_Fastener_Record(&rec->fastener, &c.fastener);
+    c.tension_category = rec->tension_category;
+
+    if (s && detail >= DETAIL_FULL)
+        Print_List_Text(s, "%sKategorie der Zugverbindung %s:\n", LINE_LEAD,
+                        _Category_Letter(rec->tension_category));
+    if (Calc_Fastener_Tension_Resistance(&c, s, detail)) {
+        _End_Verdict(s, rec->F_t_Rd);
+        return 1;
+    }
+    const int n = rec->n;
+    rec->F_t_Rd = n * c.F_t_Rd;
+    if (s) {
+        if (detail <= DETAIL_MINIMAL)
+            Print_List_Text(s, "%sF╬\\t,Rd╬r = %.2lf kN\n", LINE_LEAD, rec->F_t_Rd * 0.001);
+        else if (n > 1)
+            Print_List_Text(s, "%sZugtragfähigkeit für %d Schrauben:  \xB2" "F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n",
+                            LINE_LEAD, n, n, MULTIPLY_SIGN, rec->F_t_Rd * 0.001);
+    }
+    return _End_Verdict(s, rec->F_t_Rd);
 }
 
 int Bolts_Shear_Compute(BoltsShearRecord* rec, PrintStream* s, int detail)
 {
-    (void)rec; (void)s; (void)detail;
-    STUB_COMPUTE_CALLS++;
-    return STUB_COMPUTE_RESULT;
+    if (!rec)
+        return 1;
+    rec->F_v_Rd = 0.0;
+    rec->F_t_Rd = 0.0;
+
+    PartialFactors factors;
+    Init_Partial_Factors(&factors);
+    factors.annex.gamma_M2 = rec->gamma_M2;
+    factors.annex.gamma_M3 = rec->gamma_M3;
+
+    FastenerConnection c;
+    Init_Fastener_Connection(&c);
+    c.partial_factors = &factors;
+    Copy_Fastener_Record(&rec->fastener, &c.fastener);
+    if (rec->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG)
+        c.options |= FC_THREAD_IN_SHEAR_PLANE;
+    c.filler_t = rec->t_p;
+    c.filler_flag = rec->t_p > 0.001;
+    c.shear_category = rec->shear_category;
+    /* Long joints, EN 1993-1-8 3.8: F_v,Rd is reduced by beta_Lf in both
+       editions; p1 = L_j / 2 lets the shear check evaluate the factor. */
+    c.L_j = rec->L_j;
+    c.p1 = 0.5 * rec->L_j;
+
+    const int slip = rec->fastener.slip_resistant != 0;
+    const int n = rec->n, m = rec->m;
+    int sub_result;
+    double single, value;
+    if (slip) {
+        c.shear_planes = m;
+        c.slip_class = rec->slip_class;
+        c.F_t_Ed = rec->shear_with_tension ? rec->F_t_Ed : 0.0;
+        if (s && detail >= DETAIL_STANDARD)
+            Print_List_Text(s, "%sKategorie der Scherverbindung %s,  Gleitflächenklasse %s:\n", LINE_LEAD,
+                            _Category_Letter(rec->shear_category), Get_Slip_Class_Letter(rec->slip_class));
+        sub_result = Calc_Slip_Resistance(&c, s, detail);
+        single = c.F_s_Rd;
+        value = single * n;
+    } else {
+        if (s && detail >= DETAIL_FULL)
+            Print_List_Text(s, "%sKategorie der Scherverbindung %s:\n", LINE_LEAD,
+                            _Category_Letter(rec->shear_category));
+        sub_result = Calc_Shear_Resistance(&c, s, detail);
+        single = c.F_v_Rd;
+        value = single * n * m;
+    }
+    /* Nothing to sum (e.g. a slot along the force): the sub-check decides.
+       The load check then reports the zero resistance. */
+    if (single < 0.001)
+        return sub_result;
+
+    rec->F_v_Rd = value;
+    if (s) {
+        const char* symbol = slip ? "s" : "v";
+        if (detail <= DETAIL_MINIMAL) {
+            Print_List_Text(s, "%sF╬\\v,Rd╬r = %.2lf kN\n", LINE_LEAD, value * 0.001);
+        } else if (n > 1) {
+            Print_List_Text(s, "%sAbschertragfähigkeit für %d Schraube%s (%d-schnittig):  \xB2" "F╬\\v,Rd╬r = %d%s",
+                            LINE_LEAD, n, "n", m, n, MULTIPLY_SIGN);
+            /* the friction surfaces are already in F_s,Rd: no factor m */
+            if (m > 1 && !slip)
+                Print_List_Text(s, "%d%s", m, MULTIPLY_SIGN);
+            Print_List_Text(s, "F╬\\%s,Rd╬r = %.2lf kN\n", symbol, value * 0.001);
+        } else if (m > 1) {
+            Print_List_Text(s, "%sAbschertragfähigkeit je Schraube (%d-schnittig):  \xB2" "F╬\\v,Rd╬r = ", LINE_LEAD, m);
+            if (!slip)
+                Print_List_Text(s, "%d%s", m, MULTIPLY_SIGN);
+            Print_List_Text(s, "F╬\\%s,Rd╬r = %.2lf kN\n", symbol, value * 0.001);
+        }
+    }
+    int result = _End_Verdict(s, value) ? 1 : sub_result;
+
+    if (rec->shear_with_tension && _Compute_Tension(rec, s, detail))
+        result = 1;
+    return result ? 1 : 0;
 }
 
 int Bolts_Shear_Write(FILE* fp, const BoltsShearRecord* rec)
 {
     if (!fp || !rec)
         return 1;
-    return fprintf(fp, " %d\n", BOLTS_SHEAR_BLOCK_VERSION) < 0 ? 1 : 0;
+    if (fprintf(fp, " %d\n", BOLTS_SHEAR_BLOCK_VERSION) < 0)
+        return 1;
+    if (fprintf(fp, " %d %d %lf\n", 0, rec->shear_plane_flags, rec->gamma_M2) < 0)
+        return 1;
+    if (Write_Fastener_Record(fp, &rec->fastener))
+        return 1;
+    if (fprintf(fp, " %lf", rec->t_p) < 0 || fprintf(fp, " %d", rec->std_factors) < 0 ||
+        fprintf(fp, " %d\n", rec->n) < 0)
+        return 1;
+    if (fprintf(fp, " %d %lf %d %d %lf", rec->slip_class, rec->gamma_M3, rec->shear_with_tension, rec->m,
+                rec->L_j) < 0 ||
+        fprintf(fp, " %lf", rec->F_t_Ed) < 0 || fprintf(fp, "\n") < 0)
+        return 1;
+    return 0;
 }
 
 int Bolts_Shear_Read(FILE* fp, BoltsShearRecord* rec)
 {
-    int version = 0;
+    int v = 0, dropped = 0;
     if (!fp || !rec)
         return 1;
-    if (fscanf(fp, "%d", &version) != 1)
+    if (fscanf(fp, "%d", &v) != 1)
         return 1;
-    return Check_Block_Version(version, BOLTS_SHEAR_BLOCK_VERSION, 0) ? 0 : 1;
+    if (!Check_Block_Version(v, BOLTS_SHEAR_BLOCK_VERSION, 0))
+        return 1;
+    if (v <= 0)
+        return 0;
+    if (fscanf(fp, "%d%d%lf", &dropped, &rec->shear_plane_flags, &rec->gamma_M2) != 3)
+        return 1;
+    if (Read_Fastener_Record(fp, &rec->fastener))
+        return 1;
+    if (v == 1) {
+        /* the first version kept a whole filler plate: only its thickness survives */
+        SteelPlate filler;
+        Init_Steel_Plate(&filler);
+        if (Read_Steel_Plate(fp, &filler))
+            return 1;
+        rec->t_p = filler.t;
+        return 0;
+    }
+    if (fscanf(fp, "%lf", &rec->t_p) != 1)
+        return 1;
+    if (v >= 3 && fscanf(fp, "%d", &rec->std_factors) != 1)
+        return 1;
+    if (v >= 4 && fscanf(fp, "%d", &rec->n) != 1)
+        return 1;
+    if (v >= 5) {
+        if (fscanf(fp, "%d%lf", &rec->slip_class, &rec->gamma_M3) != 2)
+            return 1;
+        /* the class indexes the slip-factor table */
+        if (!_Slip_Class_Valid(rec->slip_class))
+            return 1;
+    }
+    if (v >= 6 && fscanf(fp, "%d", &rec->shear_with_tension) != 1)
+        return 1;
+    if (v >= 7 && fscanf(fp, "%d", &rec->m) != 1)
+        return 1;
+    if (v >= 8 && fscanf(fp, "%lf", &rec->L_j) != 1)
+        return 1;
+    if (v >= 9 && fscanf(fp, "%lf", &rec->F_t_Ed) != 1)
+        return 1;
+    return 0;
 }
 
 void Bolts_Shear_Print_Input(BoltsShearRecord* rec, PrintStream* s, int info)
 {
-    (void)info;
     if (!rec || !s)
         return;
-    Print_List_Text(s, "%sEingabedaten der Grundkomponente 11\n", LINE_LEAD);
+    const int thread = (rec->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG) != 0;
+    Print_Fastener_Record(&rec->fastener, thread ? 1 : 0, rec->shear_with_tension ? 1 : 2, s, info);
+
+    Print_List_Text(s, "%s%d-schnittige Verbindung", LINE_LEAD, rec->m);
+    if (rec->t_p > 0.001)
+        Print_List_Text(s, " mit Futterblech, Blechdicke t╬\\p╬r = %.1lf mm", rec->t_p);
+    Print_List_Text(s, "\n");
+
+    if (rec->L_j > 0.001)
+        Print_List_Text(s, "%slanger Anschluss in Kraftrichtung: Abstand zwischen erster und letzter Schraube "
+                           "L╬\\j╬r = %.1lf mm\n",
+                        LINE_LEAD, rec->L_j);
+    if (rec->fastener.slip_resistant)
+        Print_List_Text(s, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl \xC6 = %.2lf)\n", LINE_LEAD,
+                        Get_Slip_Class_Letter(rec->slip_class), Get_Slip_Factor_Mu(rec->slip_class));
+    if (rec->shear_with_tension) {
+        Print_List_Text(s, "%sAbscheren mit Zug", LINE_LEAD);
+        Print_List_Text(s, ",  Zugkraft je Schraube F╬\\t,Ed╬r = %.1lf kN", rec->F_t_Ed * 0.001);
+        Print_List_Text(s, "\n");
+    }
+    if (rec->n > 1)
+        Print_List_Text(s, "%sAnzahl Schrauben n╬\\s╬r = %d\n", LINE_LEAD, rec->n);
+
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  \xC0╬\\M2╬r = %.2lf", LINE_LEAD, rec->gamma_M2);
+    if (rec->fastener.preloaded && rec->fastener.slip_resistant)
+        Print_List_Text(s, ",  \xC0╬\\M3╬r = %.2lf", rec->gamma_M3);
+    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_List_Text(s, "\n");
 }

@@ -1,21 +1,36 @@
 #ifndef STAHL_EC3_KOMPONENTEN_BOLTS_SHEAR_H
 #define STAHL_EC3_KOMPONENTEN_BOLTS_SHEAR_H
 
+/* Basic component 11, "Schrauben mit Abscherbeanspruchung": n equal
+   fasteners in m shear planes, bearing type (category A) or slip resistant
+   (category C), optionally also with tension (EN 1993-1-8 3.4, 3.6, 3.9). */
+
 #include <cstdio>
 
-/* Basic component 11: record and operations. This is the interim form of
-   the component: it stores nothing but its block version and computes no
-   resistance, so that the frame can load, save and print a job of it. */
+#include "fasteners/fastener.h"
 
 typedef FILE PrintStream;
 
+/* The thread lies in the shear plane. */
+#define BOLTS_SHEAR_THREAD_FLAG 4
+
 struct BoltsShearRecord {
-    int std_factors;           /* 1: partial factors from the national annex */
+    int std_factors;            /* 1: γM2 and γM3 from the national annex */
     double gamma_M2;
     double gamma_M3;
-    int shear_with_tension;   /* "einschl. Abscheren mit Zug" */
-    double F_v_Rd;
-    double F_t_Rd;
+    int shear_plane_flags;      /* 4: thread in the shear plane, 0: shank */
+    FastenerRecord fastener;    /* its slip-resistant flag selects category C */
+    int m;                      /* shear planes, friction surfaces */
+    double t_p;                 /* filler plate, mm; 0 = none */
+    int n;                      /* fasteners */
+    int slip_class;             /* 0-4 */
+    int shear_with_tension;     /* "Abscheren mit Zug" */
+    double L_j;                 /* mm, first to last fastener in the force direction */
+    double F_t_Ed;              /* N per fastener */
+    double F_v_Rd;              /* N, shear (or slip) resistance of the group */
+    double F_t_Rd;              /* N, tension resistance of the group */
+    int shear_category;         /* 1 A, 3 C; set by Check */
+    int tension_category;       /* 4 D, 5 E; set by Check */
 };
 
 /* Version of the component's block in the input file. */

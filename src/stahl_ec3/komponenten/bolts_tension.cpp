@@ -2,9 +2,19 @@
 
 #include <cstring>
 
-#include "stahl_ec3/komponenten/stub_hooks.h"
+#include "fasteners/fastconn.h"
+#include "material/partial_factors.h"
+#include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
+
+/* Bolt categories by index: shear A to C, tension D and E. */
+static const char* const CATEGORY_LETTERS[] = { "-", "A", "B", "C", "D", "E" };
+
+static const char* _Category_Letter(int category)
+{
+    return (category >= 0 && category <= 5) ? CATEGORY_LETTERS[category] : "";
+}
 
 void Bolts_Tension_Init(BoltsTensionRecord* rec)
 {
@@ -12,63 +22,253 @@ void Bolts_Tension_Init(BoltsTensionRecord* rec)
         return;
     memset(rec, 0, sizeof *rec);
     rec->std_factors = 1;
+    Init_Fastener_Record(&rec->fastener);
+    rec->n = 1;
+    Init_Steel_Plate(&rec->plate);
+    rec->check_tension = 1;
+    rec->check_punching = 1;
+    rec->tension_category = TENSION_CATEGORY_D;
 }
 
 void Bolts_Tension_Clear(BoltsTensionRecord* rec)
 {
-    (void)rec;
+    if (rec)
+        rec->F_tp_Rd = 0.0;
 }
 
 void Bolts_Tension_Defaults(BoltsTensionRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    Bolts_Tension_Init(rec);
+    Set_Fastener_Record_Defaults(&rec->fastener);
+    rec->plate.t = 20.0;
+    Set_Default_Steel_Material(&rec->plate.material);
+    Bolts_Tension_Prepare(rec);
 }
 
 void Bolts_Tension_Copy(const BoltsTensionRecord* src, BoltsTensionRecord* dst)
 {
-    if (src && dst)
-        *dst = *src;
+    if (!src || !dst)
+        return;
+    Bolts_Tension_Init(dst);
+    FastenerRecord fastener = dst->fastener;
+    SteelPlate plate = dst->plate;
+    *dst = *src;
+    dst->fastener = fastener;
+    dst->plate = plate;
+    Copy_Fastener_Record(&src->fastener, &dst->fastener);
+    Copy_Steel_Plate(&src->plate, &dst->plate);
 }
 
 void Bolts_Tension_Prepare(BoltsTensionRecord* rec)
 {
-    (void)rec;
+    if (!rec || !rec->std_factors)
+        return;
+    AnnexFactors annex;
+    Fill_Annex_Factors(0, &annex);
+    rec->gamma_M2 = annex.gamma_M2;
+    rec->gamma_M7 = annex.gamma_M7;
 }
 
 int Bolts_Tension_Check(BoltsTensionRecord* rec, PrintStream* s, int detail, int msgbox)
 {
-    (void)rec; (void)s; (void)detail; (void)msgbox;
-    return STUB_CHECK_RESULT;
+    (void)detail;
+    if (!rec)
+        return 1;
+    if (rec->n <= 0)
+        rec->n = 1;
+    rec->fastener.slip_resistant = 0;
+    int error = 0;
+    if (Derive_Fastener_Record(&rec->fastener, s, msgbox))
+        error = 1;
+    /* The category follows the fastener here, not only in the form, so that
+       a file gives the same print list in batch mode and interactively. */
+    rec->tension_category = rec->fastener.preloaded ? TENSION_CATEGORY_E : TENSION_CATEGORY_D;
+    if (Check_Steel_Plate(&rec->plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: "))
+        error = 1;
+    /* γM2 divides both resistances: a factor of 0 is an input error. */
+    if ((rec->check_tension || rec->check_punching) && rec->gamma_M2 < 0.01)
+        error = 1;
+    return error;
+}
+
+/* End of the derivation for a resistance that is not positive: the
+   "Widerstand" line and result 1; 0 for a positive resistance. */
+static int _End_Verdict(PrintStream* s, double R)
+{
+    if (R < -0.001) {
+        if (s)
+            Print_List_Text(s, "%s╬HWiderstand < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
+        return 1;
+    }
+    if (R < 0.001) {
+        if (s)
+            Print_List_Text(s, "%s╬HWiderstand = 0 %s\n", LINE_LEAD, Warning_Mark_Markup());
+        return 1;
+    }
+    return 0;
 }
 
 int Bolts_Tension_Compute(BoltsTensionRecord* rec, PrintStream* s, int detail)
 {
-    (void)rec; (void)s; (void)detail;
-    STUB_COMPUTE_CALLS++;
-    return STUB_COMPUTE_RESULT;
+    if (!rec)
+        return 1;
+    rec->F_tp_Rd = 0.0;
+
+    PartialFactors factors;
+    Init_Partial_Factors(&factors);
+    factors.annex.gamma_M2 = rec->gamma_M2;
+    factors.annex.gamma_M7 = rec->gamma_M7;
+
+    FastenerConnection c;
+    Init_Fastener_Connection(&c);
+    c.partial_factors = &factors;
+    Copy_Fastener_Record(&rec->fastener, &c.fastener);
+    Copy_Steel_Plate(&rec->plate, &c.plate1);
+    Copy_Steel_Plate(&rec->plate, &c.plate2);
+    c.k2_one = 0;
+    c.tension_category = rec->tension_category;
+
+    if (s && detail >= DETAIL_FULL)
+        Print_List_Text(s, "%sKategorie der Zugverbindung %s:\n", LINE_LEAD,
+                        _Category_Letter(rec->tension_category));
+
+    int failed = 0;
+    if (rec->check_tension && Calc_Fastener_Tension_Resistance(&c, s, detail))
+        failed = 1;
+    /* punching is checked also after a failed tension check */
+    if (rec->check_punching && Calc_Punching_Shear_Resistance(&c, s, detail))
+        failed = 1;
+    if (failed) {
+        _End_Verdict(s, rec->F_tp_Rd);
+        return 1;
+    }
+
+    const int both = rec->check_tension && rec->check_punching;
+    double single;
+    if (both)
+        single = c.F_t_Rd <= c.B_p_Rd ? c.F_t_Rd : c.B_p_Rd;
+    else if (rec->check_tension)
+        single = c.F_t_Rd;
+    else
+        single = c.B_p_Rd;      /* punching only, or nothing checked: 0 */
+    const int n = rec->n;
+    rec->F_tp_Rd = n * single;
+
+    if (s) {
+        const double kN = rec->F_tp_Rd * 0.001;
+        if (detail <= DETAIL_MINIMAL) {
+            if (both)
+                Print_List_Text(s, "%sZug-/Durchstanztragfähigkeit F╬\\tp,Rd╬r = %.2lf kN", LINE_LEAD, kN);
+            else if (rec->check_punching)
+                Print_List_Text(s, "%sDurchstanztragfähigkeit B╬\\p,Rd╬r = %.2lf kN", LINE_LEAD, kN);
+            else
+                Print_List_Text(s, "%sZugtragfähigkeit F╬\\t,Rd╬r = %.2lf kN", LINE_LEAD, kN);
+            if (n > 1)
+                Print_List_Text(s, "  (%d Schrauben)", n);
+            Print_List_Text(s, "\n");
+        } else if (n > 1) {
+            if (both)
+                Print_List_Text(s, "%sZug-/Durchstanztragfähigkeit für %d Schrauben:  \xB2" "F╬\\tp,Rd╬r = "
+                                   "%d%smin(F╬\\t,Rd╬r, B╬\\p,Rd╬r) = %.2lf kN\n",
+                                LINE_LEAD, n, n, MULTIPLY_SIGN, kN);
+            else if (rec->check_tension)
+                Print_List_Text(s, "%sZugtragfähigkeit für %d Schrauben:  \xB2" "F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n",
+                                LINE_LEAD, n, n, MULTIPLY_SIGN, kN);
+            else
+                Print_List_Text(s, "%sDurchstanztragfähigkeit für %d Schrauben:  \xB2" "B╬\\p,Rd╬r = "
+                                   "%d%sB╬\\p,Rd╬r = %.2lf kN\n",
+                                LINE_LEAD, n, n, MULTIPLY_SIGN, kN);
+        } else if (both) {
+            Print_List_Text(s, "%sZug-/Durchstanztragfähigkeit:  F╬\\tp,Rd╬r = min(F╬\\t,Rd╬r, B╬\\p,Rd╬r) = %.2lf kN\n",
+                            LINE_LEAD, kN);
+        }
+    }
+    return _End_Verdict(s, rec->F_tp_Rd);
 }
 
 int Bolts_Tension_Write(FILE* fp, const BoltsTensionRecord* rec)
 {
     if (!fp || !rec)
         return 1;
-    return fprintf(fp, " %d\n", BOLTS_TENSION_BLOCK_VERSION) < 0 ? 1 : 0;
+    SteelPlate plate = rec->plate;
+    if (fprintf(fp, " %d\n", BOLTS_TENSION_BLOCK_VERSION) < 0)
+        return 1;
+    if (fprintf(fp, " %lf\n", rec->gamma_M2) < 0)
+        return 1;
+    if (Write_Fastener_Record(fp, &rec->fastener))
+        return 1;
+    if (fprintf(fp, " %d", rec->std_factors) < 0 || fprintf(fp, " %d\n", rec->n) < 0)
+        return 1;
+    if (Write_Steel_Plate(fp, &plate))
+        return 1;
+    if (fprintf(fp, " %lf", rec->gamma_M7) < 0 ||
+        fprintf(fp, " %d %d\n", rec->check_tension, rec->check_punching) < 0)
+        return 1;
+    return 0;
 }
 
 int Bolts_Tension_Read(FILE* fp, BoltsTensionRecord* rec)
 {
-    int version = 0;
+    int v = 0;
     if (!fp || !rec)
         return 1;
-    if (fscanf(fp, "%d", &version) != 1)
+    if (fscanf(fp, "%d", &v) != 1)
         return 1;
-    return Check_Block_Version(version, BOLTS_TENSION_BLOCK_VERSION, 0) ? 0 : 1;
+    if (!Check_Block_Version(v, BOLTS_TENSION_BLOCK_VERSION, 0))
+        return 1;
+    if (v <= 0)
+        return 0;
+    if (fscanf(fp, "%lf", &rec->gamma_M2) != 1)
+        return 1;
+    if (Read_Fastener_Record(fp, &rec->fastener))
+        return 1;
+    if (v >= 2 && fscanf(fp, "%d", &rec->std_factors) != 1)
+        return 1;
+    if (v >= 3 && fscanf(fp, "%d", &rec->n) != 1)
+        return 1;
+    if (v >= 4 && Read_Steel_Plate(fp, &rec->plate))
+        return 1;
+    if (v >= 5 && fscanf(fp, "%lf", &rec->gamma_M7) != 1)
+        return 1;
+    if (v >= 6 && fscanf(fp, "%d%d", &rec->check_tension, &rec->check_punching) != 2)
+        return 1;
+    return 0;
 }
 
 void Bolts_Tension_Print_Input(BoltsTensionRecord* rec, PrintStream* s, int info)
 {
-    (void)info;
     if (!rec || !s)
         return;
-    Print_List_Text(s, "%sEingabedaten der Grundkomponente 10\n", LINE_LEAD);
+    double indent = Get_Paragraph_Indent();
+    Print_List_Text(s, "%sVerbindungsmittel:\n", LINE_LEAD);
+    Set_Paragraph_Indent(indent + 0.3);
+    Print_Fastener_Record(&rec->fastener, -1, 133, s, info);
+    Set_Paragraph_Indent(indent);
+
+    Print_List_Text(s, "%sAnschlussblech:\n", LINE_LEAD);
+    Set_Paragraph_Indent(indent + 0.3);
+    Print_Steel_Plate(&rec->plate, s, 65, info, "p");
+    Set_Paragraph_Indent(indent);
+
+    Print_List_Text(s, "%sNachweis gegen ", LINE_LEAD);
+    if (rec->check_tension && rec->check_punching)
+        Print_List_Text(s, "Zugversagen und Durchstanzen");
+    else if (rec->check_tension)
+        Print_List_Text(s, "Zugversagen");
+    else if (rec->check_punching)
+        Print_List_Text(s, "Durchstanzen");
+    Print_List_Text(s, ", %svorgespannte Zugverbindung (Kategorie %s)", rec->fastener.preloaded ? "" : "nicht ",
+                    _Category_Letter(rec->tension_category));
+    Print_List_Text(s, "\n");
+
+    if (rec->n > 1)
+        Print_List_Text(s, "%sAnzahl Schrauben n╬\\s╬r = %d\n", LINE_LEAD, rec->n);
+
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  \xC0╬\\M2╬r = %.2lf", LINE_LEAD, rec->gamma_M2);
+    if (rec->fastener.slip_resistant)
+        Print_List_Text(s, ",  \xC0╬\\M7╬r = %.2lf", rec->gamma_M7);
+    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_List_Text(s, "\n");
 }

@@ -1,19 +1,28 @@
 #ifndef STAHL_EC3_KOMPONENTEN_BOLTS_TENSION_H
 #define STAHL_EC3_KOMPONENTEN_BOLTS_TENSION_H
 
+/* Basic component 10, "Schrauben mit Zugbeanspruchung": a group of n equal
+   fasteners in tension, limited by tension failure of the fastener and by
+   punching of the connected plate (EN 1993-1-8 Table 3.4). */
+
 #include <cstdio>
 
-/* Basic component 10: record and operations. This is the interim form of
-   the component: it stores nothing but its block version and computes no
-   resistance, so that the frame can load, save and print a job of it. */
+#include "fasteners/fastener.h"
+#include "material/steel_plate.h"
 
 typedef FILE PrintStream;
 
 struct BoltsTensionRecord {
-    int std_factors;           /* 1: partial factors from the national annex */
+    int std_factors;            /* 1: γM2 and γM7 from the national annex */
     double gamma_M2;
     double gamma_M7;
-    double F_tp_Rd;        /* tension resistance of the group */
+    FastenerRecord fastener;
+    int n;                      /* fasteners in the group */
+    SteelPlate plate;           /* connected plate ("Anschlussblech") */
+    int check_tension;          /* "Zugversagen" */
+    int check_punching;         /* "Durchstanzen" */
+    double F_tp_Rd;             /* N, tension resistance of the group */
+    int tension_category;       /* 4 D, 5 E; not stored in the file */
 };
 
 /* Version of the component's block in the input file. */

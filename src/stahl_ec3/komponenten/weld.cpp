@@ -1,10 +1,22 @@
 #include "stahl_ec3/komponenten/weld.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
-#include "stahl_ec3/komponenten/stub_hooks.h"
+#include "fasteners/weld_connection.h"
+#include "material/partial_factors.h"
+#include "material/steel_grades.h"
+#include "stahl_ec3/komponenten/pending_profile_defaults.h"
+#include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
+
+/* Thickness of the connected leg of the angle. */
+static double _Leg_Thickness(const WeldComponentRecord* rec)
+{
+    return rec->leg == 1 ? rec->angle.t_w : rec->angle.t_fo;
+}
 
 void Weld_Init(WeldComponentRecord* rec)
 {
@@ -12,63 +24,271 @@ void Weld_Init(WeldComponentRecord* rec)
         return;
     memset(rec, 0, sizeof *rec);
     rec->std_factors = 1;
+    Init_Weld_Record(&rec->weld);
+    Init_Steel_Plate(&rec->plate1);
+    Init_Steel_Plate(&rec->plate2);
+    Profile_Default_L120x10(&rec->angle);
+    rec->leg = 1;
 }
 
 void Weld_Clear(WeldComponentRecord* rec)
 {
-    (void)rec;
+    if (rec)
+        rec->F_w_Rd = 0.0;
 }
 
 void Weld_Defaults(WeldComponentRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    Weld_Init(rec);
+    Set_Weld_Record_Defaults(&rec->weld);
+    rec->weld_side = 0;
+    rec->plate1.t = 13.0;
+    Set_Default_Steel_Material(&rec->plate1.material);
+    rec->plate2.t = 20.0;
+    Set_Default_Steel_Material(&rec->plate2.material);
+    rec->method = 0;
+    Weld_Prepare(rec);
 }
 
 void Weld_Copy(const WeldComponentRecord* src, WeldComponentRecord* dst)
 {
-    if (src && dst)
-        *dst = *src;
+    if (!src || !dst)
+        return;
+    Weld_Init(dst);
+    WeldComponentRecord fresh = *dst;
+    *dst = *src;
+    dst->weld = fresh.weld;
+    dst->plate1 = fresh.plate1;
+    dst->plate2 = fresh.plate2;
+    dst->angle = fresh.angle;
+    Copy_Weld_Record(&src->weld, &dst->weld);
+    Copy_Steel_Plate(&src->plate1, &dst->plate1);
+    Copy_Steel_Plate(&src->plate2, &dst->plate2);
+    Profile_Copy(&src->angle, &dst->angle);
 }
 
 void Weld_Prepare(WeldComponentRecord* rec)
 {
-    (void)rec;
+    if (!rec || !rec->std_factors)
+        return;
+    AnnexFactors annex;
+    Fill_Annex_Factors(0, &annex);
+    rec->gamma_M2 = annex.gamma_M2;
 }
 
 int Weld_Check(WeldComponentRecord* rec, PrintStream* s, int detail, int msgbox)
 {
-    (void)rec; (void)s; (void)detail; (void)msgbox;
-    return STUB_CHECK_RESULT;
+    if (!rec)
+        return 1;
+    if (ACTIVE_EDITION == EDITION_2010) {
+        rec->angle_flag = 0;
+        rec->leg = 1;
+        Profile_Default_L120x10(&rec->angle);
+    }
+    rec->weld_side = 0;
+    if (rec->angle_flag) {
+        const double x = _Leg_Thickness(rec);
+        if (rec->weld.weld_type == WELD_BUTT)
+            rec->weld.full_penetration = 0;
+        if (x > 0.01 && rec->weld.a > x)
+            rec->weld.a = x;
+        rec->filler_flag = 0;
+        rec->weld.angle = 90.0;
+    }
+    int error = 0;
+    if (Check_Weld_Geometry(&rec->weld, rec->plate1.t, rec->plate2.t, 0, 0, s, msgbox, "", detail))
+        error = 1;
+    if (Check_Steel_Plate(&rec->plate1, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 1: "))
+        error = 1;
+    if (Check_Steel_Plate(&rec->plate2, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 2: "))
+        error = 1;
+    /* γM2 divides every weld strength: a factor of 0 is an input error */
+    if (rec->gamma_M2 < 0.01)
+        error = 1;
+    return error;
+}
+
+/* The "Widerstand" line of a resistance that is not positive; 1 then, else 0. */
+static int _End_Verdict(PrintStream* s, double R)
+{
+    if (R < -0.001) {
+        if (s)
+            Print_List_Text(s, "%s╬HWiderstand < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
+        return 1;
+    }
+    if (R < 0.001) {
+        if (s)
+            Print_List_Text(s, "%s╬HWiderstand = 0 %s\n", LINE_LEAD, Warning_Mark_Markup());
+        return 1;
+    }
+    return 0;
 }
 
 int Weld_Compute(WeldComponentRecord* rec, PrintStream* s, int detail)
 {
-    (void)rec; (void)s; (void)detail;
-    STUB_COMPUTE_CALLS++;
-    return STUB_COMPUTE_RESULT;
+    if (!rec)
+        return 1;
+    rec->F_w_Rd = 0.0;
+
+    PartialFactors factors;
+    Init_Partial_Factors(&factors);
+    factors.annex.gamma_M2 = rec->gamma_M2;
+
+    WeldConnection c;
+    Init_Weld_Connection(&c);
+    c.factors = &factors;
+    Copy_Weld_Record(&rec->weld, &c.weld);
+    Copy_Steel_Plate(&rec->plate1, &c.plate1);
+    c.has_filler_plate = rec->filler_flag;
+    c.t_filler = rec->t_p;
+    c.weld.full_length = 1;                 /* l_eff = l_w */
+    if (rec->angle_flag) {
+        c.plate2.t = _Leg_Thickness(rec);
+        Copy_Steel_Material(&rec->angle.material, &c.plate2.material);
+        c.weld.angle = 90.0;
+        c.side = 0;
+    } else {
+        Copy_Steel_Plate(&rec->plate2, &c.plate2);
+        c.side = 1;
+    }
+    c.options = rec->method == 1 ? WELD_OPTION_DIRECTIONAL : 0;
+
+    int failed = Check_Weld_Connection(&c, s, detail, 0, "");
+
+    const WeldRecord* w = &rec->weld;
+    if (w->weld_type == WELD_FILLET && rec->filler_flag && c.a_req > 0.001) {
+        const double ratio = w->a > 0.001 ? c.a_req / w->a : 1000.0;
+        /* a_erf may exceed a by 0.1 % */
+        const int ok = ratio <= 1.001;
+        if (s) {
+            const double indent = Get_Paragraph_Indent();
+            Set_Paragraph_Indent(indent + 0.3);
+            Print_List_Text(s, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm", LINE_LEAD, w->a,
+                            Relation_Sign_LE((float)w->a, (float)c.a_req), c.a_req);
+            Print_List_Text(s, "  %s\n", ok ? Ok_Markup() : Not_Ok_Markup());
+            Set_Paragraph_Indent(indent);
+        }
+        if (!ok)
+            failed = 1;
+    }
+
+    const int full_butt = w->weld_type == WELD_BUTT && w->full_penetration;
+    if (rec->method == 1 && !full_butt) {
+        rec->f_w_1_Rd = c.f1w_d;
+        rec->f_w_2_Rd = c.f2w_d;
+        if (_End_Verdict(s, std::min(rec->f_w_1_Rd, rec->f_w_2_Rd)))
+            return 1;
+        return failed;
+    }
+
+    /* simplified method, or a full-penetration butt weld: F_w,Rd per length */
+    rec->F_w_Rd = c.F_w_Rd;
+    if (_End_Verdict(s, rec->F_w_Rd))
+        return 1;
+    if (w->l_w > 0.001) {
+        rec->F_w_Rd = c.F_w_Rd * c.l_eff * 0.001;          /* N/m · mm -> N */
+        if (s && detail >= DETAIL_FULL) {
+            const double indent = Get_Paragraph_Indent();
+            Set_Paragraph_Indent(indent + 0.3);
+            Print_List_Text(s, "%sNahtlänge l╬\\eff╬r = %.1lf mm  \x88  F╬\\w,Rd╬r%sl╬\\eff╬r = %.1lf kN\n", LINE_LEAD,
+                            c.l_eff, MULTIPLY_SIGN, rec->F_w_Rd * 0.001);
+            Set_Paragraph_Indent(indent);
+        } else if (s && detail == DETAIL_STANDARD) {
+            Print_List_Text(s, "%sGesamt F╬\\w,Rd╬r = %.1lf kN\n", LINE_LEAD, rec->F_w_Rd * 0.001);
+        }
+    }
+    return failed;
 }
 
 int Weld_Write(FILE* fp, const WeldComponentRecord* rec)
 {
     if (!fp || !rec)
         return 1;
-    return fprintf(fp, " %d\n", WELD_BLOCK_VERSION) < 0 ? 1 : 0;
+    SteelPlate plate1 = rec->plate1, plate2 = rec->plate2;
+    ProfileRecord angle = rec->angle;
+    if (fprintf(fp, " %d\n", WELD_BLOCK_VERSION) < 0)
+        return 1;
+    if (fprintf(fp, " %lf %d %d %lf\n", rec->gamma_M2, rec->weld_side, rec->filler_flag, rec->t_p) < 0)
+        return 1;
+    if (Write_Weld_Record(fp, &rec->weld) || Write_Steel_Plate(fp, &plate1) || Write_Steel_Plate(fp, &plate2))
+        return 1;
+    if (fprintf(fp, " %d %d", rec->std_factors, rec->method) < 0 ||
+        fprintf(fp, " %d %d\n", rec->angle_flag, rec->leg) < 0)
+        return 1;
+    if (Profile_Write(fp, &angle))
+        return 1;
+    return 0;
 }
 
 int Weld_Read(FILE* fp, WeldComponentRecord* rec)
 {
-    int version = 0;
+    int v = 0;
     if (!fp || !rec)
         return 1;
-    if (fscanf(fp, "%d", &version) != 1)
+    if (fscanf(fp, "%d", &v) != 1)
         return 1;
-    return Check_Block_Version(version, WELD_BLOCK_VERSION, 0) ? 0 : 1;
+    if (!Check_Block_Version(v, WELD_BLOCK_VERSION, 0))
+        return 1;
+    if (v <= 0)
+        return 0;
+    if (fscanf(fp, "%lf%d%d%lf", &rec->gamma_M2, &rec->weld_side, &rec->filler_flag, &rec->t_p) != 4)
+        return 1;
+    if (Read_Weld_Record(fp, &rec->weld) || Read_Steel_Plate(fp, &rec->plate1) ||
+        Read_Steel_Plate(fp, &rec->plate2))
+        return 1;
+    if (v >= 2 && fscanf(fp, "%d", &rec->std_factors) != 1)
+        return 1;
+    if (v >= 3 && fscanf(fp, "%d", &rec->method) != 1)
+        return 1;
+    if (v >= 4) {
+        if (fscanf(fp, "%d%d", &rec->angle_flag, &rec->leg) != 2)
+            return 1;
+        if (Profile_Read(fp, &rec->angle))
+            return 1;
+    }
+    return 0;
 }
 
 void Weld_Print_Input(WeldComponentRecord* rec, PrintStream* s, int info)
 {
-    (void)info;
     if (!rec || !s)
         return;
-    Print_List_Text(s, "%sEingabedaten der Grundkomponente 19\n", LINE_LEAD);
+    int high_strength = 0;
+    if (ACTIVE_EDITION == EDITION_2025) {
+        const double f_y2 = rec->angle_flag ? rec->angle.material.f_y : rec->plate2.material.f_y;
+        high_strength = Is_High_Strength_Steel(rec->plate1.material.f_y) && Is_High_Strength_Steel(f_y2);
+    }
+    const double indent = Get_Paragraph_Indent();
+    Print_List_Text(s, "%sSchweißnaht:\n", LINE_LEAD);
+    Set_Paragraph_Indent(indent + 0.3);
+    Print_Weld_Record_By_Mode(&rec->weld, rec->weld_side, rec->filler_flag, high_strength, s, info, 2);
+    Set_Paragraph_Indent(indent);
+
+    Print_List_Text(s, "%sVerbindungsbleche:\n", LINE_LEAD);
+    Set_Paragraph_Indent(indent + 0.3);
+    Print_List_Text(s, "%sBlech 1:  ", LINE_LEAD);
+    Print_Steel_Plate(&rec->plate1, s, 67, info, "1");
+    if (rec->angle_flag) {
+        Print_List_Text(s, "%seinschenkliger Anschluss eines Winkelprofils (Blech 2)", LINE_LEAD);
+        Print_List_Text(s, ":\n");
+        Set_Paragraph_Indent(indent + 0.6);
+        Profile_Print(&rec->angle, s, 1, info, 3);
+        if (std::fabs(rec->angle.h - rec->angle.b_fo) > 0.01)
+            Print_List_Text(s, "%sAnschluss des Winkelschenkels %d\n", LINE_LEAD, rec->leg);
+        Set_Paragraph_Indent(indent + 0.3);
+    } else {
+        Print_List_Text(s, "%sBlech 2:  ", LINE_LEAD);
+        Print_Steel_Plate(&rec->plate2, s, 67, info, "2");
+    }
+    Set_Paragraph_Indent(indent);
+
+    if (rec->weld.weld_type == WELD_FILLET && rec->filler_flag && rec->t_p > 0.1)
+        Print_List_Text(s, "%sFutterblech mit t╬\\p╬r = %.1lf mm\n", LINE_LEAD, rec->t_p);
+    Print_List_Text(s, rec->method == 1 ? "%srichtungsbezogenes Verfahren\n" : "%svereinfachtes Verfahren\n",
+                    LINE_LEAD);
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  \xC0╬\\M2╬r = %.2lf", LINE_LEAD, rec->gamma_M2);
+    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_List_Text(s, "\n");
 }

@@ -1,32 +1,34 @@
 #ifndef STAHL_EC3_KOMPONENTEN_WELD_H
 #define STAHL_EC3_KOMPONENTEN_WELD_H
 
+/* Basic component 19, "Schweißnaht": one weld joining plate 1 to plate 2
+   (or, in the 2025 edition, to an angle connected by one leg), designed by
+   the directional or the simplified method of EN 1993-1-8 4.5.3. */
+
 #include <cstdio>
 
-/* Basic component 19: record and operations. This is the interim form of
-   the component: it stores nothing but its block version and computes no
-   resistance, so that the frame can load, save and print a job of it. */
+#include "fasteners/weld.h"
+#include "material/steel_plate.h"
+#include "profiles/profile.h"
 
 typedef FILE PrintStream;
 
-/* The weld of the component: type (0 fillet, 1 slot, 2 butt, 3 plug),
-   throat a and length l_w in mm, full penetration of a butt weld. */
-struct WeldStubRecord {
-    int weld_type;
-    double a;
-    double penetration;
-    double l_w;
-    int full_penetration;
-};
-
 struct WeldComponentRecord {
-    int std_factors;           /* 1: partial factors from the national annex */
+    int std_factors;            /* 1: γM2 from the national annex */
     double gamma_M2;
-    WeldStubRecord weld;
-    int method;               /* 1 directional, 0 simplified */
-    double F_w_Rd;
-    double f_w_1_Rd;
-    double f_w_2_Rd;
+    WeldRecord weld;
+    SteelPlate plate1;
+    SteelPlate plate2;          /* replaced by the angle in Compute with the angle flag */
+    int filler_flag;            /* filler plate under a fillet weld */
+    double t_p;                 /* mm */
+    int weld_side;              /* handed to the weld printer; Check sets 0 */
+    int method;                 /* 1 directional, 0 simplified */
+    int angle_flag;             /* plate 2 is an angle connected by one leg */
+    ProfileRecord angle;
+    int leg;                    /* connected leg, 1 or 2 */
+    double F_w_Rd;              /* N; N/m when l_w is 0 */
+    double f_w_1_Rd;            /* N/mm², directional method: f_u/(β_w γM2) */
+    double f_w_2_Rd;            /* N/mm², directional method: 0.9 f_u/γM2 */
 };
 
 /* Version of the component's block in the input file. */

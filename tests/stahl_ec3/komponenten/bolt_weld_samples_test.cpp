@@ -1,0 +1,160 @@
+/* The sample design items of components 10, 11, 12 and 19: the batch run of
+   the built program on a copy, and a read and write back of each file. */
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "nad/nad.h"
+#include "nad/nad_infile.h"
+#include "stahl_ec3/inputfile.h"
+#include "stahl_ec3/job.h"
+#include "stahl_ec3/verdict.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read_File(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string Quote(const std::string& s)
+{
+    std::string q = "'";
+    for (char c : s) {
+        if (c == '\'')
+            q += "'\\''";
+        else
+            q += c;
+    }
+    return q + "'";
+}
+
+struct TestDir {
+    std::string path;
+    TestDir()
+    {
+        const char* temp = getenv("TEMP");
+        std::string base = (temp && temp[0]) ? temp : fs::temp_directory_path().string();
+        path = base + "/samples_XXXXXX";
+        if (!mkdtemp(&path[0]))
+            path.clear();
+    }
+    ~TestDir()
+    {
+        if (!path.empty())
+            fs::remove_all(path);
+    }
+};
+
+/* Runs "stahl_ec3 K<icon> <icon> 1 0 -refresh" on a copy of the sample and
+   gives the print list; *rc gets the exit code. */
+std::string Run_Sample(int icon, int* rc)
+{
+    TestDir d;
+    EXPECT_FALSE(d.path.empty());
+    const std::string stem = "K" + std::to_string(icon) + "_01";
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    fs::copy_file(examples / (stem + ".INP"), d.path + "/" + stem + ".INP");
+    if (fs::exists(examples / (stem + ".TXT")))
+        fs::copy_file(examples / (stem + ".TXT"), d.path + "/" + stem + ".TXT");
+    const std::string cmd = "cd " + Quote(d.path) + " && EXEC=" + Quote(std::string(STAHL_SOURCE_DIR) + "/exec") +
+                            " " + Quote(STAHL_EC3_BIN) + " K" + std::to_string(icon) + " " + std::to_string(icon) +
+                            " 1 0 -refresh >/dev/null 2>&1; echo $? >" + Quote(d.path + "/.rc");
+    int status = std::system(cmd.c_str());
+    (void)status;
+    *rc = atoi(Read_File(d.path + "/.rc").c_str());
+    return Read_File(d.path + "/" + stem + ".PRL");
+}
+
+bool Has_Line(const std::string& prl, const std::string& line)
+{
+    return prl.find("\n " + line + "\n") != std::string::npos;
+}
+
+struct SampleCase {
+    int icon;
+    std::vector<std::string> lines;     /* running-text lines, without the leading blank */
+    std::vector<std::string> parts;     /* texts anywhere in the print list */
+};
+
+} // namespace
+
+/* Values by hand (S235 f_u 360; M20 10.9: A 314.16, A_s 244.8, d_m 33.515 mm;
+   γM2 1.25):
+   10: F_t,Rd = 0.9·1000·244.8/1.25 = 176.26 kN < B_p,Rd = 0.6·π·33.515·15·360/1.25
+       = 272.91 kN; 4 × 176.26 = 705.02 kN; U = 400/705.02 = 0.567.
+   11: F_v,Rd = 0.6·1000·314.16/1.25 = 150.80 kN per plane; 4·2·150.80 = 1206.37 kN;
+       U = 600/1206.37 = 0.497.
+   19: f_vw,d = 360/(√3·0.8·1.25) = 207.8 N/mm², 4 mm: 831.38 kN/m, l_eff 130 mm:
+       108.1 kN; U = 50/108.08 = 0.463. */
+TEST(Samples, BatchRunPrintsTheDerivationAndTheCheck)
+{
+    const SampleCase cases[] = {
+        { 20,
+          { "Nachweis gegen Zugversagen und Durchstanzen, vorgespannte Zugverbindung (Kategorie E)",
+            "Zug-/Durchstanztragf\x84higkeit f\x81r 4 Schrauben:  \xB2" "F\xCE\\tp,Rd\xCEr = 4\xCE/.\xCEr"
+            "min(F\xCE\\t,Rd\xCEr, B\xCE\\p,Rd\xCEr) = 705.02 kN" },
+          { "U = 0.567" } },
+        { 21,
+          { "Abschertragf\x84higkeit f\x81r 4 Schrauben (2-schnittig):  \xB2" "F\xCE\\v,Rd\xCEr = 4\xCE/.\xCEr"
+            "2\xCE/.\xCEr" "F\xCE\\v,Rd\xCEr = 1206.37 kN" },
+          { "U = 0.497" } },
+        { 23,
+          { "Gesamt F\xCE\\w,Rd\xCEr = 108.1 kN", "vereinfachtes Verfahren" },
+          { "U = 0.463", "831.38 kN/m" } },
+    };
+    for (const SampleCase& c : cases) {
+        int rc = -1;
+        std::string prl = Run_Sample(c.icon, &rc);
+        EXPECT_EQ(rc, 1) << c.icon;
+        EXPECT_NE(prl.find("Berechnung"), std::string::npos) << c.icon;
+        EXPECT_NE(prl.find("Nachweis"), std::string::npos) << c.icon;
+        for (const std::string& line : c.lines)
+            EXPECT_TRUE(Has_Line(prl, line)) << c.icon << ": " << line << "\n---\n" << prl;
+        for (const std::string& part : c.parts)
+            EXPECT_NE(prl.find(part), std::string::npos) << c.icon << ": " << part << "\n---\n" << prl;
+    }
+}
+
+TEST(Samples, ReadAndWrittenBackUnchanged)
+{
+    for (int icon : { 20, 21, 23 }) {
+        const std::string stem = "K" + std::to_string(icon) + "_01";
+        const std::string path = (fs::path(STAHL_SOURCE_DIR) / "examples" / (stem + ".INP")).string();
+        const std::string original = Read_File(path);
+        ASSERT_FALSE(original.empty()) << path;
+        const int component = Icon_To_Component(icon);
+
+        JobRecord* job = (JobRecord*)calloc(1, sizeof(JobRecord));
+        FILE* in = fopen(path.c_str(), "r");
+        ASSERT_NE(in, nullptr);
+        EXPECT_EQ(Read_Input_File(in, job, component), 0) << stem;
+        Read_Active_NAD_Name(in);
+        fclose(in);
+
+        FILE* out = tmpfile();
+        EXPECT_EQ(Write_Input_File(out, job, component), 0) << stem;
+        Write_Active_NAD_Name(out);
+        rewind(out);
+        std::string back;
+        int ch;
+        while ((ch = fgetc(out)) != EOF)
+            back.push_back((char)ch);
+        fclose(out);
+        EXPECT_EQ(back, original) << stem;
+        free(job->loads);
+        free(job->print.remarks);
+        free(job);
+    }
+}

@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "stahl_ec3/komponenten/weld.h"
+#include "stahl_ec3/prtctrl.h"
+#include "stahl_ec3/verdict.h"
+#include "support/print_capture.h"
+
+namespace {
+
+class EditionScope {
+public:
+    explicit EditionScope(int edition) : saved_(ACTIVE_EDITION) { Set_Edition(edition); }
+    ~EditionScope() { Set_Edition(saved_); }
+
+private:
+    int saved_;
+};
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+/* Defaults: fillet weld a 4, l_w 130, plates 13 and 20 mm S235, user γM2 1.25. */
+WeldComponentRecord Sample(int method)
+{
+    WeldComponentRecord r;
+    Weld_Defaults(&r);
+    r.std_factors = 0;
+    r.gamma_M2 = 1.25;
+    r.method = method;
+    return r;
+}
+
+/* EN 1993-1-8 4.5.3.3: f_vw,d = (f_u/√3)/(β_w γM2), S235 f_u 360, β_w 0.8. */
+const double F_VW_D = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25);        /* 207.8 N/mm² */
+const double PER_METRE = F_VW_D * 4.0 * 1000.0;                    /* 831.38 kN/m in N/m */
+
+std::string Computed(WeldComponentRecord* r, int detail, int* result)
+{
+    PrintCapture cap;
+    *result = Weld_Compute(r, cap.Stream(), detail);
+    End_Print_List_Text(cap.Stream());
+    return cap.Text();
+}
+
+std::string Written(const WeldComponentRecord* r)
+{
+    FILE* f = tmpfile();
+    EXPECT_EQ(Weld_Write(f, r), 0);
+    std::string text;
+    rewind(f);
+    int c;
+    while ((c = fgetc(f)) != EOF)
+        text.push_back((char)c);
+    fclose(f);
+    return text;
+}
+
+int Read_Text(const std::string& text, WeldComponentRecord* r)
+{
+    FILE* f = tmpfile();
+    fputs(text.c_str(), f);
+    rewind(f);
+    int result = Weld_Read(f, r);
+    fclose(f);
+    return result;
+}
+
+} // namespace
+
+TEST(Weld, SimplifiedMethodGivesTheWeldResistanceOverItsLength)
+{
+    EditionScope ed(EDITION_2010);
+    WeldComponentRecord r = Sample(0);
+    ASSERT_EQ(Weld_Check(&r, nullptr, 0, 0), 0);
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_w_Rd, PER_METRE * 130.0 * 0.001, 1.0);            /* 108.1 kN */
+    EXPECT_TRUE(Contains(text, "Gesamt F\xCE\\w,Rd\xCEr = 108.1 kN\n")) << text;
+
+    text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_TRUE(Contains(text, "Nahtl\x84nge l\xCE\\" "eff\xCEr = 130.0 mm  \x88  F\xCE\\w,Rd\xCEr\xCE/.\xCErl\xCE\\" "eff\xCEr"
+                               " = 108.1 kN\n")) << text;
+    EXPECT_FALSE(Contains(text, "Gesamt")) << text;
+    text = Computed(&r, DETAIL_MINIMAL, &result);
+    EXPECT_FALSE(Contains(text, "Gesamt")) << text;
+    EXPECT_NEAR(r.F_w_Rd, PER_METRE * 0.130, 1.0);
+}
+
+TEST(Weld, WithoutLengthTheResistanceStaysPerMetre)
+{
+    EditionScope ed(EDITION_2010);
+    WeldComponentRecord r = Sample(0);
+    r.weld.l_w = 0.0;
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_w_Rd, PER_METRE, 1.0);
+    EXPECT_FALSE(Contains(text, "Gesamt")) << text;
+}
+
+TEST(Weld, DirectionalMethodKeepsTheTwoStressResistances)
+{
+    EditionScope ed(EDITION_2010);
+    WeldComponentRecord r = Sample(1);
+    ASSERT_EQ(Weld_Check(&r, nullptr, 0, 0), 0);
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.f_w_1_Rd, 360.0 / (0.8 * 1.25), 1e-6);               /* 360.0 N/mm² */
+    EXPECT_NEAR(r.f_w_2_Rd, 0.9 * 360.0 / 1.25, 1e-6);                 /* 259.2 N/mm² */
+    EXPECT_EQ(r.F_w_Rd, 0.0);
+    EXPECT_FALSE(Contains(text, "Gesamt")) << text;
+
+    /* a full-penetration butt weld takes the simplified branch under either method */
+    WeldComponentRecord b = Sample(1);
+    b.weld.weld_type = WELD_BUTT;
+    b.weld.full_penetration = 1;
+    b.weld.a = 10.0;
+    ASSERT_EQ(Weld_Check(&b, nullptr, 0, 0), 0);
+    text = Computed(&b, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    /* the throat of a full-penetration weld is the thickness of plate 2, 20 mm */
+    EXPECT_NEAR(b.F_w_Rd, 0.9 * 360.0 * 20.0 / 1.25 * 130.0, 1.0) << text;
+    EXPECT_EQ(b.f_w_1_Rd, 0.0);
+}
+
+TEST(Weld, RequiredThroatOnAFillerPlate)
+{
+    EditionScope ed(EDITION_2010);
+    /* No forces: a_erf = a = 4, a_1 = a_erf/cos 45° = 5.66 mm. A 6 mm filler is
+       at least a_1 (separate welds, a_erf = 4.0); a 1 mm filler is not:
+       a_erf = (a_1 + t_p) cos 45° = 4 + 0.707 = 4.71 mm. */
+    struct Case { double t_p; double a_erf; int result; };
+    const Case cases[] = {
+        { 6.0, 4.0, 0 },
+        { 1.0, 4.0 + 1.0 * std::cos(M_PI / 4.0), 1 },
+        { 0.004, 4.0 + 0.004 * std::cos(M_PI / 4.0), 0 },     /* ratio 1.0007: within 0.1 % */
+        { 0.014, 4.0 + 0.014 * std::cos(M_PI / 4.0), 1 },     /* ratio 1.0025 */
+    };
+    for (const Case& c : cases) {
+        WeldComponentRecord r = Sample(0);
+        r.filler_flag = 1;
+        r.t_p = c.t_p;
+        int result = -1;
+        std::string text = Computed(&r, DETAIL_STANDARD, &result);
+        EXPECT_EQ(result, c.result) << c.t_p << "\n" << text;
+        EXPECT_GT(r.F_w_Rd, 0.001) << c.t_p;
+        char line[128];
+        snprintf(line, sizeof line, "Nahtdicke a = 4.0 mm  %s  a\xCE\\" "erf\xCEr = %.1lf mm  %s\n",
+                 Relation_Sign_LE(4.0f, (float)c.a_erf), c.a_erf, c.result ? Not_Ok_Markup() : Ok_Markup());
+        EXPECT_TRUE(Contains(text, line)) << c.t_p << "\n" << text;
+    }
+}
+
+TEST(Weld, CheckOfTheAngleAndTheEdition)
+{
+    {
+        EditionScope ed(EDITION_2010);
+        WeldComponentRecord r = Sample(0);
+        r.angle_flag = 1;
+        r.leg = 2;
+        r.angle.h = 90.0;
+        r.weld_side = 2;
+        EXPECT_EQ(Weld_Check(&r, nullptr, 0, 0), 0);
+        EXPECT_EQ(r.angle_flag, 0);
+        EXPECT_EQ(r.leg, 1);
+        EXPECT_DOUBLE_EQ(r.angle.h, 120.0);         /* reset to L 120 X 10 */
+        EXPECT_EQ(r.weld_side, 0);
+    }
+    EditionScope ed(EDITION_2025);
+    WeldComponentRecord r = Sample(0);
+    r.angle_flag = 1;
+    r.leg = 2;
+    r.angle.t_fo = 6.0;
+    r.weld.weld_type = WELD_BUTT;
+    r.weld.full_penetration = 1;
+    r.weld.a = 8.0;
+    r.weld.angle = 60.0;
+    r.filler_flag = 1;
+    Weld_Check(&r, nullptr, 0, 0);
+    EXPECT_EQ(r.angle_flag, 1);
+    EXPECT_EQ(r.weld.full_penetration, 0);
+    EXPECT_DOUBLE_EQ(r.weld.a, 6.0);                /* limited to the connected leg */
+    EXPECT_EQ(r.filler_flag, 0);
+    EXPECT_DOUBLE_EQ(r.weld.angle, 90.0);
+}
+
+TEST(Weld, AngleLegReplacesPlateTwoInTheComputation)
+{
+    /* S355 plates (f_u 490, beta_w 0.9); the S235 angle is the weaker part
+       and decides f_vw,d once it replaces plate 2 */
+    EditionScope ed(EDITION_2025);
+    WeldComponentRecord r = Sample(0);
+    r.plate1.material.grade_index = 2;
+    r.plate2.material.grade_index = 2;
+    ASSERT_EQ(Weld_Check(&r, nullptr, 0, 0), 0);
+    int result = -1;
+    Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_w_Rd, 490.0 / (std::sqrt(3.0) * 0.9 * 1.25) * 4.0 * 130.0, 1.0);
+
+    r.angle_flag = 1;
+    r.leg = 2;
+    ASSERT_EQ(Weld_Check(&r, nullptr, 0, 0), 0);
+    Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_w_Rd, PER_METRE * 0.130, 1.0);
+}
+
+TEST(Weld, CheckRefusesAMissingPartialFactor)
+{
+    EditionScope ed(EDITION_2010);
+    for (double g : { 0.0, 0.009 }) {
+        WeldComponentRecord r = Sample(0);
+        r.gamma_M2 = g;
+        EXPECT_EQ(Weld_Check(&r, nullptr, 0, 0), 1) << g;
+    }
+    WeldComponentRecord thin = Sample(0);
+    thin.plate2.t = 0.05;
+    EXPECT_EQ(Weld_Check(&thin, nullptr, 0, 0), 1);
+}
+
+TEST(Weld, TemporaryRecordOfTheStiffenerRibCheck)
+{
+    /* filled as the rib check does: user factors, only γM2, plates and weld */
+    EditionScope ed(EDITION_2010);
+    WeldComponentRecord r;
+    Weld_Init(&r);
+    r.std_factors = 0;
+    r.gamma_M2 = 1.25;
+    Set_Weld_Record_Defaults(&r.weld);
+    r.weld.l_w = 200.0;
+    r.plate1.t = 10.0;
+    Set_Default_Steel_Material(&r.plate1.material);
+    r.plate2.t = 12.0;
+    Set_Default_Steel_Material(&r.plate2.material);
+    ASSERT_EQ(Weld_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(Weld_Compute(&r, nullptr, 0), 0);
+    EXPECT_NEAR(r.F_w_Rd, PER_METRE * 0.200, 1.0);
+}
+
+TEST(Weld, WriteThenReadGivesTheSameRecord)
+{
+    WeldComponentRecord r = Sample(1);
+    r.filler_flag = 1;
+    r.t_p = 6.0;
+    r.angle_flag = 1;
+    r.leg = 2;
+    std::string text = Written(&r);
+    EXPECT_EQ(text.substr(0, 26), " 4\n 1.250000 0 1 6.000000\n");
+    WeldComponentRecord back;
+    Weld_Init(&back);
+    ASSERT_EQ(Read_Text(text, &back), 0);
+    EXPECT_DOUBLE_EQ(back.gamma_M2, 1.25);
+    EXPECT_EQ(back.filler_flag, 1);
+    EXPECT_DOUBLE_EQ(back.t_p, 6.0);
+    EXPECT_EQ(back.std_factors, 0);
+    EXPECT_EQ(back.method, 1);
+    EXPECT_EQ(back.angle_flag, 1);
+    EXPECT_EQ(back.leg, 2);
+    EXPECT_DOUBLE_EQ(back.weld.a, 4.0);
+    EXPECT_DOUBLE_EQ(back.weld.l_w, 130.0);
+    EXPECT_DOUBLE_EQ(back.plate1.t, 13.0);
+    EXPECT_DOUBLE_EQ(back.plate2.t, 20.0);
+    EXPECT_DOUBLE_EQ(back.angle.h, 120.0);
+    EXPECT_EQ(Written(&back), text);
+}
+
+TEST(Weld, OlderNewerAndDamagedBlocks)
+{
+    WeldComponentRecord r = Sample(1);
+    std::string text = Written(&r);
+    /* version 1 ends after the two plate blocks: flag, method and angle stay */
+    size_t end = text.find(" 0 1 0 1\n");
+    ASSERT_NE(end, std::string::npos);
+    WeldComponentRecord old;
+    Weld_Init(&old);
+    old.method = 0;
+    old.angle_flag = 1;
+    ASSERT_EQ(Read_Text(" 1" + text.substr(2, end - 2), &old), 0);
+    EXPECT_DOUBLE_EQ(old.weld.a, 4.0);
+    EXPECT_EQ(old.std_factors, 1);
+    EXPECT_EQ(old.method, 0);
+    EXPECT_EQ(old.angle_flag, 1);
+    /* version 3 adds flag and method */
+    WeldComponentRecord v3;
+    Weld_Init(&v3);
+    ASSERT_EQ(Read_Text(" 3" + text.substr(2, end - 2) + " 0 1\n", &v3), 0);
+    EXPECT_EQ(v3.std_factors, 0);
+    EXPECT_EQ(v3.method, 1);
+
+    WeldComponentRecord x;
+    Weld_Init(&x);
+    EXPECT_EQ(Read_Text(" 5" + text.substr(2), &x), 1);
+    EXPECT_EQ(Read_Text(" 9999" + text.substr(2), &x), 0);
+    EXPECT_EQ(x.method, 1);
+    EXPECT_EQ(Read_Text(" 0\n", &x), 0);
+    EXPECT_EQ(Read_Text(" 4\n 1.25 0 x 0\n", &x), 1);
+}
+
+TEST(Weld, InputProtocol)
+{
+    EditionScope ed(EDITION_2010);
+    WeldComponentRecord r = Sample(0);
+    r.filler_flag = 1;
+    r.t_p = 6.0;
+    Weld_Check(&r, nullptr, 0, 0);
+    PrintCapture cap;
+    Weld_Print_Input(&r, cap.Stream(), 0);
+    End_Print_List_Text(cap.Stream());
+    std::string text = cap.Text();
+    EXPECT_TRUE(Contains(text, "Schwei\xE1naht:\n")) << text;
+    EXPECT_TRUE(Contains(text, "Verbindungsbleche:\n")) << text;
+    EXPECT_TRUE(Contains(text, "Blech 1:  ")) << text;
+    EXPECT_TRUE(Contains(text, "Blech 2:  ")) << text;
+    EXPECT_TRUE(Contains(text, "Futterblech mit t\xCE\\p\xCEr = 6.0 mm\n")) << text;
+    EXPECT_TRUE(Contains(text, "vereinfachtes Verfahren\n")) << text;
+    EXPECT_TRUE(Contains(text, "Materialsicherheitsbeiwert:  \xC0\xCE\\M2\xCEr = 1.25  (benutzerdefiniert)\n")) << text;
+
+    r.method = 1;
+    r.filler_flag = 0;
+    PrintCapture cap2;
+    Weld_Print_Input(&r, cap2.Stream(), 0);
+    End_Print_List_Text(cap2.Stream());
+    text = cap2.Text();
+    EXPECT_TRUE(Contains(text, "richtungsbezogenes Verfahren\n")) << text;
+    EXPECT_FALSE(Contains(text, "Futterblech")) << text;
+}
