@@ -112,4 +112,14 @@ void Compute_Leff_Four_Bolt_Row(LeffPatterns* patterns, int method, PrintStream*
 void Compute_TStub_Effective_Lengths(TStub* tstub, int kind, double d_p, PrintStream* stream, int detail,
                                      int group_flag);
 
+/* Tension resistance F_T,Rd (EN 1993-1-8 6.2.4, Table 6.2; rows of four
+   bolts by the model in four_bolt_method). The owner sets the effective
+   lengths, e_min, m_res and the switches first. 0 computed, 1 not
+   determinable or, with design forces, the proof failed. With the quit flag
+   the operation returns at once on a failure and writes no summary. */
+int Compute_TStub_Tension_Resistance(TStub* tstub, PrintStream* stream, int detail, int quit_flag);
+
+/* The note before rows of four bolts: joint type and the basis of the model. */
+void Print_Four_Bolt_Row_Basis(int model, int joint_type, PrintStream* stream, int detail);
+
 #endif

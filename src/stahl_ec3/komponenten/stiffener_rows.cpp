@@ -1,0 +1,180 @@
+/* Bolt rows at stiffeners, stiffener length for the shear transfer into the
+   web, row positions and the T-stub failure lines. */
+#include "stahl_ec3/komponenten/stiffener_rows.h"
+
+#include "material/steel_grades.h"
+#include "platform/vodudiredu.h"
+#include "stahl_ec3/verdict.h"
+
+#include <cmath>
+#include <cstdio>
+
+static int _Clamp_Count(int n)
+{
+    return n < 0 ? 0 : (n > STIFFENER_ROWS_MAX ? STIFFENER_ROWS_MAX : n);
+}
+
+/* Positions of the rows (from max(a, 0)) and of the stiffeners (from b
+   below the first row). */
+static void _Positions(int n, const double* p, double a, int m, const double* p_st, double b, double* rows,
+                       double* stiffeners)
+{
+    rows[0] = a > 0 ? a : 0;
+    for (int i = 1; i < n; i++)
+        rows[i] = rows[i - 1] + p[i - 1];
+    if (m >= 1)
+        stiffeners[0] = b + rows[0];
+    for (int j = 1; j < m; j++)
+        stiffeners[j] = stiffeners[j - 1] + p_st[j - 1];
+}
+
+/* Half width of a stiffener's zone: the stiffener, its weld and a washer. */
+static double _Zone(const double* t_st, const double* a_st, int j, double d_p)
+{
+    return 0.5 * t_st[j] + a_st[j] + 0.5 * d_p;
+}
+
+/* The line in the print list first, then the message box with " !". */
+static void _Collision(PrintStream* stream, int message_flag, const char* text)
+{
+    if (stream) {
+        Print_List_Text(stream, "%s%s", LINE_LEAD, text);
+        Print_List_Text(stream, "  %s", Not_Ok_Markup());
+        Print_List_Text(stream, "\n");
+    }
+    if (message_flag)
+        PrintMessage("%s !", text);
+}
+
+int Check_Rows_At_Stiffener(const int* n_rows, const double* p, double a, int m, const double* p_st, double b,
+                            const double* t_st, const double* a_st, double d_p, PrintStream* stream, int message_flag)
+{
+    if (!n_rows || *n_rows <= 0)
+        return 0;
+    /* without a stiffener there is nothing to collide with */
+    if (m < 1)
+        return 0;
+    const int n = _Clamp_Count(*n_rows);
+    m = _Clamp_Count(m);
+    double r[STIFFENER_ROWS_MAX], s[STIFFENER_ROWS_MAX];
+    _Positions(n, p, a, m, p_st, b, r, s);
+
+    int collision = 0;
+    const double g0 = _Zone(t_st, a_st, 0, d_p);
+    if (r[0] < s[0] - g0 && n >= 2 && r[1] < s[0] - g0) {
+        _Collision(stream, message_flag, "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)");
+        collision = 1;
+    }
+    if (r[0] >= s[0] - g0 && r[0] <= s[0] + g0) {
+        _Collision(stream, message_flag, "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)");
+        collision = 1;
+    }
+    for (int k = 1; k <= n; k++) {
+        for (int j = 0; j < m; j++) {
+            const double g = _Zone(t_st, a_st, j, d_p);
+            if (s[j] - g + 0.001 < r[k - 1] && r[k - 1] < s[j] + g - 0.001) {
+                char text[100];
+                snprintf(text, sizeof text, "Schraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs)", k);
+                _Collision(stream, message_flag, text);
+                collision = 1;
+                break;
+            }
+        }
+    }
+    return collision;
+}
+
+int Count_Rows_Above_Stiffener(int* n_rows, const double* p, double a, int m, const double* p_st, double b,
+                               const double* t_st, const double* a_st, double d_p)
+{
+    if (!n_rows)
+        return 0;
+    if (*n_rows <= 1 || m < 1)
+        return *n_rows;
+    const int n = _Clamp_Count(*n_rows);
+    m = _Clamp_Count(m);
+    double r[STIFFENER_ROWS_MAX], s[STIFFENER_ROWS_MAX];
+    _Positions(n, p, a, m, p_st, b, r, s);
+    /* upper edge of the last stiffener's zone, 0.001 in its favour */
+    const double L = s[m - 1] - a_st[m - 1] - 0.5 * t_st[m - 1] - 0.5 * d_p + 0.001;
+    int count = 0;
+    while (count < n && r[count] <= L)
+        count++;
+    *n_rows = count;
+    return count;
+}
+
+int Check_Stiffener_Weld_Length(int index_flag, const SteelPlate* plate, double r, double t, double F_Ed, double f_y,
+                                double gamma_M0, const char* label, double* l_min_out, PrintStream* stream, int detail)
+{
+    if (gamma_M0 < 0.001 || f_y < 0.001 || t < 0.001 || !plate)
+        return 1;
+    const double l = plate->l;
+    const char* index = index_flag ? "st" : "R";
+    if (!label)
+        label = "";
+    /* the force enters the web through two shear planes along the stiffener */
+    const double tau_Rd = Shear_Design_Strength(f_y, gamma_M0);
+    double l_min = 0.5 * F_Ed / (tau_Rd * t) + r;
+    int result;
+    if (l - 0.001 < l_min && l_min < l + 0.001) {
+        l_min = l;
+        result = 0;
+    } else {
+        result = l_min > l + 0.001 ? 1 : 0;
+    }
+    if (stream) {
+        Print_List_Text(stream, "%sl\xCE\\%s,min\xCEr", LINE_LEAD, index);
+        if (detail >= 1)
+            Print_List_Text(stream, " = 0.5%sF\xCE\\" "Ed\xCEr / (t\xCE\\%s\xCEr%s\xD6\xCE\\Rd\xCEr)", MULTIPLY_SIGN, label, MULTIPLY_SIGN);
+        if (r > 0.1)
+            Print_List_Text(stream, " + r\xCE\\%s\xCEr", index);
+        Print_List_Text(stream, " = %.1lf mm  %s  %.1lf mm = l\xCE\\%s\xCEr", l_min, Relation_Sign_GE((float)l_min, (float)l), l,
+                        index);
+        Print_List_Text(stream, "  %s\n", result ? Not_Ok_Markup() : Condition_Ok_Markup());
+        if (detail >= 1) {
+            Print_List_Text(stream, "%s  mit F\xCE\\" "Ed\xCEr = %.2lf kN", LINE_LEAD, F_Ed * 0.001);
+            Print_List_Text(stream, ",  \xD6\xCE\\Rd\xCEr = f\xCE\\y%s\xCEr/(3\xCE/1/2\xCEr%s\xC0\xCE\\M0\xCEr) = %.1lf N/mm²", label,
+                            MULTIPLY_SIGN, tau_Rd);
+            if (detail >= 2) {
+                Print_List_Text(stream, ",  t\xCE\\%s\xCEr = %.1lf mm", label, t);
+                if (r > 0.1)
+                    Print_List_Text(stream, ",  r\xCE\\%s\xCEr = %.1lf mm", index, r);
+            }
+            Print_List_Text(stream, "\n");
+        }
+    }
+    if (l_min_out)
+        *l_min_out = l_min;
+    return result;
+}
+
+int Is_Between_0_And_2_5(double x)
+{
+    return (x > 0.001 && x < 2.5 - 0.001) ? 1 : 0;
+}
+
+void Compute_Row_Positions(int n, double* out, double x, const double* spacings)
+{
+    if (n <= 0 || !out)
+        return;
+    out[0] = x;
+    for (int i = 1; i < n; i++)
+        out[i] = out[i - 1] + spacings[i - 1];
+}
+
+int Print_TStub_Leff_Failure(PrintStream* stream)
+{
+    if (!stream)
+        return 0;
+    return Print_List_Text(stream, "%s%swirksame Länge des äquivalenten T-Stummels nicht ermittelbar !%s\n", LINE_LEAD,
+                           Red_Markup(), Colour_End_Markup());
+}
+
+int Print_TStub_Resistance_Failure(PrintStream* stream)
+{
+    if (!stream)
+        return 0;
+    return Print_List_Text(stream, "%s%sTragfähigkeit des äquivalenten T-Stummels nicht ermittelbar !%s\n", LINE_LEAD,
+                           Red_Markup(), Colour_End_Markup());
+}

@@ -1,0 +1,37 @@
+#ifndef STAHL_EC3_KOMPONENTEN_STIFFENER_ROWS_H
+#define STAHL_EC3_KOMPONENTEN_STIFFENER_ROWS_H
+/* Bolt rows at stiffeners of end plates and column flanges, the length of a
+   stiffener that passes its force into the web by shear, row positions and
+   the two lines with which a T-stub computation gives up. Lengths in mm,
+   forces in N, strengths in N/mm². Row and stiffener tables hold 20 entries. */
+#include "material/steel_plate.h"
+#include "stahl_ec3/textout.h"
+
+enum { STIFFENER_ROWS_MAX = 20 };
+
+/* 1 when a bolt row lies in the zone s_j ± (t_st,j/2 + a_st,j + d_p/2) of a
+   stiffener or more than one row lies above the first one; n is only read.
+   No stiffener (m < 1): no collision. */
+int Check_Rows_At_Stiffener(const int* n, const double* p, double a, int m, const double* p_st, double b,
+                            const double* t_st, const double* a_st, double d_p, PrintStream* stream, int message_flag);
+
+/* Replaces n (n > 1) by the number of leading rows above the zone of the
+   last stiffener and returns it; without a stiffener n stays. */
+int Count_Rows_Above_Stiffener(int* n, const double* p, double a, int m, const double* p_st, double b,
+                               const double* t_st, const double* a_st, double d_p);
+
+/* l_min = 0.5·F_Ed/(τ_Rd·t) + r against the stiffener's length: 0 long
+   enough, 1 too short or incomplete input. */
+int Check_Stiffener_Weld_Length(int index_flag, const SteelPlate* plate, double r, double t, double F_Ed, double f_y,
+                                double gamma_M0, const char* label, double* l_min, PrintStream* stream, int detail);
+
+/* 1 when 0.001 < x < 2.499. */
+int Is_Between_0_And_2_5(double x);
+
+/* out[0] = x, out[i] = out[i-1] + spacings[i-1]. */
+void Compute_Row_Positions(int n, double* out, double x, const double* spacings);
+
+int Print_TStub_Leff_Failure(PrintStream* stream);
+int Print_TStub_Resistance_Failure(PrintStream* stream);
+
+#endif

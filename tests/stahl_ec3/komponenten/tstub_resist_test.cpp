@@ -1,0 +1,415 @@
+#include "stahl_ec3/komponenten/tstub.h"
+#include "stahl_ec3/verdict.h"
+#include "stahl_ec3/job.h"
+#include "fasteners/capture.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+/* Catalogue values: M20 A_s = 244.8 mm², M24 A_s = 352.5 mm², 10.9: f_ub = 1000. */
+static const double FT_M20 = 0.9 * 1000 * 244.8 / 1.25;
+static const double FT_M24 = 0.9 * 1000 * 352.5 / 1.25;
+static const int S235 = 0, S355 = 2;
+
+static double Moment(double l, double t, double f, double gamma)
+{
+    return 0.25 * l * t * t * f / gamma;
+}
+
+class TStubResistTest : public ::testing::Test {
+protected:
+    PartialFactors pf;
+
+    void SetUp() override
+    {
+        Set_Edition(EDITION_2010);
+        Reset_Messages();
+        Init_Partial_Factors(&pf);
+        pf.annex.gamma_M0 = 1.0;
+        pf.annex.gamma_M1 = 1.0;
+        pf.annex.gamma_M2 = 1.25;
+        pf.annex.gamma_M7 = 1.1;
+    }
+    void TearDown() override { Set_Edition(EDITION_2010); }
+
+    static void Material(SteelMaterial* m, int grade)
+    {
+        Set_Default_Steel_Material(m);
+        m->grade_index = grade;
+    }
+
+    /* column-flange row, two bolts M20 10.9 HV (preloaded), flange t 20 S355 */
+    TStub Row(double l1, double l2, double m, double e_min)
+    {
+        TStub t;
+        Init_TStub(&t);
+        Reset_TStub_Geometry(&t);
+        t.element_kind = TSTUB_COLUMN_FLANGE;
+        t.bolts_per_row = 2;
+        t.single_row = 1;
+        t.e = e_min;
+        t.m = m;
+        t.sum_leff_1 = l1;
+        t.sum_leff_2 = l2;
+        t.e_min = e_min;
+        t.m_res = m;
+        Material(&t.flange.material, S355);
+        t.flange.t = 20;
+        t.flange.l = 300;
+        Material(&t.second_plate.material, S355);
+        t.second_plate.t = 12;
+        Set_Fastener_Record_Defaults(&t.bolts);
+        t.partial_factors = &pf;
+        t.welds_ignored = 1;
+        return t;
+    }
+
+    /* a row of four bolts between the beam flanges (m 30, e = w3 40, w2 60, m2 35) */
+    TStub Four_Bolt_Row(int model, double l)
+    {
+        TStub t = Row(l, l, 30, 40);
+        t.element_kind = TSTUB_END_PLATE;
+        t.bolts_per_row = 4;
+        t.four_bolt_method = model;
+        t.inner_row = 1;
+        t.next_to_stiffener = 1;
+        t.w2 = 60;
+        t.m2 = 35;
+        t.second_plate.l = 150;
+        t.t_w = 10;
+        return t;
+    }
+};
+
+/* The first line of the text that begins with the prefix, with its line end. */
+static std::string Line_Starting(const std::string& text, const std::string& prefix)
+{
+    size_t pos = text.compare(0, prefix.size(), prefix) == 0 ? 0 : text.find("\n" + prefix);
+    if (pos == std::string::npos)
+        return std::string();
+    if (pos > 0)
+        pos++;
+    return text.substr(pos, text.find('\n', pos) + 1 - pos);
+}
+
+struct ModeCase {
+    const char* name;
+    double l1, l2;
+    int alternative, backing, ultimate;
+    double expected;
+};
+
+TEST_F(TStubResistTest, TwoBoltModesWithPrying)
+{
+    /* m 30, e_min 40: n = min(40, 1.25·30) = 37.5; preloaded bolts always pry */
+    const double n = 37.5, m = 30, sum_Ft = 2 * FT_M20;
+    const double M = Moment(170, 20, 355, 1.0);
+    const double M1_150 = Moment(150, 20, 355, 1.0);
+    const double e_w = 37.0 / 4;
+    const double M_bp = Moment(170, 10, 355, 1.0);
+    const ModeCase CASES[] = {
+        /* mode 3 governs: min(4M/m, (2M + nΣF)/(m+n), ΣF) */
+        { "standard", 170, 170, 0, 0, 0, std::min(std::min(4 * M / m, (2 * M + n * sum_Ft) / (m + n)), sum_Ft) },
+        { "alternative mode 1", 170, 170, 1, 0, 0, (8 * n - 2 * e_w) * M / (2 * m * n - e_w * (m + n)) },
+        { "backing plates mode 1", 170, 170, 0, 1, 0, (4 * M + 2 * M_bp) / m },
+        { "different lengths mode 1", 150, 170, 0, 0, 0, 4 * M1_150 / m },
+        { "ultimate moment", 170, 170, 0, 0, 1, Moment(170, 20, 490, 1.25) },
+    };
+    for (const ModeCase& c : CASES) {
+        TStub t = Row(c.l1, c.l2, m, 40);
+        t.alternative_method = c.alternative;
+        t.backing_plates = c.backing;
+        t.t_bp = c.backing ? 10 : 0;
+        t.ultimate = c.ultimate;
+        CaptureStream cap;
+        EXPECT_EQ(Compute_TStub_Tension_Resistance(&t, cap.Stream(), 2, 1), 0) << c.name << cap.Text();
+        const std::string text = cap.Text();
+        char line[200];
+        if (c.ultimate) {
+            snprintf(line, sizeof line, "M\xCE\\pl,Rd\xCEr = (0.25%s\xB2l\xCE\\" "eff\xCEr%st\xCE\\" "f\xCEr\xCE/2\xCEr%sf\xCE\\u\xCEr) / \xC0\xCE\\M2\xCEr = %.2lf kNm",
+                     MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, c.expected * 1e-6);
+            EXPECT_NE(text.find(line), std::string::npos) << c.name << text;
+        } else if (c.alternative || c.backing || c.l1 != c.l2) {
+            snprintf(line, sizeof line, " = %.2lf kN\n", c.expected * 0.001);
+            EXPECT_EQ(Line_Starting(text, "F\xCE\\T,1,Rd\xCEr = ").find(line), Line_Starting(text, "F\xCE\\T,1,Rd\xCEr = ").size() - strlen(line))
+                << c.name << " " << line << text;
+        } else {
+            EXPECT_NEAR(t.F_T_Rd, c.expected, 0.01) << c.name;
+            EXPECT_NEAR(t.F_T_Rd, 352512.0, 0.01);
+            EXPECT_NEAR(t.l_eff, 170, 1e-9);
+        }
+        EXPECT_NE(text.find("Abstützkräfte treten bei vorgespannten Schrauben immer auf !\n"), std::string::npos) << c.name;
+    }
+}
+
+TEST_F(TStubResistTest, CatalogueBoltM24WithAndWithoutPrying)
+{
+    /* m 40, e_min 50, Σl_eff 200, t_f 20, S355: n = 50, M_pl = 7.10 kNm */
+    TStub t = Row(200, 200, 40, 50);
+    t.bolts.size_index = SIZE_M24;
+    CaptureStream cap;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&t, cap.Stream(), 2, 1), 0) << cap.Text();
+    const double M = Moment(200, 20, 355, 1.0), n = 50, m = 40;
+    const double F2 = (2 * M + n * 2 * FT_M24) / (m + n);
+    EXPECT_NEAR(t.F_T_Rd, F2, 0.01);
+    EXPECT_TRUE(cap.Contains("n = min(e\xCE\\min\xCEr,1.25\xCE/.\xCErm) = 50.0 mm,  e\xCE\\min\xCEr = 50.0 mm,  m = 40.0 mm\n"))
+        << cap.Text();
+    EXPECT_TRUE(cap.Contains("Zugtragfähigkeit des T-Stummelflanschs:  F\xCE\\T,Rd\xCEr = min(F\xCE\\T,1,Rd\xCEr, "
+                             "F\xCE\\T,2,Rd\xCEr, F\xCE\\T,3,Rd\xCEr) = 439.78 kN\n")) << cap.Text();
+    EXPECT_TRUE(cap.Contains("F\xCE\\T,1,Rd\xCEr = (4\xCE/.\xCErM\xCE\\pl,1,Rd\xCEr) / m = 710.00 kN\n"));
+    EXPECT_TRUE(cap.Contains("F\xCE\\T,3,Rd\xCEr = \xB2" "F\xCE\\t,Rd\xCEr = 507.60 kN\n"));
+
+    /* without preload and with a thick connected plate the bolt is longer
+       than L_b* = 8.8·m³·A_s·n_b/(Σl_eff,1·t_f³) = 124.1 mm: no prying */
+    TStub u = Row(200, 200, 40, 50);
+    u.bolts.size_index = SIZE_M24;
+    u.bolts.hv_set = 0;
+    u.t_connected = 100;
+    CaptureStream cap2;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&u, cap2.Stream(), 2, 1), 0) << cap2.Text();
+    EXPECT_NEAR(u.F_T_Rd, 2 * M / m, 0.01);
+    EXPECT_TRUE(cap2.Contains("= 124.1 mm,  n\xCE\\" "b\xCEr = 1\n")) << cap2.Text();
+    EXPECT_TRUE(cap2.Contains("keine Abstützkräfte !\n"));
+    EXPECT_TRUE(cap2.Contains("F\xCE\\T,Rd\xCEr = min(F\xCE\\T,1-2,Rd\xCEr, F\xCE\\T,3,Rd\xCEr) = 355.00 kN\n")) << cap2.Text();
+
+    /* not preloaded but short: L_b ≤ L_b* (m 40 with Σl_eff 170 and M20: 101.4 mm) */
+    TStub v = Row(170, 170, 40, 50);
+    v.bolts.hv_set = 0;
+    CaptureStream cap3;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&v, cap3.Stream(), 2, 1), 0);
+    EXPECT_TRUE(cap3.Contains("Abstützkräfte können auftreten !\n")) << cap3.Text();
+}
+
+TEST_F(TStubResistTest, WeldsOfTheStubWeb)
+{
+    /* flange and web plate S235 (f_u 360): f_vw,d = 360/√3/(0.8·1.25),
+       f_1w,d = 360/(0.8·1.25), f_sw,d = 0.9·360/1.25; l_eff 170 */
+    const double f_vw = 360 / sqrt(3.0) / (0.8 * 1.25), f_1w = 360 / (0.8 * 1.25), f_sw = 0.9 * 360 / 1.25;
+    struct WeldCase { int method; double a; double expected; const char* formula; };
+    const WeldCase CASES[] = {
+        { 1, 5, 2 * f_vw * 5 * 170, " = 2\xCE/.\xCEr" "f\xCE\\vw,d\xCEr\xCE/.\xCEr" "a\xCE/.\xCErl\xCE\\" "eff\xCEr" },
+        { 0, 5, sqrt(2.0) * f_1w * 5 * 170, " = 2\xCE/1/2\xCE/.\xCEr" "f\xCE\\" "1w,d\xCEr\xCE/.\xCEr" "a\xCE/.\xCErl\xCE\\" "eff\xCEr" },
+        { 1, 13, f_sw * 13 * 170, " = f\xCE\\sw,d\xCEr\xCE/.\xCEr" "a\xCE/.\xCErl\xCE\\" "eff\xCEr" },
+    };
+    for (const WeldCase& c : CASES) {
+        TStub t = Row(170, 170, 30, 40);
+        Material(&t.flange.material, S235);
+        Material(&t.second_plate.material, S235);
+        t.welds_ignored = 0;
+        t.weld_method = c.method;
+        t.a_st = c.a;
+        CaptureStream cap;
+        ASSERT_EQ(Compute_TStub_Tension_Resistance(&t, cap.Stream(), 1, 1), 0) << cap.Text();
+        char value[80];
+        snprintf(value, sizeof value, " = %.2lf kN", c.expected * 0.001);
+        EXPECT_TRUE(cap.Contains(std::string("F\xCE\\T,w,Rd\xCEr") + c.formula + value)) << c.a << cap.Text();
+        EXPECT_TRUE(cap.Contains("nicht maßgebend)\n"));
+    }
+
+    /* a thin weld governs: F_T,Rd := F_T,w,Rd with the warning */
+    TStub t = Row(170, 170, 30, 40);
+    Material(&t.flange.material, S235);
+    Material(&t.second_plate.material, S235);
+    t.welds_ignored = 0;
+    t.a_st = 3;
+    CaptureStream cap;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&t, cap.Stream(), 1, 1), 0);
+    EXPECT_NEAR(t.F_T_Rd, 2 * f_vw * 3 * 170, 0.01);
+    EXPECT_TRUE(cap.Contains("Gesamttragfähigkeit des T-Stummelflanschs:  F\xCE\\T,Rd\xCEr = F\xCE\\T,w,Rd\xCEr")) << cap.Text();
+}
+
+TEST_F(TStubResistTest, LStubHalvesOnlyGivenOrExtensionStubs)
+{
+    /* extension: e_x 40 and m_x 30 take the places of e_min and m */
+    TStub t = Row(170, 170, 30, 40);
+    t.element_kind = TSTUB_EXTENSION;
+    t.e1 = 40;
+    t.m1 = 30;
+    t.flange.l = 250;
+    t.l_stub = 1;
+    CaptureStream cap;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&t, cap.Stream(), 1, 1), 0) << cap.Text();
+    EXPECT_NEAR(t.F_T_Rd, 0.5 * 2 * FT_M20, 0.01);
+    EXPECT_TRUE(cap.Contains("L-Stummelflansch: F\xCE\\T,1-3,Rd\xCEr werden halbiert\n"));
+
+    TStub u = Row(170, 170, 30, 40);
+    u.l_stub = 1;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&u, nullptr, 0, 1), 0);
+    EXPECT_NEAR(u.F_T_Rd, 2 * FT_M20, 0.01);
+}
+
+TEST_F(TStubResistTest, ProofWithDesignForces)
+{
+    struct ProofCase { double F_t_Ed; int result; };
+    const ProofCase CASES[] = { { 150000, 0 }, { 450000, 1 } };
+    for (const ProofCase& c : CASES) {
+        TStub t = Row(170, 170, 30, 40);
+        t.forces_given = 1;
+        t.summary = 1;
+        t.F_t_Ed[0] = c.F_t_Ed;
+        CaptureStream cap;
+        EXPECT_EQ(Compute_TStub_Tension_Resistance(&t, cap.Stream(), 1, 0), c.result) << cap.Text();
+        const double U = 2 * c.F_t_Ed / (2 * FT_M20);
+        EXPECT_NEAR(t.U, U, 1e-9);
+        EXPECT_EQ(t.result_flags & 1, c.result);
+        char line[200];
+        snprintf(line, sizeof line, "F\xCE\\T,Ed\xCEr = 2\xCE/.\xCEr" "F\xCE\\t,Ed\xCEr = %.1lf kN  %s  F\xCE\\T,Rd\xCEr = %.2lf kN  \x88  Ausnutzung U = %.3lf",
+                 2 * c.F_t_Ed * 0.001, c.result ? ">" : "<", 2 * FT_M20 * 0.001, U);
+        EXPECT_TRUE(cap.Contains(line)) << line << "\n" << cap.Text();
+        EXPECT_TRUE(cap.Contains(c.result ? Capacity_Not_Ensured_Text() : Proof_Ok_Text()));
+    }
+
+    /* more rows than the force table holds: only its 20 entries are summed */
+    TStub t = Row(170 * 25, 170 * 25, 30, 40);
+    t.rows = 25;
+    t.p = 80;
+    t.forces_given = 1;
+    for (int i = 0; i < TSTUB_MAX_ROWS; i++)
+        t.F_t_Ed[i] = 1000;
+    Compute_TStub_Tension_Resistance(&t, nullptr, 0, 1);
+    EXPECT_NEAR(t.U * t.F_T_Rd, 2 * 20 * 1000.0, 1e-6);
+}
+
+TEST_F(TStubResistTest, NotDeterminable)
+{
+    TStub t = Row(0, 170, 30, 40);
+    EXPECT_EQ(Compute_TStub_Tension_Resistance(&t, nullptr, 0, 1), 1);
+    EXPECT_EQ(t.result_flags & 1, 1);
+    EXPECT_EQ(t.U, -1);
+
+    /* a flange without thickness fails the dimension check */
+    t = Row(170, 170, 30, 40);
+    t.flange.t = 0;
+    CaptureStream cap;
+    EXPECT_EQ(Compute_TStub_Tension_Resistance(&t, cap.Stream(), 1, 1), 1);
+    EXPECT_TRUE(cap.Contains("Äquivalenter T-Stummel (Zug): Fehler in den Abmessungen des T-Stummelflanschs\n")) << cap.Text();
+    EXPECT_FALSE(cap.Contains("Grenzzugkraft"));
+
+    /* no partial factors: nothing is divided by zero */
+    t = Row(170, 170, 30, 40);
+    t.partial_factors = nullptr;
+    EXPECT_EQ(Compute_TStub_Tension_Resistance(&t, nullptr, 0, 1), 1);
+    EXPECT_EQ(t.F_T_Rd, 0);
+}
+
+TEST_F(TStubResistTest, FourBoltRowsModels0And2)
+{
+    const double m = 30, e_min = 40, w2 = 60;
+    const double n_1 = w2, n_2 = std::min(e_min, 1.25 * m + n_1);
+    const double M = Moment(170, 20, 355, 1.0);
+    const double sum_Ft = 4 * FT_M20;
+
+    /* model 2: F_T,2 = (2M + (n1+n2)·0.25·ΣF·(3.6 - 1.6·n1/(n1+n2))) / (m+n1+n2) governs */
+    TStub t = Four_Bolt_Row(2, 170);
+    CaptureStream cap;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&t, cap.Stream(), 2, 1), 0) << cap.Text();
+    const double F2 = (2 * M + (n_1 + n_2) * 0.25 * sum_Ft * (3.6 - 1.6 * n_1 / (n_1 + n_2))) / (m + n_1 + n_2);
+    const double F4 = 3.6 * M / (1.8 * m + 0.8 * n_1);
+    EXPECT_NEAR(t.F_T_Rd, F2, 0.01);
+    EXPECT_EQ(t.alternative_method, 0);
+    char text[160];
+    snprintf(text, sizeof text, ",  F\xCE\\T,4,Rd\xCEr = (3.6\xCE/.\xCErM\xCE\\pl,1,Rd\xCEr) / (1.8\xCE/.\xCErm + 0.8\xCE/.\xCErn\xCE\\" "1\xCEr) = %.2lf kN\n",
+             F4 * 0.001);
+    EXPECT_TRUE(cap.Contains(text)) << cap.Text();
+    EXPECT_FALSE(cap.Contains("Zusatzbedingung"));
+    EXPECT_TRUE(cap.Contains("Abstützkräfte treten bei vorgespannten Schrauben immer auf !\n"));
+
+    /* model 2 with long lengths and F_t,Rd = 100 kN (γM2 = 0.9·1000·244.8/100000):
+       mode 3 = 0.9·ΣF governs, F_T,4 lies above it and keeps it */
+    pf.annex.gamma_M2 = 0.9 * 1000 * 244.8 / 100000;
+    TStub u = Four_Bolt_Row(2, 600);
+    CaptureStream cap2;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&u, cap2.Stream(), 1, 1), 0) << cap2.Text();
+    EXPECT_NEAR(u.F_T_Rd, 0.9 * 4 * 100000, 0.01);
+    EXPECT_TRUE(cap2.Contains("Zusatzbedingung (Modus 3 maßgebend):  F\xCE\\T,3,Rd\xCEr  \xF3  F\xCE\\T,4,Rd\xCEr  \x88  F\xCE\\T,3,Rd\xCEr = 360.00 kN\n"))
+        << cap2.Text();
+    pf.annex.gamma_M2 = 1.25;
+
+    /* model 0: the alternative method with the ordinary nut's width across corners */
+    TStub v = Four_Bolt_Row(0, 170);
+    v.bolts.hv_set = 0;
+    CaptureStream cap3;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&v, cap3.Stream(), 2, 1), 0) << cap3.Text();
+    EXPECT_EQ(v.alternative_method, 1);
+    const double d_e = v.bolts.e, e_w = d_e / 4, n = std::min(w2 + e_min, 1.25 * m);
+    EXPECT_NEAR(d_e, 32.95, 1e-9);
+    const double F1 = (8 * n - 2 * e_w) * M / (2 * m * n - e_w * (m + n));
+    const double F2p = (2 * M + 0.5 * sum_Ft * (n_1 * n_1 + 2 * n_2 * n_2 + 2 * n_1 * n_2) / (n_1 + n_2)) / (m + n_1 + n_2);
+    const double F2np = (2 * M + 0.5 * sum_Ft * n_1) / (m + n_1);
+    EXPECT_NEAR(v.F_T_Rd, std::min(std::min(F1, std::min(F2p, F2np)), 0.9 * sum_Ft), 0.01);
+    snprintf(text, sizeof text, "F\xCE\\T,2,np,Rd\xCEr = (2\xCE/.\xCErM\xCE\\pl,1,Rd\xCEr + 0.5\xCE/.\xCEr\xB2" "F\xCE\\t,Rd\xCEr\xCE/.\xCErn\xCE\\" "1\xCEr) / (m+n\xCE\\" "1\xCEr) = %.2lf kN\n",
+             F2np * 0.001);
+    EXPECT_TRUE(cap3.Contains(text)) << cap3.Text();
+    EXPECT_TRUE(cap3.Contains("Abstützkräfte treten immer auf !\n"));
+    EXPECT_TRUE(cap3.Contains("d\xCE\\w\xCEr = d\xCE\\" "e\xCEr = 32.95 mm"));
+
+    /* extension of four bolts, model 2: F_T,4 = 2·M_pl,1,Rd/m shown on the mode-3 line */
+    TStub x = Row(170, 170, 25, 50);
+    x.element_kind = TSTUB_EXTENSION;
+    x.bolts_per_row = 4;
+    x.four_bolt_method = 2;
+    x.e = 40;
+    x.w2 = 60;
+    x.e1 = 50;
+    x.m1 = 25;
+    CaptureStream cap4;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&x, cap4.Stream(), 1, 1), 0) << cap4.Text();
+    snprintf(text, sizeof text, ",  F\xCE\\T,4,Rd\xCEr = 2\xCE/.\xCErM\xCE\\pl,1,Rd\xCEr / m = %.2lf kN\n", 2 * M / 25 * 0.001);
+    EXPECT_TRUE(cap4.Contains(text)) << cap4.Text();
+}
+
+TEST_F(TStubResistTest, FourBoltRowModel1WeightingFactors)
+{
+    /* m 30, m_s = m2 35, w2 60, w3 40, b_p 300, b_st 150, t_st 12 (S355), t_w 10 */
+    const double m = 30, m_s = 35, w2 = 60, n = 1.25 * m, n_s = 1.25 * m_s;
+    const double S = 2 / pow(m_s, 3) + 1 / pow(m + w2, 3) + 1 / pow(m, 3);
+    const double psi_F = 2 / pow(m_s, 3) / S, psi_S = (1 / pow(m + w2, 3) + 1 / pow(m, 3)) / S;
+    const double w1 = 300 - 2 * (w2 + 40), rho_Fi = (w1 + w2) / 150, rho_Fa = 1 - rho_Fi;
+    const double M = Moment(170, 20, 355, 1.0), M_st = Moment(170, 12, 355, 1.0);
+
+    struct Model1Case { int joint_type; double F1, F2; };
+    const Model1Case CASES[] = {
+        { 1, (2 * M + 2 * std::min(M, M_st)) * psi_F / m_s + 4 * M * psi_S / m,
+          (2 * std::min(M, M_st) * rho_Fa * psi_F + 2 * n_s * FT_M20) / (m_s + n_s)
+              + (2 * M * (rho_Fi * psi_F + psi_S) + 2 * n * FT_M20) / (m + n) },
+        { 0, 4 * M * psi_F / m_s + 4 * M * psi_S / m,
+          (2 * M * rho_Fa * psi_F + 2 * n_s * FT_M20) / (m_s + n_s) + (2 * M * (rho_Fi * psi_F + psi_S) + 2 * n * FT_M20) / (m + n) },
+    };
+    for (const Model1Case& c : CASES) {
+        TStub t = Four_Bolt_Row(1, 170);
+        t.joint_type = c.joint_type;
+        CaptureStream cap;
+        ASSERT_EQ(Compute_TStub_Tension_Resistance(&t, cap.Stream(), 2, 1), 0) << cap.Text();
+        EXPECT_NEAR(t.psi_F, psi_F, 1e-12);
+        EXPECT_NEAR(t.b_p, 300, 1e-9);
+        EXPECT_NEAR(t.b_st, 150, 1e-9);
+        char text[200];
+        snprintf(text, sizeof text, "F\xCE\\T,1,Rd\xCEr = F\xCE\\T,1,F,Rd\xCEr + F\xCE\\T,1,S,Rd\xCEr = %.2lf kN\n", c.F1 * 0.001);
+        EXPECT_TRUE(cap.Contains(text)) << c.joint_type << text << cap.Text();
+        snprintf(text, sizeof text, "F\xCE\\T,2,Rd\xCEr = F\xCE\\T,2,F,Rd\xCEr + F\xCE\\T,2,S,Rd\xCEr = %.2lf kN\n", c.F2 * 0.001);
+        EXPECT_TRUE(cap.Contains(text)) << c.joint_type << cap.Text();
+        /* mode 2 governs, so the length of mode 2 belongs to the result */
+        EXPECT_NEAR(t.F_T_Rd, std::min(c.F2, 4 * FT_M20), 0.01);
+        EXPECT_NEAR(t.l_eff, 170, 1e-9);
+        /* the beam flange limit (A_F + A_S)·f_y,st/γM0 does not govern */
+        snprintf(text, sizeof text, "max F\xCE\\T,Rd\xCEr = (A\xCE\\" "F\xCEr+A\xCE\\S\xCEr)\xCE/.\xCEr" "f\xCE\\y,st\xCEr / \xC0\xCE\\M0\xCEr = %.2lf kN",
+                 (150 * 12 + 170 * psi_S * 10) * 355 * 0.001);
+        EXPECT_TRUE(cap.Contains(text)) << text << cap.Text();
+    }
+    EXPECT_EQ(Message_Count(), 0);
+}
+
+TEST_F(TStubResistTest, FourBoltBasisNote)
+{
+    CaptureStream cap;
+    Print_Four_Bolt_Row_Basis(1, 1, cap.Stream(), 2);
+    EXPECT_TRUE(cap.Contains("IH2-Anschluss: \xCEtStirnblechverbindung ohne Überstand mit vier Schrauben in einer "
+                             "Schraubenreihe mit Zugbelastung\n\xCEtVerbindungen mit 4 Schrauben je Schraubenreihe werden im "
+                             "EC 3-1-8 \xCE_nicht\xCEr behandelt.\nDie Bemessung erfolgt nach ")) << cap.Text();
+    CaptureStream cap2;
+    Print_Four_Bolt_Row_Basis(2, -1, cap2.Stream(), 1);
+    EXPECT_FALSE(cap2.Contains("Anschluss"));
+    EXPECT_TRUE(cap2.Contains("Verbindungen mit 4 Schrauben"));
+}
