@@ -89,6 +89,7 @@ void Reset()
     kwv::Reset_Colours();
     kwv::Reset_Input();
     kwv::Reset_Bitmaps();
+    kwv::Reset_File_Faults();
     kwv::Backend_Close();
     kwv::Screen_Destroy();
 }

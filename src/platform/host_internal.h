@@ -20,6 +20,7 @@ struct FontMetrics {
 const FontMetrics& Current_Font();
 void Reset_Fonts();
 void Reset_Colours();
+void Reset_File_Faults();
 
 }
 

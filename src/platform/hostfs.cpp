@@ -1,6 +1,7 @@
 /* File layer: Windows paths of the program mapped onto the Linux file
    system. */
 #include "platform/hostfs.h"
+#include "platform/host_internal.h"
 
 #include <dirent.h>
 #include <strings.h>
@@ -14,6 +15,9 @@
 #include <vector>
 
 namespace {
+
+/* Fragments of the faults tests ask for; empty = none. */
+std::string FAIL_WRITES, FAIL_RENAMES;
 
 bool _Exists(const std::string& path)
 {
@@ -128,6 +132,8 @@ FILE* Host_Fopen(const char* path, const char* mode)
     char mapped[4096];
     if (Host_Path(path, mapped, sizeof mapped, write) != 0)
         return nullptr;
+    if (write && !FAIL_WRITES.empty() && std::strstr(mapped, FAIL_WRITES.c_str()))
+        return std::fopen("/dev/full", "w");
     return std::fopen(mapped, mode);
 }
 
@@ -160,6 +166,8 @@ int Host_Rename(const char* from, const char* to)
 {
     char a[4096], b[4096];
     if (Host_Path(from, a, sizeof a, 0) != 0 || Host_Path(to, b, sizeof b, 1) != 0)
+        return -1;
+    if (!FAIL_RENAMES.empty() && std::strstr(b, FAIL_RENAMES.c_str()))
         return -1;
     return std::rename(a, b) == 0 ? 0 : -1;
 }
@@ -225,4 +233,21 @@ int Host_Make_Temp_File(const char* folder, const char* prefix, char* out, int s
     }
     std::memcpy(out, templ.data(), std::strlen(templ.data()) + 1);
     return 0;
+}
+
+namespace kwv {
+
+void Reset_File_Faults()
+{
+    FAIL_WRITES.clear();
+    FAIL_RENAMES.clear();
+}
+
+}
+
+namespace kwvtest {
+
+void Fail_Writes_To(const char* fragment) { FAIL_WRITES = fragment ? fragment : ""; }
+void Fail_Renames_To(const char* fragment) { FAIL_RENAMES = fragment ? fragment : ""; }
+
 }

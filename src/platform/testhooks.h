@@ -61,6 +61,12 @@ void Set_Application_Number(int number);
    window's close button would. */
 bool Window_Is_Open();
 void Post_Close_Request();
+/* Faults of the file layer on purpose: an open for writing whose mapped
+   path contains the fragment gets a stream on a full device (every write
+   fails by its flush or close at the latest), and a rename onto a path
+   that contains it fails. Null ends it; Reset ends both. */
+void Fail_Writes_To(const char* fragment);
+void Fail_Renames_To(const char* fragment);
 
 }
 

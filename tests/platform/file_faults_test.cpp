@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/hostfs.h"
+#include "platform/testhooks.h"
+
+namespace fs = std::filesystem;
+
+static std::string Make_Dir()
+{
+    const char* temp = getenv("TEMP");
+    std::string dir = std::string(temp && temp[0] ? temp : "/tmp") + "/faults_XXXXXX";
+    fs::create_directories(dir.substr(0, dir.rfind('/')));
+    return mkdtemp(&dir[0]) ? dir : "";
+}
+
+/* Writes and renames that tests make fail stand for a full disk or a
+   refused replacement; other paths and a reset are not affected. */
+TEST(FileFaults, WritesAndRenamesFailOnlyWhereAsked)
+{
+    std::string d = Make_Dir();
+    ASSERT_FALSE(d.empty());
+    kwvtest::Reset();
+    kwvtest::Fail_Writes_To("_01.INP");
+    FILE* f = Host_Fopen((d + "/A_01.INP").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    fputs("data\n", f);
+    bool written = fflush(f) == 0;
+    written = !ferror(f) && written;
+    written = fclose(f) == 0 && written;
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(fs::exists(d + "/A_01.INP"));
+
+    FILE* g = Host_Fopen((d + "/A_01.PRL").c_str(), "w");
+    ASSERT_NE(g, nullptr);
+    EXPECT_GT(fputs("list\n", g), -1);
+    EXPECT_EQ(fclose(g), 0);
+
+    kwvtest::Fail_Renames_To("_01.INP");
+    EXPECT_NE(Host_Rename((d + "/A_01.PRL").c_str(), (d + "/A_01.INP").c_str()), 0);
+    EXPECT_TRUE(fs::exists(d + "/A_01.PRL"));
+
+    kwvtest::Reset();
+    EXPECT_EQ(Host_Rename((d + "/A_01.PRL").c_str(), (d + "/A_01.INP").c_str()), 0);
+    FILE* h = Host_Fopen((d + "/A_01.INP").c_str(), "a");
+    ASSERT_NE(h, nullptr);
+    fputs("more\n", h);
+    EXPECT_EQ(fclose(h), 0);
+    fs::remove_all(d);
+}
