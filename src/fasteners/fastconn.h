@@ -169,4 +169,31 @@ int Check_Fastener_Connection_Input(FastenerConnection* connection, PrintStream*
 /* Whole check of a connection: 1 when it cannot be checked (status bit 0x1). */
 int Check_Fastener_Connection(FastenerConnection* connection, PrintStream* stream, int detail);
 
+/* ---- Anchor bolts in concrete, thread engagement, block tearing and angles ---- */
+
+/* Concrete cone failure of a single anchor, N_Rk,c in N (mode 0), or combined
+   pull-out and concrete failure of a bonded anchor, N_Rk,p in N (any other
+   mode; 0 unless the anchoring is 2). plate2 carries the concrete: f_ck as
+   its f_y in use, the member thickness h as its t. */
+double Calc_Concrete_Cone_Resistance(const FastenerConnection* connection, int mode, PrintStream* stream,
+                                     int detail);
+/* Characteristic shear strength of concrete without shear reinforcement,
+   EN 1992-1-1 6.2.2 with rho_l = 0, in N/mm²; h in mm. */
+double Calc_Concrete_Shear_Strength(double h, double f_ck);
+
+/* Thread engagement of a bolt in the tapped plate: 0 sufficient (pins are
+   not checked), 1 insufficient or not admissible. */
+int Check_Thread_Engagement(const SteelPlate* plate, const FastenerConnection* connection, PrintStream* stream,
+                            int detail);
+
+/* Block tearing, EN 1993-1-8 3.10.2: V_eff,Rd in N from the lengths in
+   tension and shear (areas = length · t); 0 without a partial factor or
+   without any area. */
+double Calc_Block_Tearing_Resistance(int centric, double t, double L_nt, double L_nv, double L_gv, double f_y,
+                                     double f_u, double gamma_M0, double gamma_M2, PrintStream* stream, int detail);
+/* Angle connected by one leg, EN 1993-1-8 3.10.3: N_u,Rd in N. */
+double Calc_Angle_Tension_Resistance(int n, double e1, double p1, double e2, double d0, double t, double A_net,
+                                     double f_y, double f_u, double gamma_M2, int check_block_tearing,
+                                     PrintStream* stream, int detail);
+
 #endif

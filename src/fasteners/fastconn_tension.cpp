@@ -1,11 +1,67 @@
 /* Tension resistance of the fastener (EN 1993-1-8 Table 3.4; anchor bolts
-   by steel failure and pull-out) and punching shear of the plate under the
+   by steel failure, bond and pull-out) and punching shear of the plate under the
    head or nut, B_p,Rd = 0.6 π d_m t_p f_u / γM2. */
 #include "fasteners/fastconn.h"
 #include "fasteners/fastconn_text.h"
+#include "material/concrete.h"
 
 #include <algorithm>
 #include <cmath>
+
+/* Bond of a threaded rod or ribbed bar in the concrete of plate2
+   (EN 1992-1-1 8.4.2, poor bond conditions): F_bd = 4 f_bd l_e A_s / d with
+   f_bd = 2.25 eta1 eta2 f_ctd; the smaller of F_bd and the steel value
+   governs. */
+static void _Bond_Resistance(FastenerConnection* c, PrintStream* stream, int detail)
+{
+    const FastenerRecord* f = &c->fastener;
+    const NadEc2Params* ec2 = Get_NAD_EC2_Params();
+    const int text = FC_Text(stream, detail), full = FC_Full(stream, detail);
+    const double f_ck = std::min(c->plate2.material.f_y, 60.0);
+    const double d = f->d, le = f->thread_length;
+    const double eta1 = 0.7;
+    const double eta2 = d < 32.001 ? 1.0 : (132.0 - d) / 100.0;
+    const double f_ctm = Get_Concrete_Fctm(-1, -1, f_ck, 2200.0, 0.0);
+    const double f_ctd = FC_Divide(ec2->alpha_ct * 0.7 * f_ctm, ec2->gamma_c[0]);
+    const double f_bd = 2.25 * eta1 * eta2 * f_ctd;
+    const double F_bd = d > 0.0 ? 4.0 * f_bd * le * f->A_s / d : 0.0;
+    if (text) {
+        Print_List_Text(stream, "\n%sVerbundtragfähigkeit einer Ankerschraube%s ", LINE_LEAD, FC_Suffix(detail));
+        Print_List_Text(stream, "F╬\\bd╬r");
+        Print_List_Text(stream, " = \xA3" "e%sAs%sf╬\\bd╬r%s4/d", MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
+        Print_List_Text(stream, " = %.2lf kN", F_bd * 0.001);
+        if (!full) {
+            Print_List_Text(stream, ",  f╬\\bd╬r = %.2lf N/mm²", f_bd);
+        } else {
+            Print_List_Text(stream, ",  \xA3" "e = %.1lf mm", le);
+            Print_List_Text(stream, "\n  ");
+            Print_List_Text(stream, "%sVerbundfestigkeit ", LINE_LEAD);
+            Print_List_Text(stream, "f╬\\bd╬r");
+            Print_List_Text(stream, " = 2.25%s\xC1╬\\1╬r%s\xC1╬\\2╬r%sf╬\\ctd╬r", MULTIPLY_SIGN, MULTIPLY_SIGN,
+                            MULTIPLY_SIGN);
+            Print_List_Text(stream, " = %.2lf N/mm²", f_bd);
+            Print_List_Text(stream, ", \xC1╬\\1╬r = %.1lf (mäßiger Verbund)", eta1);
+            Print_List_Text(stream, ", \xC1╬\\2╬r = %.1lf", eta2);
+            Print_List_Text(stream, ",  ");
+            Print_List_Text(stream, "f╬\\ctd╬r");
+            Print_List_Text(stream, " = %.2lf N/mm²", f_ctd);
+            Print_List_Text(stream, "\n");
+        }
+    }
+    const double steel = c->F_t_Rd;
+    if (steel > 0.001 && F_bd > 0.001) {
+        c->F_t_Rd = std::min(steel, F_bd);
+        if (text) {
+            Print_List_Text(stream, "\n%sZugtragfähigkeit einer Ankerschraube ", LINE_LEAD);
+            if (std::fabs(steel - F_bd) > 1.0)
+                Print_List_Text(stream, "für F╬\\bd╬r %s F╬\\t,Rd╬r: ", Relation_Sign_LE((float)F_bd, (float)steel));
+            Print_List_Text(stream, "F╬\\t,Rd╬r = %.2lf kN\n", c->F_t_Rd * 0.001);
+        }
+    } else if (text && !full) {
+        /* the bond line stays open at detail 1 until the result line */
+        Print_List_Text(stream, "\n");
+    }
+}
 
 int Calc_Fastener_Tension_Resistance(FastenerConnection* c, PrintStream* stream, int detail)
 {
@@ -32,6 +88,8 @@ int Calc_Fastener_Tension_Resistance(FastenerConnection* c, PrintStream* stream,
                                                                     text ? stream : nullptr, detail);
         if (text)
             Print_List_Text(stream, "\n");
+        if (anchor && f->anchor_plate == 0)
+            _Bond_Resistance(c, stream, detail);
         return c->F_t_Rd < -0.001 ? 1 : 0;
     }
 

@@ -18,4 +18,28 @@ double Compute_Sketch_Scale(double width, double height, double available_width,
    is also flat, else y = 0 and 0. */
 int Interpolate_Linear(double x1, double y1, double x2, double y2, double x, double* y);
 
+/* Interpolation between two curve segments: segment A belongs to the curve
+   parameter a, segment B to b. Direction 1 takes x (through the x pointer)
+   and writes y; any other direction takes y and writes x. The values on A
+   and B are combined linearly at the parameter t. Returns 1 when t lies
+   between a and b, 0 when it does not or the point lies outside a segment
+   (then nothing is written). */
+int Interpolate_Between_Curves(double a, double xa1, double xa2, double ya1, double ya2, double b, double xb1,
+                               double xb2, double yb1, double yb2, double t, double* y, double* x, int direction);
+
+/* -1, 0 or 1 with a dead band of 1e-6. */
+int Sign_Of(double x);
+/* x rounded to a multiple of the step (a step of 0 counts as 1); the
+   rounding threshold is 0.444 of a step. */
+double Snap_To_Step(double x, double step);
+double Square(double x);
+double Cube(double x);
+void Swap_Values(double* a, double* b);
+/* Real roots of x² + p x + q = 0: 0 with roots (x1 >= x2), 1 without
+   (x1 = x2 = 0). */
+int Solve_Quadratic(double p, double q, double* x1, double* x2);
+/* Simpson's rule over [a, b] for count equally spaced values; an even count
+   leaves the last value out. One value gives itself, two their mean. */
+double Simpson_Integral(double a, double b, int count, const double* values);
+
 #endif
