@@ -172,6 +172,31 @@ struct ProfileNameSlot {
 void   Enable_New_Profile_Manager();
 int    Is_New_Profile_Manager_Available();
 int    Profile_Manager_Available(ProfileNameSlot* slot);
+int    Is_Section_Modeller_Available();
+/* The manager's default name (blanks sent as '~') and class letters. */
+void   Set_Profile_Manager_Default(const char* name);
+void   Set_Profile_Manager_Filter(const char* letters);
+/* Starts the profile manager and waits for it; the chosen name (trimmed,
+   valid until the next call) or null. Mode 0 only starts the old one. */
+const char* Run_Profile_Manager(int mode);
+
+/* Manager profiles: a name resolved into the slot, its data copied into a
+   record (cm to mm), its fit to a wanted type (0: chosen from the name). */
+int    Set_Profile_Name(ProfileNameSlot* slot, const char* name);
+void   Fill_Profile_From_Manager(ProfileNameSlot* slot, ProfileRecord* p);
+int    Match_Manager_Profile_Type(const char* name, int* type);
 int    Profile_From_Manager_Name(ProfileRecord* p, const char* name);
+struct SteelPlate;
+int    Profile_From_Plate(const SteelPlate* plate, ProfileRecord* p);
+
+/* Default profiles of the components; each gives Profile_Compute's result. */
+int    Profile_Default_HE280A(ProfileRecord* p);
+int    Profile_Default_IPE200(ProfileRecord* p);
+int    Profile_Default_L150x100x10(ProfileRecord* p);
+int    Profile_Default_L120x10(ProfileRecord* p);
+int    Profile_Default_L100x10(ProfileRecord* p);
+int    Profile_Default_Half_IPE200(ProfileRecord* p);
+int    Profile_Default_Tube88_9x5(ProfileRecord* p);
+int    Profile_Default_Flat100x10(ProfileRecord* p);
 
 #endif

@@ -2,7 +2,10 @@
 #include "profiles/profile.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
+#include "formkit/uiutil.h"
 #include "platform/hostfs.h"
 #include "platform/vodudiredu.h"
 #include "qeltextr/dwqb.h"
@@ -56,4 +59,152 @@ int Profile_Manager_Available(ProfileNameSlot* slot)
         slot->db_record = nullptr;
     }
     return AVAILABILITY;
+}
+
+/* ---- Starting the profile manager and reading its choice ---------------- */
+
+static int SECTION_MODELLER_PRESENT = -1;   /* -1 not yet decided */
+
+int Is_Section_Modeller_Available()
+{
+    if (SECTION_MODELLER_PRESENT >= 0)
+        return SECTION_MODELLER_PRESENT;
+    const char* exec = KWVGetEnv("EXEC");
+    if (exec == nullptr)
+        return 0;
+    char path[512];
+    int n = std::snprintf(path, sizeof path, "%s\\Y7-SEKA\\Formbox.exe", exec);
+    SECTION_MODELLER_PRESENT = (n > 0 && n < (int)sizeof path && Host_Access(path, 0) == 0) ? 1 : 0;
+    return SECTION_MODELLER_PRESENT;
+}
+
+static char* MANAGER_DEFAULT = nullptr;
+static char* MANAGER_FILTER = nullptr;
+
+static char* _Duplicate(const char* text)
+{
+    size_t n = std::strlen(text);
+    char* copy = (char*)std::malloc(n + 1);
+    if (copy != nullptr)
+        std::memcpy(copy, text, n + 1);
+    return copy;
+}
+
+void Set_Profile_Manager_Default(const char* name)
+{
+    std::free(MANAGER_DEFAULT);
+    MANAGER_DEFAULT = nullptr;
+    if (name == nullptr)
+        return;
+    MANAGER_DEFAULT = _Duplicate(name);
+    /* handed over as one argument token */
+    for (char* c = MANAGER_DEFAULT; c != nullptr && *c; c++)
+        if (*c == ' ')
+            *c = '~';
+}
+
+void Set_Profile_Manager_Filter(const char* letters)
+{
+    std::free(MANAGER_FILTER);
+    MANAGER_FILTER = letters != nullptr ? _Duplicate(letters) : nullptr;
+}
+
+static const char* _Manager_Title(int* length)
+{
+    if (Is_New_Profile_Manager_Available()) {
+        *length = 23;
+        return "KWV - Profilmanager 2.0";
+    }
+    *length = 19;
+    return "KWV - Profilmanager";
+}
+
+static int _Manager_Window_Open()
+{
+    int length;
+    const char* title = _Manager_Title(&length);
+    return FindKWVWindow(title, length);
+}
+
+const char* Run_Profile_Manager(int mode)
+{
+    const char* exec = KWVGetEnv("EXEC");
+    if (exec == nullptr)
+        return nullptr;
+    if (_Manager_Window_Open()) {
+        Init_Message();
+        Fill_Message("Der Profilmanager ist bereits aktiv.");
+        Fill_Message("Bitte schließen Sie das Fenster");
+        Fill_Message("und versuchen es erneut.");
+        Draw_Message();
+        return nullptr;
+    }
+    char path[512];
+    int new_manager = mode != 0 && Is_New_Profile_Manager_Available();
+    int n = std::snprintf(path, sizeof path, "%s\\%s", exec, new_manager ? "Shapesel" : "PROFILE");
+    if (n < 0 || n >= (int)sizeof path)
+        return nullptr;
+    if (mode == 0) {
+        const char* const argv[] = { path, nullptr };
+        KWVSpawnv(1, path, argv);
+        return nullptr;
+    }
+    char default_arg[600], filter_arg[600];
+    const char* argv[5] = { path, "TRANSFER", nullptr, nullptr, nullptr };
+    int argc = 2;
+    if (new_manager && MANAGER_DEFAULT != nullptr) {
+        std::snprintf(default_arg, sizeof default_arg, "DEFAULT=%s", MANAGER_DEFAULT);
+        argv[argc++] = default_arg;
+    }
+    if (new_manager && MANAGER_FILTER != nullptr) {
+        std::snprintf(filter_arg, sizeof filter_arg, "FILTER=%s", MANAGER_FILTER);
+        argv[argc++] = filter_arg;
+    }
+    KWVSpawnv(1, path, argv);
+
+    /* wait box with the animation while the manager's window is open */
+    int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
+    Save_Screen_Rectangle(cx - 120, cy - 45, cx + 130, cy + 55);
+    Draw_Prop_Sheet_Box(cx - 120, cy - 45, cx + 120, cy + 45);
+    pxFgc(Nearest_Color_Index(192, 192, 192));
+    pxRect(cx - 118, cy - 43, cx + 118, cy + 43);
+    pxFgc(BLACK_CI);
+    Pop_RFont(4096);
+    pxText(cx - 25, cy - 5, "Warte auf Antwort", 17);
+    pxText(cx - 25, cy + 13, "des Profilmanagers", 18);
+    Push_RFont();
+    int frame = 0;
+    while (frame < 30 && !_Manager_Window_Open()) {
+        KWVSleep(100);
+        frame++;
+    }
+    while (_Manager_Window_Open()) {
+        int i = frame % 18;         /* the strip holds 18 frames */
+        pxDrawPartialTransparentDIB("Anima1.bmp", 63 * i, 0, 63 * i + 62, 62, cx - 100, cy - 30,
+                                    cx - 38, cy + 32, 201, -1, -1, -1, -1);
+        pxFlsh();
+        KWVSleep(60);
+        frame = i + 1 == 18 ? 0 : i + 1;
+    }
+    Restore_Screen_Rectangle(cx - 120, cy - 45, cx + 130, cy + 55);
+
+    const char* temp = KWVGetEnv("TEMP");
+    if (temp == nullptr)
+        return nullptr;
+    char result_path[512];
+    n = std::snprintf(result_path, sizeof result_path, "%s\\PROFIL", temp);
+    if (n < 0 || n >= (int)sizeof result_path)
+        return nullptr;
+    FILE* file = Host_Fopen(result_path, "r");
+    if (file == nullptr)
+        return nullptr;
+    static char RESULT[101];
+    char line[101];
+    if (std::fgets(line, sizeof line, file) == nullptr)
+        line[0] = '\0';
+    std::fclose(file);
+    Host_Remove(result_path);
+    line[std::strcspn(line, "\r\n")] = '\0';
+    std::snprintf(RESULT, sizeof RESULT, "%s", Trim_Text(line));
+    return RESULT;
 }

@@ -233,8 +233,9 @@ int Profile_Read(FILE* file, ProfileRecord* p)
         if (std::fscanf(file, "%255s", token) != 1)
             return 1;
         Tilde_To_Blank(token);
-        token[PROFILE_NAME_SIZE - 1] = '\0';
-        std::snprintf(p->name, sizeof p->name, "%s", token);
+        size_t n = strnlen(token, sizeof p->name - 1);
+        std::memcpy(p->name, token, n);
+        p->name[n] = '\0';
         Pad_Blanks(p->name, PROFILE_NAME_SIZE);
     }
     if (Read_Steel_Material(file, &p->material) != 0)

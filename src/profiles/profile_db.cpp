@@ -1,0 +1,265 @@
+/* Reading named profiles from the profile database and the profile table. */
+#include "profiles/profile_db.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "formkit/uiutil.h"
+#include "platform/hostfs.h"
+#include "platform/vodudiredu.h"
+#include "profiles/profile.h"
+#include "stahl_ec3/verdict.h"
+
+const char PROFILE_CLASS_TYPE_LETTERS[10] = { 'D', 'U', 'T', 'L', 'R', 'K', 'Z', 'E', 'F', 'O' };
+
+static int _Fold(int c)
+{
+    c &= 0xFF;
+    return (c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c;
+}
+
+int Compare_Db_Names(const char* a, const char* b)
+{
+    const unsigned char* p = (const unsigned char*)a;
+    const unsigned char* q = (const unsigned char*)b;
+    for (;; p++, q++) {
+        int x = _Fold(*p), y = _Fold(*q);
+        if (x != y)
+            return x < y ? -1 : 1;
+        if (x == 0)
+            return 0;
+    }
+}
+
+static int _Same(const char* a, const char* b)
+{
+    return a != nullptr && b != nullptr && Compare_Db_Names(a, b) == 0;
+}
+
+static char* _Copy(const unsigned char* bytes, int n)
+{
+    char* s = (char*)std::malloc((size_t)n + 1);
+    if (s != nullptr) {
+        std::memcpy(s, bytes, (size_t)n);
+        s[n] = '\0';
+    }
+    return s;
+}
+
+static float _Float_LE(const unsigned char* b)
+{
+    unsigned int u = (unsigned int)b[0] | (unsigned int)b[1] << 8 | (unsigned int)b[2] << 16 |
+                     (unsigned int)b[3] << 24;
+    float f;
+    std::memcpy(&f, &u, sizeof f);
+    return f;
+}
+
+void Free_Db_Profile_Record(ProfileDbRecord* r)
+{
+    if (r == nullptr)
+        return;
+    std::free(r->name);
+    std::free(r->alias);
+    r->name = r->alias = nullptr;
+}
+
+int Read_Db_Profile_Record(FILE* file, ProfileDbRecord* r)
+{
+    unsigned char head[DB_HEADER_SIZE + DB_NAME_BLOCK];
+    if (file == nullptr || r == nullptr)
+        return 0;
+    if (std::fread(head, 1, sizeof head, file) != sizeof head)
+        return 0;
+    unsigned char values[4 * DB_VALUE_COUNT];
+    if (std::fread(values, 1, sizeof values, file) != sizeof values)
+        return 0;               /* a short record counts as the end */
+    Free_Db_Profile_Record(r);
+    int kind = head[0];
+    r->type_letter = kind < 160 ? PROFILE_CLASS_TYPE_LETTERS[kind >> 4] : 0;
+    r->code = head[3];
+    r->flag_bit7 = (head[4] >> 7) & 1;
+    r->flag_bit6 = (head[4] >> 6) & 1;
+    r->flag_bits3_5 = (head[4] >> 3) & 7;
+    r->flag_bits0_2 = head[4] & 7;
+    int c = head[1], d = head[2];
+    if (c + d > DB_NAME_BLOCK) {
+        /* a damaged length may not read beyond the name block */
+        if (c > DB_NAME_BLOCK)
+            c = DB_NAME_BLOCK;
+        d = DB_NAME_BLOCK - c;
+    }
+    unsigned char* block = head + DB_HEADER_SIZE;
+    int n = (kind & 0x0F) % 8;      /* rotations 8-15 act as n mod 8 */
+    if (n != 0)
+        for (int i = 0; i < c + d; i++)
+            block[i] = (unsigned char)((block[i] >> n) | (block[i] << (8 - n)));
+    r->name = c > 0 ? _Copy(block, c) : nullptr;
+    r->alias = d > 0 ? _Copy(block + c, d) : nullptr;
+    for (int i = 0; i < DB_VALUE_COUNT; i++)
+        r->values[i] = _Float_LE(values + 4 * i);
+    r->values[12] *= 0.1f;
+    r->values[13] *= 0.1f;
+    if (r->type_letter == 'Z')
+        r->values[1] = 2 * r->values[1] - r->values[2];
+    return 1;
+}
+
+static FILE* _Open_Data_File(const char* file_name)
+{
+    const char* data = KWVGetEnv("DATA");
+    if (data == nullptr)
+        return nullptr;
+    char path[1024];
+    int n = std::snprintf(path, sizeof path, "%s\\%s", data, file_name);
+    if (n < 0 || n >= (int)sizeof path)
+        return nullptr;
+    return Host_Fopen(path, "rb");
+}
+
+static int _Read_At(FILE* file, long index, ProfileDbRecord* r)
+{
+    if (std::fseek(file, index * DB_RECORD_SIZE, SEEK_SET) != 0)
+        return 0;
+    return Read_Db_Profile_Record(file, r);
+}
+
+static ProfileDbRecord* _Found(FILE* file, ProfileDbRecord* r)
+{
+    std::fclose(file);
+    r->next = nullptr;
+    return r;
+}
+
+ProfileDbRecord* Load_Db_Profile(const char* name)
+{
+    if (name == nullptr)
+        return nullptr;
+    FILE* file = _Open_Data_File("ProfilData.bin");
+    if (file == nullptr)
+        return nullptr;
+    ProfileDbRecord* r = (ProfileDbRecord*)std::calloc(1, sizeof *r);
+    if (r == nullptr) {
+        std::fclose(file);
+        return nullptr;
+    }
+    long length = 0;
+    if (std::fseek(file, 0, SEEK_END) == 0)
+        length = std::ftell(file);
+    long last = length / DB_RECORD_SIZE - 1;
+    if (last >= 0) {
+        if (_Read_At(file, 0, r) && _Same(r->name, name))
+            return _Found(file, r);
+        if (_Read_At(file, last, r) && _Same(r->name, name))
+            return _Found(file, r);
+        long lo = 0, hi = last, probe = last / 2;
+        while (probe != 0) {
+            if (!_Read_At(file, probe, r))
+                break;
+            int order = r->name != nullptr ? Compare_Db_Names(r->name, name) : -1;
+            if (order == 0 && r->name != nullptr)
+                return _Found(file, r);
+            long next;
+            if (order < 0) {
+                lo = probe;
+                next = (probe + hi) / 2;
+            } else {
+                hi = probe;
+                next = (probe + lo) / 2;
+            }
+            if (next == probe)
+                break;
+            probe = next;
+        }
+        /* not found by name: its alias, record by record */
+        if (std::fseek(file, 0, SEEK_SET) == 0) {
+            while (Read_Db_Profile_Record(file, r))
+                if (_Same(r->alias, name))
+                    return _Found(file, r);
+        }
+    }
+    std::fclose(file);
+    Free_Db_Profile_Record(r);
+    std::free(r);
+    return nullptr;
+}
+
+/* Profiles read from the database stay for the run. */
+static ProfileDbRecord* DB_LIST_HEAD = nullptr;
+static ProfileDbRecord* DB_LIST_TAIL = nullptr;
+
+ProfileDbRecord* Find_Db_Profile(const char* name)
+{
+    if (name == nullptr)
+        return nullptr;
+    for (ProfileDbRecord* r = DB_LIST_HEAD; r != nullptr; r = r->next)
+        if (_Same(r->name, name) || _Same(r->alias, name))
+            return r;
+    ProfileDbRecord* r = Load_Db_Profile(name);
+    if (r == nullptr)
+        return nullptr;
+    r->next = nullptr;
+    if (DB_LIST_TAIL != nullptr)
+        DB_LIST_TAIL->next = r;
+    else
+        DB_LIST_HEAD = r;
+    DB_LIST_TAIL = r;
+    return r;
+}
+
+int Convert_Db_Profile(const char* name, ManagerProfile* out)
+{
+    ProfileDbRecord* r = Find_Db_Profile(name);
+    if (r == nullptr || out == nullptr)
+        return 0;
+    out->type_letter = (char)r->type_letter;
+    for (int i = 0; i <= 8; i++)
+        out->values[i] = r->values[i];
+    /* value 9, the shear centre, is read from the record itself */
+    for (int i = 9; i <= 25; i++)
+        out->values[i] = r->values[i + 1];
+    out->values[26] = r->values[27];
+    /* names longer than the 18 places are cut */
+    std::snprintf(out->name, sizeof out->name, "%s", r->alias != nullptr ? r->alias : "neues Profil   ");
+    return 1;
+}
+
+static ManagerProfile MANAGER_PROFILE;
+
+ManagerProfile* Get_Manager_Profile(const char* name)
+{
+    if (name == nullptr)
+        return nullptr;
+    if (Is_New_Profile_Manager_Available())
+        return Convert_Db_Profile(name, &MANAGER_PROFILE) ? &MANAGER_PROFILE : nullptr;
+
+    char key[TABLE_NAME_SIZE];
+    std::snprintf(key, sizeof key, "%s", Trim_Text(name));
+    int L = (int)std::strlen(key);
+    if (L == 0)
+        return nullptr;
+    To_Upper(key);
+    std::snprintf(key, sizeof key, "%s", Pad_Text(key, TABLE_NAME_SIZE - 1));
+
+    FILE* file = _Open_Data_File("PROFIL");
+    if (file == nullptr)
+        return nullptr;
+    unsigned char rec[TABLE_RECORD_SIZE];
+    while (std::fread(rec, 1, sizeof rec, file) == sizeof rec) {
+        char table_name[TABLE_NAME_SIZE];
+        std::memcpy(table_name, rec, TABLE_NAME_SIZE - 1);
+        table_name[TABLE_NAME_SIZE - 1] = '\0';
+        To_Upper(table_name);
+        if (std::memcmp(table_name, key, (size_t)L) != 0)
+            continue;
+        std::fclose(file);
+        /* the slot keeps the typed name */
+        std::snprintf(MANAGER_PROFILE.name, sizeof MANAGER_PROFILE.name, "%s", key);
+        MANAGER_PROFILE.type_letter = (char)rec[TABLE_RECORD_SIZE - 1];
+        for (int i = 0; i < MANAGER_VALUE_COUNT; i++)
+            MANAGER_PROFILE.values[i] = _Float_LE(rec + TABLE_NAME_SIZE + 4 * i);
+        return &MANAGER_PROFILE;
+    }
+    std::fclose(file);
+    return nullptr;
+}

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/testhooks.h"
+#include "platform/vodudiredu.h"
+#include "profiles/profile.h"
+#include "profiles/profile_db.h"
+
+/* Whether the new profile manager is there is decided once per run, so
+   every road is taken in a fresh process of its own. */
+class ProfileManagerRun : public ::testing::Test {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+static std::string Temp_Folder(const char* tag)
+{
+    std::string dir = std::string(std::getenv("TEMP") ? std::getenv("TEMP") : "/tmp") + "/" + tag +
+                      "_XXXXXX";
+    std::vector<char> buf(dir.begin(), dir.end());
+    buf.push_back('\0');
+    return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
+}
+
+static bool Exists(const std::string& path)
+{
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+static std::string Read_All(const std::string& path)
+{
+    std::string s;
+    FILE* f = std::fopen(path.c_str(), "r");
+    if (!f)
+        return s;
+    int c;
+    while ((c = std::fgetc(f)) != EOF)
+        s += (char)c;
+    std::fclose(f);
+    return s;
+}
+
+static int Count_Calls(const char* prefix)
+{
+    int n = 0;
+    for (const std::string& c : kwvtest::Calls())
+        if (c.compare(0, std::string(prefix).size(), prefix) == 0)
+            n++;
+    return n;
+}
+
+/* The project's exec folder holds no manager: nothing is started, nothing
+   chosen, the wait box is taken down again. */
+static int Run_Without_Manager()
+{
+    std::string temp = Temp_Folder("nomanager");
+    kwvtest::Set_Env("TEMP", temp.c_str());
+    if (Profile_Manager_Available(nullptr) != 0)
+        return 1;
+    if (Run_Profile_Manager(1) != nullptr)
+        return 2;
+    if (Count_Calls("Save_Screen_Rectangle(") != 1 || Count_Calls("Restore_Screen_Rectangle(") != 1)
+        return 3;
+    if (Count_Calls("pxDrawPartialTransparentDIB(") != 0)
+        return 4;
+    if (!kwvtest::Messages().empty())
+        return 5;
+    if (FindKWVWindow("KWV - Profilmanager", 19) != 0)
+        return 6;                               /* no child left */
+    if (Exists(temp + "/PROFIL"))
+        return 7;
+    /* the old manager gets "TRANSFER" only */
+    bool spawned = false;
+    for (const std::string& c : kwvtest::Calls())
+        if (c.find("KWVSpawnv(1,") == 0 && c.find("PROFILE") != std::string::npos)
+            spawned = true;
+    if (!spawned)
+        return 8;
+    std::remove(temp.c_str());
+    return 0;
+}
+
+TEST_F(ProfileManagerRun, WithoutTheNewManagerNothingIsChosen)
+{
+    EXPECT_EXIT(std::exit(Run_Without_Manager()), ::testing::ExitedWithCode(0), "");
+}
+
+/* A stand-in manager "Shapesel" that writes its arguments and the choice
+   "IPE200" and ends. */
+static std::string Make_Manager(const std::string& exec, const std::string& temp, int seconds)
+{
+    std::string path = exec + "/Shapesel";
+    FILE* f = std::fopen(path.c_str(), "w");
+    if (!f)
+        return std::string();
+    std::fprintf(f, "#!/bin/sh\nfor a in \"$0\" \"$@\"; do echo \"$a\"; done > '%s/argv.txt'\n"
+                    "sleep %d\nprintf 'IPE200\\n' > '%s/PROFIL'\n",
+                 temp.c_str(), seconds, temp.c_str());
+    std::fclose(f);
+    ::chmod(path.c_str(), 0755);
+    return path;
+}
+
+static int Run_With_Manager()
+{
+    std::string exec = Temp_Folder("exec"), temp = Temp_Folder("temp");
+    std::string manager = Make_Manager(exec, temp, 0);
+    if (manager.empty())
+        return 1;
+    kwvtest::Set_Env("EXEC", exec.c_str());
+    kwvtest::Set_Env("TEMP", temp.c_str());
+    if (Profile_Manager_Available(nullptr) != 1)
+        return 2;
+
+    /* with the new manager the defaults take the database's names */
+    ProfileRecord l;
+    if (Profile_Default_L120x10(&l) != 0 || l.type != PROFILE_ANGLE ||
+        std::string(l.name) != "L 120 X 10" || l.new_manager != 1 || l.h < 119.9)
+        return 3;
+    ProfileRecord t;
+    if (Profile_Default_Tube88_9x5(&t) != 0 || t.hot_formed != 1)
+        return 4;
+    ManagerProfile* m = Get_Manager_Profile("HE280A");      /* by its alias */
+    if (m == nullptr || std::string(m->name) != "HE280A" || m->type_letter != 'D')
+        return 5;
+    const char* NAMES[] = { "HE280A", "IPE200", "L 150 X 100 X 10", "L 120 X 10", "L 100 X 10",
+                            "\xAB IPE200", "R 88.9 x 5.0(w)", "\xAB HE300A" };
+    for (const char* n : NAMES)
+        if (Get_Manager_Profile(n) == nullptr)
+            return 6;
+
+    Set_Profile_Manager_Default("HE 280 A");
+    Set_Profile_Manager_Filter("D");
+    const char* chosen = Run_Profile_Manager(1);
+    if (chosen == nullptr || std::string(chosen) != "IPE200")
+        return 7;
+    if (Exists(temp + "/PROFIL"))
+        return 8;                               /* the result file is deleted */
+    std::string argv = Read_All(temp + "/argv.txt");
+    if (argv.find("TRANSFER\nDEFAULT=HE~280~A\nFILTER=D\n") == std::string::npos ||
+        argv.find("Shapesel\n") == std::string::npos)
+        return 9;
+    if (Count_Calls("Restore_Screen_Rectangle(") != 1)
+        return 10;
+
+    /* a manager that is still open: the second call only says so */
+    Make_Manager(exec, temp, 1);
+    const char* const args[] = { manager.c_str(), "TRANSFER", nullptr };
+    KWVSpawnv(1, manager.c_str(), args);
+    if (Run_Profile_Manager(1) != nullptr)
+        return 11;
+    const std::vector<kwvtest::MessageRecord>& msgs = kwvtest::Messages();
+    if (msgs.empty() || msgs.back().lines.empty() ||
+        msgs.back().lines[0] != "Der Profilmanager ist bereits aktiv.")
+        return 12;
+    return 0;
+}
+
+TEST_F(ProfileManagerRun, NewManagerIsStartedAndItsChoiceRead)
+{
+    EXPECT_EXIT(std::exit(Run_With_Manager()), ::testing::ExitedWithCode(0), "");
+}
+
+TEST(ProfileManager, DefaultAndFilterAreKept)
+{
+    /* setting and clearing only; the arguments they give are checked above */
+    Set_Profile_Manager_Default("HE 280 A");
+    Set_Profile_Manager_Default(nullptr);
+    Set_Profile_Manager_Filter("D");
+    Set_Profile_Manager_Filter(nullptr);
+    SUCCEED();
+}
