@@ -10,6 +10,7 @@
 #include "platform/testhooks.h"
 #include "profiles/profile.h"
 #include "profiles/profile_db.h"
+#include "material/steel_plate.h"
 
 static std::vector<unsigned char> File_Bytes(const std::string& path)
 {
@@ -265,6 +266,29 @@ TEST(ProfileData, ManagerValuesIntoTheRecord)
     EXPECT_NEAR(p.r_2o, 6.5, 1e-5);
     EXPECT_EQ(p.type, PROFILE_ANGLE);           /* source and type untouched */
 
+    /* no root radius in the table: the flange thickness stands in; a double-T
+       has a tangent of 0, so no angle and no product moment */
+    ProfileNameSlot tube_slot;
+    Profile_Manager_Available(&tube_slot);
+    Set_Profile_Name(&tube_slot, "R 88.9 x 5.0(w)");
+    ProfileRecord t;
+    Profile_Init(&t);
+    Fill_Profile_From_Manager(&tube_slot, &t);
+    EXPECT_NEAR(t.r_o, 5, 1e-5);
+    EXPECT_NEAR(t.r_u, 5, 1e-5);
+    ProfileNameSlot ipe_slot;
+    Profile_Manager_Available(&ipe_slot);
+    std::snprintf(ipe_slot.name, sizeof ipe_slot.name, "IPE300");
+    ProfileRecord ipe;
+    Profile_Init(&ipe);
+    Fill_Profile_From_Manager(&ipe_slot, &ipe);      /* resolved from the slot's own name */
+    EXPECT_NEAR(ipe.h, 300, 1e-4);
+    EXPECT_EQ(ipe.alpha, 0);
+    EXPECT_EQ(ipe.I_yz, 0);
+    EXPECT_NEAR(ipe.I_y, 8356e4, 1);
+    EXPECT_NEAR(ipe.W_pl_y, 628e3, 0.1);
+    EXPECT_NEAR(ipe.I_w, 125900e6, 1e6);
+
     /* a name the data do not hold keeps the slot's previous name */
     Set_Profile_Name(&slot, "NOSUCH");
     EXPECT_EQ(slot.manager_profile, nullptr);
@@ -291,6 +315,22 @@ TEST(ProfileData, ManagerValuesIntoTheRecord)
     EXPECT_EQ(Profile_From_Manager_Name(&old, "U200"), 0);
     EXPECT_EQ(old.type, PROFILE_U);
     EXPECT_GT(old.A, 0);
+}
+
+TEST(ProfileData, FlatBarFromAPlate)
+{
+    SteelPlate plate;
+    Init_Steel_Plate(&plate);
+    Set_Default_Steel_Material(&plate.material);
+    plate.t = 12;
+    plate.b = 150;
+    ProfileRecord p;
+    Profile_Init(&p);
+    EXPECT_EQ(Profile_From_Plate(&plate, &p), 0);
+    EXPECT_EQ(p.source, SOURCE_PARAMETRIC);
+    EXPECT_EQ(p.type, PROFILE_FLAT);
+    EXPECT_NEAR(p.A, 150 * 12, 1e-9);
+    EXPECT_NEAR(p.material.f_y, 235, 1e-9);
 }
 
 TEST(ProfileData, ManagerProfileTypeFromTheName)
