@@ -8,27 +8,6 @@
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
-/* EN 10056-1: L 120 x 120 x 10, root radius r1 = 13 mm. */
-int Profile_Default_L120x10(ProfileRecord* p)
-{
-    if (!p)
-        return 1;
-    Profile_Init(p);
-    p->source = SOURCE_PARAMETRIC;
-    p->type = PROFILE_ANGLE;
-    p->h = 120.0;               /* leg 1 */
-    p->t_w = 10.0;
-    p->b_fo = 120.0;            /* leg 2 */
-    p->t_fo = 10.0;
-    p->rolled = 1;
-    p->r_o = 13.0;
-    Set_Default_Steel_Material(&p->material);
-    std::snprintf(p->name, sizeof p->name, "%s", "L 120 X 10");
-    Pad_Blanks(p->name, PROFILE_NAME_SIZE);
-    Profile_Closed_Form_Values(p);
-    return 0;
-}
-
 void Profile_Print(const ProfileRecord* p, PrintStream* stream, int long_form, int values, int flags)
 {
     (void)long_form;
