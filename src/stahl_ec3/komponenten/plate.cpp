@@ -1,10 +1,36 @@
+/* Basic component 9: plate in tension, compression or shear. Tension and
+   shear come from the plate checks of the materials (gross section, net
+   section at the holes); compression by the cross-section class, class 4
+   with the effective width. */
 #include "stahl_ec3/komponenten/plate.h"
 
 #include <cstring>
 
-#include "stahl_ec3/komponenten/stub_hooks.h"
-#include "stahl_ec3/textout.h"
+#include "material/partial_factors.h"
+#include "material/plate_resistance.h"
+#include "platform/vodudiredu.h"
+#include "stahl_ec3/job.h"
 #include "stahl_ec3/verdict.h"
+
+const char HOLE_EDGE_TEXTS[HOLE_EDGE_KINDS][HOLE_EDGE_TEXT_SIZE] = {
+    "glatte Löcher", "raue Löcher", "Ermüdung", "benutzerdefiniert"
+};
+
+static const char* _Compression_Hole_Name(int kind)
+{
+    return kind == 1 ? "übergroßes Loch" : "Langloch";
+}
+
+/* The net section applies to a net width strictly between 0.01 and b - 0.01. */
+static int _Net_Section(const PlateComponentRecord* rec)
+{
+    return rec->b_net > 0.01 && rec->b_net < rec->b - 0.01;
+}
+
+static int _Net_Section_Used(const PlateComponentRecord* rec)
+{
+    return rec->holes && _Net_Section(rec);
+}
 
 void Plate_Init(PlateComponentRecord* rec)
 {
@@ -12,63 +38,361 @@ void Plate_Init(PlateComponentRecord* rec)
         return;
     memset(rec, 0, sizeof *rec);
     rec->std_factors = 1;
+    Init_Steel_Material(&rec->material);
 }
 
 void Plate_Clear(PlateComponentRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    rec->N_t_Rd = 0;
+    rec->N_c_Rd = 0;
+    rec->V_Rd = 0;
 }
 
 void Plate_Defaults(PlateComponentRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    Plate_Init(rec);
+    Set_Default_Steel_Material(&rec->material);
+    rec->tension = 1;
+    rec->compression = 0;
+    rec->shear = 1;
+    rec->section_class = 1;
+    rec->t = 8.0;
+    rec->b = 280.0;
+    rec->b_net = 236.0;
+    rec->b_eff = 236.0;
+    rec->hole_edge_kind = 1;
+    Plate_Prepare(rec);
 }
 
 void Plate_Copy(const PlateComponentRecord* src, PlateComponentRecord* dst)
 {
-    if (src && dst)
-        *dst = *src;
+    if (!src || !dst)
+        return;
+    Plate_Init(dst);
+    dst->std_factors = src->std_factors;
+    dst->gamma_M0 = src->gamma_M0;
+    dst->gamma_M2 = src->gamma_M2;
+    dst->t = src->t;
+    dst->b = src->b;
+    dst->l = src->l;
+    Copy_Steel_Material(&src->material, &dst->material);
+    dst->tension = src->tension;
+    dst->compression = src->compression;
+    dst->shear = src->shear;
+    dst->b_net = src->b_net;
+    dst->section_class = src->section_class;
+    dst->b_eff = src->b_eff;
+    dst->holes = src->holes;
+    dst->category_c = src->category_c;
+    dst->hole_edge_kind = src->hole_edge_kind;
+    dst->k = src->k;
+    dst->compression_hole_kind = src->compression_hole_kind;
 }
 
 void Plate_Prepare(PlateComponentRecord* rec)
 {
-    (void)rec;
+    if (!rec || !rec->std_factors)
+        return;
+    AnnexFactors annex;
+    Fill_Annex_Factors(0, &annex);
+    rec->gamma_M0 = annex.gamma_M0;
+    rec->gamma_M2 = annex.gamma_M2;
+}
+
+/* One violated rule: the print-list line first, then the message box. */
+static void _Rule(PrintStream* s, int msgbox, const char* line, const char* box, const char* name, int value)
+{
+    if (s) {
+        if (name)
+            Print_List_Text(s, line, LINE_LEAD, name);
+        else
+            Print_List_Text(s, line, LINE_LEAD, value);
+    }
+    if (msgbox) {
+        if (name)
+            PrintMessage(box, name);
+        else
+            PrintMessage(box, value);
+    }
 }
 
 int Plate_Check(PlateComponentRecord* rec, PrintStream* s, int detail, int msgbox)
 {
-    (void)rec; (void)s; (void)detail; (void)msgbox;
-    return STUB_CHECK_RESULT;
+    (void)detail;
+    if (!rec)
+        return 0;
+    int error = 0;
+    if (ACTIVE_EDITION == EDITION_2010) {
+        rec->hole_edge_kind = 1;
+        rec->compression_hole_kind = 0;
+        rec->category_c = 0;
+        rec->k = 0.9;
+    } else {
+        switch (rec->hole_edge_kind) {
+        case 0: rec->k = 1.0; break;
+        case 1: case 2: rec->k = 0.9; break;
+        case 3:
+            if (rec->k > 1)
+                rec->k = 1;
+            else if (rec->k < 0.01)
+                rec->k = 0.9;
+            break;
+        default: break;
+        }
+        if (rec->compression && rec->compression_hole_kind > 0) {
+            const char* name = _Compression_Hole_Name(rec->compression_hole_kind);
+            if (rec->b_net < 0.01) {
+                _Rule(s, msgbox, "%sDruck - %s: Netto-Blechbreite = 0 ?\n", "Druck - %s: Netto-Blechbreite = 0?", name, 0);
+                error = 1;
+            }
+            if (rec->b_net > rec->b - 0.01) {
+                _Rule(s, msgbox, "%sDruck - %s: Netto-Blechbreite \xF2 Brutto-Blechbreite !\n",
+                      "Druck - %s: Netto-Blechbreite \xF2 Brutto-Blechbreite!", name, 0);
+                error = 1;
+            }
+        }
+    }
+    if (rec->t < 0.01 || rec->b < 0.01)
+        error = 1;
+    if (!rec->holes)
+        rec->b_net = rec->b;
+    if (rec->b_eff > rec->b)
+        rec->b_eff = rec->b;
+    if (rec->compression && (rec->section_class < 1 || rec->section_class > 4)) {
+        _Rule(s, msgbox, "%sQuerschnittsklasse %d nicht zulässig !\n", "Querschnittsklasse %d nicht zulässig!", nullptr,
+              rec->section_class);
+        error = 1;
+    }
+    if ((rec->tension || rec->shear) && rec->b_net > rec->b + 0.01) {
+        if (s)
+            Print_List_Text(s, "%sNetto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite !\n", LINE_LEAD);
+        if (msgbox)
+            PrintMessage("%s", "Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite!");
+        error = 1;
+    }
+    if (Check_Steel_Material(&rec->material, rec->t, s, msgbox, ""))
+        error = 1;
+
+    /* Kinds outside their tables and partial factors that would divide by
+       zero cannot be computed; the form offers neither, so no text. */
+    if (rec->hole_edge_kind < 0 || rec->hole_edge_kind >= HOLE_EDGE_KINDS || rec->compression_hole_kind < 0
+        || rec->compression_hole_kind >= COMPRESSION_HOLE_KINDS)
+        error = 1;
+    if ((rec->tension || rec->compression || rec->shear) && rec->gamma_M0 < 0.01)
+        error = 1;
+    if ((rec->tension || rec->shear) && _Net_Section_Used(rec) && rec->gamma_M2 < 0.01)
+        error = 1;
+    return error;
+}
+
+/* Header of one check; raises the indent. */
+static void _Header(PrintStream* s, int detail, const char* title, int section_class)
+{
+    if (!s || detail < 1)
+        return;
+    Print_List_Text(s, "%s%s%s", LINE_LEAD, detail >= 2 ? "\xCEH" : "", title);
+    if (section_class > 0)
+        Print_List_Text(s, " (Q-Klasse %d)", section_class);
+    Print_List_Text(s, detail >= 2 ? "\n" : ":\n");
+    Set_Paragraph_Indent(Get_Paragraph_Indent() + 0.3);
+}
+
+/* Ends one check: "Widerstand" lines below 0.001 N, the indent back. */
+static int _Finish(PrintStream* s, int detail, double R, double indent)
+{
+    int failure = 0;
+    if (R < -0.001) {
+        failure = 1;
+        if (s)
+            Print_List_Text(s, "%s\xCEHWiderstand < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
+    } else if (R < 0.001) {
+        failure = 1;
+        if (s)
+            Print_List_Text(s, "%s\xCEHWiderstand = 0 %s\n", LINE_LEAD, Warning_Mark_Markup());
+    }
+    if (s && detail >= 1)
+        Set_Paragraph_Indent(indent);
+    return failure;
 }
 
 int Plate_Compute(PlateComponentRecord* rec, PrintStream* s, int detail)
 {
-    (void)rec; (void)s; (void)detail;
-    STUB_COMPUTE_CALLS++;
-    return STUB_COMPUTE_RESULT;
+    if (!rec)
+        return 1;
+    rec->N_t_Rd = rec->N_c_Rd = rec->V_Rd = 0;
+    int failure = 0;
+    const double f_y = rec->material.f_y, f_u = rec->material.f_u;
+    const double indent = s ? Get_Paragraph_Indent() : 0;
+    const int net = _Net_Section_Used(rec);
+
+    if (rec->tension) {
+        _Header(s, detail, "Tragfähigkeit eines Blechs mit Zugbeanspruchung", 0);
+        rec->N_t_Rd = Check_Plate_Tension(f_y, f_u, rec->t, rec->b, rec->b_net, net ? rec->k : 0, net ? rec->category_c : 0,
+                                          rec->gamma_M0, rec->gamma_M2, s, detail);
+        failure |= _Finish(s, detail, rec->N_t_Rd, indent);
+    }
+
+    if (rec->compression) {
+        const int c = rec->section_class;
+        _Header(s, detail, "Tragfähigkeit eines Blechs mit Druckbeanspruchung", c);
+        if (s && detail < 1)
+            Print_List_Text(s, "%s", LINE_LEAD);
+        if (c >= 1 && c <= 3) {
+            /* oversize and slotted holes reduce the section in compression (2025) */
+            const int use_net = ACTIVE_EDITION == EDITION_2025 && net && rec->compression_hole_kind > 0;
+            const double w = use_net ? rec->b_net : rec->b;
+            const char* sub = use_net ? "\xCE\\net\xCEr" : "";
+            rec->N_c_Rd = rec->t * f_y * w / rec->gamma_M0;
+            if (s && detail < 1) {
+                Print_List_Text(s, "Drucktragfähigkeit N\xCE\\" "c,Rd\xCEr = %.2lf kN\n", rec->N_c_Rd * 0.001);
+            } else if (s) {
+                Print_List_Text(s, "%sDrucktragfähigkeit N\xCE\\" "c,Rd\xCEr = (A%s%sf\xCE\\y\xCEr) / \xC0\xCE\\M0\xCEr = %.2lf kN",
+                                LINE_LEAD, sub, MULTIPLY_SIGN, rec->N_c_Rd * 0.001);
+                if (detail >= 2)
+                    Print_List_Text(s, ",  A%s = b%s%st = %.2lf cm²,  b%s = %.1lf mm", sub, sub, MULTIPLY_SIGN, w * rec->t * 0.01,
+                                    sub, w);
+                Print_List_Text(s, "\n");
+            }
+        } else if (rec->b_eff > 0.01) {
+            rec->N_c_Rd = rec->b_eff * rec->t * f_y / rec->gamma_M0;
+            if (s && detail < 1) {
+                Print_List_Text(s, "Drucktragfähigkeit N\xCE\\" "c,Rd\xCEr = %.2lf kN\n", rec->N_c_Rd * 0.001);
+            } else if (s) {
+                Print_List_Text(s, "%sDrucktragfähigkeit N\xCE\\" "c,Rd\xCEr = (A\xCE\\" "eff\xCEr%sf\xCE\\y\xCEr) / \xC0\xCE\\M0\xCEr = %.2lf kN",
+                                LINE_LEAD, MULTIPLY_SIGN, rec->N_c_Rd * 0.001);
+                if (detail >= 2)
+                    Print_List_Text(s, ",  A\xCE\\" "eff\xCEr = b\xCE\\" "eff\xCEr%st = %.2lf cm²,  b\xCE\\" "eff\xCEr = %.1lf mm", MULTIPLY_SIGN,
+                                    rec->b_eff * rec->t * 0.01, rec->b_eff);
+                Print_List_Text(s, "\n");
+            }
+        } else if (s && detail >= 1) {
+            Print_List_Text(s, "%sDruckbeanspruchbarkeit für Querschnittsklasse %d nicht ermittelbar\n", LINE_LEAD, c);
+        } else if (s) {
+            Print_List_Text(s, "Drucktragfähigkeit N\xCE\\" "c,Rd\xCEr = %.2lf kN\n", 0.0);
+        }
+        failure |= _Finish(s, detail, rec->N_c_Rd, indent);
+    }
+
+    if (rec->shear) {
+        /* 2025: the net-section check of shear runs only at deducted holes */
+        const double gamma_M2 = ACTIVE_EDITION == EDITION_2010 ? rec->gamma_M2 : (net ? rec->gamma_M2 : 0);
+        _Header(s, detail, "Tragfähigkeit eines Blechs mit Querkraftbeanspruchung", 0);
+        rec->V_Rd = Check_Plate_Shear(f_y, f_u, rec->t, rec->b, rec->b_net, rec->gamma_M0, gamma_M2, s, detail, "b");
+        failure |= _Finish(s, detail, rec->V_Rd, indent);
+    }
+    return failure;
 }
 
 int Plate_Write(FILE* fp, const PlateComponentRecord* rec)
 {
     if (!fp || !rec)
         return 1;
-    return fprintf(fp, " %d\n", PLATE_BLOCK_VERSION) < 0 ? 1 : 0;
+    SteelMaterial material = rec->material;
+    if (fprintf(fp, " %d\n", PLATE_BLOCK_VERSION) < 0)
+        return 1;
+    if (fprintf(fp, " %d %d %d %d\n", rec->tension, rec->compression, rec->shear, rec->section_class) < 0)
+        return 1;
+    /* the fourth value is a placeholder that readers skip */
+    if (fprintf(fp, " %lf %lf %lf %lf %lf %lf\n", rec->b_net, rec->b, rec->t, 0.0, rec->gamma_M0, rec->gamma_M2) < 0)
+        return 1;
+    if (Write_Steel_Material(fp, &material))
+        return 1;
+    if (fprintf(fp, " %d %lf", rec->std_factors, rec->b_eff) < 0)
+        return 1;
+    if (fprintf(fp, " %d %lf %d %d %d\n", rec->hole_edge_kind, rec->k, rec->category_c, rec->compression_hole_kind,
+                rec->holes) < 0)
+        return 1;
+    return 0;
 }
 
 int Plate_Read(FILE* fp, PlateComponentRecord* rec)
 {
-    int version = 0;
     if (!fp || !rec)
         return 1;
+    int version = 0;
     if (fscanf(fp, "%d", &version) != 1)
         return 1;
-    return Check_Block_Version(version, PLATE_BLOCK_VERSION, 0) ? 0 : 1;
+    if (!Check_Block_Version(version, PLATE_BLOCK_VERSION, 0))
+        return 1;
+    if (version > PLATE_BLOCK_VERSION)
+        version = PLATE_BLOCK_VERSION;         /* a stored version above 9998 */
+    if (version >= 1) {
+        if (fscanf(fp, "%d %d %d %d", &rec->tension, &rec->compression, &rec->shear, &rec->section_class) != 4)
+            return 1;
+        double placeholder = 0;
+        if (fscanf(fp, "%lf %lf %lf %lf %lf", &rec->b_net, &rec->b, &rec->t, &placeholder, &rec->gamma_M0) != 5)
+            return 1;
+        if (version >= 2 && fscanf(fp, "%lf", &rec->gamma_M2) != 1)
+            return 1;
+        if (Read_Steel_Material(fp, &rec->material))
+            return 1;
+    }
+    if (version >= 3 && fscanf(fp, "%d", &rec->std_factors) != 1)
+        return 1;
+    if (version >= 4 && fscanf(fp, "%lf", &rec->b_eff) != 1)
+        return 1;
+    if (version >= 5) {
+        int edge = 0, cat_c = 0, compression_hole = 0, holes = 0;
+        double k = 0;
+        if (fscanf(fp, "%d %lf %d %d %d", &edge, &k, &cat_c, &compression_hole, &holes) != 5)
+            return 1;
+        /* both kinds index tables: a value outside them is a damaged file */
+        if (edge < 0 || edge >= HOLE_EDGE_KINDS || compression_hole < 0 || compression_hole >= COMPRESSION_HOLE_KINDS)
+            return 1;
+        rec->hole_edge_kind = edge;
+        rec->k = k;
+        rec->category_c = cat_c;
+        rec->compression_hole_kind = compression_hole;
+        rec->holes = holes;
+    }
+    Plate_Check(rec, nullptr, 0, 0);
+    return 0;
 }
 
 void Plate_Print_Input(PlateComponentRecord* rec, PrintStream* s, int info)
 {
-    (void)info;
     if (!rec || !s)
         return;
-    Print_List_Text(s, "%sEingabedaten der Grundkomponente 9\n", LINE_LEAD);
+    const int net = _Net_Section_Used(rec);
+    const int edition_2025 = ACTIVE_EDITION == EDITION_2025;
+    Print_List_Text(s, "%sBlechdicke t = %.1lf mm", LINE_LEAD, rec->t);
+    if (rec->tension || rec->compression || rec->shear)
+        Print_List_Text(s, ",  Blechbreite b = %.1lf mm", rec->b);
+    if (net && (rec->tension || rec->shear || (rec->compression && rec->compression_hole_kind > 0)))
+        Print_List_Text(s, ",  Netto-Breite b\xCE\\net\xCEr = %.1lf mm", rec->b_net);
+    if (rec->compression && rec->section_class == 4)
+        Print_List_Text(s, ",  wirksame Breite b\xCE\\" "eff\xCEr = %.1lf mm", rec->b_eff);
+    Print_List_Text(s, ",  ");
+    Print_Steel_Material(&rec->material, s, 0, info, "");
+    Print_List_Text(s, "\n");
+
+    if (edition_2025 && rec->tension && net) {
+        const int kind = rec->hole_edge_kind >= 0 && rec->hole_edge_kind < HOLE_EDGE_KINDS ? rec->hole_edge_kind : 3;
+        Print_List_Text(s, "%sZug: Abminderungsbeiwert k = %.2lf \xCES(%s)\xCEr", LINE_LEAD, rec->k, HOLE_EDGE_TEXTS[kind]);
+        if (rec->category_c)
+            Print_List_Text(s, ",  gleitfeste Scherverbindung im GZT (Kategorie C)");
+        Print_List_Text(s, "\n");
+    }
+    if (rec->compression) {
+        Print_List_Text(s, "%sDruck: Querschnittsklasse %d", LINE_LEAD, rec->section_class);
+        if (edition_2025 && net) {
+            if (rec->compression_hole_kind == 0)
+                Print_List_Text(s, ",  normales Lochspiel");
+            else
+                Print_List_Text(s, ",  %s", _Compression_Hole_Name(rec->compression_hole_kind));
+        }
+        Print_List_Text(s, "\n");
+    }
+    Print_List_Text(s, "\n");
+    if (rec->tension || rec->shear)
+        Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = %.2lf,  \xC0\xCE\\M2\xCEr = %.2lf", LINE_LEAD,
+                        rec->gamma_M0, rec->gamma_M2);
+    else
+        Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  \xC0\xCE\\M0\xCEr = %.2lf", LINE_LEAD, rec->gamma_M0);
+    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_List_Text(s, "\n");
 }

@@ -1,0 +1,427 @@
+#include "stahl_ec3/komponenten/plate.h"
+#include "stahl_ec3/inputfile.h"
+#include "stahl_ec3/job.h"
+#include "stahl_ec3/verdict.h"
+#include "nad/nad_infile.h"
+#include "fasteners/capture.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+/* S235 at t = 8: f_y 235, f_u 360; user factors γM0 1.00, γM2 1.25. */
+static const double F_Y = 235, F_U = 360, G_M0 = 1.0, G_M2 = 1.25;
+
+class PlateTest : public ::testing::Test {
+protected:
+    PlateComponentRecord rec;
+
+    void SetUp() override
+    {
+        Set_Edition(EDITION_2010);
+        Reset_Messages();
+        Plate_Defaults(&rec);
+        rec.std_factors = 0;
+        rec.gamma_M0 = G_M0;
+        rec.gamma_M2 = G_M2;
+    }
+    void TearDown() override { Set_Edition(EDITION_2010); }
+
+    int Run(PrintStream* s = nullptr, int detail = 1)
+    {
+        if (Plate_Check(&rec, s, detail, 0))
+            return -1;
+        return Plate_Compute(&rec, s, detail);
+    }
+};
+
+TEST_F(PlateTest, DefaultsWithoutHoles)
+{
+    CaptureStream cap;
+    EXPECT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
+    EXPECT_EQ(rec.b_net, 280);                      /* holes flag 0: b_net := b */
+    EXPECT_NEAR(rec.N_t_Rd, 280 * 8 * F_Y / G_M0, 1e-6);
+    EXPECT_NEAR(rec.V_Rd, 280 * 8 * F_Y / (sqrt(3.0) * G_M0), 1e-6);
+    EXPECT_EQ(rec.N_c_Rd, 0);
+    EXPECT_FALSE(cap.Contains("net")) << cap.Text();
+    EXPECT_TRUE(cap.Contains("\xCEHTragfähigkeit eines Blechs mit Zugbeanspruchung\n"));
+    EXPECT_TRUE(cap.Contains("\xCEHTragfähigkeit eines Blechs mit Querkraftbeanspruchung\n"));
+}
+
+struct NetCase {
+    const char* name;
+    int edition, holes, edge_kind;
+    double N_t, V;
+};
+
+TEST_F(PlateTest, NetSectionByEditionAndHoleEdge)
+{
+    const double N_pl = 280 * 8 * F_Y / G_M0, V_pl = 280 * 8 * F_Y / (sqrt(3.0) * G_M0);
+    const double N_u_09 = 0.9 * 236 * 8 * F_U / G_M2, N_u_10 = 1.0 * 236 * 8 * F_U / G_M2;
+    const double V_u = 236 * 8 * F_U / (sqrt(3.0) * G_M2);
+    const NetCase CASES[] = {
+        { "2010 with holes", EDITION_2010, 1, 1, std::min(N_pl, N_u_09), std::min(V_pl, V_u) },
+        { "2025 rough holes", EDITION_2025, 1, 1, std::min(N_pl, N_u_09), std::min(V_pl / 1.27, V_u) },
+        { "2025 smooth holes", EDITION_2025, 1, 0, std::min(N_pl, N_u_10), std::min(V_pl / 1.27, V_u) },
+        /* without deducted holes 2025 runs no net-section check and keeps V_pl */
+        { "2025 without holes", EDITION_2025, 0, 1, N_pl, V_pl },
+    };
+    for (const NetCase& c : CASES) {
+        Set_Edition(c.edition);
+        Plate_Defaults(&rec);
+        rec.std_factors = 0;
+        rec.gamma_M0 = G_M0;
+        rec.gamma_M2 = G_M2;
+        rec.holes = c.holes;
+        rec.hole_edge_kind = c.edge_kind;
+        CaptureStream cap;
+        EXPECT_EQ(Run(cap.Stream(), 2), 0) << c.name;
+        EXPECT_NEAR(rec.N_t_Rd, c.N_t, 1e-6) << c.name;
+        EXPECT_NEAR(rec.V_Rd, c.V, 1e-6) << c.name;
+    }
+    /* the values of the hand calculation */
+    EXPECT_NEAR(N_u_09, 489370.0, 1.0);
+    EXPECT_NEAR(V_pl / 1.27, 239300.0, 5.0);
+}
+
+TEST_F(PlateTest, CheckDerivesKAndWidths)
+{
+    /* 2010 resets the hole values */
+    rec.hole_edge_kind = 3;
+    rec.k = 0.5;
+    rec.category_c = 1;
+    rec.compression_hole_kind = 2;
+    EXPECT_EQ(Plate_Check(&rec, nullptr, 0, 0), 0);
+    EXPECT_EQ(rec.hole_edge_kind, 1);
+    EXPECT_EQ(rec.k, 0.9);
+    EXPECT_EQ(rec.category_c, 0);
+    EXPECT_EQ(rec.compression_hole_kind, 0);
+
+    Set_Edition(EDITION_2025);
+    struct KCase { int kind; double k, expected; };
+    const KCase CASES[] = { { 0, 0.5, 1.0 }, { 1, 0.5, 0.9 }, { 2, 0.5, 0.9 }, { 3, 1.2, 1.0 }, { 3, 0.005, 0.9 }, { 3, 0.8, 0.8 } };
+    for (const KCase& c : CASES) {
+        rec.hole_edge_kind = c.kind;
+        rec.k = c.k;
+        EXPECT_EQ(Plate_Check(&rec, nullptr, 0, 0), 0);
+        EXPECT_EQ(rec.k, c.expected) << c.kind << " " << c.k;
+    }
+
+    /* b_eff above b is cut to b without a message */
+    rec.compression = 1;
+    rec.section_class = 4;
+    rec.b_eff = 300;
+    EXPECT_EQ(Plate_Check(&rec, nullptr, 0, 1), 0);
+    EXPECT_EQ(rec.b_eff, 280);
+    EXPECT_EQ(Message_Count(), 0);
+}
+
+struct RuleCase {
+    const char* name;
+    int edition, compression, section_class, holes, compression_hole_kind;
+    double b_net, gamma_M0, gamma_M2;
+    const char* line;           /* the print-list line, null: refused silently */
+};
+
+TEST_F(PlateTest, InputErrors)
+{
+    const RuleCase CASES[] = {
+        { "class 5", EDITION_2010, 1, 5, 0, 0, 236, 1, 1.25, "Querschnittsklasse 5 nicht zulässig !\n" },
+        { "class 0", EDITION_2010, 1, 0, 0, 0, 236, 1, 1.25, "Querschnittsklasse 0 nicht zulässig !\n" },
+        { "net above gross", EDITION_2010, 0, 1, 1, 0, 290, 1, 1.25, "Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite !\n" },
+        { "slot without net width", EDITION_2025, 1, 1, 1, 2, 0, 1, 1.25, "Druck - Langloch: Netto-Blechbreite = 0 ?\n" },
+        { "oversize hole, net = gross", EDITION_2025, 1, 1, 1, 1, 280, 1, 1.25,
+          "Druck - übergroßes Loch: Netto-Blechbreite \xF2 Brutto-Blechbreite !\n" },
+        /* partial factors that would divide by zero */
+        { "gamma M0 zero", EDITION_2010, 0, 1, 0, 0, 236, 0, 1.25, nullptr },
+        { "gamma M2 zero at the net section", EDITION_2010, 0, 1, 1, 0, 236, 1, 0, nullptr },
+    };
+    for (const RuleCase& c : CASES) {
+        Set_Edition(c.edition);
+        Plate_Defaults(&rec);
+        rec.std_factors = 0;
+        rec.compression = c.compression;
+        rec.section_class = c.section_class;
+        rec.holes = c.holes;
+        rec.compression_hole_kind = c.compression_hole_kind;
+        rec.b_net = c.b_net;
+        rec.gamma_M0 = c.gamma_M0;
+        rec.gamma_M2 = c.gamma_M2;
+        Reset_Messages();
+        CaptureStream cap;
+        EXPECT_EQ(Plate_Check(&rec, cap.Stream(), 0, 1), 1) << c.name;
+        if (c.line) {
+            EXPECT_EQ(cap.Text(), c.line) << c.name;
+            EXPECT_EQ(Message_Count(), 1) << c.name;
+        } else {
+            EXPECT_EQ(cap.Text(), "") << c.name;
+            EXPECT_EQ(Message_Count(), 0) << c.name;
+        }
+    }
+
+    /* a stiffener rib check: compression with γM0 only, no holes, γM2 left 0 */
+    Set_Edition(EDITION_2010);
+    Plate_Init(&rec);
+    Set_Default_Steel_Material(&rec.material);
+    rec.std_factors = 0;
+    rec.gamma_M0 = 1.0;
+    rec.t = 10;
+    rec.b = 100;
+    rec.compression = 1;
+    rec.section_class = 3;
+    EXPECT_EQ(Plate_Check(&rec, nullptr, 0, 0), 0);
+    EXPECT_EQ(Plate_Compute(&rec, nullptr, 0), 0);
+    EXPECT_NEAR(rec.N_c_Rd, 10 * 100 * F_Y / 1.0, 1e-6);
+}
+
+TEST_F(PlateTest, Compression)
+{
+    rec.tension = rec.shear = 0;
+    rec.compression = 1;
+
+    /* class 4 with b_eff 200: (A_eff·f_y)/γM0 */
+    rec.section_class = 4;
+    rec.b_eff = 200;
+    CaptureStream cap;
+    EXPECT_EQ(Run(cap.Stream(), 2), 0);
+    char line[300];
+    snprintf(line, sizeof line, "Drucktragfähigkeit N\xCE\\" "c,Rd\xCEr = (A\xCE\\" "eff\xCEr\xCE/.\xCEr" "f\xCE\\y\xCEr) / \xC0\xCE\\M0\xCEr = %.2lf kN,  "
+             "A\xCE\\" "eff\xCEr = b\xCE\\" "eff\xCEr\xCE/.\xCErt = %.2lf cm²,  b\xCE\\" "eff\xCEr = 200.0 mm\n",
+             200 * 8 * F_Y / G_M0 * 0.001, 200 * 8 * 0.01);
+    EXPECT_TRUE(cap.Contains(line)) << cap.Text();
+    EXPECT_TRUE(cap.Contains("\xCEHTragfähigkeit eines Blechs mit Druckbeanspruchung (Q-Klasse 4)\n"));
+
+    /* class 4 without an effective width: nothing to determine */
+    rec.b_eff = 0;
+    CaptureStream cap2;
+    EXPECT_EQ(Run(cap2.Stream(), 1), 1);
+    EXPECT_EQ(rec.N_c_Rd, 0);
+    EXPECT_TRUE(cap2.Contains("Druckbeanspruchbarkeit für Querschnittsklasse 4 nicht ermittelbar\n")) << cap2.Text();
+    EXPECT_TRUE(cap2.Contains(std::string("\xCEHWiderstand = 0 ") + Warning_Mark_Markup() + "\n"));
+
+    /* class 2 with holes: normal clearance keeps b, oversize and slotted
+       holes take b_net (2025 only) */
+    struct WidthCase { int edition, hole_kind; double width; const char* sub; };
+    const WidthCase CASES[] = {
+        { EDITION_2025, 0, 280, "" }, { EDITION_2025, 1, 236, "\xCE\\net\xCEr" }, { EDITION_2025, 2, 236, "\xCE\\net\xCEr" },
+        { EDITION_2010, 1, 280, "" },
+    };
+    for (const WidthCase& c : CASES) {
+        Set_Edition(c.edition);
+        rec.section_class = 2;
+        rec.holes = 1;
+        rec.b_net = 236;
+        rec.compression_hole_kind = c.hole_kind;
+        CaptureStream cap3;
+        EXPECT_EQ(Run(cap3.Stream(), 1), 0);
+        EXPECT_NEAR(rec.N_c_Rd, 8 * F_Y * c.width / G_M0, 1e-6) << c.hole_kind;
+        snprintf(line, sizeof line, "N\xCE\\" "c,Rd\xCEr = (A%s\xCE/.\xCEr" "f\xCE\\y\xCEr) / \xC0\xCE\\M0\xCEr = %.2lf kN\n", c.sub,
+                 8 * F_Y * c.width / G_M0 * 0.001);
+        EXPECT_TRUE(cap3.Contains(line)) << cap3.Text();
+    }
+
+    /* detail 0: the result line only */
+    Set_Edition(EDITION_2010);
+    rec.section_class = 1;
+    CaptureStream cap4;
+    EXPECT_EQ(Run(cap4.Stream(), 0), 0);
+    EXPECT_EQ(cap4.Text(), "Drucktragfähigkeit N\xCE\\" "c,Rd\xCEr = 526.40 kN\n");
+}
+
+TEST_F(PlateTest, NoCheckSwitchedOn)
+{
+    rec.tension = rec.shear = rec.compression = 0;
+    CaptureStream cap;
+    EXPECT_EQ(Run(cap.Stream(), 2), 0);
+    EXPECT_EQ(cap.Text(), "");
+    CaptureStream cap2;
+    Plate_Print_Input(&rec, cap2.Stream(), 0);
+    EXPECT_TRUE(cap2.Contains("Blechdicke t = 8.0 mm,  ")) << cap2.Text();
+    EXPECT_FALSE(cap2.Contains("Blechbreite"));
+    EXPECT_TRUE(cap2.Contains("\nMaterialsicherheitsbeiwert:  \xC0\xCE\\M0\xCEr = 1.00  (benutzerdefiniert)\n")) << cap2.Text();
+}
+
+TEST_F(PlateTest, InputProtocolOf2025NetSection)
+{
+    Set_Edition(EDITION_2025);
+    rec.holes = 1;
+    rec.hole_edge_kind = 0;
+    rec.category_c = 1;
+    rec.compression = 1;
+    rec.compression_hole_kind = 1;
+    ASSERT_EQ(Plate_Check(&rec, nullptr, 0, 0), 0);
+    CaptureStream cap;
+    Plate_Print_Input(&rec, cap.Stream(), 0);
+    EXPECT_TRUE(cap.Contains("Blechdicke t = 8.0 mm,  Blechbreite b = 280.0 mm,  Netto-Breite b\xCE\\net\xCEr = 236.0 mm,  "))
+        << cap.Text();
+    EXPECT_TRUE(cap.Contains("Zug: Abminderungsbeiwert k = 1.00 \xCES(glatte Löcher)\xCEr,  gleitfeste Scherverbindung im GZT (Kategorie C)\n"));
+    EXPECT_TRUE(cap.Contains("Druck: Querschnittsklasse 1,  übergroßes Loch\n"));
+    EXPECT_TRUE(cap.Contains("Materialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25  (benutzerdefiniert)\n"));
+}
+
+static std::string Written(const PlateComponentRecord* rec)
+{
+    FILE* f = tmpfile();
+    EXPECT_EQ(Plate_Write(f, rec), 0);
+    rewind(f);
+    std::string text;
+    int c;
+    while ((c = fgetc(f)) != EOF)
+        text.push_back((char)c);
+    fclose(f);
+    return text;
+}
+
+TEST_F(PlateTest, FileBlock)
+{
+    Set_Edition(EDITION_2025);
+    rec.holes = 1;
+    rec.hole_edge_kind = 3;
+    rec.k = 0.75;
+    rec.compression = 1;
+    rec.section_class = 4;
+    rec.b_eff = 210;
+    rec.compression_hole_kind = 2;
+    ASSERT_EQ(Plate_Check(&rec, nullptr, 0, 0), 0);
+    const std::string block = Written(&rec);
+
+    PlateComponentRecord back;
+    Plate_Init(&back);
+    FILE* f = Text_File(block);
+    ASSERT_EQ(Plate_Read(f, &back), 0);
+    fclose(f);
+    EXPECT_EQ(Written(&back), block);
+    EXPECT_EQ(back.hole_edge_kind, 3);
+    EXPECT_EQ(back.k, 0.75);
+    EXPECT_EQ(back.compression_hole_kind, 2);
+    EXPECT_EQ(back.b_eff, 210);
+    EXPECT_EQ(back.std_factors, 0);
+
+    /* version 2: γM2 is read, later fields keep their values */
+    PlateComponentRecord old;
+    Plate_Init(&old);
+    old.std_factors = 1;
+    old.b_eff = 77;
+    old.hole_edge_kind = 2;
+    SteelMaterial steel;
+    Set_Default_Steel_Material(&steel);
+    FILE* m = tmpfile();
+    Write_Steel_Material(m, &steel);
+    rewind(m);
+    std::string material;
+    for (int c = fgetc(m); c != EOF; c = fgetc(m))
+        material.push_back((char)c);
+    fclose(m);
+    f = Text_File(" 2\n 1 0 1 1\n 236.0 280.0 8.0 0 1.1 1.3\n" + material);
+    ASSERT_EQ(Plate_Read(f, &old), 0) << material;
+    fclose(f);
+    EXPECT_EQ(old.gamma_M2, 1.3);
+    EXPECT_EQ(old.gamma_M0, 1.1);
+    EXPECT_EQ(old.std_factors, 1);
+    EXPECT_EQ(old.b_eff, 77);
+    EXPECT_EQ(old.hole_edge_kind, 2);
+
+    /* a newer block is refused, a kind outside its table is a damaged file */
+    f = Text_File(" 6\n");
+    EXPECT_EQ(Plate_Read(f, &old), 1);
+    fclose(f);
+    std::string bad = block;
+    bad.replace(bad.rfind(" 3 0.75"), 7, " 7 0.75");
+    f = Text_File(bad);
+    EXPECT_EQ(Plate_Read(f, &old), 1);
+    fclose(f);
+}
+
+/* ---- the sample item K19 ---------------------------------------------- */
+
+static std::string Read_File(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+/* The sample as the program writes it: 2010, proof on, plate 8 × 280 S235
+   with user factors, one combination with 300 kN tension and 150 kN shear. */
+static std::string Sample_K19()
+{
+    JobRecord* job = (JobRecord*)calloc(1, sizeof(JobRecord));
+    Init_Job(job, 9);
+    Set_Edition(EDITION_2010);
+    job->edition = EDITION_2010;
+    job->proof = 1;
+    Component_Defaults(job, 9);
+    job->plate.std_factors = 0;
+    job->plate.gamma_M0 = 1.0;
+    job->plate.gamma_M2 = 1.25;
+    job->print.graphic = 1;
+    job->print.input_params = 1;
+    job->print.design_forces = 1;
+    job->print.detail = DETAIL_STANDARD;
+    job->n_loads = 1;
+    job->loads = (LoadRecord*)calloc(1, sizeof(LoadRecord));
+    snprintf(job->loads[0].name, sizeof job->loads[0].name, "LK 1");
+    job->loads[0].values[0] = 300000.0;
+    job->loads[0].values[2] = 150000.0;
+    /* saved after a check, as the frame saves: b_net and k are the derived ones */
+    Component_Check(job, 9, nullptr, 0, 0);
+    FILE* f = tmpfile();
+    Write_Input_File(f, job, 9);
+    Write_Active_NAD_Name(f);
+    rewind(f);
+    std::string text;
+    int c;
+    while ((c = fgetc(f)) != EOF)
+        text.push_back((char)c);
+    fclose(f);
+    free(job->loads);
+    free(job->print.remarks);
+    free(job);
+    return text;
+}
+
+TEST(PlateSample, WrittenByTheProgram)
+{
+    const std::string sample = Read_File(std::string(STAHL_SOURCE_DIR) + "/examples/K19_01.INP");
+    EXPECT_EQ(Sample_K19(), sample);
+}
+
+TEST(PlateSample, BatchRunWritesTheDerivation)
+{
+    const char* temp = getenv("TEMP");
+    std::string dir = std::string(temp && temp[0] ? temp : "/tmp") + "/plate_XXXXXX";
+    ASSERT_NE(mkdtemp(&dir[0]), nullptr);
+    const std::string source = std::string(STAHL_SOURCE_DIR) + "/examples/";
+    fs::copy_file(source + "K19_01.INP", dir + "/K19_01.INP");
+    fs::copy_file(source + "K19_01.TXT", dir + "/K19_01.TXT");
+    const std::string cmd = "cd '" + dir + "' && EXEC='" + STAHL_SOURCE_DIR + "/exec' DATA='" + STAHL_SOURCE_DIR
+                            + "/data' TEMP='" + dir + "' '" + STAHL_EC3_BIN + "' K19 19 1 0 -refresh >/dev/null 2>&1";
+    const int status = system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string prl = Read_File(dir + "/K19_01.PRL");
+    fs::remove_all(dir);
+
+    /* N_t,Rd = 280·8·235/1.0, V_Rd = 2240·235/(√3·1.0); U = 300/526.40 and 150/303.92 */
+    const char* LINES[] = {
+        "Tragfähigkeit eines Blechs mit Zugbeanspruchung:\n",
+        "Zugtragfähigkeit N\xCE\\t,Rd\xCEr = N\xCE\\pl,Rd\xCEr = (A\xCE/.\xCEr" "f\xCE\\y\xCEr) / \xC0\xCE\\M0\xCEr = 526.40 kN",
+        "Tragfähigkeit eines Blechs mit Querkraftbeanspruchung:\n",
+        "= 303.92 kN\n",
+        "U = 0.570",
+        "U = 0.494",
+        "Blechdicke t = 8.0 mm,  Blechbreite b = 280.0 mm,  ",
+        "Materialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25  (benutzerdefiniert)\n",
+    };
+    for (const char* line : LINES)
+        EXPECT_NE(prl.find(line), std::string::npos) << line << "\n" << prl;
+    EXPECT_EQ(prl.find("N\xCE\\u,Rd"), std::string::npos);
+    EXPECT_EQ(prl.find("V\xCE\\u,Rd"), std::string::npos);
+}
