@@ -167,9 +167,24 @@ int Set_NAD_By_Name(const char* name)
     Activate_NAD();
     if (local || (CURRENT_NAME && strcmp(CURRENT_NAME, requested) == 0))
         return 0;
+    /* batch mode shows nothing and must not wait for an answer:
+       "Deutschland" stays current */
+    if (REFRESH_MODE)
+        return 0;
     if (Show_NAD_Warning_Sheet(requested, CURRENT_NAME))
         return Select_NAD_Dialog();
     return 0;
+}
+
+const char* Get_NAD_Current_Name()
+{
+    return CURRENT_NAME;
+}
+
+void Set_NAD_Current_Name(const char* name)
+{
+    if (name)
+        _Set_Current_Name(name);
 }
 
 void Ensure_NAD_Current()

@@ -74,4 +74,9 @@ void Setup_NAD_Record(NadRecord* record);
 /* Makes an annex current when none is (list, "Deutschland", activation). */
 void Ensure_NAD_Current();
 
+/* The current name as it stands (null before the first selection), and a
+   new one taken over without activation (the selection sheet). */
+const char* Get_NAD_Current_Name();
+void Set_NAD_Current_Name(const char* name);
+
 #endif

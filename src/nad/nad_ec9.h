@@ -1,6 +1,7 @@
 #ifndef NAD_NAD_EC9_H
 #define NAD_NAD_EC9_H
 /* EN 1999-1-1 (aluminium) block of the national annex. */
+#include <cstdio>
 
 struct NadEc9Params {
     int    na_de_flag;
@@ -20,5 +21,15 @@ struct NadEc9Params {
 NadEc9Params* Init_NAD_EC9_Params(NadEc9Params* block);
 NadEc9Params* Init_NAD_EC9_Params_NA_DE(NadEc9Params* block);
 void Set_NAD_EC9_NA_DE_Flag(NadEc9Params* block, int flag);
+int  Write_NAD_EC9_Params(FILE* file, const NadEc9Params* block);
+int  Read_NAD_EC9_Params(FILE* file, NadEc9Params* block);
+/* 1 when both blocks exist and are equal (flag and values within 0.0001). */
+int  Compare_NAD_EC9_Params(const NadEc9Params* a, const NadEc9Params* b);
+void Copy_NAD_EC9_Params(NadEc9Params* dst, const NadEc9Params* src);
+
+/* Display flags: [0] the 6.1.3 rows, [1] the gamma_M2 row, [2] connections. */
+extern int NAD_EC9_RULE_FLAGS[3];
+void Load_NAD_EC9_Rule_Flags();
+void Print_NAD_EC9_Params(FILE* stream);
 
 #endif

@@ -1,10 +1,19 @@
-/* Block tag search inside annex files. */
+/* National-annex files: the frame, loading, the block tag search and the
+   one-time conversion of the old single annex file. */
 #include "nad/nad_files.h"
+#include "nad/nad.h"
+#include "kwvlib/kwvtext.h"
+#include "formkit/uiutil.h"
+#include "itools/tolm.h"
+#include "platform/hostfs.h"
+#include "platform/vodudiredu.h"
 
 #include <cstring>
 
-/* One line of at most 299 characters; the rest of a longer line is dropped
-   and "\r\n" counts as the line end. -1 at the end of the file. */
+int NAD_TRACE = 0;
+
+/* One line of at most size - 1 characters; the rest of a longer line is
+   dropped and "\r\n" counts as the line end. -1 at the end of the file. */
 static int _Read_Tag_Line(FILE* f, char* line, int size)
 {
     int n = 0, c;
@@ -47,16 +56,200 @@ int Seek_NAD_Block_Tag(FILE* f, const char* tag, const char* stop_tag, int* vers
     return 0;
 }
 
-/* Until the annex files are read, every annex keeps the compiled-in values
-   that activation has just filled in: nothing is loaded. */
-int Load_NAD(int user_number, const char* supplied_name, NadRecord* record)
+void Init_NAD_Record_Blocks(NadRecord* r)
 {
-    (void)user_number;
-    (void)supplied_name;
-    (void)record;
-    return 0;
+    if (!r)
+        return;
+    r->flag_index = 19;
+    r->user_file = 0;
+    r->na_de_flag = 0;
+    snprintf(r->name, sizeof r->name, "%s", "EC-Standard");
+    Init_NAD_EC0_Params(&r->ec0);
+    Init_NAD_EC2_Params(&r->ec2);
+    Init_NAD_EC3_Params(&r->ec3);
+    Init_NAD_EC5_Params(&r->ec5);
+    Init_NAD_EC6_Params(&r->ec6);
+    Init_NAD_EC9_Params(&r->ec9);
+}
+
+void Write_NAD_File(FILE* f, const NadRecord* r)
+{
+    if (!f || !r)
+        return;
+    fprintf(f, "NAD/Version 1\n\n");
+    fprintf(f, " %d «%s» %d\n", r->flag_index, r->name, r->na_de_flag);
+    fprintf(f, "\n\n#EC0\n");
+    Write_NAD_EC0_Params(f, &r->ec0);
+    fprintf(f, "\n\n#EC2\n");
+    Write_NAD_EC2_Params(f, &r->ec2);
+    fprintf(f, "\n\n#EC3\n");
+    Write_NAD_EC3_Params(f, &r->ec3);
+    fprintf(f, "\n\n#EC5\n");
+    Write_NAD_EC5_Params(f, &r->ec5);
+    fprintf(f, "\n\n#EC6\n");
+    Write_NAD_EC6_Params(f, &r->ec6);
+    fprintf(f, "\n\n#EC9\n");
+    Write_NAD_EC9_Params(f, &r->ec9);
+}
+
+/* The header name is read into 100 bytes and kept at 27 characters. */
+static void _Read_Header_Name(FILE* f, char* name, int size)
+{
+    char text[GUILLEMET_NAME_SIZE];
+    Read_Guillemet_String(f, text);
+    Copy_String_N(name, text, size);
+}
+
+int Read_NAD_File(FILE* f, NadRecord* r)
+{
+    if (!f || !r)
+        return 0;
+    int frame_version;
+    if (fscanf(f, "NAD/Version %d", &frame_version) != 1)
+        return 0;
+    int flag_index = r->flag_index;
+    if (fscanf(f, "%d", &flag_index) == 1)
+        r->flag_index = flag_index;
+    _Read_Header_Name(f, r->name, sizeof r->name);
+    int na_de = r->na_de_flag;
+    if (fscanf(f, "%d", &na_de) == 1)
+        r->na_de_flag = na_de;
+    /* the tag search rewinds: the order of the blocks does not matter */
+    if (Find_Keyword_Line("#EC0", f, nullptr))
+        Read_NAD_EC0_Params(f, &r->ec0, 1);
+    if (Find_Keyword_Line("#EC2", f, nullptr))
+        Read_NAD_EC2_Params(f, &r->ec2);
+    if (Find_Keyword_Line("#EC3", f, nullptr))
+        Read_NAD_EC3_Params(f, &r->ec3, 1);
+    if (Find_Keyword_Line("#EC5", f, nullptr))
+        Read_NAD_EC5_Params(f, &r->ec5, 1);
+    if (Find_Keyword_Line("#EC6", f, nullptr))
+        Read_NAD_EC6_Params(f, &r->ec6);
+    if (Find_Keyword_Line("#EC9", f, nullptr))
+        Read_NAD_EC9_Params(f, &r->ec9);
+    return 1;
+}
+
+/* Path of user annex n or of a supplied annex; 1 when the environment
+   value is missing or the path does not fit. */
+static int _Annex_Path(int user_number, const char* supplied_name, char* path, int size)
+{
+    const char* folder = KWVGetEnv(user_number > 0 ? "DRAM" : "DATA");
+    if (!folder)
+        return 1;
+    int n = user_number > 0 ? snprintf(path, size, "%s\\NADS\\%d.NAD", folder, user_number)
+                            : snprintf(path, size, "%s\\NAD\\%s.NAD", folder, supplied_name ? supplied_name : "");
+    return (n < 0 || n >= size) ? 1 : 0;
+}
+
+int Load_NAD(int user_number, const char* supplied_name, NadRecord* r)
+{
+    if (!r)
+        return 0;
+    char path[1024];
+    if (_Annex_Path(user_number, supplied_name, path, sizeof path))
+        return 0;
+    FILE* f = Host_Fopen(path, "r");
+    if (!f)
+        return 0;
+    if (!Read_NAD_File(f, r)) {
+        fclose(f);
+        return 0;
+    }
+    r->user_file = user_number > 0 ? 1 : 0;
+    Load_NAD_EC1_Values(user_number, r->name, &r->ec1);
+    Select_NAD_EC1_Variant(&r->ec1, r->na_de_flag);
+    Set_NAD_EC2_NA_DE_Flag(&r->ec2, r->na_de_flag);
+    Set_NAD_EC3_NA_DE_Flag(&r->ec3, r->na_de_flag);
+    Set_NAD_EC5_NA_DE_Flag(&r->ec5, r->na_de_flag);
+    Set_NAD_EC6_NA_DE_Flag(&r->ec6, r->na_de_flag);
+    Set_NAD_EC9_NA_DE_Flag(&r->ec9, r->na_de_flag);
+    fclose(f);
+    return 1;
+}
+
+int Save_User_NAD(int user_number, const NadRecord* r)
+{
+    char path[1024];
+    if (user_number <= 0 || _Annex_Path(user_number, nullptr, path, sizeof path))
+        return 0;
+    if (!r)
+        return Host_Remove(path);
+    FILE* f = Host_Fopen(path, "w");
+    if (!f)
+        return 0;
+    Write_NAD_File(f, r);
+    return fclose(f);
+}
+
+static void _Report(int error)
+{
+    printf("Safeguard_Proper_Version: ERROR %d\n", error);
 }
 
 void Safeguard_Proper_Version()
 {
+    const char* dram = KWVGetEnv("DRAM");
+    if (!dram) {
+        _Report(1);
+        return;
+    }
+    char folder[1024];
+    int n = snprintf(folder, sizeof folder, "%s\\NADS", dram);
+    if (n < 0 || n >= (int)sizeof folder)
+        return;
+    if (Host_Access(folder, 0) == 0)
+        return;                         /* converted before */
+    if (Host_Mkdir(folder) != 0) {
+        _Report(2);
+        return;
+    }
+    if (Host_Access(folder, 0) != 0) {
+        _Report(3);
+        return;
+    }
+    char old_path[1024];
+    n = snprintf(old_path, sizeof old_path, "%s\\NADs-EC2.DEF", dram);
+    if (n < 0 || n >= (int)sizeof old_path)
+        return;
+    FILE* f = Host_Fopen(old_path, "r");
+    if (!f)
+        return;
+    static NadRecord record;            /* large: kept out of the stack */
+    int entry = 1;
+    char line[300];
+    for (;;) {
+        long start = ftell(f);
+        if (_Read_Tag_Line(f, line, sizeof line) < 0)
+            break;
+        if (strncmp(line, "#NAD", 4) != 0)
+            continue;
+        /* flag index and name follow the tag, on its line or the next */
+        fseek(f, start + 4, SEEK_SET);
+        memset(&record, 0, sizeof record);
+        Init_NAD_Record_Blocks(&record);
+        int flag_index = 0;
+        if (fscanf(f, " %d", &flag_index) != 1)
+            flag_index = 0;
+        char name[sizeof record.name];
+        _Read_Header_Name(f, name, sizeof name);
+        Read_NAD_EC2_Params(f, &record.ec2);
+        Read_NAD_EC3_Params(f, &record.ec3, 0);
+        Read_NAD_EC5_Params(f, &record.ec5, 0);
+        Read_NAD_EC0_Params(f, &record.ec0, 0);
+        record.flag_index = flag_index;
+        record.na_de_flag = 0;
+        Copy_String_N(record.name, name, sizeof record.name);
+        char path[1024];
+        n = snprintf(path, sizeof path, "%s\\NADS\\%d.NAD", dram, entry);
+        if (n > 0 && n < (int)sizeof path) {
+            FILE* out = Host_Fopen(path, "w");
+            if (out) {
+                Write_NAD_File(out, &record);
+                fclose(out);
+            }
+        }
+        entry++;
+    }
+    fclose(f);
 }

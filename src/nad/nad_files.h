@@ -1,20 +1,33 @@
 #ifndef NAD_NAD_FILES_H
 #define NAD_NAD_FILES_H
-/* National-annex files: block tag search; loading and the one-time
-   conversion of the old annex file. */
+/* National-annex files "NAD/Version 1": header with flag picture, name and
+   NA-DE flag, then one tagged block per Eurocode part. Supplied annexes lie
+   in DATA\NAD, user annexes are DRAM\NADS\n.NAD. */
 #include <cstdio>
 
 struct NadRecord;
+
+/* Trace switch of the annex library (off; trace lines go to stdout). */
+extern int NAD_TRACE;
 
 /* Searches forward for a line beginning with tag: 1 found (stream after that
    line), 2 a line beginning with stop_tag came first, 0 end of file; in both
    latter cases the stream is back where it was. */
 int Seek_NAD_Block_Tag(FILE* file, const char* tag, const char* stop_tag, int* version);
 
+void Write_NAD_File(FILE* file, const NadRecord* record);
+/* 1 when the file begins "NAD/Version n", else 0 and nothing changed. */
+int  Read_NAD_File(FILE* file, NadRecord* record);
+
 /* Overlays the record with an annex file: 1 loaded, 0 not loaded. */
 int Load_NAD(int user_number, const char* supplied_name, NadRecord* record);
+/* Writes user annex n, or deletes it for a null record. */
+int Save_User_NAD(int user_number, const NadRecord* record);
 
 /* One-time conversion of the old single annex file into user files. */
 void Safeguard_Proper_Version();
+
+/* Fills every block but the EN 1991 tables with its compiled-in values. */
+void Init_NAD_Record_Blocks(NadRecord* record);
 
 #endif

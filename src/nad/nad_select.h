@@ -2,6 +2,9 @@
 #define NAD_NAD_SELECT_H
 /* Annex selection sheet and the warning for an annex that is not found. */
 
+/* Batch mode of the program ("-refresh"): no sheet is shown. */
+extern int REFRESH_MODE;
+
 /* The modal sheet "Nationale Anwendungsdokumente"; the result of activating
    the annex current when it closes. */
 int Select_NAD_Dialog();

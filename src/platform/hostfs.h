@@ -19,6 +19,8 @@ FILE* Host_Fopen(const char* path, const char* mode);
 /* access(2) semantics (mode 0 existence, 2 write, 4 read): 0 when allowed. */
 int   Host_Access(const char* path, int mode);
 int   Host_Remove(const char* path);                     /* 0 removed */
+/* _mkdir: creates the folder (its parents must exist); 0 when created. */
+int   Host_Mkdir(const char* path);
 int   Host_Rename(const char* from, const char* to);     /* 0 renamed */
 /* Absolute form of the mapped path; 0 on success. */
 int   Host_Absolute_Path(const char* path, char* out, int size);

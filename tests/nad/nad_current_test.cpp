@@ -253,5 +253,6 @@ TEST_F(NadNoFiles, ActiveNameSectionRoundTrip)
         EXPECT_EQ(Read_Legacy_NAD_Section(g), 0);
         fclose(g);
     }
-    EXPECT_STREQ(Get_Legacy_NAD_Name(), "*** unbekannt ***");
+    /* no old annex file: the legacy list holds its standard entry only */
+    EXPECT_STREQ(Get_Legacy_NAD_Name(), "EC-Standardparameter");
 }
