@@ -135,7 +135,8 @@ TEST(StartUp, UnusableArgumentsAreRefusedWithTheUsage)
 TEST(StartUp, BatchRunWithoutInputFileWritesThePrintList)
 {
     TestDir d;
-    RunResult r = Run_Program(d.path, "EXEC=d", "A 23 2 0 -refresh");
+    /* with DRAM set the annex list reports nothing on standard output */
+    RunResult r = Run_Program(d.path, "EXEC=d DRAM=.", "A 23 2 0 -refresh");
     EXPECT_EQ(r.rc, 1);
     EXPECT_EQ(r.out, "");
     std::string prl = Read_File(d.path + "/A_02.PRL");
@@ -146,7 +147,7 @@ TEST(StartUp, BatchRunEndsAtOnceOnAReadError)
 {
     TestDir d;
     Write_File(d.path + "/A_02.INP", " 3\n");
-    RunResult r = Run_Program(d.path, "EXEC=d", "A 23 2 0 -refresh");
+    RunResult r = Run_Program(d.path, "EXEC=d DRAM=.", "A 23 2 0 -refresh");
     EXPECT_EQ(r.rc, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_FALSE(fs::exists(d.path + "/A_02.PRL"));
