@@ -218,3 +218,64 @@ TEST_F(NadPrint, Ec2RuleGroups)
     for (int g = 0; g < NAD_EC2_RULE_GROUPS; g++)
         EXPECT_EQ(nad_ec2_rule_flags[g], g == 0 || g == 2 || g == 30) << g;
 }
+
+/* EN 1995: without the crack-factor position and without NA-DE the table
+   with 0.67 and 1.00 comes last; with it, once and near the top. */
+TEST_F(NadPrint, Ec5CrackFactorTablePosition)
+{
+    App_File("X", "APP0152.DEF", "#NADS -1\n- - - - - 11111011 - - - -\n");
+    std::string text;
+    int r = 0;
+    text = Capture([&r](FILE* f) { r = Print_NAD_EC5_Params(f); });
+    EXPECT_GT(r, 0);
+    const std::string crack = "#SHOWTABLE\n0 1 2\n Rissfaktor\n";
+    size_t first = text.find(crack);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(text.find(crack, first + 1), std::string::npos);
+    EXPECT_NE(text.find(" Tab. 2.3     \xC0\xCE\\M\xCEr = 1.30                     Vollholz\n"), std::string::npos);
+    EXPECT_GT(first, text.find(" Tab. 2.3"));
+    EXPECT_NE(text.find(" k\xCE\\cr\xCEr = 0.67   für Voll- und Brettschichtholz\n"
+                        " k\xCE\\cr\xCEr = 1.00   sonst                         \n",
+                        first),
+              std::string::npos);
+
+    App_File("X", "APP0152.DEF", "#NADS -1\n- - - - - 111111111 - - - -\n");
+    text = Capture([](FILE* f) { Print_NAD_EC5_Params(f); });
+    first = text.find(crack);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(text.find(crack, first + 1), std::string::npos);
+    EXPECT_LT(first, text.find(" Tab. 2.3"));
+}
+
+/* Application 242 without masks: no rule table, the print returns 0. */
+TEST_F(NadPrint, Ec5Application242PrintsNoRuleTable)
+{
+    App_File("X", "APP0242.DEF", "#NADS 5\n");
+    kwvtest::Set_Application_Number(242);
+    int r = 1;
+    std::string text = Capture([&r](FILE* f) { r = Print_NAD_EC5_Params(f); });
+    kwvtest::Set_Application_Number(152);
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(text.find("Kapitel      Wert"), std::string::npos);
+    EXPECT_NE(text.find(" k\xCE\\shape\xCEr = 1 + 0.15 h/b, jedoch maximal 2.00\n"), std::string::npos);
+}
+
+TEST_F(NadPrint, Ec0BuildingsAndRailTables)
+{
+    int r = 0;
+    std::string text = Capture([&r](FILE* f) { r = Print_NAD_EC0_Params(f); });
+    EXPECT_EQ(r, 1);
+    /* " %-33s %5.2lf %5.2lf": the first action of the persistent situation */
+    EXPECT_NE(text.find(" " + Pad("ständige Lasten", 33) + "  1.35  1.00\n"), std::string::npos);
+    /* " %-34s %5.2lf   a   %5.2lf": psi1 of LM 71, SW/0 and the earth pressure row */
+    for (const char* row : { "LM 71", "SW/0", "Horizontaler Erddruck infolge" })
+        EXPECT_NE(text.find(" " + Pad(row, 34) + "  0.80   a    0.00\n"), std::string::npos) << row;
+    EXPECT_NE(text.find(" \xCEHa \xCEr 0.80 wenn nur 1 Gleis belastet wird\n"), std::string::npos);
+
+    /* bridges hidden by the EN 1990 mask "10": the buildings only, result 0 */
+    App_File("X", "APP0152.DEF", "#NADS -1\n10 - - - - - - - - -\n");
+    text = Capture([&r](FILE* f) { r = Print_NAD_EC0_Params(f); });
+    EXPECT_EQ(r, 0);
+    EXPECT_NE(text.find("Lastfaktoren (Hochbau)"), std::string::npos);
+    EXPECT_EQ(text.find("Lastfaktoren (Brückenbau)"), std::string::npos);
+}
