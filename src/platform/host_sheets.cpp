@@ -1302,10 +1302,20 @@ void Set_Short_Edit_Text_Scrollmode(int length)
 int Menue_Manager(KWVMenu* menu)
 {
     kwv::Record_Call("Menue_Manager()");
-    (void)menu;
     Event e;
     if (!_Next_Answer(Event::MENU, e, "Menue_Manager"))
         return -1;
+    if (!menu)
+        return e.n;
+    if (e.n < 1 || e.n > menu->count || !menu->entries)
+        return -1;
+    KWVMenuEntry& entry = menu->entries[e.n - 1];
+    if (!entry.enabled)
+        return -1;
+    if (entry.sub)
+        return Menue_Manager(entry.sub) < 0 ? -1 : e.n;
+    if (entry.action)
+        entry.action();
     return e.n;
 }
 

@@ -124,7 +124,23 @@ int  Short_Edit_Float(int x, int y, const char* format, double* value);
 int  Short_Edit_Text(int x, int y, char* buffer, int maxlen, int a5);
 void Set_Short_Edit_Text_Scrollmode(int length);
 
-struct KWVMenu;                      /* the caller's menu description */
+/* A popup menu: entries of a text, an enabled flag, a tag, the action the
+   host calls when the entry is chosen, and an optional sub-menu. */
+struct KWVMenu;
+struct KWVMenuEntry {
+    const char* text;
+    int enabled;
+    const char* tag;
+    void (*action)(void);
+    KWVMenu* sub;
+};
+struct KWVMenu {
+    int width;                       /* in characters */
+    int count;
+    KWVMenuEntry* entries;
+};
+/* Shows the menu, calls the chosen entry's action (a sub-menu opens in
+   turn); returns the 1-based entry chosen, or -1 for none. */
 int  Menue_Manager(KWVMenu* menu);
 int  Get_UserSelected_SpecialCharacter(void);    /* byte, or < 0 for none */
 int  KWVGetClipboardText(char* buffer, int size);
