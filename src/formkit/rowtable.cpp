@@ -481,7 +481,118 @@ void Fill_Table_Column(int table, int column, int whole, int first, int last, do
     }
 }
 
-void Fill_Table_Column_Dialog(int table, int column) { (void)table; (void)column; }
+/* ---- Fill dialog "Tabellenspalte belegen" ---- */
+
+static const int FILL_WIDTH = 326, FILL_HEIGHT = 238;
+static const int FILL_OK = 1, FILL_CANCEL = 2, FILL_VIEW = 100;
+
+static int FILL_PLACED = 0;
+static int FILL_POS[2];
+static int FILL_OPTION = 1;
+static double FILL_FIRST = 1, FILL_LAST = 1000;
+static int FILL_ROWS_ACTIVE = 0;
+
+static void _Fill_Option_Changed(int value) { FILL_ROWS_ACTIVE = value == 2 ? 1 : 0; }
+
+static void _Fill_First_Changed(double* value)
+{
+    (void)value;
+    if (FILL_FIRST > FILL_LAST)
+        FILL_LAST = FILL_FIRST;
+}
+
+static void _Fill_Last_Changed(double* value)
+{
+    (void)value;
+    if (FILL_FIRST > FILL_LAST)
+        FILL_FIRST = FILL_LAST;
+}
+
+/* Host fields sit with their top-left corner at (x, y); a view field's
+   anchor is the left end of its base line. */
+static int _Field_X(int x) { return x + 8; }
+static int _Field_Y(int y) { return y + 14; }
+
+void Fill_Table_Column_Dialog(int table, int column)
+{
+    RowTable* t = _Table(table);
+    if (!t)
+        return;
+    TableColumn* c = _Column(t, column);
+    if (!c)
+        return;
+    if (!FILL_PLACED) {
+        FILL_POS[0] = (NPIXEL_X - FILL_WIDTH) / 2;
+        FILL_POS[1] = (NPIXEL_Y - FILL_HEIGHT) / 2;
+        FILL_PLACED = 1;
+    }
+    int x0 = FILL_POS[0], y0 = FILL_POS[1], x1 = x0 + FILL_WIDTH, y1 = y0 + FILL_HEIGHT;
+    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+    Define_Prop_Sheet(x0, y0, x1, y1, 1, 1, "Tabellenspalte belegen", 11, 1);
+    Add_Single_Button_to_PS(x0 + 19, y0 + 210, 0, FILL_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(x0 + 152, y0 + 210, 0, 0, 0, "");
+    Add_Single_Button_to_PS(x0 + 285, y0 + 210, 0, FILL_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
+    int vx0 = x0 + 4, vy0 = y0 + 30, vx1 = x1 - 4, vy1 = y0 + 200;
+    int view = Create_View_Area(vx0, vy0, vx1, vy1, 0, 0);
+    if (view < 0) {
+        Undefine_Prop_Sheet();
+        return;
+    }
+    Set_View_Frame(view, 0);
+    Add_Escape_Area_to_PS(vx0, vy0, vx1, vy1, 1, FILL_VIEW);
+
+    FILL_OPTION = 1;
+    FILL_FIRST = 1;
+    FILL_LAST = 1000;
+    FILL_ROWS_ACTIVE = 0;
+    double start = 1, increment = 0;
+    static int ALWAYS = 1;
+    int ox = x0 - vx0, oy = y0 - vy0;   /* sheet offsets to content coordinates */
+    int black = Nearest_Color_Index(0, 0, 0);
+
+    msStCu(x0 + 27, y0 + 218);
+    int result = 0;
+    for (;;) {
+        Set_View_Activity(view, 0);
+        Clear_View_Area(view);
+        Add_Caption_to_View(view, ox + 21, oy + 60, "anwenden auf", 0x1000, black, 0);
+        Add_Option_Button_to_View(view, ox + 128, oy + 61, "gesamte Spalte", 0x1000, black, 1, &FILL_OPTION, &ALWAYS);
+        Set_View_Change_Callback(view, _Fill_Option_Changed);
+        Add_Option_Button_to_View(view, ox + 128, oy + 78, "Zeilenausschnitt", 0x1000, black, 2, &FILL_OPTION, &ALWAYS);
+        Set_View_Change_Callback(view, _Fill_Option_Changed);
+        Add_Caption_to_View(view, ox + 21, oy + 104, "erste Zeile", 0x1000, black, 0);
+        Add_Caption_to_View(view, ox + 168, oy + 104, "letzte Zeile", 0x1000, black, 0);
+        Add_Float_to_View(view, ox + _Field_X(90), oy + _Field_Y(91), &FILL_FIRST, "%5.0f", 0, black, &FILL_ROWS_ACTIVE);
+        Set_View_Change_Callback(view, _Fill_First_Changed);
+        Add_Float_to_View(view, ox + _Field_X(237), oy + _Field_Y(91), &FILL_LAST, "%5.0f", 0, black, &FILL_ROWS_ACTIVE);
+        Set_View_Change_Callback(view, _Fill_Last_Changed);
+        Add_Caption_to_View(view, ox + 21, oy + 141, "Startwert", 0x1000, black, 0);
+        Add_Caption_to_View(view, ox + 22, oy + 153, "(für erste Zeile)", 0x1002, black, 0);
+        Add_Float_to_View(view, ox + _Field_X(197), oy + _Field_Y(133), &start, c->format, 0, black, &ALWAYS);
+        Add_Caption_to_View(view, ox + 21, oy + 173, "Inkrement", 0x1000, black, 0);
+        Add_Caption_to_View(view, ox + 22, oy + 185, "(Zuwachs für jede weitere Zeile)", 0x1002, black, 0);
+        Add_Float_to_View(view, ox + _Field_X(197), oy + _Field_Y(165), &increment, c->format, 0, black, &ALWAYS);
+        Set_View_Activity(view, 1);
+        Layout_View_Area(view);
+        int code = Edit_Prop_Sheet();
+        if (code == FILL_OK || code == FILL_CANCEL) {
+            result = code;
+            break;
+        }
+        if (code == FILL_VIEW)
+            Handle_View_Events(view);
+    }
+    FILL_POS[0] = x0;
+    FILL_POS[1] = y0;
+    Free_View_Area(view);
+    Undefine_Prop_Sheet();
+    if (result != FILL_OK)
+        return;
+    if (FILL_OPTION == 1)
+        Fill_Table_Column(table, column, 1, 0, 0, start, increment);
+    else
+        Fill_Table_Column(table, column, 0, (int)FILL_FIRST, (int)FILL_LAST, start, increment);
+}
 
 /* ---- Events ---- */
 

@@ -258,3 +258,21 @@ TEST_F(RowTables, FiftySixthTableFails)
     Free_View_Row_Tables(view);
     EXPECT_EQ(Create_Row_Table(view, 0, 0, 10, 10, 8, No_Items), 0);
 }
+
+TEST_F(RowTables, FillDialogFillsARangeOfRows)
+{
+    Add_Table_Column(table, 110, 10, 0, COLUMN_FILLABLE, "%8.2f", (int)offsetof(Row, value));
+    for (int i = 0; i < 5; i++)
+        Append(0);
+    Rebuild();
+    /* the dialog opens centred the first time */
+    int x0 = (NPIXEL_X - 326) / 2, y0 = (NPIXEL_Y - 238) / 2;
+    auto at = [&](int x, int y) { return std::to_string(x0 + x) + " " + std::to_string(y0 + y) + "\n"; };
+    kwvtest::Push_Script("menu 2\n"
+                         "press " + at(133, 75) + "release " + at(133, 75) +      /* "Zeilenausschnitt" */
+                         "press " + at(100, 103) + "release " + at(100, 103) +    /* first row */
+                         "edit \"2\" enter\nedit \"4\" enter\nedit \"10\" enter\nedit \"5\" enter\n"
+                         "click " + at(295, 220));                               /* OK */
+    EXPECT_EQ(Click(110, 10), 1);
+    EXPECT_EQ(Values(), std::vector<double>({0, 10, 10 + 5, 10 + 2 * 5, 0}));
+}
