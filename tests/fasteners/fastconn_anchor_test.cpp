@@ -180,6 +180,13 @@ TEST_F(AnchorTest, BondOfThreadedRod)
               std::string::npos)
         << text;
 
+    /* without γc the bond strength is 0 and drops out: the steel value stays */
+    Get_NAD_EC2_Params()->gamma_c[0] = 0.0;
+    fx.c.F_t_Rd = 0.0;
+    EXPECT_EQ(Calc_Fastener_Tension_Resistance(&fx.c, nullptr, 0), 0);
+    EXPECT_NEAR(fx.c.F_t_Rd, 0.9 * 800 * 817 / 1.25, 0.01);
+    Get_NAD_EC2_Params()->gamma_c[0] = 1.5;
+
     /* a bolt is not anchored: no bond */
     fx.c.fastener.kind = FASTENER_BOLT;
     fx.c.F_t_Rd = 0.0;
