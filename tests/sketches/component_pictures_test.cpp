@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -10,6 +11,7 @@
 #include "sketches/bolts_shear_sketch.h"
 #include "sketches/bolts_tension_sketch.h"
 #include "sketches/plate_sketch.h"
+#include "sketches/weld_sketch.h"
 #include "stahl_ec3/drawhelp.h"
 
 namespace {
@@ -149,4 +151,76 @@ TEST_F(Pictures, BoltsDrawOnlyTheFirstViewWithWasherData)
     s.fastener.washer_d = 0.02;
     Bolts_Shear_Print_Sketch(&s, nullptr, 10, 0, 0, 0.6, 0.6, 1);
     EXPECT_TRUE(out.Take().empty());
+}
+
+namespace {
+
+WeldComponentRecord Weld_Component(int type, double a, double angle, double t1, double t2)
+{
+    WeldComponentRecord r;
+    memset(&r, 0, sizeof r);
+    Init_Weld_Record(&r.weld);
+    r.weld.weld_type = type;
+    r.weld.a = a;
+    r.weld.angle = angle;
+    r.weld.penetration = 0;
+    r.weld.full_penetration = 0;
+    r.plate1.t = t1;
+    r.plate2.t = t2;
+    return r;
+}
+
+} // namespace
+
+TEST_F(Pictures, WeldExtents)
+{
+    /* fillet a 5 at 90 degrees: L = 5 / cos 45, G = max(1.2 L, 1.5 t1) = 15 */
+    WeldComponentRecord r = Weld_Component(WELD_FILLET, 5, 90, 10, 12);
+    double w1, w2, h1, h2;
+    Weld_Sketch_Extent(&r, &w1, &w2, &h1, &h2);
+    EXPECT_NEAR(w1, 12 + 2 * 15, 1e-9);
+    EXPECT_NEAR(w2, w1, 1e-9);
+    EXPECT_NEAR(h1, 10 + 15, 1e-9);
+    /* a filler of 10 beyond the weld's reach 5 sin 90 / cos 45 widens G by 2a */
+    r.filler_flag = 1;
+    r.t_p = 10;
+    Weld_Sketch_Extent(&r, &w1, nullptr, &h1, nullptr);
+    EXPECT_NEAR(w1, 12 + 2 * 25, 1e-9);
+    EXPECT_NEAR(h1, 35, 1e-9);
+    /* at 60 degrees: w = t2 / sin 60 + 2 G max(1, cot 60) */
+    r = Weld_Component(WELD_FILLET, 5, 60, 10, 12);
+    Weld_Sketch_Extent(&r, &w1, nullptr, nullptr, nullptr);
+    EXPECT_NEAR(w1, 12 / sin(60 * 3.14159265358979323846 / 180) + 2 * 15, 1e-9);
+    /* plates in line: a finite width of 1.5 times the thicker plate on each side */
+    r = Weld_Component(WELD_BUTT, 5, 0, 10, 12);
+    Weld_Sketch_Extent(&r, &w1, nullptr, &h1, nullptr);
+    EXPECT_NEAR(w1, 36, 1e-9);
+    EXPECT_NEAR(h1, 12, 1e-9);
+}
+
+TEST_F(Pictures, WeldPicture)
+{
+    /* square butt weld, t1 < t2: the thicker plate 2 stands on the left with its number */
+    WeldComponentRecord r = Weld_Component(WELD_BUTT, 5, 0, 10, 12);
+    r.weld.l_w = 100;
+    Weld_Print_Sketch(&r, nullptr, 10, 0, 0, 0.6, 0.6, 1);
+    std::string text = out.Take();
+    auto rects = Records(text, " 18 4 ");
+    ASSERT_GE(rects.size(), 2u);
+    /* ytop = 12, joint face y = 0: plate "2" (12 thick) from -18 to 0 */
+    EXPECT_EQ(rects[0], " 18 4 -18.000000 0.000000 -18.000000 12.000000 0.000000 12.000000 0.000000 0.000000 ");
+    size_t two = text.find("\xAE" "2\xAF"), one = text.find("\xAE" "1\xAF");
+    ASSERT_NE(two, std::string::npos);
+    ASSERT_NE(one, std::string::npos);
+    EXPECT_LT(two, one);
+    EXPECT_EQ(Count(text, "\xAE" "lw = 100.0 mm\xAF"), 1u);
+
+    /* view 2: only the pen record */
+    Weld_Print_Sketch(&r, nullptr, 10, 100, 0, 0.6, 0.6, 2);
+    EXPECT_EQ(out.Take(), " 4 2\n");
+
+    /* no length: no text */
+    r.weld.l_w = 0;
+    Weld_Print_Sketch(&r, nullptr, 10, 0, 0, 0.6, 0.6, 1);
+    EXPECT_EQ(Count(out.Take(), "lw ="), 0u);
 }
