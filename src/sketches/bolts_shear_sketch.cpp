@@ -10,19 +10,8 @@
 void Bolts_Shear_Sketch_Extent(BoltsShearRecord* rec, double* width_1, double* width_2, double* height_1,
                                double* height_2)
 {
-    if (rec == nullptr)
-        return;
-    const FastenerRecord& f = rec->fastener;
-    double w = 4 * f.washer_d;
-    double h = 2.15 * f.d + 2 * f.washer_t + 1.5 * f.head_k + f.nut_m;
-    if (width_1)
-        *width_1 = w;
-    if (width_2)
-        *width_2 = w;
-    if (height_1)
-        *height_1 = h;
-    if (height_2)
-        *height_2 = h;
+    if (rec != nullptr)
+        Fastener_Picture_Extent(&rec->fastener, 2.15, width_1, width_2, height_1, height_2);
 }
 
 void Bolts_Shear_Print_Sketch(BoltsShearRecord* rec, PrintStream* s, double u, double x_ref, double y_ref,

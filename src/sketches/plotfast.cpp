@@ -316,3 +316,18 @@ void Plot_Fastener_Top_View(PrintStream* stream, double u, double x, double y,
     Draw_Graphic_Arc(x, y, f->d, 0, 360);
     Plot_Solid_Line_Style();
 }
+
+void Fastener_Picture_Extent(const FastenerRecord* f, double d_factor, double* width_1, double* width_2,
+                             double* height_1, double* height_2)
+{
+    double w = 4 * f->washer_d;
+    double h = d_factor * f->d + 2 * f->washer_t + 1.5 * f->head_k + f->nut_m;
+    if (width_1)
+        *width_1 = w;
+    if (width_2)
+        *width_2 = w;
+    if (height_1)
+        *height_1 = h;
+    if (height_2)
+        *height_2 = h;
+}

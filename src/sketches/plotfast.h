@@ -20,6 +20,10 @@ void Plot_Fastener_Head(int colour, int pattern, double x, double y, double h, d
    t4 (pins) the gap to each outer plate. */
 void Plot_Fastener(PrintStream* stream, double u, double x, double y, const FastenerRecord* fastener,
                    double t1, double t2, double t3, double t4, int thread_flag);
+/* Extents of a one-fastener picture: both views 4 washer diameters wide and
+   d_factor d + 2 h_w + 1.5 k + m high. */
+void Fastener_Picture_Extent(const FastenerRecord* fastener, double d_factor, double* width_1, double* width_2,
+                             double* height_1, double* height_2);
 void Plot_Fastener_Top_View(PrintStream* stream, double u, double x, double y,
                             const FastenerRecord* fastener, int dimensions);
 
