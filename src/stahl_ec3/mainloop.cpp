@@ -1,8 +1,375 @@
 #include "stahl_ec3/mainloop.h"
 
-/* The interactive page comes with the screen of the host; until then an
-   interactive start changes nothing and ends at once. */
+#include <cstdio>
+#include <cstring>
+
+#include "formkit/posfile.h"
+#include "formkit/toolbar.h"
+#include "formkit/views.h"
+#include "forms/compforms.h"
+#include "kwvlib/kwvfile.h"
+#include "nad/nad_infile.h"
+#include "nad/nad_select.h"
+#include "platform/hostfs.h"
+#include "platform/vodudiredu.h"
+#include "stahl_ec3/drawhelp.h"
+#include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/inputfile.h"
+#include "stahl_ec3/prlist.h"
+#include "stahl_ec3/prtdialog.h"
+#include "stahl_ec3/stahl_ec3.h"
+
+int MAIN_VIEW = -1;
+
+/* Event codes of the main sheet. */
+enum { EVENT_TOOLBAR = 1, EVENT_PAGE = 100 };
+
+/* The value of Confirm_Close that makes the host end the program. */
+static const int HOST_END_PROGRAM = 0x8000;
+
+/* Line step of the page in pixels. */
+static const int LINE_STEP = 22;
+
+/* Height the component's screen sketch used when it was painted last. */
+static int SKETCH_HEIGHT;
+
+/* The list "Vorschrift": the two editions of EN 1993-1-8. */
+static ListEntry EDITIONS[2];
+
+/* Utilisations within this band around 0 count as 0; below it a
+   combination could not be checked. */
+static const double U_NEGATIVE = -0.001;
+
+/* ---- Close callback ---- */
+
+int Confirm_Close(void)
+{
+    Init_Message();
+    Fill_Message("Aktuelle Bearbeitung abbrechen?");
+    if (!Answer_is_Yes(1))
+        return 0;
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    return HOST_END_PROGRAM;
+}
+
+/* ---- Saving ---- */
+
+/* The folder part of a path ("." for none) and its last component. */
+static void _Split_Path(const char* path, char* folder, int folder_size, char* name, int name_size)
+{
+    const char* slash = nullptr;
+    for (const char* p = path; *p; p++)
+        if (*p == '/' || *p == '\\')
+            slash = p;
+    if (slash) {
+        snprintf(folder, (size_t)folder_size, "%.*s", (int)(slash - path) + (slash == path ? 1 : 0), path);
+        snprintf(name, (size_t)name_size, "%s", slash + 1);
+    } else {
+        snprintf(folder, (size_t)folder_size, ".");
+        snprintf(name, (size_t)name_size, "%s", path);
+    }
+}
+
+/* The old input file stays whole until the new one is completely written:
+   a full disk or a refused replacement must not cost the user his data. */
+int Save_Job(int confirm)
+{
+    char path[KWV_PATH_MAX + 1], folder[KWV_PATH_MAX + 1], name[KWV_PATH_MAX + 1];
+    char prefix[KWV_PATH_MAX + 2], temp[KWV_PATH_MAX + 16];
+    FILE* fp = nullptr;
+    temp[0] = '\0';
+    if (Build_Prefixed_Path(path, INPUT_SUFFIX, sizeof path)) {
+        _Split_Path(path, folder, sizeof folder, name, sizeof name);
+        snprintf(prefix, sizeof prefix, "%s.", name);
+        if (Host_Make_Temp_File(folder, prefix, temp, sizeof temp) == 0)
+            fp = Host_Fopen(temp, "w");
+    }
+    Form_To_Job(&JOB);
+    int failed = fp == nullptr;
+    if (fp) {
+        if (Write_Input_File(fp, &JOB, CURRENT_COMPONENT) != 0)
+            failed = 1;
+        Write_Active_NAD_Name(fp);
+        if (fflush(fp) != 0 || ferror(fp))
+            failed = 1;
+        if (fclose(fp) != 0)
+            failed = 1;
+        if (!failed && Host_Rename(temp, path) != 0)
+            failed = 1;
+    }
+    if (failed) {
+        if (temp[0])
+            Host_Remove(temp);
+        Write_Error_Box();
+        Job_To_Form(&JOB);
+        return 1;
+    }
+    if (confirm)
+        Show_Message_Line("Der aktuelle Datenzustand wurde gesichert.");
+    Job_To_Form(&JOB);
+    RESULT_CODE = 1;
+    return 0;
+}
+
+/* ---- Preview and print ---- */
+
+/* The steps of a computation with print list; 1 when the print list could
+   not be opened. */
+static int _Write_Print_List(void)
+{
+    Form_To_Job(&JOB);
+    double reserved = JOB.print.graphic ? 16.0 : 6.0;
+    PrintStream* s = Open_Print_List(POSITION_TITLE.code, POSITION_TITLE.name, 1, reserved,
+                                     JOB.print.numbering_suppressed);
+    if (s) {
+        Generate_Print_List(&JOB, CURRENT_COMPONENT, s);
+        Close_Print_List(s);
+    }
+    Job_To_Form(&JOB);
+    return s ? 0 : 1;
+}
+
+/* A print list that could not be written is not handed to the viewer: an
+   old file of that name would be shown as if it were the current one. */
+static void _Show_Print_List(int print)
+{
+    char path[KWV_PATH_MAX + 1];
+    if (_Write_Print_List() != 0 || !Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path)) {
+        Write_Error_Box();
+        return;
+    }
+    if (print)
+        Quick_PRL_Print(IDENTIFIER, path);
+    else
+        Quick_PRL_View(IDENTIFIER, path);
+}
+
+/* ---- Main page ---- */
+
+double Governing_Utilisation(const LoadRecord* loads, int count)
+{
+    double U = loads[0].U;
+    for (int i = 1; i < count && !(U < U_NEGATIVE); i++) {
+        double u = loads[i].U;
+        if (u > U || u < U_NEGATIVE)
+            U = u;
+    }
+    return U;
+}
+
+static void _Add_Utilisation(int view, int mid, int y)
+{
+    double U = Governing_Utilisation(JOB.loads, JOB.n_loads);
+    char value[64];
+    int colour;
+    if (U > 999.9 || U < 0.01) {
+        snprintf(value, sizeof value, "XXXXXXX");
+        colour = UI_GREY;
+    } else if (U > 1.0) {
+        snprintf(value, sizeof value, "%.3lf  > 1  nicht ok !!", U);
+        colour = UI_RED;
+    } else {
+        snprintf(value, sizeof value, "%.3lf  \xF3 1  ok", U);
+        colour = UI_GREEN;
+    }
+    Add_Caption_to_View(view, mid + 10, y, "maximale Ausnutzung", UI_FONT_HEADING, UI_BLACK, 0);
+    Add_Caption_to_View(view, mid + 145, y, "U      =", UI_FONT_HEADING, colour, 0);
+    Add_Caption_to_View(view, mid + 155, y + 2, "max", UI_FONT_INDEX, colour, 0);
+    Add_Caption_to_View(view, mid + 195, y, value, UI_FONT_HEADING, colour, 0);
+}
+
+void Draw_Sketch_Callback(int x0, int y0, int x1, int y1, void* data)
+{
+    JobRecord* job = data ? (JobRecord*)data : &JOB;
+    SKETCH_HEIGHT = 0;
+    Component_Form_To_Record(job, CURRENT_COMPONENT);
+    Component_Check(job, CURRENT_COMPONENT, nullptr, 0, 0);
+    Component_Sketch(job, CURRENT_COMPONENT, x0, y0, x1, y1, &SKETCH_HEIGHT);
+    Component_Record_To_Form(job, CURRENT_COMPONENT);
+}
+
+void Draw_Main_Page(int view, int dx, int dy, int right, int bottom)
+{
+    (void)bottom;
+    if (!EDITIONS[0].text) {
+        EDITIONS[0].text = "EC 3 - Ausgabe 2010";
+        EDITIONS[1].text = "EC 3 - Ausgabe 2025";
+    }
+    EDITIONS[0].colour = EDITIONS[1].colour = UI_BLACK;
+    int w = right - dx - 40;
+    int mid = dx + w / 2;
+
+    Set_Profile_Form_Slot(0);
+    Set_Steel_Material_Sub_Form_Slot(0);
+    Set_Fastener_Sub_Form_Slot(0);
+    Reset_UI_Flag_Pool();
+
+    Add_Caption_to_View(view, right - 95, dy + 10, "Y7-VOLMA", UI_FONT_INDEX, UI_GREY, 0);
+
+    int left_y = dy + 20;
+    Component_Form(&JOB, CURRENT_COMPONENT, view, dx + 10, &left_y, w, 1);
+
+    int y = dy + 20;
+    Add_Caption_to_View(view, mid + 10, y, "Vorschrift", UI_FONT_HEADING, UI_BLACK, 0);
+    Add_List_to_View(view, mid + 85, y, EDITIONS, UI_FONT_TEXT, 16, 2, &JOB.edition, nullptr);
+    y += LINE_STEP;
+    Add_Line_to_View(view, mid + 10, y, right - dx - 50, y, UI_GREY);
+    y += LINE_STEP + 10;
+    Add_Check_Box_to_View(view, mid + 30, y, "Nachweis führen", UI_FONT_HEADING, UI_BLACK, &JOB.proof,
+                          nullptr);
+    if (JOB.proof) {
+        Add_Caption_to_View(view, mid + 127, y, ":  Beanspruchung", UI_FONT_HEADING, UI_BLACK, 0);
+        y += 10;
+        Load_Table_Form(JOB.n_loads, JOB.loads, CURRENT_COMPONENT, view, mid + 10, y, w);
+        Load_Table_Show();
+        y = Load_Table_Bottom() + 32;
+
+        /* the results shown are those of the page's current input */
+        Component_Form_To_Record(&JOB, CURRENT_COMPONENT);
+        Component_Check(&JOB, CURRENT_COMPONENT, nullptr, 0, 0);
+        Generate_Print_List(&JOB, CURRENT_COMPONENT, nullptr);
+        Component_Record_To_Form(&JOB, CURRENT_COMPONENT);
+
+        y += LINE_STEP;
+        if (JOB.calc_failed)
+            Add_Caption_to_View(view, mid + 10, y, "Tragfähigkeit nicht ermittelbar", UI_FONT_HEADING,
+                                UI_RED, 0);
+        else if (JOB.n_loads > 0 && JOB.loads)
+            _Add_Utilisation(view, mid, y);
+    }
+    y += LINE_STEP;
+    Add_Custom_Area_to_View(view, mid + 10, y, right - dx - 50, y + 200, &JOB, Draw_Sketch_Callback);
+    y += SKETCH_HEIGHT;
+    Component_Extra_Form(&JOB, CURRENT_COMPONENT, view, mid + 10, &y, w, 1);
+    Add_Line_to_View(view, mid, dy + 10, mid, y, UI_BROWN);
+}
+
+/* ---- Interactive run ---- */
+
+static void _Set_Up_Screen(int* page_area)
+{
+    char title[128];
+    Init_Grafik_Mode();
+    Init_Prop_Sheets();
+    snprintf(title, sizeof title, "Position %s: %s", POSITION_TITLE.code, POSITION_TITLE.name);
+    KWVSetFrameTitle(title);
+    WHITE_CI = Nearest_Color_Index(255, 255, 255);
+    Init_Mouse_Move_Restriction();
+    Pop_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Init_Mouse_Position();
+    msStCu(NPIXEL_X / 2, NPIXEL_Y / 2);
+    Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
+    KWVSetCloseFct(Confirm_Close);
+    Init_Helpview(CurOb_Privat_Datapath(), "DUVU_152.HLP");
+
+    Set_NoFrameFlag_to_Next_PropSheet();
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, 1);
+    pxFgc(GetKWVColor(-1));
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+
+    MAIN_TOOLBAR.x0 = NPIXEL_X - 321;
+    MAIN_TOOLBAR.x1 = NPIXEL_X - 6;
+    int bar = Add_Escape_Area_to_PS(MAIN_TOOLBAR.x0, 3, MAIN_TOOLBAR.x1, 42, 1, EVENT_TOOLBAR);
+    *page_area = Add_Escape_Area_to_PS(9, 55, NPIXEL_X - 26, NPIXEL_Y - 26, 1, EVENT_PAGE);
+    Set_Escape_Area_to_MouseMoveEvent(bar, 1);
+    Set_Escape_Area_to_MouseMoveEvent(*page_area, 1);
+    MAIN_VIEW = Create_View_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    Set_View_Activity(MAIN_VIEW, 0);
+}
+
+/* One toolbar code; 1 when the run ends. */
+static int _Toolbar_Action(int code)
+{
+    switch (code) {
+    case TOOLBAR_NATIONAL_ANNEX:
+        Select_NAD_Dialog();
+        break;
+    case TOOLBAR_PRINT_SETTINGS:
+        Edit_Print_Control(&JOB.print);
+        break;
+    case TOOLBAR_PREVIEW:
+        _Show_Print_List(0);
+        break;
+    case TOOLBAR_PRINT:
+        _Show_Print_List(1);
+        break;
+    case TOOLBAR_SAVE:
+        Save_Job(1);
+        break;
+    case TOOLBAR_HELP:
+        Helpview("di303_komponente_%d", CURRENT_COMPONENT);
+        break;
+    case TOOLBAR_EXIT:
+        switch (Show_End_Dialog()) {
+        case END_SAVE_AND_LEAVE:
+            Compute_Job(1);
+            /* a failed save keeps the user on the page with his input */
+            return Save_Job(0) == 0 ? 1 : 0;
+        case END_LEAVE_NO_SAVE:
+            if (RESULT_CODE == 1) {
+                /* the print list must again match the saved input file */
+                Load_Job();
+                Check_Job();
+                Compute_Job(1);
+            }
+            return 1;
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+static void _Page_Event(int view, int dx, int dy)
+{
+    int table = Load_Table_Event();
+    if (table == 1 || table == 2) {
+        if (JOB.proof)
+            Compute_Job(0);
+    } else if (table == 0) {
+        if (Handle_View_Events(view)) {
+            Clear_View_Area(view);
+            Draw_Main_Page(view, dx, dy, NPIXEL_X - 1, NPIXEL_Y - 1);
+            Check_Job();
+        }
+    }
+}
+
 int Run_Interactive(void)
 {
-    return 0;
+    int page_area = -1;
+    int dx = 0, dy = 0;
+    _Set_Up_Screen(&page_area);
+    Init_UI_Colours();
+    Load_Job();
+    Check_Job();
+    Compute_Job(0);
+    Activate_Prop_Sheet();
+    Prop_Sheet_Displacement(&dx, &dy);
+    RESULT_CODE = 0;
+
+    for (;;) {
+        Draw_Toolbar(&MAIN_TOOLBAR);
+        Set_View_Activity(MAIN_VIEW, 1);
+        Clear_View_Area(MAIN_VIEW);
+        Draw_Main_Page(MAIN_VIEW, dx, dy, NPIXEL_X - 1, NPIXEL_Y - 1);
+        Change_Activity_PS(page_area, 1);
+        Layout_View_Area(MAIN_VIEW);
+        int code = Edit_Prop_Sheet();
+        Prop_Sheet_Displacement(&dx, &dy);
+        if (code == EVENT_TOOLBAR) {
+            if (_Toolbar_Action(Track_Toolbar(&MAIN_TOOLBAR)))
+                break;
+        } else if (code == EVENT_PAGE) {
+            _Page_Event(MAIN_VIEW, dx, dy);
+        }
+    }
+    Free_View_Area(MAIN_VIEW);
+    MAIN_VIEW = -1;
+    Undefine_Prop_Sheet();
+    return RESULT_CODE;
 }

@@ -1,0 +1,24 @@
+#ifndef STAHL_EC3_FORCEINFO_H
+#define STAHL_EC3_FORCEINFO_H
+
+/* Information on the import of design forces from the frame programs of
+   the host: the exporting programs, the export file next to the design
+   item's files ("<prefix>.EXP") and a form block listing its lines. */
+
+#include <cstdio>
+
+/* Lines of the export file are read in pieces of this many characters. */
+#define FORCE_EXPORT_LINE_MAX 199
+
+const char* Get_Force_Import_Info(void);
+/* The name part between the prefix and ".EXP" (empty). */
+const char* Get_Export_Name_Part(void);
+/* With the delete flag the file is removed (result null); otherwise opened
+   for reading (read flag) or appending. */
+FILE* Open_Force_Export_File(int delete_flag, int read_flag);
+int Count_Force_Export_Lines(void);
+/* Caption and the lines of the export file from (x, *y); *y below them.
+   Without a file nothing is added and *y stays. */
+void Add_Force_Export_Info(int view, int x, int* y);
+
+#endif

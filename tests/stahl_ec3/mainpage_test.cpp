@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "formkit/views.h"
+#include "forms/compforms.h"
+#include "kwvlib/kwvmem.h"
+#include "platform/testhooks.h"
+#include "platform/vodudiredu.h"
+#include "stahl_ec3/drawhelp.h"
+#include "stahl_ec3/komponenten/stub_hooks.h"
+#include "stahl_ec3/mainloop.h"
+#include "stahl_ec3/stahl_ec3.h"
+
+namespace {
+
+/* The items of a view, for inspection. */
+std::vector<const ViewItem*> Items(int view)
+{
+    std::vector<const ViewItem*> out;
+    const ViewArea* a = Get_View_Area(view);
+    for (const ViewItem* it = a ? a->first : nullptr; it; it = it->next)
+        out.push_back(it);
+    return out;
+}
+
+const ViewItem* Caption_At(int view, int x, int y)
+{
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_CAPTION && it->x == x && it->y == y)
+            return it;
+    return nullptr;
+}
+
+const ViewItem* Caption_With(int view, const char* text)
+{
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_CAPTION && it->text && strcmp(it->text, text) == 0)
+            return it;
+    return nullptr;
+}
+
+/* A full-screen sheet with the page's view on a headless screen. */
+class Page : public ::testing::Test {
+protected:
+    int view = -1;
+    int right = 0, bottom = 0, mid = 0;
+    void SetUp() override
+    {
+        kwvtest::Reset();
+        kwvtest::Set_Env("KWV_BACKEND", "headless");
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+        Init_Prop_Sheets();
+        Set_NoFrameFlag_to_Next_PropSheet();
+        Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, 1);
+        Init_UI_Colours();
+        view = Create_View_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+        right = NPIXEL_X - 1;
+        bottom = NPIXEL_Y - 1;
+        mid = (right - 40) / 2;               /* dx = 0: w = right - 40, mid = w / 2 */
+        STUB_CHECK_RESULT = 0;
+        STUB_COMPUTE_RESULT = 0;
+    }
+    void TearDown() override
+    {
+        Free_View_Area(view);
+        Set_Loads({});
+        kwvtest::Reset();
+    }
+    /* Load combinations with one design value each (N). */
+    void Set_Loads(const std::vector<double>& values)
+    {
+        if (JOB.loads)
+            Free_Tracked(__FILE__, __LINE__, "null", JOB.loads);
+        JOB.loads = nullptr;
+        JOB.n_loads = (int)values.size();
+        if (values.empty())
+            return;
+        JOB.loads = (LoadRecord*)Calloc_Tracked(__FILE__, __LINE__, "null", values.size(), sizeof(LoadRecord));
+        Clear_Load_Records(JOB.loads, JOB.n_loads);
+        for (size_t i = 0; i < values.size(); i++)
+            JOB.loads[i].values[0] = values[i];
+    }
+    void Draw(int component)
+    {
+        CURRENT_COMPONENT = component;
+        Clear_View_Area(view);
+        Draw_Main_Page(view, 0, 0, right, bottom);
+    }
+};
+
+}
+
+/* The parts every page shows: designation, component title of the interim
+   form, the list "Vorschrift", the proof switch and the separator. */
+TEST_F(Page, GenericParts)
+{
+    Init_Job(&JOB, 2);
+    JOB.proof = 0;
+    Draw(2);
+    const ViewItem* designation = Caption_At(view, right - 95, 10);
+    ASSERT_NE(designation, nullptr);
+    EXPECT_STREQ(designation->text, "Y7-VOLMA");
+    EXPECT_EQ(designation->colour, UI_GREY);
+    EXPECT_EQ(designation->font, UI_FONT_INDEX);
+
+    const ViewItem* title = Caption_At(view, 10, 20);
+    ASSERT_NE(title, nullptr);
+    EXPECT_STREQ(title->text, "St\x81tzensteg mit Querdruckbeanspruchung");
+    EXPECT_EQ(title->x2, TEXT_BOLD);
+
+    const ViewItem* rule = Caption_At(view, mid + 10, 20);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_STREQ(rule->text, "Vorschrift");
+    int lists = 0, boxes = 0, separators = 0;
+    for (const ViewItem* it : Items(view)) {
+        if (it->kind == VIEW_LIST) {
+            lists++;
+            EXPECT_EQ(it->value, &JOB.edition);
+            EXPECT_EQ(it->aux2, 2);
+            EXPECT_STREQ(it->entries[1].text, "EC 3 - Ausgabe 2025");
+        }
+        if (it->kind == VIEW_CHECK_BOX) {
+            boxes++;
+            EXPECT_STREQ(it->text, "Nachweis f\x81hren");
+            EXPECT_EQ(it->value, &JOB.proof);
+            EXPECT_EQ(it->x, mid + 30);
+            EXPECT_EQ(it->y, 20 + 22 + 22 + 10);
+        }
+        if (it->kind == VIEW_LINE && it->x == mid && it->x2 == mid) {
+            separators++;
+            EXPECT_EQ(it->colour, UI_BROWN);
+            EXPECT_EQ(it->y, 10);
+        }
+    }
+    EXPECT_EQ(lists, 1);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(separators, 1);
+    EXPECT_EQ(Caption_With(view, "maximale Ausnutzung"), nullptr);     /* proof switch off */
+}
+
+struct VerdictCase {
+    std::vector<double> loads;    /* N, against F_Rd = 100 kN */
+    int compute_result;
+    const char* text;
+    int* colour;
+};
+
+/* U = F_Ed / F_Rd with F_Rd = 100 000 N. */
+static const VerdictCase VERDICTS[] = {
+    {{500.0, 900.0}, 0, "XXXXXXX", &UI_GREY},                        /* 0.005, 0.009: below 0.01 */
+    {{120000.0}, 0, "1.200  > 1  nicht ok !!", &UI_RED},             /* 120/100 */
+    {{50000.0}, 0, "0.500  \xF3 1  ok", &UI_GREEN},                  /* 50/100 */
+    {{50000.0, 120000.0, 20000.0}, 0, "1.200  > 1  nicht ok !!", &UI_RED},
+    {{100000.0}, 0, "1.000  \xF3 1  ok", &UI_GREEN},                 /* exactly 1 is ok */
+    {{-10.0, 120000.0}, 0, "XXXXXXX", &UI_GREY},                     /* first U = -1 ends the scan */
+    {{50000.0, -10.0, 120000.0}, 0, "XXXXXXX", &UI_GREY},            /* -1 replaces 0.5 and sticks */
+};
+
+TEST_F(Page, GoverningUtilisationAndVerdict)
+{
+    for (const VerdictCase& c : VERDICTS) {
+        Init_Job(&JOB, 15);
+        JOB.proof = 1;
+        Set_Loads(c.loads);
+        JOB.thermal_end_plate.F_c_e_Rd = 100000.0;
+        STUB_COMPUTE_RESULT = c.compute_result;
+        Draw(15);
+        const ViewItem* value = nullptr;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_CAPTION && it->x == mid + 195)
+                value = it;
+        ASSERT_NE(value, nullptr) << c.text;
+        EXPECT_STREQ(value->text, c.text);
+        EXPECT_EQ(value->colour, *c.colour) << c.text;
+        EXPECT_EQ(value->x2, TEXT_BOLD);
+        const ViewItem* u = Caption_At(view, mid + 145, value->y);
+        ASSERT_NE(u, nullptr);
+        EXPECT_STREQ(u->text, "U      =");
+        EXPECT_EQ(u->colour, *c.colour);
+        const ViewItem* max = Caption_At(view, mid + 155, value->y + 2);
+        ASSERT_NE(max, nullptr);
+        EXPECT_STREQ(max->text, "max");
+        EXPECT_EQ(max->font, UI_FONT_INDEX);
+        const ViewItem* label = Caption_At(view, mid + 10, value->y);
+        ASSERT_NE(label, nullptr);
+        EXPECT_STREQ(label->text, "maximale Ausnutzung");
+    }
+}
+
+TEST_F(Page, FailedCalculationIsShownInRed)
+{
+    Init_Job(&JOB, 15);
+    JOB.proof = 1;
+    Set_Loads({50000.0});
+    JOB.thermal_end_plate.F_c_e_Rd = 100000.0;
+    STUB_COMPUTE_RESULT = 1;
+    Draw(15);
+    const ViewItem* failed = Caption_With(view, "Tragf\x84higkeit nicht ermittelbar");
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(failed->colour, UI_RED);
+    EXPECT_EQ(failed->x, mid + 10);
+    EXPECT_EQ(failed->x2, TEXT_BOLD);
+    EXPECT_EQ(Caption_With(view, "maximale Ausnutzung"), nullptr);
+}
+
+TEST_F(Page, NoLoadCombinationShowsNoUtilisation)
+{
+    Init_Job(&JOB, 15);
+    JOB.proof = 1;
+    Set_Loads({});
+    Draw(15);
+    EXPECT_NE(Caption_With(view, ":  Beanspruchung"), nullptr);
+    EXPECT_EQ(Caption_With(view, "maximale Ausnutzung"), nullptr);
+}
+
+struct GoverningCase {
+    std::vector<double> U;
+    double expected;
+};
+
+static const GoverningCase GOVERNING[] = {
+    {{0.3}, 0.3},
+    {{0.3, 0.7, 0.5}, 0.7},
+    {{0.3, -0.0005, 0.2}, 0.3},          /* within the band: no failure */
+    {{0.3, -0.002, 0.9}, -0.002},        /* below the band: sticks */
+    {{-1.0, 2.0}, -1.0},
+};
+
+TEST(GoverningUtilisation, LargestUntilAFailedCombination)
+{
+    for (const GoverningCase& c : GOVERNING) {
+        std::vector<LoadRecord> loads(c.U.size());
+        for (size_t i = 0; i < c.U.size(); i++)
+            loads[i].U = c.U[i];
+        EXPECT_DOUBLE_EQ(Governing_Utilisation(loads.data(), (int)loads.size()), c.expected);
+    }
+}
+
+/* The interim forms: the slots keep their value, the load table remembers
+   its y, the sketch uses no height, the row form answers 1. */
+TEST(InterimForms, ContractOfTheFormDispatchers)
+{
+    Set_Profile_Form_Slot(3);
+    Set_Steel_Material_Sub_Form_Slot(4);
+    Set_Fastener_Sub_Form_Slot(5);
+    EXPECT_EQ(PROFILE_FORM_SLOT, 3);
+    EXPECT_EQ(STEEL_MATERIAL_SUB_FORM_SLOT, 4);
+    EXPECT_EQ(FASTENER_SUB_FORM_SLOT, 5);
+    Load_Table_Form(0, nullptr, 2, -1, 10, 321, 500);
+    EXPECT_EQ(Load_Table_Bottom(), 321);
+    EXPECT_EQ(Load_Table_Event(), 0);
+    int used = 77;
+    Component_Sketch(nullptr, 2, 0, 0, 100, 100, &used);
+    EXPECT_EQ(used, 0);
+    EXPECT_EQ(Load_Table_Row_Form(0, -1, 0, 0, nullptr), 1);
+    int y = 40;
+    Component_Form(nullptr, 2, -1, 10, &y, 300, 1);
+    EXPECT_EQ(y, 62);
+    Component_Extra_Form(nullptr, 2, -1, 10, &y, 300, 1);
+    EXPECT_EQ(y, 62);
+}
+
+/* The close button: "no" goes on; "yes" ends the sheets and lets the host
+   end the program. */
+TEST(ConfirmClose, AnswersTheHost)
+{
+    kwvtest::Reset();
+    kwvtest::Push_Script("answer no\nanswer yes\n");
+    EXPECT_EQ(Confirm_Close(), 0);
+    EXPECT_EQ(Confirm_Close(), 0x8000);
+    kwvtest::Reset();
+}
