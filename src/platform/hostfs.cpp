@@ -226,6 +226,11 @@ int Host_Make_Temp_File(const char* folder, const char* prefix, char* out, int s
     int fd = ::mkstemp(templ.data());
     if (fd < 0)
         return -1;
+    /* such a file may replace a user's file by a rename: it gets the
+       permissions of a file created plainly, not mkstemp's owner-only ones */
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
     ::close(fd);
     if ((int)std::strlen(templ.data()) >= size) {
         ::unlink(templ.data());

@@ -147,7 +147,7 @@ namespace {
 /* The editor on a 1280 x 1024 screen: 600 x 400 around the centre, its view
    from (345, 346); the text box from view (5, 60), the picture buttons at
    view x 480, 520 and 560, y 15. */
-const std::string IN_BOX = "click 400 450\n";
+const std::string IN_BOX = "click 352 415\n";          /* before the first character */
 const std::string LEAVE_BOX = "click 360 360\n";
 const std::string CANCEL = "click 840 380\n";
 const std::string HELP = "click 880 380\n";
@@ -169,7 +169,8 @@ protected:
     {
         std::string s = IN_BOX;
         for (const char* p = text; *p; p++)
-            s += *p == '\n' ? std::string("key enter\n") : std::string("key ") + *p + "\n";
+            s += *p == '\n' ? std::string("key enter\n")
+                 : *p == ' ' ? std::string("key 32\n") : std::string("key ") + *p + "\n";
         return s + LEAVE_BOX;
     }
 };

@@ -53,3 +53,23 @@ TEST(FileFaults, WritesAndRenamesFailOnlyWhereAsked)
     EXPECT_EQ(fclose(h), 0);
     fs::remove_all(d);
 }
+
+#include <sys/stat.h>
+
+/* A temporary file that replaces a user's file keeps the permissions a
+   plainly created file would get. */
+TEST(TempFile, HasThePermissionsOfAPlainFile)
+{
+    std::string d = Make_Dir();
+    ASSERT_FALSE(d.empty());
+    char name[512];
+    ASSERT_EQ(Host_Make_Temp_File(d.c_str(), "A_01.INP.", name, sizeof name), 0);
+    FILE* plain = fopen((d + "/plain").c_str(), "w");
+    ASSERT_NE(plain, nullptr);
+    fclose(plain);
+    struct stat a, b;
+    ASSERT_EQ(stat(name, &a), 0);
+    ASSERT_EQ(stat((d + "/plain").c_str(), &b), 0);
+    EXPECT_EQ(a.st_mode & 0777, b.st_mode & 0777);
+    fs::remove_all(d);
+}

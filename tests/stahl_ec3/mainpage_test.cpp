@@ -142,6 +142,19 @@ TEST_F(Page, GenericParts)
     EXPECT_EQ(Caption_With(view, "maximale Ausnutzung"), nullptr);     /* proof switch off */
 }
 
+/* The page is painted: the brown separator runs down the middle of the
+   screen (view x0 9 + mid), and the screen can be saved as a picture. */
+TEST_F(Page, PaintsTheSeparator)
+{
+    Init_Job(&JOB, 2);
+    JOB.proof = 0;
+    Draw(2);
+    Layout_View_Area(view);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(kwvtest::Pixel(9 + mid, 55 + 30), 0x804000);
+    EXPECT_NE(kwvtest::Pixel(9 + mid + 3, 55 + 30), 0x804000);
+}
+
 struct VerdictCase {
     std::vector<double> loads;    /* N, against F_Rd = 100 kN */
     int compute_result;
