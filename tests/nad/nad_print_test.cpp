@@ -177,7 +177,9 @@ TEST_F(NadPrint, Ec9MaskRows)
 
 TEST_F(NadPrint, Ec6TableWithAllRows)
 {
-    /* application 94 shows the accidental and seismic rows as well */
+    /* a number filter of application 94 shows the accidental and seismic
+       rows as well */
+    App_File("M", "APP0094.DEF", "#NADS 1\n");
     kwvtest::Set_Application_Number(94);
     std::vector<std::string> t = Tables(Capture([](FILE* f) { Print_NAD_EC6_Params(f); }));
     kwvtest::Set_Application_Number(152);
