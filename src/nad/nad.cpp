@@ -260,6 +260,27 @@ NadEc6Params* Get_NAD_EC6_Params() { return &_Prepared_Record()->ec6; }
 NadEc9Params* Get_NAD_EC9_Params() { return &_Prepared_Record()->ec9; }
 int           Get_NAD_NA_DE_Flag() { return _Prepared_Record()->na_de_flag; }
 
+void Load_NAD_EC1_Values_DIN1055()
+{
+    Load_NAD_EC1_Values(0, "DIN 1055-(4+5)", &_Prepared_Record()->ec1);
+}
+
+int Export_NAD_File(const char* base_path)
+{
+    Ensure_NAD_Current();
+    if (!base_path)
+        return 0;
+    char path[1024];
+    int n = snprintf(path, sizeof path, "%s_EC2.NAD", base_path);
+    if (n < 0 || n >= (int)sizeof path)
+        return 0;
+    FILE* f = Host_Fopen(path, "w");
+    if (!f)
+        return 0;
+    Write_NAD_File(f, &NAD_RECORD);
+    return fclose(f) == 0 ? 1 : 0;
+}
+
 /* ---- parameter counters ------------------------------------------------ */
 
 int Is_NAD_Param_Used(int param_id)

@@ -59,6 +59,11 @@ int   Get_NAD_NA_DE_Flag();
 /* The record itself, for the annex header and tests. */
 NadRecord* Get_NAD_Record();
 
+/* EN 1991 values of the supplied entry "DIN 1055-(4+5)". */
+void Load_NAD_EC1_Values_DIN1055();
+/* Writes the current annex to base_path + "_EC2.NAD"; 0 when it cannot. */
+int  Export_NAD_File(const char* base_path);
+
 int Is_NAD_Param_Used(int param_id);
 int Count_NAD_EC0_Params();
 int Count_NAD_EC2_Params();

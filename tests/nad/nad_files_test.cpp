@@ -194,3 +194,12 @@ TEST(NadTagSearch, StopTagLeavesThePositionUnchanged)
     EXPECT_EQ(ftell(f), 15);
     fclose(f);
 }
+
+/* The current annex written out whole: the same bytes as its file. */
+TEST_F(NadSuppliedData, ExportWritesTheCurrentAnnex)
+{
+    Folder out;
+    std::string base = (out.path / "Pos1").string();
+    EXPECT_EQ(Export_NAD_File(base.c_str()), 1);
+    EXPECT_EQ(Read(out.path / "Pos1_EC2.NAD"), Read(fs::path(DATA_DIR) / "NAD" / "Deutschland.NAD"));
+}
