@@ -308,3 +308,18 @@ TEST_F(NadEc1, NaDeFlagDropsTable9ElseTable8)
     EXPECT_EQ(b.tables[7]->values_loaded, 0);
     EXPECT_EQ(b.tables[8]->values_loaded, 1);
 }
+
+/* Column and row counts outside 1 ... 1000 end the reading: the tables
+   completed before stay, the broken one holds no values. */
+TEST_F(NadEc1, OutOfRangeCountEndsTheDefinitions)
+{
+    Write(data.path / "NAD" / "WUSL-Tabs.def",
+          "#TAB1\nA\nB\n 1 2 3 4\n 5 6 7 8\n 2 2 w\n#TAB2\nA\nB\n 1 2 3 4\n 5 6 7 8\n 1001 1 w\n"
+          "#TAB3\nA\nB\n 1 2 3 4\n 5 6 7 8\n 1 1 w\n");
+    EXPECT_EQ(Init_NAD_EC1_Tables(&b), 1);
+    ASSERT_NE(b.tables[0], nullptr);
+    EXPECT_EQ(b.tables[0]->columns * b.tables[0]->rows, 4);
+    ASSERT_NE(b.tables[1], nullptr);
+    EXPECT_EQ(b.tables[1]->columns * b.tables[1]->rows, 0);
+    EXPECT_EQ(b.tables[2], nullptr);
+}
