@@ -4,6 +4,7 @@
 #include "nad/nad_filter.h"
 #include "kwvlib/kwvtext.h"
 #include "formkit/uiutil.h"
+#include "formkit/views.h"
 #include "platform/hostfs.h"
 #include "platform/vodudiredu.h"
 
@@ -269,4 +270,97 @@ const NadDisplayFilterItem* NAD_Display_Filter_Item(int index)
     if (index < 0 || index >= ITEM_COUNT)
         return nullptr;
     return &ITEMS[index];
+}
+
+/* ---- display options sheet ------------------------------------------------ */
+
+static int OPTIONS_CENTRE_SET = 0, OPTIONS_CX = 0, OPTIONS_CY = 0;
+
+int NAD_Display_Options_Dialog()
+{
+    Load_NAD_Display_Filter();
+    int saved_active = ACTIVE_FLAG, saved_index = ACTIVE_INDEX;
+    if (!OPTIONS_CENTRE_SET) {
+        OPTIONS_CX = NPIXEL_X / 2;
+        OPTIONS_CY = NPIXEL_Y / 2;
+        OPTIONS_CENTRE_SET = 1;
+    }
+    int height = ITEM_COUNT * 18 + 130;
+    int x0 = OPTIONS_CX - 160, x1 = OPTIONS_CX + 159;
+    int y0, y1;
+    if (height >= NPIXEL_Y - 59) {
+        y0 = 0;
+        y1 = NPIXEL_Y - 1;
+    } else {
+        y0 = OPTIONS_CY - height / 2;
+        y1 = y0 + height - 1;
+    }
+    Check_Prop_Sheet_Frames(&x0, &y0, &x1, &y1);
+    Define_Prop_Sheet(x0, y0, x1, y1, 1, 0, "Darstellungsoptionen", 12, 1);
+    int a = Add_Escape_Area_to_PS(x0 + 10, y0 + 39, x1 - 30, y1 - 35, 0, 1);
+    Set_Escape_Area_to_MouseMoveEvent(a, 1);
+    int list = Create_View_Area(x0 + 10, y0 + 39, x1 - 10, y1 - 35, 0, 1);
+    a = Add_Escape_Area_to_PS(x0 + 10, y1 - 29, x1 - 30, y1 - 5, 0, 2);
+    Set_Escape_Area_to_MouseMoveEvent(a, 1);
+    int buttons = Create_View_Area(x0 + 10, y1 - 28, x1 - 25, y1 - 7, 0, 0);
+    Set_View_Frame(buttons, 0);
+    Set_Windows_Break_Button(9);
+
+    static int ALWAYS = 1;
+    Add_Option_Button_to_View(list, 30, 20, "alle Regeln darstellen", 0x41003, BLACK_CI, 0, &ACTIVE_FLAG, &ALWAYS);
+    Add_Option_Button_to_View(list, 30, 38, "Darstellung optimieren für", 0x41003, BLACK_CI, 1, &ACTIVE_FLAG, &ALWAYS);
+    int grey = Nearest_RGB_Color(150, 150, 150);
+    for (int i = 0; i < ITEM_COUNT; i++) {
+        Add_Option_Button_to_View(list, 50, 58 + 18 * i, ITEMS[i].name, 0x11000, BLACK_CI, i, &ACTIVE_INDEX,
+                                  &ACTIVE_FLAG);
+        char service[GUILLEMET_NAME_SIZE + 4];
+        snprintf(service, sizeof service, "(%s)", ITEMS[i].service ? ITEMS[i].service : "");
+        Add_Caption_to_View(list, 120, 58 + 18 * i, service, 0x11000, grey, 0);
+    }
+    if (ITEM_COUNT == 0)
+        ACTIVE_FLAG = 0;
+    Layout_View_Area(list);
+    static int pressed;
+    pressed = 0;
+    int key = Nearest_RGB_Color(255, 251, 240);
+    Add_Bitmap_Button_to_View(buttons, 240, 1, 20, 20, "NAD\\Buttons.bmp", 435, key, 0, "abbrechen", 1, &pressed,
+                              &ALWAYS);
+    Add_Bitmap_Button_to_View(buttons, 262, 1, 20, 21, "NAD\\Buttons.bmp", 458, key, 0, "ok", 2, &pressed, &ALWAYS);
+    Layout_View_Area(buttons);
+    Activate_Prop_Sheet();
+
+    int ok = 0;
+    for (;;) {
+        int code = Edit_Prop_Sheet();
+        if (code == 1) {
+            Handle_View_Events(list);
+        } else if (code == 2) {
+            if (Handle_View_Events(buttons) && pressed) {
+                ok = pressed == 2;
+                break;
+            }
+        } else if (code == 9) {
+            break;
+        }
+    }
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+    OPTIONS_CX += dx;
+    OPTIONS_CY += dy;
+    Free_View_Area(list);
+    Free_View_Area(buttons);
+    Undefine_Prop_Sheet();
+    if (!ok) {
+        ACTIVE_FLAG = saved_active;
+        ACTIVE_INDEX = saved_index;
+        return 0;
+    }
+    if (!ACTIVE_FLAG || ACTIVE_INDEX < 0 || ACTIVE_INDEX >= ITEM_COUNT) {
+        SELECTED_APPLICATION = 0;
+        SHOW_ALL = 1;
+    } else {
+        SELECTED_APPLICATION = ITEMS[ACTIVE_INDEX].application;
+        SHOW_ALL = 0;
+    }
+    return 1;
 }

@@ -31,6 +31,8 @@ int  NAD_Display_Filter_Has_Masks();
 /* 1 while no filter item applies to the host application. */
 int  NAD_Display_Filter_Shows_All();
 void Load_NAD_EC3_Rule_Flags();
+/* The sheet "Darstellungsoptionen": 1 after OK, 0 after cancel. */
+int  NAD_Display_Options_Dialog();
 
 /* Items read so far (tests and the options sheet). */
 int  NAD_Display_Filter_Count();

@@ -13,4 +13,9 @@ int Select_NAD_Dialog();
    one is used. Non-zero when the user asks to choose another annex. */
 int Show_NAD_Warning_Sheet(const char* requested, const char* substituted);
 
+/* Takes over a pending selection and rebuilds the list view. */
+void Build_NAD_List_View(int view);
+/* Draw routine of a list row's flag; data points to the flag index. */
+void Draw_NAD_List_Flag(int x, int y, int ignored_x1, int ignored_y1, void* data);
+
 #endif

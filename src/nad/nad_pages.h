@@ -1,0 +1,24 @@
+#ifndef NAD_NAD_PAGES_H
+#define NAD_NAD_PAGES_H
+/* Editor pages of the annex blocks in a view area; each returns the result
+   of laying the view out. */
+#include "nad/nad_ec0.h"
+#include "nad/nad_ec5.h"
+#include "nad/nad_ec6.h"
+#include "nad/nad_ec9.h"
+
+int  Edit_NAD_EC0_Params_Page(int view, NadEc0Params* block, int editable);
+int  Edit_NAD_EC5_Params_Page(int view, NadEc5Params* block, int editable);
+int  Edit_NAD_EC6_Params_Page(int view, NadEc6Params* block, int editable);
+int  Edit_NAD_EC9_Params_Page(int view, NadEc9Params* block, int editable);
+
+int  Add_NAD_EC5_Row(int view, int y, int height, const char* chapter, const char* parameter,
+                     const char* description, int font);
+int  Add_NAD_EC6_Row(int view, int y, int height, const char* chapter, const char* parameter,
+                     const char* description, int font);
+/* Draw routine of the EN 1995 page's pictures; data points to 1 ... 9. */
+void Draw_NAD_EC5_Picture(int x0, int y0, int x1, int y1, void* data);
+/* Change routine of the k_cr check box: k_cr_method 2 when set, else 1. */
+void Set_NAD_EC5_K_Cr_Method(int value);
+
+#endif
