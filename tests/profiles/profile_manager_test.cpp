@@ -83,6 +83,12 @@ static int Run_Without_Manager()
             spawned = true;
     if (!spawned)
         return 8;
+    /* mode 0 only starts the old manager and does not wait */
+    size_t calls = kwvtest::Calls().size();
+    if (Run_Profile_Manager(0) != nullptr || Count_Calls("Save_Screen_Rectangle(") != 1)
+        return 9;
+    if (kwvtest::Calls().size() <= calls || kwvtest::Calls()[calls].find("KWVSpawnv(1,") != 0)
+        return 10;
     std::remove(temp.c_str());
     return 0;
 }

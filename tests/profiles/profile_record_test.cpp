@@ -138,6 +138,35 @@ TEST(ProfileRecord, OlderBlocksAreUpgraded)
     EXPECT_EQ(p.type, PROFILE_FLAT);
 }
 
+/* Blocks before version 2 name their manager profile only: the record is
+   rebuilt from the profile data, keeping the material read with it. */
+TEST(ProfileRecord, OldManagerBlocksAreRebuiltFromTheirName)
+{
+    SteelMaterial s235;
+    Set_Default_Steel_Material(&s235);
+    FILE* f = std::tmpfile();
+    Write_Steel_Material(f, &s235);
+    std::string m;
+    std::rewind(f);
+    int c;
+    while ((c = std::fgetc(f)) != EOF)
+        m += (char)c;
+    std::fclose(f);
+
+    ProfileRecord p;
+    ASSERT_EQ(Read_Text(" 1\n 1 0 0 0 0 0 0 0 0 0 0 0\n IPE200\n" + m, &p), 0);
+    EXPECT_EQ(p.source, SOURCE_MANAGER);
+    EXPECT_EQ(p.type, PROFILE_I);
+    EXPECT_NEAR(p.h, 200, 1e-4);
+    EXPECT_NEAR(p.A, 2 * 100 * 8.5 + 183 * 5.6 + 4 * (1 - M_PI / 4) * 144, 1e-3);
+    EXPECT_NEAR(p.material.f_y, 235, 1e-9);
+
+    ASSERT_EQ(Read_Text(" 1\n 1 0 0 0 0 0 0 0 0 0 0 0\n NOSUCH\n" + m, &p), 0);
+    EXPECT_EQ(std::string(p.name).substr(0, 4), "??? ");
+    EXPECT_EQ(p.h, 0);
+    EXPECT_EQ(p.material.f_y, 0);               /* the material is reset */
+}
+
 TEST(ProfileRecord, ManagerProfileWithoutTheNewManagerBecomesParametric)
 {
     ASSERT_EQ(Profile_Manager_Available(nullptr), 0);   /* no Shapesel in EXEC */
