@@ -3,12 +3,15 @@
    and stiffeners; the profile-table type of a name. */
 #include "profiles/profile_class.h"
 
+#include "formkit/uiutil.h"
+#include "profiles/profile_db.h"
 #include "stahl_ec3/boltgroup.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/verdict.h"
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 /* Print-font symbols: ε, ψ, η, σ, α, ≤. */
@@ -357,13 +360,14 @@ int Has_Short_Flange_Outstand(const ProfileRecord* p)
     return (k_o + 2 * p->t_w > p->b_fo || k_u + 2 * p->t_w > p->b_fu) ? 1 : 0;
 }
 
-/* Type letter of a name in the profile database of the new profile manager;
-   0 when the database does not hold it. The database reader is not part of
-   this program yet, so every name is judged by its first letters. */
+/* Type letter of a name in the profile database of the new profile
+   manager (the trimmed name, at most 36 characters); 0 when absent. */
 static int _Database_Type_Letter(const char* name)
 {
-    (void)name;
-    return 0;
+    char key[37];
+    snprintf(key, sizeof key, "%s", Trim_Text(name));
+    const ProfileDbRecord* record = Find_Db_Profile(key);
+    return record ? record->type_letter : 0;
 }
 
 int Get_Profile_Table_Type(const char* name)

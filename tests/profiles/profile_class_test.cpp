@@ -1,10 +1,16 @@
 #include "profiles/profile_class.h"
 #include "stahl_ec3/verdict.h"
 #include "fasteners/capture.h"
+#include "platform/testhooks.h"
+#include "profiles/profile_db.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <filesystem>
 
 class ProfileClassTest : public ::testing::Test {
 protected:
@@ -252,4 +258,40 @@ TEST(ProfileTableType, ByTheFirstLetters)
         EXPECT_EQ(Get_Profile_Class(c.name), c.cls) << c.name;
     }
     EXPECT_EQ(Get_Profile_Table_Type(nullptr), 0);
+}
+
+/* With the new profile manager the database's type letter decides; the
+   availability is decided once per run, so this runs in a process of its own. */
+static int Types_From_The_Database()
+{
+    std::string exec = std::string(getenv("TEMP") ? getenv("TEMP") : "/tmp") + "/class_exec_XXXXXX";
+    if (!mkdtemp(&exec[0]))
+        return 1;
+    const std::string manager = exec + "/Shapesel";
+    FILE* f = fopen(manager.c_str(), "w");
+    if (!f)
+        return 2;
+    fputs("#!/bin/sh\n", f);
+    fclose(f);
+    chmod(manager.c_str(), 0755);
+    kwvtest::Set_Env("EXEC", exec.c_str());
+    kwvtest::Set_Env("DATA", (std::string(STAHL_SOURCE_DIR) + "/data").c_str());
+    if (Profile_Manager_Available(nullptr) != 1)
+        return 3;
+    if (!Find_Db_Profile("HE280A"))
+        return 4;
+    struct { const char* name; int type; } CASES[] = {
+        { "HE280A", 1 }, { "  L120X10  ", 5 }, { "\xAB IPE200", 2 }, { "R 88.9 x 5.0(w)", 7 }, { "QR 100", 4 },
+    };
+    for (const auto& c : CASES)
+        if (Get_Profile_Table_Type(c.name) != c.type)
+            return 10 + c.type;
+    std::filesystem::remove_all(exec);
+    return 0;
+}
+
+TEST(ProfileTableType, FromTheDatabaseWithTheNewManager)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(Types_From_The_Database()), ::testing::ExitedWithCode(0), "");
 }
