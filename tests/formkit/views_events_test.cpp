@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -219,4 +221,35 @@ TEST_F(ViewEvents, ListPopupChoosesWithTheKeys)
     EXPECT_EQ(Press(55, 40), 1);
     EXPECT_EQ(selected, 2);
     EXPECT_EQ(CHANGES, std::vector<int>({2}));
+}
+
+TEST_F(ViewEvents, LongListPopupGetsAScrollBar)
+{
+    /* a 768-pixel screen; the field's base line at y' = 384 */
+    Free_All_View_Areas();
+    kwvtest::Reset();
+    kwvtest::Set_Env("KWV_SCREEN", "1024x768");
+    Init_Grafik_Mode();
+    Init_Prop_Sheets();
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 0, 0);
+    view = Create_View_Area(20, 30, 620, 700, 0, 1);
+    Get_View_Screen_Origin(view, &ox, &oy);
+    static ListEntry entries[100];
+    for (ListEntry& e : entries)
+        e = {BLACK_CI, "eintrag"};
+    int selected = 0;
+    Add_List_to_View(view, 50, 384 - oy, entries, 0, 10, 100, &selected, nullptr);
+    Layout_View_Area(view);
+    kwvtest::Push_Script("release " + std::to_string(ox + 55) + " 384\nmove 5 5\nkey esc\n");
+    EXPECT_EQ(Press(55, 384 - oy), 1);
+    /* neither side holds 13 * 100 + 6 pixels: the lower side (384) takes
+       r = (384 - 48) / 13 = 25 rows, height 13 * 25 + 6 = 331, below the
+       field at y0 = 389; width 10 * 8 + 32 = 112 from x' - 7; thumb
+       max(6, 25 * (331 - 32) / 100) = 74 at offset 0 */
+    int x1 = ox + 50 - 7 + 112, y0 = 384 + 5;
+    char thumb[64];
+    snprintf(thumb, sizeof thumb, "pxRect(%d,%d,%d,%d)", x1 - 15, y0 + 16, x1 - 3, y0 + 16 + 74);
+    const auto& calls = kwvtest::Calls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), thumb), calls.end()) << thumb;
+    EXPECT_EQ(selected, 0);                      /* Esc: no choice */
 }
