@@ -1,8 +1,14 @@
 #include "stahl_ec3/komponenten/plate_bearing.h"
 
+#include <cmath>
 #include <cstring>
 
-#include "stahl_ec3/komponenten/stub_hooks.h"
+#include "fasteners/fastconn.h"
+#include "material/partial_factors.h"
+#include "platform/vodudiredu.h"
+#include "stahl_ec3/komponenten/pending_profile_defaults.h"
+#include "stahl_ec3/prtctrl.h"
+#include "stahl_ec3/stahl_ec3.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
@@ -12,63 +18,467 @@ void Plate_Bearing_Init(PlateBearingRecord* rec)
         return;
     memset(rec, 0, sizeof *rec);
     rec->std_factors = 1;
+    Init_Fastener_Record(&rec->fastener);
+    Init_Steel_Plate(&rec->plate);
+    rec->n_s1 = 1;
+    rec->n_s2 = 2;
+    rec->single_lap = 1;
+    rec->m = 1;
+    rec->block_tearing = 1;
+    Profile_Init(&rec->angle);
+    rec->leg = 1;
+    rec->long_joint = 1;
 }
 
 void Plate_Bearing_Clear(PlateBearingRecord* rec)
 {
-    (void)rec;
+    if (rec)
+        rec->F_b_Rd = 0.0;
 }
 
 void Plate_Bearing_Defaults(PlateBearingRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    Plate_Bearing_Init(rec);
+    Set_Fastener_Record_Defaults(&rec->fastener);
+    rec->plate.t = 20.0;
+    Set_Default_Steel_Material(&rec->plate.material);
+    rec->n_s1 = 2;
+    rec->n_s2 = 2;
+    rec->e1 = 40.0;
+    rec->e2 = 30.0;
+    rec->p1 = 120.0;
+    rec->p2 = 80.0;
+    Profile_Default_L120x10(&rec->angle);
+    Plate_Bearing_Prepare(rec);
 }
 
 void Plate_Bearing_Copy(const PlateBearingRecord* src, PlateBearingRecord* dst)
 {
-    if (src && dst)
-        *dst = *src;
+    if (!src || !dst)
+        return;
+    Plate_Bearing_Init(dst);
+    PlateBearingRecord fresh = *dst;
+    *dst = *src;
+    dst->fastener = fresh.fastener;
+    dst->plate = fresh.plate;
+    dst->angle = fresh.angle;
+    Copy_Fastener_Record(&src->fastener, &dst->fastener);
+    Copy_Steel_Plate(&src->plate, &dst->plate);
+    Profile_Copy(&src->angle, &dst->angle);
 }
 
 void Plate_Bearing_Prepare(PlateBearingRecord* rec)
 {
-    (void)rec;
+    if (!rec || !rec->std_factors)
+        return;
+    AnnexFactors annex;
+    Fill_Annex_Factors(0, &annex);
+    rec->gamma_M2 = annex.gamma_M2;
 }
 
 int Plate_Bearing_Check(PlateBearingRecord* rec, PrintStream* s, int detail, int msgbox)
 {
-    (void)rec; (void)s; (void)detail; (void)msgbox;
-    return STUB_CHECK_RESULT;
+    (void)detail;
+    if (!rec)
+        return 1;
+    int error = 0;
+    if (rec->n_s1 <= 0)
+        rec->n_s1 = 1;
+    if (rec->n_s2 <= 0)
+        rec->n_s2 = 1;
+    if ((rec->n_s1 > 1 && rec->p1 < 0.01) || (rec->n_s2 > 1 && rec->p2 < 0.01))
+        error = 1;
+    if (ACTIVE_EDITION == EDITION_2010) {
+        /* bearing only */
+        rec->angle_flag = 0;
+        rec->block_tearing = 0;
+        rec->limit_deformation = 0;
+    } else if (rec->angle_flag) {
+        rec->n_s2 = 1;
+        rec->m = 1;
+        rec->p2 = 0.0;
+        Profile_Compute(&rec->angle, s, 0, "Winkelprofil");      /* its result is not used */
+        if (rec->leg < 1)
+            rec->leg = 1;
+        if (rec->leg > 2)
+            rec->leg = 2;
+        rec->plate.t = rec->leg == 1 ? rec->angle.t_w : rec->angle.t_fo;
+        Copy_Steel_Material(&rec->angle.material, &rec->plate.material);
+    } else {
+        Copy_Steel_Material(&rec->plate.material, &rec->angle.material);
+    }
+    rec->L_j = rec->n_s1 > 2 ? (rec->n_s1 - 1) * rec->p1 : 0.0;
+    if (Derive_Fastener_Record(&rec->fastener, s, msgbox))
+        error = 1;
+    if (Check_Steel_Plate(&rec->plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: "))
+        error = 1;
+    /* γM2 divides every resistance: a factor of 0 is an input error */
+    if (rec->gamma_M2 < 0.01)
+        error = 1;
+    return error;
+}
+
+/* The "Widerstand" line of a resistance that is not positive; 1 then, else 0. */
+static int _End_Verdict(PrintStream* s, double R)
+{
+    if (R < -0.001) {
+        if (s)
+            Print_List_Text(s, "%s╬HWiderstand < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
+        return 1;
+    }
+    if (R < 0.001) {
+        if (s)
+            Print_List_Text(s, "%s╬HWiderstand = 0 %s\n", LINE_LEAD, Warning_Mark_Markup());
+        return 1;
+    }
+    return 0;
+}
+
+static const char* _Heading_Mark(int detail)
+{
+    return detail >= DETAIL_FULL ? "╬H" : "╬_";
+}
+
+/* Angle connected by one leg, EN 1993-1-8 3.10.3. */
+static int _Compute_Angle_Part(PlateBearingRecord* rec, double sum, double d0, PrintStream* s, int detail)
+{
+    const double t = rec->plate.t;
+    double A_net = rec->angle.A - d0 * t;
+    if (rec->leg == 2 && rec->angle.h > rec->angle.b_fo)
+        A_net -= t * (rec->angle.h - rec->angle.b_fo);     /* the longer leg 1 is outstanding */
+    if (A_net <= 0.01)
+        return _End_Verdict(s, rec->F_b_Rd);
+    if (s && detail >= DETAIL_STANDARD) {
+        Print_List_Text(s, "%s%sEinseitig angeschlossener Winkel unter Zugbeanspruchung\n", LINE_LEAD,
+                        _Heading_Mark(detail));
+        Print_List_Text(s, "%s╬Soder ein anderes unsymmetrisch angschlossenes Bauteil\n", LINE_LEAD);
+        Print_List_Text(s, "%sAnschluss mit %d Schraube%s\n", LINE_LEAD, rec->n_s1, rec->n_s1 >= 2 ? "n" : "");
+    }
+    const double N_u_Rd = Calc_Angle_Tension_Resistance(rec->n_s1, rec->e1, rec->p1, rec->e2, d0, t, A_net,
+                                                        rec->plate.material.f_y, rec->plate.material.f_u,
+                                                        rec->gamma_M2, rec->block_tearing, s, detail);
+    if (N_u_Rd < -0.001) {
+        rec->F_b_Rd = -1.0;
+        return _End_Verdict(s, rec->F_b_Rd);
+    }
+    rec->F_b_Rd = sum <= N_u_Rd ? sum : N_u_Rd;
+    if (s) {
+        Print_List_Text(s, "%s%sGesamt\n", LINE_LEAD, detail >= DETAIL_STANDARD ? _Heading_Mark(detail) : "");
+        Print_List_Text(s, "%sLochleibungstragfähigkeit einschl. Winkelanschluss:  ", LINE_LEAD);
+        Print_List_Text(s, "min(\xB2" "F╬\\b,Rd╬r, N╬\\u,Rd╬r) = %.1lf kN\n", rec->F_b_Rd * 0.001);
+    }
+    return _End_Verdict(s, rec->F_b_Rd);
+}
+
+/* Block tearing of the bolt group, EN 1993-1-8 3.10.2: up to four failure
+   modes; min V_eff,Rd limits the sum of the bearing resistances. */
+static int _Compute_Block_Tearing(PlateBearingRecord* rec, double sum, double d0, PrintStream* s, int detail)
+{
+    const int n1 = rec->n_s1, n2 = rec->n_s2;
+    const double e1 = rec->e1, e2 = rec->e2, p1 = rec->p1, p2 = rec->p2, t = rec->plate.t;
+    const double L_nv = e1 + (n1 - 1) * (p1 - d0) - 0.5 * d0;
+    const double L_gv = e1 + (n1 - 1) * p1;
+    if (s && detail >= DETAIL_STANDARD) {
+        Print_List_Text(s, "%s%sBlockversagen von Schraubengruppen\n", LINE_LEAD, _Heading_Mark(detail));
+        Print_List_Text(s, "%s╬SSchubversagen in Kombination mit Zugversagen des Blechs\n", LINE_LEAD);
+    }
+
+    struct Mode { int applies; double L_nt; int centric; double L_nv, L_gv; };
+    Mode modes[4];
+    modes[0].L_nt = (n2 - 1) * (p2 - d0);
+    modes[0].applies = p2 > 0.01 && modes[0].L_nt > 0.01 && L_gv > 0.01 && L_nv > 0.01;
+    modes[0].centric = 1;
+    modes[1].L_nt = 2.0 * (e2 - 0.5 * d0);
+    modes[1].applies = e2 > 0.01 && L_gv > 0.01 && e2 - 0.5 * d0 > 0.005 && L_nv > 0.01;
+    modes[1].centric = 1;
+    modes[2].L_nt = (n2 - 1) * p2 - n2 * d0 + e2;
+    modes[2].applies = e2 > 0.01 && n2 > 1 && p2 > 0.01 && modes[2].L_nt > 0.01 && L_gv > 0.01 && L_nv > 0.01;
+    modes[2].centric = 0;
+    modes[3].L_nt = (n2 - 1) * p2 - n2 * d0 + 2.0 * e2;
+    modes[3].applies = e2 > 0.01 && ((n2 > 1 && p2 > 0.01) || (n2 == 1 && p2 < 0.01)) && modes[3].L_nt > 0.01;
+    modes[3].centric = 1;
+    for (int k = 0; k < 3; k++) {
+        modes[k].L_nv = L_nv;
+        modes[k].L_gv = L_gv;
+    }
+    modes[3].L_nv = 0.0;
+    modes[3].L_gv = 0.0;
+
+    int evaluated = 0;
+    double min_V = 0.0;
+    for (int k = 0; k < 4; k++) {
+        const Mode& md = modes[k];
+        if (!md.applies)
+            continue;
+        if (s && detail >= DETAIL_STANDARD) {
+            Print_List_Text(s, "%sVersagensform %d:", LINE_LEAD, k + 1);
+            if (detail >= DETAIL_FULL) {
+                if (k < 3)
+                    Print_List_Text(s, " A╬\\nt╬r = %.1lf mm², A╬\\nv╬r = %.1lf mm², A╬\\gv╬r = %.1lf mm²", t * md.L_nt,
+                                    t * md.L_nv, t * md.L_gv);
+                else
+                    Print_List_Text(s, " A╬\\nt╬r = %.1lf mm²", t * md.L_nt);
+            }
+            Print_List_Text(s, "\n");
+        }
+        /* γM0 = 1.0 for block tearing whatever the record holds */
+        const double V = Calc_Block_Tearing_Resistance(md.centric, t, md.L_nt, md.L_nv, md.L_gv,
+                                                       rec->plate.material.f_y, rec->plate.material.f_u, 1.0,
+                                                       rec->gamma_M2, s, detail);
+        if (V < -0.001) {
+            rec->F_b_Rd = -1.0;
+            return _End_Verdict(s, rec->F_b_Rd);
+        }
+        if (!evaluated || V < min_V)
+            min_V = V;
+        evaluated = 1;
+    }
+
+    rec->F_b_Rd = sum <= min_V ? sum : min_V;
+    if (s) {
+        if (e2 > 0.01) {
+            Print_List_Text(s, "%s%s", LINE_LEAD, detail >= DETAIL_STANDARD ? "Tragfähigkeit aus Blockversagen:  " : "");
+            Print_List_Text(s, "min V╬\\eff,Rd╬r = %.1lf kN\n", min_V * 0.001);
+        }
+        Print_List_Text(s, "%s%sGesamt\n", LINE_LEAD, detail >= DETAIL_STANDARD ? _Heading_Mark(detail) : "");
+        Print_List_Text(s, "%sLochleibungstragfähigkeit einschl. Blockversagen:  ", LINE_LEAD);
+        Print_List_Text(s, "min(\xB2" "F╬\\b,Rd╬r, min V╬\\eff,Rd╬r) = %.1lf kN\n", rec->F_b_Rd * 0.001);
+    }
+    return _End_Verdict(s, rec->F_b_Rd);
 }
 
 int Plate_Bearing_Compute(PlateBearingRecord* rec, PrintStream* s, int detail)
 {
-    (void)rec; (void)s; (void)detail;
-    STUB_COMPUTE_CALLS++;
-    return STUB_COMPUTE_RESULT;
+    if (!rec)
+        return 1;
+    rec->F_b_Rd = 0.0;
+
+    PartialFactors factors;
+    Init_Partial_Factors(&factors);
+    factors.annex.gamma_M2 = rec->gamma_M2;
+
+    FastenerConnection c;
+    Init_Fastener_Connection(&c);
+    c.partial_factors = &factors;
+    Copy_Fastener_Record(&rec->fastener, &c.fastener);
+    Copy_Steel_Plate(&rec->plate, &c.plate1);
+    Copy_Steel_Plate(&rec->plate, &c.plate2);
+    c.filler_t = rec->t_p;
+    c.filler_flag = rec->t_p > 0.001;
+    c.p1 = rec->p1;
+    c.p2 = rec->p2;
+    c.shear_planes = rec->m;
+    c.limit_bearing_deformation = rec->limit_deformation;
+    c.L_j = rec->long_joint ? rec->L_j : 0.0;
+    if (rec->single_lap && rec->m == 1 && rec->n_s1 == 1 && rec->p1 < 0.01)
+        c.options |= FC_SINGLE_LAP_ONE_ROW;
+
+    const int n1 = rec->n_s1, n2 = rec->n_s2;
+    int failed = 0;
+    for (int i = 1; i <= n1; i++) {
+        if (s && detail >= DETAIL_FULL && n1 != 1)
+            Print_List_Text(s, "%sSchraubenreihe %d:\n", LINE_LEAD, i);
+        c.e1_1 = c.e1_2 = i == 1 ? rec->e1 : 0.0;
+        for (int j = 1; j <= n2; j++) {
+            c.e2_1 = c.e2_2 = (j == 1 || j == n2) ? rec->e2 : 0.0;
+            if (s && n2 != 1) {
+                if (detail == DETAIL_STANDARD)
+                    Print_List_Text(s, "%sSchraube %d: ", LINE_LEAD, j);
+                else if (detail >= DETAIL_FULL)
+                    Print_List_Text(s, "%sSchraube %d: \n", LINE_LEAD, j);
+            }
+            if (Calc_Bearing_Resistance(&c, s, detail, 1)) {
+                failed = 1;
+                break;                  /* this row ends; the next rows are still computed */
+            }
+            rec->F_b_Rd += c.F_b_Rd_1;
+        }
+    }
+    if (failed) {
+        _End_Verdict(s, rec->F_b_Rd);
+        return 1;
+    }
+
+    const double sum = rec->F_b_Rd;
+    if (s) {
+        if (detail <= DETAIL_MINIMAL)
+            Print_List_Text(s, "%s%sF╬\\b,Rd╬r = %.2lf kN\n", LINE_LEAD, n1 * n2 >= 2 ? "\xB2" : "", sum * 0.001);
+        else if (n1 * n2 > 1)
+            Print_List_Text(s, "%sLochleibungstragfähigkeit für %dx%d Schrauben:  \xB2" "F╬\\b,Rd╬r = %.2lf kN\n",
+                            LINE_LEAD, n1, n2, sum * 0.001);
+    }
+    if (rec->e1 <= 0.01)
+        return _End_Verdict(s, sum);
+
+    const double d0 = rec->fastener.d + rec->fastener.clearance;
+    if (rec->angle_flag)
+        return _Compute_Angle_Part(rec, sum, d0, s, detail);
+    if (rec->block_tearing)
+        return _Compute_Block_Tearing(rec, sum, d0, s, detail);
+    return _End_Verdict(s, sum);
 }
 
 int Plate_Bearing_Write(FILE* fp, const PlateBearingRecord* rec)
 {
     if (!fp || !rec)
         return 1;
-    return fprintf(fp, " %d\n", PLATE_BEARING_BLOCK_VERSION) < 0 ? 1 : 0;
+    SteelPlate plate = rec->plate;
+    ProfileRecord angle = rec->angle;
+    if (fprintf(fp, " %d\n", PLATE_BEARING_BLOCK_VERSION) < 0)
+        return 1;
+    if (fprintf(fp, " %d %lf\n", 0, rec->gamma_M2) < 0)
+        return 1;
+    if (fprintf(fp, " %lf %lf %lf %lf\n", rec->e1, rec->e2, rec->p1, rec->p2) < 0)
+        return 1;
+    if (Write_Fastener_Record(fp, &rec->fastener) || Write_Steel_Plate(fp, &plate))
+        return 1;
+    if (fprintf(fp, " %d", rec->std_factors) < 0 || fprintf(fp, " %d", rec->n_s2) < 0 ||
+        fprintf(fp, " %d %lf", rec->single_lap, rec->t_p) < 0 || fprintf(fp, " %d %d", rec->m, rec->n_s1) < 0 ||
+        fprintf(fp, " %d %d %d %d %d\n", rec->limit_deformation, rec->block_tearing, rec->angle_flag, rec->leg,
+                rec->long_joint) < 0)
+        return 1;
+    if (Profile_Write(fp, &angle))
+        return 1;
+    return 0;
+}
+
+/* Blocks before version 6 have no row count: a row spacing means two rows.
+   The user is asked to look at the loads again, never in batch mode. */
+static void _Old_Row_Count(PlateBearingRecord* rec)
+{
+    if (rec->p1 > 0.01) {
+        rec->n_s1 = 2;
+        if (!REFRESH_MODE)
+            PrintMessage("Jetzt besteht die Möglichkeit, die gesamte Schraubenanzahl in Längs- und Querrichtung "
+                         "festzulegen.\nBitte überprüfen Sie ggf. die Eingabe der Belastung.");
+    } else {
+        rec->n_s1 = 1;
+    }
 }
 
 int Plate_Bearing_Read(FILE* fp, PlateBearingRecord* rec)
 {
-    int version = 0;
+    int v = 0, dropped = 0;
     if (!fp || !rec)
         return 1;
-    if (fscanf(fp, "%d", &version) != 1)
+    if (fscanf(fp, "%d", &v) != 1)
         return 1;
-    return Check_Block_Version(version, PLATE_BEARING_BLOCK_VERSION, 0) ? 0 : 1;
+    if (!Check_Block_Version(v, PLATE_BEARING_BLOCK_VERSION, 0))
+        return 1;
+    if (v >= 1) {
+        if (fscanf(fp, "%d%lf", &dropped, &rec->gamma_M2) != 2)
+            return 1;
+        if (fscanf(fp, "%lf%lf%lf%lf", &rec->e1, &rec->e2, &rec->p1, &rec->p2) != 4)
+            return 1;
+        if (Read_Fastener_Record(fp, &rec->fastener) || Read_Steel_Plate(fp, &rec->plate))
+            return 1;
+        if (v == 1) {
+            SteelPlate filler;  /* read and dropped */
+            Init_Steel_Plate(&filler);
+            if (Read_Steel_Plate(fp, &filler))
+                return 1;
+        }
+    }
+    if (v >= 3 && fscanf(fp, "%d", &rec->std_factors) != 1)
+        return 1;
+    if (v >= 4 && fscanf(fp, "%d", &rec->n_s2) != 1)
+        return 1;
+    if (v >= 5 && fscanf(fp, "%d%lf", &rec->single_lap, &rec->t_p) != 2)
+        return 1;
+    if (v <= 6)
+        rec->single_lap = 1;
+    if (v <= 5) {
+        _Old_Row_Count(rec);
+        return 0;
+    }
+    if (fscanf(fp, "%d%d", &rec->m, &rec->n_s1) != 2)
+        return 1;
+    if (v >= 8) {
+        if (fscanf(fp, "%d%d%d%d%d", &rec->limit_deformation, &rec->block_tearing, &rec->angle_flag, &rec->leg,
+                   &rec->long_joint) != 5)
+            return 1;
+        if (Profile_Read(fp, &rec->angle))
+            return 1;
+    }
+    return 0;
 }
 
 void Plate_Bearing_Print_Input(PlateBearingRecord* rec, PrintStream* s, int info)
 {
-    (void)info;
     if (!rec || !s)
         return;
-    Print_List_Text(s, "%sEingabedaten der Grundkomponente 12\n", LINE_LEAD);
+    const double indent = Get_Paragraph_Indent();
+    Print_List_Text(s, "%sVerbindungsmittel:\n", LINE_LEAD);
+    Set_Paragraph_Indent(indent + 0.3);
+    Print_Fastener_Record(&rec->fastener, -1, 5, s, info);
+    Set_Paragraph_Indent(indent);
+
+    Print_List_Text(s, "%sAnschlussblech:\n", LINE_LEAD);
+    Set_Paragraph_Indent(indent + 0.3);
+    if (rec->angle_flag) {
+        Print_List_Text(s, "%seinseitig angeschlossener Winkel", LINE_LEAD);
+        Print_List_Text(s, ":\n");
+        Set_Paragraph_Indent(indent + 0.6);
+        Profile_Print(&rec->angle, s, 1, info, 1);
+        if (std::fabs(rec->angle.h - rec->angle.b_fo) > 0.01)
+            Print_List_Text(s, "%sAnschluss des Winkelschenkels %d\n", LINE_LEAD, rec->leg);
+        Set_Paragraph_Indent(indent + 0.3);
+    } else {
+        Print_Steel_Plate(&rec->plate, s, 65, info, "");
+    }
+    Set_Paragraph_Indent(indent);
+
+    Print_List_Text(s, "%s%d-schnittige Verbindung", LINE_LEAD, rec->m);
+    if (rec->t_p != 0.0) {
+        Print_List_Text(s, " mit Futterblech, Blechdicke");
+        Print_List_Text(s, " t╬\\p╬r = %.1lf mm", rec->t_p);
+    }
+    Print_List_Text(s, "\n");
+
+    if (rec->e1 > 0.001 || rec->p1 > 0.001) {
+        Print_List_Text(s, "%sLochleibung in Kraftrichtung", LINE_LEAD);
+        Print_List_Text(s, ":\n");
+        Set_Paragraph_Indent(indent + 0.3);
+        if (rec->n_s1 > 1)
+            Print_List_Text(s, "%sAnzahl Schraubenreihen n╬\\s1╬r = %d\n", LINE_LEAD, rec->n_s1);
+        Print_List_Text(s, "%s", LINE_LEAD);
+        if (rec->e1 > 0.001)
+            Print_List_Text(s, "Randabstand e╬\\1╬r = %.1lf mm", rec->e1);
+        if (rec->e1 > 0.001 && rec->p1 > 0.001)
+            Print_List_Text(s, ",  ");
+        if (rec->p1 > 0.001)
+            Print_List_Text(s, "Lochabstand p╬\\1╬r = %.1lf mm", rec->p1);
+        Print_List_Text(s, "\n");
+        if (rec->single_lap && rec->m == 1 && rec->n_s1 == 1 && rec->p1 < 0.01)
+            Print_List_Text(s, "%seinschnittige Verbindung mit nur einer Schraubenreihe\n", LINE_LEAD);
+        if (rec->long_joint && rec->L_j > 0.001)
+            Print_List_Text(s, "%slanger Anschluss: Abstand zwischen erster und letzter Schraube L╬\\j╬r = %.1lf mm\n",
+                            LINE_LEAD, rec->L_j);
+        Set_Paragraph_Indent(indent);
+    }
+    if (rec->e2 > 0.001 || rec->p2 > 0.001) {
+        Print_List_Text(s, "%sLochleibung quer zur Kraftrichtung", LINE_LEAD);
+        Print_List_Text(s, ":\n");
+        Set_Paragraph_Indent(indent + 0.3);
+        if (rec->n_s2 > 1)
+            Print_List_Text(s, "%sAnzahl Schrauben je Schraubenreihe n╬\\s2╬r = %d\n", LINE_LEAD, rec->n_s2);
+        Print_List_Text(s, "%s", LINE_LEAD);
+        if (rec->e2 > 0.001)
+            Print_List_Text(s, "Randabstand e╬\\2╬r = %.1lf mm", rec->e2);
+        if (rec->e2 > 0.001 && rec->p2 > 0.001)
+            Print_List_Text(s, ",  ");
+        if (rec->p2 > 0.001)
+            Print_List_Text(s, "Lochabstand p╬\\2╬r = %.1lf mm", rec->p2);
+        Print_List_Text(s, "\n");
+        Set_Paragraph_Indent(indent);
+    }
+    if (rec->limit_deformation)
+        Print_List_Text(s, "%sBegrenzung der Lochleibungsverformung\n", LINE_LEAD);
+    if (rec->block_tearing)
+        Print_List_Text(s, "%sBlockversagen von Schraubengruppen\n", LINE_LEAD);
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  \xC0╬\\M2╬r = %.2lf", LINE_LEAD, rec->gamma_M2);
+    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_List_Text(s, "\n");
 }

@@ -1,18 +1,39 @@
 #ifndef STAHL_EC3_KOMPONENTEN_PLATE_BEARING_H
 #define STAHL_EC3_KOMPONENTEN_PLATE_BEARING_H
 
+/* Basic component 12, "Blech mit Lochleibungsbeanspruchung": a plate (or,
+   in the 2025 edition, an angle connected by one leg) with n_s1 bolt rows
+   in the force direction and n_s2 bolts per row; the sum of the bearing
+   resistances, limited in the 2025 edition by the angle's tension
+   resistance or by block tearing of the bolt group (EN 1993-1-8 3.10). */
+
 #include <cstdio>
 
-/* Basic component 12: record and operations. This is the interim form of
-   the component: it stores nothing but its block version and computes no
-   resistance, so that the frame can load, save and print a job of it. */
+#include "fasteners/fastener.h"
+#include "material/steel_plate.h"
+#include "profiles/profile.h"
 
 typedef FILE PrintStream;
 
 struct PlateBearingRecord {
-    int std_factors;           /* 1: partial factors from the national annex */
+    int std_factors;            /* 1: γM2 from the national annex */
     double gamma_M2;
-    double F_b_Rd;
+    FastenerRecord fastener;
+    double t_p;                 /* filler plate, mm; 0 = none */
+    SteelPlate plate;           /* plate in bearing ("Anschlussblech") */
+    int n_s1;                   /* bolt rows in the force direction */
+    int n_s2;                   /* bolts per row */
+    double e1, e2, p1, p2;      /* mm */
+    int single_lap;             /* single-lap rule for one bolt row */
+    int m;                      /* shear planes */
+    int limit_deformation;      /* "Begrenzung der Lochleibungsverformung" */
+    int block_tearing;          /* check block tearing of the bolt group */
+    int angle_flag;             /* the plate is an angle connected by one leg */
+    ProfileRecord angle;
+    int leg;                    /* connected leg, 1 or 2 */
+    int long_joint;             /* pass L_j to the bearing check */
+    double F_b_Rd;              /* N, governing resistance */
+    double L_j;                 /* mm, first to last row; derived by Check */
 };
 
 /* Version of the component's block in the input file. */

@@ -96,6 +96,9 @@ struct SampleCase {
        = 272.91 kN; 4 × 176.26 = 705.02 kN; U = 400/705.02 = 0.567.
    11: F_v,Rd = 0.6·1000·314.16/1.25 = 150.80 kN per plane; 4·2·150.80 = 1206.37 kN;
        U = 600/1206.37 = 0.497.
+   12 (2025): row 1 bolts 209.45 kN, row 2 limited by the edge 2·(30-11)·20·360/1.25
+       = 218.88 kN, sum 856.67 kN; block tearing mode 3 (0.5·66·20·360 + 3200·235/√3)/1.25
+       = 537.4 kN governs; U = 400/537.4 = 0.744.
    19: f_vw,d = 360/(√3·0.8·1.25) = 207.8 N/mm², 4 mm: 831.38 kN/m, l_eff 130 mm:
        108.1 kN; U = 50/108.08 = 0.463. */
 TEST(Samples, BatchRunPrintsTheDerivationAndTheCheck)
@@ -110,6 +113,12 @@ TEST(Samples, BatchRunPrintsTheDerivationAndTheCheck)
           { "Abschertragf\x84higkeit f\x81r 4 Schrauben (2-schnittig):  \xB2" "F\xCE\\v,Rd\xCEr = 4\xCE/.\xCEr"
             "2\xCE/.\xCEr" "F\xCE\\v,Rd\xCEr = 1206.37 kN" },
           { "U = 0.497" } },
+        { 22,
+          { "Lochleibungstragf\x84higkeit f\x81r 2x2 Schrauben:  \xB2" "F\xCE\\b,Rd\xCEr = 856.67 kN",
+            "Tragf\x84higkeit aus Blockversagen:  min V\xCE\\" "eff,Rd\xCEr = 537.4 kN",
+            "Lochleibungstragf\x84higkeit einschl. Blockversagen:  min(\xB2" "F\xCE\\b,Rd\xCEr, min V\xCE\\" "eff,Rd\xCEr)"
+            " = 537.4 kN" },
+          { "U = 0.744" } },
         { 23,
           { "Gesamt F\xCE\\w,Rd\xCEr = 108.1 kN", "vereinfachtes Verfahren" },
           { "U = 0.463", "831.38 kN/m" } },
@@ -129,7 +138,7 @@ TEST(Samples, BatchRunPrintsTheDerivationAndTheCheck)
 
 TEST(Samples, ReadAndWrittenBackUnchanged)
 {
-    for (int icon : { 20, 21, 23 }) {
+    for (int icon : { 20, 21, 22, 23 }) {
         const std::string stem = "K" + std::to_string(icon) + "_01";
         const std::string path = (fs::path(STAHL_SOURCE_DIR) / "examples" / (stem + ".INP")).string();
         const std::string original = Read_File(path);

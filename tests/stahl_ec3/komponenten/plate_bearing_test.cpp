@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "platform/testhooks.h"
+#include "stahl_ec3/komponenten/plate_bearing.h"
+#include "stahl_ec3/prtctrl.h"
+#include "stahl_ec3/stahl_ec3.h"
+#include "stahl_ec3/verdict.h"
+#include "support/print_capture.h"
+
+namespace {
+
+class EditionScope {
+public:
+    explicit EditionScope(int edition) : saved_(ACTIVE_EDITION) { Set_Edition(edition); }
+    ~EditionScope() { Set_Edition(saved_); }
+
+private:
+    int saved_;
+};
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+/* Defaults: M20 10.9 (d0 22), 2 rows × 2 bolts, e1 40, e2 30, p1 120, p2 80,
+   S235 plate 20 mm (f_y 235, f_u 360); user γM2 1.25. */
+PlateBearingRecord Sample()
+{
+    PlateBearingRecord r;
+    Plate_Bearing_Defaults(&r);
+    r.std_factors = 0;
+    r.gamma_M2 = 1.25;
+    return r;
+}
+
+std::string Computed(PlateBearingRecord* r, int detail, int* result)
+{
+    PrintCapture cap;
+    *result = Plate_Bearing_Compute(r, cap.Stream(), detail);
+    End_Print_List_Text(cap.Stream());
+    return cap.Text();
+}
+
+std::string Written(const PlateBearingRecord* r)
+{
+    FILE* f = tmpfile();
+    EXPECT_EQ(Plate_Bearing_Write(f, r), 0);
+    std::string text;
+    rewind(f);
+    int c;
+    while ((c = fgetc(f)) != EOF)
+        text.push_back((char)c);
+    fclose(f);
+    return text;
+}
+
+int Read_Text(const std::string& text, PlateBearingRecord* r)
+{
+    FILE* f = tmpfile();
+    fputs(text.c_str(), f);
+    rewind(f);
+    int result = Plate_Bearing_Read(f, r);
+    fclose(f);
+    return result;
+}
+
+/* 2025 block tearing, EN 1993-1-8:2025 3.10.2:
+   V_eff,Rd = (k A_nt f_u + min(A_gv f_y, A_nv f_u)/√3) / γM2, k = 1 centric,
+   0.5 eccentric; t 20, L_nv = 40 + (120 - 22) - 11 = 127, L_gv = 160. */
+double V_eff(double k, double L_nt, double L_nv, double L_gv)
+{
+    return (k * L_nt * 20.0 * 360.0 + std::fmin(L_gv * 20.0 * 235.0, L_nv * 20.0 * 360.0) / std::sqrt(3.0)) / 1.25;
+}
+
+} // namespace
+
+TEST(PlateBearing, SumOfTheBearingResistances2010)
+{
+    /* EN 1993-1-8:2005 Table 3.4, d 20, d0 22, t 20: edge bolts k1 = 2.8·30/22 - 1.7 = 2.12;
+       row 1 alpha_b = 40/(3·22) = 0.61, row 2 alpha_b = min(120/66 - 0.25, 1) = 1 */
+    EditionScope ed(EDITION_2010);
+    PlateBearingRecord r = Sample();
+    ASSERT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(r.block_tearing, 0);          /* bearing only in 2010 */
+    const double k1 = 2.8 * 30.0 / 22.0 - 1.7;
+    const double row1 = k1 * (40.0 / 66.0) * 360.0 * 20.0 * 20.0 / 1.25;        /* 147.89 kN */
+    const double row2 = k1 * 1.0 * 360.0 * 20.0 * 20.0 / 1.25;                  /* 244.01 kN */
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_b_Rd, 2 * row1 + 2 * row2, 1.0);
+    EXPECT_TRUE(Contains(text, "Lochleibungstragf\x84higkeit f\x81r 2x2 Schrauben:  \xB2" "F\xCE\\b,Rd\xCEr = 783.80 kN\n"))
+        << text;
+    EXPECT_TRUE(Contains(text, "Schraube 1: ")) << text;
+    EXPECT_FALSE(Contains(text, "Schraubenreihe")) << text;
+    text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_TRUE(Contains(text, "Schraubenreihe 2:\n")) << text;
+    text = Computed(&r, DETAIL_MINIMAL, &result);
+    EXPECT_TRUE(Contains(text, "\xB2" "F\xCE\\b,Rd\xCEr = 783.80 kN\n")) << text;
+    EXPECT_FALSE(Contains(text, "Schraube 1")) << text;
+}
+
+TEST(PlateBearing, BlockTearingLimitsTheSum2025)
+{
+    EditionScope ed(EDITION_2025);
+    PlateBearingRecord r = Sample();
+    ASSERT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(r.block_tearing, 1);
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_EQ(result, 0);
+    /* mode 3 (eccentric, L_nt = 80 - 2·22 + 30 = 66) governs */
+    const double m1 = V_eff(1.0, 58.0, 127.0, 160.0);              /* 681.4 kN */
+    const double m2 = V_eff(1.0, 38.0, 127.0, 160.0);              /* 566.2 kN */
+    const double m3 = V_eff(0.5, 66.0, 127.0, 160.0);              /* 537.4 kN */
+    const double m4 = 96.0 * 20.0 * 360.0 / 1.25;                   /* 553.0 kN */
+    EXPECT_NEAR(m1 * 0.001, 681.4, 0.05);
+    EXPECT_NEAR(m2 * 0.001, 566.2, 0.05);
+    EXPECT_NEAR(m4 * 0.001, 553.0, 0.05);
+    EXPECT_NEAR(r.F_b_Rd, m3, 1.0);
+    EXPECT_TRUE(Contains(text, "Versagensform 1: A\xCE\\nt\xCEr = 1160.0 mm\xFD, A\xCE\\nv\xCEr = 2540.0 mm\xFD, "
+                               "A\xCE\\gv\xCEr = 3200.0 mm\xFD\n")) << text;
+    EXPECT_TRUE(Contains(text, "Versagensform 4: A\xCE\\nt\xCEr = 1920.0 mm\xFD\n")) << text;
+    EXPECT_TRUE(Contains(text, "Lochleibungstragf\x84higkeit f\x81r 2x2 Schrauben:  \xB2" "F\xCE\\b,Rd\xCEr = 856.67 kN\n"))
+        << text;
+    EXPECT_TRUE(Contains(text, "Tragf\x84higkeit aus Blockversagen:  min V\xCE\\" "eff,Rd\xCEr = 537.4 kN\n")) << text;
+    EXPECT_TRUE(Contains(text, "\xCEHGesamt\n")) << text;
+    EXPECT_TRUE(Contains(text, "Lochleibungstragf\x84higkeit einschl. Blockversagen:  min(\xB2" "F\xCE\\b,Rd\xCEr, "
+                               "min V\xCE\\" "eff,Rd\xCEr) = 537.4 kN\n")) << text;
+    text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_TRUE(Contains(text, "\xCE_Blockversagen von Schraubengruppen\n")) << text;
+    EXPECT_TRUE(Contains(text, "Versagensform 3:\n")) << text;
+
+    /* the edge bolt of row 2 is limited by 2 (e2 - d0/2) t f_u / γM2 = 218.88 kN */
+    EXPECT_NEAR(2 * (30.0 - 11.0) * 20.0 * 360.0 / 1.25 * 0.001, 218.88, 0.005);
+}
+
+TEST(PlateBearing, BlockTearingWithoutAnyModeGivesZero)
+{
+    /* one bolt per row and no edge distance: none of the four modes applies */
+    EditionScope ed(EDITION_2025);
+    PlateBearingRecord r = Sample();
+    r.n_s2 = 1;
+    r.e2 = 0.0;
+    r.p2 = 0.0;
+    ASSERT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_FALSE(Contains(text, "Versagensform")) << text;
+    EXPECT_FALSE(Contains(text, "Tragf\x84higkeit aus Blockversagen")) << text;
+    EXPECT_TRUE(Contains(text, std::string("\xCEHWiderstand = 0 ") + Warning_Mark_Markup() + "\n")) << text;
+    EXPECT_EQ(r.F_b_Rd, 0.0);
+}
+
+TEST(PlateBearing, NetAreaOfAnAngleConnectedByOneLeg)
+{
+    /* A_net = A - d0 t, and for the shorter leg 2 also - t (l1 - l2) */
+    EditionScope ed(EDITION_2025);
+    for (int leg : { 1, 2 }) {
+        PlateBearingRecord r = Sample();
+        r.angle_flag = 1;
+        r.leg = leg;
+        r.block_tearing = 0;
+        r.angle.h = 150.0;              /* typed-in L 150 x 100 x 10 */
+        r.angle.b_fo = 100.0;
+        ASSERT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
+        EXPECT_EQ(r.n_s2, 1);
+        EXPECT_DOUBLE_EQ(r.p2, 0.0);
+        EXPECT_DOUBLE_EQ(r.plate.t, 10.0);
+        const double A = r.angle.A;
+        ASSERT_GT(A, 2000.0);
+        const double A_net = A - 22.0 * 10.0 - (leg == 2 ? 10.0 * (150.0 - 100.0) : 0.0);
+        int result = -1;
+        std::string text = Computed(&r, DETAIL_FULL, &result);
+        EXPECT_EQ(result, 0) << text;
+        char area[64];
+        snprintf(area, sizeof area, "A\xCE\\net,L\xCEr = %.1lf mm\xFD", A_net);
+        EXPECT_TRUE(Contains(text, area)) << leg << " " << area << "\n" << text;
+        EXPECT_TRUE(Contains(text, "\xCEH" "Einseitig angeschlossener Winkel unter Zugbeanspruchung\n")) << text;
+        EXPECT_TRUE(Contains(text, "\xCESoder ein anderes unsymmetrisch angschlossenes Bauteil\n")) << text;
+        EXPECT_TRUE(Contains(text, "Anschluss mit 2 Schrauben\n")) << text;
+        EXPECT_TRUE(Contains(text, "Lochleibungstragf\x84higkeit einschl. Winkelanschluss:  min(\xB2" "F\xCE\\b,Rd\xCEr, "
+                                   "N\xCE\\u,Rd\xCEr) = ")) << text;
+        const double N_u = 0.75 * A_net * 360.0 / 1.25;
+        EXPECT_LE(r.F_b_Rd, N_u + 1.0);
+    }
+}
+
+TEST(PlateBearing, CheckRules)
+{
+    EditionScope ed(EDITION_2025);
+    PlateBearingRecord r = Sample();
+    r.n_s1 = 0;
+    r.n_s2 = -2;
+    EXPECT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(r.n_s1, 1);
+    EXPECT_EQ(r.n_s2, 1);
+
+    struct Case { int n_s1, n_s2; double p1, p2, gamma_M2; int expected; };
+    const Case cases[] = {
+        { 2, 2, 120.0, 80.0, 1.25, 0 },
+        { 2, 1, 0.005, 0.0, 1.25, 1 },      /* rows without a spacing */
+        { 1, 2, 0.0, 0.005, 1.25, 1 },
+        { 1, 1, 0.0, 0.0, 1.25, 0 },
+        { 2, 2, 120.0, 80.0, 0.0, 1 },      /* γM2 divides every resistance */
+    };
+    for (const Case& c : cases) {
+        PlateBearingRecord x = Sample();
+        x.n_s1 = c.n_s1;
+        x.n_s2 = c.n_s2;
+        x.p1 = c.p1;
+        x.p2 = c.p2;
+        x.gamma_M2 = c.gamma_M2;
+        EXPECT_EQ(Plate_Bearing_Check(&x, nullptr, 0, 0), c.expected) << c.n_s1 << " " << c.n_s2 << " " << c.p1;
+    }
+
+    /* L_j = (n_s1 - 1) p1 from three rows on */
+    PlateBearingRecord j = Sample();
+    j.n_s1 = 5;
+    Plate_Bearing_Check(&j, nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(j.L_j, 4 * 120.0);
+    j.n_s1 = 2;
+    Plate_Bearing_Check(&j, nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(j.L_j, 0.0);
+
+    EditionScope e10(EDITION_2010);
+    PlateBearingRecord old = Sample();
+    old.angle_flag = 1;
+    old.limit_deformation = 1;
+    Plate_Bearing_Check(&old, nullptr, 0, 0);
+    EXPECT_EQ(old.angle_flag, 0);
+    EXPECT_EQ(old.block_tearing, 0);
+    EXPECT_EQ(old.limit_deformation, 0);
+}
+
+TEST(PlateBearing, WriteThenReadGivesTheSameRecord)
+{
+    PlateBearingRecord r = Sample();
+    r.t_p = 4.0;
+    r.m = 2;
+    r.n_s1 = 3;
+    r.single_lap = 0;
+    r.limit_deformation = 1;
+    r.angle_flag = 1;
+    r.leg = 2;
+    r.long_joint = 0;
+    std::string text = Written(&r);
+    EXPECT_EQ(text.substr(0, 57), " 8\n 0 1.250000\n 40.000000 30.000000 120.000000 80.000000\n");
+    PlateBearingRecord back;
+    Plate_Bearing_Init(&back);
+    ASSERT_EQ(Read_Text(text, &back), 0);
+    EXPECT_DOUBLE_EQ(back.gamma_M2, 1.25);
+    EXPECT_DOUBLE_EQ(back.e1, 40.0);
+    EXPECT_DOUBLE_EQ(back.p2, 80.0);
+    EXPECT_DOUBLE_EQ(back.t_p, 4.0);
+    EXPECT_EQ(back.std_factors, 0);
+    EXPECT_EQ(back.n_s1, 3);
+    EXPECT_EQ(back.n_s2, 2);
+    EXPECT_EQ(back.m, 2);
+    EXPECT_EQ(back.single_lap, 0);
+    EXPECT_EQ(back.limit_deformation, 1);
+    EXPECT_EQ(back.block_tearing, 1);
+    EXPECT_EQ(back.angle_flag, 1);
+    EXPECT_EQ(back.leg, 2);
+    EXPECT_EQ(back.long_joint, 0);
+    EXPECT_DOUBLE_EQ(back.plate.t, 20.0);
+    EXPECT_EQ(Written(&back), text);
+}
+
+TEST(PlateBearing, OldBlocksGetARowCount)
+{
+    PlateBearingRecord r = Sample();
+    std::string text = Written(&r);
+    /* everything up to the flag line " 0 2 1 0.000000 1 2 ..." */
+    size_t tail = text.find(" 0 2 1 0.000000 1 2");
+    ASSERT_NE(tail, std::string::npos);
+    std::string body = text.substr(3, tail - 3);       /* after " 8\n" */
+
+    struct Case { double p1; int refresh; int n_s1; size_t messages; };
+    const Case cases[] = {
+        { 70.0, 0, 2, 1 },       /* interactive: the notice about the row count */
+        { 70.0, 1, 2, 0 },       /* batch mode: no box stops the run */
+        { 0.0,  0, 1, 0 },
+    };
+    const int saved_refresh = REFRESH_MODE;
+    for (const Case& c : cases) {
+        std::string block = " 4\n" + body + " 0 3\n";
+        char p1[32];
+        snprintf(p1, sizeof p1, " %lf", c.p1);
+        block.replace(block.find(" 120.000000"), 11, p1);
+        kwvtest::Reset();
+        REFRESH_MODE = c.refresh;
+        PlateBearingRecord old;
+        Plate_Bearing_Init(&old);
+        old.n_s1 = 9;
+        old.single_lap = 0;
+        old.m = 4;
+        ASSERT_EQ(Read_Text(block, &old), 0) << block;
+        EXPECT_EQ(old.n_s1, c.n_s1) << c.p1;
+        EXPECT_EQ(old.n_s2, 3);
+        EXPECT_EQ(old.single_lap, 1);
+        EXPECT_EQ(old.m, 4);                /* not in a version-4 block */
+        EXPECT_EQ(kwvtest::Messages().size(), c.messages) << c.p1 << " " << c.refresh;
+    }
+    REFRESH_MODE = saved_refresh;
+    kwvtest::Reset();
+
+    /* version 6 has m and n_s1 but sets the single-lap flag */
+    PlateBearingRecord v6;
+    Plate_Bearing_Init(&v6);
+    ASSERT_EQ(Read_Text(" 6\n" + body + " 0 2 0 1.500000 2 3\n", &v6), 0);
+    EXPECT_EQ(v6.single_lap, 1);
+    EXPECT_EQ(v6.m, 2);
+    EXPECT_EQ(v6.n_s1, 3);
+    EXPECT_DOUBLE_EQ(v6.t_p, 1.5);
+
+    PlateBearingRecord x;
+    Plate_Bearing_Init(&x);
+    EXPECT_EQ(Read_Text(" 9" + text.substr(2), &x), 1);
+    EXPECT_EQ(Read_Text(" 9999" + text.substr(2), &x), 0);
+    EXPECT_EQ(x.n_s1, 2);
+    EXPECT_EQ(Read_Text(" 8\n 0 x\n", &x), 1);
+}
+
+TEST(PlateBearing, InputProtocol)
+{
+    EditionScope ed(EDITION_2025);
+    PlateBearingRecord r = Sample();
+    r.n_s1 = 3;
+    Plate_Bearing_Check(&r, nullptr, 0, 0);
+    PrintCapture cap;
+    Plate_Bearing_Print_Input(&r, cap.Stream(), 0);
+    End_Print_List_Text(cap.Stream());
+    std::string text = cap.Text();
+    EXPECT_TRUE(Contains(text, "1-schnittige Verbindung\n")) << text;
+    EXPECT_TRUE(Contains(text, "Lochleibung in Kraftrichtung:\n")) << text;
+    EXPECT_TRUE(Contains(text, "Anzahl Schraubenreihen n\xCE\\s1\xCEr = 3\n")) << text;
+    EXPECT_TRUE(Contains(text, "Randabstand e\xCE\\" "1\xCEr = 40.0 mm,  Lochabstand p\xCE\\" "1\xCEr = 120.0 mm\n")) << text;
+    EXPECT_TRUE(Contains(text, "langer Anschluss: Abstand zwischen erster und letzter Schraube L\xCE\\j\xCEr = 240.0 mm\n"))
+        << text;
+    EXPECT_TRUE(Contains(text, "Anzahl Schrauben je Schraubenreihe n\xCE\\s2\xCEr = 2\n")) << text;
+    EXPECT_TRUE(Contains(text, "Randabstand e\xCE\\" "2\xCEr = 30.0 mm,  Lochabstand p\xCE\\" "2\xCEr = 80.0 mm\n")) << text;
+    EXPECT_TRUE(Contains(text, "Blockversagen von Schraubengruppen\n")) << text;
+    EXPECT_TRUE(Contains(text, "Materialsicherheitsbeiwert:  \xC0\xCE\\M2\xCEr = 1.25  (benutzerdefiniert)\n")) << text;
+}
