@@ -167,8 +167,17 @@ TEST(PlateBearing, NetAreaOfAnAngleConnectedByOneLeg)
         r.angle_flag = 1;
         r.leg = leg;
         r.block_tearing = 0;
-        r.angle.h = 150.0;              /* typed-in L 150 x 100 x 10 */
+        /* a typed-in L 150 x 100 x 10 */
+        Profile_Init(&r.angle);
+        r.angle.source = SOURCE_PARAMETRIC;
+        r.angle.type = PROFILE_ANGLE;
+        r.angle.h = 150.0;
+        r.angle.t_w = 10.0;
         r.angle.b_fo = 100.0;
+        r.angle.t_fo = 10.0;
+        r.angle.rolled = 1;
+        r.angle.r_o = 12.0;
+        Set_Default_Steel_Material(&r.angle.material);
         ASSERT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
         EXPECT_EQ(r.n_s2, 1);
         EXPECT_DOUBLE_EQ(r.p2, 0.0);
