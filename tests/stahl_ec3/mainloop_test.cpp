@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/testhooks.h"
+#include "platform/vodudiredu.h"
+#include "stahl_ec3/mainloop.h"
+#include "stahl_ec3/stahl_ec3.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void Write(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+/* An input file of component 15 with the proof switch on and one load
+   combination of 50 kN, as a save writes it. */
+const std::string INPUT = std::string(" 2\n 1 1\n 2\n 7\n 1 0 0 1 1 0.000000 0 1 1 1 1 1 0 0 0.000000\n 0\n"
+                                      " 1\n 1\n LK1") + std::string(37, '~')
+                          + "\n 50000.000000 0.000000 0.000000\n\n\nACTIV_NADNAME\n«Deutschland»\n";
+
+/* Screen 1280 x 1024: the toolbar's bar spans x 959 .. 1274; its buttons
+   (42 x 37) sit at bar x0 + 45 * i - 10 (i from 0), y 9. */
+std::string Toolbar_Click(int code)
+{
+    static const int ORDER[] = {8, 1, 2, 3, 5, 6, 7};
+    int i = 0;
+    while (ORDER[i] != code)
+        i++;
+    int x = 959 - 10 + 45 * i + 21, y = 9 + 18;
+    std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
+    return "press left " + at + "move " + at + "move " + at + "release left " + at;
+}
+
+/* The end dialog (260 x 155 around the screen centre): the option
+   "beenden ohne zu speichern" and the buttons. */
+const std::string END_NO_SAVE = "click 555 528\n";
+const std::string END_OK = "click 730 570\n";
+const std::string END_CANCEL = "click 550 570\n";
+
+class Run : public ::testing::Test {
+protected:
+    std::string dir;
+    fs::path old;
+    void SetUp() override
+    {
+        kwvtest::Reset();
+        kwvtest::Set_Env("KWV_BACKEND", "headless");
+        kwvtest::Set_Env("KWV_SCREEN", "1280x1024");
+        kwvtest::Set_Env("EXEC", (std::string(STAHL_SOURCE_DIR) + "/exec").c_str());
+        kwvtest::Set_Exit_Handler([](int code) { throw kwv::HostExit(code); });
+        const char* temp = getenv("TEMP");
+        std::string base = temp && temp[0] ? temp : "/tmp";
+        fs::create_directories(base);
+        dir = base + "/mainloop_XXXXXX";
+        ASSERT_NE(mkdtemp(&dir[0]), nullptr);
+        old = fs::current_path();
+        fs::current_path(dir);
+        Write("A_01.INP", INPUT);
+        Write("A_01.TXT", "P1:Stuetze\n");
+    }
+    void TearDown() override
+    {
+        fs::current_path(old);
+        fs::remove_all(dir);
+        kwvtest::Reset();
+    }
+    int Start(const std::string& script)
+    {
+        kwvtest::Push_Script(script);
+        char a0[] = "stahl_ec3", a1[] = "A", a2[] = "25", a3[] = "1", a4[] = "0";
+        char* argv[] = {a0, a1, a2, a3, a4, nullptr};
+        return Stahl_EC3_Main(5, argv);
+    }
+    int Boxes_With(const std::string& line)
+    {
+        int n = 0;
+        for (const kwvtest::MessageRecord& m : kwvtest::Messages())
+            for (const std::string& l : m.lines)
+                if (l == line)
+                    n++;
+        return n;
+    }
+};
+
+const std::string SAVED = "Der aktuelle Datenzustand wurde gesichert.";
+const std::string WRITE_ERROR = "Schreibfehler !!!";
+
+}
+
+TEST_F(Run, FrameTitleNamesThePosition)
+{
+    EXPECT_EQ(Start(Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
+    bool found = false;
+    for (const std::string& c : kwvtest::Calls())
+        if (c == "KWVSetFrameTitle(Position P1: Stuetze)")
+            found = true;
+    EXPECT_TRUE(found);
+}
+
+/* Saving, then leaving without a save: the saved file is read again and its
+   print list rebuilt; the exit code stays 1. */
+TEST_F(Run, SaveThenLeaveRebuildsThePrintList)
+{
+    Write("A_01.INP", INPUT + "\n");    /* differs from what a save writes */
+    EXPECT_EQ(Start(Toolbar_Click(5) + Toolbar_Click(7) + END_NO_SAVE + END_OK), 1);
+    EXPECT_EQ(Boxes_With(SAVED), 1);
+    std::string saved = Read("A_01.INP");
+    EXPECT_EQ(saved, INPUT);
+    EXPECT_TRUE(fs::exists("A_01.PRL"));
+    for (const auto& e : fs::directory_iterator("."))
+        EXPECT_EQ(e.path().filename().string().find(".INP."), std::string::npos) << "temporary file left";
+}
+
+TEST_F(Run, LeavingWithoutSaveWritesNothing)
+{
+    EXPECT_EQ(Start(Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
+    EXPECT_EQ(Read("A_01.INP"), INPUT);
+    EXPECT_FALSE(fs::exists("A_01.PRL"));
+    EXPECT_EQ(Boxes_With(SAVED), 0);
+}
+
+/* "speichern und beenden" writes the print list first, then the input file. */
+TEST_F(Run, SaveAndLeaveWritesPrintListThenInput)
+{
+    EXPECT_EQ(Start(Toolbar_Click(7) + END_OK), 1);
+    ASSERT_TRUE(fs::exists("A_01.PRL"));
+    EXPECT_LE(fs::last_write_time("A_01.PRL"), fs::last_write_time("A_01.INP"));
+    EXPECT_EQ(Boxes_With(SAVED), 0);
+}
+
+/* The end dialog opens with "speichern und beenden" whatever was chosen
+   before: cancel after choosing the other option, then OK saves. */
+TEST_F(Run, EndDialogAlwaysOffersSaveFirst)
+{
+    EXPECT_EQ(Start(Toolbar_Click(7) + END_NO_SAVE + END_CANCEL + Toolbar_Click(7) + END_OK), 1);
+    EXPECT_TRUE(fs::exists("A_01.PRL"));
+}
+
+/* A save that cannot be written keeps the old file, says so, and counts as
+   no save: leaving afterwards gives 0. */
+TEST_F(Run, FailedSaveKeepsTheOldFile)
+{
+    for (int rename : {0, 1}) {
+        kwvtest::Reset();
+        kwvtest::Set_Env("KWV_BACKEND", "headless");
+        kwvtest::Set_Env("EXEC", (std::string(STAHL_SOURCE_DIR) + "/exec").c_str());
+        kwvtest::Set_Exit_Handler([](int code) { throw kwv::HostExit(code); });
+        if (rename)
+            kwvtest::Fail_Renames_To("_01.INP");
+        else
+            kwvtest::Fail_Writes_To("_01.INP");
+        EXPECT_EQ(Start(Toolbar_Click(5) + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0) << rename;
+        EXPECT_EQ(Boxes_With(WRITE_ERROR), 1) << rename;
+        EXPECT_EQ(Boxes_With(SAVED), 0);
+        EXPECT_EQ(Read("A_01.INP"), INPUT);
+        EXPECT_FALSE(fs::exists("A_01.PRL"));
+        for (const auto& e : fs::directory_iterator("."))
+            EXPECT_EQ(e.path().filename().string().find(".INP."), std::string::npos);
+    }
+}
+
+/* "speichern und beenden" with a failing write stays on the page. */
+TEST_F(Run, FailedSaveAndLeaveStaysOnThePage)
+{
+    kwvtest::Fail_Writes_To("_01.INP");
+    EXPECT_EQ(Start(Toolbar_Click(7) + END_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
+    EXPECT_EQ(Boxes_With(WRITE_ERROR), 1);
+    EXPECT_EQ(Read("A_01.INP"), INPUT);
+}
+
+TEST_F(Run, PreviewAndPrintHandThePrintListToTheViewer)
+{
+    EXPECT_EQ(Start(Toolbar_Click(2) + Toolbar_Click(3) + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
+    ASSERT_EQ(kwvtest::Viewer_Calls().size(), 2u);
+    EXPECT_EQ(kwvtest::Viewer_Calls()[0].identifier, "A");
+    EXPECT_EQ(kwvtest::Viewer_Calls()[0].path, "A_01.PRL");
+    EXPECT_EQ(kwvtest::Viewer_Calls()[0].print, 0);
+    EXPECT_EQ(kwvtest::Viewer_Calls()[1].print, 1);
+    EXPECT_TRUE(fs::exists("A_01.PRL"));
+}
+
+/* A print list that cannot be written is not shown: the viewer would show
+   an old file of that name. */
+TEST_F(Run, UnwritablePrintListIsNotShown)
+{
+    fs::create_directory("A_01.PRL");
+    EXPECT_EQ(Start(Toolbar_Click(2) + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
+    EXPECT_TRUE(kwvtest::Viewer_Calls().empty());
+    EXPECT_EQ(Boxes_With(WRITE_ERROR), 1);
+}
+
+TEST_F(Run, HelpTopicOfTheComponent)
+{
+    EXPECT_EQ(Start(Toolbar_Click(6) + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
+    ASSERT_EQ(kwvtest::Help_Topics().size(), 1u);
+    EXPECT_EQ(kwvtest::Help_Topics()[0], "di303_komponente_15");
+}
+
+/* The close button: "no" goes on, "yes" ends the program without a save. */
+TEST_F(Run, CloseRequestAsksFirst)
+{
+    EXPECT_EQ(Start("close\nanswer no\n" + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
+    int asked = 0;
+    for (const kwvtest::MessageRecord& m : kwvtest::Messages())
+        if (!m.lines.empty() && m.lines[0] == "Aktuelle Bearbeitung abbrechen?") {
+            asked++;
+            EXPECT_EQ(m.answer, 0);
+        }
+    EXPECT_EQ(asked, 1);
+
+    kwvtest::Reset();
+    kwvtest::Set_Env("KWV_BACKEND", "headless");
+    kwvtest::Set_Env("EXEC", (std::string(STAHL_SOURCE_DIR) + "/exec").c_str());
+    kwvtest::Set_Exit_Handler([](int code) { throw kwv::HostExit(code); });
+    try {
+        Start(Toolbar_Click(5) + "close\nanswer yes\n");
+        ADD_FAILURE() << "the host must end the program";
+    } catch (const kwv::HostExit& e) {
+        EXPECT_EQ(e.code, 0);
+    }
+    EXPECT_FALSE(fs::exists("A_01.PRL"));
+}
+
+
+/* Remarks typed in the print control's comment editor reach the next print
+   list. */
+TEST_F(Run, PrintControlReachesThePrintList)
+{
+    std::string script = Toolbar_Click(1) + "click 525 306\n" + "click 352 415\n";
+    for (const char* k : {"B", "e", "m", "e", "r", "k", "u", "n", "g", "X"})
+        script += std::string("key ") + k + "\n";
+    script += "click 360 360\nclick 920 380\nclick 794 784\n";
+    EXPECT_EQ(Start(script + Toolbar_Click(2) + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
+    std::string prl = Read("A_01.PRL");
+    EXPECT_NE(prl.find("Vorbemerkungen"), std::string::npos) << prl;
+    EXPECT_NE(prl.find("BemerkungX"), std::string::npos) << prl;
+}
+
+/* A snapshot of the headless screen shows the page. */
+TEST_F(Run, SnapshotOfThePage)
+{
+    EXPECT_EQ(Start("snapshot page.png\n" + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
+    std::string png = Read("page.png");
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.compare(0, 8, "\x89PNG\r\n\x1A\n"), 0);
+}

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/testhooks.h"
+#include "platform/vodudiredu.h"
+#include "stahl_ec3/drawhelp.h"
+#include "stahl_ec3/prtdialog.h"
+
+namespace {
+
+/* The dialog on a 1280 x 1024 screen: 370 x 585 around the centre. */
+const int X1 = 640 - 185, Y1 = 512 - 292, X2 = 640 + 184, Y2 = 512 + 292;
+const int VIEW_X = X1 + 10, VIEW_Y = Y1 + 42;
+
+std::string Click_View(int x, int y)
+{
+    return "click " + std::to_string(VIEW_X + x) + " " + std::to_string(VIEW_Y + y) + "\n";
+}
+
+const std::string CANCEL = "click " + std::to_string(X1 + 20) + " " + std::to_string(Y2 - 20) + "\n";
+const std::string OK = "click " + std::to_string(X2 - 30) + " " + std::to_string(Y2 - 20) + "\n";
+
+class RemarksDialog : public ::testing::Test {
+protected:
+    PrintControl pc;
+    void SetUp() override
+    {
+        kwvtest::Reset();
+        kwvtest::Set_Env("KWV_BACKEND", "headless");
+        kwvtest::Set_Env("KWV_SCREEN", "1280x1024");
+        kwvtest::Set_Exit_Handler([](int code) { throw kwv::HostExit(code); });
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+        Init_Prop_Sheets();
+        Init_UI_Colours();
+        memset(&pc, 0, sizeof pc);
+        PrintControl_Defaults(&pc);
+    }
+    void TearDown() override
+    {
+        PrintControl_Defaults(&pc);
+        kwvtest::Reset();
+    }
+};
+
+}
+
+/* "Vorbemerkungen" opens the comment editor; the text typed there becomes
+   the remarks, and its lines are counted on the page. */
+TEST_F(RemarksDialog, RemarksFromTheCommentEditor)
+{
+    /* the editor (600 x 400 around the centre): its view starts at
+       (345, 347); the text box at view (5, 60), the confirm button at
+       view (560, 15) */
+    std::string script = Click_View(60, 44) + "click 400 450\n";
+    for (const char* k : {"H", "a", "l", "l", "o", "enter", "W", "e", "l", "t"})
+        script += std::string("key ") + k + "\n";
+    script += "click 360 360\n" + std::string("click 920 380\n") + OK;
+    kwvtest::Push_Script(script);
+    Edit_Print_Control(&pc);
+    ASSERT_NE(pc.remarks, nullptr);
+    EXPECT_STREQ(pc.remarks, "Hallo\nWelt\n");
+}
+
