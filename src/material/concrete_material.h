@@ -12,4 +12,12 @@ void Init_Concrete_Material(SteelMaterial* concrete);
    the designation (one blank). */
 void Set_Concrete_From_Class(SteelMaterial* concrete);
 
+/* Input lines of the concrete in a form's view area from *y on: the class
+   list with "Vorgabe", and with user values the line of f_ck; *y is
+   advanced by one line step s per line. w is the offset of the value
+   column; enable 1 enabled, 0 disabled. The two ints before it are not
+   read. */
+void Concrete_Sub_Form(SteelMaterial* concrete, int view, int x, int* y, int w, int s, int unused_1,
+                       int unused_2, int enable);
+
 #endif
