@@ -1,8 +1,7 @@
 #ifndef SKETCHES_PLATE_BEARING_SKETCH_H
 #define SKETCHES_PLATE_BEARING_SKETCH_H
 
-/* Print-list picture of basic component 12. Interim form: the picture has
-   no extent and draws nothing, until the component's drawing is built. */
+/* Print-list picture of basic component 12 and the extents of its two views. */
 
 #include <cstdio>
 

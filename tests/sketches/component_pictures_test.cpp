@@ -10,6 +10,7 @@
 #include "itools/iprlplot.h"
 #include "sketches/bolts_shear_sketch.h"
 #include "sketches/bolts_tension_sketch.h"
+#include "sketches/plate_bearing_sketch.h"
 #include "sketches/plate_sketch.h"
 #include "sketches/weld_sketch.h"
 #include "stahl_ec3/drawhelp.h"
@@ -223,4 +224,37 @@ TEST_F(Pictures, WeldPicture)
     r.weld.l_w = 0;
     Weld_Print_Sketch(&r, nullptr, 10, 0, 0, 0.6, 0.6, 1);
     EXPECT_EQ(Count(out.Take(), "lw ="), 0u);
+}
+
+TEST_F(Pictures, PlateBearingDrawsTheAddedBoltWithoutLabel)
+{
+    /* one row in the force direction with p1 given: two bolts in each view, the second one
+       an added bolt (no size label in view 1, pen 1 in view 2); the label keeps the count 1 x 2 */
+    PlateBearingRecord r;
+    memset(&r, 0, sizeof r);
+    Set_Fastener_Record_Defaults(&r.fastener);
+    r.plate.t = 20;
+    r.n_s1 = 1;
+    r.n_s2 = 2;
+    r.e1 = 40;
+    r.e2 = 30;
+    r.p1 = 60;
+    r.p2 = 80;
+    r.m = 1;
+    double w1, w2, h1, h2;
+    Plate_Bearing_Sketch_Extent(&r, &w1, &w2, &h1, &h2);
+    EXPECT_DOUBLE_EQ(w1, 40 + 2 * 60);   /* e1 + 2 p1 */
+    EXPECT_DOUBLE_EQ(h2, 80 + 2 * 30);   /* p2 + 2 e2 */
+    const FastenerRecord& f = r.fastener;
+    EXPECT_DOUBLE_EQ(h1, 0.5 * f.head_k + 2 * 20 + f.head_k + 2 * f.washer_t + 0.15 * f.d + f.nut_m);
+
+    Plate_Bearing_Print_Sketch(&r, nullptr, 10, w1 / 2, 0, 0.6, 0.6, 1);
+    std::string text = out.Take();
+    EXPECT_EQ(Records(text, " 18 6 ").size(), 2u);       /* two shanks */
+    EXPECT_EQ(Count(text, "\xAE" "M20 \xAF"), 1u);       /* one size label */
+
+    Plate_Bearing_Print_Sketch(&r, nullptr, 10, w1 + w2 + 12, 0, 0.6, 0.6, 2);
+    text = out.Take();
+    EXPECT_EQ(Records(text, " 18 6 ").size(), 4u);       /* four hexagons in top view */
+    EXPECT_EQ(Count(text, "\xAE" "Fb/2\xAF"), 2u);       /* one label per row of the record */
 }
