@@ -2,6 +2,7 @@
    the popup list of a list box and the tooltips. */
 
 #include "formkit/views.h"
+#include "formkit/tooltip.h"
 
 #include "formkit/textbox.h"
 #include "formkit/uiutil.h"
@@ -380,58 +381,8 @@ void Show_View_Tooltip(const char* text, int on)
     }
     if (TIP_SHOWN)
         Show_View_Tooltip(nullptr, 0);
-    int old;
-    pxQFgc(&old);
-    Pop_RFont(0x1000);
-    int lines = 0, widest = 0;
-    for (const char* p = text;;) {
-        const char* end = strchr(p, '\n');
-        int len = end ? (int)(end - p) : (int)strlen(p);
-        int ext[4];
-        int w = pxQTxX(p, len, ext);
-        if (w > widest)
-            widest = w;
-        lines++;
-        if (!end)
-            break;
-        p = end + 1;
-    }
-    int x0 = M_XPOS, y0 = M_YPOS + 20;
-    int x1 = x0 + widest + 10, y1 = y0 + RFONT_HEIGHT * lines + 5;
-    if (x1 >= NPIXEL_X - 8) {
-        int shift = x1 - (NPIXEL_X - 9);
-        x0 -= shift;
-        x1 -= shift;
-    }
-    if (y1 >= NPIXEL_Y - 8) {
-        int shift = y1 - (NPIXEL_Y - 9);
-        y0 -= shift;
-        y1 -= shift;
-    }
-    Save_Screen_Rectangle(x0, y0, x1, y1);
-    pxFgc(_Tooltip_Background());
-    pxRect(x0, y0, x1, y1);
-    pxFgc(_Tooltip_Ink());
-    pxLine(x0, y0, x1, y0);
-    pxLine(x1, y0, x1, y1);
-    pxLine(x1, y1, x0, y1);
-    pxLine(x0, y1, x0, y0);
-    int i = 0;
-    for (const char* p = text;; i++) {
-        const char* end = strchr(p, '\n');
-        int len = end ? (int)(end - p) : (int)strlen(p);
-        pxText(x0 + 5, y0 + RFONT_HEIGHT * (i + 1), p, len);
-        if (!end)
-            break;
-        p = end + 1;
-    }
-    Push_RFont();
-    pxFgc(old);
+    Draw_Tooltip_Box(text, 8, _Tooltip_Background(), _Tooltip_Ink(), TIP_BOX);
     TIP_SHOWN = 1;
-    TIP_BOX[0] = x0;
-    TIP_BOX[1] = y0;
-    TIP_BOX[2] = x1;
-    TIP_BOX[3] = y1;
 }
 
 /* ---- Popup lists ---- */
