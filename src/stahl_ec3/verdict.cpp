@@ -7,6 +7,7 @@
 #include "nad/standards.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/stahl_ec3.h"
+#include "stahl_ec3/textout.h"
 
 int ACTIVE_EDITION = 0;
 int EC3_NOTICE_PENDING = 0;
@@ -393,4 +394,19 @@ void Replace_Text(char* destination, const char* source, int size)
         n = (size_t)size - 1;
     memmove(destination, source, n);
     destination[n] = '\0';
+}
+
+int Print_Resistance_End(PrintStream* s, double R)
+{
+    if (R < -0.001) {
+        if (s)
+            Print_List_Text(s, "%s\xCEHWiderstand < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
+        return 1;
+    }
+    if (R < 0.001) {
+        if (s)
+            Print_List_Text(s, "%s\xCEHWiderstand = 0 %s\n", LINE_LEAD, Warning_Mark_Markup());
+        return 1;
+    }
+    return 0;
 }

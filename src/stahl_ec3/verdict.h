@@ -45,6 +45,10 @@ const char* Ok_Markup(void);
 const char* Not_Ok_Markup(void);
 const char* EC3_Condition_Markup(void);
 const char* Error_Mark_Markup(void);
+/* Ends a component's derivation when its resistance R (N) is not positive:
+   "Widerstand < 0" below -0.001 N, "Widerstand = 0" below 0.001 N (written
+   only with a stream); 1 then, else 0. */
+int Print_Resistance_End(PrintStream* s, double R);
 const char* Warning_Mark_Markup(void);
 const char* Condition_Ok_Markup(void);
 

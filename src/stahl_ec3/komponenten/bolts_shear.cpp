@@ -103,21 +103,6 @@ int Bolts_Shear_Check(BoltsShearRecord* rec, PrintStream* s, int detail, int msg
     return error;
 }
 
-static int _End_Verdict(PrintStream* s, double R)
-{
-    if (R < -0.001) {
-        if (s)
-            Print_List_Text(s, "%s╬HWiderstand < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
-        return 1;
-    }
-    if (R < 0.001) {
-        if (s)
-            Print_List_Text(s, "%s╬HWiderstand = 0 %s\n", LINE_LEAD, Warning_Mark_Markup());
-        return 1;
-    }
-    return 0;
-}
-
 /* The tension part: F_t,Rd of the group on a connection of its own with γM2
    only; 0 ok, 1 without a positive resistance. */
 static int _Compute_Tension(BoltsShearRecord* rec, PrintStream* s, int detail)
@@ -136,7 +121,7 @@ static int _Compute_Tension(BoltsShearRecord* rec, PrintStream* s, int detail)
         Print_List_Text(s, "%sKategorie der Zugverbindung %s:\n", LINE_LEAD,
                         _Category_Letter(rec->tension_category));
     if (Calc_Fastener_Tension_Resistance(&c, s, detail)) {
-        _End_Verdict(s, rec->F_t_Rd);
+        Print_Resistance_End(s, rec->F_t_Rd);
         return 1;
     }
     const int n = rec->n;
@@ -148,7 +133,7 @@ static int _Compute_Tension(BoltsShearRecord* rec, PrintStream* s, int detail)
             Print_List_Text(s, "%sZugtragfähigkeit für %d Schrauben:  \xB2" "F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n",
                             LINE_LEAD, n, n, MULTIPLY_SIGN, rec->F_t_Rd * 0.001);
     }
-    return _End_Verdict(s, rec->F_t_Rd);
+    return Print_Resistance_End(s, rec->F_t_Rd);
 }
 
 int Bolts_Shear_Compute(BoltsShearRecord* rec, PrintStream* s, int detail)
@@ -223,7 +208,7 @@ int Bolts_Shear_Compute(BoltsShearRecord* rec, PrintStream* s, int detail)
             Print_List_Text(s, "F╬\\%s,Rd╬r = %.2lf kN\n", symbol, value * 0.001);
         }
     }
-    int result = _End_Verdict(s, value) ? 1 : sub_result;
+    int result = Print_Resistance_End(s, value) ? 1 : sub_result;
 
     if (rec->shear_with_tension && _Compute_Tension(rec, s, detail))
         result = 1;

@@ -93,23 +93,6 @@ int Bolts_Tension_Check(BoltsTensionRecord* rec, PrintStream* s, int detail, int
     return error;
 }
 
-/* End of the derivation for a resistance that is not positive: the
-   "Widerstand" line and result 1; 0 for a positive resistance. */
-static int _End_Verdict(PrintStream* s, double R)
-{
-    if (R < -0.001) {
-        if (s)
-            Print_List_Text(s, "%s╬HWiderstand < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
-        return 1;
-    }
-    if (R < 0.001) {
-        if (s)
-            Print_List_Text(s, "%s╬HWiderstand = 0 %s\n", LINE_LEAD, Warning_Mark_Markup());
-        return 1;
-    }
-    return 0;
-}
-
 int Bolts_Tension_Compute(BoltsTensionRecord* rec, PrintStream* s, int detail)
 {
     if (!rec)
@@ -141,7 +124,7 @@ int Bolts_Tension_Compute(BoltsTensionRecord* rec, PrintStream* s, int detail)
     if (rec->check_punching && Calc_Punching_Shear_Resistance(&c, s, detail))
         failed = 1;
     if (failed) {
-        _End_Verdict(s, rec->F_tp_Rd);
+        Print_Resistance_End(s, rec->F_tp_Rd);
         return 1;
     }
 
@@ -185,7 +168,7 @@ int Bolts_Tension_Compute(BoltsTensionRecord* rec, PrintStream* s, int detail)
                             LINE_LEAD, kN);
         }
     }
-    return _End_Verdict(s, rec->F_tp_Rd);
+    return Print_Resistance_End(s, rec->F_tp_Rd);
 }
 
 int Bolts_Tension_Write(FILE* fp, const BoltsTensionRecord* rec)

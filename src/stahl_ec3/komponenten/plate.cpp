@@ -204,16 +204,7 @@ static void _Header(PrintStream* s, int detail, const char* title, int section_c
 /* Ends one check: "Widerstand" lines below 0.001 N, the indent back. */
 static int _Finish(PrintStream* s, int detail, double R, double indent)
 {
-    int failure = 0;
-    if (R < -0.001) {
-        failure = 1;
-        if (s)
-            Print_List_Text(s, "%s\xCEHWiderstand < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
-    } else if (R < 0.001) {
-        failure = 1;
-        if (s)
-            Print_List_Text(s, "%s\xCEHWiderstand = 0 %s\n", LINE_LEAD, Warning_Mark_Markup());
-    }
+    int failure = Print_Resistance_End(s, R);
     if (s && detail >= 1)
         Set_Paragraph_Indent(indent);
     return failure;

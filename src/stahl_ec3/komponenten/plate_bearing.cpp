@@ -120,21 +120,6 @@ int Plate_Bearing_Check(PlateBearingRecord* rec, PrintStream* s, int detail, int
     return error;
 }
 
-/* The "Widerstand" line of a resistance that is not positive; 1 then, else 0. */
-static int _End_Verdict(PrintStream* s, double R)
-{
-    if (R < -0.001) {
-        if (s)
-            Print_List_Text(s, "%s╬HWiderstand < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
-        return 1;
-    }
-    if (R < 0.001) {
-        if (s)
-            Print_List_Text(s, "%s╬HWiderstand = 0 %s\n", LINE_LEAD, Warning_Mark_Markup());
-        return 1;
-    }
-    return 0;
-}
 
 static const char* _Heading_Mark(int detail)
 {
@@ -149,7 +134,7 @@ static int _Compute_Angle_Part(PlateBearingRecord* rec, double sum, double d0, P
     if (rec->leg == 2 && rec->angle.h > rec->angle.b_fo)
         A_net -= t * (rec->angle.h - rec->angle.b_fo);     /* the longer leg 1 is outstanding */
     if (A_net <= 0.01)
-        return _End_Verdict(s, rec->F_b_Rd);
+        return Print_Resistance_End(s, rec->F_b_Rd);
     if (s && detail >= DETAIL_STANDARD) {
         Print_List_Text(s, "%s%sEinseitig angeschlossener Winkel unter Zugbeanspruchung\n", LINE_LEAD,
                         _Heading_Mark(detail));
@@ -161,7 +146,7 @@ static int _Compute_Angle_Part(PlateBearingRecord* rec, double sum, double d0, P
                                                         rec->gamma_M2, rec->block_tearing, s, detail);
     if (N_u_Rd < -0.001) {
         rec->F_b_Rd = -1.0;
-        return _End_Verdict(s, rec->F_b_Rd);
+        return Print_Resistance_End(s, rec->F_b_Rd);
     }
     rec->F_b_Rd = sum <= N_u_Rd ? sum : N_u_Rd;
     if (s) {
@@ -169,7 +154,7 @@ static int _Compute_Angle_Part(PlateBearingRecord* rec, double sum, double d0, P
         Print_List_Text(s, "%sLochleibungstragfähigkeit einschl. Winkelanschluss:  ", LINE_LEAD);
         Print_List_Text(s, "min(\xB2" "F╬\\b,Rd╬r, N╬\\u,Rd╬r) = %.1lf kN\n", rec->F_b_Rd * 0.001);
     }
-    return _End_Verdict(s, rec->F_b_Rd);
+    return Print_Resistance_End(s, rec->F_b_Rd);
 }
 
 /* Block tearing of the bolt group, EN 1993-1-8 3.10.2: up to four failure
@@ -229,7 +214,7 @@ static int _Compute_Block_Tearing(PlateBearingRecord* rec, double sum, double d0
                                                        rec->gamma_M2, s, detail);
         if (V < -0.001) {
             rec->F_b_Rd = -1.0;
-            return _End_Verdict(s, rec->F_b_Rd);
+            return Print_Resistance_End(s, rec->F_b_Rd);
         }
         if (!evaluated || V < min_V)
             min_V = V;
@@ -246,7 +231,7 @@ static int _Compute_Block_Tearing(PlateBearingRecord* rec, double sum, double d0
         Print_List_Text(s, "%sLochleibungstragfähigkeit einschl. Blockversagen:  ", LINE_LEAD);
         Print_List_Text(s, "min(\xB2" "F╬\\b,Rd╬r, min V╬\\eff,Rd╬r) = %.1lf kN\n", rec->F_b_Rd * 0.001);
     }
-    return _End_Verdict(s, rec->F_b_Rd);
+    return Print_Resistance_End(s, rec->F_b_Rd);
 }
 
 int Plate_Bearing_Compute(PlateBearingRecord* rec, PrintStream* s, int detail)
@@ -297,7 +282,7 @@ int Plate_Bearing_Compute(PlateBearingRecord* rec, PrintStream* s, int detail)
         }
     }
     if (failed) {
-        _End_Verdict(s, rec->F_b_Rd);
+        Print_Resistance_End(s, rec->F_b_Rd);
         return 1;
     }
 
@@ -310,14 +295,14 @@ int Plate_Bearing_Compute(PlateBearingRecord* rec, PrintStream* s, int detail)
                             LINE_LEAD, n1, n2, sum * 0.001);
     }
     if (rec->e1 <= 0.01)
-        return _End_Verdict(s, sum);
+        return Print_Resistance_End(s, sum);
 
     const double d0 = rec->fastener.d + rec->fastener.clearance;
     if (rec->angle_flag)
         return _Compute_Angle_Part(rec, sum, d0, s, detail);
     if (rec->block_tearing)
         return _Compute_Block_Tearing(rec, sum, d0, s, detail);
-    return _End_Verdict(s, sum);
+    return Print_Resistance_End(s, sum);
 }
 
 int Plate_Bearing_Write(FILE* fp, const PlateBearingRecord* rec)

@@ -110,21 +110,6 @@ int Weld_Check(WeldComponentRecord* rec, PrintStream* s, int detail, int msgbox)
     return error;
 }
 
-/* The "Widerstand" line of a resistance that is not positive; 1 then, else 0. */
-static int _End_Verdict(PrintStream* s, double R)
-{
-    if (R < -0.001) {
-        if (s)
-            Print_List_Text(s, "%s╬HWiderstand < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
-        return 1;
-    }
-    if (R < 0.001) {
-        if (s)
-            Print_List_Text(s, "%s╬HWiderstand = 0 %s\n", LINE_LEAD, Warning_Mark_Markup());
-        return 1;
-    }
-    return 0;
-}
 
 int Weld_Compute(WeldComponentRecord* rec, PrintStream* s, int detail)
 {
@@ -178,14 +163,14 @@ int Weld_Compute(WeldComponentRecord* rec, PrintStream* s, int detail)
     if (rec->method == 1 && !full_butt) {
         rec->f_w_1_Rd = c.f1w_d;
         rec->f_w_2_Rd = c.f2w_d;
-        if (_End_Verdict(s, std::min(rec->f_w_1_Rd, rec->f_w_2_Rd)))
+        if (Print_Resistance_End(s, std::min(rec->f_w_1_Rd, rec->f_w_2_Rd)))
             return 1;
         return failed;
     }
 
     /* simplified method, or a full-penetration butt weld: F_w,Rd per length */
     rec->F_w_Rd = c.F_w_Rd;
-    if (_End_Verdict(s, rec->F_w_Rd))
+    if (Print_Resistance_End(s, rec->F_w_Rd))
         return 1;
     if (w->l_w > 0.001) {
         rec->F_w_Rd = c.F_w_Rd * c.l_eff * 0.001;          /* N/m · mm -> N */
