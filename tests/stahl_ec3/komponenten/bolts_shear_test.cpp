@@ -12,6 +12,7 @@
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
+#include "stahl_ec3/komponenten/block_text.h"
 
 namespace {
 
@@ -59,25 +60,12 @@ std::string Computed(BoltsShearRecord* r, int detail, int* result)
 
 std::string Written(const BoltsShearRecord* r)
 {
-    FILE* f = tmpfile();
-    EXPECT_EQ(Bolts_Shear_Write(f, r), 0);
-    std::string text;
-    rewind(f);
-    int c;
-    while ((c = fgetc(f)) != EOF)
-        text.push_back((char)c);
-    fclose(f);
-    return text;
+    return Block_Written(Bolts_Shear_Write, r);
 }
 
 int Read_Text(const std::string& text, BoltsShearRecord* r)
 {
-    FILE* f = tmpfile();
-    fputs(text.c_str(), f);
-    rewind(f);
-    int result = Bolts_Shear_Read(f, r);
-    fclose(f);
-    return result;
+    return Block_Read(Bolts_Shear_Read, text, r);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
+#include "stahl_ec3/komponenten/block_text.h"
 
 namespace {
 
@@ -53,25 +54,12 @@ std::string Computed(BoltsTensionRecord* r, int detail, int* result)
 
 std::string Written(const BoltsTensionRecord* r)
 {
-    FILE* f = tmpfile();
-    EXPECT_EQ(Bolts_Tension_Write(f, r), 0);
-    std::string text;
-    rewind(f);
-    int c;
-    while ((c = fgetc(f)) != EOF)
-        text.push_back((char)c);
-    fclose(f);
-    return text;
+    return Block_Written(Bolts_Tension_Write, r);
 }
 
 int Read_Text(const std::string& text, BoltsTensionRecord* r)
 {
-    FILE* f = tmpfile();
-    fputs(text.c_str(), f);
-    rewind(f);
-    int result = Bolts_Tension_Read(f, r);
-    fclose(f);
-    return result;
+    return Block_Read(Bolts_Tension_Read, text, r);
 }
 
 } // namespace

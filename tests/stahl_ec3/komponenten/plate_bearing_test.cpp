@@ -10,6 +10,7 @@
 #include "stahl_ec3/stahl_ec3.h"
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
+#include "stahl_ec3/komponenten/block_text.h"
 
 namespace {
 
@@ -48,25 +49,12 @@ std::string Computed(PlateBearingRecord* r, int detail, int* result)
 
 std::string Written(const PlateBearingRecord* r)
 {
-    FILE* f = tmpfile();
-    EXPECT_EQ(Plate_Bearing_Write(f, r), 0);
-    std::string text;
-    rewind(f);
-    int c;
-    while ((c = fgetc(f)) != EOF)
-        text.push_back((char)c);
-    fclose(f);
-    return text;
+    return Block_Written(Plate_Bearing_Write, r);
 }
 
 int Read_Text(const std::string& text, PlateBearingRecord* r)
 {
-    FILE* f = tmpfile();
-    fputs(text.c_str(), f);
-    rewind(f);
-    int result = Plate_Bearing_Read(f, r);
-    fclose(f);
-    return result;
+    return Block_Read(Plate_Bearing_Read, text, r);
 }
 
 /* 2025 block tearing, EN 1993-1-8:2025 3.10.2:

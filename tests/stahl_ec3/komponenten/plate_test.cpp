@@ -4,6 +4,7 @@
 #include "stahl_ec3/verdict.h"
 #include "nad/nad_infile.h"
 #include "fasteners/capture.h"
+#include "stahl_ec3/komponenten/block_text.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -267,15 +268,7 @@ TEST_F(PlateTest, InputProtocolOf2025NetSection)
 
 static std::string Written(const PlateComponentRecord* rec)
 {
-    FILE* f = tmpfile();
-    EXPECT_EQ(Plate_Write(f, rec), 0);
-    rewind(f);
-    std::string text;
-    int c;
-    while ((c = fgetc(f)) != EOF)
-        text.push_back((char)c);
-    fclose(f);
-    return text;
+    return Block_Written(Plate_Write, rec);
 }
 
 TEST_F(PlateTest, FileBlock)
