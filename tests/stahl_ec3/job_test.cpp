@@ -6,7 +6,6 @@
 #include <string>
 
 #include "stahl_ec3/job.h"
-#include "stahl_ec3/komponenten/stub_hooks.h"
 #include "kwvlib/kwvfile.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -188,19 +187,24 @@ TEST(Dispatch, ComponentBlockCarriesItsVersion)
 TEST(Dispatch, ComputeRunsOnlyAfterAValidCheck)
 {
     JobRecord* job = New_Job();
-    Component_Init(job, 15);
+    Component_Init(job, 10);
+    Component_Defaults(job, 10);
     job->edition = EDITION_2025;
-    STUB_COMPUTE_CALLS = 0;
-    STUB_CHECK_RESULT = 3;
-    EXPECT_EQ(Component_Compute(job, 15, nullptr, 1), 3);
-    EXPECT_EQ(STUB_COMPUTE_CALLS, 0);
+    Set_Edition(EDITION_2010);
+    /* a plate without thickness fails the check: the computation, which
+       starts by clearing the resistance, never runs */
+    job->bolts_tension.plate.t = 0.0;
+    job->bolts_tension.F_tp_Rd = 123.0;
+    EXPECT_NE(Component_Compute(job, 10, nullptr, 1), 0);
+    EXPECT_EQ(job->bolts_tension.F_tp_Rd, 123.0);
     EXPECT_EQ(ACTIVE_EDITION, EDITION_2025);      /* edition made current before the check */
 
-    STUB_CHECK_RESULT = 0;
-    STUB_COMPUTE_RESULT = 1;
-    EXPECT_EQ(Component_Compute(job, 15, nullptr, 1), 1);
-    EXPECT_EQ(STUB_COMPUTE_CALLS, 1);
-    STUB_COMPUTE_RESULT = 0;
+    /* a valid input whose computation fails passes the failure on */
+    Component_Defaults(job, 10);
+    job->bolts_tension.check_tension = 0;
+    job->bolts_tension.check_punching = 0;
+    EXPECT_EQ(Component_Compute(job, 10, nullptr, 1), 1);
+    EXPECT_EQ(job->bolts_tension.F_tp_Rd, 0.0);
     Free_Job(job);
 }
 

@@ -11,7 +11,6 @@
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/drawhelp.h"
-#include "stahl_ec3/komponenten/stub_hooks.h"
 #include "stahl_ec3/mainloop.h"
 #include "stahl_ec3/stahl_ec3.h"
 
@@ -61,8 +60,6 @@ protected:
         right = NPIXEL_X - 1;
         bottom = NPIXEL_Y - 1;
         mid = (right - 40) / 2;               /* dx = 0: w = right - 40, mid = w / 2 */
-        STUB_CHECK_RESULT = 0;
-        STUB_COMPUTE_RESULT = 0;
     }
     void TearDown() override
     {
@@ -157,31 +154,45 @@ TEST_F(Page, PaintsTheSeparator)
 
 struct VerdictCase {
     std::vector<double> loads;    /* N, against F_Rd = 100 kN */
-    int compute_result;
     const char* text;
     int* colour;
 };
 
-/* U = F_Ed / F_Rd with F_Rd = 100 000 N. */
+/* U = F_Ed / F_Rd; the loads are given against F_Rd = 100 000 N and scaled
+   to the resistance of the bolts in tension that the page computes. */
 static const VerdictCase VERDICTS[] = {
-    {{500.0, 900.0}, 0, "XXXXXXX", &UI_GREY},                        /* 0.005, 0.009: below 0.01 */
-    {{120000.0}, 0, "1.200  > 1  nicht ok !!", &UI_RED},             /* 120/100 */
-    {{50000.0}, 0, "0.500  \xF3 1  ok", &UI_GREEN},                  /* 50/100 */
-    {{50000.0, 120000.0, 20000.0}, 0, "1.200  > 1  nicht ok !!", &UI_RED},
-    {{100000.0}, 0, "1.000  \xF3 1  ok", &UI_GREEN},                 /* exactly 1 is ok */
-    {{-10.0, 120000.0}, 0, "XXXXXXX", &UI_GREY},                     /* first U = -1 ends the scan */
-    {{50000.0, -10.0, 120000.0}, 0, "XXXXXXX", &UI_GREY},            /* -1 replaces 0.5 and sticks */
+    {{500.0, 900.0}, "XXXXXXX", &UI_GREY},                        /* 0.005, 0.009: below 0.01 */
+    {{120000.0}, "1.200  > 1  nicht ok !!", &UI_RED},             /* 120/100 */
+    {{50000.0}, "0.500  \xF3 1  ok", &UI_GREEN},                  /* 50/100 */
+    {{50000.0, 120000.0, 20000.0}, "1.200  > 1  nicht ok !!", &UI_RED},
+    {{100000.0}, "1.000  \xF3 1  ok", &UI_GREEN},                 /* exactly 1 is ok */
+    {{-10.0, 120000.0}, "XXXXXXX", &UI_GREY},                     /* first U = -1 ends the scan */
+    {{50000.0, -10.0, 120000.0}, "XXXXXXX", &UI_GREY},            /* -1 replaces 0.5 and sticks */
 };
+
+/* Bolts in tension with their defaults: the page computes a real resistance. */
+static void Init_Bolts_Job(int tension, int punching)
+{
+    Init_Job(&JOB, 10);
+    Set_Job_Defaults(&JOB, 10);
+    JOB.bolts_tension.check_tension = tension;
+    JOB.bolts_tension.check_punching = punching;
+    JOB.proof = 1;
+}
 
 TEST_F(Page, GoverningUtilisationAndVerdict)
 {
+    Init_Bolts_Job(1, 1);
+    ASSERT_EQ(Component_Compute(&JOB, 10, nullptr, 0), 0);
+    const double F_Rd = JOB.bolts_tension.F_tp_Rd;
+    ASSERT_GT(F_Rd, 1000.0);
     for (const VerdictCase& c : VERDICTS) {
-        Init_Job(&JOB, 15);
-        JOB.proof = 1;
-        Set_Loads(c.loads);
-        JOB.thermal_end_plate.F_c_e_Rd = 100000.0;
-        STUB_COMPUTE_RESULT = c.compute_result;
-        Draw(15);
+        Init_Bolts_Job(1, 1);
+        std::vector<double> loads;
+        for (double v : c.loads)
+            loads.push_back(v / 100000.0 * F_Rd);
+        Set_Loads(loads);
+        Draw(10);
         const ViewItem* value = nullptr;
         for (const ViewItem* it : Items(view))
             if (it->kind == VIEW_CAPTION && it->x == mid + 195)
@@ -204,14 +215,12 @@ TEST_F(Page, GoverningUtilisationAndVerdict)
     }
 }
 
+/* Neither failure mode switched on: the input is valid but the resistance is 0. */
 TEST_F(Page, FailedCalculationIsShownInRed)
 {
-    Init_Job(&JOB, 15);
-    JOB.proof = 1;
+    Init_Bolts_Job(0, 0);
     Set_Loads({50000.0});
-    JOB.thermal_end_plate.F_c_e_Rd = 100000.0;
-    STUB_COMPUTE_RESULT = 1;
-    Draw(15);
+    Draw(10);
     const ViewItem* failed = Caption_With(view, "Tragf\x84higkeit nicht ermittelbar");
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(failed->colour, UI_RED);
@@ -222,10 +231,9 @@ TEST_F(Page, FailedCalculationIsShownInRed)
 
 TEST_F(Page, NoLoadCombinationShowsNoUtilisation)
 {
-    Init_Job(&JOB, 15);
-    JOB.proof = 1;
+    Init_Bolts_Job(1, 1);
     Set_Loads({});
-    Draw(15);
+    Draw(10);
     EXPECT_NE(Caption_With(view, ":  Beanspruchung"), nullptr);
     EXPECT_EQ(Caption_With(view, "maximale Ausnutzung"), nullptr);
 }

@@ -11,7 +11,6 @@
 
 #include "kwvlib/kwvfile.h"
 #include "platform/testhooks.h"
-#include "stahl_ec3/komponenten/stub_hooks.h"
 #include "stahl_ec3/prlist.h"
 #include "stahl_ec3/stahl_ec3.h"
 #include "stahl_ec3/textout.h"
@@ -74,6 +73,16 @@ struct Job {
     }
 };
 
+/* Bolts in tension with their defaults, and their resistance (N). */
+double Bolts_Job(Job& j, int tension = 1, int punching = 1)
+{
+    Set_Job_Defaults(j.job, 10);
+    j.job->bolts_tension.check_tension = tension;
+    j.job->bolts_tension.check_punching = punching;
+    Component_Compute(j.job, 10, nullptr, 0);
+    return j.job->bolts_tension.F_tp_Rd;
+}
+
 /* The document of one job written into a temporary stream. */
 std::string Document(JobRecord* job, int component)
 {
@@ -125,10 +134,11 @@ TEST(PrintListHead, ContentsEntryAndVersionLine)
 
 TEST(PrintListDocument, SectionsFollowThePrintControl)
 {
-    Job j(2);
-    j.job->column_web_compression.F_c_wc_Rd = 200000.0;
-    std::string text = Document(j.job, 2);
-    EXPECT_TRUE(Has(text, " Gk 2, St\x81tzensteg mit Querdruckbeanspruchung\n")) << text;
+    Job j(10);
+    const double F_Rd = Bolts_Job(j);
+    ASSERT_GT(F_Rd, 1000.0);
+    std::string text = Document(j.job, 10);
+    EXPECT_TRUE(Has(text, " Gk 10, Schrauben mit Zugbeanspruchung\n")) << text;
     EXPECT_TRUE(Has(text, "  \xCESEC 3-1-8")) << text;
     EXPECT_TRUE(Has(text, "Eingabeprotokoll")) << text;
     EXPECT_TRUE(Has(text, "#SHOWGRAFIC")) << text;
@@ -141,17 +151,17 @@ TEST(PrintListDocument, SectionsFollowThePrintControl)
     j.job->print.input_params = 0;
     j.job->print.design_forces = 0;
     j.job->print.standards = 0;
-    text = Document(j.job, 2);
+    text = Document(j.job, 10);
     EXPECT_FALSE(Has(text, "Eingabeprotokoll")) << text;
-    EXPECT_LT(text.find("Gk 2"), text.find("#SHOWGRAFIC"));
+    EXPECT_LT(text.find("Gk 10"), text.find("#SHOWGRAFIC"));
     EXPECT_FALSE(Has(text, "Vorschriften")) << text;
 
     /* detail 0: no subsections */
     j.job->print.detail = DETAIL_MINIMAL;
     j.job->proof = 1;
     j.Loads(1);
-    j.job->loads[0].values[0] = 100000.0;
-    text = Document(j.job, 2);
+    j.job->loads[0].values[0] = 0.5 * F_Rd;
+    text = Document(j.job, 10);
     EXPECT_FALSE(Has(text, "Tragf\x84higkeit\n")) << text;
     EXPECT_FALSE(Has(text, "Nachweis\n")) << text;
     EXPECT_DOUBLE_EQ(j.job->loads[0].U, 0.5);
@@ -159,10 +169,10 @@ TEST(PrintListDocument, SectionsFollowThePrintControl)
 
 TEST(PrintListDocument, FailedComputationIsReported)
 {
-    Job j(15);
-    STUB_COMPUTE_RESULT = 1;
-    std::string text = Document(j.job, 15);
-    STUB_COMPUTE_RESULT = 0;
+    /* neither failure mode checked: a valid input without resistance */
+    Job j(10);
+    Bolts_Job(j, 0, 0);
+    std::string text = Document(j.job, 10);
     EXPECT_TRUE(Has(text, std::string("\xCE" "B") + Capacity_Not_Determinable_Text() + "\n")) << text;
     EXPECT_EQ(j.job->calc_failed, 1);
 
@@ -185,21 +195,22 @@ TEST(PrintListDocument, StiffenerNoteOfTheEndPlate)
 
 TEST(PrintListDocument, SilentRunFillsUtilisationsAndTheFailedFlag)
 {
-    Job j(2);
+    Job j(10);
+    const double F_Rd = Bolts_Job(j);
+    ASSERT_GT(F_Rd, 1000.0);
     j.job->proof = 1;
     j.Loads(2);
-    j.job->loads[0].values[0] = 50000.0;
-    j.job->loads[1].values[0] = 150000.0;
-    j.job->column_web_compression.F_c_wc_Rd = 200000.0;
+    j.job->loads[0].values[0] = 0.25 * F_Rd;
+    j.job->loads[1].values[0] = 0.75 * F_Rd;
     j.job->calc_failed = 1;
-    Generate_Print_List(j.job, 2, nullptr);
+    Generate_Print_List(j.job, 10, nullptr);
     EXPECT_EQ(j.job->calc_failed, 0);
     EXPECT_DOUBLE_EQ(j.job->loads[0].U, 0.25);
     EXPECT_DOUBLE_EQ(j.job->loads[1].U, 0.75);
 
-    STUB_COMPUTE_RESULT = 1;
-    Generate_Print_List(j.job, 2, nullptr);
-    STUB_COMPUTE_RESULT = 0;
+    j.job->bolts_tension.check_tension = 0;
+    j.job->bolts_tension.check_punching = 0;
+    Generate_Print_List(j.job, 10, nullptr);
     EXPECT_EQ(j.job->calc_failed, 1);
     EXPECT_EQ(j.job->loads[0].U, 0.0);
 }
@@ -328,22 +339,30 @@ TEST(PrintListLibrary, CopyTextFile)
 
 TEST(PrintListGraphic, FixedScaleSetsFactorOffsetAndLabel)
 {
-    Job j(2);
+    Job j(10);
+    Bolts_Job(j);
+    double w1 = 0, w2 = 0, h1 = 0, h2 = 0;
+    Component_Sketch_Extent(j.job, 10, &w1, &w2, &h1, &h2);
+    ASSERT_GT(w1 + w2, 0.0);
     Init_Host_Stdio();
     Reset_Text_Writer();
     FILE* s = tmpfile();
-    /* scale 1:20 -> m = 0.1 / 20 = 0.005, offset o = 1 / m = 200; an empty picture (W = H = 0)
-       spans x from -0.4 o to 2.8 o and y from o to -o, written times m */
-    Print_Component_Graphic(j.job, 2, s, 20.0);
+    /* scale 1:20 -> m = 0.1 / 20 = 0.005, offset o = 1 / m = 200; the picture
+       spans x from -0.4 o to W + 2.8 o and y from H + o to -o, written times m
+       as x1 x2 y1 y2 */
+    Print_Component_Graphic(j.job, 10, s, 20.0);
     std::string text = Stream_Text(s);
     fclose(s);
+    const double W = w1 + w2, H = fmax(h1, h2);
+    char frame[128];
+    snprintf(frame, sizeof frame, "%lf %lf %lf %lf\n", -0.4, (W + 560.0) * 0.005, (H + 200.0) * 0.005, -1.0);
     EXPECT_TRUE(Has(text, "#SHOWGRAFIC\n")) << text;
-    EXPECT_TRUE(Has(text, "-0.400000 2.800000 1.000000 -1.000000\n")) << text;
+    EXPECT_TRUE(Has(text, frame)) << frame << text;
     EXPECT_TRUE(Has(text, "M 1:20.0")) << text;
 
     /* automatic scale: no label */
     s = tmpfile();
-    Print_Component_Graphic(j.job, 2, s, 0.0);
+    Print_Component_Graphic(j.job, 10, s, 0.0);
     text = Stream_Text(s);
     fclose(s);
     EXPECT_FALSE(Has(text, "M 1:")) << text;
