@@ -302,7 +302,9 @@ int Calc_Bearing_Resistance(FastenerConnection* c, PrintStream* stream, int deta
             }
         } else if ((f->bore_type == HOLE_NORMAL || f->bore_type == HOLE_OVERSIZED) && e2 > 0.001) {
             const double N_u = std::max(0.0, FC_Divide(2.0 * (e2 - d0 / 2.0) * t * f_u, gamma_M2));
-            if (full) {
+            /* When the edge governs, the line is written at every detail that
+               shows F_b,Rd: the value printed above is no longer the one used. */
+            if (full || (text && F > N_u)) {
                 Print_List_Text(stream,
                                 "%sRandschraube quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2%s(e╬\\2╬r-d╬\\0╬r/2)%st%s"
                                 "f╬\\u╬r/\xC0╬\\M2╬r = %.2lf kN",

@@ -118,7 +118,10 @@ TEST(Samples, BatchRunPrintsTheDerivationAndTheCheck)
             "Tragf\x84higkeit aus Blockversagen:  min V\xCE\\" "eff,Rd\xCEr = 537.4 kN",
             "Lochleibungstragf\x84higkeit einschl. Blockversagen:  min(\xB2" "F\xCE\\b,Rd\xCEr, min V\xCE\\" "eff,Rd\xCEr)"
             " = 537.4 kN" },
-          { "U = 0.744" } },
+          { "U = 0.744",
+            /* the edge limit of row 2 is shown where it replaces the printed 345.60 kN */
+            "N\xCE\\u,Rd\xCEr = 2\xCE/.\xCEr(e\xCE\\2\xCEr-d\xCE\\0\xCEr/2)\xCE/.\xCErt\xCE/.\xCErf\xCE\\u\xCEr/"
+            "\xC0\xCE\\M2\xCEr = 218.88 kN < F\xCE\\b,Rd\xCEr  \x88  F\xCE\\b,Rd\xCEr = 218.88 kN\n" } },
         { 23,
           { "Gesamt F\xCE\\w,Rd\xCEr = 108.1 kN", "vereinfachtes Verfahren" },
           { "U = 0.463", "831.38 kN/m" } },
