@@ -189,6 +189,12 @@ int    Profile_From_Manager_Name(ProfileRecord* p, const char* name);
 struct SteelPlate;
 int    Profile_From_Plate(const SteelPlate* plate, ProfileRecord* p);
 
+/* Description of the profile in the print list: long form names every
+   dimension; values recomputes the section values (with the plastic moduli)
+   and prints them; flags bit 0 adds the steel material, bits 1 and 2 are its
+   print flags. Nothing for a null record or stream. */
+void   Profile_Print(const ProfileRecord* p, PrintStream* stream, int long_form, int values, int flags);
+
 /* Default profiles of the components; each gives Profile_Compute's result. */
 int    Profile_Default_HE280A(ProfileRecord* p);
 int    Profile_Default_IPE200(ProfileRecord* p);

@@ -6,7 +6,7 @@
 #include "fasteners/fastconn.h"
 #include "material/partial_factors.h"
 #include "platform/vodudiredu.h"
-#include "stahl_ec3/komponenten/pending_profile_defaults.h"
+#include "profiles/profile.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/stahl_ec3.h"
 #include "stahl_ec3/textout.h"

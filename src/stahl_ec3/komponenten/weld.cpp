@@ -7,7 +7,7 @@
 #include "fasteners/weld_connection.h"
 #include "material/partial_factors.h"
 #include "material/steel_grades.h"
-#include "stahl_ec3/komponenten/pending_profile_defaults.h"
+#include "profiles/profile.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
