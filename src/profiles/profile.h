@@ -205,4 +205,57 @@ int    Profile_Default_Half_IPE200(ProfileRecord* p);
 int    Profile_Default_Tube88_9x5(ProfileRecord* p);
 int    Profile_Default_Flat100x10(ProfileRecord* p);
 
+/* Longitudinal stiffeners, openings and stress points of a plate model.
+   Plate groups: 0 the web (the flat bar itself, both webs of a box), 1 the
+   top flange, 2 the bottom flange. */
+enum { STIFFENER_SPACINGS = 300, PLATE_FIELDS = 201, STRESS_POINTS = 50 };
+struct StiffenerGroup {
+    int    count;
+    ProfileRecord stiffener;    /* 1, 3, 6, 12, 11, 15, 17 have a shape */
+    double spacing[STIFFENER_SPACINGS];     /* mm, from the previous stiffener */
+    int    side;                /* double-T web: 0 +y side, 1 -y side, 2 both */
+};
+struct OpeningGroup {
+    double width[PLATE_FIELDS];     /* mm; 0.001 or less: no opening */
+    double centre[PLATE_FIELDS];
+};
+struct StiffenedProfile {
+    ProfileRecord profile;
+    StiffenerGroup stiffeners[3];
+    OpeningGroup openings[3];
+    int    mirror;
+    int    point_count;
+    ProfileStressPoint points[STRESS_POINTS];
+};
+/* N (N), M_y (N·mm), V_z (N), M_z (N·mm), V_y (N), and a sixth value that
+   only takes part in the test for all-zero forces. */
+struct SectionForces {
+    double N, M_y, V_z, M_z, V_y, other;
+};
+
+/* Adds the lines of one stiffener standing at (y, z) mm on a plate of
+   thickness T, joined to node N (two-foot kinds also to N - 1). Orientation
+   0: the plate runs along z, 1: along y. Clears the thicknesses and radii
+   of the parameter set (mm, as Add_Plate_Line). */
+void   Add_Stiffener_Model(double par_mm[9], const ProfileRecord* stiffener, int* node_counter,
+                           double T, int* line_counter, int N, double y, double z, int direction,
+                           int orientation);
+int    Print_Stiffened_Profile_Values(StiffenedProfile* sp, ProfileRecord* p, PrintStream* stream,
+                                      int detail, int plastic_flag);
+int    Calc_Stiffened_Profile_Stresses(StiffenedProfile* sp, const SectionForces* forces,
+                                       PrintStream* stream);
+void   Init_Stiffened_Profile(StiffenedProfile* sp);
+void   Clear_Section_Forces(SectionForces* f);
+int    Is_Two_Foot_Stiffener(const ProfileRecord* s);
+void   Get_Trapezoid_Web_Geometry(const ProfileRecord* s, double* alpha, double* w, double T,
+                                  double* shift, double* e);
+void   Get_Trapezoid_Stiffener_Geometry(const ProfileRecord* s, double T, double* alpha, double* w,
+                                        double* shift, double* e);
+void   Get_Stiffener_Foot_Offsets(const ProfileRecord* s, double T, double* alpha, double* w,
+                                  double* shift, double* e);
+double Get_Stiffener_Foot_Thickness(const ProfileRecord* s);
+double Get_Stiffener_Foot_Span(const ProfileRecord* s, double T);
+void   Set_Stiffener_Span_Mode(int flag);
+int    Get_Stiffener_Span_Mode();
+
 #endif

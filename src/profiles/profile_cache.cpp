@@ -3,18 +3,11 @@
 LineStressTable PROFILE_STRESS_TABLE;
 CompressionPartTable PROFILE_COMPRESSION_PARTS;
 
-static int CACHED_KEY_KIND = PROFILE_KEY_INVALID;
 static int INVALIDATIONS = 0;
 
-void Invalidate_Profile_Cache()
+void Note_Profile_Cache_Invalidated()
 {
-    CACHED_KEY_KIND = PROFILE_KEY_INVALID;
     INVALIDATIONS++;
-}
-
-int Profile_Cache_Key_Kind()
-{
-    return CACHED_KEY_KIND;
 }
 
 int Profile_Cache_Invalidations()

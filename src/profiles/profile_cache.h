@@ -12,8 +12,9 @@ extern LineStressTable PROFILE_STRESS_TABLE;
 extern CompressionPartTable PROFILE_COMPRESSION_PARTS;
 
 /* Marks the cached section key invalid, so that the next request builds
-   and computes its model again. */
+   and computes its model again (the section routine keeps the key). */
 void Invalidate_Profile_Cache();
+void Note_Profile_Cache_Invalidated();
 
 /* Kind of the cached key and the number of invalidations (for tests). */
 int Profile_Cache_Key_Kind();

@@ -9,6 +9,7 @@
 
 #include <cmath>
 
+#include "profiles/profile_stiff.h"
 #include "qeltextr/dwqb.h"
 
 /* Node and line ids in the order of creation. */
@@ -232,10 +233,8 @@ void Build_Profile_Dwqb_Model(const ProfileRecord* p, const StiffenerGroup* stif
                               const OpeningGroup* openings, int mirror, int point_count,
                               ProfileStressPoint* points)
 {
-    (void)stiffeners;
-    (void)openings;
-    (void)point_count;
-    (void)points;
+    if (points == nullptr)
+        point_count = 0;
     if (p == nullptr || p->source == SOURCE_NONE)
         return;
     Dwqb_Reset();
@@ -246,6 +245,9 @@ void Build_Profile_Dwqb_Model(const ProfileRecord* p, const StiffenerGroup* stif
         c_o = 0;
         c_u = 0;
     }
+    if ((stiffeners != nullptr || openings != nullptr || point_count > 0) &&
+        Build_Stiffened_Dwqb_Model(p, c_o, c_u, c2o, c2u, stiffeners, openings, point_count, points))
+        return;
     _Builder b = { 0, 0 };
     switch (p->type) {
     case PROFILE_FLAT: {
@@ -287,4 +289,5 @@ void Build_Profile_Dwqb_Model(const ProfileRecord* p, const StiffenerGroup* stif
     default:
         break;              /* "Default" and unknown codes: empty model */
     }
+    Assign_Plain_Stress_Points(p, mirror, point_count, points);
 }

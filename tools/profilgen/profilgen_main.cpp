@@ -213,6 +213,17 @@ std::vector<Piece> _Angle_Pieces(const Row& r)
              _Point(-K * r.r2 * r.r2, r.b - C * r.r2, r.h - t - C * r.r2) };
 }
 
+/* A double-T: two flanges b x t_f, the web t_w between them, four root
+   fillets (the flange slope left out). */
+std::vector<Piece> _Double_T_Pieces(const Row& r)
+{
+    double web_l = (r.b - r.tw) / 2, web_r = (r.b + r.tw) / 2;
+    double a = K * r.r * r.r, lo = r.tf + C * r.r, hi = r.h - r.tf - C * r.r;
+    return { _Rect(0, r.b, 0, r.tf), _Rect(0, r.b, r.h - r.tf, r.h), _Rect(web_l, web_r, r.tf, r.h - r.tf),
+             _Point(a, web_l - C * r.r, lo), _Point(a, web_r + C * r.r, lo),
+             _Point(a, web_l - C * r.r, hi), _Point(a, web_r + C * r.r, hi) };
+}
+
 /* The record's closed forms on the dimensions (mm). */
 ProfileRecord _Closed_Forms(const Row& r, int type)
 {
@@ -269,12 +280,26 @@ Output _Values(const Row& r)
 
     if (fam->type == PROFILE_I || fam->type == PROFILE_H) {
         z_s = h / 2;
+        std::vector<Piece> ps = _Double_T_Pieces(r);
+        if (!r.has[V_WPLY])
+            Wply = _Plastic_Modulus(ps, false) / 1000;
+        if (!r.has[V_WPLZ])
+            Wplz = _Plastic_Modulus(ps, true) / 1000;
+        if (!r.has[V_IT])       /* open thin-walled section: sum of b t³ / 3 */
+            IT = (2 * r.b * std::pow(r.tf, 3) + (r.h - 2 * r.tf) * std::pow(r.tw, 3)) / 3 / 1e4;
     } else if (fam->type == PROFILE_U) {
         z_s = h / 2;
         u_s = r.e_y;
     } else if (fam->type == PROFILE_TUBE) {
         z_s = u_s = h / 2;
         b = h;
+        double d = r.h, d_i = r.h - 2 * r.tw;
+        if (!r.has[V_WPLY])
+            Wply = Wplz = (d * d * d - d_i * d_i * d_i) / 6 / 1000;
+        if (!r.has[V_WPLZ])
+            Wplz = Wply;
+        if (!r.has[V_IT])       /* closed circular section: I_T = 2 I */
+            IT = 2 * Iy;
     } else if (fam->type == PROFILE_HALF_I) {
         std::vector<Piece> ps = _Tee_Pieces(r);
         if (!r.has[V_WPLY])
