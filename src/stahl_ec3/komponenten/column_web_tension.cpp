@@ -1,75 +1,1158 @@
 #include "stahl_ec3/komponenten/column_web_tension.h"
 
+#include <cmath>
 #include <cstring>
 
-#include "stahl_ec3/komponenten/stub_hooks.h"
+#include "fasteners/weld.h"
+#include "fasteners/weld_connection.h"
+#include "material/partial_factors.h"
+#include "material/steel_grades.h"
+#include "stahl_ec3/job.h"
+#include "stahl_ec3/komponenten/colweb_helpers.h"
+#include "stahl_ec3/komponenten/pending_profile_defaults.h"
+#include "stahl_ec3/komponenten/pending_stiffener_rib.h"
+#include "stahl_ec3/komponenten/stiffener_rows.h"
+#include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
-void Column_Web_Tension_Init(ColumnWebTensionRecord* rec)
+/* Glyphs of the print font (code page 850 bytes of other meaning). */
+#define G_BETA   "\xBB"
+#define G_GAMMA  "\xC0"
+#define G_OMEGA  "\xD0"
+#define G_DELTA  "\xA3"
+#define G_SIGMA  "\xB2"
+#define G_ARROW  "\x88"
+#define G_GE     "\xF2"
+
+static const double SQRT2 = 1.4142135623730951;
+
+/* ---- Record -------------------------------------------------------------- */
+
+int Column_Web_Tension_Init(ColumnWebTensionRecord* rec)
 {
     if (!rec)
-        return;
+        return 0;
     memset(rec, 0, sizeof *rec);
     rec->std_factors = 1;
+    rec->weld_method = 1;
+    Init_Steel_Material(&rec->material);
+    Init_Steel_Plate(&rec->stiffener);
+    Init_Steel_Plate(&rec->web_plate);
+    const int result = Profile_Init(&rec->profile);
+    rec->profile.source = SOURCE_MANAGER;
+    return result;
 }
 
 void Column_Web_Tension_Clear(ColumnWebTensionRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    rec->b_eff_t_wc = 0.0;
+    rec->F_t_wc_Rd = 0.0;
+}
+
+static void _Take_Annex_Factors(ColumnWebTensionRecord* rec)
+{
+    AnnexFactors annex;
+    Fill_Annex_Factors(0, &annex);
+    rec->gamma_M0 = annex.gamma_M0;
+    rec->gamma_M2 = annex.gamma_M2;
 }
 
 void Column_Web_Tension_Defaults(ColumnWebTensionRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    Column_Web_Tension_Init(rec);
+    Set_Default_Steel_Material(&rec->material);
+    rec->profile_flag = 1;
+    Profile_Default_HE280A(&rec->profile);
+    Column_Web_Tension_Check(rec, nullptr, 0, 0);
+    rec->connection = 1;
+    rec->b_eff_given = 100.0;
+    rec->t_fb = 10.0;
+    rec->a_b = 7.0;
+    rec->beta = 1.0;
+    if (rec->std_factors)
+        _Take_Annex_Factors(rec);
+    Copy_Steel_Material(&rec->material, &rec->web_plate.material);
 }
 
 void Column_Web_Tension_Copy(const ColumnWebTensionRecord* src, ColumnWebTensionRecord* dst)
 {
-    if (src && dst)
-        *dst = *src;
+    if (!dst)
+        return;
+    Column_Web_Tension_Init(dst);
+    if (!src)
+        return;
+    const ColumnWebTensionRecord fresh = *dst;
+    *dst = *src;
+    dst->material = fresh.material;
+    dst->stiffener = fresh.stiffener;
+    dst->web_plate = fresh.web_plate;
+    dst->profile = fresh.profile;
+    Copy_Steel_Material(&src->material, &dst->material);
+    Copy_Steel_Plate(&src->stiffener, &dst->stiffener);
+    Copy_Steel_Plate(&src->web_plate, &dst->web_plate);
+    Profile_Copy(&src->profile, &dst->profile);
+    dst->b_eff_t_wc = 0.0;
+    dst->F_t_wc_Rd = 0.0;
 }
 
 void Column_Web_Tension_Prepare(ColumnWebTensionRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    if (rec->std_factors)
+        _Take_Annex_Factors(rec);
+    Copy_Steel_Material(&rec->material, &rec->web_plate.material);
 }
+
+/* ---- Input check ---------------------------------------------------------- */
 
 int Column_Web_Tension_Check(ColumnWebTensionRecord* rec, PrintStream* s, int detail, int msgbox)
 {
-    (void)rec; (void)s; (void)detail; (void)msgbox;
-    return STUB_CHECK_RESULT;
+    if (!rec)
+        return 0;
+    int error = 0;
+    ProfileRecord* p = &rec->profile;
+    if (rec->profile_flag) {
+        Profile_Compute(p, nullptr, 0, "");     /* its result is not examined */
+        rec->d_c = p->d_w;
+        rec->t_wc = p->t_w;
+        rec->t_fc = p->t_fu;
+        rec->s_c = p->rolled ? p->r_u : SQRT2 * p->a_u;
+        rec->A_vc = p->A_vz;                    /* in both editions */
+        Copy_Steel_Material(&p->material, &rec->material);
+    }
+    rec->web_plate.l = 0.0;
+
+    if (rec->connection == 0) {
+        if (rec->d_c < 0.01 || rec->t_wc < 0.01 || rec->A_vc < 0.01 || rec->t_fb < 0.01 || rec->t_fc < 0.01)
+            error = 1;
+    } else {
+        rec->stiffener_flag = 0;                /* stiffeners serve welded beam flanges only */
+        if (rec->d_c < 0.01 || rec->t_wc < 0.01 || rec->A_vc < 0.01)
+            error = 1;
+        if (rec->connection > 0 && std::fabs(rec->b_eff_given) < 0.01)
+            error = 1;
+    }
+    if (Check_Steel_Material(&rec->material, rec->t_wc, s, msgbox, "Stützensteg: "))
+        error = 1;
+    /* γM0 divides every resistance of the web: a factor of 0 is an input error */
+    if (rec->gamma_M0 < 0.01)
+        error = 1;
+    if (rec->a_b > rec->t_fb - 0.01)
+        rec->a_b = rec->t_fb;
+    if (!rec->filler_user)
+        rec->f_u_FM = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_FM);
+
+    if (rec->n_plates > 0) {
+        SteelPlate* wp = &rec->web_plate;
+        const double h_wc = rec->d_c + 2.0 * rec->s_c;
+        Copy_Steel_Material(&rec->material, &wp->material);
+        if (wp->t < 0.01)
+            wp->t = rec->t_wc;
+        if (wp->b < 0.01)
+            wp->b = rec->d_c;
+        if (ACTIVE_EDITION == EDITION_2025) {
+            if (wp->b > h_wc - 0.01)
+                wp->b = h_wc;
+            else if (wp->b > rec->d_c - 0.01)
+                wp->b = rec->d_c;
+        } else if (wp->b > rec->d_c) {
+            wp->b = rec->d_c;
+        }
+        if (rec->a_s > wp->t - 0.01)
+            rec->a_s = wp->t;
+        if (rec->a_s > 0.01) {
+            if (ACTIVE_EDITION == EDITION_2025 && wp->b < h_wc - 0.001) {
+                if (rec->a_s < wp->t - 0.001)
+                    wp->b = std::fmax(wp->b, rec->d_c - 2.0 * SQRT2 * rec->a_s);
+                else
+                    wp->b = std::fmax(wp->b, rec->d_c);
+            }
+            if (rec->gamma_M2 < 0.001)
+                error = 1;
+        }
+        if (Check_Steel_Plate(wp, s, msgbox, 96, "Stegblech: "))
+            error = 1;
+        if (Check_Web_Plate_Dimensions(wp, rec->a_s, rec->t_wc, rec->d_c, h_wc, &rec->material, 1, s, detail))
+            error = 1;
+    }
+
+    if (rec->stiffener_flag) {
+        SteelPlate* st = &rec->stiffener;
+        const double h_wc = rec->d_c + 2.0 * rec->s_c;
+        const double c = rec->c_st > 0.01 ? rec->c_st : 1.5 * rec->s_c;
+        if (st->l > h_wc - 0.001)
+            st->l = h_wc;
+        else if (st->l > h_wc - std::fmax(rec->s_c, c))
+            st->l = h_wc - std::fmax(rec->s_c, c);
+        if (rec->a_st > 0.01 && rec->gamma_M2 < 0.001)
+            error = 1;
+        if (rec->profile_flag && (st->b < 0.01 || st->b > (p->b_fu - rec->t_wc) / 2.0))
+            st->b = (p->b_fu - rec->t_wc) / 2.0;
+        if (Check_Steel_Plate(st, s, msgbox, 97, "Stegsteifen: "))
+            error = 1;
+    }
+    return error;
+}
+
+/* ---- Resistance ----------------------------------------------------------- */
+
+/* A heading of the derivation: emphasised at full detail, with ":" at
+   standard detail, none at minimal detail. */
+static void _Heading(PrintStream* s, int detail, const char* text)
+{
+    if (!s || detail < DETAIL_STANDARD)
+        return;
+    Print_List_Text(s, "%s%s%s%s\n", LINE_LEAD, detail >= DETAIL_FULL ? "╬H" : "", text,
+                    detail == DETAIL_STANDARD ? ":" : "");
+}
+
+/* A plate of the column's steel of thickness t: the second part of a weld. */
+static SteelPlate _Column_Plate(const ColumnWebTensionRecord* rec, double t)
+{
+    SteelPlate plate;
+    Init_Steel_Plate(&plate);
+    Copy_Steel_Material_For_Thickness(&rec->material, &plate.material, t);
+    plate.t = t;
+    return plate;
+}
+
+static double _Filler_Strength(const ColumnWebTensionRecord* rec)
+{
+    return (ACTIVE_EDITION == EDITION_2025 && rec->high_strength_filler) ? rec->f_u_FM : 0.0;
+}
+
+/* The throat a_b counted in the width: none for a full-penetration weld. */
+static double _Counted_Throat(double t_fb, double a_b)
+{
+    return a_b > t_fb - 0.001 ? 0.0 : a_b;
+}
+
+double Compute_Beff_Web_Tension(PrintStream* s, int detail, double t_fb, double a_b, double t_fc, double s_c,
+                                double e_end)
+{
+    double a = _Counted_Throat(t_fb, a_b);
+    double o = t_fc + s_c;
+    if (e_end > 0.001) {
+        /* loaded zone near the column end */
+        const double w = SQRT2 * a;
+        if (e_end < w) {
+            o /= 2.0;
+            a /= 2.0;
+        } else if (e_end < w + 2.5 * t_fc) {
+            o /= 2.0;
+        } else if (e_end < w + 2.5 * (t_fc + s_c)) {
+            o = t_fc + 0.5 * s_c;
+        }
+    }
+    const double b = t_fb + 5.0 * o + 2.0 * SQRT2 * a;
+    if (s && detail >= DETAIL_STANDARD) {
+        if (detail >= DETAIL_FULL)
+            Print_List_Text(s, "%swirksame Breite des Stegs für Querzug", LINE_LEAD);
+        Print_List_Text(s, " b╬\\eff,t,wc╬r");
+        if (e_end < 0.1) {
+            Print_List_Text(s, " = t╬\\fb╬r");
+            if (a > 0.1)
+                Print_List_Text(s, " + 2%s2╬/1/2╬r%sa╬\\b╬r", MULTIPLY_SIGN, MULTIPLY_SIGN);
+            Print_List_Text(s, " + 5%s(t╬\\fc╬r+s╬\\c╬r)", MULTIPLY_SIGN);
+            Print_List_Text(s, " = %.1lf mm", b);
+        } else {
+            Print_List_Text(s, " = %.1lf mm", b);
+            if (e_end > 0.1)
+                Print_List_Text(s, " (Stützenende)");
+        }
+        Print_List_Text(s, "\n");
+    }
+    return b;
+}
+
+double Compute_Web_Plate_Weld_Resistance(ColumnWebTensionRecord* rec, PrintStream* s, int detail, double l)
+{
+    if (!rec || rec->n_plates <= 0 || !rec->welds_flag || rec->a_s <= 0.1)
+        return 0.0;
+    SteelPlate* wp = &rec->web_plate;
+    const int to_flanges = wp->b > rec->d_c + 0.001;
+    const double l_eff = to_flanges ? Compute_Beff_Web_Tension(nullptr, detail, rec->t_fb, rec->a_b, rec->t_fc, 0.0, 0.0)
+                                    : l;
+    if (l_eff <= 0.001)
+        return 0.0;
+    SteelPlate second = _Column_Plate(rec, std::fmin(rec->t_fc, wp->t));
+    PrintStream* ws = detail >= DETAIL_STANDARD ? s : nullptr;
+    if (ws) {
+        Print_List_Text(s, "%swirksame Länge der Schweißnaht am Stegblech l╬\\eff╬r", LINE_LEAD);
+        if (detail >= DETAIL_FULL) {
+            if (to_flanges)
+                Print_List_Text(s, " = t╬\\fb╬r+2%s2╬/1/2╬r%sa╬\\b╬r+5%st╬\\f,c╬r", MULTIPLY_SIGN, MULTIPLY_SIGN,
+                                MULTIPLY_SIGN);
+            else
+                Print_List_Text(s, " = b╬\\eff,t,wc╬r");
+        }
+        Print_List_Text(s, " = %.1lf mm\n", l_eff);
+    }
+    const double a = rec->a_s;
+    const double f_fm = _Filler_Strength(rec);
+    double F_w;
+    const char* formula;
+    if (a > wp->t - 0.001) {
+        F_w = Calc_Butt_Weld_Strength(&second, wp, f_fm, rec->gamma_M2, ws, detail) * l_eff * a;
+        formula = "f╬\\sw,d╬r%sa%sl╬\\eff╬r = ";
+    } else if (rec->weld_method == 1) {
+        F_w = Calc_Weld_Shear_Strength(&second, wp, f_fm, rec->gamma_M2, ws, detail) * l_eff * a;
+        formula = "f╬\\vw,d╬r%sa%sl╬\\eff╬r = ";
+    } else {
+        F_w = a * Calc_Fillet_Weld_Strength(&second, wp, f_fm, rec->gamma_M2, ws, detail) * l_eff / SQRT2;
+        formula = "f╬\\1w,d╬r%sa%sl╬\\eff╬r/2╬/1/2╬r = ";
+    }
+    if (ws) {
+        Print_List_Text(s, "%sTragfähigkeit der Schweißnaht am Stegblech F╬\\w,Rd╬r = ", LINE_LEAD);
+        Print_List_Text(s, formula, MULTIPLY_SIGN, MULTIPLY_SIGN);
+        Print_List_Text(s, "%.2lf kN", F_w * 0.001);
+        if (detail >= DETAIL_FULL)
+            Print_List_Text(s, ",  a = %.1lf mm,  l╬\\eff╬r = %.1lf mm", a, l_eff);
+        Print_List_Text(s, "\n");
+    }
+    return F_w;
+}
+
+/* What the stiffener stage leaves for the unstiffened web. */
+struct _Stiffened {
+    int exists;
+    double F;                   /* F_st */
+    double b_eff;               /* b_eff,st */
+    int heading_done;           /* the heading of the unstiffened web is written */
+};
+
+/* Full-depth stiffeners: a tension member of the two stiffeners and the web
+   between them, limited by the stiffener welds. */
+static void _Full_Depth_Stiffeners(ColumnWebTensionRecord* rec, PrintStream* s, int detail, _Stiffened* st)
+{
+    const double base = Get_Paragraph_Indent();
+    SteelPlate* sp = &rec->stiffener;
+    const double t_wc = rec->t_wc;
+    _Heading(s, detail, "Verstärkung des Stegs durch zwischenliegende Quersteifen");
+    if (s && detail >= DETAIL_FULL)
+        Set_Paragraph_Indent(base + 0.3);
+
+    const double b_eff = 2.0 * sp->b + t_wc;
+    const double A_st = b_eff * sp->t;
+    double F_st = A_st * sp->material.f_y / rec->gamma_M0;
+    rec->F_t_wc_Rd = F_st;
+    rec->b_eff_t_wc = b_eff;
+    if (s) {
+        if (detail >= DETAIL_STANDARD) {
+            Print_List_Text(s, "%sFläche der Steifen einschl. Steg A╬\\st╬r", LINE_LEAD);
+            Print_List_Text(s, " = (2%sb╬\\st╬r+t╬\\wc╬r)%st╬\\st╬r", MULTIPLY_SIGN, MULTIPLY_SIGN);
+            Print_List_Text(s, " = %.2lf cm²\n", A_st * 0.01);
+            Print_List_Text(s, "%s", LINE_LEAD);
+            Print_List_Text(s, "Tragfähigkeit eines ausgesteiften Stützenstegs mit Querzug");
+            Print_List_Text(s, " ");
+            Print_List_Text(s, "F╬\\t,wc,Rd╬r");
+            Print_List_Text(s, " = A╬\\st╬r%sf╬\\y,st╬r / " G_GAMMA "╬\\M0╬r", MULTIPLY_SIGN);
+        } else {
+            Print_List_Text(s, "%sF╬\\t,wc,Rd╬r", LINE_LEAD);
+        }
+        Print_List_Text(s, " = %.2lf kN", F_st * 0.001);
+        if (detail >= DETAIL_FULL) {
+            Print_List_Text(s, ",  f╬\\y,st╬r = %.1lf N/mm²", sp->material.f_y);
+            Print_List_Text(s, "\n");
+            Print_List_Text(s, "%seffektive Länge b╬\\eff,t,wc╬r = 2%sb╬\\st╬r+t╬\\wc╬r = %.1lf mm", LINE_LEAD,
+                            MULTIPLY_SIGN, b_eff);
+            Print_List_Text(s, "\n");
+        } else {
+            Print_List_Text(s, "\n");
+        }
+    }
+
+    /* Welds of the stiffeners. A stiffener without weld throat has no weld
+       resistance; its γM2 may then be 0 and is not used. */
+    if (F_st > 0.01 && rec->a_st > 0.001) {
+        SteelPlate second = _Column_Plate(rec, std::fmin(rec->t_fc, t_wc));
+        const double a = rec->a_st, l = b_eff;
+        const double f_fm = _Filler_Strength(rec);
+        PrintStream* ws = detail >= DETAIL_STANDARD ? s : nullptr;
+        const double inner = Get_Paragraph_Indent();
+        if (s) {
+            if (detail >= DETAIL_STANDARD) {
+                _Heading(s, detail, "Tragfähigkeit der Schweißnähte");
+                Set_Paragraph_Indent(inner + 0.3);
+            } else {
+                Print_List_Text(s, "%sSchweißnaht:  ", LINE_LEAD);
+            }
+        }
+        double F_w;
+        const char* formula;
+        if (a > sp->t - 0.001) {
+            F_w = Calc_Butt_Weld_Strength(&second, sp, f_fm, rec->gamma_M2, ws, detail) * l * a;
+            formula = " = f╬\\sw,d╬r%sa%sl╬\\eff╬r";
+        } else if (rec->weld_method == 1) {
+            F_w = 2.0 * a * Calc_Weld_Shear_Strength(&second, sp, f_fm, rec->gamma_M2, ws, detail) * l;
+            formula = " = 2%sf╬\\vw,d╬r%sa%sl╬\\eff╬r";
+        } else {
+            F_w = SQRT2 * a * Calc_Fillet_Weld_Strength(&second, sp, f_fm, rec->gamma_M2, ws, detail) * l;
+            formula = " = 2╬/1/2%sf╬\\1w,d╬r%sa%sl╬\\eff╬r";
+        }
+        if (ws) {
+            Print_List_Text(s, "%sTragfähigkeit der Schweißnaht F╬\\w,Rd╬r", LINE_LEAD);
+            Print_List_Text(s, formula, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
+            Print_List_Text(s, " = %.2lf kN", F_w * 0.001);
+            if (detail >= DETAIL_FULL)
+                Print_List_Text(s, ",  a = %.1lf mm,  l╬\\eff╬r = %.1lf mm", a, l);
+            Print_List_Text(s, "\n");
+        }
+        if (F_w > 0.001) {
+            if (s) {
+                if (detail >= DETAIL_STANDARD)
+                    Print_List_Text(s, "%sSchweißnahttragfähigkeit ", LINE_LEAD);
+                Print_List_Text(s, "F╬\\w,Rd╬r = %.2lf kN", F_w * 0.001);
+                if (F_w >= F_st - 0.01)
+                    Print_List_Text(s, "  " G_GE "  %.2lf kN, nicht maßgebend\n", F_st * 0.001);
+                else
+                    Print_List_Text(s, "  <  %.2lf kN  " G_ARROW "  F╬\\t,wc,Rd╬r = %.2lf kN\n", F_st * 0.001,
+                                    F_w * 0.001);
+            }
+            if (F_w < F_st)
+                F_st = F_w;
+        } else if (s && detail < DETAIL_STANDARD) {
+            Print_List_Text(s, "\n");
+        }
+        Set_Paragraph_Indent(inner);
+    }
+    if (s && rec->n_plates <= 0)
+        Print_List_Text(s, "%sKontrolle:\n", LINE_LEAD);
+    Set_Paragraph_Indent(base);
+    st->exists = 1;
+    st->F = F_st;
+    st->b_eff = b_eff;
+}
+
+/* The column profile for the rib check: the column's own, or an I-profile
+   built from the given web and flange dimensions. */
+static void _Rib_Profile(const ColumnWebTensionRecord* rec, ProfileRecord* p)
+{
+    Profile_Init(p);
+    if (rec->profile_flag) {
+        Profile_Copy(&rec->profile, p);
+        return;
+    }
+    p->source = SOURCE_PARAMETRIC;
+    p->type = PROFILE_I;
+    p->rolled = 1;
+    p->h = rec->d_c + 2.0 * (rec->s_c + rec->t_fc);
+    p->t_w = rec->t_wc;
+    p->b_fo = p->b_fu = rec->t_wc + 2.0 * (rec->stiffener.b + rec->a_st);
+    p->t_fo = p->t_fu = rec->t_fc;
+    p->r_o = p->r_u = rec->s_c;
+    Copy_Steel_Material(&rec->material, &p->material);
+    Profile_Compute(p, nullptr, 0, "");
+}
+
+/* Short stiffeners: the length that passes their force into the web and the
+   ribs' own check. 1 when they are effective (st filled), 0 otherwise. */
+static int _Short_Stiffeners(ColumnWebTensionRecord* rec, PrintStream* s, int detail, _Stiffened* st)
+{
+    const double base = Get_Paragraph_Indent();
+    SteelPlate* sp = &rec->stiffener;
+    const double t_wc = rec->t_wc, s_c = rec->s_c;
+    const double h_wc = rec->d_c + 2.0 * s_c;
+    const double f_y = rec->material.f_y;
+    const double L = 2.0 * std::fmax(s_c, rec->c_st);
+    if (sp->l <= L - 0.1) {
+        if (s && detail >= DETAIL_STANDARD)
+            Print_List_Text(s, "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm: Stegsteifen nicht wirksam !\n", LINE_LEAD,
+                            L);
+        return 0;
+    }
+    const double c = rec->c_st > 0.001 ? rec->c_st : 1.5 * s_c;
+    if (s) {
+        if (detail >= DETAIL_FULL) {
+            Print_List_Text(s, "%s╬HLänge der Steifen\n", LINE_LEAD);
+            Set_Paragraph_Indent(base + 0.3);
+        } else if (detail == DETAIL_STANDARD) {
+            Print_List_Text(s, "%sLänge der Steifen:\n", LINE_LEAD);
+        } else {
+            Print_List_Text(s, "%sLänge der Steifen:  ", LINE_LEAD);
+        }
+    }
+
+    /* The yield force of the web over its height, reduced to what the
+       stiffener's length can pass into the web. */
+    double F_Ed = f_y * t_wc * h_wc / rec->gamma_M0;
+    double l_min = 0.0;
+    int r = Check_Stiffener_Weld_Length(1, sp, c, t_wc, F_Ed, f_y, rec->gamma_M0, "w", &l_min, nullptr, detail);
+    if (r && l_min > sp->l + 0.001) {
+        for (int k = 0; k < 99 && l_min > sp->l + 0.001; k++) {
+            F_Ed *= sp->l / l_min;
+            r = Check_Stiffener_Weld_Length(1, sp, c, t_wc, F_Ed, f_y, rec->gamma_M0, "w", &l_min, nullptr, detail);
+        }
+        if (s && detail >= DETAIL_STANDARD)
+            Print_List_Text(s, "%sNachweis für F╬\\t,Ed╬r = %.2lf kN\n", LINE_LEAD, F_Ed * 0.001);
+    }
+    r = Check_Stiffener_Weld_Length(1, sp, c, t_wc, F_Ed, f_y, rec->gamma_M0, "w", &l_min, s, detail);
+    Set_Paragraph_Indent(base);
+    if (r) {
+        if (s && detail >= DETAIL_STANDARD)
+            Print_List_Text(s, "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm: Stegsteifen nicht wirksam !\n", LINE_LEAD,
+                            l_min);
+        return 0;
+    }
+
+    _Heading(s, detail, "Tragfähigkeit der Stegsteifen");
+    if (s && detail >= DETAIL_FULL)
+        Set_Paragraph_Indent(base + 0.3);
+    ProfileRecord profile;
+    _Rib_Profile(rec, &profile);
+    const double f_fm = _Filler_Strength(rec);
+    double U = 0.0, web_share = 0.0;
+    int effective;
+    r = Pending_Check_Stiffener_Rib(&profile, RIB_TENSION, RIB_SECTIONS_BOTH, RIB_WELD_SIMPLIFIED_QUIET, F_Ed, 2, sp,
+                            rec->c_st, 0.0, rec->a_st, 0.0, f_fm, rec->gamma_M0, rec->gamma_M2, &U, &web_share,
+                            nullptr, 0);
+    if (r == 0) {
+        if (U > 1.001)
+            F_Ed /= U;
+        if (s) {
+            Print_List_Text(s, "%s", LINE_LEAD);
+            Print_List_Text(s, "Nachweis für F╬\\t,Ed╬r = %.2lf kN", F_Ed * 0.001);
+            if (rec->b_eff_given > 0.001 && sp->b > 0.01)
+                Print_List_Text(s, ",  b╬\\st╬r = %.1lf mm", sp->b);
+            Print_List_Text(s, "\n");
+        }
+    }
+    r = Pending_Check_Stiffener_Rib(&profile, RIB_TENSION, RIB_SECTIONS_BOTH, RIB_WELD_SIMPLIFIED_QUIET, F_Ed, 2, sp,
+                            rec->c_st, 0.0, rec->a_st, 0.0, f_fm, rec->gamma_M0, rec->gamma_M2, &U, &web_share, s,
+                            detail);
+    effective = (r == 0 && U <= 1.001);
+    if (!effective) {
+        if (s)
+            Print_List_Text(s, "%sSteifen nicht wirksam %s\n", LINE_LEAD, Warning_Mark_Markup());
+        Set_Paragraph_Indent(base);
+        return 0;
+    }
+
+    st->exists = 1;
+    st->F = F_Ed;
+    st->b_eff = 2.0 * sp->b + t_wc;
+    Set_Paragraph_Indent(base);
+    if (s) {
+        Print_List_Text(s, "%s", LINE_LEAD);
+        if (detail >= DETAIL_FULL)
+            Print_List_Text(s, "╬H");
+        Print_List_Text(s, "Tragfähigkeit eines ausgesteiften Stützenstegs mit Querzug╬r ");
+        Print_List_Text(s, "F╬\\t,fc,Rd╬r");
+        if (detail >= DETAIL_STANDARD)
+            Print_List_Text(s, " = F╬\\t,Ed╬r");
+        Print_List_Text(s, " = %.2lf kN", st->F * 0.001);
+        if (detail >= DETAIL_FULL)
+            Print_List_Text(s, ",  b╬\\eff,t,wc╬r = %.1lf mm", st->b_eff);
+        Print_List_Text(s, "\n");
+        if (rec->n_plates <= 0)
+            Print_List_Text(s, "%sKontrolle:\n", LINE_LEAD);
+    }
+    return 1;
+}
+
+static void _Stiffener_Stage(ColumnWebTensionRecord* rec, PrintStream* s, int detail, _Stiffened* st)
+{
+    const double h_wc = rec->d_c + 2.0 * rec->s_c;
+    const double l_st = rec->stiffener.l;
+    if (l_st < 0.01 || l_st > h_wc - 0.01) {
+        _Full_Depth_Stiffeners(rec, s, detail, st);
+        return;
+    }
+    if (_Short_Stiffeners(rec, s, detail, st))
+        return;
+    _Heading(s, detail, "Tragfähigkeit eines nicht ausgesteiften Stützenstegs mit Querzug");
+    st->heading_done = s && detail >= DETAIL_STANDARD;
+}
+
+/* The lines of the butt-weld rule: t_w = t_wc + 0.5 n t_s. */
+static void _Print_Butt_Rule(PrintStream* s, double t_shown, double t_w)
+{
+    Print_List_Text(s, "%sdurchgeschweißte Stumpfnaht mit a╬\\s╬r " G_GE " t╬\\s╬r = %.1lf mm: ", LINE_LEAD, t_shown);
+    Print_List_Text(s, "wirksame Stegdicke t╬\\w,eff╬r = t╬\\wc╬r+0.5%sn╬\\s╬r%st╬\\s╬r = %.1lf mm\n", MULTIPLY_SIGN,
+                    MULTIPLY_SIGN, t_w);
+}
+
+/* Effective web thickness of plates welded to the web, EN 1993-1-8
+   6.2.6.3 (8): a plate counts with at most the web's thickness t_inc; the
+   butt-weld test compares a_s with t_butt, the fillet-weld limit uses the
+   plate's own t_s. Butt welds count every plate, fillet welds one. */
+static double _Plate_Web_Thickness(const ColumnWebTensionRecord* rec, int n, double t_inc, double t_butt,
+                                   PrintStream* s)
+{
+    const SteelPlate* wp = &rec->web_plate;
+    const double t_wc = rec->t_wc, t_s = wp->t, a_s = rec->a_s;
+    const double limit = t_s / SQRT2;
+    if (a_s > t_butt - 0.001) {
+        const double t_w = t_wc + 0.5 * n * t_inc;
+        if (s)
+            _Print_Butt_Rule(s, t_butt, t_w);
+        return t_w;
+    }
+    if (wp->b > rec->d_c + 0.001)
+        return t_wc;
+    if (a_s >= 0.01 && a_s <= limit - 0.01) {
+        if (s) {
+            Print_List_Text(s, "%swirksame Stegdicke t╬\\w,eff╬r = t╬\\wc╬r = %.1lf mm  (", LINE_LEAD, t_wc);
+            Print_List_Text(s, "a╬\\s╬r < t╬\\s╬r%s  " G_ARROW "  ", "/2╬/1/2╬r");
+            Print_List_Text(s, "Verstärkung nicht wirksam)\n");
+        }
+        return t_wc;
+    }
+    const int grade = wp->material.equivalent_grade;
+    double factor;
+    const char* factor_text;
+    if (Is_Grade_S235(grade) || Is_Grade_S275(grade) || Is_Grade_S355(grade)) {
+        factor = 0.4;
+        factor_text = "0.4";
+    } else if (Is_Grade_S420(grade) || Is_Grade_S460(grade)) {
+        factor = 0.3;
+        factor_text = "0.3";
+    } else {
+        return t_wc;
+    }
+    const double t_w = t_wc + factor * t_inc;
+    if (s) {
+        Print_List_Text(s, "%s", LINE_LEAD);
+        if (a_s > 0.01)
+            Print_List_Text(s, "umlaufende Kehlnaht mit a╬\\s╬r " G_GE " t╬\\s╬r/2╬/1/2╬r = %.1lf mm: ", limit);
+        Print_List_Text(s, "wirksame Stegdicke t╬\\w,eff╬r = t╬\\wc╬r+%s%st╬\\s╬r = %.1lf mm  für %s\n", factor_text,
+                        MULTIPLY_SIGN, t_w, Get_Steel_Grade_Name(0, grade));
+    }
+    return t_w;
+}
+
+/* 2025 edition, two plates welded to the flanges and not to the web: each is
+   a welded column web of its own; its resistance dF (N), limited by its
+   welds. */
+static double _Plate_Not_In_Contact(ColumnWebTensionRecord* rec, PrintStream* s, int detail)
+{
+    SteelPlate* wp = &rec->web_plate;
+    const double t_s = wp->t, b_s = wp->b, a_s = rec->a_s;
+    const double a = _Counted_Throat(rec->t_fb, rec->a_b);
+    const double b_eff_p = rec->t_fb + 2.0 * SQRT2 * a + 5.0 * (rec->t_fc + SQRT2 * a_s);
+    PrintStream* ds = detail >= DETAIL_STANDARD ? s : nullptr;
+    if (ds) {
+        if (detail >= DETAIL_FULL)
+            Print_List_Text(s, "%swirksame Breite des Stegs für Querzug", LINE_LEAD);
+        Print_List_Text(s, " b╬\\eff,t,wc╬r");
+        Print_List_Text(s, " = t╬\\fb╬r");
+        if (a > 0.1)
+            Print_List_Text(s, " + 2%s2╬/1/2╬r%sa╬\\b╬r", MULTIPLY_SIGN, MULTIPLY_SIGN);
+        Print_List_Text(s, " + 5%s(t╬\\fc╬r+s╬\\c╬r)", MULTIPLY_SIGN);
+        Print_List_Text(s, " = %.1lf mm", b_eff_p);
+        Print_List_Text(s, "\n");
+    }
+    double omega = 1.0;
+    if (rec->beta > -0.001 && rec->beta < 2.001) {
+        if (s && detail >= DETAIL_FULL)
+            Print_List_Text(s, "%s%sfläche A╬\\%s╬r = b╬\\s╬r%st╬\\s╬r = %.2lf cm²\n", LINE_LEAD, "Steg", "wp",
+                            MULTIPLY_SIGN, b_s * t_s * 0.01);
+        omega = Compute_Omega(b_eff_p, t_s, b_s * t_s, rec->beta, ds, detail);
+    }
+    double dF = omega * wp->material.f_y * t_s * b_eff_p / rec->gamma_M0;
+    if (ds) {
+        Print_List_Text(s, "%sTragfähigkeit eines Stegblechs " G_DELTA "F╬\\t,w,Rd╬r", LINE_LEAD);
+        if (detail >= DETAIL_FULL)
+            Print_List_Text(s, " = " G_OMEGA " %s (b╬\\eff,t,wc╬r%st╬\\wc╬r%sf╬\\y,wc╬r) / " G_GAMMA "╬\\M0╬r",
+                            MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
+        Print_List_Text(s, " = %.2lf kN\n", dF * 0.001);
+    }
+    if (dF > 0.001 && rec->welds_flag && a_s > 0.001) {
+        if (ds) {
+            if (b_s <= rec->d_c + 0.001 || rec->stiffener_flag)
+                Print_List_Text(s, "%sTragfähigkeit der umlaufenden Schweißnaht am Stegblech:\n", LINE_LEAD);
+            else
+                Print_List_Text(s, "%sTragfähigkeit der Schweißnähte Stegblech-Stützenflansch:\n", LINE_LEAD);
+        }
+        const double F_w = Compute_Web_Plate_Weld_Resistance(rec, s, detail, b_eff_p);
+        if (F_w > 0.001 && std::fabs(F_w - dF) >= 0.01 && F_w < dF) {
+            dF = F_w;
+            if (ds) {
+                Print_List_Text(s, "%sStegblechtragfähigkeit einschl. Schweißnähte:  " G_DELTA "F╬\\t,w,Rd╬r", LINE_LEAD);
+                Print_List_Text(s, " = F╬\\w,Rd╬r");
+                Print_List_Text(s, " = %.2lf kN", dF * 0.001);
+                Print_List_Text(s, "  (F╬\\w,Rd╬r < F╬\\t,w,Rd╬r)");
+                Print_List_Text(s, " %s\n", Warning_Mark_Markup());
+            }
+        } else if (ds) {
+            Print_List_Text(s, "%sSchweißnähte nicht maßgebend", LINE_LEAD);
+            Print_List_Text(s, "  (F╬\\w,Rd╬r " G_GE " F╬\\t,w,Rd╬r)\n");
+        }
+    }
+    return dF;
+}
+
+/* Supplementary web plates: the web thickness in use, or the resistance dF
+   of one plate not in contact with the web. *n becomes the count of plates
+   that still act on the web. */
+static double _Web_Plates(ColumnWebTensionRecord* rec, PrintStream* s, int detail, int* n, double* dF)
+{
+    const double base = Get_Paragraph_Indent();
+    const SteelPlate* wp = &rec->web_plate;
+    const double t_wc = rec->t_wc, t_s = wp->t;
+    const double t_inc = std::fmin(t_s, t_wc);
+    PrintStream* ds = detail >= DETAIL_STANDARD ? s : nullptr;
+    double t_w = t_wc;
+    char heading[100];
+    snprintf(heading, sizeof heading, "Verstärkung des Stützenstegs durch %d Stegblech%s", *n, *n == 1 ? "" : "e");
+    _Heading(s, detail, heading);
+    if (ds && detail >= DETAIL_FULL)
+        Set_Paragraph_Indent(base + 0.3);
+
+    if (ACTIVE_EDITION != EDITION_2025) {
+        if (ds && t_s > t_wc + 0.1)
+            Print_List_Text(s, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  " G_ARROW "  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n",
+                            LINE_LEAD, t_wc);
+        t_w = _Plate_Web_Thickness(rec, *n, t_inc, t_s, ds);
+    } else if (wp->b < rec->d_c + 0.001) {
+        if (ds) {
+            Print_List_Text(s, "%sStegblech an den Stützensteg geschweißt (Kontakt)", LINE_LEAD);
+            if (*n == 2)
+                Print_List_Text(s, ", nur ein Stegblech wird berücksichtigt %s", Warning_Mark_Markup());
+            Print_List_Text(s, "\n");
+            if (t_s > t_wc + 0.1)
+                Print_List_Text(s, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  " G_ARROW "  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n",
+                                LINE_LEAD, t_wc);
+            Print_List_Text(s, "%sVerstärkung " G_DELTA "t╬\\s╬r = %.1lf mm\n", LINE_LEAD, t_inc);
+        }
+        t_w = _Plate_Web_Thickness(rec, *n, t_inc, t_inc, ds);
+    } else {
+        if (ds) {
+            Print_List_Text(s, "%sStegblech an die Flansche geschweißt (kein Kontakt)", LINE_LEAD);
+            if (*n == 1)
+                Print_List_Text(s, ", 2 Stegbleche erforderlich %s", Warning_Mark_Markup());
+            Print_List_Text(s, "\n");
+        }
+        if (*n == 1) {
+            if (ds)
+                Print_List_Text(s, "%sStegblech wird nicht berücksichtigt  %s\n", LINE_LEAD, Warning_Mark_Markup());
+        } else {
+            if (ds) {
+                Print_List_Text(s, "%sBerechnung als geschweißter Stützensteg", LINE_LEAD);
+                Print_List_Text(s, " mit d╬\\wc╬r = b╬\\s╬r = %.1lf mm, t╬\\wc╬r = t╬\\s╬r = %.1lf mm, s╬\\c╬r = 2╬/1/2╬r%sa╬\\s╬r = %.1lf mm\n",
+                                wp->b, t_s, MULTIPLY_SIGN, SQRT2 * rec->a_s);
+            }
+            *dF = _Plate_Not_In_Contact(rec, s, detail);
+        }
+        *n = 0;
+        if (ds && rec->a_s > t_s - 0.001)
+            _Print_Butt_Rule(s, t_s, t_wc);
+    }
+    Set_Paragraph_Indent(base);
+    return t_w;
+}
+
+/* Weld of the beam's tension flange: it must develop the yield force of
+   the web strip b_eff,t,wc. A weld as thick as the flange is a
+   full-penetration weld even when the web is thicker. 0 proved, 1 not. */
+static int _Beam_Flange_Weld(ColumnWebTensionRecord* rec, PrintStream* s, int detail, double b_eff)
+{
+    const double t_wc = rec->t_wc, a_b = rec->a_b, f_y = rec->material.f_y;
+    const double F_Ed = b_eff * t_wc * f_y / rec->gamma_M0;
+    SteelPlate plate = _Column_Plate(rec, t_wc);
+    const double f_fm = _Filler_Strength(rec);
+    PrintStream* ds = detail >= DETAIL_STANDARD ? s : nullptr;
+    if (ds) {
+        Print_List_Text(s, "%s", LINE_LEAD);
+        Print_List_Text(s, "Nachweis der Schweißnähte:\n");
+        Print_List_Text(s, "%sFließbeanspruchbarkeit des Flanschs F╬\\Ed╬r = b╬\\eff,t,w╬r%st╬\\w╬r%sf╬\\y╬r/" G_GAMMA "╬\\M0╬r = %.2lf kN",
+                        LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, F_Ed * 0.001);
+        if (detail >= DETAIL_FULL)
+            Print_List_Text(s, ",  t╬\\w╬r = %.1lf mm,  f╬\\y╬r = %.1lf N/mm²", t_wc, f_y);
+        Print_List_Text(s, "\n");
+    }
+    double F_Rd;
+    const char* formula;
+    if (a_b > rec->t_fb - 0.001 || a_b > t_wc - 0.001) {
+        F_Rd = b_eff * a_b * Calc_Butt_Weld_Strength(&plate, &plate, f_fm, rec->gamma_M2, ds, detail);
+        formula = " = f╬\\sw,d╬r%sa%sl╬\\w╬r";
+    } else if (rec->weld_method == 1) {
+        F_Rd = 2.0 * a_b * b_eff * Calc_Weld_Shear_Strength(&plate, &plate, f_fm, rec->gamma_M2, ds, detail);
+        formula = " = 2%sf╬\\vw,d╬r%sa%sl╬\\w╬r";
+    } else {
+        F_Rd = SQRT2 * a_b * b_eff * Calc_Fillet_Weld_Strength(&plate, &plate, f_fm, rec->gamma_M2, ds, detail);
+        formula = " = 2╬/1/2%sf╬\\1w,d╬r%sa%sl╬\\w╬r";
+    }
+    double U = F_Rd > 0.001 ? F_Ed / F_Rd : -1.0;
+    if (U > 1.0 && U < 1.001)
+        U = 1.0;
+    if (ds) {
+        Print_List_Text(s, "%sTragfähigkeit der Schweißnähte:  F╬\\Rd╬r", LINE_LEAD);
+        Print_List_Text(s, formula, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
+        Print_List_Text(s, " = %.2lf kN", F_Rd * 0.001);
+        if (detail >= DETAIL_FULL)
+            Print_List_Text(s, ",  a = %.1lf mm", a_b);
+        Print_List_Text(s, "\n");
+        Print_List_Text(s, "%sNachweis: ", LINE_LEAD);
+        Print_List_Text(s, "F╬\\Ed╬r/F╬\\Rd╬r");
+        Print_List_Text(s, " = %.3lf  %s  1", U, Relation_Sign_LE((float)U, 1.0f));
+    }
+    if (U > 1.001) {
+        if (s) {
+            if (!ds)
+                Print_List_Text(s, "%sNachweis der Schweißnähte: U╬\\w╬r = %.3lf > 1", LINE_LEAD, U);
+            Print_List_Text(s, "  " G_ARROW "  Verfahren nicht anwendbar %s\n", Error_Mark_Markup());
+        }
+        return 1;
+    }
+    if (ds)
+        Print_List_Text(s, "\n");
+    return 0;
+}
+
+/* The larger of the stiffened and the unstiffened resistance. */
+static void _Compare_Stiffened(ColumnWebTensionRecord* rec, PrintStream* s, int detail, const _Stiffened* st)
+{
+    const double F_st = st->F, F = rec->F_t_wc_Rd;
+    const double F_max = std::fmax(F_st, F);
+    if (s) {
+        if (rec->n_plates > 0) {
+            if (F > 0.001) {
+                Print_List_Text(s, "%s", LINE_LEAD);
+                Print_List_Text(s, detail >= DETAIL_FULL ? "╬HMaximale Tragfähigkeit\n" : "Maximale Tragfähigkeit:\n");
+                if (detail >= DETAIL_STANDARD) {
+                    const double base = Get_Paragraph_Indent();
+                    Set_Paragraph_Indent(base + 0.3);
+                    Print_List_Text(s, "%s", LINE_LEAD);
+                    Print_List_Text(s, "Stegsteifen F╬\\t,wc,Rd╬r = %.2lf kN  %s  Stegblech%s F╬\\t,wc,Rd╬r = %.2lf kN  " G_ARROW "  ",
+                                    F_st * 0.001, Relation_Sign_GE((float)F_st, (float)F), rec->n_plates == 1 ? "" : "e",
+                                    F * 0.001);
+                    Print_List_Text(s, "F╬\\t,wc,Rd╬r = %.2lf kN\n", F_max * 0.001);
+                    Set_Paragraph_Indent(base);
+                } else {
+                    Print_List_Text(s, "%s", LINE_LEAD);
+                    Print_List_Text(s, "F╬\\t,wc,Rd╬r = %.2lf kN\n", F_max * 0.001);
+                }
+            }
+        } else {
+            Print_List_Text(s, "%s", LINE_LEAD);
+            Print_List_Text(s, "ausgesteift F╬\\t,wc,Rd╬r = %.2lf kN  %s  nicht ausgesteift F╬\\t,wc,Rd╬r = %.2lf kN  " G_ARROW "  ",
+                            F_st * 0.001, Relation_Sign_GE((float)F_st, (float)F), F * 0.001);
+            Print_List_Text(s, "F╬\\t,wc,Rd╬r = %.2lf kN\n", F_max * 0.001);
+        }
+    }
+    rec->F_t_wc_Rd = F_max;
+}
+
+/* The unstiffened web gives no resistance: a stiffened result stands alone. */
+static int _Stiffened_Only(ColumnWebTensionRecord* rec, const _Stiffened* st)
+{
+    if (st->exists && st->F > 0.001) {
+        rec->F_t_wc_Rd = st->F;
+        rec->b_eff_t_wc = st->b_eff;
+        return 0;
+    }
+    rec->F_t_wc_Rd = 0.0;
+    rec->b_eff_t_wc = 0.0;
+    return 1;
 }
 
 int Column_Web_Tension_Compute(ColumnWebTensionRecord* rec, PrintStream* s, int detail)
 {
-    (void)rec; (void)s; (void)detail;
-    STUB_COMPUTE_CALLS++;
-    return STUB_COMPUTE_RESULT;
+    if (!rec)
+        return 1;
+    rec->b_eff_t_wc = 0.0;
+    rec->F_t_wc_Rd = 0.0;
+    const double base = Get_Paragraph_Indent();
+    const double f_y = rec->material.f_y;
+    const double beta = rec->beta;
+    const int beta_in_table = beta > -0.001 && beta < 2.001;
+    double t_w = rec->t_wc;
+    double dF = 0.0;
+    double b_eff = 0.0;
+    _Stiffened st = { 0, 0.0, 0.0, 0 };
+
+    if (rec->connection == 0) {
+        if (rec->stiffener_flag)
+            _Stiffener_Stage(rec, s, detail, &st);
+    } else {
+        b_eff = rec->b_eff_given;
+    }
+
+    int n = rec->n_plates;
+    if (n > 0)
+        t_w = _Web_Plates(rec, s, detail, &n, &dF);
+
+    if (rec->connection == 0) {
+        _Heading(s, detail, "wirksame Breite");
+        b_eff = Compute_Beff_Web_Tension(s, detail, rec->t_fb, rec->a_b, rec->t_fc, rec->s_c, rec->e_end);
+        const int plates_apart = rec->n_plates > 0 && rec->web_plate.b > rec->d_c + 0.001;
+        if (!plates_apart && b_eff > 0.1 && rec->a_b > 0.1 && rec->gamma_M0 > 0.1 && rec->gamma_M2 > 0.1) {
+            if (_Beam_Flange_Weld(rec, s, detail, b_eff))
+                b_eff = 0.0;
+        }
+    }
+    rec->b_eff_t_wc = b_eff;
+    if (b_eff < 0.001) {
+        Set_Paragraph_Indent(base);
+        return _Stiffened_Only(rec, &st);
+    }
+
+    double omega = 1.0;
+    if (beta_in_table) {
+        if (s && detail >= DETAIL_FULL)
+            Print_List_Text(s, "%s╬H%sfläche\n", LINE_LEAD, ACTIVE_EDITION == EDITION_2025 ? "Steg" : "Schub");
+        const double A = Compute_Web_Plate_Area_Increase(rec->A_vc, n, rec->web_plate.b, rec->web_plate.t, rec->d_c,
+                                                         rec->t_wc, 0, detail >= DETAIL_FULL ? s : nullptr, detail);
+        if (s && detail >= DETAIL_FULL)
+            Print_List_Text(s, "%s╬HInteraktion mit der Schubbeanspruchung\n", LINE_LEAD);
+        omega = Compute_Omega(b_eff, t_w, A, beta, s, detail);
+        if (omega < 0.001) {
+            Set_Paragraph_Indent(base);
+            rec->b_eff_t_wc = 0.0;
+            return _Stiffened_Only(rec, &st);
+        }
+    }
+
+    double F = omega * t_w * f_y * b_eff / rec->gamma_M0;
+    if (s) {
+        if (!st.heading_done) {
+            Print_List_Text(s, "%s%sTragfähigkeit eines nicht ausgesteiften Stützenstegs mit Querzug\n", LINE_LEAD,
+                            detail >= DETAIL_FULL ? "╬H" : "");
+        }
+        if (detail >= DETAIL_FULL)
+            Set_Paragraph_Indent(base + 0.3);
+        if (detail >= DETAIL_STANDARD && !beta_in_table)
+            Print_List_Text(s, "%s╬SDer lastabhängige Abminderungsbeiwert " G_OMEGA " (Tab. 6.3) wird nicht berücksichtigt, d.h. " G_OMEGA " = 1.\n",
+                            LINE_LEAD);
+        Print_List_Text(s, "%sF╬\\t,wc,Rd╬r = " G_OMEGA " %s (b╬\\eff,t,wc╬r%st╬\\wc╬r%sf╬\\y,wc╬r) / " G_GAMMA "╬\\M0╬r = %.2lf kN,  b╬\\eff,t,wc╬r = %.1lf mm",
+                        LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F * 0.001, b_eff);
+        if (detail >= DETAIL_FULL)
+            Print_List_Text(s, ",  f╬\\y,wc╬r = %.1lf N/mm²", f_y);
+        Print_List_Text(s, "\n");
+    }
+
+    if (dF > 0.001) {
+        F += 2.0 * dF;
+        if (s) {
+            Print_List_Text(s, "%sVergrößung der Tragfähigkeit durch Stegbleche: ", LINE_LEAD);
+            Print_List_Text(s, "F╬\\t,wc,Rd╬r+2%s" G_DELTA "F╬\\t,w,Rd╬r = %.2lf kN\n", MULTIPLY_SIGN, F * 0.001);
+        }
+    } else if (F > 0.001 && n > 0 && rec->welds_flag && rec->a_s > 0.001) {
+        /* welds of plates in contact with the web */
+        const char* heading = rec->web_plate.b <= rec->d_c + 0.001
+                                  ? "Tragfähigkeit der umlaufenden Schweißnaht am Stegblech"
+                                  : "Tragfähigkeit der Schweißnähte Stegblech-Stützenflansch";
+        if (s) {
+            if (detail >= DETAIL_STANDARD)
+                _Heading(s, detail, heading);
+            else
+                Print_List_Text(s, "%sSchweißnaht:  ", LINE_LEAD);
+        }
+        const double F_w1 = Compute_Web_Plate_Weld_Resistance(rec, s, detail, b_eff);
+        const double F_w = n * F_w1;
+        if (F_w > 0.001) {
+            const int governs = !(F <= F_w || std::fabs(F - F_w) < 0.01);
+            if (s) {
+                if (detail >= DETAIL_STANDARD)
+                    Print_List_Text(s, "%sSchweißnahttragfähigkeit ", LINE_LEAD);
+                Print_List_Text(s, "%d%sF╬\\w,Rd╬r = %.2lf kN", n, MULTIPLY_SIGN, F_w * 0.001);
+                if (!governs)
+                    Print_List_Text(s, "  " G_GE "  %.2lf kN, nicht maßgebend", F * 0.001);
+                else
+                    Print_List_Text(s, "  <  %.2lf kN  " G_ARROW "  F╬\\t,wc,Rd╬r = %.2lf kN %s", F * 0.001,
+                                    F_w * 0.001, Warning_Mark_Markup());
+                Print_List_Text(s, "\n");
+            }
+            if (governs)
+                F = F_w;
+        } else if (s && detail < DETAIL_STANDARD) {
+            Print_List_Text(s, "\n");
+        }
+    }
+    Set_Paragraph_Indent(base);
+    rec->F_t_wc_Rd = F;
+
+    if (st.exists && st.F > 0.001)
+        _Compare_Stiffened(rec, s, detail, &st);
+    return Print_Resistance_End(s, rec->F_t_wc_Rd);
 }
+
+/* ---- File block ----------------------------------------------------------- */
 
 int Column_Web_Tension_Write(FILE* fp, const ColumnWebTensionRecord* rec)
 {
     if (!fp || !rec)
         return 1;
-    return fprintf(fp, " %d\n", COLUMN_WEB_TENSION_BLOCK_VERSION) < 0 ? 1 : 0;
+    SteelMaterial material = rec->material;
+    SteelPlate web_plate = rec->web_plate;
+    SteelPlate stiffener = rec->stiffener;
+    ProfileRecord profile = rec->profile;
+    if (fprintf(fp, " %d\n", COLUMN_WEB_TENSION_BLOCK_VERSION) < 0)
+        return 1;
+    if (fprintf(fp, " %lf %lf %lf %lf %lf %lf %d %lf %d\n", rec->d_c, rec->t_wc, rec->A_vc, rec->gamma_M0, rec->beta,
+                0.0, rec->n_plates, rec->a_s, 0) < 0)
+        return 1;
+    if (fprintf(fp, " %d %lf %lf %lf %lf %lf\n", rec->connection, rec->t_fb, rec->a_b, rec->t_fc, rec->s_c,
+                rec->b_eff_given) < 0)
+        return 1;
+    if (Write_Steel_Material(fp, &material) || Write_Steel_Plate(fp, &web_plate))
+        return 1;
+    if (fprintf(fp, " %d", rec->std_factors) < 0 || fprintf(fp, " %d\n", rec->profile_flag) < 0)
+        return 1;
+    if (Profile_Write(fp, &profile) || Write_Steel_Plate(fp, &stiffener))
+        return 1;
+    if (fprintf(fp, " %d %lf\n", rec->stiffener_flag, 0.0) < 0)
+        return 1;
+    if (fprintf(fp, " %d %lf", rec->welds_flag, rec->gamma_M2) < 0 ||
+        fprintf(fp, " %lf %lf", rec->c_st, rec->a_st) < 0 ||
+        fprintf(fp, " %d %d %d %lf\n", rec->high_strength_filler, rec->filler_index, rec->filler_user,
+                rec->f_u_FM) < 0)
+        return 1;
+    return 0;
 }
 
 int Column_Web_Tension_Read(FILE* fp, ColumnWebTensionRecord* rec)
 {
-    int version = 0;
+    int v = 0, dropped_int = 0;
+    double dropped = 0.0;
     if (!fp || !rec)
         return 1;
-    if (fscanf(fp, "%d", &version) != 1)
+    if (fscanf(fp, "%d", &v) != 1)
         return 1;
-    return Check_Block_Version(version, COLUMN_WEB_TENSION_BLOCK_VERSION, 0) ? 0 : 1;
+    if (!Check_Block_Version(v, COLUMN_WEB_TENSION_BLOCK_VERSION, 0))
+        return 1;
+    if (v <= 0)
+        return 0;
+    if (fscanf(fp, "%lf%lf%lf%lf%lf%lf%d%lf", &rec->d_c, &rec->t_wc, &rec->A_vc, &rec->gamma_M0, &rec->beta, &dropped,
+               &rec->n_plates, &rec->a_s) != 8)
+        return 1;
+    if (v >= 2 && fscanf(fp, "%d", &dropped_int) != 1)
+        return 1;
+    if (fscanf(fp, "%d%lf%lf%lf%lf%lf", &rec->connection, &rec->t_fb, &rec->a_b, &rec->t_fc, &rec->s_c,
+               &rec->b_eff_given) != 6)
+        return 1;
+    if (Read_Steel_Material(fp, &rec->material) || Read_Steel_Plate(fp, &rec->web_plate))
+        return 1;
+    if (v >= 3 && fscanf(fp, "%d", &rec->std_factors) != 1)
+        return 1;
+    if (v >= 4) {
+        if (fscanf(fp, "%d", &rec->profile_flag) != 1 || Profile_Read(fp, &rec->profile))
+            return 1;
+    }
+    if (v >= 5) {
+        if (Read_Steel_Plate(fp, &rec->stiffener) || fscanf(fp, "%d%lf", &rec->stiffener_flag, &dropped) != 2)
+            return 1;
+    }
+    if (v >= 6) {
+        if (fscanf(fp, "%d%lf", &rec->welds_flag, &rec->gamma_M2) != 2 || fscanf(fp, "%lf%lf", &rec->c_st, &rec->a_st) != 2)
+            return 1;
+    }
+    if (v >= 7) {
+        if (fscanf(fp, "%d%d%d%lf", &rec->high_strength_filler, &rec->filler_index, &rec->filler_user,
+                   &rec->f_u_FM) != 4)
+            return 1;
+        /* the index selects a row of the filler-metal tables */
+        if (rec->filler_index < 0 || rec->filler_index >= FILLER_METAL_COUNT)
+            return 1;
+    }
+    /* more plates than a web can carry on its two faces mean a damaged file */
+    if (rec->n_plates < 0 || rec->n_plates > 2)
+        return 1;
+    return 0;
 }
 
-void Column_Web_Tension_Print_Input(ColumnWebTensionRecord* rec, PrintStream* s, int info, int graphic)
+/* ---- Input protocol ------------------------------------------------------- */
+
+int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* rec, PrintStream* s, int info, int graphic)
 {
-    (void)info;
-    (void)graphic;
     if (!rec || !s)
-        return;
-    Print_List_Text(s, "%sEingabedaten der Grundkomponente 3\n", LINE_LEAD);
+        return -1;
+    const double indent = Get_Paragraph_Indent();
+    const int welded = rec->connection == 0;
+    const int e2025 = ACTIVE_EDITION == EDITION_2025;
+    int r;
+    r = Print_List_Text(s, welded ? "%s╬Hgeschweißte Verbindung\n" : "%s╬Hgeschraubte Verbindung\n", LINE_LEAD);
+
+    r = Print_List_Text(s, "%sStütze:\n", LINE_LEAD);
+    Set_Paragraph_Indent(indent + 0.3);
+    if (rec->profile_flag) {
+        Profile_Print(&rec->profile, s, 1, info, 1);
+    } else {
+        Print_List_Text(s, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n", LINE_LEAD, rec->d_c);
+        Print_List_Text(s, "%sStegdicke t╬\\wc╬r = %.1lf mm\n", LINE_LEAD, rec->t_wc);
+        if (welded || graphic) {
+            Print_List_Text(s, "%sFlanschdicke t╬\\fc╬r = %.1lf mm\n", LINE_LEAD, rec->t_fc);
+            Print_List_Text(s, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n",
+                            LINE_LEAD, rec->s_c);
+        }
+        Print_Steel_Material(&rec->material, s, 0, info, "");
+        Print_List_Text(s, "%s%sfläche ", LINE_LEAD, e2025 ? "Steg" : "Schub");
+        if (rec->n_plates > 0)
+            Print_List_Text(s, "(ohne Verstärkung) ");
+        r = Print_List_Text(s, "A╬\\%s╬r = %.1lf mm²\n", e2025 ? "wp" : "vc", rec->A_vc);
+    }
+    if (!welded)
+        r = Print_List_Text(s, "%seffektive Stegbreite aus Querzug b╬\\eff,t,wc╬r = %.1lf mm  (i.A. " G_SIGMA "l╬\\eff╬r aus Grundkomponente 4)\n",
+                            LINE_LEAD, rec->b_eff_given);
+    Set_Paragraph_Indent(indent);
+
+    if (welded || graphic) {
+        Print_List_Text(s, "%sTräger:\n", LINE_LEAD);
+        Set_Paragraph_Indent(indent + 0.3);
+        Print_List_Text(s, "%sFlanschdicke t╬\\fb╬r = %.1lf mm\n", LINE_LEAD, rec->t_fb);
+        r = Print_List_Text(s, "%sSchweißnaht zwischen Trägerzug- und Stützenflansch a╬\\b╬r = %.1lf mm\n", LINE_LEAD,
+                            rec->a_b);
+        Set_Paragraph_Indent(indent);
+    }
+
+    if (rec->n_plates > 0) {
+        Print_List_Text(s, "%sVerstärkung des Stützenstegs durch %d Stegblech%s:\n", LINE_LEAD, rec->n_plates,
+                        rec->n_plates == 1 ? "" : "e");
+        Set_Paragraph_Indent(indent + 0.3);
+        Print_Steel_Plate(&rec->web_plate, s, 96, info, "s");
+        if (rec->a_s > 0.1) {
+            if (rec->a_s < rec->web_plate.t - 0.001)
+                Print_List_Text(s, "%sKehlnaht, Nahtdicke a╬\\s╬r = %.1lf mm", LINE_LEAD, rec->a_s);
+            else
+                Print_List_Text(s, "%sdurchgeschweißte Stumpfnaht", LINE_LEAD);
+            r = Print_List_Text(s, "\n");
+        }
+        Set_Paragraph_Indent(indent);
+    }
+
+    if (rec->stiffener_flag) {
+        const double l_st = rec->stiffener.l;
+        Print_List_Text(s, "%sVerstärkung des Stützenstegs durch Stegsteifen%s:\n", LINE_LEAD,
+                        l_st < 0.1 ? " (zwischenliegend)" : "");
+        Set_Paragraph_Indent(indent + 0.3);
+        Print_Steel_Plate(&rec->stiffener, s, l_st > 0.1 ? 113 : 97, info, "st");
+        if (rec->c_st > 0.1)
+            r = Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", LINE_LEAD, rec->c_st);
+        if (rec->a_st > 0.1)
+            r = Print_List_Text(s, "%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm\n", LINE_LEAD, rec->a_st);
+        Set_Paragraph_Indent(indent);
+    }
+
+    r = Print_List_Text(s, "%sÜbertragungsparameter durch den Einfluss des Stützenstegfelds " G_BETA " = %.2lf\n",
+                        LINE_LEAD, rec->beta);
+
+    const int plate_welds = rec->n_plates > 0 && rec->a_s > 0.01 && rec->welds_flag;
+    if ((plate_welds || rec->a_b > 0.01) && e2025 && rec->high_strength_filler) {
+        Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", LINE_LEAD);
+        if (!rec->filler_user)
+            Print_List_Text(s, " %s", Get_Filler_Metal_Name(rec->filler_index));
+        if (rec->filler_user || info) {
+            Print_List_Text(s, ": ");
+            Print_List_Text(s, "Zugfestigkeit");
+            Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", rec->f_u_FM);
+        }
+        r = Print_List_Text(s, "\n");
+    }
+
+    const double h_wc = rec->d_c + 2.0 * rec->s_c;
+    const double l_st = rec->stiffener.l;
+    const int short_stiffener_welds = rec->stiffener_flag && l_st >= 0.1 && l_st <= h_wc - 0.1 && rec->a_st > 0.01;
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, rec->gamma_M0);
+    if (short_stiffener_welds || plate_welds)
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", rec->gamma_M2);
+    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+    r = Print_List_Text(s, "\n");
+    return r;
 }

@@ -1,25 +1,58 @@
 #ifndef STAHL_EC3_KOMPONENTEN_COLUMN_WEB_TENSION_H
 #define STAHL_EC3_KOMPONENTEN_COLUMN_WEB_TENSION_H
 
+/* Basic component 3, "Stützensteg mit Querzugbeanspruchung": the web of a
+   column under the transverse tension of a welded beam flange or a bolted
+   connection (EN 1993-1-8 6.2.6.3), with supplementary web plates and, for
+   welded connections, transverse stiffeners. Lengths in mm, stresses in
+   N/mm², areas in mm², forces in N. */
+
 #include <cstdio>
 
-/* Basic component 3: record and operations. This is the interim form of
-   the component: it stores nothing but its block version and computes no
-   resistance, so that the frame can load, save and print a job of it. */
+#include "material/steel_plate.h"
+#include "profiles/profile.h"
 
 typedef FILE PrintStream;
 
 struct ColumnWebTensionRecord {
-    int std_factors;           /* 1: partial factors from the national annex */
+    int std_factors;            /* 1: partial factors from the national annex */
     double gamma_M0;
-    double b_eff_t_wc;
-    double F_t_wc_Rd;      /* design resistance F_t,wc,Rd */
+    double d_c;                 /* web depth between the fillets (or weld legs) */
+    double t_wc;
+    double A_vc;                /* shear area of the column (A_vz) */
+    double beta;                /* transformation parameter */
+    SteelMaterial material;     /* column */
+    int connection;             /* 0 welded beam flange, otherwise bolted */
+    double t_fb;                /* beam tension flange */
+    double a_b;                 /* weld beam flange to column flange; a_b = t_fb: full penetration */
+    double t_fc;
+    double s_c;                 /* rolled: root radius; welded: leg sqrt(2) a_c */
+    double e_end;               /* e': free length towards the column end; not on file */
+    double b_eff_given;         /* bolted: sum of l_eff of the bolt rows */
+    int stiffener_flag;         /* welded connections only */
+    SteelPlate stiffener;       /* one of the pair; l = 0 or the full height: full depth */
+    int n_plates;               /* supplementary web plates, 0, 1 or 2 */
+    SteelPlate web_plate;
+    double a_s;                 /* web-plate welds; a_s >= t_s: butt weld */
+    int profile_flag;           /* 1: d_c, t_wc, A_vc, material, t_fc, s_c from the profile */
+    ProfileRecord profile;
+    int welds_flag;             /* resistance of the web-plate welds taken into account */
+    int weld_method;            /* 1 simplified, otherwise directional; not on file */
+    double gamma_M2;
+    double c_st;                /* cope of the stiffeners at the web-to-flange corner */
+    double a_st;                /* stiffener welds */
+    int high_strength_filler;   /* 2025: filler metal for high-strength plates given */
+    int filler_index;           /* 0 G42, 1 G46, 2 G69, 3 G89 */
+    int filler_user;            /* f_u_FM is the user's */
+    double f_u_FM;
+    double b_eff_t_wc;          /* result: effective width */
+    double F_t_wc_Rd;           /* result: design resistance F_t,wc,Rd */
 };
 
 /* Version of the component's block in the input file. */
 #define COLUMN_WEB_TENSION_BLOCK_VERSION 7
 
-void Column_Web_Tension_Init(ColumnWebTensionRecord* rec);
+int Column_Web_Tension_Init(ColumnWebTensionRecord* rec);
 void Column_Web_Tension_Clear(ColumnWebTensionRecord* rec);
 void Column_Web_Tension_Defaults(ColumnWebTensionRecord* rec);
 void Column_Web_Tension_Copy(const ColumnWebTensionRecord* src, ColumnWebTensionRecord* dst);
@@ -28,6 +61,15 @@ int Column_Web_Tension_Check(ColumnWebTensionRecord* rec, PrintStream* s, int de
 int Column_Web_Tension_Compute(ColumnWebTensionRecord* rec, PrintStream* s, int detail);
 int Column_Web_Tension_Write(FILE* fp, const ColumnWebTensionRecord* rec);
 int Column_Web_Tension_Read(FILE* fp, ColumnWebTensionRecord* rec);
-void Column_Web_Tension_Print_Input(ColumnWebTensionRecord* rec, PrintStream* s, int info, int graphic);
+int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* rec, PrintStream* s, int info, int graphic);
+
+/* Effective width b_eff,t,wc of the web under a welded beam flange, with
+   e' > 0 near the column end. */
+double Compute_Beff_Web_Tension(PrintStream* s, int detail, double t_fb, double a_b, double t_fc, double s_c,
+                                double e_end);
+
+/* Resistance (N) of the welds of one web plate; l is the weld length of a
+   plate in contact with the web. 0 without plates, welds flag or weld. */
+double Compute_Web_Plate_Weld_Resistance(ColumnWebTensionRecord* rec, PrintStream* s, int detail, double l);
 
 #endif

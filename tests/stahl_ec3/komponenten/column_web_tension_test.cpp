@@ -1,0 +1,692 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "material/steel_grades.h"
+#include "stahl_ec3/komponenten/column_web_tension.h"
+#include "stahl_ec3/prtctrl.h"
+#include "stahl_ec3/stahl_ec3.h"
+#include "stahl_ec3/verdict.h"
+#include "support/print_capture.h"
+#include "stahl_ec3/komponenten/block_text.h"
+
+namespace {
+
+class EditionScope {
+public:
+    explicit EditionScope(int edition) : saved_(ACTIVE_EDITION) { Set_Edition(edition); }
+    ~EditionScope() { Set_Edition(saved_); }
+
+private:
+    int saved_;
+};
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+const double SQ2 = std::sqrt(2.0);
+const double SQ3 = std::sqrt(3.0);
+
+/* omega_1 of EN 1993-1-8 Table 6.3 */
+double Omega_1(double b_eff, double t_w, double A)
+{
+    const double x = b_eff * t_w / A;
+    return 1.0 / std::sqrt(1.0 + 1.3 * x * x);
+}
+
+/* HE 280 A: h 270, b 280, t_w 8, t_f 13, r 24; d_w = 270 - 26 - 48 = 196;
+   A = 2·280·13 + 244·8 + (4 - π)·24² = 9726.44, A_vz = A - 2·280·13 + (8 + 48)·13 = 3174.44. */
+const double A_VZ_HE280A = 2 * 280 * 13 + 244 * 8 + (4.0 - M_PI) * 24 * 24 - 2 * 280 * 13 + 56 * 13;
+/* HE 300 B: h 300, b 300, t_w 11, t_f 19, r 27; d_w = 208;
+   A_vz = 262·11 + (4 - π)·27² + 65·19 = 4742.8 */
+const double A_VZ_HEB300 = 262 * 11 + (4.0 - M_PI) * 27 * 27 + 65 * 19;
+
+/* f_vw,d of S235 with γM2 1.25: 360/(√3·0.8·1.25) */
+const double F_VW_S235 = 360.0 / (SQ3 * 0.8 * 1.25);
+
+/* The column given by its dimensions, user factors γM0 1.0 and γM2 1.25. */
+ColumnWebTensionRecord Column(double d_c, double t_wc, double t_fc, double s_c, double A_vc, int grade = 0)
+{
+    ColumnWebTensionRecord r;
+    Column_Web_Tension_Init(&r);
+    Set_Default_Steel_Material(&r.material);
+    r.material.grade_index = grade;
+    r.profile_flag = 0;
+    r.d_c = d_c;
+    r.t_wc = t_wc;
+    r.t_fc = t_fc;
+    r.s_c = s_c;
+    r.A_vc = A_vc;
+    r.beta = 1.0;
+    r.std_factors = 0;
+    r.gamma_M0 = 1.0;
+    r.gamma_M2 = 1.25;
+    return r;
+}
+
+ColumnWebTensionRecord Bolted_HE280A(double b_eff)
+{
+    ColumnWebTensionRecord r = Column(196, 8, 13, 24, A_VZ_HE280A);
+    r.connection = 1;
+    r.b_eff_given = b_eff;
+    return r;
+}
+
+ColumnWebTensionRecord Welded_HEB300(double t_fb, double a_b)
+{
+    ColumnWebTensionRecord r = Column(208, 11, 19, 27, A_VZ_HEB300);
+    r.connection = 0;
+    r.t_fb = t_fb;
+    r.a_b = a_b;
+    return r;
+}
+
+ColumnWebTensionRecord Welded_HE280A()
+{
+    ColumnWebTensionRecord r = Column(196, 8, 13, 24, A_VZ_HE280A);
+    r.connection = 0;
+    r.t_fb = 10;
+    r.a_b = 7;
+    return r;
+}
+
+/* Check, then compute with a print list. */
+std::string Computed(ColumnWebTensionRecord* r, int detail, int* result)
+{
+    EXPECT_EQ(Column_Web_Tension_Check(r, nullptr, 0, 0), 0);
+    PrintCapture cap;
+    *result = Column_Web_Tension_Compute(r, cap.Stream(), detail);
+    End_Print_List_Text(cap.Stream());
+    return cap.Text();
+}
+
+std::string Input_Printed(ColumnWebTensionRecord* r, int graphic)
+{
+    PrintCapture cap;
+    Column_Web_Tension_Print_Input(r, cap.Stream(), 0, graphic);
+    End_Print_List_Text(cap.Stream());
+    return cap.Text();
+}
+
+} // namespace
+
+/* ---- Effective width ------------------------------------------------------ */
+
+struct BeffCase { double t_fb, a_b, t_fc, s_c, e, expected; };
+
+TEST(ColumnWebTension, EffectiveWidthOfAWeldedBeamFlange)
+{
+    const BeffCase cases[] = {
+        { 10, 7, 13, 24, 0, 10 + 5 * 37 + 2 * SQ2 * 7 },            /* 214.80 */
+        { 10, 10, 13, 24, 0, 10 + 5 * 37 },                          /* full penetration: 195.00 */
+        { 10, 7, 13, 24, 5, 10 + 5 * 18.5 + 2 * SQ2 * 3.5 },         /* e' < √2·7: 112.40 */
+        { 10, 7, 13, 24, 20, 10 + 5 * 18.5 + 2 * SQ2 * 7 },          /* e' < √2·7 + 2.5·13 */
+        { 10, 7, 13, 24, 60, 10 + 5 * (13 + 12) + 2 * SQ2 * 7 },     /* e' < √2·7 + 2.5·37 */
+        { 10, 7, 13, 24, 200, 10 + 5 * 37 + 2 * SQ2 * 7 },           /* far from the end */
+    };
+    for (const BeffCase& c : cases)
+        EXPECT_NEAR(Compute_Beff_Web_Tension(nullptr, 1, c.t_fb, c.a_b, c.t_fc, c.s_c, c.e), c.expected, 1e-9)
+            << "e' " << c.e << " a_b " << c.a_b;
+}
+
+TEST(ColumnWebTension, ColumnEndIsNamedInTheWidthLine)
+{
+    PrintCapture cap;
+    const double b = Compute_Beff_Web_Tension(cap.Stream(), 1, 10, 7, 13, 24, 5);
+    End_Print_List_Text(cap.Stream());
+    EXPECT_NEAR(b, 112.40, 0.005);
+    EXPECT_TRUE(Contains(cap.Text(), " b╬\\eff,t,wc╬r = 112.4 mm (Stützenende)\n")) << cap.Text();
+}
+
+/* ---- Bolted connection ---------------------------------------------------- */
+
+/* F_t,wc,Rd = ω·b_eff·t_wc·f_y/γM0 with b_eff 100, t_wc 8, S235, A_vc 3174.44. */
+struct BetaCase { double beta, omega; };
+
+TEST(ColumnWebTension, BoltedWebByTheTransformationParameter)
+{
+    EditionScope ed(EDITION_2010);
+    const double w1 = Omega_1(100, 8, A_VZ_HE280A);                 /* 0.9611 */
+    const BetaCase cases[] = {
+        { 1.0, w1 },                                                 /* 180.69 kN */
+        { 0.75, w1 + 2 * 0.25 * (1 - w1) },                          /* 0.9806: 184.34 kN */
+        { 0.3, 1.0 },
+        { 3.0, 1.0 },                                                /* outside Table 6.3 */
+        { -1.0, 1.0 },
+    };
+    for (const BetaCase& c : cases) {
+        ColumnWebTensionRecord r = Bolted_HE280A(100);
+        r.beta = c.beta;
+        int result = -1;
+        Computed(&r, DETAIL_STANDARD, &result);
+        EXPECT_EQ(result, 0);
+        EXPECT_NEAR(r.F_t_wc_Rd, c.omega * 100 * 8 * 235, 0.5) << "beta " << c.beta;
+        EXPECT_NEAR(r.b_eff_t_wc, 100.0, 1e-9);
+    }
+}
+
+TEST(ColumnWebTension, BoltedResistanceLine)
+{
+    EditionScope ed(EDITION_2010);
+    ColumnWebTensionRecord r = Bolted_HE280A(100);
+    int result = -1;
+    const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_TRUE(Contains(text, "F╬\\t,wc,Rd╬r = \xD0 ╬/.╬r (b╬\\eff,t,wc╬r╬/.╬rt╬\\wc╬r╬/.╬rf╬\\y,wc╬r) / \xC0╬\\M0╬r"
+                               " = 180.69 kN,  b╬\\eff,t,wc╬r = 100.0 mm\n"))
+        << text;
+    EXPECT_FALSE(Contains(text, "Tab. 6.3"));
+
+    r.beta = 3.0;
+    const std::string outside = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_TRUE(Contains(outside, "╬SDer lastabhängige Abminderungsbeiwert \xD0 (Tab. 6.3) wird nicht berücksichtigt, "
+                                  "d.h. \xD0 = 1.\n"))
+        << outside;
+    EXPECT_TRUE(Contains(outside, " = 188.00 kN,  b╬\\eff,t,wc╬r = 100.0 mm\n"));
+}
+
+/* ---- Welded connection and the weld of the beam flange -------------------- */
+
+TEST(ColumnWebTension, WeldedBeamFlangeOnHEB300)
+{
+    EditionScope ed(EDITION_2010);
+    ColumnWebTensionRecord r = Welded_HEB300(10.7, 7);
+    int result = -1;
+    const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    const double b_eff = 10.7 + 5 * (19 + 27) + 2 * SQ2 * 7;        /* 260.50 */
+    const double F_Ed = b_eff * 11 * 235;                            /* 673.39 kN */
+    const double F_Rd = 2 * 7 * b_eff * F_VW_S235;                   /* 758.01 kN */
+    const double omega = Omega_1(b_eff, 11, A_VZ_HEB300);            /* 0.8235 */
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.b_eff_t_wc, b_eff, 1e-6);
+    EXPECT_NEAR(r.F_t_wc_Rd, omega * 11 * 235 * b_eff, 0.5);         /* 554.55 kN */
+    char line[200];
+    snprintf(line, sizeof line, " = %.2lf kN\n", F_Rd * 0.001);
+    EXPECT_TRUE(Contains(text, line)) << text;
+    snprintf(line, sizeof line, "F╬\\Ed╬r/F╬\\Rd╬r = %.3lf  <  1\n", F_Ed / F_Rd);
+    EXPECT_TRUE(Contains(text, line)) << text;
+    EXPECT_TRUE(Contains(text, "Fließbeanspruchbarkeit des Flanschs F╬\\Ed╬r = b╬\\eff,t,w╬r╬/.╬rt╬\\w╬r╬/.╬rf╬\\y╬r/\xC0╬\\M0╬r"
+                               " = 673.39 kN\n"))
+        << text;
+}
+
+/* A weld as thick as the beam flange is a full-penetration weld, also on a
+   thicker web: the proof takes f_sw,d = 0.9·360/1.25 = 259.2 N/mm². Two
+   fillets of throat 8.5 would give 842.71 kN and pass. */
+TEST(ColumnWebTension, FullPenetrationWeldOnAThickerWebIsAButtWeld)
+{
+    EditionScope ed(EDITION_2010);
+    ColumnWebTensionRecord r = Welded_HEB300(8.5, 8.5);
+    int result = -1;
+    const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    const double b_eff = 8.5 + 5 * 46;                               /* 238.5 */
+    const double F_Ed = b_eff * 11 * 235;                            /* 616.52 kN */
+    const double F_Rd = 259.2 * 8.5 * b_eff;                         /* 525.46 kN */
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(r.F_t_wc_Rd, 0.0);
+    EXPECT_TRUE(Contains(text, "F╬\\Rd╬r = f╬\\sw,d╬r╬/.╬ra╬/.╬rl╬\\w╬r = 525.46 kN\n")) << text;
+    char line[200];
+    snprintf(line, sizeof line, "F╬\\Ed╬r/F╬\\Rd╬r = %.3lf  >  1  \x88  Verfahren nicht anwendbar", F_Ed / F_Rd);
+    EXPECT_TRUE(Contains(text, line)) << text;
+
+    /* at minimal detail the failed proof still shows */
+    const std::string brief = Computed(&r, DETAIL_MINIMAL, &result);
+    EXPECT_TRUE(Contains(brief, "Nachweis der Schweißnähte: U╬\\w╬r = 1.173 > 1  \x88  Verfahren nicht anwendbar")) << brief;
+}
+
+TEST(ColumnWebTension, NoWeldProofWithoutPartialFactorOrThroat)
+{
+    ColumnWebTensionRecord r = Welded_HEB300(8.5, 8.5);
+    r.gamma_M2 = 0.0;                    /* no weld: γM2 is not needed */
+    int result = -1;
+    const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(Contains(text, "Nachweis der Schweißnähte"));
+    EXPECT_NEAR(r.F_t_wc_Rd, Omega_1(238.5, 11, A_VZ_HEB300) * 11 * 235 * 238.5, 0.5);
+}
+
+/* ---- Web plates ----------------------------------------------------------- */
+
+/* β = 0 makes ω = 1, so F_t,wc,Rd = t_w·f_y·b_eff/γM0 shows the effective web
+   thickness t_w: t_wc 8, one plate t_s, b_eff 100. A plate thicker than the
+   web counts with t_wc (EN 1993-1-8 6.2.6.3 (8): 1.5 t_wc, 1.4 t_wc). */
+struct PlateCase { double t_s, a_s; int grade; double t_w; const char* line; };
+
+TEST(ColumnWebTension, EffectiveThicknessOfAWebPlate2010)
+{
+    EditionScope ed(EDITION_2010);
+    const PlateCase cases[] = {
+        { 10, 10, 0, 8 + 0.5 * 8, "t╬\\w,eff╬r = t╬\\wc╬r+0.5╬/.╬rn╬\\s╬r╬/.╬rt╬\\s╬r = 12.0 mm\n" },
+        { 10, 8, 2, 8 + 0.4 * 8, "t╬\\w,eff╬r = t╬\\wc╬r+0.4╬/.╬rt╬\\s╬r = 11.2 mm  für S355\n" },
+        { 10, 5, 2, 8, "t╬\\w,eff╬r = t╬\\wc╬r = 8.0 mm  (a╬\\s╬r < t╬\\s╬r/2╬/1/2╬r  \x88  Verstärkung nicht wirksam)\n" },
+        { 8, 8, 0, 8 + 0.5 * 8, "t╬\\w,eff╬r = t╬\\wc╬r+0.5╬/.╬rn╬\\s╬r╬/.╬rt╬\\s╬r = 12.0 mm\n" },
+        { 8, 6, 2, 8 + 0.4 * 8, "umlaufende Kehlnaht mit a╬\\s╬r \xF2 t╬\\s╬r/2╬/1/2╬r = 5.7 mm: " },
+        { 10, 8, 0, 8 + 0.4 * 8, "für S235\n" },
+    };
+    for (const PlateCase& c : cases) {
+        ColumnWebTensionRecord r = Bolted_HE280A(100);
+        r.material.grade_index = c.grade;
+        r.beta = 0.0;
+        r.n_plates = 1;
+        r.web_plate.t = c.t_s;
+        r.a_s = c.a_s;
+        int result = -1;
+        const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+        const double f_y = c.grade == 2 ? 355.0 : 235.0;
+        EXPECT_EQ(result, 0);
+        EXPECT_NEAR(r.F_t_wc_Rd, c.t_w * f_y * 100, 0.5) << "t_s " << c.t_s << " a_s " << c.a_s;
+        EXPECT_TRUE(Contains(text, c.line)) << text;
+        EXPECT_EQ(Contains(text, "Stegblechdicke t╬\\s╬r > t╬\\wc╬r  \x88  t╬\\s╬r = t╬\\wc╬r = 8.0 mm\n"), c.t_s > 8.1)
+            << text;
+    }
+}
+
+TEST(ColumnWebTension, TwoButtWeldedPlatesDoubleTheWeb)
+{
+    EditionScope ed(EDITION_2010);
+    ColumnWebTensionRecord r = Bolted_HE280A(100);
+    r.beta = 0.0;
+    r.n_plates = 2;
+    r.web_plate.t = 8;
+    r.a_s = 8;
+    int result = -1;
+    Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_NEAR(r.F_t_wc_Rd, (8 + 0.5 * 2 * 8) * 235 * 100, 0.5);
+}
+
+TEST(ColumnWebTension, PlateInContact2025CountsAtMostTheWeb)
+{
+    EditionScope ed(EDITION_2025);
+    ColumnWebTensionRecord r = Bolted_HE280A(100);
+    r.beta = 0.0;
+    r.n_plates = 1;
+    r.web_plate.t = 10;
+    r.a_s = 10;
+    int result = -1;
+    const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_NEAR(r.F_t_wc_Rd, 12.0 * 235 * 100, 0.5);
+    EXPECT_TRUE(Contains(text, "Stegblech an den Stützensteg geschweißt (Kontakt)\n")) << text;
+    EXPECT_TRUE(Contains(text, "Verstärkung \xA3t╬\\s╬r = 8.0 mm\n")) << text;
+}
+
+/* Welds of a plate in contact govern: 2010, plate 8 x d_c 196 with fillet
+   welds a_s 4 (< 8/√2: no thicker web), welds counted, b_eff 100:
+   F_w = f_vw,d·a·l_eff = 207.85·4·100 = 83.14 kN < F = ω·8·235·100. */
+TEST(ColumnWebTension, WeldsOfAPlateInContactLimitTheResistance)
+{
+    EditionScope ed(EDITION_2010);
+    ColumnWebTensionRecord r = Bolted_HE280A(100);
+    r.n_plates = 1;
+    r.web_plate.t = 8;
+    r.a_s = 4;
+    r.welds_flag = 1;
+    int result = -1;
+    const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    const double F_w = F_VW_S235 * 4 * 100;
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_t_wc_Rd, F_w, 0.5);
+    EXPECT_TRUE(Contains(text, "Tragfähigkeit der umlaufenden Schweißnaht am Stegblech:\n")) << text;
+    EXPECT_TRUE(Contains(text, "Schweißnahttragfähigkeit 1╬/.╬rF╬\\w,Rd╬r = 83.14 kN  <  ")) << text;
+}
+
+/* 2025, two plates welded to the flanges only: each a welded web of its own,
+   t_s 8, b_s = h_wc 244, a_s 5 fillet, β 0 (ω_p = 1):
+   b_eff,p = 10 + 2√2·7 + 5·(13 + √2·5); dF = 235·8·b_eff,p; the column web
+   with b_eff 100 and ω 1 adds 8·235·100. */
+TEST(ColumnWebTension, PlatesWeldedToTheFlanges2025)
+{
+    EditionScope ed(EDITION_2025);
+    ColumnWebTensionRecord r = Bolted_HE280A(100);
+    r.beta = 0.0;
+    r.t_fb = 10;
+    r.a_b = 7;
+    r.n_plates = 2;
+    r.web_plate.t = 8;
+    r.web_plate.b = 300;             /* cut to h_wc */
+    r.a_s = 5;
+    int result = -1;
+    const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_NEAR(r.web_plate.b, 244.0, 1e-9);
+    const double b_eff_p = 10 + 2 * SQ2 * 7 + 5 * (13 + SQ2 * 5);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_t_wc_Rd, 8 * 235 * 100 + 2 * 235 * 8 * b_eff_p, 1.0);
+    EXPECT_TRUE(Contains(text, "Stegblech an die Flansche geschweißt (kein Kontakt)\n")) << text;
+
+    r.n_plates = 1;                  /* one plate alone does not count */
+    const std::string one = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_NEAR(r.F_t_wc_Rd, 8 * 235 * 100, 0.5);
+    EXPECT_TRUE(Contains(one, "Stegblech wird nicht berücksichtigt")) << one;
+}
+
+/* ---- Stiffeners ------------------------------------------------------------ */
+
+/* Welded t_fb 10, a_b 7 on HE 280 A given by its dimensions: the unstiffened
+   web b_eff 214.80 mm, F = ω_1·8·235·214.80 = 343.64 kN. */
+double Unstiffened_HE280A()
+{
+    const double b_eff = 10 + 5 * 37 + 2 * SQ2 * 7;
+    return Omega_1(b_eff, 8, A_VZ_HE280A) * 8 * 235 * b_eff;
+}
+
+TEST(ColumnWebTension, FullDepthStiffenersActAsATensionMember)
+{
+    EditionScope ed(EDITION_2010);
+    ColumnWebTensionRecord r = Welded_HE280A();
+    r.stiffener_flag = 1;
+    r.stiffener.t = 10;
+    r.stiffener.b = 100;
+    r.stiffener.l = 0;               /* full depth */
+    int result = -1;
+    const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    const double F_st = (2 * 100 + 8) * 10 * 235.0;                  /* 488.80 kN */
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_t_wc_Rd, F_st, 0.5);
+    EXPECT_NEAR(r.b_eff_t_wc, 10 + 5 * 37 + 2 * SQ2 * 7, 1e-6);     /* the unstiffened width stays */
+    char line[200];
+    snprintf(line, sizeof line, "ausgesteift F╬\\t,wc,Rd╬r = 488.80 kN  >  nicht ausgesteift F╬\\t,wc,Rd╬r = %.2lf kN"
+             "  \x88  F╬\\t,wc,Rd╬r = 488.80 kN\n", Unstiffened_HE280A() * 0.001);
+    EXPECT_TRUE(Contains(text, line)) << text;
+    EXPECT_TRUE(Contains(text, "Kontrolle:\n"));
+
+    /* fillet welds a_st 4: F_w = 2·4·f_vw,d·(2·100 + 8) = 345.86 kN governs the stiffeners */
+    r.a_st = 4;
+    const std::string welded = Computed(&r, DETAIL_STANDARD, &result);
+    const double F_w = 2 * 4 * F_VW_S235 * 208;
+    EXPECT_NEAR(r.F_t_wc_Rd, std::fmax(F_w, Unstiffened_HE280A()), 0.5);
+    EXPECT_TRUE(Contains(welded, "  <  488.80 kN  \x88  F╬\\t,wc,Rd╬r = 345.86 kN\n")) << welded;
+}
+
+TEST(ColumnWebTension, ShortStiffenerBelowTheFilletZoneIsNotEffective)
+{
+    EditionScope ed(EDITION_2010);
+    ColumnWebTensionRecord r = Welded_HE280A();
+    r.stiffener_flag = 1;
+    r.stiffener.t = 10;
+    r.stiffener.b = 100;
+    r.stiffener.l = 40;              /* < 2·24 - 0.1 */
+    int result = -1;
+    const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_t_wc_Rd, Unstiffened_HE280A(), 0.5);
+    EXPECT_TRUE(Contains(text, "Länge der Stegsteifen l╬\\st╬r < 48.0 mm: Stegsteifen nicht wirksam !\n")) << text;
+    EXPECT_TRUE(Contains(text, "Tragfähigkeit eines nicht ausgesteiften Stützenstegs mit Querzug:\n")) << text;
+    /* the heading of the unstiffened web is written once */
+    EXPECT_EQ(text.find("nicht ausgesteiften"), text.rfind("nicht ausgesteiften"));
+}
+
+/* ---- Input check ------------------------------------------------------------ */
+
+TEST(ColumnWebTension, CheckCompletesAndRefuses)
+{
+    EditionScope ed(EDITION_2010);
+    {   /* bolted: stiffeners are dropped, a width is required */
+        ColumnWebTensionRecord r = Bolted_HE280A(100);
+        r.stiffener_flag = 1;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
+        EXPECT_EQ(r.stiffener_flag, 0);
+        r.b_eff_given = 0;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 1);
+    }
+    {   /* welded: a flange is required, the throat is capped at it */
+        ColumnWebTensionRecord r = Welded_HE280A();
+        r.a_b = 12;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
+        EXPECT_EQ(r.a_b, 10.0);
+        r.t_fb = 0;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 1);
+    }
+    {   /* 2010: a plate wider than d_c is cut without tolerance */
+        ColumnWebTensionRecord r = Bolted_HE280A(100);
+        r.n_plates = 1;
+        r.web_plate.t = 8;
+        r.web_plate.b = 196.005;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
+        EXPECT_EQ(r.web_plate.b, 196.0);
+        EXPECT_EQ(r.web_plate.l, 0.0);
+    }
+    {   /* plate welds need γM2 */
+        ColumnWebTensionRecord r = Bolted_HE280A(100);
+        r.n_plates = 1;
+        r.web_plate.t = 8;
+        r.gamma_M2 = 0;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
+        r.a_s = 3;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 1);
+    }
+    {   /* γM0 = 0 would give an unbounded resistance */
+        ColumnWebTensionRecord r = Bolted_HE280A(100);
+        r.gamma_M0 = 0.0;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 1);
+        r.gamma_M0 = 0.009;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 1);
+        r.gamma_M0 = 0.01;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
+    }
+    EXPECT_EQ(Column_Web_Tension_Check(nullptr, nullptr, 0, 0), 0);
+}
+
+TEST(ColumnWebTension, CheckCutsStiffenersToTheClearHeight)
+{
+    ColumnWebTensionRecord r = Welded_HE280A();
+    r.stiffener_flag = 1;
+    r.stiffener.t = 10;
+    r.stiffener.b = 100;
+    r.stiffener.l = 250;             /* above h_wc = 196 + 48 = 244 */
+    EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(r.stiffener.l, 244.0);
+    r.stiffener.l = 230;             /* above 244 - max(24, 1.5·24) = 208 */
+    EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(r.stiffener.l, 208.0);
+}
+
+/* ---- Defaults and file block ------------------------------------------------ */
+
+TEST(ColumnWebTension, DefaultsBoltedHE280A)
+{
+    EditionScope ed(EDITION_2010);
+    ColumnWebTensionRecord r;
+    Column_Web_Tension_Defaults(&r);
+    EXPECT_EQ(r.connection, 1);
+    EXPECT_EQ(r.b_eff_given, 100.0);
+    EXPECT_EQ(r.t_fb, 10.0);
+    EXPECT_EQ(r.a_b, 7.0);
+    EXPECT_EQ(r.beta, 1.0);
+    EXPECT_EQ(r.profile_flag, 1);
+    EXPECT_EQ(r.weld_method, 1);
+    /* the profile table holds single-precision values */
+    EXPECT_NEAR(r.d_c, 196.0, 0.01);
+    EXPECT_NEAR(r.t_wc, 8.0, 1e-5);
+    EXPECT_NEAR(r.s_c, 24.0, 1e-5);
+    EXPECT_NEAR(r.A_vc, A_VZ_HE280A, 0.05);
+    EXPECT_NEAR(r.material.f_y, 235.0, 1e-9);
+}
+
+TEST(ColumnWebTension, BlockRoundTrip)
+{
+    ColumnWebTensionRecord r = Welded_HE280A();
+    r.d_c = 196.5;
+    r.beta = 0.75;
+    r.n_plates = 2;
+    r.web_plate.t = 9;
+    r.web_plate.b = 150;
+    r.a_s = 4.5;
+    r.s_c = 21;
+    r.b_eff_given = 123;
+    r.stiffener_flag = 1;
+    r.stiffener.t = 12;
+    r.stiffener.b = 90;
+    r.stiffener.l = 100;
+    r.welds_flag = 1;
+    r.gamma_M2 = 1.1;
+    r.c_st = 15;
+    r.a_st = 5;
+    r.high_strength_filler = 1;
+    r.filler_index = 2;
+    r.filler_user = 1;
+    r.f_u_FM = 777;
+    r.e_end = 5;                      /* not on file */
+    r.weld_method = 0;                /* not on file */
+    r.F_t_wc_Rd = 1.0;
+
+    const std::string text = Block_Written(Column_Web_Tension_Write, &r);
+    EXPECT_EQ(text.substr(0, 4), " 7\n ");
+    ColumnWebTensionRecord back;
+    Column_Web_Tension_Init(&back);
+    ASSERT_EQ(Block_Read(Column_Web_Tension_Read, text, &back), 0);
+    EXPECT_EQ(back.std_factors, r.std_factors);
+    EXPECT_EQ(back.gamma_M0, r.gamma_M0);
+    EXPECT_EQ(back.d_c, r.d_c);
+    EXPECT_EQ(back.t_wc, r.t_wc);
+    EXPECT_NEAR(back.A_vc, r.A_vc, 1e-6);
+    EXPECT_EQ(back.beta, r.beta);
+    EXPECT_EQ(back.connection, 0);
+    EXPECT_EQ(back.t_fb, r.t_fb);
+    EXPECT_EQ(back.a_b, r.a_b);
+    EXPECT_EQ(back.t_fc, r.t_fc);
+    EXPECT_EQ(back.s_c, r.s_c);
+    EXPECT_EQ(back.b_eff_given, r.b_eff_given);
+    EXPECT_EQ(back.stiffener_flag, 1);
+    EXPECT_EQ(back.stiffener.t, 12.0);
+    EXPECT_EQ(back.stiffener.b, 90.0);
+    EXPECT_EQ(back.stiffener.l, 100.0);
+    EXPECT_EQ(back.n_plates, 2);
+    EXPECT_EQ(back.web_plate.t, 9.0);
+    EXPECT_EQ(back.web_plate.b, 150.0);
+    EXPECT_EQ(back.a_s, 4.5);
+    EXPECT_EQ(back.profile_flag, 0);
+    EXPECT_EQ(back.welds_flag, 1);
+    EXPECT_EQ(back.gamma_M2, 1.1);
+    EXPECT_EQ(back.c_st, 15.0);
+    EXPECT_EQ(back.a_st, 5.0);
+    EXPECT_EQ(back.high_strength_filler, 1);
+    EXPECT_EQ(back.filler_index, 2);
+    EXPECT_EQ(back.filler_user, 1);
+    EXPECT_EQ(back.f_u_FM, 777.0);
+    EXPECT_EQ(back.e_end, 0.0);
+    EXPECT_EQ(back.weld_method, 1);
+    EXPECT_EQ(back.F_t_wc_Rd, 0.0);
+    /* the materials come back with their derived values: a second pass is unchanged */
+    const std::string again = Block_Written(Column_Web_Tension_Write, &back);
+    ColumnWebTensionRecord second;
+    Column_Web_Tension_Init(&second);
+    ASSERT_EQ(Block_Read(Column_Web_Tension_Read, again, &second), 0);
+    EXPECT_EQ(Block_Written(Column_Web_Tension_Write, &second), again);
+}
+
+/* Version 1 has no trailing integer on line 2, version 2 has it; version 4
+   ends after the profile. The older blocks are cut from a written one. */
+TEST(ColumnWebTension, OlderBlocks)
+{
+    ColumnWebTensionRecord written = Bolted_HE280A(120);
+    written.gamma_M0 = 1.1;
+    written.n_plates = 1;
+    written.web_plate.t = 8;
+    written.web_plate.b = 150;
+    written.a_s = 4;
+    written.profile_flag = 1;
+    written.stiffener_flag = 1;
+    written.stiffener.t = 10;
+    written.gamma_M2 = 1.25;
+    written.c_st = 3;
+    written.high_strength_filler = 1;
+    const std::string text = Block_Written(Column_Web_Tension_Write, &written);
+    const size_t end1 = text.find('\n');
+    const size_t end2 = text.find('\n', end1 + 1);
+    ASSERT_EQ(text.substr(end2 - 2, 2), " 0");
+    const std::string tail = text.substr(end2);
+    {
+        ColumnWebTensionRecord r;
+        Column_Web_Tension_Init(&r);
+        const std::string v1 = " 1" + text.substr(end1, end2 - 2 - end1) + tail;
+        ASSERT_EQ(Block_Read(Column_Web_Tension_Read, v1, &r), 0);
+        EXPECT_EQ(r.gamma_M0, 1.1);
+        EXPECT_EQ(r.n_plates, 1);
+        EXPECT_EQ(r.a_s, 4.0);
+        EXPECT_EQ(r.connection, 1);
+        EXPECT_EQ(r.b_eff_given, 120.0);
+        EXPECT_EQ(r.web_plate.b, 150.0);
+        EXPECT_EQ(r.std_factors, 1);               /* from version 3 on */
+        EXPECT_EQ(r.profile_flag, 0);
+    }
+    {
+        ColumnWebTensionRecord r;
+        Column_Web_Tension_Init(&r);
+        const std::string v2 = " 2" + text.substr(end1);
+        ASSERT_EQ(Block_Read(Column_Web_Tension_Read, v2, &r), 0);
+        EXPECT_EQ(r.b_eff_given, 120.0);
+        EXPECT_EQ(r.web_plate.t, 8.0);
+        EXPECT_EQ(r.profile_flag, 0);
+    }
+    {
+        ColumnWebTensionRecord r;
+        Column_Web_Tension_Init(&r);
+        const std::string v4 = " 4" + text.substr(end1);
+        ASSERT_EQ(Block_Read(Column_Web_Tension_Read, v4, &r), 0);
+        EXPECT_EQ(r.std_factors, 0);
+        EXPECT_EQ(r.profile_flag, 1);
+        EXPECT_EQ(r.stiffener_flag, 0);
+        EXPECT_EQ(r.stiffener.t, 0.0);
+        EXPECT_EQ(r.gamma_M2, 0.0);
+        EXPECT_EQ(r.c_st, 0.0);
+        EXPECT_EQ(r.high_strength_filler, 0);
+    }
+}
+
+TEST(ColumnWebTension, RefusedBlocks)
+{
+    ColumnWebTensionRecord w = Bolted_HE280A(100);
+    const std::string text = Block_Written(Column_Web_Tension_Write, &w);
+    ColumnWebTensionRecord r;
+    Column_Web_Tension_Init(&r);
+
+    std::string newer = text;
+    newer[1] = '8';
+    EXPECT_EQ(Block_Read(Column_Web_Tension_Read, newer, &r), 1);
+
+    /* a filler index outside the filler-metal table is a damaged block */
+    w.filler_index = 7;
+    EXPECT_EQ(Block_Read(Column_Web_Tension_Read, Block_Written(Column_Web_Tension_Write, &w), &r), 1);
+    w.filler_index = 3;
+    EXPECT_EQ(Block_Read(Column_Web_Tension_Read, Block_Written(Column_Web_Tension_Write, &w), &r), 0);
+
+    EXPECT_EQ(Block_Read(Column_Web_Tension_Read, text.substr(0, text.size() / 2), &r), 1);
+    EXPECT_EQ(Column_Web_Tension_Write(nullptr, &w), 1);
+}
+
+/* ---- Input protocol ---------------------------------------------------------- */
+
+TEST(ColumnWebTension, InputProtocol)
+{
+    EditionScope ed(EDITION_2010);
+    ColumnWebTensionRecord r;
+    Column_Web_Tension_Defaults(&r);
+    const std::string text = Input_Printed(&r, 0);
+    EXPECT_TRUE(Contains(text, "╬Hgeschraubte Verbindung\n")) << text;
+    EXPECT_TRUE(Contains(text, "effektive Stegbreite aus Querzug b╬\\eff,t,wc╬r = 100.0 mm  (i.A. \xB2l╬\\eff╬r aus "
+                               "Grundkomponente 4)\n"))
+        << text;
+    EXPECT_FALSE(Contains(text, "Träger:"));
+    EXPECT_TRUE(Contains(text, "Übertragungsparameter durch den Einfluss des Stützenstegfelds \xBB = 1.00\n"));
+    EXPECT_TRUE(Contains(text, "Materialsicherheitsbeiwert:  \xC0╬\\M0╬r = 1.00  (genormt)\n")) << text;
+
+    const std::string with_picture = Input_Printed(&r, 1);
+    EXPECT_TRUE(Contains(with_picture, "Träger:\n"));
+    EXPECT_TRUE(Contains(with_picture, "Flanschdicke t╬\\fb╬r = 10.0 mm\n"));
+    EXPECT_TRUE(Contains(with_picture, "Schweißnaht zwischen Trägerzug- und Stützenflansch a╬\\b╬r = 7.0 mm\n"));
+
+    /* γM2 is listed for welded short stiffeners, not for full-depth ones */
+    ColumnWebTensionRecord w = Welded_HE280A();
+    w.stiffener_flag = 1;
+    w.stiffener.t = 10;
+    w.stiffener.b = 100;
+    w.a_st = 5;
+    w.stiffener.l = 0;
+    EXPECT_FALSE(Contains(Input_Printed(&w, 0), "\xC0╬\\M2╬r"));
+    w.stiffener.l = 150;
+    const std::string short_st = Input_Printed(&w, 0);
+    EXPECT_TRUE(Contains(short_st, ",  \xC0╬\\M2╬r = 1.25  (benutzerdefiniert)\n")) << short_st;
+    EXPECT_TRUE(Contains(short_st, "Nahtdicke an den Steifen a╬\\st╬r = 5.0 mm\n"));
+}
