@@ -49,4 +49,35 @@ int Has_Short_Flange_Outstand(const ProfileRecord* profile);
 int Get_Profile_Table_Type(const char* name);
 int Get_Profile_Class(const char* name);
 
+/* Stress distribution over the plate parts of a profile under N
+   (compression positive, N), M_y and M_z (N·mm): α of the top and bottom
+   flange (or the single flange or leg; null: skipped) and of the main part
+   (web, leg 1 or the only part), and their largest compression stress as a
+   positive value. All outputs are set to 0 first. */
+void Calc_Stress_Ratio_Psi(const ProfileRecord* p, double* alpha1, double* alpha2, double N, double M_y, double M_z,
+                           double* alpha_main, double* sigma1, double* sigma2, double* sigma_main, PrintStream* stream);
+
+/* Class 1-4 of the profile under N, M_y, M_z; 0 when there is nothing to
+   classify, -1 for type 0 and unknown types (outputs untouched). no_raise:
+   no raise of the class-3 limits; standard_E: ε with E = 210000. The classes
+   of the top flange, bottom flange and web (0: no such part) and the largest
+   c/t utilisation for utilisation_class 1-3 go to the out-values. */
+int Classify_Profile(const ProfileRecord* p, double N, double M_y, double M_z, double gamma_M0, int no_raise,
+                     int standard_E, int* class_top, int* class_bottom, int* class_web, int utilisation_class,
+                     double* U_ct, PrintStream* s, int detail, const char* label);
+
+/* Verdicts for a verification method: 0 "Elastisch-Elastisch" (class 3
+   allowed), positive "Elastisch-Plastisch" (class 2); a negative method or a
+   profile of source 2 gives 0 at once. */
+double Get_Profile_Ct_Utilisation(const ProfileRecord* p, int method, double N, double M_y, double M_z,
+                                  double gamma_M0, int no_raise, int standard_E, PrintStream* s, int detail);
+int Check_Profile_Class_For_Method(const ProfileRecord* p, int method, double N, double M_y, double M_z,
+                                   double gamma_M0, int no_raise, int standard_E, PrintStream* s, int detail);
+int Check_Profile_Plate_Buckling(const ProfileRecord* p, int method, double N, double M_y, double M_z,
+                                 double gamma_M0, PrintStream* s, int detail);
+int Check_Web_Plate_Buckling(const ProfileRecord* p, int method, double N, double M_y, double M_z, double gamma_M0,
+                             PrintStream* s, int detail);
+/* 1 when the web plate h_p x t_p needs a shear-buckling check. */
+int Check_Shear_Buckling(double h_p, double t_p, double f_y, double E, PrintStream* s, int detail);
+
 #endif

@@ -9,7 +9,6 @@
 #include "material/steel_grades.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
-#include "stahl_ec3/komponenten/pending_profile_defaults.h"
 #include "stahl_ec3/komponenten/pending_stiffener_rib.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/prtctrl.h"
