@@ -185,7 +185,11 @@ TEST(PrintListDocument, FailedComputationIsReported)
 TEST(PrintListDocument, StiffenerNoteOfTheEndPlate)
 {
     Job j(5);
+    End_Plate_Defaults(&j.job->end_plate);      /* an end plate that computes */
     j.job->end_plate.stiffener = 1;
+    j.job->end_plate.t_st = 10;
+    j.job->end_plate.p_st = 150;
+    j.job->end_plate.a_st = 5;
     std::string text = Document(j.job, 5);
     EXPECT_TRUE(Has(text, "\xCE_Hinweis\n")) << text;
     EXPECT_TRUE(Has(text, "Die Tragf\x84higkeit der Steifen ist zu gew\x84hrleisten.\n")) << text;

@@ -1,10 +1,42 @@
+/* Basic component 5, end plate in bending: record, defaults, input check,
+   file block and input protocol. The resistance is in end_plate_compute.cpp. */
 #include "stahl_ec3/komponenten/end_plate.h"
 
+#include <cmath>
 #include <cstring>
 
-#include "stahl_ec3/komponenten/stub_hooks.h"
+#include "fasteners/weld.h"
+#include "material/partial_factors.h"
+#include "platform/vodudiredu.h"
+#include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
+
+/* Row counts are trusted only inside the 20 slots of the arrays. */
+static int _Rows(int n)
+{
+    return n < 0 ? 0 : (n > MAX_BOLT_ROWS ? MAX_BOLT_ROWS : n);
+}
+
+void End_Plate_Clear(EndPlateRecord* rec)
+{
+    if (!rec)
+        return;
+    rec->group_rows = 0;
+    rec->F_group = 0;
+    rec->leff_group = 0;
+    for (int i = 0; i < MAX_BOLT_ROWS; i++) {
+        rec->F_row[i] = 0;
+        rec->leff_row[i] = 0;
+        rec->leff_min_row[i] = 0;
+        rec->m2_row[i] = 0;
+        rec->m_row[i] = 0;
+        rec->leff_g[i] = 0;
+        rec->F_g[i] = 0;
+        rec->first_g[i] = -1;
+        rec->last_g[i] = -1;
+    }
+}
 
 void End_Plate_Init(EndPlateRecord* rec)
 {
@@ -12,63 +44,789 @@ void End_Plate_Init(EndPlateRecord* rec)
         return;
     memset(rec, 0, sizeof *rec);
     rec->std_factors = 1;
-}
-
-void End_Plate_Clear(EndPlateRecord* rec)
-{
-    (void)rec;
-}
-
-void End_Plate_Defaults(EndPlateRecord* rec)
-{
-    (void)rec;
-}
-
-void End_Plate_Copy(const EndPlateRecord* src, EndPlateRecord* dst)
-{
-    if (src && dst)
-        *dst = *src;
+    Init_Steel_Plate(&rec->plate);
+    Init_Steel_Plate(&rec->rib_plate);
+    Init_Fastener_Record(&rec->bolts);
+    Init_Steel_Material(&rec->beam_material);
+    Profile_Init(&rec->beam_profile);
+    rec->beam_profile.source = SOURCE_MANAGER;
+    rec->four_bolt_method = 2;
+    rec->check_corresponding_row = 1;
+    rec->alternative_method = 1;
+    rec->all_groups = 2;
+    End_Plate_Clear(rec);
 }
 
 void End_Plate_Prepare(EndPlateRecord* rec)
 {
-    (void)rec;
+    if (!rec || !rec->std_factors)
+        return;
+    AnnexFactors annex;
+    Fill_Annex_Factors(0, &annex);
+    rec->gamma_M0 = annex.gamma_M0;
+    rec->gamma_M2 = annex.gamma_M2;
+    rec->gamma_M7 = annex.gamma_M7;
+}
+
+void End_Plate_Defaults(EndPlateRecord* rec)
+{
+    if (!rec)
+        return;
+    End_Plate_Init(rec);
+    rec->n_rows = 2;
+    rec->n_group_rows = 2;
+    rec->n_sr = 2;
+    rec->beam_source = 1;
+    Profile_Default_HE280A(&rec->beam_profile);
+    End_Plate_Check(rec, nullptr, 0, 0);    /* takes the beam's dimensions */
+    rec->a_f = 7;
+    rec->a_w = 4;
+    rec->h_pu = 80;
+    rec->plate.t = 20;
+    rec->plate.b = 280;
+    rec->plate.l = 400;
+    Set_Default_Steel_Material(&rec->plate.material);
+    rec->b_fc = rec->plate.b;
+    rec->t_fc = rec->plate.t;
+    rec->e1 = 40;
+    rec->e2 = 70;
+    rec->p[0] = 95;
+    for (int i = 0; i < MAX_BOLT_ROWS - 1; i++) {
+        rec->row_bolts[i] = rec->n_sr;
+        rec->row_kind[i] = 1;
+    }
+    rec->row_bolts[MAX_BOLT_ROWS - 1] = 0;
+    rec->row_kind[MAX_BOLT_ROWS - 1] = 0;
+    for (int i = 1; i < MAX_BOLT_ROWS - 1; i++)
+        rec->p[i] = 80;
+    rec->p[MAX_BOLT_ROWS - 1] = 0;
+    Set_Fastener_Record_Defaults(&rec->bolts);
+    End_Plate_Prepare(rec);
+}
+
+void End_Plate_Copy(const EndPlateRecord* src, EndPlateRecord* dst)
+{
+    if (!src || !dst || src == dst)
+        return;
+    End_Plate_Init(dst);
+    dst->std_factors = src->std_factors;
+    dst->gamma_M0 = src->gamma_M0;
+    dst->gamma_M2 = src->gamma_M2;
+    dst->gamma_M7 = src->gamma_M7;
+    Copy_Steel_Plate(&src->plate, &dst->plate);
+    dst->n_rows = src->n_rows;
+    dst->n_group_rows = src->n_group_rows;
+    Copy_Fastener_Record(&src->bolts, &dst->bolts);
+    dst->e1 = src->e1;
+    int n = _Rows(src->n_rows);
+    for (int i = 0; i < n - 1; i++)
+        dst->p[i] = src->p[i];
+    dst->e2 = src->e2;
+    dst->h_b = src->h_b;
+    dst->t_fb = src->t_fb;
+    dst->t_fb2 = src->t_fb2;
+    dst->t_wb = src->t_wb;
+    dst->a_f = src->a_f;
+    dst->a_w = src->a_w;
+    dst->a_f2 = src->a_f2;
+    dst->h_pu = src->h_pu;
+    dst->b_fc = src->b_fc;
+    dst->t_fc = src->t_fc;
+    dst->last_row_at_edge = src->last_row_at_edge;
+    dst->n_sr = src->n_sr;
+    dst->w2 = src->w2;
+    dst->b_fb = src->b_fb;
+    Copy_Steel_Material(&src->beam_material, &dst->beam_material);
+    dst->four_bolt_method = src->four_bolt_method;
+    dst->beam_source = src->beam_source;
+    Profile_Copy(&src->beam_profile, &dst->beam_profile);
+    dst->welds_ignored = src->welds_ignored;
+    dst->check_corresponding_row = src->check_corresponding_row;
+    dst->alternative_method = src->alternative_method;
+    dst->stiffener = src->stiffener;
+    dst->t_st = src->t_st;
+    dst->p_st = src->p_st;
+    dst->a_st = src->a_st;
+    dst->auto_groups = src->auto_groups;
+    dst->all_groups = src->all_groups;
+    for (int i = 0; i < n; i++) {
+        dst->row_bolts[i] = src->row_bolts[i];
+        dst->row_kind[i] = src->row_kind[i];
+    }
+    dst->rib = src->rib;
+    Copy_Steel_Plate(&src->rib_plate, &dst->rib_plate);
+    dst->a_R = src->a_R;
+    dst->c_R = src->c_R;
+    dst->filler_given = src->filler_given;
+    dst->filler_index = src->filler_index;
+    dst->filler_user = src->filler_user;
+    dst->f_u_FM = src->f_u_FM;
+}
+
+/* ---- input check ---------------------------------------------------------- */
+
+/* A violated rule with a text: the print-list line (already formatted) and,
+   with the message flag, its box. */
+static void _Error_Line(PrintStream* s, int msgbox, const char* line, const char* box)
+{
+    if (s)
+        Print_List_Text(s, "%s%s", LINE_LEAD, line);
+    if (msgbox)
+        PrintMessage("%s", box);
+}
+
+/* Note on a condition of EN 1993-1-8: no error, but the run reports it. */
+static void _Condition_Note(PrintStream* s, const char* line)
+{
+    if (s)
+        Print_List_Text(s, "%s%s %s\n", LINE_LEAD, line, EC3_Condition_Markup());
+    EC3_NOTICE_PENDING = 1;
+}
+
+/* The rib in the overhang: material, length, cut-out, weld and angle. */
+static int _Check_Rib(EndPlateRecord* rec, PrintStream* s, int msgbox)
+{
+    int error = 0;
+    char line[240];
+    SteelPlate rib = rec->rib_plate;
+    if (rib.b < 0.1)
+        rib.b = rib.l;
+    if (Check_Steel_Plate(&rib, s, msgbox, 113, "Dreieckrippen: "))
+        error = 1;
+    const double l_R = rec->rib_plate.l, b_R = rec->rib_plate.b, t_R = rec->rib_plate.t;
+    if (l_R > rec->h_pu + 0.01) {
+        snprintf(line, sizeof line, "Dreieckrippe oben: Blechlänge > Stirnblechüberstand %s\n", Error_Mark_Markup());
+        _Error_Line(s, msgbox, line, "Dreieckrippe oben: Blechlänge > Stirnblechüberstand!");
+        error = 1;
+    }
+    if (rec->c_R > 0.001 && l_R < rec->c_R + 0.01) {
+        snprintf(line, sizeof line, "Dreieckrippe: Blechlänge < Aussparung %s\n", Error_Mark_Markup());
+        _Error_Line(s, msgbox, line, "Dreieckrippe: Blechlänge < Aussparung!");
+        error = 1;
+    }
+    if (rec->a_R > 0.01 && rec->a_R < 2.99) {
+        snprintf(line, sizeof line, "Dreieckrippe: wirksame Nahtdicke a╬\\R╬r = %.1lf mm < %.1lf mm", rec->a_R, 3.0);
+        _Condition_Note(s, line);
+    }
+    if (rec->a_R > t_R - 0.01)
+        rec->a_R = t_R;
+    if (b_R > 0.01) {
+        /* EN 1993-1-8 allows a rib angle of 30° to 45° */
+        double alpha = std::atan(l_R / b_R) * 180.0 / M_PI;
+        if (alpha < 30.0 - 0.01) {
+            snprintf(line, sizeof line, "Dreieckrippe: Blechlänge/Blechbreite < %.2lf", std::tan(M_PI / 6));
+            _Condition_Note(s, line);
+        } else if (alpha > 45.0 + 0.01) {
+            snprintf(line, sizeof line, "Dreieckrippe: Blechlänge/Blechbreite > %.1lf", std::tan(M_PI / 4));
+            _Condition_Note(s, line);
+        }
+    }
+    double f_y_rib = rib.material.f_y;
+    if (f_y_rib > 0.001) {
+        double t_req = rec->t_wb * rec->beam_material.f_y / f_y_rib;
+        if (t_R < t_req - 0.01) {
+            snprintf(line, sizeof line, "Dreieckrippe: Blechdicke t╬\\R╬r = %.1lf mm < %.1lf mm", t_R, t_req);
+            _Condition_Note(s, line);
+        }
+    }
+    return error;
+}
+
+/* The stiffeners of the plate from the tension side: tension flange,
+   intermediate stiffener, compression flange. Distances between
+   consecutive centre lines; the count is returned. */
+static int _Check_Stiffener_List(const EndPlateRecord* rec, double dist[3], double thick[3], double weld[3])
+{
+    int k = 0;
+    thick[k] = rec->t_fb;
+    weld[k] = rec->a_f;
+    dist[k] = 0;
+    k++;
+    double flange_distance = rec->h_b - (rec->t_fb + rec->t_fb2) / 2;
+    if (rec->stiffener) {
+        dist[k - 1] = rec->p_st;
+        thick[k] = rec->t_st;
+        weld[k] = rec->a_st;
+        dist[k] = 0;
+        k++;
+        flange_distance -= rec->p_st;
+    }
+    if (!rec->last_row_at_edge) {
+        dist[k - 1] = flange_distance;
+        thick[k] = rec->t_fb2;
+        weld[k] = rec->a_f2;
+        dist[k] = 0;
+        k++;
+    }
+    return k;
 }
 
 int End_Plate_Check(EndPlateRecord* rec, PrintStream* s, int detail, int msgbox)
 {
-    (void)rec; (void)s; (void)detail; (void)msgbox;
-    return STUB_CHECK_RESULT;
+    (void)detail;
+    if (!rec)
+        return 0;
+    int error = 0;
+    char line[300], box[240];
+
+    if (rec->beam_source == 1) {
+        Profile_Compute(&rec->beam_profile, nullptr, 0, "");
+        rec->h_b = rec->beam_profile.h;
+        rec->t_wb = rec->beam_profile.t_w;
+        rec->b_fb = rec->beam_profile.b_fo;
+        rec->t_fb = rec->beam_profile.t_fo;
+        rec->t_fb2 = rec->beam_profile.t_fu;
+        Copy_Steel_Material(&rec->beam_profile.material, &rec->beam_material);
+    }
+    if (rec->t_wb < 0.01 || rec->t_fb < 0.01 || rec->b_fb < 0.01 || rec->h_b < 0.01 || rec->b_fc < 0.01 ||
+        rec->t_fc < 0.01)
+        error = 1;
+    if (rec->h_pu < -rec->t_fb / 2)
+        rec->h_pu = -rec->t_fb / 2;
+    if (!rec->last_row_at_edge) {
+        if (rec->t_fb2 < 0.001)
+            rec->t_fb2 = rec->t_fb;
+        if (rec->a_f2 < 0.001)
+            rec->a_f2 = rec->a_f;
+    }
+    if (rec->a_f > rec->t_fb - 0.01)
+        rec->a_f = rec->t_fb;
+    if (rec->a_w > rec->t_wb - 0.01)
+        rec->a_w = rec->t_wb;
+    if (rec->a_f2 > rec->t_fb2 - 0.01)
+        rec->a_f2 = rec->t_fb2;
+    if (rec->stiffener && rec->a_st > rec->t_st - 0.01)
+        rec->a_st = rec->t_st;
+    if (rec->filler_user == 0)
+        rec->f_u_FM = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_FM);
+    if (rec->stiffener && rec->p_st < rec->t_fb) {
+        snprintf(line, sizeof line, "Zwischensteife liegt auf dem oberen Trägerflansch %s\n", Error_Mark_Markup());
+        _Error_Line(s, msgbox, line, "Zwischensteife liegt auf dem oberen Trägerflansch!");
+        error = 1;
+    }
+    if (rec->h_pu > 0.01 && rec->rib && _Check_Rib(rec, s, msgbox))
+        error = 1;
+
+    const double l_p = rec->plate.l, b_p = rec->plate.b;
+    double h_w = rec->h_b - (rec->t_fb + rec->t_fb2);
+    if (l_p - rec->h_pu < h_w - 0.001) {
+        snprintf(line, sizeof line, "Stirnblechlänge l╬\\ep╬r-h╬\\pü╬r = %.1lf mm < Steghöhe h╬\\w╬r = %.1lf mm\n",
+                 l_p - rec->h_pu, h_w);
+        snprintf(box, sizeof box, "Stirnblechlänge lep-hpü = %.1lf mm < Steghöhe hw = %.1lf mm", l_p - rec->h_pu,
+                 h_w);
+        _Error_Line(s, msgbox, line, box);
+        error = 1;
+    }
+    if (rec->n_sr != 2 && rec->n_sr != 4)
+        rec->n_sr = 2;
+    if (rec->n_rows < rec->n_group_rows)
+        rec->n_rows = rec->n_group_rows;
+    if (rec->n_group_rows <= 0 || rec->n_rows <= 0)
+        error = 1;
+    /* more rows than the record has slots cannot be computed */
+    if (rec->n_group_rows > MAX_BOLT_ROWS || rec->n_rows > MAX_BOLT_ROWS)
+        error = 1;
+    if (rec->e1 < 0.01 || rec->e2 < 0.01)
+        error = 1;
+    if (rec->h_b < 0.01 || rec->t_fb < 0.01 || rec->t_wb < 0.01)
+        error = 1;
+
+    const int n = _Rows(rec->n_rows);
+    const double d_p = rec->bolts.washer_d;
+    if (rec->n_sr == 4) {
+        if (rec->w2 < d_p) {
+            snprintf(line, sizeof line,
+                     "Abstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", rec->w2, d_p);
+            snprintf(box, sizeof box, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", rec->w2,
+                     d_p);
+            _Error_Line(s, msgbox, line, box);
+            error = 1;
+        }
+        if (rec->b_fb < 0.01)
+            error = 1;
+        /* the beam's steel at the plate's thickness, as the stored files expect */
+        if (Check_Steel_Material(&rec->beam_material, rec->plate.t, s, msgbox, "Stirnblech: "))
+            error = 1;
+    }
+    for (int k = 1; k < n; k++) {
+        if (rec->p[k - 1] < d_p) {
+            snprintf(line, sizeof line,
+                     "Abstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", k, k + 1,
+                     rec->p[k - 1], d_p);
+            snprintf(box, sizeof box, "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", k, k + 1,
+                     rec->p[k - 1], d_p);
+            _Error_Line(s, msgbox, line, box);
+            error = 1;
+        }
+    }
+    for (int k = n > 0 ? n - 1 : 0; k < MAX_BOLT_ROWS; k++)
+        rec->p[k] = 0;
+    if (Derive_Fastener_Record(&rec->bolts, s, msgbox))
+        error = 1;
+
+    if (rec->e1 > rec->h_pu + 0.001 || (n > 1 && rec->e1 + rec->p[0] > rec->h_pu + 0.001)) {
+        double dist[3], thick[3], weld[3];
+        int count = _Check_Stiffener_List(rec, dist, thick, weld);
+        if (count >= 2) {
+            double sum = 0;
+            for (int j = 0; j < count - 1; j++) {
+                if (dist[j] < 0.001)
+                    dist[j] = 0;
+                sum += dist[j];
+                if (dist[j] < thick[j] + 0.001) {
+                    snprintf(line, sizeof line,
+                             "Abstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm \xF3 t╬\\st╬r = %.1lf mm\n", j + 1,
+                             j + 2, dist[j], thick[j]);
+                    snprintf(box, sizeof box, "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm \xF3 %.1lf mm", j + 1,
+                             j + 2, dist[j], thick[j]);
+                    _Error_Line(s, msgbox, line, box);
+                    error = 1;
+                }
+            }
+            if (sum < 0.01)
+                error = 1;
+        }
+        if (Check_Steel_Plate(&rec->plate, s, msgbox, 113, "Stirnblech: "))
+            error = 1;
+        /* the first stiffener lies at h_pü + t_fb/2 from the tension edge; the
+           row routine takes it as an offset from the first row */
+        int rows = n;
+        double offset = rec->h_pu + rec->t_fb / 2 - (rec->e1 > 0 ? rec->e1 : 0);
+        if (Check_Rows_At_Stiffener(&rows, rec->p, rec->e1, count, dist, offset, thick, weld, d_p, s, msgbox))
+            error = 1;
+    }
+    if (rec->n_group_rows > rec->n_rows)
+        rec->n_group_rows = rec->n_rows;
+
+    double x_last = rec->e1;
+    for (int k = 0; k < n - 1; k++)
+        x_last += rec->p[k];
+    double e_min = std::fmin(rec->e1, l_p - x_last);
+    if (e_min < rec->bolts.d - 0.001) {
+        snprintf(line, sizeof line,
+                 "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e╬\\1╬r = %.1lf mm < d = %.1lf mm)\n",
+                 e_min, rec->bolts.d);
+        _Error_Line(s, msgbox, line, "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech");
+        error = 1;
+    }
+    if (rec->b_fc < 0.01) {
+        rec->b_fc = b_p;
+    } else {
+        double b_min = b_p - 2 * (rec->e2 - d_p / 2);
+        if (rec->b_fc < b_min) {
+            snprintf(line, sizeof line,
+                     "Stützenflansch: Blechbreite b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - 2%s(e╬\\2╬r-0.5%sd╬\\ep╬r) = %.1lf mm\n",
+                     rec->b_fc, MULTIPLY_SIGN, MULTIPLY_SIGN, b_min);
+            snprintf(box, sizeof box, "Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm", rec->b_fc, b_min);
+            _Error_Line(s, msgbox, line, box);
+            error = 1;
+        }
+    }
+    if (rec->n_sr == 4 && (rec->four_bolt_method == 0 || rec->four_bolt_method == 1)) {
+        int more_rows = (rec->e1 < rec->h_pu && rec->n_group_rows > 2) ||
+                        (rec->e1 > rec->h_pu && rec->n_group_rows > 1);
+        if (rec->auto_groups || more_rows) {
+            if (s)
+                Print_List_Text(s, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n",
+                                LINE_LEAD);
+            rec->auto_groups = 0;
+        }
+    }
+    for (int i = 0; i < n; i++) {
+        if (rec->n_sr == 2) {
+            if (rec->row_bolts[i] != 0)
+                rec->row_bolts[i] = 2;
+            rec->row_kind[i] = 0;
+        } else if (rec->row_bolts[i] == 4) {
+            rec->row_kind[i] = 1;
+        }
+    }
+    for (int i = n; i < MAX_BOLT_ROWS; i++) {
+        rec->row_bolts[i] = rec->n_sr;
+        rec->row_kind[i] = 0;
+        rec->p[i] = 0;
+    }
+
+    /* A partial factor the resistance divides by must be given; the form
+       offers no zero, so there is no text. */
+    if (rec->gamma_M0 < 0.01 || rec->gamma_M2 < 0.01)
+        error = 1;
+    if (rec->filler_index < 0 || rec->filler_index >= FILLER_METAL_COUNT)
+        error = 1;
+    return error;
 }
 
-int End_Plate_Compute(EndPlateRecord* rec, PrintStream* s, int detail)
-{
-    (void)rec; (void)s; (void)detail;
-    STUB_COMPUTE_CALLS++;
-    return STUB_COMPUTE_RESULT;
-}
+/* ---- file block ------------------------------------------------------------ */
 
 int End_Plate_Write(FILE* fp, const EndPlateRecord* rec)
 {
     if (!fp || !rec)
         return 1;
-    return fprintf(fp, " %d\n", END_PLATE_BLOCK_VERSION) < 0 ? 1 : 0;
+    const int n = _Rows(rec->n_rows);
+    const int n_g = _Rows(rec->n_group_rows);
+    /* the sub-record writers take their records by pointer to non-const */
+    SteelPlate plate = rec->plate, rib_plate = rec->rib_plate;
+    SteelMaterial beam_material = rec->beam_material;
+    ProfileRecord beam_profile = rec->beam_profile;
+
+    if (fprintf(fp, " %d\n", END_PLATE_BLOCK_VERSION) < 0)
+        return 1;
+    if (fprintf(fp, " %d\n", rec->n_group_rows) < 0)
+        return 1;
+    if (fprintf(fp, " %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", rec->t_fb, rec->t_wb, rec->h_b, rec->b_fc,
+                rec->a_f, rec->a_w, rec->h_pu, rec->e2, rec->e1, rec->gamma_M0, rec->gamma_M2) < 0)
+        return 1;
+    for (int k = 0; k < n_g - 1; k++)
+        if (fprintf(fp, " %lf", rec->p[k]) < 0)
+            return 1;
+    fprintf(fp, "\n");
+    if (Write_Fastener_Record(fp, &rec->bolts))
+        return 1;
+    if (Write_Steel_Plate(fp, &plate))
+        return 1;
+    if (fprintf(fp, " %d", rec->std_factors) < 0 || fprintf(fp, " %lf", rec->t_fc) < 0 ||
+        fprintf(fp, " %d", rec->last_row_at_edge) < 0 ||
+        fprintf(fp, " %d %lf %lf\n", rec->n_sr, rec->w2, rec->b_fb) < 0)
+        return 1;
+    if (Write_Steel_Material(fp, &beam_material))
+        return 1;
+    if (fprintf(fp, " %d\n", rec->beam_source) < 0)
+        return 1;
+    if (Profile_Write(fp, &beam_profile))
+        return 1;
+    if (fprintf(fp, " %d %d", rec->four_bolt_method, rec->n_rows) < 0)
+        return 1;
+    for (int k = (n_g > 1 ? n_g - 1 : 0); k < n - 1; k++)
+        if (fprintf(fp, " %lf", rec->p[k]) < 0)
+            return 1;
+    if (fprintf(fp, "\n") < 0)
+        return 1;
+    if (fprintf(fp, " %lf %d", rec->gamma_M7, rec->welds_ignored) < 0 ||
+        fprintf(fp, " %d %lf %lf %lf %d", rec->stiffener, rec->t_st, rec->p_st, rec->a_st, rec->auto_groups) < 0 ||
+        fprintf(fp, " %d\n", rec->alternative_method) < 0)
+        return 1;
+    for (int i = 0; i < n; i++)
+        if (fprintf(fp, " %d %d", rec->row_bolts[i], rec->row_kind[i]) < 0)
+            return 1;
+    fprintf(fp, "\n");
+    if (fprintf(fp, " %d", rec->all_groups) < 0 || fprintf(fp, " %lf %lf", rec->t_fb2, rec->a_f2) < 0 ||
+        fprintf(fp, " %d", rec->check_corresponding_row) < 0 ||
+        fprintf(fp, " %d %lf %lf\n", rec->rib, rec->a_R, rec->c_R) < 0)
+        return 1;
+    if (Write_Steel_Plate(fp, &rib_plate))
+        return 1;
+    if (fprintf(fp, " %d %d %d %lf\n", rec->filler_given, rec->filler_index, rec->filler_user, rec->f_u_FM) < 0)
+        return 1;
+    return 0;
+}
+
+static int _Count_Ok(int n)
+{
+    return n >= 1 && n <= MAX_BOLT_ROWS;
 }
 
 int End_Plate_Read(FILE* fp, EndPlateRecord* rec)
 {
-    int version = 0;
     if (!fp || !rec)
         return 1;
-    if (fscanf(fp, "%d", &version) != 1)
+    int v = 0;
+    if (fscanf(fp, "%d", &v) != 1)
         return 1;
-    return Check_Block_Version(version, END_PLATE_BLOCK_VERSION, 0) ? 0 : 1;
+    if (!Check_Block_Version(v, END_PLATE_BLOCK_VERSION, 0))
+        return 1;
+    if (v >= 1) {
+        /* counts index the 20-slot arrays: a value outside fails the block */
+        if (fscanf(fp, "%d", &rec->n_group_rows) != 1 || !_Count_Ok(rec->n_group_rows))
+            return 1;
+        if (fscanf(fp, "%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &rec->t_fb, &rec->t_wb, &rec->h_b, &rec->b_fc,
+                   &rec->a_f, &rec->a_w, &rec->h_pu, &rec->e2, &rec->e1, &rec->gamma_M0, &rec->gamma_M2) != 11)
+            return 1;
+        for (int k = 0; k < rec->n_group_rows - 1; k++)
+            if (fscanf(fp, "%lf", &rec->p[k]) != 1)
+                return 1;
+        if (Read_Fastener_Record(fp, &rec->bolts))
+            return 1;
+        if (Read_Steel_Plate(fp, &rec->plate))
+            return 1;
+    }
+    if (v >= 2 && fscanf(fp, "%d", &rec->std_factors) != 1)
+        return 1;
+    if (v >= 3 && fscanf(fp, "%lf", &rec->t_fc) != 1)
+        return 1;
+    if (v >= 4 && fscanf(fp, "%d", &rec->last_row_at_edge) != 1)
+        return 1;
+    if (v >= 5) {
+        if (fscanf(fp, "%d%lf%lf", &rec->n_sr, &rec->w2, &rec->b_fb) != 3)
+            return 1;
+        if (Read_Steel_Material(fp, &rec->beam_material))
+            return 1;
+    }
+    if (v >= 6) {
+        if (fscanf(fp, "%d", &rec->beam_source) != 1)
+            return 1;
+        if (Profile_Read(fp, &rec->beam_profile))
+            return 1;
+    }
+    if (v >= 7) {
+        if (fscanf(fp, "%d%d", &rec->four_bolt_method, &rec->n_rows) != 2 || !_Count_Ok(rec->n_rows))
+            return 1;
+        for (int k = rec->n_group_rows - 1; k < rec->n_rows - 1; k++)
+            if (fscanf(fp, "%lf", &rec->p[k]) != 1)
+                return 1;
+    }
+    if (v >= 8 && fscanf(fp, "%lf", &rec->gamma_M7) != 1)
+        return 1;
+    if (v >= 9 && fscanf(fp, "%d", &rec->welds_ignored) != 1)
+        return 1;
+    if (v >= 10 && fscanf(fp, "%d%lf%lf%lf", &rec->stiffener, &rec->t_st, &rec->p_st, &rec->a_st) != 4)
+        return 1;
+    if (v >= 11 && fscanf(fp, "%d", &rec->auto_groups) != 1)
+        return 1;
+    if (v >= 12 && fscanf(fp, "%d", &rec->alternative_method) != 1)
+        return 1;
+    if (v >= 13) {
+        int n = _Rows(rec->n_rows);
+        for (int i = 0; i < n; i++)
+            if (fscanf(fp, "%d%d", &rec->row_bolts[i], &rec->row_kind[i]) != 2)
+                return 1;
+    }
+    if (v >= 14) {
+        if (fscanf(fp, "%d", &rec->all_groups) != 1)
+            return 1;
+        if (rec->all_groups == 1)
+            rec->all_groups = 2;
+    }
+    if (v >= 15 && fscanf(fp, "%lf%lf", &rec->t_fb2, &rec->a_f2) != 2)
+        return 1;
+    if (v >= 1 && v <= 14) {
+        rec->t_fb2 = rec->t_fb;
+        rec->a_f2 = rec->a_f;
+    }
+    if (v >= 16 && fscanf(fp, "%d", &rec->check_corresponding_row) != 1)
+        return 1;
+    if (v >= 17) {
+        if (fscanf(fp, "%d%lf%lf", &rec->rib, &rec->a_R, &rec->c_R) != 3)
+            return 1;
+        if (Read_Steel_Plate(fp, &rec->rib_plate))
+            return 1;
+    }
+    if (v >= 18) {
+        if (fscanf(fp, "%d%d%d%lf", &rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_FM) != 4)
+            return 1;
+        /* the index selects a name and a strength of the filler table */
+        if (rec->filler_index < 0 || rec->filler_index >= FILLER_METAL_COUNT)
+            return 1;
+    }
+    return 0;
 }
 
-void End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
+/* ---- input protocol ----------------------------------------------------- */
+
+/* Bases of the model for rows of four bolts. */
+static const char* const FOUR_BOLT_SOURCES[3] = {
+    "dem Schlussbericht eines Forschungsvorhabens zu Stirnblechverbindungen mit vier Schrauben je Reihe",
+    "einer Dissertation zu Stirnblechverbindungen mit vier Schrauben in einer Reihe",
+    "einem Bemessungshandbuch zum Eurocode 3 für Anschlüsse mit vier Schrauben je Reihe",
+};
+
+static void _Indent(double step)
 {
-    (void)info;
+    Set_Paragraph_Indent(Get_Paragraph_Indent() + step);
+}
+
+static int _Row_List_Break(int i, int n)
+{
+    return i > 0 && i % 3 == 0 && i != n - 1;
+}
+
+static int _Four_Bolt_Rows(const EndPlateRecord* rec, PrintStream* s)
+{
+    const int n = _Rows(rec->n_rows);
+    int fewer = 0;
+    for (int i = 0; i < n; i++)
+        if (rec->row_bolts[i] < 4)
+            fewer = 1;
+    int r = Print_List_Text(s, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d", LINE_LEAD, 4);
+    if (fewer)
+        r = Print_List_Text(s, " (maximal)");
+    r = Print_List_Text(s, "\n");
+    if (fewer) {
+        for (int i = 0; i < n; i++) {
+            int bolts;
+            const char* kind;
+            if (rec->row_bolts[i] == 4) {
+                bolts = rec->row_kind[i] == 2 ? 0 : 4;
+                kind = "S";
+            } else if (rec->row_kind[i] == 1) {
+                bolts = rec->row_bolts[i];
+                kind = "Innens";
+            } else if (rec->row_kind[i] == 2) {
+                bolts = 0;
+                kind = "S";
+            } else {
+                bolts = rec->row_bolts[i];
+                kind = "Außens";
+            }
+            /* four entries on the first row, three on each further one */
+            const char* lead = (i == 0 || _Row_List_Break(i - 1, n)) ? LINE_LEAD : ",  ";
+            r = Print_List_Text(s, "%sReihe %d: %d %schrauben", lead, i + 1, bolts, kind);
+            if (_Row_List_Break(i, n))
+                Print_List_Text(s, "\n");
+        }
+        r = Print_List_Text(s, "\n");
+    }
+    int method = rec->four_bolt_method >= 0 && rec->four_bolt_method <= 2 ? rec->four_bolt_method : 2;
+    r = Print_List_Text(s, "%sBerechnungsmethode nach %s\n", LINE_LEAD, FOUR_BOLT_SOURCES[method]);
+    return r;
+}
+
+int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
+{
     if (!rec || !s)
-        return;
-    Print_List_Text(s, "%sEingabedaten der Grundkomponente 5\n", LINE_LEAD);
+        return 0;
+    const char* L = LINE_LEAD;
+    const double l_p = rec->plate.l, b_p = rec->plate.b;
+    int r;
+
+    Print_List_Text(s, "%sStirnblech:\n", L);
+    _Indent(0.3);
+    Print_Steel_Plate(&rec->plate, s, 113, info, "ep");
+    _Indent(-0.3);
+
+    Print_List_Text(s, "%sTräger:\n", L);
+    _Indent(0.3);
+    if (rec->beam_source == 1) {
+        Profile_Print(&rec->beam_profile, s, 1, info, rec->n_sr == 4 ? 1 : 0);
+    } else {
+        Print_List_Text(s, "%sHöhe h╬\\b╬r = %.1lf mm", L, rec->h_b);
+        if (rec->h_b - 0.001 > l_p - rec->h_pu) {
+            Print_List_Text(s, " > l╬\\p╬r");
+            if (rec->h_pu > 0.1)
+                Print_List_Text(s, "-h╬\\pü╬r");
+            Print_List_Text(s, " = %.1lf mm  \x88  Es wird nur ein Trägerflansch berücksichtigt.", l_p - rec->h_pu);
+            Print_List_Text(s, "\n%s", L);
+        } else {
+            Print_List_Text(s, ",  ");
+        }
+        Print_List_Text(s, "Flanschdicke t╬\\fb╬r = %.1lf mm,  ", rec->t_fb);
+        if (rec->n_sr == 4)
+            Print_List_Text(s, "-breite b╬\\fb╬r = %.1lf mm,  ", rec->b_fb);
+        Print_List_Text(s, "Stegdicke t╬\\wb╬r = %.1lf mm", rec->t_wb);
+        if (rec->n_sr == 4) {
+            Print_List_Text(s, ",  ");
+            Print_Steel_Material(&rec->beam_material, s, 0, info, "b");
+        }
+        Print_List_Text(s, "\n");
+    }
+    if (rec->stiffener) {
+        Print_List_Text(s, "%sZwischensteife im Abstand p╬\\st╬r = %.1lf mm vom oberen Trägerflansch\n", L, rec->p_st);
+        Print_List_Text(s,
+                        "%sDicke der Steife t╬\\st╬r = %.1lf mm, Dicke der Schweißnähte an der Steife a╬\\st╬r = %.1lf mm\n",
+                        L, rec->t_st, rec->a_st);
+    }
+    _Indent(-0.3);
+
+    Print_List_Text(s, "%sBreite", L);
+    if (rec->t_fc > 0.1)
+        Print_List_Text(s, ", Dicke");
+    Print_List_Text(s, " des Stützenflanschs b╬\\fc╬r = %.1lf mm", rec->b_fc);
+    if (rec->t_fc > 0.1)
+        Print_List_Text(s, ",  t╬\\fc╬r = %.1lf mm", rec->t_fc);
+    Print_List_Text(s, "\n");
+
+    if (rec->h_pu > 0.1) {
+        Print_List_Text(s, "%sÜberstand des Stirnblechs h╬\\pü╬r = %.1lf mm\n", L, rec->h_pu);
+        if (rec->rib) {
+            Print_List_Text(s, "%sDreieckrippe im Überstand:\n", L);
+            _Indent(0.3);
+            Print_Steel_Plate(&rec->rib_plate, s, rec->rib_plate.b > 0.001 ? 115 : 83, info, "R");
+            if (rec->c_R > 0.1)
+                Print_List_Text(s, "%sAussparung an der Rippe c╬\\R╬r = %.1lf mm\n", L, rec->c_R);
+            if (rec->a_R > 0.1)
+                Print_List_Text(s, "%sSchweißnahtdicke a╬\\R╬r = %.1lf mm\n", L, rec->a_R);
+            _Indent(-0.3);
+        }
+    }
+
+    Print_List_Text(s, "%sSchweißnaht zwischen Stirnblech und Trägerflansch a╬\\f╬r = %.1lf mm\n", L, rec->a_f);
+    Print_List_Text(s, "%sSchweißnaht zwischen Stirnblech und Trägersteg a╬\\w╬r = %.1lf mm\n", L, rec->a_w);
+    if (rec->a_f > 0.1 || rec->a_w > 0.1)
+        Print_List_Text(s, "%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit %s berücksichtigt.\n",
+                        L, rec->welds_ignored ? "nicht" : "");
+
+    int fastener_detail = info;
+    if (ACTIVE_EDITION == EDITION_2025 && rec->filler_given) {
+        int weld_effective =
+            ((rec->a_f > 0.01 || rec->a_w > 0.01 || (rec->rib && rec->a_R > 0.01)) && !rec->welds_ignored) ||
+            (rec->stiffener && rec->a_st > 0.01);
+        if (weld_effective) {
+            Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", L);
+            if (rec->filler_user) {
+                Print_List_Text(s, ": ");
+                Print_List_Text(s, "Zugfestigkeit");
+                Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", rec->f_u_FM);
+                fastener_detail = 1;
+            } else {
+                int index = rec->filler_index >= 0 && rec->filler_index < FILLER_METAL_COUNT ? rec->filler_index : 0;
+                Print_List_Text(s, " %s", FILLER_METAL_NAMES[index]);
+                if (info) {
+                    Print_List_Text(s, ": ");
+                    Print_List_Text(s, "Zugfestigkeit");
+                    Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", rec->f_u_FM);
+                }
+            }
+            Print_List_Text(s, "\n");
+        }
+    }
+
+    Print_List_Text(s, "%sVerbindungsmittel:\n", L);
+    _Indent(0.3);
+    Print_Fastener_Record(&rec->bolts, -1, 6, s, fastener_detail);
+    _Indent(-0.3);
+
+    Print_List_Text(s, "%sInsgesamt %d Schraubenreihen", L, rec->n_rows);
+    if (rec->n_sr != 4)
+        Print_List_Text(s, ", davon maximal %d Schraubenreihen für die Gruppenbildung", rec->n_group_rows);
+    Print_List_Text(s, "\n");
+    if (rec->auto_groups) {
+        Print_List_Text(s, "%sSchraubengruppen automatisch bilden", L);
+        if (rec->n_sr == 4)
+            Print_List_Text(s, " (nicht bei 4 Schrauben je Reihe)");
+        Print_List_Text(s, ", Berücks. %s\n", rec->all_groups ? "aller Gruppen" : "der maßgebenden Gruppe");
+    }
+    if (rec->n_sr == 4)
+        _Four_Bolt_Rows(rec, s);
+
+    Print_List_Text(s, "%sAbstand der äußeren Schrauben vom seitl. Rand des Stirnblechs e╬\\2╬r = %.1lf mm", L, rec->e2);
+    if (std::fabs(rec->b_fc - b_p) > 0.1)
+        Print_List_Text(s, " (des Stützenflanschs e╬\\2s╬r = %.1lf mm)", (rec->b_fc - b_p) / 2 + rec->e2);
+    Print_List_Text(s, "\n");
+    if (rec->n_sr == 4)
+        Print_List_Text(s, "%sAbstand der Schrauben einer Reihe w╬\\2╬r = %.1lf mm,  w╬\\1╬r = %.1lf mm\n", L, rec->w2,
+                        b_p - 2 * (rec->w2 + rec->e2));
+    Print_List_Text(s, "%sAbstand der ersten Schraubenreihe vom Zugrand des Stirnblechs e╬\\1╬r = %.1lf mm\n", L,
+                    rec->e1);
+    const int n = _Rows(rec->n_rows);
+    if (n > 1) {
+        Print_List_Text(s, "%sAbstand der Schraubenreihen voneinander", L);
+        for (int k = 1; k < n; k++) {
+            if (k == 5)
+                Print_List_Text(s, "\n%s", L);     /* four spacings to the first row */
+            else if (k > 1)
+                Print_List_Text(s, ",");
+            Print_List_Text(s, " p╬\\%d-%d╬r = %.1lf mm", k, k + 1, rec->p[k - 1]);
+        }
+        Print_List_Text(s, "\n");
+    }
+    if (rec->last_row_at_edge)
+        Print_List_Text(s, "%sDie letzte Schraubenreihe befindet sich am freien Stirnblechrand\n", L);
+    Print_List_Text(s, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", L,
+                    rec->alternative_method ? "alternativen " : "Standard-");
+    if (ACTIVE_EDITION == EDITION_2010 && !rec->check_corresponding_row)
+        Print_List_Text(s, "%sSchraubenreihe im Überstand: keine Kontrolle der korrespondierenden Reihe %s\n", L,
+                        Warning_Mark_Markup());
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf,  └╬\\M7╬r = %.2lf", L,
+                    rec->gamma_M0, rec->gamma_M2, rec->gamma_M7);
+    r = Print_List_Text(s, "%s\n", rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+    return r;
 }

@@ -1,32 +1,85 @@
 #ifndef STAHL_EC3_KOMPONENTEN_END_PLATE_H
 #define STAHL_EC3_KOMPONENTEN_END_PLATE_H
 
+/* Basic component 5: end plate in bending (EN 1993-1-8 Table 6.1 no. 5),
+   checked row by row and in groups of rows with the equivalent T-stub of
+   6.2.4 and 6.2.6.5. Lengths in mm, strengths in N/mm², forces in N. */
+
 #include <cstdio>
 
-/* Basic component 5: record and operations. This is the interim form of
-   the component: it stores nothing but its block version and computes no
-   resistance, so that the frame can load, save and print a job of it. */
+#include "fasteners/fastener.h"
+#include "material/steel_plate.h"
+#include "profiles/profile.h"
 
 typedef FILE PrintStream;
 
+/* Slots of the per-row arrays of the column flange and the end plate. */
+#ifndef MAX_BOLT_ROWS
+#define MAX_BOLT_ROWS 20
+#endif
+
 struct EndPlateRecord {
-    int std_factors;           /* 1: partial factors from the national annex */
+    int std_factors;            /* 1: partial factors from the national annex */
     double gamma_M0;
     double gamma_M2;
-    double gamma_M7;
-    int n_rows;
-    int n_sr;
-    int four_bolt_method;
-    int stiffener;            /* intermediate stiffener (Zwischensteife) */
+    double gamma_M7;            /* preload of the bolts */
+    SteelPlate plate;           /* t_p, b_p across the joint, l_p along the beam */
+    int n_rows;                 /* bolt rows, 0..20 */
+    int n_group_rows;           /* first rows that may form groups */
+    FastenerRecord bolts;
+    double e1;                  /* first row from the tension edge */
+    double p[MAX_BOLT_ROWS];    /* p[k-1]: spacing of rows k and k+1 */
+    double e2;                  /* outer bolts from the side edge */
+    double h_b;
+    double t_fb;                /* tension flange */
+    double t_fb2;               /* compression flange */
+    double t_wb;
+    double a_f;                 /* weld plate - tension flange */
+    double a_w;                 /* weld plate - web */
+    double a_f2;                /* weld plate - compression flange */
+    double h_pu;                /* overhang beyond the tension flange */
+    double b_fc;                /* column flange the plate bears on */
+    double t_fc;
+    int last_row_at_edge;       /* last row at the free end of the plate */
+    int n_sr;                   /* bolts per row of the layout, 2 or 4 */
+    double w2;                  /* outer to inner bolt of a four-bolt row */
+    double b_fb;
+    SteelMaterial beam_material;
+    int four_bolt_method;       /* 0, 1, 2: basis of the four-bolt rows */
+    int beam_source;            /* 1: from beam_profile */
+    ProfileRecord beam_profile;
+    int welds_ignored;
+    int check_corresponding_row;
+    int alternative_method;
+    int stiffener;              /* intermediate stiffener (Zwischensteife) */
+    double t_st;
+    double p_st;                /* from the tension flange */
+    double a_st;
     int auto_groups;
-    int all_groups;
-    int rib;                  /* triangular rib in the extension */
+    int all_groups;             /* 0 governing group, 2 all groups */
+    int row_bolts[MAX_BOLT_ROWS];   /* 2 or 4, 0 no bolts */
+    int row_kind[MAX_BOLT_ROWS];    /* two bolts in a four-bolt layout: 0 outer, 1 inner, 2 none */
+    int rib;                    /* triangular rib in the overhang */
+    SteelPlate rib_plate;       /* t_R, b_R across the overhang, l_R along the beam */
+    double a_R;
+    double c_R;                 /* cut-out of the rib */
+    int filler_given;           /* filler metal of high-strength plates (2025) */
+    int filler_index;           /* 0..3: G42, G46, G69, G89 */
+    int filler_user;
+    double f_u_FM;
+    /* results */
     int group_rows;
-    double F_row[20];
+    double F_row[MAX_BOLT_ROWS];
+    double leff_row[MAX_BOLT_ROWS];
     double F_group;
-    double F_g[20];
-    int first_g[20];
-    int last_g[20];
+    double leff_group;
+    double leff_min_row[MAX_BOLT_ROWS];
+    double m2_row[MAX_BOLT_ROWS];
+    double m_row[MAX_BOLT_ROWS];
+    double leff_g[MAX_BOLT_ROWS];
+    double F_g[MAX_BOLT_ROWS];
+    int first_g[MAX_BOLT_ROWS];     /* 0-based, -1 no group */
+    int last_g[MAX_BOLT_ROWS];
 };
 
 /* Version of the component's block in the input file. */
@@ -41,6 +94,6 @@ int End_Plate_Check(EndPlateRecord* rec, PrintStream* s, int detail, int msgbox)
 int End_Plate_Compute(EndPlateRecord* rec, PrintStream* s, int detail);
 int End_Plate_Write(FILE* fp, const EndPlateRecord* rec);
 int End_Plate_Read(FILE* fp, EndPlateRecord* rec);
-void End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info);
+int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info);
 
 #endif

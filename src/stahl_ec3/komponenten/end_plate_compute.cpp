@@ -1,0 +1,809 @@
+/* Basic component 5, end plate in bending: tension resistance F_t,ep,Rd with
+   the equivalent T-stub of EN 1993-1-8 6.2.4 and 6.2.6.5 - the row in the
+   overhang, every row between the beam flanges alone, then groups of rows
+   and the governing resistance. */
+#include <cmath>
+#include <cstring>
+
+#include "material/partial_factors.h"
+#include "stahl_ec3/komponenten/end_plate.h"
+#include "stahl_ec3/komponenten/pending_row_stiffener_distance.h"
+#include "stahl_ec3/komponenten/stiffener_rows.h"
+#include "stahl_ec3/komponenten/tstub.h"
+#include "stahl_ec3/textout.h"
+#include "stahl_ec3/verdict.h"
+
+/* A fillet weld of throat a takes 0.8·√2·a of the distances in the plate. */
+static const double WELD_LEG = 1.1313708498984762;
+
+static const char SUM[] = "\xB2";       /* Σ */
+static const char ARROW[] = "\x88";     /* → */
+
+/* Working values of one computation. */
+struct EndPlateWork {
+    EndPlateRecord* rec;
+    PrintStream* s;
+    int detail;
+    int printing;                       /* stream and detail >= 1 */
+    PartialFactors pf;
+    int J;                              /* joint type of four-bolt rows */
+    double b_p, l_p, e, w_a, w_f, d_p, f_u_FM;
+    double x[MAX_BOLT_ROWS];            /* row positions from the tension edge */
+    int n;                              /* effective rows */
+    int n_g;                            /* group limit */
+    int first;                          /* first row between the flanges */
+    int overhang;
+    int n_st;                           /* stiffeners between the flanges */
+    double s_pos[3], s_off[3];          /* centre positions, half widths to the weld toe */
+    double s_2;                         /* centre of the intermediate stiffener */
+    int result;
+};
+
+static void _Indent(double step)
+{
+    Set_Paragraph_Indent(Get_Paragraph_Indent() + step);
+}
+
+static int _Four_Bolt_Layout(const EndPlateRecord* rec)
+{
+    return rec->n_sr == 4;
+}
+
+/* Edge distance of row i: the inner bolts of a two-bolt row in a four-bolt
+   layout stand w2 further in. */
+static double _Row_E(const EndPlateWork* w, int i)
+{
+    const EndPlateRecord* rec = w->rec;
+    if (_Four_Bolt_Layout(rec) && rec->row_bolts[i] == 2 && rec->row_kind[i] != 0)
+        return w->e + rec->w2;
+    return w->e;
+}
+
+/* The T-stub of the plate: its parts, bolts and switches. */
+static void _Init_Stub(EndPlateWork* w, TStub* t, int kind, double t_second)
+{
+    const EndPlateRecord* rec = w->rec;
+    Init_TStub(t);
+    t->flange = rec->plate;
+    t->flange.l = w->b_p;
+    t->second_plate.material = rec->beam_material;
+    t->second_plate.t = t_second;
+    t->second_plate.l = std::fmin(rec->b_fb, w->b_p);
+    t->bolts = rec->bolts;
+    t->element_kind = kind;
+    t->alternative_method = rec->n_sr == 4 ? 1 : rec->alternative_method;
+    t->t_connected = rec->t_fc;
+    t->t_w = rec->t_wb;
+    t->joint_type = kind == TSTUB_EXTENSION ? 0 : w->J;
+    t->welds_ignored = rec->welds_ignored;
+    t->partial_factors = &w->pf;
+    t->ultimate = 0;
+    t->weld_method = 1;
+    t->f_u_FM = w->f_u_FM;
+}
+
+static void _Leff_Failure(EndPlateWork* w)
+{
+    if (w->s)
+        Print_TStub_Leff_Failure(w->s);
+    w->result = 1;
+}
+
+static void _Resistance_Failure(EndPlateWork* w)
+{
+    if (w->s)
+        Print_TStub_Resistance_Failure(w->s);
+    w->result = 1;
+}
+
+/* ---- start ------------------------------------------------------------------ */
+
+static void _Start(EndPlateWork* w)
+{
+    EndPlateRecord* rec = w->rec;
+    End_Plate_Clear(rec);
+    int n_rows = rec->n_rows < 0 ? 0 : (rec->n_rows > MAX_BOLT_ROWS ? MAX_BOLT_ROWS : rec->n_rows);
+    for (int i = 0; i < n_rows; i++)
+        rec->leff_min_row[i] = 1e10;
+
+    Init_Partial_Factors(&w->pf);
+    w->pf.annex.gamma_M0 = rec->gamma_M0;
+    w->pf.annex.gamma_M2 = rec->gamma_M2;
+    w->pf.annex.gamma_M7 = rec->gamma_M7;
+    w->J = rec->four_bolt_method == 1 ? (rec->e1 > rec->h_pu ? 1 : 0) : -1;
+    if (rec->n_sr == 4)
+        Print_Four_Bolt_Row_Basis(rec->four_bolt_method, w->J, w->s, w->detail);
+
+    w->b_p = rec->plate.b;
+    w->l_p = rec->plate.l;
+    w->e = rec->e2;
+    w->w_a = WELD_LEG * rec->a_w;
+    w->w_f = WELD_LEG * rec->a_f;
+    w->d_p = rec->bolts.washer_d;
+    w->f_u_FM = (ACTIVE_EDITION == EDITION_2025 && rec->filler_given) ? rec->f_u_FM : 0;
+
+    Compute_Row_Positions(n_rows, w->x, rec->e1, rec->p);
+    w->n = n_rows;
+    for (int i = 0; i < n_rows; i++)
+        if (w->x[i] > rec->h_pu + rec->h_b)
+            w->n--;                     /* below the beam */
+    w->n_g = rec->n_group_rows < w->n ? rec->n_group_rows : w->n;
+    if (w->n_g < 0)
+        w->n_g = 0;
+    w->overhang = rec->h_pu > rec->e1;
+    w->first = w->overhang ? 1 : 0;
+
+    if (rec->b_fb > 0.1 && rec->n_sr == 2) {
+        double de2 = w->e - (w->b_p - rec->b_fb) / 2;
+        if (de2 < -0.001 && w->printing) {
+            Print_List_Text(w->s,
+                            "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt "
+                            "\xA3" "e╬\\2╬r = %.1lf mm < 0.\n",
+                            LINE_LEAD, de2);
+            Print_Condition_Line(w->s, "Die Gültigkeit des Verfahrens ist nicht gewährleistet");
+        }
+    }
+}
+
+/* ---- overhang row ------------------------------------------------------------ */
+
+/* 0 to go on, 1 when the computation ends. */
+static int _Overhang_Row(EndPlateWork* w)
+{
+    EndPlateRecord* rec = w->rec;
+    PrintStream* s = w->s;
+    const int detail = w->detail;
+    if (rec->row_bolts[0] == 0)
+        return 0;
+    if (w->printing) {
+        Print_List_Text(s, "%s╬HÜberstehender Teil des Stirnblechs\n", LINE_LEAD);
+        Print_List_Text(s, "%s╬SIm überstehenden Teil des Stirnblechs wird nur eine Schraubenreihe (n╬\\b╬r╬S = 1) betrachtet",
+                        LINE_LEAD);
+        if (rec->n_sr == 4)
+            Print_List_Text(s, " (%d Schrauben je Reihe)", rec->row_bolts[0]);
+        Print_List_Text(s, ".\n");
+    }
+    TStub t;
+    _Init_Stub(w, &t, TSTUB_EXTENSION, rec->t_fb);
+    Reset_TStub_Geometry(&t);
+    t.bolts_per_row = rec->row_bolts[0];
+    t.rows = 1;
+    t.single_row = 1;
+    t.inner_row = 0;
+    t.next_to_stiffener = 1;
+    t.e = _Row_E(w, 0);
+    if (t.bolts_per_row == 4) {
+        t.w2 = rec->w2;
+        t.four_bolt_method = rec->four_bolt_method;
+    }
+    t.b_p = w->b_p;
+    t.b_st = std::fmin(rec->b_fb, w->b_p);
+    t.a_st = rec->a_f;
+    t.e1 = rec->e1;
+
+    /* the rib counts when it reaches past the bolt */
+    if (rec->rib) {
+        const double l_R = rec->rib_plate.l, need = rec->h_pu - rec->e1 + rec->bolts.d;
+        if (l_R >= 0.001 && l_R >= need - 0.001) {
+            t.rib = 1;
+            t.m = (w->b_p - rec->rib_plate.t) / 2 - WELD_LEG * rec->a_R - t.e;
+        } else if (s && detail >= 2) {
+            Print_List_Text(s, "%sDreieckrippe: l = %.1lf mm  <  %.1lf mm  %s  nicht wirksam\n", LINE_LEAD, l_R, need,
+                            ARROW);
+        }
+    }
+
+    const double m_x = (rec->h_pu - rec->e1) - w->w_f;
+    if (s && detail >= 2)
+        Print_List_Text(s, "%sAbstand der Schraubenachse vom Trägerflansch m╬\\1╬r = %.1lf mm\n", LINE_LEAD, m_x);
+    if (m_x < 0.001) {
+        _Leff_Failure(w);
+        return 1;
+    }
+    rec->m_row[0] = m_x;
+    t.m1 = m_x;
+    t.e_min = rec->e1;
+    t.m_res = m_x;
+
+    if (Check_TStub_Geometry(&t, TSTUB_EXTENSION, w->d_p, s, 0)) {
+        _Leff_Failure(w);
+        return 1;
+    }
+    Compute_TStub_Effective_Lengths(&t, TSTUB_EXTENSION, w->d_p, s, detail, 0);
+    if (t.sum_leff_1 < 0.001 || t.sum_leff_2 < 0.001) {
+        _Leff_Failure(w);
+        return 1;
+    }
+    rec->leff_min_row[0] = std::fmin(rec->leff_min_row[0], std::fmin(t.sum_leff_1, t.sum_leff_2));
+
+    /* corresponding row below the tension flange (EN 1993-1-8 Table 6.6) */
+    if ((ACTIVE_EDITION == EDITION_2010 || rec->check_corresponding_row) && rec->h_pu > rec->e1 + 0.01) {
+        const double x = rec->h_pu - rec->e1;
+        const double y = rec->n_rows > 1 ? w->x[1] - (rec->h_pu + rec->t_fb) : w->l_p;
+        const double e_1 = _Row_E(w, 0);
+        const double e_2 = rec->n_rows > 1 ? _Row_E(w, 1) : e_1;
+        const double de = std::fabs(e_2 - e_1);
+        const int position_ok = std::fabs(y - x) <= x;
+        const int edge_ok = de <= 0.25 * e_1;
+        if (!position_ok || !edge_ok) {
+            if (rec->check_corresponding_row) {
+                t.l_stub = 1;
+            } else if (s) {
+                double a = position_ok ? de : std::fabs(y - x);
+                double b = position_ok ? 0.25 * e_1 : x;
+                Print_List_Text(s, "%sT-Stummel-Modell: korrespondierende Schraubenreihe nicht vorhanden (%.2lf > %.2lf) %s\n",
+                                LINE_LEAD, a, b, Error_Mark_Markup());
+            }
+        }
+    }
+
+    if (Compute_TStub_Tension_Resistance(&t, s, detail, 1)) {
+        _Resistance_Failure(w);
+        return 1;
+    }
+    rec->F_row[0] = t.F_T_Rd;
+    rec->leff_row[0] = t.l_eff;
+    if (s) {
+        Print_List_Text(s, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (Überstand)\n", LINE_LEAD,
+                        detail >= 2 ? "╬H" : "", t.l_eff > 0.001 ? " und effektive Länge" : "");
+        _Indent(0.3);
+        Print_List_Text(s, "%sF╬\\t,ep,Rd,%d╬r = %.2lf kN", LINE_LEAD, 1, t.F_T_Rd * 0.001);
+        if (t.l_eff > 0.001)
+            Print_List_Text(s, ",  l╬\\eff,%d╬r = %.1lf mm", 1, t.l_eff);
+        Print_List_Text(s, "\n");
+        _Indent(-0.3);
+    }
+    if (Print_Resistance_End(s, t.F_T_Rd))
+        w->result = 1;
+    return 0;
+}
+
+/* ---- stiffener model ------------------------------------------------------ */
+
+static void _Stiffener_Model(EndPlateWork* w, double dist[3], double thick[3], double weld[3])
+{
+    const EndPlateRecord* rec = w->rec;
+    const double s1 = rec->h_pu + rec->t_fb / 2;
+    const double flanges = rec->h_b - (rec->t_fb + rec->t_fb2) / 2;
+    int k = 0;
+    w->s_pos[k] = s1;
+    w->s_off[k] = rec->t_fb / 2 + w->w_f;
+    thick[k] = rec->t_fb;
+    weld[k] = rec->a_f;
+    k++;
+    w->s_2 = 0;
+    double p_st = 0;
+    if (rec->stiffener) {
+        p_st = rec->p_st;
+        if (rec->p_st - 0.001 > w->l_p - (rec->t_fb + rec->h_pu))
+            p_st = 0;
+        if (p_st < 0.001)
+            p_st = 0;
+        w->s_pos[k] = s1 + p_st;
+        w->s_off[k] = rec->t_st / 2 + WELD_LEG * rec->a_st;
+        w->s_2 = w->s_pos[k];
+        thick[k] = rec->t_st;
+        weld[k] = rec->a_st;
+        dist[k - 1] = rec->p_st;        /* the row count takes the stiffener as given */
+        k++;
+    }
+    double to_flange = flanges - p_st;
+    if (to_flange < 0.001)
+        to_flange = 0;
+    w->s_pos[k] = w->s_pos[k - 1] + to_flange;
+    /* the compression flange's toe lies at its weld a_f; its zone takes a_f2 */
+    w->s_off[k] = rec->t_fb2 / 2 + w->w_f;
+    thick[k] = rec->t_fb2;
+    weld[k] = rec->a_f2;
+    dist[k - 1] = to_flange;
+    k++;
+    w->n_st = k;
+}
+
+/* ---- one row of the plate between the flanges ----------------------------- */
+
+struct RowSetup {
+    double m;           /* m of the row (to the inner bolt of four) */
+    int skipped;        /* other than 2 or 4 bolts */
+};
+
+/* Bolts, e, m2 and the four-bolt reduction of row i; group rows print their
+   lines at detail 2 only. */
+static RowSetup _Row_Setup(EndPlateWork* w, TStub* t, int i, int single)
+{
+    EndPlateRecord* rec = w->rec;
+    PrintStream* s = w->s;
+    const int full = s && w->detail >= 2;
+    RowSetup r = { 0, 0 };
+    Reset_TStub_Geometry(t);
+    t->rows = 1;
+    t->single_row = single;
+    t->bolts_per_row = _Four_Bolt_Layout(rec) ? rec->row_bolts[i] : rec->n_sr;
+    t->e = _Row_E(w, i);
+    t->b_p = w->b_p;
+    if (t->bolts_per_row != 2 && t->bolts_per_row != 4) {
+        if (single ? w->printing : full)
+            Print_List_Text(s, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert\n", LINE_LEAD,
+                            t->bolts_per_row, i + 1);
+        r.skipped = 1;
+        return r;
+    }
+    if (t->bolts_per_row == 4) {
+        t->w2 = rec->w2;
+        t->four_bolt_method = rec->four_bolt_method;
+    }
+    double m0 = Compute_TStub_M(TSTUB_END_PLATE, w->b_p, rec->t_wb, w->w_a, t->e + t->w2, 0, 0, nullptr, 0);
+    double m2 = Pending_Row_Stiffener_Distance(i, w->n, w->x, w->s_off, w->n_st, w->s_pos);
+    if (m2 > 0.001) {
+        if (full)
+            Print_List_Text(s, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm", LINE_LEAD, m2);
+        if (m0 > 0.001 && m2 > 2 * m0 + 0.001) {
+            if (full)
+                Print_List_Text(s, " > 2%sm = %.1lf mm  %s  m╬\\2╬r = 0", MULTIPLY_SIGN, 2 * m0, ARROW);
+            m2 = 0;
+        } else {
+            t->next_to_stiffener = 1;
+        }
+        if (full)
+            Print_List_Text(s, "\n");
+    }
+    t->m2 = m2;
+    rec->m2_row[i] = m2;
+
+    if (t->bolts_per_row == 4 && !t->next_to_stiffener && rec->four_bolt_method != 2) {
+        const int outer = rec->row_kind[i] == 0;
+        t->bolts_per_row = 2;
+        t->w2 = 0;
+        t->e = outer ? w->e : w->e + rec->w2;
+        if (full) {
+            /* the group's line keeps its singular, as the print lists always had it */
+            Print_List_Text(s, single ? "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n"
+                                      : "%s4 Schraube je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n",
+                            LINE_LEAD, outer ? "Außen" : "Innen");
+        }
+        rec->row_bolts[i] = 2;
+    }
+    return r;
+}
+
+/* End-row rule: the last row may have a free plate end below it; every
+   other row is an inner row. */
+static void _End_Row(EndPlateWork* w, TStub* t, int i, int last)
+{
+    const EndPlateRecord* rec = w->rec;
+    if (i != last) {
+        t->inner_row = 1;
+        t->e1 = 0;
+        return;
+    }
+    t->inner_row = 0;
+    t->e1 = 0;
+    if (rec->last_row_at_edge) {
+        double e1 = w->l_p - w->x[i];
+        if (e1 > 0.1 && i > 0 && e1 < rec->p[i - 1])
+            t->e1 = e1;
+        if (t->e1 > 0.001 && w->s && w->detail >= 2)
+            Print_List_Text(w->s, "%sAbstand der Schraubenachse vom freien Rand e╬\\1╬r = %.1lf mm\n", LINE_LEAD, t->e1);
+    }
+    if (t->next_to_stiffener && t->e1 < 0.001)
+        t->inner_row = 1;
+}
+
+static void _Row_Heading(EndPlateWork* w, int i)
+{
+    Print_List_Text(w->s, "%s%sReihe %d", LINE_LEAD, w->detail >= 2 ? "╬H" : "", i + 1);
+    if (w->rec->n_sr == 4)
+        Print_List_Text(w->s, "  ╬r╬S(%d Schrauben je Reihe)", w->rec->row_bolts[i]);
+    Print_List_Text(w->s, "\n");
+}
+
+/* Rows between the flanges, each alone. 0 to go on, 1 when the computation
+   ends. */
+static int _Single_Rows(EndPlateWork* w)
+{
+    EndPlateRecord* rec = w->rec;
+    PrintStream* s = w->s;
+    const int detail = w->detail;
+    if (w->printing)
+        Print_List_Text(s, "%s╬HTeil des Stirnblechs zwischen den Trägerflanschen\n", LINE_LEAD);
+
+    double dist[3] = { 0, 0, 0 }, thick[3], weld[3];
+    _Stiffener_Model(w, dist, thick, weld);
+    int n = w->n;
+    Count_Rows_Above_Stiffener(&n, rec->p, rec->e1, w->n_st, dist, w->s_pos[0] - (rec->e1 > 0 ? rec->e1 : 0), thick,
+                               weld, w->d_p);
+    w->n = n;
+    if (rec->n_rows > w->n && w->printing) {
+        Print_List_Text(s, "%swirksame Anzahl Schraubenreihen n = %d\n", LINE_LEAD, w->n);
+        Add_Paragraph_Space(0.3);
+    }
+
+    TStub t;
+    _Init_Stub(w, &t, TSTUB_END_PLATE, rec->t_wb);
+    if (w->printing) {
+        Print_List_Text(s, "%s╬HÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n", LINE_LEAD);
+        Print_List_Text(s, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = 1", LINE_LEAD);
+        Print_List_Text(s, "\n");
+    }
+    for (int i = w->first; i < w->n; i++) {
+        if (rec->row_bolts[i] == 0)
+            continue;
+        const int heading = w->printing && w->n > 1;
+        if (heading) {
+            _Row_Heading(w, i);
+            _Indent(0.3);
+        }
+        RowSetup r = _Row_Setup(w, &t, i, 1);
+        if (!r.skipped) {
+            _End_Row(w, &t, i, w->n - 1);
+            if (s && detail >= 2)
+                Print_List_Text(s, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", LINE_LEAD, t.e);
+            double m = Compute_TStub_M(TSTUB_END_PLATE, w->b_p, rec->t_wb, w->w_a, t.e + t.w2, 0, 0,
+                                       detail >= 2 ? s : nullptr, detail);
+            int failed = m < 0.001;
+            if (!failed) {
+                rec->m_row[i] = m;
+                t.m = m;
+                t.b_st = std::fmin(rec->b_fb, w->b_p);
+                t.a_st = rec->a_w;
+                t.geometry_mode = 1;
+                failed = Check_TStub_Geometry(&t, TSTUB_END_PLATE, w->d_p, s, 0);
+            }
+            if (!failed) {
+                Compute_TStub_Effective_Lengths(&t, TSTUB_END_PLATE, w->d_p, s, detail, 0);
+                failed = t.sum_leff_1 < 0.001 || t.sum_leff_2 < 0.001;
+            }
+            if (!failed) {
+                rec->leff_min_row[i] = std::fmin(rec->leff_min_row[i], std::fmin(t.sum_leff_1, t.sum_leff_2));
+                t.e_min = Compute_TStub_E_Min(TSTUB_END_PLATE, w->b_p, rec->b_fc, t.e, t.e1, s, 0);
+                t.m_res = m;
+                failed = t.e_min < 0.001;
+            }
+            if (failed) {
+                if (heading)
+                    _Indent(-0.3);
+                _Leff_Failure(w);
+                return 1;
+            }
+            if (Compute_TStub_Tension_Resistance(&t, s, detail, 1)) {
+                if (heading)
+                    _Indent(-0.3);
+                _Resistance_Failure(w);
+                return 1;
+            }
+            rec->F_row[i] = t.F_T_Rd;
+            rec->leff_row[i] = t.l_eff;
+            w->result = 0;
+        }
+        if (heading)
+            _Indent(-0.3);
+    }
+
+    if (s && w->first < w->n) {
+        int any_leff = 0;
+        for (int i = w->first; i < w->n; i++)
+            if (rec->leff_row[i] > 0.001)
+                any_leff = 1;
+        Print_List_Text(s, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je %sSchraubenreihe):\n", LINE_LEAD,
+                        w->printing ? "╬H" : "", any_leff ? " und effektive Längen" : "",
+                        w->overhang && detail == 0 ? "weitere " : "");
+        _Indent(0.3);
+        for (int i = w->first; i < w->n; i++) {
+            Print_List_Text(s, "%sF╬\\ep,Rd,%d╬r = %.2lf kN", LINE_LEAD, i + 1, rec->F_row[i] * 0.001);
+            if (rec->leff_row[i] > 0.001)
+                Print_List_Text(s, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, rec->leff_row[i]);
+            Print_List_Text(s, "\n");
+        }
+        _Indent(-0.3);
+    }
+    if (w->first < w->n) {
+        /* a row without bolts counts with 0 */
+        double F_min = rec->F_row[w->first];
+        for (int i = w->first; i < w->n; i++)
+            F_min = std::fmin(F_min, rec->F_row[i]);
+        if (Print_Resistance_End(s, F_min))
+            w->result = 1;
+    }
+    return 0;
+}
+
+/* ---- groups ------------------------------------------------------------------ */
+
+/* The closing line of a group whose spacings do not allow it. */
+static void _Close_Line(EndPlateWork* w, int row, int differing, double p, double p_max)
+{
+    PrintStream* s = w->s;
+    if (!s || w->detail < 1)
+        return;
+    if (differing)
+        Print_List_Text(s,
+                        "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, p╬\\%d-%d╬r = %.1lf mm)"
+                        "  %s  Gruppe geschlossen\n",
+                        LINE_LEAD, row, row + 1, w->rec->p[row - 1], row + 1, row + 2, w->rec->p[row], ARROW);
+    else
+        Print_List_Text(s,
+                        "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > \xA3" "p╬\\max╬r = %.1lf mm)"
+                        "  %s  Gruppe geschlossen\n",
+                        LINE_LEAD, p, p_max, ARROW);
+}
+
+static void _Groups(EndPlateWork* w)
+{
+    EndPlateRecord* rec = w->rec;
+    PrintStream* s = w->s;
+    const int detail = w->detail;
+    if (rec->n_sr == 4 && rec->four_bolt_method != 2)
+        return;
+    int f = w->first;
+    if (w->n_g <= f + 1)
+        return;
+    int n_a = w->n_g - f;
+    if (rec->stiffener) {
+        n_a = 0;
+        while (f + n_a < w->n_g && w->x[f + n_a] <= w->s_2)
+            n_a++;
+    }
+    if (n_a < 2)
+        return;
+    const int last_available = f + n_a - 1;
+    double p_min = rec->p[f];
+    for (int k = f; k < last_available; k++)
+        p_min = std::fmin(p_min, rec->p[k]);
+    const int G = rec->auto_groups ? n_a - 1 : 1;
+    int k = rec->auto_groups ? 2 : n_a;
+
+    TStub t;
+    _Init_Stub(w, &t, TSTUB_END_PLATE, rec->t_wb);
+    int best = -1;
+    double best_per_row = 0;
+
+    for (int g = 0; g < G; g++, k++) {
+        const int last = f + k - 1;
+        if (last > last_available)
+            break;
+        if (w->printing) {
+            if (g == 0 || detail >= 2)
+                Add_Paragraph_Space(0.3);
+            if (rec->auto_groups)
+                Print_List_Text(s, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", LINE_LEAD, g + 1);
+            else
+                Print_List_Text(s, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", LINE_LEAD);
+            Print_List_Text(s, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d", LINE_LEAD, k);
+            if (detail == 1) {
+                Print_List_Text(s, " (");
+                int first_listed = 1;
+                for (int i = f; i <= last; i++) {
+                    if (rec->row_bolts[i] == 0)
+                        continue;
+                    Print_List_Text(s, "%sR%d", first_listed ? "" : "+", i + 1);
+                    first_listed = 0;
+                }
+                Print_List_Text(s, ")");
+            }
+            Print_List_Text(s, "\n");
+        }
+        rec->leff_g[g] = 0;
+        rec->group_rows = 0;
+        rec->leff_group = 0;
+        rec->F_group = 0;
+
+        double cp = 0, nc = 0, m_last = 0, e_last = 0, e1_last = 0;
+        int closed = 0;
+        for (int i = f; i <= last && !closed; i++) {
+            if (rec->row_bolts[i] == 0)
+                continue;
+            const int full = s && detail >= 2;
+            if (full) {
+                _Row_Heading(w, i);
+                _Indent(0.3);
+            }
+            RowSetup r = _Row_Setup(w, &t, i, 0);
+            if (r.skipped) {
+                if (full)
+                    _Indent(-0.3);
+                continue;
+            }
+            _End_Row(w, &t, i, last);
+            if (full)
+                Print_List_Text(s, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", LINE_LEAD, t.e);
+            double m = Compute_TStub_M(TSTUB_END_PLATE, w->b_p, rec->t_wb, w->w_a, t.e + t.w2, 0, 0,
+                                       full ? s : nullptr, detail);
+            t.m = m;
+
+            /* spacing of the row in the group, EN 1993-1-8 Table 6.6 */
+            double p;
+            if (i == f)
+                p = rec->p[i];
+            else if (i == last)
+                p = rec->p[i - 1];
+            else
+                p = (rec->p[i - 1] + rec->p[i]) / 2;
+            const double p_max = 1.5 * p_min;
+            if (i != f && i != last && std::fabs(rec->p[i - 1] - rec->p[i]) > p_min / 2 + 0.001) {
+                _Close_Line(w, i, 1, p, p_max);
+                closed = 1;
+            } else if (p > p_max + 0.001) {
+                _Close_Line(w, i, 0, p, p_max);
+                closed = 1;
+            }
+            if (closed) {
+                /* the following groups start after this row */
+                if (i < w->n_g - 2) {
+                    f = i + 1;
+                    k = 1;              /* the loop step raises it to 2 */
+                }
+                if (full)
+                    _Indent(-0.3);
+                break;
+            }
+            t.p = p;
+            if (full && p > 0.001)
+                Print_List_Text(s, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", LINE_LEAD, p);
+
+            t.b_st = std::fmin(rec->b_fb, w->b_p);
+            t.geometry_mode = 1;
+            t.a_st = rec->a_w;
+            int failed = Check_TStub_Geometry(&t, TSTUB_END_PLATE, w->d_p, s, 0);
+            if (!failed) {
+                Compute_TStub_Effective_Lengths(&t, TSTUB_END_PLATE, w->d_p, s, detail, 1);
+                failed = t.sum_leff_1 < 0.001 || t.sum_leff_2 < 0.001;
+            }
+            if (failed) {
+                if (full)
+                    _Indent(-0.3);
+                _Leff_Failure(w);
+                return;                 /* ends the whole computation */
+            }
+            cp += t.sum_leff_1;
+            nc += t.sum_leff_2;
+            m_last = m;
+            e_last = t.e;
+            e1_last = t.e1;
+            if (full)
+                _Indent(-0.3);
+        }
+        if (closed)
+            continue;
+
+        const double leff_1 = std::fmin(nc, cp), leff_2 = nc;
+        if (w->printing) {
+            if (detail == 1)
+                Print_List_Text(s, "%swirksame Länge des T-Stummelflanschs (Stirnblech):", LINE_LEAD);
+            else
+                Print_List_Text(s, "%s╬HWirksame Länge des T-Stummelflanschs (Stirnblech)", LINE_LEAD);
+            Print_List_Text(s, "\n");
+            _Indent(0.3);
+            Print_List_Text(s,
+                            "%sfür Modus 1:  %sl╬\\eff,1╬r = min(%sl╬\\eff,nc╬r, %sl╬\\eff,cp╬r) = %.1lf mm,  "
+                            "%sl╬\\eff,cp╬r = %.1lf mm\n",
+                            LINE_LEAD, SUM, SUM, SUM, leff_1, SUM, cp);
+            Print_List_Text(s, "%sfür Modus 2:  %sl╬\\eff,2╬r = %sl╬\\eff,nc╬r = %.1lf mm\n", LINE_LEAD, SUM, SUM,
+                            leff_2);
+            _Indent(-0.3);
+        }
+        t.sum_leff_1 = leff_1;
+        t.sum_leff_2 = leff_2;
+        t.e_min = Compute_TStub_E_Min(TSTUB_END_PLATE, w->b_p, rec->b_fc, e_last, e1_last, s, 0);
+        t.m_res = m_last;
+        t.rows = k;
+        if (Compute_TStub_Tension_Resistance(&t, s, detail, 1)) {
+            _Resistance_Failure(w);
+            return;
+        }
+        w->result = 0;
+        const double F = t.F_T_Rd;
+        rec->F_group = F;
+        rec->group_rows = k;
+        rec->leff_group = t.l_eff;
+        rec->leff_g[g] = t.l_eff;
+        rec->F_g[g] = F;
+        rec->first_g[g] = f;
+        rec->last_g[g] = last;
+
+        if (!rec->auto_groups) {
+            if (s && t.l_eff > 0.001) {
+                if (detail == 0) {
+                    Print_List_Text(s, "%sTragfähigkeit und effektive Länge eines Stirnblechs mit Biegung (Schraubengruppe)\n",
+                                    LINE_LEAD);
+                    _Indent(0.3);
+                    Print_List_Text(s, "%sF╬\\t,ep,Rd╬r = %.2lf kN,", LINE_LEAD, F * 0.001);
+                    Print_List_Text(s, "  %sl╬\\eff╬r = %.1lf mm", SUM, t.l_eff);
+                } else {
+                    _Indent(0.3);
+                    Print_List_Text(s, "%seffektive Länge:", LINE_LEAD);
+                    Print_List_Text(s, "  %sl╬\\eff╬r = %.1lf mm", SUM, t.l_eff);
+                    Print_List_Text(s, ",  %d Reihen", k);
+                }
+                Print_List_Text(s, "\n");
+                _Indent(-0.3);
+            }
+            if (Print_Resistance_End(s, F))
+                w->result = 1;
+        } else if (rec->all_groups == 0) {
+            const double per_row = F / k;
+            if (best < 0 || (per_row > 0.001 && per_row < best_per_row)) {
+                best = g;
+                best_per_row = per_row;
+            }
+        }
+    }
+
+    if (!rec->auto_groups)
+        return;
+    if (rec->all_groups == 0) {
+        rec->F_group = best >= 0 ? rec->F_g[best] : 0;
+        rec->leff_group = best >= 0 ? rec->leff_g[best] : 0;
+        rec->group_rows = best >= 0 ? rec->last_g[best] - rec->first_g[best] + 1 : 0;
+        if (s) {
+            if (detail >= 2)
+                Add_Paragraph_Space(0.3);
+            Print_List_Text(s, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n",
+                            LINE_LEAD, detail >= 1 ? "╬H" : "", rec->leff_group > 0.001 ? " und effektive Länge" : "");
+            _Indent(0.3);
+            Print_List_Text(s, "%sF╬\\t,ep,Rd╬r = %.2lf kN", LINE_LEAD, rec->F_group * 0.001);
+            if (rec->leff_group > 0.001)
+                Print_List_Text(s, ",  %sl╬\\eff╬r = %.1lf mm", SUM, rec->leff_group);
+            Print_List_Text(s, ",  %d Reihen", rec->group_rows);
+            Print_List_Text(s, "\n");
+            _Indent(-0.3);
+        }
+        return;
+    }
+    rec->F_group = 0;
+    rec->leff_group = 0;
+    rec->group_rows = 0;
+    if (s && G > 0) {
+        int any_leff = 0;
+        for (int g = 0; g < G; g++)
+            if (rec->leff_g[g] > 0.001)
+                any_leff = 1;
+        if (detail >= 2)
+            Add_Paragraph_Space(0.3);
+        Print_List_Text(s, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je Schraubengruppe):\n", LINE_LEAD,
+                        detail >= 1 ? "╬H" : "", any_leff ? " und effektive Längen" : "");
+        _Indent(0.3);
+        for (int g = 0; g < G; g++) {
+            if (rec->F_g[g] < 0.001)
+                continue;
+            Print_List_Text(s, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", LINE_LEAD, rec->first_g[g] + 1, rec->last_g[g] + 1,
+                            rec->F_g[g] * 0.001);
+            if (rec->leff_g[g] > 0.001)
+                Print_List_Text(s, ",  %sl╬\\eff╬r = %.1lf mm", SUM, rec->leff_g[g]);
+            if (detail >= 1)
+                Print_List_Text(s, ",  %d Reihen", rec->last_g[g] - rec->first_g[g] + 1);
+            Print_List_Text(s, "\n");
+        }
+        _Indent(-0.3);
+    }
+}
+
+int End_Plate_Compute(EndPlateRecord* rec, PrintStream* s, int detail)
+{
+    if (!rec)
+        return 1;
+    EndPlateWork w;
+    memset(&w, 0, sizeof w);
+    w.rec = rec;
+    w.s = s;
+    w.detail = detail;
+    w.printing = s && detail >= 1;
+    w.result = 0;
+    const double indent = Get_Paragraph_Indent();
+
+    _Start(&w);
+    int ended = 0;
+    if (w.overhang)
+        ended = _Overhang_Row(&w);
+    if (!ended && w.n > 1 - (w.overhang ? 0 : 1) && w.first < w.n)
+        ended = _Single_Rows(&w);
+    if (!ended && w.n > 0)
+        _Groups(&w);
+
+    /* length limits never set are no limits */
+    for (int i = 0; i < MAX_BOLT_ROWS; i++)
+        if (rec->leff_min_row[i] > 1e9)
+            rec->leff_min_row[i] = 0;
+    if (s)
+        Set_Paragraph_Indent(indent);
+    return w.result;
+}

@@ -1,0 +1,609 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "stahl_ec3/komponenten/block_text.h"
+#include "stahl_ec3/komponenten/end_plate.h"
+#include "stahl_ec3/prtctrl.h"
+#include "stahl_ec3/verdict.h"
+#include "support/print_capture.h"
+
+namespace {
+
+class EditionScope {
+public:
+    explicit EditionScope(int edition) : saved_(ACTIVE_EDITION) { Set_Edition(edition); }
+    ~EditionScope() { Set_Edition(saved_); }
+
+private:
+    int saved_;
+};
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+/* Defaults (HE 280 A beam, plate 20 x 280 x 400 S235, M20 10.9, e1 40,
+   h_pü 80, e2 70, p 95) with the partial factors of the annex defaults. */
+EndPlateRecord Sample()
+{
+    EndPlateRecord r;
+    End_Plate_Defaults(&r);
+    r.std_factors = 0;
+    r.gamma_M0 = 1.0;
+    r.gamma_M2 = 1.25;
+    r.gamma_M7 = 1.1;
+    return r;
+}
+
+/* A beam given by its dimensions instead of a profile. */
+EndPlateRecord Sample_Given_Beam(double h_b)
+{
+    EndPlateRecord r = Sample();
+    r.beam_source = 0;
+    r.h_b = h_b;
+    r.t_fb = r.t_fb2 = 13;
+    r.t_wb = 8;
+    r.b_fb = 280;
+    return r;
+}
+
+std::string Checked(EndPlateRecord* r, int* result)
+{
+    PrintCapture cap;
+    *result = End_Plate_Check(r, cap.Stream(), 0, 0);
+    End_Print_List_Text(cap.Stream());
+    return cap.Text();
+}
+
+std::string Computed(EndPlateRecord* r, int detail, int* result)
+{
+    PrintCapture cap;
+    *result = End_Plate_Compute(r, cap.Stream(), detail);
+    End_Print_List_Text(cap.Stream());
+    return cap.Text();
+}
+
+std::string Protocol(EndPlateRecord* r, int info = 0)
+{
+    PrintCapture cap;
+    End_Plate_Print_Input(r, cap.Stream(), info);
+    End_Print_List_Text(cap.Stream());
+    return cap.Text();
+}
+
+/* Hand values of the defaults. f_y 235, t_p 20, γM0 1.0; two bolts M20 10.9:
+   ΣF_t,Rd = 2·0.9·1000·244.8/1.25. */
+const double LEG = 0.8 * std::sqrt(2.0);
+const double SUM_FT = 2 * 0.9 * 1000 * 244.8 / 1.25;
+const double MPL = 0.25 * 20 * 20 * 235 / 1.0;          /* per mm of l_eff */
+
+/* Mode 2 of EN 1993-1-8 Table 6.2: (2 M_pl,2 + n ΣF_t,Rd) / (m + n). */
+double Mode_2(double leff, double m, double n)
+{
+    return (2 * MPL * leff + n * SUM_FT) / (m + n);
+}
+
+} // namespace
+
+TEST(EndPlate, DefaultsFillTheRecord)
+{
+    EndPlateRecord r;
+    End_Plate_Defaults(&r);
+    EXPECT_EQ(r.n_rows, 2);
+    EXPECT_EQ(r.n_group_rows, 2);
+    EXPECT_EQ(r.n_sr, 2);
+    EXPECT_DOUBLE_EQ(r.e1, 40);
+    EXPECT_DOUBLE_EQ(r.h_pu, 80);
+    EXPECT_DOUBLE_EQ(r.b_fc, 280);
+    EXPECT_DOUBLE_EQ(r.t_fc, 20);
+    EXPECT_DOUBLE_EQ(r.p[0], 95);
+    EXPECT_DOUBLE_EQ(r.p[1], 80);
+    EXPECT_DOUBLE_EQ(r.p[MAX_BOLT_ROWS - 1], 0);
+    EXPECT_EQ(r.row_bolts[0], 2);
+    EXPECT_EQ(r.row_kind[18], 1);
+    EXPECT_EQ(r.row_bolts[MAX_BOLT_ROWS - 1], 0);
+    /* the beam's dimensions come from HE 280 A */
+    EXPECT_NEAR(r.t_fb, 13, 1e-6);
+    EXPECT_NEAR(r.t_wb, 8, 1e-6);
+    EXPECT_NEAR(r.h_b, 270, 1e-6);
+    EXPECT_EQ(r.first_g[0], -1);
+    EXPECT_EQ(r.all_groups, 2);
+    EXPECT_EQ(r.alternative_method, 1);
+    EXPECT_EQ(r.check_corresponding_row, 1);
+}
+
+TEST(EndPlate, DefaultsComputeTheOverhangRowAndTheRowBetweenTheFlanges)
+{
+    EditionScope ed(EDITION_2010);
+    EndPlateRecord r = Sample();
+    ASSERT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0);
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+
+    /* overhang: m_x = (h_pü - e1) - 0.8√2 a_f; l_eff = b_p/2 = 140, n = e_x = 40 */
+    const double m_x = 40 - LEG * 7;
+    EXPECT_NEAR(r.m_row[0], m_x, 1e-5);
+    EXPECT_NEAR(r.leff_row[0], 140.0, 0.05);
+    EXPECT_NEAR(r.F_row[0], Mode_2(140, m_x, 40), 1.0);            /* 286.91 kN */
+
+    /* row 2: m = (b_p - t_wb)/2 - 0.8√2 a_w - e; m2 to the tension flange's weld toe;
+       α = 6.953 (Figure 6.11): Σl_eff,2 = α m, n = e = 70 */
+    const double m = (280 - 8) / 2.0 - LEG * 4 - 70;
+    const double m2 = 135 - (80 + 13 / 2.0) - (13 / 2.0 + LEG * 7);
+    EXPECT_NEAR(r.m_row[1], m, 1e-5);           /* the profile data are single precision */
+    EXPECT_NEAR(r.m2_row[1], m2, 1e-5);
+    EXPECT_NEAR(r.F_row[1], Mode_2(6.953 * m, m, 70), 20.0);         /* 340.49 kN */
+    EXPECT_NEAR(r.leff_row[1], 2 * M_PI * m, 0.05);                  /* 386.3 mm */
+
+    /* no groups: only one row below the overhang */
+    EXPECT_EQ(r.first_g[0], -1);
+    EXPECT_DOUBLE_EQ(r.F_group, 0);
+
+    EXPECT_TRUE(Contains(text, "Tragfähigkeit und effektive Länge eines Stirnblechs mit Biegung (Überstand)\n")) << text;
+    EXPECT_TRUE(Contains(text, "F╬\\t,ep,Rd,1╬r = 286.91 kN,  l╬\\eff,1╬r = 140.0 mm\n")) << text;
+    EXPECT_TRUE(Contains(text, "F╬\\ep,Rd,2╬r = 340.49 kN,  l╬\\eff,2╬r = 386.3 mm\n")) << text;
+    EXPECT_TRUE(Contains(text, "╬HTeil des Stirnblechs zwischen den Trägerflanschen\n")) << text;
+
+    /* the short list names the row between the flanges a further one */
+    text = Computed(&r, DETAIL_MINIMAL, &result);
+    EXPECT_TRUE(Contains(text, "eines Stirnblechs mit Biegung (je weitere Schraubenreihe):\n")) << text;
+    EXPECT_FALSE(Contains(text, "Überstehender Teil")) << text;
+}
+
+TEST(EndPlate, MissingCorrespondingRowHalvesTheOverhangOrIsReported)
+{
+    EditionScope ed(EDITION_2010);
+    /* row 2 at 40 + 200 = 240: y = 240 - (80 + 13) = 147, x = 40, |y - x| = 107 > 40 */
+    EndPlateRecord r = Sample();
+    r.p[0] = 200;
+    ASSERT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0);
+    int result = -1;
+    Computed(&r, DETAIL_STANDARD, &result);
+    const double full = Mode_2(140, 40 - LEG * 7, 40);
+    EXPECT_NEAR(r.F_row[0], 0.5 * full, 1.0);
+
+    r.check_corresponding_row = 0;
+    std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_NEAR(r.F_row[0], full, 1.0);
+    EXPECT_TRUE(Contains(text, "T-Stummel-Modell: korrespondierende Schraubenreihe nicht vorhanden (107.00 > 40.00) "))
+        << text;
+
+    /* in 2025 the test is made only on request */
+    EditionScope ed25(EDITION_2025);
+    text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_FALSE(Contains(text, "korrespondierende")) << text;
+}
+
+TEST(EndPlate, RowWithoutBoltsGivesZeroButTheGroupCounts)
+{
+    EditionScope ed(EDITION_2010);
+    EndPlateRecord r = Sample();
+    r.n_rows = r.n_group_rows = 3;
+    r.row_bolts[2] = 0;
+    ASSERT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0);
+    ASSERT_EQ(r.row_bolts[2], 0);
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_TRUE(Contains(text, "╬HWiderstand = 0 ")) << text;
+    /* one group of rows 2 and 3, computed */
+    EXPECT_EQ(r.first_g[0], 1);
+    EXPECT_EQ(r.last_g[0], 2);
+    EXPECT_GT(r.F_group, 0.001);
+    EXPECT_EQ(r.group_rows, 2);
+    EXPECT_EQ(result, 0);
+}
+
+namespace {
+
+/* Flush end plate (no overhang) on a beam 500 high: rows from 50 mm below
+   the tension edge with the given spacings, automatic groups. */
+EndPlateRecord Flush(const double* spacings, int n, int all_groups)
+{
+    EndPlateRecord r = Sample_Given_Beam(500);
+    r.plate.l = 600;
+    r.h_pu = 0;
+    r.e1 = 50;
+    r.n_rows = r.n_group_rows = n;
+    for (int k = 0; k < n - 1; k++)
+        r.p[k] = spacings[k];
+    r.auto_groups = 1;
+    r.all_groups = all_groups;
+    return r;
+}
+
+} // namespace
+
+TEST(EndPlate, AutomaticGroupsListEveryGroupOrTheGoverningOne)
+{
+    EditionScope ed(EDITION_2010);
+    const double p[] = { 80, 80 };
+    EndPlateRecord r = Flush(p, 3, 2);
+    ASSERT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0);
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(r.first_g[0], 0);
+    EXPECT_EQ(r.last_g[0], 1);
+    EXPECT_EQ(r.first_g[1], 0);
+    EXPECT_EQ(r.last_g[1], 2);
+    EXPECT_EQ(r.first_g[2], -1);
+    EXPECT_DOUBLE_EQ(r.F_group, 0);
+    char line[80];
+    snprintf(line, sizeof line, "F╬\\ep,Rd,1-3╬r = %.2lf kN", r.F_g[1] * 0.001);
+    EXPECT_TRUE(Contains(text, line)) << text;
+    EXPECT_TRUE(Contains(text, "eines Stirnblechs mit Biegung (je Schraubengruppe):\n")) << text;
+
+    r.all_groups = 0;
+    Computed(&r, DETAIL_STANDARD, &result);
+    int g = r.F_g[0] / 2 <= r.F_g[1] / 3 ? 0 : 1;
+    EXPECT_DOUBLE_EQ(r.F_group, r.F_g[g]);
+    EXPECT_EQ(r.group_rows, g + 2);
+}
+
+TEST(EndPlate, GroupsCloseAtDifferingOrLargeSpacings)
+{
+    EditionScope ed(EDITION_2010);
+    int result = -1;
+    {
+        /* rows 1-4 with 80, 80, 200: row 3 lies between 80 and 200, |80 - 200| > 80/2 */
+        const double p[] = { 80, 80, 200 };
+        EndPlateRecord r = Flush(p, 4, 2);
+        ASSERT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0);
+        std::string text = Computed(&r, DETAIL_STANDARD, &result);
+        EXPECT_TRUE(Contains(text, "Abstand der Schraubenreihen voneinander zu groß (p╬\\2-3╬r = 80.0 mm, "
+                                   "p╬\\3-4╬r = 200.0 mm)  \x88  Gruppe geschlossen\n")) << text;
+        EXPECT_EQ(r.last_g[1], 2);
+        EXPECT_EQ(r.first_g[2], -1);        /* the group of four is not computed */
+    }
+    {
+        /* 130, 80, 80: the first row's spacing 130 > 1.5·80; the next groups start at row 2 */
+        const double p[] = { 130, 80, 80 };
+        EndPlateRecord r = Flush(p, 4, 2);
+        ASSERT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0);
+        std::string text = Computed(&r, DETAIL_STANDARD, &result);
+        EXPECT_TRUE(Contains(text, "(p = 130.0 mm > \xA3p╬\\max╬r = 120.0 mm)  \x88  Gruppe geschlossen\n")) << text;
+        EXPECT_EQ(r.first_g[0], -1);
+        EXPECT_EQ(r.first_g[1], 1);
+        EXPECT_EQ(r.last_g[1], 2);
+        EXPECT_EQ(r.first_g[2], 1);
+        EXPECT_EQ(r.last_g[2], 3);
+    }
+}
+
+TEST(EndPlate, FourBoltRowsWithoutTheHandbookMethodFormNoGroups)
+{
+    EditionScope ed(EDITION_2010);
+    const double p[] = { 80, 80 };
+    EndPlateRecord r = Flush(p, 3, 2);
+    r.n_sr = 4;
+    r.w2 = 40;
+    r.e2 = 40;
+    for (int i = 0; i < 3; i++)
+        r.row_bolts[i] = 4;
+    r.four_bolt_method = 0;
+    int result = -1;
+    std::string text = Checked(&r, &result);
+    EXPECT_TRUE(Contains(text, "Schraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n"))
+        << text;
+    EXPECT_EQ(r.auto_groups, 0);
+    Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(r.first_g[0], -1);
+    /* a four-bolt row off the stiffeners is computed with two bolts and stays so */
+    EXPECT_EQ(r.row_bolts[1], 2);
+}
+
+struct CheckRepairCase {
+    const char* what;
+    double h_pu, a_f;
+    double expected_h_pu, expected_a_f;
+};
+
+TEST(EndPlateCheck, RepairsOverhangAndWeldThroats)
+{
+    /* t_fb 20: the overhang may reach back to -t_fb/2, the throat up to t_fb */
+    static const CheckRepairCase CASES[] = {
+        { "overhang below -t/2", -30, 7, -10, 7 },
+        { "throat above t", 80, 25, 80, 20 },
+        { "throat within 0.01", 80, 19.995, 80, 20 },
+        { "throat just below", 80, 19.985, 80, 19.985 },
+    };
+    for (const CheckRepairCase& c : CASES) {
+        EndPlateRecord r = Sample_Given_Beam(270);
+        r.t_fb = r.t_fb2 = 20;
+        r.h_pu = c.h_pu;
+        r.a_f = c.a_f;
+        End_Plate_Check(&r, nullptr, 0, 0);
+        EXPECT_DOUBLE_EQ(r.h_pu, c.expected_h_pu) << c.what;
+        EXPECT_DOUBLE_EQ(r.a_f, c.expected_a_f) << c.what;
+    }
+}
+
+TEST(EndPlateCheck, RowCountsAndBoltsPerRow)
+{
+    EndPlateRecord r = Sample();
+    r.n_group_rows = 3;
+    r.n_rows = 0;
+    End_Plate_Check(&r, nullptr, 0, 0);
+    EXPECT_EQ(r.n_rows, 3);
+
+    r = Sample();
+    r.n_group_rows = 0;
+    r.n_rows = 2;
+    EXPECT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 1);
+
+    r = Sample();
+    r.n_sr = 3;
+    r.row_bolts[0] = 4;
+    r.row_kind[0] = 1;
+    EXPECT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(r.n_sr, 2);
+    EXPECT_EQ(r.row_bolts[0], 2);
+    EXPECT_EQ(r.row_kind[0], 0);
+    /* rows after the last get the layout's bolts and no spacing */
+    EXPECT_EQ(r.row_bolts[5], 2);
+    EXPECT_DOUBLE_EQ(r.p[1], 0);
+}
+
+TEST(EndPlateCheck, ColumnFlangeWidthZeroIsAnErrorOnce)
+{
+    EndPlateRecord r = Sample();
+    r.b_fc = 0;
+    EXPECT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 1);
+    EXPECT_DOUBLE_EQ(r.b_fc, 280);
+    EXPECT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0);
+}
+
+TEST(EndPlateCheck, ErrorLines)
+{
+    int result = -1;
+    EndPlateRecord r = Sample();
+    r.p[0] = 30;                              /* below d_p = 37 */
+    std::string text = Checked(&r, &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(Contains(text, "Abstand zwischen den Schraubenreihen p╬\\1-2╬r = 30.0 mm < d╬\\p╬r = 37.0 mm\n")) << text;
+
+    r = Sample();
+    r.b_fc = 150;                             /* b_p - 2(e2 - d_p/2) = 280 - 2·(70 - 18.5) = 177 */
+    text = Checked(&r, &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(Contains(text, "Stützenflansch: Blechbreite b╬\\fc╬r = 150.0 mm < b╬\\ep╬r - 2")) << text;
+    EXPECT_TRUE(Contains(text, "= 177.0 mm\n")) << text;
+
+    r = Sample();
+    r.plate.l = 150;                          /* l_p - h_pü = 70 < h_w = 270 - 26 = 244 */
+    text = Checked(&r, &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_TRUE(Contains(text, "Stirnblechlänge l╬\\ep╬r-h╬\\pü╬r = 70.0 mm < Steghöhe h╬\\w╬r = 244.0 mm\n")) << text;
+}
+
+TEST(EndPlateCheck, RibNotesLeaveTheInputValid)
+{
+    struct RibCase { double l_R, b_R; const char* note; };
+    static const RibCase CASES[] = {
+        { 60, 60, nullptr },                                            /* 45° */
+        { 30, 60, "Dreieckrippe: Blechlänge/Blechbreite < 0.58 " },     /* 26.6° */
+        { 70, 40, "Dreieckrippe: Blechlänge/Blechbreite > 1.0 " },      /* 60.3° */
+    };
+    for (const RibCase& c : CASES) {
+        EndPlateRecord r = Sample();
+        r.rib = 1;
+        r.rib_plate.t = 10;
+        r.rib_plate.l = c.l_R;
+        r.rib_plate.b = c.b_R;
+        Set_Default_Steel_Material(&r.rib_plate.material);
+        EC3_NOTICE_PENDING = 0;
+        int result = -1;
+        std::string text = Checked(&r, &result);
+        EXPECT_EQ(result, 0) << c.l_R << text;
+        if (c.note) {
+            EXPECT_TRUE(Contains(text, c.note)) << text;
+            EXPECT_EQ(EC3_NOTICE_PENDING, 1);
+        } else {
+            EXPECT_FALSE(Contains(text, "Blechlänge/Blechbreite")) << text;
+        }
+    }
+    EC3_NOTICE_PENDING = 0;
+}
+
+TEST(EndPlateCheck, MissingPartialFactorOrTooManyRowsFailsWithoutText)
+{
+    struct FactorCase { double g0, g2, g7; int expected; };
+    static const FactorCase CASES[] = {
+        { 0.0, 1.25, 1.1, 1 },
+        { 1.0, 0.0, 1.1, 1 },
+        { 1.0, 1.25, 0.0, 0 },                /* no preload factor: no preload limit */
+    };
+    for (const FactorCase& c : CASES) {
+        EndPlateRecord r = Sample();
+        r.gamma_M0 = c.g0;
+        r.gamma_M2 = c.g2;
+        r.gamma_M7 = c.g7;
+        int result = -1;
+        std::string text = Checked(&r, &result);
+        EXPECT_EQ(result, c.expected) << c.g0 << " " << c.g2 << " " << c.g7;
+        EXPECT_EQ(text, "");
+    }
+    EndPlateRecord r = Sample();
+    r.n_rows = 25;
+    r.n_group_rows = 25;
+    EXPECT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 1);
+    /* the computation stays inside the 20 slots whatever the record holds */
+    int result = -1;
+    Computed(&r, DETAIL_FULL, &result);
+}
+
+/* ---- file block ------------------------------------------------------------ */
+
+TEST(EndPlateBlock, RoundTripKeepsEveryInput)
+{
+    EndPlateRecord r = Sample();
+    r.n_rows = 4;
+    r.n_group_rows = 3;
+    r.p[2] = 85;
+    r.stiffener = 1; r.t_st = 10; r.p_st = 150; r.a_st = 5;
+    r.rib = 1; r.a_R = 4; r.c_R = 15; r.rib_plate.t = 10; r.rib_plate.l = 60; r.rib_plate.b = 60;
+    r.filler_given = 1; r.filler_index = 2; r.filler_user = 1; r.f_u_FM = 700;
+    r.auto_groups = 1; r.all_groups = 0; r.welds_ignored = 1; r.last_row_at_edge = 1;
+    r.t_fb2 = 15; r.a_f2 = 6;
+    Set_Default_Steel_Material(&r.rib_plate.material);
+    std::string text = Block_Written(End_Plate_Write, &r);
+    EndPlateRecord back;
+    End_Plate_Init(&back);
+    ASSERT_EQ(Block_Read(End_Plate_Read, text, &back), 0);
+    EXPECT_EQ(back.n_rows, 4);
+    EXPECT_EQ(back.n_group_rows, 3);
+    for (int k = 0; k < 3; k++)
+        EXPECT_DOUBLE_EQ(back.p[k], r.p[k]) << k;
+    EXPECT_DOUBLE_EQ(back.p[3], 0);
+    EXPECT_DOUBLE_EQ(back.e1, 40);
+    EXPECT_DOUBLE_EQ(back.h_pu, 80);
+    EXPECT_DOUBLE_EQ(back.gamma_M7, 1.1);
+    EXPECT_EQ(back.std_factors, 0);
+    EXPECT_EQ(back.beam_source, 1);
+    EXPECT_EQ(back.stiffener, 1);
+    EXPECT_DOUBLE_EQ(back.p_st, 150);
+    EXPECT_EQ(back.rib, 1);
+    EXPECT_DOUBLE_EQ(back.rib_plate.l, 60);
+    EXPECT_DOUBLE_EQ(back.c_R, 15);
+    EXPECT_EQ(back.filler_index, 2);
+    EXPECT_DOUBLE_EQ(back.f_u_FM, 700);
+    EXPECT_EQ(back.all_groups, 0);
+    EXPECT_EQ(back.welds_ignored, 1);
+    EXPECT_EQ(back.last_row_at_edge, 1);
+    EXPECT_DOUBLE_EQ(back.t_fb2, 15);
+    EXPECT_DOUBLE_EQ(back.a_f2, 6);
+    EXPECT_DOUBLE_EQ(back.plate.l, 400);
+    /* the profile reader pads the name with '~' to its field */
+    std::string padded = text;
+    size_t at = padded.find(" HE280A\n");
+    ASSERT_NE(at, std::string::npos);
+    padded.replace(at, 8, " HE280A" + std::string(PROFILE_NAME_SIZE - 1 - 6, '~') + "\n");
+    EXPECT_EQ(Block_Written(End_Plate_Write, &back), padded);
+}
+
+TEST(EndPlateBlock, SpacingsAreSplitAtTheGroupLimit)
+{
+    EndPlateRecord r = Sample();
+    r.n_rows = 3;
+    r.n_group_rows = 1;
+    r.p[0] = 95; r.p[1] = 90;
+    std::string text = Block_Written(End_Plate_Write, &r);
+    /* line 4 is empty; line 11 holds both spacings after the method and the count */
+    EXPECT_EQ(text.rfind(" 18\n 1\n", 0), 0u) << text;
+    EXPECT_TRUE(Contains(text, "\n\n")) << text;
+    EXPECT_TRUE(Contains(text, " 2 3 95.000000 90.000000\n")) << text;
+    EndPlateRecord back;
+    End_Plate_Init(&back);
+    ASSERT_EQ(Block_Read(End_Plate_Read, text, &back), 0);
+    EXPECT_DOUBLE_EQ(back.p[0], 95);
+    EXPECT_DOUBLE_EQ(back.p[1], 90);
+}
+
+TEST(EndPlateBlock, OlderVersionsAndRefusedBlocks)
+{
+    EndPlateRecord r = Sample();
+    r.all_groups = 1;
+    r.t_fb2 = 99;
+    r.a_f2 = 9;
+    std::string text = Block_Written(End_Plate_Write, &r);
+    ASSERT_EQ(text.rfind(" 18\n", 0), 0u);
+
+    /* version 14 ends after all_groups: the second flange follows the first */
+    std::string v14 = " 14\n" + text.substr(4);
+    EndPlateRecord back;
+    End_Plate_Init(&back);
+    back.rib = 7;                             /* not in a version-14 block: kept */
+    ASSERT_EQ(Block_Read(End_Plate_Read, v14, &back), 0);
+    EXPECT_EQ(back.all_groups, 2);
+    EXPECT_DOUBLE_EQ(back.t_fb2, back.t_fb);
+    EXPECT_DOUBLE_EQ(back.a_f2, back.a_f);
+    EXPECT_EQ(back.rib, 7);
+
+    End_Plate_Init(&back);
+    EXPECT_EQ(Block_Read(End_Plate_Read, " 19\n" + text.substr(4), &back), 1);
+
+    /* counts and the filler index index arrays: out of range fails the block */
+    End_Plate_Init(&back);
+    EXPECT_EQ(Block_Read(End_Plate_Read, " 18\n 25\n" + text.substr(7), &back), 1);
+    End_Plate_Init(&back);
+    EXPECT_EQ(Block_Read(End_Plate_Read, " 18\n 0\n" + text.substr(7), &back), 1);
+    size_t last = text.rfind(" 0 0 0 ");
+    ASSERT_NE(last, std::string::npos) << text;
+    std::string bad_filler = text;
+    bad_filler.replace(last, 7, " 0 7 0 ");
+    End_Plate_Init(&back);
+    EXPECT_EQ(Block_Read(End_Plate_Read, bad_filler, &back), 1);
+}
+
+/* ---- input protocol ------------------------------------------------------- */
+
+TEST(EndPlateProtocol, DefaultsPrintTheKeyLines)
+{
+    EditionScope ed(EDITION_2010);
+    EndPlateRecord r = Sample();
+    r.std_factors = 1;
+    End_Plate_Check(&r, nullptr, 0, 0);
+    std::string text = Protocol(&r);
+    EXPECT_TRUE(Contains(text, "Stirnblech:\n")) << text;
+    EXPECT_TRUE(Contains(text, "Träger:\n")) << text;
+    EXPECT_TRUE(Contains(text, "Profil  HE280A\n")) << text;
+    EXPECT_TRUE(Contains(text, "Breite, Dicke des Stützenflanschs b╬\\fc╬r = 280.0 mm,  t╬\\fc╬r = 20.0 mm\n")) << text;
+    EXPECT_TRUE(Contains(text, "Überstand des Stirnblechs h╬\\pü╬r = 80.0 mm\n")) << text;
+    EXPECT_TRUE(Contains(text, "Die Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit  berücksichtigt.\n"))
+        << text;
+    EXPECT_TRUE(Contains(text, "Insgesamt 2 Schraubenreihen, davon maximal 2 Schraubenreihen für die Gruppenbildung\n"))
+        << text;
+    EXPECT_TRUE(Contains(text, "Abstand der Schraubenreihen voneinander p╬\\1-2╬r = 95.0 mm\n")) << text;
+    EXPECT_TRUE(Contains(text, "Die Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem alternativen Verfahren.\n"))
+        << text;
+    EXPECT_TRUE(Contains(text, "Materialsicherheitsbeiwerte:  └╬\\M0╬r = 1.00,  └╬\\M2╬r = 1.25,  └╬\\M7╬r = 1.10"
+                               "  (genormt)\n")) << text;
+}
+
+TEST(EndPlateProtocol, GivenBeamTallerThanThePlateAndSevenRows)
+{
+    EditionScope ed(EDITION_2010);
+    EndPlateRecord r = Sample_Given_Beam(300);
+    r.h_pu = 120;
+    r.n_rows = 7;
+    for (int k = 0; k < 6; k++)
+        r.p[k] = 50 + k;
+    r.check_corresponding_row = 0;
+    std::string text = Protocol(&r);
+    EXPECT_TRUE(Contains(text, "Höhe h╬\\b╬r = 300.0 mm > l╬\\p╬r-h╬\\pü╬r = 280.0 mm  \x88  Es wird nur ein "
+                               "Trägerflansch berücksichtigt.\n")) << text;
+    EXPECT_TRUE(Contains(text, " p╬\\4-5╬r = 53.0 mm\n  p╬\\5-6╬r = 54.0 mm, p╬\\6-7╬r = 55.0 mm\n")) << text;
+    EXPECT_TRUE(Contains(text, "Schraubenreihe im Überstand: keine Kontrolle der korrespondierenden Reihe ")) << text;
+}
+
+TEST(EndPlateProtocol, FourBoltRowList)
+{
+    EndPlateRecord r = Sample();
+    r.n_sr = 4;
+    r.w2 = 40;
+    r.e2 = 40;
+    r.n_rows = 6;
+    for (int i = 0; i < 6; i++) {
+        r.row_bolts[i] = 4;
+        r.row_kind[i] = 1;
+    }
+    std::string text = Protocol(&r);
+    EXPECT_TRUE(Contains(text, "Anzahl Schrauben je Schraubenreihe n╬\\sr╬r = 4\n")) << text;
+    EXPECT_FALSE(Contains(text, "Reihe 1:")) << text;
+    EXPECT_FALSE(Contains(text, "davon maximal")) << text;
+
+    r.row_bolts[1] = 2; r.row_kind[1] = 0;
+    r.row_bolts[2] = 2; r.row_kind[2] = 1;
+    r.row_kind[4] = 2;
+    text = Protocol(&r);
+    EXPECT_TRUE(Contains(text, "n╬\\sr╬r = 4 (maximal)\n")) << text;
+    EXPECT_TRUE(Contains(text, "Reihe 1: 4 Schrauben,  Reihe 2: 2 Außenschrauben,  Reihe 3: 2 Innenschrauben,  "
+                               "Reihe 4: 4 Schrauben\n Reihe 5: 0 Schrauben,  Reihe 6: 4 Schrauben\n")) << text;
+    EXPECT_TRUE(Contains(text, "Abstand der Schrauben einer Reihe w╬\\2╬r = 40.0 mm,  w╬\\1╬r = 120.0 mm\n")) << text;
+    EXPECT_TRUE(Contains(text, "Berechnungsmethode nach ")) << text;
+}
