@@ -1,10 +1,33 @@
+/* Basic component 1: column web panel in shear, EN 1993-1-8 6.2.6.1.
+   V_wp,Rd = 0.9 f_y,wc A_vc / (sqrt(3) gamma_M0), the shear area increased
+   by supplementary web plates and limited by their welds, plus the frame of
+   the column flanges with transverse stiffeners (2010) or the contribution
+   of the column flanges (2025). */
 #include "stahl_ec3/komponenten/column_web_panel.h"
 
+#include <cmath>
 #include <cstring>
 
-#include "stahl_ec3/komponenten/stub_hooks.h"
-#include "stahl_ec3/textout.h"
+#include "fasteners/weld.h"
+#include "fasteners/weld_connection.h"
+#include "material/partial_factors.h"
+#include "stahl_ec3/boltgroup.h"
+#include "stahl_ec3/job.h"
+#include "stahl_ec3/komponenten/colweb_helpers.h"
+#include "stahl_ec3/komponenten/pending_profile_defaults.h"
 #include "stahl_ec3/verdict.h"
+
+/* Glyphs of the print font (code page 850 bytes of other meaning). */
+#define G_ARROW "\x88"
+#define G_DELTA "\xA3"
+#define G_EPS   "\xBE"
+#define G_ETA   "\xC1"
+#define G_GAMMA "\xC0"
+#define G_LE    "\xF3"
+#define G_CUBE  "\xFA"
+
+/* 0.9 / sqrt(3): the factor of the plastic shear resistance of the web. */
+static const double SHEAR_FACTOR = 0.5196152422706632;
 
 void Column_Web_Panel_Init(ColumnWebPanelRecord* rec)
 {
@@ -12,64 +35,817 @@ void Column_Web_Panel_Init(ColumnWebPanelRecord* rec)
         return;
     memset(rec, 0, sizeof *rec);
     rec->std_factors = 1;
+    Init_Steel_Material(&rec->column_material);
+    Init_Steel_Plate(&rec->stiffener_plate);
+    Init_Steel_Plate(&rec->web_plate);
+    Profile_Init(&rec->column_profile);
+    rec->column_profile.source = SOURCE_MANAGER;
+    Profile_Init(&rec->beam_profile);
+    rec->beam_profile.source = SOURCE_MANAGER;
 }
 
 void Column_Web_Panel_Clear(ColumnWebPanelRecord* rec)
 {
-    (void)rec;
+    if (rec)
+        rec->V_wp_Rd = 0;
 }
 
 void Column_Web_Panel_Defaults(ColumnWebPanelRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    Column_Web_Panel_Init(rec);
+    Set_Default_Steel_Material(&rec->column_material);
+    rec->from_profiles = 1;
+    Profile_Default_HE280A(&rec->column_profile);
+    rec->h_c = rec->column_profile.h;
+    rec->bolted = 1;
+    rec->two_sided = 0;
+    Profile_Default_IPE200(&rec->beam_profile);
+    Column_Web_Panel_Check(rec, nullptr, 0, 0);
+    rec->h_r = 0.7 * rec->h_b;
+    Column_Web_Panel_Prepare(rec);
 }
 
 void Column_Web_Panel_Copy(const ColumnWebPanelRecord* src, ColumnWebPanelRecord* dst)
 {
-    if (src && dst)
-        *dst = *src;
+    if (!src || !dst || src == dst)
+        return;
+    Column_Web_Panel_Init(dst);
+    dst->std_factors = src->std_factors;
+    dst->gamma_M0 = src->gamma_M0;
+    dst->gamma_M2 = src->gamma_M2;
+    dst->d_c = src->d_c;
+    dst->t_wc = src->t_wc;
+    dst->t_fc = src->t_fc;
+    dst->b_fc = src->b_fc;
+    dst->A_vc = src->A_vc;
+    Copy_Steel_Material(&src->column_material, &dst->column_material);
+    dst->stiffeners = src->stiffeners;
+    Copy_Steel_Plate(&src->stiffener_plate, &dst->stiffener_plate);
+    dst->d_st = src->d_st;
+    dst->n_web_plates = src->n_web_plates;
+    Copy_Steel_Plate(&src->web_plate, &dst->web_plate);
+    dst->a_s = src->a_s;
+    dst->from_profiles = src->from_profiles;
+    Profile_Copy(&src->column_profile, &dst->column_profile);
+    dst->plate_welds_counted = src->plate_welds_counted;
+    dst->bolted = src->bolted;
+    dst->two_sided = src->two_sided;
+    Profile_Copy(&src->beam_profile, &dst->beam_profile);
+    dst->f_yb = src->f_yb;
+    dst->t_fb = src->t_fb;
+    dst->b_fb = src->b_fb;
+    dst->h_b = src->h_b;
+    dst->h_c = src->h_c;
+    dst->h_r = src->h_r;
+    dst->filler_given = src->filler_given;
+    dst->filler_index = src->filler_index;
+    dst->filler_user = src->filler_user;
+    dst->f_u_FM = src->f_u_FM;
+    dst->r_c = src->r_c;
 }
 
 void Column_Web_Panel_Prepare(ColumnWebPanelRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    if (rec->std_factors) {
+        AnnexFactors annex;
+        Fill_Annex_Factors(0, &annex);
+        rec->gamma_M0 = annex.gamma_M0;
+        rec->gamma_M2 = annex.gamma_M2;
+    }
+    Copy_Steel_Material(&rec->column_material, &rec->web_plate.material);
+}
+
+/* Column values from the profile: web, mean flange and the shear area of
+   the edition. */
+static void _Column_From_Profile(ColumnWebPanelRecord* rec, PrintStream* s, int detail)
+{
+    ProfileRecord* p = &rec->column_profile;
+    Profile_Compute(p, nullptr, 0, "");
+    rec->t_wc = p->t_w;
+    rec->t_fc = 0.5 * (p->t_fo + p->t_fu);
+    rec->b_fc = 0.5 * (p->b_fo + p->b_fu);
+    rec->d_c = p->d_w;
+    rec->A_vc = Compute_Web_Panel_Area(p->A_vz, p->rolled, p->h, p->t_fo, p->t_fu, p->t_w, s, detail ? 2 : 0);
+    rec->r_c = 0.5 * (p->h - p->d_w - (p->t_fo + p->t_fu));
+    Copy_Steel_Material(&p->material, &rec->column_material);
+    rec->h_c = p->h;
+}
+
+static void _Beam_From_Profile(ColumnWebPanelRecord* rec)
+{
+    ProfileRecord* p = &rec->beam_profile;
+    Profile_Compute(p, nullptr, 0, "");
+    rec->h_b = p->h;
+    rec->t_fb = 0.5 * (p->t_fo + p->t_fu);
+    rec->b_fb = 0.5 * (p->b_fo + p->b_fu);
+    rec->f_yb = p->material.f_y;
+}
+
+/* EN 1993-1-8 6.2.6.1 (6)-(8): the width of a supplementary web plate. */
+static void _Limit_Web_Plate_Width(ColumnWebPanelRecord* rec, double h_wc)
+{
+    SteelPlate* plate = &rec->web_plate;
+    if (plate->b < 0.01)
+        plate->b = rec->d_c;
+    if (ACTIVE_EDITION == EDITION_2010) {
+        /* the plate lies between the root radii */
+        if (plate->b > rec->d_c)
+            plate->b = rec->d_c;
+    } else if (plate->b > rec->d_c + 0.01) {
+        plate->b = h_wc;                /* the plate reaches the flanges */
+    } else if (plate->b > rec->d_c - 0.01) {
+        plate->b = rec->d_c;
+    }
+    if (rec->a_s > plate->t - 0.01)
+        rec->a_s = plate->t;            /* full-penetration butt weld */
+    if (ACTIVE_EDITION == EDITION_2025 && rec->a_s > 0.01 && plate->b < h_wc - 0.001) {
+        const double least = rec->a_s < plate->t - 0.001 ? rec->d_c - 2.0 * std::sqrt(2.0) * rec->a_s : rec->d_c;
+        if (plate->b < least)
+            plate->b = least;
+    }
 }
 
 int Column_Web_Panel_Check(ColumnWebPanelRecord* rec, PrintStream* s, int detail, int msgbox)
 {
-    (void)rec; (void)s; (void)detail; (void)msgbox;
-    return STUB_CHECK_RESULT;
+    if (!rec)
+        return 0;
+    int error = 0;
+    if (rec->from_profiles) {
+        _Column_From_Profile(rec, s, detail);
+        _Beam_From_Profile(rec);
+    } else {
+        rec->r_c = 0.5 * (rec->h_c - rec->d_c - 2.0 * rec->t_fc);
+    }
+    if (!rec->bolted)
+        rec->d_st = rec->h_b - rec->t_fb;       /* centre lines of the beam flanges */
+    if (!rec->filler_user)
+        rec->f_u_FM = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_FM);
+    rec->web_plate.l = 0;
+
+    if (rec->d_c < 0.01 || rec->t_wc < 0.01 || rec->A_vc < 0.01)
+        error = 1;
+    if (Check_Steel_Material(&rec->column_material, rec->t_wc, s, msgbox, "Stützensteg: "))
+        error = 1;
+    if (rec->h_c < 0.01 || rec->t_fc < 0.01 || rec->b_fc < 0.01 || (rec->bolted && rec->h_r < 0.01))
+        error = 1;
+
+    if (rec->n_web_plates > 0) {
+        const double h_wc = rec->d_c + 2.0 * rec->r_c;
+        Copy_Steel_Material(&rec->column_material, &rec->web_plate.material);
+        if (rec->web_plate.t < 0.01)
+            rec->web_plate.t = rec->t_wc;
+        _Limit_Web_Plate_Width(rec, h_wc);
+        if (Check_Steel_Plate(&rec->web_plate, s, msgbox, 96, "Stegblech: "))
+            error = 1;
+        if (Check_Web_Plate_Dimensions(&rec->web_plate, rec->a_s, rec->t_wc, rec->d_c, h_wc, &rec->column_material, 1,
+                                       s, detail))
+            error = 1;
+    }
+
+    if (rec->stiffeners) {
+        SteelPlate* st = &rec->stiffener_plate;
+        if (rec->t_fb < 0.01 || rec->b_fb < 0.01)
+            error = 1;
+        else if (st->t < 0.01)
+            st->t = rec->t_fb;
+        if (rec->f_yb < 0.01)
+            error = 1;
+        if (rec->t_fc < 0.01 || rec->b_fc < 0.01) {
+            error = 1;
+        } else {
+            const double outstand = 0.5 * (rec->b_fc - rec->t_wc);
+            if (st->b > outstand || st->b < 0.01)
+                st->b = outstand;
+        }
+        if (Check_Steel_Plate(st, s, msgbox, 97, "Stegsteifen: "))
+            error = 1;
+        if (rec->d_st < 0.01)
+            error = 1;
+    }
+
+    /* Values the computation divides by; the form offers none of them as
+       zero, so no text: a user partial factor of 0 would give an unbounded
+       resistance, a welded joint without lever arm an unbounded flange
+       contribution (2025). */
+    if (rec->gamma_M0 < 0.01)
+        error = 1;
+    if (rec->n_web_plates > 0 && rec->plate_welds_counted && rec->gamma_M2 < 0.01)
+        error = 1;
+    if (ACTIVE_EDITION == EDITION_2025 && !rec->bolted && rec->d_st < 0.01)
+        error = 1;
+    return error;
+}
+
+/* ---- resistance -------------------------------------------------------- */
+
+static void _Indent(PrintStream* s, double step)
+{
+    if (s)
+        Set_Paragraph_Indent(Get_Paragraph_Indent() + step);
+}
+
+/* The two lines of one plastic moment: section modulus and resistance;
+   the name completes "eine" and "de" ("s Stützenflanschs", "r Stegsteife"). */
+static void _Print_Moment(PrintStream* s, const char* name, const char* index, double W, double M)
+{
+    Print_List_Text(s, "%splastisches Widerstandsmoment eine%s W\xCE\\pl,%s\xCEr = b\xCE\\%s\xCEr%st\xCE\\%s\xCEr²/4 = %.2lf cm" G_CUBE "\n",
+                    LINE_LEAD, name, index, index, MULTIPLY_SIGN, index, W * 0.001);
+    Print_List_Text(s, "%splastische Biegetragfähigkeit de%s M\xCE\\pl,%s,Rd\xCEr = (W\xCE\\pl,%s\xCEr%sf\xCE\\y,%s\xCEr) / " G_GAMMA "\xCE\\M0\xCEr = %.2lf kNm\n",
+                    LINE_LEAD, name, index, index, MULTIPLY_SIGN, index, M * 1e-6);
+}
+
+static void _Print_Column_Flange_Moment(PrintStream* s, double W, double M)
+{
+    _Print_Moment(s, "s Stützenflanschs", "fc", W, M);
+}
+
+static void _Print_Beam_Flange_Moment(PrintStream* s, double W, double M)
+{
+    _Print_Moment(s, "s Trägerflanschs", "fb", W, M);
+}
+
+static void _Print_Stiffener_Moment(PrintStream* s, double W, double M)
+{
+    _Print_Moment(s, "r Stegsteife", "st", W, M);
+}
+
+/* Arrangement of the web plates ahead of the slenderness (detail 2 and more). */
+static void _Print_Plate_Arrangement(PrintStream* s, int n, int contact, int stiffeners, int n_eff, double t_s,
+                                     double t_wc, double delta_t)
+{
+    const int e2025 = ACTIVE_EDITION == EDITION_2025;
+    Print_List_Text(s, "%sAnordnung von zusätzlichen Stegblechen", LINE_LEAD);
+    Print_List_Text(s, ":\n");
+    _Indent(s, 0.3);
+    if (!e2025)
+        Print_List_Text(s, "%sStegblech an den Stützensteg geschweißt", LINE_LEAD);
+    else if (contact)
+        Print_List_Text(s, "%sStegblech an den Stützensteg geschweißt (Kontakt)", LINE_LEAD);
+    else
+        Print_List_Text(s, "%sStegblech an Flansche und Steifen geschweißt (kein Kontakt)", LINE_LEAD);
+    if (!e2025 || contact) {
+        if (n > 1)
+            Print_List_Text(s, ", nur ein Stegblech wird berücksichtigt %s", Warning_Mark_Markup());
+    } else if (n < 2) {
+        Print_List_Text(s, ", 2 Stegbleche erforderlich %s", Warning_Mark_Markup());
+    } else if (n == 2 && !stiffeners) {
+        Print_List_Text(s, "  " G_ARROW " Stegsteifen erforderlich");
+    }
+    Print_List_Text(s, "\n");
+    if ((!e2025 || contact) && t_s > t_wc + 0.1)
+        Print_List_Text(s, "%sStegblechdicke t\xCE\\s\xCEr > t\xCE\\wc\xCEr  " G_ARROW "  t\xCE\\s\xCEr = t\xCE\\wc\xCEr = %.1lf mm\n",
+                        LINE_LEAD, t_wc);
+    if (e2025) {
+        if (n_eff == 0)
+            Print_List_Text(s, "%sStegblech wird nicht berücksichtigt %s\n", LINE_LEAD, Warning_Mark_Markup());
+        else if (contact)
+            Print_List_Text(s, "%sVerstärkung " G_DELTA "t\xCE\\s\xCEr = t\xCE\\s\xCEr = %.1lf mm\n", LINE_LEAD, delta_t);
+        else
+            Print_List_Text(s, "%sVerstärkung " G_DELTA "t\xCE\\s\xCEr = 2%st\xCE\\s\xCEr = %.1lf mm\n", LINE_LEAD,
+                            MULTIPLY_SIGN, delta_t);
+    }
+    _Indent(s, -0.3);
+}
+
+/* Step of the web plates' welds: F_w,Rd against the plates' share V' of
+   the resistance V (both N); gives the resistance after the weld. */
+static double _Web_Plate_Welds(ColumnWebPanelRecord* rec, PrintStream* s, int detail, int contact, double A,
+                               double V)
+{
+    const int e2025 = ACTIVE_EDITION == EDITION_2025;
+    const SteelPlate* plate = &rec->web_plate;
+    const double b_s = plate->b, t_s = plate->t;
+    const char* index = e2025 ? "wp" : "v";
+    const int around = contact || rec->stiffeners;
+
+    double L = b_s;
+    if (e2025) {
+        L = plate->l < 0.001 ? rec->h_b : plate->l;
+        if (around && L > b_s)
+            L = b_s;
+    }
+    const int fillet = rec->a_s <= t_s - 0.001;
+
+    if (s && detail >= 1) {
+        Print_List_Text(s, around ? "%sTragfähigkeit der umlaufenden Schweißnaht am Stegblech:\n"
+                                  : "%sTragfähigkeit der Schweißnähte Stegblech-Stützenflansch:\n",
+                        LINE_LEAD);
+        if (detail >= 2)
+            _Indent(s, 0.3);
+    }
+
+    double F_w = 0;
+    if (L > 0.001) {
+        SteelPlate web;
+        Init_Steel_Plate(&web);
+        Copy_Steel_Material(&rec->column_material, &web.material);
+        web.t = rec->t_wc;
+        SteelPlate other = *plate;
+        const double f_u_FM = (e2025 && rec->filler_given) ? rec->f_u_FM : 0.0;
+        PrintStream* ws = detail >= 1 ? s : nullptr;
+        const double f = fillet ? Calc_Weld_Shear_Strength(&web, &other, f_u_FM, rec->gamma_M2, ws, detail)
+                                : Calc_Butt_Weld_Strength(&web, &other, f_u_FM, rec->gamma_M2, ws, detail);
+        F_w = rec->a_s * L * f;
+        if (!contact)
+            F_w *= 2.0;                 /* a plate welded to the flanges on both edges */
+    }
+
+    const double share = (A - rec->A_vc) * V / A;
+    if (std::fabs(F_w - share) < 0.01)
+        F_w = share;
+
+    if (s) {
+        Print_List_Text(s, "%sTragfähigkeit der Schweißnähte:  F\xCE\\w,Rd\xCEr = ", LINE_LEAD);
+        if (!contact)
+            Print_List_Text(s, "2%s", MULTIPLY_SIGN);
+        if (detail < 1) {
+            Print_List_Text(s, "%.2lf kN", F_w * 0.001);
+            Print_List_Text(s, "\n");
+        } else {
+            Print_List_Text(s, fillet ? "f\xCE\\vw,d\xCEr%sa%sl\xCE\\" "eff\xCEr = " : "f\xCE\\sw,d\xCEr%sa%sl\xCE\\" "eff\xCEr = ",
+                            MULTIPLY_SIGN, MULTIPLY_SIGN);
+            Print_List_Text(s, "%.2lf kN", F_w * 0.001);
+            if (detail >= 2)
+                Print_List_Text(s, ",  a = %.1lf mm,  l\xCE\\" "eff\xCEr = %.1lf mm", rec->a_s, L);
+            Print_List_Text(s, "\n");
+            Print_List_Text(s, "%s", LINE_LEAD);
+            Print_List_Text(s, "anteilige Schubtragfähigkeit V\xCE\\wp,Rd\xCEr'");
+            if (detail >= 2)
+                Print_List_Text(s, " = V\xCE\\wp,Rd\xCEr%s" G_DELTA "A\xCE\\%s\xCEr/A\xCE\\%s\xCEr", MULTIPLY_SIGN, index, index);
+            Print_List_Text(s, " = %.2lf kN", share * 0.001);
+            if (share <= F_w) {
+                Print_List_Text(s, "  (" G_LE " %.2lf kN, nicht maßgebend)\n", F_w * 0.001);
+            } else {
+                Print_List_Text(s, "  >  %.2lf kN", F_w * 0.001);
+                Print_List_Text(s, "  " G_ARROW "  " G_DELTA "V\xCE\\wp,Rd\xCEr = %.2lf kN", (F_w - share) * 0.001);
+                Print_List_Text(s, " %s", Warning_Mark_Markup());
+                Print_List_Text(s, "\n");
+            }
+        }
+    }
+    if (F_w < share)
+        V -= share - F_w;
+    if (s && detail >= 2)
+        _Indent(s, -0.3);
+    if (s)
+        Print_List_Text(s, "%splastische Schubtragfähigkeit einschl. Schweißnähte:  V\xCE\\wp,Rd\xCEr = %.2lf kN\n",
+                        LINE_LEAD, V * 0.001);
+    return V;
 }
 
 int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int detail)
 {
-    (void)rec; (void)s; (void)detail;
-    STUB_COMPUTE_CALLS++;
-    return STUB_COMPUTE_RESULT;
+    if (!rec)
+        return 1;
+    rec->V_wp_Rd = 0;
+    const int e2025 = ACTIVE_EDITION == EDITION_2025;
+    const double indent = s ? Get_Paragraph_Indent() : 0;
+    const double f_y = rec->column_material.f_y;
+    const double eps = Compute_Epsilon(f_y, 0.0, nullptr);
+    const double gamma_M0 = rec->gamma_M0;
+    const SteelPlate* plate = &rec->web_plate;
+    const double t_s = plate->t, b_s = plate->b;
+    const int n = rec->n_web_plates;
+    const int contact = b_s < rec->d_c + 0.001;
+    const double h_wc = rec->d_c + 2.0 * rec->r_c;
+
+    /* Web plates: EN 1993-1-8 6.2.6.1 (6)-(8). */
+    int n_eff = 0;
+    double delta_t = 0;
+    if (n > 0) {
+        if (!e2025 || contact) {
+            n_eff = 1;
+            delta_t = std::fmin(t_s, rec->t_wc);
+        } else if (n == 2 && rec->stiffeners) {
+            n_eff = 2;
+            delta_t = 2.0 * t_s;
+        }
+    }
+    const double t_w = rec->t_wc + delta_t;
+
+    if (s && detail >= 2) {
+        Print_List_Text(s, "%s\xCEHVoraussetzung\n", LINE_LEAD);
+        _Indent(s, 0.3);
+        if (n > 0)
+            _Print_Plate_Arrangement(s, n, contact, rec->stiffeners, n_eff, t_s, rec->t_wc, delta_t);
+    }
+    if (s && detail == 1 && e2025 && n > 0 && n_eff == 0)
+        Print_List_Text(s, "%sStegblech wird nicht berücksichtigt %s\n", LINE_LEAD, Warning_Mark_Markup());
+    if (s && detail >= 1 && delta_t > 0.001) {
+        Print_List_Text(s, "%sStegdicke einschl. Verstärkung t\xCE\\wc\xCEr", LINE_LEAD);
+        if (detail >= 2)
+            Print_List_Text(s, " = t\xCE\\wc\xCEr'+" G_DELTA "t\xCE\\s\xCEr");
+        Print_List_Text(s, " = %.1lf mm", t_w);
+        if (detail >= 2)
+            Print_List_Text(s, ",  t\xCE\\wc\xCEr' = %.1lf mm", rec->t_wc);
+        Print_List_Text(s, "\n");
+    }
+
+    /* Slenderness: 6.2.6.1 (1), d_c/t_w <= 69 eps (2010), h_wc/t_w <= 72 eps/eta
+       with eta = 1.2 (2025). */
+    const double lambda = e2025 ? h_wc / t_w : rec->d_c / t_w;
+    const double limit = e2025 ? 72.0 * eps / 1.2 : 69.0 * eps;
+    const int slender = lambda > limit + 0.001;
+    if (s) {
+        if (e2025) {
+            Print_List_Text(s, "%sSchlankheit des Stützenstegs h\xCE\\wc\xCEr/t\xCE\\wc\xCEr = %.2lf  %s  72%s" G_EPS "/" G_ETA " = %.2lf",
+                            LINE_LEAD, lambda, Relation_Sign_LE((float)lambda, (float)limit), MULTIPLY_SIGN, limit);
+            if (detail >= 2)
+                Print_List_Text(s, ",  " G_EPS " = %.2lf,  " G_ETA " = %.1lf", eps, 1.2);
+        } else {
+            Print_List_Text(s, "%sSchlankheit des Stützenstegs d\xCE\\" "c\xCEr/t\xCE\\wc\xCEr = %.2lf  %s  69%s" G_EPS " = %.2lf",
+                            LINE_LEAD, lambda, Relation_Sign_LE((float)lambda, (float)limit), MULTIPLY_SIGN, limit);
+            if (detail >= 2)
+                Print_List_Text(s, ",  " G_EPS " = %.2lf", eps);
+        }
+        if (slender)
+            Print_List_Text(s, "  " G_ARROW "  Verfahren nicht anwendbar %s\n", Error_Mark_Markup());
+        else
+            Print_List_Text(s, "  " G_ARROW "  Verfahren anwendbar\n");
+    }
+    if (s && detail >= 2)
+        Set_Paragraph_Indent(indent);
+    if (slender)
+        return 2;
+
+    /* Shear area with the web plates. */
+    if (s && detail >= 2) {
+        Print_List_Text(s, "%s\xCEH%sfläche\n", LINE_LEAD, e2025 ? "Steg" : "Schub");
+        _Indent(s, 0.3);
+    }
+    const double A = Compute_Web_Plate_Area_Increase(rec->A_vc, n_eff, b_s, n_eff == 2 ? t_s : delta_t, rec->d_c,
+                                                     rec->t_wc, rec->stiffeners, s, detail);
+    if (s && detail >= 2)
+        Set_Paragraph_Indent(indent);
+
+    /* Plastic shear resistance, 6.2.6.1 (2). */
+    if (s && detail >= 2) {
+        Print_List_Text(s, "%s\xCEHplastische Schubtragfähigkeit\n", LINE_LEAD);
+        _Indent(s, 0.3);
+    }
+    double V = A * f_y * SHEAR_FACTOR / gamma_M0;
+    if (s) {
+        if (detail < 1 && rec->stiffeners)
+            Print_List_Text(s, "\n");
+        else {
+            Print_List_Text(s, "%splastische Schubtragfähigkeit%s V\xCE\\wp,Rd\xCEr = (0.9%sf\xCE\\y,w\xCEr%sA\xCE\\%s\xCEr) / (3\xCE/1/2\xCEr%s" G_GAMMA "\xCE\\M0\xCEr) = %.2lf kN",
+                            LINE_LEAD, rec->stiffeners ? " ohne Stegsteifen" : "", MULTIPLY_SIGN, MULTIPLY_SIGN,
+                            e2025 ? "wp" : "v", MULTIPLY_SIGN, V * 0.001);
+            Print_List_Text(s, "\n");
+        }
+    }
+
+    /* Welds of the web plates limit the plates' share. */
+    if (n_eff > 0 && rec->plate_welds_counted && rec->a_s > 0.1)
+        V = _Web_Plate_Welds(rec, s, detail, contact, A, V);
+
+    /* Plastic moments of the flanges and stiffeners. */
+    const double W_fc = Compute_W_Pl_Rect(rec->b_fc, rec->t_fc);
+    const double M_fc = W_fc * f_y / gamma_M0;
+    const SteelPlate* st = &rec->stiffener_plate;
+    const double W_st = Compute_W_Pl_Rect(2.0 * st->b + rec->t_wc, st->t);
+    const double M_st = W_st * st->material.f_y / gamma_M0;
+    const double W_fb = Compute_W_Pl_Rect(rec->b_fb, rec->t_fb);
+    const double M_fb = W_fb * rec->f_yb / gamma_M0;
+
+    if (!e2025 && rec->stiffeners) {
+        /* 6.2.6.1 (4): the frame of the column flanges and the stiffeners. */
+        double V_add = 4.0 * M_fc / rec->d_st;
+        const double V_limit = 2.0 * (M_fc + M_st) / rec->d_st;
+        if (s && detail >= 1) {
+            Print_List_Text(s, "%sAnordnung von zwischenliegenden Stegsteifen:\n", LINE_LEAD);
+            if (detail >= 2) {
+                _Indent(s, 0.3);
+                _Print_Column_Flange_Moment(s, W_fc, M_fc);
+                _Print_Stiffener_Moment(s, W_st, M_st);
+            }
+            Print_List_Text(s, "%szusätzliche Tragfähigkeit %s\xCE\\wp,add,Rd\xCEr = 4%sM\xCE\\pl,fc,Rd\xCEr/d\xCE\\st\xCEr = %.2lf kN",
+                            LINE_LEAD, "V", MULTIPLY_SIGN, V_add * 0.001);
+            if (V_add < V_limit + 10.0)
+                Print_List_Text(s, "  " G_LE "  2%s(M\xCE\\pl,fc,Rd\xCEr+M\xCE\\pl,st,Rd\xCEr)/d\xCE\\st\xCEr = %.2lf kN  %s",
+                                MULTIPLY_SIGN, V_limit * 0.001, Condition_Ok_Markup());
+            Print_List_Text(s, "\n");
+            if (V_add > V_limit + 10.0) {
+                Print_List_Text(s, "%s  %s\xCE\\wp,add,Rd\xCEr  >  2%s(M\xCE\\pl,fc,Rd\xCEr+M\xCE\\pl,st,Rd\xCEr)/d\xCE\\st\xCEr = %.2lf kN  " G_ARROW "  %s\xCE\\wp,add,Rd\xCEr = %.2lf kN",
+                                LINE_LEAD, "V", MULTIPLY_SIGN, V_limit * 0.001, "V", V_limit * 0.001);
+                if (detail >= 2)
+                    Print_List_Text(s, ",  d\xCE\\st\xCEr = %.1lf mm", rec->d_st);
+                Print_List_Text(s, "\n");
+            }
+            if (detail >= 2)
+                _Indent(s, -0.3);
+        }
+        if (V_add > V_limit - 0.001)
+            V_add = V_limit;
+        V += V_add;
+        if (s)
+            Print_List_Text(s, "%splastische Schubtragfähigkeit mit Quersteifen V\xCE\\wp,Rd\xCEr = %.2lf kN\n", LINE_LEAD,
+                            V * 0.001);
+    }
+
+    if (e2025) {
+        /* The column flanges always contribute in the 2025 edition. */
+        const double z_wp = rec->bolted ? rec->h_r : rec->h_b - rec->t_fb;
+        const double V_add = 4.0 * M_fc / z_wp;
+        if (s && detail >= 1) {
+            Print_List_Text(s, "%sBeitrag des Stützenflanschs:\n", LINE_LEAD);
+            if (detail >= 2) {
+                _Indent(s, 0.3);
+                _Print_Column_Flange_Moment(s, W_fc, M_fc);
+            }
+            Print_List_Text(s, "%szusätzliche Tragfähigkeit %s\xCE\\wp,add,Rd\xCEr = 4%sM\xCE\\pl,fc,Rd\xCEr/z\xCE\\wp\xCEr = %.1lf kN",
+                            LINE_LEAD, "V", MULTIPLY_SIGN, V_add * 0.001);
+            Print_List_Text(s, ",  z\xCE\\wp\xCEr");
+            Print_List_Text(s, rec->bolted ? " = h\xCE\\r\xCEr" : " = h\xCE\\" "b\xCEr-t\xCE\\" "fb\xCEr");
+            Print_List_Text(s, " = %.1lf mm", z_wp);
+            Print_List_Text(s, "\n");
+            if (detail >= 2)
+                _Indent(s, -0.3);
+        }
+        V += V_add;
+        if (s)
+            Print_List_Text(s, "%splastische Schubtragfähigkeit zzgl. Beitrag des Stützenflanschs V\xCE\\wp,Rd\xCEr = %.1lf kN\n",
+                            LINE_LEAD, V * 0.001);
+
+        if (rec->stiffeners) {
+            double V_st;
+            double k = 0;
+            const char* lever = rec->bolted ? "h\xCE\\r\xCEr" : "d\xCE\\st\xCEr";
+            if (!rec->bolted) {
+                k = rec->two_sided ? 4.0 : 2.0;
+                V_st = (4.0 * M_fc + std::fmin(k * M_fb, 4.0 * M_st)) / rec->d_st;
+            } else {
+                k = rec->d_st <= rec->h_r + 0.001 ? 4.0 : 2.0;
+                V_st = (4.0 * M_fc + k * M_st) / rec->h_r;
+            }
+            if (s && detail >= 1) {
+                Print_List_Text(s, "%sAnordnung von zwischenliegenden Stegsteifen:\n", LINE_LEAD);
+                if (detail >= 2) {
+                    _Indent(s, 0.3);
+                    if (!rec->bolted)
+                        _Print_Beam_Flange_Moment(s, W_fb, M_fb);
+                    _Print_Stiffener_Moment(s, W_st, M_st);
+                }
+                Print_List_Text(s, "%szusätzliche Tragfähigkeit %s\xCE\\wp,add,Rd\xCEr", LINE_LEAD, "V");
+                Print_List_Text(s, " = 4%sM\xCE\\pl,fc,Rd\xCEr/%s", MULTIPLY_SIGN, lever);
+                if (!rec->bolted)
+                    Print_List_Text(s, "+min(%.0lf%sM\xCE\\pl,fb,Rd\xCEr,4%sM\xCE\\pl,st,Rd\xCEr)/%s", k, MULTIPLY_SIGN,
+                                    MULTIPLY_SIGN, lever);
+                else
+                    Print_List_Text(s, "+%.0lf%sM\xCE\\pl,st,Rd\xCEr)/%s", k, MULTIPLY_SIGN, lever);
+                Print_List_Text(s, " = %.2lf kN", V_st * 0.001);
+                if (detail >= 2)
+                    Print_List_Text(s, ",  %s = %.1lf mm", lever, rec->bolted ? rec->h_r : rec->d_st);
+                Print_List_Text(s, "\n");
+                if (detail >= 2)
+                    _Indent(s, -0.3);
+            }
+            V += V_st;
+            if (s)
+                Print_List_Text(s, "%splastische Schubtragfähigkeit mit Quersteifen V\xCE\\wp,Rd\xCEr = %.2lf kN\n",
+                                LINE_LEAD, V * 0.001);
+        }
+    }
+
+    if (s && detail >= 2)
+        Set_Paragraph_Indent(indent);
+    rec->V_wp_Rd = V;
+    return Print_Resistance_End(s, V);
 }
+
+/* ---- input file -------------------------------------------------------- */
 
 int Column_Web_Panel_Write(FILE* fp, const ColumnWebPanelRecord* rec)
 {
     if (!fp || !rec)
         return 1;
-    return fprintf(fp, " %d\n", COLUMN_WEB_PANEL_BLOCK_VERSION) < 0 ? 1 : 0;
+    ColumnWebPanelRecord r = *rec;      /* the sub-record writers take no const record */
+    if (fprintf(fp, " %d\n", COLUMN_WEB_PANEL_BLOCK_VERSION) < 0)
+        return 1;
+    if (fprintf(fp, " %lf %lf %lf %lf %lf %lf\n", r.d_c, r.t_wc, r.t_fc, r.b_fc, r.A_vc, r.gamma_M0) < 0)
+        return 1;
+    /* the last two values are reserved and written as 0 */
+    if (fprintf(fp, " %d %d %lf %lf %lf %lf\n", r.stiffeners, r.n_web_plates, r.d_st, r.a_s, 0.0, 0.0) < 0)
+        return 1;
+    if (Write_Steel_Material(fp, &r.column_material))
+        return 1;
+    if (Write_Steel_Plate(fp, &r.stiffener_plate))
+        return 1;
+    if (Write_Steel_Plate(fp, &r.web_plate))
+        return 1;
+    if (fprintf(fp, " %d", r.std_factors) < 0 || fprintf(fp, " %d\n", r.from_profiles) < 0)
+        return 1;
+    if (Profile_Write(fp, &r.column_profile))
+        return 1;
+    if (fprintf(fp, " %lf %lf %lf %lf %lf %lf %d %d\n", r.h_c, r.h_r, r.f_yb, r.t_fb, r.b_fb, r.h_b, r.bolted,
+                r.two_sided) < 0)
+        return 1;
+    if (Profile_Write(fp, &r.beam_profile))
+        return 1;
+    if (fprintf(fp, " %d %lf\n", r.plate_welds_counted, r.gamma_M2) < 0)
+        return 1;
+    if (fprintf(fp, " %d %d %d %lf\n", r.filler_given, r.filler_index, r.filler_user, r.f_u_FM) < 0)
+        return 1;
+    return 0;
+}
+
+/* A block of version 3 or lower knows no beam, lever arm nor weld factor:
+   they are derived from the column and the stiffener distance. */
+static void _Complete_Old_Block(ColumnWebPanelRecord* rec)
+{
+    rec->gamma_M2 = 1.25;
+    rec->plate_welds_counted = 0;
+    rec->bolted = 0;
+    rec->two_sided = 0;
+    if (!rec->from_profiles) {
+        rec->h_c = 1.2 * rec->d_c + 2.0 * rec->t_fc;
+    } else {
+        ProfileRecord* p = &rec->column_profile;
+        Profile_Compute(p, nullptr, 0, "");
+        rec->t_wc = p->t_w;
+        rec->t_fc = 0.5 * (p->t_fo + p->t_fu);
+        rec->b_fc = 0.5 * (p->b_fo + p->b_fu);
+        rec->d_c = p->d_w;
+        rec->h_c = p->h;
+        rec->A_vc = p->rolled ? p->h * p->t_w : (p->h - p->t_fo - p->t_fu) * p->t_w;
+        Copy_Steel_Material(&p->material, &rec->column_material);
+    }
+    Profile_Default_IPE200(&rec->beam_profile);
+    rec->t_fb = rec->t_fc;
+    rec->b_fb = rec->b_fc;
+    rec->f_yb = rec->column_material.f_y;
+    rec->h_b = rec->t_fc + rec->d_st;
+    rec->h_r = 0.7 * (rec->t_fc + rec->d_st);
 }
 
 int Column_Web_Panel_Read(FILE* fp, ColumnWebPanelRecord* rec)
 {
-    int version = 0;
     if (!fp || !rec)
         return 1;
+    int version = 0;
     if (fscanf(fp, "%d", &version) != 1)
         return 1;
-    return Check_Block_Version(version, COLUMN_WEB_PANEL_BLOCK_VERSION, 0) ? 0 : 1;
+    if (!Check_Block_Version(version, COLUMN_WEB_PANEL_BLOCK_VERSION, 0))
+        return 1;
+    if (version > COLUMN_WEB_PANEL_BLOCK_VERSION)
+        version = COLUMN_WEB_PANEL_BLOCK_VERSION;      /* a stored version above 9998 */
+    if (version >= 1) {
+        if (fscanf(fp, "%lf%lf%lf%lf%lf%lf", &rec->d_c, &rec->t_wc, &rec->t_fc, &rec->b_fc, &rec->A_vc,
+                   &rec->gamma_M0) != 6)
+            return 1;
+        double reserved_1 = 0, reserved_2 = 0;
+        if (fscanf(fp, "%d%d%lf%lf%lf%lf", &rec->stiffeners, &rec->n_web_plates, &rec->d_st, &rec->a_s, &reserved_1,
+                   &reserved_2) != 6)
+            return 1;
+        if (Read_Steel_Material(fp, &rec->column_material))
+            return 1;
+        if (Read_Steel_Plate(fp, &rec->stiffener_plate))
+            return 1;
+        if (Read_Steel_Plate(fp, &rec->web_plate))
+            return 1;
+    }
+    if (version >= 2 && fscanf(fp, "%d", &rec->std_factors) != 1)
+        return 1;
+    if (version >= 3) {
+        if (fscanf(fp, "%d", &rec->from_profiles) != 1)
+            return 1;
+        if (Profile_Read(fp, &rec->column_profile))
+            return 1;
+    }
+    if (version <= 3) {
+        _Complete_Old_Block(rec);
+        return 0;
+    }
+    if (fscanf(fp, "%lf%lf%lf%lf%lf%lf%d%d", &rec->h_c, &rec->h_r, &rec->f_yb, &rec->t_fb, &rec->b_fb, &rec->h_b,
+               &rec->bolted, &rec->two_sided) != 8)
+        return 1;
+    if (Profile_Read(fp, &rec->beam_profile))
+        return 1;
+    if (fscanf(fp, "%d%lf", &rec->plate_welds_counted, &rec->gamma_M2) != 2)
+        return 1;
+    if (version >= 5) {
+        int given = 0, index = 0, user = 0;
+        double f_u = 0;
+        if (fscanf(fp, "%d%d%d%lf", &given, &index, &user, &f_u) != 4)
+            return 1;
+        /* the index selects a filler metal of a table of four */
+        if (index < 0 || index >= FILLER_METAL_COUNT)
+            return 1;
+        rec->filler_given = given;
+        rec->filler_index = index;
+        rec->filler_user = user;
+        rec->f_u_FM = f_u;
+    }
+    return 0;
 }
 
-void Column_Web_Panel_Print_Input(ColumnWebPanelRecord* rec, PrintStream* s, int info, int graphic)
+/* ---- input protocol ---------------------------------------------------- */
+
+int Column_Web_Panel_Print_Input(ColumnWebPanelRecord* rec, PrintStream* s, int info, int graphic)
 {
-    (void)info;
-    (void)graphic;
     if (!rec || !s)
-        return;
-    Print_List_Text(s, "%sEingabedaten der Grundkomponente 1\n", LINE_LEAD);
+        return 0;
+    const int e2025 = ACTIVE_EDITION == EDITION_2025;
+    const double indent = Get_Paragraph_Indent();
+    int r = 0;
+
+    r = Print_List_Text(s, "%sStütze:\n", LINE_LEAD);
+    Set_Paragraph_Indent(indent + 0.3);
+    if (rec->from_profiles) {
+        Profile_Print(&rec->column_profile, s, 1, info, 3);
+    } else {
+        Print_List_Text(s, "%s", LINE_LEAD);
+        Print_List_Text(s, "Profilhöhe h\xCE\\" "c\xCEr = %.1lf mm, ", rec->h_c);
+        Print_List_Text(s, "Steghöhe zwischen den Ausrundungen d\xCE\\" "c\xCEr = %.1lf mm, ", rec->d_c);
+        Print_List_Text(s, "Stegdicke t\xCE\\wc\xCEr = %.1lf mm", rec->t_wc);
+        r = Print_List_Text(s, "\n");
+        if (rec->n_web_plates > 0 || graphic) {
+            Print_List_Text(s, "%sFlanschdicke t\xCE\\" "fc\xCEr = %.1lf mm", LINE_LEAD, rec->t_fc);
+            r = Print_List_Text(s, ", Flanschbreite b\xCE\\" "fc\xCEr = %.1lf mm\n", rec->b_fc);
+        }
+        Print_Steel_Material(&rec->column_material, s, 2, info, "");
+        Print_List_Text(s, "%s%sfläche ", LINE_LEAD, e2025 ? "Steg" : "Schub");
+        if (rec->n_web_plates > 0)
+            Print_List_Text(s, "(ohne Verstärkung) ");
+        r = Print_List_Text(s, "A\xCE\\%s\xCEr = %.1lf mm²\n", e2025 ? "wp" : "vc", rec->A_vc);
+    }
+    Set_Paragraph_Indent(indent);
+
+    if (rec->n_web_plates > 0) {
+        r = Print_List_Text(s, "%sVerstärkung des Stützenstegs durch %d Stegblech%s:\n", LINE_LEAD, rec->n_web_plates,
+                            rec->n_web_plates == 1 ? "" : "e");
+        Set_Paragraph_Indent(indent + 0.3);
+        Print_Steel_Plate(&rec->web_plate, s, 96, info, "s");
+        if (rec->a_s > 0.1) {
+            if (rec->a_s < rec->web_plate.t - 0.001)
+                Print_List_Text(s, "%sumlaufende Kehlnaht, Nahtdicke a\xCE\\s\xCEr = %.1lf mm", LINE_LEAD, rec->a_s);
+            else
+                Print_List_Text(s, "%sdurchgeschweißte Stumpfnaht", LINE_LEAD);
+            Print_List_Text(s, ", Tragfähigkeit wird %sberücksichtigt", rec->plate_welds_counted ? "" : "nicht ");
+            r = Print_List_Text(s, "\n");
+            if (e2025 && rec->plate_welds_counted && rec->filler_given) {
+                Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", LINE_LEAD);
+                if (rec->filler_user) {
+                    Print_List_Text(s, ": ");
+                    Print_List_Text(s, "Zugfestigkeit");
+                    Print_List_Text(s, " f\xCE\\u,FM\xCEr = %.1lf N/mm²", rec->f_u_FM);
+                    info = 1;           /* the later prints show their parameters too */
+                } else {
+                    Print_List_Text(s, " %s", Get_Filler_Metal_Name(rec->filler_index));
+                    if (info) {
+                        Print_List_Text(s, ": ");
+                        Print_List_Text(s, "Zugfestigkeit");
+                        Print_List_Text(s, " f\xCE\\u,FM\xCEr = %.1lf N/mm²", rec->f_u_FM);
+                    }
+                }
+                r = Print_List_Text(s, "\n");
+            }
+        }
+        Set_Paragraph_Indent(indent);
+    }
+
+    if (rec->stiffeners) {
+        r = Print_List_Text(s, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n", LINE_LEAD);
+        Set_Paragraph_Indent(indent + 0.3);
+        Print_Steel_Plate(&rec->stiffener_plate, s, 97, info, "st");
+        r = Print_List_Text(s, "%sAbstand der Stegsteifen d\xCE\\st\xCEr = %.1lf mm\n", LINE_LEAD, rec->d_st);
+        Set_Paragraph_Indent(indent);
+    }
+
+    if (e2025) {
+        if (rec->stiffeners) {
+            r = Print_List_Text(s, "%sTräger:\n", LINE_LEAD);
+            Set_Paragraph_Indent(indent + 0.3);
+            if (rec->from_profiles) {
+                Profile_Print(&rec->beam_profile, s, 1, info, 1);
+            } else {
+                Print_List_Text(s, "%s", LINE_LEAD);
+                Print_List_Text(s, "Profilhöhe h\xCE\\" "b\xCEr = %.1lf mm, ", rec->h_b);
+                Print_List_Text(s, "Flanschdicke t\xCE\\" "fb\xCEr = %.1lf mm, ", rec->t_fb);
+                Print_List_Text(s, "Flanschbreite b\xCE\\" "fb\xCEr = %.1lf mm, ", rec->b_fb);
+                Print_List_Text(s, "char. Streckgrenze f\xCE\\yb\xCEr = %.1lf N/mm²", rec->f_yb);
+                r = Print_List_Text(s, "\n");
+            }
+            Set_Paragraph_Indent(indent);
+        }
+        Print_List_Text(s, "%s%s Verbindung: Hebelarm ", LINE_LEAD, rec->bolted ? "geschraubte" : "geschweißte");
+        if (rec->bolted)
+            Print_List_Text(s, "h\xCE\\r\xCEr = %.1lf mm", rec->h_r);
+        else
+            Print_List_Text(s, "z\xCE\\wp\xCEr = %.1lf mm", rec->d_st);
+        r = Print_List_Text(s, "\n");
+        if (rec->stiffeners)
+            r = Print_List_Text(s, "%s%sseitige Anschlusskonfiguration\n", LINE_LEAD, rec->two_sided ? "zwei" : "ein");
+    }
+
+    Print_List_Text(s, "%sSicherheitsbeiwert:  " G_GAMMA "\xCE\\M0\xCEr = %.2lf", LINE_LEAD, rec->gamma_M0);
+    if (e2025 && rec->n_web_plates > 0 && rec->plate_welds_counted && rec->a_s > 0.01)
+        Print_List_Text(s, ",  " G_GAMMA "\xCE\\M2\xCEr = %.2lf", rec->gamma_M2);
+    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+    r = Print_List_Text(s, "\n");
+    return r;
 }

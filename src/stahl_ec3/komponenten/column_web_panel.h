@@ -1,23 +1,55 @@
 #ifndef STAHL_EC3_KOMPONENTEN_COLUMN_WEB_PANEL_H
 #define STAHL_EC3_KOMPONENTEN_COLUMN_WEB_PANEL_H
-
+/* Basic component 1 (EN 1993-1-8 Table 6.1): the column web panel in shear,
+   with supplementary web plates, transverse web stiffeners and, in the 2025
+   edition, the contribution of the column flanges (6.2.6.1).
+   mm, mm², N/mm², N. */
 #include <cstdio>
 
-/* Basic component 1: record and operations. This is the interim form of
-   the component: it stores nothing but its block version and computes no
-   resistance, so that the frame can load, save and print a job of it. */
-
-typedef FILE PrintStream;
-
-struct ColumnWebPanelRecord {
-    int std_factors;           /* 1: partial factors from the national annex */
-    double gamma_M0;
-    double gamma_M2;
-    double V_wp_Rd;        /* shear resistance of the web panel V_wp,Rd */
-};
+#include "material/steel_plate.h"
+#include "profiles/profile.h"
+#include "stahl_ec3/textout.h"
 
 /* Version of the component's block in the input file. */
 #define COLUMN_WEB_PANEL_BLOCK_VERSION 5
+
+struct ColumnWebPanelRecord {
+    int std_factors;            /* 1: γM0 and γM2 from the national annex */
+    double gamma_M0;
+    double gamma_M2;            /* welds of the web plates */
+    double d_c;                 /* web depth between the root radii */
+    double t_wc;
+    double t_fc;
+    double b_fc;
+    double A_vc;                /* shear area; A_wp in the 2025 edition */
+    SteelMaterial column_material;
+    int stiffeners;             /* transverse web stiffeners at the beam flanges */
+    SteelPlate stiffener_plate; /* t_st, b_st (outstand from the web), length */
+    double d_st;                /* distance of the stiffeners; h_b - t_fb for welded joints */
+    int n_web_plates;           /* 0, 1 or 2 */
+    SteelPlate web_plate;       /* t_s, b_s (across the web), l_s */
+    double a_s;                 /* below t_s - 0.001 a fillet weld all round, else a butt weld */
+    int from_profiles;          /* 1: column and beam from their profiles */
+    ProfileRecord column_profile;
+    int plate_welds_counted;
+    int bolted;                 /* 1 bolted, 0 welded beam connection */
+    int two_sided;
+    ProfileRecord beam_profile;
+    double f_yb;
+    double t_fb;
+    double b_fb;
+    double h_b;
+    double h_c;
+    double h_r;                 /* lever arm of a bolted joint */
+    int filler_given;           /* filler metal for high-strength plates (2025) */
+    int filler_index;           /* G42, G46, G69, G89 */
+    int filler_user;
+    double f_u_FM;
+    /* result */
+    double V_wp_Rd;
+    /* derived by the check: h_wc = d_c + 2 r_c */
+    double r_c;
+};
 
 void Column_Web_Panel_Init(ColumnWebPanelRecord* rec);
 void Column_Web_Panel_Clear(ColumnWebPanelRecord* rec);
@@ -25,9 +57,12 @@ void Column_Web_Panel_Defaults(ColumnWebPanelRecord* rec);
 void Column_Web_Panel_Copy(const ColumnWebPanelRecord* src, ColumnWebPanelRecord* dst);
 void Column_Web_Panel_Prepare(ColumnWebPanelRecord* rec);
 int Column_Web_Panel_Check(ColumnWebPanelRecord* rec, PrintStream* s, int detail, int msgbox);
+/* 0 V_wp,Rd positive, 1 zero or negative, 2 method not applicable (slender web). */
 int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int detail);
 int Column_Web_Panel_Write(FILE* fp, const ColumnWebPanelRecord* rec);
 int Column_Web_Panel_Read(FILE* fp, ColumnWebPanelRecord* rec);
-void Column_Web_Panel_Print_Input(ColumnWebPanelRecord* rec, PrintStream* s, int info, int graphic);
+/* The graphic flag is set when the protocol carries the component's picture;
+   the result is that of the last text written. */
+int Column_Web_Panel_Print_Input(ColumnWebPanelRecord* rec, PrintStream* s, int info, int graphic);
 
 #endif

@@ -1,0 +1,573 @@
+#include "stahl_ec3/komponenten/column_web_panel.h"
+#include "stahl_ec3/job.h"
+#include "stahl_ec3/verdict.h"
+#include "fasteners/capture.h"
+#include "stahl_ec3/komponenten/block_text.h"
+
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+/* Hand values: S235 (f_y 235, f_u 360, ε = 1, β_w 0.8), γM0 1.0, γM2 1.25.
+   V_pl = 0.9·f_y·A/(√3·γM0); M_pl = b·t²/4·f_y/γM0.
+   HE B 300 by its dimensions: h 300, b 300, t_w 11, t_f 19, r 27,
+   A = 2·300·19 + 262·11 + (4 - π)·27², A_vz = A - 2·300·19 + (11 + 2·27)·19,
+   d_c = 300 - 2·19 - 2·27 = 208. Beam IPE 200: h 200, b 100, t_f 8.5. */
+static const double F_Y = 235, G_M0 = 1.0, G_M2 = 1.25;
+static const double HEB300_A = 2 * 300 * 19 + 262 * 11 + (4 - M_PI) * 27 * 27;
+static const double HEB300_A_VZ = HEB300_A - 2 * 300 * 19 + (11 + 2 * 27) * 19;
+static const double M_FC = 300 * 19 * 19 / 4.0 * F_Y / G_M0;               /* 6.363 kNm */
+static const double M_ST = (2 * 144.5 + 11) * 10 * 10 / 4.0 * F_Y / G_M0;  /* 1.763 kNm */
+static const double M_FB = 100 * 8.5 * 8.5 / 4.0 * F_Y / G_M0;
+static const double F_VW_D = 360 / (std::sqrt(3.0) * 0.8 * G_M2);            /* 207.85 N/mm² */
+
+static double V_Pl(double A)
+{
+    return 0.9 * F_Y * A / (std::sqrt(3.0) * G_M0);
+}
+
+static std::string Sub(const char* text)
+{
+    return std::string("\xCE\\") + text + "\xCEr";
+}
+
+class ColumnWebPanelTest : public ::testing::Test {
+protected:
+    ColumnWebPanelRecord rec;
+
+    void SetUp() override
+    {
+        Set_Edition(EDITION_2010);
+        Reset_Messages();
+        EC3_NOTICE_PENDING = 0;
+        HEB300();
+    }
+    void TearDown() override { Set_Edition(EDITION_2010); }
+
+    /* HE B 300 column given by its dimensions with an IPE 200 beam,
+       user partial factors. */
+    void HEB300()
+    {
+        Column_Web_Panel_Init(&rec);
+        Set_Default_Steel_Material(&rec.column_material);
+        rec.std_factors = 0;
+        rec.gamma_M0 = G_M0;
+        rec.gamma_M2 = G_M2;
+        rec.from_profiles = 0;
+        rec.h_c = 300;
+        rec.d_c = 208;
+        rec.t_wc = 11;
+        rec.t_fc = 19;
+        rec.b_fc = 300;
+        rec.A_vc = HEB300_A_VZ;
+        rec.bolted = 1;
+        rec.h_r = 140;
+        rec.h_b = 200;
+        rec.t_fb = 8.5;
+        rec.b_fb = 100;
+        rec.f_yb = 235;
+    }
+    void Stiffeners(double t_st)
+    {
+        rec.stiffeners = 1;
+        rec.stiffener_plate.t = t_st;
+    }
+    void Plates(int n, double t_s, double b_s, double a_s, int welds)
+    {
+        rec.n_web_plates = n;
+        rec.web_plate.t = t_s;
+        rec.web_plate.b = b_s;
+        rec.a_s = a_s;
+        rec.plate_welds_counted = welds;
+    }
+    int Run(PrintStream* s = nullptr, int detail = 2)
+    {
+        if (Column_Web_Panel_Check(&rec, s, detail, 0))
+            return -1;
+        return Column_Web_Panel_Compute(&rec, s, detail);
+    }
+};
+
+TEST_F(ColumnWebPanelTest, DefaultsWithTheProfilesInBothEditions)
+{
+    /* HE 280 A: h 270, b 280, t_w 8, t_f 13, r 24; IPE 200 h 200, h_r = 0.7·200. */
+    const double A = 2 * 280 * 13 + 244 * 8 + (4 - M_PI) * 24 * 24;
+    const double A_vz = A - 2 * 280 * 13 + (8 + 2 * 24) * 13;
+    const double M_fc = 280 * 13 * 13 / 4.0 * F_Y / G_M0;
+
+    Column_Web_Panel_Defaults(&rec);
+    EXPECT_EQ(rec.from_profiles, 1);
+    EXPECT_EQ(rec.bolted, 1);
+    EXPECT_NEAR(rec.h_r, 0.7 * 200, 1e-9);
+    EXPECT_NEAR(rec.d_c, 270 - 2 * 13 - 2 * 24, 1e-6);
+    EXPECT_NEAR(rec.r_c, 24, 1e-6);
+    rec.std_factors = 0;
+    rec.gamma_M0 = G_M0;
+    rec.gamma_M2 = G_M2;
+
+    CaptureStream cap;
+    ASSERT_EQ(Run(cap.Stream(), 0), 0) << cap.Text();
+    EXPECT_NEAR(rec.A_vc, A_vz, 0.05);
+    EXPECT_NEAR(rec.V_wp_Rd, V_Pl(A_vz), 0.05);           /* 387.63 kN */
+    const std::string dot = MULTIPLY_SIGN;
+    EXPECT_TRUE(cap.Contains("plastische Schubtragfähigkeit V" + Sub("wp,Rd") + " = (0.9" + dot + "f" + Sub("y,w") + dot
+                             + "A" + Sub("v") + ") / (3\xCE/1/2\xCEr" + dot + "\xC0" + Sub("M0") + ") = 387.63 kN\n"))
+        << cap.Text();
+
+    /* 2025: A_wp = h·t_w of the rolled profile plus 4·M_pl,fc,Rd/h_r. */
+    Set_Edition(EDITION_2025);
+    ASSERT_EQ(Run(), 0);
+    EXPECT_NEAR(rec.A_vc, 270 * 8, 1e-3);               /* the profile data are single precision */
+    EXPECT_NEAR(rec.V_wp_Rd, V_Pl(270 * 8) + 4 * M_fc / 140, 0.05);    /* 343.19 kN */
+}
+
+struct ResistanceCase {
+    const char* name;
+    int edition, stiffeners, bolted, two_sided;
+    double A_vc, d_st, expected;
+};
+
+TEST_F(ColumnWebPanelTest, ShearResistanceWithStiffenersAndFlanges)
+{
+    const double V_3300 = V_Pl(300 * 11);
+    const ResistanceCase CASES[] = {
+        { "2010 plain", EDITION_2010, 0, 1, 0, HEB300_A_VZ, 0, V_Pl(HEB300_A_VZ) },
+        /* welded: d_st = 200 - 8.5; 4·M_fc/d_st = 132.90 kN above 2·(M_fc + M_st)/d_st = 84.86 kN */
+        { "2010 stiffeners", EDITION_2010, 1, 0, 0, HEB300_A_VZ, 0, V_Pl(HEB300_A_VZ) + 2 * (M_FC + M_ST) / 191.5 },
+        { "2025 bolted", EDITION_2025, 0, 1, 0, 3300, 0, V_3300 + 4 * M_FC / 140 },
+        { "2025 bolted, d_st within h_r", EDITION_2025, 1, 1, 0, 3300, 140.0005,
+          V_3300 + 4 * M_FC / 140 + (4 * M_FC + 4 * M_ST) / 140 },
+        { "2025 bolted, d_st above h_r", EDITION_2025, 1, 1, 0, 3300, 141,
+          V_3300 + 4 * M_FC / 140 + (4 * M_FC + 2 * M_ST) / 140 },
+        { "2025 welded one-sided", EDITION_2025, 1, 0, 0, 3300, 0,
+          V_3300 + 4 * M_FC / 191.5 + (4 * M_FC + std::fmin(2 * M_FB, 4 * M_ST)) / 191.5 },
+        { "2025 welded two-sided", EDITION_2025, 1, 0, 1, 3300, 0,
+          V_3300 + 4 * M_FC / 191.5 + (4 * M_FC + std::fmin(4 * M_FB, 4 * M_ST)) / 191.5 },
+    };
+    for (const ResistanceCase& c : CASES) {
+        Set_Edition(c.edition);
+        HEB300();
+        rec.A_vc = c.A_vc;
+        rec.bolted = c.bolted;
+        rec.two_sided = c.two_sided;
+        rec.d_st = c.d_st;
+        if (c.stiffeners) {
+            Stiffeners(10);
+            rec.stiffener_plate.b = 200;            /* limited to (300 - 11)/2 = 144.5 */
+        }
+        CaptureStream cap;
+        EXPECT_EQ(Run(cap.Stream(), 2), 0) << c.name << "\n" << cap.Text();
+        EXPECT_NEAR(rec.V_wp_Rd, c.expected, 1e-3) << c.name;
+        if (c.stiffeners) {
+            EXPECT_NEAR(rec.stiffener_plate.b, 144.5, 1e-9) << c.name;
+        }
+        if (!c.bolted) {
+            EXPECT_NEAR(rec.d_st, 191.5, 1e-9) << c.name;
+        }
+    }
+}
+
+TEST_F(ColumnWebPanelTest, StiffenerFrameAboveItsLimitIsWrittenWithTheLimit)
+{
+    HEB300();
+    rec.bolted = 0;
+    Stiffeners(10);
+    CaptureStream cap;
+    ASSERT_EQ(Run(cap.Stream(), 1), 0);
+    const std::string dot = MULTIPLY_SIGN;
+    EXPECT_TRUE(cap.Contains("zusätzliche Tragfähigkeit V" + Sub("wp,add,Rd") + " = 4" + dot + "M" + Sub("pl,fc,Rd") + "/d"
+                             + Sub("st") + " = 132.90 kN\n"))
+        << cap.Text();
+    EXPECT_TRUE(cap.Contains("  V" + Sub("wp,add,Rd") + "  >  2" + dot + "(M" + Sub("pl,fc,Rd") + "+M" + Sub("pl,st,Rd")
+                             + ")/d" + Sub("st") + " = 84.86 kN  \x88  V" + Sub("wp,add,Rd") + " = 84.86 kN\n"))
+        << cap.Text();
+    EXPECT_TRUE(cap.Contains("plastische Schubtragfähigkeit mit Quersteifen V" + Sub("wp,Rd") + " = 664.00 kN\n"))
+        << cap.Text();
+}
+
+struct SlenderCase {
+    const char* name;
+    int edition;
+    double d_c, t_wc, t_fc, h_c;
+    int expected;
+};
+
+TEST_F(ColumnWebPanelTest, SlenderWebIsNotApplicable)
+{
+    /* 2010: d_c/t_wc against 69ε; 2025: h_wc/t_wc against 72ε/1.2 = 60ε, h_wc = h_c - 2·t_fc. */
+    const SlenderCase CASES[] = {
+        { "2010 300/4 = 75", EDITION_2010, 300, 4, 19, 400, 2 },
+        { "2010 276/4 = 69", EDITION_2010, 276, 4, 19, 400, 0 },
+        { "2025 300/5 = 60", EDITION_2025, 300, 5, 10, 320, 0 },
+        { "2025 300/4.99", EDITION_2025, 300, 4.99, 10, 320, 2 },
+    };
+    for (const SlenderCase& c : CASES) {
+        Set_Edition(c.edition);
+        HEB300();
+        rec.d_c = c.d_c;
+        rec.t_wc = c.t_wc;
+        rec.t_fc = c.t_fc;
+        rec.h_c = c.h_c;
+        CaptureStream cap;
+        EXPECT_EQ(Run(cap.Stream(), 0), c.expected) << c.name;
+        if (c.expected == 2) {
+            EXPECT_EQ(rec.V_wp_Rd, 0) << c.name;
+            EXPECT_TRUE(cap.Contains(std::string("  \x88  Verfahren nicht anwendbar ") + Error_Mark_Markup() + "\n"))
+                << c.name << cap.Text();
+            EXPECT_FALSE(cap.Contains("plastische")) << c.name;
+        } else {
+            EXPECT_TRUE(cap.Contains("  \x88  Verfahren anwendbar\n")) << c.name << cap.Text();
+        }
+    }
+}
+
+TEST_F(ColumnWebPanelTest, SupplementaryWebPlates)
+{
+    /* 2010: one plate welded to the web, Δt = min(8, 11); a second plate is not counted. */
+    Plates(2, 8, 0, 0, 0);
+    CaptureStream cap;
+    ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
+    EXPECT_NEAR(rec.web_plate.b, 208, 1e-9);            /* no width: d_c */
+    EXPECT_NEAR(rec.V_wp_Rd, V_Pl(HEB300_A_VZ + 208 * 8), 1e-3);
+    EXPECT_TRUE(cap.Contains(", nur ein Stegblech wird berücksichtigt")) << cap.Text();
+    EXPECT_TRUE(cap.Contains("Stegdicke einschl. Verstärkung t" + Sub("wc") + " = t" + Sub("wc") + "'+\xA3t" + Sub("s")
+                             + " = 19.0 mm,  t" + Sub("wc") + "' = 11.0 mm\n"))
+        << cap.Text();
+    EXPECT_EQ(EC3_NOTICE_PENDING, 1);                    /* t_s < t_wc: a condition, no error */
+
+    /* 2025, two plates of 8 mm not in contact, with stiffeners: Δt = 2·8 on b_s = h_wc = 250. */
+    Set_Edition(EDITION_2025);
+    HEB300();
+    rec.d_c = 200;
+    rec.h_c = 250 + 2 * 19;
+    rec.A_vc = 3300;
+    Stiffeners(10);
+    rec.d_st = 190;                                      /* above h_r: k = 2 */
+    Plates(2, 8, 250, 0, 0);
+    ASSERT_EQ(Run(), 0);
+    EXPECT_NEAR(rec.web_plate.b, 250, 1e-9);
+    const double V = V_Pl(3300 + 250 * 16);
+    EXPECT_NEAR(rec.V_wp_Rd, V + 4 * M_FC / 140 + (4 * M_FC + 2 * M_ST) / 140, 1e-3);
+
+    /* their welds count twice, over L = min(h_b, b_s) = 200: 2·4·200·f_vw,d < the plates' share */
+    Plates(2, 8, 250, 4, 1);
+    ASSERT_EQ(Run(), 0);
+    const double F_w = 2 * 4 * 200 * F_VW_D;
+    const double share = 250 * 16 * V / (3300 + 250 * 16);
+    EXPECT_NEAR(rec.V_wp_Rd, V - (share - F_w) + 4 * M_FC / 140 + (4 * M_FC + 2 * M_ST) / 140, 1e-3);
+
+    /* one plate without contact is not counted at all */
+    Plates(1, 8, 250, 0, 0);
+    CaptureStream cap2;
+    ASSERT_EQ(Run(cap2.Stream(), 1), 0);
+    EXPECT_NEAR(rec.V_wp_Rd, V_Pl(3300) + 4 * M_FC / 140 + (4 * M_FC + 2 * M_ST) / 140, 1e-3);
+    EXPECT_TRUE(cap2.Contains(std::string("Stegblech wird nicht berücksichtigt ") + Warning_Mark_Markup() + "\n"))
+        << cap2.Text();
+}
+
+struct WeldCase {
+    const char* name;
+    double a_s;
+    double expected;
+    bool governs;
+};
+
+TEST_F(ColumnWebPanelTest, WeldOfTheWebPlateLimitsItsShare)
+{
+    /* 2010, one plate 208 x 8 with a fillet weld all round, L = b_s = 208:
+       F_w,Rd = a·208·f_vw,d against V' = 208·8·f_y·0.9/√3; at a = 4.7 both agree. */
+    const double A = HEB300_A_VZ + 208 * 8;
+    const double share = V_Pl(208 * 8);
+    const WeldCase CASES[] = {
+        { "a 3 governs", 3, V_Pl(A) - (share - 3 * 208 * F_VW_D), true },
+        { "a 4.7 equal", 4.7, V_Pl(A), false },
+        { "a 6 not governing", 6, V_Pl(A), false },
+    };
+    for (const WeldCase& c : CASES) {
+        HEB300();
+        Plates(1, 8, 208, c.a_s, 1);
+        CaptureStream cap;
+        ASSERT_EQ(Run(cap.Stream(), 2), 0) << c.name << cap.Text();
+        EXPECT_NEAR(rec.V_wp_Rd, c.expected, 1e-3) << c.name;
+        EXPECT_EQ(cap.Contains("nicht maßgebend"), !c.governs) << c.name << cap.Text();
+        EXPECT_EQ(cap.Contains(std::string("kN ") + Warning_Mark_Markup()), c.governs) << c.name;
+    }
+}
+
+struct WidthCase {
+    const char* name;
+    int edition;
+    double b_s, a_s, expected;
+};
+
+TEST_F(ColumnWebPanelTest, CheckLimitsTheWebPlate)
+{
+    /* d_c 200, r_c 24 (h_c = 200 + 48 + 2·19), t_s 10 */
+    const WidthCase CASES[] = {
+        { "2010 wider than d_c", EDITION_2010, 250, 0, 200 },
+        { "2025 wider: reaches the flanges", EDITION_2025, 250, 0, 248 },
+        { "2025 within 0.01 of d_c", EDITION_2025, 200.005, 0, 200 },
+        { "2025 narrow with fillet weld", EDITION_2025, 150, 5, 200 - 2 * std::sqrt(2.0) * 5 },
+        { "2025 narrow with butt weld", EDITION_2025, 150, 10, 200 },
+    };
+    for (const WidthCase& c : CASES) {
+        Set_Edition(c.edition);
+        HEB300();
+        rec.d_c = 200;
+        rec.h_c = 200 + 48 + 38;
+        Plates(1, 10, c.b_s, c.a_s, 0);
+        Column_Web_Panel_Check(&rec, nullptr, 0, 0);
+        EXPECT_NEAR(rec.r_c, 24, 1e-9) << c.name;
+        EXPECT_NEAR(rec.web_plate.b, c.expected, 1e-9) << c.name;
+    }
+
+    HEB300();
+    Plates(1, 10, 200, 10 - 0.005, 0);
+    Column_Web_Panel_Check(&rec, nullptr, 0, 0);
+    EXPECT_EQ(rec.a_s, 10);                              /* butt weld */
+    EXPECT_EQ(rec.web_plate.l, 0);
+
+    /* welded: d_st from the beam whatever was entered; stiffener width limited */
+    HEB300();
+    rec.bolted = 0;
+    rec.h_b = 300;
+    rec.t_fb = 10;
+    rec.d_st = 50;
+    rec.b_fc = 300;
+    rec.t_wc = 10;
+    Stiffeners(0);
+    rec.stiffener_plate.b = 200;
+    EXPECT_EQ(Column_Web_Panel_Check(&rec, nullptr, 0, 0), 0);
+    EXPECT_EQ(rec.d_st, 290);
+    EXPECT_EQ(rec.stiffener_plate.b, 145);
+    EXPECT_EQ(rec.stiffener_plate.t, 10);                 /* no thickness: t_fb */
+}
+
+TEST_F(ColumnWebPanelTest, CheckRefusesValuesTheResistanceDividesBy)
+{
+    struct Case {
+        const char* name;
+        void (*change)(ColumnWebPanelRecord*);
+        int expected;
+    };
+    const Case CASES[] = {
+        { "valid", [](ColumnWebPanelRecord*) {}, 0 },
+        { "gamma_M0 0", [](ColumnWebPanelRecord* r) { r->gamma_M0 = 0; }, 1 },
+        { "gamma_M2 0 without counted welds", [](ColumnWebPanelRecord* r) { r->gamma_M2 = 0; r->n_web_plates = 1; }, 0 },
+        { "gamma_M2 0 with counted welds",
+          [](ColumnWebPanelRecord* r) { r->gamma_M2 = 0; r->n_web_plates = 1; r->plate_welds_counted = 1; r->a_s = 4; }, 1 },
+        { "no shear area", [](ColumnWebPanelRecord* r) { r->A_vc = 0; }, 1 },
+        { "bolted without lever arm", [](ColumnWebPanelRecord* r) { r->h_r = 0; }, 1 },
+        { "stiffeners without beam flange", [](ColumnWebPanelRecord* r) { r->stiffeners = 1; r->t_fb = 0; r->d_st = 190; }, 1 },
+        { "stiffeners without distance", [](ColumnWebPanelRecord* r) { r->stiffeners = 1; r->d_st = 0; }, 1 },
+    };
+    for (const Case& c : CASES) {
+        HEB300();
+        c.change(&rec);
+        CaptureStream cap;
+        EXPECT_EQ(Column_Web_Panel_Check(&rec, cap.Stream(), 1, 0), c.expected) << c.name;
+        EXPECT_EQ(Message_Count(), 0) << c.name;
+    }
+    /* 2025, welded, beam height equal to the flange: no lever arm z_wp */
+    Set_Edition(EDITION_2025);
+    HEB300();
+    rec.bolted = 0;
+    rec.h_b = rec.t_fb;
+    EXPECT_EQ(Column_Web_Panel_Check(&rec, nullptr, 0, 0), 1);
+}
+
+TEST_F(ColumnWebPanelTest, WriteThenReadGivesTheRecordBack)
+{
+    Column_Web_Panel_Defaults(&rec);
+    rec.stiffeners = 1;
+    rec.stiffener_plate.t = 12;
+    rec.n_web_plates = 2;
+    rec.web_plate.t = 9;
+    rec.a_s = 5;
+    rec.d_st = 180;
+    rec.two_sided = 1;
+    rec.plate_welds_counted = 1;
+    rec.filler_given = 1;
+    rec.filler_index = 2;
+    rec.gamma_M2 = 1.3;
+    ASSERT_EQ(Column_Web_Panel_Check(&rec, nullptr, 0, 0), 0);
+    const std::string text = Block_Written(Column_Web_Panel_Write, &rec);
+    EXPECT_EQ(text.substr(0, 3), " 5\n");
+
+    /* names come back blank-padded: compare without the padding */
+    auto unpadded = [](std::string t) {
+        t.erase(std::remove(t.begin(), t.end(), '~'), t.end());
+        return t;
+    };
+    ColumnWebPanelRecord back;
+    Column_Web_Panel_Init(&back);
+    ASSERT_EQ(Block_Read(Column_Web_Panel_Read, text, &back), 0);
+    EXPECT_EQ(unpadded(Block_Written(Column_Web_Panel_Write, &back)), unpadded(text));
+    EXPECT_EQ(back.stiffeners, 1);
+    EXPECT_EQ(back.n_web_plates, 2);
+    EXPECT_EQ(back.filler_index, 2);
+    EXPECT_EQ(back.two_sided, 1);
+
+    ColumnWebPanelRecord copy;
+    rec.V_wp_Rd = 1000;                                  /* results are not copied */
+    Column_Web_Panel_Copy(&rec, &copy);
+    EXPECT_EQ(Block_Written(Column_Web_Panel_Write, &copy), text);
+    EXPECT_EQ(copy.V_wp_Rd, 0);
+}
+
+/* Replaces the line "line" (counted from 0) of a block text. */
+static std::string Replace_Line(const std::string& text, int line, const std::string& by)
+{
+    size_t start = 0;
+    for (int i = 0; i < line; i++)
+        start = text.find('\n', start) + 1;
+    const size_t end = text.find('\n', start);
+    return text.substr(0, start) + by + text.substr(end);
+}
+
+TEST_F(ColumnWebPanelTest, OlderNewerAndDamagedBlocks)
+{
+    /* version 3 without profiles: the beam and lever arm follow from the column */
+    HEB300();
+    rec.d_c = 200;
+    rec.t_fc = 15;
+    rec.d_st = 300;
+    rec.gamma_M2 = 2.0;
+    FILE* f = tmpfile();
+    fprintf(f, " 3\n %lf %lf %lf %lf %lf %lf\n", rec.d_c, rec.t_wc, rec.t_fc, rec.b_fc, rec.A_vc, rec.gamma_M0);
+    fprintf(f, " 0 0 %lf 0.0 0.0 0.0\n", rec.d_st);
+    Write_Steel_Material(f, &rec.column_material);
+    Write_Steel_Plate(f, &rec.stiffener_plate);
+    Write_Steel_Plate(f, &rec.web_plate);
+    fprintf(f, " 0 0\n");
+    Profile_Write(f, &rec.column_profile);
+    fprintf(f, " 77\n");                                 /* not read: the block ends at the profile */
+    rewind(f);
+    ColumnWebPanelRecord old;
+    Column_Web_Panel_Init(&old);
+    EXPECT_EQ(Column_Web_Panel_Read(f, &old), 0);
+    int next = 0;
+    EXPECT_EQ(fscanf(f, "%d", &next), 1);
+    EXPECT_EQ(next, 77);
+    fclose(f);
+    EXPECT_NEAR(old.h_c, 1.2 * 200 + 2 * 15, 1e-9);    /* 270 */
+    EXPECT_NEAR(old.h_b, 15 + 300, 1e-9);              /* 315 */
+    EXPECT_NEAR(old.h_r, 0.7 * 315, 1e-9);             /* 220.5 */
+    EXPECT_EQ(old.gamma_M2, 1.25);
+    EXPECT_EQ(old.bolted, 0);
+    EXPECT_EQ(old.t_fb, 15);
+    EXPECT_STREQ(old.beam_profile.name, "IPE200");
+
+    /* version 4 leaves the filler values at their Init values */
+    HEB300();
+    rec.filler_given = 1;
+    rec.filler_index = 3;
+    rec.f_u_FM = 700;
+    std::string text = Block_Written(Column_Web_Panel_Write, &rec);
+    const size_t last = text.rfind('\n', text.size() - 2);
+    std::string v4 = Replace_Line(text.substr(0, last + 1), 0, " 4");
+    ColumnWebPanelRecord r4;
+    Column_Web_Panel_Init(&r4);
+    EXPECT_EQ(Block_Read(Column_Web_Panel_Read, v4, &r4), 0);
+    EXPECT_EQ(r4.filler_given, 0);
+    EXPECT_EQ(r4.filler_index, 0);
+    EXPECT_EQ(r4.f_u_FM, 0);
+    EXPECT_EQ(r4.h_r, 140);
+
+    /* a newer version is refused; a filler index outside the table of four is a damaged file */
+    EXPECT_EQ(Block_Read(Column_Web_Panel_Read, Replace_Line(text, 0, " 6"), &r4), 1);
+    const int lines = (int)std::count(text.begin(), text.end(), '\n');
+    EXPECT_EQ(Block_Read(Column_Web_Panel_Read, Replace_Line(text, lines - 1, " 1 7 0 0.000000"), &r4), 1);
+    EXPECT_EQ(Block_Read(Column_Web_Panel_Read, Replace_Line(text, lines - 1, " 1 -1 0 0.000000"), &r4), 1);
+    EXPECT_EQ(Block_Read(Column_Web_Panel_Read, text.substr(0, text.size() / 2), &r4), 1);
+}
+
+TEST_F(ColumnWebPanelTest, InputProtocol)
+{
+    /* from the profiles: the profile alone describes the column */
+    Column_Web_Panel_Defaults(&rec);
+    rec.n_web_plates = 1;
+    rec.web_plate.t = 8;
+    {
+        CaptureStream cap;
+        Column_Web_Panel_Print_Input(&rec, cap.Stream(), 0, 1);
+        EXPECT_TRUE(cap.Contains("Stütze:\n")) << cap.Text();
+        EXPECT_FALSE(cap.Contains("Flanschdicke t" + Sub("fc"))) << cap.Text();
+        EXPECT_FALSE(cap.Contains("A" + Sub("vc"))) << cap.Text();
+        EXPECT_TRUE(cap.Contains("Verstärkung des Stützenstegs durch 1 Stegblech:\n")) << cap.Text();
+        EXPECT_FALSE(cap.Contains("Hebelarm")) << cap.Text();
+        EXPECT_TRUE(cap.Contains("Sicherheitsbeiwert:  \xC0" + Sub("M0") + " = 1.00  (genormt)\n")) << cap.Text();
+    }
+
+    /* by dimensions: the flange line only with web plates or the picture */
+    HEB300();
+    {
+        CaptureStream cap;
+        Column_Web_Panel_Print_Input(&rec, cap.Stream(), 0, 0);
+        EXPECT_TRUE(cap.Contains("Profilhöhe h" + Sub("c") + " = 300.0 mm, Steghöhe zwischen den Ausrundungen d" + Sub("c")
+                                 + " = 208.0 mm, Stegdicke t" + Sub("wc") + " = 11.0 mm\n"))
+            << cap.Text();
+        EXPECT_FALSE(cap.Contains("Flanschdicke")) << cap.Text();
+        EXPECT_TRUE(cap.Contains("Schubfläche A" + Sub("vc") + " = 4742.8 mm²\n")) << cap.Text();
+        EXPECT_TRUE(cap.Contains("(benutzerdefiniert)\n")) << cap.Text();
+    }
+    {
+        CaptureStream cap;
+        Column_Web_Panel_Print_Input(&rec, cap.Stream(), 0, 1);
+        EXPECT_TRUE(cap.Contains("Flanschdicke t" + Sub("fc") + " = 19.0 mm, Flanschbreite b" + Sub("fc") + " = 300.0 mm\n"))
+            << cap.Text();
+    }
+
+    /* 2010 with stiffeners: no beam and no lever arm */
+    Stiffeners(10);
+    rec.d_st = 190;
+    {
+        CaptureStream cap;
+        Column_Web_Panel_Print_Input(&rec, cap.Stream(), 0, 0);
+        EXPECT_TRUE(cap.Contains("Abstand der Stegsteifen d" + Sub("st") + " = 190.0 mm\n")) << cap.Text();
+        EXPECT_FALSE(cap.Contains("Träger:")) << cap.Text();
+        EXPECT_FALSE(cap.Contains("Hebelarm")) << cap.Text();
+    }
+
+    /* 2025 without stiffeners: the lever arm, neither beam nor sides */
+    Set_Edition(EDITION_2025);
+    rec.stiffeners = 0;
+    Plates(1, 8, 200, 8, 1);                             /* butt weld */
+    {
+        CaptureStream cap;
+        Column_Web_Panel_Print_Input(&rec, cap.Stream(), 0, 0);
+        EXPECT_TRUE(cap.Contains("geschraubte Verbindung: Hebelarm h" + Sub("r") + " = 140.0 mm\n")) << cap.Text();
+        EXPECT_FALSE(cap.Contains("Träger:")) << cap.Text();
+        EXPECT_FALSE(cap.Contains("Anschlusskonfiguration")) << cap.Text();
+        EXPECT_TRUE(cap.Contains("Stegfläche (ohne Verstärkung) A" + Sub("wp") + " = 4742.8 mm²\n")) << cap.Text();
+        EXPECT_TRUE(cap.Contains("durchgeschweißte Stumpfnaht, Tragfähigkeit wird berücksichtigt\n")) << cap.Text();
+    }
+
+    /* a throat of 0.05: no weld and no filler line, but γM2 */
+    Plates(1, 8, 200, 0.05, 1);
+    rec.filler_given = 1;
+    Stiffeners(10);
+    rec.two_sided = 1;
+    {
+        CaptureStream cap;
+        Column_Web_Panel_Print_Input(&rec, cap.Stream(), 0, 0);
+        EXPECT_FALSE(cap.Contains("naht")) << cap.Text();
+        EXPECT_FALSE(cap.Contains("Schweißzusatzwerkstoff")) << cap.Text();
+        EXPECT_TRUE(cap.Contains(",  \xC0" + Sub("M2") + " = 1.25  (benutzerdefiniert)\n")) << cap.Text();
+        EXPECT_TRUE(cap.Contains("Träger:\n")) << cap.Text();
+        EXPECT_TRUE(cap.Contains("char. Streckgrenze f" + Sub("yb") + " = 235.0 N/mm²\n")) << cap.Text();
+        EXPECT_TRUE(cap.Contains("zweiseitige Anschlusskonfiguration\n")) << cap.Text();
+    }
+
+    /* a fillet weld with a filler metal of the table */
+    Plates(1, 8, 200, 4, 1);
+    rec.filler_index = 1;
+    {
+        CaptureStream cap;
+        Column_Web_Panel_Print_Input(&rec, cap.Stream(), 0, 0);
+        EXPECT_TRUE(cap.Contains("umlaufende Kehlnaht, Nahtdicke a" + Sub("s") + " = 4.0 mm, Tragfähigkeit wird berücksichtigt\n"))
+            << cap.Text();
+        EXPECT_TRUE(cap.Contains("Schweißzusatzwerkstoff bei hochfesten Blechen G46\n")) << cap.Text();
+    }
+}

@@ -1,0 +1,151 @@
+/* The sample design items of the column web panel (K11) and of the end-plate
+   splice with a thermal separation layer (K25): the batch run of the built
+   program on a copy, and a read and write back of each file. */
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "nad/nad_infile.h"
+#include "stahl_ec3/inputfile.h"
+#include "stahl_ec3/job.h"
+#include "stahl_ec3/verdict.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read_File(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string Quote(const std::string& s)
+{
+    std::string q = "'";
+    for (char c : s) {
+        if (c == '\'')
+            q += "'\\''";
+        else
+            q += c;
+    }
+    return q + "'";
+}
+
+struct TestDir {
+    std::string path;
+    TestDir()
+    {
+        const char* temp = getenv("TEMP");
+        std::string base = (temp && temp[0]) ? temp : fs::temp_directory_path().string();
+        path = base + "/panel_layer_XXXXXX";
+        if (!mkdtemp(&path[0]))
+            path.clear();
+    }
+    ~TestDir()
+    {
+        if (!path.empty())
+            fs::remove_all(path);
+    }
+};
+
+/* Runs "stahl_ec3 K<icon> <icon> 1 0 -refresh" on a copy of the sample and
+   gives the print list; *rc gets the exit code. */
+std::string Run_Sample(int icon, int* rc)
+{
+    TestDir d;
+    EXPECT_FALSE(d.path.empty());
+    const std::string stem = "K" + std::to_string(icon) + "_01";
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    fs::copy_file(examples / (stem + ".INP"), d.path + "/" + stem + ".INP");
+    if (fs::exists(examples / (stem + ".TXT")))
+        fs::copy_file(examples / (stem + ".TXT"), d.path + "/" + stem + ".TXT");
+    const std::string cmd = "cd " + Quote(d.path) + " && EXEC=" + Quote(std::string(STAHL_SOURCE_DIR) + "/exec") +
+                            " " + Quote(STAHL_EC3_BIN) + " K" + std::to_string(icon) + " " + std::to_string(icon) +
+                            " 1 0 -refresh >/dev/null 2>&1; echo $? >" + Quote(d.path + "/.rc");
+    int status = std::system(cmd.c_str());
+    (void)status;
+    *rc = atoi(Read_File(d.path + "/.rc").c_str());
+    return Read_File(d.path + "/" + stem + ".PRL");
+}
+
+bool Has_Line(const std::string& prl, const std::string& line)
+{
+    return prl.find("\n " + line + "\n") != std::string::npos;
+}
+
+struct SampleCase {
+    int icon;
+    std::vector<std::string> lines;     /* running-text lines, without the leading blank */
+    std::vector<std::string> parts;     /* texts anywhere in the print list */
+};
+
+} // namespace
+
+/* Values by hand (S235, γM0 1.00):
+   11: HE 280 A, A_vz = A - 2·b·t_f + (t_w + 2r)·t_f = 9726.4 - 7280 + 56·13 = 3174.4 mm²;
+       d_c/t_wc = 196/8 = 24.50 < 69; V_wp,Rd = 0.9·235·3174.4/√3 = 387.63 kN;
+       U = 300/387.63 = 0.774. */
+TEST(PanelLayerSamples, BatchRunPrintsTheDerivationAndTheCheck)
+{
+    const std::string dot = MULTIPLY_SIGN;
+    const SampleCase cases[] = {
+        { 11,
+          { "Schlankheit des St\x81tzenstegs d\xCE\\" "c\xCEr/t\xCE\\wc\xCEr = 24.50  <  69" + dot + "\xBE = 69.00  \x88  Verfahren anwendbar",
+            "plastische Schubtragf\x84higkeit V\xCE\\wp,Rd\xCEr = (0.9" + dot + "f\xCE\\y,w\xCEr" + dot + "A\xCE\\v\xCEr) / (3\xCE/1/2\xCEr" + dot
+                + "\xC0\xCE\\M0\xCEr) = 387.63 kN",
+            "St\x81tze:" },
+          { "U = 0.774" } },
+    };
+    for (const SampleCase& c : cases) {
+        int rc = -1;
+        std::string prl = Run_Sample(c.icon, &rc);
+        EXPECT_EQ(rc, 1) << c.icon;
+        EXPECT_NE(prl.find("Berechnung"), std::string::npos) << c.icon;
+        EXPECT_NE(prl.find("Nachweis"), std::string::npos) << c.icon;
+        for (const std::string& line : c.lines)
+            EXPECT_TRUE(Has_Line(prl, line)) << c.icon << ": " << line << "\n---\n" << prl;
+        for (const std::string& part : c.parts)
+            EXPECT_NE(prl.find(part), std::string::npos) << c.icon << ": " << part << "\n---\n" << prl;
+    }
+}
+
+TEST(PanelLayerSamples, ReadAndWrittenBackUnchanged)
+{
+    for (int icon : { 11 }) {
+        const std::string stem = "K" + std::to_string(icon) + "_01";
+        const std::string path = (fs::path(STAHL_SOURCE_DIR) / "examples" / (stem + ".INP")).string();
+        const std::string original = Read_File(path);
+        ASSERT_FALSE(original.empty()) << path;
+        const int component = Icon_To_Component(icon);
+
+        JobRecord* job = (JobRecord*)calloc(1, sizeof(JobRecord));
+        FILE* in = fopen(path.c_str(), "r");
+        ASSERT_NE(in, nullptr);
+        EXPECT_EQ(Read_Input_File(in, job, component), 0) << stem;
+        Read_Active_NAD_Name(in);
+        fclose(in);
+
+        FILE* out = tmpfile();
+        EXPECT_EQ(Write_Input_File(out, job, component), 0) << stem;
+        Write_Active_NAD_Name(out);
+        rewind(out);
+        std::string back;
+        int ch;
+        while ((ch = fgetc(out)) != EOF)
+            back.push_back((char)ch);
+        fclose(out);
+        EXPECT_EQ(back, original) << stem;
+        free(job->loads);
+        free(job->print.remarks);
+        free(job);
+    }
+}
