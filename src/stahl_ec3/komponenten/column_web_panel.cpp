@@ -14,7 +14,6 @@
 #include "stahl_ec3/boltgroup.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
-#include "stahl_ec3/komponenten/pending_profile_defaults.h"
 #include "stahl_ec3/verdict.h"
 
 /* Glyphs of the print font (code page 850 bytes of other meaning). */
