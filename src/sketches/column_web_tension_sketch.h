@@ -1,8 +1,9 @@
 #ifndef SKETCHES_COLUMN_WEB_TENSION_SKETCH_H
 #define SKETCHES_COLUMN_WEB_TENSION_SKETCH_H
 
-/* Print-list picture of basic component 3. Interim form: the picture has
-   no extent and draws nothing, until the component's drawing is built. */
+/* Print-list picture of basic component 3: view 1 the column section with
+   its web plates and stiffeners, view 2 the elevation of the column with
+   the beam at its tension flange, the welds and the tension force. */
 
 #include <cstdio>
 

@@ -9,7 +9,7 @@
 #include "material/steel_grades.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
-#include "stahl_ec3/komponenten/pending_stiffener_rib.h"
+#include "stahl_ec3/komponenten/stiffener_rib.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
@@ -508,7 +508,7 @@ static int _Short_Stiffeners(ColumnWebTensionRecord* rec, PrintStream* s, int de
     const double f_fm = _Filler_Strength(rec);
     double U = 0.0, web_share = 0.0;
     int effective;
-    r = Pending_Check_Stiffener_Rib(&profile, RIB_TENSION, RIB_SECTIONS_BOTH, RIB_WELD_SIMPLIFIED_QUIET, F_Ed, 2, sp,
+    r = Check_Stiffener_Rib(&profile, RIB_TENSION, RIB_SECTIONS_BOTH, RIB_WELD_SIMPLIFIED_QUIET, F_Ed, 2, sp,
                             rec->c_st, 0.0, rec->a_st, 0.0, f_fm, rec->gamma_M0, rec->gamma_M2, &U, &web_share,
                             nullptr, 0);
     if (r == 0) {
@@ -522,7 +522,7 @@ static int _Short_Stiffeners(ColumnWebTensionRecord* rec, PrintStream* s, int de
             Print_List_Text(s, "\n");
         }
     }
-    r = Pending_Check_Stiffener_Rib(&profile, RIB_TENSION, RIB_SECTIONS_BOTH, RIB_WELD_SIMPLIFIED_QUIET, F_Ed, 2, sp,
+    r = Check_Stiffener_Rib(&profile, RIB_TENSION, RIB_SECTIONS_BOTH, RIB_WELD_SIMPLIFIED_QUIET, F_Ed, 2, sp,
                             rec->c_st, 0.0, rec->a_st, 0.0, f_fm, rec->gamma_M0, rec->gamma_M2, &U, &web_share, s,
                             detail);
     effective = (r == 0 && U <= 1.001);

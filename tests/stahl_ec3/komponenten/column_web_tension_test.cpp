@@ -690,3 +690,26 @@ TEST(ColumnWebTension, InputProtocol)
     EXPECT_TRUE(Contains(short_st, ",  \xC0╬\\M2╬r = 1.25  (benutzerdefiniert)\n")) << short_st;
     EXPECT_TRUE(Contains(short_st, "Nahtdicke an den Steifen a╬\\st╬r = 5.0 mm\n"));
 }
+
+/* Short stiffeners l_st 150 (h_wc 244, c* = 1.5·24 = 36): the web's yield
+   force needs l_min = 0.5·F_Ed/(t_wc·τ_Rd) + c* = 0.5·244·√3 + 36 = 247.3 mm,
+   so F_Ed is reduced until l_min = l_st: F_Ed = (150 - 36)·2·8·235/√3
+   = 247.48 kN. Ribs 20 x 100 without welds carry it (U < 1), but the
+   unstiffened web (343.64 kN) is stronger. */
+TEST(ColumnWebTension, ShortStiffenersPassTheForceTheirLengthAllows)
+{
+    EditionScope ed(EDITION_2010);
+    ColumnWebTensionRecord r = Welded_HE280A();
+    r.stiffener_flag = 1;
+    r.stiffener.t = 20;
+    r.stiffener.b = 100;
+    r.stiffener.l = 150;
+    int result = -1;
+    const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_t_wc_Rd, Unstiffened_HE280A(), 0.5);
+    EXPECT_TRUE(Contains(text, "Nachweis für F╬\\t,Ed╬r = 247.4")) << text;
+    EXPECT_TRUE(Contains(text, "ausgesteift F╬\\t,wc,Rd╬r = 247.4")) << text;    /* (150 - 36)·2·8·235/√3 */
+    EXPECT_TRUE(Contains(text, "Tragfähigkeit eines ausgesteiften Stützenstegs mit Querzug╬r F╬\\t,fc,Rd╬r = F╬\\t,Ed╬r"))
+        << text;
+}

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "itools/graphic_capture.h"
+#include "itools/iprlplot.h"
+#include "sketches/column_web_tension_sketch.h"
+#include "stahl_ec3/drawhelp.h"
+
+namespace {
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        n++;
+    return n;
+}
+
+/* HE 280 A given by its values, welded beam flange t_fb 10, a_b 7:
+   h_c = 196 + 2·(13 + 24) = 270. */
+ColumnWebTensionRecord Welded()
+{
+    ColumnWebTensionRecord r;
+    Column_Web_Tension_Init(&r);
+    Set_Default_Steel_Material(&r.material);
+    r.profile_flag = 0;
+    r.d_c = 196;
+    r.t_wc = 8;
+    r.t_fc = 13;
+    r.s_c = 24;
+    r.A_vc = 3174.44;
+    r.connection = 0;
+    r.t_fb = 10;
+    r.a_b = 7;
+    r.beta = 1;
+    return r;
+}
+
+class ColumnWebTensionPicture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Begin_Graphic(out.Stream(), -1000, -1000, 1000, 1000, 1, 1, 0, nullptr);
+        Set_Graphic_Colour_Mode(0);
+        out.Take();
+    }
+    StreamCapture out;
+};
+
+} // namespace
+
+TEST_F(ColumnWebTensionPicture, Extents)
+{
+    ColumnWebTensionRecord r = Welded();
+    double w1 = 0, w2 = 0, h1 = 0, h2 = 0;
+    Column_Web_Tension_Sketch_Extent(&r, &w1, &w2, &h1, &h2);
+    EXPECT_NEAR(w1, 1.3 * 196, 1e-9);
+    EXPECT_NEAR(w2, 270 + 270 + std::sqrt(2.0) * 7, 1e-9);             /* max(0.6·196, 270) */
+    EXPECT_NEAR(h1, 270, 1e-9);
+    EXPECT_NEAR(h2, (0.6 * 196 + 0.6 * 196) / 2 + 270 - 10, 1e-9);       /* 377.6 > 270 */
+
+    r.connection = 1;                                                     /* end plate 1.2 t_fc */
+    r.stiffener_flag = 1;
+    r.stiffener.b = 100;
+    r.a_st = 4;
+    double only_w2 = 0;
+    Column_Web_Tension_Sketch_Extent(&r, &w1, &only_w2, nullptr, nullptr);
+    EXPECT_NEAR(w1, 2 * 100 + 8 + 2 * 4, 1e-9);
+    EXPECT_NEAR(only_w2, 1.2 * 13 + 270 + 270 + std::sqrt(2.0) * 7, 1e-9);
+    Column_Web_Tension_Sketch_Extent(nullptr, &w1, &w2, &h1, &h2);       /* nothing */
+}
+
+TEST_F(ColumnWebTensionPicture, Views)
+{
+    ColumnWebTensionRecord r = Welded();
+    Column_Web_Tension_Print_Sketch(&r, nullptr, 10, 127.4, 0, 0.6, 0.6, 1);
+    const std::string v1 = out.Take();
+    EXPECT_EQ(Count(v1, "\xAE" "Stützenprofil\xAF"), 1u) << v1;
+    Column_Web_Tension_Print_Sketch(&r, nullptr, 10, 800, 0, 0.6, 0.6, 2);
+    const std::string v2 = out.Take();
+    EXPECT_EQ(Count(v2, "\xAE" "Ft\xAF"), 1u) << v2;
+    EXPECT_EQ(Count(v2, "\xAE" "Stützenprofil\xAF"), 0u);
+
+    /* a view without width draws nothing */
+    r.d_c = 0;
+    r.profile_flag = 0;
+    Column_Web_Tension_Print_Sketch(&r, nullptr, 10, 0, 0, 0.6, 0.6, 1);
+    EXPECT_TRUE(out.Take().empty());
+}
