@@ -1,8 +1,8 @@
 #ifndef SKETCHES_FLANGE_CLEAT_SKETCH_H
 #define SKETCHES_FLANGE_CLEAT_SKETCH_H
 
-/* Print-list picture of basic component 6. Interim form: the picture has
-   no extent and draws nothing, until the component's drawing is built. */
+/* Print-list picture of basic component 6, the flange cleat: view 1 the
+   joint cut along the bolt row, view 2 the cleat seen from the beam side. */
 
 #include <cstdio>
 

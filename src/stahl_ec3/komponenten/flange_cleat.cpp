@@ -2,7 +2,12 @@
 
 #include <cstring>
 
-#include "stahl_ec3/komponenten/stub_hooks.h"
+#include "material/partial_factors.h"
+#include "platform/vodudiredu.h"
+#include "stahl_ec3/komponenten/colweb_helpers.h"
+#include "stahl_ec3/komponenten/pending_profile_defaults.h"
+#include "stahl_ec3/komponenten/stiffener_rows.h"
+#include "stahl_ec3/komponenten/tstub.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
@@ -12,63 +17,357 @@ void Flange_Cleat_Init(FlangeCleatRecord* rec)
         return;
     memset(rec, 0, sizeof *rec);
     rec->std_factors = 1;
+    Init_Steel_Material(&rec->material);
+    Init_Fastener_Record(&rec->bolts);
+    Profile_Init(&rec->profile);
+    rec->profile.source = SOURCE_MANAGER;
+    rec->alternative_method = 1;
 }
 
 void Flange_Cleat_Clear(FlangeCleatRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    rec->F_a_Rd = 0.0;
+    rec->l_eff = 0.0;
 }
 
 void Flange_Cleat_Defaults(FlangeCleatRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    Flange_Cleat_Init(rec);
+    Set_Default_Steel_Material(&rec->material);
+    rec->profile_flag = 1;
+    Profile_Default_L150x100x10(&rec->profile);
+    Flange_Cleat_Check(rec, nullptr, 0, 0);     /* takes the legs and the material from the angle */
+    rec->b_a = 260.0;
+    rec->g_a = 0.5 * rec->t_1a;
+    rec->e1 = 40.0;
+    rec->t_fc = 13.0;
+    Set_Fastener_Record_Defaults(&rec->bolts);
+    Flange_Cleat_Prepare(rec);
 }
 
 void Flange_Cleat_Copy(const FlangeCleatRecord* src, FlangeCleatRecord* dst)
 {
-    if (src && dst)
-        *dst = *src;
+    if (!src || !dst)
+        return;
+    Flange_Cleat_Init(dst);
+    FlangeCleatRecord fresh = *dst;
+    *dst = *src;
+    dst->material = fresh.material;
+    dst->bolts = fresh.bolts;
+    dst->profile = fresh.profile;
+    Copy_Steel_Material(&src->material, &dst->material);
+    Copy_Fastener_Record(&src->bolts, &dst->bolts);
+    Profile_Copy(&src->profile, &dst->profile);
+    dst->F_a_Rd = 0.0;
+    dst->l_eff = 0.0;
 }
 
 void Flange_Cleat_Prepare(FlangeCleatRecord* rec)
 {
-    (void)rec;
+    if (!rec || !rec->std_factors)
+        return;
+    AnnexFactors annex;
+    Fill_Annex_Factors(0, &annex);
+    rec->gamma_M0 = annex.gamma_M0;
+    rec->gamma_M2 = annex.gamma_M2;
+    rec->gamma_M7 = annex.gamma_M7;
 }
 
 int Flange_Cleat_Check(FlangeCleatRecord* rec, PrintStream* s, int detail, int msgbox)
 {
-    (void)rec; (void)s; (void)detail; (void)msgbox;
-    return STUB_CHECK_RESULT;
+    (void)detail;
+    if (!rec)
+        return 0;
+    int error = 0;
+    if (rec->profile_flag) {
+        /* leg 1 at the column is the angle's second leg */
+        Profile_Compute(&rec->profile, nullptr, 0, "");        /* its result is not used */
+        rec->t_1a = rec->profile.t_fo;
+        rec->l_1a = rec->profile.b_fo;
+        rec->t_2a = rec->profile.t_w;
+        rec->r_a = rec->profile.r_o;
+        Copy_Steel_Material(&rec->profile.material, &rec->material);
+    }
+    if (rec->t_1a < 0.01 || rec->l_1a < 0.01 || rec->t_2a < 0.01 || rec->b_a < 0.01 || rec->e1 < 0.01)
+        error = 1;
+    /* the T-stub and the leg bending divide by γM0, the bolts by γM2; γM7 may
+       be 0, which the preload reads as "no γM7" */
+    if (rec->gamma_M0 < 0.01 || rec->gamma_M2 < 0.01)
+        error = 1;
+    if (Check_Steel_Material(&rec->material, rec->t_1a, s, msgbox, "Winkelschenkel 1: "))
+        error = 1;
+    /* the strengths in use afterwards are those of leg 2 */
+    if (Check_Steel_Material(&rec->material, rec->t_2a, s, msgbox, "Winkelschenkel 2: "))
+        error = 1;
+    if (Derive_Fastener_Record(&rec->bolts, s, msgbox))
+        error = 1;
+    if (!rec->bolts.preloaded && rec->t_fc < 0.01) {
+        error = 1;
+        if (s)
+            Print_List_Text(s, "%sDicke des Stützenflanschs (T-Stummel) nicht angegeben %s\n", LINE_LEAD,
+                            Error_Mark_Markup());
+        if (msgbox)
+            PrintMessage("Dicke des Stützenflanschs (T-Stummel) nicht angegeben!");
+    }
+    if (rec->g_a > rec->t_1a + 0.001) {
+        error = 1;
+        if (s)
+            Print_List_Text(s, "%sSpaltabstand > Schenkeldicke des Winkels %s\n", LINE_LEAD, Error_Mark_Markup());
+        if (msgbox)
+            PrintMessage("Spaltabstand > Schenkeldicke des Winkels!");
+    }
+    return error;
+}
+
+/* Distance m of the bolt axis from leg 2, EN 1993-1-8 6.2.6.6 (2) and
+   Figure 6.13: with a gap g_a > 0.4 t_1a from the middle of leg 2, else from
+   0.8 r_a beyond it. */
+static double _Distance_M(const FlangeCleatRecord* rec)
+{
+    if (rec->g_a > 0.4 * rec->t_1a)
+        return rec->l_1a - rec->t_2a + 0.5 * rec->t_1a - rec->e1;
+    return rec->l_1a - rec->t_2a - 0.8 * rec->r_a - rec->e1;
+}
+
+static void _Print_M_Line(const FlangeCleatRecord* rec, double m, PrintStream* s)
+{
+    if (rec->g_a > 0.4 * rec->t_1a)
+        Print_List_Text(s, "%sAbstand der Schraubenachse vom 2. Schenkel m = l╬\\1a╬r-t╬\\2a╬r+t╬\\1a╬r/2-e╬\\1╬r = %.1lf mm"
+                           "  für  g╬\\a╬r > 0.4%st╬\\1a╬r = %.1lf mm\n",
+                        LINE_LEAD, m, MULTIPLY_SIGN, 0.4 * rec->t_1a);
+    else
+        Print_List_Text(s, "%sAbstand der Schraubenachse vom 2. Schenkel m = l╬\\1a╬r-t╬\\2a╬r-0.8%sr╬\\a╬r-e╬\\1╬r = %.1lf mm"
+                           "  für  g╬\\a╬r \xF3 0.4%st╬\\1a╬r = %.1lf mm\n",
+                        LINE_LEAD, MULTIPLY_SIGN, m, MULTIPLY_SIGN, 0.4 * rec->t_1a);
+}
+
+/* Leg 1 in bending at its root: F_T,f,Rd = 2 W_pl / a · f_y / γM0 with
+   W_pl = l_eff t_1a² / 4 and the lever arm a from the bolt axis to the root. */
+static void _Leg_Bending(FlangeCleatRecord* rec, PrintStream* s, int detail)
+{
+    const double a = rec->l_1a - rec->r_a - rec->t_2a - rec->e1;
+    const double W_pl = Compute_W_Pl_Rect(rec->l_eff, rec->t_1a);
+    /* no lever arm left: the leg carries nothing (never divide by a) */
+    const double F_T_f_Rd = a < 0.001 ? 0.0 : 2.0 * W_pl / a * rec->material.f_y / rec->gamma_M0;
+    const int governs = F_T_f_Rd < rec->F_a_Rd - 0.001;
+
+    if (s && detail >= 1) {
+        const double indent = Get_Paragraph_Indent();
+        if (detail == 1)
+            Print_List_Text(s, "%s%s%s\n", LINE_LEAD, "Biegung des Winkelschenkels", ":");
+        else
+            Print_List_Text(s, "%s%s%s\n", LINE_LEAD, "╬H", "Biegung des Winkelschenkels");
+        Set_Paragraph_Indent(indent + 0.3);
+        if (detail >= 2)
+            Print_List_Text(s, "%sNachweis am Anschnitt (Hebelarm a = %.1lf mm)\n", LINE_LEAD, a);
+        Print_List_Text(s, "%sZugtragfähigkeit F╬\\T,f,Rd╬r ", LINE_LEAD);
+        if (detail >= 2)
+            Print_List_Text(s, "= 2%sW╬\\pl╬r/a %s f╬\\y╬r/\xC0╬\\M0╬r", MULTIPLY_SIGN, MULTIPLY_SIGN);
+        Print_List_Text(s, "= %.2lf kN", F_T_f_Rd * 0.001);
+        if (detail >= 2)
+            Print_List_Text(s, ",  W╬\\pl╬r = %.2lf cm\xFA", W_pl * 0.001);
+        if (governs)
+            Print_List_Text(s, "  (maßgebend)");
+        Print_List_Text(s, "\n");
+        Set_Paragraph_Indent(indent);
+    }
+    if (F_T_f_Rd < rec->F_a_Rd)
+        rec->F_a_Rd = F_T_f_Rd;
 }
 
 int Flange_Cleat_Compute(FlangeCleatRecord* rec, PrintStream* s, int detail)
 {
-    (void)rec; (void)s; (void)detail;
-    STUB_COMPUTE_CALLS++;
-    return STUB_COMPUTE_RESULT;
+    if (!rec)
+        return 1;
+    rec->F_a_Rd = 0.0;
+    rec->l_eff = 0.0;
+
+    PartialFactors factors;
+    Init_Partial_Factors(&factors);
+    factors.annex.gamma_M0 = rec->gamma_M0;
+    factors.annex.gamma_M2 = rec->gamma_M2;
+    factors.annex.gamma_M7 = rec->gamma_M7;
+
+    /* leg 1 as the extension T-stub: e_x and m_x take the place of e_min and m */
+    TStub t;
+    Init_TStub(&t);
+    Copy_Steel_Material(&rec->material, &t.flange.material);
+    t.flange.t = rec->t_1a;
+    t.flange.l = rec->b_a;
+    Copy_Fastener_Record(&rec->bolts, &t.bolts);
+    t.element_kind = TSTUB_EXTENSION;
+    t.alternative_method = rec->alternative_method;
+    t.t_connected = rec->t_fc;
+    t.welds_ignored = 1;
+    t.l_stub = 0;
+    t.forces_given = 0;
+    t.partial_factors = &factors;
+    Reset_TStub_Geometry(&t);
+    const double m = _Distance_M(rec);
+    const double half_width = 0.5 * rec->b_a;
+    t.rows = 1;
+    t.single_row = 1;
+    t.inner_row = 0;
+    t.next_to_stiffener = 1;
+    t.e1 = rec->e1;
+    t.m1 = m;
+    t.b_p = rec->b_a;
+    t.sum_leff_1 = half_width;
+    t.sum_leff_2 = half_width;
+
+    const double indent = Get_Paragraph_Indent();
+    if (s && detail >= 1) {
+        if (detail == 1)
+            Print_List_Text(s, "%s%s%s%s\n", LINE_LEAD, "w", "irksame Länge des T-Stummelflanschs (Winkel)", ":");
+        else
+            Print_List_Text(s, "%s%s%s\n", LINE_LEAD, "╬HW", "irksame Länge des T-Stummelflanschs (Winkel)");
+        Set_Paragraph_Indent(indent + 0.3);
+        Print_List_Text(s, "%sfür Modus 1+2:  \xB2l╬\\eff╬r = 0.5%sb╬\\a╬r = %.1lf mm\n", LINE_LEAD, MULTIPLY_SIGN,
+                        half_width);
+        Set_Paragraph_Indent(indent);
+    }
+    if (half_width < 0.001) {
+        Print_TStub_Leff_Failure(s);
+        return 1;
+    }
+    if (s && detail >= 2)
+        _Print_M_Line(rec, m, s);
+    if (m < 0.001 || rec->e1 < 0.001) {
+        Print_TStub_Leff_Failure(s);
+        return 1;
+    }
+
+    t.e_min = rec->e1;
+    t.m_res = m;
+    if (Compute_TStub_Tension_Resistance(&t, s, detail, 1)) {
+        Print_TStub_Resistance_Failure(s);
+        return 1;
+    }
+    rec->F_a_Rd = t.F_T_Rd;
+    rec->l_eff = t.l_eff;
+
+    if (rec->leg_bending)
+        _Leg_Bending(rec, s, detail);
+
+    if (!s)
+        return rec->F_a_Rd < 0.001 ? 1 : 0;
+
+    if (detail <= 0) {
+        Print_List_Text(s, "%s%s", LINE_LEAD, "Tragfähigkeit eines Winkels mit Biegung╬r  ");
+        Print_List_Text(s, "F╬\\a,Rd╬r = %.2lf kN", rec->F_a_Rd * 0.001);
+        Print_List_Text(s, "\n");
+    } else {
+        Print_List_Text(s, "%s%s%s\n", LINE_LEAD, detail >= 2 ? "╬H" : "", "Tragfähigkeit eines Winkels mit Biegung╬r  ");
+        Set_Paragraph_Indent(indent + 0.3);
+        Print_List_Text(s, "%sF╬\\a,Rd╬r = %.2lf kN", LINE_LEAD, rec->F_a_Rd * 0.001);
+        if (rec->l_eff > 0.001)
+            Print_List_Text(s, ",  zugeh. l╬\\eff╬r = %.1lf mm", rec->l_eff);
+        Print_List_Text(s, "\n");
+        Set_Paragraph_Indent(indent);
+    }
+    return Print_Resistance_End(s, rec->F_a_Rd);
 }
 
 int Flange_Cleat_Write(FILE* fp, const FlangeCleatRecord* rec)
 {
     if (!fp || !rec)
         return 1;
-    return fprintf(fp, " %d\n", FLANGE_CLEAT_BLOCK_VERSION) < 0 ? 1 : 0;
+    SteelMaterial material = rec->material;
+    ProfileRecord profile = rec->profile;
+    if (fprintf(fp, " %d\n", FLANGE_CLEAT_BLOCK_VERSION) < 0)
+        return 1;
+    if (fprintf(fp, " %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", rec->r_a, rec->b_a, rec->t_1a, rec->l_1a, rec->t_2a,
+                rec->g_a, rec->gamma_M0, rec->gamma_M2, rec->e1) < 0)
+        return 1;
+    if (Write_Fastener_Record(fp, &rec->bolts) || Write_Steel_Material(fp, &material))
+        return 1;
+    /* the flag, t_fc and the profile flag share one line */
+    if (fprintf(fp, " %d", rec->std_factors) < 0 || fprintf(fp, " %lf", rec->t_fc) < 0 ||
+        fprintf(fp, " %d\n", rec->profile_flag) < 0)
+        return 1;
+    if (Profile_Write(fp, &profile))
+        return 1;
+    if (fprintf(fp, " %lf %d %d\n", rec->gamma_M7, rec->leg_bending, rec->alternative_method) < 0)
+        return 1;
+    return 0;
 }
 
 int Flange_Cleat_Read(FILE* fp, FlangeCleatRecord* rec)
 {
-    int version = 0;
+    int v = 0;
     if (!fp || !rec)
         return 1;
-    if (fscanf(fp, "%d", &version) != 1)
+    if (fscanf(fp, "%d", &v) != 1)
         return 1;
-    return Check_Block_Version(version, FLANGE_CLEAT_BLOCK_VERSION, 0) ? 0 : 1;
+    if (!Check_Block_Version(v, FLANGE_CLEAT_BLOCK_VERSION, 0))
+        return 1;
+    if (v >= 1) {
+        if (fscanf(fp, "%lf%lf%lf%lf%lf%lf%lf%lf%lf", &rec->r_a, &rec->b_a, &rec->t_1a, &rec->l_1a, &rec->t_2a,
+                   &rec->g_a, &rec->gamma_M0, &rec->gamma_M2, &rec->e1) != 9)
+            return 1;
+        if (Read_Fastener_Record(fp, &rec->bolts) || Read_Steel_Material(fp, &rec->material))
+            return 1;
+    }
+    if (v >= 2 && fscanf(fp, "%d", &rec->std_factors) != 1)
+        return 1;
+    if (v >= 3 && fscanf(fp, "%lf", &rec->t_fc) != 1)
+        return 1;
+    if (v >= 4) {
+        if (fscanf(fp, "%d", &rec->profile_flag) != 1)
+            return 1;
+        if (Profile_Read(fp, &rec->profile))
+            return 1;
+    }
+    if (v >= 5 && fscanf(fp, "%lf", &rec->gamma_M7) != 1)
+        return 1;
+    if (v >= 6 && fscanf(fp, "%d", &rec->leg_bending) != 1)
+        return 1;
+    if (v >= 7 && fscanf(fp, "%d", &rec->alternative_method) != 1)
+        return 1;
+    return 0;
 }
 
 void Flange_Cleat_Print_Input(FlangeCleatRecord* rec, PrintStream* s, int info)
 {
-    (void)info;
     if (!rec || !s)
         return;
-    Print_List_Text(s, "%sEingabedaten der Grundkomponente 6\n", LINE_LEAD);
+    const double indent = Get_Paragraph_Indent();
+    Print_List_Text(s, "%sFlanschwinkel:\n", LINE_LEAD);
+    Set_Paragraph_Indent(indent + 0.3);
+    if (rec->profile_flag) {
+        Profile_Print(&rec->profile, s, 1, info, 1);
+    } else {
+        Print_List_Text(s, "%sSchenkel 1 an der Stütze:  ", LINE_LEAD);
+        Print_List_Text(s, "Schenkeldicke t╬\\1a╬r = %.1lf mm,  Schenkellänge l╬\\1a╬r = %.1lf mm\n", rec->t_1a,
+                        rec->l_1a);
+        Print_List_Text(s, "%sSchenkel 2 am Träger:  ", LINE_LEAD);
+        Print_List_Text(s, "Schenkeldicke t╬\\2a╬r = %.1lf mm\n", rec->t_2a);
+        Print_List_Text(s, "%sAusrundungsradius r╬\\a╬r = %.1lf mm\n", LINE_LEAD, rec->r_a);
+    }
+    Print_List_Text(s, "%sBreite des Flanschwinkels b╬\\a╬r = %.1lf mm\n", LINE_LEAD, rec->b_a);
+    if (!rec->profile_flag)
+        Print_Steel_Material(&rec->material, s, 0, info, "");
+    Set_Paragraph_Indent(indent);
+
+    Print_List_Text(s, "%sAbstand des Trägerkopfes vom Stützenflansch g╬\\a╬r = %.1lf mm\n", LINE_LEAD, rec->g_a);
+    if (rec->t_fc > 0.1)
+        Print_List_Text(s, "%sDicke des Stützenflanschs t╬\\fc╬r = %.1lf mm\n", LINE_LEAD, rec->t_fc);
+
+    Print_List_Text(s, "%sVerbindungsmittel:\n", LINE_LEAD);
+    Set_Paragraph_Indent(indent + 0.3);
+    Print_List_Text(s, "%sSchrauben, ", LINE_LEAD);
+    Print_Fastener_Record(&rec->bolts, -1, 6, s, info);
+    Set_Paragraph_Indent(indent);
+
+    Print_List_Text(s, "%sAbstand der Schraubenreihe (im Schenkel 1) vom Rand e╬\\1╬r = %.1lf mm\n", LINE_LEAD, rec->e1);
+    Print_List_Text(s, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", LINE_LEAD,
+                    rec->alternative_method ? "alternativen " : "Standard-");
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  \xC0╬\\M0╬r = %.2lf,  \xC0╬\\M2╬r = %.2lf,  \xC0╬\\M7╬r = %.2lf",
+                    LINE_LEAD, rec->gamma_M0, rec->gamma_M2, rec->gamma_M7);
+    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_List_Text(s, "\n");
 }

@@ -1,21 +1,42 @@
 #ifndef STAHL_EC3_KOMPONENTEN_FLANGE_CLEAT_H
 #define STAHL_EC3_KOMPONENTEN_FLANGE_CLEAT_H
 
+/* Basic component 6, "Flanschwinkel mit Biegung" (EN 1993-1-8 Table 6.1):
+   an angle cleat whose leg 1 is bolted to the column flange with one bolt
+   row and whose leg 2 lies on the beam flange. Leg 1 is the extension
+   T-stub with l_eff = 0.5 b_a for modes 1 and 2 and the distance m of
+   EN 1993-1-8 6.2.6.6 (2); optionally the bending of leg 1 at its root
+   limits the result F_a,Rd. Lengths in mm, forces in N. */
+
 #include <cstdio>
 
-/* Basic component 6: record and operations. This is the interim form of
-   the component: it stores nothing but its block version and computes no
-   resistance, so that the frame can load, save and print a job of it. */
+#include "fasteners/fastener.h"
+#include "material/steel_material.h"
+#include "profiles/profile.h"
 
 typedef FILE PrintStream;
 
 struct FlangeCleatRecord {
-    int std_factors;           /* 1: partial factors from the national annex */
+    int std_factors;            /* 1: γM0, γM2, γM7 from the national annex */
     double gamma_M0;
     double gamma_M2;
     double gamma_M7;
-    double F_a_Rd;         /* resistance per bolt row */
-    double l_eff;
+    double t_1a;                /* leg 1 (at the column): thickness */
+    double l_1a;                /* leg 1: length */
+    double t_2a;                /* leg 2 (on the beam): thickness */
+    double r_a;                 /* root radius */
+    double b_a;                 /* width of the cleat along the bolt row */
+    double g_a;                 /* gap between beam end and column flange */
+    SteelMaterial material;
+    FastenerRecord bolts;       /* the bolts of the row in leg 1 */
+    double t_fc;                /* column flange clamped with leg 1 */
+    double e1;                  /* bolt row to the free edge of leg 1 */
+    int profile_flag;           /* 1: legs and material from the profile */
+    ProfileRecord profile;      /* leg 1 is the profile's second leg */
+    int leg_bending;            /* 1: also check leg 1 in bending at its root */
+    int alternative_method;     /* mode 1 of the T-stub: 1 alternative, 0 standard */
+    double F_a_Rd;              /* N, result */
+    double l_eff;               /* mm, effective length belonging to F_a,Rd */
 };
 
 /* Version of the component's block in the input file. */
