@@ -5,7 +5,6 @@
 #include "material/partial_factors.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
-#include "stahl_ec3/komponenten/pending_profile_defaults.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/komponenten/tstub.h"
 #include "stahl_ec3/textout.h"
