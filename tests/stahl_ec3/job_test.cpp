@@ -167,10 +167,10 @@ TEST(Dispatch, NoComponentLoadsAndSavesButFailsItsCheck)
 TEST(Dispatch, ComponentBlockCarriesItsVersion)
 {
     JobRecord* job = New_Job();
-    Component_Init(job, 4);
+    Component_Defaults(job, 4);
     FILE* fp = tmpfile();
     ASSERT_EQ(Component_Write(fp, job, 4), 0);
-    EXPECT_EQ(Stream_Text(fp), " 19\n");
+    EXPECT_EQ(Stream_Text(fp).substr(0, 4), " 19\n");
     rewind(fp);
     EXPECT_EQ(Component_Read(fp, job, 4), 0);
     fclose(fp);

@@ -1,10 +1,48 @@
+/* Basic component 4, the column flange in transverse bending: record,
+   input check, file block and input protocol. The computation is in
+   column_flange_rows.cpp (bolted kinds) and column_flange_welded.cpp. */
 #include "stahl_ec3/komponenten/column_flange.h"
 
+#include <cmath>
 #include <cstring>
 
-#include "stahl_ec3/komponenten/stub_hooks.h"
+#include "fasteners/weld.h"
+#include "material/partial_factors.h"
+#include "platform/vodudiredu.h"
+#include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
+
+/* Literature basis of the three models for rows of four bolts. */
+static const char* const FOUR_BOLT_SOURCES[3] = {
+    "dem Schlussbericht eines Forschungsvorhabens zu Stirnblechverbindungen mit vier Schrauben je Reihe",
+    "einer Dissertation zu Stirnblechverbindungen mit vier Schrauben in einer Reihe",
+    "einem Bemessungshandbuch zum Eurocode 3 für Anschlüsse mit vier Schrauben je Reihe",
+};
+
+/* A count from the record bounded to the 20 slots of the arrays. */
+static int _Bounded(int n)
+{
+    return n < 0 ? 0 : n > MAX_BOLT_ROWS ? MAX_BOLT_ROWS : n;
+}
+
+void Column_Flange_Stiffener_Zones(const ColumnFlangeRecord* rec, int n_st, double* A, double* B)
+{
+    const double t_st = rec->stiffener_plate.t;
+    n_st = _Bounded(n_st);
+    for (int k = 0; k < n_st; k++) {
+        if (k == n_st - 1)
+            A[k] = t_st;
+        else if (k == 0)
+            A[k] = rec->t_st1 > 0.1 ? rec->t_st1 : t_st;
+        else
+            A[k] = rec->t_stz > 0.1 ? rec->t_stz : t_st;
+        B[k] = k == 0 ? rec->a_st1 : rec->a_st;
+        /* a weld as thick as the stiffener does not widen its zone */
+        if (!rec->stiffener_welds || B[k] >= A[k] - 0.001)
+            B[k] = 0;
+    }
+}
 
 void Column_Flange_Init(ColumnFlangeRecord* rec)
 {
@@ -12,63 +50,783 @@ void Column_Flange_Init(ColumnFlangeRecord* rec)
         return;
     memset(rec, 0, sizeof *rec);
     rec->std_factors = 1;
+    Init_Steel_Plate(&rec->column_flange);
+    Init_Steel_Plate(&rec->backing_plate);
+    Init_Steel_Plate(&rec->stiffener_plate);
+    Init_Steel_Plate(&rec->beam_flange);
+    Init_Fastener_Record(&rec->bolts);
+    Profile_Init(&rec->column_profile);
+    rec->column_profile.source = SOURCE_MANAGER;
+    rec->alternative_method = 1;
+    rec->four_bolt_method = 2;
+    rec->weld_option = 1;
+    rec->stiffener_welds = 1;
+    Column_Flange_Clear(rec);
 }
 
 void Column_Flange_Clear(ColumnFlangeRecord* rec)
 {
-    (void)rec;
-}
-
-void Column_Flange_Defaults(ColumnFlangeRecord* rec)
-{
-    (void)rec;
-}
-
-void Column_Flange_Copy(const ColumnFlangeRecord* src, ColumnFlangeRecord* dst)
-{
-    if (src && dst)
-        *dst = *src;
+    if (!rec)
+        return;
+    rec->upper_group_rows = 0;
+    rec->group_rows = 0;
+    rec->F_upper_group = rec->leff_upper_group = 0;
+    rec->F_group = rec->leff_group = 0;
+    rec->F_t_fc_Rd = rec->b_eff_b_fc = 0;
+    for (int i = 0; i < MAX_BOLT_ROWS; i++) {
+        rec->F_row[i] = rec->leff_row[i] = 0;
+        rec->leff_min_row[i] = rec->psi_F_row[i] = rec->m2_row[i] = 0;
+        rec->leff_g[i] = rec->F_g[i] = 0;
+        rec->first_g[i] = rec->last_g[i] = -1;
+    }
 }
 
 void Column_Flange_Prepare(ColumnFlangeRecord* rec)
 {
-    (void)rec;
+    if (!rec || !rec->std_factors)
+        return;
+    AnnexFactors annex;
+    Fill_Annex_Factors(FACTOR_SOURCE_EC3, &annex);
+    rec->gamma_M0 = annex.gamma_M0;
+    rec->gamma_M2 = annex.gamma_M2;
+    rec->gamma_M7 = annex.gamma_M7;
+}
+
+void Column_Flange_Defaults(ColumnFlangeRecord* rec)
+{
+    if (!rec)
+        return;
+    Column_Flange_Init(rec);
+    rec->connection_kind = 1;
+    rec->n_rows = 2;
+    rec->n_group_rows = 2;
+    rec->n_sr = 2;
+    rec->column_source = 1;
+    Profile_Default_HE280A(&rec->column_profile);
+    Column_Flange_Check(rec, nullptr, 0, 0);
+    rec->beam_flange.t = 12.5;
+    rec->beam_flange.b = 260;
+    Set_Default_Steel_Material(&rec->beam_flange.material);
+    rec->b_ep = rec->column_flange.b;
+    rec->t_ep = 20;
+    rec->e_fb = 50;
+    rec->e1s = 0;
+    rec->e2s = 75;
+    rec->p[0] = 95;
+    for (int j = 1; j < MAX_BOLT_ROWS - 1; j++)
+        rec->p[j] = 80;
+    rec->p[MAX_BOLT_ROWS - 1] = 0;
+    /* the rows of a fresh item carry two bolts, as the input form would set */
+    for (int i = 0; i < rec->n_rows; i++) {
+        rec->row_bolts[i] = 2;
+        rec->row_kind[i] = 0;
+    }
+    Set_Fastener_Record_Defaults(&rec->bolts);
+    rec->backing_plates = 0;
+    rec->stiffeners = 0;
+    rec->auto_groups = 1;
+    rec->all_groups = 2;
+    rec->std_factors = 1;
+    Column_Flange_Prepare(rec);
+}
+
+void Column_Flange_Copy(const ColumnFlangeRecord* src, ColumnFlangeRecord* dst)
+{
+    if (!src || !dst || src == dst)
+        return;
+    Column_Flange_Init(dst);
+    dst->std_factors = src->std_factors;
+    dst->gamma_M0 = src->gamma_M0;
+    dst->gamma_M2 = src->gamma_M2;
+    dst->gamma_M7 = src->gamma_M7;
+    dst->t_wc = src->t_wc;
+    Copy_Steel_Plate(&src->column_flange, &dst->column_flange);
+    dst->s_c = src->s_c;
+    dst->column_source = src->column_source;
+    Profile_Copy(&src->column_profile, &dst->column_profile);
+    dst->connection_kind = src->connection_kind;
+    dst->n_rows = src->n_rows;
+    dst->n_group_rows = src->n_group_rows;
+    Copy_Fastener_Record(&src->bolts, &dst->bolts);
+    dst->backing_plates = src->backing_plates;
+    Copy_Steel_Plate(&src->backing_plate, &dst->backing_plate);
+    dst->e1s = src->e1s;
+    const int n = _Bounded(src->n_rows);
+    for (int j = 0; j < n - 1; j++)
+        dst->p[j] = src->p[j];
+    dst->e2s = src->e2s;
+    dst->stiffeners = src->stiffeners;
+    dst->n_st = src->n_st;
+    Copy_Steel_Plate(&src->stiffener_plate, &dst->stiffener_plate);
+    dst->e_st = src->e_st;
+    dst->a_st1 = src->a_st1;
+    dst->a_st = src->a_st;
+    dst->t_st1 = src->t_st1;
+    const int n_st = _Bounded(src->n_st);
+    for (int k = 0; k < n_st - 1; k++)
+        dst->p_st[k] = src->p_st[k];
+    dst->t_stz = src->t_stz;
+    dst->b_ep = src->b_ep;
+    dst->t_ep = src->t_ep;
+    dst->welds_ignored = src->welds_ignored;
+    dst->alternative_method = src->alternative_method;
+    dst->auto_groups = src->auto_groups;
+    dst->all_groups = src->all_groups;
+    dst->n_sr = src->n_sr;
+    dst->w2 = src->w2;
+    dst->four_bolt_method = src->four_bolt_method;
+    for (int i = 0; i < n; i++) {
+        dst->row_bolts[i] = src->row_bolts[i];
+        dst->row_kind[i] = src->row_kind[i];
+    }
+    dst->e_fb = src->e_fb;
+    Copy_Steel_Plate(&src->beam_flange, &dst->beam_flange);
+    dst->a_r = src->a_r;
+    dst->c_st = src->c_st;
+    dst->d_c = src->d_c;
+    dst->filler_given = src->filler_given;
+    dst->filler_index = src->filler_index;
+    dst->filler_user = src->filler_user;
+    dst->f_u_FM = src->f_u_FM;
+    dst->d_st = src->d_st;
+    dst->ultimate_switch = src->ultimate_switch;
+    dst->weld_option = src->weld_option;
+    dst->stiffener_welds = src->stiffener_welds;
+}
+
+/* ---- input check ------------------------------------------------------- */
+
+static int _Check_Welded(ColumnFlangeRecord* rec, PrintStream* s, int msgbox)
+{
+    int error = 0;
+    if (Check_Steel_Plate(&rec->column_flange, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Stützenflansch: ")
+        || rec->t_wc < 0.01)
+        error = 1;
+    if (Check_Steel_Plate(&rec->beam_flange, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
+                          "Trägerflansch: "))
+        error = 1;
+    if (rec->a_r > rec->beam_flange.t - 0.01)
+        rec->a_r = rec->beam_flange.t;
+    if (!rec->stiffeners)
+        return error;
+
+    SteelPlate* st = &rec->stiffener_plate;
+    if (rec->d_c < 0.01) {
+        error = 1;
+    } else {
+        const double h_w = rec->d_c + 2 * rec->s_c;     /* clear web height between the flanges */
+        const double c = rec->c_st > 0.01 ? rec->c_st : 1.5 * rec->s_c;
+        const double cut = rec->s_c > c ? rec->s_c : c;
+        if (st->l > h_w - 0.001)
+            st->l = h_w;
+        else if (st->l > h_w - cut)
+            st->l = h_w - cut;
+    }
+    const double b_max = (rec->column_flange.b - rec->t_wc) / 2;
+    if (st->b > b_max)
+        st->b = b_max;
+    if (rec->a_st > st->t - 0.01)
+        rec->a_st = st->t;
+    if (Check_Steel_Plate(st, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Quersteifen: "))
+        error = 1;
+    return error;
+}
+
+static int _Check_Stiffeners(ColumnFlangeRecord* rec, PrintStream* s, int msgbox, double d_p)
+{
+    int error = 0;
+    SteelPlate* st = &rec->stiffener_plate;
+    if (rec->a_st > st->t - 0.01)
+        rec->a_st = st->t;
+    if (rec->n_st < 2)
+        rec->n_st = 2;
+    if (rec->n_st > MAX_BOLT_ROWS)
+        return 1;
+    const int n_st = rec->n_st;
+    double A[MAX_BOLT_ROWS], B[MAX_BOLT_ROWS];
+    Column_Flange_Stiffener_Zones(rec, n_st, A, B);
+
+    if (rec->connection_kind == 1) {
+        rec->d_st = 0;
+        for (int k = 1; k <= n_st - 1; k++) {
+            const double p_k = rec->p_st[k - 1];
+            if (p_k < A[k - 1] + 0.001) {
+                if (s)
+                    Print_List_Text(s, "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm \xF3 t╬\\st╬r = %.1lf mm\n",
+                                    LINE_LEAD, k, k + 1, p_k, A[k - 1]);
+                if (msgbox)
+                    PrintMessage("Abstand zwischen den Steifen pst,%d-%d = %.1lf mm \xF3 %.1lf mm", k, k + 1, p_k,
+                                 A[k - 1]);
+                error = 1;
+            }
+            rec->d_st += p_k;
+        }
+        if (rec->d_st < 0.01)
+            error = 1;
+    }
+    for (int k = n_st - 1; k < MAX_BOLT_ROWS; k++)
+        if (k >= 0)
+            rec->p_st[k] = 0;
+    if (Check_Steel_Plate(st, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Quersteifen: "))
+        error = 1;
+    if (Check_Rows_At_Stiffener(&rec->n_rows, rec->p, rec->e1s, n_st, rec->p_st, rec->e_st, A, B, d_p, s, msgbox))
+        error = 1;
+    if (rec->n_rows < rec->n_group_rows)
+        rec->n_group_rows = rec->n_rows;
+    return error;
+}
+
+static int _Check_Bolted(ColumnFlangeRecord* rec, PrintStream* s, int msgbox)
+{
+    int error = 0;
+    if (rec->n_sr != 2 && rec->n_sr != 4)
+        rec->n_sr = 2;
+    if (rec->connection_kind == 2) {
+        rec->n_rows = 1;
+        rec->n_group_rows = 1;
+    } else if (rec->n_rows < rec->n_group_rows) {
+        rec->n_rows = rec->n_group_rows;
+    }
+    if (rec->n_rows <= 0 || rec->n_group_rows <= 0 || rec->e2s < 0.01)
+        error = 1;
+    /* counts beyond the 20 slots cannot be computed */
+    if (rec->n_rows > MAX_BOLT_ROWS || rec->n_group_rows > MAX_BOLT_ROWS)
+        return 1;
+    const int n = rec->n_rows;
+    const double d_p = rec->bolts.washer_d;
+
+    if (rec->t_ep < 0.01 || rec->b_ep < 0.01) {
+        if (s)
+            Print_List_Text(s, "%sAbmessungen des Stirnblechs überrpüfen %s\n", LINE_LEAD, Error_Mark_Markup());
+        if (msgbox)
+            PrintMessage("%s", "Abmessungen des Stirnblechs überrpüfen");
+        error = 1;
+    }
+    if (rec->n_sr == 4 && rec->w2 < d_p) {
+        if (s)
+            Print_List_Text(s, "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
+                            LINE_LEAD, rec->w2, d_p);
+        if (msgbox)
+            PrintMessage("Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", rec->w2, d_p);
+        error = 1;
+    }
+    for (int i = 1; i <= n - 1; i++) {
+        if (rec->p[i - 1] < d_p) {
+            if (s)
+                Print_List_Text(s, "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
+                                LINE_LEAD, i, i + 1, rec->p[i - 1], d_p);
+            if (msgbox)
+                PrintMessage("Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i, i + 1,
+                             rec->p[i - 1], d_p);
+            error = 1;
+        }
+    }
+    for (int j = n - 1; j < MAX_BOLT_ROWS; j++)
+        if (j >= 0)
+            rec->p[j] = 0;
+    if (Check_Steel_Plate(&rec->column_flange, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
+                          "Stützenflansch: "))
+        error = 1;
+    if (Derive_Fastener_Record(&rec->bolts, s, msgbox))
+        error = 1;
+    const double d = rec->bolts.d;
+
+    if (rec->backing_plates) {
+        SteelPlate* bp = &rec->backing_plate;
+        if (Check_Steel_Plate(bp, s, msgbox, PLATE_THICKNESS, "Flanschverstärkung: "))
+            error = 1;
+        if (ACTIVE_EDITION == EDITION_2025) {
+            /* EN 1993-1-8:2025 6.2.6.4.3: width and length of backing plates */
+            const double b_free = rec->column_flange.b - rec->t_wc - 2 * rec->s_c;
+            if (b_free < 0.02) {
+                error = 1;
+            } else {
+                const double b_lim = b_free / 2;
+                if (bp->b < 0.01)
+                    bp->b = b_lim;
+                if (bp->b < b_lim - 0.01) {
+                    if (s)
+                        Print_List_Text(s, "%sBreite der Flanschverstärkung b╬\\bp╬r = %.1lf mm < %.1lf mm %s\n",
+                                        LINE_LEAD, bp->b, b_lim, EC3_Condition_Markup());
+                    EC3_NOTICE_PENDING = 1;
+                }
+            }
+            if (d < 0.005) {
+                error = 1;
+            } else {
+                if (bp->l < 0.01)
+                    bp->l = 2 * d;
+                if (bp->l < 2 * d - 0.01) {
+                    if (s)
+                        Print_List_Text(s, "%sLänge der Flanschverstärkung l╬\\bp╬r = %.1lf mm < %.1lf mm %s\n",
+                                        LINE_LEAD, bp->l, 2 * d, EC3_Condition_Markup());
+                    EC3_NOTICE_PENDING = 1;
+                }
+            }
+        }
+    }
+    if (rec->e1s > 0.001 && rec->e1s < d + 0.001) {
+        if (s)
+            Print_List_Text(s, "%sDie erste Schraubenreihe befindet sich nicht an der Stütze (e╬\\1╬r' = %.1lf mm < d = %.1lf mm)\n",
+                            LINE_LEAD, rec->e1s, d);
+        if (msgbox)
+            PrintMessage("%s", "Die erste Schraubenreihe befindet sich nicht an der Stütze");
+        error = 1;
+    }
+    if (rec->connection_kind == 2) {
+        rec->n_rows = 1;
+        rec->n_group_rows = 1;
+        rec->n_st = 2;
+        if (rec->e_fb < 0.001) {
+            if (s)
+                Print_List_Text(s, "%sDie erste Schraubenreihe befindet sich nicht am Flanschwinkel (e╬\\fb╬r \xF3 0)\n",
+                                LINE_LEAD);
+            if (msgbox)
+                PrintMessage("%s", "Die erste Schraubenreihe befindet sich nicht am Flanschwinkel");
+            error = 1;
+        }
+    }
+    if (rec->stiffeners && _Check_Stiffeners(rec, s, msgbox, d_p))
+        error = 1;
+
+    const double b_fc = rec->column_flange.b;
+    const double b_lim = b_fc - 2 * (rec->e2s - 0.5 * d_p);
+    if (rec->b_ep > 0.01 && rec->b_ep < b_lim) {
+        if (s)
+            Print_List_Text(s, "%sStirnblech bzw. Flanschwinkel: Blechbreite b╬\\ep╬r = %.1lf mm < b╬\\fc╬r - 2%s(e╬\\2s╬r-0.5%sd╬\\p╬r) = %.1lf mm\n",
+                            LINE_LEAD, rec->b_ep, MULTIPLY_SIGN, MULTIPLY_SIGN, b_lim);
+        if (msgbox)
+            PrintMessage("Blechbreite bep = %.1lf mm < %.1lf mm", rec->b_ep, b_lim);
+        error = 1;
+    }
+    if (rec->n_sr == 4 && rec->four_bolt_method != 2) {
+        if (rec->auto_groups && s)
+            Print_List_Text(s, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n",
+                            LINE_LEAD);
+        rec->auto_groups = 0;
+    }
+
+    const int rows = _Bounded(rec->n_rows);
+    for (int i = 0; i < rows; i++) {
+        if (rec->n_sr == 2) {
+            if (rec->row_bolts[i] > 0)
+                rec->row_bolts[i] = 2;
+            rec->row_kind[i] = 0;
+        } else if (rec->row_bolts[i] == 4) {
+            rec->row_kind[i] = 1;
+        }
+    }
+    for (int i = rows; i < MAX_BOLT_ROWS; i++) {
+        rec->row_bolts[i] = rec->n_sr;
+        rec->row_kind[i] = 0;
+        if (i >= 1)
+            rec->p[i - 1] = 0;
+    }
+    return error;
 }
 
 int Column_Flange_Check(ColumnFlangeRecord* rec, PrintStream* s, int detail, int msgbox)
 {
-    (void)rec; (void)s; (void)detail; (void)msgbox;
-    return STUB_CHECK_RESULT;
+    (void)detail;
+    if (!rec)
+        return 1;
+    int error = 0;
+    if (!rec->filler_user)
+        rec->f_u_FM = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_FM);
+    if (rec->column_source) {
+        ProfileRecord* p = &rec->column_profile;
+        Profile_Compute(p, nullptr, 0, nullptr);
+        rec->d_c = p->d_w;
+        rec->t_wc = p->t_w;
+        rec->s_c = p->rolled ? p->r_u : std::sqrt(2.0) * p->a_u;
+        rec->column_flange.t = p->t_fu;
+        rec->column_flange.b = p->b_fu;
+        Copy_Steel_Material(&p->material, &rec->column_flange.material);
+    }
+    /* γM0 and γM2 divide every resistance: a factor of 0 cannot be computed */
+    if (rec->gamma_M0 < 0.01 || rec->gamma_M2 < 0.01)
+        error = 1;
+    if (rec->connection_kind == 0)
+        error |= _Check_Welded(rec, s, msgbox);
+    else
+        error |= _Check_Bolted(rec, s, msgbox);
+    return error ? 1 : 0;
 }
 
-int Column_Flange_Compute(ColumnFlangeRecord* rec, PrintStream* s, int detail)
-{
-    (void)rec; (void)s; (void)detail;
-    STUB_COMPUTE_CALLS++;
-    return STUB_COMPUTE_RESULT;
-}
+/* ---- file block ---------------------------------------------------------- */
 
 int Column_Flange_Write(FILE* fp, const ColumnFlangeRecord* rec)
 {
     if (!fp || !rec)
         return 1;
-    return fprintf(fp, " %d\n", COLUMN_FLANGE_BLOCK_VERSION) < 0 ? 1 : 0;
+    /* the sub-record writers take non-const records */
+    ColumnFlangeRecord r = *rec;
+    const int n = _Bounded(r.n_rows);
+    const int n_g = _Bounded(r.n_group_rows);
+    const int n_st = _Bounded(r.n_st);
+    if (fprintf(fp, " %d\n", COLUMN_FLANGE_BLOCK_VERSION) < 0)
+        return 1;
+    if (fprintf(fp, " %d %d %d %d\n", r.connection_kind, r.backing_plates, r.n_group_rows, r.stiffeners) < 0)
+        return 1;
+    if (fprintf(fp, " %lf %lf %lf %lf %lf %lf\n", r.gamma_M0, r.gamma_M2, r.s_c, r.b_ep, r.e1s, r.e2s) < 0)
+        return 1;
+    for (int j = 0; j < n_g - 1; j++)
+        if (fprintf(fp, " %lf", r.p[j]) < 0)
+            return 1;
+    fprintf(fp, "\n");
+    if (fprintf(fp, " %lf %lf %lf %lf\n", r.t_st1, r.e_st, r.a_st, r.t_wc) < 0)
+        return 1;
+    if (Write_Fastener_Record(fp, &r.bolts) || Write_Steel_Plate(fp, &r.stiffener_plate)
+        || Write_Steel_Plate(fp, &r.backing_plate) || Write_Steel_Plate(fp, &r.column_flange)
+        || Write_Steel_Plate(fp, &r.beam_flange))
+        return 1;
+    if (fprintf(fp, " %d", r.std_factors) < 0 || fprintf(fp, " %lf", r.t_ep) < 0 || fprintf(fp, " %d", r.n_rows) < 0
+        || fprintf(fp, " %d %lf", r.n_sr, r.w2) < 0 || fprintf(fp, " %d\n", r.column_source) < 0)
+        return 1;
+    if (Profile_Write(fp, &r.column_profile))
+        return 1;
+    if (fprintf(fp, " %d", r.n_rows) < 0)
+        return 1;
+    for (int j = (n_g > 1 ? n_g - 1 : 0); j <= n - 2; j++)
+        if (fprintf(fp, " %lf", r.p[j]) < 0)
+            return 1;
+    fprintf(fp, "\n");
+    if (fprintf(fp, " %lf %d %d", r.gamma_M7, r.welds_ignored, r.n_st) < 0)
+        return 1;
+    for (int k = 0; k < n_st - 1; k++)
+        if (fprintf(fp, " %lf", r.p_st[k]) < 0)
+            return 1;
+    fprintf(fp, "\n");
+    if (fprintf(fp, " %lf %d %lf %d\n", r.t_stz, r.auto_groups, r.e_fb, r.four_bolt_method) < 0)
+        return 1;
+    for (int i = 0; i < n; i++)
+        if (fprintf(fp, " %d %d", r.row_bolts[i], r.row_kind[i]) < 0)
+            return 1;
+    fprintf(fp, "\n");
+    if (fprintf(fp, " %d", r.all_groups) < 0 || fprintf(fp, " %d %lf %lf", r.alternative_method, r.a_r, r.a_st1) < 0
+        || fprintf(fp, " %lf %lf\n", r.c_st, r.d_c) < 0)
+        return 1;
+    if (fprintf(fp, " %d %d %d %lf\n", r.filler_given, r.filler_index, r.filler_user, r.f_u_FM) < 0)
+        return 1;
+    return 0;
+}
+
+/* A row count of a stored block: 1 to 20. */
+static int _Row_Count_Ok(int n)
+{
+    return n >= 1 && n <= MAX_BOLT_ROWS;
+}
+
+static int _Read_Body(FILE* fp, ColumnFlangeRecord* r, int v)
+{
+    if (fscanf(fp, "%d%d%d%d", &r->connection_kind, &r->backing_plates, &r->n_group_rows, &r->stiffeners) != 4)
+        return 1;
+    if (!_Row_Count_Ok(r->n_group_rows))
+        return 1;
+    if (fscanf(fp, "%lf%lf%lf%lf%lf%lf", &r->gamma_M0, &r->gamma_M2, &r->s_c, &r->b_ep, &r->e1s, &r->e2s) != 6)
+        return 1;
+    for (int j = 0; j < r->n_group_rows - 1; j++)
+        if (fscanf(fp, "%lf", &r->p[j]) != 1)
+            return 1;
+    if (fscanf(fp, "%lf%lf%lf%lf", &r->t_st1, &r->e_st, &r->a_st, &r->t_wc) != 4)
+        return 1;
+    if (Read_Fastener_Record(fp, &r->bolts) || Read_Steel_Plate(fp, &r->stiffener_plate)
+        || Read_Steel_Plate(fp, &r->backing_plate) || Read_Steel_Plate(fp, &r->column_flange)
+        || Read_Steel_Plate(fp, &r->beam_flange))
+        return 1;
+    if (v >= 2 && fscanf(fp, "%d", &r->std_factors) != 1)
+        return 1;
+    if (v >= 3 && fscanf(fp, "%lf", &r->t_ep) != 1)
+        return 1;
+    if (v >= 4 && (fscanf(fp, "%d", &r->n_rows) != 1 || !_Row_Count_Ok(r->n_rows)))
+        return 1;
+    if (v >= 5 && fscanf(fp, "%d%lf", &r->n_sr, &r->w2) != 2)
+        return 1;
+    if (v >= 6 && (fscanf(fp, "%d", &r->column_source) != 1 || Profile_Read(fp, &r->column_profile)))
+        return 1;
+    if (v >= 7) {
+        if (fscanf(fp, "%d", &r->n_rows) != 1 || !_Row_Count_Ok(r->n_rows))
+            return 1;
+        for (int j = r->n_group_rows - 1; j <= r->n_rows - 2; j++)
+            if (fscanf(fp, "%lf", &r->p[j]) != 1)
+                return 1;
+    }
+    if (v >= 8 && fscanf(fp, "%lf", &r->gamma_M7) != 1)
+        return 1;
+    if (v >= 9 && fscanf(fp, "%d", &r->welds_ignored) != 1)
+        return 1;
+    if (v >= 10) {
+        if (fscanf(fp, "%d", &r->n_st) != 1 || r->n_st < 0 || r->n_st > MAX_BOLT_ROWS)
+            return 1;
+        for (int k = 0; k < r->n_st - 1; k++)
+            if (fscanf(fp, "%lf", &r->p_st[k]) != 1)
+                return 1;
+    }
+    if (v >= 11 && fscanf(fp, "%lf", &r->t_stz) != 1)
+        return 1;
+    if (v >= 12 && fscanf(fp, "%d", &r->auto_groups) != 1)
+        return 1;
+    if (v >= 13) {
+        if (fscanf(fp, "%lf%d", &r->e_fb, &r->four_bolt_method) != 2)
+            return 1;
+        /* n is bounded above, whichever version set it */
+        const int n = _Bounded(r->n_rows);
+        for (int i = 0; i < n; i++)
+            if (fscanf(fp, "%d%d", &r->row_bolts[i], &r->row_kind[i]) != 2)
+                return 1;
+    }
+    if (v >= 14) {
+        if (fscanf(fp, "%d", &r->all_groups) != 1)
+            return 1;
+        if (r->all_groups == 1)
+            r->all_groups = 2;
+    }
+    if (v >= 15 && fscanf(fp, "%d", &r->alternative_method) != 1)
+        return 1;
+    if (v >= 16 && fscanf(fp, "%lf", &r->a_r) != 1)
+        return 1;
+    if (v >= 17 && fscanf(fp, "%lf", &r->a_st1) != 1)
+        return 1;
+    if (v >= 18 && fscanf(fp, "%lf%lf", &r->c_st, &r->d_c) != 2)
+        return 1;
+    if (v >= 19) {
+        if (fscanf(fp, "%d%d%d%lf", &r->filler_given, &r->filler_index, &r->filler_user, &r->f_u_FM) != 4)
+            return 1;
+        /* the index selects a filler name and strength */
+        if (r->filler_index < 0 || r->filler_index >= FILLER_METAL_COUNT)
+            return 1;
+    }
+    return 0;
 }
 
 int Column_Flange_Read(FILE* fp, ColumnFlangeRecord* rec)
 {
-    int version = 0;
+    int v = 0;
     if (!fp || !rec)
         return 1;
-    if (fscanf(fp, "%d", &version) != 1)
-        return 1;
-    return Check_Block_Version(version, COLUMN_FLANGE_BLOCK_VERSION, 0) ? 0 : 1;
+    int result = 0;
+    if (fscanf(fp, "%d", &v) != 1 || !Check_Block_Version(v, COLUMN_FLANGE_BLOCK_VERSION, 0))
+        result = 1;
+    else if (v >= 1)
+        result = _Read_Body(fp, rec, v);
+    rec->ultimate_switch = 0;
+    rec->a_st1 = rec->a_st;
+    rec->t_st1 = rec->stiffener_plate.t;
+    return result;
 }
 
-void Column_Flange_Print_Input(ColumnFlangeRecord* rec, PrintStream* s, int info)
+/* ---- input protocol -------------------------------------------------------- */
+
+/* Row spacings (index "") or stiffener spacings ("st,"): a line end after
+   every fourth. */
+static int _Print_Spacings(PrintStream* s, const char* index, const double* p, int count)
 {
-    (void)info;
+    for (int j = 1; j <= count; j++) {
+        Print_List_Text(s, " p╬\\%s%d-%d╬r = %.1lf mm", index, j, j + 1, p[j - 1]);
+        if (j < count) {
+            if (j % 4 == 0)
+                Print_List_Text(s, "\n%s", LINE_LEAD);
+            else
+                Print_List_Text(s, ",");
+        }
+    }
+    return Print_List_Text(s, "\n");
+}
+
+static void _Print_Row_List(const ColumnFlangeRecord* rec, PrintStream* s)
+{
+    const int n = _Bounded(rec->n_rows);
+    int on_line = 0, line = 0;
+    Print_List_Text(s, "%s", LINE_LEAD);
+    for (int i = 0; i < n; i++) {
+        const int limit = line == 0 ? 4 : 3;
+        if (on_line == limit) {
+            Print_List_Text(s, "\n%s", LINE_LEAD);
+            on_line = 0;
+            line++;
+        } else if (i > 0) {
+            Print_List_Text(s, ",  ");
+        }
+        int count;
+        const char* text;
+        if (rec->row_bolts[i] == 4) {
+            count = rec->row_kind[i] == 2 ? 0 : 4;
+            text = "S";
+        } else if (rec->row_kind[i] == 2) {
+            count = 0;
+            text = "S";
+        } else {
+            count = 2;
+            text = rec->row_kind[i] == 1 ? "Innens" : "Außens";
+        }
+        Print_List_Text(s, "Reihe %d: %d %schrauben", i + 1, count, text);
+        on_line++;
+    }
+    Print_List_Text(s, "\n");
+}
+
+/* Do welds of the component enter the computation (filler-metal line)? */
+static int _Welds_Matter(const ColumnFlangeRecord* rec)
+{
+    if (rec->stiffeners && rec->a_st > 0.01)
+        return 1;
+    if (rec->connection_kind == 0)
+        return rec->a_r > 0.01;
+    return rec->connection_kind == 1 && !rec->welds_ignored && rec->column_source
+           && rec->column_profile.source == SOURCE_PARAMETRIC && !rec->column_profile.rolled;
+}
+
+int Column_Flange_Print_Input(ColumnFlangeRecord* rec, PrintStream* s, int info)
+{
     if (!rec || !s)
-        return;
-    Print_List_Text(s, "%sEingabedaten der Grundkomponente 4\n", LINE_LEAD);
+        return 0;
+    const double indent = Get_Paragraph_Indent();
+    const double b_fc = rec->column_flange.b;
+
+    if (rec->column_source) {
+        Print_List_Text(s, "%sStütze:\n", LINE_LEAD);
+        Set_Paragraph_Indent(indent + 0.3);
+        Profile_Print(&rec->column_profile, s, 1, info, 1);
+        Set_Paragraph_Indent(indent);
+    } else {
+        Print_List_Text(s, "%sStützenflansch:\n", LINE_LEAD);
+        Set_Paragraph_Indent(indent + 0.3);
+        Print_Steel_Plate(&rec->column_flange, s, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, info, "fc");
+        Set_Paragraph_Indent(indent);
+        if (rec->d_c > 0.01)
+            Print_List_Text(s, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n", LINE_LEAD, rec->d_c);
+        Print_List_Text(s, "%sDicke des Stützenstegs t╬\\wc╬r = %.1lf mm\n", LINE_LEAD, rec->t_wc);
+        Print_List_Text(s, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n", LINE_LEAD,
+                        rec->s_c);
+    }
+
+    if (rec->connection_kind != 0) {
+        Print_List_Text(s, "%sBreite", LINE_LEAD);
+        if (rec->t_ep > 0.1)
+            Print_List_Text(s, ", Dicke");
+        Print_List_Text(s, " des Stirnblechs oder Flanschwinkels b╬\\ep╬r = %.1lf mm", rec->b_ep);
+        if (rec->t_ep > 0.1)
+            Print_List_Text(s, ",  t╬\\ep╬r = %.1lf mm", rec->t_ep);
+        Print_List_Text(s, "\n");
+
+        Print_List_Text(s, "%sVerbindungsmittel:\n", LINE_LEAD);
+        Set_Paragraph_Indent(indent + 0.3);
+        Print_Fastener_Record(&rec->bolts, -1, 6, s, info);
+        if (rec->backing_plates) {
+            Print_List_Text(s, "%sFlanschverstärkung: ", LINE_LEAD);
+            Print_Steel_Plate(&rec->backing_plate, s, PLATE_THICKNESS, info, "bp");
+        }
+        Set_Paragraph_Indent(indent);
+
+        Print_List_Text(s, "%sInsgesamt %d Schraubenreihen", LINE_LEAD, rec->n_rows);
+        Print_List_Text(s, ", davon maximal %d Schraubenreihen für die Gruppenbildung", rec->n_group_rows);
+        Print_List_Text(s, "\n");
+        if (rec->auto_groups) {
+            Print_List_Text(s, "%sSchraubengruppen automatisch bilden", LINE_LEAD);
+            if (rec->n_sr == 4)
+                Print_List_Text(s, " (nicht bei 4 Schrauben je Reihe)");
+            Print_List_Text(s, ", Berücks. ");
+            Print_List_Text(s, rec->all_groups ? "aller Gruppen" : "der maßgebenden Gruppe");
+            Print_List_Text(s, "\n");
+        }
+        if (rec->n_sr == 4) {
+            const int n = _Bounded(rec->n_rows);
+            int mixed = 0;
+            for (int i = 0; i < n; i++)
+                if (rec->row_bolts[i] != 4)
+                    mixed = 1;
+            Print_List_Text(s, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d", LINE_LEAD, 4);
+            if (mixed)
+                Print_List_Text(s, " (maximal)");
+            Print_List_Text(s, "\n");
+            if (mixed)
+                _Print_Row_List(rec, s);
+            Print_List_Text(s, "%sBerechnungsmethode nach ", LINE_LEAD);
+            if (rec->four_bolt_method >= 0 && rec->four_bolt_method <= 2)
+                Print_List_Text(s, "%s", FOUR_BOLT_SOURCES[rec->four_bolt_method]);
+            Print_List_Text(s, "\n");
+        }
+        if (rec->e1s > 0.001)
+            Print_List_Text(s, "%sAbstand der ersten Schraubenreihe vom freien Rand der Stütze e╬\\1s╬r = %.1lf mm\n",
+                            LINE_LEAD, rec->e1s);
+        if (rec->n_rows > 1) {
+            Print_List_Text(s, "%sAbstand der Schraubenreihen voneinander", LINE_LEAD);
+            _Print_Spacings(s, "", rec->p, _Bounded(rec->n_rows) - 1);
+        }
+        Print_List_Text(s, "%sAbstand der äußeren Schrauben vom seitl. Rand des Stützenflanschs e╬\\2s╬r = %.1lf mm",
+                        LINE_LEAD, rec->e2s);
+        if (std::fabs(b_fc - rec->b_ep) > 0.1)
+            Print_List_Text(s, " (des Stirnblechs e╬\\2╬r = %.1lf mm)", (rec->b_ep - b_fc) / 2 + rec->e2s);
+        Print_List_Text(s, "\n");
+        if (rec->n_sr == 4)
+            Print_List_Text(s, "%sAbstand der Schrauben voneinander w╬\\2╬r = %.1lf mm,  w╬\\1╬r = %.1lf mm\n", LINE_LEAD,
+                            rec->w2, b_fc - 2 * (rec->w2 + rec->e2s));
+
+        if (rec->stiffeners) {
+            Print_List_Text(s, "%sVerstärkung des Stützenstegs durch Quersteifen:\n", LINE_LEAD);
+            Set_Paragraph_Indent(indent + 0.3);
+            Print_Steel_Plate(&rec->stiffener_plate, s, PLATE_THICKNESS | PLATE_MATERIAL, info, "st");
+            const double t_st = rec->stiffener_plate.t;
+            if (rec->n_st > 1) {
+                Print_List_Text(s, "%sInsgesamt %d Steifen", LINE_LEAD, rec->n_st);
+                if (rec->n_st > 2) {
+                    Print_List_Text(s, ", davon %d Zwischensteife%s", rec->n_st - 2, rec->n_st - 2 == 1 ? "" : "n");
+                    if (rec->t_stz > 0.001 && std::fabs(rec->t_stz - t_st) > 0.001)
+                        Print_List_Text(s, " der Dicke t╬\\st,z╬r = %.1lf mm", rec->t_stz);
+                }
+                Print_List_Text(s, "\n");
+                Print_List_Text(s, "%sAbstand der Steifen voneinander", LINE_LEAD);
+                _Print_Spacings(s, "st,", rec->p_st, _Bounded(rec->n_st) - 1);
+            } else if (rec->d_st > 0.001) {
+                Print_List_Text(s, "%sAbstand der Quersteifen voneinander d╬\\st╬r = %.1lf mm\n", LINE_LEAD, rec->d_st);
+            } else {
+                Print_List_Text(s, "%sQuersteifen in Höhe von Druck- und Zugflansch des Trägers\n", LINE_LEAD);
+            }
+            Print_List_Text(s, "%sAbstand der obersten Steife von der ersten Schraubenreihe e╬\\st╬r = %.1lf mm\n",
+                            LINE_LEAD, rec->e_st);
+            if (rec->a_st > 0.1)
+                Print_List_Text(s, "%sDicke der Schweißnaht zwischen Steife%s und Stützenflansch a╬\\st╬r = %.1lf mm\n",
+                                LINE_LEAD, rec->n_st > 1 ? "n" : "", rec->a_st);
+            Set_Paragraph_Indent(indent);
+        }
+        Print_List_Text(s, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", LINE_LEAD,
+                        rec->alternative_method == 1 ? "alternativen " : "Standard-");
+        if (rec->connection_kind == 1 && rec->welds_ignored)
+            Print_List_Text(s, "%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit nicht berücksichtigt.\n",
+                            LINE_LEAD);
+    } else {
+        Print_List_Text(s, "%sTrägerflansch:\n", LINE_LEAD);
+        Set_Paragraph_Indent(indent + 0.3);
+        Print_Steel_Plate(&rec->beam_flange, s, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, info, "b");
+        Set_Paragraph_Indent(indent);
+        Print_List_Text(s, "%sSchweißnahtdicke zum Anschluss des Trägers an die Stütze a╬\\b╬r = %.1lf mm\n", LINE_LEAD,
+                        rec->a_r);
+        if (rec->stiffeners) {
+            Print_List_Text(s, "%sVerstärkung des Stützenstegs durch Quersteifen:\n", LINE_LEAD);
+            Set_Paragraph_Indent(indent + 0.3);
+            Print_Steel_Plate(&rec->stiffener_plate, s, PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL,
+                              info, "st");
+            Set_Paragraph_Indent(indent);
+            if (rec->c_st > 0.1)
+                Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", LINE_LEAD, rec->c_st);
+            if (rec->a_st > 0.1)
+                Print_List_Text(s, "%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm\n", LINE_LEAD, rec->a_st);
+        }
+    }
+
+    if (ACTIVE_EDITION == EDITION_2025 && rec->filler_given && _Welds_Matter(rec)) {
+        Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", LINE_LEAD);
+        if (!rec->filler_user)
+            Print_List_Text(s, " %s", Get_Filler_Metal_Name(rec->filler_index));
+        if (rec->filler_user || info) {
+            Print_List_Text(s, ": ");
+            Print_List_Text(s, "Zugfestigkeit");
+            Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", rec->f_u_FM);
+        }
+        Print_List_Text(s, "\n");
+    }
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  \xC0╬\\M0╬r = %.2lf,  \xC0╬\\M2╬r = %.2lf,  \xC0╬\\M7╬r = %.2lf",
+                    LINE_LEAD, rec->gamma_M0, rec->gamma_M2, rec->gamma_M7);
+    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+    return Print_List_Text(s, "\n");
 }

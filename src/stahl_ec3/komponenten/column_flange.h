@@ -1,39 +1,100 @@
 #ifndef STAHL_EC3_KOMPONENTEN_COLUMN_FLANGE_H
 #define STAHL_EC3_KOMPONENTEN_COLUMN_FLANGE_H
 
+/* Basic component 4, "Stützenflansch mit Biegung" (EN 1993-1-8 Table 6.1
+   number 4): the column flange in transverse bending under a beam flange
+   welded to it, or under the bolt rows of an end plate or a flange cleat
+   bolted to it, each row an equivalent T-stub, rows also in groups.
+   mm, N, N/mm². */
+
 #include <cstdio>
 
-/* Basic component 4: record and operations. This is the interim form of
-   the component: it stores nothing but its block version and computes no
-   resistance, so that the frame can load, save and print a job of it. */
+#include "fasteners/fastener.h"
+#include "material/steel_plate.h"
+#include "profiles/profile.h"
 
 typedef FILE PrintStream;
 
-struct ColumnFlangeRecord {
-    int std_factors;           /* 1: partial factors from the national annex */
-    double gamma_M0;
-    double gamma_M2;
-    double gamma_M7;
-    int connection_kind;      /* 0 welded, 1 end plate, 2 flange cleat */
-    int n_rows;
-    int stiffeners;           /* transverse web stiffeners */
-    int auto_groups;          /* group list formed */
-    int all_groups;           /* 2: all groups of the list are checked */
-    int n_sr;                 /* bolts per row, 2 or 4 */
-    int four_bolt_method;
-    int upper_group_rows;
-    int group_rows;
-    double F_row[20];
-    double F_upper_group;
-    double F_group;
-    double F_t_fc_Rd;
-    double F_g[20];
-    int first_g[20];
-    int last_g[20];
-};
+/* Bolt rows and the result arrays hold this many slots. */
+#ifndef MAX_BOLT_ROWS
+#define MAX_BOLT_ROWS 20
+#endif
 
 /* Version of the component's block in the input file. */
 #define COLUMN_FLANGE_BLOCK_VERSION 19
+
+struct ColumnFlangeRecord {
+    int std_factors;            /* 1: partial factors from the national annex */
+    double gamma_M0;
+    double gamma_M2;
+    double gamma_M7;
+    double t_wc;
+    SteelPlate column_flange;   /* t_fc, b_fc and the flange material */
+    double s_c;                 /* root radius, or √2·a of the web weld */
+    int column_source;          /* 1: column values from column_profile */
+    ProfileRecord column_profile;
+    int connection_kind;        /* 0 welded beam flange, 1 end plate, 2 flange cleat */
+    int n_rows;                 /* n */
+    int n_group_rows;           /* n_g: rows from the first that may form groups */
+    FastenerRecord bolts;
+    int backing_plates;
+    SteelPlate backing_plate;
+    double e1s;                 /* first row from the free column end; 0: column continues */
+    double p[MAX_BOLT_ROWS];    /* slot j: spacing of rows j+1 and j+2 */
+    double e2s;
+    int stiffeners;             /* transverse web stiffeners */
+    int n_st;
+    SteelPlate stiffener_plate; /* t_st, b_st (one side), l_st (along the web) */
+    double e_st;                /* first stiffener below the first row (negative: above) */
+    double a_st1;
+    double a_st;
+    double t_st1;
+    double p_st[MAX_BOLT_ROWS]; /* slot k: spacing of stiffeners k+1 and k+2 */
+    double t_stz;               /* intermediate stiffeners; <= 0.1: t_st */
+    double b_ep;
+    double t_ep;
+    int welds_ignored;          /* end plate: welds not counted in the T-stub */
+    int alternative_method;     /* 1 alternative method of the T-stub, 0 standard */
+    int auto_groups;
+    int all_groups;             /* 0 governing group only, 2 all groups */
+    int n_sr;                   /* bolt-row model, 2 or 4 */
+    double w2;
+    int four_bolt_method;       /* 0, 1 or 2 */
+    int row_bolts[MAX_BOLT_ROWS];
+    int row_kind[MAX_BOLT_ROWS];   /* 0 outer bolts, 1 inner bolts or four, 2 no bolts */
+    double e_fb;                /* flange cleat: row on the cleat */
+    SteelPlate beam_flange;     /* welded kind: t_fb, b_fb */
+    double a_r;                 /* welded kind: throat beam flange to column flange */
+    double c_st;                /* cut-out of the stiffeners at the root */
+    double d_c;
+    int filler_given;           /* 2025: filler metal for high-strength plates */
+    int filler_index;
+    int filler_user;
+    double f_u_FM;
+    /* results */
+    int upper_group_rows;
+    int group_rows;
+    double F_row[MAX_BOLT_ROWS];
+    double leff_row[MAX_BOLT_ROWS];
+    double F_upper_group;
+    double leff_upper_group;
+    double F_group;
+    double leff_group;
+    double F_t_fc_Rd;
+    double b_eff_b_fc;
+    double leff_min_row[MAX_BOLT_ROWS];
+    double psi_F_row[MAX_BOLT_ROWS];
+    double m2_row[MAX_BOLT_ROWS];
+    double m_row[MAX_BOLT_ROWS];
+    double leff_g[MAX_BOLT_ROWS];
+    double F_g[MAX_BOLT_ROWS];
+    int first_g[MAX_BOLT_ROWS];    /* first row of group k from 0; -1 no group */
+    int last_g[MAX_BOLT_ROWS];
+    int ultimate_switch;        /* always 0 */
+    int weld_option;            /* always 1 */
+    int stiffener_welds;        /* always 1 */
+    double d_st;                /* sum of the stiffener spacings (end plates) */
+};
 
 void Column_Flange_Init(ColumnFlangeRecord* rec);
 void Column_Flange_Clear(ColumnFlangeRecord* rec);
@@ -44,6 +105,25 @@ int Column_Flange_Check(ColumnFlangeRecord* rec, PrintStream* s, int detail, int
 int Column_Flange_Compute(ColumnFlangeRecord* rec, PrintStream* s, int detail);
 int Column_Flange_Write(FILE* fp, const ColumnFlangeRecord* rec);
 int Column_Flange_Read(FILE* fp, ColumnFlangeRecord* rec);
-void Column_Flange_Print_Input(ColumnFlangeRecord* rec, PrintStream* s, int info);
+int Column_Flange_Print_Input(ColumnFlangeRecord* rec, PrintStream* s, int info);
+
+/* Clear distance m2 of bolt row i (from 0) to the nearest stiffener, from
+   the row positions y, the stiffener offsets o and positions s; 0 when
+   none applies. */
+double Compute_Row_Stiffener_Distance(int i, int n, const double* y, const double* o, int n_st, const double* s);
+
+/* Effective breadth of a plate welded to an unstiffened flange of an I or
+   H section (EN 1993-1-8 4.10) with the check of its welds; 0 when the
+   method is not applicable. */
+double Compute_Welded_Flange_Beff(const SteelPlate* plate, int weld_option, PrintStream* s, double b_c, double t_f,
+                                  double t_w, double s_w, double f_yf, double a, double f_u_FM, double gamma_M0,
+                                  double gamma_M2, int detail);
+
+/* Zone of each stiffener: thickness A_k and weld B_k (0 where the weld
+   does not widen the zone), for n_st stiffeners (at most 20). */
+void Column_Flange_Stiffener_Zones(const ColumnFlangeRecord* rec, int n_st, double* A, double* B);
+
+/* Parts of the computation in their own files. */
+int Column_Flange_Compute_Welded(ColumnFlangeRecord* rec, double f_u_FM, PrintStream* s, int detail);
 
 #endif

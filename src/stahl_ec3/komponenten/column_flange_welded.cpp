@@ -1,0 +1,460 @@
+/* Column flange in transverse bending under a beam flange welded to it
+   (EN 1993-1-8 6.2.6.4.3 with 4.10): the effective breadth of the
+   unstiffened flange, and the stiffened flange with transverse web
+   stiffeners over the full clear height or shorter ones. */
+#include "stahl_ec3/komponenten/column_flange.h"
+
+#include <cmath>
+
+#include "fasteners/weld_connection.h"
+#include "material/partial_factors.h"
+#include "stahl_ec3/komponenten/stiffener_rib.h"
+#include "stahl_ec3/komponenten/stiffener_rows.h"
+#include "stahl_ec3/prtctrl.h"
+#include "stahl_ec3/textout.h"
+#include "stahl_ec3/verdict.h"
+
+/* Repetitions with which a too short stiffener's force is reduced. */
+static const int MAX_FORCE_STEPS = 99;
+
+double Compute_Welded_Flange_Beff(const SteelPlate* plate, int weld_option, PrintStream* s, double b_c, double t_f,
+                                  double t_w, double s_w, double f_yf, double a, double f_u_FM, double gamma_M0,
+                                  double gamma_M2, int detail)
+{
+    (void)weld_option;          /* always two fillet welds with f_vw,d */
+    if (!plate)
+        return 0;
+    SteelPlate p = *plate;
+    const double t_p = p.t, b_p = p.b;
+    const double f_yp = p.material.f_y, f_up = p.material.f_u;
+
+    /* 4.10 (2): b_eff = t_w + 2s + 7 k t_f, k = (t_f/t_p)(f_y,f/f_y,p) <= 1 */
+    const double k_0 = t_p > 0.001 && f_yp > 0.001 ? (t_f / t_p) * (f_yf / f_yp) : 0;
+    const double k = k_0 > 1 ? 1 : k_0;
+    double b_eff = t_w + 2 * s_w + 7 * k * t_f;
+    if (s && detail >= 2) {
+        Print_List_Text(s, "%sBeiwert k = (t╬\\f╬r/t╬\\p╬r)%s(f╬\\yf╬r/f╬\\yp╬r) = %.2lf %s 1.0  \x88  k = %.2lf\n", LINE_LEAD,
+                        MULTIPLY_SIGN, k_0, Relation_Sign_LE((float)k_0, 1.0f), k);
+        Print_List_Text(s, "%s  f╬\\yf╬r = %.1lf N/mm²,  f╬\\yp╬r = %.1lf N/mm²", LINE_LEAD, f_yf, f_yp);
+        Print_List_Text(s, ",  t╬\\f╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm\n", t_f, t_p);
+    }
+    if (s && detail >= 1) {
+        Print_List_Text(s, "%swirksame Breite für steifenlose Anschlüsse an Flansche b╬\\eff╬r = t╬\\w╬r + 2%ss + 7%sk%st╬\\f╬r = %.1lf mm",
+                        LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, b_eff);
+        if (detail >= 2)
+            Print_List_Text(s, ",  t╬\\w╬r = %.1lf mm,  s = %.1lf mm", t_w, s_w);
+        else
+            Print_List_Text(s, ",  k = %.2lf", k);
+        Print_List_Text(s, "\n");
+    }
+    const double indent = s ? Get_Paragraph_Indent() : 0;
+    if (b_eff > b_p) {
+        b_eff = b_p;
+        if (s && detail >= 1) {
+            Set_Paragraph_Indent(indent + 0.3);
+            Print_List_Text(s, "%sb╬\\eff╬r > b╬\\p╬r  \x88  b╬\\eff╬r = b╬\\p╬r = %.1lf mm\n", LINE_LEAD, b_eff);
+            Set_Paragraph_Indent(indent);
+        }
+    }
+    if (b_eff > b_c) {
+        b_eff = b_c;
+        if (s && detail >= 1) {
+            Set_Paragraph_Indent(indent + 0.3);
+            Print_List_Text(s, "%sb╬\\eff╬r > b╬\\c╬r  \x88  b╬\\eff╬r = b╬\\c╬r = %.1lf mm\n", LINE_LEAD, b_eff);
+            Set_Paragraph_Indent(indent);
+        }
+    }
+
+    /* 4.10 (3): b_eff >= (f_y,p/f_u,p) b_p, else the flange needs stiffeners */
+    const double b_min = f_up > 0.001 ? f_yp / f_up * b_p : 0;
+    const int applicable = b_eff >= b_min - 0.001;
+    if (s && (detail >= 1 || !applicable)) {
+        if (applicable)
+            Print_List_Text(s, "%sb╬\\eff╬r = %.2lf mm  \xF2  (f╬\\yp╬r/f╬\\up╬r)%sb╬\\p╬r = %.1lf mm", LINE_LEAD, b_eff,
+                            MULTIPLY_SIGN, b_min);
+        else
+            Print_List_Text(s, "%sb╬\\eff╬r = %.2lf mm ╬H<╬r (f╬\\yp╬r/f╬\\up╬r)%sb╬\\p╬r = %.1lf mm", LINE_LEAD, b_eff,
+                            MULTIPLY_SIGN, b_min);
+        if (detail >= 2)
+            Print_List_Text(s, ",  f╬\\up╬r = %.1lf N/mm²,  b╬\\p╬r = %.1lf mm", f_up, b_p);
+        if (applicable)
+            Print_List_Text(s, "  %s\n", Condition_Ok_Markup());
+        else
+            Print_List_Text(s, "  \x88  Verfahren nicht anwendbar %s\n", Error_Mark_Markup());
+    }
+    if (!applicable)
+        return 0;
+
+    if (!(b_eff > 0.001 && a > 0.1 && gamma_M0 > 0.1 && gamma_M2 > 0.1))
+        return b_eff;
+
+    /* the welds must carry the yield force of the plate over b_eff */
+    const double F_Ed = b_eff * t_p * f_yp / gamma_M0;
+    const int butt = a > t_p - 0.001;
+    PrintStream* ds = detail > 0 ? s : nullptr;
+    if (ds) {
+        Print_List_Text(s, "%sNachweis der Schweißnähte:\n", LINE_LEAD);
+        Print_List_Text(s, "%sFließbeanspruchbarkeit des Flanschs F╬\\Ed╬r = b╬\\eff╬r%st╬\\p╬r%sf╬\\yp╬r/\xC0╬\\M0╬r = %.2lf kN\n",
+                        LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, F_Ed * 0.001);
+    }
+    SteelPlate q = p;
+    double F_Rd;
+    if (butt)
+        F_Rd = Calc_Butt_Weld_Strength(&p, &q, f_u_FM, gamma_M2, ds, detail) * a * b_eff;
+    else
+        F_Rd = 2 * Calc_Weld_Shear_Strength(&p, &q, f_u_FM, gamma_M2, ds, detail) * a * b_eff;
+    if (ds) {
+        Print_List_Text(s, "%sTragfähigkeit der Schweißnähte:  F╬\\Rd╬r", LINE_LEAD);
+        if (butt)
+            Print_List_Text(s, " = f╬\\sw,d╬r%sa%sb╬\\eff╬r", MULTIPLY_SIGN, MULTIPLY_SIGN);
+        else
+            Print_List_Text(s, " = 2%sf╬\\vw,d╬r%sa%sb╬\\eff╬r", MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
+        Print_List_Text(s, " = %.2lf kN", F_Rd * 0.001);
+        if (detail >= 2)
+            Print_List_Text(s, ",  a = %.1lf mm", a);
+        Print_List_Text(s, "\n");
+    }
+    /* Welds without resistance cannot carry the plate: the method does not
+       apply (rather than a ratio that would pass every check). */
+    if (F_Rd <= 0.001) {
+        if (ds)
+            Print_List_Text(s, "%sNachweis: F╬\\Rd╬r = 0  \x88  Verfahren nicht anwendbar %s\n", LINE_LEAD,
+                            Error_Mark_Markup());
+        else if (s)
+            Print_List_Text(s, "%sNachweis der Schweißnähte: F╬\\Rd╬r = 0  \x88  Verfahren nicht anwendbar %s\n",
+                            LINE_LEAD, Error_Mark_Markup());
+        return 0;
+    }
+    double U = F_Ed / F_Rd;
+    if (U > 1 && U < 1.001)
+        U = 1;
+    const int fails = U > 1.001;
+    if (ds) {
+        Print_List_Text(s, "%sNachweis: F╬\\Ed╬r/F╬\\Rd╬r = %.3lf  %s  1", LINE_LEAD, U, Relation_Sign_LE((float)U, 1.0f));
+        if (fails)
+            Print_List_Text(s, "  \x88  Verfahren nicht anwendbar %s\n", Error_Mark_Markup());
+        else
+            Print_List_Text(s, "\n");
+    } else if (s && fails) {
+        Print_List_Text(s, "%sNachweis der Schweißnähte: U╬\\w╬r = %.3lf > 1", LINE_LEAD, U);
+        Print_List_Text(s, "  \x88  Verfahren nicht anwendbar %s\n", Error_Mark_Markup());
+    }
+    return fails ? 0 : b_eff;
+}
+
+namespace {
+
+/* A heading of the welded kind: bold and indented at full detail, with ":"
+   at detail 1 (and at detail 0 where asked). */
+void _Heading(PrintStream* s, int detail, const char* text, double indent, int colon_at_0)
+{
+    if (!s)
+        return;
+    if (detail >= DETAIL_FULL) {
+        Print_List_Text(s, "%s╬H%s\n", LINE_LEAD, text);
+        Set_Paragraph_Indent(indent + 0.3);
+    } else if (detail == 1) {
+        Print_List_Text(s, "%s%s:\n", LINE_LEAD, text);
+    } else if (colon_at_0) {
+        Print_List_Text(s, "%s%s:  ", LINE_LEAD, text);
+    }
+}
+
+void _Not_Effective(PrintStream* s, int detail)
+{
+    if (s && detail >= 1)
+        Print_List_Text(s, "%sSteifen nicht wirksam %s\n", LINE_LEAD, Warning_Mark_Markup());
+}
+
+struct Welded {
+    ColumnFlangeRecord* rec;
+    PrintStream* s;
+    int detail;
+    double f_u_FM;
+    double indent;
+    double b_eff_st;
+};
+
+/* Unstiffened flange, and the control of shorter stiffeners whose
+   resistance is F_st (0: none). */
+int _Unstiffened(Welded& w, int heading, double F_st)
+{
+    ColumnFlangeRecord* rec = w.rec;
+    PrintStream* s = w.s;
+    const int detail = w.detail;
+    const SteelPlate& fc = rec->column_flange;
+    if (heading && s && detail >= 1) {
+        Set_Paragraph_Indent(w.indent);
+        _Heading(s, detail, "Tragfähigkeit eines nicht ausgesteiften Stützenflanschs mit Biegung", w.indent, 0);
+    }
+    const double b_eff = Compute_Welded_Flange_Beff(&rec->beam_flange, rec->weld_option, s, fc.b, fc.t, rec->t_wc,
+                                                    rec->s_c, fc.material.f_y, rec->a_r, w.f_u_FM, rec->gamma_M0,
+                                                    rec->gamma_M2, detail);
+    rec->b_eff_b_fc = b_eff;
+    if (b_eff <= 0.001) {
+        if (!rec->stiffeners) {
+            Print_Error_Line(s, "Der Anschluss ist auszusteifen (Stegsteifen)");
+            return 1;
+        }
+        if (F_st > 0.001) {
+            rec->F_t_fc_Rd = F_st;
+            rec->b_eff_b_fc = w.b_eff_st;
+            return 0;
+        }
+        return 1;
+    }
+    const double F = b_eff * rec->beam_flange.t * rec->beam_flange.material.f_y / rec->gamma_M0;
+    rec->F_t_fc_Rd = F;
+    if (s) {
+        const double indent = Get_Paragraph_Indent();
+        if (detail >= 1) {
+            Print_List_Text(s, "%s%sTragfähigkeit eines nicht ausgesteiften Stützenflanschs mit Biegung╬r  \n", LINE_LEAD,
+                            detail >= 2 ? "╬H" : "");
+            Set_Paragraph_Indent(indent + 0.3);
+            Print_List_Text(s, "%sF╬\\t,fc,Rd╬r = (b╬\\eff,b,fc╬r%st╬\\fb╬r%sf╬\\y,fb╬r) / \xC0╬\\M0╬r = %.1lf kN", LINE_LEAD,
+                            MULTIPLY_SIGN, MULTIPLY_SIGN, F * 0.001);
+            if (detail >= 2)
+                Print_List_Text(s, ",  b╬\\eff,b,fc╬r = b╬\\eff╬r = %.1lf mm", b_eff);
+        } else {
+            Print_List_Text(s, "%sTragfähigkeit eines nicht ausgesteiften Stützenflanschs mit Biegung╬r  F╬\\t,fc,Rd╬r = %.1lf kN",
+                            LINE_LEAD, F * 0.001);
+        }
+        if (F_st > 0.001 && F > F_st - 0.001)
+            Print_List_Text(s, " (maßgebend)");
+        Print_List_Text(s, "\n");
+        Set_Paragraph_Indent(indent);
+    }
+    if (F_st > 0.001) {
+        if (F < F_st - 0.001) {
+            rec->F_t_fc_Rd = F_st;
+            rec->b_eff_b_fc = w.b_eff_st;
+            if (s)
+                Print_List_Text(s, "%s \x88  Tragfähigkeit des ausgesteiften Stützenflanschs F╬\\t,fc,Rd╬r = %.2lf kN,  b╬\\eff,b,fc╬r = %.1lf mm\n",
+                                LINE_LEAD, F_st * 0.001, w.b_eff_st);
+        } else {
+            _Not_Effective(s, detail);
+        }
+    }
+    return Print_Resistance_End(s, rec->F_t_fc_Rd);
+}
+
+/* Stiffeners over the full clear height: the stiffener area carries the
+   force; its welds to the flange are verified. */
+int _Full_Height(Welded& w, double b_st_given)
+{
+    ColumnFlangeRecord* rec = w.rec;
+    PrintStream* s = w.s;
+    const int detail = w.detail;
+    const SteelPlate& st = rec->stiffener_plate;
+    const double A_st = w.b_eff_st * st.t;
+    const double F = A_st * st.material.f_y / rec->gamma_M0;
+    rec->F_t_fc_Rd = F;
+    rec->b_eff_b_fc = w.b_eff_st;
+    if (s && detail >= 1) {
+        _Heading(s, detail, "Verstärkung des Flanschs durch zwischenliegende Quersteifen", w.indent, 0);
+        Print_List_Text(s, "%sFläche der Steifen einschl. Steg A╬\\st╬r = (2%sb╬\\st╬r+t╬\\wc╬r)%st╬\\st╬r = %.2lf cm²\n",
+                        LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, A_st * 0.01);
+        Print_List_Text(s, "%sTragfähigkeit eines ausgesteiften Stützenflanschs mit Biegung F╬\\t,fc,Rd╬r = A╬\\st╬r%sf╬\\y,st╬r / \xC0╬\\M0╬r = %.2lf kN",
+                        LINE_LEAD, MULTIPLY_SIGN, F * 0.001);
+        if (detail >= 2) {
+            Print_List_Text(s, ",  f╬\\y,st╬r = %.1lf N/mm²\n", st.material.f_y);
+            Print_List_Text(s, "%seffektive Länge b╬\\eff,b,fc╬r = 2%sb╬\\st╬r+t╬\\wc╬r = %.1lf mm", LINE_LEAD,
+                            MULTIPLY_SIGN, w.b_eff_st);
+            if (b_st_given <= 0.01)
+                Print_List_Text(s, ",  b╬\\st╬r = %.1lf mm", (w.b_eff_st - rec->t_wc) / 2);
+            Print_List_Text(s, "\n");
+            Set_Paragraph_Indent(w.indent);
+        } else {
+            Print_List_Text(s, "\n");
+        }
+    } else if (s) {
+        Print_List_Text(s, "%sF╬\\t,fc,Rd╬r = %.2lf kN\n", LINE_LEAD, F * 0.001);
+    }
+    if (F <= 0.01)
+        return _Unstiffened(w, 1, 0);
+
+    if (s) {
+        if (detail >= DETAIL_FULL) {
+            _Heading(s, detail, "Nachweis der Schweißnähte am Flansch", w.indent, 0);
+        } else {
+            Print_List_Text(s, "%sNachweis der Schweißnähte am Flansch:%s", LINE_LEAD, detail == 1 ? "\n" : "  ");
+        }
+        if (detail >= 1)
+            Print_List_Text(s, "%sNachweis für F╬\\t,Ed╬r = %.2lf kN,  l╬\\w╬r = %.1lf mm\n", LINE_LEAD, F * 0.001,
+                            w.b_eff_st);
+    }
+    PartialFactors factors;
+    Init_Partial_Factors(&factors);
+    factors.annex.gamma_M2 = rec->gamma_M2;
+    WeldConnection c;
+    Init_Weld_Connection(&c);
+    c.factors = &factors;
+    if (rec->a_st >= st.t - 0.001) {
+        c.weld.weld_type = WELD_BUTT;
+        c.weld.full_penetration = 1;
+    } else {
+        c.weld.weld_type = WELD_FILLET;
+    }
+    c.weld.a = rec->a_st;
+    c.weld.l_w = w.b_eff_st;
+    c.weld.angle = 90.0;
+    if (ACTIVE_EDITION == EDITION_2025) {
+        c.weld.filler_given = rec->filler_given;
+        c.weld.filler_index = rec->filler_index;
+        c.weld.filler_user = rec->filler_user;
+        c.weld.f_u_fm = rec->f_u_FM;
+    }
+    Copy_Steel_Plate(&rec->column_flange, &c.plate1);
+    Copy_Steel_Plate(&st, &c.plate2);
+    c.N_Ed = F;
+    c.options = rec->weld_option == 1 ? 0 : WELD_OPTION_DIRECTIONAL;
+    c.forces_given = 1;
+    const int weld_result = Check_Weld_Connection(&c, s, detail >= DETAIL_FULL ? 1 : 0, 0, "st");
+    if (weld_result) {
+        _Not_Effective(s, detail);
+        return _Unstiffened(w, weld_result == 1, 0);
+    }
+    if (c.U_max > 1.001) {
+        /* the welds govern: two welds of F_w,Rd (N/m) over l_w (mm) */
+        rec->F_t_fc_Rd = c.F_w_Rd * c.weld.l_w * 0.002;
+        if (s) {
+            Print_List_Text(s, "%s%sSchweißnähte maßgebend F╬\\t,fc,Rd╬r", LINE_LEAD, detail >= 1 ? "Tragfähigkeit der " : "");
+            if (detail >= 1)
+                Print_List_Text(s, " = 2%sF╬\\w,Rd╬r%sa", MULTIPLY_SIGN, MULTIPLY_SIGN);
+            Print_List_Text(s, " = %.2lf kN\n", rec->F_t_fc_Rd * 0.001);
+        }
+    }
+    if (s)
+        Set_Paragraph_Indent(w.indent);
+    return Print_Resistance_End(s, rec->F_t_fc_Rd);
+}
+
+/* Shorter stiffeners: the force they pass into the web by shear over
+   their length, then the ribs, with the unstiffened flange as control. */
+int _Shorter(Welded& w)
+{
+    ColumnFlangeRecord* rec = w.rec;
+    PrintStream* s = w.s;
+    const int detail = w.detail;
+    const SteelPlate& fc = rec->column_flange;
+    SteelPlate st = rec->stiffener_plate;
+    const double l_st = st.l;
+    const double l_lim = 2 * (rec->s_c > rec->c_st ? rec->s_c : rec->c_st);
+    if (l_st <= l_lim - 0.1) {
+        if (s && detail >= 1)
+            Print_List_Text(s, "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm: Stegsteifen nicht wirksam !\n", LINE_LEAD,
+                            l_lim);
+        return _Unstiffened(w, 1, 0);
+    }
+    const double r = rec->c_st > 0.001 ? rec->c_st : 1.5 * rec->s_c;
+    if (s) {
+        _Heading(s, detail, "Länge der Steifen", w.indent, 1);
+        if (detail == 1)
+            Set_Paragraph_Indent(w.indent + 0.3);
+    }
+    const double f_y = fc.material.f_y;
+    double F_Ed = fc.b * fc.t * f_y / rec->gamma_M0;        /* yield force of the column flange */
+    double l_min = 0;
+    int result;
+    if (Check_Stiffener_Weld_Length(1, &st, r, rec->t_wc, F_Ed, f_y, rec->gamma_M0, "w", &l_min, nullptr, detail) == 0) {
+        result = Check_Stiffener_Weld_Length(1, &st, r, rec->t_wc, F_Ed, f_y, rec->gamma_M0, "w", &l_min, s, detail);
+    } else {
+        /* too short: the force it can pass, l_min being linear in F_Ed */
+        for (int step = 0; step < MAX_FORCE_STEPS && l_min > l_st + 0.001 && l_min > 0.001; step++) {
+            F_Ed = F_Ed * l_st / l_min;
+            Check_Stiffener_Weld_Length(1, &st, r, rec->t_wc, F_Ed, f_y, rec->gamma_M0, "w", &l_min, nullptr, detail);
+        }
+        if (s && detail >= 1)
+            Print_List_Text(s, "%sNachweis für F╬\\t,Ed╬r = %.2lf kN\n", LINE_LEAD, F_Ed * 0.001);
+        result = Check_Stiffener_Weld_Length(1, &st, r, rec->t_wc, F_Ed, f_y, rec->gamma_M0, "w", &l_min, s, detail);
+    }
+    if (result) {
+        if (s && detail >= 1)
+            Print_List_Text(s, "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm: Stegsteifen nicht wirksam !\n", LINE_LEAD,
+                            l_min);
+        return _Unstiffened(w, result == 1, 0);
+    }
+    if (s) {
+        Set_Paragraph_Indent(w.indent);
+        if (detail >= 1) {
+            _Heading(s, detail, "Tragfähigkeit der Stegsteifen", w.indent, 0);
+            if (detail == 1)
+                Set_Paragraph_Indent(w.indent + 0.3);
+        }
+    }
+
+    ProfileRecord column;
+    if (rec->column_source) {
+        Profile_Copy(&rec->column_profile, &column);
+    } else {
+        Profile_Init(&column);
+        column.source = SOURCE_PARAMETRIC;
+        column.type = PROFILE_I;
+        column.rolled = 1;
+        column.h = rec->d_c + 2 * (rec->s_c + fc.t);
+        column.t_w = rec->t_wc;
+        column.b_fo = column.b_fu = fc.b;
+        column.t_fo = column.t_fu = fc.t;
+        column.r_o = column.r_u = rec->s_c;
+        Copy_Steel_Material(&fc.material, &column.material);
+        Profile_Compute(&column, nullptr, 0, nullptr);
+    }
+    double U = 0;
+    if (Check_Stiffener_Rib(&column, RIB_TENSION, RIB_SECTIONS_BOTH, RIB_WELD_SIMPLIFIED_QUIET, F_Ed, 2, &st, rec->c_st,
+                            rec->a_st, 0, 0, w.f_u_FM, rec->gamma_M0, rec->gamma_M2, &U, nullptr, nullptr, detail) == 0
+        && U > 1.001)
+        F_Ed /= U;
+    if (s && detail >= 1)
+        Print_List_Text(s, "%sNachweis für F╬\\t,Ed╬r = %.2lf kN\n", LINE_LEAD, F_Ed * 0.001);
+    const int rib = Check_Stiffener_Rib(&column, RIB_TENSION, RIB_SECTIONS_BOTH, RIB_WELD_SIMPLIFIED_QUIET, F_Ed, 2, &st,
+                                        rec->c_st, rec->a_st, 0, 0, w.f_u_FM, rec->gamma_M0, rec->gamma_M2, &U,
+                                        nullptr, s, detail);
+    if (rib || U > 1.001) {
+        _Not_Effective(s, detail);
+        return _Unstiffened(w, 1, 0);
+    }
+    const double F_st = F_Ed;
+    if (s) {
+        Set_Paragraph_Indent(w.indent);
+        Print_List_Text(s, "%s%sTragfähigkeit eines ausgesteiften Stützenflanschs mit Biegung╬r F╬\\t,fc,Rd╬r", LINE_LEAD,
+                        detail >= 2 ? "╬H" : "");
+        if (detail >= 1)
+            Print_List_Text(s, " = F╬\\t,Ed╬r");
+        Print_List_Text(s, " = %.2lf kN", F_st * 0.001);
+        if (detail >= 2)
+            Print_List_Text(s, ",  b╬\\eff,b,fc╬r = %.1lf mm", w.b_eff_st);
+        Print_List_Text(s, "\n");
+        Print_List_Text(s, "%sKontrolle:\n", LINE_LEAD);
+        if (detail >= 1)
+            Set_Paragraph_Indent(w.indent + 0.6);
+    }
+    return _Unstiffened(w, 0, F_st);
+}
+
+} // namespace
+
+int Column_Flange_Compute_Welded(ColumnFlangeRecord* rec, double f_u_FM, PrintStream* s, int detail)
+{
+    if (!rec)
+        return 1;
+    Welded w;
+    w.rec = rec;
+    w.s = s;
+    w.detail = detail;
+    w.f_u_FM = f_u_FM;
+    w.indent = s ? Get_Paragraph_Indent() : 0;
+    const double b_st = rec->stiffener_plate.b;
+    const double b_st_used = b_st > 0.01 ? b_st : (rec->column_flange.b - rec->t_wc) / 2;
+    w.b_eff_st = 2 * b_st_used + rec->t_wc;
+    int result;
+    if (!rec->stiffeners) {
+        result = _Unstiffened(w, 0, 0);
+    } else {
+        const double l_st = rec->stiffener_plate.l;
+        const int full_height = l_st < 0.01 || l_st > 2 * rec->s_c + rec->d_c - 0.01;
+        result = full_height ? _Full_Height(w, b_st) : _Shorter(w);
+    }
+    if (s)
+        Set_Paragraph_Indent(w.indent);
+    return result;
+}

@@ -1,0 +1,631 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "stahl_ec3/komponenten/column_flange.h"
+#include "stahl_ec3/prtctrl.h"
+#include "stahl_ec3/verdict.h"
+#include "support/print_capture.h"
+#include "stahl_ec3/komponenten/block_text.h"
+
+namespace {
+
+class EditionScope {
+public:
+    explicit EditionScope(int edition) : saved_(ACTIVE_EDITION) { Set_Edition(edition); }
+    ~EditionScope() { Set_Edition(saved_); }
+
+private:
+    int saved_;
+};
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+/* Defaults with the annex factors of the acceptance values: γM0 1.0,
+   γM2 1.25, γM7 1.1. */
+ColumnFlangeRecord Sample()
+{
+    ColumnFlangeRecord r;
+    Column_Flange_Defaults(&r);
+    r.std_factors = 0;
+    r.gamma_M0 = 1.0;
+    r.gamma_M2 = 1.25;
+    r.gamma_M7 = 1.1;
+    return r;
+}
+
+/* Column HEB 300 given by plates: t_fc 19, b_fc 300, t_wc 11, r 27. */
+ColumnFlangeRecord Heb300()
+{
+    ColumnFlangeRecord r = Sample();
+    r.column_source = 0;
+    r.column_flange.t = 19;
+    r.column_flange.b = 300;
+    r.t_wc = 11;
+    r.s_c = 27;
+    r.d_c = 300 - 2 * 19 - 2 * 27;
+    r.b_ep = 300;
+    return r;
+}
+
+struct Outcome {
+    int check;
+    int result;
+    std::string text;
+};
+
+Outcome Checked_And_Computed(ColumnFlangeRecord* r, int detail)
+{
+    Outcome o;
+    PrintCapture cap;
+    o.check = Column_Flange_Check(r, cap.Stream(), detail, 0);
+    o.result = o.check ? -1 : Column_Flange_Compute(r, cap.Stream(), detail);
+    End_Print_List_Text(cap.Stream());
+    o.text = cap.Text();
+    return o;
+}
+
+std::string Written(const ColumnFlangeRecord* r)
+{
+    return Block_Written(Column_Flange_Write, r);
+}
+
+int Read_Text(const std::string& text, ColumnFlangeRecord* r)
+{
+    return Block_Read(Column_Flange_Read, text, r);
+}
+
+/* The block's first line replaced by another version. */
+std::string With_Version(const std::string& block, int version)
+{
+    const size_t eol = block.find('\n');
+    return " " + std::to_string(version) + block.substr(eol);
+}
+
+/* T-stub in tension, EN 1993-1-8 Table 6.2, bolts M20 10.9: ΣF_t,Rd of a row
+   = 2·0.9·1000·244.8/1.25. */
+const double SUM_FT = 2 * 0.9 * 1000 * 244.8 / 1.25;
+
+double Mode_2(double leff, double t_f, double m, double n, int rows = 1)
+{
+    const double M_pl_2 = 0.25 * leff * t_f * t_f * 235.0;
+    return (2 * M_pl_2 + n * rows * SUM_FT) / (m + n);
+}
+
+/* Alternative method of mode 1 with e_w = d_w/4 = 37/4. */
+double Mode_1_Alternative(double leff, double t_f, double m, double n)
+{
+    const double M_pl_1 = 0.25 * leff * t_f * t_f * 235.0;
+    const double e_w = 37.0 / 4;
+    return (8 * n - 2 * e_w) * M_pl_1 / (2 * m * n - e_w * (m + n));
+}
+
+} // namespace
+
+/* ---- record, defaults and file block ---------------------------------------- */
+
+TEST(ColumnFlange, DefaultsTakeTheColumnFromHE280A)
+{
+    ColumnFlangeRecord r = Sample();
+    EXPECT_EQ(r.connection_kind, 1);
+    EXPECT_EQ(r.n_rows, 2);
+    EXPECT_EQ(r.n_group_rows, 2);
+    /* the profile data hold single-precision values */
+    EXPECT_NEAR(r.column_flange.t, 13, 1e-5);
+    EXPECT_NEAR(r.column_flange.b, 280, 1e-5);
+    EXPECT_NEAR(r.t_wc, 8, 1e-5);
+    EXPECT_NEAR(r.s_c, 24, 1e-5);
+    EXPECT_NEAR(r.b_ep, 280, 1e-5);
+    EXPECT_DOUBLE_EQ(r.p[0], 95);
+    EXPECT_DOUBLE_EQ(r.p[1], 80);
+    EXPECT_EQ(r.row_bolts[0], 2);
+    EXPECT_EQ(r.row_bolts[1], 2);
+    EXPECT_EQ(r.all_groups, 2);
+    EXPECT_EQ(r.first_g[0], -1);
+}
+
+TEST(ColumnFlange, BlockRoundTripGivesEveryInputBack)
+{
+    ColumnFlangeRecord r = Sample();
+    r.stiffeners = 1;
+    r.n_st = 3;
+    r.p_st[0] = 120;
+    r.p_st[1] = 140;
+    r.stiffener_plate.t = 12;
+    r.a_st = 5;
+    r.t_stz = 10;
+    r.e_st = 60;
+    r.c_st = 20;
+    r.a_r = 6;
+    r.n_rows = 4;
+    r.n_group_rows = 3;
+    r.p[2] = 70;
+    r.filler_given = 1;
+    r.filler_index = 2;
+    const std::string text = Written(&r);
+    ColumnFlangeRecord back;
+    Column_Flange_Init(&back);
+    ASSERT_EQ(Read_Text(text, &back), 0);
+    /* the readers complete the plates' strengths and the first stiffener:
+       from the first read on the block stays the same */
+    const std::string again = Written(&back);
+    ColumnFlangeRecord back2;
+    Column_Flange_Init(&back2);
+    ASSERT_EQ(Read_Text(again, &back2), 0);
+    EXPECT_EQ(Written(&back2), again);
+    EXPECT_EQ(back.connection_kind, 1);
+    EXPECT_EQ(back.stiffeners, 1);
+    EXPECT_EQ(back.n_st, 3);
+    EXPECT_DOUBLE_EQ(back.t_stz, 10);
+    EXPECT_DOUBLE_EQ(back.e_st, 60);
+    EXPECT_DOUBLE_EQ(back.c_st, 20);
+    EXPECT_DOUBLE_EQ(back.a_r, 6);
+    EXPECT_DOUBLE_EQ(back.e2s, 75);
+    EXPECT_DOUBLE_EQ(back.t_ep, 20);
+    EXPECT_EQ(back.filler_given, 1);
+    EXPECT_EQ(back.filler_index, 2);
+    EXPECT_EQ(back.all_groups, 2);
+    EXPECT_EQ(back.auto_groups, 1);
+    EXPECT_EQ(back.alternative_method, 1);
+    EXPECT_EQ(back.n_rows, 4);
+    EXPECT_EQ(back.n_group_rows, 3);
+    EXPECT_DOUBLE_EQ(back.p[2], 70);
+    EXPECT_DOUBLE_EQ(back.p_st[1], 140);
+    EXPECT_DOUBLE_EQ(back.column_profile.h, r.column_profile.h);
+    /* after a read the first stiffener is the stiffener plate */
+    EXPECT_DOUBLE_EQ(back.t_st1, 12);
+    EXPECT_DOUBLE_EQ(back.a_st1, 5);
+}
+
+TEST(ColumnFlange, OneGroupRowWritesAnEmptySpacingLine)
+{
+    ColumnFlangeRecord r = Sample();
+    r.n_rows = 3;
+    r.n_group_rows = 1;
+    r.p[0] = 90;
+    r.p[1] = 100;
+    const std::string text = Written(&r);
+    /* item 4 is an empty line after the six values of item 3 */
+    EXPECT_TRUE(Contains(text, " 0.000000 75.000000\n\n")) << text;
+    /* item 9: n and both spacings */
+    EXPECT_TRUE(Contains(text, " 3 90.000000 100.000000\n")) << text;
+    ColumnFlangeRecord back;
+    Column_Flange_Init(&back);
+    ASSERT_EQ(Read_Text(text, &back), 0);
+    EXPECT_DOUBLE_EQ(back.p[0], 90);
+    EXPECT_DOUBLE_EQ(back.p[1], 100);
+}
+
+TEST(ColumnFlange, OlderVersionsAndRefusedBlocks)
+{
+    ColumnFlangeRecord r = Sample();
+    r.all_groups = 1;
+    const std::string text = Written(&r);
+
+    ColumnFlangeRecord back;
+    Column_Flange_Init(&back);
+    ASSERT_EQ(Read_Text(With_Version(text, 14), &back), 0);
+    EXPECT_EQ(back.all_groups, 2);                     /* a stored 1 means all groups */
+
+    Column_Flange_Init(&back);
+    back.all_groups = 0;
+    ASSERT_EQ(Read_Text(With_Version(text, 13), &back), 0);
+    EXPECT_EQ(back.all_groups, 0);                     /* not in a block of version 13 */
+
+    EXPECT_EQ(Read_Text(With_Version(text, 20), &back), 1);
+    EXPECT_EQ(Read_Text(" 0\n", &back), 0);
+    EXPECT_EQ(Read_Text("", &back), 1);
+}
+
+TEST(ColumnFlange, CountsAndIndicesOutOfRangeFailTheRead)
+{
+    struct Damage {
+        const char* what;
+        void (*apply)(ColumnFlangeRecord*);
+    };
+    const Damage CASES[] = {
+        { "n = 25", [](ColumnFlangeRecord* r) { r->n_rows = 25; } },
+        { "n_g = 25", [](ColumnFlangeRecord* r) { r->n_group_rows = 25; } },
+        { "n_g = 0", [](ColumnFlangeRecord* r) { r->n_group_rows = 0; } },
+        { "n_st = -1", [](ColumnFlangeRecord* r) { r->n_st = -1; } },
+        { "n_st = 21", [](ColumnFlangeRecord* r) { r->n_st = 21; } },
+        { "filler index 7", [](ColumnFlangeRecord* r) { r->filler_index = 7; } },
+    };
+    for (const Damage& d : CASES) {
+        ColumnFlangeRecord r = Sample();
+        d.apply(&r);
+        ColumnFlangeRecord back;
+        Column_Flange_Init(&back);
+        EXPECT_EQ(Read_Text(Written(&r), &back), 1) << d.what;
+    }
+}
+
+/* ---- input check ---------------------------------------------------------- */
+
+TEST(ColumnFlange, CheckRaisesTheRowCountToTheGroupRows)
+{
+    ColumnFlangeRecord r = Sample();
+    r.n_rows = 3;
+    r.n_group_rows = 5;
+    for (int j = 0; j < 4; j++)
+        r.p[j] = 80;
+    EXPECT_EQ(Column_Flange_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(r.n_rows, 5);
+    EXPECT_EQ(r.n_group_rows, 5);
+    EXPECT_DOUBLE_EQ(r.p[4], 0);                       /* slots beyond the rows cleared */
+}
+
+TEST(ColumnFlange, FlangeCleatHasOneRowAndTwoStiffeners)
+{
+    ColumnFlangeRecord r = Sample();
+    r.connection_kind = 2;
+    r.n_rows = 4;
+    r.n_group_rows = 3;
+    Column_Flange_Check(&r, nullptr, 0, 0);
+    EXPECT_EQ(r.n_rows, 1);
+    EXPECT_EQ(r.n_group_rows, 1);
+    EXPECT_EQ(r.n_st, 2);
+}
+
+TEST(ColumnFlange, RowSpacingAgainstTheWasherDiameter)
+{
+    /* d_p of M20 is 37 mm: equal passes, 0.05 mm less fails with one line */
+    ColumnFlangeRecord r = Sample();
+    const double d_p = r.bolts.washer_d;
+    ASSERT_NEAR(d_p, 37, 1e-9);
+    r.p[0] = d_p;
+    PrintCapture cap;
+    EXPECT_EQ(Column_Flange_Check(&r, cap.Stream(), 0, 0), 0);
+    r.p[0] = d_p - 0.05;
+    EXPECT_EQ(Column_Flange_Check(&r, cap.Stream(), 0, 0), 1);
+    End_Print_List_Text(cap.Stream());
+    const std::string text = cap.Text();
+    EXPECT_TRUE(Contains(text, "Abstand zwischen den Schraubenreihen p\xCE\\" "1-2\xCEr = 37.0 mm < d\xCE\\p\xCEr = 37.0 mm\n"))
+        << text;
+}
+
+TEST(ColumnFlange, FirstRowTooCloseToTheColumnEnd)
+{
+    ColumnFlangeRecord r = Sample();
+    r.e1s = 0;
+    EXPECT_EQ(Column_Flange_Check(&r, nullptr, 0, 0), 0);
+    r.e1s = 10;                                         /* d = 20 */
+    PrintCapture cap;
+    EXPECT_EQ(Column_Flange_Check(&r, cap.Stream(), 0, 0), 1);
+    End_Print_List_Text(cap.Stream());
+    EXPECT_TRUE(Contains(cap.Text(), "Die erste Schraubenreihe befindet sich nicht an der St\x81tze (e\xCE\\" "1\xCEr' = 10.0 mm < d = 20.0 mm)"))
+        << cap.Text();
+}
+
+TEST(ColumnFlange, FourBoltRowsWithoutGroupModelSwitchGroupingOff)
+{
+    ColumnFlangeRecord r = Sample();
+    r.n_sr = 4;
+    r.w2 = 60;
+    r.four_bolt_method = 0;
+    r.row_bolts[0] = r.row_bolts[1] = 4;
+    PrintCapture cap;
+    EXPECT_EQ(Column_Flange_Check(&r, cap.Stream(), 0, 0), 0);
+    EXPECT_EQ(Column_Flange_Check(&r, cap.Stream(), 0, 0), 0);
+    End_Print_List_Text(cap.Stream());
+    const std::string note = "Schraubengruppen werden bei Anschl\x81ssen mit 4 Schrauben je Reihe nicht untersucht.";
+    const std::string text = cap.Text();
+    EXPECT_EQ(r.auto_groups, 0);
+    ASSERT_TRUE(Contains(text, note)) << text;
+    EXPECT_EQ(text.find(note), text.rfind(note)) << text;       /* once */
+    EXPECT_EQ(r.row_kind[0], 1);
+}
+
+TEST(ColumnFlange, WeldedStiffenersAreCutToTheClearHeight)
+{
+    /* column by plates: d_c 220, s_c 15: h_w = 250; no cut-out: c = 22.5 */
+    struct Case { double l_st, expected; };
+    const Case CASES[] = { { 300, 250 }, { 245, 250 - 22.5 }, { 200, 200 } };
+    for (const Case& c : CASES) {
+        ColumnFlangeRecord r = Sample();
+        r.connection_kind = 0;
+        r.column_source = 0;
+        r.d_c = 220;
+        r.s_c = 15;
+        r.stiffeners = 1;
+        r.stiffener_plate.t = 10;
+        r.stiffener_plate.b = 200;
+        r.stiffener_plate.l = c.l_st;
+        Set_Default_Steel_Material(&r.stiffener_plate.material);
+        Column_Flange_Check(&r, nullptr, 0, 0);
+        EXPECT_NEAR(r.stiffener_plate.l, c.expected, 1e-9) << c.l_st;
+        EXPECT_NEAR(r.stiffener_plate.b, (280 - 8) / 2.0, 1e-5);
+    }
+}
+
+TEST(ColumnFlange, PartialFactorOfZeroFailsTheCheckSilently)
+{
+    struct Case { double gamma_M0, gamma_M2; int kind; };
+    const Case CASES[] = { { 0, 1.25, 1 }, { 1.0, 0, 1 }, { 0, 1.25, 0 }, { 1.0, 0.005, 0 } };
+    for (const Case& c : CASES) {
+        ColumnFlangeRecord r = Sample();
+        r.connection_kind = c.kind;
+        r.gamma_M0 = c.gamma_M0;
+        r.gamma_M2 = c.gamma_M2;
+        PrintCapture cap;
+        EXPECT_EQ(Column_Flange_Check(&r, cap.Stream(), 0, 0), 1);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_EQ(cap.Text(), "");
+    }
+}
+
+/* ---- bolt rows and groups -------------------------------------------------- */
+
+TEST(ColumnFlange, RowStiffenerDistance)
+{
+    struct Case {
+        const char* what;
+        double y_prev, y, y_next;
+        double expected;
+    };
+    /* stiffeners at 50 and 180 mm with offsets 10 mm */
+    const Case CASES[] = {
+        { "between", 0, 100, 250, 40 },                 /* above 100-60 = 40, below 180-100-10 = 70 */
+        { "next row close below", 0, 100, 150, 40 },    /* 70 > 50: below counts 0 */
+        { "previous row close above", 80, 100, 250, 70 },  /* 40 > 20: above counts 0 */
+    };
+    const double st[2] = { 50, 180 }, o[2] = { 10, 10 };
+    for (const Case& c : CASES) {
+        const double y[3] = { c.y_prev, c.y, c.y_next };
+        EXPECT_NEAR(Compute_Row_Stiffener_Distance(1, 3, y, o, 2, st), c.expected, 1e-9) << c.what;
+    }
+    /* below every stiffener, and on a stiffener */
+    const double y[3] = { 0, 200, 250 };
+    EXPECT_EQ(Compute_Row_Stiffener_Distance(1, 3, y, o, 2, st), 0);
+    const double y_on[3] = { 0, 180, 250 };
+    EXPECT_EQ(Compute_Row_Stiffener_Distance(1, 3, y_on, o, 2, st), 0);
+    /* a stiffener without offset (thin plate) gives nothing below it */
+    const double o_thin[2] = { 10, 0 };
+    const double y_mid[3] = { 0, 100, 250 };
+    EXPECT_NEAR(Compute_Row_Stiffener_Distance(1, 3, y_mid, o_thin, 2, st), 40, 1e-9);
+}
+
+TEST(ColumnFlange, DefaultsGiveTheRowAndGroupResistances)
+{
+    EditionScope ed(EDITION_2010);
+    ColumnFlangeRecord r = Sample();
+    Outcome o = Checked_And_Computed(&r, DETAIL_FULL);
+    ASSERT_EQ(o.check, 0) << o.text;
+    EXPECT_EQ(o.result, 0) << o.text;
+    /* row: m = 0.5·(280-8) - 0.8·24 - 75 = 41.8, e = 75, n = min(75, 1.25m) = 52.25;
+       end row without free end: l_eff,nc = 4m + 1.25e = 260.95 < 2πm = 262.64 */
+    const double m = 41.8, n = 52.25;
+    const double leff = 4 * m + 1.25 * 75;
+    const double F_row = Mode_2(leff, 13, m, n);                  /* 250.94 kN */
+    EXPECT_LT(F_row, Mode_1_Alternative(leff, 13, m, n));
+    EXPECT_NEAR(r.F_row[0], F_row, 1.0);
+    EXPECT_NEAR(r.F_row[1], F_row, 1.0);
+    EXPECT_NEAR(r.m_row[0], m, 1e-5);
+    EXPECT_NEAR(r.leff_min_row[0], leff, 1e-4);
+    EXPECT_TRUE(Contains(o.text, "F\xCE\\t,fc,Rd,1\xCEr = 250.94 kN")) << o.text;
+
+    /* group 1-2, p 95: per row l_eff,nc = 2m + 0.625e + 0.5p, l_eff,cp = πm + p */
+    const double nc = 2 * 2 * m + 2 * (0.625 * 75 + 0.5 * 95);   /* 355.95 */
+    const double cp = 2 * (M_PI * m + 95);
+    ASSERT_LT(nc, cp);
+    const double F_group = Mode_1_Alternative(nc, 13, m, n);       /* 403.61 kN */
+    EXPECT_LT(F_group, Mode_2(nc, 13, m, n, 2));                   /* 466.83 kN */
+    EXPECT_NEAR(r.F_g[0], F_group, 1.0);
+    EXPECT_EQ(r.first_g[0], 0);
+    EXPECT_EQ(r.last_g[0], 1);
+    EXPECT_EQ(r.first_g[1], -1);
+    EXPECT_NEAR(r.F_group, 0, 1e-9);                   /* all groups: no single group kept */
+    EXPECT_TRUE(Contains(o.text, "F\xCE\\" "ep,Rd,1-2\xCEr = 403.61 kN")) << o.text;
+}
+
+TEST(ColumnFlange, Heb300RowAndGroup)
+{
+    EditionScope ed(EDITION_2010);
+    ColumnFlangeRecord r = Heb300();
+    Outcome o = Checked_And_Computed(&r, DETAIL_STANDARD);
+    ASSERT_EQ(o.check, 0) << o.text;
+    EXPECT_EQ(o.result, 0) << o.text;
+    /* m = 0.5·(300-11) - 0.8·27 - 75 = 47.9, n = 1.25m = 59.875 */
+    const double m = 47.9, n = 59.875;
+    const double leff = 4 * m + 1.25 * 75;                        /* 285.35 */
+    EXPECT_NEAR(r.F_row[0], Mode_2(leff, 19, m, n), 1.0);       /* 308.15 kN */
+    const double nc = 4 * m + 2 * (0.625 * 75 + 0.5 * 95);      /* 380.35 */
+    EXPECT_NEAR(r.F_g[0], Mode_2(nc, 19, m, n, 2), 1.0);        /* 541.38 kN */
+}
+
+TEST(ColumnFlange, GoverningGroupIsTheSmallestResistancePerRow)
+{
+    EditionScope ed(EDITION_2010);
+    ColumnFlangeRecord r = Sample();
+    r.n_rows = r.n_group_rows = 3;
+    r.p[0] = 95;
+    r.p[1] = 95;
+    r.all_groups = 0;
+    Outcome o = Checked_And_Computed(&r, DETAIL_STANDARD);
+    ASSERT_EQ(o.check, 0) << o.text;
+    EXPECT_EQ(o.result, 0) << o.text;
+    ASSERT_EQ(r.first_g[0], 0);
+    ASSERT_EQ(r.last_g[1], 2);
+    const double per_row_2 = r.F_g[0] / 2, per_row_3 = r.F_g[1] / 3;
+    const int expected_rows = per_row_3 < per_row_2 ? 3 : 2;
+    EXPECT_EQ(r.group_rows, expected_rows);
+    EXPECT_DOUBLE_EQ(r.F_group, expected_rows == 3 ? r.F_g[1] : r.F_g[0]);
+    EXPECT_TRUE(Contains(o.text, "(ma\xE1gebende Schraubengruppe)")) << o.text;
+}
+
+TEST(ColumnFlange, UnevenSpacingClosesTheGroup)
+{
+    /* spacings 120 and 60: p_min 60, p_lim 90; the first candidate closes at
+       row 1, the second is rows 2 and 3 */
+    EditionScope ed(EDITION_2010);
+    ColumnFlangeRecord r = Sample();
+    r.n_rows = r.n_group_rows = 3;
+    r.p[0] = 120;
+    r.p[1] = 60;
+    Outcome o = Checked_And_Computed(&r, DETAIL_STANDARD);
+    ASSERT_EQ(o.check, 0) << o.text;
+    EXPECT_TRUE(Contains(o.text, "(p = 120.0 mm > \xA3p = 90.0 mm)  \x88  Gruppe geschlossen")) << o.text;
+    EXPECT_EQ(r.first_g[0], -1);
+    EXPECT_EQ(r.first_g[1], 1);
+    EXPECT_EQ(r.last_g[1], 2);
+    EXPECT_TRUE(Contains(o.text, "F\xCE\\" "ep,Rd,2-3\xCEr")) << o.text;
+}
+
+TEST(ColumnFlange, RowsWithoutBoltsGiveNoResistance)
+{
+    ColumnFlangeRecord r = Sample();
+    ASSERT_EQ(Column_Flange_Check(&r, nullptr, 0, 0), 0);
+    r.row_bolts[0] = r.row_bolts[1] = 0;
+    PrintCapture cap;
+    EXPECT_EQ(Column_Flange_Compute(&r, cap.Stream(), DETAIL_STANDARD), 1);
+    End_Print_List_Text(cap.Stream());
+    EXPECT_TRUE(Contains(cap.Text(), "Widerstand = 0")) << cap.Text();
+}
+
+/* ---- welded beam flange ---------------------------------------------------- */
+
+TEST(ColumnFlange, WeldedFlangeBeffFromTheFlangeThicknessRatio)
+{
+    /* t_f 15, t_p 12, f_yf 235, f_yp 355: k = (15/12)(235/355) = 0.827;
+       b_eff = 9 + 2·24 + 7·0.827·15 = 143.9 mm */
+    SteelPlate plate;
+    Init_Steel_Plate(&plate);
+    Set_Default_Steel_Material(&plate.material);
+    plate.material.f_y = 355;
+    plate.material.f_u = 490;
+    plate.t = 12;
+    plate.b = 150;
+    const double k = (15.0 / 12) * (235.0 / 355);
+    EXPECT_NEAR(Compute_Welded_Flange_Beff(&plate, 1, nullptr, 300, 15, 9, 24, 235, 0, 0, 1.0, 1.25, 0),
+                9 + 48 + 7 * k * 15, 1e-9);
+    /* b_eff above both b_p = 200 and b_c = 180: both limits, 180 */
+    plate.b = 200;
+    plate.t = 10;
+    PrintCapture cap;
+    EXPECT_NEAR(Compute_Welded_Flange_Beff(&plate, 1, cap.Stream(), 180, 30, 9, 24, 355, 0, 0, 1.0, 1.25, 1), 180,
+                1e-9);
+    End_Print_List_Text(cap.Stream());
+    EXPECT_TRUE(Contains(cap.Text(), "b\xCE\\" "eff\xCEr > b\xCE\\p\xCEr  \x88  b\xCE\\" "eff\xCEr = b\xCE\\p\xCEr = 200.0 mm"))
+        << cap.Text();
+    EXPECT_TRUE(Contains(cap.Text(), "b\xCE\\" "eff\xCEr > b\xCE\\" "c\xCEr  \x88  b\xCE\\" "eff\xCEr = b\xCE\\" "c\xCEr = 180.0 mm"))
+        << cap.Text();
+}
+
+TEST(ColumnFlange, WeldedFlangeConditionEdge)
+{
+    /* (f_yp/f_up)·b_p = (235/360)·b_p; b_eff = 8 + 48 + 7·13 = 147 (k = 1) */
+    SteelPlate plate;
+    Init_Steel_Plate(&plate);
+    Set_Default_Steel_Material(&plate.material);
+    plate.material.f_y = 235;
+    plate.material.f_u = 360;
+    plate.t = 12.5;
+    struct Case { double below; double expected; };
+    const Case CASES[] = { { 0.0005, 147 }, { 0.002, 0 } };
+    for (const Case& c : CASES) {
+        plate.b = (147 + c.below) * 360 / 235;
+        EXPECT_NEAR(Compute_Welded_Flange_Beff(&plate, 1, nullptr, 280, 13, 8, 24, 235, 0, 0, 1.0, 1.25, 0), c.expected,
+                    1e-9) << c.below;
+    }
+}
+
+TEST(ColumnFlange, WeldedFlangeWeldsWithoutResistanceMakeTheMethodInapplicable)
+{
+    /* a weld strength of 0 (β_w = 0 of a user material) must not pass */
+    SteelPlate plate;
+    Init_Steel_Plate(&plate);
+    Set_Default_Steel_Material(&plate.material);
+    plate.material.f_y = 235;
+    plate.material.f_u = 360;
+    plate.material.beta_w = 0;
+    plate.t = 12.5;
+    plate.b = 200;
+    PrintCapture cap;
+    EXPECT_EQ(Compute_Welded_Flange_Beff(&plate, 1, cap.Stream(), 280, 13, 8, 24, 235, 5, 0, 1.0, 1.25, 1), 0);
+    End_Print_List_Text(cap.Stream());
+    EXPECT_TRUE(Contains(cap.Text(), "Verfahren nicht anwendbar")) << cap.Text();
+    /* the same plate with β_w 0.8: F_Ed = 147·12.5·235, F_Rd = 2·(360/√3)/(0.8·1.25)·5·147 */
+    plate.material.beta_w = 0.8;
+    const double U = 147 * 12.5 * 235 / (2 * 360 / std::sqrt(3.0) / (0.8 * 1.25) * 5 * 147);
+    ASSERT_GT(U, 1.001);
+    EXPECT_EQ(Compute_Welded_Flange_Beff(&plate, 1, nullptr, 280, 13, 8, 24, 235, 5, 0, 1.0, 1.25, 1), 0);
+    plate.t = 8;        /* U = 8·235/(2·207.85·5) = 0.905 */
+    EXPECT_NEAR(Compute_Welded_Flange_Beff(&plate, 1, nullptr, 280, 13, 8, 24, 235, 5, 0, 1.0, 1.25, 1),
+                8 + 48 + 7 * 13, 1e-9);
+}
+
+TEST(ColumnFlange, WeldedDefaultsNeedStiffeners)
+{
+    ColumnFlangeRecord r = Sample();
+    r.connection_kind = 0;
+    Outcome o = Checked_And_Computed(&r, DETAIL_STANDARD);
+    ASSERT_EQ(o.check, 0) << o.text;
+    EXPECT_EQ(o.result, 1);
+    EXPECT_TRUE(Contains(o.text, "Verfahren nicht anwendbar")) << o.text;
+    EXPECT_TRUE(Contains(o.text, "Der Anschluss ist auszusteifen (Stegsteifen)")) << o.text;
+}
+
+TEST(ColumnFlange, WeldedUnstiffenedResistance)
+{
+    /* beam flange 8 × 150: b_eff = 8 + 48 + 7·13 = 147 ≥ (235/360)·150 = 97.9;
+       F = 147·8·235/1.0 */
+    ColumnFlangeRecord r = Sample();
+    r.connection_kind = 0;
+    r.beam_flange.t = 8;
+    r.beam_flange.b = 150;
+    Outcome o = Checked_And_Computed(&r, DETAIL_FULL);
+    ASSERT_EQ(o.check, 0) << o.text;
+    EXPECT_EQ(o.result, 0) << o.text;
+    EXPECT_NEAR(r.b_eff_b_fc, 147, 1e-4);
+    EXPECT_NEAR(r.F_t_fc_Rd, 147 * 8 * 235.0, 0.1);
+}
+
+TEST(ColumnFlange, WeldedFullHeightStiffeners)
+{
+    /* stiffeners 10 mm, b_st not given: (280-8)/2 = 136; b_eff,st = 2·136 + 8 = 280;
+       F = 280·10·235 = 658 kN; fillet welds a 7: both-sided weld check */
+    ColumnFlangeRecord r = Sample();
+    r.connection_kind = 0;
+    r.stiffeners = 1;
+    r.stiffener_plate.t = 10;
+    Set_Default_Steel_Material(&r.stiffener_plate.material);
+    r.a_st = 7;
+    Outcome o = Checked_And_Computed(&r, DETAIL_FULL);
+    ASSERT_EQ(o.check, 0) << o.text;
+    EXPECT_EQ(o.result, 0) << o.text;
+    EXPECT_NEAR(r.b_eff_b_fc, 280, 1e-4);
+    EXPECT_NEAR(r.F_t_fc_Rd, 280 * 10 * 235.0, 0.1);
+    EXPECT_FALSE(Contains(o.text, "nicht ausgesteiften")) << o.text;
+}
+
+/* ---- input protocol -------------------------------------------------------- */
+
+TEST(ColumnFlange, InputProtocolOfTheDefaults)
+{
+    ColumnFlangeRecord r = Sample();
+    r.std_factors = 1;
+    r.n_rows = r.n_group_rows = 6;
+    for (int j = 0; j < 5; j++)
+        r.p[j] = j == 0 ? 95 : 80;
+    r.b_ep = 300;
+    PrintCapture cap;
+    Column_Flange_Print_Input(&r, cap.Stream(), 0);
+    End_Print_List_Text(cap.Stream());
+    const std::string t = cap.Text();
+    EXPECT_TRUE(Contains(t, "St\x81tze:\n")) << t;
+    EXPECT_TRUE(Contains(t, "Insgesamt 6 Schraubenreihen, davon maximal 6 Schraubenreihen f\x81r die Gruppenbildung\n")) << t;
+    EXPECT_TRUE(Contains(t, "Schraubengruppen automatisch bilden, Ber\x81" "cks. aller Gruppen\n")) << t;
+    /* the list breaks after the fourth spacing */
+    EXPECT_TRUE(Contains(t, " p\xCE\\" "4-5\xCEr = 80.0 mm\n")) << t;
+    EXPECT_TRUE(Contains(t, " p\xCE\\" "5-6\xCEr = 80.0 mm\n")) << t;
+    /* e_2 = e_2s + (300-280)/2 */
+    EXPECT_TRUE(Contains(t, "e\xCE\\" "2s\xCEr = 75.0 mm (des Stirnblechs e\xCE\\" "2\xCEr = 85.0 mm)\n")) << t;
+    EXPECT_TRUE(Contains(t, "Die Berechnung der T-Stummel-Tragf\x84higkeit erfolgt mit dem alternativen Verfahren.\n")) << t;
+    EXPECT_TRUE(Contains(t, "Materialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25,  "
+                            "\xC0\xCE\\M7\xCEr = 1.10  (genormt)\n")) << t;
+}
