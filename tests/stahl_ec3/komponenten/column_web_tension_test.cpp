@@ -713,3 +713,78 @@ TEST(ColumnWebTension, ShortStiffenersPassTheForceTheirLengthAllows)
     EXPECT_TRUE(Contains(text, "Tragfähigkeit eines ausgesteiften Stützenstegs mit Querzug╬r F╬\\t,fc,Rd╬r = F╬\\t,Ed╬r"))
         << text;
 }
+
+/* The print list only shows the derivation: every detail level, and the
+   silent run, give the same resistance and width. */
+TEST(ColumnWebTension, ResistanceDoesNotDependOnTheDetail)
+{
+    struct Setup { const char* what; int edition; void (*set)(ColumnWebTensionRecord*); };
+    const Setup setups[] = {
+        { "bolted", EDITION_2010, [](ColumnWebTensionRecord*) {} },
+        { "welded, two plates with welds", EDITION_2010,
+          [](ColumnWebTensionRecord* r) { r->connection = 0; r->t_fb = 10; r->a_b = 7; r->n_plates = 2;
+                                          r->web_plate.t = 8; r->a_s = 4; r->welds_flag = 1; } },
+        { "welded, plates apart from the web", EDITION_2025,
+          [](ColumnWebTensionRecord* r) { r->connection = 0; r->t_fb = 10; r->a_b = 7; r->n_plates = 2;
+                                          r->web_plate.t = 8; r->web_plate.b = 300; r->a_s = 5; r->welds_flag = 1; } },
+        { "full-depth stiffeners with welds and a plate", EDITION_2025,
+          [](ColumnWebTensionRecord* r) { r->connection = 0; r->t_fb = 10; r->a_b = 7; r->stiffener_flag = 1;
+                                          r->stiffener.t = 10; r->stiffener.b = 100; r->a_st = 4; r->n_plates = 1;
+                                          r->web_plate.t = 8; r->a_s = 8; } },
+        { "short stiffeners", EDITION_2010,
+          [](ColumnWebTensionRecord* r) { r->connection = 0; r->t_fb = 10; r->a_b = 7; r->stiffener_flag = 1;
+                                          r->stiffener.t = 8; r->stiffener.b = 90; r->stiffener.l = 160;
+                                          r->a_st = 4; } },
+    };
+    for (const Setup& c : setups) {
+        EditionScope ed(c.edition);
+        ColumnWebTensionRecord base = Bolted_HE280A(100);
+        c.set(&base);
+        ColumnWebTensionRecord silent = base;
+        ASSERT_EQ(Column_Web_Tension_Check(&silent, nullptr, 0, 0), 0) << c.what;
+        const int expected = Column_Web_Tension_Compute(&silent, nullptr, 1);
+        for (int detail : { DETAIL_MINIMAL, DETAIL_STANDARD, DETAIL_FULL }) {
+            ColumnWebTensionRecord r = base;
+            int result = -1;
+            const std::string text = Computed(&r, detail, &result);
+            EXPECT_EQ(result, expected) << c.what << " detail " << detail;
+            EXPECT_EQ(r.F_t_wc_Rd, silent.F_t_wc_Rd) << c.what << " detail " << detail;
+            EXPECT_EQ(r.b_eff_t_wc, silent.b_eff_t_wc) << c.what << " detail " << detail;
+            EXPECT_FALSE(text.empty()) << c.what;
+        }
+    }
+}
+
+/* Stiffeners without weld throat have no weld resistance: no weld lines,
+   and γM2 (which the check then does not require) is never used. */
+TEST(ColumnWebTension, FullDepthStiffenersWithoutWelds)
+{
+    EditionScope ed(EDITION_2010);
+    ColumnWebTensionRecord r = Welded_HE280A();
+    r.stiffener_flag = 1;
+    r.stiffener.t = 10;
+    r.stiffener.b = 100;
+    r.gamma_M2 = 0.0;
+    int result = -1;
+    const std::string text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_t_wc_Rd, (2 * 100 + 8) * 10 * 235.0, 0.5);
+    EXPECT_FALSE(Contains(text, "Tragfähigkeit der Schweißnaht")) << text;
+}
+
+/* A block with more web plates than the two faces of a web take is damaged. */
+TEST(ColumnWebTension, PlateCountOfABlock)
+{
+    ColumnWebTensionRecord w = Bolted_HE280A(100);
+    ColumnWebTensionRecord r;
+    Column_Web_Tension_Init(&r);
+    for (int n : { 0, 1, 2 }) {
+        w.n_plates = n;
+        EXPECT_EQ(Block_Read(Column_Web_Tension_Read, Block_Written(Column_Web_Tension_Write, &w), &r), 0) << n;
+        EXPECT_EQ(r.n_plates, n);
+    }
+    for (int n : { -1, 3 }) {
+        w.n_plates = n;
+        EXPECT_EQ(Block_Read(Column_Web_Tension_Read, Block_Written(Column_Web_Tension_Write, &w), &r), 1) << n;
+    }
+}
