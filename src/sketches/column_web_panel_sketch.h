@@ -1,8 +1,9 @@
 #ifndef SKETCHES_COLUMN_WEB_PANEL_SKETCH_H
 #define SKETCHES_COLUMN_WEB_PANEL_SKETCH_H
 
-/* Print-list picture of basic component 1. Interim form: the picture has
-   no extent and draws nothing, until the component's drawing is built. */
+/* Print-list picture of basic component 1: view 1 the column section with
+   its web plates and stiffeners, view 2 the elevation of the web panel with
+   the beam, the stiffeners, the web plates and the shear of the panel. */
 
 #include <cstdio>
 

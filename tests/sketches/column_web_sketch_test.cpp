@@ -5,6 +5,7 @@
 
 #include "itools/graphic_capture.h"
 #include "itools/iprlplot.h"
+#include "sketches/column_web_panel_sketch.h"
 #include "sketches/column_web_tension_sketch.h"
 #include "stahl_ec3/drawhelp.h"
 
@@ -87,5 +88,66 @@ TEST_F(ColumnWebTensionPicture, Views)
     r.d_c = 0;
     r.profile_flag = 0;
     Column_Web_Tension_Print_Sketch(&r, nullptr, 10, 0, 0, 0.6, 0.6, 1);
+    EXPECT_TRUE(out.Take().empty());
+}
+
+/* ---- Column web panel ------------------------------------------------------ */
+
+namespace {
+
+/* HE 280 A given by its values: d_c 196, t_fc 13, r_c 24, b_fc 280:
+   h_c = 196 + 2·(13 + 24) = 270. */
+ColumnWebPanelRecord Panel()
+{
+    ColumnWebPanelRecord r;
+    Column_Web_Panel_Init(&r);
+    Set_Default_Steel_Material(&r.column_material);
+    r.from_profiles = 0;
+    r.d_c = 196;
+    r.t_wc = 8;
+    r.t_fc = 13;
+    r.r_c = 24;
+    r.b_fc = 280;
+    r.h_b = 300;
+    r.t_fb = 10;
+    return r;
+}
+
+} // namespace
+
+TEST_F(ColumnWebTensionPicture, PanelExtents)
+{
+    ColumnWebPanelRecord r = Panel();
+    double w1 = 0, w2 = 0, h1 = 0, h2 = 0;
+    Column_Web_Panel_Sketch_Extent(&r, &w1, &w2, &h1, &h2);
+    EXPECT_EQ(w1, 280);
+    EXPECT_NEAR(w2, 1.5 * 270, 1e-9);
+    EXPECT_NEAR(h1, 270, 1e-9);
+    EXPECT_NEAR(h2, 270 + 4 * 24, 1e-9);
+
+    r.stiffeners = 1;                       /* t_st 10, d_st 290 */
+    r.stiffener_plate.t = 10;
+    r.d_st = 290;
+    Column_Web_Panel_Sketch_Extent(&r, nullptr, &w2, nullptr, &h2);
+    EXPECT_NEAR(w2, 270 + 0.5 * 270, 1e-9);
+    EXPECT_NEAR(h2, std::fmax(2 * 24 + std::fmax(300.0, 290.0 - 10), 2 * 24 + 10 + 290.0), 1e-9);
+
+    r.stiffeners = 0;                       /* one plate, fillet welds a_s 5, no length: h_c + 2 r_c */
+    r.n_web_plates = 1;
+    r.web_plate.t = 10;
+    r.a_s = 5;
+    Column_Web_Panel_Sketch_Extent(&r, nullptr, nullptr, nullptr, &h2);
+    EXPECT_NEAR(h2, std::fmax(2 * 24 + std::fmax(270.0, 318.0), 318 + 2 * 24 + 2 * 5.0), 1e-9);
+}
+
+TEST_F(ColumnWebTensionPicture, PanelViews)
+{
+    ColumnWebPanelRecord r = Panel();
+    Column_Web_Panel_Print_Sketch(&r, nullptr, 10, 140, 0, 0.6, 0.6, 1);
+    EXPECT_EQ(Count(out.Take(), "\xAE" "Stützenprofil\xAF"), 1u);
+    Column_Web_Panel_Print_Sketch(&r, nullptr, 10, 800, 0, 0.6, 0.6, 2);
+    EXPECT_EQ(Count(out.Take(), "\xAE" "Vwp\xAF"), 2u);
+    r.b_fc = 0;
+    Column_Web_Panel_Print_Sketch(&r, nullptr, 10, 0, 0, 0.6, 0.6, 1);
     EXPECT_TRUE(out.Take().empty());
 }
