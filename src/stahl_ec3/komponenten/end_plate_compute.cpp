@@ -803,6 +803,14 @@ int End_Plate_Compute(EndPlateRecord* rec, PrintStream* s, int detail)
     for (int i = 0; i < MAX_BOLT_ROWS; i++)
         if (rec->leff_min_row[i] > 1e9)
             rec->leff_min_row[i] = 0;
+    /* no row and no group with a resistance (every row below the beam, say):
+       nothing was found, which the caller must not take for a result */
+    int found = 0;
+    for (int i = 0; i < MAX_BOLT_ROWS; i++)
+        if (rec->F_row[i] > 0.001 || rec->F_g[i] > 0.001)
+            found = 1;
+    if (!found)
+        w.result = 1;
     if (s)
         Set_Paragraph_Indent(indent);
     return w.result;

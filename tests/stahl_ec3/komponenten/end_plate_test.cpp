@@ -198,6 +198,82 @@ TEST(EndPlate, RowWithoutBoltsGivesZeroButTheGroupCounts)
     EXPECT_EQ(result, 0);
 }
 
+TEST(EndPlate, RowInTheCompressionFlangeZoneIsNotEffective)
+{
+    EditionScope ed(EDITION_2010);
+    /* row 2 at 40 + 280 = 320: below the top of the compression flange's zone
+       80 + 6.5 + 257 - (6.5 + 7 + 37/2) = 311.5, still above the beam's end 350 */
+    EndPlateRecord r = Sample();
+    r.p[0] = 280;
+    End_Plate_Check(&r, nullptr, 0, 0);
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_TRUE(Contains(text, "wirksame Anzahl Schraubenreihen n = 1\n")) << text;
+    EXPECT_DOUBLE_EQ(r.F_row[1], 0);
+    EXPECT_GT(r.F_row[0], 0.001);
+    EXPECT_EQ(result, 0);
+}
+
+TEST(EndPlate, NothingComputedIsNoResult)
+{
+    /* both rows below the beam: h_pü + h_b = 0 + 270 < 300 */
+    EndPlateRecord r = Sample();
+    r.h_pu = 0;
+    r.e1 = 300;
+    r.plate.l = 600;
+    End_Plate_Check(&r, nullptr, 0, 0);
+    int result = -1;
+    Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_DOUBLE_EQ(r.F_row[0], 0);
+    EXPECT_DOUBLE_EQ(r.leff_min_row[0], 0);       /* no limit left at its start value */
+}
+
+TEST(EndPlate, FullDetailShowsTheGeometry)
+{
+    EditionScope ed(EDITION_2010);
+    EndPlateRecord r = Sample();
+    ASSERT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0);
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_EQ(result, 0);
+    /* m_x = 40 - 0.8·√2·7 = 32.08; m2 = 135 - 86.5 - 14.42 = 34.08 */
+    EXPECT_TRUE(Contains(text, "Abstand der Schraubenachse vom Trägerflansch m╬\\1╬r = 32.1 mm\n")) << text;
+    EXPECT_TRUE(Contains(text, "Abstand der Schraubenachse von der Steife m╬\\2╬r = 34.1 mm\n")) << text;
+    EXPECT_TRUE(Contains(text, "Abstand der Schraubenachse vom Flanschrand e = 70.0 mm\n")) << text;
+    EXPECT_TRUE(Contains(text, "╬HReihe 2\n")) << text;
+}
+
+TEST(EndPlate, BoltsOutsideTheBeamFlangeAreNoted)
+{
+    EditionScope ed(EDITION_2010);
+    /* Δe2 = e2 - (b_p - b_fb)/2 = 70 - (280 - 100)/2 = -20 */
+    EndPlateRecord r = Sample_Given_Beam(270);
+    r.b_fb = 100;
+    End_Plate_Check(&r, nullptr, 0, 0);
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_TRUE(Contains(text, "Trägerflanschs beträgt \xA3" "e╬\\2╬r = -20.0 mm < 0.\n")) << text;
+    EXPECT_TRUE(Contains(text, "Die Gültigkeit des Verfahrens ist nicht gewährleistet")) << text;
+}
+
+TEST(EndPlate, CopyTakesTheInputOnly)
+{
+    EndPlateRecord a = Sample();
+    a.n_rows = 3;
+    a.p[1] = 77;
+    a.F_row[0] = 123;
+    EndPlateRecord b;
+    End_Plate_Copy(&a, &b);
+    EXPECT_EQ(b.n_rows, 3);
+    EXPECT_DOUBLE_EQ(b.p[1], 77);
+    EXPECT_DOUBLE_EQ(b.e2, 70);
+    EXPECT_DOUBLE_EQ(b.F_row[0], 0);
+    EXPECT_EQ(b.first_g[0], -1);
+    EXPECT_EQ(End_Plate_Write(nullptr, &a), 1);
+    EXPECT_EQ(End_Plate_Read(nullptr, &b), 1);
+}
+
 namespace {
 
 /* Flush end plate (no overhang) on a beam 500 high: rows from 50 mm below
@@ -606,4 +682,49 @@ TEST(EndPlateProtocol, FourBoltRowList)
                                "Reihe 4: 4 Schrauben\n Reihe 5: 0 Schrauben,  Reihe 6: 4 Schrauben\n")) << text;
     EXPECT_TRUE(Contains(text, "Abstand der Schrauben einer Reihe w╬\\2╬r = 40.0 mm,  w╬\\1╬r = 120.0 mm\n")) << text;
     EXPECT_TRUE(Contains(text, "Berechnungsmethode nach ")) << text;
+}
+
+TEST(EndPlateProtocol, FillerMetalOnlyIn2025WithAnEffectiveWeld)
+{
+    EndPlateRecord r = Sample();
+    r.filler_given = 1;
+    r.filler_index = 1;
+    End_Plate_Check(&r, nullptr, 0, 0);
+    {
+        EditionScope ed(EDITION_2010);
+        EXPECT_FALSE(Contains(Protocol(&r), "Schweißzusatzwerkstoff"));
+    }
+    EditionScope ed(EDITION_2025);
+    std::string text = Protocol(&r);
+    EXPECT_TRUE(Contains(text, "Schweißzusatzwerkstoff bei hochfesten Blechen G46\n")) << text;
+    /* no note on the corresponding row in 2025 */
+    r.check_corresponding_row = 0;
+    EXPECT_FALSE(Contains(Protocol(&r), "korrespondierenden")) << text;
+
+    r.filler_user = 1;
+    r.f_u_FM = 640;
+    text = Protocol(&r);
+    EXPECT_TRUE(Contains(text, "Schweißzusatzwerkstoff bei hochfesten Blechen: Zugfestigkeit f╬\\u,FM╬r = 640.0 N/mm²\n"))
+        << text;
+
+    r.a_f = r.a_w = 0;
+    EXPECT_FALSE(Contains(Protocol(&r), "Schweißzusatzwerkstoff"));
+}
+
+TEST(EndPlate, ShortRibIsNotEffective)
+{
+    EditionScope ed(EDITION_2010);
+    /* the rib must reach h_pü - e1 + d = 80 - 40 + 20 = 60 mm */
+    EndPlateRecord r = Sample();
+    r.rib = 1;
+    r.rib_plate.t = 10;
+    r.rib_plate.l = 50;
+    r.rib_plate.b = 50;
+    Set_Default_Steel_Material(&r.rib_plate.material);
+    ASSERT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0);
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_TRUE(Contains(text, "Dreieckrippe: l = 50.0 mm  <  60.0 mm  \x88  nicht wirksam\n")) << text;
+    /* without the rib the overhang row is that of the defaults */
+    EXPECT_NEAR(r.F_row[0], Mode_2(140, 40 - LEG * 7, 40), 1.0);
 }
