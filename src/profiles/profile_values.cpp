@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "material/ctools.h"
+#include "profiles/profile_descriptor.h"
 #include "qeltextr/dwqb.h"
 #include "qeltextr/dwqb_plastic.h"
 
@@ -148,8 +149,10 @@ int Calc_Profile_Dwqb_Values(ProfileRecord* p, const StiffenerGroup* stiffeners,
                              const OpeningGroup* openings, int mirror, int point_count,
                              ProfileStressPoint* points)
 {
-    if (p == nullptr || p->source == SOURCE_NONE)
+    if (p == nullptr)
         return 1;
+    if (p->source == SOURCE_NONE)       /* the description path; the record stays */
+        return Set_Profile_Descriptor(p, 1) != nullptr ? 0 : 1;
     if (points == nullptr)
         point_count = 0;
     p->A = p->y_s = p->z_s = p->y_M = p->z_M = 0;
