@@ -101,7 +101,7 @@ static void _Message(SectionMessages* m, const char* text)
 }
 
 /* Name and values of a parametrised standard shape. */
-static const char* _Describe_Standard_Shape(int shape, const float* f, float* values)
+const char* Describe_Standard_Shape(int shape, const float* f, float* values)
 {
     for (int i = 0; i < KEY_VALUES; i++)
         values[i] = 0;
@@ -523,7 +523,7 @@ int Calc_Profile_Section(const double* position, const SectionHeader* header, co
         else
             _Closed_Form(&k, 4, params[0], params[1], &mode);
     } else {
-        const char* name = _Describe_Standard_Shape(shape, params, k.values);
+        const char* name = Describe_Standard_Shape(shape, params, k.values);
         if (name != nullptr)
             model_name = name;
         if (shape == 14)

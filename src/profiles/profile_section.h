@@ -29,6 +29,12 @@ struct SectionMessages {
 
 extern int PROFILE_VALUE_MASK;
 extern int PROFILE_STRESS_MODE;
+/* The first leading value of the ready section's stress table (I_y, cm⁴). */
+extern double PROFILE_LEADING_VALUE;
+
+/* Name and values (36, the rest cleared) of a parametrised standard shape;
+   null for a shape without a name. */
+const char* Describe_Standard_Shape(int shape, const float* f, float* values);
 
 /* 0 when the section is ready, a positive value when it is not. position:
    shift y, shift z (cm), angle (radians), or null. params: f0..f7 (cm). */

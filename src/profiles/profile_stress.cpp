@@ -9,8 +9,6 @@
 #include "profiles/profile_section.h"
 #include "qeltextr/dwqb.h"
 
-extern double PROFILE_LEADING_VALUE;
-
 /* The forces as the evaluation of a mode uses them (c, s the cosine and
    sine of the principal angle). */
 static void _Turn_Forces(double* F, int mode, double c, double s, int unsymmetric)

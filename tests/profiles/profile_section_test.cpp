@@ -104,6 +104,7 @@ TEST(StandardModels, ShapesFromNamesAndTableTypes)
 TEST(ProfileSection, OneKeyComputesOnce)
 {
     kwvtest::Reset();
+    Dwqb_Set_Full_Mode(1);      /* the plates' own areas */
     const float f[8] = { 30, 15, 0.71f, 1.07f };
     SectionHeader h = Header(1, 0, "");
     ASSERT_EQ(Calc_Profile_Section(nullptr, &h, "", f, 2, nullptr, nullptr), 0);
@@ -151,6 +152,7 @@ TEST(ProfileSection, FlatBarInClosedForm)
 TEST(ProfileSection, TableProfilesAndTheirValues)
 {
     kwvtest::Reset();
+    Dwqb_Set_Full_Mode(1);      /* the plates' own areas */
     float T[TABLE_VALUES];
     char cls[5];
     int rec = Find_Profile_Values("HE280A", T, cls);
@@ -181,6 +183,7 @@ TEST(ProfileSection, TableProfilesAndTheirValues)
 TEST(ProfileSection, SectionFileBlocks)
 {
     kwvtest::Reset();
+    Dwqb_Set_Full_Mode(1);      /* the plates' own areas */
     FILE* f = std::tmpfile();
     ASSERT_NE(f, nullptr);
     std::fprintf(f, "#Q000001\n 1 0\n'Winkel'\n 3\n 1 0 0\n 2 0 10\n 3 10 10\n 2\n 1 1 2 1\n 2 2 3 1\n");
@@ -294,4 +297,23 @@ TEST(SectionStresses, ModesAndCompressionParts)
     ASSERT_EQ(Calc_Profile_Section(nullptr, &a, "", l, 1, nullptr, nullptr), 0);
     Calc_Section_Stresses(0, 0, 0, 0, 0, 100, 0, 0);
     EXPECT_NEAR(PROFILE_STRESS_RESULTS.sigma[0], 100 * e.s_Mzeta, 1e-9);
+}
+
+TEST(ProfileSection, StandardShapeDescriptions)
+{
+    float v[36];
+    const float f[8] = { 16, 6.5f, 0.7f, 1.0f, 9, 9, 9, 9 };
+    /* a Z keeps its mean flange width: the total width is 2 * f1 - f2 */
+    EXPECT_STREQ(Describe_Standard_Shape(6, f, v), "Z-Querschnitt  ");
+    EXPECT_FLOAT_EQ(v[1], 2 * 6.5f - 0.7f);
+    EXPECT_EQ(v[4], 0);
+    EXPECT_STREQ(Describe_Standard_Shape(14, f, v), "I-Querschnitt  ");
+    EXPECT_STREQ(Describe_Standard_Shape(8, f, v), "Q31");
+    EXPECT_EQ(v[7], 9);
+    EXPECT_STREQ(Describe_Standard_Shape(13, f, v), "Q22");
+    EXPECT_EQ(v[5], 9);
+    EXPECT_EQ(v[6], 0);
+    EXPECT_EQ(Describe_Standard_Shape(11, f, v), nullptr);
+    EXPECT_EQ(v[3], 1.0f);
+    EXPECT_EQ(v[4], 0);
 }
