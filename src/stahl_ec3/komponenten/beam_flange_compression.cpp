@@ -1,10 +1,99 @@
+/* Basic component 7: beam flange and web in compression,
+   F_c,fb,Rd = M_c,Rd / (h - t_f) (EN 1993-1-8 6.2.6.7). M_c,Rd is W f_y / γM0
+   for the class of the section; a shear force above 0.5 V_pl,Rd reduces f_y
+   of the whole section by (1 - ρ) (EN 1993-1-1 6.2.8, on the safe side for
+   the flange). The flange welds carry the part of the force that does not
+   pass by contact; an over-utilised weld lowers the resistance. */
 #include "stahl_ec3/komponenten/beam_flange_compression.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
-#include "stahl_ec3/komponenten/stub_hooks.h"
+#include "fasteners/weld.h"
+#include "fasteners/weld_connection.h"
+#include "material/partial_factors.h"
+#include "nad/nad.h"
+#include "stahl_ec3/komponenten/pending_profile_defaults.h"
+#include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
+
+static const char BENDING_WITH_SHEAR[] = "Beanspruchung durch Biegung mit Querkraft";
+static const char FLANGE_AND_WEB[] = "Tragfähigkeit eines Flanschs und Stegs mit Druck";
+static const char WELDS_HEADING[] = "Tragfähigkeit der Schweißnähte";
+
+static int _Valid_Class(int section_class)
+{
+    return section_class >= 1 && section_class <= 4;
+}
+
+/* Steps 1 to 3 of the check: h, t_f, b_f, A_v, the material and W from the
+   profile. The plastic moduli are computed only while W is taken; a deep
+   beam of the 2010 edition without the German annex counts its web with
+   0.2 t_w for W (the web buckles before it yields). */
+static void _Derive_From_Profile(BeamFlangeCompressionRecord* rec, PrintStream* s, int detail)
+{
+    ProfileRecord* p = &rec->profile;
+    Enable_Plastic_Moduli(1);
+    Profile_Compute(p, nullptr, 0, "");
+    rec->h = p->h;
+    rec->t_f = 0.5 * (p->t_fo + p->t_fu);
+    rec->b_f = p->b_fu;
+    rec->A_v = p->A_vz;
+    Copy_Steel_Material(&p->material, &rec->material);
+
+    const double t_w = p->t_w;
+    if (ACTIVE_EDITION == EDITION_2010 && !Get_NAD_NA_DE_Flag() && rec->h > 600.001 && t_w > 0.001) {
+        p->t_w = 0.2 * t_w;
+        Profile_Compute(p, nullptr, 0, "");
+        if (s) {
+            Print_List_Text(s, "%s", LINE_LEAD);
+            Print_List_Text(s, "Höhe des Trägers h╬\\b╬r = %.1lf mm > 600 mm", rec->h);
+            Print_List_Text(s, "  \x88  Annahme: t'╬\\w,v╬r = 0.2%st╬\\w,v╬r = %.2lf mm (für W╬\\el╬r, W╬\\pl╬r)\n",
+                            MULTIPLY_SIGN, p->t_w);
+        }
+    }
+
+    const int lines = s && detail != 0;
+    if (rec->section_class >= 3) {
+        const double z = std::max(p->z_s, rec->h - p->z_s);
+        rec->W = z > 0.0 ? p->I_y / z : 0.0;
+        if (lines && rec->section_class == 3)
+            Print_List_Text(s, "%selastisches Widerstandsmoment W╬\\el,min╬r = %.3lf cm\xFA\n", LINE_LEAD, rec->W * 0.001);
+        else if (lines && rec->section_class == 4)
+            Print_List_Text(s, "%seffektives Widerstandsmoment W╬\\eff,min╬r = W╬\\el,min╬r = %.2lf cm\xFA\n", LINE_LEAD,
+                            rec->W * 0.001);
+    } else {
+        rec->W = p->W_pl_y;
+        if (lines && rec->section_class >= 1)
+            Print_List_Text(s, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm\xFA\n", LINE_LEAD, rec->W * 0.001);
+    }
+
+    p->t_w = t_w;
+    Enable_Plastic_Moduli(0);
+    Profile_Compute(p, nullptr, 0, "");
+}
+
+/* Steps 7 to 9 of the check: a throat beyond the flange is a full-penetration
+   weld, the contact share stays within its bounds, f_u,FM follows the index. */
+static void _Adjust_Welds(BeamFlangeCompressionRecord* rec)
+{
+    if (rec->a_f > rec->t_f - 0.01)
+        rec->a_f = rec->t_f;
+    const double max_share = (ACTIVE_EDITION == EDITION_2025 && Get_NAD_NA_DE_Flag()) ? 0.9 : 1.0;
+    if (rec->contact_share < 0.0)
+        rec->contact_share = 0.0;
+    else if (rec->contact_share > max_share)
+        rec->contact_share = max_share;
+    if (!rec->filler_user)
+        rec->f_u_fm = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_fm);
+}
+
+static int _Filler_Index_Valid(int index)
+{
+    return index >= 0 && index < FILLER_METAL_COUNT;
+}
 
 void Beam_Flange_Compression_Init(BeamFlangeCompressionRecord* rec)
 {
@@ -12,63 +101,490 @@ void Beam_Flange_Compression_Init(BeamFlangeCompressionRecord* rec)
         return;
     memset(rec, 0, sizeof *rec);
     rec->std_factors = 1;
+    Init_Steel_Material(&rec->material);
+    Profile_Init(&rec->profile);
+    rec->profile.source = SOURCE_MANAGER;
 }
 
 void Beam_Flange_Compression_Clear(BeamFlangeCompressionRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    rec->F_c_fb_Rd = 0.0;
+    rec->V_pl_Rd = 0.0;
 }
 
 void Beam_Flange_Compression_Defaults(BeamFlangeCompressionRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    Beam_Flange_Compression_Init(rec);
+    AnnexFactors annex;
+    Fill_Annex_Factors(0, &annex);
+    rec->gamma_M0 = annex.gamma_M0;
+    rec->gamma_M2 = annex.gamma_M2;
+    Set_Default_Steel_Material(&rec->material);
+    rec->profile_flag = 1;
+    Profile_Default_HE280A(&rec->profile);
+    rec->section_class = 1;
+    _Derive_From_Profile(rec, nullptr, 0);
+    Check_Steel_Material(&rec->material, rec->t_f, nullptr, 0, "Flansch: ");
+    _Adjust_Welds(rec);
+    rec->section_class = 1;
+    rec->V_Ed = 0.0;
 }
 
 void Beam_Flange_Compression_Copy(const BeamFlangeCompressionRecord* src, BeamFlangeCompressionRecord* dst)
 {
-    if (src && dst)
-        *dst = *src;
+    if (!src || !dst)
+        return;
+    Beam_Flange_Compression_Init(dst);
+    const SteelMaterial material = dst->material;
+    const ProfileRecord profile = dst->profile;
+    *dst = *src;
+    dst->material = material;
+    dst->profile = profile;
+    Copy_Steel_Material(&src->material, &dst->material);
+    Profile_Copy(&src->profile, &dst->profile);
 }
 
 void Beam_Flange_Compression_Prepare(BeamFlangeCompressionRecord* rec)
 {
-    (void)rec;
+    if (!rec || !rec->std_factors)
+        return;
+    AnnexFactors annex;
+    Fill_Annex_Factors(0, &annex);
+    rec->gamma_M0 = annex.gamma_M0;
+    rec->gamma_M2 = annex.gamma_M2;
 }
 
 int Beam_Flange_Compression_Check(BeamFlangeCompressionRecord* rec, PrintStream* s, int detail, int msgbox)
 {
-    (void)rec; (void)s; (void)detail; (void)msgbox;
-    return STUB_CHECK_RESULT;
+    if (!rec)
+        return 0;
+    if (rec->profile_flag)
+        _Derive_From_Profile(rec, s, detail);
+
+    int error = 0;
+    if (rec->h < 0.01 || rec->t_f < 0.01 || rec->gamma_M0 < 0.01 || !_Valid_Class(rec->section_class))
+        error = 1;
+    /* the lever arm h - t_f divides M_c,Rd */
+    if (rec->h - rec->t_f < 0.01)
+        error = 1;
+    if (rec->W < 0.01 || (std::fabs(rec->V_Ed) > 0.001 && rec->A_v < 0.01))
+        error = 1;
+    if (Check_Steel_Material(&rec->material, rec->t_f, s, msgbox, "Flansch: "))
+        error = 1;
+    /* the filler index selects f_u,FM from a table of four; γM2 divides the
+       weld strengths of a weld check that was asked for */
+    if (!_Filler_Index_Valid(rec->filler_index))
+        error = 1;
+    _Adjust_Welds(rec);
+    if (rec->welds && rec->a_f > 0.1 && rec->gamma_M2 < 0.01)
+        error = 1;
+    return error;
+}
+
+/* The moment line of the section class; red_text marks a reduced f_y. */
+static void _Moment_Line(PrintStream* s, int section_class, const char* red_text, double M_c_Rd, double W)
+{
+    switch (section_class) {
+    case 1:
+    case 2:
+        Print_List_Text(s, "%sTragfähigkeit M╬\\c,Rd╬r = M╬\\pl,Rd╬r = (W╬\\pl╬r%sf╬\\y%s╬r) / \xC0╬\\M0╬r = %.2lf kNm",
+                        LINE_LEAD, MULTIPLY_SIGN, red_text, M_c_Rd * 1e-6);
+        Print_List_Text(s, ",  W╬\\pl╬r = %.2lf cm\xFA", W * 0.001);
+        Print_List_Text(s, "\n");
+        break;
+    case 3:
+        Print_List_Text(s, "%sTragfähigkeit M╬\\c,Rd╬r = M╬\\el,Rd╬r = (W╬\\el,min╬r%sf╬\\y%s╬r) / \xC0╬\\M0╬r = %.2lf kNm",
+                        LINE_LEAD, MULTIPLY_SIGN, red_text, M_c_Rd * 1e-6);
+        Print_List_Text(s, ",  W╬\\el,min╬r = %.2lf cm\xFA", W * 0.001);
+        Print_List_Text(s, "\n");
+        break;
+    case 4:
+        Print_List_Text(s, "%sTragfähigkeit M╬\\c,Rd╬r = (W╬\\eff,min╬r%sf╬\\y%s╬r) / \xC0╬\\M0╬r = %.2lf kNm",
+                        LINE_LEAD, MULTIPLY_SIGN, red_text, M_c_Rd * 1e-6);
+        Print_List_Text(s, ",  W╬\\eff,min╬r = %.2lf cm\xFA", W * 0.001);
+        Print_List_Text(s, "\n");
+        break;
+    default:
+        break;
+    }
+}
+
+static void _Force_Line(PrintStream* s, double F)
+{
+    Print_List_Text(s, "%sF╬\\c,f,Rd╬r = M╬\\c,Rd╬r / (h - t╬\\f╬r) = %.2lf kN", LINE_LEAD, F * 0.001);
+}
+
+/* "V_Ed = .. kN ≤ 0.5·V_pl,Rd = .. kN  → kein Einfluss" */
+static void _No_Influence(PrintStream* s, double V, double V_pl_Rd)
+{
+    Print_List_Text(s, "V╬\\Ed╬r = %.1lf kN \xF3 %.1lf%sV╬\\pl,Rd╬r = %.1lf kN  \x88  kein Einfluss", V * 0.001, 0.5,
+                    MULTIPLY_SIGN, 0.5 * V_pl_Rd * 0.001);
+}
+
+static void _Reduce_Line(PrintStream* s, double V_pl_Rd)
+{
+    Print_List_Text(s, "V╬\\Ed╬r > %.1lf%sV╬\\pl,Rd╬r = %.1lf kN  \x88  Streckgrenze abmindern !\n", 0.5, MULTIPLY_SIGN,
+                    0.5 * V_pl_Rd * 0.001);
+}
+
+static void _Reduced_Yield_Line(PrintStream* s, double f_y_red)
+{
+    Print_List_Text(s, "f╬\\y,red╬r = (1-\xCB)%sf╬\\y╬r = %.1lf N/mm²", MULTIPLY_SIGN, f_y_red);
+    if (f_y_red < 0.001)
+        Print_List_Text(s, " \xF3 0 %s╬r", Error_Mark_Markup());
+}
+
+/* Flange welds for the force that does not pass by contact; returns the
+   resistance after the weld check. */
+static double _Check_Welds(BeamFlangeCompressionRecord* rec, PrintStream* s, int detail, double F)
+{
+    if (s) {
+        Print_List_Text(s, "%s", LINE_LEAD);
+        if (detail >= DETAIL_FULL) {
+            Print_List_Text(s, "╬H");
+            Print_List_Text(s, "%s", WELDS_HEADING);
+            Print_List_Text(s, " ╬r(%s Verfahren)", "vereinfachtes");
+        } else {
+            Print_List_Text(s, "%s", WELDS_HEADING);
+        }
+        Print_List_Text(s, "\n");
+    }
+    const double indent = Get_Paragraph_Indent();
+    if (s && detail >= DETAIL_STANDARD)
+        Set_Paragraph_Indent(indent + 0.3);
+
+    if (std::fabs(F) > 0.001) {
+        PartialFactors factors;
+        Init_Partial_Factors(&factors);
+        factors.annex.gamma_M2 = rec->gamma_M2;
+
+        WeldConnection c;
+        Init_Weld_Connection(&c);
+        c.factors = &factors;
+        Set_Weld_Record_Defaults(&c.weld);
+        const int butt = rec->a_f >= rec->t_f - 0.001;
+        c.weld.weld_type = butt ? WELD_BUTT : WELD_FILLET;
+        c.weld.full_penetration = butt;
+        c.weld.a = rec->a_f;
+        c.weld.l_w = rec->b_f;
+        c.weld.angle = 90.0 - rec->alpha_f;
+        Copy_Steel_Material(&rec->material, &c.plate1.material);
+        c.plate1.t = rec->t_f;
+        Copy_Steel_Material(&rec->material, &c.plate2.material);
+        c.plate2.t = rec->t_f;
+        c.side = 1;
+        c.options = WELD_OPTION_NO_VERDICT;     /* simplified method */
+        if (ACTIVE_EDITION == EDITION_2025) {
+            c.weld.filler_given = rec->filler_given;
+            c.weld.filler_index = rec->filler_index;
+            c.weld.filler_user = rec->filler_user;
+            c.weld.f_u_fm = rec->f_u_fm;
+        }
+        c.forces_given = 1;
+        c.force_mode = 0;
+        c.N_Ed = (rec->contact_share - 1.0) * F;    /* compression: negative */
+
+        if (s) {
+            Print_List_Text(s, "%sDruckkraft N╬\\c,Ed╬r = %.1lf kN", LINE_LEAD, (1.0 - rec->contact_share) * F * 0.001);
+            if (rec->contact_share > 0.01)
+                Print_List_Text(s, " (%.0lf%% Druckkontakt)", rec->contact_share * 100.0);
+            Print_List_Text(s, "\n");
+            if (detail >= DETAIL_FULL) {
+                Print_List_Text(s, "%s", LINE_LEAD);
+                if (butt)
+                    Print_List_Text(s, "durchgeschweißte Stumpfnaht");
+                else
+                    Print_List_Text(s, "beidseitige Kehlnaht mit a = %.1lf mm", rec->a_f);
+                Print_List_Text(s, ",  Nahtlänge l╬\\w╬r = %.1lf mm", rec->b_f);
+                Print_List_Text(s, ",  Flanschwinkel \xDA = %.1lf°", 90.0 - rec->alpha_f);
+                Print_List_Text(s, "\n");
+            }
+        }
+
+        Check_Weld_Connection(&c, s, std::max(detail, 1) - 1, 0, "");
+        const double U_max = c.U_max;
+        if (U_max >= 1.001) {
+            F = F / U_max;
+            if (s) {
+                Print_List_Text(s, "%s \x88  F╬\\c,f,Rd╬r / max U = %.2lf kN", LINE_LEAD, F * 0.001);
+                if (detail >= DETAIL_STANDARD)
+                    Print_List_Text(s, " %s", Warning_Mark_Markup());
+                Print_List_Text(s, "\n");
+            }
+        } else if (U_max < -0.001) {
+            /* the weld check failed: the flange force cannot be transferred */
+            F = 0.0;
+        }
+        /* from -0.001 to 1.001 the resistance stays: the weld is not over-
+           utilised, or the whole force passes by contact */
+    }
+    if (s && detail >= DETAIL_STANDARD)
+        Set_Paragraph_Indent(indent);
+    return F;
 }
 
 int Beam_Flange_Compression_Compute(BeamFlangeCompressionRecord* rec, PrintStream* s, int detail)
 {
-    (void)rec; (void)s; (void)detail;
-    STUB_COMPUTE_CALLS++;
-    return STUB_COMPUTE_RESULT;
+    if (!rec)
+        return 1;
+    rec->F_c_fb_Rd = 0.0;
+    rec->V_pl_Rd = 0.0;
+    const double f_y = rec->material.f_y;
+    double f_y_used = f_y;
+    const double V = std::fabs(rec->V_Ed);
+    const double indent = Get_Paragraph_Indent();
+
+    /* moment-shear interaction, EN 1993-1-1 6.2.8 */
+    if (V > 0.001 && rec->gamma_M0 > 0.001) {
+        const double V_pl_Rd = rec->A_v * f_y / (std::sqrt(3.0) * rec->gamma_M0);
+        rec->V_pl_Rd = V_pl_Rd;
+        const double half = 0.5 * V_pl_Rd;
+        const double f = half > 0.0 ? V / half : HUGE_VAL;
+        const int reduce = f > 1.001;
+        double rho = 0.0, f_y_red = f_y;
+        if (reduce) {
+            rho = std::isfinite(f) ? (f - 1.0) * (f - 1.0) : HUGE_VAL;
+            f_y_red = std::isfinite(rho) ? (1.0 - rho) * f_y : -HUGE_VAL;
+        }
+        if (s && detail == DETAIL_STANDARD) {
+            Print_List_Text(s, "%s", LINE_LEAD);
+            Print_List_Text(s, "%s", BENDING_WITH_SHEAR);
+            Print_List_Text(s, ":  ");
+            if (!reduce) {
+                _No_Influence(s, V, V_pl_Rd);
+                Print_List_Text(s, "\n");
+            } else {
+                _Reduce_Line(s, V_pl_Rd);
+                _Reduced_Yield_Line(s, f_y_red);
+                Print_List_Text(s, "  mit  \xCB = %.3lf", rho);
+                Print_List_Text(s, "\n");
+            }
+        } else if (s && detail >= DETAIL_FULL) {
+            Print_List_Text(s, "%s", LINE_LEAD);
+            Print_List_Text(s, "╬H");
+            Print_List_Text(s, "%s", BENDING_WITH_SHEAR);
+            Print_List_Text(s, "\n");
+            Set_Paragraph_Indent(indent + 0.3);
+            Print_List_Text(s, "%sV╬\\pl,Rd╬r = A╬\\v╬r%s(f╬\\y╬r/3╬/1/2╬r) / \xC0╬\\M0╬r = %.1lf kN,  A╬\\v╬r = %.2lf cm²\n",
+                            LINE_LEAD, MULTIPLY_SIGN, V_pl_Rd * 0.001, rec->A_v * 0.01);
+            Print_List_Text(s, "%s", LINE_LEAD);
+            if (!reduce) {
+                _No_Influence(s, V, V_pl_Rd);
+                Print_List_Text(s, " auf die Biegetragfähigkeit !");
+                Print_List_Text(s, "\n");
+            } else {
+                _Reduce_Line(s, V_pl_Rd);
+                Print_List_Text(s, "%sf = V╬\\Ed╬r/(%.1lf%sV╬\\pl,Rd╬r) = %.3lf %s 1  mit  V╬\\Ed╬r = %.1lf kN", LINE_LEAD,
+                                0.5, MULTIPLY_SIGN, f, Relation_Sign_LE((float)f, 1.0f), V * 0.001);
+                Print_List_Text(s, " \x88  \xCB = (f-1)² = %.3lf", rho);
+                Print_List_Text(s, "\n");
+                Print_List_Text(s, "%s", LINE_LEAD);
+                _Reduced_Yield_Line(s, f_y_red);
+                Print_List_Text(s, ",  f╬\\y╬r = %.1lf N/mm²", f_y);
+                Print_List_Text(s, "\n");
+            }
+            Set_Paragraph_Indent(indent);
+        }
+        if (reduce) {
+            if (f_y_red < 0.001)
+                return 1;
+            f_y_used = f_y_red;
+        }
+    }
+
+    /* bending resistance of the section and the flange force */
+    const int valid = rec->gamma_M0 >= 0.001 && _Valid_Class(rec->section_class);
+    const double M_c_Rd = valid ? rec->W * f_y_used / rec->gamma_M0 : 0.0;
+    double F = M_c_Rd / (rec->h - rec->t_f);
+
+    if (s) {
+        char red_text[64] = "";
+        if (f_y_used < f_y - 0.001)
+            snprintf(red_text, sizeof red_text, "%s,red%s", Red_Markup(), Colour_End_Markup());
+        if (detail == DETAIL_MINIMAL) {
+            Print_List_Text(s, "%s", LINE_LEAD);
+            Print_List_Text(s, "%s", FLANGE_AND_WEB);
+            Print_List_Text(s, ":");
+            Print_List_Text(s, "\n");
+            _Force_Line(s, F);
+            Print_List_Text(s, "\n");
+        } else if (detail == DETAIL_STANDARD) {
+            _Moment_Line(s, rec->section_class, red_text, M_c_Rd, rec->W);
+            Print_List_Text(s, "%s", LINE_LEAD);
+            Print_List_Text(s, "%s", FLANGE_AND_WEB);
+            Print_List_Text(s, "\n");
+            Set_Paragraph_Indent(indent + 0.3);
+            _Force_Line(s, F);
+            Print_List_Text(s, "\n");
+            Set_Paragraph_Indent(indent);
+        } else if (rec->gamma_M0 >= 0.001) {
+            Print_List_Text(s, "%s╬HBeanspruchung für Querschnittsklasse %d\n", LINE_LEAD, rec->section_class);
+            Set_Paragraph_Indent(indent + 0.3);
+            _Moment_Line(s, rec->section_class, red_text, M_c_Rd, rec->W);
+            Set_Paragraph_Indent(indent);
+            Print_List_Text(s, "%s", LINE_LEAD);
+            Print_List_Text(s, "╬H");
+            Print_List_Text(s, "%s", FLANGE_AND_WEB);
+            Print_List_Text(s, "\n");
+            Set_Paragraph_Indent(indent + 0.3);
+            _Force_Line(s, F);
+            Print_List_Text(s, ",  (h - t╬\\f╬r) = %.1lf mm", rec->h - rec->t_f);
+            Print_List_Text(s, "\n");
+            Set_Paragraph_Indent(indent);
+        }
+    }
+
+    if (rec->welds && rec->a_f > 0.1 && rec->gamma_M2 > 0.001)
+        F = _Check_Welds(rec, s, detail, F);
+
+    rec->F_c_fb_Rd = F;
+    return Print_Resistance_End(s, F);
 }
 
 int Beam_Flange_Compression_Write(FILE* fp, const BeamFlangeCompressionRecord* rec)
 {
     if (!fp || !rec)
         return 1;
-    return fprintf(fp, " %d\n", BEAM_FLANGE_COMPRESSION_BLOCK_VERSION) < 0 ? 1 : 0;
+    SteelMaterial material = rec->material;
+    ProfileRecord profile = rec->profile;
+    if (fprintf(fp, " %d\n", BEAM_FLANGE_COMPRESSION_BLOCK_VERSION) < 0)
+        return 1;
+    if (fprintf(fp, " %d\n", rec->section_class) < 0)
+        return 1;
+    if (fprintf(fp, " %lf %lf %lf %lf %lf %lf %lf\n", rec->V_Ed, rec->gamma_M0, rec->W, rec->alpha_f, rec->h, rec->t_f,
+                rec->A_v) < 0)
+        return 1;
+    if (Write_Steel_Material(fp, &material))
+        return 1;
+    if (fprintf(fp, " %d", rec->std_factors) < 0 || fprintf(fp, " %d\n", rec->profile_flag) < 0)
+        return 1;
+    if (Profile_Write(fp, &profile))
+        return 1;
+    /* the welds and the contact share share one line */
+    if (fprintf(fp, " %d %lf %lf %lf", rec->welds, rec->a_f, rec->gamma_M2, rec->b_f) < 0)
+        return 1;
+    if (fprintf(fp, " %lf", rec->contact_share) < 0 || fprintf(fp, "\n") < 0)
+        return 1;
+    if (fprintf(fp, " %d %d %d %lf\n", rec->filler_given, rec->filler_index, rec->filler_user, rec->f_u_fm) < 0)
+        return 1;
+    return 0;
 }
 
 int Beam_Flange_Compression_Read(FILE* fp, BeamFlangeCompressionRecord* rec)
 {
-    int version = 0;
+    int v = 0;
     if (!fp || !rec)
         return 1;
-    if (fscanf(fp, "%d", &version) != 1)
+    if (fscanf(fp, "%d", &v) != 1)
         return 1;
-    return Check_Block_Version(version, BEAM_FLANGE_COMPRESSION_BLOCK_VERSION, 0) ? 0 : 1;
+    if (!Check_Block_Version(v, BEAM_FLANGE_COMPRESSION_BLOCK_VERSION, 0))
+        return 1;
+    if (v < 1)
+        return 0;
+    if (fscanf(fp, "%d", &rec->section_class) != 1)
+        return 1;
+    if (fscanf(fp, "%lf%lf%lf%lf%lf%lf%lf", &rec->V_Ed, &rec->gamma_M0, &rec->W, &rec->alpha_f, &rec->h, &rec->t_f,
+               &rec->A_v) != 7)
+        return 1;
+    if (Read_Steel_Material(fp, &rec->material))
+        return 1;
+    if (v >= 2 && fscanf(fp, "%d", &rec->std_factors) != 1)
+        return 1;
+    if (v >= 3) {
+        if (fscanf(fp, "%d", &rec->profile_flag) != 1)
+            return 1;
+        if (Profile_Read(fp, &rec->profile))
+            return 1;
+    }
+    if (v >= 4 && fscanf(fp, "%d%lf%lf%lf", &rec->welds, &rec->a_f, &rec->gamma_M2, &rec->b_f) != 4)
+        return 1;
+    if (v >= 5 && fscanf(fp, "%lf", &rec->contact_share) != 1)
+        return 1;
+    if (v >= 6) {
+        int given = 0, index = 0, user = 0;
+        double f_u_fm = 0.0;
+        if (fscanf(fp, "%d%d%d%lf", &given, &index, &user, &f_u_fm) != 4)
+            return 1;
+        /* the index selects a filler metal of a table of four */
+        if (!_Filler_Index_Valid(index))
+            return 1;
+        rec->filler_given = given;
+        rec->filler_index = index;
+        rec->filler_user = user;
+        rec->f_u_fm = f_u_fm;
+    }
+    return 0;
 }
 
 void Beam_Flange_Compression_Print_Input(BeamFlangeCompressionRecord* rec, PrintStream* s, int info)
 {
-    (void)info;
     if (!rec || !s)
         return;
-    Print_List_Text(s, "%sEingabedaten der Grundkomponente 7\n", LINE_LEAD);
+    const double indent = Get_Paragraph_Indent();
+
+    Print_List_Text(s, "%sTräger / Stütze:\n", LINE_LEAD);
+    Set_Paragraph_Indent(indent + 0.3);
+    if (rec->profile_flag) {
+        Profile_Print(&rec->profile, s, 1, info, 1);
+    } else {
+        Print_List_Text(s, "%sProfilhöhe h = %.1lf mm,  ", LINE_LEAD, rec->h);
+        Print_List_Text(s, "Flanschdicke t╬\\f╬r = %.1lf mm,  ", rec->t_f);
+        if (rec->welds)
+            Print_List_Text(s, "-breite b╬\\f╬r = %.1lf mm,  ", rec->b_f);
+        Print_Steel_Material(&rec->material, s, 0, info, "");
+    }
+    Set_Paragraph_Indent(indent);
+
+    Print_List_Text(s, "%sQuerschnittsklasse %d", LINE_LEAD, rec->section_class);
+    Print_List_Text(s, "\n");
+    if (!rec->profile_flag) {
+        if (rec->section_class < 3)
+            Print_List_Text(s, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm\xFA\n", LINE_LEAD, rec->W * 0.001);
+        else if (rec->section_class == 3)
+            Print_List_Text(s, "%selastisches Widerstandsmoment W╬\\el,min╬r = %.3lf cm\xFA\n", LINE_LEAD, rec->W * 0.001);
+        else
+            Print_List_Text(s, "%seffektives Widerstandsmoment W╬\\eff╬r = %.3lf cm\xFA\n", LINE_LEAD, rec->W * 0.001);
+    }
+
+    if (std::fabs(rec->V_Ed) > 0.001) {
+        Print_List_Text(s, "%sMomenten-Querkraft-Interaktion:  Querkraft V╬\\Ed╬r = %.2lf kN", LINE_LEAD, rec->V_Ed * 0.001);
+        if (!rec->profile_flag)
+            Print_List_Text(s, ",  Schubfläche A╬\\v╬r = %.1lf mm²", rec->A_v);
+        Print_List_Text(s, "\n");
+    }
+
+    if (rec->welds) {
+        Print_List_Text(s, "%sSchweißnähte:  ", LINE_LEAD);
+        if (rec->t_f - 0.001 > rec->a_f)
+            Print_List_Text(s, "Kehlnahtdicke a╬\\f╬r = %.1lf mm", rec->a_f);
+        else
+            Print_List_Text(s, "durchgeschweißt");
+        if (std::fabs(rec->alpha_f) > 0.01)
+            Print_List_Text(s, ",  Flanschneigung \xBA╬\\f╬r = %.1lf°", rec->alpha_f);
+        if (rec->contact_share > 0.001)
+            Print_List_Text(s, ",  %.0lf%% Spannungsabtrag über Druckkontakt", rec->contact_share * 100.0);
+        Print_List_Text(s, "\n");
+        if (rec->a_f > 0.01 && ACTIVE_EDITION == EDITION_2025 && rec->filler_given) {
+            Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", LINE_LEAD);
+            if (!rec->filler_user)
+                Print_List_Text(s, " %s", Get_Filler_Metal_Name(rec->filler_index));
+            if (rec->filler_user || info) {
+                Print_List_Text(s, ": ");
+                Print_List_Text(s, "Zugfestigkeit");
+                Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", rec->f_u_fm);
+            }
+            Print_List_Text(s, "\n");
+        }
+    }
+
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwert%s:  \xC0╬\\M0╬r = %.2lf", LINE_LEAD, rec->welds ? "e" : "",
+                    rec->gamma_M0);
+    if (rec->welds)
+        Print_List_Text(s, ",  \xC0╬\\M2╬r = %.2lf", rec->gamma_M2);
+    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_List_Text(s, "\n");
 }

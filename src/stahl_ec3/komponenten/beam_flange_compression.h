@@ -1,20 +1,46 @@
 #ifndef STAHL_EC3_KOMPONENTEN_BEAM_FLANGE_COMPRESSION_H
 #define STAHL_EC3_KOMPONENTEN_BEAM_FLANGE_COMPRESSION_H
 
+/* Basic component 7, "Trägerflansch und -steg mit Druckbeanspruchung":
+   F_c,fb,Rd = M_c,Rd / (h - t_f) after EN 1993-1-8 6.2.6.7, with M_c,Rd of
+   the beam section for its class, the moment-shear interaction of
+   EN 1993-1-1 6.2.8 and, on request, the check of the flange welds.
+
+   Another component may run Init, Check and Compute on a record of its own:
+   standard-factors flag 0, profile flag 0, welds flag 0 and the given
+   h, t_f, W, A_v, class and material. */
+
 #include <cstdio>
 
-/* Basic component 7: record and operations. This is the interim form of
-   the component: it stores nothing but its block version and computes no
-   resistance, so that the frame can load, save and print a job of it. */
+#include "material/steel_material.h"
+#include "profiles/profile.h"
 
 typedef FILE PrintStream;
 
 struct BeamFlangeCompressionRecord {
-    int std_factors;           /* 1: partial factors from the national annex */
+    int std_factors;            /* 1: γM0 and γM2 from the national annex */
     double gamma_M0;
+    int section_class;          /* 1 to 4 */
+    double V_Ed;                /* N, shear force of the interaction; 0 none */
+    double h;                   /* mm, height of the beam */
+    double t_f;                 /* mm, flange thickness */
+    double W;                   /* mm³, W_pl (classes 1, 2), W_el,min (3), W_eff,min (4) */
+    double A_v;                 /* mm², shear area */
+    SteelMaterial material;     /* f_y in use for t_f */
+    int profile_flag;           /* 1: h, t_f, b_f, W, A_v and material from the profile */
+    ProfileRecord profile;
+    int welds;                  /* 1: check the welds of the flange */
+    double a_f;                 /* mm, throat; above t_f - 0.01 a full-penetration weld */
     double gamma_M2;
-    double F_c_fb_Rd;
-    double V_pl_Rd;
+    double b_f;                 /* mm, flange width = weld length */
+    double alpha_f;             /* degrees, inclination of the flange */
+    double contact_share;       /* 0..1, share of the force passing by contact */
+    int filler_given;           /* 2025: filler metal for high-strength plates */
+    int filler_index;           /* 0 G42, 1 G46, 2 G69, 3 G89 */
+    int filler_user;            /* 1: f_u,FM is the user's value */
+    double f_u_fm;              /* N/mm² */
+    double F_c_fb_Rd;           /* N, result */
+    double V_pl_Rd;             /* N, result when V_Ed is given */
 };
 
 /* Version of the component's block in the input file. */

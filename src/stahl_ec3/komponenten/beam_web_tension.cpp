@@ -1,10 +1,28 @@
+/* Basic component 8: beam web in tension,
+   F_t,wb,Rd = b_eff,t,wb t_wb f_y,wb / γM0 (EN 1993-1-8 6.2.6.8), the
+   effective width being Σl_eff of the end plate's T-stub. The welds between
+   end plate and web, over the same width, may govern. */
 #include "stahl_ec3/komponenten/beam_web_tension.h"
 
+#include <cmath>
 #include <cstring>
 
-#include "stahl_ec3/komponenten/stub_hooks.h"
+#include "fasteners/weld.h"
+#include "fasteners/weld_connection.h"
+#include "material/partial_factors.h"
+#include "material/steel_plate.h"
+#include "stahl_ec3/komponenten/pending_profile_defaults.h"
+#include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
+
+static const char EFFECTIVE_WIDTH[] = "wirksame Breite";
+static const char WIDTH_VALUE[] = " b╬\\eff,t,wb╬r = %.1lf mm  (l╬\\eff╬r aus Gk 5)\n";
+
+static int _Filler_Index_Valid(int index)
+{
+    return index >= 0 && index < FILLER_METAL_COUNT;
+}
 
 void Beam_Web_Tension_Init(BeamWebTensionRecord* rec)
 {
@@ -12,63 +30,300 @@ void Beam_Web_Tension_Init(BeamWebTensionRecord* rec)
         return;
     memset(rec, 0, sizeof *rec);
     rec->std_factors = 1;
+    Init_Steel_Material(&rec->material);
+    Profile_Init(&rec->profile);
 }
 
 void Beam_Web_Tension_Clear(BeamWebTensionRecord* rec)
 {
-    (void)rec;
+    if (rec)
+        rec->F_t_wb_Rd = 0.0;
 }
 
 void Beam_Web_Tension_Defaults(BeamWebTensionRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    Beam_Web_Tension_Init(rec);
+    Set_Default_Steel_Material(&rec->material);
+    rec->profile_flag = 1;
+    Profile_Default_HE280A(&rec->profile);
+    rec->t_wb = 8.0;
+    rec->b_eff = 100.0;
+    AnnexFactors annex;
+    Fill_Annex_Factors(0, &annex);
+    rec->gamma_M0 = annex.gamma_M0;
+    rec->gamma_M2 = annex.gamma_M2;
 }
 
 void Beam_Web_Tension_Copy(const BeamWebTensionRecord* src, BeamWebTensionRecord* dst)
 {
-    if (src && dst)
-        *dst = *src;
+    if (!src || !dst)
+        return;
+    Beam_Web_Tension_Init(dst);
+    dst->std_factors = src->std_factors;
+    dst->gamma_M0 = src->gamma_M0;
+    dst->t_wb = src->t_wb;
+    dst->b_eff = src->b_eff;
+    Copy_Steel_Material(&src->material, &dst->material);
+    dst->welds = src->welds;
+    dst->a_w = src->a_w;
+    dst->gamma_M2 = src->gamma_M2;
+    dst->profile_flag = src->profile_flag;
+    Profile_Copy(&src->profile, &dst->profile);
+    dst->filler_given = src->filler_given;
+    dst->filler_index = src->filler_index;
+    dst->filler_user = src->filler_user;
+    dst->f_u_fm = src->f_u_fm;
 }
 
 void Beam_Web_Tension_Prepare(BeamWebTensionRecord* rec)
 {
-    (void)rec;
+    if (!rec || !rec->std_factors)
+        return;
+    AnnexFactors annex;
+    Fill_Annex_Factors(0, &annex);
+    rec->gamma_M0 = annex.gamma_M0;
+    rec->gamma_M2 = annex.gamma_M2;
 }
 
 int Beam_Web_Tension_Check(BeamWebTensionRecord* rec, PrintStream* s, int detail, int msgbox)
 {
-    (void)rec; (void)s; (void)detail; (void)msgbox;
-    return STUB_CHECK_RESULT;
+    (void)detail;
+    if (!rec)
+        return 0;
+    if (rec->profile_flag) {
+        Profile_Compute(&rec->profile, nullptr, 0, "");
+        rec->t_wb = rec->profile.t_w;
+        Copy_Steel_Material(&rec->profile.material, &rec->material);
+    }
+    int error = 0;
+    /* a negative width passes: it ends in "Widerstand < 0" */
+    if (rec->t_wb < 0.01 || std::fabs(rec->b_eff) < 0.01)
+        error = 1;
+    if (Check_Steel_Material(&rec->material, rec->t_wb, s, msgbox, "Steg: "))
+        error = 1;
+    if (rec->a_w > rec->t_wb - 0.01)
+        rec->a_w = rec->t_wb;               /* full penetration */
+    if (!rec->filler_user)
+        rec->f_u_fm = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_fm);
+
+    /* The form offers neither of these, so no text: the filler index selects
+       f_u,FM from a table of four, and the partial factors divide. */
+    if (!_Filler_Index_Valid(rec->filler_index))
+        error = 1;
+    if (rec->gamma_M0 < 0.01)
+        error = 1;
+    if (rec->welds && rec->a_w > 0.1 && rec->gamma_M2 < 0.01)
+        error = 1;
+    return error;
+}
+
+/* The welds between end plate and web over b_eff,t,wb; returns F_t,w,Rd in N. */
+static double _Weld_Resistance(BeamWebTensionRecord* rec, PrintStream* s, int detail, double F_t_wb_Rd)
+{
+    SteelPlate plate;
+    Init_Steel_Plate(&plate);
+    plate.t = rec->t_wb;
+    Copy_Steel_Material(&rec->material, &plate.material);
+    const double f_u_fm = (ACTIVE_EDITION == EDITION_2025 && rec->filler_given) ? rec->f_u_fm : 0.0;
+    PrintStream* ws = detail >= DETAIL_STANDARD ? s : nullptr;
+
+    const int full_penetration = rec->a_w > rec->t_wb - 0.001;
+    double F_t_w_Rd;
+    if (full_penetration) {
+        const double f_sw_d = Calc_Butt_Weld_Strength(&plate, &plate, f_u_fm, rec->gamma_M2, ws, detail);
+        F_t_w_Rd = f_sw_d * rec->a_w * rec->b_eff;
+    } else {
+        /* fillet welds on both sides of the web */
+        const double f_vw_d = Calc_Weld_Shear_Strength(&plate, &plate, f_u_fm, rec->gamma_M2, ws, detail);
+        F_t_w_Rd = 2.0 * f_vw_d * rec->a_w * rec->b_eff;
+    }
+    if (std::fabs(F_t_w_Rd - F_t_wb_Rd) < 0.01)
+        F_t_w_Rd = F_t_wb_Rd;
+
+    if (s) {
+        Print_List_Text(s, "%sZugtragfähigkeit der Schweißnähte:  F╬\\t,w,Rd╬r", LINE_LEAD);
+        if (detail >= DETAIL_STANDARD) {
+            if (full_penetration)
+                Print_List_Text(s, " = f╬\\sw,d╬r%sa%sb╬\\eff,t╬r", MULTIPLY_SIGN, MULTIPLY_SIGN);
+            else
+                Print_List_Text(s, " = 2%sf╬\\vw,d╬r%sa%sb╬\\eff,t╬r", MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
+        }
+        Print_List_Text(s, " = %.2lf kN", F_t_w_Rd * 0.001);
+        if (F_t_wb_Rd > F_t_w_Rd) {
+            if (detail >= DETAIL_FULL)
+                Print_List_Text(s, ",  a = %.1lf mm,  b╬\\eff,t╬r = %.1lf mm", rec->a_w, rec->b_eff);
+            Print_List_Text(s, "\n%sGesamttragfähigkeit des Blechs:  F╬\\t,wb,Rd╬r = F╬\\t,w,Rd╬r = %.2lf kN", LINE_LEAD,
+                            F_t_w_Rd * 0.001);
+            if (detail >= DETAIL_STANDARD)
+                Print_List_Text(s, " %s", Warning_Mark_Markup());
+            Print_List_Text(s, "\n");
+        } else {
+            Print_List_Text(s, "  (\xF2 %.2lf kN, nicht maßgebend)\n", F_t_wb_Rd * 0.001);
+        }
+    }
+    return F_t_w_Rd;
 }
 
 int Beam_Web_Tension_Compute(BeamWebTensionRecord* rec, PrintStream* s, int detail)
 {
-    (void)rec; (void)s; (void)detail;
-    STUB_COMPUTE_CALLS++;
-    return STUB_COMPUTE_RESULT;
+    if (!rec)
+        return 1;
+    rec->F_t_wb_Rd = 0.0;
+    const double f_y = rec->material.f_y;
+    const double indent = Get_Paragraph_Indent();
+
+    if (s && detail == DETAIL_STANDARD) {
+        Print_List_Text(s, "%s", LINE_LEAD);
+        Print_List_Text(s, "%s", EFFECTIVE_WIDTH);
+        Print_List_Text(s, WIDTH_VALUE, rec->b_eff);
+    } else if (s && detail >= DETAIL_FULL) {
+        Print_List_Text(s, "%s", LINE_LEAD);
+        Print_List_Text(s, "╬H");
+        Print_List_Text(s, "%s", EFFECTIVE_WIDTH);
+        Print_List_Text(s, "\n");
+        Set_Paragraph_Indent(indent + 0.3);
+        Print_List_Text(s, "%swirksame Breite des Trägerstegs mit Zugbeanspruchung", LINE_LEAD);
+        Print_List_Text(s, WIDTH_VALUE, rec->b_eff);
+        Set_Paragraph_Indent(indent);
+    }
+
+    /* the check refuses γM0 below 0.01 */
+    double F = rec->gamma_M0 > 0.0 ? rec->b_eff * rec->t_wb * f_y / rec->gamma_M0 : 0.0;
+
+    if (s) {
+        Print_List_Text(s, "%s", LINE_LEAD);
+        if (detail >= DETAIL_FULL)
+            Print_List_Text(s, "╬H");
+        Print_List_Text(s, "Tragfähigkeit eines Trägerstegs mit Zugbeanspruchung\n");
+        Set_Paragraph_Indent(indent + 0.3);
+        Print_List_Text(s, "%sF╬\\t,wb,Rd╬r = b╬\\eff,t,wb╬r%st╬\\wb╬r%sf╬\\y,wb╬r / \xC0╬\\M0╬r = %.2lf kN", LINE_LEAD,
+                        MULTIPLY_SIGN, MULTIPLY_SIGN, F * 0.001);
+        if (detail >= DETAIL_FULL)
+            Print_List_Text(s, ",  f╬\\y,wb╬r = %.1lf N/mm²", f_y);
+        Print_List_Text(s, "\n");
+        Set_Paragraph_Indent(indent);
+    }
+
+    if (rec->welds && rec->a_w > 0.1 && rec->gamma_M2 > 0.001) {
+        const double F_t_w_Rd = _Weld_Resistance(rec, s, detail, F);
+        if (F_t_w_Rd < F)
+            F = F_t_w_Rd;
+    }
+
+    rec->F_t_wb_Rd = F;
+    return Print_Resistance_End(s, F);
 }
 
 int Beam_Web_Tension_Write(FILE* fp, const BeamWebTensionRecord* rec)
 {
     if (!fp || !rec)
         return 1;
-    return fprintf(fp, " %d\n", BEAM_WEB_TENSION_BLOCK_VERSION) < 0 ? 1 : 0;
+    SteelMaterial material = rec->material;
+    ProfileRecord profile = rec->profile;
+    if (fprintf(fp, " %d\n", BEAM_WEB_TENSION_BLOCK_VERSION) < 0)
+        return 1;
+    if (fprintf(fp, " %lf %lf %lf\n", rec->t_wb, rec->b_eff, rec->gamma_M0) < 0)
+        return 1;
+    if (Write_Steel_Material(fp, &material))
+        return 1;
+    if (fprintf(fp, " %d %d %lf %lf\n", rec->std_factors, rec->welds, rec->a_w, rec->gamma_M2) < 0)
+        return 1;
+    if (fprintf(fp, " %d\n", rec->profile_flag) < 0)
+        return 1;
+    if (Profile_Write(fp, &profile))
+        return 1;
+    if (fprintf(fp, " %d %d %d %lf\n", rec->filler_given, rec->filler_index, rec->filler_user, rec->f_u_fm) < 0)
+        return 1;
+    return 0;
 }
 
 int Beam_Web_Tension_Read(FILE* fp, BeamWebTensionRecord* rec)
 {
-    int version = 0;
+    int v = 0;
     if (!fp || !rec)
         return 1;
-    if (fscanf(fp, "%d", &version) != 1)
+    if (fscanf(fp, "%d", &v) != 1)
         return 1;
-    return Check_Block_Version(version, BEAM_WEB_TENSION_BLOCK_VERSION, 0) ? 0 : 1;
+    if (!Check_Block_Version(v, BEAM_WEB_TENSION_BLOCK_VERSION, 0))
+        return 1;
+    if (v >= 1) {
+        if (fscanf(fp, "%lf%lf%lf", &rec->t_wb, &rec->b_eff, &rec->gamma_M0) != 3)
+            return 1;
+        if (Read_Steel_Material(fp, &rec->material))
+            return 1;
+    }
+    if (v >= 2 && fscanf(fp, "%d", &rec->std_factors) != 1)
+        return 1;
+    if (v >= 3 && fscanf(fp, "%d%lf%lf", &rec->welds, &rec->a_w, &rec->gamma_M2) != 3)
+        return 1;
+    if (v >= 4) {
+        if (fscanf(fp, "%d", &rec->profile_flag) != 1)
+            return 1;
+        if (Profile_Read(fp, &rec->profile))
+            return 1;
+    }
+    if (v >= 5) {
+        int given = 0, index = 0, user = 0;
+        double f_u_fm = 0.0;
+        if (fscanf(fp, "%d%d%d%lf", &given, &index, &user, &f_u_fm) != 4)
+            return 1;
+        /* the index selects a filler metal of a table of four */
+        if (!_Filler_Index_Valid(index))
+            return 1;
+        rec->filler_given = given;
+        rec->filler_index = index;
+        rec->filler_user = user;
+        rec->f_u_fm = f_u_fm;
+    }
+    /* older blocks stored the opposite switch ("welds not considered"); a
+       block without it turns the value held before the read */
+    if (v <= 3)
+        rec->welds = !rec->welds;
+    return 0;
 }
 
 void Beam_Web_Tension_Print_Input(BeamWebTensionRecord* rec, PrintStream* s, int info)
 {
-    (void)info;
     if (!rec || !s)
         return;
-    Print_List_Text(s, "%sEingabedaten der Grundkomponente 8\n", LINE_LEAD);
+    Print_List_Text(s, "%sTräger:  ", LINE_LEAD);
+    if (rec->profile_flag) {
+        Profile_Print(&rec->profile, s, 1, info, 1);
+    } else {
+        Print_List_Text(s, "%sStegdicke t╬\\wb╬r = %.1lf mm,  ", LINE_LEAD, rec->t_wb);
+        Print_Steel_Material(&rec->material, s, 0, info, "");
+    }
+    Print_List_Text(s, "%seffektive Breite des Trägerstegs mit Zug b╬\\eff,t,wb╬r = %.1lf mm  (i.A. \xB2l╬\\eff╬r aus Grundkomponente 5)\n",
+                    LINE_LEAD, rec->b_eff);
+
+    const int welds = rec->welds && rec->a_w > 0.1;
+    if (welds) {
+        Print_List_Text(s, "%sSchweißnähte zwischen Stirnblech und Trägersteg ", LINE_LEAD);
+        if (rec->t_wb - 0.001 > rec->a_w)
+            Print_List_Text(s, " a╬\\w╬r = %.1lf mm", rec->a_w);
+        else
+            Print_List_Text(s, "durchgeschweißt");
+        Print_List_Text(s, "\n");
+        if (ACTIVE_EDITION == EDITION_2025 && rec->filler_given) {
+            Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", LINE_LEAD);
+            if (!rec->filler_user)
+                Print_List_Text(s, " %s", Get_Filler_Metal_Name(rec->filler_index));
+            if (rec->filler_user || info) {
+                Print_List_Text(s, ": ");
+                Print_List_Text(s, "Zugfestigkeit");
+                Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", rec->f_u_fm);
+            }
+            Print_List_Text(s, "\n");
+        }
+    } else {
+        Print_List_Text(s, "%sDie Schweißnähte werden bei Ermittlung der Zugtragfähigkeit nicht berücksichtigt.\n", LINE_LEAD);
+    }
+
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  \xC0╬\\M0╬r = %.2lf", LINE_LEAD, rec->gamma_M0);
+    if (welds)
+        Print_List_Text(s, ",  \xC0╬\\M2╬r = %.2lf", rec->gamma_M2);
+    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_List_Text(s, "\n");
 }

@@ -1,19 +1,34 @@
 #ifndef STAHL_EC3_KOMPONENTEN_BEAM_WEB_TENSION_H
 #define STAHL_EC3_KOMPONENTEN_BEAM_WEB_TENSION_H
 
+/* Basic component 8, "Trägersteg mit Zugbeanspruchung":
+   F_t,wb,Rd = b_eff,t,wb t_wb f_y,wb / γM0 after EN 1993-1-8 6.2.6.8, the
+   effective width taken from the end plate's T-stub; optionally limited by
+   the welds between end plate and web over the same width. */
+
 #include <cstdio>
 
-/* Basic component 8: record and operations. This is the interim form of
-   the component: it stores nothing but its block version and computes no
-   resistance, so that the frame can load, save and print a job of it. */
+#include "material/steel_material.h"
+#include "profiles/profile.h"
 
 typedef FILE PrintStream;
 
 struct BeamWebTensionRecord {
-    int std_factors;           /* 1: partial factors from the national annex */
+    int std_factors;            /* 1: γM0 and γM2 from the national annex */
     double gamma_M0;
+    double t_wb;                /* mm, web thickness */
+    double b_eff;               /* mm, effective width b_eff,t,wb */
+    SteelMaterial material;     /* f_y in use for t_wb */
+    int welds;                  /* 1: check the welds between end plate and web */
+    double a_w;                 /* mm, throat; above t_wb - 0.01 a full-penetration weld */
     double gamma_M2;
-    double F_t_wb_Rd;
+    int profile_flag;           /* 1: t_wb and the material from the profile */
+    ProfileRecord profile;
+    int filler_given;           /* 2025: filler metal for high-strength plates */
+    int filler_index;           /* 0 G42, 1 G46, 2 G69, 3 G89 */
+    int filler_user;            /* 1: f_u,FM is the user's value */
+    double f_u_fm;              /* N/mm² */
+    double F_t_wb_Rd;           /* N, result */
 };
 
 /* Version of the component's block in the input file. */

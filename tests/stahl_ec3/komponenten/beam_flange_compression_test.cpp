@@ -1,0 +1,651 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "nad/nad.h"
+#include "stahl_ec3/komponenten/beam_flange_compression.h"
+#include "stahl_ec3/job.h"
+#include "stahl_ec3/komponenten/block_text.h"
+#include "stahl_ec3/prtctrl.h"
+#include "stahl_ec3/verdict.h"
+#include "support/print_capture.h"
+
+namespace {
+
+class EditionScope {
+public:
+    explicit EditionScope(int edition) : saved_(ACTIVE_EDITION) { Set_Edition(edition); }
+    ~EditionScope() { Set_Edition(saved_); }
+
+private:
+    int saved_;
+};
+
+class NaDeScope {
+public:
+    explicit NaDeScope(int flag) : saved_(Get_NAD_Record()->na_de_flag) { Get_NAD_Record()->na_de_flag = flag; }
+    ~NaDeScope() { Get_NAD_Record()->na_de_flag = saved_; }
+
+private:
+    int saved_;
+};
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+/* A running-text line as the writer puts it: one leading blank. */
+bool Has_Line(const std::string& text, const std::string& line)
+{
+    return Contains(text, " " + line + "\n");
+}
+
+/* Given values: h 270, t_f 13, W 1112 cm³, A_v 3174 mm², class 1, S235,
+   user factors γM0 1.00, γM2 1.25. */
+BeamFlangeCompressionRecord Given()
+{
+    BeamFlangeCompressionRecord r;
+    Beam_Flange_Compression_Init(&r);
+    r.std_factors = 0;
+    r.gamma_M0 = 1.0;
+    r.gamma_M2 = 1.25;
+    r.section_class = 1;
+    r.profile_flag = 0;
+    r.h = 270.0;
+    r.t_f = 13.0;
+    r.b_f = 280.0;
+    r.W = 1112.0e3;
+    r.A_v = 3174.0;
+    Set_Default_Steel_Material(&r.material);
+    return r;
+}
+
+/* F_c,fb,Rd = W f_y / γM0 / (h - t_f) */
+const double F_GIVEN = 1112.0e3 * 235.0 / 1.0 / (270.0 - 13.0);          /* 1016.81 kN */
+const double V_PL_GIVEN = 3174.0 * 235.0 / (std::sqrt(3.0) * 1.0);      /* 430.6 kN */
+
+std::string Computed(BeamFlangeCompressionRecord* r, int detail, int* result)
+{
+    PrintCapture cap;
+    *result = Beam_Flange_Compression_Compute(r, cap.Stream(), detail);
+    End_Print_List_Text(cap.Stream());
+    return cap.Text();
+}
+
+std::string Printed_Input(BeamFlangeCompressionRecord* r)
+{
+    PrintCapture cap;
+    Beam_Flange_Compression_Print_Input(r, cap.Stream(), 0);
+    End_Print_List_Text(cap.Stream());
+    return cap.Text();
+}
+
+} // namespace
+
+TEST(BeamFlangeCompression, GivenValuesGiveTheFlangeForceOfTheBendingResistance)
+{
+    EditionScope ed(EDITION_2010);
+    BeamFlangeCompressionRecord r = Given();
+    ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_c_fb_Rd, F_GIVEN, 1e-6);
+    EXPECT_EQ(r.V_pl_Rd, 0.0);
+    EXPECT_TRUE(Has_Line(text, "Tragf\x84higkeit M\xCE\\c,Rd\xCEr = M\xCE\\pl,Rd\xCEr = (W\xCE\\pl\xCEr\xCE/.\xCErf\xCE\\y\xCEr)"
+                               " / \xC0\xCE\\M0\xCEr = 261.32 kNm,  W\xCE\\pl\xCEr = 1112.00 cm\xFA")) << text;
+    EXPECT_TRUE(Has_Line(text, "Tragf\x84higkeit eines Flanschs und Stegs mit Druck")) << text;
+    EXPECT_TRUE(Has_Line(text, "F\xCE\\" "c,f,Rd\xCEr = M\xCE\\" "c,Rd\xCEr / (h - t\xCE\\" "f\xCEr) = 1016.81 kN")) << text;
+
+    /* detail 0: no moment line; detail 2: class heading and lever arm */
+    text = Computed(&r, DETAIL_MINIMAL, &result);
+    EXPECT_FALSE(Contains(text, "kNm")) << text;
+    EXPECT_TRUE(Has_Line(text, "Tragf\x84higkeit eines Flanschs und Stegs mit Druck:")) << text;
+    text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_TRUE(Has_Line(text, "\xCEH" "Beanspruchung f\x81r Querschnittsklasse 1")) << text;
+    EXPECT_TRUE(Has_Line(text, "F\xCE\\" "c,f,Rd\xCEr = M\xCE\\" "c,Rd\xCEr / (h - t\xCE\\" "f\xCEr) = 1016.81 kN,"
+                               "  (h - t\xCE\\" "f\xCEr) = 257.0 mm")) << text;
+    EXPECT_FALSE(Contains(text, "Querkraft")) << text;
+}
+
+TEST(BeamFlangeCompression, EachClassPrintsItsModulus)
+{
+    EditionScope ed(EDITION_2010);
+    struct Case { int section_class; const char* line; };
+    static const Case CASES[] = {
+        { 2, "Tragf\x84higkeit M\xCE\\" "c,Rd\xCEr = M\xCE\\pl,Rd\xCEr = (W\xCE\\pl\xCEr\xCE/.\xCErf\xCE\\y\xCEr) / \xC0\xCE\\M0\xCEr"
+             " = 261.32 kNm,  W\xCE\\pl\xCEr = 1112.00 cm\xFA" },
+        { 3, "Tragf\x84higkeit M\xCE\\" "c,Rd\xCEr = M\xCE\\" "el,Rd\xCEr = (W\xCE\\" "el,min\xCEr\xCE/.\xCErf\xCE\\y\xCEr) / \xC0\xCE\\M0\xCEr"
+             " = 261.32 kNm,  W\xCE\\" "el,min\xCEr = 1112.00 cm\xFA" },
+        { 4, "Tragf\x84higkeit M\xCE\\" "c,Rd\xCEr = (W\xCE\\" "eff,min\xCEr\xCE/.\xCErf\xCE\\y\xCEr) / \xC0\xCE\\M0\xCEr"
+             " = 261.32 kNm,  W\xCE\\" "eff,min\xCEr = 1112.00 cm\xFA" },
+    };
+    for (const Case& c : CASES) {
+        BeamFlangeCompressionRecord r = Given();
+        r.section_class = c.section_class;
+        ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0) << c.section_class;
+        int result = -1;
+        std::string text = Computed(&r, DETAIL_STANDARD, &result);
+        EXPECT_EQ(result, 0);
+        EXPECT_NEAR(r.F_c_fb_Rd, F_GIVEN, 1e-6) << c.section_class;
+        EXPECT_TRUE(Has_Line(text, c.line)) << c.section_class << "\n" << text;
+    }
+}
+
+/* V_Ed 400 kN: f = 400/(0.5·430.64) = 1.858, ρ = (f-1)² = 0.736,
+   f_y,red = (1-ρ)·235 = 62.1 N/mm², M_c,Rd = 1112 cm³·62.1 = 69.08 kNm,
+   F = 69.08/0.257 = 268.79 kN. */
+TEST(BeamFlangeCompression, ShearAboveHalfThePlasticResistanceReducesTheYieldStrength)
+{
+    EditionScope ed(EDITION_2010);
+    BeamFlangeCompressionRecord r = Given();
+    r.V_Ed = -400.0e3;                      /* the sign does not count */
+    ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    const double f = 400.0e3 / (0.5 * V_PL_GIVEN);
+    const double rho = (f - 1.0) * (f - 1.0);
+    const double f_y_red = (1.0 - rho) * 235.0;
+    EXPECT_NEAR(r.V_pl_Rd, V_PL_GIVEN, 1e-6);
+    EXPECT_NEAR(r.F_c_fb_Rd, 1112.0e3 * f_y_red / 1.0 / 257.0, 1e-6);
+    EXPECT_NEAR(r.F_c_fb_Rd * 0.001, 268.79, 0.005);
+    EXPECT_TRUE(Has_Line(text, "Beanspruchung durch Biegung mit Querkraft:  V\xCE\\" "Ed\xCEr > 0.5\xCE/.\xCErV\xCE\\pl,Rd\xCEr"
+                               " = 215.3 kN  \x88  Streckgrenze abmindern !")) << text;
+    EXPECT_TRUE(Has_Line(text, "f\xCE\\y,red\xCEr = (1-\xCB)\xCE/.\xCErf\xCE\\y\xCEr = 62.1 N/mm\xFD  mit  \xCB = 0.736")) << text;
+    const std::string red = std::string(Red_Markup()) + ",red" + Colour_End_Markup();
+    EXPECT_TRUE(Has_Line(text, "Tragf\x84higkeit M\xCE\\" "c,Rd\xCEr = M\xCE\\pl,Rd\xCEr = (W\xCE\\pl\xCEr\xCE/.\xCErf\xCE\\y" + red +
+                               "\xCEr) / \xC0\xCE\\M0\xCEr = 69.08 kNm,  W\xCE\\pl\xCEr = 1112.00 cm\xFA")) << text;
+
+    text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_TRUE(Has_Line(text, "\xCEH" "Beanspruchung durch Biegung mit Querkraft")) << text;
+    EXPECT_TRUE(Has_Line(text, "V\xCE\\pl,Rd\xCEr = A\xCE\\v\xCEr\xCE/.\xCEr(f\xCE\\y\xCEr/3\xCE/1/2\xCEr) / \xC0\xCE\\M0\xCEr"
+                               " = 430.6 kN,  A\xCE\\v\xCEr = 31.74 cm\xFD")) << text;
+    EXPECT_TRUE(Has_Line(text, "f = V\xCE\\" "Ed\xCEr/(0.5\xCE/.\xCErV\xCE\\pl,Rd\xCEr) = 1.858 > 1  mit  V\xCE\\" "Ed\xCEr = 400.0 kN"
+                               " \x88  \xCB = (f-1)\xFD = 0.736")) << text;
+    EXPECT_TRUE(Has_Line(text, "f\xCE\\y,red\xCEr = (1-\xCB)\xCE/.\xCErf\xCE\\y\xCEr = 62.1 N/mm\xFD,  f\xCE\\y\xCEr = 235.0 N/mm\xFD")) << text;
+}
+
+TEST(BeamFlangeCompression, ShearUpToHalfThePlasticResistanceHasNoInfluence)
+{
+    EditionScope ed(EDITION_2010);
+    /* f = 1 and f = 1.0005 lie below the threshold 1.001 */
+    for (double f : { 1.0, 1.0005 }) {
+        BeamFlangeCompressionRecord r = Given();
+        r.V_Ed = f * 0.5 * V_PL_GIVEN;
+        ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
+        int result = -1;
+        std::string text = Computed(&r, DETAIL_STANDARD, &result);
+        EXPECT_EQ(result, 0);
+        EXPECT_NEAR(r.F_c_fb_Rd, F_GIVEN, 1e-6) << f;
+        EXPECT_TRUE(Contains(text, "kein Einfluss")) << text;
+        EXPECT_FALSE(Contains(text, "red")) << text;
+        text = Computed(&r, DETAIL_FULL, &result);
+        EXPECT_TRUE(Contains(text, "kein Einfluss auf die Biegetragf\x84higkeit !\n")) << text;
+    }
+    BeamFlangeCompressionRecord r = Given();
+    r.V_Ed = 200.0e3;
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_TRUE(Has_Line(text, "Beanspruchung durch Biegung mit Querkraft:  V\xCE\\" "Ed\xCEr = 200.0 kN \xF3 0.5\xCE/.\xCEr"
+                               "V\xCE\\pl,Rd\xCEr = 215.3 kN  \x88  kein Einfluss")) << text;
+}
+
+TEST(BeamFlangeCompression, ShearEqualToThePlasticResistanceLeavesNoYieldStrength)
+{
+    EditionScope ed(EDITION_2010);
+    BeamFlangeCompressionRecord r = Given();
+    r.V_Ed = V_PL_GIVEN;                    /* f = 2, ρ = 1 */
+    ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(r.F_c_fb_Rd, 0.0);
+    EXPECT_TRUE(Contains(text, "= 0.0 N/mm\xFD \xF3 0 " + std::string(Error_Mark_Markup()))) << text;
+}
+
+TEST(BeamFlangeCompression, CheckRefusesValuesThatCannotBeComputed)
+{
+    EditionScope ed(EDITION_2010);
+    struct Case { const char* what; void (*set)(BeamFlangeCompressionRecord*); };
+    static const Case CASES[] = {
+        { "class 0", [](BeamFlangeCompressionRecord* r) { r->section_class = 0; } },
+        { "class 5", [](BeamFlangeCompressionRecord* r) { r->section_class = 5; } },
+        { "h 0", [](BeamFlangeCompressionRecord* r) { r->h = 0.0; } },
+        { "t_f 0", [](BeamFlangeCompressionRecord* r) { r->t_f = 0.005; } },
+        { "t_f = h", [](BeamFlangeCompressionRecord* r) { r->t_f = 270.0; } },
+        { "t_f > h", [](BeamFlangeCompressionRecord* r) { r->t_f = 300.0; } },
+        { "h - t_f below 0.01", [](BeamFlangeCompressionRecord* r) { r->t_f = 269.995; } },
+        { "gamma_M0 0", [](BeamFlangeCompressionRecord* r) { r->gamma_M0 = 0.0; } },
+        { "W 0", [](BeamFlangeCompressionRecord* r) { r->W = 0.0; } },
+        { "shear without A_v", [](BeamFlangeCompressionRecord* r) { r->V_Ed = 10.0e3; r->A_v = 0.0; } },
+        { "filler index 4", [](BeamFlangeCompressionRecord* r) { r->filler_index = 4; } },
+        { "filler index -1", [](BeamFlangeCompressionRecord* r) { r->filler_index = -1; } },
+        { "welds without gamma_M2", [](BeamFlangeCompressionRecord* r) { r->welds = 1; r->a_f = 5.0; r->gamma_M2 = 0.0; } },
+    };
+    for (const Case& c : CASES) {
+        BeamFlangeCompressionRecord r = Given();
+        c.set(&r);
+        PrintCapture cap;
+        EXPECT_EQ(Beam_Flange_Compression_Check(&r, cap.Stream(), 1, 0), 1) << c.what;
+        End_Print_List_Text(cap.Stream());
+        EXPECT_EQ(cap.Text(), "") << c.what;           /* silent rules */
+    }
+    /* passes: no shear without A_v; γM2 0 when no weld is checked */
+    BeamFlangeCompressionRecord r = Given();
+    r.A_v = 0.0;
+    EXPECT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
+    r = Given();
+    r.gamma_M2 = 0.0;
+    r.welds = 1;
+    r.a_f = 0.05;
+    EXPECT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(Beam_Flange_Compression_Check(nullptr, nullptr, 0, 0), 0);
+}
+
+TEST(BeamFlangeCompression, CheckAdjustsTheWeldInput)
+{
+    struct Case { int edition, na_de; double share, expected; };
+    static const Case CASES[] = {
+        { EDITION_2010, 0, 1.2, 1.0 },
+        { EDITION_2010, 1, 1.2, 1.0 },
+        { EDITION_2025, 0, 1.2, 1.0 },
+        { EDITION_2025, 1, 1.2, 0.9 },
+        { EDITION_2025, 1, 0.5, 0.5 },
+        { EDITION_2010, 0, -0.1, 0.0 },
+    };
+    for (const Case& c : CASES) {
+        EditionScope ed(c.edition);
+        NaDeScope na(c.na_de);
+        BeamFlangeCompressionRecord r = Given();
+        r.contact_share = c.share;
+        ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
+        EXPECT_DOUBLE_EQ(r.contact_share, c.expected) << c.edition << " " << c.na_de << " " << c.share;
+    }
+
+    EditionScope ed(EDITION_2010);
+    BeamFlangeCompressionRecord r = Given();
+    r.welds = 1;
+    r.a_f = 13.0 - 0.005;                   /* within 0.01 of t_f: full penetration */
+    r.filler_index = 2;
+    r.f_u_fm = 0.0;
+    ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(r.a_f, 13.0);
+    EXPECT_EQ(r.f_u_fm, 770.0);             /* G69 */
+    std::string text = Printed_Input(&r);
+    EXPECT_TRUE(Has_Line(text, "Schwei\xE1n\x84hte:  durchgeschwei\xE1t")) << text;
+
+    r.a_f = 13.0 - 0.02;
+    r.filler_user = 1;
+    r.f_u_fm = 600.0;
+    ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(r.a_f, 13.0 - 0.02);
+    EXPECT_EQ(r.f_u_fm, 600.0);
+}
+
+/* Simplified method, side 1: the flange force not passing by contact,
+   N_c,Ed = (1 - share) F, spread as N/2 over l_w = b_f against
+   F_w,Rd = f_vw,d a; the resistance becomes F / U = f_vw,d a 2 b_f. */
+TEST(BeamFlangeCompression, OverUtilisedWeldsLowerTheResistance)
+{
+    EditionScope ed(EDITION_2010);
+    NaDeScope na(0);
+    const double f_vw_d = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25);      /* 207.8 N/mm² */
+    BeamFlangeCompressionRecord r = Given();
+    r.welds = 1;
+    r.a_f = 5.0;
+    ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_c_fb_Rd, f_vw_d * 5.0 * 2.0 * 280.0, 0.5) << text;     /* 581.97 kN */
+    EXPECT_TRUE(Has_Line(text, "Tragf\x84higkeit der Schwei\xE1n\x84hte")) << text;
+    EXPECT_TRUE(Has_Line(text, "Druckkraft N\xCE\\" "c,Ed\xCEr = 1016.8 kN")) << text;
+    EXPECT_TRUE(Has_Line(text, " \x88  F\xCE\\" "c,f,Rd\xCEr / max U = 581.97 kN " + std::string(Warning_Mark_Markup()))) << text;
+
+    /* half the force by contact: U = 0.5·1016.81/581.97 = 0.874, the resistance stays */
+    r.contact_share = 0.5;
+    text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_c_fb_Rd, F_GIVEN, 1e-6);
+    EXPECT_TRUE(Has_Line(text, "\xCEHTragf\x84higkeit der Schwei\xE1n\x84hte \xCEr(vereinfachtes Verfahren)")) << text;
+    EXPECT_TRUE(Has_Line(text, "Druckkraft N\xCE\\" "c,Ed\xCEr = 508.4 kN (50% Druckkontakt)")) << text;
+    EXPECT_TRUE(Has_Line(text, "beidseitige Kehlnaht mit a = 5.0 mm,  Nahtl\x84nge l\xCE\\w\xCEr = 280.0 mm,"
+                               "  Flanschwinkel \xDA = 90.0\xF8")) << text;
+    EXPECT_FALSE(Contains(text, "max U")) << text;
+
+    /* the whole force by contact: U_max 0 keeps the resistance */
+    r.contact_share = 1.0;
+    text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_c_fb_Rd, F_GIVEN, 1e-6) << text;
+}
+
+TEST(BeamFlangeCompression, FailedWeldCheckLeavesNoResistance)
+{
+    EditionScope ed(EDITION_2010);
+    BeamFlangeCompressionRecord r = Given();
+    r.welds = 1;
+    r.a_f = 5.0;
+    r.b_f = 0.0;                            /* no weld length: the weld check fails */
+    ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(r.F_c_fb_Rd, 0.0);
+    EXPECT_TRUE(Has_Line(text, "\xCEHWiderstand = 0 " + std::string(Warning_Mark_Markup()))) << text;
+}
+
+/* The record of another component: Init, given values, silent check. */
+TEST(BeamFlangeCompression, RunsOnATemporaryRecordOfAnotherComponent)
+{
+    EditionScope ed(EDITION_2010);
+    SteelMaterial steel;
+    Set_Default_Steel_Material(&steel);
+    BeamFlangeCompressionRecord t;
+    Beam_Flange_Compression_Init(&t);
+    t.std_factors = 0;
+    t.gamma_M0 = 1.0;
+    t.section_class = 1;
+    t.profile_flag = 0;
+    t.h = 270.0;
+    t.t_f = 13.0;
+    t.W = 1112.0e3;
+    t.A_v = 3174.0;
+    Copy_Steel_Material(&steel, &t.material);
+    ASSERT_EQ(Beam_Flange_Compression_Check(&t, nullptr, 0, 0), 0);
+    EXPECT_EQ(t.h, 270.0);
+    EXPECT_EQ(t.t_f, 13.0);
+    EXPECT_EQ(t.W, 1112.0e3);
+    EXPECT_EQ(t.A_v, 3174.0);
+    int result = -1;
+    std::string text = Computed(&t, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(t.F_c_fb_Rd, F_GIVEN, 1e-6);
+    EXPECT_TRUE(Has_Line(text, "F\xCE\\" "c,f,Rd\xCEr = M\xCE\\" "c,Rd\xCEr / (h - t\xCE\\" "f\xCEr) = 1016.81 kN")) << text;
+
+    BeamFlangeCompressionRecord own = Given();
+    ASSERT_EQ(Beam_Flange_Compression_Check(&own, nullptr, 0, 0), 0);
+    Computed(&own, DETAIL_STANDARD, &result);
+    EXPECT_EQ(own.F_c_fb_Rd, t.F_c_fb_Rd);
+}
+
+/* HE280A from the profile data: class 1, W = W_pl,y of the profile engine,
+   F = W·235/γM0/(270 - 13). */
+TEST(BeamFlangeCompression, DefaultsTakeTheBeamFromTheProfileData)
+{
+    EditionScope ed(EDITION_2010);
+    BeamFlangeCompressionRecord r;
+    Beam_Flange_Compression_Defaults(&r);
+    EXPECT_EQ(r.profile_flag, 1);
+    EXPECT_EQ(r.section_class, 1);
+    EXPECT_EQ(r.V_Ed, 0.0);
+    EXPECT_EQ(r.f_u_fm, 500.0);
+    EXPECT_NEAR(r.h, 270.0, 1e-4);
+    EXPECT_NEAR(r.t_f, 13.0, 1e-4);
+    EXPECT_NEAR(r.b_f, 280.0, 1e-4);
+    /* W_pl,y = b t_f (h - t_f) + t_w h_w²/4 + the four root fillets (≈ 1112 cm³) */
+    const double b = 280, tf = 13, tw = 8, h = 270, rr = 24, hw = h - 2 * tf;
+    const double K = 1 - M_PI / 4, C = (10 - 3 * M_PI) / (12 - 3 * M_PI);
+    const double W_pl = b * tf * (h - tf) + tw * hw * hw / 4 + 4 * K * rr * rr * (h / 2 - tf - C * rr);
+    EXPECT_NEAR(r.W, W_pl, 0.01 * W_pl);
+    /* the engine's own W_pl,y; the record's profile keeps none after the check */
+    ProfileRecord p = r.profile;
+    Enable_Plastic_Moduli(1);
+    Profile_Compute(&p, nullptr, 0, "");
+    Enable_Plastic_Moduli(0);
+    EXPECT_NEAR(r.W, p.W_pl_y, 1e-6);
+
+    Beam_Flange_Compression_Prepare(&r);
+    ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_NEAR(r.W, p.W_pl_y, 1e-6);
+    EXPECT_NEAR(r.A_v, r.profile.A_vz, 1e-9);
+    EXPECT_NEAR(r.material.f_y, 235.0, 1e-9);
+    int result = -1;
+    Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_c_fb_Rd, r.W * 235.0 / r.gamma_M0 / (r.h - r.t_f), 1e-6);
+    EXPECT_NEAR(r.F_c_fb_Rd, W_pl * 235.0 / r.gamma_M0 / (270.0 - 13.0), 0.01 * r.F_c_fb_Rd);
+}
+
+TEST(BeamFlangeCompression, ProfileClassesThreeAndFourTakeTheElasticModulus)
+{
+    EditionScope ed(EDITION_2010);
+    for (int section_class : { 3, 4 }) {
+        BeamFlangeCompressionRecord r;
+        Beam_Flange_Compression_Defaults(&r);
+        r.section_class = section_class;
+        PrintCapture cap;
+        ASSERT_EQ(Beam_Flange_Compression_Check(&r, cap.Stream(), 1, 0), 0);
+        End_Print_List_Text(cap.Stream());
+        const double z = std::max(r.profile.z_s, r.h - r.profile.z_s);
+        EXPECT_NEAR(r.W, r.profile.I_y / z, 1e-6) << section_class;
+        EXPECT_NEAR(r.W, 2.0 * r.profile.I_y / r.h, 1e-6) << section_class;     /* doubly symmetric */
+        char line[128];
+        if (section_class == 3)
+            snprintf(line, sizeof line, "elastisches Widerstandsmoment W\xCE\\" "el,min\xCEr = %.3lf cm\xFA", r.W * 0.001);
+        else
+            snprintf(line, sizeof line, "effektives Widerstandsmoment W\xCE\\" "eff,min\xCEr = W\xCE\\" "el,min\xCEr = %.2lf cm\xFA",
+                     r.W * 0.001);
+        EXPECT_TRUE(Has_Line(cap.Text(), line)) << cap.Text();
+    }
+}
+
+/* A welded I 700 x 300, web 10 mm, flanges 20 mm: in the 2010 edition without
+   the German annex the web counts with 0.2 t_w for W; W_pl loses
+   0.8 t_w h_w²/4 = 0.8·10·660²/4. */
+TEST(BeamFlangeCompression, DeepBeamOf2010CountsAFifthOfItsWeb)
+{
+    auto deep = []() {
+        BeamFlangeCompressionRecord r = Given();
+        r.profile_flag = 1;
+        Profile_Init(&r.profile);
+        r.profile.source = SOURCE_PARAMETRIC;
+        r.profile.type = PROFILE_I;
+        r.profile.rolled = 0;
+        r.profile.h = 700.0;
+        r.profile.t_w = 10.0;
+        r.profile.b_fo = r.profile.b_fu = 300.0;
+        r.profile.t_fo = r.profile.t_fu = 20.0;
+        Set_Default_Steel_Material(&r.profile.material);
+        return r;
+    };
+    struct Case { int edition, na_de, reduced; };
+    static const Case CASES[] = {
+        { EDITION_2010, 0, 1 }, { EDITION_2010, 1, 0 }, { EDITION_2025, 0, 0 },
+    };
+    double W_full = 0.0, W_reduced = 0.0;
+    for (const Case& c : CASES) {
+        EditionScope ed(c.edition);
+        NaDeScope na(c.na_de);
+        BeamFlangeCompressionRecord r = deep();
+        PrintCapture cap;
+        ASSERT_EQ(Beam_Flange_Compression_Check(&r, cap.Stream(), 0, 0), 0);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_EQ(r.profile.t_w, 10.0);                 /* restored */
+        const bool line = Has_Line(cap.Text(), "H\x94he des Tr\x84gers h\xCE\\" "b\xCEr = 700.0 mm > 600 mm  \x88  Annahme: "
+                                               "t'\xCE\\w,v\xCEr = 0.2\xCE/.\xCErt\xCE\\w,v\xCEr = 2.00 mm (f\x81r W\xCE\\" "el\xCEr, "
+                                               "W\xCE\\pl\xCEr)");
+        EXPECT_EQ(line, c.reduced == 1) << c.edition << " " << c.na_de << "\n" << cap.Text();
+        (c.reduced ? W_reduced : W_full) = r.W;
+    }
+    EXPECT_NEAR(W_full - W_reduced, 0.8 * 10.0 * 660.0 * 660.0 / 4.0, 0.01 * 871200.0);
+}
+
+namespace {
+
+/* A record whose every stored field differs from Given(). */
+BeamFlangeCompressionRecord Stored()
+{
+    BeamFlangeCompressionRecord r;
+    Beam_Flange_Compression_Init(&r);
+    r.std_factors = 0;
+    r.gamma_M0 = 1.1;
+    r.section_class = 3;
+    r.V_Ed = 12345.0;
+    r.h = 300.0;
+    r.t_f = 14.0;
+    r.W = 1.5e6;
+    r.A_v = 4000.0;
+    Set_Default_Steel_Material(&r.material);
+    r.profile_flag = 1;
+    Profile_Init(&r.profile);
+    r.profile.type = PROFILE_I;
+    r.profile.h = 300.0;
+    Set_Default_Steel_Material(&r.profile.material);
+    r.welds = 1;
+    r.a_f = 6.0;
+    r.gamma_M2 = 1.3;
+    r.b_f = 150.0;
+    r.alpha_f = 5.0;
+    r.contact_share = 0.25;
+    r.filler_given = 1;
+    r.filler_index = 3;
+    r.filler_user = 1;
+    r.f_u_fm = 880.0;
+    return r;
+}
+
+/* The block of a stored version, written as that version wrote it. */
+std::string Block_Of_Version(int v, BeamFlangeCompressionRecord r)
+{
+    FILE* f = tmpfile();
+    fprintf(f, " %d\n", v);
+    if (v >= 1) {
+        fprintf(f, " %d\n %lf %lf %lf %lf %lf %lf %lf\n", r.section_class, r.V_Ed, r.gamma_M0, r.W, r.alpha_f, r.h, r.t_f,
+                r.A_v);
+        Write_Steel_Material(f, &r.material);
+    }
+    if (v >= 2)
+        fprintf(f, " %d", r.std_factors);
+    if (v >= 3) {
+        fprintf(f, " %d\n", r.profile_flag);
+        Profile_Write(f, &r.profile);
+    }
+    if (v >= 4)
+        fprintf(f, " %d %lf %lf %lf", r.welds, r.a_f, r.gamma_M2, r.b_f);
+    if (v >= 5)
+        fprintf(f, " %lf", r.contact_share);
+    fprintf(f, "\n");
+    if (v >= 6)
+        fprintf(f, " %d %d %d %lf\n", r.filler_given, r.filler_index, r.filler_user, r.f_u_fm);
+    std::string text;
+    rewind(f);
+    int c;
+    while ((c = fgetc(f)) != EOF)
+        text.push_back((char)c);
+    fclose(f);
+    return text;
+}
+
+} // namespace
+
+TEST(BeamFlangeCompression, WriteThenReadGivesTheSameRecord)
+{
+    BeamFlangeCompressionRecord a = Stored();
+    const std::string text = Block_Written(Beam_Flange_Compression_Write, &a);
+    EXPECT_EQ(text.substr(0, 6), " 6\n 3\n");
+    EXPECT_TRUE(Contains(text, " 1 6.000000 1.300000 150.000000 0.250000\n 1 3 1 880.000000\n")) << text;
+    BeamFlangeCompressionRecord b;
+    Beam_Flange_Compression_Init(&b);
+    ASSERT_EQ(Block_Read(Beam_Flange_Compression_Read, text, &b), 0);
+    EXPECT_EQ(Block_Written(Beam_Flange_Compression_Write, &b), text);
+    EXPECT_EQ(Block_Read(Beam_Flange_Compression_Read, Block_Of_Version(6, a), &b), 0);
+    EXPECT_EQ(Block_Written(Beam_Flange_Compression_Write, &b), text);
+}
+
+TEST(BeamFlangeCompression, OlderBlocksKeepTheFieldsTheyLack)
+{
+    const BeamFlangeCompressionRecord stored = Stored();
+    for (int v = 0; v <= 6; v++) {
+        BeamFlangeCompressionRecord r = Given();
+        ASSERT_EQ(Block_Read(Beam_Flange_Compression_Read, Block_Of_Version(v, stored), &r), 0) << v;
+        const BeamFlangeCompressionRecord g = Given();
+        const BeamFlangeCompressionRecord& want1 = v >= 1 ? stored : g;
+        EXPECT_EQ(r.section_class, want1.section_class) << v;
+        EXPECT_EQ(r.V_Ed, want1.V_Ed) << v;
+        EXPECT_EQ(r.gamma_M0, want1.gamma_M0) << v;
+        EXPECT_EQ(r.W, want1.W) << v;
+        EXPECT_EQ(r.alpha_f, want1.alpha_f) << v;
+        EXPECT_EQ(r.h, want1.h) << v;
+        EXPECT_EQ(r.t_f, want1.t_f) << v;
+        EXPECT_EQ(r.A_v, want1.A_v) << v;
+        EXPECT_EQ(r.std_factors, (v >= 2 ? stored : g).std_factors) << v;
+        EXPECT_EQ(r.profile_flag, (v >= 3 ? stored : g).profile_flag) << v;
+        EXPECT_EQ(r.profile.type, (v >= 3 ? stored : g).profile.type) << v;
+        const BeamFlangeCompressionRecord& want4 = v >= 4 ? stored : g;
+        EXPECT_EQ(r.welds, want4.welds) << v;
+        EXPECT_EQ(r.a_f, want4.a_f) << v;
+        EXPECT_EQ(r.gamma_M2, want4.gamma_M2) << v;
+        EXPECT_EQ(r.b_f, want4.b_f) << v;
+        EXPECT_EQ(r.contact_share, (v >= 5 ? stored : g).contact_share) << v;
+        const BeamFlangeCompressionRecord& want6 = v >= 6 ? stored : g;
+        EXPECT_EQ(r.filler_given, want6.filler_given) << v;
+        EXPECT_EQ(r.filler_index, want6.filler_index) << v;
+        EXPECT_EQ(r.filler_user, want6.filler_user) << v;
+        EXPECT_EQ(r.f_u_fm, want6.f_u_fm) << v;
+    }
+}
+
+TEST(BeamFlangeCompression, ReaderRefusesNewerBlocksAndBadIndices)
+{
+    const BeamFlangeCompressionRecord stored = Stored();
+    BeamFlangeCompressionRecord r = Given();
+    EXPECT_EQ(Block_Read(Beam_Flange_Compression_Read, Block_Of_Version(7, stored), &r), 1);
+
+    /* a version above 9998 reads as the current one */
+    r = Given();
+    EXPECT_EQ(Block_Read(Beam_Flange_Compression_Read, Block_Of_Version(9999, stored), &r), 0);
+    EXPECT_EQ(r.f_u_fm, 880.0);
+    EXPECT_EQ(r.contact_share, 0.25);
+
+    for (int index : { 4, -1 }) {
+        BeamFlangeCompressionRecord bad = stored;
+        bad.filler_index = index;
+        r = Given();
+        EXPECT_EQ(Block_Read(Beam_Flange_Compression_Read, Block_Of_Version(6, bad), &r), 1) << index;
+    }
+    /* too few values */
+    std::string cut = Block_Of_Version(6, stored);
+    cut = cut.substr(0, cut.rfind(" 1 3 1"));
+    r = Given();
+    EXPECT_EQ(Block_Read(Beam_Flange_Compression_Read, cut, &r), 1);
+}
+
+TEST(BeamFlangeCompression, InputProtocolOfGivenValues)
+{
+    EditionScope ed(EDITION_2025);
+    BeamFlangeCompressionRecord r = Given();
+    r.V_Ed = 400.0e3;
+    r.welds = 1;
+    r.a_f = 5.0;
+    r.alpha_f = 3.0;
+    r.contact_share = 0.3;
+    r.filler_given = 1;
+    r.filler_index = 1;
+    std::string text = Printed_Input(&r);
+    EXPECT_TRUE(Has_Line(text, "Tr\x84ger / St\x81tze:")) << text;
+    EXPECT_TRUE(Contains(text, " Profilh\x94he h = 270.0 mm,  Flanschdicke t\xCE\\" "f\xCEr = 13.0 mm,  -breite b\xCE\\" "f\xCEr"
+                               " = 280.0 mm,  ")) << text;
+    EXPECT_TRUE(Has_Line(text, "Querschnittsklasse 1")) << text;
+    EXPECT_TRUE(Has_Line(text, "plastisches Widerstandsmoment W\xCE\\pl\xCEr = 1112.000 cm\xFA")) << text;
+    EXPECT_TRUE(Has_Line(text, "Momenten-Querkraft-Interaktion:  Querkraft V\xCE\\" "Ed\xCEr = 400.00 kN,  Schubfl\x84" "che "
+                               "A\xCE\\v\xCEr = 3174.0 mm\xFD")) << text;
+    EXPECT_TRUE(Has_Line(text, "Schwei\xE1n\x84hte:  Kehlnahtdicke a\xCE\\" "f\xCEr = 5.0 mm,  Flanschneigung \xBA\xCE\\" "f\xCEr"
+                               " = 3.0\xF8,  30% Spannungsabtrag \x81" "ber Druckkontakt")) << text;
+    EXPECT_TRUE(Has_Line(text, "Schwei\xE1zusatzwerkstoff bei hochfesten Blechen G46")) << text;
+    EXPECT_TRUE(Has_Line(text, "Materialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25  (benutzerdefiniert)"))
+        << text;
+
+    r.welds = 0;
+    r.section_class = 4;
+    r.std_factors = 1;
+    text = Printed_Input(&r);
+    EXPECT_TRUE(Has_Line(text, "effektives Widerstandsmoment W\xCE\\" "eff\xCEr = 1112.000 cm\xFA")) << text;
+    EXPECT_TRUE(Has_Line(text, "Materialsicherheitsbeiwert:  \xC0\xCE\\M0\xCEr = 1.00  (genormt)")) << text;
+    EXPECT_FALSE(Contains(text, "Schwei\xE1")) << text;
+}
