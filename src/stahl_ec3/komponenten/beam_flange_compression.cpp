@@ -14,7 +14,6 @@
 #include "fasteners/weld_connection.h"
 #include "material/partial_factors.h"
 #include "nad/nad.h"
-#include "stahl_ec3/komponenten/pending_profile_defaults.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
