@@ -1,8 +1,8 @@
 #ifndef SKETCHES_BEAM_FLANGE_COMPRESSION_SKETCH_H
 #define SKETCHES_BEAM_FLANGE_COMPRESSION_SKETCH_H
 
-/* Print-list picture of basic component 7. Interim form: the picture has
-   no extent and draws nothing, until the component's drawing is built. */
+/* Print-list picture of basic component 7: the beam end against the plate
+   in elevation (view 1) and the beam section in front of it (view 2). */
 
 #include <cstdio>
 

@@ -1,8 +1,8 @@
 #ifndef SKETCHES_BEAM_WEB_TENSION_SKETCH_H
 #define SKETCHES_BEAM_WEB_TENSION_SKETCH_H
 
-/* Print-list picture of basic component 8. Interim form: the picture has
-   no extent and draws nothing, until the component's drawing is built. */
+/* Print-list picture of basic component 8: the section across the web at
+   the flange (view 1) and the web along its effective width (view 2). */
 
 #include <cstdio>
 

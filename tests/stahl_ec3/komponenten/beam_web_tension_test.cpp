@@ -1,0 +1,385 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "stahl_ec3/job.h"
+#include "stahl_ec3/komponenten/beam_web_tension.h"
+#include "stahl_ec3/komponenten/block_text.h"
+#include "stahl_ec3/prtctrl.h"
+#include "stahl_ec3/verdict.h"
+#include "support/print_capture.h"
+
+namespace {
+
+class EditionScope {
+public:
+    explicit EditionScope(int edition) : saved_(ACTIVE_EDITION) { Set_Edition(edition); }
+    ~EditionScope() { Set_Edition(saved_); }
+
+private:
+    int saved_;
+};
+
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+/* A running-text line as the writer puts it: one leading blank. */
+bool Has_Line(const std::string& text, const std::string& line)
+{
+    return Contains(text, " " + line + "\n");
+}
+
+/* Given values: t_wb 8, b_eff,t,wb 100, S235, user factors γM0 1.00, γM2 1.25. */
+BeamWebTensionRecord Given()
+{
+    BeamWebTensionRecord r;
+    Beam_Web_Tension_Init(&r);
+    r.std_factors = 0;
+    r.gamma_M0 = 1.0;
+    r.gamma_M2 = 1.25;
+    r.profile_flag = 0;
+    r.t_wb = 8.0;
+    r.b_eff = 100.0;
+    Set_Default_Steel_Material(&r.material);
+    return r;
+}
+
+/* F_t,wb,Rd = b_eff,t,wb t_wb f_y / γM0 */
+const double F_WEB = 100.0 * 8.0 * 235.0 / 1.0;                           /* 188.00 kN */
+/* f_vw,d = (f_u/√3) / (β_w γM2), S235 f_u 360, β_w 0.8 */
+const double F_VW_D = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25);            /* 207.85 N/mm² */
+
+std::string Computed(BeamWebTensionRecord* r, int detail, int* result)
+{
+    PrintCapture cap;
+    *result = Beam_Web_Tension_Compute(r, cap.Stream(), detail);
+    End_Print_List_Text(cap.Stream());
+    return cap.Text();
+}
+
+std::string Printed_Input(BeamWebTensionRecord* r)
+{
+    PrintCapture cap;
+    Beam_Web_Tension_Print_Input(r, cap.Stream(), 0);
+    End_Print_List_Text(cap.Stream());
+    return cap.Text();
+}
+
+} // namespace
+
+TEST(BeamWebTension, WebResistanceOverTheEffectiveWidth)
+{
+    EditionScope ed(EDITION_2010);
+    BeamWebTensionRecord r = Given();
+    ASSERT_EQ(Beam_Web_Tension_Check(&r, nullptr, 0, 0), 0);
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_t_wb_Rd, F_WEB, 1e-6);
+    EXPECT_TRUE(Has_Line(text, "wirksame Breite b\xCE\\" "eff,t,wb\xCEr = 100.0 mm  (l\xCE\\" "eff\xCEr aus Gk 5)")) << text;
+    EXPECT_TRUE(Has_Line(text, "Tragf\x84higkeit eines Tr\x84gerstegs mit Zugbeanspruchung")) << text;
+    EXPECT_TRUE(Has_Line(text, "F\xCE\\t,wb,Rd\xCEr = b\xCE\\" "eff,t,wb\xCEr\xCE/.\xCErt\xCE\\wb\xCEr\xCE/.\xCErf\xCE\\y,wb\xCEr"
+                               " / \xC0\xCE\\M0\xCEr = 188.00 kN")) << text;
+    EXPECT_FALSE(Contains(text, "Schwei\xE1")) << text;
+
+    text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_TRUE(Has_Line(text, "\xCEHwirksame Breite")) << text;
+    EXPECT_TRUE(Has_Line(text, "wirksame Breite des Tr\x84gerstegs mit Zugbeanspruchung b\xCE\\" "eff,t,wb\xCEr = 100.0 mm"
+                               "  (l\xCE\\" "eff\xCEr aus Gk 5)")) << text;
+    EXPECT_TRUE(Has_Line(text, "F\xCE\\t,wb,Rd\xCEr = b\xCE\\" "eff,t,wb\xCEr\xCE/.\xCErt\xCE\\wb\xCEr\xCE/.\xCErf\xCE\\y,wb\xCEr"
+                               " / \xC0\xCE\\M0\xCEr = 188.00 kN,  f\xCE\\y,wb\xCEr = 235.0 N/mm\xFD")) << text;
+    text = Computed(&r, DETAIL_MINIMAL, &result);
+    EXPECT_FALSE(Contains(text, "wirksame Breite")) << text;
+    EXPECT_NEAR(r.F_t_wb_Rd, F_WEB, 1e-6);
+}
+
+/* Fillet welds a_w 4 on both sides: F_t,w,Rd = 2 f_vw,d a b = 166.28 kN governs. */
+TEST(BeamWebTension, FilletWeldsLimitTheResistance)
+{
+    EditionScope ed(EDITION_2010);
+    BeamWebTensionRecord r = Given();
+    r.welds = 1;
+    r.a_w = 4.0;
+    ASSERT_EQ(Beam_Web_Tension_Check(&r, nullptr, 0, 0), 0);
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_t_wb_Rd, 2.0 * F_VW_D * 4.0 * 100.0, 1e-6);
+    EXPECT_TRUE(Has_Line(text, "Zugtragf\x84higkeit der Schwei\xE1n\x84hte:  F\xCE\\t,w,Rd\xCEr = 2\xCE/.\xCErf\xCE\\vw,d\xCEr"
+                               "\xCE/.\xCEra\xCE/.\xCErb\xCE\\" "eff,t\xCEr = 166.28 kN")) << text;
+    EXPECT_TRUE(Has_Line(text, "Gesamttragf\x84higkeit des Blechs:  F\xCE\\t,wb,Rd\xCEr = F\xCE\\t,w,Rd\xCEr = 166.28 kN " +
+                               std::string(Warning_Mark_Markup()))) << text;
+
+    text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_TRUE(Contains(text, " = 166.28 kN,  a = 4.0 mm,  b\xCE\\" "eff,t\xCEr = 100.0 mm\n")) << text;
+    text = Computed(&r, DETAIL_MINIMAL, &result);
+    EXPECT_TRUE(Has_Line(text, "Zugtragf\x84higkeit der Schwei\xE1n\x84hte:  F\xCE\\t,w,Rd\xCEr = 166.28 kN")) << text;
+    EXPECT_TRUE(Has_Line(text, "Gesamttragf\x84higkeit des Blechs:  F\xCE\\t,wb,Rd\xCEr = F\xCE\\t,w,Rd\xCEr = 166.28 kN")) << text;
+    EXPECT_FALSE(Contains(text, "Scherfestigkeit")) << text;        /* the weld routines get no stream */
+}
+
+TEST(BeamWebTension, WeldsThatDoNotGovernAreNamedSo)
+{
+    EditionScope ed(EDITION_2010);
+    /* a_w 7.995 lies within 0.01 of t_wb: a full-penetration weld,
+       f_sw,d a b = 0.9·360/1.25·8·100 = 207.36 kN */
+    BeamWebTensionRecord r = Given();
+    r.welds = 1;
+    r.a_w = 7.995;
+    ASSERT_EQ(Beam_Web_Tension_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(r.a_w, 8.0);
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_t_wb_Rd, F_WEB, 1e-6);
+    EXPECT_TRUE(Has_Line(text, "Zugtragf\x84higkeit der Schwei\xE1n\x84hte:  F\xCE\\t,w,Rd\xCEr = f\xCE\\sw,d\xCEr\xCE/.\xCEr"
+                               "a\xCE/.\xCErb\xCE\\" "eff,t\xCEr = 207.36 kN  (\xF2 188.00 kN, nicht ma\xE1gebend)")) << text;
+    EXPECT_TRUE(Contains(text, "durchgeschwei\xE1ten Stumpfnaht")) << text;
+    EXPECT_FALSE(Contains(text, "Gesamt")) << text;
+
+    /* fillet welds as strong as the web, within 0.01 N: the web value stays */
+    r = Given();
+    r.welds = 1;
+    r.a_w = F_WEB / (2.0 * F_VW_D * 100.0) + 1e-9;
+    ASSERT_EQ(Beam_Web_Tension_Check(&r, nullptr, 0, 0), 0);
+    text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(r.F_t_wb_Rd, F_WEB);
+    EXPECT_TRUE(Contains(text, " = 188.00 kN  (\xF2 188.00 kN, nicht ma\xE1gebend)\n")) << text;
+}
+
+TEST(BeamWebTension, NegativeWidthEndsWithNegativeResistance)
+{
+    EditionScope ed(EDITION_2010);
+    BeamWebTensionRecord r = Given();
+    r.b_eff = -50.0;
+    ASSERT_EQ(Beam_Web_Tension_Check(&r, nullptr, 0, 0), 0);
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_NEAR(r.F_t_wb_Rd, -50.0 * 8.0 * 235.0, 1e-6);
+    EXPECT_TRUE(Has_Line(text, "\xCEHWiderstand < 0 " + std::string(Error_Mark_Markup()))) << text;
+}
+
+TEST(BeamWebTension, CheckRefusesValuesThatCannotBeComputed)
+{
+    EditionScope ed(EDITION_2010);
+    struct Case { const char* what; void (*set)(BeamWebTensionRecord*); };
+    static const Case CASES[] = {
+        { "t_wb 0", [](BeamWebTensionRecord* r) { r->t_wb = 0.005; } },
+        { "b_eff 0", [](BeamWebTensionRecord* r) { r->b_eff = 0.005; } },
+        { "b_eff -0.005", [](BeamWebTensionRecord* r) { r->b_eff = -0.005; } },
+        { "gamma_M0 0", [](BeamWebTensionRecord* r) { r->gamma_M0 = 0.0; } },
+        { "welds without gamma_M2", [](BeamWebTensionRecord* r) { r->welds = 1; r->a_w = 4.0; r->gamma_M2 = 0.005; } },
+        { "filler index 4", [](BeamWebTensionRecord* r) { r->filler_index = 4; } },
+        { "filler index -1", [](BeamWebTensionRecord* r) { r->filler_index = -1; } },
+    };
+    for (const Case& c : CASES) {
+        BeamWebTensionRecord r = Given();
+        c.set(&r);
+        PrintCapture cap;
+        EXPECT_EQ(Beam_Web_Tension_Check(&r, cap.Stream(), 0, 0), 1) << c.what;
+        End_Print_List_Text(cap.Stream());
+        EXPECT_EQ(cap.Text(), "") << c.what;
+    }
+    /* γM2 is not needed without a weld check */
+    BeamWebTensionRecord r = Given();
+    r.gamma_M2 = 0.0;
+    r.a_w = 4.0;
+    EXPECT_EQ(Beam_Web_Tension_Check(&r, nullptr, 0, 0), 0);
+    r.welds = 1;
+    r.a_w = 0.1;
+    EXPECT_EQ(Beam_Web_Tension_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(Beam_Web_Tension_Check(nullptr, nullptr, 0, 0), 0);
+
+    /* f_u,FM follows the index unless it is the user's */
+    r = Given();
+    r.filler_index = 3;
+    ASSERT_EQ(Beam_Web_Tension_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(r.f_u_fm, 940.0);
+    r.filler_user = 1;
+    r.f_u_fm = 700.0;
+    ASSERT_EQ(Beam_Web_Tension_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(r.f_u_fm, 700.0);
+}
+
+/* HE280A: t_wb 8 mm from the profile, F = 100·8·235/γM0. */
+TEST(BeamWebTension, DefaultsTakeTheWebFromTheProfileData)
+{
+    EditionScope ed(EDITION_2010);
+    BeamWebTensionRecord r;
+    Beam_Web_Tension_Defaults(&r);
+    EXPECT_EQ(r.profile_flag, 1);
+    EXPECT_EQ(r.t_wb, 8.0);
+    EXPECT_EQ(r.b_eff, 100.0);
+    EXPECT_EQ(r.welds, 0);
+    Beam_Web_Tension_Prepare(&r);
+    ASSERT_EQ(Beam_Web_Tension_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_NEAR(r.t_wb, 8.0, 1e-5);
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_t_wb_Rd, 100.0 * 8.0 * 235.0 / r.gamma_M0, 0.01);
+    if (r.gamma_M0 == 1.0) {
+        EXPECT_TRUE(Contains(text, "= 188.00 kN\n")) << text;
+    }
+}
+
+namespace {
+
+BeamWebTensionRecord Stored()
+{
+    BeamWebTensionRecord r;
+    Beam_Web_Tension_Init(&r);
+    r.std_factors = 0;
+    r.gamma_M0 = 1.1;
+    r.t_wb = 9.5;
+    r.b_eff = 123.0;
+    Set_Default_Steel_Material(&r.material);
+    r.welds = 1;
+    r.a_w = 5.0;
+    r.gamma_M2 = 1.3;
+    r.profile_flag = 1;
+    r.profile.type = PROFILE_I;
+    r.profile.h = 300.0;
+    Set_Default_Steel_Material(&r.profile.material);
+    r.filler_given = 1;
+    r.filler_index = 2;
+    r.filler_user = 1;
+    r.f_u_fm = 800.0;
+    return r;
+}
+
+/* The block of a stored version, written as that version wrote it. */
+std::string Block_Of_Version(int v, BeamWebTensionRecord r)
+{
+    FILE* f = tmpfile();
+    fprintf(f, " %d\n", v);
+    if (v >= 1) {
+        fprintf(f, " %lf %lf %lf\n", r.t_wb, r.b_eff, r.gamma_M0);
+        Write_Steel_Material(f, &r.material);
+    }
+    if (v >= 2)
+        fprintf(f, " %d", r.std_factors);
+    if (v >= 3)
+        fprintf(f, " %d %lf %lf", r.welds, r.a_w, r.gamma_M2);
+    fprintf(f, "\n");
+    if (v >= 4) {
+        fprintf(f, " %d\n", r.profile_flag);
+        Profile_Write(f, &r.profile);
+    }
+    if (v >= 5)
+        fprintf(f, " %d %d %d %lf\n", r.filler_given, r.filler_index, r.filler_user, r.f_u_fm);
+    std::string text;
+    rewind(f);
+    int c;
+    while ((c = fgetc(f)) != EOF)
+        text.push_back((char)c);
+    fclose(f);
+    return text;
+}
+
+} // namespace
+
+TEST(BeamWebTension, WriteThenReadGivesTheSameRecord)
+{
+    BeamWebTensionRecord a = Stored();
+    const std::string text = Block_Written(Beam_Web_Tension_Write, &a);
+    EXPECT_EQ(text.substr(0, 33), " 5\n 9.500000 123.000000 1.100000\n") << text;
+    EXPECT_TRUE(Contains(text, " 0 1 5.000000 1.300000\n 1\n 11\n")) << text;
+    BeamWebTensionRecord b;
+    Beam_Web_Tension_Init(&b);
+    ASSERT_EQ(Block_Read(Beam_Web_Tension_Read, text, &b), 0);
+    EXPECT_EQ(Block_Written(Beam_Web_Tension_Write, &b), text);
+    EXPECT_EQ(Block_Read(Beam_Web_Tension_Read, Block_Of_Version(5, a), &b), 0);
+    EXPECT_EQ(Block_Written(Beam_Web_Tension_Write, &b), text);
+}
+
+TEST(BeamWebTension, OlderBlocksKeepTheFieldsTheyLackAndInvertTheWeldSwitch)
+{
+    const BeamWebTensionRecord stored = Stored();
+    for (int v = 0; v <= 5; v++) {
+        for (int held : { 0, 1 }) {
+            BeamWebTensionRecord r = Given();
+            r.welds = held;
+            ASSERT_EQ(Block_Read(Beam_Web_Tension_Read, Block_Of_Version(v, stored), &r), 0) << v;
+            const BeamWebTensionRecord g = Given();
+            const BeamWebTensionRecord& want1 = v >= 1 ? stored : g;
+            EXPECT_EQ(r.t_wb, want1.t_wb) << v;
+            EXPECT_EQ(r.b_eff, want1.b_eff) << v;
+            EXPECT_EQ(r.gamma_M0, want1.gamma_M0) << v;
+            EXPECT_EQ(r.std_factors, (v >= 2 ? stored : g).std_factors) << v;
+            const BeamWebTensionRecord& want3 = v >= 3 ? stored : g;
+            EXPECT_EQ(r.a_w, want3.a_w) << v;
+            EXPECT_EQ(r.gamma_M2, want3.gamma_M2) << v;
+            /* versions 0-3 stored the opposite switch, or none: the value is turned */
+            const int welds = v >= 3 ? stored.welds : held;
+            EXPECT_EQ(r.welds, v <= 3 ? !welds : welds) << v << " held " << held;
+            EXPECT_EQ(r.profile_flag, (v >= 4 ? stored : g).profile_flag) << v;
+            EXPECT_EQ(r.profile.type, (v >= 4 ? stored : g).profile.type) << v;
+            const BeamWebTensionRecord& want5 = v >= 5 ? stored : g;
+            EXPECT_EQ(r.filler_given, want5.filler_given) << v;
+            EXPECT_EQ(r.filler_index, want5.filler_index) << v;
+            EXPECT_EQ(r.filler_user, want5.filler_user) << v;
+            EXPECT_EQ(r.f_u_fm, want5.f_u_fm) << v;
+        }
+    }
+    /* a version-3 block with the switch 1 reads 0, with 0 reads 1 */
+    for (int stored_welds : { 1, 0 }) {
+        BeamWebTensionRecord s = stored;
+        s.welds = stored_welds;
+        BeamWebTensionRecord r = Given();
+        ASSERT_EQ(Block_Read(Beam_Web_Tension_Read, Block_Of_Version(3, s), &r), 0);
+        EXPECT_EQ(r.welds, 1 - stored_welds);
+    }
+}
+
+TEST(BeamWebTension, ReaderRefusesNewerBlocksAndBadIndices)
+{
+    const BeamWebTensionRecord stored = Stored();
+    BeamWebTensionRecord r = Given();
+    EXPECT_EQ(Block_Read(Beam_Web_Tension_Read, Block_Of_Version(6, stored), &r), 1);
+    r = Given();
+    EXPECT_EQ(Block_Read(Beam_Web_Tension_Read, Block_Of_Version(9999, stored), &r), 0);
+    EXPECT_EQ(r.f_u_fm, 800.0);
+    EXPECT_EQ(r.welds, 1);
+    for (int index : { 4, -1 }) {
+        BeamWebTensionRecord bad = stored;
+        bad.filler_index = index;
+        r = Given();
+        EXPECT_EQ(Block_Read(Beam_Web_Tension_Read, Block_Of_Version(5, bad), &r), 1) << index;
+    }
+    std::string cut = Block_Of_Version(5, stored);
+    cut = cut.substr(0, cut.rfind(" 1 2 1"));
+    r = Given();
+    EXPECT_EQ(Block_Read(Beam_Web_Tension_Read, cut, &r), 1);
+}
+
+TEST(BeamWebTension, InputProtocol)
+{
+    EditionScope ed(EDITION_2025);
+    BeamWebTensionRecord r = Given();
+    std::string text = Printed_Input(&r);
+    EXPECT_TRUE(Contains(text, " Tr\x84ger:  Stegdicke t\xCE\\wb\xCEr = 8.0 mm,  ")) << text;
+    EXPECT_TRUE(Has_Line(text, "effektive Breite des Tr\x84gerstegs mit Zug b\xCE\\" "eff,t,wb\xCEr = 100.0 mm  (i.A. \xB2l\xCE\\"
+                               "eff\xCEr aus Grundkomponente 5)")) << text;
+    EXPECT_TRUE(Has_Line(text, "Die Schwei\xE1n\x84hte werden bei Ermittlung der Zugtragf\x84higkeit nicht ber\x81" "cksichtigt."))
+        << text;
+    EXPECT_TRUE(Has_Line(text, "Materialsicherheitsbeiwert:  \xC0\xCE\\M0\xCEr = 1.00  (benutzerdefiniert)")) << text;
+
+    r.welds = 1;
+    r.a_w = 4.0;
+    r.filler_given = 1;
+    r.filler_index = 1;
+    r.std_factors = 1;
+    text = Printed_Input(&r);
+    EXPECT_TRUE(Has_Line(text, "Schwei\xE1n\x84hte zwischen Stirnblech und Tr\x84gersteg  a\xCE\\w\xCEr = 4.0 mm")) << text;
+    EXPECT_TRUE(Has_Line(text, "Schwei\xE1zusatzwerkstoff bei hochfesten Blechen G46")) << text;
+    EXPECT_TRUE(Has_Line(text, "Materialsicherheitsbeiwert:  \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25  (genormt)")) << text;
+    r.a_w = 8.0;
+    text = Printed_Input(&r);
+    EXPECT_TRUE(Has_Line(text, "Schwei\xE1n\x84hte zwischen Stirnblech und Tr\x84gersteg durchgeschwei\xE1t")) << text;
+}
