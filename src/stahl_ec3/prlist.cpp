@@ -228,24 +228,6 @@ void Component_Print_Sketch(JobRecord* job, int component, PrintStream* s, doubl
     }
 }
 
-/* Component 20 has no extent operation of its own: its views are the haunch
-   along the beam and the section, widened by 6 t_f,b on each side. */
-static void _Haunch_Extent(const HaunchedBeamRecord* h, double* w1, double* w2, double* h1,
-                           double* h2)
-{
-    double c = 2.0 * fmax(6.0 * h->t_f_b, 0.0);
-    double alpha = h->alpha_v * M_PI / 180.0;
-    double height = h->h_b + c + h->L_v * tan(alpha);
-    if (w1)
-        *w1 = h->L_v + c;
-    if (w2)
-        *w2 = fmax(h->b_f_v, h->b_f_b) + 10.0;
-    if (h1)
-        *h1 = height;
-    if (h2)
-        *h2 = height;
-}
-
 void Component_Sketch_Extent(JobRecord* job, int component, double* w1, double* w2, double* h1,
                              double* h2)
 {
@@ -266,7 +248,7 @@ void Component_Sketch_Extent(JobRecord* job, int component, double* w1, double* 
     case 12: Plate_Bearing_Sketch_Extent(&job->plate_bearing, w1, w2, h1, h2); break;
     case 15: Thermal_End_Plate_Sketch_Extent(&job->thermal_end_plate, w1, w2, h1, h2); break;
     case 19: Weld_Sketch_Extent(&job->weld, w1, w2, h1, h2); break;
-    case 20: _Haunch_Extent(&job->haunched_beam, w1, w2, h1, h2); break;
+    case 20: Haunched_Beam_Sketch_Extent(&job->haunched_beam, w1, w2, h1, h2); break;
     default: break;
     }
 }

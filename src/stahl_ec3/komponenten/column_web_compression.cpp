@@ -1,74 +1,1289 @@
 #include "stahl_ec3/komponenten/column_web_compression.h"
 
+#include <cmath>
 #include <cstring>
 
-#include "stahl_ec3/komponenten/stub_hooks.h"
+#include "fasteners/weld.h"
+#include "fasteners/weld_connection.h"
+#include "material/partial_factors.h"
+#include "nad/nad.h"
+#include "profiles/profile_class.h"
+#include "stahl_ec3/komponenten/colweb_helpers.h"
+#include "stahl_ec3/komponenten/pending_profile_defaults.h"
+#include "stahl_ec3/komponenten/stiffener_rows.h"
+#include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
-void Column_Web_Compression_Init(ColumnWebCompressionRecord* rec)
+/* Glyphs of the print font (code page 850 bytes of other meaning). */
+#define G_ALPHA  "\xBA"
+#define G_BETA   "\xBB"
+#define G_GAMMA  "\xC0"
+#define G_DELTA  "\xA3"
+#define G_LAMBDA "\xC5"
+#define G_PI     "\xC9"
+#define G_RHO    "\xCB"
+#define G_SIGMA  "\xCC"
+#define G_OMEGA  "\xD0"
+#define G_CHI    "\xBC"
+#define G_PHI    "\xA5"
+#define G_APPROX "\xF7"
+#define G_LE     "\xF3"
+#define G_GE     "\xF2"
+#define G_ARROW  "\x88"
+#define G_CUBE   "\xFA"
+
+static const char* const FILLER_NAMES[4] = { "G42", "G46", "G69", "G89" };
+
+/* ---- record operations ------------------------------------------------- */
+
+int Column_Web_Compression_Init(ColumnWebCompressionRecord* rec)
 {
     if (!rec)
-        return;
+        return 0;
     memset(rec, 0, sizeof *rec);
     rec->std_factors = 1;
+    rec->weld_method = 1;
+    Init_Steel_Material(&rec->material);
+    Init_Steel_Plate(&rec->stiffeners);
+    Init_Steel_Plate(&rec->web_plate);
+    const int result = Profile_Init(&rec->profile);
+    rec->profile.source = SOURCE_MANAGER;
+    return result;
 }
 
 void Column_Web_Compression_Clear(ColumnWebCompressionRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    rec->b_eff_c_wc = 0.0;
+    rec->F_c_wc_Rd = 0.0;
+}
+
+static void _Take_Annex_Factors(ColumnWebCompressionRecord* rec)
+{
+    AnnexFactors annex;
+    Fill_Annex_Factors(0, &annex);
+    rec->gamma_M0 = annex.gamma_M0;
+    rec->gamma_M1 = annex.gamma_M1;
+    rec->gamma_M2 = annex.gamma_M2;
 }
 
 void Column_Web_Compression_Defaults(ColumnWebCompressionRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    Column_Web_Compression_Init(rec);
+    Set_Default_Steel_Material(&rec->material);
+    rec->from_profile = 1;
+    Profile_Default_HE280A(&rec->profile);
+    Column_Web_Compression_Check(rec, nullptr, 0, 0);
+    rec->connection = CWC_END_PLATE;
+    rec->n_plates = 0;
+    rec->stiffener = 0;
+    rec->t_fb = 10.0;
+    rec->a = 7.0;
+    rec->s_p = 40.0;
+    rec->sigma_com_Ed = 0.8 * rec->material.f_y;
+    rec->beta = 1.0;
+    if (rec->std_factors)
+        _Take_Annex_Factors(rec);
+    Copy_Steel_Material(&rec->material, &rec->web_plate.material);
 }
 
 void Column_Web_Compression_Copy(const ColumnWebCompressionRecord* src, ColumnWebCompressionRecord* dst)
 {
-    if (src && dst)
-        *dst = *src;
+    if (!dst)
+        return;
+    Column_Web_Compression_Init(dst);
+    if (!src)
+        return;
+    ColumnWebCompressionRecord fresh = *dst;
+    *dst = *src;
+    dst->material = fresh.material;
+    dst->stiffeners = fresh.stiffeners;
+    dst->web_plate = fresh.web_plate;
+    dst->profile = fresh.profile;
+    Copy_Steel_Material(&src->material, &dst->material);
+    Copy_Steel_Plate(&src->stiffeners, &dst->stiffeners);
+    Copy_Steel_Plate(&src->web_plate, &dst->web_plate);
+    Profile_Copy(&src->profile, &dst->profile);
+    dst->b_eff_c_wc = 0.0;
+    dst->F_c_wc_Rd = 0.0;
 }
 
 void Column_Web_Compression_Prepare(ColumnWebCompressionRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    if (rec->std_factors)
+        _Take_Annex_Factors(rec);
+    Copy_Steel_Material(&rec->material, &rec->web_plate.material);
+}
+
+/* ---- input check ------------------------------------------------------- */
+
+/* Welds whose resistance the computation takes: web plates and stiffeners
+   with a throat given. */
+static int _Has_Welds(const ColumnWebCompressionRecord* rec)
+{
+    return (rec->n_plates > 0 && rec->a_s > 0.1) || (rec->stiffener && rec->a_st > 0.1);
 }
 
 int Column_Web_Compression_Check(ColumnWebCompressionRecord* rec, PrintStream* s, int detail, int msgbox)
 {
-    (void)rec; (void)s; (void)detail; (void)msgbox;
-    return STUB_CHECK_RESULT;
+    if (!rec)
+        return 0;
+    int error = 0;
+    const int e2025 = ACTIVE_EDITION == EDITION_2025;
+
+    if (rec->from_profile) {
+        ProfileRecord* p = &rec->profile;
+        Profile_Compute(p, nullptr, 0, "");     /* a rejected profile still gives its dimensions */
+        rec->d_c = p->d_w;
+        rec->t_wc = p->t_w;
+        rec->t_fc = p->t_fu;
+        rec->s_c = p->rolled ? p->r_u : std::sqrt(2.0) * p->a_u;
+        rec->A_vc = Compute_Web_Panel_Area(p->A_vz, p->rolled, p->h, p->t_fo, p->t_fu, p->t_w, s,
+                                           detail != 0 ? 2 : 0);
+        Copy_Steel_Material(&p->material, &rec->material);
+    }
+    rec->web_plate.l = 0.0;
+
+    if (rec->d_c < 0.01 || rec->t_wc < 0.01 || rec->A_vc < 0.01)
+        error = 1;
+    if (rec->t_fb < 0.01 || rec->t_fc < 0.01)
+        error = 1;
+    if (rec->connection == CWC_END_PLATE && rec->s_p < 0.01)
+        error = 1;
+    if (Check_Steel_Material(&rec->material, rec->t_wc, s, msgbox, "Steg: "))
+        error = 1;
+    /* the weld cannot be thicker than the beam flange: a = t_fb is a
+       full-penetration weld */
+    if ((rec->connection == CWC_WELDED_BEAM || rec->connection == CWC_END_PLATE) && rec->a > rec->t_fb - 0.01)
+        rec->a = rec->t_fb;
+    if (!rec->filler_user)
+        rec->f_u_fm = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_fm);
+    if (rec->connection == CWC_ANGLE_CLEAT || rec->e_prime < 0.0)
+        rec->e_prime = 0.0;
+
+    if (rec->n_plates > 0) {
+        SteelPlate* wp = &rec->web_plate;
+        const double h_wc = rec->d_c + 2.0 * rec->s_c;
+        Copy_Steel_Material(&rec->material, &wp->material);
+        if (wp->t < 0.01)
+            wp->t = rec->t_wc;
+        if (wp->b < 0.01)
+            wp->b = rec->d_c;
+        if (!e2025) {
+            if (wp->b > rec->d_c - 0.01)
+                wp->b = rec->d_c;
+        } else if (wp->b > h_wc - 0.01) {
+            wp->b = h_wc;                       /* between the flanges, welded to them */
+        } else if (wp->b > rec->d_c - 0.01) {
+            wp->b = rec->d_c;
+        }
+        if (rec->a_s > wp->t - 0.01)
+            rec->a_s = wp->t;
+        if (e2025 && rec->a_s > 0.01 && wp->b < h_wc - 0.001) {
+            if (rec->a_s < wp->t - 0.001)
+                wp->b = std::fmax(wp->b, rec->d_c - 2.0 * std::sqrt(2.0) * rec->a_s);
+            else
+                wp->b = std::fmax(wp->b, rec->d_c);
+        }
+        if (Check_Steel_Plate(wp, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH, "Stegblech: "))
+            error = 1;
+        if (Check_Web_Plate_Dimensions(wp, rec->a_s, rec->t_wc, rec->d_c, h_wc, &rec->material, 1, s, detail))
+            error = 1;
+    }
+
+    if (rec->stiffener) {
+        SteelPlate* st = &rec->stiffeners;
+        const double h_wc = rec->d_c + 2.0 * rec->s_c;
+        const double c = rec->c_st > 0.01 ? rec->c_st : 1.5 * rec->s_c;
+        const double cut = std::fmax(rec->s_c, c);
+        if (st->l > h_wc - 0.001)
+            st->l = h_wc;                       /* full-depth stiffener */
+        else if (st->l > h_wc - cut)
+            st->l = h_wc - cut;
+        if (rec->from_profile) {
+            const double outstand = (rec->profile.b_fu - rec->t_wc) / 2.0;
+            if (st->b < 0.01 || st->b > outstand)
+                st->b = outstand;
+        }
+        if (Check_Steel_Plate(st, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Stegsteifen: "))
+            error = 1;
+        if (rec->d_st < 0.01)
+            error = 1;
+    }
+
+    if (rec->contact < 0.0)
+        rec->contact = 0.0;
+    else if (e2025 && Get_NAD_NA_DE_Flag()) {
+        if (rec->contact > 0.9)
+            rec->contact = 0.9;
+    } else if (rec->contact > 1.0) {
+        rec->contact = 1.0;
+    }
+
+    /* the computation divides by these factors: 0 would give an unbounded
+       resistance */
+    if (rec->gamma_M0 < 0.01 || rec->gamma_M1 < 0.01)
+        error = 1;
+    if (rec->welds && _Has_Welds(rec) && rec->gamma_M2 < 0.01)
+        error = 1;
+    return error;
+}
+
+/* ---- resistance -------------------------------------------------------- */
+
+/* A heading of the derivation: emphasised from detail 2, else followed by
+   the given ending (":\n", ":  "). */
+static void _Heading(PrintStream* s, int detail, const char* text, const char* ending)
+{
+    if (detail >= DETAIL_FULL)
+        Print_List_Text(s, "%s╬H%s\n", LINE_LEAD, text);
+    else
+        Print_List_Text(s, "%s%s%s", LINE_LEAD, text, ending);
+}
+
+/* Filler metal strength handed to the weld routines. */
+static double _Filler_Strength(const ColumnWebCompressionRecord* rec)
+{
+    return (ACTIVE_EDITION == EDITION_2025 && rec->filler_given) ? rec->f_u_fm : 0.0;
+}
+
+/* Resistance of the weld of one web plate over l_eff, EN 1993-1-8 4.5.3
+   and 4.7: the plate against the column flange (thickness min(t_fc, t_s)). */
+static double _Web_Plate_Weld(const ColumnWebCompressionRecord* rec, double l_eff, int plates_at_flanges,
+                              PrintStream* s, int detail)
+{
+    SteelPlate plate = rec->web_plate;
+    SteelPlate second;
+    Init_Steel_Plate(&second);
+    Copy_Steel_Material(&rec->material, &second.material);
+    second.t = std::fmin(rec->t_fc, plate.t);
+    const double a_s = rec->a_s;
+    const double f_u_fm = _Filler_Strength(rec);
+    PrintStream* ws = detail >= DETAIL_STANDARD ? s : nullptr;
+
+    if (s && detail >= DETAIL_STANDARD) {
+        if (plates_at_flanges)
+            Print_List_Text(s, "%sTragfähigkeit der Schweißnähte Stegblech-Stützenflansch:\n", LINE_LEAD);
+        else
+            Print_List_Text(s, "%sTragfähigkeit der Schweißnaht am Stegblech:\n", LINE_LEAD);
+    }
+    if (s && detail >= DETAIL_FULL) {
+        Print_List_Text(s, "%swirksame Länge der Schweißnaht am Stegblech l╬\\eff╬r", LINE_LEAD);
+        Print_List_Text(s, " = b╬\\eff,c╬r");
+        Print_List_Text(s, " = %.1lf mm\n", l_eff);
+    }
+    double F_w;
+    const char* formula;
+    if (a_s > plate.t - 0.001) {
+        const double f = Calc_Butt_Weld_Strength(&plate, &second, f_u_fm, rec->gamma_M2, ws, detail);
+        F_w = f * a_s * l_eff;
+        formula = "f╬\\sw,d╬r%sa%sl╬\\eff╬r = ";
+    } else if (rec->weld_method == 1) {
+        const double f = Calc_Weld_Shear_Strength(&plate, &second, f_u_fm, rec->gamma_M2, ws, detail);
+        F_w = f * a_s * l_eff;
+        formula = "f╬\\vw,d╬r%sa%sl╬\\eff╬r = ";
+    } else {
+        const double f = Calc_Fillet_Weld_Strength(&plate, &second, f_u_fm, rec->gamma_M2, ws, detail);
+        F_w = f * a_s * l_eff / std::sqrt(2.0);
+        formula = "f╬\\1w,d╬r%sa%sl╬\\eff╬r/2╬/1/2╬r = ";
+    }
+    if (s) {
+        Print_List_Text(s, "%sTragfähigkeit der Schweißnaht am Stegblech:  F╬\\w,Rd╬r = ", LINE_LEAD);
+        Print_List_Text(s, formula, MULTIPLY_SIGN, MULTIPLY_SIGN);
+        Print_List_Text(s, "%.2lf kN", F_w * 0.001);
+        if (detail >= DETAIL_FULL)
+            Print_List_Text(s, ",  a = %.1lf mm,  l╬\\eff╬r = %.1lf mm", a_s, l_eff);
+        Print_List_Text(s, "\n");
+    }
+    return F_w;
+}
+
+/* Effective width of the loaded web, EN 1993-1-8 6.2.6.2 (6.10)-(6.12);
+   a = t_fb stands for a full-penetration weld, whose leg adds nothing. */
+static double _Effective_Width(const ColumnWebCompressionRecord* rec, PrintStream* s, int detail)
+{
+    const double t_fb = rec->t_fb, a = rec->a;
+    const int butt = a > t_fb - 0.001;
+    const double X = (butt ? 0.0 : std::sqrt(2.0) * a) + 2.5 * (rec->t_fc + rec->s_c);
+    const int welded_term = a > 0.1 && !butt;
+    double b_eff = 0.0;
+    const char* d = MULTIPLY_SIGN;
+
+    if (s && detail >= DETAIL_FULL)
+        Print_List_Text(s, "%s╬Hwirksame Breite\n", LINE_LEAD);
+    const int line = s && detail >= DETAIL_STANDARD;
+    const char* lead = "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r";
+
+    switch (rec->connection) {
+    case CWC_WELDED_BEAM:
+        if (rec->haunch_mode) {
+            b_eff = t_fb + 2.0 * X;
+            if (line) {
+                Print_List_Text(s, lead, LINE_LEAD);
+                Print_List_Text(s, " = s╬\\s╬r + 5%s(t╬\\fb╬r+s)", d);
+                Print_List_Text(s, " = %.1lf mm", b_eff);
+                if (detail >= DETAIL_FULL)
+                    Print_List_Text(s, ",  s╬\\s╬r = %.1lf mm", t_fb);
+                Print_List_Text(s, "\n");
+            }
+        } else if (rec->e_prime >= 0.001) {
+            /* one side towards the column end, EN 1993-1-8 6.2.6.2 (2) */
+            b_eff = t_fb + X + std::fmin(rec->e_prime, X);
+            if (line) {
+                Print_List_Text(s, lead, LINE_LEAD);
+                if (welded_term)
+                    Print_List_Text(s, " = t╬\\fb╬r + 2╬/1/2╬r%sa╬\\b╬r + 2.5%s(t╬\\fc╬r+s╬\\c╬r) + e'", d, d);
+                else
+                    Print_List_Text(s, " = t╬\\fb╬r + 2.5%s(t╬\\fc╬r+s╬\\c╬r) + e'", d);
+            }
+        } else {
+            b_eff = t_fb + 2.0 * X;
+            if (line) {
+                Print_List_Text(s, lead, LINE_LEAD);
+                if (welded_term)
+                    Print_List_Text(s, " = t╬\\fb╬r + 2%s2╬/1/2╬r%sa╬\\b╬r + 5%s(t╬\\fc╬r+s╬\\c╬r)", d, d, d);
+                else
+                    Print_List_Text(s, " = t╬\\fb╬r + 5%s(t╬\\fc╬r+s╬\\c╬r)", d);
+            }
+        }
+        if (line && !rec->haunch_mode) {
+            Print_List_Text(s, " = %.1lf mm", b_eff);
+            if (detail >= DETAIL_FULL && a > 0.1)
+                Print_List_Text(s, ",  a╬\\b╬r = %.1lf mm", a);
+            Print_List_Text(s, "\n");
+        }
+        break;
+    case CWC_END_PLATE:
+        b_eff = t_fb + (butt ? 0.0 : 2.0 * std::sqrt(2.0) * a) + 5.0 * (rec->t_fc + rec->s_c) + rec->s_p;
+        if (line) {
+            if (welded_term) {
+                Print_List_Text(s,
+                                "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r = t╬\\fb╬r + 2%s2╬/1/2╬r%sa╬\\p╬r + "
+                                "5%s(t╬\\fc╬r+s╬\\c╬r) + s╬\\p╬r = %.1lf mm",
+                                LINE_LEAD, d, d, d, b_eff);
+                if (detail >= DETAIL_FULL)
+                    Print_List_Text(s, ",\n%s  t╬\\fb╬r = %.1lf mm,  a╬\\p╬r = %.1lf mm,  s╬\\p╬r = %.1lf mm", LINE_LEAD,
+                                    t_fb, a, rec->s_p);
+            } else {
+                Print_List_Text(s,
+                                "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r = t╬\\fb╬r + 5%s(t╬\\fc╬r+s╬\\c╬r) + "
+                                "s╬\\p╬r = %.1lf mm",
+                                LINE_LEAD, d, b_eff);
+                if (detail >= DETAIL_FULL)
+                    Print_List_Text(s, ",  s╬\\p╬r = %.1lf mm", rec->s_p);
+            }
+            Print_List_Text(s, "\n");
+        }
+        break;
+    case CWC_ANGLE_CLEAT:
+        b_eff = 2.0 * t_fb + 0.6 * a + 5.0 * (rec->t_fc + rec->s_c);
+        if (line)
+            Print_List_Text(s,
+                            "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r = 2%st╬\\a╬r + 0.6%sr╬\\a╬r + "
+                            "5%s(t╬\\fc╬r+s╬\\c╬r) = %.1lf mm\n",
+                            LINE_LEAD, d, d, d, b_eff);
+        break;
+    default:
+        b_eff = 0.0;
+        break;
+    }
+    return b_eff;
+}
+
+/* k_wc of EN 1993-1-8 6.2.6.2 (2) for the longitudinal stress in the web. */
+static double _K_wc(const ColumnWebCompressionRecord* rec, double f_y, PrintStream* s, int detail)
+{
+    const double sigma = rec->sigma_com_Ed;
+    double k = 1.0;
+    int negative = 0;
+    if (sigma > 0.7 * f_y) {
+        k = 1.7 - sigma / f_y;
+        if (sigma / f_y > 1.7)
+            negative = 1;
+    }
+    if (s && detail >= DETAIL_FULL)
+        Print_List_Text(s, "%s╬HLängsdruckspannung im Steg\n", LINE_LEAD);
+    if (s && detail >= DETAIL_STANDARD) {
+        if (k >= 1.0) {
+            if (sigma > 0.001)
+                Print_List_Text(s,
+                                "%sAbminderungsbeiwert k╬\\w╬r = %.1lf  für " G_SIGMA "╬\\com,Ed╬r = %.1lf N/mm² " G_LE
+                                " 0.7%sf╬\\y,w╬r = %.1lf N/mm²\n",
+                                LINE_LEAD, k, sigma, MULTIPLY_SIGN, 0.7 * f_y);
+            else if (sigma >= -0.001)
+                Print_List_Text(s, "%sAbminderungsbeiwert k╬\\w╬r = %.1lf  (" G_SIGMA "╬\\com,Ed╬r = 0)\n", LINE_LEAD, k);
+            else
+                Print_List_Text(s, "%sAbminderungsbeiwert k╬\\w╬r = %.1lf  (" G_SIGMA "╬\\com,Ed╬r < 0 (Zugspannungen))\n",
+                                LINE_LEAD, k);
+        } else {
+            Print_List_Text(s, "%sAbminderungsbeiwert", LINE_LEAD);
+            if (detail >= DETAIL_FULL)
+                Print_List_Text(s, " für " G_SIGMA "╬\\com,Ed╬r = %.1lf N/mm² > 0.7%sf╬\\y,w╬r = %.1lf N/mm²:", sigma,
+                                MULTIPLY_SIGN, 0.7 * f_y);
+            if (negative)
+                Print_List_Text(s, "\n%s ", LINE_LEAD);
+            Print_List_Text(s, " k╬\\w╬r = 1.7-" G_SIGMA "╬\\com,Ed╬r/f╬\\y,w╬r = %.3lf", k);
+            if (negative)
+                Print_List_Text(s, " < 0  " G_ARROW "  k╬\\w╬r = 0 %s", Error_Mark_Markup());
+            Print_List_Text(s, "\n");
+        }
+    }
+    return negative ? 0.0 : k;
+}
+
+/* Two web plates welded to the flanges and not in contact with the web
+   (2025): each is a welded column web of its own. Gives the resistance of
+   one plate, its welds included. */
+static double _Plate_Without_Contact(const ColumnWebCompressionRecord* rec, PrintStream* s, int detail)
+{
+    const SteelPlate* wp = &rec->web_plate;
+    const double t_s = wp->t, b_s = wp->b;
+    const double leg = std::sqrt(2.0) * rec->a_s;
+    /* the buckling depth of the plate is its width, as the derivation
+       states it: never more favourable than b_s less one weld leg */
+    const double d_p = b_s;
+    const int butt = rec->a > rec->t_fb - 0.001;
+    const double X_p = (butt ? 0.0 : std::sqrt(2.0) * rec->a) + 2.5 * (rec->t_fc + leg);
+    double b_eff_p = rec->t_fb + 2.0 * X_p;
+    const double b_eff_full = b_eff_p;
+    if (rec->stiffener)
+        b_eff_p /= 2.0;
+    const double f_y_s = wp->material.f_y, E_s = wp->material.E;
+    const char* d = MULTIPLY_SIGN;
+    const int full = s && detail >= DETAIL_FULL;
+
+    if (full) {
+        Print_List_Text(s,
+                        "%sBerechnung als geschweißter Stützensteg mit d╬\\c╬r = b╬\\s╬r = %.1lf mm, t╬\\wc╬r = t╬\\s╬r = "
+                        "%.1lf mm, s╬\\c╬r = 2╬/1/2╬r%sa╬\\s╬r = %.1lf mm\n",
+                        LINE_LEAD, b_s, t_s, d, leg);
+        Print_List_Text(s, "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r", LINE_LEAD);
+        if (!butt && rec->a > 0.1)
+            Print_List_Text(s, " = t╬\\fb╬r + 2%s2╬/1/2╬r%sa╬\\b╬r + 5%s(t╬\\fc╬r+s╬\\c╬r)", d, d, d);
+        else
+            Print_List_Text(s, " = t╬\\fb╬r + 5%s(t╬\\fc╬r+s╬\\c╬r)", d);
+        Print_List_Text(s, " = %.1lf mm\n", b_eff_full);
+        if (rec->stiffener)
+            Print_List_Text(s, "%sStegsteifen vorhanden: b╬\\eff,c╬r/2 = %.1lf mm\n", LINE_LEAD, b_eff_p);
+        Print_List_Text(s, "%s%sfläche A╬\\%s╬r = b╬\\s╬r%st╬\\s╬r = %.2lf cm²\n", LINE_LEAD, "Steg", "wp", d,
+                        b_s * t_s * 0.01);
+    }
+    const double beta = rec->beta;
+    double omega = 1.0;
+    if (beta > -0.001 && beta < 2.001)
+        omega = Compute_Omega(b_eff_p, t_s, b_s * t_s, beta, s, detail);
+    const double rho = Compute_Rho_Web_Buckling(b_eff_p, d_p, E_s, t_s, f_y_s, s, detail);
+    double r = rho * rec->gamma_M0 / rec->gamma_M1;
+    if (r > 0.999)
+        r = 1.0;
+    double dF = omega * b_eff_p * t_s * f_y_s * r / rec->gamma_M0;
+    if (dF < 0.0)
+        dF = 0.0;
+    if (s) {
+        Print_List_Text(s, "%sTragfähigkeit eines Stegblechs " G_DELTA "F╬\\c,w,Rd╬r", LINE_LEAD);
+        if (detail >= DETAIL_FULL) {
+            if (r >= 1.0)
+                Print_List_Text(s, " = " G_OMEGA " %s (k╬\\w╬r%sb╬\\eff,c╬r%st╬\\w╬r%sf╬\\y,w╬r) / " G_GAMMA "╬\\M0╬r", d, d,
+                                d, d);
+            else
+                Print_List_Text(s, " = " G_OMEGA " %s (k╬\\w╬r%s" G_RHO "%sb╬\\eff,c╬r%st╬\\w╬r%sf╬\\y,w╬r) / " G_GAMMA
+                                "╬\\M1╬r",
+                                d, d, d, d, d);
+        }
+        Print_List_Text(s, " = %.2lf kN\n", dF * 0.001);
+    }
+
+    if (dF > 0.001 && rec->welds && rec->a_s > 0.001) {
+        if (rec->a_s > 0.1 && b_eff_p > 0.001) {
+            double F_w = _Web_Plate_Weld(rec, b_eff_p, 1, s, detail);
+            if (F_w > 0.001 && std::fabs(F_w - dF) <= 0.01)
+                F_w = dF;
+            const int governs = F_w < dF;
+            if (s) {
+                if (governs)
+                    Print_List_Text(s, "%sStegblechtragfähigkeit einschl. Schweißnähte:  " G_DELTA "F╬\\c,w,Rd╬r = %.2lf kN",
+                                    LINE_LEAD, F_w * 0.001);
+                else
+                    Print_List_Text(s, "%sSchweißnähte nicht maßgebend", LINE_LEAD);
+                Print_List_Text(s, " (F╬\\w,Rd╬r %s F╬\\c,w,Rd╬r)", Relation_Sign_GE((float)F_w, (float)dF));
+                if (governs)
+                    Print_List_Text(s, " %s", Warning_Mark_Markup());
+                Print_List_Text(s, "\n");
+            }
+            if (governs)
+                dF = F_w;
+        }
+    }
+    return dF;
+}
+
+/* Supplementary web plates, EN 1993-1-8 6.2.6.2 (6) and 6.2.6.1: plates in
+   contact with the web thicken it; two plates without contact (2025) add
+   their own resistance dF. *n becomes the count of plates whose welds step
+   in later (0 without contact). */
+static void _Web_Plates(const ColumnWebCompressionRecord* rec, double* t_w, double* dF, int* n, PrintStream* s,
+                        int detail)
+{
+    const int count = rec->n_plates;
+    const double t_s = rec->web_plate.t, b_s = rec->web_plate.b, t_wc = rec->t_wc;
+    const int e2025 = ACTIVE_EDITION == EDITION_2025;
+    const int contact = !e2025 || b_s < rec->d_c + 0.001;
+    const char* plural = count == 1 ? "" : "e";
+    const double indent = Get_Paragraph_Indent();
+
+    if (s && detail >= DETAIL_STANDARD) {
+        if (detail >= DETAIL_FULL)
+            Print_List_Text(s, "%s╬HVerstärkung des Stegs durch %d Stegblech%s\n", LINE_LEAD, count, plural);
+        else
+            Print_List_Text(s, "%sVerstärkung des Stegs durch %d Stegblech%s: ", LINE_LEAD, count, plural);
+    }
+    if (s && detail >= DETAIL_FULL) {
+        Set_Paragraph_Indent(indent + 0.3);
+        if (!e2025)
+            Print_List_Text(s, "%sStegblech an den Stützensteg geschweißt", LINE_LEAD);
+        else if (contact)
+            Print_List_Text(s, "%sStegblech an den Stützensteg geschweißt (Kontakt)", LINE_LEAD);
+        else
+            Print_List_Text(s, "%sStegblech an die Flansche geschweißt (kein Kontakt)", LINE_LEAD);
+        if (!contact && count == 1)
+            Print_List_Text(s, ", 2 Stegbleche erforderlich %s", Warning_Mark_Markup());
+        Print_List_Text(s, "\n");
+    }
+
+    if (contact) {
+        /* EN 1993-1-8 6.2.6.1 (8): the plate counts with at most the web's
+           thickness */
+        const double t_add = std::fmin(t_s, t_wc);
+        *t_w = t_wc + 0.5 * count * t_add;
+        *n = count;
+        if (s && detail >= DETAIL_STANDARD) {
+            if (detail >= DETAIL_FULL && t_s > t_wc + 0.1)
+                Print_List_Text(s, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  " G_ARROW "  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n",
+                                LINE_LEAD, t_wc);
+            Print_List_Text(s, "%swirksame Stegdicke t╬\\w╬r = t╬\\w╬r+0.5%s%d%st╬\\s╬r = %.1lf mm\n",
+                            detail >= DETAIL_FULL ? LINE_LEAD : "", MULTIPLY_SIGN, count, MULTIPLY_SIGN, *t_w);
+        }
+    } else {
+        *n = 0;
+        if (count == 1) {
+            if (s && detail >= DETAIL_STANDARD)
+                Print_List_Text(s, "%sStegblech wird nicht berücksichtigt  %s\n", detail >= DETAIL_FULL ? LINE_LEAD : "",
+                                Warning_Mark_Markup());
+        } else {
+            if (s && detail == DETAIL_STANDARD)
+                Print_List_Text(s, "Berechnung als geschweißter Stützensteg\n");
+            *dF = _Plate_Without_Contact(rec, s, detail);
+        }
+    }
+    if (s)
+        Set_Paragraph_Indent(indent);
+}
+
+/* Welds of the stiffeners to the column flange; F_w or -1 when they set no
+   limit. */
+static double _Stiffener_Welds(const ColumnWebCompressionRecord* rec, double F, PrintStream* s, int detail)
+{
+    const SteelPlate* st = &rec->stiffeners;
+    const double c = rec->c_st > 0.001 ? rec->c_st : 1.5 * rec->s_c;
+    const double l_w = 2.0 * (st->b - c);
+    if (l_w <= 0.001)
+        return -1.0;
+    /* The contact share p goes directly into the flange; the welds carry the
+       rest (1 - p), as the weld forces of the stiffener ribs. With the whole
+       force in contact the welds set no limit. */
+    const double p = rec->contact;
+    const double rest = 1.0 - p;
+    if (p > 0.001 && rest <= 0.001)
+        return -1.0;
+
+    SteelPlate plate = *st;
+    SteelPlate second;
+    Init_Steel_Plate(&second);
+    Copy_Steel_Material(&rec->material, &second.material);
+    second.t = rec->t_fc;
+    const double f_u_fm = _Filler_Strength(rec);
+    PrintStream* ws = detail >= DETAIL_STANDARD ? s : nullptr;
+    const double a = rec->a_st;
+    const char* d = MULTIPLY_SIGN;
+
+    if (s)
+        _Heading(s, detail, "Tragfähigkeit der Schweißnähte", detail >= DETAIL_STANDARD ? ":\n" : ":  ");
+    double F_w;
+    const char* formula;
+    if (a > rec->t_fc - 0.001) {
+        F_w = Calc_Butt_Weld_Strength(&plate, &second, f_u_fm, rec->gamma_M2, ws, detail) * l_w * a;
+        formula = " = f╬\\sw,d╬r%sa╬\\st╬r%sb╬\\st╬r";
+    } else if (rec->weld_method == 1) {
+        F_w = 2.0 * a * Calc_Weld_Shear_Strength(&plate, &second, f_u_fm, rec->gamma_M2, ws, detail) * l_w;
+        formula = " = 2%sf╬\\vw,d╬r%sa╬\\st╬r%sb╬\\st╬r";
+    } else {
+        F_w = std::sqrt(2.0) * a * Calc_Fillet_Weld_Strength(&plate, &second, f_u_fm, rec->gamma_M2, ws, detail) * l_w;
+        formula = " = 2╬/1/2%sf╬\\1w,d╬r%sa╬\\st╬r%sb╬\\st╬r";
+    }
+    if (p > 0.001)
+        F_w /= rest;
+    if (std::fabs(F_w - F) <= 0.01)
+        F_w = F;
+    if (s) {
+        if (detail >= DETAIL_STANDARD) {
+            Print_List_Text(s, "%sDrucktragfähigkeit:  ", LINE_LEAD);
+            Print_List_Text(s, "F╬\\c,f,w,Rd╬r");
+            if (a > rec->t_fc - 0.001)
+                Print_List_Text(s, formula, d, d);
+            else
+                Print_List_Text(s, formula, d, d, d);
+            if (p > 0.001)
+                Print_List_Text(s, "/%.2lf", rest);
+        } else {
+            Print_List_Text(s, "F╬\\c,f,w,Rd╬r");
+        }
+        Print_List_Text(s, " = %.2lf kN", F_w * 0.001);
+        if (F_w > F - 0.01)
+            Print_List_Text(s, "  (" G_GE " %.2lf kN, nicht maßgebend)", F * 0.001);
+        if (detail >= DETAIL_FULL) {
+            Print_List_Text(s, p > 0.01 ? "\n%s  mit" : ",", LINE_LEAD);
+            Print_List_Text(s, "  a╬\\st╬r = %.1lf mm", a);
+            if (p > 0.01)
+                Print_List_Text(s, ",  %.0lf%% Spannungsabtrag über Druckkontakt", 100.0 * p);
+        }
+        Print_List_Text(s, "\n");
+        if (F_w < F)
+            Print_List_Text(s, "%sGesamttragfähigkeit des Flanschs:  F╬\\c,w,Rd╬r = F╬\\c,f,w,Rd╬r = %.2lf kN %s\n",
+                            LINE_LEAD, F_w * 0.001, Warning_Mark_Markup());
+    }
+    return F_w;
+}
+
+/* Short stiffeners: effective when long enough, not slender and the web
+   panel between them does not buckle (EN 1993-1-5 6.4 with k_F of Fig. 6.1
+   for a pair of flanges); then the web carries F_M0. */
+static double _Short_Stiffeners(const ColumnWebCompressionRecord* rec, double t_w, double F_M0, double F_un,
+                                double b_eff, double h_wc, PrintStream* s, int detail)
+{
+    const SteelPlate* st = &rec->stiffeners;
+    const double f_y = rec->material.f_y, E = rec->material.E;
+    const double indent = Get_Paragraph_Indent();
+    const char* d = MULTIPLY_SIGN;
+    if (s) {
+        _Heading(s, detail, "Verstärkung des Stegs durch kurze Stegsteifen", ":\n");
+        if (detail >= DETAIL_STANDARD)
+            Set_Paragraph_Indent(indent + 0.3);
+    }
+    int effective = 1;
+    const double L = 2.0 * std::fmax(rec->s_c, rec->c_st);
+    if (st->l <= L - 0.1) {
+        effective = 0;
+        if (s && detail >= DETAIL_STANDARD)
+            Print_List_Text(s, "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm: Stegsteifen nicht wirksam !\n", LINE_LEAD, L);
+    }
+    if (effective) {
+        const double c = rec->c_st > 0.001 ? rec->c_st : 1.5 * rec->s_c;
+        double l_min = 0.0;
+        if (s)
+            Print_List_Text(s, "%sLänge der Steifen:  ", LINE_LEAD);
+        Check_Stiffener_Weld_Length(1, st, c, t_w, F_M0, f_y, rec->gamma_M0, "w", &l_min, s, detail);
+        if (st->l <= l_min - 0.1) {
+            effective = 0;
+            if (s && detail >= DETAIL_STANDARD)
+                Print_List_Text(s, "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm: Stegsteifen nicht wirksam !\n", LINE_LEAD,
+                                l_min);
+        }
+    }
+    if (effective && Classify_Stiffeners(st->b, st->t, &st->material, 0.0, 0.0, s, detail))
+        effective = 0;
+    if (effective) {
+        const double d_st = rec->d_st;
+        const double k_F = d_st >= 0.1 ? 6.0 + 2.0 * (h_wc / d_st) * (h_wc / d_st) : 6.0;
+        const double F_cr = 0.9 * k_F * E * t_w * t_w * t_w / h_wc;
+        const double l_y = std::fmin(b_eff, d_st);
+        const double lambda_F = std::sqrt(l_y * t_w * f_y / F_cr);
+        if (s && detail >= DETAIL_STANDARD) {
+            Print_List_Text(s, "%sBeulwert k╬\\F╬r", LINE_LEAD);
+            if (d_st > 0.1)
+                Print_List_Text(s, " = %s+2%s(h╬\\wc╬r/d╬\\st╬r)²", "6", d);
+            Print_List_Text(s, " = %.3lf", k_F);
+            if (detail >= DETAIL_FULL)
+                Print_List_Text(s, ",  h╬\\wc╬r = %.1lf mm,  d╬\\st╬r = %.1lf mm", h_wc, d_st);
+            Print_List_Text(s, "\n");
+            Print_List_Text(s, "%sbezogener Schlankheitsgrad " G_LAMBDA "╬\\F╬r", LINE_LEAD);
+            Print_List_Text(s, " = (l╬\\y╬r%st╬\\wc╬r%sf╬\\y,wc╬r/F╬\\cr╬r)╬/1/2╬r", d, d);
+            Print_List_Text(s, " = %.3lf", lambda_F);
+            if (detail >= DETAIL_FULL) {
+                Print_List_Text(s, ",  F╬\\cr╬r = 0.9%sk╬\\F╬r%sE%st╬\\wc╬r" G_CUBE "/h╬\\wc╬r = %.1lf kN", d, d, d,
+                                F_cr * 0.001);
+                Print_List_Text(s, "\n%s  l╬\\y╬r = min(b╬\\eff,c╬r,d╬\\st╬r) = %.1lf mm", LINE_LEAD, l_y);
+            }
+            Print_List_Text(s, "\n");
+        }
+        if (lambda_F >= 0.501) {
+            effective = 0;
+            if (s)
+                Print_List_Text(s, "%s" G_LAMBDA "╬\\F╬r > 0.5: Stegsteifen nicht wirksam\n", LINE_LEAD);
+        } else if (s) {
+            Print_List_Text(s, "%s" G_LAMBDA "╬\\F╬r " G_LE " 0.5: Stegbeulen nicht relevant\n", LINE_LEAD);
+        }
+    }
+    double F = F_un;
+    if (effective) {
+        /* the web without the buckling reduction; it replaces every value
+           reached before, web plates included */
+        F = F_M0;
+        if (s) {
+            Set_Paragraph_Indent(indent);
+            if (detail >= DETAIL_FULL)
+                Print_List_Text(s, "%s╬HTragfähigkeit eines ausgesteiften Stegs mit Querdruckbeanspruchung\n", LINE_LEAD);
+            else
+                Print_List_Text(s, "%sTragfähigkeit eines ausgesteiften Stegs mit Querdruckbeanspruchung:\n", LINE_LEAD);
+            if (detail >= DETAIL_STANDARD)
+                Set_Paragraph_Indent(indent + 0.3);
+            Print_List_Text(s, "%sF╬\\c,w,Rd╬r = %.2lf kN\n", LINE_LEAD, F * 0.001);
+        }
+    }
+    if (s)
+        Set_Paragraph_Indent(indent);
+    return F;
+}
+
+/* Full-depth stiffeners as a cruciform column with the adjoining web,
+   EN 1993-1-5 9.1, 9.3.3 and 9.4 (buckling curve c), limited by their
+   welds to the column flange; the larger of stiffened and unstiffened web. */
+static double _Full_Depth_Stiffeners(const ColumnWebCompressionRecord* rec, double t_w, double F_un, double h_wc,
+                                     PrintStream* s, int detail)
+{
+    const SteelPlate* st = &rec->stiffeners;
+    const double t_st = st->t, b_st = st->b;
+    const double f_y_st = st->material.f_y, E_st = st->material.E;
+    const double indent = Get_Paragraph_Indent();
+    const char* d = MULTIPLY_SIGN;
+    const int std_or_more = detail >= DETAIL_STANDARD;
+
+    if (s) {
+        if (std_or_more && indent >= 0.3)
+            Set_Paragraph_Indent(indent - 0.3);
+        Print_List_Text(s, "%s%sVerstärkung des Stegs durch zwischenliegende Quersteifen:\n", LINE_LEAD,
+                        detail >= DETAIL_FULL ? "╬H" : "");
+        Set_Paragraph_Indent(indent);
+    }
+    int effective = !Classify_Stiffeners(b_st, t_st, &st->material, 0.0, 0.0, s, detail);
+
+    /* minimum second moment, EN 1993-1-5 9.3.3 */
+    const double a = rec->d_st;
+    const double a_h = a >= 0.001 ? a / h_wc : std::sqrt(2.0);
+    const int short_panel = a_h < std::sqrt(2.0) - 0.001;
+    const double I_min = short_panel ? 1.5 * std::pow(h_wc * t_w, 3.0) / (a * a) : 0.75 * h_wc * t_w * t_w * t_w;
+    const double I_st = std::pow(2.0 * b_st + t_w, 3.0) * t_st / 12.0;
+    const int I_ok = !(I_st < I_min - 0.001);
+    if (effective) {
+        if (s) {
+            _Heading(s, detail, "Mindestanforderung an das Trägheitsmoment der Steifen", ":\n");
+            if (detail >= DETAIL_FULL) {
+                Set_Paragraph_Indent(indent + 0.3);
+                Print_List_Text(s, "%sLänge des Beulfelds (Abstand der Steifen) a = %.1lf mm\n", LINE_LEAD, a);
+                Print_List_Text(s, "%sSteghöhe zwischen den Flanschen h╬\\wc╬r", LINE_LEAD);
+                Print_List_Text(s, " = d╬\\c╬r+2%ss╬\\c╬r", d);
+                Print_List_Text(s, " = %.1lf mm\n", h_wc);
+                Print_List_Text(s, "%sTrägheitsmoment der Steifen I╬\\st╬r", LINE_LEAD);
+                Print_List_Text(s, " = (2%sb╬\\st╬r+t╬\\wc╬r)" G_CUBE "%st╬\\st╬r / 12", d, d);
+                Print_List_Text(s, " = %.2lf cm╬/4╬r\n", I_st * 0.0001);
+            } else if (detail == DETAIL_STANDARD) {
+                Set_Paragraph_Indent(indent + 0.3);
+                Print_List_Text(s, "%sTrägheitsmoment der Steifen I╬\\st╬r = %.2lf cm╬/4╬r\n", LINE_LEAD, I_st * 0.0001);
+            }
+            if (detail >= DETAIL_STANDARD) {
+                if (short_panel)
+                    Print_List_Text(s, "%sMindestträgheitsmoment für a/h╬\\wc╬r = %.2lf < 2╬/1/2╬r:  I╬\\st,min╬r", LINE_LEAD,
+                                    a_h);
+                else
+                    Print_List_Text(s,
+                                    "%sMindestträgheitsmoment für a/h╬\\wc╬r = %.2lf " G_GE " 2╬/1/2╬r:  I╬\\st,min╬r",
+                                    LINE_LEAD, a_h);
+                if (detail >= DETAIL_FULL) {
+                    if (short_panel)
+                        Print_List_Text(s, " = 1.5%s(h╬\\wc╬r%st╬\\wc╬r)" G_CUBE " / a²", d, d);
+                    else
+                        Print_List_Text(s, " = 0.75%sh╬\\wc╬r%st╬\\wc╬r" G_CUBE, d, d);
+                }
+                Print_List_Text(s, " = %.2lf cm╬/4╬r", I_min * 0.0001);
+                Print_List_Text(s, " %s I╬\\st╬r", Relation_Sign_LE((float)I_min, (float)I_st));
+            } else {
+                Print_List_Text(s, "%sI╬\\st,min╬r = %.2lf cm╬/4╬r", LINE_LEAD, I_min * 0.0001);
+                Print_List_Text(s, " %s %.2lf cm╬/4╬r = I╬\\st╬r", Relation_Sign_LE((float)I_min, (float)I_st),
+                                I_st * 0.0001);
+            }
+            Print_List_Text(s, "  %s\n", I_ok ? Condition_Ok_Markup() : Not_Ok_Markup());
+            Set_Paragraph_Indent(indent);
+        }
+        if (!I_ok)
+            effective = 0;
+    }
+
+    /* torsional buckling, EN 1993-1-5 (9.3) */
+    if (effective) {
+        const double I_T = b_st * t_st * t_st * t_st / 3.0;
+        const double I_p = (b_st * t_st * t_st * t_st + t_st * b_st * b_st * b_st) / 12.0;
+        const double ratio = I_T / I_p, limit = 5.3 * f_y_st / E_st;
+        const int ok = !(ratio < limit - 0.001);
+        if (s) {
+            _Heading(s, detail, "Anforderung an die Steifen zur Vermeidung von Drillknicken", ":\n");
+            if (detail >= DETAIL_STANDARD) {
+                Set_Paragraph_Indent(indent + 0.3);
+                Print_List_Text(s, "%sTorsionsträgheitsmoment der Steifen I╬\\T╬r", LINE_LEAD);
+                if (detail >= DETAIL_FULL)
+                    Print_List_Text(s, " " G_APPROX " b╬\\st╬r%st╬\\st╬r" G_CUBE " / 3", d);
+                Print_List_Text(s, " = %.2lf cm╬/4╬r\n", I_T * 0.0001);
+                Print_List_Text(s, "%spolares Trägheitsmoment der Steifen I╬\\p╬r", LINE_LEAD);
+                if (detail >= DETAIL_FULL)
+                    Print_List_Text(s, " = b╬\\st╬r%st╬\\st╬r" G_CUBE " / 12 + t╬\\st╬r%sb╬\\st╬r" G_CUBE " / 12", d, d);
+                Print_List_Text(s, " = %.2lf cm╬/4╬r\n", I_p * 0.0001);
+            }
+            Print_List_Text(s, "%sI╬\\T╬r / I╬\\p╬r " G_APPROX " %.3lf %s %.3lf = 5.3%sf╬\\y,st╬r/E╬\\st╬r", LINE_LEAD, ratio,
+                            Relation_Sign_GE((float)ratio, (float)limit), limit, d);
+            Print_List_Text(s, "  %s\n", ok ? Condition_Ok_Markup() : Not_Ok_Markup());
+            Set_Paragraph_Indent(indent);
+        }
+        if (!ok)
+            effective = 0;
+    }
+
+    if (!effective) {
+        if (s)
+            Print_List_Text(s, "%s" " " G_ARROW " Quersteifen nicht wirksam !" "\n", LINE_LEAD);
+        return F_un;
+    }
+
+    /* the stiffened web as a column, buckling curve c */
+    const double A_st = (2.0 * b_st + t_w) * t_st;
+    const double i = std::sqrt(I_st / A_st);
+    const double L_cr = h_wc;
+    const double lambda_1 = M_PI * std::sqrt(E_st / f_y_st);
+    const double lambda = L_cr / (i * lambda_1);
+    double chi = 1.0, Phi = 0.0;
+    if (!(lambda < 0.2 + 0.001)) {
+        Phi = 0.5 * (1.0 + 0.49 * (lambda - 0.2) + lambda * lambda);
+        chi = std::fmin(1.0, 1.0 / (Phi + std::sqrt(Phi * Phi - lambda * lambda)));
+    }
+    double F = chi * A_st * f_y_st / rec->gamma_M1;
+    const int class_4 = Classify_Plate(PART_OUTSTAND, b_st, t_st, &st->material, 0.0, 0.0, nullptr, 0) == 4;
+    if (s) {
+        _Heading(s, detail, "Tragfähigkeit des ausgesteiften Stegs mit Querdruckbeanspruchung",
+                 detail >= DETAIL_STANDARD ? ":\n" : ":  ");
+        if (detail < DETAIL_STANDARD) {
+            Print_List_Text(s, "%s", LINE_LEAD);
+            Print_List_Text(s, "F╬\\c,w,Rd╬r");
+            Print_List_Text(s, " = %.1lf kN\n", F * 0.001);
+        } else {
+            Set_Paragraph_Indent(indent + 0.3);
+            Print_List_Text(s, "%sFläche der Steifen einschl. Steg A╬\\st╬r", LINE_LEAD);
+            if (detail >= DETAIL_FULL)
+                Print_List_Text(s, " = (2%sb╬\\st╬r+t╬\\wc╬r)%st╬\\st╬r", d, d);
+            Print_List_Text(s, " = %.2lf cm²\n", A_st * 0.01);
+            if (class_4)
+                Print_List_Text(s, "%seffektive Fläche der Steifen A╬\\eff╬r = A╬\\st╬r = %.2lf cm²\n", LINE_LEAD,
+                                A_st * 0.01);
+            if (detail >= DETAIL_FULL) {
+                Print_List_Text(s, "%sTrägheitsradius der Steifen i", LINE_LEAD);
+                Print_List_Text(s, " = (I╬\\st╬r / A╬\\st╬r)╬/1/2╬r");
+                Print_List_Text(s, " = %.1lf mm\n", i);
+                Print_List_Text(s, "%sKnicklänge der Steifen L╬\\cr╬r", LINE_LEAD);
+                Print_List_Text(s, " = h╬\\wc╬r");
+                Print_List_Text(s, " = %.1lf mm\n", L_cr);
+            }
+            Print_List_Text(s, "%sSchlankheitsgrad " G_LAMBDA, LINE_LEAD);
+            if (detail >= DETAIL_FULL) {
+                if (class_4)
+                    Print_List_Text(s, " = (A╬\\eff╬r/A╬\\st╬r)╬/1/2╬r%sL╬\\cr╬r / (i%s" G_LAMBDA "╬\\1╬r)", d, d);
+                else
+                    Print_List_Text(s, " = L╬\\cr╬r / (i%s" G_LAMBDA "╬\\1╬r)", d);
+            }
+            Print_List_Text(s, " = %.3lf", lambda);
+            if (detail >= DETAIL_FULL)
+                Print_List_Text(s, "  mit " G_LAMBDA "╬\\1╬r = " G_PI "%s(E╬\\st╬r/f╬\\y,st╬r)╬/1/2╬r = %.1lf", d, lambda_1);
+            Print_List_Text(s, "\n");
+            if (lambda < 0.2 + 0.001) {
+                Print_List_Text(s, "%s" G_LAMBDA " " G_LE " 0.2  " G_ARROW "  keine Abminderung (" G_CHI " = %.1lf)\n",
+                                LINE_LEAD, chi);
+            } else {
+                Print_List_Text(s,
+                                "%s" G_LAMBDA " > 0.2  " G_ARROW "  Abminderungsfaktor für die maßgebende Biegeknickrichtung " G_CHI,
+                                LINE_LEAD);
+                if (detail >= DETAIL_FULL)
+                    Print_List_Text(s, " = 1 / (" G_PHI " + (" G_PHI "² - " G_LAMBDA "²)╬/1/2╬r)");
+                Print_List_Text(s, " = %.3lf " G_LE " 1\n", chi);
+                if (detail >= DETAIL_FULL)
+                    Print_List_Text(s, "  mit " G_PHI " = 0.5%s(1 + " G_ALPHA "%s(" G_LAMBDA "-0.2)+" G_LAMBDA "²) = %.3lf,  " G_ALPHA
+                                       " = %.2lf für Knicklinie 'c'\n",
+                                    d, d, Phi, 0.49);
+            }
+            Print_List_Text(s, "%s", LINE_LEAD);
+            Print_List_Text(s, "Bemessungswert für die Beanspruchbarkeit auf Biegeknicken ");
+            Print_List_Text(s, "F╬\\c,w,Rd╬r");
+            if (detail >= DETAIL_FULL) {
+                if (class_4)
+                    Print_List_Text(s, " = " G_CHI "%sA╬\\eff╬r%sf╬\\y,st╬r / " G_GAMMA "╬\\M1╬r", d, d);
+                else
+                    Print_List_Text(s, " = " G_CHI "%sA╬\\st╬r%sf╬\\y,st╬r / " G_GAMMA "╬\\M1╬r", d, d);
+            }
+            Print_List_Text(s, " = %.1lf kN\n", F * 0.001);
+            Set_Paragraph_Indent(indent);
+        }
+    }
+
+    if (rec->welds && rec->a_st > 0.1 && rec->gamma_M2 > 0.001) {
+        const double F_w = _Stiffener_Welds(rec, F, s, detail);
+        if (F_w >= 0.0 && F > F_w)
+            F = F_w;
+    }
+
+    const double stiffened = F;
+    F = std::fmax(stiffened, F_un);
+    if (s) {
+        _Heading(s, detail, "Maximale Tragfähigkeit", ":\n");
+        Set_Paragraph_Indent(indent + 0.3);
+        if (rec->n_plates >= 1) {
+            Print_List_Text(s, "%s", LINE_LEAD);
+            Print_List_Text(s,
+                            "Stegsteifen F╬\\c,w,Rd╬r = %.2lf kN  %s  Stegblech%s F╬\\c,w,Rd╬r = %.2lf kN  " G_ARROW "  ",
+                            stiffened * 0.001, Relation_Sign_GE((float)stiffened, (float)F_un),
+                            rec->n_plates == 1 ? "" : "e", F_un * 0.001);
+            Print_List_Text(s, "F╬\\c,w,Rd╬r = %.2lf kN\n", F * 0.001);
+        } else {
+            Print_List_Text(s, "%sF╬\\c,w,Rd╬r = %.1lf kN", LINE_LEAD, F * 0.001);
+            if (F_un > stiffened + 0.1)
+                Print_List_Text(s, "  (Tragfähigkeit ohne Quersteifen)");
+            else if (stiffened > F_un + 0.1)
+                Print_List_Text(s, "  (Tragfähigkeit mit Quersteifen)");
+            Print_List_Text(s, "\n");
+        }
+        Set_Paragraph_Indent(indent);
+    }
+    return F;
 }
 
 int Column_Web_Compression_Compute(ColumnWebCompressionRecord* rec, PrintStream* s, int detail)
 {
-    (void)rec; (void)s; (void)detail;
-    STUB_COMPUTE_CALLS++;
-    return STUB_COMPUTE_RESULT;
+    if (!rec)
+        return 1;
+    rec->b_eff_c_wc = 0.0;
+    rec->F_c_wc_Rd = 0.0;
+    const double f_y = rec->material.f_y, E = rec->material.E;
+    const double h_wc = rec->d_c + 2.0 * rec->s_c;
+    const double l_st = rec->stiffeners.l;
+    const int full_depth = l_st < 0.1 || l_st > h_wc - 0.1;
+    const char* d = MULTIPLY_SIGN;
+    double t_w = rec->t_wc;
+    double dF = 0.0;
+    int n = 0;
+
+    if (rec->n_plates > 0)
+        _Web_Plates(rec, &t_w, &dF, &n, s, detail);
+
+    const double b_eff = _Effective_Width(rec, s, detail);
+    rec->b_eff_c_wc = b_eff;
+    if (b_eff < 0.001)
+        return 1;
+
+    const double k_wc = _K_wc(rec, f_y, s, detail);
+
+    if (s && detail >= DETAIL_FULL)
+        Print_List_Text(s, "%s╬HPlattenbeulen\n", LINE_LEAD);
+    const double rho = Compute_Rho_Web_Buckling(b_eff, rec->d_c, E, t_w, f_y, s, detail);
+
+    double omega = 1.0;
+    const int omega_applies = rec->beta > -0.001 && rec->beta < 2.001;
+    if (omega_applies) {
+        if (s && detail >= DETAIL_FULL)
+            Print_List_Text(s, "%s╬H%sfläche\n", LINE_LEAD, ACTIVE_EDITION == EDITION_2025 ? "Steg" : "Schub");
+        const double A = Compute_Web_Plate_Area_Increase(rec->A_vc, n, rec->web_plate.b, rec->web_plate.t, rec->d_c,
+                                                         rec->t_wc, 0, detail >= DETAIL_FULL ? s : nullptr, detail);
+        if (s && detail >= DETAIL_FULL)
+            Print_List_Text(s, "%s╬HInteraktion mit der Schubbeanspruchung\n", LINE_LEAD);
+        omega = Compute_Omega(b_eff, t_w, A, rec->beta, s, detail);
+        if (omega < 0.001)
+            return 1;
+    }
+
+    /* EN 1993-1-8 (6.9) */
+    const double F_M0 = omega * k_wc * b_eff * t_w * f_y / rec->gamma_M0;
+    const double F_M1 = omega * k_wc * rho * b_eff * t_w * f_y / rec->gamma_M1;
+    double F = std::fmin(F_M0, F_M1);
+    if (s) {
+        _Heading(s, detail, "Tragfähigkeit eines nicht ausgesteiften Stegs mit Querdruckbeanspruchung", ":\n");
+        if (!omega_applies)
+            Print_List_Text(s, "%s╬SDer lastabhängige Abminderungsbeiwert " G_OMEGA " (Tab. 6.3) wird nicht "
+                               "berücksichtigt, d.h. " G_OMEGA " = 1.\n",
+                            LINE_LEAD);
+        const int differ = std::fabs(F_M0 - F_M1) > 0.001;
+        const int M0_governs = std::fabs(F_M0 - F) <= 0.001;
+        if (detail >= DETAIL_STANDARD || M0_governs) {
+            Print_List_Text(s, "%sF╬\\c,w,Rd╬r = " G_OMEGA " %s (k╬\\w╬r%sb╬\\eff,c╬r%st╬\\w╬r%sf╬\\y,w╬r) / " G_GAMMA
+                               "╬\\M0╬r = %.2lf kN",
+                            LINE_LEAD, d, d, d, d, F_M0 * 0.001);
+            if (detail >= DETAIL_FULL)
+                Print_List_Text(s, ",  f╬\\y,w╬r = %.1lf N/mm²", f_y);
+            if (differ && M0_governs)
+                Print_List_Text(s, " (maßgebend)");
+            Print_List_Text(s, "\n");
+        }
+        if (differ && (detail >= DETAIL_STANDARD || !M0_governs)) {
+            Print_List_Text(s, "%sF╬\\c,w,Rd╬r = " G_OMEGA " %s (k╬\\w╬r%s" G_RHO "%sb╬\\eff,c╬r%st╬\\w╬r%sf╬\\y,w╬r) / " G_GAMMA
+                               "╬\\M1╬r = %.2lf kN",
+                            LINE_LEAD, d, d, d, d, d, F_M1 * 0.001);
+            if (!M0_governs)
+                Print_List_Text(s, " (maßgebend)");
+            Print_List_Text(s, "\n");
+        }
+    }
+
+    if (dF > 0.001) {
+        F += 2.0 * dF;
+        if (s) {
+            Print_List_Text(s, "%sVergrößung der Tragfähigkeit durch Stegbleche: ", LINE_LEAD);
+            Print_List_Text(s, "F╬\\c,w,Rd╬r+2%s" G_DELTA "F╬\\c,w,Rd╬r = %.2lf kN\n", d, F * 0.001);
+        }
+    }
+
+    if (F > 0.001 && n > 0 && rec->welds && rec->a_s > 0.001 && rec->a_s > 0.1 && b_eff > 0.001) {
+        const int at_flanges = rec->web_plate.b > rec->d_c + 0.001 && !rec->stiffener;
+        double nF_w = n * _Web_Plate_Weld(rec, b_eff, at_flanges, s, detail);
+        if (std::fabs(nF_w - F) <= 0.01)
+            nF_w = F;
+        const int governs = F > nF_w;
+        if (s) {
+            Print_List_Text(s, "%sSchweißnahttragfähigkeit %d%sF╬\\w,Rd╬r = %.2lf kN", LINE_LEAD, n, d, nF_w * 0.001);
+            if (governs)
+                Print_List_Text(s, "  <  %.2lf kN  " G_ARROW "  F╬\\c,w,Rd╬r = %.2lf kN %s", F * 0.001, nF_w * 0.001,
+                                Warning_Mark_Markup());
+            else
+                Print_List_Text(s, "  " G_GE "  %.2lf kN, nicht maßgebend", F * 0.001);
+            Print_List_Text(s, "\n");
+        }
+        if (governs)
+            F = nF_w;
+    }
+
+    if (rec->stiffener) {
+        if (full_depth)
+            F = _Full_Depth_Stiffeners(rec, t_w, F, h_wc, s, detail);
+        else
+            F = _Short_Stiffeners(rec, t_w, F_M0, F, b_eff, h_wc, s, detail);
+    }
+    rec->F_c_wc_Rd = F;
+    return Print_Resistance_End(s, F);
 }
+
+/* ---- file block -------------------------------------------------------- */
 
 int Column_Web_Compression_Write(FILE* fp, const ColumnWebCompressionRecord* rec)
 {
     if (!fp || !rec)
         return 1;
-    return fprintf(fp, " %d\n", COLUMN_WEB_COMPRESSION_BLOCK_VERSION) < 0 ? 1 : 0;
+    ColumnWebCompressionRecord r = *rec;       /* the sub-writers take non-const records */
+    if (fprintf(fp, " %d\n", COLUMN_WEB_COMPRESSION_BLOCK_VERSION) < 0)
+        return 1;
+    if (fprintf(fp, " %lf %lf %lf %lf %lf %lf %lf %lf\n", r.A_vc, r.d_c, r.t_wc, 0.0, r.sigma_com_Ed, r.gamma_M0,
+                r.gamma_M1, r.beta) < 0)
+        return 1;
+    if (fprintf(fp, " %d %lf\n", r.n_plates, r.a_s) < 0)
+        return 1;
+    if (fprintf(fp, " %d %lf %lf %lf %lf %lf\n", r.connection, r.t_fb, r.a, r.t_fc, r.s_c, r.s_p) < 0)
+        return 1;
+    if (Write_Steel_Material(fp, &r.material) || Write_Steel_Plate(fp, &r.web_plate))
+        return 1;
+    if (fprintf(fp, " %d", r.std_factors) < 0 || fprintf(fp, " %d\n", r.stiffener) < 0)
+        return 1;
+    if (Write_Steel_Plate(fp, &r.stiffeners))
+        return 1;
+    if (fprintf(fp, " %lf %d", r.d_st, 0) < 0 || fprintf(fp, " %d\n", r.from_profile) < 0)
+        return 1;
+    if (Profile_Write(fp, &r.profile))
+        return 1;
+    if (fprintf(fp, " %lf", r.c_st) < 0 || fprintf(fp, " %d %lf", r.welds, r.gamma_M2) < 0 ||
+        fprintf(fp, " %lf %lf\n", r.a_st, r.contact) < 0)
+        return 1;
+    if (fprintf(fp, " %d %d %d %lf\n", r.filler_given, r.filler_index, r.filler_user, r.f_u_fm) < 0)
+        return 1;
+    return 0;
 }
 
 int Column_Web_Compression_Read(FILE* fp, ColumnWebCompressionRecord* rec)
 {
-    int version = 0;
+    int v = 0, dropped_int = 0;
+    double dropped = 0.0;
     if (!fp || !rec)
         return 1;
-    if (fscanf(fp, "%d", &version) != 1)
+    if (fscanf(fp, "%d", &v) != 1)
         return 1;
-    return Check_Block_Version(version, COLUMN_WEB_COMPRESSION_BLOCK_VERSION, 0) ? 0 : 1;
+    if (!Check_Block_Version(v, COLUMN_WEB_COMPRESSION_BLOCK_VERSION, 0))
+        return 1;
+    if (v <= 0)
+        return 0;
+    if (fscanf(fp, "%lf%lf%lf%lf%lf%lf%lf%lf", &rec->A_vc, &rec->d_c, &rec->t_wc, &dropped, &rec->sigma_com_Ed,
+               &rec->gamma_M0, &rec->gamma_M1, &rec->beta) != 8)
+        return 1;
+    if (fscanf(fp, "%d%lf", &rec->n_plates, &rec->a_s) != 2)
+        return 1;
+    /* the plate count multiplies the web thickness: only 0, 1 or 2 plates */
+    if (rec->n_plates < 0 || rec->n_plates > 2)
+        return 1;
+    if (fscanf(fp, "%d%lf%lf%lf%lf%lf", &rec->connection, &rec->t_fb, &rec->a, &rec->t_fc, &rec->s_c, &rec->s_p) != 6)
+        return 1;
+    if (Read_Steel_Material(fp, &rec->material) || Read_Steel_Plate(fp, &rec->web_plate))
+        return 1;
+    if (v >= 2 && fscanf(fp, "%d", &rec->std_factors) != 1)
+        return 1;
+    if (v >= 3) {
+        if (fscanf(fp, "%d", &rec->stiffener) != 1 || Read_Steel_Plate(fp, &rec->stiffeners))
+            return 1;
+    }
+    if (v >= 4 && fscanf(fp, "%lf%d", &rec->d_st, &dropped_int) != 2)
+        return 1;
+    if (v >= 5) {
+        if (fscanf(fp, "%d", &rec->from_profile) != 1 || Profile_Read(fp, &rec->profile))
+            return 1;
+    }
+    if (v >= 6 && fscanf(fp, "%lf", &rec->c_st) != 1)
+        return 1;
+    if (v >= 7 && fscanf(fp, "%d%lf", &rec->welds, &rec->gamma_M2) != 2)
+        return 1;
+    if (v >= 8 && fscanf(fp, "%lf%lf", &rec->a_st, &rec->contact) != 2)
+        return 1;
+    if (v >= 9) {
+        if (fscanf(fp, "%d%d%d%lf", &rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm) != 4)
+            return 1;
+        /* an index into the filler tables */
+        if (rec->filler_index < 0 || rec->filler_index > 3)
+            return 1;
+    }
+    return 0;
 }
 
-void Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* rec, PrintStream* s, int info)
+/* ---- input protocol ---------------------------------------------------- */
+
+int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* rec, PrintStream* s, int info)
 {
-    (void)info;
     if (!rec || !s)
-        return;
-    Print_List_Text(s, "%sEingabedaten der Grundkomponente 2\n", LINE_LEAD);
+        return 0;
+    const int e2025 = ACTIVE_EDITION == EDITION_2025;
+    const double indent = Get_Paragraph_Indent();
+    int r = 0;
+
+    r = Print_List_Text(s, "%sStütze:\n", LINE_LEAD);
+    Set_Paragraph_Indent(indent + 0.3);
+    if (rec->from_profile == 1) {
+        Profile_Print(&rec->profile, s, 1, info, 7);
+    } else if (rec->from_profile == 0) {
+        Print_List_Text(s, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n", LINE_LEAD, rec->d_c);
+        Print_List_Text(s, "%sStegdicke t╬\\wc╬r = %.1lf mm\n", LINE_LEAD, rec->t_wc);
+        Print_List_Text(s, "%sFlanschdicke t╬\\fc╬r = %.1lf mm\n", LINE_LEAD, rec->t_fc);
+        Print_List_Text(s, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n", LINE_LEAD,
+                        rec->s_c);
+        Print_Steel_Material(&rec->material, s, 6, info, "");
+        Print_List_Text(s, "%s%sfläche ", LINE_LEAD, e2025 ? "Steg" : "Schub");
+        if (rec->n_plates > 0)
+            Print_List_Text(s, "(ohne Verstärkung) ");
+        r = Print_List_Text(s, "A╬\\%s╬r = %.1lf mm²\n", e2025 ? "wp" : "vc", rec->A_vc);
+    }
+    Set_Paragraph_Indent(indent);
+
+    switch (rec->connection) {
+    case CWC_END_PLATE:
+        Print_List_Text(s, "%sTräger:\n", LINE_LEAD);
+        Set_Paragraph_Indent(indent + 0.3);
+        Print_List_Text(s, "%sFlanschdicke t╬\\fb╬r = %.1lf mm\n", LINE_LEAD, rec->t_fb);
+        Print_List_Text(s, "%sSchweißnaht zwischen Trägerdruckflansch und Stirnblech:  a╬\\p╬r = %.1lf mm\n", LINE_LEAD,
+                        rec->a);
+        Set_Paragraph_Indent(indent);
+        r = Print_List_Text(s, "%sAusbreitungsmaß durch das Stirnblech:  s╬\\p╬r = 2%s%.1lf = %.1lf mm\n", LINE_LEAD,
+                            MULTIPLY_SIGN, rec->s_p / 2.0, rec->s_p);
+        break;
+    case CWC_ANGLE_CLEAT:
+        Print_List_Text(s, "%sWinkel:\n", LINE_LEAD);
+        Set_Paragraph_Indent(indent + 0.3);
+        Print_List_Text(s, "%sBlechdicke t╬\\a╬r = %.1lf mm\n", LINE_LEAD, rec->t_fb);
+        r = Print_List_Text(s, "%sAusrundungsradius:  r╬\\a╬r = %.1lf mm\n", LINE_LEAD, rec->a);
+        Set_Paragraph_Indent(indent);
+        break;
+    case CWC_WELDED_BEAM:
+        Print_List_Text(s, "%sTräger:\n", LINE_LEAD);
+        Set_Paragraph_Indent(indent + 0.3);
+        r = Print_List_Text(s, "%sFlanschdicke t╬\\fb╬r = %.1lf mm\n", LINE_LEAD, rec->t_fb);
+        if (rec->a > 0.1)
+            r = Print_List_Text(s, "%sSchweißnaht zwischen Trägerdruck- und Stützenflansch:  a╬\\b╬r = %.1lf mm\n",
+                                LINE_LEAD, rec->a);
+        Set_Paragraph_Indent(indent);
+        break;
+    default:
+        break;
+    }
+
+    if (rec->n_plates > 0) {
+        Print_List_Text(s, "%sVerstärkung des Stützenstegs durch %d Stegblech%s:\n", LINE_LEAD, rec->n_plates,
+                        rec->n_plates == 1 ? "" : "e");
+        Set_Paragraph_Indent(indent + 0.3);
+        Print_Steel_Plate(&rec->web_plate, s, PLATE_THICKNESS | PLATE_WIDTH, info, "s");
+        if (rec->a_s > 0.1) {
+            if (rec->a_s < rec->web_plate.t - 0.001)
+                Print_List_Text(s, "%sKehlnaht, Nahtdicke a╬\\s╬r = %.1lf mm", LINE_LEAD, rec->a_s);
+            else
+                Print_List_Text(s, "%sdurchgeschweißte Stumpfnaht", LINE_LEAD);
+            r = Print_List_Text(s, "\n");
+        }
+        Set_Paragraph_Indent(indent);
+    }
+
+    if (rec->stiffener) {
+        const double l_st = rec->stiffeners.l;
+        Print_List_Text(s, "%sVerstärkung des Stützenstegs durch Stegsteifen%s:\n", LINE_LEAD,
+                        l_st < 0.1 ? " (zwischenliegend)" : "");
+        Set_Paragraph_Indent(indent + 0.3);
+        Print_Steel_Plate(&rec->stiffeners, s,
+                          l_st > 0.1 ? PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL
+                                     : PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
+                          info, "st");
+        r = Print_List_Text(s, "%sAbstand der Steifen d╬\\st╬r = %.1lf mm\n", LINE_LEAD, rec->d_st);
+        if (rec->c_st > 0.1)
+            r = Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", LINE_LEAD, rec->c_st);
+        if (rec->a_st > 0.1) {
+            Print_List_Text(s, "%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm", LINE_LEAD, rec->a_st);
+            if (rec->contact > 0.001)
+                Print_List_Text(s, ",  %.0lf%% Spannungsabtrag über Druckkontakt", 100.0 * rec->contact);
+            r = Print_List_Text(s, "\n");
+        }
+        Set_Paragraph_Indent(indent);
+    } else {
+        Print_List_Text(s, "%smaximale Längsdruckspannung im Stützensteg " G_SIGMA "╬\\com,Ed╬r = %.1lf N/mm²\n", LINE_LEAD,
+                        rec->sigma_com_Ed);
+        r = Print_List_Text(s, "%sÜbertragungsparameter " G_BETA " = %.2lf\n", LINE_LEAD, rec->beta);
+    }
+
+    const int welds = _Has_Welds(rec);
+    if (welds) {
+        r = Print_List_Text(s, "%sTragfähigkeit der Schweißnähte wird %sberücksichtigt\n", LINE_LEAD,
+                            rec->welds ? "" : "nicht ");
+        if (e2025 && rec->welds && rec->filler_given) {
+            Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", LINE_LEAD);
+            if (!rec->filler_user && rec->filler_index >= 0 && rec->filler_index <= 3)
+                Print_List_Text(s, " %s", FILLER_NAMES[rec->filler_index]);
+            if (rec->filler_user || info) {
+                Print_List_Text(s, ": ");
+                Print_List_Text(s, "Zugfestigkeit");
+                Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", rec->f_u_fm);
+            }
+            r = Print_List_Text(s, "\n");
+        }
+    }
+
+    Print_List_Text(s, "%sSicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M1╬r = %.2lf", LINE_LEAD,
+                    rec->gamma_M0, rec->gamma_M1);
+    if (rec->welds && welds)
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", rec->gamma_M2);
+    Print_List_Text(s, "%s", rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+    r = Print_List_Text(s, "\n");
+    return r;
 }

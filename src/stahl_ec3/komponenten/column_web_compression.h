@@ -1,26 +1,72 @@
 #ifndef STAHL_EC3_KOMPONENTEN_COLUMN_WEB_COMPRESSION_H
 #define STAHL_EC3_KOMPONENTEN_COLUMN_WEB_COMPRESSION_H
 
+/* Basic component 2, "Stützensteg mit Querdruckbeanspruchung": the column
+   web under the transverse compression of a beam flange, an end plate or an
+   angle cleat (EN 1993-1-8 6.2.6.2), with supplementary web plates and short
+   or full-depth transverse stiffeners (EN 1993-1-5 9.1-9.4). The haunched
+   beam (component 20) runs Init, Check and Compute on a record of its own
+   in haunched-beam mode. Lengths in mm, stresses N/mm², areas mm², forces N. */
+
 #include <cstdio>
 
-/* Basic component 2: record and operations. This is the interim form of
-   the component: it stores nothing but its block version and computes no
-   resistance, so that the frame can load, save and print a job of it. */
+#include "material/steel_material.h"
+#include "material/steel_plate.h"
+#include "profiles/profile.h"
 
 typedef FILE PrintStream;
 
+/* Connection types of the loading element. */
+enum {
+    CWC_WELDED_BEAM = 0,        /* beam flange welded to the column flange */
+    CWC_END_PLATE   = 1,        /* bolted end plate */
+    CWC_ANGLE_CLEAT = 2         /* angle flange cleat */
+};
+
 struct ColumnWebCompressionRecord {
-    int std_factors;           /* 1: partial factors from the national annex */
+    int std_factors;            /* 1: partial factors from the national annex */
     double gamma_M0;
     double gamma_M1;
-    double b_eff_c_wc;
-    double F_c_wc_Rd;      /* design resistance F_c,wc,Rd */
+    double d_c;                 /* web depth between the fillets or weld legs */
+    double t_wc;
+    double A_vc;                /* shear area (2025: web panel area A_wp), mm² */
+    double beta;                /* transformation parameter */
+    SteelMaterial material;     /* column */
+    double sigma_com_Ed;        /* longitudinal compression in the web (negative: tension) */
+    int connection;             /* CWC_* */
+    double t_fb;                /* beam flange; angle t_a; haunched-beam mode: s_s */
+    double a;                   /* a_b (welded), a_p (end plate) or r_a (angle) */
+    double t_fc;
+    double s_c;                 /* root radius or weld leg of the column */
+    double s_p;                 /* dispersion through the end plate */
+    int stiffener;              /* transverse web stiffeners present */
+    SteelPlate stiffeners;      /* one of the pair: t_st, b_st, l_st (0: full depth) */
+    double d_st;                /* stiffener spacing, length of the buckling panel */
+    double c_st;                /* cope at the web-to-flange corner */
+    int n_plates;               /* supplementary web plates, 0-2 */
+    SteelPlate web_plate;       /* t_s, b_s; l is 0 after the check */
+    double a_s;                 /* weld of the web plates; >= t_s: butt weld */
+    int from_profile;           /* 1: column data from the profile */
+    ProfileRecord profile;
+    int welds;                  /* take the welds of plates and stiffeners into account */
+    int weld_method;            /* 1 simplified (not on file) */
+    double gamma_M2;
+    double a_st;                /* stiffener welds; >= t_fc: butt weld */
+    double contact;             /* share of the compression passed by contact, 0..1 */
+    int filler_given;           /* 2025: filler metal for high-strength plates */
+    int filler_index;           /* 0 G42, 1 G46, 2 G69, 3 G89 */
+    int filler_user;            /* f_u,FM is a user value */
+    double f_u_fm;
+    int haunch_mode;            /* 1: record of the haunched beam (not on file) */
+    double e_prime;             /* free length towards the column end, welded beam (not on file) */
+    double b_eff_c_wc;          /* result */
+    double F_c_wc_Rd;           /* result: design resistance */
 };
 
 /* Version of the component's block in the input file. */
 #define COLUMN_WEB_COMPRESSION_BLOCK_VERSION 9
 
-void Column_Web_Compression_Init(ColumnWebCompressionRecord* rec);
+int Column_Web_Compression_Init(ColumnWebCompressionRecord* rec);
 void Column_Web_Compression_Clear(ColumnWebCompressionRecord* rec);
 void Column_Web_Compression_Defaults(ColumnWebCompressionRecord* rec);
 void Column_Web_Compression_Copy(const ColumnWebCompressionRecord* src, ColumnWebCompressionRecord* dst);
@@ -29,6 +75,6 @@ int Column_Web_Compression_Check(ColumnWebCompressionRecord* rec, PrintStream* s
 int Column_Web_Compression_Compute(ColumnWebCompressionRecord* rec, PrintStream* s, int detail);
 int Column_Web_Compression_Write(FILE* fp, const ColumnWebCompressionRecord* rec);
 int Column_Web_Compression_Read(FILE* fp, ColumnWebCompressionRecord* rec);
-void Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* rec, PrintStream* s, int info);
+int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* rec, PrintStream* s, int info);
 
 #endif

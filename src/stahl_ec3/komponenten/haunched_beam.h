@@ -1,26 +1,61 @@
 #ifndef STAHL_EC3_KOMPONENTEN_HAUNCHED_BEAM_H
 #define STAHL_EC3_KOMPONENTEN_HAUNCHED_BEAM_H
 
+/* Basic component 20, "Gevouteter Träger mit Druckbeanspruchung": the
+   compression resistance F_c,v,Rd of the inclined flange of a haunch under
+   a beam (EN 1993-1-8 6.2.6.7). The junction at the column face runs
+   component 7 on the section of beam and haunch, the junction with the
+   beam's lower flange runs component 2 on the beam web; the welds of the
+   haunch at the column may reduce the result. Lengths in mm, angles in
+   degrees, forces N, stresses N/mm². */
+
 #include <cstdio>
 
-/* Basic component 20: record and operations. This is the interim form of
-   the component: it stores nothing but its block version and computes no
-   resistance, so that the frame can load, save and print a job of it. */
+#include "material/steel_material.h"
+#include "material/steel_plate.h"
+#include "profiles/profile.h"
 
 typedef FILE PrintStream;
 
 struct HaunchedBeamRecord {
-    int std_factors;           /* 1: partial factors from the national annex */
+    int std_factors;            /* 1: γM0, γM1, γM2 from the national annex */
     double gamma_M0;
     double gamma_M1;
-    double gamma_M2;
-    double b_f_b;
+    int beam_junction;          /* check "Anschnitt Voute-Träger" */
+    int column_junction;        /* check "Anschnitt Voute-Stütze" */
+    double b_f_b;               /* beam: lower flange width */
+    double t_w_b;
     double t_f_b;
     double h_b;
+    double t_w_v;               /* haunch */
     double b_f_v;
-    double L_v;
-    double alpha_v;          /* haunch inclination in degrees */
-    double F_c_v_Rd;
+    double t_f_v;
+    double L_v;                 /* length of the haunch */
+    double s_v;                 /* fillet radius or weld leg at the haunch web */
+    double alpha_v;             /* inclination of the haunch flange, degrees */
+    SteelMaterial material;     /* beam, haunch and stiffeners */
+    int beam_from_profile;
+    ProfileRecord beam;
+    int section_class;          /* class of the section at the column face, 1-4 */
+    double V_Ed_v;              /* shear at the column face for the interaction */
+    double sigma_com_Ed;        /* longitudinal compression in the beam web */
+    double s_b;                 /* fillet radius or weld leg at the beam web */
+    int stiffener;              /* beam web stiffened at the junction */
+    SteelPlate stiffener_plate; /* t, b, l (l = 0: between the flanges) */
+    double c_st;                /* cope of the stiffeners; 0: 1.5 s_b */
+    int welds;                  /* check the welds between haunch and column */
+    double a_f;                 /* throat; >= t_f,v: full-penetration butt weld */
+    double gamma_M2;
+    double contact;             /* share of the compression passed by contact, 0..1 */
+    int haunch_from_profile;
+    ProfileRecord haunch;
+    int filler_given;           /* filler metal for high-strength steel */
+    int filler_index;           /* 0 G42, 1 G46, 2 G69, 3 G89 */
+    int filler_user;            /* f_u,FM is a user value */
+    double f_u_fm;
+    double F_c_f_Rd;            /* result: column face, referred to the haunch flange */
+    double F_c_w_Rd;            /* result: beam web at the junction (not divided by sin α_v) */
+    double F_c_v_Rd;            /* result: design resistance of the haunch flange */
 };
 
 /* Version of the component's block in the input file. */

@@ -1,0 +1,633 @@
+#include "stahl_ec3/komponenten/column_web_compression.h"
+#include "stahl_ec3/verdict.h"
+#include "fasteners/capture.h"
+#include "stahl_ec3/komponenten/block_text.h"
+#include "nad/nad.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <string>
+
+/* Column HE 280 A in S235 (f_y 235, f_u 360, E 210000): h 270, t_w 8,
+   t_f 13, r 24, d_c 196, A_vz 3174.44 mm²; h_wc = 196 + 2·24 = 244 mm.
+   User factors γM0 = γM1 = 1.0, γM2 = 1.25. */
+static const double F_Y = 235.0, F_U = 360.0, E_S = 210000.0;
+static const double D_C = 196.0, T_WC = 8.0, T_FC = 13.0, S_C = 24.0, A_VC = 3174.44;
+
+/* The NA-DE flag of the current national annex. */
+static void Set_German_Rules(int flag)
+{
+    Get_NAD_Record()->na_de_flag = flag;
+}
+
+static double Omega_1(double b_eff, double t_w, double A)
+{
+    const double x = b_eff * t_w / A;
+    return 1.0 / std::sqrt(1.0 + 1.3 * x * x);
+}
+
+static double Lambda_p(double b_eff, double d, double t_w)
+{
+    return 0.932 * std::sqrt(b_eff * d * F_Y / (E_S * t_w * t_w));
+}
+
+class ColumnWebCompressionTest : public ::testing::Test {
+protected:
+    ColumnWebCompressionRecord rec;
+
+    void SetUp() override
+    {
+        Set_Edition(EDITION_2010);
+        Set_German_Rules(0);
+        Reset_Messages();
+        Column_Web_Compression_Defaults(&rec);
+        rec.std_factors = 0;
+        rec.gamma_M0 = 1.0;
+        rec.gamma_M1 = 1.0;
+        rec.gamma_M2 = 1.25;
+    }
+    void TearDown() override
+    {
+        Set_Edition(EDITION_2010);
+        Set_German_Rules(0);
+    }
+
+    /* The column given by its values instead of the profile. */
+    void Given_Column(double d_c = D_C, double t_wc = T_WC, double A_vc = A_VC)
+    {
+        rec.from_profile = 0;
+        rec.d_c = d_c;
+        rec.t_wc = t_wc;
+        rec.A_vc = A_vc;
+        rec.t_fc = T_FC;
+        rec.s_c = S_C;
+    }
+
+    int Run(PrintStream* s = nullptr, int detail = 1)
+    {
+        if (Column_Web_Compression_Check(&rec, s, detail, 0))
+            return -1;
+        return Column_Web_Compression_Compute(&rec, s, detail);
+    }
+};
+
+/* b_eff = 10 + 2√2·7 + 5·(13+24) + 40 = 254.80 mm; λ_p = 0.871 > 0.72 gives
+   ρ = (λ_p-0.2)/λ_p²; σ_com,Ed = 0.8·235 = 188 > 0.7·235: k_wc = 1.7-0.8 = 0.9;
+   F_M0 = ω·k·b·t·f_y = 347.86 kN, F_M1 = ρ·F_M0 = 307.69 kN. */
+TEST_F(ColumnWebCompressionTest, DefaultsOnHE280A)
+{
+    EXPECT_EQ(rec.connection, CWC_END_PLATE);
+    EXPECT_DOUBLE_EQ(rec.t_fb, 10.0);
+    EXPECT_DOUBLE_EQ(rec.a, 7.0);
+    EXPECT_DOUBLE_EQ(rec.s_p, 40.0);
+    EXPECT_DOUBLE_EQ(rec.beta, 1.0);
+    EXPECT_NEAR(rec.sigma_com_Ed, 0.8 * 235.0, 1e-9);
+    EXPECT_EQ(rec.n_plates, 0);
+    EXPECT_EQ(rec.stiffener, 0);
+    EXPECT_NEAR(rec.d_c, D_C, 0.01);
+    EXPECT_NEAR(rec.t_wc, T_WC, 1e-9);
+    EXPECT_NEAR(rec.t_fc, T_FC, 1e-9);
+    EXPECT_NEAR(rec.s_c, S_C, 1e-9);
+    EXPECT_NEAR(rec.A_vc, A_VC, 0.01);
+
+    CaptureStream cap;
+    ASSERT_EQ(Run(cap.Stream(), 1), 0) << cap.Text();
+    const double b_eff = 10 + 2 * std::sqrt(2.0) * 7 + 5 * (13 + 24) + 40;
+    const double lp = Lambda_p(b_eff, D_C, T_WC);
+    const double rho = (lp - 0.2) / (lp * lp);
+    const double F_M0 = Omega_1(b_eff, T_WC, A_VC) * 0.9 * b_eff * T_WC * F_Y / 1.0;
+    EXPECT_NEAR(rec.b_eff_c_wc, 254.80, 0.005);
+    EXPECT_NEAR(lp, 0.871, 0.0005);
+    EXPECT_NEAR(rho, 0.8845, 0.0001);
+    EXPECT_NEAR(F_M0, 347860.0, 10.0);
+    EXPECT_NEAR(rec.F_c_wc_Rd, rho * F_M0, 1.0);
+    EXPECT_NEAR(rec.F_c_wc_Rd, 307690.0, 10.0);
+
+    const std::string t = cap.Text();
+    EXPECT_NE(t.find("wirksame Breite des Stegs für Querdruck b\xCE\\" "eff,c\xCEr = t\xCE\\" "fb\xCEr + "
+                     "2\xCE/.\xCEr" "2\xCE/1/2\xCEr\xCE/.\xCEr" "a\xCE\\p\xCEr + 5\xCE/.\xCEr(t\xCE\\" "fc\xCEr+s\xCE\\" "c\xCEr) + "
+                     "s\xCE\\p\xCEr = 254.8 mm\n"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("k\xCE\\w\xCEr = 1.7-\xCC\xCE\\" "com,Ed\xCEr/f\xCE\\y,w\xCEr = 0.900\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("/ \xC0\xCE\\M0\xCEr = 347.86 kN\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("/ \xC0\xCE\\M1\xCEr = 307.69 kN (maßgebend)\n"), std::string::npos) << t;
+}
+
+/* HEB 300 (d_c 208, t_w 11, t_f 19, r 27, A_vz 4743 mm²) with the same end
+   plate: b_eff = 10 + 19.80 + 5·46 + 40 = 299.80 mm; λ_p = 0.708 <= 0.72 so
+   ρ = 1; F = ω·0.9·299.8·11·235 = 546.56 kN on one line. */
+TEST_F(ColumnWebCompressionTest, StockyWebHasOneResistanceLine)
+{
+    Given_Column(208.0, 11.0, 4743.0);
+    rec.t_fc = 19.0;
+    rec.s_c = 27.0;
+    CaptureStream cap;
+    ASSERT_EQ(Run(cap.Stream(), 1), 0) << cap.Text();
+    const double b_eff = 10 + 2 * std::sqrt(2.0) * 7 + 5 * (19 + 27) + 40;
+    EXPECT_NEAR(b_eff, 299.80, 0.005);
+    EXPECT_NEAR(Lambda_p(b_eff, 208, 11), 0.708, 0.0005);
+    EXPECT_NEAR(Omega_1(b_eff, 11, 4743), 0.7836, 0.0001);
+    EXPECT_NEAR(rec.F_c_wc_Rd, Omega_1(b_eff, 11, 4743) * 0.9 * b_eff * 11 * F_Y, 1e-6);
+    EXPECT_NEAR(rec.F_c_wc_Rd, 546560.0, 10.0);
+    EXPECT_EQ(cap.Text().find("maßgebend"), std::string::npos) << cap.Text();
+    EXPECT_EQ(cap.Text().find("M1"), std::string::npos) << cap.Text();
+}
+
+struct WidthCase {
+    const char* name;
+    int connection;
+    double t_fb, a, e_prime;
+    int haunch;
+    double expected;
+};
+
+/* X = √2·a + 2.5·(t_fc + s_c); t_fc 12, s_c 12, a 0 give X = 60. */
+TEST_F(ColumnWebCompressionTest, EffectiveWidthByConnection)
+{
+    const double r2 = std::sqrt(2.0);
+    const WidthCase CASES[] = {
+        { "welded", CWC_WELDED_BEAM, 10, 0, 0, 0, 10 + 2 * 60.0 },
+        { "welded, a_b 5", CWC_WELDED_BEAM, 10, 5, 0, 0, 10 + 2 * (r2 * 5 + 60.0) },
+        { "welded, butt weld", CWC_WELDED_BEAM, 10, 10, 0, 0, 10 + 2 * 60.0 },
+        { "welded, column end e' 20", CWC_WELDED_BEAM, 10, 0, 20, 0, 10 + 60.0 + 20.0 },
+        { "welded, e' beyond X", CWC_WELDED_BEAM, 10, 0, 90, 0, 10 + 60.0 + 60.0 },
+        { "haunched beam ignores e'", CWC_WELDED_BEAM, 10, 0, 20, 1, 10 + 120.0 },
+        { "end plate, a_p = t_fb", CWC_END_PLATE, 10, 12, 0, 0, 10 + 5 * 24.0 + 40 },
+        { "angle cleat", CWC_ANGLE_CLEAT, 10, 12, 20, 0, 2 * 10 + 0.6 * 12 + 5 * 24.0 },
+    };
+    for (const WidthCase& c : CASES) {
+        SetUp();
+        Given_Column();
+        rec.t_fc = 12;
+        rec.s_c = 12;
+        rec.connection = c.connection;
+        rec.t_fb = c.t_fb;
+        rec.a = c.a;
+        rec.e_prime = c.e_prime;
+        rec.haunch_mode = c.haunch;
+        EXPECT_EQ(Run(), 0) << c.name;
+        EXPECT_NEAR(rec.b_eff_c_wc, c.expected, 1e-9) << c.name;
+    }
+    /* the check left a_p = t_fb and e' = 0 for the cleat */
+    EXPECT_DOUBLE_EQ(rec.e_prime, 0.0);
+    SetUp();
+    rec.a = 12;
+    EXPECT_EQ(Column_Web_Compression_Check(&rec, nullptr, 0, 0), 0);
+    EXPECT_DOUBLE_EQ(rec.a, 10.0);
+    rec.e_prime = -3;
+    rec.connection = CWC_WELDED_BEAM;
+    Column_Web_Compression_Check(&rec, nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(rec.e_prime, 0.0);
+}
+
+/* k_wc = 1 up to 0.7 f_y, then 1.7 - σ/f_y; above 1.7 f_y it is 0 and the
+   unstiffened web carries nothing. */
+TEST_F(ColumnWebCompressionTest, LongitudinalStressAndBeta)
+{
+    Given_Column();
+    const double b_eff = 254.80;
+    const double lp = Lambda_p(b_eff, D_C, T_WC), rho = (lp - 0.2) / (lp * lp);
+    const double w1 = Omega_1(b_eff, T_WC, A_VC);
+    const double base = b_eff * T_WC * F_Y * rho;      /* ω·k_wc times this, γM1 = 1 */
+
+    struct Case { double sigma, beta, omega, k; };
+    const Case CASES[] = {
+        { -50, 1.0, w1, 1.0 },
+        { 0.7 * F_Y, 1.0, w1, 1.0 },
+        { 0.8 * F_Y, 0.75, w1 + 2 * (1 - 0.75) * (1 - w1), 0.9 },    /* not 1 + 2(1-β)(1-ω1) */
+        { 0.8 * F_Y, 0.4, 1.0, 0.9 },
+        { 0.8 * F_Y, 2.5, 1.0, 0.9 },
+        { 0.8 * F_Y, -0.5, 1.0, 0.9 },
+    };
+    for (const Case& c : CASES) {
+        rec.sigma_com_Ed = c.sigma;
+        rec.beta = c.beta;
+        CaptureStream cap;
+        ASSERT_EQ(Run(cap.Stream(), 1), 0) << c.sigma << " " << c.beta;
+        EXPECT_NEAR(rec.F_c_wc_Rd, c.omega * c.k * base, 0.01) << c.sigma << " " << c.beta;
+        const bool tab_line = c.beta > 2.001 || c.beta < -0.001;
+        EXPECT_EQ(cap.Contains("\xCESDer lastabhängige Abminderungsbeiwert \xD0 (Tab. 6.3) wird nicht berücksichtigt, "
+                               "d.h. \xD0 = 1.\n"),
+                  tab_line)
+            << cap.Text();
+    }
+
+    rec.beta = 1.0;
+    rec.sigma_com_Ed = 1.8 * F_Y;
+    CaptureStream cap;
+    EXPECT_EQ(Run(cap.Stream(), 2), 1);
+    EXPECT_DOUBLE_EQ(rec.F_c_wc_Rd, 0.0);
+    EXPECT_TRUE(cap.Contains(" < 0  \x88  k\xCE\\w\xCEr = 0 ")) << cap.Text();
+    EXPECT_TRUE(cap.Contains("\xCEHWiderstand = 0 ")) << cap.Text();
+}
+
+/* ρ = 1 and γM0 = γM1: F_M0 = F_M1, one line at every detail. */
+TEST_F(ColumnWebCompressionTest, EqualResistancesPrintOneLine)
+{
+    Given_Column(120.0, 10.0, 3000.0);
+    for (int detail = 0; detail <= 2; detail++) {
+        CaptureStream cap;
+        ASSERT_EQ(Run(cap.Stream(), detail), 0);
+        EXPECT_EQ(cap.Text().find("maßgebend"), std::string::npos) << cap.Text();
+        EXPECT_EQ(cap.Text().find("\xC0\xCE\\M1\xCEr = "), std::string::npos) << cap.Text();
+        EXPECT_NE(cap.Text().find("\xC0\xCE\\M0\xCEr = "), std::string::npos) << cap.Text();
+    }
+    /* detail 0 with two different values: only the governing line */
+    Given_Column();
+    CaptureStream cap;
+    ASSERT_EQ(Run(cap.Stream(), 0), 0);
+    EXPECT_EQ(cap.Text().find("\xC0\xCE\\M0\xCEr = "), std::string::npos) << cap.Text();
+    EXPECT_NE(cap.Text().find("\xC0\xCE\\M1\xCEr = 307.69 kN (maßgebend)\n"), std::string::npos) << cap.Text();
+}
+
+/* One web plate in contact: t_w = t_wc + 0.5·n·min(t_s, t_wc). */
+TEST_F(ColumnWebCompressionTest, WebPlateInContactThickensTheWeb)
+{
+    Given_Column(D_C, 10.0, A_VC);
+    rec.n_plates = 1;
+    rec.web_plate.t = 15.0;
+    CaptureStream cap;
+    ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
+    EXPECT_TRUE(cap.Contains("Stegblechdicke t\xCE\\s\xCEr > t\xCE\\wc\xCEr  \x88  t\xCE\\s\xCEr = t\xCE\\wc\xCEr = 10.0 mm\n"))
+        << cap.Text();
+    EXPECT_TRUE(cap.Contains("wirksame Stegdicke t\xCE\\w\xCEr = t\xCE\\w\xCEr+0.5\xCE/.\xCEr" "1\xCE/.\xCEr"
+                             "t\xCE\\s\xCEr = 15.0 mm\n"))
+        << cap.Text();
+    /* the check filled the plate: width d_c, length 0 */
+    EXPECT_DOUBLE_EQ(rec.web_plate.b, D_C);
+    EXPECT_DOUBLE_EQ(rec.web_plate.l, 0.0);
+    /* ω with the area increased by b_s·min(t_s, t_wc), t_w = 15 */
+    const double b_eff = 254.80, t_w = 15.0;
+    const double A = A_VC + D_C * 10.0;
+    const double lp = Lambda_p(b_eff, D_C, t_w);
+    const double rho = lp > 0.721 ? (lp - 0.2) / (lp * lp) : 1.0;
+    EXPECT_NEAR(rec.F_c_wc_Rd, Omega_1(b_eff, t_w, A) * 0.9 * rho * b_eff * t_w * F_Y, 0.01);
+}
+
+/* 2025, plates welded to the flanges (b_s = h_wc = 244): one plate is
+   ignored; two plates add 2·ΔF, each a welded web of its own with
+   b_eff,p = t_fb + 2·(√2·a_p + 2.5·(t_fc + √2·a_s)). */
+TEST_F(ColumnWebCompressionTest, PlatesWithoutContactIn2025)
+{
+    Set_Edition(EDITION_2025);
+    Given_Column();
+    rec.n_plates = 1;
+    rec.web_plate.t = 10.0;
+    rec.web_plate.b = 244.0;
+    rec.a_s = 5.0;
+    const double b_eff = 254.80;
+    const double lp = Lambda_p(b_eff, D_C, T_WC), rho = (lp - 0.22) / (lp * lp);
+    const double F_un = Omega_1(b_eff, T_WC, A_VC) * 0.9 * rho * b_eff * T_WC * F_Y;
+    {
+        CaptureStream cap;
+        ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
+        EXPECT_DOUBLE_EQ(rec.web_plate.b, 244.0);
+        EXPECT_TRUE(cap.Contains("Stegblech an die Flansche geschweißt (kein Kontakt), 2 Stegbleche erforderlich ")) << cap.Text();
+        EXPECT_TRUE(cap.Contains("Stegblech wird nicht berücksichtigt  ")) << cap.Text();
+        EXPECT_NEAR(rec.F_c_wc_Rd, F_un, 0.01);
+    }
+    rec.n_plates = 2;
+    CaptureStream cap;
+    ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
+    const double b_p = 10 + 2 * (std::sqrt(2.0) * 7 + 2.5 * (13 + std::sqrt(2.0) * 5));
+    const double lp_p = 0.932 * std::sqrt(b_p * 244.0 * F_Y / (E_S * 100.0));
+    ASSERT_LT(lp_p, 0.673);                                  /* ρ_p = 1 */
+    const double dF = Omega_1(b_p, 10.0, 244.0 * 10.0) * b_p * 10.0 * F_Y / 1.0;
+    EXPECT_NEAR(rec.F_c_wc_Rd, F_un + 2 * dF, 0.01);
+    EXPECT_TRUE(cap.Contains("Vergrößung der Tragfähigkeit durch Stegbleche: ")) << cap.Text();
+}
+
+/* Welds of a web plate in contact: n·f_vw,d·a_s·b_eff limits the web.
+   f_vw,d = 360/(√3·0.8·1.25) = 207.85 N/mm². */
+TEST_F(ColumnWebCompressionTest, WebPlateWeldsLimitTheResistance)
+{
+    Given_Column();
+    rec.n_plates = 1;
+    rec.web_plate.t = 8.0;
+    rec.a_s = 0.4;
+    rec.welds = 1;
+    CaptureStream cap;
+    ASSERT_EQ(Run(cap.Stream(), 1), 0) << cap.Text();
+    const double f_vw = F_U / (std::sqrt(3.0) * 0.8 * 1.25);
+    EXPECT_NEAR(rec.F_c_wc_Rd, f_vw * 0.4 * 254.80, 0.5);
+    EXPECT_TRUE(cap.Contains("Schweißnahttragfähigkeit 1\xCE/.\xCEr" "F\xCE\\w,Rd\xCEr = 21.18 kN  <  ")) << cap.Text();
+}
+
+TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
+{
+    /* a column given directly without depth fails silently */
+    Given_Column(0.0);
+    EXPECT_EQ(Column_Web_Compression_Check(&rec, nullptr, 0, 0), 1);
+
+    /* 2010: an empty plate becomes d_c × t_wc, a throat above t_s is cut */
+    SetUp();
+    rec.n_plates = 1;
+    rec.a_s = 20;
+    EXPECT_EQ(Column_Web_Compression_Check(&rec, nullptr, 0, 0), 0);
+    EXPECT_NEAR(rec.web_plate.b, D_C, 0.01);
+    EXPECT_DOUBLE_EQ(rec.web_plate.t, T_WC);
+    EXPECT_DOUBLE_EQ(rec.a_s, T_WC);
+
+    /* 2025 widths against h_wc = 244 and d_c = 196 */
+    struct Width { double b_s, a_s, expected; };
+    const Width WIDTHS[] = {
+        { 244, 0, 244 },
+        { 239, 0, 196 },
+        { 186, 3, 196 - 2 * std::sqrt(2.0) * 3 },
+    };
+    for (const Width& w : WIDTHS) {
+        SetUp();
+        Set_Edition(EDITION_2025);
+        Given_Column();
+        rec.n_plates = 1;
+        rec.web_plate.t = 10;
+        rec.web_plate.b = w.b_s;
+        rec.a_s = w.a_s;
+        Column_Web_Compression_Check(&rec, nullptr, 0, 0);
+        EXPECT_NEAR(rec.web_plate.b, w.expected, 1e-9) << w.b_s;
+    }
+
+    /* stiffener lengths: 0 stays, beyond h_wc becomes h_wc, h_wc - 10
+       becomes h_wc - 1.5·24 */
+    struct Length { double l, expected; };
+    const Length LENGTHS[] = { { 0, 0 }, { 300, 244 }, { 234, 244 - 36 } };
+    for (const Length& l : LENGTHS) {
+        SetUp();
+        Given_Column();
+        rec.stiffener = 1;
+        rec.stiffeners.t = 10;
+        rec.stiffeners.b = 100;
+        rec.stiffeners.l = l.l;
+        Set_Default_Steel_Material(&rec.stiffeners.material);
+        rec.d_st = 500;
+        EXPECT_EQ(Column_Web_Compression_Check(&rec, nullptr, 0, 0), 0);
+        EXPECT_NEAR(rec.stiffeners.l, l.expected, 1e-9) << l.l;
+    }
+    /* without a spacing the stiffeners are refused */
+    rec.d_st = 0;
+    EXPECT_EQ(Column_Web_Compression_Check(&rec, nullptr, 0, 0), 1);
+
+    /* contact share: 1.2 -> 1; 0.95 -> 0.9 only in 2025 under NA-DE */
+    struct Share { int edition, na_de; double p, expected; };
+    const Share SHARES[] = {
+        { EDITION_2010, 0, 1.2, 1.0 }, { EDITION_2010, 1, 0.95, 0.95 }, { EDITION_2025, 0, 0.95, 0.95 },
+        { EDITION_2025, 1, 0.95, 0.9 }, { EDITION_2025, 1, -0.2, 0.0 },
+    };
+    for (const Share& c : SHARES) {
+        SetUp();
+        Set_Edition(c.edition);
+        Set_German_Rules(c.na_de);
+        rec.contact = c.p;
+        Column_Web_Compression_Check(&rec, nullptr, 0, 0);
+        EXPECT_DOUBLE_EQ(rec.contact, c.expected) << c.edition << " " << c.p;
+    }
+}
+
+/* A user factor of 0 would divide by zero and pass: an input error. */
+TEST_F(ColumnWebCompressionTest, ZeroPartialFactorsAreRefused)
+{
+    for (int which = 0; which < 2; which++) {
+        SetUp();
+        (which == 0 ? rec.gamma_M0 : rec.gamma_M1) = 0.0;
+        EXPECT_EQ(Column_Web_Compression_Check(&rec, nullptr, 0, 0), 1) << which;
+    }
+    /* γM2 only counts with the welds taken into account and a weld given */
+    SetUp();
+    rec.gamma_M2 = 0.0;
+    EXPECT_EQ(Column_Web_Compression_Check(&rec, nullptr, 0, 0), 0);
+    rec.n_plates = 1;
+    rec.a_s = 4;
+    EXPECT_EQ(Column_Web_Compression_Check(&rec, nullptr, 0, 0), 0);
+    rec.welds = 1;
+    EXPECT_EQ(Column_Web_Compression_Check(&rec, nullptr, 0, 0), 1);
+}
+
+/* Short stiffeners: L = 2·max(s_c, c_st) = 48 mm; l_min = 0.5·F_M0/(t_w·τ_Rd)
+   + 1.5·s_c with τ_Rd = 235/√3; k_F = 6 + 2·(244/1000)², F_cr = 0.9·k_F·E·t_w³
+   /244, λ_F = √(254.8·8·235/F_cr) = 0.444. */
+TEST_F(ColumnWebCompressionTest, ShortStiffeners)
+{
+    Given_Column();
+    rec.stiffener = 1;
+    rec.stiffeners.t = 10;
+    rec.stiffeners.b = 100;
+    Set_Default_Steel_Material(&rec.stiffeners.material);
+    rec.d_st = 1000;
+    const double b_eff = 254.80;
+    const double F_M0 = Omega_1(b_eff, T_WC, A_VC) * 0.9 * b_eff * T_WC * F_Y;
+    const double lp = Lambda_p(b_eff, D_C, T_WC), rho = (lp - 0.2) / (lp * lp);
+
+    rec.stiffeners.l = 40;
+    CaptureStream cap;
+    ASSERT_EQ(Run(cap.Stream(), 1), 0) << cap.Text();
+    EXPECT_NEAR(rec.F_c_wc_Rd, rho * F_M0, 0.01);
+    EXPECT_TRUE(cap.Contains("Länge der Stegsteifen l\xCE\\st\xCEr < 48.0 mm: Stegsteifen nicht wirksam !\n")) << cap.Text();
+
+    const double l_min = 0.5 * F_M0 / (T_WC * F_Y / std::sqrt(3.0)) + 1.5 * S_C;
+    const double k_F = 6 + 2 * (244.0 / 1000) * (244.0 / 1000);
+    const double lambda_F = std::sqrt(b_eff * T_WC * F_Y / (0.9 * k_F * E_S * T_WC * T_WC * T_WC / 244.0));
+    ASSERT_LT(l_min, 200.0);
+    ASSERT_LT(lambda_F, 0.5);
+    rec.stiffeners.l = 200;
+    CaptureStream ok;
+    ASSERT_EQ(Run(ok.Stream(), 1), 0) << ok.Text();
+    EXPECT_NEAR(rec.F_c_wc_Rd, F_M0, 0.01);
+    EXPECT_TRUE(ok.Contains("\xC5\xCE\\F\xCEr \xF3 0.5: Stegbeulen nicht relevant\n")) << ok.Text();
+
+    /* too short for the force: l_min > 190 */
+    rec.stiffeners.l = 150;
+    ASSERT_GT(l_min, 150.1);
+    ASSERT_EQ(Run(), 0);
+    EXPECT_NEAR(rec.F_c_wc_Rd, rho * F_M0, 0.01);
+}
+
+/* Full-depth stiffeners (l_st = 0) as a cruciform column: I_st,min by a/h,
+   χ of curve c, then the welds and the maximum with the unstiffened web. */
+TEST_F(ColumnWebCompressionTest, FullDepthStiffeners)
+{
+    Given_Column();
+    rec.stiffener = 1;
+    rec.stiffeners.t = 10;
+    rec.stiffeners.b = 100;
+    rec.stiffeners.l = 0;
+    Set_Default_Steel_Material(&rec.stiffeners.material);
+    /* a/h = 1.4137 lies within 0.001 below √2: I_st,min = 0.75·244·8³ = 9.37 cm⁴
+       (the 1.5 rule would give 9.17) */
+    rec.d_st = 1.4137 * 244.0;
+    CaptureStream cap;
+    ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
+    EXPECT_TRUE(cap.Contains("a/h\xCE\\wc\xCEr = 1.41 \xF2 2\xCE/1/2\xCEr:  I\xCE\\st,min\xCEr")) << cap.Text();
+    EXPECT_TRUE(cap.Contains(" = 9.37 cm\xCE/4\xCEr")) << cap.Text();
+    /* A_st = 208·10; λ̄ = 244/(i·93.9) < 0.2: F = A_st·f_y/γM1 = 488.80 kN */
+    EXPECT_NEAR(rec.F_c_wc_Rd, 208.0 * 10.0 * F_Y, 0.01);
+    EXPECT_TRUE(cap.Contains("(Tragfähigkeit mit Quersteifen)")) << cap.Text();
+
+    /* λ̄ = 0.2005 with b_st 20, t_st 15: i = 48/√12, h_wc = 0.2005·i·λ_1 */
+    const double lambda_1 = M_PI * std::sqrt(E_S / F_Y);
+    const double h_wc = 0.2005 * (48.0 / std::sqrt(12.0)) * lambda_1;
+    Given_Column(h_wc - 2 * S_C);
+    rec.stiffeners.b = 20;
+    rec.stiffeners.t = 15;
+    rec.d_st = 1000;
+    rec.sigma_com_Ed = 1.8 * F_Y;               /* no unstiffened resistance */
+    CaptureStream chi;
+    ASSERT_EQ(Run(chi.Stream(), 2), 0) << chi.Text();
+    EXPECT_TRUE(chi.Contains("\xC5 \xF3 0.2  \x88  keine Abminderung (\xBC = 1.0)\n")) << chi.Text();
+    EXPECT_NEAR(rec.F_c_wc_Rd, 48.0 * 15.0 * F_Y, 0.01);
+}
+
+/* Welds of full-depth stiffeners with a contact share p: the welds carry
+   1 - p, F_c,f,w,Rd = F_w/(1 - p), F_w = 2·a_st·f_vw,d·2·(b_st - 1.5·s_c). */
+TEST_F(ColumnWebCompressionTest, ContactShareOfStiffenerWelds)
+{
+    const double f_vw = F_U / (std::sqrt(3.0) * 0.8 * 1.25);
+    const double F_w = 2 * 3.0 * f_vw * 2 * (100 - 1.5 * S_C);
+    const double F_st = 208.0 * 10.0 * F_Y;
+    struct Case { int edition, na_de; double p, expected; const char* divisor; };
+    const Case CASES[] = {
+        { EDITION_2010, 0, 0.0, F_w, nullptr },
+        { EDITION_2010, 0, 0.5, 2 * F_w, "/0.50 = " },
+        { EDITION_2010, 0, 0.01, F_w / 0.99, "/0.99 = " },
+        { EDITION_2010, 0, 1.0, F_st, nullptr },          /* all by contact: no weld limit */
+        { EDITION_2025, 1, 0.95, F_st, "/0.10 = " },      /* cut to 0.9: 10·F_w > F_st */
+    };
+    for (const Case& c : CASES) {
+        SetUp();
+        Set_Edition(c.edition);
+        Set_German_Rules(c.na_de);
+        Given_Column();
+        rec.sigma_com_Ed = 1.8 * F_Y;           /* the unstiffened web carries nothing */
+        rec.stiffener = 1;
+        rec.stiffeners.t = 10;
+        rec.stiffeners.b = 100;
+        rec.stiffeners.l = 0;
+        Set_Default_Steel_Material(&rec.stiffeners.material);
+        rec.d_st = 1000;
+        rec.welds = 1;
+        rec.a_st = 3;
+        rec.contact = c.p;
+        CaptureStream cap;
+        ASSERT_EQ(Run(cap.Stream(), 1), 0) << c.p << cap.Text();
+        if (c.edition == EDITION_2025) {
+            EXPECT_DOUBLE_EQ(rec.contact, 0.9);
+            /* 2025: the stiffened web's f_y and A_st as in 2010 */
+        }
+        EXPECT_NEAR(rec.F_c_wc_Rd, c.expected, 0.5) << c.p;
+        if (c.divisor)
+            EXPECT_TRUE(cap.Contains(c.divisor)) << c.p << cap.Text();
+    }
+}
+
+TEST_F(ColumnWebCompressionTest, BlockRoundTripAndOldVersions)
+{
+    rec.gamma_M2 = 1.3;
+    rec.n_plates = 2;
+    rec.a_s = 4.5;
+    rec.web_plate.t = 9;
+    rec.web_plate.b = 180;
+    rec.stiffener = 1;
+    rec.stiffeners.t = 12;
+    rec.stiffeners.b = 90;
+    rec.stiffeners.l = 150;
+    rec.d_st = 450;
+    rec.c_st = 20;
+    rec.welds = 1;
+    rec.a_st = 6;
+    rec.contact = 0.25;
+    rec.filler_given = 1;
+    rec.filler_index = 2;
+    rec.filler_user = 1;
+    rec.f_u_fm = 700;
+    rec.weld_method = 0;
+    rec.haunch_mode = 1;
+    rec.e_prime = 12;
+    const std::string text = Block_Written(Column_Web_Compression_Write, &rec);
+    EXPECT_EQ(text.substr(0, 4), " 9\n ");
+    /* the fourth value of line 2 and the integer after d_st are 0 */
+    EXPECT_NE(text.find(" 0.000000 188.000000 1.000000 1.000000 1.000000\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 450.000000 0 1\n"), std::string::npos) << text;
+
+    ColumnWebCompressionRecord back;
+    Column_Web_Compression_Init(&back);
+    ASSERT_EQ(Block_Read(Column_Web_Compression_Read, text, &back), 0);
+    EXPECT_EQ(Block_Written(Column_Web_Compression_Write, &back), text);
+    EXPECT_EQ(back.n_plates, 2);
+    EXPECT_DOUBLE_EQ(back.contact, 0.25);
+    EXPECT_EQ(back.filler_index, 2);
+    EXPECT_DOUBLE_EQ(back.f_u_fm, 700);
+    EXPECT_STREQ(back.profile.name, rec.profile.name);
+    /* not on file: weld method, haunched-beam mode and e' keep Init */
+    EXPECT_EQ(back.weld_method, 1);
+    EXPECT_EQ(back.haunch_mode, 0);
+    EXPECT_DOUBLE_EQ(back.e_prime, 0.0);
+
+    /* version 4 ends after d_st: the later fields keep their Init values */
+    const size_t cut = text.find(" 1\n", text.find(" 450.000000 0"));
+    const std::string v4 = " 4" + text.substr(2, cut - 2);
+    ColumnWebCompressionRecord old;
+    Column_Web_Compression_Init(&old);
+    ASSERT_EQ(Block_Read(Column_Web_Compression_Read, v4 + "\n", &old), 0) << v4;
+    EXPECT_DOUBLE_EQ(old.d_st, 450);
+    EXPECT_EQ(old.from_profile, 0);
+    EXPECT_EQ(old.profile.source, SOURCE_MANAGER);
+    EXPECT_DOUBLE_EQ(old.c_st, 0);
+    EXPECT_EQ(old.welds, 0);
+    EXPECT_DOUBLE_EQ(old.gamma_M2, 0);
+    EXPECT_DOUBLE_EQ(old.a_st, 0);
+    EXPECT_DOUBLE_EQ(old.contact, 0);
+    EXPECT_EQ(old.filler_given, 0);
+
+    /* version 0 reads nothing; 10 is refused */
+    EXPECT_EQ(Block_Read(Column_Web_Compression_Read, std::string(" 0\n"), &old), 0);
+    EXPECT_EQ(Block_Read(Column_Web_Compression_Read, " 10" + text.substr(2), &old), 1);
+    /* a short block and indices outside their tables are read errors */
+    EXPECT_EQ(Block_Read(Column_Web_Compression_Read, text.substr(0, text.size() / 2), &old), 1);
+    std::string bad_filler = text;
+    bad_filler.replace(bad_filler.rfind(" 1 2 1 "), 7, " 1 7 1 ");
+    EXPECT_EQ(Block_Read(Column_Web_Compression_Read, bad_filler, &old), 1);
+    std::string bad_count = text;
+    bad_count.replace(bad_count.find("\n 2 4.5"), 7, "\n 3 4.5");
+    EXPECT_EQ(Block_Read(Column_Web_Compression_Read, bad_count, &old), 1);
+}
+
+TEST_F(ColumnWebCompressionTest, InputProtocol)
+{
+    Column_Web_Compression_Check(&rec, nullptr, 0, 0);
+    CaptureStream cap;
+    Column_Web_Compression_Print_Input(&rec, cap.Stream(), 0);
+    const std::string t = cap.Text();
+    EXPECT_NE(t.find("Stütze:\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("Ausbreitungsmaß durch das Stirnblech:  s\xCE\\p\xCEr = 2\xCE/.\xCEr" "20.0 = 40.0 mm\n"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("maximale Längsdruckspannung im Stützensteg \xCC\xCE\\" "com,Ed\xCEr = 188.0 N/mm²\n"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("Übertragungsparameter \xBB = 1.00\n"), std::string::npos) << t;
+    EXPECT_EQ(t.find("Schweißnähte"), std::string::npos) << t;
+    EXPECT_NE(t.find("Sicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M1\xCEr = 1.00  (benutzerdefiniert)\n"),
+              std::string::npos)
+        << t;
+
+    /* web plates and stiffeners of length 0 */
+    rec.n_plates = 1;
+    rec.web_plate.t = 10;
+    rec.a_s = 4;
+    rec.stiffener = 1;
+    rec.stiffeners.l = 0;
+    rec.a_st = 5;
+    rec.welds = 1;
+    CaptureStream more;
+    Column_Web_Compression_Print_Input(&rec, more.Stream(), 0);
+    const std::string m = more.Text();
+    EXPECT_NE(m.find("Kehlnaht, Nahtdicke a\xCE\\s\xCEr = 4.0 mm\n"), std::string::npos) << m;
+    EXPECT_NE(m.find("Verstärkung des Stützenstegs durch Stegsteifen (zwischenliegend):\n"), std::string::npos) << m;
+    EXPECT_EQ(m.find("maximale Längsdruckspannung"), std::string::npos) << m;
+    EXPECT_NE(m.find("Tragfähigkeit der Schweißnähte wird berücksichtigt\n"), std::string::npos) << m;
+    EXPECT_NE(m.find(",  \xC0\xCE\\M2\xCEr = 1.25  (benutzerdefiniert)\n"), std::string::npos) << m;
+    rec.a_s = 10;
+    CaptureStream butt;
+    Column_Web_Compression_Print_Input(&rec, butt.Stream(), 0);
+    EXPECT_TRUE(butt.Contains("durchgeschweißte Stumpfnaht\n")) << butt.Text();
+}
