@@ -157,7 +157,7 @@ TEST(StartUp, BatchRunReadsInputAndPositionFile)
 {
     TestDir d;
     Write_File(d.path + "/ABCD_03.INP",
-               " 2\n 1 0\n 8\n 7\n 1 0 0 1 1 0.000000 0 1 1 1 1 1 0 0 0.000000\n 0\n 1\n 0\n");
+               " 2\n 1 0\n 0\n 7\n 1 0 0 1 1 0.000000 0 1 1 1 1 1 0 0 0.000000\n 0\n 1\n 0\n");
     Write_File(d.path + "/ABCD_03.TXT", "K1:Stirnblechstoss\n");
     RunResult r = Run_Program(d.path, "EXEC=d", "ABCD 12 3 9 -refresh");
     EXPECT_EQ(r.rc, 1);
