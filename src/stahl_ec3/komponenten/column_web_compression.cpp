@@ -9,7 +9,6 @@
 #include "nad/nad.h"
 #include "profiles/profile_class.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
-#include "stahl_ec3/komponenten/pending_profile_defaults.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
