@@ -1,8 +1,9 @@
 #ifndef SKETCHES_END_PLATE_SKETCH_H
 #define SKETCHES_END_PLATE_SKETCH_H
 
-/* Print-list picture of basic component 5. Interim form: the picture has
-   no extent and draws nothing, until the component's drawing is built. */
+/* Print-list picture of basic component 5, the end plate in bending: view 1
+   the side view of column flange, end plate and beam, view 2 the view onto
+   the end plate with the beam in section. */
 
 #include <cstdio>
 

@@ -122,3 +122,21 @@ TEST_F(CleatPicture, OtherViewsDrawNothing)
     Flange_Cleat_Print_Sketch(nullptr, nullptr, 10, 0, 0, 0.6, 0.6, 1);
     EXPECT_TRUE(out.Take().empty());
 }
+
+TEST_F(CleatPicture, ColumnFlangeWithoutThickness)
+{
+    /* t_fc 0: the column flange is drawn 0.05 D = 13.5 thick (X0 = 13.5 + 162,
+       Xc = 162) and its dimension «13» is left out */
+    FlangeCleatRecord r = Cleat();
+    double w1;
+    Flange_Cleat_Sketch_Extent(&r, &w1, nullptr, nullptr, nullptr);
+    Flange_Cleat_Print_Sketch(&r, nullptr, 10, w1 / 2, 0, 0.6, 0.6, 1);
+    EXPECT_EQ(Count(out.Take(), "\xAE" "13\xAF"), 1u);
+    r.t_fc = 0;
+    Flange_Cleat_Sketch_Extent(&r, &w1, nullptr, nullptr, nullptr);
+    Flange_Cleat_Print_Sketch(&r, nullptr, 10, w1 / 2, 0, 0.6, 0.6, 1);
+    const std::string text = out.Take();
+    EXPECT_EQ(Count(text, "\xAE" "13\xAF"), 0u) << text;
+    EXPECT_EQ(Count(text, " 18 4 175.500000 0.000000 175.500000 265.030000 162.000000 265.030000 162.000000 "
+                          "0.000000"), 1u) << text;
+}

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "itools/graphic_capture.h"
+#include "itools/iprlplot.h"
+#include "sketches/end_plate_sketch.h"
+#include "stahl_ec3/drawhelp.h"
+
+namespace {
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        n++;
+    return n;
+}
+
+/* Plate 20 x 280 x 400 on a column flange 280 x 20; beam h_b 270, flanges
+   280 x 13, web 8, overhang 80; two rows of two M20 10.9 HV (e_b 35.03) at
+   e1 40 and p 95, e2 70. */
+EndPlateRecord Plate()
+{
+    EndPlateRecord r;
+    End_Plate_Init(&r);
+    r.plate.t = 20;
+    r.plate.b = 280;
+    r.plate.l = 400;
+    r.b_fc = 280;
+    r.t_fc = 20;
+    r.b_fb = 280;
+    r.h_b = 270;
+    r.t_fb = 13;
+    r.t_fb2 = 13;
+    r.t_wb = 8;
+    r.h_pu = 80;
+    r.a_f = 7;
+    r.a_f2 = 7;
+    r.a_w = 4;
+    r.n_rows = 2;
+    r.n_sr = 2;
+    r.e1 = 40;
+    r.p[0] = 95;
+    r.e2 = 70;
+    r.row_bolts[0] = r.row_bolts[1] = 2;
+    Set_Fastener_Record_Defaults(&r.bolts);
+    return r;
+}
+
+class PlatePicture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Begin_Graphic(out.Stream(), -1000, -1000, 1000, 1000, 1, 1, 0, nullptr);
+        Set_Graphic_Colour_Mode(0);
+        out.Take();
+    }
+    StreamCapture out;
+};
+
+} // namespace
+
+TEST_F(PlatePicture, Extents)
+{
+    /* B = max(b_fb, b_fc, b_p) = 280; W1 = t_p + 1.7 B + t_fc; H = max(h_b + h_pü, l_p) + 2 e_b */
+    EndPlateRecord r = Plate();
+    double w1 = -1, w2 = -1, h1 = -1, h2 = -1;
+    End_Plate_Sketch_Extent(&r, &w1, &w2, &h1, &h2);
+    EXPECT_NEAR(w1, 20 + 1.7 * 280 + 20, 1e-9);
+    EXPECT_NEAR(w2, 280, 1e-9);
+    EXPECT_NEAR(h1, 400 + 2 * 35.03, 1e-9);
+    EXPECT_NEAR(h2, h1, 1e-9);
+
+    /* no column flange thickness: 0.05 B; a deep beam governs the height */
+    r.t_fc = 0;
+    r.h_b = 500;
+    r.b_fc = 300;
+    double only = -1;
+    End_Plate_Sketch_Extent(&r, &w1, nullptr, &h1, nullptr);
+    End_Plate_Sketch_Extent(&r, nullptr, &only, nullptr, nullptr);
+    EXPECT_NEAR(w1, 20 + 1.7 * 300 + 0.05 * 300, 1e-9);
+    EXPECT_NEAR(h1, 500 + 80 + 2 * 35.03, 1e-9);
+    EXPECT_NEAR(only, 300, 1e-9);
+}
+
+TEST_F(PlatePicture, SideViewShowsRowsAndForce)
+{
+    EndPlateRecord r = Plate();
+    double w1;
+    End_Plate_Sketch_Extent(&r, &w1, nullptr, nullptr, nullptr);
+    End_Plate_Print_Sketch(&r, nullptr, 10, w1 / 2, 0, 0.6, 0.6, 1);
+    std::string text = out.Take();
+    EXPECT_EQ(Count(text, "\xAE" "Fep\xAF"), 1u) << text;
+    EXPECT_EQ(Count(text, "\xAE" "M20\xAF"), 2u) << text;
+    EXPECT_EQ(Count(text, "\xAE" "a7\xAF"), 2u) << text;       /* first and second flange */
+    EXPECT_EQ(Count(text, "\xAE" "a4\xAF"), 1u) << text;       /* web */
+
+    /* a row without bolts is left out; one flange only: no second-flange weld */
+    r.row_bolts[1] = 0;
+    r.last_row_at_edge = 1;
+    End_Plate_Print_Sketch(&r, nullptr, 10, w1 / 2, 0, 0.6, 0.6, 1);
+    text = out.Take();
+    EXPECT_EQ(Count(text, "\xAE" "M20\xAF"), 1u) << text;
+    EXPECT_EQ(Count(text, "\xAE" "a7\xAF"), 1u) << text;
+}
+
+TEST_F(PlatePicture, ViewOntoThePlateDrawsTheBoltsOfTheDrawnRows)
+{
+    EndPlateRecord r = Plate();
+    double w1, w2;
+    End_Plate_Sketch_Extent(&r, &w1, &w2, nullptr, nullptr);
+    const double x_ref = w1 + w2 + 12;
+    End_Plate_Print_Sketch(&r, nullptr, 10, x_ref, 0, 0.6, 0.6, 2);
+    /* every bolt seen along its axis has its dashed hole circle */
+    const std::string HOLE = " 38 2 0.03 0.05 0";
+    std::string text = out.Take();
+    EXPECT_EQ(Count(text, "\xAE" "Fep\xAF"), 0u);
+    EXPECT_EQ(Count(text, HOLE), 4u) << text;
+
+    /* four-bolt model: rows of two show their outer (kind 0) or inner (kind 1)
+       pair, a row of kind 2 none; a row of four shows both pairs */
+    struct Case { int bolts_2; int kind_1, kind_2; size_t holes; };
+    const Case cases[] = {
+        { 2, 0, 2, 2 },
+        { 2, 0, 1, 4 },
+        { 4, 0, 2, 6 },
+    };
+    for (const Case& c : cases) {
+        r.n_sr = 4;
+        r.w2 = 40;
+        r.row_bolts[1] = c.bolts_2;
+        r.row_kind[0] = c.kind_1;
+        r.row_kind[1] = c.kind_2;
+        End_Plate_Print_Sketch(&r, nullptr, 10, x_ref, 0, 0.6, 0.6, 2);
+        EXPECT_EQ(Count(out.Take(), HOLE), c.holes) << c.bolts_2 << " " << c.kind_2;
+    }
+}
+
+TEST_F(PlatePicture, OtherViewsDrawNothing)
+{
+    EndPlateRecord r = Plate();
+    End_Plate_Print_Sketch(&r, nullptr, 10, 0, 0, 0.6, 0.6, 0);
+    End_Plate_Print_Sketch(nullptr, nullptr, 10, 0, 0, 0.6, 0.6, 1);
+    EXPECT_TRUE(out.Take().empty());
+}
