@@ -629,3 +629,135 @@ TEST(ColumnFlange, InputProtocolOfTheDefaults)
     EXPECT_TRUE(Contains(t, "Materialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25,  "
                             "\xC0\xCE\\M7\xCEr = 1.10  (genormt)\n")) << t;
 }
+
+/* ---- further paths --------------------------------------------------------- */
+
+TEST(ColumnFlange, FourBoltRowWithoutStiffenerIsReducedToItsInnerBolts)
+{
+    /* method 0, no stiffener: each row is computed with its two inner bolts,
+       e = e_2s + w_2 = 40 + 45 = 85, m = 0.5·(280-8) - 19.2 - 85 = 31.8 */
+    EditionScope ed(EDITION_2010);
+    ColumnFlangeRecord r = Sample();
+    r.n_sr = 4;
+    r.e2s = 40;
+    r.w2 = 45;
+    r.four_bolt_method = 0;
+    r.row_bolts[0] = r.row_bolts[1] = 4;
+    Outcome o = Checked_And_Computed(&r, DETAIL_FULL);
+    ASSERT_EQ(o.check, 0) << o.text;
+    EXPECT_EQ(o.result, 0) << o.text;
+    EXPECT_TRUE(Contains(o.text, "4 Schrauben je Reihe: Es werden nur die beiden Innenschrauben ber\x81" "cksichtigt.\n"))
+        << o.text;
+    EXPECT_EQ(r.row_bolts[0], 2);
+    EXPECT_EQ(r.row_bolts[1], 2);
+    EXPECT_NEAR(r.m_row[0], 31.8, 1e-4);
+    /* end row without free end: l_eff,cp = 2πm, l_eff,nc = 4m + 1.25e;
+       n = min(e_min, 1.25m) = 39.75; alternative method (four-bolt model) */
+    const double m = 31.8, e = 85, n = 1.25 * m;
+    const double cp = 2 * M_PI * m, nc = 4 * m + 1.25 * e;
+    const double F_1 = Mode_1_Alternative(cp < nc ? cp : nc, 13, m, n);
+    const double F_2 = Mode_2(nc, 13, m, n);
+    double F = F_1 < F_2 ? F_1 : F_2;
+    if (SUM_FT < F)
+        F = SUM_FT;
+    EXPECT_NEAR(r.F_row[0], F, 1.0);
+    /* this model forms no groups */
+    EXPECT_EQ(r.first_g[0], -1);
+}
+
+TEST(ColumnFlange, RowsBelowTheLastStiffenerAreNotCounted)
+{
+    /* rows at 0, 150, 250 and 450 mm; stiffeners 10 mm with welds 5 mm at
+       50 and 350 mm: the row at 450 lies below the last stiffener */
+    EditionScope ed(EDITION_2010);
+    ColumnFlangeRecord r = Sample();
+    r.n_rows = r.n_group_rows = 4;
+    r.p[0] = 150;
+    r.p[1] = 100;
+    r.p[2] = 200;
+    r.row_bolts[2] = r.row_bolts[3] = 2;
+    r.stiffeners = 1;
+    r.n_st = 2;
+    r.e_st = 50;
+    r.p_st[0] = 300;
+    r.stiffener_plate.t = r.t_st1 = 10;
+    r.a_st = r.a_st1 = 5;
+    Set_Default_Steel_Material(&r.stiffener_plate.material);
+    Outcome o = Checked_And_Computed(&r, DETAIL_STANDARD);
+    ASSERT_EQ(o.check, 0) << o.text;
+    EXPECT_TRUE(Contains(o.text, "wirksame Anzahl Schraubenreihen n = 3\n")) << o.text;
+    EXPECT_GT(r.F_row[2], 0);
+    EXPECT_EQ(r.F_row[3], 0);
+    /* row 1 lies 50 - 0 - (5 + 0.8·√2·5) = 39.34 mm above the first stiffener,
+       within 2m: it is stiffened */
+    EXPECT_NEAR(r.m2_row[0], 50 - (5 + 0.8 * std::sqrt(2.0) * 5), 1e-6);
+}
+
+TEST(ColumnFlange, WeldedFullHeightStiffenersWithWeakWelds)
+{
+    /* a_st 3: the welds carry 2·f_vw,d·a·l_w = 2·207.85·3·280 = 349.18 kN
+       of the 658 kN of the stiffeners: the welds govern */
+    ColumnFlangeRecord r = Sample();
+    r.connection_kind = 0;
+    r.stiffeners = 1;
+    r.stiffener_plate.t = 10;
+    Set_Default_Steel_Material(&r.stiffener_plate.material);
+    r.a_st = 3;
+    Outcome o = Checked_And_Computed(&r, DETAIL_FULL);
+    ASSERT_EQ(o.check, 0) << o.text;
+    EXPECT_EQ(o.result, 0) << o.text;
+    const double l_w = 2 * (280 - 8) / 2.0 + 8;
+    EXPECT_NEAR(r.F_t_fc_Rd, 2 * 360 / (std::sqrt(3.0) * 0.8 * 1.25) * 3 * l_w, 1.0);
+    EXPECT_TRUE(Contains(o.text, "Schwei\xE1n\x84hte ma\xE1gebend")) << o.text;
+}
+
+TEST(ColumnFlange, WeldedShortStiffenersThatAreTooShort)
+{
+    /* l_st 40 < 2·max(s_c, c_st) = 48: not effective; the unstiffened flange
+       under a beam flange 8 × 150 gives 147·8·235 */
+    ColumnFlangeRecord r = Sample();
+    r.connection_kind = 0;
+    r.beam_flange.t = 8;
+    r.beam_flange.b = 150;
+    r.stiffeners = 1;
+    r.stiffener_plate.t = 10;
+    r.stiffener_plate.l = 40;
+    Set_Default_Steel_Material(&r.stiffener_plate.material);
+    Outcome o = Checked_And_Computed(&r, DETAIL_STANDARD);
+    ASSERT_EQ(o.check, 0) << o.text;
+    EXPECT_EQ(o.result, 0) << o.text;
+    EXPECT_TRUE(Contains(o.text, "L\x84nge der Stegsteifen l\xCE\\st\xCEr < 48.0 mm: Stegsteifen nicht wirksam !\n")) << o.text;
+    EXPECT_NEAR(r.F_t_fc_Rd, 147 * 8 * 235.0, 0.1);
+}
+
+TEST(ColumnFlange, InputProtocolOfMixedFourBoltRows)
+{
+    EditionScope ed(EDITION_2010);
+    ColumnFlangeRecord r = Sample();
+    r.n_sr = 4;
+    r.w2 = 45;
+    r.e2s = 40;
+    r.n_rows = r.n_group_rows = 5;
+    const int bolts[5] = { 4, 2, 2, 4, 2 };
+    const int kinds[5] = { 1, 1, 0, 1, 2 };
+    for (int i = 0; i < 5; i++) {
+        r.row_bolts[i] = bolts[i];
+        r.row_kind[i] = kinds[i];
+    }
+    r.filler_given = 1;
+    r.a_st = 5;
+    r.stiffeners = 1;
+    PrintCapture cap;
+    Column_Flange_Print_Input(&r, cap.Stream(), 0);
+    End_Print_List_Text(cap.Stream());
+    const std::string t = cap.Text();
+    EXPECT_TRUE(Contains(t, "Anzahl Schrauben je Schraubenreihe n\xCE\\sr\xCEr = 4 (maximal)\n")) << t;
+    /* rows 1 to 4 on the first line, then three a line */
+    EXPECT_TRUE(Contains(t, "Reihe 1: 4 Schrauben,  Reihe 2: 2 Innenschrauben,  Reihe 3: 2 Au\xE1" "enschrauben,  "
+                            "Reihe 4: 4 Schrauben\n")) << t;
+    EXPECT_TRUE(Contains(t, "Reihe 5: 0 Schrauben\n")) << t;
+    /* w_1 = b_fc - 2·(w_2 + e_2s) = 280 - 170 */
+    EXPECT_TRUE(Contains(t, "w\xCE\\" "2\xCEr = 45.0 mm,  w\xCE\\" "1\xCEr = 110.0 mm\n")) << t;
+    /* no filler line in the 2010 edition */
+    EXPECT_FALSE(Contains(t, "Schwei\xE1zusatzwerkstoff")) << t;
+}
