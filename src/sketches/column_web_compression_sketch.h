@@ -1,8 +1,9 @@
 #ifndef SKETCHES_COLUMN_WEB_COMPRESSION_SKETCH_H
 #define SKETCHES_COLUMN_WEB_COMPRESSION_SKETCH_H
 
-/* Print-list picture of basic component 2. Interim form: the picture has
-   no extent and draws nothing, until the component's drawing is built. */
+/* Print-list picture of basic component 2: view 1 the column section with
+   its web plates and stiffeners, view 2 the elevation of the column with
+   the beam connection at its compression flange and the compression force. */
 
 #include <cstdio>
 

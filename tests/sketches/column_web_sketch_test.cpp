@@ -5,6 +5,7 @@
 
 #include "itools/graphic_capture.h"
 #include "itools/iprlplot.h"
+#include "sketches/column_web_compression_sketch.h"
 #include "sketches/column_web_panel_sketch.h"
 #include "sketches/column_web_tension_sketch.h"
 #include "stahl_ec3/drawhelp.h"
@@ -150,4 +151,71 @@ TEST_F(ColumnWebTensionPicture, PanelViews)
     r.b_fc = 0;
     Column_Web_Panel_Print_Sketch(&r, nullptr, 10, 0, 0, 0.6, 0.6, 1);
     EXPECT_TRUE(out.Take().empty());
+}
+
+/* ---- Column web in compression ------------------------------------------- */
+
+namespace {
+
+/* HE 280 A given by its values, welded beam flange t_fb 10, a_b 7:
+   h_c = 196 + 2·(13 + 24) = 270. */
+ColumnWebCompressionRecord Compression()
+{
+    ColumnWebCompressionRecord r;
+    Column_Web_Compression_Init(&r);
+    Set_Default_Steel_Material(&r.material);
+    r.from_profile = 0;
+    r.d_c = 196;
+    r.t_wc = 8;
+    r.t_fc = 13;
+    r.s_c = 24;
+    r.connection = CWC_WELDED_BEAM;
+    r.t_fb = 10;
+    r.a = 7;
+    return r;
+}
+
+} // namespace
+
+TEST_F(ColumnWebTensionPicture, CompressionExtents)
+{
+    ColumnWebCompressionRecord r = Compression();
+    double w1 = 0, w2 = 0, h1 = 0, h2 = 0;
+    Column_Web_Compression_Sketch_Extent(&r, &w1, &w2, &h1, &h2);
+    EXPECT_NEAR(w1, 196, 1e-9);
+    EXPECT_NEAR(w2, 270 + std::sqrt(2.0) * 7 + 0.8 * 196, 1e-9);
+    EXPECT_NEAR(h1, 270, 1e-9);
+    EXPECT_NEAR(h2, 270, 1e-9);
+
+    /* end plate, dispersion s_p 40, one web plate: R = (0.6·196 + 10 + 2·40)/2 */
+    r.connection = CWC_END_PLATE;
+    r.s_p = 40;
+    r.n_plates = 1;
+    Column_Web_Compression_Sketch_Extent(&r, nullptr, &w2, nullptr, &h2);
+    EXPECT_NEAR(w2, 270 + std::sqrt(2.0) * 7 + 1.2 * 13 + 0.8 * 196, 1e-9);
+    EXPECT_NEAR(h2, 270 + (0.6 * 196 + 90) / 2 - 10, 1e-9);
+
+    /* welded, stiffeners 200 apart: U = 10 + 200, T = 200 + 0.6·196 */
+    r.connection = CWC_WELDED_BEAM;
+    r.n_plates = 0;
+    r.stiffener = 1;
+    r.stiffeners.b = 100;
+    r.d_st = 200;
+    Column_Web_Compression_Sketch_Extent(&r, &w1, nullptr, &h1, &h2);
+    EXPECT_NEAR(w1, 2 * 100 + 8 + 5, 1e-9);
+    EXPECT_NEAR(h1, 210, 1e-9);
+    EXPECT_NEAR(h2, 200 + 0.6 * 196, 1e-9);
+}
+
+TEST_F(ColumnWebTensionPicture, CompressionViews)
+{
+    ColumnWebCompressionRecord r = Compression();
+    Column_Web_Compression_Print_Sketch(&r, nullptr, 10, 98, 0, 0.6, 0.6, 1);
+    EXPECT_EQ(Count(out.Take(), "\xAE" "Stützenprofil\xAF"), 1u);
+    for (int kind : { CWC_WELDED_BEAM, CWC_END_PLATE, CWC_ANGLE_CLEAT }) {
+        r.connection = kind;
+        r.s_p = 40;
+        Column_Web_Compression_Print_Sketch(&r, nullptr, 10, 800, 0, 0.6, 0.6, 2);
+        EXPECT_EQ(Count(out.Take(), "\xAE" "Fc\xAF"), 1u) << kind;
+    }
 }
