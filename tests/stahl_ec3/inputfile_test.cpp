@@ -209,19 +209,19 @@ TEST(LoadBlock, CountsAndErrors)
 TEST(InputFile, WritesBlocksInOrderAndReadsThemBack)
 {
     Job j;
-    Init_Job(j.job, 15);
+    Init_Job(j.job, 20);
     j.job->edition = EDITION_2025;
     j.job->proof = 1;
     j.Set_Loads(1);
     strcpy(j.job->loads[0].name, "LK 1");
     j.job->loads[0].values[0] = 120000.0;
     FILE* fp = tmpfile();
-    ASSERT_EQ(Write_Input_File(fp, j.job, 15), 0);
-    EXPECT_EQ(Stream_Text(fp), " 2\n 1 1\n 2\n" + PRINT_BLOCK + " 1\n 1\n LK~1" + TILDES_36
+    ASSERT_EQ(Write_Input_File(fp, j.job, 20), 0);
+    EXPECT_EQ(Stream_Text(fp), " 2\n 1 1\n 8\n" + PRINT_BLOCK + " 1\n 1\n LK~1" + TILDES_36
                                    + "\n 120000.000000 0.000000 0.000000\n");
     Job back;
     rewind(fp);
-    ASSERT_EQ(Read_Input_File(fp, back.job, 15), 0);
+    ASSERT_EQ(Read_Input_File(fp, back.job, 20), 0);
     EXPECT_EQ(back.job->edition, EDITION_2025);
     EXPECT_EQ(ACTIVE_EDITION, EDITION_2025);
     EXPECT_EQ(back.job->proof, 1);
@@ -234,8 +234,8 @@ TEST(InputFile, WritesBlocksInOrderAndReadsThemBack)
 TEST(InputFile, Version1KeepsEdition2010AndSwitchesOnDerivation)
 {
     Job j;
-    FILE* fp = Stream_Of(" 1\n 1\n 2\n 7\n 1 0 0 1 1 0.0 0 1 1 0 0 1 0 0 0.0\n 0\n 1\n 0\n");
-    ASSERT_EQ(Read_Input_File(fp, j.job, 15), 0);
+    FILE* fp = Stream_Of(" 1\n 1\n 8\n 7\n 1 0 0 1 1 0.0 0 1 1 0 0 1 0 0 0.0\n 0\n 1\n 0\n");
+    ASSERT_EQ(Read_Input_File(fp, j.job, 20), 0);
     EXPECT_EQ(j.job->edition, EDITION_2010);
     EXPECT_EQ(j.job->proof, 1);
     EXPECT_EQ(j.job->print.intermediate_results, 1);
@@ -247,8 +247,8 @@ TEST(InputFile, Version0SkipsTheOldPartialFactorBlock)
 {
     Job j;
     FILE* fp = Stream_Of(" 0\n 1\n 3 1 1.0 1.1 1.25 1.25 1.25 1.0 1.1 1.0 1.0 1.0 1.0 1.0\n"
-                         " 2\n 7\n 0 0 0 1 1 0.0 0 1 1 0 0 1 0 0 0.0\n 0\n 1\n 0\n");
-    ASSERT_EQ(Read_Input_File(fp, j.job, 15), 0);
+                         " 8\n 7\n 0 0 0 1 1 0.0 0 1 1 0 0 1 0 0 0.0\n 0\n 1\n 0\n");
+    ASSERT_EQ(Read_Input_File(fp, j.job, 20), 0);
     EXPECT_EQ(j.job->print.graphic, 0);
     fclose(fp);
 }
@@ -257,7 +257,7 @@ TEST(InputFile, NegativeVersionGivesTheDefaultJob)
 {
     Job j;
     FILE* fp = Stream_Of(" -1");
-    EXPECT_EQ(Read_Input_File(fp, j.job, 15), 0);
+    EXPECT_EQ(Read_Input_File(fp, j.job, 20), 0);
     EXPECT_EQ(j.job->edition, EDITION_2025);
     EXPECT_EQ(ACTIVE_EDITION, EDITION_2025);
     fclose(fp);
@@ -269,14 +269,14 @@ TEST(InputFile, ReadErrors)
         "",
         " 3\n",                                 /* newer file */
         " 2\n 1\n",                             /* no proof switch */
-        " 2\n 1 1\n 3\n",                       /* newer component block */
-        " 2\n 1 1\n 2\n 8\n",                   /* newer print control */
-        " 2\n 1 1\n 2\n 7\n 1 0 0 1 1 0.0 0 1 1 1 1 1 0 0 0.0\n 0\n 1\n -1\n",
+        " 2\n 1 1\n 9\n",                       /* newer component block */
+        " 2\n 1 1\n 8\n 8\n",                   /* newer print control */
+        " 2\n 1 1\n 8\n 7\n 1 0 0 1 1 0.0 0 1 1 1 1 1 0 0 0.0\n 0\n 1\n -1\n",
     };
     for (const char* text : bad) {
         Job j;
         FILE* fp = Stream_Of(text);
-        EXPECT_EQ(Read_Input_File(fp, j.job, 15), 1) << text;
+        EXPECT_EQ(Read_Input_File(fp, j.job, 20), 1) << text;
         fclose(fp);
     }
 }

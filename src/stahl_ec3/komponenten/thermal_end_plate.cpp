@@ -1,74 +1,916 @@
+/* Basic component 15: end-plate splice with a thermal separation layer.
+   The layer carries the compression of the characteristic forces and of the
+   bolt preload as a uniform stress block over the effective length h_m; its
+   mean stress is held against the admissible stress of the bearing approval
+   (shape factor S of the perforated pad). The design resistance follows
+   from the effective area at the compression flange, F_c,e,Rd = A_eff f_e /
+   gamma_Me. Bolts inside the compression zone are checked as pins in shear
+   and bending when a shear force acts. */
 #include "stahl_ec3/komponenten/thermal_end_plate.h"
 
+#include <cmath>
 #include <cstring>
 
-#include "stahl_ec3/komponenten/stub_hooks.h"
-#include "stahl_ec3/textout.h"
+#include "fasteners/fastconn.h"
+#include "material/partial_factors.h"
+#include "platform/diduvudoder.h"
+#include "stahl_ec3/job.h"
+#include "stahl_ec3/prlist.h"
 #include "stahl_ec3/verdict.h"
+
+/* Glyphs of the print font (code page 850 bytes of other meaning). */
+#define G_ARROW    "\x88"
+#define G_DELTA    "\xA3"
+#define G_GAMMA    "\xC0"
+#define G_GE       "\xF2"
+#define G_INFINITY "\xEC"
+#define G_LE       "\xF3"
+#define G_PI       "\xC9"
+#define G_SIGMA    "\xCC"
+#define G_SUM      "\xB2"
+
+/* Name of the approval's end year. */
+static const char* _Approval_Year(int approval)
+{
+    return approval == APPROVAL_UNTIL_2016 ? "2016" : "2029";
+}
+
+/* Rows a record may hold: a count beyond the arrays is never used. */
+static int _Rows(const ThermalEndPlateRecord* rec)
+{
+    if (rec->n_s < 0)
+        return 0;
+    return rec->n_s > THERMAL_MAX_ROWS ? THERMAL_MAX_ROWS : rec->n_s;
+}
 
 void Thermal_End_Plate_Init(ThermalEndPlateRecord* rec)
 {
     if (!rec)
         return;
     memset(rec, 0, sizeof *rec);
+    Init_Steel_Plate(&rec->layer);
+    rec->uniform_forces = 1;
+    Init_Fastener_Record(&rec->bolts);
     rec->std_factors = 1;
 }
 
 void Thermal_End_Plate_Clear(ThermalEndPlateRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    rec->A_eff = 0;
+    rec->sigma_m_zul = 0;
+    rec->F_c_e_Rd = 0;
+    rec->eta_e = 0;
+    rec->eta_b = 0;
 }
 
 void Thermal_End_Plate_Defaults(ThermalEndPlateRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    Thermal_End_Plate_Init(rec);
+    rec->approval = APPROVAL_UNTIL_2029;
+    rec->gamma_Me = 1.0;
+    rec->layer.t = 10;
+    rec->layer.b = 130;
+    rec->layer.l = 320;
+    rec->h_b = 300;
+    rec->t_fb = 10.7;
+    rec->z_sb = 150;
+    rec->z_se = 160;
+    rec->n_s = 2;
+    rec->n_sr = 2;
+    rec->uniform_forces = 1;
+    rec->F_r[0] = rec->F_r[1] = 22000;
+    rec->z_r[0] = -105;
+    rec->z_r[1] = 105;
+    Set_Fastener_Record_Defaults(&rec->bolts);
+    rec->F_p_C = 80000;
+    rec->N_k = 20000;
+    rec->M_k = -30000000;
+    rec->std_factors = 1;
+    rec->t_p = 20;
+    rec->a_p = 0;
+    rec->V_Ed = 0;
+    rec->u_e = 10;
+    Thermal_End_Plate_Prepare(rec);
 }
 
 void Thermal_End_Plate_Copy(const ThermalEndPlateRecord* src, ThermalEndPlateRecord* dst)
 {
-    if (src && dst)
-        *dst = *src;
+    if (!src || !dst || src == dst)
+        return;
+    Thermal_End_Plate_Init(dst);
+    dst->approval = src->approval;
+    dst->gamma_Me = src->gamma_Me;
+    Copy_Steel_Plate(&src->layer, &dst->layer);
+    dst->h_b = src->h_b;
+    dst->t_fb = src->t_fb;
+    dst->z_sb = src->z_sb;
+    dst->z_se = src->z_se;
+    dst->n_s = src->n_s;
+    dst->n_sr = src->n_sr;
+    dst->uniform_forces = src->uniform_forces;
+    for (int i = 0; i < THERMAL_MAX_ROWS; i++) {
+        dst->F_r[i] = src->F_r[i];
+        dst->z_r[i] = src->z_r[i];
+    }
+    Copy_Fastener_Record(&src->bolts, &dst->bolts);
+    dst->F_p_C = src->F_p_C;
+    dst->N_k = src->N_k;
+    dst->M_k = src->M_k;
+    dst->std_factors = src->std_factors;
+    dst->gamma_M0 = src->gamma_M0;
+    dst->gamma_M2 = src->gamma_M2;
+    dst->t_p = src->t_p;
+    dst->a_p = src->a_p;
+    dst->V_Ed = src->V_Ed;
+    dst->u_e = src->u_e;
+    dst->A_eff = src->A_eff;
+    dst->sigma_m_zul = src->sigma_m_zul;
+    dst->F_c_e_Rd = src->F_c_e_Rd;
+    dst->eta_e = src->eta_e;
+    dst->eta_b = src->eta_b;
 }
 
 void Thermal_End_Plate_Prepare(ThermalEndPlateRecord* rec)
 {
-    (void)rec;
+    if (!rec || !rec->std_factors)
+        return;
+    AnnexFactors annex;
+    Fill_Annex_Factors(0, &annex);
+    rec->gamma_M0 = annex.gamma_M0;
+    rec->gamma_M2 = annex.gamma_M2;
+}
+
+static int _No_Load(const ThermalEndPlateRecord* rec)
+{
+    return std::fabs(rec->N_k) < 0.001 && std::fabs(rec->M_k) < 0.001 && rec->F_p_C < 0.001;
 }
 
 int Thermal_End_Plate_Check(ThermalEndPlateRecord* rec, PrintStream* s, int detail, int msgbox)
 {
-    (void)rec; (void)s; (void)detail; (void)msgbox;
-    return STUB_CHECK_RESULT;
+    (void)detail;
+    if (!rec)
+        return 0;
+    int error = 0;
+    if (_No_Load(rec)) {
+        if (s)
+            Print_List_Text(s, "%skeine Belastung vorhanden  " G_ARROW "  Tragfähigkeit nicht ermittelbar %s\n", LINE_LEAD,
+                            Error_Mark_Markup());
+        error = 1;
+    }
+    if (Check_Steel_Plate(&rec->layer, s, msgbox, 0x70, "Trennschicht: "))
+        error = 1;
+    if (Derive_Fastener_Record(&rec->bolts, s, msgbox))
+        error = 1;
+
+    /* Values the form always gives; the approval and the row count come
+       from a file too and select the rule of the layer and the rows of the
+       arrays. */
+    if (rec->gamma_Me < 0.01 || rec->gamma_M0 < 0.01 || rec->gamma_M2 < 0.01 || rec->z_sb < 0.01 || rec->z_se < 0.01
+        || rec->t_p < 0.01 || rec->t_fb < 0.01 || rec->h_b < 0.01)
+        error = 1;
+    if (rec->n_sr != 2 && rec->n_sr != 4)
+        error = 1;
+    if (rec->approval != APPROVAL_UNTIL_2016 && rec->approval != APPROVAL_UNTIL_2029)
+        error = 1;
+    if (rec->n_s < 0 || rec->n_s > THERMAL_MAX_ROWS)
+        error = 1;
+
+    const double t_e = rec->layer.t, l_e = rec->layer.l;
+    if (rec->u_e < 0)
+        rec->u_e = 0;
+    if (rec->u_e > t_e)
+        rec->u_e = t_e;
+
+    if (t_e > rec->t_p + 0.001) {
+        if (s)
+            Print_List_Text(s, "%sDie Trennschichtdicke ist größer als die Stirnblechdicke %s\n", LINE_LEAD,
+                            Error_Mark_Markup());
+        error = 1;
+    }
+
+    /* The layer covers the beam where the beam bears on the end plate. */
+    const double top = std::fmin(rec->z_sb, rec->z_se + rec->u_e);
+    const double bottom = std::fmin(rec->h_b - rec->z_sb, l_e - rec->z_se + rec->u_e);
+    if (top - 0.001 > rec->z_se || bottom - 0.001 > l_e - rec->z_se) {
+        if (s)
+            Print_List_Text(s, "%sDie Trennschichtlänge deckt nicht die gesamte Trägerhöhe ab %s\n", LINE_LEAD,
+                            Error_Mark_Markup());
+        error = 1;
+    }
+
+    if (rec->F_p_C > 0.01) {
+        const double allowed = Calc_Preload_Force(rec->bolts.f_ub, rec->bolts.A_s, 0.0, nullptr, 0);
+        if (rec->F_p_C > allowed + 0.001) {
+            if (s)
+                Print_List_Text(s, "%sVorspannkraft überschreitet zul. Vorspannkraft (F\xCE\\p,C\xCEr = %.1lf kN > zul F\xCE\\p,C\xCEr = %.1lf kN) %s\n",
+                                LINE_LEAD, rec->F_p_C * 0.001, allowed * 0.001, Error_Mark_Markup());
+            error = 1;
+        }
+    }
+    return error;
 }
+
+/* ---- check of the separation layer ------------------------------------- */
+
+/* Text after "Schraubenreihe" for a count. */
+static const char* _Rows_Plural(int count)
+{
+    return count == 1 ? "" : "n";
+}
+
+/* Bolts of the compression zone as pins in shear and bending; n_d the
+   bolts that share V_Ed. 0 held, 1 failed. */
+static int _Check_Bolts_As_Pins(ThermalEndPlateRecord* rec, PrintStream* s, int detail, int n_d)
+{
+    const double indent = s ? Get_Paragraph_Indent() : 0;
+    const FastenerRecord* bolt = &rec->bolts;
+    const double t_e = rec->layer.t;
+    int shared = n_d;
+    if (n_d == 0)
+        shared = 1;
+    const double F_Ed = std::fabs(rec->V_Ed) / shared;
+    const double d_s = 2.0 * std::sqrt(bolt->A_s / M_PI);     /* diameter of the stress area */
+
+    if (s) {
+        Print_List_Text(s, "%s", LINE_LEAD);
+        if (detail > 0)
+            Print_List_Text(s, "\xCEH");
+        Print_List_Text(s, "Nachweis der Schrauben");
+        if (detail >= 2)
+            Print_List_Text(s, " (Bolzen)");
+        Print_List_Text(s, ":\n");
+        if (detail >= 2)
+            Set_Paragraph_Indent(indent + 0.3);
+        if (detail >= 1 && rec->F_p_C > 0.1)
+            Print_List_Text(s, "%s\xCESDie Vorspannkraft wird analog EC 3-1-8 beim Nachweis der Schrauben nicht berücksichtigt.\n",
+                            LINE_LEAD);
+        if (detail >= 2) {
+            Print_List_Text(s, "%sBemessungsgröße V\xCE\\" "Ed\xCEr = %.2lf kN\n", LINE_LEAD, std::fabs(rec->V_Ed) * 0.001);
+            if (n_d == 0)
+                Print_List_Text(s, "%skeine Schraube im Druckbereich der Trennschicht  " G_ARROW "  Nachweis für n\xCE\\" "d\xCEr = %d Schraubenreihe.\n",
+                                LINE_LEAD, 1);
+        }
+        if (detail >= 1) {
+            Print_List_Text(s, "%sAbscherkraft:  F\xCE\\" "Ed\xCEr = V\xCE\\" "Ed\xCEr / n\xCE\\" "d\xCEr = %.1lf kN\n", LINE_LEAD,
+                            F_Ed * 0.001);
+            Print_List_Text(s, "%sBiegemoment:  M\xCE\\" "Ed\xCEr = V\xCE\\" "Ed\xCEr %s t\xCE\\" "e\xCEr / n\xCE\\" "d\xCEr = %.2lf kNm",
+                            LINE_LEAD, MULTIPLY_SIGN, t_e * F_Ed * 1e-6);
+            if (detail >= 2) {
+                Print_List_Text(s, ", t\xCE\\" "e\xCEr = %.1lf mm, n\xCE\\" "d\xCEr = %d", t_e, shared);
+                Print_List_Text(s, "\n");
+                Print_List_Text(s, "%sNachweis für Schrauben mit dem Gewinde in der Scherfuge:\n", LINE_LEAD);
+                Print_List_Text(s, "%s  Durchmesser des Spannungsquerschnitts d = 2%s(A\xCE\\s\xCEr/" G_PI ")\xCE/1/2\xCEr = %.2lf mm\n",
+                                LINE_LEAD, MULTIPLY_SIGN, d_s);
+            } else {
+                Print_List_Text(s, "\n");
+            }
+        }
+    }
+
+    FastenerConnection c;
+    Init_Fastener_Connection(&c);
+    PartialFactors factors;
+    Init_Partial_Factors(&factors);
+    factors.annex.gamma_M0 = rec->gamma_M0;
+    factors.annex.gamma_M2 = rec->gamma_M2;
+    c.partial_factors = &factors;
+
+    FastenerRecord* pin = &c.fastener;
+    pin->kind = FASTENER_PIN;
+    pin->grade_index = bolt->grade_index;
+    pin->user_strengths = bolt->user_strengths;
+    pin->nearest_grade = bolt->nearest_grade;
+    pin->material_index = 2;                    /* the pin's own steel */
+    Set_Default_Steel_Material(&pin->material);
+    pin->material.user_values = 1;
+    pin->material.f_y1 = pin->material.f_y2 = pin->material.f_y3 = bolt->f_yb;
+    pin->material.f_u1 = pin->material.f_u2 = pin->material.f_u3 = bolt->f_ub;
+    pin->f_yb = bolt->f_yb;
+    pin->f_ub = bolt->f_ub;
+    pin->d0_given = bolt->d + bolt->clearance;
+    pin->d_pin = d_s;
+    c.plate1.t = t_e;
+    c.plate2.t = rec->t_p;
+    c.forces_given = 1;
+    c.F_v_Ed = F_Ed;
+    c.M_Ed_given = 0.001 * t_e * F_Ed;          /* N·m */
+    c.options |= FC_PIN_SEPARATION_LAYER | FC_PIN_MOMENT_GIVEN | FC_PIN_NO_BEARING | FC_NO_CHECK_PLATE2;
+
+    const int failed = Check_Fastener_Connection(&c, s, detail > 0 ? 1 : 0);
+    rec->eta_b = c.U_max;
+    if (s && detail >= 2)
+        Set_Paragraph_Indent(indent);
+    return failed || c.U_max < 0 || c.U_max > 1.0;
+}
+
+/* Lines of the effective length at detail 2 (before it is limited to h0). */
+struct LayerValues {
+    double e, M0, N, sum_p, sigma_o, sigma_u, z0, z_c, h0, sum_F, sum_Fz, T, h_m;
+    int k_t;
+    double z[THERMAL_MAX_ROWS];
+    int tension_row[THERMAL_MAX_ROWS];
+};
+
+static void _Print_Effective_Length(const ThermalEndPlateRecord* rec, const LayerValues& v, PrintStream* s, int n)
+{
+    const double l_e = rec->layer.l;
+    Print_List_Text(s, "%s", LINE_LEAD);
+    Print_List_Text(s, "\xCEH");
+    Print_List_Text(s, "effektive Trennschichtlänge:\n");
+    Set_Paragraph_Indent(Get_Paragraph_Indent() + 0.3);
+    if (rec->uniform_forces && v.k_t > 0)
+        Print_List_Text(s, "%sAnnahme: Schraubenzugkräfte gleichmäßig verteilt\n", LINE_LEAD);
+    const int with_N = std::fabs(rec->N_k) > 0.001, with_M = std::fabs(v.M0) > 0.001;
+    if (with_N || with_M) {
+        Print_List_Text(s, "%scharakteristische Schnittgrößen bzgl. der Trennschichtachse (e = %.1lf mm) ", LINE_LEAD, v.e);
+        if (with_N)
+            Print_List_Text(s, "N = %.2lf kN", rec->N_k * 0.001);
+        if (with_N && with_M)
+            Print_List_Text(s, ",  ");
+        if (with_M)
+            Print_List_Text(s, "M = %.2lf kNm", v.M0 * 1e-6);
+        Print_List_Text(s, "\n");
+    }
+    if (!rec->uniform_forces) {
+        Print_List_Text(s, "%sSchraubenzugkraft " G_SUM "F\xCE\\r,i\xCEr = %.1lf kN,  " G_SUM "(F\xCE\\r,i\xCEr%sz\xCE\\r,i\xCEr) = %.1lf kNm\n",
+                        LINE_LEAD, v.sum_F * 0.001, MULTIPLY_SIGN, v.sum_Fz * 1e-6);
+    } else {
+        Print_List_Text(s, "%selastische Spannungen%s oben/unten " G_SIGMA "\xCE\\o\xCEr = %.2lf N/mm²,  " G_SIGMA "\xCE\\u\xCEr = %.2lf N/mm²\n",
+                        LINE_LEAD, rec->F_p_C > 0.001 ? " (einschl. Vorspannung)" : "", v.sigma_o, v.sigma_u);
+        Print_List_Text(s, "%sNulldurchgang bzgl. der Trennschichtachse z\xCE\\0\xCEr = %.1lf mm", LINE_LEAD, v.z0);
+        if (v.z0 > l_e / 2 - 0.001)
+            Print_List_Text(s, "  " G_GE "  %.1lf mm  (überdrückt)", l_e / 2);
+        else if (v.z0 < -l_e / 2 - 0.001)
+            Print_List_Text(s, "  " G_LE "  %.1lf mm  (überdrückt)", -l_e / 2);
+        Print_List_Text(s, "\n");
+        if (v.k_t > 0) {
+            Print_List_Text(s, "%sSchraubenkraft im elastischen Zugbereich (%d Schraubenreihe%s) " G_SUM "F\xCE\\r,i\xCEr = %.1lf kN,  " G_SUM "(F\xCE\\r,i\xCEr%sz\xCE\\r,i\xCEr) = %.2lf kNm\n",
+                            LINE_LEAD, v.k_t, v.k_t > 1 ? "n" : "", v.sum_F * 0.001, MULTIPLY_SIGN, v.sum_Fz * 1e-6);
+            Print_List_Text(s, "%s  mit F\xCE\\r\xCEr = " G_SUM "F\xCE\\r,i\xCEr/%d = %.1lf kN, ", LINE_LEAD, v.k_t,
+                            v.sum_F / v.k_t * 0.001);
+            int k = 0;
+            for (int i = 0; i < _Rows(rec); i++) {
+                if (!v.tension_row[i])
+                    continue;
+                k++;
+                Print_List_Text(s, "%sz\xCE\\r,%d\xCEr = %.1lf mm", k > 1 ? ", " : "", k, v.z[i]);
+            }
+            Print_List_Text(s, "\n");
+        }
+        if (rec->F_p_C > 0.001) {
+            Print_List_Text(s, "%sVorspannkraft insgesamt " G_SUM "F\xCE\\p,C\xCEr = n%s%d%sF\xCE\\p,C\xCEr = %.1lf kN", LINE_LEAD,
+                            MULTIPLY_SIGN, rec->n_sr, MULTIPLY_SIGN, n * rec->F_p_C * 0.001);
+            if (std::fabs(v.sum_p) > 0.001)
+                Print_List_Text(s, ",  %d%sF\xCE\\p,C\xCEr%s" G_SUM "z\xCE\\r,i\xCEr = %.1lf kNm", rec->n_sr, MULTIPLY_SIGN,
+                                MULTIPLY_SIGN, v.sum_p * 1e-6);
+            Print_List_Text(s, "\n");
+        }
+    }
+    Print_List_Text(s, "%seffektive Trennschichtlänge h\xCE\\m\xCEr", LINE_LEAD);
+    Print_List_Text(s, " = %s2%s(z + (M+" G_SUM "(F\xCE\\r,i\xCEr%sz\xCE\\r,i\xCEr)", v.sigma_o > v.sigma_u ? "-" : "", MULTIPLY_SIGN,
+                    MULTIPLY_SIGN);
+    if (std::fabs(v.sum_p) > 0.001)
+        Print_List_Text(s, "+%d%sF\xCE\\p,C\xCEr%s" G_SUM "z\xCE\\r,i\xCEr", rec->n_sr, MULTIPLY_SIGN, MULTIPLY_SIGN);
+    Print_List_Text(s, ")/(N+" G_SUM "F\xCE\\r,i\xCEr");
+    if (rec->F_p_C > 0.001)
+        Print_List_Text(s, "+" G_SUM "F\xCE\\p,C\xCEr");
+    Print_List_Text(s, "))");
+    Print_List_Text(s, " = %.1lf mm", v.h_m);
+    Print_List_Text(s, ",  z = %.1lf mm", v.z_c);
+    Print_List_Text(s, "\n");
+}
+
+/* The admissible mean stress of the approval and its line (detail 2). */
+static double _Admissible_Stress(const ThermalEndPlateRecord* rec, double S, PrintStream* s, int detail)
+{
+    double value, cap;
+    const char* rule;
+    if (rec->approval == APPROVAL_UNTIL_2016) {
+        value = (S * S + S + 1.0) / 0.7;
+        cap = 30.0;
+        rule = " = (S²+S+1)/0.7 = %.2lf N/mm²  %s  30 N/mm²";
+    } else if (S <= 0) {
+        /* no bearing area left beside the holes: the rule of the approval
+           has no value, the layer cannot be counted on */
+        value = 0.0;
+        cap = rec->layer.t >= 19.999 ? 63.0 : 42.0;
+        rule = rec->layer.t >= 19.999 ? " = 34.2%sS\xCE/0.70\xCEr = %.2lf N/mm²  %s  63 N/mm²" : " = 16.2%sS\xCE/0.75\xCEr = %.2lf N/mm²  %s  42 N/mm²";
+    } else if (rec->layer.t >= 19.999) {
+        value = 34.2 * std::pow(S, 0.70);
+        cap = 63.0;
+        rule = " = 34.2%sS\xCE/0.70\xCEr = %.2lf N/mm²  %s  63 N/mm²";
+    } else {
+        value = 16.2 * std::pow(S, 0.75);
+        cap = 42.0;
+        rule = " = 16.2%sS\xCE/0.75\xCEr = %.2lf N/mm²  %s  42 N/mm²";
+    }
+    const double admissible = std::fmin(value, cap);
+    if (s && detail >= 2) {
+        Print_List_Text(s, "%szulässige mittlere Druckspannung " G_SIGMA "\xCE\\m%s,zul\xCEr", LINE_LEAD,
+                        rec->approval == APPROVAL_UNTIL_2029 ? "d" : "");
+        if (rec->approval == APPROVAL_UNTIL_2016)
+            Print_List_Text(s, rule, value, Relation_Sign_LE((float)value, (float)cap));
+        else
+            Print_List_Text(s, rule, MULTIPLY_SIGN, value, Relation_Sign_LE((float)value, (float)cap));
+        if (value > cap)
+            Print_List_Text(s, "  " G_ARROW "  " G_SIGMA "\xCE\\m,zul\xCEr = %.2lf N/mm²", admissible);
+        Print_List_Text(s, "\n");
+    }
+    return admissible;
+}
+
+double Check_Separation_Layer(ThermalEndPlateRecord* rec, PrintStream* s, int detail)
+{
+    if (!rec)
+        return -1;
+    if (_No_Load(rec))
+        return 0;
+    const double indent = s ? Get_Paragraph_Indent() : 0;
+    const double t_e = rec->layer.t, b_e = rec->layer.b, l_e = rec->layer.l;
+    const int rows = _Rows(rec);
+    const int n = rows * rec->n_sr;
+
+    LayerValues v;
+    memset(&v, 0, sizeof v);
+    v.e = rec->z_se - l_e / 2;
+    double sum_z = 0;
+    for (int i = 0; i < rows; i++) {
+        v.z[i] = rec->z_r[i] + v.e;
+        sum_z += v.z[i];
+    }
+    v.M0 = rec->M_k + rec->N_k * v.e;
+    v.sum_p = std::fabs(sum_z) > 0.1 ? rec->n_sr * rec->F_p_C * sum_z : 0.0;
+    v.N = rec->N_k + n * rec->F_p_C;
+
+    /* Elastic edge stresses, compression negative. */
+    const double sigma_N = -v.N / (b_e * l_e);
+    const double k = 12.0 * (v.M0 + rec->n_sr * rec->F_p_C * sum_z) / (b_e * l_e * l_e * l_e);
+    v.sigma_o = sigma_N + k * l_e / 2;
+    v.sigma_u = sigma_N - k * l_e / 2;
+    if (std::fabs(v.sigma_o - v.sigma_u) < 0.01)
+        v.sigma_o = v.sigma_u = 0.5 * (v.sigma_o + v.sigma_u);
+    const int bottom_compressed = v.sigma_u + 0.001 < v.sigma_o;
+    const int top_compressed = v.sigma_o < v.sigma_u - 0.001;
+
+    int n_d = 0;
+    int compressed = 1;
+    if (v.sigma_u > -0.001 && v.sigma_o > -0.001) {
+        if (s && detail > 0)
+            Print_List_Text(s, "%sTrennschicht überzogen: nur Zugspannungen vorhanden  " G_ARROW "  effektive Trennschichtlänge h\xCE\\m\xCEr = 0\n",
+                            LINE_LEAD);
+        compressed = 0;
+    } else {
+        double a;
+        if (std::fabs(v.sigma_o - v.sigma_u) > 0.001) {
+            a = l_e * v.sigma_o / (v.sigma_o - v.sigma_u);
+            v.z0 = a - l_e / 2;
+        } else {
+            a = l_e;
+            v.z0 = l_e / 2;
+        }
+        if (std::fabs(v.sigma_u - v.sigma_o) < 0.001) {
+            v.z_c = v.z0;
+            v.h0 = a;
+        } else if (v.sigma_u < v.sigma_o) {
+            v.h0 = l_e / 2 - v.z0;
+            v.z_c = -l_e / 2;
+        } else {
+            v.h0 = a;
+            v.z_c = l_e / 2;
+        }
+        v.h0 = std::fmax(0.0, std::fmin(v.h0, l_e));
+        if (v.h0 < 0.001) {
+            if (s && detail > 0)
+                Print_List_Text(s, "%sTrennschicht überzogen: keine Druckzone vorhanden  " G_ARROW "  effektive Trennschichtlänge h\xCE\\m\xCEr = 0\n",
+                                LINE_LEAD);
+            compressed = 0;
+        }
+    }
+    if (!compressed) {
+        v.h_m = 0;
+        n_d = rows;
+        if (std::fabs(rec->V_Ed) <= 0.001)
+            return 0;
+        return _Check_Bolts_As_Pins(rec, s, detail, n_d) ? -1 : 0;
+    }
+
+    /* Rows in the tension zone; a row at the zero crossing belongs to neither zone. */
+    for (int i = 0; i < rows; i++) {
+        if ((bottom_compressed && v.z[i] < v.z0) || (top_compressed && v.z[i] > v.z0))
+            v.tension_row[i] = 1;
+    }
+    if (!rec->uniform_forces) {
+        for (int i = 0; i < rows; i++) {
+            if (v.tension_row[i] && rec->F_r[i] > 0.001) {
+                v.sum_F += rec->F_r[i];
+                v.sum_Fz += rec->F_r[i] * v.z[i];
+                v.k_t++;
+            } else {
+                v.tension_row[i] = 0;
+            }
+        }
+    } else {
+        double mean_z = 0;
+        for (int i = 0; i < rows; i++) {
+            if (v.tension_row[i]) {
+                v.k_t++;
+                mean_z += v.z[i];
+            }
+        }
+        /* tension resultant of the elastic zone */
+        v.T = 6.0 * v.M0 * (v.z0 * v.z0 - v.z_c * v.z_c) / (l_e * l_e * l_e) + v.N * (v.z0 - v.z_c) / l_e;
+        if (v.sigma_u < v.sigma_o - 0.001)
+            v.T = -v.T;
+        if (v.T <= 0.001 || rows < 1) {
+            v.sum_F = v.sum_Fz = v.sum_p = 0;
+        } else if (v.k_t > 0) {
+            v.sum_F = v.T;
+            v.sum_Fz = v.T * mean_z / v.k_t;
+        }
+    }
+
+    /* Effective length of the uniform stress block. */
+    const double N_total = v.N + v.sum_F;
+    if (std::fabs(rec->N_k) <= 0.001 && std::fabs(v.M0) <= 0.001 && rec->F_p_C <= 0.001)
+        v.h_m = 0;
+    else if (std::fabs(N_total) > 0.001) {
+        v.h_m = 2.0 * ((v.M0 + v.sum_p + v.sum_Fz) / N_total + v.z_c);
+        if (v.sigma_u < v.sigma_o - 0.001)
+            v.h_m = -v.h_m;
+    } else {
+        v.h_m = v.h0;
+    }
+    if (s && detail >= 2)
+        _Print_Effective_Length(rec, v, s, n);
+    else if (s && detail == 1)
+        Print_List_Text(s, "%seffektive Trennschichtlänge h\xCE\\m\xCEr = %.1lf mm\n", LINE_LEAD, v.h_m);
+
+    if (v.h_m < 0.001) {
+        if (s && detail >= 1)
+            Print_List_Text(s, "%sh\xCE\\m\xCEr " G_LE " 0  " G_ARROW "  Fehler: kein Druckbereich vorhanden %s\n", LINE_LEAD,
+                            Error_Mark_Markup());
+        if (s && detail >= 2)
+            Set_Paragraph_Indent(indent);
+        return -1;
+    }
+    if (v.h_m > v.h0 + 0.01) {
+        if (s && detail >= 1)
+            Print_List_Text(s, "%sh\xCE\\m\xCEr > h\xCE\\0\xCEr  " G_ARROW "  h\xCE\\m\xCEr = h\xCE\\0\xCEr = %.1lf mm\n", LINE_LEAD, v.h0);
+        v.h_m = v.h0;
+    }
+    const double h_m = v.h_m;
+
+    /* Mean compression stress of the block. */
+    const double D = 2.0 * b_e * (v.z_c * N_total + v.M0 + v.sum_p + v.sum_Fz);
+    double sigma_m = std::fabs(D) > 0.001 ? N_total * N_total / D : 0.0;
+    if (v.sigma_o > v.sigma_u)
+        sigma_m = -sigma_m;
+    if (s && detail >= 1) {
+        Print_List_Text(s, "%smittlere Druckspannung " G_SIGMA "\xCE\\m\xCEr", LINE_LEAD);
+        if (detail >= 2) {
+            Print_List_Text(s, " = %s(N+" G_SUM "F\xCE\\r,i\xCEr", v.sigma_o > v.sigma_u ? "-" : "");
+            if (rec->F_p_C > 0.001)
+                Print_List_Text(s, "+" G_SUM "F\xCE\\p,C\xCEr");
+            Print_List_Text(s, ")² / (b\xCE\\" "e\xCEr%s[2%sz%s(N+" G_SUM "F\xCE\\r,i\xCEr", MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
+            if (rec->F_p_C > 0.001)
+                Print_List_Text(s, "+" G_SUM "F\xCE\\p,C\xCEr");
+            Print_List_Text(s, ") + 2%s(M+" G_SUM "(F\xCE\\r,i\xCEr%sz\xCE\\r,i\xCEr)", MULTIPLY_SIGN, MULTIPLY_SIGN);
+            if (std::fabs(v.sum_p) > 0.001)
+                Print_List_Text(s, "+%d%sF\xCE\\p,C\xCEr%s" G_SUM "z\xCE\\r,i\xCEr", rec->n_sr, MULTIPLY_SIGN, MULTIPLY_SIGN);
+            Print_List_Text(s, ")])");
+        }
+        Print_List_Text(s, " = %.2lf N/mm²\n", sigma_m);
+    }
+    if (s && detail >= 2)
+        Set_Paragraph_Indent(indent);
+
+    /* Bolts inside the effective compression zone. */
+    int rows_d = 0;
+    for (int i = 0; i < rows; i++) {
+        const double z = v.z[i];
+        if (top_compressed) {
+            if (z < h_m - (l_e / 2 + 0.001))
+                rows_d++;
+        } else if (bottom_compressed) {
+            if (z > (l_e / 2 + 0.001) - h_m)
+                rows_d++;
+        } else if (v.sigma_o < -0.001 && v.sigma_u < -0.001) {
+            if (z > -h_m / 2 + 0.001 && z < h_m / 2 - 0.001)
+                rows_d++;
+        }
+    }
+    n_d = rows_d * rec->n_sr;
+
+    /* Shape factor of the perforated pad: the holes replace the bolts' areas. */
+    const double hole = rec->bolts.d + rec->bolts.clearance;
+    const double A_s = M_PI * hole * hole / 4.0;
+    const double U_s = M_PI * hole;
+    const double S = (h_m * b_e - n_d * A_s) / (t_e * (2.0 * (h_m + b_e) + n_d * U_s));
+
+    if (s) {
+        Print_List_Text(s, "%s", LINE_LEAD);
+        if (detail > 0)
+            Print_List_Text(s, "\xCEH");
+        Print_List_Text(s, "Nachweis der Trennschicht");
+        Print_List_Text(s, ":\n");
+        if (detail >= 2) {
+            Set_Paragraph_Indent(indent + 0.3);
+            Print_List_Text(s, "%sAnzahl Schrauben im effektiven Druckbereich (%d Schraubenreihe%s) n\xCE\\" "d\xCEr = %d\n", LINE_LEAD,
+                            rows_d, _Rows_Plural(rows_d), n_d);
+            Print_List_Text(s, "%sFormfaktor S", LINE_LEAD);
+            Print_List_Text(s, " = (h\xCE\\m\xCEr%sb\xCE\\" "e\xCEr-n\xCE\\" "d\xCEr%sA\xCE\\s\xCEr) / (t\xCE\\" "e\xCEr%s(2%s(h\xCE\\m\xCEr+b\xCE\\" "e\xCEr)+n\xCE\\" "d\xCEr%sU\xCE\\s\xCEr))",
+                            MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
+            Print_List_Text(s, " = %.3lf", S);
+            Print_List_Text(s, ", A\xCE\\s\xCEr = " G_PI "%s(d+" G_DELTA "d)²/4 = %.1lf mm², U\xCE\\s\xCEr = " G_PI "%s(d+" G_DELTA "d) = %.1lf mm",
+                            MULTIPLY_SIGN, A_s, MULTIPLY_SIGN, U_s);
+            Print_List_Text(s, "\n");
+        } else if (detail == 1) {
+            Print_List_Text(s, "%sFormfaktor S", LINE_LEAD);
+            Print_List_Text(s, " = %.3lf", S);
+            Print_List_Text(s, " für %d Schrauben im Druckbereich", n_d);
+            Print_List_Text(s, "\n");
+        }
+    }
+
+    /* Admissible stress of the approval and the utilisation. */
+    const double admissible = _Admissible_Stress(rec, S, s, detail);
+    rec->sigma_m_zul = admissible;
+    const double sigma_md = rec->approval == APPROVAL_UNTIL_2029 ? 1.4 * sigma_m : sigma_m;
+    double eta = admissible > 0 ? sigma_md / admissible : 1000.0;
+    if (eta > 1.0 && eta < 1.001)
+        eta = 1.0;
+    rec->eta_e = eta;
+    if (s) {
+        const char* d = rec->approval == APPROVAL_UNTIL_2029 ? "d" : "";
+        if (detail >= 2) {
+            if (rec->approval == APPROVAL_UNTIL_2029)
+                Print_List_Text(s, "%sBemessungsspannung " G_SIGMA "\xCE\\md\xCEr = %.2lf N/mm²\n", LINE_LEAD, sigma_md);
+            Print_List_Text(s, "%sAuslastung der Trennschicht", LINE_LEAD);
+        } else if (detail == 1) {
+            Print_List_Text(s, "%szulässige mittlere Druckspannung " G_SIGMA "\xCE\\m%s,zul\xCEr", LINE_LEAD, d);
+            Print_List_Text(s, " = %.2lf N/mm²", admissible);
+            Print_List_Text(s, "\n");
+            Print_List_Text(s, "%sAuslastung der Trennschicht", LINE_LEAD);
+        }
+        if (detail != 1)
+            Print_List_Text(s, " " G_SIGMA "\xCE\\m%s\xCEr/" G_SIGMA "\xCE\\m%s,zul\xCEr =", d, d);
+        Print_List_Text(s, " %.3lf  %s  1  %s\n", eta, Relation_Sign_LE((float)eta, 1.0f),
+                        eta <= 1.0 ? Ok_Markup() : Not_Ok_Markup());
+        if (detail >= 2)
+            Set_Paragraph_Indent(indent);
+    }
+    if (eta > 1.0)
+        return -1;
+
+    if (std::fabs(rec->V_Ed) <= 0.001)
+        return h_m;
+    return _Check_Bolts_As_Pins(rec, s, detail, n_d) ? -1 : h_m;
+}
+
+/* ---- resistance -------------------------------------------------------- */
 
 int Thermal_End_Plate_Compute(ThermalEndPlateRecord* rec, PrintStream* s, int detail)
 {
-    (void)rec; (void)s; (void)detail;
-    STUB_COMPUTE_CALLS++;
-    return STUB_COMPUTE_RESULT;
+    if (!rec)
+        return 1;
+    Thermal_End_Plate_Clear(rec);
+    /* only the two approvals have a rule; the check refuses any other */
+    if (rec->approval != APPROVAL_UNTIL_2016 && rec->approval != APPROVAL_UNTIL_2029)
+        return 1;
+    const double t_e = rec->layer.t, b_e = rec->layer.b, l_e = rec->layer.l;
+
+    if (s) {
+        Print_List_Text(s, "%sDie Berechnung gilt für Elastomerlager des bauaufsichtlich zugelassenen Lagertyps", LINE_LEAD);
+        Print_List_Text(s, ",\n%s  Zulassung als Baulager bis %s", LINE_LEAD,
+                        rec->approval == APPROVAL_UNTIL_2016 ? "2016 (zurückgezogen)" : "2029");
+        Print_List_Text(s, ".\n");
+        Print_List_Text(s, "%sDas Berechnungsverfahren gilt ebenso für den Anschluss eines Stahlträgers an eine Stahlbetonstütze.\n",
+                        LINE_LEAD);
+        if (t_e - 0.001 > rec->u_e) {
+            static const double TAB[] = { 5.5 };
+            Set_Paragraph_Tabs(2, nullptr, TAB, 1);
+            Print_List_Text(s, "%sü\xCE\\" "e\xCEr \xCEH<\xCEr t\xCE\\" "e\xCEr: \xCEtEs wird empfohlen, einen umlaufenden Randabstand gleich der Dicke der\n",
+                            LINE_LEAD);
+            Print_List_Text(s, "\xCEtthermischen Trennschicht zu verwenden %s\n", Warning_Mark_Markup());
+        }
+        Print_List_Text(s, "%sDie Schrauben werden mit dem Gewinde in der Scherfuge nachgewiesen.\n", LINE_LEAD);
+        if (rec->F_p_C > 0.1)
+            Print_List_Text(s, "%sBei der Berechnung der Trennschicht wird eine Vorspannkraft der Schrauben von F\xCE\\p,C\xCEr = %.1lf kN berücksichtigt.\n",
+                            LINE_LEAD, rec->F_p_C * 0.001);
+        if (detail > 0)
+            Add_Paragraph_Space(0.1);
+    }
+
+    const double h = Check_Separation_Layer(rec, s, detail);
+    if (h < -0.001)
+        return 1;
+    if (h < 0.001) {
+        rec->F_c_e_Rd = 0;
+        rec->A_eff = 0;
+        if (s)
+            Print_List_Text(s, "%sTrennschicht nicht belastet  " G_ARROW "  F\xCE\\" "c,e,Rd\xCEr = " G_INFINITY "\n", LINE_LEAD);
+        return 0;
+    }
+    if (h <= 0.001)
+        return 0;
+
+    /* Effective width at the compression flange: the spread on the far side
+       is limited by the overhang of the layer below the beam. */
+    const double weld = std::sqrt(2.0) * rec->a_p;
+    const double f = 1.25 * rec->t_p + 0.5 * t_e + weld;
+    const double u_b = l_e + rec->z_sb - rec->z_se - rec->h_b;
+    const double b_eff = rec->t_fb + f + std::fmin(u_b, f);
+    rec->A_eff = b_e * b_eff;
+    double f_e = rec->sigma_m_zul;
+    if (rec->approval == APPROVAL_UNTIL_2029)
+        f_e *= 5.0 / 7.0;
+    rec->F_c_e_Rd = rec->A_eff * f_e / rec->gamma_Me;
+
+    if (!s)
+        return rec->F_c_e_Rd < 0.001 ? 1 : 0;
+
+    const double indent = Get_Paragraph_Indent();
+    const char* heading = "Tragfähigkeit eines Stirnblechstoßes mit thermischer Trennschicht:\n";
+    if (detail <= 0) {
+        Print_List_Text(s, "%s", LINE_LEAD);
+        Print_List_Text(s, "%s", heading);
+    } else {
+        Print_List_Text(s, "%s", LINE_LEAD);
+        Print_List_Text(s, "\xCEH");
+        Print_List_Text(s, "%s", heading);
+        Set_Paragraph_Indent(indent + 0.3);
+    }
+    if (detail >= 2) {
+        Print_List_Text(s, "%seffektive Breite der Trennschicht b\xCE\\" "eff\xCEr = t\xCE\\" "fb\xCEr", LINE_LEAD);
+        if (u_b < f) {
+            if (weld > 0.001)
+                Print_List_Text(s, " + 2\xCE/1/2\xCEr%sa\xCE\\p\xCEr", MULTIPLY_SIGN);
+            Print_List_Text(s, " + 1.25%st\xCE\\p\xCEr + t\xCE\\" "e\xCEr/2 + ü\xCE\\" "b\xCEr", MULTIPLY_SIGN);
+            Print_List_Text(s, " = %.1lf mm", b_eff);
+            Print_List_Text(s, ",  ü\xCE\\" "b\xCEr = %.1lf mm", u_b);
+        } else {
+            if (weld > 0.001)
+                Print_List_Text(s, " + 2%s2\xCE/1/2\xCEr%sa\xCE\\p\xCEr", MULTIPLY_SIGN, MULTIPLY_SIGN);
+            Print_List_Text(s, " + 2.5%st\xCE\\p\xCEr + t\xCE\\" "e\xCEr", MULTIPLY_SIGN);
+            Print_List_Text(s, " = %.1lf mm", b_eff);
+        }
+        if (weld > 0.001)
+            Print_List_Text(s, ",  a\xCE\\p\xCEr = %.1lf mm", rec->a_p);
+        Print_List_Text(s, "\n");
+        Print_List_Text(s, "%seffektive Fläche der Trennschicht A\xCE\\" "eff\xCEr", LINE_LEAD);
+        Print_List_Text(s, " = b\xCE\\" "e\xCEr%sb\xCE\\" "eff\xCEr", MULTIPLY_SIGN);
+        Print_List_Text(s, " = %.2lf cm²\n", rec->A_eff * 0.01);
+    }
+    Print_List_Text(s, "%sF\xCE\\" "c,e,Rd\xCEr = A\xCE\\" "eff\xCEr %s f\xCE\\" "e\xCEr / " G_GAMMA "\xCE\\Me\xCEr = %.1lf kN", LINE_LEAD,
+                    MULTIPLY_SIGN, rec->F_c_e_Rd * 0.001);
+    if (detail == 1)
+        Print_List_Text(s, ",  A\xCE\\" "eff\xCEr = %.2lf cm²", rec->A_eff * 0.01);
+    if (detail >= 1) {
+        Print_List_Text(s, ",  f\xCE\\" "e\xCEr = " G_SIGMA "\xCE\\m,zul\xCEr = %.2lf N/mm²", f_e);
+        Print_List_Text(s, ",  " G_GAMMA "\xCE\\Me\xCEr = %.2lf", rec->gamma_Me);
+    }
+    Print_List_Text(s, "\n");
+    const int failure = Print_Resistance_End(s, rec->F_c_e_Rd);
+    if (detail > 0)
+        Set_Paragraph_Indent(indent);
+    return failure;
 }
+
+/* ---- input file -------------------------------------------------------- */
 
 int Thermal_End_Plate_Write(FILE* fp, const ThermalEndPlateRecord* rec)
 {
     if (!fp || !rec)
         return 1;
-    return fprintf(fp, " %d\n", THERMAL_END_PLATE_BLOCK_VERSION) < 0 ? 1 : 0;
+    ThermalEndPlateRecord r = *rec;     /* the sub-record writers take no const record */
+    if (fprintf(fp, " %d\n", THERMAL_END_PLATE_BLOCK_VERSION) < 0)
+        return 1;
+    if (fprintf(fp, " %lf %d %lf %lf %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf\n", r.gamma_Me, r.std_factors,
+                r.gamma_M0, r.gamma_M2, r.uniform_forces, r.n_sr, r.n_s, r.F_p_C, r.N_k, r.M_k, r.V_Ed, r.z_se, r.t_p,
+                r.t_fb, r.h_b, r.u_e, r.z_sb) < 0)
+        return 1;
+    const int rows = _Rows(&r);
+    for (int i = 0; i < rows; i++) {
+        if (fprintf(fp, " %lf %lf", r.F_r[i], r.z_r[i]) < 0)
+            return 1;
+    }
+    if (rows > 0 && fprintf(fp, "\n") < 0)
+        return 1;
+    if (Write_Steel_Plate(fp, &r.layer))
+        return 1;
+    if (Write_Fastener_Record(fp, &r.bolts))
+        return 1;
+    if (fprintf(fp, " %lf", r.a_p) < 0 || fprintf(fp, " %d\n", r.approval) < 0)
+        return 1;
+    return 0;
 }
 
 int Thermal_End_Plate_Read(FILE* fp, ThermalEndPlateRecord* rec)
 {
-    int version = 0;
     if (!fp || !rec)
         return 1;
+    int version = 0;
     if (fscanf(fp, "%d", &version) != 1)
         return 1;
-    return Check_Block_Version(version, THERMAL_END_PLATE_BLOCK_VERSION, 0) ? 0 : 1;
+    if (!Check_Block_Version(version, THERMAL_END_PLATE_BLOCK_VERSION, 0))
+        return 1;
+    if (version > THERMAL_END_PLATE_BLOCK_VERSION)
+        version = THERMAL_END_PLATE_BLOCK_VERSION;     /* a stored version above 9998 */
+    ThermalEndPlateRecord& r = *rec;
+    int n_s = 0;
+    if (fscanf(fp, "%lf%d%lf%lf%d%d%d%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &r.gamma_Me, &r.std_factors, &r.gamma_M0,
+               &r.gamma_M2, &r.uniform_forces, &r.n_sr, &n_s, &r.F_p_C, &r.N_k, &r.M_k, &r.V_Ed, &r.z_se, &r.t_p,
+               &r.t_fb, &r.h_b, &r.u_e, &r.z_sb) != 17)
+        return 1;
+    /* the rows index arrays of 20: a larger count is a damaged file */
+    if (n_s < 0 || n_s > THERMAL_MAX_ROWS)
+        return 1;
+    r.n_s = n_s;
+    for (int i = 0; i < n_s; i++) {
+        if (fscanf(fp, "%lf%lf", &r.F_r[i], &r.z_r[i]) != 2)
+            return 1;
+    }
+    if (Read_Steel_Plate(fp, &r.layer))
+        return 1;
+    if (Read_Fastener_Record(fp, &r.bolts))
+        return 1;
+    if (version >= 1 && fscanf(fp, "%lf", &r.a_p) != 1)
+        return 1;
+    if (version >= 2 && fscanf(fp, "%d", &r.approval) != 1)
+        return 1;
+    return 0;
 }
+
+/* ---- input protocol ---------------------------------------------------- */
 
 void Thermal_End_Plate_Print_Input(ThermalEndPlateRecord* rec, PrintStream* s, int info)
 {
-    (void)info;
     if (!rec || !s)
         return;
-    Print_List_Text(s, "%sEingabedaten der Grundkomponente 15\n", LINE_LEAD);
+    const double indent = Get_Paragraph_Indent();
+
+    Print_List_Text(s, "%sThermische Trennschicht (Elastomerlager", LINE_LEAD);
+    Print_List_Text(s, ", Zulassung bis %s", _Approval_Year(rec->approval));
+    Print_List_Text(s, "):\n");
+    Set_Paragraph_Indent(indent + 0.3);
+    Print_Steel_Plate(&rec->layer, s, 0x70, info, "e");
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwert " G_GAMMA "\xCE\\Me\xCEr = %.2lf\n", LINE_LEAD, rec->gamma_Me);
+    Set_Paragraph_Indent(indent);
+
+    Print_List_Text(s, "%sTräger:  ", LINE_LEAD);
+    Print_List_Text(s, "Höhe h\xCE\\" "b\xCEr = %.1lf mm,  Flanschdicke t\xCE\\" "fb\xCEr = %.1lf mm\n", rec->h_b, rec->t_fb);
+    Print_List_Text(s, "%sStirnblech:  ", LINE_LEAD);
+    Print_List_Text(s, "Blechdicke t\xCE\\p\xCEr = %.1lf mm", rec->t_p);
+    if (rec->a_p > 0.1)
+        Print_List_Text(s, ",  Schweißnahtdicke Träger-Stirnblech a\xCE\\p\xCEr = %.1lf mm", rec->a_p);
+    Print_List_Text(s, "\n");
+
+    Print_List_Text(s, "%sVerbindungsmittel:\n", LINE_LEAD);
+    Set_Paragraph_Indent(indent + 0.3);
+    if (rec->a_p > 0.1)
+        Print_List_Text(s, "%sSchweißnaht zwischen Trägerflansch und Stirnblech, Dicke a\xCE\\p\xCEr = %.1lf mm\n", LINE_LEAD,
+                        rec->a_p);
+    Print_List_Text(s, "%sSchrauben, ", LINE_LEAD);
+    Print_Fastener_Record(&rec->bolts, -1, 14, s, info);
+    Print_List_Text(s, "%sn\xCE\\s\xCEr = %d Schraubenreihen mit je n\xCE\\sr\xCEr = %d Schrauben je Reihe\n", LINE_LEAD, rec->n_s,
+                    rec->n_sr);
+    if (rec->uniform_forces) {
+        Print_List_Text(s, "%seinheitliche Schraubenkräfte\n", LINE_LEAD);
+    } else {
+        Print_List_Text(s, "%sSchraubenkraft F\xCE\\r\xCEr, Schraubenachsenabstand z\xCE\\r\xCEr:\n", LINE_LEAD);
+        for (int i = 0; i < _Rows(rec); i++)
+            Print_List_Text(s, "%sReihe %d: \xCEtF\xCE\\r,%d\xCEr = %.1lf kN  \xCEtz\xCE\\r,%d\xCEr = %.1lf mm\n", LINE_LEAD, i + 1, i + 1,
+                            rec->F_r[i] * 0.001, i + 1, rec->z_r[i]);
+    }
+    if (rec->uniform_forces == 1)
+        Print_List_Text(s, "%sVorspannkraft je Schraube F\xCE\\p,C\xCEr = %.1lf kN\n", LINE_LEAD, rec->F_p_C * 0.001);
+    if (rec->V_Ed > 0.001) {
+        Print_List_Text(s, "%sMaterialsicherheitsbeiwerte " G_GAMMA "\xCE\\M0\xCEr = %.2lf,  " G_GAMMA "\xCE\\M2\xCEr = %.2lf", LINE_LEAD,
+                        rec->gamma_M0, rec->gamma_M2);
+        Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+        Print_List_Text(s, "\n");
+    }
+    Set_Paragraph_Indent(indent);
+
+    /* The sign convention of the forces stands in a right-hand column beside
+       the following lines. */
+    End_Print_List_Text(s);
+    PRL_storeYPosition(s, 1);
+    PRL_setMarginsCM(s, 1, 15.0, 0.0);
+    Insert_Font_Picture(s, "kos_lasten_0", 1.5, 1.0);
+    PRL_restoreYPosition(s, 1);
+    PRL_setMarginsCM(s, 1, 0.0, 0.0);
+
+    Print_List_Text(s, "%sSchnittgrößen (Vorzeichen EC3-konform):\n", LINE_LEAD);
+    Set_Paragraph_Indent(indent + 0.3);
+    Print_List_Text(s, "%sAbstand der Systemachse von Oberkante Trennschicht z\xCE\\se\xCEr = %.1lf mm\n", LINE_LEAD, rec->z_se);
+    Print_List_Text(s, "%sNormalkraft, Biegemoment in der Systemachse (charakteristisch) N\xCE\\k\xCEr = %.1lf kN,  M\xCE\\k\xCEr = %.1lf kNm\n",
+                    LINE_LEAD, rec->N_k * 0.001, rec->M_k * 1e-6);
+    if (rec->V_Ed > 0.001)
+        Print_List_Text(s, "%sQuerkraft am Stirnblech (design) V\xCE\\" "Ed\xCEr = %.1lf kN\n", LINE_LEAD, rec->V_Ed * 0.001);
+    Set_Paragraph_Indent(indent);
 }

@@ -1,23 +1,56 @@
 #ifndef STAHL_EC3_KOMPONENTEN_THERMAL_END_PLATE_H
 #define STAHL_EC3_KOMPONENTEN_THERMAL_END_PLATE_H
-
+/* Basic component 15: a beam end-plate splice (or a steel beam on a
+   reinforced-concrete column) with a thermal separation layer, an approved
+   elastomer bearing pad, between the end plates. It gives the design
+   compression resistance F_c,e,Rd of the layer at the compression flange,
+   after checking the layer under the characteristic forces and the bolts of
+   its compression zone as pins. mm, N, N·mm, N/mm². */
 #include <cstdio>
 
-/* Basic component 15: record and operations. This is the interim form of
-   the component: it stores nothing but its block version and computes no
-   resistance, so that the frame can load, save and print a job of it. */
-
-typedef FILE PrintStream;
-
-struct ThermalEndPlateRecord {
-    int std_factors;           /* 1: partial factors from the national annex */
-    double gamma_M0;
-    double gamma_M2;
-    double F_c_e_Rd;
-};
+#include "fasteners/fastener.h"
+#include "material/steel_plate.h"
+#include "stahl_ec3/textout.h"
 
 /* Version of the component's block in the input file. */
 #define THERMAL_END_PLATE_BLOCK_VERSION 2
+
+enum { THERMAL_MAX_ROWS = 20 };
+
+/* Approvals of the bearing type. */
+enum { APPROVAL_UNTIL_2016 = 0, APPROVAL_UNTIL_2029 = 1 };
+
+struct ThermalEndPlateRecord {
+    int approval;               /* 0 until 2016 (withdrawn), 1 until 2029 */
+    double gamma_Me;            /* partial factor of the layer */
+    SteelPlate layer;           /* t_e, b_e, l_e (along the beam height) */
+    double h_b;
+    double t_fb;
+    double z_sb;                /* system axis to the top edge of the beam */
+    double z_se;                /* system axis below the top edge of the layer */
+    int n_s;                    /* bolt rows, 0 to 20 */
+    int n_sr;                   /* bolts per row, 2 or 4 */
+    int uniform_forces;         /* 1: bolt forces from the elastic stresses */
+    double F_r[THERMAL_MAX_ROWS];   /* given bolt force of each row */
+    double z_r[THERMAL_MAX_ROWS];   /* rows from the system axis, downward positive */
+    FastenerRecord bolts;
+    double F_p_C;               /* preload per bolt taken into the layer check */
+    double N_k;                 /* characteristic, in the system axis; positive compresses */
+    double M_k;
+    int std_factors;            /* 1: γM0 and γM2 of the pin check from the national annex */
+    double gamma_M0;
+    double gamma_M2;
+    double t_p;                 /* end plate */
+    double a_p;                 /* weld beam flange to end plate, 0: none */
+    double V_Ed;                /* design shear force at the end plate */
+    double u_e;                 /* overhang of the end plate beyond the layer */
+    /* results */
+    double A_eff;
+    double sigma_m_zul;         /* admissible mean compression stress of the layer */
+    double F_c_e_Rd;
+    double eta_e;               /* utilisation of the layer */
+    double eta_b;               /* utilisation of the bolts as pins */
+};
 
 void Thermal_End_Plate_Init(ThermalEndPlateRecord* rec);
 void Thermal_End_Plate_Clear(ThermalEndPlateRecord* rec);
@@ -29,5 +62,10 @@ int Thermal_End_Plate_Compute(ThermalEndPlateRecord* rec, PrintStream* s, int de
 int Thermal_End_Plate_Write(FILE* fp, const ThermalEndPlateRecord* rec);
 int Thermal_End_Plate_Read(FILE* fp, ThermalEndPlateRecord* rec);
 void Thermal_End_Plate_Print_Input(ThermalEndPlateRecord* rec, PrintStream* s, int info);
+
+/* The layer under the characteristic forces and the bolts of its compression
+   zone as pins: the effective length h_m (> 0), 0 without compression zone
+   or load, -1 when a check fails. Stores sigma_m_zul, eta_e and eta_b. */
+double Check_Separation_Layer(ThermalEndPlateRecord* rec, PrintStream* s, int detail);
 
 #endif

@@ -93,7 +93,12 @@ struct SampleCase {
 /* Values by hand (S235, γM0 1.00):
    11: HE 280 A, A_vz = A - 2·b·t_f + (t_w + 2r)·t_f = 9726.4 - 7280 + 56·13 = 3174.4 mm²;
        d_c/t_wc = 196/8 = 24.50 < 69; V_wp,Rd = 0.9·235·3174.4/√3 = 387.63 kN;
-       U = 300/387.63 = 0.774. */
+       U = 300/387.63 = 0.774.
+   25: the default layer 10 x 130 x 320 with N_k 20 kN, M_k -30 kNm and 4·80 kN preload:
+       σo = -340000/41600 - 12·30e6/(130·320³)·160 = -21.69 N/mm², h_m = 167.0 mm,
+       S = 2.861, σm,zul = 16.2·S^0.75 = 35.64 N/mm², η_e = 1.4·16.67/35.64 = 0.655;
+       b_eff = 10.7 + 1.25·20 + 10/2 + 10 = 50.7 mm, F_c,e,Rd = 130·50.7·35.64·5/7 = 167.8 kN;
+       U = 100/167.8 = 0.596. */
 TEST(PanelLayerSamples, BatchRunPrintsTheDerivationAndTheCheck)
 {
     const std::string dot = MULTIPLY_SIGN;
@@ -104,6 +109,12 @@ TEST(PanelLayerSamples, BatchRunPrintsTheDerivationAndTheCheck)
                 + "\xC0\xCE\\M0\xCEr) = 387.63 kN",
             "St\x81tze:" },
           { "U = 0.774" } },
+        { 25,
+          { "Thermische Trennschicht (Elastomerlager, Zulassung bis 2029):",
+            "elastische Spannungen (einschl. Vorspannung) oben/unten \xCC\xCE\\o\xCEr = -21.69 N/mm\xFD,  \xCC\xCE\\u\xCEr = 5.35 N/mm\xFD",
+            "Auslastung der Trennschicht \xCC\xCE\\md\xCEr/\xCC\xCE\\md,zul\xCEr = 0.655  <  1  " + std::string(Ok_Markup()),
+            "F\xCE\\c,e,Rd\xCEr = A\xCE\\" "eff\xCEr " + dot + " f\xCE\\" "e\xCEr / \xC0\xCE\\Me\xCEr = 167.8 kN,  f\xCE\\" "e\xCEr = \xCC\xCE\\m,zul\xCEr = 25.46 N/mm\xFD,  \xC0\xCE\\Me\xCEr = 1.00" },
+          { "U = 0.596", "#STOREYPOS\n1\n#SETMARGINS\n1 15 0\n", "kos_lasten_0" } },
     };
     for (const SampleCase& c : cases) {
         int rc = -1;
@@ -120,7 +131,7 @@ TEST(PanelLayerSamples, BatchRunPrintsTheDerivationAndTheCheck)
 
 TEST(PanelLayerSamples, ReadAndWrittenBackUnchanged)
 {
-    for (int icon : { 11 }) {
+    for (int icon : { 11, 25 }) {
         const std::string stem = "K" + std::to_string(icon) + "_01";
         const std::string path = (fs::path(STAHL_SOURCE_DIR) / "examples" / (stem + ".INP")).string();
         const std::string original = Read_File(path);
