@@ -7,7 +7,7 @@
 
 #include "material/partial_factors.h"
 #include "stahl_ec3/komponenten/end_plate.h"
-#include "stahl_ec3/komponenten/pending_row_stiffener_distance.h"
+#include "stahl_ec3/komponenten/column_flange.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/komponenten/tstub.h"
 #include "stahl_ec3/textout.h"
@@ -333,7 +333,7 @@ static RowSetup _Row_Setup(EndPlateWork* w, TStub* t, int i, int single)
         t->four_bolt_method = rec->four_bolt_method;
     }
     double m0 = Compute_TStub_M(TSTUB_END_PLATE, w->b_p, rec->t_wb, w->w_a, t->e + t->w2, 0, 0, nullptr, 0);
-    double m2 = Pending_Row_Stiffener_Distance(i, w->n, w->x, w->s_off, w->n_st, w->s_pos);
+    double m2 = Compute_Row_Stiffener_Distance(i, w->n, w->x, w->s_off, w->n_st, w->s_pos);
     if (m2 > 0.001) {
         if (full)
             Print_List_Text(s, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm", LINE_LEAD, m2);
