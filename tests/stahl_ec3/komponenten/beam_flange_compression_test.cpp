@@ -649,3 +649,12 @@ TEST(BeamFlangeCompression, InputProtocolOfGivenValues)
     EXPECT_TRUE(Has_Line(text, "Materialsicherheitsbeiwert:  \xC0\xCE\\M0\xCEr = 1.00  (genormt)")) << text;
     EXPECT_FALSE(Contains(text, "Schwei\xE1")) << text;
 }
+
+TEST(BeamFlangeCompression, CopyTakesEveryStoredField)
+{
+    BeamFlangeCompressionRecord a = Stored();
+    a.F_c_fb_Rd = 1.0;
+    BeamFlangeCompressionRecord b = Given();
+    Beam_Flange_Compression_Copy(&a, &b);
+    EXPECT_EQ(Block_Written(Beam_Flange_Compression_Write, &b), Block_Written(Beam_Flange_Compression_Write, &a));
+}

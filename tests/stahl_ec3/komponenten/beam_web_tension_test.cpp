@@ -383,3 +383,14 @@ TEST(BeamWebTension, InputProtocol)
     text = Printed_Input(&r);
     EXPECT_TRUE(Has_Line(text, "Schwei\xE1n\x84hte zwischen Stirnblech und Tr\x84gersteg durchgeschwei\xE1t")) << text;
 }
+
+TEST(BeamWebTension, CopyTakesTheInputButNoResult)
+{
+    BeamWebTensionRecord a = Stored();
+    a.F_t_wb_Rd = 1000.0;
+    BeamWebTensionRecord b = Given();
+    b.F_t_wb_Rd = 5.0;
+    Beam_Web_Tension_Copy(&a, &b);
+    EXPECT_EQ(Block_Written(Beam_Web_Tension_Write, &b), Block_Written(Beam_Web_Tension_Write, &a));
+    EXPECT_EQ(b.F_t_wb_Rd, 0.0);
+}
