@@ -761,3 +761,27 @@ TEST(ColumnFlange, InputProtocolOfMixedFourBoltRows)
     /* no filler line in the 2010 edition */
     EXPECT_FALSE(Contains(t, "Schwei\xE1zusatzwerkstoff")) << t;
 }
+
+TEST(ColumnFlange, WeldedShortStiffenersPassTheForceTheWebCanTake)
+{
+    /* column by plates without root radius (r = 0): l_min = 0.5·F/(t_wc·τ_Rd)
+       is linear in F, so F_Ed = F·l_st/l_min = 2·t_wc·τ_Rd·l_st in one step,
+       τ_Rd = 235/√3; the ribs (b 136, l 200, t 10, no welds) carry it and the
+       unstiffened control (b_eff 99 < 169.7) does not apply */
+    ColumnFlangeRecord r = Sample();
+    r.connection_kind = 0;
+    r.column_source = 0;
+    r.s_c = 0;
+    r.d_c = 250;
+    r.stiffeners = 1;
+    r.stiffener_plate.t = 10;
+    r.stiffener_plate.b = 0;
+    r.stiffener_plate.l = 200;
+    Set_Default_Steel_Material(&r.stiffener_plate.material);
+    Outcome o = Checked_And_Computed(&r, DETAIL_FULL);
+    ASSERT_EQ(o.check, 0) << o.text;
+    EXPECT_EQ(o.result, 0) << o.text;
+    EXPECT_NEAR(r.F_t_fc_Rd, 2 * 8 * 235 / std::sqrt(3.0) * 200, 1.0);
+    EXPECT_NEAR(r.b_eff_b_fc, 2 * 136 + 8, 1e-4);
+    EXPECT_TRUE(Contains(o.text, "Kontrolle:")) << o.text;
+}
