@@ -1,8 +1,8 @@
 #ifndef SKETCHES_THERMAL_END_PLATE_SKETCH_H
 #define SKETCHES_THERMAL_END_PLATE_SKETCH_H
 
-/* Print-list picture of basic component 15. Interim form: the picture has
-   no extent and draws nothing, until the component's drawing is built. */
+/* Print-list picture of basic component 15: the splice seen from the side
+   (view 1); there is no view 2. */
 
 #include <cstdio>
 

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "itools/graphic_capture.h"
+#include "itools/iprlplot.h"
+#include "sketches/thermal_end_plate_sketch.h"
+#include "stahl_ec3/drawhelp.h"
+
+namespace {
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        n++;
+    return n;
+}
+
+class LayerPicture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Begin_Graphic(out.Stream(), -1000, -1000, 1000, 1000, 1, 1, 0, nullptr);
+        Set_Graphic_Colour_Mode(0);
+        out.Take();
+        Thermal_End_Plate_Defaults(&rec);
+        Derive_Fastener_Record(&rec.bolts, nullptr, 0);
+    }
+    StreamCapture out;
+    ThermalEndPlateRecord rec;
+};
+
+} // namespace
+
+TEST_F(LayerPicture, ExtentsOfTheOneView)
+{
+    /* w1 = 2·max(0.5·300, 10·20) + 2·20 + 10 = 450; h = 2·10 + 320 */
+    double w1 = -1, w2 = -1, h1 = -1, h2 = -1;
+    Thermal_End_Plate_Sketch_Extent(&rec, &w1, &w2, &h1, &h2);
+    EXPECT_EQ(w1, 2 * 200.0 + 2 * 20 + 10);
+    EXPECT_EQ(w2, 0);
+    EXPECT_EQ(h1, 2 * 10.0 + 320);
+    EXPECT_EQ(h2, 2 * 10.0 + 320);
+    rec.h_b = 500;                      /* 0.5·500 > 10·20 */
+    Thermal_End_Plate_Sketch_Extent(&rec, &w1, nullptr, nullptr, nullptr);
+    EXPECT_EQ(w1, 2 * 250.0 + 2 * 20 + 10);
+}
+
+TEST_F(LayerPicture, BoltsLabelsAndForces)
+{
+    Thermal_End_Plate_Print_Sketch(&rec, nullptr, 10, 225, 0, 0.6, 0.6, 1);
+    std::string text = out.Take();
+    EXPECT_EQ(Count(text, "\xAE" "M20\xAF"), 2u) << text;
+    EXPECT_EQ(Count(text, "\xAE" "Fc\xAF"), 2u) << text;
+
+    /* no second view */
+    Thermal_End_Plate_Print_Sketch(&rec, nullptr, 10, 460, 0, 0.6, 0.6, 2);
+    EXPECT_EQ(out.Take(), "");
+
+    /* four rows: no beam-height dimension, the layer's length still */
+    ThermalEndPlateRecord few = rec, many = rec;
+    many.n_s = 4;
+    for (int i = 0; i < 4; i++)
+        many.z_r[i] = -105 + 70 * i;
+    Thermal_End_Plate_Print_Sketch(&few, nullptr, 10, 225, 0, 0.6, 0.6, 1);
+    const std::string two = out.Take();
+    Thermal_End_Plate_Print_Sketch(&many, nullptr, 10, 225, 0, 0.6, 0.6, 1);
+    const std::string four = out.Take();
+    EXPECT_EQ(Count(four, "\xAE" "M20\xAF"), 4u);
+    EXPECT_EQ(Count(two, "\xAE" "300\xAF"), 1u) << two;             /* h_b */
+    EXPECT_EQ(Count(four, "\xAE" "300\xAF"), 0u) << four;
+    EXPECT_EQ(Count(four, "\xAE" "320\xAF"), 1u) << four;           /* l_e */
+}
