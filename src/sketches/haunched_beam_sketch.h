@@ -2,8 +2,8 @@
 #define SKETCHES_HAUNCHED_BEAM_SKETCH_H
 
 /* Print-list picture of basic component 20 and the extents of its two
-   views: the haunch along the beam and the section across it. Interim form
-   of the picture: it draws nothing yet. */
+   views: the haunch along the beam at the column face, and the sections of
+   beam and haunch in front of the column. */
 
 #include <cstdio>
 

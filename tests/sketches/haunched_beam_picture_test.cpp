@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "itools/graphic_capture.h"
+#include "itools/iprlplot.h"
+#include "sketches/haunched_beam_sketch.h"
+
+namespace {
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        n++;
+    return n;
+}
+
+/* Beam 280 x 8 x 13, h_b 270; haunch web 8, flange 280 x 13, s_v 24,
+   L_v 1200 at 20 degrees, the column junction checked. */
+HaunchedBeamRecord Haunch()
+{
+    HaunchedBeamRecord r;
+    memset(&r, 0, sizeof r);
+    r.b_f_b = 280;
+    r.t_w_b = 8;
+    r.t_f_b = 13;
+    r.h_b = 270;
+    r.t_w_v = 8;
+    r.b_f_v = 280;
+    r.t_f_v = 13;
+    r.s_v = 24;
+    r.s_b = 24;
+    r.L_v = 1200;
+    r.alpha_v = 20;
+    r.column_junction = 1;
+    return r;
+}
+
+class HaunchPicture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Begin_Graphic(out.Stream(), -3000, -3000, 3000, 3000, 1, 1, 0, nullptr);
+        Set_Graphic_Colour_Mode(0);
+        out.Take();
+    }
+    StreamCapture out;
+};
+
+} // namespace
+
+TEST_F(HaunchPicture, Extents)
+{
+    HaunchedBeamRecord r = Haunch();
+    double w1, w2, h1, h2;
+    Haunched_Beam_Sketch_Extent(&r, &w1, &w2, &h1, &h2);
+    EXPECT_DOUBLE_EQ(w1, 1200 + 2 * 6 * 13);                       /* 1356 */
+    EXPECT_DOUBLE_EQ(w2, 280 + 10);
+    EXPECT_NEAR(h1, 270 + 156 + 1200 * tan(20 * M_PI / 180), 1e-9);  /* 862.76 */
+    EXPECT_NEAR(h1, 862.76, 0.005);
+    EXPECT_DOUBLE_EQ(h2, h1);
+}
+
+TEST_F(HaunchPicture, SideViewLabels)
+{
+    HaunchedBeamRecord r = Haunch();
+    Haunched_Beam_Print_Sketch(&r, nullptr, 10, 678, 0, 0.6, 0.6, 1);
+    std::string text = out.Take();
+    EXPECT_EQ(Count(text, "\xAE" "20\xF8\xAF"), 1u) << text;
+    EXPECT_EQ(Count(text, "\xAE" "Fc\xAF"), 1u) << text;
+    EXPECT_EQ(Count(text, "\xAE" "Fcf\xAF"), 1u) << text;
+    EXPECT_EQ(Count(text, "\xAE" "Fcw\xAF"), 0u) << text;
+
+    r.beam_junction = 1;
+    Haunched_Beam_Print_Sketch(&r, nullptr, 10, 678, 0, 0.6, 0.6, 1);
+    EXPECT_EQ(Count(out.Take(), "\xAE" "Fcw\xAF"), 1u);
+
+    /* flange welds only with both switches and a fillet weld */
+    r.welds = 1;
+    r.a_f = 5;
+    Haunched_Beam_Print_Sketch(&r, nullptr, 10, 678, 0, 0.6, 0.6, 1);
+    EXPECT_EQ(Count(out.Take(), "\xAE" "a5\xAF"), 1u);
+    r.a_f = 12.999;                     /* t_f,v - 0.001: full penetration */
+    Haunched_Beam_Print_Sketch(&r, nullptr, 10, 678, 0, 0.6, 0.6, 1);
+    EXPECT_EQ(Count(out.Take(), "\xAE" "a13\xAF"), 0u);
+}
+
+TEST_F(HaunchPicture, WithoutInclinationNoHaunch)
+{
+    HaunchedBeamRecord r = Haunch();
+    r.alpha_v = 0;
+    r.welds = 1;
+    r.a_f = 5;
+    Haunched_Beam_Print_Sketch(&r, nullptr, 10, 678, 0, 0.6, 0.6, 1);
+    std::string text = out.Take();
+    EXPECT_EQ(Count(text, "\xF8\xAF"), 0u) << text;     /* no angle label */
+    EXPECT_EQ(Count(text, "\xAE" "a5\xAF"), 0u) << text;
+    EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+}
+
+TEST_F(HaunchPicture, SectionsView)
+{
+    HaunchedBeamRecord r = Haunch();
+    Haunched_Beam_Print_Sketch(&r, nullptr, 10, 1500, 0, 0.6, 0.6, 2);
+    std::string text = out.Take();
+    EXPECT_FALSE(text.empty());
+    EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+    Haunched_Beam_Print_Sketch(&r, nullptr, 10, 1500, 0, 0.6, 0.6, 3);
+    EXPECT_TRUE(out.Take().empty());
+}
