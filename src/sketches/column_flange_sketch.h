@@ -1,8 +1,9 @@
 #ifndef SKETCHES_COLUMN_FLANGE_SKETCH_H
 #define SKETCHES_COLUMN_FLANGE_SKETCH_H
 
-/* Print-list picture of basic component 4. Interim form: the picture has
-   no extent and draws nothing, until the component's drawing is built. */
+/* Print-list picture of basic component 4, the column flange in bending:
+   view 1 the side view of the joint, view 2 the face of the column flange
+   with the bolts along their axes. */
 
 #include <cstdio>
 

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "itools/graphic_capture.h"
+#include "itools/iprlplot.h"
+#include "sketches/column_flange_sketch.h"
+#include "stahl_ec3/drawhelp.h"
+
+namespace {
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        n++;
+    return n;
+}
+
+/* End plate (kind 1) on a column flange 280 x 13, web 8, s_c 24, d_c 196;
+   end plate 280 x 20; two rows of two M20 10.9 HV (e_b 35.03), p 95,
+   e_2s 70, e_fb 50, no free column end; beam flange 280 x 13. */
+ColumnFlangeRecord Flange()
+{
+    ColumnFlangeRecord r;
+    Column_Flange_Init(&r);
+    r.connection_kind = 1;
+    r.column_flange.t = 13;
+    r.column_flange.b = 280;
+    r.t_wc = 8;
+    r.s_c = 24;
+    r.d_c = 196;
+    r.t_ep = 20;
+    r.b_ep = 280;
+    r.beam_flange.t = 13;
+    r.beam_flange.b = 280;
+    r.n_rows = 2;
+    r.n_group_rows = 2;
+    r.p[0] = 95;
+    r.e2s = 70;
+    r.e_fb = 50;
+    r.e1s = 0;
+    r.n_sr = 2;
+    r.row_bolts[0] = r.row_bolts[1] = 2;
+    Set_Fastener_Record_Defaults(&r.bolts);
+    return r;
+}
+
+class FlangePicture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Begin_Graphic(out.Stream(), -1000, -1000, 1000, 1000, 1, 1, 0, nullptr);
+        Set_Graphic_Colour_Mode(0);
+        out.Take();
+    }
+    StreamCapture out;
+};
+
+} // namespace
+
+TEST_F(FlangePicture, ExtentsOfAnEndPlate)
+{
+    /* G = d_c = 196, v = t_fc = 13, c_f = e_fb = 50, C = 2 e_b = 70.06,
+       Σp = 95, E = max(280, 35.03 + 13 - 50 + 95) = 280;
+       h1 = e_b + max(e_b + C + Σp, C + c_f + E - v/2) */
+    ColumnFlangeRecord r = Flange();
+    double w1 = -1, w2 = -1, h1 = -1, h2 = -1;
+    Column_Flange_Sketch_Extent(&r, &w1, &w2, &h1, &h2);
+    EXPECT_NEAR(w1, 20 + 2 * 196 + 13 + 24, 1e-9);
+    EXPECT_NEAR(w2, 280, 1e-9);
+    const double C = 2 * 35.03;
+    EXPECT_NEAR(h1, 35.03 + std::max(35.03 + C + 95, C + 50 + 280 - 6.5), 1e-9);
+    EXPECT_NEAR(h2, h1, 1e-9);
+
+    /* a welded beam flange: w1 = 2 G + t_fc + s_c, h1 = b_b + 2 max(2 t_fc, 2 a_b) */
+    r.connection_kind = 0;
+    r.a_r = 8;
+    double only = -1;
+    Column_Flange_Sketch_Extent(&r, &w1, nullptr, &h1, nullptr);
+    Column_Flange_Sketch_Extent(&r, nullptr, nullptr, nullptr, &only);
+    EXPECT_NEAR(w1, 2 * 196 + 13 + 24, 1e-9);
+    EXPECT_NEAR(h1, 280 + 2 * 26, 1e-9);
+    EXPECT_NEAR(only, h1, 1e-9);
+}
+
+TEST_F(FlangePicture, SideViewRowsAndForce)
+{
+    ColumnFlangeRecord r = Flange();
+    double w1;
+    Column_Flange_Sketch_Extent(&r, &w1, nullptr, nullptr, nullptr);
+    Column_Flange_Print_Sketch(&r, nullptr, 10, w1 / 2, 0, 0.6, 0.6, 1);
+    std::string text = out.Take();
+    EXPECT_EQ(Count(text, "\xAE" "Ffc\xAF"), 1u) << text;
+    EXPECT_EQ(Count(text, "\xAE" "M20\xAF"), 2u) << text;
+
+    /* a welded beam flange has no bolts but its weld label */
+    r.connection_kind = 0;
+    r.a_r = 5;
+    Column_Flange_Sketch_Extent(&r, &w1, nullptr, nullptr, nullptr);
+    Column_Flange_Print_Sketch(&r, nullptr, 10, w1 / 2, 0, 0.6, 0.6, 1);
+    text = out.Take();
+    EXPECT_EQ(Count(text, "\xAE" "Ffc\xAF"), 1u) << text;
+    EXPECT_EQ(Count(text, "\xAE" "M20\xAF"), 0u) << text;
+    EXPECT_EQ(Count(text, "\xAE" "a5\xAF"), 1u) << text;
+}
+
+TEST_F(FlangePicture, FaceViewBoltsOfTheDrawnRows)
+{
+    const std::string HOLE = " 38 2 0.03 0.05 0";
+    ColumnFlangeRecord r = Flange();
+    double w1, w2;
+    Column_Flange_Sketch_Extent(&r, &w1, &w2, nullptr, nullptr);
+    const double x_ref = w1 + w2 + 12;
+    Column_Flange_Print_Sketch(&r, nullptr, 10, x_ref, 0, 0.6, 0.6, 2);
+    EXPECT_EQ(Count(out.Take(), HOLE), 4u);
+
+    /* four-bolt model: row 1 of four, row 2 two inner bolts; then no bolts */
+    r.n_sr = 4;
+    r.w2 = 40;
+    r.e2s = 40;
+    r.row_bolts[0] = 4;
+    r.row_kind[1] = 1;
+    Column_Flange_Print_Sketch(&r, nullptr, 10, x_ref, 0, 0.6, 0.6, 2);
+    EXPECT_EQ(Count(out.Take(), HOLE), 6u);
+    r.row_kind[1] = 2;
+    Column_Flange_Print_Sketch(&r, nullptr, 10, x_ref, 0, 0.6, 0.6, 2);
+    EXPECT_EQ(Count(out.Take(), HOLE), 4u);
+
+    Column_Flange_Print_Sketch(&r, nullptr, 10, x_ref, 0, 0.6, 0.6, 3);
+    Column_Flange_Print_Sketch(nullptr, nullptr, 10, x_ref, 0, 0.6, 0.6, 1);
+    EXPECT_TRUE(out.Take().empty());
+}
