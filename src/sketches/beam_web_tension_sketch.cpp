@@ -125,7 +125,7 @@ static void _View_2(const BeamWebTensionRecord* rec, double u, double x_ref, dou
     Plot_Rect(x_ref, y_ref + t.T_f, xl, y_ref + t.H, PLOT_LIGHT_BLUE, FILL_PATTERN_C, -1, PLOT_BLACK);
     Plot_Palette_Line(x_ref, y_ref + t.T_f, xl, y_ref + t.T_f, PLOT_BLACK, 1);
     Plot_Palette_Line(x_ref, y_ref + t.H, xl, y_ref + t.H, PLOT_BLACK, 1);
-    Print_to_Stream(Get_Graphic_Stream(), " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+    Plot_Dashed_Line_Style();
     Plot_Palette_Line(x_ref, y0, xl, y0, PLOT_BLUE, 1);
     Print_to_Stream(Get_Graphic_Stream(), " 38 %d %s %d\n", 0, " ", 0);
 

@@ -184,7 +184,7 @@ static void _View_2(ColumnWebCompressionRecord* rec, double u, double x_ref, dou
     Plot_Rect(x_R - h_c, y_ref, x_R - h_c + t_fc, y_top, PLOT_BLUE, FILL_PATTERN_D, 1, -1);
     for (double x : { x_R, x_R - t_fc, x_R - h_c + t_fc, x_R - h_c })
         Plot_Palette_Line(x, y_ref, x, y_top, PLOT_BLACK, 1);
-    Print_to_Stream(Get_Graphic_Stream(), " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+    Plot_Dashed_Line_Style();
     Plot_Palette_Line(x_R - t_fc - s_c, y_ref, x_R - t_fc - s_c, y_top, PLOT_BLUE, 1);
     Plot_Palette_Line(x_R - h_c + t_fc + s_c, y_ref, x_R - h_c + t_fc + s_c, y_top, PLOT_BLUE, 1);
     Plot_Solid_Line_Style();
@@ -278,7 +278,7 @@ static void _View_2(ColumnWebCompressionRecord* rec, double u, double x_ref, dou
             const double over = std::fmax(rec->s_p / 2 + SQRT2 * a, 10.0);
             Plot_Rect(x_R, y_L - 10 - t_fb / 2, x_R + 1.2 * t_fc, y_F + t_fb / 2 + over, PLOT_SLATE, FILL_PATTERN_C, 1,
                       PLOT_BLACK);
-            Print_to_Stream(Get_Graphic_Stream(), " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+            Plot_Dashed_Line_Style();
             const double near = t_fb / 2 + SQRT2 * a, far = near + rec->s_p / 2;
             Plot_Palette_Line(x_R, y_F + far, x_R + 1.2 * t_fc, y_F + near, PLOT_BLACK, 2);
             Plot_Palette_Line(x_R, y_F - far, x_R + 1.2 * t_fc, y_F - near, PLOT_BLACK, 2);

@@ -173,7 +173,7 @@ static void _View_2(ColumnWebPanelRecord* rec, double u, double x_ref, double y_
     Plot_Rect(x_R - h_c, y_ref, x_R - h_c + t_fc, y_top, PLOT_BLUE, FILL_PATTERN_D, 1, -1);
     for (double x : { x_R, x_R - t_fc, x_R - h_c + t_fc, x_R - h_c })
         Plot_Palette_Line(x, y_ref, x, y_top, PLOT_BLACK, 1);
-    Print_to_Stream(Get_Graphic_Stream(), " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+    Plot_Dashed_Line_Style();
     Plot_Palette_Line(x_R - t_fc - r_c, y_ref, x_R - t_fc - r_c, y_top, PLOT_BLUE, 1);
     Plot_Palette_Line(x_R - h_c + t_fc + r_c, y_ref, x_R - h_c + t_fc + r_c, y_top, PLOT_BLUE, 1);
     Plot_Solid_Line_Style();

@@ -133,7 +133,7 @@ static void _View_1(ColumnWebTensionRecord* rec, PrintStream* s, double u, doubl
 
 static void _Dashed(void)
 {
-    Print_to_Stream(Get_Graphic_Stream(), " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+    Plot_Dashed_Line_Style();
 }
 
 static void _View_2(ColumnWebTensionRecord* rec, double u, double x_ref, double y_ref, double gap_x, double gap_y,

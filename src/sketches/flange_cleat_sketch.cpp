@@ -47,7 +47,7 @@ void Flange_Cleat_Sketch_Extent(FlangeCleatRecord* rec, double* width_1, double*
 
 static void _Dashed_Line(double x1, double y1, double x2, double y2, int colour)
 {
-    Print_to_Stream(Get_Graphic_Stream(), " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+    Plot_Dashed_Line_Style();
     Plot_Palette_Line(x1, y1, x2, y2, colour, 1);
     Plot_Solid_Line_Style();
 }

@@ -32,11 +32,6 @@ void Haunched_Beam_Sketch_Extent(const HaunchedBeamRecord* rec, double* width_1,
         *height_2 = height;
 }
 
-static void _Dashed(void)
-{
-    Print_to_Stream(Get_Graphic_Stream(), " 38 %d %s %d\n", 2, "0.1 0.1", 0);
-}
-
 /* The haunch geometry shared by both views. */
 struct Haunch {
     double alpha, sin_a, cos_a, tan_a, E, dh, H1;
@@ -85,7 +80,7 @@ static void _View_Side(HaunchedBeamRecord* r, double u, double x_ref, double y_r
     Plot_Rect(x1, y2 - h_b + t_fb, xe, y2 - t_fb, C_ELEVATION, P_SIDE_PLATE, -1, C_BLACK);
     Plot_Palette_Line(x1, y2 - t_fb, xe, y2 - t_fb, C_BLACK, 1);
     if (r->beam_junction) {
-        _Dashed();
+        Plot_Dashed_Line_Style();
         Plot_Palette_Line(x1, y2 - t_fb - s_b, xe, y2 - t_fb - s_b, C_SECTION, 1);
         Plot_Solid_Line_Style();
     }
@@ -107,7 +102,7 @@ static void _View_Side(HaunchedBeamRecord* r, double u, double x_ref, double y_r
         double wx[3] = {x1, x1, x1 + L_v - _Along(t_fv, g)};
         double wy[3] = {y2, yi, y2};
         Plot_Polygon(3, wx, wy, C_SIDE_PLATE, P_SIDE_PLATE, 1, C_BLACK);
-        _Dashed();
+        Plot_Dashed_Line_Style();
         Plot_Palette_Line(x1, yh - (t_fv + r->s_v) / g.cos_a, x1 + L_v - _Along(t_fv + r->s_v, g), y2, C_GREY, 1);
         Plot_Solid_Line_Style();
         double fx[4] = {x1, x1, x1 + L_v, x1 + L_v - _Along(t_fv, g)};

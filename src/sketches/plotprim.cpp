@@ -36,6 +36,11 @@ void Plot_Solid_Line_Style(void)
     Print_to_Stream(Get_Graphic_Stream(), " 38 %d %s %d\n", 0, " ", 0);
 }
 
+void Plot_Dashed_Line_Style(void)
+{
+    Print_to_Stream(Get_Graphic_Stream(), " 38 %d %s %d\n", 2, "0.1 0.1", 0);
+}
+
 /* ---- rotation ---------------------------------------------------------------- */
 
 void Plot_Rotation_Factors(double angle, double* c, double* s)

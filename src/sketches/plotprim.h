@@ -67,9 +67,10 @@ void Rotate_One_Plot_Point(double x[], double y[], double cx, double cy, double 
 void Rotate_Four_Plot_Points(double x[], double y[], double cx, double cy, double angle);
 void Rotate_Six_Plot_Points(double x[], double y[], double cx, double cy, double angle);
 
-/* The pen record " 4 %d" and the solid line-style record, on the graphic
-   writer's current stream. */
+/* The pen record " 4 %d", the solid line-style record and the dashed one
+   of hidden edges, on the graphic writer's current stream. */
 void Plot_Pen_Record(int pen);
 void Plot_Solid_Line_Style(void);
+void Plot_Dashed_Line_Style(void);
 
 #endif
