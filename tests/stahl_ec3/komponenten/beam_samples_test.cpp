@@ -14,71 +14,12 @@
 #include "nad/nad_infile.h"
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/job.h"
+#include "stahl_ec3/komponenten/sample_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read_File(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string Quote(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s) {
-        if (c == '\'')
-            q += "'\\''";
-        else
-            q += c;
-    }
-    return q + "'";
-}
-
-struct TestDir {
-    std::string path;
-    TestDir()
-    {
-        const char* temp = getenv("TEMP");
-        std::string base = (temp && temp[0]) ? temp : fs::temp_directory_path().string();
-        path = base + "/beam_samples_XXXXXX";
-        if (!mkdtemp(&path[0]))
-            path.clear();
-    }
-    ~TestDir()
-    {
-        if (!path.empty())
-            fs::remove_all(path);
-    }
-};
-
-/* Runs "stahl_ec3 K<icon> <icon> 1 0 -refresh" on a copy of the sample and
-   gives the print list; *rc gets the exit code. */
-std::string Run_Sample(int icon, int* rc)
-{
-    TestDir d;
-    EXPECT_FALSE(d.path.empty());
-    const std::string stem = "K" + std::to_string(icon) + "_01";
-    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
-    fs::copy_file(examples / (stem + ".INP"), d.path + "/" + stem + ".INP");
-    fs::copy_file(examples / (stem + ".TXT"), d.path + "/" + stem + ".TXT");
-    const std::string cmd = "cd " + Quote(d.path) + " && EXEC=" + Quote(std::string(STAHL_SOURCE_DIR) + "/exec") +
-                            " " + Quote(STAHL_EC3_BIN) + " K" + std::to_string(icon) + " " + std::to_string(icon) +
-                            " 1 0 -refresh >/dev/null 2>&1; echo $? >" + Quote(d.path + "/.rc");
-    int status = std::system(cmd.c_str());
-    (void)status;
-    *rc = atoi(Read_File(d.path + "/.rc").c_str());
-    return Read_File(d.path + "/" + stem + ".PRL");
-}
-
-bool Has_Line(const std::string& prl, const std::string& line)
-{
-    return prl.find("\n " + line + "\n") != std::string::npos;
-}
 
 struct SampleCase {
     int icon;

@@ -14,75 +14,15 @@
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/verdict.h"
+#include "stahl_ec3/komponenten/sample_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read_File(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string Quote(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s) {
-        if (c == '\'')
-            q += "'\\''";
-        else
-            q += c;
-    }
-    return q + "'";
-}
-
-struct TestDir {
-    std::string path;
-    TestDir()
-    {
-        const char* temp = getenv("TEMP");
-        std::string base = (temp && temp[0]) ? temp : fs::temp_directory_path().string();
-        path = base + "/endplate_XXXXXX";
-        if (!mkdtemp(&path[0]))
-            path.clear();
-    }
-    ~TestDir()
-    {
-        if (!path.empty())
-            fs::remove_all(path);
-    }
-};
-
-const char* const STEM = "K15_01";
-
 std::string Sample_Path()
 {
-    return (fs::path(STAHL_SOURCE_DIR) / "examples" / (std::string(STEM) + ".INP")).string();
-}
-
-/* "stahl_ec3 K15 15 1 0 -refresh" on a copy of the sample; the print list. */
-std::string Run_Sample(int* rc)
-{
-    TestDir d;
-    EXPECT_FALSE(d.path.empty());
-    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
-    fs::copy_file(examples / (std::string(STEM) + ".INP"), d.path + "/" + STEM + ".INP");
-    fs::copy_file(examples / (std::string(STEM) + ".TXT"), d.path + "/" + STEM + ".TXT");
-    const std::string cmd = "cd " + Quote(d.path) + " && EXEC=" + Quote(std::string(STAHL_SOURCE_DIR) + "/exec") +
-                            " DATA=" + Quote(std::string(STAHL_SOURCE_DIR) + "/data") + " " + Quote(STAHL_EC3_BIN) +
-                            " K15 15 1 0 -refresh >/dev/null 2>&1; echo $? >" + Quote(d.path + "/.rc");
-    int status = std::system(cmd.c_str());
-    (void)status;
-    *rc = atoi(Read_File(d.path + "/.rc").c_str());
-    return Read_File(d.path + "/" + STEM + ".PRL");
-}
-
-bool Has_Line(const std::string& prl, const std::string& line)
-{
-    return prl.find("\n " + line + "\n") != std::string::npos;
+    return (fs::path(STAHL_SOURCE_DIR) / "examples" / "K15_01.INP").string();
 }
 
 } // namespace
@@ -96,7 +36,7 @@ bool Has_Line(const std::string& prl, const std::string& line)
 TEST(EndPlateSample, BatchRunPrintsTheRowsAndTheCheck)
 {
     int rc = -1;
-    std::string prl = Run_Sample(&rc);
+    std::string prl = Run_Sample(15, &rc);
     EXPECT_EQ(rc, 1);
     const char* const lines[] = {
         "Insgesamt 2 Schraubenreihen, davon maximal 2 Schraubenreihen f\x81r die Gruppenbildung",

@@ -14,67 +14,9 @@
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/verdict.h"
+#include "stahl_ec3/komponenten/sample_run.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string Read_File(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-std::string Quote(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s) {
-        if (c == '\'')
-            q += "'\\''";
-        else
-            q += c;
-    }
-    return q + "'";
-}
-
-struct TestDir {
-    std::string path;
-    TestDir()
-    {
-        const char* temp = getenv("TEMP");
-        std::string base = (temp && temp[0]) ? temp : fs::temp_directory_path().string();
-        path = base + "/cleat_sample_XXXXXX";
-        if (!mkdtemp(&path[0]))
-            path.clear();
-    }
-    ~TestDir()
-    {
-        if (!path.empty())
-            fs::remove_all(path);
-    }
-};
-
-const char* const STEM = "K16_01";
-
-std::string Run_Sample(int* rc)
-{
-    TestDir d;
-    EXPECT_FALSE(d.path.empty());
-    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
-    fs::copy_file(examples / (std::string(STEM) + ".INP"), d.path + "/" + STEM + ".INP");
-    fs::copy_file(examples / (std::string(STEM) + ".TXT"), d.path + "/" + STEM + ".TXT");
-    const std::string cmd = "cd " + Quote(d.path) + " && EXEC=" + Quote(std::string(STAHL_SOURCE_DIR) + "/exec") +
-                            " " + Quote(STAHL_EC3_BIN) + " K16 16 1 0 -refresh >/dev/null 2>&1; echo $? >" +
-                            Quote(d.path + "/.rc");
-    int status = std::system(cmd.c_str());
-    (void)status;
-    *rc = atoi(Read_File(d.path + "/.rc").c_str());
-    return Read_File(d.path + "/" + STEM + ".PRL");
-}
-
-} // namespace
 
 /* By hand (S235 f_y 235; γM0 1.00): l_eff = 0.5·260 = 130 mm; g_a 5 > 0.4·10,
    so m = 100 - 10 + 10/2 - 40 = 55 mm; lever arm a = 100 - 13 - 10 - 40 = 37 mm;
@@ -84,7 +26,7 @@ std::string Run_Sample(int* rc)
 TEST(CleatSample, BatchRunPrintsTheDerivationTheCheckAndThePicture)
 {
     int rc = -1;
-    const std::string prl = Run_Sample(&rc);
+    const std::string prl = Run_Sample(16, &rc);
     EXPECT_EQ(rc, 1);
     const char* parts[] = {
         "f\x81r Modus 1+2:  \xB2l\xCE\\eff\xCEr = 0.5\xCE/.\xCErb\xCE\\a\xCEr = 130.0 mm\n",
@@ -105,7 +47,7 @@ TEST(CleatSample, BatchRunPrintsTheDerivationTheCheckAndThePicture)
 
 TEST(CleatSample, ReadAndWrittenBackUnchanged)
 {
-    const std::string path = (fs::path(STAHL_SOURCE_DIR) / "examples" / (std::string(STEM) + ".INP")).string();
+    const std::string path = (fs::path(STAHL_SOURCE_DIR) / "examples" / "K16_01.INP").string();
     const std::string original = Read_File(path);
     ASSERT_FALSE(original.empty()) << path;
     JobRecord* job = (JobRecord*)calloc(1, sizeof(JobRecord));

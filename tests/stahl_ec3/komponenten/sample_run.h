@@ -1,0 +1,80 @@
+#ifndef TESTS_KOMPONENTEN_SAMPLE_RUN_H
+#define TESTS_KOMPONENTEN_SAMPLE_RUN_H
+
+/* The sample design items in examples/: the built program run in batch mode
+   on a copy of one of them, in a folder of its own. */
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+inline std::string Read_File(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline std::string Quote(const std::string& s)
+{
+    std::string q = "'";
+    for (char c : s) {
+        if (c == '\'')
+            q += "'\\''";
+        else
+            q += c;
+    }
+    return q + "'";
+}
+
+/* A unique folder below TEMP, removed with everything in it. */
+struct TestDir {
+    std::string path;
+    TestDir()
+    {
+        const char* temp = getenv("TEMP");
+        std::string base = (temp && temp[0]) ? temp : std::filesystem::temp_directory_path().string();
+        path = base + "/sample_XXXXXX";
+        if (!mkdtemp(&path[0]))
+            path.clear();
+    }
+    ~TestDir()
+    {
+        if (!path.empty())
+            std::filesystem::remove_all(path);
+    }
+};
+
+/* Runs "stahl_ec3 K<icon> <icon> 1 0 -refresh" on a copy of K<icon>_01 and
+   gives the print list; *rc gets the exit code. */
+inline std::string Run_Sample(int icon, int* rc)
+{
+    namespace fs = std::filesystem;
+    TestDir d;
+    EXPECT_FALSE(d.path.empty());
+    const std::string stem = "K" + std::to_string(icon) + "_01";
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    fs::copy_file(examples / (stem + ".INP"), d.path + "/" + stem + ".INP");
+    if (fs::exists(examples / (stem + ".TXT")))
+        fs::copy_file(examples / (stem + ".TXT"), d.path + "/" + stem + ".TXT");
+    const std::string cmd = "cd " + Quote(d.path) + " && EXEC=" + Quote(std::string(STAHL_SOURCE_DIR) + "/exec") +
+                            " " + Quote(STAHL_EC3_BIN) + " K" + std::to_string(icon) + " " + std::to_string(icon) +
+                            " 1 0 -refresh >/dev/null 2>&1; echo $? >" + Quote(d.path + "/.rc");
+    int status = std::system(cmd.c_str());
+    (void)status;
+    *rc = atoi(Read_File(d.path + "/.rc").c_str());
+    return Read_File(d.path + "/" + stem + ".PRL");
+}
+
+/* A running-text line of the print list (after its leading blank). */
+inline bool Has_Line(const std::string& prl, const std::string& line)
+{
+    return prl.find("\n " + line + "\n") != std::string::npos;
+}
+
+#endif
