@@ -1,10 +1,47 @@
 #include "stahl_ec3/komponenten/haunched_beam.h"
 
+#include <cmath>
 #include <cstring>
 
-#include "stahl_ec3/komponenten/stub_hooks.h"
+#include "fasteners/weld.h"
+#include "fasteners/weld_connection.h"
+#include "material/partial_factors.h"
+#include "nad/nad.h"
+#include "profiles/profile_class.h"
+#include "stahl_ec3/boltgroup.h"
+#include "stahl_ec3/job.h"
+#include "stahl_ec3/komponenten/beam_flange_compression.h"
+#include "stahl_ec3/komponenten/column_web_compression.h"
+#include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
+
+/* Glyphs of the print font (code page 850 bytes of other meaning). */
+#define G_ALPHA  "\xBA"
+#define G_ALPHA2 "\xDA"
+#define G_GAMMA  "\xC0"
+#define G_EPS    "\xBE"
+#define G_SIGMA  "\xCC"
+#define G_ARROW  "\x88"
+#define G_CUBE   "\xFA"
+#define G_DEGREE "\xF8"
+
+static const char* const FILLER_NAMES[4] = { "G42", "G46", "G69", "G89" };
+
+static double _Radians(double degrees)
+{
+    return degrees * M_PI / 180.0;
+}
+
+/* t_f,v/sin α_v: the length of the haunch flange cut parallel to the beam
+   flange, the stiff bearing on the beam web; 0 for a flat haunch. */
+static double _Bearing_Length(const HaunchedBeamRecord* rec)
+{
+    const double sin_a = std::sin(_Radians(rec->alpha_v));
+    return sin_a != 0.0 ? rec->t_f_v / sin_a : 0.0;
+}
+
+/* ---- record operations ------------------------------------------------- */
 
 void Haunched_Beam_Init(HaunchedBeamRecord* rec)
 {
@@ -12,63 +49,883 @@ void Haunched_Beam_Init(HaunchedBeamRecord* rec)
         return;
     memset(rec, 0, sizeof *rec);
     rec->std_factors = 1;
+    Init_Steel_Material(&rec->material);
+    Profile_Init(&rec->beam);
+    rec->beam.source = SOURCE_MANAGER;
+    Init_Steel_Plate(&rec->stiffener_plate);
+    Profile_Init(&rec->haunch);
+    rec->haunch.source = SOURCE_MANAGER;
 }
 
+/* F_c,v,Rd is cleared as well: a record never shows the result of an
+   earlier run as its own. */
 void Haunched_Beam_Clear(HaunchedBeamRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    rec->F_c_f_Rd = 0.0;
+    rec->F_c_w_Rd = 0.0;
+    rec->F_c_v_Rd = 0.0;
+}
+
+static void _Take_Annex_Factors(HaunchedBeamRecord* rec)
+{
+    AnnexFactors annex;
+    Fill_Annex_Factors(0, &annex);
+    rec->gamma_M0 = annex.gamma_M0;
+    rec->gamma_M1 = annex.gamma_M1;
+    rec->gamma_M2 = annex.gamma_M2;
 }
 
 void Haunched_Beam_Defaults(HaunchedBeamRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    Haunched_Beam_Init(rec);
+    Set_Default_Steel_Material(&rec->material);
+    rec->beam_junction = 1;
+    rec->column_junction = 1;
+    rec->section_class = 1;
+    rec->haunch_from_profile = 1;
+
+    ProfileRecord* h = &rec->haunch;
+    Profile_Init(h);
+    h->source = SOURCE_MANAGER;
+    h->type = PROFILE_HALF_I;
+    ProfileNameSlot slot;
+    h->new_manager = Profile_Manager_Available(&slot);
+    Set_Profile_Name(&slot, "\xAB HE300A");
+    Fill_Profile_From_Manager(&slot, h);
+    Trim_Blanks(h->name);
+    Set_Default_Steel_Material(&h->material);
+    Profile_Compute(h, nullptr, 0, "");
+
+    rec->beam_from_profile = 1;
+    rec->alpha_v = 20.0;
+    rec->L_v = 1200.0;
+    Profile_Default_HE280A(&rec->beam);
+    Haunched_Beam_Check(rec, nullptr, 0, 0);
+    if (rec->std_factors)
+        _Take_Annex_Factors(rec);
 }
 
 void Haunched_Beam_Copy(const HaunchedBeamRecord* src, HaunchedBeamRecord* dst)
 {
-    if (src && dst)
-        *dst = *src;
+    if (!dst)
+        return;
+    Haunched_Beam_Init(dst);
+    if (!src)
+        return;
+    HaunchedBeamRecord fresh = *dst;
+    *dst = *src;
+    dst->material = fresh.material;
+    dst->beam = fresh.beam;
+    dst->stiffener_plate = fresh.stiffener_plate;
+    dst->haunch = fresh.haunch;
+    Copy_Steel_Material(&src->material, &dst->material);
+    Profile_Copy(&src->beam, &dst->beam);
+    Copy_Steel_Plate(&src->stiffener_plate, &dst->stiffener_plate);
+    Profile_Copy(&src->haunch, &dst->haunch);
 }
 
 void Haunched_Beam_Prepare(HaunchedBeamRecord* rec)
 {
-    (void)rec;
+    if (rec && rec->std_factors)
+        _Take_Annex_Factors(rec);
+}
+
+/* ---- input check ------------------------------------------------------- */
+
+/* Fillet radius of a rolled section, else the leg √2·a of its weld. */
+static double _Web_Corner(const ProfileRecord* p, int top)
+{
+    if (p->rolled)
+        return top ? p->r_o : p->r_u;
+    return std::sqrt(2.0) * (top ? p->a_o : p->a_u);
+}
+
+/* One condition of EN 1993-1-8 6.2.6.7 for haunches: written when it is
+   missed, or met at detail != 0. */
+static void _Condition_Line(PrintStream* s, int detail, int met, const char* format, double a, double b)
+{
+    if (met && detail == 0)
+        return;
+    Print_List_Text(s, format, LINE_LEAD, a, Relation_Sign_LE((float)a, (float)b), b);
+    if (!met)
+        EC3_NOTICE_PENDING = 1;
+    Print_List_Text(s, "  %s\n", met ? Condition_Ok_Markup() : EC3_Condition_Markup());
+}
+
+static void _Angle_Condition(PrintStream* s, int detail, double alpha)
+{
+    const int met = !(alpha > 45.01);
+    if (met && detail == 0)
+        return;
+    if (ACTIVE_EDITION == EDITION_2025)
+        Print_List_Text(s,
+                        "%sWinkel zwischen Voutenflansch und Trägerflansch \xA3" G_ALPHA " = " G_ALPHA "╬\\v╬r-" G_ALPHA
+                        "╬\\b╬r = %.1lf" G_DEGREE " %s 45" G_DEGREE "  ",
+                        LINE_LEAD, alpha, Relation_Sign_LE((float)alpha, 45.0f));
+    else
+        Print_List_Text(s, "%sWinkel zwischen Voutenflansch und Trägerflansch " G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE " %s 45" G_DEGREE "  ",
+                        LINE_LEAD, alpha, Relation_Sign_LE((float)alpha, 45.0f));
+    if (!met)
+        EC3_NOTICE_PENDING = 1;
+    Print_List_Text(s, "  %s\n", met ? Condition_Ok_Markup() : EC3_Condition_Markup());
 }
 
 int Haunched_Beam_Check(HaunchedBeamRecord* rec, PrintStream* s, int detail, int msgbox)
 {
-    (void)rec; (void)s; (void)detail; (void)msgbox;
-    return STUB_CHECK_RESULT;
+    if (!rec)
+        return 0;
+    int error = 0;
+    const int na_de = Get_NAD_NA_DE_Flag();
+    const int e2025 = ACTIVE_EDITION == EDITION_2025;
+
+    if (rec->beam_from_profile) {
+        ProfileRecord* p = &rec->beam;
+        Profile_Compute(p, nullptr, 0, "");
+        rec->h_b = p->h;
+        rec->t_w_b = p->t_w;
+        rec->t_f_b = p->t_fu;
+        rec->b_f_b = p->b_fu;
+        rec->s_b = _Web_Corner(p, 0);
+    }
+    if (rec->haunch_from_profile) {
+        ProfileRecord* p = &rec->haunch;
+        Profile_Compute(p, nullptr, 0, "");
+        rec->t_w_v = p->t_w;
+        rec->t_f_v = p->t_fo;
+        rec->b_f_v = p->b_fo;
+        rec->s_v = _Web_Corner(p, 1);
+    }
+    if (Check_Steel_Material(&rec->material, 0.0, s, msgbox, "Voute: "))
+        error = 1;
+    if (rec->t_w_v < 0.01 || rec->b_f_v < 0.01 || rec->t_f_v < 0.01 || rec->t_w_b < 0.01 || rec->b_f_b < 0.01 ||
+        rec->L_v < 0.01)
+        error = 1;
+    if (rec->alpha_v < -0.01)
+        error = 1;
+    if (rec->alpha_v < 0.0)
+        rec->alpha_v = -rec->alpha_v;
+
+    if (rec->column_junction) {
+        if (na_de) {
+            rec->V_Ed_v = 0.0;
+        } else {
+            if (rec->section_class < 1 || rec->section_class > 4)
+                error = 1;
+            if (e2025)
+                rec->V_Ed_v = 0.0;
+        }
+        if (rec->a_f > rec->t_f_v - 0.01)
+            rec->a_f = rec->t_f_v;
+    }
+
+    if (rec->beam_junction) {
+        if (rec->t_f_b < 0.01 || rec->h_b < 0.01)
+            error = 1;
+        if (rec->stiffener) {
+            SteelPlate* st = &rec->stiffener_plate;
+            const double c = rec->c_st > 0.01 ? rec->c_st : 1.5 * rec->s_b;
+            const double v = rec->h_b - 2.0 * rec->t_f_b;
+            const double cut = std::fmax(rec->s_b, c);
+            if (st->l > v - 0.001)
+                st->l = v;
+            else if (st->l > v - cut)
+                st->l = v - cut;
+            const double outstand = (rec->b_f_b - rec->t_w_b) / 2.0;
+            if (st->b < 0.01 || st->b > outstand)
+                st->b = outstand;
+            if (Check_Steel_Plate(st, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Trägersteifen: "))
+                error = 1;
+        }
+    }
+
+    if (rec->contact < 0.0)
+        rec->contact = 0.0;
+    else if (e2025 && na_de) {
+        if (rec->contact > 0.9)
+            rec->contact = 0.9;
+    } else if (rec->contact > 1.0) {
+        rec->contact = 1.0;
+    }
+    /* the filler index selects a row of the filler tables */
+    if (rec->filler_index < 0 || rec->filler_index > 3)
+        error = 1;
+    else if (!rec->filler_user)
+        rec->f_u_fm = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_fm);
+
+    /* a user factor of 0 would divide by zero, or skip the weld check */
+    if ((rec->column_junction || rec->beam_junction) && rec->gamma_M0 < 0.01)
+        error = 1;
+    if (rec->beam_junction && rec->gamma_M1 < 0.01)
+        error = 1;
+    if (rec->welds && rec->a_f > 0.1 && rec->gamma_M2 < 0.01)
+        error = 1;
+    if (error)
+        return 1;
+
+    if (!s)
+        return 0;
+    _Condition_Line(s, detail, !(rec->t_w_v < rec->t_w_b - 0.001),
+                    "%sStegblechdicke der Voute t╬\\wv╬r = %.1lf mm %s Trägerstegdicke t╬\\wb╬r = %.1lf mm  ", rec->t_w_v,
+                    rec->t_w_b);
+    _Condition_Line(s, detail, !(rec->t_f_v < rec->t_f_b - 0.001),
+                    "%sFlanschdicke der Voute t╬\\fv╬r = %.1lf mm %s Trägerflanschdicke t╬\\fb╬r = %.1lf mm  ", rec->t_f_v,
+                    rec->t_f_b);
+    _Condition_Line(s, detail, !(rec->b_f_v < rec->b_f_b - 0.001),
+                    "%sFlanschbreite der Voute b╬\\fv╬r = %.1lf mm %s Trägerflanschbreite b╬\\fb╬r = %.1lf mm  ",
+                    rec->b_f_v, rec->b_f_b);
+    _Angle_Condition(s, detail, rec->alpha_v);
+    if (detail != 0)
+        Add_Paragraph_Space(0.3);
+    return 0;
+}
+
+/* ---- resistance -------------------------------------------------------- */
+
+static void _Part_Heading(PrintStream* s, int detail, const char* text, int component)
+{
+    if (detail == 0)
+        Print_List_Text(s, "%s%s:╬r ╬S(%s %d: %s)╬r\n", LINE_LEAD, text, "Gk", component, Component_Title(component, 1));
+    else
+        Print_List_Text(s, "%s╬H%s:╬r ╬S(%s %d: %s)╬r\n", LINE_LEAD, text, "Grundkomponente", component,
+                        Component_Title(component, 1));
+}
+
+/* Junction at the column face: component 7 on the symmetric I-section of
+   beam and haunch, the haunch flange cut parallel to the beam flange.
+   Gives 0 when the part succeeds. */
+static int _Column_Junction(HaunchedBeamRecord* rec, PrintStream* s, int detail)
+{
+    const int na_de = Get_NAD_NA_DE_Flag();
+    const double alpha = _Radians(rec->alpha_v);
+    const double h = rec->h_b + rec->L_v * std::tan(alpha);
+    const double t_fv = rec->t_f_v / std::cos(alpha);
+    const int c = rec->section_class;
+    const double indent = Get_Paragraph_Indent();
+    const char* d = MULTIPLY_SIGN;
+
+    if (s) {
+        _Part_Heading(s, detail, "Anschluss Voute-Stütze", 7);
+        if (detail > 0) {
+            Set_Paragraph_Indent(indent + 0.3);
+            if (detail >= DETAIL_FULL)
+                Print_List_Text(s, "%sBerechnung bezogen auf die Ebene senkrecht zum Träger\n", LINE_LEAD);
+        }
+    }
+
+    ProfileRecord P;
+    Profile_Init(&P);
+    P.source = SOURCE_PARAMETRIC;
+    P.type = PROFILE_I;
+    P.rolled = 0;
+    P.h = h;
+    P.t_w = std::fmin(rec->t_w_b, rec->t_w_v);
+    P.b_fo = P.b_fu = rec->b_f_v;
+    P.t_fo = P.t_fu = t_fv;
+    P.a_o = P.a_u = rec->s_v / std::sqrt(2.0);         /* s_v is a leg length */
+    Copy_Steel_Material(&rec->material, &P.material);
+    Profile_Compute(&P, nullptr, 0, "");
+
+    if (s && detail > 0) {
+        Print_List_Text(s, "%s", LINE_LEAD);
+        Print_List_Text(s, "Höhe des Trägers einschließlich Voute h = ");
+        Print_List_Text(s, "h╬\\b╬r+h╬\\v╬r");
+        Print_List_Text(s, " = %.1lf mm\n", h);
+        if (detail >= DETAIL_FULL) {
+            Print_List_Text(s, "%sFlansch-, Stegdicken ", LINE_LEAD);
+            Print_List_Text(s, "t╬\\f,b╬r = %.1lf mm,  ", rec->t_f_b);
+            Print_List_Text(s, "t╬\\f,v╬r/cos(" G_ALPHA "╬\\v╬r) = %.1lf mm", t_fv);
+            Print_List_Text(s, ",  t╬\\w╬r = %.1lf mm\n", P.t_w);
+            Print_List_Text(s, "\n");
+            Print_List_Text(s, "%sAnnahme symmetrisches I-Profil: t╬\\f,v╬r = %.1lf mm, b╬\\f,v╬r = %.1lf mm\n", LINE_LEAD,
+                            t_fv, rec->b_f_v);
+        }
+    }
+
+    /* section modulus and shear area by the class of the section */
+    double W = 0.0, A_v = 0.0;
+    if (c == 3) {
+        W = P.I_y / (h - P.z_s);
+        A_v = P.A_vz;
+    } else if (na_de) {
+        /* German rules: the flanges alone, at most 42·t_f·ε wide */
+        const double eps = Compute_Epsilon(P.material.f_y, 0.0, nullptr);
+        const double b_max = 42.0 * t_fv * eps;
+        const double b = std::fmin(rec->b_f_v, b_max);
+        W = b * t_fv * (h - t_fv);
+        P.t_w = 0.0;
+        A_v = 0.0;
+        if (s && detail > 0) {
+            Print_List_Text(s, "%sTragfähigkeit nur des Flanschs (%sohne Steg, plastisch: Q-Klasse %d)\n", LINE_LEAD,
+                            ACTIVE_EDITION == EDITION_2010 ? "NA-DE: " : "", c);
+            Print_List_Text(s, "%sFlanschbreite der Voute b╬\\f,v╬r = %.1lf mm  %s  max b╬\\f,v╬r", LINE_LEAD, rec->b_f_v,
+                            Relation_Sign_LE((float)rec->b_f_v, (float)b_max));
+            if (detail == DETAIL_STANDARD) {
+                Print_List_Text(s, " = %.1lf mm", b_max);
+            } else {
+                Print_List_Text(s, " = 42%st╬\\f,v╬r%s" G_EPS, d, d);
+                Print_List_Text(s, " = %.1lf mm", b_max);
+                Print_List_Text(s, "  (" G_EPS " = %.2lf)", eps);
+            }
+            if (rec->b_f_v > b_max + 0.01)
+                Print_List_Text(s, "  " G_ARROW "  b╬\\f,v╬r = %.1lf mm", b_max);
+            else
+                Print_List_Text(s, "  %s", Condition_Ok_Markup());
+            Print_List_Text(s, "\n");
+        }
+    } else if (ACTIVE_EDITION == EDITION_2010) {
+        /* plastic with the web; above 600 mm the web adds at most 20 % */
+        Enable_Plastic_Moduli(1);
+        Profile_Compute(&P, nullptr, 0, "");
+        A_v = P.A_vz;
+        if (h > 600.001) {
+            P.t_w *= 0.2;
+            Profile_Compute(&P, nullptr, 0, "");
+        }
+        W = P.W_pl_y;
+        Enable_Plastic_Moduli(0);
+    } else {
+        W = rec->b_f_v * t_fv * (h - t_fv);
+        P.t_w = 0.0;
+        A_v = 0.0;
+        if (s && detail > 0)
+            Print_List_Text(s, "%sTragfähigkeit nur der Flansche (ohne Steg, plastisch: Q-Klasse %d)\n", LINE_LEAD, c);
+    }
+    if (c == 4)
+        W = 0.0;            /* class 4 is not covered: component 7 refuses it */
+    if (s && detail >= DETAIL_FULL) {
+        Print_List_Text(s, "%s", LINE_LEAD);
+        if (c != 3) {
+            Print_List_Text(s, "plastisches Widerstandsmoment W╬\\pl,v╬r");
+            if (P.t_w == 0.0)
+                Print_List_Text(s, " = b╬\\f,v╬r%st╬\\f,v╬r%s(h-t╬\\f,v╬r)", d, d);
+            Print_List_Text(s, " = %.3lf cm" G_CUBE, W * 0.001);
+        } else {
+            Print_List_Text(s, "elastisches Widerstandsmoment W╬\\el,v╬r = %.3lf cm" G_CUBE, W * 0.001);
+        }
+        Print_List_Text(s, "\n");
+        if (std::fabs(rec->V_Ed_v) > 0.1 && A_v > 0.001)
+            Print_List_Text(s, "%sSchubfläche A╬\\v,v╬r = %.2lf mm²\n", LINE_LEAD, A_v);
+    }
+
+    BeamFlangeCompressionRecord b;
+    Beam_Flange_Compression_Init(&b);
+    b.std_factors = 0;
+    b.gamma_M0 = rec->gamma_M0;
+    b.section_class = c;
+    b.profile_flag = 0;
+    b.h = h;
+    b.t_f = t_fv;
+    b.W = W;
+    b.A_v = A_v;
+    Copy_Steel_Material(&rec->material, &b.material);
+    b.V_Ed = P.t_w > 0.001 ? rec->V_Ed_v : 0.0;
+    b.welds = 0;
+    if (ACTIVE_EDITION == EDITION_2025) {
+        b.filler_given = rec->filler_given;
+        b.filler_index = rec->filler_index;
+        b.filler_user = rec->filler_user;
+        b.f_u_fm = rec->f_u_fm;
+    }
+    int failed = 1;
+    if (Beam_Flange_Compression_Check(&b, s, 0, 0) == 0)
+        failed = Beam_Flange_Compression_Compute(&b, s, detail) != 0;
+    if (!failed) {
+        rec->F_c_f_Rd = b.F_c_fb_Rd / std::cos(alpha);
+        if (s && detail > 0) {
+            Set_Paragraph_Indent(Get_Paragraph_Indent() + 0.3);
+            Print_List_Text(s, "%sbezogen auf den Voutenflansch F╬\\c,f,Rd╬r/cos(" G_ALPHA "╬\\v╬r) = %.2lf kN\n", LINE_LEAD,
+                            rec->F_c_f_Rd * 0.001);
+            Set_Paragraph_Indent(Get_Paragraph_Indent() - 0.3);
+        }
+    }
+    if (s) {
+        Set_Paragraph_Indent(indent);
+        if (detail >= DETAIL_FULL)
+            Add_Paragraph_Space(0.3);
+    }
+    return failed;
+}
+
+/* Junction with the beam's lower flange: component 2 on the beam web, the
+   haunch flange bearing over s_s = t_f,v/sin α_v. Gives 0 on success. */
+static int _Beam_Junction(HaunchedBeamRecord* rec, PrintStream* s, int detail)
+{
+    const double indent = Get_Paragraph_Indent();
+    if (s) {
+        _Part_Heading(s, detail, "Anschluss Voute-Träger", 2);
+        if (detail > 0)
+            Set_Paragraph_Indent(indent + 0.3);
+    }
+
+    ColumnWebCompressionRecord w;
+    Column_Web_Compression_Init(&w);
+    w.std_factors = 0;
+    w.gamma_M0 = rec->gamma_M0;
+    w.gamma_M1 = rec->gamma_M1;
+    w.gamma_M2 = rec->gamma_M2;
+    w.connection = CWC_WELDED_BEAM;
+    w.haunch_mode = 1;
+    w.t_fb = _Bearing_Length(rec);
+    w.beta = 1.0;
+    w.sigma_com_Ed = rec->sigma_com_Ed;
+    w.n_plates = 0;
+    w.stiffener = rec->stiffener;
+    Copy_Steel_Plate(&rec->stiffener_plate, &w.stiffeners);
+    w.d_st = rec->L_v;
+    w.c_st = rec->c_st;
+    if (ACTIVE_EDITION == EDITION_2025) {
+        w.filler_given = rec->filler_given;
+        w.filler_index = rec->filler_index;
+        w.filler_user = rec->filler_user;
+        w.f_u_fm = rec->f_u_fm;
+    }
+    if (rec->beam_from_profile) {
+        Profile_Copy(&rec->beam, &w.profile);
+        w.from_profile = 1;
+    } else {
+        ProfileRecord P;
+        Profile_Init(&P);
+        P.source = SOURCE_PARAMETRIC;
+        P.type = PROFILE_I;
+        P.rolled = 1;
+        P.h = rec->h_b;
+        P.t_w = rec->t_w_b;
+        P.b_fo = P.b_fu = rec->b_f_b;
+        P.t_fo = P.t_fu = rec->t_f_b;
+        P.r_o = P.r_u = rec->s_b;
+        Copy_Steel_Material(&rec->material, &P.material);
+        Profile_Compute(&P, nullptr, 0, "");
+        w.from_profile = 0;
+        w.d_c = P.d_w;
+        w.t_wc = P.t_w;
+        w.A_vc = P.A_vz;
+        w.t_fc = P.t_fu;
+        w.s_c = _Web_Corner(&P, 0);
+        Copy_Steel_Material(&rec->material, &w.material);
+        if (s && detail > 0)
+            Print_List_Text(s, "%sSchubfläche A╬\\v,b╬r = %.2lf mm²\n", LINE_LEAD, P.A_vz);
+    }
+    /* the computation runs after the check, as its failure shows in the
+       resistance (a flat haunch bears over no length at all) */
+    Column_Web_Compression_Check(&w, s, 0, 0);
+    const int failed = Column_Web_Compression_Compute(&w, s, detail) != 0;
+    if (!failed) {
+        rec->F_c_w_Rd = w.F_c_wc_Rd;
+        if (s && detail > 0) {
+            const double sin_a = std::sin(_Radians(rec->alpha_v));
+            Print_List_Text(s, "%sbezogen auf den Voutenflansch F╬\\c,w,Rd╬r", LINE_LEAD);
+            Print_List_Text(s, "/sin(%s)", G_ALPHA "╬\\v╬r");
+            Print_List_Text(s, " = %.2lf kN\n", sin_a != 0.0 ? rec->F_c_w_Rd / sin_a * 0.001 : 0.0);
+        }
+    }
+    if (s) {
+        Set_Paragraph_Indent(indent);
+        if (detail >= DETAIL_FULL)
+            Add_Paragraph_Space(0.3);
+    }
+    return failed;
+}
+
+/* Welds of the haunch flange at the column, simplified method: the force
+   that contact does not pass. An over-utilised weld lowers F_c,v,Rd to the
+   force the weld just carries. */
+static int _Weld_Check(HaunchedBeamRecord* rec, PrintStream* s, int detail)
+{
+    const double indent = Get_Paragraph_Indent();
+    PartialFactors factors;
+    Init_Partial_Factors(&factors);
+    factors.annex.gamma_M2 = rec->gamma_M2;
+    WeldConnection c;
+    Init_Weld_Connection(&c);
+    c.factors = &factors;
+    Set_Weld_Record_Defaults(&c.weld);
+    c.has_filler_plate = 0;
+    c.forces_given = 1;
+    c.force_mode = 0;
+    c.summary = 1;
+    c.side = 1;
+    c.options = 0;                          /* simplified method */
+
+    if (s) {
+        if (detail == 0) {
+            Print_List_Text(s, "%s%s\n", LINE_LEAD, "Kontrolle der Schweißnähte Voute-Stütze");
+        } else if (detail == DETAIL_STANDARD) {
+            Print_List_Text(s, "%s╬H%s\n", LINE_LEAD, "Kontrolle der Schweißnähte Voute-Stütze");
+            Set_Paragraph_Indent(indent + 0.3);
+        } else {
+            Add_Paragraph_Space(0.3);
+            Print_List_Text(s, "%s╬H%s ╬r(%s Verfahren)\n", LINE_LEAD, "Kontrolle der Schweißnähte Voute-Stütze",
+                            "vereinfachtes");
+            Set_Paragraph_Indent(indent + 0.3);
+        }
+    }
+    if (std::fabs(rec->F_c_v_Rd) <= 0.001) {
+        if (s)
+            Set_Paragraph_Indent(indent);
+        return 1;
+    }
+
+    Copy_Steel_Material(&rec->material, &c.plate1.material);
+    Copy_Steel_Material(&rec->material, &c.plate2.material);
+    c.plate1.t = c.plate2.t = rec->t_f_v;
+    const double l_w = rec->b_f_v - rec->t_w_v / 2.0 - rec->s_v;
+    const int butt = rec->a_f >= rec->t_f_v - 0.001;
+    c.weld.a = rec->a_f;
+    c.weld.l_w = l_w;
+    c.weld.angle = rec->alpha_v;
+    c.weld.weld_type = butt ? WELD_BUTT : WELD_FILLET;
+    c.weld.full_penetration = butt;
+    if (ACTIVE_EDITION == EDITION_2025) {
+        c.weld.filler_given = rec->filler_given;
+        c.weld.filler_index = rec->filler_index;
+        c.weld.filler_user = rec->filler_user;
+        c.weld.f_u_fm = rec->f_u_fm;
+    }
+    c.N_Ed = (rec->contact - 1.0) * rec->F_c_v_Rd;       /* compression: negative */
+
+    if (s) {
+        Print_List_Text(s, "%sDruckkraft N╬\\v,Ed╬r = %.1lf kN", LINE_LEAD, -c.N_Ed * 0.001);
+        if (rec->contact > 0.01)
+            Print_List_Text(s, " (%.0lf%% Druckkontakt)", rec->contact * 100.0);
+        Print_List_Text(s, "\n");
+        if (detail >= DETAIL_FULL) {
+            Print_List_Text(s, "%s", LINE_LEAD);
+            if (butt)
+                Print_List_Text(s, "durchgeschweißte Stumpfnaht");
+            else
+                Print_List_Text(s, "beidseitige Kehlnaht mit a = %.1lf mm", rec->a_f);
+            Print_List_Text(s, ",  Nahtlänge l╬\\w╬r = %.1lf mm", l_w);
+            Print_List_Text(s, ",  Voutenwinkel " G_ALPHA2 " = %.1lf" G_DEGREE, rec->alpha_v);
+            Print_List_Text(s, "\n");
+        }
+    }
+    c.options |= WELD_OPTION_NO_VERDICT;
+    Check_Weld_Connection(&c, s, (detail > 1 ? detail : 1) - 1, 0, "");
+
+    const double U = c.U_max;
+    int result = 0;
+    if (U < 0.0 || U >= 1.001) {
+        rec->F_c_v_Rd /= U;
+        if (s) {
+            Print_List_Text(s, "%s " G_ARROW "  F╬\\c,v,Rd╬r / max U = %.2lf kN", LINE_LEAD, rec->F_c_v_Rd * 0.001);
+            if (detail > 0)
+                Print_List_Text(s, " %s", Warning_Mark_Markup());
+            Print_List_Text(s, "\n");
+        }
+        /* a failed weld check leaves a negative resistance: no success */
+        if (U < 0.0)
+            result = Print_Resistance_End(s, rec->F_c_v_Rd);
+    }
+    if (s)
+        Set_Paragraph_Indent(indent);
+    return result;
 }
 
 int Haunched_Beam_Compute(HaunchedBeamRecord* rec, PrintStream* s, int detail)
 {
-    (void)rec; (void)s; (void)detail;
-    STUB_COMPUTE_CALLS++;
-    return STUB_COMPUTE_RESULT;
+    if (!rec)
+        return 1;
+    rec->F_c_f_Rd = 0.0;
+    rec->F_c_w_Rd = 0.0;
+    rec->F_c_v_Rd = 0.0;
+    const double alpha = _Radians(rec->alpha_v);
+    const double sin_a = std::sin(alpha);
+    const double indent = Get_Paragraph_Indent();
+
+    /* the outstand of the haunch flange must not buckle */
+    const int k = Classify_Plate(PART_OUTSTAND, (rec->b_f_v - rec->t_w_v - 2.0 * rec->s_v) / 2.0, rec->t_f_v,
+                                 &rec->material, 0.0, 0.0, nullptr, 0);
+    if (s) {
+        if (detail == 0)
+            Print_List_Text(s, "%sQuerschnittsklasse des Voutenflanschs ", LINE_LEAD);
+        else
+            Print_List_Text(s, "%sVoraussetzung: Voutenflansch nicht beulgefährdet:  ", LINE_LEAD);
+        Print_List_Text(s, "%d %s %d", k, Relation_Sign_LE((float)k, 3.0f), 3);
+        Print_List_Text(s, "  %s\n", k >= 4 ? Not_Ok_Markup() : Condition_Ok_Markup());
+    }
+    if (k >= 4)
+        return 1;
+    if (s && detail >= DETAIL_FULL && (rec->column_junction || rec->beam_junction))
+        Add_Paragraph_Space(0.3);
+
+    int failed = 0;
+    if (rec->column_junction) {
+        failed = _Column_Junction(rec, s, detail);
+        if (failed && !s && !rec->beam_junction)
+            return 1;
+    }
+    if (rec->beam_junction && _Beam_Junction(rec, s, detail))
+        failed = 1;
+    if (failed)
+        return 1;
+
+    double F = 0.0;
+    if (rec->column_junction && rec->beam_junction)
+        F = std::fmin(rec->F_c_f_Rd, sin_a != 0.0 ? rec->F_c_w_Rd / sin_a : 0.0);
+    else if (rec->column_junction)
+        F = rec->F_c_f_Rd;
+    else if (rec->beam_junction)
+        F = sin_a != 0.0 ? rec->F_c_w_Rd / sin_a : 0.0;
+    if (F > 1e9)
+        F = 0.0;
+    rec->F_c_v_Rd = F;
+
+    if (s) {
+        if (detail == 0) {
+            Print_List_Text(s, "%s%s%s", LINE_LEAD, "Gesamttragfähigkeit╬r", " eines gevouteten Trägers mit Druckbeanspruchung\n");
+        } else {
+            Print_List_Text(s, "%s╬H%s%s", LINE_LEAD, "Gesamttragfähigkeit╬r",
+                            " eines gevouteten Trägers mit Druckbeanspruchung\n");
+            Set_Paragraph_Indent(indent + 0.3);
+            Print_List_Text(s, "%s", LINE_LEAD);
+            if (detail >= DETAIL_FULL)
+                Print_List_Text(s, "bezogen auf den Voutenflansch ");
+            Print_List_Text(s, "F╬\\c,v,Rd╬r = ");
+            if (rec->column_junction && rec->beam_junction) {
+                Print_List_Text(s, "min(");
+                Print_List_Text(s, "F╬\\c,f,Rd╬r");
+                Print_List_Text(s, ",");
+                Print_List_Text(s, "F╬\\c,w,Rd╬r/sin(%s)", G_ALPHA "╬\\v╬r");
+                Print_List_Text(s, ")");
+            } else if (rec->column_junction) {
+                Print_List_Text(s, "F╬\\c,f,Rd╬r");
+            } else if (rec->beam_junction) {
+                Print_List_Text(s, "F╬\\c,w,Rd╬r/sin(%s)", G_ALPHA "╬\\v╬r");
+            }
+            Print_List_Text(s, " = %.2lf kN\n", F * 0.001);
+            Set_Paragraph_Indent(indent);
+        }
+    }
+
+    if (!(rec->welds && rec->a_f > 0.1 && rec->gamma_M2 > 0.001))
+        return 0;
+    return _Weld_Check(rec, s, detail);
 }
+
+/* ---- file block -------------------------------------------------------- */
 
 int Haunched_Beam_Write(FILE* fp, const HaunchedBeamRecord* rec)
 {
     if (!fp || !rec)
         return 1;
-    return fprintf(fp, " %d\n", HAUNCHED_BEAM_BLOCK_VERSION) < 0 ? 1 : 0;
+    HaunchedBeamRecord r = *rec;        /* the sub-writers take non-const records */
+    if (fprintf(fp, " %d\n", HAUNCHED_BEAM_BLOCK_VERSION) < 0)
+        return 1;
+    if (fprintf(fp, " %lf %lf %lf %lf\n", r.t_w_v, r.t_f_v, r.b_f_v, r.alpha_v) < 0)
+        return 1;
+    if (fprintf(fp, " %lf %lf %lf %d %lf %lf\n", r.t_w_b, r.t_f_b, r.b_f_b, r.section_class, r.gamma_M0, r.gamma_M1) < 0)
+        return 1;
+    if (Write_Steel_Material(fp, &r.material))
+        return 1;
+    if (fprintf(fp, " %d %lf %lf %lf %lf %lf\n", r.column_junction, r.L_v, r.s_v, r.V_Ed_v, 0.0, 0.0) < 0)
+        return 1;
+    if (fprintf(fp, " %d %lf %lf %lf %lf %lf\n", r.beam_junction, r.sigma_com_Ed, 0.0, r.h_b, r.c_st, r.s_b) < 0)
+        return 1;
+    if (fprintf(fp, " %d", r.std_factors) < 0 || fprintf(fp, " %d\n", r.stiffener) < 0)
+        return 1;
+    if (Write_Steel_Plate(fp, &r.stiffener_plate))
+        return 1;
+    if (fprintf(fp, " %d\n", r.beam_from_profile) < 0 || Profile_Write(fp, &r.beam))
+        return 1;
+    if (fprintf(fp, " %d", r.welds) < 0 ||
+        fprintf(fp, " %lf %lf %lf %d\n", r.a_f, r.gamma_M2, r.contact, r.haunch_from_profile) < 0)
+        return 1;
+    if (Profile_Write(fp, &r.haunch))
+        return 1;
+    if (fprintf(fp, " %d %d %d %lf\n", r.filler_given, r.filler_index, r.filler_user, r.f_u_fm) < 0)
+        return 1;
+    return 0;
 }
 
 int Haunched_Beam_Read(FILE* fp, HaunchedBeamRecord* rec)
 {
-    int version = 0;
+    int v = 0;
+    double reserved[3];
     if (!fp || !rec)
         return 1;
-    if (fscanf(fp, "%d", &version) != 1)
+    if (fscanf(fp, "%d", &v) != 1)
         return 1;
-    return Check_Block_Version(version, HAUNCHED_BEAM_BLOCK_VERSION, 0) ? 0 : 1;
+    if (!Check_Block_Version(v, HAUNCHED_BEAM_BLOCK_VERSION, 0))
+        return 1;
+    if (v >= 1) {
+        if (fscanf(fp, "%lf%lf%lf%lf", &rec->t_w_v, &rec->t_f_v, &rec->b_f_v, &rec->alpha_v) != 4)
+            return 1;
+        if (fscanf(fp, "%lf%lf%lf%d%lf", &rec->t_w_b, &rec->t_f_b, &rec->b_f_b, &rec->section_class,
+                   &rec->gamma_M0) != 5)
+            return 1;
+        if (v >= 2 && fscanf(fp, "%lf", &rec->gamma_M1) != 1)
+            return 1;
+        if (Read_Steel_Material(fp, &rec->material))
+            return 1;
+        if (fscanf(fp, "%d%lf%lf%lf%lf%lf", &rec->column_junction, &rec->L_v, &rec->s_v, &rec->V_Ed_v, &reserved[0],
+                   &reserved[1]) != 6)
+            return 1;
+        if (fscanf(fp, "%d%lf%lf%lf%lf%lf", &rec->beam_junction, &rec->sigma_com_Ed, &reserved[2], &rec->h_b,
+                   &rec->c_st, &rec->s_b) != 6)
+            return 1;
+    }
+    if (v >= 3 && fscanf(fp, "%d", &rec->std_factors) != 1)
+        return 1;
+    if (v >= 4) {
+        if (fscanf(fp, "%d", &rec->stiffener) != 1 || Read_Steel_Plate(fp, &rec->stiffener_plate))
+            return 1;
+    }
+    if (v >= 5) {
+        if (fscanf(fp, "%d", &rec->beam_from_profile) != 1 || Profile_Read(fp, &rec->beam))
+            return 1;
+    }
+    if (v >= 6 && fscanf(fp, "%d", &rec->welds) != 1)
+        return 1;
+    if (v >= 7) {
+        if (fscanf(fp, "%lf%lf%lf%d", &rec->a_f, &rec->gamma_M2, &rec->contact, &rec->haunch_from_profile) != 4)
+            return 1;
+        if (Profile_Read(fp, &rec->haunch))
+            return 1;
+    }
+    if (v >= 8) {
+        if (fscanf(fp, "%d%d%d%lf", &rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm) != 4)
+            return 1;
+        if (rec->filler_index < 0 || rec->filler_index > 3)
+            return 1;
+    }
+    /* older blocks stored the weld throat at the haunch web: make it a leg */
+    if (v <= 6)
+        rec->s_v *= std::sqrt(2.0);
+    /* the inclination is kept positive */
+    if (rec->alpha_v < 0.0)
+        rec->alpha_v = -rec->alpha_v;
+    return 0;
 }
+
+/* ---- input protocol ---------------------------------------------------- */
 
 void Haunched_Beam_Print_Input(HaunchedBeamRecord* rec, PrintStream* s, int info)
 {
-    (void)info;
     if (!rec || !s)
         return;
-    Print_List_Text(s, "%sEingabedaten der Grundkomponente 20\n", LINE_LEAD);
+    const double indent = Get_Paragraph_Indent();
+    const char* d = MULTIPLY_SIGN;
+
+    Print_List_Text(s, "%sMaterial:\n", LINE_LEAD);
+    Set_Paragraph_Indent(indent + 0.3);
+    Print_Steel_Material(&rec->material, s, 4, info, "");
+    Set_Paragraph_Indent(indent);
+
+    Print_List_Text(s, "%sTräger:\n", LINE_LEAD);
+    Set_Paragraph_Indent(indent + 0.3);
+    if (rec->beam_from_profile) {
+        Profile_Print(&rec->beam, s, 1, info, 0);
+    } else {
+        Print_List_Text(s, "%sHöhe h╬\\b╬r = %.1lf mm,  ", LINE_LEAD, rec->h_b);
+        Print_List_Text(s, "Stegdicke t╬\\w,b╬r = %.1lf mm,  ", rec->t_w_b);
+        Print_List_Text(s, "Flanschdicke t╬\\f,b╬r = %.1lf mm,  ", rec->t_f_b);
+        Print_List_Text(s, "Flanschbreite b╬\\f,b╬r = %.1lf mm\n", rec->b_f_b);
+        if (rec->beam_junction) {
+            Print_List_Text(s, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Trägersteg s╬\\b╬r = %.1lf mm\n",
+                            LINE_LEAD, rec->s_b);
+            if (ACTIVE_EDITION == EDITION_2010)
+                Print_List_Text(s,
+                                "%sSteghöhe zwischen den Ausrundungen d╬\\b╬r = h╬\\b╬r - 2%s(t╬\\f,b╬r+s╬\\b╬r) = %.1lf mm\n",
+                                LINE_LEAD, d, rec->h_b - 2.0 * (rec->t_f_b + rec->s_b));
+        }
+    }
+    Set_Paragraph_Indent(indent);
+
+    Print_List_Text(s, "%sVoute:\n", LINE_LEAD);
+    Set_Paragraph_Indent(indent + 0.3);
+    if (rec->haunch_from_profile) {
+        Profile_Print(&rec->haunch, s, 1, info, 0);
+    } else {
+        Print_List_Text(s, "%sStegdicke t╬\\w,v╬r = %.1lf mm,  ", LINE_LEAD, rec->t_w_v);
+        Print_List_Text(s, "Flanschdicke t╬\\f,v╬r = %.1lf mm,  ", rec->t_f_v);
+        Print_List_Text(s, "Flanschbreite b╬\\f,v╬r = %.1lf mm\n", rec->b_f_v);
+        Print_List_Text(s, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Voutensteg s╬\\v╬r = %.1lf mm\n",
+                        LINE_LEAD, rec->s_v);
+    }
+    Print_List_Text(s, "%sLänge, Neigungswinkel L╬\\v╬r = %.1lf mm,  ", LINE_LEAD, rec->L_v);
+    Print_List_Text(s, G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE, rec->alpha_v);
+    if (std::fabs(rec->alpha_v) > 0.01) {
+        Print_List_Text(s, "  " G_ARROW "  ");
+        Print_List_Text(s, "h╬\\v╬r = L╬\\v╬r%stan(" G_ALPHA "╬\\v╬r)", d);
+        Print_List_Text(s, " = %.2lf mm", rec->L_v * std::tan(_Radians(rec->alpha_v)));
+    }
+    Print_List_Text(s, "\n");
+    if (rec->beam_junction) {
+        Print_List_Text(s, "%sSchnittlänge des Voutenflanschs parallel zum Trägerflansch s╬\\s╬r = t╬\\f,v╬r/sin(%s) = %.2lf mm",
+                        LINE_LEAD, G_ALPHA "╬\\v╬r", _Bearing_Length(rec));
+        Print_List_Text(s, "\n");
+    }
+    Set_Paragraph_Indent(indent);
+
+    if (rec->column_junction) {
+        Print_List_Text(s, "%sAnschnitt Voute-Stütze:\n", LINE_LEAD);
+        Set_Paragraph_Indent(indent + 0.3);
+        Print_List_Text(s, "%sQuerschnittsklasse des Voutenflanschs %d", LINE_LEAD, rec->section_class);
+        Print_List_Text(s, "\n");
+        if (std::fabs(rec->V_Ed_v) > 0.1) {
+            Print_List_Text(s, "%sMomenten-Querkraft-Interaktion:  Querkraft V╬\\Ed,v╬r = %.2lf kN", LINE_LEAD,
+                            rec->V_Ed_v * 0.001);
+            Print_List_Text(s, "\n");
+        }
+        Set_Paragraph_Indent(indent);
+    }
+
+    if (rec->beam_junction) {
+        Print_List_Text(s, "%sAnschnitt Voute-Träger:\n", LINE_LEAD);
+        Set_Paragraph_Indent(indent + 0.3);
+        if (std::fabs(rec->sigma_com_Ed) > 0.1)
+            Print_List_Text(s, "%smaximale Längsdruckspannung im Trägersteg " G_SIGMA "╬\\com,Ed╬r = %.1lf N/mm²\n",
+                            LINE_LEAD, rec->sigma_com_Ed);
+        if (rec->stiffener) {
+            SteelPlate copy = rec->stiffener_plate;
+            if (copy.b < 0.01)
+                copy.b = rec->b_f_b;
+            if (copy.l < 0.01)
+                copy.l = rec->h_b - 2.0 * rec->t_f_b;
+            const double l = rec->stiffener_plate.l;
+            Print_List_Text(s, "%sVerstärkung des Trägerstegs durch Stegsteifen%s:\n", LINE_LEAD,
+                            l < 0.1 ? " (zwischenliegend)" : "");
+            Set_Paragraph_Indent(indent + 0.6);
+            Print_Steel_Plate(&copy, s, l > 0.1 ? 0x71 : 0x61, info, "st");
+            if (rec->c_st > 0.1)
+                Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", LINE_LEAD, rec->c_st);
+            Set_Paragraph_Indent(indent + 0.3);
+        }
+        Set_Paragraph_Indent(indent);
+    }
+
+    if (rec->welds && rec->a_f > 0.01) {
+        Print_List_Text(s, "%sSchweißnähte zwischen Voute und Stütze:\n", LINE_LEAD);
+        Set_Paragraph_Indent(indent + 0.3);
+        if (rec->a_f < rec->t_f_v - 0.001)
+            Print_List_Text(s, "%sNahtdicke a╬\\f╬r = %.1lf mm", LINE_LEAD, rec->a_f);
+        else
+            Print_List_Text(s, "%sdurchgeschweißte Stumpfnaht", LINE_LEAD);
+        if (rec->contact > 0.001)
+            Print_List_Text(s, ",  %.0lf%% Spannungsabtrag über Druckkontakt", rec->contact * 100.0);
+        Print_List_Text(s, "\n");
+        if (ACTIVE_EDITION == EDITION_2025 && rec->filler_given) {
+            Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", LINE_LEAD);
+            if (!rec->filler_user && rec->filler_index >= 0 && rec->filler_index <= 3)
+                Print_List_Text(s, " %s", FILLER_NAMES[rec->filler_index]);
+            if (rec->filler_user || info) {
+                Print_List_Text(s, ": ");
+                Print_List_Text(s, "Zugfestigkeit");
+                Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", rec->f_u_fm);
+            }
+            Print_List_Text(s, "\n");
+        }
+        Set_Paragraph_Indent(indent);
+    }
+
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M1╬r = %.2lf", LINE_LEAD,
+                    rec->gamma_M0, rec->gamma_M1);
+    if (rec->welds)
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", rec->gamma_M2);
+    Print_List_Text(s, "%s", rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_List_Text(s, "\n");
 }

@@ -1,6 +1,6 @@
-/* The sample design item of the column web in transverse compression (K12):
-   the file as the program writes it, and the batch run of the built program
-   on a copy. */
+/* The sample design items of the column web in transverse compression (K12)
+   and the haunched beam (K24): the files as the program writes them, and the
+   batch run of the built program on a copy. */
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/verdict.h"
@@ -138,4 +138,61 @@ TEST(ColumnWebSamples, K12BatchRun)
     EXPECT_NE(prl.find("= 0.871"), std::string::npos) << prl;
     EXPECT_NE(prl.find(" = 0.807"), std::string::npos) << prl;
     EXPECT_NE(prl.find("U = 0.813"), std::string::npos) << prl;
+}
+
+/* K24 (2025): beam and haunch given by their values (b_f 280, t_w 8, t_f 13,
+   h_b 270, s 24), L_v 1200, α_v 20°, class 1, only the column face, user
+   factors 1.0, one combination 500 kN. */
+static std::string Sample_K24()
+{
+    JobRecord* job = New_Sample_Job(20, EDITION_2025, 500000.0);
+    HaunchedBeamRecord* h = &job->haunched_beam;
+    h->std_factors = 0;
+    h->gamma_M0 = 1.0;
+    h->gamma_M1 = 1.0;
+    h->gamma_M2 = 1.25;
+    h->beam_from_profile = 0;
+    h->b_f_b = 280;
+    h->t_w_b = 8;
+    h->t_f_b = 13;
+    h->h_b = 270;
+    h->s_b = 24;
+    h->haunch_from_profile = 0;
+    h->t_w_v = 8;
+    h->b_f_v = 280;
+    h->t_f_v = 13;
+    h->s_v = 24;
+    h->L_v = 1200;
+    h->alpha_v = 20;
+    h->section_class = 1;
+    h->beam_junction = 0;
+    h->welds = 0;
+    return Saved_Text(job, 20);
+}
+
+TEST(HaunchedBeamSamples, K24WrittenByTheProgram)
+{
+    EXPECT_EQ(Sample_K24(), Read_File(std::string(STAHL_SOURCE_DIR) + "/examples/K24_01.INP"));
+}
+
+/* h = 270 + 1200·tan 20° = 706.8 mm, t' = 13/cos 20° = 13.83 mm; the flanges
+   alone (German annex of the sample, 280 < 42·t'·ε = 581.0 mm):
+   W = 280·t'·(h - t') = 2684.14 cm³, M_c,Rd = W·235 = 630.77 kNm,
+   F_c,f,Rd = M/(h - t') = 910.30 kN, /cos 20° = 968.72 kN; U = 500/968.72. */
+TEST(HaunchedBeamSamples, K24BatchRun)
+{
+    int rc = -1;
+    const std::string prl = Run_Sample(24, &rc);
+    EXPECT_EQ(rc, 1);
+    const char* PARTS[] = {
+        "\n Voraussetzung: Voutenflansch nicht beulgefährdet:  1 < 3  ",
+        "Höhe des Trägers einschließlich Voute h = h\xCE\\" "b\xCEr+h\xCE\\v\xCEr = 706.8 mm\n",
+        " = 630.77 kNm",
+        " = 910.30 kN\n",
+        "\n bezogen auf den Voutenflansch F\xCE\\" "c,f,Rd\xCEr/cos(\xBA\xCE\\v\xCEr) = 968.72 kN\n",
+        "\n F\xCE\\" "c,v,Rd\xCEr = F\xCE\\" "c,f,Rd\xCEr = 968.72 kN\n",
+        "U = 0.516",
+    };
+    for (const char* part : PARTS)
+        EXPECT_NE(prl.find(part), std::string::npos) << part << "\n---\n" << prl;
 }

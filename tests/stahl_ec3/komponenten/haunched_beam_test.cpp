@@ -1,0 +1,299 @@
+#include "stahl_ec3/komponenten/haunched_beam.h"
+#include "stahl_ec3/verdict.h"
+#include "fasteners/capture.h"
+#include "nad/nad.h"
+#include "stahl_ec3/komponenten/block_text.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <string>
+
+/* Beam and haunch given by their values (S235, f_y 235, f_u 360):
+   beam b_f,b 280, t_w,b 8, t_f,b 13, h_b 270, s_b 24; haunch t_w,v 8,
+   b_f,v 280, t_f,v 13, s_v 24; L_v 1200, α_v 20°; class 1; user factors
+   γM0 = γM1 = 1.0, γM2 = 1.25. */
+static const double F_Y = 235.0, F_U = 360.0;
+
+static double Rad(double degrees)
+{
+    return degrees * M_PI / 180.0;
+}
+
+static void Set_German_Rules(int flag)
+{
+    Get_NAD_Record()->na_de_flag = flag;
+}
+
+class HaunchedBeamTest : public ::testing::Test {
+protected:
+    HaunchedBeamRecord rec;
+
+    void SetUp() override
+    {
+        Set_Edition(EDITION_2025);
+        Set_German_Rules(0);
+        Reset_Messages();
+        Haunched_Beam_Defaults(&rec);
+        rec.std_factors = 0;
+        rec.gamma_M0 = 1.0;
+        rec.gamma_M1 = 1.0;
+        rec.gamma_M2 = 1.25;
+        rec.beam_from_profile = 0;
+        rec.b_f_b = 280;
+        rec.t_w_b = 8;
+        rec.t_f_b = 13;
+        rec.h_b = 270;
+        rec.s_b = 24;
+        rec.haunch_from_profile = 0;
+        rec.t_w_v = 8;
+        rec.b_f_v = 280;
+        rec.t_f_v = 13;
+        rec.s_v = 24;
+        rec.L_v = 1200;
+        rec.alpha_v = 20;
+        rec.section_class = 1;
+        rec.beam_junction = 0;
+        rec.column_junction = 1;
+        rec.welds = 0;
+    }
+    void TearDown() override
+    {
+        Set_Edition(EDITION_2010);
+        Set_German_Rules(0);
+    }
+
+    int Run(PrintStream* s = nullptr, int detail = 1)
+    {
+        if (Haunched_Beam_Check(&rec, s, detail, 0))
+            return -1;
+        return Haunched_Beam_Compute(&rec, s, detail);
+    }
+};
+
+/* Column face, 2025 without German rules: the flanges alone,
+   W = b_f,v·t'·(h - t') with t' = 13/cos 20° = 13.83 mm, h = 270 + 1200·tan 20°
+   = 706.8 mm; F_c,fb,Rd = W·f_y/(h - t') = b_f,v·t'·f_y = 910.30 kN, referred
+   to the haunch flange /cos 20° = 968.72 kN. */
+TEST_F(HaunchedBeamTest, ColumnFaceOfTheSample)
+{
+    const double t = 13.0 / std::cos(Rad(20)), h = 270.0 + 1200.0 * std::tan(Rad(20));
+    const double W = 280.0 * t * (h - t);
+    const double F = 280.0 * t * F_Y / std::cos(Rad(20));
+    EXPECT_NEAR(W * 0.001, 2684.138, 0.0005);
+    EXPECT_NEAR(F * 0.001, 968.72, 0.005);
+    for (int na_de = 0; na_de <= 1; na_de++) {
+        Set_German_Rules(na_de);
+        CaptureStream cap;
+        ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
+        EXPECT_NEAR(rec.F_c_v_Rd, F, 0.01) << na_de;
+        EXPECT_NEAR(rec.F_c_f_Rd, F, 0.01) << na_de;
+        EXPECT_TRUE(cap.Contains("Voraussetzung: Voutenflansch nicht beulgefährdet:  1 < 3  ")) << cap.Text();
+        EXPECT_TRUE(cap.Contains("h\xCE\\" "b\xCEr+h\xCE\\v\xCEr = 706.8 mm\n")) << cap.Text();
+        EXPECT_TRUE(cap.Contains("t\xCE\\" "f,v\xCEr/cos(\xBA\xCE\\v\xCEr) = 13.8 mm")) << cap.Text();
+        EXPECT_TRUE(cap.Contains(" = 2684.138 cm\xFA\n")) << cap.Text();
+        EXPECT_TRUE(cap.Contains("bezogen auf den Voutenflansch F\xCE\\" "c,f,Rd\xCEr/cos(\xBA\xCE\\v\xCEr) = 968.72 kN\n"))
+            << cap.Text();
+    }
+}
+
+/* Beam junction: component 2 on the beam web with b_eff = s_s + 5·(t_fb + s_b),
+   s_s = 13/sin 20° = 38.01 mm; k_wc = 1 (σ 0), β = 1: ω1 with A_vz of the
+   rolled section, ρ of λ_p; F_c,w,Rd/sin 20° governs the minimum. */
+TEST_F(HaunchedBeamTest, BeamJunctionAndTheMinimum)
+{
+    rec.beam_junction = 1;
+    ASSERT_EQ(Run(), 0);
+    const double s_s = 13.0 / std::sin(Rad(20));
+    const double b_eff = s_s + 5 * (13 + 24);
+    const double A = 2 * 280 * 13 + (270 - 26) * 8 + 4 * (1 - M_PI / 4) * 24 * 24;
+    const double A_vz = A - 2 * 280 * 13 + (8 + 2 * 24) * 13;
+    const double x = b_eff * 8 / A_vz, omega = 1 / std::sqrt(1 + 1.3 * x * x);
+    const double lp = 0.932 * std::sqrt(b_eff * 196 * F_Y / (210000.0 * 64));
+    const double rho = lp > 0.674 ? (lp - 0.22) / (lp * lp) : 1.0;
+    const double F_w = omega * rho * b_eff * 8 * F_Y;
+    EXPECT_NEAR(rec.F_c_w_Rd, F_w, 5.0);
+    const double F_f = 280.0 * (13.0 / std::cos(Rad(20))) * F_Y / std::cos(Rad(20));
+    EXPECT_NEAR(rec.F_c_v_Rd, std::fmin(F_f, rec.F_c_w_Rd / std::sin(Rad(20))), 0.01);
+    EXPECT_LT(rec.F_c_v_Rd, F_f);
+}
+
+TEST_F(HaunchedBeamTest, PartsSwitchedOff)
+{
+    /* nothing checked: 0 and success, as the load check then says */
+    rec.column_junction = 0;
+    ASSERT_EQ(Run(), 0);
+    EXPECT_DOUBLE_EQ(rec.F_c_v_Rd, 0.0);
+    /* a flat haunch over the beam web alone: F/sin 0 counts 0 */
+    rec.beam_junction = 1;
+    rec.alpha_v = 0;
+    EXPECT_EQ(Haunched_Beam_Compute(&rec, nullptr, 1), 0);
+    EXPECT_DOUBLE_EQ(rec.F_c_v_Rd, 0.0);
+}
+
+TEST_F(HaunchedBeamTest, CheckCorrectsAndRefuses)
+{
+    struct Angle { double alpha; int result; double stored; };
+    const Angle ANGLES[] = { { -10, 1, 10 }, { -0.005, 0, 0.005 }, { 50, 0, 50 } };
+    for (const Angle& a : ANGLES) {
+        SetUp();
+        rec.alpha_v = a.alpha;
+        CaptureStream cap;
+        EXPECT_EQ(Haunched_Beam_Check(&rec, cap.Stream(), 1, 0), a.result) << a.alpha;
+        EXPECT_DOUBLE_EQ(rec.alpha_v, a.stored);
+        if (a.alpha > 45) {
+            EXPECT_TRUE(cap.Contains("\xBA\xCE\\v\xCEr-\xBA\xCE\\" "b\xCEr = 50.0\xF8 > 45\xF8  ")) << cap.Text();
+        }
+    }
+    SetUp();
+    rec.t_f_v = 14;
+    rec.a_f = 30;
+    rec.contact = 1.2;
+    EXPECT_EQ(Haunched_Beam_Check(&rec, nullptr, 0, 0), 0);
+    EXPECT_DOUBLE_EQ(rec.a_f, 14);
+    EXPECT_DOUBLE_EQ(rec.contact, 1.0);
+    Set_German_Rules(1);
+    rec.contact = 0.95;
+    rec.section_class = 5;
+    rec.V_Ed_v = 50000;
+    EXPECT_EQ(Haunched_Beam_Check(&rec, nullptr, 0, 0), 0);      /* class not used under NA-DE */
+    EXPECT_DOUBLE_EQ(rec.contact, 0.9);
+    EXPECT_DOUBLE_EQ(rec.V_Ed_v, 0.0);
+    Set_German_Rules(0);
+    EXPECT_EQ(Haunched_Beam_Check(&rec, nullptr, 0, 0), 1);
+
+    /* indices and factors the computation cannot use */
+    struct Bad { const char* name; void (*spoil)(HaunchedBeamRecord*); };
+    const Bad BAD[] = {
+        { "filler index", [](HaunchedBeamRecord* r) { r->filler_index = 4; } },
+        { "gamma M0", [](HaunchedBeamRecord* r) { r->gamma_M0 = 0; } },
+        { "gamma M1, beam part", [](HaunchedBeamRecord* r) { r->beam_junction = 1; r->gamma_M1 = 0; } },
+        { "gamma M2, welds", [](HaunchedBeamRecord* r) { r->welds = 1; r->a_f = 5; r->gamma_M2 = 0; } },
+    };
+    for (const Bad& b : BAD) {
+        SetUp();
+        b.spoil(&rec);
+        EXPECT_EQ(Haunched_Beam_Check(&rec, nullptr, 0, 0), 1) << b.name;
+    }
+    /* γM1 alone does not matter without the beam part */
+    SetUp();
+    rec.gamma_M1 = 0;
+    EXPECT_EQ(Haunched_Beam_Check(&rec, nullptr, 0, 0), 0);
+}
+
+/* A run that fails after a successful one reports 0, not the old value. */
+TEST_F(HaunchedBeamTest, FailedRunLeavesNoOldResult)
+{
+    ASSERT_EQ(Run(), 0);
+    ASSERT_GT(rec.F_c_v_Rd, 0.0);
+    rec.section_class = 4;                  /* modulus 0: component 7 refuses it */
+    EXPECT_EQ(Run(), 1);
+    EXPECT_DOUBLE_EQ(rec.F_c_v_Rd, 0.0);
+    Haunched_Beam_Clear(&rec);
+    EXPECT_DOUBLE_EQ(rec.F_c_v_Rd, 0.0);
+}
+
+/* Welds of the haunch flange, simplified method: each of the two fillets
+   takes N/2 over l_w = b_f,v - t_w,v/2 - s_v = 252 mm against
+   f_vw,d·a, f_vw,d = 360/(√3·0.8·1.25). */
+TEST_F(HaunchedBeamTest, WeldsLowerTheResistance)
+{
+    const double F = 280.0 * (13.0 / std::cos(Rad(20))) * F_Y / std::cos(Rad(20));
+    const double f_vw = F_U / (std::sqrt(3.0) * 0.8 * 1.25), l_w = 280 - 4 - 24;
+    rec.welds = 1;
+    rec.a_f = F / 2 / l_w / (f_vw * 1.25);          /* U = 1.25 */
+    CaptureStream cap;
+    ASSERT_EQ(Run(cap.Stream(), 1), 0) << cap.Text();
+    EXPECT_NEAR(rec.F_c_v_Rd, F / 1.25, 1.0);
+    EXPECT_TRUE(cap.Contains("F\xCE\\" "c,v,Rd\xCEr / max U = ")) << cap.Text();
+
+    /* half by contact: U = 0.625, no change */
+    rec.contact = 0.5;
+    ASSERT_EQ(Run(), 0);
+    EXPECT_NEAR(rec.F_c_v_Rd, F, 0.01);
+
+    /* a weld the check cannot prove (no length left: 280 - 4 - 300 < 0)
+       leaves no positive resistance; the beam part alone carries */
+    rec.contact = 0;
+    rec.column_junction = 0;
+    rec.beam_junction = 1;
+    rec.s_v = 300;
+    CaptureStream bad;
+    EXPECT_EQ(Run(bad.Stream(), 1), 1) << bad.Text();
+    EXPECT_LT(rec.F_c_v_Rd, 0.0);
+    EXPECT_TRUE(bad.Contains("\xCEHWiderstand < 0 ")) << bad.Text();
+}
+
+TEST_F(HaunchedBeamTest, BlockRoundTripAndOldVersions)
+{
+    rec.welds = 1;
+    rec.a_f = 6;
+    rec.contact = 0.3;
+    rec.stiffener = 1;
+    rec.stiffener_plate.t = 10;
+    Set_Default_Steel_Material(&rec.stiffener_plate.material);
+    rec.filler_given = 1;
+    rec.filler_index = 1;
+    rec.V_Ed_v = 20000;
+    const std::string text = Block_Written(Haunched_Beam_Write, &rec);
+    EXPECT_EQ(text.substr(0, 4), " 8\n ");
+    HaunchedBeamRecord back;
+    Haunched_Beam_Init(&back);
+    ASSERT_EQ(Block_Read(Haunched_Beam_Read, text, &back), 0);
+    /* the profile reader pads the names; from then on the text stays */
+    const std::string again = Block_Written(Haunched_Beam_Write, &back);
+    HaunchedBeamRecord third;
+    Haunched_Beam_Init(&third);
+    ASSERT_EQ(Block_Read(Haunched_Beam_Read, again, &third), 0);
+    EXPECT_EQ(Block_Written(Haunched_Beam_Write, &third), again);
+    EXPECT_EQ(back.welds, 1);
+    EXPECT_DOUBLE_EQ(back.a_f, 6);
+    EXPECT_EQ(back.stiffener, 1);
+    EXPECT_DOUBLE_EQ(back.stiffener_plate.t, 10);
+    EXPECT_EQ(back.filler_given, 1);
+    EXPECT_EQ(back.filler_index, 1);
+    EXPECT_DOUBLE_EQ(back.V_Ed_v, 20000);
+    EXPECT_DOUBLE_EQ(back.L_v, 1200);
+    EXPECT_DOUBLE_EQ(back.alpha_v, 20);
+    EXPECT_DOUBLE_EQ(back.s_v, 24);
+    EXPECT_DOUBLE_EQ(back.contact, 0.3);
+
+    /* version 6 stored the throat at the haunch web: 4 -> 4·√2 = 5.657 */
+    rec.s_v = 4;
+    std::string v6 = Block_Written(Haunched_Beam_Write, &rec);
+    v6 = " 6" + v6.substr(2);
+    HaunchedBeamRecord old;
+    Haunched_Beam_Init(&old);
+    ASSERT_EQ(Block_Read(Haunched_Beam_Read, v6, &old), 0);
+    EXPECT_NEAR(old.s_v, 4 * std::sqrt(2.0), 1e-12);
+    EXPECT_EQ(old.welds, 1);
+    EXPECT_DOUBLE_EQ(old.a_f, 0.0);                  /* a version-7 field */
+    std::string v7 = " 7" + Block_Written(Haunched_Beam_Write, &rec).substr(2);
+    ASSERT_EQ(Block_Read(Haunched_Beam_Read, v7, &old), 0);
+    EXPECT_DOUBLE_EQ(old.s_v, 4);
+
+    EXPECT_EQ(Block_Read(Haunched_Beam_Read, " 9" + text.substr(2), &old), 1);
+    EXPECT_EQ(Block_Read(Haunched_Beam_Read, text.substr(0, text.size() / 2), &old), 1);
+    std::string bad = text;
+    bad.replace(bad.rfind(" 1 1 0 "), 7, " 1 9 0 ");
+    EXPECT_EQ(Block_Read(Haunched_Beam_Read, bad, &old), 1);
+}
+
+TEST_F(HaunchedBeamTest, InputProtocol)
+{
+    rec.beam_junction = 1;
+    rec.welds = 1;
+    rec.a_f = 13;
+    rec.contact = 0.25;
+    Haunched_Beam_Check(&rec, nullptr, 0, 0);
+    CaptureStream cap;
+    Haunched_Beam_Print_Input(&rec, cap.Stream(), 0);
+    const std::string t = cap.Text();
+    EXPECT_NE(t.find("Länge, Neigungswinkel L\xCE\\v\xCEr = 1200.0 mm,  \xBA\xCE\\v\xCEr = 20.0\xF8  \x88  "
+                     "h\xCE\\v\xCEr = L\xCE\\v\xCEr\xCE/.\xCErtan(\xBA\xCE\\v\xCEr) = 436.76 mm\n"),
+              std::string::npos)
+        << t;
+    EXPECT_NE(t.find("s\xCE\\s\xCEr = t\xCE\\" "f,v\xCEr/sin(\xBA\xCE\\v\xCEr) = 38.01 mm\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("Querschnittsklasse des Voutenflanschs 1\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("durchgeschweißte Stumpfnaht,  25% Spannungsabtrag über Druckkontakt\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("\xC0\xCE\\M2\xCEr = 1.25  (benutzerdefiniert)\n"), std::string::npos) << t;
+}
