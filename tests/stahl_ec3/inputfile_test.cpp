@@ -206,22 +206,23 @@ TEST(LoadBlock, CountsAndErrors)
     fclose(fp);
 }
 
+/* Without a component (Icon-Id 10) the file holds no component block. */
 TEST(InputFile, WritesBlocksInOrderAndReadsThemBack)
 {
     Job j;
-    Init_Job(j.job, 20);
+    Init_Job(j.job, 0);
     j.job->edition = EDITION_2025;
     j.job->proof = 1;
     j.Set_Loads(1);
     strcpy(j.job->loads[0].name, "LK 1");
     j.job->loads[0].values[0] = 120000.0;
     FILE* fp = tmpfile();
-    ASSERT_EQ(Write_Input_File(fp, j.job, 20), 0);
-    EXPECT_EQ(Stream_Text(fp), " 2\n 1 1\n 8\n" + PRINT_BLOCK + " 1\n 1\n LK~1" + TILDES_36
+    ASSERT_EQ(Write_Input_File(fp, j.job, 0), 0);
+    EXPECT_EQ(Stream_Text(fp), " 2\n 1 1\n" + PRINT_BLOCK + " 1\n 1\n LK~1" + TILDES_36
                                    + "\n 120000.000000 0.000000 0.000000\n");
     Job back;
     rewind(fp);
-    ASSERT_EQ(Read_Input_File(fp, back.job, 20), 0);
+    ASSERT_EQ(Read_Input_File(fp, back.job, 0), 0);
     EXPECT_EQ(back.job->edition, EDITION_2025);
     EXPECT_EQ(ACTIVE_EDITION, EDITION_2025);
     EXPECT_EQ(back.job->proof, 1);
@@ -234,8 +235,8 @@ TEST(InputFile, WritesBlocksInOrderAndReadsThemBack)
 TEST(InputFile, Version1KeepsEdition2010AndSwitchesOnDerivation)
 {
     Job j;
-    FILE* fp = Stream_Of(" 1\n 1\n 8\n 7\n 1 0 0 1 1 0.0 0 1 1 0 0 1 0 0 0.0\n 0\n 1\n 0\n");
-    ASSERT_EQ(Read_Input_File(fp, j.job, 20), 0);
+    FILE* fp = Stream_Of(" 1\n 1\n 7\n 1 0 0 1 1 0.0 0 1 1 0 0 1 0 0 0.0\n 0\n 1\n 0\n");
+    ASSERT_EQ(Read_Input_File(fp, j.job, 0), 0);
     EXPECT_EQ(j.job->edition, EDITION_2010);
     EXPECT_EQ(j.job->proof, 1);
     EXPECT_EQ(j.job->print.intermediate_results, 1);
@@ -247,8 +248,8 @@ TEST(InputFile, Version0SkipsTheOldPartialFactorBlock)
 {
     Job j;
     FILE* fp = Stream_Of(" 0\n 1\n 3 1 1.0 1.1 1.25 1.25 1.25 1.0 1.1 1.0 1.0 1.0 1.0 1.0\n"
-                         " 8\n 7\n 0 0 0 1 1 0.0 0 1 1 0 0 1 0 0 0.0\n 0\n 1\n 0\n");
-    ASSERT_EQ(Read_Input_File(fp, j.job, 20), 0);
+                         " 7\n 0 0 0 1 1 0.0 0 1 1 0 0 1 0 0 0.0\n 0\n 1\n 0\n");
+    ASSERT_EQ(Read_Input_File(fp, j.job, 0), 0);
     EXPECT_EQ(j.job->print.graphic, 0);
     fclose(fp);
 }
@@ -265,18 +266,19 @@ TEST(InputFile, NegativeVersionGivesTheDefaultJob)
 
 TEST(InputFile, ReadErrors)
 {
-    const char* const bad[] = {
-        "",
-        " 3\n",                                 /* newer file */
-        " 2\n 1\n",                             /* no proof switch */
-        " 2\n 1 1\n 9\n",                       /* newer component block */
-        " 2\n 1 1\n 8\n 8\n",                   /* newer print control */
-        " 2\n 1 1\n 8\n 7\n 1 0 0 1 1 0.0 0 1 1 1 1 1 0 0 0.0\n 0\n 1\n -1\n",
+    struct Bad { int component; const char* text; };
+    const Bad bad[] = {
+        { 0, "" },
+        { 0, " 3\n" },                                  /* newer file */
+        { 0, " 2\n 1\n" },                              /* no proof switch */
+        { 20, " 2\n 1 1\n 9\n" },                      /* newer component block */
+        { 0, " 2\n 1 1\n 8\n" },                       /* newer print control */
+        { 0, " 2\n 1 1\n 7\n 1 0 0 1 1 0.0 0 1 1 1 1 1 0 0 0.0\n 0\n 1\n -1\n" },
     };
-    for (const char* text : bad) {
+    for (const Bad& b : bad) {
         Job j;
-        FILE* fp = Stream_Of(text);
-        EXPECT_EQ(Read_Input_File(fp, j.job, 20), 1) << text;
+        FILE* fp = Stream_Of(b.text);
+        EXPECT_EQ(Read_Input_File(fp, j.job, b.component), 1) << b.text;
         fclose(fp);
     }
 }

@@ -29,9 +29,9 @@ void Write(const std::string& path, const std::string& text)
     std::ofstream(path, std::ios::binary) << text;
 }
 
-/* An input file of component 20 with the proof switch on and one load
-   combination of 50 kN, as a save writes it. */
-const std::string INPUT = std::string(" 2\n 1 1\n 8\n 7\n 1 0 0 1 1 0.000000 0 1 1 1 1 1 0 0 0.000000\n 0\n"
+/* An input file without a component (Icon-Id 10, no component block) with
+   the proof switch on and one load combination of 50 kN, as a save writes it. */
+const std::string INPUT = std::string(" 2\n 1 1\n 7\n 1 0 0 1 1 0.000000 0 1 1 1 1 1 0 0 0.000000\n 0\n"
                                       " 1\n 1\n LK1") + std::string(37, '~')
                           + "\n 50000.000000 0.000000 0.000000\n\n\nACTIV_NADNAME\n«Deutschland»\n";
 
@@ -84,7 +84,7 @@ protected:
     int Start(const std::string& script)
     {
         kwvtest::Push_Script(script);
-        char a0[] = "stahl_ec3", a1[] = "A", a2[] = "24", a3[] = "1", a4[] = "0";
+        char a0[] = "stahl_ec3", a1[] = "A", a2[] = "10", a3[] = "1", a4[] = "0";
         char* argv[] = {a0, a1, a2, a3, a4, nullptr};
         return Stahl_EC3_Main(5, argv);
     }
@@ -210,7 +210,7 @@ TEST_F(Run, HelpTopicOfTheComponent)
 {
     EXPECT_EQ(Start(Toolbar_Click(6) + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
     ASSERT_EQ(kwvtest::Help_Topics().size(), 1u);
-    EXPECT_EQ(kwvtest::Help_Topics()[0], "di303_komponente_20");
+    EXPECT_EQ(kwvtest::Help_Topics()[0], "di303_komponente_0");
 }
 
 /* The close button: "no" goes on, "yes" ends the program without a save. */

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,7 @@ TEST(Examples, EveryItemRunsInBatchMode)
 {
     fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
     int items = 0;
+    std::set<int> components;
     for (const auto& e : fs::directory_iterator(examples)) {
         std::string name = e.path().filename().string();
         if (e.path().extension() != ".INP" || name[0] != 'K')
@@ -252,7 +254,19 @@ TEST(Examples, EveryItemRunsInBatchMode)
         int component = Icon_To_Component(icon);
         std::string title = "Gk " + std::to_string(component) + ", " + Component_Title(component, 0);
         EXPECT_NE(prl.find(title), std::string::npos) << name << "\n" << prl;
+        if (component != 0) {
+            /* with "Grafik" on, the picture follows the heading of the input
+               protocol and comes before the protocol's text */
+            size_t protocol = prl.find("Eingabeprotokoll\n#END_OF_TEXT");
+            ASSERT_NE(protocol, std::string::npos) << name;
+            size_t picture = prl.find("#SHOWGRAFIC", protocol);
+            EXPECT_NE(picture, std::string::npos) << name;
+            EXPECT_LT(picture, prl.find("#SHOWPARA", protocol)) << name;
+            components.insert(component);
+        }
         items++;
     }
     EXPECT_GE(items, 1);
+    /* every basic component has a sample design item */
+    EXPECT_EQ(components, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 19, 20}));
 }
