@@ -5,6 +5,7 @@
 
 #include "itools/iprlplot.h"
 #include "itools/tolm.h"
+#include "sketches/colweb_section.h"
 #include "sketches/plotprim.h"
 #include "sketches/profsect.h"
 #include "stahl_ec3/drawhelp.h"
@@ -71,28 +72,13 @@ void Column_Web_Compression_Sketch_Extent(ColumnWebCompressionRecord* rec, doubl
    from the record's values. */
 static void _Column_Section(const ColumnWebCompressionRecord* rec, double b_fc, ProfileRecord* p)
 {
-    Profile_Init(p);
-    if (rec->from_profile) {
-        Profile_Copy(&rec->profile, p);
-        return;
-    }
-    p->source = SOURCE_PARAMETRIC;
-    p->type = PROFILE_I;
-    p->rolled = 1;
-    p->h = _Column_Depth(rec);
-    p->t_w = rec->t_wc;
-    p->b_fo = p->b_fu = b_fc;
-    p->t_fo = p->t_fu = rec->t_fc;
-    p->r_o = p->r_u = rec->s_c;
-    Copy_Steel_Material(&rec->material, &p->material);
-    Profile_Compute(p, nullptr, 0, "");
+    Column_Web_Section(&rec->profile, rec->from_profile, _Column_Depth(rec), rec->t_wc, b_fc, rec->t_fc, rec->s_c, &rec->material, p);
 }
 
 /* Weld leg of the web plates; 0 for a butt-welded plate. */
 static double _Plate_Weld_Leg(const ColumnWebCompressionRecord* rec)
 {
-    const double a_s = rec->a_s;
-    return (a_s > 0.1 && a_s < rec->web_plate.t - 0.001) ? SQRT2 * a_s : 0.0;
+    return Column_Web_Plate_Weld_Leg(rec->a_s, rec->web_plate.t);
 }
 
 static void _View_1(ColumnWebCompressionRecord* rec, PrintStream* s, double u, double x_ref, double y_ref,

@@ -5,6 +5,7 @@
 
 #include "itools/iprlplot.h"
 #include "itools/tolm.h"
+#include "sketches/colweb_section.h"
 #include "sketches/plotprim.h"
 #include "sketches/profsect.h"
 #include "stahl_ec3/drawhelp.h"
@@ -21,8 +22,7 @@ static double _Column_Depth(const ColumnWebPanelRecord* rec)
 /* Weld leg of the web plates; 0 for a butt-welded plate. */
 static double _Plate_Weld_Leg(const ColumnWebPanelRecord* rec)
 {
-    const double a_s = rec->a_s;
-    return (a_s > 0.1 && a_s < rec->web_plate.t - 0.001) ? SQRT2 * a_s : 0.0;
+    return Column_Web_Plate_Weld_Leg(rec->a_s, rec->web_plate.t);
 }
 
 /* Length of the web plates drawn in the elevation. */
@@ -71,21 +71,7 @@ void Column_Web_Panel_Sketch_Extent(ColumnWebPanelRecord* rec, double* width_1, 
    from the record's values. */
 static void _Column_Section(const ColumnWebPanelRecord* rec, ProfileRecord* p)
 {
-    Profile_Init(p);
-    if (rec->from_profiles) {
-        Profile_Copy(&rec->column_profile, p);
-        return;
-    }
-    p->source = SOURCE_PARAMETRIC;
-    p->type = PROFILE_I;
-    p->rolled = 1;
-    p->h = _Column_Depth(rec);
-    p->t_w = rec->t_wc;
-    p->b_fo = p->b_fu = rec->b_fc;
-    p->t_fo = p->t_fu = rec->t_fc;
-    p->r_o = p->r_u = rec->r_c;
-    Copy_Steel_Material(&rec->column_material, &p->material);
-    Profile_Compute(p, nullptr, 0, "");
+    Column_Web_Section(&rec->column_profile, rec->from_profiles, _Column_Depth(rec), rec->t_wc, rec->b_fc, rec->t_fc, rec->r_c, &rec->column_material, p);
 }
 
 static void _View_1(ColumnWebPanelRecord* rec, PrintStream* s, double u, double x_ref, double y_ref, double gap_x,

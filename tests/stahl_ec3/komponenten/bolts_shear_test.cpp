@@ -13,22 +13,9 @@
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
 #include "stahl_ec3/komponenten/block_text.h"
+#include "support/edition_scope.h"
 
 namespace {
-
-class EditionScope {
-public:
-    explicit EditionScope(int edition) : saved_(ACTIVE_EDITION) { Set_Edition(edition); }
-    ~EditionScope() { Set_Edition(saved_); }
-
-private:
-    int saved_;
-};
-
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
 
 /* Default bolt M20 10.9 (A 314.16, A_s 244.8 mm², preloaded), user factors
    γM2 = γM3 = 1.25. */

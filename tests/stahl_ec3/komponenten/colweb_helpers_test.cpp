@@ -7,21 +7,7 @@
 #include "stahl_ec3/komponenten/colweb_helpers.h"
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
-
-/* Sets the edition for one test and puts the previous one back. */
-class EditionScope {
-public:
-    explicit EditionScope(int edition) : saved_(ACTIVE_EDITION) { Set_Edition(edition); }
-    ~EditionScope() { Set_Edition(saved_); }
-
-private:
-    int saved_;
-};
-
-static bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
+#include "support/edition_scope.h"
 
 /* b_eff 100, t_w 10, A 1000: x = 1, omega_1 = 1/sqrt(2.3), omega_2 = 1/sqrt(6.2). */
 static const double OMEGA_1 = 1.0 / std::sqrt(1.0 + 1.3 * 1.0);

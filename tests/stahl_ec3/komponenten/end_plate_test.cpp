@@ -9,22 +9,9 @@
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
+#include "support/edition_scope.h"
 
 namespace {
-
-class EditionScope {
-public:
-    explicit EditionScope(int edition) : saved_(ACTIVE_EDITION) { Set_Edition(edition); }
-    ~EditionScope() { Set_Edition(saved_); }
-
-private:
-    int saved_;
-};
-
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
 
 /* Defaults (HE 280 A beam, plate 20 x 280 x 400 S235, M20 10.9, e1 40,
    h_pü 80, e2 70, p 95) with the partial factors of the annex defaults. */

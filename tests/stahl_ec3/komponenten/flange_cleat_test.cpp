@@ -12,22 +12,9 @@
 #include "stahl_ec3/stahl_ec3.h"
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
+#include "support/edition_scope.h"
 
 namespace {
-
-class EditionScope {
-public:
-    explicit EditionScope(int edition) : saved_(ACTIVE_EDITION) { Set_Edition(edition); }
-    ~EditionScope() { Set_Edition(saved_); }
-
-private:
-    int saved_;
-};
-
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
 
 /* Given values: t_1a 10, l_1a 100, t_2a 10, r_a 13, b_a 260, g_a 5, e1 40,
    t_fc 13; S235 (f_y 235); bolts M20 10.9 preloaded (d_w 37, A_s 244.8);

@@ -11,22 +11,9 @@
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
 #include "stahl_ec3/komponenten/block_text.h"
+#include "support/edition_scope.h"
 
 namespace {
-
-class EditionScope {
-public:
-    explicit EditionScope(int edition) : saved_(ACTIVE_EDITION) { Set_Edition(edition); }
-    ~EditionScope() { Set_Edition(saved_); }
-
-private:
-    int saved_;
-};
-
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
 
 /* Defaults: M20 10.9 (d0 22), 2 rows × 2 bolts, e1 40, e2 30, p1 120, p2 80,
    S235 plate 20 mm (f_y 235, f_u 360); user γM2 1.25. */

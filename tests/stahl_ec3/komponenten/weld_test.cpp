@@ -9,22 +9,9 @@
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
 #include "stahl_ec3/komponenten/block_text.h"
+#include "support/edition_scope.h"
 
 namespace {
-
-class EditionScope {
-public:
-    explicit EditionScope(int edition) : saved_(ACTIVE_EDITION) { Set_Edition(edition); }
-    ~EditionScope() { Set_Edition(saved_); }
-
-private:
-    int saved_;
-};
-
-bool Contains(const std::string& text, const std::string& part)
-{
-    return text.find(part) != std::string::npos;
-}
 
 /* Defaults: fillet weld a 4, l_w 130, plates 13 and 20 mm S235, user γM2 1.25. */
 WeldComponentRecord Sample(int method)

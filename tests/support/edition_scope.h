@@ -1,0 +1,25 @@
+#ifndef TESTS_SUPPORT_EDITION_SCOPE_H
+#define TESTS_SUPPORT_EDITION_SCOPE_H
+
+/* The EC 3 edition made current for one test and restored afterwards, and a
+   substring test for print-list texts. */
+
+#include <string>
+
+#include "stahl_ec3/verdict.h"
+
+class EditionScope {
+public:
+    explicit EditionScope(int edition) : saved_(ACTIVE_EDITION) { Set_Edition(edition); }
+    ~EditionScope() { Set_Edition(saved_); }
+
+private:
+    int saved_;
+};
+
+inline bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+#endif
