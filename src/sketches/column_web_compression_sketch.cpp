@@ -88,25 +88,8 @@ static void _View_1(ColumnWebCompressionRecord* rec, PrintStream* s, double u, d
     const double h_c = _Column_Depth(rec);
     ProfileRecord section;
     _Column_Section(rec, w1, &section);
-    const double w_s = _Plate_Weld_Leg(rec);
 
-    ProfilePlotParams params;
-    Clear_Profile_Plot_Params(&params);
-    params.x = x_ref;
-    params.y = y_ref;
-    params.scale = u;
-    params.fill = PLOT_BLUE;
-    params.pen = 1;
-    params.outline = PLOT_BLACK;
-    params.profile = &section;
-    params.web_plates = rec->n_plates;
-    params.web_plate = &rec->web_plate;
-    params.web_plate_weld = w_s > 0.0 ? rec->a_s : 0.0;
-    params.stiffeners = rec->stiffener;
-    params.stiffener = &rec->stiffeners;
-    params.snipe = rec->c_st;
-    params.stiffener_side = 1;
-    Plot_Profile_Section(&params, s, 0, 0, 0);
+    Plot_Column_Web_Section(&section, s, u, x_ref, y_ref, rec->n_plates, &rec->web_plate, rec->a_s, rec->stiffener, &rec->stiffeners, rec->c_st);
 
     Set_Plot_Palette_Colour(PLOT_BLACK);
     Draw_Graphic_Text(x_ref, y_ref - 0.2 * gap_y * u, 2, 4, "Stützenprofil");

@@ -79,25 +79,8 @@ static void _View_1(ColumnWebPanelRecord* rec, PrintStream* s, double u, double 
 {
     ProfileRecord section;
     _Column_Section(rec, &section);
-    const double w_s = _Plate_Weld_Leg(rec);
 
-    ProfilePlotParams params;
-    Clear_Profile_Plot_Params(&params);
-    params.x = x_ref;
-    params.y = y_ref;
-    params.scale = u;
-    params.fill = PLOT_BLUE;
-    params.pen = 1;
-    params.outline = PLOT_BLACK;
-    params.profile = &section;
-    params.web_plates = rec->n_web_plates;
-    params.web_plate = &rec->web_plate;
-    params.web_plate_weld = w_s > 0.0 ? rec->a_s : 0.0;
-    params.stiffeners = rec->stiffeners;
-    params.stiffener = &rec->stiffener_plate;
-    params.snipe = 0.0;
-    params.stiffener_side = 1;
-    Plot_Profile_Section(&params, s, 0, 0, 0);
+    Plot_Column_Web_Section(&section, s, u, x_ref, y_ref, rec->n_web_plates, &rec->web_plate, rec->a_s, rec->stiffeners, &rec->stiffener_plate, 0.0);
 
     Set_Plot_Palette_Colour(PLOT_BLACK);
     char caption[80];

@@ -1,5 +1,8 @@
 #include "sketches/colweb_section.h"
 
+#include "sketches/profsect.h"
+#include "stahl_ec3/drawhelp.h"
+
 void Column_Web_Section(const ProfileRecord* profile, int from_profile, double h, double t_w, double b_f, double t_f,
                         double r, const SteelMaterial* material, ProfileRecord* p)
 {
@@ -23,4 +26,26 @@ void Column_Web_Section(const ProfileRecord* profile, int from_profile, double h
 double Column_Web_Plate_Weld_Leg(double a_s, double t_s)
 {
     return (a_s > 0.1 && a_s < t_s - 0.001) ? 1.4142135623730951 * a_s : 0.0;
+}
+
+void Plot_Column_Web_Section(ProfileRecord* section, PrintStream* s, double u, double x, double y, int n_plates,
+                             SteelPlate* web_plate, double a_s, int stiffeners, SteelPlate* stiffener, double snipe)
+{
+    ProfilePlotParams params;
+    Clear_Profile_Plot_Params(&params);
+    params.x = x;
+    params.y = y;
+    params.scale = u;
+    params.fill = PLOT_BLUE;
+    params.pen = 1;
+    params.outline = PLOT_BLACK;
+    params.profile = section;
+    params.web_plates = n_plates;
+    params.web_plate = web_plate;
+    params.web_plate_weld = Column_Web_Plate_Weld_Leg(a_s, web_plate->t) > 0.0 ? a_s : 0.0;
+    params.stiffeners = stiffeners;
+    params.stiffener = stiffener;
+    params.snipe = snipe;
+    params.stiffener_side = 1;
+    Plot_Profile_Section(&params, s, 0, 0, 0);
 }
