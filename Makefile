@@ -1,4 +1,4 @@
-# The two entry points: `make demo` and `make check`.
+# The two entry points: `make demo` and `make check`; JOBS=N sets the build jobs.
 JOBS        := $(shell nproc)
 BUILD_CHECK := build/check
 BUILD_DEMO  := build/release
@@ -14,6 +14,6 @@ check: deps
 	cd $(BUILD_CHECK) && ctest --output-on-failure -j $(JOBS)
 
 demo: deps
-	cmake -S . -B $(BUILD_DEMO) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD_DEMO) -j $(JOBS)
+	cmake -S . -B $(BUILD_DEMO) -DCMAKE_BUILD_TYPE=Release -DSTAHL_BUILD_TESTS=OFF
+	cmake --build $(BUILD_DEMO) -j $(JOBS) --target stahl_ec3 prl2pdf
 	bash scripts/demo $(BUILD_DEMO)
