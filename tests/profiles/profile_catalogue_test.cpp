@@ -85,13 +85,16 @@ TEST(ProfileCatalogue, SectionValuesFromTheDimensionsMatchThePublishedTables)
         { "L120X80X10", PROFILE_ANGLE, 19.1, 276, 98.1, 0, 0 },
         { "L200X100X15", PROFILE_ANGLE, 43.0, 1760, 299, 0, 0 },
         { "L250X90X16", PROFILE_ANGLE, 52.1, 3330, 239, 0, 0 },
-        /* hot-finished square hollow sections, EN 10210-2 */
+        /* hot-finished square and rectangular hollow sections, EN 10210-2 */
         { "MSH40X40X3.2", PROFILE_RECTANGLE, 4.60, 10.2, 10.2, 6.28, 6.28 },
         { "MSH100X100X6.3", PROFILE_RECTANGLE, 23.2, 336, 336, 80.9, 80.9 },
         { "MSH200X200X10", PROFILE_RECTANGLE, 74.9, 4470, 4470, 531, 531 },
         { "MSH220X220X16", PROFILE_RECTANGLE, 128, 8750, 8750, 969, 969 },
-        /* round tube, EN 10210-2 */
-        { "R88.9X5", PROFILE_TUBE, 13.2, 116, 116, 35.2, 35.2 },
+        { "MSH200X100X10", PROFILE_RECTANGLE, 54.9, 2660, 869, 341, 206 },
+        { "MSH500X300X12.5", PROFILE_RECTANGLE, 192, 65800, 29800, 3200, 2240 },
+        /* round tubes, EN 10210-2; W_pl below */
+        { "R88.9X5", PROFILE_TUBE, 13.2, 116, 116, 0, 0 },
+        { "R508X12.5", PROFILE_TUBE, 195, 59800, 59800, 0, 0 },
         /* half sections: half the area, I_z and W_pl,z of the whole IPE */
         { "1/2IPE300", PROFILE_HALF_I, 53.8 / 2, 0, 604 / 2.0, 0, 125 / 2.0 },
     };
@@ -103,6 +106,22 @@ TEST(ProfileCatalogue, SectionValuesFromTheDimensionsMatchThePublishedTables)
         Expect_Catalogue(c.name, "I_z", p.I_z, c.I_z, 1e4);
         Expect_Catalogue(c.name, "W_pl,y", p.W_pl_y, c.W_pl_y, 1e3);
         Expect_Catalogue(c.name, "W_pl,z", p.W_pl_z, c.W_pl_z, 1e3);
+    }
+}
+
+/* Round tubes: the section model is a ring of 32 straight pieces, whose
+   plastic modulus lies 0.51 % below that of the circle, on the safe side. */
+TEST(ProfileCatalogue, RoundTubesPlasticModulusOfTheirRing)
+{
+    struct Case { const char* name; double W_pl; };
+    static const Case CASES[] = {
+        { "R42.4X3.2", 4.93 }, { "R88.9X5", 35.2 }, { "R508X12.5", 3070 },
+    };
+    for (const Case& c : CASES) {
+        ProfileRecord p = Table_Profile(c.name);
+        EXPECT_LT(p.W_pl_y / 1e3, c.W_pl) << c.name;
+        Expect_Catalogue(c.name, "W_pl,y", p.W_pl_y, c.W_pl, 1e3, 0.01);
+        Expect_Catalogue(c.name, "W_pl,z", p.W_pl_z, c.W_pl, 1e3, 0.01);
     }
 }
 
