@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
+#include <cstddef>
 
 #include "material/steel_material.h"
 #include "profiles/profile.h"
@@ -22,9 +22,9 @@ struct Catalogue {
 };
 
 /* A published value and the computed one (record units mm) within the
-   tolerance, 0.5 % unless said otherwise. */
+   tolerance. */
 void Expect_Catalogue(const char* name, const char* what, double computed, double published,
-                      double unit, double tolerance = 0.005)
+                      double unit, double tolerance)
 {
     if (published <= 0)
         return;
@@ -43,6 +43,21 @@ ProfileRecord Table_Profile(const char* name)
     EXPECT_EQ(Profile_From_Manager_Name(&p, name), 0) << name;
     Enable_Plastic_Moduli(0);
     return p;
+}
+
+/* Every tabulated value of each section within the tolerance. */
+template <size_t N>
+void Expect_Sections(const Catalogue (&cases)[N], double tolerance)
+{
+    for (const Catalogue& c : cases) {
+        ProfileRecord p = Table_Profile(c.name);
+        EXPECT_EQ(p.type, c.type) << c.name;
+        Expect_Catalogue(c.name, "A", p.A, c.A, 1e2, tolerance);
+        Expect_Catalogue(c.name, "I_y", p.I_y, c.I_y, 1e4, tolerance);
+        Expect_Catalogue(c.name, "I_z", p.I_z, c.I_z, 1e4, tolerance);
+        Expect_Catalogue(c.name, "W_pl,y", p.W_pl_y, c.W_pl_y, 1e3, tolerance);
+        Expect_Catalogue(c.name, "W_pl,z", p.W_pl_z, c.W_pl_z, 1e3, tolerance);
+    }
 }
 
 }
@@ -98,15 +113,7 @@ TEST(ProfileCatalogue, SectionValuesFromTheDimensionsMatchThePublishedTables)
         /* half sections: half the area, I_z and W_pl,z of the whole IPE */
         { "1/2IPE300", PROFILE_HALF_I, 53.8 / 2, 0, 604 / 2.0, 0, 125 / 2.0 },
     };
-    for (const Catalogue& c : CASES) {
-        ProfileRecord p = Table_Profile(c.name);
-        EXPECT_EQ(p.type, c.type) << c.name;
-        Expect_Catalogue(c.name, "A", p.A, c.A, 1e2);
-        Expect_Catalogue(c.name, "I_y", p.I_y, c.I_y, 1e4);
-        Expect_Catalogue(c.name, "I_z", p.I_z, c.I_z, 1e4);
-        Expect_Catalogue(c.name, "W_pl,y", p.W_pl_y, c.W_pl_y, 1e3);
-        Expect_Catalogue(c.name, "W_pl,z", p.W_pl_z, c.W_pl_z, 1e3);
-    }
+    Expect_Sections(CASES, 0.005);
 }
 
 /* Round tubes: the section model is a ring of 32 straight pieces, whose
@@ -139,13 +146,7 @@ TEST(ProfileCatalogue, SlopedFlangesWithinTheirModel)
         { "U200", PROFILE_U, 32.2, 1910, 0, 228, 0 },
         { "U400", PROFILE_U, 91.5, 20400, 0, 1240, 0 },
     };
-    for (const Catalogue& c : CASES) {
-        ProfileRecord p = Table_Profile(c.name);
-        EXPECT_EQ(p.type, c.type) << c.name;
-        Expect_Catalogue(c.name, "A", p.A, c.A, 1e2, 0.03);
-        Expect_Catalogue(c.name, "I_y", p.I_y, c.I_y, 1e4, 0.03);
-        Expect_Catalogue(c.name, "W_pl,y", p.W_pl_y, c.W_pl_y, 1e3, 0.03);
-    }
+    Expect_Sections(CASES, 0.03);
 }
 
 /* The torsion constant follows the thin-walled centre-line model, not the
