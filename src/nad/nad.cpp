@@ -1,5 +1,6 @@
 /* The current national annex: list, selection, activation and getters. */
 #include "nad/nad.h"
+#include "kwvlib/kwvscan.h"
 #include "nad/nad_files.h"
 #include "nad/nad_filter.h"
 #include "nad/nad_select.h"
@@ -88,7 +89,7 @@ const char* Load_NAD_List()
             break;
         _Skip_Line(f);
         int flag_index = 0;
-        if (fscanf(f, " %d", &flag_index) != 1)
+        if (Read_Values(f, " %d", &flag_index) != 1)
             flag_index = 0;
         char name[NAD_NAME_SIZE];
         name[0] = 0;
