@@ -596,7 +596,7 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
                     Print_List_Text(s, "+min(%.0lf%sM\xCE\\pl,fb,Rd\xCEr,4%sM\xCE\\pl,st,Rd\xCEr)/%s", k, MULTIPLY_SIGN,
                                     MULTIPLY_SIGN, lever);
                 else
-                    Print_List_Text(s, "+%.0lf%sM\xCE\\pl,st,Rd\xCEr)/%s", k, MULTIPLY_SIGN, lever);
+                    Print_List_Text(s, "+%.0lf%sM\xCE\\pl,st,Rd\xCEr/%s", k, MULTIPLY_SIGN, lever);
                 Print_List_Text(s, " = %.2lf kN", V_st * 0.001);
                 if (detail >= 2)
                     Print_List_Text(s, ",  %s = %.1lf mm", lever, rec->bolted ? rec->h_r : rec->d_st);
