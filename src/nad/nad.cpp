@@ -168,10 +168,13 @@ int Set_NAD_By_Name(const char* name)
     Activate_NAD();
     if (local || (CURRENT_NAME && strcmp(CURRENT_NAME, requested) == 0))
         return 0;
-    /* batch mode shows nothing and must not wait for an answer:
-       "Deutschland" stays current */
-    if (REFRESH_MODE)
+    /* batch mode shows nothing and must not wait for an answer: the annex
+       it falls back to stays current, and one line tells why */
+    if (REFRESH_MODE) {
+        fprintf(stderr, "Nationaler Anhang \"%s\" nicht gefunden, gerechnet mit \"%s\"\n", requested,
+                CURRENT_NAME ? CURRENT_NAME : "");
         return 0;
+    }
     if (Show_NAD_Warning_Sheet(requested, CURRENT_NAME))
         return Select_NAD_Dialog();
     return 0;
