@@ -8,7 +8,7 @@
 
 namespace {
 
-enum { MAX_FLOAT_TARGETS = 128 };
+enum { MAX_FLOAT_TARGETS = 128 };     /* far more than any reader passes in one call */
 
 enum FloatKind { FLOAT_SINGLE, FLOAT_DOUBLE, FLOAT_LONG };
 
@@ -141,34 +141,39 @@ static int _Cut_At_Non_Finite(FloatTargets* list, int assigned)
     return cut >= 0 ? cut : assigned;
 }
 
+/* One read of the scanf family (scan, over the arguments) with its count cut
+   at the first floating-point value that is not finite. */
+template <class Scan>
+static int _Checked_Scan(const char* format, va_list args, Scan scan)
+{
+    FloatTargets list;
+    va_list walk;
+    va_copy(walk, args);
+    _Collect_Targets(format, walk, &list);
+    va_end(walk);
+    return _Cut_At_Non_Finite(&list, scan(args));
+}
+
 int Read_Values(FILE* stream, const char* format, ...)
 {
     if (!stream || !format)
         return EOF;
-    FloatTargets list;
-    va_list args, walk;
+    va_list args;
     va_start(args, format);
-    va_copy(walk, args);
-    _Collect_Targets(format, walk, &list);
-    va_end(walk);
-    const int assigned = vfscanf(stream, format, args);
+    const int result = _Checked_Scan(format, args, [&](va_list a) { return vfscanf(stream, format, a); });
     va_end(args);
-    return _Cut_At_Non_Finite(&list, assigned);
+    return result;
 }
 
 int Scan_Values(const char* text, const char* format, ...)
 {
     if (!text || !format)
         return EOF;
-    FloatTargets list;
-    va_list args, walk;
+    va_list args;
     va_start(args, format);
-    va_copy(walk, args);
-    _Collect_Targets(format, walk, &list);
-    va_end(walk);
-    const int assigned = vsscanf(text, format, args);
+    const int result = _Checked_Scan(format, args, [&](va_list a) { return vsscanf(text, format, a); });
     va_end(args);
-    return _Cut_At_Non_Finite(&list, assigned);
+    return result;
 }
 
 int Decode_Floats_LE(const unsigned char* bytes, float* values, int n)
