@@ -10,28 +10,10 @@
 #include "itools/tolm.h"
 #include "kwvlib/ptrarr.h"
 #include "support/print_capture.h"
+#include "support/shell_output.h"
 
 /* A print list with a table, a boxed message list, a load-combination table
    and graphic blocks with every symbol kind, rendered by the viewer. */
-
-static std::string Shell(const std::string& command)
-{
-    std::string out;
-    FILE* p = popen(command.c_str(), "r");
-    if (p == nullptr)
-        return out;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, p)) > 0)
-        out.append(buffer, n);
-    pclose(p);
-    return out;
-}
-
-static bool Have(const char* tool)
-{
-    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
 
 static void Write_Table(FILE* f)
 {
@@ -183,9 +165,9 @@ TEST(PrintListRender, TablesListsAndSymbolsShowInThePdf)
     }
     ASSERT_EQ(std::system(("'" + std::string(PRL2PDF_BIN) + "' '" + prl + "' '" + pdf + "'").c_str()),
               0);
-    if (!Have("pdftotext"))
+    if (!Have_Tool("pdftotext"))
         GTEST_SKIP() << "poppler-utils missing";
-    std::string text = Shell("pdftotext -layout '" + pdf + "' -");
+    std::string text = Shell_Output("pdftotext -layout '" + pdf + "' -");
     /* pdftotext writes UTF-8 */
     EXPECT_NE(text.find("Schnittgr\xC3\xB6\xC3\x9F" "en"), std::string::npos) << text;
     EXPECT_NE(text.find("n.e."), std::string::npos) << text;
