@@ -10,6 +10,8 @@
 
 #include "kwvlib/ptrarr.h"
 
+#include <cstdio>
+
 /* The largest single-precision value, used as "no limit". */
 static const double UNBOUNDED = 3.4028234663852886e38;
 
@@ -290,6 +292,31 @@ int Index_Of_Mask_Group(const SectionMask* mask, const MaskGroup* group);
 MaskGroup* Get_Mask_Group(const SectionMask* mask, int index);
 MaskGroup* Find_Mask_Group_By_Id(const SectionMask* mask, int id);
 MaskGroup* Find_Mask_Group_By_Number(const SectionMask* mask, int number);
+
+/* ---------- text format ---------- */
+
+/* Writers: 1, or 0 when a write fails or an element is missing. */
+int Write_Element_Header(FILE* stream, const void* element);
+int Write_Section_Mask(FILE* stream, const SectionMask* mask);
+int Write_Mask_Node(FILE* stream, const MaskNode* node);
+int Write_Mask_Edge(FILE* stream, const MaskEdge* edge);
+int Write_Stress_Strain_Line(FILE* stream, const StressStrainLine* line);
+int Write_Mask_Group(FILE* stream, const MaskGroup* group);
+/* Readers: the element (added to the mask when one is given), or null; a
+   failed read frees what it had made. Edges and groups need the mask. */
+int Read_Element_Header(FILE* stream, const ElementClass* element_class, ElementHeader* out);
+SectionMask* Read_Section_Mask(FILE* stream);
+MaskNode* Read_Mask_Node(FILE* stream, SectionMask* mask);
+MaskEdge* Read_Mask_Edge(FILE* stream, SectionMask* mask);
+StressStrainLine* Read_Stress_Strain_Line(FILE* stream, SectionMask* mask);
+MaskGroup* Read_Mask_Group(FILE* stream, SectionMask* mask);
+/* Readable trace of the elements. */
+void Dump_Element_Header(FILE* stream, const void* element);
+void Dump_Section_Mask(FILE* stream, const SectionMask* mask);
+void Dump_Mask_Node(FILE* stream, const MaskNode* node);
+void Dump_Mask_Edge(FILE* stream, const MaskEdge* edge);
+void Dump_Stress_Strain_Line(FILE* stream, const StressStrainLine* line);
+void Dump_Mask_Group(FILE* stream, const MaskGroup* group);
 
 /* ---------- 7.147 stress-strain lines ---------- */
 
