@@ -90,10 +90,11 @@ int Read_Db_Profile_Record(FILE* file, ProfileDbRecord* r)
         d = DB_NAME_BLOCK - c;
     }
     unsigned char* block = head + DB_HEADER_SIZE;
-    int n = (kind & 0x0F) % 8;      /* rotations 8-15 act as n mod 8 */
+    const unsigned n = (unsigned)(kind & 0x0F) % 8u;    /* rotations 8-15 act as n mod 8 */
+    const size_t used = (size_t)(c + d) < (size_t)DB_NAME_BLOCK ? (size_t)(c + d) : (size_t)DB_NAME_BLOCK;
     if (n != 0)
-        for (int i = 0; i < c + d; i++)
-            block[i] = (unsigned char)((block[i] >> n) | (block[i] << (8 - n)));
+        for (size_t i = 0; i < used; i++)
+            block[i] = (unsigned char)((block[i] >> n) | (block[i] << (8u - n)));
     r->name = c > 0 ? _Copy(block, c) : nullptr;
     r->alias = d > 0 ? _Copy(block + c, d) : nullptr;
     for (int i = 0; i < DB_VALUE_COUNT; i++)

@@ -205,6 +205,14 @@ TEST(FastconnBearing, Edition2025)
     /* α_b = min(40/22, 60/22 - 1/2, 3·800/360, 3) = 1.818; N_u,Rd = 2(30-11)·10·360/1.25 = 109.44 kN */
     EXPECT_NEAR(fx.c.F_b_Rd_1, (40.0 / 22.0) * 360 * 20 * 10 / 1.25, 0.01);   /* 104.73 kN */
 
+    /* inner bolts govern: e1 60, p1 40 give α_b = min(60/22, 40/22 - 1/2, 2.22·3, 3) = 1.318 */
+    ConnectionFixture inner;
+    Bearing_Geometry(inner);
+    inner.c.e1_1 = inner.c.e1_2 = 60.0;
+    inner.c.p1 = 40.0;
+    Calc_Bearing_Resistance(&inner.c, nullptr, 0, 1);
+    EXPECT_NEAR(inner.c.F_b_Rd_1, (40.0 / 22.0 - 0.5) * 360 * 20 * 10 / 1.25, 0.01);   /* 75.93 kN */
+
     fx.c.limit_bearing_deformation = 1;   /* α_b · 0.8 = 1.455 */
     Calc_Bearing_Resistance(&fx.c, nullptr, 0, 1);
     EXPECT_NEAR(fx.c.F_b_Rd_1, 0.8 * (40.0 / 22.0) * 360 * 20 * 10 / 1.25, 0.01);
