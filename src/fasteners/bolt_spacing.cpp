@@ -174,47 +174,41 @@ double Get_Stress_Area(int size_index, double fallback)
 }
 
 /* HV bolt sets exist from M12 on (index 4). */
-static const BoltHeadRow* _Head_Row(int size_index, int hv_set)
+static double _Head_Value(int size_index, double fallback, int hv_set, double BoltHeadRow::*field)
 {
     if (!_Size_Ok(size_index))
-        return nullptr;
-    return &BOLT_HEAD_TABLES[hv_set && size_index >= SIZE_M12 ? 1 : 0][size_index];
+        return fallback;
+    return BOLT_HEAD_TABLES[hv_set && size_index >= SIZE_M12 ? 1 : 0][size_index].*field;
 }
 
 double Get_Head_Width_Across_Flats(int size_index, double fallback, int hv_set)
 {
-    const BoltHeadRow* r = _Head_Row(size_index, hv_set);
-    return r ? r->s : fallback;
+    return _Head_Value(size_index, fallback, hv_set, &BoltHeadRow::s);
 }
 
 double Get_Head_Width_Across_Corners(int size_index, double fallback, int hv_set)
 {
-    const BoltHeadRow* r = _Head_Row(size_index, hv_set);
-    return r ? r->e : fallback;
+    return _Head_Value(size_index, fallback, hv_set, &BoltHeadRow::e);
 }
 
 double Get_Washer_Thickness(int size_index, double fallback, int hv_set)
 {
-    const BoltHeadRow* r = _Head_Row(size_index, hv_set);
-    return r ? r->washer_t : fallback;
+    return _Head_Value(size_index, fallback, hv_set, &BoltHeadRow::washer_t);
 }
 
 double Get_Washer_Diameter(int size_index, double fallback, int hv_set)
 {
-    const BoltHeadRow* r = _Head_Row(size_index, hv_set);
-    return r ? r->washer_d : fallback;
+    return _Head_Value(size_index, fallback, hv_set, &BoltHeadRow::washer_d);
 }
 
 double Get_Head_Height(int size_index, double fallback, int hv_set)
 {
-    const BoltHeadRow* r = _Head_Row(size_index, hv_set);
-    return r ? r->head_k : fallback;
+    return _Head_Value(size_index, fallback, hv_set, &BoltHeadRow::head_k);
 }
 
 double Get_Nut_Height(int size_index, double fallback, int hv_set)
 {
-    const BoltHeadRow* r = _Head_Row(size_index, hv_set);
-    return r ? r->nut_m : fallback;
+    return _Head_Value(size_index, fallback, hv_set, &BoltHeadRow::nut_m);
 }
 
 double Get_Min_End_Distance(const FastenerRecord* f)

@@ -383,6 +383,24 @@ void Elastic_Start_Plane(const double* T, StrainPlane* out)
     out->strain -= out->curvature * (v.ys * cos(out->angle) + v.zs * sin(out->angle));
 }
 
+/* The context's reference point at the centroid of the whole mask, and the
+   target (the context's local copy) moved there and scaled as the
+   equilibrium equations. */
+static void _Scale_Target_At_Centroid(SectionMask* mask, double* local)
+{
+    MaskSectionValues v;
+    Mask_Section_Values(mask, SELECT_ALL, 1, &v);
+    ctx.y0 = v.ys;
+    ctx.z0 = v.zs;
+    Set_Equilibrium_Scale(local);
+    const double* s = ctx.scale;
+    double T0 = local[0];
+    local[0] = s[0] * T0;
+    local[1] = s[1] * (local[1] - v.zs * T0);
+    local[2] = s[2] * (local[2] + v.ys * T0);
+    local[3] = s[3] * local[3];
+}
+
 int Equilibrium_Plane(SectionMask* mask, const double* T, const SolverOptions* options, double gf,
                       EquilibriumResult* result, int flags)
 {
@@ -395,17 +413,7 @@ int Equilibrium_Plane(SectionMask* mask, const double* T, const SolverOptions* o
     ctx.tolerance2 = tol * tol;
     double local[4] = {T[0], T[1], T[2], T[3]};
     ContextGuard guard(mask, local, gf);
-    MaskSectionValues v;
-    Mask_Section_Values(mask, SELECT_ALL, 1, &v);
-    ctx.y0 = v.ys;
-    ctx.z0 = v.zs;
-    Set_Equilibrium_Scale(local);
-    const double* s = ctx.scale;
-    double T0 = local[0];
-    local[0] = s[0] * T0;
-    local[1] = s[1] * (local[1] - v.zs * T0);
-    local[2] = s[2] * (local[2] + v.ys * T0);
-    local[3] = s[3] * local[3];
+    _Scale_Target_At_Centroid(mask, local);
     if (!(flags & 1))
         Elastic_Start_Plane(T, &result->plane);
     double x[4], f[4] = {0, 0, 0, 0}, jac[16], work[34];
@@ -1283,17 +1291,7 @@ static int _Direct_Safety_Solve(SectionMask* mask, const double* T, const Solver
     double local[4] = {T[0], T[1], T[2], T[3]};
     ContextGuard guard(mask, local, 1.0);
     SAFETY_FACTOR = gamma;
-    MaskSectionValues v;
-    Mask_Section_Values(mask, SELECT_ALL, 1, &v);
-    ctx.y0 = v.ys;
-    ctx.z0 = v.zs;
-    Set_Equilibrium_Scale(local);
-    const double* s = ctx.scale;
-    double T0 = local[0];
-    local[0] = s[0] * T0;
-    local[1] = s[1] * (local[1] - v.zs * T0);
-    local[2] = s[2] * (local[2] + v.ys * T0);
-    local[3] = s[3] * local[3];
+    _Scale_Target_At_Centroid(mask, local);
     double x[4];
     _X_From_Plane(start, x, 3);
     x[3] = log(fmin(fmax(t_new, ctx.t_lo), ctx.t_hi));
