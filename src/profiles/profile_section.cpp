@@ -255,18 +255,15 @@ static int _Read_Section_Details(FILE* file, int n_lines, const int* lid, int* l
 {
     char line[256];
     int count = 0;
-    if (!Read_Line(file, line, 101) || std::sscanf(line, " %d", &count) != 1 || count < 0 || count > n_lines)
+    if (!Read_Line(file, line, 101) || Scan_Values(line, " %d", &count) != 1 || count < 0 || count > n_lines)
         return 1;
     for (int k = 0; k < count; k++) {
         int type, id, a, b;
         double f[9];
         if (!Read_Line(file, line, 201) ||
-            std::sscanf(line, " %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf", &type, &id, &a, &b, &f[0], &f[1],
+            Scan_Values(line, " %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf", &type, &id, &a, &b, &f[0], &f[1],
                         &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8]) != 13)
             return 1;
-        for (double v : f)
-            if (!std::isfinite(v))
-                return 1;
         for (int i = 0; i < n_lines; i++) {
             if (lid[i] != id)
                 continue;
@@ -279,13 +276,10 @@ static int _Read_Section_Details(FILE* file, int n_lines, const int* lid, int* l
     double v[8] = { 0, 0, 0, 0, 0, 0, 0, 0 };
     if (!Read_Line(file, line, 101))
         return 1;
-    int fields = std::sscanf(line, " %d %lf %lf %lf %lf %lf %lf %lf %lf", &flags, &v[0], &v[1], &v[2], &v[3], &v[4],
+    int fields = Scan_Values(line, " %d %lf %lf %lf %lf %lf %lf %lf %lf", &flags, &v[0], &v[1], &v[2], &v[3], &v[4],
                              &v[5], &v[6], &v[7]);
     if (fields < 1)
         return 1;
-    for (int i = 0; i + 1 < fields; i++)
-        if (!std::isfinite(v[i]))
-            return 1;
     DwqbModel& M = DWQB_MODEL;
     if ((flags & DWQB_KEEP_IT) && fields >= 2) {
         M.res.I_T = v[0];

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kwvlib/kwvfile.h"
+#include "kwvlib/kwvscan.h"
 #include "kwvlib/kwvtext.h"
 #include "platform/hostfs.h"
 #include "platform/vodudiredu.h"
@@ -101,7 +102,7 @@ void Read_Exchange_File(ImportedSection* s)
     int kind, a, b;
     char name[GUILLEMET_NAME_SIZE];
     long length = -1;
-    if (Find_Tag_Line(f, "OBJECT", 1) && std::fscanf(f, "%d%d%d", &kind, &a, &b) == 3 &&
+    if (Find_Tag_Line(f, "OBJECT", 1) && Read_Values(f, "%d%d%d", &kind, &a, &b) == 3 &&
         Read_Guillemet_String(f, name) == IMPORTED_NAME_LENGTH && std::fseek(f, 0, SEEK_END) == 0)
         length = std::ftell(f);
     char* bytes = length >= 0 && length < 0x7FFFFFFF ? (char*)std::malloc((size_t)length + 1) : nullptr;

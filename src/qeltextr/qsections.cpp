@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "kwvlib/kwvfile.h"
+#include "kwvlib/kwvscan.h"
 #include "kwvlib/kwvtext.h"
 #include "platform/hostfs.h"
 #include "platform/vodudiredu.h"
@@ -332,7 +333,7 @@ static int _Read_Store_Record(FILE* f, int i, long file_length)
     if (!Find_Tag_Line(f, tag, 0))
         return 0;
     int kind, size;
-    if (std::fscanf(f, "%d%d", &kind, &size) != 2)
+    if (Read_Values(f, "%d%d", &kind, &size) != 2)
         return 0;
     char name[GUILLEMET_NAME_SIZE];
     if (Read_Guillemet_String(f, name) != IMPORTED_NAME_LENGTH)

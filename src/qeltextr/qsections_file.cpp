@@ -5,6 +5,8 @@
    profile section routine reads it back. Every record line ends with " /". */
 #include "qeltextr/qsections.h"
 
+#include "kwvlib/kwvscan.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -72,7 +74,7 @@ static void _Values_Line(SectionWriter& w, const ImportedSection* s)
     double x[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, out[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     int fields = 0;
     if (Find_Section_Block(s, "FEMVALUES", nullptr) && _Next(w))
-        fields = std::sscanf(w.line, "%d%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &c, &x[0], &x[1], &x[2], &x[3], &x[4],
+        fields = Scan_Values(w.line, "%d%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &c, &x[0], &x[1], &x[2], &x[3], &x[4],
                              &x[5], &x[6], &x[7], &x[8], &x[9]);
     if (fields == 11 && c >= 10) {
         flags = 44;
@@ -98,7 +100,7 @@ static void _Thin_Walled(SectionWriter& w, const ImportedSection* s, int full)
     for (int i = 0; i < n; i++) {
         int id;
         double y, z;
-        if (!_Next(w) || std::sscanf(w.line, "%d%lf%lf", &id, &y, &z) != 3)
+        if (!_Next(w) || Scan_Values(w.line, "%d%lf%lf", &id, &y, &z) != 3)
             return (void)_Short(w);
         if (!_Put(w, std::fprintf(w.f, " %d %f %f /\n", id, y, z)))
             return;
@@ -108,7 +110,7 @@ static void _Thin_Walled(SectionWriter& w, const ImportedSection* s, int full)
     for (int i = 0; i < m; i++) {
         int id, a, b;
         double t;
-        if (!_Next(w) || std::sscanf(w.line, "%d%d%d%lf", &id, &a, &b, &t) != 4)
+        if (!_Next(w) || Scan_Values(w.line, "%d%d%d%lf", &id, &a, &b, &t) != 4)
             return (void)_Short(w);
         if (!_Put(w, std::fprintf(w.f, " %d %d %d %f /\n", id, a, b, t)))
             return;
@@ -125,7 +127,7 @@ static void _Thin_Walled(SectionWriter& w, const ImportedSection* s, int full)
     for (int i = 0; i < m; i++) {
         int id, a, b, type;
         double p[9];
-        if (!_Next(w) || std::sscanf(w.line, "%d%d%d%*d%*d%lf%lf%lf%d%lf%lf%lf%lf%*d%lf%lf%*d", &id, &a, &b, &p[0],
+        if (!_Next(w) || Scan_Values(w.line, "%d%d%d%*d%*d%lf%lf%lf%d%lf%lf%lf%lf%*d%lf%lf%*d", &id, &a, &b, &p[0],
                                      &p[1], &p[2], &type, &p[5], &p[6], &p[7], &p[8], &p[3], &p[4]) != 13)
             return (void)_Short(w);
         if (!_Put(w, std::fprintf(w.f, " %d %d %d %d %f %f %f %f %f %f %f %f %f /\n", type, id, a, b, p[0], p[1],
@@ -142,14 +144,14 @@ static void _Thick_Walled(SectionWriter& w, const ImportedSection* s)
         return;
     for (int i = 0; i <= k; i++) {
         int p;
-        if (!_Next(w) || std::sscanf(w.line, "%d", &p) != 1 || p < 0)
+        if (!_Next(w) || Scan_Values(w.line, "%d", &p) != 1 || p < 0)
             return (void)_Short(w);
         if (!_Put(w, std::fprintf(w.f, " %d /\n", p)))
             return;
         for (int j = 0; j < p; j++) {
             int number;
             double y, z, f;
-            if (!_Next(w) || std::sscanf(w.line, "%d%lf%lf%lf", &number, &y, &z, &f) != 4)
+            if (!_Next(w) || Scan_Values(w.line, "%d%lf%lf%lf", &number, &y, &z, &f) != 4)
                 return (void)_Short(w);
             if (!_Put(w, std::fprintf(w.f, " %d %f %f %f /\n", number, y, z, f)))
                 return;

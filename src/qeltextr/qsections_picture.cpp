@@ -4,6 +4,8 @@
    and corner queries of a current thin-walled or thick-walled section. */
 #include "qeltextr/qsections.h"
 
+#include "kwvlib/kwvscan.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -57,7 +59,7 @@ static int _Read_Tables(const ImportedSection* s, double dy, double dz, std::vec
         return 0;
     for (int i = 0; i < n; i++) {
         TextNode node;
-        if (!_Block_Line(buffer, sizeof buffer) || std::sscanf(buffer, "%d%lf%lf", &node.id, &node.y, &node.z) != 3)
+        if (!_Block_Line(buffer, sizeof buffer) || Scan_Values(buffer, "%d%lf%lf", &node.id, &node.y, &node.z) != 3)
             return 0;
         node.y -= dy;
         node.z -= dz;
@@ -69,7 +71,7 @@ static int _Read_Tables(const ImportedSection* s, double dy, double dz, std::vec
     for (int i = 0; i < m; i++) {
         TextLine line;
         int a, b;
-        if (!_Block_Line(buffer, sizeof buffer) || std::sscanf(buffer, "%d%d%d%lf", &line.id, &a, &b, &line.t) != 4)
+        if (!_Block_Line(buffer, sizeof buffer) || Scan_Values(buffer, "%d%d%d%lf", &line.id, &a, &b, &line.t) != 4)
             return 0;
         line.start = _Node_Index(nodes, a);
         line.end = _Node_Index(nodes, b);
@@ -113,7 +115,7 @@ void Draw_Section_Picture(const ImportedSection* s, int x1, int y1, int x2, int 
     if (s->kind == 1) {
         for (int i = 0; i < n && _Block_Line(buffer, sizeof buffer); i++) {
             double a_y, a_z, b_y, b_z, t;
-            if (std::sscanf(buffer, "%lf%lf%lf%lf%lf", &a_y, &a_z, &b_y, &b_z, &t) != 5)
+            if (Scan_Values(buffer, "%lf%lf%lf%lf%lf", &a_y, &a_z, &b_y, &b_z, &t) != 5)
                 continue;
             double d = std::hypot(b_y - a_y, b_z - a_z);
             if (!(d > 0.0))
@@ -135,12 +137,12 @@ void Draw_Section_Picture(const ImportedSection* s, int x1, int y1, int x2, int 
     } else {
         for (int i = 0; i <= n && _Block_Line(buffer, sizeof buffer); i++) {
             int count;
-            if (std::sscanf(buffer, "%d", &count) != 1 || count < 0 || count > 100000)
+            if (Scan_Values(buffer, "%d", &count) != 1 || count < 0 || count > 100000)
                 break;
             std::vector<int> px, py;
             for (int k = 0; k < count && _Block_Line(buffer, sizeof buffer); k++) {
                 double y, z;
-                if (std::sscanf(buffer, "%lf%lf", &y, &z) != 2)
+                if (Scan_Values(buffer, "%lf%lf", &y, &z) != 2)
                     break;
                 px.push_back(_Pixel(y, scale, ox));
                 py.push_back(_Pixel(z, scale, oy));
@@ -180,7 +182,7 @@ static int _Read_New_Lines(const ImportedSection* s, std::vector<NewLine>& out)
         NewLine r;
         int f4, f5, f14;
         double* p = r.p;
-        int got = std::sscanf(buffer, "%d%d%d%d%d%lf%lf%lf%d%lf%lf%lf%lf%d%lf%lf", &r.id, &r.start, &r.end, &f4,
+        int got = Scan_Values(buffer, "%d%d%d%d%d%lf%lf%lf%d%lf%lf%lf%lf%d%lf%lf", &r.id, &r.start, &r.end, &f4,
                               &f5, &p[0], &p[1], &p[2], &r.type, &p[5], &p[6], &p[7], &p[8], &f14, &p[3], &p[4]);
         if (got < 1 || r.id < 0 || got != 16)
             break;
@@ -210,7 +212,7 @@ SectionElementModel* Build_Section_Element_Model(const ImportedSection* s)
     char buffer[256];
     for (int j = 0; j < n; j++) {
         TextNode node;
-        if (!_Block_Line(buffer, sizeof buffer) || std::sscanf(buffer, "%d%lf%lf", &node.id, &node.y, &node.z) != 3) {
+        if (!_Block_Line(buffer, sizeof buffer) || Scan_Values(buffer, "%d%lf%lf", &node.id, &node.y, &node.z) != 3) {
             Free_Section_Element_Model(model);
             return nullptr;
         }
@@ -431,13 +433,13 @@ int Write_Section_Outline_3D(FILE* stream, const ImportedSection* s, int attribu
         while (_Block_Line(buffer, sizeof buffer)) {
             Polygon p;
             int count;
-            if (std::sscanf(buffer, "%d%d", &p.kind, &count) != 2 || p.kind < 0 || count < 0 || count > 100000)
+            if (Scan_Values(buffer, "%d%d", &p.kind, &count) != 2 || p.kind < 0 || count < 0 || count > 100000)
                 break;
             int k = 0;
             for (; k < count && _Block_Line(buffer, sizeof buffer); k++) {
                 int number;
                 double y, z, f;
-                if (std::sscanf(buffer, "%d%lf%lf%lf", &number, &y, &z, &f) != 4)
+                if (Scan_Values(buffer, "%d%lf%lf%lf", &number, &y, &z, &f) != 4)
                     break;
                 p.y.push_back(y);
                 p.z.push_back(z);
@@ -633,14 +635,14 @@ int Load_Section_Polygons(const ImportedSection* s)
     std::vector<std::vector<OutlinePoint>> polygons;
     for (int i = 0; i <= k; i++) {
         int p;
-        if (!_Block_Line(buffer, sizeof buffer) || std::sscanf(buffer, "%d", &p) != 1 || p < 0 || p > 100000)
+        if (!_Block_Line(buffer, sizeof buffer) || Scan_Values(buffer, "%d", &p) != 1 || p < 0 || p > 100000)
             return 0;
         std::vector<OutlinePoint> points;
         std::vector<double> factors;
         for (int j = 0; j < p; j++) {
             int number;
             double y, z, f;
-            if (!_Block_Line(buffer, sizeof buffer) || std::sscanf(buffer, "%d%lf%lf%lf", &number, &y, &z, &f) != 4)
+            if (!_Block_Line(buffer, sizeof buffer) || Scan_Values(buffer, "%d%lf%lf%lf", &number, &y, &z, &f) != 4)
                 return 0;
             points.push_back({y - e_y, z - e_z});
             factors.push_back(f);

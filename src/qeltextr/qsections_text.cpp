@@ -2,6 +2,8 @@
    value lookup) and the print-list tables of imported sections. */
 #include "qeltextr/qsections.h"
 
+#include "kwvlib/kwvscan.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -48,7 +50,7 @@ int Find_Section_Block(const ImportedSection* section, const char* key, int* cou
         char buffer[128];
         Copy_Section_Line(line + std::strlen(key), buffer, sizeof buffer);
         int n;
-        if (std::sscanf(buffer, "%d", &n) != 1 || n < 0 || n > MAX_BLOCK_COUNT)
+        if (Scan_Values(buffer, "%d", &n) != 1 || n < 0 || n > MAX_BLOCK_COUNT)
             return 0;
         *count = n;
     }
@@ -77,7 +79,7 @@ int Get_Section_Value(const ImportedSection* section, const char* key, double* v
     char buffer[128];
     Copy_Section_Line(line, buffer, sizeof buffer);
     double v;
-    if (std::strlen(buffer) < 4 || std::sscanf(buffer + 4, "%lf", &v) != 1 || !std::isfinite(v))
+    if (std::strlen(buffer) < 4 || Scan_Values(buffer + 4, "%lf", &v) != 1)
         return 0;
     *value = v;
     return 1;

@@ -4,6 +4,8 @@
    reader finds every element it needs among those read before. */
 #include "qeltextr/xmasque.h"
 
+#include "kwvlib/kwvscan.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -154,12 +156,12 @@ int Write_Section_Mask(FILE* stream, const SectionMask* mask)
 
 static int _Read_Int(FILE* stream, int* value)
 {
-    return std::fscanf(stream, " %d", value) == 1;
+    return Read_Values(stream, " %d", value) == 1;
 }
 
 static int _Read_Double(FILE* stream, double* value)
 {
-    return std::fscanf(stream, " %lf", value) == 1 && std::isfinite(*value);
+    return Read_Values(stream, " %lf", value) == 1;
 }
 
 /* A token of at most max characters; a longer one is skipped to its end
@@ -186,7 +188,7 @@ int Read_Element_Header(FILE* stream, const ElementClass* element_class, Element
     int id, number;
     if (!_Read_Token(stream, tag, TAG_CHARS))
         return 0;
-    if (std::fscanf(stream, " %d %d", &id, &number) != 2)
+    if (Read_Values(stream, " %d %d", &id, &number) != 2)
         return 0;
     if (std::strcmp(tag, element_class->tag) != 0)
         return 0;
@@ -266,7 +268,7 @@ StressStrainLine* Read_Stress_Strain_Line(FILE* stream, SectionMask* mask)
     ElementHeader h;
     int flags;
     char name[NAME_CHARS + 1];
-    if (!Read_Element_Header(stream, &LAW_CLASS, &h) || std::fscanf(stream, " %i", &flags) != 1 ||
+    if (!Read_Element_Header(stream, &LAW_CLASS, &h) || Read_Values(stream, " %i", &flags) != 1 ||
         !_Read_Law_Name(stream, name))
         return nullptr;
     double params[LAW_PARAM_COUNT] = {};

@@ -218,6 +218,10 @@ TEST_F(SectionFolderTest, ExchangeTextReaders)
     EXPECT_EQ(v, 2.5);
     ImportedSection* u = Add_Section(1, "\nOTHER\n.A__ 1\n", "U");
     EXPECT_EQ(Get_Section_Value(u, ".A__", &v), 0);
+    /* a value that is not a finite number is not taken */
+    ImportedSection* nan = Add_Section(1, "\nVALUES\n.A__ nan\n.IT_ 1e999\n", "N");
+    EXPECT_EQ(Get_Section_Value(nan, ".A__", &v), 0);
+    EXPECT_EQ(Get_Section_Value(nan, ".IT_", &v), 0);
     /* counts that cannot size a table are missing blocks */
     ImportedSection* w = Add_Section(1, "\nNODES -1\n\nLINES 200000\n\nPOLYS x\n", "W");
     EXPECT_EQ(Find_Section_Block(w, "NODES", &n), 0);
