@@ -853,7 +853,8 @@ void _Graphic_Block(Layout& L, Lines& in)
                 titles.push_back(t);
             }
     }
-    if (!in.End() && _Trim(in.Peek()) == "-1")
+    /* one number before the window: "-1", or the size of the picture */
+    if (!in.End() && _Numbers(in.Peek()).size() == 1)
         in.Next();
     std::vector<double> win = _Numbers(in.Next());
     while (win.size() < 4)
@@ -874,6 +875,18 @@ void _Graphic_Block(Layout& L, Lines& in)
         if (t == "-1")
             break;
         recs.push_back(t);
+    }
+    /* a polygon record may carry its corners on the lines that follow */
+    for (size_t i = 0; i < recs.size(); ++i) {
+        std::vector<double> v = _Numbers(recs[i]);
+        if (v.size() < 2 || (int)v[0] != 18 || v[1] < 0)
+            continue;
+        size_t need = 2 + 2 * (size_t)v[1];
+        while (v.size() < need && i + 1 < recs.size()) {
+            recs[i] += " " + recs[i + 1];
+            recs.erase(recs.begin() + (long)i + 1);
+            v = _Numbers(recs[i]);
+        }
     }
 
     double avail_w = L.Right() - L.Left();
