@@ -1464,11 +1464,8 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListD
 
     /* the PDF goes into a temporary file beside it and replaces an old one
        only when it is complete */
-    std::string target = pdf_path;
-    size_t slash = target.find_last_of('/');
-    std::string folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash);
-    char temp[4096];
-    if (Host_Make_Temp_File(folder.c_str(), ".prl2pdf", temp, sizeof temp) != 0)
+    char target[4096], temp[4096];
+    if (Host_Begin_Replace(pdf_path, target, sizeof target, temp, sizeof temp) != 0)
         return 2;
     cairo_surface_t* pdf = cairo_pdf_surface_create(temp, PAGE_W * PT_PER_CM, PAGE_H * PT_PER_CM);
     if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS) {
@@ -1550,7 +1547,7 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListD
     cairo_surface_finish(pdf);
     cairo_status_t status = cairo_surface_status(pdf);
     cairo_surface_destroy(pdf);
-    if (status != CAIRO_STATUS_SUCCESS || Host_Rename(temp, pdf_path) != 0) {
+    if (status != CAIRO_STATUS_SUCCESS || Host_End_Replace(temp, target) != 0) {
         Host_Remove(temp);
         return 2;
     }

@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/testhooks.h"
+#include "stahl_ec3/komponenten/sample_run.h"
 #include "stahl_ec3/stahl_ec3.h"
 
 /* What the batch run leaves on disk when the print list cannot be written
@@ -24,45 +24,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Read(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 void Write(const std::string& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string Quote(const std::string& s)
-{
-    std::string q = "'";
-    for (char c : s)
-        q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
 }
 
 /* A weld (Icon-Id 23) with its defaults: a short input file. */
 const std::string INPUT = " -1\n";
 const std::string OLD_LIST = "#CONTENTS\n POS. alt\n#SHOWPARA\n0x0\n4\n-1\n alte Berechnung\n#END_OF_TEXT\n0x0\n-1\n";
 
-struct Folder {
-    std::string path;
-    Folder()
-    {
-        const char* temp = getenv("TEMP");
-        path = std::string(temp && temp[0] ? temp : "/tmp") + "/listfaults_XXXXXX";
-        if (!mkdtemp(&path[0]))
-            path.clear();
-    }
-    ~Folder()
-    {
-        ::chmod(path.c_str(), 0755);
-        fs::remove_all(path);
-    }
+/* A folder of its own (TestDir) whose files can be listed. */
+struct Folder : TestDir {
+    ~Folder() { ::chmod(path.c_str(), 0755); }
     std::vector<std::string> Names() const
     {
         std::vector<std::string> names;
@@ -97,7 +70,7 @@ int Run_Program(const std::string& folder, const std::string& exec, std::string*
     std::string cmd = "cd " + Quote(folder) + " && EXEC=" + Quote(exec) + " " + drop + Quote(STAHL_EC3_BIN) +
                       " A 23 1 0 -refresh >/dev/null 2>" + Quote(folder + ".err");
     int status = std::system(cmd.c_str());
-    *err = Read(folder + ".err");
+    *err = Read_File(folder + ".err");
     fs::remove(folder + ".err");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -133,7 +106,7 @@ TEST(PrintListFaults, NoPartialOrOutdatedListIsLeft)
     std::string err;
     kwvtest::Reset();
     ASSERT_EQ(Run_In_Process(clean.path, &err), 1);
-    const std::string complete = Read(clean.path + "/A_01.PRL");
+    const std::string complete = Read_File(clean.path + "/A_01.PRL");
     ASSERT_NE(complete.find("#CONTENTS"), std::string::npos);
 
     for (const ListFault& c : LIST_FAULTS) {
@@ -154,7 +127,7 @@ TEST(PrintListFaults, NoPartialOrOutdatedListIsLeft)
         }
         kwvtest::Reset();
         EXPECT_EQ(rc, 1);                   /* the batch run's exit code in every case */
-        std::string list = fs::exists(f.path + "/A_01.PRL") ? Read(f.path + "/A_01.PRL") : "";
+        std::string list = fs::exists(f.path + "/A_01.PRL") ? Read_File(f.path + "/A_01.PRL") : "";
         if (c.left == NEW_LIST) {
             EXPECT_EQ(list, complete);
             EXPECT_EQ(err, "");
@@ -166,7 +139,7 @@ TEST(PrintListFaults, NoPartialOrOutdatedListIsLeft)
         std::vector<std::string> names = f.Names();
         for (const std::string& n : names)      /* no temporary file */
             EXPECT_TRUE(n == "A_01.INP" || n == "A_01.PRL") << n;
-        EXPECT_EQ(Read(f.path + "/A_01.INP"), c.input);
+        EXPECT_EQ(Read_File(f.path + "/A_01.INP"), c.input);
     }
 }
 
@@ -188,7 +161,7 @@ TEST(PrintListFaults, RunsAtTheSameTimeLeaveOneWholeList)
     std::string err;
     for (int k = 0; k < 2; ++k) {
         ASSERT_EQ(Run_Program(item, exec[k], &err), 1);
-        whole[k] = Read(item + "/A_01.PRL");
+        whole[k] = Read_File(item + "/A_01.PRL");
     }
     ASSERT_NE(whole[0], whole[1]);
     for (int round = 0; round < 6; ++round) {
@@ -198,7 +171,7 @@ TEST(PrintListFaults, RunsAtTheSameTimeLeaveOneWholeList)
                    " A 23 1 0 -refresh >/dev/null 2>&1) & ";
         cmd += "wait";
         ASSERT_EQ(std::system(cmd.c_str()), 0);
-        std::string list = Read(item + "/A_01.PRL");
+        std::string list = Read_File(item + "/A_01.PRL");
         EXPECT_TRUE(list == whole[0] || list == whole[1]) << "round " << round;
         size_t files = 0;
         for (const auto& e : fs::directory_iterator(item)) {
