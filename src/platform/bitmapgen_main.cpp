@@ -317,21 +317,53 @@ bool _Annex_Buttons()
 
 bool _Comment_Pictures()
 {
-    Canvas u(75, 70, 255, 255, 255);
+    /* on the paper colour of the editor (drawn transparent); the note lies
+       above the text box, which starts 55 pixels below the picture's top,
+       and left of the captions 71 pixels right of its left edge */
+    Canvas u(75, 70, 255, 251, 240);
     u.Colour(250, 240, 170);
-    u.Rect(8, 6, 58, 58);
+    u.Rect(10, 4, 46, 48);
     u.Colour(0, 0, 0);
-    u.Frame(8, 6, 58, 58);
+    u.Frame(10, 4, 46, 48);
     for (int k = 0; k < 4; ++k)
-        u.Rect(16, 18 + 11 * k, 42 - 8 * (k % 2), 2);
+        u.Rect(17, 14 + 9 * k, 32 - 8 * (k % 2), 2);
     bool ok = u.Save("UComment.bmp");
-    /* rows 0, 36, 72 x four columns of 36 */
-    Canvas g(144, 108, 255, 255, 255);
+    /* rows 0, 36, 72 (cancel, help, confirm) x four columns of 36 (inactive,
+       normal, hover, pressed) on the key colour (192, 192, 192) */
+    Canvas g(144, 108, 192, 192, 192);
+    static const double FACE[4][3] = {{212, 208, 200}, {236, 233, 216}, {255, 244, 200}, {190, 186, 176}};
+    static const double INK[3][3] = {{200, 0, 0}, {20, 60, 170}, {0, 140, 0}};
     for (int r = 0; r < 3; ++r)
         for (int col = 0; col < 4; ++col) {
-            g.Colour(255, 200 - 40 * col, 40 * r);
-            cairo_arc(g.cr, 36 * col + 18, 36 * r + 18, 12 + col, 0, 2 * M_PI);
-            cairo_fill(g.cr);
+            double d = col == 3 ? 1 : 0;     /* pressed: the picture sinks by a pixel */
+            double cx = 36 * col + 18 + d, cy = 36 * r + 18 + d;
+            cairo_new_path(g.cr);
+            g.Colour(FACE[col][0], FACE[col][1], FACE[col][2]);
+            cairo_arc(g.cr, cx, cy, 15, 0, 2 * M_PI);
+            cairo_fill_preserve(g.cr);
+            g.Colour(90, 90, 90);
+            cairo_set_line_width(g.cr, 1.5);
+            cairo_stroke(g.cr);
+            if (col == 0)
+                g.Colour(150, 150, 150);
+            else
+                g.Colour(INK[r][0], INK[r][1], INK[r][2]);
+            cairo_set_line_width(g.cr, 3.5);
+            cairo_set_line_cap(g.cr, CAIRO_LINE_CAP_ROUND);
+            if (r == 0) {                    /* cross */
+                cairo_move_to(g.cr, cx - 7, cy - 7);
+                cairo_line_to(g.cr, cx + 7, cy + 7);
+                cairo_move_to(g.cr, cx - 7, cy + 7);
+                cairo_line_to(g.cr, cx + 7, cy - 7);
+                cairo_stroke(g.cr);
+            } else if (r == 1) {
+                g.Centred(cx, cy, "?", 20, true);
+            } else {                         /* tick */
+                cairo_move_to(g.cr, cx - 8, cy);
+                cairo_line_to(g.cr, cx - 2, cy + 7);
+                cairo_line_to(g.cr, cx + 8, cy - 7);
+                cairo_stroke(g.cr);
+            }
         }
     return g.Save("Glory3.bmp") && ok;
 }

@@ -60,6 +60,13 @@ std::string _Render(const char* path)
     return pdf;
 }
 
+/* One line of what is missing, before the PDF's path. */
+void _Say(const std::string& line)
+{
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
 void _Print_Path(const std::string& pdf)
 {
     std::printf("PDF: %s\n", pdf.c_str());
@@ -76,10 +83,13 @@ int Quick_PRL_View(const char* identifier, const char* path)
         return 1;
     if (kwv::Backend_Is_Window()) {
         std::string opener = _Find_Program("xdg-open");
-        if (!opener.empty()) {
+        if (opener.empty()) {
+            _Say("Vorschau: xdg-open fehlt (Paket xdg-utils installieren)");
+        } else {
             const char* argv[] = {"xdg-open", pdf.c_str(), nullptr};
             if (KWVSpawnv(1, opener.c_str(), argv) == 0)
                 return 0;                    /* the desktop shows it; not waited for */
+            _Say("Vorschau: xdg-open konnte nicht gestartet werden");
         }
     }
     _Print_Path(pdf);
@@ -93,12 +103,17 @@ int Quick_PRL_Print(const char* identifier, const char* path)
     if (pdf.empty())
         return 1;
     const char* command = KWVGetEnv("KWV_PRINT_COMMAND");
-    if (command) {
+    if (!command) {
+        _Say("Druck: KWV_PRINT_COMMAND ist nicht gesetzt (zum Beispiel KWV_PRINT_COMMAND=lp)");
+    } else {
         std::string program = _Find_Program(command);
-        if (!program.empty()) {
+        if (program.empty()) {
+            _Say(std::string("Druck: ") + command + " nicht gefunden (KWV_PRINT_COMMAND)");
+        } else {
             const char* argv[] = {command, pdf.c_str(), nullptr};
             if (KWVSpawnv(0, program.c_str(), argv) == 0)
                 return 0;
+            _Say(std::string("Druck: ") + command + " meldet einen Fehler");
         }
     }
     _Print_Path(pdf);
