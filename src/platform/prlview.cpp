@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "platform/cp850.h"
 #include "platform/hostfs.h"
@@ -184,6 +187,8 @@ std::vector<Piece> _Parse_Markup(const std::string& line, TextStyle& st)
                 for (double& v : p.g)
                     if (!(in >> v))
                         v = -1;
+                    else
+                        v = std::max(-1.0, std::min(v, 1000.0)); /* fractions of a cell */
                 out.push_back(p);
             }
             break;
@@ -416,21 +421,36 @@ void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, 
 
 /* ---- Reading helpers ------------------------------------------------------------- */
 
+/* A damaged or foreign list must not hurt the viewer: every number is read
+   finite, every count is bounded by what its record holds, and a record that
+   cannot be read is skipped and counted (the first one's line is kept for
+   the message). */
 class Lines {
 public:
     explicit Lines(std::vector<std::string> v) : lines_(std::move(v)) {}
     bool End() const { return pos_ >= lines_.size(); }
-    const std::string& Peek() const { return lines_[pos_]; }
+    const std::string& Peek() const { return End() ? empty_ : lines_[pos_]; }
     std::string Next() { return End() ? std::string() : lines_[pos_++]; }
     void Back()
     {
         if (pos_ > 0)
             --pos_;
     }
+    /* number (from 1) of the line Next() gave last */
+    size_t Line() const { return pos_; }
+
+    void Damaged(size_t line)
+    {
+        if (skipped++ == 0)
+            first_skipped = line;
+    }
+    int skipped = 0;
+    size_t first_skipped = 0;
 
 private:
     std::vector<std::string> lines_;
     size_t pos_ = 0;
+    std::string empty_;
 };
 
 std::string _Trim(const std::string& s)
@@ -444,76 +464,126 @@ std::string _Trim(const std::string& s)
 
 bool _Is_Block_Start(const std::string& s) { return !s.empty() && s[0] == '#'; }
 
-std::vector<double> _Numbers(const std::string& s)
+/* No number the program writes comes near the int range: counts, codes and
+   flags are ints, lengths are mm or cm. */
+const double NUMBER_LIMIT = 2147483647.0;
+
+/* The numbers at the start of a record, up to the first token that is not
+   one. A value that is not finite (nan, inf, out of the double range) or
+   beyond NUMBER_LIMIT damages the record: it is counted at the list's line
+   and nothing is returned, so the caller skips the record as it skips one
+   too short. */
+std::vector<double> _Numbers(Lines& in, const std::string& s, size_t line)
 {
     std::vector<double> v;
-    std::istringstream in(s);
-    in.imbue(std::locale::classic());
+    std::istringstream is(s);
+    is.imbue(std::locale::classic());
     std::string tok;
-    while (in >> tok) {
+    while (is >> tok) {
         char* end = nullptr;
         double d = (tok.size() > 2 && tok[0] == '0' && (tok[1] == 'x' || tok[1] == 'X'))
                        ? (double)std::strtol(tok.c_str(), &end, 16)
                        : std::strtod(tok.c_str(), &end);
         if (end == tok.c_str())
             break;
+        if (!std::isfinite(d) || std::fabs(d) > NUMBER_LIMIT) {
+            in.Damaged(line);
+            return std::vector<double>();
+        }
         v.push_back(d);
     }
     return v;
 }
 
-int _Int(const std::string& s)
+/* The numbers of the next line of the list. */
+std::vector<double> _Next_Numbers(Lines& in)
 {
-    std::vector<double> v = _Numbers(s);
-    return v.empty() ? 0 : (int)v[0];
+    std::string s = in.Next();
+    return _Numbers(in, s, in.Line());
 }
+
+/* A number of the list as an int, clamped to [lo, hi] (the bare cast is
+   undefined beyond the int range). */
+int _Clamp_Int(double v, int lo, int hi)
+{
+    if (!(v >= lo))
+        return lo;
+    if (v > hi)
+        return hi;
+    return (int)v;
+}
+
+double _Clamp(double v, double lo, double hi)
+{
+    if (!(v >= lo))
+        return lo;
+    return v > hi ? hi : v;
+}
+
+/* The first number of a record as an int; 0 when there is none. */
+int _First_Int(const std::vector<double>& v)
+{
+    return v.empty() ? 0 : _Clamp_Int(v[0], INT_MIN, INT_MAX);
+}
+
+int _Next_Int(Lines& in) { return _First_Int(_Next_Numbers(in)); }
+
+/* Lengths on the page, cm: far beyond any page, still far inside cairo's
+   fixed-point range. */
+const double PAGE_LIMIT = 1e4;
 
 /* A paragraph record up to its "-1"; the first line is the flags word. */
 void _Read_Paragraph_Record(Lines& in, ParaFormat& f)
 {
-    std::vector<std::string> rec;
+    std::vector<std::pair<std::string, size_t>> rec;
+    bool closed = false;
     while (!in.End()) {
         std::string t = _Trim(in.Peek());
         if (_Is_Block_Start(in.Peek()))
             break;
         in.Next();
-        if (t == "-1")
+        if (t == "-1") {
+            closed = true;
             break;
-        rec.push_back(t);
+        }
+        rec.push_back({t, in.Line()});
     }
+    if (!closed)
+        in.Damaged(in.Line());               /* cut off before its "-1" */
+    auto numbers = [&](size_t k) { return _Numbers(in, rec[k].first, rec[k].second); };
     f = ParaFormat();
     size_t i = 0;
     if (i < rec.size())
-        f.flags = _Int(rec[i++]);
+        f.flags = _First_Int(numbers(i++));
     if (i < rec.size())
-        f.style = _Int(rec[i++]);
+        f.style = _First_Int(numbers(i++));
     if ((f.flags & 0x10) && i < rec.size()) {
-        std::vector<double> v = _Numbers(rec[i++]);
+        std::vector<double> v = numbers(i++);
         if (v.size() >= 2)
-            f.space_before = v[1];
+            f.space_before = _Clamp(v[1], -PAGE_H, PAGE_H);
     }
     if ((f.flags & 0x20) && i < rec.size()) {
-        std::vector<double> v = _Numbers(rec[i++]);
+        std::vector<double> v = numbers(i++);
         if (v.size() >= 2)
-            f.indent = v[1];
+            f.indent = _Clamp(v[1], -AREA_WIDTH, AREA_WIDTH);
         if (v.size() >= 4)
-            f.second_indent = v[3];
+            f.second_indent = _Clamp(v[3], -AREA_WIDTH, AREA_WIDTH);
     }
     if ((f.flags & 0x40) && i < rec.size()) {
-        std::vector<double> head = _Numbers(rec[i++]);
-        int kind = head.empty() ? 0 : (int)head[0];
-        int count = (kind == 2) ? 1 : (head.size() >= 2 ? (int)head[1] : 0);
-        for (int k = 0; k < count && i < rec.size() && k < 100; ++k) {
-            std::vector<double> v = _Numbers(rec[i++]);
+        std::vector<double> head = numbers(i++);
+        int kind = _First_Int(head);
+        int count = (kind == 2) ? 1 : (head.size() >= 2 ? _Clamp_Int(head[1], 0, 100) : 0);
+        for (int k = 0; k < count && i < rec.size(); ++k) {
+            std::vector<double> v = numbers(i++);
             if (v.size() >= 2)
-                f.tabs.push_back(v[1]);
+                f.tabs.push_back(_Clamp(v[1], -PAGE_LIMIT, PAGE_LIMIT));
         }
         std::sort(f.tabs.begin(), f.tabs.end());
     }
     if ((f.flags & 0x400) && i < rec.size()) {
-        std::vector<double> v = _Numbers(rec[i++]);
+        std::vector<double> v = numbers(i++);
         if (!v.empty())
-            f.line_factor = v[0];
+            f.line_factor = _Clamp(v[0], 0, 100);
     }
 }
 
@@ -526,18 +596,19 @@ void _Text_Block(Layout& L, Lines& in)
     TextStyle st;
     L.y += f.space_before;
     for (;;) {
-        if (in.End())
-            return;                          /* a cut-off block ends here */
+        if (in.End()) {
+            in.Damaged(in.Line());           /* a cut-off block ends here */
+            return;
+        }
         std::string line = in.Next();
         if (line.compare(0, 12, "#END_OF_TEXT") == 0) {
             /* break record: flags, the space line with 0x1000, then either a
                paragraph record (continuation, 0x4) or "-1" */
-            std::string flags_line = _Trim(in.Next());
-            int bflags = _Int(flags_line);
+            int bflags = _Next_Int(in);
             if (bflags & 0x1000) {
-                std::vector<double> v = _Numbers(in.Next());
+                std::vector<double> v = _Next_Numbers(in);
                 if (v.size() >= 2)
-                    L.y += v[1];
+                    L.y += _Clamp(v[1], -PAGE_H, PAGE_H);
             }
             if (bflags & 0x4) {
                 _Read_Paragraph_Record(in, f);
@@ -554,6 +625,7 @@ void _Text_Block(Layout& L, Lines& in)
             if (_Layout_Record(L, in, _Trim(line)))
                 continue;
             in.Back();                       /* any other record: the block was cut off */
+            in.Damaged(in.Line() + 1);
             return;
         }
         std::string text = line;
@@ -570,10 +642,10 @@ void _Text_Block(Layout& L, Lines& in)
 void _Table_Block(Layout& L, Lines& in)
 {
     /* title counts, read token by token (with or without a leading blank) */
-    std::vector<double> counts = _Numbers(in.Next());
+    std::vector<double> counts = _Next_Numbers(in);
     int ct[3] = {0, 0, 0};
-    for (int k = 0; k < 3 && k < (int)counts.size(); ++k)
-        ct[k] = std::max(0, std::min(50, (int)counts[k]));
+    for (size_t k = 0; k < 3 && k < counts.size(); ++k)
+        ct[k] = _Clamp_Int(counts[k], 0, 50);
     std::vector<std::pair<int, std::string>> titles;
     for (int k = 0; k < 3; ++k)
         for (int j = 0; j < ct[k] && !in.End(); ++j) {
@@ -582,23 +654,30 @@ void _Table_Block(Layout& L, Lines& in)
                 t.erase(0, 1);
             titles.push_back({k, t});
         }
-    std::vector<double> head = _Numbers(in.Next());
-    int header_rows = 0, tab_count = 0;
+    std::vector<double> head = _Next_Numbers(in);
+    size_t head_line = in.Line();
+    size_t header_rows = 0;
+    int tab_count = 0;
     if (head.size() == 5) {
-        header_rows = (int)head[0] + (int)head[1];
-        tab_count = (int)head[4];
+        header_rows = (size_t)_Clamp_Int(head[0], 0, INT_MAX) + (size_t)_Clamp_Int(head[1], 0, INT_MAX);
+        tab_count = _Clamp_Int(head[4], INT_MIN, INT_MAX);
     } else if (head.size() >= 8) {
         header_rows = 1;
-        tab_count = (int)head[7];
+        tab_count = _Clamp_Int(head[7], INT_MIN, INT_MAX);
     }
     std::vector<double> tabs;
     if (tab_count > 0 && !in.End())
-        tabs = _Numbers(in.Next());
+        tabs = _Next_Numbers(in);
+    for (double& t : tabs)
+        t = _Clamp(t, -PAGE_LIMIT, PAGE_LIMIT);   /* character positions */
     std::vector<std::string> rows;
+    bool closed = false;
     while (!in.End()) {
         std::string line = in.Next();
-        if (line.compare(0, 12, "#END_OF_TEXT") == 0)
+        if (line.compare(0, 12, "#END_OF_TEXT") == 0) {
+            closed = true;
             break;
+        }
         if (_Is_Block_Start(line)) {
             in.Back();                       /* the table was cut off */
             break;
@@ -608,6 +687,12 @@ void _Table_Block(Layout& L, Lines& in)
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         rows.push_back(line);
+    }
+    if (!closed)
+        in.Damaged(in.Line() + 1);
+    if (header_rows > rows.size()) {
+        in.Damaged(head_line);               /* more header rows than the table has */
+        header_rows = 0;
     }
 
     const double left = L.Left();
@@ -670,7 +755,7 @@ void _Table_Block(Layout& L, Lines& in)
         for (const Piece& p : pieces)
             if (p.kind == Piece::TEXT && p.utf8.find_first_not_of(' ') != std::string::npos)
                 visible = true;
-        bool header = (int)r < header_rows;
+        bool header = r < header_rows;
         double row_h = visible ? TABLE_ROW : 0;
         L.Need(std::max(row_h, 0.01));
         double top = L.y;
@@ -727,7 +812,7 @@ void _Table_Block(Layout& L, Lines& in)
             }
         }
         L.y += row_h;
-        if (header && (int)r + 1 == header_rows) {
+        if (header && r + 1 == header_rows) {
             double yy = L.y + 0.03;
             L.Add([=](cairo_t* cr) {
                 cairo_set_source_rgb(cr, 0, 0, 0);
@@ -801,7 +886,18 @@ void _Fill_Pattern(cairo_t* cr, const GState& g)
     double step = 0.1 + 0.05 * ((g.pattern / 2) % 3);
     double span = (x1 - x0) + (y1 - y0);
     bool rising = (g.pattern / 2) % 2 == 0;
-    for (double d = -span; d <= span; d += step) {
+    /* only the lines that cross the clip (the shape inside the picture's
+       box) are drawn: a shape far larger than its window costs no more than
+       one that fits */
+    double cx0, cy0, cx1, cy1;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    double lo = rising ? cx0 + cy0 - x0 - y1 : cx0 - cy1 - x0 + y0;
+    double hi = rising ? cx1 + cy1 - x0 - y1 : cx1 - cy0 - x0 + y0;
+    double last = std::floor(2 * span / step);
+    double k0 = std::max(0.0, std::ceil((lo - step + span) / step));
+    double k1 = std::min(last, std::floor((hi + step + span) / step));
+    for (double k = k0; k <= k1; k += 1) {
+        double d = -span + k * step;
         if (rising) {
             cairo_move_to(cr, x0 + d, y1);
             cairo_line_to(cr, x0 + d + (y1 - y0), y0);
@@ -814,29 +910,67 @@ void _Fill_Pattern(cairo_t* cr, const GState& g)
     cairo_restore(cr);
 }
 
-std::string _Picture_File(const std::string& raw)
+/* The picture folder: KWV_FONTS, else the pictures drawn at build time. */
+std::string _Picture_Folder()
 {
-    std::string path = raw;
-    size_t f = path.find("%FONT%");
-    if (f != std::string::npos) {
-        const char* fonts = std::getenv("KWV_FONTS");
+    const char* fonts = std::getenv("KWV_FONTS");
 #ifdef KWV_BUILD_BITMAPS
-        std::string folder = (fonts && *fonts) ? fonts : KWV_BUILD_BITMAPS;
+    return (fonts && *fonts) ? fonts : KWV_BUILD_BITMAPS;
 #else
-        std::string folder = (fonts && *fonts) ? fonts : ".";
+    return (fonts && *fonts) ? fonts : ".";
 #endif
-        path.replace(f, 6, folder);
-    }
-    for (char& c : path)
+}
+
+/* The file of a picture record ("%FONT%\NAME", or a NAME taken in the same
+   folder); the extension becomes ".png". A list may show only pictures of
+   the picture folder: an absolute path, a drive, a ".." or a link that leads
+   out of the folder gives false (the record is damaged). A picture that is
+   not there gives true with its path; the viewer then draws its frame. */
+bool _Picture_File(const std::string& raw, std::string& file)
+{
+    std::string rel = raw;
+    bool in_folder = rel.compare(0, 6, "%FONT%") == 0;
+    if (in_folder)
+        rel.erase(0, 6);
+    for (char& c : rel)
         if (c == '\\')
             c = '/';
-    size_t dot = path.find_last_of('.');
-    if (dot != std::string::npos && path.find('/', dot) == std::string::npos)
-        path = path.substr(0, dot) + ".png";
+    if (in_folder)
+        while (!rel.empty() && rel[0] == '/')
+            rel.erase(0, 1);
+    if (rel.empty() || rel[0] == '/' || rel.find(':') != std::string::npos ||
+        rel.find('\0') != std::string::npos)
+        return false;
+    size_t start = 0;
+    while (start <= rel.size()) {
+        size_t end = rel.find('/', start);
+        if (rel.compare(start, end == std::string::npos ? std::string::npos : end - start, "..") == 0)
+            return false;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    size_t dot = rel.find_last_of('.');
+    if (dot != std::string::npos && rel.find('/', dot) == std::string::npos)
+        rel = rel.substr(0, dot) + ".png";
+    std::string folder = _Picture_Folder();
     char mapped[4096];
-    if (Host_Path(path.c_str(), mapped, sizeof mapped, 0) != 0)
-        return path;
-    return mapped;
+    if (Host_Path((folder + "/" + rel).c_str(), mapped, sizeof mapped, 0) != 0)
+        return false;
+    file = mapped;
+    /* the file as it is reached (through links) must lie in the folder */
+    char real_file[PATH_MAX], real_folder[PATH_MAX];
+    if (!realpath(mapped, real_file))
+        return true;                         /* not there */
+    if (!realpath(folder.c_str(), real_folder))
+        return false;
+    size_t n = std::strlen(real_folder);
+    if (std::strncmp(real_file, real_folder, n) != 0 || (real_file[n] != '/' && n > 1))
+        return false;
+    struct stat st;
+    if (::stat(real_file, &st) != 0 || !S_ISREG(st.st_mode))
+        file.clear();                        /* a folder or a pipe is no picture */
+    return true;
 }
 
 void _Graphic_Block(Layout& L, Lines& in)
@@ -844,9 +978,9 @@ void _Graphic_Block(Layout& L, Lines& in)
     /* title flags and lines, token by token */
     std::vector<std::string> titles;
     for (int part = 0; part < 2 && !in.End(); ++part) {
-        std::vector<double> flags = _Numbers(in.Next());
+        std::vector<double> flags = _Next_Numbers(in);
         for (size_t k = 0; k < flags.size() && k < 3; ++k)
-            if ((int)flags[k] != 0 && !in.End()) {
+            if (_Clamp_Int(flags[k], INT_MIN, INT_MAX) != 0 && !in.End()) {
                 std::string t = in.Next();
                 if (!t.empty() && t[0] == ' ')
                     t.erase(0, 1);
@@ -855,7 +989,9 @@ void _Graphic_Block(Layout& L, Lines& in)
     }
     if (!in.End() && _Trim(in.Peek()) == "-1")
         in.Next();
-    std::vector<double> win = _Numbers(in.Next());
+    std::vector<double> win = _Next_Numbers(in);
+    size_t win_line = in.Line();
+    bool window_ok = win.size() >= 4;
     while (win.size() < 4)
         win.push_back(0);
     double X1 = win[0], X2 = win[1], Y1 = win[2], Y2 = win[3];
@@ -865,15 +1001,26 @@ void _Graphic_Block(Layout& L, Lines& in)
     if (H < 1e-6)
         H = 1e-6;
 
-    std::vector<std::string> recs;
+    std::vector<std::pair<std::string, size_t>> recs;
+    bool closed = false;
     while (!in.End()) {
         std::string t = _Trim(in.Peek());
         if (_Is_Block_Start(in.Peek()))
             break;                           /* a cut-off block ends here */
         in.Next();
-        if (t == "-1")
+        if (t == "-1") {
+            closed = true;
             break;
-        recs.push_back(t);
+        }
+        recs.push_back({t, in.Line()});
+    }
+    if (!closed)
+        in.Damaged(in.Line() + 1);
+    /* a block whose window cannot be read (or spans beyond the double range)
+       has no scale for its records: it is skipped whole */
+    if (!window_ok || !std::isfinite(W) || !std::isfinite(H)) {
+        in.Damaged(win_line);
+        return;
     }
 
     double avail_w = L.Right() - L.Left();
@@ -894,17 +1041,66 @@ void _Graphic_Block(Layout& L, Lines& in)
         L.y += 0.45;
     }
     double top = L.y;
-    auto mx = [=](double x) { return left + (X2 != X1 ? (x - X1) / (X2 - X1) : 0) * W * scale; };
-    auto my = [=](double y) { return top + (Y2 != Y1 ? (y - Y1) / (Y2 - Y1) : 0) * H * scale; };
+    /* page position of a point of the window; one far off the page (beyond
+       PAGE_LIMIT) cannot be drawn faithfully and damages its record */
+    bool far = false;
+    auto on_page = [&far](double c) {
+        if (!(std::fabs(c) <= PAGE_LIMIT)) {
+            far = true;
+            return 0.0;
+        }
+        return c;
+    };
+    auto mx = [=, &on_page](double x) {
+        return on_page(left + (X2 != X1 ? (x - X1) / (X2 - X1) : 0) * W * scale);
+    };
+    auto my = [=, &on_page](double y) {
+        return on_page(top + (Y2 != Y1 ? (y - Y1) / (Y2 - Y1) : 0) * H * scale);
+    };
 
     GState g;
     std::vector<GState> stack;
     std::vector<DrawOp> ops;
-    for (const std::string& r : recs) {
-        std::vector<double> v = _Numbers(r);
+    for (const auto& rec : recs) {
+        const std::string& r = rec.first;
+        std::vector<double> v = _Numbers(in, r, rec.second);
         if (v.empty())
             continue;
-        int code = (int)v[0];
+        int code = _Clamp_Int(v[0], INT_MIN, INT_MAX);
+        /* the numbers each drawing record needs; a shorter one is damaged */
+        size_t need = 0;
+        switch (code) {
+        case 1:
+        case 24:
+            need = 5;
+            break;
+        case 2:
+        case 3:
+        case 9:
+        case 10:
+        case 27:
+            need = 3;
+            break;
+        case 50:
+            need = 4;
+            break;
+        case 4:
+        case 6:
+        case 13:
+        case 14:
+        case 18:
+        case 20:
+            need = 2;
+            break;
+        default:
+            break;
+        }
+        if (v.size() < need) {
+            in.Damaged(rec.second);
+            continue;
+        }
+        size_t drawn = ops.size();
+        far = false;
         switch (code) {
         case 1:
             if (v.size() >= 5) {
@@ -926,9 +1122,11 @@ void _Graphic_Block(Layout& L, Lines& in)
                 break;
             int align = 0xC0 + 8 + 1;        /* plain texts: left end of the base line */
             if ((code == 9 || code == 10) && v.size() >= 6)
-                align = (int)v[5];
+                align = _Clamp_Int(v[5], INT_MIN, INT_MAX);
             std::string u = _Strip_Markup_UTF8(_Guillemet_Text(r));
             double size = g.text_h * scale / 0.73; /* cap height of DejaVu Sans */
+            if (size < 1e-3)
+                break;                       /* too small to see; cairo refuses such a font */
             double angle = (code == 3 || code == 10) ? g.angle : 0;
             if (align & 256)
                 angle += 90;
@@ -936,6 +1134,7 @@ void _Graphic_Block(Layout& L, Lines& in)
                 angle += 180;
             if (align & 1024)
                 angle += 270;
+            angle = std::fmod(angle, 360.0);
             while (angle > 90)
                 angle -= 180;                /* no text stands upside down */
             while (angle <= -90)
@@ -970,30 +1169,31 @@ void _Graphic_Block(Layout& L, Lines& in)
         }
         case 4:
             if (v.size() >= 2) {
-                int pen = (int)v[1];
+                int pen = _Clamp_Int(v[1], INT_MIN, INT_MAX);
                 g.width = pen <= 1 ? 0.015 : (pen == 2 ? 0.025 : (pen == 3 ? 0.035 : 0.05));
             }
             break;
         case 6:
             if (v.size() >= 2)
-                g.width = std::max(0.005, v[1] * scale);
+                g.width = _Clamp(v[1] * scale, 0.005, PAGE_LIMIT);
             break;
         case 13:
             if (v.size() >= 2 && v[1] > 0)
-                g.text_h = v[1];
+                g.text_h = std::min(v[1], PAGE_LIMIT);
             break;
         case 14:
             if (v.size() >= 2)
                 g.angle = v[1];
             break;
         case 18: {
-            if (v.size() < 2)
+            /* the point count is bounded by the points the record holds */
+            size_t n = (size_t)_Clamp_Int(v[1], 0, INT_MAX);
+            if (n < 2 || n > (v.size() - 2) / 2) {
+                in.Damaged(rec.second);
                 break;
-            int n = (int)v[1];
-            if (n < 2 || (int)v.size() < 2 + 2 * n)
-                break;
+            }
             std::vector<double> pts;
-            for (int k = 0; k < n; ++k) {
+            for (size_t k = 0; k < n; ++k) {
                 pts.push_back(mx(v[2 + 2 * k]));
                 pts.push_back(my(v[3 + 2 * k]));
             }
@@ -1012,7 +1212,7 @@ void _Graphic_Block(Layout& L, Lines& in)
         }
         case 20:
             if (v.size() >= 2)
-                g.pattern = (int)v[1];
+                g.pattern = _Clamp_Int(v[1], 0, INT_MAX);
             break;
         case 24:
             if (v.size() >= 5) {
@@ -1028,16 +1228,20 @@ void _Graphic_Block(Layout& L, Lines& in)
             break;
         case 27: {
             /* "27 x y path": a picture of the font folder, bottom-left at (x, y) */
-            std::istringstream ss(r);
-            ss.imbue(std::locale::classic());
-            int c27;
-            double px = 0, py = 0;
-            std::string path;
-            ss >> c27 >> px >> py;
-            std::getline(ss, path);
-            path = _Trim(path);
-            std::string file = _Picture_File(path);
-            double bx = mx(px), by = my(py);
+            size_t at = 0;
+            for (int k = 0; k < 3; ++k) {
+                at = r.find_first_not_of(" \t", at);
+                at = at == std::string::npos ? r.size() : r.find_first_of(" \t", at);
+                if (at == std::string::npos)
+                    at = r.size();
+            }
+            std::string path = _Trim(r.substr(at));
+            std::string file;
+            if (!_Picture_File(path, file)) {
+                in.Damaged(rec.second);
+                break;
+            }
+            double bx = mx(v[1]), by = my(v[2]);
             std::string name = CP850_To_UTF8(path.c_str());
             ops.push_back([=](cairo_t* cr) {
                 cairo_surface_t* img = cairo_image_surface_create_from_png(file.c_str());
@@ -1086,17 +1290,21 @@ void _Graphic_Block(Layout& L, Lines& in)
             break;
         case 38: {
             g.dashes.clear();
-            int n = v.size() >= 2 ? (int)v[1] : 0;
-            for (int k = 0; k < n && 2 + k < (int)v.size(); ++k)
-                g.dashes.push_back(std::max(0.005, v[2 + k] * scale));
+            size_t n = v.size() >= 2 ? (size_t)_Clamp_Int(v[1], 0, INT_MAX) : 0;
+            for (size_t k = 0; k < n && 2 + k < v.size(); ++k)
+                g.dashes.push_back(_Clamp(v[2 + k] * scale, 0.005, PAGE_LIMIT));
             break;
         }
         case 50:
             if (v.size() >= 4)
-                g.colour = _Colour((int)v[1], (int)v[2], (int)v[3]);
+                g.colour = _Colour(_Clamp_Int(v[1], 0, 255), _Clamp_Int(v[2], 0, 255), _Clamp_Int(v[3], 0, 255));
             break;
         default:
             break;                           /* 7, 8, 16, 23, 51, 59-62, 75: viewer values */
+        }
+        if (far) {
+            ops.resize(drawn);
+            in.Damaged(rec.second);
         }
     }
     /* keep the picture inside its box */
@@ -1144,30 +1352,31 @@ bool _Layout_Record(Layout& L, Lines& in, const std::string& t)
     if (t == "#NEWPAGE") {
         L.New_Page();
     } else if (t == "#SETFLAGS") {
-        L.layout_flags = _Int(in.Next());
+        L.layout_flags = _Next_Int(in);
     } else if (t == "#RESERVE") {
-        std::vector<double> v = _Numbers(in.Next());
+        std::vector<double> v = _Next_Numbers(in);
         if (!v.empty())
             L.Need(v[0]);
     } else if (t == "#SETYPOS") {
-        std::vector<double> v = _Numbers(in.Next());
+        std::vector<double> v = _Next_Numbers(in);
         if (v.size() >= 2) {
-            int mode = (int)v[0];
+            int mode = _Clamp_Int(v[0], INT_MIN, INT_MAX);
+            double dy = _Clamp(v[1], -PAGE_LIMIT, PAGE_LIMIT);
             if (mode & 4)
-                L.y = L.pages[L.page].lowest + v[1];
+                L.y = L.pages[L.page].lowest + dy;
             else if (mode & 0x101)
-                L.y = std::max(BODY_TOP, L.y + v[1]);
+                L.y = std::max(BODY_TOP, L.y + dy);
         }
     } else if (t == "#SETMARGINS") {
-        std::vector<double> v = _Numbers(in.Next());
+        std::vector<double> v = _Next_Numbers(in);
         if (v.size() >= 3) {
             L.margin_left = std::max(0.0, std::min(AREA_WIDTH - 1, v[1]));
             L.margin_right = std::max(0.0, std::min(AREA_WIDTH - 1 - L.margin_left, v[2]));
         }
     } else if (t == "#STOREYPOS") {
-        L.slots[_Int(in.Next())] = {L.page, L.y};
+        L.slots[_Next_Int(in)] = {L.page, L.y};
     } else if (t == "#RESTOREYPOS") {
-        auto it = L.slots.find(_Int(in.Next()));
+        auto it = L.slots.find(_Next_Int(in));
         if (it != L.slots.end()) {
             L.page = it->second.first;
             L.y = it->second.second;
@@ -1175,7 +1384,7 @@ bool _Layout_Record(Layout& L, Lines& in, const std::string& t)
     } else if (t == "#BOOKMARK") {
         std::string rec = in.Next();
         Bookmark b;
-        b.kind = _Int(rec);
+        b.kind = _First_Int(_Numbers(in, rec, in.Line()));
         b.text = _Trim(_Strip_Markup_UTF8(_Guillemet_Text(rec)));
         b.page = L.page;
         b.y = L.y;
@@ -1233,8 +1442,12 @@ std::string _Creation_Date()
 
 }
 
-int Render_Print_List_PDF(const char* prl_path, const char* pdf_path)
+int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListDamage* damage)
 {
+    if (damage) {
+        damage->skipped = 0;
+        damage->first_line = 0;
+    }
     std::vector<std::string> lines;
     if (!prl_path || !_Read_Lines(prl_path, lines))
         return 1;
@@ -1249,9 +1462,18 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path)
     cairo_destroy(measure);
     cairo_surface_destroy(scratch);
 
-    cairo_surface_t* pdf = cairo_pdf_surface_create(pdf_path, PAGE_W * PT_PER_CM, PAGE_H * PT_PER_CM);
+    /* the PDF goes into a temporary file beside it and replaces an old one
+       only when it is complete */
+    std::string target = pdf_path;
+    size_t slash = target.find_last_of('/');
+    std::string folder = slash == std::string::npos ? std::string(".") : target.substr(0, slash);
+    char temp[4096];
+    if (Host_Make_Temp_File(folder.c_str(), ".prl2pdf", temp, sizeof temp) != 0)
+        return 2;
+    cairo_surface_t* pdf = cairo_pdf_surface_create(temp, PAGE_W * PT_PER_CM, PAGE_H * PT_PER_CM);
     if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(pdf);
+        Host_Remove(temp);
         return 2;
     }
     if (!L.title.empty())
@@ -1310,6 +1532,16 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path)
             cairo_save(cr);
             op(cr);
             cairo_restore(cr);
+            if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+                /* cairo refused what a record asked for, and a context in
+                   error draws nothing more: the rest of the page goes on in
+                   a new one */
+                in.Damaged(0);
+                cairo_destroy(cr);
+                cr = cairo_create(pdf);
+                cairo_save(cr);
+                cairo_scale(cr, PT_PER_CM, PT_PER_CM);
+            }
         }
         cairo_restore(cr);
         cairo_show_page(cr);
@@ -1318,5 +1550,26 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path)
     cairo_surface_finish(pdf);
     cairo_status_t status = cairo_surface_status(pdf);
     cairo_surface_destroy(pdf);
-    return status == CAIRO_STATUS_SUCCESS ? 0 : 2;
+    if (status != CAIRO_STATUS_SUCCESS || Host_Rename(temp, pdf_path) != 0) {
+        Host_Remove(temp);
+        return 2;
+    }
+    if (damage) {
+        damage->skipped = in.skipped;
+        damage->first_line = in.first_skipped;
+    }
+    return in.skipped > 0 ? 3 : 0;
+}
+
+void Report_Print_List_Damage(FILE* to, const char* prl_path, const PrintListDamage& damage)
+{
+    char text[512];
+    if (damage.first_line > 0)
+        std::snprintf(text, sizeof text, "Druckliste beschädigt: %s: %d Einträge übersprungen, der erste in Zeile %zu\n",
+                      prl_path ? prl_path : "", damage.skipped, damage.first_line);
+    else
+        std::snprintf(text, sizeof text, "Druckliste beschädigt: %s: %d Einträge übersprungen\n",
+                      prl_path ? prl_path : "", damage.skipped);
+    std::fputs(CP850_To_UTF8(text).c_str(), to);
+    std::fflush(to);
 }

@@ -52,7 +52,13 @@ std::string _Render(const char* path)
     if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
         pdf.erase(dot);
     pdf += ".pdf";
-    if (Render_Print_List_PDF(mapped, pdf.c_str()) != 0) {
+    PrintListDamage damage;
+    int result = Render_Print_List_PDF(mapped, pdf.c_str(), &damage);
+    if (result == 3) {
+        Report_Print_List_Damage(stdout, path, damage);   /* shown without what was skipped */
+        return pdf;
+    }
+    if (result != 0) {
         std::printf("Druckliste nicht lesbar: %s\n", path);
         std::fflush(stdout);
         return std::string();

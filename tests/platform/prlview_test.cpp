@@ -168,7 +168,8 @@ TEST_F(PrlView, RobustAgainstBrokenLists)
 {
     std::ofstream(prl, std::ios::binary) << "#SHOWPARA\n0x0\n4\n-1\n abc\n#SHOWGRAFIC\n 0 0\n"
                                             " 99 x\n#UNKNOWN\nfoo\n#SHOWTABLE\n";
-    EXPECT_EQ(Render_Print_List_PDF(prl.c_str(), pdf.c_str()), 0);
+    /* rendered, but the cut-off blocks are reported */
+    EXPECT_EQ(Render_Print_List_PDF(prl.c_str(), pdf.c_str()), 3);
     EXPECT_EQ(Render_Print_List_PDF((dir + "/missing.PRL").c_str(), pdf.c_str()), 1);
 }
 
