@@ -194,6 +194,7 @@ TEST(ProfileDescriptor, TaperedSetsAndHeaders)
     /* a table profile's key text: blank (or '-' when turned), three blanks,
        the name padded to 35 */
     ProfileDescriptor t;
+    Init_Profile_Descriptor(&t);
     Set_Descriptor_By_Name(&t, 5, 100, "IPE300");
     t.turned = 1;
     ASSERT_EQ(Build_Section_Header(&t, 0, &h, f, key), 1);

@@ -169,3 +169,36 @@ TEST_F(SimpleModeTest, UnequalCellsFollowBredt)
 }
 
 }  // namespace
+
+/* Unequal angle on centre lines, t 1: leg (0,20)-(0,0) along z, leg (0,0)-(10,0)
+   along y. A = 30, y_s = 5/3, z_s = 20/3;
+   I_y  = 20³/12 + 20·(10 - 20/3)² + 10·(20/3)²        = 1333.33,
+   I_z  = 20·(5/3)² + 10³/12 + 10·(5 - 5/3)²           =  250.00,
+   I_yz = -5/3·20·(10 - 20/3) - 20/3·10·(5 - 5/3)      = -333.33,
+   α = atan2(-2 I_yz, I_y - I_z)/2 = +0.2758 rad (15.8°). */
+TEST_F(SimpleModeTest, UnequalAngleProductMomentAndPrincipalAxis)
+{
+    Dwqb_Add_Node(1, 0, 20);
+    Dwqb_Add_Node(2, 0, 0);
+    Dwqb_Add_Node(3, 10, 0);
+    Dwqb_Add_Plate_Line(1, 1, 2, 1);
+    Dwqb_Add_Plate_Line(2, 2, 3, 1);
+    EXPECT_EQ(Dwqb_Compute(), 0);
+    const DwqbResults& r = DWQB_MODEL.res;
+    const double y_s = 5.0 / 3.0, z_s = 20.0 / 3.0;
+    const double I_y = 8000.0 / 12.0 + 20.0 * (10.0 - z_s) * (10.0 - z_s) + 10.0 * z_s * z_s;
+    const double I_z = 20.0 * y_s * y_s + 1000.0 / 12.0 + 10.0 * (5.0 - y_s) * (5.0 - y_s);
+    const double I_yz = -y_s * 20.0 * (10.0 - z_s) - z_s * 10.0 * (5.0 - y_s);
+    EXPECT_REL(r.A, 30.0, REL);
+    EXPECT_REL(r.y_s, y_s, REL);
+    EXPECT_REL(r.z_s, z_s, REL);
+    EXPECT_REL(r.I_y, I_y, REL);
+    EXPECT_REL(r.I_z, I_z, REL);
+    EXPECT_REL(r.I_yz, I_yz, REL);
+    EXPECT_REL(r.I_yz, -1000.0 / 3.0, REL);
+    EXPECT_REL(r.alpha, std::atan2(-2.0 * I_yz, I_y - I_z) / 2.0, REL);
+    EXPECT_GT(r.alpha, 0.27);
+    const double rr = std::sqrt((I_y - I_z) * (I_y - I_z) + 4.0 * I_yz * I_yz);
+    EXPECT_REL(r.I_eta, (I_y + I_z + rr) / 2.0, REL);
+    EXPECT_REL(r.I_zeta, (I_y + I_z - rr) / 2.0, REL);
+}

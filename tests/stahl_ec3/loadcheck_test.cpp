@@ -233,6 +233,69 @@ TEST(LoadCheck, WeldDirectionalMethod)
     EXPECT_DOUBLE_EQ(j.job->loads[0].U, std::max((S / 500.0) / 360.0, (50000.0 / 500.0) / 259.2));
 }
 
+TEST(LoadCheck, WeldDirectionalMethodWeighsBothShearForcesThreeTimes)
+{
+    /* l_w 100, a 5: A = 500 mm²; F_1 = 50 kN; a shear force of 40 kN across
+       or along the weld gives f_1,w,Ed = (50² + 3·40²)^1/2 kN / A = 170.9 N/mm²,
+       which governs over f_2,w,Ed = 100 N/mm² / 259.2 */
+    struct Case { double E2, E3; };
+    static const Case CASES[] = { { 40000.0, 0.0 }, { 0.0, 40000.0 } };
+    for (const Case& c : CASES) {
+        Job j(19, 1);
+        WeldComponentRecord& w = j.job->weld;
+        w.method = 1;
+        w.weld.l_w = 100.0;
+        w.weld.a = 5.0;
+        w.f_w_1_Rd = 360.0;
+        w.f_w_2_Rd = 259.2;
+        j.Load(0, 50000.0, c.E2, c.E3);
+        std::string text = Check_Text(j.job, 19, 1);
+        const double S = sqrt(50000.0 * 50000.0 + 3.0 * 40000.0 * 40000.0);
+        EXPECT_DOUBLE_EQ(j.job->loads[0].U, (S / 500.0) / 360.0) << c.E2 << " " << c.E3;
+        EXPECT_TRUE(Has(text, "\xCEtf\xCE\\1,w,Ed\xCEr = 170.9 N/mm\xFD  <  f\xCE\\1w,d\xCEr = 360.0 N/mm\xFD")) << text;
+    }
+}
+
+TEST(LoadCheck, EveryColumnOfARowIsCheckedAgainstTheResistance)
+{
+    /* a design value in the third column alone: U = 150 kN / 300 kN */
+    static const int COMPONENTS[] = { 1, 2, 3, 7, 8, 10, 12, 15, 20 };
+    for (int component : COMPONENTS) {
+        Job j(component, 1);
+        JobRecord* job = j.job;
+        const double R = 300000.0;
+        switch (component) {
+        case 1:  job->column_web_panel.V_wp_Rd = R; break;
+        case 2:  job->column_web_compression.F_c_wc_Rd = R; break;
+        case 3:  job->column_web_tension.F_t_wc_Rd = R; break;
+        case 7:  job->beam_flange_compression.F_c_fb_Rd = R; break;
+        case 8:  job->beam_web_tension.F_t_wb_Rd = R; break;
+        case 10: job->bolts_tension.F_tp_Rd = R; break;
+        case 12: job->plate_bearing.F_b_Rd = R; break;
+        case 15: job->thermal_end_plate.F_c_e_Rd = R; break;
+        case 20: job->haunched_beam.F_c_v_Rd = R; break;
+        }
+        j.Load(0, 0.0, 0.0, 150000.0);
+        std::string text = Check_Text(job, component, 1);
+        EXPECT_DOUBLE_EQ(job->loads[0].U, 0.5) << component;
+        EXPECT_TRUE(Has(text, "Ed\xCEr = 150.0 kN  <  ")) << component << "\n" << text;
+    }
+}
+
+TEST(LoadCheck, PlateShearTakesTheMagnitude)
+{
+    /* a negative shear value of the plate: U = |-50 kN| / 200 kN, not negative */
+    Job j(9, 1);
+    j.job->plate.shear = 1;
+    j.job->plate.V_Rd = 200000.0;
+    j.Load(0, 0.0, 0.0, -50000.0);
+    std::string text = Check_Text(j.job, 9, 1);
+    EXPECT_DOUBLE_EQ(j.job->loads[0].U, 0.25);
+    EXPECT_TRUE(Has(text, "V\xCE\\Ed\xCEr = 50.0 kN  <  V\xCE\\Rd\xCEr = 200.0 kN")) << text;
+    EXPECT_FALSE(Has(text, "nicht gew\x84hrleistet")) << text;
+    EXPECT_TRUE(Has(text, PROOF_OK)) << text;
+}
+
 TEST(LoadCheck, WeldFullPenetrationAndSimplifiedMethod)
 {
     Job j(19, 1);

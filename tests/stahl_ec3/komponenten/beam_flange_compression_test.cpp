@@ -422,6 +422,39 @@ TEST(BeamFlangeCompression, ProfileClassesThreeAndFourTakeTheElasticModulus)
     }
 }
 
+/* A welded I 400 high, web 10 mm, top flange 200 x 20, bottom flange 100 x 10,
+   without fillet welds: A = 4000 + 3700 + 1000 = 8700 mm²,
+   z_s = (4000·10 + 3700·205 + 1000·395)/8700 = 137.18 mm below the top, the
+   farther edge is the bottom one at 400 - 137.18 = 262.82 mm, and
+   W_el,min = I_y / 262.82. */
+TEST(BeamFlangeCompression, UnequalFlangesTakeTheModulusOfTheFartherEdge)
+{
+    EditionScope ed(EDITION_2025);
+    BeamFlangeCompressionRecord r = Given();
+    r.profile_flag = 1;
+    Profile_Init(&r.profile);
+    r.profile.source = SOURCE_PARAMETRIC;
+    r.profile.type = PROFILE_I;
+    r.profile.rolled = 0;
+    r.profile.h = 400.0;
+    r.profile.t_w = 10.0;
+    r.profile.b_fo = 200.0;
+    r.profile.t_fo = 20.0;
+    r.profile.b_fu = 100.0;
+    r.profile.t_fu = 10.0;
+    Set_Default_Steel_Material(&r.profile.material);
+    r.section_class = 3;
+    ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
+
+    const double A1 = 200.0 * 20.0, A2 = 10.0 * 370.0, A3 = 100.0 * 10.0;
+    const double z_s = (A1 * 10.0 + A2 * 205.0 + A3 * 395.0) / (A1 + A2 + A3);
+    const double I_y = 200.0 * 8000.0 / 12.0 + A1 * (10.0 - z_s) * (10.0 - z_s)
+                       + 10.0 * 370.0 * 370.0 * 370.0 / 12.0 + A2 * (205.0 - z_s) * (205.0 - z_s)
+                       + 100.0 * 1000.0 / 12.0 + A3 * (395.0 - z_s) * (395.0 - z_s);
+    EXPECT_NEAR(z_s, 137.18, 0.01);
+    EXPECT_NEAR(r.W, I_y / (400.0 - z_s), 1e-6 * r.W);
+}
+
 /* A welded I 700 x 300, web 10 mm, flanges 20 mm: in the 2010 edition without
    the German annex the web counts with 0.2 t_w for W; W_pl loses
    0.8 t_w h_w²/4 = 0.8·10·660²/4. */

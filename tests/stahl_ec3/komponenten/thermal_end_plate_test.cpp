@@ -131,6 +131,11 @@ TEST_F(ThermalEndPlateTest, ApprovalsThicknessAndForces)
           1.4 * sigma_m / (16.2 * std::pow(S10, 0.75)), 130 * b_eff * 16.2 * std::pow(S10, 0.75) * 5 / 7 },
         { "moment alone", [](ThermalEndPlateRecord* r) { r->N_k = 0; r->F_p_C = 0; }, zul2, 1.4 * sm2 / zul2,
           130 * b_eff * zul2 * 5 / 7 },
+        /* a welded end plate: the spread below the flange grows by √2·a_p,
+           b_eff = 10.7 + (1.25·20 + 10/2 + √2·5) + ü_b 10 */
+        { "welded end plate a_p 5", [](ThermalEndPlateRecord* r) { r->a_p = 5; }, 16.2 * std::pow(S10, 0.75),
+          1.4 * sigma_m / (16.2 * std::pow(S10, 0.75)),
+          130 * (10.7 + 30 + std::sqrt(2.0) * 5 + 10) * 16.2 * std::pow(S10, 0.75) * 5 / 7 },
         /* γMe 1.3 divides the resistance only */
         { "gamma_Me 1.3", [](ThermalEndPlateRecord* r) { r->gamma_Me = 1.3; }, 16.2 * std::pow(S10, 0.75),
           1.4 * sigma_m / (16.2 * std::pow(S10, 0.75)), 130 * b_eff * 16.2 * std::pow(S10, 0.75) * 5 / 7 / 1.3 },
