@@ -76,6 +76,14 @@ void _Split_Lines(const char* text, std::vector<std::string>& lines)
     }
 }
 
+/* A formatted text of at most 2047 bytes. */
+std::string _Format(const char* format, va_list ap)
+{
+    char buffer[2048];
+    std::vsnprintf(buffer, sizeof buffer, format ? format : "", ap);
+    return buffer;
+}
+
 int _Width(const std::string& s) { return kwv::UI_Text_Width(kwv::Current_Font(), s.c_str(), (int)s.size()); }
 
 /* A line wider than the limit is broken at its last blank that fits, or
@@ -427,13 +435,12 @@ int Answer_is_Yes(int default_answer)
 
 void PrintMessage(const char* format, ...)
 {
-    char buffer[2048];
     va_list ap;
     va_start(ap, format);
-    std::vsnprintf(buffer, sizeof buffer, format ? format : "", ap);
+    std::string text = _Format(format, ap);
     va_end(ap);
     Init_Message();
-    _Split_Lines(buffer, PENDING_BOX.lines);
+    _Split_Lines(text.c_str(), PENDING_BOX.lines);
     _Show(BOX_OK, 1);
 }
 
@@ -462,15 +469,14 @@ void Init_Helpview(const char* folder, const char* file)
 
 void Helpview(const char* format, ...)
 {
-    char buffer[512];
     va_list ap;
     va_start(ap, format);
-    std::vsnprintf(buffer, sizeof buffer, format ? format : "", ap);
+    std::string topic = _Format(format, ap);
     va_end(ap);
-    kwv::Record_Help(buffer);
+    kwv::Record_Help(topic);
     /* there is no help file on this platform: the box names the topic */
     Init_Message();
     Set_Message_Title("Hilfe");
-    Fill_Message(buffer);
+    Fill_Message(topic.c_str());
     Draw_Message();
 }

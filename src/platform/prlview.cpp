@@ -1682,6 +1682,17 @@ std::string _Creation_Date()
 
 namespace {
 
+/* A scratch surface to measure texts on while a list is laid out. */
+struct Measuring {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 4, 4);
+    cairo_t* cr = cairo_create(surface);
+    ~Measuring()
+    {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+};
+
 bool _Overlap(const LayoutBox& a, const LayoutBox& b)
 {
     const double e = 0.01;                  /* touching is not colliding */
@@ -1702,13 +1713,10 @@ int Check_Print_List_Layout(const char* prl_path, std::vector<std::string>* prob
     std::vector<std::string> lines;
     if (!prl_path || !_Read_Lines(prl_path, lines))
         return -1;
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 4, 4);
-    cairo_t* measure = cairo_create(scratch);
-    Layout L(measure);
+    Measuring measure;
+    Layout L(measure.cr);
     Lines in(std::move(lines));
     _Run(L, in);
-    cairo_destroy(measure);
-    cairo_surface_destroy(scratch);
     int found = 0;
     auto report = [&](const std::string& what) {
         ++found;
@@ -1749,13 +1757,10 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListD
     if (!pdf_path)
         return 2;
 
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 4, 4);
-    cairo_t* measure = cairo_create(scratch);
-    Layout L(measure);
+    Measuring measure;
+    Layout L(measure.cr);
     Lines in(std::move(lines));
     _Run(L, in);
-    cairo_destroy(measure);
-    cairo_surface_destroy(scratch);
 
     /* the PDF goes into a temporary file beside it and replaces an old one
        only when it is complete */
