@@ -64,10 +64,33 @@ RGB _Colour(int r, int g, int b)
 
 typedef std::function<void(cairo_t*)> DrawOp;
 
+/* What a page holds where, for the check that nothing collides: a text of
+   the running text or of a table, a picture's whole extent, or a text inside
+   a picture (group: the picture). */
+struct LayoutBox {
+    enum Kind { TEXT, PICTURE, PICTURE_TEXT } kind;
+    int group;
+    double x0, y0, x1, y1;                  /* cm */
+    std::string text;                       /* UTF-8, for the report */
+};
+
+/* The smallest rectangle holding the points added. */
+struct Extent {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    void Add(double x, double y)
+    {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+};
+
 struct Page {
     std::vector<DrawOp> ops;
     double lowest = BODY_TOP;               /* lowest point drawn, cm */
     std::string header;                     /* UTF-8 */
+    std::vector<LayoutBox> boxes;
 };
 
 struct Bookmark {
@@ -252,6 +275,21 @@ public:
     }
 
     void Add(DrawOp op) { pages[page].ops.push_back(std::move(op)); }
+    void Box(LayoutBox::Kind kind, int group, double x0, double y0, double x1, double y1,
+             const std::string& text)
+    {
+        pages[page].boxes.push_back({kind, group, x0, y0, x1, y1, text});
+    }
+    int pictures = 0;
+    /* the lowest text or picture set on this page between the margins */
+    double Ink_Bottom() const
+    {
+        double bottom = BODY_TOP;
+        for (const LayoutBox& b : pages[page].boxes)
+            if (b.x1 > Left() && b.x0 < Right())
+                bottom = std::max(bottom, b.y1 + 0.02);
+        return bottom;
+    }
     void Mark(double bottom) { pages[page].lowest = std::max(pages[page].lowest, bottom); }
     double Left() const { return AREA_LEFT + margin_left; }
     double Right() const { return AREA_LEFT + AREA_WIDTH - margin_right; }
@@ -318,12 +356,51 @@ struct Word {
     double width = 0;
 };
 
-void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, TextStyle& st)
+bool _Ends_With_Digit(const std::string& w) { return !w.empty() && w.back() >= '0' && w.back() <= '9'; }
+
+/* A unit after a number: a short word that starts with a letter, "%", "°"
+   or "µ" ("kN", "mm", "N/mm²", "kNm"). */
+bool _Is_Unit(const std::string& w)
+{
+    if (w.empty() || w.size() > 8)
+        return false;
+    unsigned char c = (unsigned char)w[0];
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '%' || c == 0xC2 || c == 0xCE;
+}
+
+/* A blank that must not break the line: between a number and its unit, and
+   beside a "/" of a formula. */
+bool _Glued(const std::string& before, const std::string& after)
+{
+    if (_Ends_With_Digit(before) && _Is_Unit(after))
+        return true;
+    return (!before.empty() && before.back() == '/') || (!after.empty() && after[0] == '/');
+}
+
+/* One run of a line in one style. */
+struct Placed {
+    Word w;
+    double x;
+};
+
+/* Lays one text line out; keep_lines > 1 keeps that many lines of the same
+   size together on one page (the end of a paragraph, a short paragraph). */
+void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, TextStyle& st, int keep_lines)
 {
     double size = _Style_Font_Size(f.style);
     double line_h = 1.2 * size * (f.line_factor > 0 ? f.line_factor : 1.0);
     double left = L.Left() + f.indent;
     double right = L.Right();
+    /* a picture set beside the text (by its own margins, the text's position
+       restored) narrows the lines that pass it */
+    for (const LayoutBox& b : L.pages[L.page].boxes)
+        if (b.kind == LayoutBox::PICTURE && b.x0 > left + 2.0 && b.x0 < right && b.y1 > L.y &&
+            b.y0 < L.y + 2 * line_h)
+            right = std::min(right, b.x0 - 0.2);
+    /* bold, underline, small text and indices end with their line (the
+       writer closes them with "╬r" or at the line's end); a colour runs on
+       until it is switched off */
+    st.bold = st.sub = st.sup = st.small = st.underline = false;
 
     /* words and blanks in their styles */
     std::vector<Word> words;
@@ -355,14 +432,32 @@ void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, 
         }
     }
 
-    struct Placed {
-        Word w;
-        double x;
-    };
+    /* unbreakable chunks: a word with its index and unit, glued blanks */
+    std::vector<std::vector<Word>> chunks;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const Word& w = words[i];
+        bool join = false;
+        if (!chunks.empty() && !w.tab && !chunks.back().back().tab) {
+            const Word& prev = chunks.back().back();
+            if (!w.blank && !prev.blank)
+                join = true;                 /* a style change inside a word */
+            else if (w.blank && !prev.blank && i + 1 < words.size() && !words[i + 1].blank &&
+                     !words[i + 1].tab && _Glued(prev.utf8, words[i + 1].utf8))
+                join = true;
+            else if (!w.blank && prev.blank && chunks.back().size() > 1)
+                join = true;                 /* the word after a glued blank */
+        }
+        if (join)
+            chunks.back().push_back(w);
+        else
+            chunks.push_back({w});
+    }
+
     std::vector<std::vector<Placed>> lines(1);
     double x = left;
-    for (const Word& w : words) {
-        if (w.tab) {
+    for (const std::vector<Word>& chunk : chunks) {
+        const Word& w0 = chunk.front();
+        if (w0.tab) {
             double next = -1;
             for (double t : f.tabs)
                 if (L.Left() + t > x + 1e-6) {
@@ -372,16 +467,24 @@ void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, 
             x = next > 0 ? next : x + L.Text_Width(" ", "DejaVu Sans", false, size);
             continue;
         }
-        if (!w.blank && x + w.width > right + 1e-6 && !lines.back().empty()) {
+        double width = 0;
+        for (const Word& w : chunk)
+            width += w.width;
+        bool blank = chunk.size() == 1 && w0.blank;
+        if (!blank && x + width > right + 1e-6 && !lines.back().empty()) {
             lines.emplace_back();
             x = left + f.second_indent;
         }
-        if (w.blank && lines.back().empty() && lines.size() > 1)
+        if (blank && lines.back().empty() && lines.size() > 1)
             continue;                        /* no blanks at the start of a wrapped line */
-        lines.back().push_back({w, x});
-        x += w.width;
+        for (const Word& w : chunk) {
+            lines.back().push_back({w, x});
+            x += w.width;
+        }
     }
 
+    if (keep_lines > 1 && keep_lines * line_h <= BODY_BOTTOM - BODY_TOP)
+        L.Need(keep_lines * line_h);
     for (auto& ln : lines) {
         double used = ln.empty() ? 0 : ln.back().x + ln.back().w.width - left;
         double shift = 0;
@@ -391,7 +494,7 @@ void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, 
             shift = right - left - used;
         if (shift < 0)
             shift = 0;
-        L.Need(line_h);
+        L.Need(line_h + 0.2 * size);         /* room for an index below the last line */
         double baseline = L.y + size * 0.95;
         /* consecutive words of one style go out as one run */
         size_t k = 0;
@@ -410,9 +513,27 @@ void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, 
             if (run.find_first_not_of(' ') == std::string::npos && !w0.style.underline)
                 continue;
             double fs = size * ((w0.style.sub || w0.style.sup) ? 0.7 : (w0.style.small ? 0.85 : 1.0));
-            double dy = w0.style.sub ? 0.25 * size : (w0.style.sup ? -0.35 * size : 0);
-            L.Add(_Text_Op(run, x0 + shift, baseline + dy, fs, w0.style.bold, w0.style.colour,
-                           w0.style.underline, width));
+            double dy = w0.style.sub ? 0.2 * size : (w0.style.sup ? -0.3 * size : 0);
+            double rx = x0 + shift;
+            DrawOp op = _Text_Op(run, rx, baseline + dy, fs, w0.style.bold, w0.style.colour,
+                                 w0.style.underline, width);
+            if (rx + width > right + 1e-6) {
+                /* a word longer than the line (a very long number) is cut at
+                   the right margin */
+                double clip_x = right, top = L.y;
+                op = [=](cairo_t* cr) {
+                    cairo_save(cr);
+                    cairo_rectangle(cr, 0, top - 1.0, clip_x, line_h + 2.0);
+                    cairo_clip(cr);
+                    op(cr);
+                    cairo_restore(cr);
+                };
+                width = std::max(0.0, right - rx);
+            }
+            L.Add(op);
+            size_t lead = run.find_first_not_of(' ');
+            double ink0 = rx + (lead ? L.Text_Width(run.substr(0, lead), "DejaVu Sans", w0.style.bold, fs) : 0);
+            L.Box(LayoutBox::TEXT, 0, ink0, baseline + dy - 0.76 * fs, rx + width, baseline + dy + 0.22 * fs, run);
         }
         L.y += line_h;
         L.Mark(L.y);
@@ -438,6 +559,14 @@ public:
     }
     /* number (from 1) of the line Next() gave last */
     size_t Line() const { return pos_; }
+    /* the text lines from here up to the next record */
+    size_t Text_Lines_Ahead() const
+    {
+        size_t n = 0;
+        for (size_t p = pos_; p < lines_.size() && !(!lines_[p].empty() && lines_[p][0] == '#'); ++p)
+            ++n;
+        return n;
+    }
 
     void Damaged(size_t line)
     {
@@ -589,12 +718,24 @@ void _Read_Paragraph_Record(Lines& in, ParaFormat& f)
 
 bool _Layout_Record(Layout& L, Lines& in, const std::string& t);
 
+/* How many lines the next text line keeps together with those after it:
+   a paragraph of up to five lines stays whole, and the last three lines of
+   a longer one go to a page together, so that no page starts with the last
+   one or two lines of a paragraph. */
+int _Keep_Lines(size_t ahead, size_t total)
+{
+    if (total <= 5)
+        return ahead == total ? (int)total : 0;
+    return ahead == 3 ? 3 : 0;
+}
+
 void _Text_Block(Layout& L, Lines& in)
 {
     ParaFormat f;
     _Read_Paragraph_Record(in, f);
     TextStyle st;
     L.y += f.space_before;
+    size_t total = in.Text_Lines_Ahead();
     for (;;) {
         if (in.End()) {
             in.Damaged(in.Line());           /* a cut-off block ends here */
@@ -614,6 +755,7 @@ void _Text_Block(Layout& L, Lines& in)
                 _Read_Paragraph_Record(in, f);
                 st = TextStyle();
                 L.y += f.space_before;
+                total = in.Text_Lines_Ahead();
                 continue;
             }
             if (!in.End() && _Trim(in.Peek()) == "-1")
@@ -633,7 +775,7 @@ void _Text_Block(Layout& L, Lines& in)
             text.erase(0, 1);                /* every text line is led by one blank */
         if (!text.empty() && text.back() == '\r')
             text.pop_back();
-        _Layout_Text_Line(L, f, text, st);
+        _Layout_Text_Line(L, f, text, st, _Keep_Lines(in.Text_Lines_Ahead() + 1, total));
     }
 }
 
@@ -719,6 +861,8 @@ void _Table_Block(Layout& L, Lines& in)
                            p.style.underline, w));
             x += w;
         }
+        if (x > left)
+            L.Box(LayoutBox::TEXT, 0, left, L.y + 0.24 * size, x, L.y + 1.22 * size, _Strip_Markup_UTF8(t.second));
         L.y += h;
         L.Mark(L.y);
     }
@@ -760,9 +904,13 @@ void _Table_Block(Layout& L, Lines& in)
         L.Need(std::max(row_h, 0.01));
         double top = L.y;
         int pos = 0;
+        int first = -1, last = -1;           /* cells with ink, for the row's box */
+        double packed = -1;                  /* where the next index character goes */
         for (const Piece& p : pieces) {
             if (p.kind == Piece::TEXT) {
-                /* one cell per visible character keeps the columns aligned */
+                /* one cell per visible character keeps the columns aligned;
+                   indices follow their base letter closely and the cells
+                   they leave stay empty ("γ╬\M0" reads γ with M0 below) */
                 size_t i = 0;
                 while (i < p.utf8.size()) {
                     size_t len = 1;
@@ -775,12 +923,25 @@ void _Table_Block(Layout& L, Lines& in)
                         len = 2;
                     std::string ch = p.utf8.substr(i, len);
                     i += len;
+                    bool index = p.style.sub || p.style.sup;
+                    double cx = left + pos * TABLE_CELL;
+                    if (index) {
+                        if (packed < 0)
+                            packed = cx;
+                        cx = packed;
+                        packed += TABLE_CELL * 0.7;
+                    } else {
+                        packed = -1;
+                    }
                     if (ch != " ") {
-                        double fs = font * ((p.style.sub || p.style.sup) ? 0.7 : 1.0);
-                        double dy = p.style.sub ? 0.25 * font : (p.style.sup ? -0.35 * font : 0);
-                        L.Add(_Text_Op(ch, left + pos * TABLE_CELL, top + TABLE_ROW * 0.75 + dy, fs,
+                        double fs = font * (index ? 0.7 : 1.0);
+                        double dy = p.style.sub ? 0.2 * font : (p.style.sup ? -0.3 * font : 0);
+                        L.Add(_Text_Op(ch, cx, top + TABLE_ROW * 0.75 + dy, fs,
                                        p.style.bold || header, p.style.colour, p.style.underline,
                                        TABLE_CELL, "DejaVu Sans Mono"));
+                        if (first < 0)
+                            first = pos;
+                        last = pos;
                     }
                     ++pos;
                 }
@@ -811,6 +972,9 @@ void _Table_Block(Layout& L, Lines& in)
                 }
             }
         }
+        if (first >= 0 && row_h > 0)
+            L.Box(LayoutBox::TEXT, 0, left + first * TABLE_CELL, top + 0.04, left + (last + 1) * TABLE_CELL,
+                  top + row_h - 0.02, _Strip_Markup_UTF8(rows[r]));
         L.y += row_h;
         if (header && r + 1 == header_rows) {
             double yy = L.y + 0.03;
@@ -1044,16 +1208,13 @@ void _Graphic_Block(Layout& L, Lines& in)
     if (W * scale > avail_w)
         scale = std::min(scale, avail_w / W);
     double title_h = titles.size() * 0.45;
-    L.Need(H * scale + title_h);
     double left = L.Left();
-    for (const std::string& t : titles) {
-        TextStyle st;
-        std::string u = _Strip_Markup_UTF8(t);
-        double size = 0.3;
-        L.Add(_Text_Op(u, left, L.y + 0.35, size, false, RGB(), false, 0));
-        L.y += 0.45;
-    }
-    double top = L.y;
+    /* the records are laid out below y 0 first; once the extent of all they
+       draw (dimension chains and captions beyond the window included) is
+       known, the picture is fitted between the margins and placed */
+    double top = 0;
+    Extent ext;
+    std::vector<LayoutBox> texts;
     /* page position of a point of the window; one far off the page (beyond
        PAGE_LIMIT) cannot be drawn faithfully and damages its record */
     bool far = false;
@@ -1113,11 +1274,15 @@ void _Graphic_Block(Layout& L, Lines& in)
             continue;
         }
         size_t drawn = ops.size();
+        Extent ext_before = ext;
+        size_t texts_before = texts.size();
         far = false;
         switch (code) {
         case 1:
             if (v.size() >= 5) {
                 double a = mx(v[1]), b = my(v[2]), c = mx(v[3]), d = my(v[4]);
+                ext.Add(a, b);
+                ext.Add(c, d);
                 GState s = g;
                 ops.push_back([=](cairo_t* cr) {
                     _Apply_Line(cr, s);
@@ -1155,6 +1320,23 @@ void _Graphic_Block(Layout& L, Lines& in)
             int vpart = align & 0x38, hpart = align & 0x7;
             double ax = mx(v[1]), ay = my(v[2]);
             RGB colour = g.colour;
+            {
+                /* the text's box, turned with it */
+                double w = L.Text_Width(u, "DejaVu Sans", false, size);
+                double bx = hpart == 4 ? -w : (hpart != 1 ? -w / 2 : 0);
+                double cap = size * 0.73;
+                double by = vpart == 32 ? cap : (vpart != 8 ? cap / 2 : 0);
+                double t = -angle * M_PI / 180.0, c = std::cos(t), sn = std::sin(t);
+                Extent e;
+                const double corner_x[2] = {bx, bx + w}, corner_y[2] = {by - 0.76 * size, by + 0.24 * size};
+                for (double px : corner_x)
+                    for (double py : corner_y)
+                        e.Add(ax + px * c - py * sn, ay + px * sn + py * c);
+                ext.Add(e.x0, e.y0);
+                ext.Add(e.x1, e.y1);
+                if (u.find_first_not_of(' ') != std::string::npos)
+                    texts.push_back({LayoutBox::PICTURE_TEXT, 0, e.x0, e.y0, e.x1, e.y1, u});
+            }
             ops.push_back([=](cairo_t* cr) {
                 cairo_save(cr);
                 cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
@@ -1209,6 +1391,7 @@ void _Graphic_Block(Layout& L, Lines& in)
             for (size_t k = 0; k < n; ++k) {
                 pts.push_back(mx(v[2 + 2 * k]));
                 pts.push_back(my(v[3 + 2 * k]));
+                ext.Add(pts[pts.size() - 2], pts.back());
             }
             GState s = g;
             ops.push_back([=](cairo_t* cr) {
@@ -1230,6 +1413,8 @@ void _Graphic_Block(Layout& L, Lines& in)
         case 24:
             if (v.size() >= 5) {
                 double a = mx(v[1]), b = my(v[2]), c = mx(v[3]), d = my(v[4]);
+                ext.Add(a, b);
+                ext.Add(c, d);
                 GState s = g;
                 ops.push_back([=](cairo_t* cr) {
                     cairo_save(cr);
@@ -1256,6 +1441,17 @@ void _Graphic_Block(Layout& L, Lines& in)
             }
             double bx = mx(v[1]), by = my(v[2]);
             std::string name = CP850_To_UTF8(path.c_str());
+            {
+                cairo_surface_t* img = cairo_image_surface_create_from_png(file.c_str());
+                double w = 1.5, h = 1.0;     /* the frame drawn for a missing picture */
+                if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
+                    w = cairo_image_surface_get_width(img) * 2.54 / 300.0;
+                    h = cairo_image_surface_get_height(img) * 2.54 / 300.0;
+                }
+                cairo_surface_destroy(img);
+                ext.Add(bx, by - h);
+                ext.Add(bx + w, by);
+            }
             ops.push_back([=](cairo_t* cr) {
                 cairo_surface_t* img = cairo_image_surface_create_from_png(file.c_str());
                 if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
@@ -1317,20 +1513,58 @@ void _Graphic_Block(Layout& L, Lines& in)
         }
         if (far) {
             ops.resize(drawn);
+            ext = ext_before;
+            texts.resize(texts_before);
             in.Damaged(rec.second);
         }
     }
-    /* keep the picture inside its box */
-    double bx0 = left, by0 = top, bw = W * scale, bh = H * scale;
+    /* the window itself, then the whole extent fitted between the margins
+       and below the titles; line widths shrink with a shrunk picture */
+    ext.Add(left, top);
+    ext.Add(left + W * scale, top + H * scale);
+    double ew = ext.x1 - ext.x0, eh = ext.y1 - ext.y0;
+    double fit = 1.0;
+    if (ew > avail_w)
+        fit = avail_w / ew;
+    if (eh * fit + title_h > avail_h)
+        fit = std::min(fit, (avail_h - title_h) / eh);
+    L.Need(eh * fit + title_h);
+    for (const std::string& t : titles) {
+        std::string u = _Strip_Markup_UTF8(t);
+        double size = 0.3;
+        L.Add(_Text_Op(u, left, L.y + 0.35, size, false, RGB(), false, 0));
+        L.Box(LayoutBox::TEXT, 0, left, L.y + 0.12, left + L.Text_Width(u, "DejaVu Sans", false, size),
+              L.y + 0.42, u);
+        L.y += 0.45;
+    }
+    double dx = 0;
+    double px0 = left + fit * (ext.x0 - left), px1 = left + fit * (ext.x1 - left);
+    if (px0 < L.Left())
+        dx = L.Left() - px0;
+    else if (px1 > L.Right())
+        dx = L.Right() - px1;
+    double oy = L.y - fit * ext.y0;          /* page y of local y 0 */
+    auto to_page_x = [=](double x) { return left + dx + fit * (x - left); };
+    auto to_page_y = [=](double y) { return oy + fit * y; };
+    double cx0 = ext.x0 - 0.05, cy0 = ext.y0 - 0.05, cw = ew + 0.1, ch = eh + 0.1;
     L.Add([=](cairo_t* cr) {
         cairo_save(cr);
-        cairo_rectangle(cr, bx0 - 0.5, by0 - 0.5, bw + 1.0, bh + 1.0);
+        cairo_translate(cr, left + dx, oy);
+        cairo_scale(cr, fit, fit);
+        cairo_translate(cr, -left, 0);
+        cairo_rectangle(cr, cx0, cy0, cw, ch);
         cairo_clip(cr);
         for (const DrawOp& op : ops)
             op(cr);
         cairo_restore(cr);
     });
-    L.y = top + H * scale;
+    int group = ++L.pictures;
+    L.Box(LayoutBox::PICTURE, group, to_page_x(ext.x0), to_page_y(ext.y0), to_page_x(ext.x1), to_page_y(ext.y1),
+          "(Bild)");
+    for (const LayoutBox& b : texts)
+        L.Box(LayoutBox::PICTURE_TEXT, group, to_page_x(b.x0), to_page_y(b.y0), to_page_x(b.x1), to_page_y(b.y1),
+              b.text);
+    L.y = to_page_y(ext.y1) + 0.1;
     L.Mark(L.y);
 }
 
@@ -1375,10 +1609,14 @@ bool _Layout_Record(Layout& L, Lines& in, const std::string& t)
         if (v.size() >= 2) {
             int mode = _Clamp_Int(v[0], INT_MIN, INT_MAX);
             double dy = _Clamp(v[1], -PAGE_LIMIT, PAGE_LIMIT);
+            /* a move up never reaches into what is already set between
+               the margins: the writer's moves are meant for the host's line
+               and table spacing, which is not this viewer's */
+            double floor = dy < 0 ? L.Ink_Bottom() : BODY_TOP;
             if (mode & 4)
-                L.y = L.pages[L.page].lowest + dy;
+                L.y = std::max(floor, L.pages[L.page].lowest + dy);
             else if (mode & 0x101)
-                L.y = std::max(BODY_TOP, L.y + dy);
+                L.y = std::max(floor, std::max(BODY_TOP, L.y + dy));
         }
     } else if (t == "#SETMARGINS") {
         std::vector<double> v = _Next_Numbers(in);
@@ -1455,6 +1693,71 @@ std::string _Creation_Date()
 
 }
 
+namespace {
+
+/* A scratch surface to measure texts on while a list is laid out. */
+struct Measuring {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 4, 4);
+    cairo_t* cr = cairo_create(surface);
+    ~Measuring()
+    {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+};
+
+bool _Overlap(const LayoutBox& a, const LayoutBox& b)
+{
+    const double e = 0.01;                  /* touching is not colliding */
+    return a.x0 < b.x1 - e && b.x0 < a.x1 - e && a.y0 < b.y1 - e && b.y0 < a.y1 - e;
+}
+
+std::string _Describe(int page, const LayoutBox& b)
+{
+    char where[96];
+    std::snprintf(where, sizeof where, "Seite %d (%.2f..%.2f, %.2f..%.2f cm) ", page + 1, b.x0, b.x1, b.y0, b.y1);
+    return where + ("\"" + b.text + "\"");
+}
+
+}
+
+int Check_Print_List_Layout(const char* prl_path, std::vector<std::string>* problems)
+{
+    std::vector<std::string> lines;
+    if (!prl_path || !_Read_Lines(prl_path, lines))
+        return -1;
+    Measuring measure;
+    Layout L(measure.cr);
+    Lines in(std::move(lines));
+    _Run(L, in);
+    int found = 0;
+    auto report = [&](const std::string& what) {
+        ++found;
+        if (problems)
+            problems->push_back(what);
+    };
+    const double e = 0.01;
+    for (size_t p = 0; p < L.pages.size(); ++p) {
+        const std::vector<LayoutBox>& b = L.pages[p].boxes;
+        for (size_t i = 0; i < b.size(); ++i) {
+            if (b[i].x0 < AREA_LEFT - e || b[i].x1 > AREA_LEFT + AREA_WIDTH + e || b[i].y0 < BODY_TOP - e ||
+                b[i].y1 > BODY_BOTTOM + e)
+                report(_Describe((int)p, b[i]) + " liegt nicht im Satzspiegel");
+            for (size_t j = i + 1; j < b.size(); ++j) {
+                bool check;
+                if (b[i].kind == LayoutBox::PICTURE_TEXT || b[j].kind == LayoutBox::PICTURE_TEXT)
+                    check = b[i].kind == b[j].kind && b[i].group == b[j].group;   /* texts of one picture */
+                else
+                    check = b[i].kind == LayoutBox::TEXT || b[j].kind == LayoutBox::TEXT;
+                if (check && _Overlap(b[i], b[j]))
+                    report(std::string(b[i].kind == LayoutBox::PICTURE_TEXT ? "im Bild: " : "") +
+                           _Describe((int)p, b[i]) + " \xC3\xBC" "berdeckt " + _Describe((int)p, b[j]));
+            }
+        }
+    }
+    return found;
+}
+
 int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListDamage* damage)
 {
     if (damage) {
@@ -1467,13 +1770,10 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListD
     if (!pdf_path)
         return 2;
 
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 4, 4);
-    cairo_t* measure = cairo_create(scratch);
-    Layout L(measure);
+    Measuring measure;
+    Layout L(measure.cr);
     Lines in(std::move(lines));
     _Run(L, in);
-    cairo_destroy(measure);
-    cairo_surface_destroy(scratch);
 
     /* the PDF goes into a temporary file beside it and replaces an old one
        only when it is complete */

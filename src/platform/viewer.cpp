@@ -73,6 +73,13 @@ std::string _File_Argument(const std::string& path)
     return (path.empty() || path[0] == '/') ? path : "./" + path;
 }
 
+/* One line of what is missing, before the PDF's path. */
+void _Say(const std::string& line)
+{
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
 void _Print_Path(const std::string& pdf)
 {
     std::printf("PDF: %s\n", pdf.c_str());
@@ -89,11 +96,14 @@ int Quick_PRL_View(const char* identifier, const char* path)
         return 1;
     if (kwv::Backend_Is_Window()) {
         std::string opener = _Find_Program("xdg-open");
-        if (!opener.empty()) {
+        if (opener.empty()) {
+            _Say("Vorschau: xdg-open fehlt (Paket xdg-utils installieren)");
+        } else {
             std::string file = _File_Argument(pdf);
             const char* argv[] = {"xdg-open", file.c_str(), nullptr};
             if (KWVSpawnv(1, opener.c_str(), argv) == 0)
                 return 0;                    /* the desktop shows it; not waited for */
+            _Say("Vorschau: xdg-open konnte nicht gestartet werden");
         }
     }
     _Print_Path(pdf);
@@ -107,13 +117,18 @@ int Quick_PRL_Print(const char* identifier, const char* path)
     if (pdf.empty())
         return 1;
     const char* command = KWVGetEnv("KWV_PRINT_COMMAND");
-    if (command) {
+    if (!command) {
+        _Say("Druck: KWV_PRINT_COMMAND ist nicht gesetzt (zum Beispiel KWV_PRINT_COMMAND=lp)");
+    } else {
         std::string program = _Find_Program(command);
-        if (!program.empty()) {
+        if (program.empty()) {
+            _Say(std::string("Druck: ") + command + " nicht gefunden (KWV_PRINT_COMMAND)");
+        } else {
             std::string file = _File_Argument(pdf);
             const char* argv[] = {command, file.c_str(), nullptr};
             if (KWVSpawnv(0, program.c_str(), argv) == 0)
                 return 0;
+            _Say(std::string("Druck: ") + command + " meldet einen Fehler");
         }
     }
     _Print_Path(pdf);

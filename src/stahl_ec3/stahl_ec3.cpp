@@ -205,8 +205,12 @@ int Stahl_EC3_Main(int argc, char** argv)
     snprintf(POSITION_FILE_SUFFIX, sizeof POSITION_FILE_SUFFIX, "_%02d.TXT", file_id);
     Read_Position_Title(IDENTIFIER);
 
-    if (!KWVGetEnv("EXEC"))
+    if (!KWVGetEnv("EXEC")) {
+        /* the host always sets it; started by hand the user learns why
+           nothing happened */
+        fprintf(stderr, "stahl_ec3: EXEC ist nicht gesetzt (Ordner der Programme und der Versionsdatei)\n");
         return 0;
+    }
 
     Init_Host_Stdio();
     Init_RFont();

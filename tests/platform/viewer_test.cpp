@@ -64,11 +64,17 @@ TEST_F(Viewer, PrintHandsThePdfToThePrintCommand)
     EXPECT_EQ(rc, 0);
     EXPECT_EQ(out, "");
     EXPECT_EQ(access((dir + "/ABCD_03.pdf").c_str(), R_OK), 0);
-    /* without a print command the path is printed */
+    /* without a print command, or with one that is not there, a line says
+       what to set and the path follows */
     kwvtest::Set_Env("KWV_PRINT_COMMAND", nullptr);
     out = Captured_Stdout(Quick_PRL_Print, "ABCD", (dir + "/ABCD_03.PRL").c_str(), &rc);
-    EXPECT_EQ(out, "PDF: " + dir + "/ABCD_03.pdf\n");
+    EXPECT_EQ(out, "Druck: KWV_PRINT_COMMAND ist nicht gesetzt (zum Beispiel KWV_PRINT_COMMAND=lp)\n"
+                   "PDF: " + dir + "/ABCD_03.pdf\n");
     EXPECT_EQ(kwvtest::Viewer_Calls().back().print, 1);
+    kwvtest::Set_Env("KWV_PRINT_COMMAND", "no-such-print-command");
+    out = Captured_Stdout(Quick_PRL_Print, "ABCD", (dir + "/ABCD_03.PRL").c_str(), &rc);
+    EXPECT_EQ(out, "Druck: no-such-print-command nicht gefunden (KWV_PRINT_COMMAND)\n"
+                   "PDF: " + dir + "/ABCD_03.pdf\n");
 }
 
 TEST_F(Viewer, MissingListIsReported)

@@ -106,15 +106,18 @@ TEST(StartUp, FewerThanFourArgumentsPrintTheUsage)
     EXPECT_TRUE(Files_In(d.path).empty());
 }
 
+/* Without EXEC nothing happens but one line on standard error. */
 TEST(StartUp, WithoutExecNothingHappens)
 {
     TestDir d;
+    const std::string said = "stahl_ec3: EXEC ist nicht gesetzt (Ordner der Programme und der Versionsdatei)\n";
     RunResult r = Run_Program(d.path, "env -u EXEC", "A 11 1 0 -refresh");
     EXPECT_EQ(r.rc, 0);
-    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.out, said);
     EXPECT_TRUE(Files_In(d.path).empty());
     r = Run_Program(d.path, "EXEC=", "A 11 1 0 -refresh");      /* empty counts as missing */
     EXPECT_EQ(r.rc, 0);
+    EXPECT_EQ(r.out, said);
     EXPECT_TRUE(Files_In(d.path).empty());
 }
 
