@@ -16,6 +16,14 @@ static const char RHO[] = "\xCB";
 static const char SIGMA[] = "\xCC";
 static const char AT_LEAST[] = "\xF2";
 
+/* Closes a table and opens the legend of the given number of lines below it. */
+static void _Open_Legend(FILE* s, int lines)
+{
+    std::fprintf(s, "#END_OF_TEXT\n");
+    PRL_setYPositionCM(s, 1, -0.5);
+    std::fprintf(s, "#SHOWTABLE\n0 0 %d\n", lines);
+}
+
 static void _Concrete_Newer(FILE* s, const ConcreteMaterialSet* set, const ConcreteEntry* e, int characteristic,
                             int legend)
 {
@@ -51,9 +59,7 @@ static void _Concrete_Newer(FILE* s, const ConcreteMaterialSet* set, const Concr
     std::fprintf(s, "%9.1lf%6.3lf\n", e->E_cm, e->f_ctm);
     if (!legend)
         return;
-    std::fprintf(s, "#END_OF_TEXT\n");
-    PRL_setYPositionCM(s, 1, -0.5);
-    std::fprintf(s, "#SHOWTABLE\n0 0 %d\n", onorm ? 5 : 4);
+    _Open_Legend(s, onorm ? 5 : 4);
     if (characteristic)
         std::fprintf(s, " Charakteristische Druckfestigkeit f╬\\ck╬r, Mittelwert der Zylinderdruckfestigkeit f╬\\cm╬r\n");
     else
@@ -81,9 +87,7 @@ static void _Concrete_DIN1045(FILE* s, const ConcreteEntry* e, int legend)
     std::fprintf(s, " %s %6.1lf %6.1lf%6.2lf%8.2lf%9.1lf\n", e->name, e->f_ck, e->f_cd, e->eps_c2, e->n, e->E_cm);
     if (!legend)
         return;
-    std::fprintf(s, "#END_OF_TEXT\n");
-    PRL_setYPositionCM(s, 1, -0.5);
-    std::fprintf(s, "#SHOWTABLE\n0 0 3\n");
+    _Open_Legend(s, 3);
     std::fprintf(s, "  Würfeldruckfestigkeit %s╬\\WN╬r,  Rechenwert der Betondruckfestigkeit %s╬\\R╬r\n", BETA, BETA);
     std::fprintf(s, "  Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\b1╬r,  Elastizitätsmodul E╬\\b╬r\n", EPSILON);
     std::fprintf(s,
@@ -123,9 +127,7 @@ static void _Reinforcement_Newer(FILE* s, const ConcreteMaterialSet* set, int ex
     }
     if (!legend)
         return;
-    std::fprintf(s, "#END_OF_TEXT\n");
-    PRL_setYPositionCM(s, 1, -0.5);
-    std::fprintf(s, "#SHOWTABLE\n0 0 3\n");
+    _Open_Legend(s, 3);
     std::fprintf(s, " Bemessungswert der Streckgrenze f╬\\yd╬r = f╬\\yk╬r / %s╬\\s╬r\n", GAMMA);
     std::fprintf(s, " Bemessungswert der Zugfestigkeit f╬\\td╬r = f╬\\tk╬r / %s╬\\s╬r\n", GAMMA);
     std::fprintf(s, " Stahlbruchdehnung %s╬\\su╬r, Elastizitätsmodul E╬\\s╬r\n", EPSILON);
@@ -148,9 +150,7 @@ static void _Reinforcement_DIN1045(FILE* s, const ConcreteMaterialSet* set, int 
     }
     if (!legend)
         return;
-    std::fprintf(s, "#END_OF_TEXT\n");
-    PRL_setYPositionCM(s, 1, -0.5);
-    std::fprintf(s, "#SHOWTABLE\n0 0 2\n");
+    _Open_Legend(s, 2);
     std::fprintf(s, " Streckgrenze der Bewehrung %s╬\\S╬r\n", BETA);
     std::fprintf(s, " Elastizitätsmodul E╬\\s╬r\n");
     std::fprintf(s, "0 0 -1 -1\n");
