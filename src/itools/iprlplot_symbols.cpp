@@ -545,11 +545,16 @@ void Draw_Graphic_Hatched_Strip(double x1, double y1, double x2, double y2, doub
     Restore_Graphic_State();
 }
 
-/* The formatted text without its trailing blanks. */
-static void _Leader_Text(char* text, int size, const char* format, va_list args)
+/* Opens the bracket of a leader text with its pen and solid style and
+   formats the text without its trailing blanks; its length in bytes. */
+static int _Open_Leader(char* text, int size, const char* format, va_list args)
 {
+    Save_Graphic_State();
+    Graphic_Int_Record(PEN, 1);
+    Set_Graphic_Line_Style(0);
     vsnprintf(text, (size_t)size, format != nullptr ? format : "", args);
     Trim_Trailing_Blanks(text);
+    return (int)strlen(text);
 }
 
 /* The leader to the nearer end of the underline, then the underline;
@@ -566,15 +571,11 @@ static int _Leader_And_Underline(double x1, double y1, double x2, double y2, dou
 void Draw_Graphic_Leader_Text(double x1, double y1, double x2, double y2, double text_height,
                               const char* format, ...)
 {
-    Save_Graphic_State();
-    Graphic_Int_Record(PEN, 1);
-    Set_Graphic_Line_Style(0);
     char text[255];
     va_list args;
     va_start(args, format);
-    _Leader_Text(text, (int)sizeof text, format, args);
+    int n = _Open_Leader(text, (int)sizeof text, format, args);
     va_end(args);
-    int n = (int)strlen(text);
     if (GRAPHIC.plot != nullptr) {
         Set_Plot_Line_Type(0);
         Set_Plot_Pen(0);
@@ -595,15 +596,11 @@ void Draw_Graphic_Leader_Text(double x1, double y1, double x2, double y2, double
 void Draw_Graphic_Leader_Mark_Text(double x1, double y1, double x2, double y2, int no_marker,
                                    double text_height, const char* format, ...)
 {
-    Save_Graphic_State();
-    Graphic_Int_Record(PEN, 1);
-    Set_Graphic_Line_Style(0);
     char text[255];
     va_list args;
     va_start(args, format);
-    _Leader_Text(text, (int)sizeof text, format, args);
+    int n = _Open_Leader(text, (int)sizeof text, format, args);
     va_end(args);
-    int n = (int)strlen(text);
     Graphic_Real_Record(TEXT_HEIGHT, text_height);
     double unit = text_height / GRAPHIC.sy;
     double xe = x2 + (n + 2) * 0.82 * unit;

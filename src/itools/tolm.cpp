@@ -1,4 +1,5 @@
 #include "itools/tolm.h"
+#include "kwvlib/kwvscan.h"
 
 #include "formkit/msgchan.h"
 #include "itools/numlib.h"
@@ -7,6 +8,7 @@
 #include "nad/standards.h"
 #include "platform/hostfs.h"
 #include "platform/vodudiredu.h"
+#include "qeltextr/qimport.h"
 
 #include <chrono>
 #include <cmath>
@@ -440,7 +442,7 @@ int Parse_Version_Stamp(const char* text, int* first, int* second, char suffix[4
     int fields = 0;
     const char* stamp = _Find_Version_Stamp(text);
     if (stamp)
-        fields = sscanf(stamp, "%d%c%d%c%4s", &a, &separator1, &b, &separator2, read_suffix);
+        fields = Scan_Values(stamp, "%d%c%d%c%4s", &a, &separator1, &b, &separator2, read_suffix);
     if (fields < 1)
         a = 0;
     if (fields < 3)
@@ -488,7 +490,6 @@ int Read_Version_Number(const char* folder)
 }
 
 /* The sibling cross-section program in its folder below EXEC. */
-static const char SECTION_PROGRAM_FORMAT[] = "%s\\Y7-SEKA\\SEKA.EXE";
 static int SECTION_PROGRAM_LOOKED = 0;
 static int SECTION_PROGRAM_FOUND = 0;
 
@@ -501,7 +502,7 @@ int Section_Program_Present(void)
     if (!exec)
         return SECTION_PROGRAM_FOUND;
     char path[269];
-    int length = snprintf(path, sizeof path, SECTION_PROGRAM_FORMAT, exec);
+    int length = snprintf(path, sizeof path, "%s" SECTION_PROGRAM_PATH, exec);
     if (length > 0 && length < (int)sizeof path && Host_Access(path, 0) == 0)
         SECTION_PROGRAM_FOUND = 1;
     return SECTION_PROGRAM_FOUND;

@@ -7,18 +7,19 @@
 #include <vector>
 
 #include "qeltextr/dwqb.h"
+#include "qeltextr/dwqb_stress.h"
 #include "sketches/polygon_store.h"
 #include "sketches/section_model.h"
 
-/* The centroid of the section the engine has just computed; 0 when it has
-   no computed section (no result tree, totals or shear centre). */
+/* The centroid of the section the engine has just computed (entries 23
+   and 24 of its result summary); 0 when it has no computed section. */
 static int _Computed_Centroid(double* y_s, double* z_s)
 {
-    const DwqbModel& m = DWQB_MODEL;
-    if (m.status != DWQB_OK || !m.root || !m.have_totals || !m.have_shear_centre)
+    ResultSummary summary;
+    if (!Dwqb_Get_Result_Summary(&summary))
         return 0;
-    *y_s = m.res.y_s;
-    *z_s = m.res.z_s;
+    *y_s = summary.v[23];
+    *z_s = summary.v[24];
     return 1;
 }
 

@@ -59,39 +59,35 @@ struct Figure {
         return n;
     }
 
-    /* Polygons whose x and y ranges are the given ones. */
-    int Count_Boxes(double x1, double x2, double y1, double y2, double tol = 1e-4) const
+    /* The polygon whose x and y ranges are the given ones (null: none), and
+       how many there are. */
+    static bool Spans(const std::vector<double>& p, double x1, double x2, double y1, double y2)
     {
-        int n = 0;
-        for (const std::vector<double>& p : polygons) {
-            double lx = 1e300, hx = -1e300, ly = 1e300, hy = -1e300;
-            for (size_t k = 0; k + 1 < p.size(); k += 2) {
-                lx = std::fmin(lx, p[k]);
-                hx = std::fmax(hx, p[k]);
-                ly = std::fmin(ly, p[k + 1]);
-                hy = std::fmax(hy, p[k + 1]);
-            }
-            n += std::fabs(lx - x1) < tol && std::fabs(hx - x2) < tol && std::fabs(ly - y1) < tol &&
-                 std::fabs(hy - y2) < tol;
+        double lx = 1e300, hx = -1e300, ly = 1e300, hy = -1e300;
+        for (size_t k = 0; k + 1 < p.size(); k += 2) {
+            lx = std::fmin(lx, p[k]);
+            hx = std::fmax(hx, p[k]);
+            ly = std::fmin(ly, p[k + 1]);
+            hy = std::fmax(hy, p[k + 1]);
         }
-        return n;
+        return std::fabs(lx - x1) < 1e-4 && std::fabs(hx - x2) < 1e-4 && std::fabs(ly - y1) < 1e-4 &&
+               std::fabs(hy - y2) < 1e-4;
     }
 
     const std::vector<double>* Box(double x1, double x2, double y1, double y2) const
     {
-        for (const std::vector<double>& p : polygons) {
-            double lx = 1e300, hx = -1e300, ly = 1e300, hy = -1e300;
-            for (size_t k = 0; k + 1 < p.size(); k += 2) {
-                lx = std::fmin(lx, p[k]);
-                hx = std::fmax(hx, p[k]);
-                ly = std::fmin(ly, p[k + 1]);
-                hy = std::fmax(hy, p[k + 1]);
-            }
-            if (std::fabs(lx - x1) < 1e-4 && std::fabs(hx - x2) < 1e-4 && std::fabs(ly - y1) < 1e-4 &&
-                std::fabs(hy - y2) < 1e-4)
+        for (const std::vector<double>& p : polygons)
+            if (Spans(p, x1, x2, y1, y2))
                 return &p;
-        }
         return nullptr;
+    }
+
+    int Count_Boxes(double x1, double x2, double y1, double y2) const
+    {
+        int n = 0;
+        for (const std::vector<double>& p : polygons)
+            n += Spans(p, x1, x2, y1, y2);
+        return n;
     }
 
     /* A line from (x, y1) to (x, y2), either way round. */

@@ -255,6 +255,20 @@ TEST_F(SectionFaces, SlotsFollowTheElementIndex)
     EXPECT_EQ(Records(Written(nullptr, 2), "4 2 0").size(), 4u);
 }
 
+TEST_F(SectionFaces, AWalkThatFindsNoWayBackStops)
+{
+    /* element 1 runs from node 1 back to itself and has no outline: turning
+       at node 1 leads to its empty slots again and again; the chain of the
+       plate stays open instead of the walk going on for ever */
+    SectionElementModel* m = Model({{0, 0}, {10, 0}}, {{0, 1, 2}, {1, 1, 2}});
+    m->elements[1]->rise = 3;
+    Init_Polygon_Store(4, 0);
+    std::vector<DwqbOutlineSegment> plate = Plate_Outline(0, 10, 0, 2);
+    Add_Element_Outline_Chain(0, plate.data(), 0, 0, 0);
+    EXPECT_GE(Assemble_Section_Polygons(m, 0), 0);
+    EXPECT_EQ(Get_Polygon_Slot(2), nullptr);
+}
+
 TEST_F(SectionFaces, NothingWithoutAComputedSection)
 {
     /* a plate of no thickness is rejected by the engine */

@@ -7,6 +7,7 @@
 
 #include "itools/graphic_capture.h"
 #include "platform/testhooks.h"
+#include "sketches/recorded_calls.h"
 #include "platform/vodudiredu.h"
 #include "profiles/profile_db.h"
 #include "profiles/profile_elements.h"
@@ -33,21 +34,6 @@ protected:
         EngineFullMode::TearDown();
     }
 };
-
-std::vector<kwvtest::DrawCall> Draws(const char* name)
-{
-    std::vector<kwvtest::DrawCall> v;
-    for (const kwvtest::DrawCall& c : kwvtest::Draw_Calls())
-        if (c.name == name)
-            v.push_back(c);
-    return v;
-}
-
-bool Called(const std::string& call)
-{
-    const auto& calls = kwvtest::Calls();
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
-}
 
 int Engine_Node_Count()
 {
@@ -187,8 +173,8 @@ TEST_F(SectionModel, JoinedPlatesShowNoSeam)
 
     /* on screen likewise: two fills, eight lines */
     Draw_Section_Model(m, 0, 0, 110, 110);
-    EXPECT_EQ(Draws("pxFill").size(), 2u);
-    EXPECT_EQ(Draws("pxLine").size(), 8u);
+    EXPECT_EQ(Draw_Calls_Named("pxFill").size(), 2u);
+    EXPECT_EQ(Draw_Calls_Named("pxLine").size(), 8u);
 }
 
 TEST_F(SectionModel, ScreenDrawingWithRulersAndColours)
@@ -197,21 +183,21 @@ TEST_F(SectionModel, ScreenDrawingWithRulersAndColours)
     Draw_Section_Model(m, 100, 50, 300, 250);
     /* section 10 x 2 in the box 200 x 200: scale 20; x = 100 + 20 (10 - y),
        y = 50 + 20 (z + 1) */
-    std::vector<kwvtest::DrawCall> fills = Draws("pxFill");
+    std::vector<kwvtest::DrawCall> fills = Draw_Calls_Named("pxFill");
     ASSERT_EQ(fills.size(), 1u);
     const std::vector<int> want = {6, 300, 70, 300, 50, 100, 50, 100, 70, 100, 90, 300, 90};
     ASSERT_EQ(fills[0].args.size(), want.size());
     for (size_t i = 0; i < want.size(); i++)
         EXPECT_NEAR(fills[0].args[i], want[i], 1) << i;
     EXPECT_EQ(fills[0].colour, 0x20BA9D81);               /* (129, 157, 186) */
-    std::vector<kwvtest::DrawCall> lines = Draws("pxLine");
+    std::vector<kwvtest::DrawCall> lines = Draw_Calls_Named("pxLine");
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[0].colour, 0x20000000);
-    EXPECT_TRUE(Called("Set_Lineal_Type(15)"));
-    EXPECT_TRUE(Called("Set_Lineal_Color(" + std::to_string(0x20CBE4ED) + "," + std::to_string(0x203989A8) + ",4)"));
-    EXPECT_TRUE(Called("Set_Lineal_Viewport(17,80,30,320,110)"));
-    EXPECT_TRUE(Called("Set_Lineal_Transform(4)"));
-    EXPECT_TRUE(Called("Draw_Lineal()"));
+    EXPECT_TRUE(Was_Called("Set_Lineal_Type(15)"));
+    EXPECT_TRUE(Was_Called("Set_Lineal_Color(" + std::to_string(0x20CBE4ED) + "," + std::to_string(0x203989A8) + ",4)"));
+    EXPECT_TRUE(Was_Called("Set_Lineal_Viewport(17,80,30,320,110)"));
+    EXPECT_TRUE(Was_Called("Set_Lineal_Transform(4)"));
+    EXPECT_TRUE(Was_Called("Draw_Lineal()"));
     /* the ruler transform: y mirrored from 10 at pixel 100, z from -1 at 50 */
     EXPECT_NEAR(Ruler_Screen_To_World_Y(100), 10, 1e-5);
     EXPECT_NEAR(Ruler_Screen_To_World_Y(300), 0, 1e-5);
@@ -221,18 +207,18 @@ TEST_F(SectionModel, ScreenDrawingWithRulersAndColours)
     kwvtest::Reset();
     Set_Section_Draw_Colours(Nearest_RGB_Color(1, 2, 3), Nearest_RGB_Color(4, 5, 6), 0, 7, 8);
     Draw_Section_Model(m, 100, 50, 300, 250);
-    EXPECT_EQ(Draws("pxFill")[0].colour, Nearest_RGB_Color(1, 2, 3));
-    EXPECT_EQ(Draws("pxLine")[0].colour, Nearest_RGB_Color(4, 5, 6));
-    EXPECT_FALSE(Called("Draw_Lineal()"));
+    EXPECT_EQ(Draw_Calls_Named("pxFill")[0].colour, Nearest_RGB_Color(1, 2, 3));
+    EXPECT_EQ(Draw_Calls_Named("pxLine")[0].colour, Nearest_RGB_Color(4, 5, 6));
+    EXPECT_FALSE(Was_Called("Draw_Lineal()"));
     kwvtest::Reset();
     Set_Section_Draw_Colours(DEFAULT, DEFAULT, 1, DEFAULT, DEFAULT);
     Draw_Section_Model(m, 100, 50, 300, 250);
-    EXPECT_EQ(Draws("pxFill")[0].colour, 0x20BA9D81);
-    EXPECT_EQ(Draws("pxLine")[0].colour, 0x20000000);
-    EXPECT_TRUE(Called("Set_Lineal_Color(" + std::to_string(0x20CBE4ED) + "," + std::to_string(0x203989A8) + ",4)"));
+    EXPECT_EQ(Draw_Calls_Named("pxFill")[0].colour, 0x20BA9D81);
+    EXPECT_EQ(Draw_Calls_Named("pxLine")[0].colour, 0x20000000);
+    EXPECT_TRUE(Was_Called("Set_Lineal_Color(" + std::to_string(0x20CBE4ED) + "," + std::to_string(0x203989A8) + ",4)"));
 
     /* the colour found is set back; nothing for no model */
-    std::vector<kwvtest::DrawCall> fgc = Draws("pxFgc");
+    std::vector<kwvtest::DrawCall> fgc = Draw_Calls_Named("pxFgc");
     ASSERT_FALSE(fgc.empty());
     EXPECT_EQ(fgc.back().args[0], fgc.front().colour);
     kwvtest::Reset();
@@ -259,11 +245,11 @@ TEST_F(SectionModel, FlatBarOutline)
               "1 0.000000 20.000000 200.000000 20.000000\n");
 
     Draw_Db_Profile_Outline(&bar, 0, 0, 200, 200);
-    std::vector<kwvtest::DrawCall> fills = Draws("pxFill");
+    std::vector<kwvtest::DrawCall> fills = Draw_Calls_Named("pxFill");
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0].args, (std::vector<int>{4, 200, 0, 200, 20, 0, 20, 0, 0}));
-    EXPECT_EQ(Draws("pxLine").size(), 4u);
-    EXPECT_TRUE(Called("Set_Lineal_Viewport(17,-20,-20,220,40)"));
+    EXPECT_EQ(Draw_Calls_Named("pxLine").size(), 4u);
+    EXPECT_TRUE(Was_Called("Set_Lineal_Viewport(17,-20,-20,220,40)"));
 
     /* no size, or another type: nothing */
     kwvtest::Reset();
@@ -298,12 +284,12 @@ TEST_F(SectionModel, RoundBarOutline)
     }
     /* on screen the sine turns downward */
     Draw_Db_Profile_Outline(&bar, 0, 0, 100, 150);
-    std::vector<kwvtest::DrawCall> fills = Draws("pxFill");
+    std::vector<kwvtest::DrawCall> fills = Draw_Calls_Named("pxFill");
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0].args[0], 60);
     EXPECT_EQ(fills[0].args[1 + 2 * 15], 50);           /* 90 degrees: (50, 100) */
     EXPECT_EQ(fills[0].args[2 + 2 * 15], 100);
-    EXPECT_TRUE(Called("Set_Lineal_Viewport(17,-20,-20,120,120)"));
+    EXPECT_TRUE(Was_Called("Set_Lineal_Viewport(17,-20,-20,120,120)"));
 }
 
 TEST_F(SectionModel, DatabaseProfilesByName)
@@ -317,7 +303,7 @@ TEST_F(SectionModel, DatabaseProfilesByName)
 
     /* an I section: five plates (two flanges halves each and the web) */
     Draw_Db_Profile_Section("HE 100 A", 0, 0, 200, 200);
-    EXPECT_EQ(Draws("pxFill").size(), 5u);
+    EXPECT_EQ(Draw_Calls_Named("pxFill").size(), 5u);
     StreamCapture out;
     Plot_Db_Profile_Section(out.Stream(), "HE 100 A", 0, 0, 200, 200);
     EXPECT_EQ(Records(out.Text(), " 18 ").size(), 5u);

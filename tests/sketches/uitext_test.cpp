@@ -7,6 +7,7 @@
 #include "formkit/uiutil.h"
 #include "itools/tolm.h"
 #include "platform/testhooks.h"
+#include "sketches/recorded_calls.h"
 #include "platform/vodudiredu.h"
 #include "sketches/uitext.h"
 
@@ -23,21 +24,6 @@ protected:
         ASSERT_EQ(Init_Grafik_Mode(), 0);
     }
 };
-
-std::vector<kwvtest::DrawCall> Calls_Named(const char* name)
-{
-    std::vector<kwvtest::DrawCall> v;
-    for (const kwvtest::DrawCall& c : kwvtest::Draw_Calls())
-        if (c.name == name)
-            v.push_back(c);
-    return v;
-}
-
-bool Called(const std::string& call)
-{
-    const auto& calls = kwvtest::Calls();
-    return std::find(calls.begin(), calls.end(), call) != calls.end();
-}
 
 std::vector<int> Area_Pixels(int x0, int y0, int x1, int y1)
 {
@@ -102,11 +88,11 @@ TEST_F(ScreenServices, TextsInFontColourAndState)
         int before;
         pxQFgc(&before);
         Draw_State_Text(10, 20, "Wert", 0x1000, c.state);
-        std::vector<kwvtest::DrawCall> fgc = Calls_Named("pxFgc");
+        std::vector<kwvtest::DrawCall> fgc = Draw_Calls_Named("pxFgc");
         ASSERT_EQ(fgc.size(), 2u);
         EXPECT_EQ(fgc[0].args[0], c.colour) << c.state;
         EXPECT_EQ(fgc[1].args[0], before) << c.state;
-        std::vector<kwvtest::DrawCall> text = Calls_Named("pxText");
+        std::vector<kwvtest::DrawCall> text = Draw_Calls_Named("pxText");
         ASSERT_EQ(text.size(), 1u);
         EXPECT_EQ(text[0].colour, c.colour);
         EXPECT_EQ(text[0].text, "Wert");
@@ -121,7 +107,7 @@ TEST_F(ScreenServices, TextFieldBackground)
     int before;
     pxQFgc(&before);
     Clear_Text_Field_Background(10, 20, 5.5);
-    std::vector<kwvtest::DrawCall> rect = Calls_Named("pxRect");
+    std::vector<kwvtest::DrawCall> rect = Draw_Calls_Named("pxRect");
     ASSERT_EQ(rect.size(), 1u);
     /* from x - 1, y + 3 to x + 8 characters, y - 10 */
     EXPECT_EQ(rect[0].args, (std::vector<int>{9, 23, 54, 10}));
@@ -148,8 +134,8 @@ TEST_F(ScreenServices, BlankRasterAndVisualCheckButton)
     Open_Screen();
     Define_Prop_Sheet(100, 100, 300, 200, 0, 0, "", 1, 0);
     int button = Add_Visual_Check_Button(120, 130, 42);
-    EXPECT_TRUE(Called("Reset_Button_Frame(" + std::to_string(button) + ")"));
-    EXPECT_TRUE(Called("Set_Comment_to_Button_PS(" + std::to_string(button) + ",optische Kontrolle)"));
+    EXPECT_TRUE(Was_Called("Reset_Button_Frame(" + std::to_string(button) + ")"));
+    EXPECT_TRUE(Was_Called("Set_Comment_to_Button_PS(" + std::to_string(button) + ",optische Kontrolle)"));
     Activate_Prop_Sheet();
     /* row 3 of the eye (01 ff f0 00 00) sets columns 7 to 19 */
     int ink = kwvtest::Pixel(120 + 10, 130 + 3), paper = kwvtest::Pixel(120 + 3, 130 + 3);
@@ -176,13 +162,13 @@ TEST_F(ScreenServices, ZoomRectangleLeavesTheScreenAsItWas)
     pxQFgc(&colour);
     Animate_Zoom_Rectangle(0, 0, 60, 60, 60, 60, 120, 120);
     EXPECT_EQ(Area_Pixels(0, 0, 160, 160), before);
-    std::vector<kwvtest::DrawCall> lines = Calls_Named("pxLine");
+    std::vector<kwvtest::DrawCall> lines = Draw_Calls_Named("pxLine");
     ASSERT_EQ(lines.size(), 7u * 8u);
     /* frame 3 of 0..6 lies half way: (30, 30)-(90, 90), drawn and erased */
     EXPECT_EQ(lines[3 * 8].args, (std::vector<int>{30, 30, 90, 30}));
     EXPECT_EQ(lines[3 * 8 + 4].args, (std::vector<int>{30, 30, 90, 30}));
     EXPECT_EQ(lines[0].colour, 1);
-    std::vector<kwvtest::DrawCall> op = Calls_Named("pxSBop");
+    std::vector<kwvtest::DrawCall> op = Draw_Calls_Named("pxSBop");
     ASSERT_EQ(op.size(), 2u);
     EXPECT_EQ(op[0].args[0], 3);
     EXPECT_EQ(op[1].args[0], 0);
@@ -218,21 +204,30 @@ int Arm_Cancel_Code()
 
 const char* const TIPS[4] = {"eins", "zwei", "drei", "vier"};
 
+/* The line height of the dialog font the menus lay out with. */
+int Font_0_Height()
+{
+    Pop_RFont(0);
+    const int H = RFONT_HEIGHT;
+    Push_RFont();
+    return H;
+}
+
 }
 
 TEST_F(ScreenServices, BarMenuAnswersTheButtonChosen)
 {
     Open_Screen();
-    const int w = 30, h = 20, H = 16;                    /* raster font 0 is 16 high */
+    const int w = 30, h = 20, H = Font_0_Height();
     int sx = 200, sy = 150;
     /* row of four: 4 w + 15 = 135 wide, the sheet 151; button 3 at 7 + 2 (w + 5) */
     const int bx = sx + 7 + 2 * (w + 5), by = sy + H + 12;
     kwvtest::Push_Script("click " + std::to_string(bx + 5) + " " + std::to_string(by + 5) + "\n");
     EXPECT_EQ(Popup_Button_Bar_Menu(100, 100, &sx, &sy, "Ab", w, h, 4, TIPS, "knoepfe.bmp"), 3);
-    EXPECT_TRUE(Called("Define_Prop_Sheet(200,150,351," + std::to_string(150 + H + 20 + h) + ",0,0,,4,0)"));
-    EXPECT_TRUE(Called("Add_Escape_Area_to_PS(200,150,351," + std::to_string(150 + H + 20 + h) + ",1,99)"));
-    EXPECT_TRUE(Called("Set_ClickOutsideEvent_to_PS(99)"));
-    EXPECT_TRUE(Called("Undefine_Prop_Sheet()"));
+    EXPECT_TRUE(Was_Called("Define_Prop_Sheet(200,150,351," + std::to_string(150 + H + 20 + h) + ",0,0,,4,0)"));
+    EXPECT_TRUE(Was_Called("Add_Escape_Area_to_PS(200,150,351," + std::to_string(150 + H + 20 + h) + ",1,99)"));
+    EXPECT_TRUE(Was_Called("Set_ClickOutsideEvent_to_PS(99)"));
+    EXPECT_TRUE(Was_Called("Undefine_Prop_Sheet()"));
 
     /* beside the buttons: 99; the sheet's own cancel: -1 */
     kwvtest::Push_Script("click " + std::to_string(sx + 2) + " " + std::to_string(sy + 2) + "\n");
@@ -250,7 +245,7 @@ TEST_F(ScreenServices, BarMenuUnderAWideTitleIsCentred)
     Pop_RFont(0);
     int T = pxQTxX(title, (int)std::string(title).size(), ext);
     Push_RFont();
-    const int w = 20, h = 20, H = 16, R = 2 * w + 5;
+    const int w = 20, h = 20, H = Font_0_Height(), R = 2 * w + 5;
     ASSERT_GT(T, R + 16);
     int sx = 10, sy = 10;
     /* the sheet T + 16 wide, the row at c - 1 with c half the spare width */
@@ -258,14 +253,14 @@ TEST_F(ScreenServices, BarMenuUnderAWideTitleIsCentred)
     const int bx = sx + c - 1 + (w + 5), by = sy + H + 12;
     kwvtest::Push_Script("click " + std::to_string(bx + 3) + " " + std::to_string(by + 3) + "\n");
     EXPECT_EQ(Popup_Button_Bar_Menu(0, 0, &sx, &sy, title, w, h, 2, TIPS, nullptr), 2);
-    EXPECT_TRUE(Called("Define_Prop_Sheet(10,10," + std::to_string(10 + T + 16) + "," +
+    EXPECT_TRUE(Was_Called("Define_Prop_Sheet(10,10," + std::to_string(10 + T + 16) + "," +
                        std::to_string(10 + H + 20 + h) + ",0,0,,2,0)"));
 }
 
 TEST_F(ScreenServices, ListMenuShowsItsEntries)
 {
     Open_Screen();
-    const int w = 24, h = 18, H = 16;
+    const int w = 24, h = 18, H = Font_0_Height();
     int sx = 760, sy = 500;                              /* moved onto the 800 x 600 screen */
     int width = std::max({w + 16, Get_Text_Width_In_Font("Titel", 0) + 16});
     for (const char* t : TIPS)
@@ -279,7 +274,7 @@ TEST_F(ScreenServices, ListMenuShowsItsEntries)
     EXPECT_EQ(sx, x1);
     EXPECT_EQ(sy, y1);
     std::vector<std::string> texts;
-    for (const kwvtest::DrawCall& c : Calls_Named("pxText"))
+    for (const kwvtest::DrawCall& c : Draw_Calls_Named("pxText"))
         texts.push_back(c.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"Titel", "Titel", "eins", "zwei", "drei", "vier"}));
 }

@@ -40,6 +40,8 @@ const Family FAMILIES[] = {
     { "HEM", 0, 4, PROFILE_H },   { "IPN", 0, 5, PROFILE_I },   { "UPN", 1, 15, PROFILE_U },
     { "UPE", 1, 16, PROFILE_U },  { "HALF", 2, 19, PROFILE_HALF_I }, { "LE", 3, 32, PROFILE_ANGLE },
     { "LU", 3, 32, PROFILE_ANGLE }, { "TUBE", 5, 24, PROFILE_TUBE },
+    { "HE", 0, 6, PROFILE_H },    { "HD", 0, 7, PROFILE_H },    { "HL", 0, 8, PROFILE_H },
+    { "MSH", 4, 20, PROFILE_RECTANGLE },
 };
 
 const char TYPE_LETTERS[] = "DUTLRKZ";
@@ -235,7 +237,7 @@ ProfileRecord _Closed_Forms(const Row& r, int type)
     p.t_w = r.tw;
     p.b_fo = r.b;
     p.t_fo = r.tf;
-    if (type == PROFILE_I || type == PROFILE_H) {
+    if (type == PROFILE_I || type == PROFILE_H || type == PROFILE_RECTANGLE) {
         p.b_fu = r.b;
         p.t_fu = r.tf;
     }
@@ -289,7 +291,17 @@ Output _Values(const Row& r)
             IT = (2 * r.b * std::pow(r.tf, 3) + (r.h - 2 * r.tf) * std::pow(r.tw, 3)) / 3 / 1e4;
     } else if (fam->type == PROFILE_U) {
         z_s = h / 2;
-        u_s = r.e_y;
+        u_s = r.has[V_EY] ? r.e_y : -p.y_s / 10;
+        if (!r.has[V_YM]) {
+            /* thin-walled shear centre of a channel from the web's centre
+               line, e = 3 b'² t_f / (6 b' t_f + h' t_w), then from the
+               centroid */
+            double bc = r.b - r.tw / 2, hc = r.h - r.tf;
+            double e = 3 * bc * bc * r.tf / (6 * bc * r.tf + hc * r.tw);
+            y_M = (e + 10 * u_s - r.tw / 2) / 10;
+        }
+    } else if (fam->type == PROFILE_RECTANGLE) {
+        z_s = h / 2;                            /* Wpl and IT come from the table */
     } else if (fam->type == PROFILE_TUBE) {
         z_s = u_s = h / 2;
         b = h;
@@ -484,11 +496,11 @@ int main(int argc, char** argv)
     }
 
     /* the table holds the old compact names; a round tube also under its
-       full name */
+       full name where that fits the 16 places of the name field */
     std::vector<TableEntry> table;
     for (const Output& o : outs) {
         table.push_back({ _Upper(o.alias), &o });
-        if (o.cls == 5)
+        if (o.cls == 5 && o.name.size() <= 16)
             table.push_back({ _Upper(o.name), &o });
     }
     std::stable_sort(table.begin(), table.end(), _Table_Less);
