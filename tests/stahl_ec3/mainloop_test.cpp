@@ -53,6 +53,7 @@ std::string Toolbar_Click(int code)
 const std::string END_NO_SAVE = "click 555 528\n";
 const std::string END_OK = "click 730 570\n";
 const std::string END_CANCEL = "click 550 570\n";
+const std::string BOX_OK = "answer ok\n";
 
 class Run : public ::testing::Test {
 protected:
@@ -180,7 +181,7 @@ TEST_F(Run, FailedSaveKeepsTheOldFile)
 TEST_F(Run, FailedSaveAndLeaveStaysOnThePage)
 {
     kwvtest::Fail_Writes_To("_01.INP");
-    EXPECT_EQ(Start(Toolbar_Click(7) + END_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
+    EXPECT_EQ(Start(Toolbar_Click(7) + END_OK + BOX_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
     EXPECT_EQ(Boxes_With(WRITE_ERROR), 1);
     EXPECT_EQ(Read("A_01.INP"), INPUT);
 }
@@ -242,7 +243,7 @@ TEST_F(Run, SaveAndLeaveOnAFullDiskLeavesNoHalfFile)
     Write("A_01.PRL", "#CONTENTS\n alte Berechnung\n");
     kwvtest::Fail_Writes_To("A_01.");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(Start(Toolbar_Click(7) + END_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
+    EXPECT_EQ(Start(Toolbar_Click(7) + END_OK + BOX_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Boxes_With(WRITE_ERROR), 1);
     EXPECT_EQ(Read("A_01.INP"), INPUT);
