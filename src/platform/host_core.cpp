@@ -80,6 +80,7 @@ namespace kwvtest {
 void Reset()
 {
     CALLS.clear();
+    kwv::Reset_Draw_Calls();
     MESSAGES.clear();
     ENV_OVERRIDES.clear();
     APPLICATION_NUMBER = 152;

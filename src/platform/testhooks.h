@@ -37,6 +37,18 @@ struct ViewerCall {
     int print;                       /* 0 view, 1 print */
 };
 
+/* One px call of the screen as data. args holds the int arguments in order;
+   pxFill: the count, then the points as x0, y0, x1, y1, ...; pxMask: x0, y0,
+   x1, y1, format, then the rows of its pattern; pxQFgc: the colour it
+   stored. text is the text of pxText and pxBTxt. colour is the drawing
+   colour when the call was made (for pxFgc the one it replaces). */
+struct DrawCall {
+    std::string name;
+    std::vector<int> args;
+    std::string text;
+    int colour;
+};
+
 /* Forgets messages, calls, script, overrides; closes the screen; resets
    fonts and colours. */
 void Reset();
@@ -44,6 +56,9 @@ const std::vector<MessageRecord>& Messages();
 /* Host calls without an effect of their own, recorded as "Name(arg,...)"
    with ints as %d, doubles as %g and texts as given. */
 const std::vector<std::string>& Calls();
+/* The px calls of the screen (drawing, line style, pxFgc and pxQFgc) since
+   the last Reset, beside the text record of Calls. */
+const std::vector<DrawCall>& Draw_Calls();
 const std::vector<std::string>& Help_Topics();
 const std::vector<ViewerCall>& Viewer_Calls();
 /* Appends script lines (the format of the file KWV_SCRIPT). */
