@@ -244,26 +244,25 @@ void Draw_Slotted_Hole(int cx, int cy, int r, int d, double angle_deg, int fill,
 
 /* ---- bolts ---- */
 
+/* The six corners of the thread beyond the nut: width s, signed length h
+   from the nut face at (x, y), along y or along -x. */
+static void _Bolt_End_Corners(int x, int y, int s, int h, int along_y, int px[6], int py[6])
+{
+    int d = s / 2, c = 3 * s / 20, e = h >= 0 ? c : -c;
+    /* across the axis t, along it u */
+    const int t[6] = {-d, -d, -d + c, s - d - c, s - d, s - d};
+    const int u[6] = {0, h, h + e, h + e, h, 0};
+    for (int i = 0; i < 6; i++) {
+        px[i] = along_y ? x + t[i] : x - u[i];
+        py[i] = along_y ? y + u[i] : y + t[i];
+    }
+}
+
 void Draw_Bolt_End_Side_View(int x, int y, int s, int h, int orientation, int fill, int width,
                              int outline)
 {
-    int d = s / 2, c = 3 * s / 20, e = h >= 0 ? c : -c;
     int px[6], py[6];
-    if (orientation == 1 || orientation == 3) {
-        const int ax[6] = {x - d, x - d, x - d + c, x + s - d - c, x + s - d, x + s - d};
-        const int ay[6] = {y, y + h, y + h + e, y + h + e, y + h, y};
-        for (int i = 0; i < 6; i++) {
-            px[i] = ax[i];
-            py[i] = ay[i];
-        }
-    } else {
-        const int ax[6] = {x, x - h, x - h - e, x - h - e, x - h, x};
-        const int ay[6] = {y - d, y - d, y - d + c, y + s - d - c, y + s - d, y + s - d};
-        for (int i = 0; i < 6; i++) {
-            px[i] = ax[i];
-            py[i] = ay[i];
-        }
-    }
+    _Bolt_End_Corners(x, y, s, h, orientation == 1 || orientation == 3, px, py);
     Draw_Hexagon(px, py, fill, 1, width >= 0 ? outline : fill);
 }
 
@@ -421,9 +420,8 @@ void Draw_Bolt_Side_View_Rotated(int x, int y, int L, int r, int e_half, int k, 
     /* the thread beyond the nut: the corners of orientation 1, turned on */
     int ex = x - L - t2 - m, ey = y;
     Rotate_One_Screen_Point(x, y, &ex, &ey, angle);
-    int s = 2 * r, h = m / 2, d = s / 2, c = 3 * s / 20;
-    int bx[6] = {ex - d, ex - d, ex - d + c, ex + s - d - c, ex + s - d, ex + s - d};
-    int by[6] = {ey, ey + h, ey + h + c, ey + h + c, ey + h, ey};
+    int bx[6], by[6];
+    _Bolt_End_Corners(ex, ey, 2 * r, m / 2, 1, bx, by);
     Rotate_Screen_Points(ex, ey, bx, by, 6, angle + 3 * PI / 2);
     Draw_Hexagon(bx, by, fill, 1, O);
     int nx = x - L - t2, ny = y;
