@@ -128,6 +128,10 @@ int Read_Fastener_Connection(FILE* file, FastenerConnection* connection, int not
 
 /* Shear (EN 1993-1-8 Table 3.4, 3.6.1, 3.8) and bearing. */
 int Get_Clearance_Reduction_Factor(const FastenerConnection* connection, double* factor);
+/* 1 for an oversized hole whose clearance exceeds the normal clearance of the
+   size by more than 0.01 mm: bearing takes 0.8 (2010 edition) and shear is
+   to be shown separately. */
+int Is_Oversized_Beyond_Normal(const FastenerRecord* fastener);
 double Calc_Long_Joint_Factor(const char* label, PrintStream* stream, int detail, double p1, double L_j,
                               double d, double F);
 int Calc_Shear_Resistance(FastenerConnection* connection, PrintStream* stream, int detail);

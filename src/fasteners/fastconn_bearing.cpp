@@ -292,7 +292,7 @@ int Calc_Bearing_Resistance(FastenerConnection* c, PrintStream* stream, int deta
                                     "%sLangloch quer zur Kraftrichtung  \x88  Lochleibungstragfähigkeit wird mit 0.6 "
                                     "abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n",
                                     LINE_LEAD, F * 0.001);
-            } else if (f->bore_type == HOLE_OVERSIZED && f->bore_extra > f->clearance + 0.01 && !r) {
+            } else if (Is_Oversized_Beyond_Normal(f) && !r) {
                 F *= 0.8;
                 if (text)
                     Print_List_Text(stream,

@@ -170,7 +170,8 @@ static int _Resin_Bearing(const Driver& d)
     const int sls = c->shear_category == SHEAR_CATEGORY_B;
     const double k_t = sls ? 1.0 : 1.2;
     const int oversized = f->bore_type == HOLE_OVERSIZED;
-    const double k_s_raw = oversized ? 1.0 - 0.1 * (f->bore_extra - f->clearance) : 1.0;
+    /* m = oversized minus normal hole clearance (the record holds the oversize) */
+    const double k_s_raw = oversized ? 1.0 - 0.1 * (f->bore_extra - Get_Normal_Clearance(f)) : 1.0;
     const double k_s = std::max(k_s_raw, 0.0);
     const double t1 = c->plate1.t, t2 = c->plate2.t, dd = f->d;
     const double r = t2 > 0.0 ? t1 / t2 : 2.0;

@@ -1,6 +1,7 @@
 /* Fastener connection record: initial state, copy and the input-file block
    with its older versions. */
 #include "fasteners/fastconn.h"
+#include "kwvlib/kwvscan.h"
 
 #include <cstring>
 
@@ -134,7 +135,7 @@ int Read_Fastener_Connection(FILE* f, FastenerConnection* c, int notice_flag)
     if (!f || !c)
         return 1;
     int version = 0;
-    if (fscanf(f, "%d", &version) != 1)
+    if (Read_Values(f, "%d", &version) != 1)
         return 1;
     if (!Check_Block_Version(version, FASTENER_CONNECTION_VERSION, 0))
         return 1;
@@ -151,7 +152,7 @@ int Read_Fastener_Connection(FILE* f, FastenerConnection* c, int notice_flag)
     c->filler_t = filler.t;
 
     int options = 0, reserved = 0;
-    if (fscanf(f, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf%lf%d%lf%d%d%d%lf%lf%d%d%lf%lf%lf%d%d",
+    if (Read_Values(f, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf%lf%d%lf%d%d%d%lf%lf%d%d%lf%lf%lf%d%d",
                &c->shear_category, &c->tension_category, &c->F_v_Ed, &c->F_v_Ed_ser, &c->F_v_Ed_sum,
                &c->F_t_Ed, &c->F_t_Ed_ser, &c->V_eff_Ed, &options, &c->e1_1, &c->e2_1, &c->p1, &c->p2,
                &reserved, &c->A_net, &c->shear_planes, &c->slip_class, &c->check_block_tearing, &c->A_nt,
@@ -163,7 +164,7 @@ int Read_Fastener_Connection(FILE* f, FastenerConnection* c, int notice_flag)
         return 1;
 
     if (version >= 1) {
-        if (fscanf(f, "%d", &c->no_spacing_check) != 1)
+        if (Read_Values(f, "%d", &c->no_spacing_check) != 1)
             return 1;
     } else {
         c->no_spacing_check = 0;
@@ -187,25 +188,25 @@ int Read_Fastener_Connection(FILE* f, FastenerConnection* c, int notice_flag)
     if (version < 2) {
         c->check_shear = c->check_bearing = c->check_slip = c->check_net_section = c->check_tension = 1;
     } else {
-        if (fscanf(f, "%d%d%d%d%d", &c->check_shear, &c->check_bearing, &c->check_slip, &c->check_net_section,
+        if (Read_Values(f, "%d%d%d%d%d", &c->check_shear, &c->check_bearing, &c->check_slip, &c->check_net_section,
                    &c->check_tension) != 5)
             return 1;
         if (version >= 3) {
-            if (fscanf(f, "%d", &c->filler_flag) != 1)
+            if (Read_Values(f, "%d", &c->filler_flag) != 1)
                 return 1;
             if (version == 3) {
                 c->e1_2 = c->e1_1;
                 c->e2_2 = c->e2_1;
                 return 0;
             }
-            if (fscanf(f, "%lf", &c->e1_2) != 1)
+            if (Read_Values(f, "%lf", &c->e1_2) != 1)
                 return 1;
-            if (version >= 5 && fscanf(f, "%lf", &c->L_j) != 1)
+            if (version >= 5 && Read_Values(f, "%lf", &c->L_j) != 1)
                 return 1;
             if (version >= 6) {
-                if (fscanf(f, "%lf %d %lf", &c->e2_2, &c->limit_bearing_deformation, &c->A_gv) != 3)
+                if (Read_Values(f, "%lf %d %lf", &c->e2_2, &c->limit_bearing_deformation, &c->A_gv) != 3)
                     return 1;
-                if (version >= 7 && fscanf(f, "%lf", &c->clamping_degree) != 1)
+                if (version >= 7 && Read_Values(f, "%lf", &c->clamping_degree) != 1)
                     return 1;
             } else {
                 c->e2_2 = c->e2_1;

@@ -26,6 +26,14 @@ int Get_Clearance_Reduction_Factor(const FastenerConnection* c, double* factor)
     return applies;
 }
 
+/* The catalogue stores the oversize itself as the record's clearance: the
+   comparison is with the normal hole of the size, so that every oversized
+   hole of the catalogue counts as one. */
+int Is_Oversized_Beyond_Normal(const FastenerRecord* f)
+{
+    return f && f->bore_type == HOLE_OVERSIZED && f->bore_extra > Get_Normal_Clearance(f) + 0.01;
+}
+
 double Calc_Long_Joint_Factor(const char* label, PrintStream* stream, int detail, double p1, double L_j, double d,
                               double F)
 {
@@ -198,7 +206,7 @@ int Calc_Shear_Resistance(FastenerConnection* c, PrintStream* stream, int detail
             return c->F_v_Rd < -0.001 ? 1 : 0;
         }
         if (f->kind != FASTENER_ANCHOR) {
-            if (f->bore_type == HOLE_OVERSIZED && f->bore_extra > f->clearance + 0.01 && !r) {
+            if (Is_Oversized_Beyond_Normal(f) && !r) {
                 if (text)
                     Print_Condition_Line(stream, "Bei Schraubenlöchern mit großem Lochspiel ist Abscheren gesondert "
                                                  "nachzuweisen");

@@ -89,7 +89,8 @@ static int _Slip(FastenerConnection* c, PrintStream* stream, int detail, int sls
     if (f->kind == FASTENER_BOLT && F_t > 0.001 && c->tension_category > 0) {
         F = FC_Divide(k_s * n * mu * (F_p - 0.8 * F_t), gamma);
         if (text) {
-            Print_List_Text(stream, ",  Zugkraft F╬\\t,Ed╬r = %.1lf kN\n", c->F_t_Ed * 0.001);
+            /* the tension the formula below uses, at its own limit state */
+            Print_List_Text(stream, ",  Zugkraft F╬\\t,Ed%s╬r = %.1lf kN\n", sls ? ",ser" : "", F_t * 0.001);
             Print_List_Text(stream, "%sGleitwiderstand im %s (kombinierte Scher- und Zugbeanspr.)%s\n", LINE_LEAD, state,
                             FC_Suffix(detail));
             Print_List_Text(stream,

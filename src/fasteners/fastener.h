@@ -88,6 +88,11 @@ int Read_Fastener_Record(FILE* file, FastenerRecord* fastener);
 int Derive_Fastener_Record(FastenerRecord* fastener, PrintStream* stream, int message_flag);
 int Derive_Pin_Fastener(FastenerRecord* fastener, PrintStream* stream, int message_flag);
 int Set_Fastener_Record_Defaults(FastenerRecord* fastener);
+/* Clearance Δd of a normal hole of the fastener's size: the catalogue's for
+   a catalogue size (whatever hole the record has), the stored clearance for a
+   non-standard size. An oversized hole is oversized by its clearance above
+   this one (EN 1993-1-8 Tables 3.4 and 3.6, 3.6.2). */
+double Get_Normal_Clearance(const FastenerRecord* fastener);
 
 /* Description in the input protocol. */
 int Print_Fastener_Record(const FastenerRecord* fastener, int shear_plane, int print_flags,

@@ -30,6 +30,15 @@ static int _Catalogue_Size(const FastenerRecord* f)
     return !f->nonstandard_size && f->size_index >= 0 && f->size_index < BOLT_SIZE_COUNT;
 }
 
+double Get_Normal_Clearance(const FastenerRecord* f)
+{
+    if (!f)
+        return 0.0;
+    if (f->fit_bolt)
+        return f->clearance;
+    return _Catalogue_Size(f) ? HOLE_CLEARANCE_NORMAL[f->size_index] : f->clearance;
+}
+
 static int _Is_Slot_Or_Oversized(int bore_type)
 {
     return bore_type >= HOLE_OVERSIZED && bore_type <= HOLE_LONG_SLOT_ALONG;

@@ -1,6 +1,7 @@
 /* Fastener record: initialisation, copy, comparison and its block in the
    input data file. */
 #include "fasteners/fastener.h"
+#include "kwvlib/kwvscan.h"
 
 #include <cmath>
 #include <cstring>
@@ -86,11 +87,11 @@ int Read_Fastener_Record(FILE* file, FastenerRecord* f)
     if (!file || !f)
         return 1;
     int version = 0;
-    if (fscanf(file, "%d", &version) != 1)
+    if (Read_Values(file, "%d", &version) != 1)
         return 1;
     if (!Check_Block_Version(version, FASTENER_BLOCK_VERSION, 0))
         return 1;
-    if (fscanf(file, "%d%d%d%d%lf%d%d%d%d%d %lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%d%d",
+    if (Read_Values(file, "%d%d%d%d%lf%d%d%d%d%d %lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%d%d",
                &f->kind, &f->grade_index, &f->slip_resistant, &f->bore_type, &f->t_ks, &f->hv_set, &f->fit_bolt,
                &f->size_index, &f->user_strengths, &f->nonstandard_size, &f->f_yb, &f->f_ub, &f->d, &f->clearance,
                &f->d0_given, &f->A, &f->A_s, &f->s, &f->e, &f->washer_t, &f->washer_d, &f->head_k, &f->nut_m,
@@ -98,25 +99,25 @@ int Read_Fastener_Record(FILE* file, FastenerRecord* f)
         return 1;
     if (version <= 0)
         f->size_index += 4;     /* version 0 knew the sizes from M12 on */
-    if (version >= 2 && fscanf(file, "%d%lf%lf", &f->countersunk, &f->t_ms, &f->d_m_countersunk) != 3)
+    if (version >= 2 && Read_Values(file, "%d%lf%lf", &f->countersunk, &f->t_ms, &f->d_m_countersunk) != 3)
         return 1;
-    if (version >= 3 && fscanf(file, "%lf", &f->elongation) != 1)
+    if (version >= 3 && Read_Values(file, "%lf", &f->elongation) != 1)
         return 1;
-    if (version >= 4 && fscanf(file, "%lf", &f->preload_given) != 1)
+    if (version >= 4 && Read_Values(file, "%lf", &f->preload_given) != 1)
         return 1;
-    if (version >= 5 && fscanf(file, "%d", &f->washers) != 1)
+    if (version >= 5 && Read_Values(file, "%d", &f->washers) != 1)
         return 1;
-    if (version >= 6 && fscanf(file, "%d%lf", &f->threaded_hole, &f->thread_length) != 2)
+    if (version >= 6 && Read_Values(file, "%d%lf", &f->threaded_hole, &f->thread_length) != 2)
         return 1;
-    if (version >= 7 && fscanf(file, "%d", &f->two_mm_clearance) != 1)
+    if (version >= 7 && Read_Values(file, "%d", &f->two_mm_clearance) != 1)
         return 1;
     if (Read_Steel_Material(file, &f->material))
         return 1;
     if (version >= 8) {
-        if (fscanf(file, "%d%lf%lf", &f->anchor_plate, &f->d_h, &f->t_h) != 3)
+        if (Read_Values(file, "%d%lf%lf", &f->anchor_plate, &f->d_h, &f->t_h) != 3)
             return 1;
         if (version >= 9) {
-            if (fscanf(file, "%d", &f->anchor_tests) != 1)
+            if (Read_Values(file, "%d", &f->anchor_tests) != 1)
                 return 1;
         } else {
             f->anchor_tests = 0;

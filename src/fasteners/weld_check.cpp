@@ -338,6 +338,9 @@ static int _Check_Filler_Plate(WeldConnection* c, PrintStream* stream, int detai
         Print_List_Text(stream, "%sNahtdicke a = %.1lf mm  %s  a\xCE\\" "erf\xCEr = %.1lf mm", LINE_LEAD, a,
                         Relation_Sign_GE((float)a, (float)c->a_req), c->a_req);
         Print_List_Text(stream, "  %s\n", _Verdict(c, U));
+        /* the throat is a utilisation of the weld like its stresses: the
+           summary shows the largest, and a throat too thin fails the weld */
+        _Raise_U_Max(c, U);
         if (U > 1.0)
             return 1;
     }
@@ -452,8 +455,10 @@ int Check_Weld_Connection(WeldConnection* c, PrintStream* stream, int detail, in
 
         /* 5. */
         if (w->weld_type == WELD_FILLET && c->has_filler_plate && !failed) {
-            if (_Check_Filler_Plate(c, stream, detail))
+            if (_Check_Filler_Plate(c, stream, detail)) {
                 c->status |= WELD_STATUS_FAILED;
+                failed = 1;
+            }
         }
         /* 6. */
         Set_Paragraph_Indent(indent);

@@ -1,6 +1,7 @@
 /* Weld connection record: initialisation, copy, the input check of a weld
    between two plates and its block in the input data file. */
 #include "fasteners/weld_connection.h"
+#include "kwvlib/kwvscan.h"
 
 #include <cmath>
 #include <cstring>
@@ -269,7 +270,7 @@ int Read_Weld_Connection(FILE* file, WeldConnection* c)
     if (!file || !c)
         return 1;
     int version = 0;
-    if (fscanf(file, "%d", &version) != 1)
+    if (Read_Values(file, "%d", &version) != 1)
         return 1;
     if (!Check_Block_Version(version, WELD_CONNECTION_BLOCK_VERSION, 0))
         return 1;
@@ -280,10 +281,10 @@ int Read_Weld_Connection(FILE* file, WeldConnection* c)
     if (Read_Steel_Plate(file, &filler))
         return 1;
     c->t_filler = filler.t;
-    if (fscanf(file, "%d%d%lf%lf%lf", &c->options, &c->force_mode, &c->N_Ed, &c->V_par_Ed, &c->M_perp_Ed) != 5
-        || fscanf(file, "%lf", &c->V_perp_Ed) != 1
-        || fscanf(file, "%lf%lf%lf", &c->F_sigma_perp, &c->F_tau_perp, &c->F_tau_par) != 3
-        || fscanf(file, "%lf%lf%lf%lf%lf", &c->sigma_perp, &c->tau_perp, &c->tau_par, &c->F_w_Ed_given,
+    if (Read_Values(file, "%d%d%lf%lf%lf", &c->options, &c->force_mode, &c->N_Ed, &c->V_par_Ed, &c->M_perp_Ed) != 5
+        || Read_Values(file, "%lf", &c->V_perp_Ed) != 1
+        || Read_Values(file, "%lf%lf%lf", &c->F_sigma_perp, &c->F_tau_perp, &c->F_tau_par) != 3
+        || Read_Values(file, "%lf%lf%lf%lf%lf", &c->sigma_perp, &c->tau_perp, &c->tau_par, &c->F_w_Ed_given,
                   &c->sigma_w_Ed) != 5)
         return 1;
     if (version <= 0) {
@@ -295,18 +296,18 @@ int Read_Weld_Connection(FILE* file, WeldConnection* c)
         c->side = 0;
         c->has_filler_plate = c->t_filler > 0.1;
     } else {
-        if (fscanf(file, "%d", &c->side) != 1)
+        if (Read_Values(file, "%d", &c->side) != 1)
             return 1;
         if (version <= 5)
             c->side = c->side == 0 ? 1 : 0;    /* versions 2-5 counted the other way round */
         if (version == 2)
             c->has_filler_plate = c->t_filler > 0.1;
-        else if (fscanf(file, "%d", &c->has_filler_plate) != 1)
+        else if (Read_Values(file, "%d", &c->has_filler_plate) != 1)
             return 1;
     }
-    if (version >= 4 && fscanf(file, "%lf", &c->M_par_Ed) != 1)
+    if (version >= 4 && Read_Values(file, "%lf", &c->M_par_Ed) != 1)
         return 1;
-    if (version >= 7 && fscanf(file, "%d%lf", &c->option7, &c->value7) != 2)
+    if (version >= 7 && Read_Values(file, "%d%lf", &c->option7, &c->value7) != 2)
         return 1;
 
     if (version < 5 && c->side == 0 && c->force_mode == 1) {

@@ -1,6 +1,7 @@
 /* Weld record, filler metals, effective weld length (EN 1993-1-8 4.5.1) and
    the description of a weld in the input protocol. */
 #include "fasteners/weld.h"
+#include "kwvlib/kwvscan.h"
 
 #include <cmath>
 #include <cstring>
@@ -262,31 +263,31 @@ int Read_Weld_Record(FILE* file, WeldRecord* weld)
     if (!file || !weld)
         return 1;
     int version = 0;
-    if (fscanf(file, "%d", &version) != 1)
+    if (Read_Values(file, "%d", &version) != 1)
         return 1;
     if (!Check_Block_Version(version, WELD_BLOCK_VERSION, 0))
         return 1;
     int scratch = 0;
-    if (fscanf(file, "%d%lf%lf%lf%d%d%lf", &weld->weld_type, &weld->a, &weld->slot_d, &weld->slot_l,
+    if (Read_Values(file, "%d%lf%lf%lf%d%d%lf", &weld->weld_type, &weld->a, &weld->slot_d, &weld->slot_l,
                &weld->full_penetration, &scratch, &weld->angle) != 7)
         return 1;
     if (weld->weld_type < WELD_FILLET || weld->weld_type > WELD_PLUG)
         return 1;
     if (version >= 1) {
-        if (fscanf(file, "%lf%d", &weld->l_w, &weld->full_length) != 2)
+        if (Read_Values(file, "%lf%d", &weld->l_w, &weld->full_length) != 2)
             return 1;
     } else {
         weld->l_w = 0.0;
         weld->full_length = 0;
     }
     if (version >= 2) {
-        if (fscanf(file, "%lf", &weld->penetration) != 1)
+        if (Read_Values(file, "%lf", &weld->penetration) != 1)
             return 1;
     } else {
         weld->penetration = 0.0;
     }
     if (version >= 3) {
-        if (fscanf(file, "%d%d%d%lf", &weld->filler_given, &weld->filler_index, &weld->filler_user,
+        if (Read_Values(file, "%d%d%d%lf", &weld->filler_given, &weld->filler_index, &weld->filler_user,
                    &weld->f_u_fm) != 4)
             return 1;
     }

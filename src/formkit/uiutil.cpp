@@ -1,4 +1,5 @@
 #include "formkit/uiutil.h"
+#include "kwvlib/kwvscan.h"
 
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/stahl_ec3.h"
@@ -33,7 +34,7 @@ int Find_Keyword_Line(const char* keyword, FILE* file, int* value)
         if (strncmp(line, keyword, length) != 0)
             continue;
         int number;
-        if (value && sscanf(line + length, "%d", &number) == 1)
+        if (value && Scan_Values(line + length, "%d", &number) == 1)
             *value = number;
         return 1;
     }

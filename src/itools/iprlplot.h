@@ -226,4 +226,140 @@ void Draw_Graphic_Moment_Arrow(double x, double y, double radius, double start_a
                                double end_angle, double head_length, double head_width,
                                int head_style, double text_height, const char* label);
 
+/* ---- Dimension chains: the list holds blocks of two doubles (x, y) as
+   Add_Graphic_Point appends them; a chain moves the points onto its line,
+   orders them, dimensions every two neighbours in the style of the unit
+   ("cm": Draw_Graphic_Dimension_Scaled with the factor, "mm":
+   Draw_Graphic_Dimension, any other: Draw_Graphic_Dimension_Metres),
+   releases the points and empties the list. Each returns the largest value
+   of its links' dimensions (0 when nothing was drawn); a list of fewer
+   than two points is left alone. ---- */
+
+/* Along the line through (x, y) with the direction angle; x ascending. */
+double Draw_Graphic_Dimension_Chain(PtrArray* points, const char* unit, double x, double y,
+                                    double angle, double text_height, double factor, int side);
+/* order 1 / 2: x descending / ascending, 3 / 4: y descending / ascending,
+   other: as listed. */
+double Draw_Graphic_Dimension_Chain_Sorted(PtrArray* points, const char* unit, double x,
+                                           double y, double angle, double text_height,
+                                           double factor, int side, int order);
+/* Parallel to an axis at the coordinate c: order 0 / 2 horizontal with x
+   descending / ascending, 1 / 3 vertical with y descending / ascending;
+   neighbours closer than 0.00001 are skipped; other orders draw nothing. */
+double Draw_Graphic_Dimension_Chain_Axis(PtrArray* points, const char* unit, int order,
+                                         double c, double text_height, double factor, int side);
+/* Free dimension line with open arrowheads at both ends; without an upper
+   text the lower one stands in a gap at the middle. */
+void Draw_Graphic_Dimension_Line(double x1, double y1, double x2, double y2, const char* upper,
+                                 const char* lower);
+
+/* ---- Level marks and supports: size s on the page; angles in degrees,
+   turned by minus the angle ---- */
+
+void Draw_Graphic_Level_Mark(double x, double y, const char* text, int filled, double size);
+void Draw_Graphic_Level_Mark_Line(double x, double y, double length, const char* upper,
+                                  const char* side_text, int pattern, double size);
+void Draw_Graphic_Ground_Level_Mark(double x, double y, const char* text, double size);
+void Draw_Graphic_Support(double x, double y, double angle, int pattern, int hinge, int ground,
+                          double size);
+void Draw_Graphic_Fixed_Support(double x, double y, double angle, double size);
+
+/* ---- Distributed loads (heights in drawing units) ---- */
+
+void Draw_Graphic_Line_Load(double x1, double y1, double x2, double y2, double q,
+                            double text_height, const char* label);
+void Draw_Graphic_Trapezoid_Load(double x1, double y1, double x2, double y2, double q1, double q2,
+                                 double text_height, const char* label);
+void Draw_Graphic_Axial_Load(double x1, double y1, double x2, double y2, double q1, double q2);
+void Draw_Graphic_Load_X(double x1, double y1, double x2, double y2, double q1, double q2);
+void Draw_Graphic_Load_Y(double x1, double y1, double x2, double y2, double q1, double q2);
+void Draw_Graphic_Load_Normal(double x1, double y1, double x2, double y2, double q1, double q2);
+
+/* ---- Reinforcement bar, section mark, bold text ---- */
+
+/* grade 0..2 ("BSt 220/340", "BSt 420S", "BSt 500S"), diameter index 0..11;
+   an index outside its table, or a bar shorter than 5, draws nothing. */
+void Draw_Graphic_Rebar(double x1, double y1, double x2, double y2, double size, int grade,
+                        int diameter_index, double spacing, double area, double c_value,
+                        double v_value, int position);
+/* A negative size puts the viewing arrows on the other side; a null label
+   leaves out its end's tick, head and letter. */
+void Draw_Graphic_Section_Mark(double x1, double y1, double x2, double y2, double size,
+                               const char* label1, const char* label2);
+void Draw_Graphic_Bold_Text(double x, double y, const char* text);
+
+/* ---- Member diagrams ---- */
+
+struct MemberDiagram {
+    char name[12];
+    int fill_pattern;       /* negative: no pattern record */
+    double x1, y1, x2, y2;  /* the member axis */
+    int reference_line;     /* non-0: the dashed line beside the axis */
+    int mode;
+    int count;
+    double* positions;      /* owned: distance of each ordinate from the start */
+    double* values;         /* owned */
+    double scale;           /* drawing units per value unit */
+    double label_distance;  /* page units beyond the ordinates */
+    int decimals;
+    int opposite_side;      /* non-0: positive values to the right of the axis */
+};
+
+void Init_Member_Diagram(MemberDiagram* diagram, int count);
+void Copy_Member_Diagram(MemberDiagram* target, const MemberDiagram* source);
+void Free_Member_Diagram(MemberDiagram* diagram);
+void Draw_Graphic_Member_Diagram(const MemberDiagram* diagram);
+
+/* ---- Chart frames ---- */
+
+struct ChartFrame {
+    double width, height;   /* page units */
+    double top, right, bottom, left;
+    double x_min, x_max, y_min, y_max;
+    int x_orientation;      /* 1: x to the right, other: to the left */
+    int y_orientation;      /* 0: y upwards, other: downwards */
+    double x_step, y_step;  /* 0 or less: no ticks */
+    int grid;
+    char x_title[100];
+    char y_title[100];
+};
+
+ChartFrame* Init_Chart_Frame(ChartFrame* frame);
+/* 0 when the chart was opened; 1 for an empty value range (nothing written,
+   and End_Chart and Draw_Graphic_Quick_Plot write nothing until the next
+   chart opens). */
+int Begin_Chart(FILE* stream, const ChartFrame* frame);
+int End_Chart(void);
+void Draw_Graphic_Quick_Plot(FILE* stream, int count, const double* x, const double* y,
+                             int x_orientation, int y_orientation, double width, double height);
+
+/* ---- Hatched strips and leader texts ---- */
+
+/* side 0..3: below, above, right and left of the edge; another side code
+   gives a strip without width and without hatch. */
+void Draw_Graphic_Hatched_Strip(double x1, double y1, double x2, double y2, double width,
+                                int side);
+void Draw_Graphic_Leader_Text(double x1, double y1, double x2, double y2, double text_height,
+                              const char* format, ...) __attribute__((format(printf, 6, 7)));
+void Draw_Graphic_Leader_Mark_Text(double x1, double y1, double x2, double y2, int no_marker,
+                                   double text_height, const char* format, ...)
+    __attribute__((format(printf, 7, 8)));
+
+/* ---- Vertical value diagrams in the area a..c x b..d: 1 drawn, 0 refused
+   (2..100 samples); constant values get their first and last entry set to
+   0 in the caller's array ---- */
+
+int Draw_Graphic_Vertical_Diagram(double a, double b, double c, double d, const double* positions,
+                                  double* values, int count, const char* axis_text,
+                                  const char* title, double text_height);
+int Draw_Graphic_Vertical_Diagram_Equidistant(double a, double b, double c, double d,
+                                              double start, double end, double* values, int count,
+                                              const char* axis_text, const char* title,
+                                              double text_height);
+
+/* ---- Fastener symbols: 0 / 1 bolt head from the side, 2 / 3 hexagon,
+   4 / 5 bolt axis, 6 / 7 position cross; other types draw nothing ---- */
+
+void Draw_Graphic_Fastener_Symbol(int unused, int type, double d, double x, double y, double L);
+
 #endif

@@ -63,4 +63,13 @@ void Plot_Entity_Text(const char* text, int position, double x, double y, double
 /* Keypad position of the caller's (v, h) pair; 5 for other pairs. */
 int Plot_Text_Position(int v, int h);
 
+/* Records of the drawing state: " %d %d" (pen 4, 7, 8 ...), " %d %lf"
+   (line width 6, text height 13, 16 ...), and a dash style " 38". */
+void Graphic_Int_Record(int record, int value);
+void Graphic_Real_Record(int record, double value);
+void Graphic_Dash_Style(int count, const char* dashes);
+/* +1 / -1: the window's x and y run as given (x1 < x2, y1 < y2) or back. */
+double Graphic_Orientation_X(void);
+double Graphic_Orientation_Y(void);
+
 #endif

@@ -152,4 +152,150 @@ void Set_Picture_Folder(const char* folder);
 void Print_Picture(FILE* stream, double width, double height, const char* name);
 void Print_Framed_Picture(FILE* stream, double width, double height, const char* name);
 
+/* ---- Tables ----
+   One text block of the host's table mark-up: "#SHOWTABLE", the tab
+   positions of the columns, up to three header lines, one line per row and
+   the row separators, then footnotes and remarks below the table.
+   Special values in numeric cells (compared at 2 decimals): -1e100 "-\xEC",
+   +1e100 "\xEC" (infinity in the print font), 2e100 "n.e.", 3e100 "auto",
+   -2e100 "---", -3e100 blanks. */
+
+struct PrintTableColumn {
+    char heading[100];      /* top header; "=" continues the column before */
+    char subheading[75];    /* "-" left-aligned, "+" right-aligned, else centred */
+    char kind[45];          /* "TXT", "CHAR", "GEW", "ZZ" or the unit of a numeric column */
+    int width;              /* cell width in characters, widened to fit the headers */
+    int decimals;           /* numbers; the slot size of a text column; first "ZZ" number */
+    const void* data;       /* doubles, texts in slots, characters or ChosenBars */
+    int stride;             /* > 0: bytes from one value to the next (records) */
+    double factor;          /* every number is multiplied by it */
+    int extreme_kind;       /* first selection: 0 none, -1 smallest, 2 largest |v|,
+                               -2 smallest |v|, 3 both |v|, other largest */
+    int second_kind;        /* second selection, the same codes */
+    const int* bold_rows;   /* per row: non-0 bold */
+    int sum_flag;           /* non-0: a sum line with the column's sum */
+    const int* footnote_keys; /* per row: key of the footnote shown in front */
+    int separator;          /* the column gets a tab position */
+};
+
+/* Row record of a "GEW" column: chosen reinforcement bars. */
+struct ChosenBars {
+    int count;              /* 0 empty, negative "---" */
+    int bundle;             /* bars per bundle */
+    int diameter_index;     /* 0..11: 6, 8, 10, 12, 14, 16, 20, 25, 28, 32, 18, 22 mm */
+};
+
+struct PrintTableOptions {
+    int flags;
+    int* visible;           /* per row, owned (Init_Table_Options) */
+    const int* underline;   /* per row: a rule below the row */
+    const int* thin_lines;  /* per row: a thin rule after the row */
+    int reference_column;   /* numeric column whose equal values mark jumps; -1 none */
+    int remark_count;
+    const char* const* remarks;
+};
+
+/* Table flags: 1 no unit line, 2 skip rows of zeros, 4 no position steps,
+   8 the wide table line, 0x10 only rows where the values turn, change sign
+   or jump, 0x20 columns as wide as their largest number, 0x40 paging flags,
+   0x80 headers do not widen columns, 0x100 only the extreme rows, 0x200
+   rows from the last to the first, 0x400 the no-paging flags. */
+
+/* Grows the array to count columns, every one set to its defaults, and
+   remembers count as the number of columns allocated. */
+PrintTableColumn* Alloc_Table_Columns(int count, PrintTableColumn** columns);
+int Column_Is_Numeric(const PrintTableColumn* column);
+/* extreme: 0 none; k or -k the largest or smallest of column k (from 1);
+   beyond the column count (999, -999) the largest or smallest of all
+   numeric columns; 9999 and 999999 both. title_counts: lines above, in
+   the middle and below the title. More columns than allocated end the
+   program (exit code 0) after a program message. */
+void PrlTabelle(FILE* stream, int column_count, int row_count, const PrintTableColumn* columns,
+                const int* visible, const int* underline, int extreme, int flags,
+                const int* title_counts, const char* const* titles, int remark_count,
+                const char* const* remarks);
+void Print_Table_With_Options(FILE* stream, int rows, int column_count,
+                              const PrintTableColumn* columns, const PrintTableOptions* options);
+void Init_Table_Options(PrintTableOptions* options, int rows);
+void Free_Table_Options(PrintTableOptions* options);
+/* Transposed: one line per record (heading as name, unit, then its
+   value_count values across). */
+void Print_Row_Table(FILE* stream, int record_count, int value_count,
+                     const PrintTableColumn* records);
+void Set_Table_Paging_Rows(int rows);
+/* One cell " %s" (or " \xCEu%s\xCEr" governing, " \xCEb%s\xCEr" bold) of the
+   width, cut to size - 1 bytes. footnote_key: the row's key in a column with
+   footnote keys, else null. */
+void Format_Table_Cell(const PrintTableColumn* column, int row, int width, double factor,
+                       int governing, int bold, const int* footnote_key, char* out, int size);
+/* mode 0 largest, 1 smallest, 2 largest |v|, 3 smallest |v| of the visible
+   rows (visible null: all); values at 2e100 or 3e100 (either sign) are
+   skipped; the first row of a tie; -1 when none qualifies. */
+int Find_Extreme_Row(int mode, int rows, const double* values, const int* visible);
+
+/* Footnotes of table cells: mark of at most 9 and text of at most 199
+   characters. The new count; 0 when the mark is taken; -1 when only the
+   key is (nothing added). */
+int Add_Table_Footnote(int key, const char* mark, const char* text);
+int Count_Table_Footnotes(void);
+void Clear_Table_Footnotes(void);
+
+/* ---- In-text line and area groups of table cells (fractions 0..1) ---- */
+
+void Write_Cell_Line(FILE* stream, double a, double b, double c, double d);
+void Write_Cell_Rule(FILE* stream, double y);
+void Write_Cell_Double_Rule(FILE* stream, double y);
+/* pattern above 64 counts 0; the grey flag adds 3840 */
+void Write_Cell_Area(FILE* stream, int grey, int pattern, double a, double b, double y1,
+                     double y2);
+void Write_Cell_Fill(FILE* stream, int grey, int pattern);
+
+/* ---- Message lists 0..10: up to 100 lines of 299 characters ---- */
+
+void Open_Message_List(int list);
+void Open_Message_List_2(int list, double tab1, double tab2);
+void Open_Message_List_3(int list, double tab1, double tab2, double tab3);
+int Is_Message_List_Open(int list);
+/* 1 when the line was added; 0 for a closed, unknown or full list. */
+int Add_Message_List_Line(int list, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+/* "?????" for a list not open or unknown, or an index outside 0..99. */
+const char* Get_Message_List_Line(int list, int index);
+int Message_List_Count(int list);
+void Remove_Message_List_Lines(int list, int n);
+/* style 0 plain, 1 bulleted, 2 numbered, 3 warnings, 4 notes; closes the
+   list. Lines beginning with "+" continue the line before. */
+void Print_Message_List_Lines(int list, int style, FILE* stream);
+/* The lines in a drawn box; a negative width fits the widest line. */
+void Print_Message_List(FILE* stream, int list, double width);
+void Print_Message_List_Notes(FILE* stream, int list, double width);
+
+/* ---- Load-combination table ---- */
+
+struct CombinationEntry {
+    const char* name;       /* not owned; null prints "???" */
+    int situation;          /* design situation code */
+    double* a;              /* one factor per load case, 1.0 */
+    double* b;              /* one factor per load case, 1.0 */
+};
+
+struct CombinationTable {
+    int wide_header;        /* non-0: the wide table line */
+    int names_off;          /* non-0: no "Bezeichnung" column */
+    int situations_off;     /* non-0: no "Bemessungssit." column */
+    int case_count;
+    int* case_numbers;      /* number of each case in the texts; -1 leaves it out */
+    int combination_count;
+    CombinationEntry* combinations;
+    const char* (*case_name)(int case_index);     /* null: "Lf%d" */
+    const char* (*situation_name)(int situation); /* null: "???" */
+};
+
+void Init_Combination_Table(int case_count, int combination_count, CombinationTable* table);
+void Free_Combination_Table(CombinationTable* table);
+/* The factorisation text of a combination of the last table printed;
+   "???" beyond the count. */
+const char* Get_Combination_Text(int index);
+void Print_Load_Combination_Table(FILE* stream, CombinationTable* table);
+
 #endif

@@ -1,4 +1,5 @@
 #include "itools/tolm.h"
+#include "kwvlib/kwvscan.h"
 
 #include "formkit/msgchan.h"
 #include "itools/numlib.h"
@@ -440,7 +441,7 @@ int Parse_Version_Stamp(const char* text, int* first, int* second, char suffix[4
     int fields = 0;
     const char* stamp = _Find_Version_Stamp(text);
     if (stamp)
-        fields = sscanf(stamp, "%d%c%d%c%4s", &a, &separator1, &b, &separator2, read_suffix);
+        fields = Scan_Values(stamp, "%d%c%d%c%4s", &a, &separator1, &b, &separator2, read_suffix);
     if (fields < 1)
         a = 0;
     if (fields < 3)

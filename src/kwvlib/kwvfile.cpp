@@ -1,4 +1,5 @@
 #include "kwvlib/kwvfile.h"
+#include "kwvlib/kwvscan.h"
 
 #include "platform/hostfs.h"
 #include "platform/vodudiredu.h"
@@ -212,19 +213,19 @@ int Close_Temp_File(FILE* stream)
     return 0;
 }
 
-/* Converts up to n numbers of the line; the first word that is not a number
-   ends the conversion; the values not converted are 0. */
+/* Converts up to n numbers of the line; the first word that is not a
+   (finite) number ends the conversion; the values not converted are 0. */
 static void _Parse_Doubles(const char* line, double* values, int n)
 {
     const char* p = line;
     int i = 0;
     for (; i < n; i++) {
-        char* end;
-        double v = strtod(p, &end);
-        if (end == p)
+        double v = 0.0;
+        int used = 0;
+        if (Scan_Values(p, "%lf%n", &v, &used) != 1)
             break;
         values[i] = v;
-        p = end;
+        p += used;
     }
     for (; i < n; i++)
         values[i] = 0.0;
@@ -287,7 +288,7 @@ int Read_Doubles(FILE* stream, double* values, int n)
     if (!stream || !values || n < 1)
         return 0;
     int read = 0;
-    while (read < n && fscanf(stream, " %lf", &values[read]) == 1)
+    while (read < n && Read_Values(stream, " %lf", &values[read]) == 1)
         read++;
     for (int i = read; i < n; i++)
         values[i] = 0.0;
@@ -299,7 +300,7 @@ int Read_Ints(FILE* stream, int* values, int n)
     if (!stream || !values || n < 1)
         return 0;
     int read = 0;
-    while (read < n && fscanf(stream, " %i", &values[read]) == 1)
+    while (read < n && Read_Values(stream, " %i", &values[read]) == 1)
         read++;
     for (int i = read; i < n; i++)
         values[i] = 0;

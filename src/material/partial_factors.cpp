@@ -1,5 +1,6 @@
 /* Partial factors: fill from the national annex, copy, compare, file block. */
 #include "material/partial_factors.h"
+#include "kwvlib/kwvscan.h"
 #include "nad/nad.h"
 #include "stahl_ec3/verdict.h"
 
@@ -121,25 +122,25 @@ int Read_Partial_Factors(FILE* f, PartialFactors* p)
     if (!f || !p)
         return 1;
     int version = 0;
-    if (fscanf(f, "%d", &version) != 1)
+    if (Read_Values(f, "%d", &version) != 1)
         return 1;
     if (!Check_Block_Version(version, PARTIAL_FACTORS_VERSION, 0))
         return 1;
     if (version > 9998)
         version = PARTIAL_FACTORS_VERSION;
-    if (fscanf(f, "%d", &p->take_from_annex) != 1)
+    if (Read_Values(f, "%d", &p->take_from_annex) != 1)
         return 1;
     AnnexFactors& a = p->annex;
     double* nine[9] = { &a.gamma_M0, &a.gamma_M1, &a.gamma_M2, &a.gamma_M3, &a.gamma_M4,
                         &a.gamma_M5, &a.gamma_M6_ser, &a.gamma_M7, &a.gamma_M3_ser };
     for (double* v : nine)
-        if (fscanf(f, "%lf", v) != 1)
+        if (Read_Values(f, "%lf", v) != 1)
             return 1;
-    if (version > 0 && fscanf(f, "%lf", &p->gamma_M_ser) != 1)
+    if (version > 0 && Read_Values(f, "%lf", &p->gamma_M_ser) != 1)
         return 1;
-    if (version > 1 && fscanf(f, "%lf", &p->gamma_M_fi) != 1)
+    if (version > 1 && Read_Values(f, "%lf", &p->gamma_M_fi) != 1)
         return 1;
-    if (version > 2 && fscanf(f, "%lf", &p->gamma_Mu) != 1)
+    if (version > 2 && Read_Values(f, "%lf", &p->gamma_Mu) != 1)
         return 1;
     return 0;
 }

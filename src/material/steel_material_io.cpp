@@ -1,6 +1,7 @@
 /* Steel material: the block of the input data file and the print lines of
    the input protocol. */
 #include "material/steel_material.h"
+#include "kwvlib/kwvscan.h"
 #include "material/alguete.h"
 #include "material/steel_grades.h"
 #include "stahl_ec3/verdict.h"
@@ -32,7 +33,7 @@ int Write_Steel_Material(FILE* f, SteelMaterial* m)
 static int _Read_Designation_Token(FILE* f, char* out)
 {
     char scratch[MATERIAL_DESIGNATION_LENGTH + 1];
-    if (fscanf(f, "%25s", scratch) != 1)
+    if (Read_Values(f, "%25s", scratch) != 1)
         return 0;
     int c;
     while ((c = fgetc(f)) != EOF && c != ' ' && c != '\t' && c != '\n' && c != '\r') {
@@ -48,19 +49,19 @@ int Read_Steel_Material(FILE* f, SteelMaterial* m)
     if (!f || !m)
         return 1;
     int version = 0;
-    if (fscanf(f, "%d", &version) != 1)
+    if (Read_Values(f, "%d", &version) != 1)
         return 1;
     if (!Check_Block_Version(version, MATERIAL_BLOCK_VERSION, 0))
         return 1;
     if (version > 9998)
         version = MATERIAL_BLOCK_VERSION;
     double old_f_y = 0.0, old_f_u = 0.0;
-    if (fscanf(f, "%d%d%lf%lf%lf", &m->grade_index, &m->user_values, &old_f_y, &old_f_u, &m->beta_w) != 5)
+    if (Read_Values(f, "%d%d%lf%lf%lf", &m->grade_index, &m->user_values, &old_f_y, &old_f_u, &m->beta_w) != 5)
         return 1;
-    if (fscanf(f, "%lf%lf%lf%lf", &m->E, &m->nu, &m->G, &m->alpha_T) != 4)
+    if (Read_Values(f, "%lf%lf%lf%lf", &m->E, &m->nu, &m->G, &m->alpha_T) != 4)
         return 1;
     if (version > 0 &&
-        fscanf(f, "%lf%lf%lf%lf%lf%lf", &m->f_y1, &m->f_u1, &m->f_y2, &m->f_u2, &m->f_y3, &m->f_u3) != 6)
+        Read_Values(f, "%lf%lf%lf%lf%lf%lf", &m->f_y1, &m->f_u1, &m->f_y2, &m->f_u2, &m->f_y3, &m->f_u3) != 6)
         return 1;
     if (version > 1) {
         char token[MATERIAL_DESIGNATION_LENGTH + 1];
@@ -69,7 +70,7 @@ int Read_Steel_Material(FILE* f, SteelMaterial* m)
         Tilde_To_Blank(token);
         memcpy(m->designation, token, sizeof token);
     }
-    if (version > 2 && fscanf(f, "%d", &m->buckling_class) != 1)
+    if (version > 2 && Read_Values(f, "%d", &m->buckling_class) != 1)
         return 1;
     if (version == 0) {
         m->f_y1 = m->f_y2 = m->f_y3 = old_f_y;

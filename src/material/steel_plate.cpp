@@ -1,6 +1,7 @@
 /* Steel plate: initialisation, the input check with its selection mask,
    copy, comparison, file block and print line. */
 #include "material/steel_plate.h"
+#include "kwvlib/kwvscan.h"
 #include "material/steel_grades.h"
 #include "stahl_ec3/verdict.h"
 #include "platform/vodudiredu.h"
@@ -103,11 +104,11 @@ int Read_Steel_Plate(FILE* f, SteelPlate* p)
     if (!f || !p)
         return 1;
     int version = 0;
-    if (fscanf(f, "%d", &version) != 1)
+    if (Read_Values(f, "%d", &version) != 1)
         return 1;
     if (!Check_Block_Version(version, PLATE_BLOCK_VERSION, 0))
         return 1;
-    if (fscanf(f, "%lf%lf%lf", &p->t, &p->b, &p->l) != 3)
+    if (Read_Values(f, "%lf%lf%lf", &p->t, &p->b, &p->l) != 3)
         return 1;
     return Read_Steel_Material(f, &p->material) ? 1 : 0;
 }

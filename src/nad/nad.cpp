@@ -1,5 +1,6 @@
 /* The current national annex: list, selection, activation and getters. */
 #include "nad/nad.h"
+#include "kwvlib/kwvscan.h"
 #include "nad/nad_files.h"
 #include "nad/nad_filter.h"
 #include "nad/nad_select.h"
@@ -88,7 +89,7 @@ const char* Load_NAD_List()
             break;
         _Skip_Line(f);
         int flag_index = 0;
-        if (fscanf(f, " %d", &flag_index) != 1)
+        if (Read_Values(f, " %d", &flag_index) != 1)
             flag_index = 0;
         char name[NAD_NAME_SIZE];
         name[0] = 0;
@@ -167,10 +168,13 @@ int Set_NAD_By_Name(const char* name)
     Activate_NAD();
     if (local || (CURRENT_NAME && strcmp(CURRENT_NAME, requested) == 0))
         return 0;
-    /* batch mode shows nothing and must not wait for an answer:
-       "Deutschland" stays current */
-    if (REFRESH_MODE)
+    /* batch mode shows nothing and must not wait for an answer: the annex
+       it falls back to stays current, and one line tells why */
+    if (REFRESH_MODE) {
+        fprintf(stderr, "Nationaler Anhang \"%s\" nicht gefunden, gerechnet mit \"%s\"\n", requested,
+                CURRENT_NAME ? CURRENT_NAME : "");
         return 0;
+    }
     if (Show_NAD_Warning_Sheet(requested, CURRENT_NAME))
         return Select_NAD_Dialog();
     return 0;

@@ -1,6 +1,7 @@
 /* EN 1990 block: compiled-in values, file block, compare, copy and the
    printed tables "Lastfaktoren (Hochbau)" and "Lastfaktoren (Brückenbau)". */
 #include "nad/nad_ec0.h"
+#include "kwvlib/kwvscan.h"
 #include "nad/nad.h"
 #include "nad/nad_files.h"
 #include "nad/nad_filter.h"
@@ -156,7 +157,7 @@ int Write_NAD_EC0_Params(FILE* f, const NadEc0Params* b)
 static void _Read_Value(FILE* f, double* v)
 {
     double x;
-    if (fscanf(f, "%lf", &x) == 1)
+    if (Read_Values(f, "%lf", &x) == 1)
         *v = x;
 }
 
@@ -190,7 +191,7 @@ int Read_NAD_EC0_Params(FILE* f, NadEc0Params* b, int current_format)
         _Read_Values(f, b->building_psi[i], 3);
     b->version = 2;
     int version;
-    if (fscanf(f, "%d", &version) != 1)
+    if (Read_Values(f, "%d", &version) != 1)
         return 0;
     b->version = version;
     if (version > 3) {

@@ -1,6 +1,7 @@
 /* EN 1991 wind and snow load tables: definitions, values per annex, the
    NA-DE variant of tables 8 and 9. */
 #include "nad/nad_ec1.h"
+#include "kwvlib/kwvscan.h"
 #include "nad/nad_files.h"
 #include "platform/hostfs.h"
 #include "platform/vodudiredu.h"
@@ -77,7 +78,7 @@ int Init_NAD_EC1_Tables(NadEc1Tables* b)
     char line[200];
     while (_Read_Text_Line(f, line, sizeof line)) {
         int n = 0;
-        if (strncmp(line, "#TAB", 4) != 0 || sscanf(line + 4, "%d", &n) != 1 || n < 1 || n > EC1_TABLES)
+        if (strncmp(line, "#TAB", 4) != 0 || Scan_Values(line + 4, "%d", &n) != 1 || n < 1 || n > EC1_TABLES)
             continue;
         WindSnowTable* t = (WindSnowTable*)calloc(1, sizeof *t);
         if (!t)
@@ -91,12 +92,12 @@ int Init_NAD_EC1_Tables(NadEc1Tables* b)
         if (!_Read_Text_Line(f, text, sizeof text) || !(t->subtitle = _Copy_Text(text)))
             break;
         int* g = t->frame;
-        if (fscanf(f, "%d%d%d%d", &g[0], &g[1], &g[2], &g[3]) != 4)
+        if (Read_Values(f, "%d%d%d%d", &g[0], &g[1], &g[2], &g[3]) != 4)
             break;
-        if (fscanf(f, "%d%d%d%d", &g[4], &g[5], &g[6], &g[7]) != 4)
+        if (Read_Values(f, "%d%d%d%d", &g[4], &g[5], &g[6], &g[7]) != 4)
             break;
         char word[200];
-        if (fscanf(f, "%d%d%199s", &t->columns, &t->rows, word) != 3)
+        if (Read_Values(f, "%d%d%199s", &t->columns, &t->rows, word) != 3)
             break;
         g[4] -= g[0];
         g[5] -= g[1];
@@ -129,22 +130,22 @@ static void _Read_Entry_Sections(FILE* f, NadEc1Tables* b)
             break;
         if (strncmp(line, "~DATA", 5) == 0) {
             int ignored, a, c;
-            if (fscanf(f, "%d%d%d", &ignored, &a, &c) == 3) {
+            if (Read_Values(f, "%d%d%d", &ignored, &a, &c) == 3) {
                 b->data_values[0] = a;
                 b->data_values[1] = c;
             }
             continue;
         }
         int n = 0;
-        if (strncmp(line, "~TAB", 4) != 0 || sscanf(line + 4, "%d", &n) != 1)
+        if (strncmp(line, "~TAB", 4) != 0 || Scan_Values(line + 4, "%d", &n) != 1)
             continue;
         if (n == 99) {
             int count = 0, second = 0;
-            if (fscanf(f, "%d%d", &count, &second) != 2)
+            if (Read_Values(f, "%d%d", &count, &second) != 2)
                 continue;
             /* at most ten are taken; the rest stays in the stream */
             for (int i = 0; i < count && i < EC1_OPTIONS; i++)
-                if (fscanf(f, "%d", &b->options[i]) != 1)
+                if (Read_Values(f, "%d", &b->options[i]) != 1)
                     break;
             if (NAD_TRACE)
                 printf("99");
@@ -161,7 +162,7 @@ static void _Read_Entry_Sections(FILE* f, NadEc1Tables* b)
         t->values_loaded = 1;
         int total = t->columns * t->rows;
         for (int i = 0; i < total; i++)
-            if (fscanf(f, "%lf", &t->values[i]) != 1)
+            if (Read_Values(f, "%lf", &t->values[i]) != 1)
                 break;
         if (NAD_TRACE)
             printf("%d.", n);
@@ -191,7 +192,7 @@ static void _Load_Values(const char* path, const char* name, NadEc1Tables* b)
         if (strncmp(entry, name, len) != 0)
             continue;
         int variant;
-        if (fscanf(f, "%d", &variant) == 1)
+        if (Read_Values(f, "%d", &variant) == 1)
             b->variant = variant;
         _Read_Entry_Sections(f, b);
     }

@@ -2,6 +2,7 @@
    value sets, the "#EC2" file block with its versions, compare, copy and the
    check of the option fields. */
 #include "nad/nad_ec2.h"
+#include "kwvlib/kwvscan.h"
 #include "nad/nad.h"
 #include "nad/nad_files.h"
 #include "nad/standards.h"
@@ -408,7 +409,7 @@ void Write_NAD_EC2_Params(FILE* f, const NadEc2Params* b)
 static int _Read_Doubles(FILE* f, double* const* v, int count)
 {
     for (int i = 0; i < count; i++)
-        if (fscanf(f, "%lf", v[i]) != 1)
+        if (Read_Values(f, "%lf", v[i]) != 1)
             return i;
     return count;
 }
@@ -420,36 +421,36 @@ static int _Read_Versioned_Part(FILE* f, NadEc2Params* b, int v)
 {
     double skip;
     if (v >= 1) {
-        READ_OR_STOP(fscanf(f, "%d%lf", &b->opt_nu1_l, &b->nu1_l), 2);
+        READ_OR_STOP(Read_Values(f, "%d%lf", &b->opt_nu1_l, &b->nu1_l), 2);
         if (v == 12)
-            READ_OR_STOP(fscanf(f, "%*s") , 0);
+            READ_OR_STOP(Read_Values(f, "%*s") , 0);
         else
-            READ_OR_STOP(fscanf(f, "%lf", &b->unlabelled_value_a), 1);
+            READ_OR_STOP(Read_Values(f, "%lf", &b->unlabelled_value_a), 1);
     }
     if (v >= 2)
-        READ_OR_STOP(fscanf(f, "%d%lf%d%lf", &b->opt_as_min_column, &b->as_min_column,
+        READ_OR_STOP(Read_Values(f, "%d%lf%d%lf", &b->opt_as_min_column, &b->as_min_column,
                             &b->opt_as_vmin_wall, &b->as_vmin_wall), 4);
     if (v >= 3) {
-        READ_OR_STOP(fscanf(f, "%d%lf%d", &b->conductivity_mode, &b->conductivity_factor,
+        READ_OR_STOP(Read_Values(f, "%d%lf%d", &b->conductivity_mode, &b->conductivity_factor,
                             &b->steel_class_fire), 3);
         if (v == 19)
-            READ_OR_STOP(fscanf(f, "%lf", &b->gamma_M_fi), 1);
+            READ_OR_STOP(Read_Values(f, "%lf", &b->gamma_M_fi), 1);
     }
     if (v >= 4)
-        READ_OR_STOP(fscanf(f, "%lf%lf%lf%lf%lf", &b->K_system[0], &b->K_system[1], &b->K_system[2],
+        READ_OR_STOP(Read_Values(f, "%lf%lf%lf%lf%lf", &b->K_system[0], &b->K_system[1], &b->K_system[2],
                             &b->K_system[3], &b->K_system[4]), 5);
     if (v >= 5)
-        READ_OR_STOP(fscanf(f, "%lf%lf%lf", &b->alpha_cc, &b->alpha_cc_pl, &b->alpha_ct_pl), 3);
+        READ_OR_STOP(Read_Values(f, "%lf%lf%lf", &b->alpha_cc, &b->alpha_cc_pl, &b->alpha_ct_pl), 3);
     if (v >= 6)
-        READ_OR_STOP(fscanf(f, "%lf", &b->k_p), 1);
+        READ_OR_STOP(Read_Values(f, "%lf", &b->k_p), 1);
     if (v >= 7) {
         if (v == 12) {
             /* version 12 holds two further tokens where the SLS factors stand */
-            READ_OR_STOP(fscanf(f, "%lf%lf%lf%lf", &b->beta1, &b->nu_l_torsion, &b->k1_bar_spacing,
+            READ_OR_STOP(Read_Values(f, "%lf%lf%lf%lf", &b->beta1, &b->nu_l_torsion, &b->k1_bar_spacing,
                                 &b->beta2), 4);
-            READ_OR_STOP(fscanf(f, "%*s"), 0);
-            READ_OR_STOP(fscanf(f, "%*s"), 0);
-            READ_OR_STOP(fscanf(f, "%lf%lf", &b->as_min_column_lower, &b->as_min_beam_lower), 2);
+            READ_OR_STOP(Read_Values(f, "%*s"), 0);
+            READ_OR_STOP(Read_Values(f, "%*s"), 0);
+            READ_OR_STOP(Read_Values(f, "%lf%lf", &b->as_min_column_lower, &b->as_min_beam_lower), 2);
         } else {
             double* line15[8] = { &b->beta1, &b->nu_l_torsion, &b->k1_bar_spacing, &b->beta2,
                                   &b->gamma_c_sls, &b->gamma_s_sls, &b->as_min_column_lower,
@@ -457,22 +458,22 @@ static int _Read_Versioned_Part(FILE* f, NadEc2Params* b, int v)
             READ_OR_STOP(_Read_Doubles(f, line15, 8), 8);
         }
         for (int i = 0; i < 4; i++)
-            READ_OR_STOP(fscanf(f, "%lf%lf", &b->gamma_c[i], &b->gamma_s[i]), 2);
-        READ_OR_STOP(fscanf(f, "%d%d", &b->unlabelled_switch, &b->na_de_flag), 2);
-        READ_OR_STOP(fscanf(f, "%lf%lf%lf%lf", &b->joint_nu[0], &b->joint_nu[1], &b->joint_nu[2],
+            READ_OR_STOP(Read_Values(f, "%lf%lf", &b->gamma_c[i], &b->gamma_s[i]), 2);
+        READ_OR_STOP(Read_Values(f, "%d%d", &b->unlabelled_switch, &b->na_de_flag), 2);
+        READ_OR_STOP(Read_Values(f, "%lf%lf%lf%lf", &b->joint_nu[0], &b->joint_nu[1], &b->joint_nu[2],
                             &b->joint_nu[3]), 4);
-        READ_OR_STOP(fscanf(f, "%lf%lf", &b->alpha_lcc, &b->alpha_lct), 2);
+        READ_OR_STOP(Read_Values(f, "%lf%lf", &b->alpha_lcc, &b->alpha_lct), 2);
     }
     if (v >= 8)
-        READ_OR_STOP(fscanf(f, "%d%lf", &b->hsc_class, &b->k_fire_hsc), 2);
+        READ_OR_STOP(Read_Values(f, "%d%lf", &b->hsc_class, &b->k_fire_hsc), 2);
     if (v >= 9)
-        READ_OR_STOP(fscanf(f, "%lf", &b->gamma_cE), 1);
+        READ_OR_STOP(Read_Values(f, "%lf", &b->gamma_cE), 1);
     if (v >= 10)
-        READ_OR_STOP(fscanf(f, "%lf", &b->k_m_fire_hsc), 1);
+        READ_OR_STOP(Read_Values(f, "%lf", &b->k_m_fire_hsc), 1);
     if (v >= 11)
-        READ_OR_STOP(fscanf(f, "%d%lf", &b->opt_lambda_lim, &b->lambda_lim_factor), 2);
+        READ_OR_STOP(Read_Values(f, "%d%lf", &b->opt_lambda_lim, &b->lambda_lim_factor), 2);
     if (v >= 12)
-        READ_OR_STOP(fscanf(f, "%lf", &b->unlabelled_coefficient), 1);
+        READ_OR_STOP(Read_Values(f, "%lf", &b->unlabelled_coefficient), 1);
     if (v >= 15) {
         double* line25[12] = { &b->alpha_cc_bridge, &b->alpha_ct_bridge, &b->c_rd_c_bridge,
                                &b->v_min_factor_bridge, &b->k1_shear_bridge, &b->cot_theta_min_bridge,
@@ -480,22 +481,22 @@ static int _Read_Versioned_Part(FILE* f, NadEc2Params* b, int v)
                                &b->k1_fatigue_bridge, &b->as_min_column_bridge,
                                &b->as_min_column_lower_bridge };
         READ_OR_STOP(_Read_Doubles(f, line25, 12), 12);
-        READ_OR_STOP(fscanf(f, "%d%d%d", &b->opt_as_min_column_bridge, &b->opt_v_min_bridge,
+        READ_OR_STOP(Read_Values(f, "%d%d%d", &b->opt_as_min_column_bridge, &b->opt_v_min_bridge,
                             &b->opt_nu1_bridge), 3);
     }
     if (v >= 16)
-        READ_OR_STOP(fscanf(f, "%lf%lf%lf%lf%lf", &b->k_stress[0], &b->k_stress[1], &b->k_stress[2],
+        READ_OR_STOP(Read_Values(f, "%lf%lf%lf%lf%lf", &b->k_stress[0], &b->k_stress[1], &b->k_stress[2],
                             &b->k_stress[3], &b->k_stress[4]), 5);
     if (v >= 17) {
         for (int i = 0; i < 4; i++)
-            READ_OR_STOP(fscanf(f, "%lf%lf", &b->gamma_c_bridge[i], &b->gamma_s_bridge[i]), 2);
-        READ_OR_STOP(fscanf(f, "%lf%lf", &b->r_sup[0], &b->r_inf[0]), 2);
-        READ_OR_STOP(fscanf(f, "%lf%lf", &b->r_sup[1], &b->r_inf[1]), 2);
+            READ_OR_STOP(Read_Values(f, "%lf%lf", &b->gamma_c_bridge[i], &b->gamma_s_bridge[i]), 2);
+        READ_OR_STOP(Read_Values(f, "%lf%lf", &b->r_sup[0], &b->r_inf[0]), 2);
+        READ_OR_STOP(Read_Values(f, "%lf%lf", &b->r_sup[1], &b->r_inf[1]), 2);
     }
     if (v >= 18)
-        READ_OR_STOP(fscanf(f, "%lf", &b->theta0_denominator), 1);
+        READ_OR_STOP(Read_Values(f, "%lf", &b->theta0_denominator), 1);
     if (v >= 20)
-        READ_OR_STOP(fscanf(f, "%lf", &b->gamma_M_fi), 1);
+        READ_OR_STOP(Read_Values(f, "%lf", &b->gamma_M_fi), 1);
     (void)skip;
     return -1;          /* complete */
 }
@@ -558,39 +559,39 @@ int Read_NAD_EC2_Params(FILE* f, NadEc2Params* b)
     Init_NAD_EC2_Params(b);
     double* k = b->k_redistribution;
 
-    READ_OR_STOP(fscanf(f, "%d%d", &b->opt_k2, &b->opt_k4), 2);
-    READ_OR_STOP(fscanf(f, "%d%d", &b->opt_as_min_beam, &b->opt_v_min), 2);
-    READ_OR_STOP(fscanf(f, "%d%d", &b->opt_nu_shear, &b->opt_v_lmin), 2);
-    READ_OR_STOP(fscanf(f, "%d%d", &b->opt_nu_l, &b->opt_nu1), 2);
-    READ_OR_STOP(fscanf(f, "%d%lf", &b->opt_rho_w_min, &b->delta_c_dev), 2);
-    READ_OR_STOP(fscanf(f, "%lf%lf", &b->delta_c_dur_st, &b->delta_c_dur_add), 2);
-    READ_OR_STOP(fscanf(f, "%lf%lf", &b->gamma_F_fat, &b->alpha_ct), 2);
-    READ_OR_STOP(fscanf(f, "%lf%lf", &b->as_min_beam, &b->rho_w_min_factor), 2);
-    READ_OR_STOP(fscanf(f, "%lf%lf", &b->cot_theta_f_tension, &b->cot_theta_f_compression), 2);
-    READ_OR_STOP(fscanf(f, "%lf%lf", &k[0], &k[1]), 2);
-    READ_OR_STOP(fscanf(f, "%lf%lf", &k[2], &k[3]), 2);
-    READ_OR_STOP(fscanf(f, "%lf%lf", &k[4], &k[5]), 2);
-    READ_OR_STOP(fscanf(f, "%lf%lf", &b->nu_torsion, &b->c_rd_c), 2);
-    READ_OR_STOP(fscanf(f, "%lf%lf", &b->v_min_factor, &b->k1_shear), 2);
-    READ_OR_STOP(fscanf(f, "%lf%lf", &b->nu_shear, &b->c_lrd_c), 2);
-    READ_OR_STOP(fscanf(f, "%lf%lf", &b->v_lmin_factor, &b->k_l1), 2);
-    READ_OR_STOP(fscanf(f, "%lf%lf", &b->nu_l, &b->cot_theta_min), 2);
-    READ_OR_STOP(fscanf(f, "%lf", &b->cot_theta_max), 1);
-    READ_OR_STOP(fscanf(f, "%511s", SCRATCH), 1);
-    READ_OR_STOP(fscanf(f, "%lf%lf", &b->nu1, &b->alpha_cw), 2);
-    READ_OR_STOP(fscanf(f, "%lf%lf", &b->k_flange, &b->k1_fatigue), 2);
-    READ_OR_STOP(fscanf(f, "%lf%lf", &b->k3_crack, &b->k4_crack), 2);
+    READ_OR_STOP(Read_Values(f, "%d%d", &b->opt_k2, &b->opt_k4), 2);
+    READ_OR_STOP(Read_Values(f, "%d%d", &b->opt_as_min_beam, &b->opt_v_min), 2);
+    READ_OR_STOP(Read_Values(f, "%d%d", &b->opt_nu_shear, &b->opt_v_lmin), 2);
+    READ_OR_STOP(Read_Values(f, "%d%d", &b->opt_nu_l, &b->opt_nu1), 2);
+    READ_OR_STOP(Read_Values(f, "%d%lf", &b->opt_rho_w_min, &b->delta_c_dev), 2);
+    READ_OR_STOP(Read_Values(f, "%lf%lf", &b->delta_c_dur_st, &b->delta_c_dur_add), 2);
+    READ_OR_STOP(Read_Values(f, "%lf%lf", &b->gamma_F_fat, &b->alpha_ct), 2);
+    READ_OR_STOP(Read_Values(f, "%lf%lf", &b->as_min_beam, &b->rho_w_min_factor), 2);
+    READ_OR_STOP(Read_Values(f, "%lf%lf", &b->cot_theta_f_tension, &b->cot_theta_f_compression), 2);
+    READ_OR_STOP(Read_Values(f, "%lf%lf", &k[0], &k[1]), 2);
+    READ_OR_STOP(Read_Values(f, "%lf%lf", &k[2], &k[3]), 2);
+    READ_OR_STOP(Read_Values(f, "%lf%lf", &k[4], &k[5]), 2);
+    READ_OR_STOP(Read_Values(f, "%lf%lf", &b->nu_torsion, &b->c_rd_c), 2);
+    READ_OR_STOP(Read_Values(f, "%lf%lf", &b->v_min_factor, &b->k1_shear), 2);
+    READ_OR_STOP(Read_Values(f, "%lf%lf", &b->nu_shear, &b->c_lrd_c), 2);
+    READ_OR_STOP(Read_Values(f, "%lf%lf", &b->v_lmin_factor, &b->k_l1), 2);
+    READ_OR_STOP(Read_Values(f, "%lf%lf", &b->nu_l, &b->cot_theta_min), 2);
+    READ_OR_STOP(Read_Values(f, "%lf", &b->cot_theta_max), 1);
+    READ_OR_STOP(Read_Values(f, "%511s", SCRATCH), 1);
+    READ_OR_STOP(Read_Values(f, "%lf%lf", &b->nu1, &b->alpha_cw), 2);
+    READ_OR_STOP(Read_Values(f, "%lf%lf", &b->k_flange, &b->k1_fatigue), 2);
+    READ_OR_STOP(Read_Values(f, "%lf%lf", &b->k3_crack, &b->k4_crack), 2);
     for (int i = 0; i < 4; i++)
-        READ_OR_STOP(fscanf(f, "%lf%lf", &b->joint_c[i], &b->joint_mu[i]), 2);
+        READ_OR_STOP(Read_Values(f, "%lf%lf", &b->joint_c[i], &b->joint_mu[i]), 2);
     for (int i = 0; i < 12; i++)
-        READ_OR_STOP(fscanf(f, "%lf", &b->c_min_dur[i]), 1);
+        READ_OR_STOP(Read_Values(f, "%lf", &b->c_min_dur[i]), 1);
     for (int i = 0; i < 12; i++)
-        READ_OR_STOP(fscanf(f, "%lf", &b->delta_c_dur_gamma[i]), 1);
+        READ_OR_STOP(Read_Values(f, "%lf", &b->delta_c_dur_gamma[i]), 1);
 
     int v = 0;
-    READ_OR_STOP(fscanf(f, "%d", &v), 1);
+    READ_OR_STOP(Read_Values(f, "%d", &v), 1);
     if (v != 12)
-        READ_OR_STOP(sscanf(SCRATCH, "%lf", &b->unlabelled_value_b), 1);
+        READ_OR_STOP(Scan_Values(SCRATCH, "%lf", &b->unlabelled_value_b), 1);
     if (v > 0) {
         int r = _Read_Versioned_Part(f, b, v);
         if (r >= 0)

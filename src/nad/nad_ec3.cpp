@@ -1,6 +1,7 @@
 /* EN 1993 block of the national annex: compiled-in values, the "#EC3" file
    block with its older forms, compare and copy. */
 #include "nad/nad_ec3.h"
+#include "kwvlib/kwvscan.h"
 #include "nad/nad_files.h"
 
 #include <cmath>
@@ -151,28 +152,28 @@ int Read_NAD_EC3_Part1_Params(FILE* f, NadEc3Part1Params* p)
     if (!f)
         return 1;
     int v = 0;
-    if (fscanf(f, "%d", &v) != 1)
+    if (Read_Values(f, "%d", &v) != 1)
         return 1;
     p->version = v;
-    if (fscanf(f, "%lf", &p->gamma_M0) != 1 || fscanf(f, "%lf", &p->gamma_M1) != 1 ||
-        fscanf(f, "%lf", &p->gamma_M2) != 1)
+    if (Read_Values(f, "%lf", &p->gamma_M0) != 1 || Read_Values(f, "%lf", &p->gamma_M1) != 1 ||
+        Read_Values(f, "%lf", &p->gamma_M2) != 1)
         return 1;
-    if (v > 0 && (fscanf(f, "%lf", &p->gamma_M0_acc) != 1 || fscanf(f, "%lf", &p->gamma_M1_acc) != 1 ||
-                  fscanf(f, "%lf", &p->gamma_M2_acc) != 1))
+    if (v > 0 && (Read_Values(f, "%lf", &p->gamma_M0_acc) != 1 || Read_Values(f, "%lf", &p->gamma_M1_acc) != 1 ||
+                  Read_Values(f, "%lf", &p->gamma_M2_acc) != 1))
         return 1;
-    if (v > 1 && fscanf(f, "%d", &p->chi_LT_modified) != 1)
+    if (v > 1 && Read_Values(f, "%d", &p->chi_LT_modified) != 1)
         return 1;
-    if (v > 2 && fscanf(f, "%lf", &p->gamma_M_fi) != 1)
+    if (v > 2 && Read_Values(f, "%lf", &p->gamma_M_fi) != 1)
         return 1;
-    if (v > 3 && fscanf(f, "%lf%lf%d%lf%d%lf", &p->lambda_LT_0, &p->beta, &p->f_given, &p->f,
+    if (v > 3 && Read_Values(f, "%lf%lf%d%lf%d%lf", &p->lambda_LT_0, &p->beta, &p->f_given, &p->f,
                         &p->k_c_from_table, &p->k_c) != 6)
         return 1;
     if (v > 4) {
         /* the imperfection table is read without a check */
         for (int i = 0; i < 5; i++)
-            if (fscanf(f, "%lf", &p->e0_L_elastic[i]) != 1) break;
+            if (Read_Values(f, "%lf", &p->e0_L_elastic[i]) != 1) break;
         for (int i = 0; i < 5; i++)
-            if (fscanf(f, "%lf", &p->e0_L_plastic[i]) != 1) break;
+            if (Read_Values(f, "%lf", &p->e0_L_plastic[i]) != 1) break;
     }
     return 0;
 }
@@ -186,22 +187,22 @@ int Read_NAD_EC3_Part8_Params(FILE* f, NadEc3Part8Params* p)
     if (!f)
         return 1;
     int v = 0;
-    if (fscanf(f, "%d", &v) != 1)
+    if (Read_Values(f, "%d", &v) != 1)
         return 1;
     double* six[6] = { &p->gamma_M3, &p->gamma_M4, &p->gamma_M5,
                        &p->gamma_M6_ser, &p->gamma_M7, &p->gamma_M3_ser };
     for (int i = 0; i < 6; i++)
-        if (fscanf(f, "%lf", six[i]) != 1)
+        if (Read_Values(f, "%lf", six[i]) != 1)
             return 1;
-    if (v > 1 && fscanf(f, "%d%lf", &p->shear_lag_note, &p->eta) != 2)
+    if (v > 1 && Read_Values(f, "%d%lf", &p->shear_lag_note, &p->eta) != 2)
         return 1;
     if (v > 2)
         for (int i = 0; i < 4; i++)
-            if (fscanf(f, "%lf", &p->gamma_Mf[i]) != 1)
+            if (Read_Values(f, "%lf", &p->gamma_Mf[i]) != 1)
                 return 1;
-    if (v > 3 && fscanf(f, "%lf", &p->gamma_M_ser) != 1)
+    if (v > 3 && Read_Values(f, "%lf", &p->gamma_M_ser) != 1)
         return 1;
-    if (v > 4 && fscanf(f, "%lf", &p->gamma_Mu) != 1)
+    if (v > 4 && Read_Values(f, "%lf", &p->gamma_Mu) != 1)
         return 1;
     p->version = v;
     return 0;
@@ -225,18 +226,18 @@ int Read_NAD_EC3_Params(FILE* f, NadEc3Params* b, int current_format)
             r = Seek_NAD_Block_Tag(f, " EC3-8 Parameter", "#NAD", nullptr);
             if (r != 1)
                 return r;
-            if (fscanf(f, "%d", &b->na_de_flag) != 1)
+            if (Read_Values(f, "%d", &b->na_de_flag) != 1)
                 return 0;
             if (Read_NAD_EC3_Part1_Params(f, &b->part1) != 0)
                 return 1;
             double* six[6] = { &b->part8.gamma_M3, &b->part8.gamma_M4, &b->part8.gamma_M5,
                                &b->part8.gamma_M6_ser, &b->part8.gamma_M7, &b->part8.gamma_M3_ser };
             for (int i = 0; i < 6; i++)
-                if (fscanf(f, "%lf", six[i]) != 1)
+                if (Read_Values(f, "%lf", six[i]) != 1)
                     break;
             return 1;
         }
-        if (fscanf(f, "%d", &b->na_de_flag) != 1)
+        if (Read_Values(f, "%d", &b->na_de_flag) != 1)
             return 0;
     }
     r = Seek_NAD_Block_Tag(f, " EC3-1 Parameter", "#NAD", nullptr);

@@ -1,6 +1,7 @@
 /* EN 1995-1-1 block: compiled-in values, file block in all its versions,
    compare, copy and the printed tables. */
 #include "nad/nad_ec5.h"
+#include "kwvlib/kwvscan.h"
 #include "nad/nad.h"
 #include "nad/nad_files.h"
 #include "nad/nad_filter.h"
@@ -115,7 +116,7 @@ int Write_NAD_EC5_Params(FILE* f, const NadEc5Params* b)
 static int _Int(FILE* f, int* v)
 {
     int x;
-    if (fscanf(f, "%d", &x) != 1)
+    if (Read_Values(f, "%d", &x) != 1)
         return 0;
     if (v)
         *v = x;
@@ -125,7 +126,7 @@ static int _Int(FILE* f, int* v)
 static int _Dbl(FILE* f, double* v)
 {
     double x;
-    if (fscanf(f, "%lf", &x) != 1)
+    if (Read_Values(f, "%lf", &x) != 1)
         return 0;
     if (v)
         *v = x;

@@ -1,6 +1,7 @@
 /* EN 1996-1-1 block: compiled-in values, file block, compare, copy and the
    printed table. */
 #include "nad/nad_ec6.h"
+#include "kwvlib/kwvscan.h"
 #include "nad/nad.h"
 #include "nad/nad_filter.h"
 #include "nad/standards.h"
@@ -60,14 +61,14 @@ int Read_NAD_EC6_Params(FILE* f, NadEc6Params* b)
     b->na_de_flag = 0;
     b->gamma_M_persistent = b->gamma_M_accidental = b->gamma_M_seismic = b->gamma_M_serviceability = 0;
     int version;
-    if (fscanf(f, "%d", &version) != 1)
+    if (Read_Values(f, "%d", &version) != 1)
         return 0;
-    if (fscanf(f, "%d", &b->na_de_flag) != 1 || version <= 0)
+    if (Read_Values(f, "%d", &b->na_de_flag) != 1 || version <= 0)
         return 0;
     double* v[4] = { &b->gamma_M_persistent, &b->gamma_M_accidental, &b->gamma_M_seismic,
                      &b->gamma_M_serviceability };
     for (int i = 0; i < 4; i++)
-        if (fscanf(f, "%lf", v[i]) != 1)
+        if (Read_Values(f, "%lf", v[i]) != 1)
             return 0;
     return 1;
 }

@@ -1,6 +1,7 @@
 /* EN 1999-1-1 block: compiled-in values, file block in its versions,
    compare, copy and the printed table. */
 #include "nad/nad_ec9.h"
+#include "kwvlib/kwvscan.h"
 #include "nad/nad.h"
 #include "nad/nad_filter.h"
 #include "nad/standards.h"
@@ -67,37 +68,37 @@ int Read_NAD_EC9_Params(FILE* f, NadEc9Params* b)
         return 0;
     Init_NAD_EC9_Params(b);
     int version;
-    int r = fscanf(f, "%d", &version);
+    int r = Read_Values(f, "%d", &version);
     if (r != 1)
         return r;
-    if ((r = fscanf(f, "%d", &b->na_de_flag)) != 1)
+    if ((r = Read_Values(f, "%d", &b->na_de_flag)) != 1)
         return r;
     b->version = version;
     if (version <= 0)
         return r;
-    if ((r = fscanf(f, "%lf", &b->gamma_M0)) != 1)
+    if ((r = Read_Values(f, "%lf", &b->gamma_M0)) != 1)
         return r;
     if (version == 4) {
-        if ((r = fscanf(f, "%lf", &b->gamma_M1)) != 1)
+        if ((r = Read_Values(f, "%lf", &b->gamma_M1)) != 1)
             return r;
     } else {
         b->gamma_M1 = b->gamma_M0;
     }
     double* group1[2] = { &b->gamma_M2, &b->gamma_Mp };
     for (int i = 0; i < 2; i++)
-        if ((r = fscanf(f, "%lf", group1[i])) != 1)
+        if ((r = Read_Values(f, "%lf", group1[i])) != 1)
             return r;
     if (version <= 1)
         return r;
     double* group2[5] = { &b->gamma_Mw, &b->gamma_Ms_ser, &b->gamma_Ms_ult, &b->gamma_Ma, &b->gamma_Mp_ser };
     for (int i = 0; i < 5; i++)
-        if ((r = fscanf(f, "%lf", group2[i])) != 1)
+        if ((r = Read_Values(f, "%lf", group2[i])) != 1)
             return r;
     if (version <= 2)
         return r;
-    if ((r = fscanf(f, "%lf", &b->C)) != 1 || version <= 4)
+    if ((r = Read_Values(f, "%lf", &b->C)) != 1 || version <= 4)
         return r;
-    return fscanf(f, "%lf", &b->gamma_M1);
+    return Read_Values(f, "%lf", &b->gamma_M1);
 }
 
 static const double* _Values(const NadEc9Params* b, int i)

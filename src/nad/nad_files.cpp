@@ -1,6 +1,7 @@
 /* National-annex files: the frame, loading, the block tag search and the
    one-time conversion of the old single annex file. */
 #include "nad/nad_files.h"
+#include "kwvlib/kwvscan.h"
 #include "nad/nad.h"
 #include "kwvlib/kwvtext.h"
 #include "formkit/uiutil.h"
@@ -42,7 +43,7 @@ int Seek_NAD_Block_Tag(FILE* f, const char* tag, const char* stop_tag, int* vers
     while (_Read_Tag_Line(f, line, sizeof line) >= 0) {
         if (strncmp(line, tag, tag_len) == 0) {
             int v;
-            if (version && sscanf(line + tag_len, "%d", &v) == 1)
+            if (version && Scan_Values(line + tag_len, "%d", &v) == 1)
                 *version = v;
             return 1;
         }
@@ -105,14 +106,14 @@ int Read_NAD_File(FILE* f, NadRecord* r)
     if (!f || !r)
         return 0;
     int frame_version;
-    if (fscanf(f, "NAD/Version %d", &frame_version) != 1)
+    if (Read_Values(f, "NAD/Version %d", &frame_version) != 1)
         return 0;
     int flag_index = r->flag_index;
-    if (fscanf(f, "%d", &flag_index) == 1)
+    if (Read_Values(f, "%d", &flag_index) == 1)
         r->flag_index = flag_index;
     _Read_Header_Name(f, r->name, sizeof r->name);
     int na_de = r->na_de_flag;
-    if (fscanf(f, "%d", &na_de) == 1)
+    if (Read_Values(f, "%d", &na_de) == 1)
         r->na_de_flag = na_de;
     /* the tag search rewinds: the order of the blocks does not matter */
     if (Find_Keyword_Line("#EC0", f, nullptr))
@@ -229,7 +230,7 @@ void Safeguard_Proper_Version()
         memset(&record, 0, sizeof record);
         Init_NAD_Record_Blocks(&record);
         int flag_index = 0;
-        if (fscanf(f, " %d", &flag_index) != 1)
+        if (Read_Values(f, " %d", &flag_index) != 1)
             flag_index = 0;
         char name[sizeof record.name];
         _Read_Header_Name(f, name, sizeof name);

@@ -2,6 +2,7 @@
    program folder, the item of the running application and the EN 1993
    display flags. */
 #include "nad/nad_filter.h"
+#include "kwvlib/kwvscan.h"
 #include "kwvlib/kwvtext.h"
 #include "formkit/uiutil.h"
 #include "formkit/views.h"
@@ -80,7 +81,7 @@ static int _Seek_Keyword(FILE* f, const char* keyword)
    file or when the word is longer. */
 static int _Read_Mask_Word(FILE* f, char* word)
 {
-    if (fscanf(f, "%63s", word) != 1)
+    if (Read_Values(f, "%63s", word) != 1)
         return 0;
     int c = fgetc(f);
     if (c != EOF && !isspace(c))

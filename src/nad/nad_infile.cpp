@@ -1,6 +1,7 @@
 /* Annex name section of the input data file and the legacy annex list of
    old input files with an embedded annex. */
 #include "nad/nad_infile.h"
+#include "kwvlib/kwvscan.h"
 #include "nad/nad_files.h"
 #include "kwvlib/kwvtext.h"
 #include "formkit/uiutil.h"
@@ -67,22 +68,22 @@ void Read_Legacy_NAD_Load_Factors(FILE* f, LegacyLoadFactors* lf)
        be the tag of the next annex */
     long start = ftell(f);
     char word[32];
-    if (fscanf(f, "%31s", word) != 1 || strcmp(word, "Lastfaktoren") != 0) {
+    if (Read_Values(f, "%31s", word) != 1 || strcmp(word, "Lastfaktoren") != 0) {
         if (start >= 0)
             fseek(f, start, SEEK_SET);
         return;
     }
     int n;
-    if (fscanf(f, "%d", &n) != 1)
+    if (Read_Values(f, "%d", &n) != 1)
         return;
     int pairs = n > 0 ? 28 : 7;
     for (int i = 0; i < pairs; i++)
         for (int k = 0; k < 2; k++)
-            if (fscanf(f, "%lf", &lf->pairs[i][k]) != 1)
+            if (Read_Values(f, "%lf", &lf->pairs[i][k]) != 1)
                 return;
     for (int i = 0; i < 12; i++)
         for (int k = 0; k < 3; k++)
-            if (fscanf(f, "%lf", &lf->triples[i][k]) != 1)
+            if (Read_Values(f, "%lf", &lf->triples[i][k]) != 1)
                 return;
 }
 
@@ -164,7 +165,7 @@ void Load_Legacy_NAD_List()
                 /* flag index and name follow the tag, on its line or the next */
                 fseek(f, start + 4, SEEK_SET);
                 int flag_index;
-                if (fscanf(f, " %d", &flag_index) == 1)
+                if (Read_Values(f, " %d", &flag_index) == 1)
                     e->flag_index = flag_index;
                 char name[GUILLEMET_NAME_SIZE];
                 Read_Guillemet_String(f, name);

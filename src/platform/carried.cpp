@@ -1,5 +1,6 @@
 /* Host calls of library parts that the module carries and never reaches:
    minimal behaviour that compiles and stays sane. */
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 
@@ -111,28 +112,54 @@ void pxStRc(int x0, int y0, int x1, int y1, const void* buffer)
 
 const char* CurOb_Basicname(void) { return ""; }
 
+/* The host's number formatter, as the print-list writers use it: the
+   flags value 16 gives no decimals, any other the decimals asked for
+   (0..15); with flag 0x20 the text stands without padding, otherwise it is
+   right-aligned in the width (0..256). The fourth argument is not read.
+   Always the C locale's decimal point. The caller's buffer holds at least
+   the larger of the width and 40 characters, and the terminating zero; a
+   number that needs more is shown as that many '*', never cut to a wrong
+   value. */
+static const int FORMAT_NUMBER_ROOM = 40;
+
 char* formatNumber(double value, int flags, int width, int a4, int decimals, char* buffer)
 {
-    (void)flags;
     (void)a4;
     if (!buffer)
         return nullptr;
+    if (flags == 16)
+        decimals = 0;
     if (decimals < 0)
         decimals = 0;
     if (decimals > 15)
         decimals = 15;
-    if (width < 0 || width > 64)
+    if (width < 0)
         width = 0;
-    /* the caller's buffer holds the field width (32 without one) */
-    std::snprintf(buffer, width > 0 ? (size_t)width + 1 : 32, "%*.*f", width, decimals, value);
+    if (width > 256)
+        width = 256;
+    if (flags & 0x20)
+        width = 0;
+    int room = width > FORMAT_NUMBER_ROOM ? width : FORMAT_NUMBER_ROOM;
+    char text[400];
+    int n = std::snprintf(text, sizeof text, "%*.*f", width, decimals, value);
+    if (n < 0 || n > room) {
+        std::memset(buffer, '*', (size_t)room);
+        buffer[room] = 0;
+        return buffer;
+    }
+    /* a locale set elsewhere must not turn the point into a comma */
+    char point = std::localeconv()->decimal_point[0];
+    for (char* p = text; *p; p++)
+        if (*p == point && point != '.')
+            *p = '.';
+    std::memcpy(buffer, text, (size_t)n + 1);
     return buffer;
 }
 
 const char* formatNumber(double value, int flags, int width, int a4, int decimals)
 {
-    (void)width;
-    static char buffer[80];
-    return formatNumber(value, flags, 0, a4, decimals, buffer);
+    static char buffer[257];
+    return formatNumber(value, flags, width, a4, decimals, buffer);
 }
 
 int DOSFindFirst(const char* pattern, DOSFindRecord* rec) { return DOSFindFirstFile(pattern, rec); }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "formkit/uiutil.h"
+#include "kwvlib/kwvscan.h"
 #include "platform/hostfs.h"
 #include "platform/vodudiredu.h"
 #include "profiles/profile.h"
@@ -46,15 +47,6 @@ static char* _Copy(const unsigned char* bytes, int n)
     return s;
 }
 
-static float _Float_LE(const unsigned char* b)
-{
-    unsigned int u = (unsigned int)b[0] | (unsigned int)b[1] << 8 | (unsigned int)b[2] << 16 |
-                     (unsigned int)b[3] << 24;
-    float f;
-    std::memcpy(&f, &u, sizeof f);
-    return f;
-}
-
 void Free_Db_Profile_Record(ProfileDbRecord* r)
 {
     if (r == nullptr)
@@ -74,6 +66,9 @@ int Read_Db_Profile_Record(FILE* file, ProfileDbRecord* r)
     unsigned char values[4 * DB_VALUE_COUNT];
     if (std::fread(values, 1, sizeof values, file) != sizeof values)
         return 0;               /* a short record counts as the end */
+    float decoded[DB_VALUE_COUNT];
+    if (Decode_Floats_LE(values, decoded, DB_VALUE_COUNT))
+        return 0;               /* so does a record with a value that is no number */
     Free_Db_Profile_Record(r);
     int kind = head[0];
     r->type_letter = kind < 160 ? PROFILE_CLASS_TYPE_LETTERS[kind >> 4] : 0;
@@ -98,7 +93,7 @@ int Read_Db_Profile_Record(FILE* file, ProfileDbRecord* r)
     r->name = c > 0 ? _Copy(block, c) : nullptr;
     r->alias = d > 0 ? _Copy(block + c, d) : nullptr;
     for (int i = 0; i < DB_VALUE_COUNT; i++)
-        r->values[i] = _Float_LE(values + 4 * i);
+        r->values[i] = decoded[i];
     r->values[12] *= 0.1f;
     r->values[13] *= 0.1f;
     if (r->type_letter == 'Z')
@@ -257,8 +252,8 @@ ManagerProfile* Get_Manager_Profile(const char* name)
         /* the slot keeps the typed name */
         std::snprintf(MANAGER_PROFILE.name, sizeof MANAGER_PROFILE.name, "%s", key);
         MANAGER_PROFILE.type_letter = (char)rec[TABLE_RECORD_SIZE - 1];
-        for (int i = 0; i < MANAGER_VALUE_COUNT; i++)
-            MANAGER_PROFILE.values[i] = _Float_LE(rec + TABLE_NAME_SIZE + 4 * i);
+        if (Decode_Floats_LE(rec + TABLE_NAME_SIZE, MANAGER_PROFILE.values, MANAGER_VALUE_COUNT))
+            return nullptr;     /* a value that is no number: the record cannot be read */
         return &MANAGER_PROFILE;
     }
     std::fclose(file);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "kwvlib/kwvscan.h"
 #include "kwvlib/kwvtext.h"
 #include "material/steel_grades.h"
 #include "material/stguete.h"
@@ -396,18 +397,18 @@ int Read_Profile_Descriptor(FILE* f, ProfileDescriptor* d)
         return 0;
     ProfileDescriptor r;
     _Defaults(&r);
-    if (std::fscanf(f, " %d%d%d", &r.kind, &r.grade_id, &r.setting) != 3)
+    if (Read_Values(f, " %d%d%d", &r.kind, &r.grade_id, &r.setting) != 3)
         return 0;
     int* ints[10] = { &r.parametric, &r.series, &r.series_entry, &r.tapered, &r.wall_index,
                       &r.record_no, &r.int_setting_10, &r.turned, &r.int_setting_12,
                       &r.int_setting_13 };
     for (int* v : ints)
-        if (std::fscanf(f, " %d", v) != 1)
+        if (Read_Values(f, " %d", v) != 1)
             return 0;
     double* rows[3] = { r.real_settings, r.dims_start, r.dims_end };
     for (double* row : rows)
         for (int i = 0; i < 10; i++)
-            if (std::fscanf(f, " %lf", &row[i]) != 1)
+            if (Read_Values(f, " %lf", &row[i]) != 1)
                 return 0;
     char name[256];
     int n = Read_Delimited_String(f, name, sizeof name, 0xAE, 0xAF);
@@ -415,7 +416,7 @@ int Read_Profile_Descriptor(FILE* f, ProfileDescriptor* d)
         return 0;               /* a missing or empty name */
     _Set_Name(r.name, name);
     int position = 0;
-    if (std::fscanf(f, " %d", &position) != 1)
+    if (Read_Values(f, " %d", &position) != 1)
         return 0;
     r.section = position > 0 ? Get_Imported_Section(position) : nullptr;
     if (r.kind == DESCRIPTOR_KIND_IMPORTED && position != 0 && r.section == nullptr)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "kwvlib/kwvscan.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/stahl_ec3.h"
 #include "stahl_ec3/verdict.h"
@@ -219,18 +220,18 @@ int Profile_Read(FILE* file, ProfileRecord* p)
         return 1;
     Profile_Init(p);
     int version = 0;
-    if (std::fscanf(file, "%d", &version) != 1)
+    if (Read_Values(file, "%d", &version) != 1)
         return 1;
     if (!Check_Block_Version(version, PROFILE_BLOCK_VERSION, 0))
         return 1;
-    if (std::fscanf(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &p->source, &p->type, &p->h,
+    if (Read_Values(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &p->source, &p->type, &p->h,
                     &p->t_w, &p->b_fo, &p->t_fo, &p->b_fu, &p->t_fu, &p->rolled, &p->r_o,
                     &p->a_o, &p->a_u) != 12)
         return 1;
     if (version > 0) {
         /* read width-limited into a larger buffer, then cut to 39 characters */
         char token[256];
-        if (std::fscanf(file, "%255s", token) != 1)
+        if (Read_Values(file, "%255s", token) != 1)
             return 1;
         Tilde_To_Blank(token);
         size_t n = strnlen(token, sizeof p->name - 1);
@@ -249,11 +250,11 @@ int Profile_Read(FILE* file, ProfileRecord* p)
             p->type++;          /* code 2 "Rundstahl" came with version 2 */
         }
     }
-    if (version >= 3 && std::fscanf(file, "%lf", &p->r_2o) != 1)
+    if (version >= 3 && Read_Values(file, "%lf", &p->r_2o) != 1)
         return 1;
     if (version >= 4) {
         int available = Profile_Manager_Available(nullptr);
-        if (std::fscanf(file, "%d", &p->new_manager) != 1)
+        if (Read_Values(file, "%d", &p->new_manager) != 1)
             return 1;
         if (!available && p->new_manager != 0 && p->source == SOURCE_MANAGER) {
             if (!REFRESH_MODE && !NOTICE_MISSING_SHOWN) {
@@ -273,14 +274,14 @@ int Profile_Read(FILE* file, ProfileRecord* p)
             NOTICE_AVAILABLE_SHOWN = 1;
         }
     }
-    if (version >= 5 && std::fscanf(file, "%lf%lf", &p->b_uo, &p->b_uu) != 2)
+    if (version >= 5 && Read_Values(file, "%lf%lf", &p->b_uo, &p->b_uu) != 2)
         return 1;
-    if (version >= 6 && std::fscanf(file, "%d%d", &p->weld_kind_o, &p->weld_kind_u) != 2)
+    if (version >= 6 && Read_Values(file, "%d%d", &p->weld_kind_o, &p->weld_kind_u) != 2)
         return 1;
-    if (version >= 10 && std::fscanf(file, "%d", &p->hot_formed) != 1)
+    if (version >= 10 && Read_Values(file, "%d", &p->hot_formed) != 1)
         return 1;
     if (version >= 11)
-        return std::fscanf(file, "%lf %lf", &p->r_u, &p->r_2u) == 2 ? 0 : 1;
+        return Read_Values(file, "%lf %lf", &p->r_u, &p->r_2u) == 2 ? 0 : 1;
     p->r_u = p->r_o;
     p->r_2u = p->r_2o;
     return 0;

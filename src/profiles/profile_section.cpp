@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstring>
 
+#include "kwvlib/kwvscan.h"
 #include "kwvlib/kwvtext.h"
 #include "profiles/profile.h"
 #include "profiles/profile_cache.h"
@@ -255,7 +256,7 @@ static int _Read_Section_Block(FILE* file, const char* tag, SectionMessages* mes
     if (!Read_Line(file, line, 101))
         return 1;
     int kind = 0, details = 0;
-    int got = std::sscanf(line, " %i %i", &kind, &details);
+    int got = Scan_Values(line, " %i %i", &kind, &details);
     if (got < 1)
         return 1;
     if (got < 2)
@@ -273,7 +274,7 @@ static int _Read_Section_Block(FILE* file, const char* tag, SectionMessages* mes
         std::memcpy(DWQB_MODEL.desc.name, q1 + 1, (size_t)len);
     }
     int n_nodes = 0;
-    if (!Read_Line(file, line, 101) || std::sscanf(line, " %d", &n_nodes) != 1 || n_nodes < 0)
+    if (!Read_Line(file, line, 101) || Scan_Values(line, " %d", &n_nodes) != 1 || n_nodes < 0)
         return 1;
     if (n_nodes > MAX_SECTION_NODES) {
         _Message(messages, "Es sind zuviele Knoten im Y7-SEKA-Profil vorhanden.");
@@ -283,13 +284,13 @@ static int _Read_Section_Block(FILE* file, const char* tag, SectionMessages* mes
     static double ny[MAX_SECTION_NODES], nz[MAX_SECTION_NODES];
     for (int i = 0; i < n_nodes; i++) {
         float y, z;
-        if (!Read_Line(file, line, 101) || std::sscanf(line, " %d%f%f", &ids[i], &y, &z) != 3)
+        if (!Read_Line(file, line, 101) || Scan_Values(line, " %d%f%f", &ids[i], &y, &z) != 3)
             return 1;
         ny[i] = y;
         nz[i] = z;
     }
     int n_lines = 0;
-    if (!Read_Line(file, line, 101) || std::sscanf(line, " %d", &n_lines) != 1 || n_lines < 0)
+    if (!Read_Line(file, line, 101) || Scan_Values(line, " %d", &n_lines) != 1 || n_lines < 0)
         return 1;
     if (n_lines > MAX_SECTION_LINES) {
         _Message(messages, "Es sind zuviele Kanten im Y7-SEKA-Profil vorhanden.");
@@ -300,7 +301,7 @@ static int _Read_Section_Block(FILE* file, const char* tag, SectionMessages* mes
     for (int i = 0; i < n_lines; i++) {
         float t;
         if (!Read_Line(file, line, 101) ||
-            std::sscanf(line, " %d%d%d%f", &lid[i], &lfrom[i], &lto[i], &t) != 4)
+            Scan_Values(line, " %d%d%d%f", &lid[i], &lfrom[i], &lto[i], &t) != 4)
             return 1;
         lt[i] = t;
         int found_from = 0, found_to = 0;

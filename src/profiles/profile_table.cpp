@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "kwvlib/kwvscan.h"
 #include "kwvlib/kwvtext.h"
 #include "platform/hostfs.h"
 #include "platform/vodudiredu.h"
@@ -272,23 +273,14 @@ static int _Read_Name(FILE* f, int k, char name[NAME_FIELD])
     return 1;
 }
 
-static float _Float_LE(const unsigned char* b)
-{
-    unsigned int u = (unsigned int)b[0] | (unsigned int)b[1] << 8 | (unsigned int)b[2] << 16 |
-                     (unsigned int)b[3] << 24;
-    float f;
-    std::memcpy(&f, &u, sizeof f);
-    return f;
-}
-
 static int _Read_Values(FILE* f, int k, float values[TABLE_VALUES], char class_code[5])
 {
     unsigned char rec[RECORD];
     if (std::fseek(f, (long)(k - 1) * RECORD, SEEK_SET) != 0 ||
         std::fread(rec, 1, RECORD, f) != RECORD)
         return 0;
-    for (int i = 0; i < TABLE_VALUES; i++)
-        values[i] = _Float_LE(rec + NAME_FIELD + 4 * i);
+    if (Decode_Floats_LE(rec + NAME_FIELD, values, TABLE_VALUES))
+        return 0;               /* a value that is no number: the record cannot be read */
     std::memcpy(class_code, rec + CLASS_AT, 4);
     class_code[4] = '\0';
     return 1;
@@ -508,7 +500,7 @@ void Find_Tube_Name(int i, int j, char name[17])
             break;
         raw[NAME_FIELD - 1] = '\0';         /* the name cut to 15 characters */
         float d, t;
-        if (std::sscanf(raw, "R%fX%f", &d, &t) != 2) {
+        if (Scan_Values(raw, "R%fX%f", &d, &t) != 2) {
             if (in_block)
                 break;
             continue;
@@ -535,7 +527,7 @@ int Parse_Tube_Name(const char* name, int* diameter_index, int* relative_wall, i
             if (*c == 'R' || *c == 'X')
                 *c = ' ';
         double d, t;
-        if (std::sscanf(text, "%lf%lf", &d, &t) == 2) {
+        if (Scan_Values(text, "%lf%lf", &d, &t) == 2) {
             for (int i = 0; i < TUBE_DIAMETER_COUNT; i++) {
                 if (std::fabs(_Number(TUBE_DIAMETERS[i].text) - d) < 0.01) {
                     di = i;

@@ -16,11 +16,12 @@ static const double SQRT2 = 1.4142135623730951;
    zone drawn, v the thickness of the beam flanges drawn at an end plate or
    cleat, c_f row 1 to the beam flange's centre line, C row 1 above the
    reference, E the height of the beam drawn, V the welded beam flange's
-   centre line above the reference, h_ep the height of the end plate. */
+   centre line above the reference, h_ep the height of the end plate and
+   ep_low its lower edge relative to row 1 (both views draw it from there). */
 struct FlangeFrame {
     int kind, n, stiff;
     double t_fc, b_fc, s_c, t_b, b_b, e_b;
-    double G, v, c_f, C, C_height, sum_p, E, V, h_ep;
+    double G, v, c_f, C, C_height, sum_p, E, V, h_ep, ep_low;
     double W1, W2, H;
     double y[MAX_BOLT_ROWS];
 };
@@ -47,7 +48,7 @@ static FlangeFrame _Frame(const ColumnFlangeRecord* r)
         f.V = fmax(2 * f.t_fc, 2 * r->a_r);
         if (f.stiff)
             f.V = fmax(f.V, (t_st - f.t_b) / 2 + 2 * r->a_st);
-        f.v = f.c_f = f.C = f.C_height = f.E = f.h_ep = 0;
+        f.v = f.c_f = f.C = f.C_height = f.E = f.h_ep = f.ep_low = 0;
         f.W1 = 2 * f.G + f.t_fc + f.s_c;
         f.W2 = fmax(f.b_fc, f.b_b);
         f.H = f.b_b + 2 * f.V;
@@ -75,6 +76,7 @@ static FlangeFrame _Frame(const ColumnFlangeRecord* r)
         f.W2 = fmax(f.b_fc, r->b_ep);
         f.V = 0;
         f.h_ep = fmax(fmax(f.c_f + f.e_b - f.v / 2, 0.0) + f.E, 2 * f.e_b + f.sum_p);
+        f.ep_low = fmin(f.c_f - f.v / 2, 0.0) - f.e_b;
     }
     return f;
 }
@@ -223,7 +225,7 @@ static void _View_1(ColumnFlangeRecord* r, PrintStream* s, double u, double x_re
 
     const double t_bp = r->backing_plates ? r->backing_plate.t : 0.0;
     if (f.kind == 1) {
-        const double y_ep = y_1 + fmin(f.c_f - f.v / 2, 0.0) - f.e_b;
+        const double y_ep = y_1 + f.ep_low;
         Plot_Rect(x_F, y_ep, x_P, y_ep + f.h_ep, PLOT_SLATE, 43, 1, PLOT_BLACK);
     } else if (f.kind == 2) {
         ProfileRecord angle;
@@ -401,7 +403,7 @@ static void _View_2(ColumnFlangeRecord* r, PrintStream* s, double u, double x_re
         Draw_Graphic_Dimension(x_c + hb, y_ref - gap_y * u, x_c - hb, y_ref - gap_y * u, 0.1, -2);
 
         /* outline of the end plate or cleat */
-        const double y_L = y_1 + fmax(-f.e_b, f.c_f - f.v);
+        const double y_L = y_1 + f.ep_low;
         const double y_top = y_L + f.h_ep;
         const double be = r->b_ep / 2;
         if (y_L <= y_ref) {

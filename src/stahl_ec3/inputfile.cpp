@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "kwvlib/kwvmem.h"
+#include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "formkit/uiutil.h"
 #include "stahl_ec3/verdict.h"
@@ -29,7 +30,7 @@ int Read_Input_File(FILE* fp, JobRecord* job, int component)
     if (!fp || !job)
         return 1;
     Init_Job(job, component);
-    if (fscanf(fp, "%d", &version) != 1)
+    if (Read_Values(fp, "%d", &version) != 1)
         return 1;
     if (version < 0) {
         /* a file that asks for the component's default job */
@@ -41,11 +42,11 @@ int Read_Input_File(FILE* fp, JobRecord* job, int component)
     if (!Check_Block_Version(version, INPUT_FILE_VERSION, 0))
         return 1;
     if (version > 1) {
-        if (fscanf(fp, "%d", &job->edition) != 1)
+        if (Read_Values(fp, "%d", &job->edition) != 1)
             return 1;
         Set_Edition(job->edition);
     }
-    if (fscanf(fp, "%d", &job->proof) != 1)
+    if (Read_Values(fp, "%d", &job->proof) != 1)
         return 1;
     if (version == 0) {
         /* obsolete partial-factor block of version-0 files: read and dropped */
@@ -103,7 +104,7 @@ int Write_Load_Block(FILE* fp, JobRecord* job)
 static int _Read_Load_Name(FILE* fp, char* name)
 {
     char token[LOAD_NAME_MAX + 1];
-    if (fscanf(fp, "%40s", token) != 1)
+    if (Read_Values(fp, "%40s", token) != 1)
         return 1;
     int c;
     while ((c = fgetc(fp)) != EOF && c != ' ' && c != '\t' && c != '\n' && c != '\r'
@@ -142,11 +143,11 @@ int Read_Load_Block(FILE* fp, JobRecord* job, int component)
     int count = 0;
     if (!fp || !job)
         return 1;
-    if (fscanf(fp, "%d", &version) != 1)
+    if (Read_Values(fp, "%d", &version) != 1)
         return 1;
     if (!Check_Block_Version(version, LOAD_BLOCK_VERSION, 0))
         return 1;
-    if (fscanf(fp, "%d", &count) != 1)
+    if (Read_Values(fp, "%d", &count) != 1)
         return 1;
     if (job->loads)
         Free_Tracked(__FILE__, __LINE__, "null", job->loads);
@@ -166,7 +167,7 @@ int Read_Load_Block(FILE* fp, JobRecord* job, int component)
         LoadRecord* l = &job->loads[i];
         if (_Read_Load_Name(fp, l->name) != 0)
             return 1;
-        if (fscanf(fp, "%lf %lf %lf", &l->values[0], &l->values[1], &l->values[2]) != 3)
+        if (Read_Values(fp, "%lf %lf %lf", &l->values[0], &l->values[1], &l->values[2]) != 3)
             return 1;
         if (version <= 0)
             _Convert_Old_Loads(l, job, component);

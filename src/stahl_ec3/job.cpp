@@ -334,10 +334,8 @@ int Component_Check(JobRecord* job, int component, PrintStream* s, int detail, i
     _Prepare_Component(job, component);
     Set_Edition(job->edition);
     int rc = _Check_Component(job, component, s, detail, msgbox);
-    /* The error mark is handed over but the format has no place for it:
-       the line ends after the blank, as stored print lists show it. */
     if (rc != 0 && s)
-        Print_List_Text(s, "%s╬HFehler in den Eingabedaten %s\n", LINE_LEAD, "");
+        Print_List_Text(s, "%s╬HFehler in den Eingabedaten %s\n", LINE_LEAD, Error_Mark_Markup());
     return rc;
 }
 

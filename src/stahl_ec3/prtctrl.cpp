@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "kwvlib/kwvmem.h"
+#include "kwvlib/kwvscan.h"
 #include "platform/vodudiredu.h"
 #include "formkit/comment.h"
 #include "formkit/uiutil.h"
@@ -138,7 +139,7 @@ int Write_PrintControl(FILE* fp, PrintControl* pc)
 static int _Read_Remarks(FILE* fp, PrintControl* pc)
 {
     int length = 0;
-    if (fscanf(fp, "%d", &length) != 1)
+    if (Read_Values(fp, "%d", &length) != 1)
         return 1;
     if (length < 0 || length > REMARKS_MAX_LENGTH)
         return 1;
@@ -175,26 +176,26 @@ int Read_PrintControl(FILE* fp, PrintControl* pc)
     int version = 0;
     if (!fp || !pc)
         return 1;
-    if (fscanf(fp, "%d", &version) != 1)
+    if (Read_Values(fp, "%d", &version) != 1)
         return 1;
     if (!Check_Block_Version(version, PRINTCONTROL_BLOCK_VERSION, 0))
         return 1;
-    if (fscanf(fp, "%d %d %d %d %d %lf %d %d %d",
+    if (Read_Values(fp, "%d %d %d %d %d %lf %d %d %d",
                &pc->graphic, &pc->additional_info, &pc->material_factors, &pc->input_params,
                &pc->detail, &pc->scale, &pc->annex_params, &pc->standards,
                &pc->design_forces) != 9)
         return 1;
-    if (version >= 1 && fscanf(fp, "%d", &pc->intermediate_results) != 1)
+    if (version >= 1 && Read_Values(fp, "%d", &pc->intermediate_results) != 1)
         return 1;
-    if (version >= 2 && fscanf(fp, "%d", &pc->sketches) != 1)
+    if (version >= 2 && Read_Values(fp, "%d", &pc->sketches) != 1)
         return 1;
-    if (version >= 3 && fscanf(fp, "%d", &pc->detailed_load) != 1)
+    if (version >= 3 && Read_Values(fp, "%d", &pc->detailed_load) != 1)
         return 1;
-    if (version >= 4 && fscanf(fp, "%d", &pc->numbering_suppressed) != 1)
+    if (version >= 4 && Read_Values(fp, "%d", &pc->numbering_suppressed) != 1)
         return 1;
-    if (version >= 6 && fscanf(fp, "%d", &pc->application_flag) != 1)
+    if (version >= 6 && Read_Values(fp, "%d", &pc->application_flag) != 1)
         return 1;
-    if (version >= 7 && fscanf(fp, "%lf", &pc->tolerance) != 1)
+    if (version >= 7 && Read_Values(fp, "%lf", &pc->tolerance) != 1)
         return 1;
     if (version >= 5) {
         if (pc->remarks) {

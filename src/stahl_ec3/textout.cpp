@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "kwvlib/kwvfile.h"
+#include "kwvlib/kwvscan.h"
 #include "kwvlib/kwvstdio.h"
 #include "kwvlib/kwvtext.h"
 #include "platform/hostfs.h"
@@ -825,15 +826,15 @@ int Read_Picture_Info(FILE* stream, PictureInfo* info)
     if (!stream)
         return 0;
     char token[64];
-    if (fscanf(stream, "%63s", token) != 1 || strcmp(token, PICTURE_INFO_TAG) != 0)
+    if (Read_Values(stream, "%63s", token) != 1 || strcmp(token, PICTURE_INFO_TAG) != 0)
         return 0;
     if (Read_Delimited_String(stream, info->name, (int)sizeof info->name, 0xAE, 0xAF) < 0)
         return 0;
-    if (fscanf(stream, " %d%d", &info->size[0], &info->size[1]) != 2)
+    if (Read_Values(stream, " %d%d", &info->size[0], &info->size[1]) != 2)
         return 0;
-    if (fscanf(stream, " %d", &info->resolution) != 1)
+    if (Read_Values(stream, " %d", &info->resolution) != 1)
         return 0;
-    if (fscanf(stream, " %lf%lf", &info->extent[0], &info->extent[1]) != 2)
+    if (Read_Values(stream, " %lf%lf", &info->extent[0], &info->extent[1]) != 2)
         return 0;
     return 1;
 }

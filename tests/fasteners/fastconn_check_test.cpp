@@ -293,6 +293,23 @@ TEST(FastconnDriver, ResinBearingOfInjectionBolts)
     }
 }
 
+TEST(FastconnDriver, ResinBearingInOversizedHoles)
+{
+    /* an M20 of the catalogue in an oversized hole: Δd 4 against the normal 2,
+       k_s = 1 - 0.1·(4 - 2) = 0.8 (EN 1993-1-8 3.6.2); t_b = min(10, 2·10, 1.5·20), β = 4/3 */
+    DriverFixture fx;
+    fx.pf.annex.gamma_M4 = 1.0;
+    fx.c.fastener.kind = FASTENER_INJECTION_BOLT;
+    fx.c.fastener.bore_type = HOLE_OVERSIZED;
+    fx.c.fastener.f_b_resin = 150.0;
+    fx.c.F_v_Ed = 10000.0;
+    CaptureStream cap;
+    Check_Fastener_Connection(&fx.c, cap.Stream(), 2);
+    EXPECT_EQ(fx.c.fastener.clearance, 4.0);
+    EXPECT_NEAR(fx.c.F_b_Rd_resin, 1.2 * 0.8 * 20.0 * 10.0 * (4.0 / 3.0) * 150.0 / 1.0, 1e-6);
+    EXPECT_TRUE(cap.Text().find(" = 0.800") != std::string::npos) << cap.Text();
+}
+
 TEST(FastconnDriver, CategoryCOrderAndNetSection)
 {
     /* N_net,Rd = A_net f_y / γM0 */

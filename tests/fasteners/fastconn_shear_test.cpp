@@ -285,3 +285,40 @@ TEST(FastconnBearing, SpecialCases)
     EXPECT_NEAR(cs.c.F_b_Rd_1, 2.5 * 360 * 20 * 10 / 1.25, 0.01);
     EXPECT_NEAR(cs.c.F_b_Rd_2, 2.5 * 360 * 20 * 7 / 1.25, 0.01);
 }
+
+/* Holes of the catalogue after the derivation: M20 8.8, Δd 2, oversized Δd 4
+   (d0 = 24). Bearing in an oversized hole takes 0.8 in the 2010 edition
+   (EN 1993-1-8:2005 Table 3.4): α_b = min(40/72, 60/72 - 1/4, 1) = 0.556,
+   k1 = min(2.8·30/24 - 1.7, 1.4·60/24 - 1.7, 2.5) = 1.8; the 2025 edition has
+   no such factor: α_b = min(40/24, 60/24 - 1/2, 3) = 1.667. Shear through an
+   oversized hole is to be shown separately (F_v,Rd = 0) in both editions. */
+TEST(FastconnBearing, OversizedHolesOfTheCatalogue)
+{
+    const double F_v = 0.6 * 800 * M_PI / 4 * 20 * 20 / 1.25;      /* shank: 120.64 kN */
+    struct Case { int edition, hole; double F_b, F_v; } cases[] = {
+        { EDITION_2010, HOLE_NORMAL, (1.4 * 60 / 22.0 - 1.7) * (40 / 66.0) * 360 * 20 * 10 / 1.25, F_v },
+        { EDITION_2010, HOLE_OVERSIZED, 0.8 * 1.8 * (40 / 72.0) * 360 * 20 * 10 / 1.25, 0.0 },    /* 46.08 kN */
+        { EDITION_2025, HOLE_NORMAL, (40 / 22.0) * 360 * 20 * 10 / 1.25, F_v },
+        { EDITION_2025, HOLE_OVERSIZED, (40 / 24.0) * 360 * 20 * 10 / 1.25, 0.0 },                /* 96.00 kN */
+    };
+    for (const Case& k : cases) {
+        Set_Edition(k.edition);
+        ConnectionFixture fx;
+        Bearing_Geometry(fx);
+        FastenerRecord* f = &fx.c.fastener;
+        Set_Fastener_Record_Defaults(f);
+        f->grade_index = GRADE_8_8;
+        f->bore_type = k.hole;
+        Derive_Fastener_Record(f, nullptr, 0);
+        CaptureStream cap;
+        EXPECT_EQ(Calc_Bearing_Resistance(&fx.c, cap.Stream(), 1, 1), 0);
+        EXPECT_NEAR(fx.c.F_b_Rd_1, k.F_b, 0.01) << k.edition << " " << k.hole;
+        EXPECT_EQ(cap.Contains("Lochleibungstragfähigkeit wird mit 0.8 abgemindert"),
+                  k.edition == EDITION_2010 && k.hole == HOLE_OVERSIZED) << cap.Text();
+        CaptureStream shear;
+        EXPECT_EQ(Calc_Shear_Resistance(&fx.c, shear.Stream(), 1), 0);
+        EXPECT_NEAR(fx.c.F_v_Rd, k.F_v, 0.01) << k.edition << " " << k.hole;
+        EXPECT_EQ(shear.Contains("Abscheren gesondert nachzuweisen"), k.hole == HOLE_OVERSIZED) << shear.Text();
+    }
+    Set_Edition(EDITION_2010);
+}

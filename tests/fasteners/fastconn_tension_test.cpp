@@ -108,6 +108,20 @@ TEST(FastconnSlip, UltimateAndServiceability)
     EXPECT_EQ(Get_Slip_Factor_Mu(5), 0.0);
     EXPECT_EQ(Get_Hole_Type_Ks(-1), 0.0);
 
+    /* each limit state prints the tension its formula uses:
+       F_s,Rd,ser = 0.5·(137.2 - 0.8·20) / 1.1 with F_t,Ed,ser = 20 kN beside F_t,Ed = 50 kN */
+    ConnectionFixture both;
+    both.c.fastener.slip_resistant = 1;
+    both.c.tension_category = TENSION_CATEGORY_D;
+    both.c.F_t_Ed = 50000;
+    both.c.F_t_Ed_ser = 20000;
+    CaptureStream uls, ser;
+    Calc_Slip_Resistance(&both.c, uls.Stream(), 1);
+    Calc_Slip_Resistance_SLS(&both.c, ser.Stream(), 1);
+    EXPECT_NEAR(both.c.F_s_Rd_ser, 0.5 * (137200 - 0.8 * 20000) / 1.1, 0.01);
+    EXPECT_TRUE(ser.Contains(",  Zugkraft F╬\\t,Ed,ser╬r = 20.0 kN\n")) << ser.Text();
+    EXPECT_TRUE(uls.Contains(",  Zugkraft F╬\\t,Ed╬r = 50.0 kN\n")) << uls.Text();
+
     ConnectionFixture sls;
     sls.c.fastener.slip_resistant = 1;
     Calc_Slip_Resistance_SLS(&sls.c, nullptr, 0);

@@ -128,6 +128,38 @@ TEST_F(WeldCheckTest, FillerPlateWithoutForces)
     EXPECT_NEAR(c.a_req, (4 / cos(M_PI / 4) + 5) * cos(M_PI / 4), 1e-9);
 }
 
+/* Forces given: a throat too thin for the filler plate fails the whole
+   check. N_Ed 150 kN: σ⊥ = τ⊥ = 750 sin 45° / 4 = 132.58 N/mm², U1 = 2·132.58 / 360
+   = 0.737; a_erf = 0.737·4 = 2.95 -> 3 mm; a1 = 3 / cos 45° = 4.24 mm > t_p = 2:
+   a_req = (a1 + t_p) cos 45° = 3 + 2 cos 45° = 4.41 mm > a = 4 mm. */
+TEST_F(WeldCheckTest, FillerPlateThroatTooThinFailsTheCheck)
+{
+    Standard_Fillet(WELD_OPTION_DIRECTIONAL);
+    c.N_Ed = 150000;
+    c.has_filler_plate = 1;
+    c.t_filler = 2;
+    CaptureStream cap;
+    EXPECT_EQ(Check_Weld_Connection(&c, cap.Stream(), 1, 0, ""), 1);
+    EXPECT_EQ(c.U_max, -1.0);
+    EXPECT_TRUE(c.status & WELD_STATUS_FAILED);
+    EXPECT_NEAR(c.a_req, 3 + 2 * cos(M_PI / 4), 1e-9);
+    const std::string text = cap.Text();
+    EXPECT_NE(text.find("Nahtdicke a = 4.0 mm  <  a\xCE\\" "erf\xCEr = 4.4 mm  " + std::string(Not_Ok_Markup())),
+              std::string::npos) << text;
+    /* the summary shows the throat's utilisation (3 + 2 cos 45°) / 4 = 1.104 and the red verdict */
+    EXPECT_NE(text.find("maximale Ausnutzung U\xCE\\max\xCEr = 1.104  >  1  " + std::string(Not_Ok_Markup())),
+              std::string::npos) << text;
+    EXPECT_NE(text.find(Capacity_Not_Ensured_Text()), std::string::npos) << text;
+    EXPECT_EQ(text.find(Proof_Ok_Text()), std::string::npos) << text;
+
+    /* a filler plate of 10 mm takes separate welds of a_erf = 3 mm: U = 3 / 4 */
+    c.t_filler = 10;
+    CaptureStream ok;
+    EXPECT_EQ(Check_Weld_Connection(&c, ok.Stream(), 1, 0, ""), 0);
+    EXPECT_NEAR(c.U_max, 3.0 / 4.0, 1e-9);
+    EXPECT_NE(ok.Text().find(Proof_Ok_Text()), std::string::npos) << ok.Text();
+}
+
 TEST_F(WeldCheckTest, PlugWeld)
 {
     c.weld.weld_type = WELD_PLUG;

@@ -46,3 +46,26 @@ TEST(NadBatch, PrintListHoldsTheGermanAnnexTables)
     }
     EXPECT_NE(t[title + 2].find(" EN 1993-1-2 (EC 3, Brandfall), NA Deutschland\n"), std::string::npos);
 }
+
+/* An annex name that no annex file holds: the batch run computes with the
+   annex it falls back to, which the print list names, and says so on
+   standard error. */
+TEST(NadBatch, UnknownAnnexIsNamedOnStandardError)
+{
+    Folder d;
+    const std::string src = std::string(STAHL_SOURCE_DIR);
+    std::string inp = Read(src + "/examples/K10_02.INP");
+    const std::string stored = "\xAE" "Deutschland" "\xAF";
+    const size_t at = inp.rfind(stored);
+    ASSERT_NE(at, std::string::npos);
+    inp.replace(at, stored.size(), "\xAE" "Atlantis" "\xAF");
+    Write(d.path / "K10_02.INP", inp);
+    fs::copy_file(src + "/examples/K10_02.TXT", d.path / "K10_02.TXT");
+    std::string cmd = "cd " + Quote(d.str()) + " && env -u DRAM DATA=" + Quote(src + "/data") + " EXEC="
+                      + Quote(src + "/exec") + " " + Quote(STAHL_EC3_BIN) + " K10 10 2 0 -refresh >/dev/null 2>err.txt";
+    int status = std::system(cmd.c_str());
+    (void)status;
+    EXPECT_EQ(Read(d.path / "err.txt"), "Nationaler Anhang \"Atlantis\" nicht gefunden, gerechnet mit \"Deutschland\"\n");
+    EXPECT_NE(Read(d.path / "K10_02.PRL").find(" EN 1993-1-1 (EC 3, Hochbau), NA Deutschland\n"), std::string::npos);
+}
+

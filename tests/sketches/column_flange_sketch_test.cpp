@@ -132,3 +132,22 @@ TEST_F(FlangePicture, FaceViewBoltsOfTheDrawnRows)
     Column_Flange_Print_Sketch(nullptr, nullptr, 10, x_ref, 0, 0.6, 0.6, 1);
     EXPECT_TRUE(out.Take().empty());
 }
+
+TEST_F(FlangePicture, EndPlateCoversItsRowsInBothViews)
+{
+    /* row 1 at C = 2 e_b = 70.06 above y_ref 0; c_f - v/2 = 50 - 6.5 > 0, so the
+       plate begins e_b below row 1, at 35.03, and is h_ep = max(max(50 + 35.03
+       - 6.5, 0) + E, 2 e_b + 95) = 78.53 + 280 = 358.53 high, up to 393.56 */
+    ColumnFlangeRecord r = Flange();
+    Column_Flange_Print_Sketch(&r, nullptr, 10, 0, 0, 0.6, 0.6, 1);
+    EXPECT_NE(out.Take().find(" 18 4 8.500000 35.030000 8.500000 393.560000 28.500000 393.560000 "),
+              std::string::npos);
+    /* the face view (x_c = -140): grey edges from the plate's sides ±140 to the web faces ±4 */
+    Column_Flange_Print_Sketch(&r, nullptr, 10, 0, 0, 0.6, 0.6, 2);
+    const std::string text = out.Take();
+    for (const char* y : { "35.030000", "393.560000" }) {
+        EXPECT_NE(text.find(std::string(" 1  -280.000000 ") + y + " -144.000000 " + y + "\n"), std::string::npos) << y;
+        EXPECT_NE(text.find(std::string(" 1  0.000000 ") + y + " -136.000000 " + y + "\n"), std::string::npos) << y;
+    }
+}
+

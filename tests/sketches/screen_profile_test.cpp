@@ -422,6 +422,20 @@ TEST_F(ScreenProfile, CentroidAxesAndShearCentre)
     }
     EXPECT_LT(t.z_M, -1.0);                        /* M lies towards the flange */
 
+    /* upside down, the vertical offsets and the z arrow point upward:
+       S = (100, 100 - RP(z_s)), the z shaft from RP(0.2 x 150) = 30 above it */
+    pp.angle = 0;
+    pp.mirror_y = 1;
+    Draw(&t);
+    Pt Su(100, 100 - Round_Pixel(t.z_s));
+    std::vector<V> shafts = Lines();
+    EXPECT_NE(std::find(shafts.begin(), shafts.end(), V({Su.first, Su.second - 30, Su.first, Su.second, 2})),
+              shafts.end());
+    texts = Named("pxText");
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[3].args, V({100 + 4, (int)(Su.second - t.z_M)}));
+    pp.mirror_y = 0;
+
     /* the angle's section values run across its legs: S = (xr + RP(l1 - z_s),
        yr + RP(y_s)), and M lies in the corner where the legs meet */
     ProfileRecord l = Make(PROFILE_ANGLE, {200, 20, 150, 16}, 1, 15, 8);
@@ -608,6 +622,17 @@ TEST_F(ScreenProfile, LegNumbersAndSeams)
     ASSERT_EQ(fills.size(), 2u);
     EXPECT_EQ(Fill_Points(fills[1]), Pts({{316, 280}, {300, 300}, {316, 300}}));
     EXPECT_EQ(fills[1].colour, UI_GREY);
+    /* box with flanges 200 and 260 wide: the webs slope by i = atan(30 / 265);
+       at each end of a web a triangle of legs RP(t_w) = 10 along the flange
+       face and along the web's outer face, which runs from (-100, 15) to
+       (-130, 280): 10 along it from the upper end lies at u = -101.13 */
+    ProfileRecord box = Make(PROFILE_BOX, {300, 10, 200, 15, 260, 20, 20, 10}, 0);
+    fills = Draw(&box);
+    ASSERT_EQ(fills.size(), 6u);                   /* section, void, four welds */
+    EXPECT_EQ(fills[1].colour, GetKWVColor(-21));
+    EXPECT_EQ(Fill_Points(fills[2]), Pts({{200, 315}, {210, 315}, {199, 325}}));
+    EXPECT_EQ(Fill_Points(fills[4]), Pts({{170, 580}, {180, 580}, {171, 570}}));
+    EXPECT_EQ(Fill_Points(fills[5]), Pts({{430, 580}, {420, 580}, {429, 570}}));
     /* a welded channel: two seams, (t_w, h/2 - t_f), (0, h/2), (0, h/2 - t_f) */
     ProfileRecord c = Make(PROFILE_U, {200, 8, 75, 11}, 0, 0, 0, 4);
     fills = Draw(&c);

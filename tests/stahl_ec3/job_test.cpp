@@ -158,7 +158,9 @@ TEST(Dispatch, NoComponentLoadsAndSavesButFailsItsCheck)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Component_Compute(job, 0, s, 1), -1);
     End_Print_List_Text(s);
-    EXPECT_NE(Stream_Text(s).find("\n \xCEHFehler in den Eingabedaten \n"), std::string::npos);
+    /* the heading carries the red error mark */
+    EXPECT_NE(Stream_Text(s).find(std::string("\n \xCEHFehler in den Eingabedaten ") + Error_Mark_Markup() + "\n"),
+              std::string::npos);
     fclose(s);
     fclose(fp);
     Free_Job(job);

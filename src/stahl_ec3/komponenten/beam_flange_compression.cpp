@@ -12,6 +12,7 @@
 
 #include "fasteners/weld.h"
 #include "fasteners/weld_connection.h"
+#include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "nad/nad.h"
 #include "stahl_ec3/prtctrl.h"
@@ -478,35 +479,35 @@ int Beam_Flange_Compression_Read(FILE* fp, BeamFlangeCompressionRecord* rec)
     int v = 0;
     if (!fp || !rec)
         return 1;
-    if (fscanf(fp, "%d", &v) != 1)
+    if (Read_Values(fp, "%d", &v) != 1)
         return 1;
     if (!Check_Block_Version(v, BEAM_FLANGE_COMPRESSION_BLOCK_VERSION, 0))
         return 1;
     if (v < 1)
         return 0;
-    if (fscanf(fp, "%d", &rec->section_class) != 1)
+    if (Read_Values(fp, "%d", &rec->section_class) != 1)
         return 1;
-    if (fscanf(fp, "%lf%lf%lf%lf%lf%lf%lf", &rec->V_Ed, &rec->gamma_M0, &rec->W, &rec->alpha_f, &rec->h, &rec->t_f,
+    if (Read_Values(fp, "%lf%lf%lf%lf%lf%lf%lf", &rec->V_Ed, &rec->gamma_M0, &rec->W, &rec->alpha_f, &rec->h, &rec->t_f,
                &rec->A_v) != 7)
         return 1;
     if (Read_Steel_Material(fp, &rec->material))
         return 1;
-    if (v >= 2 && fscanf(fp, "%d", &rec->std_factors) != 1)
+    if (v >= 2 && Read_Values(fp, "%d", &rec->std_factors) != 1)
         return 1;
     if (v >= 3) {
-        if (fscanf(fp, "%d", &rec->profile_flag) != 1)
+        if (Read_Values(fp, "%d", &rec->profile_flag) != 1)
             return 1;
         if (Profile_Read(fp, &rec->profile))
             return 1;
     }
-    if (v >= 4 && fscanf(fp, "%d%lf%lf%lf", &rec->welds, &rec->a_f, &rec->gamma_M2, &rec->b_f) != 4)
+    if (v >= 4 && Read_Values(fp, "%d%lf%lf%lf", &rec->welds, &rec->a_f, &rec->gamma_M2, &rec->b_f) != 4)
         return 1;
-    if (v >= 5 && fscanf(fp, "%lf", &rec->contact_share) != 1)
+    if (v >= 5 && Read_Values(fp, "%lf", &rec->contact_share) != 1)
         return 1;
     if (v >= 6) {
         int given = 0, index = 0, user = 0;
         double f_u_fm = 0.0;
-        if (fscanf(fp, "%d%d%d%lf", &given, &index, &user, &f_u_fm) != 4)
+        if (Read_Values(fp, "%d%d%d%lf", &given, &index, &user, &f_u_fm) != 4)
             return 1;
         /* the index selects a filler metal of a table of four */
         if (!_Filler_Index_Valid(index))

@@ -9,6 +9,7 @@
 
 #include "fasteners/weld.h"
 #include "fasteners/weld_connection.h"
+#include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "material/steel_plate.h"
 #include "stahl_ec3/prtctrl.h"
@@ -243,22 +244,22 @@ int Beam_Web_Tension_Read(FILE* fp, BeamWebTensionRecord* rec)
     int v = 0;
     if (!fp || !rec)
         return 1;
-    if (fscanf(fp, "%d", &v) != 1)
+    if (Read_Values(fp, "%d", &v) != 1)
         return 1;
     if (!Check_Block_Version(v, BEAM_WEB_TENSION_BLOCK_VERSION, 0))
         return 1;
     if (v >= 1) {
-        if (fscanf(fp, "%lf%lf%lf", &rec->t_wb, &rec->b_eff, &rec->gamma_M0) != 3)
+        if (Read_Values(fp, "%lf%lf%lf", &rec->t_wb, &rec->b_eff, &rec->gamma_M0) != 3)
             return 1;
         if (Read_Steel_Material(fp, &rec->material))
             return 1;
     }
-    if (v >= 2 && fscanf(fp, "%d", &rec->std_factors) != 1)
+    if (v >= 2 && Read_Values(fp, "%d", &rec->std_factors) != 1)
         return 1;
-    if (v >= 3 && fscanf(fp, "%d%lf%lf", &rec->welds, &rec->a_w, &rec->gamma_M2) != 3)
+    if (v >= 3 && Read_Values(fp, "%d%lf%lf", &rec->welds, &rec->a_w, &rec->gamma_M2) != 3)
         return 1;
     if (v >= 4) {
-        if (fscanf(fp, "%d", &rec->profile_flag) != 1)
+        if (Read_Values(fp, "%d", &rec->profile_flag) != 1)
             return 1;
         if (Profile_Read(fp, &rec->profile))
             return 1;
@@ -266,7 +267,7 @@ int Beam_Web_Tension_Read(FILE* fp, BeamWebTensionRecord* rec)
     if (v >= 5) {
         int given = 0, index = 0, user = 0;
         double f_u_fm = 0.0;
-        if (fscanf(fp, "%d%d%d%lf", &given, &index, &user, &f_u_fm) != 4)
+        if (Read_Values(fp, "%d%d%d%lf", &given, &index, &user, &f_u_fm) != 4)
             return 1;
         /* the index selects a filler metal of a table of four */
         if (!_Filler_Index_Valid(index))

@@ -4,6 +4,7 @@
 
 #include "fasteners/bolt_catalogue.h"
 #include "fasteners/fastconn.h"
+#include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
@@ -240,13 +241,13 @@ int Bolts_Shear_Read(FILE* fp, BoltsShearRecord* rec)
     int v = 0, dropped = 0;
     if (!fp || !rec)
         return 1;
-    if (fscanf(fp, "%d", &v) != 1)
+    if (Read_Values(fp, "%d", &v) != 1)
         return 1;
     if (!Check_Block_Version(v, BOLTS_SHEAR_BLOCK_VERSION, 0))
         return 1;
     if (v <= 0)
         return 0;
-    if (fscanf(fp, "%d%d%lf", &dropped, &rec->shear_plane_flags, &rec->gamma_M2) != 3)
+    if (Read_Values(fp, "%d%d%lf", &dropped, &rec->shear_plane_flags, &rec->gamma_M2) != 3)
         return 1;
     if (Read_Fastener_Record(fp, &rec->fastener))
         return 1;
@@ -259,26 +260,26 @@ int Bolts_Shear_Read(FILE* fp, BoltsShearRecord* rec)
         rec->t_p = filler.t;
         return 0;
     }
-    if (fscanf(fp, "%lf", &rec->t_p) != 1)
+    if (Read_Values(fp, "%lf", &rec->t_p) != 1)
         return 1;
-    if (v >= 3 && fscanf(fp, "%d", &rec->std_factors) != 1)
+    if (v >= 3 && Read_Values(fp, "%d", &rec->std_factors) != 1)
         return 1;
-    if (v >= 4 && fscanf(fp, "%d", &rec->n) != 1)
+    if (v >= 4 && Read_Values(fp, "%d", &rec->n) != 1)
         return 1;
     if (v >= 5) {
-        if (fscanf(fp, "%d%lf", &rec->slip_class, &rec->gamma_M3) != 2)
+        if (Read_Values(fp, "%d%lf", &rec->slip_class, &rec->gamma_M3) != 2)
             return 1;
         /* the class indexes the slip-factor table */
         if (!_Slip_Class_Valid(rec->slip_class))
             return 1;
     }
-    if (v >= 6 && fscanf(fp, "%d", &rec->shear_with_tension) != 1)
+    if (v >= 6 && Read_Values(fp, "%d", &rec->shear_with_tension) != 1)
         return 1;
-    if (v >= 7 && fscanf(fp, "%d", &rec->m) != 1)
+    if (v >= 7 && Read_Values(fp, "%d", &rec->m) != 1)
         return 1;
-    if (v >= 8 && fscanf(fp, "%lf", &rec->L_j) != 1)
+    if (v >= 8 && Read_Values(fp, "%lf", &rec->L_j) != 1)
         return 1;
-    if (v >= 9 && fscanf(fp, "%lf", &rec->F_t_Ed) != 1)
+    if (v >= 9 && Read_Values(fp, "%lf", &rec->F_t_Ed) != 1)
         return 1;
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "fasteners/fastconn.h"
+#include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
@@ -197,25 +198,25 @@ int Bolts_Tension_Read(FILE* fp, BoltsTensionRecord* rec)
     int v = 0;
     if (!fp || !rec)
         return 1;
-    if (fscanf(fp, "%d", &v) != 1)
+    if (Read_Values(fp, "%d", &v) != 1)
         return 1;
     if (!Check_Block_Version(v, BOLTS_TENSION_BLOCK_VERSION, 0))
         return 1;
     if (v <= 0)
         return 0;
-    if (fscanf(fp, "%lf", &rec->gamma_M2) != 1)
+    if (Read_Values(fp, "%lf", &rec->gamma_M2) != 1)
         return 1;
     if (Read_Fastener_Record(fp, &rec->fastener))
         return 1;
-    if (v >= 2 && fscanf(fp, "%d", &rec->std_factors) != 1)
+    if (v >= 2 && Read_Values(fp, "%d", &rec->std_factors) != 1)
         return 1;
-    if (v >= 3 && fscanf(fp, "%d", &rec->n) != 1)
+    if (v >= 3 && Read_Values(fp, "%d", &rec->n) != 1)
         return 1;
     if (v >= 4 && Read_Steel_Plate(fp, &rec->plate))
         return 1;
-    if (v >= 5 && fscanf(fp, "%lf", &rec->gamma_M7) != 1)
+    if (v >= 5 && Read_Values(fp, "%lf", &rec->gamma_M7) != 1)
         return 1;
-    if (v >= 6 && fscanf(fp, "%d%d", &rec->check_tension, &rec->check_punching) != 2)
+    if (v >= 6 && Read_Values(fp, "%d%d", &rec->check_tension, &rec->check_punching) != 2)
         return 1;
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "fasteners/weld.h"
+#include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
@@ -519,78 +520,78 @@ static int _Row_Count_Ok(int n)
 
 static int _Read_Body(FILE* fp, ColumnFlangeRecord* r, int v)
 {
-    if (fscanf(fp, "%d%d%d%d", &r->connection_kind, &r->backing_plates, &r->n_group_rows, &r->stiffeners) != 4)
+    if (Read_Values(fp, "%d%d%d%d", &r->connection_kind, &r->backing_plates, &r->n_group_rows, &r->stiffeners) != 4)
         return 1;
     if (!_Row_Count_Ok(r->n_group_rows))
         return 1;
-    if (fscanf(fp, "%lf%lf%lf%lf%lf%lf", &r->gamma_M0, &r->gamma_M2, &r->s_c, &r->b_ep, &r->e1s, &r->e2s) != 6)
+    if (Read_Values(fp, "%lf%lf%lf%lf%lf%lf", &r->gamma_M0, &r->gamma_M2, &r->s_c, &r->b_ep, &r->e1s, &r->e2s) != 6)
         return 1;
     for (int j = 0; j < r->n_group_rows - 1; j++)
-        if (fscanf(fp, "%lf", &r->p[j]) != 1)
+        if (Read_Values(fp, "%lf", &r->p[j]) != 1)
             return 1;
-    if (fscanf(fp, "%lf%lf%lf%lf", &r->t_st1, &r->e_st, &r->a_st, &r->t_wc) != 4)
+    if (Read_Values(fp, "%lf%lf%lf%lf", &r->t_st1, &r->e_st, &r->a_st, &r->t_wc) != 4)
         return 1;
     if (Read_Fastener_Record(fp, &r->bolts) || Read_Steel_Plate(fp, &r->stiffener_plate)
         || Read_Steel_Plate(fp, &r->backing_plate) || Read_Steel_Plate(fp, &r->column_flange)
         || Read_Steel_Plate(fp, &r->beam_flange))
         return 1;
-    if (v >= 2 && fscanf(fp, "%d", &r->std_factors) != 1)
+    if (v >= 2 && Read_Values(fp, "%d", &r->std_factors) != 1)
         return 1;
-    if (v >= 3 && fscanf(fp, "%lf", &r->t_ep) != 1)
+    if (v >= 3 && Read_Values(fp, "%lf", &r->t_ep) != 1)
         return 1;
-    if (v >= 4 && (fscanf(fp, "%d", &r->n_rows) != 1 || !_Row_Count_Ok(r->n_rows)))
+    if (v >= 4 && (Read_Values(fp, "%d", &r->n_rows) != 1 || !_Row_Count_Ok(r->n_rows)))
         return 1;
-    if (v >= 5 && fscanf(fp, "%d%lf", &r->n_sr, &r->w2) != 2)
+    if (v >= 5 && Read_Values(fp, "%d%lf", &r->n_sr, &r->w2) != 2)
         return 1;
-    if (v >= 6 && (fscanf(fp, "%d", &r->column_source) != 1 || Profile_Read(fp, &r->column_profile)))
+    if (v >= 6 && (Read_Values(fp, "%d", &r->column_source) != 1 || Profile_Read(fp, &r->column_profile)))
         return 1;
     if (v >= 7) {
-        if (fscanf(fp, "%d", &r->n_rows) != 1 || !_Row_Count_Ok(r->n_rows))
+        if (Read_Values(fp, "%d", &r->n_rows) != 1 || !_Row_Count_Ok(r->n_rows))
             return 1;
         for (int j = r->n_group_rows - 1; j <= r->n_rows - 2; j++)
-            if (fscanf(fp, "%lf", &r->p[j]) != 1)
+            if (Read_Values(fp, "%lf", &r->p[j]) != 1)
                 return 1;
     }
-    if (v >= 8 && fscanf(fp, "%lf", &r->gamma_M7) != 1)
+    if (v >= 8 && Read_Values(fp, "%lf", &r->gamma_M7) != 1)
         return 1;
-    if (v >= 9 && fscanf(fp, "%d", &r->welds_ignored) != 1)
+    if (v >= 9 && Read_Values(fp, "%d", &r->welds_ignored) != 1)
         return 1;
     if (v >= 10) {
-        if (fscanf(fp, "%d", &r->n_st) != 1 || r->n_st < 0 || r->n_st > MAX_BOLT_ROWS)
+        if (Read_Values(fp, "%d", &r->n_st) != 1 || r->n_st < 0 || r->n_st > MAX_BOLT_ROWS)
             return 1;
         for (int k = 0; k < r->n_st - 1; k++)
-            if (fscanf(fp, "%lf", &r->p_st[k]) != 1)
+            if (Read_Values(fp, "%lf", &r->p_st[k]) != 1)
                 return 1;
     }
-    if (v >= 11 && fscanf(fp, "%lf", &r->t_stz) != 1)
+    if (v >= 11 && Read_Values(fp, "%lf", &r->t_stz) != 1)
         return 1;
-    if (v >= 12 && fscanf(fp, "%d", &r->auto_groups) != 1)
+    if (v >= 12 && Read_Values(fp, "%d", &r->auto_groups) != 1)
         return 1;
     if (v >= 13) {
-        if (fscanf(fp, "%lf%d", &r->e_fb, &r->four_bolt_method) != 2)
+        if (Read_Values(fp, "%lf%d", &r->e_fb, &r->four_bolt_method) != 2)
             return 1;
         /* n is bounded above, whichever version set it */
         const int n = _Bounded(r->n_rows);
         for (int i = 0; i < n; i++)
-            if (fscanf(fp, "%d%d", &r->row_bolts[i], &r->row_kind[i]) != 2)
+            if (Read_Values(fp, "%d%d", &r->row_bolts[i], &r->row_kind[i]) != 2)
                 return 1;
     }
     if (v >= 14) {
-        if (fscanf(fp, "%d", &r->all_groups) != 1)
+        if (Read_Values(fp, "%d", &r->all_groups) != 1)
             return 1;
         if (r->all_groups == 1)
             r->all_groups = 2;
     }
-    if (v >= 15 && fscanf(fp, "%d", &r->alternative_method) != 1)
+    if (v >= 15 && Read_Values(fp, "%d", &r->alternative_method) != 1)
         return 1;
-    if (v >= 16 && fscanf(fp, "%lf", &r->a_r) != 1)
+    if (v >= 16 && Read_Values(fp, "%lf", &r->a_r) != 1)
         return 1;
-    if (v >= 17 && fscanf(fp, "%lf", &r->a_st1) != 1)
+    if (v >= 17 && Read_Values(fp, "%lf", &r->a_st1) != 1)
         return 1;
-    if (v >= 18 && fscanf(fp, "%lf%lf", &r->c_st, &r->d_c) != 2)
+    if (v >= 18 && Read_Values(fp, "%lf%lf", &r->c_st, &r->d_c) != 2)
         return 1;
     if (v >= 19) {
-        if (fscanf(fp, "%d%d%d%lf", &r->filler_given, &r->filler_index, &r->filler_user, &r->f_u_FM) != 4)
+        if (Read_Values(fp, "%d%d%d%lf", &r->filler_given, &r->filler_index, &r->filler_user, &r->f_u_FM) != 4)
             return 1;
         /* the index selects a filler name and strength */
         if (r->filler_index < 0 || r->filler_index >= FILLER_METAL_COUNT)
@@ -605,7 +606,7 @@ int Column_Flange_Read(FILE* fp, ColumnFlangeRecord* rec)
     if (!fp || !rec)
         return 1;
     int result = 0;
-    if (fscanf(fp, "%d", &v) != 1 || !Check_Block_Version(v, COLUMN_FLANGE_BLOCK_VERSION, 0))
+    if (Read_Values(fp, "%d", &v) != 1 || !Check_Block_Version(v, COLUMN_FLANGE_BLOCK_VERSION, 0))
         result = 1;
     else if (v >= 1)
         result = _Read_Body(fp, rec, v);

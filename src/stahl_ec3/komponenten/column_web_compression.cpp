@@ -5,6 +5,7 @@
 
 #include "fasteners/weld.h"
 #include "fasteners/weld_connection.h"
+#include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "nad/nad.h"
 #include "profiles/profile_class.h"
@@ -1116,44 +1117,44 @@ int Column_Web_Compression_Read(FILE* fp, ColumnWebCompressionRecord* rec)
     double dropped = 0.0;
     if (!fp || !rec)
         return 1;
-    if (fscanf(fp, "%d", &v) != 1)
+    if (Read_Values(fp, "%d", &v) != 1)
         return 1;
     if (!Check_Block_Version(v, COLUMN_WEB_COMPRESSION_BLOCK_VERSION, 0))
         return 1;
     if (v <= 0)
         return 0;
-    if (fscanf(fp, "%lf%lf%lf%lf%lf%lf%lf%lf", &rec->A_vc, &rec->d_c, &rec->t_wc, &dropped, &rec->sigma_com_Ed,
+    if (Read_Values(fp, "%lf%lf%lf%lf%lf%lf%lf%lf", &rec->A_vc, &rec->d_c, &rec->t_wc, &dropped, &rec->sigma_com_Ed,
                &rec->gamma_M0, &rec->gamma_M1, &rec->beta) != 8)
         return 1;
-    if (fscanf(fp, "%d%lf", &rec->n_plates, &rec->a_s) != 2)
+    if (Read_Values(fp, "%d%lf", &rec->n_plates, &rec->a_s) != 2)
         return 1;
     /* the plate count multiplies the web thickness: only 0, 1 or 2 plates */
     if (rec->n_plates < 0 || rec->n_plates > 2)
         return 1;
-    if (fscanf(fp, "%d%lf%lf%lf%lf%lf", &rec->connection, &rec->t_fb, &rec->a, &rec->t_fc, &rec->s_c, &rec->s_p) != 6)
+    if (Read_Values(fp, "%d%lf%lf%lf%lf%lf", &rec->connection, &rec->t_fb, &rec->a, &rec->t_fc, &rec->s_c, &rec->s_p) != 6)
         return 1;
     if (Read_Steel_Material(fp, &rec->material) || Read_Steel_Plate(fp, &rec->web_plate))
         return 1;
-    if (v >= 2 && fscanf(fp, "%d", &rec->std_factors) != 1)
+    if (v >= 2 && Read_Values(fp, "%d", &rec->std_factors) != 1)
         return 1;
     if (v >= 3) {
-        if (fscanf(fp, "%d", &rec->stiffener) != 1 || Read_Steel_Plate(fp, &rec->stiffeners))
+        if (Read_Values(fp, "%d", &rec->stiffener) != 1 || Read_Steel_Plate(fp, &rec->stiffeners))
             return 1;
     }
-    if (v >= 4 && fscanf(fp, "%lf%d", &rec->d_st, &dropped_int) != 2)
+    if (v >= 4 && Read_Values(fp, "%lf%d", &rec->d_st, &dropped_int) != 2)
         return 1;
     if (v >= 5) {
-        if (fscanf(fp, "%d", &rec->from_profile) != 1 || Profile_Read(fp, &rec->profile))
+        if (Read_Values(fp, "%d", &rec->from_profile) != 1 || Profile_Read(fp, &rec->profile))
             return 1;
     }
-    if (v >= 6 && fscanf(fp, "%lf", &rec->c_st) != 1)
+    if (v >= 6 && Read_Values(fp, "%lf", &rec->c_st) != 1)
         return 1;
-    if (v >= 7 && fscanf(fp, "%d%lf", &rec->welds, &rec->gamma_M2) != 2)
+    if (v >= 7 && Read_Values(fp, "%d%lf", &rec->welds, &rec->gamma_M2) != 2)
         return 1;
-    if (v >= 8 && fscanf(fp, "%lf%lf", &rec->a_st, &rec->contact) != 2)
+    if (v >= 8 && Read_Values(fp, "%lf%lf", &rec->a_st, &rec->contact) != 2)
         return 1;
     if (v >= 9) {
-        if (fscanf(fp, "%d%d%d%lf", &rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm) != 4)
+        if (Read_Values(fp, "%d%d%d%lf", &rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm) != 4)
             return 1;
         /* an index into the filler tables */
         if (rec->filler_index < 0 || rec->filler_index > 3)

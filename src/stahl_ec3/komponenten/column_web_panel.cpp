@@ -10,6 +10,7 @@
 
 #include "fasteners/weld.h"
 #include "fasteners/weld_connection.h"
+#include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "stahl_ec3/boltgroup.h"
 #include "stahl_ec3/job.h"
@@ -595,7 +596,7 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
                     Print_List_Text(s, "+min(%.0lf%sM\xCE\\pl,fb,Rd\xCEr,4%sM\xCE\\pl,st,Rd\xCEr)/%s", k, MULTIPLY_SIGN,
                                     MULTIPLY_SIGN, lever);
                 else
-                    Print_List_Text(s, "+%.0lf%sM\xCE\\pl,st,Rd\xCEr)/%s", k, MULTIPLY_SIGN, lever);
+                    Print_List_Text(s, "+%.0lf%sM\xCE\\pl,st,Rd\xCEr/%s", k, MULTIPLY_SIGN, lever);
                 Print_List_Text(s, " = %.2lf kN", V_st * 0.001);
                 if (detail >= 2)
                     Print_List_Text(s, ",  %s = %.1lf mm", lever, rec->bolted ? rec->h_r : rec->d_st);
@@ -686,18 +687,18 @@ int Column_Web_Panel_Read(FILE* fp, ColumnWebPanelRecord* rec)
     if (!fp || !rec)
         return 1;
     int version = 0;
-    if (fscanf(fp, "%d", &version) != 1)
+    if (Read_Values(fp, "%d", &version) != 1)
         return 1;
     if (!Check_Block_Version(version, COLUMN_WEB_PANEL_BLOCK_VERSION, 0))
         return 1;
     if (version > COLUMN_WEB_PANEL_BLOCK_VERSION)
         version = COLUMN_WEB_PANEL_BLOCK_VERSION;      /* a stored version above 9998 */
     if (version >= 1) {
-        if (fscanf(fp, "%lf%lf%lf%lf%lf%lf", &rec->d_c, &rec->t_wc, &rec->t_fc, &rec->b_fc, &rec->A_vc,
+        if (Read_Values(fp, "%lf%lf%lf%lf%lf%lf", &rec->d_c, &rec->t_wc, &rec->t_fc, &rec->b_fc, &rec->A_vc,
                    &rec->gamma_M0) != 6)
             return 1;
         double reserved_1 = 0, reserved_2 = 0;
-        if (fscanf(fp, "%d%d%lf%lf%lf%lf", &rec->stiffeners, &rec->n_web_plates, &rec->d_st, &rec->a_s, &reserved_1,
+        if (Read_Values(fp, "%d%d%lf%lf%lf%lf", &rec->stiffeners, &rec->n_web_plates, &rec->d_st, &rec->a_s, &reserved_1,
                    &reserved_2) != 6)
             return 1;
         if (Read_Steel_Material(fp, &rec->column_material))
@@ -707,10 +708,10 @@ int Column_Web_Panel_Read(FILE* fp, ColumnWebPanelRecord* rec)
         if (Read_Steel_Plate(fp, &rec->web_plate))
             return 1;
     }
-    if (version >= 2 && fscanf(fp, "%d", &rec->std_factors) != 1)
+    if (version >= 2 && Read_Values(fp, "%d", &rec->std_factors) != 1)
         return 1;
     if (version >= 3) {
-        if (fscanf(fp, "%d", &rec->from_profiles) != 1)
+        if (Read_Values(fp, "%d", &rec->from_profiles) != 1)
             return 1;
         if (Profile_Read(fp, &rec->column_profile))
             return 1;
@@ -719,17 +720,17 @@ int Column_Web_Panel_Read(FILE* fp, ColumnWebPanelRecord* rec)
         _Complete_Old_Block(rec);
         return 0;
     }
-    if (fscanf(fp, "%lf%lf%lf%lf%lf%lf%d%d", &rec->h_c, &rec->h_r, &rec->f_yb, &rec->t_fb, &rec->b_fb, &rec->h_b,
+    if (Read_Values(fp, "%lf%lf%lf%lf%lf%lf%d%d", &rec->h_c, &rec->h_r, &rec->f_yb, &rec->t_fb, &rec->b_fb, &rec->h_b,
                &rec->bolted, &rec->two_sided) != 8)
         return 1;
     if (Profile_Read(fp, &rec->beam_profile))
         return 1;
-    if (fscanf(fp, "%d%lf", &rec->plate_welds_counted, &rec->gamma_M2) != 2)
+    if (Read_Values(fp, "%d%lf", &rec->plate_welds_counted, &rec->gamma_M2) != 2)
         return 1;
     if (version >= 5) {
         int given = 0, index = 0, user = 0;
         double f_u = 0;
-        if (fscanf(fp, "%d%d%d%lf", &given, &index, &user, &f_u) != 4)
+        if (Read_Values(fp, "%d%d%d%lf", &given, &index, &user, &f_u) != 4)
             return 1;
         /* the index selects a filler metal of a table of four */
         if (index < 0 || index >= FILLER_METAL_COUNT)

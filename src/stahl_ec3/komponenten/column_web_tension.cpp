@@ -5,6 +5,7 @@
 
 #include "fasteners/weld.h"
 #include "fasteners/weld_connection.h"
+#include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "material/steel_grades.h"
 #include "stahl_ec3/job.h"
@@ -1013,38 +1014,38 @@ int Column_Web_Tension_Read(FILE* fp, ColumnWebTensionRecord* rec)
     double dropped = 0.0;
     if (!fp || !rec)
         return 1;
-    if (fscanf(fp, "%d", &v) != 1)
+    if (Read_Values(fp, "%d", &v) != 1)
         return 1;
     if (!Check_Block_Version(v, COLUMN_WEB_TENSION_BLOCK_VERSION, 0))
         return 1;
     if (v <= 0)
         return 0;
-    if (fscanf(fp, "%lf%lf%lf%lf%lf%lf%d%lf", &rec->d_c, &rec->t_wc, &rec->A_vc, &rec->gamma_M0, &rec->beta, &dropped,
+    if (Read_Values(fp, "%lf%lf%lf%lf%lf%lf%d%lf", &rec->d_c, &rec->t_wc, &rec->A_vc, &rec->gamma_M0, &rec->beta, &dropped,
                &rec->n_plates, &rec->a_s) != 8)
         return 1;
-    if (v >= 2 && fscanf(fp, "%d", &dropped_int) != 1)
+    if (v >= 2 && Read_Values(fp, "%d", &dropped_int) != 1)
         return 1;
-    if (fscanf(fp, "%d%lf%lf%lf%lf%lf", &rec->connection, &rec->t_fb, &rec->a_b, &rec->t_fc, &rec->s_c,
+    if (Read_Values(fp, "%d%lf%lf%lf%lf%lf", &rec->connection, &rec->t_fb, &rec->a_b, &rec->t_fc, &rec->s_c,
                &rec->b_eff_given) != 6)
         return 1;
     if (Read_Steel_Material(fp, &rec->material) || Read_Steel_Plate(fp, &rec->web_plate))
         return 1;
-    if (v >= 3 && fscanf(fp, "%d", &rec->std_factors) != 1)
+    if (v >= 3 && Read_Values(fp, "%d", &rec->std_factors) != 1)
         return 1;
     if (v >= 4) {
-        if (fscanf(fp, "%d", &rec->profile_flag) != 1 || Profile_Read(fp, &rec->profile))
+        if (Read_Values(fp, "%d", &rec->profile_flag) != 1 || Profile_Read(fp, &rec->profile))
             return 1;
     }
     if (v >= 5) {
-        if (Read_Steel_Plate(fp, &rec->stiffener) || fscanf(fp, "%d%lf", &rec->stiffener_flag, &dropped) != 2)
+        if (Read_Steel_Plate(fp, &rec->stiffener) || Read_Values(fp, "%d%lf", &rec->stiffener_flag, &dropped) != 2)
             return 1;
     }
     if (v >= 6) {
-        if (fscanf(fp, "%d%lf", &rec->welds_flag, &rec->gamma_M2) != 2 || fscanf(fp, "%lf%lf", &rec->c_st, &rec->a_st) != 2)
+        if (Read_Values(fp, "%d%lf", &rec->welds_flag, &rec->gamma_M2) != 2 || Read_Values(fp, "%lf%lf", &rec->c_st, &rec->a_st) != 2)
             return 1;
     }
     if (v >= 7) {
-        if (fscanf(fp, "%d%d%d%lf", &rec->high_strength_filler, &rec->filler_index, &rec->filler_user,
+        if (Read_Values(fp, "%d%d%d%lf", &rec->high_strength_filler, &rec->filler_index, &rec->filler_user,
                    &rec->f_u_FM) != 4)
             return 1;
         /* the index selects a row of the filler-metal tables */

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "fasteners/weld.h"
+#include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
@@ -530,88 +531,88 @@ int End_Plate_Read(FILE* fp, EndPlateRecord* rec)
     if (!fp || !rec)
         return 1;
     int v = 0;
-    if (fscanf(fp, "%d", &v) != 1)
+    if (Read_Values(fp, "%d", &v) != 1)
         return 1;
     if (!Check_Block_Version(v, END_PLATE_BLOCK_VERSION, 0))
         return 1;
     if (v >= 1) {
         /* counts index the 20-slot arrays: a value outside fails the block */
-        if (fscanf(fp, "%d", &rec->n_group_rows) != 1 || !_Count_Ok(rec->n_group_rows))
+        if (Read_Values(fp, "%d", &rec->n_group_rows) != 1 || !_Count_Ok(rec->n_group_rows))
             return 1;
-        if (fscanf(fp, "%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &rec->t_fb, &rec->t_wb, &rec->h_b, &rec->b_fc,
+        if (Read_Values(fp, "%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &rec->t_fb, &rec->t_wb, &rec->h_b, &rec->b_fc,
                    &rec->a_f, &rec->a_w, &rec->h_pu, &rec->e2, &rec->e1, &rec->gamma_M0, &rec->gamma_M2) != 11)
             return 1;
         for (int k = 0; k < rec->n_group_rows - 1; k++)
-            if (fscanf(fp, "%lf", &rec->p[k]) != 1)
+            if (Read_Values(fp, "%lf", &rec->p[k]) != 1)
                 return 1;
         if (Read_Fastener_Record(fp, &rec->bolts))
             return 1;
         if (Read_Steel_Plate(fp, &rec->plate))
             return 1;
     }
-    if (v >= 2 && fscanf(fp, "%d", &rec->std_factors) != 1)
+    if (v >= 2 && Read_Values(fp, "%d", &rec->std_factors) != 1)
         return 1;
-    if (v >= 3 && fscanf(fp, "%lf", &rec->t_fc) != 1)
+    if (v >= 3 && Read_Values(fp, "%lf", &rec->t_fc) != 1)
         return 1;
-    if (v >= 4 && fscanf(fp, "%d", &rec->last_row_at_edge) != 1)
+    if (v >= 4 && Read_Values(fp, "%d", &rec->last_row_at_edge) != 1)
         return 1;
     if (v >= 5) {
-        if (fscanf(fp, "%d%lf%lf", &rec->n_sr, &rec->w2, &rec->b_fb) != 3)
+        if (Read_Values(fp, "%d%lf%lf", &rec->n_sr, &rec->w2, &rec->b_fb) != 3)
             return 1;
         if (Read_Steel_Material(fp, &rec->beam_material))
             return 1;
     }
     if (v >= 6) {
-        if (fscanf(fp, "%d", &rec->beam_source) != 1)
+        if (Read_Values(fp, "%d", &rec->beam_source) != 1)
             return 1;
         if (Profile_Read(fp, &rec->beam_profile))
             return 1;
     }
     if (v >= 7) {
-        if (fscanf(fp, "%d%d", &rec->four_bolt_method, &rec->n_rows) != 2 || !_Count_Ok(rec->n_rows))
+        if (Read_Values(fp, "%d%d", &rec->four_bolt_method, &rec->n_rows) != 2 || !_Count_Ok(rec->n_rows))
             return 1;
         for (int k = rec->n_group_rows - 1; k < rec->n_rows - 1; k++)
-            if (fscanf(fp, "%lf", &rec->p[k]) != 1)
+            if (Read_Values(fp, "%lf", &rec->p[k]) != 1)
                 return 1;
     }
-    if (v >= 8 && fscanf(fp, "%lf", &rec->gamma_M7) != 1)
+    if (v >= 8 && Read_Values(fp, "%lf", &rec->gamma_M7) != 1)
         return 1;
-    if (v >= 9 && fscanf(fp, "%d", &rec->welds_ignored) != 1)
+    if (v >= 9 && Read_Values(fp, "%d", &rec->welds_ignored) != 1)
         return 1;
-    if (v >= 10 && fscanf(fp, "%d%lf%lf%lf", &rec->stiffener, &rec->t_st, &rec->p_st, &rec->a_st) != 4)
+    if (v >= 10 && Read_Values(fp, "%d%lf%lf%lf", &rec->stiffener, &rec->t_st, &rec->p_st, &rec->a_st) != 4)
         return 1;
-    if (v >= 11 && fscanf(fp, "%d", &rec->auto_groups) != 1)
+    if (v >= 11 && Read_Values(fp, "%d", &rec->auto_groups) != 1)
         return 1;
-    if (v >= 12 && fscanf(fp, "%d", &rec->alternative_method) != 1)
+    if (v >= 12 && Read_Values(fp, "%d", &rec->alternative_method) != 1)
         return 1;
     if (v >= 13) {
         int n = _Rows(rec->n_rows);
         for (int i = 0; i < n; i++)
-            if (fscanf(fp, "%d%d", &rec->row_bolts[i], &rec->row_kind[i]) != 2)
+            if (Read_Values(fp, "%d%d", &rec->row_bolts[i], &rec->row_kind[i]) != 2)
                 return 1;
     }
     if (v >= 14) {
-        if (fscanf(fp, "%d", &rec->all_groups) != 1)
+        if (Read_Values(fp, "%d", &rec->all_groups) != 1)
             return 1;
         if (rec->all_groups == 1)
             rec->all_groups = 2;
     }
-    if (v >= 15 && fscanf(fp, "%lf%lf", &rec->t_fb2, &rec->a_f2) != 2)
+    if (v >= 15 && Read_Values(fp, "%lf%lf", &rec->t_fb2, &rec->a_f2) != 2)
         return 1;
     if (v >= 1 && v <= 14) {
         rec->t_fb2 = rec->t_fb;
         rec->a_f2 = rec->a_f;
     }
-    if (v >= 16 && fscanf(fp, "%d", &rec->check_corresponding_row) != 1)
+    if (v >= 16 && Read_Values(fp, "%d", &rec->check_corresponding_row) != 1)
         return 1;
     if (v >= 17) {
-        if (fscanf(fp, "%d%lf%lf", &rec->rib, &rec->a_R, &rec->c_R) != 3)
+        if (Read_Values(fp, "%d%lf%lf", &rec->rib, &rec->a_R, &rec->c_R) != 3)
             return 1;
         if (Read_Steel_Plate(fp, &rec->rib_plate))
             return 1;
     }
     if (v >= 18) {
-        if (fscanf(fp, "%d%d%d%lf", &rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_FM) != 4)
+        if (Read_Values(fp, "%d%d%d%lf", &rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_FM) != 4)
             return 1;
         /* the index selects a name and a strength of the filler table */
         if (rec->filler_index < 0 || rec->filler_index >= FILLER_METAL_COUNT)

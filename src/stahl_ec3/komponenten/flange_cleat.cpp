@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
@@ -300,32 +301,32 @@ int Flange_Cleat_Read(FILE* fp, FlangeCleatRecord* rec)
     int v = 0;
     if (!fp || !rec)
         return 1;
-    if (fscanf(fp, "%d", &v) != 1)
+    if (Read_Values(fp, "%d", &v) != 1)
         return 1;
     if (!Check_Block_Version(v, FLANGE_CLEAT_BLOCK_VERSION, 0))
         return 1;
     if (v >= 1) {
-        if (fscanf(fp, "%lf%lf%lf%lf%lf%lf%lf%lf%lf", &rec->r_a, &rec->b_a, &rec->t_1a, &rec->l_1a, &rec->t_2a,
+        if (Read_Values(fp, "%lf%lf%lf%lf%lf%lf%lf%lf%lf", &rec->r_a, &rec->b_a, &rec->t_1a, &rec->l_1a, &rec->t_2a,
                    &rec->g_a, &rec->gamma_M0, &rec->gamma_M2, &rec->e1) != 9)
             return 1;
         if (Read_Fastener_Record(fp, &rec->bolts) || Read_Steel_Material(fp, &rec->material))
             return 1;
     }
-    if (v >= 2 && fscanf(fp, "%d", &rec->std_factors) != 1)
+    if (v >= 2 && Read_Values(fp, "%d", &rec->std_factors) != 1)
         return 1;
-    if (v >= 3 && fscanf(fp, "%lf", &rec->t_fc) != 1)
+    if (v >= 3 && Read_Values(fp, "%lf", &rec->t_fc) != 1)
         return 1;
     if (v >= 4) {
-        if (fscanf(fp, "%d", &rec->profile_flag) != 1)
+        if (Read_Values(fp, "%d", &rec->profile_flag) != 1)
             return 1;
         if (Profile_Read(fp, &rec->profile))
             return 1;
     }
-    if (v >= 5 && fscanf(fp, "%lf", &rec->gamma_M7) != 1)
+    if (v >= 5 && Read_Values(fp, "%lf", &rec->gamma_M7) != 1)
         return 1;
-    if (v >= 6 && fscanf(fp, "%d", &rec->leg_bending) != 1)
+    if (v >= 6 && Read_Values(fp, "%d", &rec->leg_bending) != 1)
         return 1;
-    if (v >= 7 && fscanf(fp, "%d", &rec->alternative_method) != 1)
+    if (v >= 7 && Read_Values(fp, "%d", &rec->alternative_method) != 1)
         return 1;
     return 0;
 }

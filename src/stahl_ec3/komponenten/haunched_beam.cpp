@@ -5,6 +5,7 @@
 
 #include "fasteners/weld.h"
 #include "fasteners/weld_connection.h"
+#include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "nad/nad.h"
 #include "profiles/profile_class.h"
@@ -747,47 +748,47 @@ int Haunched_Beam_Read(FILE* fp, HaunchedBeamRecord* rec)
     double reserved[3];
     if (!fp || !rec)
         return 1;
-    if (fscanf(fp, "%d", &v) != 1)
+    if (Read_Values(fp, "%d", &v) != 1)
         return 1;
     if (!Check_Block_Version(v, HAUNCHED_BEAM_BLOCK_VERSION, 0))
         return 1;
     if (v >= 1) {
-        if (fscanf(fp, "%lf%lf%lf%lf", &rec->t_w_v, &rec->t_f_v, &rec->b_f_v, &rec->alpha_v) != 4)
+        if (Read_Values(fp, "%lf%lf%lf%lf", &rec->t_w_v, &rec->t_f_v, &rec->b_f_v, &rec->alpha_v) != 4)
             return 1;
-        if (fscanf(fp, "%lf%lf%lf%d%lf", &rec->t_w_b, &rec->t_f_b, &rec->b_f_b, &rec->section_class,
+        if (Read_Values(fp, "%lf%lf%lf%d%lf", &rec->t_w_b, &rec->t_f_b, &rec->b_f_b, &rec->section_class,
                    &rec->gamma_M0) != 5)
             return 1;
-        if (v >= 2 && fscanf(fp, "%lf", &rec->gamma_M1) != 1)
+        if (v >= 2 && Read_Values(fp, "%lf", &rec->gamma_M1) != 1)
             return 1;
         if (Read_Steel_Material(fp, &rec->material))
             return 1;
-        if (fscanf(fp, "%d%lf%lf%lf%lf%lf", &rec->column_junction, &rec->L_v, &rec->s_v, &rec->V_Ed_v, &reserved[0],
+        if (Read_Values(fp, "%d%lf%lf%lf%lf%lf", &rec->column_junction, &rec->L_v, &rec->s_v, &rec->V_Ed_v, &reserved[0],
                    &reserved[1]) != 6)
             return 1;
-        if (fscanf(fp, "%d%lf%lf%lf%lf%lf", &rec->beam_junction, &rec->sigma_com_Ed, &reserved[2], &rec->h_b,
+        if (Read_Values(fp, "%d%lf%lf%lf%lf%lf", &rec->beam_junction, &rec->sigma_com_Ed, &reserved[2], &rec->h_b,
                    &rec->c_st, &rec->s_b) != 6)
             return 1;
     }
-    if (v >= 3 && fscanf(fp, "%d", &rec->std_factors) != 1)
+    if (v >= 3 && Read_Values(fp, "%d", &rec->std_factors) != 1)
         return 1;
     if (v >= 4) {
-        if (fscanf(fp, "%d", &rec->stiffener) != 1 || Read_Steel_Plate(fp, &rec->stiffener_plate))
+        if (Read_Values(fp, "%d", &rec->stiffener) != 1 || Read_Steel_Plate(fp, &rec->stiffener_plate))
             return 1;
     }
     if (v >= 5) {
-        if (fscanf(fp, "%d", &rec->beam_from_profile) != 1 || Profile_Read(fp, &rec->beam))
+        if (Read_Values(fp, "%d", &rec->beam_from_profile) != 1 || Profile_Read(fp, &rec->beam))
             return 1;
     }
-    if (v >= 6 && fscanf(fp, "%d", &rec->welds) != 1)
+    if (v >= 6 && Read_Values(fp, "%d", &rec->welds) != 1)
         return 1;
     if (v >= 7) {
-        if (fscanf(fp, "%lf%lf%lf%d", &rec->a_f, &rec->gamma_M2, &rec->contact, &rec->haunch_from_profile) != 4)
+        if (Read_Values(fp, "%lf%lf%lf%d", &rec->a_f, &rec->gamma_M2, &rec->contact, &rec->haunch_from_profile) != 4)
             return 1;
         if (Profile_Read(fp, &rec->haunch))
             return 1;
     }
     if (v >= 8) {
-        if (fscanf(fp, "%d%d%d%lf", &rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm) != 4)
+        if (Read_Values(fp, "%d%d%d%lf", &rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm) != 4)
             return 1;
         if (rec->filler_index < 0 || rec->filler_index > 3)
             return 1;

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "material/plate_resistance.h"
 #include "platform/vodudiredu.h"
@@ -305,31 +306,31 @@ int Plate_Read(FILE* fp, PlateComponentRecord* rec)
     if (!fp || !rec)
         return 1;
     int version = 0;
-    if (fscanf(fp, "%d", &version) != 1)
+    if (Read_Values(fp, "%d", &version) != 1)
         return 1;
     if (!Check_Block_Version(version, PLATE_BLOCK_VERSION, 0))
         return 1;
     if (version > PLATE_BLOCK_VERSION)
         version = PLATE_BLOCK_VERSION;         /* a stored version above 9998 */
     if (version >= 1) {
-        if (fscanf(fp, "%d %d %d %d", &rec->tension, &rec->compression, &rec->shear, &rec->section_class) != 4)
+        if (Read_Values(fp, "%d %d %d %d", &rec->tension, &rec->compression, &rec->shear, &rec->section_class) != 4)
             return 1;
         double placeholder = 0;
-        if (fscanf(fp, "%lf %lf %lf %lf %lf", &rec->b_net, &rec->b, &rec->t, &placeholder, &rec->gamma_M0) != 5)
+        if (Read_Values(fp, "%lf %lf %lf %lf %lf", &rec->b_net, &rec->b, &rec->t, &placeholder, &rec->gamma_M0) != 5)
             return 1;
-        if (version >= 2 && fscanf(fp, "%lf", &rec->gamma_M2) != 1)
+        if (version >= 2 && Read_Values(fp, "%lf", &rec->gamma_M2) != 1)
             return 1;
         if (Read_Steel_Material(fp, &rec->material))
             return 1;
     }
-    if (version >= 3 && fscanf(fp, "%d", &rec->std_factors) != 1)
+    if (version >= 3 && Read_Values(fp, "%d", &rec->std_factors) != 1)
         return 1;
-    if (version >= 4 && fscanf(fp, "%lf", &rec->b_eff) != 1)
+    if (version >= 4 && Read_Values(fp, "%lf", &rec->b_eff) != 1)
         return 1;
     if (version >= 5) {
         int edge = 0, cat_c = 0, compression_hole = 0, holes = 0;
         double k = 0;
-        if (fscanf(fp, "%d %lf %d %d %d", &edge, &k, &cat_c, &compression_hole, &holes) != 5)
+        if (Read_Values(fp, "%d %lf %d %d %d", &edge, &k, &cat_c, &compression_hole, &holes) != 5)
             return 1;
         /* both kinds index tables: a value outside them is a damaged file */
         if (edge < 0 || edge >= HOLE_EDGE_KINDS || compression_hole < 0 || compression_hole >= COMPRESSION_HOLE_KINDS)

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "fasteners/fastconn.h"
+#include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "platform/vodudiredu.h"
 #include "profiles/profile.h"
@@ -348,14 +349,14 @@ int Plate_Bearing_Read(FILE* fp, PlateBearingRecord* rec)
     int v = 0, dropped = 0;
     if (!fp || !rec)
         return 1;
-    if (fscanf(fp, "%d", &v) != 1)
+    if (Read_Values(fp, "%d", &v) != 1)
         return 1;
     if (!Check_Block_Version(v, PLATE_BEARING_BLOCK_VERSION, 0))
         return 1;
     if (v >= 1) {
-        if (fscanf(fp, "%d%lf", &dropped, &rec->gamma_M2) != 2)
+        if (Read_Values(fp, "%d%lf", &dropped, &rec->gamma_M2) != 2)
             return 1;
-        if (fscanf(fp, "%lf%lf%lf%lf", &rec->e1, &rec->e2, &rec->p1, &rec->p2) != 4)
+        if (Read_Values(fp, "%lf%lf%lf%lf", &rec->e1, &rec->e2, &rec->p1, &rec->p2) != 4)
             return 1;
         if (Read_Fastener_Record(fp, &rec->fastener) || Read_Steel_Plate(fp, &rec->plate))
             return 1;
@@ -366,11 +367,11 @@ int Plate_Bearing_Read(FILE* fp, PlateBearingRecord* rec)
                 return 1;
         }
     }
-    if (v >= 3 && fscanf(fp, "%d", &rec->std_factors) != 1)
+    if (v >= 3 && Read_Values(fp, "%d", &rec->std_factors) != 1)
         return 1;
-    if (v >= 4 && fscanf(fp, "%d", &rec->n_s2) != 1)
+    if (v >= 4 && Read_Values(fp, "%d", &rec->n_s2) != 1)
         return 1;
-    if (v >= 5 && fscanf(fp, "%d%lf", &rec->single_lap, &rec->t_p) != 2)
+    if (v >= 5 && Read_Values(fp, "%d%lf", &rec->single_lap, &rec->t_p) != 2)
         return 1;
     if (v <= 6)
         rec->single_lap = 1;
@@ -378,10 +379,10 @@ int Plate_Bearing_Read(FILE* fp, PlateBearingRecord* rec)
         _Old_Row_Count(rec);
         return 0;
     }
-    if (fscanf(fp, "%d%d", &rec->m, &rec->n_s1) != 2)
+    if (Read_Values(fp, "%d%d", &rec->m, &rec->n_s1) != 2)
         return 1;
     if (v >= 8) {
-        if (fscanf(fp, "%d%d%d%d%d", &rec->limit_deformation, &rec->block_tearing, &rec->angle_flag, &rec->leg,
+        if (Read_Values(fp, "%d%d%d%d%d", &rec->limit_deformation, &rec->block_tearing, &rec->angle_flag, &rec->leg,
                    &rec->long_joint) != 5)
             return 1;
         if (Profile_Read(fp, &rec->angle))

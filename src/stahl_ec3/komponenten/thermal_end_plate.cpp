@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "fasteners/fastconn.h"
+#include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "platform/diduvudoder.h"
 #include "stahl_ec3/job.h"
@@ -814,7 +815,7 @@ int Thermal_End_Plate_Read(FILE* fp, ThermalEndPlateRecord* rec)
     if (!fp || !rec)
         return 1;
     int version = 0;
-    if (fscanf(fp, "%d", &version) != 1)
+    if (Read_Values(fp, "%d", &version) != 1)
         return 1;
     if (!Check_Block_Version(version, THERMAL_END_PLATE_BLOCK_VERSION, 0))
         return 1;
@@ -822,7 +823,7 @@ int Thermal_End_Plate_Read(FILE* fp, ThermalEndPlateRecord* rec)
         version = THERMAL_END_PLATE_BLOCK_VERSION;     /* a stored version above 9998 */
     ThermalEndPlateRecord& r = *rec;
     int n_s = 0;
-    if (fscanf(fp, "%lf%d%lf%lf%d%d%d%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &r.gamma_Me, &r.std_factors, &r.gamma_M0,
+    if (Read_Values(fp, "%lf%d%lf%lf%d%d%d%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &r.gamma_Me, &r.std_factors, &r.gamma_M0,
                &r.gamma_M2, &r.uniform_forces, &r.n_sr, &n_s, &r.F_p_C, &r.N_k, &r.M_k, &r.V_Ed, &r.z_se, &r.t_p,
                &r.t_fb, &r.h_b, &r.u_e, &r.z_sb) != 17)
         return 1;
@@ -831,16 +832,16 @@ int Thermal_End_Plate_Read(FILE* fp, ThermalEndPlateRecord* rec)
         return 1;
     r.n_s = n_s;
     for (int i = 0; i < n_s; i++) {
-        if (fscanf(fp, "%lf%lf", &r.F_r[i], &r.z_r[i]) != 2)
+        if (Read_Values(fp, "%lf%lf", &r.F_r[i], &r.z_r[i]) != 2)
             return 1;
     }
     if (Read_Steel_Plate(fp, &r.layer))
         return 1;
     if (Read_Fastener_Record(fp, &r.bolts))
         return 1;
-    if (version >= 1 && fscanf(fp, "%lf", &r.a_p) != 1)
+    if (version >= 1 && Read_Values(fp, "%lf", &r.a_p) != 1)
         return 1;
-    if (version >= 2 && fscanf(fp, "%d", &r.approval) != 1)
+    if (version >= 2 && Read_Values(fp, "%d", &r.approval) != 1)
         return 1;
     return 0;
 }

@@ -55,7 +55,7 @@ static double _Choose(PrintStream* stream, int detail, const char* kind, const c
     Print_List_Text(stream, "%sl\xCE\\eff,%s,%s\xCEr = min(", LINE_LEAD, kind, index);
     for (int i = 0; i < count; i++)
         Print_List_Text(stream, "%sl\xCE\\eff,%s,%d\xCEr", i ? ", " : "", kind, i + 1);
-    Print_List_Text(stream, " = %.1lf mm\n", best);
+    Print_List_Text(stream, ") = %.1lf mm\n", best);
     return best;
 }
 

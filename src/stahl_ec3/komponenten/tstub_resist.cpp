@@ -437,7 +437,8 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
         if (full) {
             Print_List_Text(s, "%sModus 3: Schraubenversagen\n", LINE_LEAD);
             if (four_inner)
-                Print_List_Text(s, "%sF\xCE\\T,3,Rd\xCEr = %s" SUM "F\xCE\\t,Rd\xCEr = %.2lf kN", LINE_LEAD, "0.9", F_T_3 * 0.001);
+                Print_List_Text(s, "%sF\xCE\\T,3,Rd\xCEr = 0.9%s" SUM "F\xCE\\t,Rd\xCEr = %.2lf kN", LINE_LEAD, MULTIPLY_SIGN,
+                                F_T_3 * 0.001);
             else
                 Print_List_Text(s, "%sF\xCE\\T,3,Rd\xCEr = " SUM "F\xCE\\t,Rd\xCEr = %.2lf kN", LINE_LEAD, F_T_3 * 0.001);
             if (four && model == 2) {

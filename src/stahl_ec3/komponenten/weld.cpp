@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "fasteners/weld_connection.h"
+#include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "material/steel_grades.h"
 #include "profiles/profile.h"
@@ -212,23 +213,23 @@ int Weld_Read(FILE* fp, WeldComponentRecord* rec)
     int v = 0;
     if (!fp || !rec)
         return 1;
-    if (fscanf(fp, "%d", &v) != 1)
+    if (Read_Values(fp, "%d", &v) != 1)
         return 1;
     if (!Check_Block_Version(v, WELD_BLOCK_VERSION, 0))
         return 1;
     if (v <= 0)
         return 0;
-    if (fscanf(fp, "%lf%d%d%lf", &rec->gamma_M2, &rec->weld_side, &rec->filler_flag, &rec->t_p) != 4)
+    if (Read_Values(fp, "%lf%d%d%lf", &rec->gamma_M2, &rec->weld_side, &rec->filler_flag, &rec->t_p) != 4)
         return 1;
     if (Read_Weld_Record(fp, &rec->weld) || Read_Steel_Plate(fp, &rec->plate1) ||
         Read_Steel_Plate(fp, &rec->plate2))
         return 1;
-    if (v >= 2 && fscanf(fp, "%d", &rec->std_factors) != 1)
+    if (v >= 2 && Read_Values(fp, "%d", &rec->std_factors) != 1)
         return 1;
-    if (v >= 3 && fscanf(fp, "%d", &rec->method) != 1)
+    if (v >= 3 && Read_Values(fp, "%d", &rec->method) != 1)
         return 1;
     if (v >= 4) {
-        if (fscanf(fp, "%d%d", &rec->angle_flag, &rec->leg) != 2)
+        if (Read_Values(fp, "%d%d", &rec->angle_flag, &rec->leg) != 2)
             return 1;
         if (Profile_Read(fp, &rec->angle))
             return 1;

@@ -165,6 +165,12 @@ TEST_F(ColumnWebPanelTest, ShearResistanceWithStiffenersAndFlanges)
         if (!c.bolted) {
             EXPECT_NEAR(rec.d_st, 191.5, 1e-9) << c.name;
         }
+        if (c.bolted && c.stiffeners) {
+            /* (4·M_pl,fc,Rd + k·M_pl,st,Rd)/h_r written as two quotients */
+            EXPECT_TRUE(cap.Contains(std::string(MULTIPLY_SIGN) + "M" + Sub("pl,st,Rd") + "/h" + Sub("r") + " = "))
+                << c.name << cap.Text();
+            EXPECT_FALSE(cap.Contains(Sub("pl,st,Rd") + ")/h")) << c.name;
+        }
     }
 }
 

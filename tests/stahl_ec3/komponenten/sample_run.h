@@ -50,16 +50,23 @@ struct TestDir {
     }
 };
 
-/* Runs "stahl_ec3 K<icon> <icon> 1 0 -refresh" on a copy of K<icon>_01 and
-   gives the print list; *rc gets the exit code. */
-inline std::string Run_Sample(int icon, int* rc)
+/* The input file of the sample K<icon>_01. */
+inline std::string Sample_Input(int icon)
+{
+    return Read_File(std::string(STAHL_SOURCE_DIR) + "/examples/K" + std::to_string(icon) + "_01.INP");
+}
+
+/* Runs "stahl_ec3 K<icon> <icon> 1 0 -refresh" on the input text inp, beside
+   a copy of the position file of K<icon>_01, and gives the print list (empty
+   when none was written); *rc gets the exit code. */
+inline std::string Run_Input(int icon, const std::string& inp, int* rc)
 {
     namespace fs = std::filesystem;
     TestDir d;
     EXPECT_FALSE(d.path.empty());
     const std::string stem = "K" + std::to_string(icon) + "_01";
     const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
-    fs::copy_file(examples / (stem + ".INP"), d.path + "/" + stem + ".INP");
+    std::ofstream(d.path + "/" + stem + ".INP", std::ios::binary) << inp;
     if (fs::exists(examples / (stem + ".TXT")))
         fs::copy_file(examples / (stem + ".TXT"), d.path + "/" + stem + ".TXT");
     const std::string cmd = "cd " + Quote(d.path) + " && EXEC=" + Quote(std::string(STAHL_SOURCE_DIR) + "/exec") +
@@ -69,6 +76,12 @@ inline std::string Run_Sample(int icon, int* rc)
     (void)status;
     *rc = atoi(Read_File(d.path + "/.rc").c_str());
     return Read_File(d.path + "/" + stem + ".PRL");
+}
+
+/* Runs the program on a copy of K<icon>_01 and gives the print list. */
+inline std::string Run_Sample(int icon, int* rc)
+{
+    return Run_Input(icon, Sample_Input(icon), rc);
 }
 
 /* A running-text line of the print list (after its leading blank). */

@@ -266,9 +266,13 @@ TEST_F(TStubLeffTest, FourBoltRows)
     lp.e1 = 50;
     lp.m_x = 25;
     lp.b_p = 250;
-    Compute_Leff_Four_Bolt_Row(&lp, 2, nullptr, 0);
+    CaptureStream cap;
+    Compute_Leff_Four_Bolt_Row(&lp, 2, cap.Stream(), 1);
     EXPECT_NEAR(lp.leff_cp_sa, PI * 25 + 120 + 50, 1e-9);
     EXPECT_NEAR(lp.leff_nc_sa, 60 + 40 + 0.5 * 50, 1e-9);
+    /* the choice closes its parenthesis */
+    EXPECT_TRUE(cap.Contains("l\xCE\\eff,cp,sa\xCEr = min(l\xCE\\eff,cp,1\xCEr, l\xCE\\eff,cp,2\xCEr, l\xCE\\eff,cp,3\xCEr, "
+                             "l\xCE\\eff,cp,4\xCEr) = 248.5 mm\n")) << cap.Text();
 
     /* model 1, si single, m 30, w2 60, w3 40, m2 35: nc = 253.8 */
     LeffPatterns si = {};

@@ -313,6 +313,8 @@ TEST_F(TStubResistTest, FourBoltRowsModels0And2)
     snprintf(text, sizeof text, ",  F\xCE\\T,4,Rd\xCEr = (3.6\xCE/.\xCErM\xCE\\pl,1,Rd\xCEr) / (1.8\xCE/.\xCErm + 0.8\xCE/.\xCErn\xCE\\" "1\xCEr) = %.2lf kN\n",
              F4 * 0.001);
     EXPECT_TRUE(cap.Contains(text)) << cap.Text();
+    snprintf(text, sizeof text, "F\xCE\\T,3,Rd\xCEr = 0.9\xCE/.\xCEr\xB2" "F\xCE\\t,Rd\xCEr = %.2lf kN", 0.9 * sum_Ft * 0.001);
+    EXPECT_TRUE(cap.Contains(text)) << cap.Text();
     EXPECT_FALSE(cap.Contains("Zusatzbedingung"));
     EXPECT_TRUE(cap.Contains("Abstützkräfte treten bei vorgespannten Schrauben immer auf !\n"));
 

@@ -1,0 +1,197 @@
+/* Checked reading of numbers from files: fscanf and sscanf that take a value
+   which is not a finite number as the end of the conversion. */
+#include "kwvlib/kwvscan.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstring>
+
+namespace {
+
+enum { MAX_FLOAT_TARGETS = 128 };     /* far more than any reader passes in one call */
+
+enum FloatKind { FLOAT_SINGLE, FLOAT_DOUBLE, FLOAT_LONG };
+
+/* A floating-point target of the format: its place among the conversions
+   that count in the result, and its bytes before the read. */
+struct FloatTarget {
+    int order;
+    FloatKind kind;
+    void* p;
+    unsigned char saved[sizeof(long double)];
+};
+
+struct FloatTargets {
+    int n;
+    FloatTarget t[MAX_FLOAT_TARGETS];
+};
+
+size_t _Size(FloatKind kind)
+{
+    return kind == FLOAT_SINGLE ? sizeof(float) : kind == FLOAT_DOUBLE ? sizeof(double) : sizeof(long double);
+}
+
+} // namespace
+
+/* The character after a scanset "[...]" whose '[' has been passed; a ']'
+   right after '[' or "[^" belongs to the set. */
+static const char* _Skip_Scanset(const char* f)
+{
+    if (*f == '^')
+        f++;
+    if (*f == ']')
+        f++;
+    while (*f && *f != ']')
+        f++;
+    return *f ? f + 1 : f;
+}
+
+/* Walks the format with its arguments and notes every floating-point target
+   with its bytes before the read. Only the floating-point pointers are taken
+   with their own types; the others are passed over as void*, which has their
+   representation on every platform this runs on. */
+static void _Collect_Targets(const char* format, va_list args, FloatTargets* list)
+{
+    list->n = 0;
+    int order = 0;
+    const char* f = format;
+    while (*f) {
+        if (*f++ != '%')
+            continue;
+        if (*f == '%') {
+            f++;
+            continue;
+        }
+        int suppressed = 0;
+        if (*f == '*') {
+            suppressed = 1;
+            f++;
+        }
+        while (*f >= '0' && *f <= '9')
+            f++;
+        if (*f == 'm')
+            f++;
+        int longs = 0, long_double = 0;        /* "l" double; "L", "q", "ll" long double */
+        while (*f && strchr("hlLqjzt", *f)) {
+            if (*f == 'l')
+                longs++;
+            else if (*f == 'L' || *f == 'q')
+                long_double = 1;
+            f++;
+        }
+        const char conversion = *f;
+        if (!conversion)
+            break;
+        f++;
+        if (conversion == '[')
+            f = _Skip_Scanset(f);
+        if (suppressed)
+            continue;
+        if (conversion == 'n') {           /* assigns, but counts in no result */
+            (void)va_arg(args, void*);
+            continue;
+        }
+        if (strchr("aAeEfFgG", conversion)) {
+            FloatTarget target;
+            target.order = order;
+            if (long_double || longs > 1) {
+                target.kind = FLOAT_LONG;
+                target.p = va_arg(args, long double*);
+            } else if (longs == 1) {
+                target.kind = FLOAT_DOUBLE;
+                target.p = va_arg(args, double*);
+            } else {
+                target.kind = FLOAT_SINGLE;
+                target.p = va_arg(args, float*);
+            }
+            if (target.p && list->n < MAX_FLOAT_TARGETS) {
+                memcpy(target.saved, target.p, _Size(target.kind));
+                list->t[list->n++] = target;
+            }
+        } else {
+            (void)va_arg(args, void*);
+        }
+        order++;
+    }
+}
+
+static int _Finite(const FloatTarget& t)
+{
+    switch (t.kind) {
+    case FLOAT_SINGLE: return std::isfinite(*(const float*)t.p);
+    case FLOAT_DOUBLE: return std::isfinite(*(const double*)t.p);
+    default: return std::isfinite(*(const long double*)t.p);
+    }
+}
+
+/* The count of the scanf family, cut at the first floating-point value that
+   is not finite; that target and those after it get their old bytes back. */
+static int _Cut_At_Non_Finite(FloatTargets* list, int assigned)
+{
+    if (assigned <= 0)
+        return assigned;
+    int cut = -1;
+    for (int i = 0; i < list->n && list->t[i].order < assigned; i++) {
+        FloatTarget& t = list->t[i];
+        if (cut < 0 && !_Finite(t))
+            cut = t.order;
+        if (cut >= 0)
+            memcpy(t.p, t.saved, _Size(t.kind));
+    }
+    return cut >= 0 ? cut : assigned;
+}
+
+/* One read of the scanf family (scan, over the arguments) with its count cut
+   at the first floating-point value that is not finite. */
+template <class Scan>
+static int _Checked_Scan(const char* format, va_list args, Scan scan)
+{
+    FloatTargets list;
+    va_list walk;
+    va_copy(walk, args);
+    _Collect_Targets(format, walk, &list);
+    va_end(walk);
+    return _Cut_At_Non_Finite(&list, scan(args));
+}
+
+int Read_Values(FILE* stream, const char* format, ...)
+{
+    if (!stream || !format)
+        return EOF;
+    va_list args;
+    va_start(args, format);
+    const int result = _Checked_Scan(format, args, [&](va_list a) { return vfscanf(stream, format, a); });
+    va_end(args);
+    return result;
+}
+
+int Scan_Values(const char* text, const char* format, ...)
+{
+    if (!text || !format)
+        return EOF;
+    va_list args;
+    va_start(args, format);
+    const int result = _Checked_Scan(format, args, [&](va_list a) { return vsscanf(text, format, a); });
+    va_end(args);
+    return result;
+}
+
+int Decode_Floats_LE(const unsigned char* bytes, float* values, int n)
+{
+    if (!bytes || !values || n < 1)
+        return 0;
+    int finite = 1;
+    for (int i = 0; i < n; i++) {
+        const unsigned char* b = bytes + 4 * i;
+        const unsigned int u = (unsigned int)b[0] | (unsigned int)b[1] << 8 | (unsigned int)b[2] << 16 |
+                               (unsigned int)b[3] << 24;
+        memcpy(&values[i], &u, sizeof values[i]);
+        if (!std::isfinite(values[i]))
+            finite = 0;
+    }
+    if (finite)
+        return 0;
+    for (int i = 0; i < n; i++)
+        values[i] = 0.0f;
+    return 1;
+}
