@@ -5,21 +5,6 @@
 #include "fasteners/weld.h"
 #include "stahl_ec3/enddlg.h"
 
-const ListEntry* Filler_Metal_List(void)
-{
-    static char NAMES[FILLER_METAL_COUNT][4];
-    static ListEntry LIST[FILLER_METAL_COUNT];
-    static int BUILT = 0;
-    if (!BUILT) {
-        for (int i = 0; i < FILLER_METAL_COUNT; i++) {
-            snprintf(NAMES[i], sizeof NAMES[i], "%s", Get_Filler_Metal_Name(i));
-            LIST[i] = {UI_BLACK, NAMES[i]};
-        }
-        BUILT = 1;
-    }
-    return LIST;
-}
-
 void Add_Filler_Metal_Lines(int view, int x, int* y, const FillerColumns& c, const FillerFields& f, int on,
                             int* slot)
 {

@@ -10,9 +10,6 @@
 
 #include "forms/formconv.h"
 
-/* The four filler metals "G42" ... "G89" in black, built on the first call. */
-const ListEntry* Filler_Metal_List(void);
-
 /* Offsets from the form's x: the check box, the list, "Vorgabe", and the
    strength line shown with "Vorgabe". */
 struct FillerColumns {
