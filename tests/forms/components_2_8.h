@@ -34,6 +34,12 @@ protected:
     int component = 0;
     int y = 0;
     bool shown = false;
+    int saved_edition = EDITION_2025;
+    void SetUp() override
+    {
+        FormView::SetUp();
+        saved_edition = ACTIVE_EDITION;
+    }
     void Start(int c)
     {
         static JobRecord the_job;
@@ -46,6 +52,7 @@ protected:
     void TearDown() override
     {
         Store();
+        Set_Edition(saved_edition);         /* the job defaults make 2025 current */
         FormView::TearDown();
     }
     void Show()

@@ -66,8 +66,10 @@ const PageCase PAGES[] = {
 class Pages : public ::testing::Test {
 protected:
     int view = -1;
+    int saved_edition = EDITION_2025;
     void SetUp() override
     {
+        saved_edition = ACTIVE_EDITION;
         kwvtest::Reset();
         kwvtest::Set_Env("KWV_BACKEND", "headless");
         kwvtest::Set_Env("KWV_SCREEN", "1280x1024");
@@ -82,6 +84,7 @@ protected:
             Free_Tracked(__FILE__, __LINE__, "null", JOB.loads);
         JOB.loads = nullptr;
         JOB.n_loads = 0;
+        Set_Edition(saved_edition);
         kwvtest::Reset();
     }
     /* The job of the component with its defaults and one load combination,
@@ -156,8 +159,10 @@ class Samples : public ::testing::Test {
 protected:
     std::string dir;
     fs::path old;
+    int saved_edition = EDITION_2025;
     void SetUp() override
     {
+        saved_edition = ACTIVE_EDITION;
         kwvtest::Reset();
         kwvtest::Set_Env("KWV_BACKEND", "headless");
         kwvtest::Set_Env("KWV_SCREEN", "1280x1024");
@@ -175,6 +180,7 @@ protected:
         Load_Table_To_Records(&JOB);
         fs::current_path(old);
         fs::remove_all(dir);
+        Set_Edition(saved_edition);
         kwvtest::Reset();
     }
 };
