@@ -171,8 +171,11 @@ int Beam_Web_Tension_Sketch(BeamWebTensionRecord* rec, int x0, int y0, int x1, i
         _Weld_Strip(X_c + half_w, X_c + half_w + w_px, y_top, y_end);
     }
 
-    /* the web in elevation */
-    const int X_L = (int)(x0 + 10 + b_T * s) + 10, X_R = x1 - 10;
+    /* the web in elevation; its right end leaves room for the label of the
+       right arrow (drawn 7 px past the web's end, two characters of 8 px),
+       which would otherwise run over the frame */
+    const int LABEL_ROOM = 16;
+    const int X_L = (int)(x0 + 10 + b_T * s) + 10, X_R = x1 - 10 - LABEL_ROOM;
     const int Y_t = (int)(Y0 + t_T * s), Y_h = (int)(Y0 + h_T * s);
     Draw_Rect(X_L, Y0, X_R, Y_t, UI_LIGHT_BLUE, -1, -1);
     Draw_Line(X_L, Y0, X_R, Y0, UI_BLACK, 1);

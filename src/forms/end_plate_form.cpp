@@ -12,6 +12,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "formkit/uiutil.h"
 #include "forms/bolt_rows.h"
 #include "forms/component_lines.h"
 #include "forms/fastener_form.h"
@@ -254,6 +255,26 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
     *y += FORM_LINE_STEP;
 }
 
+/* "Stützenflansch (bei Trägerstoß b_fc = b_ep,  t_fc = t_ep):" in bold with
+   its subscripts 2 px lower. The dialog font is proportional, so blanks
+   kept free for the subscripts at fixed offsets would not match the text:
+   each piece follows the measured width of the one before. */
+static void _Counterpart_Caption(int view, int x, int y, int colour)
+{
+    struct Piece {
+        const char* text;
+        int subscript;
+    };
+    static const Piece PIECES[] = {{"Stützenflansch (bei Trägerstoß b", 0}, {"fc", 1}, {" = b", 0}, {"ep", 1},
+                                   {",  t", 0}, {"fc", 1}, {" = t", 0}, {"ep", 1}, {"):", 0}};
+    int at = x;
+    for (const Piece& p : PIECES) {
+        const int font = p.subscript ? FONT_SUBSCRIPT : FONT_BOLD;
+        Add_Caption_to_View(view, at, p.subscript ? y + 2 : y, p.text, font, colour, 0);
+        at += Get_Text_Width_In_Font(p.text, font) + (p.subscript ? 1 : 0);
+    }
+}
+
 void End_Plate_Form(EndPlateRecord* rec, int view, int x, int* y, int width, int enabled)
 {
     if (!rec || !y)
@@ -269,9 +290,7 @@ void End_Plate_Form(EndPlateRecord* rec, int view, int x, int* y, int width, int
                    SUB_FORM_THICKNESS | SUB_FORM_WIDTH | SUB_FORM_LENGTH | SUB_FORM_MATERIAL, "ep");
 
     /* in a beam splice the counterpart is the other end plate */
-    Add_Caption_to_View(view, x, *y, "Stützenflansch (bei Trägerstoß b   = b   ,  t   = t   ):", FONT_BOLD, text, 0);
-    Add_Caption_to_View(view, x + 192, *y + 2, "fc       ep", FONT_SUBSCRIPT, text, 0);
-    Add_Caption_to_View(view, x + 252, *y + 2, "fc      ep", FONT_SUBSCRIPT, text, 0);
+    _Counterpart_Caption(view, x, *y, text);
     *y += FORM_LINE_STEP;
     _Line(view, x, *y, PLATE, {"Blechbreite", "b", "fc", &rec->b_fc, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;

@@ -82,11 +82,15 @@ TEST_F(BeamWebSketch, SmallWidthAndWelds)
     ASSERT_EQ(Beam_Web_Tension_Sketch(&rec, 0, 0, 400, 300, 0.5, nullptr), 0);
     std::vector<std::vector<int>> arrows = Arrows();
     ASSERT_EQ(arrows.size(), 2u);
-    /* X_L = trunc(10 + 43) + 10 = 63, X_R = 390: centred at trunc(63 + 7.5)
-       = 70 and trunc(390 - 7.5) = 382, 15 px long (7 each side) */
+    /* X_L = trunc(10 + 43) + 10 = 63, X_R = 400 - 10 - 16 = 374 (room for
+       the right label): centred at trunc(63 + 7.5) = 70 and
+       trunc(374 - 7.5) = 366, 15 px long (7 each side) */
     EXPECT_EQ(arrows[0], std::vector<int>({70 - 7, 40, 70 + 7, 40}));
-    EXPECT_EQ(arrows[1], std::vector<int>({382 - 7, 40, 382 + 7, 40}));
+    EXPECT_EQ(arrows[1], std::vector<int>({366 - 7, 40, 366 + 7, 40}));
     EXPECT_EQ(Texts(), std::vector<std::string>({"Ft", "Ft"}));
+    /* the right label, two 8-px characters, ends inside the frame */
+    const std::vector<kwvtest::DrawCall> labels = Named("pxText");
+    EXPECT_LE(labels[1].args[0] + 2 * 8, 400);
     EXPECT_EQ(Strips(), 0);
 
     Mark();

@@ -2,9 +2,13 @@
 
 #include <cmath>
 #include <cstring>
+#include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "components_2_8.h"
+#include "formkit/uiutil.h"
 #include "forms/bolt_rows.h"
 #include "forms/end_plate_form.h"
 
@@ -51,6 +55,32 @@ protected:
     }
 };
 
+}
+
+/* The counterpart's caption with its four subscripts reads in order in
+   the proportional dialog font: no piece starts before the one ahead of it
+   ends, the subscripts stand 2 px lower. */
+TEST_F(EndPlateForm, CounterpartCaptionPiecesDoNotOverlap)
+{
+    EditionScope edition(EDITION_2025);
+    Build();
+    const ViewItem* head = Caption_With(view, "Stützenflansch (bei Trägerstoß b");
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->x, X);
+    std::vector<const ViewItem*> pieces;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_CAPTION && (it->y == head->y || it->y == head->y + 2) && it->x >= X && it->x < X + 395)
+            pieces.push_back(it);
+    std::sort(pieces.begin(), pieces.end(), [](const ViewItem* a, const ViewItem* b) { return a->x < b->x; });
+    std::string joined;
+    for (size_t i = 0; i < pieces.size(); i++) {
+        joined += std::string(pieces[i]->y == head->y ? "" : "_") + pieces[i]->text;
+        if (i > 0) {
+            EXPECT_GE(pieces[i]->x, pieces[i - 1]->x + Get_Text_Width_In_Font(pieces[i - 1]->text, pieces[i - 1]->font))
+                << pieces[i]->text;
+        }
+    }
+    EXPECT_EQ(joined, "Stützenflansch (bei Trägerstoß b_fc = b_ep,  t_fc = t_ep):");
 }
 
 /* "!!" beside the unticked check of the corresponding row, under 2010
