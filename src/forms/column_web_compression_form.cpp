@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "forms/column_web_panel_form.h"
 #include "forms/component_lines.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
@@ -365,19 +366,7 @@ int Column_Web_Compression_Sketch(ColumnWebCompressionRecord* rec, int x0, int y
     const int mid = top + Round_Pixel((H - 20) / 2.0);
     const int x_R = x0 + 10 + Round_Pixel(h_c * s);
 
-    /* column: flanges light blue, the web between them, the ends of d_c */
-    const int x_fr = x_R - Round_Pixel(s * t_fc);
-    const int x_fl = x_fr - (Round_Pixel(s * d_c) + 2 * Round_Pixel(s * s_c));
-    const int x_out = x_fl - Round_Pixel(s * t_fc);
-    Draw_Rect(x_fr, top, x_R, bottom, UI_LIGHT_BLUE, -1, -1);
-    Draw_Line(x_R, top, x_R, bottom, UI_BLACK, 1);
-    Draw_Rect(x_fl, top, x_fr, bottom, UI_PALE_BLUE, -1, -1);
-    Draw_Line(x_fr, top, x_fr, bottom, UI_BLACK, 1);
-    Draw_Rect(x_out, top, x_fl, bottom, UI_LIGHT_BLUE, -1, -1);
-    Draw_Line(x_out, top, x_out, bottom, UI_BLACK, 1);
-    Draw_Line(x_fl, top, x_fl, bottom, UI_BLACK, 1);
-    Draw_Line(x_fr - Round_Pixel(s * s_c), top, x_fr - Round_Pixel(s * s_c), bottom, UI_BLUE, 4);
-    Draw_Line(x_fl + Round_Pixel(s * s_c), top, x_fl + Round_Pixel(s * s_c), bottom, UI_BLUE, 4);
+    const int x_fr = Draw_Column_Elevation(x_R, top, bottom, t_fc, d_c, s_c, s);
 
     if (plates) {
         const int x_c = x_R - (Round_Pixel(s * d_c / 2.0) + Round_Pixel(s * s_c) + Round_Pixel(s * t_fc));

@@ -101,22 +101,6 @@ protected:
 /* The px calls of a sketch called directly. */
 class SketchCalls : public ScreenCalls {
 protected:
-    std::vector<std::vector<int>> Fills(int colour) const
-    {
-        std::vector<std::vector<int>> out;
-        for (const kwvtest::DrawCall& c : Named("pxFill"))
-            if (c.colour == colour)
-                out.push_back(Fill_Bounds(c));
-        return out;
-    }
-    std::vector<std::vector<int>> Lines_In(int colour, int width) const
-    {
-        std::vector<std::vector<int>> out;
-        for (const kwvtest::DrawCall& c : Named("pxTkLn"))
-            if (c.colour == colour && c.args[4] == width)
-                out.push_back({c.args[0], c.args[1], c.args[2], c.args[3]});
-        return out;
-    }
     /* The force arrows: 2 px wide lines in red 177, 0, 0. */
     std::vector<std::vector<int>> Arrows() const { return Lines_In(Nearest_RGB_Color(177, 0, 0), 2); }
     std::vector<std::string> Texts() const

@@ -160,14 +160,19 @@ protected:
     std::string dir;
     fs::path old;
     int saved_edition = EDITION_2025;
-    void SetUp() override
+    /* A fresh headless host whose program exit comes back as an exception. */
+    static void Headless_Run()
     {
-        saved_edition = ACTIVE_EDITION;
         kwvtest::Reset();
         kwvtest::Set_Env("KWV_BACKEND", "headless");
         kwvtest::Set_Env("KWV_SCREEN", "1280x1024");
         kwvtest::Set_Env("EXEC", (std::string(STAHL_SOURCE_DIR) + "/exec").c_str());
         kwvtest::Set_Exit_Handler([](int code) { throw kwv::HostExit(code); });
+    }
+    void SetUp() override
+    {
+        saved_edition = ACTIVE_EDITION;
+        Headless_Run();
         const char* temp = getenv("TEMP");
         dir = std::string(temp && temp[0] ? temp : "/tmp") + "/samples28_XXXXXX";
         ASSERT_NE(mkdtemp(&dir[0]), nullptr);
@@ -193,11 +198,7 @@ TEST_F(Samples, ScriptedRunsPaintTheSketch)
         fs::copy_file(examples / (stem + ".INP"), stem + ".INP", fs::copy_options::overwrite_existing);
         fs::copy_file(examples / (stem + ".TXT"), stem + ".TXT", fs::copy_options::overwrite_existing);
         const std::string input = Read_File_Bytes(stem + ".INP");
-        kwvtest::Reset();
-        kwvtest::Set_Env("KWV_BACKEND", "headless");
-        kwvtest::Set_Env("KWV_SCREEN", "1280x1024");
-        kwvtest::Set_Env("EXEC", (std::string(STAHL_SOURCE_DIR) + "/exec").c_str());
-        kwvtest::Set_Exit_Handler([](int code) { throw kwv::HostExit(code); });
+        Headless_Run();
         kwvtest::Push_Script("snapshot " + stem + ".png\n");
         std::string a1 = "K" + std::to_string(icon), a2 = std::to_string(icon);
         char a0[] = "stahl_ec3", a3[] = "1", a4[] = "0";
