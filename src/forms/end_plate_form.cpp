@@ -271,7 +271,7 @@ static void _Counterpart_Caption(int view, int x, int y, int colour)
     for (const Piece& p : PIECES) {
         const int font = p.subscript ? FONT_SUBSCRIPT : FONT_BOLD;
         Add_Caption_to_View(view, at, p.subscript ? y + 2 : y, p.text, font, colour, 0);
-        at += Get_Text_Width_In_Font(p.text, font) + (p.subscript ? 1 : 0);
+        at += Get_Text_Width_In_Font(p.text, font) + 2;
     }
 }
 
