@@ -8,10 +8,16 @@
 /* Record -> form state in display units, and back. */
 void Beam_Flange_Compression_Record_To_Form(BeamFlangeCompressionRecord* rec);
 void Beam_Flange_Compression_Form_To_Record(BeamFlangeCompressionRecord* rec);
+/* Change callback of the contact share in percent: into 0 .. 100. */
+void Beam_Flange_Compression_Clamp_Percent(double* value);
 /* The form from (x, *y) down; *y ends below it. */
 void Beam_Flange_Compression_Form(BeamFlangeCompressionRecord* rec, int view, int x, int* y, int width, int enabled);
 /* The sketch in the fitted rectangle at the scale in pixels per mm;
    *used_height the height it takes. 0, or 1 for invalid input. */
 int Beam_Flange_Compression_Sketch(BeamFlangeCompressionRecord* rec, int x0, int y0, int x1, int y1, double scale, int* used_height);
+
+/* The earlier picture of the component, called by no page: a beam panel
+   with F_c at both ends of its lower flange and V at both ends. */
+int Beam_Flange_Compression_Panel_Sketch(BeamFlangeCompressionRecord* rec, int x0, int y0, int x1, int y1, double scale, int* used_height);
 
 #endif

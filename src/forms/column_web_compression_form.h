@@ -8,6 +8,8 @@
 /* Record -> form state in display units, and back. */
 void Column_Web_Compression_Record_To_Form(ColumnWebCompressionRecord* rec);
 void Column_Web_Compression_Form_To_Record(ColumnWebCompressionRecord* rec);
+/* Change callback of the contact share in percent: into 0 .. 100. */
+void Column_Web_Compression_Clamp_Percent(double* value);
 /* The form from (x, *y) down; *y ends below it. */
 void Column_Web_Compression_Form(ColumnWebCompressionRecord* rec, int view, int x, int* y, int width, int enabled);
 /* The sketch in the fitted rectangle at the scale in pixels per mm;

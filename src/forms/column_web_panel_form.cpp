@@ -295,6 +295,24 @@ void Column_Web_Panel_Form(ColumnWebPanelRecord* rec, int view, int x, int* y, i
 
 static const double PI = 3.14159265358979323846;
 
+int Draw_Column_Elevation(int x_R, int top, int bottom, double t_fc, double d_c, double r, double s)
+{
+    const int x_fr = x_R - Round_Pixel(s * t_fc);
+    const int x_fl = x_fr - (Round_Pixel(s * d_c) + 2 * Round_Pixel(s * r));
+    const int x_out = x_fl - Round_Pixel(s * t_fc);
+    Draw_Rect(x_fr, top, x_R, bottom, UI_LIGHT_BLUE, -1, -1);
+    Draw_Line(x_R, top, x_R, bottom, UI_BLACK, 1);
+    Draw_Rect(x_fl, top, x_fr, bottom, UI_PALE_BLUE, -1, -1);
+    Draw_Line(x_fr, top, x_fr, bottom, UI_BLACK, 1);
+    Draw_Rect(x_out, top, x_fl, bottom, UI_LIGHT_BLUE, -1, -1);
+    Draw_Line(x_out, top, x_out, bottom, UI_BLACK, 1);
+    Draw_Line(x_fl, top, x_fl, bottom, UI_BLACK, 1);
+    /* the ends of d_c */
+    Draw_Line(x_fr - Round_Pixel(s * r), top, x_fr - Round_Pixel(s * r), bottom, UI_BLUE, 4);
+    Draw_Line(x_fl + Round_Pixel(s * r), top, x_fl + Round_Pixel(s * r), bottom, UI_BLUE, 4);
+    return x_fr;
+}
+
 int Column_Web_Panel_Sketch(ColumnWebPanelRecord* rec, int x0, int y0, int x1, int y1, double s, int* used_height)
 {
     if (!rec)
@@ -323,20 +341,7 @@ int Column_Web_Panel_Sketch(ColumnWebPanelRecord* rec, int x0, int y0, int x1, i
     const int mid = top + Round_Pixel((H - 20) / 2.0);
     const int x_R = x0 + 10 + Round_Pixel(h_c * s);
 
-    /* column: flanges light blue, web between them */
-    const int x_fr = x_R - Round_Pixel(s * t_fc);
-    const int x_fl = x_fr - (Round_Pixel(s * d_c) + 2 * Round_Pixel(s * r_c));
-    const int x_out = x_fl - Round_Pixel(s * t_fc);
-    Draw_Rect(x_fr, top, x_R, bottom, UI_LIGHT_BLUE, -1, -1);
-    Draw_Line(x_R, top, x_R, bottom, UI_BLACK, 1);
-    Draw_Rect(x_fl, top, x_fr, bottom, UI_PALE_BLUE, -1, -1);
-    Draw_Line(x_fr, top, x_fr, bottom, UI_BLACK, 1);
-    Draw_Rect(x_out, top, x_fl, bottom, UI_LIGHT_BLUE, -1, -1);
-    Draw_Line(x_out, top, x_out, bottom, UI_BLACK, 1);
-    Draw_Line(x_fl, top, x_fl, bottom, UI_BLACK, 1);
-    /* the ends of d_c */
-    Draw_Line(x_fr - Round_Pixel(s * r_c), top, x_fr - Round_Pixel(s * r_c), bottom, UI_BLUE, 4);
-    Draw_Line(x_fl + Round_Pixel(s * r_c), top, x_fl + Round_Pixel(s * r_c), bottom, UI_BLUE, 4);
+    const int x_fr = Draw_Column_Elevation(x_R, top, bottom, t_fc, d_c, r_c, s);
 
     const int x_c = x_R - (Round_Pixel(s * d_c / 2.0) + Round_Pixel(s * r_c) + Round_Pixel(s * t_fc));
     const int half_L = Round_Pixel(L * s / 2.0);

@@ -15,5 +15,12 @@ void Column_Web_Panel_Form(ColumnWebPanelRecord* rec, int view, int x, int* y, i
    shear arrows; *used_height = y1 - y0. 0, or 1 for invalid input. */
 int Column_Web_Panel_Sketch(ColumnWebPanelRecord* rec, int x0, int y0, int x1, int y1, double scale,
                             int* used_height);
+/* The column in elevation from top to bottom, its right face at x_R (also
+   for component 2): flanges t_fc light blue, the web d_c + 2 r between
+   them 213, 213, 255, black edges, and with line width 4 two blue lines r
+   inside the flanges' inner faces marking the ends of d_c (r the fillet
+   radius or weld leg, mm; s pixels per mm). Returns the x of the right
+   flange's inner face. */
+int Draw_Column_Elevation(int x_R, int top, int bottom, double t_fc, double d_c, double r, double s);
 
 #endif

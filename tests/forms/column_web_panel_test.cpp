@@ -311,23 +311,6 @@ protected:
         ScreenCalls::SetUp();
         Typed_Column(&rec);
     }
-    /* The fills of a colour since the mark as bounds. */
-    std::vector<std::vector<int>> Fills(int colour) const
-    {
-        std::vector<std::vector<int>> out;
-        for (const kwvtest::DrawCall& c : Named("pxFill"))
-            if (c.colour == colour)
-                out.push_back(Fill_Bounds(c));
-        return out;
-    }
-    std::vector<std::vector<int>> Lines_In(int colour, int width) const
-    {
-        std::vector<std::vector<int>> out;
-        for (const kwvtest::DrawCall& c : Named("pxTkLn"))
-            if (c.colour == colour && c.args[4] == width)
-                out.push_back({c.args[0], c.args[1], c.args[2], c.args[3]});
-        return out;
-    }
 };
 
 /* Rectangle (100, 100)-(500, 300), scale 0.5: top 110, bottom 290, mid 200,

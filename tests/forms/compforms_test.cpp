@@ -92,8 +92,9 @@ TEST_F(Sketch, FrameIsWhiteWithAGreyBorder)
     EXPECT_EQ(Fill_Bounds(fills[0]), std::vector<int>({500, 300, 900, 367}));
 }
 
-/* An invalid record of a stub component: only the two red lines, at the
-   top for most components, at the bottom for components 4, 5 and 6. */
+/* An invalid record: the two red lines, at the top and nothing else for
+   most components, at the bottom after the picture for components 4, 5
+   and 6. */
 TEST_F(Sketch, InvalidInputShowsTheErrorTexts)
 {
     static JobRecord job;
@@ -104,6 +105,10 @@ TEST_F(Sketch, InvalidInputShowsTheErrorTexts)
         EXPECT_EQ(Component_Sketch(&job, component, 500, 300, 900, 500, &used), 1) << component;
         EXPECT_GT(used, 0) << component;
         std::vector<kwvtest::DrawCall> texts = Texts();
+        const int low = component == 4 || component == 5 || component == 6;
+        /* the picture's labels come first */
+        if (low && texts.size() > 2)
+            texts.erase(texts.begin(), texts.end() - 2);
         ASSERT_EQ(texts.size(), 2u) << component;
         EXPECT_EQ(texts[0].text, "Fehler in den Eingabedaten");
         EXPECT_EQ(texts[1].text, "siehe Druckliste");
@@ -111,7 +116,6 @@ TEST_F(Sketch, InvalidInputShowsTheErrorTexts)
             EXPECT_EQ(t.colour, RED) << component;
         /* the frame's rectangle: the sketch got (x0', y0)-(x1', y1') */
         const int bottom = used + 300;
-        const int low = component == 4 || component == 5 || component == 6;
         EXPECT_EQ(texts[0].args[1], low ? bottom - 25 : 330) << component;
         EXPECT_EQ(texts[1].args[1], low ? bottom - 5 : 350) << component;
         EXPECT_EQ(texts[1].args[0], texts[0].args[0]);
@@ -150,31 +154,36 @@ const TitleCase TITLES[] = {
     {19, "Grundkomponente 19:", 130}, {20, "Grundkomponente 20:", 135},
 };
 
-/* Components 2 to 20 show their title line and nothing else; component 0
-   shows no form. */
+/* Every component's form begins with its title line; component 0 shows
+   no form. */
 TEST_F(Stubs, TitleLineOfEveryComponent)
 {
     static JobRecord job;
     for (const TitleCase& c : TITLES) {
         New_Page();
         Component_Init(&job, c.component);
+        Component_Record_To_Form(&job, c.component);
         int y = 40;
         Component_Form(&job, c.component, view, 10, &y, 600, 1);
-        EXPECT_EQ(y, 62) << c.component;
+        EXPECT_GE(y, 62) << c.component;
         std::vector<const ViewItem*> items = Items(view);
-        ASSERT_EQ(items.size(), 2u) << c.component;
+        ASSERT_GE(items.size(), 2u) << c.component;
         EXPECT_STREQ(items[0]->text, c.caption);
         EXPECT_EQ(items[0]->x, 10);
         EXPECT_EQ(items[1]->x, 10 + c.dx) << c.component;
         EXPECT_STREQ(items[1]->text, Component_Title(c.component, 1));
-        for (const ViewItem* it : items) {
-            EXPECT_EQ(it->y, 40);
-            EXPECT_EQ(it->x2, TEXT_BOLD);
-            EXPECT_EQ(it->colour, UI_BLACK);
+        for (int i = 0; i < 2; i++) {
+            EXPECT_EQ(items[i]->y, 40);
+            EXPECT_EQ(items[i]->x2, TEXT_BOLD);
+            EXPECT_EQ(items[i]->colour, UI_BLACK);
         }
+        /* the initialised records hold two bolts per row: no extra form */
+        const size_t n = items.size();
+        const int y_form = y;
         Component_Extra_Form(&job, c.component, view, 10, &y, 600, 1);
-        EXPECT_EQ(y, 62);
-        EXPECT_EQ(Items(view).size(), 2u);
+        EXPECT_EQ(y, y_form);
+        EXPECT_EQ(Items(view).size(), n);
+        Component_Form_To_Record(&job, c.component);
     }
     New_Page();
     int y = 40;

@@ -90,6 +90,24 @@ protected:
             out.push_back(c.args);
         return out;
     }
+    /* The fills of a colour since the mark, as their bounds. */
+    std::vector<std::vector<int>> Fills(int colour) const
+    {
+        std::vector<std::vector<int>> out;
+        for (const kwvtest::DrawCall& c : Named("pxFill"))
+            if (c.colour == colour)
+                out.push_back(Fill_Bounds(c));
+        return out;
+    }
+    /* The pxTkLn calls of a colour and width since the mark as {x0, y0, x1, y1}. */
+    std::vector<std::vector<int>> Lines_In(int colour, int width) const
+    {
+        std::vector<std::vector<int>> out;
+        for (const kwvtest::DrawCall& c : Named("pxTkLn"))
+            if (c.colour == colour && c.args[4] == width)
+                out.push_back({c.args[0], c.args[1], c.args[2], c.args[3]});
+        return out;
+    }
 
     size_t mark = 0;
     int SENTINEL = 0, RED = 0;

@@ -117,6 +117,8 @@ TEST_F(Page, GenericParts)
     EXPECT_STREQ(rule->text, "Vorschrift");
     int lists = 0, boxes = 0, separators = 0;
     for (const ViewItem* it : Items(view)) {
+        if (it->x < mid)
+            continue;                   /* the component's own form */
         if (it->kind == VIEW_LIST) {
             lists++;
             EXPECT_EQ(it->value, &JOB.edition);
@@ -291,9 +293,10 @@ TEST(FormDispatchers, ContractWithTheFrame)
     EXPECT_LE(used, 100);
     int y = 40;
     Component_Form(&JOB, 2, -1, 10, &y, 300, 1);
-    EXPECT_EQ(y, 62);
+    EXPECT_GT(y, 62);                   /* the title line and the form below it */
+    const int below = y;
     Component_Extra_Form(&JOB, 2, -1, 10, &y, 300, 1);
-    EXPECT_EQ(y, 62);
+    EXPECT_EQ(y, below);
 }
 
 /* The close button: "no" goes on; "yes" ends the sheets and lets the host

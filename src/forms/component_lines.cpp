@@ -1,0 +1,57 @@
+#include "forms/component_lines.h"
+
+#include <cstdio>
+
+#include "fasteners/weld.h"
+#include "stahl_ec3/enddlg.h"
+
+void Add_Filler_Metal_Lines(int view, int x, int* y, const FillerColumns& c, const FillerFields& f, int on,
+                            int* slot)
+{
+    const int colour = Form_Text_Colour(on);
+    Add_Check_Box_to_View(view, x + c.box, *y, "Schweißzusatzwerkstoff bei hochfesten Blechen", FONT_NORMAL, colour,
+                          f.given, slot);
+    if (!*f.given)
+        return;
+    Add_List_to_View(view, x + c.list, *y, Filler_Metal_List(), FONT_NORMAL, 3, FILLER_METAL_COUNT, f.index,
+                     *f.user ? &ITEM_DISABLED : slot);
+    Add_Check_Box_to_View(view, x + c.user, *y, "Vorgabe", FONT_NORMAL, colour, f.user, slot);
+    if (!*f.user)
+        return;
+    *y += FORM_LINE_STEP;
+    Add_Value_Line(view, x, *y, c.strength,
+                   {"Zugfestigkeit des Schweißzusatzwerkstoffs", "f", "u,FM", f.f_u_FM, "%6.1f", Clamp_Non_Negative,
+                    "N/mm²"},
+                   colour, Form_Unit_Colour(on), slot);
+}
+
+void Add_Web_Plate_Remark(int view, int x_remark, int x_mark, int y, double b_s, double d_c, double fillet,
+                          char* buffer, size_t size)
+{
+    if (b_s > d_c - 0.01 + 2.0 * fillet)
+        snprintf(buffer, size, "= hwc (kein Kontakt)");
+    else if (b_s > d_c - 0.01)
+        snprintf(buffer, size, "= dc (Kontakt)");
+    else
+        snprintf(buffer, size, "< dc = %.1lf mm", d_c);
+    Add_Caption_to_View(view, x_remark, y, buffer, FONT_NORMAL, UI_BROWN, 0);
+    if (d_c - 0.01 > b_s)
+        Add_Warning_Mark(view, x_mark, y);
+}
+
+void Add_Partial_Factor_Lines(int view, int x, int* y, const char* caption, const FormColumns& c, int* standard,
+                              int enabled, int on, int* slot, const FactorLine* factors, int n)
+{
+    const int text = Form_Text_Colour(on);
+    Add_Caption_to_View(view, x, *y, caption, FONT_NORMAL, text, 0);
+    Add_Check_Box_to_View(view, x + 20, *y + FORM_PAIR_STEP, "genormt", FONT_NORMAL, text, standard, slot);
+    /* "genormt": the factors come from the national annex, blue and fixed */
+    int* values = Take_Enable_Slot(enabled && !*standard);
+    const int colour = Is_Enabled(*values) ? UI_BLACK : UI_BLUE;
+    for (int i = 0; i < n; i++) {
+        Add_Value_Line(view, x, *y, c, {nullptr, "\xC0", factors[i].index, factors[i].value, "%6.2f",
+                                        Clamp_Non_Negative, ""},
+                       colour, colour, values);
+        *y += FORM_LINE_STEP;
+    }
+}

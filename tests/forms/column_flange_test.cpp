@@ -1,0 +1,325 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "components_2_8.h"
+#include "forms/bolt_rows.h"
+#include "forms/column_flange_form.h"
+
+namespace {
+
+class FlangeForm : public ComponentForm {
+protected:
+    ColumnFlangeRecord* rec = nullptr;
+    void SetUp() override
+    {
+        ComponentForm::SetUp();
+        Start(4);
+        rec = &job->column_flange;
+    }
+    /* The number field on the caption's line at x + 350. */
+    const ViewItem* Count_Field(const char* caption) const
+    {
+        const ViewItem* c = Caption_With(view, caption);
+        if (!c)
+            return nullptr;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_FLOAT && it->y == c->y && it->x == X + 350)
+                return it;
+        return nullptr;
+    }
+    int Spacing_Lines() const
+    {
+        int n = 0;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_CAPTION && it->text && strcmp(it->text, "p") == 0)
+                n++;
+        return n;
+    }
+};
+
+}
+
+/* The flange cleat holds one row: the next conversion sets both counts to
+   1, a negative e_fb to 0, and two stiffeners with a first spacing of 0;
+   the form shows no row counts and no T-stub weld option. */
+TEST_F(FlangeForm, CleatConversion)
+{
+    EditionScope edition(EDITION_2025);
+    rec->connection_kind = 2;
+    rec->n_rows = 3;
+    rec->n_group_rows = 2;
+    rec->stiffeners = 1;
+    rec->n_st = 3;
+    rec->p_st[0] = 40;
+    rec->p_st[1] = 60;
+    Build();
+    EXPECT_NE(Caption_With(view, "Flanschwinkel:"), nullptr);
+    EXPECT_EQ(Caption_With(view, "Anzahl Schraubenreihen insgesamt"), nullptr);
+    EXPECT_EQ(Box("T-Stummel: Schweißnähte NICHT berücksichtigen"), nullptr);
+    EXPECT_NE(Box("T-Stummel: alternatives Verfahren"), nullptr);
+    EXPECT_EQ(Box("Zwischensteife"), nullptr);
+    /* e_fb keeps what is typed; the hint of the end plate is not shown */
+    const ViewItem* e_fb = Field_Of(view, &rec->e_fb);
+    ASSERT_NE(e_fb, nullptr);
+    EXPECT_EQ(e_fb->change_float, nullptr);
+    EXPECT_EQ(Caption_With(view, "efb < 0: Schraubenreihe liegt unterhalb des Trägerflanschs"), nullptr);
+    Type_Value(e_fb, -5);
+    Store();
+    EXPECT_EQ(rec->n_rows, 1);
+    EXPECT_EQ(rec->n_group_rows, 1);
+    EXPECT_EQ(rec->e_fb, 0.0);
+    EXPECT_EQ(rec->n_st, 2);
+    EXPECT_EQ(rec->p_st[0], 0.0);
+}
+
+struct SpacingCase {
+    int intermediate;
+    double d_st, first;
+    int n_st;
+    double p0, p1;
+};
+
+/* d_st is the stiffeners' distance; with "Zwischensteife" the first
+   spacing is the intermediate stiffener's and the second the rest. */
+const SpacingCase SPACINGS[] = {
+    {1, 300, 120, 3, 120, 300 - 120},
+    {1, 300, 400, 3, 400, 0},           /* max(0, 300 - 400) */
+    {0, 300, 120, 2, 300, -1},
+};
+
+TEST_F(FlangeForm, EndPlateStiffenerSpacings)
+{
+    EditionScope edition(EDITION_2010);
+    for (const SpacingCase& c : SPACINGS) {
+        Start(4);
+        rec = &job->column_flange;
+        rec->stiffeners = 1;
+        rec->stiffener_plate.t = 10;
+        rec->p_st[1] = -1;
+        Build();
+        EXPECT_NE(Field_Of(view, &rec->e_st), nullptr);
+        EXPECT_EQ(Field_Of(view, &rec->e_st)->change_float, nullptr);
+        const ViewItem* d_st = Count_Field("Abstand Quersteifen voneinander");
+        ASSERT_NE(d_st, nullptr);
+        Type_Value(d_st, c.d_st);
+        *Box("Zwischensteife")->value = c.intermediate;
+        Build();
+        if (c.intermediate) {
+            const ViewItem* first = Field_Of(view, &rec->p_st[0]);
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(first->x, X + 350);
+            EXPECT_NE(Caption_With(view, "tst,z = 0: tst,z = tst"), nullptr);
+            Type_Value(first, c.first);
+        }
+        Store();
+        EXPECT_EQ(rec->n_st, c.n_st) << c.d_st << " " << c.first;
+        EXPECT_DOUBLE_EQ(rec->p_st[0], c.p0);
+        EXPECT_DOUBLE_EQ(rec->p_st[1], c.p1);
+        /* the working copies of a_st and t_st */
+        EXPECT_EQ(rec->t_st1, 10.0);
+        EXPECT_EQ(rec->a_st1, rec->a_st);
+    }
+}
+
+/* A record read with four bolts per row keeps the model, and the note
+   below the sketch, until the first conversion after a page build. */
+TEST_F(FlangeForm, FourBoltModelUntilTheFirstChange)
+{
+    EditionScope edition(EDITION_2010);
+    rec->n_sr = 4;
+    rec->row_bolts[0] = rec->row_bolts[1] = 4;
+    rec->row_kind[0] = rec->row_kind[1] = 1;
+    Show();
+    New_Page();
+    int y = 300;
+    Component_Extra_Form(job, 4, view, 600, &y, 600, 1);
+    /* x_n = (600 + 600 - 445) / 2 = 377, one line below y */
+    const ViewItem* first = Caption_With(view, "Im EC 3-1-8 ist nur das Modell des äquivalenten T-Stummels mit");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->x, 377);
+    EXPECT_EQ(first->y, 322);
+    EXPECT_EQ(first->colour, UI_BLUE);
+    EXPECT_EQ(Items(view).size(), 5u);
+    EXPECT_EQ(y, 300 + 22 + 54 + 2 * 22 - 22);
+
+    Build();
+    Store();
+    EXPECT_EQ(rec->n_sr, 2);
+    EXPECT_EQ(rec->row_bolts[0], 2);
+    EXPECT_EQ(rec->row_bolts[1], 2);
+    Show();
+    New_Page();
+    y = 300;
+    Component_Extra_Form(job, 4, view, 600, &y, 600, 1);
+    EXPECT_EQ(y, 300);
+    EXPECT_TRUE(Items(view).empty());
+}
+
+/* Both row counts keep within the 20 rows of the record: typed 25 and
+   0.5 become 20 and 1; 20 rows give 19 spacing lines, 2 rows one line
+   followed by 34 px. */
+TEST_F(FlangeForm, RowCountsWithinTwenty)
+{
+    EditionScope edition(EDITION_2010);
+    Build();
+    for (const char* caption : {"Anzahl Schraubenreihen insgesamt", "Anzahl Schraubenreihen zur Gruppenbildung"}) {
+        const ViewItem* f = Count_Field(caption);
+        ASSERT_NE(f, nullptr) << caption;
+        EXPECT_EQ(f->change_float, Clamp_One_To_Twenty);
+        EXPECT_STREQ(f->text, "%6.0f");
+    }
+    EXPECT_EQ(Spacing_Lines(), 1);
+    const ViewItem* p12 = Field_Of(view, &rec->p[0]);
+    ASSERT_NE(p12, nullptr);
+    EXPECT_STREQ(Caption_At(view, X + 318, p12->y + 2)->text, "1-2");
+    EXPECT_EQ(Box("Schraubengruppen automatisch bilden")->y, p12->y + 34);
+
+    Type_Value(Count_Field("Anzahl Schraubenreihen insgesamt"), 25);
+    Type_Value(Count_Field("Anzahl Schraubenreihen zur Gruppenbildung"), 0.5);
+    Store();
+    EXPECT_EQ(rec->n_rows, 20);
+    EXPECT_EQ(rec->n_group_rows, 1);
+    Build();
+    EXPECT_EQ(Spacing_Lines(), 19);
+    EXPECT_NE(Caption_At(view, X + 318, Field_Of(view, &rec->p[18])->y + 2), nullptr);
+    EXPECT_STREQ(Caption_At(view, X + 318, Field_Of(view, &rec->p[18])->y + 2)->text, "19-20");
+}
+
+/* The filler metal of a welded connection under 2025 only; the stiffener
+   of a welded connection has its length and width hints and the recess
+   line instead of e_st. */
+TEST_F(FlangeForm, WeldedConnection)
+{
+    rec->connection_kind = 0;
+    rec->a_r = 5;
+    rec->stiffeners = 1;
+    for (int edition : {EDITION_2010, EDITION_2025}) {
+        EditionScope scope(edition);
+        Build();
+        EXPECT_EQ(Box("Schweißzusatzwerkstoff bei hochfesten Blechen") != nullptr, edition == EDITION_2025);
+    }
+    EditionScope scope(EDITION_2025);
+    EXPECT_EQ(Caption_With(view, "=0: zwischenliegend")->y, Field_Of(view, &rec->stiffener_plate.l)->y);
+    EXPECT_EQ(Caption_With(view, "=0: maximal")->y, Field_Of(view, &rec->stiffener_plate.b)->y);
+    EXPECT_EQ(Field_Of(view, &rec->e_st), nullptr);
+    const ViewItem* recess = Field_Of(view, &rec->c_st);
+    ASSERT_NE(recess, nullptr);
+    EXPECT_EQ(recess->x, X + 150);
+    EXPECT_NE(Caption_At(view, X + 255, recess->y), nullptr);
+    EXPECT_EQ(Field_Of(view, &rec->e_fb), nullptr);
+    const ViewItem* a_b = Field_Of(view, &rec->a_r);
+    ASSERT_NE(a_b, nullptr);
+    EXPECT_EQ(Caption_At(view, X, a_b->y)->text, std::string("Schweißnaht Träger - Stütze:"));
+}
+
+/* A record holding 25 rows (beyond the readers' bound, set in memory) is
+   converted and drawn within its 20 slots; the check reports the count,
+   and the picture shows the bolts of 20 rows. */
+TEST_F(FlangeForm, RecordWithTwentyFiveRows)
+{
+    EditionScope edition(EDITION_2010);
+    const int green = Nearest_RGB_Color(219, 232, 219);
+    auto bolt_fills = [&](int rows) {
+        rec->n_rows = rec->n_group_rows = rows;
+        for (int i = 0; i < MAX_BOLT_ROWS; i++)
+            rec->row_bolts[i] = 2;
+        const size_t from = kwvtest::Draw_Calls().size();
+        const int result = Column_Flange_Sketch(rec, 0, 0, 400, 900, 0.2, nullptr);
+        int fills = 0, errors = 0;
+        const std::vector<kwvtest::DrawCall>& calls = kwvtest::Draw_Calls();
+        for (size_t i = from; i < calls.size(); i++) {
+            if (calls[i].name == "pxFill" && calls[i].colour == green)
+                fills++;
+            if (calls[i].name == "pxText" && calls[i].text == "Fehler in den Eingabedaten")
+                errors++;
+        }
+        EXPECT_EQ(errors, result);
+        return std::make_pair(result, fills);
+    };
+    for (int i = 0; i < MAX_BOLT_ROWS - 1; i++)
+        rec->p[i] = 80;
+    const std::pair<int, int> twenty = bolt_fills(20);
+    const std::pair<int, int> one = bolt_fills(1);
+    for (int i = 0; i < MAX_BOLT_ROWS - 1; i++)
+        rec->p[i] = 80;
+    const std::pair<int, int> more = bolt_fills(25);
+    EXPECT_EQ(more.first, 1);
+    EXPECT_EQ(more.second, twenty.second);
+    EXPECT_EQ(twenty.second, 20 * one.second);
+
+    rec->n_rows = rec->n_group_rows = 25;
+    Build();
+    EXPECT_EQ(Spacing_Lines(), 19);
+    Store();
+    EXPECT_EQ(rec->n_rows, 25);
+    EXPECT_EQ(Component_Check(job, 4, nullptr, 0, 0), 1);
+}
+
+/* ---- Sketch ---- */
+
+class FlangeSketch : public SketchCalls {
+protected:
+    ColumnFlangeRecord rec;
+    void SetUp() override
+    {
+        SketchCalls::SetUp();
+        Column_Flange_Defaults(&rec);
+    }
+    /* The top of the column flange's fill. */
+    int Column_Top() const
+    {
+        std::vector<std::vector<int>> f = Fills(Nearest_RGB_Color(196, 196, 255));
+        return f.empty() ? -1 : f[0][1];
+    }
+    /* Shanks drawn: the light green fills of one bolt each time. */
+    int Green_Fills() const { return (int)Fills(Nearest_RGB_Color(219, 232, 219)).size(); }
+};
+
+/* An upper stiffener above the column's end (e_st + e_1s < 0) moves the
+   picture down by -2 s (e_st + e_1s). */
+TEST_F(FlangeSketch, StiffenerAboveTheColumnEnd)
+{
+    EditionScope edition(EDITION_2010);
+    rec.column_source = 0;
+    rec.e1s = 40;
+    rec.stiffeners = 1;
+    rec.n_st = 2;
+    rec.stiffener_plate.t = 10;
+    rec.t_st1 = 10;
+    rec.e_st = -10;
+    rec.p_st[0] = 200;
+    Column_Flange_Sketch(&rec, 0, 0, 400, 600, 0.5, nullptr);
+    EXPECT_EQ(Column_Top(), 10);
+    Mark();
+    rec.e_st = -50;
+    Column_Flange_Sketch(&rec, 0, 0, 400, 600, 0.5, nullptr);
+    /* -2 x 0.5 x (-50 + 40) = 10 px */
+    EXPECT_EQ(Column_Top(), 10 + 10);
+}
+
+/* The arrows are at least 15 px; "Ffc" points into the web. The two rows
+   of the defaults are drawn; with 20 rows every row is drawn. */
+TEST_F(FlangeSketch, ArrowsAndRows)
+{
+    EditionScope edition(EDITION_2010);
+    ASSERT_EQ(Column_Flange_Sketch(&rec, 0, 0, 400, 600, 0.5, nullptr), 0);
+    std::vector<std::vector<int>> arrows = Arrows();
+    ASSERT_EQ(arrows.size(), 2u);
+    /* N = cut(max(e_h, 15)): the head's e_h taken as pixels */
+    const int N = (int)std::fmax(rec.bolts.e, 15.0);
+    ASSERT_GT(rec.bolts.e, 15.0);
+    EXPECT_EQ(arrows[0][2] - arrows[0][0], 2 * (N / 2));
+    EXPECT_EQ(Texts()[0], "Ffc");
+    const int two_rows = Green_Fills();
+    ASSERT_GT(two_rows, 0);
+    Mark();
+    rec.n_rows = 4;
+    rec.n_group_rows = 4;
+    for (int i = 0; i < 4; i++)
+        rec.row_bolts[i] = 2;
+    Column_Flange_Sketch(&rec, 0, 0, 400, 600, 0.5, nullptr);
+    EXPECT_EQ(Green_Fills(), 2 * two_rows);
+}
