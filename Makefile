@@ -1,9 +1,10 @@
-# The two entry points: `make demo` and `make check`; JOBS=N sets the build jobs.
+# The entry points: `make demo`, `make check` and `make bench`; JOBS=N sets the build jobs.
 JOBS        := $(shell nproc)
 BUILD_CHECK := build/check
 BUILD_DEMO  := build/release
+BUILD_BENCH := build/bench
 
-.PHONY: demo check deps
+.PHONY: demo check bench deps
 
 deps:
 	bash scripts/install-deps
@@ -17,3 +18,9 @@ demo: deps
 	cmake -S . -B $(BUILD_DEMO) -DCMAKE_BUILD_TYPE=Release -DSTAHL_BUILD_TESTS=OFF
 	cmake --build $(BUILD_DEMO) -j $(JOBS) --target stahl_ec3 prl2pdf
 	bash scripts/demo $(BUILD_DEMO)
+
+# Not part of `check`: timings belong to an idle machine, not to the tests.
+bench: deps
+	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DSTAHL_BUILD_TESTS=OFF -DSTAHL_BUILD_BENCH=ON
+	cmake --build $(BUILD_BENCH) -j $(JOBS) --target stahl_ec3 prl2pdf stahl_bench bench_trivial
+	bash scripts/bench $(BUILD_BENCH)
