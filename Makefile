@@ -1,10 +1,10 @@
-# The entry points: `make demo`, `make check` and `make bench`; JOBS=N sets the build jobs.
+# The entry points: `make demo`, `make check`, `make fuzz` and `make bench`; JOBS=N sets the build jobs.
 JOBS        := $(shell nproc)
 BUILD_CHECK := build/check
 BUILD_DEMO  := build/release
 BUILD_BENCH := build/bench
 
-.PHONY: demo check bench deps
+.PHONY: demo check bench deps fuzz
 
 deps:
 	bash scripts/install-deps
@@ -18,6 +18,10 @@ demo: deps
 	cmake -S . -B $(BUILD_DEMO) -DCMAKE_BUILD_TYPE=Release -DSTAHL_BUILD_TESTS=OFF
 	cmake --build $(BUILD_DEMO) -j $(JOBS) --target stahl_ec3 prl2pdf
 	bash scripts/demo $(BUILD_DEMO)
+
+# Fuzzes every file reader for FUZZ_SECONDS seconds each (default 60).
+fuzz: deps
+	JOBS=$(JOBS) bash scripts/fuzz
 
 # Not part of `check`: timings belong to an idle machine, not to the tests.
 bench: deps

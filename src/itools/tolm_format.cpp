@@ -15,7 +15,7 @@
 namespace {
 
 /* One conversion of the format: '-' flag, width, precision (-1 none). */
-struct Spec {
+struct Directive {
     char conversion;           /* 'd' (also 'i'), 'c', 's', 'f' */
     int left;
     int width;
@@ -26,7 +26,7 @@ enum { MAX_SPECS = 64, TEXT_MAX = 1024, FIXED_MAX_PRECISION = 9 };
 
 /* The conversions of the format, or -1 when it holds anything this
    formatter leaves to vsnprintf (other conversions, flags, '*', lengths). */
-int _Parse(const char* format, Spec* specs)
+int _Parse(const char* format, Directive* directives)
 {
     int n = 0;
     for (const char* f = format; *f; f++) {
@@ -35,7 +35,7 @@ int _Parse(const char* format, Spec* specs)
         f++;
         if (*f == '%')
             continue;
-        Spec s = { 0, 0, 0, -1 };
+        Directive s = { 0, 0, 0, -1 };
         if (*f == '-') {
             s.left = 1;
             f++;
@@ -88,7 +88,7 @@ int _Parse(const char* format, Spec* specs)
         }
         if (n == MAX_SPECS)
             return -1;
-        specs[n++] = s;
+        directives[n++] = s;
     }
     return n;
 }
@@ -122,7 +122,7 @@ void _Pad(Text* t, int count)
 }
 
 /* A field of the given width: right-aligned, or left with the '-' flag. */
-void _Field(Text* t, const Spec& s, const char* text, int len)
+void _Field(Text* t, const Directive& s, const char* text, int len)
 {
     if (!s.left)
         _Pad(t, s.width - len);
@@ -209,7 +209,7 @@ int _Format_Fixed(char* out, double v, int precision)
 
 /* The text of the format with its arguments; 0 when it must be left to
    vsnprintf (a null text for "%s", or a text longer than the buffer). */
-int _Build(Text* t, const char* format, const Spec* specs, va_list args)
+int _Build(Text* t, const char* format, const Directive* directives, va_list args)
 {
     t->n = 0;
     t->overflow = 0;
@@ -232,7 +232,7 @@ int _Build(Text* t, const char* format, const Spec* specs, va_list args)
             f++;                                           /* flags, width, precision, 'l' */
         if (*f)
             f++;
-        const Spec& s = specs[k++];
+        const Directive& s = directives[k++];
         switch (s.conversion) {
         case 'd':
             _Field(t, s, number, _Format_Int(number, va_arg(args, int)));
@@ -263,11 +263,11 @@ int _Build(Text* t, const char* format, const Spec* specs, va_list args)
 
 int Format_Print_Text(char* buffer, size_t size, const char* format, va_list args)
 {
-    Spec specs[MAX_SPECS];
+    Directive directives[MAX_SPECS];
     Text t;
     va_list walk;
     va_copy(walk, args);
-    const int built = _Parse(format, specs) >= 0 && _Build(&t, format, specs, walk);
+    const int built = _Parse(format, directives) >= 0 && _Build(&t, format, directives, walk);
     va_end(walk);
     if (!built)
         return std::vsnprintf(buffer, size, format, args);
