@@ -157,31 +157,24 @@ struct AnnexFileParts {
     NadEc9Params ec9;
 };
 
-static void _Take_Parts(const NadRecord* r, AnnexFileParts* p)
+/* Copies the parts between the record and p: into the record or out of it. */
+static void _Copy_Parts(NadRecord* r, AnnexFileParts* p, int into_record)
 {
-    memset(p, 0, sizeof *p);
-    p->flag_index = r->flag_index;
-    p->na_de_flag = r->na_de_flag;
-    memcpy(p->name, r->name, sizeof p->name);
-    memcpy(&p->ec0, &r->ec0, sizeof p->ec0);
-    memcpy(&p->ec2, &r->ec2, sizeof p->ec2);
-    memcpy(&p->ec3, &r->ec3, sizeof p->ec3);
-    memcpy(&p->ec5, &r->ec5, sizeof p->ec5);
-    memcpy(&p->ec6, &r->ec6, sizeof p->ec6);
-    memcpy(&p->ec9, &r->ec9, sizeof p->ec9);
-}
-
-static void _Give_Parts(const AnnexFileParts* p, NadRecord* r)
-{
-    r->flag_index = p->flag_index;
-    r->na_de_flag = p->na_de_flag;
-    memcpy(r->name, p->name, sizeof p->name);
-    memcpy(&r->ec0, &p->ec0, sizeof p->ec0);
-    memcpy(&r->ec2, &p->ec2, sizeof p->ec2);
-    memcpy(&r->ec3, &p->ec3, sizeof p->ec3);
-    memcpy(&r->ec5, &p->ec5, sizeof p->ec5);
-    memcpy(&r->ec6, &p->ec6, sizeof p->ec6);
-    memcpy(&r->ec9, &p->ec9, sizeof p->ec9);
+    if (!into_record)
+        memset(p, 0, sizeof *p);
+#define COPY_PART(field)                                                                           \
+    memcpy(into_record ? (void*)&r->field : (void*)&p->field,                                      \
+           into_record ? (const void*)&p->field : (const void*)&r->field, sizeof p->field)
+    COPY_PART(flag_index);
+    COPY_PART(na_de_flag);
+    COPY_PART(name);
+    COPY_PART(ec0);
+    COPY_PART(ec2);
+    COPY_PART(ec3);
+    COPY_PART(ec5);
+    COPY_PART(ec6);
+    COPY_PART(ec9);
+#undef COPY_PART
 }
 
 /* The last annex file read: a run activates its annex more than once (on
@@ -222,11 +215,11 @@ static int _Read_Annex_File(FILE* f, const char* path, NadRecord* r)
 {
     std::string text;
     AnnexFileParts before;
-    _Take_Parts(r, &before);
+    _Copy_Parts(r, &before, 0);
     const int known = !NAD_TRACE && _Annex_Text(f, &text);
     if (known && LAST_ANNEX_READ.valid && LAST_ANNEX_READ.path == path && LAST_ANNEX_READ.text == text &&
         memcmp(&LAST_ANNEX_READ.before, &before, sizeof before) == 0) {
-        _Give_Parts(&LAST_ANNEX_READ.after, r);
+        _Copy_Parts(r, &LAST_ANNEX_READ.after, 1);
         return LAST_ANNEX_READ.result;
     }
     const int result = Read_NAD_File(f, r);
@@ -235,7 +228,7 @@ static int _Read_Annex_File(FILE* f, const char* path, NadRecord* r)
         LAST_ANNEX_READ.path = path;
         LAST_ANNEX_READ.text.swap(text);
         memcpy(&LAST_ANNEX_READ.before, &before, sizeof before);
-        _Take_Parts(r, &LAST_ANNEX_READ.after);
+        _Copy_Parts(r, &LAST_ANNEX_READ.after, 0);
         LAST_ANNEX_READ.result = result;
     }
     return result;
