@@ -13,7 +13,7 @@
 #define CAIRO_FUNCTIONS(F) \
     F(cairo_arc) F(cairo_arc_negative) F(cairo_clip) F(cairo_clip_extents) F(cairo_close_path) \
     F(cairo_create) F(cairo_destroy) F(cairo_fill) F(cairo_fill_extents) F(cairo_fill_preserve) \
-    F(cairo_font_options_create) F(cairo_font_options_set_antialias) \
+    F(cairo_get_target) F(cairo_font_options_create) F(cairo_font_options_set_antialias) \
     F(cairo_font_options_set_hint_metrics) F(cairo_font_options_set_hint_style) \
     F(cairo_get_current_point) F(cairo_glyph_free) F(cairo_has_current_point) \
     F(cairo_image_surface_create) F(cairo_image_surface_create_from_png) \
@@ -63,6 +63,7 @@ void* Cairo_Function(int index);
 #define cairo_font_options_set_hint_metrics CAIRO_LAZY(cairo_font_options_set_hint_metrics)
 #define cairo_font_options_set_hint_style CAIRO_LAZY(cairo_font_options_set_hint_style)
 #define cairo_get_current_point CAIRO_LAZY(cairo_get_current_point)
+#define cairo_get_target CAIRO_LAZY(cairo_get_target)
 #define cairo_glyph_free CAIRO_LAZY(cairo_glyph_free)
 #define cairo_has_current_point CAIRO_LAZY(cairo_has_current_point)
 #define cairo_image_surface_create CAIRO_LAZY(cairo_image_surface_create)
