@@ -1,9 +1,10 @@
-# The entry points: `make demo`, `make check` and `make fuzz`; JOBS=N sets the build jobs.
+# The entry points: `make demo`, `make check`, `make fuzz` and `make bench`; JOBS=N sets the build jobs.
 JOBS        := $(shell nproc)
 BUILD_CHECK := build/check
 BUILD_DEMO  := build/release
+BUILD_BENCH := build/bench
 
-.PHONY: demo check deps fuzz
+.PHONY: demo check bench deps fuzz
 
 deps:
 	bash scripts/install-deps
@@ -21,3 +22,9 @@ demo: deps
 # Fuzzes every file reader for FUZZ_SECONDS seconds each (default 60).
 fuzz: deps
 	JOBS=$(JOBS) bash scripts/fuzz
+
+# Not part of `check`: timings belong to an idle machine, not to the tests.
+bench: deps
+	cmake -S . -B $(BUILD_BENCH) -DCMAKE_BUILD_TYPE=Release -DSTAHL_BUILD_TESTS=OFF -DSTAHL_BUILD_BENCH=ON
+	cmake --build $(BUILD_BENCH) -j $(JOBS) --target stahl_ec3 prl2pdf stahl_bench bench_trivial
+	bash scripts/bench $(BUILD_BENCH)

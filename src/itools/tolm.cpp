@@ -26,7 +26,14 @@ int Print_to_Stream(FILE* stream, const char* format, ...)
 {
     if (!stream || !format)
         return 0;
+    char text[1024];
     va_list args;
+    va_start(args, format);
+    const int n = Format_Print_Text(text, sizeof text, format, args);
+    va_end(args);
+    if (n >= 0 && n < (int)sizeof text)
+        return fwrite(text, 1, (size_t)n, stream) == (size_t)n ? n : -1;
+    /* a longer record */
     va_start(args, format);
     int written = vfprintf(stream, format, args);
     va_end(args);

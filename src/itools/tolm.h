@@ -1,6 +1,7 @@
 #ifndef ITOOLS_TOLM_H
 #define ITOOLS_TOLM_H
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdio>
 
@@ -17,6 +18,11 @@
    which makes a whole run silent. Returns the number of characters written. */
 int Print_to_Stream(FILE* stream, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
+/* vsnprintf with the same bytes and result: the conversions of the records
+   ("%d", "%i", "%c", "%s", "%f" and "%lf" with the '-' flag, a width and a
+   precision) are formatted here without the C library's floating-point
+   conversion; any other format goes to vsnprintf. */
+int Format_Print_Text(char* buffer, size_t size, const char* format, va_list args);
 void Print_Console(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Set_Console_Output(int flag);
 void Print_Console_Debug(const char* format, ...) __attribute__((format(printf, 1, 2)));

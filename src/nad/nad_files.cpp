@@ -10,6 +10,7 @@
 #include "platform/vodudiredu.h"
 
 #include <cstring>
+#include <string>
 
 int NAD_TRACE = 0;
 
@@ -143,6 +144,96 @@ static int _Annex_Path(int user_number, const char* supplied_name, char* path, i
     return (n < 0 || n >= size) ? 1 : 0;
 }
 
+/* The parts of a record that Read_NAD_File sets, as bytes. */
+struct AnnexFileParts {
+    int flag_index;
+    int na_de_flag;
+    char name[sizeof(NadRecord::name)];
+    NadEc0Params ec0;
+    NadEc2Params ec2;
+    NadEc3Params ec3;
+    NadEc5Params ec5;
+    NadEc6Params ec6;
+    NadEc9Params ec9;
+};
+
+/* Copies the parts between the record and p: into the record or out of it. */
+static void _Copy_Parts(NadRecord* r, AnnexFileParts* p, int into_record)
+{
+    if (!into_record)
+        memset(p, 0, sizeof *p);
+#define COPY_PART(field)                                                                           \
+    memcpy(into_record ? (void*)&r->field : (void*)&p->field,                                      \
+           into_record ? (const void*)&p->field : (const void*)&r->field, sizeof p->field)
+    COPY_PART(flag_index);
+    COPY_PART(na_de_flag);
+    COPY_PART(name);
+    COPY_PART(ec0);
+    COPY_PART(ec2);
+    COPY_PART(ec3);
+    COPY_PART(ec5);
+    COPY_PART(ec6);
+    COPY_PART(ec9);
+#undef COPY_PART
+}
+
+/* The last annex file read: a run activates its annex more than once (on
+   the first use while the input file is read, again when the input file
+   names it), and reading the file's numbers is the costly part. The same
+   bytes read into the same record give the same record, so a read of an
+   unchanged file takes the parts it set the last time. */
+static struct {
+    int valid;
+    std::string path;
+    std::string text;
+    AnnexFileParts before, after;
+    int result;
+} LAST_ANNEX_READ;
+
+enum { ANNEX_TEXT_MAX = 1 << 20 };
+
+/* The whole file into text (at most ANNEX_TEXT_MAX bytes, else 0), the
+   stream back at its start. */
+static int _Annex_Text(FILE* f, std::string* text)
+{
+    char chunk[4096];
+    size_t n;
+    text->clear();
+    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0) {
+        if (text->size() + n > ANNEX_TEXT_MAX)
+            break;
+        text->append(chunk, n);
+    }
+    const int whole = !ferror(f) && feof(f);
+    clearerr(f);
+    return fseek(f, 0, SEEK_SET) == 0 && whole;
+}
+
+/* Read_NAD_File, or the parts it set when the same file was read into the
+   same parts before. */
+static int _Read_Annex_File(FILE* f, const char* path, NadRecord* r)
+{
+    std::string text;
+    AnnexFileParts before;
+    _Copy_Parts(r, &before, 0);
+    const int known = !NAD_TRACE && _Annex_Text(f, &text);
+    if (known && LAST_ANNEX_READ.valid && LAST_ANNEX_READ.path == path && LAST_ANNEX_READ.text == text &&
+        memcmp(&LAST_ANNEX_READ.before, &before, sizeof before) == 0) {
+        _Copy_Parts(r, &LAST_ANNEX_READ.after, 1);
+        return LAST_ANNEX_READ.result;
+    }
+    const int result = Read_NAD_File(f, r);
+    LAST_ANNEX_READ.valid = known;
+    if (known) {
+        LAST_ANNEX_READ.path = path;
+        LAST_ANNEX_READ.text.swap(text);
+        memcpy(&LAST_ANNEX_READ.before, &before, sizeof before);
+        _Copy_Parts(r, &LAST_ANNEX_READ.after, 0);
+        LAST_ANNEX_READ.result = result;
+    }
+    return result;
+}
+
 int Load_NAD(int user_number, const char* supplied_name, NadRecord* r)
 {
     if (!r)
@@ -153,7 +244,7 @@ int Load_NAD(int user_number, const char* supplied_name, NadRecord* r)
     FILE* f = Host_Fopen(path, "r");
     if (!f)
         return 0;
-    if (!Read_NAD_File(f, r)) {
+    if (!_Read_Annex_File(f, path, r)) {
         fclose(f);
         return 0;
     }

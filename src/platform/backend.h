@@ -22,6 +22,9 @@ struct Event {
                                                 first passes, as a real press lasts */
 };
 
+/* Loads the window library (SDL2) once; false, with a message on standard
+   error, when it or one of its functions is missing. Backend_Open calls it. */
+bool Load_Window_Library(const char* soname);
 /* Opens the window when the window backend is chosen; false headless. */
 bool Backend_Open(int width, int height);
 void Backend_Close();

@@ -1,4 +1,7 @@
-/* The window backend: an SDL2 window that shows the screen surface. */
+/* The window backend: an SDL2 window that shows the screen surface. The
+   library is loaded when a window is opened, not at the start: a batch or
+   headless run never maps it and the audio, input and display libraries it
+   brings. */
 #include "platform/backend.h"
 
 #include <cstdlib>
@@ -12,8 +15,31 @@
 
 #ifdef KWV_HAVE_SDL2
 #include <SDL.h>
+#include <dlfcn.h>
+
+#include <cstdio>
+
+#include "platform/cairo_lazy.h"
+
+/* The functions of the library the backend calls, as SDL.Name. */
+#define SDL_FUNCTIONS(F)                                                                           \
+    F(Init) F(Quit) F(CreateWindow) F(DestroyWindow) F(CreateRenderer) F(DestroyRenderer)          \
+    F(RenderSetLogicalSize) F(CreateTexture) F(DestroyTexture) F(UpdateTexture) F(RenderClear)     \
+    F(RenderCopy) F(RenderPresent) F(StartTextInput) F(GetTicks) F(WaitEventTimeout)               \
+    F(SetWindowTitle) F(GetModState) F(GetClipboardText) F(SetClipboardText) F(free) F(PushEvent)  \
+    F(GetMouseState)
 
 namespace {
+
+const char* const SDL2_LIBRARY = "libSDL2-2.0.so.0";
+
+struct SdlLibrary {
+    void* handle = nullptr;
+#define SDL_POINTER(name) decltype(&SDL_##name) name = nullptr;
+    SDL_FUNCTIONS(SDL_POINTER)
+#undef SDL_POINTER
+};
+SdlLibrary SDL;
 
 SDL_Window* WINDOW = nullptr;
 SDL_Renderer* RENDERER = nullptr;
@@ -71,7 +97,7 @@ bool _Translate(const SDL_Event& s, kwv::Event& e)
         return true;
     case SDL_MOUSEWHEEL: {
         int x, y;
-        SDL_GetMouseState(&x, &y);
+        SDL.GetMouseState(&x, &y);
         e.type = kwv::Event::WHEEL;
         e.n = s.wheel.y;
         e.x = x;
@@ -110,31 +136,61 @@ bool _Translate(const SDL_Event& s, kwv::Event& e)
 
 namespace kwv {
 
+bool Load_Window_Library(const char* soname)
+{
+    if (SDL.handle)
+        return true;
+    void* handle = dlopen(soname, RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        std::fprintf(stderr, "Kein Fenster möglich: die Bibliothek %s fehlt (Debian-Paket libsdl2-2.0-0).\n",
+                     soname);
+        return false;
+    }
+    SdlLibrary lib;
+    const char* missing = nullptr;
+#define SDL_LOOKUP(name)                                                                           \
+    lib.name = reinterpret_cast<decltype(&SDL_##name)>(dlsym(handle, "SDL_" #name));               \
+    if (!lib.name && !missing)                                                                     \
+        missing = "SDL_" #name;
+    SDL_FUNCTIONS(SDL_LOOKUP)
+#undef SDL_LOOKUP
+    if (missing) {
+        std::fprintf(stderr, "Kein Fenster möglich: der Bibliothek %s fehlt %s.\n", soname, missing);
+        dlclose(handle);
+        return false;
+    }
+    lib.handle = handle;
+    SDL = lib;
+    return true;
+}
+
 bool Backend_Open(int width, int height)
 {
     if (WINDOW || !_Wanted())
         return WINDOW != nullptr;
-    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    if (!Load_Window_Library(SDL2_LIBRARY))
         return false;
-    WINDOW = SDL_CreateWindow("KWV", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+    if (SDL.Init(SDL_INIT_VIDEO) != 0)
+        return false;
+    WINDOW = SDL.CreateWindow("KWV", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_RESIZABLE);
     if (!WINDOW) {
-        SDL_Quit();
+        SDL.Quit();
         return false;
     }
-    RENDERER = SDL_CreateRenderer(WINDOW, -1, 0);
+    RENDERER = SDL.CreateRenderer(WINDOW, -1, 0);
     if (!RENDERER)
-        RENDERER = SDL_CreateRenderer(WINDOW, -1, SDL_RENDERER_SOFTWARE);
+        RENDERER = SDL.CreateRenderer(WINDOW, -1, SDL_RENDERER_SOFTWARE);
     if (RENDERER) {
-        SDL_RenderSetLogicalSize(RENDERER, width, height);
+        SDL.RenderSetLogicalSize(RENDERER, width, height);
         /* cairo RGB24 has the byte layout of ARGB8888 */
-        TEXTURE = SDL_CreateTexture(RENDERER, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
+        TEXTURE = SDL.CreateTexture(RENDERER, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     }
     if (!RENDERER || !TEXTURE) {
         Backend_Close();
         return false;
     }
-    SDL_StartTextInput();
+    SDL.StartTextInput();
     Screen_Present();
     return true;
 }
@@ -142,12 +198,12 @@ bool Backend_Open(int width, int height)
 void Backend_Close()
 {
     if (TEXTURE)
-        SDL_DestroyTexture(TEXTURE);
+        SDL.DestroyTexture(TEXTURE);
     if (RENDERER)
-        SDL_DestroyRenderer(RENDERER);
+        SDL.DestroyRenderer(RENDERER);
     if (WINDOW) {
-        SDL_DestroyWindow(WINDOW);
-        SDL_Quit();
+        SDL.DestroyWindow(WINDOW);
+        SDL.Quit();
     }
     TEXTURE = nullptr;
     RENDERER = nullptr;
@@ -162,12 +218,12 @@ bool Backend_Wait_Event(Event& e, int timeout_ms)
         return false;
     Screen_Present();
     SDL_Event s;
-    Uint32 start = SDL_GetTicks();
+    Uint32 start = SDL.GetTicks();
     for (;;) {
-        int wait = timeout_ms < 0 ? 100 : timeout_ms - (int)(SDL_GetTicks() - start);
+        int wait = timeout_ms < 0 ? 100 : timeout_ms - (int)(SDL.GetTicks() - start);
         if (timeout_ms >= 0 && wait <= 0)
             return false;
-        if (SDL_WaitEventTimeout(&s, wait) && _Translate(s, e))
+        if (SDL.WaitEventTimeout(&s, wait) && _Translate(s, e))
             return true;
     }
 }
@@ -175,23 +231,23 @@ bool Backend_Wait_Event(Event& e, int timeout_ms)
 void Backend_Set_Title(const char* cp850)
 {
     if (WINDOW)
-        SDL_SetWindowTitle(WINDOW, CP850_To_UTF8(cp850).c_str());
+        SDL.SetWindowTitle(WINDOW, CP850_To_UTF8(cp850).c_str());
 }
 
 int Backend_Key_Mask()
 {
     if (!WINDOW)
         return 0;
-    return (SDL_GetModState() & KMOD_SHIFT) ? 1 : 0;
+    return (SDL.GetModState() & KMOD_SHIFT) ? 1 : 0;
 }
 
 std::string Backend_Get_Clipboard()
 {
     if (!WINDOW)
         return CLIPBOARD;
-    char* t = SDL_GetClipboardText();
+    char* t = SDL.GetClipboardText();
     std::string s = t ? t : "";
-    SDL_free(t);
+    SDL.free(t);
     return s;
 }
 
@@ -199,7 +255,7 @@ void Backend_Set_Clipboard(const std::string& utf8)
 {
     CLIPBOARD = utf8;
     if (WINDOW)
-        SDL_SetClipboardText(utf8.c_str());
+        SDL.SetClipboardText(utf8.c_str());
 }
 
 void Backend_Post_Close()
@@ -209,7 +265,7 @@ void Backend_Post_Close()
     SDL_Event q;
     std::memset(&q, 0, sizeof q);
     q.type = SDL_QUIT;
-    SDL_PushEvent(&q);
+    SDL.PushEvent(&q);
 }
 
 void Screen_Present()
@@ -218,10 +274,10 @@ void Screen_Present()
     if (!WINDOW || !s)
         return;
     cairo_surface_flush(s);
-    SDL_UpdateTexture(TEXTURE, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
-    SDL_RenderClear(RENDERER);
-    SDL_RenderCopy(RENDERER, TEXTURE, nullptr, nullptr);
-    SDL_RenderPresent(RENDERER);
+    SDL.UpdateTexture(TEXTURE, nullptr, cairo_image_surface_get_data(s), cairo_image_surface_get_stride(s));
+    SDL.RenderClear(RENDERER);
+    SDL.RenderCopy(RENDERER, TEXTURE, nullptr, nullptr);
+    SDL.RenderPresent(RENDERER);
 }
 
 }
@@ -234,6 +290,7 @@ std::string CLIPBOARD;
 
 namespace kwv {
 
+bool Load_Window_Library(const char*) { return false; }
 bool Backend_Open(int, int) { return false; }
 void Backend_Close() {}
 bool Backend_Is_Window() { return false; }

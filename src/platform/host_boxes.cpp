@@ -19,6 +19,7 @@
 #include "platform/screen.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
+#include "platform/cairo_lazy.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 
 #include "platform/cp850.h"
 #include "platform/hostfs.h"
+#include "platform/cairo_lazy.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "platform/host_internal.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
+#include "platform/cairo_lazy.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/cp850.h"
+#include "platform/cairo_lazy.h"
 
 namespace kwv {
 

@@ -444,6 +444,12 @@ void Dwqb_Fill_Result_Block();
 int Dwqb_Get_Extents(double* y_min, double* z_min, double* y_max, double* z_max);
 int Dwqb_Transform_Model(const double shift_angle[3]);
 void Dwqb_Outline_Point(double t, const DwqbOutlineSegment* seg, double* y, double* z);
+/* The Outline_Arc_Points + 1 points of an arc segment at t = -1, -1 + 2/p,
+   ..., 1, as Dwqb_Outline_Point gives them, and in *length (when not null)
+   the length of the polygon through them, summed from the start; the count
+   is the result. The arrays stay valid until the next call. */
+int Dwqb_Outline_Arc(const DwqbOutlineSegment* seg, const double** y, const double** z,
+                     double* length);
 
 /* Tables of the profile section routine: 0, or 10 / 11 for a listed line
    missing from the model. */

@@ -59,12 +59,10 @@ int Dwqb_Get_Extents(double* y_min, double* z_min, double* y_max, double* z_max)
                     take(seg.y2, seg.z2);
                     continue;
                 }
-                int p = Outline_Arc_Points(&seg);
-                for (int i = 0; i <= p; i++) {
-                    double y, z;
-                    Dwqb_Outline_Point(i == p ? 1.0 : i * (2.0 / p) - 1.0, &seg, &y, &z);
-                    take(y, z);
-                }
+                const double *y, *z;
+                int n = Dwqb_Outline_Arc(&seg, &y, &z, nullptr);
+                for (int i = 0; i < n; i++)
+                    take(y[i], z[i]);
             }
         }
     }

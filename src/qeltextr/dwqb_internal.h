@@ -37,6 +37,9 @@ int Dwqb_Transform_Model(const double shift_angle[3]);
 void Dwqb_Outline_Point(double t, const DwqbOutlineSegment* seg, double* y, double* z);
 int Outline_Segment_Counts(const DwqbOutlineSegment* seg);
 int Outline_Arc_Points(const DwqbOutlineSegment* seg);
+/* Drops the kept points of the arcs (Dwqb_Outline_Arc): a new model is
+   computed from its own points only. */
+void Forget_Outline_Arcs();
 
 /* Result tree. */
 int _Init_Result_Buffer();

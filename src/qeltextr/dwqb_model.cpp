@@ -1,6 +1,7 @@
 /* Thin-walled section engine: the one model, its nodes and lines, the
    centre-line geometry of a line and the engine's message routine. */
 #include "qeltextr/dwqb.h"
+#include "qeltextr/dwqb_internal.h"
 #include "kwvlib/kwvmem.h"
 
 #include <cmath>
@@ -156,6 +157,7 @@ void Dwqb_Clear_Model()
     }
     m.cache_id = 0;
     m.cache_line = nullptr;
+    Forget_Outline_Arcs();
     for (DwqbMaskSlot& slot : m.mask_slot) {
         if (slot.mask && slot.release)
             slot.release(slot.mask);

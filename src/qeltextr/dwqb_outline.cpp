@@ -5,7 +5,9 @@
 #include "qeltextr/syssolve.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <vector>
 
 enum { CORNER_RIGHT = 5, CORNER_LEFT = 10 };
 
@@ -569,6 +571,24 @@ int Outline_Arc_Points(const DwqbOutlineSegment* seg)
     return p < 1 ? 1 : p;
 }
 
+/* The arc of a segment without a line, built from its chord and rise. The
+   callers walk the points of one segment in a row, so the arc of the last
+   segment is kept; a segment with other values (compared bit for bit)
+   builds its own, so a point is the same as if each were built anew. */
+static const DwqbGeometry* _Segment_Arc(const DwqbOutlineSegment* seg)
+{
+    static double KEY[5];
+    static DwqbGeometry ARC;
+    static int VALID = 0;
+    const double key[5] = { seg->y1, seg->z1, seg->y2, seg->z2, seg->rise };
+    if (!VALID || std::memcmp(key, KEY, sizeof key) != 0) {
+        Build_Line_Geometry(&ARC, key[0], key[1], key[2], key[3], key[4], 0, 0, 0.001);
+        std::memcpy(KEY, key, sizeof key);
+        VALID = 1;
+    }
+    return &ARC;
+}
+
 void Dwqb_Outline_Point(double t, const DwqbOutlineSegment* seg, double* y, double* z)
 {
     double py = 0, pz = 0;
@@ -581,13 +601,108 @@ void Dwqb_Outline_Point(double t, const DwqbOutlineSegment* seg, double* y, doub
             double u = ((seg->u1 + seg->u2) + (seg->u2 - seg->u1) * t) / 2;
             Line_Geometry_Point(&seg->line->geom, s, u, &py, &pz);
         } else {
-            DwqbGeometry g;
-            Build_Line_Geometry(&g, seg->y1, seg->z1, seg->y2, seg->z2, seg->rise, 0, 0, 0.001);
-            Line_Geometry_Point(&g, t, 0, &py, &pz);
+            Line_Geometry_Point(_Segment_Arc(seg), t, 0, &py, &pz);
         }
     }
     if (y)
         *y = py;
     if (z)
         *z = pz;
+}
+
+/* The points of the arcs: the passes over the model (values, torsion,
+   extreme fibres, extents, plastic mask) walk the same arcs, so the points
+   of the last arcs are kept. An entry is found by the segment's values and,
+   for an arc on its line, by that line's geometry, compared bit for bit:
+   the points handed out are those Dwqb_Outline_Point gives. */
+namespace {
+
+enum { ARC_CACHE_SIZE = 32, ARC_POINTS_MAX = 129 };
+
+/* the geometry fields that Line_Geometry_Point reads, without the padding */
+const size_t GEOMETRY_KEY_SIZE = offsetof(DwqbGeometry, nseg) + sizeof(int32_t);
+
+struct ArcEntry {
+    int used;
+    DwqbOutlineSegment seg;
+    unsigned char geom[GEOMETRY_KEY_SIZE];
+    int n;
+    double y[ARC_POINTS_MAX], z[ARC_POINTS_MAX];
+    double length;
+};
+
+ArcEntry ARC_CACHE[ARC_CACHE_SIZE];
+int ARC_NEXT = 0;
+std::vector<double> LONG_ARC_Y, LONG_ARC_Z;    /* an arc of more points, not kept */
+
+void _Arc_Key(const DwqbOutlineSegment* seg, unsigned char geom[GEOMETRY_KEY_SIZE])
+{
+    std::memset(geom, 0, GEOMETRY_KEY_SIZE);
+    if (seg->line)
+        std::memcpy(geom, &seg->line->geom, GEOMETRY_KEY_SIZE);
+}
+
+int _Same_Segment(const DwqbOutlineSegment& a, const DwqbOutlineSegment& b)
+{
+    return a.flags == b.flags && a.npieces == b.npieces && a.line == b.line &&
+           std::memcmp(&a.y1, &b.y1, sizeof(double) * 9) == 0;
+}
+
+/* The points and the length of the polygon through them, summed from the
+   start. */
+double _Fill_Arc_Points(const DwqbOutlineSegment* seg, int p, double* y, double* z)
+{
+    double length = 0;
+    Dwqb_Outline_Point(-1.0, seg, &y[0], &z[0]);
+    for (int i = 1; i <= p; i++) {
+        Dwqb_Outline_Point(i == p ? 1.0 : i * (2.0 / p) - 1.0, seg, &y[i], &z[i]);
+        length += std::hypot(y[i] - y[i - 1], z[i] - z[i - 1]);
+    }
+    return length;
+}
+
+}  // namespace
+
+void Forget_Outline_Arcs()
+{
+    for (ArcEntry& e : ARC_CACHE)
+        e.used = 0;
+    ARC_NEXT = 0;
+}
+
+int Dwqb_Outline_Arc(const DwqbOutlineSegment* seg, const double** y, const double** z,
+                     double* length)
+{
+    double ignored;
+    if (!length)
+        length = &ignored;
+    const int p = Outline_Arc_Points(seg);
+    if (p + 1 > ARC_POINTS_MAX) {
+        LONG_ARC_Y.resize((size_t)p + 1);
+        LONG_ARC_Z.resize((size_t)p + 1);
+        *length = _Fill_Arc_Points(seg, p, LONG_ARC_Y.data(), LONG_ARC_Z.data());
+        *y = LONG_ARC_Y.data();
+        *z = LONG_ARC_Z.data();
+        return p + 1;
+    }
+    unsigned char geom[GEOMETRY_KEY_SIZE];
+    _Arc_Key(seg, geom);
+    for (ArcEntry& e : ARC_CACHE)
+        if (e.used && _Same_Segment(e.seg, *seg) && std::memcmp(e.geom, geom, sizeof geom) == 0) {
+            *y = e.y;
+            *z = e.z;
+            *length = e.length;
+            return e.n;
+        }
+    ArcEntry& e = ARC_CACHE[ARC_NEXT];
+    ARC_NEXT = (ARC_NEXT + 1) % ARC_CACHE_SIZE;
+    e.used = 1;
+    e.seg = *seg;
+    std::memcpy(e.geom, geom, sizeof geom);
+    e.n = p + 1;
+    e.length = _Fill_Arc_Points(seg, p, e.y, e.z);
+    *y = e.y;
+    *z = e.z;
+    *length = e.length;
+    return e.n;
 }

@@ -137,13 +137,21 @@ int _Add_Line_Mask_Group(DwqbEdge* edge, void* data)
             continue;
         int arc = (seg->flags & OUTLINE_ARC) != 0;
         int n = arc && seg->npieces > 0 ? 2 * seg->npieces : 1;
+        const double *arc_y = nullptr, *arc_z = nullptr;
         double py, pz;
-        Dwqb_Outline_Point(-1.0, seg, &py, &pz);
+        if (arc) {
+            Dwqb_Outline_Arc(seg, &arc_y, &arc_z, nullptr);
+            py = arc_y[0];
+            pz = arc_z[0];
+        } else {
+            Dwqb_Outline_Point(-1.0, seg, &py, &pz);
+        }
         for (int i = 1; i <= n; i++) {
             double t = i == n ? 1.0 : -1.0 + i * (2.0 / n);
             double y, z;
             if (arc) {
-                Dwqb_Outline_Point(t, seg, &y, &z);
+                y = arc_y[i];
+                z = arc_z[i];
             } else {
                 y = ((seg->y1 + seg->y2) + (seg->y2 - seg->y1) * t) / 2;
                 z = ((seg->z1 + seg->z2) + (seg->z2 - seg->z1) * t) / 2;

@@ -463,17 +463,10 @@ static void _Line_Node_Values(ResultNode* node)
             Add_Edge_Moments(&em, &first, seg.y1, seg.z1, seg.y2, seg.z2);
             len = std::hypot(seg.y2 - seg.y1, seg.z2 - seg.z1);
         } else {
-            int p = Outline_Arc_Points(&seg);
-            double py, pz;
-            Dwqb_Outline_Point(-1.0, &seg, &py, &pz);
-            for (int i = 1; i <= p; i++) {
-                double y, z;
-                Dwqb_Outline_Point(i == p ? 1.0 : i * (2.0 / p) - 1.0, &seg, &y, &z);
-                Add_Edge_Moments(&em, &first, py, pz, y, z);
-                len += std::hypot(y - py, z - pz);
-                py = y;
-                pz = z;
-            }
+            const double *y, *z;
+            int n = Dwqb_Outline_Arc(&seg, &y, &z, &len);
+            for (int i = 1; i < n; i++)
+                Add_Edge_Moments(&em, &first, y[i - 1], z[i - 1], y[i], z[i]);
         }
         if (node->kind != 2)
             _Add_Outline_Length(l, pos, len, s);
@@ -529,16 +522,9 @@ static double _Segment_Length(const DwqbOutlineSegment& seg)
 {
     if (!(seg.flags & OUTLINE_ARC))
         return std::hypot(seg.y2 - seg.y1, seg.z2 - seg.z1);
-    int p = Outline_Arc_Points(&seg);
-    double len = 0, py, pz;
-    Dwqb_Outline_Point(-1.0, &seg, &py, &pz);
-    for (int i = 1; i <= p; i++) {
-        double y, z;
-        Dwqb_Outline_Point(i == p ? 1.0 : i * (2.0 / p) - 1.0, &seg, &y, &z);
-        len += std::hypot(y - py, z - pz);
-        py = y;
-        pz = z;
-    }
+    const double *y, *z;
+    double len = 0;
+    Dwqb_Outline_Arc(&seg, &y, &z, &len);
     return len;
 }
 

@@ -68,13 +68,10 @@ void _Calc_Extreme_Fibres(ResultNode* node, FibreWalk* w)
                 _Fibre_Point(w, seg.y2, seg.z2);
                 continue;
             }
-            int n = Outline_Arc_Points(&seg);
-            for (int k = 0; k <= n; k++) {
-                double y, z;
-                Dwqb_Outline_Point(k == 0 ? -1.0 : (k == n ? 1.0 : -1.0 + k * (2.0 / n)), &seg, &y,
-                                   &z);
-                _Fibre_Point(w, y, z);
-            }
+            const double *y, *z;
+            int n = Dwqb_Outline_Arc(&seg, &y, &z, nullptr);
+            for (int k = 0; k < n; k++)
+                _Fibre_Point(w, y[k], z[k]);
         }
     }
 }

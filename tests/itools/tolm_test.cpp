@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <cstdarg>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -55,6 +59,86 @@ TEST(PrintToStream, NullStreamIsSilent)
     EXPECT_EQ(Print_to_Stream(f, "%d %s\n", 12, "abc"), 7);
     EXPECT_EQ(Stream_Text(f), "12 abc\n");
     fclose(f);
+}
+
+/* Format_Print_Text against the C library's vsnprintf: the same bytes and
+   the same result for every value, whichever of the two formats it. */
+static void Expect_As_Vsnprintf(const char* format, ...)
+{
+    char ours[600], libc[600];
+    va_list a, b;
+    va_start(a, format);
+    va_copy(b, a);
+    const int n_ours = Format_Print_Text(ours, sizeof ours, format, a);
+    const int n_libc = vsnprintf(libc, sizeof libc, format, b);
+    va_end(a);
+    va_end(b);
+    EXPECT_EQ(n_ours, n_libc) << format;
+    EXPECT_EQ(std::string(ours, n_ours < 600 ? n_ours : 599), std::string(libc, n_libc < 600 ? n_libc : 599))
+        << format;
+}
+
+static int Format(char* buffer, size_t size, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const int n = Format_Print_Text(buffer, size, format, args);
+    va_end(args);
+    return n;
+}
+
+TEST(FormatPrintText, RoundsValuesAsPrintf)
+{
+    /* ties go to the even digit, on the exact binary value: 0.125 is a tie,
+       0.35 lies below it; -0.0 and values that round to zero keep the sign */
+    static const double VALUES[] = {
+        0.0, -0.0, 0.5, 1.5, 2.5, -2.5, 0.125, 0.375, 0.35, 2.675, 1e-7, -4e-7, 0.0000005, -0.0000005,
+        0.0000015, 999999999.9999999, -999999999.9999995, 1e9, 123456789.123456789, 5e-324, 1e-300,
+        1e100, -1e100, 2e100, 3e100, 1.7976931348623157e308, HUGE_VAL, -HUGE_VAL, NAN,
+    };
+    static const char* const FORMATS[] = {
+        "%lf", "%f", "%.0f", "%.1lf", "%.2lf", "%.3lf", "%.4f", "%.6f", "%.9f", "%.12f",
+        "%-5.2lf", "%8.1lf", "%7.3lf", "%3.0f",
+    };
+    for (double v : VALUES)
+        for (const char* f : FORMATS)
+            Expect_As_Vsnprintf(f, v);
+
+    /* many values of every size, as the graphic records write them */
+    std::mt19937_64 random(29);
+    for (int i = 0; i < 100000; i++) {
+        double v;
+        if (i % 3 == 0) {
+            uint64_t bits = random();
+            std::memcpy(&v, &bits, sizeof v);                /* any double */
+        } else if (i % 3 == 1) {
+            v = std::ldexp((double)(random() >> 11), (int)(random() % 90) - 95);
+        } else {
+            v = ((double)(int64_t)(random() % 2000001) - 1000000.0) / 8.0;    /* exact ties */
+        }
+        Expect_As_Vsnprintf(FORMATS[i % 14], v);
+        if (HasFailure())
+            break;
+    }
+}
+
+TEST(FormatPrintText, WritesTheRecordsOfTheGraphicBlock)
+{
+    Expect_As_Vsnprintf(" 1  %lf %lf %lf %lf\n", 12.5, -0.0, 1e-9, 1e100);
+    Expect_As_Vsnprintf(" 9 %lf %lf %lf %lf %d \xAE%s\xAF\n", 1.0, 2.25, -3.0, 4.0, 5, "Text");
+    Expect_As_Vsnprintf(" 27 %.1f %.1f %%FONT%%\\%s\n", 1.25, -1.35, "bild");
+    Expect_As_Vsnprintf("%d|%i|%5d|%-5d|%c|%s|%-4s|%6s|%.2s|%%", -12, INT_MIN, 42, -7, 'x', "abc", "ab",
+                        "xyz", "hello");
+    Expect_As_Vsnprintf("%s", (const char*)nullptr);
+    /* what it leaves to the C library */
+    Expect_As_Vsnprintf("%05d %+d % d %x %g %.6g %e %.*f %*d %Lf %ld", 5, 5, 5, 255, 1.5, 0.1, 2.0, 3,
+                        1.2345, 4, 3, (long double)1.5, 7L);
+
+    /* a text longer than the buffer is cut as vsnprintf cuts it */
+    char cut[8];
+    EXPECT_EQ(Format(cut, sizeof cut, " %lf %lf", 123.456, 7.0), (int)strlen(" 123.456000 7.000000"));
+    EXPECT_STREQ(cut, " 123.45");
+    EXPECT_EQ(Format(cut, 0, "%d", 123), 3);
 }
 
 TEST(PrintConsoleDebug, WritesOnlyWhileSwitchedOn)

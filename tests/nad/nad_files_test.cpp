@@ -106,6 +106,34 @@ TEST_F(NadUserFiles, BlocksAreFoundInAnyOrder)
     EXPECT_STREQ(Get_NAD_Display_Name(), "Firma (benutzerdefiniert)");
 }
 
+/* A run loads its annex more than once: each load sees the file as it is
+   now, and the parts the file leaves out keep the record's own values. */
+TEST_F(NadUserFiles, LoadingAgainSeesTheFileAndTheRecordAsTheyAreNow)
+{
+    auto annex = [](double gamma_M0) {
+        char text[200];
+        snprintf(text, sizeof text, "NAD/Version 1\n\n 5 \xAE" "Firma\xAF 0\n\n\n#EC9\n 5\n 0\n"
+                                    " %.2f 1.3 1.4 1.4 1.4 1.4 3.1 1.05 1.25 1.15\n", gamma_M0);
+        return std::string(text);
+    };
+    static NadRecord record;
+    Setup_NAD_Record(&record);
+    Write(dram.path / "NADS" / "1.NAD", annex(1.2));
+    ASSERT_EQ(Load_NAD(1, nullptr, &record), 1);
+    EXPECT_DOUBLE_EQ(record.ec9.gamma_M0, 1.2);
+
+    record.ec3.part1.gamma_M1 = 1.35;            /* no #EC3 in the file */
+    record.ec9.gamma_M0 = 2.0;
+    ASSERT_EQ(Load_NAD(1, nullptr, &record), 1);
+    EXPECT_DOUBLE_EQ(record.ec9.gamma_M0, 1.2);
+    EXPECT_DOUBLE_EQ(record.ec3.part1.gamma_M1, 1.35);
+
+    Write(dram.path / "NADS" / "1.NAD", annex(1.25));
+    ASSERT_EQ(Load_NAD(1, nullptr, &record), 1);
+    EXPECT_DOUBLE_EQ(record.ec9.gamma_M0, 1.25);
+    EXPECT_DOUBLE_EQ(record.ec3.part1.gamma_M1, 1.35);
+}
+
 TEST_F(NadUserFiles, FileThatIsNoAnnexKeepsTheDefaults)
 {
     static NadRecord record;

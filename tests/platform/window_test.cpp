@@ -4,8 +4,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "platform/backend.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
@@ -61,4 +64,32 @@ TEST(Window, OpensUnderXvfbAndEndsOnClose)
     EXPECT_NE(out.find("close requested"), std::string::npos) << out;
     EXPECT_EQ(out.find("still running"), std::string::npos) << out;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << out;
+}
+
+static bool Window_Library_Mapped()
+{
+    std::ifstream maps("/proc/self/maps");
+    std::stringstream text;
+    text << maps.rdbuf();
+    return text.str().find("libSDL2") != std::string::npos;
+}
+
+/* The window library is mapped only when a window is opened; a missing
+   library is named on standard error and leaves the program headless. */
+TEST(Window, LibraryIsLoadedOnlyForAWindow)
+{
+    setenv("KWV_BACKEND", "headless", 1);
+    EXPECT_FALSE(kwv::Backend_Open(320, 240));
+    unsetenv("KWV_BACKEND");
+    EXPECT_FALSE(Window_Library_Mapped());
+
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(kwv::Load_Window_Library("libSDL2-missing.so.0"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "Kein Fenster m\x94glich: die Bibliothek libSDL2-missing.so.0 fehlt (Debian-Paket libsdl2-2.0-0).\n");
+    EXPECT_FALSE(Window_Library_Mapped());
+
+    if (!kwv::Load_Window_Library("libSDL2-2.0.so.0"))
+        GTEST_SKIP() << "SDL2 not installed";
+    EXPECT_TRUE(Window_Library_Mapped());
 }

@@ -151,6 +151,26 @@ TEST(StartUp, BatchRunWithoutInputFileWritesThePrintList)
     EXPECT_NE(prl.find(" Gk 19, Schwei\xE1naht\n"), std::string::npos) << prl;
 }
 
+/* A batch run needs no window and draws nothing: even with a display named,
+   the loader maps neither the window nor the drawing library, nor the audio,
+   font and display libraries they bring. */
+TEST(StartUp, BatchRunLoadsNoWindowOrDrawingLibrary)
+{
+    TestDir d;
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    fs::copy_file(examples / "K15_01.INP", d.path + "/K15_01.INP");
+    fs::copy_file(examples / "K15_01.TXT", d.path + "/K15_01.TXT");
+    RunResult r = Run_Program(d.path,
+                              "EXEC=" + Quote(std::string(STAHL_SOURCE_DIR) + "/exec") + " DRAM=. DISPLAY=:0 LD_DEBUG=libs",
+                              "K15 15 1 0 -refresh");
+    EXPECT_EQ(r.rc, 1);
+    EXPECT_TRUE(fs::exists(d.path + "/K15_01.PRL"));
+    ASSERT_NE(r.out.find("libc.so"), std::string::npos) << "no loader trace";
+    for (const char* library : { "libSDL2", "libasound", "libpulse", "libwayland", "libdbus", "libcairo", "libfontconfig",
+                                 "libfreetype", "libX11", "libxcb" })
+        EXPECT_EQ(r.out.find(library), std::string::npos) << library;
+}
+
 TEST(StartUp, BatchRunEndsAtOnceOnAReadError)
 {
     TestDir d;
