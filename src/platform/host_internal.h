@@ -22,6 +22,15 @@ void Reset_Fonts();
 void Reset_Colours();
 void Reset_File_Faults();
 
+/* Sheet controls of the carried library (carried.cpp): forgotten by Reset;
+   told of each pass of the sheet editor (runs the call-always function) and
+   of each click on an escape area (true when the click was taken there:
+   a float field edited, a single step; a tab becomes the selected member
+   and its code goes back to the program). */
+void Reset_Carried();
+void Carried_Sheet_Pass();
+bool Carried_Area_Click(int handle, void (*finish_click)(void));
+
 }
 
 #endif
