@@ -201,6 +201,7 @@ struct Level {
     int help_x, status_right;
     void (*status)(char* buffer);
     std::vector<int> view, area, table, shown, member, last_state;
+    std::vector<int> hovered;        /* the page's view is a registered hover view */
     int bar_x0, bar_bottom, tab_width, spacing;
     FormContext outer_form;          /* the caller's form context, given back at the end */
 };
@@ -361,6 +362,7 @@ static Level* _Push(DialogDesc* desc, DialogPage* pages, int n, int type, int si
     L.default_button = 0;
     L.status = desc ? desc->status : nullptr;
     L.view.assign((size_t)n, -1);
+    L.hovered.assign((size_t)n, 0);
     L.area.assign((size_t)n, 0);
     L.table.assign((size_t)n, -1);
     L.shown.assign((size_t)n, 1);
@@ -395,8 +397,8 @@ static void _Open_Page(Level& L, int i, int x0, int y0, int x1, int y1)
     int view = Create_View_Area(x0, y0, x1, y1, p.hslider, p.vslider);
     L.area[(size_t)i] = area;
     L.view[(size_t)i] = view;
-    if (_Hover_Type(L.type))
-        Register_Hover_View(area, view, x0, y0, x1, y1, &L.dx, &L.dy);
+    if (_Hover_Type(L.type) && view >= 0)
+        L.hovered[(size_t)i] = Register_Hover_View(area, view, x0, y0, x1, y1, &L.dx, &L.dy);
     int w = 0, h = 0;
     Get_View_Size(view, &w, &h);
     int right = p.row_table_width > 0 ? p.row_table_x + p.row_table_width : w - 10 - (p.vslider ? 17 : 0);
@@ -633,8 +635,9 @@ static void _Close(Level& L)
         Free_View_Row_Tables(view);
         Free_View_Area(view);
         Release_Form_Lists(view);
-        if (_Hover_Type(L.type))
+        if (L.hovered[(size_t)i])            /* a refused registration pops nobody else's */
             Unregister_Hover_View();
+        L.hovered[(size_t)i] = 0;
     }
     if (L.desc && L.desc->close)
         L.desc->close();

@@ -38,16 +38,17 @@ static int ALWAYS_OFF = 0;
 
 /* ---- Hover views ---- */
 
-void Register_Hover_View(int area, int view, int x0, int y0, int x1, int y1, int* dx, int* dy)
+int Register_Hover_View(int area, int view, int x0, int y0, int x1, int y1, int* dx, int* dy)
 {
     if (HOVER_VIEW_COUNT >= MAX_HOVER_VIEWS)
-        return;                              /* no room: the view goes without feedback */
+        return 0;                            /* no room: the view goes without feedback */
     HOVER_VIEWS[HOVER_VIEW_COUNT++] = {area, view, x0, y0, x1, y1, dx, dy};
     if (HOVER_VIEW_COUNT == 1) {
         Define_Call_Allways_Function(Draw_Hover_Feedback);
         Activate_Call_Allways_Function(1);
         HOVER_FLAG = 1;
     }
+    return 1;
 }
 
 void Unregister_Hover_View(void)

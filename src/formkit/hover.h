@@ -38,8 +38,9 @@ struct HoverPicture {
 
 /* A view of a dialog with its screen rectangle at opening and the sheet's
    displacement; the first makes Draw_Hover_Feedback the call-always
-   function. A registration beyond 20 is refused. */
-void Register_Hover_View(int area, int view, int x0, int y0, int x1, int y1, int* dx, int* dy);
+   function. A registration beyond 20 is refused: 0, else 1; only a
+   registered view is unregistered again. */
+int Register_Hover_View(int area, int view, int x0, int y0, int x1, int y1, int* dx, int* dy);
 void Unregister_Hover_View(void);
 /* The call-always function on (flag and a view registered) or off. */
 void Resume_Hover(int flag);

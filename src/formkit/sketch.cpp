@@ -157,7 +157,7 @@ void Sketch_Disc(double cx, double cy, double r)
 }
 
 /* Paints the stored polygon moved to the item's screen corner. */
-static void _Fill_Sketch_Polygon(int x0, int y0, int x1, int y1, void* data)
+static void Fill_Sketch_Polygon(int x0, int y0, int x1, int y1, void* data)
 {
     (void)x1;
     (void)y1;
@@ -191,7 +191,7 @@ void Sketch_Fill_Polygon(int n, const double* x, const double* y)
         if (i == 0 || POLYGON_Y[i] < min_y)
             min_y = POLYGON_Y[i];
     }
-    Add_Custom_Area_to_View(FORM.view, 0, 0, min_x, min_y, nullptr, _Fill_Sketch_Polygon);
+    Add_Custom_Area_to_View(FORM.view, 0, 0, min_x, min_y, nullptr, Fill_Sketch_Polygon);
 }
 
 /* A coordinate given in view pixels into sketch units: the point's other

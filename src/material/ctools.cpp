@@ -1,4 +1,4 @@
-/* Numeric tools of the materials library. */
+/* Numeric and geometric tools of the materials library. */
 #include "material/ctools.h"
 #include <cmath>
 
@@ -133,4 +133,103 @@ double Simpson_Integral(double a, double b, int count, const double* values)
     for (int i = 1; i < m; i++)
         sum += (i % 2 ? 4.0 : 2.0) * values[i];
     return h / 3.0 * sum;
+}
+
+/* ---- Polygon geometry ---- */
+
+static int _Same_Point(const double xs[], const double ys[], int i, int j)
+{
+    return fabs(xs[i] - xs[j]) <= 1e-6 && fabs(ys[i] - ys[j]) <= 1e-6;
+}
+
+/* The move of vertex V between its neighbours P and N, s the orientation
+   factor; 1 when the chord between the neighbours is degenerate. */
+static int _Offset_Move(double px, double py, double vx, double vy, double nx, double ny, double s,
+                        double d, double* mx, double* my)
+{
+    double cx = nx - px, cy = ny - py;
+    *mx = *my = 0.0;
+    if (fabs(cx) < 1e-6 && fabs(cy) < 1e-6)
+        return 1;
+    if (fabs(cx) < 1e-6) {
+        *mx = -Sign_Of(cy) * s * d;
+        return 0;
+    }
+    if (fabs(cy) < 1e-6) {
+        *my = Sign_Of(cx) * s * d;
+        return 0;
+    }
+    /* the chord between points at equal distances from V: its normal is the bisector */
+    double ln = hypot(nx - vx, ny - vy), lp = hypot(px - vx, py - vy);
+    if (ln > lp) {
+        nx = vx + (nx - vx) * lp / ln;
+        ny = vy + (ny - vy) * lp / ln;
+    } else if (ln < lp) {
+        px = vx + (px - vx) * ln / lp;
+        py = vy + (py - vy) * ln / lp;
+    }
+    cx = nx - px;
+    cy = ny - py;
+    if (fabs(cx) < 1e-6)
+        return 1;
+    double len = hypot(cx, cy);
+    *mx = -s * d * cy / len;
+    *my = s * d * cx / len;
+    return 0;
+}
+
+int Offset_Polygon(int count, double xs[], double ys[], double distance)
+{
+    if (count > OFFSET_POLYGON_MAX)
+        return 0;
+    if (count < 1 || !xs || !ys)
+        return 1;
+    double area = 0.0;
+    for (int i = 0; i < count; i++) {
+        int prev = (i + count - 1) % count;
+        area += xs[prev] * ys[i] - ys[prev] * xs[i];
+    }
+    area *= 0.5;
+    if (fabs(area) <= 1e-6)
+        return 1;
+    double s = area > 0 ? -1.0 : 1.0;
+    int last = count - 1, start = 0;
+    while (start < count && _Same_Point(xs, ys, start, last))
+        start++;
+    if (start == count)
+        return 1;
+
+    double wx[OFFSET_POLYGON_MAX], wy[OFFSET_POLYGON_MAX];
+    for (int i = 0; i < count; i++) {
+        wx[i] = xs[i];
+        wy[i] = ys[i];
+    }
+    int prev = last, v = start;
+    while (v <= last) {
+        /* a run of vertices on the same point moves as one; past the last
+           vertex it runs on into the start, whose vertices stay put */
+        int run[OFFSET_POLYGON_MAX], runs = 0, n = v;
+        do {
+            run[runs++] = n;
+            n = (n + 1) % count;
+        } while (runs < count && _Same_Point(xs, ys, n, v));
+        double mx, my;
+        if (_Offset_Move(xs[prev], ys[prev], xs[v], ys[v], xs[n], ys[n], s, distance, &mx, &my))
+            return 1;
+        for (int k = 0; k < runs; k++) {
+            if (run[k] < start)
+                continue;
+            wx[run[k]] = xs[v] + mx;
+            wy[run[k]] = ys[v] + my;
+        }
+        if (n <= v)
+            break;              /* the run reached the first vertex */
+        prev = v;
+        v = n;
+    }
+    for (int i = 0; i < count; i++) {
+        xs[i] = wx[i];
+        ys[i] = wy[i];
+    }
+    return 0;
 }

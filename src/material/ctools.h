@@ -1,7 +1,7 @@
 #ifndef MATERIAL_CTOOLS_H
 #define MATERIAL_CTOOLS_H
 
-/* Numeric tools of the materials library. */
+/* Numeric and geometric tools of the materials library. */
 
 /* Factor by which an object of width x height is drawn so that it fills at
    most the available space: 100 / n, n the needed percentage rounded up.
@@ -41,5 +41,19 @@ int Solve_Quadratic(double p, double q, double* x1, double* x2);
 /* Simpson's rule over [a, b] for count equally spaced values; an even count
    leaves the last value out. One value gives itself, two their mean. */
 double Simpson_Integral(double a, double b, int count, const double* values);
+
+/* ---- Polygon geometry: a polygon is a count and the x and y arrays of its
+   vertices, closed implicitly (the last vertex joins the first). ---- */
+
+enum { OFFSET_POLYGON_MAX = 50 };
+
+/* Moves every vertex in place by the distance along the bisecting normal,
+   outwards for a positive distance whatever the orientation (a corner moves
+   by the distance, not to the corner of the offset polygon). Repeated
+   vertices move together; vertices at the start that repeat the last one
+   keep their place. 0 done, also for more than OFFSET_POLYGON_MAX vertices
+   (then nothing moves); 1 for a degenerate polygon (no area, coinciding
+   neighbours, fewer than one vertex), nothing moved. */
+int Offset_Polygon(int count, double xs[], double ys[], double distance);
 
 #endif

@@ -3,12 +3,14 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "platform/cp850.h"
 #include "platform/host_internal.h"
+#include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
 namespace {
@@ -29,6 +31,30 @@ int LINE_STYLE = 0;
 unsigned int LINE_PATTERN = 0xFFFFFFFFu;
 int RASTER_OP = 0;
 std::vector<kwv::SavedRect> SAVED;
+std::vector<kwvtest::DrawCall> DRAW_CALLS;
+
+/* Appends one px call to the structured record, bounded like the text one. */
+kwvtest::DrawCall* _Draw(const char* name, std::initializer_list<int> args, const char* text = nullptr,
+                         int len = -1)
+{
+    std::lock_guard<std::recursive_mutex> lock(SCREEN_MUTEX);   /* the wait box's thread draws too */
+    if (DRAW_CALLS.size() >= 100000)
+        return nullptr;
+    kwvtest::DrawCall call;
+    call.name = name;
+    call.args.assign(args.begin(), args.end());
+    if (text)
+        call.text = len < 0 ? std::string(text) : std::string(text, strnlen(text, (size_t)len));
+    call.colour = FOREGROUND;
+    DRAW_CALLS.push_back(call);
+    return &DRAW_CALLS.back();
+}
+
+}
+
+namespace kwvtest {
+
+const std::vector<DrawCall>& Draw_Calls() { return DRAW_CALLS; }
 
 }
 
@@ -36,6 +62,7 @@ namespace kwv {
 
 bool Screen_Is_Open() { return SCREEN != nullptr; }
 std::recursive_mutex& Screen_Mutex() { return SCREEN_MUTEX; }
+void Reset_Draw_Calls() { DRAW_CALLS.clear(); }
 cairo_surface_t* Screen_Surface() { return SCREEN; }
 
 bool Screen_Create(int width, int height)
@@ -195,24 +222,34 @@ void Screen_Text(int x, int y, const char* text, int len, unsigned int rgb, doub
     cairo_t* cr = Screen_Context();
     if (!cr || !text)
         return Screen_Release(cr);
-    const FontMetrics& f = Current_Font();
-    int advance = f.width + f.space;
     Colour_Source(cr, rgb);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
-    cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, f.width / 0.602 * 1.05);
     cairo_translate(cr, x, y);
     if (angle_deg != 0)
         cairo_rotate(cr, -angle_deg * M_PI / 180.0);
-    int n = len < 0 ? (int)std::strlen(text) : (int)strnlen(text, (size_t)len);
-    for (int i = 0; i < n; ++i) {
-        std::string u;
-        Append_UTF8(u, CP850_To_Unicode((unsigned char)text[i]));
-        /* one fixed cell per character: widths are the same everywhere */
-        cairo_move_to(cr, i * advance, 0);
-        cairo_show_text(cr, u.c_str());
-    }
+    cairo_move_to(cr, 0, 0);
+    UI_Show_Text(cr, Current_Font(), text, len);
     Screen_Release(cr);
+}
+
+}
+
+namespace kwvtest {
+
+int PNG_Pixel(const char* path, int x, int y)
+{
+    if (!path)
+        return -1;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(path);
+    int v = -1;
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS && x >= 0 && y >= 0 &&
+        x < cairo_image_surface_get_width(s) && y < cairo_image_surface_get_height(s)) {
+        cairo_surface_flush(s);
+        unsigned int p;
+        std::memcpy(&p, cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s) + 4 * x, 4);
+        v = (int)(p & 0xFFFFFF);
+    }
+    cairo_surface_destroy(s);
+    return v;
 }
 
 }
@@ -222,13 +259,23 @@ void Screen_Text(int x, int y, const char* text, int len, unsigned int rgb, doub
 using kwv::Screen_Context;
 using kwv::Screen_Release;
 
-void pxFgc(int colour) { FOREGROUND = colour; }
-void pxQFgc(int* colour) { if (colour) *colour = FOREGROUND; }
+void pxFgc(int colour)
+{
+    _Draw("pxFgc", {colour});
+    FOREGROUND = colour;
+}
+void pxQFgc(int* colour)
+{
+    _Draw("pxQFgc", {FOREGROUND});
+    if (colour)
+        *colour = FOREGROUND;
+}
 void pxBgc(int colour) { BACKGROUND = colour; }
 
 void pxCls(void)
 {
     kwv::Record_Call("pxCls()");
+    _Draw("pxCls", {});
     cairo_t* cr = Screen_Context();
     if (!cr)
         return;
@@ -240,6 +287,7 @@ void pxCls(void)
 void pxLine(int x0, int y0, int x1, int y1)
 {
     kwv::Record_Call("pxLine(%d,%d,%d,%d)", x0, y0, x1, y1);
+    _Draw("pxLine", {x0, y0, x1, y1});
     cairo_t* cr = Screen_Context();
     if (!cr)
         return;
@@ -258,6 +306,7 @@ void pxLine(int x0, int y0, int x1, int y1)
 void pxTkLn(int x0, int y0, int x1, int y1, int width)
 {
     kwv::Record_Call("pxTkLn(%d,%d,%d,%d,%d)", x0, y0, x1, y1, width);
+    _Draw("pxTkLn", {x0, y0, x1, y1, width});
     cairo_t* cr = Screen_Context();
     if (!cr)
         return;
@@ -272,17 +321,20 @@ void pxTkLn(int x0, int y0, int x1, int y1, int width)
 void pxSLn(int style)
 {
     kwv::Record_Call("pxSLn(%d)", style);
+    _Draw("pxSLn", {style});
     LINE_STYLE = style;
 }
 void pxSULn(unsigned int pattern)
 {
     kwv::Record_Call("pxSULn(0x%x)", pattern);
+    _Draw("pxSULn", {(int)pattern});
     LINE_PATTERN = pattern;
 }
 
 void pxRect(int x0, int y0, int x1, int y1)
 {
     kwv::Record_Call("pxRect(%d,%d,%d,%d)", x0, y0, x1, y1);
+    _Draw("pxRect", {x0, y0, x1, y1});
     cairo_t* cr = Screen_Context();
     if (!cr)
         return;
@@ -296,6 +348,11 @@ void pxRect(int x0, int y0, int x1, int y1)
 void pxFill(int n, const int* x, const int* y)
 {
     kwv::Record_Call("pxFill(%d)", n);
+    if (kwvtest::DrawCall* call = _Draw("pxFill", {n}))
+        for (int i = 0; x && y && i < n; ++i) {
+            call->args.push_back(x[i]);
+            call->args.push_back(y[i]);
+        }
     cairo_t* cr = Screen_Context();
     if (!cr || n < 2 || !x || !y)
         return Screen_Release(cr);
@@ -311,6 +368,7 @@ void pxFill(int n, const int* x, const int* y)
 void pxTri(int x0, int y0, int x1, int y1, int x2, int y2)
 {
     kwv::Record_Call("pxTri(%d,%d,%d,%d,%d,%d)", x0, y0, x1, y1, x2, y2);
+    _Draw("pxTri", {x0, y0, x1, y1, x2, y2});
     int x[3] = {x0, x1, x2}, y[3] = {y0, y1, y2};
     pxFill(3, x, y);
 }
@@ -318,6 +376,7 @@ void pxTri(int x0, int y0, int x1, int y1, int x2, int y2)
 void pxCrcl(int x, int y, int r)
 {
     kwv::Record_Call("pxCrcl(%d,%d,%d)", x, y, r);
+    _Draw("pxCrcl", {x, y, r});
     cairo_t* cr = Screen_Context();
     if (!cr)
         return;
@@ -329,6 +388,7 @@ void pxCrcl(int x, int y, int r)
 void pxArc(int x0, int y0, int x1, int y1, int xs, int ys, int xe, int ye)
 {
     kwv::Record_Call("pxArc(%d,%d,%d,%d,%d,%d,%d,%d)", x0, y0, x1, y1, xs, ys, xe, ye);
+    _Draw("pxArc", {x0, y0, x1, y1, xs, ys, xe, ye});
     /* Windows Arc: the ellipse of the box, counter-clockwise from the
        direction of (xs, ys) to that of (xe, ye). */
     cairo_t* cr = Screen_Context();
@@ -351,12 +411,14 @@ void pxArc(int x0, int y0, int x1, int y1, int xs, int ys, int xe, int ye)
 void pxDot(int x, int y)
 {
     kwv::Record_Call("pxDot(%d,%d)", x, y);
+    _Draw("pxDot", {x, y});
     kwv::Screen_Set_Pixel(x, y, kwv::Colour_RGB(FOREGROUND));
 }
 
 void pxSBop(int op)
 {
     kwv::Record_Call("pxSBop(%d)", op);
+    _Draw("pxSBop", {op});
     RASTER_OP = op;
 }
 void pxSUFA(const int pattern[16])
@@ -372,6 +434,10 @@ void pxSFA(void)
 void pxMask(int x0, int y0, int x1, int y1, const void* bits, int format)
 {
     kwv::Record_Call("pxMask(%d,%d,%d,%d,%d)", x0, y0, x1, y1, format);
+    if (kwvtest::DrawCall* call = _Draw("pxMask", {x0, y0, x1, y1, format}))
+        for (int row = 0; bits && row < y1 - y0 + 1 && row < 64; ++row)
+            call->args.push_back(format == 2 ? ((const unsigned short*)bits)[row]
+                                             : ((const unsigned char*)bits)[row]);
     if (!bits || !kwv::Screen_Is_Open())
         return;
     unsigned int rgb = kwv::Colour_RGB(FOREGROUND);
@@ -427,6 +493,7 @@ void pxFlsh(void)
 void pxText(int x, int y, const char* text, int len)
 {
     kwv::Record_Call("pxText(%d,%d,%.*s)", x, y, len < 0 ? 0 : len, text ? text : "");
+    _Draw("pxText", {x, y}, text ? text : "", len);
     kwv::Screen_Text(x, y, text, len, kwv::Colour_RGB(FOREGROUND));
 }
 
@@ -434,6 +501,7 @@ void pxBTxt(int x0, int y0, int x1, int y1, const char* text, int len, int align
 {
     kwv::Record_Call("pxBTxt(%d,%d,%d,%d,%.*s,%d)", x0, y0, x1, y1, len < 0 ? 0 : len,
                      text ? text : "", align);
+    _Draw("pxBTxt", {x0, y0, x1, y1, align}, text ? text : "", len);
     if (!text)
         return;
     if (x0 > x1) std::swap(x0, x1);

@@ -41,6 +41,9 @@ void Screen_Restore(const SavedRect& r);
 /* Text in the current raster font at (x, base line y). */
 void Screen_Text(int x, int y, const char* text, int len, unsigned int rgb, double angle_deg = 0);
 
+/* Forgets the structured record of the px calls. */
+void Reset_Draw_Calls();
+
 /* Presents the screen on the window backend when one is open. */
 void Screen_Present();
 

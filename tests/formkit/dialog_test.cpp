@@ -133,7 +133,7 @@ TEST_F(Dialogs, ButtonlessTypesEndOnRequests)
         return 1;
     };
     int x0, y0;
-    kwvtest::Push_Script("click 640 480\n");
+    kwvtest::Push_Script("snapshot dialog_type_2.png\nclick 640 480\n");
     EXPECT_EQ(Run_Dialog(&desc, &page), 0);
     Get_Dialog_Position(&x0, &y0);
     EXPECT_GT(x0, 0);
@@ -143,6 +143,10 @@ TEST_F(Dialogs, ButtonlessTypesEndOnRequests)
     };
     kwvtest::Push_Script("click 640 480\n");
     EXPECT_EQ(Run_Dialog(&desc, &page), 1);
+    desc.type = 4;                                          /* the whole screen, no buttons */
+    kwvtest::Push_Script("snapshot dialog_type_4.png\nclick 640 480\n");
+    EXPECT_EQ(Run_Dialog(&desc, &page), 1);
+    EXPECT_EQ(Count_Calls("Add_Single_Button_to_PS("), 0);
 }
 
 int PRESET_PASSES = 0;

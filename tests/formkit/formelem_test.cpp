@@ -276,6 +276,24 @@ TEST_F(FormElements, Tooltips)
     EXPECT_EQ(Tooltip_Count(), 0);
 }
 
+/* Twenty hover views at most: the twenty-first is refused and is not
+   unregistered for another one, so the hook stays on until the last
+   registered view goes. */
+TEST_F(FormElements, HoverViewsAreBounded)
+{
+    int dx = 0, dy = 0;
+    for (int i = 0; i < MAX_HOVER_VIEWS; i++)
+        ASSERT_EQ(Register_Hover_View(0, 100 + i, 0, 0, 10, 10, &dx, &dy), 1);
+    EXPECT_EQ(Register_Hover_View(0, 200, 0, 0, 10, 10, &dx, &dy), 0);
+    EXPECT_EQ(Find_Hover_View(200), nullptr);
+    EXPECT_NE(Find_Hover_View(100 + MAX_HOVER_VIEWS - 1), nullptr);
+    for (int i = 0; i < MAX_HOVER_VIEWS - 1; i++)
+        Unregister_Hover_View();
+    EXPECT_EQ(Hover_Active(), 1);
+    Unregister_Hover_View();
+    EXPECT_EQ(Hover_Active(), 0);
+}
+
 /* ---- Sketches ---- */
 
 TEST_F(FormElements, SketchTransform)

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "material/ctools.h"
 
@@ -126,4 +127,97 @@ TEST(NumericTools, SimpsonIntegral)
     EXPECT_EQ(Simpson_Integral(0, 2, -1, squares), 0.0);
     EXPECT_EQ(Simpson_Integral(0, 2, 1, squares + 2), 4.0);
     EXPECT_EQ(Simpson_Integral(0, 2, 2, squares + 1), 2.5);
+}
+
+/* ---- Offset_Polygon ---- */
+
+static const double H = 0.70710678118654752;       /* 1/√2: a corner of a right angle moves d/√2 each way */
+
+static void Expect_Points(const double* xs, const double* ys, const double (*expected)[2], int n,
+                          const char* what)
+{
+    for (int i = 0; i < n; i++) {
+        EXPECT_NEAR(xs[i], expected[i][0], 1e-9) << what << " vertex " << i;
+        EXPECT_NEAR(ys[i], expected[i][1], 1e-9) << what << " vertex " << i;
+    }
+}
+
+TEST(OffsetPolygon, CornersMoveByTheDistanceAlongTheBisectorInEitherOrientation)
+{
+    double xs[4] = {0, 10, 10, 0}, ys[4] = {0, 0, 10, 10};
+    EXPECT_EQ(Offset_Polygon(4, xs, ys, 1.0), 0);
+    const double ccw[4][2] = {{-H, -H}, {10 + H, -H}, {10 + H, 10 + H}, {-H, 10 + H}};
+    Expect_Points(xs, ys, ccw, 4, "counter-clockwise");
+
+    double cx[4] = {0, 0, 10, 10}, cy[4] = {0, 10, 10, 0};
+    EXPECT_EQ(Offset_Polygon(4, cx, cy, 1.0), 0);
+    const double cw[4][2] = {{-H, -H}, {-H, 10 + H}, {10 + H, 10 + H}, {10 + H, -H}};
+    Expect_Points(cx, cy, cw, 4, "clockwise");
+
+    /* a negative distance moves inwards */
+    double ix[4] = {0, 10, 10, 0}, iy[4] = {0, 0, 10, 10};
+    EXPECT_EQ(Offset_Polygon(4, ix, iy, -2.0), 0);
+    EXPECT_NEAR(ix[1], 10 - 2 * H, 1e-9);
+    EXPECT_NEAR(iy[1], 2 * H, 1e-9);
+}
+
+TEST(OffsetPolygon, BisectorOfUnequalSidesAndOfAxisParallelChords)
+{
+    /* (20, 0) between (0, 0) 20 away and (20, 10) 10 away: the chord is taken
+       from (10, 0), so the move is the bisector (1/√2, -1/√2), not the normal
+       of the chord (20, 10) */
+    double xs[4] = {0, 20, 20, 0}, ys[4] = {0, 0, 10, 10};
+    EXPECT_EQ(Offset_Polygon(4, xs, ys, 1.0), 0);
+    EXPECT_NEAR(xs[1], 20 + H, 1e-9);
+    EXPECT_NEAR(ys[1], -H, 1e-9);
+    /* a diamond: the neighbours of each vertex lie on one axis line */
+    double dx[4] = {0, 10, 0, -10}, dy[4] = {-10, 0, 10, 0};
+    EXPECT_EQ(Offset_Polygon(4, dx, dy, 1.0), 0);
+    const double moved[4][2] = {{0, -11}, {11, 0}, {0, 11}, {-11, 0}};
+    Expect_Points(dx, dy, moved, 4, "diamond");
+}
+
+TEST(OffsetPolygon, RepeatedVerticesMoveTogetherAndALeadingRepeatStays)
+{
+    double xs[5] = {0, 10, 10, 0, 0}, ys[5] = {0, 0, 10, 10, 0};
+    EXPECT_EQ(Offset_Polygon(5, xs, ys, 1.0), 0);
+    const double closed[5][2] = {{0, 0}, {10 + H, -H}, {10 + H, 10 + H}, {-H, 10 + H}, {-H, -H}};
+    Expect_Points(xs, ys, closed, 5, "first vertex repeated at the end");
+
+    double mx[5] = {0, 10, 10, 10, 0}, my[5] = {0, 0, 0, 10, 10};
+    EXPECT_EQ(Offset_Polygon(5, mx, my, 1.0), 0);
+    const double twice[5][2] = {{-H, -H}, {10 + H, -H}, {10 + H, -H}, {10 + H, 10 + H}, {-H, 10 + H}};
+    Expect_Points(mx, my, twice, 5, "vertex given twice");
+}
+
+TEST(OffsetPolygon, RefusedPolygonsStayUnchanged)
+{
+    struct Case { int count; double x[3], y[3]; int result; const char* what; };
+    static const Case CASES[] = {
+        {3, {0, 5, 10}, {0, 0, 0}, 1, "no area"},
+        {3, {0, 0, 10}, {0, 0, 0}, 1, "no area with a repeated vertex"},
+        {0, {0, 0, 0}, {0, 0, 0}, 1, "no vertex"},
+    };
+    for (const Case& c : CASES) {
+        double x[3], y[3];
+        for (int i = 0; i < 3; i++) {
+            x[i] = c.x[i];
+            y[i] = c.y[i];
+        }
+        EXPECT_EQ(Offset_Polygon(c.count, x, y, 1.0), c.result) << c.what;
+        for (int i = 0; i < 3; i++) {
+            EXPECT_EQ(x[i], c.x[i]) << c.what;
+            EXPECT_EQ(y[i], c.y[i]) << c.what;
+        }
+    }
+    /* more vertices than the work copies hold: done, nothing moved */
+    double bx[51], by[51];
+    for (int i = 0; i < 51; i++) {
+        bx[i] = 10 * cos(2 * M_PI * i / 51);
+        by[i] = 10 * sin(2 * M_PI * i / 51);
+    }
+    double keep_x = bx[7], keep_y = by[7];
+    EXPECT_EQ(Offset_Polygon(51, bx, by, 1.0), 0);
+    EXPECT_EQ(bx[7], keep_x);
+    EXPECT_EQ(by[7], keep_y);
 }

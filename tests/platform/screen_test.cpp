@@ -203,3 +203,45 @@ TEST_F(Screen, SheetTextAndBitmapSavedAsPng)
     Undefine_Prop_Sheet();
     EXPECT_EQ(kwvtest::Pixel(20, 20), 0xD4D0C8);        /* what lay under the sheet returns */
 }
+
+TEST_F(Screen, DrawRecordKeepsPointsAndTheColourAtEachCall)
+{
+    const int red = Nearest_RGB_Color(255, 0, 0);
+    pxFgc(BLACK_CI);
+    size_t first = kwvtest::Draw_Calls().size();
+    pxFgc(red);
+    int saved = -1;
+    pxQFgc(&saved);
+    const int x[3] = {10, 20, 15}, y[3] = {10, 10, 30};
+    pxFill(3, x, y);
+    pxTkLn(1, 2, 3, 4, 2);
+    static const unsigned char DOT[2] = {0x70, 0xF8};
+    pxMask(5, 6, 9, 7, DOT, 1);
+    pxText(40, 50, "Stab", -1);
+    pxBTxt(0, 0, 11, 11, "2", 1, 192);
+    pxFgc(BLACK_CI);
+
+    const std::vector<kwvtest::DrawCall>& d = kwvtest::Draw_Calls();
+    ASSERT_EQ(d.size() - first, 8u);
+    const kwvtest::DrawCall* c = &d[first];
+    EXPECT_EQ(c[0].name, "pxFgc");
+    EXPECT_EQ(c[0].args, std::vector<int>({red}));
+    EXPECT_EQ(c[0].colour, BLACK_CI);                   /* the colour it replaces */
+    EXPECT_EQ(c[1].name, "pxQFgc");
+    EXPECT_EQ(c[1].args, std::vector<int>({red}));
+    EXPECT_EQ(saved, red);
+    EXPECT_EQ(c[2].name, "pxFill");
+    EXPECT_EQ(c[2].args, std::vector<int>({3, 10, 10, 20, 10, 15, 30}));
+    EXPECT_EQ(c[2].colour, red);
+    EXPECT_EQ(c[3].args, std::vector<int>({1, 2, 3, 4, 2}));
+    EXPECT_EQ(c[4].args, std::vector<int>({5, 6, 9, 7, 1, 0x70, 0xF8}));
+    EXPECT_EQ(c[5].text, "Stab");
+    EXPECT_EQ(c[5].args, std::vector<int>({40, 50}));
+    EXPECT_EQ(c[6].args, std::vector<int>({0, 0, 11, 11, 192}));
+    EXPECT_EQ(c[6].text, "2");
+    EXPECT_EQ(c[7].colour, red);
+    /* the text record stays as it was */
+    EXPECT_EQ(kwvtest::Calls().back(), "pxBTxt(0,0,11,11,2,192)");
+    kwvtest::Reset();
+    EXPECT_TRUE(kwvtest::Draw_Calls().empty());
+}
