@@ -35,6 +35,20 @@ void Draw_Tooltip_Box(const char* text, int edge, int background, int ink, int b
         y1 -= shift;
     }
     Save_Screen_Rectangle(x0, y0, x1, y1);
+    Paint_Tooltip_Box(text, x0, y0, x1, y1, 5, RFONT_HEIGHT, background, ink);
+    Push_RFont();
+    pxFgc(old);
+    box[0] = x0;
+    box[1] = y0;
+    box[2] = x1;
+    box[3] = y1;
+}
+
+void Paint_Tooltip_Box(const char* text, int x0, int y0, int x1, int y1, int text_dx, int line_step,
+                       int background, int ink)
+{
+    int old;
+    pxQFgc(&old);
     pxFgc(background);
     pxRect(x0, y0, x1, y1);
     pxFgc(ink);
@@ -42,19 +56,16 @@ void Draw_Tooltip_Box(const char* text, int edge, int background, int ink, int b
     pxLine(x1, y0, x1, y1);
     pxLine(x1, y1, x0, y1);
     pxLine(x0, y1, x0, y0);
+    Pop_RFont(0x1000);
     int i = 0;
-    for (const char* p = text;; i++) {
+    for (const char* p = text ? text : "";; i++) {
         const char* end = strchr(p, '\n');
         int len = end ? (int)(end - p) : (int)strlen(p);
-        pxText(x0 + 5, y0 + RFONT_HEIGHT * (i + 1), p, len);
+        pxText(x0 + text_dx, y0 + line_step * (i + 1), p, len);
         if (!end)
             break;
         p = end + 1;
     }
     Push_RFont();
     pxFgc(old);
-    box[0] = x0;
-    box[1] = y0;
-    box[2] = x1;
-    box[3] = y1;
 }

@@ -251,6 +251,28 @@ bool _Animation()
     return c.Save("Anima1.bmp");
 }
 
+bool _Busy_Animation()
+{
+    /* the wait box: 12 frames of 84 x 84 at x = 1 + 85 k, y = 1, one pixel
+       between them; the key colour (255, 255, 0) is transparent. A ring of
+       twelve dots whose bright head moves on by one dot a frame. */
+    Canvas c(1 + 85 * 12, 86, 255, 255, 0);
+    cairo_set_antialias(c.cr, CAIRO_ANTIALIAS_NONE);   /* no blend into the key colour */
+    for (int k = 0; k < 12; ++k) {
+        double cx = 1 + 85 * k + 42, cy = 1 + 42;
+        for (int d = 0; d < 12; ++d) {
+            int age = (k - d + 12) % 12;     /* 0: the head */
+            double a = d * M_PI / 6 - M_PI / 2;
+            double shade = age * 16.0;
+            c.Colour(20 + shade, 70 + shade, 160 + shade / 2);
+            cairo_arc(c.cr, cx + 30 * std::cos(a), cy + 30 * std::sin(a), age == 0 ? 8 : 6 - age * 0.3,
+                      0, 2 * M_PI);
+            cairo_fill(c.cr);
+        }
+    }
+    return c.Save("Anima2.bmp");
+}
+
 bool _Sand_Clock()
 {
     Canvas c(31 * 12, 61, 192, 192, 192);
@@ -461,7 +483,7 @@ int main(int argc, char** argv)
     _Mkdir(OUT + "/NAD");
     _Mkdir(OUT + "/bmp_t");
     bool ok = _Toolbar() && _Active_Mark() && _Load_Headers() && _Profile_Manager() &&
-              _Options_Button() && _Animation() && _Sand_Clock() && _Flags() && _Annex_Buttons() &&
+              _Options_Button() && _Animation() && _Busy_Animation() && _Sand_Clock() && _Flags() && _Annex_Buttons() &&
               _Comment_Pictures() && _Print_Pictures();
     if (!ok)
         std::printf("bitmapgen: cannot write into %s\n", OUT.c_str());

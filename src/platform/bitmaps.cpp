@@ -171,7 +171,11 @@ void _Draw(const Image& img, int sx, int sy, int sw, int sh, int dx0, int dy0, i
 }
 
 namespace kwv {
-void Reset_Bitmaps() { CACHE.clear(); }
+void Reset_Bitmaps()
+{
+    std::lock_guard<std::recursive_mutex> lock(kwv::Screen_Mutex());
+    CACHE.clear();
+}
 }
 
 void pxDrawTransparentDIB(const char* file, int x0, int y0, int x1, int y1,
@@ -181,6 +185,7 @@ void pxDrawTransparentDIB(const char* file, int x0, int y0, int x1, int y1,
                      x0, y0, x1, y1, mode, a7, r, g, b);
     (void)mode;
     (void)a7;
+    std::lock_guard<std::recursive_mutex> lock(kwv::Screen_Mutex());
     std::shared_ptr<Image> img = _Find(file);
     if (!img || !kwv::Screen_Is_Open())
         return;
@@ -196,15 +201,17 @@ void pxDrawPartialTransparentDIB(const char* file, int sx0, int sy0, int sx1, in
                      g, b);
     (void)mode;
     (void)a11;
+    std::lock_guard<std::recursive_mutex> lock(kwv::Screen_Mutex());
     std::shared_ptr<Image> img = _Find(file);
     if (!img || !kwv::Screen_Is_Open())
         return;
     /* Callers pass corners; a few pass x, y, width, height: when the second
-       corner is not beyond the first, the four values are the latter. */
+       corner is not beyond the first, the four values are the latter, and a
+       negative width or height reaches to the picture's edge. */
     int sw, sh;
     if (sx1 <= sx0 || sy1 <= sy0) {
-        sw = sx1;
-        sh = sy1;
+        sw = sx1 < 0 ? img->width - sx0 : sx1;
+        sh = sy1 < 0 ? img->height - sy0 : sy1;
     } else {
         sw = sx1 - sx0 + 1;
         sh = sy1 - sy0 + 1;

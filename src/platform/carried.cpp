@@ -1,55 +1,238 @@
 /* Host calls of library parts that the module carries and never reaches:
-   minimal behaviour that compiles and stays sane. */
+   minimal behaviour that compiles and stays sane, and the sheet controls
+   the carried dialogs rely on (register tabs, float fields, string lists,
+   the call-always function) working for scripted runs. */
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "platform/host_internal.h"
 #include "platform/screen.h"
 #include "platform/vodudiredu.h"
 
-int Add_Float_to_PS(int x, int y, int a3, const char* format, int a5, int a6, double* value)
+/* State of the sheet controls below: registers with their tab members,
+   float fields with their single steps, string lists and the call-always
+   function. The sheet editor tells us of each pass and of each click on an
+   escape area (Carried_Sheet_Pass, Carried_Area_Click). */
+namespace {
+
+struct RegisterRec {
+    int handle;
+    int y0, y1;                          /* the tab bar */
+};
+struct MemberRec {
+    int handle;
+    int code;
+};
+struct FloatRec {
+    int handle;
+    int x, y;
+    std::string format;
+    double* value;
+    int step_up, step_down;              /* escape areas of the single step, 0 none */
+    double min, max, step;
+};
+
+std::vector<RegisterRec> REGISTERS;
+std::vector<MemberRec> MEMBERS;
+std::vector<FloatRec> FLOATS;
+std::map<const void*, std::vector<std::string>> STRING_LISTS;
+int SELECTED_MEMBER = 0;
+void (*CALL_ALWAYS)(void) = nullptr;
+bool CALL_ALWAYS_ON = false;
+bool CALL_ALWAYS_RUNNING = false;
+kwvtest::CurrentObject CURRENT_OBJECT;
+
+/* Field width of a float: its format applied to 0, 8 pixels a character. */
+int _Float_Width(const FloatRec& f)
 {
-    (void)value;
-    kwv::Record_Call("Add_Float_to_PS(%d,%d,%d,%s,%d,%d)", x, y, a3, format ? format : "", a5, a6);
-    return Add_Escape_Area_to_PS(x, y, x + 40, y + 17, 0, -1);
+    char text[64];
+    int n = std::snprintf(text, sizeof text, f.format.empty() ? "%g" : f.format.c_str(), 0.0);
+    return (n > 0 && n < 40 ? n : 8) * 8 + 6;
 }
 
+void _Draw_Float(const FloatRec& f)
+{
+    if (!kwv::Screen_Is_Open() || !f.value)
+        return;
+    char text[64];
+    std::snprintf(text, sizeof text, f.format.empty() ? "%g" : f.format.c_str(), *f.value);
+    int old;
+    pxQFgc(&old);
+    pxFgc(WHITE_CI);
+    pxRect(f.x, f.y, f.x + _Float_Width(f), f.y + 17);
+    pxFgc(BLACK_CI);
+    Pop_RFont(0x1000);
+    pxText(f.x + 3, f.y + 13, text, (int)std::strlen(text));
+    Push_RFont();
+    pxFgc(old);
+}
+
+}
+
+namespace kwv {
+
+void Reset_Carried()
+{
+    REGISTERS.clear();
+    MEMBERS.clear();
+    FLOATS.clear();
+    STRING_LISTS.clear();
+    SELECTED_MEMBER = 0;
+    CALL_ALWAYS = nullptr;
+    CALL_ALWAYS_ON = false;
+    CALL_ALWAYS_RUNNING = false;
+    CURRENT_OBJECT = kwvtest::CurrentObject();
+}
+
+void Carried_Sheet_Pass()
+{
+    /* the function may run a sheet of its own: no second call inside it */
+    if (!CALL_ALWAYS || !CALL_ALWAYS_ON || CALL_ALWAYS_RUNNING)
+        return;
+    CALL_ALWAYS_RUNNING = true;
+    CALL_ALWAYS();
+    CALL_ALWAYS_RUNNING = false;
+}
+
+bool Carried_Area_Click(int handle, void (*finish_click)(void))
+{
+    for (const MemberRec& m : MEMBERS)
+        if (m.handle == handle) {
+            SELECTED_MEMBER = handle;        /* a clicked tab is the selected one */
+            return false;                    /* and the sheet returns its code */
+        }
+    for (FloatRec& f : FLOATS) {
+        if (f.handle == handle) {
+            if (finish_click)
+                finish_click();
+            if (f.value)
+                Short_Edit_Float(f.x, f.y, f.format.empty() ? "%g" : f.format.c_str(), f.value);
+            _Draw_Float(f);
+            return true;                     /* edited in place, the sheet goes on */
+        }
+        if (handle != 0 && (handle == f.step_up || handle == f.step_down)) {
+            if (finish_click)
+                finish_click();
+            if (f.value) {
+                double v = *f.value + (handle == f.step_up ? f.step : -f.step);
+                *f.value = v < f.min ? f.min : v > f.max ? f.max : v;
+            }
+            _Draw_Float(f);
+            return true;
+        }
+    }
+    return false;
+}
+
+}
+
+namespace kwvtest {
+
+void Set_Current_Object(const CurrentObject& object) { CURRENT_OBJECT = object; }
+
+std::vector<std::string> String_List(const void* list)
+{
+    auto it = STRING_LISTS.find(list);
+    return it == STRING_LISTS.end() ? std::vector<std::string>() : it->second;
+}
+
+int Selected_Register_Member() { return SELECTED_MEMBER; }
+
+}
+
+int Add_Float_to_PS(int x, int y, int a3, const char* format, int a5, int a6, double* value)
+{
+    kwv::Record_Call("Add_Float_to_PS(%d,%d,%d,%s,%d,%d)", x, y, a3, format ? format : "", a5, a6);
+    FloatRec f;
+    f.x = x;
+    f.y = y;
+    f.format = format ? format : "";
+    f.value = value;
+    f.step_up = f.step_down = 0;
+    f.min = f.max = f.step = 0.0;
+    f.handle = Add_Escape_Area_to_PS(x, y, x + _Float_Width(f), y + 17, 0, -1);
+    FLOATS.push_back(f);
+    _Draw_Float(f);
+    return f.handle;
+}
+
+/* Two small areas right of the field: the upper adds the step, the lower
+   takes it away, the value kept within min .. max. */
 void Add_SingleStep_to_Float(int handle, double min, double max, double step)
 {
     kwv::Record_Call("Add_SingleStep_to_Float(%d,%g,%g,%g)", handle, min, max, step);
+    for (FloatRec& f : FLOATS) {
+        if (f.handle != handle)
+            continue;
+        int x0 = f.x + _Float_Width(f) + 1;
+        f.min = min < max ? min : max;
+        f.max = min < max ? max : min;
+        f.step = step;
+        f.step_up = Add_Escape_Area_to_PS(x0, f.y, x0 + 10, f.y + 8, 0, -1);
+        f.step_down = Add_Escape_Area_to_PS(x0, f.y + 9, x0 + 10, f.y + 17, 0, -1);
+        return;
+    }
 }
 
 void Fill_Stringlist_of_PS(void* list, const char* text, int colour)
 {
-    (void)list;
     kwv::Record_Call("Fill_Stringlist_of_PS(%s,%d)", text ? text : "", colour);
+    STRING_LISTS[list].emplace_back(text ? text : "");
 }
 
 int Add_Register_to_PS(int x0, int y0, int x1, int y1, int bar_bottom)
 {
     kwv::Record_Call("Add_Register_to_PS(%d,%d,%d,%d,%d)", x0, y0, x1, y1, bar_bottom);
-    return Add_Escape_Area_to_PS(x0, y0, x1, bar_bottom, 0, -1);
+    RegisterRec r;
+    r.handle = Add_Escape_Area_to_PS(x0, y0, x1, bar_bottom, 0, -1);
+    r.y0 = y0 < bar_bottom ? y0 : bar_bottom;
+    r.y1 = y0 < bar_bottom ? bar_bottom : y0;
+    REGISTERS.push_back(r);
+    return r.handle;
 }
 
+/* A tab: a clickable area over the tab bar between x0 and x1 that returns
+   its code; an absent one (activity 0) is not clickable. */
 int Add_Member_to_Register(int reg, int x0, int x1, int activity, int code)
 {
     kwv::Record_Call("Add_Member_to_Register(%d,%d,%d,%d,%d)", reg, x0, x1, activity, code);
-    return Add_Escape_Area_to_PS(x0, 0, x1, 0, 0, code);
+    int y0 = 0, y1 = 0;
+    for (const RegisterRec& r : REGISTERS)
+        if (r.handle == reg) {
+            y0 = r.y0;
+            y1 = r.y1;
+        }
+    MemberRec m;
+    m.code = code;
+    m.handle = Add_Escape_Area_to_PS(x0, y0, x1, y1, 0, code);
+    if (activity == 0)
+        Change_Activity_PS(m.handle, 0);
+    MEMBERS.push_back(m);
+    return m.handle;
 }
 
 void Set_Selected_Register_Member(int member)
 {
     kwv::Record_Call("Set_Selected_Register_Member(%d)", member);
+    SELECTED_MEMBER = member;
 }
 
 void Define_Call_Allways_Function(void (*fn)(void))
 {
     kwv::Record_Call("Define_Call_Allways_Function(%s)", fn ? "fn" : "null");
+    CALL_ALWAYS = fn;
 }
 
-void Activate_Call_Allways_Function(int on) { kwv::Record_Call("Activate_Call_Allways_Function(%d)", on); }
+void Activate_Call_Allways_Function(int on)
+{
+    kwv::Record_Call("Activate_Call_Allways_Function(%d)", on);
+    CALL_ALWAYS_ON = on != 0;
+}
 
 void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int a5)
 {
@@ -172,7 +355,15 @@ void pxStRc(int x0, int y0, int x1, int y1, const void* buffer)
     kwv::Screen_Restore(r);
 }
 
-const char* CurOb_Basicname(void) { return ""; }
+const char* CurOb_Basicname(void) { return CURRENT_OBJECT.basic.c_str(); }
+
+/* The current host object: 0 and empty texts unless a test gives them. */
+int CurOb_Object_Id(void) { return CURRENT_OBJECT.id; }
+const char* CurOb_Filername(void) { return CURRENT_OBJECT.filer.c_str(); }
+const char* CurOb_Programname(void) { return CURRENT_OBJECT.program.c_str(); }
+const char* CurOb_Programstring(void) { return CURRENT_OBJECT.program_text.c_str(); }
+const char* CurOb_Suffixname(void) { return CURRENT_OBJECT.suffix.c_str(); }
+const char* CurOb_Versionstring(void) { return CURRENT_OBJECT.version.c_str(); }
 
 /* The host's number formatter, as the print-list writers use it: the
    flags value 16 gives no decimals, any other the decimals asked for

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "platform/backend.h"
@@ -41,6 +42,8 @@ namespace kwv {
 
 void Record_Call(const char* format, ...)
 {
+    static std::mutex CALLS_MUTEX;           /* the wait box's thread records too */
+    std::lock_guard<std::mutex> lock(CALLS_MUTEX);
     char buffer[1024];
     va_list ap;
     va_start(ap, format);
@@ -72,6 +75,7 @@ void Reset()
     kwv::Reset_Input();
     kwv::Reset_Bitmaps();
     kwv::Reset_File_Faults();
+    kwv::Reset_Carried();
     kwv::Backend_Close();
     kwv::Screen_Destroy();
 }

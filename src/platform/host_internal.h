@@ -29,6 +29,15 @@ bool Next_Box_Event(Event& e, bool (*for_box)(const Event& e, const void* data),
 /* The frame title as set last (CP850). */
 const std::string& Frame_Title();
 
+/* Sheet controls of the carried library (carried.cpp): forgotten by Reset;
+   told of each pass of the sheet editor (runs the call-always function) and
+   of each click on an escape area (true when the click was taken there:
+   a float field edited, a single step; a tab becomes the selected member
+   and its code goes back to the program). */
+void Reset_Carried();
+void Carried_Sheet_Pass();
+bool Carried_Area_Click(int handle, void (*finish_click)(void));
+
 }
 
 #endif

@@ -640,6 +640,24 @@ void _Host_Exit(int code)
     std::exit(code);
 }
 
+/* The release of a click taken by the sheet itself (an in-place editor
+   follows). */
+void _Finish_Click()
+{
+    Event r;
+    if (!kwv::Backend_Is_Window()) {
+        if (!SCRIPT.empty() && SCRIPT.front().type == Event::RELEASE) {
+            r = SCRIPT.front();
+            SCRIPT.pop_front();
+            _Apply_Mouse(r);
+        }
+    } else {
+        while (M_LEFT && kwv::Backend_Wait_Event(r, 100))
+            _Apply_Mouse(r);
+    }
+    M_LEFT = 0;
+}
+
 /* A scroll area under (x, y) of the current sheet, or null. */
 Item* _Scroll_At(int x, int y)
 {
@@ -1240,6 +1258,7 @@ int Edit_Prop_Sheet(void)
     int current = (int)SHEETS.size();
     for (;;) {
         _Repaint_Dirty();
+        kwv::Carried_Sheet_Pass();
         kwv::Screen_Present();
         Event e;
         bool got = _Next_Event(e, -1, "Edit_Prop_Sheet");
@@ -1302,6 +1321,8 @@ int Edit_Prop_Sheet(void)
                 if (!it->alive || it->sheet != current || it->kind != AREA || it->state == 0 ||
                     !_Inside(*it, e.x, e.y))
                     continue;
+                if (kwv::Carried_Area_Click((int)(&*it - &ITEMS[0]) + 1, _Finish_Click))
+                    goto next;
                 M_LEFT = 1;                  /* the release is still to come */
                 return it->code;
             }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include "platform/cp850.h"
@@ -14,6 +16,13 @@
 #include "platform/cairo_lazy.h"
 
 namespace {
+
+/* The wait box draws its animation on a second thread: every access to the
+   screen's pixels, the saved rectangles and the bitmap cache holds this
+   lock, so that the two threads never paint into the buffer at once. */
+std::recursive_mutex SCREEN_MUTEX;
+/* Only the program's first thread shows the screen in the window. */
+const std::thread::id MAIN_THREAD = std::this_thread::get_id();
 
 cairo_surface_t* SCREEN = nullptr;
 int FOREGROUND = 0x20000000;
@@ -62,6 +71,7 @@ void _Xor_Layer_Onto_Screen()
 kwvtest::DrawCall* _Draw(const char* name, std::initializer_list<int> args, const char* text = nullptr,
                          int len = -1)
 {
+    std::lock_guard<std::recursive_mutex> lock(SCREEN_MUTEX);   /* the wait box's thread draws too */
     if (DRAW_CALLS.size() >= 100000)
         return nullptr;
     kwvtest::DrawCall call;
@@ -85,6 +95,7 @@ const std::vector<DrawCall>& Draw_Calls() { return DRAW_CALLS; }
 namespace kwv {
 
 bool Screen_Is_Open() { return SCREEN != nullptr; }
+std::recursive_mutex& Screen_Mutex() { return SCREEN_MUTEX; }
 void Reset_Draw_Calls() { DRAW_CALLS.clear(); }
 cairo_surface_t* Screen_Surface() { return SCREEN; }
 
@@ -131,8 +142,11 @@ void Colour_Source(cairo_t* cr, unsigned int rgb)
 
 cairo_t* Screen_Context()
 {
-    if (!SCREEN)
+    SCREEN_MUTEX.lock();                     /* held until Screen_Release */
+    if (!SCREEN) {
+        SCREEN_MUTEX.unlock();
         return nullptr;
+    }
     cairo_surface_t* target = SCREEN;
     if (RASTER_OP == 3 && !XOR_LAYER) {
         XOR_LAYER = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(SCREEN),
@@ -167,13 +181,16 @@ void Screen_Release(cairo_t* cr)
         _Xor_Layer_Onto_Screen();
         cairo_surface_destroy(XOR_LAYER);
         XOR_LAYER = nullptr;
+        SCREEN_MUTEX.unlock();
         return;
     }
     cairo_surface_mark_dirty(SCREEN);
+    SCREEN_MUTEX.unlock();
 }
 
 int Screen_Pixel(int x, int y)
 {
+    std::lock_guard<std::recursive_mutex> lock(SCREEN_MUTEX);
     if (!SCREEN)
         return -1;
     int w = cairo_image_surface_get_width(SCREEN), h = cairo_image_surface_get_height(SCREEN);
@@ -189,6 +206,7 @@ int Screen_Pixel(int x, int y)
 
 void Screen_Set_Pixel(int x, int y, unsigned int rgb)
 {
+    std::lock_guard<std::recursive_mutex> lock(SCREEN_MUTEX);
     if (!SCREEN)
         return;
     int w = cairo_image_surface_get_width(SCREEN), h = cairo_image_surface_get_height(SCREEN);
@@ -209,6 +227,7 @@ void Screen_Set_Pixel(int x, int y, unsigned int rgb)
 
 int Screen_Save_PNG(const char* path)
 {
+    std::lock_guard<std::recursive_mutex> lock(SCREEN_MUTEX);
     if (!SCREEN || !path)
         return -1;
     return cairo_surface_write_to_png(SCREEN, path) == CAIRO_STATUS_SUCCESS ? 0 : -1;
@@ -216,6 +235,7 @@ int Screen_Save_PNG(const char* path)
 
 void Screen_Save(int x0, int y0, int x1, int y1, SavedRect& out)
 {
+    std::lock_guard<std::recursive_mutex> lock(SCREEN_MUTEX);
     out = SavedRect();
     if (!SCREEN)
         return;
@@ -242,6 +262,7 @@ void Screen_Save(int x0, int y0, int x1, int y1, SavedRect& out)
 
 void Screen_Restore(const SavedRect& r)
 {
+    std::lock_guard<std::recursive_mutex> lock(SCREEN_MUTEX);
     if (!SCREEN || r.w <= 0 || r.h <= 0)
         return;
     cairo_surface_flush(SCREEN);
@@ -513,12 +534,17 @@ void pxQVwp(int* x0, int* y0, int* x1, int* y1)
 
 int pxBuff(int mode)
 {
+    std::lock_guard<std::recursive_mutex> lock(SCREEN_MUTEX);
     int old = BUFFER_MODE;
     BUFFER_MODE = mode;
     return old;
 }
 
-void pxFlsh(void) { kwv::Screen_Present(); }
+void pxFlsh(void)
+{
+    if (std::this_thread::get_id() == MAIN_THREAD)
+        kwv::Screen_Present();               /* the window is the first thread's */
+}
 
 void pxText(int x, int y, const char* text, int len)
 {
@@ -575,11 +601,20 @@ void pxBTxt(int x0, int y0, int x1, int y1, const char* text, int len, int align
     kwv::Screen_Text(px, py, text, n, kwv::Colour_RGB(FOREGROUND), angle);
 }
 
+/* Each thread saves and restores its own rectangles, last in, first out. */
+static std::vector<kwv::SavedRect>& _Saved_Stack()
+{
+    static thread_local std::vector<kwv::SavedRect> OTHER_THREAD;
+    return std::this_thread::get_id() == MAIN_THREAD ? SAVED : OTHER_THREAD;
+}
+
 void Save_Screen_Rectangle(int x1, int y1, int x2, int y2)
 {
     kwv::Record_Call("Save_Screen_Rectangle(%d,%d,%d,%d)", x1, y1, x2, y2);
-    SAVED.emplace_back();
-    kwv::Screen_Save(x1, y1, x2, y2, SAVED.back());
+    std::lock_guard<std::recursive_mutex> lock(SCREEN_MUTEX);
+    std::vector<kwv::SavedRect>& saved = _Saved_Stack();
+    saved.emplace_back();
+    kwv::Screen_Save(x1, y1, x2, y2, saved.back());
 }
 
 void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2)
@@ -589,8 +624,10 @@ void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2)
     (void)y1;
     (void)x2;
     (void)y2;
-    if (SAVED.empty())
+    std::lock_guard<std::recursive_mutex> lock(SCREEN_MUTEX);
+    std::vector<kwv::SavedRect>& saved = _Saved_Stack();
+    if (saved.empty())
         return;
-    kwv::Screen_Restore(SAVED.back());       /* last in, first out */
-    SAVED.pop_back();
+    kwv::Screen_Restore(saved.back());       /* last in, first out */
+    saved.pop_back();
 }

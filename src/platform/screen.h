@@ -5,11 +5,14 @@
 
 #include <cairo.h>
 
+#include <mutex>
 #include <string>
 
 namespace kwv {
 
 bool Screen_Is_Open();
+/* The lock of the screen buffer (see screen.cpp); recursive. */
+std::recursive_mutex& Screen_Mutex();
 bool Screen_Create(int width, int height);
 void Screen_Destroy();
 cairo_surface_t* Screen_Surface();

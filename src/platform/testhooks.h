@@ -85,6 +85,19 @@ void Post_Close_Request();
 void Fail_Writes_To(const char* fragment);
 void Fail_Renames_To(const char* fragment);
 
+/* The host's current object, as CurOb_Object_Id and the CurOb_ names give
+   it; Reset returns it to 0 and empty texts. */
+struct CurrentObject {
+    int id = 0;
+    std::string filer, basic, suffix, program, program_text, version;
+};
+void Set_Current_Object(const CurrentObject& object);
+/* The entries Fill_Stringlist_of_PS gave a list, in order. */
+std::vector<std::string> String_List(const void* list);
+/* The register member selected last (by Set_Selected_Register_Member or a
+   click on its tab); 0 none. */
+int Selected_Register_Member();
+
 }
 
 #endif

@@ -258,6 +258,14 @@ void Helpview(const char* format, ...);
 const char* KWVGetEnv(const char* name);
 int  CurOb_Application_Number(void);
 const char* CurOb_Privat_Datapath(void);
+/* The current host object's id and names: 0 and "" where the host gives
+   none (here always, unless a test sets them). */
+int  CurOb_Object_Id(void);
+const char* CurOb_Filername(void);
+const char* CurOb_Programname(void);
+const char* CurOb_Programstring(void);
+const char* CurOb_Suffixname(void);
+const char* CurOb_Versionstring(void);
 
 /* ---- Files and processes ------------------------------------------------ */
 

@@ -1,0 +1,157 @@
+#include "formkit/backup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "formkit/tool_folder.h"
+#include "platform/testhooks.h"
+#include "platform/vodudiredu.h"
+
+namespace {
+
+/* The program's data: one text. */
+std::string DATA = "Position 7\n";
+std::string READ_BACK;
+
+int Write_Data(FILE* f) { return fputs(DATA.c_str(), f) < 0 ? 1 : 0; }
+
+int Read_Data(FILE* f)
+{
+    READ_BACK.clear();
+    int c;
+    while ((c = fgetc(f)) != EOF)
+        READ_BACK += (char)c;
+    return READ_BACK.compare(0, 8, "Position") == 0 ? 0 : 1;
+}
+
+class Backups : public ::testing::Test {
+protected:
+    std::string folder;
+    void SetUp() override
+    {
+        kwvtest::Reset();
+        folder = Fresh_Folder("backup") + "/";
+        DATA = "Position 7\n";
+        READ_BACK.clear();
+        ASSERT_EQ(Setup_Temp_Backup_In(Read_Data, Write_Data, folder.c_str(), "POS1", "POS1_01.INP", "POS1_01.PRL"), 0);
+    }
+    void TearDown() override { kwvtest::Reset(); }
+    std::string Bak() { return folder + "POS1.bak"; }
+};
+
+}
+
+TEST_F(Backups, ComparesFilesByteForByte)
+{
+    Write_File(folder + "a", "");
+    Write_File(folder + "b", "");
+    EXPECT_EQ(Files_Differ((folder + "a").c_str(), (folder + "b").c_str()), 0);
+    Write_File(folder + "c", "abc");
+    Write_File(folder + "d", "abcd");
+    EXPECT_EQ(Files_Differ((folder + "c").c_str(), (folder + "d").c_str()), 1);
+    EXPECT_EQ(Files_Differ((folder + "d").c_str(), (folder + "c").c_str()), 1);
+    EXPECT_EQ(Files_Differ_2((folder + "c").c_str(), (folder + "c").c_str()), 0);
+    EXPECT_EQ(Files_Differ((folder + "c").c_str(), (folder + "fehlt").c_str()), 1);
+    ASSERT_EQ(Copy_File((folder + "e").c_str(), (folder + "d").c_str()), 0);
+    EXPECT_EQ(Read_File(folder + "e"), "abcd");
+    EXPECT_EQ(Copy_File((folder + "f").c_str(), (folder + "fehlt").c_str()), 1);
+}
+
+TEST_F(Backups, WritesAndComparesTheCurrentData)
+{
+    EXPECT_EQ(Temp_Backup_Exists(), 0);
+    ASSERT_EQ(Write_Temp_Backup(), 0);
+    EXPECT_EQ(Read_File(Bak()), "Position 7\n");
+    EXPECT_EQ(Temp_Backup_Exists(), 1);
+    EXPECT_EQ(Backup_Differs(), 0);
+    DATA = "Position 8\n";
+    EXPECT_EQ(Backup_Differs(), 1);
+    EXPECT_EQ(Regular_Differs(), 1);                        /* no regular file yet */
+    Write_File(folder + "POS1_01.INP", "Position 8\n");
+    EXPECT_EQ(Regular_Differs(), 0);
+    /* the calculation backup needs its result file */
+    ASSERT_EQ(Write_Calc_Backup(), 0);
+    EXPECT_EQ(Calc_Backup_Differs(), 1);
+    Write_File(folder + "POS1_01.PRL", "x");
+    EXPECT_EQ(Calc_Backup_Differs(), 0);
+    EXPECT_EQ(Read_Temp_Backup_With([](FILE* f, const char*) { fclose(f); return 5; }), 5);
+    Remove_All_Backups();
+    EXPECT_FALSE(File_Is_There(Bak()));
+    EXPECT_FALSE(File_Is_There(folder + "POS1.clcbak"));
+    EXPECT_FALSE(File_Is_There(folder + "POS1.cmp"));
+    EXPECT_EQ(Read_Temp_Backup_With([](FILE* f, const char*) { fclose(f); return 0; }), 1);
+}
+
+/* A writer that fails leaves the file it was to replace as it was. */
+TEST_F(Backups, AFailedWriteKeepsTheOldBackup)
+{
+    ASSERT_EQ(Write_Temp_Backup(), 0);
+    Setup_Temp_Backup(Read_Data, [](FILE*) { return 3; }, folder.c_str(), "POS1", nullptr, nullptr);
+    EXPECT_EQ(Write_Temp_Backup(), 3);
+    EXPECT_EQ(Read_File(Bak()), "Position 7\n");
+}
+
+TEST_F(Backups, RecoveryAnsweredYesLoadsTheBackup)
+{
+    Write_File(Bak(), "Position 9\n");                      /* left by an irregular end */
+    kwvtest::Push_Script("answer yes\n");
+    EXPECT_EQ(Offer_Backup_Recovery(), 0);
+    EXPECT_EQ(READ_BACK, "Position 9\n");
+    ASSERT_EQ(kwvtest::Messages().size(), 1u);
+    EXPECT_EQ(kwvtest::Messages()[0].kind, 1);
+    EXPECT_EQ(kwvtest::Messages()[0].lines.size(), 6u);
+    EXPECT_EQ(kwvtest::Messages()[0].lines[0], "Es existiert noch eine tempor\x84re Sicherung, die w\x84hrend");
+    EXPECT_EQ(kwvtest::Messages()[0].lines[2], "Dies l\x84\xE1t auf einen irregul\x84ren Abbruch schlie\xE1" "en.");
+    EXPECT_FALSE(File_Is_There(Bak()));
+}
+
+TEST_F(Backups, RecoveryDeclinedRemovesTheBackups)
+{
+    Write_File(Bak(), "Position 9\n");
+    Write_File(folder + "POS1.clcbak", "y");
+    kwvtest::Push_Script("answer no\n");
+    EXPECT_EQ(Offer_Backup_Recovery(), 0);
+    EXPECT_EQ(READ_BACK, "");
+    EXPECT_FALSE(File_Is_There(Bak()));
+    EXPECT_FALSE(File_Is_There(folder + "POS1.clcbak"));
+}
+
+/* A backup equal to the current data is not offered. */
+TEST_F(Backups, AnUnchangedBackupIsNotOffered)
+{
+    ASSERT_EQ(Write_Temp_Backup(), 0);
+    EXPECT_EQ(Offer_Backup_Recovery(), 0);
+    EXPECT_TRUE(kwvtest::Messages().empty());
+    EXPECT_FALSE(File_Is_There(Bak()));
+    EXPECT_EQ(Offer_Backup_Recovery(), 0);                  /* no backup: nothing */
+}
+
+/* Off for the rest of the run: equal files count as different, the
+   recovery still asks, cannot read and removes nothing. Last test: the
+   switch does not come back. */
+TEST_F(Backups, ZZDisabled)
+{
+    Write_File(folder + "a", "x");
+    Write_File(Bak(), "Position 9\n");
+    Disable_Temp_Backup();
+    EXPECT_EQ(Files_Differ((folder + "a").c_str(), (folder + "a").c_str()), 1);
+    EXPECT_EQ(Write_Temp_Backup(), 1);
+    EXPECT_EQ(Open_Temp_Backup(), nullptr);
+    kwvtest::Push_Script("answer yes\n");
+    EXPECT_EQ(Offer_Backup_Recovery(), 1);
+    ASSERT_EQ(kwvtest::Messages().size(), 2u);
+    EXPECT_EQ(kwvtest::Messages()[1].lines,
+              std::vector<std::string>{"FEHLER: Datensatz der tempor\x84ren Sicherung nicht lesbar!"});
+    EXPECT_TRUE(File_Is_There(Bak()));
+    EXPECT_EQ(Remove_All_Backups(), 0);
+    EXPECT_TRUE(File_Is_There(Bak()));
+}
+
+TEST(BackupPaths, TooLongPathsFail)
+{
+    std::string folder(300, 'f');
+    EXPECT_EQ(Setup_Temp_Backup(Read_Data, Write_Data, folder.c_str(), "POS1", nullptr, nullptr), 1);
+    EXPECT_EQ(Temp_Backup_Exists(), 0);
+    EXPECT_EQ(Write_Temp_Backup(), 1);
+}

@@ -1,0 +1,138 @@
+#include "formkit/launchers.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "formkit/tool_folder.h"
+#include "platform/testhooks.h"
+#include "platform/vodudiredu.h"
+
+namespace {
+
+class Launchers : public ::testing::Test {
+protected:
+    std::string exec, temp;
+    void SetUp() override
+    {
+        kwvtest::Reset();
+        exec = Fresh_Folder("exec");
+        temp = Fresh_Folder("temp");
+        kwvtest::Set_Env("EXEC", exec.c_str());
+        kwvtest::Set_Env("TEMP", temp.c_str());
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+    }
+    void TearDown() override
+    {
+        Wait_For_Tools();
+        kwvtest::Reset();
+    }
+    const kwvtest::MessageRecord& Last_Box() { return kwvtest::Messages().back(); }
+};
+
+}
+
+TEST_F(Launchers, WithoutExecTheInstallationErrorBox)
+{
+    kwvtest::Set_Env("EXEC", nullptr);
+    EXPECT_EQ(Run_Component_Selection_Tool(3), nullptr);
+    ASSERT_EQ(kwvtest::Messages().size(), 1u);
+    EXPECT_EQ(Last_Box().title, "Installationsfehler");
+    EXPECT_EQ(Last_Box().lines, (std::vector<std::string>{"Das EXEC-Verzeichnis", "ist nicht ermittelbar!"}));
+    EXPECT_EQ(Run_Plan_Editing_Tool("a", "b"), 0);
+    Show_Picture_Viewer("bild.jpg");
+    EXPECT_EQ(kwvtest::Messages().size(), 3u);
+    EXPECT_EQ(Count_Calls_Starting(kwvtest::Calls(), "KWVSpawnv("), 0);
+}
+
+/* On this platform none of the host's tools is installed. */
+TEST_F(Launchers, MissingToolsStartNothing)
+{
+    Show_Picture_Viewer("bild.jpg");
+    ASSERT_EQ(kwvtest::Messages().size(), 1u);
+    EXPECT_EQ(Last_Box().title, "Installationsproblem");
+    EXPECT_EQ(Last_Box().lines,
+              (std::vector<std::string>{"Das KWV-Werkzeug", "- LICHTBILD -", "ist nicht installiert!"}));
+    EXPECT_EQ(Run_Component_Selection_Tool(3), nullptr);
+    EXPECT_EQ(Run_Plan_Editing_Tool_1("plan"), 0);
+    EXPECT_EQ(Count_Calls_Starting(kwvtest::Calls(), "Save_Screen_Rectangle("), 0);   /* no wait box */
+}
+
+/* The tool's result: the texts cut to their fields, no archive path for
+   an unpacked component, and the file removed after reading. */
+TEST_F(Launchers, ComponentSelectionReadsTheResultFile)
+{
+    std::string name45(45, 'N');
+    Make_Tool(exec, "Teilwahl",
+              "sleep 0.2\nprintf '4 5\\n\\256" + name45 + "\\257 \\256Zwei\\257\\n\\256Drei\\257\\n"
+              "\\256/daten/pos7\\257\\n\\256Vier\\257 \\256F\\374nf\\257\\n0\\n\\256/nicht/da.7z\\257\\n'"
+              " > '" + temp + "/Teilwahl.tmp'");
+    const ComponentSelection* c = Run_Component_Selection_Tool(3);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->value1, 4);
+    EXPECT_EQ(c->value2, 5);
+    EXPECT_EQ(std::string(c->name1), std::string(39, 'N'));
+    EXPECT_STREQ(c->name2, "Zwei");
+    EXPECT_STREQ(c->name3, "Drei");
+    EXPECT_STREQ(c->export_path, "/daten/pos7");
+    EXPECT_STREQ(c->name4, "Vier");
+    EXPECT_STREQ(c->name5, "F\xFCnf");
+    EXPECT_EQ(c->packed, 0);
+    EXPECT_STREQ(c->archive_path, "");                     /* not read when not packed */
+    EXPECT_FALSE(File_Is_There(temp + "/Teilwahl.tmp"));
+    EXPECT_EQ(Read_File(exec + "/Teilwahl.args"), "3\n");
+    /* the wait box came and went, and left the screen as it was */
+    EXPECT_EQ(Count_Calls_Starting(kwvtest::Calls(), "Save_Screen_Rectangle("), 1);
+    EXPECT_EQ(Count_Calls_Starting(kwvtest::Calls(), "Restore_Screen_Rectangle("), 1);
+    EXPECT_GE(Count_Calls_Starting(kwvtest::Calls(), "pxText(530,502,Bitte w\x84hlen Sie ein Bauteil aus)"), 1);
+
+    /* a packed component names its archive */
+    Make_Tool(exec, "Teilwahl",
+              "printf '1 1 \\256A\\257 \\256\\257 \\256\\257 \\256\\257 \\256\\257 \\256\\257 1 \\256/arch/a.7z\\257'"
+              " > '" + temp + "/Teilwahl.tmp'");
+    c = Run_Component_Selection_Tool(3);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->packed, 1);
+    EXPECT_STREQ(c->archive_path, "/arch/a.7z");
+}
+
+TEST_F(Launchers, ARunningToolIsNotStartedTwice)
+{
+    Make_Tool(exec, "Teilwahl", "sleep 1");
+    const char* const argv[] = {"Teilwahl", nullptr};
+    ASSERT_EQ(KWVSpawnv(1, (exec + "/Teilwahl").c_str(), argv), 0);
+    int spawned = Count_Calls_Starting(kwvtest::Calls(), "KWVSpawnv(");
+    EXPECT_EQ(Run_Component_Selection_Tool(3), nullptr);
+    EXPECT_EQ(Count_Calls_Starting(kwvtest::Calls(), "KWVSpawnv("), spawned);
+    ASSERT_EQ(kwvtest::Messages().size(), 1u);
+    EXPECT_EQ(Last_Box().lines, (std::vector<std::string>{"Das KWV-Werkzeug zur Auswahl von Bauteilen",
+                                                           "ist bereits aktiv. Bitte schlie\xE1" "en Sie",
+                                                           "das Fenster und versuchen es erneut."}));
+    EXPECT_EQ(Run_Plan_Editing_Tool_1("plan"), 0);
+    EXPECT_EQ(Last_Box().lines.front(), "Das KWV-Werkzeug zur Planbearbeitung");
+}
+
+TEST_F(Launchers, PlanEditingPassesItsArguments)
+{
+    Make_Tool(exec, "Bildschau", "");
+    EXPECT_EQ(Run_Plan_Editing_Tool("plan.plt", "-z"), 1);
+    EXPECT_EQ(Read_File(exec + "/Bildschau.args"), "plan.plt\n-z\n");
+    EXPECT_EQ(Run_Plan_Editing_Tool_1("plan.plt"), 1);
+    EXPECT_EQ(Read_File(exec + "/Bildschau.args"), "plan.plt\n");
+}
+
+/* A viewer still running is brought to the front instead of started again. */
+TEST_F(Launchers, PictureViewerRunsOnce)
+{
+    Make_Tool(exec, "LICHTBILD", "sleep 1");
+    Show_Picture_Viewer("bild.jpg");
+    EXPECT_EQ(Count_Calls_Starting(kwvtest::Calls(), "KWVSpawnv(2,"), 1);
+    Show_Picture_Viewer("bild2.jpg");
+    EXPECT_EQ(Count_Calls_Starting(kwvtest::Calls(), "KWVSpawnv(2,"), 1);
+    EXPECT_EQ(Count_Calls_Starting(kwvtest::Calls(), "ShowKWVProcessWindow("), 1);
+    Wait_For_Tools();
+    EXPECT_EQ(Read_File(exec + "/LICHTBILD.args"), "bild.jpg\n");
+    Show_Picture_Viewer("bild3.jpg");
+    EXPECT_EQ(Count_Calls_Starting(kwvtest::Calls(), "KWVSpawnv(2,"), 2);
+    EXPECT_TRUE(kwvtest::Messages().empty());
+}
