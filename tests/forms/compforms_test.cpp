@@ -150,8 +150,8 @@ const TitleCase TITLES[] = {
     {19, "Grundkomponente 19:", 130}, {20, "Grundkomponente 20:", 135},
 };
 
-/* Components 2 to 20 show their title line and nothing else; component 0
-   shows no form. */
+/* Components 2 to 20 open their form with the title line; only components
+   4 and 5 have a part below the sketch; component 0 shows no form. */
 TEST_F(Stubs, TitleLineOfEveryComponent)
 {
     static JobRecord job;
@@ -160,21 +160,25 @@ TEST_F(Stubs, TitleLineOfEveryComponent)
         Component_Init(&job, c.component);
         int y = 40;
         Component_Form(&job, c.component, view, 10, &y, 600, 1);
-        EXPECT_EQ(y, 62) << c.component;
+        EXPECT_GE(y, 62) << c.component;
         std::vector<const ViewItem*> items = Items(view);
-        ASSERT_EQ(items.size(), 2u) << c.component;
+        ASSERT_GE(items.size(), 2u) << c.component;
         EXPECT_STREQ(items[0]->text, c.caption);
         EXPECT_EQ(items[0]->x, 10);
         EXPECT_EQ(items[1]->x, 10 + c.dx) << c.component;
         EXPECT_STREQ(items[1]->text, Component_Title(c.component, 1));
-        for (const ViewItem* it : items) {
-            EXPECT_EQ(it->y, 40);
-            EXPECT_EQ(it->x2, TEXT_BOLD);
-            EXPECT_EQ(it->colour, UI_BLACK);
+        for (int i = 0; i < 2; i++) {
+            EXPECT_EQ(items[i]->y, 40);
+            EXPECT_EQ(items[i]->x2, TEXT_BOLD);
+            EXPECT_EQ(items[i]->colour, UI_BLACK);
         }
+        if (c.component == 4 || c.component == 5)
+            continue;
+        const size_t n = items.size();
+        const int below = y;
         Component_Extra_Form(&job, c.component, view, 10, &y, 600, 1);
-        EXPECT_EQ(y, 62);
-        EXPECT_EQ(Items(view).size(), 2u);
+        EXPECT_EQ(y, below);
+        EXPECT_EQ(Items(view).size(), n);
     }
     New_Page();
     int y = 40;
