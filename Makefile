@@ -1,9 +1,9 @@
-# The two entry points: `make demo` and `make check`; JOBS=N sets the build jobs.
+# The entry points: `make demo`, `make check` and `make fuzz`; JOBS=N sets the build jobs.
 JOBS        := $(shell nproc)
 BUILD_CHECK := build/check
 BUILD_DEMO  := build/release
 
-.PHONY: demo check deps
+.PHONY: demo check deps fuzz
 
 deps:
 	bash scripts/install-deps
@@ -17,3 +17,7 @@ demo: deps
 	cmake -S . -B $(BUILD_DEMO) -DCMAKE_BUILD_TYPE=Release -DSTAHL_BUILD_TESTS=OFF
 	cmake --build $(BUILD_DEMO) -j $(JOBS) --target stahl_ec3 prl2pdf
 	bash scripts/demo $(BUILD_DEMO)
+
+# Fuzzes every file reader for FUZZ_SECONDS seconds each (default 60).
+fuzz: deps
+	JOBS=$(JOBS) bash scripts/fuzz

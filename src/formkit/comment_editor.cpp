@@ -63,6 +63,10 @@ char* Edit_User_Comment(char* text, const char* title)
     int key = Nearest_RGB_Color(192, 192, 192);
     int black = Nearest_RGB_Color(0, 0, 0);
     int white = Nearest_RGB_Color(255, 255, 255);
+    /* the buttons and the text box are placed from the size of the view
+       inside the window's frame, so that they lie whole within it */
+    int view_w = width - 10, view_h = height - 39;
+    Get_View_Size(view, &view_w, &view_h);
     char* result = text;
     for (;;) {
         int pressed = 0;
@@ -71,13 +75,13 @@ char* Edit_User_Comment(char* text, const char* title)
         Add_Caption_to_View(view, 85, 20, "Geben Sie hier ihre Anmerkungen ein.", 0x1000, black, 0);
         Add_Caption_to_View(view, 85, 35, "Diese werden an geeigneter Stelle", 0x1000, black, 0);
         Add_Caption_to_View(view, 85, 50, "in der Druckliste ausgegeben.", 0x1000, black, 0);
-        Add_Bitmap_Button_to_View(view, width - 120, 15, 36, 36, "Glory3.bmp", 0, key, 18, "abbrechen",
+        Add_Bitmap_Button_to_View(view, view_w - 120, 15, 36, 36, "Glory3.bmp", 0, key, 18, "abbrechen",
                                   COMMENT_CANCEL, &pressed, nullptr);
-        Add_Bitmap_Button_to_View(view, width - 80, 15, 36, 36, "Glory3.bmp", 36, key, 18, "Hilfe",
+        Add_Bitmap_Button_to_View(view, view_w - 80, 15, 36, 36, "Glory3.bmp", 36, key, 18, "Hilfe",
                                   COMMENT_HELP, &pressed, nullptr);
-        Add_Bitmap_Button_to_View(view, width - 40, 15, 36, 36, "Glory3.bmp", 72, key, 18, "bestätigen",
+        Add_Bitmap_Button_to_View(view, view_w - 40, 15, 36, 36, "Glory3.bmp", 72, key, 18, "bestätigen",
                                   COMMENT_CONFIRM, &pressed, nullptr);
-        Add_Text_Box_to_View(view, 5, 60, width - 5, height - 5, buffer, capacity, black, white, 0,
+        Add_Text_Box_to_View(view, 5, 60, view_w - 5, view_h - 5, buffer, capacity, black, white, 0,
                              nullptr);
         Layout_View_Area(view);
         int code = Edit_Prop_Sheet();

@@ -8,6 +8,7 @@
 #include "nad/standards.h"
 #include "platform/hostfs.h"
 #include "platform/vodudiredu.h"
+#include "qeltextr/qimport.h"
 
 #include <chrono>
 #include <cmath>
@@ -489,7 +490,6 @@ int Read_Version_Number(const char* folder)
 }
 
 /* The sibling cross-section program in its folder below EXEC. */
-static const char SECTION_PROGRAM_FORMAT[] = "%s\\Y7-SEKA\\SEKA.EXE";
 static int SECTION_PROGRAM_LOOKED = 0;
 static int SECTION_PROGRAM_FOUND = 0;
 
@@ -502,7 +502,7 @@ int Section_Program_Present(void)
     if (!exec)
         return SECTION_PROGRAM_FOUND;
     char path[269];
-    int length = snprintf(path, sizeof path, SECTION_PROGRAM_FORMAT, exec);
+    int length = snprintf(path, sizeof path, "%s" SECTION_PROGRAM_PATH, exec);
     if (length > 0 && length < (int)sizeof path && Host_Access(path, 0) == 0)
         SECTION_PROGRAM_FOUND = 1;
     return SECTION_PROGRAM_FOUND;

@@ -17,6 +17,9 @@ struct Event {
     int key = 0;
     std::string text;                        /* CP850: typed text; snapshot file */
     std::string line;                        /* the script line, for messages */
+    int line_no = 0;                         /* its number in the script */
+    bool hold = false;                       /* the release of a click: a timed wait
+                                                first passes, as a real press lasts */
 };
 
 /* Opens the window when the window backend is chosen; false headless. */

@@ -317,21 +317,53 @@ bool _Annex_Buttons()
 
 bool _Comment_Pictures()
 {
-    Canvas u(75, 70, 255, 255, 255);
+    /* on the paper colour of the editor (drawn transparent); the note lies
+       above the text box, which starts 55 pixels below the picture's top,
+       and left of the captions 71 pixels right of its left edge */
+    Canvas u(75, 70, 255, 251, 240);
     u.Colour(250, 240, 170);
-    u.Rect(8, 6, 58, 58);
+    u.Rect(10, 4, 46, 48);
     u.Colour(0, 0, 0);
-    u.Frame(8, 6, 58, 58);
+    u.Frame(10, 4, 46, 48);
     for (int k = 0; k < 4; ++k)
-        u.Rect(16, 18 + 11 * k, 42 - 8 * (k % 2), 2);
+        u.Rect(17, 14 + 9 * k, 32 - 8 * (k % 2), 2);
     bool ok = u.Save("UComment.bmp");
-    /* rows 0, 36, 72 x four columns of 36 */
-    Canvas g(144, 108, 255, 255, 255);
+    /* rows 0, 36, 72 (cancel, help, confirm) x four columns of 36 (inactive,
+       normal, hover, pressed) on the key colour (192, 192, 192) */
+    Canvas g(144, 108, 192, 192, 192);
+    static const double FACE[4][3] = {{212, 208, 200}, {236, 233, 216}, {255, 244, 200}, {190, 186, 176}};
+    static const double INK[3][3] = {{200, 0, 0}, {20, 60, 170}, {0, 140, 0}};
     for (int r = 0; r < 3; ++r)
         for (int col = 0; col < 4; ++col) {
-            g.Colour(255, 200 - 40 * col, 40 * r);
-            cairo_arc(g.cr, 36 * col + 18, 36 * r + 18, 12 + col, 0, 2 * M_PI);
-            cairo_fill(g.cr);
+            double d = col == 3 ? 1 : 0;     /* pressed: the picture sinks by a pixel */
+            double cx = 36 * col + 18 + d, cy = 36 * r + 18 + d;
+            cairo_new_path(g.cr);
+            g.Colour(FACE[col][0], FACE[col][1], FACE[col][2]);
+            cairo_arc(g.cr, cx, cy, 15, 0, 2 * M_PI);
+            cairo_fill_preserve(g.cr);
+            g.Colour(90, 90, 90);
+            cairo_set_line_width(g.cr, 1.5);
+            cairo_stroke(g.cr);
+            if (col == 0)
+                g.Colour(150, 150, 150);
+            else
+                g.Colour(INK[r][0], INK[r][1], INK[r][2]);
+            cairo_set_line_width(g.cr, 3.5);
+            cairo_set_line_cap(g.cr, CAIRO_LINE_CAP_ROUND);
+            if (r == 0) {                    /* cross */
+                cairo_move_to(g.cr, cx - 7, cy - 7);
+                cairo_line_to(g.cr, cx + 7, cy + 7);
+                cairo_move_to(g.cr, cx - 7, cy + 7);
+                cairo_line_to(g.cr, cx + 7, cy - 7);
+                cairo_stroke(g.cr);
+            } else if (r == 1) {
+                g.Centred(cx, cy, "?", 20, true);
+            } else {                         /* tick */
+                cairo_move_to(g.cr, cx - 8, cy);
+                cairo_line_to(g.cr, cx - 2, cy + 7);
+                cairo_line_to(g.cr, cx + 8, cy - 7);
+                cairo_stroke(g.cr);
+            }
         }
     return g.Save("Glory3.bmp") && ok;
 }
@@ -339,19 +371,54 @@ bool _Comment_Pictures()
 /* Pictures of the print font folder, 300 dpi PNG ("name.ocm" in the list). */
 bool _Print_Pictures()
 {
+    /* the sign convention of the internal forces (1.5 x 1.0 cm): the member
+       axis with N pulling to the right, V_z downwards, M_y turning from the
+       axis towards z */
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 177, 118);
     cairo_t* cr = cairo_create(s);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_set_line_width(cr, 4);
-    cairo_move_to(cr, 20, 100);
-    cairo_line_to(cr, 160, 100);
-    cairo_move_to(cr, 20, 100);
-    cairo_line_to(cr, 20, 15);
-    cairo_move_to(cr, 20, 100);
-    cairo_line_to(cr, 80, 60);
+    auto arrow = [cr](double x0, double y0, double x1, double y1) {
+        double a = std::atan2(y1 - y0, x1 - x0), l = 16, w = 0.4;
+        cairo_set_line_width(cr, 4);
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1 - 10 * std::cos(a), y1 - 10 * std::sin(a));
+        cairo_stroke(cr);
+        cairo_move_to(cr, x1, y1);
+        cairo_line_to(cr, x1 - l * std::cos(a - w), y1 - l * std::sin(a - w));
+        cairo_line_to(cr, x1 - l * std::cos(a + w), y1 - l * std::sin(a + w));
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    };
+    auto label = [cr](double x, double y, const char* big, const char* index) {
+        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+        cairo_set_font_size(cr, 26);
+        cairo_move_to(cr, x, y);
+        cairo_show_text(cr, big);
+        if (index) {
+            cairo_set_font_size(cr, 18);
+            cairo_rel_move_to(cr, 0, 6);
+            cairo_show_text(cr, index);
+        }
+    };
+    arrow(20, 40, 150, 40);                  /* N along the member axis */
+    label(150, 30, "N", nullptr);
+    arrow(30, 40, 30, 112);                  /* V_z downwards */
+    label(40, 108, "V", "z");
+    cairo_new_path(cr);                      /* M_y: an arc with its head */
+    cairo_set_line_width(cr, 3);
+    double mx = 95, my = 62, r = 24, a0 = 0.1 * M_PI, a1 = 0.9 * M_PI;
+    cairo_arc(cr, mx, my, r, a0, a1);
     cairo_stroke(cr);
+    double ex = mx + r * std::cos(a1), ey = my + r * std::sin(a1);
+    double tx = -std::sin(a1), ty = std::cos(a1), nx = std::cos(a1), ny = std::sin(a1);
+    cairo_move_to(cr, ex + 12 * tx, ey + 12 * ty);
+    cairo_line_to(cr, ex + 7 * nx, ey + 7 * ny);
+    cairo_line_to(cr, ex - 7 * nx, ey - 7 * ny);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    label(126, 100, "M", "y");
     bool ok = cairo_surface_write_to_png(s, (OUT + "/kos_lasten_0.png").c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_destroy(cr);
     cairo_surface_destroy(s);

@@ -1,5 +1,5 @@
-/* Host stand-in: environment, application number, stdio table, message
-   boxes and the call record. */
+/* Host stand-in: environment, application number, stdio table and the
+   call record. */
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
@@ -35,24 +35,6 @@ std::map<std::string, EnvOverride> ENV_OVERRIDES;
 
 int APPLICATION_NUMBER = 152;
 
-/* The message box being filled between Init_Message and Draw_Message. */
-kwvtest::MessageRecord PENDING_BOX;
-bool BOX_OPEN = false;
-
-void _Split_Lines(const char* text, std::vector<std::string>& lines)
-{
-    const char* p = text;
-    for (;;) {
-        const char* nl = std::strchr(p, '\n');
-        if (!nl) {
-            lines.emplace_back(p);
-            break;
-        }
-        lines.emplace_back(p, nl - p);
-        p = nl + 1;
-    }
-}
-
 }
 
 namespace kwv {
@@ -84,8 +66,7 @@ void Reset()
     MESSAGES.clear();
     ENV_OVERRIDES.clear();
     APPLICATION_NUMBER = 152;
-    PENDING_BOX = MessageRecord();
-    BOX_OPEN = false;
+    kwv::Reset_Boxes();
     kwv::Reset_Fonts();
     kwv::Reset_Colours();
     kwv::Reset_Input();
@@ -161,99 +142,4 @@ int KWVGetUserString(const char* key, char* buffer, int size)
 void KWVSetStdioFctPtr(KWVStdioTable* table)
 {
     KWV_STDIO_FCT = table;
-}
-
-/* ---- Message boxes: recorded, never shown without a screen --------------- */
-
-void Init_Message(void)
-{
-    PENDING_BOX = kwvtest::MessageRecord();
-    BOX_OPEN = true;
-}
-
-void Set_Message_Title(const char* title)
-{
-    if (!BOX_OPEN)
-        Init_Message();
-    PENDING_BOX.title = title ? title : "";
-}
-
-void Fill_Message(const char* line)
-{
-    if (!BOX_OPEN)
-        Init_Message();
-    PENDING_BOX.lines.emplace_back(line ? line : "");
-}
-
-void Draw_Message(void)
-{
-    if (!BOX_OPEN)
-        Init_Message();
-    PENDING_BOX.kind = 0;
-    PENDING_BOX.answer = 1;
-    kwv::Record_Message(PENDING_BOX);
-    BOX_OPEN = false;
-}
-
-int Answer_is_Yes(int default_answer)
-{
-    if (!BOX_OPEN)
-        Init_Message();
-    bool scripted = false;
-    int yes = kwv::Script_Answer(default_answer ? 1 : 0, &scripted);
-    PENDING_BOX.kind = 1;
-    PENDING_BOX.answer = yes ? 1 : 0;
-    kwv::Record_Message(PENDING_BOX);
-    BOX_OPEN = false;
-    return yes ? 1 : 0;
-}
-
-void PrintMessage(const char* format, ...)
-{
-    char buffer[2048];
-    va_list ap;
-    va_start(ap, format);
-    std::vsnprintf(buffer, sizeof buffer, format ? format : "", ap);
-    va_end(ap);
-    kwvtest::MessageRecord box;
-    box.kind = 0;
-    box.answer = 1;
-    _Split_Lines(buffer, box.lines);
-    kwv::Record_Message(box);
-}
-
-void Set_Message_Symbol(int symbol, int a2, int a3, int a4)
-{
-    kwv::Record_Call("Set_Message_Symbol(%d,%d,%d,%d)", symbol, a2, a3, a4);
-}
-
-void Show_Message(void)
-{
-    /* A box shown without waiting (wait boxes): recorded like the others. */
-    if (!BOX_OPEN)
-        Init_Message();
-    PENDING_BOX.kind = 2;
-    PENDING_BOX.answer = 0;
-    kwv::Record_Message(PENDING_BOX);
-    BOX_OPEN = false;
-}
-
-void Quit_Message(void)
-{
-    kwv::Record_Call("Quit_Message()");
-}
-
-void Init_Helpview(const char* folder, const char* file)
-{
-    kwv::Record_Call("Init_Helpview(%s,%s)", folder ? folder : "", file ? file : "");
-}
-
-void Helpview(const char* format, ...)
-{
-    char buffer[512];
-    va_list ap;
-    va_start(ap, format);
-    std::vsnprintf(buffer, sizeof buffer, format ? format : "", ap);
-    va_end(ap);
-    kwv::Record_Help(buffer);                /* help shows the topic only */
 }

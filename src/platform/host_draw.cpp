@@ -5,8 +5,8 @@
 #include "platform/host_internal.h"
 #include "platform/vodudiredu.h"
 
-int RFONT_HEIGHT = 16;
-int RFONT_WIDTH = 7;
+int RFONT_HEIGHT = 13;
+int RFONT_WIDTH = 6;
 int RFONT_SPACE = 1;
 
 int BLACK_CI = 0x20000000;
@@ -16,10 +16,14 @@ int MENUE_CI = 0x20000000 | (240 << 16) | (240 << 8) | 240;
 
 namespace {
 
-/* Fixed-advance raster fonts; the advance is width + space. */
-const kwv::FontMetrics FONT_0 = {16, 7, 1, 12};   /* fonts 0 and 3 */
-const kwv::FontMetrics FONT_1 = {20, 9, 1, 15};
-const kwv::FontMetrics FONT_2 = {12, 5, 1, 9};    /* fonts 2, 4, 5, 6 */
+/* The host's fonts in the sizes its pages were laid out for: font 0 is the
+   dialog font (8 pt at 96 dpi: capitals 8 pixels high, about 6 pixels a
+   character), font 1 a larger one (10 pt), font 2 the small one of indices (6 pt).
+   Width and spacing are the average a character takes (list boxes are
+   sized from them); texts are measured glyph by glyph. */
+const kwv::FontMetrics FONT_0 = {13, 6, 1, 10, 8.0 * 96.0 / 72.0};    /* fonts 0 and 3 */
+const kwv::FontMetrics FONT_1 = {16, 7, 1, 12, 10.0 * 96.0 / 72.0};
+const kwv::FontMetrics FONT_2 = {10, 4, 1, 7, 6.0 * 96.0 / 72.0};     /* fonts 2, 4, 5, 6 */
 
 kwv::FontMetrics CURRENT = FONT_0;
 std::vector<kwv::FontMetrics> FONT_STACK;
@@ -109,7 +113,7 @@ int pxQTxX(const char* text, int len, int ext[4])
         n = (int)strnlen(text, (size_t)len);
     int left = 0, right = 0, top = 0, bottom = 0;
     if (n > 0) {
-        right = n * (CURRENT.width + CURRENT.space) - 3;
+        right = kwv::UI_Text_Width(CURRENT, text, n);
         top = -CURRENT.ascent;
         bottom = CURRENT.height - CURRENT.ascent;
     }

@@ -51,6 +51,7 @@ int (*CLOSE_FCT)(void) = nullptr;
 void (*IDLE_FCT)(void) = nullptr;
 int TIMER = 0;
 bool GRAPHICS_ON = false;
+std::string FRAME_TITLE;
 
 struct KeyName {
     const char* name;
@@ -87,7 +88,7 @@ int _Key_Code(const std::string& word)
 }
 
 /* One script line into events; false for a line that is not understood. */
-bool _Parse_Line(const std::string& raw, std::vector<Event>& out)
+bool _Parse_Line(const std::string& raw, int line_no, std::vector<Event>& out)
 {
     std::string line = raw;
     while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
@@ -103,6 +104,7 @@ bool _Parse_Line(const std::string& raw, std::vector<Event>& out)
     word = _Lower(word);
     Event e;
     e.line = line;
+    e.line_no = line_no;
     if (word == "move" || word == "press" || word == "release" || word == "click") {
         std::string b;
         std::streampos pos = in.tellg();
@@ -132,6 +134,7 @@ bool _Parse_Line(const std::string& raw, std::vector<Event>& out)
             e.type = Event::PRESS;
             out.push_back(e);
             e.type = Event::RELEASE;
+            e.hold = true;
             out.push_back(e);
         }
         return true;
@@ -195,14 +198,17 @@ bool _Parse_Line(const std::string& raw, std::vector<Event>& out)
     return false;
 }
 
+/* Lines of the script counted from its first, over all pushed parts. */
+int SCRIPT_LINES = 0;
+
 void _Push_Lines(const std::string& text)
 {
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         std::vector<Event> events;
-        if (!_Parse_Line(line, events)) {
-            std::printf("KWV_SCRIPT: Zeile nicht verstanden: %s\n", line.c_str());
+        if (!_Parse_Line(line, ++SCRIPT_LINES, events)) {
+            std::fprintf(stderr, "KWV_SCRIPT: Zeile %d nicht verstanden: %s\n", SCRIPT_LINES, line.c_str());
             continue;
         }
         for (const Event& e : events)
@@ -240,11 +246,33 @@ void _Take_Snapshots()
 }
 
 
+void _Host_Exit(int code);
+
+/* A script that is out of step with the program ends the run: the line it
+   stopped at and what the program waited for go to standard error. */
+[[noreturn]] void _Out_Of_Step(const Event& e, const char* waiter, const char* wanted)
+{
+    std::fprintf(stderr, "KWV_SCRIPT: Zeile %d passt nicht zum Programm: \"%s\"; %s wartet auf %s\n",
+                 e.line_no, e.line.c_str(), waiter, wanted);
+    std::fflush(stderr);
+    _Host_Exit(kwvtest::SCRIPT_OUT_OF_STEP);
+    std::abort();                            /* an exit handler that returns */
+}
+
+/* A close of the window that waits for the sheet editor (see GetKWVMessage). */
+bool CLOSE_PENDING = false;
+
 /* The next input event: from the window backend when it runs, else from
    the script. timeout_ms < 0 waits without limit. false on timeout or when
    there is nothing more to come. */
 bool _Next_Event(Event& e, int timeout_ms, const char* waiter)
 {
+    if (CLOSE_PENDING) {
+        CLOSE_PENDING = false;
+        e = Event();
+        e.type = Event::CLOSE;
+        return true;
+    }
     if (kwv::Backend_Is_Window())
         return kwv::Backend_Wait_Event(e, timeout_ms);
     _Load_Script_File();
@@ -254,8 +282,11 @@ bool _Next_Event(Event& e, int timeout_ms, const char* waiter)
     if (_Is_Typed(SCRIPT.front())) {
         if (timeout_ms >= 0)
             return false;                    /* a timed wait times out, the answer stays */
-        throw kwv::ScriptMismatch(std::string(waiter) + " waits for an event, the script has: " +
-                                  SCRIPT.front().line);
+        _Out_Of_Step(SCRIPT.front(), waiter, "Maus, Taste oder close");
+    }
+    if (SCRIPT.front().hold && timeout_ms >= 0) {
+        SCRIPT.front().hold = false;         /* the button is still held this once */
+        return false;
     }
     e = SCRIPT.front();
     SCRIPT.pop_front();
@@ -273,8 +304,8 @@ bool _Next_Answer(Event::Type type, Event& e, const char* waiter)
     if (SCRIPT.empty())
         return false;
     if (SCRIPT.front().type != type)
-        throw kwv::ScriptMismatch(std::string(waiter) + " expects typed input, the script has: " +
-                                  SCRIPT.front().line);
+        _Out_Of_Step(SCRIPT.front(), waiter,
+                     type == Event::EDIT ? "edit" : type == Event::MENU ? "menu" : "special");
     e = SCRIPT.front();
     SCRIPT.pop_front();
     return true;
@@ -495,6 +526,52 @@ void _Clamp_Scroll(Item& a)
     a.sy = std::max(0, std::min(a.sy, max_y));
 }
 
+/* The code that closing a sheet gives (its close box, Esc, the window's
+   close button): its break code, else its OK code, else the code of its
+   cancel button (the cross); -1 when it has none. */
+int _Close_Code(int sheet)
+{
+    if (sheet < 1 || sheet > (int)SHEETS.size())
+        return -1;
+    const Sheet& s = SHEETS[sheet - 1];
+    if (s.break_code >= 0)
+        return s.break_code;
+    if (s.ok_code >= 0)
+        return s.ok_code;
+    for (const Item& it : ITEMS)
+        if (it.alive && it.sheet == sheet && it.kind == BUTTON && it.raster && it.raster->kind == 0)
+            return it.code;
+    return -1;
+}
+
+/* The close box at the right end of a framed sheet's title bar. */
+bool _Close_Box(const Sheet& s, int* x0, int* y0, int* x1, int* y1)
+{
+    if (!s.framed)
+        return false;
+    *x0 = s.x1 - 18;
+    *y0 = s.y0 + 3;
+    *x1 = s.x1 - 4;
+    *y1 = s.y0 + 16;
+    return true;
+}
+
+void _Paint_Close_Box(const Sheet& s, bool pressed)
+{
+    int x0, y0, x1, y1;
+    if (!kwv::Screen_Is_Open() || !_Close_Box(s, &x0, &y0, &x1, &y1))
+        return;
+    _Fill(x0, y0, x1, y1, pressed ? GetKWVColor(-15) : BUTTON_CI);
+    _Frame(x0, y0, x1, y1, GetKWVColor(-3));
+    int old;
+    pxQFgc(&old);
+    pxFgc(BLACK_CI);
+    int cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    pxTkLn(cx - 3, cy - 3, cx + 3, cy + 3, 2);
+    pxTkLn(cx - 3, cy + 3, cx + 3, cy - 3, 2);
+    pxFgc(old);
+}
+
 void _Paint_Sheet(const Sheet& s)
 {
     if (!kwv::Screen_Is_Open())
@@ -507,9 +584,12 @@ void _Paint_Sheet(const Sheet& s)
         pxQFgc(&old);
         pxFgc(WHITE_CI);
         Pop_RFont(0x1000);
-        pxText(s.x0 + 6, s.y0 + 15, s.title.c_str(), (int)s.title.size());
+        const kwv::FontMetrics& f = kwv::Current_Font();
+        pxText(s.x0 + 6, s.y0 + (20 - f.height) / 2 + f.ascent, s.title.c_str(), (int)s.title.size());
         Push_RFont();
         pxFgc(old);
+        if (_Close_Code((int)SHEETS.size()) >= 0)
+            _Paint_Close_Box(s, false);
     }
 }
 
@@ -570,6 +650,9 @@ void Reset_Input()
 {
     SCRIPT.clear();
     SCRIPT_FILE_READ = false;
+    SCRIPT_LINES = 0;
+    CLOSE_PENDING = false;
+    FRAME_TITLE.clear();
     KEYS.clear();
     TIMEOUTS_IN_ROW = 0;
     HELP_TOPICS.clear();
@@ -603,6 +686,22 @@ int Script_Answer(int default_answer, bool* scripted)
         *scripted = got;
     return got ? e.n : default_answer;
 }
+
+bool Next_Box_Event(Event& e, bool (*for_box)(const Event& e, const void* data), const void* data)
+{
+    if (Backend_Is_Window())
+        return Backend_Wait_Event(e, -1);
+    _Load_Script_File();
+    _Take_Snapshots();
+    if (SCRIPT.empty() || !for_box(SCRIPT.front(), data))
+        return false;
+    e = SCRIPT.front();
+    SCRIPT.pop_front();
+    _Apply_Mouse(e);
+    return true;
+}
+
+const std::string& Frame_Title() { return FRAME_TITLE; }
 
 void Record_Help(const std::string& topic) { HELP_TOPICS.push_back(topic); }
 void Record_Viewer(const char* id, const char* path, int print)
@@ -662,7 +761,8 @@ void Exit_Grafik_Mode(void)
 void KWVSetFrameTitle(const char* title)
 {
     kwv::Record_Call("KWVSetFrameTitle(%s)", title ? title : "(null)");
-    kwv::Backend_Set_Title(title ? title : "");
+    FRAME_TITLE = title ? title : "";
+    kwv::Backend_Set_Title(FRAME_TITLE.c_str());
 }
 
 void KWVSetCloseFct(int (*fn)(void))
@@ -1106,6 +1206,25 @@ void Draw_Prop_Sheet_Box(int x0, int y0, int x1, int y1)
 
 /* ---- The sheet editor --------------------------------------------------------------- */
 
+/* A button press lasts until its release: the script's next entry, or the
+   window's events while the button is down. */
+static void _Wait_Release_Of_Press()
+{
+    kwv::Screen_Present();
+    Event r;
+    if (!kwv::Backend_Is_Window()) {
+        if (!SCRIPT.empty() && SCRIPT.front().type == Event::RELEASE) {
+            r = SCRIPT.front();
+            SCRIPT.pop_front();
+            _Apply_Mouse(r);
+        }
+    } else {
+        while (M_LEFT && kwv::Backend_Wait_Event(r, 100))
+            _Apply_Mouse(r);
+    }
+    M_LEFT = 0;
+}
+
 int Edit_Prop_Sheet(void)
 {
     kwv::Record_Call("Edit_Prop_Sheet()");
@@ -1121,6 +1240,19 @@ int Edit_Prop_Sheet(void)
             e.line = "(end of script)";
         }
         _Apply_Mouse(e);
+        if (e.type == Event::CLOSE)
+            KEYS.clear();                    /* an Esc given to an inner wait is spent */
+        if (e.type == Event::PRESS && e.button == 1 && !SHEETS.empty()) {
+            /* (0) the close box of a framed sheet */
+            int x0, y0, x1, y1, code = _Close_Code(current);
+            if (code >= 0 && _Close_Box(SHEETS.back(), &x0, &y0, &x1, &y1) && e.x >= x0 && e.x <= x1 &&
+                e.y >= y0 && e.y <= y1) {
+                _Paint_Close_Box(SHEETS.back(), true);
+                _Wait_Release_Of_Press();
+                _Paint_Close_Box(SHEETS.back(), false);
+                return code;
+            }
+        }
         if (e.type == Event::PRESS && e.button == 1) {
             /* (1) an active button: pressed until the release */
             for (Item& it : ITEMS) {
@@ -1128,17 +1260,7 @@ int Edit_Prop_Sheet(void)
                     it.state != 1 || !_Inside(it, e.x, e.y))
                     continue;
                 _Paint_Button(it, true);
-                kwv::Screen_Present();
-                Event r;
-                if (!SCRIPT.empty() && SCRIPT.front().type == Event::RELEASE && !kwv::Backend_Is_Window()) {
-                    r = SCRIPT.front();
-                    SCRIPT.pop_front();
-                    _Apply_Mouse(r);
-                } else if (kwv::Backend_Is_Window()) {
-                    while (M_LEFT && kwv::Backend_Wait_Event(r, 100))
-                        _Apply_Mouse(r);
-                }
-                M_LEFT = 0;
+                _Wait_Release_Of_Press();
                 _Paint_Button(it, false);
                 if (it.kind == HELP) {
                     Helpview("%s", it.topic.c_str());
@@ -1194,16 +1316,15 @@ int Edit_Prop_Sheet(void)
             }
             M_SCROLL = 0;
         } else if (e.type == Event::KEY) {
-            /* (6) keys wait for the program; Esc breaks */
-            if (e.key == 27 && !SHEETS.empty() && SHEETS.back().break_code >= 0)
-                return SHEETS.back().break_code;
+            /* (6) keys wait for the program; Esc closes a dialog */
+            if (e.key == 27 && _Close_Code(current) >= 0)
+                return _Close_Code(current);
             KEYS.push_back(e.key);
         } else if (e.type == Event::CLOSE) {
-            /* (7) the window's close button */
-            if (!SHEETS.empty() && SHEETS.back().break_code >= 0)
-                return SHEETS.back().break_code;
-            if (!SHEETS.empty() && SHEETS.back().ok_code >= 0)
-                return SHEETS.back().ok_code;
+            /* (7) the window's close button: closes a dialog, else asks the
+               close callback */
+            if (_Close_Code(current) >= 0)
+                return _Close_Code(current);
             if (CLOSE_FCT) {
                 int r = CLOSE_FCT();
                 if (r == 0x8000)
@@ -1378,10 +1499,31 @@ void InitKWVMessage(KWVMessage* rec)
     rec->v[6] = 100;
 }
 
+/* The window's close button while the program waits for messages: with a
+   dialog open the close waits for the sheet editor, which closes the
+   dialog, and the wait ends as if the pointer had left (a popup list gets
+   Esc); on the page the close callback runs here, as the host runs it
+   inside its event handling. */
+void _Close_While_Waiting(int mask)
+{
+    if (_Close_Code((int)SHEETS.size()) >= 0) {
+        if (!CLOSE_PENDING && (mask & 0x10000))
+            KEYS.push_back(27);
+        CLOSE_PENDING = true;
+    } else if (!CLOSE_FCT || CLOSE_FCT() == 0x8000) {
+        _Host_Exit(0);
+    }
+}
+
 int GetKWVMessage(int mask, KWVMessage* rec)
 {
     if (!KEYS.empty() && (mask & 0x10000))
         return 0x10000;
+    if (CLOSE_PENDING) {
+        M_XPOS = M_YPOS = -1;
+        M_LEFT = M_RIGHT = 0;
+        return 0;
+    }
     bool timed = (mask & 0x40000000) != 0;
     int timeout = timed ? ((rec && rec->v[6] > 0) ? rec->v[6] : 100) : -1;
     Event e;
@@ -1390,10 +1532,20 @@ int GetKWVMessage(int mask, KWVMessage* rec)
             M_XPOS = -1;                     /* the user has left the window */
             M_YPOS = -1;
         }
-        M_LEFT = M_RIGHT = 0;
+        if (!kwv::Backend_Is_Window() && SCRIPT.empty())
+            M_LEFT = M_RIGHT = 0;            /* nobody holds a button any more */
         return 0;
     }
     TIMEOUTS_IN_ROW = 0;
+    if (e.type == Event::CLOSE) {
+        _Close_While_Waiting(mask);
+        if (CLOSE_PENDING) {
+            M_XPOS = M_YPOS = -1;
+            M_LEFT = M_RIGHT = 0;
+            return (mask & 0x10000) && !KEYS.empty() ? 0x10000 : 0;
+        }
+        return 0;
+    }
     _Apply_Mouse(e);
     if (e.type == Event::KEY)
         KEYS.push_back(e.key);
@@ -1409,8 +1561,12 @@ int getkey(void)
     }
     Event e;
     for (;;) {
-        if (!_Next_Event(e, -1, "getkey"))
-            return 27;                       /* script exhausted: Esc */
+        if (CLOSE_PENDING || !_Next_Event(e, -1, "getkey"))
+            return 27;                       /* script exhausted or closing: Esc */
+        if (e.type == Event::CLOSE) {
+            _Close_While_Waiting(0);
+            continue;
+        }
         _Apply_Mouse(e);
         if (e.type == Event::KEY)
             return e.key;

@@ -4,6 +4,7 @@
 #include "platform/host_internal.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -237,6 +238,102 @@ int Host_Make_Temp_File(const char* folder, const char* prefix, char* out, int s
         return -1;
     }
     std::memcpy(out, templ.data(), std::strlen(templ.data()) + 1);
+    return 0;
+}
+
+namespace {
+
+/* The last target of the symbolic links that path names (a link that
+   points nowhere gives the file it would point to); path itself when it is
+   no link. */
+std::string _Link_Target(const std::string& path)
+{
+    std::string p = path;
+    for (int depth = 0; depth < 40; ++depth) {   /* the kernel's own limit */
+        struct stat st;
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return p;
+        char link[4096];
+        ssize_t n = ::readlink(p.c_str(), link, sizeof link - 1);
+        if (n < 0)
+            return p;
+        link[n] = '\0';
+        size_t slash = p.find_last_of('/');
+        p = (link[0] == '/' || slash == std::string::npos) ? std::string(link) : p.substr(0, slash + 1) + link;
+    }
+    return p;
+}
+
+bool _Copy_Out(const std::string& s, char* out, int size)
+{
+    if (!out || size < 1 || (int)s.size() >= size)
+        return false;
+    std::memcpy(out, s.c_str(), s.size() + 1);
+    return true;
+}
+
+}
+
+int Host_Begin_Replace(const char* path, char* target, int target_size, char* temp, int temp_size)
+{
+    if (temp && temp_size > 0)
+        temp[0] = '\0';
+    char mapped[4096];
+    if (Host_Path(path, mapped, sizeof mapped, 1) != 0)
+        return -1;
+    std::string t = _Link_Target(mapped);
+    struct stat st;
+    if (::stat(t.c_str(), &st) == 0) {
+        /* a read-only mode counts also for the administrator, as the
+           read-only attribute does on the host's system */
+        if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(t.c_str(), W_OK) != 0)
+            return -1;
+    }
+    size_t slash = t.find_last_of('/');
+    std::string folder = slash == std::string::npos ? std::string(".") : t.substr(0, slash == 0 ? 1 : slash);
+    std::string prefix = (slash == std::string::npos ? t : t.substr(slash + 1)) + ".";
+    if (!_Copy_Out(t, target, target_size))
+        return -1;
+    return Host_Make_Temp_File(folder.c_str(), prefix.c_str(), temp, temp_size);
+}
+
+int Host_End_Replace(const char* temp, const char* target)
+{
+    if (!temp || !target)
+        return -1;
+    struct stat st;
+    if (::stat(target, &st) == 0) {
+        if (::chmod(temp, st.st_mode & 07777) != 0) {
+            ::unlink(temp);
+            return -1;
+        }
+        if (::chown(temp, st.st_uid, st.st_gid) != 0) {
+            /* the file then belongs to the one who saved it */
+        }
+    }
+    if (Host_Rename(temp, target) != 0) {
+        ::unlink(temp);
+        return -1;
+    }
+    return 0;
+}
+
+int Host_Discard_File(const char* path)
+{
+    char mapped[4096];
+    if (Host_Path(path, mapped, sizeof mapped, 1) != 0)
+        return -1;
+    struct stat st;
+    if (::lstat(mapped, &st) != 0)
+        return 0;
+    if (S_ISDIR(st.st_mode))
+        return 0;
+    if (std::remove(mapped) == 0)
+        return 0;
+    int fd = ::open(mapped, O_WRONLY | O_TRUNC);
+    if (fd < 0)
+        return -1;
+    ::close(fd);
     return 0;
 }
 

@@ -31,6 +31,22 @@ long long Host_File_Mtime(const char* path);
    takes the system's temporary folder. */
 int   Host_Make_Temp_File(const char* folder, const char* prefix, char* out, int size);
 
+/* Replacing a file safely. The new content goes into a temporary file
+   beside the file that path names (through symbolic links: the link stays,
+   its target is replaced) and takes its place only when it is complete.
+   Begin: the target and a new empty temporary file beside it; -1 when the
+   target exists and may not be written (no write permission, a read-only
+   mode such as 444, not a regular file) or no temporary file can be made.
+   End: the temporary file takes the target's permissions (and owner where
+   allowed) and is renamed over it; 0 done, -1 failed (the temporary file
+   is removed, the target untouched). */
+int   Host_Begin_Replace(const char* path, char* target, int target_size, char* temp, int temp_size);
+int   Host_End_Replace(const char* temp, const char* target);
+/* No file with content remains under path: it is removed, or where its
+   folder forbids that, emptied. 0 when none remains (or path names a
+   folder, which is left alone), -1 when an old file stays whole. */
+int   Host_Discard_File(const char* path);
+
 /* Runs a program with an argument vector (never a shell) and waits;
    standard output goes to stdout_path when given. Exit status, or -1 when
    the program cannot be started. */

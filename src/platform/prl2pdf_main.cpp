@@ -1,4 +1,7 @@
-/* prl2pdf IN.PRL OUT.pdf: renders a print list as the host viewer shows it. */
+/* prl2pdf IN.PRL OUT.pdf: renders a print list as the host viewer shows it.
+   Exit code 0 when the whole list was rendered, 1 when the list cannot be
+   read or the PDF cannot be written, 3 when damaged records were skipped
+   (the PDF holds the rest; one line on standard error names them). */
 #include <cstdio>
 
 #include "platform/prlview.h"
@@ -9,5 +12,11 @@ int main(int argc, char** argv)
         std::printf("usage: %s IN.PRL OUT.pdf\n", argc > 0 ? argv[0] : "prl2pdf");
         return 2;
     }
-    return Render_Print_List_PDF(argv[1], argv[2]) == 0 ? 0 : 1;
+    PrintListDamage damage;
+    int result = Render_Print_List_PDF(argv[1], argv[2], &damage);
+    if (result == 3) {
+        Report_Print_List_Damage(stderr, argv[1], damage);
+        return 3;
+    }
+    return result == 0 ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "platform/cp850.h"
 #include "platform/hostfs.h"
@@ -61,10 +64,33 @@ RGB _Colour(int r, int g, int b)
 
 typedef std::function<void(cairo_t*)> DrawOp;
 
+/* What a page holds where, for the check that nothing collides: a text of
+   the running text or of a table, a picture's whole extent, or a text inside
+   a picture (group: the picture). */
+struct LayoutBox {
+    enum Kind { TEXT, PICTURE, PICTURE_TEXT } kind;
+    int group;
+    double x0, y0, x1, y1;                  /* cm */
+    std::string text;                       /* UTF-8, for the report */
+};
+
+/* The smallest rectangle holding the points added. */
+struct Extent {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    void Add(double x, double y)
+    {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+    }
+};
+
 struct Page {
     std::vector<DrawOp> ops;
     double lowest = BODY_TOP;               /* lowest point drawn, cm */
     std::string header;                     /* UTF-8 */
+    std::vector<LayoutBox> boxes;
 };
 
 struct Bookmark {
@@ -184,6 +210,8 @@ std::vector<Piece> _Parse_Markup(const std::string& line, TextStyle& st)
                 for (double& v : p.g)
                     if (!(in >> v))
                         v = -1;
+                    else
+                        v = std::max(-1.0, std::min(v, 1000.0)); /* fractions of a cell */
                 out.push_back(p);
             }
             break;
@@ -247,6 +275,21 @@ public:
     }
 
     void Add(DrawOp op) { pages[page].ops.push_back(std::move(op)); }
+    void Box(LayoutBox::Kind kind, int group, double x0, double y0, double x1, double y1,
+             const std::string& text)
+    {
+        pages[page].boxes.push_back({kind, group, x0, y0, x1, y1, text});
+    }
+    int pictures = 0;
+    /* the lowest text or picture set on this page between the margins */
+    double Ink_Bottom() const
+    {
+        double bottom = BODY_TOP;
+        for (const LayoutBox& b : pages[page].boxes)
+            if (b.x1 > Left() && b.x0 < Right())
+                bottom = std::max(bottom, b.y1 + 0.02);
+        return bottom;
+    }
     void Mark(double bottom) { pages[page].lowest = std::max(pages[page].lowest, bottom); }
     double Left() const { return AREA_LEFT + margin_left; }
     double Right() const { return AREA_LEFT + AREA_WIDTH - margin_right; }
@@ -313,12 +356,51 @@ struct Word {
     double width = 0;
 };
 
-void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, TextStyle& st)
+bool _Ends_With_Digit(const std::string& w) { return !w.empty() && w.back() >= '0' && w.back() <= '9'; }
+
+/* A unit after a number: a short word that starts with a letter, "%", "°"
+   or "µ" ("kN", "mm", "N/mm²", "kNm"). */
+bool _Is_Unit(const std::string& w)
+{
+    if (w.empty() || w.size() > 8)
+        return false;
+    unsigned char c = (unsigned char)w[0];
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '%' || c == 0xC2 || c == 0xCE;
+}
+
+/* A blank that must not break the line: between a number and its unit, and
+   beside a "/" of a formula. */
+bool _Glued(const std::string& before, const std::string& after)
+{
+    if (_Ends_With_Digit(before) && _Is_Unit(after))
+        return true;
+    return (!before.empty() && before.back() == '/') || (!after.empty() && after[0] == '/');
+}
+
+/* One run of a line in one style. */
+struct Placed {
+    Word w;
+    double x;
+};
+
+/* Lays one text line out; keep_lines > 1 keeps that many lines of the same
+   size together on one page (the end of a paragraph, a short paragraph). */
+void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, TextStyle& st, int keep_lines)
 {
     double size = _Style_Font_Size(f.style);
     double line_h = 1.2 * size * (f.line_factor > 0 ? f.line_factor : 1.0);
     double left = L.Left() + f.indent;
     double right = L.Right();
+    /* a picture set beside the text (by its own margins, the text's position
+       restored) narrows the lines that pass it */
+    for (const LayoutBox& b : L.pages[L.page].boxes)
+        if (b.kind == LayoutBox::PICTURE && b.x0 > left + 2.0 && b.x0 < right && b.y1 > L.y &&
+            b.y0 < L.y + 2 * line_h)
+            right = std::min(right, b.x0 - 0.2);
+    /* bold, underline, small text and indices end with their line (the
+       writer closes them with "╬r" or at the line's end); a colour runs on
+       until it is switched off */
+    st.bold = st.sub = st.sup = st.small = st.underline = false;
 
     /* words and blanks in their styles */
     std::vector<Word> words;
@@ -350,14 +432,32 @@ void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, 
         }
     }
 
-    struct Placed {
-        Word w;
-        double x;
-    };
+    /* unbreakable chunks: a word with its index and unit, glued blanks */
+    std::vector<std::vector<Word>> chunks;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const Word& w = words[i];
+        bool join = false;
+        if (!chunks.empty() && !w.tab && !chunks.back().back().tab) {
+            const Word& prev = chunks.back().back();
+            if (!w.blank && !prev.blank)
+                join = true;                 /* a style change inside a word */
+            else if (w.blank && !prev.blank && i + 1 < words.size() && !words[i + 1].blank &&
+                     !words[i + 1].tab && _Glued(prev.utf8, words[i + 1].utf8))
+                join = true;
+            else if (!w.blank && prev.blank && chunks.back().size() > 1)
+                join = true;                 /* the word after a glued blank */
+        }
+        if (join)
+            chunks.back().push_back(w);
+        else
+            chunks.push_back({w});
+    }
+
     std::vector<std::vector<Placed>> lines(1);
     double x = left;
-    for (const Word& w : words) {
-        if (w.tab) {
+    for (const std::vector<Word>& chunk : chunks) {
+        const Word& w0 = chunk.front();
+        if (w0.tab) {
             double next = -1;
             for (double t : f.tabs)
                 if (L.Left() + t > x + 1e-6) {
@@ -367,16 +467,24 @@ void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, 
             x = next > 0 ? next : x + L.Text_Width(" ", "DejaVu Sans", false, size);
             continue;
         }
-        if (!w.blank && x + w.width > right + 1e-6 && !lines.back().empty()) {
+        double width = 0;
+        for (const Word& w : chunk)
+            width += w.width;
+        bool blank = chunk.size() == 1 && w0.blank;
+        if (!blank && x + width > right + 1e-6 && !lines.back().empty()) {
             lines.emplace_back();
             x = left + f.second_indent;
         }
-        if (w.blank && lines.back().empty() && lines.size() > 1)
+        if (blank && lines.back().empty() && lines.size() > 1)
             continue;                        /* no blanks at the start of a wrapped line */
-        lines.back().push_back({w, x});
-        x += w.width;
+        for (const Word& w : chunk) {
+            lines.back().push_back({w, x});
+            x += w.width;
+        }
     }
 
+    if (keep_lines > 1 && keep_lines * line_h <= BODY_BOTTOM - BODY_TOP)
+        L.Need(keep_lines * line_h);
     for (auto& ln : lines) {
         double used = ln.empty() ? 0 : ln.back().x + ln.back().w.width - left;
         double shift = 0;
@@ -386,7 +494,7 @@ void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, 
             shift = right - left - used;
         if (shift < 0)
             shift = 0;
-        L.Need(line_h);
+        L.Need(line_h + 0.2 * size);         /* room for an index below the last line */
         double baseline = L.y + size * 0.95;
         /* consecutive words of one style go out as one run */
         size_t k = 0;
@@ -405,9 +513,27 @@ void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, 
             if (run.find_first_not_of(' ') == std::string::npos && !w0.style.underline)
                 continue;
             double fs = size * ((w0.style.sub || w0.style.sup) ? 0.7 : (w0.style.small ? 0.85 : 1.0));
-            double dy = w0.style.sub ? 0.25 * size : (w0.style.sup ? -0.35 * size : 0);
-            L.Add(_Text_Op(run, x0 + shift, baseline + dy, fs, w0.style.bold, w0.style.colour,
-                           w0.style.underline, width));
+            double dy = w0.style.sub ? 0.2 * size : (w0.style.sup ? -0.3 * size : 0);
+            double rx = x0 + shift;
+            DrawOp op = _Text_Op(run, rx, baseline + dy, fs, w0.style.bold, w0.style.colour,
+                                 w0.style.underline, width);
+            if (rx + width > right + 1e-6) {
+                /* a word longer than the line (a very long number) is cut at
+                   the right margin */
+                double clip_x = right, top = L.y;
+                op = [=](cairo_t* cr) {
+                    cairo_save(cr);
+                    cairo_rectangle(cr, 0, top - 1.0, clip_x, line_h + 2.0);
+                    cairo_clip(cr);
+                    op(cr);
+                    cairo_restore(cr);
+                };
+                width = std::max(0.0, right - rx);
+            }
+            L.Add(op);
+            size_t lead = run.find_first_not_of(' ');
+            double ink0 = rx + (lead ? L.Text_Width(run.substr(0, lead), "DejaVu Sans", w0.style.bold, fs) : 0);
+            L.Box(LayoutBox::TEXT, 0, ink0, baseline + dy - 0.76 * fs, rx + width, baseline + dy + 0.22 * fs, run);
         }
         L.y += line_h;
         L.Mark(L.y);
@@ -416,21 +542,44 @@ void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, 
 
 /* ---- Reading helpers ------------------------------------------------------------- */
 
+/* A damaged or foreign list must not hurt the viewer: every number is read
+   finite, every count is bounded by what its record holds, and a record that
+   cannot be read is skipped and counted (the first one's line is kept for
+   the message). */
 class Lines {
 public:
     explicit Lines(std::vector<std::string> v) : lines_(std::move(v)) {}
     bool End() const { return pos_ >= lines_.size(); }
-    const std::string& Peek() const { return lines_[pos_]; }
+    const std::string& Peek() const { return End() ? empty_ : lines_[pos_]; }
     std::string Next() { return End() ? std::string() : lines_[pos_++]; }
     void Back()
     {
         if (pos_ > 0)
             --pos_;
     }
+    /* number (from 1) of the line Next() gave last */
+    size_t Line() const { return pos_; }
+    /* the text lines from here up to the next record */
+    size_t Text_Lines_Ahead() const
+    {
+        size_t n = 0;
+        for (size_t p = pos_; p < lines_.size() && !(!lines_[p].empty() && lines_[p][0] == '#'); ++p)
+            ++n;
+        return n;
+    }
+
+    void Damaged(size_t line)
+    {
+        if (skipped++ == 0)
+            first_skipped = line;
+    }
+    int skipped = 0;
+    size_t first_skipped = 0;
 
 private:
     std::vector<std::string> lines_;
     size_t pos_ = 0;
+    std::string empty_;
 };
 
 std::string _Trim(const std::string& s)
@@ -444,80 +593,141 @@ std::string _Trim(const std::string& s)
 
 bool _Is_Block_Start(const std::string& s) { return !s.empty() && s[0] == '#'; }
 
-std::vector<double> _Numbers(const std::string& s)
+/* No number the program writes comes near the int range: counts, codes and
+   flags are ints, lengths are mm or cm. */
+const double NUMBER_LIMIT = 2147483647.0;
+
+/* The numbers at the start of a record, up to the first token that is not
+   one. A value that is not finite (nan, inf, out of the double range) or
+   beyond NUMBER_LIMIT damages the record: it is counted at the list's line
+   and nothing is returned, so the caller skips the record as it skips one
+   too short. */
+std::vector<double> _Numbers(Lines& in, const std::string& s, size_t line)
 {
     std::vector<double> v;
-    std::istringstream in(s);
-    in.imbue(std::locale::classic());
+    std::istringstream is(s);
+    is.imbue(std::locale::classic());
     std::string tok;
-    while (in >> tok) {
+    while (is >> tok) {
         char* end = nullptr;
         double d = (tok.size() > 2 && tok[0] == '0' && (tok[1] == 'x' || tok[1] == 'X'))
                        ? (double)std::strtol(tok.c_str(), &end, 16)
                        : std::strtod(tok.c_str(), &end);
         if (end == tok.c_str())
             break;
+        if (!std::isfinite(d) || std::fabs(d) > NUMBER_LIMIT) {
+            in.Damaged(line);
+            return std::vector<double>();
+        }
         v.push_back(d);
     }
     return v;
 }
 
-int _Int(const std::string& s)
+/* The numbers of the next line of the list. */
+std::vector<double> _Next_Numbers(Lines& in)
 {
-    std::vector<double> v = _Numbers(s);
-    return v.empty() ? 0 : (int)v[0];
+    std::string s = in.Next();
+    return _Numbers(in, s, in.Line());
 }
+
+/* A number of the list as an int, clamped to [lo, hi] (the bare cast is
+   undefined beyond the int range). */
+int _Clamp_Int(double v, int lo, int hi)
+{
+    if (!(v >= lo))
+        return lo;
+    if (v > hi)
+        return hi;
+    return (int)v;
+}
+
+double _Clamp(double v, double lo, double hi)
+{
+    if (!(v >= lo))
+        return lo;
+    return v > hi ? hi : v;
+}
+
+/* The first number of a record as an int; 0 when there is none. */
+int _First_Int(const std::vector<double>& v)
+{
+    return v.empty() ? 0 : _Clamp_Int(v[0], INT_MIN, INT_MAX);
+}
+
+int _Next_Int(Lines& in) { return _First_Int(_Next_Numbers(in)); }
+
+/* Lengths on the page, cm: far beyond any page, still far inside cairo's
+   fixed-point range. */
+const double PAGE_LIMIT = 1e4;
 
 /* A paragraph record up to its "-1"; the first line is the flags word. */
 void _Read_Paragraph_Record(Lines& in, ParaFormat& f)
 {
-    std::vector<std::string> rec;
+    std::vector<std::pair<std::string, size_t>> rec;
+    bool closed = false;
     while (!in.End()) {
         std::string t = _Trim(in.Peek());
         if (_Is_Block_Start(in.Peek()))
             break;
         in.Next();
-        if (t == "-1")
+        if (t == "-1") {
+            closed = true;
             break;
-        rec.push_back(t);
+        }
+        rec.push_back({t, in.Line()});
     }
+    if (!closed)
+        in.Damaged(in.Line());               /* cut off before its "-1" */
+    auto numbers = [&](size_t k) { return _Numbers(in, rec[k].first, rec[k].second); };
     f = ParaFormat();
     size_t i = 0;
     if (i < rec.size())
-        f.flags = _Int(rec[i++]);
+        f.flags = _First_Int(numbers(i++));
     if (i < rec.size())
-        f.style = _Int(rec[i++]);
+        f.style = _First_Int(numbers(i++));
     if ((f.flags & 0x10) && i < rec.size()) {
-        std::vector<double> v = _Numbers(rec[i++]);
+        std::vector<double> v = numbers(i++);
         if (v.size() >= 2)
-            f.space_before = v[1];
+            f.space_before = _Clamp(v[1], -PAGE_H, PAGE_H);
     }
     if ((f.flags & 0x20) && i < rec.size()) {
-        std::vector<double> v = _Numbers(rec[i++]);
+        std::vector<double> v = numbers(i++);
         if (v.size() >= 2)
-            f.indent = v[1];
+            f.indent = _Clamp(v[1], -AREA_WIDTH, AREA_WIDTH);
         if (v.size() >= 4)
-            f.second_indent = v[3];
+            f.second_indent = _Clamp(v[3], -AREA_WIDTH, AREA_WIDTH);
     }
     if ((f.flags & 0x40) && i < rec.size()) {
-        std::vector<double> head = _Numbers(rec[i++]);
-        int kind = head.empty() ? 0 : (int)head[0];
-        int count = (kind == 2) ? 1 : (head.size() >= 2 ? (int)head[1] : 0);
-        for (int k = 0; k < count && i < rec.size() && k < 100; ++k) {
-            std::vector<double> v = _Numbers(rec[i++]);
+        std::vector<double> head = numbers(i++);
+        int kind = _First_Int(head);
+        int count = (kind == 2) ? 1 : (head.size() >= 2 ? _Clamp_Int(head[1], 0, 100) : 0);
+        for (int k = 0; k < count && i < rec.size(); ++k) {
+            std::vector<double> v = numbers(i++);
             if (v.size() >= 2)
-                f.tabs.push_back(v[1]);
+                f.tabs.push_back(_Clamp(v[1], -PAGE_LIMIT, PAGE_LIMIT));
         }
         std::sort(f.tabs.begin(), f.tabs.end());
     }
     if ((f.flags & 0x400) && i < rec.size()) {
-        std::vector<double> v = _Numbers(rec[i++]);
+        std::vector<double> v = numbers(i++);
         if (!v.empty())
-            f.line_factor = v[0];
+            f.line_factor = _Clamp(v[0], 0, 100);
     }
 }
 
 bool _Layout_Record(Layout& L, Lines& in, const std::string& t);
+
+/* How many lines the next text line keeps together with those after it:
+   a paragraph of up to five lines stays whole, and the last three lines of
+   a longer one go to a page together, so that no page starts with the last
+   one or two lines of a paragraph. */
+int _Keep_Lines(size_t ahead, size_t total)
+{
+    if (total <= 5)
+        return ahead == total ? (int)total : 0;
+    return ahead == 3 ? 3 : 0;
+}
 
 void _Text_Block(Layout& L, Lines& in)
 {
@@ -525,24 +735,27 @@ void _Text_Block(Layout& L, Lines& in)
     _Read_Paragraph_Record(in, f);
     TextStyle st;
     L.y += f.space_before;
+    size_t total = in.Text_Lines_Ahead();
     for (;;) {
-        if (in.End())
-            return;                          /* a cut-off block ends here */
+        if (in.End()) {
+            in.Damaged(in.Line());           /* a cut-off block ends here */
+            return;
+        }
         std::string line = in.Next();
         if (line.compare(0, 12, "#END_OF_TEXT") == 0) {
             /* break record: flags, the space line with 0x1000, then either a
                paragraph record (continuation, 0x4) or "-1" */
-            std::string flags_line = _Trim(in.Next());
-            int bflags = _Int(flags_line);
+            int bflags = _Next_Int(in);
             if (bflags & 0x1000) {
-                std::vector<double> v = _Numbers(in.Next());
+                std::vector<double> v = _Next_Numbers(in);
                 if (v.size() >= 2)
-                    L.y += v[1];
+                    L.y += _Clamp(v[1], -PAGE_H, PAGE_H);
             }
             if (bflags & 0x4) {
                 _Read_Paragraph_Record(in, f);
                 st = TextStyle();
                 L.y += f.space_before;
+                total = in.Text_Lines_Ahead();
                 continue;
             }
             if (!in.End() && _Trim(in.Peek()) == "-1")
@@ -554,6 +767,7 @@ void _Text_Block(Layout& L, Lines& in)
             if (_Layout_Record(L, in, _Trim(line)))
                 continue;
             in.Back();                       /* any other record: the block was cut off */
+            in.Damaged(in.Line() + 1);
             return;
         }
         std::string text = line;
@@ -561,7 +775,7 @@ void _Text_Block(Layout& L, Lines& in)
             text.erase(0, 1);                /* every text line is led by one blank */
         if (!text.empty() && text.back() == '\r')
             text.pop_back();
-        _Layout_Text_Line(L, f, text, st);
+        _Layout_Text_Line(L, f, text, st, _Keep_Lines(in.Text_Lines_Ahead() + 1, total));
     }
 }
 
@@ -570,10 +784,10 @@ void _Text_Block(Layout& L, Lines& in)
 void _Table_Block(Layout& L, Lines& in)
 {
     /* title counts, read token by token (with or without a leading blank) */
-    std::vector<double> counts = _Numbers(in.Next());
+    std::vector<double> counts = _Next_Numbers(in);
     int ct[3] = {0, 0, 0};
-    for (int k = 0; k < 3 && k < (int)counts.size(); ++k)
-        ct[k] = std::max(0, std::min(50, (int)counts[k]));
+    for (size_t k = 0; k < 3 && k < counts.size(); ++k)
+        ct[k] = _Clamp_Int(counts[k], 0, 50);
     std::vector<std::pair<int, std::string>> titles;
     for (int k = 0; k < 3; ++k)
         for (int j = 0; j < ct[k] && !in.End(); ++j) {
@@ -582,23 +796,30 @@ void _Table_Block(Layout& L, Lines& in)
                 t.erase(0, 1);
             titles.push_back({k, t});
         }
-    std::vector<double> head = _Numbers(in.Next());
-    int header_rows = 0, tab_count = 0;
+    std::vector<double> head = _Next_Numbers(in);
+    size_t head_line = in.Line();
+    size_t header_rows = 0;
+    int tab_count = 0;
     if (head.size() == 5) {
-        header_rows = (int)head[0] + (int)head[1];
-        tab_count = (int)head[4];
+        header_rows = (size_t)_Clamp_Int(head[0], 0, INT_MAX) + (size_t)_Clamp_Int(head[1], 0, INT_MAX);
+        tab_count = _Clamp_Int(head[4], INT_MIN, INT_MAX);
     } else if (head.size() >= 8) {
         header_rows = 1;
-        tab_count = (int)head[7];
+        tab_count = _Clamp_Int(head[7], INT_MIN, INT_MAX);
     }
     std::vector<double> tabs;
     if (tab_count > 0 && !in.End())
-        tabs = _Numbers(in.Next());
+        tabs = _Next_Numbers(in);
+    for (double& t : tabs)
+        t = _Clamp(t, -PAGE_LIMIT, PAGE_LIMIT);   /* character positions */
     std::vector<std::string> rows;
+    bool closed = false;
     while (!in.End()) {
         std::string line = in.Next();
-        if (line.compare(0, 12, "#END_OF_TEXT") == 0)
+        if (line.compare(0, 12, "#END_OF_TEXT") == 0) {
+            closed = true;
             break;
+        }
         if (_Is_Block_Start(line)) {
             in.Back();                       /* the table was cut off */
             break;
@@ -608,6 +829,12 @@ void _Table_Block(Layout& L, Lines& in)
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         rows.push_back(line);
+    }
+    if (!closed)
+        in.Damaged(in.Line() + 1);
+    if (header_rows > rows.size()) {
+        in.Damaged(head_line);               /* more header rows than the table has */
+        header_rows = 0;
     }
 
     const double left = L.Left();
@@ -634,6 +861,8 @@ void _Table_Block(Layout& L, Lines& in)
                            p.style.underline, w));
             x += w;
         }
+        if (x > left)
+            L.Box(LayoutBox::TEXT, 0, left, L.y + 0.24 * size, x, L.y + 1.22 * size, _Strip_Markup_UTF8(t.second));
         L.y += h;
         L.Mark(L.y);
     }
@@ -670,14 +899,18 @@ void _Table_Block(Layout& L, Lines& in)
         for (const Piece& p : pieces)
             if (p.kind == Piece::TEXT && p.utf8.find_first_not_of(' ') != std::string::npos)
                 visible = true;
-        bool header = (int)r < header_rows;
+        bool header = r < header_rows;
         double row_h = visible ? TABLE_ROW : 0;
         L.Need(std::max(row_h, 0.01));
         double top = L.y;
         int pos = 0;
+        int first = -1, last = -1;           /* cells with ink, for the row's box */
+        double packed = -1;                  /* where the next index character goes */
         for (const Piece& p : pieces) {
             if (p.kind == Piece::TEXT) {
-                /* one cell per visible character keeps the columns aligned */
+                /* one cell per visible character keeps the columns aligned;
+                   indices follow their base letter closely and the cells
+                   they leave stay empty ("γ╬\M0" reads γ with M0 below) */
                 size_t i = 0;
                 while (i < p.utf8.size()) {
                     size_t len = 1;
@@ -690,12 +923,25 @@ void _Table_Block(Layout& L, Lines& in)
                         len = 2;
                     std::string ch = p.utf8.substr(i, len);
                     i += len;
+                    bool index = p.style.sub || p.style.sup;
+                    double cx = left + pos * TABLE_CELL;
+                    if (index) {
+                        if (packed < 0)
+                            packed = cx;
+                        cx = packed;
+                        packed += TABLE_CELL * 0.7;
+                    } else {
+                        packed = -1;
+                    }
                     if (ch != " ") {
-                        double fs = font * ((p.style.sub || p.style.sup) ? 0.7 : 1.0);
-                        double dy = p.style.sub ? 0.25 * font : (p.style.sup ? -0.35 * font : 0);
-                        L.Add(_Text_Op(ch, left + pos * TABLE_CELL, top + TABLE_ROW * 0.75 + dy, fs,
+                        double fs = font * (index ? 0.7 : 1.0);
+                        double dy = p.style.sub ? 0.2 * font : (p.style.sup ? -0.3 * font : 0);
+                        L.Add(_Text_Op(ch, cx, top + TABLE_ROW * 0.75 + dy, fs,
                                        p.style.bold || header, p.style.colour, p.style.underline,
                                        TABLE_CELL, "DejaVu Sans Mono"));
+                        if (first < 0)
+                            first = pos;
+                        last = pos;
                     }
                     ++pos;
                 }
@@ -726,8 +972,11 @@ void _Table_Block(Layout& L, Lines& in)
                 }
             }
         }
+        if (first >= 0 && row_h > 0)
+            L.Box(LayoutBox::TEXT, 0, left + first * TABLE_CELL, top + 0.04, left + (last + 1) * TABLE_CELL,
+                  top + row_h - 0.02, _Strip_Markup_UTF8(rows[r]));
         L.y += row_h;
-        if (header && (int)r + 1 == header_rows) {
+        if (header && r + 1 == header_rows) {
             double yy = L.y + 0.03;
             L.Add([=](cairo_t* cr) {
                 cairo_set_source_rgb(cr, 0, 0, 0);
@@ -801,7 +1050,18 @@ void _Fill_Pattern(cairo_t* cr, const GState& g)
     double step = 0.1 + 0.05 * ((g.pattern / 2) % 3);
     double span = (x1 - x0) + (y1 - y0);
     bool rising = (g.pattern / 2) % 2 == 0;
-    for (double d = -span; d <= span; d += step) {
+    /* only the lines that cross the clip (the shape inside the picture's
+       box) are drawn: a shape far larger than its window costs no more than
+       one that fits */
+    double cx0, cy0, cx1, cy1;
+    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
+    double lo = rising ? cx0 + cy0 - x0 - y1 : cx0 - cy1 - x0 + y0;
+    double hi = rising ? cx1 + cy1 - x0 - y1 : cx1 - cy0 - x0 + y0;
+    double last = std::floor(2 * span / step);
+    double k0 = std::max(0.0, std::ceil((lo - step + span) / step));
+    double k1 = std::min(last, std::floor((hi + step + span) / step));
+    for (double k = k0; k <= k1; k += 1) {
+        double d = -span + k * step;
         if (rising) {
             cairo_move_to(cr, x0 + d, y1);
             cairo_line_to(cr, x0 + d + (y1 - y0), y0);
@@ -814,29 +1074,67 @@ void _Fill_Pattern(cairo_t* cr, const GState& g)
     cairo_restore(cr);
 }
 
-std::string _Picture_File(const std::string& raw)
+/* The picture folder: KWV_FONTS, else the pictures drawn at build time. */
+std::string _Picture_Folder()
 {
-    std::string path = raw;
-    size_t f = path.find("%FONT%");
-    if (f != std::string::npos) {
-        const char* fonts = std::getenv("KWV_FONTS");
+    const char* fonts = std::getenv("KWV_FONTS");
 #ifdef KWV_BUILD_BITMAPS
-        std::string folder = (fonts && *fonts) ? fonts : KWV_BUILD_BITMAPS;
+    return (fonts && *fonts) ? fonts : KWV_BUILD_BITMAPS;
 #else
-        std::string folder = (fonts && *fonts) ? fonts : ".";
+    return (fonts && *fonts) ? fonts : ".";
 #endif
-        path.replace(f, 6, folder);
-    }
-    for (char& c : path)
+}
+
+/* The file of a picture record ("%FONT%\NAME", or a NAME taken in the same
+   folder); the extension becomes ".png". A list may show only pictures of
+   the picture folder: an absolute path, a drive, a ".." or a link that leads
+   out of the folder gives false (the record is damaged). A picture that is
+   not there gives true with its path; the viewer then draws its frame. */
+bool _Picture_File(const std::string& raw, std::string& file)
+{
+    std::string rel = raw;
+    bool in_folder = rel.compare(0, 6, "%FONT%") == 0;
+    if (in_folder)
+        rel.erase(0, 6);
+    for (char& c : rel)
         if (c == '\\')
             c = '/';
-    size_t dot = path.find_last_of('.');
-    if (dot != std::string::npos && path.find('/', dot) == std::string::npos)
-        path = path.substr(0, dot) + ".png";
+    if (in_folder)
+        while (!rel.empty() && rel[0] == '/')
+            rel.erase(0, 1);
+    if (rel.empty() || rel[0] == '/' || rel.find(':') != std::string::npos ||
+        rel.find('\0') != std::string::npos)
+        return false;
+    size_t start = 0;
+    while (start <= rel.size()) {
+        size_t end = rel.find('/', start);
+        if (rel.compare(start, end == std::string::npos ? std::string::npos : end - start, "..") == 0)
+            return false;
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    size_t dot = rel.find_last_of('.');
+    if (dot != std::string::npos && rel.find('/', dot) == std::string::npos)
+        rel = rel.substr(0, dot) + ".png";
+    std::string folder = _Picture_Folder();
     char mapped[4096];
-    if (Host_Path(path.c_str(), mapped, sizeof mapped, 0) != 0)
-        return path;
-    return mapped;
+    if (Host_Path((folder + "/" + rel).c_str(), mapped, sizeof mapped, 0) != 0)
+        return false;
+    file = mapped;
+    /* the file as it is reached (through links) must lie in the folder */
+    char real_file[PATH_MAX], real_folder[PATH_MAX];
+    if (!realpath(mapped, real_file))
+        return true;                         /* not there */
+    if (!realpath(folder.c_str(), real_folder))
+        return false;
+    size_t n = std::strlen(real_folder);
+    if (std::strncmp(real_file, real_folder, n) != 0 || (real_file[n] != '/' && n > 1))
+        return false;
+    struct stat st;
+    if (::stat(real_file, &st) != 0 || !S_ISREG(st.st_mode))
+        file.clear();                        /* a folder or a pipe is no picture */
+    return true;
 }
 
 void _Graphic_Block(Layout& L, Lines& in)
@@ -844,18 +1142,21 @@ void _Graphic_Block(Layout& L, Lines& in)
     /* title flags and lines, token by token */
     std::vector<std::string> titles;
     for (int part = 0; part < 2 && !in.End(); ++part) {
-        std::vector<double> flags = _Numbers(in.Next());
+        std::vector<double> flags = _Next_Numbers(in);
         for (size_t k = 0; k < flags.size() && k < 3; ++k)
-            if ((int)flags[k] != 0 && !in.End()) {
+            if (_Clamp_Int(flags[k], INT_MIN, INT_MAX) != 0 && !in.End()) {
                 std::string t = in.Next();
                 if (!t.empty() && t[0] == ' ')
                     t.erase(0, 1);
                 titles.push_back(t);
             }
     }
-    if (!in.End() && _Trim(in.Peek()) == "-1")
+    /* one number before the window: "-1", or the size of the picture */
+    if (!in.End() && _Numbers(in.Peek()).size() == 1)
         in.Next();
-    std::vector<double> win = _Numbers(in.Next());
+    std::vector<double> win = _Next_Numbers(in);
+    size_t win_line = in.Line();
+    bool window_ok = win.size() >= 4;
     while (win.size() < 4)
         win.push_back(0);
     double X1 = win[0], X2 = win[1], Y1 = win[2], Y2 = win[3];
@@ -865,15 +1166,38 @@ void _Graphic_Block(Layout& L, Lines& in)
     if (H < 1e-6)
         H = 1e-6;
 
-    std::vector<std::string> recs;
+    std::vector<std::pair<std::string, size_t>> recs;
+    bool closed = false;
     while (!in.End()) {
         std::string t = _Trim(in.Peek());
         if (_Is_Block_Start(in.Peek()))
             break;                           /* a cut-off block ends here */
         in.Next();
-        if (t == "-1")
+        if (t == "-1") {
+            closed = true;
             break;
-        recs.push_back(t);
+        }
+        recs.push_back({t, in.Line()});
+    }
+    if (!closed)
+        in.Damaged(in.Line() + 1);
+    /* a block whose window cannot be read (or spans beyond the double range)
+       has no scale for its records: it is skipped whole */
+    if (!window_ok || !std::isfinite(W) || !std::isfinite(H)) {
+        in.Damaged(win_line);
+        return;
+    }
+    /* a polygon record may carry its corners on the lines that follow */
+    for (size_t i = 0; i < recs.size(); ++i) {
+        std::vector<double> v = _Numbers(recs[i]);
+        if (v.size() < 2 || (int)v[0] != 18 || v[1] < 0)
+            continue;
+        size_t need = 2 + 2 * (size_t)v[1];
+        while (v.size() < need && i + 1 < recs.size()) {
+            recs[i] += " " + recs[i + 1];
+            recs.erase(recs.begin() + (long)i + 1);
+            v = _Numbers(recs[i]);
+        }
     }
 
     double avail_w = L.Right() - L.Left();
@@ -884,31 +1208,81 @@ void _Graphic_Block(Layout& L, Lines& in)
     if (W * scale > avail_w)
         scale = std::min(scale, avail_w / W);
     double title_h = titles.size() * 0.45;
-    L.Need(H * scale + title_h);
     double left = L.Left();
-    for (const std::string& t : titles) {
-        TextStyle st;
-        std::string u = _Strip_Markup_UTF8(t);
-        double size = 0.3;
-        L.Add(_Text_Op(u, left, L.y + 0.35, size, false, RGB(), false, 0));
-        L.y += 0.45;
-    }
-    double top = L.y;
-    auto mx = [=](double x) { return left + (X2 != X1 ? (x - X1) / (X2 - X1) : 0) * W * scale; };
-    auto my = [=](double y) { return top + (Y2 != Y1 ? (y - Y1) / (Y2 - Y1) : 0) * H * scale; };
+    /* the records are laid out below y 0 first; once the extent of all they
+       draw (dimension chains and captions beyond the window included) is
+       known, the picture is fitted between the margins and placed */
+    double top = 0;
+    Extent ext;
+    std::vector<LayoutBox> texts;
+    /* page position of a point of the window; one far off the page (beyond
+       PAGE_LIMIT) cannot be drawn faithfully and damages its record */
+    bool far = false;
+    auto on_page = [&far](double c) {
+        if (!(std::fabs(c) <= PAGE_LIMIT)) {
+            far = true;
+            return 0.0;
+        }
+        return c;
+    };
+    auto mx = [=, &on_page](double x) {
+        return on_page(left + (X2 != X1 ? (x - X1) / (X2 - X1) : 0) * W * scale);
+    };
+    auto my = [=, &on_page](double y) {
+        return on_page(top + (Y2 != Y1 ? (y - Y1) / (Y2 - Y1) : 0) * H * scale);
+    };
 
     GState g;
     std::vector<GState> stack;
     std::vector<DrawOp> ops;
-    for (const std::string& r : recs) {
-        std::vector<double> v = _Numbers(r);
+    for (const auto& rec : recs) {
+        const std::string& r = rec.first;
+        std::vector<double> v = _Numbers(in, r, rec.second);
         if (v.empty())
             continue;
-        int code = (int)v[0];
+        int code = _Clamp_Int(v[0], INT_MIN, INT_MAX);
+        /* the numbers each drawing record needs; a shorter one is damaged */
+        size_t need = 0;
+        switch (code) {
+        case 1:
+        case 24:
+            need = 5;
+            break;
+        case 2:
+        case 3:
+        case 9:
+        case 10:
+        case 27:
+            need = 3;
+            break;
+        case 50:
+            need = 4;
+            break;
+        case 4:
+        case 6:
+        case 13:
+        case 14:
+        case 18:
+        case 20:
+            need = 2;
+            break;
+        default:
+            break;
+        }
+        if (v.size() < need) {
+            in.Damaged(rec.second);
+            continue;
+        }
+        size_t drawn = ops.size();
+        Extent ext_before = ext;
+        size_t texts_before = texts.size();
+        far = false;
         switch (code) {
         case 1:
             if (v.size() >= 5) {
                 double a = mx(v[1]), b = my(v[2]), c = mx(v[3]), d = my(v[4]);
+                ext.Add(a, b);
+                ext.Add(c, d);
                 GState s = g;
                 ops.push_back([=](cairo_t* cr) {
                     _Apply_Line(cr, s);
@@ -926,9 +1300,11 @@ void _Graphic_Block(Layout& L, Lines& in)
                 break;
             int align = 0xC0 + 8 + 1;        /* plain texts: left end of the base line */
             if ((code == 9 || code == 10) && v.size() >= 6)
-                align = (int)v[5];
+                align = _Clamp_Int(v[5], INT_MIN, INT_MAX);
             std::string u = _Strip_Markup_UTF8(_Guillemet_Text(r));
             double size = g.text_h * scale / 0.73; /* cap height of DejaVu Sans */
+            if (size < 1e-3)
+                break;                       /* too small to see; cairo refuses such a font */
             double angle = (code == 3 || code == 10) ? g.angle : 0;
             if (align & 256)
                 angle += 90;
@@ -936,6 +1312,7 @@ void _Graphic_Block(Layout& L, Lines& in)
                 angle += 180;
             if (align & 1024)
                 angle += 270;
+            angle = std::fmod(angle, 360.0);
             while (angle > 90)
                 angle -= 180;                /* no text stands upside down */
             while (angle <= -90)
@@ -943,6 +1320,23 @@ void _Graphic_Block(Layout& L, Lines& in)
             int vpart = align & 0x38, hpart = align & 0x7;
             double ax = mx(v[1]), ay = my(v[2]);
             RGB colour = g.colour;
+            {
+                /* the text's box, turned with it */
+                double w = L.Text_Width(u, "DejaVu Sans", false, size);
+                double bx = hpart == 4 ? -w : (hpart != 1 ? -w / 2 : 0);
+                double cap = size * 0.73;
+                double by = vpart == 32 ? cap : (vpart != 8 ? cap / 2 : 0);
+                double t = -angle * M_PI / 180.0, c = std::cos(t), sn = std::sin(t);
+                Extent e;
+                const double corner_x[2] = {bx, bx + w}, corner_y[2] = {by - 0.76 * size, by + 0.24 * size};
+                for (double px : corner_x)
+                    for (double py : corner_y)
+                        e.Add(ax + px * c - py * sn, ay + px * sn + py * c);
+                ext.Add(e.x0, e.y0);
+                ext.Add(e.x1, e.y1);
+                if (u.find_first_not_of(' ') != std::string::npos)
+                    texts.push_back({LayoutBox::PICTURE_TEXT, 0, e.x0, e.y0, e.x1, e.y1, u});
+            }
             ops.push_back([=](cairo_t* cr) {
                 cairo_save(cr);
                 cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
@@ -970,32 +1364,34 @@ void _Graphic_Block(Layout& L, Lines& in)
         }
         case 4:
             if (v.size() >= 2) {
-                int pen = (int)v[1];
+                int pen = _Clamp_Int(v[1], INT_MIN, INT_MAX);
                 g.width = pen <= 1 ? 0.015 : (pen == 2 ? 0.025 : (pen == 3 ? 0.035 : 0.05));
             }
             break;
         case 6:
             if (v.size() >= 2)
-                g.width = std::max(0.005, v[1] * scale);
+                g.width = _Clamp(v[1] * scale, 0.005, PAGE_LIMIT);
             break;
         case 13:
             if (v.size() >= 2 && v[1] > 0)
-                g.text_h = v[1];
+                g.text_h = std::min(v[1], PAGE_LIMIT);
             break;
         case 14:
             if (v.size() >= 2)
                 g.angle = v[1];
             break;
         case 18: {
-            if (v.size() < 2)
+            /* the point count is bounded by the points the record holds */
+            size_t n = (size_t)_Clamp_Int(v[1], 0, INT_MAX);
+            if (n < 2 || n > (v.size() - 2) / 2) {
+                in.Damaged(rec.second);
                 break;
-            int n = (int)v[1];
-            if (n < 2 || (int)v.size() < 2 + 2 * n)
-                break;
+            }
             std::vector<double> pts;
-            for (int k = 0; k < n; ++k) {
+            for (size_t k = 0; k < n; ++k) {
                 pts.push_back(mx(v[2 + 2 * k]));
                 pts.push_back(my(v[3 + 2 * k]));
+                ext.Add(pts[pts.size() - 2], pts.back());
             }
             GState s = g;
             ops.push_back([=](cairo_t* cr) {
@@ -1012,11 +1408,13 @@ void _Graphic_Block(Layout& L, Lines& in)
         }
         case 20:
             if (v.size() >= 2)
-                g.pattern = (int)v[1];
+                g.pattern = _Clamp_Int(v[1], 0, INT_MAX);
             break;
         case 24:
             if (v.size() >= 5) {
                 double a = mx(v[1]), b = my(v[2]), c = mx(v[3]), d = my(v[4]);
+                ext.Add(a, b);
+                ext.Add(c, d);
                 GState s = g;
                 ops.push_back([=](cairo_t* cr) {
                     cairo_save(cr);
@@ -1028,17 +1426,32 @@ void _Graphic_Block(Layout& L, Lines& in)
             break;
         case 27: {
             /* "27 x y path": a picture of the font folder, bottom-left at (x, y) */
-            std::istringstream ss(r);
-            ss.imbue(std::locale::classic());
-            int c27;
-            double px = 0, py = 0;
-            std::string path;
-            ss >> c27 >> px >> py;
-            std::getline(ss, path);
-            path = _Trim(path);
-            std::string file = _Picture_File(path);
-            double bx = mx(px), by = my(py);
+            size_t at = 0;
+            for (int k = 0; k < 3; ++k) {
+                at = r.find_first_not_of(" \t", at);
+                at = at == std::string::npos ? r.size() : r.find_first_of(" \t", at);
+                if (at == std::string::npos)
+                    at = r.size();
+            }
+            std::string path = _Trim(r.substr(at));
+            std::string file;
+            if (!_Picture_File(path, file)) {
+                in.Damaged(rec.second);
+                break;
+            }
+            double bx = mx(v[1]), by = my(v[2]);
             std::string name = CP850_To_UTF8(path.c_str());
+            {
+                cairo_surface_t* img = cairo_image_surface_create_from_png(file.c_str());
+                double w = 1.5, h = 1.0;     /* the frame drawn for a missing picture */
+                if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
+                    w = cairo_image_surface_get_width(img) * 2.54 / 300.0;
+                    h = cairo_image_surface_get_height(img) * 2.54 / 300.0;
+                }
+                cairo_surface_destroy(img);
+                ext.Add(bx, by - h);
+                ext.Add(bx + w, by);
+            }
             ops.push_back([=](cairo_t* cr) {
                 cairo_surface_t* img = cairo_image_surface_create_from_png(file.c_str());
                 if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
@@ -1086,30 +1499,72 @@ void _Graphic_Block(Layout& L, Lines& in)
             break;
         case 38: {
             g.dashes.clear();
-            int n = v.size() >= 2 ? (int)v[1] : 0;
-            for (int k = 0; k < n && 2 + k < (int)v.size(); ++k)
-                g.dashes.push_back(std::max(0.005, v[2 + k] * scale));
+            size_t n = v.size() >= 2 ? (size_t)_Clamp_Int(v[1], 0, INT_MAX) : 0;
+            for (size_t k = 0; k < n && 2 + k < v.size(); ++k)
+                g.dashes.push_back(_Clamp(v[2 + k] * scale, 0.005, PAGE_LIMIT));
             break;
         }
         case 50:
             if (v.size() >= 4)
-                g.colour = _Colour((int)v[1], (int)v[2], (int)v[3]);
+                g.colour = _Colour(_Clamp_Int(v[1], 0, 255), _Clamp_Int(v[2], 0, 255), _Clamp_Int(v[3], 0, 255));
             break;
         default:
             break;                           /* 7, 8, 16, 23, 51, 59-62, 75: viewer values */
         }
+        if (far) {
+            ops.resize(drawn);
+            ext = ext_before;
+            texts.resize(texts_before);
+            in.Damaged(rec.second);
+        }
     }
-    /* keep the picture inside its box */
-    double bx0 = left, by0 = top, bw = W * scale, bh = H * scale;
+    /* the window itself, then the whole extent fitted between the margins
+       and below the titles; line widths shrink with a shrunk picture */
+    ext.Add(left, top);
+    ext.Add(left + W * scale, top + H * scale);
+    double ew = ext.x1 - ext.x0, eh = ext.y1 - ext.y0;
+    double fit = 1.0;
+    if (ew > avail_w)
+        fit = avail_w / ew;
+    if (eh * fit + title_h > avail_h)
+        fit = std::min(fit, (avail_h - title_h) / eh);
+    L.Need(eh * fit + title_h);
+    for (const std::string& t : titles) {
+        std::string u = _Strip_Markup_UTF8(t);
+        double size = 0.3;
+        L.Add(_Text_Op(u, left, L.y + 0.35, size, false, RGB(), false, 0));
+        L.Box(LayoutBox::TEXT, 0, left, L.y + 0.12, left + L.Text_Width(u, "DejaVu Sans", false, size),
+              L.y + 0.42, u);
+        L.y += 0.45;
+    }
+    double dx = 0;
+    double px0 = left + fit * (ext.x0 - left), px1 = left + fit * (ext.x1 - left);
+    if (px0 < L.Left())
+        dx = L.Left() - px0;
+    else if (px1 > L.Right())
+        dx = L.Right() - px1;
+    double oy = L.y - fit * ext.y0;          /* page y of local y 0 */
+    auto to_page_x = [=](double x) { return left + dx + fit * (x - left); };
+    auto to_page_y = [=](double y) { return oy + fit * y; };
+    double cx0 = ext.x0 - 0.05, cy0 = ext.y0 - 0.05, cw = ew + 0.1, ch = eh + 0.1;
     L.Add([=](cairo_t* cr) {
         cairo_save(cr);
-        cairo_rectangle(cr, bx0 - 0.5, by0 - 0.5, bw + 1.0, bh + 1.0);
+        cairo_translate(cr, left + dx, oy);
+        cairo_scale(cr, fit, fit);
+        cairo_translate(cr, -left, 0);
+        cairo_rectangle(cr, cx0, cy0, cw, ch);
         cairo_clip(cr);
         for (const DrawOp& op : ops)
             op(cr);
         cairo_restore(cr);
     });
-    L.y = top + H * scale;
+    int group = ++L.pictures;
+    L.Box(LayoutBox::PICTURE, group, to_page_x(ext.x0), to_page_y(ext.y0), to_page_x(ext.x1), to_page_y(ext.y1),
+          "(Bild)");
+    for (const LayoutBox& b : texts)
+        L.Box(LayoutBox::PICTURE_TEXT, group, to_page_x(b.x0), to_page_y(b.y0), to_page_x(b.x1), to_page_y(b.y1),
+              b.text);
+    L.y = to_page_y(ext.y1) + 0.1;
     L.Mark(L.y);
 }
 
@@ -1144,30 +1599,35 @@ bool _Layout_Record(Layout& L, Lines& in, const std::string& t)
     if (t == "#NEWPAGE") {
         L.New_Page();
     } else if (t == "#SETFLAGS") {
-        L.layout_flags = _Int(in.Next());
+        L.layout_flags = _Next_Int(in);
     } else if (t == "#RESERVE") {
-        std::vector<double> v = _Numbers(in.Next());
+        std::vector<double> v = _Next_Numbers(in);
         if (!v.empty())
             L.Need(v[0]);
     } else if (t == "#SETYPOS") {
-        std::vector<double> v = _Numbers(in.Next());
+        std::vector<double> v = _Next_Numbers(in);
         if (v.size() >= 2) {
-            int mode = (int)v[0];
+            int mode = _Clamp_Int(v[0], INT_MIN, INT_MAX);
+            double dy = _Clamp(v[1], -PAGE_LIMIT, PAGE_LIMIT);
+            /* a move up never reaches into what is already set between
+               the margins: the writer's moves are meant for the host's line
+               and table spacing, which is not this viewer's */
+            double floor = dy < 0 ? L.Ink_Bottom() : BODY_TOP;
             if (mode & 4)
-                L.y = L.pages[L.page].lowest + v[1];
+                L.y = std::max(floor, L.pages[L.page].lowest + dy);
             else if (mode & 0x101)
-                L.y = std::max(BODY_TOP, L.y + v[1]);
+                L.y = std::max(floor, std::max(BODY_TOP, L.y + dy));
         }
     } else if (t == "#SETMARGINS") {
-        std::vector<double> v = _Numbers(in.Next());
+        std::vector<double> v = _Next_Numbers(in);
         if (v.size() >= 3) {
             L.margin_left = std::max(0.0, std::min(AREA_WIDTH - 1, v[1]));
             L.margin_right = std::max(0.0, std::min(AREA_WIDTH - 1 - L.margin_left, v[2]));
         }
     } else if (t == "#STOREYPOS") {
-        L.slots[_Int(in.Next())] = {L.page, L.y};
+        L.slots[_Next_Int(in)] = {L.page, L.y};
     } else if (t == "#RESTOREYPOS") {
-        auto it = L.slots.find(_Int(in.Next()));
+        auto it = L.slots.find(_Next_Int(in));
         if (it != L.slots.end()) {
             L.page = it->second.first;
             L.y = it->second.second;
@@ -1175,7 +1635,7 @@ bool _Layout_Record(Layout& L, Lines& in, const std::string& t)
     } else if (t == "#BOOKMARK") {
         std::string rec = in.Next();
         Bookmark b;
-        b.kind = _Int(rec);
+        b.kind = _First_Int(_Numbers(in, rec, in.Line()));
         b.text = _Trim(_Strip_Markup_UTF8(_Guillemet_Text(rec)));
         b.page = L.page;
         b.y = L.y;
@@ -1233,25 +1693,97 @@ std::string _Creation_Date()
 
 }
 
-int Render_Print_List_PDF(const char* prl_path, const char* pdf_path)
+namespace {
+
+/* A scratch surface to measure texts on while a list is laid out. */
+struct Measuring {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 4, 4);
+    cairo_t* cr = cairo_create(surface);
+    ~Measuring()
+    {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+};
+
+bool _Overlap(const LayoutBox& a, const LayoutBox& b)
 {
+    const double e = 0.01;                  /* touching is not colliding */
+    return a.x0 < b.x1 - e && b.x0 < a.x1 - e && a.y0 < b.y1 - e && b.y0 < a.y1 - e;
+}
+
+std::string _Describe(int page, const LayoutBox& b)
+{
+    char where[96];
+    std::snprintf(where, sizeof where, "Seite %d (%.2f..%.2f, %.2f..%.2f cm) ", page + 1, b.x0, b.x1, b.y0, b.y1);
+    return where + ("\"" + b.text + "\"");
+}
+
+}
+
+int Check_Print_List_Layout(const char* prl_path, std::vector<std::string>* problems)
+{
+    std::vector<std::string> lines;
+    if (!prl_path || !_Read_Lines(prl_path, lines))
+        return -1;
+    Measuring measure;
+    Layout L(measure.cr);
+    Lines in(std::move(lines));
+    _Run(L, in);
+    int found = 0;
+    auto report = [&](const std::string& what) {
+        ++found;
+        if (problems)
+            problems->push_back(what);
+    };
+    const double e = 0.01;
+    for (size_t p = 0; p < L.pages.size(); ++p) {
+        const std::vector<LayoutBox>& b = L.pages[p].boxes;
+        for (size_t i = 0; i < b.size(); ++i) {
+            if (b[i].x0 < AREA_LEFT - e || b[i].x1 > AREA_LEFT + AREA_WIDTH + e || b[i].y0 < BODY_TOP - e ||
+                b[i].y1 > BODY_BOTTOM + e)
+                report(_Describe((int)p, b[i]) + " liegt nicht im Satzspiegel");
+            for (size_t j = i + 1; j < b.size(); ++j) {
+                bool check;
+                if (b[i].kind == LayoutBox::PICTURE_TEXT || b[j].kind == LayoutBox::PICTURE_TEXT)
+                    check = b[i].kind == b[j].kind && b[i].group == b[j].group;   /* texts of one picture */
+                else
+                    check = b[i].kind == LayoutBox::TEXT || b[j].kind == LayoutBox::TEXT;
+                if (check && _Overlap(b[i], b[j]))
+                    report(std::string(b[i].kind == LayoutBox::PICTURE_TEXT ? "im Bild: " : "") +
+                           _Describe((int)p, b[i]) + " \xC3\xBC" "berdeckt " + _Describe((int)p, b[j]));
+            }
+        }
+    }
+    return found;
+}
+
+int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListDamage* damage)
+{
+    if (damage) {
+        damage->skipped = 0;
+        damage->first_line = 0;
+    }
     std::vector<std::string> lines;
     if (!prl_path || !_Read_Lines(prl_path, lines))
         return 1;
     if (!pdf_path)
         return 2;
 
-    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 4, 4);
-    cairo_t* measure = cairo_create(scratch);
-    Layout L(measure);
+    Measuring measure;
+    Layout L(measure.cr);
     Lines in(std::move(lines));
     _Run(L, in);
-    cairo_destroy(measure);
-    cairo_surface_destroy(scratch);
 
-    cairo_surface_t* pdf = cairo_pdf_surface_create(pdf_path, PAGE_W * PT_PER_CM, PAGE_H * PT_PER_CM);
+    /* the PDF goes into a temporary file beside it and replaces an old one
+       only when it is complete */
+    char target[4096], temp[4096];
+    if (Host_Begin_Replace(pdf_path, target, sizeof target, temp, sizeof temp) != 0)
+        return 2;
+    cairo_surface_t* pdf = cairo_pdf_surface_create(temp, PAGE_W * PT_PER_CM, PAGE_H * PT_PER_CM);
     if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(pdf);
+        Host_Remove(temp);
         return 2;
     }
     if (!L.title.empty())
@@ -1310,6 +1842,16 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path)
             cairo_save(cr);
             op(cr);
             cairo_restore(cr);
+            if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+                /* cairo refused what a record asked for, and a context in
+                   error draws nothing more: the rest of the page goes on in
+                   a new one */
+                in.Damaged(0);
+                cairo_destroy(cr);
+                cr = cairo_create(pdf);
+                cairo_save(cr);
+                cairo_scale(cr, PT_PER_CM, PT_PER_CM);
+            }
         }
         cairo_restore(cr);
         cairo_show_page(cr);
@@ -1318,5 +1860,26 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path)
     cairo_surface_finish(pdf);
     cairo_status_t status = cairo_surface_status(pdf);
     cairo_surface_destroy(pdf);
-    return status == CAIRO_STATUS_SUCCESS ? 0 : 2;
+    if (status != CAIRO_STATUS_SUCCESS || Host_End_Replace(temp, target) != 0) {
+        Host_Remove(temp);
+        return 2;
+    }
+    if (damage) {
+        damage->skipped = in.skipped;
+        damage->first_line = in.first_skipped;
+    }
+    return in.skipped > 0 ? 3 : 0;
+}
+
+void Report_Print_List_Damage(FILE* to, const char* prl_path, const PrintListDamage& damage)
+{
+    char text[512];
+    if (damage.first_line > 0)
+        std::snprintf(text, sizeof text, "Druckliste beschädigt: %s: %d Einträge übersprungen, der erste in Zeile %zu\n",
+                      prl_path ? prl_path : "", damage.skipped, damage.first_line);
+    else
+        std::snprintf(text, sizeof text, "Druckliste beschädigt: %s: %d Einträge übersprungen\n",
+                      prl_path ? prl_path : "", damage.skipped);
+    std::fputs(CP850_To_UTF8(text).c_str(), to);
+    std::fflush(to);
 }

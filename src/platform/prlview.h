@@ -3,8 +3,32 @@
 #ifndef PLATFORM_PRLVIEW_H
 #define PLATFORM_PRLVIEW_H
 
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+/* The records of a list that the viewer could not read and skipped: how
+   many, and the line (from 1) of the first; 0 when it is not known. */
+struct PrintListDamage {
+    int skipped = 0;
+    size_t first_line = 0;
+};
+
 /* 0 on success; 1 when the list cannot be read, 2 when the PDF cannot be
-   written. */
-int Render_Print_List_PDF(const char* prl_path, const char* pdf_path);
+   written (an old PDF then stays), 3 when the PDF was written without the
+   damaged records of the list (damage, when given, says which). */
+int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListDamage* damage = nullptr);
+
+/* Lays the list out without writing a PDF and checks what the pages hold:
+   no text of the running text or of a table overlaps another or a
+   picture's whole extent, no two texts of one picture overlap, and
+   everything stays inside the margins. The number of collisions (each
+   described, UTF-8, into problems when given; those between two texts of
+   one picture begin with "im Bild: "); -1 when unreadable. */
+int Check_Print_List_Layout(const char* prl_path, std::vector<std::string>* problems);
+
+/* One line on the stream that names the list and its skipped records. */
+void Report_Print_List_Damage(FILE* to, const char* prl_path, const PrintListDamage& damage);
 
 #endif

@@ -8,6 +8,7 @@
 
 #include "platform/cp850.h"
 #include "platform/host_internal.h"
+#include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
 namespace {
@@ -201,24 +202,34 @@ void Screen_Text(int x, int y, const char* text, int len, unsigned int rgb, doub
     cairo_t* cr = Screen_Context();
     if (!cr || !text)
         return Screen_Release(cr);
-    const FontMetrics& f = Current_Font();
-    int advance = f.width + f.space;
     Colour_Source(cr, rgb);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
-    cairo_select_font_face(cr, "DejaVu Sans Mono", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, f.width / 0.602 * 1.05);
     cairo_translate(cr, x, y);
     if (angle_deg != 0)
         cairo_rotate(cr, -angle_deg * M_PI / 180.0);
-    int n = len < 0 ? (int)std::strlen(text) : (int)strnlen(text, (size_t)len);
-    for (int i = 0; i < n; ++i) {
-        std::string u;
-        Append_UTF8(u, CP850_To_Unicode((unsigned char)text[i]));
-        /* one fixed cell per character: widths are the same everywhere */
-        cairo_move_to(cr, i * advance, 0);
-        cairo_show_text(cr, u.c_str());
-    }
+    cairo_move_to(cr, 0, 0);
+    UI_Show_Text(cr, Current_Font(), text, len);
     Screen_Release(cr);
+}
+
+}
+
+namespace kwvtest {
+
+int PNG_Pixel(const char* path, int x, int y)
+{
+    if (!path)
+        return -1;
+    cairo_surface_t* s = cairo_image_surface_create_from_png(path);
+    int v = -1;
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS && x >= 0 && y >= 0 &&
+        x < cairo_image_surface_get_width(s) && y < cairo_image_surface_get_height(s)) {
+        cairo_surface_flush(s);
+        unsigned int p;
+        std::memcpy(&p, cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s) + 4 * x, 4);
+        v = (int)(p & 0xFFFFFF);
+    }
+    cairo_surface_destroy(s);
+    return v;
 }
 
 }

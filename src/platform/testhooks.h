@@ -9,12 +9,6 @@
 
 namespace kwv {
 
-/* A scripted run met a wait of the wrong kind (an editor met a click, or a
-   sheet met a typed answer); the text names both. */
-struct ScriptMismatch : std::runtime_error {
-    explicit ScriptMismatch(const std::string& what) : std::runtime_error(what) {}
-};
-
 /* Thrown by the exit handler tests install in place of ending the process. */
 struct HostExit : std::runtime_error {
     explicit HostExit(int code) : std::runtime_error("host exit"), code(code) {}
@@ -25,11 +19,17 @@ struct HostExit : std::runtime_error {
 
 namespace kwvtest {
 
+/* Exit code of a run whose script is out of step with the program (an
+   editor met a click, or a sheet met a typed answer); the line goes to
+   standard error first. */
+const int SCRIPT_OUT_OF_STEP = 3;
+
 struct MessageRecord {
     std::string title;
     std::vector<std::string> lines;  /* CP850 bytes */
     int kind;                        /* 0 OK box, 1 yes/no question, 2 shown without waiting */
     int answer;                      /* yes/no: 1 yes, 0 no; OK box: 1 */
+    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;    /* where it was drawn; none without a screen */
 };
 
 struct ViewerCall {
@@ -66,6 +66,8 @@ void Push_Script(const std::string& lines);
 /* Pixel 0xRRGGBB of the screen, -1 outside or without a screen. */
 int Pixel(int x, int y);
 int Save_Screen_PNG(const char* path);
+/* Pixel 0xRRGGBB of a PNG file (a snapshot), -1 outside or unreadable. */
+int PNG_Pixel(const char* path, int x, int y);
 /* Called where the host would end the program after the close callback
    answered 0x8000; null restores the default (exit code 0). */
 void Set_Exit_Handler(void (*handler)(int code));

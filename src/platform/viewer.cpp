@@ -52,12 +52,32 @@ std::string _Render(const char* path)
     if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
         pdf.erase(dot);
     pdf += ".pdf";
-    if (Render_Print_List_PDF(mapped, pdf.c_str()) != 0) {
+    PrintListDamage damage;
+    int result = Render_Print_List_PDF(mapped, pdf.c_str(), &damage);
+    if (result == 3) {
+        Report_Print_List_Damage(stdout, path, damage);   /* shown without what was skipped */
+        return pdf;
+    }
+    if (result != 0) {
         std::printf("Druckliste nicht lesbar: %s\n", path);
         std::fflush(stdout);
         return std::string();
     }
     return pdf;
+}
+
+/* A file as the argument of a started program: a relative path goes as
+   "./NAME", so that no name is taken for an option. */
+std::string _File_Argument(const std::string& path)
+{
+    return (path.empty() || path[0] == '/') ? path : "./" + path;
+}
+
+/* One line of what is missing, before the PDF's path. */
+void _Say(const std::string& line)
+{
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
 }
 
 void _Print_Path(const std::string& pdf)
@@ -76,10 +96,14 @@ int Quick_PRL_View(const char* identifier, const char* path)
         return 1;
     if (kwv::Backend_Is_Window()) {
         std::string opener = _Find_Program("xdg-open");
-        if (!opener.empty()) {
-            const char* argv[] = {"xdg-open", pdf.c_str(), nullptr};
+        if (opener.empty()) {
+            _Say("Vorschau: xdg-open fehlt (Paket xdg-utils installieren)");
+        } else {
+            std::string file = _File_Argument(pdf);
+            const char* argv[] = {"xdg-open", file.c_str(), nullptr};
             if (KWVSpawnv(1, opener.c_str(), argv) == 0)
                 return 0;                    /* the desktop shows it; not waited for */
+            _Say("Vorschau: xdg-open konnte nicht gestartet werden");
         }
     }
     _Print_Path(pdf);
@@ -93,12 +117,18 @@ int Quick_PRL_Print(const char* identifier, const char* path)
     if (pdf.empty())
         return 1;
     const char* command = KWVGetEnv("KWV_PRINT_COMMAND");
-    if (command) {
+    if (!command) {
+        _Say("Druck: KWV_PRINT_COMMAND ist nicht gesetzt (zum Beispiel KWV_PRINT_COMMAND=lp)");
+    } else {
         std::string program = _Find_Program(command);
-        if (!program.empty()) {
-            const char* argv[] = {command, pdf.c_str(), nullptr};
+        if (program.empty()) {
+            _Say(std::string("Druck: ") + command + " nicht gefunden (KWV_PRINT_COMMAND)");
+        } else {
+            std::string file = _File_Argument(pdf);
+            const char* argv[] = {command, file.c_str(), nullptr};
             if (KWVSpawnv(0, program.c_str(), argv) == 0)
                 return 0;
+            _Say(std::string("Druck: ") + command + " meldet einen Fehler");
         }
     }
     _Print_Path(pdf);

@@ -106,6 +106,8 @@ int    Profile_Init(ProfileRecord* p);
 int    Profile_Copy(const ProfileRecord* source, ProfileRecord* destination);
 int    Profile_Write(FILE* file, ProfileRecord* p);
 int    Profile_Read(FILE* file, ProfileRecord* p);
+/* A less n holes of diameter d in the thickness t (an angle: of one leg). */
+double Calc_Net_Profile_Area(const ProfileRecord* p, int leg, int n, double d, double t);
 
 /* Closed forms on the completed dimensions. */
 double Calc_Profile_Clear_Flange_Width(const ProfileRecord* p, int top);

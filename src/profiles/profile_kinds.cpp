@@ -7,6 +7,7 @@
 
 #include "profiles/profile_class.h"
 #include "profiles/profile_table.h"
+#include "qeltextr/qimport.h"
 #include "qeltextr/qsections.h"
 
 /* At most 35 characters of the name, the rest of the field cleared. */

@@ -73,7 +73,7 @@ int Is_Section_Modeller_Available()
     if (exec == nullptr)
         return 0;
     char path[512];
-    int n = std::snprintf(path, sizeof path, "%s\\Y7-SEKA\\Formbox.exe", exec);
+    int n = std::snprintf(path, sizeof path, "%s" SECTION_MODELLER_PATH, exec);
     SECTION_MODELLER_PRESENT = (n > 0 && n < (int)sizeof path && Host_Access(path, 0) == 0) ? 1 : 0;
     return SECTION_MODELLER_PRESENT;
 }

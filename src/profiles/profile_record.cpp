@@ -181,6 +181,33 @@ int Profile_Copy(const ProfileRecord* source, ProfileRecord* destination)
     return 0;
 }
 
+/* Net area with n holes of diameter d through thickness t. An angle
+   counts with the equal-leg angle of the leg the holes are in: leg 1 (flag
+   0) when it is the shorter one, leg 2 (flag non-0) likewise. */
+double Calc_Net_Profile_Area(const ProfileRecord* p, int leg, int n, double d, double t)
+{
+    if (p == nullptr)
+        return 0.0;
+    double A = p->A;
+    if (p->type == PROFILE_ANGLE) {
+        const int shorter = leg == 0 ? p->h < p->b_fo - 0.1 : p->b_fo < p->h - 0.1;
+        if (shorter) {
+            ProfileRecord copy;
+            Profile_Copy(p, &copy);
+            if (leg == 0) {
+                copy.b_fo = copy.h;
+                copy.t_fo = copy.t_w;
+            } else {
+                copy.h = copy.b_fo;
+                copy.t_w = copy.t_fo;
+            }
+            Profile_Compute(&copy, nullptr, 0, nullptr);
+            A = copy.A;
+        }
+    }
+    return A - n * d * t;
+}
+
 int Profile_Write(FILE* file, ProfileRecord* p)
 {
     if (file == nullptr || p == nullptr)

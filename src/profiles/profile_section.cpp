@@ -246,6 +246,61 @@ static void _Values_Section(const _KeyFields& k, int mode)
     PROFILE_LEADING_VALUE = r.I_y;
 }
 
+/* The element lines of a block (at most one per line: type, line id, its
+   nodes and the nine line parameters in the file's order p0 p1 p2 p5 p6 p7
+   p8 p3 p4, the angles in radians) and the values line: a flag word and
+   the values the engine keeps in place of its own (bit 4 I_T, 8 I_w, 0x20
+   the shear centre with its warping values). 0 read. */
+static int _Read_Section_Details(FILE* file, int n_lines, const int* lid, int* ltype, double (*lpar)[9])
+{
+    char line[256];
+    int count = 0;
+    if (!Read_Line(file, line, 101) || Scan_Values(line, " %d", &count) != 1 || count < 0 || count > n_lines)
+        return 1;
+    for (int k = 0; k < count; k++) {
+        int type, id, a, b;
+        double f[9];
+        if (!Read_Line(file, line, 201) ||
+            Scan_Values(line, " %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf", &type, &id, &a, &b, &f[0], &f[1],
+                        &f[2], &f[3], &f[4], &f[5], &f[6], &f[7], &f[8]) != 13)
+            return 1;
+        for (int i = 0; i < n_lines; i++) {
+            if (lid[i] != id)
+                continue;
+            const double par[9] = { f[0], f[1], f[2], f[7], f[8], f[3], f[4], f[5], f[6] };
+            ltype[i] = type;
+            std::memcpy(lpar[i], par, sizeof par);
+        }
+    }
+    int flags = 0;
+    double v[8] = { 0, 0, 0, 0, 0, 0, 0, 0 };
+    if (!Read_Line(file, line, 101))
+        return 1;
+    int fields = Scan_Values(line, " %d %lf %lf %lf %lf %lf %lf %lf %lf", &flags, &v[0], &v[1], &v[2], &v[3], &v[4],
+                             &v[5], &v[6], &v[7]);
+    if (fields < 1)
+        return 1;
+    DwqbModel& M = DWQB_MODEL;
+    if ((flags & DWQB_KEEP_IT) && fields >= 2) {
+        M.res.I_T = v[0];
+        M.desc.flags |= DWQB_KEEP_IT;
+    }
+    if ((flags & DWQB_KEEP_IW) && fields >= 3) {
+        M.res.I_w = v[1];
+        M.desc.flags |= DWQB_KEEP_IW;
+    }
+    if ((flags & DWQB_KEEP_SHEAR_CENTRE) && fields > 8) {
+        M.res.y_M = v[2];
+        M.res.z_M = v[3];
+        M.res.I_w_s = v[4];
+        M.res.r_omega = v[5];
+        M.res.S_omega_z = v[6];
+        M.res.S_omega_y = v[7];
+        M.desc.flags |= DWQB_KEEP_SHEAR_CENTRE;
+    }
+    return 0;
+}
+
 /* A block of the section file: " %i %i", the name in quotes, the nodes and
    the lines (ids checked against the block's own nodes). 0 entered. */
 static int _Read_Section_Block(FILE* file, const char* tag, SectionMessages* messages)
@@ -312,14 +367,21 @@ static int _Read_Section_Block(FILE* file, const char* tag, SectionMessages* mes
         if (!found_from || !found_to)
             return 1;
     }
-    /* the sibling program's detail lines count only where it is installed */
-    (void)details;
+    /* the line elements and the given values of the full version count
+       only where the sibling program is installed */
+    static int ltype[MAX_SECTION_LINES];
+    static double lpar[MAX_SECTION_LINES][9];
+    for (int i = 0; i < n_lines; i++) {
+        const double par[9] = { lt[i], lt[i], 0, 0, 0, 0, 0, 0, 0 };
+        ltype[i] = 0;
+        std::memcpy(lpar[i], par, sizeof par);
+    }
+    if (details > 0 && Is_Section_Program_Installed() && _Read_Section_Details(file, n_lines, lid, ltype, lpar) != 0)
+        return 1;
     for (int i = 0; i < n_nodes; i++)
         Dwqb_Add_Node(ids[i], ny[i], nz[i]);
-    for (int i = 0; i < n_lines; i++) {
-        double par[9] = { lt[i], lt[i], 0, 0, 0, 0, 0, 0, 0 };
-        Dwqb_Add_Line(lid[i], 0, lfrom[i], lto[i], par);
-    }
+    for (int i = 0; i < n_lines; i++)
+        Dwqb_Add_Line(lid[i], ltype[i], lfrom[i], lto[i], lpar[i]);
     return 0;
 }
 

@@ -257,6 +257,16 @@ struct DwqbExtensionSlot {
     void (*release)(void* buffer);
 };
 
+/* The extension installed by an embedding program and the handle it
+   created for the current key. */
+struct ExtensionOps;
+struct DwqbExtensionState {
+    const ExtensionOps* ops;
+    int32_t handle;              /* 0: none */
+    double key;
+    int32_t failed;              /* the last create for this key answered 0 */
+};
+
 /* Edge of a part's edge list (shear-line order). */
 struct DwqbEdge {
     int32_t flags;
@@ -360,6 +370,13 @@ struct ShearCentreRecord {
     double r_omega;
 };
 
+/* Flat summary of a computed section: the number of parts and of closed
+   cells, then 85 values numbered from 1. */
+struct ResultSummary {
+    int32_t nparts, ncells;
+    double v[86];                       /* v[1]..v[85] as numbered */
+};
+
 /* The one model of the engine. */
 struct DwqbModel {
     DwqbDescription desc;
@@ -378,6 +395,7 @@ struct DwqbModel {
     DwqbLine* cache_line;
     DwqbMaskSlot mask_slot[2];
     DwqbExtensionSlot extension;
+    DwqbExtensionState extension_state;
 
     /* Work values of the computation, kept between computations. */
     int32_t calc_flags;

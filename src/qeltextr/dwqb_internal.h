@@ -78,10 +78,6 @@ int Line_Unit_Warping_Values(const DwqbLine* line, int code, double* out, double
                              double z_r, int normalised);
 
 /* Summary and unit values. */
-struct ResultSummary {
-    int32_t nparts, ncells;
-    double v[86];                       /* v[1]..v[85] as numbered */
-};
 struct UnitShearValues {
     double v[5];
 };

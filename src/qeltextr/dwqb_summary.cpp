@@ -1,5 +1,6 @@
 /* Result summary of a computed section and the unit stress values at a
    point of a line, with the extreme-value search over all lines. */
+#include "qeltextr/dwqb_access.h"
 #include "qeltextr/dwqb_internal.h"
 
 #include <cmath>
@@ -42,21 +43,10 @@ int Calc_Unit_Shear_Values(const DwqbLine* l, int mode, double* out, double s, d
     return 1;
 }
 
+/* About the centroid in the principal axes: (1/A, zeta/I_eta, -eta/I_zeta). */
 void Calc_Unit_Normal_Stress(double* out, double y, double z)
 {
-    if (!out)
-        return;
-    const DwqbModel& m = DWQB_MODEL;
-    out[0] = out[1] = out[2] = 0;
-    if (!m.have_totals)
-        return;
-    const SectionValues& v = m.totals;
-    double c = std::cos(v.alpha), s = std::sin(v.alpha);
-    double eta = (y - v.y_s) * c + (z - v.z_s) * s;
-    double zeta = -(y - v.y_s) * s + (z - v.z_s) * c;
-    out[0] = v.A != 0 ? 1 / v.A : 0;
-    out[1] = v.I_eta != 0 ? zeta / v.I_eta : 0;
-    out[2] = v.I_zeta != 0 ? -eta / v.I_zeta : 0;
+    Dwqb_Unit_Normal_Stress(y, z, 1, 0.0, 0.0, 1, 0.0, out);
 }
 
 static int Update_Extreme_Values(DwqbLine* l, int, void* data)

@@ -10,6 +10,8 @@
 
 #include "kwvlib/ptrarr.h"
 
+#include <cstdio>
+
 /* The largest single-precision value, used as "no limit". */
 static const double UNBOUNDED = 3.4028234663852886e38;
 
@@ -214,7 +216,7 @@ struct ResultantRecord {
     double J[16];
 };
 
-/* ---------- 7.146 objects and containers ---------- */
+/* ---------- element objects and containers ---------- */
 
 void* Init_Element_Header(void* element, const ElementClass* element_class, int id, int references);
 void Copy_Element_Header(void* element, const ElementHeader* header);
@@ -291,7 +293,32 @@ MaskGroup* Get_Mask_Group(const SectionMask* mask, int index);
 MaskGroup* Find_Mask_Group_By_Id(const SectionMask* mask, int id);
 MaskGroup* Find_Mask_Group_By_Number(const SectionMask* mask, int number);
 
-/* ---------- 7.147 stress-strain lines ---------- */
+/* ---------- text format ---------- */
+
+/* Writers: 1, or 0 when a write fails or an element is missing. */
+int Write_Element_Header(FILE* stream, const void* element);
+int Write_Section_Mask(FILE* stream, const SectionMask* mask);
+int Write_Mask_Node(FILE* stream, const MaskNode* node);
+int Write_Mask_Edge(FILE* stream, const MaskEdge* edge);
+int Write_Stress_Strain_Line(FILE* stream, const StressStrainLine* line);
+int Write_Mask_Group(FILE* stream, const MaskGroup* group);
+/* Readers: the element (added to the mask when one is given), or null; a
+   failed read frees what it had made. Edges and groups need the mask. */
+int Read_Element_Header(FILE* stream, const ElementClass* element_class, ElementHeader* out);
+SectionMask* Read_Section_Mask(FILE* stream);
+MaskNode* Read_Mask_Node(FILE* stream, SectionMask* mask);
+MaskEdge* Read_Mask_Edge(FILE* stream, SectionMask* mask);
+StressStrainLine* Read_Stress_Strain_Line(FILE* stream, SectionMask* mask);
+MaskGroup* Read_Mask_Group(FILE* stream, SectionMask* mask);
+/* Readable trace of the elements. */
+void Dump_Element_Header(FILE* stream, const void* element);
+void Dump_Section_Mask(FILE* stream, const SectionMask* mask);
+void Dump_Mask_Node(FILE* stream, const MaskNode* node);
+void Dump_Mask_Edge(FILE* stream, const MaskEdge* edge);
+void Dump_Stress_Strain_Line(FILE* stream, const StressStrainLine* line);
+void Dump_Mask_Group(FILE* stream, const MaskGroup* group);
+
+/* ---------- stress-strain lines ---------- */
 
 int Law_Type(const StressStrainLine* line);          /* 1 concrete-like, 2 steel-like */
 int Law_Function(const StressStrainLine* line);      /* function code, bits 24-31 */
@@ -313,7 +340,7 @@ int Make_Steel_Law_Params(double E, double fy, double ultimate_strain, double ha
 LawOptions* Set_Group_Options(LawOptions* old_out, MaskGroup* group, const LawOptions* options);
 LawOptions* Get_Group_Options(LawOptions* out, const MaskGroup* group);
 
-/* ---------- 7.148 preparation ---------- */
+/* ---------- preparation of a mask ---------- */
 
 int Prepare_Section_Mask(SectionMask* mask, int invalidate);
 int Invalidate_Section_Mask(SectionMask* mask, int bits);
@@ -329,13 +356,13 @@ int Set_Mask_Hull_Limits(SectionMask* mask, int on);
 int Compute_Mask_Strain_Limits(SectionMask* mask);
 void Rotate_Mask_Nodes(SectionMask* mask);
 
-/* ---------- 7.149 segments ---------- */
+/* ---------- law segments ---------- */
 
 int Segment_Stress_Strain_Line(StressStrainLine* line, const LawOptions* options);
 int Segment_Mask_Laws(SectionMask* mask);
 int Segment_Mask_Laws_One_Side(SectionMask* mask, int side);
 
-/* ---------- 7.161 law evaluation ---------- */
+/* ---------- law evaluation ---------- */
 
 enum { BRANCH_COMPRESSION = 1, BRANCH_TENSION = 2 };
 
@@ -355,7 +382,7 @@ void Get_Branch_Scaling(BranchScaling* record);
 int Set_Branch_Scaling(const BranchScaling* record);
 double Branch_Factors(double strain, double* stress_factor, double* tangent_factor);
 
-/* ---------- 7.169 option word ---------- */
+/* ---------- integration option word ---------- */
 
 enum { GROUP_PLANES_ENABLED = 0x10000 };
 enum { GROUP_PLANE_ACTIVE = 0x10000 };
@@ -368,7 +395,7 @@ int Mask_Has_Group_Planes(const SectionMask* mask);
 int Law_Stress_At(const StressStrainLine* line, double strain, double* stress);
 int Mask_Node_Extent(const SectionMask* mask, double* out, int rotated);
 
-/* ---------- 7.162 strain planes ---------- */
+/* ---------- strain planes ---------- */
 
 int Plane_To_Polar(const double* cartesian, StrainPlane* out);
 int Plane_To_Cartesian(const StrainPlane* polar, double* out);
@@ -386,7 +413,7 @@ int Plane_Strain_At(const SectionMask* mask, const StrainPlane* plane, double y,
 int Add_Resultants(const double* a, const double* b, double* out);
 int Add_Resultant_Records(const ResultantRecord* a, const ResultantRecord* b, ResultantRecord* out);
 
-/* ---------- 7.165 / 7.166 integration ---------- */
+/* ---------- integration over the groups ---------- */
 
 enum { INTEGRATE_DERIVATIVES = 2 };
 
@@ -401,7 +428,7 @@ int Integrate_Points(const GroupStrainPlane* group_plane, const LawState* state,
 int Integrate_Circle(const LawState* state, const MaskGroup* circle, ResultantRecord* record,
                      double f, int flags);
 
-/* ---------- 7.167 section values ---------- */
+/* ---------- section values ---------- */
 
 struct MaskSectionValues {
     double A, ys, zs;
@@ -424,7 +451,7 @@ int Mask_Section_Values(SectionMask* mask, int selection, int mode, MaskSectionV
 int Group_Section_Values(SectionMask* mask, MaskGroup* group, int mode, MaskSectionValues* out);
 int Mean_Prestrain_Plane(SectionMask* mask, int selection, StrainPlane* out);
 
-/* ---------- 7.168 resultants ---------- */
+/* ---------- resultants ---------- */
 
 extern double PRESTRAIN_SCALE;
 
@@ -445,7 +472,7 @@ int Point_Strain_Stress(const SectionMask* mask, const MaskGroup* group, const S
 int Partial_Resultant_Points(SectionMask* mask, const StrainPlane* plane, double group_factor,
                              double* out);
 
-/* ---------- 7.163 strain extremes and utilisation ---------- */
+/* ---------- strain extremes and utilisation ---------- */
 
 struct StrainExtremes {
     double angle;
@@ -467,7 +494,7 @@ int Group_Strain_Range(SectionMask* mask, const StrainPlane* plane, MaskGroup* g
                        StrainExtremes* out);
 int Mask_Strain_Utilisation(SectionMask* mask, const StrainPlane* plane, StrainUtilisation* out);
 
-/* ---------- 7.164 limit strain planes / 7.150 hull ---------- */
+/* ---------- limit strain planes and the convex hull ---------- */
 
 struct LimitParameters {
     double angle;

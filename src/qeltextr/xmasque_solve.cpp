@@ -383,6 +383,24 @@ void Elastic_Start_Plane(const double* T, StrainPlane* out)
     out->strain -= out->curvature * (v.ys * cos(out->angle) + v.zs * sin(out->angle));
 }
 
+/* The context's reference point at the centroid of the whole mask, and the
+   target (the context's local copy) moved there and scaled as the
+   equilibrium equations. */
+static void _Scale_Target_At_Centroid(SectionMask* mask, double* local)
+{
+    MaskSectionValues v;
+    Mask_Section_Values(mask, SELECT_ALL, 1, &v);
+    ctx.y0 = v.ys;
+    ctx.z0 = v.zs;
+    Set_Equilibrium_Scale(local);
+    const double* s = ctx.scale;
+    double T0 = local[0];
+    local[0] = s[0] * T0;
+    local[1] = s[1] * (local[1] - v.zs * T0);
+    local[2] = s[2] * (local[2] + v.ys * T0);
+    local[3] = s[3] * local[3];
+}
+
 int Equilibrium_Plane(SectionMask* mask, const double* T, const SolverOptions* options, double gf,
                       EquilibriumResult* result, int flags)
 {
@@ -395,17 +413,7 @@ int Equilibrium_Plane(SectionMask* mask, const double* T, const SolverOptions* o
     ctx.tolerance2 = tol * tol;
     double local[4] = {T[0], T[1], T[2], T[3]};
     ContextGuard guard(mask, local, gf);
-    MaskSectionValues v;
-    Mask_Section_Values(mask, SELECT_ALL, 1, &v);
-    ctx.y0 = v.ys;
-    ctx.z0 = v.zs;
-    Set_Equilibrium_Scale(local);
-    const double* s = ctx.scale;
-    double T0 = local[0];
-    local[0] = s[0] * T0;
-    local[1] = s[1] * (local[1] - v.zs * T0);
-    local[2] = s[2] * (local[2] + v.ys * T0);
-    local[3] = s[3] * local[3];
+    _Scale_Target_At_Centroid(mask, local);
     if (!(flags & 1))
         Elastic_Start_Plane(T, &result->plane);
     double x[4], f[4] = {0, 0, 0, 0}, jac[16], work[34];
@@ -1126,4 +1134,315 @@ int Equilibrium_With_Fallback(SectionMask* mask, const double* T, double gf, con
     }
     result->iterations = total;
     return ok;
+}
+
+/* ---------------------------------------------------------------------
+   Group factor for a required safety factor
+   --------------------------------------------------------------------- */
+
+double SAFETY_FACTOR = 1.0;
+
+int Strain_Safety_Factor(SectionMask* mask, const StrainPlane* plane, double given, double* out,
+                         StrainExtremes* record)
+{
+    if (mask == nullptr || plane == nullptr) {
+        if (out != nullptr)
+            *out = given;
+        return 0;
+    }
+    if (given > 0.0) {
+        int ok = record != nullptr ? Get_Mask_Strain_Extremes(mask, plane, record) : 1;
+        if (out != nullptr)
+            *out = given;
+        return ok;
+    }
+    StrainExtremes local = {};
+    StrainExtremes* ex = record != nullptr ? record : &local;
+    int ok = Get_Mask_Strain_Extremes(mask, plane, ex);
+    /* the largest strain of the two-sided lines (mm/m): 1.75 from 3 on, rising
+       linearly to 2.1 at 0 */
+    double e = ex->steel_hi, gamma;
+    if (e > 3.000000000000001) {
+        gamma = 1.75;
+    } else {
+        double c = 0.11666666666666665 * e;
+        gamma = c < 0.0 ? 2.1 : 2.1 - c;
+    }
+    if (out != nullptr)
+        *out = gamma;
+    return ok;
+}
+
+static double _Clamped_Log_Factor(double q)
+{
+    return exp(fmin(fmax(q, ctx.log_lo), ctx.log_hi));
+}
+
+/* The plane of x = (-eps0, ky, kz, q) with omega 0 and its group factor e^q. */
+static StrainPlane _Safety_Plane(const double* x, double* t)
+{
+    *t = _Clamped_Log_Factor(x[3]);
+    return _Plane_From_X(x, 3);
+}
+
+static double _Safety_Gamma(const StrainPlane& p)
+{
+    if (SAFETY_FACTOR > 0.0)
+        return SAFETY_FACTOR;
+    double gamma = 0.0;
+    Strain_Safety_Factor(ctx.mask, &p, 0.0, &gamma, nullptr);
+    return gamma;
+}
+
+/* Resultants with the group factor t, moved to the reference point and
+   scaled as the equilibrium equations; 0 when the integration failed. */
+static int _Scaled_Resultants(const StrainPlane& p, double t, double* Rs)
+{
+    double R[4];
+    if (ctx.counting)
+        ctx.function_count++;
+    if (!Mask_Resultant_Values(ctx.mask, &p, t, R))
+        return 0;
+    Rs[0] = ctx.scale[0] * R[0];
+    Rs[1] = ctx.scale[1] * (R[1] - ctx.z0 * R[0]);
+    Rs[2] = ctx.scale[2] * (R[2] + ctx.y0 * R[0]);
+    return 1;
+}
+
+static double _Utilisation_Or_One(const StrainPlane& p)
+{
+    double u;
+    return _Utilisation(ctx.mask, p, &u) ? u : 1.0;
+}
+
+void Safety_Search_Callback(int* n, double* x, double* values, double* jac, int* ldjac, int* flag)
+{
+    (void)n;
+    double t;
+    StrainPlane p = _Safety_Plane(x, &t);
+    const double* T = ctx.target;
+    if (*flag == 1) {
+        double gamma = _Safety_Gamma(p);
+        double u = _Utilisation_Or_One(p);
+        double R[3] = {0.0, 0.0, 0.0};
+        _Scaled_Resultants(p, t, R);
+        for (int i = 0; i < 3; i++)
+            values[i] = R[i] - gamma * T[i];
+        values[3] = 1.0 - u;
+        if (_Dot(values, values, 4) <= ctx.tolerance2)
+            *flag = -1;
+        return;
+    }
+    if (*flag != 2)
+        return;
+    if (ctx.counting)
+        ctx.jacobian_count++;
+    const int ld = *ldjac;
+    for (int i = 0; i < 16; i++)
+        jac[(i % 4) + (i / 4) * ld] = 0.0;
+    ResultantRecord d;
+    if (!Mask_Resultants_With_Derivatives(ctx.mask, &p, t, &d))
+        return;
+    const double* s = ctx.scale;
+    for (int j = 0; j < 3; j++) {
+        const double* D = &d.J[4 * j];
+        double sign = j == 0 ? -1.0 : 1.0;
+        jac[0 + j * ld] = sign * s[0] * D[0];
+        jac[1 + j * ld] = sign * s[1] * (D[1] - ctx.z0 * D[0]);
+        jac[2 + j * ld] = sign * s[2] * (D[2] + ctx.y0 * D[0]);
+    }
+    double R1[3], R2[3];
+    if (!_Scaled_Resultants(p, t, R1) || !_Scaled_Resultants(p, 1.1 * t, R2)) {
+        for (int i = 0; i < 16; i++)
+            jac[(i % 4) + (i / 4) * ld] = 0.0;
+        return;
+    }
+    double tc = fmin(fmax(t, ctx.t_lo), ctx.t_hi);
+    for (int i = 0; i < 3; i++)
+        jac[i + 3 * ld] = (R2[i] - R1[i]) * 10.0 / (tc * t);
+    for (int j = 0; j < 3; j++) {
+        double xm[4] = {x[0], x[1], x[2], x[3]}, xp[4] = {x[0], x[1], x[2], x[3]};
+        xm[j] -= 0.001;
+        xp[j] += 0.001;
+        double tm, tp;
+        StrainPlane pm = _Safety_Plane(xm, &tm), pp = _Safety_Plane(xp, &tp);
+        jac[3 + j * ld] = (_Utilisation_Or_One(pm) - _Utilisation_Or_One(pp)) * 500.0;
+    }
+    jac[3 + 3 * ld] = 0.0;
+}
+
+/* One state of the regula falsi over the group factor. */
+struct SafetyState {
+    double t;
+    double g;
+    LimitResult result;
+};
+
+/* The direct four-variable solve for the group factor at which the load
+   factor equals gamma; 1 when the callback accepted the residual. */
+static int _Direct_Safety_Solve(SectionMask* mask, const double* T, const SolverOptions* options, double gamma,
+                                const StrainPlane& start, double t_new, SafetyResult* result)
+{
+    result->status = 1;
+    result->t = t_new;
+    double tol = options != nullptr ? options->tolerance : 1e-4;
+    int limit = options != nullptr ? options->limit : 100;
+    ctx.tolerance2 = options != nullptr ? tol * tol : 1e-8;
+    double local[4] = {T[0], T[1], T[2], T[3]};
+    ContextGuard guard(mask, local, 1.0);
+    SAFETY_FACTOR = gamma;
+    _Scale_Target_At_Centroid(mask, local);
+    double x[4];
+    _X_From_Plane(start, x, 3);
+    x[3] = log(fmin(fmax(t_new, ctx.t_lo), ctx.t_hi));
+    double f[4] = {0, 0, 0, 0}, jac[16], work[34];
+    double dtol = options != nullptr ? tol * 0.001 : 1e-7;
+    int n = 4, ld = 4, lwork = 34, code = 0, iterations = 0;
+    Solve_Nonlinear_System(Safety_Search_Callback, &n, x, f, jac, &ld, &dtol, &limit, &code, work, &lwork,
+                           &iterations);
+    LimitResult& r = result->limit;
+    r.status = code + 1;
+    r.residual = _Norm(f, 4);
+    r.iterations += iterations;
+    double t;
+    r.plane = _Safety_Plane(x, &t);
+    result->t = t;
+    Mask_Resultant_Values(mask, &r.plane, t, r.R);
+    double tt = _Dot(T, T, 3);
+    double tr = _Dot(T, r.R, 3);
+    r.lambda = tt != 0.0 ? tr / tt : tr;
+    return r.status == 0;
+}
+
+static double _Safety_Gap(SectionMask* mask, const SafetySearchParams* params, const LimitResult& r)
+{
+    double gamma = params->gamma;
+    if (gamma <= 0.0)
+        Strain_Safety_Factor(mask, &r.plane, 0.0, &gamma, nullptr);
+    return r.lambda / gamma - 1.0;
+}
+
+/* Regula falsi plane between two states with the weights 1 - w and w. */
+static StrainPlane _Blend_Planes(const StrainPlane& a, const StrainPlane& b, double w)
+{
+    double ca[4], cb[4], c[4];
+    Plane_To_Cartesian(&a, ca);
+    Plane_To_Cartesian(&b, cb);
+    for (int i = 0; i < 3; i++)
+        c[i] = (1.0 - w) * ca[i] + w * cb[i];
+    c[3] = 0.0;
+    StrainPlane p;
+    Plane_To_Polar(c, &p);
+    return p;
+}
+
+static int _Safety_Finish(SafetyResult* result, const SafetyState& s, int status, int iterations)
+{
+    result->limit = s.result;
+    result->limit.iterations = iterations;
+    result->t = s.t;
+    result->status = status;
+    return status == 0;
+}
+
+int Group_Factor_For_Safety(SectionMask* mask, const double* T, const SafetySearchParams* params,
+                            const SolverOptions* options, SafetyResult* result)
+{
+    if (result == nullptr)
+        return 0;
+    result->status = 1;
+    if (T == nullptr || params == nullptr || mask == nullptr)
+        return 0;
+    double t_lo = fmax(params->t_min, 0.0);
+    double t_hi = fmax(t_lo, params->t_max);
+    ctx.t_lo = t_lo;
+    ctx.t_hi = t_hi;
+    ctx.log_lo = log(fmax(t_lo, 1e-10));
+    ctx.log_hi = log(fmax(t_hi, 1e-10));
+
+    SafetyState cur = {t_hi, 0.0, {}};
+    if (!Ultimate_Load_Factor(mask, T, t_hi, options, &cur.result, 0, 1.0)) {
+        cur.result.iterations = 0;
+        return _Safety_Finish(result, cur, 4096, 0);
+    }
+    int iterations = cur.result.iterations;
+    cur.g = _Safety_Gap(mask, params, cur.result);
+    if (cur.g + 1.0 < 0.999)
+        return _Safety_Finish(result, cur, 2, iterations);
+    if (cur.g + 1.0 <= 1.001)
+        return _Safety_Finish(result, cur, 0, iterations);
+
+    SafetyState oth = {0.0, -1.0, cur.result};
+    oth.result.plane.strain = 0.0;
+    oth.result.plane.curvature = 0.0;
+    double delta = 3.0, g_mark = -1.0;
+    /* a guard against a search that does not narrow; the range shrinks by
+       the regula falsi long before */
+    for (int pass = 0; pass < 200; pass++) {
+        double a = fmin(cur.t, oth.t), b = fmax(cur.t, oth.t);
+        double e = (a + 1.0) * 0.001;
+        if (b - a <= e)
+            return _Safety_Finish(result, cur.t >= oth.t ? cur : oth, 0, iterations);
+        if (b <= t_lo + e) {
+            /* the solution lies at or below t_min */
+            SafetyState s = cur.t == b ? cur : oth;
+            if (b < t_lo - e) {
+                SafetyState low = {t_lo, 0.0, s.result};
+                int ok = Ultimate_Load_Factor(mask, T, t_lo, options, &low.result, 1, 1.0);
+                iterations += low.result.iterations;
+                if (!ok) {
+                    low.result = s.result;
+                    ok = Ultimate_Load_Factor(mask, T, t_lo, options, &low.result, 0, 1.0);
+                    iterations += low.result.iterations;
+                }
+                if (ok)
+                    s = low;
+            }
+            return _Safety_Finish(result, s, 1, iterations);
+        }
+        double w = cur.g / (cur.g - oth.g);
+        double t_new = (1.0 - w) * cur.t + w * oth.t;
+        /* the other bracket starts at t = 0: a step below t_min is taken at
+           t_min, so that a solution below the range ends as such (status 1)
+           instead of being answered outside the range */
+        if (t_new < t_lo || t_new > t_hi) {
+            t_new = fmin(fmax(t_new, t_lo), t_hi);
+            w = cur.t != oth.t ? (cur.t - t_new) / (cur.t - oth.t) : 0.0;
+        }
+        StrainPlane start = _Blend_Planes(cur.result.plane, oth.result.plane, w);
+        if (fabs(cur.g - g_mark) < delta) {
+            SafetyResult direct = {};
+            direct.limit = cur.result;
+            direct.limit.iterations = 0;
+            int ok = _Direct_Safety_Solve(mask, T, options, params->gamma, start, t_new, &direct);
+            iterations += direct.limit.iterations;
+            if (ok) {
+                SafetyState s = {direct.t, 0.0, direct.limit};
+                return _Safety_Finish(result, s, 0, iterations);
+            }
+            delta /= 2.0;
+        }
+        SafetyState next = {t_new, 0.0, cur.result};
+        next.result.plane = start;
+        int ok = Ultimate_Load_Factor(mask, T, t_new, options, &next.result, 1, 1.0);
+        iterations += next.result.iterations;
+        if (!ok) {
+            ok = Ultimate_Load_Factor(mask, T, t_new, options, &next.result, 0, 1.0);
+            iterations += next.result.iterations;
+        }
+        if (!ok)
+            return _Safety_Finish(result, next, 4096, iterations);
+        next.g = _Safety_Gap(mask, params, next.result);
+        if (fabs(next.g) <= 0.001)
+            return _Safety_Finish(result, next, 0, iterations);
+        if (next.g * cur.g < 0.0) {
+            g_mark = cur.g;
+            oth = cur;
+        } else {
+            double r = next.g / cur.g;
+            oth.g = r >= 1.0 ? oth.g * 0.5 : oth.g * (1.0 - r);
+        }
+        cur = next;
+    }
+    return _Safety_Finish(result, cur, 4096, iterations);
 }

@@ -56,6 +56,9 @@ struct SolverContext {
     double weight_N, weight_M;
     int function_count, jacobian_count;
     int counting;
+    /* group-factor bounds of the safety search and their logarithms */
+    double t_lo, t_hi;
+    double log_lo, log_hi;
 };
 
 extern SolverContext SOLVER_CONTEXT;
@@ -101,5 +104,33 @@ int Section_Load_Factor(SectionMask* mask, const double* T, double group_factor,
                         LimitResult* result, int flags);
 int Equilibrium_With_Fallback(SectionMask* mask, const double* T, double group_factor,
                               const SolverOptions* options, EquilibriumResult* result, int flags);
+
+/* Group factor t in [t_min, t_max] at which the ultimate load factor of T
+   reaches the required safety factor gamma (gamma <= 0: from the strains of
+   the limit plane). The third value is not read by the search. */
+struct SafetySearchParams {
+    double t_min, t_max;
+    double third;
+    double gamma;
+};
+
+/* status: 0 found, 1 at or below t_min, 2 below gamma even at t_max, 4096 an
+   ultimate-load computation failed. */
+struct SafetyResult {
+    LimitResult limit;
+    double t;
+    int status;
+};
+
+/* The gamma of the direct solve's callback (<= 0: from the strains). */
+extern double SAFETY_FACTOR;
+
+int Group_Factor_For_Safety(SectionMask* mask, const double* T, const SafetySearchParams* params,
+                            const SolverOptions* options, SafetyResult* result);
+/* 1.75 when the largest strain of the two-sided lines is above 3 (mm/m),
+   rising linearly to 2.1 at 0 and above; a given factor > 0 is kept. */
+int Strain_Safety_Factor(SectionMask* mask, const StrainPlane* plane, double given, double* out,
+                         StrainExtremes* record);
+void Safety_Search_Callback(int* n, double* x, double* values, double* jac, int* ldjac, int* flag);
 
 #endif

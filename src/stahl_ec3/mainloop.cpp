@@ -55,36 +55,18 @@ int Confirm_Close(void)
 
 /* ---- Saving ---- */
 
-/* The folder part of a path ("." for none) and its last component. */
-static void _Split_Path(const char* path, char* folder, int folder_size, char* name, int name_size)
-{
-    const char* slash = nullptr;
-    for (const char* p = path; *p; p++)
-        if (*p == '/' || *p == '\\')
-            slash = p;
-    if (slash) {
-        snprintf(folder, (size_t)folder_size, "%.*s", (int)(slash - path) + (slash == path ? 1 : 0), path);
-        snprintf(name, (size_t)name_size, "%s", slash + 1);
-    } else {
-        snprintf(folder, (size_t)folder_size, ".");
-        snprintf(name, (size_t)name_size, "%s", path);
-    }
-}
-
 /* The old input file stays whole until the new one is completely written:
-   a full disk or a refused replacement must not cost the user his data. */
+   a full disk or a refused replacement must not cost the user his data.
+   The saved file keeps the mode of the one it replaces, a file the user may
+   not write is not replaced, and a link stays a link to the saved file. */
 int Save_Job(int confirm)
 {
-    char path[KWV_PATH_MAX + 1], folder[KWV_PATH_MAX + 1], name[KWV_PATH_MAX + 1];
-    char prefix[KWV_PATH_MAX + 2], temp[KWV_PATH_MAX + 16];
+    char path[KWV_PATH_MAX + 1], target[4096], temp[4096];
     FILE* fp = nullptr;
     temp[0] = '\0';
-    if (Build_Prefixed_Path(path, INPUT_SUFFIX, sizeof path)) {
-        _Split_Path(path, folder, sizeof folder, name, sizeof name);
-        snprintf(prefix, sizeof prefix, "%s.", name);
-        if (Host_Make_Temp_File(folder, prefix, temp, sizeof temp) == 0)
-            fp = Host_Fopen(temp, "w");
-    }
+    if (Build_Prefixed_Path(path, INPUT_SUFFIX, sizeof path)
+        && Host_Begin_Replace(path, target, sizeof target, temp, sizeof temp) == 0)
+        fp = Host_Fopen(temp, "w");
     Form_To_Job(&JOB);
     int failed = fp == nullptr;
     if (fp) {
@@ -95,7 +77,7 @@ int Save_Job(int confirm)
             failed = 1;
         if (fclose(fp) != 0)
             failed = 1;
-        if (!failed && Host_Rename(temp, path) != 0)
+        if (!failed && Host_End_Replace(temp, target) != 0)
             failed = 1;
     }
     if (failed) {
@@ -115,19 +97,20 @@ int Save_Job(int confirm)
 /* ---- Preview and print ---- */
 
 /* The steps of a computation with print list; 1 when the print list could
-   not be opened. */
+   not be written. */
 static int _Write_Print_List(void)
 {
     Form_To_Job(&JOB);
     double reserved = JOB.print.graphic ? 16.0 : 6.0;
     PrintStream* s = Open_Print_List(POSITION_TITLE.code, POSITION_TITLE.name, 1, reserved,
                                      JOB.print.numbering_suppressed);
+    int failed = 1;
     if (s) {
         Generate_Print_List(&JOB, CURRENT_COMPONENT, s);
-        Close_Print_List(s);
+        failed = Close_Print_List(s);
     }
     Job_To_Form(&JOB);
-    return s ? 0 : 1;
+    return failed;
 }
 
 /* A print list that could not be written is not handed to the viewer: an

@@ -38,12 +38,37 @@
 /* Standard codes of the literature list: EN 1990, EN 1993-1-1, EN 1993-1-8. */
 static const unsigned int STANDARD_CODES[] = { 11, 12, 13 };
 
+/* The print list being written: its temporary file and the file it
+   replaces when it is closed complete. */
+static char PRINT_TEMP[4096];
+static char PRINT_TARGET[4096];
+
+void Discard_Print_List(const char* reason)
+{
+    char path[KWV_PATH_MAX + 1];
+    if (!Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
+        return;
+    int kept = Host_Discard_File(path) != 0;
+    fprintf(stderr, "Druckliste %s nicht geschrieben: %s%s\n", path, reason,
+            kept ? "; die alte Druckliste konnte nicht entfernt werden" : "");
+    fflush(stderr);
+}
+
 PrintStream* Open_Print_List(const char* code, const char* name, int no_new_page,
                              double reserved_cm, int numbering_suppressed)
 {
-    PrintStream* s = Open_Prefixed_File(PRINT_SUFFIX, "w");
-    if (!s)
+    char path[KWV_PATH_MAX + 1];
+    PrintStream* s = nullptr;
+    PRINT_TEMP[0] = '\0';
+    if (Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path)
+        && Host_Begin_Replace(path, PRINT_TARGET, sizeof PRINT_TARGET, PRINT_TEMP, sizeof PRINT_TEMP) == 0)
+        s = Host_Fopen(PRINT_TEMP, "w");
+    if (!s) {
+        if (PRINT_TEMP[0])
+            Host_Remove(PRINT_TEMP);
+        Discard_Print_List("die Datei kann nicht angelegt werden");
         return nullptr;
+    }
     Reset_Heading_Numbers(0, 0, numbering_suppressed ? 3 : 1);
     Set_Heading_Contents_Depth(6);
     Set_Heading_Nesting_Depth(1);
@@ -91,12 +116,19 @@ PrintStream* Open_Print_List(const char* code, const char* name, int no_new_page
     return s;
 }
 
-void Close_Print_List(PrintStream* s)
+int Close_Print_List(PrintStream* s)
 {
     if (!s)
-        return;
+        return 0;
     End_Print_List_Text(s);
-    fclose(s);
+    int failed = fflush(s) != 0 || ferror(s);
+    failed = fclose(s) != 0 || failed;
+    if (failed || Host_End_Replace(PRINT_TEMP, PRINT_TARGET) != 0) {
+        Host_Remove(PRINT_TEMP);
+        Discard_Print_List("Schreibfehler");
+        return 1;
+    }
+    return 0;
 }
 
 /* ---- Load list of the input protocol ------------------------------------- */

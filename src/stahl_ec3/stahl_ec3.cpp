@@ -34,14 +34,19 @@ void Print_Usage(const char* program)
     printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program ? program : "");
 }
 
-/* The identifier becomes the base of file names: at most 7 characters, no
-   folder separators or drive, not starting with '.'. */
+/* The identifier becomes the base of file names, which reach started
+   programs too: at most 7 characters, no folder separator, drive, "..",
+   control character or other character the host's file names refuse, and
+   no leading '.' or '-' (a program would take it for an option). */
 static int _Valid_Identifier(const char* id)
 {
     size_t n = strlen(id);
-    if (n == 0 || n > 7 || id[0] == '.')
+    if (n == 0 || n > 7 || id[0] == '.' || id[0] == '-' || strstr(id, ".."))
         return 0;
-    return strpbrk(id, "/\\:") == nullptr;
+    for (const char* p = id; *p; p++)
+        if ((unsigned char)*p < 0x20 || *p == 0x7F)
+            return 0;
+    return strpbrk(id, "/\\:*?\"<>|") == nullptr;
 }
 
 /* A decimal number of at most 9 digits (no sign). */
@@ -200,8 +205,12 @@ int Stahl_EC3_Main(int argc, char** argv)
     snprintf(POSITION_FILE_SUFFIX, sizeof POSITION_FILE_SUFFIX, "_%02d.TXT", file_id);
     Read_Position_Title(IDENTIFIER);
 
-    if (!KWVGetEnv("EXEC"))
+    if (!KWVGetEnv("EXEC")) {
+        /* the host always sets it; started by hand the user learns why
+           nothing happened */
+        fprintf(stderr, "stahl_ec3: EXEC ist nicht gesetzt (Ordner der Programme und der Versionsdatei)\n");
         return 0;
+    }
 
     Init_Host_Stdio();
     Init_RFont();
@@ -213,6 +222,8 @@ int Stahl_EC3_Main(int argc, char** argv)
     if (REFRESH_MODE) {
         if (Load_Job() == 0)
             Compute_Job(1);
+        else
+            Discard_Print_List("die Eingabedatei ist nicht lesbar");
         return 1;
     }
     RESULT_CODE = Run_Interactive();

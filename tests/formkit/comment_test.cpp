@@ -7,10 +7,19 @@
 #include "platform/vodudiredu.h"
 #include "support/print_capture.h"
 
-/* Stand-in raster font 0: n > 0 characters are 8 n - 3 pixels wide. At the
-   width 600 the longest measured start is 75 characters (8 * 75 - 3 = 597),
-   and the line takes the character behind it: 76 characters a line. At 675
-   it is 84 (669) and 85 characters a line. */
+/* Characters of "a" a line takes at the width in raster font 0: the longest
+   start that measures within the width, and the character behind it. */
+static int Line_Chars(int width)
+{
+    Pop_RFont(0x1000);
+    std::string a;
+    int ext[4];
+    while (pxQTxX((a + "a").c_str(), (int)a.size() + 1, ext) <= width)
+        a += "a";
+    Push_RFont();
+    return (int)a.size() + 1;
+}
+
 static const std::string OPEN = "\n#SHOWPARA\n0x0\n4\n-1\n";
 
 class UserComment : public ::testing::Test {
@@ -27,7 +36,8 @@ protected:
 TEST_F(UserComment, WrapsAtTheWidth)
 {
     struct Case { std::string text, lines; };
-    const std::string a76(76, 'a'), a70(70, 'a'), b10(10, 'b');
+    const int n = Line_Chars(600);
+    const std::string a76((size_t)n, 'a'), a70((size_t)n - 6, 'a'), b10(10, 'b');
     const Case cases[] = {
         {a76, " " + a76 + "\n"},                                   /* fits: not wrapped */
         {a76 + "a", " " + a76 + "\n a\n"},                         /* a long word is cut */
@@ -52,7 +62,7 @@ TEST_F(UserComment, WrapsAtTheWidth)
 TEST_F(UserComment, PlainFramingWrapsAtItsOwnWidthAndEndsTheBlock)
 {
     PrintCapture out;
-    const std::string a85(85, 'a');
+    const std::string a85((size_t)Line_Chars(675), 'a');
     Print_User_Comment_Plain(out.Stream(), (a85 + "a").c_str());
     const std::string text = out.Text();
     const std::string block = OPEN + " " + a85 + "\n a\n#END_OF_TEXT\n0x2000\n-1\n";

@@ -129,20 +129,29 @@ TEST_F(TextBox, TypingDeletingAndTheCapacity)
     EXPECT_EQ(box->cursor, text + box->length - 1);
 }
 
+/* Width of the first n characters in the box's font (font 0). */
+static int Width_Of(const char* t, int n)
+{
+    Pop_RFont(0x1000);
+    int ext[4];
+    int w = n > 0 ? pxQTxX(t, n, ext) : 0;
+    Push_RFont();
+    return w;
+}
+
 TEST_F(TextBox, WrapBreaksAfterTheLastBlank)
 {
-    /* box font: 8n - 3 pixels; wrap width x1 - x0 - 20 = 50: "hello " is 45
-       wide, "hello w" 53 */
-    TextBoxState* box = Box("hello world\n", 100, 10 + 70, 210);
+    /* wrap width x1 - x0 - 20: one pixel less than "hello w" needs */
+    TextBoxState* box = Box("hello world\n", 100, 10 + 20 + Width_Of("hello w", 7) - 1, 210);
     ASSERT_EQ(box->lines, 3);
     EXPECT_EQ(box->line_table[0], text);
     EXPECT_EQ(box->line_table[1], text + 6);            /* the blank stays on line 0 */
     EXPECT_EQ(box->line_table[2], text + 12);           /* the terminating zero */
-    /* a word without a blank breaks where it overflows: 6 characters are 45 */
+    /* a word without a blank breaks where it overflows: "abcdef" fits */
     free(text);
     text = nullptr;
     Clear_View_Area(view);
-    box = Box("abcdefghij\n", 100, 10 + 70, 210);
+    box = Box("abcdefghij\n", 100, 10 + 20 + Width_Of("abcdef", 6), 210);
     ASSERT_EQ(box->lines, 3);
     EXPECT_EQ(box->line_table[1], text + 6);
 }
@@ -154,11 +163,14 @@ TEST_F(TextBox, VerticalMovesKeepTheColumn)
     Text_Box_Move_Cursor(0, 1, box);     /* "xy" is shorter: its end */
     EXPECT_EQ(box->cursor, text + 7 + 2);
     Text_Box_Move_Cursor(0, 1, box);
-    /* column of "xy": width 2 * 8 - 3 + 2 = 15; first boundary reaching it in
-       "longer line" is after 2 characters (13 + 2 = 15) */
-    EXPECT_EQ(box->cursor, text + 10 + 2);
+    /* the column of the end of "xy"; the first boundary in "longer line"
+       that reaches it */
+    int k = 0;
+    while (Width_Of("longer line", k) < Width_Of("xy", 2))
+        k++;
+    EXPECT_EQ(box->cursor, text + 10 + k);
     Text_Box_Move_Cursor(0, 1, box);     /* last real line: nothing */
-    EXPECT_EQ(box->cursor, text + 10 + 2);
+    EXPECT_EQ(box->cursor, text + 10 + k);
     box->cursor = text + 1;
     Text_Box_Move_Cursor(0, -1, box);    /* first line: nothing */
     EXPECT_EQ(box->cursor, text + 1);

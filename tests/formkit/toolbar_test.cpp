@@ -110,9 +110,13 @@ TEST_F(Toolbars, TooltipKeepsFivePixelsFromTheRightEdge)
     int x = NPIXEL_X - 20;
     std::string at = "move " + std::to_string(x) + " 20\n";
     Track_From(x, 20, 0, at + at + "move 10 600\n");
-    /* "Ende" in font 0x1000: 4 * 8 - 3 = 29 wide, box 39 wide and 16 + 5 high */
+    /* "Ende" in font 0x1000: its width + 10 wide, the line height + 5 high */
+    Pop_RFont(0x1000);
+    int ext[4];
+    int w = pxQTxX("Ende", 4, ext) + 10, h = RFONT_HEIGHT + 5;
+    Push_RFont();
     char expected[64];
-    snprintf(expected, sizeof expected, "pxRect(%d,%d,%d,%d)", NPIXEL_X - 5 - 39, 40, NPIXEL_X - 5, 40 + 21);
+    snprintf(expected, sizeof expected, "pxRect(%d,%d,%d,%d)", NPIXEL_X - 5 - w, 40, NPIXEL_X - 5, 40 + h);
     EXPECT_TRUE(Called(expected)) << expected;
 }
 
@@ -128,9 +132,13 @@ TEST_F(Toolbars, ViewTooltipKeepsNinePixels)
     M_XPOS = NPIXEL_X - 10;
     M_YPOS = 100;
     Show_View_Tooltip("abc", 1);
-    /* "abc": 3 * 8 - 3 = 21 wide, box 31 */
+    /* "abc": its width + 10 wide, the line height + 5 high */
+    Pop_RFont(0x1000);
+    int ext[4];
+    int w = pxQTxX("abc", 3, ext) + 10, h = RFONT_HEIGHT + 5;
+    Push_RFont();
     char expected[64];
-    snprintf(expected, sizeof expected, "pxRect(%d,%d,%d,%d)", NPIXEL_X - 9 - 31, 120, NPIXEL_X - 9, 120 + 21);
+    snprintf(expected, sizeof expected, "pxRect(%d,%d,%d,%d)", NPIXEL_X - 9 - w, 120, NPIXEL_X - 9, 120 + h);
     EXPECT_TRUE(Called(expected)) << expected;
     Show_View_Tooltip(nullptr, 0);
 }

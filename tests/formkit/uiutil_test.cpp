@@ -85,13 +85,19 @@ TEST(TextWidth, InTheCurrentAndInAGivenFont)
 {
     kwvtest::Reset();
     Init_RFont();
-    /* Font 0: extent of n characters 8 * n - 3. */
-    EXPECT_EQ(Get_Text_Width("abc"), 8 * 3 - 3);
+    /* the host's extent, right minus left, in the font selected */
+    int ext[4];
+    int w0 = pxQTxX("abc", 3, ext);
+    EXPECT_GT(w0, 0);
+    EXPECT_EQ(Get_Text_Width("abc"), w0);
     EXPECT_EQ(Get_Text_Width(""), 0);
     EXPECT_EQ(Get_Text_Width(nullptr), 0);
-    /* Font 1: advance 9 + 1. */
-    EXPECT_EQ(Get_Text_Width_In_Font("abc", 1), 10 * 3 - 3);
-    EXPECT_EQ(Get_Text_Width("abc"), 8 * 3 - 3);   /* font 0 again */
+    Pop_RFont(1);
+    int w1 = pxQTxX("abc", 3, ext);
+    Push_RFont();
+    EXPECT_GT(w1, w0);                              /* font 1 is the larger one */
+    EXPECT_EQ(Get_Text_Width_In_Font("abc", 1), w1);
+    EXPECT_EQ(Get_Text_Width("abc"), w0);           /* font 0 again */
 }
 
 TEST(GuillemetText, ReadsUpTo255)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +14,15 @@
 #include <vector>
 
 /* Font 0 of the host layer: n characters are 8n - 3 pixels wide. */
-static int Width0(int n) { return n > 0 ? 8 * n - 3 : 0; }
+/* Width of a text in raster font 0, as the host measures it. */
+static int Width0(const char* text)
+{
+    Pop_RFont(0x1000);
+    int ext[4];
+    int w = pxQTxX(text, (int)strlen(text), ext);
+    Push_RFont();
+    return w;
+}
 
 static std::vector<int> CHANGES;
 static void Record_Change(int value) { CHANGES.push_back(value); }
@@ -60,8 +70,8 @@ TEST_F(ViewEvents, CheckBoxHitArea)
     const Case cases[] = {
         {-21, 0, 0},                 /* 21 pixels left of the anchor */
         {-20, 0, 1},                 /* the box */
-        {Width0(6), 0, 1},           /* the last pixel of the text */
-        {Width0(6) + 1, 0, 0},
+        {Width0("Grafik"), 0, 1},    /* the last pixel of the text */
+        {Width0("Grafik") + 1, 0, 0},
         {10, -10, 1},
         {10, -11, 0},
         {10, 2, 1},
@@ -244,9 +254,9 @@ TEST_F(ViewEvents, LongListPopupGetsAScrollBar)
     EXPECT_EQ(Press(55, 384 - oy), 1);
     /* neither side holds 13 * 100 + 6 pixels: the lower side (384) takes
        r = (384 - 48) / 13 = 25 rows, height 13 * 25 + 6 = 331, below the
-       field at y0 = 389; width 10 * 8 + 32 = 112 from x' - 7; thumb
-       max(6, 25 * (331 - 32) / 100) = 74 at offset 0 */
-    int x1 = ox + 50 - 7 + 112, y0 = 384 + 5;
+       field at y0 = 389; width 10 * (RFONT_WIDTH + RFONT_SPACE) + 32 from
+       x' - 7; thumb max(6, 25 * (331 - 32) / 100) = 74 at offset 0 */
+    int x1 = ox + 50 - 7 + 10 * (RFONT_WIDTH + RFONT_SPACE) + 32, y0 = 384 + 5;
     char thumb[64];
     snprintf(thumb, sizeof thumb, "pxRect(%d,%d,%d,%d)", x1 - 15, y0 + 16, x1 - 3, y0 + 16 + 74);
     const auto& calls = kwvtest::Calls();

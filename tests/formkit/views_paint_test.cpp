@@ -49,15 +49,20 @@ TEST_F(ViewPainting, DisabledNumberFieldHasNoWhiteBox)
     Add_Float_to_View(view, 50, 40, &value, "%6.2f", 0, BLACK_CI, &enabled);
     Paint();
     int x = X0 + 50, y = Y0 + 40;
-    /* "  2.50": 6 characters, 45 pixels, rounded up to even 46 */
-    EXPECT_FALSE(Called(Format("pxRect(%d,%d,%d,%d)", x - 6, y - 13, x + 46 + 6, y + 5)));
+    /* "  2.50" as wide as font 0 makes it, rounded up to even */
+    Pop_RFont(0x1000);
+    int ext[4];
+    int w = pxQTxX("  2.50", 6, ext);
+    Push_RFont();
+    w += w % 2;
+    EXPECT_FALSE(Called(Format("pxRect(%d,%d,%d,%d)", x - 6, y - 13, x + w + 6, y + 5)));
     EXPECT_TRUE(Called(Format("pxText(%d,%d,  2.50)", x, y)));
-    EXPECT_TRUE(Called(Format("pxLine(%d,%d,%d,%d)", x - 7, y - 13, x + 46 + 7, y - 13)));
+    EXPECT_TRUE(Called(Format("pxLine(%d,%d,%d,%d)", x - 7, y - 13, x + w + 7, y - 13)));
     kwvtest::Reset();
     Init_Grafik_Mode();
     enabled = 1;
     Paint();
-    EXPECT_TRUE(Called(Format("pxRect(%d,%d,%d,%d)", x - 6, y - 13, x + 46 + 6, y + 5)));
+    EXPECT_TRUE(Called(Format("pxRect(%d,%d,%d,%d)", x - 6, y - 13, x + w + 6, y + 5)));
 }
 
 TEST_F(ViewPainting, DisabledTextFieldShowsItsDisabledText)

@@ -9,7 +9,15 @@
 #include <string>
 
 /* Font 0 of the host layer: n characters are 8n - 3 pixels wide. */
-static int Width0(int n) { return n > 0 ? 8 * n - 3 : 0; }
+/* Width of a text in raster font 0, as the host measures it. */
+static int Width0(const char* text)
+{
+    Pop_RFont(0x1000);
+    int ext[4];
+    int w = pxQTxX(text, (int)strlen(text), ext);
+    Push_RFont();
+    return w;
+}
 
 class ViewAreas : public ::testing::Test {
 protected:
@@ -43,15 +51,13 @@ TEST_F(ViewAreas, YRuleGrowsTheContentHeightOnlyWhenReached)
 TEST_F(ViewAreas, RightAlignedCaptionEndsAtX)
 {
     int v = Create_View_Area(10, 10, 400, 300, 0, 0);
-    /* 10 characters of font 0 are 77 pixels wide; "80 pixels" needs a text
-       whose width is 80: none in a fixed 8-pixel advance, so check the rule
-       with the width the font gives. */
+    /* the rule with the width the font gives the text */
     const char* text = "abcdefghij";
     Add_Caption_to_View(v, 300, 20, text, 0, BLACK_CI, 1);
     const ViewItem* it = VIEW_AREAS[v].last;
     ASSERT_NE(it, nullptr);
-    EXPECT_EQ(it->x, 300 - Width0(10));
-    EXPECT_EQ(VIEW_AREAS[v].content_width, 300 - Width0(10) + Width0(10) + 10);
+    EXPECT_EQ(it->x, 300 - Width0(text));
+    EXPECT_EQ(VIEW_AREAS[v].content_width, 300 - Width0(text) + Width0(text) + 10);
 }
 
 TEST_F(ViewAreas, CaptionStylesFromTheFontBits)
@@ -151,7 +157,7 @@ TEST_F(ViewAreas, ListIndexOutOfRangeBecomesZeroAtOnce)
     int selected = 2;
     Add_List_to_View(v, 10, 20, entries, 0, 10, 3, &selected, nullptr);
     EXPECT_EQ(selected, 2);
-    EXPECT_EQ(VIEW_AREAS[v].last->aux, 10 * (7 + 1));   /* font 0: width 7, space 1 */
+    EXPECT_EQ(VIEW_AREAS[v].last->aux, 10 * (6 + 1));   /* font 0: width 6, space 1 */
     EXPECT_EQ(VIEW_AREAS[v].last->colour, 10);
 }
 

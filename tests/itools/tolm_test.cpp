@@ -417,7 +417,7 @@ TEST(SectionProgram, LookedForOnlyOnce)
 {
     fs::path exec = Test_Folder();
     fs::create_directories(exec / "Y7-SEKA");
-    std::ofstream(exec / "Y7-SEKA" / "SEKA.EXE") << "x";
+    std::ofstream(exec / "Y7-SEKA" / "Q.EXE") << "x";
     kwvtest::Reset();
     kwvtest::Set_Env("EXEC", exec.string().c_str());
     EXPECT_EQ(Section_Program_Present(), 1);

@@ -11,44 +11,64 @@ protected:
     void SetUp() override { kwvtest::Reset(); }
 };
 
-/* Font 0: advance 8 pixels, extent of n characters is 8n - 3 wide. */
-TEST_F(HostServices, RasterFontExtents)
+static int Width(int font, const char* text, int len)
 {
-    struct Case { int font; const char* text; int len; int width; };
-    static const Case CASES[] = {
-        {0x1000, "abc", 3, 8 * 3 - 3},
-        {0x1000, "", 0, 0},
-        {0x1000, "abcdef", 2, 8 * 2 - 3},
-        {0x1002, "abc", 3, 6 * 3 - 3},
-        {0x1001, "abc", 3, 10 * 3 - 3},
-        {0x11000, "abc", 3, 8 * 3 - 3},     /* bold bit ignored */
-    };
-    for (const Case& c : CASES) {
-        Pop_RFont(c.font);
-        int ext[4] = {-9, -9, -9, -9};
-        EXPECT_EQ(pxQTxX(c.text, c.len, ext), c.width) << c.font << " " << c.text;
-        EXPECT_EQ(ext[0], 0);
-        EXPECT_EQ(ext[1] - ext[0], c.width);
-        Push_RFont();
-    }
+    Pop_RFont(font);
+    int ext[4] = {-9, -9, -9, -9};
+    int w = pxQTxX(text, len, ext);
+    EXPECT_EQ(ext[0], 0);
+    EXPECT_EQ(ext[1] - ext[0], w);
+    Push_RFont();
+    return w;
+}
+
+/* The fonts are proportional: a text is as wide as its characters, each as
+   wide as its glyph; style bits do not change the font. */
+TEST_F(HostServices, TextExtentsAreProportional)
+{
+    EXPECT_EQ(Width(0x1000, "", 0), 0);
+    EXPECT_EQ(Width(0x1000, "abcdef", 2), Width(0x1000, "ab", 2));
+    EXPECT_LT(Width(0x1000, "iiii", 4), Width(0x1000, "WWWW", 4));
+    EXPECT_EQ(Width(0x11000, "Vorschrift", 10), Width(0x1000, "Vorschrift", 10));
+    EXPECT_LT(Width(0x1002, "Vorschrift", 10), Width(0x1000, "Vorschrift", 10));
+    EXPECT_LT(Width(0x1000, "Vorschrift", 10), Width(0x1001, "Vorschrift", 10));
+    /* a symbol the text face lacks (0x86, parallel) still takes room */
+    EXPECT_GT(Width(0x1000, "\x86", 1), 0);
+}
+
+/* Font 0 is the dialog font the pages were laid out for: 8 pt at 96 dpi,
+   about 6 pixels a character, so that the captions fit their places: the
+   edition list of 16 characters shows "EC 3 - Ausgabe 2010" whole, and
+   "maximale Ausnutzung" (bold: drawn twice, one pixel apart) ends before
+   "U" 135 pixels to the right of it. */
+TEST_F(HostServices, DialogFontFitsThePage)
+{
+    Init_RFont();
+    EXPECT_EQ(RFONT_HEIGHT, 13);
+    EXPECT_EQ(RFONT_WIDTH + RFONT_SPACE, 7);
+    double average = Width(0x1000, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ", 52) / 52.0;
+    EXPECT_GT(average, 5.0);
+    EXPECT_LT(average, 7.0);
+    EXPECT_LT(Width(0x1000, "EC 3 - Ausgabe 2010", 19), 16 * (RFONT_WIDTH + RFONT_SPACE));
+    EXPECT_LT(Width(0x1000, "maximale Ausnutzung", 19) + 1, 135);
 }
 
 TEST_F(HostServices, FontStackReturnsToPrevious)
 {
     Init_RFont();
-    EXPECT_EQ(RFONT_HEIGHT, 16);
-    EXPECT_EQ(RFONT_WIDTH, 7);
+    EXPECT_EQ(RFONT_HEIGHT, 13);
+    EXPECT_EQ(RFONT_WIDTH, 6);
     EXPECT_EQ(RFONT_SPACE, 1);
     Pop_RFont(0x1002);
-    EXPECT_EQ(RFONT_HEIGHT, 12);
+    EXPECT_EQ(RFONT_HEIGHT, 10);
     Pop_RFont(0x1001);
-    EXPECT_EQ(RFONT_HEIGHT, 20);
-    Push_RFont();
-    EXPECT_EQ(RFONT_HEIGHT, 12);
-    Push_RFont();
     EXPECT_EQ(RFONT_HEIGHT, 16);
+    Push_RFont();
+    EXPECT_EQ(RFONT_HEIGHT, 10);
+    Push_RFont();
+    EXPECT_EQ(RFONT_HEIGHT, 13);
     Push_RFont();                       /* nothing left to return to */
-    EXPECT_EQ(RFONT_HEIGHT, 16);
+    EXPECT_EQ(RFONT_HEIGHT, 13);
 }
 
 TEST_F(HostServices, EnvironmentOverridesAndEmptyValues)

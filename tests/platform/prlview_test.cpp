@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/prlview.h"
+#include "support/shell_output.h"
 
 /* A print list as the program writes it: contents entry, version table
    beside the title, running text with mark-up, a numbered heading with its
@@ -71,25 +72,6 @@ static std::string Temp_Dir()
     return name;
 }
 
-static std::string Shell(const std::string& cmd)
-{
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p)
-        return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-        out.append(buf, n);
-    pclose(p);
-    return out;
-}
-
-static bool Have(const char* tool)
-{
-    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
 class PrlView : public ::testing::Test {
 protected:
     std::string dir, prl, pdf;
@@ -108,12 +90,12 @@ protected:
 TEST_F(PrlView, RendersTextTablesPicturesAndOutline)
 {
     ASSERT_EQ(Render_Print_List_PDF(prl.c_str(), pdf.c_str()), 0);
-    if (!Have("pdftotext") || !Have("pdfinfo"))
+    if (!Have_Tool("pdftotext") || !Have_Tool("pdfinfo"))
         GTEST_SKIP() << "poppler-utils missing";
-    std::string info = Shell("pdfinfo '" + pdf + "'");
+    std::string info = Shell_Output("pdfinfo '" + pdf + "'");
     EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
     EXPECT_NE(info.find("Title:           POS. 12: Rahmenecke"), std::string::npos) << info;
-    std::string text = Shell("pdftotext -layout '" + pdf + "' -");
+    std::string text = Shell_Output("pdftotext -layout '" + pdf + "' -");
     EXPECT_NE(text.find("Gk 19, Schwei\xC3\x9F" "naht"), std::string::npos) << text;
     /* 0xF3 0xF2 0xB2 0xC0 0x84 in the print font: ≤ ≥ Σ γ ä */
     EXPECT_NE(text.find("\xE2\x89\xA4\xE2\x89\xA5\xCE\xA3\xCE\xB3\xC3\xA4"), std::string::npos) << text;
@@ -131,7 +113,7 @@ TEST_F(PrlView, RendersTextTablesPicturesAndOutline)
             together = true;
     EXPECT_TRUE(together) << text;
     /* the reservation larger than the rest starts page 2 */
-    std::string page2 = Shell("pdftotext -layout -f 2 -l 2 '" + pdf + "' -");
+    std::string page2 = Shell_Output("pdftotext -layout -f 2 -l 2 '" + pdf + "' -");
     EXPECT_NE(page2.find("Neue Seite nach der Reservierung."), std::string::npos) << page2;
 }
 
@@ -148,11 +130,11 @@ TEST_F(PrlView, OutlineHoldsTheHeadings)
 TEST_F(PrlView, PageOneIsNotBlank)
 {
     ASSERT_EQ(Render_Print_List_PDF(prl.c_str(), pdf.c_str()), 0);
-    if (!Have("pdftoppm"))
+    if (!Have_Tool("pdftoppm"))
         GTEST_SKIP() << "poppler-utils missing";
     std::string png = dir + "/page";
     ASSERT_EQ(std::system(("pdftoppm -f 1 -l 1 -r 40 -gray '" + pdf + "' '" + png + "'").c_str()), 0);
-    std::string pgm = Shell("ls '" + dir + "' | grep page");
+    std::string pgm = Shell_Output("ls '" + dir + "' | grep page");
     ASSERT_FALSE(pgm.empty());
     std::string file = dir + "/" + pgm.substr(0, pgm.find('\n'));
     std::ifstream img(file, std::ios::binary);
@@ -168,7 +150,8 @@ TEST_F(PrlView, RobustAgainstBrokenLists)
 {
     std::ofstream(prl, std::ios::binary) << "#SHOWPARA\n0x0\n4\n-1\n abc\n#SHOWGRAFIC\n 0 0\n"
                                             " 99 x\n#UNKNOWN\nfoo\n#SHOWTABLE\n";
-    EXPECT_EQ(Render_Print_List_PDF(prl.c_str(), pdf.c_str()), 0);
+    /* rendered, but the cut-off blocks are reported */
+    EXPECT_EQ(Render_Print_List_PDF(prl.c_str(), pdf.c_str()), 3);
     EXPECT_EQ(Render_Print_List_PDF((dir + "/missing.PRL").c_str(), pdf.c_str()), 1);
 }
 

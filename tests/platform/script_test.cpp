@@ -59,9 +59,46 @@ TEST_F(Script, EscapeGivesTheBreakCodeAndCloseEndsTheRun)
     kwvtest::Push_Script("close\n");
     EXPECT_THROW(Edit_Prop_Sheet(), kwv::HostExit);
     EXPECT_EQ(asked, 1);
-    /* the script exhausted acts as a close: the callback ends the run */
-    kwvtest::Push_Script("answer yes\n");
-    EXPECT_THROW(Edit_Prop_Sheet(), kwv::ScriptMismatch);   /* a typed answer where an event is awaited */
+}
+
+/* The exit code a run ends with, and what it wrote to standard error. */
+static int Exit_Code_Of(void (*run)(), std::string* err)
+{
+    int code = -1;
+    testing::internal::CaptureStderr();
+    try {
+        run();
+    } catch (const kwv::HostExit& e) {
+        code = e.code;
+    }
+    *err = testing::internal::GetCapturedStderr();
+    return code;
+}
+
+/* A script out of step with the program ends the run with its own exit code
+   and names the line it stopped at: a typed answer where the sheet waits
+   for the mouse, ... */
+TEST_F(Script, OutOfStepEndsWithTheLineNamed)
+{
+    std::string err;
+    kwvtest::Push_Script("move 5 5\nanswer yes\n");
+    EXPECT_EQ(Exit_Code_Of([] { Edit_Prop_Sheet(); }, &err), kwvtest::SCRIPT_OUT_OF_STEP);
+    EXPECT_NE(err.find("Zeile 2"), std::string::npos) << err;
+    EXPECT_NE(err.find("answer yes"), std::string::npos) << err;
+}
+
+/* ... or a click where an editor waits for typed text */
+TEST_F(Script, OutOfStepInAnEditor)
+{
+    std::string err;
+    kwvtest::Push_Script("click 20 20\n");
+    EXPECT_EQ(Exit_Code_Of([] {
+                  double v = 0;
+                  Short_Edit_Float(100, 100, "%8.2f", &v);
+              }, &err),
+              kwvtest::SCRIPT_OUT_OF_STEP);
+    EXPECT_NE(err.find("Zeile 1 "), std::string::npos) << err;
+    EXPECT_NE(err.find("click 20 20"), std::string::npos) << err;
 }
 
 TEST_F(Script, NumberAndTextEditors)
@@ -86,9 +123,6 @@ TEST_F(Script, NumberAndTextEditors)
     EXPECT_NE(Short_Edit_Text(100, 100, text, 10, 0), 0);
     EXPECT_STREQ(text, "Tr\x84ger");                    /* typed UTF-8 arrives as CP850 */
     EXPECT_EQ(LAST_SHEET_EDIT_KEY, 9);
-    /* an editor that meets an event is a mismatch */
-    kwvtest::Push_Script("click 20 20\n");
-    EXPECT_THROW(Short_Edit_Float(100, 100, "%8.2f", &v), kwv::ScriptMismatch);
 }
 
 TEST_F(Script, AnswersAndTimedWaits)
@@ -144,4 +178,60 @@ TEST_F(Script, ScrollPositionReadBackClamped)
     EXPECT_EQ(Edit_Prop_Sheet(), 9);
     Inquire_Scrollable_Area_PS(a, &sx, &sy);
     EXPECT_EQ(sy, 30);
+}
+
+/* The window's close button reaches the close callback also while the
+   program waits for messages over the page (hover waits). */
+TEST_F(Script, CloseWhileWaitingReachesTheCallback)
+{
+    static int asked = 0;
+    asked = 0;
+    KWVSetCloseFct([]() { ++asked; return 0; });     /* "Nein": the run goes on */
+    kwvtest::Push_Script("close\nmove 300 300\n");
+    KWVMessage rec;
+    InitKWVMessage(&rec);
+    EXPECT_EQ(GetKWVMessage(0x40000022, &rec), 0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(GetKWVMessage(0x40000022, &rec), 0x20);  /* the page goes on */
+}
+
+/* Over a dialog the close ends the wait (the pointer counts as gone) and
+   the sheet editor then closes the dialog with its cancel button's code;
+   the dialog's close box and Esc do the same. */
+TEST_F(Script, DialogsCloseThroughCloseBoxEscAndWindow)
+{
+    Define_Prop_Sheet(100, 100, 399, 299, 1, 1, "Ausdrucksteuerung", 10, 1);
+    Add_Single_Button_to_PS(114, 270, 0, 9, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Single_Button_to_PS(359, 270, 0, 8, nullptr, SYMBOLIC_OK_RASTER, 0);
+    int area = Add_Escape_Area_to_PS(110, 142, 370, 250, 1, 1);
+    Set_Escape_Area_to_MouseMoveEvent(area, 1);
+    Activate_Prop_Sheet();
+    static int asked = 0;
+    asked = 0;
+    KWVSetCloseFct([]() { ++asked; return 0; });
+    kwvtest::Push_Script("key esc\nclick 388 110\nclose\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);                    /* Esc */
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);                    /* the close box right in the title bar */
+    KWVMessage rec;
+    InitKWVMessage(&rec);
+    EXPECT_EQ(GetKWVMessage(0x40000022, &rec), 0);      /* the window's close button ... */
+    EXPECT_EQ(M_XPOS, -1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);                    /* ... closes the dialog */
+    EXPECT_EQ(asked, 0);
+}
+
+/* A click is a press and a release; a timed wait right after the press
+   still sees the button held, as it would with a hand on the mouse, so a
+   tracker that looks first (the toolbar) takes the click without a move. */
+TEST_F(Script, ClickHoldsTheButtonForOneTimedWait)
+{
+    kwvtest::Push_Script("click 200 200\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);
+    EXPECT_EQ(M_LEFT, 1);
+    KWVMessage rec;
+    InitKWVMessage(&rec);
+    EXPECT_EQ(GetKWVMessage(0x40000022, &rec), 0);
+    EXPECT_EQ(M_LEFT, 1);
+    EXPECT_EQ(GetKWVMessage(0x40000023, &rec), 0x1);
+    EXPECT_EQ(M_LEFT, 0);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -63,11 +64,17 @@ TEST_F(Viewer, PrintHandsThePdfToThePrintCommand)
     EXPECT_EQ(rc, 0);
     EXPECT_EQ(out, "");
     EXPECT_EQ(access((dir + "/ABCD_03.pdf").c_str(), R_OK), 0);
-    /* without a print command the path is printed */
+    /* without a print command, or with one that is not there, a line says
+       what to set and the path follows */
     kwvtest::Set_Env("KWV_PRINT_COMMAND", nullptr);
     out = Captured_Stdout(Quick_PRL_Print, "ABCD", (dir + "/ABCD_03.PRL").c_str(), &rc);
-    EXPECT_EQ(out, "PDF: " + dir + "/ABCD_03.pdf\n");
+    EXPECT_EQ(out, "Druck: KWV_PRINT_COMMAND ist nicht gesetzt (zum Beispiel KWV_PRINT_COMMAND=lp)\n"
+                   "PDF: " + dir + "/ABCD_03.pdf\n");
     EXPECT_EQ(kwvtest::Viewer_Calls().back().print, 1);
+    kwvtest::Set_Env("KWV_PRINT_COMMAND", "no-such-print-command");
+    out = Captured_Stdout(Quick_PRL_Print, "ABCD", (dir + "/ABCD_03.PRL").c_str(), &rc);
+    EXPECT_EQ(out, "Druck: no-such-print-command nicht gefunden (KWV_PRINT_COMMAND)\n"
+                   "PDF: " + dir + "/ABCD_03.pdf\n");
 }
 
 TEST_F(Viewer, MissingListIsReported)
@@ -77,4 +84,26 @@ TEST_F(Viewer, MissingListIsReported)
     std::string out = Captured_Stdout(Quick_PRL_View, "NONE", missing.c_str(), &rc);
     EXPECT_NE(rc, 0);
     EXPECT_EQ(out, "Druckliste nicht lesbar: " + missing + "\n");
+}
+
+/* A list named relative to the working folder goes to the print program as
+   "./NAME": a name that starts with '-' is not taken for an option. */
+TEST_F(Viewer, PrintProgramGetsTheFileAsAPath)
+{
+    std::ofstream(dir + "/print.sh") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >\"$(dirname \"$0\")/args.txt\"\n";
+    ASSERT_EQ(chmod((dir + "/print.sh").c_str(), 0755), 0);
+    std::ifstream in(dir + "/ABCD_03.PRL", std::ios::binary);
+    std::ofstream(dir + "/-A_03.PRL", std::ios::binary) << in.rdbuf();
+    kwvtest::Set_Env("KWV_PRINT_COMMAND", (dir + "/print.sh").c_str());
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    int rc = -1;
+    Captured_Stdout(Quick_PRL_Print, "-A", "-A_03.PRL", &rc);
+    ASSERT_EQ(chdir(cwd), 0);
+    EXPECT_EQ(rc, 0);
+    std::ifstream args(dir + "/args.txt");
+    std::string first;
+    std::getline(args, first);
+    EXPECT_EQ(first, "./-A_03.pdf");
 }

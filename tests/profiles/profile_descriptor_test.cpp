@@ -268,16 +268,18 @@ TEST(DescriptorKinds, ConversionsAndFlatBars)
        program the descriptor keeps its section and the missing installation
        is reported */
     EXPECT_EQ(Edit_Imported_Section(&d), 0);
-    ImportedSection* s = Add_Imported_Section(1, "Blech", "OBJECT", 6);
+    ImportedSection* s = New_Imported_Section();
     ASSERT_NE(s, nullptr);
+    s->kind = 1;
+    Rename_Imported_Section(s, "Blech");
     ProfileDescriptor q;
     Init_Profile_Descriptor(&q);
     Set_Descriptor_Imported(&q, 5, 100, s);
     EXPECT_EQ(s->references, 1);
-    int count = Get_Imported_Section_Count();
+    int count = Count_Imported_Sections();
     EXPECT_EQ(Edit_Imported_Section(&q), 1);
     EXPECT_EQ(q.section, s);
-    EXPECT_EQ(Get_Imported_Section_Count(), count);
+    EXPECT_EQ(Count_Imported_Sections(), count);
     ASSERT_FALSE(kwvtest::Messages().empty());
     EXPECT_EQ(kwvtest::Messages().back().lines.at(2), "Das Programm Y7-SEKA");
     /* its header names the section's place in the list */

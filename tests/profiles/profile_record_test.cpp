@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/testhooks.h"
 #include "profiles/profile.h"
@@ -198,4 +199,42 @@ TEST(ProfileRecord, LongNameIsCutTo39Characters)
     ASSERT_EQ(Read_Text(" 11\n 0 1 40 10 0 0 0 0 1 0 0 0\n " + name + "\n" + m +
                         " 0 0\n 0 0 0 0\n 0 0 0\n", &p), 0);
     EXPECT_EQ(std::string(p.name), std::string(39, 'X'));
+}
+
+TEST(ProfileRecord, NetAreaOfOneLegOfAnAngle)
+{
+    /* unequal angle l1 = 150, l2 = 100, both legs 10 thick, no radii:
+       A = t1 (l1 - t2) + l2 t2 = 10 * 140 + 100 * 10 = 2400 mm²; the
+       equal-leg copy 100 x 100 x 10: 10 * 90 + 100 * 10 = 1900 mm²;
+       two holes of 22 in t = 10: 2 * 22 * 10 = 440 mm² */
+    ProfileRecord p;
+    Profile_Init(&p);
+    p.source = SOURCE_PARAMETRIC;
+    p.type = PROFILE_ANGLE;
+    p.rolled = 1;
+    p.h = 150;
+    p.t_w = 10;
+    p.b_fo = 100;
+    p.t_fo = 10;
+    ASSERT_EQ(Profile_Compute(&p, nullptr, 0, nullptr), 0);
+    ASSERT_NEAR(p.A, 10.0 * 140 + 100.0 * 10, 1e-6);
+    EXPECT_NEAR(Calc_Net_Profile_Area(&p, 1, 2, 22, 10), (10.0 * 90 + 100.0 * 10) - 2 * 22 * 10, 1e-6);
+    EXPECT_NEAR(Calc_Net_Profile_Area(&p, 0, 2, 22, 10), (10.0 * 140 + 100.0 * 10) - 2 * 22 * 10, 1e-6);
+    /* the record itself is not changed by the copy */
+    EXPECT_EQ(p.h, 150);
+    EXPECT_NEAR(p.A, 2400, 1e-6);
+    /* leg 1 the shorter one: l2 := l1 = 100, t2 := t1 = 8: 8 * 92 + 100 * 8 = 1536 */
+    std::swap(p.h, p.b_fo);
+    p.t_w = 8;
+    ASSERT_EQ(Profile_Compute(&p, nullptr, 0, nullptr), 0);
+    EXPECT_NEAR(Calc_Net_Profile_Area(&p, 0, 1, 22, 8), (8.0 * 92 + 100.0 * 8) - 22 * 8, 1e-6);
+    /* other types: A - n d t */
+    ProfileRecord flat;
+    Profile_Init(&flat);
+    flat.type = PROFILE_FLAT;
+    flat.h = 200;
+    flat.t_w = 12;
+    ASSERT_EQ(Profile_Compute(&flat, nullptr, 0, nullptr), 0);
+    EXPECT_NEAR(Calc_Net_Profile_Area(&flat, 1, 3, 18, 12), 200.0 * 12 - 3 * 18 * 12, 1e-6);
+    EXPECT_EQ(Calc_Net_Profile_Area(nullptr, 0, 2, 22, 10), 0.0);
 }

@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/testhooks.h"
@@ -11,7 +14,10 @@
 #include "profiles/profile_std.h"
 #include "profiles/profile_stress.h"
 #include "profiles/profile_table.h"
+#include "kwvlib/kwvfile.h"
 #include "qeltextr/dwqb.h"
+#include "qeltextr/qimport.h"
+#include "qeltextr/qsections.h"
 
 namespace {
 
@@ -316,4 +322,58 @@ TEST(ProfileSection, StandardShapeDescriptions)
     EXPECT_EQ(Describe_Standard_Shape(11, f, v), nullptr);
     EXPECT_EQ(v[3], 1.0f);
     EXPECT_EQ(v[4], 0);
+}
+
+/* A section file written by the imported-section list where the sibling
+   program is installed: its element and values lines are read, so a plate
+   whose element runs from 1 to 2 cm thick has A = 20 * (1 + 2) / 2, and
+   the given I_T (flag word 4) stands in place of the computed one. The
+   exchange is switched on once per run: a process of its own. */
+static int Read_Full_Section_File()
+{
+    namespace fs = std::filesystem;
+    char pattern[] = "/tmp/fullsection_XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (made == nullptr)
+        return 1;
+    fs::path root = made;
+    fs::current_path(root);
+    fs::create_directories(root / "exec" / "Y7-SEKA");
+    for (const char* program : { "Q", "Formbox" }) {
+        std::ofstream(root / "exec" / "Y7-SEKA" / program) << "#!/bin/sh\n";
+        fs::permissions(root / "exec" / "Y7-SEKA" / program, fs::perms::owner_all);
+    }
+    kwvtest::Set_Env("EXEC", (root / "exec").string().c_str());
+    Set_File_Prefix("PLATE");
+    Enable_Section_Import();
+    const std::string text = "\nOBJECT\n1 0 1\n«Keil                    »\n"
+                             "\nNODES 2\n1 0 -10\n2 0 10\n\nLINES 1\n1 1 2 1.5\n"
+                             "\nNEWLINES\n1 1 2 0 0 1 2 0 0 0 0 0 0 1 0 0 0\n -1\n"
+                             "\nFEMVALUES\n1 25.3\n";
+    ImportedSection* s = New_Imported_Section();
+    s->kind = 1;
+    s->size = (int)text.size() + 1;
+    s->bytes = (char*)std::malloc(text.size() + 1);
+    std::memcpy(s->bytes, text.c_str(), text.size() + 1);
+    if (Write_Section_File() != 0)
+        return 2;
+    FILE* f = Open_Section_File("r");
+    if (f == nullptr)
+        return 3;
+    SectionHeader h = Header(99, 0, "    #Q000001");
+    int rc = Calc_Profile_Section(nullptr, &h, h.key_text, nullptr, 1, f, nullptr);
+    std::fclose(f);
+    fs::current_path("/");
+    fs::remove_all(root);
+    if (rc != 0)
+        return 4;
+    if (std::fabs(DWQB_MODEL.res.A - 20 * (1 + 2) / 2.0) > 1e-6)
+        return 5;
+    return DWQB_MODEL.res.I_T == 25.3 && (DWQB_MODEL.desc.flags & DWQB_KEEP_IT) ? 0 : 6;
+}
+
+TEST(ProfileSection, SectionFileOfTheFullVersion)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(Read_Full_Section_File()), ::testing::ExitedWithCode(0), "");
 }

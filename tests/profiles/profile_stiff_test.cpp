@@ -386,3 +386,28 @@ TEST(StiffenedProfile, StressPreparationLimitsAndZeroForces)
     const double sigma = 100e3 / A + 20e6 * (110 - 150) / I_y;
     EXPECT_NEAR(sp.points[0].sigma, sigma, 1e-6 * std::fabs(sigma));
 }
+
+TEST(StiffenedProfile, ShearStressesOfAFlatBar)
+{
+    /* a flat bar 300 x 10 under V_z = 100 kN: tau = V S / (I t) with the
+       parabola of a rectangle, 1.5 V / (h t) at mid-height and
+       1.5 V / (h t) (1 - (75 / 150)²) a quarter of the height from the top */
+    Dwqb_Set_Full_Mode(1);
+    static StiffenedProfile sp;
+    Init_Stiffened_Profile(&sp);
+    sp.profile = Flat(300, 10);
+    sp.profile.source = SOURCE_PARAMETRIC;
+    sp.point_count = 2;
+    sp.points[0] = { 1, 0x80, 0, 0, 150, 0, 0, 0 };
+    sp.points[1] = { 2, 0x80, 0, 0, 75, 0, 0, 0 };
+    ASSERT_EQ(Calc_Stiffened_Profile_Stresses(&sp, nullptr, nullptr), 0);
+    SectionForces f;
+    Clear_Section_Forces(&f);
+    f.V_z = 100e3;
+    ASSERT_EQ(Calc_Stiffened_Profile_Stresses(&sp, &f, nullptr), 0);
+    const double tau_max = 1.5 * 100e3 / (300 * 10);
+    EXPECT_NEAR(std::fabs(sp.points[0].tau), tau_max, 1e-6 * tau_max);
+    EXPECT_NEAR(std::fabs(sp.points[1].tau), tau_max * (1 - 0.25), 1e-6 * tau_max);
+    EXPECT_NEAR(sp.points[0].sigma, 0, 1e-9);
+    EXPECT_NEAR(sp.points[0].sigma_v, std::sqrt(3.0) * tau_max, 1e-6 * tau_max);
+}

@@ -185,6 +185,73 @@ TEST_F(Run, FailedSaveAndLeaveStaysOnThePage)
     EXPECT_EQ(Read("A_01.INP"), INPUT);
 }
 
+/* What a save leaves of the input file: a file of mode 600 stays 600; a
+   read-only one (444) is not replaced (the box "Schreibfehler !!!", the old
+   file as it was); behind a link the link stays and its target in the other
+   folder is replaced. */
+TEST_F(Run, SaveKeepsTheModeRefusesReadOnlyFilesAndFollowsLinks)
+{
+    struct SaveCase {
+        const char* name;
+        fs::perms mode;
+        bool link, saved;
+    };
+    const SaveCase CASES[] = {
+        {"mode 600", fs::perms(0600), false, true},
+        {"mode 444", fs::perms(0444), false, false},
+        {"behind a link", fs::perms(0640), true, true},
+    };
+    for (const SaveCase& c : CASES) {
+        SCOPED_TRACE(c.name);
+        kwvtest::Reset();
+        kwvtest::Set_Env("KWV_BACKEND", "headless");
+        kwvtest::Set_Env("EXEC", (std::string(STAHL_SOURCE_DIR) + "/exec").c_str());
+        kwvtest::Set_Exit_Handler([](int code) { throw kwv::HostExit(code); });
+        fs::remove("A_01.INP");
+        std::string file = "A_01.INP";
+        if (c.link) {
+            fs::create_directories("elsewhere");
+            file = "elsewhere/B.INP";
+            fs::create_symlink("elsewhere/B.INP", "A_01.INP");
+        }
+        Write(file, INPUT + "\n");          /* differs from what a save writes */
+        fs::permissions(file, c.mode);
+        EXPECT_EQ(Start(Toolbar_Click(5) + Toolbar_Click(7) + END_NO_SAVE + END_OK), c.saved ? 1 : 0);
+        EXPECT_EQ(Read(file), c.saved ? INPUT : INPUT + "\n");
+        EXPECT_EQ(fs::status(file).permissions() & fs::perms::mask, c.mode);
+        EXPECT_EQ(Boxes_With(WRITE_ERROR), c.saved ? 0 : 1);
+        EXPECT_EQ(Boxes_With(SAVED), c.saved ? 1 : 0);
+        EXPECT_EQ(fs::is_symlink("A_01.INP"), c.link);
+        for (const char* folder : {".", "elsewhere"}) {
+            if (!fs::exists(folder))
+                continue;
+            for (const auto& e : fs::directory_iterator(folder))
+                EXPECT_EQ(e.path().filename().string().find(".INP."), std::string::npos) << e.path();
+        }
+        fs::permissions(file, fs::perms(0644));
+        fs::remove("A_01.INP");
+        fs::remove_all("elsewhere");
+        fs::remove("A_01.PRL");
+    }
+}
+
+/* "speichern und beenden" on a full disk: the old input file stays whole,
+   the print list is not left half written, and an older one is gone. */
+TEST_F(Run, SaveAndLeaveOnAFullDiskLeavesNoHalfFile)
+{
+    Write("A_01.PRL", "#CONTENTS\n alte Berechnung\n");
+    kwvtest::Fail_Writes_To("A_01.");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Start(Toolbar_Click(7) + END_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Boxes_With(WRITE_ERROR), 1);
+    EXPECT_EQ(Read("A_01.INP"), INPUT);
+    EXPECT_FALSE(fs::exists("A_01.PRL"));
+    EXPECT_EQ(err, "Druckliste A_01.PRL nicht geschrieben: Schreibfehler\n");
+    for (const auto& e : fs::directory_iterator("."))      /* no temporary file */
+        EXPECT_TRUE(e.path().filename() == "A_01.INP" || e.path().filename() == "A_01.TXT") << e.path();
+}
+
 TEST_F(Run, PreviewAndPrintHandThePrintListToTheViewer)
 {
     EXPECT_EQ(Start(Toolbar_Click(2) + Toolbar_Click(3) + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);

@@ -106,15 +106,18 @@ TEST(StartUp, FewerThanFourArgumentsPrintTheUsage)
     EXPECT_TRUE(Files_In(d.path).empty());
 }
 
+/* Without EXEC nothing happens but one line on standard error. */
 TEST(StartUp, WithoutExecNothingHappens)
 {
     TestDir d;
+    const std::string said = "stahl_ec3: EXEC ist nicht gesetzt (Ordner der Programme und der Versionsdatei)\n";
     RunResult r = Run_Program(d.path, "env -u EXEC", "A 11 1 0 -refresh");
     EXPECT_EQ(r.rc, 0);
-    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.out, said);
     EXPECT_TRUE(Files_In(d.path).empty());
     r = Run_Program(d.path, "EXEC=", "A 11 1 0 -refresh");      /* empty counts as missing */
     EXPECT_EQ(r.rc, 0);
+    EXPECT_EQ(r.out, said);
     EXPECT_TRUE(Files_In(d.path).empty());
 }
 
@@ -123,6 +126,10 @@ TEST(StartUp, UnusableArgumentsAreRefusedWithTheUsage)
     const char* const refused[] = {
         "ABCDEFGH 11 1 0", "../x 11 1 0", "'a/b' 11 1 0", "'C:x' 11 1 0", ".A 11 1 0",
         "'' 11 1 0", "A 9 1 0", "A 26 1 0", "A 1x 1 0", "A 11 x 0", "A 11 -1 0",
+        /* a leading '-' would reach started programs as an option; control
+           characters, ".." and the characters the host's names refuse */
+        "-A 11 1 0", "-- 11 1 0", "a..b 11 1 0", "'a*' 11 1 0", "'a?b' 11 1 0", "'a|b' 11 1 0",
+        "\"$(printf 'a\\tb')\" 11 1 0", "\"$(printf 'a\\001')\" 11 1 0",
     };
     TestDir d;
     for (const char* args : refused) {
@@ -150,7 +157,7 @@ TEST(StartUp, BatchRunEndsAtOnceOnAReadError)
     Write_File(d.path + "/A_02.INP", " 3\n");
     RunResult r = Run_Program(d.path, "EXEC=d DRAM=.", "A 23 2 0 -refresh");
     EXPECT_EQ(r.rc, 1);
-    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.out, "Druckliste A_02.PRL nicht geschrieben: die Eingabedatei ist nicht lesbar\n");
     EXPECT_FALSE(fs::exists(d.path + "/A_02.PRL"));
 }
 

@@ -1,0 +1,48 @@
+#ifndef FASTENERS_BOLT_SPACING_H
+#define FASTENERS_BOLT_SPACING_H
+/* One edge distance and one spacing of a fastener against the limits of
+   EN 1993-1-8 Table 3.3, and single values of the bolt catalogue. The
+   fastener connection checks its distances itself; these belong to the
+   fastener library for other callers. */
+#include "fasteners/fastener.h"
+
+enum {
+    SPACING_MIN_VIOLATED = 0x1,
+    SPACING_MAX_VIOLATED = 0x2
+};
+
+/* e and p in mm (|value| <= 0.01: not checked); direction flag: the
+   distances run in the direction of the load (index 1, p_min 2.2 d0), else
+   across it (index 2, p_min 2.4 d0). label: null "Randabstand:" or
+   "Lochabstand:", "" no label and no index, else the label. Returns 0 or
+   the bits above. */
+int Check_Bolt_Spacing(const FastenerRecord* fastener, double t, double e, double p, int direction,
+                       int weathering, const char* label, PrintStream* stream, int message_flag,
+                       int print_satisfied, int check_maximum);
+
+/* Catalogue values by index; an index outside the catalogue gives the
+   fallback passed in. */
+double Get_Bolt_Fyb(int grade_index, double fallback);
+double Get_Bolt_Fub(int grade_index, double fallback);
+/* Elongation at fracture in per cent; the stainless classes 50, 70, 80 from
+   0.6 d, 0.4 d, 0.3 d over the bolt length L (mm). */
+double Get_Bolt_Elongation(int grade_index, double d, double L, double fallback);
+double Get_Hole_Clearance(int size_index, double fallback, int fit_bolt, int two_mm, int oversize);
+double Get_Shank_Diameter(int size_index, double fallback, int fit_bolt);
+double Get_Shank_Area(int size_index, double fallback, int fit_bolt);
+double Get_Stress_Area(int size_index, double fallback);            /* mm² */
+double Get_Head_Width_Across_Flats(int size_index, double fallback, int hv_set);
+double Get_Head_Width_Across_Corners(int size_index, double fallback, int hv_set);
+double Get_Washer_Thickness(int size_index, double fallback, int hv_set);
+double Get_Washer_Diameter(int size_index, double fallback, int hv_set);
+double Get_Head_Height(int size_index, double fallback, int hv_set);
+double Get_Nut_Height(int size_index, double fallback, int hv_set);
+
+/* Minimum distances of Table 3.3 from the record's hole diameter d0. */
+double Get_Min_End_Distance(const FastenerRecord* fastener);
+double Get_Min_Edge_Distance(const FastenerRecord* fastener);
+double Get_Min_Spacing_P1(const FastenerRecord* fastener);
+double Get_Min_Spacing_P2(const FastenerRecord* fastener);
+double Get_Min_Distance_Plain(const FastenerRecord* fastener);
+
+#endif

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/testhooks.h"
+#include "stahl_ec3/komponenten/sample_run.h"
+#include "stahl_ec3/stahl_ec3.h"
+
+/* What the batch run leaves on disk when the print list cannot be written
+   or the input cannot be read: the complete new list, or none; never a
+   partial, an outdated or a mixed one. */
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Write(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+/* A weld (Icon-Id 23) with its defaults: a short input file. */
+const std::string INPUT = " -1\n";
+const std::string OLD_LIST = "#CONTENTS\n POS. alt\n#SHOWPARA\n0x0\n4\n-1\n alte Berechnung\n#END_OF_TEXT\n0x0\n-1\n";
+
+/* A folder of its own (TestDir) whose files can be listed. */
+struct Folder : TestDir {
+    ~Folder() { ::chmod(path.c_str(), 0755); }
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(path))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+/* The batch run "A 23 1 0 -refresh" in the folder, in this process (where
+   the file layer's faults apply); its exit code and standard error. */
+int Run_In_Process(const std::string& folder, std::string* err)
+{
+    fs::path old = fs::current_path();
+    fs::current_path(folder);
+    kwvtest::Set_Env("EXEC", (std::string(STAHL_SOURCE_DIR) + "/exec").c_str());
+    char a0[] = "stahl_ec3", a1[] = "A", a2[] = "23", a3[] = "1", a4[] = "0", a5[] = "-refresh";
+    char* argv[] = {a0, a1, a2, a3, a4, a5, nullptr};
+    testing::internal::CaptureStderr();
+    int rc = Stahl_EC3_Main(6, argv);
+    *err = testing::internal::GetCapturedStderr();
+    fs::current_path(old);
+    return rc;
+}
+
+/* The same run as a program; as the administrator without the right to
+   override file permissions, so that a read-only folder holds for it. */
+int Run_Program(const std::string& folder, const std::string& exec, std::string* err)
+{
+    std::string drop = geteuid() == 0 ? "setpriv --bounding-set -dac_override,-dac_read_search -- " : "";
+    std::string cmd = "cd " + Quote(folder) + " && EXEC=" + Quote(exec) + " " + drop + Quote(STAHL_EC3_BIN) +
+                      " A 23 1 0 -refresh >/dev/null 2>" + Quote(folder + ".err");
+    int status = std::system(cmd.c_str());
+    *err = Read_File(folder + ".err");
+    fs::remove(folder + ".err");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+enum Left { NEW_LIST, NO_LIST };
+
+struct ListFault {
+    const char* name;
+    const char* input;          /* null: no input file */
+    const char* write_fault;    /* fragment for the file layer's write fault */
+    const char* rename_fault;
+    bool read_only_folder;
+    Left left;
+    const char* message;        /* the line on standard error, after the file name */
+};
+
+const ListFault LIST_FAULTS[] = {
+    {"complete", " -1\n", nullptr, nullptr, false, NEW_LIST, nullptr},
+    {"write fails after the first bytes", " -1\n", "A_01.PRL", nullptr, false, NO_LIST, "Schreibfehler"},
+    {"replacement refused", " -1\n", nullptr, "A_01.PRL", false, NO_LIST, "Schreibfehler"},
+    {"input unreadable", " 3\n", nullptr, nullptr, false, NO_LIST, "die Eingabedatei ist nicht lesbar"},
+    {"folder read-only", " -1\n", nullptr, nullptr, true, NO_LIST, "die Datei kann nicht angelegt werden"},
+};
+
+}
+
+TEST(PrintListFaults, NoPartialOrOutdatedListIsLeft)
+{
+    /* the complete list of the item, as a run without faults writes it */
+    Folder clean;
+    ASSERT_FALSE(clean.path.empty());
+    Write(clean.path + "/A_01.INP", INPUT);
+    std::string err;
+    kwvtest::Reset();
+    ASSERT_EQ(Run_In_Process(clean.path, &err), 1);
+    const std::string complete = Read_File(clean.path + "/A_01.PRL");
+    ASSERT_NE(complete.find("#CONTENTS"), std::string::npos);
+
+    for (const ListFault& c : LIST_FAULTS) {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        Write(f.path + "/A_01.INP", c.input);
+        Write(f.path + "/A_01.PRL", OLD_LIST);
+        kwvtest::Reset();
+        kwvtest::Fail_Writes_To(c.write_fault);
+        kwvtest::Fail_Renames_To(c.rename_fault);
+        int rc;
+        if (c.read_only_folder) {
+            ::chmod(f.path.c_str(), 0555);
+            rc = Run_Program(f.path, std::string(STAHL_SOURCE_DIR) + "/exec", &err);
+            ::chmod(f.path.c_str(), 0755);
+        } else {
+            rc = Run_In_Process(f.path, &err);
+        }
+        kwvtest::Reset();
+        EXPECT_EQ(rc, 1);                   /* the batch run's exit code in every case */
+        std::string list = fs::exists(f.path + "/A_01.PRL") ? Read_File(f.path + "/A_01.PRL") : "";
+        if (c.left == NEW_LIST) {
+            EXPECT_EQ(list, complete);
+            EXPECT_EQ(err, "");
+        } else {
+            /* removed, or emptied where the folder forbids the removal */
+            EXPECT_EQ(list, "");
+            EXPECT_EQ(err, std::string("Druckliste A_01.PRL nicht geschrieben: ") + c.message + "\n");
+        }
+        std::vector<std::string> names = f.Names();
+        for (const std::string& n : names)      /* no temporary file */
+            EXPECT_TRUE(n == "A_01.INP" || n == "A_01.PRL") << n;
+        EXPECT_EQ(Read_File(f.path + "/A_01.INP"), c.input);
+    }
+}
+
+/* Two batch runs of one item at once, with lists that differ (two version
+   files): the list left is the whole of one of them, never a mix. */
+TEST(PrintListFaults, RunsAtTheSameTimeLeaveOneWholeList)
+{
+    Folder f;
+    ASSERT_FALSE(f.path.empty());
+    std::string exec[2], whole[2];
+    for (int k = 0; k < 2; ++k) {
+        exec[k] = f.path + "/exec" + std::to_string(k);
+        fs::create_directories(exec[k] + "/Y7-EC303");
+        Write(exec[k] + "/Y7-EC303/VERSION", k == 0 ? "Y7-EC303 V0.1\n" : "Y7-EC303 V9.9 mit einer l\x84ngeren Zeile\n");
+    }
+    std::string item = f.path + "/item";
+    fs::create_directories(item);
+    Write(item + "/A_01.INP", INPUT);
+    std::string err;
+    for (int k = 0; k < 2; ++k) {
+        ASSERT_EQ(Run_Program(item, exec[k], &err), 1);
+        whole[k] = Read_File(item + "/A_01.PRL");
+    }
+    ASSERT_NE(whole[0], whole[1]);
+    for (int round = 0; round < 6; ++round) {
+        std::string cmd;
+        for (int k = 0; k < 2; ++k)
+            cmd += "(cd " + Quote(item) + " && EXEC=" + Quote(exec[k]) + " " + Quote(STAHL_EC3_BIN) +
+                   " A 23 1 0 -refresh >/dev/null 2>&1) & ";
+        cmd += "wait";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+        std::string list = Read_File(item + "/A_01.PRL");
+        EXPECT_TRUE(list == whole[0] || list == whole[1]) << "round " << round;
+        size_t files = 0;
+        for (const auto& e : fs::directory_iterator(item)) {
+            (void)e;
+            ++files;
+        }
+        EXPECT_EQ(files, 2u) << "temporary file left";
+    }
+}

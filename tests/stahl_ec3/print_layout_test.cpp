@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/prlview.h"
+#include "platform/testhooks.h"
+#include "stahl_ec3/job.h"
+#include "stahl_ec3/stahl_ec3.h"
+
+namespace fs = std::filesystem;
+
+/* Texts inside a picture that its writer places on top of each other (the
+   dimension texts of the column web in compression, K12; the layer's edge
+   distances, K25; the section caption over its width, K11): kept where the
+   writer puts them. */
+static const char* const WRITER_PLACED[][2] = {
+    {"\"13\"", "\"24\""},
+    {"\"29\"", "\"9\""},
+    {"\"10\"", "\"7\""},
+    {"\"St\xC3\xBCtzenprofil HE280A\"", "\"280\""},
+};
+
+static bool Writer_Placed(const std::string& problem)
+{
+    if (problem.compare(0, 9, "im Bild: ") != 0)
+        return false;
+    for (const auto& pair : WRITER_PLACED)
+        if (problem.find(pair[0]) != std::string::npos && problem.find(pair[1]) != std::string::npos)
+            return true;
+    return false;
+}
+
+/* Every sample's print list, in both editions and at every result detail,
+   laid out by the viewer: no text covers another or a picture, and every
+   page keeps its margins. */
+TEST(PrintLayout, EverySampleEditionAndDetailWithoutCollisions)
+{
+    kwvtest::Reset();
+    const char* temp = std::getenv("TEMP");
+    fs::path dir = fs::path(temp && *temp ? temp : "/tmp") / "print_layout";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::path old = fs::current_path();
+    fs::current_path(dir);
+    kwvtest::Set_Env("EXEC", STAHL_SOURCE_DIR "/exec");
+    kwvtest::Set_Env("DATA", STAHL_SOURCE_DIR "/data");
+    kwvtest::Set_Env("DRAM", dir.c_str());
+    int lists = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(STAHL_SOURCE_DIR) / "examples")) {
+        std::string name = e.path().filename().string();
+        if (e.path().extension() != ".INP")
+            continue;
+        std::string item = name.substr(0, name.size() - 4);          /* K12_01 */
+        std::string ident = item.substr(0, item.find('_')), file_id = item.substr(item.find('_') + 1);
+        fs::copy_file(e.path(), dir / name, fs::copy_options::overwrite_existing);
+        fs::copy_file(e.path().parent_path() / (item + ".TXT"), dir / (item + ".TXT"),
+                      fs::copy_options::overwrite_existing);
+        std::string icon = ident.substr(1), number = std::to_string(std::atoi(file_id.c_str()));
+        char a0[] = "stahl_ec3", a4[] = "0", a5[] = "-refresh";
+        std::vector<char> a1(ident.begin(), ident.end()), a2(icon.begin(), icon.end()),
+            a3(number.begin(), number.end());
+        a1.push_back('\0');
+        a2.push_back('\0');
+        a3.push_back('\0');
+        char* argv[] = {a0, a1.data(), a2.data(), a3.data(), a4, a5, nullptr};
+        Stahl_EC3_Main(6, argv);                                       /* sets up the item */
+        for (int edition = 0; edition <= 1; ++edition)
+            for (int detail = 0; detail <= 2; ++detail) {
+                ASSERT_EQ(Load_Job(), 0) << item;
+                JOB.edition = edition;
+                JOB.print.detail = detail;
+                Compute_Job(1);
+                std::vector<std::string> problems;
+                int n = Check_Print_List_Layout((item + ".PRL").c_str(), &problems);
+                ASSERT_GE(n, 0) << item;
+                ++lists;
+                for (const std::string& p : problems)
+                    EXPECT_TRUE(Writer_Placed(p)) << item << " edition " << edition << " detail " << detail
+                                                  << ": " << p;
+            }
+    }
+    EXPECT_EQ(lists, 17 * 6);
+    fs::current_path(old);
+    fs::remove_all(dir);
+    kwvtest::Reset();
+}
