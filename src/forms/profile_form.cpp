@@ -195,7 +195,8 @@ static void _Manager_Lookup(ProfileFormSlot* s, ProfileRecord* p, int* wanted, i
     }
     char name[PROFILE_NAME_SIZE];
     snprintf(name, sizeof name, "%s", p->name);
-    if (!Trim_Blanks(name))
+    Trim_Blanks(name);
+    if (!name[0])
         return;
     Set_Profile_Name(&s->name, p->name);
     if (!_Take_Manager_Profile(s, p, wanted, n, first_line)) {
