@@ -1152,7 +1152,7 @@ void _Graphic_Block(Layout& L, Lines& in)
             }
     }
     /* one number before the window: "-1", or the size of the picture */
-    if (!in.End() && _Numbers(in.Peek()).size() == 1)
+    if (!in.End() && _Numbers(in, in.Peek(), in.Line() + 1).size() == 1)
         in.Next();
     std::vector<double> win = _Next_Numbers(in);
     size_t win_line = in.Line();
@@ -1189,14 +1189,14 @@ void _Graphic_Block(Layout& L, Lines& in)
     }
     /* a polygon record may carry its corners on the lines that follow */
     for (size_t i = 0; i < recs.size(); ++i) {
-        std::vector<double> v = _Numbers(recs[i]);
-        if (v.size() < 2 || (int)v[0] != 18 || v[1] < 0)
+        std::vector<double> v = _Numbers(in, recs[i].first, recs[i].second);
+        if (v.size() < 2 || _Clamp_Int(v[0], INT_MIN, INT_MAX) != 18 || v[1] < 0)
             continue;
-        size_t need = 2 + 2 * (size_t)v[1];
+        const size_t need = 2 + 2 * (size_t)_Clamp_Int(v[1], 0, INT_MAX);
         while (v.size() < need && i + 1 < recs.size()) {
-            recs[i] += " " + recs[i + 1];
+            recs[i].first += " " + recs[i + 1].first;
             recs.erase(recs.begin() + (long)i + 1);
-            v = _Numbers(recs[i]);
+            v = _Numbers(in, recs[i].first, recs[i].second);
         }
     }
 
