@@ -25,9 +25,6 @@ struct ColumnWebPanelFormState {
 
 static ColumnWebPanelFormState FORM;
 static char REMARK[32];
-static char FILLER_NAME[FILLER_METAL_COUNT][4];
-static ListEntry FILLER_LIST[FILLER_METAL_COUNT];
-static int FILLER_LIST_BUILT = 0;
 
 /* Labels at x + 20, symbols at x + 220 (subscripts 8 px right, 6 after
    "t"), values at x + 250, units at x + 315. */
@@ -65,6 +62,15 @@ static void _Line(int view, int x, int y, const ValueLine& line, int on, int* sl
     Add_Value_Line(view, x, y, c, line, Form_Text_Colour(on), Form_Unit_Colour(on), slot);
 }
 
+/* Value lines one under the other from *y. */
+template <size_t N> static void _Lines(int view, int x, int* y, const ValueLine (&lines)[N], int on, int* slot)
+{
+    for (const ValueLine& line : lines) {
+        _Line(view, x, *y, line, on, slot);
+        *y += FORM_LINE_STEP;
+    }
+}
+
 /* The profile block of the column or the beam on a slot of its own. */
 static void _Profile_Block(ProfileRecord* profile, int view, int x, int* y, int width, int enabled, unsigned options)
 {
@@ -85,10 +91,7 @@ static void _Column_Lines(ColumnWebPanelRecord* rec, int view, int x, int* y, in
         {"Flanschdicke", "t", "fc", &rec->t_fc, "%6.1f", Clamp_Non_Negative, "mm"},
         {"Flanschbreite", "b", "fc", &rec->b_fc, "%6.1f", Clamp_Non_Negative, "mm"},
     };
-    for (const ValueLine& line : lines) {
-        _Line(view, x, *y, line, on, slot);
-        *y += FORM_LINE_STEP;
-    }
+    _Lines(view, x, y, lines, on, slot);
 }
 
 static void _Area_Line(ColumnWebPanelRecord* rec, int view, int x, int* y, int on, int* slot)
@@ -121,10 +124,7 @@ static void _Beam_Block(ColumnWebPanelRecord* rec, int view, int x, int* y, int 
             {"Flanschbreite", "b", "fb", &rec->b_fb, "%6.1f", Clamp_Non_Negative, "mm"},
             {"Streckgrenze", "f", "yb", &rec->f_yb, "%6.1f", Clamp_Non_Negative, "N/mm²"},
         };
-        for (const ValueLine& line : lines) {
-            _Line(view, x, *y, line, on, slot);
-            *y += FORM_LINE_STEP;
-        }
+        _Lines(view, x, y, lines, on, slot);
     }
     *y += 5;
 }
@@ -155,7 +155,7 @@ static void _Filler_Lines(ColumnWebPanelRecord* rec, int view, int x, int* y, in
         Add_Check_Box_to_View(view, x + 40, *y, "Schweißzusatzwerkstoff bei hochfesten Blechen", FONT_NORMAL, colour,
                               &rec->filler_given, slot);
         if (rec->filler_given) {
-            Add_List_to_View(view, x + 335, *y, FILLER_LIST, FONT_NORMAL, 3, FILLER_METAL_COUNT, &rec->filler_index,
+            Add_List_to_View(view, x + 335, *y, Filler_Metal_List(), FONT_NORMAL, 3, FILLER_METAL_COUNT, &rec->filler_index,
                              rec->filler_user ? &ITEM_DISABLED : slot);
             Add_Check_Box_to_View(view, x + 415, *y, "Vorgabe", FONT_NORMAL, colour, &rec->filler_user, slot);
             if (rec->filler_user) {
@@ -251,13 +251,7 @@ void Column_Web_Panel_Form(ColumnWebPanelRecord* rec, int view, int x, int* y, i
 {
     if (!rec || !y)
         return;
-    if (!FILLER_LIST_BUILT) {
-        for (int i = 0; i < FILLER_METAL_COUNT; i++) {
-            snprintf(FILLER_NAME[i], sizeof FILLER_NAME[i], "%s", Get_Filler_Metal_Name(i));
-            FILLER_LIST[i] = {UI_BLACK, FILLER_NAME[i]};
-        }
-        FILLER_LIST_BUILT = 1;
-    }
+    Filler_Metal_List();
     int* slot = Begin_Form(view, x, y, 1, enabled);
     const int on = Is_Enabled(*slot);
     const int colour = Form_Text_Colour(on);

@@ -205,7 +205,7 @@ struct FastenerBlock {
     int view, x, y, step, step2, width, enabled, flags, layout;
     int text, unit;
     int* slot;
-    int note_bottom;
+    int note_bottom;            /* the line below the lowest note */
 };
 
 static void _New_Slot(FastenerBlock& b, int on)
@@ -260,18 +260,27 @@ static void _Anchor_Lines(FastenerBlock& b)
     b.y += b.step + 5;
 }
 
-/* Rivets and pins end the block after their own lines. */
-static void _Rivet_Lines(FastenerBlock& b)
+/* The material line of a rivet or pin: a named material refers to the
+   German annex, "Stahlsorte" brings the material sub-form; then the slot
+   of the fastener's own lines. */
+static void _Material_Line(FastenerBlock& b, const char* caption, const ListEntry* list, int width, int note_dx)
 {
     FastenerRecord* f = b.f;
-    _Caption(b, 0, 0, "Nietwerkstoff", FONT_NORMAL, b.text);
-    Add_List_to_View(b.view, b.x + 135, b.y, RIVET_LIST, FONT_NORMAL, 7, 3, &f->material_index, b.slot);
+    _Caption(b, 0, 0, caption, FONT_NORMAL, b.text);
+    Add_List_to_View(b.view, b.x + 135, b.y, list, FONT_NORMAL, width, 3, &f->material_index, b.slot);
     if (f->material_index < 2)
-        _Caption(b, 225, 0, "s. NA-DE", FONT_NORMAL, b.text);
+        _Caption(b, note_dx, 0, "s. NA-DE", FONT_NORMAL, b.text);
     b.y += b.step;
     if (f->material_index == 2)
         _Own_Material(b);
     _New_Slot(b, 1);
+}
+
+/* Rivets and pins end the block after their own lines. */
+static void _Rivet_Lines(FastenerBlock& b)
+{
+    FastenerRecord* f = b.f;
+    _Material_Line(b, "Nietwerkstoff", RIVET_LIST, 7, 225);
     _Value(b, {20, 155, 163, 215, 280}, "Nietlochdurchmesser", "d", "0", &f->d0_given, "%6.1f", Clamp_Non_Negative,
            "mm");
     b.y += b.step;
@@ -288,14 +297,7 @@ static void _Rivet_Lines(FastenerBlock& b)
 static void _Pin_Lines(FastenerBlock& b)
 {
     FastenerRecord* f = b.f;
-    _Caption(b, 0, 0, "Bolzenwerkstoff", FONT_NORMAL, b.text);
-    Add_List_to_View(b.view, b.x + 135, b.y, PIN_LIST, FONT_NORMAL, 22, 3, &f->material_index, b.slot);
-    if (f->material_index < 2)
-        _Caption(b, 355, 0, "s. NA-DE", FONT_NORMAL, b.text);
-    b.y += b.step;
-    if (f->material_index == 2)
-        _Own_Material(b);
-    _New_Slot(b, 1);
+    _Material_Line(b, "Bolzenwerkstoff", PIN_LIST, 22, 355);
     _Value(b, {20, 155, 163, 215, 280}, "Bolzendurchmesser", "d", nullptr, &f->d_pin, "%6.1f", Clamp_Non_Negative,
            "mm");
     b.y += b.step;
@@ -423,40 +425,49 @@ static void _Strength_Block(FastenerBlock& b)
     }
 }
 
+/* A note in the small font at y: the next line may start no higher than
+   one small step below it. */
+static void _Note_At(FastenerBlock& b, int y)
+{
+    if (y + FORM_SMALL_NOTE_STEP > b.note_bottom)
+        b.note_bottom = y + FORM_SMALL_NOTE_STEP;
+}
+
+/* One note of the preload block in the small font. */
+static void _Preload_Note(FastenerBlock& b, int x, int y, const char* text)
+{
+    Add_Caption_to_View(b.view, x, y, text, FONT_SUBSCRIPT, Is_Enabled(*b.slot) ? UI_BLUE : UI_SILVER, 0);
+    _Note_At(b, y);
+}
+
 /* The notes on the preload under the wrench-size options. */
 static void _Preload_Notes(FastenerBlock& b, int second_x, int dy)
 {
     FastenerRecord* f = b.f;
-    const int colour = Is_Enabled(*b.slot) ? UI_BLUE : UI_SILVER;
     const int y = b.y + dy;
     if (f->hv_set) {
         const int hv = _Hv_Capable(f) || (!f->user_strengths && f->grade_index == GRADE_A80);
         if (hv) {
             const int nx = second_x - 20;
             if (f->user_strengths) {
-                Add_Caption_to_View(b.view, nx, y, "f     > 700 N/mm²: HV-Schraube", FONT_SUBSCRIPT, colour, 0);
-                Add_Caption_to_View(b.view, nx + 6, y + 2, "ub", FONT_SUBSCRIPT, colour, 0);
+                _Preload_Note(b, nx, y, "f     > 700 N/mm²: HV-Schraube");
+                _Preload_Note(b, nx + 6, y + 2, "ub");
             } else {
-                Add_Caption_to_View(b.view, nx, y,
-                                    f->grade_index == GRADE_A80 ? "Edelstahl A80: HV-Schraube"
-                                                                : "FK 8.8 oder 10.9: HV-Schraube",
-                                    FONT_SUBSCRIPT, colour, 0);
+                _Preload_Note(b, nx, y,
+                              f->grade_index == GRADE_A80 ? "Edelstahl A80: HV-Schraube"
+                                                          : "FK 8.8 oder 10.9: HV-Schraube");
             }
             if (f->bore_type == HOLE_NORMAL && !f->countersunk) {
                 const int controlled = f->slip_resistant && !(b.flags & FASTENER_FORM_NO_SLIP);
-                Add_Caption_to_View(b.view, nx, y + FORM_SMALL_NOTE_STEP,
-                                    controlled ? "kontrolliert voll vorgespannt" : "planmäßig vorgespannt",
-                                    FONT_SUBSCRIPT, colour, 0);
-                b.note_bottom = y + FORM_SMALL_NOTE_STEP;
+                _Preload_Note(b, nx, y + FORM_SMALL_NOTE_STEP,
+                              controlled ? "kontrolliert voll vorgespannt" : "planmäßig vorgespannt");
             }
         } else if (!(b.flags & FASTENER_FORM_HV)) {
-            Add_Caption_to_View(b.view, second_x, y, "vorgespannt", FONT_SUBSCRIPT, colour, 0);
+            _Preload_Note(b, second_x, y, "vorgespannt");
         }
     } else if (!(f->user_strengths ? f->f_ub == 700.1 : f->grade_index == GRADE_A80)) {
-        Add_Caption_to_View(b.view, b.x + 20, y, "nicht vorgespannt", FONT_SUBSCRIPT, colour, 0);
+        _Preload_Note(b, b.x + 20, y, "nicht vorgespannt");
     }
-    if (y > b.note_bottom)
-        b.note_bottom = y;
 }
 
 /* Wrench size, fit bolt, slip resistance and the preload. */
@@ -473,10 +484,16 @@ static void _Preload_Block(FastenerBlock& b)
         if (f->size_index <= SIZE_M10 || (b.flags & FASTENER_FORM_NO_WRENCH)) {
             f->hv_set = 0;
             _Preload_Notes(b, second_x, FORM_NOTE_STEP);
-        } else if ((b.flags & FASTENER_FORM_HV) || b.layout == 0) {
-            if (b.flags & FASTENER_FORM_HV || _Hv_Capable(f))
-                f->hv_set = 1;
+        } else if (b.flags & FASTENER_FORM_HV) {
+            f->hv_set = 1;
             _Preload_Notes(b, second_x, 0);
+        } else if (b.layout == 0) {
+            /* the older layout: HV sets fixed for HV strengths, the note on
+               the strength line */
+            f->hv_set = _Hv_Capable(f);
+            if (f->hv_set)
+                _Preload_Note(b, b.x + (f->user_strengths ? 175 : 130), b.y - b.step,
+                              f->user_strengths ? "f     > 700 N/mm²: HV-Schraube" : "FK 8.8 oder 10.9: HV-Schraube");
         } else {
             Add_Option_Button_to_View(b.view, b.x + 20, b.y, "normale Schlüsselweite", FONT_NORMAL, b.text, 0,
                                       &f->hv_set, b.slot);
@@ -503,10 +520,7 @@ static void _Preload_Block(FastenerBlock& b)
             b.y += (b.flags & FASTENER_FORM_NO_FIT_BOLT) || f->nonstandard_size ? b.step : b.step2;
             _Value(b, {20, 190, 198, 225, 290}, "Vorspannkraft je Schraube", "F", "p,C", &f->preload_given, "%6.1f",
                    Clamp_Non_Negative, "kN");
-            _Caption(b, 205, FORM_NOTE_STEP, "= 0: volle Vorspannung", FONT_SUBSCRIPT,
-                     Is_Enabled(*b.slot) ? UI_BLUE : UI_SILVER);
-            if (b.y + FORM_NOTE_STEP > b.note_bottom)
-                b.note_bottom = b.y + FORM_NOTE_STEP;
+            _Preload_Note(b, b.x + 205, b.y + FORM_NOTE_STEP, "= 0: volle Vorspannung");
         }
         b.y += b.step;
     } else {

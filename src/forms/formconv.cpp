@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "fasteners/weld.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/job.h"
@@ -81,6 +82,21 @@ void Add_Form_Separator(int view, int x, int* y, int right)
 void Add_Warning_Mark(int view, int x, int y)
 {
     Add_Caption_to_View(view, x, y, "!!", FONT_BOLD, UI_RED, 0);
+}
+
+const ListEntry* Filler_Metal_List(void)
+{
+    static char NAME[FILLER_METAL_COUNT][4];
+    static ListEntry LIST[FILLER_METAL_COUNT];
+    static int built = 0;
+    if (!built) {
+        for (int i = 0; i < FILLER_METAL_COUNT; i++) {
+            snprintf(NAME[i], sizeof NAME[i], "%s", Get_Filler_Metal_Name(i));
+            LIST[i] = {UI_BLACK, NAME[i]};
+        }
+        built = 1;
+    }
+    return LIST;
 }
 
 /* ---- Screen sketches ---- */

@@ -82,6 +82,10 @@ void Add_Form_Separator(int view, int x, int* y, int right);
 /* Red "!!" in the bold font. */
 void Add_Warning_Mark(int view, int x, int y);
 
+/* The list of the four filler metals (G42, G46, G69, G89) in black, built
+   at the first call and kept for the run. */
+const ListEntry* Filler_Metal_List(void);
+
 /* ---- Screen sketches ---- */
 
 /* Five fill colours of the sketches: light blue, light grey, blue-grey,

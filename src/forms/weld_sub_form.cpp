@@ -8,10 +8,6 @@
 #include "forms/formconv.h"
 #include "stahl_ec3/enddlg.h"
 
-static int FILLER_LIST_BUILT = 0;
-static char FILLER_NAME[FILLER_METAL_COUNT][4];
-static ListEntry FILLER_LIST[FILLER_METAL_COUNT];
-
 void Weld_Form_Clamp_Abs(double* a)
 {
     *a = std::fabs(*a);
@@ -238,7 +234,7 @@ static void _Filler_Lines(WeldBlock& b)
     Add_Check_Box_to_View(b.view, b.x + 20, b.y, "Schweißzusatzwerkstoff bei hochfesten Blechen", FONT_NORMAL, b.text,
                           &w->filler_given, b.slot);
     if (w->filler_given) {
-        Add_List_to_View(b.view, b.x + 320, b.y, FILLER_LIST, FONT_NORMAL, 4, FILLER_METAL_COUNT, &w->filler_index,
+        Add_List_to_View(b.view, b.x + 320, b.y, Filler_Metal_List(), FONT_NORMAL, 4, FILLER_METAL_COUNT, &w->filler_index,
                          w->filler_user ? &ITEM_DISABLED : b.slot);
         Add_Check_Box_to_View(b.view, b.x + 410, b.y, "Vorgabe", FONT_NORMAL, b.text, &w->filler_user, b.slot);
         if (w->filler_user) {
@@ -259,13 +255,7 @@ void Weld_Sub_Form(WeldRecord* weld, int view, int x, int* y, int step, int step
     (void)width;
     if (!weld || !y)
         return;
-    if (!FILLER_LIST_BUILT) {
-        for (int i = 0; i < FILLER_METAL_COUNT; i++) {
-            snprintf(FILLER_NAME[i], sizeof FILLER_NAME[i], "%s", Get_Filler_Metal_Name(i));
-            FILLER_LIST[i] = {UI_BLACK, FILLER_NAME[i]};
-        }
-        FILLER_LIST_BUILT = 1;
-    }
+    Filler_Metal_List();
     WeldBlock b;
     b.weld = weld;
     b.view = view;

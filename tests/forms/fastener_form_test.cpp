@@ -277,6 +277,37 @@ TEST_F(FastenerForm, TwoBlocksKeepTheirSizes)
     Fastener_Form_To_Record(&g);
 }
 
+/* A slot that another record occupies starts from that record's size (an
+   earlier block of the page left out must not hand its row on); beyond
+   the 200 slots a block works from its record at every build. */
+TEST_F(FastenerForm, SlotsFollowTheirRecords)
+{
+    FastenerRecord g;
+    Set_Fastener_Record_Defaults(&g);
+    g.size_index = SIZE_M30;
+    Fastener_Record_To_Form(&g);
+    Build(0x86);
+    const ViewItem* sizes = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_LIST && it->aux2 == 14)
+            sizes = it;
+    ASSERT_NE(sizes, nullptr);
+    *sizes->value = 5;                                      /* M14 for f */
+    New_Page();
+    y = 0;
+    Fastener_Sub_Form(&g, view, 10, &y, 22, 18, 600, 1, 0x86, 1);
+    EXPECT_EQ(g.size_index, SIZE_M30);
+    for (int slot : {199, 200, 4711}) {
+        New_Page();
+        Set_Fastener_Sub_Form_Slot(slot);
+        y = 0;
+        Fastener_Sub_Form(&g, view, 10, &y, 22, 18, 600, 1, 0x86, 1);
+        EXPECT_EQ(g.size_index, SIZE_M30) << slot;
+        EXPECT_EQ(FASTENER_SUB_FORM_SLOT, slot + 1);
+    }
+    Fastener_Form_To_Record(&g);
+}
+
 /* Rivets and pins show their own lines and end there. */
 TEST_F(FastenerForm, RivetAndPin)
 {

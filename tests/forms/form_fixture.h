@@ -16,6 +16,7 @@
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/drawhelp.h"
 #include "stahl_ec3/job.h"
+#include "support/headless_page.h"
 
 inline std::vector<const ViewItem*> Items(int view)
 {
@@ -83,12 +84,8 @@ protected:
     {
         kwvtest::Reset();
         kwvtest::Set_Env("KWV_BACKEND", "headless");
-        ASSERT_EQ(Init_Grafik_Mode(), 0);
-        Init_Prop_Sheets();
-        Set_NoFrameFlag_to_Next_PropSheet();
-        Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, 1);
-        Init_UI_Colours();
-        view = Create_View_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+        view = Open_Headless_Page_View();
+        ASSERT_GE(view, 0);
         New_Page();
     }
     void TearDown() override

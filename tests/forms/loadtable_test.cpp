@@ -51,6 +51,18 @@ protected:
         Layout_View_Area(view);
         return first;
     }
+    /* A press at the content point, handed to the table as the page does. */
+    int Click(int x, int y)
+    {
+        int ox = 0, oy = 0;
+        Get_View_Screen_Origin(view, &ox, &oy);
+        M_XPOS = ox + x;
+        M_YPOS = oy + y;
+        M_LEFT = 1;
+        int result = Load_Table_Event();
+        M_LEFT = 0;
+        return result;
+    }
     std::vector<const ViewItem*> Of_Kind(int kind)
     {
         std::vector<const ViewItem*> out;
@@ -205,13 +217,8 @@ TEST_F(LoadTable, DeletingEveryRowLeavesNoArray)
 {
     Set_Loads({{1000.0}});
     Build(1);
-    int ox = 0, oy = 0;
-    Get_View_Screen_Origin(view, &ox, &oy);
     /* the delete button of row 1 lies at (x + 0, y + 70 - 2), 14 x 16 */
-    M_XPOS = ox + X + 7;
-    M_YPOS = oy + Y + 70 - 2 + 8;
-    M_LEFT = 1;
-    EXPECT_EQ(Load_Table_Event(), 2);
+    EXPECT_EQ(Click(X + 7, Y + 70 - 2 + 8), 2);
     Load_Table_To_Records(&job);
     EXPECT_EQ(job.loads, nullptr);
     EXPECT_EQ(job.n_loads, 0);
@@ -222,11 +229,5 @@ TEST_F(LoadTable, EventBesideTheTable)
 {
     Set_Loads({{1000.0}});
     Build(1);
-    int ox = 0, oy = 0;
-    Get_View_Screen_Origin(view, &ox, &oy);
-    M_XPOS = ox + X - 100;
-    M_YPOS = oy + Y + 80;
-    M_LEFT = 1;
-    EXPECT_EQ(Load_Table_Event(), 0);
-    M_LEFT = 0;
+    EXPECT_EQ(Click(X - 100, Y + 80), 0);
 }

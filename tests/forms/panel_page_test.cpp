@@ -15,33 +15,11 @@
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/mainloop.h"
 #include "stahl_ec3/stahl_ec3.h"
+#include "support/headless_page.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Read(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-/* The toolbar of a 1280 x 1024 screen: its buttons (42 x 37) at bar x0
-   959 + 45 i - 10, y 9, in the order of their codes below. */
-std::string Toolbar_Click(int code)
-{
-    static const int ORDER[] = {8, 1, 2, 3, 5, 6, 7};
-    int i = 0;
-    while (ORDER[i] != code)
-        i++;
-    std::string at = std::to_string(959 - 10 + 45 * i + 21) + " " + std::to_string(9 + 18) + "\n";
-    return "press left " + at + "move " + at + "move " + at + "release left " + at;
-}
-
-/* The end dialog: "beenden ohne zu speichern", then OK. */
-const std::string LEAVE_WITHOUT_SAVE = "click 555 528\nclick 730 570\n";
 
 /* A screen point of a view item: the page's view starts at (9, 55). */
 std::string At(int x, int y)
@@ -84,12 +62,8 @@ protected:
     /* The job of K11_01 in the page's units, on a sheet like the run's. */
     void Open_Page()
     {
-        ASSERT_EQ(Init_Grafik_Mode(), 0);
-        Init_Prop_Sheets();
-        Set_NoFrameFlag_to_Next_PropSheet();
-        Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, 1);
-        Init_UI_Colours();
-        view = Create_View_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+        view = Open_Headless_Page_View();
+        ASSERT_GE(view, 0);
         CURRENT_COMPONENT = 1;
         FILE* fp = fopen("K11_01.INP", "r");
         ASSERT_NE(fp, nullptr);
@@ -171,8 +145,8 @@ TEST_F(K11Page, FormLoadTableAndSketchArea)
    arrows; the snapshot is a PNG. */
 TEST_F(K11Page, ScriptedRunPaintsTheSketch)
 {
-    EXPECT_EQ(Start("snapshot k11.png\n" + Toolbar_Click(7) + LEAVE_WITHOUT_SAVE), 0);
-    std::string png = Read("k11.png");
+    EXPECT_EQ(Start("snapshot k11.png\n" + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
+    std::string png = Read_File_Bytes("k11.png");
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png.compare(0, 8, "\x89PNG\r\n\x1A\n"), 0);
     if (const char* keep = getenv("FORMS_SNAPSHOT_DIR"))
@@ -223,7 +197,7 @@ TEST_F(K11Page, TypedValueIsSaved)
 
     /* Enter goes on to the next field (t_fc), which Esc leaves unchanged */
     EXPECT_EQ(Start(click_option + click_field + "edit \"12\" enter\nedit \"\" esc\n" + Toolbar_Click(5) +
-                    Toolbar_Click(7) + LEAVE_WITHOUT_SAVE),
+                    Toolbar_Click(7) + END_NO_SAVE + END_OK),
               1);
     int saved = 0;
     for (const kwvtest::MessageRecord& m : kwvtest::Messages())
@@ -243,6 +217,6 @@ TEST_F(K11Page, TypedValueIsSaved)
     /* the loads went through the table and back in N */
     ASSERT_EQ(job.n_loads, 1);
     EXPECT_DOUBLE_EQ(job.loads[0].values[0], 300000.0);
-    EXPECT_NE(Read("K11_01.INP").find("\n LK~1" + std::string(36, '~') + "\n 300000.000000 "), std::string::npos);
+    EXPECT_NE(Read_File_Bytes("K11_01.INP").find("\n LK~1" + std::string(36, '~') + "\n 300000.000000 "), std::string::npos);
     Free_Tracked(__FILE__, __LINE__, "null", job.loads);
 }

@@ -220,7 +220,8 @@ TEST_F(ProfileForm, ManagerNameIsLookedUp)
     Build();
     EXPECT_TRUE(kwvtest::Messages().empty());
     EXPECT_EQ(std::string(p.name).compare(0, 6, "IPE200"), 0);
-    /* in a fresh slot it gives the message, compacted and padded */
+    /* another record in the same slot does not inherit that name: it gets
+       the message, its name compacted and padded */
     static ProfileRecord other;
     Profile_Init(&other);
     other.source = SOURCE_MANAGER;
@@ -344,6 +345,20 @@ TEST_F(ProfileForm, RolledOrWelded)
     }
     /* the tube chooses cold or hot formed */
     EXPECT_NE(Item_With(view, VIEW_OPTION_BUTTON, "warmgefertigt"), nullptr);
+}
+
+/* Beyond the ten slots a block works from its record. */
+TEST_F(ProfileForm, BeyondTheLastSlot)
+{
+    for (int slot : {9, 10, 25}) {
+        New_Page();
+        Set_Profile_Form_Slot(slot);
+        y = 100;
+        Profile_Sub_Form(&p, view, 10, &y, 22, 18, 600, ITEM_ENABLED, wanted, 0, 0, 38, 0, nullptr);
+        EXPECT_NE(Class_List(), nullptr) << slot;
+        EXPECT_EQ(p.type, PROFILE_I);
+        EXPECT_EQ(PROFILE_FORM_SLOT, slot + 1);
+    }
 }
 
 /* A disabled block: every item grey and bound to a disabled slot. */

@@ -13,6 +13,7 @@
 #include "stahl_ec3/drawhelp.h"
 #include "stahl_ec3/mainloop.h"
 #include "stahl_ec3/stahl_ec3.h"
+#include "support/headless_page.h"
 
 namespace {
 
@@ -51,12 +52,8 @@ protected:
     {
         kwvtest::Reset();
         kwvtest::Set_Env("KWV_BACKEND", "headless");
-        ASSERT_EQ(Init_Grafik_Mode(), 0);
-        Init_Prop_Sheets();
-        Set_NoFrameFlag_to_Next_PropSheet();
-        Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, 1);
-        Init_UI_Colours();
-        view = Create_View_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+        view = Open_Headless_Page_View();
+        ASSERT_GE(view, 0);
         right = NPIXEL_X - 1;
         bottom = NPIXEL_Y - 1;
         mid = (right - 40) / 2;               /* dx = 0: w = right - 40, mid = w / 2 */
