@@ -64,7 +64,11 @@ static void _Load_Table_Header(int component, int view, int x, int y)
         Add_Caption_to_View(view, x + 21, y + 5,
                             "Bemessungskräfte in der wirks. Nahtebene (je Naht),  lw = 0: in kN/cm eingeben",
                             FONT_SUBSCRIPT, UI_BROWN, 0);
-        Add_Caption_to_View(view, x + 226, y + 5, "je Naht", FONT_SUBSCRIPT, UI_RED, 0);
+        /* red over the brown words: placed by the width of the text before
+           them in the dialog font */
+        Add_Caption_to_View(view,
+                            x + 21 + Get_Text_Width_In_Font("Bemessungskräfte in der wirks. Nahtebene (", FONT_SUBSCRIPT),
+                            y + 5, "je Naht", FONT_SUBSCRIPT, UI_RED, 0);
         Add_Caption_to_View(view, x + 21, y + 17,
                             "richtungsbez. Verfahren: FEd(\xCC\x87) = F1,w,Ed, FEd(\xD6\x87) = F2,w,Ed, "
                             "FEd(\xD6\x86) = F3,w,Ed",

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "formkit/uiutil.h"
 #include "forms/bolt_rows.h"
 #include "forms/fastener_form.h"
 #include "forms/formconv.h"
@@ -102,7 +103,14 @@ void Thermal_End_Plate_Form_To_Record(ThermalEndPlateRecord* rec)
 
 static void _Line(int view, int x, int y, const ValueLine& line, int colour, int unit, int* slot)
 {
-    const FormColumns& c = line.symbol && line.symbol[0] == 't' ? COLUMNS_T : COLUMNS;
+    FormColumns c = line.symbol && line.symbol[0] == 't' ? COLUMNS_T : COLUMNS;
+    /* a wide symbol (M) pushes its subscript right so that the two do not
+       touch in the dialog font */
+    if (line.symbol) {
+        const int end = c.symbol + Get_Text_Width_In_Font(line.symbol, FONT_NORMAL);
+        if (c.index < end)
+            c.index = end;
+    }
     Add_Value_Line(view, x, y, c, line, colour, unit, slot);
 }
 

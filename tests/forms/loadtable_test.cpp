@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "form_fixture.h"
+#include "formkit/uiutil.h"
 #include "kwvlib/kwvmem.h"
 
 namespace {
@@ -143,7 +144,9 @@ TEST_F(LoadTable, WeldCaptions)
     };
     const Expected captions[] = {
         {21, 5, "Bemessungskräfte in der wirks. Nahtebene (je Naht),  lw = 0: in kN/cm eingeben", &UI_BROWN},
-        {226, 5, "je Naht", &UI_RED},
+        /* red exactly over the brown words, wherever the dialog font puts them */
+        {21 + Get_Text_Width_In_Font("Bemessungskräfte in der wirks. Nahtebene (", UI_FONT_INDEX), 5, "je Naht",
+         &UI_RED},
         {21, 17,
          "richtungsbez. Verfahren: FEd(\xCC\x87) = F1,w,Ed, FEd(\xD6\x87) = F2,w,Ed, FEd(\xD6\x86) = F3,w,Ed",
          &UI_BROWN},

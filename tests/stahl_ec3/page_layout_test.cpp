@@ -21,6 +21,7 @@ namespace {
 struct TextRect {
     int x0, y0, x1, y1;
     std::string what;
+    int font = -1;              /* captions: their font */
 };
 
 int Width_In(int font, const char* text, int n)
@@ -60,7 +61,7 @@ void Caption_Rects(const ViewItem* it, std::vector<TextRect>& out)
         if (i > start) {
             int x0 = it->x + Width_In(it->font, t, start);
             int x1 = it->x + Width_In(it->font, t, i) + bold;
-            out.push_back({x0, y0, x1, y1, std::string(t + start, (size_t)(i - start))});
+            out.push_back({x0, y0, x1, y1, std::string(t + start, (size_t)(i - start)), it->font});
         }
     }
 }
@@ -110,6 +111,19 @@ std::vector<TextRect> Text_Rects(int view)
     return out;
 }
 
+/* A caption set over the same words of another one in the same font (a
+   red highlight over brown text) covers them exactly: same line, and its
+   left end where those words begin. */
+bool Covers_Same_Words(const TextRect& under, const TextRect& over)
+{
+    if (under.font < 0 || under.font != over.font || under.y0 != over.y0)
+        return false;
+    size_t at = under.what.find(over.what);
+    if (at == std::string::npos)
+        return false;
+    return over.x0 == under.x0 + Width_In(under.font, under.what.c_str(), (int)at);
+}
+
 /* No two text rectangles overlap (touching is allowed), and every one lies
    inside the visible width of the view. */
 void Expect_No_Collision(int view, const std::string& page)
@@ -122,6 +136,8 @@ void Expect_No_Collision(int view, const std::string& page)
         EXPECT_GE(r[i].x0, 0) << page << ": \"" << r[i].what << "\" is cut at the left edge";
         for (size_t j = i + 1; j < r.size(); ++j) {
             bool overlap = r[i].x0 < r[j].x1 && r[j].x0 < r[i].x1 && r[i].y0 < r[j].y1 && r[j].y0 < r[i].y1;
+            if (overlap && (Covers_Same_Words(r[i], r[j]) || Covers_Same_Words(r[j], r[i])))
+                continue;
             EXPECT_FALSE(overlap) << page << ": \"" << r[i].what << "\" (" << r[i].x0 << ".." << r[i].x1
                                   << ", " << r[i].y0 << ".." << r[i].y1 << ") overlaps \"" << r[j].what << "\" ("
                                   << r[j].x0 << ".." << r[j].x1 << ", " << r[j].y0 << ".." << r[j].y1 << ")";
@@ -179,6 +195,7 @@ TEST_F(Layout, MainPageOfEveryComponent)
             Job_For(component);
             JOB.edition = edition;
             CURRENT_COMPONENT = component;
+            Job_To_Form(&JOB);              /* the page shows display units, as after loading */
             Clear_View_Area(view);
             Draw_Main_Page(view, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
             Expect_No_Collision(view, "Icon " + std::to_string(icon) + " edition " + std::to_string(edition));
