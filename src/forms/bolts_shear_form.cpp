@@ -12,6 +12,7 @@
 #include "fasteners/fastconn.h"
 #include "forms/bolts_tension_form.h"
 #include "forms/fastener_form.h"
+#include "forms/factor_lines.h"
 #include "forms/formconv.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
@@ -178,20 +179,10 @@ void Bolts_Shear_Form(BoltsShearRecord* rec, int view, int x, int* y, int width,
     _Joint_Lines(rec, view, x, y, on, slot);
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
 
-    Add_Caption_to_View(view, x, *y, "Materialsicherheitsbeiwert", FONT_NORMAL, colour, 0);
-    Add_Check_Box_to_View(view, x + 20, *y + FORM_PAIR_STEP, "genormt", FONT_NORMAL, colour, &rec->std_factors, slot);
-    int* values = Take_Enable_Slot(enabled && !rec->std_factors);
-    const int factor_colour = Is_Enabled(*values) ? UI_BLACK : UI_BLUE;
-    Add_Value_Line(view, x, *y, COLUMNS, {nullptr, "\xC0", "M2", &rec->gamma_M2, "%6.2f", Clamp_Non_Negative, nullptr},
-                   factor_colour, factor_colour, values);
-    *y += FORM_LINE_STEP;
     /* γM3 of the slip resistance */
-    if (rec->fastener.slip_resistant) {
-        Add_Value_Line(view, x, *y, COLUMNS,
-                       {nullptr, "\xC0", "M3", &rec->gamma_M3, "%6.2f", Clamp_Non_Negative, nullptr}, factor_colour,
-                       factor_colour, values);
-        *y += FORM_LINE_STEP;
-    }
+    const FactorLine factors[2] = {{"M2", &rec->gamma_M2}, {"M3", &rec->gamma_M3}};
+    Add_Partial_Factor_Lines(view, x, y, COLUMNS, "Materialsicherheitsbeiwert", colour, &rec->std_factors, factors,
+                             rec->fastener.slip_resistant ? 2 : 1, enabled, slot);
     End_Form(enabled);
 }
 

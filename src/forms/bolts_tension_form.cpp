@@ -6,6 +6,7 @@
 
 #include "fasteners/fastconn.h"
 #include "forms/fastener_form.h"
+#include "forms/factor_lines.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "platform/vodudiredu.h"
@@ -87,20 +88,10 @@ void Bolts_Tension_Form(BoltsTensionRecord* rec, int view, int x, int* y, int wi
     *y += FORM_LINE_STEP;
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
 
-    Add_Caption_to_View(view, x, *y, "Materialsicherheitsbeiwert", FONT_NORMAL, colour, 0);
-    Add_Check_Box_to_View(view, x + 20, *y + FORM_PAIR_STEP, "genormt", FONT_NORMAL, colour, &rec->std_factors, slot);
-    int* values = Take_Enable_Slot(enabled && !rec->std_factors);
-    const int factor_colour = Is_Enabled(*values) ? UI_BLACK : UI_BLUE;
-    Add_Value_Line(view, x, *y, COLUMNS, {nullptr, "\xC0", "M2", &rec->gamma_M2, "%6.2f", Clamp_Non_Negative, nullptr},
-                   factor_colour, factor_colour, values);
-    *y += FORM_LINE_STEP;
     /* γM7 of the preload enters only with controlled preloading */
-    if (rec->fastener.slip_resistant) {
-        Add_Value_Line(view, x, *y, COLUMNS,
-                       {nullptr, "\xC0", "M7", &rec->gamma_M7, "%6.2f", Clamp_Non_Negative, nullptr}, factor_colour,
-                       factor_colour, values);
-        *y += FORM_LINE_STEP;
-    }
+    const FactorLine factors[2] = {{"M2", &rec->gamma_M2}, {"M7", &rec->gamma_M7}};
+    Add_Partial_Factor_Lines(view, x, y, COLUMNS, "Materialsicherheitsbeiwert", colour, &rec->std_factors, factors,
+                             rec->fastener.slip_resistant ? 2 : 1, enabled, slot);
     End_Form(enabled);
 }
 

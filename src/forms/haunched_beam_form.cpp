@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "fasteners/weld.h"
+#include "forms/factor_lines.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "forms/profile_form.h"
@@ -240,24 +241,10 @@ static void _Weld_Group(HaunchedBeamRecord* rec, int view, int x, int* y, int on
 
 static void _Factor_Lines(HaunchedBeamRecord* rec, int view, int x, int* y, int enabled, int on, int* slot)
 {
-    const int colour = Form_Text_Colour(on);
-    Add_Caption_to_View(view, x, *y, "Materialsicherheitsbeiwerte", FONT_NORMAL, colour, 0);
-    Add_Check_Box_to_View(view, x + 20, *y + FORM_PAIR_STEP, "genormt", FONT_NORMAL, colour, &rec->std_factors, slot);
-    int* values = Take_Enable_Slot(enabled && !rec->std_factors);
-    const int factor_colour = Is_Enabled(*values) ? UI_BLACK : UI_BLUE;
-    struct Factor {
-        const char* index;
-        double* value;
-    };
-    const Factor factors[3] = {{"M0", &rec->gamma_M0}, {"M1", &rec->gamma_M1}, {"M2", &rec->gamma_M2}};
+    const FactorLine factors[3] = {{"M0", &rec->gamma_M0}, {"M1", &rec->gamma_M1}, {"M2", &rec->gamma_M2}};
     /* γM2 of the welds only with their check */
-    const int n = rec->welds ? 3 : 2;
-    for (int i = 0; i < n; i++) {
-        Add_Value_Line(view, x, *y, COLUMNS,
-                       {nullptr, "\xC0", factors[i].index, factors[i].value, "%6.2f", Clamp_Non_Negative, ""},
-                       factor_colour, Form_Unit_Colour(on), values);
-        *y += FORM_LINE_STEP;
-    }
+    Add_Partial_Factor_Lines(view, x, y, COLUMNS, "Materialsicherheitsbeiwerte", Form_Text_Colour(on),
+                             &rec->std_factors, factors, rec->welds ? 3 : 2, enabled, slot, "", Form_Unit_Colour(on));
 }
 
 void Haunched_Beam_Form(HaunchedBeamRecord* rec, int view, int x, int* y, int width, int enabled)

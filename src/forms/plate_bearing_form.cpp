@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "forms/fastener_form.h"
+#include "forms/factor_lines.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "forms/profile_form.h"
@@ -176,13 +177,9 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
     }
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
 
-    Add_Caption_to_View(view, x, *y, "Materialsicherheitsbeiwert", FONT_NORMAL, colour, 0);
-    Add_Check_Box_to_View(view, x + 20, *y + FORM_PAIR_STEP, "genormt", FONT_NORMAL, colour, &rec->std_factors, slot);
-    int* values = Take_Enable_Slot(enabled && !rec->std_factors);
-    const int factor_colour = Is_Enabled(*values) ? UI_BLACK : UI_BLUE;
-    Add_Value_Line(view, x, *y, COLUMNS, {nullptr, "\xC0", "M2", &rec->gamma_M2, "%6.2f", Clamp_Non_Negative, nullptr},
-                   factor_colour, factor_colour, values);
-    *y += FORM_LINE_STEP;
+    const FactorLine factors[1] = {{"M2", &rec->gamma_M2}};
+    Add_Partial_Factor_Lines(view, x, y, COLUMNS, "Materialsicherheitsbeiwert", colour, &rec->std_factors, factors, 1,
+                             enabled, slot);
     End_Form(enabled);
 }
 

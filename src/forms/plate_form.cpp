@@ -5,6 +5,7 @@
    plate of class 4 with its effective width beside it. */
 #include "forms/plate_form.h"
 
+#include "forms/factor_lines.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "material/steel_grades.h"
@@ -128,17 +129,9 @@ static void _Compression_Block(PlateComponentRecord* rec, int view, int x, int* 
 
 static void _Factor_Lines(PlateComponentRecord* rec, int view, int x, int* y, int enabled, int on, int* slot)
 {
-    Add_Caption_to_View(view, x, *y, "Materialsicherheitsbeiwerte", FONT_NORMAL, Form_Text_Colour(on), 0);
-    Add_Check_Box_to_View(view, x + 20, *y + FORM_PAIR_STEP, "genormt", FONT_NORMAL, Form_Text_Colour(on),
-                          &rec->std_factors, slot);
-    int* values = Take_Enable_Slot(enabled && !rec->std_factors);
-    const int colour = Is_Enabled(*values) ? UI_BLACK : UI_BLUE;
-    Add_Value_Line(view, x, *y, COLUMNS, {nullptr, "\xC0", "M0", &rec->gamma_M0, "%6.2f", Clamp_Non_Negative, nullptr},
-                   colour, colour, values);
-    *y += FORM_LINE_STEP;
-    Add_Value_Line(view, x, *y, COLUMNS, {nullptr, "\xC0", "M2", &rec->gamma_M2, "%6.2f", Clamp_Non_Negative, nullptr},
-                   colour, colour, values);
-    *y += FORM_LINE_STEP;
+    const FactorLine factors[2] = {{"M0", &rec->gamma_M0}, {"M2", &rec->gamma_M2}};
+    Add_Partial_Factor_Lines(view, x, y, COLUMNS, "Materialsicherheitsbeiwerte", Form_Text_Colour(on),
+                             &rec->std_factors, factors, 2, enabled, slot);
 }
 
 void Plate_Form(PlateComponentRecord* rec, int view, int x, int* y, int width, int enabled)
