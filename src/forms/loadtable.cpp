@@ -61,14 +61,16 @@ static void _Load_Table_Header(int component, int view, int x, int y)
 {
     if (component == 19) {
         Add_Bitmap_to_View(view, "EC3_lasten_komp19b.bmp", x + 31, y + 5, x + 611, y + 70, UI_WHITE);
-        Add_Caption_to_View(view, x + 21, y + 5,
-                            "Bemessungskräfte in der wirks. Nahtebene (je Naht),  lw = 0: in kN/cm eingeben",
-                            FONT_SUBSCRIPT, UI_BROWN, 0);
-        /* red over the brown words: placed by the width of the text before
-           them in the dialog font */
-        Add_Caption_to_View(view,
-                            x + 21 + Get_Text_Width_In_Font("Bemessungskräfte in der wirks. Nahtebene (", FONT_SUBSCRIPT),
-                            y + 5, "je Naht", FONT_SUBSCRIPT, UI_RED, 0);
+        /* "je Naht" stands out in red inside the brown line; in the
+           proportional dialog font its place is measured, so the line is
+           set in three pieces that follow one another */
+        static const char* const PIECES[3] = {"Bemessungskräfte in der wirks. Nahtebene (", "je Naht",
+                                              "),  lw = 0: in kN/cm eingeben"};
+        int at = x + 21;
+        for (int i = 0; i < 3; i++) {
+            Add_Caption_to_View(view, at, y + 5, PIECES[i], FONT_SUBSCRIPT, i == 1 ? UI_RED : UI_BROWN, 0);
+            at += Get_Text_Width_In_Font(PIECES[i], FONT_SUBSCRIPT);
+        }
         Add_Caption_to_View(view, x + 21, y + 17,
                             "richtungsbez. Verfahren: FEd(\xCC\x87) = F1,w,Ed, FEd(\xD6\x87) = F2,w,Ed, "
                             "FEd(\xD6\x86) = F3,w,Ed",

@@ -443,8 +443,11 @@ static const FactorLine FACTOR_LINES[] = {
 /* Symbol, field and unit columns from the label mode and the selection. */
 static FormColumns _Factor_Columns(int selection, int mode)
 {
+    /* the short labels: the field 5 px right of its old fixed-pitch column,
+       so that the widest subscripts ("M3,ser", "M6,ser") clear its frame
+       in the proportional dialog font */
     if (mode == 0)
-        return {0, 165, 173, 200, 265};
+        return {0, 165, 173, 205, 270};
     int symbol;
     if (selection == 0)
         symbol = mode > 0 ? 335 : 350;

@@ -142,11 +142,16 @@ TEST_F(LoadTable, WeldCaptions)
         const char* text;
         int* colour;
     };
+    /* the first line in three pieces, "je Naht" red where the brown text
+       leaves it */
+    const int head = Get_Text_Width_In_Font("Bemessungskräfte in der wirks. Nahtebene (", UI_FONT_INDEX);
+    const int red = Get_Text_Width_In_Font("je Naht", UI_FONT_INDEX);
+    ASSERT_GT(head, 100);
+    ASSERT_GT(red, 10);
     const Expected captions[] = {
-        {21, 5, "Bemessungskräfte in der wirks. Nahtebene (je Naht),  lw = 0: in kN/cm eingeben", &UI_BROWN},
-        /* red exactly over the brown words, wherever the dialog font puts them */
-        {21 + Get_Text_Width_In_Font("Bemessungskräfte in der wirks. Nahtebene (", UI_FONT_INDEX), 5, "je Naht",
-         &UI_RED},
+        {21, 5, "Bemessungskräfte in der wirks. Nahtebene (", &UI_BROWN},
+        {21 + head, 5, "je Naht", &UI_RED},
+        {21 + head + red, 5, "),  lw = 0: in kN/cm eingeben", &UI_BROWN},
         {21, 17,
          "richtungsbez. Verfahren: FEd(\xCC\x87) = F1,w,Ed, FEd(\xD6\x87) = F2,w,Ed, FEd(\xD6\x86) = F3,w,Ed",
          &UI_BROWN},

@@ -197,7 +197,7 @@ TEST_F(K11Page, TypedValueIsSaved)
 
     /* Enter goes on to the next field (t_fc), which Esc leaves unchanged */
     EXPECT_EQ(Start(click_option + click_field + "edit \"12\" enter\nedit \"\" esc\n" + Toolbar_Click(5) +
-                    Toolbar_Click(7) + END_NO_SAVE + END_OK),
+                    BOX_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK),
               1);
     int saved = 0;
     for (const kwvtest::MessageRecord& m : kwvtest::Messages())

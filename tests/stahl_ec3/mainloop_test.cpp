@@ -159,7 +159,7 @@ TEST_F(Run, FailedSaveKeepsTheOldFile)
 TEST_F(Run, FailedSaveAndLeaveStaysOnThePage)
 {
     kwvtest::Fail_Writes_To("_01.INP");
-    EXPECT_EQ(Start(Toolbar_Click(7) + END_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
+    EXPECT_EQ(Start(Toolbar_Click(7) + END_OK + BOX_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
     EXPECT_EQ(Boxes_With(WRITE_ERROR), 1);
     EXPECT_EQ(Read("A_01.INP"), INPUT);
 }
@@ -221,7 +221,7 @@ TEST_F(Run, SaveAndLeaveOnAFullDiskLeavesNoHalfFile)
     Write("A_01.PRL", "#CONTENTS\n alte Berechnung\n");
     kwvtest::Fail_Writes_To("A_01.");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(Start(Toolbar_Click(7) + END_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
+    EXPECT_EQ(Start(Toolbar_Click(7) + END_OK + BOX_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Boxes_With(WRITE_ERROR), 1);
     EXPECT_EQ(Read("A_01.INP"), INPUT);

@@ -44,6 +44,8 @@ inline std::string Toolbar_Click(int code)
 const std::string END_NO_SAVE = "click 555 528\n";
 const std::string END_OK = "click 730 570\n";
 const std::string END_CANCEL = "click 550 570\n";
+/* The OK of a message box on the screen. */
+const std::string BOX_OK = "answer ok\n";
 
 inline std::string Read_File_Bytes(const std::string& path)
 {
