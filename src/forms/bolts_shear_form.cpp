@@ -1,33 +1,212 @@
+/* Basic component 11, bolts in shear (EN 1993-1-8 3.6, 3.9, Table 3.4):
+   single or double shear, thread or shank in the shear plane, packing
+   plate, long joint and shear with tension; for slip-resistant preloaded
+   bolts the slip-surface class with its slip factor. The categories are
+   shown, the component's check sets them. The sketch shows one bolt in
+   its shear plane with the shear F_v. */
 #include "forms/bolts_shear_form.h"
 
-#include "forms/formconv.h"
+#include <cstdio>
 
-/* The form shows its title line; the sketch shows only the error texts
-   of invalid input; the record needs no conversion yet. */
+#include "fasteners/bolt_catalogue.h"
+#include "fasteners/fastconn.h"
+#include "forms/bolts_tension_form.h"
+#include "forms/fastener_form.h"
+#include "forms/factor_lines.h"
+#include "forms/formconv.h"
+#include "platform/vodudiredu.h"
+#include "sketches/screen_prim.h"
+#include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/verdict.h"
+
+/* Labels at x, symbols at x + 195, values at x + 225, units at x + 290. */
+static const FormColumns COLUMNS = {0, 195, 203, 225, 290};
+static const FormColumns COLUMNS_T = {0, 195, 201, 225, 290};
+static const int RIGHT_EDGE = 310;
+
+/* What the form shows in another shape than the record. */
+struct BoltsShearFormState {
+    double count;               /* number of bolts */
+    double mu;                  /* slip factor, shown only */
+    int packing;                /* "Futterblech" */
+    int long_joint;             /* "langer Anschluss in Kraftrichtung" */
+    int thread;                 /* 1 thread, 0 shank in the shear plane */
+    int flags_taken;            /* packing and long joint read from the record once */
+};
+
+static BoltsShearFormState FORM = {1.0, 0.0, 0, 0, 0, 0};
+static char SLIP_TEXT[SLIP_CLASS_COUNT][2];
+static ListEntry SLIP_LIST[SLIP_CLASS_COUNT];
+static int SLIP_LIST_BUILT = 0;
 
 void Bolts_Shear_Record_To_Form(BoltsShearRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    Fastener_Record_To_Form(&rec->fastener);
+    FORM.count = rec->n;
+    rec->shear_category -= SHEAR_CATEGORY_A;
+    rec->tension_category -= TENSION_CATEGORY_D;
+    FORM.thread = (rec->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG) != 0;
+    /* a damaged file must not index past the slip-factor table */
+    FORM.mu = rec->slip_class >= 0 && rec->slip_class < SLIP_CLASS_COUNT ? SLIP_FACTOR_MU[rec->slip_class] : 0.0;
+    /* later the boxes live in the form: unticking one clears its value */
+    if (!FORM.flags_taken) {
+        FORM.packing = rec->t_p > 0.01;
+        FORM.long_joint = rec->L_j > 0.01;
+        FORM.flags_taken = 1;
+    }
+    if (rec->fastener.slip_resistant)
+        FORM.long_joint = 0;
+    rec->F_t_Ed *= 0.001;
 }
 
 void Bolts_Shear_Form_To_Record(BoltsShearRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    Fastener_Form_To_Record(&rec->fastener);
+    rec->shear_plane_flags = FORM.thread ? BOLTS_SHEAR_THREAD_FLAG : 0;
+    rec->n = (int)(FORM.count + 0.1);
+    rec->shear_category += SHEAR_CATEGORY_A;
+    rec->tension_category += TENSION_CATEGORY_D;
+    if (!FORM.packing)
+        rec->t_p = 0.0;
+    if (!FORM.long_joint)
+        rec->L_j = 0.0;
+    rec->F_t_Ed *= 1000.0;
+}
+
+static void _Build_Slip_List(void)
+{
+    if (SLIP_LIST_BUILT)
+        return;
+    for (int i = 0; i < SLIP_CLASS_COUNT; i++) {
+        snprintf(SLIP_TEXT[i], sizeof SLIP_TEXT[i], "%s", SLIP_CLASS_LETTERS[i]);
+        SLIP_LIST[i] = {UI_BLACK, SLIP_TEXT[i]};
+    }
+    SLIP_LIST_BUILT = 1;
+}
+
+/* Slip class with μ (2025), and the read-only categories of the 2025
+   edition. */
+static void _Slip_And_Categories(BoltsShearRecord* rec, int view, int x, int* y, int on, int* slot)
+{
+    const int colour = Form_Text_Colour(on);
+    const int derived = on ? UI_BROWN : UI_SILVER;
+    const int y2025 = ACTIVE_EDITION == EDITION_2025;
+    if (rec->fastener.preloaded && rec->fastener.slip_resistant) {
+        Add_Caption_to_View(view, x, *y, "Gleitflächenklasse", FONT_NORMAL, colour, 0);
+        /* the second class C (μ 0.35) is a class of the 2025 edition */
+        Add_List_to_View(view, x + 225, *y, SLIP_LIST, FONT_NORMAL, 4, y2025 ? 5 : 4, &rec->slip_class, slot);
+        if (y2025) {
+            Add_Caption_to_View(view, x + 300, *y, "\xC6", FONT_NORMAL, derived, 0);
+            Add_Float_to_View(view, x + 320, *y, &FORM.mu, "%4.2f", FONT_NORMAL, derived, &ITEM_DISABLED);
+        }
+        *y += FORM_LINE_STEP;
+    }
+    if (!y2025)
+        return;
+    Add_Caption_to_View(view, x, *y, "Kategorie der Scherverbindung", FONT_NORMAL, derived, 0);
+    Add_List_to_View(view, x + 190, *y, Bolt_Category_List() + SHEAR_CATEGORY_A, FONT_NORMAL, 4, 3,
+                     &rec->shear_category, &ITEM_DISABLED);
+    if (rec->shear_with_tension) {
+        *y += FORM_LINE_STEP;
+        Add_Caption_to_View(view, x, *y, "Kategorie der Zugverbindung", FONT_NORMAL, derived, 0);
+        Add_List_to_View(view, x + 190, *y, Bolt_Category_List() + TENSION_CATEGORY_D, FONT_NORMAL, 4, 2,
+                         &rec->tension_category, &ITEM_DISABLED);
+    }
+    *y += FORM_LINE_STEP;
+    Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
+}
+
+static void _Joint_Lines(BoltsShearRecord* rec, int view, int x, int* y, int on, int* slot)
+{
+    const int colour = Form_Text_Colour(on), unit = Form_Unit_Colour(on);
+    const int slip = rec->fastener.slip_resistant != 0;
+    Add_Option_Button_to_View(view, x + 20, *y, "einschnittiger ...", FONT_NORMAL, colour, 1, &rec->m, slot);
+    Add_Option_Button_to_View(view, x + 150, *y, "zweischnittiger Anschluss", FONT_NORMAL, colour, 2, &rec->m, slot);
+    *y += FORM_LINE_STEP;
+    Add_Option_Button_to_View(view, x + 20, *y, "Gewinde ...", FONT_NORMAL, colour, 1, &FORM.thread, slot);
+    Add_Option_Button_to_View(view, x + 150, *y, "Schaft liegt in der Scherfuge", FONT_NORMAL, colour, 0,
+                              &FORM.thread, slot);
+    *y += FORM_LINE_STEP;
+    Add_Check_Box_to_View(view, x + 20, *y, "Futterblech", FONT_NORMAL, colour, &FORM.packing, slot);
+    if (FORM.packing) {
+        Add_Caption_to_View(view, x + 95, *y, "mit", FONT_NORMAL, colour, 0);
+        Add_Value_Line(view, x, *y, COLUMNS_T, {nullptr, "t", "p", &rec->t_p, "%6.1f", Clamp_Non_Negative, "mm"},
+                       colour, unit, slot);
+    }
+    *y += FORM_LINE_STEP;
+    Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
+    /* slip-resistant bolts carry no long-joint reduction */
+    Add_Check_Box_to_View(view, x + 20, *y, "langer Anschluss in Kraftrichtung", FONT_NORMAL,
+                          slip ? UI_SILVER : colour, &FORM.long_joint, slip ? &ITEM_DISABLED : slot);
+    if (FORM.long_joint)
+        Add_Value_Line(view, x, *y, {0, 230, 238, 260, 325},
+                       {nullptr, "L", "j", &rec->L_j, "%6.1f", Clamp_Non_Negative, "mm"}, colour, unit, slot);
+    *y += FORM_LINE_STEP;
+    Add_Check_Box_to_View(view, x + 20, *y, "einschl. Abscheren mit Zug", FONT_NORMAL, colour,
+                          &rec->shear_with_tension, slot);
+    *y += FORM_LINE_STEP;
+    if (rec->shear_with_tension && slip) {
+        Add_Caption_to_View(view, x + 20, *y, "Zugkraft je Schraube", FONT_NORMAL, on ? UI_DARK_RED : UI_SILVER, 0);
+        Add_Caption_to_View(view, x + 191, *y, "max F", FONT_NORMAL, colour, 1);
+        Add_Value_Line(view, x, *y, {0, 0, 193, 225, 290},
+                       {nullptr, nullptr, "t,Ed", &rec->F_t_Ed, "%6.1f", Clamp_Non_Negative, "kN"}, colour, unit,
+                       slot);
+        *y += FORM_LINE_STEP;
+    }
 }
 
 void Bolts_Shear_Form(BoltsShearRecord* rec, int view, int x, int* y, int width, int enabled)
 {
-    (void)rec;
-    (void)width;
-    Begin_Form(view, x, y, 11, enabled);
+    if (!rec || !y)
+        return;
+    _Build_Slip_List();
+    int* slot = Begin_Form(view, x, y, 11, enabled);
+    const int on = Is_Enabled(*slot);
+    const int colour = Form_Text_Colour(on);
+
+    Add_Value_Line(view, x, *y, COLUMNS,
+                   {"Anzahl Schrauben", "n", "s", &FORM.count, "%6.0f", Clamp_At_Least_One, ""}, colour,
+                   Form_Unit_Colour(on), slot);
+    *y += FORM_LINE_STEP;
+    /* with tension the nut is needed: no countersunk nut */
+    Fastener_Sub_Form(&rec->fastener, view, x, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot,
+                      rec->shear_with_tension ? FASTENER_FORM_BOLT_NO_NUT_SINK : FASTENER_FORM_BOLT_NO_SINK, 1);
+    _Slip_And_Categories(rec, view, x, y, on, slot);
+    _Joint_Lines(rec, view, x, y, on, slot);
+    Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
+
+    /* γM3 of the slip resistance */
+    const FactorLine factors[2] = {{"M2", &rec->gamma_M2}, {"M3", &rec->gamma_M3}};
+    Add_Partial_Factor_Lines(view, x, y, COLUMNS, "Materialsicherheitsbeiwert", colour, &rec->std_factors, factors,
+                             rec->fastener.slip_resistant ? 2 : 1, enabled, slot);
     End_Form(enabled);
 }
 
-int Bolts_Shear_Sketch(BoltsShearRecord* rec, int x0, int y0, int x1, int y1, double scale, int* used_height)
+/* ---- Sketch ---- */
+
+int Bolts_Shear_Sketch(BoltsShearRecord* rec, int x0, int y0, int x1, int y1, double s, int* used_height)
 {
-    (void)x1;
-    (void)scale;
+    if (!rec)
+        return 0;
     if (used_height)
         *used_height = y1 - y0;
-    return Show_Sketch_Error_If(Bolts_Shear_Check(rec, nullptr, 0, 0), x0 + 30, y0 + 30);
+    if (Show_Sketch_Error_If(Bolts_Shear_Check(rec, nullptr, 0, 0), x0 + 30, y0 + 30))
+        return 1;
+    const FastenerRecord* f = &rec->fastener;
+    const int X_c = Bolt_Sketch_Axis(x0, x1);
+    const int D = Round_Pixel(f->d * s);
+    /* the shear plane between the two plates */
+    const int Y_s = y0 + 10 + Round_Pixel(f->head_k * s) + Round_Pixel(f->washer_t * s) + D;
+    Draw_Fastener(X_c, Y_s, s, f, D, D, 0, 0);
+
+    const int A = Bolt_Sketch_Arrow_Length(2.0 * f->d * s);
+    pxFgc(UI_DARK_RED_2);
+    Draw_Screen_Force_Arrow(X_c, Y_s - 10, A, 0, "Fv", 0.0);
+    Draw_Screen_Force_Arrow(X_c, Y_s + 10, A, 1, "Fv", 0.0);
+    pxFgc(UI_BLACK);
+    return 0;
 }

@@ -1,33 +1,130 @@
+/* Basic component 10, bolts in tension (EN 1993-1-8 Table 3.4): the number
+   of bolts, the bolt set, the connected plate and the checks to run; the
+   tension category D or E of the 2025 edition follows from the preload.
+   The sketch shows one bolt through two plates with the tension F_t. */
 #include "forms/bolts_tension_form.h"
 
+#include "fasteners/fastconn.h"
+#include "forms/fastener_form.h"
+#include "forms/factor_lines.h"
 #include "forms/formconv.h"
+#include "forms/material_forms.h"
+#include "platform/vodudiredu.h"
+#include "sketches/screen_prim.h"
+#include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/verdict.h"
 
-/* The form shows its title line; the sketch shows only the error texts
-   of invalid input; the record needs no conversion yet. */
+static const double PI = 3.14159265358979323846;
+
+/* Labels at x, symbols at x + 220, values at x + 260, units at x + 325. */
+static const FormColumns COLUMNS = {0, 220, 228, 260, 325};
+static const int RIGHT_EDGE = 345;
+
+/* The number of bolts as the number field edits it. */
+static double FORM_COUNT = 1.0;
+
+static ListEntry CATEGORY_ENTRIES[6];
+static int CATEGORY_LIST_BUILT = 0;
+
+const ListEntry* Bolt_Category_List(void)
+{
+    if (!CATEGORY_LIST_BUILT) {
+        static const char* const LETTERS[6] = {" -", " A", " B", " C", " D", " E"};
+        for (int i = 0; i < 6; i++)
+            CATEGORY_ENTRIES[i] = {i == 0 ? UI_RED : UI_BROWN, LETTERS[i]};
+        CATEGORY_LIST_BUILT = 1;
+    }
+    return CATEGORY_ENTRIES;
+}
 
 void Bolts_Tension_Record_To_Form(BoltsTensionRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    Fastener_Record_To_Form(&rec->fastener);
+    FORM_COUNT = rec->n;
+    rec->tension_category -= TENSION_CATEGORY_D;
 }
 
+/* Preloaded bolts make a category E connection, others category D, as
+   the component's check decides it too. */
 void Bolts_Tension_Form_To_Record(BoltsTensionRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    Fastener_Form_To_Record(&rec->fastener);
+    rec->tension_category = rec->fastener.preloaded ? TENSION_CATEGORY_E : TENSION_CATEGORY_D;
+    rec->n = (int)(FORM_COUNT + 0.1);
 }
 
 void Bolts_Tension_Form(BoltsTensionRecord* rec, int view, int x, int* y, int width, int enabled)
 {
-    (void)rec;
-    (void)width;
-    Begin_Form(view, x, y, 10, enabled);
+    if (!rec || !y)
+        return;
+    int* slot = Begin_Form(view, x, y, 10, enabled);
+    const int on = Is_Enabled(*slot);
+    const int colour = Form_Text_Colour(on), unit = Form_Unit_Colour(on);
+
+    Add_Value_Line(view, x, *y, COLUMNS,
+                   {"Anzahl Schrauben", "n", "s", &FORM_COUNT, "%6.0f", Clamp_At_Least_One, ""}, colour, unit, slot);
+    *y += FORM_LINE_STEP;
+    Add_Caption_to_View(view, x, *y, "Schrauben:", FONT_NORMAL, colour, 0);
+    Fastener_Sub_Form(&rec->fastener, view, x + 70, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot,
+                      FASTENER_FORM_BOLT_NO_NUT_SINK | FASTENER_FORM_NO_SLIP | FASTENER_FORM_NO_FIT_BOLT, 1);
+    if (ACTIVE_EDITION == EDITION_2025) {
+        Add_Caption_to_View(view, x + 70, *y, "Kategorie der Zugverbindung", FONT_NORMAL, on ? UI_BROWN : UI_SILVER,
+                            0);
+        Add_List_to_View(view, x + 250, *y, Bolt_Category_List() + TENSION_CATEGORY_D, FONT_NORMAL, 4, 2,
+                         &rec->tension_category, &ITEM_DISABLED);
+        *y += FORM_LINE_STEP;
+    }
+    Add_Caption_to_View(view, x, *y, "Blech:", FONT_NORMAL, colour, 0);
+    Plate_Sub_Form(&rec->plate, view, x + 70, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
+                   SUB_FORM_THICKNESS | SUB_FORM_MATERIAL, "p");
+    Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
+    Add_Check_Box_to_View(view, x + 20, *y, "Zugtragfähigkeit", FONT_NORMAL, colour, &rec->check_tension, slot);
+    *y += FORM_LINE_STEP;
+    Add_Check_Box_to_View(view, x + 20, *y, "Durchstanzen", FONT_NORMAL, colour, &rec->check_punching, slot);
+    *y += FORM_LINE_STEP;
+    Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
+
+    /* γM7 of the preload enters only with controlled preloading */
+    const FactorLine factors[2] = {{"M2", &rec->gamma_M2}, {"M7", &rec->gamma_M7}};
+    Add_Partial_Factor_Lines(view, x, y, COLUMNS, "Materialsicherheitsbeiwert", colour, &rec->std_factors, factors,
+                             rec->fastener.slip_resistant ? 2 : 1, enabled, slot);
     End_Form(enabled);
 }
 
-int Bolts_Tension_Sketch(BoltsTensionRecord* rec, int x0, int y0, int x1, int y1, double scale, int* used_height)
+/* ---- Sketch ---- */
+
+int Bolt_Sketch_Axis(int x0, int x1)
 {
-    (void)x1;
-    (void)scale;
+    return x0 + 10 + Round_Pixel(0.5 * (x1 - x0 - 20));
+}
+
+int Bolt_Sketch_Arrow_Length(double length)
+{
+    const int A = Round_Pixel(length);
+    return A > 14 ? A : 15;
+}
+
+int Bolts_Tension_Sketch(BoltsTensionRecord* rec, int x0, int y0, int x1, int y1, double s, int* used_height)
+{
+    if (!rec)
+        return 0;
     if (used_height)
         *used_height = y1 - y0;
-    return Show_Sketch_Error_If(Bolts_Tension_Check(rec, nullptr, 0, 0), x0 + 30, y0 + 30);
+    if (Show_Sketch_Error_If(Bolts_Tension_Check(rec, nullptr, 0, 0), x0 + 30, y0 + 30))
+        return 1;
+    const FastenerRecord* f = &rec->fastener;
+    const int X_c = Bolt_Sketch_Axis(x0, x1);
+    const int D = Round_Pixel(f->d * s);
+    Draw_Fastener(X_c, y0 + 10 + Round_Pixel(f->head_k * s) + Round_Pixel(f->washer_t * s) + 2 * D, s, f, D, D, 0, 0);
+
+    const int A = Bolt_Sketch_Arrow_Length(0.8 * f->d * s);
+    pxFgc(UI_DARK_RED_2);
+    Draw_Screen_Force_Arrow(X_c, y0 + 10 + D - A / 2, A, 0, "Ft", PI / 2.0);
+    Draw_Screen_Force_Arrow(X_c, y0 + 10 + Round_Pixel(y1 - y0 - 20) - D + A / 2, A, 1, "Ft", PI / 2.0);
+    pxFgc(UI_BLACK);
+    return 0;
 }

@@ -14,4 +14,12 @@ void Bolts_Tension_Form(BoltsTensionRecord* rec, int view, int x, int* y, int wi
    *used_height the height it takes. 0, or 1 for invalid input. */
 int Bolts_Tension_Sketch(BoltsTensionRecord* rec, int x0, int y0, int x1, int y1, double scale, int* used_height);
 
+/* Shared with the bolts in shear: the six category entries " -" (red),
+   " A" ... " E" (brown), built on the first call; the bolt's axis in the
+   middle of the sketch; an arrow of the length in pixels, at least 15. */
+struct ListEntry;
+const ListEntry* Bolt_Category_List(void);
+int Bolt_Sketch_Axis(int x0, int x1);
+int Bolt_Sketch_Arrow_Length(double length);
+
 #endif

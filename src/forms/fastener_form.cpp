@@ -426,11 +426,13 @@ static void _Strength_Block(FastenerBlock& b)
 }
 
 /* A note in the small font at y: the next line may start no higher than
-   one small step below it. */
+   its descenders plus the 14 px a field or list box reaches above its
+   line, so that the box does not cut the note. */
 static void _Note_At(FastenerBlock& b, int y)
 {
-    if (y + FORM_SMALL_NOTE_STEP > b.note_bottom)
-        b.note_bottom = y + FORM_SMALL_NOTE_STEP;
+    const int below = y + FORM_SMALL_NOTE_STEP + 6;
+    if (below > b.note_bottom)
+        b.note_bottom = below;
 }
 
 /* One note of the preload block in the small font. */

@@ -8,6 +8,8 @@
 /* Record -> form state in display units, and back. */
 void Haunched_Beam_Record_To_Form(HaunchedBeamRecord* rec);
 void Haunched_Beam_Form_To_Record(HaunchedBeamRecord* rec);
+/* Change callback of the contact share in percent: 0 to 100. */
+void Haunched_Beam_Clamp_Percent(double* value);
 /* The form from (x, *y) down; *y ends below it. */
 void Haunched_Beam_Form(HaunchedBeamRecord* rec, int view, int x, int* y, int width, int enabled);
 /* The sketch in the fitted rectangle at the scale in pixels per mm;

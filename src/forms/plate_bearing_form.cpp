@@ -1,33 +1,304 @@
+/* Basic component 12, a plate in bearing (EN 1993-1-8 3.6.1, Table 3.4),
+   in the 2025 edition also an angle connected by one leg (3.10.3) with
+   block tearing (3.10.2): the bolt set, the connected part, a packing plate
+   and the bolt pattern in and across the force direction. The sketch
+   shows the part in plan with its bolts, dimensions and bearing forces,
+   the force acting to the left. */
 #include "forms/plate_bearing_form.h"
 
-#include "forms/formconv.h"
+#include <cmath>
+#include <cstdio>
 
-/* The form shows its title line; the sketch shows only the error texts
-   of invalid input; the record needs no conversion yet. */
+#include "forms/fastener_form.h"
+#include "forms/factor_lines.h"
+#include "forms/formconv.h"
+#include "forms/material_forms.h"
+#include "forms/profile_form.h"
+#include "platform/vodudiredu.h"
+#include "sketches/screen_prim.h"
+#include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/verdict.h"
+
+/* Labels at x + 20, symbols at x + 170, values at x + 210, units at x + 275. */
+static const FormColumns COLUMNS = {20, 170, 178, 210, 275};
+static const int RIGHT_EDGE = 295;
+
+/* What the form shows in another shape than the record. */
+struct PlateBearingFormState {
+    double n_s1, n_s2;          /* bolts in and across the force direction */
+    int long_joint_shown;       /* the component found a long joint */
+    int single_row_shown;       /* single lap with one bolt row */
+};
+
+static PlateBearingFormState FORM = {1.0, 1.0, 0, 0};
 
 void Plate_Bearing_Record_To_Form(PlateBearingRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    Fastener_Record_To_Form(&rec->fastener);
+    FORM.n_s1 = rec->n_s1;
+    FORM.n_s2 = rec->n_s2;
+    FORM.long_joint_shown = rec->L_j > 0.01;
+    FORM.single_row_shown = rec->m == 1 && rec->n_s1 == 1 && rec->p1 > 0.01;
 }
 
 void Plate_Bearing_Form_To_Record(PlateBearingRecord* rec)
 {
-    (void)rec;
+    if (!rec)
+        return;
+    Fastener_Form_To_Record(&rec->fastener);
+    rec->n_s1 = (int)(FORM.n_s1 + 0.1);
+    rec->n_s2 = (int)(FORM.n_s2 + 0.1);
+}
+
+/* Greyed lines of this form are grey 130. */
+static int _Text(int on)
+{
+    return on ? UI_BLACK : UI_GREY;
+}
+
+static int _Unit(int on)
+{
+    return on ? UI_MID_GREY : UI_GREY;
+}
+
+static void _Line(int view, int x, int y, const ValueLine& line, int on, int* slot)
+{
+    Add_Value_Line(view, x, y, COLUMNS, line, _Text(on), _Unit(on), slot);
+}
+
+/* The plate, or in the 2025 edition the angle, with the shear planes of a
+   plate; y ends on the packing-plate line. */
+static void _Part_Block(PlateBearingRecord* rec, int view, int x, int* y, int width, int on, int* slot)
+{
+    const int colour = _Text(on);
+    const int y2025 = ACTIVE_EDITION == EDITION_2025;
+    if (y2025)
+        Add_Option_Button_to_View(view, x + 20, *y, "Blech", FONT_NORMAL, colour, 0, &rec->angle_flag, slot);
+    else
+        Add_Caption_to_View(view, x, *y, "Blech:", FONT_NORMAL, colour, 0);
+    if (rec->angle_flag) {
+        /* an angle read under the 2010 edition shows neither block */
+        if (y2025) {
+            *y += FORM_PAIR_STEP;
+            Add_Option_Button_to_View(view, x + 20, *y, "einseitig angeschlossener Winkel", FONT_NORMAL, colour, 1,
+                                      &rec->angle_flag, slot);
+            *y += FORM_PAIR_STEP;
+            int wanted[] = {PROFILE_ANGLE, -1};
+            Profile_Sub_Form(&rec->angle, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, wanted,
+                             PROFILE_FORM_MATERIAL, 0, 38, 0, nullptr);
+            if (std::fabs(rec->angle.h - rec->angle.b_fo) > 0.01) {
+                Add_Caption_to_View(view, x + 20, *y, "Anschluss von", FONT_NORMAL, colour, 0);
+                Add_Option_Button_to_View(view, x + 140, *y, "Winkelschenkel 1", FONT_NORMAL, colour, 1, &rec->leg,
+                                          slot);
+                Add_Option_Button_to_View(view, x + 280, *y, "... 2", FONT_NORMAL, colour, 2, &rec->leg, slot);
+                *y += FORM_LINE_STEP;
+            }
+        }
+        *y += 5;
+        return;
+    }
+    Set_Plate_Sub_Form_Style(1);
+    Plate_Sub_Form(&rec->plate, view, x + 70, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
+                   SUB_FORM_THICKNESS | SUB_FORM_MATERIAL, "");
+    if (y2025) {
+        Add_Option_Button_to_View(view, x + 20, *y, "einseitig angeschlossener Winkel", FONT_NORMAL, colour, 1,
+                                  &rec->angle_flag, slot);
+        *y += 27;
+    } else {
+        *y += 5;
+    }
+    Add_Option_Button_to_View(view, x + 20, *y, "einschnittiger ...", FONT_NORMAL, colour, 1, &rec->m, slot);
+    Add_Option_Button_to_View(view, x + 150, *y, "zweischnittiger Anschluss", FONT_NORMAL, colour, 2, &rec->m, slot);
+    *y += FORM_LINE_STEP;
+}
+
+/* Edge distance, spacing and number of bolts in one direction. */
+static void _Pattern_Lines(int view, int x, int* y, double* e, double* p, double* n, const char* i, const char* n_i,
+                           int on, int* slot)
+{
+    _Line(view, x, *y, {"Randabstand", "e", i, e, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
+    *y += FORM_LINE_STEP;
+    _Line(view, x, *y, {"Lochabstand", "p", i, p, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
+    *y += FORM_LINE_STEP;
+    _Line(view, x, *y, {"Anzahl Schrauben", "n", n_i, n, "%6.0f", Clamp_At_Least_One, ""}, on, slot);
+    *y += FORM_SMALL_NOTE_STEP;
+    Add_Caption_to_View(view, x + 20, *y, "je Schraubenreihe", FONT_SUBSCRIPT, _Text(on), 0);
 }
 
 void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int width, int enabled)
 {
-    (void)rec;
-    (void)width;
-    Begin_Form(view, x, y, 12, enabled);
+    if (!rec || !y)
+        return;
+    int* slot = Begin_Form(view, x, y, 12, enabled);
+    const int on = Is_Enabled(*slot);
+    const int colour = _Text(on);
+
+    Add_Caption_to_View(view, x, *y, "Schrauben:", FONT_NORMAL, colour, 0);
+    Fastener_Sub_Form(&rec->fastener, view, x + 70, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot,
+                      FASTENER_FORM_BOLT_NO_NUT_SINK | FASTENER_FORM_NO_SLIP, 1);
+    _Part_Block(rec, view, x, y, width, on, slot);
+    Add_Value_Line(view, x, *y, {0, 170, 176, 210, 275},
+                   {"Futterblech:", "t", "p", &rec->t_p, "%6.1f", Clamp_Non_Negative, "mm"}, colour, _Unit(on), slot);
+    *y += FORM_LINE_STEP;
+    Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
+
+    Add_Caption_to_View(view, x, *y, "in Kraftrichtung:", FONT_NORMAL, colour, 0);
+    *y += FORM_LINE_STEP;
+    _Pattern_Lines(view, x, y, &rec->e1, &rec->p1, &FORM.n_s1, "1", "s1", on, slot);
+    *y += FORM_LINE_STEP;
+    if (FORM.long_joint_shown) {
+        Add_Check_Box_to_View(view, x + 40, *y, "langer Anschluss für", FONT_NORMAL, colour, &rec->long_joint, slot);
+        Add_Caption_to_View(view, x + 170, *y, "L   =", FONT_NORMAL, colour, 0);
+        Add_Caption_to_View(view, x + 176, *y + 2, "j", FONT_SUBSCRIPT, colour, 0);
+        /* L_j is the component's: the distance of the outer bolt rows */
+        Add_Float_to_View(view, x + 210, *y, &rec->L_j, "%6.1f", FONT_NORMAL, UI_BROWN, &ITEM_DISABLED);
+        Add_Caption_to_View(view, x + 275, *y, "mm", FONT_NORMAL, _Unit(on), 0);
+        *y += FORM_LINE_STEP;
+    }
+    if (FORM.single_row_shown) {
+        Add_Check_Box_to_View(view, x + 40, *y, "einschnittiger Anschluss mit nur einer Schraubenreihe", FONT_NORMAL,
+                              colour, &rec->single_lap, slot);
+        *y += FORM_LINE_STEP;
+    }
+    Add_Caption_to_View(view, x, *y, "quer zur Kraftrichtung:", FONT_NORMAL, colour, 0);
+    *y += FORM_LINE_STEP;
+    _Pattern_Lines(view, x, y, &rec->e2, &rec->p2, &FORM.n_s2, "2", "s2", on, slot);
+    *y += FORM_LINE_STEP;
+    if (ACTIVE_EDITION == EDITION_2025) {
+        Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
+        Add_Check_Box_to_View(view, x + 20, *y, "Lochleibungsverformung begrenzen", FONT_NORMAL, colour,
+                              &rec->limit_deformation, slot);
+        *y += FORM_LINE_STEP;
+        Add_Check_Box_to_View(view, x + 20, *y, "Blockversagen von Schraubengruppen", FONT_NORMAL, colour,
+                              &rec->block_tearing, slot);
+        *y += FORM_LINE_STEP;
+    }
+    Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
+
+    const FactorLine factors[1] = {{"M2", &rec->gamma_M2}};
+    Add_Partial_Factor_Lines(view, x, y, COLUMNS, "Materialsicherheitsbeiwert", colour, &rec->std_factors, factors, 1,
+                             enabled, slot);
     End_Form(enabled);
 }
 
-int Plate_Bearing_Sketch(PlateBearingRecord* rec, int x0, int y0, int x1, int y1, double scale, int* used_height)
+/* ---- Sketch ---- */
+
+/* A dimension with its two extension lines: across y from ya to yb at the
+   x values (horizontal dimension at yd), or along x (vertical at xd). */
+static void _Dimension_X(int xa, int xb, int ya, int yb, int yd, const char* label)
 {
-    (void)x1;
-    (void)scale;
+    Draw_Line(xa, ya, xa, yb, UI_BLACK, 1);
+    Draw_Line(xb, ya, xb, yb, UI_BLACK, 1);
+    Draw_Screen_Dimension(xa, yd, xb, yd, label, 0);
+}
+
+static void _Dimension_Y(int ya, int yb, int xa, int xb, int xd, const char* label)
+{
+    Draw_Line(xa, ya, xb, ya, UI_BLACK, 1);
+    Draw_Line(xa, yb, xb, yb, UI_BLACK, 1);
+    Draw_Screen_Dimension(xd, ya, xd, yb, label, 1);
+}
+
+int Plate_Bearing_Sketch(PlateBearingRecord* rec, int x0, int y0, int x1, int y1, double s, int* used_height)
+{
+    if (!rec)
+        return 0;
+    const FastenerRecord* f = &rec->fastener;
+    const double d = f->d, e1 = rec->e1, e2 = rec->e2, p1 = rec->p1, p2 = rec->p2;
+    const int n1 = rec->n_s1, n2 = rec->n_s2;
+    const int angle = rec->angle_flag != 0;
     if (used_height)
         *used_height = y1 - y0;
-    return Show_Sketch_Error_If(Plate_Bearing_Check(rec, nullptr, 0, 0), x0 + 30, y0 + 30);
+    if (Show_Sketch_Error_If(Plate_Bearing_Check(rec, nullptr, 0, 0), x0 + 30, y0 + 30))
+        return 1;
+
+    /* a missing spacing or edge distance is drawn at 5 d or 3 d, with a
+       second bolt (unfilled) to show it */
+    const double P_1 = p1 > 0.1 ? p1 : 5.0 * d;
+    const double E_2 = e2 > 0.1 ? e2 : 3.0 * d;
+    const double P_2 = p2 > 0.1 ? p2 : 3.0 * d;
+    const int N_1 = n1 > 1 ? n1 : (p1 > 0.1 ? 2 : 1);
+    const int N_2 = n2 > 1 ? n2 : (p2 > 0.1 ? 2 : 1);
+    const ProfileRecord* L = &rec->angle;
+    const double B = angle ? (rec->leg == 1 ? L->h : L->b_fo) : (N_2 - 1) * P_2 + 2.0 * E_2;
+
+    const int X_R = x1 - 20;
+    const int X_1 = X_R - Round_Pixel(0.5 * P_1 * s) - (N_1 - 1) * Round_Pixel(P_1 * s);
+    const int Y0 = y0 + 10;
+    const int Y_B = Y0 + Round_Pixel(B * s);
+
+    if (e1 <= 0.1) {
+        Draw_Rect(x0 + 10, Y0, X_R, Y_B, UI_LIGHT_BLUE, -1, -1);
+        Draw_Line(x0 + 10, Y0, X_R, Y0, UI_BLACK, 1);
+        Draw_Line(x0 + 10, Y_B, X_R, Y_B, UI_BLACK, 1);
+    } else {
+        const int X_e = X_1 - Round_Pixel(e1 * s);
+        /* the member behind the part */
+        Draw_Rect(x0 + 10, Y0, X_e, Y_B, UI_PALE_BLUE, -1, -1);
+        Draw_Line(x0 + 10, Y0, X_e, Y0, UI_BLACK, 1);
+        Draw_Line(x0 + 10, Y_B, X_e, Y_B, UI_BLACK, 1);
+        Draw_Rect(X_e, Y0, X_R, Y_B, UI_LIGHT_BLUE, -1, -1);
+        Draw_Line(X_e, Y0, X_R, Y0, UI_BLACK, 1);
+        Draw_Line(X_e, Y_B, X_R, Y_B, UI_BLACK, 1);
+        Draw_Line(X_e, Y0, X_e, Y_B, UI_BLACK, 1);
+        if (angle) {
+            /* the outstanding leg's face */
+            const double t = rec->leg == 1 ? L->t_fo : L->t_w;
+            Draw_Line(X_e, Y_B - Round_Pixel(t * s), X_R, Y_B - Round_Pixel(t * s), UI_BLACK, 1);
+        }
+    }
+
+    int R, b, a;
+    if (f->countersunk && f->t_ks > 0.1) {
+        R = 0;
+        b = Round_Pixel(0.5 * d * s);
+        a = Round_Pixel(0.5 * f->s * s);
+    } else {
+        R = Round_Pixel(0.5 * d * s);
+        b = Round_Pixel(0.5 * f->e * s);
+        a = f->washers == 2 ? Round_Pixel(0.5 * f->washer_d * s) : 0;
+    }
+    const int Y_1 = Y0 + Round_Pixel(E_2 * s);
+    for (int j = 0; j < N_2; j++) {
+        const int y = Y_1 + j * Round_Pixel(P_2 * s);
+        for (int k = 0; k < N_1; k++) {
+            const int real = j < n2 && (k == 0 || k < n1);
+            Draw_Bolt_Top_View(X_1 + Round_Pixel(k * P_1 * s), y, R, b, a, real ? UI_LIGHT_GREEN : -1, UI_GREEN);
+        }
+    }
+
+    pxFgc(UI_BLACK);
+    if (p1 > 0.1)
+        _Dimension_X(X_1, X_1 + Round_Pixel(P_1 * s), y1 - 20, y1, y1 - 10, "p1");
+    if (e1 > 0.1)
+        _Dimension_X(X_1, X_1 - Round_Pixel(e1 * s), y1 - 20, y1, y1 - 10, "e1");
+    if (e2 > 0.1)
+        _Dimension_Y(Y0, Y0 + Round_Pixel(e2 * s), x1 - 20, x1, x1 - 10, "e2");
+    int last = Y_1;
+    if (p2 > 0.1) {
+        const int spacings = (n2 > 2 ? n2 : 2) - 1;
+        for (int j = 0; j < spacings; j++) {
+            const int y = Y_1 + j * Round_Pixel(P_2 * s);
+            _Dimension_Y(y, y + Round_Pixel(P_2 * s), x1 - 20, x1, x1 - 10, "p2");
+            last = y + Round_Pixel(P_2 * s);
+        }
+    }
+    if (!angle && e2 > 0.1)
+        Draw_Screen_Dimension(x1 - 10, last, x1 - 10, last + Round_Pixel(e2 * s), "e2", 1);
+
+    int A = Round_Pixel(0.8 * e1 * s);
+    if (A <= 14)
+        A = 15;
+    char label[32];
+    if (n1 * n2 > 1)
+        snprintf(label, sizeof label, "Fb/%d", n1 * n2);
+    else
+        snprintf(label, sizeof label, "Fb");
+    pxFgc(UI_DARK_RED_2);
+    for (int j = 0; j < n2; j++)
+        Draw_Screen_Force_Arrow(X_1 - A, Y_1 + j * Round_Pixel(P_2 * s), A, 1, label, 0.0);
+    pxFgc(UI_BLACK);
+    return 0;
 }

@@ -1,9 +1,30 @@
+/* Basic component 19, a weld (EN 1993-1-8 4.5.3): the weld, the two plates
+   (in the 2025 edition the second may be one leg of an angle), a filler
+   plate under a fillet weld, the directional or the simplified method and
+   the partial factor. The record holds internal units all the time. The
+   sketch shows the joint with its welds in section. */
 #include "forms/weld_form.h"
 
-#include "forms/formconv.h"
+#include <cmath>
 
-/* The form shows its title line; the sketch shows only the error texts
-   of invalid input; the record needs no conversion yet. */
+#include "forms/factor_lines.h"
+#include "forms/formconv.h"
+#include "forms/material_forms.h"
+#include "forms/profile_form.h"
+#include "forms/weld_sub_form.h"
+#include "platform/vodudiredu.h"
+#include "sketches/screen_prim.h"
+#include "stahl_ec3/enddlg.h"
+#include "sketches/screen_profile.h"
+#include "stahl_ec3/verdict.h"
+
+static const double PI = 3.14159265358979323846;
+
+/* The filler plate's thickness: symbol at x + 215, value at x + 250, unit
+   at x + 315; the partial factor on the same columns. */
+static const FormColumns COLUMNS = {20, 215, 221, 250, 315};
+static const FormColumns FACTOR_COLUMNS = {20, 215, 223, 250, 315};
+static const int RIGHT_EDGE = 335;
 
 void Weld_Record_To_Form(WeldComponentRecord* rec)
 {
@@ -15,19 +36,209 @@ void Weld_Form_To_Record(WeldComponentRecord* rec)
     (void)rec;
 }
 
+static void _Filler_Line(WeldComponentRecord* rec, int view, int x, int box_x, int* y, int on, int* slot)
+{
+    const int colour = Form_Text_Colour(on);
+    Add_Check_Box_to_View(view, x + box_x, *y, "Futterblech", FONT_NORMAL, colour, &rec->filler_flag, slot);
+    if (rec->filler_flag)
+        Add_Value_Line(view, x, *y, COLUMNS, {nullptr, "t", "p", &rec->t_p, "%6.1f", Clamp_Non_Negative, "mm"}, colour,
+                       Form_Unit_Colour(on), slot);
+    *y += FORM_LINE_STEP;
+}
+
+/* The angle connected by one leg, with the choice of the leg when the legs
+   differ. */
+static void _Angle_Block(WeldComponentRecord* rec, int view, int x, int* y, int width, int on, int* slot)
+{
+    const int colour = Form_Text_Colour(on);
+    *y += FORM_PAIR_STEP;
+    Add_Option_Button_to_View(view, x + 20, *y, "einschenkliger Anschluss eines Winkelprofils", FONT_NORMAL, colour, 1,
+                              &rec->angle_flag, slot);
+    Add_Caption_to_View(view, x + 279, *y, ":", FONT_NORMAL, colour, 0);
+    *y += FORM_PAIR_STEP;
+    int wanted[] = {PROFILE_ANGLE, -1};
+    Profile_Sub_Form(&rec->angle, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, wanted,
+                     PROFILE_FORM_MATERIAL | PROFILE_FORM_BETA_W, 0, 38, 0, nullptr);
+    if (std::fabs(rec->angle.h - rec->angle.b_fo) > 0.01) {
+        Add_Caption_to_View(view, x + 20, *y, "Anschluss von", FONT_NORMAL, colour, 0);
+        Add_Option_Button_to_View(view, x + 140, *y, "Winkelschenkel 1", FONT_NORMAL, colour, 1, &rec->leg, slot);
+        Add_Option_Button_to_View(view, x + 280, *y, "... 2", FONT_NORMAL, colour, 2, &rec->leg, slot);
+        *y += FORM_LINE_STEP;
+    }
+}
+
 void Weld_Form(WeldComponentRecord* rec, int view, int x, int* y, int width, int enabled)
 {
-    (void)rec;
-    (void)width;
-    Begin_Form(view, x, y, 19, enabled);
+    if (!rec || !y)
+        return;
+    int* slot = Begin_Form(view, x, y, 19, enabled);
+    const int on = Is_Enabled(*slot);
+    const int colour = Form_Text_Colour(on);
+    const int fillet = rec->weld.weld_type == WELD_FILLET;
+    const unsigned plate_flags = SUB_FORM_THICKNESS | SUB_FORM_MATERIAL | SUB_FORM_BETA_W;
+
+    if (ACTIVE_EDITION == EDITION_2010) {
+        Add_Caption_to_View(view, x, *y, "Schweißnaht:", FONT_NORMAL, colour, 0);
+        Weld_Sub_Form(&rec->weld, view, x + 90, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, WELD_FORM_ANGLE,
+                      nullptr);
+        Add_Form_Separator(view, x + 90, y, x + RIGHT_EDGE);
+        Add_Caption_to_View(view, x, *y, "Blech 1:", FONT_NORMAL, colour, 0);
+        Plate_Sub_Form(&rec->plate1, view, x + 90, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
+                       plate_flags, "1");
+        Add_Caption_to_View(view, x, *y, "Blech 2:", FONT_NORMAL, colour, 0);
+        /* an angle is a connection of the 2025 edition: a record that holds
+           one shows nothing more here than the caption on its line */
+        if (!rec->angle_flag) {
+            Plate_Sub_Form(&rec->plate2, view, x + 90, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
+                           plate_flags, "2");
+            if (fillet)
+                _Filler_Line(rec, view, x, 20, y, on, slot);
+        } else {
+            *y += FORM_LINE_STEP;
+        }
+    } else {
+        Weld_Sub_Form(&rec->weld, view, x, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot,
+                      WELD_FORM_ANGLE | WELD_FORM_FILLER, nullptr);
+        Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
+        Add_Caption_to_View(view, x, *y, "Blech 1:", FONT_NORMAL, colour, 0);
+        Plate_Sub_Form(&rec->plate1, view, x + 70, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
+                       plate_flags, "1");
+        Add_Option_Button_to_View(view, x + 20, *y, "Blech 2", FONT_NORMAL, colour, 0, &rec->angle_flag, slot);
+        if (!rec->angle_flag) {
+            Add_Caption_to_View(view, x + 64, *y, ":", FONT_NORMAL, colour, 0);
+            Plate_Sub_Form(&rec->plate2, view, x + 70, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
+                           plate_flags, "2");
+            if (fillet)
+                _Filler_Line(rec, view, x, 40, y, on, slot);
+            Add_Option_Button_to_View(view, x + 20, *y, "einschenkliger Anschluss eines Winkelprofils", FONT_NORMAL,
+                                      colour, 1, &rec->angle_flag, slot);
+            *y += FORM_LINE_STEP;
+        } else {
+            _Angle_Block(rec, view, x, y, width, on, slot);
+        }
+    }
+    Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
+    Add_Option_Button_to_View(view, x + 20, *y, "richtungsbezogenes Verfahren", FONT_NORMAL, colour, 1, &rec->method,
+                              slot);
+    *y += FORM_PAIR_STEP;
+    Add_Option_Button_to_View(view, x + 20, *y, "vereinfachtes Verfahren", FONT_NORMAL, colour, 0, &rec->method, slot);
+    /* the separator follows the second option, not through it */
+    *y += FORM_LINE_STEP;
+    Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
+
+    const FactorLine factors[1] = {{"M2", &rec->gamma_M2}};
+    Add_Partial_Factor_Lines(view, x, y, FACTOR_COLUMNS, "Materialsicherheitsbeiwert", colour, &rec->std_factors,
+                             factors, 1, enabled, slot, "", Form_Unit_Colour(on));
     End_Form(enabled);
 }
 
-int Weld_Sketch(WeldComponentRecord* rec, int x0, int y0, int x1, int y1, double scale, int* used_height)
+/* ---- Sketch ---- */
+
+/* The sizes of the joint in mm: seam size G, reach V of a fillet weld,
+   filler overhang E, drawn lengths L and L2, seam width w, the plate
+   thicknesses in drawing order with their numbers. */
+struct WeldJoint {
+    double G, V, E, L, L2, w;
+    double t_first, t_second;
+    int n_first, n_second;
+    int in_line;
+};
+
+static void _Joint_Sizes(const WeldComponentRecord* rec, double theta, double f, double L_c, double L_o,
+                         WeldJoint* j)
 {
-    (void)x1;
-    (void)scale;
+    const WeldRecord* weld = &rec->weld;
+    const double t1 = rec->plate1.t, t2 = rec->plate2.t;
+    const int angle = rec->angle_flag != 0;
+    const int butt = weld->weld_type == WELD_BUTT;
+    const double c = std::cos(theta / 2.0);
+    const double k = c != 0.0 ? 1.0 / c : 0.0;
+    const double tn = std::tan(theta);
+    const double u = tn != 0.0 ? std::fabs(1.0 / tn) : 0.0;
+    j->in_line = butt && weld->angle < 0.001;
+    if (j->in_line) {
+        /* plates in line: the thicker one is drawn first */
+        const int first_is_1 = t1 >= t2;
+        j->t_first = first_is_1 ? t1 : t2;
+        j->t_second = first_is_1 ? t2 : t1;
+        j->n_first = first_is_1 ? 1 : 2;
+        j->n_second = first_is_1 ? 2 : 1;
+        j->G = weld->full_penetration ? j->t_second : weld->a;
+        j->V = j->G;
+        j->L = 1.5 * j->t_first;
+        j->L2 = j->L;
+        j->w = j->E = 0.0;
+        return;
+    }
+    j->t_first = t1;
+    j->t_second = angle ? L_c : t2;
+    j->n_first = 1;
+    j->n_second = 2;
+    j->G = butt && weld->full_penetration ? (angle ? L_c : t2) : weld->a;
+    j->w = k * j->G * std::sin(theta);
+    j->E = j->w < f - 0.001 ? 2.0 * j->G : 0.0;
+    j->V = butt ? j->G : k * weld->a;
+    const double M = std::fmax(1.5 * t1, 1.2 * j->V) + j->E;
+    j->L2 = angle ? L_o : M;
+    j->L = std::fmax(M, (angle ? 1.0 : u) * j->L2);
+}
+
+/* The plate under the angle's connected leg, and the angle in section. */
+static void _Angle_Connection(WeldComponentRecord* rec, int X, int Y, double s, double L_c, const WeldJoint* j)
+{
+    const int half = Round_Pixel(0.5 * L_c * s) + Round_Pixel(j->L * s);
+    const int T1 = Round_Pixel(rec->plate1.t * s);
+    Draw_Rect(X - half, Y, X + half, Y + T1, UI_LIGHT_BLUE, -1, -1);
+    Draw_Line(X - half, Y, X + half, Y, UI_BLACK, 1);
+    Draw_Line(X - half, Y + T1, X + half, Y + T1, UI_BLACK, 1);
+    Draw_Screen_Dimension(X - half + 20, Y, X - half + 20, Y + T1, "t1", 1);
+
+    const int xr = X + Round_Pixel(0.5 * L_c * s);
+    ProfileSketchParams p;
+    Clear_Profile_Sketch_Params(&p);
+    p.x0 = p.x1 = xr;
+    p.y0 = p.y1 = Y;
+    p.scale = s;
+    p.fill = UI_PALE_BLUE;
+    p.width = 1;
+    p.outline = UI_BLACK;
+    p.profile = &rec->angle;
+    p.angle = rec->leg == 2 ? -90.0 : 0.0;
+    Draw_Profile_Section(&p, 0);
+    const int yd = Y - Round_Pixel(0.2 * j->L2 * s);
+    Draw_Screen_Dimension(xr, yd, xr - Round_Pixel(L_c * s), yd, "t2", 0);
+}
+
+int Weld_Sketch(WeldComponentRecord* rec, int x0, int y0, int x1, int y1, double s, int* used_height)
+{
+    if (!rec)
+        return 0;
     if (used_height)
         *used_height = y1 - y0;
-    return Show_Sketch_Error_If(Weld_Check(rec, nullptr, 0, 0), x0 + 30, y0 + 30);
+    if (Show_Sketch_Error_If(Weld_Check(rec, nullptr, 0, 0), x0 + 30, y0 + 30))
+        return 1;
+
+    const WeldRecord* weld = &rec->weld;
+    const int angle = rec->angle_flag != 0;
+    const double theta = weld->angle * PI / 180.0;
+    const double f = weld->weld_type == WELD_FILLET && rec->filler_flag && !angle ? rec->t_p : 0.0;
+    const ProfileRecord* a = &rec->angle;
+    const double L_c = rec->leg == 2 ? a->b_fo : a->h;
+    const double L_o = rec->leg == 2 ? a->h : a->b_fo;
+    WeldJoint j;
+    _Joint_Sizes(rec, theta, f, L_c, L_o, &j);
+
+    const int X = x0 + 10 + (x1 - x0 - 20) / 2;
+    const int Y = y0 + 10 + (y1 - y0 - 20) - Round_Pixel(j.t_first * s);
+    const int G = Round_Pixel(j.G * s);
+    if (angle)
+        _Angle_Connection(rec, X, Y, s, L_c, &j);
+    else
+        Draw_Welded_Plates(X, Y, G, Round_Pixel(j.V * s), Round_Pixel(j.E * s), Round_Pixel(j.L * s),
+                           Round_Pixel(j.L2 * s), Round_Pixel(f * s), Round_Pixel(j.t_first * s),
+                           Round_Pixel(j.t_second * s), j.n_first, j.n_second, PI - theta, 1, j.in_line, 1);
+    const double e = weld->weld_type == WELD_BUTT ? 0.0 : weld->penetration;
+    Draw_Weld_Seam(X, Y, G, Round_Pixel(e * s), Round_Pixel(j.t_second * s), Round_Pixel(f * s),
+                   Round_Pixel(j.w * s), weld->weld_type, weld->full_penetration, rec->weld_side, theta, 1, 1);
+    return 0;
 }

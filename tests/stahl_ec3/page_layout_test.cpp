@@ -67,6 +67,7 @@ TEST_F(Layout, MainPageOfEveryComponent)
             Job_For(component);
             JOB.edition = edition;
             CURRENT_COMPONENT = component;
+            Job_To_Form(&JOB);              /* the page shows display units, as after loading */
             Clear_View_Area(view);
             Draw_Main_Page(view, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
             Expect_No_Collision(view, "Icon " + std::to_string(icon) + " edition " + std::to_string(edition));

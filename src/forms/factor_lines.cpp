@@ -1,0 +1,21 @@
+#include "forms/factor_lines.h"
+
+#include "formkit/views.h"
+#include "platform/vodudiredu.h"
+#include "stahl_ec3/enddlg.h"
+
+void Add_Partial_Factor_Lines(int view, int x, int* y, const FormColumns& columns, const char* caption,
+                              int text_colour, int* standard, const FactorLine* factors, int n, int enabled,
+                              int* slot, const char* unit, int unit_colour)
+{
+    Add_Caption_to_View(view, x, *y, caption, FONT_NORMAL, text_colour, 0);
+    Add_Check_Box_to_View(view, x + 20, *y + FORM_PAIR_STEP, "genormt", FONT_NORMAL, text_colour, standard, slot);
+    int* values = Take_Enable_Slot(enabled && !*standard);
+    const int colour = Is_Enabled(*values) ? UI_BLACK : UI_BLUE;
+    for (int i = 0; i < n; i++) {
+        Add_Value_Line(view, x, *y, columns,
+                       {nullptr, "\xC0", factors[i].index, factors[i].value, "%6.2f", Clamp_Non_Negative, unit},
+                       colour, unit_colour >= 0 ? unit_colour : colour, values);
+        *y += FORM_LINE_STEP;
+    }
+}

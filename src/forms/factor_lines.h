@@ -1,0 +1,25 @@
+#ifndef FORMS_FACTOR_LINES_H
+#define FORMS_FACTOR_LINES_H
+
+/* The partial-factor block at the end of a component form: the caption,
+   the "genormt" box 18 px lower and the factor lines γ with their index. */
+
+#include "forms/formconv.h"
+
+struct FactorLine {
+    const char* index;          /* "M0", "M2", ... */
+    double* value;
+};
+
+/* The caption at (x, *y) in the text colour, "genormt" at x + 20 bound to
+   the standard-factors flag on the form's slot, then each factor on its
+   own line ("%6.2f", not below 0). The factors have an enable slot of
+   their own: editable only while the form is enabled and "genormt" is off,
+   blue 4, 2, 252 while not editable and black otherwise. unit is the unit
+   caption (null: none) in unit_colour, or in the factors' colour when
+   unit_colour is -1. *y ends one line step below the last factor. */
+void Add_Partial_Factor_Lines(int view, int x, int* y, const FormColumns& columns, const char* caption,
+                              int text_colour, int* standard, const FactorLine* factors, int n, int enabled,
+                              int* slot, const char* unit = nullptr, int unit_colour = -1);
+
+#endif

@@ -1,0 +1,259 @@
+/* Components 10 and 11, the bolts in tension and in shear: counts typed as
+   numbers, the categories the 2025 edition shows, the slip class with its
+   slip factor, the long joint of slip-resistant bolts, the tension per
+   bolt in kN, and the sketches' forces. */
+#include <gtest/gtest.h>
+
+#include "fasteners/bolt_catalogue.h"
+#include "forms/bolts_shear_form.h"
+#include "forms/bolts_tension_form.h"
+#include "pages_9_to_20.h"
+
+namespace {
+
+class BoltsTensionPage : public JobPage {
+protected:
+    BoltsTensionRecord& rec = JOB.bolts_tension;
+};
+
+class BoltsShearPage : public JobPage {
+protected:
+    BoltsShearRecord& rec = JOB.bolts_shear;
+    /* Preloaded slip-resistant M20 10.9 bolts (an HV set), checked. */
+    void Open_Slip_Resistant(int edition)
+    {
+        Open(11, edition);
+        rec.fastener.hv_set = 1;
+        rec.fastener.slip_resistant = 1;
+        Changed();
+        ASSERT_EQ(rec.fastener.slip_resistant, 1);
+        ASSERT_EQ(rec.fastener.preloaded, 1);
+    }
+};
+
+/* The number field of the count: "Anzahl Schrauben" on its line. */
+const ViewItem* Count_Field(int view)
+{
+    const ViewItem* label = Caption_With(view, "Anzahl Schrauben");
+    if (!label)
+        return nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_FLOAT && it->y == label->y)
+            return it;
+    return nullptr;
+}
+
+/* The list bound to the int. */
+const ViewItem* List_Of(int view, const int* value)
+{
+    return Bound_To(view, VIEW_LIST, value);
+}
+
+}
+
+/* A count typed as 2.95 is stored as 3, 2.4 as 2 (+ 0.1, truncated), and
+   the page shows the stored count again. */
+TEST_F(BoltsTensionPage, CountIsRoundedWhenStored)
+{
+    const std::pair<const char*, int> cases[] = {{"2.95", 3}, {"2.4", 2}, {"0", 1}};
+    for (const auto& c : cases) {
+        Open(10, EDITION_2025);
+        Draw();
+        const ViewItem* count = Count_Field(view);
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->x, 10 + 260);
+        EXPECT_STREQ(count->text, "%6.0f");
+        EXPECT_EQ(Type_Into(view, count, c.first), 1);
+        Component_Form_To_Record(&JOB, 10);
+        EXPECT_EQ(rec.n, c.second) << c.first;
+        Component_Record_To_Form(&JOB, 10);
+        Draw();
+        EXPECT_EQ(Shown(Count_Field(view)), std::string(5, ' ') + std::to_string(c.second)) << c.first;
+    }
+}
+
+/* The 2025 edition shows the tension category, read-only, from the
+   entries " D" and " E" of the six-entry list; preloading the bolts turns
+   it to " E" at the next change. The 2010 edition has no such line. */
+TEST_F(BoltsTensionPage, CategoryFollowsThePreload)
+{
+    Open(10, EDITION_2025);
+    rec.fastener.hv_set = 0;
+    Changed();
+    const ViewItem* list = List_Of(view, &rec.tension_category);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->aux2, 2);
+    EXPECT_STREQ(list->entries[0].text, " D");
+    EXPECT_STREQ(list->entries[1].text, " E");
+    EXPECT_EQ(list->entries[0].colour, UI_BROWN);
+    EXPECT_EQ(list->enabled, &ITEM_DISABLED);
+    EXPECT_EQ(*list->value, 0);
+    const ViewItem* caption = Caption_With(view, "Kategorie der Zugverbindung");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->colour, UI_BROWN);
+    EXPECT_EQ(caption->x, 10 + 70);
+    EXPECT_EQ(list->x, 10 + 250);
+
+    rec.fastener.hv_set = 1;                /* "große Schlüsselweite" of an M20 10.9 */
+    Changed();
+    list = List_Of(view, &rec.tension_category);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(*list->value, 1);
+    Component_Form_To_Record(&JOB, 10);
+    EXPECT_EQ(rec.tension_category, 5);
+    Component_Record_To_Form(&JOB, 10);
+
+    Open(10, EDITION_2010);
+    Draw();
+    EXPECT_EQ(List_Of(view, &rec.tension_category), nullptr);
+    EXPECT_EQ(Caption_With(view, "Kategorie der Zugverbindung"), nullptr);
+    /* without controlled preloading no γM7 */
+    EXPECT_EQ(Field_Of(view, &rec.gamma_M7), nullptr);
+    EXPECT_NE(Field_Of(view, &rec.gamma_M2), nullptr);
+}
+
+/* Slip-resistant bolts: the slip class (A-D in 2010, also the second C of
+   0.35 in 2025), and in 2025 its slip factor and the categories C and E,
+   all read-only. */
+TEST_F(BoltsShearPage, SlipClassAndCategoriesByEdition)
+{
+    Open_Slip_Resistant(EDITION_2010);
+    const ViewItem* slip = List_Of(view, &rec.slip_class);
+    ASSERT_NE(slip, nullptr);
+    EXPECT_EQ(slip->aux2, 4);
+    EXPECT_EQ(slip->x, 10 + 225);
+    EXPECT_EQ(List_Of(view, &rec.shear_category), nullptr);
+    EXPECT_EQ(Caption_With(view, "\xC6"), nullptr);
+
+    Open_Slip_Resistant(EDITION_2025);
+    rec.slip_class = 4;
+    rec.shear_with_tension = 1;
+    Changed();
+    slip = List_Of(view, &rec.slip_class);
+    ASSERT_NE(slip, nullptr);
+    EXPECT_EQ(slip->aux2, 5);
+    EXPECT_STREQ(slip->entries[4].text, "C");
+    const ViewItem* mu = Caption_With(view, "\xC6");
+    ASSERT_NE(mu, nullptr);
+    EXPECT_EQ(mu->x, 10 + 300);
+    const ViewItem* mu_value = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_FLOAT && it->y == slip->y && it->x == 10 + 320)
+            mu_value = it;
+    ASSERT_NE(mu_value, nullptr);
+    EXPECT_EQ(mu_value->enabled, &ITEM_DISABLED);
+    EXPECT_EQ(Shown(mu_value), "0.35");
+    const ViewItem* shear = List_Of(view, &rec.shear_category);
+    const ViewItem* tension = List_Of(view, &rec.tension_category);
+    ASSERT_NE(shear, nullptr);
+    ASSERT_NE(tension, nullptr);
+    EXPECT_EQ(shear->aux2, 3);
+    EXPECT_STREQ(shear->entries[*shear->value].text, " C");
+    EXPECT_STREQ(tension->entries[*tension->value].text, " E");
+    EXPECT_EQ(shear->enabled, &ITEM_DISABLED);
+    EXPECT_EQ(tension->y, shear->y + 22);
+    /* γM3 of the slip resistance */
+    EXPECT_NE(Field_Of(view, &rec.gamma_M3), nullptr);
+}
+
+/* Marking the bolts slip-resistant clears and disables the long joint. */
+TEST_F(BoltsShearPage, SlipResistantBoltsHaveNoLongJoint)
+{
+    Open(11, EDITION_2025);
+    rec.fastener.hv_set = 0;
+    Changed();
+    const ViewItem* box = Item_With(view, VIEW_CHECK_BOX, "langer Anschluss in Kraftrichtung");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->enabled, &ITEM_DISABLED);
+    *box->value = 1;                        /* ticked as a click does */
+    Draw();
+    EXPECT_NE(Field_Of(view, &rec.L_j), nullptr);
+
+    rec.fastener.hv_set = 1;
+    rec.fastener.slip_resistant = 1;
+    Changed();
+    box = Item_With(view, VIEW_CHECK_BOX, "langer Anschluss in Kraftrichtung");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(*box->value, 0);
+    EXPECT_EQ(box->enabled, &ITEM_DISABLED);
+    EXPECT_EQ(Field_Of(view, &rec.L_j), nullptr);
+    Component_Form_To_Record(&JOB, 11);
+    EXPECT_DOUBLE_EQ(rec.L_j, 0.0);
+    Component_Record_To_Form(&JOB, 11);
+}
+
+/* The tension per bolt is typed in kN and stored in N; the thread choice is
+   bit 4 of the shear-plane word; an unticked packing plate stores 0. */
+TEST_F(BoltsShearPage, TensionPerBoltThreadAndPacking)
+{
+    Open_Slip_Resistant(EDITION_2025);
+    rec.shear_with_tension = 1;
+    rec.t_p = 5.0;
+    Draw();
+    const ViewItem* force = Field_Of(view, &rec.F_t_Ed);
+    ASSERT_NE(force, nullptr);
+    EXPECT_EQ(force->x, 10 + 225);
+    const ViewItem* label = Caption_With(view, "Zugkraft je Schraube");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->colour, UI_DARK_RED);
+    EXPECT_EQ(Type_Into(view, force, "10"), 1);
+
+    const ViewItem* thread = Item_With(view, VIEW_OPTION_BUTTON, "Gewinde ...");
+    ASSERT_NE(thread, nullptr);
+    *thread->value = thread->aux;           /* chosen as a click does */
+    const ViewItem* packing = Item_With(view, VIEW_CHECK_BOX, "Futterblech");
+    ASSERT_NE(packing, nullptr);
+    *packing->value = 0;
+    Component_Form_To_Record(&JOB, 11);
+    EXPECT_DOUBLE_EQ(rec.F_t_Ed, 10000.0);
+    EXPECT_EQ(rec.shear_plane_flags, 4);
+    EXPECT_DOUBLE_EQ(rec.t_p, 0.0);
+    Component_Record_To_Form(&JOB, 11);
+    Draw();
+    EXPECT_EQ(Shown(Field_Of(view, &rec.F_t_Ed)), "  10.0");
+    EXPECT_EQ(Field_Of(view, &rec.t_p), nullptr);
+}
+
+/* The sketches of an M20 bolt (d 20, k 13, washer 4 mm) at 2 px per mm in
+   (0, 0)-(400, 300): X_c = 10 + 190 = 200, D = 40. Tension: F_t of
+   A = 0.8 * 20 * 2 = 32 px centred 16 px outside the bolt's reach; shear:
+   F_v of A = 2 * 20 * 2 = 80 px at the shear plane -+ 10. */
+TEST(BoltSketches, ForcesAtTheBolt)
+{
+    kwvtest::Reset();
+    Init_UI_Colours();
+    static JobRecord job;
+    Init_Job(&job, 10);
+    Bolts_Tension_Defaults(&job.bolts_tension);
+    Bolts_Shear_Defaults(&job.bolts_shear);
+    const FastenerRecord& f = job.bolts_tension.fastener;
+    ASSERT_DOUBLE_EQ(f.d, 20.0);
+    const int K = Round_Pixel(2.0 * f.head_k), W = Round_Pixel(2.0 * f.washer_t);
+    int used = 0;
+    size_t mark = kwvtest::Draw_Calls().size();
+    EXPECT_EQ(Bolts_Tension_Sketch(&job.bolts_tension, 0, 0, 400, 300, 2.0, &used), 0);
+    EXPECT_EQ(used, 300);
+    std::vector<int> ends;
+    for (const kwvtest::DrawCall& c : Calls_Named("pxTkLn", mark))
+        if (c.args[4] == 2 && c.colour == UI_DARK_RED_2 && c.args[0] == 200 && c.args[2] == 200)
+            ends.push_back(c.args[1]), ends.push_back(c.args[3]);
+    ASSERT_EQ(ends.size(), 4u);
+    /* centres 10 + 40 - 16 = 34 and 10 + 280 - 40 + 16 = 266, 16 px up and down */
+    EXPECT_EQ(ends[0], 34 + 16);
+    EXPECT_EQ(ends[1], 34 - 16);
+    EXPECT_EQ(ends[2], 266 + 16);
+    EXPECT_EQ(ends[3], 266 - 16);
+    EXPECT_EQ(Texts_In("Ft", UI_DARK_RED_2, mark), 2);
+
+    mark = kwvtest::Draw_Calls().size();
+    EXPECT_EQ(Bolts_Shear_Sketch(&job.bolts_shear, 0, 0, 400, 300, 2.0, &used), 0);
+    const int Y_s = 10 + K + W + 40;
+    int arrows = 0;
+    for (const kwvtest::DrawCall& c : Calls_Named("pxTkLn", mark))
+        if (c.args[4] == 2 && c.colour == UI_DARK_RED_2 && c.args[0] == 160 && c.args[2] == 240 &&
+            (c.args[1] == Y_s - 10 || c.args[1] == Y_s + 10))
+            arrows++;
+    EXPECT_EQ(arrows, 2);
+    EXPECT_EQ(Texts_In("Fv", UI_DARK_RED_2, mark), 2);
+    kwvtest::Reset();
+}

@@ -1,0 +1,209 @@
+/* Component 12, the plate in bearing: counts typed as numbers, the part
+   block of each edition, the long joint the component finds, and the
+   sketch's bolts, dimensions and forces. */
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "forms/plate_bearing_form.h"
+#include "pages_9_to_20.h"
+
+namespace {
+
+class PlateBearingPage : public JobPage {
+protected:
+    PlateBearingRecord& rec = JOB.plate_bearing;
+};
+
+/* A parametrised angle of legs h and b, 10 mm thick. */
+void Angle(ProfileRecord* p, double h, double b)
+{
+    p->source = 0;
+    p->type = PROFILE_ANGLE;
+    p->h = h;
+    p->b_fo = b;
+    p->t_w = p->t_fo = 10.0;
+    p->rolled = 0;
+}
+
+/* The plate of the defaults (M20 bolts, e1 40, p1 120, e2 30, p2 80 mm)
+   drawn at 1 px per mm into (0, 0)-(600, 300). */
+class PlateBearingSketch : public ::testing::Test {
+protected:
+    PlateBearingRecord rec;
+    void SetUp() override
+    {
+        kwvtest::Reset();
+        Init_UI_Colours();
+        Set_Edition(EDITION_2025);
+        Plate_Bearing_Defaults(&rec);
+        rec.std_factors = 0;
+        rec.gamma_M2 = 1.25;
+    }
+    void TearDown() override { kwvtest::Reset(); }
+    size_t Sketch()
+    {
+        const size_t mark = kwvtest::Draw_Calls().size();
+        int used = 0;
+        EXPECT_EQ(Plate_Bearing_Sketch(&rec, 0, 0, 600, 300, 1.0, &used), 0);
+        EXPECT_EQ(used, 300);
+        return mark;
+    }
+};
+
+}
+
+/* n_s1 and n_s2 are numbers on the page: 2.95 bolts store 3, a typed 0.4
+   becomes 1 at once; the page shows the stored count again. */
+TEST_F(PlateBearingPage, CountsAreRoundedWhenStored)
+{
+    Open(12, EDITION_2025);
+    Draw();
+    const ViewItem* labels[2] = {nullptr, nullptr};
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_CAPTION && it->text && strcmp(it->text, "s1") == 0)
+            labels[0] = it;
+        else if (it->kind == VIEW_CAPTION && it->text && strcmp(it->text, "s2") == 0)
+            labels[1] = it;
+    ASSERT_NE(labels[0], nullptr);
+    ASSERT_NE(labels[1], nullptr);
+    const ViewItem* fields[2] = {nullptr, nullptr};
+    for (const ViewItem* it : Items(view))
+        for (int i = 0; i < 2; i++)
+            if (it->kind == VIEW_FLOAT && it->y == labels[i]->y - 2)
+                fields[i] = it;
+    ASSERT_NE(fields[0], nullptr);
+    ASSERT_NE(fields[1], nullptr);
+    EXPECT_EQ(fields[0]->x, 10 + 210);
+    EXPECT_EQ(Type_Into(view, fields[0], "2.95"), 1);
+    EXPECT_EQ(Type_Into(view, fields[1], "0.4"), 1);
+    Component_Form_To_Record(&JOB, 12);
+    EXPECT_EQ(rec.n_s1, 3);
+    EXPECT_EQ(rec.n_s2, 1);
+    Component_Record_To_Form(&JOB, 12);
+    Draw();
+    EXPECT_NE(Caption_With(view, "je Schraubenreihe"), nullptr);
+    int threes = 0, ones = 0;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_FLOAT && std::string(it->text) == "%6.0f") {
+            threes += Shown(it) == "     3";
+            ones += Shown(it) == "     1";
+        }
+    EXPECT_EQ(threes, 1);
+    EXPECT_EQ(ones, 1);
+}
+
+/* The 2010 edition edits a plate behind the caption "Blech:"; a stored
+   angle shows neither the plate nor the angle. The 2025 edition offers the
+   angle and asks the connected leg only of an unequal one. */
+TEST_F(PlateBearingPage, PartBlockByEdition)
+{
+    Open(12, EDITION_2010);
+    Draw();
+    const ViewItem* caption = Caption_With(view, "Blech:");
+    ASSERT_NE(caption, nullptr);
+    const ViewItem* t = Field_Of(view, &rec.plate.t);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->y, caption->y);
+    EXPECT_NE(Caption_With(view, "Dicke"), nullptr);            /* short labels */
+    EXPECT_EQ(Item_With(view, VIEW_OPTION_BUTTON, "einseitig angeschlossener Winkel"), nullptr);
+    rec.angle_flag = 1;
+    Draw();
+    EXPECT_EQ(Field_Of(view, &rec.plate.t), nullptr);
+    EXPECT_EQ(Item_With(view, VIEW_OPTION_BUTTON, "Profil aus Profilmanager"), nullptr);
+    EXPECT_EQ(Item_With(view, VIEW_OPTION_BUTTON, "parametrisiertes Stahlprofil"), nullptr);
+    EXPECT_NE(Caption_With(view, "Futterblech:"), nullptr);
+
+    Open(12, EDITION_2025);
+    rec.angle_flag = 1;
+    Angle(&rec.angle, 100.0, 100.0);
+    Draw();
+    const ViewItem* option = Item_With(view, VIEW_OPTION_BUTTON, "einseitig angeschlossener Winkel");
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->value, &rec.angle_flag);
+    EXPECT_EQ(option->aux, 1);
+    EXPECT_NE(Item_With(view, VIEW_OPTION_BUTTON, "parametrisiertes Stahlprofil"), nullptr);
+    EXPECT_EQ(Field_Of(view, &rec.plate.t), nullptr);
+    EXPECT_EQ(Caption_With(view, "Anschluss von"), nullptr);
+    Angle(&rec.angle, 120.0, 80.0);
+    Draw();
+    const ViewItem* leg = Caption_With(view, "Anschluss von");
+    ASSERT_NE(leg, nullptr);
+    const ViewItem* leg2 = Item_With(view, VIEW_OPTION_BUTTON, "... 2");
+    ASSERT_NE(leg2, nullptr);
+    EXPECT_EQ(leg2->x, 10 + 280);
+    EXPECT_EQ(leg2->value, &rec.leg);
+}
+
+/* The long-joint box is offered once the component found a joint length:
+   3 bolts at p1 = 120 mm give L_j = 2 * 120 = 240 mm, shown read-only. */
+TEST_F(PlateBearingPage, LongJointAfterTheCheck)
+{
+    Open(12, EDITION_2025);
+    Changed();
+    EXPECT_EQ(Item_With(view, VIEW_CHECK_BOX, "langer Anschluss für"), nullptr);
+    rec.n_s1 = 3;                           /* as a typed count reaches the record */
+    Component_Record_To_Form(&JOB, 12);
+    Changed();
+    ASSERT_NE(Item_With(view, VIEW_CHECK_BOX, "langer Anschluss für"), nullptr);
+    const ViewItem* L_j = Field_Of(view, &rec.L_j);
+    ASSERT_NE(L_j, nullptr);
+    EXPECT_EQ(L_j->enabled, &ITEM_DISABLED);
+    EXPECT_EQ(Shown(L_j), " 240.0");
+}
+
+/* One bolt (n_s1 = n_s2 = 1) with p1 and p2 given: four bolts drawn, only
+   the first filled, one force "Fb". */
+TEST_F(PlateBearingSketch, OneBoltShowsItsSpacings)
+{
+    rec.n_s1 = rec.n_s2 = 1;
+    const size_t mark = Sketch();
+    EXPECT_EQ(Calls_Named("pxSLn", mark).size(), 2u * 4u);     /* a dashed circle each, and back */
+    std::set<std::pair<int, int>> filled;
+    for (const kwvtest::DrawCall& f : Fills_In(UI_LIGHT_GREEN, mark)) {
+        const std::vector<int> b = Bounds_Of(f);
+        filled.insert({(b[0] + b[2]) / 2, (b[1] + b[3]) / 2});
+    }
+    EXPECT_EQ(filled.size(), 1u);
+    /* the first bolt: X_1 = 580 - 60 - 120 = 400, y = 10 + 30 = 40 */
+    ASSERT_FALSE(filled.empty());
+    EXPECT_NEAR(filled.begin()->first, 400, 1);
+    EXPECT_NEAR(filled.begin()->second, 40, 1);
+    EXPECT_EQ(Texts_In("Fb", UI_DARK_RED_2, mark), 1);
+    /* the dimensions: e2 above and below the row, p2 once */
+    const std::pair<const char*, int> labels[] = {{"p1", 1}, {"e1", 1}, {"e2", 2}, {"p2", 1}};
+    for (const auto& l : labels) {
+        int n = 0;
+        for (const kwvtest::DrawCall& c : Calls_Named("pxText", mark))
+            n += c.text == l.first;
+        EXPECT_EQ(n, l.second) << l.first;
+    }
+}
+
+/* Four bolts of two rows: each row's force carries a quarter; without e1
+   the part runs through the sketch and no "e1" is dimensioned. */
+TEST_F(PlateBearingSketch, ForcesAndEdgeDistance)
+{
+    size_t mark = Sketch();
+    EXPECT_EQ(Texts_In("Fb/4", UI_DARK_RED_2, mark), 2);
+    int e1 = 0;
+    for (const kwvtest::DrawCall& c : Calls_Named("pxText", mark))
+        e1 += c.text == "e1";
+    EXPECT_EQ(e1, 1);
+    EXPECT_EQ(Fills_In(UI_PALE_BLUE, mark).size(), 1u);        /* the member behind the part */
+
+    rec.e1 = 0.0;
+    mark = Sketch();
+    e1 = 0;
+    for (const kwvtest::DrawCall& c : Calls_Named("pxText", mark))
+        e1 += c.text == "e1";
+    EXPECT_EQ(e1, 0);
+    EXPECT_TRUE(Fills_In(UI_PALE_BLUE, mark).empty());
+    std::vector<kwvtest::DrawCall> part = Fills_In(UI_LIGHT_BLUE, mark);
+    ASSERT_EQ(part.size(), 1u);
+    const std::vector<int> b = Bounds_Of(part[0]);
+    EXPECT_EQ(b[0], 10);
+    EXPECT_EQ(b[2], 600 - 20);
+    /* B = (2 - 1) * 80 + 2 * 30 = 140 mm */
+    EXPECT_EQ(b[3] - b[1], 140);
+}

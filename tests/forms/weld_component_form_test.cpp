@@ -1,0 +1,200 @@
+/* Component 19, the weld: the second plate of each edition, the filler
+   plate of fillet welds, the angle connected by one leg, the partial
+   factor, and the sketch of plates in line. */
+#include <gtest/gtest.h>
+
+#include "forms/weld_form.h"
+#include "pages_9_to_20.h"
+
+namespace {
+
+class WeldComponentPage : public JobPage {
+protected:
+    WeldComponentRecord& rec = JOB.weld;
+};
+
+void Angle(ProfileRecord* p, double h, double b)
+{
+    p->source = 0;
+    p->type = PROFILE_ANGLE;
+    p->h = h;
+    p->b_fo = b;
+    p->t_w = p->t_fo = 10.0;
+    p->rolled = 0;
+}
+
+}
+
+/* "Blech 2:" is a caption under 2010 with plate 2 beside it, and an option
+   of the connection under 2025, followed by ":" and plate 2. */
+TEST_F(WeldComponentPage, SecondPlateByEdition)
+{
+    Open(19, EDITION_2010);
+    Draw();
+    const ViewItem* caption = Caption_With(view, "Blech 2:");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->x, 10);
+    const ViewItem* t2 = Field_Of(view, &rec.plate2.t);
+    ASSERT_NE(t2, nullptr);
+    EXPECT_EQ(t2->y, caption->y);
+    EXPECT_EQ(Item_With(view, VIEW_OPTION_BUTTON, "Blech 2"), nullptr);
+    EXPECT_NE(Caption_With(view, "Schweißnaht:"), nullptr);
+
+    Open(19, EDITION_2025);
+    Draw();
+    EXPECT_EQ(Caption_With(view, "Blech 2:"), nullptr);
+    EXPECT_EQ(Caption_With(view, "Schweißnaht:"), nullptr);
+    const ViewItem* option = Item_With(view, VIEW_OPTION_BUTTON, "Blech 2");
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->value, &rec.angle_flag);
+    EXPECT_EQ(option->aux, 0);
+    const ViewItem* colon = Caption_At(view, 10 + 64, option->y);
+    ASSERT_NE(colon, nullptr);
+    EXPECT_STREQ(colon->text, ":");
+    t2 = Field_Of(view, &rec.plate2.t);
+    ASSERT_NE(t2, nullptr);
+    EXPECT_EQ(t2->y, option->y);
+    const ViewItem* angle = Item_With(view, VIEW_OPTION_BUTTON, "einschenkliger Anschluss eines Winkelprofils");
+    ASSERT_NE(angle, nullptr);
+    EXPECT_EQ(angle->aux, 1);
+    EXPECT_GT(angle->y, t2->y);
+}
+
+/* The filler plate belongs to fillet welds; ticked, its thickness stands on
+   the box's line. */
+TEST_F(WeldComponentPage, FillerPlateOfFilletWelds)
+{
+    for (int edition : {EDITION_2010, EDITION_2025}) {
+        Open(19, edition);
+        rec.weld.weld_type = WELD_FILLET;
+        rec.filler_flag = 1;
+        Draw();
+        const ViewItem* box = Item_With(view, VIEW_CHECK_BOX, "Futterblech");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->x, 10 + (edition == EDITION_2010 ? 20 : 40));
+        const ViewItem* t_p = Field_Of(view, &rec.t_p);
+        ASSERT_NE(t_p, nullptr);
+        EXPECT_EQ(t_p->y, box->y);
+        EXPECT_EQ(t_p->x, 10 + 250);
+        rec.weld.weld_type = WELD_BUTT;
+        Draw();
+        EXPECT_EQ(Item_With(view, VIEW_CHECK_BOX, "Futterblech"), nullptr);
+        EXPECT_EQ(Field_Of(view, &rec.t_p), nullptr);
+    }
+}
+
+/* An angle connected by one leg (2025): no second plate, only L profiles;
+   the leg is asked only when the legs differ. */
+TEST_F(WeldComponentPage, AngleAndItsLeg)
+{
+    Open(19, EDITION_2025);
+    rec.angle_flag = 1;
+    Angle(&rec.angle, 100.0, 100.0);
+    Draw();
+    EXPECT_EQ(Field_Of(view, &rec.plate2.t), nullptr);
+    EXPECT_NE(Item_With(view, VIEW_OPTION_BUTTON, "parametrisiertes Stahlprofil"), nullptr);
+    EXPECT_NE(Caption_With(view, "L-Profil"), nullptr);
+    EXPECT_EQ(Caption_With(view, "Anschluss von"), nullptr);
+    Angle(&rec.angle, 120.0, 80.0);
+    Draw();
+    const ViewItem* from = Caption_With(view, "Anschluss von");
+    ASSERT_NE(from, nullptr);
+    const ViewItem* leg1 = Item_With(view, VIEW_OPTION_BUTTON, "Winkelschenkel 1");
+    ASSERT_NE(leg1, nullptr);
+    EXPECT_EQ(leg1->y, from->y);
+    EXPECT_EQ(leg1->x, 10 + 140);
+    EXPECT_EQ(leg1->value, &rec.leg);
+}
+
+/* "genormt": γM2 from the annex, blue and read-only; the methods' separator
+   lies below the second option. */
+TEST_F(WeldComponentPage, PartialFactorAndMethods)
+{
+    Open(19, EDITION_2025);
+    rec.std_factors = 1;
+    Draw();
+    const ViewItem* gamma = Field_Of(view, &rec.gamma_M2);
+    ASSERT_NE(gamma, nullptr);
+    EXPECT_EQ(gamma->colour, UI_BLUE);
+    EXPECT_EQ(*gamma->enabled, ITEM_DISABLED);
+    EXPECT_EQ(gamma->x, 10 + 250);
+    rec.std_factors = 0;
+    Draw();
+    gamma = Field_Of(view, &rec.gamma_M2);
+    ASSERT_NE(gamma, nullptr);
+    EXPECT_EQ(gamma->colour, UI_BLACK);
+    EXPECT_EQ(*gamma->enabled, ITEM_ENABLED);
+
+    const ViewItem* simple = Item_With(view, VIEW_OPTION_BUTTON, "vereinfachtes Verfahren");
+    const ViewItem* directional = Item_With(view, VIEW_OPTION_BUTTON, "richtungsbezogenes Verfahren");
+    ASSERT_NE(simple, nullptr);
+    ASSERT_NE(directional, nullptr);
+    EXPECT_EQ(simple->y, directional->y + 18);
+    int below = 0;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_LINE && it->y == it->y2 && it->y > simple->y && it->y < gamma->y)
+            below++;
+    EXPECT_EQ(below, 1);
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_LINE && it->y == it->y2) {
+            EXPECT_FALSE(it->y > directional->y && it->y <= simple->y) << it->y;
+        }
+}
+
+/* A butt weld of plates in line (opening angle 0) draws the thicker plate
+   first, labelled with its own number: t1 = 10, t2 = 20 mm at 2 px per mm
+   in (0, 0)-(400, 300) put plate 2 (40 px) left of the joint X = 200. */
+TEST(WeldComponentSketch, ThickerPlateFirstInLine)
+{
+    kwvtest::Reset();
+    Init_UI_Colours();
+    Set_Edition(EDITION_2025);
+    WeldComponentRecord rec;
+    Weld_Defaults(&rec);
+    rec.std_factors = 0;
+    rec.gamma_M2 = 1.25;
+    rec.weld.weld_type = WELD_BUTT;
+    rec.weld.full_penetration = 1;
+    rec.weld.angle = 0.0;
+    rec.plate1.t = 10.0;
+    rec.plate2.t = 20.0;
+    const size_t mark = kwvtest::Draw_Calls().size();
+    int used = 0;
+    ASSERT_EQ(Weld_Sketch(&rec, 0, 0, 400, 300, 2.0, &used), 0);
+    std::vector<kwvtest::DrawCall> first = Fills_In(UI_LIGHT_BLUE, mark);
+    ASSERT_EQ(first.size(), 1u);
+    const std::vector<int> b = Bounds_Of(first[0]);
+    EXPECT_EQ(b[2], 200);
+    EXPECT_EQ(b[3] - b[1], 40);
+    /* its upper face Y = 10 + 280 - 40 */
+    EXPECT_EQ(b[1], 250);
+    int t1_x = -1, t2_x = -1;
+    for (const kwvtest::DrawCall& c : Calls_Named("pxText", mark)) {
+        if (c.text == "t1")
+            t1_x = c.args[0];
+        if (c.text == "t2")
+            t2_x = c.args[0];
+    }
+    EXPECT_GT(t1_x, 200);
+    EXPECT_GE(t2_x, 0);
+    EXPECT_LT(t2_x, 200);
+    kwvtest::Reset();
+}
+
+/* Invalid input (no thickness of plate 1): only the error lines. */
+TEST(WeldComponentSketch, InvalidInputShowsTheErrorLines)
+{
+    kwvtest::Reset();
+    Init_UI_Colours();
+    WeldComponentRecord rec;
+    Weld_Defaults(&rec);
+    rec.plate1.t = 0.0;
+    const size_t mark = kwvtest::Draw_Calls().size();
+    int used = 0;
+    EXPECT_EQ(Weld_Sketch(&rec, 50, 20, 450, 320, 1.0, &used), 1);
+    EXPECT_EQ(used, 300);
+    EXPECT_EQ(Texts_In("Fehler in den Eingabedaten", UI_RED, mark), 1);
+    EXPECT_EQ(Texts_In("siehe Druckliste", UI_RED, mark), 1);
+    EXPECT_TRUE(Calls_Named("pxFill", mark).empty());
+    kwvtest::Reset();
+}
