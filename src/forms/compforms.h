@@ -4,38 +4,53 @@
 /* The input forms of the basic components as the frame calls them: the
    form and the screen sketch of the current component, the part of the
    page below the sketch, the load table and the slots of the shared
-   sub-forms. */
+   sub-forms. A component number outside the fifteen makes every
+   dispatcher return without effect. */
 
 struct JobRecord;
 struct LoadRecord;
 
-/* Record -> form state, in the form's display units. */
+/* Record -> form state, in the form's display units (kN, kNm, percent). */
 void Component_Record_To_Form(JobRecord* job, int component);
-/* Form state -> record, units back to N and mm. */
+/* Form state -> record, units back to N, N*mm and ratios. */
 void Component_Form_To_Record(JobRecord* job, int component);
-/* Rebuilds the job's load count and load array from the load table. */
-void Load_Table_To_Records(void);
 
 /* The component's input form from (x, *y) down; *y ends below it. */
 void Component_Form(JobRecord* job, int component, int view, int x, int* y, int width, int enabled);
-/* The part of the page below the sketch. */
+/* The part of the page below the sketch (components 4 and 5). */
 void Component_Extra_Form(JobRecord* job, int component, int view, int x, int* y, int width,
                           int enabled);
-/* Paints the screen sketch into the rectangle; *used_height the height it took. */
-void Component_Sketch(JobRecord* job, int component, int x0, int y0, int x1, int y1,
-                      int* used_height);
+/* Fits the frame of the sketch into the rectangle, draws it and the
+   component's sketch; *used_height the height the sketch took. The result
+   is the component sketch's (0, or 1 for invalid input). */
+int Component_Sketch(JobRecord* job, int component, int x0, int y0, int x1, int y1,
+                     int* used_height);
 
-/* The load table of the main page. */
-void Load_Table_Form(int count, LoadRecord* loads, int component, int view, int x, int y, int width);
+/* ---- The load table of the main page ----
+   Shown under a header picture that names the columns of the component;
+   the rows hold the design values in kN while the table exists. The table
+   is built from the job's loads when none exists and released by every
+   write-back. */
+
+/* Draws the header at (x, y) and builds the table below it when none
+   exists; width is not used (the component gives the table's width).
+   Returns y + 70, the y of the first row. */
+int Load_Table_Form(int count, LoadRecord* loads, int component, int view, int x, int y, int width);
 void Load_Table_Show(void);
-/* 0 nothing happened on the table, 1 rows added or removed, 2 another change. */
+/* 0 the event was not on the table, 1 the table handled it (a field or a
+   column menu), 2 rows were deleted, duplicated or appended. */
 int Load_Table_Event(void);
-/* The y below the load table. */
+/* The y of the last drawn row's fields (y + 70 for an empty table). */
 int Load_Table_Bottom(void);
 /* Row-draw callback of the load table; returns 1. */
-int Load_Table_Row_Form(int mode, int view, int x0, int y, void* row);
+int Load_Table_Row_Form(int mode, int view, int x, int y, void* row);
+/* Rebuilds the job's load count and load array (values x 1000, kN to N)
+   from the table and releases the table; 0, and nothing done, when no
+   table exists. */
+int Load_Table_To_Records(JobRecord* job);
 
-/* Slots under which the next sub-forms keep their state. */
+/* ---- Slots under which the next sub-forms of a page keep their state ---- */
+
 extern int PROFILE_FORM_SLOT, STEEL_MATERIAL_SUB_FORM_SLOT, FASTENER_SUB_FORM_SLOT;
 void Set_Profile_Form_Slot(int slot);
 void Set_Steel_Material_Sub_Form_Slot(int slot);

@@ -162,7 +162,7 @@ void Job_To_Form(JobRecord* job)
 void Form_To_Job(JobRecord* job)
 {
     Component_Form_To_Record(job, CURRENT_COMPONENT);
-    Load_Table_To_Records();
+    Load_Table_To_Records(job);
 }
 
 /* The heap parts of the job start empty. In a fresh process they are; a

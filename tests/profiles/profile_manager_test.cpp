@@ -11,6 +11,7 @@
 #include "platform/vodudiredu.h"
 #include "profiles/profile.h"
 #include "profiles/profile_db.h"
+#include "support/manager_stand_in.h"
 
 /* Whether the new profile manager is there is decided once per run, so
    every road is taken in a fresh process of its own. */
@@ -19,32 +20,10 @@ protected:
     void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
 };
 
-static std::string Temp_Folder(const char* tag)
-{
-    std::string dir = std::string(std::getenv("TEMP") ? std::getenv("TEMP") : "/tmp") + "/" + tag +
-                      "_XXXXXX";
-    std::vector<char> buf(dir.begin(), dir.end());
-    buf.push_back('\0');
-    return mkdtemp(buf.data()) ? std::string(buf.data()) : std::string();
-}
-
 static bool Exists(const std::string& path)
 {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0;
-}
-
-static std::string Read_All(const std::string& path)
-{
-    std::string s;
-    FILE* f = std::fopen(path.c_str(), "r");
-    if (!f)
-        return s;
-    int c;
-    while ((c = std::fgetc(f)) != EOF)
-        s += (char)c;
-    std::fclose(f);
-    return s;
 }
 
 static int Count_Calls(const char* prefix)
@@ -96,22 +75,6 @@ static int Run_Without_Manager()
 TEST_F(ProfileManagerRun, WithoutTheNewManagerNothingIsChosen)
 {
     EXPECT_EXIT(std::exit(Run_Without_Manager()), ::testing::ExitedWithCode(0), "");
-}
-
-/* A stand-in manager "Shapesel" that writes its arguments and the choice
-   "IPE200" and ends. */
-static std::string Make_Manager(const std::string& exec, const std::string& temp, int seconds)
-{
-    std::string path = exec + "/Shapesel";
-    FILE* f = std::fopen(path.c_str(), "w");
-    if (!f)
-        return std::string();
-    std::fprintf(f, "#!/bin/sh\nfor a in \"$0\" \"$@\"; do echo \"$a\"; done > '%s/argv.txt'\n"
-                    "sleep %d\nprintf 'IPE200\\n' > '%s/PROFIL'\n",
-                 temp.c_str(), seconds, temp.c_str());
-    std::fclose(f);
-    ::chmod(path.c_str(), 0755);
-    return path;
 }
 
 static int Run_With_Manager()

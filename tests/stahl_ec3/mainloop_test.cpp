@@ -11,6 +11,7 @@
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/mainloop.h"
 #include "stahl_ec3/stahl_ec3.h"
+#include "support/headless_page.h"
 
 namespace fs = std::filesystem;
 
@@ -18,10 +19,7 @@ namespace {
 
 std::string Read(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return Read_File_Bytes(path);
 }
 
 void Write(const std::string& path, const std::string& text)
@@ -34,25 +32,6 @@ void Write(const std::string& path, const std::string& text)
 const std::string INPUT = std::string(" 2\n 1 1\n 7\n 1 0 0 1 1 0.000000 0 1 1 1 1 1 0 0 0.000000\n 0\n"
                                       " 1\n 1\n LK1") + std::string(37, '~')
                           + "\n 50000.000000 0.000000 0.000000\n\n\nACTIV_NADNAME\n«Deutschland»\n";
-
-/* Screen 1280 x 1024: the toolbar's bar spans x 959 .. 1274; its buttons
-   (42 x 37) sit at bar x0 + 45 * i - 10 (i from 0), y 9. */
-std::string Toolbar_Click(int code)
-{
-    static const int ORDER[] = {8, 1, 2, 3, 5, 6, 7};
-    int i = 0;
-    while (ORDER[i] != code)
-        i++;
-    int x = 959 - 10 + 45 * i + 21, y = 9 + 18;
-    std::string at = std::to_string(x) + " " + std::to_string(y) + "\n";
-    return "press left " + at + "move " + at + "move " + at + "release left " + at;
-}
-
-/* The end dialog (260 x 155 around the screen centre): the option
-   "beenden ohne zu speichern" and the buttons. */
-const std::string END_NO_SAVE = "click 555 528\n";
-const std::string END_OK = "click 730 570\n";
-const std::string END_CANCEL = "click 550 570\n";
 
 class Run : public ::testing::Test {
 protected:

@@ -13,6 +13,7 @@
 #include "stahl_ec3/drawhelp.h"
 #include "stahl_ec3/mainloop.h"
 #include "stahl_ec3/stahl_ec3.h"
+#include "support/headless_page.h"
 
 namespace {
 
@@ -51,12 +52,8 @@ protected:
     {
         kwvtest::Reset();
         kwvtest::Set_Env("KWV_BACKEND", "headless");
-        ASSERT_EQ(Init_Grafik_Mode(), 0);
-        Init_Prop_Sheets();
-        Set_NoFrameFlag_to_Next_PropSheet();
-        Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, 1);
-        Init_UI_Colours();
-        view = Create_View_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+        view = Open_Headless_Page_View();
+        ASSERT_GE(view, 0);
         right = NPIXEL_X - 1;
         bottom = NPIXEL_Y - 1;
         mid = (right - 40) / 2;               /* dx = 0: w = right - 40, mid = w / 2 */
@@ -64,6 +61,8 @@ protected:
     void TearDown() override
     {
         Free_View_Area(view);
+        /* the load table built by the page goes with the test */
+        Load_Table_To_Records(&JOB);
         Set_Loads({});
         kwvtest::Reset();
     }
@@ -91,8 +90,9 @@ protected:
 
 }
 
-/* The parts every page shows: designation, component title of the interim
-   form, the list "Vorschrift", the proof switch and the separator. */
+/* The parts every page shows: designation, the title line of the
+   component's form, the list "Vorschrift", the proof switch and the
+   separator. */
 TEST_F(Page, GenericParts)
 {
     Init_Job(&JOB, 2);
@@ -106,8 +106,11 @@ TEST_F(Page, GenericParts)
 
     const ViewItem* title = Caption_At(view, 10, 20);
     ASSERT_NE(title, nullptr);
-    EXPECT_STREQ(title->text, "St\x81tzensteg mit Querdruckbeanspruchung");
+    EXPECT_STREQ(title->text, "Grundkomponente 2:");
     EXPECT_EQ(title->x2, TEXT_BOLD);
+    const ViewItem* name = Caption_At(view, 10 + 125, 20);
+    ASSERT_NE(name, nullptr);
+    EXPECT_STREQ(name->text, "St\x81tzensteg mit Querdruck");
 
     const ViewItem* rule = Caption_At(view, mid + 10, 20);
     ASSERT_NE(rule, nullptr);
@@ -261,9 +264,11 @@ TEST(GoverningUtilisation, LargestUntilAFailedCombination)
     }
 }
 
-/* The interim forms: the slots keep their value, the load table remembers
-   its y, the sketch uses no height, the row form answers 1. */
-TEST(InterimForms, ContractOfTheFormDispatchers)
+/* The slots keep their value; the load table's first row lies 70 px
+   below its header, and without a table the write-back does nothing; the
+   form of component 2 is its title line, its sketch takes the height of
+   its rectangle. */
+TEST(FormDispatchers, ContractWithTheFrame)
 {
     Set_Profile_Form_Slot(3);
     Set_Steel_Material_Sub_Form_Slot(4);
@@ -271,17 +276,23 @@ TEST(InterimForms, ContractOfTheFormDispatchers)
     EXPECT_EQ(PROFILE_FORM_SLOT, 3);
     EXPECT_EQ(STEEL_MATERIAL_SUB_FORM_SLOT, 4);
     EXPECT_EQ(FASTENER_SUB_FORM_SLOT, 5);
-    Load_Table_Form(0, nullptr, 2, -1, 10, 321, 500);
-    EXPECT_EQ(Load_Table_Bottom(), 321);
+    Load_Table_To_Records(&JOB);
+    EXPECT_EQ(Load_Table_Form(0, nullptr, 2, -1, 10, 321, 500), 391);
+    EXPECT_EQ(Load_Table_Bottom(), 391);
     EXPECT_EQ(Load_Table_Event(), 0);
+    Load_Table_To_Records(&JOB);
+    EXPECT_EQ(JOB.loads, nullptr);
+    EXPECT_EQ(JOB.n_loads, 0);
+    EXPECT_EQ(Load_Table_To_Records(&JOB), 0);
+    Init_Job(&JOB, 2);
     int used = 77;
-    Component_Sketch(nullptr, 2, 0, 0, 100, 100, &used);
-    EXPECT_EQ(used, 0);
-    EXPECT_EQ(Load_Table_Row_Form(0, -1, 0, 0, nullptr), 1);
+    Component_Sketch(&JOB, 2, 0, 0, 100, 100, &used);
+    EXPECT_GT(used, 0);
+    EXPECT_LE(used, 100);
     int y = 40;
-    Component_Form(nullptr, 2, -1, 10, &y, 300, 1);
+    Component_Form(&JOB, 2, -1, 10, &y, 300, 1);
     EXPECT_EQ(y, 62);
-    Component_Extra_Form(nullptr, 2, -1, 10, &y, 300, 1);
+    Component_Extra_Form(&JOB, 2, -1, 10, &y, 300, 1);
     EXPECT_EQ(y, 62);
 }
 

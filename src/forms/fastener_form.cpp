@@ -1,0 +1,704 @@
+/* The fastener block of the component forms and its conversions. Sizes in
+   mm, areas in cm² and preload in kN on the page. */
+#include "forms/fastener_form.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "forms/compforms.h"
+#include "forms/formconv.h"
+#include "forms/material_forms.h"
+#include "nad/nad.h"
+#include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/verdict.h"
+
+enum { FASTENER_SLOTS = 200, HOLE_LENGTHS = 200, KIND_COUNT = 5 };
+
+/* The size list in order of diameter: its rows and the catalogue indices. */
+static const int SIZE_OF_ROW[BOLT_SIZE_COUNT] = {SIZE_M5,  SIZE_M6,  SIZE_M8,  SIZE_M10, SIZE_M12,
+                                                 SIZE_M14, SIZE_M16, SIZE_M18, SIZE_M20, SIZE_M22,
+                                                 SIZE_M24, SIZE_M27, SIZE_M30, SIZE_M36};
+
+static int _Row_Of_Size(int size)
+{
+    for (int r = 0; r < BOLT_SIZE_COUNT; r++)
+        if (SIZE_OF_ROW[r] == size)
+            return r;
+    return 0;
+}
+
+/* The size row a fastener block keeps between page builds and the record
+   it was taken for. */
+struct FastenerSlot {
+    int has_row;
+    int row;
+    const FastenerRecord* owner;
+};
+
+static int LISTS_BUILT = 0;
+static FastenerSlot FASTENER_SLOT[FASTENER_SLOTS];
+static int SPARE_ROW[16];
+
+/* The hole length shown for a slotted hole (slot length beyond d plus d),
+   kept per record between the two conversions. */
+struct ShownHoleLength {
+    const FastenerRecord* owner;
+    double length;
+};
+static ShownHoleLength HOLE_LENGTH[HOLE_LENGTHS];
+static int HOLE_LENGTH_NEXT = 0;
+
+static char GRADE_TEXT[BOLT_GRADE_COUNT][5];
+static char SIZE_TEXT[BOLT_SIZE_COUNT][5];
+static ListEntry GRADE_LIST[BOLT_GRADE_COUNT];
+static ListEntry SIZE_LIST[BOLT_SIZE_COUNT];
+static ListEntry KIND_LIST[KIND_COUNT];
+static ListEntry RIVET_LIST[3];
+static ListEntry PIN_LIST[3];
+static ListEntry ANCHOR_LIST[4];
+
+static const char* const KIND_TEXT[KIND_COUNT] = {"Schraube", "Niet", "Injektionsschraube", "Bolzen",
+                                                  "Ankerschraube"};
+
+/* The entry of the record's shown hole length; a new one (the oldest
+   replaced when all are taken) with create. */
+static ShownHoleLength* _Hole_Length(const FastenerRecord* f, int create)
+{
+    for (ShownHoleLength& h : HOLE_LENGTH)
+        if (h.owner == f)
+            return &h;
+    if (!create)
+        return nullptr;
+    ShownHoleLength* h = &HOLE_LENGTH[HOLE_LENGTH_NEXT];
+    HOLE_LENGTH_NEXT = (HOLE_LENGTH_NEXT + 1) % HOLE_LENGTHS;
+    h->owner = f;
+    h->length = 0.0;
+    return h;
+}
+
+static int _Slotted(const FastenerRecord* f)
+{
+    return f->bore_type >= HOLE_SHORT_SLOT_ACROSS;
+}
+
+void Fastener_Record_To_Form(FastenerRecord* f)
+{
+    if (!f)
+        return;
+    if (f->nonstandard_size)
+        f->size_index = f->nearest_size;
+    if (f->user_strengths)
+        f->grade_index = f->nearest_grade;
+    f->A *= 0.01;
+    f->A_s *= 0.01;
+    f->preload_given *= 0.001;
+    if (_Slotted(f))
+        _Hole_Length(f, 1)->length = f->bore_extra + f->d;
+}
+
+int Fastener_Form_To_Record(FastenerRecord* f)
+{
+    if (!f)
+        return 0;
+    f->A *= 100.0;
+    f->A_s *= 100.0;
+    f->preload_given *= 1000.0;
+    const ShownHoleLength* h = _Hole_Length(f, 0);
+    if (_Slotted(f) && h)
+        f->bore_extra = h->length - f->d;
+    return Derive_Fastener_Record(f, nullptr, 0);
+}
+
+void Reset_Fastener_Sub_Form(void)
+{
+    LISTS_BUILT = 0;
+}
+
+int Add_Four_Bolt_Row_Note(int view, int x, int* y, int step, int colour)
+{
+    if (!y)
+        return 0;
+    static const char* const LINES[5] = {
+        "Im EC 3-1-8 ist nur das Modell des äquivalenten T-Stummels mit",
+        "zwei Schrauben je Schraubenreihe beschrieben.",
+        "Die Erweiterung auf vier Schrauben je Reihe basiert auf verschiedenen",
+        "Veröffentlichungen und wird unter Beachtung der jeweiligen",
+        "Randbedingungen durchgeführt.",
+    };
+    const int dy[5] = {0, 18, 18 + step, 36 + step, 54 + step};
+    for (int i = 0; i < 5; i++)
+        Add_Caption_to_View(view, x, *y + dy[i], LINES[i], FONT_NORMAL, colour, 0);
+    *y += 54 + 2 * step;
+    return *y;
+}
+
+/* ---- The block ---- */
+
+static int _Grade_Colour(const FastenerRecord* f, int grade, int flags)
+{
+    if (flags & FASTENER_FORM_HV)
+        return grade == GRADE_8_8 || grade == GRADE_10_9 ? UI_BLACK : UI_GREY;
+    switch (f->kind) {
+    case FASTENER_ANCHOR:
+        return grade <= GRADE_8_8 ? UI_BLACK : UI_GREY;
+    case FASTENER_INJECTION_BOLT:
+        return grade == GRADE_8_8 || grade == GRADE_10_9 ? UI_BLACK : UI_GREY;
+    default:
+        break;
+    }
+    if (Is_Stainless_Bolt_Grade(grade))
+        return UI_BROWN;
+    /* the German rules admit no 4.8, 5.8 and 6.8 */
+    const NadEc3Params* nad = Get_NAD_EC3_Params();
+    if (nad && nad->na_de_flag && (grade == GRADE_4_8 || grade == GRADE_5_8 || grade == GRADE_6_8))
+        return UI_GREY;
+    return UI_BLACK;
+}
+
+static void _Build_Lists(const FastenerRecord* f, int on, int flags)
+{
+    for (int g = 0; g < BOLT_GRADE_COUNT; g++) {
+        snprintf(GRADE_TEXT[g], sizeof GRADE_TEXT[g], "%s", Get_Bolt_Grade_Name(g));
+        GRADE_LIST[g] = {on ? _Grade_Colour(f, g, flags) : UI_SILVER, GRADE_TEXT[g]};
+    }
+    for (int r = 0; r < BOLT_SIZE_COUNT; r++) {
+        const int size = SIZE_OF_ROW[r];
+        snprintf(SIZE_TEXT[r], sizeof SIZE_TEXT[r], "%s", Get_Bolt_Size_Name(size));
+        const int rare = size == SIZE_M14 || size == SIZE_M18 || size == SIZE_M22;
+        SIZE_LIST[r] = {!on ? UI_SILVER : rare ? UI_GREY : UI_BLACK, SIZE_TEXT[r]};
+    }
+    const int colour = Form_Text_Colour(on);
+    for (int k = 0; k < KIND_COUNT; k++)
+        KIND_LIST[k] = {colour, KIND_TEXT[k]};
+    for (int i = 0; i < 2; i++) {
+        RIVET_LIST[i] = {colour, Get_Rivet_Steel_Name(i)};
+        PIN_LIST[i] = {colour, Get_Pin_Material_Name(i)};
+        ANCHOR_LIST[i] = {colour, Get_Rebar_Grade_Name(i)};
+    }
+    RIVET_LIST[2] = PIN_LIST[2] = ANCHOR_LIST[2] = {colour, "Stahlsorte"};
+    ANCHOR_LIST[3] = {colour, "Schraubenfestigkeit"};
+}
+
+/* The size row of the block being built; a slot that another record
+   occupies now starts again from that record's size. Beyond the last slot
+   the row comes from the record at every build. */
+static int* _Size_Row(const FastenerRecord* f)
+{
+    int n = FASTENER_SUB_FORM_SLOT;
+    if (n < 0 || n >= FASTENER_SLOTS) {
+        int* spare = &SPARE_ROW[(unsigned)n % 16u];
+        *spare = _Row_Of_Size(f->size_index);
+        return spare;
+    }
+    FastenerSlot* s = &FASTENER_SLOT[n];
+    if (!s->has_row || s->owner != f) {
+        s->row = _Row_Of_Size(f->size_index);
+        s->has_row = 1;
+        s->owner = f;
+    }
+    return &s->row;
+}
+
+/* The state of one build of the block. */
+struct FastenerBlock {
+    FastenerRecord* f;
+    int view, x, y, step, step2, width, enabled, flags, layout;
+    int text, unit;
+    int* slot;
+    int note_bottom;            /* the line below the lowest note */
+};
+
+static void _New_Slot(FastenerBlock& b, int on)
+{
+    b.slot = Take_Enable_Slot(b.enabled && on);
+    b.text = Form_Text_Colour(Is_Enabled(*b.slot));
+    b.unit = Form_Unit_Colour(Is_Enabled(*b.slot));
+}
+
+static void _Caption(FastenerBlock& b, int dx, int dy, const char* text, int font, int colour)
+{
+    Add_Caption_to_View(b.view, b.x + dx, b.y + dy, text, font, colour, 0);
+}
+
+static void _Value(FastenerBlock& b, const FormColumns& c, const char* label, const char* symbol, const char* index,
+                   double* value, const char* format, ViewFloatChangeFct clamp, const char* unit,
+                   int* activity = nullptr)
+{
+    Add_Value_Line(b.view, b.x, b.y, c, {label, symbol, index, value, format, clamp, unit}, b.text, b.unit,
+                   activity ? activity : b.slot);
+}
+
+/* The material sub-form of a rivet, pin or anchor of "Stahlsorte". */
+static void _Own_Material(FastenerBlock& b)
+{
+    Steel_Material_Sub_Form(&b.f->material, b.view, b.x + 135, &b.y, b.step, b.step2, b.width, b.enabled, UI_BLACK, 0);
+}
+
+static int _Hv_Capable(const FastenerRecord* f)
+{
+    return f->user_strengths ? f->f_ub > 700.1 : f->grade_index == GRADE_8_8 || f->grade_index == GRADE_10_9;
+}
+
+/* Anchor bolts: threaded rod or anchor plate. */
+static void _Anchor_Lines(FastenerBlock& b)
+{
+    FastenerRecord* f = b.f;
+    _Caption(b, 0, 0, "Verankerung mit", FONT_NORMAL, b.text);
+    Add_Option_Button_to_View(b.view, b.x + 135, b.y, "Gewindestange/Rippenstahl", FONT_NORMAL, b.text, 0,
+                              &f->anchor_plate, b.slot);
+    if (f->anchor_plate == 0)
+        Add_Check_Box_to_View(b.view, b.x + 335, b.y, "mit Eignungsprüfungen", FONT_NORMAL, b.text, &f->anchor_tests,
+                              b.slot);
+    b.y += b.step2;
+    Add_Option_Button_to_View(b.view, b.x + 135, b.y, "Ankerplatte/Kopfbolzen", FONT_NORMAL, b.text, 1,
+                              &f->anchor_plate, b.slot);
+    if (f->anchor_plate == 1) {
+        _Value(b, {285, 365, 373, 390, 455}, "Durchmesser", "d", "h", &f->d_h, "%6.1f", Clamp_Non_Negative, "mm");
+        b.y += b.step;
+        _Value(b, {285, 365, 371, 390, 455}, "Dicke", "t", "h", &f->t_h, "%6.1f", Clamp_Non_Negative, "mm");
+    }
+    b.y += b.step + 5;
+}
+
+/* The material line of a rivet or pin: a named material refers to the
+   German annex, "Stahlsorte" brings the material sub-form; then the slot
+   of the fastener's own lines. */
+static void _Material_Line(FastenerBlock& b, const char* caption, const ListEntry* list, int width, int note_dx)
+{
+    FastenerRecord* f = b.f;
+    _Caption(b, 0, 0, caption, FONT_NORMAL, b.text);
+    Add_List_to_View(b.view, b.x + 135, b.y, list, FONT_NORMAL, width, 3, &f->material_index, b.slot);
+    if (f->material_index < 2)
+        _Caption(b, note_dx, 0, "s. NA-DE", FONT_NORMAL, b.text);
+    b.y += b.step;
+    if (f->material_index == 2)
+        _Own_Material(b);
+    _New_Slot(b, 1);
+}
+
+/* Rivets and pins end the block after their own lines. */
+static void _Rivet_Lines(FastenerBlock& b)
+{
+    FastenerRecord* f = b.f;
+    _Material_Line(b, "Nietwerkstoff", RIVET_LIST, 7, 225);
+    _Value(b, {20, 155, 163, 215, 280}, "Nietlochdurchmesser", "d", "0", &f->d0_given, "%6.1f", Clamp_Non_Negative,
+           "mm");
+    b.y += b.step;
+    if (ACTIVE_EDITION == EDITION_2025) {
+        Add_Check_Box_to_View(b.view, b.x + 20, b.y, "Senkniet", FONT_NORMAL, b.text, &f->countersunk, b.slot);
+        if (f->countersunk) {
+            _Value(b, {0, 155, 161, 215, 270}, nullptr, "t", "k,s", &f->t_ks, "%5.1f", Clamp_Non_Negative, "mm");
+            _Caption(b, 155, FORM_NOTE_STEP, "Senkung der Köpfe", FONT_SUBSCRIPT, UI_BROWN);
+        }
+        b.y += b.step;
+    }
+}
+
+static void _Pin_Lines(FastenerBlock& b)
+{
+    FastenerRecord* f = b.f;
+    _Material_Line(b, "Bolzenwerkstoff", PIN_LIST, 22, 355);
+    _Value(b, {20, 155, 163, 215, 280}, "Bolzendurchmesser", "d", nullptr, &f->d_pin, "%6.1f", Clamp_Non_Negative,
+           "mm");
+    b.y += b.step;
+    _Value(b, {20, 155, 163, 215, 280}, "Bolzenlochdurchmesser", "d", "0", &f->d0_given, "%6.1f",
+           Clamp_Non_Negative, "mm");
+    b.y += b.step;
+    Add_Check_Box_to_View(b.view, b.x + 20, b.y, "Bolzen austauschbar", FONT_NORMAL, b.text, &f->replaceable_pin,
+                          b.slot);
+    b.y += b.step;
+}
+
+static void _User_Dimensions(FastenerBlock& b)
+{
+    FastenerRecord* f = b.f;
+    const int anchor = f->kind == FASTENER_ANCHOR;
+    const FormColumns c = {20, 205, 213, 240, 305};
+    const FormColumns ct = {20, 205, 211, 240, 305};
+    struct DimensionLine {
+        const char* label;
+        const char* symbol;
+        const char* index;
+        double* value;
+        const char* format;
+        const char* unit;
+        int narrow;
+    };
+    const DimensionLine lines[] = {
+        {"Schaftdurchmesser", "d", nullptr, &f->d, "%6.1f", "mm", 0},
+        {"Nennlochspiel", "\xA3" "d", nullptr, &f->clearance, "%6.1f", "mm", 0},
+        {"Bruttofläche (Schaft)", "A", nullptr, &f->A, "%6.3f", "cm²", 0},
+        {"Spannungsfläche", "A", "s", &f->A_s, "%6.3f", "cm²", 0},
+        {anchor ? "Schraubenmutter-Schlüsselweite" : "Schraubenkopf-Schlüsselweite", "d", "s", &f->s, "%6.2f", "mm", 0},
+        {anchor ? "Schraubenmutter-Eckenmaß" : "Schraubenkopf-Eckenmaß", "d", "e", &f->e, "%6.2f", "mm", 0},
+        {anchor ? nullptr : "Schraubenkopfhöhe", "t", "k", &f->head_k, "%6.1f", "mm", 1},
+        {"Höhe der Mutter", "t", "m", &f->nut_m, "%6.1f", "mm", 1},
+        {"Unterlegscheibe-Durchmesser", "d", "p", &f->washer_d, "%6.1f", "mm", 0},
+        {"Unterlegscheibe-Blechdicke", "t", "p", &f->washer_t, "%6.1f", "mm", 1},
+    };
+    _New_Slot(b, 1);
+    for (const DimensionLine& d : lines) {
+        if (!d.label)
+            continue;           /* an anchor bolt has no head */
+        b.y += b.step;
+        /* the clearance of an oversized hole follows from the hole */
+        int* activity = d.value == &f->clearance && f->bore_type == HOLE_OVERSIZED ? &ITEM_DISABLED : nullptr;
+        _Value(b, d.narrow ? ct : c, d.label, d.symbol, d.index, d.value, d.format, Clamp_Non_Negative, d.unit,
+               activity);
+    }
+    if (!anchor) {
+        b.y += b.step;
+        _Caption(b, 20, 0, "Unterlegscheibe", FONT_NORMAL, b.text);
+        Add_Option_Button_to_View(b.view, b.x + 190, b.y, "einseitig", FONT_NORMAL, b.text, 1, &f->washers, b.slot);
+        Add_Option_Button_to_View(b.view, b.x + 270, b.y, "beidseitig", FONT_NORMAL, b.text, 2, &f->washers, b.slot);
+    }
+}
+
+static void _Size_Block(FastenerBlock& b)
+{
+    FastenerRecord* f = b.f;
+    int* row = _Size_Row(f);
+    int* list_slot = Take_Enable_Slot(b.enabled && !f->nonstandard_size);
+    _Caption(b, 0, 0, "Schraubengröße", FONT_NORMAL, b.text);
+    Add_List_to_View(b.view, b.x + 135, b.y, SIZE_LIST, FONT_NORMAL, 3, BOLT_SIZE_COUNT, row, list_slot);
+    f->size_index = SIZE_OF_ROW[*row];
+    _New_Slot(b, 1);
+    Add_Check_Box_to_View(b.view, b.x + 225, b.y, "Vorgabe", FONT_NORMAL, b.text, &f->nonstandard_size, b.slot);
+    if (!f->nonstandard_size) {
+        if (ACTIVE_EDITION == EDITION_2025 && f->kind == FASTENER_BOLT && !f->fit_bolt && !f->threaded_hole &&
+            f->bore_type == HOLE_NORMAL && (f->size_index == SIZE_M12 || f->size_index == SIZE_M14))
+            Add_Check_Box_to_View(b.view, b.x + 305, b.y, "Lochspiel 2 mm", FONT_NORMAL, b.text, &f->two_mm_clearance,
+                                  b.slot);
+    } else {
+        _User_Dimensions(b);
+    }
+    b.y += b.step;
+}
+
+/* The strength class or the user strengths; an anchor bolt of a rebar
+   grade or a steel grade has no class. */
+static void _Strength_Block(FastenerBlock& b)
+{
+    FastenerRecord* f = b.f;
+    _New_Slot(b, 1);
+    if (f->kind == FASTENER_ANCHOR) {
+        _Caption(b, 0, 0, "Ankerwerkstoff", FONT_NORMAL, b.text);
+        Add_List_to_View(b.view, b.x + 135, b.y, ANCHOR_LIST, FONT_NORMAL, 14, 4, &f->material_index, b.slot);
+        b.y += b.step;
+        if (f->material_index == 2)
+            _Own_Material(b);
+        if (f->material_index != 3)
+            return;
+    }
+    int* list_slot = Take_Enable_Slot(b.enabled && !f->user_strengths);
+    _Caption(b, 0, 0, "Festigkeitsklasse", FONT_NORMAL, b.text);
+    const int grades = (b.flags & FASTENER_FORM_NO_STAINLESS) ? 7 : BOLT_GRADE_COUNT;
+    Add_List_to_View(b.view, b.x + 135, b.y, GRADE_LIST, FONT_NORMAL, 3, grades, &f->grade_index, list_slot);
+    _New_Slot(b, 1);
+    Add_Check_Box_to_View(b.view, b.x + 225, b.y, "Vorgabe", FONT_NORMAL, b.text, &f->user_strengths, b.slot);
+    if (Is_Stainless_Bolt_Grade(f->grade_index))
+        _Caption(b, 295, 0, "Edelstahl", FONT_SUBSCRIPT, UI_BROWN);
+    b.y += b.step;
+    if (!f->user_strengths && (b.flags & FASTENER_FORM_HV)) {
+        if (f->grade_index < GRADE_8_8)
+            f->grade_index = GRADE_8_8;
+        else if (f->grade_index > GRADE_10_9)
+            f->grade_index = GRADE_10_9;
+    }
+    if (!f->user_strengths)
+        return;
+    _New_Slot(b, 1);
+    const FormColumns c = {20, 145, 151, 180, 245};
+    _Value(b, c, "char. Streckgrenze", "f", "yb", &f->f_yb, "%6.1f", Make_Absolute, "N/mm²");
+    b.y += b.step;
+    _Value(b, c, "char. Zugfestigkeit", "f", "ub", &f->f_ub, "%6.1f", Make_Absolute, "N/mm²");
+    b.y += b.step;
+    if (f->kind == FASTENER_BOLT && (b.flags & FASTENER_FORM_ELONGATION)) {
+        _Value(b, c, "Bruchdehnung", "\xBE", "ub", &f->elongation, "%6.1f", Clamp_Non_Negative, "%");
+        b.y += b.step;
+    }
+    if (b.flags & FASTENER_FORM_HV) {
+        if (f->f_yb < 540.1)
+            f->f_yb = 640.0;
+        if (f->f_ub < 700.1)
+            f->f_ub = 800.0;
+    }
+}
+
+/* A note in the small font at y: the next line may start no higher than
+   one small step below it. */
+static void _Note_At(FastenerBlock& b, int y)
+{
+    if (y + FORM_SMALL_NOTE_STEP > b.note_bottom)
+        b.note_bottom = y + FORM_SMALL_NOTE_STEP;
+}
+
+/* One note of the preload block in the small font. */
+static void _Preload_Note(FastenerBlock& b, int x, int y, const char* text)
+{
+    Add_Caption_to_View(b.view, x, y, text, FONT_SUBSCRIPT, Is_Enabled(*b.slot) ? UI_BLUE : UI_SILVER, 0);
+    _Note_At(b, y);
+}
+
+/* The notes on the preload under the wrench-size options. */
+static void _Preload_Notes(FastenerBlock& b, int second_x, int dy)
+{
+    FastenerRecord* f = b.f;
+    const int y = b.y + dy;
+    if (f->hv_set) {
+        const int hv = _Hv_Capable(f) || (!f->user_strengths && f->grade_index == GRADE_A80);
+        if (hv) {
+            const int nx = second_x - 20;
+            if (f->user_strengths) {
+                _Preload_Note(b, nx, y, "f     > 700 N/mm²: HV-Schraube");
+                _Preload_Note(b, nx + 6, y + 2, "ub");
+            } else {
+                _Preload_Note(b, nx, y,
+                              f->grade_index == GRADE_A80 ? "Edelstahl A80: HV-Schraube"
+                                                          : "FK 8.8 oder 10.9: HV-Schraube");
+            }
+            if (f->bore_type == HOLE_NORMAL && !f->countersunk) {
+                const int controlled = f->slip_resistant && !(b.flags & FASTENER_FORM_NO_SLIP);
+                _Preload_Note(b, nx, y + FORM_SMALL_NOTE_STEP,
+                              controlled ? "kontrolliert voll vorgespannt" : "planmäßig vorgespannt");
+            }
+        } else if (!(b.flags & FASTENER_FORM_HV)) {
+            _Preload_Note(b, second_x, y, "vorgespannt");
+        }
+    } else if (!(f->user_strengths ? f->f_ub == 700.1 : f->grade_index == GRADE_A80)) {
+        _Preload_Note(b, b.x + 20, y, "nicht vorgespannt");
+    }
+}
+
+/* Wrench size, fit bolt, slip resistance and the preload. */
+static void _Preload_Block(FastenerBlock& b)
+{
+    FastenerRecord* f = b.f;
+    if (f->size_index < 0 || f->size_index >= BOLT_SIZE_COUNT)
+        return;
+    _New_Slot(b, 1);
+    const int bolt_only = b.flags & (FASTENER_FORM_BOLT_NO_NUT_SINK | FASTENER_FORM_BOLT_NO_SINK);
+    const int screwed = f->kind != FASTENER_INJECTION_BOLT && f->kind != FASTENER_ANCHOR;
+    if (screwed) {
+        const int second_x = b.x + (bolt_only ? 190 : 225);
+        if (f->size_index <= SIZE_M10 || (b.flags & FASTENER_FORM_NO_WRENCH)) {
+            f->hv_set = 0;
+            _Preload_Notes(b, second_x, FORM_NOTE_STEP);
+        } else if (b.flags & FASTENER_FORM_HV) {
+            f->hv_set = 1;
+            _Preload_Notes(b, second_x, 0);
+        } else if (b.layout == 0) {
+            /* the older layout: HV sets fixed for HV strengths, the note on
+               the strength line */
+            f->hv_set = _Hv_Capable(f);
+            if (f->hv_set)
+                _Preload_Note(b, b.x + (f->user_strengths ? 175 : 130), b.y - b.step,
+                              f->user_strengths ? "f     > 700 N/mm²: HV-Schraube" : "FK 8.8 oder 10.9: HV-Schraube");
+        } else {
+            Add_Option_Button_to_View(b.view, b.x + 20, b.y, "normale Schlüsselweite", FONT_NORMAL, b.text, 0,
+                                      &f->hv_set, b.slot);
+            Add_Option_Button_to_View(b.view, second_x, b.y, "große Schlüsselweite", FONT_NORMAL, b.text, 1,
+                                      &f->hv_set, b.slot);
+            _Preload_Notes(b, second_x, FORM_NOTE_STEP);
+        }
+        b.y += b.step;
+        if (b.layout != 0 && !(b.flags & FASTENER_FORM_NO_FIT_BOLT) && !f->nonstandard_size &&
+            !(!f->user_strengths && Is_Stainless_Bolt_Grade(f->grade_index))) {
+            Add_Check_Box_to_View(b.view, b.x + 20, b.y, "Passschraube", FONT_NORMAL, b.text, &f->fit_bolt, b.slot);
+            b.y += b.step;
+        } else {
+            f->fit_bolt = 0;
+        }
+    } else {
+        f->fit_bolt = 0;
+    }
+    const int hv_strength = f->user_strengths ? f->f_ub > 700.1 : f->grade_index == GRADE_8_8 || f->grade_index == GRADE_10_9;
+    if (b.layout != 0 && f->hv_set && hv_strength && !(b.flags & FASTENER_FORM_NO_SLIP)) {
+        Add_Check_Box_to_View(b.view, b.x + 20, b.y, "gleitfeste Verbindung", FONT_NORMAL, b.text, &f->slip_resistant,
+                              b.slot);
+        if (f->slip_resistant) {
+            b.y += (b.flags & FASTENER_FORM_NO_FIT_BOLT) || f->nonstandard_size ? b.step : b.step2;
+            _Value(b, {20, 190, 198, 225, 290}, "Vorspannkraft je Schraube", "F", "p,C", &f->preload_given, "%6.1f",
+                   Clamp_Non_Negative, "kN");
+            _Preload_Note(b, b.x + 205, b.y + FORM_NOTE_STEP, "= 0: volle Vorspannung");
+        }
+        b.y += b.step;
+    } else {
+        f->slip_resistant = 0;
+    }
+    if (b.y < b.note_bottom)
+        b.y = b.note_bottom;
+}
+
+static void _Hole_Block(FastenerBlock& b)
+{
+    FastenerRecord* f = b.f;
+    const int bolt_only = b.flags & (FASTENER_FORM_BOLT_NO_NUT_SINK | FASTENER_FORM_BOLT_NO_SINK);
+    if (f->fit_bolt || f->countersunk || f->threaded_hole) {
+        f->bore_type = HOLE_NORMAL;
+        return;
+    }
+    if (bolt_only && !(b.flags & FASTENER_FORM_HOLES))
+        return;
+    _New_Slot(b, 1);
+    Add_Option_Button_to_View(b.view, b.x + 20, b.y, "normales Lochspiel", FONT_NORMAL, b.text, HOLE_NORMAL,
+                              &f->bore_type, b.slot);
+    Add_Option_Button_to_View(b.view, b.x + 225, b.y, "übergroßes Loch", FONT_NORMAL, b.text, HOLE_OVERSIZED,
+                              &f->bore_type, b.slot);
+    if (f->kind == FASTENER_BOLT) {
+        b.y += b.step2;
+        if (ACTIVE_EDITION == EDITION_2010 && !f->slip_resistant) {
+            Add_Option_Button_to_View(b.view, b.x + 20, b.y, "Langloch horizontal", FONT_NORMAL, b.text, 2,
+                                      &f->bore_type, b.slot);
+            Add_Option_Button_to_View(b.view, b.x + 225, b.y, "Langloch vertikal", FONT_NORMAL, b.text, 3,
+                                      &f->bore_type, b.slot);
+        } else {
+            Add_Option_Button_to_View(b.view, b.x + 20, b.y, "kurzes Langloch \x87 Kraftrichtg.", FONT_NORMAL, b.text,
+                                      2, &f->bore_type, b.slot);
+            Add_Option_Button_to_View(b.view, b.x + 225, b.y, "kurzes Langloch \x86 Kraftrichtg.", FONT_NORMAL,
+                                      b.text, 3, &f->bore_type, b.slot);
+            b.y += b.step2;
+            Add_Option_Button_to_View(b.view, b.x + 20, b.y, "großes Langloch \x87 Kraftrichtg.", FONT_NORMAL, b.text,
+                                      4, &f->bore_type, b.slot);
+            Add_Option_Button_to_View(b.view, b.x + 225, b.y, "großes Langloch \x86 Kraftrichtg.", FONT_NORMAL,
+                                      b.text, 5, &f->bore_type, b.slot);
+        }
+    }
+    b.y += b.step;
+    /* the 2025 edition fixes the hole sizes of catalogue bolts */
+    int* activity = nullptr;
+    if (ACTIVE_EDITION == EDITION_2025 && !f->nonstandard_size) {
+        activity = Next_Enable_Slot();
+        *activity = ITEM_DISABLED;
+    }
+    if (f->bore_type == HOLE_OVERSIZED) {
+        _Value(b, {20, 129, 145, 180, 245}, "großes Lochspiel", "\xA3" "d", "groß", &f->bore_extra, "%6.1f",
+               Clamp_Non_Negative, "mm", activity);
+        b.y += b.step;
+    } else if (_Slotted(f)) {
+        _Value(b, {20, 129, 137, 180, 245}, "Lochlänge", "d", "lang", &_Hole_Length(f, 1)->length, "%6.1f",
+               Clamp_Non_Negative, "mm", activity);
+        b.y += b.step;
+    }
+    b.y += 5;
+}
+
+static void _Countersink_And_Thread(FastenerBlock& b)
+{
+    FastenerRecord* f = b.f;
+    const int bolt = f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT;
+    const int stainless = Is_Stainless_Bolt_Grade(f->grade_index);
+    if (!bolt && f->kind != FASTENER_ANCHOR)
+        return;
+    if (bolt && ACTIVE_EDITION == EDITION_2010 && stainless)
+        return;
+    if (bolt && !f->hv_set && !(b.flags & FASTENER_FORM_BOLT_NO_SINK)) {
+        _New_Slot(b, f->grade_index <= GRADE_10_9);
+        Add_Check_Box_to_View(b.view, b.x + 20, b.y, "Senkschraube", FONT_NORMAL, b.text, &f->countersunk, b.slot);
+        if (f->countersunk) {
+            const int y2010 = ACTIVE_EDITION == EDITION_2010;
+            const int c0 = y2010 ? -35 : 10;
+            _Value(b, {0, c0 + 145, c0 + 151, c0 + 180, c0 + (y2010 ? 235 : 245)}, nullptr, "t", "k,s", &f->t_ks,
+                   y2010 ? "%5.1f" : "%6.1f", Clamp_Non_Negative, "mm");
+            _Caption(b, c0 + 145, FORM_NOTE_STEP, "Senkung des Kopfes", FONT_SUBSCRIPT, UI_BROWN);
+            if (y2010 && !(b.flags & FASTENER_FORM_BOLT_NO_NUT_SINK) && !f->threaded_hole) {
+                _Value(b, {0, c0 + 265, c0 + 271, c0 + 300, c0 + 355}, nullptr, "t", "m,s", &f->t_ms, "%5.1f",
+                       Clamp_Non_Negative, "mm");
+                _Caption(b, c0 + 265, FORM_NOTE_STEP, "Senkung der Mutter", FONT_SUBSCRIPT, UI_BROWN);
+            } else {
+                f->t_ms = 0.0;
+            }
+            b.y += FORM_NOTE_STEP;
+        }
+        b.y += b.step;
+    } else if (b.flags & FASTENER_FORM_BOLT_NO_SINK) {
+        f->countersunk = 0;
+    }
+    if (stainless)
+        return;
+    if (b.flags & (FASTENER_FORM_BOLT_NO_NUT_SINK | FASTENER_FORM_BOLT_NO_SINK)) {
+        f->threaded_hole = 0;
+        return;
+    }
+    _New_Slot(b, !f->fit_bolt);
+    const int anchor = f->kind == FASTENER_ANCHOR;
+    if (anchor)
+        _Caption(b, 0, 0, "Einbindetiefe", FONT_NORMAL, b.text);
+    else
+        Add_Check_Box_to_View(b.view, b.x + 20, b.y, "Bohrloch mit Gewinde", FONT_NORMAL, b.text, &f->threaded_hole,
+                              b.slot);
+    if (f->threaded_hole) {
+        const int c1 = anchor ? -15 : 10;
+        _Value(b, {0, c1 + 145, c1 + 153, c1 + 180, c1 + 245}, nullptr, "\xA3" "e", nullptr, &f->thread_length,
+               "%6.1f", Clamp_Non_Negative, "mm");
+        if (!anchor)
+            _Caption(b, c1 + 145, FORM_NOTE_STEP, "Einschraubtiefe", FONT_SUBSCRIPT, UI_BROWN);
+    }
+    b.y += b.step;
+}
+
+int* Fastener_Sub_Form(FastenerRecord* f, int view, int x, int* y, int step, int step2, int width, int enabled,
+                       int flags, int option_layout)
+{
+    if (!f || !y)
+        return y;
+    if (!LISTS_BUILT) {
+        memset(FASTENER_SLOT, 0, sizeof FASTENER_SLOT);
+        LISTS_BUILT = 1;
+    }
+    const int entry_y = *y;
+    const int on = enabled != 0;
+    FastenerBlock b = {f, view, x, *y, step, step2, width, on, flags, option_layout, 0, 0, nullptr, *y};
+    const int bolt_only = flags & (FASTENER_FORM_BOLT_NO_NUT_SINK | FASTENER_FORM_BOLT_NO_SINK);
+    if (bolt_only) {
+        f->kind = FASTENER_BOLT;
+        f->threaded_hole = 0;
+    }
+    if (flags & FASTENER_FORM_BOLT_NO_NUT_SINK)
+        f->t_ms = 0.0;
+    if (flags & FASTENER_FORM_BOLT_NO_SINK)
+        f->countersunk = 0;
+    if (flags & FASTENER_FORM_NO_FIT_BOLT)
+        f->fit_bolt = 0;
+    if (flags & FASTENER_FORM_NO_WRENCH)
+        f->hv_set = 0;
+    _Build_Lists(f, on, flags);
+
+    _New_Slot(b, 1);
+    if (!bolt_only) {
+        _Caption(b, 0, 0, "Verbindungsmittel", FONT_BOLD, b.text);
+        Add_List_to_View(view, x + 135, b.y, KIND_LIST, FONT_NORMAL, 14, ACTIVE_EDITION == EDITION_2025 ? 5 : 4,
+                         &f->kind, b.slot);
+        b.y += step;
+        if (f->kind == FASTENER_ANCHOR) {
+            _Anchor_Lines(b);
+        } else if (f->kind == FASTENER_RIVET || f->kind == FASTENER_PIN) {
+            if (f->kind == FASTENER_RIVET)
+                _Rivet_Lines(b);
+            else
+                _Pin_Lines(b);
+            b.y = b.y > entry_y ? b.y : entry_y;
+            End_Form(on);
+            FASTENER_SUB_FORM_SLOT++;
+            *y = b.y;
+            return y;
+        }
+    }
+    if (!(flags & FASTENER_FORM_NO_SIZE))
+        _Size_Block(b);
+    _Strength_Block(b);
+    if (f->kind == FASTENER_INJECTION_BOLT) {
+        _New_Slot(b, 1);
+        _Value(b, {0, 205, 211, 260, 325}, "Festigkeit des Injektionsharzes", "f", "b,resin", &f->f_b_resin, "%6.1f",
+               Make_Absolute, "N/mm²");
+        b.y += step;
+    }
+    _Preload_Block(b);
+    _Hole_Block(b);
+    _Countersink_And_Thread(b);
+    b.y = b.y > entry_y ? b.y : entry_y;
+    End_Form(on);
+    FASTENER_SUB_FORM_SLOT++;
+    *y = b.y;
+    return y;
+}

@@ -1,0 +1,171 @@
+#include "forms/formconv.h"
+
+#include <cstring>
+
+#include "fasteners/weld.h"
+#include "platform/vodudiredu.h"
+#include "sketches/screen_prim.h"
+#include "stahl_ec3/job.h"
+
+int* Take_Enable_Slot(int on)
+{
+    int* slot = Next_Enable_Slot();
+    *slot = on ? ITEM_ENABLED : ITEM_DISABLED;
+    return slot;
+}
+
+int Form_Text_Colour(int on)
+{
+    return on ? UI_BLACK : UI_SILVER;
+}
+
+int Form_Unit_Colour(int on)
+{
+    return on ? UI_MID_GREY : UI_SILVER;
+}
+
+void Add_Value_Line(int view, int x, int y, const FormColumns& c, const ValueLine& line, int text_colour,
+                    int unit_colour, int* activity, int value_colour)
+{
+    if (line.label)
+        Add_Caption_to_View(view, x + c.label, y, line.label, FONT_NORMAL, text_colour, 0);
+    if (line.symbol)
+        Add_Caption_to_View(view, x + c.symbol, y, line.symbol, FONT_NORMAL, text_colour, 0);
+    if (line.index)
+        Add_Caption_to_View(view, x + c.index, y + 2, line.index, FONT_SUBSCRIPT, text_colour, 0);
+    Add_Float_to_View(view, x + c.value, y, line.value, line.format, FONT_NORMAL,
+                      value_colour >= 0 ? value_colour : text_colour, activity);
+    if (line.clamp)
+        Set_View_Change_Callback(view, line.clamp);
+    if (line.unit)
+        Add_Caption_to_View(view, x + c.unit, y, line.unit, FONT_NORMAL, unit_colour, 0);
+}
+
+void Add_Form_Title(int view, int x, int y, int component, int colour)
+{
+    char caption[32];
+    if (component == 15)
+        snprintf(caption, sizeof caption, "Sonderkomponente %d:", component);
+    else
+        snprintf(caption, sizeof caption, "Grundkomponente %d:", component);
+    Add_Caption_to_View(view, x, y, caption, FONT_BOLD, colour, 0);
+    int dx = 125;
+    if (component == 10 || component == 11 || component == 15 || component == 20)
+        dx = 135;
+    else if (component == 12 || component == 19)
+        dx = 130;
+    Add_Caption_to_View(view, x + dx, y, Component_Title(component, 1), FONT_BOLD, colour, 0);
+}
+
+int* Begin_Form(int view, int x, int* y, int component, int enabled)
+{
+    if (!y)
+        return nullptr;
+    int* slot = Take_Enable_Slot(enabled);
+    Add_Form_Title(view, x, *y, component, Form_Text_Colour(Is_Enabled(*slot)));
+    *y += FORM_LINE_STEP;
+    return slot;
+}
+
+void End_Form(int enabled)
+{
+    Take_Enable_Slot(enabled);
+}
+
+void Add_Form_Separator(int view, int x, int* y, int right)
+{
+    *y -= 5;
+    Add_Line_to_View(view, x, *y, right, *y, UI_GREY);
+    *y += FORM_LINE_STEP;
+}
+
+void Add_Warning_Mark(int view, int x, int y)
+{
+    Add_Caption_to_View(view, x, y, "!!", FONT_BOLD, UI_RED, 0);
+}
+
+const ListEntry* Filler_Metal_List(void)
+{
+    static char NAME[FILLER_METAL_COUNT][4];
+    static ListEntry LIST[FILLER_METAL_COUNT];
+    static int built = 0;
+    if (!built) {
+        for (int i = 0; i < FILLER_METAL_COUNT; i++) {
+            snprintf(NAME[i], sizeof NAME[i], "%s", Get_Filler_Metal_Name(i));
+            LIST[i] = {UI_BLACK, NAME[i]};
+        }
+        built = 1;
+    }
+    return LIST;
+}
+
+/* ---- Screen sketches ---- */
+
+void Get_Sketch_Colours(int* first, int* second, int* third, int* fourth, int* fifth)
+{
+    if (first)
+        *first = UI_LIGHT_BLUE;
+    if (second)
+        *second = UI_LIGHT_GREY;
+    if (third)
+        *third = UI_BLUE_GREY;
+    if (fourth)
+        *fourth = UI_LIGHT_GREEN;
+    if (fifth)
+        *fifth = UI_GREY;
+}
+
+/* 10 px free on each side and the extra margin once; the smaller scale
+   decides, the height when both are equal. */
+void Fit_Sketch_Frame(double W, double H, int m, int x0, int y0, int x1, int y1, SketchFrame* f)
+{
+    if (W < 1.0 || H < 1.0)
+        W = H = 1.0;
+    double aw = x1 - x0 - 20 - m;
+    double ah = y1 - y0 - 20 - m;
+    double sx = aw / W, sy = ah / H;
+    f->frame_x0 = f->x0 = x0;
+    f->frame_y0 = f->y0 = y0;
+    f->frame_x1 = f->x1 = x1;
+    if (sy > sx) {
+        /* the width limits: the frame ends below the drawing */
+        f->scale = sx;
+        f->frame_y1 = f->y1 = (int)(y0 + 20 + m + H * sx);
+    } else {
+        /* the height limits: the drawing is centred */
+        f->scale = sy;
+        int u = (int)(x0 + 20 + m + W * sy);
+        f->x0 = x0 + (x1 - u) / 2;
+        f->x1 = u + (x1 - u) / 2;
+        f->frame_y1 = f->y1 = y1;
+    }
+}
+
+void Draw_Sketch_Frame(const SketchFrame* f)
+{
+    Init_UI_Colours();
+    int x0 = f->frame_x0, y0 = f->frame_y0, x1 = f->frame_x1, y1 = f->frame_y1;
+    Draw_Rect(x0, y0, x1, y1, UI_WHITE, -1, -1);
+    Draw_Line(x0, y0, x1, y0, UI_GREY, 2);
+    Draw_Line(x0, y0, x0, y1, UI_GREY, 2);
+    Draw_Line(x0, y1, x1, y1, UI_GREY, 2);
+    Draw_Line(x1, y0, x1, y1, UI_GREY, 2);
+}
+
+void Show_Sketch_Error(int x, int y)
+{
+    static const char* const LINES[2] = {"Fehler in den Eingabedaten", "siehe Druckliste"};
+    pxFgc(UI_RED);
+    Pop_RFont(SKETCH_ERROR_FONT);
+    for (int i = 0; i < 2; i++)
+        pxText(x, y + 20 * i, LINES[i], (int)strlen(LINES[i]));
+    Push_RFont();
+    pxFgc(UI_BLACK);
+}
+
+int Show_Sketch_Error_If(int check_result, int x, int y)
+{
+    if (check_result != 0)
+        Show_Sketch_Error(x, y);
+    return check_result;
+}

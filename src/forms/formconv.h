@@ -1,0 +1,113 @@
+#ifndef FORMS_FORMCONV_H
+#define FORMS_FORMCONV_H
+
+/* What every input form and sub-form of the components shares: the names
+   under which the forms know the frame's activity values, fonts and flag
+   slots, the line steps, the enable-slot protocol, value lines with their
+   symbol and unit, the title line, separators, and the frame and error
+   texts of the screen sketches. */
+
+#include "formkit/views.h"
+#include "stahl_ec3/drawhelp.h"
+
+/* The forms' names of the frame's objects: the same variables, so that an
+   item bound to &ITEM_DISABLED is bound to the frame's disabled value. */
+inline int& ITEM_ENABLED = UI_ENABLED;
+inline int& ITEM_DISABLED = UI_DISABLED;
+inline int& FONT_NORMAL = UI_FONT_TEXT;
+inline int& FONT_SUBSCRIPT = UI_FONT_INDEX;
+inline int& FONT_BOLD = UI_FONT_HEADING;
+
+/* Line steps in pixels: a new line, a line that belongs to the one above,
+   and the offsets of a small-font note under a line. */
+const int FORM_LINE_STEP = 22;
+const int FORM_PAIR_STEP = 18;
+const int FORM_NOTE_STEP = 14;
+const int FORM_SMALL_NOTE_STEP = 12;
+
+/* Font of the error texts of the sketches. */
+const int SKETCH_ERROR_FONT = 4097;
+
+inline void Reset_Enable_Slots(void)
+{
+    Reset_UI_Flag_Pool();
+}
+
+/* The next slot of the ring, holding ITEM_ENABLED when on, else ITEM_DISABLED. */
+int* Take_Enable_Slot(int on);
+/* 1 when the activity value (or flag) means "editable". */
+inline int Is_Enabled(int activity)
+{
+    return activity == ITEM_ENABLED;
+}
+/* Colours of the roles: text black or grey 192, unit grey 160 or grey 192. */
+int Form_Text_Colour(int on);
+int Form_Unit_Colour(int on);
+
+/* Offsets from the form's x of the parts of a value line. */
+struct FormColumns {
+    int label, symbol, index, value, unit;
+};
+
+/* One value line: label, symbol with its subscript (2 px lower, small font),
+   the number field bound to the value with its change callback, the unit. */
+struct ValueLine {
+    const char* label;
+    const char* symbol;
+    const char* index;
+    double* value;
+    const char* format;
+    ViewFloatChangeFct clamp;       /* null: none */
+    const char* unit;
+};
+
+/* Adds the line at y; text colour for label, symbol and value (the value
+   in its own colour when one is given), unit colour for the unit; the
+   field is bound to the activity pointer. */
+void Add_Value_Line(int view, int x, int y, const FormColumns& columns, const ValueLine& line,
+                    int text_colour, int unit_colour, int* activity, int value_colour = -1);
+
+/* "Grundkomponente n:" (component 15 "Sonderkomponente 15:") and the short
+   title beside it, bold, in the colour given. */
+void Add_Form_Title(int view, int x, int y, int component, int colour);
+/* A component form's start: its first slot (from the enable flag) and the
+   title line in that slot's text colour at (x, *y); *y one line lower.
+   The first slot; null (and nothing added) for a null y. */
+int* Begin_Form(int view, int x, int* y, int component, int enabled);
+/* A form's or sub-form's closing slot, for whatever the caller adds next. */
+void End_Form(int enabled);
+/* Closes a group: y up 5, a grey 130 line from x to right, the next line
+   one line step lower. */
+void Add_Form_Separator(int view, int x, int* y, int right);
+/* Red "!!" in the bold font. */
+void Add_Warning_Mark(int view, int x, int y);
+
+/* The list of the four filler metals (G42, G46, G69, G89) in black, built
+   at the first call and kept for the run. */
+const ListEntry* Filler_Metal_List(void);
+
+/* ---- Screen sketches ---- */
+
+/* Five fill colours of the sketches: light blue, light grey, blue-grey,
+   light green, grey 130; each pointer may be null. */
+void Get_Sketch_Colours(int* first, int* second, int* third, int* fourth, int* fifth);
+
+/* The frame of a sketch fitted to a drawing of W x H mm in the rectangle
+   (x0, y0)-(x1, y1) with the extra margin m: the frame to draw, the
+   rectangle the component's sketch gets and the scale in pixels per mm. */
+struct SketchFrame {
+    int frame_x0, frame_y0, frame_x1, frame_y1;
+    int x0, y0, x1, y1;
+    double scale;
+};
+void Fit_Sketch_Frame(double W, double H, int margin, int x0, int y0, int x1, int y1, SketchFrame* f);
+/* Fills the frame white and draws its sides 2 px wide in grey 130. */
+void Draw_Sketch_Frame(const SketchFrame* f);
+
+/* "Fehler in den Eingabedaten" at (x, y) and "siehe Druckliste" 20 px
+   lower, red, in the sketches' error font; the colour is black afterwards. */
+void Show_Sketch_Error(int x, int y);
+/* The sketch's check result; the error texts at (x, y) when it is not 0. */
+int Show_Sketch_Error_If(int check_result, int x, int y);
+
+#endif

@@ -1,0 +1,192 @@
+/* The load table of the main page: one row per load combination with its
+   name and one to three design values in kN, on a row table built from the
+   job's load records and written back into a new array after every change. */
+#include <cstdio>
+#include <cstring>
+
+#include "formkit/rowtable.h"
+#include "formkit/uiutil.h"
+#include "forms/compforms.h"
+#include "forms/formconv.h"
+#include "kwvlib/kwvmem.h"
+#include "stahl_ec3/job.h"
+#include "stahl_ec3/verdict.h"
+
+/* One row of the table: the name as in the load record (40 characters,
+   blank-padded, terminated) and the design values in kN. */
+struct LoadTableRow {
+    char name[48];
+    double values[3];
+};
+
+/* The fields are always editable. */
+static int LOAD_TABLE_ACTIVE = 1;
+/* The y of the last drawn row's fields. */
+static int LOAD_TABLE_BOTTOM = -1;
+/* The row table, -1 while none exists. */
+static int LOAD_TABLE = -1;
+/* The component whose columns the rows show. */
+static int LOAD_TABLE_COMPONENT = -1;
+static int LOAD_TABLE_COLOUR;
+
+/* Columns of a component: the value fields' x offsets, the name's, the
+   table width and the header picture. */
+struct LoadColumns {
+    int values;
+    int value_x[3];
+    int name_x;
+    int width;
+};
+
+static LoadColumns _Columns(int component)
+{
+    switch (component) {
+    case 9:
+    case 19:
+        return {3, {47, 129, 211}, 293, 580};
+    case 11:
+        return {2, {47, 129, 0}, 211, 500};
+    case 20:
+        return {1, {47, 0, 0}, 129, 500};
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8:
+    case 10: case 12: case 15:
+        return {1, {47, 0, 0}, 129, 420};
+    default:
+        return {1, {47, 0, 0}, 129, 0};
+    }
+}
+
+/* The header: its picture and, for the weld, what the three values mean. */
+static void _Load_Table_Header(int component, int view, int x, int y)
+{
+    if (component == 19) {
+        Add_Bitmap_to_View(view, "EC3_lasten_komp19b.bmp", x + 31, y + 5, x + 611, y + 70, UI_WHITE);
+        Add_Caption_to_View(view, x + 21, y + 5,
+                            "Bemessungskräfte in der wirks. Nahtebene (je Naht),  lw = 0: in kN/cm eingeben",
+                            FONT_SUBSCRIPT, UI_BROWN, 0);
+        Add_Caption_to_View(view, x + 226, y + 5, "je Naht", FONT_SUBSCRIPT, UI_RED, 0);
+        Add_Caption_to_View(view, x + 21, y + 17,
+                            "richtungsbez. Verfahren: FEd(\xCC\x87) = F1,w,Ed, FEd(\xD6\x87) = F2,w,Ed, "
+                            "FEd(\xD6\x86) = F3,w,Ed",
+                            FONT_SUBSCRIPT, UI_BROWN, 0);
+        Add_Caption_to_View(view, x + 21, y + 29, "vereinfachtes Verfahren: Fw,Ed = F1,w,Ed", FONT_SUBSCRIPT,
+                            UI_BROWN, 0);
+        return;
+    }
+    const int width = _Columns(component).width;
+    if (width <= 0)
+        return;
+    char file[32];
+    snprintf(file, sizeof file, "EC3_lasten_komp%d%s.bmp", component, component == 20 ? "a" : "");
+    Add_Bitmap_to_View(view, file, x + 31, y, x + 31 + width, y + 65, UI_WHITE);
+}
+
+/* The row table's draw callback gives no result. */
+static void _Draw_Load_Row(int mode, int view, int x, int y, void* row)
+{
+    Load_Table_Row_Form(mode, view, x, y, row);
+}
+
+int Load_Table_Form(int count, LoadRecord* loads, int component, int view, int x, int y, int width)
+{
+    (void)width;
+    LOAD_TABLE_COMPONENT = component;
+    LOAD_TABLE_COLOUR = UI_BROWN;
+    _Load_Table_Header(component, view, x, y);
+    if (LOAD_TABLE < 0) {
+        int table = Create_Row_Table(view, y + 70, x, x + _Columns(component).width + 36, 22,
+                                     (int)sizeof(LoadTableRow), _Draw_Load_Row);
+        LoadTableRow row;
+        memset(&row, 0, sizeof row);
+        memset(row.name, ' ', LOAD_NAME_MAX);
+        Set_Table_Template_Row(table, &row);
+        Set_Row_Table_Action(table, ROW_ACTION_NUMBERS, -3, 10);
+        Set_Row_Table_Action(table, ROW_ACTION_DELETE, 0, -2);
+        Set_Row_Table_Action(table, ROW_ACTION_DUPLICATE, 19, -2);
+        Set_Row_Table_Action(table, ROW_ACTION_APPEND, 3, -2);
+        for (int i = 0; loads && i < count; i++) {
+            memset(&row, 0, sizeof row);
+            snprintf(row.name, sizeof row.name, "%.*s", LOAD_NAME_MAX, loads[i].name);
+            Pad_Blanks(row.name, LOAD_NAME_MAX + 1);
+            for (int k = 0; k < 3; k++)
+                row.values[k] = loads[i].values[k] * 0.001;
+            Append_Table_Row(table, &row);
+        }
+        LOAD_TABLE = table;
+        Set_Row_Table_Max_Rows(table, 10000);
+    }
+    LOAD_TABLE_BOTTOM = y + 70;
+    return LOAD_TABLE_BOTTOM;
+}
+
+int Load_Table_Row_Form(int mode, int view, int x, int y, void* data)
+{
+    (void)mode;
+    LoadTableRow* row = (LoadTableRow*)data;
+    if (!row)
+        return 1;
+    const LoadColumns c = _Columns(LOAD_TABLE_COMPONENT);
+    y += 10;
+    /* negative values are loads the other way round: no clamp */
+    for (int k = 0; k < c.values; k++)
+        Add_Float_to_View(view, x + c.value_x[k], y, &row->values[k], "%8.1f", FONT_NORMAL, LOAD_TABLE_COLOUR,
+                          &LOAD_TABLE_ACTIVE);
+    Add_Text_to_View(view, x + c.name_x, y, row->name, FONT_NORMAL, LOAD_TABLE_COLOUR, &LOAD_TABLE_ACTIVE);
+    Set_View_Text_Max_Length(view, LOAD_NAME_MAX - 1);
+    LOAD_TABLE_BOTTOM = y;
+    return 1;
+}
+
+void Load_Table_Show(void)
+{
+    Draw_Row_Table(LOAD_TABLE);
+}
+
+int Load_Table_Event(void)
+{
+    int result = Handle_Row_Table_Events(LOAD_TABLE);
+    if (result == 1) {
+        for (void* row = First_Table_Row(LOAD_TABLE); row; row = Next_Table_Row(LOAD_TABLE)) {
+        }
+    }
+    return result;
+}
+
+int Load_Table_Bottom(void)
+{
+    return LOAD_TABLE_BOTTOM;
+}
+
+int Load_Table_To_Records(JobRecord* job)
+{
+    if (LOAD_TABLE < 0 || !job)
+        return 0;
+    if (job->loads)
+        Free_Tracked(__FILE__, __LINE__, "null", job->loads);
+    job->loads = nullptr;
+    int count = Count_Table_Rows(LOAD_TABLE);
+    LoadRecord* loads = nullptr;
+    if (count > 0) {
+        loads = (LoadRecord*)Calloc_Tracked(__FILE__, __LINE__, "null", (size_t)count, sizeof(LoadRecord));
+        if (!loads)
+            Abort_Out_Of_Memory();
+        for (int i = 0; i < count; i++) {
+            memset(loads[i].name, ' ', LOAD_NAME_MAX);
+            loads[i].name[LOAD_NAME_MAX] = '\0';
+        }
+        /* a name shortened in its field keeps the blanks up to 40 characters */
+        int i = 0;
+        for (void* data = First_Table_Row(LOAD_TABLE); data && i < count; data = Next_Table_Row(LOAD_TABLE), i++) {
+            const LoadTableRow* row = (const LoadTableRow*)data;
+            memcpy(loads[i].name, row->name, strnlen(row->name, LOAD_NAME_MAX));
+            for (int k = 0; k < 3; k++)
+                loads[i].values[k] = row->values[k] * 1000.0;
+        }
+    }
+    job->loads = loads;
+    job->n_loads = loads ? count : 0;
+    Free_Row_Table(LOAD_TABLE);
+    LOAD_TABLE = -1;
+    LOAD_TABLE_BOTTOM = -1;
+    return 0;
+}

@@ -1,0 +1,33 @@
+#include "forms/plate_form.h"
+
+#include "forms/formconv.h"
+
+/* The form shows its title line; the sketch shows only the error texts
+   of invalid input; the record needs no conversion yet. */
+
+void Plate_Record_To_Form(PlateComponentRecord* rec)
+{
+    (void)rec;
+}
+
+void Plate_Form_To_Record(PlateComponentRecord* rec)
+{
+    (void)rec;
+}
+
+void Plate_Form(PlateComponentRecord* rec, int view, int x, int* y, int width, int enabled)
+{
+    (void)rec;
+    (void)width;
+    Begin_Form(view, x, y, 9, enabled);
+    End_Form(enabled);
+}
+
+int Plate_Sketch(PlateComponentRecord* rec, int x0, int y0, int x1, int y1, double scale, int* used_height)
+{
+    (void)x1;
+    (void)scale;
+    if (used_height)
+        *used_height = y1 - y0;
+    return Show_Sketch_Error_If(Plate_Check(rec, nullptr, 0, 0), x0 + 30, y0 + 30);
+}

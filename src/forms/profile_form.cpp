@@ -1,0 +1,338 @@
+/* The profile block: source options, the profile manager's picture, button
+   and name, or the class list and dimension lines of a parametrised
+   profile, then the material; the section values are computed anew. */
+#include "forms/profile_form.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "forms/compforms.h"
+#include "forms/formconv.h"
+#include "forms/material_forms.h"
+#include "platform/vodudiredu.h"
+#include "profiles/profile_db.h"
+#include "stahl_ec3/verdict.h"
+
+enum { PROFILE_SLOTS = 10, MAX_WANTED = 18, LISTED_TYPES = 16, TYPE_LINE_SIZE = 200 };
+
+/* The manager state of one profile block between page builds. */
+struct ProfileFormSlot {
+    ProfileNameSlot name;
+    int button;                         /* 1 after a click on the manager button */
+    char texts[PROFILE_TYPE_COUNT][12];
+    ListEntry entries[PROFILE_TYPE_COUNT];
+    const ProfileRecord* owner;         /* the record the slot was taken for */
+};
+
+static ProfileFormSlot PROFILE_SLOT[PROFILE_SLOTS];
+/* Blocks beyond the last slot work from their record at every build. */
+static ProfileFormSlot SPARE_SLOT[4];
+static int SLOTS_INITIALISED = 0;
+/* Set once the type message was shown; no further box until the manager
+   runs again. */
+static int TYPE_MESSAGE_SHOWN = 0;
+static char TYPE_LINE[TYPE_LINE_SIZE];
+
+/* The message texts of a type (one type line entry, or a line of its own
+   for the classes the profile manager does not hold). */
+struct TypeMessage {
+    int type;
+    const char* text;
+    int own_line;
+};
+
+/* In the order the message lists them for code 0. */
+static const TypeMessage TYPE_MESSAGES[] = {
+    {PROFILE_I, " 'I' ", 0},          {PROFILE_H, " 'H' ", 0},
+    {PROFILE_DIL, " 'D' ", 0},        {PROFILE_S, " 'S' ", 0},
+    {PROFILE_W, " 'W' ", 0},          {PROFILE_ANGLE, " 'L' ", 0},
+    {PROFILE_U, " 'U' ", 0},          {PROFILE_C, " 'C' ", 0},
+    {PROFILE_T, " 'T' ", 0},          {PROFILE_HALF_I, " 'I/2' ", 0},
+    {PROFILE_TUBE, " 'Kreisrohr' ", 0}, {PROFILE_RECTANGLE, " 'Rechteckrohr' ", 0},
+    {PROFILE_Z, " 'Z' ", 0},          {PROFILE_FLAT, " 'Flachstahl' ", 1},
+    {PROFILE_ROUND_BAR, " 'Rundstahl' ", 1}, {PROFILE_BOX, " 'Hohlkasten' ", 1},
+    {PROFILE_TRAPEZOID, " 'Trapezprofil' ", 1},
+};
+
+/* Appends within the line's 200 bytes: a longer line is cut at 199
+   characters. */
+static void _Append_Type_Text(const char* text)
+{
+    size_t used = strlen(TYPE_LINE);
+    snprintf(TYPE_LINE + used, sizeof TYPE_LINE - used, "%s", text);
+}
+
+static void _Add_Type_Message(const TypeMessage& m, int from_library)
+{
+    if (!m.own_line)
+        _Append_Type_Text(m.text);
+    else if (!from_library)
+        Fill_Message(m.text);
+}
+
+void Show_Profile_Type_Message(int count, const int* wanted, int from_library, const char* first_line)
+{
+    Init_Message();
+    if (first_line && first_line[0])
+        Fill_Message(first_line);
+    Fill_Message(from_library ? "Gewählter Profiltyp ist in der Bibliothek nicht vorhanden."
+                              : "Gewählter Profiltyp kann nicht berechnet werden");
+    Fill_Message("Bitte wählen Sie ein Profil des Typs");
+    TYPE_LINE[0] = '\0';
+    for (int i = 0; wanted && i < count; i++)
+        for (const TypeMessage& m : TYPE_MESSAGES)
+            if (wanted[i] == 0 || wanted[i] == m.type)
+                _Add_Type_Message(m, from_library);
+    Fill_Message(TYPE_LINE);
+    Draw_Message();
+    TYPE_MESSAGE_SHOWN = 1;
+}
+
+static int _Wanted_Count(const int* wanted)
+{
+    int n = 0;
+    while (wanted && n < MAX_WANTED && wanted[n] >= 0)
+        n++;
+    return n;
+}
+
+static int _Is_Wanted(const int* wanted, int n, int type)
+{
+    for (int i = 0; i < n; i++)
+        if (wanted[i] == type)
+            return 1;
+    return 0;
+}
+
+static int _Class_Colour(int type)
+{
+    switch (type) {
+    case PROFILE_FLAT: case PROFILE_ROUND_BAR: case PROFILE_BOX: case PROFILE_TRAPEZOID:
+        return UI_GREEN;
+    case PROFILE_I: case PROFILE_H: case PROFILE_DIL: case PROFILE_S: case PROFILE_W:
+        return UI_BLACK;
+    default:
+        return UI_BROWN;
+    }
+}
+
+static void _Prepare_Class_List(ProfileFormSlot* s, const int* wanted, int n, int on)
+{
+    const int all = _Is_Wanted(wanted, n, 0);
+    for (int i = 0; i < PROFILE_TYPE_COUNT; i++) {
+        snprintf(s->texts[i], sizeof s->texts[i], "%s", PROFILE_TYPE_NAMES[i]);
+        int colour = UI_SILVER;
+        if (on && n > 0) {
+            if (i == 0)
+                colour = UI_BLUE;
+            else if (all || _Is_Wanted(wanted, n, i))
+                colour = _Class_Colour(i);
+        }
+        s->entries[i] = {colour, s->texts[i]};
+    }
+}
+
+/* The class letters of the wanted types for the manager's filter, each
+   once, at most 9. */
+static void _Manager_Filter(const int* wanted, int n, char* filter, size_t size)
+{
+    filter[0] = '\0';
+    if (_Is_Wanted(wanted, n, 0)) {
+        snprintf(filter, size, "%s", PROFILE_CLASS_LETTERS[0]);
+        return;
+    }
+    size_t used = 0;
+    for (int i = 0; i < n && used < 9 && used + 1 < size; i++) {
+        const char* letters = wanted[i] >= PROFILE_TYPE_COUNT ? "D" : PROFILE_CLASS_LETTERS[wanted[i]];
+        char letter = letters[0];
+        if (letter == '-' || strchr(filter, letter))
+            continue;
+        filter[used++] = letter;
+        filter[used] = '\0';
+    }
+}
+
+/* The manager profile of the slot's name: the first wanted type it fits
+   sets the record's type and values; else the message and no name. */
+static int _Take_Manager_Profile(ProfileFormSlot* s, ProfileRecord* p, int* wanted, int n, const char* first_line)
+{
+    for (int i = 0; i < n; i++)
+        if (Match_Manager_Profile_Type(s->name.name, &wanted[i])) {
+            p->type = wanted[i];
+            Fill_Profile_From_Manager(&s->name, p);
+            return 1;
+        }
+    if (!TYPE_MESSAGE_SHOWN)
+        Show_Profile_Type_Message(n, wanted, p->source, first_line);
+    s->name.name[0] = '\0';
+    return 0;
+}
+
+/* A click on the manager button runs the manager at this build; without
+   one the record's name is looked up again. */
+static void _Manager_Lookup(ProfileFormSlot* s, ProfileRecord* p, int* wanted, int n, const char* first_line)
+{
+    if (s->button) {
+        TYPE_MESSAGE_SHOWN = 0;
+        if (p->new_manager == 1) {
+            char name[PROFILE_NAME_SIZE];
+            snprintf(name, sizeof name, "%s", s->name.name);
+            Trim_Blanks(name);
+            Set_Profile_Manager_Default(name);
+            char filter[16];
+            _Manager_Filter(wanted, n, filter, sizeof filter);
+            Set_Profile_Manager_Filter(filter);
+        }
+        const char* chosen = Run_Profile_Manager(1);
+        if (chosen) {
+            snprintf(s->name.name, sizeof s->name.name, "%s", chosen);
+            s->name.manager_profile = Get_Manager_Profile(chosen);
+            s->name.db_record = Find_Db_Profile(chosen);
+        }
+        s->button = 0;
+        _Take_Manager_Profile(s, p, wanted, n, first_line);
+        return;
+    }
+    char name[PROFILE_NAME_SIZE];
+    snprintf(name, sizeof name, "%s", p->name);
+    Trim_Blanks(name);
+    if (!name[0])
+        return;
+    Set_Profile_Name(&s->name, p->name);
+    if (!_Take_Manager_Profile(s, p, wanted, n, first_line)) {
+        Remove_Blanks(p->name);
+        Pad_Blanks(p->name, PROFILE_NAME_SIZE);
+    }
+}
+
+/* The slot of the block being built; a slot that another record occupies
+   now (an earlier block of the page was left out) starts empty. */
+static ProfileFormSlot* _Profile_Slot(const ProfileRecord* p)
+{
+    int n = PROFILE_FORM_SLOT;
+    if (n < 0 || n >= PROFILE_SLOTS) {
+        ProfileFormSlot* spare = &SPARE_SLOT[(unsigned)n % 4u];
+        Profile_Manager_Available(&spare->name);
+        spare->button = 0;
+        spare->owner = p;
+        return spare;
+    }
+    ProfileFormSlot* s = &PROFILE_SLOT[n];
+    if (s->owner != p) {
+        Profile_Manager_Available(&s->name);
+        s->button = 0;
+        s->owner = p;
+    }
+    return s;
+}
+
+/* The manager road: picture and button, the lookup, the name line. */
+/* y is the line below the source options, y_first the first option's line. */
+static int _Manager_Part(ProfileFormSlot* s, ProfileRecord* p, int view, int x, int y, int y_first, int step,
+                         int small_step, int enabled, int* wanted, int n, int name_length, int compact,
+                         const char* first_line)
+{
+    int* slot = Take_Enable_Slot(Is_Enabled(enabled));
+    const int colour = Form_Text_Colour(Is_Enabled(*slot));
+    const int y_options = y;
+    if (compact)
+        y = y_first - step;
+    if (n == 1) {
+        static const struct {
+            int type;
+            const char* caption;
+        } CAPTIONS[] = {{PROFILE_ANGLE, "L-Profil"},
+                        {PROFILE_I, "I-Profil"},
+                        {PROFILE_RECTANGLE, "Rechteckrohr"},
+                        {PROFILE_TUBE, "Kreisrohr"},
+                        {PROFILE_T, "T-Profil"}};
+        for (const auto& c : CAPTIONS)
+            if (wanted[0] == c.type) {
+                Add_Caption_to_View(view, x + 20, y, c.caption, FONT_SUBSCRIPT, colour, 0);
+                y += 5;
+            }
+    }
+    int px = x + 20, bx = x + 80;
+    if (compact) {
+        px = name_length == 26 ? x + 185 : x + 220;
+        bx = name_length == 26 ? x + 245 : x + 280;
+    }
+    Add_Bitmap_to_View(view, "bmp_t\\Prof_ManagerS.bmp", px, y, px + 55, y + 48, Get_View_Background(view));
+    Add_Bitmap_Button_to_View(view, bx, y + 12, 50, 24, "bmp_t\\but_options.bmp", 0, UI_WHITE, 18,
+                              "Profilmanager aufrufen", 1, &s->button, slot);
+    _Manager_Lookup(s, p, wanted, n, first_line);
+    int below = y + 48 + (compact ? small_step : step);
+    y = y_options > below ? y_options : below;
+    Add_Caption_to_View(view, x, y, "Profilname", FONT_NORMAL, colour, 0);
+    Add_Text_to_View(view, x + 80, y, p->name, FONT_NORMAL, colour, p->new_manager ? &ITEM_DISABLED : slot);
+    if (name_length >= 1 && name_length <= 39)
+        Set_View_Text_Max_Length(view, name_length);
+    return y + step;
+}
+
+/* The parametrised road: class list or fixed class, then the dimension lines. */
+static int _Parametric_Part(ProfileFormSlot* s, ProfileRecord* p, int view, int x, int y, int step, int small_step,
+                            int enabled, int* wanted, int n, int detailed, const char* first_line)
+{
+    int* slot = Take_Enable_Slot(Is_Enabled(enabled));
+    const int colour = Form_Text_Colour(Is_Enabled(*slot));
+    if (n > 1 || (n == 1 && wanted[0] == 0)) {
+        Add_Caption_to_View(view, x + 20, y, "Profilklasse", FONT_NORMAL, colour, 0);
+        Add_List_to_View(view, x + 165, y, s->entries, FONT_NORMAL, 10, LISTED_TYPES, &p->type, slot);
+        if (wanted[0] != 0 && !_Is_Wanted(wanted, n, p->type)) {
+            TYPE_MESSAGE_SHOWN = 0;
+            Show_Profile_Type_Message(n, wanted, p->source, first_line);
+            p->type = wanted[0];
+        }
+        y += step;
+    } else if (n == 1) {
+        p->type = wanted[0];
+    }
+    memset(p->name, ' ', PROFILE_NAME_SIZE - 1);
+    p->name[PROFILE_NAME_SIZE - 1] = '\0';
+    return Parametric_Profile_Lines(p, view, x, y, step, small_step, slot, n == 1 && wanted[0] > 0, detailed);
+}
+
+int Profile_Sub_Form(ProfileRecord* p, int view, int x, int* y, int step, int small_step, int width, int enabled,
+                     int* wanted, unsigned options, int detailed, int name_length, int compact,
+                     const char* first_line)
+{
+    if (!p || !y)
+        return y ? *y : 0;
+    if (!SLOTS_INITIALISED) {
+        for (ProfileFormSlot& s : PROFILE_SLOT) {
+            p->new_manager = Profile_Manager_Available(&s.name);
+            s.button = 0;
+            s.owner = nullptr;
+        }
+        SLOTS_INITIALISED = 1;
+    }
+    const int n = _Wanted_Count(wanted);
+    ProfileFormSlot* s = _Profile_Slot(p);
+    _Prepare_Class_List(s, wanted, n, Is_Enabled(enabled));
+
+    int* slot = Take_Enable_Slot(Is_Enabled(enabled));
+    const int colour = Form_Text_Colour(Is_Enabled(*slot));
+    const int y_first = *y;
+    Add_Option_Button_to_View(view, x + 20, *y, "Profil aus Profilmanager", FONT_NORMAL, colour, SOURCE_MANAGER,
+                              &p->source, slot);
+    Add_Option_Button_to_View(view, x + 20, *y + small_step, "parametrisiertes Stahlprofil", FONT_NORMAL, colour,
+                              SOURCE_PARAMETRIC, &p->source, slot);
+    *y += small_step + step;
+    if (p->source == SOURCE_MANAGER)
+        *y = _Manager_Part(s, p, view, x, *y, y_first, step, small_step, enabled, wanted, n, name_length, compact,
+                           first_line);
+    else if (p->source == SOURCE_PARAMETRIC)
+        *y = _Parametric_Part(s, p, view, x, *y, step, small_step, enabled, wanted, n, detailed, first_line);
+
+    if (options & PROFILE_FORM_MATERIAL) {
+        if (p->source == SOURCE_PARAMETRIC)
+            *y += step - small_step;
+        Steel_Material_Sub_Form(&p->material, view, x, y, step, small_step, width, Is_Enabled(enabled),
+                                Form_Text_Colour(Is_Enabled(enabled)), (int)(options & (PROFILE_FORM_BETA_W | PROFILE_FORM_E)));
+    }
+    End_Form(Is_Enabled(enabled));
+    Profile_Compute(p, nullptr, 0, "");
+    PROFILE_FORM_SLOT++;
+    return *y;
+}

@@ -1,0 +1,295 @@
+/* The dimension lines of a parametrised profile. In the normal mode one
+   value stands for the equal upper and lower parts and is written into
+   both fields; the detailed mode asks for them separately. */
+#include "forms/formconv.h"
+#include "forms/profile_form.h"
+#include "stahl_ec3/enddlg.h"
+
+/* The dimensions d1 .. d8 of the record. */
+static double* _Dimension(ProfileRecord* p, int i)
+{
+    switch (i) {
+    case 1: return &p->h;
+    case 2: return &p->t_w;
+    case 3: return &p->b_fo;
+    case 4: return &p->t_fo;
+    case 5: return &p->b_fu;
+    case 6: return &p->t_fu;
+    case 7: return &p->b_uo;
+    default: return &p->b_uu;
+    }
+}
+
+struct DimensionLine {
+    const char* caption;
+    const char* symbol;
+    const char* index;          /* null: none */
+    int field;                  /* d1 .. d8 */
+};
+
+/* A type's lines and the fields the normal mode copies (to, from). */
+struct TypeLines {
+    int count;
+    DimensionLine lines[6];
+    int copies[2][2];
+};
+
+static int _Is_Double_T(int type)
+{
+    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S || type == PROFILE_W;
+}
+
+static TypeLines _Type_Lines(int type, int detailed)
+{
+    if (_Is_Double_T(type)) {
+        if (detailed)
+            return {6,
+                    {{"Profilhöhe", "h", nullptr, 1},
+                     {"Stegdicke", "t", "w", 2},
+                     {"Flanschbreite oben", "b", "fo", 3},
+                     {"Flanschdicke oben", "t", "fo", 4},
+                     {"Flanschbreite unten", "b", "fu", 5},
+                     {"Flanschdicke unten", "t", "fu", 6}},
+                    {{0, 0}, {0, 0}}};
+        return {4,
+                {{"Profilhöhe", "h", nullptr, 1},
+                 {"Stegdicke", "t", "w", 2},
+                 {"Flanschbreite", "b", "f", 3},
+                 {"Flanschdicke", "t", "f", 4}},
+                {{5, 3}, {6, 4}}};
+    }
+    switch (type) {
+    case PROFILE_FLAT:
+        return {2, {{"Höhe", "h", nullptr, 1}, {"Dicke", "t", nullptr, 2}}, {{0, 0}, {0, 0}}};
+    case PROFILE_ROUND_BAR:
+        return {1, {{"Durchmesser", "d", nullptr, 1}}, {{0, 0}, {0, 0}}};
+    case PROFILE_ANGLE:
+        if (detailed)
+            return {4,
+                    {{"Schenkellänge 1", "l", "1", 1},
+                     {"Schenkeldicke 1", "t", "1", 2},
+                     {"Schenkellänge 2", "l", "2", 3},
+                     {"Schenkeldicke 2", "t", "2", 4}},
+                    {{0, 0}, {0, 0}}};
+        return {3,
+                {{"Schenkellänge 1", "l", "1", 1}, {"Schenkeldicke", "t", nullptr, 2}, {"Schenkellänge 2", "l", "2", 3}},
+                {{4, 2}, {0, 0}}};
+    case PROFILE_C:
+    case PROFILE_U:
+        if (detailed)
+            return {4,
+                    {{"Steghöhe", "h", nullptr, 1},
+                     {"Stegdicke", "t", "w", 2},
+                     {"Schenkellängen", "l", nullptr, 3},
+                     {"Schenkeldicken", "t", "f", 4}},
+                    {{0, 0}, {0, 0}}};
+        return {3,
+                {{"Steghöhe", "h", nullptr, 1}, {"Schenkellängen", "l", nullptr, 3}, {"Blechdicke", "t", nullptr, 4}},
+                {{2, 4}, {0, 0}}};
+    case PROFILE_RECTANGLE:
+        if (detailed)
+            return {4,
+                    {{"Profilhöhe", "h", nullptr, 1},
+                     {"Profilbreite", "b", nullptr, 3},
+                     {"Flanschdicke", "t", "f", 4},
+                     {"Stegdicke", "t", "w", 2}},
+                    {{0, 0}, {0, 0}}};
+        return {3,
+                {{"Profilhöhe", "h", nullptr, 1}, {"Profilbreite", "b", nullptr, 3}, {"Blechdicke", "t", nullptr, 4}},
+                {{2, 4}, {0, 0}}};
+    case PROFILE_TUBE:
+        return {2, {{"Durchmesser", "d", nullptr, 1}, {"Wanddicke", "t", nullptr, 2}}, {{0, 0}, {0, 0}}};
+    case PROFILE_T:
+    case PROFILE_HALF_I:
+        return {4,
+                {{"Profilhöhe", "h", nullptr, 1},
+                 {"Stegdicke", "t", "w", 2},
+                 {"Flanschbreite", "b", "f", 3},
+                 {"Flanschdicke", "t", "f", 4}},
+                {{0, 0}, {0, 0}}};
+    case PROFILE_Z:
+        return {4,
+                {{"Steghöhe", "h", nullptr, 1},
+                 {"Stegdicke", "t", "w", 2},
+                 {"Flanschbreite", "b", nullptr, 3},
+                 {"Flanschdicken", "t", "f", 4}},
+                {{0, 0}, {0, 0}}};
+    case PROFILE_BOX:
+        return {6,
+                {{"Profilhöhe", "h", nullptr, 1},
+                 {"Stegdicke", "t", "w", 2},
+                 {"Flanschbreite oben", "b", "fo", 3},
+                 {"Flanschbreite unten", "b", "fu", 5},
+                 {"Überstand", "b", "ü", 7},
+                 {"Flanschdicke", "t", "f", 4}},
+                {{8, 7}, {6, 4}}};
+    case PROFILE_TRAPEZOID:
+        if (detailed)
+            return {5,
+                    {{"Profilhöhe", "h", nullptr, 1},
+                     {"Stegdicke", "t", "w", 2},
+                     {"Flanschbreite", "b", "f", 3},
+                     {"Fußbreite", "b", nullptr, 5},
+                     {"Flanschdicke", "t", "f", 4}},
+                    {{0, 0}, {0, 0}}};
+        return {4,
+                {{"Profilhöhe", "h", nullptr, 1},
+                 {"Flanschbreite", "b", "f", 3},
+                 {"Fußbreite", "b", nullptr, 5},
+                 {"Blechdicke", "t", nullptr, 4}},
+                {{2, 4}, {0, 0}}};
+    default:
+        return {0, {}, {{0, 0}, {0, 0}}};
+    }
+}
+
+static const char* _Heading(int type)
+{
+    static const char* const HEADINGS[PROFILE_TYPE_COUNT] = {
+        nullptr,    "Flachstahl", "Rundeisen",  "L-Profil",           "I-Profil",   "I-Profil",
+        "C-Profil", "I-Profil",   "Rechteckhohlprofil", "Rohrprofil", "I-Profil",   "T-Profil",
+        "U-Profil", "I-Profil",   "Z-Profil",   "T-Profil",           "Hohlkasten", "Trapezprofil",
+    };
+    return type > 0 && type < PROFILE_TYPE_COUNT ? HEADINGS[type] : nullptr;
+}
+
+/* One value line of the block: caption at x + 20 (or the x given), symbol
+   at x + 165, the subscript 8 px right of it (6 after "t"). */
+static void _Line(int view, int x, int y, const char* caption, int caption_x, const char* symbol, const char* index,
+                  double* value, int on, int* slot)
+{
+    const int index_x = symbol[0] == 't' ? 171 : 173;
+    Add_Value_Line(view, x, y, {caption_x, 165, index_x, 200, 265},
+                   {caption, symbol, index, value, "%6.1f", Clamp_Non_Negative, "mm"}, Form_Text_Colour(on),
+                   Form_Unit_Colour(on), slot);
+}
+
+/* The light green frame of a heading, y moved up first. */
+static void _Heading_Frame(int view, int x, int* y, int step)
+{
+    *y -= step - 14;
+    Add_Frame_to_View(view, x + 20, *y - 8, x + 175, *y + 2, UI_PALE_GREEN);
+}
+
+/* Radius lines of a rolled profile. */
+static int _Radius_Lines(ProfileRecord* p, int view, int x, int y, int step, int on, int detailed)
+{
+    const int type = p->type;
+    const int double_t = _Is_Double_T(type);
+    int* slot = Take_Enable_Slot(on);
+    const int second = (type >= PROFILE_ANGLE && type <= PROFILE_RECTANGLE) || (type >= PROFILE_S && type <= PROFILE_Z);
+    Add_Caption_to_View(view, x + 40, y, "Ausrundungsradius", FONT_NORMAL, Form_Text_Colour(on), 0);
+    if (detailed && double_t) {
+        _Line(view, x, y, nullptr, 20, "r", "o", &p->r_o, on, slot);
+        y += step;
+        _Line(view, x, y, nullptr, 20, "r", "u", &p->r_u, on, slot);
+    } else {
+        _Line(view, x, y, nullptr, 20, "r", nullptr, &p->r_o, on, slot);
+        if (!detailed)
+            p->r_u = p->r_o;
+    }
+    y += step;
+    if (second) {
+        const char* index = !detailed ? "2" : double_t ? "2o" : type == PROFILE_ANGLE ? "2,1" : "2";
+        _Line(view, x, y, nullptr, 20, "r", index, &p->r_2o, on, slot);
+        y += step;
+        if (detailed && (double_t || type == PROFILE_ANGLE)) {
+            _Line(view, x, y, nullptr, 20, "r", double_t ? "2u" : "2,2", &p->r_2u, on, slot);
+            y += step;
+        } else {
+            p->r_2u = p->r_2o;
+        }
+    } else {
+        p->r_2o = p->r_2u = 0.0;
+    }
+    return y;
+}
+
+/* Web-to-flange welds of a welded profile: fillet with its throat or
+   full-penetration butt weld, upper and (detailed) lower. */
+static int _Weld_Lines(ProfileRecord* p, int view, int x, int y, int step, int small_step, int on, int detailed)
+{
+    int* slot = Take_Enable_Slot(on);
+    const int colour = Form_Text_Colour(on);
+    if (p->type == PROFILE_DEFAULT || p->type >= PROFILE_TYPE_COUNT) {
+        _Line(view, x, y, "Schweißnahtdicke", 40, "a", nullptr, &p->a_o, on, slot);
+        return y + step;
+    }
+    const int double_t = _Is_Double_T(p->type);
+    const int pairs = detailed && double_t ? 2 : 1;
+    for (int k = 0; k < pairs; k++) {
+        int* kind = k == 0 ? &p->weld_kind_o : &p->weld_kind_u;
+        double* a = k == 0 ? &p->a_o : &p->a_u;
+        Add_Option_Button_to_View(view, x + 60, y, "Kehlnaht", FONT_NORMAL, colour, 0, kind, slot);
+        if (*kind == 0) {
+            Add_Caption_to_View(view, x + 111, y, ": Dicke", FONT_NORMAL, colour, 0);
+            _Line(view, x, y, nullptr, 20, "a", pairs == 2 ? (k == 0 ? "o" : "u") : nullptr, a, on, slot);
+        }
+        y += small_step;
+        Add_Option_Button_to_View(view, x + 60, y, "Stumpfnaht", FONT_NORMAL, colour, 2, kind, slot);
+        if (*kind == 2) {
+            const char* note = pairs == 1 ? " (durchgeschweißt)"
+                               : k == 0   ? " (oben durchgeschweißt)"
+                                          : " (unten durchgeschweißt)";
+            Add_Caption_to_View(view, x + 126, y, note, FONT_NORMAL, colour, 0);
+        }
+        y += step;
+    }
+    if (double_t && !detailed) {
+        p->a_u = p->a_o;
+        p->weld_kind_u = p->weld_kind_o;
+    }
+    return y;
+}
+
+int Parametric_Profile_Lines(ProfileRecord* p, int view, int x, int y, int step, int small_step, int* slot,
+                             int one_class, int detailed)
+{
+    const int on = Is_Enabled(*slot);
+    const int colour = Form_Text_Colour(on);
+    const int type = p->type;
+    const char* heading = _Heading(type);
+    if (one_class && heading) {
+        _Heading_Frame(view, x, &y, step);
+        Add_Caption_to_View(view, x + 25, y, heading, FONT_SUBSCRIPT, colour, 0);
+        y += small_step;
+    }
+    if (type == PROFILE_DEFAULT || type < 0 || type >= PROFILE_TYPE_COUNT) {
+        _Heading_Frame(view, x, &y, step);
+        y += step;
+    }
+    const TypeLines t = _Type_Lines(type, detailed);
+    for (int i = 0; i < t.count; i++) {
+        const DimensionLine& d = t.lines[i];
+        _Line(view, x, y, d.caption, 20, d.symbol, d.index, _Dimension(p, d.field), on, slot);
+        y += step;
+    }
+    if (!detailed)
+        for (const auto& copy : t.copies)
+            if (copy[0] > 0)
+                *_Dimension(p, copy[0]) = *_Dimension(p, copy[1]);
+
+    if (type == PROFILE_RECTANGLE || type == PROFILE_TUBE) {
+        Add_Option_Button_to_View(view, x + 40, y, "kaltgefertigt", FONT_NORMAL, colour, 0, &p->hot_formed, slot);
+        Add_Option_Button_to_View(view, x + 160, y, "warmgefertigt", FONT_NORMAL, colour, 1, &p->hot_formed, slot);
+        y += step;
+    }
+
+    if (type == PROFILE_FLAT || type == PROFILE_ROUND_BAR || type == PROFILE_TUBE || type == PROFILE_BOX ||
+        type == PROFILE_TRAPEZOID)
+        return y;
+    int* rolled_slot = Take_Enable_Slot(on);
+    Add_Option_Button_to_View(view, x + 40, y, "gewalztes Profil", FONT_NORMAL, colour, 1, &p->rolled, rolled_slot);
+    y += small_step;
+    if (p->rolled == 1)
+        y = _Radius_Lines(p, view, x, y, step, on, detailed);
+    rolled_slot = Take_Enable_Slot(on);
+    Add_Option_Button_to_View(view, x + 40, y, "geschweißtes Profil", FONT_NORMAL, colour, 0, &p->rolled,
+                              rolled_slot);
+    y += small_step;
+    const int no_welds = type == PROFILE_ANGLE || type == PROFILE_C || type == PROFILE_RECTANGLE ||
+                         type == PROFILE_U || type == PROFILE_Z;
+    if (p->rolled == 0 && !no_welds)
+        y = _Weld_Lines(p, view, x, y, step, small_step, on, detailed);
+    return y;
+}

@@ -1,0 +1,347 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "form_fixture.h"
+#include "forms/fastener_form.h"
+#include "nad/nad.h"
+#include "support/edition_scope.h"
+
+namespace {
+
+class FastenerForm : public FormView {
+protected:
+    FastenerRecord f;
+    int y = 0;
+    void SetUp() override
+    {
+        FormView::SetUp();
+        Reset_Fastener_Sub_Form();
+        Set_Fastener_Record_Defaults(&f);           /* M20 10.9, HV set */
+        Fastener_Record_To_Form(&f);
+    }
+    void TearDown() override
+    {
+        Fastener_Form_To_Record(&f);
+        FormView::TearDown();
+    }
+    void Build(int flags = 0)
+    {
+        New_Page();
+        y = 100;
+        Fastener_Sub_Form(&f, view, 10, &y, 22, 18, 600, 1, flags, 1);
+    }
+    const ViewItem* List_Of(const int* value)
+    {
+        return Bound_To(view, VIEW_LIST, value);
+    }
+};
+
+}
+
+/* 160 kN on the form is 160000 N in the record; areas go cm² <-> mm². */
+TEST(FastenerConversion, UnitsOfTheRecord)
+{
+    FastenerRecord f;
+    Set_Fastener_Record_Defaults(&f);
+    const double A_s = f.A_s;                                /* mm² of M20 */
+    Fastener_Record_To_Form(&f);
+    EXPECT_DOUBLE_EQ(f.A_s, A_s * 0.01);
+    f.preload_given = 160.0;
+    f.slip_resistant = 1;
+    Fastener_Form_To_Record(&f);
+    EXPECT_DOUBLE_EQ(f.preload_given, 160000.0);
+    EXPECT_NEAR(f.A_s, A_s, 1e-9);
+}
+
+/* The shown hole length of a slotted hole is kept per record: two records
+   converted in one pass (30 with d 20, 40 with d 16) store 30 - 20 and
+   40 - 16. */
+TEST(FastenerConversion, SlotLengthPerRecord)
+{
+    FastenerRecord a, b;
+    Set_Fastener_Record_Defaults(&a);
+    Set_Fastener_Record_Defaults(&b);
+    b.size_index = SIZE_M16;
+    Derive_Fastener_Record(&b, nullptr, 0);
+    ASSERT_DOUBLE_EQ(b.d, 16.0);
+    a.bore_type = b.bore_type = HOLE_LONG_SLOT_ALONG;
+    a.bore_extra = 10.0;
+    b.bore_extra = 24.0;
+    Fastener_Record_To_Form(&a);
+    Fastener_Record_To_Form(&b);
+    Fastener_Form_To_Record(&a);
+    Fastener_Form_To_Record(&b);
+    EXPECT_DOUBLE_EQ(a.bore_extra, 30.0 - 20.0);
+    EXPECT_DOUBLE_EQ(b.bore_extra, 40.0 - 16.0);
+}
+
+/* The hole length typed on the form: 30 with d 20 stores 10. */
+TEST_F(FastenerForm, TypedSlotLength)
+{
+    f.bore_type = HOLE_SHORT_SLOT_ALONG;
+    Fastener_Form_To_Record(&f);
+    Fastener_Record_To_Form(&f);
+    Build();
+    const ViewItem* length = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_FLOAT && it->x == 10 + 180 && Caption_At(view, 10 + 137, it->y + 2))
+            length = it;
+    ASSERT_NE(length, nullptr);
+    EXPECT_STREQ(Caption_At(view, 10 + 137, length->y + 2)->text, "lang");
+    *length->dvalue = 30.0;
+    Fastener_Form_To_Record(&f);
+    EXPECT_DOUBLE_EQ(f.bore_extra, 10.0);
+    Fastener_Record_To_Form(&f);
+}
+
+/* Flags 0x86: bolt only, no kind line, no countersunk, slip-resistant or
+   fit-bolt option; a rivet becomes a bolt. */
+TEST_F(FastenerForm, FlagsOfTheBoltComponents)
+{
+    f.kind = FASTENER_RIVET;
+    f.hv_set = 0;
+    Build(0x86);
+    EXPECT_EQ(f.kind, FASTENER_BOLT);
+    EXPECT_EQ(Caption_With(view, "Verbindungsmittel"), nullptr);
+    for (const char* box : {"Senkschraube", "gleitfeste Verbindung", "Passschraube"})
+        EXPECT_EQ(Item_With(view, VIEW_CHECK_BOX, box), nullptr) << box;
+    EXPECT_EQ(Item_With(view, VIEW_OPTION_BUTTON, "normales Lochspiel"), nullptr);
+    EXPECT_NE(Caption_With(view, "Schraubengröße"), nullptr);
+    EXPECT_NE(Caption_With(view, "Festigkeitsklasse"), nullptr);
+    /* the full block has them */
+    Build(0);
+    EXPECT_NE(Caption_With(view, "Verbindungsmittel"), nullptr);
+    EXPECT_NE(Item_With(view, VIEW_CHECK_BOX, "Senkschraube"), nullptr);
+    EXPECT_NE(Item_With(view, VIEW_CHECK_BOX, "Passschraube"), nullptr);
+    EXPECT_NE(Item_With(view, VIEW_OPTION_BUTTON, "normales Lochspiel"), nullptr);
+}
+
+/* The 2010 edition offers no anchor bolt. */
+TEST_F(FastenerForm, KindsOfTheEdition)
+{
+    {
+        EditionScope edition(EDITION_2010);
+        Build();
+        const ViewItem* kinds = List_Of(&f.kind);
+        ASSERT_NE(kinds, nullptr);
+        EXPECT_EQ(kinds->aux2, 4);
+        EXPECT_EQ(kinds->x, 10 + 135);
+    }
+    EditionScope edition(EDITION_2025);
+    Build();
+    EXPECT_EQ(List_Of(&f.kind)->aux2, 5);
+    EXPECT_STREQ(List_Of(&f.kind)->entries[4].text, "Ankerschraube");
+}
+
+/* M20 10.9 with the large wrench size: an HV bolt, preloaded as planned;
+   slip resistance makes it fully preloaded and asks for the preload. */
+TEST_F(FastenerForm, PreloadNotes)
+{
+    f.hv_set = 1;
+    f.slip_resistant = 0;
+    Build();
+    const ViewItem* large = Item_With(view, VIEW_OPTION_BUTTON, "große Schlüsselweite");
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(large->x, 10 + 225);
+    EXPECT_EQ(large->aux, 1);
+    const ViewItem* hv = Caption_With(view, "FK 8.8 oder 10.9: HV-Schraube");
+    ASSERT_NE(hv, nullptr);
+    EXPECT_EQ(hv->x, 10 + 205);
+    EXPECT_EQ(hv->y, large->y + 14);
+    EXPECT_EQ(hv->colour, UI_BLUE);
+    EXPECT_EQ(hv->font, UI_FONT_INDEX);
+    const ViewItem* planned = Caption_With(view, "planmäßig vorgespannt");
+    ASSERT_NE(planned, nullptr);
+    EXPECT_EQ(planned->y, hv->y + 12);
+    const ViewItem* slip = Item_With(view, VIEW_CHECK_BOX, "gleitfeste Verbindung");
+    ASSERT_NE(slip, nullptr);
+    EXPECT_EQ(Field_Of(view, &f.preload_given), nullptr);
+
+    *slip->value = 1;
+    Build();
+    EXPECT_NE(Caption_With(view, "kontrolliert voll vorgespannt"), nullptr);
+    EXPECT_EQ(Caption_With(view, "planmäßig vorgespannt"), nullptr);
+    const ViewItem* preload = Field_Of(view, &f.preload_given);
+    ASSERT_NE(preload, nullptr);
+    EXPECT_EQ(preload->x, 10 + 225);
+    EXPECT_EQ(preload->y, Item_With(view, VIEW_CHECK_BOX, "gleitfeste Verbindung")->y + 18);
+    EXPECT_STREQ(Caption_At(view, 10 + 290, preload->y)->text, "kN");
+    const ViewItem* full = Caption_With(view, "= 0: volle Vorspannung");
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(full->x, 10 + 205);
+    EXPECT_EQ(full->y, preload->y + 14);
+    EXPECT_EQ(full->colour, UI_BLUE);
+
+    /* the normal wrench size: not preloaded, no slip resistance */
+    f.hv_set = 0;
+    Build();
+    EXPECT_NE(Caption_With(view, "nicht vorgespannt"), nullptr);
+    EXPECT_EQ(Item_With(view, VIEW_CHECK_BOX, "gleitfeste Verbindung"), nullptr);
+    EXPECT_EQ(f.slip_resistant, 0);
+}
+
+/* An M10 has no wrench-size options and never slip resistance; the German
+   rules grey the grades 4.8, 5.8 and 6.8. */
+TEST_F(FastenerForm, SmallBoltsAndTheGermanRules)
+{
+    NadEc3Params* nad = Get_NAD_EC3_Params();
+    ASSERT_NE(nad, nullptr);
+    const int saved = nad->na_de_flag;
+    nad->na_de_flag = 0;
+    f.size_index = SIZE_M10;
+    f.hv_set = 1;
+    Build();
+    EXPECT_EQ(Item_With(view, VIEW_OPTION_BUTTON, "große Schlüsselweite"), nullptr);
+    EXPECT_EQ(Item_With(view, VIEW_CHECK_BOX, "gleitfeste Verbindung"), nullptr);
+    EXPECT_EQ(f.hv_set, 0);
+    const ViewItem* grades = List_Of(&f.grade_index);
+    ASSERT_NE(grades, nullptr);
+    EXPECT_EQ(grades->entries[GRADE_4_8].colour, UI_BLACK);
+    EXPECT_EQ(grades->entries[GRADE_A50].colour, UI_BROWN);
+
+    nad->na_de_flag = 1;
+    Build();
+    nad->na_de_flag = saved;
+    grades = List_Of(&f.grade_index);
+    for (int g : {GRADE_4_8, GRADE_5_8, GRADE_6_8})
+        EXPECT_EQ(grades->entries[g].colour, UI_GREY) << g;
+    for (int g : {GRADE_4_6, GRADE_5_6, GRADE_8_8, GRADE_10_9})
+        EXPECT_EQ(grades->entries[g].colour, UI_BLACK) << g;
+    /* the size list in order of diameter: M14, M18 and M22 in grey */
+    const ViewItem* sizes = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_LIST && it->aux2 == 14)
+            sizes = it;
+    ASSERT_NE(sizes, nullptr);
+    EXPECT_STREQ(sizes->entries[5].text, "M14");
+    EXPECT_EQ(sizes->entries[5].colour, UI_GREY);
+    EXPECT_EQ(sizes->entries[8].colour, UI_BLACK);          /* M20 */
+    EXPECT_EQ(*sizes->value, 3);                            /* M10 */
+}
+
+/* User dimensions: the catalogue size is no longer chosen; an oversized
+   hole shows its clearance read-only. */
+TEST_F(FastenerForm, UserDimensions)
+{
+    f.nonstandard_size = 1;
+    f.bore_type = HOLE_OVERSIZED;
+    Build();
+    const ViewItem* sizes = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_LIST && it->aux2 == 14)
+            sizes = it;
+    ASSERT_NE(sizes, nullptr);
+    EXPECT_EQ(*sizes->enabled, ITEM_DISABLED);
+    const ViewItem* clearance = Field_Of(view, &f.clearance);
+    ASSERT_NE(clearance, nullptr);
+    EXPECT_EQ(clearance->enabled, &ITEM_DISABLED);
+    const ViewItem* A = Field_Of(view, &f.A);
+    ASSERT_NE(A, nullptr);
+    EXPECT_STREQ(A->text, "%6.3f");
+    EXPECT_EQ(A->x, 10 + 240);
+    EXPECT_NE(Caption_With(view, "cm²"), nullptr);
+    EXPECT_NE(Item_With(view, VIEW_OPTION_BUTTON, "beidseitig"), nullptr);
+    EXPECT_EQ(*Field_Of(view, &f.d)->enabled, ITEM_ENABLED);
+    f.bore_type = HOLE_NORMAL;
+    Build();
+    EXPECT_NE(Field_Of(view, &f.clearance)->enabled, &ITEM_DISABLED);
+}
+
+/* Two fastener blocks on a page keep their own size rows. */
+TEST_F(FastenerForm, TwoBlocksKeepTheirSizes)
+{
+    FastenerRecord g;
+    Set_Fastener_Record_Defaults(&g);
+    Fastener_Record_To_Form(&g);
+    auto page = [&]() {
+        New_Page();
+        y = 0;
+        Fastener_Sub_Form(&f, view, 10, &y, 22, 18, 600, 1, 0x86, 1);
+        Fastener_Sub_Form(&g, view, 10, &y, 22, 18, 600, 1, 0x86, 1);
+    };
+    page();
+    std::vector<const ViewItem*> sizes;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_LIST && it->aux2 == 14)
+            sizes.push_back(it);
+    ASSERT_EQ(sizes.size(), 2u);
+    *sizes[0]->value = 5;                                   /* M14 */
+    *sizes[1]->value = 12;                                  /* M30 */
+    page();
+    page();
+    EXPECT_EQ(f.size_index, SIZE_M14);
+    EXPECT_EQ(g.size_index, SIZE_M30);
+    EXPECT_EQ(FASTENER_SUB_FORM_SLOT, 2);
+    Fastener_Form_To_Record(&g);
+}
+
+/* A slot that another record occupies starts from that record's size (an
+   earlier block of the page left out must not hand its row on); beyond
+   the 200 slots a block works from its record at every build. */
+TEST_F(FastenerForm, SlotsFollowTheirRecords)
+{
+    FastenerRecord g;
+    Set_Fastener_Record_Defaults(&g);
+    g.size_index = SIZE_M30;
+    Fastener_Record_To_Form(&g);
+    Build(0x86);
+    const ViewItem* sizes = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_LIST && it->aux2 == 14)
+            sizes = it;
+    ASSERT_NE(sizes, nullptr);
+    *sizes->value = 5;                                      /* M14 for f */
+    New_Page();
+    y = 0;
+    Fastener_Sub_Form(&g, view, 10, &y, 22, 18, 600, 1, 0x86, 1);
+    EXPECT_EQ(g.size_index, SIZE_M30);
+    for (int slot : {199, 200, 4711}) {
+        New_Page();
+        Set_Fastener_Sub_Form_Slot(slot);
+        y = 0;
+        Fastener_Sub_Form(&g, view, 10, &y, 22, 18, 600, 1, 0x86, 1);
+        EXPECT_EQ(g.size_index, SIZE_M30) << slot;
+        EXPECT_EQ(FASTENER_SUB_FORM_SLOT, slot + 1);
+    }
+    Fastener_Form_To_Record(&g);
+}
+
+/* Rivets and pins show their own lines and end there. */
+TEST_F(FastenerForm, RivetAndPin)
+{
+    EditionScope edition(EDITION_2025);
+    f.kind = FASTENER_RIVET;
+    f.material_index = 0;
+    f.countersunk = 1;
+    Build();
+    EXPECT_NE(Caption_With(view, "Nietwerkstoff"), nullptr);
+    EXPECT_NE(Caption_With(view, "s. NA-DE"), nullptr);
+    EXPECT_NE(Field_Of(view, &f.d0_given), nullptr);
+    EXPECT_NE(Caption_With(view, "Senkung der Köpfe"), nullptr);
+    EXPECT_EQ(Caption_With(view, "Schraubengröße"), nullptr);
+    f.kind = FASTENER_PIN;
+    f.material_index = 2;
+    Build();
+    EXPECT_NE(Caption_With(view, "Bolzenwerkstoff"), nullptr);
+    EXPECT_NE(Caption_With(view, "Stahlsorte"), nullptr);           /* its material */
+    EXPECT_NE(Field_Of(view, &f.d_pin), nullptr);
+    EXPECT_NE(Item_With(view, VIEW_CHECK_BOX, "Bolzen austauschbar"), nullptr);
+}
+
+/* The note on four bolts per row: five lines, y + 54 + 2 steps. */
+TEST_F(FastenerForm, FourBoltRowNote)
+{
+    y = 10;
+    EXPECT_EQ(Add_Four_Bolt_Row_Note(view, 5, &y, 22, UI_BROWN), 10 + 54 + 44);
+    EXPECT_EQ(y, 108);
+    std::vector<const ViewItem*> lines = Items(view);
+    ASSERT_EQ(lines.size(), 5u);
+    const int dy[5] = {0, 18, 40, 58, 76};
+    for (int i = 0; i < 5; i++) {
+        EXPECT_EQ(lines[i]->y, 10 + dy[i]);
+        EXPECT_EQ(lines[i]->colour, UI_BROWN);
+    }
+    EXPECT_STREQ(lines[4]->text, "Randbedingungen durchgeführt.");
+}

@@ -1,0 +1,475 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "form_fixture.h"
+#include "forms/profile_form.h"
+#include "support/manager_stand_in.h"
+
+namespace {
+
+const int I_SHAPES[] = {4, 5, 7, 10, 13, -1};
+
+class ProfileForm : public FormView {
+protected:
+    ProfileRecord p;
+    int wanted[20];
+    int y = 0;
+    void SetUp() override
+    {
+        FormView::SetUp();
+        Profile_Init(&p);
+        p.source = SOURCE_PARAMETRIC;
+        p.type = PROFILE_I;
+        p.h = 200;
+        p.t_w = 6;
+        p.b_fo = 100;
+        p.t_fo = 9;
+        p.rolled = 1;
+        p.r_o = 12;
+        Want(I_SHAPES);
+    }
+    template <size_t N> void Want(const int (&types)[N])
+    {
+        for (size_t i = 0; i < N; i++)
+            wanted[i] = types[i];
+    }
+    void Build(int detailed = 0, unsigned options = 0)
+    {
+        New_Page();
+        y = 100;
+        Profile_Sub_Form(&p, view, 10, &y, 22, 18, 600, ITEM_ENABLED, wanted, options, detailed, 38, 0, nullptr);
+    }
+    const ViewItem* Class_List()
+    {
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_LIST && it->value == &p.type)
+                return it;
+        return nullptr;
+    }
+    int Symbols(const char* symbol)
+    {
+        return Count_With(view, VIEW_CAPTION, symbol);
+    }
+};
+
+}
+
+/* The source options and the class list of the I-shaped types. */
+TEST_F(ProfileForm, ClassListOfTheWantedTypes)
+{
+    Build();
+    const ViewItem* manager = Item_With(view, VIEW_OPTION_BUTTON, "Profil aus Profilmanager");
+    const ViewItem* typed = Item_With(view, VIEW_OPTION_BUTTON, "parametrisiertes Stahlprofil");
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(manager->x, 10 + 20);
+    EXPECT_EQ(manager->y, 100);
+    EXPECT_EQ(manager->aux, SOURCE_MANAGER);
+    EXPECT_EQ(typed->y, 100 + 18);
+    EXPECT_EQ(typed->value, &p.source);
+    const ViewItem* list = Class_List();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->x, 10 + 165);
+    EXPECT_EQ(list->y, 100 + 18 + 22);
+    EXPECT_EQ(list->aux2, 16);
+    EXPECT_EQ(list->colour, 10);
+    EXPECT_STREQ(list->entries[4].text, "I-Profil  ");
+    EXPECT_EQ(list->entries[0].colour, UI_BLUE);
+    for (int t : {4, 5, 7, 10, 13})
+        EXPECT_EQ(list->entries[t].colour, UI_BLACK) << t;
+    for (int t : {1, 3, 6, 12, 15})
+        EXPECT_EQ(list->entries[t].colour, UI_SILVER) << t;
+    EXPECT_NE(Caption_With(view, "Profilklasse"), nullptr);
+    /* a parametrised profile has no name */
+    EXPECT_EQ(std::string(p.name), std::string(39, ' '));
+    EXPECT_TRUE(kwvtest::Messages().empty());
+}
+
+/* Choosing a type the form does not admit: the message names the admitted
+   ones and the first of them is taken. */
+TEST_F(ProfileForm, InadmissibleTypeFallsBackWithAMessage)
+{
+    Build();
+    *Class_List()->value = PROFILE_U;
+    Build();
+    EXPECT_EQ(p.type, PROFILE_I);
+    ASSERT_EQ(kwvtest::Messages().size(), 1u);
+    EXPECT_EQ(kwvtest::Messages()[0].lines, std::vector<std::string>({"Gew\x84hlter Profiltyp kann nicht berechnet werden",
+                                                                      "Bitte w\x84hlen Sie ein Profil des Typs",
+                                                                      " 'I'  'H'  'D'  'S'  'W' "}));
+    /* type 16 is beyond the 16 entries: "Default", then the first wanted */
+    p.type = PROFILE_BOX;
+    Build();
+    EXPECT_EQ(p.type, PROFILE_I);
+    EXPECT_EQ(kwvtest::Messages().size(), 2u);
+}
+
+/* Every type admitted: all classes coloured, never a message. */
+TEST_F(ProfileForm, CodeZeroAdmitsEveryClass)
+{
+    const int all[] = {0, -1};
+    Want(all);
+    p.type = PROFILE_Z;
+    Build();
+    const ViewItem* list = Class_List();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->entries[1].colour, UI_GREEN);
+    EXPECT_EQ(list->entries[3].colour, UI_BROWN);
+    EXPECT_EQ(list->entries[4].colour, UI_BLACK);
+    EXPECT_EQ(p.type, PROFILE_Z);
+    EXPECT_TRUE(kwvtest::Messages().empty());
+}
+
+/* One class only: no list; its heading in the light green frame; another
+   type becomes that one without a message. */
+TEST_F(ProfileForm, OneClassShowsItsHeading)
+{
+    const int angle[] = {3, -1};
+    Want(angle);
+    Build();
+    EXPECT_EQ(Class_List(), nullptr);
+    EXPECT_EQ(p.type, PROFILE_ANGLE);
+    EXPECT_TRUE(kwvtest::Messages().empty());
+    const ViewItem* heading = Caption_With(view, "L-Profil");
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(heading->x, 10 + 25);
+    EXPECT_EQ(heading->font, UI_FONT_INDEX);
+    /* y after the options 100 + 18 + 22, moved up by 22 - 14 */
+    EXPECT_EQ(heading->y, 100 + 40 - 8);
+    const ViewItem* frame = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_FRAME)
+            frame = it;
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->colour, UI_PALE_GREEN);
+    EXPECT_EQ(frame->x, 10 + 20);
+    EXPECT_EQ(frame->y, heading->y - 8);
+    EXPECT_EQ(frame->x2, 10 + 175);
+    EXPECT_EQ(frame->y2, heading->y + 2);
+    EXPECT_STREQ(Caption_At(view, 10 + 20, heading->y + 18)->text, "Schenkellänge 1");
+}
+
+/* The type line holds at most 199 characters: 18 entries of code 0 would
+   give 18 x 86. */
+TEST_F(ProfileForm, TypeLineIsCut)
+{
+    int zeros[18] = {};
+    Show_Profile_Type_Message(18, zeros, 1, "Stütze:");
+    ASSERT_EQ(kwvtest::Messages().size(), 1u);
+    const std::vector<std::string>& lines = kwvtest::Messages()[0].lines;
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "St\x81tze:");
+    EXPECT_EQ(lines[1], "Gew\x84hlter Profiltyp ist in der Bibliothek nicht vorhanden.");
+    EXPECT_EQ(lines[3].size(), 199u);
+    EXPECT_EQ(lines[3].compare(0, 15, " 'I'  'H'  'D' "), 0);
+    /* the classes the manager does not hold get lines of their own, only
+       for a parametrised profile; a whole code 0 gives 86 characters */
+    Show_Profile_Type_Message(1, zeros, 0, nullptr);
+    const std::vector<std::string>& own = kwvtest::Messages()[1].lines;
+    ASSERT_EQ(own.size(), 7u);
+    EXPECT_EQ(own[2], " 'Flachstahl' ");
+    EXPECT_EQ(own[5], " 'Trapezprofil' ");
+    EXPECT_EQ(own[6].size(), 86u);
+}
+
+/* A manager profile named in the record is looked up at every build: a
+   known name gives its type and values, an unknown one the message. */
+TEST_F(ProfileForm, ManagerNameIsLookedUp)
+{
+    p.source = SOURCE_MANAGER;
+    snprintf(p.name, sizeof p.name, "IPE200");
+    Pad_Blanks(p.name, PROFILE_NAME_SIZE);
+    p.type = PROFILE_DEFAULT;
+    p.h = 0;
+    Build();
+    EXPECT_EQ(p.type, PROFILE_I);
+    EXPECT_DOUBLE_EQ(p.h, 200.0);
+    EXPECT_TRUE(kwvtest::Messages().empty());
+    const ViewItem* picture = Item_With(view, VIEW_BITMAP, "bmp_t\\Prof_ManagerS.bmp");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->x, 10 + 20);
+    EXPECT_EQ(picture->y, 100 + 40);
+    EXPECT_EQ(picture->x2, 10 + 75);
+    EXPECT_EQ(picture->y2, 100 + 40 + 48);
+    const ViewItem* button = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_BITMAP_BUTTON)
+            button = it;
+    ASSERT_NE(button, nullptr);
+    EXPECT_STREQ(button->text, "bmp_t\\but_options.bmp");
+    EXPECT_STREQ(button->text2, "Profilmanager aufrufen");
+    EXPECT_EQ(button->x, 10 + 80);
+    EXPECT_EQ(button->y, 100 + 40 + 12);
+    EXPECT_EQ(button->font, 1);
+    const ViewItem* name = Caption_With(view, "Profilname");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->y, 100 + 40 + 48 + 22);
+    /* the old manager: the name is typed */
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_TEXT) {
+            EXPECT_EQ(it->text, p.name);
+            EXPECT_EQ(it->y2, 38);
+            EXPECT_NE(it->enabled, &ITEM_DISABLED);
+        }
+    /* a name not found leaves the slot's name: the profile comes back */
+    snprintf(p.name, sizeof p.name, "NO SUCH");
+    Build();
+    EXPECT_TRUE(kwvtest::Messages().empty());
+    EXPECT_EQ(std::string(p.name).compare(0, 6, "IPE200"), 0);
+    /* another record in the same slot does not inherit that name: it gets
+       the message, its name compacted and padded */
+    static ProfileRecord other;
+    Profile_Init(&other);
+    other.source = SOURCE_MANAGER;
+    snprintf(other.name, sizeof other.name, "NO SUCH");
+    New_Page();
+    y = 100;
+    Profile_Sub_Form(&other, view, 10, &y, 22, 18, 600, ITEM_ENABLED, wanted, 0, 0, 38, 0, nullptr);
+    ASSERT_EQ(kwvtest::Messages().size(), 1u);
+    EXPECT_EQ(kwvtest::Messages()[0].lines[0], "Gew\x84hlter Profiltyp ist in der Bibliothek nicht vorhanden.");
+    EXPECT_EQ(std::string(other.name), "NOSUCH" + std::string(33, ' '));
+    /* the message is shown once until the manager runs again */
+    New_Page();
+    Profile_Sub_Form(&other, view, 10, &y, 22, 18, 600, ITEM_ENABLED, wanted, 0, 0, 38, 0, nullptr);
+    EXPECT_EQ(kwvtest::Messages().size(), 1u);
+}
+
+struct CopyCase {
+    int type;
+    double* (*to)(ProfileRecord*);
+    double* (*from)(ProfileRecord*);
+    const char* what;
+};
+
+/* The normal mode writes one value into both fields. */
+TEST_F(ProfileForm, NormalModeWritesBothFields)
+{
+    const CopyCase cases[] = {
+        {PROFILE_I, [](ProfileRecord* r) { return &r->b_fu; }, [](ProfileRecord* r) { return &r->b_fo; }, "I d5 = d3"},
+        {PROFILE_I, [](ProfileRecord* r) { return &r->t_fu; }, [](ProfileRecord* r) { return &r->t_fo; }, "I d6 = d4"},
+        {PROFILE_ANGLE, [](ProfileRecord* r) { return &r->t_fo; }, [](ProfileRecord* r) { return &r->t_w; }, "L d4 = d2"},
+        {PROFILE_U, [](ProfileRecord* r) { return &r->t_w; }, [](ProfileRecord* r) { return &r->t_fo; }, "U d2 = d4"},
+        {PROFILE_RECTANGLE, [](ProfileRecord* r) { return &r->t_w; }, [](ProfileRecord* r) { return &r->t_fo; },
+         "Rechteck d2 = d4"},
+    };
+    const int all[] = {0, -1};
+    Want(all);
+    for (const CopyCase& c : cases) {
+        p.type = c.type;
+        p.h = 200;
+        p.t_w = 6;
+        p.b_fo = 200;
+        p.t_fo = 15;
+        p.b_fu = p.t_fu = 0;
+        Build();
+        EXPECT_DOUBLE_EQ(*c.to(&p), *c.from(&p)) << c.what;
+    }
+    p.type = PROFILE_I;
+    Build();
+    EXPECT_DOUBLE_EQ(p.b_fu, 200.0);
+    EXPECT_DOUBLE_EQ(p.t_fu, 15.0);
+    const ViewItem* h = Field_Of(view, &p.h);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->x, 10 + 200);
+    double v = -5;
+    h->change_float(&v);
+    EXPECT_EQ(v, 0.0);
+    EXPECT_STREQ(Caption_At(view, 10 + 165, h->y)->text, "h");
+    EXPECT_STREQ(Caption_At(view, 10 + 265, h->y)->text, "mm");
+    EXPECT_EQ(Caption_At(view, 10 + 265, h->y)->colour, UI_MID_GREY);
+    EXPECT_STREQ(Caption_At(view, 10 + 171, Field_Of(view, &p.t_w)->y + 2)->text, "w");
+
+    /* the detailed mode asks for each flange and copies nothing */
+    p.b_fu = 150;
+    Build(1);
+    EXPECT_NE(Field_Of(view, &p.b_fu), nullptr);
+    EXPECT_NE(Caption_With(view, "Flanschdicke unten"), nullptr);
+    EXPECT_DOUBLE_EQ(p.b_fu, 150.0);
+}
+
+/* Rolled: radius lines; welded: the web welds of I and T sections only. */
+TEST_F(ProfileForm, RolledOrWelded)
+{
+    const int all[] = {0, -1};
+    Want(all);
+    p.type = PROFILE_I;
+    p.r_2o = p.r_2u = 5;
+    Build();
+    EXPECT_EQ(Symbols("r"), 2);
+    EXPECT_DOUBLE_EQ(p.r_u, p.r_o);
+    EXPECT_EQ(Caption_With(view, "Kehlnaht"), nullptr);
+    const ViewItem* rolled = Item_With(view, VIEW_OPTION_BUTTON, "gewalztes Profil");
+    ASSERT_NE(rolled, nullptr);
+    EXPECT_EQ(rolled->x, 10 + 40);
+    EXPECT_EQ(Caption_With(view, "Ausrundungsradius")->y, rolled->y + 18);
+
+    p.type = PROFILE_HALF_I;
+    Build();
+    EXPECT_EQ(Symbols("r"), 1);
+    EXPECT_EQ(p.r_2o, 0.0);
+    EXPECT_EQ(p.r_2u, 0.0);
+
+    p.type = PROFILE_I;
+    p.rolled = 0;
+    p.weld_kind_o = 0;
+    p.a_o = 4;
+    Build();
+    EXPECT_EQ(Symbols("r"), 0);
+    const ViewItem* fillet = Item_With(view, VIEW_OPTION_BUTTON, "Kehlnaht");
+    ASSERT_NE(fillet, nullptr);
+    EXPECT_EQ(fillet->x, 10 + 60);
+    EXPECT_NE(Caption_With(view, ": Dicke"), nullptr);
+    EXPECT_NE(Field_Of(view, &p.a_o), nullptr);
+    EXPECT_DOUBLE_EQ(p.a_u, 4.0);
+    *fillet->value = 2;                                      /* "Stumpfnaht" */
+    Build();
+    EXPECT_EQ(p.weld_kind_u, 2);
+    EXPECT_DOUBLE_EQ(p.a_u, p.a_o);
+    EXPECT_EQ(Field_Of(view, &p.a_o), nullptr);
+    EXPECT_NE(Caption_With(view, " (durchgeschweißt)"), nullptr);
+
+    for (int type : {PROFILE_ANGLE, PROFILE_C, PROFILE_U, PROFILE_RECTANGLE, PROFILE_Z}) {
+        p.type = type;
+        Build();
+        EXPECT_NE(Item_With(view, VIEW_OPTION_BUTTON, "geschweißtes Profil"), nullptr) << type;
+        EXPECT_EQ(Item_With(view, VIEW_OPTION_BUTTON, "Kehlnaht"), nullptr) << type;
+    }
+    for (int type : {PROFILE_FLAT, PROFILE_ROUND_BAR, PROFILE_TUBE}) {
+        p.type = type;
+        Build();
+        EXPECT_EQ(Item_With(view, VIEW_OPTION_BUTTON, "gewalztes Profil"), nullptr) << type;
+    }
+    /* the tube chooses cold or hot formed */
+    EXPECT_NE(Item_With(view, VIEW_OPTION_BUTTON, "warmgefertigt"), nullptr);
+}
+
+/* Beyond the ten slots a block works from its record. */
+TEST_F(ProfileForm, BeyondTheLastSlot)
+{
+    for (int slot : {9, 10, 25}) {
+        New_Page();
+        Set_Profile_Form_Slot(slot);
+        y = 100;
+        Profile_Sub_Form(&p, view, 10, &y, 22, 18, 600, ITEM_ENABLED, wanted, 0, 0, 38, 0, nullptr);
+        EXPECT_NE(Class_List(), nullptr) << slot;
+        EXPECT_EQ(p.type, PROFILE_I);
+        EXPECT_EQ(PROFILE_FORM_SLOT, slot + 1);
+    }
+}
+
+/* A disabled block: every item grey and bound to a disabled slot. */
+TEST_F(ProfileForm, DisabledBlock)
+{
+    New_Page();
+    y = 100;
+    Profile_Sub_Form(&p, view, 10, &y, 22, 18, 600, ITEM_DISABLED, wanted, PROFILE_FORM_MATERIAL, 0, 38, 0, nullptr);
+    for (const ViewItem* it : Items(view)) {
+        if (it->enabled) {
+            EXPECT_EQ(*it->enabled, ITEM_DISABLED);
+        }
+        if (it->kind == VIEW_CAPTION || it->kind == VIEW_FLOAT || it->kind == VIEW_OPTION_BUTTON) {
+            EXPECT_EQ(it->colour, UI_SILVER) << (it->text ? it->text : "");
+        }
+    }
+    for (int t = 0; t < 16; t++)
+        EXPECT_EQ(Class_List()->entries[t].colour, UI_SILVER);
+    EXPECT_NE(Caption_With(view, "Stahlsorte"), nullptr);
+}
+
+/* ---- The profile manager road, in a process of its own ---- */
+
+class ProfileManagerRoad : public ::testing::Test {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+/* A click on the manager button starts the stand-in manager at the next
+   build with the filter of the wanted types; its "IPE200" is taken when it
+   fits, else the message names the wanted class. */
+static int Run_Manager_Road(const int* types, int expected_type, const char* filter)
+{
+    std::string exec = Temp_Folder("exec"), temp = Temp_Folder("temp");
+    if (Make_Manager(exec, temp, 0).empty())
+        return 1;
+    kwvtest::Reset();
+    kwvtest::Set_Env("KWV_BACKEND", "headless");
+    kwvtest::Set_Env("EXEC", exec.c_str());
+    kwvtest::Set_Env("TEMP", temp.c_str());
+    if (Init_Grafik_Mode() != 0)
+        return 2;
+    Init_Prop_Sheets();
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, 1);
+    Init_UI_Colours();
+    int view = Create_View_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    static ProfileRecord p;
+    Profile_Init(&p);
+    p.source = SOURCE_MANAGER;
+    int wanted[20];
+    auto build = [&]() {
+        Clear_View_Area(view);
+        Set_Profile_Form_Slot(0);
+        Reset_Enable_Slots();
+        for (int i = 0; i < 20; i++) {
+            wanted[i] = types[i];
+            if (types[i] < 0)
+                break;
+        }
+        int y = 0;
+        Profile_Sub_Form(&p, view, 10, &y, 22, 18, 600, ITEM_ENABLED, wanted, 0, 0, 38, 0, nullptr);
+    };
+    build();
+    if (!kwvtest::Messages().empty())
+        return 13;                              /* a blank name is not looked up */
+    if (p.new_manager != 1)
+        return 3;
+    const ViewItem* button = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_BITMAP_BUTTON)
+            button = it;
+    if (!button || !button->value)
+        return 4;
+    *button->value = 1;
+    build();
+    std::string argv = Read_All(temp + "/argv.txt");
+    if (argv.find(std::string("FILTER=") + filter + "\n") == std::string::npos)
+        return 5;
+    if (p.type != expected_type)
+        return 6;
+    if (expected_type == PROFILE_I) {
+        if (p.h < 199.9 || p.h > 200.1 || std::string(p.name).compare(0, 6, "IPE200") != 0)
+            return 7;
+        if (!kwvtest::Messages().empty())
+            return 8;
+    } else {
+        if (kwvtest::Messages().size() != 1)
+            return 9;
+        const std::vector<std::string>& lines = kwvtest::Messages()[0].lines;
+        if (lines.size() != 3 || lines[0] != "Gew\x84hlter Profiltyp ist in der Bibliothek nicht vorhanden." ||
+            lines[2] != " 'L' ")
+            return 10;
+        /* the caption of the one class above the picture */
+        if (!Caption_With(view, "L-Profil"))
+            return 11;
+    }
+    /* the name field cannot be edited with the new manager */
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_TEXT && it->enabled != &ITEM_DISABLED)
+            return 12;
+    return 0;
+}
+
+TEST_F(ProfileManagerRoad, ChosenProfileOfAWantedType)
+{
+    static const int types[] = {4, 5, 7, 10, 13, -1};
+    EXPECT_EXIT(std::exit(Run_Manager_Road(types, PROFILE_I, "D")), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(ProfileManagerRoad, ChosenProfileOfAnotherClass)
+{
+    static const int types[] = {3, -1};
+    EXPECT_EXIT(std::exit(Run_Manager_Road(types, PROFILE_DEFAULT, "L")), ::testing::ExitedWithCode(0), "");
+}
