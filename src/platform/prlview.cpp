@@ -602,8 +602,9 @@ const double NUMBER_LIMIT = 2147483647.0;
    beyond NUMBER_LIMIT damages the record: it is counted at the list's line
    and nothing is returned, so the caller skips the record as it skips one
    too short. */
-std::vector<double> _Numbers(Lines& in, const std::string& s, size_t line)
+std::vector<double> _Scan_Numbers(const std::string& s, bool* damaged)
 {
+    *damaged = false;
     std::vector<double> v;
     std::istringstream is(s);
     is.imbue(std::locale::classic());
@@ -616,11 +617,20 @@ std::vector<double> _Numbers(Lines& in, const std::string& s, size_t line)
         if (end == tok.c_str())
             break;
         if (!std::isfinite(d) || std::fabs(d) > NUMBER_LIMIT) {
-            in.Damaged(line);
+            *damaged = true;
             return std::vector<double>();
         }
         v.push_back(d);
     }
+    return v;
+}
+
+std::vector<double> _Numbers(Lines& in, const std::string& s, size_t line)
+{
+    bool damaged = false;
+    std::vector<double> v = _Scan_Numbers(s, &damaged);
+    if (damaged)
+        in.Damaged(line);
     return v;
 }
 
@@ -1152,7 +1162,8 @@ void _Graphic_Block(Layout& L, Lines& in)
             }
     }
     /* one number before the window: "-1", or the size of the picture */
-    if (!in.End() && _Numbers(in, in.Peek(), in.Line() + 1).size() == 1)
+    bool damaged = false;                    /* counted where the line is read */
+    if (!in.End() && _Scan_Numbers(in.Peek(), &damaged).size() == 1)
         in.Next();
     std::vector<double> win = _Next_Numbers(in);
     size_t win_line = in.Line();
@@ -1189,14 +1200,17 @@ void _Graphic_Block(Layout& L, Lines& in)
     }
     /* a polygon record may carry its corners on the lines that follow */
     for (size_t i = 0; i < recs.size(); ++i) {
-        std::vector<double> v = _Numbers(in, recs[i].first, recs[i].second);
+        bool damaged = false;                /* counted when the record is drawn */
+        std::vector<double> v = _Scan_Numbers(recs[i].first, &damaged);
         if (v.size() < 2 || _Clamp_Int(v[0], INT_MIN, INT_MAX) != 18 || v[1] < 0)
             continue;
         const size_t need = 2 + 2 * (size_t)_Clamp_Int(v[1], 0, INT_MAX);
         while (v.size() < need && i + 1 < recs.size()) {
             recs[i].first += " " + recs[i + 1].first;
             recs.erase(recs.begin() + (long)i + 1);
-            v = _Numbers(in, recs[i].first, recs[i].second);
+            v = _Scan_Numbers(recs[i].first, &damaged);
+            if (damaged)
+                break;
         }
     }
 

@@ -33,6 +33,8 @@ const std::string INPUT = std::string(" 2\n 1 1\n 7\n 1 0 0 1 1 0.000000 0 1 1 1
                                       " 1\n 1\n LK1") + std::string(37, '~')
                           + "\n 50000.000000 0.000000 0.000000\n\n\nACTIV_NADNAME\n«Deutschland»\n";
 
+const std::string BOX_OK = "answer ok\n";
+
 class Run : public ::testing::Test {
 protected:
     std::string dir;
@@ -159,7 +161,7 @@ TEST_F(Run, FailedSaveKeepsTheOldFile)
 TEST_F(Run, FailedSaveAndLeaveStaysOnThePage)
 {
     kwvtest::Fail_Writes_To("_01.INP");
-    EXPECT_EQ(Start(Toolbar_Click(7) + END_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
+    EXPECT_EQ(Start(Toolbar_Click(7) + END_OK + BOX_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
     EXPECT_EQ(Boxes_With(WRITE_ERROR), 1);
     EXPECT_EQ(Read("A_01.INP"), INPUT);
 }
@@ -221,7 +223,7 @@ TEST_F(Run, SaveAndLeaveOnAFullDiskLeavesNoHalfFile)
     Write("A_01.PRL", "#CONTENTS\n alte Berechnung\n");
     kwvtest::Fail_Writes_To("A_01.");
     testing::internal::CaptureStderr();
-    EXPECT_EQ(Start(Toolbar_Click(7) + END_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
+    EXPECT_EQ(Start(Toolbar_Click(7) + END_OK + BOX_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Boxes_With(WRITE_ERROR), 1);
     EXPECT_EQ(Read("A_01.INP"), INPUT);
