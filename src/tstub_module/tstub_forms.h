@@ -18,9 +18,14 @@ double* Fastener_Weld_TStub_Clamp_Joint_Coefficient(double* value);
 void Fastener_Weld_TStub_Compression_Sketch(int x0, int y0, int x1, int y1, void* data);
 int Fastener_Weld_TStub_Compression_Sketch_Height(void);
 
-/* ---- Weld connection (conversions) ---- */
+/* ---- Weld connection ---- */
+int Fastener_Weld_TStub_Weld_Form(WeldConnection* connection, int view, int x, int* y, int step, int step2,
+                                  int right, int enabled);
 WeldConnection* Fastener_Weld_TStub_Weld_Record_To_Form(WeldConnection* connection);
 WeldConnection* Fastener_Weld_TStub_Weld_Form_To_Record(WeldConnection* connection);
+/* Paint callback (data: the WeldConnection). */
+void Fastener_Weld_TStub_Weld_Sketch(int x0, int y0, int x1, int y1, void* data);
+int Fastener_Weld_TStub_Weld_Sketch_Height(void);
 
 /* Shared pieces of the forms and sketches. */
 void Fastener_Weld_TStub_Utilisation_Text(double U, char* text, int size, int* colour);

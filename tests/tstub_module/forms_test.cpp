@@ -134,3 +134,71 @@ TEST_F(CompressionSketchTest, ErrorsAndEmptyPlateReportTheirHeight)
     Fastener_Weld_TStub_Compression_Sketch(0, 0, 500, 350, &r);
     EXPECT_EQ(Fastener_Weld_TStub_Compression_Sketch_Height(), 60);
 }
+
+class WeldSketchTest : public ::testing::Test {
+protected:
+    WeldConnection w;
+    void SetUp() override
+    {
+        kwvtest::Reset();
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+        Init_UI_Colours();
+        Init_Weld_Connection(&w);
+        Set_Weld_Record_Defaults(&w.weld);
+        w.weld.weld_type = WELD_FILLET;
+        w.weld.a = 4;
+        w.weld.l_w = 100;
+        w.weld.angle = 90;
+        w.plate1.t = 10;
+        w.plate2.t = 16;
+    }
+    void TearDown() override
+    {
+        Exit_Grafik_Mode();
+        kwvtest::Reset();
+    }
+    bool Has_Frame(int x0, int y0, int x1, int y1)
+    {
+        for (const kwvtest::DrawCall& c : kwvtest::Draw_Calls())
+            if (c.name == "pxRect" && c.args == std::vector<int>{ x0, y0, x1, y1 } && c.colour == GetKWVColor(-21))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(WeldSketchTest, FramesFittedToTheJoint)
+{
+    struct Case { int type; double angle, slot_d, slot_l, a, t1; int full; int right, height; };
+    static const Case CASES[] = {
+        /* fillet a 4 at 90°: W = 2·max(1.5·10, 1.2·4·√2) + 16/sin 90° = 46, H = 10 + 15 = 25;
+           s = (200 - 20)/25 = 7.2 < 480/46: right edge 20 + 46·7.2 = 351 */
+        { WELD_FILLET, 90, 0, 0, 4, 10, 0, 351, 200 },
+        /* butt weld in line: thicker plate 16 first, W = 2·1.5·16 = 48, H = 16;
+           s = 480/48 = 10 < 180/16: bottom 20 + 16·10 = 180 (fully penetrated) */
+        { WELD_BUTT, 0, 0, 0, 4, 10, 1, 500, 180 },
+        /* slot weld d 20 (>= 4·t1 = 20), l 60: W = 60 + 3·20 = 120, H = 40;
+           s = 480/120 = 4: bottom 20 + 160 */
+        { WELD_SLOT, 0, 20, 60, 6, 5, 0, 500, 180 },
+    };
+    for (const Case& c : CASES) {
+        kwvtest::Reset();
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+        w.weld.weld_type = c.type;
+        w.weld.angle = c.angle;
+        w.weld.slot_d = c.slot_d;
+        w.weld.slot_l = c.slot_l;
+        w.weld.a = c.a;
+        w.weld.full_penetration = c.full;
+        w.plate1.t = c.t1;
+        Fastener_Weld_TStub_Weld_Sketch(10, 20, 510, 220, &w);
+        EXPECT_EQ(Fastener_Weld_TStub_Weld_Sketch_Height(), c.height) << c.type;
+        EXPECT_TRUE(Has_Frame(10, 20, 10 + c.right, 20 + c.height)) << c.type;
+    }
+}
+
+TEST_F(WeldSketchTest, InvalidWeldShowsErrorLines)
+{
+    w.plate1.t = 0;
+    Fastener_Weld_TStub_Weld_Sketch(0, 0, 500, 200, &w);
+    EXPECT_EQ(Fastener_Weld_TStub_Weld_Sketch_Height(), 60);
+}
