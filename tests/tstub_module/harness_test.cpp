@@ -124,3 +124,23 @@ TEST_F(HarnessTest, PrintListHasTheChaptersOfTheSwitchedOnChecks)
     EXPECT_FALSE(Contains(text, "T-Stummel mit Zugbeanspruchung"));
     r->fastener_on = r->tstub_on = 1;
 }
+
+/* The whole print list of the page's record, kept as tstub_harness.prl for
+   the viewer: every chapter's figure block is closed. */
+TEST_F(HarnessTest, PrintListFileForTheViewer)
+{
+    PrintCapture out;
+    harness::Print(out.Stream());
+    const std::string text = out.Text();
+    size_t opened = 0, closed = 0;
+    for (size_t p = text.find("#SHOWGRAFIC"); p != std::string::npos; p = text.find("#SHOWGRAFIC", p + 1))
+        opened++;
+    for (size_t p = text.find("\n -1\n"); p != std::string::npos; p = text.find("\n -1\n", p + 1))
+        closed++;
+    EXPECT_EQ(opened, 3u);                  /* T-stub section and plan, base plate */
+    EXPECT_GE(closed, opened);
+    FILE* f = fopen("tstub_harness.prl", "wb");
+    ASSERT_NE(f, nullptr);
+    fwrite(text.data(), 1, text.size(), f);
+    fclose(f);
+}
