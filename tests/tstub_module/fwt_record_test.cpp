@@ -24,13 +24,13 @@ TEST_F(RecordTest, DefaultsReadBackEqual)
 {
     /* the material readers derive the strengths of the stored grades, so
        the text is stable from the first read on */
-    const std::string text = Written(Fastener_Weld_TStub_Write, &a);
-    ASSERT_EQ(Read_From(Fastener_Weld_TStub_Read, text, &b), 0);
-    const std::string again = Written(Fastener_Weld_TStub_Write, &b);
+    const std::string text = Block_Written(Fastener_Weld_TStub_Write, &a);
+    ASSERT_EQ(Block_Read(Fastener_Weld_TStub_Read, text, &b), 0);
+    const std::string again = Block_Written(Fastener_Weld_TStub_Write, &b);
     FastenerWeldTStubRecord c;
     Fastener_Weld_TStub_Init(&c);
-    ASSERT_EQ(Read_From(Fastener_Weld_TStub_Read, again, &c), 0);
-    EXPECT_EQ(Written(Fastener_Weld_TStub_Write, &c), again);
+    ASSERT_EQ(Block_Read(Fastener_Weld_TStub_Read, again, &c), 0);
+    EXPECT_EQ(Block_Written(Fastener_Weld_TStub_Write, &c), again);
     PrintControl_Defaults(&c.print);
     EXPECT_EQ(Compare_Partial_Factors(&b.partial_factors, &a.partial_factors), 1);
     EXPECT_EQ(Compare_Fastener_Records(&b.fastener.fastener, &a.fastener.fastener), 1);
@@ -50,8 +50,8 @@ TEST_F(RecordTest, DefaultsReadBackEqual)
 TEST_F(RecordTest, NegativeVersionGivesDefaultRecord)
 {
     b.tstub.e = 99;
-    ASSERT_EQ(Read_From(Fastener_Weld_TStub_Read, " -1\n", &b), 0);
-    EXPECT_EQ(Written(Fastener_Weld_TStub_Write, &b), Written(Fastener_Weld_TStub_Write, &a));
+    ASSERT_EQ(Block_Read(Fastener_Weld_TStub_Read, " -1\n", &b), 0);
+    EXPECT_EQ(Block_Written(Fastener_Weld_TStub_Write, &b), Block_Written(Fastener_Weld_TStub_Write, &a));
     EXPECT_DOUBLE_EQ(b.tstub.e, 50);
 }
 
@@ -60,11 +60,11 @@ TEST_F(RecordTest, VersionZeroHasNoEditionAndSwitchesOnDerivations)
     a.print.intermediate_results = 0;
     a.print.sketches = 0;
     a.stored_flag = 1;
-    std::string text = Written(Fastener_Weld_TStub_Write, &a);
+    std::string text = Block_Written(Fastener_Weld_TStub_Write, &a);
     const std::string head = " 1\n 1 1 1 1 1 1 1 0\n";
     ASSERT_EQ(text.compare(0, head.size(), head), 0) << text.substr(0, 40);
     text.replace(0, head.size(), " 0\n 1 1 1 1 1 1 0\n");
-    ASSERT_EQ(Read_From(Fastener_Weld_TStub_Read, text, &b), 0);
+    ASSERT_EQ(Block_Read(Fastener_Weld_TStub_Read, text, &b), 0);
     EXPECT_EQ(b.print.intermediate_results, 1);
     EXPECT_EQ(b.print.sketches, 1);
     EXPECT_EQ(b.edition, 0);
@@ -74,14 +74,14 @@ TEST_F(RecordTest, VersionZeroHasNoEditionAndSwitchesOnDerivations)
 
 TEST_F(RecordTest, NewerOrDamagedBlocksAreReadErrors)
 {
-    std::string text = Written(Fastener_Weld_TStub_Write, &a);
+    std::string text = Block_Written(Fastener_Weld_TStub_Write, &a);
     std::string newer = text;
     newer[1] = '2';
-    EXPECT_EQ(Read_From(Fastener_Weld_TStub_Read, newer, &b), 1);
+    EXPECT_EQ(Block_Read(Fastener_Weld_TStub_Read, newer, &b), 1);
     std::string edition = text;
     edition[4] = '7';                       /* edition 7 */
-    EXPECT_EQ(Read_From(Fastener_Weld_TStub_Read, edition, &b), 1);
-    EXPECT_EQ(Read_From(Fastener_Weld_TStub_Read, text.substr(0, text.size() / 2), &b), 1);
+    EXPECT_EQ(Block_Read(Fastener_Weld_TStub_Read, edition, &b), 1);
+    EXPECT_EQ(Block_Read(Fastener_Weld_TStub_Read, text.substr(0, text.size() / 2), &b), 1);
     EXPECT_EQ(b.stored_flag, 0);
 }
 

@@ -4,6 +4,7 @@
    readers. */
 #include "fasteners/capture.h"
 #include "material/concrete_material.h"
+#include "stahl_ec3/komponenten/block_text.h"
 #include "support/edition_scope.h"
 #include "tstub_module/tstub_module.h"
 
@@ -12,29 +13,6 @@
 #include <cstdio>
 #include <string>
 
-template <class Writer, class Record>
-std::string Written(Writer write, Record* r)
-{
-    FILE* f = tmpfile();
-    EXPECT_EQ(write(f, r), 0);
-    std::string text;
-    rewind(f);
-    int c;
-    while ((c = fgetc(f)) != EOF)
-        text.push_back((char)c);
-    fclose(f);
-    return text;
-}
-
-template <class Reader, class Record>
-int Read_From(Reader read, const std::string& text, Record* r)
-{
-    FILE* f = Text_File(text);
-    int result = read(f, r);
-    fclose(f);
-    return result;
-}
-
 inline std::string Plate_Block(double t, double b, double l)
 {
     SteelPlate p;
@@ -42,7 +20,7 @@ inline std::string Plate_Block(double t, double b, double l)
     p.t = t;
     p.b = b;
     p.l = l;
-    return Written(Write_Steel_Plate, &p);
+    return Block_Written(Write_Steel_Plate, &p);
 }
 
 inline std::string Bolt_Block()
@@ -50,7 +28,7 @@ inline std::string Bolt_Block()
     FastenerRecord f;
     Init_Fastener_Record(&f);
     Set_Fastener_Record_Defaults(&f);
-    return Written(Write_Fastener_Record, &f);
+    return Block_Written(Write_Fastener_Record, &f);
 }
 
 #endif

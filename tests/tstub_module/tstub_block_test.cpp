@@ -61,7 +61,7 @@ TEST_F(TStubBlockTest, RoundTripKeepsGeometryAndRowForces)
     a.l_stub = 1;
     a.F_t_Ed[0] = 1000, a.F_t_Ed[1] = 2000, a.F_t_Ed[2] = 3000;
     Set_Fastener_Record_Defaults(&a.bolts);
-    ASSERT_EQ(Read_From(Read_TStub, Written(Write_TStub, &a), &t), 0);
+    ASSERT_EQ(Block_Read(Read_TStub, Block_Written(Write_TStub, &a), &t), 0);
     EXPECT_EQ(t.bolts_per_row, 4);
     EXPECT_EQ(t.rows, 3);
     EXPECT_EQ(t.single_row, 1);
@@ -87,35 +87,35 @@ TEST_F(TStubBlockTest, SingleRowWritesNoFurtherRowForce)
     a.rows = 1;
     a.F_t_Ed[0] = 1111;
     a.F_t_Ed[1] = 7777;
-    std::string text = Written(Write_TStub, &a);
+    std::string text = Block_Written(Write_TStub, &a);
     EXPECT_TRUE(Contains(text, "1111.000000"));
     EXPECT_FALSE(Contains(text, "7777"));
 }
 
 TEST_F(TStubBlockTest, OlderVersionsMigrate)
 {
-    ASSERT_EQ(Read_From(Read_TStub, Old_Block(1, 2, 5), &t), 0);
+    ASSERT_EQ(Block_Read(Read_TStub, Old_Block(1, 2, 5), &t), 0);
     EXPECT_DOUBLE_EQ(t.flange.l, 140);      /* the width moved into the length */
     EXPECT_DOUBLE_EQ(t.flange.b, 0);
     EXPECT_DOUBLE_EQ(t.F_t_Ed[1], 2000);
 
     Init_TStub(&t);
-    ASSERT_EQ(Read_From(Read_TStub, Old_Block(2, 1, 5), &t), 0);
+    ASSERT_EQ(Block_Read(Read_TStub, Old_Block(2, 1, 5), &t), 0);
     EXPECT_DOUBLE_EQ(t.flange.b, 140);
     EXPECT_EQ(t.backing_plates, 1);         /* t_bp 5 > 0.1 */
     Init_TStub(&t);
-    ASSERT_EQ(Read_From(Read_TStub, Old_Block(2, 1, 0.05), &t), 0);
+    ASSERT_EQ(Block_Read(Read_TStub, Old_Block(2, 1, 0.05), &t), 0);
     EXPECT_EQ(t.backing_plates, 0);
 
     Init_TStub(&t);
     t.joint_type = 1;
-    ASSERT_EQ(Read_From(Read_TStub, Old_Block(4, 1, 0), &t), 0);
+    ASSERT_EQ(Block_Read(Read_TStub, Old_Block(4, 1, 0), &t), 0);
     EXPECT_DOUBLE_EQ(t.second_plate.l, 77); /* the working flange length l_f */
     EXPECT_EQ(t.joint_type, 0);
     EXPECT_DOUBLE_EQ(t.t_connected, 12);
 
     Init_TStub(&t);
-    ASSERT_EQ(Read_From(Read_TStub, Old_Block(8, 1, 0), &t), 0);
+    ASSERT_EQ(Block_Read(Read_TStub, Old_Block(8, 1, 0), &t), 0);
     EXPECT_DOUBLE_EQ(t.second_plate.t, 8);
     EXPECT_DOUBLE_EQ(t.t_w, 6);
     EXPECT_EQ(t.one_bolt_in_extension, 1);
@@ -125,27 +125,27 @@ TEST_F(TStubBlockTest, OlderVersionsMigrate)
 TEST_F(TStubBlockTest, EditionTwentyTwentyFiveClearsSingleBoltFlag)
 {
     EditionScope edition(EDITION_2025);
-    ASSERT_EQ(Read_From(Read_TStub, Old_Block(8, 1, 0, 1), &t), 0);
+    ASSERT_EQ(Block_Read(Read_TStub, Old_Block(8, 1, 0, 1), &t), 0);
     EXPECT_EQ(t.one_bolt_in_extension, 0);
 }
 
 TEST_F(TStubBlockTest, NewerVersionsAreRefused)
 {
-    EXPECT_EQ(Read_From(Read_TStub, Old_Block(9, 1, 0), &t), 1);
+    EXPECT_EQ(Block_Read(Read_TStub, Old_Block(9, 1, 0), &t), 1);
     std::string geometry7 = Old_Block(8, 1, 0);
     geometry7.replace(geometry7.find("\n 6\n"), 4, "\n 7\n");
-    EXPECT_EQ(Read_From(Read_TStub, geometry7, &t), 1);
+    EXPECT_EQ(Block_Read(Read_TStub, geometry7, &t), 1);
 }
 
 TEST_F(TStubBlockTest, RowCountOutsideOneToTwentyIsReadError)
 {
     for (int rows : { 0, 21, 25, -3 }) {
         Init_TStub(&t);
-        EXPECT_EQ(Read_From(Read_TStub, Old_Block(8, rows, 0), &t), 1) << rows;
+        EXPECT_EQ(Block_Read(Read_TStub, Old_Block(8, rows, 0), &t), 1) << rows;
         EXPECT_EQ(t.rows, 1) << rows;       /* nothing of the line stored */
         EXPECT_DOUBLE_EQ(t.e, 0) << rows;
     }
-    EXPECT_EQ(Read_From(Read_TStub, Old_Block(8, 20, 0), &t), 0);
+    EXPECT_EQ(Block_Read(Read_TStub, Old_Block(8, 20, 0), &t), 0);
     EXPECT_DOUBLE_EQ(t.F_t_Ed[19], 20000);
 }
 

@@ -2,6 +2,8 @@
    hand calculations. Annex "EC-Standardparameter": α_cc 1.0, γ_c 1.5;
    γM0 1.0; S235 (f_y 235 for t <= 40 mm); C20/25 (f_ck 20). */
 #include "module_fixture.h"
+#include "nad/nad.h"
+#include "nad/nad_ec2.h"
 #include "platform/testhooks.h"
 #include "support/edition_scope.h"
 
@@ -13,10 +15,19 @@ class CompressionTest : public ::testing::Test {
 protected:
     CompressionTStub r;
     PartialFactors pf;
+    double saved_alpha_cc = 0, saved_gamma_c = 0;
 
     void SetUp() override
     {
         Reset_Messages();
+        /* the hand values take the recommended EN 1992-1-1 values, whatever
+           annex an earlier test made current */
+        NadEc2Params* ec2 = Get_NAD_EC2_Params();
+        ASSERT_NE(ec2, nullptr);
+        saved_alpha_cc = ec2->alpha_cc;
+        saved_gamma_c = ec2->gamma_c[0];
+        ec2->alpha_cc = 1.0;
+        ec2->gamma_c[0] = 1.5;
         Set_Edition(EDITION_2010);
         Init_Partial_Factors(&pf);
         pf.annex.gamma_M0 = 1.0;
@@ -28,7 +39,12 @@ protected:
         r.forces_given = 1;
         r.summary = 1;
     }
-    void TearDown() override { Set_TStub_Compression_Pass_Limit(20); }
+    void TearDown() override
+    {
+        Set_TStub_Compression_Pass_Limit(20);
+        Get_NAD_EC2_Params()->alpha_cc = saved_alpha_cc;
+        Get_NAD_EC2_Params()->gamma_c[0] = saved_gamma_c;
+    }
 
     /* flange layout whose spread area is exactly t_p/2 square: A_c1/A_c0 =
        (10 + 20)·(10 + 20) / (10·10) = 9 at the first pass */
@@ -181,11 +197,11 @@ TEST_F(CompressionTest, BlockRoundTripAndOlderVersions)
     r.concrete.grade_index = 9;
     Set_Concrete_From_Class(&r.concrete);
     const double f_ck_class = r.concrete.f_y;
-    std::string text = Written(Write_TStub_Compression, &r);
+    std::string text = Block_Written(Write_TStub_Compression, &r);
 
     CompressionTStub b;
     Init_TStub_Compression(&b);
-    ASSERT_EQ(Read_From(Read_TStub_Compression, text, &b), 0);
+    ASSERT_EQ(Block_Read(Read_TStub_Compression, text, &b), 0);
     EXPECT_DOUBLE_EQ(b.alpha, 2.5);
     EXPECT_DOUBLE_EQ(b.b_s, 250);
     EXPECT_EQ(b.concrete.grade_index, 9);
@@ -194,17 +210,17 @@ TEST_F(CompressionTest, BlockRoundTripAndOlderVersions)
     /* version 0: no b_s; b_s := b_p, l_p := t_s + c1 + c2 */
     std::string v0 = " 0\n" + Plate_Block(20, 300, 0) + " 0.5 0 20 0 40 0 10\n";
     Init_TStub_Compression(&b);
-    ASSERT_EQ(Read_From(Read_TStub_Compression, v0, &b), 0);
+    ASSERT_EQ(Block_Read(Read_TStub_Compression, v0, &b), 0);
     EXPECT_DOUBLE_EQ(b.b_s, 300);
     EXPECT_DOUBLE_EQ(b.plate.l, 10 + 40 + 0);
 
     /* version 1: the concrete keeps its initial class */
     std::string v1 = " 1\n" + Plate_Block(20, 300, 400) + " 0.5 0 20 0 40 0 10 250\n";
     Init_TStub_Compression(&b);
-    ASSERT_EQ(Read_From(Read_TStub_Compression, v1, &b), 0);
+    ASSERT_EQ(Block_Read(Read_TStub_Compression, v1, &b), 0);
     EXPECT_EQ(b.concrete.grade_index, 7);
 
     std::string v3 = text;
     v3[1] = '3';
-    EXPECT_EQ(Read_From(Read_TStub_Compression, v3, &b), 1);
+    EXPECT_EQ(Block_Read(Read_TStub_Compression, v3, &b), 1);
 }
