@@ -200,4 +200,20 @@ double Calc_Angle_Tension_Resistance(int n, double e1, double p1, double e2, dou
                                      double f_y, double f_u, double gamma_M2, int check_block_tearing,
                                      PrintStream* stream, int detail);
 
+/* ---- Groups of fasteners (EN 1993-1-8 3.7) and the input protocol ---- */
+
+/* Shear resistance of a group of n fasteners from their single shear and
+   bearing resistances (N), with the tension resistance when F_t_Rd is given;
+   f is the plate strength of the high-strength test. A plastic flag of 0
+   forbids plastic redistribution; unused is not read. Prints only. */
+void Print_Fastener_Group_Resistance(int n, double f, const double* F_v_Rd, const double* F_b_Rd,
+                                     const double* F_t_Rd, int plastic, int unused, PrintStream* stream,
+                                     int detail);
+/* Slip resistance of a slip-resistant group: the sum of the single ones. */
+void Print_Slip_Group_Resistance(int n, const double* F_s_Rd, PrintStream* stream, int detail);
+/* The connection's input in the input protocol: fastener, plates and the
+   checks switched on with their forces and options. detail is the
+   parameter-line flag of the fastener and plate lines. */
+void Print_Fastener_Connection_Input(const FastenerConnection* connection, PrintStream* stream, int detail);
+
 #endif

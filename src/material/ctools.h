@@ -56,4 +56,47 @@ enum { OFFSET_POLYGON_MAX = 50 };
    neighbours, fewer than one vertex), nothing moved. */
 int Offset_Polygon(int count, double xs[], double ys[], double distance);
 
+/* 1 when (x, y) lies inside the polygon or on its boundary within 0.01,
+   else 0 (also for fewer than one vertex). */
+int Point_In_Polygon(int count, const double xs[], const double ys[], double x, double y);
+/* The same with the given tolerance; a point on the boundary counts as
+   inside only for a tolerance above -1e-6. */
+int Point_In_Polygon_Tol(int count, const double xs[], const double ys[], double x, double y,
+                         double tolerance);
+double Distance_2D(double x1, double y1, double x2, double y2);
+/* 1 when (x, y) lies on the straight line through (x1, y1) and (x2, y2). */
+int Is_Point_On_Line(double x1, double y1, double x2, double y2, double x, double y, double tolerance);
+/* 1 when (x, y) lies on the segment and more than the tolerance away from
+   both of its ends. */
+int Is_Point_Inside_Segment(double x1, double y1, double x2, double y2, double x, double y,
+                            double tolerance);
+/* Centroid, area (positive in either orientation) and perimeter; each
+   output may be null. Zeros for fewer than one vertex or without memory. */
+void Polygon_Area_Centroid_Perimeter(int count, const double xs[], const double ys[], double* cx, double* cy,
+                                     double* area, double* perimeter);
+
+/* Point of intersection of the straight lines through (x1, y1)-(x2, y2) and
+   (x3, y3)-(x4, y4): 0 with the point, 1 for parallel lines (point 0, 0). */
+int Intersect_Lines(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                    double* x, double* y);
+/* Crossing of two segments: 0 within both (ends included within 1e-6), -1
+   outside one of them (outputs 0), 1 parallel or degenerate. */
+int Intersect_Segments(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
+                       double* x, double* y);
+/* 1 when the two segments cross properly, 0 when they miss, touch at an
+   end or run parallel. */
+int Segments_Cross(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
+double Distance_Point_Segment(double x1, double y1, double x2, double y2, double x, double y);
+/* One point where the circles (x1, y1, r1) and (x2, y2, r2) meet: left of
+   the line from centre 1 to centre 2 with the side switch set, else right.
+   0 with the point; 1 when they do not meet or share their centre. */
+int Intersect_Circles(double x1, double y1, double r1, double x2, double y2, double r2, int side, double* x,
+                      double* y);
+/* The overlap of two polygons, clockwise, into result arrays of room for
+   capacity vertices; *result_count 0 when they do not overlap. Polygons
+   that only touch give what the walk along their outlines collected. */
+void Intersect_Polygons(const double xs1[], const double ys1[], int count1, const double xs2[],
+                        const double ys2[], int count2, double result_xs[], double result_ys[],
+                        int* result_count, int capacity);
+
 #endif

@@ -132,3 +132,24 @@ double Check_Plate_Tension(double f_y, double f_u, double t, double b, double b_
     Print_List_Text(s, "\n");
     return N_t;
 }
+
+/* Torsional resistance of a plate section t x b: M_T,Rd = W_t tau with
+   W_t = t b²/6 and the design shear strength tau = f_y / (√3 γM0). */
+double Calc_Plate_Torsion_Resistance(double f_y, double t, double b, double gamma_M0, PrintStream* s, int detail,
+                                     const char* letter)
+{
+    double tau = gamma_M0 > PRESENT ? f_y * INV_SQRT3 / gamma_M0 : 0.0;
+    if (tau <= PRESENT)
+        tau = 0.0;
+    const double W_t = t * b * b * 0.16666666666666666;
+    const double M_Rd = W_t * tau;
+    if (s && detail > 0) {
+        const char* h = (letter && letter[0] && !letter[1]) ? letter : "h";
+        Print_List_Text(s, "%sSchubtragfähigkeit infolge Torsion M╬\\Rd╬r", LINE_LEAD);
+        Print_List_Text(s, " = W╬\\t╬r╬/.╬rf╬\\y╬r/(3╬/1/2╬r%s\xC0╬\\M0╬r) = %.2lf kNm", MULTIPLY_SIGN, M_Rd * 1e-6);
+        if (detail != 1)
+            Print_List_Text(s, ",  W╬\\t╬r = t%s%s²/6 = %.2lf cm·,  %s = %.1lf mm", MULTIPLY_SIGN, h, W_t * 0.001, h, b);
+        Print_List_Text(s, "\n");
+    }
+    return M_Rd;
+}

@@ -15,4 +15,9 @@ double Check_Plate_Shear(double f_y, double f_u, double t, double b, double b_ne
 double Check_Plate_Tension(double f_y, double f_u, double t, double b, double b_net, double k, int net_yield,
                            double gamma_M0, double gamma_M2, PrintStream* stream, int detail);
 
+/* Torsional resistance M_T,Rd = W_t f_y / (√3 γM0) in N·mm, W_t = t b²/6
+   (0 without a partial factor); letter as for the shear. */
+double Calc_Plate_Torsion_Resistance(double f_y, double t, double b, double gamma_M0, PrintStream* stream,
+                                     int detail, const char* letter);
+
 #endif

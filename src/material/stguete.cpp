@@ -1,6 +1,7 @@
 /* Steel-grade library: compiled-in tables and user grades. */
 #include "material/stguete.h"
 #include "kwvlib/kwvmem.h"
+#include "platform/vodudiredu.h"
 
 #include <cstring>
 
@@ -264,4 +265,19 @@ int Get_Library_Grade_Id_At(int position, const int* ids, int count)
     if (!ids || position < 0 || position >= count)
         return 5;
     return ids[position];
+}
+
+int Fill_Library_Grade_List(void* list, const int* ids, int count, int current_id)
+{
+    if (!ids || count <= 0)
+        return 0;
+    int position = 0, found = 0;
+    for (int i = 0; i < count; i++) {
+        Fill_Stringlist_of_PS(list, Get_Library_Grade_Name(ids[i]), BLACK_CI);
+        if (!found && ids[i] == current_id) {
+            position = i;
+            found = 1;
+        }
+    }
+    return position;
 }

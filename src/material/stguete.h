@@ -36,6 +36,10 @@ int  Remove_User_Library_Grade(int id);
 void Clear_User_Library_Grades();
 int  Get_User_Library_Grade_Count();
 const LibraryGrade* Get_User_Library_Grade(int position);
+/* Appends the names of the grades of ids to the string list of a sheet, in
+   black ("?????" for an id without an entry); the position of the current
+   id in ids, 0 when it is not there or the array is null or empty. */
+int  Fill_Library_Grade_List(void* list, const int* ids, int count, int current_id);
 int  Get_Library_Grade_Id_At(int position, const int* ids, int count);
 
 #endif

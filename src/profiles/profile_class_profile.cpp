@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "material/ctools.h"
 #include "nad/nad.h"
 #include "nad/nad_ec3.h"
 #include "stahl_ec3/boltgroup.h"
@@ -47,17 +48,12 @@ double _Stress(const StressField& f, double y, double z)
     return f.s_N + f.K1 * y + f.K2 * z;
 }
 
-/* Only whether the part runs parallel to the zero line matters. */
-int _Parallel(const StressField& f, const PartLine& l)
-{
-    const double det = (f.zy2 - f.zy1) * (l.z2 - l.z1) - (f.zz2 - f.zz1) * (l.y2 - l.y1);
-    return std::fabs(det) < 1e-6;
-}
-
 /* α and the largest compression stress (positive) of one part. */
 void _Part_Alpha(const StressField& f, const PartLine& l, double* alpha, double* sigma)
 {
-    if (_Parallel(f, l)) {
+    /* of the crossing with the zero line only "parallel" matters */
+    double cross_y, cross_z;
+    if (Intersect_Lines(f.zy1, f.zz1, f.zy2, f.zz2, l.y1, l.z1, l.y2, l.z2, &cross_y, &cross_z) == 1) {
         const double s = _Stress(f, l.y1, l.z1);
         *alpha = s < 0.0 ? UNIFORM_COMPRESSION : 0.0;
         *sigma = -s;

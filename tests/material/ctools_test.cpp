@@ -221,3 +221,221 @@ TEST(OffsetPolygon, RefusedPolygonsStayUnchanged)
     EXPECT_EQ(bx[7], keep_x);
     EXPECT_EQ(by[7], keep_y);
 }
+
+/* ---- Polygon geometry ---- */
+
+static const double SQ_X[4] = {0, 10, 10, 0}, SQ_Y[4] = {0, 0, 10, 10};       /* counter-clockwise */
+static const double SQ_CW_X[4] = {0, 0, 10, 10}, SQ_CW_Y[4] = {0, 10, 10, 0};  /* the same, clockwise */
+
+TEST(PolygonGeometry, PointInPolygonWithTheBoundaryTolerance)
+{
+    struct Case { double x, y; int expected; };
+    static const Case CASES[] = {
+        {5, 5, 1},  {15, 5, 0},   {10, 5, 1},   /* on the right edge */
+        {5, 0.005, 1},                          /* within 0.01 of the bottom edge */
+        {5, -0.02, 0}, {0, 0, 1},               /* below the edge; on a corner */
+        {10.005, 10, 1}, {-1, 5, 0}, {5, 11, 0},
+    };
+    for (const Case& c : CASES) {
+        EXPECT_EQ(Point_In_Polygon(4, SQ_X, SQ_Y, c.x, c.y), c.expected) << c.x << ", " << c.y;
+        EXPECT_EQ(Point_In_Polygon(4, SQ_CW_X, SQ_CW_Y, c.x, c.y), c.expected) << "clockwise " << c.x << ", " << c.y;
+    }
+    EXPECT_EQ(Point_In_Polygon(0, SQ_X, SQ_Y, 5, 5), 0);
+    /* a non-convex outline: the notch (4..6) x (5..10) of an L is outside */
+    const double lx[6] = {0, 10, 10, 6, 6, 0}, ly[6] = {0, 0, 10, 10, 5, 5};
+    EXPECT_EQ(Point_In_Polygon(6, lx, ly, 8, 8), 1);
+    EXPECT_EQ(Point_In_Polygon(6, lx, ly, 3, 8), 0);
+    /* a boundary point counts as inside only for a tolerance above -1e-6;
+       a point inside stays inside, also one 0.005 above the bottom edge
+       that a tolerance of 0.001 no longer puts on the boundary */
+    EXPECT_EQ(Point_In_Polygon_Tol(4, SQ_X, SQ_Y, 10, 5, 0.001), 1);
+    EXPECT_EQ(Point_In_Polygon_Tol(4, SQ_X, SQ_Y, 10, 5, -0.001), 0);
+    EXPECT_EQ(Point_In_Polygon_Tol(4, SQ_X, SQ_Y, 5, 5, -0.001), 1);
+    EXPECT_EQ(Point_In_Polygon_Tol(4, SQ_X, SQ_Y, 5, 0.005, 0.001), 1);
+    EXPECT_EQ(Point_In_Polygon_Tol(4, SQ_X, SQ_Y, 5, -0.005, 0.001), 0);
+}
+
+TEST(PolygonGeometry, AreaCentroidPerimeterInEitherOrientation)
+{
+    double cx, cy, a, u;
+    Polygon_Area_Centroid_Perimeter(4, SQ_X, SQ_Y, &cx, &cy, &a, &u);
+    EXPECT_NEAR(a, 100, 1e-12);
+    EXPECT_NEAR(cx, 5, 1e-12);
+    EXPECT_NEAR(cy, 5, 1e-12);
+    EXPECT_NEAR(u, 40, 1e-12);
+    Polygon_Area_Centroid_Perimeter(4, SQ_CW_X, SQ_CW_Y, &cx, &cy, &a, &u);
+    EXPECT_NEAR(a, 100, 1e-12);
+    EXPECT_NEAR(cx, 5, 1e-12);
+    EXPECT_NEAR(cy, 5, 1e-12);
+    EXPECT_NEAR(u, 40, 1e-12);
+    /* right triangle (0,0), (6,0), (0,3): A = 6·3/2, centroid (6/3, 3/3),
+       perimeter 6 + 3 + √45; outputs may be left out */
+    const double tx[3] = {0, 6, 0}, ty[3] = {0, 0, 3};
+    Polygon_Area_Centroid_Perimeter(3, tx, ty, &cx, &cy, nullptr, nullptr);
+    EXPECT_NEAR(cx, 2, 1e-12);
+    EXPECT_NEAR(cy, 1, 1e-12);
+    Polygon_Area_Centroid_Perimeter(3, tx, ty, nullptr, nullptr, &a, &u);
+    EXPECT_NEAR(a, 9, 1e-12);
+    EXPECT_NEAR(u, 9 + sqrt(45.0), 1e-12);
+    /* no area: no centroid; no vertex: zeros */
+    const double flat_x[3] = {0, 5, 10}, flat_y[3] = {1, 1, 1};
+    Polygon_Area_Centroid_Perimeter(3, flat_x, flat_y, &cx, &cy, &a, &u);
+    EXPECT_EQ(cx, 0.0);
+    EXPECT_EQ(a, 0.0);
+    EXPECT_NEAR(u, 20, 1e-12);
+    Polygon_Area_Centroid_Perimeter(0, SQ_X, SQ_Y, &cx, &cy, &a, &u);
+    EXPECT_EQ(u, 0.0);
+}
+
+TEST(PolygonGeometry, PointsOnLinesAndInsideSegments)
+{
+    EXPECT_EQ(Distance_2D(0, 0, 3, 4), 5.0);
+    EXPECT_EQ(Distance_2D(1, 1, 1, 1), 0.0);
+    struct Case { double x1, y1, x2, y2, x, y; int on_line, inside; };
+    static const Case CASES[] = {
+        {0, 0, 10, 10, 5, 5, 1, 1},
+        {0, 0, 10, 10, 15, 15, 1, 0},       /* on the line beyond the end */
+        {0, 0, 10, 10, 5, 6, 0, 0},
+        {0, 0, 10, 10, 0.0005, 0.0005, 1, 0},   /* at the first end */
+        {3, 0, 3, 10, 3, 4, 1, 1},          /* vertical */
+        {3, 0, 3, 10, 4, 4, 0, 0},
+        {0, 2, 10, 2, 7, 2, 1, 1},          /* horizontal */
+        {0, 2, 10, 2, 7, 2.5, 0, 0},
+    };
+    for (const Case& c : CASES) {
+        EXPECT_EQ(Is_Point_On_Line(c.x1, c.y1, c.x2, c.y2, c.x, c.y, 0.001), c.on_line) << c.x << ", " << c.y;
+        EXPECT_EQ(Is_Point_Inside_Segment(c.x1, c.y1, c.x2, c.y2, c.x, c.y, 0.001), c.inside) << c.x << ", " << c.y;
+    }
+}
+
+TEST(PolygonGeometry, LinesAndSegments)
+{
+    double x = -9, y = -9;
+    EXPECT_EQ(Intersect_Lines(0, 0, 2, 2, 0, 2, 2, 0, &x, &y), 0);
+    EXPECT_NEAR(x, 1, 1e-12);
+    EXPECT_NEAR(y, 1, 1e-12);
+    EXPECT_EQ(Intersect_Lines(0, 0, 2, 2, 0, 1, 2, 3, &x, &y), 1);      /* parallel */
+    EXPECT_EQ(x, 0.0);
+    EXPECT_EQ(y, 0.0);
+    /* lines cross outside the given points */
+    EXPECT_EQ(Intersect_Lines(0, 0, 1, 0, 5, 1, 5, 2, &x, &y), 0);
+    EXPECT_NEAR(x, 5, 1e-12);
+    EXPECT_NEAR(y, 0, 1e-12);
+
+    struct Case { double s[8]; int result; double x, y; const char* what; };
+    static const Case CASES[] = {
+        {{0, 0, 1, 1, 2, 0, 0, 2}, 0, 1, 1, "crossing at the end of segment 1"},
+        {{0, 0, 1, 1, 3, 0, 0, 3}, -1, 0, 0, "crossing beyond segment 1"},
+        {{0, 0, 4, 4, 0, 4, 4, 0}, 0, 2, 2, "general crossing"},
+        {{0, 0, 1, 1, 2, 2, 3, 3}, 1, 0, 0, "parallel"},
+        {{5, -5, 5, 5, 0, 0, 10, 0}, 0, 5, 0, "segment 1 vertical"},
+        {{5, 1, 5, 5, 0, 0, 10, 0}, -1, 0, 0, "segment 1 vertical, ends above"},
+        {{0, 0, 10, 0, 5, -5, 5, 5}, 0, 5, 0, "segment 2 vertical"},
+        {{0, 0, 4, 0, 5, -5, 5, 5}, -1, 0, 0, "segment 2 vertical, to the right"},
+    };
+    for (const Case& c : CASES) {
+        x = y = -9;
+        EXPECT_EQ(Intersect_Segments(c.s[0], c.s[1], c.s[2], c.s[3], c.s[4], c.s[5], c.s[6], c.s[7], &x, &y),
+                  c.result) << c.what;
+        EXPECT_NEAR(x, c.x, 1e-9) << c.what;
+        EXPECT_NEAR(y, c.y, 1e-9) << c.what;
+    }
+
+    EXPECT_EQ(Segments_Cross(0, 0, 4, 4, 0, 4, 4, 0), 1);
+    EXPECT_EQ(Segments_Cross(0, -1, 0, 1, -1, 0, 1, 0), 1);    /* vertical across horizontal */
+    EXPECT_EQ(Segments_Cross(0, 0, 1, 1, 1, 1, 2, 0), 0);      /* touch at an end */
+    EXPECT_EQ(Segments_Cross(0, 0, 2, 2, 1, 1, 2, 0), 0);      /* an end on the other segment */
+    EXPECT_EQ(Segments_Cross(0, 0, 1, 1, 3, 0, 0, 3), 0);
+    EXPECT_EQ(Segments_Cross(0, 0, 2, 2, 0, 1, 2, 3), 0);      /* parallel */
+}
+
+TEST(PolygonGeometry, DistanceOfAPointFromASegment)
+{
+    struct Case { double x1, y1, x2, y2, x, y, expected; };
+    static const Case CASES[] = {
+        {0, 0, 10, 0, 5, 3, 3},
+        {0, 0, 10, 0, 12, 1, sqrt(2.0 * 2.0 + 1.0 * 1.0)},     /* nearer end (10, 0) */
+        {0, 0, 10, 0, -3, -4, 5},                               /* before the first end */
+        {0, 0, 4, 4, 0, 4, sqrt(8.0)},                          /* foot (2, 2) */
+        {2, 2, 2, 2, 5, 6, 5},                                  /* a point segment */
+    };
+    for (const Case& c : CASES)
+        EXPECT_NEAR(Distance_Point_Segment(c.x1, c.y1, c.x2, c.y2, c.x, c.y), c.expected, 1e-12)
+            << c.x << ", " << c.y;
+}
+
+TEST(PolygonGeometry, CirclesMeetOnEitherSide)
+{
+    double x, y;
+    /* l = 8²/(2·8) = 4, h = √(5² - 4²) = 3 */
+    EXPECT_EQ(Intersect_Circles(0, 0, 5, 8, 0, 5, 0, &x, &y), 0);
+    EXPECT_NEAR(x, 4, 1e-12);
+    EXPECT_NEAR(y, -3, 1e-12);
+    EXPECT_EQ(Intersect_Circles(0, 0, 5, 8, 0, 5, 1, &x, &y), 0);
+    EXPECT_NEAR(x, 4, 1e-12);
+    EXPECT_NEAR(y, 3, 1e-12);
+    /* concentric: the outputs keep their preset half the centre offset */
+    EXPECT_EQ(Intersect_Circles(0, 0, 5, 0, 0, 3, 0, &x, &y), 1);
+    EXPECT_EQ(x, 0.0);
+    EXPECT_EQ(y, 0.0);
+    /* too far apart: no point, preset ((x2 - x1)/2, (y2 - y1)/2) */
+    EXPECT_EQ(Intersect_Circles(0, 0, 1, 10, 4, 1, 0, &x, &y), 1);
+    EXPECT_EQ(x, 5.0);
+    EXPECT_EQ(y, 2.0);
+    /* touching from outside: the single point */
+    EXPECT_EQ(Intersect_Circles(0, 0, 2, 0, 5, 3, 0, &x, &y), 0);
+    EXPECT_NEAR(x, 0, 1e-12);
+    EXPECT_NEAR(y, 2, 1e-12);
+}
+
+TEST(PolygonGeometry, OverlapOfTwoPolygons)
+{
+    const int CAP = 20;
+    double rx[CAP], ry[CAP];
+    int n = -1;
+    const double bx[4] = {5, 15, 15, 5}, by[4] = {5, 5, 15, 15};
+    Intersect_Polygons(SQ_X, SQ_Y, 4, bx, by, 4, rx, ry, &n, CAP);
+    const double overlap[4][2] = {{10, 10}, {10, 5}, {5, 5}, {5, 10}};
+    ASSERT_EQ(n, 4);
+    Expect_Points(rx, ry, overlap, 4, "overlap");
+
+    /* far apart: empty */
+    const double fx[4] = {50, 60, 60, 50}, fy[4] = {0, 0, 10, 10};
+    Intersect_Polygons(SQ_X, SQ_Y, 4, fx, fy, 4, rx, ry, &n, CAP);
+    EXPECT_EQ(n, 0);
+    /* one inside the other: the inner one, clockwise, whichever is given first */
+    const double ix[4] = {2, 4, 4, 2}, iy[4] = {2, 2, 4, 4};
+    const double inner_cw[4][2] = {{2, 4}, {4, 4}, {4, 2}, {2, 2}};
+    Intersect_Polygons(SQ_X, SQ_Y, 4, ix, iy, 4, rx, ry, &n, CAP);
+    ASSERT_EQ(n, 4);
+    Expect_Points(rx, ry, inner_cw, 4, "inner second");
+    Intersect_Polygons(ix, iy, 4, SQ_X, SQ_Y, 4, rx, ry, &n, CAP);
+    ASSERT_EQ(n, 4);
+    Expect_Points(rx, ry, inner_cw, 4, "inner first");
+    /* a capacity of 1 gives the start vertex only */
+    Intersect_Polygons(SQ_X, SQ_Y, 4, bx, by, 4, rx, ry, &n, 1);
+    ASSERT_EQ(n, 1);
+    Expect_Points(rx, ry, overlap, 1, "capacity 1");
+}
+
+/* Squares sharing the edge x = 10: the walk runs along the shared edge, where
+   a search can find no crossing; it ends in finite time with what it
+   collected, within the result's room. */
+TEST(PolygonGeometry, TouchingPolygonsEndTheWalk)
+{
+    const int CAP = 12;
+    double rx[CAP + 1], ry[CAP + 1];
+    rx[CAP] = ry[CAP] = 12345;          /* the element beyond the room stays untouched */
+    int n = -1;
+    const double tx[4] = {10, 20, 20, 10}, ty[4] = {0, 0, 10, 10};
+    Intersect_Polygons(SQ_X, SQ_Y, 4, tx, ty, 4, rx, ry, &n, CAP);
+    EXPECT_GE(n, 0);
+    EXPECT_LE(n, CAP);
+    for (int i = 0; i < n; i++)
+        EXPECT_NEAR(rx[i], 10, 0.01) << i;
+    EXPECT_EQ(rx[CAP], 12345);
+    /* squares touching at one corner */
+    const double cx[4] = {10, 20, 20, 10}, cy[4] = {10, 10, 20, 20};
+    Intersect_Polygons(SQ_X, SQ_Y, 4, cx, cy, 4, rx, ry, &n, CAP);
+    EXPECT_LE(n, 1);
+}

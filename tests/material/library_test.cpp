@@ -1,8 +1,13 @@
 /* Steel-grade library and aluminium alloy table. */
 #include "material/alguete.h"
 #include "material/stguete.h"
+#include "platform/testhooks.h"
+#include "platform/vodudiredu.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 TEST(SteelGradeLibrary, TablesAndFallback)
 {
@@ -97,4 +102,29 @@ TEST(AluminiumAlloys, UserAlloyClasses)
     EXPECT_EQ(Remove_User_Aluminium_Alloy(0x8003), 1);
     Clear_User_Aluminium_Alloys();
     EXPECT_EQ(Get_User_Aluminium_Alloy_Count(), 0);
+}
+
+/* The pick list of library grades: names in black, the position of the
+   current id; nothing for a missing or empty array. */
+TEST(SteelGradeLibrary, GradeListForASheet)
+{
+    static const int IDS[3] = { 5, 6, 7 };
+    kwvtest::Reset();
+    EXPECT_EQ(Fill_Library_Grade_List(nullptr, IDS, 3, 6), 1);
+    std::vector<std::string> expected;
+    for (int id : IDS)
+        expected.push_back(std::string("Fill_Stringlist_of_PS(") + Get_Library_Grade_Name(id) + "," +
+                           std::to_string(BLACK_CI) + ")");
+    EXPECT_EQ(kwvtest::Calls(), expected);
+
+    kwvtest::Reset();
+    static const int MISSING[2] = { 5, 0x8003 };
+    EXPECT_EQ(Fill_Library_Grade_List(nullptr, MISSING, 2, 99), 0);
+    ASSERT_EQ(kwvtest::Calls().size(), 2u);
+    EXPECT_EQ(kwvtest::Calls()[1], "Fill_Stringlist_of_PS(?????," + std::to_string(BLACK_CI) + ")");
+
+    kwvtest::Reset();
+    EXPECT_EQ(Fill_Library_Grade_List(nullptr, nullptr, 3, 6), 0);
+    EXPECT_EQ(Fill_Library_Grade_List(nullptr, IDS, 0, 6), 0);
+    EXPECT_TRUE(kwvtest::Calls().empty());
 }

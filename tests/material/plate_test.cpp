@@ -151,3 +151,40 @@ TEST(SteelPlateCheck, LimitThickness)
     EXPECT_EQ(p.material.user_values, 1);
     EXPECT_EQ(Limit_Plate_Thickness(&p, nullptr, 0), 0);
 }
+
+static bool Ends_With(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+/* Torsion of a plate section t x b: M_T,Rd = W_t f_y / (√3 γM0) with
+   W_t = t b²/6. t 10, b 100, S235, γM0 1.0: W_t = 16 666.7 mm³,
+   τ = 235/√3 = 135.68 N/mm², M_T,Rd = 2.26 kNm. */
+TEST_F(PlateResistance, TorsionMultipliesModulusAndShearStrength)
+{
+    const double W_t = 10.0 * 100 * 100 / 6;
+    const double tau = 235.0 / SQRT3 / 1.0;
+    EXPECT_NEAR(W_t, 16666.7, 0.05);
+    EXPECT_NEAR(tau, 135.68, 0.005);
+    EXPECT_NEAR(Calc_Plate_Torsion_Resistance(235, 10, 100, 1.0, nullptr, 0, nullptr), W_t * tau, 1e-6);
+    EXPECT_NEAR(W_t * tau * 1e-6, 2.26, 0.005);
+    /* no partial factor, or a shear strength that is none: no resistance */
+    EXPECT_EQ(Calc_Plate_Torsion_Resistance(235, 10, 100, 0.01, nullptr, 0, nullptr), 0.0);
+    EXPECT_EQ(Calc_Plate_Torsion_Resistance(0.01, 10, 100, 1.0, nullptr, 0, nullptr), 0.0);
+
+    PrintCapture brief;
+    Calc_Plate_Torsion_Resistance(235, 10, 100, 1.0, brief.Stream(), 1, nullptr);
+    const std::string line = std::string(" Schubtragf\x84higkeit infolge Torsion M\xCE\\Rd\xCEr = W\xCE\\t\xCEr") +
+                             MULTIPLY_SIGN + "f\xCE\\y\xCEr/(3\xCE/1/2\xCEr" + MULTIPLY_SIGN +
+                             "\xC0\xCE\\M0\xCEr) = 2.26 kNm\n";
+    EXPECT_TRUE(Ends_With(brief.Text(), line)) << brief.Text();
+    PrintCapture full;
+    Calc_Plate_Torsion_Resistance(235, 10, 100, 1.0, full.Stream(), 2, "b");
+    EXPECT_NE(full.Text().find(std::string(",  W\xCE\\t\xCEr = t") + MULTIPLY_SIGN + "b\xFD/6 = 16.67 cm"),
+              std::string::npos)
+        << full.Text();
+    EXPECT_NE(full.Text().find(",  b = 100.0 mm\n"), std::string::npos);
+    PrintCapture silent;
+    Calc_Plate_Torsion_Resistance(235, 10, 100, 1.0, silent.Stream(), 0, nullptr);
+    EXPECT_EQ(silent.Text(), "");
+}
