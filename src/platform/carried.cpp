@@ -1,6 +1,7 @@
 /* Host calls of library parts that the module carries and never reaches:
    minimal behaviour that compiles and stays sane. */
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -66,10 +67,71 @@ void Draw_Funny_Line_to_PS(int style, int x0, int y0, int x1, int y1)
     pxLine(x0, y0, x1, y1);
 }
 
-void pxOrnt(double angle, int a2) { kwv::Record_Call("pxOrnt(%g,%d)", angle, a2); }
+/* Orientation of the following graphic texts, radians. */
+static double TEXT_ORIENTATION = 0.0;
+
+void pxOrnt(double angle, int a2)
+{
+    kwv::Record_Call("pxOrnt(%g,%d)", angle, a2);
+    TEXT_ORIENTATION = angle;
+}
 void pxChH(double height) { kwv::Record_Call("pxChH(%g)", height); }
 void pxExpF(double factor) { kwv::Record_Call("pxExpF(%g)", factor); }
 void pxSpac(double spacing) { kwv::Record_Call("pxSpac(%g)", spacing); }
+
+/* The text in the current raster font, centred on the box for every
+   alignment and turned by the orientation: upright at the orientation pi
+   (the host measures it against the reading direction, the pixel
+   appearance is its own). */
+void pxGBTt(int x0, int y0, int x1, int y1, const char* text, int len, int align)
+{
+    int n = text ? (len < 0 ? (int)std::strlen(text) : (int)strnlen(text, (size_t)len)) : 0;
+    kwv::Record_Call("pxGBTt(%d,%d,%d,%d,%.*s,%d)", x0, y0, x1, y1, n, text ? text : "", align);
+    if (n == 0 || !kwv::Screen_Is_Open())
+        return;
+    int ext[4];
+    int width = pxQTxX(text, n, ext);
+    double turn = 3.141592653589793 - TEXT_ORIENTATION;
+    double c = std::cos(turn), s = std::sin(turn);
+    /* from the box centre back by half the width along the text and down
+       by half the height across it (y runs downward) */
+    double cx = (x0 + x1) / 2.0, cy = (y0 + y1) / 2.0;
+    double hw = width / 2.0, hh = (ext[3] + ext[2]) / 2.0;
+    double px = cx - hw * c - hh * s, py = cy + hw * s - hh * c;
+    int colour;
+    pxQFgc(&colour);
+    kwv::Screen_Text((int)std::lround(px), (int)std::lround(py), text, n, kwv::Colour_RGB(colour),
+                     turn * 180.0 / 3.141592653589793);
+}
+
+int pxQGTX(const char* text, int len, int ext[4])
+{
+    kwv::Record_Call("pxQGTX(%.*s)", len < 0 ? 0 : len, text ? text : "");
+    return pxQTxX(text, len, ext);
+}
+
+/* Rulers: recorded only; the stand-in draws none. */
+
+void Set_Lineal_Type(int type) { kwv::Record_Call("Set_Lineal_Type(%d)", type); }
+
+void Set_Lineal_Color(int colour1, int colour2, int colour3)
+{
+    kwv::Record_Call("Set_Lineal_Color(%d,%d,%d)", colour1, colour2, colour3);
+}
+
+void Set_Lineal_Viewport(int type, int x0, int y0, int x1, int y1)
+{
+    kwv::Record_Call("Set_Lineal_Viewport(%d,%d,%d,%d,%d)", type, x0, y0, x1, y1);
+}
+
+void Set_Lineal_Transform(LinealToPixel to_pixel_1, LinealToPixel to_pixel_2,
+                          LinealToValue to_value_1, LinealToValue to_value_2)
+{
+    kwv::Record_Call("Set_Lineal_Transform(%s)",
+                     to_pixel_1 && to_pixel_2 && to_value_1 && to_value_2 ? "4" : "incomplete");
+}
+
+void Draw_Lineal(void) { kwv::Record_Call("Draw_Lineal()"); }
 
 int pxQSvR(int x0, int y0, int x1, int y1)
 {

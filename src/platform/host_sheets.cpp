@@ -459,6 +459,14 @@ void _Paint_Button(const Item& b, bool pressed)
     int ink = b.state < 0 ? GetKWVColor(-6) : BLACK_CI;
     if (b.kind == HELP) {
         _Draw_Text_In(b.x0, b.y0, b.x1, b.y1, "?", ink);
+    } else if (b.raster && b.raster->bits) {
+        /* an image raster of the program: its set bits in the ink colour */
+        const ButtonRaster& r = *b.raster;
+        unsigned int rgb = kwv::Colour_RGB(ink);
+        for (int row = 0; row < r.height; ++row)
+            for (int col = 0; col < r.width && col < 8 * r.bytes_per_row; ++col)
+                if (r.bits[row * r.bytes_per_row + col / 8] & (0x80 >> (col % 8)))
+                    kwv::Screen_Set_Pixel(b.x0 + col, b.y0 + row, rgb);
     } else if (b.raster) {
         int cx = (b.x0 + b.x1) / 2, cy = (b.y0 + b.y1) / 2;
         int old;
@@ -1028,10 +1036,11 @@ int ActivState_of_Button_PS(int handle)
     return it ? it->state : 0;
 }
 
+/* The action state is a button's pressed look (0 released), not its
+   activity: the button stays as active as it was. */
 void Change_Action_State_PS(int handle, int state)
 {
     kwv::Record_Call("Change_Action_State_PS(%d,%d)", handle, state);
-    _Set_Activity(handle, state);
 }
 void Reset_Button_Frame(int handle)
 {

@@ -1,6 +1,7 @@
 /* The in-memory screen and the px drawing primitives on it. */
 #include "platform/screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -23,6 +24,38 @@ unsigned int LINE_PATTERN = 0xFFFFFFFFu;
 int RASTER_OP = 0;
 std::vector<kwv::SavedRect> SAVED;
 std::vector<kwvtest::DrawCall> DRAW_CALLS;
+/* Raster operation 3: a primitive paints into this layer first, and every
+   pixel it covers is then combined with the screen by exclusive or, so
+   that the same drawing twice restores the screen. */
+cairo_surface_t* XOR_LAYER = nullptr;
+
+void _Xor_Layer_Onto_Screen()
+{
+    cairo_surface_flush(XOR_LAYER);
+    cairo_surface_flush(SCREEN);
+    int w = cairo_image_surface_get_width(SCREEN), h = cairo_image_surface_get_height(SCREEN);
+    const unsigned char* src = cairo_image_surface_get_data(XOR_LAYER);
+    unsigned char* dst = cairo_image_surface_get_data(SCREEN);
+    int src_stride = cairo_image_surface_get_stride(XOR_LAYER), dst_stride = cairo_image_surface_get_stride(SCREEN);
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* s_row = src + (size_t)y * src_stride;
+        unsigned char* d_row = dst + (size_t)y * dst_stride;
+        for (int x = 0; x < w; ++x) {
+            unsigned int v;
+            std::memcpy(&v, s_row + 4 * x, 4);
+            unsigned int a = v >> 24;
+            if (a < 128)
+                continue;                    /* not covered (half-covered edges of texts count) */
+            unsigned int r = ((v >> 16) & 0xFF) * 255 / a, g = ((v >> 8) & 0xFF) * 255 / a, b = (v & 0xFF) * 255 / a;
+            unsigned int rgb = (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
+            unsigned int d;
+            std::memcpy(&d, d_row + 4 * x, 4);
+            d ^= rgb;
+            std::memcpy(d_row + 4 * x, &d, 4);
+        }
+    }
+    cairo_surface_mark_dirty(SCREEN);
+}
 
 /* Appends one px call to the structured record, bounded like the text one. */
 kwvtest::DrawCall* _Draw(const char* name, std::initializer_list<int> args, const char* text = nullptr,
@@ -99,14 +132,23 @@ cairo_t* Screen_Context()
 {
     if (!SCREEN)
         return nullptr;
-    cairo_t* cr = cairo_create(SCREEN);
+    cairo_surface_t* target = SCREEN;
+    if (RASTER_OP == 3 && !XOR_LAYER) {
+        XOR_LAYER = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(SCREEN),
+                                               cairo_image_surface_get_height(SCREEN));
+        if (cairo_surface_status(XOR_LAYER) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(XOR_LAYER);
+            XOR_LAYER = nullptr;
+        } else {
+            target = XOR_LAYER;
+        }
+    }
+    cairo_t* cr = cairo_create(target);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_rectangle(cr, VIEW[0], VIEW[1], VIEW[2] - VIEW[0] + 1, VIEW[3] - VIEW[1] + 1);
     cairo_clip(cr);
     Colour_Source(cr, Colour_RGB(FOREGROUND));
     cairo_set_line_width(cr, 1.0);
-    if (RASTER_OP == 3)
-        cairo_set_operator(cr, CAIRO_OPERATOR_DIFFERENCE);
     if (LINE_STYLE == 4 || LINE_PATTERN != 0xFFFFFFFFu) {
         static const double DASH[] = {2.0, 2.0};
         cairo_set_dash(cr, DASH, 2, 0);
@@ -118,7 +160,14 @@ void Screen_Release(cairo_t* cr)
 {
     if (!cr)
         return;
+    bool layered = cairo_get_target(cr) == XOR_LAYER && XOR_LAYER;
     cairo_destroy(cr);
+    if (layered) {
+        _Xor_Layer_Onto_Screen();
+        cairo_surface_destroy(XOR_LAYER);
+        XOR_LAYER = nullptr;
+        return;
+    }
     cairo_surface_mark_dirty(SCREEN);
 }
 
@@ -148,6 +197,11 @@ void Screen_Set_Pixel(int x, int y, unsigned int rgb)
     unsigned char* data = cairo_image_surface_get_data(SCREEN);
     int stride = cairo_image_surface_get_stride(SCREEN);
     unsigned int v = rgb & 0xFFFFFF;
+    if (RASTER_OP == 3) {
+        unsigned int d;
+        std::memcpy(&d, data + y * stride + 4 * x, 4);
+        v ^= d;
+    }
     std::memcpy(data + y * stride + 4 * x, &v, 4);
     cairo_surface_mark_dirty_rectangle(SCREEN, x, y, 1, 1);
 }

@@ -62,6 +62,10 @@ void Restore_Screen_Rectangle(int x1, int y1, int x2, int y2);
 struct ButtonRaster {
     int width, height;
     int kind;                        /* 0 cross (break), 1 tick (OK), 2 "..." (more) */
+    /* An image raster of the program: bytes per row and the rows of bits,
+       most significant bit leftmost (null for the symbolic rasters). */
+    int bytes_per_row = 0;
+    const unsigned char* bits = nullptr;
 };
 extern const ButtonRaster* SYMBOLIC_BREAK_RASTER;
 extern const ButtonRaster* SYMBOLIC_OK_RASTER;
@@ -294,6 +298,22 @@ void pxOrnt(double angle, int a2);
 void pxChH(double height);
 void pxExpF(double factor);
 void pxSpac(double spacing);
+/* A graphic text in the box (a point gives a box of one pixel) with the
+   alignment code of pxBTxt, at the orientation of pxOrnt; the extent of a
+   graphic text {left, right, top, bottom}, returning the width. */
+void pxGBTt(int x0, int y0, int x1, int y1, const char* text, int len, int align);
+int  pxQGTX(const char* text, int len, int ext[4]);
+/* Rulers beside a section drawn to scale: type, colours, viewport and the
+   four mappings between section values and pixels (value to pixel along
+   the mirrored axis and along the other, pixel to value likewise). */
+typedef int   (*LinealToPixel)(float value);
+typedef float (*LinealToValue)(int pixel);
+void Set_Lineal_Type(int type);
+void Set_Lineal_Color(int colour1, int colour2, int colour3);
+void Set_Lineal_Viewport(int type, int x0, int y0, int x1, int y1);
+void Set_Lineal_Transform(LinealToPixel to_pixel_1, LinealToPixel to_pixel_2,
+                          LinealToValue to_value_1, LinealToValue to_value_2);
+void Draw_Lineal(void);
 /* Screen rectangles into a caller's buffer: size in bytes, save, restore. */
 int  pxQSvR(int x0, int y0, int x1, int y1);
 void pxSvRc(int x0, int y0, int x1, int y1, void* buffer);

@@ -11,31 +11,7 @@
 
 SectionElementModel* Alloc_Profile_Element_Model(int n, int m)
 {
-    if (n < 0 || m < 0)
-        return nullptr;
-    SectionElementModel* model = (SectionElementModel*)std::calloc(1, sizeof *model);
-    if (model == nullptr)
-        return nullptr;
-    model->nodes = (SectionModelNode**)std::calloc((size_t)(n > 0 ? n : 1), sizeof(SectionModelNode*));
-    model->elements = (SectionModelElement**)std::calloc((size_t)(m > 0 ? m : 1), sizeof(SectionModelElement*));
-    SectionModelNode* nodes = n > 0 ? (SectionModelNode*)std::calloc((size_t)n, sizeof *nodes) : nullptr;
-    SectionModelElement* elements = m > 0 ? (SectionModelElement*)std::calloc((size_t)m, sizeof *elements) : nullptr;
-    if (model->nodes == nullptr || model->elements == nullptr || (n > 0 && nodes == nullptr) ||
-        (m > 0 && elements == nullptr)) {
-        std::free(nodes);
-        std::free(elements);
-        std::free(model->nodes);
-        std::free(model->elements);
-        std::free(model);
-        return nullptr;
-    }
-    model->node_count = n;
-    model->element_count = m;
-    for (int i = 0; i < n; i++)
-        model->nodes[i] = &nodes[i];
-    for (int k = 0; k < m; k++)
-        model->elements[k] = &elements[k];
-    return model;
+    return New_Section_Element_Model(n, m);
 }
 
 void Set_Profile_Model_Node(SectionElementModel* m, int i, double y, double z)

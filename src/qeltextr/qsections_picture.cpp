@@ -15,6 +15,7 @@
 #include "platform/vodudiredu.h"
 #include "qeltextr/qsections_internal.h"
 #include "sketches/polygon_store.h"
+#include "sketches/section_faces.h"
 #include "sketches/section_model.h"
 
 /* ---- tables of the exchange text ---- */

@@ -325,10 +325,13 @@ TEST_F(SectionFolderTest, EngineTablesOfAThinWalledSection)
     const std::string all = Printed(Print_Thin_Walled_Section, s, IMPORT_PRINT_MM | IMPORT_PRINT_SHEAR_CENTRE);
     Dwqb_Set_Full_Mode(saved);
     LayoutSplit split = Split_Layout_Records(all);
-    /* the model's outline 1 x 20 cm: w/h <= 4/3, the picture 4.5 * w/h wide and 4.5 high */
+    /* the model's outline 1 x 20 cm: w/h <= 4/3, the picture 4.5 * w/h wide and 4.5 high,
+       the plate drawn to fill it and the block closed */
     char window[100];
-    std::snprintf(window, sizeof window, "-1\n%f %f %f %f\n-1\n", 0.0, 4.5 * 1 / 20, 0.0, 4.5);
+    std::snprintf(window, sizeof window, "-1\n%f %f %f %f\n  4 2\n", 0.0, 4.5 * 1 / 20, 0.0, 4.5);
     EXPECT_NE(split.text.find(window), std::string::npos) << split.text;
+    EXPECT_NE(split.text.find("1 0.000000 0.000000 0.112500 0.000000\n"), std::string::npos) << split.text;
+    EXPECT_NE(split.text.find("4.500000 0.112500 4.500000\n-1\n#SHOWTABLE"), std::string::npos) << split.text;
     EXPECT_NE(split.text.find(" Querschnittsbreite/höhe:  b = 10.0 mm, h = 200.0 mm\n"), std::string::npos)
         << split.text;
     EXPECT_NE(split.text.find(" Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = 0.0 mm"), std::string::npos);
