@@ -9,6 +9,7 @@
 #include "nad/nad_print.h"
 #include "nad/standards.h"
 #include "platform/diduvudoder.h"
+#include "sketches/connfig.h"
 #include "stahl_ec3/prlist.h"
 #include "stahl_ec3/verdict.h"
 
@@ -117,9 +118,8 @@ static void _Link(FastenerWeldTStubRecord* r, int which)
 static void _Print_Figure(FastenerWeldTStubRecord* r, int which, PrintStream* s, double scale)
 {
     switch (which) {
-    case CHECK_FASTENER:
-    case CHECK_WELD:
-        break;
+    case CHECK_FASTENER: Plot_Bolted_Connection_Figure(&r->fastener, s, scale); break;
+    case CHECK_WELD: Plot_Weld_Connection_Figure(&r->weld, s, scale); break;
     case CHECK_TSTUB:
         Plot_TStub_Figure(&r->tstub, s, scale, 1);
         Plot_TStub_Figure(&r->tstub, s, scale, 0);
@@ -131,7 +131,7 @@ static void _Print_Figure(FastenerWeldTStubRecord* r, int which, PrintStream* s,
 static void _Print_Input(FastenerWeldTStubRecord* r, int which, PrintStream* s, int info)
 {
     switch (which) {
-    case CHECK_FASTENER: break;
+    case CHECK_FASTENER: Print_Fastener_Connection_Input(&r->fastener, s, info); break;
     case CHECK_WELD: Print_Weld_Connection_Input(&r->weld, s, info); break;
     case CHECK_TSTUB: Print_TStub_Input(&r->tstub, s, info); break;
     default: Print_TStub_Compression_Input(&r->compression, s, info); break;

@@ -137,7 +137,7 @@ TEST_F(HarnessTest, PrintListFileForTheViewer)
         opened++;
     for (size_t p = text.find("\n -1\n"); p != std::string::npos; p = text.find("\n -1\n", p + 1))
         closed++;
-    EXPECT_EQ(opened, 3u);                  /* T-stub section and plan, base plate */
+    EXPECT_EQ(opened, 5u);      /* bolted and welded connection, T-stub section and plan, base plate */
     EXPECT_GE(closed, opened);
     FILE* f = fopen("tstub_harness.prl", "wb");
     ASSERT_NE(f, nullptr);
