@@ -472,6 +472,29 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libSDL2\nleak:libX11.so\nleak:libdbus-1.so\n";
 }
 
+/* The internal forces of the connected plate of a weld connection
+   (290 x 150, white is the key colour): plate 2 standing on plate 1 with
+   the force directions N, V and M. */
+static bool _Weld_Load_Picture()
+{
+    Canvas c(290, 150, 255, 255, 255);
+    c.Colour(196, 196, 255);
+    c.Rect(40, 120, 210, 20);
+    c.Colour(213, 213, 255);
+    c.Rect(135, 30, 20, 90);
+    c.Colour(0, 0, 0);
+    c.Frame(40, 120, 210, 20);
+    c.Frame(135, 30, 20, 90);
+    c.Rect(144, 4, 2, 26);
+    c.Text(150, 14, "N", 12, true);
+    c.Rect(160, 40, 40, 2);
+    c.Text(204, 46, "V", 12, true);
+    c.Rect(90, 50, 40, 2);
+    c.Rect(90, 50, 2, 20);
+    c.Text(70, 64, "M", 12, true);
+    return c.Save("schweisslast.bmp");
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -484,7 +507,7 @@ int main(int argc, char** argv)
     _Mkdir(OUT + "/bmp_t");
     bool ok = _Toolbar() && _Active_Mark() && _Load_Headers() && _Profile_Manager() &&
               _Options_Button() && _Animation() && _Busy_Animation() && _Sand_Clock() && _Flags() && _Annex_Buttons() &&
-              _Comment_Pictures() && _Print_Pictures();
+              _Comment_Pictures() && _Print_Pictures() && _Weld_Load_Picture();
     if (!ok)
         std::printf("bitmapgen: cannot write into %s\n", OUT.c_str());
     return ok ? 0 : 1;

@@ -340,6 +340,20 @@ void Insert_Font_Picture(PrintStream* s, const char* name, double width, double 
 
 /* ---- The document ----------------------------------------------------------- */
 
+void Print_Four_Bolt_Literature(PrintStream* s, int method)
+{
+    if (method == 0) {
+        Print_List_Text(s, "%sSchraubenreihen mit vier Schrauben: Verfahren nach einem\n", LINE_LEAD);
+        Print_List_Text(s, "%sForschungsbericht zu Stirnplattenverbindungen mit vier Schrauben\n", LINE_LEAD);
+        Print_List_Text(s, "%sje Reihe (äquivalente T-Stummel)\n", LINE_LEAD);
+    } else if (method == 1) {
+        Print_List_Text(s, "%sSchraubenreihen mit vier Schrauben: Verfahren nach einer\n", LINE_LEAD);
+        Print_List_Text(s, "%sDissertation zu Stirnplattenverbindungen mit vier Schrauben je Reihe\n", LINE_LEAD);
+    } else {
+        Print_List_Text(s, "%sSchraubenreihen mit vier Schrauben: Verfahren nach einem Stahlbau-Handbuch\n", LINE_LEAD);
+    }
+}
+
 static void _Print_Literature(PrintStream* s, const JobRecord* job, int component)
 {
     for (unsigned int code : STANDARD_CODES) {
@@ -355,16 +369,7 @@ static void _Print_Literature(PrintStream* s, const JobRecord* job, int componen
     if (n_sr == 4) {
         int method = component == 4 ? job->column_flange.four_bolt_method
                                     : job->end_plate.four_bolt_method;
-        if (method == 0) {
-            Print_List_Text(s, "%sSchraubenreihen mit vier Schrauben: Verfahren nach einem\n", LINE_LEAD);
-            Print_List_Text(s, "%sForschungsbericht zu Stirnplattenverbindungen mit vier Schrauben\n", LINE_LEAD);
-            Print_List_Text(s, "%sje Reihe (äquivalente T-Stummel)\n", LINE_LEAD);
-        } else if (method == 1) {
-            Print_List_Text(s, "%sSchraubenreihen mit vier Schrauben: Verfahren nach einer\n", LINE_LEAD);
-            Print_List_Text(s, "%sDissertation zu Stirnplattenverbindungen mit vier Schrauben je Reihe\n", LINE_LEAD);
-        } else {
-            Print_List_Text(s, "%sSchraubenreihen mit vier Schrauben: Verfahren nach einem Stahlbau-Handbuch\n", LINE_LEAD);
-        }
+        Print_Four_Bolt_Literature(s, method);
         Add_Paragraph_Space(0.3);
     }
     if (component == 15) {

@@ -32,6 +32,9 @@ void Component_Print_Sketch(JobRecord* job, int component, PrintStream* s, doubl
 void Component_Sketch_Extent(JobRecord* job, int component, double* width_1, double* width_2,
                              double* height_1, double* height_2);
 void Insert_Font_Picture(PrintStream* s, const char* name, double width, double height);
+/* The literature entry of the model for rows of four bolts (0 research
+   report, 1 dissertation, 2 handbook), one to three lines. */
+void Print_Four_Bolt_Literature(PrintStream* s, int method);
 
 /* Table cells and file helpers of the print-list library; this module's
    own print list does not use them. */

@@ -36,6 +36,7 @@ void Init_TStub(TStub* t)
     t->welds_ignored = 0;
     t->l_stub = 0;
     t->one_bolt_in_extension = 0;
+    t->stored_flag = 0;
     for (int i = 0; i < TSTUB_MAX_ROWS; i++)
         t->F_t_Ed[i] = 0;
     t->print_option = 0;

@@ -54,6 +54,7 @@ struct TStub {
     int welds_ignored;
     int l_stub;
     int one_bolt_in_extension;
+    int stored_flag;            /* stand-alone T-stub block: 1 after every read */
     double F_t_Ed[TSTUB_MAX_ROWS];
     int print_option;
     int forces_given;

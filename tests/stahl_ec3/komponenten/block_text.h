@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <string>
 
+/* Record may be const: the writers of the older blocks take const
+   records, the newer ones do not. */
 template <class Writer, class Record>
-std::string Block_Written(Writer write, const Record* r)
+std::string Block_Written(Writer write, Record* r)
 {
     FILE* f = tmpfile();
     EXPECT_EQ(write(f, r), 0);

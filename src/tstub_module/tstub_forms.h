@@ -1,0 +1,34 @@
+#ifndef TSTUB_MODULE_TSTUB_FORMS_H
+#define TSTUB_MODULE_TSTUB_FORMS_H
+/* Input forms and screen sketches of the stand-alone component. A form is
+   built between its record-to-form and form-to-record conversions (display
+   units: kN); its sketch paints later, within the host's drawing of the
+   view, and reports the height it used, which its own form reads at its
+   next build. Forms return the new y, also stored through y. */
+#include "tstub_module/tstub_module.h"
+
+/* ---- T-stub in compression ---- */
+int Fastener_Weld_TStub_Compression_Form(CompressionTStub* record, int view, int x, int* y, int step, int step2,
+                                         int right, int enabled);
+CompressionTStub* Fastener_Weld_TStub_Compression_Record_To_Form(CompressionTStub* record);
+CompressionTStub* Fastener_Weld_TStub_Compression_Form_To_Record(CompressionTStub* record);
+/* Below 0.01: 2/3; no upper bound. */
+double* Fastener_Weld_TStub_Clamp_Joint_Coefficient(double* value);
+/* Paint callback (data: the CompressionTStub). */
+void Fastener_Weld_TStub_Compression_Sketch(int x0, int y0, int x1, int y1, void* data);
+int Fastener_Weld_TStub_Compression_Sketch_Height(void);
+
+/* ---- Weld connection ---- */
+int Fastener_Weld_TStub_Weld_Form(WeldConnection* connection, int view, int x, int* y, int step, int step2,
+                                  int right, int enabled);
+WeldConnection* Fastener_Weld_TStub_Weld_Record_To_Form(WeldConnection* connection);
+WeldConnection* Fastener_Weld_TStub_Weld_Form_To_Record(WeldConnection* connection);
+/* Paint callback (data: the WeldConnection). */
+void Fastener_Weld_TStub_Weld_Sketch(int x0, int y0, int x1, int y1, void* data);
+int Fastener_Weld_TStub_Weld_Sketch_Height(void);
+
+/* Shared pieces of the forms and sketches. */
+void Fastener_Weld_TStub_Utilisation_Text(double U, char* text, int size, int* colour);
+void Draw_Weld_Triangle(int x, int y, int w, int orientation, int fill_colour);
+
+#endif

@@ -1,0 +1,94 @@
+/* The test-only page of the stand-alone component. */
+#include "harness_page.h"
+
+#include "forms/formconv.h"
+#include "platform/vodudiredu.h"
+
+namespace harness {
+
+static FastenerWeldTStubRecord RECORD;
+static int OPENED = 0;
+
+FastenerWeldTStubRecord* Record()
+{
+    return &RECORD;
+}
+
+void To_Record()
+{
+    Fastener_Weld_TStub_Weld_Form_To_Record(&RECORD.weld);
+    Fastener_Weld_TStub_Compression_Form_To_Record(&RECORD.compression);
+}
+
+void To_Form()
+{
+    Fastener_Weld_TStub_Weld_Record_To_Form(&RECORD.weld);
+    Fastener_Weld_TStub_Compression_Record_To_Form(&RECORD.compression);
+}
+
+void Open()
+{
+    if (!OPENED)
+        Fastener_Weld_TStub_Init(&RECORD);
+    OPENED = 1;
+    Fastener_Weld_TStub_Defaults(&RECORD);
+    Fastener_Weld_TStub_Compute(&RECORD, nullptr);
+    To_Form();
+}
+
+static void _Recompute(void)
+{
+    To_Record();
+    Fastener_Weld_TStub_Compute(&RECORD, nullptr);
+    To_Form();
+}
+
+int Build(int view)
+{
+    Clear_View_Area(view);
+    Reset_Enable_Slots();
+    /* the owner options reach the forms as the driver's links set them */
+    RECORD.weld.print_option = RECORD.compression.print_option = RECORD.print_option;
+    RECORD.weld.forces_given = RECORD.compression.forces_given = RECORD.forces_given;
+    const int black = Nearest_RGB_Color(0, 0, 0);
+    int y = 10;
+    Add_Check_Box_to_View(view, 30, y, "Schraubenverbindung", FONT_NORMAL, black, &RECORD.fastener_on, nullptr);
+    Add_Check_Box_to_View(view, 200, y, "Schweißverbindung", FONT_NORMAL, black, &RECORD.weld_on, nullptr);
+    Add_Check_Box_to_View(view, 390, y, "T-Stummel (Zug)", FONT_NORMAL, black, &RECORD.tstub_on, nullptr);
+    Add_Check_Box_to_View(view, 580, y, "T-Stummel (Druck)", FONT_NORMAL, black, &RECORD.compression_on, nullptr);
+    y += FORM_LINE_STEP;
+    Add_Check_Box_to_View(view, 30, y, "Bemessungskräfte", FONT_NORMAL, black, &RECORD.forces_given, nullptr);
+    Add_Check_Box_to_View(view, 200, y, "kompakte Materialangaben", FONT_NORMAL, black, &RECORD.print_option, nullptr);
+    y += 2 * FORM_LINE_STEP;
+    const int right = 1200;
+    if (RECORD.weld_on) {
+        Fastener_Weld_TStub_Weld_Form(&RECORD.weld, view, 10, &y, FORM_LINE_STEP, FORM_PAIR_STEP, right, 1);
+        y += FORM_LINE_STEP;
+    }
+    if (RECORD.compression_on) {
+        Fastener_Weld_TStub_Compression_Form(&RECORD.compression, view, 10, &y, FORM_LINE_STEP, FORM_PAIR_STEP, right,
+                                             1);
+        y += FORM_LINE_STEP;
+    }
+    Layout_View_Area(view);
+    return y;
+}
+
+int Handle(int view)
+{
+    int result = Handle_View_Events(view);
+    if (result) {
+        _Recompute();
+        Build(view);
+    }
+    return result;
+}
+
+void Print(PrintStream* stream)
+{
+    To_Record();
+    Fastener_Weld_TStub_Compute(&RECORD, stream);
+    To_Form();
+}
+
+}

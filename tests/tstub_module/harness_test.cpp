@@ -1,0 +1,146 @@
+/* The test-only page of the stand-alone component on the headless screen:
+   scripted edits reach the record in stored units, the switches rebuild the
+   page, each form places itself by its own sketch's height, and the print
+   list carries the chapters of the switched-on checks. */
+#include "harness_page.h"
+#include "module_fixture.h"
+#include "forms/formconv.h"
+#include "platform/testhooks.h"
+#include "support/headless_page.h"
+#include "support/print_capture.h"
+
+class HarnessTest : public ::testing::Test {
+protected:
+    int view = -1;
+    void SetUp() override
+    {
+        kwvtest::Reset();
+        view = Open_Headless_Page_View();
+        ASSERT_GE(view, 0);
+        harness::Open();
+        harness::Build(view);
+    }
+    void TearDown() override
+    {
+        Free_All_View_Areas();
+        kwvtest::Reset();
+        Set_Edition(EDITION_2010);
+    }
+    const ViewItem* Field_Of(const double* value)
+    {
+        for (const ViewItem* i = Get_View_Area(view)->first; i; i = i->next)
+            if (i->dvalue == value)
+                return i;
+        return nullptr;
+    }
+    const ViewItem* Box_Of(const int* value)
+    {
+        for (const ViewItem* i = Get_View_Area(view)->first; i; i = i->next)
+            if (i->value == value)
+                return i;
+        return nullptr;
+    }
+    int Press(int x, int y)
+    {
+        int ox = 0, oy = 0, sx = 0, sy = 0;
+        Get_View_Screen_Origin(view, &ox, &oy);
+        Get_View_Scroll(view, &sx, &sy);
+        M_XPOS = ox + x - sx;
+        M_YPOS = oy + y - sy;
+        M_LEFT = 1;
+        return harness::Handle(view);
+    }
+    void Paint() { Paint_View_Area(0, 0, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, Get_View_Area(view)); }
+};
+
+TEST_F(HarnessTest, TypedForceReachesRecordInNewtons)
+{
+    FastenerWeldTStubRecord* r = harness::Record();
+    const ViewItem* field = Field_Of(&r->compression.F_c_Ed);
+    ASSERT_NE(field, nullptr);
+    kwvtest::Push_Script("edit \"250\"\n");
+    Press(field->x + 5, field->y + 5);
+    harness::To_Record();
+    EXPECT_DOUBLE_EQ(r->compression.F_c_Ed, 250e3);
+    /* recomputed after the change: U = F_c,Ed / F_c,Rd */
+    EXPECT_NEAR(r->compression.U, 250e3 / r->compression.F_c_Rd, 1e-9);
+    EXPECT_GT(r->compression.U, 0.9);
+    harness::To_Form();
+}
+
+TEST_F(HarnessTest, SwitchRemovesTheForm)
+{
+    FastenerWeldTStubRecord* r = harness::Record();
+    ASSERT_NE(Field_Of(&r->compression.F_c_Ed), nullptr);
+    const ViewItem* box = Box_Of(&r->compression_on);
+    ASSERT_NE(box, nullptr);
+    Press(box->x + 5, box->y - 4);             /* the box spans 10 px above its anchor */
+    EXPECT_EQ(r->compression_on, 0);
+    EXPECT_EQ(Field_Of(&r->compression.F_c_Ed), nullptr);
+    r->compression_on = 1;
+}
+
+TEST_F(HarnessTest, EachFormReadsItsOwnSketchHeight)
+{
+    Paint();
+    const int weld = Fastener_Weld_TStub_Weld_Sketch_Height();
+    const int compression = Fastener_Weld_TStub_Compression_Sketch_Height();
+    EXPECT_GT(weld, 0);
+    EXPECT_GT(compression, 0);
+    EXPECT_NE(weld, compression);
+    /* the compression form's upper block ends at the larger of the plate
+       lines and its own sketch's height: its separator lies at least
+       step + the compression sketch's height below the form's start */
+    harness::Build(view);
+    const ViewItem* title = nullptr;
+    for (const ViewItem* i = Get_View_Area(view)->first; i; i = i->next)
+        if (i->text && std::string(i->text) == "Fußplatte")
+            title = i;
+    ASSERT_NE(title, nullptr);
+    const int y0 = title->y;
+    int separator = -1;
+    for (const ViewItem* i = Get_View_Area(view)->first; i; i = i->next)
+        if (i->y > y0 && i->y == i->y2 && i->x == 10 && separator < 0 && i->x2 > 1000)
+            separator = i->y;
+    ASSERT_GT(separator, 0);
+    /* the weld sketch (200 px high) would push the block far below the
+       plate lines; the base-plate sketch is shorter than they are */
+    EXPECT_GE(separator, y0 + FORM_LINE_STEP + compression);
+    EXPECT_LT(separator, y0 + FORM_LINE_STEP + weld) << "placed by the weld sketch's height";
+    EXPECT_GT(kwvtest::Save_Screen_PNG("tstub_harness.png"), -1);
+}
+
+TEST_F(HarnessTest, PrintListHasTheChaptersOfTheSwitchedOnChecks)
+{
+    FastenerWeldTStubRecord* r = harness::Record();
+    r->fastener_on = 0;
+    r->tstub_on = 0;
+    CaptureStream out;
+    harness::Print(out.Stream());
+    const std::string text = out.Text();
+    EXPECT_TRUE(Contains(text, "Schweißverbindung"));
+    EXPECT_TRUE(Contains(text, "T-Stummel mit Druckbeanspruchung"));
+    EXPECT_TRUE(Contains(text, "Ergebnis"));
+    EXPECT_FALSE(Contains(text, "T-Stummel mit Zugbeanspruchung"));
+    r->fastener_on = r->tstub_on = 1;
+}
+
+/* The whole print list of the page's record, kept as tstub_harness.prl for
+   the viewer: every chapter's figure block is closed. */
+TEST_F(HarnessTest, PrintListFileForTheViewer)
+{
+    PrintCapture out;
+    harness::Print(out.Stream());
+    const std::string text = out.Text();
+    size_t opened = 0, closed = 0;
+    for (size_t p = text.find("#SHOWGRAFIC"); p != std::string::npos; p = text.find("#SHOWGRAFIC", p + 1))
+        opened++;
+    for (size_t p = text.find("\n -1\n"); p != std::string::npos; p = text.find("\n -1\n", p + 1))
+        closed++;
+    EXPECT_EQ(opened, 5u);      /* bolted and welded connection, T-stub section and plan, base plate */
+    EXPECT_GE(closed, opened);
+    FILE* f = fopen("tstub_harness.prl", "wb");
+    ASSERT_NE(f, nullptr);
+    fwrite(text.data(), 1, text.size(), f);
+    fclose(f);
+}
