@@ -49,14 +49,14 @@ bool Has_Text(int view, const char* text)
     return false;
 }
 
-class Pages : public JobPage {};
+class PagesNineToTwenty : public JobPage {};
 
 }
 
 /* Each page shows the component's title, the lines of its edition, and
    paints its sketch without the error texts: the defaults are valid input.
    The PNG of every page is left in forms_pages/ of the test folder. */
-TEST_F(Pages, EveryComponentInBothEditions)
+TEST_F(PagesNineToTwenty, EveryComponentInBothEditions)
 {
     for (const PageCase& c : PAGES) {
         const std::string name = "k" + std::to_string(c.component) +
