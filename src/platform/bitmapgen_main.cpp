@@ -131,6 +131,106 @@ void _Button_Face(Canvas& c, double x, double y, double w, double h, const char*
     c.Centred(x + w / 2 + (look == 3 ? 1 : 0), y + h / 2 + (look == 3 ? 1 : 0), symbol, 11, true);
 }
 
+/* The picture of a toolbar button, centred at (cx, cy) in about 26 x 24
+   pixels, in the current colour. */
+void _Toolbar_Picture(Canvas& c, double cx, double cy, char kind)
+{
+    cairo_t* cr = c.cr;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    switch (kind) {
+    case 'P':                                /* printer: paper, body, tray */
+        cairo_rectangle(cr, -6.5, -11.5, 13, 8);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, -12, -4, 24, 11);
+        cairo_fill(cr);
+        cairo_rectangle(cr, -7.5, 3.5, 15, 8);
+        cairo_stroke(cr);
+        c.Colour(255, 255, 255);
+        cairo_rectangle(cr, -6.5, 4.5, 13, 6);
+        cairo_fill(cr);
+        break;
+    case 'S': {                              /* floppy disk with label and shutter */
+        cairo_move_to(cr, -11, -11);
+        cairo_line_to(cr, 8, -11);
+        cairo_line_to(cr, 11, -8);
+        cairo_line_to(cr, 11, 11);
+        cairo_line_to(cr, -11, 11);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        c.Colour(255, 255, 255);
+        cairo_rectangle(cr, -7, -11, 13, 8);
+        cairo_fill(cr);
+        cairo_rectangle(cr, -7, 2, 14, 9);
+        cairo_fill(cr);
+        break;
+    }
+    case 'H':                                /* help: a question mark in a ring */
+        cairo_arc(cr, 0, 0, 11, 0, 2 * M_PI);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+        c.Centred(cx, cy, "?", 15, true);
+        return;
+    case 'E':                                /* end: door and an arrow leaving it */
+        cairo_rectangle(cr, -11.5, -11.5, 13, 23);
+        cairo_stroke(cr);
+        cairo_move_to(cr, -3, 0);
+        cairo_line_to(cr, 10, 0);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 12, 0);
+        cairo_line_to(cr, 6, -5);
+        cairo_line_to(cr, 6, 5);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        break;
+    case 'V':                                /* preview: a page under a lens */
+        cairo_rectangle(cr, -11.5, -11.5, 15, 20);
+        cairo_stroke(cr);
+        for (int i = 0; i < 3; ++i) {
+            cairo_move_to(cr, -9, -7 + 4 * i);
+            cairo_line_to(cr, 0, -7 + 4 * i);
+        }
+        cairo_stroke(cr);
+        cairo_set_line_width(cr, 2.2);
+        cairo_arc(cr, 4, 3, 5, 0, 2 * M_PI);
+        cairo_stroke(cr);
+        cairo_move_to(cr, 7.5, 6.5);
+        cairo_line_to(cr, 12, 11);
+        cairo_stroke(cr);
+        break;
+    case 'T':                                /* settings: three sliders */
+        for (int i = 0; i < 3; ++i) {
+            double y = -8 + 8 * i, k = (i == 1) ? 4 : -5 + 2 * i;
+            cairo_move_to(cr, -11, y);
+            cairo_line_to(cr, 11, y);
+            cairo_stroke(cr);
+            cairo_rectangle(cr, k - 2.5, y - 3.5, 5, 7);
+            cairo_fill(cr);
+        }
+        break;
+    case 'N':                                /* national annex: a flag on its pole */
+        cairo_move_to(cr, -9, 12);
+        cairo_line_to(cr, -9, -12);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, -8, -11, 19, 4.5);
+        cairo_fill(cr);
+        cairo_save(cr);
+        cairo_set_source_rgb(cr, 0.8, 0.1, 0.1);
+        cairo_rectangle(cr, -8, -6.5, 19, 4.5);
+        cairo_fill(cr);
+        cairo_set_source_rgb(cr, 0.95, 0.75, 0.1);
+        cairo_rectangle(cr, -8, -2, 19, 4.5);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        break;
+    default:
+        break;
+    }
+    cairo_restore(cr);
+}
+
 bool _Toolbar()
 {
     /* 344 x 202; buttons 42 x 37 at x 1 print, 87 save, 130 help, 173 end,
@@ -139,14 +239,21 @@ bool _Toolbar()
     Canvas c(344, 202, 192, 192, 192);
     struct B {
         int x;
-        const char* symbol;
+        char picture;
     };
-    static const B BUTTONS[] = {{1, "PRT"}, {87, "SAV"}, {130, "?"}, {173, "END"},
-                                {216, "PRV"}, {259, "SET"}, {302, "NA"}};
+    static const B BUTTONS[] = {{1, 'P'}, {87, 'S'}, {130, 'H'}, {173, 'E'},
+                                {216, 'V'}, {259, 'T'}, {302, 'N'}};
     static const int ROWS[] = {51, 89, 127, 165};
     for (int r = 0; r < 4; ++r)
-        for (const B& b : BUTTONS)
-            _Button_Face(c, b.x, ROWS[r], 42, 37, b.symbol, r);
+        for (const B& b : BUTTONS) {
+            _Button_Face(c, b.x, ROWS[r], 42, 37, "", r);
+            if (r == 2)
+                c.Colour(150, 150, 150);     /* inactive */
+            else
+                c.Colour(20, 40, 110);
+            int shift = r == 3 ? 1 : 0;      /* pressed: the picture moves with the face */
+            _Toolbar_Picture(c, b.x + 21 + shift, ROWS[r] + 18.5 + shift, b.picture);
+        }
     c.Colour(20, 40, 110);
     c.Text(4, 30, "KWV", 20, true);
     return c.Save("Buttons.bmp");
