@@ -27,6 +27,22 @@ WeldConnection* Fastener_Weld_TStub_Weld_Form_To_Record(WeldConnection* connecti
 void Fastener_Weld_TStub_Weld_Sketch(int x0, int y0, int x1, int y1, void* data);
 int Fastener_Weld_TStub_Weld_Sketch_Height(void);
 
+/* ---- T-stub in tension ---- */
+int Fastener_Weld_TStub_Tension_Form(TStub* tstub, int view, int x, int* y, int step, int step2, int right,
+                                     int enabled);
+/* Row forces to kN, the bolt set to display values, the form state from
+   the record; 1 with four bolts per row. */
+int Fastener_Weld_TStub_Tension_Record_To_Form(TStub* tstub);
+/* Back to N; rows := integer part of (form rows + 0.1), bolts per row 4
+   or 2 from the form state. */
+void Fastener_Weld_TStub_Tension_Form_To_Record(TStub* tstub);
+/* The form state: four-bolt list index and the row count being edited. */
+int Fastener_Weld_TStub_Tension_Form_Four_Bolts(void);
+double* Fastener_Weld_TStub_Tension_Form_Rows(void);
+/* Paint callback (data: the TStub). */
+void Fastener_Weld_TStub_Tension_Sketch(int x0, int y0, int x1, int y1, void* data);
+int Fastener_Weld_TStub_Tension_Sketch_Height(void);
+
 /* Shared pieces of the forms and sketches. */
 void Fastener_Weld_TStub_Utilisation_Text(double U, char* text, int size, int* colour);
 void Draw_Weld_Triangle(int x, int y, int w, int orientation, int fill_colour);

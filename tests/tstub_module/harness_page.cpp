@@ -18,12 +18,14 @@ void To_Record()
 {
     Fastener_Weld_TStub_Weld_Form_To_Record(&RECORD.weld);
     Fastener_Weld_TStub_Compression_Form_To_Record(&RECORD.compression);
+    Fastener_Weld_TStub_Tension_Form_To_Record(&RECORD.tstub);
 }
 
 void To_Form()
 {
     Fastener_Weld_TStub_Weld_Record_To_Form(&RECORD.weld);
     Fastener_Weld_TStub_Compression_Record_To_Form(&RECORD.compression);
+    Fastener_Weld_TStub_Tension_Record_To_Form(&RECORD.tstub);
 }
 
 void Open()
@@ -50,6 +52,8 @@ int Build(int view)
     /* the owner options reach the forms as the driver's links set them */
     RECORD.weld.print_option = RECORD.compression.print_option = RECORD.print_option;
     RECORD.weld.forces_given = RECORD.compression.forces_given = RECORD.forces_given;
+    RECORD.tstub.print_option = RECORD.print_option;
+    RECORD.tstub.forces_given = RECORD.forces_given;
     const int black = Nearest_RGB_Color(0, 0, 0);
     int y = 10;
     Add_Check_Box_to_View(view, 30, y, "Schraubenverbindung", FONT_NORMAL, black, &RECORD.fastener_on, nullptr);
@@ -63,6 +67,10 @@ int Build(int view)
     const int right = 1200;
     if (RECORD.weld_on) {
         Fastener_Weld_TStub_Weld_Form(&RECORD.weld, view, 10, &y, FORM_LINE_STEP, FORM_PAIR_STEP, right, 1);
+        y += FORM_LINE_STEP;
+    }
+    if (RECORD.tstub_on) {
+        Fastener_Weld_TStub_Tension_Form(&RECORD.tstub, view, 10, &y, FORM_LINE_STEP, FORM_PAIR_STEP, right, 1);
         y += FORM_LINE_STEP;
     }
     if (RECORD.compression_on) {

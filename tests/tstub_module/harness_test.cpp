@@ -56,6 +56,9 @@ protected:
 TEST_F(HarnessTest, TypedForceReachesRecordInNewtons)
 {
     FastenerWeldTStubRecord* r = harness::Record();
+    /* the tension form would push the compression form below the screen */
+    r->tstub_on = 0;
+    harness::Build(view);
     const ViewItem* field = Field_Of(&r->compression.F_c_Ed);
     ASSERT_NE(field, nullptr);
     kwvtest::Push_Script("edit \"250\"\n");
@@ -66,6 +69,7 @@ TEST_F(HarnessTest, TypedForceReachesRecordInNewtons)
     EXPECT_NEAR(r->compression.U, 250e3 / r->compression.F_c_Rd, 1e-9);
     EXPECT_GT(r->compression.U, 0.9);
     harness::To_Form();
+    r->tstub_on = 1;
 }
 
 TEST_F(HarnessTest, SwitchRemovesTheForm)
@@ -143,4 +147,33 @@ TEST_F(HarnessTest, PrintListFileForTheViewer)
     ASSERT_NE(f, nullptr);
     fwrite(text.data(), 1, text.size(), f);
     fclose(f);
+}
+
+/* The T-stub switch shows the tension form; a force typed in kN reaches
+   the record in N (× 1000 from the form's kN) and is shown again in kN. */
+TEST_F(HarnessTest, TypedRowForceReachesTheTStubInNewtons)
+{
+    FastenerWeldTStubRecord* r = harness::Record();
+    r->weld_on = 0;
+    r->tstub_on = 1;
+    r->forces_given = 1;
+    harness::Build(view);
+    EXPECT_NE(Box_Of(&r->tstub.element_kind), nullptr);
+    const ViewItem* field = Field_Of(&r->tstub.F_t_Ed[0]);
+    ASSERT_NE(field, nullptr);
+    kwvtest::Push_Script("edit \"85\"\n");
+    Press(field->x + 5, field->y + 5);
+    harness::To_Record();
+    EXPECT_DOUBLE_EQ(r->tstub.F_t_Ed[0], 85e3);
+    EXPECT_GT(r->tstub.U, 0.01);               /* recomputed after the change */
+    harness::To_Form();
+    EXPECT_DOUBLE_EQ(r->tstub.F_t_Ed[0], 85);
+    Paint();
+    EXPECT_GT(Fastener_Weld_TStub_Tension_Sketch_Height(), 0);
+    EXPECT_GT(kwvtest::Save_Screen_PNG("tstub_tension_form.png"), -1);
+
+    r->tstub_on = 0;                            /* the switch removes it again */
+    harness::Build(view);
+    EXPECT_EQ(Field_Of(&r->tstub.F_t_Ed[0]), nullptr);
+    r->weld_on = r->tstub_on = 1;
 }

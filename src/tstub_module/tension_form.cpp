@@ -1,0 +1,616 @@
+/* Input form and screen sketch of the equivalent T-stub in tension: the
+   bolt set, the flange plate (with a backing plate or a tension
+   stiffener), the check parameters and the tension force per bolt of each
+   row (kN on the form, N in the record). */
+#include "tstub_module/tstub_forms.h"
+
+#include "forms/bolt_rows.h"
+#include "forms/fastener_form.h"
+#include "forms/formconv.h"
+#include "forms/material_forms.h"
+#include "platform/vodudiredu.h"
+#include "stahl_ec3/drawhelp.h"
+#include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/verdict.h"
+
+#include <cmath>
+#include <cstdio>
+
+/* Form state for the run: four bolts per row (list index 0 two, 1 four)
+   and the number of bolt rows as the form edits it. */
+static int FOUR_BOLTS = 0;
+static double ROWS = 1;
+/* Height the sketch used at its last painting; this form alone reads it. */
+static int SKETCH_HEIGHT = 0;
+
+int Fastener_Weld_TStub_Tension_Sketch_Height(void)
+{
+    return SKETCH_HEIGHT;
+}
+
+static int _Row_Count(double rows)
+{
+    int n = (int)(rows + 0.1);
+    return n < 1 ? 1 : (n > TSTUB_MAX_ROWS ? TSTUB_MAX_ROWS : n);
+}
+
+int Fastener_Weld_TStub_Tension_Record_To_Form(TStub* t)
+{
+    if (!t)
+        return 0;
+    const int n = _Row_Count(t->rows);
+    for (int i = 0; i < n; i++)
+        t->F_t_Ed[i] *= 0.001;
+    Fastener_Record_To_Form(&t->bolts);
+    FOUR_BOLTS = t->bolts_per_row == 4;
+    ROWS = t->rows;
+    return FOUR_BOLTS;
+}
+
+void Fastener_Weld_TStub_Tension_Form_To_Record(TStub* t)
+{
+    if (!t)
+        return;
+    /* the forces of the rows shown, as Record_To_Form scaled them */
+    const int shown = _Row_Count(t->rows);
+    for (int i = 0; i < shown; i++)
+        t->F_t_Ed[i] *= 1000;
+    Fastener_Form_To_Record(&t->bolts);
+    t->rows = _Row_Count(ROWS);
+    t->bolts_per_row = FOUR_BOLTS == 1 ? 4 : 2;
+}
+
+int Fastener_Weld_TStub_Tension_Form_Four_Bolts(void)
+{
+    return FOUR_BOLTS;
+}
+
+double* Fastener_Weld_TStub_Tension_Form_Rows(void)
+{
+    return &ROWS;
+}
+
+/* One parameter line of the left column: label, symbol with subscript,
+   field, unit and remark. */
+static void _Line(int view, int x, int y, const char* label, const char* symbol, const char* index, int index_x,
+                  double* value, const char* format, ViewFloatChangeFct clamp, const char* unit, const char* remark,
+                  int text, int unit_colour, int* slot)
+{
+    if (label)
+        Add_Caption_to_View(view, x, y, label, FONT_NORMAL, text, 0);
+    Add_Caption_to_View(view, x + 190, y, symbol, FONT_NORMAL, text, 0);
+    if (index)
+        Add_Caption_to_View(view, x + index_x, y + 2, index, FONT_SUBSCRIPT, text, 0);
+    Add_Float_to_View(view, x + 220, y, value, format, FONT_NORMAL, text, slot);
+    if (clamp)
+        Set_View_Change_Callback(view, clamp);
+    if (unit)
+        Add_Caption_to_View(view, x + 285, y, unit, FONT_NORMAL, unit_colour, 0);
+    if (remark)
+        Add_Caption_to_View(view, x + (unit ? 310 : 285), y + 2, remark, FONT_SUBSCRIPT, text, 0);
+}
+
+static void _Length(int view, int x, int y, const char* label, const char* symbol, const char* index,
+                    double* value, const char* remark, int text, int unit, int* slot)
+{
+    _Line(view, x, y, label, symbol, index, 198, value, "%6.1f", Clamp_Non_Negative, "mm", remark, text, unit, slot);
+}
+
+int Fastener_Weld_TStub_Tension_Form(TStub* t, int view, int x, int* y, int step, int step2, int right, int enabled)
+{
+    if (!t || !y)
+        return y ? *y : 0;
+    const int y0 = *y;
+    const int on = enabled == 1;
+    const int grey = Nearest_RGB_Color(130, 130, 130);
+    const int black = Nearest_RGB_Color(0, 0, 0);
+    const int red = Nearest_RGB_Color(255, 0, 0);
+    const int text = on ? black : grey;
+    const int unit = on ? Nearest_RGB_Color(160, 160, 160) : grey;
+    const int kind = t->element_kind;
+    const int edition_2025 = ACTIVE_EDITION == EDITION_2025;
+
+    /* 1. the lists, rebuilt at every build */
+    static ListEntry METHOD_LIST[2], BOLTS_LIST[2], LITERATURE_LIST[3];
+    METHOD_LIST[0] = { black, "1" };
+    METHOD_LIST[1] = { black, "2" };
+    BOLTS_LIST[0] = { black, "2" };
+    BOLTS_LIST[1] = { red, "4" };
+    for (int i = 0; i < 3; i++)
+        LITERATURE_LIST[i] = { black, FOUR_BOLT_METHOD_LABELS[i] };
+    int* slot = Take_Enable_Slot(on);
+
+    /* 2. bolt set */
+    int y_left = y0;
+    Fastener_Sub_Form(&t->bolts, view, x, &y_left, step, step2, right, *slot, 0x86, 1);
+
+    /* 3. flange plate */
+    const int material = t->print_option == 0 ? 0x01 : 0;
+    Add_Caption_to_View(view, x + 492, y0, "T-Stummelflansch", FONT_BOLD, text, 0);
+    Add_Caption_to_View(view, x + 602, y0, kind == TSTUB_COLUMN_FLANGE ? "(Stützenflansch)" : "(Stirnblech)",
+                        FONT_NORMAL, text, 0);
+    int yr = y0 + step;
+    const int four = FOUR_BOLTS == 1;
+    const int with_length = kind == TSTUB_EXTENSION || (four && t->four_bolt_method == 1);
+    Plate_Sub_Form(&t->flange, view, x + 492, &yr, step, step2, right, *slot, text,
+                   (with_length ? 0x50 : 0x40) | material, "f");
+
+    /* 4. backing plate */
+    if (!four && kind == TSTUB_COLUMN_FLANGE) {
+        Add_Check_Box_to_View(view, x + 512, yr + 5, "Verstärkung", FONT_NORMAL, text, &t->backing_plates, slot);
+        if (t->backing_plates) {
+            int* bp = Take_Enable_Slot(on);
+            Add_Caption_to_View(view, x + 587, yr, "mit", FONT_NORMAL, text, 0);
+            const int v = Set_Plate_Sub_Form_Style(0);
+            Add_Caption_to_View(view, x + 492 + v + 30, yr, "t", FONT_NORMAL, text, 0);
+            Add_Caption_to_View(view, x + 492 + v + 36, yr + 2, "p", FONT_SUBSCRIPT, text, 0);
+            Add_Float_to_View(view, x + 492 + v + 60, yr, &t->t_bp, "%6.1f", FONT_NORMAL, text, bp);
+            Set_View_Change_Callback(view, Clamp_Non_Negative);
+            Add_Caption_to_View(view, x + 492 + v + 125, yr, "mm", FONT_NORMAL, unit, 0);
+        }
+        yr += step;
+    }
+
+    /* 5. tension stiffener of four bolts per row */
+    if (four) {
+        Add_Caption_to_View(view, x + 492, yr + 5, "Zugsteife", FONT_BOLD, text, 0);
+        if (kind != TSTUB_COLUMN_FLANGE)
+            Add_Caption_to_View(view, x + 552, yr + 5, "(Trägerzugflansch)", FONT_NORMAL, text, 0);
+        yr += step;
+        if (kind != TSTUB_COLUMN_FLANGE) {
+            Plate_Sub_Form(&t->second_plate, view, x + 492, &yr, step, step2, right, *slot, text,
+                           (t->four_bolt_method == 1 ? 0x50 : 0x40) | material, "st");
+            t->b_st = t->second_plate.l;
+        } else {
+            Plate_Sub_Form(&t->second_plate, view, x + 492, &yr, step, step2, right, *slot, text, 0x40, "st");
+            t->second_plate.l = t->b_st = t->flange.l;
+        }
+    }
+
+    /* 6. dividers of the upper part */
+    int yy = y_left > yr ? y_left : yr;
+    Add_Line_to_View(view, x + 472, y0 - step, x + 472, yy - step, grey);
+    Add_Line_to_View(view, x, yy, right - 10, yy, grey);
+
+    /* 7. check parameters */
+    yy += step;
+    slot = Take_Enable_Slot(on);
+    const int y_p = yy;
+    Add_Caption_to_View(view, x, yy, "Nachweisparameter", FONT_BOLD, text, 0);
+    yy += step;
+    Add_Check_Box_to_View(view, x + 20, yy, "Vorgabe der wirksamen Längen", FONT_NORMAL, text, &t->lengths_given,
+                          slot);
+    int rows_used = 1;
+    if (t->lengths_given) {
+        /* 8. given effective lengths */
+        slot = Take_Enable_Slot(on);
+        yy += step;
+        Add_Caption_to_View(view, x + 20, yy, "für Modus 1", FONT_NORMAL, text, 0);
+        _Line(view, x - 30, yy, nullptr, "l", "eff,1", 208, &t->sum_leff_1, "%6.1f", Clamp_Non_Negative, nullptr,
+              nullptr, text, unit, slot);
+        Add_Caption_to_View(view, x + 285, yy, "mm", FONT_NORMAL, unit, 0);
+        yy += step;
+        Add_Caption_to_View(view, x + 20, yy, "für Modus 2", FONT_NORMAL, text, 0);
+        _Line(view, x - 30, yy, nullptr, "l", "eff,2", 208, &t->sum_leff_2, "%6.1f", Clamp_Non_Negative, nullptr,
+              nullptr, text, unit, slot);
+        Add_Caption_to_View(view, x + 285, yy, "mm", FONT_NORMAL, unit, 0);
+        yy += step;
+        Add_Check_Box_to_View(view, x + 40, yy, "Berechnung als L-Stummel (reduzierter T-Stummel)", FONT_NORMAL,
+                              text, &t->l_stub, slot);
+        yy += step;
+    } else {
+        /* 9. element kind */
+        yy += step;
+        Add_Option_Button_to_View(view, x + 20, yy, "Tragfähigkeit des Stützenflanschs", FONT_NORMAL, text,
+                                  TSTUB_COLUMN_FLANGE, &t->element_kind, slot);
+        if (kind == TSTUB_COLUMN_FLANGE) {
+            Add_Check_Box_to_View(view, x + 40, yy + step2,
+                                  ROWS < 1.1 ? "Schraubenreihe neben einer Steife"
+                                             : "eine Schraubenreihe neben einer Steife",
+                                  FONT_NORMAL, text, &t->next_to_stiffener, slot);
+            yy += step2;
+        }
+        yy += step;
+        Add_Option_Button_to_View(view, x + 20, yy, "Tragfähigkeit des Stirnblechs - zwischen den Trägerflanschen",
+                                  FONT_NORMAL, text, TSTUB_END_PLATE, &t->element_kind, slot);
+        if (kind == TSTUB_END_PLATE) {
+            if (ROWS < 1.1) {
+                if (t->inner_row) {
+                    Add_Check_Box_to_View(view, x + 40, yy + step2, "Schraubenreihe neben dem Trägerzugflansch",
+                                          FONT_NORMAL, text, &t->next_to_stiffener, slot);
+                    yy += step2;
+                    if (four && t->next_to_stiffener) {
+                        Add_Option_Button_to_View(view, x + 40, yy + step2, "IH2-Anschluss", FONT_NORMAL, text, 1,
+                                                  &t->joint_type, slot);
+                        Add_Option_Button_to_View(view, x + 210, yy + step2, "IH4-Anschluss", FONT_NORMAL, text, 0,
+                                                  &t->joint_type, slot);
+                        yy += step2;
+                    }
+                } else if (edition_2025) {
+                    Add_Check_Box_to_View(view, x + 40, yy + step2, "Schraubenreihe am freien Zugrand", FONT_NORMAL,
+                                          text, &t->end_row, slot);
+                    yy += step2;
+                } else {
+                    t->end_row = 0;
+                }
+            } else {
+                Add_Caption_to_View(view, x + 20, yy + FORM_SMALL_NOTE_STEP,
+                                    "erste Schraubenreihe neben dem Trägerzugflansch", FONT_SUBSCRIPT, text, 0);
+                yy += FORM_SMALL_NOTE_STEP;
+            }
+        }
+        yy += step;
+        Add_Option_Button_to_View(view, x + 20, yy, "Tragfähigkeit des Stirnblechs - überstehender Teil",
+                                  FONT_NORMAL, text, TSTUB_EXTENSION, &t->element_kind, slot);
+        if (kind == TSTUB_EXTENSION) {
+            Add_Caption_to_View(view, x + 20, yy + FORM_SMALL_NOTE_STEP,
+                                "nur eine Schraubenreihe neben dem Trägerzugflansch", FONT_SUBSCRIPT, text, 0);
+            yy += FORM_SMALL_NOTE_STEP;
+            if (!four) {
+                yy += step;
+                Add_Check_Box_to_View(view, x + 40, yy, "zusätzliche Steife im Stirnblechüberstand", FONT_NORMAL,
+                                      text, &t->rib, slot);
+            } else {
+                t->rib = 0;
+            }
+            yy += step;
+            Add_Check_Box_to_View(view, x + 40, yy, "Berechnung als L-Stummel (reduzierter T-Stummel)", FONT_NORMAL,
+                                  text, &t->l_stub, slot);
+        }
+        yy += step;
+        /* 10. rows */
+        if (kind != TSTUB_EXTENSION) {
+            _Line(view, x, yy, "Anzahl der Schraubenreihen", "n", "b", 198, &ROWS, "%6.0f", Clamp_One_To_Twenty,
+                  nullptr, nullptr, text, unit, slot);
+            Add_Caption_to_View(view, x + 285, yy,
+                                ROWS < 1.1 ? "= 1: Schraubenreihe einzeln" : "> 1: Schraubengruppe", FONT_NORMAL,
+                                text, 0);
+            rows_used = _Row_Count(ROWS);
+            if (kind == TSTUB_COLUMN_FLANGE) {
+                Add_Caption_to_View(view, x, yy + FORM_SMALL_NOTE_STEP, "2 Schrauben je Reihe", FONT_SUBSCRIPT,
+                                    text, 0);
+            }
+            yy += step;
+            if (rows_used == 1) {
+                Add_Option_Button_to_View(view, x + 210, yy, "innere Schraubenreihe", FONT_NORMAL, text, 1,
+                                          &t->inner_row, slot);
+                Add_Option_Button_to_View(view, x + 210, yy + step2, "äußere Schraubenreihe", FONT_NORMAL, text, 0,
+                                          &t->inner_row, slot);
+                yy += step2;
+            } else {
+                Add_Check_Box_to_View(view, x + 210, yy, "l     für: Schraubenreihe einzeln betrachtet", FONT_NORMAL,
+                                      black, &t->single_row, slot);
+                Add_Caption_to_View(view, x + 214 + 16, yy + 2, "eff", FONT_SUBSCRIPT, black, 0);
+            }
+            yy += step;
+        }
+    }
+
+    /* 11. bolts per row */
+    slot = Take_Enable_Slot(on);
+    if (kind != TSTUB_COLUMN_FLANGE) {
+        Add_Caption_to_View(view, x, yy, "Anzahl Schrauben je Reihe", FONT_NORMAL, text, 0);
+        Add_List_to_View(view, x + 242, yy, BOLTS_LIST, FONT_NORMAL, 1, 2, &FOUR_BOLTS, slot);
+        yy += step;
+    }
+    /* 12. four bolts per row */
+    if (four) {
+        Add_Caption_to_View(view, x, yy, "Berechnungsmethode", FONT_NORMAL, text, 0);
+        Add_List_to_View(view, x + 178, yy, LITERATURE_LIST, FONT_NORMAL, 9, 3, &t->four_bolt_method, slot);
+        yy += step;
+        if (kind != TSTUB_COLUMN_FLANGE)
+            t->b_st = t->second_plate.l;
+        else
+            t->second_plate.l = t->b_st = t->flange.l;
+        _Length(view, x, yy, "Abstand", "w", nullptr, &t->w2, "der äußeren von der inneren Schraube", text, unit,
+                slot);
+        yy += step;
+    }
+
+    /* 13. distances */
+    const char* e_remark = t->lengths_given            ? "zum Flanschrand"
+                           : kind != TSTUB_COLUMN_FLANGE ? "zum seitl. Rand des Stirnblechs"
+                                                         : "zum Flanschrand der Stütze";
+    _Length(view, x, yy, "Schraubenabstand", "e", nullptr, &t->e, e_remark, text, unit, slot);
+    yy += step;
+    if (t->lengths_given || kind != TSTUB_EXTENSION) {
+        static const char* const M_REMARK[3] = { "zum Steg der Stütze", "zum Steg des Trägers",
+                                                 "zum Trägerzugflansch" };
+        _Length(view, x, yy, "Schraubenabstand", "m", nullptr, &t->m,
+                t->lengths_given ? "zum Steganschnitt" : M_REMARK[kind < 0 || kind > 2 ? 0 : kind], text, unit, slot);
+        yy += step;
+    }
+    if (four || t->lengths_given || t->next_to_stiffener) {
+        _Length(view, x, yy, "Schraubenabstand", "m", "2", &t->m2,
+                kind == TSTUB_COLUMN_FLANGE ? "zur nächsten Stegsteife" : "zum Flansch des Trägers", text, unit, slot);
+        yy += step;
+    }
+    if (!t->lengths_given) {
+        if (kind == TSTUB_END_PLATE && rows_used == 1 && !t->next_to_stiffener) {
+            if (edition_2025 && !t->inner_row && t->end_row) {
+                _Length(view, x, yy, "Schraubenabstand", "e", "1", &t->e1, "zum freien Ende des Anschlussblechs",
+                        text, unit, slot);
+                yy += step;
+            } else {
+                t->e1 = 0;
+            }
+            t->m1 = 0;
+        } else if (!(kind == TSTUB_END_PLATE && rows_used == 1)) {
+            _Length(view, x, yy, "Schraubenabstand (Endreihe)", "e", "1", &t->e1,
+                    kind == TSTUB_COLUMN_FLANGE ? "zum freien Ende des Stützenflanschs"
+                                                : "zum freien Ende des Anschlussblechs",
+                    text, unit, slot);
+            if (kind != TSTUB_EXTENSION) {
+                Add_Caption_to_View(view, x + 310, yy + FORM_SMALL_NOTE_STEP,
+                                    kind == TSTUB_COLUMN_FLANGE ? "e1 = 0: kein freies Ende vorhanden"
+                                                                : "e1 = 0: Druckflansch vorhanden",
+                                    FONT_SUBSCRIPT, text, 0);
+                yy += FORM_SMALL_NOTE_STEP;
+                t->m1 = 0;
+            }
+            yy += step;
+        } else {
+            t->m1 = 0;
+        }
+        if (kind == TSTUB_EXTENSION) {
+            _Length(view, x, yy, "Schraubenabstand", "m", "1", &t->m1, "zum Flansch des Trägers", text, unit, slot);
+            yy += step;
+        }
+        if (rows_used > 1) {
+            _Length(view, x, yy, "Schraubenabstand", "p", nullptr, &t->p, "zwischen den Reihen", text, unit, slot);
+            yy += step;
+        }
+    }
+
+    /* 14. web or weld thickness */
+    if (four) {
+        if (kind == TSTUB_EXTENSION)
+            _Length(view, x, yy, "Schweißnahtdicke", "a", "st", &t->a_st, "am Trägerzugflansch", text, unit, slot);
+        else
+            _Line(view, x, yy, "Dicke", "t", "w", 196, &t->t_w, "%6.1f", Clamp_Non_Negative, "mm",
+                  "des T-Stummelstegs", text, unit, slot);
+        yy += step;
+    }
+    /* 15. method of mode 1 */
+    if (!four || t->four_bolt_method == 1) {
+        Add_Caption_to_View(view, x, yy, "Verfahren", FONT_NORMAL, text, 0);
+        Add_List_to_View(view, x + 220, yy, METHOD_LIST, FONT_NORMAL, 2, 2, &t->alternative_method, slot);
+        Add_Caption_to_View(view, x + 285, yy, t->alternative_method ? "= 2: alternativ" : "= 1: standard",
+                            FONT_NORMAL, text, 0);
+        yy += step;
+    }
+    /* 16. one bolt in the extension (2010 only) */
+    if (edition_2025) {
+        t->one_bolt_in_extension = 0;
+    } else if (kind == TSTUB_EXTENSION && !four && t->forces_given) {
+        Add_Check_Box_to_View(view, x + 20, yy, "Nachweis für nur eine Schraube im Überstand", FONT_NORMAL, text,
+                              &t->one_bolt_in_extension, slot);
+        yy += step;
+    }
+
+    /* 17. loads and utilisation */
+    yr = y_p;
+    if (t->forces_given) {
+        int* load = Take_Enable_Slot(on);
+        Add_Caption_to_View(view, x + 492, yr, "Belastung", FONT_BOLD, text, 0);
+        const int n = kind == TSTUB_EXTENSION || t->lengths_given ? 1 : rows_used;
+        for (int i = 0; i < n; i++) {
+            yr += step;
+            Add_Caption_to_View(view, x + 492, yr, "Bemessungswert der Zugkraft", FONT_NORMAL, text, 0);
+            if (n > 1) {
+                char label[24];
+                snprintf(label, sizeof label, "in Reihe %d", i + 1);
+                Add_Caption_to_View(view, x + 669, yr, label, FONT_NORMAL, text, 0);
+            }
+            Add_Caption_to_View(view, x + 742, yr, "F", FONT_NORMAL, text, 0);
+            Add_Caption_to_View(view, x + 750, yr + 2, "t,Ed", FONT_SUBSCRIPT, text, 0);
+            Add_Float_to_View(view, x + 792, yr, &t->F_t_Ed[i], "%6.1f", FONT_NORMAL, text, load);
+            Set_View_Change_Callback(view, Make_Absolute);
+            Add_Caption_to_View(view, x + 857, yr, "kN", FONT_NORMAL, unit, 0);
+            Add_Caption_to_View(view, x + 492, yr + FORM_SMALL_NOTE_STEP, "je Schraube", FONT_SUBSCRIPT, text, 0);
+            yr += FORM_SMALL_NOTE_STEP;
+        }
+        if (on) {
+            Add_Line_to_View(view, x + 742, yr + 5, x + 877, yr + 5, black);
+            yr += step;
+            char verdict[64];
+            int colour;
+            Fastener_Weld_TStub_Utilisation_Text(t->U, verdict, sizeof verdict, &colour);
+            Add_Caption_to_View(view, x + 492, yr, "maximale Ausnutzung", FONT_BOLD, black, 0);
+            Add_Caption_to_View(view, x + 742, yr, "U      =", FONT_BOLD, colour, 0);
+            Add_Caption_to_View(view, x + 752, yr + 2, "max", FONT_SUBSCRIPT, colour, 0);
+            Add_Caption_to_View(view, x + 792, yr, verdict, FONT_BOLD, colour, 0);
+        }
+        yr += step;
+        Add_Line_to_View(view, x + 492, yr, right - 10, yr, grey);
+        yr += step;
+    }
+
+    /* 18. sketch */
+    Take_Enable_Slot(on);
+    Add_Custom_Area_to_View(view, x + 492, yr, right - 10, yr + 200, t, Fastener_Weld_TStub_Tension_Sketch);
+    yr += SKETCH_HEIGHT + step;
+    /* 19. note after a computation */
+    if (t->U > 0.01) {
+        const int blue = Nearest_RGB_Color(4, 2, 252);
+        Add_Caption_to_View(view, x + 492, yr,
+                            "Das Modell des äquivalenten T-Stummels mit Zugbeanspruchung dient zur Bemessung",
+                            FONT_SUBSCRIPT, blue, 0);
+        yr += FORM_NOTE_STEP;
+        static const char* const USES[4] = { "- eines Stützenflanschs mit Biegebeanspruchung",
+                                             "- eines Stirnblechs mit Biegebeanspruchung",
+                                             "- eines Flanschwinkels mit Biegebeanspruchung",
+                                             "- einer Fußplatte mit Biegebeanspruchung aus Zug" };
+        for (int i = 0; i < 4; i++) {
+            Add_Caption_to_View(view, x + 492, yr, USES[i], FONT_SUBSCRIPT, blue, 0);
+            yr += FORM_SMALL_NOTE_STEP;
+        }
+        yr += step - FORM_SMALL_NOTE_STEP;
+    }
+    /* 20. four-bolt note */
+    if (four)
+        Add_Four_Bolt_Row_Note(view, x + 492, &yr, step, Nearest_RGB_Color(4, 2, 252));
+
+    /* 21. */
+    int y_end = yy > yr ? yy : yr;
+    Add_Line_to_View(view, x + 472, y_p, x + 472, y_end - step, grey);
+    Take_Enable_Slot(on);
+    *y = y_end;
+    return y_end;
+}
+
+/* The section of the T-stub through a bolt row in screen pixels: flange
+   (with a backing plate on a column flange), web stub with fillets or
+   welds, bolts and the dimension labels of the form's distances. */
+static void _Tension_Sketch(int x0, int y0, int x1, int y1, TStub* t)
+{
+    SKETCH_HEIGHT = 0;
+    if (Check_TStub_Dimensions(t, nullptr, 0, 0)) {
+        Show_Sketch_Error(x0 + 30, y0 + 30);
+        SKETCH_HEIGHT = 60;
+        return;
+    }
+    const int L = Is_L_Stub_Flange(t);
+    const int kind = t->element_kind;
+    const int four = t->bolts_per_row == 4;
+    const FastenerRecord* b = &t->bolts;
+    const double a = b->bore_type == HOLE_OVERSIZED && b->bore_extra > 0.001 ? b->bore_extra : b->clearance;
+    const double h = b->d / 2 + a;
+    const double t_f = t->flange.t;
+    const double r = fmin(2 * t_f / 3, t->m / 6);
+    const double E = kind == TSTUB_EXTENSION ? t->e1 : t->e;
+    const double M = kind == TSTUB_EXTENSION ? t->m1 : t->m;
+    const double w_ = four && kind != TSTUB_EXTENSION ? t->w2 : 0;
+    double T = 2 * (t_f - r);
+    if (four && kind != TSTUB_EXTENSION && t->t_w > 0.1)
+        T = t->t_w;
+    else if (four && kind == TSTUB_EXTENSION && t->second_plate.t > 0.1)
+        T = t->second_plate.t;
+    const double t_bp = !four && t->backing_plates && kind == TSTUB_COLUMN_FLANGE ? t->t_bp : 0;
+    const double head = b->washer_t + b->head_k;
+    const double W_S = T + 2 * (0.8 * r + w_ + E + M);
+    /* one more washer and head height below: the nut and the bolt's end
+       stay inside the area */
+    const double H_S = t_f + 2 * (head + t_bp) + head;
+    if (W_S < 1 || H_S < 1)
+        return;
+    const double s_w = (x1 - x0 - 25) / W_S, s_h = (y1 - y0 - 25) / H_S;
+    double s;
+    int right = x1, bottom = y1;
+    if (s_w < s_h) {
+        s = s_w;
+        bottom = (int)(y0 + 25 + H_S * s);
+    } else {
+        s = s_h;
+        right = (int)(x0 + 25 + W_S * s);
+    }
+    SKETCH_HEIGHT = bottom - y0;
+
+    const int black = Nearest_RGB_Color(0, 0, 0);
+    const int flange_fill = Nearest_RGB_Color(196, 196, 255);
+    const int web_fill = kind == TSTUB_COLUMN_FLANGE ? flange_fill : Nearest_RGB_Color(213, 213, 255);
+    const int X_L = x0 + 15, X_R = X_L + Round_Pixel(W_S * s);
+    const int Y_bp = y0 + 20 + Round_Pixel(head * s);
+    const int Y_f = Y_bp + Round_Pixel(t_bp * s), Y_b = Y_f + Round_Pixel(t_f * s);
+    const int H = Round_Pixel(h * s), R = Round_Pixel(0.8 * r * s);
+    const int X_1 = X_L + Round_Pixel(E * s), X_2 = X_1 + Round_Pixel(w_ * s);
+    const int X_wl = X_L + Round_Pixel((E + w_ + M + 0.8 * r) * s), X_wr = X_wl + Round_Pixel(T * s);
+    const int X_ml = X_wl - R, X_mr = X_wr + R;
+    const int Y_web = y0 + SKETCH_HEIGHT - 2;
+    const int X_end = L ? X_wr : X_R;
+
+    pxFgc(GetKWVColor(-21));
+    pxRect(x0, y0, right, bottom);
+    /* web stub and its fillets or welds */
+    Fill_Screen_Rect(X_wl, Y_b, X_wr, Y_web, web_fill);
+    pxFgc(black);
+    pxTkLn(X_wl, Y_b, X_wl, Y_web, 1);
+    pxTkLn(X_wr, Y_b, X_wr, Y_web, 1);
+    /* flange pieces between the holes */
+    const int holes[4] = { X_1, X_2, X_L + X_R - X_2, X_L + X_R - X_1 };
+    const int n_holes = four && kind != TSTUB_EXTENSION && X_2 > X_1 ? 4 : 2;
+    int edges[6];
+    int n_edges = 0;
+    edges[n_edges++] = X_L;
+    for (int i = 0; i < 4; i++) {
+        if (n_holes == 2 && (i == 1 || i == 2))
+            continue;
+        edges[n_edges++] = holes[i];
+    }
+    edges[n_edges++] = X_R;
+    for (int i = 0; i + 1 < n_edges; i++) {
+        const int a0 = i == 0 ? edges[i] : edges[i] + H;
+        int a1 = i + 2 == n_edges ? edges[i + 1] : edges[i + 1] - H;
+        if (a0 >= X_end)
+            break;
+        if (a1 > X_end)
+            a1 = X_end;
+        Fill_Screen_Rect(a0, Y_f, a1, Y_b, flange_fill);
+        pxFgc(black);
+        pxTkLn(a0, Y_f, a1, Y_f, 1);
+        pxTkLn(a0, Y_b, a1, Y_b, 1);
+        pxTkLn(a0, Y_f, a0, Y_b, 1);
+        pxTkLn(a1, Y_f, a1, Y_b, 1);
+        if (t_bp > 0) {
+            Fill_Screen_Rect(a0, Y_bp, a1, Y_f, Nearest_RGB_Color(255, 231, 206));
+            pxFgc(black);
+            pxTkLn(a0, Y_bp, a1, Y_bp, 1);
+            pxTkLn(a0, Y_bp, a0, Y_f, 1);
+            pxTkLn(a1, Y_bp, a1, Y_f, 1);
+        }
+    }
+    if (kind == TSTUB_COLUMN_FLANGE) {
+        Draw_Quarter_Disc(X_wl - R, Y_b + R, R, 1, flange_fill, 1);
+        if (!L)
+            Draw_Quarter_Disc(X_wr + R, Y_b + R, R, 0, flange_fill, 1);
+    } else {
+        Draw_Weld_Triangle(X_wl, Y_b + R, R, 1, flange_fill);
+        if (!L)
+            Draw_Weld_Triangle(X_wr, Y_b + R, R, 0, flange_fill);
+    }
+    /* bolts */
+    const int A = t_bp > 0 ? Y_f - Y_bp : (Y_b - Y_f) / 2;
+    const int B = t_bp > 0 ? Y_b - Y_f : Y_b - Y_f - A;
+    const int Y_joint = t_bp > 0 ? Y_f : Y_f + A;
+    for (int i = 0; i < 4; i++) {
+        if ((n_holes == 2 && (i == 1 || i == 2)) || holes[i] > X_end)
+            continue;
+        Draw_Fastener(holes[i], Y_joint, s, b, A, B, 0, 0);
+    }
+    /* guide lines and dimensions above the picture */
+    pxFgc(black);
+    pxSLn(3);
+    pxTkLn(X_ml, Y_b, X_ml, y0 + 8, 1);
+    pxTkLn(X_L, Y_f, X_L, y0 + 8, 1);
+    pxTkLn(X_1, Y_bp, X_1, y0 + 8, 1);
+    if (!L)
+        pxTkLn(X_mr, Y_b, X_mr, y0 + 8, 1);
+    pxSLn(0);
+    const int y_dim = y0 + 12;
+    const int x_bolt = n_holes == 4 ? X_2 : X_1;
+    if (kind == TSTUB_EXTENSION) {
+        Draw_Screen_Dimension(X_1, y_dim, X_L, y_dim, "e1", 0);
+        Draw_Screen_Dimension(X_ml, y_dim, x_bolt, y_dim, "m1", 0);
+    } else {
+        Draw_Screen_Dimension(X_1, y_dim, X_L, y_dim, "e", 0);
+        if (n_holes == 4 && t->w2 > 0)
+            Draw_Screen_Dimension(X_2, y_dim, X_1, y_dim, "w", 0);
+        Draw_Screen_Dimension(X_ml, y_dim, x_bolt, y_dim, "m", 0);
+    }
+    if (four && T > 0.1)
+        Draw_Screen_Dimension(X_wr, Y_web - 5, X_wl, Y_web - 5, kind == TSTUB_EXTENSION ? "tst" : "tw", 0);
+    Draw_Screen_Dimension(X_L + 5, Y_f, X_L + 5, Y_b, "tf", 1);
+    if (t_bp > 0)
+        Draw_Screen_Dimension(X_L + 5, Y_bp, X_L + 5, Y_f, "tp", 1);
+}
+
+void Fastener_Weld_TStub_Tension_Sketch(int x0, int y0, int x1, int y1, void* data)
+{
+    TStub* t = (TStub*)data;
+    if (!t)
+        return;
+    /* the record holds display units while the page is shown */
+    Fastener_Weld_TStub_Tension_Form_To_Record(t);
+    _Tension_Sketch(x0, y0, x1, y1, t);
+    Fastener_Weld_TStub_Tension_Record_To_Form(t);
+}
