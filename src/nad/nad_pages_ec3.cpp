@@ -154,15 +154,21 @@ static void _Ec3_Part1_Gamma_Rows(Ec3RowFct row, int view, int* y, const int* F,
     }
 }
 
-void Build_NAD_EC3_Part1_Page(int view, int* y, NadEc3Part1Params* p, int editable)
+/* Both parts: the display flags, the colours and the editable flag. */
+static const int* _Ec3_Page_Start(int editable)
 {
     Load_NAD_EC3_Rule_Flags();
     _Ec3_Colours();
+    EC3_EDITABLE = editable != 0;
+    return NAD_EC3_RULE_FLAGS;
+}
+
+void Build_NAD_EC3_Part1_Page(int view, int* y, NadEc3Part1Params* p, int editable)
+{
+    const int* F = _Ec3_Page_Start(editable);
     if (!p || !y)
         return;
-    const int* F = NAD_EC3_RULE_FLAGS;
     const Ec3RowFct row = Add_NAD_EC3_Part1_Row;
-    EC3_EDITABLE = editable != 0;
     EC3_F_ENABLED = EC3_EDITABLE && p->f_given;
     EC3_KC_CHOICE_ENABLED = EC3_EDITABLE && !p->f_given;
     EC3_KC_ENABLED = EC3_EDITABLE && !p->f_given && !p->k_c_from_table;
@@ -252,13 +258,10 @@ void Build_NAD_EC3_Part1_Page(int view, int* y, NadEc3Part1Params* p, int editab
 
 void Build_NAD_EC3_Part8_Page(int view, int* y, NadEc3Part8Params* p, int editable)
 {
-    Load_NAD_EC3_Rule_Flags();
-    _Ec3_Colours();
+    const int* F = _Ec3_Page_Start(editable);
     if (!p || !y)
         return;
-    const int* F = NAD_EC3_RULE_FLAGS;
     const Ec3RowFct row = Add_NAD_EC3_Part8_Row;
-    EC3_EDITABLE = editable != 0;
     int Y = *y;
     if (F[10] && F[8] && F[7]) {
         Y = _Ec3_Section(view, Y, "EN 1993-1-8 (Eurocode 3, Anschlüsse)", &EC3_OPEN_1_8);
