@@ -43,6 +43,20 @@ double* Fastener_Weld_TStub_Tension_Form_Rows(void);
 void Fastener_Weld_TStub_Tension_Sketch(int x0, int y0, int x1, int y1, void* data);
 int Fastener_Weld_TStub_Tension_Sketch_Height(void);
 
+/* ---- Fastener connection ---- */
+int Fastener_Weld_TStub_Fastener_Form(FastenerConnection* connection, int view, int x, int* y, int step, int step2,
+                                      int right, int enabled);
+FastenerConnection* Fastener_Weld_TStub_Fastener_Record_To_Form(FastenerConnection* connection);
+FastenerConnection* Fastener_Weld_TStub_Fastener_Form_To_Record(FastenerConnection* connection);
+/* Below 1: 1, above 2: 2; others (and NaN) stay. */
+double* Clamp_One_To_Two(double* value);
+/* Paint callback (data: the FastenerConnection). */
+void Fastener_Weld_TStub_Fastener_Sketch(int x0, int y0, int x1, int y1, void* data);
+int Fastener_Weld_TStub_Fastener_Sketch_Height(void);
+/* A plate cut at a hole of width w centred at x, from y to y + h, reaching
+   a to the left and b to the right; nothing for h <= 0. */
+void Draw_Plate_Section_At_Hole(int x, int y, int w, int h, int a, int b, int fill_colour);
+
 /* Shared pieces of the forms and sketches. */
 void Fastener_Weld_TStub_Utilisation_Text(double U, char* text, int size, int* colour);
 void Draw_Weld_Triangle(int x, int y, int w, int orientation, int fill_colour);

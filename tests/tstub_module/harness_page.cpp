@@ -16,6 +16,7 @@ FastenerWeldTStubRecord* Record()
 
 void To_Record()
 {
+    Fastener_Weld_TStub_Fastener_Form_To_Record(&RECORD.fastener);
     Fastener_Weld_TStub_Weld_Form_To_Record(&RECORD.weld);
     Fastener_Weld_TStub_Compression_Form_To_Record(&RECORD.compression);
     Fastener_Weld_TStub_Tension_Form_To_Record(&RECORD.tstub);
@@ -23,6 +24,7 @@ void To_Record()
 
 void To_Form()
 {
+    Fastener_Weld_TStub_Fastener_Record_To_Form(&RECORD.fastener);
     Fastener_Weld_TStub_Weld_Record_To_Form(&RECORD.weld);
     Fastener_Weld_TStub_Compression_Record_To_Form(&RECORD.compression);
     Fastener_Weld_TStub_Tension_Record_To_Form(&RECORD.tstub);
@@ -76,6 +78,13 @@ int Build(int view)
     if (RECORD.compression_on) {
         Fastener_Weld_TStub_Compression_Form(&RECORD.compression, view, 10, &y, FORM_LINE_STEP, FORM_PAIR_STEP, right,
                                              1);
+        y += FORM_LINE_STEP;
+    }
+    /* below the others, so that their places stay as they were */
+    if (RECORD.fastener_on) {
+        RECORD.fastener.shared_material = RECORD.print_option;
+        RECORD.fastener.forces_given = RECORD.forces_given;
+        Fastener_Weld_TStub_Fastener_Form(&RECORD.fastener, view, 10, &y, FORM_LINE_STEP, FORM_PAIR_STEP, right, 1);
         y += FORM_LINE_STEP;
     }
     Layout_View_Area(view);

@@ -177,3 +177,32 @@ TEST_F(HarnessTest, TypedRowForceReachesTheTStubInNewtons)
     EXPECT_EQ(Field_Of(&r->tstub.F_t_Ed[0]), nullptr);
     r->weld_on = r->tstub_on = 1;
 }
+
+TEST_F(HarnessTest, FastenerEditReachesRecordInStoredUnits)
+{
+    FastenerWeldTStubRecord* r = harness::Record();
+    const ViewItem* field = Field_Of(&r->fastener.F_v_Ed);
+    ASSERT_NE(field, nullptr);
+    Scroll_View_to_Rectangle(view, field->x, field->y - 20, field->x + 60, field->y + 20);
+    kwvtest::Push_Script("edit \"12.5\"\n");
+    Press(field->x + 5, field->y + 5);
+    field = Field_Of(&r->fastener.A_net);
+    ASSERT_NE(field, nullptr);
+    harness::To_Record();
+    EXPECT_DOUBLE_EQ(r->fastener.F_v_Ed, 12500);        /* N */
+    EXPECT_GE(r->fastener.tension_category, 0);
+    EXPECT_NE(r->fastener.tension_category, 1);         /* stored 0, 4 or 5 */
+    EXPECT_NE(r->fastener.tension_category, 2);
+    harness::To_Form();
+    EXPECT_DOUBLE_EQ(r->fastener.F_v_Ed, 12.5);         /* kN */
+    /* the fastener form alone on the page for its picture */
+    r->weld_on = r->compression_on = 0;
+    Set_View_Scroll_Fraction(view, 0, 0);
+    harness::Build(view);
+    Paint();
+    EXPECT_GT(Fastener_Weld_TStub_Fastener_Sketch_Height(), 0);
+    harness::Build(view);
+    Paint();
+    EXPECT_GT(kwvtest::Save_Screen_PNG("tstub_fastener_form.png"), -1);
+    r->weld_on = r->compression_on = 1;
+}

@@ -1,0 +1,136 @@
+/* The fastener connection form and its sketch: display units, the value
+   callback of the clamping degree, the plate helper of the sketches, and
+   the sketch's error display and its leaving the record as it found it. */
+#include "module_fixture.h"
+#include "platform/testhooks.h"
+#include "support/headless_page.h"
+#include "tstub_module/tstub_forms.h"
+
+#include <cmath>
+
+TEST(FastenerFormConversion, UnitsCategoriesAndOptionBits)
+{
+    FastenerConnection c;
+    Init_Fastener_Connection(&c);
+    Set_Fastener_Record_Defaults(&c.fastener);
+    c.fastener.kind = FASTENER_BOLT;
+    c.F_v_Ed = 40000, c.F_v_Ed_ser = 30000, c.F_v_Ed_sum = 160000;
+    c.F_t_Ed = 25000, c.F_t_Ed_ser = 20000, c.V_eff_Ed = 90000, c.N_Ed = 70000;   /* N */
+    c.A_net = 1234;                                                                  /* mm² */
+    c.tension_category = TENSION_CATEGORY_E;
+    c.options = FC_THREAD_IN_SHEAR_PLANE | FC_NO_CHECK_PLATE2 | FC_NO_CHECK_PLATE1 | 0x200 | 0x20000;
+    c.bolts_per_row = 3;
+    c.eye_bar_option = 0;
+    Fastener_Weld_TStub_Fastener_Record_To_Form(&c);
+    EXPECT_EQ(c.tension_category, 2);                   /* E 5 -> 2 */
+    const double shown[7] = { c.F_v_Ed, c.F_v_Ed_ser, c.F_v_Ed_sum, c.F_t_Ed, c.F_t_Ed_ser, c.V_eff_Ed, c.N_Ed };
+    const double kN[7] = { 40, 30, 160, 25, 20, 90, 70 };
+    for (int i = 0; i < 7; i++)
+        EXPECT_DOUBLE_EQ(shown[i], kN[i]) << i;
+    EXPECT_DOUBLE_EQ(c.A_net, 12.34);                   /* cm² */
+
+    c.tension_category = 1;                             /* D chosen on the form */
+    c.F_t_Ed = 12.5;
+    Fastener_Weld_TStub_Fastener_Form_To_Record(&c);
+    EXPECT_EQ(c.tension_category, TENSION_CATEGORY_D);
+    EXPECT_DOUBLE_EQ(c.F_t_Ed, 12500);
+    EXPECT_DOUBLE_EQ(c.F_v_Ed, 40000);
+    EXPECT_NEAR(c.A_net, 1234, 1e-9);
+    EXPECT_EQ(c.bolts_per_row, 3);
+    EXPECT_EQ(c.eye_bar_option, 0);
+    /* rebuilt from the form flags: result flags cleared, eye bar 1 only for pins */
+    EXPECT_EQ(c.options, (unsigned)(FC_THREAD_IN_SHEAR_PLANE | FC_NO_CHECK_PLATE2));
+
+    c.fastener.kind = FASTENER_PIN;
+    c.options = FC_NO_CHECK_PLATE1;
+    c.eye_bar_option = 2;                               /* option B */
+    c.tension_category = 0;
+    Fastener_Weld_TStub_Fastener_Record_To_Form(&c);
+    EXPECT_EQ(c.tension_category, 0);
+    Fastener_Weld_TStub_Fastener_Form_To_Record(&c);
+    EXPECT_EQ(c.options, (unsigned)FC_NO_CHECK_PLATE1);
+    EXPECT_EQ(c.eye_bar_option, 2);
+}
+
+TEST(FastenerFormValues, ClampingDegreeHeldBetweenOneAndTwo)
+{
+    struct Case { double typed, kept; };
+    static const Case CASES[] = { { 0.5, 1 }, { -3, 1 }, { 1, 1 }, { 1.5, 1.5 }, { 2, 2 }, { 2.5, 2 } };
+    for (const Case& c : CASES) {
+        double v = c.typed;
+        EXPECT_EQ(Clamp_One_To_Two(&v), &v);
+        EXPECT_DOUBLE_EQ(v, c.kept) << c.typed;
+    }
+    double nan = std::nan("");
+    Clamp_One_To_Two(&nan);
+    EXPECT_TRUE(std::isnan(nan));
+    EXPECT_EQ(Clamp_One_To_Two(nullptr), nullptr);
+}
+
+class FastenerSketchTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kwvtest::Reset();
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+        Init_UI_Colours();
+    }
+    void TearDown() override
+    {
+        Exit_Grafik_Mode();
+        kwvtest::Reset();
+    }
+    int Count(const char* name, int colour = -1)
+    {
+        int n = 0;
+        for (const kwvtest::DrawCall& c : kwvtest::Draw_Calls())
+            if (c.name == name && (colour < 0 || c.colour == colour))
+                n++;
+        return n;
+    }
+    bool Has_Rect(int x0, int y0, int x1, int y1, int colour)
+    {
+        for (const kwvtest::DrawCall& c : kwvtest::Draw_Calls())
+            if (c.name == "pxRect" && c.args == std::vector<int>{ x0, y0, x1, y1 } && c.colour == colour)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(FastenerSketchTest, PlateSectionAtHole)
+{
+    const int fill = Nearest_RGB_Color(213, 213, 255);
+    /* hole 17 wide at x 100: right part from trunc(108.5) = 108 to 100 + 40,
+       left part from 100 - 30 to trunc(91.5) = 91 */
+    Draw_Plate_Section_At_Hole(100, 50, 17, 10, 30, 40, fill);
+    EXPECT_TRUE(Has_Rect(108, 50, 140, 60, fill));
+    EXPECT_TRUE(Has_Rect(70, 50, 91, 60, fill));
+    EXPECT_EQ(Count("pxRect"), 2);
+    kwvtest::Reset();
+    Draw_Plate_Section_At_Hole(100, 50, 17, 0, 30, 40, fill);
+    EXPECT_EQ(Count("pxRect"), 0);
+}
+
+TEST_F(FastenerSketchTest, ErrorLinesAndRecordLeftInDisplayUnits)
+{
+    FastenerWeldTStubRecord r;
+    Fastener_Weld_TStub_Init(&r);
+    Fastener_Weld_TStub_Defaults(&r);
+    Link_Fastener_Connection_Options(&r);
+    FastenerConnection* c = &r.fastener;
+    Fastener_Weld_TStub_Fastener_Record_To_Form(c);
+    const double F = c->F_v_Ed;
+    const int category = c->tension_category;
+    Fastener_Weld_TStub_Fastener_Sketch(0, 0, 500, 200, c);
+    const int h = Fastener_Weld_TStub_Fastener_Sketch_Height();
+    EXPECT_GT(h, 20);
+    EXPECT_LE(h, 200);
+    EXPECT_EQ(Count("pxText", Nearest_RGB_Color(255, 0, 0)), 0);
+    EXPECT_DOUBLE_EQ(c->F_v_Ed, F);                     /* kN again after painting */
+    EXPECT_EQ(c->tension_category, category);
+
+    c->plate1.t = -5;                                   /* input error: the two red lines */
+    Fastener_Weld_TStub_Fastener_Sketch(0, 0, 500, 200, c);
+    EXPECT_EQ(Fastener_Weld_TStub_Fastener_Sketch_Height(), 60);
+    EXPECT_EQ(Count("pxText", Nearest_RGB_Color(255, 0, 0)), 2);
+}
