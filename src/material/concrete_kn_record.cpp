@@ -103,6 +103,27 @@ static int _Read_Version_And_Name(double program_version, char* name, double* ve
     return 0;
 }
 
+/* Reads a record into a copy of *record: version and name, then the
+   fields; the record takes the copy only when everything was read. */
+template <class Record>
+static int _Read_Record(Record* record, double program_version, int (*read_fields)(double version, Record* copy))
+{
+    if (!record)
+        return 1;
+    Record read = *record;
+    double version;
+    bool pushed;
+    if (_Read_Version_And_Name(program_version, read.name, &version, &pushed) != 0)
+        return 1;
+    const int result = read_fields(version, &read);
+    if (pushed)
+        End_Struct_Version();
+    if (result != 0)
+        return 1;
+    *record = read;
+    return 0;
+}
+
 /* ---- Concrete: version 1.2 ---- */
 
 int Write_Concrete_Record_KN(const ConcreteRecordKN* record)
@@ -142,20 +163,7 @@ static int _Read_Concrete_Fields(double v, ConcreteRecordKN* c)
 
 int Read_Concrete_Record_KN(ConcreteRecordKN* record)
 {
-    if (!record)
-        return 1;
-    ConcreteRecordKN read = *record;
-    double version;
-    bool pushed;
-    if (_Read_Version_And_Name(CONCRETE_KN_RECORD_VERSION, read.name, &version, &pushed) != 0)
-        return 1;
-    const int result = _Read_Concrete_Fields(version, &read);
-    if (pushed)
-        End_Struct_Version();
-    if (result != 0)
-        return 1;
-    *record = read;
-    return 0;
+    return _Read_Record(record, CONCRETE_KN_RECORD_VERSION, _Read_Concrete_Fields);
 }
 
 /* ---- Reinforcement: version 1 ---- */
@@ -172,25 +180,17 @@ int Write_Reinforcement_Record_KN(const ReinforcementRecordKN* record)
     return End_Record_Line() != 0 ? 1 : 0;
 }
 
+static int _Read_Reinforcement_Fields(double v, ReinforcementRecordKN* s)
+{
+    double reserved = 0.0;
+    return _Read_Double(v, 0.0, &s->f_yk, 0.0, 0.0, STRENGTH_MAX) != 0 ||
+           _Read_Double(v, 0.0, &s->f_tk, 0.0, 0.0, STRENGTH_MAX) != 0 ||
+           _Read_Double(v, 0.0, &s->eps_su, 0.0, -STRAIN_MAX, STRAIN_MAX) != 0 ||
+           _Read_Double(v, 0.0, &s->E_s, 0.0, 0.0, MODULUS_MAX) != 0 ||
+           _Read_Double(v, 0.0, &reserved, 0.0, -HUGE_VAL, HUGE_VAL) != 0;
+}
+
 int Read_Reinforcement_Record_KN(ReinforcementRecordKN* record)
 {
-    if (!record)
-        return 1;
-    ReinforcementRecordKN read = *record;
-    double v;
-    bool pushed;
-    if (_Read_Version_And_Name(REINFORCEMENT_KN_RECORD_VERSION, read.name, &v, &pushed) != 0)
-        return 1;
-    double reserved = 0.0;
-    const int result = _Read_Double(v, 0.0, &read.f_yk, 0.0, 0.0, STRENGTH_MAX) != 0 ||
-                       _Read_Double(v, 0.0, &read.f_tk, 0.0, 0.0, STRENGTH_MAX) != 0 ||
-                       _Read_Double(v, 0.0, &read.eps_su, 0.0, -STRAIN_MAX, STRAIN_MAX) != 0 ||
-                       _Read_Double(v, 0.0, &read.E_s, 0.0, 0.0, MODULUS_MAX) != 0 ||
-                       _Read_Double(v, 0.0, &reserved, 0.0, -HUGE_VAL, HUGE_VAL) != 0;
-    if (pushed)
-        End_Struct_Version();
-    if (result != 0)
-        return 1;
-    *record = read;
-    return 0;
+    return _Read_Record(record, REINFORCEMENT_KN_RECORD_VERSION, _Read_Reinforcement_Fields);
 }

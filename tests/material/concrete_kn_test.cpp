@@ -7,6 +7,7 @@
 #include <string>
 
 #include "formkit/verrec.h"
+#include "material_test_util.h"
 #include "nad/nad.h"
 #include "nad/nad_ec2.h"
 #include "platform/testhooks.h"
@@ -300,26 +301,8 @@ TEST_F(EC2FactorsKN, TakesTheSituationsInItsOwnOrder)
 
 namespace {
 
-FILE* Stream_With(const std::string& bytes)
-{
-    FILE* f = tmpfile();
-    fwrite(bytes.data(), 1, bytes.size(), f);
-    rewind(f);
-    return f;
-}
-
-std::string All_Bytes(FILE* f)
-{
-    std::string s;
-    rewind(f);
-    int c;
-    while ((c = fgetc(f)) != EOF)
-        s += (char)c;
-    return s;
-}
-
 /* A file of data version 1 with the given records after it. */
-FILE* Record_File(const std::string& records) { return Stream_With(" 1.000000  # Datenversionsnummer\n" + records); }
+FILE* Record_File(const std::string& records) { return Bytes_File(" 1.000000  # Datenversionsnummer\n" + records); }
 
 struct ConcreteKNRecords : ::testing::Test {
     void SetUp() override { kwvtest::Reset(); }
@@ -365,7 +348,7 @@ TEST_F(ConcreteKNRecords, WritesVersionLineAndOneLineOfFields)
     ReinforcementRecordKN s;
     Set_Reinforcement_Grade(&s, 1);
     EXPECT_EQ(Write_Reinforcement_Record_KN(&s), 0);
-    EXPECT_EQ(All_Bytes(f), " 1.000000  # Datenversionsnummer\n"
+    EXPECT_EQ(File_Text(f), " 1.000000  # Datenversionsnummer\n"
                             " 1.200000 # Strukturversionsnummer\n"
                             " eigener\x8C" "Beton  2.500000e+04  8.500000e-01  -2.000000e-03  -3.500000e-03 "
                             " 2.000000e+00  1  1.800000e+03  0.000000e+00  0  2.500000e+07 \n"
@@ -488,7 +471,7 @@ TEST_F(ConcreteKNRecords, NamesAreCutAt49Characters)
     ASSERT_EQ(Begin_Record_Write(f, 1.0), 0);
     memset(s.name, 'M', sizeof s.name);                   /* no terminating zero */
     ASSERT_EQ(Write_Reinforcement_Record_KN(&s), 0);
-    EXPECT_NE(All_Bytes(f).find(" " + std::string(49, 'M') + "  5.000000e+05 "), std::string::npos);
+    EXPECT_NE(File_Text(f).find(" " + std::string(49, 'M') + "  5.000000e+05 "), std::string::npos);
     fclose(f);
 }
 
