@@ -38,4 +38,9 @@ double Bar_Chord_On_Circle(int n, double r);
 int    Bars_On_Circle(double s, double r);
 double Bar_Spacing_For_Count(int n, double L);
 
+/* The modal sheet that adds up the areas of bar groups (counts of the
+   first nine diameters, kept for the run with the sheet's place): the
+   total in m² after OK, -1 after cancel. */
+double Bar_Area_Sheet(void);
+
 #endif

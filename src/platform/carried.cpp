@@ -2,7 +2,9 @@
    minimal behaviour that compiles and stays sane, and the sheet controls
    the carried dialogs rely on (register tabs, float fields, string lists,
    the call-always function) working for scripted runs. */
+#include <algorithm>
 #include <clocale>
+#include <cstdlib>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -30,6 +32,7 @@ struct MemberRec {
 };
 struct FloatRec {
     int handle;
+    int sheet;                           /* the sheet it belongs to */
     int x, y;
     std::string format;
     double* value;
@@ -40,6 +43,16 @@ struct FloatRec {
 std::vector<RegisterRec> REGISTERS;
 std::vector<MemberRec> MEMBERS;
 std::vector<FloatRec> FLOATS;
+/* Fixed texts and lines of a sheet, drawn again whenever the sheet is
+   painted whole. */
+struct DecorRec {
+    int sheet;
+    bool line;
+    int x0, y0, x1, y1;                  /* a text: x0, y0 its base point */
+    int font, style;
+    std::string text;
+};
+std::vector<DecorRec> DECOR;
 std::map<const void*, std::vector<std::string>> STRING_LISTS;
 int SELECTED_MEMBER = 0;
 void (*CALL_ALWAYS)(void) = nullptr;
@@ -53,6 +66,24 @@ int _Float_Width(const FloatRec& f)
     char text[64];
     int n = std::snprintf(text, sizeof text, f.format.empty() ? "%g" : f.format.c_str(), 0.0);
     return (n > 0 && n < 40 ? n : 8) * 8 + 6;
+}
+
+/* A small button of the single step with its arrow, up or down. */
+void _Draw_Step(int x0, int y0, int x1, int y1, bool up)
+{
+    pxFgc(BUTTON_CI);
+    pxRect(x0, y0, x1, y1);
+    pxFgc(GetKWVColor(-3));
+    pxLine(x0, y0, x1, y0);
+    pxLine(x1, y0, x1, y1);
+    pxLine(x1, y1, x0, y1);
+    pxLine(x0, y1, x0, y0);
+    pxFgc(BLACK_CI);
+    int cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    for (int i = 0; i < 3; i++) {
+        int row = up ? cy - 1 + i : cy + 1 - i;
+        pxLine(cx - i, row, cx + i, row);
+    }
 }
 
 void _Draw_Float(const FloatRec& f)
@@ -69,7 +100,49 @@ void _Draw_Float(const FloatRec& f)
     Pop_RFont(0x1000);
     pxText(f.x + 3, f.y + 13, text, (int)std::strlen(text));
     Push_RFont();
+    if (f.step_up) {
+        int x0 = f.x + _Float_Width(f) + 1;
+        _Draw_Step(x0, f.y, x0 + 10, f.y + 8, true);
+        _Draw_Step(x0, f.y + 9, x0 + 10, f.y + 17, false);
+    }
     pxFgc(old);
+}
+
+/* Texts in the sheet's ink; lines etched into the sheet (dark over light),
+   the host's look of its sheet lines. */
+void _Draw_Decor(const DecorRec& d)
+{
+    if (!kwv::Screen_Is_Open())
+        return;
+    int old;
+    pxQFgc(&old);
+    if (d.line) {
+        bool flat = std::abs(d.y1 - d.y0) <= std::abs(d.x1 - d.x0);
+        pxFgc(GetKWVColor(-15));
+        pxLine(d.x0, d.y0, d.x1, d.y1);
+        pxFgc(GetKWVColor(-2));
+        if (flat)
+            pxLine(d.x0, d.y0 + 1, d.x1, d.y1 + 1);
+        else
+            pxLine(d.x0 + 1, d.y0, d.x1 + 1, d.y1);
+    } else {
+        pxFgc(BLACK_CI);
+        Pop_RFont(d.font);
+        pxText(d.x0, d.y0, d.text.c_str(), (int)d.text.size());
+        Push_RFont();
+    }
+    pxFgc(old);
+}
+
+/* A value typed into a field with a single step stays within its bounds. */
+void _Keep_In_Bounds(FloatRec& f)
+{
+    if (!f.value || !f.step_up)
+        return;
+    if (!std::isfinite(*f.value) || *f.value < f.min)
+        *f.value = f.min;
+    else if (*f.value > f.max)
+        *f.value = f.max;
 }
 
 }
@@ -81,6 +154,7 @@ void Reset_Carried()
     REGISTERS.clear();
     MEMBERS.clear();
     FLOATS.clear();
+    DECOR.clear();
     STRING_LISTS.clear();
     SELECTED_MEMBER = 0;
     CALL_ALWAYS = nullptr;
@@ -112,6 +186,7 @@ bool Carried_Area_Click(int handle, void (*finish_click)(void))
                 finish_click();
             if (f.value)
                 Short_Edit_Float(f.x, f.y, f.format.empty() ? "%g" : f.format.c_str(), f.value);
+            _Keep_In_Bounds(f);
             _Draw_Float(f);
             return true;                     /* edited in place, the sheet goes on */
         }
@@ -127,6 +202,26 @@ bool Carried_Area_Click(int handle, void (*finish_click)(void))
         }
     }
     return false;
+}
+
+void Carried_Sheet_Paint(int sheet)
+{
+    for (const DecorRec& d : DECOR)
+        if (d.sheet == sheet)
+            _Draw_Decor(d);
+    for (const FloatRec& f : FLOATS)
+        if (f.sheet == sheet)
+            _Draw_Float(f);
+}
+
+/* The numbers of sheets are reused: what the closed sheet and any above it
+   held goes with it. */
+void Carried_Sheet_Closed(int sheet)
+{
+    DECOR.erase(std::remove_if(DECOR.begin(), DECOR.end(), [sheet](const DecorRec& d) { return d.sheet >= sheet; }),
+                DECOR.end());
+    FLOATS.erase(std::remove_if(FLOATS.begin(), FLOATS.end(), [sheet](const FloatRec& f) { return f.sheet >= sheet; }),
+                 FLOATS.end());
 }
 
 }
@@ -149,6 +244,7 @@ int Add_Float_to_PS(int x, int y, int a3, const char* format, int a5, int a6, do
 {
     kwv::Record_Call("Add_Float_to_PS(%d,%d,%d,%s,%d,%d)", x, y, a3, format ? format : "", a5, a6);
     FloatRec f;
+    f.sheet = kwv::Sheet_Depth();
     f.x = x;
     f.y = y;
     f.format = format ? format : "";
@@ -175,6 +271,7 @@ void Add_SingleStep_to_Float(int handle, double min, double max, double step)
         f.step = step;
         f.step_up = Add_Escape_Area_to_PS(x0, f.y, x0 + 10, f.y + 8, 0, -1);
         f.step_down = Add_Escape_Area_to_PS(x0, f.y + 9, x0 + 10, f.y + 17, 0, -1);
+        _Draw_Float(f);
         return;
     }
 }
@@ -234,20 +331,37 @@ void Activate_Call_Allways_Function(int on)
     CALL_ALWAYS_ON = on != 0;
 }
 
+/* Texts and lines belong to the current sheet: drawn now and again with
+   every full paint of it (its activation paints the background over what
+   was drawn before). */
+static void _Add_Decor(bool line, int x0, int y0, int x1, int y1, int font, int style, const char* text)
+{
+    DecorRec d;
+    d.sheet = kwv::Sheet_Depth();
+    d.line = line;
+    d.x0 = x0;
+    d.y0 = y0;
+    d.x1 = x1;
+    d.y1 = y1;
+    d.font = font;
+    d.style = style;
+    d.text = text ? text : "";
+    DECOR.push_back(d);
+    _Draw_Decor(d);
+}
+
 void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int a5)
 {
-    (void)a5;
     if (!text)
         return;
-    Pop_RFont(font);
-    pxText(x, y, text, (int)std::strlen(text));
-    Push_RFont();
+    kwv::Record_Call("Draw_Funny_Text_to_PS(%d,%d,%s,%d,%d)", x, y, text, font, a5);
+    _Add_Decor(false, x, y, x, y, font, a5, text);
 }
 
 void Draw_Funny_Line_to_PS(int style, int x0, int y0, int x1, int y1)
 {
-    (void)style;
-    pxLine(x0, y0, x1, y1);
+    kwv::Record_Call("Draw_Funny_Line_to_PS(%d,%d,%d,%d,%d)", style, x0, y0, x1, y1);
+    _Add_Decor(true, x0, y0, x1, y1, 0, style, nullptr);
 }
 
 /* Orientation of the following graphic texts, radians. */

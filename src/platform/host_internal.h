@@ -29,14 +29,23 @@ bool Next_Box_Event(Event& e, bool (*for_box)(const Event& e, const void* data),
 /* The frame title as set last (CP850). */
 const std::string& Frame_Title();
 
+/* The number of the current property sheet (the count of sheets defined
+   and not yet undefined); 0 for none. */
+int Sheet_Depth();
+
 /* Sheet controls of the carried library (carried.cpp): forgotten by Reset;
-   told of each pass of the sheet editor (runs the call-always function) and
-   of each click on an escape area (true when the click was taken there:
-   a float field edited, a single step; a tab becomes the selected member
-   and its code goes back to the program). */
+   told of each pass of the sheet editor (runs the call-always function), of
+   each click on an escape area (true when the click was taken there: a
+   float field edited or stepped; a tab becomes the selected member and its
+   code goes back to the program), of each full paint of a sheet (its fixed
+   texts, lines and float fields are drawn again over the sheet's
+   background) and of each sheet undefined (its texts, lines and fields are
+   forgotten). */
 void Reset_Carried();
 void Carried_Sheet_Pass();
 bool Carried_Area_Click(int handle, void (*finish_click)(void));
+void Carried_Sheet_Paint(int sheet);
+void Carried_Sheet_Closed(int sheet);
 
 }
 

@@ -390,6 +390,7 @@ struct Sheet {
     kwv::SavedRect under;
     int break_code = -1, ok_code = -1;
     bool active = false;
+    bool float_auto = false;                 /* an edited float field ends Edit_Prop_Sheet */
 };
 
 std::vector<Item> ITEMS;                     /* handle = index + 1 */
@@ -397,7 +398,6 @@ std::vector<Sheet> SHEETS;
 bool NO_FRAME_NEXT = false;
 int BASE[4] = {0, 0, 0, 0};
 bool BASE_SET = false;
-bool FLOAT_AUTO = false;
 
 Item* _Item(int handle)
 {
@@ -619,6 +619,7 @@ void _Repaint_All()
         return;
     _Paint_Sheet(SHEETS.back());
     int current = (int)SHEETS.size();
+    kwv::Carried_Sheet_Paint(current);
     for (Item& it : ITEMS) {
         if (!it.alive || it.sheet != current)
             continue;
@@ -689,7 +690,6 @@ void Reset_Input()
     SHEETS.clear();
     NO_FRAME_NEXT = false;
     BASE_SET = false;
-    FLOAT_AUTO = false;
     M_XPOS = M_YPOS = M_LEFT = M_RIGHT = M_SCROLL = 0;
     LAST_SHEET_EDIT_KEY = 0;
     GRAPHICS_ON = false;
@@ -728,6 +728,8 @@ bool Next_Box_Event(Event& e, bool (*for_box)(const Event& e, const void* data),
 }
 
 const std::string& Frame_Title() { return FRAME_TITLE; }
+
+int Sheet_Depth() { return (int)SHEETS.size(); }
 
 void Record_Help(const std::string& topic) { HELP_TOPICS.push_back(topic); }
 void Record_Viewer(const char* id, const char* path, int print)
@@ -906,6 +908,7 @@ void Undefine_Prop_Sheet(void)
     for (Item& it : ITEMS)
         if (it.sheet == current)
             it.alive = false;
+    kwv::Carried_Sheet_Closed(current);
     kwv::Screen_Restore(SHEETS.back().under);
     SHEETS.pop_back();
     kwv::Screen_Present();
@@ -1045,7 +1048,8 @@ void Change_Activity_PS(int handle, int state)
 void Set_Prop_Sheet_Edit_Float_Auto_Mode(void)
 {
     kwv::Record_Call("Set_Prop_Sheet_Edit_Float_Auto_Mode()");
-    FLOAT_AUTO = true;
+    if (!SHEETS.empty())
+        SHEETS.back().float_auto = true;
 }
 
 int ActivState_of_Button_PS(int handle)
@@ -1321,8 +1325,12 @@ int Edit_Prop_Sheet(void)
                 if (!it->alive || it->sheet != current || it->kind != AREA || it->state == 0 ||
                     !_Inside(*it, e.x, e.y))
                     continue;
-                if (kwv::Carried_Area_Click((int)(&*it - &ITEMS[0]) + 1, _Finish_Click))
+                if (kwv::Carried_Area_Click((int)(&*it - &ITEMS[0]) + 1, _Finish_Click)) {
+                    /* in the automatic mode the program sees the new value */
+                    if (SHEETS.back().float_auto)
+                        return it->code;
                     goto next;
+                }
                 M_LEFT = 1;                  /* the release is still to come */
                 return it->code;
             }

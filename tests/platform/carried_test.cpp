@@ -78,6 +78,63 @@ TEST_F(CarriedControls, FloatFieldsAndSingleSteps)
     EXPECT_DOUBLE_EQ(value, 2.0);
 }
 
+/* In the automatic mode an edited or stepped float field ends the sheet
+   editor with the field's code, so that the program can show what follows
+   from the new value; a typed value beyond the single step's bounds, or no
+   number, is held to them. */
+TEST_F(CarriedControls, AutoModeReturnsEditedFloats)
+{
+    double value = 1.0;
+    int field = Add_Float_to_PS(150, 200, 0, "%6.2f", 0, 0, &value);
+    Add_SingleStep_to_Float(field, 0.0, 3.0, 1.0);
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    Activate_Prop_Sheet();
+    kwvtest::Push_Script("click 160 205\nedit \"7\" enter\nclick 210 214\n"
+                         "click 160 205\nedit \"-2\" enter\nclick 160 205\nedit \"nan\" enter\n"
+                         "click 160 205\nedit \"2.5\" esc\nclick 410 370\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), -1);
+    EXPECT_DOUBLE_EQ(value, 3.0);                      /* 7 held to 3 */
+    EXPECT_EQ(Edit_Prop_Sheet(), -1);
+    EXPECT_DOUBLE_EQ(value, 2.0);                      /* one step down */
+    EXPECT_EQ(Edit_Prop_Sheet(), -1);
+    EXPECT_DOUBLE_EQ(value, 0.0);
+    EXPECT_EQ(Edit_Prop_Sheet(), -1);
+    EXPECT_DOUBLE_EQ(value, 0.0);
+    EXPECT_EQ(Edit_Prop_Sheet(), -1);                  /* Esc keeps the value */
+    EXPECT_DOUBLE_EQ(value, 0.0);
+    EXPECT_EQ(Edit_Prop_Sheet(), 200);
+}
+
+/* Texts, lines and float fields given to a sheet before its activation are
+   there after it (the activation paints the sheet's background first), and
+   go with the sheet: the next sheet of the same depth does not show them. */
+TEST_F(CarriedControls, FixedTextsAndLinesStayOnTheirSheet)
+{
+    auto dark_in = [](int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y <= y1; y++)
+            for (int x = x0; x <= x1; x++)
+                if ((kwvtest::Pixel(x, y) & 0xFF) < 0x60)
+                    n++;
+        return n;
+    };
+    double value = 42.0;
+    Draw_Funny_Text_to_PS(150, 160, "Stabanzahl", 0, 2);
+    Draw_Funny_Line_to_PS(4, 150, 180, 300, 180);
+    Add_Float_to_PS(150, 200, 0, "%3.0f", 0, 0, &value);
+    Activate_Prop_Sheet();
+    EXPECT_GT(dark_in(150, 150, 220, 162), 20);        /* the text */
+    EXPECT_EQ(kwvtest::Pixel(200, 180), 0x808080);     /* the line, etched */
+    EXPECT_EQ(kwvtest::Pixel(200, 181), 0xFFFFFF);
+    EXPECT_GT(dark_in(150, 200, 180, 217), 5);         /* "42" in the field */
+    Undefine_Prop_Sheet();
+
+    Define_Prop_Sheet(100, 100, 500, 400, 1, 0, "Neu", 120, 1);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(dark_in(150, 150, 220, 162), 0);
+    EXPECT_EQ(dark_in(150, 200, 180, 217), 0);
+}
+
 TEST_F(CarriedControls, StringListsKeepTheirEntries)
 {
     int list_a = 0, list_b = 0;
