@@ -579,36 +579,41 @@ static void _Tension_Sketch(int x0, int y0, int x1, int y1, TStub* t)
         pxTkLn(X_wr, Y_t, X_wr, Y_t - R, 1);
     }
 
+    /* dashed guide lines up to the dimensions, behind the bolts: the
+       flange edge, the axes of the left bolts and the m-lines */
+    const int y_guide = y0 + 8;
+    pxSLn(3);
+    pxTkLn(X_L, Y_t, X_L, y_guide, 1);
+    pxTkLn(X_1, Y_t, X_1, y_guide, 1);
+    if (pairs)
+        pxTkLn(X_2, Y_t, X_2, y_guide, 1);
+    pxTkLn(X_ml, Y_t - R, X_ml, y_guide, 1);
+    if (!L)
+        pxTkLn(X_mr, Y_t - R, X_mr, y_guide, 1);
+    pxSLn(0);
+
     /* bolts, heads on the web side, and the backing plates under the
        heads: reaching E to the flange edge and M - 0.2 r towards the web */
-    struct Bolt { int x, outer; };
-    Bolt bolts[4];
+    int bolts[4];
     int n = 0;
-    bolts[n++] = { X_1, 1 };
+    bolts[n++] = X_1;
     if (!L)
-        bolts[n++] = { X_r1, 1 };
+        bolts[n++] = X_r1;
     if (pairs) {
-        bolts[n++] = { X_2, 0 };
+        bolts[n++] = X_2;
         if (!L)
-            bolts[n++] = { X_r2, 0 };
+            bolts[n++] = X_r2;
     }
     for (int i = 0; i < n; i++)
-        Draw_Fastener(bolts[i].x, Y_t, s, b, BP, px(t_f), 0, 0);
+        Draw_Fastener(bolts[i], Y_t, s, b, BP, px(t_f), 0, 0);
     const int hole = px(2 * h), edge = px(E), inward = px(M - 0.2 * r);
     const int backing_fill = Nearest_RGB_Color(255, 231, 206);
     Draw_Plate_Section_At_Hole(X_1, Y_t - BP, hole, BP, edge, inward, backing_fill);
     if (!L)
         Draw_Plate_Section_At_Hole(X_r1, Y_t - BP, hole, BP, inward, edge, backing_fill);
 
-    /* guide lines and dimensions above the picture */
+    /* dimensions above the picture */
     pxFgc(black);
-    pxSLn(3);
-    const int y_guide = y0 + 8;
-    pxTkLn(X_L, Y_t, X_L, y_guide, 1);
-    pxTkLn(X_ml, Y_t - R, X_ml, y_guide, 1);
-    if (!L)
-        pxTkLn(X_mr, Y_t - R, X_mr, y_guide, 1);
-    pxSLn(0);
     const int y_dim = y0 + 12;
     if (kind == TSTUB_EXTENSION) {
         Draw_Screen_Dimension(X_1, y_dim, X_L, y_dim, "e1", 0);

@@ -374,3 +374,62 @@ TEST_F(HarnessTest, ShownHoleLengthKeptPerFastenerRecord)
     harness::To_Form();
     r->weld_on = r->compression_on = 1;
 }
+
+/* The long-joint box of the connection on the page: ticked, it shows the
+   field L_j; 600 mm typed there reach the record, and the shear resistance
+   of an M20 bolt takes beta_Lf = 1 - (L_j - 15 d)/(200 d)
+   = 1 - (600 - 15 * 20)/(200 * 20) = 0.925 (EN 1993-1-8, 3.8). Unticked,
+   L_j is 0 on the way back and the resistance is whole again. Without a
+   spacing p1 the box is greyed. */
+TEST_F(HarnessTest, LongJointTickOnThePage)
+{
+    FastenerWeldTStubRecord* r = harness::Record();
+    FastenerConnection* c = &r->fastener;
+    r->weld_on = r->compression_on = r->tstub_on = 0;
+    c->shear_category = 1;                              /* A */
+    auto box = [&]() {
+        for (const ViewItem* i = Get_View_Area(view)->first; i; i = i->next)
+            if (i->kind == VIEW_CHECK_BOX && i->text && std::string(i->text) == "langer Anschluss")
+                return i;
+        return (const ViewItem*)nullptr;
+    };
+    harness::Build(view);
+    ASSERT_NE(box(), nullptr);
+    *box()->value = 0;                                  /* off, whatever the run decided */
+    harness::Build(view);
+    EXPECT_EQ(Field_Of(&c->L_j), nullptr);
+    harness::To_Record();
+    ASSERT_DOUBLE_EQ(c->fastener.d, 20.0);
+    ASSERT_GT(c->p1, 0.1);                              /* a spacing: the factor applies */
+    Fastener_Weld_TStub_Compute(r, nullptr);
+    const double whole = c->F_v_Rd;
+    ASSERT_GT(whole, 0);
+    harness::To_Form();
+
+    ASSERT_NE(box()->enabled, nullptr);
+    EXPECT_NE(*box()->enabled, 0);
+    Press(box()->x + 5, box()->y - 4);
+    EXPECT_EQ(*box()->value, 1);
+    const ViewItem* field = Field_Of(&c->L_j);
+    ASSERT_NE(field, nullptr);
+    kwvtest::Push_Script("edit \"600\"\n");
+    Press(field->x + 5, field->y + 5);
+    harness::To_Record();
+    EXPECT_DOUBLE_EQ(c->L_j, 600.0);
+    EXPECT_NEAR(c->F_v_Rd, (1 - (600 - 15 * 20.0) / (200 * 20.0)) * whole, 1e-6 * whole);
+    harness::To_Form();
+
+    Press(box()->x + 5, box()->y - 4);
+    EXPECT_EQ(*box()->value, 0);
+    EXPECT_EQ(Field_Of(&c->L_j), nullptr);
+    harness::To_Record();
+    EXPECT_DOUBLE_EQ(c->L_j, 0.0);
+    EXPECT_NEAR(c->F_v_Rd, whole, 1e-6 * whole);
+    harness::To_Form();
+
+    c->p1 = 0;
+    harness::Build(view);
+    ASSERT_NE(box(), nullptr);
+    EXPECT_EQ(*box()->enabled, 0);
+    r->weld_on = r->compression_on = r->tstub_on = 1;
+}
