@@ -168,7 +168,8 @@ int Calc_Pin_Bearing_Stress(FastenerConnection* connection, PrintStream* stream,
 int Calc_Pin_Allowable_Bearing_Stress(FastenerConnection* connection, PrintStream* stream, int detail,
                                       int eye_bar);
 
-/* Input check: 0 valid, 1 error; message boxes only with a message flag. */
+/* Input check: 0 valid, 1 error; message boxes only when the message flag
+   is given and not 0. */
 int Check_Fastener_Connection_Input(FastenerConnection* connection, PrintStream* stream, const int* message_flag);
 /* Whole check of a connection: 1 when it cannot be checked (status bit 0x1). */
 int Check_Fastener_Connection(FastenerConnection* connection, PrintStream* stream, int detail);

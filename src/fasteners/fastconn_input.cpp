@@ -332,7 +332,7 @@ int Check_Fastener_Connection_Input(FastenerConnection* c, PrintStream* stream, 
     InputCheck in;
     in.c = c;
     in.stream = stream;
-    in.message = message_flag != nullptr;
+    in.message = message_flag && *message_flag;
     in.error = 0;
     in.lines = 0;
 

@@ -459,9 +459,12 @@ int Fastener_Weld_TStub_Tension_Form(TStub* t, int view, int x, int* y, int step
     return y_end;
 }
 
-/* The section of the T-stub through a bolt row in screen pixels: flange
-   (with a backing plate on a column flange), web stub with fillets or
-   welds, bolts and the dimension labels of the form's distances. */
+/* The section of the T-stub through a bolt row in screen pixels, drawn as
+   EN 1993-1-8 shows the T-stub: the web stub standing on the flange, the
+   fillets of a rolled column or the welds of an end plate at its foot,
+   the bolts with their heads on the web side and, on a column flange with
+   two bolts per row, the backing plates cut at the holes between the
+   flange and the heads. */
 static void _Tension_Sketch(int x0, int y0, int x1, int y1, TStub* t)
 {
     SKETCH_HEIGHT = 0;
@@ -488,10 +491,11 @@ static void _Tension_Sketch(int x0, int y0, int x1, int y1, TStub* t)
         T = t->second_plate.t;
     const double t_bp = !four && t->backing_plates && kind == TSTUB_COLUMN_FLANGE ? t->t_bp : 0;
     const double head = b->washer_t + b->head_k;
+    /* under the flange the washer, the nut and the bolt's end, so that
+       they stay inside the cleared area */
+    const double nut = b->washer_t + b->nut_m + 0.5 * b->head_k + 0.15 * b->d;
     const double W_S = T + 2 * (0.8 * r + w_ + E + M);
-    /* one more washer and head height below: the nut and the bolt's end
-       stay inside the area */
-    const double H_S = t_f + 2 * (head + t_bp) + head;
+    const double H_S = t_f + 2 * (head + t_bp) + nut;
     if (W_S < 1 || H_S < 1)
         return;
     const double s_w = (x1 - x0 - 25) / W_S, s_h = (y1 - y0 - 25) / H_S;
@@ -505,103 +509,126 @@ static void _Tension_Sketch(int x0, int y0, int x1, int y1, TStub* t)
         right = (int)(x0 + 25 + W_S * s);
     }
     SKETCH_HEIGHT = bottom - y0;
+    auto px = [s](double v) { return Round_Pixel(v * s); };
 
     const int black = Nearest_RGB_Color(0, 0, 0);
     const int flange_fill = Nearest_RGB_Color(196, 196, 255);
     const int web_fill = kind == TSTUB_COLUMN_FLANGE ? flange_fill : Nearest_RGB_Color(213, 213, 255);
-    const int X_L = x0 + 15, X_R = X_L + Round_Pixel(W_S * s);
-    const int Y_bp = y0 + 20 + Round_Pixel(head * s);
-    const int Y_f = Y_bp + Round_Pixel(t_bp * s), Y_b = Y_f + Round_Pixel(t_f * s);
-    const int H = Round_Pixel(h * s), R = Round_Pixel(0.8 * r * s);
-    const int X_1 = X_L + Round_Pixel(E * s), X_2 = X_1 + Round_Pixel(w_ * s);
-    const int X_wl = X_L + Round_Pixel((E + w_ + M + 0.8 * r) * s), X_wr = X_wl + Round_Pixel(T * s);
-    const int X_ml = X_wl - R, X_mr = X_wr + R;
-    const int Y_web = y0 + SKETCH_HEIGHT - 2;
-    const int X_end = L ? X_wr : X_R;
+    /* x across the flange, y down from the top of the web stub */
+    const int X_L = x0 + 15, X_R = X_L + px(W_S);
+    const int Y_w = y0 + 20;
+    const int Y_t = Y_w + px(2 * (head + t_bp)), Y_u = Y_t + px(t_f);
+    const int H = px(h), R = px(r), BP = px(t_bp);
+    const int X_1 = X_L + px(E), X_2 = X_1 + px(w_);
+    const int X_r1 = X_R - px(E), X_r2 = X_r1 - px(w_);
+    const int X_wl = X_L + px(E + w_ + M + 0.8 * r), X_wr = X_wl + px(T);
+    const int X_ml = X_wl - px(0.8 * r), X_mr = X_wr + px(0.8 * r);
+    const int pairs = four && kind != TSTUB_EXTENSION && t->w2 > 0;
+    const int X_i = pairs ? X_2 : X_1, X_j = pairs ? X_r2 : X_r1;
+    const int X_end = L ? X_wr : X_j - H;
 
     pxFgc(GetKWVColor(-21));
     pxRect(x0, y0, right, bottom);
-    /* web stub and its fillets or welds */
-    Fill_Screen_Rect(X_wl, Y_b, X_wr, Y_web, web_fill);
-    pxFgc(black);
-    pxTkLn(X_wl, Y_b, X_wl, Y_web, 1);
-    pxTkLn(X_wr, Y_b, X_wr, Y_web, 1);
-    /* flange pieces between the holes */
-    const int holes[4] = { X_1, X_2, X_L + X_R - X_2, X_L + X_R - X_1 };
-    const int n_holes = four && kind != TSTUB_EXTENSION && X_2 > X_1 ? 4 : 2;
-    int edges[6];
-    int n_edges = 0;
-    edges[n_edges++] = X_L;
-    for (int i = 0; i < 4; i++) {
-        if (n_holes == 2 && (i == 1 || i == 2))
-            continue;
-        edges[n_edges++] = holes[i];
-    }
-    edges[n_edges++] = X_R;
-    for (int i = 0; i + 1 < n_edges; i++) {
-        const int a0 = i == 0 ? edges[i] : edges[i] + H;
-        int a1 = i + 2 == n_edges ? edges[i + 1] : edges[i + 1] - H;
-        if (a0 >= X_end)
-            break;
-        if (a1 > X_end)
-            a1 = X_end;
-        Fill_Screen_Rect(a0, Y_f, a1, Y_b, flange_fill);
+    /* flange pieces between the holes; the middle one is outlined below */
+    auto piece = [&](int xa, int xb, int outline) {
+        if (xb <= xa)
+            return;
+        Fill_Screen_Rect(xa, Y_t, xb, Y_u, flange_fill);
+        if (!outline)
+            return;
         pxFgc(black);
-        pxTkLn(a0, Y_f, a1, Y_f, 1);
-        pxTkLn(a0, Y_b, a1, Y_b, 1);
-        pxTkLn(a0, Y_f, a0, Y_b, 1);
-        pxTkLn(a1, Y_f, a1, Y_b, 1);
-        if (t_bp > 0) {
-            Fill_Screen_Rect(a0, Y_bp, a1, Y_f, Nearest_RGB_Color(255, 231, 206));
-            pxFgc(black);
-            pxTkLn(a0, Y_bp, a1, Y_bp, 1);
-            pxTkLn(a0, Y_bp, a0, Y_f, 1);
-            pxTkLn(a1, Y_bp, a1, Y_f, 1);
-        }
-    }
-    if (kind == TSTUB_COLUMN_FLANGE) {
-        Draw_Quarter_Disc(X_wl - R, Y_b + R, R, 1, flange_fill, 1);
-        if (!L)
-            Draw_Quarter_Disc(X_wr + R, Y_b + R, R, 0, flange_fill, 1);
-    } else {
-        Draw_Weld_Triangle(X_wl, Y_b + R, R, 1, flange_fill);
-        if (!L)
-            Draw_Weld_Triangle(X_wr, Y_b + R, R, 0, flange_fill);
-    }
-    /* bolts */
-    const int A = t_bp > 0 ? Y_f - Y_bp : (Y_b - Y_f) / 2;
-    const int B = t_bp > 0 ? Y_b - Y_f : Y_b - Y_f - A;
-    const int Y_joint = t_bp > 0 ? Y_f : Y_f + A;
-    for (int i = 0; i < 4; i++) {
-        if ((n_holes == 2 && (i == 1 || i == 2)) || holes[i] > X_end)
-            continue;
-        Draw_Fastener(holes[i], Y_joint, s, b, A, B, 0, 0);
-    }
-    /* guide lines and dimensions above the picture */
-    pxFgc(black);
-    pxSLn(3);
-    pxTkLn(X_ml, Y_b, X_ml, y0 + 8, 1);
-    pxTkLn(X_L, Y_f, X_L, y0 + 8, 1);
-    pxTkLn(X_1, Y_bp, X_1, y0 + 8, 1);
+        pxTkLn(xa, Y_t, xb, Y_t, 1);
+        pxTkLn(xb, Y_t, xb, Y_u, 1);
+        pxTkLn(xb, Y_u, xa, Y_u, 1);
+        pxTkLn(xa, Y_u, xa, Y_t, 1);
+    };
+    piece(X_L, X_1 - H, 1);
     if (!L)
-        pxTkLn(X_mr, Y_b, X_mr, y0 + 8, 1);
+        piece(X_r1 + H, X_R, 1);
+    if (pairs) {
+        piece(X_1 + H, X_2 - H, 1);
+        if (!L)
+            piece(X_r2 + H, X_r1 - H, 1);
+    }
+    piece(X_i + H, X_end, 0);
+    /* web stub and its fillets or welds */
+    Fill_Screen_Rect(X_wl, Y_w, X_wr, Y_t, web_fill);
+    pxFgc(flange_fill);
+    if (kind == TSTUB_COLUMN_FLANGE) {
+        Draw_Quarter_Disc(X_wl, Y_t, R, 1, flange_fill, 1);
+        if (!L)
+            Draw_Quarter_Disc(X_wr, Y_t, R, 0, flange_fill, 1);
+    } else {
+        Draw_Weld_Triangle(X_wl, Y_t, R, 1, flange_fill);
+        if (!L)
+            Draw_Weld_Triangle(X_wr, Y_t, R, 0, flange_fill);
+    }
+    /* outline of the middle piece and the web faces */
+    pxFgc(black);
+    pxTkLn(X_i + H, Y_u, X_end, Y_u, 1);
+    pxTkLn(X_i + H, Y_t, X_i + H, Y_u, 1);
+    pxTkLn(X_i + H, Y_t, X_wl - R, Y_t, 1);
+    pxTkLn(X_wl, Y_t - R, X_wl, Y_w, 1);
+    pxTkLn(X_end, Y_t, X_end, Y_u, 1);
+    if (!L)
+        pxTkLn(X_j - H, Y_t, X_wr + R, Y_t, 1);
+    pxTkLn(X_wr, L && kind == TSTUB_COLUMN_FLANGE ? Y_t : Y_t - R, X_wr, Y_w, 1);
+    if (kind != TSTUB_COLUMN_FLANGE) {
+        pxTkLn(X_wl - R, Y_t, L ? X_wr : X_wr + R, Y_t, 1);
+        pxTkLn(X_wl, Y_t, X_wl, Y_t - R, 1);
+        pxTkLn(X_wr, Y_t, X_wr, Y_t - R, 1);
+    }
+
+    /* dashed guide lines up to the dimensions, behind the bolts: the
+       flange edge, the axes of the left bolts and the m-lines */
+    const int y_guide = y0 + 8;
+    pxSLn(3);
+    pxTkLn(X_L, Y_t, X_L, y_guide, 1);
+    pxTkLn(X_1, Y_t, X_1, y_guide, 1);
+    if (pairs)
+        pxTkLn(X_2, Y_t, X_2, y_guide, 1);
+    pxTkLn(X_ml, Y_t - R, X_ml, y_guide, 1);
+    if (!L)
+        pxTkLn(X_mr, Y_t - R, X_mr, y_guide, 1);
     pxSLn(0);
+
+    /* bolts, heads on the web side, and the backing plates under the
+       heads: reaching E to the flange edge and M - 0.2 r towards the web */
+    int bolts[4];
+    int n = 0;
+    bolts[n++] = X_1;
+    if (!L)
+        bolts[n++] = X_r1;
+    if (pairs) {
+        bolts[n++] = X_2;
+        if (!L)
+            bolts[n++] = X_r2;
+    }
+    for (int i = 0; i < n; i++)
+        Draw_Fastener(bolts[i], Y_t, s, b, BP, px(t_f), 0, 0);
+    const int hole = px(2 * h), edge = px(E), inward = px(M - 0.2 * r);
+    const int backing_fill = Nearest_RGB_Color(255, 231, 206);
+    Draw_Plate_Section_At_Hole(X_1, Y_t - BP, hole, BP, edge, inward, backing_fill);
+    if (!L)
+        Draw_Plate_Section_At_Hole(X_r1, Y_t - BP, hole, BP, inward, edge, backing_fill);
+
+    /* dimensions above the picture */
+    pxFgc(black);
     const int y_dim = y0 + 12;
-    const int x_bolt = n_holes == 4 ? X_2 : X_1;
     if (kind == TSTUB_EXTENSION) {
         Draw_Screen_Dimension(X_1, y_dim, X_L, y_dim, "e1", 0);
-        Draw_Screen_Dimension(X_ml, y_dim, x_bolt, y_dim, "m1", 0);
+        Draw_Screen_Dimension(X_ml, y_dim, X_i, y_dim, "m1", 0);
     } else {
         Draw_Screen_Dimension(X_1, y_dim, X_L, y_dim, "e", 0);
-        if (n_holes == 4 && t->w2 > 0)
+        if (pairs)
             Draw_Screen_Dimension(X_2, y_dim, X_1, y_dim, "w", 0);
-        Draw_Screen_Dimension(X_ml, y_dim, x_bolt, y_dim, "m", 0);
+        Draw_Screen_Dimension(X_ml, y_dim, X_i, y_dim, "m", 0);
     }
     if (four && T > 0.1)
-        Draw_Screen_Dimension(X_wr, Y_web - 5, X_wl, Y_web - 5, kind == TSTUB_EXTENSION ? "tst" : "tw", 0);
-    Draw_Screen_Dimension(X_L + 5, Y_f, X_L + 5, Y_b, "tf", 1);
-    if (t_bp > 0)
-        Draw_Screen_Dimension(X_L + 5, Y_bp, X_L + 5, Y_f, "tp", 1);
+        Draw_Screen_Dimension(X_wr, Y_w + 12, X_wl, Y_w + 12, kind == TSTUB_EXTENSION ? "tst" : "tw", 0);
+    Draw_Screen_Dimension(X_L + 5, Y_t, X_L + 5, Y_u, "tf", 1);
+    if (BP > 0)
+        Draw_Screen_Dimension(X_L + 5, Y_t - BP, X_L + 5, Y_t, "tp", 1);
 }
 
 void Fastener_Weld_TStub_Tension_Sketch(int x0, int y0, int x1, int y1, void* data)

@@ -298,6 +298,19 @@ TEST(FastconnInput, CountersunkDepthsAndTappedHoles)
     EXPECT_TRUE(Has_Box("Schraube im Bohrloch mit Gewinde: \xA3" "e > t2 !!"));
 }
 
+/* The message flag is read through its pointer: a flag of 0, as a silent
+   screen sketch passes it, shows no box, like a null pointer. */
+TEST(FastconnInput, FlagOfZeroShowsNoBox)
+{
+    InputFixture low;
+    low.c.e1_1 = low.c.e1_2 = 26.3;             /* below 1.2 d0 = 26.4 mm */
+    const int zero = 0;
+    EXPECT_EQ(Check_Fastener_Connection_Input(&low.c, nullptr, &zero), 1);
+    EXPECT_TRUE(kwvtest::Messages().empty());
+    EXPECT_EQ(low.Run(nullptr, 1), 1);
+    EXPECT_TRUE(Has_Box("Schraubenabstand e1 < 1.2 d0 = 26.4 mm"));
+}
+
 TEST(FastconnInput, NullAndUnknownKinds)
 {
     EXPECT_EQ(Check_Fastener_Connection_Input(nullptr, nullptr, nullptr), 0);

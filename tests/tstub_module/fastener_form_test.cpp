@@ -134,3 +134,50 @@ TEST_F(FastenerSketchTest, ErrorLinesAndRecordLeftInDisplayUnits)
     EXPECT_EQ(Fastener_Weld_TStub_Fastener_Sketch_Height(), 60);
     EXPECT_EQ(Count("pxText", Nearest_RGB_Color(255, 0, 0)), 2);
 }
+
+/* The long-joint tick lives for the run and is undetermined (-1) until the
+   first record-to-form conversion: each case runs in a fresh process (a
+   death-test child), so that it sees the tick as the run starts. The
+   first converted record decides it (L_j above 0.001 mm: ticked); later
+   records do not change it; form-to-record clears L_j only with the tick
+   off, and rebuilds the option bits without touching L_j. */
+static void Long_Joint_Run(double first_L_j, int convert_first, double later_L_j)
+{
+    FastenerConnection c;
+    Init_Fastener_Connection(&c);
+    Set_Fastener_Record_Defaults(&c.fastener);
+    c.p1 = 70;
+    c.options = FC_THREAD_IN_SHEAR_PLANE | 0x200 | 0x20000;
+    c.L_j = first_L_j;
+    if (convert_first) {
+        Fastener_Weld_TStub_Fastener_Record_To_Form(&c);
+        Fastener_Weld_TStub_Fastener_Form_To_Record(&c);
+    } else {
+        Fastener_Weld_TStub_Fastener_Form_To_Record(&c);       /* before any record-to-form */
+    }
+    const double first = c.L_j;
+    /* a later record of another L_j */
+    c.L_j = later_L_j;
+    Fastener_Weld_TStub_Fastener_Record_To_Form(&c);
+    Fastener_Weld_TStub_Fastener_Form_To_Record(&c);
+    fprintf(stderr, "L_j %g then %g, options 0x%x\n", first, c.L_j, c.options);
+    exit(0);
+}
+
+TEST(FastenerFormConversion, LongJointTickDecidedByTheFirstConversion)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    /* first record 600 mm: ticked, L_j kept; a later 450 mm is kept too */
+    EXPECT_EXIT(Long_Joint_Run(600, 1, 450), ::testing::ExitedWithCode(0), "L_j 600 then 450, options 0x8\n");
+    /* first record without a long joint: not ticked; the later record's
+       450 mm is cleared on the way back */
+    EXPECT_EXIT(Long_Joint_Run(0, 1, 450), ::testing::ExitedWithCode(0), "L_j 0 then 0, options 0x8\n");
+    /* the limit: 0.001 mm is no long joint, 0.0011 mm is one */
+    EXPECT_EXIT(Long_Joint_Run(0.001, 1, 450), ::testing::ExitedWithCode(0), "L_j 0 then 0, options 0x8\n");
+    EXPECT_EXIT(Long_Joint_Run(0.0011, 1, 450), ::testing::ExitedWithCode(0), "L_j 0.0011 then 450, options 0x8\n");
+    /* undetermined: form-to-record before any record-to-form keeps L_j
+       (and rebuilds the option bits from the initial, clear form flags);
+       the following first record-to-form decides the tick */
+    EXPECT_EXIT(Long_Joint_Run(600, 0, 450), ::testing::ExitedWithCode(0), "L_j 600 then 450, options 0x0\n");
+    EXPECT_EXIT(Long_Joint_Run(600, 0, 0), ::testing::ExitedWithCode(0), "L_j 600 then 0, options 0x0\n");
+}

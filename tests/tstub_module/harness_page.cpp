@@ -1,7 +1,10 @@
 /* The test-only page of the stand-alone component. */
 #include "harness_page.h"
 
+#include "forms/compforms.h"
+#include "forms/fastener_form.h"
 #include "forms/formconv.h"
+#include "forms/material_forms.h"
 #include "platform/vodudiredu.h"
 
 namespace harness {
@@ -35,6 +38,9 @@ void Open()
     if (!OPENED)
         Fastener_Weld_TStub_Init(&RECORD);
     OPENED = 1;
+    /* a page opened anew remembers no list rows of an earlier item */
+    Reset_Steel_Material_Sub_Form();
+    Reset_Fastener_Sub_Form();
     Fastener_Weld_TStub_Defaults(&RECORD);
     Fastener_Weld_TStub_Compute(&RECORD, nullptr);
     To_Form();
@@ -50,6 +56,11 @@ static void _Recompute(void)
 int Build(int view)
 {
     Clear_View_Area(view);
+    /* as the program's main page: the n-th profile, material and fastener
+       sub-form of every build uses slot n - 1 */
+    Set_Profile_Form_Slot(0);
+    Set_Steel_Material_Sub_Form_Slot(0);
+    Set_Fastener_Sub_Form_Slot(0);
     Reset_Enable_Slots();
     /* the owner options reach the forms as the driver's links set them */
     RECORD.weld.print_option = RECORD.compression.print_option = RECORD.print_option;
@@ -95,6 +106,9 @@ int Handle(int view)
 {
     int result = Handle_View_Events(view);
     if (result) {
+        /* the build takes a list's new row into its record before the
+           computation, as the program's main page builds again first */
+        Build(view);
         _Recompute();
         Build(view);
     }

@@ -11,12 +11,13 @@
 namespace harness {
 
 FastenerWeldTStubRecord* Record();
-/* Init and Defaults of the record, then display units. */
+/* Init and Defaults of the record, then display units; the sub-forms'
+   remembered list rows are forgotten. */
 void Open();
 /* The switches and the forms from y 10 on; the page's height. */
 int Build(int view);
-/* One event of the view; after a change the record is recomputed and the
-   page rebuilt. The event's result. */
+/* One event of the view; after a change the page is built, the record
+   recomputed and the page built again. The event's result. */
 int Handle(int view);
 /* The print list of the record into the stream. */
 void Print(PrintStream* stream);

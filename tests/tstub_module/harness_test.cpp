@@ -4,7 +4,9 @@
    list carries the chapters of the switched-on checks. */
 #include "harness_page.h"
 #include "module_fixture.h"
+#include "fasteners/bolt_catalogue.h"
 #include "forms/formconv.h"
+#include "forms/material_forms.h"
 #include "platform/testhooks.h"
 #include "support/headless_page.h"
 #include "support/print_capture.h"
@@ -51,7 +53,45 @@ protected:
         return harness::Handle(view);
     }
     void Paint() { Paint_View_Area(0, 0, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, Get_View_Area(view)); }
+    /* The first item of a kind after the last caption with that text. */
+    const ViewItem* Item_After(const char* caption, int kind)
+    {
+        const ViewItem* found = nullptr;
+        for (const ViewItem* i = Get_View_Area(view)->first; i; i = i->next)
+            if (i->text && std::string(i->text) == caption)
+                found = i;
+        for (const ViewItem* i = found; i; i = i->next)
+            if (i->kind == kind)
+                return i;
+        return nullptr;
+    }
+    /* The bolt-size lists of the page in order: the T-stub's bolt set,
+       then the fastener connection's bolt. */
+    std::vector<const ViewItem*> Size_Lists()
+    {
+        std::vector<const ViewItem*> lists;
+        for (const ViewItem* i = Get_View_Area(view)->first; i; i = i->next)
+            if (i->kind == VIEW_LIST && i->aux2 == BOLT_SIZE_COUNT)
+                lists.push_back(i);
+        return lists;
+    }
 };
+
+static int First_Grade(int (*is)(int))
+{
+    for (int g = 0; g < STEEL_GRADE_COUNT; g++)
+        if (is(g))
+            return g;
+    return -1;
+}
+
+static int Row_Of(const ViewItem* list, const char* text)
+{
+    for (int r = 0; r < list->aux2; r++)
+        if (std::string(list->entries[r].text) == text)
+            return r;
+    return -1;
+}
 
 TEST_F(HarnessTest, TypedForceReachesRecordInNewtons)
 {
@@ -205,4 +245,191 @@ TEST_F(HarnessTest, FastenerEditReachesRecordInStoredUnits)
     Paint();
     EXPECT_GT(kwvtest::Save_Screen_PNG("tstub_fastener_form.png"), -1);
     r->weld_on = r->compression_on = 1;
+}
+
+/* A rivet of "Stahlsorte" inserts its material sub-form ahead of the
+   connection's plate materials, which move one slot on at the next build.
+   Each material keeps its grade: a slot that another material held before
+   starts again from the grade of the material now in it. */
+TEST_F(HarnessTest, RivetMaterialAheadOfThePlatesLeavesTheirGrades)
+{
+    FastenerWeldTStubRecord* r = harness::Record();
+    FastenerConnection* c = &r->fastener;
+    const int S275 = First_Grade(Is_Grade_S275), S355 = First_Grade(Is_Grade_S355);
+    const int S460 = First_Grade(Is_Grade_S460);
+    ASSERT_GE(S275, 0);
+    ASSERT_GE(S355, 0);
+    ASSERT_GE(S460, 0);
+    /* the user picks the plates' grades in their lists */
+    const ViewItem* list1 = Item_After("Blech 1:", VIEW_LIST);
+    const ViewItem* list2 = Item_After("Blech 2:", VIEW_LIST);
+    ASSERT_NE(list1, nullptr);
+    ASSERT_NE(list2, nullptr);
+    *list1->value = Steel_Grade_List_Row(S355);
+    *list2->value = Steel_Grade_List_Row(S460);
+    harness::Build(view);
+    ASSERT_EQ(c->plate1.material.grade_index, S355);
+    ASSERT_EQ(c->plate2.material.grade_index, S460);
+
+    /* a rivet of its own steel grade: one material sub-form more ahead of
+       the plates */
+    c->fastener.kind = FASTENER_RIVET;
+    c->fastener.material_index = 2;
+    c->fastener.material.grade_index = S275;
+    for (int build = 0; build < 2; build++) {
+        harness::Build(view);
+        EXPECT_EQ(c->plate1.material.grade_index, S355) << build;
+        EXPECT_EQ(c->plate2.material.grade_index, S460) << build;
+        EXPECT_EQ(c->fastener.material.grade_index, S275) << build;
+    }
+    const ViewItem* rivet = Item_After("Nietwerkstoff", VIEW_LIST);
+    ASSERT_NE(rivet, nullptr);
+    EXPECT_EQ(*rivet->value, 2);
+    /* and taken out again: the plates move back */
+    c->fastener.material_index = 0;
+    harness::Build(view);
+    harness::Build(view);
+    EXPECT_EQ(c->plate1.material.grade_index, S355);
+    EXPECT_EQ(c->plate2.material.grade_index, S460);
+    /* the grades reach the check: f_y of plate 1 is S355's */
+    harness::To_Record();
+    Fastener_Weld_TStub_Compute(r, nullptr);
+    EXPECT_EQ(c->plate1.material.grade_index, S355);
+    harness::To_Form();
+}
+
+/* The T-stub's bolt set and the connection's bolt are two fastener
+   sub-forms on the page. Each keeps its size; when the T-stub form is
+   switched off, the connection's block moves into the slot that the
+   T-stub's bolt set held and starts from its own size. */
+TEST_F(HarnessTest, TwoFastenerBlocksKeepTheirSizes)
+{
+    FastenerWeldTStubRecord* r = harness::Record();
+    r->weld_on = r->compression_on = 0;
+    harness::Build(view);
+    std::vector<const ViewItem*> lists = Size_Lists();
+    ASSERT_EQ(lists.size(), 2u);
+    *lists[0]->value = Row_Of(lists[0], "M24");
+    *lists[1]->value = Row_Of(lists[1], "M16");
+    harness::Build(view);
+    EXPECT_EQ(r->tstub.bolts.size_index, SIZE_M24);
+    EXPECT_EQ(r->fastener.fastener.size_index, SIZE_M16);
+
+    r->tstub_on = 0;
+    harness::Build(view);
+    harness::Build(view);
+    ASSERT_EQ(Size_Lists().size(), 1u);
+    EXPECT_EQ(r->fastener.fastener.size_index, SIZE_M16);
+    r->tstub_on = 1;
+    harness::Build(view);
+    EXPECT_EQ(r->tstub.bolts.size_index, SIZE_M24);
+    EXPECT_EQ(r->fastener.fastener.size_index, SIZE_M16);
+    /* stored: the diameters of the chosen sizes */
+    harness::To_Record();
+    EXPECT_DOUBLE_EQ(r->tstub.bolts.d, 24.0);
+    EXPECT_DOUBLE_EQ(r->fastener.fastener.d, 16.0);
+    harness::To_Form();
+    r->weld_on = r->compression_on = 1;
+}
+
+/* The shown hole length of a slotted hole is kept per fastener record:
+   the page's two bolt records converted in one pass (M20 with slots 10
+   and 24 mm beyond d, shown 30 and 44) come back as they were, and a
+   length typed on the connection's form (35) reaches the connection only:
+   35 - 20 = 15 mm beyond d. Edition 2010, where the slot lengths are
+   free (2025 takes them from the bolt catalogue). */
+TEST_F(HarnessTest, ShownHoleLengthKeptPerFastenerRecord)
+{
+    FastenerWeldTStubRecord* r = harness::Record();
+    r->edition = EDITION_2010;
+    Set_Edition(EDITION_2010);
+    FastenerRecord* bolt = &r->fastener.fastener;
+    FastenerRecord* set = &r->tstub.bolts;
+    harness::To_Record();
+    ASSERT_DOUBLE_EQ(bolt->d, 20.0);
+    ASSERT_DOUBLE_EQ(set->d, 20.0);
+    bolt->bore_type = HOLE_SHORT_SLOT_ALONG;
+    bolt->bore_extra = 10;
+    /* as read from a file: the T-stub's check has not yet made its hole
+       normal */
+    set->bore_type = HOLE_LONG_SLOT_ALONG;
+    set->bore_extra = 24;
+    harness::To_Form();
+    harness::To_Record();
+    EXPECT_DOUBLE_EQ(bolt->bore_extra, 10.0);
+    EXPECT_DOUBLE_EQ(set->bore_extra, 24.0);
+
+    r->weld_on = r->compression_on = 0;
+    harness::To_Form();
+    harness::Build(view);
+    const ViewItem* length = Item_After("Lochlänge", VIEW_FLOAT);
+    ASSERT_NE(length, nullptr);
+    EXPECT_DOUBLE_EQ(*length->dvalue, 30.0);
+    Scroll_View_to_Rectangle(view, length->x, length->y - 20, length->x + 60, length->y + 20);
+    kwvtest::Push_Script("edit \"35\"\n");
+    Press(length->x + 5, length->y + 5);
+    harness::To_Record();
+    EXPECT_EQ(bolt->bore_type, HOLE_SHORT_SLOT_ALONG);
+    EXPECT_DOUBLE_EQ(bolt->bore_extra, 35.0 - 20.0);
+    harness::To_Form();
+    r->weld_on = r->compression_on = 1;
+}
+
+/* The long-joint box of the connection on the page: ticked, it shows the
+   field L_j; 600 mm typed there reach the record, and the shear resistance
+   of an M20 bolt takes beta_Lf = 1 - (L_j - 15 d)/(200 d)
+   = 1 - (600 - 15 * 20)/(200 * 20) = 0.925 (EN 1993-1-8, 3.8). Unticked,
+   L_j is 0 on the way back and the resistance is whole again. Without a
+   spacing p1 the box is greyed. */
+TEST_F(HarnessTest, LongJointTickOnThePage)
+{
+    FastenerWeldTStubRecord* r = harness::Record();
+    FastenerConnection* c = &r->fastener;
+    r->weld_on = r->compression_on = r->tstub_on = 0;
+    c->shear_category = 1;                              /* A */
+    auto box = [&]() {
+        for (const ViewItem* i = Get_View_Area(view)->first; i; i = i->next)
+            if (i->kind == VIEW_CHECK_BOX && i->text && std::string(i->text) == "langer Anschluss")
+                return i;
+        return (const ViewItem*)nullptr;
+    };
+    harness::Build(view);
+    ASSERT_NE(box(), nullptr);
+    *box()->value = 0;                                  /* off, whatever the run decided */
+    harness::Build(view);
+    EXPECT_EQ(Field_Of(&c->L_j), nullptr);
+    harness::To_Record();
+    ASSERT_DOUBLE_EQ(c->fastener.d, 20.0);
+    ASSERT_GT(c->p1, 0.1);                              /* a spacing: the factor applies */
+    Fastener_Weld_TStub_Compute(r, nullptr);
+    const double whole = c->F_v_Rd;
+    ASSERT_GT(whole, 0);
+    harness::To_Form();
+
+    ASSERT_NE(box()->enabled, nullptr);
+    EXPECT_NE(*box()->enabled, 0);
+    Press(box()->x + 5, box()->y - 4);
+    EXPECT_EQ(*box()->value, 1);
+    const ViewItem* field = Field_Of(&c->L_j);
+    ASSERT_NE(field, nullptr);
+    kwvtest::Push_Script("edit \"600\"\n");
+    Press(field->x + 5, field->y + 5);
+    harness::To_Record();
+    EXPECT_DOUBLE_EQ(c->L_j, 600.0);
+    EXPECT_NEAR(c->F_v_Rd, (1 - (600 - 15 * 20.0) / (200 * 20.0)) * whole, 1e-6 * whole);
+    harness::To_Form();
+
+    Press(box()->x + 5, box()->y - 4);
+    EXPECT_EQ(*box()->value, 0);
+    EXPECT_EQ(Field_Of(&c->L_j), nullptr);
+    harness::To_Record();
+    EXPECT_DOUBLE_EQ(c->L_j, 0.0);
+    EXPECT_NEAR(c->F_v_Rd, whole, 1e-6 * whole);
+    harness::To_Form();
+
+    c->p1 = 0;
+    harness::Build(view);
+    ASSERT_NE(box(), nullptr);
+    EXPECT_EQ(*box()->enabled, 0);
+    r->weld_on = r->compression_on = r->tstub_on = 1;
 }
