@@ -156,6 +156,32 @@ public:
         c->plate2.t = 12;
         c->plate_gap = 1;
     }
+    void Pin_With_Geometry()
+    {
+        Pin();
+        c->eye_bar_option = 2;
+        c->e1_1 = c->e1_2 = 50;
+        c->e2_1 = c->e2_2 = 50;
+    }
+    void Rivet()
+    {
+        f->kind = FASTENER_RIVET;
+        f->material_index = 1;
+        f->d0_given = 21;
+    }
+    void Fillers()
+    {
+        c->filler_flag = 1;
+        c->filler_t = 6;
+    }
+    void Open_Ends()
+    {
+        c->no_spacing_check = 1;
+        c->e1_1 = 0;
+        c->e1_2 = 0;
+        c->p1 = 0;
+        c->shear_planes = 2;
+    }
 };
 
 std::string Snapshot_Dir()
@@ -184,6 +210,10 @@ TEST_F(FastenerSketch, EveryKindDrawnWithoutCollidingTexts)
         { "injection_bolt", &FastenerSketch::Injection_Bolt, 1, { "t1", "t2", "e1,1", "e1,2", "p1" } },
         { "long_slot", &FastenerSketch::Long_Slot, 1, { "t1", "t2", "e1,1", "e1,2", "p1", "dlang" } },
         { "pin", &FastenerSketch::Pin, 1, { "t1", "t2", "\xA3" "t", "d0", "d" } },
+        { "pin_geometry", &FastenerSketch::Pin_With_Geometry, 1, { "t1", "t2", "\xA3" "t", "d0", "d", "e1" } },
+        { "rivet", &FastenerSketch::Rivet, 2, { "t1", "t2", "e1,1", "e1,2", "p1", "d0" } },
+        { "fillers_double_shear", &FastenerSketch::Fillers, 2, { "t1", "t2", "tp", "e1,1", "e1,2", "p1" } },
+        { "open_ends", &FastenerSketch::Open_Ends, 2, { "t1", "t2" } },
     };
     const std::string dir = Snapshot_Dir();
     for (const Case& k : cases) {
@@ -344,4 +374,26 @@ TEST_F(FastenerSketch, PinForkOfTwelveCornersWithOpenBack)
     const int grey = Nearest_RGB_Color(224, 224, 224);
     EXPECT_EQ(Named("pxFill", grey).size(), 3u);
     EXPECT_FALSE(Named("pxRect", blue).empty());
+}
+
+TEST_F(FastenerSketch, InvalidInputShowsTwoRedLinesSilently)
+{
+    /* the silent input check asks for no message box; the two lines, no
+       background, the height 60 */
+    c->plate1.t = -5;
+    Paint(0, 0, 500, 200);
+    EXPECT_TRUE(kwvtest::Messages().empty());
+    const std::vector<kwvtest::DrawCall> red = Named("pxText", Nearest_RGB_Color(255, 0, 0));
+    ASSERT_EQ(red.size(), 2u);
+    EXPECT_EQ(red[0].text, "Fehler in den Eingabedaten");
+    EXPECT_EQ(red[0].args[0], 30);
+    EXPECT_EQ(red[0].args[1], 30);
+    EXPECT_EQ(red[1].text, "siehe Druckliste");
+    EXPECT_EQ(red[1].args[1], 50);
+    EXPECT_TRUE(Named("pxRect").empty());
+    EXPECT_EQ(Fastener_Weld_TStub_Fastener_Sketch_Height(), 60);
+    /* valid again: the height of the fitted frame */
+    c->plate1.t = 10;
+    Paint(0, 0, 500, 200);
+    EXPECT_GT(Fastener_Weld_TStub_Fastener_Sketch_Height(), 60);
 }
