@@ -186,9 +186,10 @@ static void _Pin_Sketch(FastenerConnection* c, int ox, int oy, double s, double 
         Draw_Screen_Dimension(xt, up, xt, up + t2, "t2", 1);
         Draw_Screen_Dimension(xt, down, xt, down + t2, "t2", 1);
     }
-    /* the gap beyond the fork's ends, its label above it in the open */
+    /* the gap just inside the fork's end, its label beside the end in the
+       open above the eye bar */
     if (c->plate_gap > 0)
-        _Dimension_Label_At(xc + E1 + 10, ytop1 - g, xc + E1 + 10, ytop1, "\xA3t", xc + E1 + 14, ytop1 - g - 3, 2);
+        _Dimension_Label_At(xc + E1 - 5, ytop1 - g, xc + E1 - 5, ytop1, "\xA3t", xc + E1 + 4, ytop1 - g - 3, 2);
     if (d0 > 0)
         Draw_Screen_Dimension((int)(xc - d0 / 2.0), up + t2 / 2, hr, up + t2 / 2, "d0", 0);
     if (c->eye_bar_option > 0)
