@@ -56,6 +56,13 @@ int Fastener_Weld_TStub_Fastener_Sketch_Height(void);
 /* A plate cut at a hole of width w centred at x, from y to y + h, reaching
    a to the left and b to the right; nothing for h <= 0. */
 void Draw_Plate_Section_At_Hole(int x, int y, int w, int h, int a, int b, int fill_colour);
+/* The twelve corners of a pin's fork left of the hole (width `hole` about
+   the axis xc): the two plates of thickness t2 at tops up and down joined by
+   the back from xb to the slot's end xs, the outer corners chamfered by
+   t2 / 2, the slot's inner corners by the gap g. Corner 2 to 3 is the back
+   edge. */
+void Fastener_Weld_TStub_Fork_Outline(int xc, int hole, int xb, int xs, int up, int down, int t2, int g, int x[12],
+                                      int y[12]);
 
 /* Shared pieces of the forms and sketches. */
 void Fastener_Weld_TStub_Utilisation_Text(double U, char* text, int size, int* colour);
