@@ -95,9 +95,9 @@ static int _Ec2_Height(int h, const char* l2, const char* l3)
 static int _Ec2_Chapter(int view, int y, const char* chapter, const char* l1, const char* l2 = nullptr,
                         const char* l3 = nullptr)
 {
-    Add_NAD_EC2_Row(view, y, 0, chapter, "", "", VALUE_FONT);
+    const int next = Add_NAD_EC2_Row(view, y, _Ec2_Height(21, l2, l3), chapter, "", "", VALUE_FONT);
     _Ec2_Explanation(view, y, l1, l2, l3);
-    return Add_NAD_EC2_Row(view, y, _Ec2_Height(21, l2, l3), "", "", "", VALUE_FONT);
+    return next;
 }
 
 /* A row with a paragraph, a symbol and its field at x. */
@@ -105,13 +105,13 @@ static int _Ec2_Value(int view, int y, const char* chapter, const char* letters,
                       const char* format, int x, int* enabled, const char* l1 = nullptr, const char* l2 = nullptr,
                       const char* l3 = nullptr)
 {
-    Add_NAD_EC2_Row(view, y, 0, chapter, "", "", VALUE_FONT);
+    const int next = Add_NAD_EC2_Row(view, y, _Ec2_Height(18, l2, l3), chapter, "", "", VALUE_FONT);
     if (letters)
         _Ec2_Symbol(view, 67, y, letters, subscript);
     if (value)
         Add_Float_to_View(view, x, y, value, format, VALUE_FONT, BLACK_CI, enabled);
     _Ec2_Explanation(view, y, l1, l2, l3);
-    return Add_NAD_EC2_Row(view, y, _Ec2_Height(18, l2, l3), "", "", "", VALUE_FONT);
+    return next;
 }
 
 /* Column captions of a table (symbols at their x) with a grey line under
@@ -121,14 +121,14 @@ struct Ec2Caption { int x; const char* letters; const char* subscript; };
 static int _Ec2_Captions(int view, int y, const char* chapter, const Ec2Caption* captions, int n, int line_x0,
                          int line_x1, const char* l1, const char* l2, const char* l3 = nullptr)
 {
-    Add_NAD_EC2_Row(view, y, 0, chapter, "", "", VALUE_FONT);
+    const int h = _Ec2_Height(18, l2, l3);
+    Add_NAD_EC2_Row(view, y, h, chapter, "", "", VALUE_FONT);
     _Ec2_Explanation(view, y, l1, l2, l3);
-    int h = _Ec2_Height(18, l2, l3);
-    int cy = h - 18 + y;
+    const int cy = h - 18 + y;
     for (int i = 0; i < n; i++)
         _Ec2_Symbol(view, captions[i].x, cy, captions[i].letters, captions[i].subscript);
     Add_Line_to_View(view, line_x0, cy + 4, line_x1, cy + 4, EC2_GREY);
-    return Add_NAD_EC2_Row(view, y, h, "", "", "", VALUE_FONT);
+    return y + h;
 }
 
 static void _Ec2_Picture(int view, const char* file, int y0, int y1)
@@ -169,7 +169,7 @@ static int _Ec2_Form(int view, int y, const char* chapter, const Ec2Form& f, con
                      const char* l1 = nullptr, const char* l2 = nullptr)
 {
     int* enabled = f.buttons_enabled ? f.buttons_enabled : &EC2_EDITABLE;
-    Add_NAD_EC2_Row(view, y, 0, chapter, "", "", VALUE_FONT);
+    const int next = Add_NAD_EC2_Row(view, y, 36, chapter, "", "", VALUE_FONT);
     if (f.na_de == 2) {
         /* the German annex fixes the value: no choice, no field */
         _Ec2_Symbol(view, 67, y, f.letters, f.subscript);
@@ -177,12 +177,11 @@ static int _Ec2_Form(int view, int y, const char* chapter, const Ec2Form& f, con
         _Ec2_Explanation(view, y, l1, l2);
         if (picture)
             _Ec2_Picture(view, picture, y - 5, y + 31);
-        return Add_NAD_EC2_Row(view, y, 36, "", "", "", VALUE_FONT);
+        return next;
     }
     const int y2 = y + 18;
     Add_Option_Button_to_View(view, 55, y, "", VALUE_FONT, BLACK_CI, 1, f.option, enabled);
     Add_Option_Button_to_View(view, 55, y2, "", VALUE_FONT, BLACK_CI, 2, f.option, enabled);
-    const int field_x = f.gamma_c ? 121 : 136;
     if (*f.option == 2) {
         if (f.na_de) {
             Add_Caption_to_View(view, 67, y, "(Fkt. wird ignoriert)", TEXT_FONT, BLACK_CI, 0);
@@ -193,18 +192,20 @@ static int _Ec2_Form(int view, int y, const char* chapter, const Ec2Form& f, con
             Add_Caption_to_View(view, x + 3, y, f.short_text ? "= Funkt. von x" : "= Funktion von x", VALUE_FONT,
                                 BLACK_CI, 0);
             Add_Caption_to_View(view, 67, y2, "   mit x =", VALUE_FONT, BLACK_CI, 0);
+            /* the coefficient of x / gamma_c stands left of its divisor */
+            const int field_x = f.gamma_c ? 121 : 136;
             Add_Float_to_View(view, field_x, y2, f.value, f.format_x, VALUE_FONT, BLACK_CI, &EC2_EDITABLE);
             if (f.gamma_c)
-                _Ec2_Over_Gamma_c(view, field_x + 42, y2);
+                _Ec2_Over_Gamma_c(view, field_x + 48, y2);
         }
     } else {
         int x = _Ec2_Symbol(view, 67, y, f.letters, f.subscript);
         if (f.limit) {
             Add_Caption_to_View(view, x + 3, y, "=  Grenzwert", VALUE_FONT, BLACK_CI, 0);
         } else {
-            Add_Float_to_View(view, field_x, y, f.value, f.format_c, VALUE_FONT, BLACK_CI, &EC2_EDITABLE);
+            Add_Float_to_View(view, 136, y, f.value, f.format_c, VALUE_FONT, BLACK_CI, &EC2_EDITABLE);
             if (f.eta_1)
-                _Ec2_Symbol(view, field_x + 36, y, " \xC1", "1");
+                _Ec2_Symbol(view, 172, y, " \xC1", "1");
         }
         if (f.na_de == 1 && !f.na_de_x) {
             Add_Caption_to_View(view, 67, y2, "(Funktion wird ignoriert)", TEXT_FONT, BLACK_CI, 0);
@@ -218,7 +219,7 @@ static int _Ec2_Form(int view, int y, const char* chapter, const Ec2Form& f, con
     _Ec2_Explanation(view, y, l1, l2);
     if (picture)
         _Ec2_Picture(view, picture, l2 ? y + 9 : y - 5, y + 31);
-    return Add_NAD_EC2_Row(view, y, 36, "", "", "", VALUE_FONT);
+    return next;
 }
 
 /* The section band with its title box 30 pixels below the position (the
@@ -246,9 +247,10 @@ static int _Ec2_Gamma_Rows(int view, int y, const int* G, double* gamma_c, doubl
     for (int i = 0; i < 4; i++) {
         if (i > 0 && !G[1])
             break;
+        Add_NAD_EC2_Row(view, y, 18, "", "", SITUATIONS[i], TEXT_FONT);
         Add_Float_to_View(view, 76, y, &gamma_c[i], "%5.2f", VALUE_FONT, BLACK_CI, &EC2_EDITABLE);
         Add_Float_to_View(view, 136, y, &gamma_s[i], "%5.2f", VALUE_FONT, BLACK_CI, &EC2_EDITABLE);
-        y = Add_NAD_EC2_Row(view, y, 18, "", "", SITUATIONS[i], TEXT_FONT);
+        y += 18;
     }
     return y;
 }
@@ -263,10 +265,11 @@ static int _Ec2_Column_Minimum(int view, int y, const char* chapter, double* val
     f.value = value;
     f.short_text = 1;
     y = _Ec2_Form(view, y, chapter, f, "NAD\\NAD_Func3a.bmp");
+    const int next = Add_NAD_EC2_Row(view, y, 18, "", "", "", VALUE_FONT);
     _Ec2_Symbol(view, 67, y, "   min A", "s,min");
-    Add_Float_to_View(view, 121, y, lower, "%5.3f", VALUE_FONT, BLACK_CI, &EC2_EDITABLE);
-    _Ec2_Symbol(view, 163, y, "A", "c");
-    return Add_NAD_EC2_Row(view, y, 18, "", "", "", VALUE_FONT);
+    Add_Float_to_View(view, 141, y, lower, "%5.3f", VALUE_FONT, BLACK_CI, &EC2_EDITABLE);
+    _Ec2_Symbol(view, 181, y, "A", "c");
+    return next;
 }
 
 static int _Ec2_Minimum_Shear(int view, int y, const char* chapter, const char* c_subscript, double* c_rd,
@@ -354,26 +357,29 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
         y = _Ec2_Chapter(view, y, "4.4.1.2", "Mindestbetondeckung");
         static const Ec2Caption CAPTIONS[3] = { { 59, "Exp.", nullptr }, { 94, "C", "min,dur" },
                                                 { 150, "\xA3" "c", "dur,\xC0" } };
-        int top = y;
+        const int top = y;
         y = _Ec2_Captions(view, y, "(5)", CAPTIONS, 3, 56, 196, "Mindestbetondeckung in Abhängig-",
                           "keit von der Expositionsklasse [cm]");
-        if (!EC2_EDITABLE) {
-            /* the values shown are those of requirement class S4 */
-            Add_Caption_to_View(view, 206, top + 17, "für die Anforderungsklasse S4", TEXT_FONT, BLACK_CI, 0);
-            Add_Caption_to_View(view, 206, top + 28, "(vgl. Tabelle 4.4N)", TEXT_FONT, BLACK_CI, 0);
-        }
+        int additive = y;
         for (int i = 0; i < 12; i++) {
-            if (i == 2) {
-                Add_Caption_to_View(view, 10, y, "(6)", VALUE_FONT, BLACK_CI, 0);
-                _Ec2_Explanation(view, y, "Mindestbetondeckung: additives", "Sicherheitselement [cm]");
-            }
+            if (i == 2)
+                additive = y;
+            Add_NAD_EC2_Row(view, y, 18, "", "", "", VALUE_FONT);
             char name[sizeof b->exposure_class[i]];
             snprintf(name, sizeof name, "%.*s", (int)sizeof name - 1, b->exposure_class[i]);
             Add_Caption_to_View(view, 59, y, name, VALUE_FONT, BLACK_CI, 0);
             Add_Float_to_View(view, 94, y, &b->c_min_dur[i], "%5.2f", VALUE_FONT, BLACK_CI, &EC2_EDITABLE);
             Add_Float_to_View(view, 150, y, &b->delta_c_dur_gamma[i], "%5.2f", VALUE_FONT, BLACK_CI, &EC2_EDITABLE);
-            y = Add_NAD_EC2_Row(view, y, 18, "", "", "", VALUE_FONT);
+            y += 18;
         }
+        /* texts reaching into the rows below stand over their bands */
+        if (!EC2_EDITABLE) {
+            /* the values shown are those of requirement class S4 */
+            Add_Caption_to_View(view, 206, top + 17, "für die Anforderungsklasse S4", TEXT_FONT, BLACK_CI, 0);
+            Add_Caption_to_View(view, 206, top + 28, "(vgl. Tabelle 4.4N)", TEXT_FONT, BLACK_CI, 0);
+        }
+        Add_Caption_to_View(view, 10, additive, "(6)", VALUE_FONT, BLACK_CI, 0);
+        _Ec2_Explanation(view, additive, "Mindestbetondeckung: additives", "Sicherheitselement [cm]");
         y = _Ec2_Value(view, y, "(7)", "\xA3" "c", "dur,st", &b->delta_c_dur_st, "%5.2f", 136, &EC2_EDITABLE,
                        "Mindestbetondeckung: Verwendung", "von rostfreiem Stahl [cm]");
         y = _Ec2_Value(view, y, "(8)", "\xA3" "c", "dur,add", &b->delta_c_dur_add, "%5.2f", 136, &EC2_EDITABLE,
@@ -384,7 +390,7 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
     }
     if (G[32]) {
         y = _Ec2_Chapter(view, y, "5.2", "Imperfektionen");
-        Add_Caption_to_View(view, 128, y, "1/", VALUE_FONT, BLACK_CI, 0);
+        Add_Caption_to_View(view, 121, y, "1/", VALUE_FONT, BLACK_CI, 0);
         y = _Ec2_Value(view, y, "(5)", "\xB0", "0", &b->theta0_denominator, "%5.0f", 141, &EC2_EDITABLE,
                        "Grundwert der Schiefstellung");
     }
@@ -438,9 +444,13 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
                                    "Querkraftwiderstandes");
         y = _Ec2_Form(view, y, "(6)", _Ec2_Nu("", &b->opt_nu_shear, &b->nu_shear, nullptr, 0), "NAD\\NAD_Func2b.bmp",
                       "Festigkeitsabminderungsbeiwert", "für Querkraft");
-        if (G[11])
-            y = _Ec2_Form(view, y, "6.3.2(4)", _Ec2_Nu("", &b->opt_nu_shear, &b->nu_torsion, &EC2_NEVER, 0),
-                          "NAD\\NAD_Func2b.bmp", "Festigkeitsabminderungsbeiwert", "für Torsion");
+        if (G[11]) {
+            /* the clause stands on its own row: "6.3.2(4)" is wider than the
+               place left of the option buttons */
+            y = _Ec2_Chapter(view, y, "6.3.2", "Festigkeitsabminderungsbeiwert", "für Torsion");
+            y = _Ec2_Form(view, y, "(4)", _Ec2_Nu("", &b->opt_nu_shear, &b->nu_torsion, &EC2_NEVER, 0),
+                          "NAD\\NAD_Func2b.bmp");
+        }
         if (G[14]) {
             y = _Ec2_Chapter(view, y, "11.6.1", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
             y = _Ec2_Minimum_Shear(view, y, "(1)", "lRd,c", &b->c_lrd_c,
@@ -496,12 +506,13 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
             y = _Ec2_Captions(view, y, "(1)", CAPTIONS, 3, 56, 196, "Rauhigkeitsbeiwerte c, \xC6 und \xC7",
                               "in Abhängigkeit von der", "Oberflächenkategorie");
             for (int i = 0; i < 4; i++) {
+                char name[sizeof b->joint_surface[i]];
+                snprintf(name, sizeof name, "%.*s", (int)sizeof name - 1, b->joint_surface[i]);
+                Add_NAD_EC2_Row(view, y, 18, "", "", name, TEXT_FONT);
                 Add_Float_to_View(view, 62, y, &b->joint_c[i], "%4.2f", VALUE_FONT, BLACK_CI, &EC2_EDITABLE);
                 Add_Float_to_View(view, 110, y, &b->joint_mu[i], "%4.2f", VALUE_FONT, BLACK_CI, &EC2_EDITABLE);
                 Add_Float_to_View(view, 158, y, &b->joint_nu[i], "%4.2f", VALUE_FONT, BLACK_CI, &EC2_EDITABLE);
-                char name[sizeof b->joint_surface[i]];
-                snprintf(name, sizeof name, "%.*s", (int)sizeof name - 1, b->joint_surface[i]);
-                y = Add_NAD_EC2_Row(view, y, 18, "", "", name, TEXT_FONT);
+                y += 18;
             }
         }
     }
@@ -518,20 +529,22 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
     }
     if (G[18]) {
         y = _Ec2_Chapter(view, y, "7.3.4", "Berechnung der Rissbreite");
-        _Ec2_Value(view, y, "(3)", "k", "3", &b->k3_crack, "%5.2f", 136, &EC2_EDITABLE,
-                   "Beiwerte zur Ermittlung des maximalen", "Rissabstands bei abgeschlossenem", "Rissbild");
-        _Ec2_Value(view, y + 18, "", "k", "4", &b->k4_crack, "%5.3f", 136, &EC2_EDITABLE);
-        y += 36;
+        const int top = y;
+        y = _Ec2_Value(view, y, "(3)", "k", "3", &b->k3_crack, "%5.2f", 136, &EC2_EDITABLE);
+        y = _Ec2_Value(view, y, "", "k", "4", &b->k4_crack, "%5.3f", 136, &EC2_EDITABLE);
+        _Ec2_Explanation(view, top, "Beiwerte zur Ermittlung des maximalen", "Rissabstands bei abgeschlossenem",
+                         "Rissbild");
     }
     if (G[19]) {
         y = _Ec2_Chapter(view, y, "7.4.2", "Begrenzung der Verformungen", "ohne direkte Berechnung");
         static const char* const SYSTEMS[5] = { "Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragträger" };
-        Add_Caption_to_View(view, 10, y, "(2)", VALUE_FONT, BLACK_CI, 0);
-        _Ec2_Explanation(view, y, "Biegeschlankheit:", "Beiwert zur Berücksichtigung des", "statischen Systems");
-        if (!EC2_EDITABLE)
-            Add_Caption_to_View(view, 301, y + 17, "(vgl. Tabelle 7.4N)", TEXT_FONT, BLACK_CI, 0);
+        const int top = y;
         for (int i = 0; i < 5; i++)
-            y = _Ec2_Value(view, y, "", "K", SYSTEMS[i], &b->K_system[i], "%5.2f", 141, &EC2_EDITABLE);
+            y = _Ec2_Value(view, y, i == 0 ? "(2)" : "", "K", SYSTEMS[i], &b->K_system[i], "%5.2f", 141,
+                           &EC2_EDITABLE);
+        _Ec2_Explanation(view, top, "Biegeschlankheit:", "Beiwert zur Berücksichtigung des", "statischen Systems");
+        if (!EC2_EDITABLE)
+            Add_Caption_to_View(view, 301, top + 17, "(vgl. Tabelle 7.4N)", TEXT_FONT, BLACK_CI, 0);
     }
     if (G[20]) {
         y = _Ec2_Chapter(view, y, "8.2", "Stababstände von Betonstählen");
@@ -599,10 +612,11 @@ static int _Ec2_Fire(int view, int y, NadEc2Params* b, const int* G)
     /* gamma_M,fi is 1.0 by the option check: shown, never edited */
     y = _Ec2_Value(view, y, "(2)", "\xC0", "M,fi", &b->gamma_M_fi, "%5.2f", 136, &EC2_NEVER, "Materialsicherheitsbeiwert");
     y = _Ec2_Chapter(view, y, "3.2.3", "Betonstahl");
+    Add_NAD_EC2_Row(view, y, 18, "", "", "Betonstahl-Klasse", TEXT_FONT);
+    Add_NAD_EC2_Row(view, y, 0, "(5)", "Klasse", "", VALUE_FONT);
     Add_Option_Button_to_View(view, 132, y, "N", VALUE_FONT, BLACK_CI, 0, &b->steel_class_fire, &EC2_EDITABLE);
     Add_Option_Button_to_View(view, 182, y, "X", VALUE_FONT, BLACK_CI, 1, &b->steel_class_fire, &EC2_EDITABLE);
-    Add_NAD_EC2_Row(view, y, 0, "(5)", "Klasse", "", VALUE_FONT);
-    y = Add_NAD_EC2_Row(view, y, 18, "", "", "Betonstahl-Klasse", TEXT_FONT);
+    y += 18;
     y = _Ec2_Chapter(view, y, "3.3.3", "thermische Leitfähigkeit des Betons");
     Ec2Form f = FORM_DEFAULTS;
     f.letters = "\xC5";
@@ -613,13 +627,14 @@ static int _Ec2_Fire(int view, int y, NadEc2Params* b, const int* G)
     f.limit = 1;
     y = _Ec2_Form(view, y, "(1)", f, "NAD\\NAD_Func4.bmp");
     y = _Ec2_Chapter(view, y, "6.1", "Hochfester Beton");
+    Add_NAD_EC2_Row(view, y, 18, "", "", "Beton-Klasse für hochfesten Beton", TEXT_FONT);
     Add_Caption_to_View(view, 10, y, "(5)", VALUE_FONT, BLACK_CI, 0);
     Add_Caption_to_View(view, 62, y, "Klasse", VALUE_FONT, BLACK_CI, 0);
     static const char* const CLASSES[3] = { "1", "2", "3" };
     for (int i = 0; i < 3; i++)
         Add_Option_Button_to_View(view, 127 + 30 * i, y, CLASSES[i], VALUE_FONT, BLACK_CI, i + 1, &b->hsc_class,
                                   &EC2_EDITABLE);
-    y = Add_NAD_EC2_Row(view, y, 18, "", "", "Beton-Klasse für hochfesten Beton", TEXT_FONT);
+    y += 18;
     if (G[28]) {
         y = _Ec2_Chapter(view, y, "6.4.2.1", "Stützen und Wände");
         y = _Ec2_Value(view, y, "(3)", "k", "", &b->k_fire_hsc, "%5.3f", 136, &EC2_HSC_ENABLED,
@@ -647,9 +662,10 @@ static int _Ec2_Bridges(int view, int y, NadEc2Params* b, const int* G)
         for (int i = 0; i < 2; i++) {
             if (i > 0 && !G[1])
                 break;
+            Add_NAD_EC2_Row(view, y, 18, "", "", BOND[i], TEXT_FONT);
             Add_Float_to_View(view, 76, y, &b->r_sup[i], "%5.2f", VALUE_FONT, BLACK_CI, &EC2_EDITABLE);
             Add_Float_to_View(view, 136, y, &b->r_inf[i], "%5.2f", VALUE_FONT, BLACK_CI, &EC2_EDITABLE);
-            y = Add_NAD_EC2_Row(view, y, 18, "", "", BOND[i], TEXT_FONT);
+            y += 18;
         }
     }
     if (G[2] || G[3]) {
