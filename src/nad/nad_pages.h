@@ -21,7 +21,11 @@ int  Edit_NAD_EC6_Params_Page(int view, NadEc6Params* block, int editable);
 int  Edit_NAD_EC9_Params_Page(int view, NadEc9Params* block, int editable);
 
 /* A table row's bands and texts; the band's bottom, or y without a band. */
-/* EN 1992: bands from y - 5 to y + height; y + height. */
+/* A row of the EN 1992, EN 1996 and EN 1999 tables: unless the height is 0,
+   bands in the colour at x 4-56 and 200-382 from y - 5 to y + height; the
+   texts given and not empty at x 10, 67 and 206 in the font; y + height. */
+int  Add_NAD_Table_Row(int view, int y, int height, int colour, const char* chapter, const char* parameter,
+                       const char* description, int font);
 int  Add_NAD_EC2_Row(int view, int y, int height, const char* chapter, const char* parameter,
                      const char* description, int font);
 int  Add_NAD_EC3_Part1_Row(int view, int y, int height, const char* chapter, const char* parameter,

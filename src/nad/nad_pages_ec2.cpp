@@ -35,17 +35,7 @@ static const int HEAD_FONT = 0x11000;
 int Add_NAD_EC2_Row(int view, int y, int h, const char* chapter, const char* parameter,
                     const char* description, int font)
 {
-    if (h != 0) {
-        Add_Frame_to_View(view, 4, y - 5, 56, y + h, EC2_ROW_COLOUR);
-        Add_Frame_to_View(view, 200, y - 5, 382, y + h, EC2_ROW_COLOUR);
-    }
-    if (chapter && *chapter)
-        Add_Caption_to_View(view, 10, y, chapter, font, BLACK_CI, 0);
-    if (parameter && *parameter)
-        Add_Caption_to_View(view, 67, y, parameter, font, BLACK_CI, 0);
-    if (description && *description)
-        Add_Caption_to_View(view, 206, y, description, font, BLACK_CI, 0);
-    return y + h;
+    return Add_NAD_Table_Row(view, y, h, EC2_ROW_COLOUR, chapter, parameter, description, font);
 }
 
 static int _Ec2_Width(const char* text, int font)
@@ -154,8 +144,13 @@ struct Ec2Form {
     int* buttons_enabled;     /* null: the page's flag */
 };
 
-static const Ec2Form FORM_DEFAULTS = { nullptr, nullptr, nullptr, nullptr, "%5.3f", "%5.3f", 0, 0, 0, 0, 0, 0, 0,
-                                       nullptr };
+/* A form with the symbol, the option, the value in "%5.3f" and the text
+   "= Funktion von x" or, with short_text, "= Funkt. von x". */
+static Ec2Form _Ec2_Form_Of(const char* letters, const char* subscript, int* option, double* value, int short_text)
+{
+    Ec2Form f = { letters, subscript, option, value, "%5.3f", "%5.3f", short_text, 0, 0, 0, 0, 0, 0, nullptr };
+    return f;
+}
 
 /* "/gamma_c" after the field of a numerator. */
 static void _Ec2_Over_Gamma_c(int view, int x, int y)
@@ -236,6 +231,59 @@ static int _Ec2_Section(int view, int y, const char* title, int* open)
     return y + 60;
 }
 
+/* alpha_cc and alpha_ct, with groups 2 and 3, below the chapter 3.1.6. */
+static int _Ec2_Strength_Reductions(int view, int y, const int* G, const char* cc_paragraph, double* alpha_cc,
+                                    const char* ct_paragraph, double* alpha_ct)
+{
+    y = _Ec2_Chapter(view, y, "3.1.6", "Bemessungswerte der Betondruck-", "und Betonzugfestigkeit");
+    if (G[2])
+        y = _Ec2_Value(view, y, cc_paragraph, "\xE0", "cc", alpha_cc, "%5.2f", 136, &EC2_EDITABLE,
+                       "Abminderungsbeiwert für die", "Betondruckfestigkeit");
+    if (G[3])
+        y = _Ec2_Value(view, y, ct_paragraph, "\xE0", "ct", alpha_ct, "%5.2f", 136, &EC2_EDITABLE,
+                       "Abminderungsbeiwert für die", "Betonzugfestigkeit");
+    return y;
+}
+
+static int _Ec2_Cot_Theta_Rows(int view, int y, double* lower, double* upper)
+{
+    Add_Caption_to_View(view, 67, y, "min  cot \xB0", VALUE_FONT, BLACK_CI, 0);
+    Add_Float_to_View(view, 141, y, lower, "%5.2f", VALUE_FONT, BLACK_CI, &EC2_EDITABLE);
+    y = Add_NAD_EC2_Row(view, y, 18, "", "", "untere Grenze", TEXT_FONT);
+    Add_Caption_to_View(view, 67, y, "max cot \xB0", VALUE_FONT, BLACK_CI, 0);
+    Add_Float_to_View(view, 141, y, upper, "%5.2f", VALUE_FONT, BLACK_CI, &EC2_EDITABLE);
+    return Add_NAD_EC2_Row(view, y, 18, "", "", "obere Grenze", TEXT_FONT);
+}
+
+/* k1 of the fatigue strength of concrete under compression or shear. */
+static int _Ec2_Concrete_Fatigue(int view, int y, const char* paragraph, double* k1)
+{
+    y = _Ec2_Chapter(view, y, "6.8.7", "Nachweis gegen Ermüdung des", "Betons unter Druck- oder",
+                     "Querkraftbeanspruchung");
+    return _Ec2_Value(view, y, paragraph, "k", "1", k1, "%5.2f", 136, &EC2_EDITABLE, "Beiwert zur Ermittlung der",
+                      "Bemessungsfestigkeit des Betons");
+}
+
+/* Members with required shear reinforcement (6.2.3): the limits of cot theta
+   and the values of the maximum shear resistance; with values 0 only the
+   chapter heads. */
+static int _Ec2_Shear_Reinforced(int view, int y, int values, const char* paragraph_3, double* cot_min,
+                                 double* cot_max, double* alpha_cw, const Ec2Form& nu1, const char* picture)
+{
+    y = _Ec2_Chapter(view, y, "6.2.3", "Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung");
+    y = _Ec2_Chapter(view, y, "(2)", "Grenzen für die Druckstrebenneigung");
+    if (values)
+        y = _Ec2_Cot_Theta_Rows(view, y, cot_min, cot_max);
+    y = _Ec2_Chapter(view, y, paragraph_3, "Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit");
+    if (values) {
+        y = _Ec2_Value(view, y, "", "\xE0", "cw", alpha_cw, "%5.2f", 136, &EC2_EDITABLE,
+                       "Beiwert zur Berücksichtigung des", "Spannungszustands im Druckgurt");
+        y = _Ec2_Form(view, y, "", nu1, picture, "Festigkeitsabminderungsbeiwert für",
+                      "unter Querkraft gerissenem Beton");
+    }
+    return y;
+}
+
 static const char* const SITUATIONS[4] = { "ständig und vorübergehend", "Ermüdung", "Erdbeben", "außergewöhnlich" };
 
 /* Partial factors of concrete and reinforcing steel per design situation;
@@ -258,12 +306,7 @@ static int _Ec2_Gamma_Rows(int view, int y, const int* G, double* gamma_c, doubl
 /* A_s,min of columns with its lower bound min A_s,min = x A_c. */
 static int _Ec2_Column_Minimum(int view, int y, const char* chapter, double* value, int* option, double* lower)
 {
-    Ec2Form f = FORM_DEFAULTS;
-    f.letters = "A";
-    f.subscript = "s,min";
-    f.option = option;
-    f.value = value;
-    f.short_text = 1;
+    Ec2Form f = _Ec2_Form_Of("A", "s,min", option, value, 1);
     y = _Ec2_Form(view, y, chapter, f, "NAD\\NAD_Func3a.bmp");
     const int next = Add_NAD_EC2_Row(view, y, 18, "", "", "", VALUE_FONT);
     _Ec2_Symbol(view, 67, y, "   min A", "s,min");
@@ -284,37 +327,18 @@ static int _Ec2_Minimum_Shear(int view, int y, const char* chapter, const char* 
 
 static Ec2Form _Ec2_V_Min(const char* subscript, int* option, double* value)
 {
-    Ec2Form f = FORM_DEFAULTS;
-    f.letters = "\xC7";
-    f.subscript = subscript;
-    f.option = option;
-    f.value = value;
+    Ec2Form f = _Ec2_Form_Of("\xC7", subscript, option, value, 1);
     f.format_x = "%6.4f";
-    f.short_text = 1;
     f.gamma_c = 1;
     return f;
 }
 
 static Ec2Form _Ec2_Nu(const char* subscript, int* option, double* value, int* buttons_enabled, int eta_1)
 {
-    Ec2Form f = FORM_DEFAULTS;
-    f.letters = "\xC7";
-    f.subscript = subscript;
-    f.option = option;
-    f.value = value;
+    Ec2Form f = _Ec2_Form_Of("\xC7", subscript, option, value, 0);
     f.buttons_enabled = buttons_enabled;
     f.eta_1 = eta_1;
     return f;
-}
-
-static int _Ec2_Cot_Theta_Rows(int view, int y, double* lower, double* upper)
-{
-    Add_Caption_to_View(view, 67, y, "min  cot \xB0", VALUE_FONT, BLACK_CI, 0);
-    Add_Float_to_View(view, 141, y, lower, "%5.2f", VALUE_FONT, BLACK_CI, &EC2_EDITABLE);
-    y = Add_NAD_EC2_Row(view, y, 18, "", "", "untere Grenze", TEXT_FONT);
-    Add_Caption_to_View(view, 67, y, "max cot \xB0", VALUE_FONT, BLACK_CI, 0);
-    Add_Float_to_View(view, 141, y, upper, "%5.2f", VALUE_FONT, BLACK_CI, &EC2_EDITABLE);
-    return Add_NAD_EC2_Row(view, y, 18, "", "", "obere Grenze", TEXT_FONT);
 }
 
 /* ---- EN 1992-1-1 ---------------------------------------------------------- */
@@ -330,15 +354,8 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
         y = _Ec2_Value(view, y, "(2)", nullptr, nullptr, nullptr, nullptr, 0, nullptr, "im Grenzzustand der",
                        "Gebrauchstauglichkeit");
     }
-    if (G[30] && (G[2] || G[3])) {
-        y = _Ec2_Chapter(view, y, "3.1.6", "Bemessungswerte der Betondruck-", "und Betonzugfestigkeit");
-        if (G[2])
-            y = _Ec2_Value(view, y, "(1)P", "\xE0", "cc", &b->alpha_cc, "%5.2f", 136, &EC2_EDITABLE,
-                           "Abminderungsbeiwert für die", "Betondruckfestigkeit");
-        if (G[3])
-            y = _Ec2_Value(view, y, "(2)P", "\xE0", "ct", &b->alpha_ct, "%5.2f", 136, &EC2_EDITABLE,
-                           "Abminderungsbeiwert für die", "Betonzugfestigkeit");
-    }
+    if (G[30] && (G[2] || G[3]))
+        y = _Ec2_Strength_Reductions(view, y, G, "(1)P", &b->alpha_cc, "(2)P", &b->alpha_ct);
     if (G[4]) {
         y = _Ec2_Chapter(view, y, "11.3.5", "Bemessungswerte der Betondruck-", "und Betonzugfestigkeit");
         y = _Ec2_Value(view, y, "(1)", "\xE0", "lcc", &b->alpha_lcc, "%5.2f", 136, &EC2_EDITABLE,
@@ -404,13 +421,9 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
         y = _Ec2_Value(view, y, "", "k", "5", &k[4], "%5.2f", 136, &EC2_EDITABLE);
         y = _Ec2_Value(view, y, "", "k", "6", &k[5], "%5.2f", 136, &EC2_EDITABLE);
         const int top = y;
-        Ec2Form f = FORM_DEFAULTS;
-        f.letters = "k";
+        Ec2Form f = _Ec2_Form_Of("k", "2", &b->opt_k2, &k[1], 0);
         f.short_x = 1;
         f.format_x = f.format_c = "%5.2f";
-        f.subscript = "2";
-        f.option = &b->opt_k2;
-        f.value = &k[1];
         y = _Ec2_Form(view, y, "", f, nullptr);
         f.subscript = "4";
         f.option = &b->opt_k4;
@@ -420,11 +433,7 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
     }
     if (G[8]) {
         y = _Ec2_Chapter(view, y, "5.8.3.1", "Grenzwerte der Schlankheit für", "Einzeldruckglieder");
-        Ec2Form f = FORM_DEFAULTS;
-        f.letters = "\xC5";
-        f.subscript = "lim";
-        f.option = &b->opt_lambda_lim;
-        f.value = &b->lambda_lim_factor;
+        Ec2Form f = _Ec2_Form_Of("\xC5", "lim", &b->opt_lambda_lim, &b->lambda_lim_factor, 0);
         f.format_x = f.format_c = "%5.2f";
         f.short_x = 1;
         f.na_de = na_de ? 2 : 0;
@@ -473,17 +482,8 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
                                "Beiwert für die Bemessungs-", "spannung");
             }
         }
-        y = _Ec2_Chapter(view, y, "6.2.3", "Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung");
-        y = _Ec2_Chapter(view, y, "(2)", "Grenzen für die Druckstrebenneigung");
-        if (G[30])
-            y = _Ec2_Cot_Theta_Rows(view, y, &b->cot_theta_min, &b->cot_theta_max);
-        y = _Ec2_Chapter(view, y, "(3)", "Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit");
-        if (G[30]) {
-            y = _Ec2_Value(view, y, "", "\xE0", "cw", &b->alpha_cw, "%5.2f", 136, &EC2_EDITABLE,
-                           "Beiwert zur Berücksichtigung des", "Spannungszustands im Druckgurt");
-            y = _Ec2_Form(view, y, "", _Ec2_Nu("1", &b->opt_nu1, &b->nu1, nullptr, 0), "NAD\\NAD_Func7a.bmp",
-                          "Festigkeitsabminderungsbeiwert für", "unter Querkraft gerissenem Beton");
-        }
+        y = _Ec2_Shear_Reinforced(view, y, G[30], "(3)", &b->cot_theta_min, &b->cot_theta_max, &b->alpha_cw,
+                                  _Ec2_Nu("1", &b->opt_nu1, &b->nu1, nullptr, 0), "NAD\\NAD_Func7a.bmp");
         if (G[14]) {
             y = _Ec2_Chapter(view, y, "11.6.2", "Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung");
             y = _Ec2_Form(view, y, "(1)", _Ec2_Nu("1l", &b->opt_nu1_l, &b->nu1_l, nullptr, 1), "NAD\\NAD_Func7b.bmp",
@@ -520,12 +520,8 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
         y = _Ec2_Chapter(view, y, "6.8.4", "Nachweis gegen Ermüdung für", "Beton- und Spannstahl");
         y = _Ec2_Value(view, y, "(1)", "\xC0", "F,fat", &b->gamma_F_fat, "%5.2f", 136, &EC2_EDITABLE,
                        "Sicherheitsbeiwert für die", "Einwirkungen");
-        if (G[30]) {
-            y = _Ec2_Chapter(view, y, "6.8.7", "Nachweis gegen Ermüdung des", "Betons unter Druck- oder",
-                             "Querkraftbeanspruchung");
-            y = _Ec2_Value(view, y, "(1)", "k", "1", &b->k1_fatigue, "%5.2f", 136, &EC2_EDITABLE,
-                           "Beiwert zur Ermittlung der", "Bemessungsfestigkeit des Betons");
-        }
+        if (G[30])
+            y = _Ec2_Concrete_Fatigue(view, y, "(1)", &b->k1_fatigue);
     }
     if (G[18]) {
         y = _Ec2_Chapter(view, y, "7.3.4", "Berechnung der Rissbreite");
@@ -553,13 +549,8 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
     }
     if (G[21]) {
         y = _Ec2_Chapter(view, y, "9.2.1.1", "Mindestbewehrung für Balken [cm²]");
-        Ec2Form f = FORM_DEFAULTS;
-        f.letters = "A";
-        f.subscript = "s,min";
-        f.option = &b->opt_as_min_beam;
-        f.value = &b->as_min_beam;
+        Ec2Form f = _Ec2_Form_Of("A", "s,min", &b->opt_as_min_beam, &b->as_min_beam, 1);
         f.format_x = f.format_c = "%5.2f";
-        f.short_text = 1;
         f.na_de = na_de;
         y = _Ec2_Form(view, y, "(1)", f, "NAD\\NAD_Func5.bmp");
     }
@@ -575,12 +566,7 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
     }
     if (G[24]) {
         y = _Ec2_Chapter(view, y, "9.2.2", "Querkraftbewehrung");
-        Ec2Form f = FORM_DEFAULTS;
-        f.letters = "\xCB";
-        f.subscript = "w,min";
-        f.option = &b->opt_rho_w_min;
-        f.value = &b->rho_w_min_factor;
-        f.short_text = 1;
+        Ec2Form f = _Ec2_Form_Of("\xCB", "w,min", &b->opt_rho_w_min, &b->rho_w_min_factor, 1);
         f.na_de = na_de;
         y = _Ec2_Form(view, y, "(5)", f, "NAD\\NAD_Func6.bmp", "Mindestbewehrungsgrad der", "Querkraftbewehrung");
     }
@@ -591,12 +577,7 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
     }
     if (G[26]) {
         y = _Ec2_Chapter(view, y, "9.6.2", "Vertikale Mindestbewehrung", "für Wände [cm²]");
-        Ec2Form f = FORM_DEFAULTS;
-        f.letters = "A";
-        f.subscript = "s,vmin";
-        f.option = &b->opt_as_vmin_wall;
-        f.value = &b->as_vmin_wall;
-        f.short_text = 1;
+        Ec2Form f = _Ec2_Form_Of("A", "s,vmin", &b->opt_as_vmin_wall, &b->as_vmin_wall, 1);
         f.na_de = na_de;
         f.na_de_x = 1;
         y = _Ec2_Form(view, y, "(1)", f, "NAD\\NAD_Func3b.bmp");
@@ -618,12 +599,7 @@ static int _Ec2_Fire(int view, int y, NadEc2Params* b, const int* G)
     Add_Option_Button_to_View(view, 182, y, "X", VALUE_FONT, BLACK_CI, 1, &b->steel_class_fire, &EC2_EDITABLE);
     y += 18;
     y = _Ec2_Chapter(view, y, "3.3.3", "thermische Leitfähigkeit des Betons");
-    Ec2Form f = FORM_DEFAULTS;
-    f.letters = "\xC5";
-    f.subscript = "c";
-    f.option = &b->conductivity_mode;
-    f.value = &b->conductivity_factor;
-    f.short_text = 1;
+    Ec2Form f = _Ec2_Form_Of("\xC5", "c", &b->conductivity_mode, &b->conductivity_factor, 1);
     f.limit = 1;
     y = _Ec2_Form(view, y, "(1)", f, "NAD\\NAD_Func4.bmp");
     y = _Ec2_Chapter(view, y, "6.1", "Hochfester Beton");
@@ -668,35 +644,19 @@ static int _Ec2_Bridges(int view, int y, NadEc2Params* b, const int* G)
             y += 18;
         }
     }
-    if (G[2] || G[3]) {
-        y = _Ec2_Chapter(view, y, "3.1.6", "Bemessungswerte der Betondruck-", "und Betonzugfestigkeit");
-        if (G[2])
-            y = _Ec2_Value(view, y, "(101)P", "\xE0", "cc", &b->alpha_cc_bridge, "%5.2f", 136, &EC2_EDITABLE,
-                           "Abminderungsbeiwert für die", "Betondruckfestigkeit");
-        if (G[3])
-            y = _Ec2_Value(view, y, "(102)P", "\xE0", "ct", &b->alpha_ct_bridge, "%5.2f", 136, &EC2_EDITABLE,
-                           "Abminderungsbeiwert für die", "Betonzugfestigkeit");
-    }
+    if (G[2] || G[3])
+        y = _Ec2_Strength_Reductions(view, y, G, "(101)P", &b->alpha_cc_bridge, "(102)P", &b->alpha_ct_bridge);
     if (G[10]) {
         y = _Ec2_Chapter(view, y, "6.2.2", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
         y = _Ec2_Minimum_Shear(view, y, "(101)", "Rd,c", &b->c_rd_c_bridge,
                                _Ec2_V_Min("min", &b->opt_v_min_bridge, &b->v_min_factor_bridge), "NAD\\NAD_Func2a.bmp",
                                "1", &b->k1_shear_bridge, "Beiwerte zur Ermittlung des", "Querkraftwiderstandes");
-        y = _Ec2_Chapter(view, y, "6.2.3", "Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung");
-        y = _Ec2_Chapter(view, y, "(2)", "Grenzen für die Druckstrebenneigung");
-        y = _Ec2_Cot_Theta_Rows(view, y, &b->cot_theta_min_bridge, &b->cot_theta_max_bridge);
-        y = _Ec2_Chapter(view, y, "(103)", "Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit");
-        y = _Ec2_Value(view, y, "", "\xE0", "cw", &b->alpha_cw_bridge, "%5.2f", 136, &EC2_EDITABLE,
-                       "Beiwert zur Berücksichtigung des", "Spannungszustands im Druckgurt");
-        y = _Ec2_Form(view, y, "", _Ec2_Nu("1", &b->opt_nu1_bridge, &b->nu1_bridge, nullptr, 0), nullptr,
-                      "Festigkeitsabminderungsbeiwert für", "unter Querkraft gerissenem Beton");
+        y = _Ec2_Shear_Reinforced(view, y, 1, "(103)", &b->cot_theta_min_bridge, &b->cot_theta_max_bridge,
+                                  &b->alpha_cw_bridge, _Ec2_Nu("1", &b->opt_nu1_bridge, &b->nu1_bridge, nullptr, 0),
+                                  nullptr);
     }
-    if (G[17]) {
-        y = _Ec2_Chapter(view, y, "6.8.7", "Nachweis gegen Ermüdung des", "Betons unter Druck- oder",
-                         "Querkraftbeanspruchung");
-        y = _Ec2_Value(view, y, "(101)", "k", "1", &b->k1_fatigue_bridge, "%5.2f", 136, &EC2_EDITABLE,
-                       "Beiwert zur Ermittlung der", "Bemessungsfestigkeit des Betons");
-    }
+    if (G[17])
+        y = _Ec2_Concrete_Fatigue(view, y, "(101)", &b->k1_fatigue_bridge);
     if (G[2]) {
         y = _Ec2_Chapter(view, y, "7.2", "Begrenzung der Spannungen");
         double* k = b->k_stress;
