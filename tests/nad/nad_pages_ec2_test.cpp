@@ -9,7 +9,7 @@
 #include "formkit/views.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
-#include "nad_test_util.h"
+#include "nad_page_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,31 +23,13 @@ static const char* const TITLE_1_1 = "EN 1992-1-1 (Eurocode 2, Hochbau)";
 static const char* const TITLE_1_2 = "EN 1992-1-2 (Eurocode 2, Brandfall)";
 static const char* const TITLE_2 = "EN 1992-2 (Eurocode 2, Betonbrücken)";
 
-class NadEc2Page : public ::testing::Test {
+class NadEc2Page : public NadPageTest {
 protected:
-    Folder exec;
-    int view = -1;
-    int ox = 0, oy = 0;
     NadEc2Params b;
     void SetUp() override
     {
-        Env("EXEC", exec.str().c_str());
-        Env("DATA", nullptr);
-        Env("DRAM", nullptr);
-        Reset_NAD_Display_Filter();
-        Free_All_View_Areas();
-        kwvtest::Reset();
-        Init_Grafik_Mode();
-        Init_Prop_Sheets();
-        Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 0, 0);
-        view = Create_View_Area(20, 30, 420, NPIXEL_Y - 30, 0, 1);
-        Get_View_Screen_Origin(view, &ox, &oy);
+        Open_Page_View(20, 30, 420, NPIXEL_Y - 30);
         Init_NAD_EC2_Params(&b);
-    }
-    void TearDown() override
-    {
-        Free_All_View_Areas();
-        kwvtest::Reset();
     }
     /* Only the EN 1992 rule groups of the mask (position 0 is group 0). */
     void Only_Groups(const std::string& mask)
@@ -63,26 +45,12 @@ protected:
         mask[group] = '0';
         Only_Groups(mask);
     }
-    ViewItem* Item(int kind, const char* text)
-    {
-        for (ViewItem* it = Get_View_Area(view)->first; it; it = it->next)
-            if (it->kind == kind && it->text && strcmp(it->text, text) == 0)
-                return it;
-        return nullptr;
-    }
     int Count_Text(const char* text)
     {
         int n = 0;
         for (ViewItem* it = Get_View_Area(view)->first; it; it = it->next)
             n += it->text && strcmp(it->text, text) == 0;
         return n;
-    }
-    ViewItem* Bound(const void* field, int option = -1)
-    {
-        for (ViewItem* it = Get_View_Area(view)->first; it; it = it->next)
-            if ((it->dvalue == field || it->value == field) && (option < 0 || it->aux == option))
-                return it;
-        return nullptr;
     }
     std::vector<ViewItem*> All_Bound(const void* field)
     {
@@ -99,15 +67,6 @@ protected:
             if (it->kind == VIEW_CAPTION && it->y == y && strcmp(it->text, text) == 0)
                 return it;
         return nullptr;
-    }
-    int Press(int x, int y)
-    {
-        int sx = 0, sy = 0;
-        Get_View_Scroll(view, &sx, &sy);
-        M_XPOS = ox + x - sx;
-        M_YPOS = oy + y - sy;
-        M_LEFT = 1;
-        return Handle_View_Events(view);
     }
     /* Scroll the item that find gives to about 100 pixels below the view's
        top (the layout hands the position to the host), then press it dx
