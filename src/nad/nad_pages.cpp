@@ -107,12 +107,12 @@ static int EC6_BOX_ENABLED = 1;
 static int EC6_EDITABLE = 0;
 static int EC6_ROW_COLOUR = -1, EC6_HEAD_COLOUR = 0, EC6_GREY = 0;
 
-int Add_NAD_EC6_Row(int view, int y, int h, const char* chapter, const char* parameter,
-                    const char* description, int font)
+int Add_NAD_Table_Row(int view, int y, int h, int colour, const char* chapter, const char* parameter,
+                      const char* description, int font)
 {
     if (h != 0) {
-        Add_Frame_to_View(view, 4, y - 5, 56, y + h, EC6_ROW_COLOUR);
-        Add_Frame_to_View(view, 200, y - 5, 382, y + h, EC6_ROW_COLOUR);
+        Add_Frame_to_View(view, 4, y - 5, 56, y + h, colour);
+        Add_Frame_to_View(view, 200, y - 5, 382, y + h, colour);
     }
     if (chapter && *chapter)
         Add_Caption_to_View(view, 10, y, chapter, font, BLACK_CI, 0);
@@ -121,6 +121,12 @@ int Add_NAD_EC6_Row(int view, int y, int h, const char* chapter, const char* par
     if (description && *description)
         Add_Caption_to_View(view, 206, y, description, font, BLACK_CI, 0);
     return y + h;
+}
+
+int Add_NAD_EC6_Row(int view, int y, int h, const char* chapter, const char* parameter,
+                    const char* description, int font)
+{
+    return Add_NAD_Table_Row(view, y, h, EC6_ROW_COLOUR, chapter, parameter, description, font);
 }
 
 int Edit_NAD_EC6_Params_Page(int view, NadEc6Params* b, int editable)
@@ -177,17 +183,7 @@ static int EC9_ROW_COLOUR = -1;
 static int _Add_NAD_EC9_Row(int view, int y, int h, const char* chapter, const char* symbol,
                             const char* description, int font)
 {
-    if (h != 0) {
-        Add_Frame_to_View(view, 4, y - 5, 56, y + h, EC9_ROW_COLOUR);
-        Add_Frame_to_View(view, 200, y - 5, 382, y + h, EC9_ROW_COLOUR);
-    }
-    if (chapter && *chapter)
-        Add_Caption_to_View(view, 10, y, chapter, font, BLACK_CI, 0);
-    if (symbol && *symbol)
-        Add_Caption_to_View(view, 67, y, symbol, font, BLACK_CI, 0);
-    if (description && *description)
-        Add_Caption_to_View(view, 206, y, description, font, BLACK_CI, 0);
-    return y + h;
+    return Add_NAD_Table_Row(view, y, h, EC9_ROW_COLOUR, chapter, symbol, description, font);
 }
 
 /* gamma with its subscript and the number field. */

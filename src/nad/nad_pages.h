@@ -3,12 +3,15 @@
 /* Editor pages of the annex blocks in a view area; each returns the result
    of laying the view out. */
 #include "nad/nad_ec0.h"
+#include "nad/nad_ec2.h"
 #include "nad/nad_ec3.h"
 #include "nad/nad_ec5.h"
 #include "nad/nad_ec6.h"
 #include "nad/nad_ec9.h"
 
 int  Edit_NAD_EC0_Params_Page(int view, NadEc0Params* block, int editable);
+/* The EN 1992 page lays its view out and gives no result. */
+void Edit_NAD_EC2_Params_Page(int view, NadEc2Params* block, int editable);
 int  Edit_NAD_EC3_Params_Page(int view, NadEc3Params* block, int editable);
 /* Add the sections of a part below *y and advance *y past them. */
 void Build_NAD_EC3_Part1_Page(int view, int* y, NadEc3Part1Params* part, int editable);
@@ -18,6 +21,13 @@ int  Edit_NAD_EC6_Params_Page(int view, NadEc6Params* block, int editable);
 int  Edit_NAD_EC9_Params_Page(int view, NadEc9Params* block, int editable);
 
 /* A table row's bands and texts; the band's bottom, or y without a band. */
+/* A row of the EN 1992, EN 1996 and EN 1999 tables: unless the height is 0,
+   bands in the colour at x 4-56 and 200-382 from y - 5 to y + height; the
+   texts given and not empty at x 10, 67 and 206 in the font; y + height. */
+int  Add_NAD_Table_Row(int view, int y, int height, int colour, const char* chapter, const char* parameter,
+                       const char* description, int font);
+int  Add_NAD_EC2_Row(int view, int y, int height, const char* chapter, const char* parameter,
+                     const char* description, int font);
 int  Add_NAD_EC3_Part1_Row(int view, int y, int height, const char* chapter, const char* parameter,
                            const char* description, int font);
 int  Add_NAD_EC3_Part8_Row(int view, int y, int height, const char* chapter, const char* parameter,

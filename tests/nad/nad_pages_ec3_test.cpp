@@ -7,7 +7,7 @@
 #include "formkit/views.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
-#include "nad_test_util.h"
+#include "nad_page_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,69 +16,20 @@
 
 using namespace nadtest;
 
-class NadEc3Page : public ::testing::Test {
+class NadEc3Page : public NadPageTest {
 protected:
-    Folder exec;
-    int view = -1;
-    int ox = 0, oy = 0;
     NadEc3Params b;
     void SetUp() override
     {
-        Env("EXEC", exec.str().c_str());
-        Env("DATA", nullptr);
-        Env("DRAM", nullptr);
-        Reset_NAD_Display_Filter();
-        Free_All_View_Areas();
-        kwvtest::Reset();
-        Init_Grafik_Mode();
-        Init_Prop_Sheets();
-        Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 0, 0);
-        view = Create_View_Area(20, 30, 420, NPIXEL_Y - 30, 0, 1);
-        Get_View_Screen_Origin(view, &ox, &oy);
+        Open_Page_View(20, 30, 420, NPIXEL_Y - 30);
         Init_NAD_EC3_Params(&b);
-    }
-    void TearDown() override
-    {
-        Free_All_View_Areas();
-        kwvtest::Reset();
     }
     /* Only the EN 1993 flags of the mask are set (position 0 is F10). */
     void Only_Flags(const char* mask)
     {
-        Write(exec.path / "X" / "APP0152.DEF", std::string("#NADS -1\n- - - ") + mask + " - - - - - - -\n");
+        nadtest::Write(exec.path / "X" / "APP0152.DEF", std::string("#NADS -1\n- - - ") + mask + " - - - - - - -\n");
         Reset_NAD_Display_Filter();
         Load_NAD_Display_Filter();
-    }
-    ViewItem* Item(int kind, const char* text)
-    {
-        for (ViewItem* it = Get_View_Area(view)->first; it; it = it->next)
-            if (it->kind == kind && it->text && strcmp(it->text, text) == 0)
-                return it;
-        return nullptr;
-    }
-    ViewItem* Bound(const void* field, int option = -1)
-    {
-        for (ViewItem* it = Get_View_Area(view)->first; it; it = it->next)
-            if ((it->dvalue == field || it->value == field) && (option < 0 || it->aux == option))
-                return it;
-        return nullptr;
-    }
-    int Count(int kind)
-    {
-        int n = 0;
-        for (ViewItem* it = Get_View_Area(view)->first; it; it = it->next)
-            n += it->kind == kind;
-        return n;
-    }
-    /* A press at content (x, y) as the sheet hands it to the view. */
-    int Press(int x, int y)
-    {
-        int sx = 0, sy = 0;
-        Get_View_Scroll(view, &sx, &sy);
-        M_XPOS = ox + x - sx;
-        M_YPOS = oy + y - sy;
-        M_LEFT = 1;
-        return Handle_View_Events(view);
     }
     /* Every section opened or closed through its title box. */
     void Set_Sections(int open)

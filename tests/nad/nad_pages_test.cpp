@@ -6,7 +6,7 @@
 #include "formkit/views.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
-#include "nad_test_util.h"
+#include "nad_page_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,36 +14,10 @@
 
 using namespace nadtest;
 
-class NadPages : public ::testing::Test {
+class NadPages : public NadPageTest {
 protected:
-    Folder exec;
-    int view = -1;
-    void SetUp() override
-    {
-        Env("EXEC", exec.str().c_str());
-        Env("DATA", nullptr);
-        Env("DRAM", nullptr);
-        Reset_NAD_Display_Filter();
-        Free_All_View_Areas();
-        kwvtest::Reset();
-        Init_Grafik_Mode();
-        Init_Prop_Sheets();
-        Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 0, 0);
-        view = Create_View_Area(20, 30, 620, 430, 0, 1);
-    }
-    void TearDown() override
-    {
-        Free_All_View_Areas();
-        kwvtest::Reset();
-    }
-    ViewItem* Find(int kind, const char* text)
-    {
-        ViewArea* a = Get_View_Area(view);
-        for (ViewItem* it = a ? a->first : nullptr; it; it = it->next)
-            if (it->kind == kind && it->text && strcmp(it->text, text) == 0)
-                return it;
-        return nullptr;
-    }
+    void SetUp() override { Open_Page_View(20, 30, 620, 430); }
+    ViewItem* Find(int kind, const char* text) { return Item(kind, text); }
 };
 
 /* Closing the buildings part moves the bridges part up by 1511 pixels:
