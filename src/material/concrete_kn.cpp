@@ -50,7 +50,6 @@ static const char NOT_STANDARD_ANY_MORE[] = "%s (nicht mehr genormt!)";
 
 /* The C classes in the class table of the concrete library. */
 static const int FIRST_C_CLASS = 5;
-static const double DENSITY_NORMAL = 2200.0;
 /* 1/2200² of the density scaling of E_lcm, as the stored moduli have it. */
 static const double INVERSE_DENSITY_NORMAL_SQUARED = 2.0661157024793388e-7;
 
@@ -110,7 +109,7 @@ static void _Set_Concrete_Class(ConcreteRecordKN* record, int concrete_class, in
     if (!record)
         return;
     record->lightweight = lightweight;
-    record->density = lightweight ? density : DENSITY_NORMAL;
+    record->density = lightweight ? density : CONCRETE_KN_DENSITY_NORMAL;
     if (concrete_class < 0 || concrete_class >= CONCRETE_KN_CLASSES)
         return;
     const ConcreteClass& row = CONCRETE_CLASSES[FIRST_C_CLASS + concrete_class];
@@ -130,8 +129,7 @@ static void _Set_Concrete_Class(ConcreteRecordKN* record, int concrete_class, in
     record->E_cm = modulus(record->f_ck);
     if (lightweight) {
         record->eps_c1 = record->eps_cu1 = _Lightweight_Eps_c1(record->f_ck);
-        /* DIN 1045-1, 9.1.7: E_lcm = E_cm (ρ/2200)² */
-        record->E_cm *= density * density * INVERSE_DENSITY_NORMAL_SQUARED;
+        record->E_cm *= Lightweight_Modulus_Factor(density);
     }
 }
 
@@ -158,7 +156,7 @@ void Set_Old_Class_In_Concrete_Record_KN(ConcreteRecordKN* record, int concrete_
     record->eps_cu2 = -0.0035;
     record->n = 2.0;
     record->lightweight = 0;
-    record->density = DENSITY_NORMAL;
+    record->density = CONCRETE_KN_DENSITY_NORMAL;
     record->automatic_E = 1;
     record->E_cm = row.E_b;
 }
@@ -247,8 +245,11 @@ double Compute_Concrete_Ecm_DIN(double f_ck)
 /* EN 1992-1-1 Table 3.1: E_cm = 22 (f_cm/10)^0.3 GN/m². */
 double Compute_Ecm_EC2_KN(double f_ck) { return 22000000.0 * std::pow((f_ck / 1000.0 + 8.0) / 10.0, 0.3); }
 
+/* DIN 1045-1, 9.1.7: E_lcm = E_cm (ρ/2200)² */
+double Lightweight_Modulus_Factor(double density) { return density * density * INVERSE_DENSITY_NORMAL_SQUARED; }
+
 /* EN 1992-1-1 11.3.1: η_1 = 0.4 + 0.6 ρ/2200. */
-double Compute_Eta1(double density) { return 0.4 + 0.6 * density / DENSITY_NORMAL; }
+double Compute_Eta1(double density) { return 0.4 + 0.6 * density / CONCRETE_KN_DENSITY_NORMAL; }
 
 /* EN 1992-1-1 Table 3.1: f_ctm = 0.3 f_ck^(2/3) up to C50/60, else
    2.12 ln(1 + f_cm/10), in MN/m² to one decimal, scaled by η_1 (11.3.3). */

@@ -18,6 +18,9 @@ const int OLD_CONCRETE_KN_CLASSES = 5;       /* B15 .. B55 */
 const int OLD_STEEL_KN_GRADES = 3;           /* BSt 220/340 .. BSt 500 S */
 const int REINFORCEMENT_KN_GRADES = 2;       /* BSt 500 (A), BSt 500 (B) */
 
+/* Density of normal concrete, kg/m³. */
+const double CONCRETE_KN_DENSITY_NORMAL = 2200.0;
+
 /* Structure versions of the record files. */
 const double CONCRETE_KN_RECORD_VERSION = 1.2;
 const double REINFORCEMENT_KN_RECORD_VERSION = 1.0;
@@ -120,6 +123,8 @@ double Compute_Ec0m_KN(double f_ck);
 double Compute_Concrete_Ecm_DIN(double f_ck);
 double Compute_Ecm_EC2_KN(double f_ck);
 double Compute_Eta1(double density);
+/* E_lcm / E_cm = (ρ/2200)² of lightweight concrete (DIN 1045-1, 9.1.7). */
+double Lightweight_Modulus_Factor(double density);
 double Compute_Fctm_KN(double f_ck, double density);
 double Compute_Fctk005_KN(double f_ck, double density);
 /* Strength development with the age t in days; cement type 1, 2, 3. */

@@ -24,7 +24,6 @@ static const double MODULUS_MAX = 1.0e10;    /* kN/m² */
 static const double STRAIN_MAX = 1.0;
 static const double FACTOR_MAX = 100.0;      /* α, n */
 static const double DENSITY_MAX = 10000.0;   /* kg/m³ */
-static const double DENSITY_NORMAL = 2200.0;
 
 static int _Write_Name(const char* name, int size)
 {
@@ -153,11 +152,11 @@ static int _Read_Concrete_Fields(double v, ConcreteRecordKN* c)
         _Read_Double(v, 0.0, &reserved, 0.0, -HUGE_VAL, HUGE_VAL) != 0 ||
         _Read_Flag(v, CONCRETE_AUTOMATIC_E_SINCE, &c->automatic_E, 1) != 0)
         return 1;
-    c->density = c->lightweight ? stored_density : DENSITY_NORMAL;
+    c->density = c->lightweight ? stored_density : CONCRETE_KN_DENSITY_NORMAL;
     /* before E_cm was stored it always followed f_ck (DIN 1045-1, 9.1.3
        and 9.1.7) */
-    const double ratio = c->density / DENSITY_NORMAL;
-    const double derived = Compute_Concrete_Ecm_DIN(c->f_ck) * (c->lightweight ? ratio * ratio : 1.0);
+    const double derived =
+        Compute_Concrete_Ecm_DIN(c->f_ck) * (c->lightweight ? Lightweight_Modulus_Factor(c->density) : 1.0);
     return _Read_Double(v, CONCRETE_MODULUS_SINCE, &c->E_cm, derived, 0.0, MODULUS_MAX);
 }
 

@@ -9,11 +9,11 @@
 #include "nad/nad_pages.h"
 #include "nad/nad.h"
 #include "nad/nad_print.h"
+#include "formkit/uiutil.h"
 #include "formkit/views.h"
 #include "platform/vodudiredu.h"
 
 #include <cstdio>
-#include <cstring>
 
 /* Section open flags; they keep their state for the run. */
 static int EC2_OPEN_1_1 = 1;
@@ -38,23 +38,15 @@ int Add_NAD_EC2_Row(int view, int y, int h, const char* chapter, const char* par
     return Add_NAD_Table_Row(view, y, h, EC2_ROW_COLOUR, chapter, parameter, description, font);
 }
 
-static int _Ec2_Width(const char* text, int font)
-{
-    Pop_RFont(font);
-    int w = Measure_Text_Width(text, (int)strlen(text));
-    Push_RFont();
-    return w;
-}
-
 /* A symbol: its letters in the value font, the subscript in the small font
    right after them and 2 pixels lower. The x after the symbol. */
 static int _Ec2_Symbol(int view, int x, int y, const char* letters, const char* subscript)
 {
     Add_Caption_to_View(view, x, y, letters, VALUE_FONT, BLACK_CI, 0);
-    x += _Ec2_Width(letters, VALUE_FONT);
+    x += Get_Text_Width_In_Font(letters, VALUE_FONT);
     if (subscript && *subscript) {
         Add_Caption_to_View(view, x, y + 2, subscript, TEXT_FONT, BLACK_CI, 0);
-        x += _Ec2_Width(subscript, TEXT_FONT);
+        x += Get_Text_Width_In_Font(subscript, TEXT_FONT);
     }
     return x;
 }
@@ -207,8 +199,8 @@ static int _Ec2_Form(int view, int y, const char* chapter, const Ec2Form& f, con
         } else {
             const char* x_text = f.short_x ? "   x" : "   x    ";
             Add_Caption_to_View(view, 67, y2, x_text, VALUE_FONT, BLACK_CI, 0);
-            Add_Caption_to_View(view, 67 + _Ec2_Width(x_text, VALUE_FONT) + 4, y2, "(Funktion wird ignoriert)", TEXT_FONT,
-                                BLACK_CI, 0);
+            Add_Caption_to_View(view, 67 + Get_Text_Width_In_Font(x_text, VALUE_FONT) + 4, y2,
+                                "(Funktion wird ignoriert)", TEXT_FONT, BLACK_CI, 0);
         }
     }
     _Ec2_Explanation(view, y, l1, l2);
