@@ -224,10 +224,21 @@ void _Load_Script_File()
     const char* path = KWVGetEnv("KWV_SCRIPT");
     if (!path)
         return;
+    /* a script is a few thousand lines at most; a name such as /dev/zero
+       would otherwise be read until memory runs out */
+    const size_t SCRIPT_LIMIT = 16u * 1024 * 1024;
     std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    _Push_Lines(ss.str());
+    std::string text;
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, (size_t)in.gcount());
+        if (text.size() > SCRIPT_LIMIT) {
+            std::fprintf(stderr, "KWV_SCRIPT: %s hat mehr als 16 MB und wird nicht gelesen\n", path);
+            std::fflush(stderr);
+            return;
+        }
+    }
+    _Push_Lines(text);
 }
 
 bool _Is_Typed(const Event& e)
