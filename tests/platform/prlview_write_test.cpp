@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -220,9 +219,18 @@ static std::string Graphic(const std::string& records)
            " 13 0.3\n 2 1 1 \xAE" "Danach\xAF\n -1\n";
 }
 
+/* Processor seconds of this process so far: what the viewer costs, not
+   what the machine's other work adds to the clock. */
+static double Process_Seconds()
+{
+    struct rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + 1e-6 * (u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
+
 /* 200,000 corners of a self-crossing hatched outline: in one record they
    are refused (beyond the corners of one record), in records of 4,000 they
-   are drawn; either way at once. The text after them is drawn. */
+   are drawn; either way at once, and the PDF is written. */
 TEST_F(PrlWrite, LongSelfCrossingOutlinesAreDrawnOrRefusedAtOnce)
 {
     struct OutlineCase {
@@ -245,9 +253,9 @@ TEST_F(PrlWrite, LongSelfCrossingOutlinesAreDrawnOrRefusedAtOnce)
         std::string list = Write("L.PRL", Graphic(records));
         std::string pdf = dir + "/L.pdf";
         PrintListDamage damage;
-        auto start = std::chrono::steady_clock::now();
+        double start = Process_Seconds();
         int result = Render_Print_List_PDF(list.c_str(), pdf.c_str(), &damage);
-        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double seconds = Process_Seconds() - start;
         EXPECT_EQ(result, c.result);
         EXPECT_LT(seconds, 2.0);
         if (c.result == 3) {
