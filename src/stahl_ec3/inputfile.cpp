@@ -61,8 +61,10 @@ static int _Numbers_Valid(const char* text, size_t size)
    refuse ("nan", "inf", beyond FILE_NUMBER_MAX) fails the save, and the
    caller keeps the old file. The component block, written by the
    component and its sub-records, is written aside and its numbers looked
-   at before it goes into the file; the values of the blocks written here
-   are looked at directly. */
+   at before it goes into the file (its texts, the profile name and the
+   grade designation, are single tokens with '~' for blanks: one reads as
+   a number only when it is one); the values of the blocks written here are
+   looked at directly. */
 int Write_Input_File(FILE* fp, JobRecord* job, int component)
 {
     if (!fp || !job)
