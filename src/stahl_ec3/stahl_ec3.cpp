@@ -179,6 +179,18 @@ static void _Reset_Job_Heap(void)
     JOB.print.remarks = nullptr;
 }
 
+/* A run killed while it saved or wrote the print list leaves its
+   temporary file beside the target; the next run of the item clears what
+   such runs left (a file a running one is writing is younger). */
+static void _Remove_Stale_Temp_Files(void)
+{
+    char path[KWV_PATH_MAX + 1];
+    if (Build_Prefixed_Path(path, INPUT_SUFFIX, sizeof path))
+        Host_Remove_Stale_Temps(path);
+    if (Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
+        Host_Remove_Stale_Temps(path);
+}
+
 int Stahl_EC3_Main(int argc, char** argv)
 {
     int icon = 0;
@@ -214,6 +226,7 @@ int Stahl_EC3_Main(int argc, char** argv)
 
     Init_Host_Stdio();
     Init_RFont();
+    _Remove_Stale_Temp_Files();
 
     _Reset_Job_Heap();
     Init_NAD_Hook(4);
