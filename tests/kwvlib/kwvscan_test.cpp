@@ -95,7 +95,7 @@ TEST(KwvScan, FileReadersTakeTheSameRule)
 
 TEST(KwvScan, BinaryFloatsAreAllFiniteOrNone)
 {
-    const float values[3] = { 1.5f, -2.0f, 1e30f };
+    const float values[3] = { 1.5f, -2.0f, 4.857e8f };   /* the largest value of the profile data */
     unsigned char bytes[12];
     for (int i = 0; i < 3; i++) {
         unsigned int u;
@@ -106,7 +106,7 @@ TEST(KwvScan, BinaryFloatsAreAllFiniteOrNone)
     float out[3] = { 0, 0, 0 };
     EXPECT_EQ(Decode_Floats_LE(bytes, out, 3), 0);
     EXPECT_EQ(out[0], 1.5f);
-    EXPECT_EQ(out[2], 1e30f);
+    EXPECT_EQ(out[2], 4.857e8f);
     /* exponent bits all set: an infinity or a NaN in the second value */
     bytes[4] = 0; bytes[5] = 0; bytes[6] = 0x80; bytes[7] = 0x7F;
     EXPECT_EQ(Decode_Floats_LE(bytes, out, 3), 1);
@@ -114,4 +114,45 @@ TEST(KwvScan, BinaryFloatsAreAllFiniteOrNone)
     EXPECT_EQ(out[1], 0.0f);
     bytes[4] = 1;
     EXPECT_EQ(Decode_Floats_LE(bytes, out, 3), 1);
+}
+
+/* A magnitude above 10^15 is no dimension, force or factor of a joint: the
+   readers take it as a damaged value, as they take nan and inf. */
+TEST(KwvScan, MagnitudeAbove1e15EndsTheConversion)
+{
+    struct Case {
+        const char* text;
+        int result;
+    } cases[] = {
+        { "1e15 -1e15 0", 3 },              /* the limit itself is read */
+        { "1 1.0000001e15 3", 1 },
+        { "1 2 -2e15", 2 },
+        { "1e300 2 3", 0 },
+        { "1 -1e300 3", 1 },
+    };
+    for (const Case& c : cases) {
+        double v[3] = { 7, 8, 9 };
+        EXPECT_EQ(Scan_Values(c.text, "%lf%lf%lf", &v[0], &v[1], &v[2]), c.result) << c.text;
+        for (int k = c.result; k < 3; k++)
+            EXPECT_EQ(v[k], 7.0 + k) << c.text << " keeps value " << k;
+    }
+    float f = 1;
+    EXPECT_EQ(Scan_Values("3e20", "%f", &f), 0);
+    EXPECT_EQ(f, 1.0f);
+    long double l = 2;
+    EXPECT_EQ(Scan_Values("-5e16", "%Lf", &l), 0);
+    EXPECT_EQ(l, 2.0L);
+
+    /* the binary profile data: one such value empties the record */
+    const float values[2] = { 1.5f, 2e15f };
+    unsigned char bytes[8];
+    for (int i = 0; i < 2; i++) {
+        unsigned int u;
+        memcpy(&u, &values[i], 4);
+        for (int k = 0; k < 4; k++)
+            bytes[4 * i + k] = (unsigned char)(u >> (8 * k));
+    }
+    float out[2] = { 9, 9 };
+    EXPECT_EQ(Decode_Floats_LE(bytes, out, 2), 1);
+    EXPECT_EQ(out[0], 0.0f);
 }
