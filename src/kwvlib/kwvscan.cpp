@@ -191,7 +191,7 @@ int Decode_Floats_LE(const unsigned char* bytes, float* values, int n)
         const unsigned int u = (unsigned int)b[0] | (unsigned int)b[1] << 8 | (unsigned int)b[2] << 16 |
                                (unsigned int)b[3] << 24;
         memcpy(&values[i], &u, sizeof values[i]);
-        if (!Is_Readable_Number(values[i]))
+        if (!std::isfinite(values[i]))
             finite = 0;
     }
     if (finite)

@@ -29,8 +29,9 @@ int Read_Values(FILE* stream, const char* format, ...) __attribute__((format(sca
 int Scan_Values(const char* text, const char* format, ...) __attribute__((format(scanf, 2, 3)));
 
 /* n IEEE single-precision values stored little-endian (4 bytes each, as the
-   binary profile data holds them) into values: 0 when all are readable
-   numbers; 1 when one is not, and then all n values are 0. */
+   binary profile data holds them) into values: 0 when all are finite; 1 when
+   one is not, and then all n values are 0. The profile data hold markers
+   beyond READ_MAGNITUDE_LIMIT: the limit is not theirs. */
 int Decode_Floats_LE(const unsigned char* bytes, float* values, int n);
 
 #endif

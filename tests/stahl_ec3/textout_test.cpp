@@ -530,7 +530,7 @@ static std::string Number_Text(const char* format, ...)
 TEST(TextWriter, NumbersHaveAtMost15SignificantDigits)
 {
     /* 14 + 1 digits stay, 15 + 1 do not */
-    EXPECT_EQ(Number_Text("t = %.1lf mm", 12345678901234.5), "t = 12345678901234.5 mm|22");
+    EXPECT_EQ(Number_Text("t = %.1lf mm", 12345678901234.5), "t = 12345678901234.5 mm|23");
     EXPECT_EQ(Number_Text("t = %.1lf mm", 123456789012345.0), "t = 1.2e+14 mm|14");
     EXPECT_EQ(Number_Text("%.1lf", 1e300), "1.0e+300|8");
     EXPECT_EQ(Number_Text("%8.3f|", -1e13), "-1.000e+13||11");
