@@ -94,7 +94,18 @@ int Load_Job(void)
         _Read_Job_Annex(fp);
         fclose(fp);
     } else {
+        /* a file that is there but cannot be opened is unreadable */
+        if (REFRESH_MODE && Prefixed_File_Exists(INPUT_SUFFIX))
+            return 1;
         Init_Job(&JOB, CURRENT_COMPONENT);
+        /* a new item starts from the initial values; in batch mode the
+           print list of those values would pass for the item's own */
+        if (REFRESH_MODE) {
+            char path[KWV_PATH_MAX + 1];
+            if (Build_Prefixed_Path(path, INPUT_SUFFIX, sizeof path))
+                fprintf(stderr, "Eingabedatei %s nicht gefunden: die Druckliste zeigt die Anfangswerte\n", path);
+            fflush(stderr);
+        }
     }
     if (!REFRESH_MODE)
         Job_To_Form(&JOB);
