@@ -252,12 +252,12 @@ void _Take_Snapshots()
 
 void _Host_Exit(int code);
 
-/* A script that is out of step with the program ends the run: the line it
-   stopped at and what the program waited for go to standard error. */
 /* Who waits for the script's next entry, for the line that names a script
    out of step. */
 const char* WAITER = "Fenster";
 
+/* A script that is out of step with the program ends the run: the line it
+   stopped at and what the program waited for go to standard error. */
 [[noreturn]] void _Out_Of_Step(const Event& e, const char* waiter, const char* wanted)
 {
     std::fprintf(stderr, "KWV_SCRIPT: Zeile %d passt nicht zum Programm: \"%s\"; %s wartet auf %s\n",
