@@ -11,6 +11,7 @@
 #include "platform/cp850.h"
 #include "platform/host_internal.h"
 #include "platform/screen.h"
+#include "platform/script_events.h"
 #include "platform/vodudiredu.h"
 
 #ifdef KWV_HAVE_SDL2
@@ -27,7 +28,7 @@
     F(RenderSetLogicalSize) F(CreateTexture) F(DestroyTexture) F(UpdateTexture) F(RenderClear)     \
     F(RenderCopy) F(RenderPresent) F(StartTextInput) F(GetTicks) F(WaitEventTimeout)               \
     F(SetWindowTitle) F(GetModState) F(GetClipboardText) F(SetClipboardText) F(free) F(PushEvent)  \
-    F(GetMouseState)
+    F(GetMouseState) F(PumpEvents) F(PeepEvents) F(GetVersion) F(GetError)
 
 namespace {
 
@@ -45,14 +46,25 @@ SDL_Window* WINDOW = nullptr;
 SDL_Renderer* RENDERER = nullptr;
 SDL_Texture* TEXTURE = nullptr;
 std::string CLIPBOARD;
+bool WHEEL_HAS_POINTER = false;              /* the library reports where the wheel turned */
+
+/* KWV_BACKEND=window asks for the window also without a display named (SDL
+   then takes the video driver SDL_VIDEODRIVER names, e.g. offscreen). */
+bool _Asked_For()
+{
+    const char* backend = KWVGetEnv("KWV_BACKEND");
+    return backend && std::strcmp(backend, "window") == 0;
+}
 
 bool _Wanted()
 {
     const char* backend = KWVGetEnv("KWV_BACKEND");
     if (backend && std::strcmp(backend, "headless") == 0)
         return false;
-    return KWVGetEnv("DISPLAY") || KWVGetEnv("WAYLAND_DISPLAY");
+    return _Asked_For() || KWVGetEnv("DISPLAY") || KWVGetEnv("WAYLAND_DISPLAY");
 }
+
+int _Push(SDL_Event* s) { return SDL.PushEvent(s); }
 
 int _Key(const SDL_Keysym& k)
 {
@@ -97,7 +109,13 @@ bool _Translate(const SDL_Event& s, kwv::Event& e)
         return true;
     case SDL_MOUSEWHEEL: {
         int x, y;
-        SDL.GetMouseState(&x, &y);
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+        if (WHEEL_HAS_POINTER) {
+            x = s.wheel.mouseX;
+            y = s.wheel.mouseY;
+        } else
+#endif
+            SDL.GetMouseState(&x, &y);
         e.type = kwv::Event::WHEEL;
         e.n = s.wheel.y;
         e.x = x;
@@ -161,6 +179,9 @@ bool Load_Window_Library(const char* soname)
     }
     lib.handle = handle;
     SDL = lib;
+    SDL_version v;
+    SDL.GetVersion(&v);
+    WHEEL_HAS_POINTER = SDL_VERSIONNUM(v.major, v.minor, v.patch) >= SDL_VERSIONNUM(2, 26, 0);
     return true;
 }
 
@@ -170,11 +191,16 @@ bool Backend_Open(int width, int height)
         return WINDOW != nullptr;
     if (!Load_Window_Library(SDL2_LIBRARY))
         return false;
-    if (SDL.Init(SDL_INIT_VIDEO) != 0)
+    if (SDL.Init(SDL_INIT_VIDEO) != 0) {
+        if (_Asked_For())
+            std::fprintf(stderr, "Kein Fenster möglich: %s\n", SDL.GetError());
         return false;
+    }
     WINDOW = SDL.CreateWindow("KWV", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_RESIZABLE);
     if (!WINDOW) {
+        if (_Asked_For())
+            std::fprintf(stderr, "Kein Fenster möglich: %s\n", SDL.GetError());
         SDL.Quit();
         return false;
     }
@@ -187,6 +213,8 @@ bool Backend_Open(int width, int height)
         TEXTURE = SDL.CreateTexture(RENDERER, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     }
     if (!RENDERER || !TEXTURE) {
+        if (_Asked_For())
+            std::fprintf(stderr, "Kein Fenster möglich: %s\n", SDL.GetError());
         Backend_Close();
         return false;
     }
@@ -212,6 +240,14 @@ void Backend_Close()
 
 bool Backend_Is_Window() { return WINDOW != nullptr; }
 
+bool Backend_Events_Waiting()
+{
+    if (!WINDOW)
+        return false;
+    SDL.PumpEvents();
+    return SDL.PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
 bool Backend_Wait_Event(Event& e, int timeout_ms)
 {
     if (!WINDOW)
@@ -222,6 +258,9 @@ bool Backend_Wait_Event(Event& e, int timeout_ms)
     for (;;) {
         int wait = timeout_ms < 0 ? 100 : timeout_ms - (int)(SDL.GetTicks() - start);
         if (timeout_ms >= 0 && wait <= 0)
+            return false;
+        /* a script plays the user: its next entry when all else is handled */
+        if (Script_Given() && !Backend_Events_Waiting() && !Script_Feed_Window(timeout_ms >= 0, _Push))
             return false;
         if (SDL.WaitEventTimeout(&s, wait) && _Translate(s, e))
             return true;
@@ -295,6 +334,7 @@ bool Backend_Open(int, int) { return false; }
 void Backend_Close() {}
 bool Backend_Is_Window() { return false; }
 bool Backend_Wait_Event(Event&, int) { return false; }
+bool Backend_Events_Waiting() { return false; }
 void Backend_Set_Title(const char*) {}
 int Backend_Key_Mask() { return 0; }
 std::string Backend_Get_Clipboard() { return CLIPBOARD; }

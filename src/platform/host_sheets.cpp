@@ -17,6 +17,7 @@
 #include "platform/cp850.h"
 #include "platform/host_internal.h"
 #include "platform/screen.h"
+#include "platform/script_events.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
@@ -42,6 +43,8 @@ const char* _S(const char* s) { return s ? s : "(null)"; }
 
 std::deque<Event> SCRIPT;
 bool SCRIPT_FILE_READ = false;
+bool SCRIPT_GIVEN = false;                   /* a script drives the run (file or pushed lines) */
+bool SCRIPT_END_CLOSED = false;              /* the window was closed for the exhausted script */
 std::deque<int> KEYS;                        /* keys waiting for getkey */
 int TIMEOUTS_IN_ROW = 0;
 std::vector<std::string> HELP_TOPICS;
@@ -203,6 +206,7 @@ int SCRIPT_LINES = 0;
 
 void _Push_Lines(const std::string& text)
 {
+    SCRIPT_GIVEN = true;
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
@@ -259,6 +263,10 @@ void _Take_Snapshots()
 
 void _Host_Exit(int code);
 
+/* Who waits for the script's next entry, for the line that names a script
+   out of step. */
+const char* WAITER = "Fenster";
+
 /* A script that is out of step with the program ends the run: the line it
    stopped at and what the program waited for go to standard error. */
 [[noreturn]] void _Out_Of_Step(const Event& e, const char* waiter, const char* wanted)
@@ -273,6 +281,11 @@ void _Host_Exit(int code);
 /* A close of the window that waits for the sheet editor (see GetKWVMessage). */
 bool CLOSE_PENDING = false;
 
+/* Set while GetKWVMessage waits (see _Lead_In). */
+bool LEAD_IN = false;
+bool _Lead_In(const Event& e, Event& move);
+int LEAD_INS = 0, LEAD_IN_LINE = 0;          /* lead-in moves given for the press of that line */
+
 /* The next input event: from the window backend when it runs, else from
    the script. timeout_ms < 0 waits without limit. false on timeout or when
    there is nothing more to come. */
@@ -284,6 +297,7 @@ bool _Next_Event(Event& e, int timeout_ms, const char* waiter)
         e.type = Event::CLOSE;
         return true;
     }
+    WAITER = waiter;
     if (kwv::Backend_Is_Window())
         return kwv::Backend_Wait_Event(e, timeout_ms);
     _Load_Script_File();
@@ -299,6 +313,8 @@ bool _Next_Event(Event& e, int timeout_ms, const char* waiter)
         SCRIPT.front().hold = false;         /* the button is still held this once */
         return false;
     }
+    if (_Lead_In(SCRIPT.front(), e))
+        return true;                         /* the press stays for the next wait */
     e = SCRIPT.front();
     SCRIPT.pop_front();
     return true;
@@ -406,6 +422,7 @@ struct Sheet {
 
 std::vector<Item> ITEMS;                     /* handle = index + 1 */
 std::vector<Sheet> SHEETS;
+int LAST_AREA = 0;                           /* the escape area the sheet editor returned last */
 bool NO_FRAME_NEXT = false;
 int BASE[4] = {0, 0, 0, 0};
 bool BASE_SET = false;
@@ -680,6 +697,34 @@ Item* _Scroll_At(int x, int y)
     return nullptr;
 }
 
+/* A hand that presses somewhere moves the pointer there first. While the
+   program handles an escape area (the sheet editor returned its code) its
+   waits end when the pointer leaves the area, and a press outside it would
+   be taken as a click on nothing of the area and lost. So a press outside
+   the area that GetKWVMessage is about to give comes after the pointer's
+   move to its place: each wait meets the move and ends, and the press waits
+   for the sheet editor, which gives it to its own area or button. A wait
+   that does not end on the move gets the press after a few moves. */
+bool _Lead_In(const Event& e, Event& move)
+{
+    if (!LEAD_IN || e.type != Event::PRESS)
+        return false;
+    if (e.line_no != LEAD_IN_LINE) {
+        LEAD_IN_LINE = e.line_no;
+        LEAD_INS = 0;
+    }
+    if (LEAD_INS >= 4)
+        return false;
+    const Item* area = _Item(LAST_AREA);
+    if (!area || area->sheet != (int)SHEETS.size() || _Inside(*area, e.x, e.y))
+        return false;
+    ++LEAD_INS;
+    move = e;
+    move.type = Event::MOVE;
+    move.hold = false;
+    return true;
+}
+
 }
 
 namespace kwv {
@@ -688,6 +733,12 @@ void Reset_Input()
 {
     SCRIPT.clear();
     SCRIPT_FILE_READ = false;
+    SCRIPT_GIVEN = false;
+    SCRIPT_END_CLOSED = false;
+    LEAD_IN = false;
+    LEAD_INS = LEAD_IN_LINE = 0;
+    LAST_AREA = 0;
+    WAITER = "Fenster";
     SCRIPT_LINES = 0;
     CLOSE_PENDING = false;
     FRAME_TITLE.clear();
@@ -737,6 +788,31 @@ bool Next_Box_Event(Event& e, bool (*for_box)(const Event& e, const void* data),
     _Apply_Mouse(e);
     return true;
 }
+
+bool Script_Given()
+{
+    _Load_Script_File();
+    return SCRIPT_GIVEN;
+}
+
+Event* Script_Front()
+{
+    _Load_Script_File();
+    _Take_Snapshots();
+    return SCRIPT.empty() ? nullptr : &SCRIPT.front();
+}
+
+void Script_Pop()
+{
+    if (!SCRIPT.empty())
+        SCRIPT.pop_front();
+}
+
+bool Script_Lead_In(const Event& e, Event& move) { return _Lead_In(e, move); }
+
+void Script_End_Closed() { SCRIPT_END_CLOSED = true; }
+
+void Script_Out_Of_Step(const Event& e, const char* wanted) { _Out_Of_Step(e, WAITER, wanted); }
 
 const std::string& Frame_Title() { return FRAME_TITLE; }
 
@@ -1276,6 +1352,7 @@ int Edit_Prop_Sheet(void)
         kwv::Carried_Sheet_Pass();
         kwv::Screen_Present();
         Event e;
+        LAST_AREA = 0;
         bool got = _Next_Event(e, -1, "Edit_Prop_Sheet");
         if (!got) {
             e = Event();
@@ -1343,6 +1420,7 @@ int Edit_Prop_Sheet(void)
                     goto next;
                 }
                 M_LEFT = 1;                  /* the release is still to come */
+                LAST_AREA = (int)(&*it - &ITEMS[0]) + 1;
                 return it->code;
             }
         } else if (e.type == Event::MOVE) {
@@ -1351,6 +1429,7 @@ int Edit_Prop_Sheet(void)
                 if (!it->alive || it->sheet != current || it->kind != AREA || !it->move_events ||
                     it->state == 0 || !_Inside(*it, e.x, e.y))
                     continue;
+                LAST_AREA = (int)(&*it - &ITEMS[0]) + 1;
                 return it->code;
             }
         } else if (e.type == Event::WHEEL) {
@@ -1381,7 +1460,7 @@ int Edit_Prop_Sheet(void)
             } else {
                 _Host_Exit(0);
             }
-            if (!got && !kwv::Backend_Is_Window())
+            if ((!got && !kwv::Backend_Is_Window()) || SCRIPT_END_CLOSED)
                 _Host_Exit(0);               /* nothing more will come */
         }
     next:;
@@ -1519,6 +1598,17 @@ void Get_Mouse_Event(void)
 {
     Event e;
     if (kwv::Backend_Is_Window()) {
+        WAITER = "Get_Mouse_Event";
+        if (SCRIPT_GIVEN && !kwv::Backend_Events_Waiting()) {
+            /* as headless: a script that goes on with something other than
+               the mouse has let go of the buttons */
+            const Event* f = kwv::Script_Front();
+            if (!f || !(f->type == Event::MOVE || f->type == Event::PRESS || f->type == Event::RELEASE ||
+                        f->type == Event::WHEEL)) {
+                M_LEFT = M_RIGHT = 0;
+                return;
+            }
+        }
         if (kwv::Backend_Wait_Event(e, 20))
             _Apply_Mouse(e);
         return;
@@ -1576,7 +1666,10 @@ int GetKWVMessage(int mask, KWVMessage* rec)
     bool timed = (mask & 0x40000000) != 0;
     int timeout = timed ? ((rec && rec->v[6] > 0) ? rec->v[6] : 100) : -1;
     Event e;
-    if (!_Next_Event(e, timed ? timeout : -1, "GetKWVMessage")) {
+    LEAD_IN = true;
+    bool got = _Next_Event(e, timed ? timeout : -1, "GetKWVMessage");
+    LEAD_IN = false;
+    if (!got) {
         if (++TIMEOUTS_IN_ROW >= 1000) {
             M_XPOS = -1;                     /* the user has left the window */
             M_YPOS = -1;
@@ -1586,6 +1679,9 @@ int GetKWVMessage(int mask, KWVMessage* rec)
         return 0;
     }
     TIMEOUTS_IN_ROW = 0;
+    if (e.type == Event::KEY && e.key == 27 && !(mask & 0x10000) && _Close_Code((int)SHEETS.size()) >= 0)
+        e.type = Event::CLOSE;               /* a wait that takes no keys: Esc closes the dialog, as its
+                                                close box does, also while the pointer rests on its page */
     if (e.type == Event::CLOSE) {
         _Close_While_Waiting(mask);
         if (CLOSE_PENDING) {
