@@ -117,7 +117,7 @@ static void _Collect_Targets(const char* format, va_list args, FloatTargets* lis
 
 int Is_Readable_Number(long double value)
 {
-    return std::isfinite(value) && std::fabs(value) <= (long double)READ_MAGNITUDE_LIMIT;
+    return std::isfinite(value) && std::fabs(value) <= (long double)FILE_NUMBER_MAX;
 }
 
 static int _Finite(const FloatTarget& t)
