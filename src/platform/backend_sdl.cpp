@@ -27,7 +27,7 @@
     F(RenderSetLogicalSize) F(CreateTexture) F(DestroyTexture) F(UpdateTexture) F(RenderClear)     \
     F(RenderCopy) F(RenderPresent) F(StartTextInput) F(GetTicks) F(WaitEventTimeout)               \
     F(SetWindowTitle) F(GetModState) F(GetClipboardText) F(SetClipboardText) F(free) F(PushEvent)  \
-    F(GetMouseState)
+    F(GetMouseState) F(SetTextInputRect)
 
 namespace {
 
@@ -46,11 +46,15 @@ SDL_Renderer* RENDERER = nullptr;
 SDL_Texture* TEXTURE = nullptr;
 std::string CLIPBOARD;
 
+/* A window where a display is, or wherever KWV_BACKEND=window asks for one
+   (SDL's offscreen video driver needs no display). */
 bool _Wanted()
 {
     const char* backend = KWVGetEnv("KWV_BACKEND");
     if (backend && std::strcmp(backend, "headless") == 0)
         return false;
+    if (backend && std::strcmp(backend, "window") == 0)
+        return true;
     return KWVGetEnv("DISPLAY") || KWVGetEnv("WAYLAND_DISPLAY");
 }
 
@@ -113,11 +117,12 @@ bool _Translate(const SDL_Event& s, kwv::Event& e)
         return true;
     }
     case SDL_TEXTINPUT: {
+        /* a character without a CP850 glyph is refused */
         std::string cp = UTF8_To_CP850(s.text.text);
         if (cp.empty())
             return false;
-        e.type = kwv::Event::KEY;
-        e.key = (unsigned char)cp[0];
+        e.type = kwv::Event::TEXT;
+        e.text = cp;
         return true;
     }
     case SDL_QUIT:
@@ -228,6 +233,15 @@ bool Backend_Wait_Event(Event& e, int timeout_ms)
     }
 }
 
+void Backend_Text_Input_At(int x0, int y0, int x1, int y1)
+{
+    if (!WINDOW)
+        return;
+    SDL_Rect r = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    SDL.SetTextInputRect(&r);
+    SDL.StartTextInput();
+}
+
 void Backend_Set_Title(const char* cp850)
 {
     if (WINDOW)
@@ -296,6 +310,7 @@ void Backend_Close() {}
 bool Backend_Is_Window() { return false; }
 bool Backend_Wait_Event(Event&, int) { return false; }
 void Backend_Set_Title(const char*) {}
+void Backend_Text_Input_At(int, int, int, int) {}
 int Backend_Key_Mask() { return 0; }
 std::string Backend_Get_Clipboard() { return CLIPBOARD; }
 void Backend_Set_Clipboard(const std::string& utf8) { CLIPBOARD = utf8; }
