@@ -90,12 +90,17 @@ void _Keep_On_Screen(int* x, int* y, int w, int h)
         *y = 0;
 }
 
+void (*WAIT_HOOK)(void) = nullptr;
+
 /* The next event for a modal editor; false when the window has gone. */
 bool _Next(Event& e)
 {
-    while (kwv::Backend_Is_Window())
+    while (kwv::Backend_Is_Window()) {
+        if (WAIT_HOOK)
+            WAIT_HOOK();
         if (kwv::Window_Next_Event(e, -1))
             return true;
+    }
     return false;
 }
 
@@ -791,8 +796,11 @@ bool Window_Special_Cell_Point(int byte, int* x, int* y)
     return true;
 }
 
+void Set_Window_UI_Wait_Hook(void (*hook)(void)) { WAIT_HOOK = hook; }
+
 void Reset_Window_UI()
 {
+    WAIT_HOOK = nullptr;
     EDITOR = Editor();
     MENUS.clear();
     PICKER = Picker();

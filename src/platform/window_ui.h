@@ -53,7 +53,11 @@ const std::string& Special_Characters();
    value that is not finite ("nan", "inf", "1e999"). */
 bool Field_Number(const std::string& text, double* value);
 
-/* Forgets open editors (test reset). */
+/* Called each time one of these editors waits for the window's next event
+   (a test answers what is open at that moment); null: none. */
+void Set_Window_UI_Wait_Hook(void (*hook)(void));
+
+/* Forgets open editors and the wait hook (test reset). */
 void Reset_Window_UI();
 
 }
