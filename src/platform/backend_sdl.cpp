@@ -28,7 +28,7 @@
     F(RenderSetLogicalSize) F(CreateTexture) F(DestroyTexture) F(UpdateTexture) F(RenderClear)     \
     F(RenderCopy) F(RenderPresent) F(StartTextInput) F(GetTicks) F(WaitEventTimeout)               \
     F(SetWindowTitle) F(GetModState) F(GetClipboardText) F(SetClipboardText) F(free) F(PushEvent)  \
-    F(GetMouseState) F(PumpEvents) F(PeepEvents) F(GetVersion) F(GetError)
+    F(GetMouseState) F(PumpEvents) F(PeepEvents) F(GetVersion) F(GetError) F(SetTextInputRect)
 
 namespace {
 
@@ -131,11 +131,12 @@ bool _Translate(const SDL_Event& s, kwv::Event& e)
         return true;
     }
     case SDL_TEXTINPUT: {
+        /* a character without a CP850 glyph is refused */
         std::string cp = UTF8_To_CP850(s.text.text);
         if (cp.empty())
             return false;
-        e.type = kwv::Event::KEY;
-        e.key = (unsigned char)cp[0];
+        e.type = kwv::Event::TEXT;
+        e.text = cp;
         return true;
     }
     case SDL_QUIT:
@@ -267,6 +268,15 @@ bool Backend_Wait_Event(Event& e, int timeout_ms)
     }
 }
 
+void Backend_Text_Input_At(int x0, int y0, int x1, int y1)
+{
+    if (!WINDOW)
+        return;
+    SDL_Rect r = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    SDL.SetTextInputRect(&r);
+    SDL.StartTextInput();
+}
+
 void Backend_Set_Title(const char* cp850)
 {
     if (WINDOW)
@@ -336,6 +346,7 @@ bool Backend_Is_Window() { return false; }
 bool Backend_Wait_Event(Event&, int) { return false; }
 bool Backend_Events_Waiting() { return false; }
 void Backend_Set_Title(const char*) {}
+void Backend_Text_Input_At(int, int, int, int) {}
 int Backend_Key_Mask() { return 0; }
 std::string Backend_Get_Clipboard() { return CLIPBOARD; }
 void Backend_Set_Clipboard(const std::string& utf8) { CLIPBOARD = utf8; }
