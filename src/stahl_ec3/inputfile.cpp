@@ -9,6 +9,8 @@
 #include "formkit/uiutil.h"
 #include "stahl_ec3/verdict.h"
 
+int INPUT_FILE_UNREADABLE;
+
 int Write_Input_File(FILE* fp, JobRecord* job, int component)
 {
     if (!fp || !job)
