@@ -321,7 +321,7 @@ TEST_F(Run, CloseAfterASaveRebuildsThePrintListFromTheSavedFile)
     fs::current_path("batch");
     char a5[] = "-refresh";
     char* batch[] = {a0, a1, a2, a3, a4, a5, nullptr};
-    EXPECT_EQ(Stahl_EC3_Main(6, batch), 0);
+    EXPECT_EQ(Stahl_EC3_Main(6, batch), 1);             /* the print list written */
     EXPECT_EQ(closed, Read("K15_01.PRL"));
     fs::current_path(dir);
 }

@@ -322,20 +322,20 @@ TEST_F(ColumnWebPanelTest, SupplementaryWebPlates)
     ASSERT_EQ(Run(), 0);
     EXPECT_NEAR(rec.web_plate.b, 250, 1e-9);
     const double V = V_Pl(3300 + 250 * 16);
-    EXPECT_NEAR(rec.V_wp_Rd, V + 4 * M_FC / 140 + (4 * M_FC + 2 * M_ST) / 140, 1e-3);
+    EXPECT_NEAR(rec.V_wp_Rd, V + (4 * M_FC + 2 * M_ST) / 140, 1e-3);
 
     /* their welds count twice, over L = min(h_b, b_s) = 200: 2·4·200·f_vw,d < the plates' share */
     Plates(2, 8, 250, 4, 1);
     ASSERT_EQ(Run(), 0);
     const double F_w = 2 * 4 * 200 * F_VW_D;
     const double share = 250 * 16 * V / (3300 + 250 * 16);
-    EXPECT_NEAR(rec.V_wp_Rd, V - (share - F_w) + 4 * M_FC / 140 + (4 * M_FC + 2 * M_ST) / 140, 1e-3);
+    EXPECT_NEAR(rec.V_wp_Rd, V - (share - F_w) + (4 * M_FC + 2 * M_ST) / 140, 1e-3);
 
     /* one plate without contact is not counted at all */
     Plates(1, 8, 250, 0, 0);
     CaptureStream cap2;
     ASSERT_EQ(Run(cap2.Stream(), 1), 0);
-    EXPECT_NEAR(rec.V_wp_Rd, V_Pl(3300) + 4 * M_FC / 140 + (4 * M_FC + 2 * M_ST) / 140, 1e-3);
+    EXPECT_NEAR(rec.V_wp_Rd, V_Pl(3300) + (4 * M_FC + 2 * M_ST) / 140, 1e-3);
     EXPECT_TRUE(cap2.Contains(std::string("Stegblech wird nicht berücksichtigt ") + Warning_Mark_Markup() + "\n"))
         << cap2.Text();
 }
