@@ -127,20 +127,21 @@ int Plate_Check(PlateComponentRecord* rec, PrintStream* s, int detail, int msgbo
     if (!rec)
         return 0;
     int error = 0;
-    /* The 2010 edition reads neither the hole edge, the user's k, category C
-       nor the hole type (its k is 0.9): they stay in the record for 2025. */
+    /* k follows the hole edge; "benutzerdefiniert" keeps the user's k. The
+       2010 edition reads neither the hole edge, k, category C nor the hole
+       type (its k is 0.9): they stay in the record for 2025. */
+    switch (rec->hole_edge_kind) {
+    case 0: rec->k = 1.0; break;
+    case 1: case 2: rec->k = 0.9; break;
+    case 3:
+        if (rec->k > 1)
+            rec->k = 1;
+        else if (rec->k < 0.01)
+            rec->k = 0.9;
+        break;
+    default: break;
+    }
     if (ACTIVE_EDITION == EDITION_2025) {
-        switch (rec->hole_edge_kind) {
-        case 0: rec->k = 1.0; break;
-        case 1: case 2: rec->k = 0.9; break;
-        case 3:
-            if (rec->k > 1)
-                rec->k = 1;
-            else if (rec->k < 0.01)
-                rec->k = 0.9;
-            break;
-        default: break;
-        }
         if (rec->compression && rec->compression_hole_kind > 0) {
             const char* name = _Compression_Hole_Name(rec->compression_hole_kind);
             if (rec->b_net < 0.01) {
