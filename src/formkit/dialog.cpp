@@ -24,10 +24,13 @@ struct IntField {
 struct FactorField {
     double* target;
     double factor;
+    int view;                        /* the view of the field's page */
+    double stored, shown;            /* the value before and after the scaling */
 };
 struct LimitField {
     double* target;
     double minimum, maximum;
+    int view;
 };
 
 static IntField INT_FIELDS[DIALOG_REGISTRY_SIZE];
@@ -117,7 +120,7 @@ int Get_Int_Field(int* target)
     return _Find_Int_Anywhere(target) ? *target : UNREGISTERED_INT_FIELD;
 }
 
-int Register_Display_Factor(double* target, double factor)
+int Scale_Displayed_Value(double* target, double factor)
 {
     int first = _First(FACTOR_COUNT, DEPTH);
     for (int i = first; i < first + FACTOR_COUNT[DEPTH]; i++)
@@ -128,8 +131,13 @@ int Register_Display_Factor(double* target, double factor)
     int at = first + FACTOR_COUNT[DEPTH];
     memmove(FACTOR_FIELDS + at + 1, FACTOR_FIELDS + at,
             sizeof(FactorField) * (size_t)(_Total(FACTOR_COUNT) - at));
-    FACTOR_FIELDS[at].target = target;
-    FACTOR_FIELDS[at].factor = factor;
+    FactorField& f = FACTOR_FIELDS[at];
+    f.target = target;
+    f.factor = factor;
+    f.view = FORM.view;
+    f.stored = *target;
+    *target *= factor;
+    f.shown = *target;
     FACTOR_COUNT[DEPTH]++;
     return 1;
 }
@@ -144,7 +152,7 @@ int Register_Field_Limits(double* target, double minimum, double maximum)
         return -1;
     int at = first + LIMIT_COUNT[DEPTH];
     memmove(LIMIT_FIELDS + at + 1, LIMIT_FIELDS + at, sizeof(LimitField) * (size_t)(_Total(LIMIT_COUNT) - at));
-    LIMIT_FIELDS[at] = {target, minimum, maximum};
+    LIMIT_FIELDS[at] = {target, minimum, maximum, FORM.view};
     LIMIT_COUNT[DEPTH]++;
     return 1;
 }
@@ -171,6 +179,36 @@ static void _Convert_Factors(int level)
     for (int i = first; i < first + FACTOR_COUNT[level]; i++)
         *FACTOR_FIELDS[i].target /= FACTOR_FIELDS[i].factor;
     _Drop(FACTOR_FIELDS, FACTOR_COUNT, level);
+}
+
+/* A page outside any dialog ends with its view (cleared for the next build
+   or freed): its scaled values go back into stored units, and its entries
+   leave the registries, which would otherwise fill up for the rest of the
+   run. An unchanged value gets its stored value back bit for bit, so that
+   the rebuilds of a page never let it drift. */
+void Release_View_Fields(int view)
+{
+    int total = _Total(FACTOR_COUNT);
+    for (int i = FACTOR_COUNT[0] - 1; i >= 0; i--) {
+        FactorField& f = FACTOR_FIELDS[i];
+        if (f.view != view)
+            continue;
+        if (*f.target == f.shown)
+            *f.target = f.stored;
+        else
+            *f.target /= f.factor;
+        memmove(FACTOR_FIELDS + i, FACTOR_FIELDS + i + 1, sizeof(FactorField) * (size_t)(total - i - 1));
+        FACTOR_COUNT[0]--;
+        total--;
+    }
+    total = _Total(LIMIT_COUNT);
+    for (int i = LIMIT_COUNT[0] - 1; i >= 0; i--) {
+        if (LIMIT_FIELDS[i].view != view)
+            continue;
+        memmove(LIMIT_FIELDS + i, LIMIT_FIELDS + i + 1, sizeof(LimitField) * (size_t)(total - i - 1));
+        LIMIT_COUNT[0]--;
+        total--;
+    }
 }
 
 /* Working values into their ints (the entries dropped when asked). */

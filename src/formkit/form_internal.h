@@ -38,10 +38,14 @@ void Set_Last_Element(int x0, int y0, int x1, int y1, int active);
 
 /* Nesting depth: 0 when no dialog runs. */
 int Dialog_Level(void);
-/* Registers a displayed value's factor in the current level: 1 newly
-   registered (the caller scales the value), 0 already registered there,
-   -1 refused because the registry is full (the value stays unscaled). */
-int Register_Display_Factor(double* target, double factor);
+/* Registers a displayed value's factor in the current level, for the view
+   of the form context, and scales the value: 1 newly registered and scaled,
+   0 already registered there (scaled before), -1 refused because the
+   registry is full (the value stays unscaled). */
+int Scale_Displayed_Value(double* target, double factor);
+/* The end of a page outside any dialog (its view cleared or freed): its
+   scaled values back into stored units, its registrations released. */
+void Release_View_Fields(int view);
 /* Limits of a value in the current level, once: 1 registered, 0 already,
    -1 full. */
 int Register_Field_Limits(double* target, double minimum, double maximum);

@@ -294,8 +294,10 @@ int Add_Coloured_Number_Field(int x, int y, double* value, int n, int decimals, 
 
 int Add_Scaled_Number_Field(int x, int y, double* value, double factor, int n, int decimals, int* state)
 {
-    if (value && factor != 1.0 && Register_Display_Factor(value, factor) == 1)
-        *value *= factor;                    /* divided back when the dialog ends */
+    /* divided back when the dialog ends, outside a dialog when the view is
+       cleared or freed */
+    if (value && factor != 1.0 && !_No_View())
+        Scale_Displayed_Value(value, factor);
     return Add_Number_Field(x, y, value, n, decimals, state);
 }
 

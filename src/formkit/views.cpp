@@ -3,6 +3,7 @@
 
 #include "formkit/views.h"
 
+#include "formkit/form_internal.h"
 #include "formkit/textbox.h"
 #include "formkit/uiutil.h"
 #include "formkit/views_internal.h"
@@ -214,6 +215,7 @@ void Clear_View_Area(int view)
         return;
     _Read_Back_Scroll(a);
     _Free_Items(a);
+    Release_View_Fields(view);
 }
 
 void Free_View_Area(int view)
@@ -231,6 +233,7 @@ void Free_All_View_Areas(void)
         if (a.host_area >= 0) {
             _Read_Back_Scroll(&a);
             _Free_Items(&a);
+            Release_View_Fields((int)(&a - VIEW_AREAS));
         }
         a.host_area = VIEW_SLOT_FREE;
     }

@@ -78,23 +78,20 @@ static void _Part_Block(PlateBearingRecord* rec, int view, int x, int* y, int wi
         Add_Option_Button_to_View(view, x + 20, *y, "Blech", FONT_NORMAL, colour, 0, &rec->angle_flag, slot);
     else
         Add_Caption_to_View(view, x, *y, "Blech:", FONT_NORMAL, colour, 0);
-    if (rec->angle_flag) {
-        /* an angle read under the 2010 edition shows neither block */
-        if (y2025) {
-            *y += FORM_PAIR_STEP;
-            Add_Option_Button_to_View(view, x + 20, *y, "einseitig angeschlossener Winkel", FONT_NORMAL, colour, 1,
-                                      &rec->angle_flag, slot);
-            *y += FORM_PAIR_STEP;
-            int wanted[] = {PROFILE_ANGLE, -1};
-            Profile_Sub_Form(&rec->angle, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, wanted,
-                             PROFILE_FORM_MATERIAL, 0, 38, 0, nullptr);
-            if (std::fabs(rec->angle.h - rec->angle.b_fo) > 0.01) {
-                Add_Caption_to_View(view, x + 20, *y, "Anschluss von", FONT_NORMAL, colour, 0);
-                Add_Option_Button_to_View(view, x + 140, *y, "Winkelschenkel 1", FONT_NORMAL, colour, 1, &rec->leg,
-                                          slot);
-                Add_Option_Button_to_View(view, x + 280, *y, "... 2", FONT_NORMAL, colour, 2, &rec->leg, slot);
-                *y += FORM_LINE_STEP;
-            }
+    /* the 2010 edition shows the plate; an angle stays for 2025 */
+    if (Plate_Bearing_Angle_In_Use(rec)) {
+        *y += FORM_PAIR_STEP;
+        Add_Option_Button_to_View(view, x + 20, *y, "einseitig angeschlossener Winkel", FONT_NORMAL, colour, 1,
+                                  &rec->angle_flag, slot);
+        *y += FORM_PAIR_STEP;
+        int wanted[] = {PROFILE_ANGLE, -1};
+        Profile_Sub_Form(&rec->angle, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, wanted,
+                         PROFILE_FORM_MATERIAL, 0, 38, 0, nullptr);
+        if (std::fabs(rec->angle.h - rec->angle.b_fo) > 0.01) {
+            Add_Caption_to_View(view, x + 20, *y, "Anschluss von", FONT_NORMAL, colour, 0);
+            Add_Option_Button_to_View(view, x + 140, *y, "Winkelschenkel 1", FONT_NORMAL, colour, 1, &rec->leg, slot);
+            Add_Option_Button_to_View(view, x + 280, *y, "... 2", FONT_NORMAL, colour, 2, &rec->leg, slot);
+            *y += FORM_LINE_STEP;
         }
         *y += 5;
         return;
@@ -208,7 +205,7 @@ int Plate_Bearing_Sketch(PlateBearingRecord* rec, int x0, int y0, int x1, int y1
     const FastenerRecord* f = &rec->fastener;
     const double d = f->d, e1 = rec->e1, e2 = rec->e2, p1 = rec->p1, p2 = rec->p2;
     const int n1 = rec->n_s1, n2 = rec->n_s2;
-    const int angle = rec->angle_flag != 0;
+    const int angle = Plate_Bearing_Angle_In_Use(rec);
     if (used_height)
         *used_height = y1 - y0;
     if (Show_Sketch_Error_If(Plate_Bearing_Check(rec, nullptr, 0, 0), x0 + 30, y0 + 30))

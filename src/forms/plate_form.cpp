@@ -63,20 +63,16 @@ void Plate_Record_To_Form(PlateComponentRecord* rec)
         rec->section_class = 3;
 }
 
-/* The 2010 edition has no choice of the hole edge, hole type or category C:
-   rough holes, a normal clearance, and holes only where the net width says
-   so. */
+/* The 2010 edition has no choice of the hole edge, hole type or category C
+   (its computation does not read them; they stay for 2025), and holes only
+   where the net width says so. */
 void Plate_Form_To_Record(PlateComponentRecord* rec)
 {
     if (!rec)
         return;
     rec->section_class += 1;
-    if (ACTIVE_EDITION == EDITION_2010) {
-        rec->hole_edge_kind = 1;
-        rec->compression_hole_kind = 0;
-        rec->category_c = 0;
+    if (ACTIVE_EDITION == EDITION_2010)
         rec->holes = _Net_Inside(rec, 0.001);
-    }
 }
 
 static void _Note(int view, int x, int y, const char* text)

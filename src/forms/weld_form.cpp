@@ -86,16 +86,12 @@ void Weld_Form(WeldComponentRecord* rec, int view, int x, int* y, int width, int
         Plate_Sub_Form(&rec->plate1, view, x + 90, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
                        plate_flags, "1");
         Add_Caption_to_View(view, x, *y, "Blech 2:", FONT_NORMAL, colour, 0);
-        /* an angle is a connection of the 2025 edition: a record that holds
-           one shows nothing more here than the caption on its line */
-        if (!rec->angle_flag) {
-            Plate_Sub_Form(&rec->plate2, view, x + 90, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
-                           plate_flags, "2");
-            if (fillet)
-                _Filler_Line(rec, view, x, 20, y, on, slot);
-        } else {
-            *y += FORM_LINE_STEP;
-        }
+        /* an angle is a connection of the 2025 edition: 2010 welds plate 2
+           and keeps the angle for a switch back */
+        Plate_Sub_Form(&rec->plate2, view, x + 90, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
+                       plate_flags, "2");
+        if (fillet)
+            _Filler_Line(rec, view, x, 20, y, on, slot);
     } else {
         Weld_Sub_Form(&rec->weld, view, x, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot,
                       WELD_FORM_ANGLE | WELD_FORM_FILLER, nullptr);
@@ -149,7 +145,7 @@ static void _Joint_Sizes(const WeldComponentRecord* rec, double theta, double f,
 {
     const WeldRecord* weld = &rec->weld;
     const double t1 = rec->plate1.t, t2 = rec->plate2.t;
-    const int angle = rec->angle_flag != 0;
+    const int angle = Weld_Angle_In_Use(rec);
     const int butt = weld->weld_type == WELD_BUTT;
     const double c = std::cos(theta / 2.0);
     const double k = c != 0.0 ? 1.0 / c : 0.0;
@@ -219,7 +215,7 @@ int Weld_Sketch(WeldComponentRecord* rec, int x0, int y0, int x1, int y1, double
         return 1;
 
     const WeldRecord* weld = &rec->weld;
-    const int angle = rec->angle_flag != 0;
+    const int angle = Weld_Angle_In_Use(rec);
     const double theta = weld->angle * PI / 180.0;
     const double f = weld->weld_type == WELD_FILLET && rec->filler_flag && !angle ? rec->t_p : 0.0;
     const ProfileRecord* a = &rec->angle;

@@ -53,6 +53,7 @@ std::vector<std::string> HELP_TOPICS;
 std::vector<kwvtest::ViewerCall> VIEWER_CALLS;
 void (*EXIT_HANDLER)(int) = nullptr;
 int (*CLOSE_FCT)(void) = nullptr;
+int CLOSE_EXIT_CODE = 0;
 void (*IDLE_FCT)(void) = nullptr;
 int TIMER = 0;
 bool GRAPHICS_ON = false;
@@ -783,6 +784,7 @@ void Reset_Input()
     VIEWER_CALLS.clear();
     EXIT_HANDLER = nullptr;
     CLOSE_FCT = nullptr;
+    CLOSE_EXIT_CODE = 0;
     ITEMS.clear();
     SHEETS.clear();
     NO_FRAME_NEXT = false;
@@ -927,6 +929,11 @@ void KWVSetFrameTitle(const char* title)
     kwv::Record_Call("KWVSetFrameTitle(%s)", title ? title : "(null)");
     FRAME_TITLE = title ? title : "";
     kwv::Backend_Set_Title(FRAME_TITLE.c_str());
+}
+
+void KWVSetCloseExitCode(int code)
+{
+    CLOSE_EXIT_CODE = code;
 }
 
 void KWVSetCloseFct(int (*fn)(void))
@@ -1505,7 +1512,7 @@ int Edit_Prop_Sheet(void)
             if (CLOSE_FCT) {
                 int r = CLOSE_FCT();
                 if (r == 0x8000)
-                    _Host_Exit(0);
+                    _Host_Exit(CLOSE_EXIT_CODE);
             } else {
                 _Host_Exit(0);
             }
@@ -1774,7 +1781,7 @@ void _Close_While_Waiting(int mask)
             KEYS.push_back(27);
         CLOSE_PENDING = true;
     } else if (!CLOSE_FCT || CLOSE_FCT() == 0x8000) {
-        _Host_Exit(0);
+        _Host_Exit(CLOSE_EXIT_CODE);
     }
 }
 

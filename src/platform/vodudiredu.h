@@ -48,6 +48,9 @@ void Exit_Grafik_Mode(void);
 void KWVSetFrameTitle(const char* title);
 /* The close button calls fn: 0 keeps running, 0x8000 ends the program. */
 void KWVSetCloseFct(int (*fn)(void));
+/* The exit code with which the program ends when the close function
+   answered 0x8000 (0 unless set). */
+void KWVSetCloseExitCode(int code);
 void KWVSetMinMaxSize(int min_x, int min_y, int max_x, int max_y);
 void Set_MouseWheel_Activity(int on);
 int  KWVSetTimer(int value);         /* returns the previous setting */

@@ -36,7 +36,7 @@ static BearingPattern _Pattern(const PlateBearingRecord* r)
         b.N2 = 1;
         b.span = 0.0;
     }
-    if (r->angle_flag)
+    if (Plate_Bearing_Angle_In_Use(r))
         b.W2 = r->leg == 1 ? r->angle.h : r->angle.b_fo;
     else
         b.W2 = 2 * b.e2 + b.span;
@@ -62,7 +62,7 @@ void Plate_Bearing_Sketch_Extent(PlateBearingRecord* rec, double* width_1, doubl
     if (rec->m >= 2)
         h += t;
     double h2;
-    if (rec->angle_flag) {
+    if (Plate_Bearing_Angle_In_Use(rec)) {
         h2 = rec->leg == 1 ? rec->angle.h : rec->angle.b_fo;
     } else {
         double p2 = rec->p2 > 0.1 ? rec->p2 : 3 * d;
@@ -217,7 +217,7 @@ static void _View_2(PlateBearingRecord* rec, double u, double x_ref, double y_re
         Plot_Palette_Line(xe, y_ref, x_ref, y_ref, PLOT_BLACK, 1);
         Plot_Palette_Line(xe, ytop, x_ref, ytop, PLOT_BLACK, 1);
         Plot_Palette_Line(xe, y_ref, xe, ytop, PLOT_BLACK, 1);
-        if (rec->angle_flag) {
+        if (Plate_Bearing_Angle_In_Use(rec)) {
             double to = rec->leg == 1 ? rec->angle.t_fo : rec->angle.t_w;
             Plot_Palette_Line(xe, ytop - to, x_ref, ytop - to, PLOT_BLACK, 1);
         }
@@ -251,7 +251,7 @@ static void _View_2(PlateBearingRecord* rec, double u, double x_ref, double y_re
         for (int j = 0; j < b.N2 - 1; j++)
             Draw_Graphic_Dimension(xD, yf + j * b.p2, xD, yf + (j + 1) * b.p2, 0.1, 0);
     double ylast = yf + (b.N2 - 1) * b.p2;
-    if (!rec->angle_flag) {
+    if (!Plate_Bearing_Angle_In_Use(rec)) {
         if (rec->e2 > 0.1)
             Draw_Graphic_Dimension(xD, ylast, xD, ylast + b.e2, 0.1, 2);
     } else {

@@ -6,6 +6,8 @@
 #include "itools/tolm.h"
 #include "sketches/plotprim.h"
 #include "stahl_ec3/drawhelp.h"
+#include "stahl_ec3/job.h"
+#include "stahl_ec3/verdict.h"
 
 static double _Length(const PlateComponentRecord* rec)
 {
@@ -98,8 +100,9 @@ void Plate_Print_Sketch(PlateComponentRecord* rec, PrintStream* s, double u, dou
         double B = class4 ? rec->b_eff : b;
         double y0 = y_ref + (b - B) / 2, y1 = y0 + B, xl = x_ref - L;
         _Plate_Strip(x_ref, y0, xl, y1);
-        if (rec->section_class < 4 && rec->compression_hole_kind > 0 && rec->b_net > 0.001 &&
-            rec->b_net < b - 0.001)
+        /* the hole type is a choice of the 2025 edition only */
+        if (ACTIVE_EDITION == EDITION_2025 && rec->section_class < 4 && rec->compression_hole_kind > 0 &&
+            rec->b_net > 0.001 && rec->b_net < b - 0.001)
             _Hole(rec, x_ref - L / 2, y_ref, x_ref);
         Set_Plot_Palette_Colour(PLOT_BLACK);
         Draw_Graphic_Dimension(x_ref + gap_x * u, y0, x_ref + gap_x * u, y1, 0.1, -2);

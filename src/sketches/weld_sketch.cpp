@@ -15,7 +15,7 @@ static const double PI = 3.14159265358979323846;
 /* Filler plate under a fillet weld; none beside an angle. */
 static double _Filler(const WeldComponentRecord* rec)
 {
-    if (rec->angle_flag)
+    if (Weld_Angle_In_Use(rec))
         return 0.0;
     return (rec->weld.weld_type == WELD_FILLET && rec->filler_flag) ? rec->t_p : 0.0;
 }
@@ -50,7 +50,7 @@ void Weld_Sketch_Extent(WeldComponentRecord* rec, double* width_1, double* width
     if (tf - 0.001 > a * sin(theta) / cos(theta / 2))
         G += 2 * a;
     double W, H;
-    if (rec->angle_flag) {
+    if (Weld_Angle_In_Use(rec)) {
         double ha = rec->angle.h, ba = rec->angle.b_fo;
         if (rec->leg == 2) {
             W = ba + 2 * fmax(ha, G);
@@ -101,14 +101,14 @@ void Weld_Print_Sketch(WeldComponentRecord* rec, PrintStream* s, double u, doubl
             n2 = 1;
         }
         t = fmin(t1, t2);
-    } else if (rec->angle_flag) {
+    } else if (Weld_Angle_In_Use(rec)) {
         t = rec->leg == 1 ? rec->angle.h : rec->angle.b_fo;
         lo = rec->leg == 1 ? rec->angle.b_fo : rec->angle.h;
     }
     double ytop = y_ref + fmax(h1, h2);
     double y = ytop - first;
 
-    if (!rec->angle_flag) {
+    if (!Weld_Angle_In_Use(rec)) {
         Plot_Welded_Plates(s, u, x_ref, y, w, rec->weld_side, g, first, second, n1, n2, x_ref - w1 / 2 + gap_x * u,
                            y_ref - gap_y * u, x_ref + w1 / 2 + gap_x * u);
     } else {

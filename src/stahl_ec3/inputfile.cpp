@@ -57,6 +57,8 @@ static int _Numbers_Valid(const char* text, size_t size)
     return 1;
 }
 
+int INPUT_FILE_UNREADABLE;
+
 /* A saved file must be one the program can read again: a value the readers
    refuse ("nan", "inf", beyond FILE_NUMBER_MAX) fails the save, and the
    caller keeps the old file. The component block, written by the

@@ -16,6 +16,11 @@
 /* More load combinations than this mean a damaged file. */
 #define LOAD_COUNT_MAX 10000
 
+/* 1 while the job's input file could not be read in this run (the page
+   shows defaults): a save asks before it replaces the file. Set by the
+   loading of the job, cleared by a save. */
+extern int INPUT_FILE_UNREADABLE;
+
 /* 1 also when the job holds a number the readers would refuse (not
    finite, beyond FILE_NUMBER_MAX); the caller drops what was written. */
 int Write_Input_File(FILE* fp, JobRecord* job, int component);

@@ -48,6 +48,15 @@ int Confirm_Close(void)
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     if (!Answer_is_Yes(1))
         return 0;
+    if (RESULT_CODE == 1) {
+        /* saved earlier in this run: the window leaves as "beenden ohne zu
+           speichern" does, with the print list rebuilt from the saved file
+           (the one on disk may belong to other input) and exit code 1 */
+        Load_Job();
+        Check_Job();
+        Compute_Job(1);
+        KWVSetCloseExitCode(1);
+    }
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     return HOST_END_PROGRAM;
@@ -91,7 +100,21 @@ int Save_Job(int confirm)
         Show_Message_Line("Der aktuelle Datenzustand wurde gesichert.");
     Job_To_Form(&JOB);
     RESULT_CODE = 1;
+    INPUT_FILE_UNREADABLE = 0;
     return 0;
+}
+
+/* A file that could not be read is not replaced by the defaults on the page
+   without a word: the user may want to mend it by hand. "Nein" is the
+   default. 1 when the save may go on. */
+static int _May_Replace_Input(void)
+{
+    if (!INPUT_FILE_UNREADABLE)
+        return 1;
+    Init_Message();
+    Fill_Message("Die Eingabedatei konnte nicht gelesen werden.");
+    Fill_Message("Mit den angezeigten Werten überschreiben?");
+    return Answer_is_Yes(0);
 }
 
 /* ---- Preview and print ---- */
@@ -278,7 +301,8 @@ static int _Toolbar_Action(int code)
         _Show_Print_List(1);
         break;
     case TOOLBAR_SAVE:
-        Save_Job(1);
+        if (_May_Replace_Input())
+            Save_Job(1);
         break;
     case TOOLBAR_HELP:
         Helpview("di303_komponente_%d", CURRENT_COMPONENT);
@@ -286,6 +310,8 @@ static int _Toolbar_Action(int code)
     case TOOLBAR_EXIT:
         switch (Show_End_Dialog()) {
         case END_SAVE_AND_LEAVE:
+            if (!_May_Replace_Input())
+                break;              /* the file stays as it was, the user on the page */
             Compute_Job(1);
             /* a failed save keeps the user on the page with his input */
             return Save_Job(0) == 0 ? 1 : 0;

@@ -82,6 +82,7 @@ static void _Read_Job_Annex(FILE* fp)
 int Load_Job(void)
 {
     FILE* fp = Open_Prefixed_File(INPUT_SUFFIX, "r");
+    INPUT_FILE_UNREADABLE = 0;
     if (fp) {
         if (Read_Input_File(fp, &JOB, CURRENT_COMPONENT) != 0) {
             if (REFRESH_MODE) {
@@ -89,6 +90,7 @@ int Load_Job(void)
                 return 1;
             }
             _Show_Read_Error();
+            INPUT_FILE_UNREADABLE = 1;
             Set_Job_Defaults(&JOB, CURRENT_COMPONENT);
         }
         _Read_Job_Annex(fp);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "formkit/dialog_fixture.h"
 #include "formkit/form_internal.h"
@@ -162,5 +163,50 @@ TEST_F(MaterialPages, GradeBlocks)
     Free_Grade_List(list);
     Free_View_Area(view);
     Release_Form_Lists(view);
+    Undefine_Prop_Sheet();
+}
+
+/* Outside a dialog the parameter page shows its values in its units while
+   it stands (f_ck 60000 kN/m² as 60 MN/m², ε_c2 as positive per mille) and
+   gives them back when its view is cleared or freed: unchanged values bit
+   for bit, typed ones divided by their factor. Each build scales once. */
+TEST_F(MaterialPages, InlinePageGivesItsValuesBackWhenItEnds)
+{
+    Define_Prop_Sheet(50, 50, 900, 700, 1, 0, "Form", 120, 1);
+    int view = Create_View_Area(60, 90, 890, 690, 0, 0);
+    const ConcreteLaw stored = concrete;                   /* C60/75 */
+    for (int pass = 0; pass < 3; pass++) {
+        Clear_View_Area(view);
+        Set_Form_Context(view);
+        EXPECT_EQ(Draw_Concrete_Parameter_Page(view, 10, 0, &concrete), 183);
+        EXPECT_NEAR(concrete.f_ck, stored.f_ck * 0.001, 1e-12) << pass;
+        EXPECT_NEAR(concrete.eps_c2, stored.eps_c2 * -1000.0, 1e-12) << pass;
+        EXPECT_NEAR(concrete.eps_cu2, stored.eps_cu2 * -1000.0, 1e-12) << pass;
+        EXPECT_NEAR(concrete.E_cm, Compute_Concrete_Ecm_DIN(stored.f_ck) * 0.001, 1e-9) << pass;
+    }
+    EXPECT_NEAR(concrete.f_ck, 60.0, 1e-12);
+    concrete.eps_cu2 = 3.0;                                 /* typed: 3 per mille */
+    Free_View_Area(view);
+    EXPECT_EQ(concrete.f_ck, stored.f_ck);
+    EXPECT_EQ(concrete.eps_c2, stored.eps_c2);
+    EXPECT_EQ(concrete.alpha, stored.alpha);
+    EXPECT_EQ(concrete.n, stored.n);
+    EXPECT_EQ(concrete.density, stored.density);
+    EXPECT_NEAR(concrete.eps_cu2, -0.003, 1e-15);
+    EXPECT_NEAR(concrete.E_cm, Compute_Concrete_Ecm_DIN(stored.f_ck), 1e-6);
+
+    /* the registrations leave with the page: thirty pages one after the
+       other, five scaled fields each, all scaled and all given back (the
+       registry has 99 places) */
+    std::vector<ConcreteLaw> laws(30, stored);
+    for (size_t i = 0; i < laws.size(); i++) {
+        int v = Create_View_Area(60, 90, 890, 690, 0, 0);
+        Set_Form_Context(v);
+        Draw_Concrete_Parameter_Page(v, 10, 0, &laws[i]);
+        EXPECT_NEAR(laws[i].f_ck, 60.0, 1e-12) << i;
+        Free_View_Area(v);
+        EXPECT_EQ(laws[i].f_ck, stored.f_ck) << i;
+        EXPECT_EQ(laws[i].eps_c2, stored.eps_c2) << i;
+    }
     Undefine_Prop_Sheet();
 }

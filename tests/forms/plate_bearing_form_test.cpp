@@ -109,7 +109,7 @@ TEST_F(PlateBearingPage, PartBlockByEdition)
     EXPECT_EQ(Item_With(view, VIEW_OPTION_BUTTON, "einseitig angeschlossener Winkel"), nullptr);
     rec.angle_flag = 1;
     Draw();
-    EXPECT_EQ(Field_Of(view, &rec.plate.t), nullptr);
+    EXPECT_NE(Field_Of(view, &rec.plate.t), nullptr);     /* 2010 shows the plate, the angle waits */
     EXPECT_EQ(Item_With(view, VIEW_OPTION_BUTTON, "Profil aus Profilmanager"), nullptr);
     EXPECT_EQ(Item_With(view, VIEW_OPTION_BUTTON, "parametrisiertes Stahlprofil"), nullptr);
     EXPECT_NE(Caption_With(view, "Futterblech:"), nullptr);

@@ -135,9 +135,9 @@ TEST_F(PlatePage, ReductionFactorAndEffectiveWidth)
     EXPECT_NE(Caption_With(view, "= 0: kein Nachweis"), nullptr);
 }
 
-/* The 2010 edition derives the holes from the widths (b = 280 mm) and
-   resets the reduction to rough holes, the hole type and category C at
-   every change; the 2025 edition keeps what the user chose. */
+/* The 2010 edition derives the holes from the widths (b = 280 mm); the
+   reduction, the hole type and category C, which only 2025 reads, stay as
+   the user chose them for a switch back. */
 TEST_F(PlatePage, Edition2010DerivesTheHoleOptions)
 {
     struct Case {
@@ -157,9 +157,9 @@ TEST_F(PlatePage, Edition2010DerivesTheHoleOptions)
         Component_Form_To_Record(&JOB, 9);
         EXPECT_DOUBLE_EQ(rec.b_net, c.b_net) << c.typed;
         EXPECT_EQ(rec.holes, c.holes) << c.typed;
-        EXPECT_EQ(rec.hole_edge_kind, 1);
-        EXPECT_EQ(rec.compression_hole_kind, 0);
-        EXPECT_EQ(rec.category_c, 0);
+        EXPECT_EQ(rec.hole_edge_kind, 2);
+        EXPECT_EQ(rec.compression_hole_kind, 2);
+        EXPECT_EQ(rec.category_c, 1);
         Component_Record_To_Form(&JOB, 9);
     }
     Open(9, EDITION_2025);

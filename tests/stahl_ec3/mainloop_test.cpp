@@ -276,12 +276,117 @@ TEST_F(Run, CloseRequestAsksFirst)
     kwvtest::Set_Env("EXEC", (std::string(STAHL_SOURCE_DIR) + "/exec").c_str());
     kwvtest::Set_Exit_Handler([](int code) { throw kwv::HostExit(code); });
     try {
-        Start(Toolbar_Click(5) + "close\nanswer yes\n");
+        Start("close\nanswer yes\n");
         ADD_FAILURE() << "the host must end the program";
     } catch (const kwv::HostExit& e) {
-        EXPECT_EQ(e.code, 0);
+        EXPECT_EQ(e.code, 0);               /* nothing saved in this run */
     }
     EXPECT_FALSE(fs::exists("A_01.PRL"));
+    EXPECT_EQ(Read("A_01.INP"), INPUT);
+}
+
+/* Closing the window after a save leaves as "beenden ohne zu speichern"
+   does: the print list is rebuilt from the saved file and the exit code is
+   1; nothing new is saved. K15 with t_ep typed as 25 (the field at 164, 115
+   of the page; Enter goes on to b_ep, which Esc leaves), saved, closed. */
+TEST_F(Run, CloseAfterASaveRebuildsThePrintListFromTheSavedFile)
+{
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    fs::copy_file(examples / "K15_01.INP", "K15_01.INP");
+    fs::copy_file(examples / "K15_01.TXT", "K15_01.TXT");
+    kwvtest::Push_Script("click 164 115\nedit \"25\" enter\nedit \"\" esc\n" + Toolbar_Click(5) + BOX_OK +
+                         "close\nanswer yes\n");
+    char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0";
+    char* argv[] = {a0, a1, a2, a3, a4, nullptr};
+    int code = -1;
+    try {
+        Stahl_EC3_Main(5, argv);
+        ADD_FAILURE() << "the host must end the program";
+    } catch (const kwv::HostExit& e) {
+        code = e.code;
+    }
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(Boxes_With(SAVED), 1);
+    const std::string saved = Read("K15_01.INP");
+    EXPECT_NE(saved.find("\n 25.000000 "), std::string::npos) << saved;
+    const std::string closed = Read("K15_01.PRL");
+    EXPECT_NE(closed.find("Dicke t\xCE\\ep\xCEr = 25.0 mm"), std::string::npos) << closed;
+
+    /* the print list is the one a batch run writes for the saved file */
+    kwvtest::Reset();
+    kwvtest::Set_Env("EXEC", (std::string(STAHL_SOURCE_DIR) + "/exec").c_str());
+    fs::create_directory("batch");
+    fs::copy_file("K15_01.INP", "batch/K15_01.INP");
+    fs::copy_file("K15_01.TXT", "batch/K15_01.TXT");
+    fs::current_path("batch");
+    char a5[] = "-refresh";
+    char* batch[] = {a0, a1, a2, a3, a4, a5, nullptr};
+    EXPECT_EQ(Stahl_EC3_Main(6, batch), 1);             /* the print list written */
+    EXPECT_EQ(closed, Read("K15_01.PRL"));
+    fs::current_path(dir);
+}
+
+/* After "Lesefehler" the defaults are shown; the first save, by the toolbar
+   or by "speichern und beenden", asks before it replaces the unreadable
+   file, with "Nein" preselected. "Nein" leaves the file as it was and the
+   user on the page; "Ja" saves, and a later save asks no more. */
+TEST_F(Run, SaveAfterAReadErrorAsksFirst)
+{
+    const std::string DAMAGED = " 2\n 1 x\n";
+    const std::string LINE_1 = "Die Eingabedatei konnte nicht gelesen werden.";
+    const std::string LINE_2 = "Mit den angezeigten Werten \x81" "berschreiben?";
+    struct AskCase {
+        const char* name;
+        std::string script;
+        int exit_code;
+        bool replaced;
+        int asked;
+    };
+    const std::string leave = Toolbar_Click(7) + END_NO_SAVE + END_OK;
+    const AskCase CASES[] = {
+        {"toolbar, no", Toolbar_Click(5) + "answer no\n" + leave, 0, false, 1},
+        {"toolbar, Enter takes no", Toolbar_Click(5) + "key enter\n" + leave, 0, false, 1},
+        {"toolbar, yes, then a second save", Toolbar_Click(5) + "answer yes\n" + BOX_OK + Toolbar_Click(5) + BOX_OK +
+                                                 leave, 1, true, 1},
+        {"end dialog, no: still on the page", Toolbar_Click(7) + END_OK + "answer no\n" + leave, 0, false, 1},
+        {"end dialog, yes", Toolbar_Click(7) + END_OK + "answer yes\n", 1, true, 1},
+    };
+    for (const AskCase& c : CASES) {
+        SCOPED_TRACE(c.name);
+        kwvtest::Reset();
+        kwvtest::Set_Env("KWV_BACKEND", "headless");
+        kwvtest::Set_Env("KWV_SCREEN", "1280x1024");
+        kwvtest::Set_Env("EXEC", (std::string(STAHL_SOURCE_DIR) + "/exec").c_str());
+        kwvtest::Set_Exit_Handler([](int code) { throw kwv::HostExit(code); });
+        fs::remove("A_01.PRL");
+        Write("A_01.INP", DAMAGED);
+        EXPECT_EQ(Start(BOX_OK + c.script), c.exit_code);
+        int read_error = 0, asked = 0;
+        for (const kwvtest::MessageRecord& m : kwvtest::Messages()) {
+            if (m.title == "Lesefehler")
+                read_error++;
+            if (m.lines.size() == 2 && m.lines[0] == LINE_1 && m.lines[1] == LINE_2) {
+                asked++;
+                EXPECT_EQ(m.kind, 1);
+            }
+        }
+        EXPECT_EQ(read_error, 1);
+        EXPECT_EQ(asked, c.asked);
+        if (c.replaced) {
+            EXPECT_NE(Read("A_01.INP"), DAMAGED);
+        } else {
+            EXPECT_EQ(Read("A_01.INP"), DAMAGED);
+            EXPECT_FALSE(fs::exists("A_01.PRL"));
+        }
+    }
+}
+
+/* A file read without fault is saved without the question. */
+TEST_F(Run, SaveOfAReadableFileDoesNotAsk)
+{
+    EXPECT_EQ(Start(Toolbar_Click(5) + BOX_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK), 1);
+    for (const kwvtest::MessageRecord& m : kwvtest::Messages())
+        EXPECT_NE(m.kind, 1) << (m.lines.empty() ? "" : m.lines[0]);
 }
 
 

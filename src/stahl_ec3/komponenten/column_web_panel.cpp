@@ -547,7 +547,7 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
                             V * 0.001);
     }
 
-    if (e2025) {
+    if (e2025 && !rec->stiffeners) {
         /* The column flanges always contribute in the 2025 edition. */
         const double z_wp = rec->bolted ? rec->h_r : rec->h_b - rec->t_fb;
         const double V_add = 4.0 * M_fc / z_wp;
@@ -570,45 +570,53 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
         if (s)
             Print_List_Text(s, "%splastische Schubtragfähigkeit zzgl. Beitrag des Stützenflanschs V\xCE\\wp,Rd\xCEr = %.1lf kN\n",
                             LINE_LEAD, V * 0.001);
+    }
 
-        if (rec->stiffeners) {
-            double V_st;
-            double k = 0;
-            const char* lever = rec->bolted ? "h\xCE\\r\xCEr" : "d\xCE\\st\xCEr";
-            if (!rec->bolted) {
-                k = rec->two_sided ? 4.0 : 2.0;
-                V_st = (4.0 * M_fc + std::fmin(k * M_fb, 4.0 * M_st)) / rec->d_st;
-            } else {
-                k = rec->d_st <= rec->h_r + 0.001 ? 4.0 : 2.0;
-                V_st = (4.0 * M_fc + k * M_st) / rec->h_r;
-            }
-            if (s && detail >= 1) {
-                Print_List_Text(s, "%sAnordnung von zwischenliegenden Stegsteifen:\n", LINE_LEAD);
-                if (detail >= 2) {
-                    _Indent(s, 0.3);
-                    if (!rec->bolted)
-                        _Print_Beam_Flange_Moment(s, W_fb, M_fb);
-                    _Print_Stiffener_Moment(s, W_st, M_st);
-                }
-                Print_List_Text(s, "%szusätzliche Tragfähigkeit %s\xCE\\wp,add,Rd\xCEr", LINE_LEAD, "V");
-                Print_List_Text(s, " = 4%sM\xCE\\pl,fc,Rd\xCEr/%s", MULTIPLY_SIGN, lever);
-                if (!rec->bolted)
-                    Print_List_Text(s, "+min(%.0lf%sM\xCE\\pl,fb,Rd\xCEr,4%sM\xCE\\pl,st,Rd\xCEr)/%s", k, MULTIPLY_SIGN,
-                                    MULTIPLY_SIGN, lever);
-                else
-                    Print_List_Text(s, "+%.0lf%sM\xCE\\pl,st,Rd\xCEr/%s", k, MULTIPLY_SIGN, lever);
-                Print_List_Text(s, " = %.2lf kN", V_st * 0.001);
-                if (detail >= 2)
-                    Print_List_Text(s, ",  %s = %.1lf mm", lever, rec->bolted ? rec->h_r : rec->d_st);
-                Print_List_Text(s, "\n");
-                if (detail >= 2)
-                    _Indent(s, -0.3);
-            }
-            V += V_st;
-            if (s)
-                Print_List_Text(s, "%splastische Schubtragfähigkeit mit Quersteifen V\xCE\\wp,Rd\xCEr = %.2lf kN\n",
-                                LINE_LEAD, V * 0.001);
+    if (e2025 && rec->stiffeners) {
+        /* The frame of column flanges and stiffeners holds the four plastic
+           hinges of the column flanges already: it takes the place of the
+           flange contribution 4·M_pl,fc,Rd/z_wp, never adds to it. With
+           z_wp = d_st (welded) or h_r (bolted) it is never the smaller. */
+        double V_st;
+        double k = 0;
+        const char* lever = rec->bolted ? "h\xCE\\r\xCEr" : "d\xCE\\st\xCEr";
+        if (!rec->bolted) {
+            k = rec->two_sided ? 4.0 : 2.0;
+            V_st = (4.0 * M_fc + std::fmin(k * M_fb, 4.0 * M_st)) / rec->d_st;
+        } else {
+            k = rec->d_st <= rec->h_r + 0.001 ? 4.0 : 2.0;
+            V_st = (4.0 * M_fc + k * M_st) / rec->h_r;
         }
+        if (s && detail >= 1) {
+            Print_List_Text(s, "%sAnordnung von zwischenliegenden Stegsteifen:\n", LINE_LEAD);
+            if (detail >= 2) {
+                _Indent(s, 0.3);
+                _Print_Column_Flange_Moment(s, W_fc, M_fc);
+                if (!rec->bolted)
+                    _Print_Beam_Flange_Moment(s, W_fb, M_fb);
+                _Print_Stiffener_Moment(s, W_st, M_st);
+            }
+            Print_List_Text(s, "%szusätzliche Tragfähigkeit %s\xCE\\wp,add,Rd\xCEr", LINE_LEAD, "V");
+            Print_List_Text(s, " = 4%sM\xCE\\pl,fc,Rd\xCEr/%s", MULTIPLY_SIGN, lever);
+            if (!rec->bolted)
+                Print_List_Text(s, "+min(%.0lf%sM\xCE\\pl,fb,Rd\xCEr,4%sM\xCE\\pl,st,Rd\xCEr)/%s", k, MULTIPLY_SIGN,
+                                MULTIPLY_SIGN, lever);
+            else
+                Print_List_Text(s, "+%.0lf%sM\xCE\\pl,st,Rd\xCEr/%s", k, MULTIPLY_SIGN, lever);
+            Print_List_Text(s, " = %.2lf kN", V_st * 0.001);
+            if (detail >= 2)
+                Print_List_Text(s, ",  %s = %.1lf mm", lever, rec->bolted ? rec->h_r : rec->d_st);
+            Print_List_Text(s, "\n");
+            Print_List_Text(s, "%sBeitrag des Stützenflanschs 4%sM\xCE\\pl,fc,Rd\xCEr/%s in V\xCE\\wp,add,Rd\xCEr enthalten, "
+                               "nicht zusätzlich angesetzt\n",
+                            LINE_LEAD, MULTIPLY_SIGN, lever);
+            if (detail >= 2)
+                _Indent(s, -0.3);
+        }
+        V += V_st;
+        if (s)
+            Print_List_Text(s, "%splastische Schubtragfähigkeit mit Quersteifen V\xCE\\wp,Rd\xCEr = %.2lf kN\n",
+                            LINE_LEAD, V * 0.001);
     }
 
     if (s && detail >= 2)

@@ -127,23 +127,21 @@ int Plate_Check(PlateComponentRecord* rec, PrintStream* s, int detail, int msgbo
     if (!rec)
         return 0;
     int error = 0;
-    if (ACTIVE_EDITION == EDITION_2010) {
-        rec->hole_edge_kind = 1;
-        rec->compression_hole_kind = 0;
-        rec->category_c = 0;
-        rec->k = 0.9;
-    } else {
-        switch (rec->hole_edge_kind) {
-        case 0: rec->k = 1.0; break;
-        case 1: case 2: rec->k = 0.9; break;
-        case 3:
-            if (rec->k > 1)
-                rec->k = 1;
-            else if (rec->k < 0.01)
-                rec->k = 0.9;
-            break;
-        default: break;
-        }
+    /* k follows the hole edge; "benutzerdefiniert" keeps the user's k. The
+       2010 edition reads neither the hole edge, k, category C nor the hole
+       type (its k is 0.9): they stay in the record for 2025. */
+    switch (rec->hole_edge_kind) {
+    case 0: rec->k = 1.0; break;
+    case 1: case 2: rec->k = 0.9; break;
+    case 3:
+        if (rec->k > 1)
+            rec->k = 1;
+        else if (rec->k < 0.01)
+            rec->k = 0.9;
+        break;
+    default: break;
+    }
+    if (ACTIVE_EDITION == EDITION_2025) {
         if (rec->compression && rec->compression_hole_kind > 0) {
             const char* name = _Compression_Hole_Name(rec->compression_hole_kind);
             if (rec->b_net < 0.01) {
@@ -223,7 +221,10 @@ int Plate_Compute(PlateComponentRecord* rec, PrintStream* s, int detail)
 
     if (rec->tension) {
         _Header(s, detail, "Tragfähigkeit eines Blechs mit Zugbeanspruchung", 0);
-        rec->N_t_Rd = Check_Plate_Tension(f_y, f_u, rec->t, rec->b, rec->b_net, net ? rec->k : 0, net ? rec->category_c : 0,
+        const int e2025 = ACTIVE_EDITION == EDITION_2025;
+        const double k = e2025 ? rec->k : 0.9;
+        const int category_c = e2025 ? rec->category_c : 0;
+        rec->N_t_Rd = Check_Plate_Tension(f_y, f_u, rec->t, rec->b, rec->b_net, net ? k : 0, net ? category_c : 0,
                                           rec->gamma_M0, rec->gamma_M2, s, detail);
         failure |= _Finish(s, detail, rec->N_t_Rd, indent);
     }

@@ -79,6 +79,11 @@ void Plate_Bearing_Prepare(PlateBearingRecord* rec)
     rec->gamma_M2 = annex.gamma_M2;
 }
 
+int Plate_Bearing_Angle_In_Use(const PlateBearingRecord* rec)
+{
+    return rec && rec->angle_flag && ACTIVE_EDITION == EDITION_2025;
+}
+
 int Plate_Bearing_Check(PlateBearingRecord* rec, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
@@ -91,12 +96,9 @@ int Plate_Bearing_Check(PlateBearingRecord* rec, PrintStream* s, int detail, int
         rec->n_s2 = 1;
     if ((rec->n_s1 > 1 && rec->p1 < 0.01) || (rec->n_s2 > 1 && rec->p2 < 0.01))
         error = 1;
-    if (ACTIVE_EDITION == EDITION_2010) {
-        /* bearing only */
-        rec->angle_flag = 0;
-        rec->block_tearing = 0;
-        rec->limit_deformation = 0;
-    } else if (rec->angle_flag) {
+    /* 2010: bearing only; the angle, the block tearing and the deformation
+       limit stay in the record for the 2025 edition */
+    if (Plate_Bearing_Angle_In_Use(rec)) {
         rec->n_s2 = 1;
         rec->m = 1;
         rec->p2 = 0.0;
@@ -107,7 +109,7 @@ int Plate_Bearing_Check(PlateBearingRecord* rec, PrintStream* s, int detail, int
             rec->leg = 2;
         rec->plate.t = rec->leg == 1 ? rec->angle.t_w : rec->angle.t_fo;
         Copy_Steel_Material(&rec->angle.material, &rec->plate.material);
-    } else {
+    } else if (ACTIVE_EDITION == EDITION_2025) {
         Copy_Steel_Material(&rec->plate.material, &rec->angle.material);
     }
     rec->L_j = rec->n_s1 > 2 ? (rec->n_s1 - 1) * rec->p1 : 0.0;
@@ -256,7 +258,7 @@ int Plate_Bearing_Compute(PlateBearingRecord* rec, PrintStream* s, int detail)
     c.p1 = rec->p1;
     c.p2 = rec->p2;
     c.shear_planes = rec->m;
-    c.limit_bearing_deformation = rec->limit_deformation;
+    c.limit_bearing_deformation = ACTIVE_EDITION == EDITION_2025 && rec->limit_deformation;
     c.L_j = rec->long_joint ? rec->L_j : 0.0;
     if (rec->single_lap && rec->m == 1 && rec->n_s1 == 1 && rec->p1 < 0.01)
         c.options |= FC_SINGLE_LAP_ONE_ROW;
@@ -299,6 +301,8 @@ int Plate_Bearing_Compute(PlateBearingRecord* rec, PrintStream* s, int detail)
         return Print_Resistance_End(s, sum);
 
     const double d0 = rec->fastener.d + rec->fastener.clearance;
+    if (ACTIVE_EDITION != EDITION_2025)
+        return Print_Resistance_End(s, sum);
     if (rec->angle_flag)
         return _Compute_Angle_Part(rec, sum, d0, s, detail);
     if (rec->block_tearing)
@@ -403,7 +407,7 @@ void Plate_Bearing_Print_Input(PlateBearingRecord* rec, PrintStream* s, int info
 
     Print_List_Text(s, "%sAnschlussblech:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    if (rec->angle_flag) {
+    if (Plate_Bearing_Angle_In_Use(rec)) {
         Print_List_Text(s, "%seinseitig angeschlossener Winkel", LINE_LEAD);
         Print_List_Text(s, ":\n");
         Set_Paragraph_Indent(indent + 0.6);
@@ -460,9 +464,10 @@ void Plate_Bearing_Print_Input(PlateBearingRecord* rec, PrintStream* s, int info
         Print_List_Text(s, "\n");
         Set_Paragraph_Indent(indent);
     }
-    if (rec->limit_deformation)
+    const int e2025 = ACTIVE_EDITION == EDITION_2025;
+    if (e2025 && rec->limit_deformation)
         Print_List_Text(s, "%sBegrenzung der Lochleibungsverformung\n", LINE_LEAD);
-    if (rec->block_tearing)
+    if (e2025 && rec->block_tearing)
         Print_List_Text(s, "%sBlockversagen von Schraubengruppen\n", LINE_LEAD);
     Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  \xC0╬\\M2╬r = %.2lf", LINE_LEAD, rec->gamma_M2);
     Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");

@@ -45,6 +45,10 @@ void Plate_Bearing_Defaults(PlateBearingRecord* rec);
 void Plate_Bearing_Copy(const PlateBearingRecord* src, PlateBearingRecord* dst);
 void Plate_Bearing_Prepare(PlateBearingRecord* rec);
 int Plate_Bearing_Check(PlateBearingRecord* rec, PrintStream* s, int detail, int msgbox);
+/* Whether the connected part is the angle: only the 2025 edition knows it.
+   The 2010 edition keeps the angle, the block tearing and the deformation
+   limit in the record unread, so that a switch back finds them. */
+int Plate_Bearing_Angle_In_Use(const PlateBearingRecord* rec);
 int Plate_Bearing_Compute(PlateBearingRecord* rec, PrintStream* s, int detail);
 int Plate_Bearing_Write(FILE* fp, const PlateBearingRecord* rec);
 int Plate_Bearing_Read(FILE* fp, PlateBearingRecord* rec);

@@ -79,17 +79,18 @@ void Weld_Prepare(WeldComponentRecord* rec)
     rec->gamma_M2 = annex.gamma_M2;
 }
 
+int Weld_Angle_In_Use(const WeldComponentRecord* rec)
+{
+    return rec && rec->angle_flag && ACTIVE_EDITION == EDITION_2025;
+}
+
 int Weld_Check(WeldComponentRecord* rec, PrintStream* s, int detail, int msgbox)
 {
     if (!rec)
         return 1;
-    if (ACTIVE_EDITION == EDITION_2010) {
-        rec->angle_flag = 0;
-        rec->leg = 1;
-        Profile_Default_L120x10(&rec->angle);
-    }
+    /* 2010 welds plate 2; the angle stays in the record for 2025 */
     rec->weld_side = 0;
-    if (rec->angle_flag) {
+    if (Weld_Angle_In_Use(rec)) {
         const double x = _Leg_Thickness(rec);
         if (rec->weld.weld_type == WELD_BUTT)
             rec->weld.full_penetration = 0;
@@ -130,7 +131,7 @@ int Weld_Compute(WeldComponentRecord* rec, PrintStream* s, int detail)
     c.has_filler_plate = rec->filler_flag;
     c.t_filler = rec->t_p;
     c.weld.full_length = 1;                 /* l_eff = l_w */
-    if (rec->angle_flag) {
+    if (Weld_Angle_In_Use(rec)) {
         c.plate2.t = _Leg_Thickness(rec);
         Copy_Steel_Material(&rec->angle.material, &c.plate2.material);
         c.weld.angle = 90.0;
@@ -243,7 +244,7 @@ void Weld_Print_Input(WeldComponentRecord* rec, PrintStream* s, int info)
         return;
     int high_strength = 0;
     if (ACTIVE_EDITION == EDITION_2025) {
-        const double f_y2 = rec->angle_flag ? rec->angle.material.f_y : rec->plate2.material.f_y;
+        const double f_y2 = Weld_Angle_In_Use(rec) ? rec->angle.material.f_y : rec->plate2.material.f_y;
         high_strength = Is_High_Strength_Steel(rec->plate1.material.f_y) && Is_High_Strength_Steel(f_y2);
     }
     const double indent = Get_Paragraph_Indent();
@@ -256,7 +257,7 @@ void Weld_Print_Input(WeldComponentRecord* rec, PrintStream* s, int info)
     Set_Paragraph_Indent(indent + 0.3);
     Print_List_Text(s, "%sBlech 1:  ", LINE_LEAD);
     Print_Steel_Plate(&rec->plate1, s, 67, info, "1");
-    if (rec->angle_flag) {
+    if (Weld_Angle_In_Use(rec)) {
         Print_List_Text(s, "%seinschenkliger Anschluss eines Winkelprofils (Blech 2)", LINE_LEAD);
         Print_List_Text(s, ":\n");
         Set_Paragraph_Indent(indent + 0.6);

@@ -40,6 +40,9 @@ void Weld_Defaults(WeldComponentRecord* rec);
 void Weld_Copy(const WeldComponentRecord* src, WeldComponentRecord* dst);
 void Weld_Prepare(WeldComponentRecord* rec);
 int Weld_Check(WeldComponentRecord* rec, PrintStream* s, int detail, int msgbox);
+/* Whether plate 2 is the angle connected by one leg: only the 2025 edition
+   knows it; the 2010 edition keeps the angle in the record unread. */
+int Weld_Angle_In_Use(const WeldComponentRecord* rec);
 int Weld_Compute(WeldComponentRecord* rec, PrintStream* s, int detail);
 int Weld_Write(FILE* fp, const WeldComponentRecord* rec);
 int Weld_Read(FILE* fp, WeldComponentRecord* rec);

@@ -136,14 +136,15 @@ TEST_F(ColumnWebPanelTest, ShearResistanceWithStiffenersAndFlanges)
         /* welded: d_st = 200 - 8.5; 4·M_fc/d_st = 132.90 kN above 2·(M_fc + M_st)/d_st = 84.86 kN */
         { "2010 stiffeners", EDITION_2010, 1, 0, 0, HEB300_A_VZ, 0, V_Pl(HEB300_A_VZ) + 2 * (M_FC + M_ST) / 191.5 },
         { "2025 bolted", EDITION_2025, 0, 1, 0, 3300, 0, V_3300 + 4 * M_FC / 140 },
+        /* with stiffeners the frame term holds the flange hinges: no 4·M_fc/z_wp besides it */
         { "2025 bolted, d_st within h_r", EDITION_2025, 1, 1, 0, 3300, 140.0005,
-          V_3300 + 4 * M_FC / 140 + (4 * M_FC + 4 * M_ST) / 140 },
+          V_3300 + (4 * M_FC + 4 * M_ST) / 140 },
         { "2025 bolted, d_st above h_r", EDITION_2025, 1, 1, 0, 3300, 141,
-          V_3300 + 4 * M_FC / 140 + (4 * M_FC + 2 * M_ST) / 140 },
+          V_3300 + (4 * M_FC + 2 * M_ST) / 140 },
         { "2025 welded one-sided", EDITION_2025, 1, 0, 0, 3300, 0,
-          V_3300 + 4 * M_FC / 191.5 + (4 * M_FC + std::fmin(2 * M_FB, 4 * M_ST)) / 191.5 },
+          V_3300 + (4 * M_FC + std::fmin(2 * M_FB, 4 * M_ST)) / 191.5 },
         { "2025 welded two-sided", EDITION_2025, 1, 0, 1, 3300, 0,
-          V_3300 + 4 * M_FC / 191.5 + (4 * M_FC + std::fmin(4 * M_FB, 4 * M_ST)) / 191.5 },
+          V_3300 + (4 * M_FC + std::fmin(4 * M_FB, 4 * M_ST)) / 191.5 },
     };
     for (const ResistanceCase& c : CASES) {
         Set_Edition(c.edition);
@@ -190,6 +191,73 @@ TEST_F(ColumnWebPanelTest, StiffenerFrameAboveItsLimitIsWrittenWithTheLimit)
         << cap.Text();
     EXPECT_TRUE(cap.Contains("plastische Schubtragfähigkeit mit Quersteifen V" + Sub("wp,Rd") + " = 664.00 kN\n"))
         << cap.Text();
+}
+
+/* 2025 with stiffeners: the frame of column flanges and stiffeners takes
+   the place of the flange contribution 4·M_pl,fc,Rd/z_wp (both hold the same
+   four hinges of the column flanges), and the print list says so.
+   HE B 300 with A_wp = 300·11 = 3300 mm², stiffeners 10 mm, b_st = 144.5:
+     M_pl,fc,Rd = 300·19²/4·235 = 6.3626 kNm, M_pl,st,Rd = (2·144.5 + 11)·10²/4·235 = 1.7625 kNm,
+     M_pl,fb,Rd = 100·8.5²/4·235 = 0.4245 kNm, V_pl = 0.9·235·3300/√3 = 402.96 kN.
+   welded one-sided, d_st = z_wp = 200 - 8.5 = 191.5:
+     V_wp,add,Rd = (4·6.3626 + min(2·0.4245, 4·1.7625))/0.1915 = 137.33 kN, V_wp,Rd = 540.30 kN
+     (counted twice it would be 540.30 + 4·6.3626/0.1915 = 673.20 kN);
+   bolted, h_r = 140, d_st = 120 <= h_r, k = 4:
+     V_wp,add,Rd = (4·6.3626 + 4·1.7625)/0.140 = 232.15 kN, V_wp,Rd = 635.11 kN. */
+TEST_F(ColumnWebPanelTest, StiffenersTakeThePlaceOfTheFlangeContribution)
+{
+    struct FrameCase {
+        const char* name;
+        int bolted;
+        double d_st, V_add, V_wp_Rd;
+        const char* V_add_text;
+        const char* lever;
+    };
+    const double V_pl = 0.9 * 235 * 3300 / std::sqrt(3.0);
+    const double welded_add = (4 * M_FC + std::fmin(2 * M_FB, 4 * M_ST)) / 191.5;
+    const double bolted_add = (4 * M_FC + 4 * M_ST) / 140;
+    const FrameCase CASES[] = {
+        { "welded", 0, 0, welded_add, V_pl + welded_add, "137.33", "d" },
+        { "bolted", 1, 120, bolted_add, V_pl + bolted_add, "232.15", "h" },
+    };
+    const std::string dot = MULTIPLY_SIGN;
+    for (const FrameCase& c : CASES) {
+        SCOPED_TRACE(c.name);
+        Set_Edition(EDITION_2025);
+        HEB300();
+        rec.A_vc = 3300;
+        rec.bolted = c.bolted;
+        rec.d_st = c.d_st;
+        Stiffeners(10);
+        rec.stiffener_plate.b = 200;
+        for (int detail : {0, 1, 2}) {
+            CaptureStream cap;
+            ASSERT_EQ(Run(cap.Stream(), detail), 0) << cap.Text();
+            EXPECT_NEAR(rec.V_wp_Rd, c.V_wp_Rd, 1e-3) << detail;
+            /* the flange contribution of its own is neither added nor written */
+            EXPECT_FALSE(cap.Contains("zzgl. Beitrag des Stützenflanschs")) << detail << cap.Text();
+            EXPECT_FALSE(cap.Contains("Beitrag des Stützenflanschs:")) << detail << cap.Text();
+            char result[64];
+            snprintf(result, sizeof result, " = %.2lf kN\n", c.V_wp_Rd * 0.001);
+            EXPECT_TRUE(cap.Contains("plastische Schubtragfähigkeit mit Quersteifen V" + Sub("wp,Rd") + result))
+                << detail << cap.Text();
+            if (detail >= 1) {
+                const std::string lever = c.lever + Sub(c.bolted ? "r" : "st");
+                EXPECT_TRUE(cap.Contains(" = " + std::string(c.V_add_text) + " kN")) << cap.Text();
+                EXPECT_TRUE(cap.Contains("Beitrag des Stützenflanschs 4" + dot + "M" + Sub("pl,fc,Rd") + "/" + lever
+                                         + " in V" + Sub("wp,add,Rd") + " enthalten, nicht zusätzlich angesetzt\n"))
+                    << cap.Text();
+            }
+            if (detail >= 2) {
+                /* the column flange's moment is still derived, once */
+                const std::string line = "plastische Biegetragfähigkeit des Stützenflanschs";
+                const std::string text = cap.Text();
+                const size_t at = text.find(line);
+                EXPECT_NE(at, std::string::npos) << text;
+                EXPECT_EQ(text.find(line, at + 1), std::string::npos) << text;
+            }
+        }
+    }
 }
 
 struct SlenderCase {
@@ -254,20 +322,20 @@ TEST_F(ColumnWebPanelTest, SupplementaryWebPlates)
     ASSERT_EQ(Run(), 0);
     EXPECT_NEAR(rec.web_plate.b, 250, 1e-9);
     const double V = V_Pl(3300 + 250 * 16);
-    EXPECT_NEAR(rec.V_wp_Rd, V + 4 * M_FC / 140 + (4 * M_FC + 2 * M_ST) / 140, 1e-3);
+    EXPECT_NEAR(rec.V_wp_Rd, V + (4 * M_FC + 2 * M_ST) / 140, 1e-3);
 
     /* their welds count twice, over L = min(h_b, b_s) = 200: 2·4·200·f_vw,d < the plates' share */
     Plates(2, 8, 250, 4, 1);
     ASSERT_EQ(Run(), 0);
     const double F_w = 2 * 4 * 200 * F_VW_D;
     const double share = 250 * 16 * V / (3300 + 250 * 16);
-    EXPECT_NEAR(rec.V_wp_Rd, V - (share - F_w) + 4 * M_FC / 140 + (4 * M_FC + 2 * M_ST) / 140, 1e-3);
+    EXPECT_NEAR(rec.V_wp_Rd, V - (share - F_w) + (4 * M_FC + 2 * M_ST) / 140, 1e-3);
 
     /* one plate without contact is not counted at all */
     Plates(1, 8, 250, 0, 0);
     CaptureStream cap2;
     ASSERT_EQ(Run(cap2.Stream(), 1), 0);
-    EXPECT_NEAR(rec.V_wp_Rd, V_Pl(3300) + 4 * M_FC / 140 + (4 * M_FC + 2 * M_ST) / 140, 1e-3);
+    EXPECT_NEAR(rec.V_wp_Rd, V_Pl(3300) + (4 * M_FC + 2 * M_ST) / 140, 1e-3);
     EXPECT_TRUE(cap2.Contains(std::string("Stegblech wird nicht berücksichtigt ") + Warning_Mark_Markup() + "\n"))
         << cap2.Text();
 }

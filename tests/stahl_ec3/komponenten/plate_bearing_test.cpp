@@ -61,7 +61,7 @@ TEST(PlateBearing, SumOfTheBearingResistances2010)
     EditionScope ed(EDITION_2010);
     PlateBearingRecord r = Sample();
     ASSERT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
-    EXPECT_EQ(r.block_tearing, 0);          /* bearing only in 2010 */
+    EXPECT_EQ(r.block_tearing, 1);          /* bearing only in 2010, the switch kept for 2025 */
     const double k1 = 2.8 * 30.0 / 22.0 - 1.7;
     const double row1 = k1 * (40.0 / 66.0) * 360.0 * 20.0 * 20.0 / 1.25;        /* 147.89 kN */
     const double row2 = k1 * 1.0 * 360.0 * 20.0 * 20.0 / 1.25;                  /* 244.01 kN */
@@ -213,14 +213,79 @@ TEST(PlateBearing, CheckRules)
     Plate_Bearing_Check(&j, nullptr, 0, 0);
     EXPECT_DOUBLE_EQ(j.L_j, 0.0);
 
-    EditionScope e10(EDITION_2010);
-    PlateBearingRecord old = Sample();
-    old.angle_flag = 1;
-    old.limit_deformation = 1;
-    Plate_Bearing_Check(&old, nullptr, 0, 0);
-    EXPECT_EQ(old.angle_flag, 0);
-    EXPECT_EQ(old.block_tearing, 0);
-    EXPECT_EQ(old.limit_deformation, 0);
+}
+
+/* The 2010 edition computes bearing only and leaves what only 2025 reads
+   (angle, block tearing, deformation limit) in the record: the block
+   written after a 2010 check and computation is the block before it, and
+   the 2025 result is the same after the round trip. K22: 400 kN on the
+   defaults with block tearing, 2025 F_b,Rd = min V_eff,Rd = 537.4 kN (mode 3
+   above), U = 400/537.4 = 0.744; 2010 the sum of the four bolts, 783.80 kN. */
+TEST(PlateBearing, The2010EditionLeavesThe2025InputsAlone)
+{
+    struct Case { const char* name; int angle, leg, limit, block; };
+    const Case CASES[] = {
+        { "block tearing (K22)", 0, 1, 0, 1 },
+        { "angle by leg 2, deformation limit", 1, 2, 1, 1 },
+        { "deformation limit alone", 0, 1, 1, 0 },
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.name);
+        PlateBearingRecord r = Sample();
+        r.angle_flag = c.angle;
+        r.leg = c.leg;
+        r.limit_deformation = c.limit;
+        r.block_tearing = c.block;
+        double before_2025 = 0;
+        {
+            EditionScope e25(EDITION_2025);
+            ASSERT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
+            ASSERT_EQ(Plate_Bearing_Compute(&r, nullptr, 0), 0);
+            before_2025 = r.F_b_Rd;
+        }
+        const std::string block = Written(&r);
+        {
+            EditionScope e10(EDITION_2010);
+            ASSERT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
+            int result = -1;
+            const std::string text = Computed(&r, DETAIL_FULL, &result);
+            EXPECT_EQ(result, 0);
+            EXPECT_EQ(Written(&r), block);
+            EXPECT_EQ(r.angle_flag, c.angle);
+            EXPECT_EQ(r.leg, c.leg);
+            EXPECT_EQ(r.limit_deformation, c.limit);
+            EXPECT_EQ(r.block_tearing, c.block);
+            /* bearing of the plate (for the angle its leg, 10 mm) and nothing more */
+            EXPECT_FALSE(Contains(text, "Blockversagen")) << text;
+            EXPECT_FALSE(Contains(text, "Winkel")) << text;
+            PrintCapture input;
+            Plate_Bearing_Print_Input(&r, input.Stream(), 0);
+            End_Print_List_Text(input.Stream());
+            EXPECT_FALSE(Contains(input.Text(), "Blockversagen")) << input.Text();
+            EXPECT_FALSE(Contains(input.Text(), "Lochleibungsverformung")) << input.Text();
+            EXPECT_FALSE(Contains(input.Text(), "Winkel")) << input.Text();
+        }
+        EditionScope e25(EDITION_2025);
+        ASSERT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
+        ASSERT_EQ(Plate_Bearing_Compute(&r, nullptr, 0), 0);
+        EXPECT_DOUBLE_EQ(r.F_b_Rd, before_2025);
+    }
+
+    /* K22 by hand: the 2025 result before and after the round trip, the 2010 sum in between */
+    const double k1 = 2.8 * 30.0 / 22.0 - 1.7;
+    const double sum_2010 = 2 * k1 * (40.0 / 66.0) * 360.0 * 20.0 * 20.0 / 1.25 + 2 * k1 * 360.0 * 20.0 * 20.0 / 1.25;
+    const double block_2025 = (0.5 * 66.0 * 20.0 * 360.0 + std::fmin(160.0 * 20.0 * 235.0, 127.0 * 20.0 * 360.0) /
+                                                                std::sqrt(3.0)) / 1.25;
+    PlateBearingRecord k22 = Sample();
+    for (int edition : {EDITION_2025, EDITION_2010, EDITION_2025}) {
+        EditionScope e(edition);
+        ASSERT_EQ(Plate_Bearing_Check(&k22, nullptr, 0, 0), 0);
+        ASSERT_EQ(Plate_Bearing_Compute(&k22, nullptr, 0), 0);
+        EXPECT_NEAR(k22.F_b_Rd, edition == EDITION_2025 ? block_2025 : sum_2010, 1.0) << edition;
+        if (edition == EDITION_2025) {
+            EXPECT_NEAR(400000.0 / k22.F_b_Rd, 0.744, 0.0005);
+        }
+    }
 }
 
 TEST(PlateBearing, WriteThenReadGivesTheSameRecord)

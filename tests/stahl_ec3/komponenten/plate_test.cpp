@@ -93,16 +93,38 @@ TEST_F(PlateTest, NetSectionByEditionAndHoleEdge)
 
 TEST_F(PlateTest, CheckDerivesKAndWidths)
 {
-    /* 2010 resets the hole values */
+    /* 2010 reads neither the hole edge, the user's k, category C nor the hole
+       type, and leaves them for 2025: with holes (b_net 236) its net section
+       takes k = 0.9, N_u,Rd = 0.9·236·8·360/1.25 = 489.37 kN < N_pl,Rd =
+       280·8·235 = 526.40 kN; the user's k 0.5 would give 271.87 kN, category C
+       236·8·235 = 443.68 kN. */
+    rec.holes = 1;
     rec.hole_edge_kind = 3;
     rec.k = 0.5;
     rec.category_c = 1;
     rec.compression_hole_kind = 2;
-    EXPECT_EQ(Plate_Check(&rec, nullptr, 0, 0), 0);
-    EXPECT_EQ(rec.hole_edge_kind, 1);
-    EXPECT_EQ(rec.k, 0.9);
-    EXPECT_EQ(rec.category_c, 0);
-    EXPECT_EQ(rec.compression_hole_kind, 0);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(rec.hole_edge_kind, 3);
+    EXPECT_EQ(rec.k, 0.5);
+    EXPECT_EQ(rec.category_c, 1);
+    EXPECT_EQ(rec.compression_hole_kind, 2);
+    EXPECT_NEAR(rec.N_t_Rd, 0.9 * 236 * 8 * 360 / 1.25, 1e-6);
+    CaptureStream input;
+    Plate_Print_Input(&rec, input.Stream(), 0);
+    EXPECT_FALSE(input.Contains("Abminderungsbeiwert")) << input.Text();
+    EXPECT_FALSE(input.Contains("Kategorie C")) << input.Text();
+    /* and 2025 finds them again: k 0.5, category C */
+    Set_Edition(EDITION_2025);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_NEAR(rec.N_t_Rd, std::min(280 * 8 * 235.0, 236 * 8 * 235.0), 1e-6);
+    rec.category_c = 0;
+    EXPECT_EQ(Run(), 0);
+    EXPECT_NEAR(rec.N_t_Rd, 0.5 * 236 * 8 * 360 / 1.25, 1e-6);
+    Set_Edition(EDITION_2010);
+    Plate_Defaults(&rec);
+    rec.std_factors = 0;
+    rec.gamma_M0 = G_M0;
+    rec.gamma_M2 = G_M2;
 
     Set_Edition(EDITION_2025);
     struct KCase { int kind; double k, expected; };

@@ -144,9 +144,11 @@ TEST(Weld, CheckOfTheAngleAndTheEdition)
         r.angle.h = 90.0;
         r.weld_side = 2;
         EXPECT_EQ(Weld_Check(&r, nullptr, 0, 0), 0);
-        EXPECT_EQ(r.angle_flag, 0);
-        EXPECT_EQ(r.leg, 1);
-        EXPECT_DOUBLE_EQ(r.angle.h, 120.0);         /* reset to L 120 X 10 */
+        /* 2010 welds plate 2 and keeps the angle for the 2025 edition */
+        EXPECT_EQ(Weld_Angle_In_Use(&r), 0);
+        EXPECT_EQ(r.angle_flag, 1);
+        EXPECT_EQ(r.leg, 2);
+        EXPECT_DOUBLE_EQ(r.angle.h, 90.0);
         EXPECT_EQ(r.weld_side, 0);
     }
     EditionScope ed(EDITION_2025);
