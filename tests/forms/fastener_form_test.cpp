@@ -269,9 +269,14 @@ TEST_F(FastenerForm, FixedHoleSizesAreBrown)
     };
     for (const Case& c : cases) {
         EditionScope edition(c.edition);
+        /* through both conversions, as a page build does: a slotted hole
+           shows its length, kept per record */
+        Fastener_Form_To_Record(&f);
         f.nonstandard_size = c.nonstandard;
         f.bore_type = c.bore_type;
+        f.bore_extra = 6.0;
         f.hv_set = 0;
+        Fastener_Record_To_Form(&f);
         Build();
         const char* label = c.field ? "großes Lochspiel" : "Lochlänge";
         const ViewItem* caption = Caption_With(view, label);
