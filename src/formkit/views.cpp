@@ -423,7 +423,9 @@ int Add_Caption_to_View(int view, int x, int y, const char* text, int font, int 
     it->x2 = style;
     it->colour = colour;
     it->text = _Copy(text ? text : "");
-    int w = Get_Text_Width_In_Font(it->text, it->font);
+    /* a bold caption is measured in the bold font, whose glyphs leave room
+       for the second stroke */
+    int w = Get_Text_Width_In_Font(it->text, style == TEXT_BOLD ? it->font | FONT_STYLE_BOLD : it->font);
     if (align == 1)
         x -= w;
     it->x = x;
@@ -599,7 +601,9 @@ int Add_Link_Caption_to_View(int view, int x, int y, const char* text, int font,
     it->x2 = _Bold_Style(font);
     it->colour = colour;
     it->text = _Copy(text ? text : "");
-    int w = Get_Text_Width_In_Font(it->text, it->font);
+    /* a bold caption is measured in the bold font, whose glyphs leave room
+       for the second stroke */
+    int w = Get_Text_Width_In_Font(it->text, it->x2 == TEXT_BOLD ? it->font | FONT_STYLE_BOLD : it->font);
     if (align == 1)
         x -= w;
     it->x = x;

@@ -93,7 +93,7 @@ static int _Mix(int background, int ink, double share_background)
 static void _Caption(const ViewItem* it, int x, int y, int background)
 {
     int len = (int)strlen(it->text);
-    Pop_RFont(it->font);
+    Pop_RFont(it->x2 == TEXT_BOLD ? it->font | FONT_STYLE_BOLD : it->font);
     if (it->x2 == TEXT_SHADOW || it->x2 == TEXT_FAINT_SHADOW) {
         pxFgc(_Mix(background, it->colour, it->x2 == TEXT_SHADOW ? 0.65 : 0.9));
         pxText(x + 1, y, it->text, len);
@@ -330,7 +330,7 @@ void Paint_View_Area(int sx, int sy, int x0, int y0, int x1, int y1, ViewArea* a
             _Switch(it, x, y);
             break;
         case VIEW_LINK_CAPTION: {
-            Pop_RFont(it->font);
+            Pop_RFont(it->x2 == TEXT_BOLD ? it->font | FONT_STYLE_BOLD : it->font);
             int w = Get_Text_Width(it->text);
             Push_RFont();
             if (it->target && *it->target == it->click_value) {

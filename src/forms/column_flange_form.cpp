@@ -643,6 +643,6 @@ int Column_Flange_Sketch(ColumnFlangeRecord* rec, int x0, int y0, int x1, int y1
     Draw_Screen_Force_Arrow(x_F + Round_Pixel(s * s_c) + N / 2, y_A, N, 0, "", 0.0);
     pxFgc(UI_BLACK);
     if (error)
-        Show_Sketch_Error(x0 + 30, y1 - 25);
+        Show_Sketch_Error(x0 + 30, y1 + SKETCH_ERROR_BASELINE);   /* in the band below */
     return error ? 1 : 0;
 }

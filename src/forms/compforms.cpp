@@ -158,17 +158,36 @@ int Component_Sketch(JobRecord* job, int component, int x0, int y0, int x1, int 
     double W, H;
     int margin;
     _Sketch_Extent(job, component, &W, &H, &margin);
+    /* the column flange, end plate and flange cleat draw their picture with
+       faulty input as well: the error lines get a band below it */
+    int faulty = 0;
+    if (component == 4)
+        faulty = Column_Flange_Check(&job->column_flange, nullptr, 0, 0);
+    else if (component == 5)
+        faulty = End_Plate_Check(&job->end_plate, nullptr, 0, 0);
+    else if (component == 6)
+        faulty = Flange_Cleat_Check(&job->flange_cleat, nullptr, 0, 0);
+    const int band = faulty != 0 ? SKETCH_ERROR_BAND : 0;
     SketchFrame f;
-    Fit_Sketch_Frame(W, H, margin, x0, y0, x1, y1, &f);
+    Fit_Sketch_Frame(W, H, margin, x0, y0, x1, y1 - band, &f);
     Draw_Sketch_Frame(&f);
     const double s = f.scale;
+    int result = 0;
+    switch (component) {
+    case 4:  result = Column_Flange_Sketch(&job->column_flange, f.x0, f.y0, f.x1, f.y1, s, used_height); break;
+    case 5:  result = End_Plate_Sketch(&job->end_plate, f.x0, f.y0, f.x1, f.y1, s, used_height); break;
+    case 6:  result = Flange_Cleat_Sketch(&job->flange_cleat, f.x0, f.y0, f.x1, f.y1, s, used_height); break;
+    default: break;
+    }
+    if (component == 4 || component == 5 || component == 6) {
+        if (result != 0 && used_height)
+            *used_height += band;
+        return result;
+    }
     switch (component) {
     case 1:  return Column_Web_Panel_Sketch(&job->column_web_panel, f.x0, f.y0, f.x1, f.y1, s, used_height);
     case 2:  return Column_Web_Compression_Sketch(&job->column_web_compression, f.x0, f.y0, f.x1, f.y1, s, used_height);
     case 3:  return Column_Web_Tension_Sketch(&job->column_web_tension, f.x0, f.y0, f.x1, f.y1, s, used_height);
-    case 4:  return Column_Flange_Sketch(&job->column_flange, f.x0, f.y0, f.x1, f.y1, s, used_height);
-    case 5:  return End_Plate_Sketch(&job->end_plate, f.x0, f.y0, f.x1, f.y1, s, used_height);
-    case 6:  return Flange_Cleat_Sketch(&job->flange_cleat, f.x0, f.y0, f.x1, f.y1, s, used_height);
     case 7:  return Beam_Flange_Compression_Sketch(&job->beam_flange_compression, f.x0, f.y0, f.x1, f.y1, s, used_height);
     case 8:  return Beam_Web_Tension_Sketch(&job->beam_web_tension, f.x0, f.y0, f.x1, f.y1, s, used_height);
     case 9:  return Plate_Sketch(&job->plate, f.x0, f.y0, f.x1, f.y1, s, used_height);

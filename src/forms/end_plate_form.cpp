@@ -458,6 +458,6 @@ int End_Plate_Sketch(EndPlateRecord* rec, int x0, int y0, int x1, int y1, double
     Draw_Screen_Force_Arrow(x_E + N / 2, y_A, N, 0, "Fep", 0.0);
     pxFgc(UI_BLACK);
     if (error)
-        Show_Sketch_Error(x0 + 30, y1 - 25);
+        Show_Sketch_Error(x0 + 30, y1 + SKETCH_ERROR_BASELINE);   /* in the band below */
     return error ? 1 : 0;
 }

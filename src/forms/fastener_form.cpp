@@ -224,8 +224,11 @@ static void _Value(FastenerBlock& b, const FormColumns& c, const char* label, co
                    double* value, const char* format, ViewFloatChangeFct clamp, const char* unit,
                    int* activity = nullptr)
 {
+    /* a value the program fixes (the hole size of a catalogue bolt, the
+       clearance of an oversized hole) shows read-only in brown */
+    const int fixed = activity && !Is_Enabled(*activity) && Is_Enabled(*b.slot);
     Add_Value_Line(b.view, b.x, b.y, c, {label, symbol, index, value, format, clamp, unit}, b.text, b.unit,
-                   activity ? activity : b.slot);
+                   activity ? activity : b.slot, fixed ? UI_BROWN : -1);
 }
 
 /* The material sub-form of a rivet, pin or anchor of "Stahlsorte". */

@@ -215,6 +215,6 @@ int Flange_Cleat_Sketch(FlangeCleatRecord* rec, int x0, int y0, int x1, int y1, 
     Draw_Screen_Force_Arrow(X_f + Round_Pixel(L * s) + A / 2, Y_h - Round_Pixel(0.5 * rec->t_2a * s), A, 0, "", 0.0);
     pxFgc(UI_BLACK);
     if (error)
-        Show_Sketch_Error(x0 + 30, y1 - 25);
+        Show_Sketch_Error(x0 + 30, y1 + SKETCH_ERROR_BASELINE);   /* in the band below */
     return error ? 1 : 0;
 }

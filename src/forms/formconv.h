@@ -112,6 +112,11 @@ void Draw_Sketch_Frame(const SketchFrame* f);
 /* "Fehler in den Eingabedaten" at (x, y) and "siehe Druckliste" 20 px
    lower, red, in the sketches' error font; the colour is black afterwards. */
 void Show_Sketch_Error(int x, int y);
+/* Height of the band below a sketch that still draws its picture with
+   faulty input: the two error lines stand there, not across the picture.
+   Show_Sketch_Error(x, y1 + SKETCH_ERROR_BASELINE) for a sketch ending at y1. */
+const int SKETCH_ERROR_BAND = 46;
+const int SKETCH_ERROR_BASELINE = 18;
 /* The sketch's check result; the error texts at (x, y) when it is not 0. */
 int Show_Sketch_Error_If(int check_result, int x, int y);
 

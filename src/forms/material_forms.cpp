@@ -270,7 +270,7 @@ static void _Per_Band_Lines(SteelMaterial* m, int view, int x, int* y, int step,
         Add_Value_Line(view, x, *y, columns,
                        {"char. Zugfestigkeit", "f", bands[b].u_index, values[b][1], "%6.1f", Clamp_Non_Negative,
                         "N/mm²"},
-                       red ? UI_RED : text, unit, slot);
+                       text, unit, slot, red ? UI_RED : -1);
         Add_Caption_to_View(view, x + 20, *y + FORM_SMALL_NOTE_STEP, bands[b].note, FONT_SUBSCRIPT, note_colour, 0);
         *y += FORM_SMALL_NOTE_STEP + step2;
     }
@@ -298,7 +298,7 @@ static void _User_Value_Lines(SteelMaterial* m, int view, int x, int* y, int ste
         const int red = m->f_y > m->f_u + 0.001;
         Add_Value_Line(view, x, *y, columns,
                        {"char. Zugfestigkeit", "f", "u", &m->f_u1, "%6.1f", Clamp_Non_Negative, "N/mm²"},
-                       red ? UI_RED : text, unit, slot);
+                       text, unit, slot, red ? UI_RED : -1);
         *y += step;
         if (!PER_BAND_MODE) {
             m->f_y2 = m->f_y3 = m->f_y = m->f_y1;

@@ -24,7 +24,7 @@
     F(cairo_rectangle) F(cairo_restore) F(cairo_rotate) F(cairo_save) F(cairo_scale) \
     F(cairo_scaled_font_create) F(cairo_scaled_font_glyph_extents) \
     F(cairo_scaled_font_text_to_glyphs) F(cairo_select_font_face) F(cairo_set_antialias) \
-    F(cairo_set_dash) F(cairo_set_fill_rule) F(cairo_set_font_size) F(cairo_set_line_cap) \
+    F(cairo_set_dash) F(cairo_set_fill_rule) F(cairo_set_font_options) F(cairo_set_font_size) F(cairo_set_line_cap) \
     F(cairo_set_line_width) F(cairo_set_operator) F(cairo_set_scaled_font) F(cairo_set_source_rgb) \
     F(cairo_set_source_surface) F(cairo_show_glyphs) F(cairo_show_page) F(cairo_show_text) \
     F(cairo_status) F(cairo_stroke) F(cairo_surface_destroy) F(cairo_surface_finish) \
@@ -92,6 +92,7 @@ void* Cairo_Function(int index);
 #define cairo_set_antialias CAIRO_LAZY(cairo_set_antialias)
 #define cairo_set_dash CAIRO_LAZY(cairo_set_dash)
 #define cairo_set_fill_rule CAIRO_LAZY(cairo_set_fill_rule)
+#define cairo_set_font_options CAIRO_LAZY(cairo_set_font_options)
 #define cairo_set_font_size CAIRO_LAZY(cairo_set_font_size)
 #define cairo_set_line_cap CAIRO_LAZY(cairo_set_line_cap)
 #define cairo_set_line_width CAIRO_LAZY(cairo_set_line_width)

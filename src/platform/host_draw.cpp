@@ -21,9 +21,13 @@ namespace {
    character), font 1 a larger one (10 pt), font 2 the small one of indices (6 pt).
    Width and spacing are the average a character takes (list boxes are
    sized from them); texts are measured glyph by glyph. */
-const kwv::FontMetrics FONT_0 = {13, 6, 1, 10, 8.0 * 96.0 / 72.0};    /* fonts 0 and 3 */
-const kwv::FontMetrics FONT_1 = {16, 7, 1, 12, 10.0 * 96.0 / 72.0};
-const kwv::FontMetrics FONT_2 = {10, 4, 1, 7, 6.0 * 96.0 / 72.0};     /* fonts 2, 4, 5, 6 */
+const kwv::FontMetrics FONT_0 = {13, 6, 1, 10, 8.0 * 96.0 / 72.0, 0};    /* fonts 0 and 3 */
+const kwv::FontMetrics FONT_1 = {16, 7, 1, 12, 10.0 * 96.0 / 72.0, 0};
+const kwv::FontMetrics FONT_2 = {10, 4, 1, 7, 6.0 * 96.0 / 72.0, 0};     /* fonts 2, 4, 5, 6 */
+/* the same with the bold bit 0x10000: struck twice by the caller */
+const kwv::FontMetrics FONT_0_BOLD = {13, 6, 1, 10, 8.0 * 96.0 / 72.0, 1};
+const kwv::FontMetrics FONT_1_BOLD = {16, 7, 1, 12, 10.0 * 96.0 / 72.0, 1};
+const kwv::FontMetrics FONT_2_BOLD = {10, 4, 1, 7, 6.0 * 96.0 / 72.0, 1};
 
 kwv::FontMetrics CURRENT = FONT_0;
 std::vector<kwv::FontMetrics> FONT_STACK;
@@ -31,17 +35,18 @@ std::vector<kwv::FontMetrics> FONT_STACK;
 
 const kwv::FontMetrics& _Font_By_Code(int code)
 {
-    int n = (code & 0xFFFF) & ~0x1000;   /* style bits >= 0x10000 dropped */
+    int n = (code & 0xFFFF) & ~0x1000;   /* style bits >= 0x10000 dropped but bold */
+    const bool bold = (code & 0x10000) != 0;
     switch (n) {
     case 1:
-        return FONT_1;
+        return bold ? FONT_1_BOLD : FONT_1;
     case 2:
     case 4:
     case 5:
     case 6:
-        return FONT_2;
+        return bold ? FONT_2_BOLD : FONT_2;
     default:
-        return FONT_0;
+        return bold ? FONT_0_BOLD : FONT_0;
     }
 }
 

@@ -66,6 +66,20 @@ RGB _Colour(int r, int g, int b)
 
 typedef std::function<void(cairo_t*)> DrawOp;
 
+/* Texts are measured and set with the font's own advances, unhinted: the
+   PDF keeps them so, and advances rounded at the measuring size would add
+   up along a line and set an index into its base letter. */
+const cairo_font_options_t* _Unhinted()
+{
+    static cairo_font_options_t* options = nullptr;
+    if (!options) {
+        options = cairo_font_options_create();
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    }
+    return options;
+}
+
 /* What a page holds where, for the check that nothing collides: a text of
    the running text or of a table, a picture's whole extent, or a text inside
    a picture (group: the picture). */
@@ -298,10 +312,10 @@ public:
 
     double Text_Width(const std::string& utf8, const char* family, bool bold, double size_cm)
     {
+        cairo_set_font_options(measure_, _Unhinted());
         cairo_select_font_face(measure_, family, CAIRO_FONT_SLANT_NORMAL,
                                bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-        /* measured at 100 times the size: hinted metrics of tiny sizes are
-           rounded to whole units */
+        /* measured at 100 times the size: tiny sizes lose precision */
         cairo_set_font_size(measure_, size_cm * 100.0);
         cairo_text_extents_t ext;
         cairo_text_extents(measure_, utf8.c_str(), &ext);
@@ -322,6 +336,7 @@ DrawOp _Text_Op(const std::string& utf8, double x, double baseline, double size,
     return [=](cairo_t* cr) {
         cairo_save(cr);
         cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
+        cairo_set_font_options(cr, _Unhinted());
         cairo_select_font_face(cr, fam.c_str(), CAIRO_FONT_SLANT_NORMAL,
                                bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
         cairo_set_font_size(cr, size);
@@ -370,13 +385,73 @@ bool _Is_Unit(const std::string& w)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '%' || c == 0xC2 || c == 0xCE;
 }
 
-/* A blank that must not break the line: between a number and its unit, and
-   beside a "/" of a formula. */
+/* The relation signs of a formula, UTF-8: "=", "<", ">", "≤", "≥", "≈",
+   "⇒" and "→". */
+bool _Is_Relation_At(const std::string& w, size_t at)
+{
+    static const char* const SIGNS[] = {"=", "<", ">", "\xE2\x89\xA4", "\xE2\x89\xA5", "\xE2\x89\x88",
+                                        "\xE2\x87\x92", "\xE2\x86\x92"};
+    for (const char* sign : SIGNS)
+        if (w.compare(at, std::strlen(sign), sign) == 0 && at + std::strlen(sign) <= w.size())
+            return true;
+    return false;
+}
+
+bool _Starts_With_Relation(const std::string& w) { return !w.empty() && _Is_Relation_At(w, 0); }
+
+bool _Ends_With_Relation(const std::string& w)
+{
+    if (w.empty())
+        return false;
+    if (w.back() == '=' || w.back() == '<' || w.back() == '>')
+        return true;
+    return w.size() >= 3 && _Is_Relation_At(w, w.size() - 3);
+}
+
+/* A blank that must not break the line: between a number and its unit,
+   after a relation sign (the value stays with its sign) and beside a "/"
+   of a formula. */
 bool _Glued(const std::string& before, const std::string& after)
 {
     if (_Ends_With_Digit(before) && _Is_Unit(after))
         return true;
+    if (_Ends_With_Relation(before))
+        return true;
     return (!before.empty() && before.back() == '/') || (!after.empty() && after[0] == '/');
+}
+
+/* The text of a chunk of words. */
+std::string _Chunk_Text(const std::vector<Word>& chunk)
+{
+    std::string s;
+    for (const Word& w : chunk)
+        s += w.utf8;
+    return s;
+}
+
+/* Whether a chunk before a relation sign is the tail of the term that the
+   chunk before it began, not a left side of its own: it follows an
+   operator or an open bracket ("... + 2·(M+N)] = 16.67"), or closes a
+   bracket that it did not open. */
+bool _Continues_Term(const std::vector<Word>& previous, const std::vector<Word>& chunk)
+{
+    std::string p = _Chunk_Text(previous), c = _Chunk_Text(chunk);
+    size_t end = p.find_last_not_of(' ');
+    if (end != std::string::npos) {
+        char last = p[end];
+        if (std::strchr("+-*/([{", last))
+            return true;
+        if (end >= 1 && p.compare(end - 1, 2, "\xC2\xB7") == 0)  /* "·" */
+            return true;
+    }
+    int depth = 0;
+    for (char ch : c) {
+        if (ch == '(' || ch == '[' || ch == '{')
+            ++depth;
+        else if ((ch == ')' || ch == ']' || ch == '}') && --depth < 0)
+            return true;
+    }
+    return false;
 }
 
 /* One run of a line in one style. */
@@ -455,11 +530,17 @@ void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, 
             chunks.push_back({w});
     }
 
-    std::vector<std::vector<Placed>> lines(1);
+    /* The chunks of each line, greedily: a chunk that does not fit starts
+       the next line. A break before a relation sign takes the sign's left
+       side along ("M" of "kN,  M = -30.00 kNm"), unless that side is itself
+       the value of an earlier sign: a chain a = b = c breaks before its
+       last sign that fits. */
+    std::vector<std::vector<size_t>> rows(1);
+    auto is_blank = [&](size_t k) { return chunks[k].size() == 1 && chunks[k][0].blank; };
     double x = left;
-    for (const std::vector<Word>& chunk : chunks) {
-        const Word& w0 = chunk.front();
-        if (w0.tab) {
+    auto place = [&](size_t k) {
+        const std::vector<Word>& chunk = chunks[k];
+        if (chunk.front().tab) {
             double next = -1;
             for (double t : f.tabs)
                 if (L.Left() + t > x + 1e-6) {
@@ -467,26 +548,91 @@ void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, 
                     break;
                 }
             x = next > 0 ? next : x + L.Text_Width(" ", "DejaVu Sans", false, size);
+        } else {
+            for (const Word& w : chunk)
+                x += w.width;
+        }
+        rows.back().push_back(k);
+    };
+    for (size_t k = 0; k < chunks.size(); ++k) {
+        const std::vector<Word>& chunk = chunks[k];
+        if (chunk.front().tab) {
+            place(k);
             continue;
         }
         double width = 0;
         for (const Word& w : chunk)
             width += w.width;
-        bool blank = chunk.size() == 1 && w0.blank;
-        if (!blank && x + width > right + 1e-6 && !lines.back().empty()) {
-            lines.emplace_back();
+        bool blank = is_blank(k);
+        std::vector<size_t>& row = rows.back();
+        bool has_text = false;
+        for (size_t c : row)
+            if (!is_blank(c) && !chunks[c].front().tab)
+                has_text = true;
+        if (!blank && x + width > right + 1e-6 && has_text) {
+            /* where the new line starts: this chunk, or the left side of
+               its relation sign */
+            size_t cut = row.size();
+            if (_Starts_With_Relation(chunk.front().utf8)) {
+                size_t j = row.size();
+                while (j > 0 && is_blank(row[j - 1]))
+                    --j;
+                if (j > 0 && !chunks[row[j - 1]].front().tab &&
+                    !_Starts_With_Relation(chunks[row[j - 1]].front().utf8)) {
+                    size_t before = j - 1;
+                    size_t p = before;       /* the chunk before the left side */
+                    while (p > 0 && is_blank(row[p - 1]))
+                        --p;
+                    bool text_before = p > 0 && !chunks[row[p - 1]].front().tab;
+                    if (text_before && p < before && !_Continues_Term(chunks[row[p - 1]], chunks[row[before]]))
+                        cut = before;
+                }
+            }
+            std::vector<size_t> carried(row.begin() + cut, row.end());
+            row.resize(cut);
+            while (!row.empty() && is_blank(row.back()))
+                row.pop_back();              /* no blanks at the end of a line */
+            rows.emplace_back();
             x = left + f.second_indent;
+            for (size_t c : carried)
+                if (!(rows.back().empty() && is_blank(c)))
+                    place(c);
         }
-        if (blank && lines.back().empty() && lines.size() > 1)
+        if (blank && rows.back().empty() && rows.size() > 1)
             continue;                        /* no blanks at the start of a wrapped line */
-        for (const Word& w : chunk) {
-            lines.back().push_back({w, x});
-            x += w.width;
+        place(k);
+    }
+
+    /* the words of each line at their places */
+    std::vector<std::vector<Placed>> lines;
+    for (const std::vector<size_t>& row : rows) {
+        lines.emplace_back();
+        x = lines.size() == 1 ? left : left + f.second_indent;
+        for (size_t k : row) {
+            const std::vector<Word>& chunk = chunks[k];
+            if (chunk.front().tab) {
+                double next = -1;
+                for (double t : f.tabs)
+                    if (L.Left() + t > x + 1e-6) {
+                        next = L.Left() + t;
+                        break;
+                    }
+                x = next > 0 ? next : x + L.Text_Width(" ", "DejaVu Sans", false, size);
+                continue;
+            }
+            for (const Word& w : chunk) {
+                lines.back().push_back({w, x});
+                x += w.width;
+            }
         }
     }
 
     if (keep_lines > 1 && keep_lines * line_h <= BODY_BOTTOM - BODY_TOP)
         L.Need(keep_lines * line_h);
+    /* the lines of one wrapped record stay on one page */
+    double record_h = lines.size() * line_h + 0.2 * size;
+    if (lines.size() > 1 && record_h <= BODY_BOTTOM - BODY_TOP)
+        L.Need(record_h);
     for (auto& ln : lines) {
         double used = ln.empty() ? 0 : ln.back().x + ln.back().w.width - left;
         double shift = 0;

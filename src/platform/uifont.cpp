@@ -110,6 +110,13 @@ const GlyphInfo& _Glyph(SizeCache& c, unsigned char byte)
     return g;
 }
 
+/* The advance of a glyph in the font: a bold font's glyphs take one pixel
+   more (a control byte, which draws nothing, takes none). */
+double _Advance(const kwv::FontMetrics& f, const GlyphInfo& g)
+{
+    return g.advance + (f.bold && g.advance > 0 ? 1.0 : 0.0);
+}
+
 int _Length(const char* text, int n)
 {
     if (!text)
@@ -127,7 +134,7 @@ int UI_Text_Width(const FontMetrics& f, const char* text, int n)
     SizeCache& c = _Cache(f.size);
     double w = 0;
     for (int i = 0; i < n; ++i)
-        w += _Glyph(c, (unsigned char)text[i]).advance;
+        w += _Advance(f, _Glyph(c, (unsigned char)text[i]));
     return (int)std::lround(w);
 }
 
@@ -163,7 +170,7 @@ void UI_Show_Text(cairo_t* cr, const FontMetrics& f, const char* text, int n)
             glyph.y = y;
             run.push_back(glyph);
         }
-        x += g.advance;
+        x += _Advance(f, g);
     }
     flush();
 }

@@ -12,10 +12,14 @@ namespace kwv {
 
 /* A raster font of the host: line height, average character width and
    spacing (the values of RFONT_HEIGHT, RFONT_WIDTH, RFONT_SPACE), the
-   ascent above the base line, all in pixels, and the face's size. */
+   ascent above the base line, all in pixels, and the face's size. A bold
+   text is struck twice, one pixel apart: its font gives every glyph one
+   pixel more advance (bold 1), so that the second stroke does not close
+   the gap to the next letter. */
 struct FontMetrics {
     int height, width, space, ascent;
     double size;
+    int bold;
 };
 
 /* Advance of n CP850 bytes (n < 0: up to the terminating zero), rounded to

@@ -500,10 +500,12 @@ static void _Plot_Tension_Plan(const TStub* ts, const TStubDrawing* g, double u)
     _Style(STYLE_SOLID);
 }
 
-/* Fixed scale 1:x (factor 0.1/x) for x >= 0.001, else fitted to the extents. */
+/* Fixed scale 1:x (factor 0.1/x) above 0.001, else fitted to the extents:
+   0.001 itself is automatic, as for the connection figures of the same print
+   list (1:0.001 would ask for a window of some 200 m of paper). */
 static double _Scale_Factor(double scale, double W, double H, double available_height)
 {
-    if (scale >= 0.001)
+    if (scale > 0.001)
         return 0.1 / scale;
     return Compute_Sketch_Scale(W, H, 14.0, available_height, 1);
 }

@@ -362,8 +362,8 @@ TEST_F(EndPlateSketch, Force)
     EXPECT_EQ(Texts(), std::vector<std::string>({"Fep"}));
 }
 
-/* An invalid record is drawn in full, then the two red lines at the
-   bottom of the rectangle. */
+/* An invalid record is drawn in full, then the two red lines in the band
+   below the rectangle that the page reserves for them. */
 TEST_F(EndPlateSketch, InvalidInputDrawsThePictureFirst)
 {
     EditionScope edition(EDITION_2010);
@@ -374,7 +374,7 @@ TEST_F(EndPlateSketch, InvalidInputDrawsThePictureFirst)
     std::vector<kwvtest::DrawCall> texts = Named("pxText");
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[1].text, "Fehler in den Eingabedaten");
-    EXPECT_EQ(texts[1].args, std::vector<int>({70, 600 - 25}));
-    EXPECT_EQ(texts[2].args, std::vector<int>({70, 600 - 5}));
+    EXPECT_EQ(texts[1].args, std::vector<int>({70, 600 + 18}));
+    EXPECT_EQ(texts[2].args, std::vector<int>({70, 600 + 38}));
     EXPECT_FALSE(Named("pxFill").empty());
 }

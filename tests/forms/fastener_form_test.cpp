@@ -249,6 +249,48 @@ TEST_F(FastenerForm, UserDimensions)
     EXPECT_NE(Field_Of(view, &f.clearance)->enabled, &ITEM_DISABLED);
 }
 
+/* The hole size that the 2025 edition fixes for a catalogue bolt is shown
+   read-only in brown, as every value the program derives; its caption stays
+   black. The user's own size (2010, or a non-standard bolt) is editable in
+   black. */
+TEST_F(FastenerForm, FixedHoleSizesAreBrown)
+{
+    struct Case {
+        int edition, nonstandard, bore_type;
+        double* field;
+        int colour;
+    };
+    double* const extra = &f.bore_extra;
+    const Case cases[] = {
+        {EDITION_2025, 0, HOLE_OVERSIZED, extra, UI_BROWN},
+        {EDITION_2025, 1, HOLE_OVERSIZED, extra, UI_BLACK},
+        {EDITION_2010, 0, HOLE_OVERSIZED, extra, UI_BLACK},
+        {EDITION_2025, 0, 2, nullptr, UI_BROWN},           /* slotted: the shown hole length */
+    };
+    for (const Case& c : cases) {
+        EditionScope edition(c.edition);
+        /* through both conversions, as a page build does: a slotted hole
+           shows its length, kept per record */
+        Fastener_Form_To_Record(&f);
+        f.nonstandard_size = c.nonstandard;
+        f.bore_type = c.bore_type;
+        f.bore_extra = 6.0;
+        f.hv_set = 0;
+        Fastener_Record_To_Form(&f);
+        Build();
+        const char* label = c.field ? "großes Lochspiel" : "Lochlänge";
+        const ViewItem* caption = Caption_With(view, label);
+        ASSERT_NE(caption, nullptr) << label;
+        EXPECT_EQ(caption->colour, UI_BLACK) << label;
+        const ViewItem* field = nullptr;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_FLOAT && it->y == caption->y && (!c.field || it->dvalue == c.field))
+                field = it;
+        ASSERT_NE(field, nullptr) << label;
+        EXPECT_EQ(field->colour, c.colour) << label << " edition " << c.edition << " own size " << c.nonstandard;
+    }
+}
+
 /* Two fastener blocks on a page keep their own size rows. */
 TEST_F(FastenerForm, TwoBlocksKeepTheirSizes)
 {

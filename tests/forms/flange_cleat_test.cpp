@@ -110,7 +110,8 @@ TEST_F(CleatSketch, FlangesBoltAndArrows)
     EXPECT_EQ(Texts().size(), 3u);
 }
 
-/* An invalid record is drawn in full, the red lines at the bottom. */
+/* An invalid record is drawn in full, the red lines in the band below the
+   rectangle (the page reserves it): base lines 18 and 38 px below y1. */
 TEST_F(CleatSketch, InvalidInputDrawsThePicture)
 {
     EditionScope edition(EDITION_2010);
@@ -118,7 +119,7 @@ TEST_F(CleatSketch, InvalidInputDrawsThePicture)
     EXPECT_EQ(Flange_Cleat_Sketch(&rec, 0, 0, 400, 300, 1.0, nullptr), 1);
     std::vector<kwvtest::DrawCall> texts = Named("pxText");
     ASSERT_EQ(texts.size(), 3u);
-    EXPECT_EQ(texts[1].args, std::vector<int>({30, 275}));
-    EXPECT_EQ(texts[2].args, std::vector<int>({30, 295}));
+    EXPECT_EQ(texts[1].args, std::vector<int>({30, 300 + 18}));
+    EXPECT_EQ(texts[2].args, std::vector<int>({30, 300 + 38}));
     EXPECT_FALSE(Named("pxFill").empty());
 }

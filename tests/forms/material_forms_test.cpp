@@ -224,6 +224,12 @@ TEST_F(MaterialForm, UserValues)
     ASSERT_NE(f_u, nullptr);
     EXPECT_EQ(f_y->colour, UI_BLACK);
     EXPECT_EQ(f_u->colour, UI_RED);
+    /* only the field: its caption, symbol and index (left of it) stay black */
+    for (const ViewItem* it : Items(view)) {
+        if (it->kind == VIEW_CAPTION && it->x < f_u->x && it->y >= f_u->y - 2 && it->y <= f_u->y + 2) {
+            EXPECT_EQ(it->colour, UI_BLACK) << it->text;
+        }
+    }
     EXPECT_EQ(f_y->x, 10 + 180);
     EXPECT_EQ(f_y->y, 100 + 44);
     EXPECT_EQ(f_u->y, 100 + 66);

@@ -23,13 +23,16 @@ static int Width(int font, const char* text, int len)
 }
 
 /* The fonts are proportional: a text is as wide as its characters, each as
-   wide as its glyph; style bits do not change the font. */
+   wide as its glyph. The bold bit (the text struck twice, a pixel apart)
+   gives each glyph one pixel more, so that the letters keep their gaps;
+   the other style bits do not change the font. */
 TEST_F(HostServices, TextExtentsAreProportional)
 {
     EXPECT_EQ(Width(0x1000, "", 0), 0);
     EXPECT_EQ(Width(0x1000, "abcdef", 2), Width(0x1000, "ab", 2));
     EXPECT_LT(Width(0x1000, "iiii", 4), Width(0x1000, "WWWW", 4));
-    EXPECT_EQ(Width(0x11000, "Vorschrift", 10), Width(0x1000, "Vorschrift", 10));
+    EXPECT_EQ(Width(0x11000, "Vorschrift", 10), Width(0x1000, "Vorschrift", 10) + 10);
+    EXPECT_EQ(Width(0x21000, "Vorschrift", 10), Width(0x1000, "Vorschrift", 10));
     EXPECT_LT(Width(0x1002, "Vorschrift", 10), Width(0x1000, "Vorschrift", 10));
     EXPECT_LT(Width(0x1000, "Vorschrift", 10), Width(0x1001, "Vorschrift", 10));
     /* a symbol the text face lacks (0x86, parallel) still takes room */
@@ -39,7 +42,7 @@ TEST_F(HostServices, TextExtentsAreProportional)
 /* Font 0 is the dialog font the pages were laid out for: 8 pt at 96 dpi,
    about 6 pixels a character, so that the captions fit their places: the
    edition list of 16 characters shows "EC 3 - Ausgabe 2010" whole, and
-   "maximale Ausnutzung" (bold: drawn twice, one pixel apart) ends before
+   "maximale Ausnutzung" (bold: set in the bold font, drawn twice) ends before
    "U" 135 pixels to the right of it. */
 TEST_F(HostServices, DialogFontFitsThePage)
 {
@@ -50,7 +53,7 @@ TEST_F(HostServices, DialogFontFitsThePage)
     EXPECT_GT(average, 5.0);
     EXPECT_LT(average, 7.0);
     EXPECT_LT(Width(0x1000, "EC 3 - Ausgabe 2010", 19), 16 * (RFONT_WIDTH + RFONT_SPACE));
-    EXPECT_LT(Width(0x1000, "maximale Ausnutzung", 19) + 1, 135);
+    EXPECT_LT(Width(0x11000, "maximale Ausnutzung", 19) + 1, 135);
 }
 
 TEST_F(HostServices, FontStackReturnsToPrevious)

@@ -33,9 +33,9 @@ static bool Writer_Placed(const std::string& problem)
     return false;
 }
 
-/* Every sample's print list, in both editions and at every result detail,
-   laid out by the viewer: no text covers another or a picture, and every
-   page keeps its margins. */
+/* Every sample's print list, in both editions, at every result detail and
+   in full with the annex parameters, laid out by the viewer: no text covers
+   another or a picture, and every page keeps its margins. */
 TEST(PrintLayout, EverySampleEditionAndDetailWithoutCollisions)
 {
     kwvtest::Reset();
@@ -67,11 +67,15 @@ TEST(PrintLayout, EverySampleEditionAndDetailWithoutCollisions)
         a3.push_back('\0');
         char* argv[] = {a0, a1.data(), a2.data(), a3.data(), a4, a5, nullptr};
         Stahl_EC3_Main(6, argv);                                       /* sets up the item */
+        /* the full detail once more with the annex parameters, whose
+           long formula lines wrap */
         for (int edition = 0; edition <= 1; ++edition)
-            for (int detail = 0; detail <= 2; ++detail) {
+            for (int detail = 0; detail <= 3; ++detail) {
                 ASSERT_EQ(Load_Job(), 0) << item;
                 JOB.edition = edition;
-                JOB.print.detail = detail;
+                JOB.print.detail = detail < 3 ? detail : 2;
+                if (detail == 3)
+                    JOB.print.annex_params = 1;
                 Compute_Job(1);
                 std::vector<std::string> problems;
                 int n = Check_Print_List_Layout((item + ".PRL").c_str(), &problems);
@@ -82,7 +86,7 @@ TEST(PrintLayout, EverySampleEditionAndDetailWithoutCollisions)
                                                   << ": " << p;
             }
     }
-    EXPECT_EQ(lists, 17 * 6);
+    EXPECT_EQ(lists, 17 * 8);
     fs::current_path(old);
     fs::remove_all(dir);
     kwvtest::Reset();

@@ -49,6 +49,7 @@ inline void Caption_Rects(const ViewItem* it, std::vector<TextRect>& out)
 {
     const char* t = it->text;
     int n = (int)strlen(t), bold = it->x2 == TEXT_BOLD ? 1 : 0;
+    const int font = bold ? it->font | FONT_STYLE_BOLD : it->font;   /* bold glyphs set wider */
     int y0, y1;
     Line_Span(it->font, it->y, &y0, &y1);
     int i = 0;
@@ -59,8 +60,8 @@ inline void Caption_Rects(const ViewItem* it, std::vector<TextRect>& out)
         while (i < n && !(t[i] == ' ' && (i + 1 >= n || t[i + 1] == ' ')))
             i++;
         if (i > start) {
-            int x0 = it->x + Width_In(it->font, t, start);
-            int x1 = it->x + Width_In(it->font, t, i) + bold;
+            int x0 = it->x + Width_In(font, t, start);
+            int x1 = it->x + Width_In(font, t, i) + bold;
             out.push_back({x0, y0, x1, y1, std::string(t + start, (size_t)(i - start))});
         }
     }

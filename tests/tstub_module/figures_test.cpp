@@ -59,6 +59,28 @@ TEST_F(FigureTest, AutomaticScaleHasNoTitle)
     }
 }
 
+/* 0.001 is the smallest fixed scale nobody asks for: the figures treat it
+   as automatic, as the connection figures of the same list do, instead of
+   magnifying the T-stub a hundredfold. */
+TEST_F(FigureTest, ScaleOfOneThousandthIsAutomatic)
+{
+    const std::string automatic = Both_Views(0.0);
+    PrintCapture o;
+    Plot_TStub_Figure(&t, o.Stream(), 0.001, 1);
+    Plot_TStub_Figure(&t, o.Stream(), 0.001, 0);
+    EXPECT_EQ(o.Text(), automatic);
+
+    CompressionTStub r;
+    Init_TStub_Compression(&r);
+    r.plate.t = 20, r.plate.b = 250, r.plate.l = 400;
+    r.c1 = 40, r.t_s = 10, r.b_s = 250, r.c2 = 0.05;
+    PrintCapture fitted, thousandth;
+    Plot_Base_Plate_Figure(&r, fitted.Stream(), 0.0);
+    Plot_Base_Plate_Figure(&r, thousandth.Stream(), 0.001);
+    EXPECT_EQ(thousandth.Text(), fitted.Text());
+    EXPECT_FALSE(Contains(thousandth.Text(), "Maßstab"));
+}
+
 TEST_F(FigureTest, GivenLengthsHaveNoPlanAndInvalidTStubNoBlock)
 {
     t.lengths_given = 1;
