@@ -184,6 +184,12 @@ int Add_Link_Caption_to_View(int view, int x, int y, const char* text, int font,
 int Add_Float_to_View(int view, int x, int y, double* value, const char* format, int font,
                       int colour, int* enabled);
 int Add_Frame_to_View(int view, int x0, int y0, int x1, int y1, int colour);
+/* The text a number field shows: the value in the field's format, in at
+   most the width that the format gives 0 (width 0: no limit). A value
+   that needs more is shown with fewer digits ("%g", an exponent where
+   needed: 1e9 in "%6.1f" is " 1e+09"), never cut; one that fits in no
+   form shows stars. */
+void Format_Field_Number(char* out, size_t size, const char* format, double value, int width);
 int Add_Button_Area_to_View(int view, int x0, int y0, int x1, int y1, int value, int* target);
 int Add_Text_to_View(int view, int x, int y, char* buffer, int font, int colour, int* enabled);
 int Add_List_to_View(int view, int x, int y, const ListEntry* entries, int font, int width,

@@ -62,7 +62,7 @@ static int _Width_In(const char* text, int font)
 static int _Float_Width(const ViewItem* it)
 {
     char shown[256];
-    snprintf(shown, sizeof shown, it->text, it->dvalue ? *it->dvalue : 0.0);
+    Format_Field_Number(shown, sizeof shown, it->text, it->dvalue ? *it->dvalue : 0.0, it->aux);
     return _Width_In(shown, it->font);
 }
 
@@ -269,6 +269,53 @@ static bool _Is_Field(const ViewItem* it)
     return it->kind == VIEW_FLOAT || it->kind == VIEW_TEXT || it->kind == VIEW_LIST || it->kind == VIEW_DROP_DOWN;
 }
 
+/* The name of a number field for a message: the symbol with its
+   subscript in front of it on its line ("t_p"), else the nearest caption
+   in front of it, else "dieses Feld". */
+static void _Field_Name(const ViewArea* a, const ViewItem* field, char* name, size_t size)
+{
+    const ViewItem* near[2] = {nullptr, nullptr};      /* the nearest two captions in front */
+    for (const ViewItem* c = a->first; c; c = c->next) {
+        if (c->kind != VIEW_CAPTION || !c->text || !c->text[0] || c->x >= field->x || c->x < field->x - 400 ||
+            c->y < field->y - 3 || c->y > field->y + 3)
+            continue;
+        if (!near[0] || c->x > near[0]->x) {
+            near[1] = near[0];
+            near[0] = c;
+        } else if (!near[1] || c->x > near[1]->x) {
+            near[1] = c;
+        }
+    }
+    if (!near[0]) {
+        snprintf(name, size, "dieses Feld");
+        return;
+    }
+    /* a subscript stands 2 px lower than its symbol, close behind it */
+    const ViewItem* index = near[0];
+    const ViewItem* symbol = near[1];
+    if (symbol && index->y == symbol->y + 2 && index->x - symbol->x <= 30)
+        snprintf(name, size, "%s_%s", symbol->text, index->text);
+    else
+        snprintf(name, size, "%s", near[0]->text);
+    /* a label's colon is no part of the name */
+    size_t n = strlen(name);
+    if (n > 1 && name[n - 1] == ':')
+        name[n - 1] = '\0';
+}
+
+/* A field that takes no negative values sets one typed there to 0: the
+   box says so, so that no 0 stands in a dimension without the user
+   knowing. */
+static void _Say_Negative_Refused(const ViewArea* a, const ViewItem* field, double typed)
+{
+    char name[80], line[200];
+    _Field_Name(a, field, name, sizeof name);
+    snprintf(line, sizeof line, "Für %s ist kein negativer Wert zulässig: %g wurde durch 0 ersetzt.", name, typed);
+    Init_Message();
+    Fill_Message(line);
+    Draw_Message();
+}
+
 /* Edits one field; returns the editor's result (non-0: go on to the next). */
 static int _Edit_Field(ViewArea* a, ViewItem* it)
 {
@@ -286,11 +333,15 @@ static int _Edit_Field(ViewArea* a, ViewItem* it)
         if (it->change_int && it->value)
             it->change_int(*it->value);
         break;
-    case VIEW_FLOAT:
+    case VIEW_FLOAT: {
         r = Short_Edit_Float(x - 8, y - 14, it->text, it->dvalue);
+        const double typed = it->dvalue ? *it->dvalue : 0.0;
         if (it->change_float)
             it->change_float(it->dvalue);
+        if (it->dvalue && typed < 0.0 && *it->dvalue == 0.0)
+            _Say_Negative_Refused(a, it, typed);
         break;
+    }
     case VIEW_TEXT: {
         /* the edit copy holds the whole buffer, so every field can be edited */
         int length = it->aux;

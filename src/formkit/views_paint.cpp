@@ -146,12 +146,32 @@ static void _Field(const ViewItem* it, int x, int y, const char* shown)
     _Dotted_Frame(x - 7, y - 13, x + w + 7, y + 5, enabled ? _Frame_Black() : _Disabled_Grey());
 }
 
+void Format_Field_Number(char* out, size_t size, const char* format, double value, int width)
+{
+    if (!out || size == 0)
+        return;
+    snprintf(out, size, "%s", "");
+    if (!format)
+        return;
+    snprintf(out, size, format, value);
+    if (width <= 0 || (int)strlen(out) <= width || width >= (int)size)
+        return;
+    for (int digits = width; digits >= 1; digits--) {
+        char fitted[320];
+        snprintf(fitted, sizeof fitted, "%.*g", digits, value);
+        if ((int)strlen(fitted) <= width) {
+            snprintf(out, size, "%*s", width, fitted);
+            return;
+        }
+    }
+    memset(out, '*', (size_t)width);
+    out[width] = '\0';
+}
+
 static void _Float_Field(const ViewItem* it, int x, int y)
 {
     char shown[256];
-    snprintf(shown, sizeof shown, it->text, it->dvalue ? *it->dvalue : 0.0);
-    if (it->aux >= 0 && it->aux < (int)sizeof shown)
-        shown[it->aux] = '\0';
+    Format_Field_Number(shown, sizeof shown, it->text, it->dvalue ? *it->dvalue : 0.0, it->aux);
     _Field(it, x, y, shown);
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "forms/fastener_form.h"
+#include "forms/formconv.h"
 #include "stahl_ec3/enddlg.h"
 
 void Clamp_One_To_Twenty(double* value)
@@ -45,17 +46,10 @@ void Bolt_Rows_To_Form(BoltRowForm* form, const BoltRowFields& rec)
     }
 }
 
-static int _Form_Count(double value)
-{
-    if (!(value > -1e9 && value < 1e9))
-        return value > 0 ? 1000000000 : 0;
-    return (int)(value + 0.1);
-}
-
 void Bolt_Rows_From_Form(BoltRowForm* form, const BoltRowFields& rec)
 {
-    *rec.n_group_rows = _Form_Count(form->group_rows);
-    *rec.n_rows = _Form_Count(form->rows);
+    *rec.n_group_rows = Form_Count(form->group_rows);
+    *rec.n_rows = Form_Count(form->rows);
     const int n = _Stored_Rows(*rec.n_rows);
     if (!form->four_bolts) {
         *rec.n_sr = 2;

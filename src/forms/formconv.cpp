@@ -14,6 +14,15 @@ int* Take_Enable_Slot(int on)
     return slot;
 }
 
+int Form_Count(double value)
+{
+    if (!(value > 0.0))
+        return 0;
+    if (value >= 1e9)
+        return 1000000000;
+    return (int)(value + 0.1);
+}
+
 int Form_Text_Colour(int on)
 {
     return on ? UI_BLACK : UI_SILVER;

@@ -40,6 +40,11 @@ inline int Is_Enabled(int activity)
 {
     return activity == ITEM_ENABLED;
 }
+/* A count typed into a number field as the record's int: rounded down
+   after 0.1 is added (2.95 is 3), below 0 and a value that is no number
+   0, at most 10^9, so that no conversion is undefined. */
+int Form_Count(double value);
+
 /* Colours of the roles: text black or grey 192, unit grey 160 or grey 192. */
 int Form_Text_Colour(int on);
 int Form_Unit_Colour(int on);

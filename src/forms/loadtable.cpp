@@ -8,6 +8,7 @@
 #include "formkit/uiutil.h"
 #include "forms/compforms.h"
 #include "forms/formconv.h"
+#include "forms/load_headings.h"
 #include "kwvlib/kwvmem.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/verdict.h"
@@ -30,7 +31,7 @@ static int LOAD_TABLE_COMPONENT = -1;
 static int LOAD_TABLE_COLOUR;
 
 /* Columns of a component: the value fields' x offsets, the name's, the
-   table width and the header picture. */
+   table width. */
 struct LoadColumns {
     int values;
     int value_x[3];
@@ -40,27 +41,18 @@ struct LoadColumns {
 
 static LoadColumns _Columns(int component)
 {
-    switch (component) {
-    case 9:
-    case 19:
-        return {3, {47, 129, 211}, 293, 580};
-    case 11:
-        return {2, {47, 129, 0}, 211, 500};
-    case 20:
-        return {1, {47, 0, 0}, 129, 500};
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8:
-    case 10: case 12: case 15:
-        return {1, {47, 0, 0}, 129, 420};
-    default:
-        return {1, {47, 0, 0}, 129, 0};
-    }
+    const LoadTableLayout* l = Load_Table_Layout(component);
+    if (!l)
+        return {1, {47, 0, 0}, 129, 0};     /* no picture */
+    return {l->values, {l->value_x[0], l->value_x[1], l->value_x[2]}, l->name_x, l->width};
 }
 
 /* The header: its picture and, for the weld, what the three values mean. */
 static void _Load_Table_Header(int component, int view, int x, int y)
 {
     if (component == 19) {
-        Add_Bitmap_to_View(view, "EC3_lasten_komp19b.bmp", x + 31, y + 5, x + 611, y + 70, UI_WHITE);
+        Add_Bitmap_to_View(view, Load_Table_Layout(19)->picture, x + LOAD_PICTURE_X, y + 5, x + 611, y + 70,
+                           UI_WHITE);
         /* "je Naht" stands out in red inside the brown line; in the
            proportional dialog font its place is measured, so the line is
            set in three pieces that follow one another */
@@ -79,12 +71,10 @@ static void _Load_Table_Header(int component, int view, int x, int y)
                             UI_BROWN, 0);
         return;
     }
-    const int width = _Columns(component).width;
-    if (width <= 0)
+    const LoadTableLayout* l = Load_Table_Layout(component);
+    if (!l)
         return;
-    char file[32];
-    snprintf(file, sizeof file, "EC3_lasten_komp%d%s.bmp", component, component == 20 ? "a" : "");
-    Add_Bitmap_to_View(view, file, x + 31, y, x + 31 + width, y + 65, UI_WHITE);
+    Add_Bitmap_to_View(view, l->picture, x + LOAD_PICTURE_X, y, x + LOAD_PICTURE_X + l->width, y + 65, UI_WHITE);
 }
 
 /* The row table's draw callback gives no result. */

@@ -48,8 +48,8 @@ void Plate_Bearing_Form_To_Record(PlateBearingRecord* rec)
     if (!rec)
         return;
     Fastener_Form_To_Record(&rec->fastener);
-    rec->n_s1 = (int)(FORM.n_s1 + 0.1);
-    rec->n_s2 = (int)(FORM.n_s2 + 0.1);
+    rec->n_s1 = Form_Count(FORM.n_s1);
+    rec->n_s2 = Form_Count(FORM.n_s2);
 }
 
 /* Greyed lines of this form are grey 130. */

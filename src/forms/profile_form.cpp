@@ -168,6 +168,41 @@ static int _Take_Manager_Profile(ProfileFormSlot* s, ProfileRecord* p, int* want
     return 0;
 }
 
+/* The name of a manager profile without data (the profile data do not
+   hold the name it was read with). */
+static const char* const NO_DATA_NAME = "???";
+
+/* A typed name, empty or not in the profile data, never stands beside the
+   data of the profile before it: the box says so, and the record goes
+   back to the profile the block showed last. Without one the record
+   becomes a profile without data, which the check reports. 1 when the
+   record has a name to look up again. */
+static int _Name_Not_Found(ProfileFormSlot* s, ProfileRecord* p, const char* name)
+{
+    char kept[PROFILE_NAME_SIZE];
+    snprintf(kept, sizeof kept, "%s", s->name.name);
+    Trim_Blanks(kept);
+    char line[PROFILE_NAME_SIZE + 40];
+    Init_Message();
+    snprintf(line, sizeof line, "Profil \"%s\" nicht gefunden", name);
+    Fill_Message(line);
+    if (kept[0]) {
+        snprintf(line, sizeof line, "Es bleibt das Profil %s.", kept);
+        Fill_Message(line);
+        snprintf(p->name, sizeof p->name, "%s", kept);
+        Pad_Blanks(p->name, PROFILE_NAME_SIZE);
+        Draw_Message();
+        return 1;
+    }
+    Fill_Message("Das Profil hat keine Werte.");
+    Draw_Message();
+    s->name.name[0] = '\0';
+    s->name.manager_profile = nullptr;
+    s->name.db_record = nullptr;
+    Fill_Profile_From_Manager(&s->name, p);
+    return 0;
+}
+
 /* A click on the manager button runs the manager at this build; without
    one the record's name is looked up again. */
 static void _Manager_Lookup(ProfileFormSlot* s, ProfileRecord* p, int* wanted, int n, const char* first_line)
@@ -196,8 +231,17 @@ static void _Manager_Lookup(ProfileFormSlot* s, ProfileRecord* p, int* wanted, i
     char name[PROFILE_NAME_SIZE];
     snprintf(name, sizeof name, "%s", p->name);
     Trim_Blanks(name);
-    if (!name[0])
-        return;
+    if (strcmp(name, NO_DATA_NAME) == 0)
+        return;                         /* reported by the profile's check */
+    char shown[PROFILE_NAME_SIZE];
+    snprintf(shown, sizeof shown, "%s", s->name.name);
+    Trim_Blanks(shown);
+    if (!name[0] && !shown[0])
+        return;                         /* none chosen yet */
+    if (!name[0] || !Get_Manager_Profile(name)) {
+        if (!_Name_Not_Found(s, p, name))
+            return;
+    }
     Set_Profile_Name(&s->name, p->name);
     if (!_Take_Manager_Profile(s, p, wanted, n, first_line)) {
         Remove_Blanks(p->name);

@@ -115,12 +115,17 @@ static void _Collect_Targets(const char* format, va_list args, FloatTargets* lis
     }
 }
 
+int Is_Readable_Number(long double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= (long double)FILE_NUMBER_MAX;
+}
+
 static int _Finite(const FloatTarget& t)
 {
     switch (t.kind) {
-    case FLOAT_SINGLE: return std::isfinite(*(const float*)t.p);
-    case FLOAT_DOUBLE: return std::isfinite(*(const double*)t.p);
-    default: return std::isfinite(*(const long double*)t.p);
+    case FLOAT_SINGLE: return Is_Readable_Number(*(const float*)t.p);
+    case FLOAT_DOUBLE: return Is_Readable_Number(*(const double*)t.p);
+    default: return Is_Readable_Number(*(const long double*)t.p);
     }
 }
 

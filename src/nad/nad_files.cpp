@@ -274,41 +274,23 @@ int Save_User_NAD(int user_number, const NadRecord* r)
     return fclose(f);
 }
 
+/* Errors of the conversion, one line on standard output each: 1 DRAM is
+   not set, 2 the folder of user annexes (or the temporary one) cannot be
+   created, 3 the converted folder cannot take its place, 4 an annex cannot
+   be written or the old file not read whole. After 2 to 4 no folder of
+   user annexes exists, and the next start converts again. */
 static void _Report(int error)
 {
     printf("Safeguard_Proper_Version: ERROR %d\n", error);
 }
 
-void Safeguard_Proper_Version()
+/* Converts every entry of the old file f into folder\n.NAD, n = 1, 2, ...;
+   0 when every annex was written and closed. */
+static int _Convert_Old_Entries(FILE* f, const char* folder)
 {
-    const char* dram = KWVGetEnv("DRAM");
-    if (!dram) {
-        _Report(1);
-        return;
-    }
-    char folder[1024];
-    int n = snprintf(folder, sizeof folder, "%s\\NADS", dram);
-    if (n < 0 || n >= (int)sizeof folder)
-        return;
-    if (Host_Access(folder, 0) == 0)
-        return;                         /* converted before */
-    if (Host_Mkdir(folder) != 0) {
-        _Report(2);
-        return;
-    }
-    if (Host_Access(folder, 0) != 0) {
-        _Report(3);
-        return;
-    }
-    char old_path[1024];
-    n = snprintf(old_path, sizeof old_path, "%s\\NADs-EC2.DEF", dram);
-    if (n < 0 || n >= (int)sizeof old_path)
-        return;
-    FILE* f = Host_Fopen(old_path, "r");
-    if (!f)
-        return;
     static NadRecord record;            /* large: kept out of the stack */
     int entry = 1;
+    int failed = 0;
     char line[300];
     for (;;) {
         long start = ftell(f);
@@ -317,7 +299,8 @@ void Safeguard_Proper_Version()
         if (strncmp(line, "#NAD", 4) != 0)
             continue;
         /* flag index and name follow the tag, on its line or the next */
-        fseek(f, start + 4, SEEK_SET);
+        if (start < 0 || fseek(f, start + 4, SEEK_SET) != 0)
+            return 1;
         memset(&record, 0, sizeof record);
         Init_NAD_Record_Blocks(&record);
         int flag_index = 0;
@@ -333,15 +316,62 @@ void Safeguard_Proper_Version()
         record.na_de_flag = 0;
         Copy_String_N(record.name, name, sizeof record.name);
         char path[1024];
-        n = snprintf(path, sizeof path, "%s\\NADS\\%d.NAD", dram, entry);
-        if (n > 0 && n < (int)sizeof path) {
-            FILE* out = Host_Fopen(path, "w");
-            if (out) {
-                Write_NAD_File(out, &record);
-                fclose(out);
-            }
-        }
+        int n = snprintf(path, sizeof path, "%s\\%d.NAD", folder, entry);
+        FILE* out = (n > 0 && n < (int)sizeof path) ? Host_Fopen(path, "w") : nullptr;
+        if (!out)
+            return 1;
+        Write_NAD_File(out, &record);
+        failed = fflush(out) != 0 || ferror(out);
+        failed = fclose(out) != 0 || failed;
+        if (failed)
+            return 1;
         entry++;
     }
+    return ferror(f) ? 1 : 0;
+}
+
+/* The annexes are written into a temporary folder beside NADS, which
+   takes the name NADS only when all of them are complete: NADS exists
+   whole or not at all, whatever befalls the run (a kill, a full disk).
+   Of converters running at once the first rename wins; the others find
+   NADS complete and drop their own folder. */
+void Safeguard_Proper_Version()
+{
+    const char* dram = KWVGetEnv("DRAM");
+    if (!dram) {
+        _Report(1);
+        return;
+    }
+    char folder[1024];
+    int n = snprintf(folder, sizeof folder, "%s\\NADS", dram);
+    if (n < 0 || n >= (int)sizeof folder)
+        return;
+    Host_Remove_Stale_Temps(folder);    /* of a conversion that was killed */
+    if (Host_Access(folder, 0) == 0)
+        return;                         /* converted before */
+    char old_path[1024];
+    n = snprintf(old_path, sizeof old_path, "%s\\NADs-EC2.DEF", dram);
+    if (n < 0 || n >= (int)sizeof old_path)
+        return;
+    FILE* f = Host_Fopen(old_path, "r");
+    if (!f) {
+        /* nothing to convert: the empty folder says so */
+        if (Host_Mkdir(folder) != 0 && Host_Access(folder, 0) != 0)
+            _Report(2);
+        return;
+    }
+    char temp[1024];
+    if (Host_Make_Temp_Folder(folder, temp, sizeof temp) != 0) {
+        fclose(f);
+        _Report(2);
+        return;
+    }
+    const int failed = _Convert_Old_Entries(f, temp);
     fclose(f);
+    if (!failed && Host_Rename(temp, folder) == 0)
+        return;
+    Host_Remove_Folder(temp);
+    if (!failed && Host_Access(folder, 0) == 0)
+        return;                         /* another start converted meanwhile */
+    _Report(failed ? 4 : 3);
 }

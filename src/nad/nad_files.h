@@ -24,7 +24,9 @@ int Load_NAD(int user_number, const char* supplied_name, NadRecord* record);
 /* Writes user annex n, or deletes it for a null record. */
 int Save_User_NAD(int user_number, const NadRecord* record);
 
-/* One-time conversion of the old single annex file into user files. */
+/* One-time conversion of the old single annex file into user files: the
+   folder of user annexes appears whole or not at all, and a failed
+   conversion is done again at the next start. */
 void Safeguard_Proper_Version();
 
 /* Fills every block but the EN 1991 tables with its compiled-in values. */

@@ -9,13 +9,13 @@
 namespace kwv {
 
 struct Event {
-    enum Type { MOVE, PRESS, RELEASE, WHEEL, KEY, CLOSE, EXPOSE, EDIT, ANSWER, MENU, SPECIAL, SNAPSHOT };
+    enum Type { MOVE, PRESS, RELEASE, WHEEL, KEY, TEXT, CLOSE, EXPOSE, EDIT, ANSWER, MENU, SPECIAL, SNAPSHOT };
     Type type = MOVE;
     int x = 0, y = 0;
     int button = 1;                          /* 1 left, 2 right */
     int n = 0;                               /* wheel steps, answer, menu entry, byte */
     int key = 0;
-    std::string text;                        /* CP850: typed text; snapshot file */
+    std::string text;                        /* CP850: typed text (TEXT, EDIT); snapshot file */
     std::string line;                        /* the script line, for messages */
     int line_no = 0;                         /* its number in the script */
     bool hold = false;                       /* the release of a click: a timed wait
@@ -33,6 +33,9 @@ bool Backend_Is_Window();
    timeout. */
 bool Backend_Wait_Event(Event& e, int timeout_ms);
 void Backend_Set_Title(const char* cp850);
+/* Typed text is wanted for an editor at this screen rectangle (where an
+   input method shows its candidates). */
+void Backend_Text_Input_At(int x0, int y0, int x1, int y1);
 void Backend_Post_Close();
 int  Backend_Key_Mask();
 std::string Backend_Get_Clipboard();

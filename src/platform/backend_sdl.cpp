@@ -11,6 +11,7 @@
 #include "platform/cp850.h"
 #include "platform/host_internal.h"
 #include "platform/screen.h"
+#include "platform/script_events.h"
 #include "platform/vodudiredu.h"
 
 #ifdef KWV_HAVE_SDL2
@@ -27,7 +28,7 @@
     F(RenderSetLogicalSize) F(CreateTexture) F(DestroyTexture) F(UpdateTexture) F(RenderClear)     \
     F(RenderCopy) F(RenderPresent) F(StartTextInput) F(GetTicks) F(WaitEventTimeout)               \
     F(SetWindowTitle) F(GetModState) F(GetClipboardText) F(SetClipboardText) F(free) F(PushEvent)  \
-    F(GetMouseState)
+    F(GetMouseState) F(PumpEvents) F(PeepEvents) F(GetVersion) F(GetError) F(SetTextInputRect)
 
 namespace {
 
@@ -45,14 +46,25 @@ SDL_Window* WINDOW = nullptr;
 SDL_Renderer* RENDERER = nullptr;
 SDL_Texture* TEXTURE = nullptr;
 std::string CLIPBOARD;
+bool WHEEL_HAS_POINTER = false;              /* the library reports where the wheel turned */
+
+/* KWV_BACKEND=window asks for the window also without a display named (SDL
+   then takes the video driver SDL_VIDEODRIVER names, e.g. offscreen). */
+bool _Asked_For()
+{
+    const char* backend = KWVGetEnv("KWV_BACKEND");
+    return backend && std::strcmp(backend, "window") == 0;
+}
 
 bool _Wanted()
 {
     const char* backend = KWVGetEnv("KWV_BACKEND");
     if (backend && std::strcmp(backend, "headless") == 0)
         return false;
-    return KWVGetEnv("DISPLAY") || KWVGetEnv("WAYLAND_DISPLAY");
+    return _Asked_For() || KWVGetEnv("DISPLAY") || KWVGetEnv("WAYLAND_DISPLAY");
 }
+
+int _Push(SDL_Event* s) { return SDL.PushEvent(s); }
 
 int _Key(const SDL_Keysym& k)
 {
@@ -97,7 +109,13 @@ bool _Translate(const SDL_Event& s, kwv::Event& e)
         return true;
     case SDL_MOUSEWHEEL: {
         int x, y;
-        SDL.GetMouseState(&x, &y);
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+        if (WHEEL_HAS_POINTER) {
+            x = s.wheel.mouseX;
+            y = s.wheel.mouseY;
+        } else
+#endif
+            SDL.GetMouseState(&x, &y);
         e.type = kwv::Event::WHEEL;
         e.n = s.wheel.y;
         e.x = x;
@@ -113,11 +131,12 @@ bool _Translate(const SDL_Event& s, kwv::Event& e)
         return true;
     }
     case SDL_TEXTINPUT: {
+        /* a character without a CP850 glyph is refused */
         std::string cp = UTF8_To_CP850(s.text.text);
         if (cp.empty())
             return false;
-        e.type = kwv::Event::KEY;
-        e.key = (unsigned char)cp[0];
+        e.type = kwv::Event::TEXT;
+        e.text = cp;
         return true;
     }
     case SDL_QUIT:
@@ -161,6 +180,9 @@ bool Load_Window_Library(const char* soname)
     }
     lib.handle = handle;
     SDL = lib;
+    SDL_version v;
+    SDL.GetVersion(&v);
+    WHEEL_HAS_POINTER = SDL_VERSIONNUM(v.major, v.minor, v.patch) >= SDL_VERSIONNUM(2, 26, 0);
     return true;
 }
 
@@ -170,11 +192,16 @@ bool Backend_Open(int width, int height)
         return WINDOW != nullptr;
     if (!Load_Window_Library(SDL2_LIBRARY))
         return false;
-    if (SDL.Init(SDL_INIT_VIDEO) != 0)
+    if (SDL.Init(SDL_INIT_VIDEO) != 0) {
+        if (_Asked_For())
+            std::fprintf(stderr, "Kein Fenster möglich: %s\n", SDL.GetError());
         return false;
+    }
     WINDOW = SDL.CreateWindow("KWV", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_RESIZABLE);
     if (!WINDOW) {
+        if (_Asked_For())
+            std::fprintf(stderr, "Kein Fenster möglich: %s\n", SDL.GetError());
         SDL.Quit();
         return false;
     }
@@ -187,6 +214,8 @@ bool Backend_Open(int width, int height)
         TEXTURE = SDL.CreateTexture(RENDERER, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     }
     if (!RENDERER || !TEXTURE) {
+        if (_Asked_For())
+            std::fprintf(stderr, "Kein Fenster möglich: %s\n", SDL.GetError());
         Backend_Close();
         return false;
     }
@@ -212,6 +241,14 @@ void Backend_Close()
 
 bool Backend_Is_Window() { return WINDOW != nullptr; }
 
+bool Backend_Events_Waiting()
+{
+    if (!WINDOW)
+        return false;
+    SDL.PumpEvents();
+    return SDL.PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
 bool Backend_Wait_Event(Event& e, int timeout_ms)
 {
     if (!WINDOW)
@@ -223,9 +260,21 @@ bool Backend_Wait_Event(Event& e, int timeout_ms)
         int wait = timeout_ms < 0 ? 100 : timeout_ms - (int)(SDL.GetTicks() - start);
         if (timeout_ms >= 0 && wait <= 0)
             return false;
+        /* a script plays the user: its next entry when all else is handled */
+        if (Script_Given() && !Backend_Events_Waiting() && !Script_Feed_Window(timeout_ms >= 0, _Push))
+            return false;
         if (SDL.WaitEventTimeout(&s, wait) && _Translate(s, e))
             return true;
     }
+}
+
+void Backend_Text_Input_At(int x0, int y0, int x1, int y1)
+{
+    if (!WINDOW)
+        return;
+    SDL_Rect r = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    SDL.SetTextInputRect(&r);
+    SDL.StartTextInput();
 }
 
 void Backend_Set_Title(const char* cp850)
@@ -295,7 +344,9 @@ bool Backend_Open(int, int) { return false; }
 void Backend_Close() {}
 bool Backend_Is_Window() { return false; }
 bool Backend_Wait_Event(Event&, int) { return false; }
+bool Backend_Events_Waiting() { return false; }
 void Backend_Set_Title(const char*) {}
+void Backend_Text_Input_At(int, int, int, int) {}
 int Backend_Key_Mask() { return 0; }
 std::string Backend_Get_Clipboard() { return CLIPBOARD; }
 void Backend_Set_Clipboard(const std::string& utf8) { CLIPBOARD = utf8; }

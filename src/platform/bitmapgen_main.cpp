@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "../forms/load_headings.h"
+
 namespace {
 
 std::string OUT;
@@ -268,48 +270,66 @@ bool _Active_Mark()
     return c.Save("act_but.bmp");
 }
 
-/* Load table headers: the component's force symbols with "[kN]" over
-   x 16..98, "Bezeichnung" from 98. */
-bool _Load_Header(const char* name, int width, const char* symbols, bool light_top)
+/* The page's face at its sizes: the dialog font (8 pt at 96 dpi) and the
+   subscript font (6 pt). */
+const char* const PAGE_FACE = "Liberation Sans";
+const double PAGE_SIZE = 8.0 * 96.0 / 72.0;
+const double INDEX_SIZE = 6.0 * 96.0 / 72.0;
+
+double _Advance(cairo_t* cr, const char* text, double size)
 {
-    Canvas c(width, 66, 255, 255, 255);
-    if (light_top) {
+    cairo_select_font_face(cr, PAGE_FACE, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text, &e);
+    return e.x_advance;
+}
+
+double _Show(cairo_t* cr, double x, double y, const char* text, double size)
+{
+    cairo_select_font_face(cr, PAGE_FACE, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, text);
+    return x + _Advance(cr, text, size);
+}
+
+/* A load table header: over each value field its quantity, symbol with
+   subscript and unit ("F" "t,Ed" " [kN]"), centred on the field as the
+   page draws it for 0.0 in "%8.1f"; "Bezeichnung" from the name field's
+   left edge. The weld's picture keeps its top free for the notes the page
+   writes there. */
+bool _Load_Header(const LoadTableLayout& l)
+{
+    const int width = l.width + 1;
+    Canvas c(width, LOAD_PICTURE_HEIGHT, 255, 255, 255);
+    if (l.component == 19) {
         c.Colour(235, 245, 225);
-        c.Rect(0, 0, width, 36);
+        c.Rect(0, 0, width, 28);
     }
     c.Colour(0, 0, 0);
-    c.Text(16, 40, symbols, 12, true);
-    c.Text(16, 58, "[kN]", 11);
-    c.Text(98 + 8, 40, "Bezeichnung", 12, true);
-    c.Colour(128, 128, 128);
-    cairo_set_line_width(c.cr, 1);
-    cairo_move_to(c.cr, 97.5, 20);
-    cairo_line_to(c.cr, 97.5, 64);
-    cairo_stroke(c.cr);
-    return c.Save(name);
+    const double base = LOAD_HEADING_BASE_LINE;
+    const double field = _Advance(c.cr, "     0.0", PAGE_SIZE);
+    char unit[16];
+    std::snprintf(unit, sizeof unit, " %s", LOAD_HEADING_UNIT);
+    for (int k = 0; k < l.values; ++k) {
+        const LoadColumnHeading& h = l.heading[k];
+        const double w = _Advance(c.cr, h.symbol, PAGE_SIZE) + _Advance(c.cr, h.index, INDEX_SIZE) +
+                         _Advance(c.cr, unit, PAGE_SIZE);
+        double x = l.value_x[k] - LOAD_PICTURE_X + field / 2 - w / 2;
+        x = _Show(c.cr, std::round(x), base, h.symbol, PAGE_SIZE);
+        x = _Show(c.cr, x, base + 2, h.index, INDEX_SIZE);
+        _Show(c.cr, x, base, unit, PAGE_SIZE);
+    }
+    _Show(c.cr, l.name_x - LOAD_PICTURE_X, base, LOAD_NAME_HEADING, PAGE_SIZE);
+    return c.Save(l.picture);
 }
 
 bool _Load_Headers()
 {
-    struct H {
-        const char* name;
-        int width;
-        const char* symbols;
-        bool light_top;
-    };
-    static const H HEADERS[] = {
-        {"EC3_lasten_komp1.bmp", 421, "V", false},    {"EC3_lasten_komp2.bmp", 421, "F", false},
-        {"EC3_lasten_komp3.bmp", 421, "F", false},    {"EC3_lasten_komp4.bmp", 421, "F", false},
-        {"EC3_lasten_komp5.bmp", 421, "F", false},    {"EC3_lasten_komp6.bmp", 421, "F", false},
-        {"EC3_lasten_komp7.bmp", 421, "F", false},    {"EC3_lasten_komp8.bmp", 421, "F", false},
-        {"EC3_lasten_komp10.bmp", 421, "F", false},   {"EC3_lasten_komp12.bmp", 421, "F", false},
-        {"EC3_lasten_komp15.bmp", 421, "F", false},   {"EC3_lasten_komp9.bmp", 581, "N  V  M", false},
-        {"EC3_lasten_komp11.bmp", 501, "F  V", false}, {"EC3_lasten_komp19b.bmp", 581, "F  V", true},
-        {"EC3_lasten_komp20a.bmp", 501, "F  V", false},
-    };
     bool ok = true;
-    for (const H& h : HEADERS)
-        ok = _Load_Header(h.name, h.width, h.symbols, h.light_top) && ok;
+    for (const LoadTableLayout& l : LOAD_TABLE_LAYOUTS)
+        ok = _Load_Header(l) && ok;
     return ok;
 }
 

@@ -1,6 +1,8 @@
 /* Bitmap files drawn onto the screen: a BMP reader (1, 4, 8, 24 and 32 bits,
    both row orders) with a cache, the bitmap folder lookup and the drawing
    with a transparent key colour. */
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -102,12 +104,31 @@ std::string _Bitmap_Folder()
 #endif
 }
 
+bool FOLDER_CHECKED = false;
+
+/* A page drawn without its bitmap folder lacks its toolbar pictures and
+   table headings without a word: the first picture asked for on the screen
+   names the missing folder, once. */
+void _Check_Folder()
+{
+    if (FOLDER_CHECKED || !kwv::Screen_Is_Open())
+        return;
+    FOLDER_CHECKED = true;
+    std::string dir = _Bitmap_Folder();
+    struct stat st;
+    if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        std::fprintf(stderr, "Die Bilder der Seite fehlen: der Ordner %s ist nicht da.\n", dir.c_str());
+        std::fflush(stderr);
+    }
+}
+
 /* The mapped name if it exists, else its last two and then its last
    component in the bitmap folder. */
 std::shared_ptr<Image> _Find(const char* file)
 {
     if (!file || !*file)
         return nullptr;
+    _Check_Folder();
     auto it = CACHE.find(file);
     if (it != CACHE.end())
         return it->second;
@@ -175,6 +196,7 @@ void Reset_Bitmaps()
 {
     std::lock_guard<std::recursive_mutex> lock(kwv::Screen_Mutex());
     CACHE.clear();
+    FOLDER_CHECKED = false;
 }
 }
 

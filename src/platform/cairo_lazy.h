@@ -20,7 +20,7 @@
     F(cairo_image_surface_get_data) F(cairo_image_surface_get_height) \
     F(cairo_image_surface_get_stride) F(cairo_image_surface_get_width) F(cairo_line_to) \
     F(cairo_matrix_init_identity) F(cairo_matrix_init_scale) F(cairo_move_to) F(cairo_paint) \
-    F(cairo_pdf_surface_add_outline) F(cairo_pdf_surface_create) F(cairo_pdf_surface_set_metadata) \
+    F(cairo_pdf_surface_add_outline) F(cairo_pdf_surface_create_for_stream) F(cairo_pdf_surface_set_metadata) \
     F(cairo_rectangle) F(cairo_restore) F(cairo_rotate) F(cairo_save) F(cairo_scale) \
     F(cairo_scaled_font_create) F(cairo_scaled_font_glyph_extents) \
     F(cairo_scaled_font_text_to_glyphs) F(cairo_select_font_face) F(cairo_set_antialias) \
@@ -78,7 +78,7 @@ void* Cairo_Function(int index);
 #define cairo_move_to CAIRO_LAZY(cairo_move_to)
 #define cairo_paint CAIRO_LAZY(cairo_paint)
 #define cairo_pdf_surface_add_outline CAIRO_LAZY(cairo_pdf_surface_add_outline)
-#define cairo_pdf_surface_create CAIRO_LAZY(cairo_pdf_surface_create)
+#define cairo_pdf_surface_create_for_stream CAIRO_LAZY(cairo_pdf_surface_create_for_stream)
 #define cairo_pdf_surface_set_metadata CAIRO_LAZY(cairo_pdf_surface_set_metadata)
 #define cairo_rectangle CAIRO_LAZY(cairo_rectangle)
 #define cairo_restore CAIRO_LAZY(cairo_restore)

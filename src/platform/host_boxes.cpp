@@ -17,6 +17,7 @@
 #include "platform/cp850.h"
 #include "platform/host_internal.h"
 #include "platform/screen.h"
+#include "platform/script_events.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 #include "platform/cairo_lazy.h"
@@ -284,9 +285,18 @@ void _Report_Unanswered(const Box& box, int answer)
     std::fflush(stderr);
 }
 
+/* The box that waits for its answer, for the script driving the window. */
+const Box* WAITING_BOX = nullptr;
+
+struct Waiting {
+    explicit Waiting(const Box& box) { WAITING_BOX = &box; }
+    ~Waiting() { WAITING_BOX = nullptr; }
+};
+
 /* Waits for the answer of a drawn box. */
 int _Wait_Answer(const Box& box)
 {
+    Waiting waiting(box);
     const Button* held = nullptr;
     for (;;) {
         Event e;
@@ -380,6 +390,26 @@ int _Show(int kind, int default_answer)
 
 namespace kwv {
 
+int Box_Takes(const Event& e)
+{
+    if (!WAITING_BOX)
+        return -1;
+    return _For_Box(e, WAITING_BOX) ? 1 : 0;
+}
+
+bool Box_Button_Point(int answer, int* x, int* y)
+{
+    if (!WAITING_BOX || WAITING_BOX->buttons.empty())
+        return false;
+    const Button* b = &WAITING_BOX->buttons[0];
+    for (const Button& c : WAITING_BOX->buttons)
+        if (c.answer == answer)
+            b = &c;                          /* a box with one button: OK answers anything */
+    *x = (b->x0 + b->x1) / 2;
+    *y = (b->y0 + b->y1) / 2;
+    return true;
+}
+
 void Reset_Boxes()
 {
     PENDING_BOX = kwvtest::MessageRecord();
@@ -387,6 +417,7 @@ void Reset_Boxes()
     PENDING_SYMBOL = -1;
     SHOWN = false;
     SHOWN_UNDER = SavedRect();
+    WAITING_BOX = nullptr;
 }
 
 }

@@ -26,6 +26,14 @@ struct Event;
    or headless the script's next entry when for_box says it is meant for
    the box (it is then taken). false when the script has nothing for it. */
 bool Next_Box_Event(Event& e, bool (*for_box)(const Event& e, const void* data), const void* data);
+/* The window's next event (timeout_ms < 0: without limit): an event put
+   back first, then the window's queue. Typed text comes whole (TEXT). */
+bool Window_Next_Event(Event& e, int timeout_ms);
+/* Puts an event back: it is the next one anybody waiting gets (a click
+   that closed an editor, a close request that ended a menu). */
+void Window_Put_Back(const Event& e);
+/* The host's mouse variables follow a pointer event. */
+void Apply_Mouse_Event(const Event& e);
 /* The frame title as set last (CP850). */
 const std::string& Frame_Title();
 

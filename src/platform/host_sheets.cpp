@@ -1,6 +1,7 @@
 /* Host stand-in: window, input events, property sheets, scrollable areas
    and in-place editors. Headless, the events come from a script (file
    KWV_SCRIPT or lines pushed by tests); with the window backend from SDL. */
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -17,8 +18,10 @@
 #include "platform/cp850.h"
 #include "platform/host_internal.h"
 #include "platform/screen.h"
+#include "platform/script_events.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
+#include "platform/window_ui.h"
 
 int NPIXEL_X = 1280;
 int NPIXEL_Y = 1024;
@@ -42,6 +45,8 @@ const char* _S(const char* s) { return s ? s : "(null)"; }
 
 std::deque<Event> SCRIPT;
 bool SCRIPT_FILE_READ = false;
+bool SCRIPT_GIVEN = false;                   /* a script drives the run (file or pushed lines) */
+bool SCRIPT_END_CLOSED = false;              /* the window was closed for the exhausted script */
 std::deque<int> KEYS;                        /* keys waiting for getkey */
 int TIMEOUTS_IN_ROW = 0;
 std::vector<std::string> HELP_TOPICS;
@@ -203,6 +208,7 @@ int SCRIPT_LINES = 0;
 
 void _Push_Lines(const std::string& text)
 {
+    SCRIPT_GIVEN = true;
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
@@ -224,10 +230,21 @@ void _Load_Script_File()
     const char* path = KWVGetEnv("KWV_SCRIPT");
     if (!path)
         return;
+    /* a script is a few thousand lines at most; a name such as /dev/zero
+       would otherwise be read until memory runs out */
+    const size_t SCRIPT_LIMIT = 16u * 1024 * 1024;
     std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    _Push_Lines(ss.str());
+    std::string text;
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, (size_t)in.gcount());
+        if (text.size() > SCRIPT_LIMIT) {
+            std::fprintf(stderr, "KWV_SCRIPT: %s hat mehr als 16 MB und wird nicht gelesen\n", path);
+            std::fflush(stderr);
+            return;
+        }
+    }
+    _Push_Lines(text);
 }
 
 bool _Is_Typed(const Event& e)
@@ -248,6 +265,10 @@ void _Take_Snapshots()
 
 void _Host_Exit(int code);
 
+/* Who waits for the script's next entry, for the line that names a script
+   out of step. */
+const char* WAITER = "Fenster";
+
 /* A script that is out of step with the program ends the run: the line it
    stopped at and what the program waited for go to standard error. */
 [[noreturn]] void _Out_Of_Step(const Event& e, const char* waiter, const char* wanted)
@@ -262,6 +283,41 @@ void _Host_Exit(int code);
 /* A close of the window that waits for the sheet editor (see GetKWVMessage). */
 bool CLOSE_PENDING = false;
 
+/* Set while GetKWVMessage waits (see _Lead_In). */
+bool LEAD_IN = false;
+bool _Lead_In(const Event& e, Event& move);
+int LEAD_INS = 0, LEAD_IN_LINE = 0;          /* lead-in moves given for the press of that line */
+
+/* Window events put back to be handled next: the click that closed an
+   editor, the close request that ended a menu, the further characters of
+   a typed text. */
+std::deque<Event> PUT_BACK;
+
+/* The length a text field's editor may scroll through (its buffer's),
+   asked for the next text editor only; 0 none. */
+int SCROLL_LENGTH = 0;
+
+/* The window's next event with typed text split into one key per
+   character, as the program's key queue takes them. */
+bool _Window_Event(Event& e, int timeout_ms)
+{
+    if (!kwv::Window_Next_Event(e, timeout_ms))
+        return false;
+    if (e.type == Event::TEXT) {
+        std::string typed = e.text;
+        for (size_t i = typed.size(); i-- > 1;) {
+            Event k;
+            k.type = Event::KEY;
+            k.key = (unsigned char)typed[i];
+            PUT_BACK.push_front(k);
+        }
+        e = Event();
+        e.type = Event::KEY;
+        e.key = (unsigned char)typed[0];
+    }
+    return true;
+}
+
 /* The next input event: from the window backend when it runs, else from
    the script. timeout_ms < 0 waits without limit. false on timeout or when
    there is nothing more to come. */
@@ -273,8 +329,9 @@ bool _Next_Event(Event& e, int timeout_ms, const char* waiter)
         e.type = Event::CLOSE;
         return true;
     }
+    WAITER = waiter;
     if (kwv::Backend_Is_Window())
-        return kwv::Backend_Wait_Event(e, timeout_ms);
+        return _Window_Event(e, timeout_ms);
     _Load_Script_File();
     _Take_Snapshots();
     if (SCRIPT.empty())
@@ -288,6 +345,8 @@ bool _Next_Event(Event& e, int timeout_ms, const char* waiter)
         SCRIPT.front().hold = false;         /* the button is still held this once */
         return false;
     }
+    if (_Lead_In(SCRIPT.front(), e))
+        return true;                         /* the press stays for the next wait */
     e = SCRIPT.front();
     SCRIPT.pop_front();
     return true;
@@ -395,6 +454,7 @@ struct Sheet {
 
 std::vector<Item> ITEMS;                     /* handle = index + 1 */
 std::vector<Sheet> SHEETS;
+int LAST_AREA = 0;                           /* the escape area the sheet editor returned last */
 bool NO_FRAME_NEXT = false;
 int BASE[4] = {0, 0, 0, 0};
 bool BASE_SET = false;
@@ -653,7 +713,7 @@ void _Finish_Click()
             _Apply_Mouse(r);
         }
     } else {
-        while (M_LEFT && kwv::Backend_Wait_Event(r, 100))
+        while (M_LEFT && _Window_Event(r, 100))
             _Apply_Mouse(r);
     }
     M_LEFT = 0;
@@ -669,6 +729,34 @@ Item* _Scroll_At(int x, int y)
     return nullptr;
 }
 
+/* A hand that presses somewhere moves the pointer there first. While the
+   program handles an escape area (the sheet editor returned its code) its
+   waits end when the pointer leaves the area, and a press outside it would
+   be taken as a click on nothing of the area and lost. So a press outside
+   the area that GetKWVMessage is about to give comes after the pointer's
+   move to its place: each wait meets the move and ends, and the press waits
+   for the sheet editor, which gives it to its own area or button. A wait
+   that does not end on the move gets the press after a few moves. */
+bool _Lead_In(const Event& e, Event& move)
+{
+    if (!LEAD_IN || e.type != Event::PRESS)
+        return false;
+    if (e.line_no != LEAD_IN_LINE) {
+        LEAD_IN_LINE = e.line_no;
+        LEAD_INS = 0;
+    }
+    if (LEAD_INS >= 4)
+        return false;
+    const Item* area = _Item(LAST_AREA);
+    if (!area || area->sheet != (int)SHEETS.size() || _Inside(*area, e.x, e.y))
+        return false;
+    ++LEAD_INS;
+    move = e;
+    move.type = Event::MOVE;
+    move.hold = false;
+    return true;
+}
+
 }
 
 namespace kwv {
@@ -677,8 +765,17 @@ void Reset_Input()
 {
     SCRIPT.clear();
     SCRIPT_FILE_READ = false;
+    SCRIPT_GIVEN = false;
+    SCRIPT_END_CLOSED = false;
+    LEAD_IN = false;
+    LEAD_INS = LEAD_IN_LINE = 0;
+    LAST_AREA = 0;
+    WAITER = "Fenster";
     SCRIPT_LINES = 0;
     CLOSE_PENDING = false;
+    PUT_BACK.clear();
+    SCROLL_LENGTH = 0;
+    Reset_Window_UI();
     FRAME_TITLE.clear();
     KEYS.clear();
     TIMEOUTS_IN_ROW = 0;
@@ -713,10 +810,24 @@ int Script_Answer(int default_answer, bool* scripted)
     return got ? e.n : default_answer;
 }
 
+bool Window_Next_Event(Event& e, int timeout_ms)
+{
+    if (!PUT_BACK.empty()) {
+        e = PUT_BACK.front();
+        PUT_BACK.pop_front();
+        return true;
+    }
+    return Backend_Wait_Event(e, timeout_ms);
+}
+
+void Window_Put_Back(const Event& e) { PUT_BACK.push_front(e); }
+
+void Apply_Mouse_Event(const Event& e) { _Apply_Mouse(e); }
+
 bool Next_Box_Event(Event& e, bool (*for_box)(const Event& e, const void* data), const void* data)
 {
     if (Backend_Is_Window())
-        return Backend_Wait_Event(e, -1);
+        return _Window_Event(e, -1);
     _Load_Script_File();
     _Take_Snapshots();
     if (SCRIPT.empty() || !for_box(SCRIPT.front(), data))
@@ -726,6 +837,31 @@ bool Next_Box_Event(Event& e, bool (*for_box)(const Event& e, const void* data),
     _Apply_Mouse(e);
     return true;
 }
+
+bool Script_Given()
+{
+    _Load_Script_File();
+    return SCRIPT_GIVEN;
+}
+
+Event* Script_Front()
+{
+    _Load_Script_File();
+    _Take_Snapshots();
+    return SCRIPT.empty() ? nullptr : &SCRIPT.front();
+}
+
+void Script_Pop()
+{
+    if (!SCRIPT.empty())
+        SCRIPT.pop_front();
+}
+
+bool Script_Lead_In(const Event& e, Event& move) { return _Lead_In(e, move); }
+
+void Script_End_Closed() { SCRIPT_END_CLOSED = true; }
+
+void Script_Out_Of_Step(const Event& e, const char* wanted) { _Out_Of_Step(e, WAITER, wanted); }
 
 const std::string& Frame_Title() { return FRAME_TITLE; }
 
@@ -1250,7 +1386,7 @@ static void _Wait_Release_Of_Press()
             _Apply_Mouse(r);
         }
     } else {
-        while (M_LEFT && kwv::Backend_Wait_Event(r, 100))
+        while (M_LEFT && _Window_Event(r, 100))
             _Apply_Mouse(r);
     }
     M_LEFT = 0;
@@ -1265,6 +1401,7 @@ int Edit_Prop_Sheet(void)
         kwv::Carried_Sheet_Pass();
         kwv::Screen_Present();
         Event e;
+        LAST_AREA = 0;
         bool got = _Next_Event(e, -1, "Edit_Prop_Sheet");
         if (!got) {
             e = Event();
@@ -1332,6 +1469,7 @@ int Edit_Prop_Sheet(void)
                     goto next;
                 }
                 M_LEFT = 1;                  /* the release is still to come */
+                LAST_AREA = (int)(&*it - &ITEMS[0]) + 1;
                 return it->code;
             }
         } else if (e.type == Event::MOVE) {
@@ -1340,6 +1478,7 @@ int Edit_Prop_Sheet(void)
                 if (!it->alive || it->sheet != current || it->kind != AREA || !it->move_events ||
                     it->state == 0 || !_Inside(*it, e.x, e.y))
                     continue;
+                LAST_AREA = (int)(&*it - &ITEMS[0]) + 1;
                 return it->code;
             }
         } else if (e.type == Event::WHEEL) {
@@ -1370,7 +1509,7 @@ int Edit_Prop_Sheet(void)
             } else {
                 _Host_Exit(0);
             }
-            if (!got && !kwv::Backend_Is_Window())
+            if ((!got && !kwv::Backend_Is_Window()) || SCRIPT_END_CLOSED)
                 _Host_Exit(0);               /* nothing more will come */
         }
     next:;
@@ -1395,6 +1534,28 @@ static void _Draw_Field(int x, int y, int chars, const std::string& text)
     pxFgc(old);
 }
 
+/* The width of a field's text as the page paints it: in the page font,
+   rounded up to even pixels. */
+static int _Painted_Width(const std::string& text)
+{
+    Pop_RFont(0x1000);
+    int w = kwv::UI_Text_Width(kwv::Current_Font(), text.c_str(), (int)text.size());
+    Push_RFont();
+    return (w + 1) & ~1;
+}
+
+static std::string _Trimmed(const std::string& text, bool left)
+{
+    size_t b = text.find_last_not_of(' ');
+    if (b == std::string::npos)
+        return "";
+    size_t a = left ? text.find_first_not_of(' ') : 0;
+    return text.substr(a, b - a + 1);
+}
+
+/* The longest text a number field's editor takes. */
+static const int NUMBER_EDIT_LENGTH = 31;
+
 int Short_Edit_Float(int x, int y, const char* format, double* value)
 {
     kwv::Record_Call("Short_Edit_Float(%d,%d,%s)", x, y, _S(format));
@@ -1402,6 +1563,25 @@ int Short_Edit_Float(int x, int y, const char* format, double* value)
     std::snprintf(shown, sizeof shown, format ? format : "%g", value ? *value : 0.0);
     char zero[64];
     int chars = std::snprintf(zero, sizeof zero, format ? format : "%g", 0.0);
+    if (chars >= 0 && chars < (int)sizeof shown)
+        shown[chars] = '\0';                /* cut to the field's width, as painted */
+    if (kwv::Backend_Is_Window()) {
+        kwv::FieldEdit field;
+        field.x = x;
+        field.y = y;
+        field.width = _Painted_Width(shown);
+        field.text = _Trimmed(shown, true);
+        field.limit = NUMBER_EDIT_LENGTH;
+        field.number = true;
+        std::string opened = field.text;
+        int key = kwv::Window_Edit_Field(field);
+        LAST_SHEET_EDIT_KEY = key;
+        /* the text as opened is the rounded value: leaving it changes nothing */
+        double v;
+        if (key != 27 && value && field.text != opened && kwv::Field_Number(field.text, &v))
+            *value = v;
+        return (key == 13 || key == 9) ? 1 : 0;
+    }
     kwv::SavedRect under;
     kwv::Screen_Save(x, y, x + chars * 8 + 6, y + 17, under);
     _Draw_Field(x, y, chars, shown);
@@ -1411,17 +1591,13 @@ int Short_Edit_Float(int x, int y, const char* format, double* value)
         LAST_SHEET_EDIT_KEY = 27;            /* script exhausted: Esc */
     } else {
         LAST_SHEET_EDIT_KEY = e.key;
+        double v;
         if (e.key != 27 && value) {
-            std::string t = e.text;
-            for (char& c : t)
-                if (c == ',')
-                    c = '.';
-            /* the program runs in the C locale: strtod reads '.' */
-            char* end = nullptr;
-            double v = std::strtod(t.c_str(), &end);
-            size_t rest = end ? std::strspn(end, " ") : 0;
-            if (end && end != t.c_str() && end[rest] == '\0')
-                *value = v;                  /* unparsable text keeps the old value */
+            if (kwv::Field_Number(e.text, &v))
+                *value = v;
+            else                             /* the window's box would stay open */
+                std::fprintf(stderr, "KWV_SCRIPT: Zeile %d: keine Zahl, der Wert bleibt %s: %s\n", e.line_no,
+                             _Trimmed(shown, true).c_str(), e.line.c_str());
         }
         result = (e.key == 13 || e.key == 9) ? 1 : 0;
     }
@@ -1429,23 +1605,57 @@ int Short_Edit_Float(int x, int y, const char* format, double* value)
     return result;
 }
 
+/* The text a field's editor gives back into its buffer: at most limit
+   characters; a field whose text was filled up with blanks keeps that
+   length, filled again with blanks. */
+static void _Take_Text(char* buffer, const std::string& text, int limit, const std::string& old)
+{
+    std::string t = text.substr(0, (size_t)limit);
+    if (!old.empty() && old.back() == ' ' && t.size() < old.size())
+        t.append(std::min(old.size(), (size_t)limit) - t.size(), ' ');
+    std::memcpy(buffer, t.c_str(), t.size() + 1);
+}
+
 int Short_Edit_Text(int x, int y, char* buffer, int maxlen, int a5)
 {
     kwv::Record_Call("Short_Edit_Text(%d,%d,%d,%d)", x, y, maxlen, a5);
     (void)a5;
+    int scroll_length = SCROLL_LENGTH;
+    SCROLL_LENGTH = 0;
+    std::string old = buffer ? buffer : "";
+    if (kwv::Backend_Is_Window()) {
+        kwv::FieldEdit field;
+        field.x = x;
+        field.y = y;
+        field.width = _Painted_Width(old.substr(0, (size_t)std::max(maxlen, 0)));
+        if (scroll_length <= maxlen) {
+            /* the box holds the longest text; with scrolling it keeps the
+               field's width */
+            Pop_RFont(0x1000);
+            field.width = std::max(field.width, std::max(maxlen, 0) * (RFONT_WIDTH + RFONT_SPACE));
+            Push_RFont();
+        }
+        field.text = _Trimmed(old, false);
+        field.limit = maxlen;
+        std::string opened = field.text;
+        int key = kwv::Window_Edit_Field(field);
+        LAST_SHEET_EDIT_KEY = key;
+        if (key != 27 && buffer && maxlen > 0 && field.text != opened)
+            _Take_Text(buffer, field.text, maxlen, old);
+        return (key == 13 || key == 9) ? 1 : 0;
+    }
     int chars = maxlen > 0 ? maxlen : 10;
     kwv::SavedRect under;
     kwv::Screen_Save(x, y, x + chars * 8 + 6, y + 17, under);
-    _Draw_Field(x, y, chars, buffer ? buffer : "");
+    _Draw_Field(x, y, chars, old);
     Event e;
     int result = 0;
     if (!_Next_Answer(Event::EDIT, e, "Short_Edit_Text")) {
         LAST_SHEET_EDIT_KEY = 27;
     } else {
         LAST_SHEET_EDIT_KEY = e.key;
-        if (e.key != 27 && buffer && maxlen > 0) {
-            std::snprintf(buffer, (size_t)maxlen + 1, "%.*s", maxlen, e.text.c_str());
-        }
+        if (e.key != 27 && buffer && maxlen > 0)
+            _Take_Text(buffer, e.text, maxlen, old);
         result = (e.key == 13 || e.key == 9) ? 1 : 0;
     }
     kwv::Screen_Restore(under);
@@ -1455,12 +1665,14 @@ int Short_Edit_Text(int x, int y, char* buffer, int maxlen, int a5)
 void Set_Short_Edit_Text_Scrollmode(int length)
 {
     kwv::Record_Call("Set_Short_Edit_Text_Scrollmode(%d)", length);
-    (void)length;
+    SCROLL_LENGTH = length > 0 ? length : 0;
 }
 
 int Menue_Manager(KWVMenu* menu)
 {
     kwv::Record_Call("Menue_Manager()");
+    if (kwv::Backend_Is_Window())
+        return kwv::Window_Menu(menu);
     Event e;
     if (!_Next_Answer(Event::MENU, e, "Menue_Manager"))
         return -1;
@@ -1480,6 +1692,8 @@ int Menue_Manager(KWVMenu* menu)
 
 int Get_UserSelected_SpecialCharacter(void)
 {
+    if (kwv::Backend_Is_Window())
+        return kwv::Window_Special_Character();
     Event e;
     if (!_Next_Answer(Event::SPECIAL, e, "Get_UserSelected_SpecialCharacter"))
         return -1;
@@ -1508,7 +1722,18 @@ void Get_Mouse_Event(void)
 {
     Event e;
     if (kwv::Backend_Is_Window()) {
-        if (kwv::Backend_Wait_Event(e, 20))
+        WAITER = "Get_Mouse_Event";
+        if (SCRIPT_GIVEN && !kwv::Backend_Events_Waiting()) {
+            /* as headless: a script that goes on with something other than
+               the mouse has let go of the buttons */
+            const Event* f = kwv::Script_Front();
+            if (!f || !(f->type == Event::MOVE || f->type == Event::PRESS || f->type == Event::RELEASE ||
+                        f->type == Event::WHEEL)) {
+                M_LEFT = M_RIGHT = 0;
+                return;
+            }
+        }
+        if (_Window_Event(e, 20))
             _Apply_Mouse(e);
         return;
     }
@@ -1565,7 +1790,10 @@ int GetKWVMessage(int mask, KWVMessage* rec)
     bool timed = (mask & 0x40000000) != 0;
     int timeout = timed ? ((rec && rec->v[6] > 0) ? rec->v[6] : 100) : -1;
     Event e;
-    if (!_Next_Event(e, timed ? timeout : -1, "GetKWVMessage")) {
+    LEAD_IN = true;
+    bool got = _Next_Event(e, timed ? timeout : -1, "GetKWVMessage");
+    LEAD_IN = false;
+    if (!got) {
         if (++TIMEOUTS_IN_ROW >= 1000) {
             M_XPOS = -1;                     /* the user has left the window */
             M_YPOS = -1;
@@ -1575,6 +1803,9 @@ int GetKWVMessage(int mask, KWVMessage* rec)
         return 0;
     }
     TIMEOUTS_IN_ROW = 0;
+    if (e.type == Event::KEY && e.key == 27 && !(mask & 0x10000) && _Close_Code((int)SHEETS.size()) >= 0)
+        e.type = Event::CLOSE;               /* a wait that takes no keys: Esc closes the dialog, as its
+                                                close box does, also while the pointer rests on its page */
     if (e.type == Event::CLOSE) {
         _Close_While_Waiting(mask);
         if (CLOSE_PENDING) {
@@ -1615,7 +1846,10 @@ int hitkey(void)
 {
     if (!KEYS.empty())
         return KEYS.front();
-    if (!kwv::Backend_Is_Window()) {
+    if (kwv::Backend_Is_Window()) {
+        if (!PUT_BACK.empty() && PUT_BACK.front().type == Event::KEY)
+            return PUT_BACK.front().key;
+    } else {
         _Load_Script_File();
         _Take_Snapshots();
         if (!SCRIPT.empty() && SCRIPT.front().type == Event::KEY)

@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <ctime>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -274,6 +276,143 @@ bool _Copy_Out(const std::string& s, char* out, int size)
 
 }
 
+namespace {
+
+/* The folder and the name of a mapped path. */
+std::string _Folder_Of(const std::string& path)
+{
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string _Name_Of(const std::string& path)
+{
+    size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+/* Host_May_Replace for the file t that links have been followed to. The
+   mode bits are looked at besides access(2), which answers yes to the
+   administrator whatever they say. */
+int _May_Replace(const std::string& t)
+{
+    struct stat st;
+    if (::stat(t.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode))
+            return HOST_NOT_A_FILE;
+        if ((st.st_mode & 0222) == 0 || ::access(t.c_str(), W_OK) != 0)
+            return HOST_FILE_READ_ONLY;
+    }
+    std::string folder = _Folder_Of(t);
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || (st.st_mode & 0222) == 0
+        || ::access(folder.c_str(), W_OK | X_OK) != 0)
+        return HOST_FOLDER_READ_ONLY;
+    return HOST_MAY_REPLACE;
+}
+
+/* A temporary name of the target named base: base, the mark and six
+   letters or digits, as mkstemp and mkdtemp make them. */
+bool _Is_Temp_Name_Of(const std::string& name, const std::string& base)
+{
+    const std::string prefix = base + HOST_TEMP_MARK;
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (size_t i = prefix.size(); i < name.size(); ++i)
+        if (!std::isalnum((unsigned char)name[i]))
+            return false;
+    return true;
+}
+
+int _Remove_Folder(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (struct dirent* e = ::readdir(d))
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                names.push_back(e->d_name);
+        ::closedir(d);
+    }
+    for (const std::string& n : names)
+        ::unlink((folder + "/" + n).c_str());
+    if (::rmdir(folder.c_str()) == 0 || errno == ENOENT)
+        return 0;
+    return -1;
+}
+
+int _Remove_Stale_Temps(const std::string& t)
+{
+    const std::string folder = _Folder_Of(t), base = _Name_Of(t);
+    std::vector<std::string> names;
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (struct dirent* e = ::readdir(d))
+            if (_Is_Temp_Name_Of(e->d_name, base))
+                names.push_back(e->d_name);
+        ::closedir(d);
+    }
+    const time_t now = ::time(nullptr);
+    int removed = 0;
+    for (const std::string& n : names) {
+        std::string full = folder + "/" + n;
+        struct stat st;
+        if (::lstat(full.c_str(), &st) != 0 || now - st.st_mtime < HOST_STALE_TEMP_SECONDS)
+            continue;                   /* gone already, or a running writer's */
+        if (S_ISDIR(st.st_mode) ? _Remove_Folder(full) == 0 : ::unlink(full.c_str()) == 0)
+            removed++;
+    }
+    return removed;
+}
+
+}
+
+int Host_May_Replace(const char* path)
+{
+    char mapped[4096];
+    if (Host_Path(path, mapped, sizeof mapped, 1) != 0)
+        return HOST_FOLDER_READ_ONLY;
+    return _May_Replace(_Link_Target(mapped));
+}
+
+int Host_Remove_Stale_Temps(const char* path)
+{
+    char mapped[4096];
+    if (Host_Path(path, mapped, sizeof mapped, 1) != 0)
+        return 0;
+    return _Remove_Stale_Temps(_Link_Target(mapped));
+}
+
+int Host_Make_Temp_Folder(const char* path, char* out, int size)
+{
+    char mapped[4096];
+    if (!out || size < 1)
+        return -1;
+    out[0] = '\0';
+    if (Host_Path(path, mapped, sizeof mapped, 1) != 0)
+        return -1;
+    std::string name = std::string(mapped) + HOST_TEMP_MARK "XXXXXX";
+    std::vector<char> templ(name.begin(), name.end());
+    templ.push_back('\0');
+    if (!::mkdtemp(templ.data()))
+        return -1;
+    /* it becomes the user's folder by a rename: the permissions of a folder
+       created plainly, not mkdtemp's owner-only ones */
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(templ.data(), 0777 & ~mask);
+    if (!_Copy_Out(templ.data(), out, size)) {
+        ::rmdir(templ.data());
+        return -1;
+    }
+    return 0;
+}
+
+int Host_Remove_Folder(const char* path)
+{
+    char mapped[4096];
+    if (Host_Path(path, mapped, sizeof mapped, 0) != 0)
+        return -1;
+    return _Remove_Folder(mapped);
+}
+
 int Host_Begin_Replace(const char* path, char* target, int target_size, char* temp, int temp_size)
 {
     if (temp && temp_size > 0)
@@ -282,19 +421,12 @@ int Host_Begin_Replace(const char* path, char* target, int target_size, char* te
     if (Host_Path(path, mapped, sizeof mapped, 1) != 0)
         return -1;
     std::string t = _Link_Target(mapped);
-    struct stat st;
-    if (::stat(t.c_str(), &st) == 0) {
-        /* a read-only mode counts also for the administrator, as the
-           read-only attribute does on the host's system */
-        if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(t.c_str(), W_OK) != 0)
-            return -1;
-    }
-    size_t slash = t.find_last_of('/');
-    std::string folder = slash == std::string::npos ? std::string(".") : t.substr(0, slash == 0 ? 1 : slash);
-    std::string prefix = (slash == std::string::npos ? t : t.substr(slash + 1)) + ".";
+    if (_May_Replace(t) != HOST_MAY_REPLACE)
+        return -1;
+    _Remove_Stale_Temps(t);
     if (!_Copy_Out(t, target, target_size))
         return -1;
-    return Host_Make_Temp_File(folder.c_str(), prefix.c_str(), temp, temp_size);
+    return Host_Make_Temp_File(_Folder_Of(t).c_str(), (_Name_Of(t) + HOST_TEMP_MARK).c_str(), temp, temp_size);
 }
 
 int Host_End_Replace(const char* temp, const char* target)
@@ -324,17 +456,23 @@ int Host_Discard_File(const char* path)
     if (Host_Path(path, mapped, sizeof mapped, 1) != 0)
         return -1;
     struct stat st;
-    if (::lstat(mapped, &st) != 0)
+    if (::lstat(mapped, &st) != 0 || S_ISDIR(st.st_mode))
         return 0;
-    if (S_ISDIR(st.st_mode))
-        return 0;
-    if (std::remove(mapped) == 0)
-        return 0;
-    int fd = ::open(mapped, O_WRONLY | O_TRUNC);
-    if (fd < 0)
-        return -1;
-    ::close(fd);
-    return 0;
+    std::string t = _Link_Target(mapped);
+    if (int why = _May_Replace(t))
+        return why;
+    if (::lstat(t.c_str(), &st) != 0)
+        return 0;                       /* a link that points nowhere */
+    return ::unlink(t.c_str()) == 0 ? 0 : -1;
+}
+
+FILE* Host_Memory_Stream(char** buffer, size_t* size)
+{
+    if (!buffer || !size)
+        return nullptr;
+    *buffer = nullptr;
+    *size = 0;
+    return ::open_memstream(buffer, size);
 }
 
 namespace kwv {

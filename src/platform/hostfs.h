@@ -31,21 +31,59 @@ long long Host_File_Mtime(const char* path);
    takes the system's temporary folder. */
 int   Host_Make_Temp_File(const char* folder, const char* prefix, char* out, int size);
 
+/* Whether this run may replace (or remove) the file that path names,
+   through symbolic links: HOST_MAY_REPLACE, or why not. A read-only mode
+   (no write bit, such as 444) of the file or of its folder counts also for
+   the administrator, as the read-only attribute does on the host's system;
+   a file that is no regular file (a link to a device) is never replaced.
+   A missing file may be replaced when its folder may be written. */
+enum {
+    HOST_MAY_REPLACE = 0,
+    HOST_FILE_READ_ONLY = 1,
+    HOST_FOLDER_READ_ONLY = 2,
+    HOST_NOT_A_FILE = 3
+};
+int   Host_May_Replace(const char* path);
+
+/* Temporary files and folders that stand in for a target while it is
+   written are named after it: the target's name, HOST_TEMP_MARK and six
+   letters or digits ("K15_01.INP.~tmpa8Xq3Z"). One left by a run that was
+   killed is recognised by its name and its age: a run writing it touches
+   it all the time, so one untouched for HOST_STALE_TEMP_SECONDS is
+   nobody's any more. */
+#define HOST_TEMP_MARK ".~tmp"
+#define HOST_STALE_TEMP_SECONDS 300
+/* Removes the stale temporary files and folders of the target path (its
+   folder is searched for them); the number removed. */
+int   Host_Remove_Stale_Temps(const char* path);
+/* Creates a new empty temporary folder beside the target folder path, with
+   the permissions of a plainly created folder; its name into out. 0 done. */
+int   Host_Make_Temp_Folder(const char* path, char* out, int size);
+/* Removes a folder with the files in it (one level); 0 when it is gone. */
+int   Host_Remove_Folder(const char* path);
+
 /* Replacing a file safely. The new content goes into a temporary file
    beside the file that path names (through symbolic links: the link stays,
    its target is replaced) and takes its place only when it is complete.
-   Begin: the target and a new empty temporary file beside it; -1 when the
-   target exists and may not be written (no write permission, a read-only
-   mode such as 444, not a regular file) or no temporary file can be made.
-   End: the temporary file takes the target's permissions (and owner where
-   allowed) and is renamed over it; 0 done, -1 failed (the temporary file
-   is removed, the target untouched). */
+   Begin: the target and a new empty temporary file beside it (named as
+   above; stale ones of the same target are removed first); -1 when the
+   run may not replace the target (Host_May_Replace) or no temporary file
+   can be made. End: the temporary file takes the target's permissions (and
+   owner where allowed) and is renamed over it; 0 done, -1 failed (the
+   temporary file is removed, the target untouched). */
 int   Host_Begin_Replace(const char* path, char* target, int target_size, char* temp, int temp_size);
 int   Host_End_Replace(const char* temp, const char* target);
-/* No file with content remains under path: it is removed, or where its
-   folder forbids that, emptied. 0 when none remains (or path names a
-   folder, which is left alone), -1 when an old file stays whole. */
+/* Removes the file that path names (through links: the link's target,
+   the link stays) when the run may replace it; a file is never emptied in
+   place. 0 when no such file remains, else the reason it stays
+   (Host_May_Replace), -1 when the removal failed. A folder is left alone
+   and counts as none. */
 int   Host_Discard_File(const char* path);
+
+/* A stream that writes into memory: after fclose, *buffer holds *size
+   bytes and a terminating 0 (release it with free). Null when it cannot
+   be made. */
+FILE* Host_Memory_Stream(char** buffer, size_t* size);
 
 /* Runs a program with an argument vector (never a shell) and waits;
    standard output goes to stdout_path when given. Exit status, or -1 when

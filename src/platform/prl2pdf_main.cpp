@@ -1,7 +1,8 @@
 /* prl2pdf IN.PRL OUT.pdf: renders a print list as the host viewer shows it.
    Exit code 0 when the whole list was rendered, 1 when the list cannot be
-   read or the PDF cannot be written, 3 when damaged records were skipped
-   (the PDF holds the rest; one line on standard error names them). */
+   read or the PDF cannot be written (an old PDF then stays whole; one line
+   on standard error says why), 3 when damaged records were skipped (the
+   PDF holds the rest; one line on standard error names them). */
 #include <cstdio>
 
 #include "platform/prlview.h"
@@ -18,5 +19,7 @@ int main(int argc, char** argv)
         Report_Print_List_Damage(stderr, argv[1], damage);
         return 3;
     }
+    if (result == 2)
+        Report_PDF_Not_Written(stderr, argv[2], damage.pdf_error);
     return result == 0 ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -598,6 +599,25 @@ bool _Is_Block_Start(const std::string& s) { return !s.empty() && s[0] == '#'; }
    flags are ints, lengths are mm or cm. */
 const double NUMBER_LIMIT = 2147483647.0;
 
+bool _Is_Blank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+/* The blank-separated tokens of a record line. */
+size_t _Token_Count(const std::string& s)
+{
+    size_t count = 0;
+    bool in_token = false;
+    for (char c : s) {
+        bool blank = _Is_Blank(c);
+        if (!blank && !in_token)
+            ++count;
+        in_token = !blank;
+    }
+    return count;
+}
+
 /* The numbers at the start of a record, up to the first token that is not
    one. A value that is not finite (nan, inf, out of the double range) or
    beyond NUMBER_LIMIT damages the record: it is counted at the list's line
@@ -607,15 +627,23 @@ std::vector<double> _Scan_Numbers(const std::string& s, bool* damaged)
 {
     *damaged = false;
     std::vector<double> v;
-    std::istringstream is(s);
-    is.imbue(std::locale::classic());
-    std::string tok;
-    while (is >> tok) {
+    const char* p = s.c_str();
+    const char* stop = p + s.size();
+    while (p < stop) {
+        /* the numbers are read where they stand: a polygon of many corners
+           is one long line */
+        while (p < stop && _Is_Blank(*p))
+            ++p;
+        if (p >= stop)
+            break;
+        const char* tok = p;
+        while (p < stop && !_Is_Blank(*p))
+            ++p;
         char* end = nullptr;
-        double d = (tok.size() > 2 && tok[0] == '0' && (tok[1] == 'x' || tok[1] == 'X'))
-                       ? (double)std::strtol(tok.c_str(), &end, 16)
-                       : std::strtod(tok.c_str(), &end);
-        if (end == tok.c_str())
+        double d = (p - tok > 2 && tok[0] == '0' && (tok[1] == 'x' || tok[1] == 'X'))
+                       ? (double)std::strtol(tok, &end, 16)
+                       : std::strtod(tok, &end);
+        if (end == tok)
             break;
         if (!std::isfinite(d) || std::fabs(d) > NUMBER_LIMIT) {
             *damaged = true;
@@ -671,6 +699,12 @@ int _Next_Int(Lines& in) { return _First_Int(_Next_Numbers(in)); }
 /* Lengths on the page, cm: far beyond any page, still far inside cairo's
    fixed-point range. */
 const double PAGE_LIMIT = 1e4;
+
+/* The corners of one polygon record: the program's pictures write at most
+   66 (a ring), a hand-made outline may have a few hundred. A record with
+   more is damaged; this keeps the time of one record small whatever the
+   outline looks like. */
+const size_t MAX_POLYGON_POINTS = 4096;
 
 /* A paragraph record up to its "-1"; the first line is the flags word. */
 void _Read_Paragraph_Record(Lines& in, ParaFormat& f)
@@ -1032,7 +1066,10 @@ void _Apply_Line(cairo_t* cr, const GState& g)
         cairo_set_dash(cr, g.dashes.data(), (int)g.dashes.size(), 0);
 }
 
-void _Fill_Pattern(cairo_t* cr, const GState& g)
+/* Fills the current path with the pattern of g; box holds the path's
+   points. The hatch spans the box: it is taken from the points, as measuring
+   the filled path costs time that grows with the square of its crossings. */
+void _Fill_Pattern(cairo_t* cr, const GState& g, const Extent& box)
 {
     if (g.pattern == 0) {
         cairo_set_source_rgb(cr, 1, 1, 1);   /* paper white blanks label boxes and holes */
@@ -1052,8 +1089,7 @@ void _Fill_Pattern(cairo_t* cr, const GState& g)
         return;
     }
     /* hatch: parallel lines clipped to the shape */
-    double x0, y0, x1, y1;
-    cairo_fill_extents(cr, &x0, &y0, &x1, &y1);
+    double x0 = box.x0, y0 = box.y0, x1 = box.x1, y1 = box.y1;
     cairo_save(cr);
     cairo_clip(cr);
     cairo_set_source_rgb(cr, g.colour.r, g.colour.g, g.colour.b);
@@ -1199,21 +1235,39 @@ void _Graphic_Block(Layout& L, Lines& in)
         in.Damaged(win_line);
         return;
     }
-    /* a polygon record may carry its corners on the lines that follow */
+    /* a polygon record may carry its corners on the lines that follow; each
+       line is scanned once, so that a long outline costs its length */
+    std::vector<std::pair<std::string, size_t>> joined;
+    joined.reserve(recs.size());
     for (size_t i = 0; i < recs.size(); ++i) {
+        joined.push_back(std::move(recs[i]));
+        std::string& r = joined.back().first;
         bool damaged = false;                /* counted when the record is drawn */
-        std::vector<double> v = _Scan_Numbers(recs[i].first, &damaged);
-        if (v.size() < 2 || _Clamp_Int(v[0], INT_MIN, INT_MAX) != 18 || v[1] < 0)
+        std::vector<double> v = _Scan_Numbers(r, &damaged);
+        if (damaged || v.size() < 2 || _Clamp_Int(v[0], INT_MIN, INT_MAX) != 18 || v[1] < 0)
             continue;
         const size_t need = 2 + 2 * (size_t)_Clamp_Int(v[1], 0, INT_MAX);
-        while (v.size() < need && i + 1 < recs.size()) {
-            recs[i].first += " " + recs[i + 1].first;
-            recs.erase(recs.begin() + (long)i + 1);
-            v = _Scan_Numbers(recs[i].first, &damaged);
+        size_t have = v.size();
+        /* a token that is not a number ends the corners: no line after it
+           can complete them */
+        bool open = have == _Token_Count(r);
+        /* the lines of a record with too many corners are taken with it
+           and dropped: it is damaged whatever they hold */
+        const bool keep = need <= 2 + 2 * MAX_POLYGON_POINTS;
+        while (open && have < need && i + 1 < recs.size()) {
+            const std::string& next = recs[++i].first;
+            if (keep) {
+                r += " ";
+                r += next;
+            }
+            size_t more = _Scan_Numbers(next, &damaged).size();
             if (damaged)
                 break;
+            have += more;
+            open = more == _Token_Count(next);
         }
     }
+    recs.swap(joined);
 
     double avail_w = L.Right() - L.Left();
     double avail_h = BODY_BOTTOM - BODY_TOP;
@@ -1396,18 +1450,23 @@ void _Graphic_Block(Layout& L, Lines& in)
                 g.angle = v[1];
             break;
         case 18: {
-            /* the point count is bounded by the points the record holds */
+            /* the point count is bounded by the points the record holds and
+               by MAX_POLYGON_POINTS */
             size_t n = (size_t)_Clamp_Int(v[1], 0, INT_MAX);
-            if (n < 2 || n > (v.size() - 2) / 2) {
+            if (n < 2 || n > MAX_POLYGON_POINTS || n > (v.size() - 2) / 2) {
                 in.Damaged(rec.second);
                 break;
             }
             std::vector<double> pts;
+            pts.reserve(2 * n);
+            Extent box;
             for (size_t k = 0; k < n; ++k) {
                 pts.push_back(mx(v[2 + 2 * k]));
                 pts.push_back(my(v[3 + 2 * k]));
-                ext.Add(pts[pts.size() - 2], pts.back());
+                box.Add(pts[pts.size() - 2], pts.back());
             }
+            ext.Add(box.x0, box.y0);
+            ext.Add(box.x1, box.y1);
             GState s = g;
             ops.push_back([=](cairo_t* cr) {
                 cairo_save(cr);
@@ -1416,7 +1475,7 @@ void _Graphic_Block(Layout& L, Lines& in)
                 for (size_t k = 2; k + 1 < pts.size(); k += 2)
                     cairo_line_to(cr, pts[k], pts[k + 1]);
                 cairo_close_path(cr);
-                _Fill_Pattern(cr, s);
+                _Fill_Pattern(cr, s, box);
                 cairo_restore(cr);
             });
             break;
@@ -1431,10 +1490,13 @@ void _Graphic_Block(Layout& L, Lines& in)
                 ext.Add(a, b);
                 ext.Add(c, d);
                 GState s = g;
+                Extent box;
+                box.Add(a, b);
+                box.Add(c, d);
                 ops.push_back([=](cairo_t* cr) {
                     cairo_save(cr);
-                    cairo_rectangle(cr, std::min(a, c), std::min(b, d), std::fabs(c - a), std::fabs(d - b));
-                    _Fill_Pattern(cr, s);
+                    cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
+                    _Fill_Pattern(cr, s, box);
                     cairo_restore(cr);
                 });
             }
@@ -1721,6 +1783,29 @@ struct Measuring {
     }
 };
 
+/* The PDF on its way into its temporary file. The drawing library does not
+   report a write its own file writer could not finish (a full disk, a
+   file-size limit), so the PDF is handed over through this stream and every
+   write is checked; the first failure's errno is kept and refuses what
+   follows. */
+struct PdfSink {
+    FILE* file = nullptr;
+    int error = 0;
+};
+
+cairo_status_t _Write_PDF(void* closure, const unsigned char* data, unsigned int length)
+{
+    PdfSink* sink = static_cast<PdfSink*>(closure);
+    if (sink->error != 0)
+        return CAIRO_STATUS_WRITE_ERROR;
+    errno = 0;
+    if (std::fwrite(data, 1, length, sink->file) != length) {
+        sink->error = errno != 0 ? errno : EIO;
+        return CAIRO_STATUS_WRITE_ERROR;
+    }
+    return CAIRO_STATUS_SUCCESS;
+}
+
 bool _Overlap(const LayoutBox& a, const LayoutBox& b)
 {
     const double e = 0.01;                  /* touching is not colliding */
@@ -1778,6 +1863,7 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListD
     if (damage) {
         damage->skipped = 0;
         damage->first_line = 0;
+        damage->pdf_error = 0;
     }
     std::vector<std::string> lines;
     if (!prl_path || !_Read_Lines(prl_path, lines))
@@ -1791,13 +1877,29 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListD
     _Run(L, in);
 
     /* the PDF goes into a temporary file beside it and replaces an old one
-       only when it is complete */
+       only when every byte of it was written */
     char target[4096], temp[4096];
-    if (Host_Begin_Replace(pdf_path, target, sizeof target, temp, sizeof temp) != 0)
+    errno = 0;
+    if (Host_Begin_Replace(pdf_path, target, sizeof target, temp, sizeof temp) != 0) {
+        if (damage)
+            damage->pdf_error = errno != 0 ? errno : EACCES;
         return 2;
-    cairo_surface_t* pdf = cairo_pdf_surface_create(temp, PAGE_W * PT_PER_CM, PAGE_H * PT_PER_CM);
+    }
+    PdfSink sink;
+    sink.file = Host_Fopen(temp, "wb");
+    if (!sink.file) {
+        if (damage)
+            damage->pdf_error = errno != 0 ? errno : EIO;
+        Host_Remove(temp);
+        return 2;
+    }
+    cairo_surface_t* pdf =
+        cairo_pdf_surface_create_for_stream(_Write_PDF, &sink, PAGE_W * PT_PER_CM, PAGE_H * PT_PER_CM);
     if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(pdf);
+        std::fclose(sink.file);
+        if (damage)
+            damage->pdf_error = ENOMEM;
         Host_Remove(temp);
         return 2;
     }
@@ -1834,7 +1936,7 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListD
     }
 
     int count = (int)L.pages.size();
-    for (int p = 0; p < count; ++p) {
+    for (int p = 0; p < count && sink.error == 0; ++p) {
         cairo_save(cr);
         cairo_scale(cr, PT_PER_CM, PT_PER_CM);
         /* header: contents entry, page number, rule */
@@ -1857,6 +1959,8 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListD
             cairo_save(cr);
             op(cr);
             cairo_restore(cr);
+            if (sink.error != 0)
+                break;                       /* the file, not the record, failed */
             if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
                 /* cairo refused what a record asked for, and a context in
                    error draws nothing more: the rest of the page goes on in
@@ -1875,8 +1979,21 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListD
     cairo_surface_finish(pdf);
     cairo_status_t status = cairo_surface_status(pdf);
     cairo_surface_destroy(pdf);
-    if (status != CAIRO_STATUS_SUCCESS || Host_End_Replace(temp, target) != 0) {
+    /* what the library still holds in the stream's buffer is written by the
+       flush and the close; either may be the first to fail */
+    if (sink.error == 0 && std::fflush(sink.file) != 0)
+        sink.error = errno != 0 ? errno : EIO;
+    if (std::fclose(sink.file) != 0 && sink.error == 0)
+        sink.error = errno != 0 ? errno : EIO;
+    if (sink.error == 0 && status != CAIRO_STATUS_SUCCESS)
+        sink.error = status == CAIRO_STATUS_NO_MEMORY ? ENOMEM : EIO;
+    errno = 0;
+    if (sink.error == 0 && Host_End_Replace(temp, target) != 0)
+        sink.error = errno != 0 ? errno : EIO;
+    if (sink.error != 0) {
         Host_Remove(temp);
+        if (damage)
+            damage->pdf_error = sink.error;
         return 2;
     }
     if (damage) {
@@ -1884,6 +2001,36 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListD
         damage->first_line = in.first_skipped;
     }
     return in.skipped > 0 ? 3 : 0;
+}
+
+void Report_PDF_Not_Written(FILE* to, const char* pdf_path, int error)
+{
+    const char* why;
+    switch (error) {
+    case EFBIG:
+        why = "Datei zu groß";
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        why = "kein Platz auf dem Datenträger";
+        break;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        why = "schreibgeschützt";
+        break;
+    case 0:
+        why = "Schreibfehler";
+        break;
+    default:
+        why = std::strerror(error);
+        break;
+    }
+    char text[512];
+    std::snprintf(text, sizeof text, "PDF nicht geschrieben: %s: %s, die alte Datei bleibt\n",
+                  pdf_path ? pdf_path : "", why);
+    std::fputs(CP850_To_UTF8(text).c_str(), to);
+    std::fflush(to);
 }
 
 void Report_Print_List_Damage(FILE* to, const char* prl_path, const PrintListDamage& damage)

@@ -9,10 +9,12 @@
 #include <vector>
 
 /* The records of a list that the viewer could not read and skipped: how
-   many, and the line (from 1) of the first; 0 when it is not known. */
+   many, and the line (from 1) of the first; 0 when it is not known. When
+   the PDF could not be written, pdf_error holds why (an errno value). */
 struct PrintListDamage {
     int skipped = 0;
     size_t first_line = 0;
+    int pdf_error = 0;
 };
 
 /* 0 on success; 1 when the list cannot be read, 2 when the PDF cannot be
@@ -30,5 +32,8 @@ int Check_Print_List_Layout(const char* prl_path, std::vector<std::string>* prob
 
 /* One line on the stream that names the list and its skipped records. */
 void Report_Print_List_Damage(FILE* to, const char* prl_path, const PrintListDamage& damage);
+/* One line on the stream: the PDF was not written, why (error as in
+   PrintListDamage), and that an old PDF stays. */
+void Report_PDF_Not_Written(FILE* to, const char* pdf_path, int error);
 
 #endif

@@ -58,6 +58,11 @@ std::string _Render(const char* path)
         Report_Print_List_Damage(stdout, path, damage);   /* shown without what was skipped */
         return pdf;
     }
+    if (result == 2) {
+        /* neither an old PDF nor a cut-off one is shown in its place */
+        Report_PDF_Not_Written(stdout, pdf.c_str(), damage.pdf_error);
+        return std::string();
+    }
     if (result != 0) {
         std::printf("Druckliste nicht lesbar: %s\n", path);
         std::fflush(stdout);

@@ -1,7 +1,12 @@
-/* Where the window's own modal editors are, for those who feed them events
-   (the script driving the window). Platform folder only. */
+/* The window's own modal editors: the in-place field editor, popup menus
+   and the special-character picker, and where they are, for those who feed
+   them events (the script driving the window). Platform folder only. */
 #ifndef PLATFORM_WINDOW_UI_H
 #define PLATFORM_WINDOW_UI_H
+
+#include <string>
+
+struct KWVMenu;
 
 namespace kwv {
 
@@ -13,6 +18,47 @@ bool Window_Menu_Entry_Point(int n, int* x, int* y);
 /* The centre of the cell of the character byte in the open special-character
    picker; false when no picker is open or it does not offer the byte. */
 bool Window_Special_Cell_Point(int byte, int* x, int* y);
+
+/* One field for the window's editor: the host's editor place (x, y: 8 left
+   of and 14 above the field's text), the width of the field's text as the
+   page paints it, the text (CP850), the most characters it may hold, and
+   whether it is a number. */
+struct FieldEdit {
+    int x = 0, y = 0;
+    int width = 0;
+    std::string text;
+    int limit = 0;
+    bool number = false;
+};
+
+/* Edits the field in the window until the user leaves it; text becomes what
+   the box holds then. Returns the key that left the field as the host's
+   editors name it (13 Enter, 9 Tab, 328 up, 336 down, 27 Esc), or 0 for a
+   click outside the box (the click is then the next event). A number field
+   is left only with a finite number in the box, or with Esc. */
+int Window_Edit_Field(FieldEdit& field);
+
+/* The popup menu at the pointer; the 1-based entry chosen at the top level
+   (its action, or that of the sub-menu entry chosen, has run), or -1. */
+int Window_Menu(KWVMenu* menu);
+
+/* The special-character picker at the pointer: the byte chosen, or -1. */
+int Window_Special_Character();
+
+/* The characters the picker offers (CP850 bytes, in its order). */
+const std::string& Special_Characters();
+
+/* A number as typed into a number field: blanks around it, a comma or a
+   point as decimal sign, an exponent; false for anything else and for a
+   value that is not finite ("nan", "inf", "1e999"). */
+bool Field_Number(const std::string& text, double* value);
+
+/* Called each time one of these editors waits for the window's next event
+   (a test answers what is open at that moment); null: none. */
+void Set_Window_UI_Wait_Hook(void (*hook)(void));
+
+/* Forgets open editors and the wait hook (test reset). */
+void Reset_Window_UI();
 
 }
 

@@ -241,10 +241,38 @@ int Profile_Write(FILE* file, ProfileRecord* p)
 static int NOTICE_MISSING_SHOWN = 0;
 static int NOTICE_AVAILABLE_SHOWN = 0;
 
+static int _Read_Block(FILE* file, ProfileRecord* p);
+
+/* A manager profile stands for its name: a block naming none holds values
+   that belong to no profile (the name was emptied on the page once). It
+   reads as a profile without data, which its check reports, never as the
+   values beside an empty name. */
+static void _Nameless_Manager_Profile(ProfileRecord* p)
+{
+    if (p->source != SOURCE_MANAGER)
+        return;
+    char name[PROFILE_NAME_SIZE];
+    std::snprintf(name, sizeof name, "%s", p->name);
+    Trim_Blanks(name);
+    if (name[0])
+        return;
+    ProfileNameSlot none;
+    Profile_Manager_Available(&none);
+    Fill_Profile_From_Manager(&none, p);
+}
+
 int Profile_Read(FILE* file, ProfileRecord* p)
 {
     if (file == nullptr || p == nullptr)
         return 1;
+    const int result = _Read_Block(file, p);
+    if (result == 0)
+        _Nameless_Manager_Profile(p);
+    return result;
+}
+
+static int _Read_Block(FILE* file, ProfileRecord* p)
+{
     Profile_Init(p);
     int version = 0;
     if (Read_Values(file, "%d", &version) != 1)

@@ -1,23 +1,88 @@
 #include "stahl_ec3/inputfile.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "kwvlib/kwvmem.h"
+#include "kwvlib/numbound.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "formkit/uiutil.h"
+#include "platform/hostfs.h"
 #include "stahl_ec3/verdict.h"
 
+/* Whether a written text token could be a number: an optional sign, then
+   digits with point and exponent, or "nan", "inf", "infinity" as printf
+   writes values that are no numbers. */
+static int _Token_Number(const char* token, double* value)
+{
+    const char* p = token + (token[0] == '+' || token[0] == '-');
+    std::string word;
+    for (const char* q = p; *q && word.size() < 9; q++)
+        word.push_back((char)tolower((unsigned char)*q));
+    if (word.compare(0, 3, "nan") == 0 && (word.size() == 3 || word[3] == '(')) {
+        *value = NAN;
+        return 1;
+    }
+    if (word == "inf" || word == "infinity") {
+        *value = INFINITY;
+        return 1;
+    }
+    if (!isdigit((unsigned char)p[0]) && !(p[0] == '.' && isdigit((unsigned char)p[1])))
+        return 0;
+    char* end = nullptr;
+    *value = strtod(token, &end);
+    return end && *end == '\0';
+}
+
+/* 1 when every number of the text is one the readers take again (finite,
+   within FILE_NUMBER_MAX). */
+static int _Numbers_Valid(const char* text, size_t size)
+{
+    std::string token;
+    for (size_t i = 0; i <= size; i++) {
+        const char c = i < size ? text[i] : ' ';
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') {
+            token.push_back(c);
+            continue;
+        }
+        double value;
+        if (!token.empty() && _Token_Number(token.c_str(), &value) && !File_Number_Valid(value))
+            return 0;
+        token.clear();
+    }
+    return 1;
+}
+
+/* A saved file must be one the program can read again: a value the readers
+   refuse ("nan", "inf", beyond FILE_NUMBER_MAX) fails the save, and the
+   caller keeps the old file. The component block, written by the
+   component and its sub-records, is written aside and its numbers looked
+   at before it goes into the file (its texts, the profile name and the
+   grade designation, are single tokens with '~' for blanks: one reads as
+   a number only when it is one); the values of the blocks written here are
+   looked at directly. */
 int Write_Input_File(FILE* fp, JobRecord* job, int component)
 {
     if (!fp || !job)
         return 1;
-    if (fprintf(fp, " %d\n", INPUT_FILE_VERSION) < 0)
+    if (!File_Number_Valid(job->print.scale) || !File_Number_Valid(job->print.tolerance))
         return 1;
-    if (fprintf(fp, " %d %d\n", job->edition, job->proof) < 0)
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* aside = Host_Memory_Stream(&text, &size);
+    if (!aside)
         return 1;
-    if (Component_Write(fp, job, component) != 0)
+    int failed = fprintf(aside, " %d\n", INPUT_FILE_VERSION) < 0
+                 || fprintf(aside, " %d %d\n", job->edition, job->proof) < 0
+                 || Component_Write(aside, job, component) != 0;
+    failed = fclose(aside) != 0 || failed;
+    failed = failed || !text || !_Numbers_Valid(text, size) || fwrite(text, 1, size, fp) != size;
+    free(text);
+    if (failed)
         return 1;
     if (Write_PrintControl(fp, &job->print) != 0)
         return 1;
@@ -77,6 +142,10 @@ int Write_Load_Block(FILE* fp, JobRecord* job)
         count = 0;
     if (fprintf(fp, " %d\n", count) < 0)
         return 1;
+    for (int i = 0; i < count; i++)
+        for (int k = 0; k < 3; k++)
+            if (!File_Number_Valid(job->loads[i].values[k]))
+                return 1;
     for (int i = 0; i < count; i++) {
         LoadRecord* l = &job->loads[i];
         /* The name always makes one token of 40 characters: padded with

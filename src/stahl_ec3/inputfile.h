@@ -16,6 +16,8 @@
 /* More load combinations than this mean a damaged file. */
 #define LOAD_COUNT_MAX 10000
 
+/* 1 also when the job holds a number the readers would refuse (not
+   finite, beyond FILE_NUMBER_MAX); the caller drops what was written. */
 int Write_Input_File(FILE* fp, JobRecord* job, int component);
 int Read_Input_File(FILE* fp, JobRecord* job, int component);
 int Write_Load_Block(FILE* fp, JobRecord* job);

@@ -43,15 +43,38 @@ static const unsigned int STANDARD_CODES[] = { 11, 12, 13 };
 static char PRINT_TEMP[4096];
 static char PRINT_TARGET[4096];
 
+/* Why a print list the run may not replace stays (Host_May_Replace). */
+static const char* _Why_Kept(int why, int exists)
+{
+    if (!exists)
+        return "der Ordner ist schreibgeschützt";
+    switch (why) {
+    case HOST_FILE_READ_ONLY: return "die alte Druckliste bleibt, sie ist schreibgeschützt";
+    case HOST_NOT_A_FILE: return "die alte Druckliste bleibt, sie ist keine Datei und gilt als schreibgeschützt";
+    default: return "die alte Druckliste bleibt, ihr Ordner ist schreibgeschützt";
+    }
+}
+
+/* The old list goes only where this run was allowed to replace it: a list
+   the user protected is his, outdated or not, and is never emptied. */
+static void _Discard_Print_List(const char* path, const char* reason)
+{
+    const int exists = Host_Access(path, 0) == 0;
+    int result = Host_Discard_File(path);
+    if (result == 0 && !exists)
+        result = Host_May_Replace(path);    /* why no list could be written */
+    const char* why = result > 0 ? _Why_Kept(result, exists)
+                    : result < 0 ? "die alte Druckliste konnte nicht entfernt werden" : nullptr;
+    fprintf(stderr, "Druckliste %s nicht geschrieben: %s%s%s\n", path, reason ? reason : "",
+            reason && why ? "; " : "", why ? why : "");
+    fflush(stderr);
+}
+
 void Discard_Print_List(const char* reason)
 {
     char path[KWV_PATH_MAX + 1];
-    if (!Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
-        return;
-    int kept = Host_Discard_File(path) != 0;
-    fprintf(stderr, "Druckliste %s nicht geschrieben: %s%s\n", path, reason,
-            kept ? "; die alte Druckliste konnte nicht entfernt werden" : "");
-    fflush(stderr);
+    if (Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
+        _Discard_Print_List(path, reason);
 }
 
 PrintStream* Open_Print_List(const char* code, const char* name, int no_new_page,
@@ -60,13 +83,18 @@ PrintStream* Open_Print_List(const char* code, const char* name, int no_new_page
     char path[KWV_PATH_MAX + 1];
     PrintStream* s = nullptr;
     PRINT_TEMP[0] = '\0';
-    if (Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path)
-        && Host_Begin_Replace(path, PRINT_TARGET, sizeof PRINT_TARGET, PRINT_TEMP, sizeof PRINT_TEMP) == 0)
+    if (!Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
+        return nullptr;
+    if (Host_May_Replace(path) != HOST_MAY_REPLACE) {
+        _Discard_Print_List(path, nullptr);     /* kept, with the reason */
+        return nullptr;
+    }
+    if (Host_Begin_Replace(path, PRINT_TARGET, sizeof PRINT_TARGET, PRINT_TEMP, sizeof PRINT_TEMP) == 0)
         s = Host_Fopen(PRINT_TEMP, "w");
     if (!s) {
         if (PRINT_TEMP[0])
             Host_Remove(PRINT_TEMP);
-        Discard_Print_List("die Datei kann nicht angelegt werden");
+        _Discard_Print_List(path, "die Datei kann nicht angelegt werden");
         return nullptr;
     }
     Reset_Heading_Numbers(0, 0, numbering_suppressed ? 3 : 1);

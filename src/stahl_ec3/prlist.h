@@ -15,14 +15,16 @@ typedef FILE PrintStream;
 /* The print list is written into a temporary file beside it and replaces
    the old one when it is closed complete. Open gives null when the file
    cannot be made; Close gives 0 when the list was written, 1 when a write,
-   the close or the replacement failed. Either failure leaves no print list
-   under its name and says why on standard error (Discard_Print_List). */
+   the close or the replacement failed. Either failure says why on standard
+   error (Discard_Print_List). A list the run may not replace (read-only,
+   in a read-only folder, no regular file) is kept as it is. */
 PrintStream* Open_Print_List(const char* code, const char* name, int no_new_page,
                              double reserved_cm, int numbering_suppressed);
 int Close_Print_List(PrintStream* s);
-/* Removes the print list of the design item (or empties it where its
-   folder forbids the removal), so that no outdated calculation is shown as
-   the current one, with one line on standard error that gives the reason. */
+/* Removes the old print list of the design item where the run may replace
+   it, so that no outdated calculation is shown as the current one; a list
+   the run may not replace is kept, never emptied. One line on standard
+   error gives the reason and what became of the old list. */
 void Discard_Print_List(const char* reason);
 void Generate_Print_List(JobRecord* job, int component, PrintStream* s);
 void Print_Load_Combinations(JobRecord* job, int component, PrintStream* s, int detail);

@@ -94,7 +94,18 @@ int Load_Job(void)
         _Read_Job_Annex(fp);
         fclose(fp);
     } else {
+        /* a file that is there but cannot be opened is unreadable */
+        if (REFRESH_MODE && Prefixed_File_Exists(INPUT_SUFFIX))
+            return 1;
         Init_Job(&JOB, CURRENT_COMPONENT);
+        /* a new item starts from the initial values; in batch mode the
+           print list of those values would pass for the item's own */
+        if (REFRESH_MODE) {
+            char path[KWV_PATH_MAX + 1];
+            if (Build_Prefixed_Path(path, INPUT_SUFFIX, sizeof path))
+                fprintf(stderr, "Eingabedatei %s nicht gefunden: die Druckliste zeigt die Anfangswerte\n", path);
+            fflush(stderr);
+        }
     }
     if (!REFRESH_MODE)
         Job_To_Form(&JOB);
@@ -179,6 +190,18 @@ static void _Reset_Job_Heap(void)
     JOB.print.remarks = nullptr;
 }
 
+/* A run killed while it saved or wrote the print list leaves its
+   temporary file beside the target; the next run of the item clears what
+   such runs left (a file a running one is writing is younger). */
+static void _Remove_Stale_Temp_Files(void)
+{
+    char path[KWV_PATH_MAX + 1];
+    if (Build_Prefixed_Path(path, INPUT_SUFFIX, sizeof path))
+        Host_Remove_Stale_Temps(path);
+    if (Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
+        Host_Remove_Stale_Temps(path);
+}
+
 int Stahl_EC3_Main(int argc, char** argv)
 {
     int icon = 0;
@@ -214,6 +237,7 @@ int Stahl_EC3_Main(int argc, char** argv)
 
     Init_Host_Stdio();
     Init_RFont();
+    _Remove_Stale_Temp_Files();
 
     _Reset_Job_Heap();
     Init_NAD_Hook(4);

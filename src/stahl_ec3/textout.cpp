@@ -439,6 +439,149 @@ static int _Open_Paragraph(PrintStream* stream)
     return 0;
 }
 
+/* ---- numbers of the running text ------------------------------------------ */
+
+enum { MAX_SIGNIFICANT_DIGITS = 15 };
+
+/* Output of one conversion: written at the end of what is there while
+   there is room, counted always, as vsnprintf counts. */
+struct NumberTextOut {
+    char* out;
+    size_t size;
+    int count;
+    template <class T> void Put(const char* spec, T value)
+    {
+        if (count < 0)
+            return;
+        const bool room = (size_t)count < size;
+        int n = snprintf(room ? out + count : nullptr, room ? size - (size_t)count : 0, spec, value);
+        count = n < 0 ? -1 : count + n;
+    }
+};
+
+/* Digits before the point of a finite value (at least 1). */
+static int _Integer_Digits(long double v)
+{
+    v = v < 0 ? -v : v;
+    int digits = 1;
+    for (long double limit = 10.0L; v >= limit && digits < 6000; limit *= 10.0L)
+        digits++;
+    return digits;
+}
+
+int Format_Print_Number_Text(char* out, size_t size, const char* format, va_list args)
+{
+    if (!out || size == 0 || !format)
+        return -1;
+    out[0] = '\0';
+    NumberTextOut o = {out, size, 0};
+    const char* f = format;
+    while (*f && o.count >= 0) {
+        if (*f != '%') {
+            const char* end = strchr(f, '%');
+            const int n = end ? (int)(end - f) : (int)strlen(f);
+            const bool room = (size_t)o.count < size;
+            int written = snprintf(room ? out + o.count : nullptr, room ? size - (size_t)o.count : 0, "%.*s", n, f);
+            o.count = written < 0 ? -1 : o.count + written;
+            f += n;
+            continue;
+        }
+        /* one conversion: %[flags][width][.precision][length]conversion */
+        char flags[8] = "";
+        size_t nf = 0;
+        f++;
+        while (*f && strchr("-+ #0", *f)) {
+            if (nf + 1 < sizeof flags)
+                flags[nf++] = *f, flags[nf] = '\0';
+            f++;
+        }
+        int width = -1, precision = -1;
+        if (*f == '*') {
+            width = va_arg(args, int);
+            f++;
+        } else if (*f >= '0' && *f <= '9') {
+            width = 0;
+            for (; *f >= '0' && *f <= '9'; f++)
+                width = width < 100000 ? width * 10 + (*f - '0') : width;
+        }
+        if (*f == '.') {
+            f++;
+            precision = 0;
+            if (*f == '*') {
+                precision = va_arg(args, int);
+                f++;
+            } else {
+                for (; *f >= '0' && *f <= '9'; f++)
+                    precision = precision < 100000 ? precision * 10 + (*f - '0') : precision;
+            }
+        }
+        char lengths[4] = "";
+        size_t nl = 0;
+        while (*f && strchr("hlLqjzt", *f)) {
+            if (nl + 1 < sizeof lengths)
+                lengths[nl++] = *f, lengths[nl] = '\0';
+            f++;
+        }
+        const char conversion = *f;
+        if (!conversion || conversion == 'n')
+            return -1;
+        f++;
+        if (conversion == '%') {
+            o.Put("%s", "%");
+            continue;
+        }
+        char spec[64];
+        char w[16] = "";
+        if (width >= 0)
+            snprintf(w, sizeof w, "%d", width);
+        if (strchr("fFeEgGaA", conversion)) {
+            const bool long_double = strchr(lengths, 'L') || strchr(lengths, 'q');
+            long double v = long_double ? va_arg(args, long double) : (long double)va_arg(args, double);
+            char kind = conversion;
+            int p = precision;
+            const int shown = precision < 0 ? 6 : precision;
+            const bool finite = v == v && v - v == 0;
+            if ((kind == 'f' || kind == 'F') && finite && _Integer_Digits(v) + shown > MAX_SIGNIFICANT_DIGITS) {
+                kind = kind == 'f' ? 'e' : 'E';
+                p = shown < MAX_SIGNIFICANT_DIGITS - 1 ? shown : MAX_SIGNIFICANT_DIGITS - 1;
+            } else if ((kind == 'e' || kind == 'E') && shown > MAX_SIGNIFICANT_DIGITS - 1) {
+                p = MAX_SIGNIFICANT_DIGITS - 1;
+            } else if ((kind == 'g' || kind == 'G') && shown > MAX_SIGNIFICANT_DIGITS) {
+                p = MAX_SIGNIFICANT_DIGITS;
+            }
+            char dot[16] = "";
+            if (p >= 0)
+                snprintf(dot, sizeof dot, ".%d", p);
+            snprintf(spec, sizeof spec, "%%%s%s%s%s%c", flags, w, dot, long_double ? "L" : "", kind);
+            if (long_double)
+                o.Put(spec, v);
+            else
+                o.Put(spec, (double)v);
+            continue;
+        }
+        char dot[16] = "";
+        if (precision >= 0)
+            snprintf(dot, sizeof dot, ".%d", precision);
+        snprintf(spec, sizeof spec, "%%%s%s%s%s%c", flags, w, dot, lengths, conversion);
+        switch (conversion) {
+        case 's': o.Put(spec, va_arg(args, const char*)); break;
+        case 'p': o.Put(spec, va_arg(args, void*)); break;
+        case 'c': o.Put(spec, va_arg(args, int)); break;
+        case 'd': case 'i': case 'u': case 'o': case 'x': case 'X':
+            if (strstr(lengths, "ll") || strchr(lengths, 'j') || strchr(lengths, 'q'))
+                o.Put(spec, va_arg(args, long long));
+            else if (strchr(lengths, 'l') || strchr(lengths, 'z') || strchr(lengths, 't'))
+                o.Put(spec, va_arg(args, long));
+            else
+                o.Put(spec, va_arg(args, int));
+            break;
+        default:
+            return -1;
+        }
+    }
+    return o.count;
+}
+
 int Print_List_Text(PrintStream* stream, const char* format, ...)
 {
     if (!stream || !format)
@@ -446,7 +589,7 @@ int Print_List_Text(PrintStream* stream, const char* format, ...)
     char text[TEXT_BUFFER];
     va_list args;
     va_start(args, format);
-    int n = vsnprintf(text, sizeof text, format, args);
+    int n = Format_Print_Number_Text(text, sizeof text, format, args);
     va_end(args);
     if (n < 0 || n >= (int)sizeof text)
         return -1;

@@ -89,7 +89,16 @@ void Set_Paragraph_Tabs(int unit_flags, const int* unit_flags_per_stop, const do
 void Set_Paragraph_Tab(int unit_flags, double position);
 void Clear_Paragraph_Tabs(void);
 
-/* Writing: 0 = success, -1 = failure. At most 999 characters a call. */
+/* printf into the buffer, with no number of more than 15 significant
+   digits: a fixed-point conversion ("%.1lf") whose value would need more
+   is written with an exponent ("%.1le"), a larger precision of the other
+   floating-point conversions is taken down to 15 digits. Digits beyond the
+   15th of a double are noise, and a value of 1e300 would fill the line.
+   The result of vsnprintf, -1 for a conversion this does not take ("%n"). */
+int Format_Print_Number_Text(char* out, size_t size, const char* format, va_list args);
+
+/* Writing: 0 = success, -1 = failure. At most 999 characters a call;
+   numbers as Format_Print_Number_Text writes them. */
 int Print_List_Text(PrintStream* stream, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 int End_Print_List_Text(PrintStream* stream);

@@ -263,3 +263,58 @@ TEST_F(ViewEvents, LongListPopupGetsAScrollBar)
     EXPECT_NE(std::find(calls.begin(), calls.end(), thumb), calls.end()) << thumb;
     EXPECT_EQ(selected, 0);                      /* Esc: no choice */
 }
+
+static void Not_Negative(double* value)
+{
+    if (*value < 0.0)
+        *value = 0.0;
+}
+
+/* A negative number typed into a field that takes none is not set to 0
+   without a word: a box names the field by its symbol and subscript (or
+   its label) and says what was typed. */
+TEST_F(ViewEvents, NegativeValueRefusedByTheFieldIsReported)
+{
+    struct Case {
+        const char* typed;
+        bool reported;
+    };
+    const Case cases[] = {{"-5", true}, {"-0.25", true}, {"0", false}, {"7.5", false}};
+    for (const Case& c : cases) {
+        Free_All_View_Areas();
+        kwvtest::Reset();
+        Init_Grafik_Mode();
+        Init_Prop_Sheets();
+        Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 0, 0);
+        view = Create_View_Area(20, 30, 620, 430, 0, 1);
+        Get_View_Screen_Origin(view, &ox, &oy);
+        double t_p = 4.0, e = 3.0;
+        int on = 1;
+        /* a value line: label, symbol, subscript 2 px lower, field, unit */
+        Add_Caption_to_View(view, 10, 40, "Futterblech:", 0, BLACK_CI, 0);
+        Add_Caption_to_View(view, 170, 40, "t", 0, BLACK_CI, 0);
+        Add_Caption_to_View(view, 176, 42, "p", 0, BLACK_CI, 0);
+        Add_Float_to_View(view, 210, 40, &t_p, "%6.1f", 0, BLACK_CI, &on);
+        Set_View_Change_Callback(view, Not_Negative);
+        Add_Caption_to_View(view, 275, 40, "mm", 0, BLACK_CI, 0);
+        /* a field with a label only */
+        Add_Caption_to_View(view, 10, 80, "Randabstand", 0, BLACK_CI, 0);
+        Add_Float_to_View(view, 210, 80, &e, "%6.1f", 0, BLACK_CI, &on);
+        Set_View_Change_Callback(view, Not_Negative);
+        Layout_View_Area(view);
+        kwvtest::Push_Script(std::string("edit \"") + c.typed + "\" enter\nedit \"" + c.typed + "\" enter\n");
+        EXPECT_EQ(Press(215, 40), 1);
+        EXPECT_GE(t_p, 0.0);
+        EXPECT_GE(e, 0.0);
+        if (!c.reported) {
+            EXPECT_TRUE(kwvtest::Messages().empty()) << c.typed;
+            continue;
+        }
+        ASSERT_EQ(kwvtest::Messages().size(), 2u) << c.typed;
+        EXPECT_EQ(kwvtest::Messages()[0].lines[0],
+                  std::string("F\x81r t_p ist kein negativer Wert zul\x84ssig: ") + c.typed + " wurde durch 0 ersetzt.");
+        EXPECT_EQ(kwvtest::Messages()[1].lines[0],
+                  std::string("F\x81r Randabstand ist kein negativer Wert zul\x84ssig: ") + c.typed +
+                      " wurde durch 0 ersetzt.");
+    }
+}

@@ -115,3 +115,36 @@ TEST_F(ViewPainting, InactiveAreaIsNotRepaintedByTheHost)
     View_Redraw_Callback(0, 0, 0, X0, Y0, X1, Y1, &VIEW_AREAS[view]);
     EXPECT_TRUE(Called(Format("pxText(%d,%d,text)", X0 + 10, Y0 + 20)));
 }
+
+/* A number field shows its value in the width its format gives 0, never a
+   cut number: what does not fit takes fewer digits or an exponent, and
+   what fits in no form shows stars. */
+TEST_F(ViewPainting, NumberFieldNeverShowsACutNumber)
+{
+    struct Case {
+        const char* format;
+        double value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"%6.1f", 12.5, "  12.5"},
+        {"%6.1f", 1e9, " 1e+09"},           /* once "100000" */
+        {"%6.1f", 123456.7, "123457"},      /* once "123456" */
+        {"%6.1f", -2e9, "-2e+09"},
+        {"%6.1f", -1e300, "******"},
+        {"%8.1f", 1e12, "   1e+12"},
+        {"%4.0f", 1e9, "****"},
+    };
+    for (const Case& c : cases) {
+        Free_All_View_Areas();
+        kwvtest::Reset();
+        Init_Grafik_Mode();
+        view = Create_View_Area(X0, Y0, X1, Y1, 0, 0);
+        double value = c.value;
+        int enabled = 1;
+        Add_Float_to_View(view, 50, 40, &value, c.format, 0, BLACK_CI, &enabled);
+        Paint();
+        EXPECT_TRUE(Called(Format("pxText(%d,%d,", X0 + 50, Y0 + 40) + c.shown + ")"))
+            << c.format << " " << c.value;
+    }
+}

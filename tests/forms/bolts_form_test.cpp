@@ -4,6 +4,8 @@
    bolt in kN, and the sketches' forces. */
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "fasteners/bolt_catalogue.h"
 #include "forms/bolts_shear_form.h"
 #include "forms/bolts_tension_form.h"
@@ -256,4 +258,46 @@ TEST(BoltSketches, ForcesAtTheBolt)
     EXPECT_EQ(arrows, 2);
     EXPECT_EQ(Texts_In("Fv", UI_DARK_RED_2, mark), 2);
     kwvtest::Reset();
+}
+
+/* The counts of components 10, 11 and 12 reach their records bounded: a
+   value the field's clamp lets through (3e9 bolts) or that comes past it
+   (negative, no number) never gives an undefined conversion, and a huge
+   count never wraps round to a small one. */
+TEST_F(BoltsTensionPage, CountsOfComponents10To12AreBounded)
+{
+    struct CountCase {
+        double typed;
+        int stored;
+    };
+    const CountCase cases[] = {
+        {0.5, 0}, {25.0, 25}, {3e9, 1000000000}, {-1.0, 0}, {std::nan(""), 0}, {2.95, 3},
+    };
+    struct Field {
+        int component;
+        const char* label;              /* caption on the field's line */
+        int dy;                         /* field y less caption y */
+        const int* stored;
+    };
+    const Field fields[] = {
+        {10, "Anzahl Schrauben", 0, &JOB.bolts_tension.n},
+        {11, "Anzahl Schrauben", 0, &JOB.bolts_shear.n},
+        {12, "s1", -2, &JOB.plate_bearing.n_s1},
+        {12, "s2", -2, &JOB.plate_bearing.n_s2},
+    };
+    for (const Field& f : fields)
+        for (const CountCase& c : cases) {
+            Open(f.component, EDITION_2025);
+            Draw();
+            const ViewItem* label = Caption_With(view, f.label);
+            ASSERT_NE(label, nullptr) << f.label;
+            const ViewItem* field = nullptr;
+            for (const ViewItem* it : Items(view))
+                if (it->kind == VIEW_FLOAT && it->y == label->y + f.dy && it->x > label->x && !field)
+                    field = it;
+            ASSERT_NE(field, nullptr) << f.label;
+            *field->dvalue = c.typed;
+            Component_Form_To_Record(&JOB, f.component);
+            EXPECT_EQ(*f.stored, c.stored) << "component " << f.component << " " << f.label << " " << c.typed;
+        }
 }

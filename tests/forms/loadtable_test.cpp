@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "form_fixture.h"
+#include "forms/load_headings.h"
+#include "platform/screen.h"
 #include "formkit/uiutil.h"
 #include "kwvlib/kwvmem.h"
 
@@ -238,4 +240,103 @@ TEST_F(LoadTable, EventBesideTheTable)
     Set_Loads({{1000.0}});
     Build(1);
     EXPECT_EQ(Click(X - 100, Y + 80), 0);
+}
+
+namespace {
+
+/* The quantity of each value column, as the check with the load
+   combinations takes the values and the load list names them. */
+struct QuantityCase {
+    int component;
+    std::vector<std::string> quantities;    /* symbol and subscript */
+};
+
+const QuantityCase QUANTITIES[] = {
+    {1, {"V c,w,Ed"}},
+    {2, {"F c,wc,Ed"}},
+    {3, {"F t,wc,Ed"}},
+    {4, {"F fc,Ed"}},
+    {5, {"F ep,Ed"}},
+    {6, {"F a,Ed"}},
+    {7, {"F c,f,Ed"}},
+    {8, {"F t,wb,Ed"}},
+    {9, {"F t,Ed", "F c,Ed", "V p,Ed"}},            /* tension, compression, shear */
+    {10, {"F t,Ed"}},
+    {11, {"F v,Ed", "F t,Ed"}},                     /* shear, tension */
+    {12, {"F b,Ed"}},
+    {15, {"F c,e,Ed"}},
+    {19, {"F 1,w,Ed", "F 2,w,Ed", "F 3,w,Ed"}},
+    {20, {"F c,v,Ed"}},
+};
+
+/* Runs of screen columns with dark pixels in the rows y0..y1, split where
+   at least 8 columns are blank: one run per heading. */
+std::vector<std::pair<int, int>> Ink_Runs(int x0, int x1, int y0, int y1)
+{
+    std::vector<std::pair<int, int>> runs;
+    int blank = 1000;
+    for (int x = x0; x <= x1; x++) {
+        bool ink = false;
+        for (int y = y0; y <= y1 && !ink; y++) {
+            int rgb = kwv::Screen_Pixel(x, y);
+            int r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
+            ink = rgb >= 0 && r + g + b < 3 * 110;
+        }
+        if (ink) {
+            if (blank >= 8)
+                runs.push_back({x, x});
+            runs.back().second = x;
+            blank = 0;
+        } else {
+            blank++;
+        }
+    }
+    return runs;
+}
+
+}
+
+/* Every component's header names each value column by its quantity, the
+   heading centred over the column's field, and "Bezeichnung" over the
+   name field, nothing else in the heading line; the weld's headings stand
+   below its notes. */
+TEST_F(LoadTable, HeadingsStandOverTheirFields)
+{
+    for (const QuantityCase& q : QUANTITIES) {
+        const LoadTableLayout* l = Load_Table_Layout(q.component);
+        ASSERT_NE(l, nullptr) << q.component;
+        ASSERT_EQ(l->values, (int)q.quantities.size()) << q.component;
+        for (int k = 0; k < l->values; k++)
+            EXPECT_EQ(std::string(l->heading[k].symbol) + " " + l->heading[k].index, q.quantities[k])
+                << "component " << q.component << " column " << k + 1;
+
+        New_Page();
+        Set_Loads({{0.0, 0.0, 0.0}});
+        Build(q.component);
+        Activate_Prop_Sheet();
+        int ox = 0, oy = 0;
+        Get_View_Screen_Origin(view, &ox, &oy);
+        std::vector<const ViewItem*> fields = Of_Kind(VIEW_FLOAT);
+        std::vector<const ViewItem*> names = Of_Kind(VIEW_TEXT);
+        ASSERT_EQ((int)fields.size(), l->values) << q.component;
+        ASSERT_EQ(names.size(), 1u);
+
+        /* the heading line: below the weld's notes (their last base line
+           at y + 29), above the first row's fields (their tops at y + 67) */
+        const int top = q.component == 19 ? Y + 33 : Y;
+        std::vector<std::pair<int, int>> runs = Ink_Runs(ox + X + 31, ox + X + 31 + l->width, oy + top, oy + Y + 66);
+        ASSERT_EQ((int)runs.size(), l->values + 1) << "component " << q.component;
+        for (int k = 0; k < l->values; k++) {
+            /* the field's frame as the page draws it for "     0.0" */
+            int w = Get_Text_Width_In_Font("     0.0", fields[k]->font);
+            int left = ox + fields[k]->x - 7, right = ox + fields[k]->x + w + 7;
+            int centre = (runs[k].first + runs[k].second) / 2;
+            EXPECT_GE(centre, left) << "component " << q.component << " column " << k + 1;
+            EXPECT_LE(centre, right) << "component " << q.component << " column " << k + 1;
+        }
+        const std::pair<int, int>& name = runs.back();
+        EXPECT_GE(name.first, ox + names[0]->x - 7) << q.component;
+        EXPECT_LE(name.first, ox + names[0]->x + 7) << q.component;
+        Load_Table_To_Records(&job);
+    }
 }

@@ -215,27 +215,67 @@ TEST_F(ProfileForm, ManagerNameIsLookedUp)
             EXPECT_EQ(it->y2, 38);
             EXPECT_NE(it->enabled, &ITEM_DISABLED);
         }
-    /* a name not found leaves the slot's name: the profile comes back */
+    /* a name not found leaves the slot's name: the profile comes back, and
+       the box says so */
     snprintf(p.name, sizeof p.name, "NO SUCH");
     Build();
-    EXPECT_TRUE(kwvtest::Messages().empty());
+    ASSERT_EQ(kwvtest::Messages().size(), 1u);
+    EXPECT_EQ(kwvtest::Messages()[0].lines[0], "Profil \"NO SUCH\" nicht gefunden");
     EXPECT_EQ(std::string(p.name).compare(0, 6, "IPE200"), 0);
-    /* another record in the same slot does not inherit that name: it gets
-       the message, its name compacted and padded */
+    /* another record in the same slot does not inherit that name: with no
+       profile to go back to it becomes a profile without data */
     static ProfileRecord other;
     Profile_Init(&other);
     other.source = SOURCE_MANAGER;
+    other.h = 300;
     snprintf(other.name, sizeof other.name, "NO SUCH");
     New_Page();
     y = 100;
     Profile_Sub_Form(&other, view, 10, &y, 22, 18, 600, ITEM_ENABLED, wanted, 0, 0, 38, 0, nullptr);
-    ASSERT_EQ(kwvtest::Messages().size(), 1u);
-    EXPECT_EQ(kwvtest::Messages()[0].lines[0], "Gew\x84hlter Profiltyp ist in der Bibliothek nicht vorhanden.");
-    EXPECT_EQ(std::string(other.name), "NOSUCH" + std::string(33, ' '));
-    /* the message is shown once until the manager runs again */
+    ASSERT_EQ(kwvtest::Messages().size(), 2u);
+    EXPECT_EQ(kwvtest::Messages()[1].lines[0], "Profil \"NO SUCH\" nicht gefunden");
+    EXPECT_EQ(std::string(other.name), "???" + std::string(36, ' '));
+    EXPECT_EQ(other.h, 0.0);
+    /* the box is shown once: the next build has nothing to look up */
     New_Page();
     Profile_Sub_Form(&other, view, 10, &y, 22, 18, 600, ITEM_ENABLED, wanted, 0, 0, 38, 0, nullptr);
-    EXPECT_EQ(kwvtest::Messages().size(), 1u);
+    EXPECT_EQ(kwvtest::Messages().size(), 2u);
+}
+
+/* A typed name that is empty or not in the profile data is refused with a
+   box, and field and record keep the profile they had: its name and its
+   data. The HE280A of the defaults: h = 270 mm, b = 280 mm, t_w = 8 mm,
+   t_f = 13 mm. */
+TEST_F(ProfileForm, UnknownOrEmptyNameKeepsTheProfile)
+{
+    const char* const typed[] = {"", "HE999X", "he 300 a", "   "};
+    for (const char* name : typed) {
+        Profile_Default_HE280A(&p);
+        Build();
+        ASSERT_EQ(std::string(p.name).compare(0, 7, "HE280A "), 0);
+        const size_t shown = kwvtest::Messages().size();
+        snprintf(p.name, sizeof p.name, "%s", name);
+        Build();
+        ASSERT_EQ(kwvtest::Messages().size(), shown + 1) << "\"" << name << "\"";
+        std::string trimmed(name);
+        trimmed = trimmed.find_first_not_of(' ') == std::string::npos ? "" : trimmed;
+        const auto& box = kwvtest::Messages()[shown];
+        ASSERT_EQ(box.lines.size(), 2u);
+        EXPECT_EQ(box.lines[0], "Profil \"" + trimmed + "\" nicht gefunden");
+        EXPECT_EQ(box.lines[1], "Es bleibt das Profil HE280A.");
+        EXPECT_EQ(std::string(p.name), "HE280A" + std::string(33, ' ')) << "\"" << name << "\"";
+        /* the profile data hold single-precision values */
+        EXPECT_NEAR(p.h, 270.0, 1e-4);
+        EXPECT_NEAR(p.b_fo, 280.0, 1e-4);
+        EXPECT_NEAR(p.t_w, 8.0, 1e-4);
+        EXPECT_NEAR(p.t_fo, 13.0, 1e-4);
+        const ViewItem* field = nullptr;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_TEXT)
+                field = it;
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text, p.name);
+    }
 }
 
 struct CopyCase {

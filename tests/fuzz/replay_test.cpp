@@ -75,3 +75,25 @@ TEST(FuzzReplay, PrintList)
 {
     EXPECT_GT(Replay(Fuzz_Print_List, "print_list", {{"tests/fixtures/platform/prl", ".PRL"}}), 0u);
 }
+
+/* The readers of the carried libraries: their kept corpora only (written
+   with the libraries' own writers, or by hand after their tests). */
+struct CarriedReader {
+    const char* corpus;
+    int (*run)(const uint8_t*, size_t);
+};
+
+static const CarriedReader CARRIED_READERS[] = {
+    {"export_file", Fuzz_Export_File},       {"text_block", Fuzz_Text_Block},
+    {"versioned_records", Fuzz_Versioned_Records}, {"kn_records", Fuzz_KN_Records},
+    {"force_import", Fuzz_Force_Import},     {"backup_file", Fuzz_Backup_File},
+    {"mask_text", Fuzz_Mask_Text},           {"section_file", Fuzz_Section_File},
+    {"section_store", Fuzz_Section_Store},   {"exchange_file", Fuzz_Exchange_File},
+    {"tstub_block", Fuzz_TStub_Block},
+};
+
+TEST(FuzzReplay, CarriedLibraryReaders)
+{
+    for (const CarriedReader& r : CARRIED_READERS)
+        EXPECT_GT(Replay(r.run, r.corpus, {}), 0u) << r.corpus;
+}

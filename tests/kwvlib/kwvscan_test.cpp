@@ -115,3 +115,31 @@ TEST(KwvScan, BinaryFloatsAreAllFiniteOrNone)
     bytes[4] = 1;
     EXPECT_EQ(Decode_Floats_LE(bytes, out, 3), 1);
 }
+
+/* A magnitude above 10^15 is no dimension, force or factor of a joint: the
+   readers take it as a damaged value, as they take nan and inf. */
+TEST(KwvScan, MagnitudeAbove1e15EndsTheConversion)
+{
+    struct Case {
+        const char* text;
+        int result;
+    } cases[] = {
+        { "1e15 -1e15 0", 3 },              /* the limit itself is read */
+        { "1 1.0000001e15 3", 1 },
+        { "1 2 -2e15", 2 },
+        { "1e300 2 3", 0 },
+        { "1 -1e300 3", 1 },
+    };
+    for (const Case& c : cases) {
+        double v[3] = { 7, 8, 9 };
+        EXPECT_EQ(Scan_Values(c.text, "%lf%lf%lf", &v[0], &v[1], &v[2]), c.result) << c.text;
+        for (int k = c.result; k < 3; k++)
+            EXPECT_EQ(v[k], 7.0 + k) << c.text << " keeps value " << k;
+    }
+    float f = 1;
+    EXPECT_EQ(Scan_Values("3e20", "%f", &f), 0);
+    EXPECT_EQ(f, 1.0f);
+    long double l = 2;
+    EXPECT_EQ(Scan_Values("-5e16", "%Lf", &l), 0);
+    EXPECT_EQ(l, 2.0L);
+}

@@ -125,6 +125,28 @@ TEST_F(Script, NumberAndTextEditors)
     EXPECT_EQ(LAST_SHEET_EDIT_KEY, 9);
 }
 
+/* A text that is not a finite number keeps the field's value and says so,
+   as the window's editor keeps its box open: a saved "nan", "inf" or
+   overflow would make the input file unreadable. */
+TEST_F(Script, NumberEditorKeepsTheValueForWhatIsNoNumber)
+{
+    static const char* const TYPED[] = {"abc", "nan", "inf", "-infinity", "1e999", "0x10", "", "2,5,1"};
+    for (const char* typed : TYPED) {
+        kwvtest::Push_Script(std::string("edit \"") + typed + "\" tab\n");
+        double v = 20.0;
+        testing::internal::CaptureStderr();
+        EXPECT_NE(Short_Edit_Float(100, 100, "%8.2f", &v), 0) << typed;
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_DOUBLE_EQ(v, 20.0) << typed;
+        EXPECT_NE(err.find("keine Zahl, der Wert bleibt 20.00: edit \"" + std::string(typed) + "\" tab"),
+                  std::string::npos) << err;
+    }
+    kwvtest::Push_Script("edit \" -1.5E+2 \" enter\n");
+    double v = 20.0;
+    EXPECT_NE(Short_Edit_Float(100, 100, "%8.2f", &v), 0);
+    EXPECT_DOUBLE_EQ(v, -150.0);
+}
+
 TEST_F(Script, AnswersAndTimedWaits)
 {
     /* a typed answer at the head makes a timed wait time out without popping */

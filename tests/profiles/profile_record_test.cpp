@@ -168,6 +168,28 @@ TEST(ProfileRecord, OldManagerBlocksAreRebuiltFromTheirName)
     EXPECT_EQ(p.material.f_y, 0);               /* the material is reset */
 }
 
+/* A manager profile whose block names no profile (its name emptied) does
+   not keep the values written beside the empty name: it reads as a
+   profile without data, which its check then reports. A parametrised
+   profile needs no name. */
+TEST(ProfileRecord, ManagerBlockWithoutANameHasNoData)
+{
+    std::string m = Material_Block();
+    const std::string values = " 1 5 270 8 280 13 280 13 1 24 0 0\n";
+    const std::string tail = " 0 0\n 0 0 0 0\n 0 24 0\n";
+    ProfileRecord p;
+    ASSERT_EQ(Read_Text(" 11\n" + values + " " + std::string(39, '~') + "\n" + m + tail, &p), 0);
+    EXPECT_EQ(p.source, SOURCE_MANAGER);
+    EXPECT_EQ(std::string(p.name), "???" + std::string(36, ' '));
+    EXPECT_EQ(p.h, 0);
+    EXPECT_EQ(p.t_fo, 0);
+    ASSERT_EQ(Read_Text(" 11\n" + values + " HE280A\n" + m + tail, &p), 0);
+    EXPECT_EQ(std::string(p.name).substr(0, 7), "HE280A ");
+    EXPECT_EQ(p.h, 270);
+    ASSERT_EQ(Read_Text(" 11\n 0 1 40 10 0 0 0 0 1 0 0 0\n " + std::string(39, '~') + "\n" + m + tail, &p), 0);
+    EXPECT_EQ(p.h, 40);
+}
+
 TEST(ProfileRecord, ManagerProfileWithoutTheNewManagerBecomesParametric)
 {
     ASSERT_EQ(Profile_Manager_Available(nullptr), 0);   /* no Shapesel in EXEC */

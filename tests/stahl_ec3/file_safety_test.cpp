@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/hostfs.h"
 #include "platform/testhooks.h"
 #include "stahl_ec3/komponenten/sample_run.h"
 #include "stahl_ec3/stahl_ec3.h"
@@ -75,24 +77,43 @@ int Run_Program(const std::string& folder, const std::string& exec, std::string*
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-enum Left { NEW_LIST, NO_LIST };
+enum Left { NEW_LIST, NO_LIST, KEPT_LIST };
+
+enum Folder_Mode { WRITABLE, READ_ONLY_IN_PROCESS, READ_ONLY_AS_PROGRAM };
 
 struct ListFault {
     const char* name;
     const char* input;          /* null: no input file */
     const char* write_fault;    /* fragment for the file layer's write fault */
     const char* rename_fault;
-    bool read_only_folder;
+    Folder_Mode folder;
+    int list_mode;              /* of the old list; 0: none; -1: a link to /dev/full */
     Left left;
     const char* message;        /* the line on standard error, after the file name */
 };
 
+/* A list the run may replace goes when the new one cannot be written (or
+   the input cannot be read); one it may not replace stays as it is, and
+   the run says why. As the administrator the read-only modes hold too. */
 const ListFault LIST_FAULTS[] = {
-    {"complete", " -1\n", nullptr, nullptr, false, NEW_LIST, nullptr},
-    {"write fails after the first bytes", " -1\n", "A_01.PRL", nullptr, false, NO_LIST, "Schreibfehler"},
-    {"replacement refused", " -1\n", nullptr, "A_01.PRL", false, NO_LIST, "Schreibfehler"},
-    {"input unreadable", " 3\n", nullptr, nullptr, false, NO_LIST, "die Eingabedatei ist nicht lesbar"},
-    {"folder read-only", " -1\n", nullptr, nullptr, true, NO_LIST, "die Datei kann nicht angelegt werden"},
+    {"complete", " -1\n", nullptr, nullptr, WRITABLE, 0644, NEW_LIST, nullptr},
+    {"write fails after the first bytes", " -1\n", "A_01.PRL", nullptr, WRITABLE, 0644, NO_LIST, "Schreibfehler"},
+    {"replacement refused", " -1\n", nullptr, "A_01.PRL", WRITABLE, 0644, NO_LIST, "Schreibfehler"},
+    {"input unreadable", " 3\n", nullptr, nullptr, WRITABLE, 0644, NO_LIST, "die Eingabedatei ist nicht lesbar"},
+    {"list mode 444", " -1\n", nullptr, nullptr, WRITABLE, 0444, KEPT_LIST,
+     "die alte Druckliste bleibt, sie ist schreibgesch\x81tzt"},
+    {"list mode 444, input unreadable", " 3\n", nullptr, nullptr, WRITABLE, 0444, KEPT_LIST,
+     "die Eingabedatei ist nicht lesbar; die alte Druckliste bleibt, sie ist schreibgesch\x81tzt"},
+    {"list links to /dev/full", " -1\n", nullptr, nullptr, WRITABLE, -1, KEPT_LIST,
+     "die alte Druckliste bleibt, sie ist keine Datei und gilt als schreibgesch\x81tzt"},
+    {"folder read-only", " -1\n", nullptr, nullptr, READ_ONLY_IN_PROCESS, 0644, KEPT_LIST,
+     "die alte Druckliste bleibt, ihr Ordner ist schreibgesch\x81tzt"},
+    {"folder read-only, input unreadable", " 3\n", nullptr, nullptr, READ_ONLY_IN_PROCESS, 0644, KEPT_LIST,
+     "die Eingabedatei ist nicht lesbar; die alte Druckliste bleibt, ihr Ordner ist schreibgesch\x81tzt"},
+    {"folder read-only, no list", " -1\n", nullptr, nullptr, READ_ONLY_IN_PROCESS, 0, NO_LIST,
+     "der Ordner ist schreibgesch\x81tzt"},
+    {"folder read-only for a program without override", " -1\n", nullptr, nullptr, READ_ONLY_AS_PROGRAM, 0644,
+     KEPT_LIST, "die alte Druckliste bleibt, ihr Ordner ist schreibgesch\x81tzt"},
 };
 
 }
@@ -112,35 +133,80 @@ TEST(PrintListFaults, NoPartialOrOutdatedListIsLeft)
     for (const ListFault& c : LIST_FAULTS) {
         SCOPED_TRACE(c.name);
         Folder f;
+        const std::string list = f.path + "/A_01.PRL";
         Write(f.path + "/A_01.INP", c.input);
-        Write(f.path + "/A_01.PRL", OLD_LIST);
+        if (c.list_mode > 0) {
+            Write(list, OLD_LIST);
+            ::chmod(list.c_str(), c.list_mode);
+        } else if (c.list_mode < 0) {
+            fs::create_symlink("/dev/full", list);
+        }
         kwvtest::Reset();
         kwvtest::Fail_Writes_To(c.write_fault);
         kwvtest::Fail_Renames_To(c.rename_fault);
-        int rc;
-        if (c.read_only_folder) {
+        if (c.folder != WRITABLE)
             ::chmod(f.path.c_str(), 0555);
-            rc = Run_Program(f.path, std::string(STAHL_SOURCE_DIR) + "/exec", &err);
-            ::chmod(f.path.c_str(), 0755);
-        } else {
-            rc = Run_In_Process(f.path, &err);
-        }
+        int rc = c.folder == READ_ONLY_AS_PROGRAM ? Run_Program(f.path, std::string(STAHL_SOURCE_DIR) + "/exec", &err)
+                                                  : Run_In_Process(f.path, &err);
+        ::chmod(f.path.c_str(), 0755);
         kwvtest::Reset();
         EXPECT_EQ(rc, 1);                   /* the batch run's exit code in every case */
-        std::string list = fs::exists(f.path + "/A_01.PRL") ? Read_File(f.path + "/A_01.PRL") : "";
         if (c.left == NEW_LIST) {
-            EXPECT_EQ(list, complete);
+            EXPECT_EQ(Read_File(list), complete);
             EXPECT_EQ(err, "");
         } else {
-            /* removed, or emptied where the folder forbids the removal */
-            EXPECT_EQ(list, "");
             EXPECT_EQ(err, std::string("Druckliste A_01.PRL nicht geschrieben: ") + c.message + "\n");
+        }
+        if (c.left == NO_LIST) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(list)));
+        }
+        if (c.left == KEPT_LIST && c.list_mode > 0) {
+            EXPECT_EQ(Read_File(list), OLD_LIST);         /* as it was: neither removed nor emptied */
+            EXPECT_EQ((int)(fs::status(list).permissions() & fs::perms::mask), c.list_mode);
+        }
+        if (c.left == KEPT_LIST && c.list_mode < 0) {
+            EXPECT_TRUE(fs::is_symlink(list));
+            EXPECT_EQ(fs::read_symlink(list), "/dev/full");
         }
         std::vector<std::string> names = f.Names();
         for (const std::string& n : names)      /* no temporary file */
             EXPECT_TRUE(n == "A_01.INP" || n == "A_01.PRL") << n;
         EXPECT_EQ(Read_File(f.path + "/A_01.INP"), c.input);
     }
+}
+
+/* Temporary files of the item's input file and print list that runs
+   killed while saving or writing left behind: the next run removes those
+   nobody touched for the stale time. A younger one may be a running
+   save's, and another item's files are not this run's business. */
+TEST(TempLeftovers, TheNextRunClearsTheItemsStaleTemporaryFiles)
+{
+    Folder f;
+    ASSERT_FALSE(f.path.empty());
+    Write(f.path + "/A_01.INP", INPUT);
+    struct Leftover {
+        const char* name;
+        int age;
+        bool removed;
+    };
+    const int STALE = HOST_STALE_TEMP_SECONDS + 60;
+    const Leftover LEFTOVERS[] = {
+        {"A_01.INP.~tmpSaved1", STALE, true},
+        {"A_01.PRL.~tmpListe1", STALE, true},
+        {"A_01.PRL.~tmpJetzt1", 5, false},
+        {"B_01.INP.~tmpSaved1", STALE, false},
+    };
+    for (const Leftover& l : LEFTOVERS) {
+        Write(f.path + "/" + l.name, " 2\n 1 1\n halb");
+        fs::last_write_time(f.path + "/" + l.name, fs::file_time_type::clock::now() - std::chrono::seconds(l.age));
+    }
+    std::string err;
+    kwvtest::Reset();
+    ASSERT_EQ(Run_In_Process(f.path, &err), 1);
+    EXPECT_EQ(err, "");
+    for (const Leftover& l : LEFTOVERS)
+        EXPECT_EQ(fs::exists(f.path + "/" + l.name), !l.removed) << l.name;
+    EXPECT_NE(Read_File(f.path + "/A_01.PRL").find("#CONTENTS"), std::string::npos);
 }
 
 /* Two batch runs of one item at once, with lists that differ (two version

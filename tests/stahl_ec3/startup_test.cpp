@@ -146,7 +146,8 @@ TEST(StartUp, BatchRunWithoutInputFileWritesThePrintList)
     /* with DRAM set the annex list reports nothing on standard output */
     RunResult r = Run_Program(d.path, "EXEC=d DRAM=.", "A 23 2 0 -refresh");
     EXPECT_EQ(r.rc, 1);
-    EXPECT_EQ(r.out, "");
+    /* one line says that the print list is not the item's own */
+    EXPECT_EQ(r.out, "Eingabedatei A_02.INP nicht gefunden: die Druckliste zeigt die Anfangswerte\n");
     std::string prl = Read_File(d.path + "/A_02.PRL");
     EXPECT_NE(prl.find(" Gk 19, Schwei\xE1naht\n"), std::string::npos) << prl;
 }
@@ -179,6 +180,51 @@ TEST(StartUp, BatchRunEndsAtOnceOnAReadError)
     EXPECT_EQ(r.rc, 1);
     EXPECT_EQ(r.out, "Druckliste A_02.PRL nicht geschrieben: die Eingabedatei ist nicht lesbar\n");
     EXPECT_FALSE(fs::exists(d.path + "/A_02.PRL"));
+}
+
+/* An input file that is there but cannot be opened is not a new item. */
+TEST(StartUp, BatchRunOnAnInputFileThatCannotBeOpened)
+{
+    TestDir d;
+    fs::create_directory(d.path + "/A_02.INP");
+    fs::permissions(d.path + "/A_02.INP", fs::perms::none);
+    RunResult r = Run_Program(d.path, "EXEC=d DRAM=.", "A 23 2 0 -refresh");
+    fs::permissions(d.path + "/A_02.INP", fs::perms::owner_all);
+    EXPECT_EQ(r.rc, 1);
+    EXPECT_EQ(r.out, "Druckliste A_02.PRL nicht geschrieben: die Eingabedatei ist nicht lesbar\n");
+    EXPECT_FALSE(fs::exists(d.path + "/A_02.PRL"));
+}
+
+/* A number beyond 10^15 in the input file (a damaged file) is a read error
+   as nan is: no print list of 300-digit numbers ending "Nachweis erbracht". */
+TEST(StartUp, BatchRunRefusesAHugeNumber)
+{
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    std::string input = Read_File((examples / "K19_01.INP").string());
+    const std::string plate = " 280.000000 280.000000 8.000000 ";
+    size_t at = input.find(plate);
+    ASSERT_NE(at, std::string::npos);
+    struct Case {
+        const char* thickness;
+        bool read;
+    };
+    const Case cases[] = {{"1e300", false}, {"-2e15", false}, {"8.000000", true}, {"1e15", true}};
+    for (const Case& c : cases) {
+        TestDir d;
+        std::string changed = input;
+        changed.replace(at, plate.size(), " 280.000000 280.000000 " + std::string(c.thickness) + " ");
+        Write_File(d.path + "/K19_01.INP", changed);
+        RunResult r = Run_Program(d.path, "EXEC=d DRAM=.", "K19 19 1 0 -refresh");
+        EXPECT_EQ(r.rc, 1) << c.thickness;
+        if (c.read) {
+            EXPECT_EQ(r.out, "") << c.thickness;
+            EXPECT_TRUE(fs::exists(d.path + "/K19_01.PRL")) << c.thickness;
+        } else {
+            EXPECT_EQ(r.out, "Druckliste K19_01.PRL nicht geschrieben: die Eingabedatei ist nicht lesbar\n")
+                << c.thickness;
+            EXPECT_FALSE(fs::exists(d.path + "/K19_01.PRL")) << c.thickness;
+        }
+    }
 }
 
 TEST(StartUp, BatchRunReadsInputAndPositionFile)

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -507,4 +511,44 @@ TEST(PictureInfoFile, ToolMissingGivesNothingAndLeavesNoResultFile)
     EXPECT_EQ(Get_Picture_Info(nullptr, &info), 0);
     kwvtest::Reset();
     std::filesystem::remove_all(temp);
+}
+
+static std::string Number_Text(const char* format, ...) __attribute__((format(printf, 1, 2)));
+static std::string Number_Text(const char* format, ...)
+{
+    char text[1000];
+    va_list args;
+    va_start(args, format);
+    int n = Format_Print_Number_Text(text, sizeof text, format, args);
+    va_end(args);
+    return n < 0 ? "<failed>" : std::string(text) + "|" + std::to_string(n);
+}
+
+/* The running text never shows more than 15 significant digits: a
+   fixed-point value that would need more gets an exponent; everything
+   else is written as printf writes it. */
+TEST(TextWriter, NumbersHaveAtMost15SignificantDigits)
+{
+    /* 14 + 1 digits stay, 15 + 1 do not */
+    EXPECT_EQ(Number_Text("t = %.1lf mm", 12345678901234.5), "t = 12345678901234.5 mm|23");
+    EXPECT_EQ(Number_Text("t = %.1lf mm", 123456789012345.0), "t = 1.2e+14 mm|14");
+    EXPECT_EQ(Number_Text("%.1lf", 1e300), "1.0e+300|8");
+    EXPECT_EQ(Number_Text("%8.3f|", -1e13), "-1.000e+13||11");
+    EXPECT_EQ(Number_Text("%.20e", 1.0 / 3.0), "3.33333333333333e-01|20");
+    EXPECT_EQ(Number_Text("%.17g", 0.1), "0.1|3");
+    EXPECT_EQ(Number_Text("%f", 1e10), "1.000000e+10|12");
+    /* what needs no change is printf's text */
+    char expected[200];
+    snprintf(expected, sizeof expected, "%5.2f;%-4d;%s;%c;%x;%ld;%zu;%%;%*d;%.*f;%g;%+.3e", 3.14159, 7, "kN", 'x', 255,
+             -3L, (size_t)12, 4, 9, 2, 2.5, 1e-7, 12345.678);
+    EXPECT_EQ(Number_Text("%5.2f;%-4d;%s;%c;%x;%ld;%zu;%%;%*d;%.*f;%g;%+.3e", 3.14159, 7, "kN", 'x', 255, -3L,
+                          (size_t)12, 4, 9, 2, 2.5, 1e-7, 12345.678),
+              std::string(expected) + "|" + std::to_string(strlen(expected)));
+    EXPECT_EQ(Number_Text("%.1lf nan %.1lf", NAN, -INFINITY), "nan nan -inf|12");
+
+    /* through the writer */
+    PrintCapture out;
+    EXPECT_EQ(Print_List_Text(out.Stream(), "t = %.1lf mm\n", 1e300), 0);
+    End_Print_List_Text(out.Stream());
+    EXPECT_EQ(out.Text(), OPEN + " t = 1.0e+300 mm\n" + CLOSE);
 }

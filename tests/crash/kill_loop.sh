@@ -1,0 +1,142 @@
+#!/bin/bash
+# Kills the program at random points while it saves an item, writes its
+# print list in a batch run and converts the old user annex file, then
+# starts it once more and checks what is left:
+#   - the input file and the print list are always whole (byte for byte the
+#     file a complete run writes), never damaged, emptied or missing;
+#   - the folder of user annexes exists whole or not at all;
+#   - the start after the kills leaves no temporary file or folder older
+#     than the stale time (leftovers are aged by that time first, standing
+#     for a start that comes later; younger ones belong to runs that may
+#     still be writing and are left alone by design);
+#   - twenty first starts at once convert the annex file once, completely.
+#
+# usage: tests/crash/kill_loop.sh [PROGRAM] (default build/check/stahl_ec3)
+#        ROUNDS=N sets the kills per kind (default 20).
+set -u
+
+here=$(cd "$(dirname "$0")/../.." && pwd)
+bin=${1:-$here/build/check/stahl_ec3}
+rounds=${ROUNDS:-20}
+stale=${STALE_SECONDS:-300}                 # the program's stale time
+[ -x "$bin" ] || { echo "no program: $bin" >&2; exit 2; }
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kill_loop_XXXXXX")
+trap 'rm -rf "$work"' EXIT
+export ASAN_OPTIONS=detect_leaks=0
+export EXEC=$here/exec
+export KWV_BACKEND=headless KWV_SCREEN=1280x1024
+failures=0
+fail() { echo "FEHLER: $*"; failures=$((failures + 1)); }
+
+item=$work/item
+mkdir -p "$item"
+cp "$here/examples/K15_01.INP" "$here/examples/K15_01.TXT" "$item/"
+
+# A toolbar click (save is the fifth button) and the end without saving.
+click() { local x=$((959 - 10 + 45 * $1 + 21)); printf 'press left %d 27\nmove %d 27\nmove %d 27\nrelease left %d 27\n' $x $x $x $x; }
+{
+    for i in $(seq 30); do click 4; done
+    click 6
+    printf 'click 555 528\nclick 730 570\n'
+} > "$work/saves.script"
+
+run_batch() { (cd "$item" && env DRAM="${1:-}" "$bin" K15 15 1 0 -refresh >>"$work/out.log" 2>&1); }
+run_saves() { (cd "$item" && env KWV_SCRIPT="$work/saves.script" "$bin" K15 15 1 0 >>"$work/out.log" 2>&1); }
+
+# An old annex file of 250 entries: long enough to be killed halfway.
+old=$work/NADs-EC2.DEF
+{
+    echo "Kopfzeile"
+    for i in $(seq 250); do
+        printf '#NAD\n %d \xaeAnhang %d\xaf\n' $((i % 20)) $i
+        printf ' EC3 Parameter\n 1\n EC3-1 Parameter\n 5 1.%02d 1.1 1.25 1 1 1.15 1 1\n' $((i % 100))
+        printf ' 0.4 0.75 0 1 1 1\n 600 550 350 250 150 600 550 350 250 150\n EC3-8 Parameter\n 5 1.25 1 1 1 1.1 1.1\n'
+    done
+} > "$old"
+
+# What complete runs write.
+run_saves
+cp "$item/K15_01.INP" "$work/saved.INP"
+run_batch
+cp "$item/K15_01.PRL" "$work/batch.PRL"
+mkdir -p "$work/ref" && cp "$old" "$work/ref/"
+run_batch "$work/ref"
+ref_count=$(ls "$work/ref/NADS" | wc -l)
+[ "$ref_count" -eq 250 ] || fail "die Umwandlung ohne Abbruch schreibt $ref_count statt 250 Anhänge"
+cmp -s "$item/K15_01.INP" "$work/saved.INP" || fail "ein Stapellauf ändert die Eingabedatei"
+
+# Milliseconds one run of each kind takes.
+ms() { local t0=$(date +%s%N); "$@"; echo $((($(date +%s%N) - t0) / 1000000)); }
+t_save=$(ms run_saves); t_batch=$(ms run_batch)
+mkdir -p "$work/timing" && cp "$old" "$work/timing/"
+t_conv=$(ms run_batch "$work/timing")
+echo "Laufzeiten: 30 Sicherungen ${t_save} ms, Stapellauf ${t_batch} ms, Stapellauf mit Umwandlung ${t_conv} ms"
+
+annex_complete() {              # NADS of the folder: absent, or whole
+    local d=$1/NADS
+    [ -e "$d" ] || return 0
+    diff -r -q "$work/ref/NADS" "$d" >/dev/null
+}
+
+kills=0 finished=0
+for r in $(seq "$rounds"); do
+    # saving: the real program is the subshell's child; kill that one
+    (cd "$item" && exec env KWV_SCRIPT="$work/saves.script" "$bin" K15 15 1 0 >>"$work/out.log" 2>&1) &
+    pid=$!
+    sleep "$(awk -v r=$RANDOM -v l="$t_save" 'BEGIN { printf "%.3f", r / 32768 * l / 1000 }')"
+    if kill -KILL "$pid" 2>/dev/null; then kills=$((kills + 1)); else finished=$((finished + 1)); fi
+    wait "$pid" 2>/dev/null
+    cmp -s "$item/K15_01.INP" "$work/saved.INP" || fail "Runde $r: Eingabedatei nach Abbruch beim Sichern beschädigt"
+    cmp -s "$item/K15_01.PRL" "$work/batch.PRL" || fail "Runde $r: Druckliste nach Abbruch beim Sichern beschädigt"
+
+    # batch run
+    (cd "$item" && exec "$bin" K15 15 1 0 -refresh >>"$work/out.log" 2>&1) &
+    pid=$!
+    sleep "$(awk -v r=$RANDOM -v l="$t_batch" 'BEGIN { printf "%.3f", r / 32768 * l / 1000 }')"
+    if kill -KILL "$pid" 2>/dev/null; then kills=$((kills + 1)); else finished=$((finished + 1)); fi
+    wait "$pid" 2>/dev/null
+    cmp -s "$item/K15_01.PRL" "$work/batch.PRL" || fail "Runde $r: Druckliste nach Abbruch im Stapellauf beschädigt"
+    cmp -s "$item/K15_01.INP" "$work/saved.INP" || fail "Runde $r: Eingabedatei nach Abbruch im Stapellauf beschädigt"
+
+    # the first start with the old annex file
+    dram=$work/dram$r
+    mkdir -p "$dram" && cp "$old" "$dram/"
+    (cd "$item" && exec env DRAM="$dram" "$bin" K15 15 1 0 -refresh >>"$work/out.log" 2>&1) &
+    pid=$!
+    sleep "$(awk -v r=$RANDOM -v l="$t_conv" 'BEGIN { printf "%.3f", r / 32768 * l / 1000 }')"
+    if kill -KILL "$pid" 2>/dev/null; then kills=$((kills + 1)); else finished=$((finished + 1)); fi
+    wait "$pid" 2>/dev/null
+    annex_complete "$dram" || fail "Runde $r: Ordner NADS unvollständig nach Abbruch der Umwandlung"
+    cmp -s "$dram/NADs-EC2.DEF" "$old" || fail "Runde $r: alte Anhangsdatei verändert"
+done
+half=$(ls -d "$work"/dram*/NADS.~tmp* 2>/dev/null | wc -l)
+temps=$(ls "$item" | grep -c '~tmp')
+echo "Abbrüche: $kills während des Laufs, $finished Läufe waren schon fertig"
+echo "nach den Abbrüchen: $temps temporäre Dateien beim Posten, $half halbe Anhangsordner"
+
+# The next start, later than the stale time: every leftover is aged.
+find "$work" -name '*.~tmp*' -exec touch -d "-$((stale + 60)) seconds" {} +
+run_saves
+run_batch
+for dram in "$work"/dram*; do
+    run_batch "$dram"
+    [ -d "$dram/NADS" ] || fail "$dram: der nächste Start wandelt nicht um"
+    annex_complete "$dram" || fail "$dram: Ordner NADS nach dem nächsten Start unvollständig"
+done
+left=$(find "$work" -name '*.~tmp*' | wc -l)
+[ "$left" -eq 0 ] || { fail "$left temporäre Dateien oder Ordner nach dem nächsten Start"; find "$work" -name '*.~tmp*'; }
+cmp -s "$item/K15_01.INP" "$work/saved.INP" || fail "Eingabedatei nach dem nächsten Start nicht die gesicherte"
+cmp -s "$item/K15_01.PRL" "$work/batch.PRL" || fail "Druckliste nach dem nächsten Start nicht die vollständige"
+
+# Twenty first starts at once share one user folder.
+together=$work/together
+mkdir -p "$together" && cp "$old" "$together/"
+for i in $(seq 20); do run_batch "$together" & done
+wait
+annex_complete "$together" && [ -d "$together/NADS" ] || fail "gleichzeitige erste Starts: NADS fehlt oder ist unvollständig"
+n=$(ls -d "$together"/NADS.~tmp* 2>/dev/null | wc -l)
+[ "$n" -eq 0 ] || fail "gleichzeitige erste Starts: $n temporäre Ordner bleiben"
+
+echo "$((kills)) Abbrüche, $failures Fehler"
+[ "$failures" -eq 0 ] && [ "$kills" -ge 40 ]

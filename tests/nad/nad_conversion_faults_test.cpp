@@ -1,0 +1,155 @@
+/* The one-time conversion of the old annex file under faults: a folder of
+   user annexes exists whole or not at all, and a start after a failed or
+   killed conversion converts every annex. */
+#include "nad/nad.h"
+#include "nad/nad_files.h"
+#include "nad_test_util.h"
+#include "platform/hostfs.h"
+#include "platform/testhooks.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+
+using namespace nadtest;
+
+namespace {
+
+/* An entry of the old file: flag, name, the EN 1992 block at its defaults
+   and an EN 1993 block of the older form with its own γM0. */
+std::string Old_Entry(int flag, const std::string& name, double gamma_M0)
+{
+    static NadEc2Params ec2;
+    Init_NAD_EC2_Params(&ec2);
+    std::string ec2_text = Capture([](FILE* f) { Write_NAD_EC2_Params(f, &ec2); });
+    char ec3[300];
+    snprintf(ec3, sizeof ec3, " EC3 Parameter\n 1\n EC3-1 Parameter\n 5 %.6f 1.1 1.25 1 1 1.15 1 1\n 0.4 0.75 0 1 1 1\n"
+                              " 600 550 350 250 150 600 550 350 250 150\n EC3-8 Parameter\n 5 1.25 1 1 1 1.1 1.1\n",
+             gamma_M0);
+    return "#NAD\n " + std::to_string(flag) + " \xAE" + name + "\xAF\n" + ec2_text + "\n" + ec3;
+}
+
+const std::string OLD_FILE = "Kopfzeile\n" + Old_Entry(7, "Eins", 1.05) + Old_Entry(8, "Zwei", 1.0)
+                             + Old_Entry(9, "Drei", 1.1);
+
+/* Every file below folder with its bytes, by path relative to it. */
+std::map<std::string, std::string> Tree(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        files[fs::relative(e.path(), folder).string()] = e.is_directory() ? "<folder>" : Read(e.path());
+    return files;
+}
+
+/* The conversion in a user folder; what it wrote on standard output. */
+std::string Convert(const Folder& dram)
+{
+    Env("DRAM", dram.str().c_str());
+    testing::internal::CaptureStdout();
+    Safeguard_Proper_Version();
+    return testing::internal::GetCapturedStdout();
+}
+
+/* What a conversion without faults leaves: the old file and NADS with
+   1.NAD ... 3.NAD. */
+std::map<std::string, std::string> Clean_Conversion()
+{
+    Folder dram;
+    Write(dram.path / "NADs-EC2.DEF", OLD_FILE);
+    EXPECT_EQ(Convert(dram), "");
+    return Tree(dram.path);
+}
+
+void Age(const fs::path& p, int seconds)
+{
+    fs::last_write_time(p, fs::file_time_type::clock::now() - std::chrono::seconds(seconds));
+}
+
+}
+
+/* A write that fails after the k-th annex (a full disk) or a rename that
+   is refused: nothing named NADS, no temporary folder, the old file as it
+   was and the error on standard output; the next start converts all. */
+TEST(NadConversionFaults, FailedConversionLeavesNothingAndIsDoneAgain)
+{
+    struct Fault {
+        const char* name;
+        const char* write_fault;
+        const char* rename_fault;
+        const char* report;
+    };
+    const Fault FAULTS[] = {
+        {"write fails at the first annex", "/1.NAD", nullptr, "Safeguard_Proper_Version: ERROR 4\n"},
+        {"write fails after the first annex", "/2.NAD", nullptr, "Safeguard_Proper_Version: ERROR 4\n"},
+        {"write fails after the second annex", "/3.NAD", nullptr, "Safeguard_Proper_Version: ERROR 4\n"},
+        {"rename refused", nullptr, "NADS", "Safeguard_Proper_Version: ERROR 3\n"},
+    };
+    Env("DATA", nullptr);
+    const std::map<std::string, std::string> clean = Clean_Conversion();
+    ASSERT_EQ(clean.size(), 5u);                        /* old file, NADS and three annexes */
+    for (const Fault& c : FAULTS) {
+        SCOPED_TRACE(c.name);
+        Folder dram;
+        Write(dram.path / "NADs-EC2.DEF", OLD_FILE);
+        kwvtest::Fail_Writes_To(c.write_fault);
+        kwvtest::Fail_Renames_To(c.rename_fault);
+        EXPECT_EQ(Convert(dram), c.report);
+        kwvtest::Fail_Writes_To(nullptr);
+        kwvtest::Fail_Renames_To(nullptr);
+        EXPECT_EQ(Tree(dram.path), (std::map<std::string, std::string>{{"NADs-EC2.DEF", OLD_FILE}}));
+
+        EXPECT_EQ(Convert(dram), "");
+        EXPECT_EQ(Tree(dram.path), clean);
+    }
+}
+
+/* A conversion killed halfway leaves its temporary folder: once nobody
+   has touched it for the stale time it is removed, and the next start
+   converts all annexes. One younger than that belongs to a conversion
+   still running and is left to it; whatever else lies there is not ours. */
+TEST(NadConversionFaults, HalfWrittenTemporaryFolderIsNotTakenForTheConversion)
+{
+    Env("DATA", nullptr);
+    std::map<std::string, std::string> expected = Clean_Conversion();
+    for (bool stale : {true, false}) {
+        SCOPED_TRACE(stale ? "left by a killed start" : "of a running start");
+        Folder dram;
+        Write(dram.path / "NADs-EC2.DEF", OLD_FILE);
+        const fs::path left = dram.path / "NADS.~tmpK1lled";
+        Write(left / "1.NAD", expected["NADS/1.NAD"]);
+        Write(left / "2.NAD", expected["NADS/2.NAD"].substr(0, 40));
+        Write(dram.path / "NADS.sicherung" / "1.NAD", "NAD/Version 1\n");
+        if (stale) {
+            Age(left / "1.NAD", HOST_STALE_TEMP_SECONDS + 60);
+            Age(left / "2.NAD", HOST_STALE_TEMP_SECONDS + 60);
+            Age(left, HOST_STALE_TEMP_SECONDS + 60);
+        }
+        EXPECT_EQ(Convert(dram), "");
+        std::map<std::string, std::string> tree = Tree(dram.path);
+        for (const auto& [name, bytes] : expected)
+            EXPECT_EQ(tree[name], bytes) << name;
+        EXPECT_EQ(fs::exists(left), !stale);
+        EXPECT_TRUE(fs::exists(dram.path / "NADS.sicherung" / "1.NAD"));
+
+        /* converted: a later start only clears what is stale by then */
+        if (!stale) {
+            Age(left / "1.NAD", HOST_STALE_TEMP_SECONDS + 60);
+            Age(left / "2.NAD", HOST_STALE_TEMP_SECONDS + 60);
+            Age(left, HOST_STALE_TEMP_SECONDS + 60);
+            EXPECT_EQ(Convert(dram), "");
+            EXPECT_FALSE(fs::exists(left));
+            EXPECT_EQ(Read(dram.path / "NADS" / "3.NAD"), expected["NADS/3.NAD"]);
+        }
+    }
+}
+
+/* Without the old file there is nothing to convert: the empty folder says
+   so, as before. */
+TEST(NadConversionFaults, WithoutTheOldFileTheFolderIsCreatedEmpty)
+{
+    Env("DATA", nullptr);
+    Folder dram;
+    EXPECT_EQ(Convert(dram), "");
+    EXPECT_EQ(Tree(dram.path), (std::map<std::string, std::string>{{"NADS", "<folder>"}}));
+}

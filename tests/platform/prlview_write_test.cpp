@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/prlview.h"
+#include "platform/testhooks.h"
+#include "platform/vodudiredu.h"
+
+/* What the viewer writes and how long it takes: a PDF replaces the old one
+   only when every byte of it reached the disk, and no polygon record, however
+   it crosses itself, holds the viewer up. */
+
+namespace fs = std::filesystem;
+
+static std::string Read_All(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class PrlWrite : public ::testing::Test {
+protected:
+    std::string dir;
+    void SetUp() override
+    {
+        kwvtest::Reset();
+        const char* t = std::getenv("TEMP");
+        std::string name = std::string((t && *t) ? t : "/tmp") + "/prlwriteXXXXXX";
+        ASSERT_NE(mkdtemp(&name[0]), nullptr);
+        dir = name;
+    }
+    void TearDown() override
+    {
+        kwvtest::Reset();
+        fs::remove_all(dir);
+    }
+    std::string Write(const std::string& name, const std::string& bytes)
+    {
+        std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
+        return dir + "/" + name;
+    }
+    /* The names in the folder, sorted. */
+    std::vector<std::string> Names()
+    {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+static const char* ONE_PARAGRAPH = "#CONTENTS\n POS. 1: Test\n\n#SHOWPARA\n0x0\n4\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n";
+
+/* prl2pdf in a child process whose files may grow to limit bytes (0: no
+   limit), with SIGXFSZ ignored as a full disk does not signal either; its
+   exit status, its standard error in err. */
+static int Run_Prl2pdf_Limited(const std::string& list, const std::string& pdf, rlim_t limit, std::string& err,
+                               const std::string& err_path)
+{
+    pid_t pid = fork();
+    if (pid == 0) {
+        int fd = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || dup2(fd, 2) < 0)
+            _exit(120);
+        signal(SIGXFSZ, SIG_IGN);
+        if (limit > 0) {
+            struct rlimit r = {limit, limit};
+            if (setrlimit(RLIMIT_FSIZE, &r) != 0)
+                _exit(121);
+        }
+        const char* argv[] = {PRL2PDF_BIN, list.c_str(), pdf.c_str(), nullptr};
+        execv(PRL2PDF_BIN, (char* const*)argv);
+        _exit(122);
+    }
+    int status = -1;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid)
+        return -1;
+    err = Read_All(err_path);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+/* A file-size limit stands for a full disk: the PDF the drawing library
+   writes is cut off, and it does not say so. prl2pdf then keeps the old
+   PDF (or writes none), leaves no temporary file, says why and fails. */
+TEST_F(PrlWrite, ACutOffPdfNeverReplacesTheOldOne)
+{
+    std::string list = Write("L.PRL", ONE_PARAGRAPH);
+    struct LimitCase {
+        const char* old_pdf;   /* null: none */
+        rlim_t limit;
+        int exit_code;
+    };
+    const LimitCase CASES[] = {
+        {"altes PDF", 4096, 1},
+        {nullptr, 4096, 1},
+        {"altes PDF", 0, 0},   /* without the limit the same list is written */
+    };
+    for (const LimitCase& c : CASES) {
+        SCOPED_TRACE(c.limit);
+        std::string pdf = dir + "/L.pdf";
+        fs::remove(pdf);
+        if (c.old_pdf)
+            Write("L.pdf", c.old_pdf);
+        std::string err;
+        int rc = Run_Prl2pdf_Limited(list, pdf, c.limit, err, dir + ".err");
+        EXPECT_EQ(rc, c.exit_code) << err;
+        std::vector<std::string> expected{"L.PRL"};
+        if (c.old_pdf || c.exit_code == 0)
+            expected.push_back("L.pdf");
+        EXPECT_EQ(Names(), expected);          /* no temporary file stays */
+        if (c.exit_code != 0) {
+            if (c.old_pdf) {
+                EXPECT_EQ(Read_All(pdf), c.old_pdf);
+            }
+            EXPECT_EQ(err.substr(0, err.find('\n') + 1),
+                      "PDF nicht geschrieben: " + pdf + ": Datei zu gro\xC3\x9F, die alte Datei bleibt\n");
+        } else {
+            std::string bytes = Read_All(pdf);
+            EXPECT_GT(bytes.size(), 4096u);    /* the limit would have cut it */
+            EXPECT_EQ(bytes.compare(0, 5, "%PDF-"), 0);
+            EXPECT_NE(bytes.find("%%EOF", bytes.size() - 16), std::string::npos);
+            EXPECT_EQ(err.find("PDF"), std::string::npos) << err;
+        }
+    }
+    fs::remove(dir + ".err");
+}
+
+/* In the process: a write that fails (a stream on a full device) or a
+   rename that fails gives 2 with its reason, and the old PDF stays. */
+TEST_F(PrlWrite, AFailedWriteOrRenameKeepsTheOldPdf)
+{
+    std::string list = Write("L.PRL", ONE_PARAGRAPH);
+    std::string pdf = dir + "/L.pdf";
+    struct FaultCase {
+        void (*fault)(const char*);
+        int reason;            /* 0: any */
+    };
+    const FaultCase CASES[] = {
+        {kwvtest::Fail_Writes_To, ENOSPC},
+        {kwvtest::Fail_Renames_To, 0},
+    };
+    for (const FaultCase& c : CASES) {
+        Write("L.pdf", "altes PDF");
+        c.fault("L.pdf");
+        PrintListDamage damage;
+        EXPECT_EQ(Render_Print_List_PDF(list.c_str(), pdf.c_str(), &damage), 2);
+        EXPECT_NE(damage.pdf_error, 0);
+        if (c.reason != 0) {
+            EXPECT_EQ(damage.pdf_error, c.reason);
+        }
+        EXPECT_EQ(Read_All(pdf), "altes PDF");
+        EXPECT_EQ(Names(), (std::vector<std::string>{"L.PRL", "L.pdf"}));
+        kwvtest::Reset();
+    }
+    PrintListDamage damage;
+    EXPECT_EQ(Render_Print_List_PDF(list.c_str(), pdf.c_str(), &damage), 0);
+    EXPECT_EQ(damage.pdf_error, 0);
+    EXPECT_EQ(Read_All(pdf).compare(0, 5, "%PDF-"), 0);
+}
+
+/* The page's preview goes through the same writer: a PDF that could not be
+   written is neither shown nor named, and the line says why. */
+TEST_F(PrlWrite, PreviewOfAPdfThatCannotBeWrittenSaysWhy)
+{
+    kwvtest::Set_Env("KWV_BACKEND", "headless");
+    std::string list = Write("ABCD_03.PRL", ONE_PARAGRAPH);
+    Write("ABCD_03.pdf", "altes PDF");
+    kwvtest::Fail_Writes_To("ABCD_03.pdf");
+    testing::internal::CaptureStdout();
+    int rc = Quick_PRL_View("ABCD", list.c_str());
+    std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(rc, 1);
+    EXPECT_EQ(out, "PDF nicht geschrieben: " + dir +
+                       "/ABCD_03.pdf: kein Platz auf dem Datentr\xC3\xA4ger, die alte Datei bleibt\n");
+    EXPECT_EQ(Read_All(dir + "/ABCD_03.pdf"), "altes PDF");
+}
+
+/* ---- Long outlines ---------------------------------------------------------------- */
+
+/* A hatched star polygon of n corners in a 10 x 10 window: corner k lies on
+   the circle at k * (n/2 - 1) steps of 2 pi / n, so that every edge crosses
+   nearly every other (about n^2/4 crossings). points_per_line 0: all on the
+   record's line. */
+static std::string Star_Record(size_t n, size_t points_per_line)
+{
+    std::string r = " 18 " + std::to_string(n);
+    const double step = 2 * M_PI * (double)(n / 2 - 1) / (double)n;
+    char xy[64];
+    for (size_t k = 0; k < n; ++k) {
+        if (points_per_line > 0 && k % points_per_line == 0)
+            r += "\n";
+        std::snprintf(xy, sizeof xy, " %.4f %.4f", 5 + 4 * std::cos(step * (double)k), 5 + 4 * std::sin(step * (double)k));
+        r += xy;
+    }
+    return r + " \n";
+}
+
+static std::string Graphic(const std::string& records)
+{
+    return "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 10 0\n 20  1\n" + records +
+           " 13 0.3\n 2 1 1 \xAE" "Danach\xAF\n -1\n";
+}
+
+/* Processor seconds of this process so far: what the viewer costs, not
+   what the machine's other work adds to the clock. */
+static double Process_Seconds()
+{
+    struct rusage u;
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + 1e-6 * (u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
+
+/* 200,000 corners of a self-crossing hatched outline: in one record they
+   are refused (beyond the corners of one record), in records of 4,000 they
+   are drawn; either way at once, and the PDF is written. */
+TEST_F(PrlWrite, LongSelfCrossingOutlinesAreDrawnOrRefusedAtOnce)
+{
+    struct OutlineCase {
+        const char* what;
+        size_t records, corners, per_line;
+        int result;
+    };
+    const OutlineCase CASES[] = {
+        {"one record, one line", 1, 200000, 0, 3},
+        {"one record, one corner a line", 1, 200000, 1, 3},
+        {"50 records of 4,000", 50, 4000, 0, 0},
+        {"one record of 4,096", 1, 4096, 0, 0},
+        {"one record of 4,097", 1, 4097, 0, 3},
+    };
+    for (const OutlineCase& c : CASES) {
+        SCOPED_TRACE(c.what);
+        std::string records;
+        for (size_t k = 0; k < c.records; ++k)
+            records += Star_Record(c.corners, c.per_line);
+        std::string list = Write("L.PRL", Graphic(records));
+        std::string pdf = dir + "/L.pdf";
+        PrintListDamage damage;
+        double start = Process_Seconds();
+        int result = Render_Print_List_PDF(list.c_str(), pdf.c_str(), &damage);
+        double seconds = Process_Seconds() - start;
+        EXPECT_EQ(result, c.result);
+        EXPECT_LT(seconds, 2.0);
+        if (c.result == 3) {
+            EXPECT_EQ(damage.skipped, 1);      /* the record, not each of its lines */
+            EXPECT_EQ(damage.first_line, 7u);
+        }
+        EXPECT_NE(Read_All(pdf).find("/Type /Page"), std::string::npos);
+    }
+}
+
+/* The corners of a record may go on over the next lines; a word in them
+   ends the record there (it is short: damaged) and the lines after it are
+   records of their own again. */
+TEST_F(PrlWrite, CornersOverSeveralLines)
+{
+    struct JoinCase {
+        const char* records;
+        int result;
+        size_t first_line;
+    };
+    const JoinCase CASES[] = {
+        {" 18 3 1 1\n 5 1\n 3 4\n", 0, 0},
+        {" 18 3 1 1 x 5 1\n 3 4\n", 3, 7},        /* a word in the corners */
+        {" 18 3 1 1\n 5 nan\n 3 4\n", 3, 7},      /* a corner that is no number */
+    };
+    for (const JoinCase& c : CASES) {
+        SCOPED_TRACE(c.records);
+        std::string list = Write("L.PRL", Graphic(c.records));
+        PrintListDamage damage;
+        EXPECT_EQ(Render_Print_List_PDF(list.c_str(), (dir + "/L.pdf").c_str(), &damage), c.result);
+        EXPECT_EQ(damage.first_line, c.first_line);
+    }
+}

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/hostfs.h"
+
+/* Which files a run may replace or remove, and the temporary files and
+   folders that killed runs leave. The tests run as the administrator too:
+   the rules look at the mode bits, which hold for him as well. */
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Dir {
+    std::string path;
+    Dir()
+    {
+        const char* t = std::getenv("TEMP");
+        std::string base = (t && *t) ? t : "/tmp";
+        fs::create_directories(base);
+        path = base + "/replace_XXXXXX";
+        if (!mkdtemp(&path[0]))
+            path.clear();
+    }
+    ~Dir()
+    {
+        std::error_code ec;
+        for (const auto& e : fs::recursive_directory_iterator(path, ec))
+            fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(path, ec);
+    }
+    std::string operator/(const std::string& rel) const { return path + "/" + rel; }
+};
+
+void Write(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string Read(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+/* Moves the modification time of path (file or folder) into the past. */
+void Age(const std::string& path, int seconds)
+{
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(seconds));
+}
+
+std::vector<std::string> Names(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const char OLD[] = "alte Druckliste\n";
+
+/* One protection of an old file: how it is set up, what the rules say. */
+struct Protection {
+    const char* name;
+    int file_mode;              /* 0: no file */
+    int folder_mode;
+    bool link_to_device;        /* the name is a link to /dev/full */
+    int may_replace;
+};
+
+const Protection PROTECTIONS[] = {
+    {"writable file", 0644, 0755, false, HOST_MAY_REPLACE},
+    {"no file yet", 0, 0755, false, HOST_MAY_REPLACE},
+    {"file mode 444", 0444, 0755, false, HOST_FILE_READ_ONLY},
+    {"writable file in a folder of mode 555", 0644, 0555, false, HOST_FOLDER_READ_ONLY},
+    {"no file in a folder of mode 555", 0, 0555, false, HOST_FOLDER_READ_ONLY},
+    {"link to /dev/full", 0, 0755, true, HOST_NOT_A_FILE},
+};
+
+/* The item folder with the file A_01.PRL as the case asks; the folder's
+   mode is set last. */
+std::string Set_Up(const Dir& d, const Protection& c)
+{
+    std::string item = d / "item";
+    fs::create_directories(item);
+    if (c.file_mode) {
+        Write(item + "/A_01.PRL", OLD);
+        ::chmod((item + "/A_01.PRL").c_str(), c.file_mode);
+    }
+    if (c.link_to_device)
+        fs::create_symlink("/dev/full", item + "/A_01.PRL");
+    ::chmod(item.c_str(), c.folder_mode);
+    return item;
+}
+
+}
+
+TEST(ReplaceRules, ProtectedFilesAreNeitherReplacedNorRemovedNorEmptied)
+{
+    for (const Protection& c : PROTECTIONS) {
+        SCOPED_TRACE(c.name);
+        Dir d;
+        ASSERT_FALSE(d.path.empty());
+        std::string item = Set_Up(d, c);
+        std::string list = item + "/A_01.PRL";
+        EXPECT_EQ(Host_May_Replace(list.c_str()), c.may_replace);
+
+        char target[4096], temp[4096];
+        int begun = Host_Begin_Replace(list.c_str(), target, sizeof target, temp, sizeof temp);
+        EXPECT_EQ(begun == 0, c.may_replace == HOST_MAY_REPLACE);
+        if (begun == 0)
+            ::unlink(temp);
+
+        /* 0: no such file remains; else the reason an old one stays */
+        const bool old_file = c.file_mode || c.link_to_device;
+        EXPECT_EQ(Host_Discard_File(list.c_str()), old_file ? c.may_replace : 0);
+        if (c.may_replace == HOST_MAY_REPLACE) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(list)));
+        }
+        if (c.may_replace != HOST_MAY_REPLACE && c.file_mode) {
+            EXPECT_EQ(Read(list), OLD);             /* whole, not emptied */
+        }
+        EXPECT_EQ(fs::is_symlink(list), c.link_to_device);
+        ::chmod(item.c_str(), 0755);
+        for (const std::string& n : Names(item))    /* no temporary file */
+            EXPECT_EQ(n, "A_01.PRL");
+    }
+}
+
+/* A list behind a link in another folder: the link stays, the file it
+   points to is the one replaced or removed. */
+TEST(ReplaceRules, DiscardBehindALinkRemovesItsTargetAndKeepsTheLink)
+{
+    Dir d;
+    ASSERT_FALSE(d.path.empty());
+    fs::create_directories(d / "elsewhere");
+    Write(d / "elsewhere/B.PRL", OLD);
+    fs::create_symlink(d / "elsewhere/B.PRL", d / "A_01.PRL");
+    EXPECT_EQ(Host_Discard_File((d / "A_01.PRL").c_str()), 0);
+    EXPECT_TRUE(fs::is_symlink(d / "A_01.PRL"));
+    EXPECT_FALSE(fs::exists(d / "elsewhere/B.PRL"));
+    /* a link that points nowhere: nothing left to remove */
+    EXPECT_EQ(Host_Discard_File((d / "A_01.PRL").c_str()), 0);
+}
+
+/* Leftovers beside a target: only the target's own temporary files and
+   folders that nobody touched for the stale time go. */
+TEST(StaleTemps, OnlyTheTargetsOwnOldOnesAreRemoved)
+{
+    struct Leftover {
+        const char* name;
+        bool folder;
+        int age;                /* seconds */
+        bool removed;
+    };
+    const int OLD_AGE = HOST_STALE_TEMP_SECONDS + 60;
+    const Leftover LEFTOVERS[] = {
+        {"A_01.INP.~tmpAb12Cd", false, OLD_AGE, true},
+        {"A_01.INP.~tmpYoung1", false, 10, false},                  /* a running save's */
+        {"A_01.INP.~tmpAb12", false, OLD_AGE, false},               /* not six characters */
+        {"A_01.INP.~tmp-b12Cd", false, OLD_AGE, false},
+        {"A_01.INP.bak", false, OLD_AGE, false},
+        {"B_01.INP.~tmpAb12Cd", false, OLD_AGE, false},             /* another target's */
+        {"A_01.INP", false, OLD_AGE, false},                        /* the target itself */
+        {"A_01.INP.~tmpFolder", true, OLD_AGE, true},
+    };
+    Dir d;
+    ASSERT_FALSE(d.path.empty());
+    for (const Leftover& l : LEFTOVERS) {
+        if (l.folder) {
+            fs::create_directories(d / l.name);
+            Write(d / (std::string(l.name) + "/1.NAD"), "NAD/Vers");
+        } else {
+            Write(d / l.name, "halb");
+        }
+        Age(d / l.name, l.age);
+    }
+    /* Windows form of the path, as the program names its files */
+    std::string target = d.path + "\\A_01.INP";
+    EXPECT_EQ(Host_Remove_Stale_Temps(target.c_str()), 2);
+    for (const Leftover& l : LEFTOVERS)
+        EXPECT_EQ(fs::exists(d / l.name), !l.removed) << l.name;
+}
+
+/* A replacement clears the stale temporary files of its own target and
+   names its own one so that a later run recognises it. */
+TEST(StaleTemps, ReplacementClearsLeftoversAndNamesItsTemporaryFile)
+{
+    Dir d;
+    ASSERT_FALSE(d.path.empty());
+    Write(d / "A_01.PRL", OLD);
+    Write(d / "A_01.PRL.~tmpKilled", "halb");
+    Age(d / "A_01.PRL.~tmpKilled", HOST_STALE_TEMP_SECONDS + 1);
+    char target[4096], temp[4096];
+    ASSERT_EQ(Host_Begin_Replace((d / "A_01.PRL").c_str(), target, sizeof target, temp, sizeof temp), 0);
+    EXPECT_FALSE(fs::exists(d / "A_01.PRL.~tmpKilled"));
+    std::string name = fs::path(temp).filename().string();
+    EXPECT_EQ(name.substr(0, 13), "A_01.PRL.~tmp");
+    EXPECT_EQ(name.size(), 19u);
+    /* left behind now, it is recognised once it is old */
+    Age(temp, HOST_STALE_TEMP_SECONDS + 1);
+    EXPECT_EQ(Host_Remove_Stale_Temps((d / "A_01.PRL").c_str()), 1);
+    EXPECT_EQ(Names(d.path), std::vector<std::string>{"A_01.PRL"});
+}
+
+/* A temporary folder becomes a user's folder by a rename: it gets the
+   permissions of a plainly created one, and goes with its files. */
+TEST(StaleTemps, TemporaryFolderHasPlainPermissionsAndIsRemovedWhole)
+{
+    Dir d;
+    ASSERT_FALSE(d.path.empty());
+    char folder[4096];
+    ASSERT_EQ(Host_Make_Temp_Folder((d / "NADS").c_str(), folder, sizeof folder), 0);
+    EXPECT_EQ(fs::path(folder).filename().string().substr(0, 9), "NADS.~tmp");
+    ASSERT_EQ(::mkdir((d / "plain").c_str(), 0777), 0);
+    struct stat a, b;
+    ASSERT_EQ(::stat(folder, &a), 0);
+    ASSERT_EQ(::stat((d / "plain").c_str(), &b), 0);
+    EXPECT_EQ(a.st_mode & 07777, b.st_mode & 07777);
+    Write(std::string(folder) + "/1.NAD", "x");
+    Write(std::string(folder) + "/2.NAD", "y");
+    EXPECT_EQ(Host_Remove_Folder(folder), 0);
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_EQ(Host_Remove_Folder(folder), 0);       /* gone already */
+}

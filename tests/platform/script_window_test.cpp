@@ -1,0 +1,374 @@
+/* The script drives the window as it drives the headless screen: each entry
+   becomes the events a user makes, and the program meets them on the
+   window's event path. Every case runs with both backends; the window ones
+   under SDL's offscreen driver in a child process of this program (the
+   window library, once loaded, stays mapped, and another test checks that a
+   headless run never maps it). */
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "formkit/views.h"
+#include "platform/testhooks.h"
+#include "platform/vodudiredu.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const CHILD_FLAG = "SCRIPT_WINDOW_CHILD";
+
+std::string Read(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string Self()
+{
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0)
+        return "";
+    self[n] = '\0';
+    return self;
+}
+
+enum ChildRun { IN_CHILD, CHILD_RAN, CHILD_SKIPPED };
+
+/* Runs the current test again in a child process with the window under the
+   offscreen driver; in the parent the child's outcome is checked, the child
+   goes on with the test. */
+ChildRun Run_In_Window_Child()
+{
+    if (std::getenv(CHILD_FLAG))
+        return IN_CHILD;
+    const testing::TestInfo* t = testing::UnitTest::GetInstance()->current_test_info();
+    std::string filter = std::string("--gtest_filter=") + t->test_suite_name() + "." + t->name();
+    std::string self = Self();
+    std::string out = fs::temp_directory_path().string() + "/script_window_" + std::to_string(getpid()) + ".out";
+    std::vector<std::string> env_text = {std::string(CHILD_FLAG) + "=1", "SDL_VIDEODRIVER=offscreen",
+                                         "ASAN_OPTIONS=detect_leaks=0"};
+    for (char** e = environ; *e; ++e)
+        if (std::string(*e).rfind("SDL_VIDEODRIVER=", 0) != 0 && std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0)
+            env_text.push_back(*e);
+    std::vector<char*> env;
+    for (std::string& s : env_text)
+        env.push_back(&s[0]);
+    env.push_back(nullptr);
+    std::vector<char*> argv = {&self[0], &filter[0], nullptr};
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&files, 1, 2);
+    pid_t pid = 0;
+    int rc = posix_spawn(&pid, self.c_str(), &files, nullptr, argv.data(), env.data());
+    posix_spawn_file_actions_destroy(&files);
+    EXPECT_EQ(rc, 0);
+    int status = 0;
+    if (rc == 0)
+        waitpid(pid, &status, 0);
+    std::string text = Read(out);
+    fs::remove(out);
+    if (text.find("[  SKIPPED ]") != std::string::npos)
+        return CHILD_SKIPPED;
+    EXPECT_TRUE(rc == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) << text;
+    EXPECT_NE(text.find("[  PASSED  ] 1 test"), std::string::npos) << text;
+    return CHILD_RAN;
+}
+
+/* The exit code a run ends with (the exit handler throws it), and what it
+   wrote to standard error. */
+int Exit_Code_Of(void (*run)(), std::string* err)
+{
+    int code = -1;
+    testing::internal::CaptureStderr();
+    try {
+        run();
+    } catch (const kwv::HostExit& e) {
+        code = e.code;
+    }
+    *err = testing::internal::GetCapturedStderr();
+    return code;
+}
+
+/* A full-screen page (640 x 480) with a button, a page area that reports
+   moves and a view on it, headless or in the window. */
+class ScriptBothWays : public ::testing::TestWithParam<const char*> {
+protected:
+    bool parent = false;
+    int view = -1;
+    void SetUp() override
+    {
+        kwvtest::Reset();
+        kwvtest::Set_Exit_Handler([](int code) { throw kwv::HostExit(code); });
+        kwvtest::Set_Env("KWV_SCREEN", "640x480");
+        kwvtest::Set_Env("KWV_BACKEND", GetParam());
+        if (std::string(GetParam()) == "window") {
+            ChildRun run = Run_In_Window_Child();
+            parent = run != IN_CHILD;
+            if (run == CHILD_SKIPPED)
+                GTEST_SKIP() << "no window under the offscreen driver";
+            if (parent)
+                return;
+        }
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+        if (std::string(GetParam()) == "window" && !kwvtest::Window_Is_Open())
+            GTEST_SKIP() << "no window";
+        Init_Prop_Sheets();
+        Set_NoFrameFlag_to_Next_PropSheet();
+        Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, 1);
+        Add_Single_Button_to_PS(10, 10, 0, 7, "Ende", nullptr, 0);             /* 10..51 x 10..33 */
+        int area = Add_Escape_Area_to_PS(9, 55, NPIXEL_X - 26, NPIXEL_Y - 26, 1, 100);
+        Set_Escape_Area_to_MouseMoveEvent(area, 1);
+        view = Create_View_Area(9, 55, NPIXEL_X - 26, NPIXEL_Y - 26, 0, 0);
+        Activate_Prop_Sheet();
+    }
+    void TearDown() override
+    {
+        if (view >= 0)
+            Free_View_Area(view);
+        kwvtest::Reset();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Backends, ScriptBothWays, ::testing::Values("headless", "window"));
+
+}
+
+/* A click after a move on the page: the page's waits (two in a row, as the
+   load table's and the page's) meet the pointer's move away and end, and
+   the press reaches the button instead of being taken as a click on
+   nothing of the page. */
+TEST_P(ScriptBothWays, PressAfterAMoveOnThePageReachesTheButton)
+{
+    if (parent)
+        return;
+    kwvtest::Push_Script("move 300 300\nclick 20 20\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);
+    Wait_View_Idle(view);
+    EXPECT_EQ(Handle_View_Events(view), 0);
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+}
+
+/* Esc closes a dialog also while the pointer rests on its page and the
+   page's wait takes no keys; the next entry then goes to the page again. */
+TEST_P(ScriptBothWays, EscClosesADialogWhosePageWaits)
+{
+    if (parent)
+        return;
+    Define_Prop_Sheet(100, 100, 400, 400, 1, 1, "Dialog", 10, 1);
+    Add_Single_Button_to_PS(120, 360, 0, 5, "Weiter", nullptr, 0);              /* 120..x x 360..383 */
+    int area = Add_Escape_Area_to_PS(110, 130, 390, 340, 1, 1);
+    Set_Escape_Area_to_MouseMoveEvent(area, 1);
+    Set_Windows_Break_Button(9);
+    int dialog_view = Create_View_Area(110, 130, 390, 340, 0, 0);
+    Activate_Prop_Sheet();
+    kwvtest::Push_Script("move 200 200\nkey esc\nclick 130 370\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    EXPECT_EQ(Handle_View_Events(dialog_view), 0);
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);                    /* Esc: the break code */
+    EXPECT_EQ(Edit_Prop_Sheet(), 5);                    /* the click after it */
+    Free_View_Area(dialog_view);
+    Undefine_Prop_Sheet();
+}
+
+/* A key entry reaches the program as the same code either way: special
+   keys, control keys, printable characters and CP850 letters. */
+TEST_P(ScriptBothWays, KeysArriveAsTheirCodes)
+{
+    if (parent)
+        return;
+    struct KeyCase {
+        const char* entry;
+        int code;
+    };
+    static const KeyCase KEYS[] = {
+        {"esc", 27},   {"enter", 13},      {"tab", 9},         {"backspace", 8}, {"f1", 315},
+        {"up", 328},   {"pgdn", 337},      {"del", 339},       {"ctrl+home", 375}, {"ctrl+end", 373},
+        {"ctrl+c", 3}, {"ctrl+z", 26},     {"a", 'a'},         {"Z", 'Z'},       {"7", '7'},
+        {",", ','},    {"132", 0x84},      {"225", 0xE1},      {"253", 0xFD},
+    };
+    std::string script;
+    for (const KeyCase& k : KEYS)
+        script += std::string("key ") + k.entry + "\n";
+    kwvtest::Push_Script(script);
+    for (const KeyCase& k : KEYS)
+        EXPECT_EQ(getkey(), k.code) << k.entry;
+}
+
+/* A message box takes the script's answer as a click on its button; an
+   entry that is not for the box leaves it to its default and stays for the
+   page. */
+TEST_P(ScriptBothWays, MessageBoxAnsweredByItsButtons)
+{
+    if (parent)
+        return;
+    kwvtest::Push_Script("answer no\nanswer yes\nclick 20 20\n");
+    Fill_Message("Weiter?");
+    EXPECT_EQ(Answer_is_Yes(1), 0);
+    Fill_Message("Weiter?");
+    EXPECT_EQ(Answer_is_Yes(0), 1);
+    std::string err;
+    testing::internal::CaptureStderr();
+    Fill_Message("Weiter?");
+    EXPECT_EQ(Answer_is_Yes(0), 0);                     /* the click is not on the box */
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Meldung ohne Antwort"), std::string::npos) << err;
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+}
+
+/* The wheel scrolls the area under its position, not the one where the
+   pointer was. */
+TEST_P(ScriptBothWays, WheelScrollsTheAreaUnderIt)
+{
+    if (parent)
+        return;
+    int left = Add_Scrollable_Area_to_PS(60, 60, 200, 200, 0, 0, 0, 0, nullptr, nullptr, 0);
+    int right = Add_Scrollable_Area_to_PS(300, 60, 440, 200, 0, 0, 0, 0, nullptr, nullptr, 0);
+    Resize_Origin_of_Scrollable_Area_PS(left, 141, 1000);
+    Resize_Origin_of_Scrollable_Area_PS(right, 141, 1000);
+    Set_Windows_Break_Button(9);
+    kwvtest::Push_Script("wheel -1 350 100\nkey esc\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 9);
+    int sx, sy;
+    Inquire_Scrollable_Area_PS(right, &sx, &sy);
+    EXPECT_EQ(sy, 14);                                  /* a tenth of its 141 pixels */
+    Inquire_Scrollable_Area_PS(left, &sx, &sy);
+    EXPECT_EQ(sy, 0);
+}
+
+/* A typed entry where the page waits for the mouse ends the run with the
+   line named. */
+TEST_P(ScriptBothWays, OutOfStepEndsTheRun)
+{
+    if (parent)
+        return;
+    std::string err;
+    kwvtest::Push_Script("move 5 5\nedit \"12\" enter\n");
+    EXPECT_EQ(Exit_Code_Of([] { Edit_Prop_Sheet(); }, &err), kwvtest::SCRIPT_OUT_OF_STEP);
+    EXPECT_NE(err.find("Zeile 2"), std::string::npos) << err;
+    EXPECT_NE(err.find("edit \"12\" enter"), std::string::npos) << err;
+}
+
+/* An exhausted script closes the window; a page that goes on after the
+   close callback ends the run, as nothing more will come. */
+TEST_P(ScriptBothWays, ExhaustedScriptClosesTheWindow)
+{
+    if (parent)
+        return;
+    static int asked = 0;
+    asked = 0;
+    KWVSetCloseFct([]() { return ++asked, 0; });
+    kwvtest::Push_Script("move 6 6\n");
+    std::string err;
+    EXPECT_EQ(Exit_Code_Of([] { Edit_Prop_Sheet(); }, &err), 0);
+    EXPECT_EQ(asked, 1);
+}
+
+namespace {
+
+/* Scripts of sample items that change values and save (screen 1280 x 1024:
+   toolbar save at 1150 27 and end at 1240 27; the end dialog's "beenden
+   ohne zu speichern" and OK; the save's box answered). Some begin with a
+   move on the page before their first click: the click still reaches its
+   place. */
+struct SampleScript {
+    int icon;
+    const char* entries;
+};
+
+const char* const SAVE_AND_END = "click 1150 27\nanswer yes\nclick 1240 27\nclick 555 528\nclick 730 570\n";
+
+const SampleScript SAMPLES[] = {
+    /* the shear panel: reinforcing plates on, parameters typed in */
+    {11, "move 300 300\nclick 25 330\nclick 25 93\n"},
+    /* the end plate: normal nut width, T-stub welds not taken into account; the
+       save right after a move on the page */
+    {15, "move 400 400\nclick 45 595\nclick 25 786\nmove 400 700\n"},
+    /* the plate: compression on, a second load combination, factors not standard */
+    {19, "click 25 203\nmove 500 500\nclick 658 236\nclick 25 282\n"},
+    /* the plate in bearing: fitted bolt, double shear, deformation limited */
+    {22, "move 200 200\nclick 95 159\nclick 155 274\nclick 25 552\n"},
+};
+
+std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+/* Runs the sample item in a fresh folder with the script; the exit code,
+   the folder's input file and print list, and what went to standard error. */
+struct SampleRun {
+    int code = -1;
+    std::string input, print_list, err;
+};
+
+SampleRun Run_Sample(int icon, const std::string& script, const std::string& backend)
+{
+    SampleRun r;
+    const char* temp = std::getenv("TEMP");
+    std::string dir = std::string(temp && temp[0] ? temp : "/tmp") + "/sample_" + backend + "_XXXXXX";
+    if (!mkdtemp(&dir[0]))
+        return r;
+    const std::string stem = "K" + std::to_string(icon) + "_01";
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    fs::copy_file(examples / (stem + ".INP"), dir + "/" + stem + ".INP");
+    fs::copy_file(examples / (stem + ".TXT"), dir + "/" + stem + ".TXT");
+    std::ofstream(dir + "/script.txt") << script;
+    const std::string cmd = "cd " + Quote(dir) + " && KWV_BACKEND=" + backend +
+                            " SDL_VIDEODRIVER=offscreen KWV_SCREEN=1280x1024 KWV_SCRIPT=script.txt EXEC=" +
+                            Quote(std::string(STAHL_SOURCE_DIR) + "/exec") + " DATA=" +
+                            Quote(std::string(STAHL_SOURCE_DIR) + "/data") + " timeout 300 " + Quote(STAHL_EC3_BIN) +
+                            " K" + std::to_string(icon) + " " + std::to_string(icon) + " 1 0 >/dev/null 2>" +
+                            Quote(dir + "/.err") + "; echo $? >" + Quote(dir + "/.rc");
+    if (std::system(cmd.c_str()) == 0) {
+        r.code = std::atoi(Read(dir + "/.rc").c_str());
+        r.input = Read(dir + "/" + stem + ".INP");
+        r.print_list = Read(dir + "/" + stem + ".PRL");
+        r.err = Read(dir + "/.err");
+    }
+    fs::remove_all(dir);
+    return r;
+}
+
+}
+
+/* The same script gives the same saved input file and print list headless
+   and in the window (offscreen driver), byte for byte; the input file is
+   not the sample's any more, and both runs stay in step with their script
+   (no line of it on standard error). */
+TEST(SamplePagesInTheWindow, SaveTheSameFilesAsHeadless)
+{
+    for (const SampleScript& s : SAMPLES) {
+        const std::string script = std::string(s.entries) + SAVE_AND_END;
+        SampleRun headless = Run_Sample(s.icon, script, "headless");
+        SampleRun window = Run_Sample(s.icon, script, "window");
+        if (window.err.find("Kein Fenster m") != std::string::npos)
+            GTEST_SKIP() << window.err;
+        const std::string sample = Read(std::string(STAHL_SOURCE_DIR) + "/examples/K" + std::to_string(s.icon) + "_01.INP");
+        EXPECT_EQ(headless.code, 1) << s.icon << "\n" << headless.err;
+        EXPECT_EQ(window.code, 1) << s.icon << "\n" << window.err;
+        EXPECT_NE(headless.input, sample) << s.icon;
+        EXPECT_EQ(window.input, headless.input) << s.icon;
+        EXPECT_FALSE(headless.print_list.empty()) << s.icon;
+        EXPECT_EQ(window.print_list, headless.print_list) << s.icon;
+        for (const SampleRun* r : {&headless, &window}) {
+            EXPECT_EQ(r->err.find("KWV_SCRIPT"), std::string::npos) << s.icon << "\n" << r->err;
+            EXPECT_EQ(r->err.find("ERROR: "), std::string::npos) << s.icon << "\n" << r->err;   /* the sanitizers */
+        }
+    }
+}

@@ -1,0 +1,755 @@
+/* The window's field editors, popup menus and special-character picker,
+   driven by the events a user makes (SDL's offscreen video driver: no
+   display needed). The events are queued before the editor is called, as
+   a fast typist's would be. A program of its own: once a window has been
+   opened the window library stays loaded in the process. */
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "formkit/rowtable.h"
+#include "formkit/views.h"
+#include "platform/backend.h"
+#include "platform/cp850.h"
+#include "platform/host_internal.h"
+#include "platform/testhooks.h"
+#include "platform/vodudiredu.h"
+#include "platform/window_ui.h"
+#include "stahl_ec3/stahl_ec3.h"
+#include "support/headless_page.h"
+
+#if __has_include(<SDL.h>)
+#include <SDL.h>
+#define HAVE_SDL_HEADERS 1
+#endif
+
+#ifdef HAVE_SDL_HEADERS
+
+namespace {
+
+/* A wait that never ends is a fault of the editor under test (it did not
+   leave on the events given): the program says so and ends. */
+class Watchdog {
+public:
+    explicit Watchdog(int seconds)
+        : thread_([this, seconds] {
+              for (int i = 0; i < seconds * 10 && !done_; ++i)
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+              if (!done_) {
+                  std::fprintf(stderr, "window editor test: still waiting for events after %d s\n", seconds);
+                  _exit(1);
+              }
+          })
+    {
+    }
+    ~Watchdog()
+    {
+        done_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> done_{false};
+    std::thread thread_;
+};
+
+/* The events of a user, put into the window's queue. */
+struct User {
+    int (*push)(SDL_Event*) = nullptr;
+
+    void Event(SDL_Event& e) { ASSERT_EQ(push(&e), 1); }
+    void Key(SDL_Keycode sym, Uint16 mod = KMOD_NONE)
+    {
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = SDL_KEYDOWN;
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
+        Event(e);
+        e.type = SDL_KEYUP;
+        e.key.state = SDL_RELEASED;
+        Event(e);
+    }
+    void Ctrl(char letter) { Key(SDLK_a + (letter - 'a'), KMOD_LCTRL); }
+    /* typed text as the window reports it (UTF-8), a few characters a time */
+    void Type(const std::string& utf8)
+    {
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = SDL_TEXTINPUT;
+        ASSERT_LT(utf8.size(), sizeof e.text.text);
+        std::memcpy(e.text.text, utf8.c_str(), utf8.size() + 1);
+        Event(e);
+    }
+    void Move(int x, int y)
+    {
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        Event(e);
+    }
+    void Button(Uint32 type, int x, int y, int button)
+    {
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = type;
+        e.button.button = (Uint8)button;
+        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = x;
+        e.button.y = y;
+        Event(e);
+    }
+    void Click(int x, int y, int button = SDL_BUTTON_LEFT)
+    {
+        Move(x, y);
+        Button(SDL_MOUSEBUTTONDOWN, x, y, button);
+        Button(SDL_MOUSEBUTTONUP, x, y, button);
+    }
+    void Close()
+    {
+        SDL_Event e;
+        std::memset(&e, 0, sizeof e);
+        e.type = SDL_QUIT;
+        Event(e);
+    }
+};
+
+}
+
+/* The libraries the window library loads for its drivers stay mapped when
+   it is shut down, so that the leak checker can name their caches (see
+   the suppressions) instead of reporting unknown code. */
+static void Keep_Loaded_Libraries()
+{
+    std::ifstream maps("/proc/self/maps");
+    std::set<std::string> seen;
+    std::string line;
+    while (std::getline(maps, line)) {
+        size_t at = line.find('/');
+        if (at == std::string::npos || line.find(".so", at) == std::string::npos)
+            continue;
+        std::string path = line.substr(at);
+        if (seen.insert(path).second)
+            dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    }
+}
+
+/* What a user does next once a menu or the picker stands open: taken one
+   at a time while an editor of the window waits and nothing else is
+   queued. */
+static std::deque<std::function<void()>> STEPS;
+static int (*PEEK)(SDL_Event*, int, SDL_eventaction, Uint32, Uint32) = nullptr;
+
+/* Events of the kinds the window hands on are still queued. */
+static bool Input_Queued()
+{
+    const Uint32 RANGES[][2] = {{SDL_QUIT, SDL_QUIT}, {SDL_KEYDOWN, SDL_KEYDOWN}, {SDL_TEXTINPUT, SDL_TEXTINPUT},
+                                {SDL_MOUSEMOTION, SDL_MOUSEWHEEL}};
+    for (const auto& r : RANGES)
+        if (PEEK(nullptr, 0, SDL_PEEKEVENT, r[0], r[1]) > 0)
+            return true;
+    return false;
+}
+
+static void Step_When_Idle()
+{
+    if (STEPS.empty() || Input_Queued())
+        return;
+    std::function<void()> step = STEPS.front();
+    STEPS.pop_front();
+    step();
+}
+
+class WindowEditor : public ::testing::Test {
+protected:
+    User user;
+    const char* screen = "800x600";
+    bool with_sheet = true;                  /* a full-screen sheet to draw on */
+    void SetUp() override
+    {
+        kwvtest::Reset();
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        kwvtest::Set_Env("KWV_BACKEND", "window");
+        kwvtest::Set_Env("KWV_SCREEN", screen);
+        if (Init_Grafik_Mode() != 0 || !kwvtest::Window_Is_Open())
+            GTEST_SKIP() << "no SDL2 window with the offscreen driver";
+        Keep_Loaded_Libraries();
+        void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+        ASSERT_NE(sdl, nullptr);
+        user.push = reinterpret_cast<int (*)(SDL_Event*)>(dlsym(sdl, "SDL_PushEvent"));
+        PEEK = reinterpret_cast<decltype(PEEK)>(dlsym(sdl, "SDL_PeepEvents"));
+        dlclose(sdl);
+        ASSERT_NE(user.push, nullptr);
+        ASSERT_NE(PEEK, nullptr);
+        STEPS.clear();
+        kwv::Set_Window_UI_Wait_Hook(Step_When_Idle);
+        if (!with_sheet)
+            return;
+        Init_Prop_Sheets();
+        Set_NoFrameFlag_to_Next_PropSheet();
+        Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 120, 1);
+        Activate_Prop_Sheet();
+    }
+    void TearDown() override
+    {
+        kwvtest::Reset();
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    /* The number field's editor on value, at the page's place of a field
+       whose text starts at (200, 114). */
+    int Edit_Number(double* value, const char* format = "%8.1f")
+    {
+        Watchdog w(20);
+        return Short_Edit_Float(192, 100, format, value);
+    }
+    int Edit_Text(char* buffer, int maxlen)
+    {
+        Watchdog w(20);
+        return Short_Edit_Text(192, 100, buffer, maxlen, 0);
+    }
+    /* The next event of the window, without waiting: false when none. */
+    bool Next(kwv::Event& e) { return kwv::Window_Next_Event(e, 200); }
+    /* Steps: a click on entry n of the innermost open menu, on the
+       picker's cell of a byte. */
+    void Click_Entry(int n)
+    {
+        STEPS.push_back([this, n] {
+            int x, y;
+            if (!kwv::Window_Menu_Entry_Point(n, &x, &y)) {
+                ADD_FAILURE() << "no menu entry " << n;
+                user.Key(SDLK_ESCAPE);
+                return;
+            }
+            user.Click(x, y);
+        });
+    }
+    void Click_Cell(int byte)
+    {
+        STEPS.push_back([this, byte] {
+            int x, y;
+            if (!kwv::Window_Special_Cell_Point(byte, &x, &y)) {
+                ADD_FAILURE() << "no cell for " << byte;
+                user.Key(SDLK_ESCAPE);
+                return;
+            }
+            user.Click(x, y);
+        });
+    }
+};
+
+/* How a number field is left, and what it takes. The field shows "20.0"
+   selected when it opens, so typing replaces it. */
+struct NumberCase {
+    const char* what;
+    void (*typing)(User& u);
+    double expected;
+    int result, key;
+};
+
+static const NumberCase NUMBER_CASES[] = {
+    {"Enter takes it", [](User& u) { u.Type("25"); u.Key(SDLK_RETURN); }, 25.0, 1, 13},
+    {"a decimal comma", [](User& u) { u.Type("22,5"); u.Key(SDLK_TAB); }, 22.5, 1, 9},
+    {"Esc keeps the value", [](User& u) { u.Type("7"); u.Key(SDLK_ESCAPE); }, 20.04, 0, 27},
+    {"up: the field above", [](User& u) { u.Type("3"); u.Key(SDLK_UP); }, 3.0, 0, 328},
+    {"down: the field below", [](User& u) { u.Type("-4e1"); u.Key(SDLK_DOWN); }, -40.0, 0, 336},
+    /* the text as opened is the rounded value: taking it would round */
+    {"unchanged", [](User& u) { u.Key(SDLK_RETURN); }, 20.04, 1, 13},
+    /* not numbers: the box stays open, the text red, until corrected ... */
+    {"corrected", [](User& u) { u.Type("abc"); u.Key(SDLK_RETURN); u.Ctrl('a'); u.Type("12"); u.Key(SDLK_RETURN); },
+     12.0, 1, 13},
+    /* ... or given up with Esc; "nan", "inf" and an overflow are no numbers */
+    {"nan", [](User& u) { u.Type("nan"); u.Key(SDLK_RETURN); u.Key(SDLK_TAB); u.Key(SDLK_ESCAPE); }, 20.04, 0, 27},
+    {"inf", [](User& u) { u.Type("inf"); u.Key(SDLK_DOWN); u.Key(SDLK_ESCAPE); }, 20.04, 0, 27},
+    {"1e999", [](User& u) { u.Type("1e999"); u.Key(SDLK_RETURN); u.Key(SDLK_ESCAPE); }, 20.04, 0, 27},
+    {"1,2,3", [](User& u) { u.Type("1,2,3"); u.Key(SDLK_RETURN); u.Key(SDLK_ESCAPE); }, 20.04, 0, 27},
+    /* a click outside does not take a non-number either */
+    {"click outside", [](User& u) { u.Type("x"); u.Click(600, 400); u.Key(SDLK_ESCAPE); }, 20.04, 0, 27},
+};
+
+TEST_F(WindowEditor, NumberFieldTakesOnlyNumbers)
+{
+    for (const NumberCase& c : NUMBER_CASES) {
+        c.typing(user);
+        double v = 20.04;
+        LAST_SHEET_EDIT_KEY = -1;
+        EXPECT_EQ(Edit_Number(&v), c.result) << c.what;
+        EXPECT_DOUBLE_EQ(v, c.expected) << c.what;
+        EXPECT_EQ(LAST_SHEET_EDIT_KEY, c.key) << c.what;
+        kwv::Event rest;
+        EXPECT_FALSE(Next(rest)) << c.what << ": events left";
+    }
+}
+
+/* The caret and the editing keys: End, Backspace, Home, Del, Left, Right. */
+TEST_F(WindowEditor, CaretAndEditingKeys)
+{
+    user.Key(SDLK_END);                      /* "20.0|" */
+    user.Key(SDLK_BACKSPACE);
+    user.Key(SDLK_BACKSPACE);                /* "20|" */
+    user.Type("5");                          /* "205|" */
+    user.Key(SDLK_HOME);
+    user.Type("1");                          /* "1|205" */
+    user.Key(SDLK_RIGHT);
+    user.Key(SDLK_DELETE);                   /* "12|5" */
+    user.Key(SDLK_LEFT);
+    user.Type("0");                          /* "10|25" */
+    user.Key(SDLK_RETURN);
+    double v = 20.0;
+    EXPECT_EQ(Edit_Number(&v), 1);
+    EXPECT_DOUBLE_EQ(v, 1025.0);
+}
+
+/* A click outside the box takes the value and is the next event. */
+TEST_F(WindowEditor, ClickOutsideTakesTheValueAndIsNotLost)
+{
+    user.Type("30");
+    user.Click(600, 400);
+    double v = 20.0;
+    LAST_SHEET_EDIT_KEY = -1;
+    EXPECT_EQ(Edit_Number(&v), 0);
+    EXPECT_DOUBLE_EQ(v, 30.0);
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, 0);
+    kwv::Event e;
+    ASSERT_TRUE(Next(e));
+    EXPECT_EQ(e.type, kwv::Event::PRESS);
+    EXPECT_EQ(e.x, 600);
+    EXPECT_EQ(e.y, 400);
+    ASSERT_TRUE(Next(e));
+    EXPECT_EQ(e.type, kwv::Event::RELEASE);
+}
+
+/* A click inside the box places the caret; it does not leave. */
+TEST_F(WindowEditor, ClickInsideMovesTheCaret)
+{
+    user.Click(201, 110);                    /* before the first character */
+    user.Type("1");
+    user.Key(SDLK_RETURN);
+    double v = 20.0;
+    EXPECT_EQ(Edit_Number(&v), 1);
+    EXPECT_DOUBLE_EQ(v, 120.0);
+}
+
+/* The window's close button while a field is edited: the field keeps its
+   value and the close request waits for the page. */
+TEST_F(WindowEditor, CloseLeavesTheValueAndWaitsForThePage)
+{
+    user.Type("99");
+    user.Close();
+    double v = 20.0;
+    EXPECT_EQ(Edit_Number(&v), 0);
+    EXPECT_DOUBLE_EQ(v, 20.0);
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, 27);
+    kwv::Event e;
+    ASSERT_TRUE(Next(e));
+    EXPECT_EQ(e.type, kwv::Event::CLOSE);
+}
+
+/* Typed text arrives as CP850; a character without a CP850 glyph is refused;
+   the maximum length holds. */
+TEST_F(WindowEditor, TextFieldTypingInCodePage850)
+{
+    struct TextCase {
+        const char* what;
+        const char* typed;                   /* UTF-8 */
+        int maxlen;
+        const char* expected;                /* CP850 */
+    };
+    static const TextCase CASES[] = {
+        {"umlauts", "Tr\xC3\xA4ger \xC3\x84\xC3\x96\xC3\x9C\xC3\x9F", 20, "Tr\x84ger \x8E\x99\x9A\xE1"},
+        {"units", "\xC2\xB5m \xC2\xB2\xC2\xB3 \xC2\xB0", 20, "\xE6m \xFD\xFA \xF8"},
+        {"no glyph: euro, snowman", "a\xE2\x82\xAC" "b\xE2\x98\x83", 20, "ab"},
+        {"maximum length", "abcdefgh", 5, "abcde"},
+    };
+    for (const TextCase& c : CASES) {
+        user.Type(c.typed);
+        user.Key(SDLK_RETURN);
+        char buffer[64] = "alt";
+        EXPECT_EQ(Edit_Text(buffer, c.maxlen), 1) << c.what;
+        EXPECT_STREQ(buffer, c.expected) << c.what;
+    }
+}
+
+/* A field filled up with blanks is edited without them and keeps its length. */
+TEST_F(WindowEditor, BlankFilledFieldKeepsItsLength)
+{
+    user.Key(SDLK_END);
+    user.Type("2");
+    user.Key(SDLK_TAB);
+    char buffer[16] = "LK1       ";
+    EXPECT_EQ(Edit_Text(buffer, 10), 1);
+    EXPECT_STREQ(buffer, "LK12      ");
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, 9);
+}
+
+/* Ctrl+A, Ctrl+C and Ctrl+V through the window's clipboard; a pasted line
+   break is dropped. */
+TEST_F(WindowEditor, ClipboardCopyAndPaste)
+{
+    user.Ctrl('a');
+    user.Ctrl('c');
+    user.Key(SDLK_ESCAPE);
+    char buffer[32] = "St\x81tze";
+    EXPECT_EQ(Edit_Text(buffer, 20), 0);
+    EXPECT_EQ(kwv::Backend_Get_Clipboard(), "St\xC3\xBCtze");
+
+    kwv::Backend_Set_Clipboard("Tr\xC3\xA4ger\n2");
+    user.Key(SDLK_END);
+    user.Type(" ");
+    user.Ctrl('v');
+    user.Key(SDLK_RETURN);
+    EXPECT_EQ(Edit_Text(buffer, 20), 1);
+    EXPECT_STREQ(buffer, "St\x81tze Tr\x84ger2");
+}
+
+/* ---- Popup menus ---- */
+
+static int CHOSEN = 0;
+
+static KWVMenuEntry SUB_ENTRIES[] = {
+    {"aufsteigend", 1, " ", [] { CHOSEN = 41; }, nullptr},
+    {"absteigend", 1, " ", [] { CHOSEN = 42; }, nullptr},
+};
+static KWVMenu SUB_MENU = {11, 2, SUB_ENTRIES};
+/* an entry, a separator, a disabled entry, an entry with a sub-menu */
+static KWVMenuEntry ENTRIES[] = {
+    {"Eins", 1, " ", [] { CHOSEN = 1; }, nullptr},
+    {"-", 1, " ", nullptr, nullptr},
+    {"Zwei (gesperrt)", 0, " ", [] { CHOSEN = 3; }, nullptr},
+    {"Vier", 1, " ", nullptr, &SUB_MENU},
+};
+static KWVMenu MENU = {16, 4, ENTRIES};
+
+/* Keys move over the entries that can be chosen; the result is the entry
+   of the top menu, the action that of the entry chosen. */
+TEST_F(WindowEditor, MenuByKeys)
+{
+    struct KeyCase {
+        const char* what;
+        std::vector<SDL_Keycode> keys;
+        int result, chosen;
+    };
+    const KeyCase CASES[] = {
+        {"down skips separator and disabled entry", {SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_RETURN}, 4, 41},
+        {"up from nothing: the last entry", {SDLK_UP, SDLK_RIGHT, SDLK_DOWN, SDLK_RETURN}, 4, 42},
+        {"left closes the sub-menu", {SDLK_UP, SDLK_RIGHT, SDLK_LEFT, SDLK_UP, SDLK_RETURN}, 1, 1},
+        {"Enter on nothing, then Esc", {SDLK_RETURN, SDLK_ESCAPE}, -1, 0},
+        {"Esc in the sub-menu cancels all", {SDLK_UP, SDLK_RETURN, SDLK_ESCAPE}, -1, 0},
+    };
+    for (const KeyCase& c : CASES) {
+        for (SDL_Keycode k : c.keys)
+            user.Key(k);
+        CHOSEN = 0;
+        M_XPOS = 100;
+        M_YPOS = 100;
+        Watchdog w(20);
+        EXPECT_EQ(Menue_Manager(&MENU), c.result) << c.what;
+        EXPECT_EQ(CHOSEN, c.chosen) << c.what;
+    }
+}
+
+/* A click chooses; a click on the separator or the disabled entry does
+   nothing; a click outside cancels. The menu stands at the pointer, on
+   the screen also in the corner. */
+TEST_F(WindowEditor, MenuByClicks)
+{
+    struct ClickCase {
+        const char* what;
+        int px, py;                          /* the pointer when it opens */
+        std::vector<int> entries;            /* clicked in turn, 0: outside */
+        int result, chosen;
+    };
+    const ClickCase CASES[] = {
+        {"plain entry", 100, 100, {1}, 1, 1},
+        {"sub-menu entry", 100, 100, {4, 2}, 4, 42},
+        {"in the corner", 795, 595, {4, 1}, 4, 41},
+        {"separator and disabled entry, then outside", 100, 100, {2, 3, 0}, -1, 0},
+    };
+    for (const ClickCase& c : CASES) {
+        for (int n : c.entries) {
+            if (n > 0)
+                Click_Entry(n);
+            else
+                STEPS.push_back([this] { user.Click(700, 20); });
+        }
+        STEPS.push_back([this] {
+            /* still open after all clicks: the case failed */
+            int x, y;
+            if (kwv::Window_Menu_Entry_Point(1, &x, &y))
+                ADD_FAILURE() << "menu still open";
+            user.Key(SDLK_ESCAPE);
+        });
+        CHOSEN = 0;
+        M_XPOS = c.px;
+        M_YPOS = c.py;
+        int result;
+        {
+            Watchdog w(20);
+            result = Menue_Manager(&MENU);
+        }
+        EXPECT_EQ(result, c.result) << c.what;
+        EXPECT_EQ(CHOSEN, c.chosen) << c.what;
+        STEPS.clear();
+    }
+}
+
+TEST_F(WindowEditor, MenuStaysOnTheScreen)
+{
+    M_XPOS = NPIXEL_X - 2;
+    M_YPOS = NPIXEL_Y - 2;
+    STEPS.push_back([this] {
+        for (int n = 1; n <= 4; n++) {
+            int x, y;
+            ASSERT_TRUE(kwv::Window_Menu_Entry_Point(n, &x, &y));
+            EXPECT_GT(x, 20);
+            EXPECT_LT(x, NPIXEL_X - 20);
+            EXPECT_LT(y, NPIXEL_Y - 5);
+        }
+        EXPECT_FALSE(kwv::Window_Menu_Entry_Point(5, nullptr, nullptr));
+        user.Key(SDLK_ESCAPE);
+    });
+    Watchdog w(20);
+    EXPECT_EQ(Menue_Manager(&MENU), -1);
+}
+
+/* The window's close button ends the menu; the close waits for the page. */
+TEST_F(WindowEditor, CloseEndsTheMenu)
+{
+    user.Close();
+    M_XPOS = M_YPOS = 100;
+    {
+        Watchdog w(20);
+        EXPECT_EQ(Menue_Manager(&MENU), -1);
+    }
+    kwv::Event e;
+    ASSERT_TRUE(Next(e));
+    EXPECT_EQ(e.type, kwv::Event::CLOSE);
+}
+
+/* The column menu of a row table: "Spalte sortieren" and its sub-menu, by
+   clicks and by keys. */
+struct SortRow {
+    double value;
+};
+static int SORT_ENABLED = 1;
+static void Sort_Row_Items(int, int view, int x, int y, void* data)
+{
+    Add_Float_to_View(view, x + 100, y + 14, &((SortRow*)data)->value, "%8.2f", 0, BLACK_CI, &SORT_ENABLED);
+}
+
+TEST_F(WindowEditor, RowTableColumnMenu)
+{
+    int view = Create_View_Area(0, 0, 700, 500, 0, 1);
+    int table = Create_Row_Table(view, 30, 10, 500, 20, sizeof(SortRow), Sort_Row_Items);
+    Add_Table_Column(table, 110, 10, 0, COLUMN_SORTABLE, nullptr, (int)offsetof(SortRow, value));
+    for (double v : {3.0, 1.0, 2.0}) {
+        SortRow r = {v};
+        Append_Table_Row(table, &r);
+    }
+    auto values = [&] {
+        std::vector<double> v;
+        for (SortRow* r = (SortRow*)First_Table_Row(table); r; r = (SortRow*)Next_Table_Row(table))
+            v.push_back(r->value);
+        return v;
+    };
+    int ox, oy;
+    Get_View_Screen_Origin(view, &ox, &oy);
+    /* a press on the column's button as the sheet editor hands it over */
+    auto press_header = [&] {
+        Clear_View_Area(view);
+        Draw_Row_Table(table);
+        Layout_View_Area(view);
+        user.Button(SDL_MOUSEBUTTONUP, ox + 110, oy + 10, SDL_BUTTON_LEFT);
+        M_XPOS = ox + 110;
+        M_YPOS = oy + 10;
+        M_LEFT = 1;
+        Watchdog w(20);
+        return Handle_Row_Table_Events(table);
+    };
+    Click_Entry(1);                          /* "Spalte sortieren" opens its sub-menu */
+    Click_Entry(1);                          /* "aufsteigend" */
+    EXPECT_EQ(press_header(), 1);
+    EXPECT_EQ(values(), std::vector<double>({1, 2, 3}));
+
+    for (SDL_Keycode k : {SDLK_DOWN, SDLK_RIGHT, SDLK_DOWN, SDLK_RETURN})
+        STEPS.push_back([this, k] { user.Key(k); });
+    EXPECT_EQ(press_header(), 1);
+    EXPECT_EQ(values(), std::vector<double>({3, 2, 1}));
+
+    STEPS.push_back([this] { user.Key(SDLK_ESCAPE); });
+    EXPECT_EQ(press_header(), 1);
+    EXPECT_EQ(values(), std::vector<double>({3, 2, 1}));
+    Free_Row_Table(table);
+    Free_View_Area(view);
+}
+
+/* ---- Special-character picker ---- */
+
+TEST_F(WindowEditor, PickerOffersTheGlyphsBeyondAscii)
+{
+    const std::string& chars = kwv::Special_Characters();
+    for (unsigned char c : std::string("\x84\x94\x81\x8E\x99\x9A\xE1\xE6\xFD\xFA\xF8\xF1"))  /* ä ö ü Ä Ö Ü ß µ ² ³ ° ± */
+        EXPECT_NE(chars.find((char)c), std::string::npos) << (int)c;
+    for (unsigned char c : std::string("\xC4\xB3\xDB\xFF\xF0"))     /* box drawing, block, no-break space, soft hyphen */
+        EXPECT_EQ(chars.find((char)c), std::string::npos) << (int)c;
+    for (size_t i = 0; i < chars.size(); i++)
+        for (size_t j = i + 1; j < chars.size(); j++)
+            EXPECT_NE(CP850_To_Unicode(chars[i]), CP850_To_Unicode(chars[j])) << "the same glyph twice";
+}
+
+TEST_F(WindowEditor, PickerByClickAndKeys)
+{
+    struct PickCase {
+        const char* what;
+        std::function<void()> steps;
+        int expected;
+    };
+    const std::string& chars = kwv::Special_Characters();
+    const PickCase CASES[] = {
+        {"click on sharp s", [this] { Click_Cell(0xE1); }, 0xE1},
+        {"click on degree", [this] { Click_Cell(0xF8); }, 0xF8},
+        {"keys", [this] {
+             for (SDL_Keycode k : {SDLK_RIGHT, SDLK_RIGHT, SDLK_DOWN, SDLK_RETURN})
+                 STEPS.push_back([this, k] { user.Key(k); });
+         }, (unsigned char)chars[16 + 1]},
+        {"Esc", [this] { STEPS.push_back([this] { user.Key(SDLK_ESCAPE); }); }, -1},
+        {"click outside", [this] { STEPS.push_back([this] { user.Click(5, 590); }); }, -1},
+    };
+    for (const PickCase& c : CASES) {
+        c.steps();
+        M_XPOS = 300;
+        M_YPOS = 200;
+        Watchdog w(20);
+        EXPECT_EQ(Get_UserSelected_SpecialCharacter(), c.expected) << c.what;
+        EXPECT_FALSE(kwv::Window_Special_Cell_Point(0xE1, nullptr, nullptr)) << "picker still open";
+        STEPS.clear();
+    }
+}
+
+/* ---- The page of sample K15 in the window ---- */
+
+namespace fs = std::filesystem;
+
+class WindowPage : public WindowEditor {
+protected:
+    std::string dir;
+    fs::path old;
+    WindowPage()
+    {
+        screen = "1280x1024";
+        with_sheet = false;                  /* the program defines its page */
+    }
+    void SetUp() override
+    {
+        WindowEditor::SetUp();
+        if (IsSkipped())
+            return;
+        kwvtest::Set_Env("EXEC", STAHL_SOURCE_DIR "/exec");
+        kwvtest::Set_Env("DATA", STAHL_SOURCE_DIR "/data");
+        kwvtest::Set_Exit_Handler([](int code) { throw kwv::HostExit(code); });
+        const char* temp = getenv("TEMP");
+        std::string base = temp && temp[0] ? temp : "/tmp";
+        fs::create_directories(base);
+        dir = base + "/window_page_XXXXXX";
+        ASSERT_NE(mkdtemp(&dir[0]), nullptr);
+        kwvtest::Set_Env("DRAM", dir.c_str());
+        kwvtest::Set_Env("TEMP", dir.c_str());
+        old = fs::current_path();
+        fs::current_path(dir);
+        for (const char* f : {"K15_01.INP", "K15_01.TXT"})
+            fs::copy_file(std::string(STAHL_SOURCE_DIR "/examples/") + f, f);
+    }
+    void TearDown() override
+    {
+        if (!dir.empty()) {
+            fs::current_path(old);
+            fs::remove_all(dir);
+        }
+        WindowEditor::TearDown();
+    }
+    /* A toolbar button pressed, the pointer moving on it, released. */
+    void Toolbar(int code)
+    {
+        static const int ORDER[] = {8, 1, 2, 3, 5, 6, 7};
+        int i = 0;
+        while (ORDER[i] != code)
+            i++;
+        int x = NPIXEL_X - 321 - 10 + 45 * i + 21, y = 27;
+        user.Button(SDL_MOUSEBUTTONDOWN, x, y, SDL_BUTTON_LEFT);
+        user.Move(x, y);
+        user.Move(x, y);
+        user.Button(SDL_MOUSEBUTTONUP, x, y, SDL_BUTTON_LEFT);
+    }
+    int Run()
+    {
+        Watchdog w(120);
+        char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0";
+        char* argv[] = {a0, a1, a2, a3, a4, nullptr};
+        return Stahl_EC3_Main(5, argv);
+    }
+};
+
+/* Typed into the page as a user does: the end plate's thickness, a load and
+   its name; saved, then left without a further save. The input file and
+   the print list rebuilt from it hold what was typed. */
+TEST_F(WindowPage, TypedValuesReachTheInputFileAndThePrintList)
+{
+    user.Click(164, 115);                    /* end plate thickness t_ep, 20.0 */
+    user.Type("25");
+    user.Key(SDLK_RETURN);                   /* takes it; the plate's width is next */
+    user.Key(SDLK_ESCAPE);
+    user.Click(703, 214);                    /* load 1, 100.0 kN */
+    user.Type("150");
+    user.Key(SDLK_TAB);                      /* its name is next */
+    user.Type("Tr\xC3\xA4ger-Sto\xC3\x9F");
+    user.Key(SDLK_RETURN);
+    Toolbar(5);                              /* save */
+    user.Key(SDLK_RETURN);                   /* "gesichert" */
+    Toolbar(7);                              /* end */
+    user.Click(555, 528);                    /* "beenden ohne zu speichern" */
+    user.Click(730, 570);                    /* OK */
+    EXPECT_EQ(Run(), 1);
+
+    std::string input = Read_File_Bytes("K15_01.INP");
+    EXPECT_NE(input.find("\n 25.000000 280.000000 400.000000\n"), std::string::npos) << input;
+    EXPECT_NE(input.find("\n Tr\x84ger-Sto\xE1~"), std::string::npos) << input;
+    EXPECT_NE(input.find("\n 150000.000000 0.000000 0.000000\n"), std::string::npos) << input;
+
+    std::string prl = Read_File_Bytes("K15_01.PRL");
+    EXPECT_NE(prl.find("Dicke t\xCE\\ep\xCEr = 25.0 mm"), std::string::npos);
+    EXPECT_NE(prl.find("F\xCE\\ep,Ed\xCEr = 150.0 kN je Schraube\xCEr\xCEt[Tr\x84ger-Sto\xE1]"), std::string::npos);
+    /* two bolts a row: F_Ed = 2 * 150 kN; U = F_Ed / F_Rd of the row */
+    const std::string row = "Reihe  1:  F\xCE\\Ed\xCEr = 300.0 kN  <  F\xCE\\Rd\xCEr = ";
+    size_t at = prl.find(row);
+    ASSERT_NE(at, std::string::npos);
+    double f_rd = std::atof(prl.c_str() + at + row.size());
+    ASSERT_GT(f_rd, 300.0);
+    char u[32];
+    std::snprintf(u, sizeof u, "U = %.3f", 300.0 / f_rd);
+    EXPECT_NE(prl.find(u, at), std::string::npos) << u;
+}
+
+#else
+
+TEST(WindowEditor, NeedsSdlHeaders) { GTEST_SKIP() << "built without SDL2"; }
+
+#endif
