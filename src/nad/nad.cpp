@@ -254,6 +254,25 @@ void Init_NAD_Hook(int ignored)
     (void)ignored;
 }
 
+void Reset_Current_NAD()
+{
+    _Release_Current_Name();
+    for (int i = 0; i < NAD_LIST.count; i++) {
+        free(NAD_LIST.name[i]);
+        NAD_LIST.name[i] = nullptr;
+    }
+    NAD_LIST.count = 0;
+    NAD_RECORD.flag_index = -1;
+    NAD_RECORD.user_file = -1;
+    NAD_RECORD.na_de_flag = -1;
+    NAD_RECORD.name[0] = 0;
+    CURRENT_FLAG_INDEX = 19;
+    if (!EC1_FIRST_USE)
+        Free_NAD_EC1_Tables(&NAD_RECORD.ec1);
+    EC1_FIRST_USE = 1;
+    Reset_NAD_Display_Filter();
+}
+
 NadRecord*    Get_NAD_Record()     { return _Prepared_Record(); }
 NadEc0Params* Get_NAD_EC0_Params() { return &_Prepared_Record()->ec0; }
 NadEc1Tables* Get_NAD_EC1_Tables() { return &_Prepared_Record()->ec1; }

@@ -58,6 +58,9 @@ int   Get_NAD_NA_DE_Flag();
 
 /* The record itself, for the annex header and tests. */
 NadRecord* Get_NAD_Record();
+/* Forgets the current annex, its record and the list, as at the program's
+   start: the next request sets up "Deutschland" again (tests). */
+void Reset_Current_NAD();
 
 /* EN 1991 values of the supplied entry "DIN 1055-(4+5)". */
 void Load_NAD_EC1_Values_DIN1055();

@@ -239,6 +239,19 @@ const char* Get_Legacy_NAD_Name()
     return CURRENT ? CURRENT->name : "*** unbekannt ***";
 }
 
+void Reset_Legacy_NAD_List()
+{
+    while (HEAD) {
+        LegacyNadEntry* next = HEAD->next;
+        free(HEAD);
+        HEAD = next;
+    }
+    TAIL = nullptr;
+    CURRENT = nullptr;
+    COUNT = 0;
+    LOADED = 0;
+}
+
 int Legacy_NAD_Count()
 {
     return COUNT;

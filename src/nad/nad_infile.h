@@ -39,6 +39,8 @@ void Load_Legacy_NAD_List();
 int  Read_Legacy_NAD_Entry(FILE* file);
 void Init_Legacy_NAD_Load_Factors(LegacyLoadFactors* factors);
 void Read_Legacy_NAD_Load_Factors(FILE* file, LegacyLoadFactors* factors);
+/* Forgets the legacy list, so that the next old file reads it again (tests). */
+void Reset_Legacy_NAD_List();
 /* Entries of the legacy list (tests). */
 int  Legacy_NAD_Count();
 const LegacyNadEntry* Legacy_NAD_Head();
