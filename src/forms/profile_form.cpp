@@ -314,6 +314,17 @@ static int _Manager_Part(ProfileFormSlot* s, ProfileRecord* p, int view, int x, 
     return y + step;
 }
 
+
+void Reset_Profile_Sub_Forms()
+{
+    for (ProfileFormSlot& s : PROFILE_SLOT)
+        s = ProfileFormSlot();
+    for (ProfileFormSlot& s : SPARE_SLOT)
+        s = ProfileFormSlot();
+    SLOTS_INITIALISED = 0;
+    TYPE_MESSAGE_SHOWN = 0;
+}
+
 /* The parametrised road: class list or fixed class, then the dimension lines. */
 static int _Parametric_Part(ProfileFormSlot* s, ProfileRecord* p, int view, int x, int y, int step, int small_step,
                             int enabled, int* wanted, int n, int detailed, const char* first_line)

@@ -31,6 +31,9 @@ int Profile_Sub_Form(ProfileRecord* profile, int view, int x, int* y, int step, 
 /* The message box that names the admissible types; from_library selects
    the text for a profile of the profile manager. */
 void Show_Profile_Type_Message(int count, const int* wanted, int from_library, const char* first_line);
+/* Forgets the blocks' slots and the shown type message, as at the
+   program's start (tests). */
+void Reset_Profile_Sub_Forms();
 
 /* The dimension lines of a parametrised profile on the caller's slot: the
    heading of a class that is the only one admitted (one_class), the type's

@@ -1,5 +1,7 @@
-/* Every form test starts in the edition a fresh program starts in: a page
-   test that switches the edition leaves it switched. */
+/* Every form test starts in the edition a fresh program starts in and with
+   the profile blocks as new: a page test that switches the edition leaves
+   it switched, and one that showed the type message leaves it shown. */
+#include "forms/profile_form.h"
 #include "stahl_ec3/verdict.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +11,11 @@ namespace {
 class FreshEdition : public ::testing::EmptyTestEventListener {
 public:
     FreshEdition() : start_(ACTIVE_EDITION) {}
-    void OnTestStart(const ::testing::TestInfo&) override { Set_Edition(start_); }
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        Set_Edition(start_);
+        Reset_Profile_Sub_Forms();
+    }
 
 private:
     int start_;
