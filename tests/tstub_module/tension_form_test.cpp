@@ -39,18 +39,34 @@ TEST(TensionFormValues, RowCountAndForceUnits)
     t.bolts_per_row = 4;
     t.F_t_Ed[0] = 120e3;                     /* N */
     t.F_t_Ed[1] = 80e3;
-    t.F_t_Ed[2] = 50e3;                      /* a third row's force, not shown with two rows */
     EXPECT_EQ(Fastener_Weld_TStub_Tension_Record_To_Form(&t), 1);
     EXPECT_DOUBLE_EQ(t.F_t_Ed[0], 120);      /* kN */
     EXPECT_DOUBLE_EQ(t.F_t_Ed[1], 80);
-    EXPECT_DOUBLE_EQ(t.F_t_Ed[2], 50e3);     /* hidden: stays in N */
     EXPECT_DOUBLE_EQ(*Fastener_Weld_TStub_Tension_Form_Rows(), 2);
     EXPECT_EQ(Fastener_Weld_TStub_Tension_Form_Four_Bolts(), 1);
     Fastener_Weld_TStub_Tension_Form_To_Record(&t);
     EXPECT_DOUBLE_EQ(t.F_t_Ed[0], 120e3);
     EXPECT_DOUBLE_EQ(t.F_t_Ed[1], 80e3);
-    EXPECT_DOUBLE_EQ(t.F_t_Ed[2], 50e3);
     EXPECT_EQ(t.bolts_per_row, 4);
+}
+
+/* Only the forces of the rows shown are converted: a third row's force
+   kept in the record of a two-row T-stub stays 50 kN, in N, on the way to
+   the form and back. */
+TEST(TensionFormValues, HiddenRowForceStaysInNewtons)
+{
+    TStub t;
+    Default_TStub(&t);
+    t.rows = 2;
+    t.F_t_Ed[0] = 120e3;
+    t.F_t_Ed[1] = 80e3;
+    t.F_t_Ed[2] = 50e3;
+    Fastener_Weld_TStub_Tension_Record_To_Form(&t);
+    EXPECT_DOUBLE_EQ(t.F_t_Ed[1], 80);
+    EXPECT_DOUBLE_EQ(t.F_t_Ed[2], 50e3);
+    Fastener_Weld_TStub_Tension_Form_To_Record(&t);
+    EXPECT_DOUBLE_EQ(t.F_t_Ed[1], 80e3);
+    EXPECT_DOUBLE_EQ(t.F_t_Ed[2], 50e3);
 }
 
 class TensionFormTest : public ::testing::Test {
