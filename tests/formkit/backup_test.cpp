@@ -179,24 +179,37 @@ TEST_F(Backups, AnUnchangedBackupIsNotOffered)
 }
 
 /* Off for the rest of the run: equal files count as different, the
-   recovery still asks, cannot read and removes nothing. Last test: the
-   switch does not come back. */
-TEST_F(Backups, ZZDisabled)
+   recovery still asks, cannot read and removes nothing. The switch does not
+   come back, so this runs in a fresh process of its own and the other
+   tests find the backups on in any order. */
+TEST_F(Backups, SwitchedOffForTheRestOfTheRun)
 {
-    Write_File(folder + "a", "x");
-    Write_File(Bak(), "Position 9\n");
-    Disable_Temp_Backup();
-    EXPECT_EQ(Files_Differ((folder + "a").c_str(), (folder + "a").c_str()), 1);
-    EXPECT_EQ(Write_Temp_Backup(), 1);
-    EXPECT_EQ(Open_Temp_Backup(), nullptr);
-    kwvtest::Push_Script("answer yes\n");
-    EXPECT_EQ(Offer_Backup_Recovery(), 1);
-    ASSERT_EQ(kwvtest::Messages().size(), 2u);
-    EXPECT_EQ(kwvtest::Messages()[1].lines,
-              std::vector<std::string>{"FEHLER: Datensatz der tempor\x84ren Sicherung nicht lesbar!"});
-    EXPECT_TRUE(File_Is_There(Bak()));
-    EXPECT_EQ(Remove_All_Backups(), 0);
-    EXPECT_TRUE(File_Is_There(Bak()));
+    auto switched_off = [this]() {
+        Write_File(folder + "a", "x");
+        Write_File(Bak(), "Position 9\n");
+        Disable_Temp_Backup();
+        EXPECT_EQ(Files_Differ((folder + "a").c_str(), (folder + "a").c_str()), 1);
+        EXPECT_EQ(Write_Temp_Backup(), 1);
+        EXPECT_EQ(Open_Temp_Backup(), nullptr);
+        kwvtest::Push_Script("answer yes\n");
+        EXPECT_EQ(Offer_Backup_Recovery(), 1);
+        ASSERT_EQ(kwvtest::Messages().size(), 2u);
+        EXPECT_EQ(kwvtest::Messages()[1].lines,
+                  std::vector<std::string>{"FEHLER: Datensatz der tempor\x84ren Sicherung nicht lesbar!"});
+        EXPECT_TRUE(File_Is_There(Bak()));
+        EXPECT_EQ(Remove_All_Backups(), 0);
+        EXPECT_TRUE(File_Is_There(Bak()));
+    };
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    /* the child's failures are printed on its standard output */
+    EXPECT_EXIT(
+        {
+            switched_off();
+            _exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST(BackupPaths, TooLongPathsFail)
