@@ -29,6 +29,8 @@ static const GroupCase CASES[] = {
     { EDITION_2025, 460, { 80000, 100000, 110000 }, 1, 3 * 80.0, "2025, high-strength: e = 1" },
     { EDITION_2010, 355, { 80000, 85000, 90000 }, 1, 80.0 + 85.0 + 90.0, "2010: all within 90" },
     { EDITION_2010, 355, { 80000, 85000, 90000 }, 0, 3 * 80.0, "the caller forbids redistribution" },
+    { EDITION_2010, 355, { 120000, 80000, 85000 }, 1, 3 * 80.0, "2010: the first fastener's 120 > 90 blocks" },
+    { EDITION_2010, 355, { 80000, 85000, 120000 }, 1, 3 * 80.0, "2010: the last fastener's 120 > 90 blocks" },
 };
 
 TEST(FastenerGroup, PlasticOrElasticSum)

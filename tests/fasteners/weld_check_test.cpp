@@ -37,6 +37,25 @@ TEST_F(WeldCheckTest, ForcesOnTheWeldArea)
     EXPECT_NEAR(c.F_tau_par, 20000 / 100.0 * 1000, 1e-9);
     EXPECT_NEAR(c.F_sigma_perp, 0.0, 1e-9);
 
+    /* M⊥ = 1 kNm alone over l = 100 mm: two welds take M⊥/2 each with
+       6·(M⊥/2)/l² = 6·500000/100² = 300 N/mm; one weld considered without
+       the eccentricity: 3·M⊥/l² = 300 N/mm; with it (no ΔM from N = 0):
+       6·M⊥/l² = 600 N/mm */
+    struct MomentCase { int side, options; double F_N; };
+    const MomentCase MOMENTS[] = {
+        { 0, 0, 6 * 500000.0 / (100 * 100) },
+        { 1, 0, 3 * 1000000.0 / (100 * 100) },
+        { 1, WELD_OPTION_ECCENTRICITY, 6 * 1000000.0 / (100 * 100) },
+    };
+    for (const MomentCase& m : MOMENTS) {
+        c.side = m.side; c.options = m.options;
+        c.N_Ed = 0; c.M_par_Ed = 0; c.V_par_Ed = 0; c.M_perp_Ed = 1000;     /* N·m */
+        ASSERT_EQ(Calc_Weld_Forces(&c, nullptr, 0), 0);
+        EXPECT_NEAR(c.F_sigma_perp, m.F_N * sin(M_PI / 4) * 1000, 1e-6) << m.side << " " << m.options;
+        EXPECT_NEAR(c.F_tau_perp, m.F_N * cos(M_PI / 4) * 1000, 1e-6) << m.side << " " << m.options;
+    }
+    c.side = 0; c.options = 0; c.M_perp_Ed = 0;
+
     /* no effective length: the forces cannot be determined */
     c.l_eff = 0;
     CaptureStream cap2;

@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "formkit/tool_folder.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
@@ -92,6 +96,53 @@ TEST_F(Backups, AFailedWriteKeepsTheOldBackup)
     EXPECT_EQ(Read_File(Bak()), "Position 7\n");
 }
 
+/* Run in a child process: the old backup, then 8 KiB from a writer that
+   does not look at its own writes, under a file-size limit of 100 bytes.
+   Only the stream's error flag tells that the write stopped part way. */
+static void _Partial_Write_Child(const std::string& bak)
+{
+    if (Write_Temp_Backup() != 0) {
+        fputs("old backup not written\n", stderr);
+        _exit(2);
+    }
+    const std::string folder = bak.substr(0, bak.size() - std::string("POS1.bak").size());
+    Setup_Temp_Backup(Read_Data, [](FILE* f) {
+        static const std::string BIG(8192, 'x');
+        fputs(BIG.c_str(), f);               /* result not looked at */
+        return 0;
+    }, folder.c_str(), "POS1", nullptr, nullptr);
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit old_limit;
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    struct rlimit limit = old_limit;
+    limit.rlim_cur = 100;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const int result = Write_Temp_Backup();
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    if (result == 0) {
+        fputs("partial write reported as done\n", stderr);
+        _exit(3);
+    }
+    if (Read_File(bak) != "Position 7\n") {
+        fprintf(stderr, "old backup replaced by %zu bytes\n", Read_File(bak).size());
+        _exit(4);
+    }
+    if (File_Is_There(bak + ".new")) {
+        fputs("temporary file left\n", stderr);
+        _exit(5);
+    }
+    _exit(0);
+}
+
+TEST_F(Backups, APartialWriteUnderAFileSizeLimitKeepsTheOldBackup)
+{
+    /* a fresh process: a backup switched off earlier in this run must not count */
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(_Partial_Write_Child(Bak()), ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
+}
+
 TEST_F(Backups, RecoveryAnsweredYesLoadsTheBackup)
 {
     Write_File(Bak(), "Position 9\n");                      /* left by an irregular end */
@@ -128,24 +179,37 @@ TEST_F(Backups, AnUnchangedBackupIsNotOffered)
 }
 
 /* Off for the rest of the run: equal files count as different, the
-   recovery still asks, cannot read and removes nothing. Last test: the
-   switch does not come back. */
-TEST_F(Backups, ZZDisabled)
+   recovery still asks, cannot read and removes nothing. The switch does not
+   come back, so this runs in a fresh process of its own and the other
+   tests find the backups on in any order. */
+TEST_F(Backups, SwitchedOffForTheRestOfTheRun)
 {
-    Write_File(folder + "a", "x");
-    Write_File(Bak(), "Position 9\n");
-    Disable_Temp_Backup();
-    EXPECT_EQ(Files_Differ((folder + "a").c_str(), (folder + "a").c_str()), 1);
-    EXPECT_EQ(Write_Temp_Backup(), 1);
-    EXPECT_EQ(Open_Temp_Backup(), nullptr);
-    kwvtest::Push_Script("answer yes\n");
-    EXPECT_EQ(Offer_Backup_Recovery(), 1);
-    ASSERT_EQ(kwvtest::Messages().size(), 2u);
-    EXPECT_EQ(kwvtest::Messages()[1].lines,
-              std::vector<std::string>{"FEHLER: Datensatz der tempor\x84ren Sicherung nicht lesbar!"});
-    EXPECT_TRUE(File_Is_There(Bak()));
-    EXPECT_EQ(Remove_All_Backups(), 0);
-    EXPECT_TRUE(File_Is_There(Bak()));
+    auto switched_off = [this]() {
+        Write_File(folder + "a", "x");
+        Write_File(Bak(), "Position 9\n");
+        Disable_Temp_Backup();
+        EXPECT_EQ(Files_Differ((folder + "a").c_str(), (folder + "a").c_str()), 1);
+        EXPECT_EQ(Write_Temp_Backup(), 1);
+        EXPECT_EQ(Open_Temp_Backup(), nullptr);
+        kwvtest::Push_Script("answer yes\n");
+        EXPECT_EQ(Offer_Backup_Recovery(), 1);
+        ASSERT_EQ(kwvtest::Messages().size(), 2u);
+        EXPECT_EQ(kwvtest::Messages()[1].lines,
+                  std::vector<std::string>{"FEHLER: Datensatz der tempor\x84ren Sicherung nicht lesbar!"});
+        EXPECT_TRUE(File_Is_There(Bak()));
+        EXPECT_EQ(Remove_All_Backups(), 0);
+        EXPECT_TRUE(File_Is_There(Bak()));
+    };
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    /* the child's failures are printed on its standard output */
+    EXPECT_EXIT(
+        {
+            switched_off();
+            _exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST(BackupPaths, TooLongPathsFail)

@@ -68,12 +68,12 @@ TEST_F(VersionedRecords, TextsReadBack)
 {
     FILE* f = tmpfile();
     Begin_Record_Write(f, 1.0);
-    for (const char* t : {"a b", "", " ", "Stütze 3 oben"})
+    for (const char* t : {"a b", "", " ", "Stütze 3 oben", " Teil A"})
         Write_Record_Field(t, 't');
     End_Record_Line();
     rewind(f);
     ASSERT_EQ(Begin_Record_Read(f, 1.0), 0);
-    const char* expected[] = {"a b", "", "", "Stütze 3 oben"};
+    const char* expected[] = {"a b", "", "", "Stütze 3 oben", " Teil A"};
     for (const char* e : expected) {
         char text[RECORD_TEXT_SIZE];
         ASSERT_EQ(Read_Record_Field(text, 't', 0.0, 0.0, sizeof text), 0);
@@ -240,6 +240,9 @@ TEST_F(VersionedRecords, TextFieldsAndBlanks)
     EXPECT_STREQ(e, "\x8C");
     EXPECT_EQ(Decode_Blanks(e), 1);
     EXPECT_STREQ(e, "");
+    char h[16] = "\x8C" "Teil\x8C" "A";          /* only a lone blank is the empty text */
+    EXPECT_EQ(Decode_Blanks(h), 7);
+    EXPECT_STREQ(h, " Teil A");
     char g[8] = "a b";
     Encode_Blanks(g);
     EXPECT_STREQ(g, "a\x8C" "b");

@@ -4,7 +4,11 @@
    bolt in kN, and the sketches' forces. */
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "fasteners/bolt_catalogue.h"
 #include "forms/bolts_shear_form.h"
@@ -182,6 +186,35 @@ TEST_F(BoltsShearPage, SlipResistantBoltsHaveNoLongJoint)
     Component_Form_To_Record(&JOB, 11);
     EXPECT_DOUBLE_EQ(rec.L_j, 0.0);
     Component_Record_To_Form(&JOB, 11);
+}
+
+/* The boxes of the packing plate and the long joint are taken from the
+   record at the run's first conversion only, so this runs in a fresh
+   process: L_j 500 without packing (t_p 0) ticks the long joint alone,
+   and L_j stays 500 through two conversions. */
+static void _Long_Joint_At_The_First_Conversion()
+{
+    Init_Job(&JOB, 11);
+    Set_Job_Defaults(&JOB, 11);
+    BoltsShearRecord& rec = JOB.bolts_shear;
+    rec.fastener.hv_set = 0;
+    rec.fastener.slip_resistant = 0;
+    rec.t_p = 0;
+    rec.L_j = 500;
+    for (int pass = 0; pass < 2; pass++) {
+        Component_Record_To_Form(&JOB, 11);
+        Component_Form_To_Record(&JOB, 11);
+    }
+    fprintf(stderr, "L_j %.1f t_p %.1f\n", rec.L_j, rec.t_p);
+    _exit(rec.L_j == 500 && rec.t_p == 0 ? 0 : 1);
+}
+
+TEST(BoltsShearForm, LongJointBoxFromTheRecord)
+{
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(_Long_Joint_At_The_First_Conversion(), ::testing::ExitedWithCode(0), "L_j 500.0 t_p 0.0");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 /* The tension per bolt is typed in kN and stored in N; the thread choice is

@@ -124,6 +124,40 @@ TEST_F(FlangeForm, EndPlateStiffenerSpacings)
     }
 }
 
+/* The distance shown is the sum of the n_st - 1 spacings between the
+   stiffeners; a record taken to the form and back keeps its spacings. */
+TEST_F(FlangeForm, StoredSpacingsComeBack)
+{
+    struct StoredCase {
+        int n_st;
+        double p_st[3];
+        double d_st;                    /* shown */
+        double p0, p1;                  /* stored again */
+    };
+    static const StoredCase CASES[] = {
+        {2, {200, 150, 0}, 200, 200, 150},                  /* p_st[1] lies beyond the two stiffeners */
+        {3, {120, 180, 70}, 120 + 180, 120, (120 + 180) - 120},  /* with "Zwischensteife" */
+    };
+    EditionScope edition(EDITION_2010);
+    for (const StoredCase& c : CASES) {
+        Start(4);
+        rec = &job->column_flange;
+        rec->connection_kind = 1;
+        rec->stiffeners = 1;
+        rec->n_st = c.n_st;
+        for (int k = 0; k < 3; k++)
+            rec->p_st[k] = c.p_st[k];
+        Build();
+        const ViewItem* d_st = Count_Field("Abstand Quersteifen voneinander");
+        ASSERT_NE(d_st, nullptr);
+        EXPECT_DOUBLE_EQ(*d_st->dvalue, c.d_st) << c.n_st;
+        Store();
+        EXPECT_EQ(rec->n_st, c.n_st);
+        EXPECT_DOUBLE_EQ(rec->p_st[0], c.p0) << c.n_st;
+        EXPECT_DOUBLE_EQ(rec->p_st[1], c.p1) << c.n_st;
+    }
+}
+
 /* A record read with four bolts per row keeps the model, and the note
    below the sketch, until the first conversion after a page build. */
 TEST_F(FlangeForm, FourBoltModelUntilTheFirstChange)

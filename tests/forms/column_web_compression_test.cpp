@@ -146,7 +146,8 @@ TEST_F(CompressionForm, ContactShare)
     EXPECT_NE(Caption_With(view, "= 0: cst = 1.5 x sc"), nullptr);
 }
 
-/* Unticking the plates stores none; the next tick offers one plate. */
+/* Unticking the plates stores none; the next tick offers one plate. Two
+   plates chosen and the box unticked again store none either. */
 TEST_F(CompressionForm, PlateCount)
 {
     EditionScope edition(EDITION_2010);
@@ -160,6 +161,13 @@ TEST_F(CompressionForm, PlateCount)
     EXPECT_EQ(rec->n_plates, 1);
     Build();
     EXPECT_EQ(*Option("ein Stegblech")->value, 1);
+    *Option("zwei Stegbleche")->value = 2;
+    Convert();
+    EXPECT_EQ(rec->n_plates, 2);
+    Build();
+    *Box("Verstärkung des Stützenprofils durch Stegbleche")->value = 0;
+    Convert();
+    EXPECT_EQ(rec->n_plates, 0);
 }
 
 /* ---- Sketch ---- */

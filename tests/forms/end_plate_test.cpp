@@ -148,6 +148,22 @@ TEST_F(EndPlateForm, RibAndFiller)
     EXPECT_EQ(Box("Schweißzusatzwerkstoff bei hochfesten Blechen"), nullptr);
 }
 
+/* The form edits one flange weld a_f; the compression flange's a_f2
+   takes what is typed at the next conversion. */
+TEST_F(EndPlateForm, CompressionFlangeWeldFollowsTheTypedOne)
+{
+    EditionScope edition(EDITION_2010);
+    for (double typed : {8.0, 0.0}) {
+        rec->a_f = 5;
+        rec->a_f2 = 5;
+        Build();
+        Type_Value(Field_Of(view, &rec->a_f), typed);
+        Convert();
+        EXPECT_DOUBLE_EQ(rec->a_f, typed);
+        EXPECT_DOUBLE_EQ(rec->a_f2, typed);
+    }
+}
+
 /* From the beam profile: no beam lines, no free-edge box, and the flag
    is stored as 0. */
 TEST_F(EndPlateForm, BeamFromProfile)

@@ -137,26 +137,32 @@ TEST_F(ParamList, ReadsBackWithTheFileCounts)
     Free_KWVParamList(&r);
 }
 
-/* A count beyond 100000 is a read error, not an allocation of that size;
-   negative counts count 0; too few values fail. */
+/* A count beyond 100000 is a read error, not an allocation of that size:
+   the list stays empty; negative counts count 0; too few values fail. */
 TEST_F(ParamList, BadCountsAndShortListsFail)
 {
     struct Case {
         const char* bytes;
         int result;
+        bool left_empty;                /* failed before the list was sized */
     };
     const Case CASES[] = {
-        {"5 0 200000\n", 0},
-        {"200000 0 0\n", 0},
-        {"-4 1 0\n 2.5\n", 1},
-        {"2 0 0\n 7\n", 0},
-        {"0 2 0\n 1.0 nan\n", 0},
-        {"0 0\n", 0},
+        {"5 0 200000\n", 0, true},
+        {"200000 0 0\n", 0, true},
+        {"-4 1 0\n 2.5\n", 1, false},
+        {"2 0 0\n 7\n", 0, false},
+        {"0 2 0\n 1.0 nan\n", 0, false},
+        {"0 0\n", 0, true},
     };
     for (const Case& c : CASES) {
         FILE* f = Stream_With(c.bytes);
         EXPECT_EQ(Read_KWVParamList(f, 0, 0, 0, &list, 1), c.result) << c.bytes;
         fclose(f);
+        if (c.left_empty) {
+            EXPECT_EQ(list.int_count + list.double_count + list.string_count, 0) << c.bytes;
+            EXPECT_EQ(list.ints, nullptr) << c.bytes;
+            EXPECT_EQ(list.strings, nullptr) << c.bytes;
+        }
     }
     FILE* f = Stream_With("-4 1 0\n 2.5\n");
     ASSERT_EQ(Read_KWVParamList(f, 0, 0, 0, &list, 1), 1);

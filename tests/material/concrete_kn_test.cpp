@@ -227,6 +227,11 @@ TEST(ConcreteKN, TensileStrengthAgeAndPartialFactors)
     EXPECT_NEAR(Compute_Fctm_KN(60000.0, 2200.0), 4400.0, 1e-9);
     /* 54999.6 counts as 55000: 2.12·ln(1 + 63/10) = 4.217 → 4.2 */
     EXPECT_NEAR(Compute_Fctm_KN(54999.6, 2200.0), 4200.0, 1e-9);
+    /* the power law up to C50/60 and beyond it to just below 55000:
+       0.3·52^(2/3) = 4.178 → 4.2 (the log law would give 2.12·ln 7 = 4.125 → 4.1);
+       54999.4 counts as 54999: 0.3·54.999^(2/3) = 4.339 → 4.3 */
+    EXPECT_NEAR(Compute_Fctm_KN(52000.0, 2200.0), 4200.0, 1e-9);
+    EXPECT_NEAR(Compute_Fctm_KN(54999.4, 2200.0), 4300.0, 1e-9);
 
     for (int type = 0; type <= 4; type++)
         EXPECT_DOUBLE_EQ(Compute_Beta_cc(28.0, type), 1.0) << type;

@@ -5,6 +5,9 @@
 #include <set>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/hostfs.h"
 #include "platform/vodudiredu.h"
 
@@ -147,4 +150,56 @@ TEST_F(HostFs, CopyFile)
     std::fclose(f);
     EXPECT_STREQ(buf, "inhalt");
     EXPECT_EQ(KWVCopyFile((dir + "/none").c_str(), (dir + "/x").c_str(), 0), 0);
+}
+
+/* A save through a link replaces the link's target, found from the folder
+   the link lives in, and the link stays. The working folder holds a file
+   under the same relative name as a decoy. */
+TEST_F(HostFs, ReplaceFollowsALinkFromItsOwnFolder)
+{
+    struct LinkCase { const char* link_text; const char* target; };
+    const std::string abs_target = dir + "/sub/abs/B.INP";
+    const LinkCase CASES[] = {
+        { "elsewhere/B.INP", "sub/elsewhere/B.INP" },
+        { "../up/B.INP", "up/B.INP" },
+        { abs_target.c_str(), "sub/abs/B.INP" },
+    };
+    auto Read = [&](const std::string& rel) {
+        std::string text;
+        if (FILE* f = std::fopen((dir + "/" + rel).c_str(), "r")) {
+            for (int c; (c = std::fgetc(f)) != EOF;)
+                text += (char)c;
+            std::fclose(f);
+        }
+        return text;
+    };
+    struct BackTo {
+        char cwd[4096];
+        bool ok = getcwd(cwd, sizeof cwd) != nullptr;
+        ~BackTo() { if (ok && chdir(cwd) != 0) ADD_FAILURE() << "working folder not restored"; }
+    } back_to;
+    ASSERT_TRUE(back_to.ok);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    for (const char* folder : { "sub", "sub/elsewhere", "sub/abs", "up", "elsewhere" })
+        Mkdir(folder);
+    Touch("elsewhere/B.INP", "fremd");
+    for (const LinkCase& c : CASES) {
+        SCOPED_TRACE(c.link_text);
+        Touch(c.target, "alt");
+        std::string link = dir + "/sub/A.INP";
+        ::unlink(link.c_str());
+        ASSERT_EQ(symlink(c.link_text, link.c_str()), 0);
+        char target[4096], temp[4096];
+        ASSERT_EQ(Host_Begin_Replace(link.c_str(), target, sizeof target, temp, sizeof temp), 0);
+        FILE* f = std::fopen(temp, "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs("neu", f);
+        std::fclose(f);
+        ASSERT_EQ(Host_End_Replace(temp, target), 0);
+        EXPECT_EQ(Read(c.target), "neu");
+        EXPECT_EQ(Read("elsewhere/B.INP"), "fremd");
+        struct stat st;
+        ASSERT_EQ(lstat(link.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+    }
 }

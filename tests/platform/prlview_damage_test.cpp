@@ -196,3 +196,42 @@ TEST_F(PrlDamage, APdfThatCannotBeFinishedLeavesTheOldOne)
     EXPECT_EQ(Render_Print_List_PDF(list.c_str(), pdf.c_str()), 0);
     EXPECT_EQ(Read_All(pdf).compare(0, 5, "%PDF-"), 0);
 }
+
+/* One fault per list, so that no other guard hides the one it is about:
+   each list is read by the viewer program, whose exit code is 3 with the
+   line of the damaged record named, or 0 without a damage line. */
+TEST_F(PrlDamage, OneFaultPerListIsNamedByItsLine)
+{
+    static const std::string GRAFIC = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 10\n";  /* records from line 6 */
+    struct FaultCase {
+        const char* what;
+        std::string list;
+        int exit_code;
+        int line;
+    };
+    const FaultCase CASES[] = {
+        {"a lone nan in a position", "#SETYPOS\n1 nan\n", 3, 2},
+        {"a lone nan as text angle", GRAFIC + "14 nan\n-1\n", 3, 6},
+        {"a lone nan as dash length", GRAFIC + "38 2 4 nan\n1 0 0 10 10\n-1\n", 3, 6},
+        /* 4 corners announced, 6 numbers hold only 3 */
+        {"a polygon short of its corners", GRAFIC + "18 4 0 0 1 0 1 1\n-1\n", 3, 6},
+        /* zero dashes are drawn with the shortest dash, the line after them too */
+        {"zero dash lengths", GRAFIC + "38 2 0 0\n1 0 0 10 10\n-1\n", 0, 0},
+    };
+    for (const FaultCase& c : CASES) {
+        SCOPED_TRACE(c.what);
+        std::string list = Write("F.PRL", c.list);
+        std::string pdf = dir + "/F.pdf", err = dir + "/err.txt";
+        int status = std::system((std::string(PRL2PDF_BIN) + " '" + list + "' '" + pdf + "' 2>'" + err + "'").c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), c.exit_code);
+        std::string message = Read_All(err);
+        if (c.exit_code == 3)
+            EXPECT_NE(message.find("1 Eintr\xC3\xA4ge \xC3\xBC" "bersprungen, der erste in Zeile " + std::to_string(c.line) + "\n"),
+                      std::string::npos) << message;
+        else
+            EXPECT_EQ(message.find("Druckliste besch"), std::string::npos) << message;
+        EXPECT_EQ(Read_All(pdf).compare(0, 5, "%PDF-"), 0);
+        fs::remove(pdf);
+    }
+}

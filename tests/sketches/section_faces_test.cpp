@@ -221,6 +221,17 @@ TEST_F(SectionFaces, ArcModesAtAFilletedCorner)
     /* each chord spans 22.5 degrees: segment r^2/2 (a - sin a), a = pi/8 */
     const double chord_gap = r * r / 2 * (eighth - std::sin(eighth));
     EXPECT_NEAR(Get_Polygon_Group(0)->area, plain + fillet + 4 * chord_gap, 1e-5);
+
+    /* mode 1: a fillet half arc of 45 degrees has 2 * max(10, int(pi/8 *
+       6.455) = 2) = 20 pieces and gives 20 points, t = -1 + j * 2/20; its
+       end is the next piece's start. Points: 2 at each free end, 1 at the
+       outer corner, 20 + 20 along the fillet and 1 where it meets the
+       straight face = 46; the area takes 40 chord gaps of pi/80 each. */
+    ASSERT_EQ(Build_Section_Polygons(m, 1), 1);
+    EXPECT_EQ(Polygon(0, 0).size(), 46u);
+    const double piece = 3.141592653589793 / 80;
+    const double fine_gap = r * r / 2 * (piece - std::sin(piece));
+    EXPECT_NEAR(Get_Polygon_Group(0)->area, plain + fillet + 40 * fine_gap, 1e-6);
 }
 
 TEST_F(SectionFaces, SlotsFollowTheElementIndex)

@@ -50,6 +50,25 @@ TEST(TensionFormValues, RowCountAndForceUnits)
     EXPECT_EQ(t.bolts_per_row, 4);
 }
 
+/* Only the forces of the rows shown are converted: a third row's force
+   kept in the record of a two-row T-stub stays 50 kN, in N, on the way to
+   the form and back. */
+TEST(TensionFormValues, HiddenRowForceStaysInNewtons)
+{
+    TStub t;
+    Default_TStub(&t);
+    t.rows = 2;
+    t.F_t_Ed[0] = 120e3;
+    t.F_t_Ed[1] = 80e3;
+    t.F_t_Ed[2] = 50e3;
+    Fastener_Weld_TStub_Tension_Record_To_Form(&t);
+    EXPECT_DOUBLE_EQ(t.F_t_Ed[1], 80);
+    EXPECT_DOUBLE_EQ(t.F_t_Ed[2], 50e3);
+    Fastener_Weld_TStub_Tension_Form_To_Record(&t);
+    EXPECT_DOUBLE_EQ(t.F_t_Ed[1], 80e3);
+    EXPECT_DOUBLE_EQ(t.F_t_Ed[2], 50e3);
+}
+
 class TensionFormTest : public ::testing::Test {
 protected:
     int view = -1;

@@ -150,6 +150,47 @@ TEST_F(CompressionTest, UnsettledIterationFailsTheCheck)
     EXPECT_FALSE(Contains(text, Proof_Ok_Text()));
 }
 
+/* The default needs four passes (pass indices 0..3): a limit of 3 lets it
+   settle at its last allowed pass, a limit of 2 stops it one pass short. */
+TEST_F(CompressionTest, PassLimitIsTheLastAllowedPass)
+{
+    struct Case { int limit; bool settled; };
+    static const Case CASES[] = { { 3, true }, { 2, false } };
+    /* hand values of the default: root (1.28424)^1/2, F_c,Rd = f_jd·b_eff·l_eff */
+    const double f_jd = 2.0 / 3.0 * F_CD * sqrt(1.28424);
+    const double F_c_Rd = f_jd * (40 + 10 + 20 * sqrt(235 / (3 * f_jd * 1.0))) * 250;
+    for (const Case& c : CASES) {
+        Set_TStub_Compression_Pass_Limit(c.limit);
+        CaptureStream out;
+        r.F_c_Ed = 200e3;
+        EXPECT_EQ(Check_TStub_Compression(&r, out.Stream(), 2, 0), c.settled ? 0 : 1) << c.limit;
+        EXPECT_EQ(Contains(out.Text(), "nicht ermittelbar"), !c.settled) << c.limit;
+        EXPECT_EQ(Contains(out.Text(), "(4 Iter.)"), c.settled) << c.limit;
+        if (c.settled)
+            EXPECT_NEAR(r.F_c_Rd, F_c_Rd, 5) << c.limit;        /* 266.37 kN */
+        else
+            EXPECT_LT(r.F_c_Rd, 0) << c.limit;
+    }
+}
+
+/* A spread area far above nine times the loaded one: 10 x 10 stub under a
+   30 mm plate, A_c1/A_c0 = (10 + 30)·(10 + 30) / (10·10) = 16, so the root
+   is held at 3 and the second pass repeats the first. */
+TEST_F(CompressionTest, AreaRatioAboveNineKeepsRootThree)
+{
+    Ratio_Nine_At_First_Pass();
+    r.plate.t = 30;
+    /* c(3) = 30·(235/(3·2/3·13.33·3))^1/2 = 51.4 mm > c1 = c2 = 4: nothing reduced;
+       F_c,Rd = 2/3·13.33·3 · (4 + 2 + 4)·10 = 2666.7 N */
+    CaptureStream out;
+    EXPECT_EQ(Check_TStub_Compression(&r, out.Stream(), 2, 0), 0);
+    EXPECT_NEAR(r.F_c_Rd, 2.0 / 3.0 * F_CD * 3 * (4 + 2 + 4) * 10, 1e-6);
+    EXPECT_NEAR(r.c, 30 * sqrt(235 / (3 * 2.0 / 3.0 * F_CD * 3 * 1.0)), 1e-9);
+    std::string text = out.Text();
+    EXPECT_TRUE(Contains(text, "A╬\\c1╬r/A╬\\c0╬r = 16.000 (2 Iter.)")) << text;
+    EXPECT_TRUE(Contains(text, " = 2.67 kN\n")) << text;
+}
+
 TEST_F(CompressionTest, MissingOrZeroGammaM0IsInputError)
 {
     for (int missing : { 1, 0 }) {

@@ -274,6 +274,25 @@ TEST_F(TStubLeffTest, FourBoltRows)
     EXPECT_TRUE(cap.Contains("l\xCE\\eff,cp,sa\xCEr = min(l\xCE\\eff,cp,1\xCEr, l\xCE\\eff,cp,2\xCEr, l\xCE\\eff,cp,3\xCEr, "
                              "l\xCE\\eff,cp,4\xCEr) = 248.5 mm\n")) << cap.Text();
 
+    /* model 1 extension, the same row with a stiffener b_st, a_st:
+       nc = min(4·25 + 1.25·50 + 60 = 222.5, 2·25 + 0.625·50 + 60 + 0.5·50 = 166.25,
+                2·25 + 0.625·50 + 60 + 40 = 181.25, min(0.5·b_p, 0.5·b_st + 0.8·√2·a_st));
+       cp = min(277.1, 248.5, 278.5, 0.5π·25 + 60 + 40 + 50 = 189.3,
+                0.5π·25 + 60 + 0.5·50 + 50 = 174.3, π·25 + 60 + 2·50 = 238.5) */
+    struct ExtensionCase { double b_st, a_st, nc; };
+    const ExtensionCase EXTENSIONS[] = {
+        { 100, 5, 0.5 * 100 + 0.8 * std::sqrt(2.0) * 5 },     /* 55.66 mm */
+        { 300, 5, 0.5 * 250 },                                /* 0.5·b_p = 125 < 155.66 */
+    };
+    for (const ExtensionCase& c : EXTENSIONS) {
+        LeffPatterns ex = lp;
+        ex.b_st = c.b_st;
+        ex.a_st = c.a_st;
+        Compute_Leff_Four_Bolt_Row(&ex, 1, nullptr, 0);
+        EXPECT_NEAR(ex.leff_nc_sa, c.nc, 1e-9) << c.b_st;
+        EXPECT_NEAR(ex.leff_cp_sa, 0.5 * PI * 25 + 60 + 0.5 * 50 + 50, 1e-9) << c.b_st;
+    }
+
     /* model 1, si single, m 30, w2 60, w3 40, m2 35: nc = 253.8 */
     LeffPatterns si = {};
     si.single_row = 1;
