@@ -256,9 +256,14 @@ static void _Nameless_Manager_Profile(ProfileRecord* p)
     Trim_Blanks(name);
     if (name[0])
         return;
+    char kept[sizeof p->name];
+    std::memcpy(kept, p->name, sizeof kept);
     ProfileNameSlot none;
     Profile_Manager_Available(&none);
     Fill_Profile_From_Manager(&none, p);
+    /* the empty name stays: a block that names no profile is written back
+       as it was read (an unused second profile of a sample holds one) */
+    std::memcpy(p->name, kept, sizeof kept);
 }
 
 int Profile_Read(FILE* file, ProfileRecord* p)

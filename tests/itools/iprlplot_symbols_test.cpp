@@ -424,6 +424,11 @@ TEST(QuickPlot, OnePointWritesTheAxes)
 {
     StreamCapture out;
     Reset_Graphic_Switches();
+    /* a chart with a range begun before (an empty one switches plots off) */
+    StreamCapture earlier;
+    ChartFrame frame;
+    Begin_Chart(earlier.Stream(), Init_Chart_Frame(&frame));
+    End_Chart();
     const double x[1] = {3}, y[1] = {4};
     /* ranges 0..3 and 0..4 on 6 x 8: scales 2 and 2, one unit of margin */
     Draw_Graphic_Quick_Plot(out.Stream(), 1, x, y, 1, 0, 6, 8);

@@ -180,7 +180,8 @@ TEST(ProfileRecord, ManagerBlockWithoutANameHasNoData)
     ProfileRecord p;
     ASSERT_EQ(Read_Text(" 11\n" + values + " " + std::string(39, '~') + "\n" + m + tail, &p), 0);
     EXPECT_EQ(p.source, SOURCE_MANAGER);
-    EXPECT_EQ(std::string(p.name), "???" + std::string(36, ' '));
+    /* no data, and the name stays empty, so the block is written back as read */
+    EXPECT_EQ(std::string(p.name).find_first_not_of(' '), std::string::npos);
     EXPECT_EQ(p.h, 0);
     EXPECT_EQ(p.t_fo, 0);
     ASSERT_EQ(Read_Text(" 11\n" + values + " HE280A\n" + m + tail, &p), 0);
