@@ -342,10 +342,23 @@ static double _Write_Dimension(double x1, double y1, double x2, double y2, doubl
 
     if (small_text != nullptr && small_text[0] != 0) {
         Print_to_Stream(GRAPHIC.stream, " 13 %lf\n", 0.75 * 2.1 * H);
-        double along = 0.4 * n * 2.1 * H * GRAPHIC.direction_sign / sx;
-        double across = 0.25 * 2.1 * H / sy;
-        Draw_Graphic_Text_Angled(cx + c * along - s * across, cy + s * along + c * across,
-                                 small_text);
+        /* The small digit sits behind the main text as it reads on the page
+           and raised towards its top. The viewer sets every text upright
+           (left to right, or bottom to top), whichever way the line runs and
+           the window's axes point; the page directions of the line decide. */
+        const double hs = GRAPHIC.horizontal == 1 ? 1.0 : -1.0;   /* record x to page right */
+        const double vs = GRAPHIC.y_down ? 1.0 : -1.0;            /* record y to page up */
+        double rx = c * hs, ry = s * vs;                          /* reading direction, page */
+        if (rx < -1e-9 || (std::fabs(rx) <= 1e-9 && ry < 0)) {
+            rx = -rx;
+            ry = -ry;
+        }
+        /* half a text height per digit from the centre: the print font's
+           digits are about 0.9 text heights wide, so the small digit keeps a
+           gap to the last one */
+        const double along = 0.5 * n * 2.1 * H, across = 0.25 * 2.1 * H;
+        const double px = rx * along - ry * across, py = ry * along + rx * across;
+        Draw_Graphic_Text_Angled(cx + px * hs / sx, cy + py * vs / sy, small_text);
     }
     Restore_Graphic_State();
     return result;

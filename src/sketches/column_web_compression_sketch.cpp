@@ -159,8 +159,10 @@ static void _View_2(ColumnWebCompressionRecord* rec, double u, double x_ref, dou
     Plot_Solid_Line_Style();
     Set_Plot_Palette_Colour(PLOT_BLACK);
 
+    /* the flange's number goes outside beyond its outer edge: the root
+       radius's number takes the room on the inner side */
     const double y_dim = y_top + gap_y * u;
-    Draw_Graphic_Dimension(x_R - t_fc, y_dim, x_R, y_dim, 0.1, -2);
+    Draw_Graphic_Dimension(x_R - t_fc, y_dim, x_R, y_dim, 0.1, 2);
     Draw_Graphic_Dimension(x_R - t_fc - s_c, y_dim, x_R - t_fc, y_dim, 0.1, 0);
     Draw_Graphic_Dimension(x_R - t_fc - s_c - d_c, y_dim, x_R - t_fc - s_c, y_dim, 0.1, 2);
 

@@ -96,7 +96,9 @@ static void _View_1(ColumnWebPanelRecord* rec, PrintStream* s, double u, double 
 
     const double b = section.b_fo, t_w = section.t_w, h = section.h;
     const double y_below = y_ref - gap_y * u, y_above = y_ref + h + gap_y * u;
-    Draw_Graphic_Dimension(x_ref - b / 2, y_below, x_ref + b / 2, y_below, 0.1, 2);
+    /* the width is measured from right to left so that its number lies
+       below its line, clear of the caption above the line */
+    Draw_Graphic_Dimension(x_ref + b / 2, y_below, x_ref - b / 2, y_below, 0.1, 2);
     Draw_Graphic_Dimension(x_ref - t_w / 2, y_above, x_ref + t_w / 2, y_above, 0.1, 2);
     double T = 0, B = 0, T2 = 0, B2 = 0;
     Get_Profile_Corner_Sizes(&section, &T, &B, &T2, &B2);

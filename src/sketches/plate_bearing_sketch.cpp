@@ -1,6 +1,7 @@
 #include "sketches/plate_bearing_sketch.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "itools/iprlplot.h"
 #include "sketches/plotbolt.h"
@@ -267,10 +268,17 @@ static void _View_2(PlateBearingRecord* rec, double u, double x_ref, double y_re
         snprintf(label, sizeof label, "Fb");
     else
         snprintf(label, sizeof label, "Fb/%d", count);
+    /* the label beside the arrow's tip, clear of the plate's edge, its
+       middle on the arrow's line: centred, 0.22 high, about 0.18 per
+       character */
+    double x_free = xf - La;
+    if (rec->e1 > 0.1)
+        x_free = fmin(x_free, xf - rec->e1);
+    const double x_label = x_free - (0.12 + 0.09 * (double)strlen(label)) * u;
     for (int j = 0; j < rec->n_s2; j++) {
         double y = yf + j * b.p2;
         Draw_Graphic_Force_Arrow_X(xf - La, y, -La, "");
-        Draw_Graphic_Force_Arrow_X(xf - 1.5 * La, y, 0, label);
+        Draw_Graphic_Force_Arrow_X(x_label, y + 0.11 * u, 0, label);
     }
 }
 

@@ -157,12 +157,23 @@ void Plot_Leader_Label(int direction, int kind, int fill, double x, double y, do
     if (pen >= 0)
         Plot_Palette_Line(x1, y1, x2, y1, outline, pen);
 
+    /* The text keeps a gap to every line of its own. The symbol hangs to
+       the side -d of the shoulder; a leader coming in from that side too
+       (directions 2, 3) leaves the side +d free, and the text stands there
+       beside the elbow. A leader from the side +d (directions 0, 1) or the
+       long mark with a symbol on either side takes both sides: the text then
+       follows the shoulder's end. */
     Set_Plot_Palette_Colour(PLOT_BLACK);
     const char* format = (kind == 3) ? "r%.0lf" : "a%.0lf";
-    if (direction == 0 || direction == 3)
-        Draw_Graphic_Text(x1, y1, 2, 3, format, s);
-    else if (direction == 1 || direction == 2)
-        Draw_Graphic_Text(x1, y1, 2, 1, format, s);
+    const double gap = 0.4 * d;
+    const double up = Get_Graphic_Y_Down() ? 1.0 : -1.0;     /* record y towards the page's top */
+    const int above = d * up > 0;                             /* the side +d is the page's upper side */
+    const double run = x2 >= x1 ? 1.0 : -1.0;                 /* the shoulder's way from the elbow */
+    const int h_code = run > 0 ? 3 : 1;                       /* left or right end at the point */
+    if ((direction == 2 || direction == 3) && kind != 2)
+        Draw_Graphic_Text(x1 + run * std::fabs(gap), y1 + gap, above ? 0 : 2, h_code, format, s);
+    else if (direction >= 0 && direction <= 3)
+        Draw_Graphic_Text(x2 + 2 * run * std::fabs(gap), y1, 4, h_code, format, s);
 
     if (pen < 0) {
         Restore_Graphic_State();

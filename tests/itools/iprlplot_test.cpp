@@ -404,6 +404,43 @@ TEST_F(GraphicTest, DimensionNumberTexts)
     EXPECT_EQ(out.Take(), "");
 }
 
+/* The raised tenth stands behind the main number as the number reads on the
+   page (the viewer sets texts upright) and a quarter of the text height
+   towards its top, whichever way the line runs and the window's axes point.
+   H = 0.2, scales 0.1: main "40" (n = 2), along 0.5 * 2 * 2.1 * 0.2 = 0.42,
+   across 0.25 * 2.1 * 0.2 = 0.105, both in page units. */
+TEST_F(GraphicTest, DimensionTenthBehindTheNumberAsItReads)
+{
+    struct Window { double x1, y1, x2, y2, right, up; const char* name; };  /* record axes to page */
+    const Window windows[] = {
+        {0, 0, 100, 100, 1, -1, "y down the page"},
+        {0, 100, 100, 0, 1, 1, "y up the page"},
+        {100, 0, 0, 100, -1, -1, "x to the left"},
+    };
+    struct Line { double x1, y1, x2, y2, right, up; const char* name; };      /* expected offset, page */
+    const Line lines[] = {
+        {10, 10, 50.4, 10, 0.42, 0.105, "left to right"},
+        {50.4, 10, 10, 10, 0.42, 0.105, "right to left"},
+        {10, 10, 10, 50.4, -0.105, 0.42, "along +y"},
+        {10, 50.4, 10, 10, -0.105, 0.42, "along -y"},
+    };
+    for (const Window& w : windows) {
+        Begin_Graphic(out.Stream(), w.x1, w.y1, w.x2, w.y2, 0.1, 0.1, 0, nullptr);
+        out.Take();
+        for (const Line& l : lines) {
+            Draw_Graphic_Dimension(l.x1, l.y1, l.x2, l.y2, 0.2, 0);
+            std::string text = out.Take();
+            ASSERT_EQ(Main_Text(text), "40") << w.name << ", " << l.name;
+            ASSERT_EQ(Small_Text(text), "4") << w.name << ", " << l.name;
+            double mx = 0, my = 0, sx = 0, sy = 0;
+            ASSERT_EQ(sscanf(Records(text, " 10 ")[0].c_str(), " 10 %lf %lf", &mx, &my), 2);
+            ASSERT_EQ(sscanf(Records(text, " 3 ")[0].c_str(), " 3 %lf %lf", &sx, &sy), 2);
+            EXPECT_NEAR((sx - mx) * w.right, l.right, 1e-6) << w.name << ", " << l.name;
+            EXPECT_NEAR((sy - my) * w.up, l.up, 1e-6) << w.name << ", " << l.name;
+        }
+    }
+}
+
 TEST_F(GraphicTest, DimensionRecordsAndDotEnds)
 {
     Begin_Graphic(out.Stream(), 0, 0, 100, 100, 0.1, 0.1, 0, nullptr);

@@ -62,9 +62,42 @@ TEST_F(PlotPrim, WeldLabelLeaderShoulderTextAndSymbol)
                   " 1  4.000000 -3.000000 4.000000 -1.000000",
                   " 1  6.000000 -1.000000 4.000000 -1.000000",
               }));
-    /* text at the elbow, alignment 192 + 32 + 1 */
+    /* the leader comes down from above and the symbol hangs below: the
+       text follows the shoulder's end (6 + 0.8d), middle, left end: 192 + 16 + 1 */
     EXPECT_EQ(With_Prefix(lines, " 9 "),
-              (std::vector<std::string>{" 9 1.000000 -1.000000 1.000000 -1.000000 225 \xAE" "a5\xAF"}));
+              (std::vector<std::string>{" 9 6.800000 -1.000000 6.800000 -1.000000 209 \xAE" "a5\xAF"}));
+}
+
+/* The text never lies on its own leader, shoulder or symbol: beside the
+   elbow on the free side of the shoulder (0.4d off both) when leader and
+   symbol share a side, else behind the shoulder's end (0.8d). h 10 -> d 1. */
+TEST_F(PlotPrim, WeldLabelTextKeepsClearOfItsOwnLines)
+{
+    struct { double wy1, wy2; int dir; const char* text; } cases[] = {
+        /* record y runs down the page: the side +d is the page's lower side */
+        {0, 100, 0, " 9 6.800000 -1.000000 6.800000 -1.000000 209 "},    /* middle, left end */
+        {0, 100, 1, " 9 -6.800000 -1.000000 -6.800000 -1.000000 212 "},  /* middle, right end */
+        {0, 100, 2, " 9 -1.400000 2.400000 -1.400000 2.400000 228 "},    /* hanging, right end */
+        {0, 100, 3, " 9 1.400000 2.400000 1.400000 2.400000 225 "},      /* hanging, left end */
+        /* record y runs up the page: the text stands on the shoulder */
+        {100, 0, 3, " 9 1.400000 2.400000 1.400000 2.400000 201 "},
+        {100, 0, 2, " 9 -1.400000 2.400000 -1.400000 2.400000 204 "},
+    };
+    for (auto& c : cases) {
+        Begin_Graphic(out.Stream(), 0, c.wy1, 100, c.wy2, 1, 1, 0, nullptr);
+        Set_Graphic_Colour_Mode(0);
+        out.Take();
+        Plot_Weld_Label(0, 0, 5, c.dir, 10, -1, 1, PLOT_BLACK);
+        EXPECT_EQ(With_Prefix(Lines(), " 9 "), (std::vector<std::string>{std::string(c.text) + "\xAE" "a5\xAF"}))
+            << "window y " << c.wy1 << " to " << c.wy2 << ", direction " << c.dir;
+    }
+    /* the long mark has a symbol on either side: behind the shoulder's end */
+    Begin_Graphic(out.Stream(), 0, 0, 100, 100, 1, 1, 0, nullptr);
+    Set_Graphic_Colour_Mode(0);
+    out.Take();
+    Plot_Weld_Label_Long(0, 0, 5, 3, 10, 0, 1, PLOT_BLACK);
+    EXPECT_EQ(With_Prefix(Lines(), " 9 "),
+              (std::vector<std::string>{" 9 6.800000 3.000000 6.800000 3.000000 209 \xAE" "a5\xAF"}));
 }
 
 TEST_F(PlotPrim, ShoulderGrowsForTwoDigitSizes)

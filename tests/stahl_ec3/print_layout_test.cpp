@@ -12,27 +12,6 @@
 
 namespace fs = std::filesystem;
 
-/* Texts inside a picture that its writer places on top of each other (the
-   dimension texts of the column web in compression, K12; the layer's edge
-   distances, K25; the section caption over its width, K11): kept where the
-   writer puts them. */
-static const char* const WRITER_PLACED[][2] = {
-    {"\"13\"", "\"24\""},
-    {"\"29\"", "\"9\""},
-    {"\"10\"", "\"7\""},
-    {"\"St\xC3\xBCtzenprofil HE280A\"", "\"280\""},
-};
-
-static bool Writer_Placed(const std::string& problem)
-{
-    if (problem.compare(0, 9, "im Bild: ") != 0)
-        return false;
-    for (const auto& pair : WRITER_PLACED)
-        if (problem.find(pair[0]) != std::string::npos && problem.find(pair[1]) != std::string::npos)
-            return true;
-    return false;
-}
-
 /* Every sample's print list, in both editions, at every result detail and
    in full with the annex parameters, laid out by the viewer: no text covers
    another or a picture, and every page keeps its margins. */
@@ -82,8 +61,7 @@ TEST(PrintLayout, EverySampleEditionAndDetailWithoutCollisions)
                 ASSERT_GE(n, 0) << item;
                 ++lists;
                 for (const std::string& p : problems)
-                    EXPECT_TRUE(Writer_Placed(p)) << item << " edition " << edition << " detail " << detail
-                                                  << ": " << p;
+                    ADD_FAILURE() << item << " edition " << edition << " detail " << detail << ": " << p;
             }
     }
     EXPECT_EQ(lists, 17 * 8);
