@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -292,6 +293,8 @@ namespace {
 struct SampleScript {
     int icon;
     const char* entries;
+    const char* note = nullptr;              /* the line both runs write to standard error */
+    std::vector<const char*> holds = {};     /* lines the saved input file holds (CP850) */
 };
 
 const char* const SAVE_AND_END = "click 1150 27\nanswer yes\nclick 1240 27\nclick 555 528\nclick 730 570\n";
@@ -306,6 +309,30 @@ const SampleScript SAMPLES[] = {
     {19, "click 25 203\nmove 500 500\nclick 658 236\nclick 25 282\n"},
     /* the plate in bearing: fitted bolt, double shear, deformation limited */
     {22, "move 200 200\nclick 95 159\nclick 155 274\nclick 25 552\n"},
+    /* values typed into the fields' editors: the end plate 25 thick (Enter
+       walks on to its width, left with Esc), load 1 150 kN and, after Tab,
+       its name with umlauts */
+    {15, "click 164 115\nedit \"25\" enter\nedit \"\" esc\nclick 703 214\nedit \"150\" tab\n"
+         "edit \"Schnee \xC3\xA4\xC3\xB6\xC3\xBC\" enter\n",
+     nullptr, {"\n 25.000000 280.000000 400.000000\n", "\n Schnee~\x84\x94\x81~", "\n 150000.000000 0.000000 0.000000\n"}},
+    /* the load and its name, the column's mark; Enter on the mark walks on to
+       the standard's list, which Esc closes */
+    {11, "click 703 215\nedit \"250\" tab\nedit \"Ecke S\xC3\xBC" "d\" enter\nclick 157 286\n"
+         "edit \"St\xC3\xBCtze B2\" enter\nkey esc\n",
+     nullptr, {"\n St\x81tze~B2~", "\n Ecke~S\x81" "d~", "\n 250000.000000 0.000000 0.000000\n"}},
+    /* a text that is not a number: the thickness stays 8.0 and the editor
+       is left with Enter all the same (on to the width, left with Esc); the
+       load with a decimal comma */
+    {19, "click 290 137\nedit \"abc\" enter\nedit \"300\" esc\nclick 703 215\nedit \"275,5\" enter\n"
+         "edit \"\" esc\n",
+     "KWV_SCRIPT: Zeile 2: keine Zahl, der Wert bleibt 8.0: edit \"abc\" enter\n",
+     {"\n 275500.000000 0.000000 150000.000000\n"}},
+    /* the plate 15 thick (Enter opens the steel grade's list, Esc closes
+       it), the bolt pitch 100; a load typed and left with Esc stays */
+    {22, "click 184 181\nedit \"15\" enter\nkey esc\nclick 243 379\nedit \"100\" enter\nedit \"\" esc\n"
+         "click 703 215\nedit \"350\" esc\n",
+     nullptr, {"\n 15.000000 0.000000 0.000000\n", "\n 40.000000 30.000000 100.000000 80.000000\n",
+               "\n 400000.000000 0.000000 0.000000\n"}},
 };
 
 std::string Quote(const std::string& s) { return "'" + s + "'"; }
@@ -364,10 +391,19 @@ TEST(SamplePagesInTheWindow, SaveTheSameFilesAsHeadless)
         EXPECT_EQ(window.code, 1) << s.icon << "\n" << window.err;
         EXPECT_NE(headless.input, sample) << s.icon;
         EXPECT_EQ(window.input, headless.input) << s.icon;
+        for (const char* line : s.holds)
+            EXPECT_NE(headless.input.find(line), std::string::npos) << s.icon << ": " << line;
         EXPECT_FALSE(headless.print_list.empty()) << s.icon;
         EXPECT_EQ(window.print_list, headless.print_list) << s.icon;
         for (const SampleRun* r : {&headless, &window}) {
-            EXPECT_EQ(r->err.find("KWV_SCRIPT"), std::string::npos) << s.icon << "\n" << r->err;
+            std::string err = r->err;
+            if (s.note) {
+                size_t at = err.find(s.note);
+                EXPECT_NE(at, std::string::npos) << s.icon << "\n" << err;
+                if (at != std::string::npos)
+                    err.erase(at, std::strlen(s.note));
+            }
+            EXPECT_EQ(err.find("KWV_SCRIPT"), std::string::npos) << s.icon << "\n" << r->err;
             EXPECT_EQ(r->err.find("ERROR: "), std::string::npos) << s.icon << "\n" << r->err;   /* the sanitizers */
         }
     }
