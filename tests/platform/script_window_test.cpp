@@ -268,6 +268,102 @@ TEST_P(ScriptBothWays, OutOfStepEndsTheRun)
     EXPECT_NE(err.find("edit \"12\" enter"), std::string::npos) << err;
 }
 
+/* A number field's editor: the typed text replaces the value and the
+   script's key leaves it; a text that is not a number keeps the old value
+   and leaves with the same key (in the window the editor refuses it and
+   the old text is typed back), and standard error says so; the text as
+   opened changes nothing, not even the digits the field does not show. */
+TEST_P(ScriptBothWays, NumberFieldEditsEndAlike)
+{
+    if (parent)
+        return;
+    struct EditCase {
+        const char* entry;
+        double value;                        /* afterwards, from 20.04 */
+        int result, key;
+        bool refused;
+    };
+    static const EditCase CASES[] = {
+        {"edit \"22,5\" enter", 22.5, 1, 13, false},
+        {"edit \" 3e2 \" up", 300.0, 0, 328, false},
+        {"edit \"abc\" enter", 20.04, 1, 13, true},
+        {"edit \"\" tab", 20.04, 1, 9, true},
+        {"edit \"1e999\" down", 20.04, 0, 336, true},
+        {"edit \"abc\" esc", 20.04, 0, 27, false},
+        {"edit \"20.0\" enter", 20.04, 1, 13, false},
+    };
+    for (const EditCase& c : CASES) {
+        kwvtest::Push_Script(std::string(c.entry) + "\nkey x\n");
+        double v = 20.04;
+        testing::internal::CaptureStderr();
+        int result = Short_Edit_Float(200, 200, "%6.1f", &v);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_DOUBLE_EQ(v, c.value) << c.entry;
+        EXPECT_EQ(result, c.result) << c.entry;
+        EXPECT_EQ(LAST_SHEET_EDIT_KEY, c.key) << c.entry;
+        EXPECT_EQ(err.find("keine Zahl, der Wert bleibt 20.0: " + std::string(c.entry)) != std::string::npos,
+                  c.refused) << c.entry << "\n" << err;
+        EXPECT_EQ(getkey(), 'x') << c.entry << ": the editor is closed";
+    }
+}
+
+/* A popup menu's entry chosen by the script; a separator, a disabled entry
+   and one that is not there give none, also in a sub-menu, and the menu is
+   closed after it either way: the next key reaches the page. */
+static int MENU_ACTIONS = 0;
+TEST_P(ScriptBothWays, MenuEntriesThatCannotBeChosenGiveNone)
+{
+    if (parent)
+        return;
+    static KWVMenuEntry SUB_ENTRIES[2] = {
+        {"Eins", 1, " ", [] { MENU_ACTIONS += 10; }, nullptr},
+        {"Zwei", 0, " ", [] { MENU_ACTIONS += 100; }, nullptr},
+    };
+    static KWVMenu SUB = {6, 2, SUB_ENTRIES};
+    static KWVMenuEntry ENTRIES[4] = {
+        {"Kopieren", 1, " ", [] { MENU_ACTIONS += 1; }, nullptr},
+        {"-", 1, " ", [] { MENU_ACTIONS += 1000; }, nullptr},
+        {"Gesperrt", 0, " ", [] { MENU_ACTIONS += 1000; }, nullptr},
+        {"Mehr", 1, " ", nullptr, &SUB},
+    };
+    static KWVMenu MENU = {10, 4, ENTRIES};
+    struct MenuCase {
+        const char* entries;
+        int result, actions;
+    };
+    static const MenuCase CASES[] = {
+        {"menu 1", 1, 1},        {"menu 2", -1, 0},         {"menu 3", -1, 0},         {"menu 9", -1, 0},
+        {"menu 4\nmenu 1", 4, 10}, {"menu 4\nmenu 2", -1, 0}, {"menu 4\nmenu 3", -1, 0},
+    };
+    for (const MenuCase& c : CASES) {
+        MENU_ACTIONS = 0;
+        M_XPOS = 200;
+        M_YPOS = 200;
+        kwvtest::Push_Script(std::string(c.entries) + "\nkey x\n");
+        EXPECT_EQ(Menue_Manager(&MENU), c.result) << c.entries;
+        EXPECT_EQ(MENU_ACTIONS, c.actions) << c.entries;
+        EXPECT_EQ(getkey(), 'x') << c.entries << ": the menu is closed";
+    }
+}
+
+/* The picker gives only the characters it offers. */
+TEST_P(ScriptBothWays, PickerGivesOnlyWhatItOffers)
+{
+    if (parent)
+        return;
+    struct PickCase {
+        int byte, result;
+    };
+    static const PickCase CASES[] = {{225, 225}, {0x84, 0x84}, {0xC4, -1}, {'A', -1}, {300, -1}};
+    for (const PickCase& c : CASES) {
+        M_XPOS = 200;
+        M_YPOS = 200;
+        kwvtest::Push_Script("special " + std::to_string(c.byte) + "\nkey x\n");
+        EXPECT_EQ(Get_UserSelected_SpecialCharacter(), c.result) << c.byte;
+        EXPECT_EQ(getkey(), 'x') << c.byte << ": the picker is closed";
+    }
+}
+
 /* An exhausted script closes the window; a page that goes on after the
    close callback ends the run, as nothing more will come. */
 TEST_P(ScriptBothWays, ExhaustedScriptClosesTheWindow)
@@ -295,6 +391,7 @@ struct SampleScript {
     const char* entries;
     const char* note = nullptr;              /* the line both runs write to standard error */
     std::vector<const char*> holds = {};     /* lines the saved input file holds (CP850) */
+    const char* printed = nullptr;           /* a text the print list holds (CP850) */
 };
 
 const char* const SAVE_AND_END = "click 1150 27\nanswer yes\nclick 1240 27\nclick 555 528\nclick 730 570\n";
@@ -333,6 +430,12 @@ const SampleScript SAMPLES[] = {
          "click 703 215\nedit \"350\" esc\n",
      nullptr, {"\n 15.000000 0.000000 0.000000\n", "\n 40.000000 30.000000 100.000000 80.000000\n",
                "\n 400000.000000 0.000000 0.000000\n"}},
+    /* remarks in the print control's text box: typed, the sharp s from the
+       box's popup menu and the special-character picker, the box and both
+       sheets left with OK */
+    {15, "click 1024 28\nclick 507 305\nclick 600 450\nkey S\nkey t\nkey o\nclick right 600 450\nmenu 1\n"
+         "special 225\nkey e\nclick 912 378\nclick 912 378\nclick 799 786\n",
+     nullptr, {}, "Sto\xE1" "e"},
 };
 
 std::string Quote(const std::string& s) { return "'" + s + "'"; }
@@ -394,6 +497,9 @@ TEST(SamplePagesInTheWindow, SaveTheSameFilesAsHeadless)
         for (const char* line : s.holds)
             EXPECT_NE(headless.input.find(line), std::string::npos) << s.icon << ": " << line;
         EXPECT_FALSE(headless.print_list.empty()) << s.icon;
+        if (s.printed) {
+            EXPECT_NE(headless.print_list.find(s.printed), std::string::npos) << s.icon << ": " << s.printed;
+        }
         EXPECT_EQ(window.print_list, headless.print_list) << s.icon;
         for (const SampleRun* r : {&headless, &window}) {
             std::string err = r->err;
