@@ -210,7 +210,7 @@ void _Into_Modal(const Event& e, bool editor, bool menu)
     if (editor)
         _Edit(e);
     else if (menu ? kwv::Window_Menu_Entry_Choosable(e.n) && kwv::Window_Menu_Entry_Point(e.n, &x, &y)
-                  : kwv::Window_Special_Cell_Point(e.n & 0xFF, &x, &y))
+                  : kwv::Window_Special_Cell_Point(e.n, &x, &y))
         _Click(x, y);
     else
         _Key(27);                            /* nothing there to choose: the user gives up */

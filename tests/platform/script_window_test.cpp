@@ -354,7 +354,7 @@ TEST_P(ScriptBothWays, PickerGivesOnlyWhatItOffers)
     struct PickCase {
         int byte, result;
     };
-    static const PickCase CASES[] = {{225, 225}, {0x84, 0x84}, {0xC4, -1}, {'A', -1}, {300, -1}};
+    static const PickCase CASES[] = {{225, 225}, {0x84, 0x84}, {0xC4, -1}, {'A', -1}, {225 + 256, -1}, {-31, -1}};
     for (const PickCase& c : CASES) {
         M_XPOS = 200;
         M_YPOS = 200;
