@@ -1599,7 +1599,9 @@ int Short_Edit_Float(int x, int y, const char* format, double* value)
     } else {
         LAST_SHEET_EDIT_KEY = e.key;
         double v;
-        if (e.key != 27 && value) {
+        /* as in the window: the text as opened is the rounded value, leaving
+           it changes nothing */
+        if (e.key != 27 && value && e.text != _Trimmed(shown, true)) {
             if (kwv::Field_Number(e.text, &v))
                 *value = v;
             else                             /* the window's box would stay open */
@@ -1680,15 +1682,18 @@ int Menue_Manager(KWVMenu* menu)
     kwv::Record_Call("Menue_Manager()");
     if (kwv::Backend_Is_Window())
         return kwv::Window_Menu(menu);
+    /* as in the window: no menu shows without entries, and a separator or
+       an entry whose sub-menu is empty cannot be chosen */
+    if (!menu || menu->count < 1 || !menu->entries)
+        return -1;
     Event e;
     if (!_Next_Answer(Event::MENU, e, "Menue_Manager"))
         return -1;
-    if (!menu)
-        return e.n;
-    if (e.n < 1 || e.n > menu->count || !menu->entries)
+    if (e.n < 1 || e.n > menu->count)
         return -1;
     KWVMenuEntry& entry = menu->entries[e.n - 1];
-    if (!entry.enabled)
+    if (!entry.enabled || !entry.text || !entry.text[0] || std::strcmp(entry.text, "-") == 0 ||
+        (entry.sub && (entry.sub->count < 1 || !entry.sub->entries)))
         return -1;
     if (entry.sub)
         return Menue_Manager(entry.sub) < 0 ? -1 : e.n;
@@ -1704,7 +1709,10 @@ int Get_UserSelected_SpecialCharacter(void)
     Event e;
     if (!_Next_Answer(Event::SPECIAL, e, "Get_UserSelected_SpecialCharacter"))
         return -1;
-    return e.n & 0xFF;
+    /* only what the window's picker offers can be picked */
+    if (e.n < 0 || e.n > 255 || kwv::Special_Characters().find((char)e.n) == std::string::npos)
+        return -1;
+    return e.n;
 }
 
 int KWVGetClipboardText(char* buffer, int size)

@@ -149,7 +149,11 @@ bool _Key(int code)
 }
 
 /* Typed into the open field editor: its text is selected, so the typed
-   text replaces it (an empty text deletes it); then the leaving key. */
+   text replaces it (an empty text deletes it); then the leaving key. A
+   number field refuses a text that is not a number and stays open in red:
+   the old text is typed back in its place and the key given again, so the
+   value stays and the field is left with the script's key, as headless;
+   standard error says so. */
 void _Edit(const Event& e)
 {
     std::string utf8 = CP850_To_UTF8(e.text.c_str());
@@ -157,6 +161,21 @@ void _Edit(const Event& e)
         _Stroke(SDLK_BACKSPACE, 0, "");
     else
         _Text(utf8);
+    _Key(e.key);
+    std::string opened;
+    bool number = false;
+    double v;
+    if (e.key == 27 || !kwv::Window_Editor_Field(&opened, &number) || !number || e.text == opened ||
+        kwv::Field_Number(e.text, &v))
+        return;
+    std::fprintf(stderr, "KWV_SCRIPT: Zeile %d: keine Zahl, der Wert bleibt %s: %s\n", e.line_no, opened.c_str(),
+                 e.line.c_str());
+    std::fflush(stderr);
+    _Key(1);                                 /* ctrl+a */
+    if (opened.empty())
+        _Stroke(SDLK_BACKSPACE, 0, "");
+    else
+        _Text(CP850_To_UTF8(opened.c_str()));
     _Key(e.key);
 }
 
@@ -190,10 +209,11 @@ void _Into_Modal(const Event& e, bool editor, bool menu)
     int x, y;
     if (editor)
         _Edit(e);
-    else if (menu ? kwv::Window_Menu_Entry_Point(e.n, &x, &y) : kwv::Window_Special_Cell_Point(e.n & 0xFF, &x, &y))
+    else if (menu ? kwv::Window_Menu_Entry_Choosable(e.n) && kwv::Window_Menu_Entry_Point(e.n, &x, &y)
+                  : kwv::Window_Special_Cell_Point(e.n, &x, &y))
         _Click(x, y);
     else
-        _Key(27);                            /* no such entry: the user gives up */
+        _Key(27);                            /* nothing there to choose: the user gives up */
 }
 
 }

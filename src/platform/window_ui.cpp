@@ -766,6 +766,17 @@ int Window_Special_Character()
 
 bool Window_Editor_Open() { return EDITOR.open; }
 
+bool Window_Editor_Field(std::string* opened, bool* number)
+{
+    if (!EDITOR.open)
+        return false;
+    if (opened)
+        *opened = EDITOR.initial;
+    if (number)
+        *number = EDITOR.number;
+    return true;
+}
+
 bool Window_Menu_Entry_Point(int n, int* x, int* y)
 {
     if (MENUS.empty())
@@ -778,6 +789,14 @@ bool Window_Menu_Entry_Point(int n, int* x, int* y)
     if (y)
         *y = (m.top[n - 1] + m.top[n]) / 2;
     return true;
+}
+
+bool Window_Menu_Entry_Choosable(int n)
+{
+    if (MENUS.empty() || n < 1 || n > MENUS.back().menu->count)
+        return false;
+    const KWVMenuEntry& e = MENUS.back().menu->entries[n - 1];
+    return _Choosable(e) && (!e.sub || (e.sub->count > 0 && e.sub->entries));
 }
 
 bool Window_Special_Cell_Point(int byte, int* x, int* y)

@@ -12,9 +12,15 @@ namespace kwv {
 
 /* True while a number or text field editor is open in the window. */
 bool Window_Editor_Open();
+/* The opening text of the open field editor and whether it is a number
+   field; false when none is open. */
+bool Window_Editor_Field(std::string* opened, bool* number);
 /* The centre of entry n (1 = first) of the innermost open popup menu in
    screen pixels; false when no menu is open or n is not one of its entries. */
 bool Window_Menu_Entry_Point(int n, int* x, int* y);
+/* Whether entry n of the innermost open menu can be chosen: no separator,
+   enabled, and a sub-menu it opens has entries. */
+bool Window_Menu_Entry_Choosable(int n);
 /* The centre of the cell of the character byte in the open special-character
    picker; false when no picker is open or it does not offer the byte. */
 bool Window_Special_Cell_Point(int byte, int* x, int* y);

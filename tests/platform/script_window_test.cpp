@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -267,6 +268,102 @@ TEST_P(ScriptBothWays, OutOfStepEndsTheRun)
     EXPECT_NE(err.find("edit \"12\" enter"), std::string::npos) << err;
 }
 
+/* A number field's editor: the typed text replaces the value and the
+   script's key leaves it; a text that is not a number keeps the old value
+   and leaves with the same key (in the window the editor refuses it and
+   the old text is typed back), and standard error says so; the text as
+   opened changes nothing, not even the digits the field does not show. */
+TEST_P(ScriptBothWays, NumberFieldEditsEndAlike)
+{
+    if (parent)
+        return;
+    struct EditCase {
+        const char* entry;
+        double value;                        /* afterwards, from 20.04 */
+        int result, key;
+        bool refused;
+    };
+    static const EditCase CASES[] = {
+        {"edit \"22,5\" enter", 22.5, 1, 13, false},
+        {"edit \" 3e2 \" up", 300.0, 0, 328, false},
+        {"edit \"abc\" enter", 20.04, 1, 13, true},
+        {"edit \"\" tab", 20.04, 1, 9, true},
+        {"edit \"1e999\" down", 20.04, 0, 336, true},
+        {"edit \"abc\" esc", 20.04, 0, 27, false},
+        {"edit \"20.0\" enter", 20.04, 1, 13, false},
+    };
+    for (const EditCase& c : CASES) {
+        kwvtest::Push_Script(std::string(c.entry) + "\nkey x\n");
+        double v = 20.04;
+        testing::internal::CaptureStderr();
+        int result = Short_Edit_Float(200, 200, "%6.1f", &v);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_DOUBLE_EQ(v, c.value) << c.entry;
+        EXPECT_EQ(result, c.result) << c.entry;
+        EXPECT_EQ(LAST_SHEET_EDIT_KEY, c.key) << c.entry;
+        EXPECT_EQ(err.find("keine Zahl, der Wert bleibt 20.0: " + std::string(c.entry)) != std::string::npos,
+                  c.refused) << c.entry << "\n" << err;
+        EXPECT_EQ(getkey(), 'x') << c.entry << ": the editor is closed";
+    }
+}
+
+/* A popup menu's entry chosen by the script; a separator, a disabled entry
+   and one that is not there give none, also in a sub-menu, and the menu is
+   closed after it either way: the next key reaches the page. */
+static int MENU_ACTIONS = 0;
+TEST_P(ScriptBothWays, MenuEntriesThatCannotBeChosenGiveNone)
+{
+    if (parent)
+        return;
+    static KWVMenuEntry SUB_ENTRIES[2] = {
+        {"Eins", 1, " ", [] { MENU_ACTIONS += 10; }, nullptr},
+        {"Zwei", 0, " ", [] { MENU_ACTIONS += 100; }, nullptr},
+    };
+    static KWVMenu SUB = {6, 2, SUB_ENTRIES};
+    static KWVMenuEntry ENTRIES[4] = {
+        {"Kopieren", 1, " ", [] { MENU_ACTIONS += 1; }, nullptr},
+        {"-", 1, " ", [] { MENU_ACTIONS += 1000; }, nullptr},
+        {"Gesperrt", 0, " ", [] { MENU_ACTIONS += 1000; }, nullptr},
+        {"Mehr", 1, " ", nullptr, &SUB},
+    };
+    static KWVMenu MENU = {10, 4, ENTRIES};
+    struct MenuCase {
+        const char* entries;
+        int result, actions;
+    };
+    static const MenuCase CASES[] = {
+        {"menu 1", 1, 1},        {"menu 2", -1, 0},         {"menu 3", -1, 0},         {"menu 9", -1, 0},
+        {"menu 4\nmenu 1", 4, 10}, {"menu 4\nmenu 2", -1, 0}, {"menu 4\nmenu 3", -1, 0},
+    };
+    for (const MenuCase& c : CASES) {
+        MENU_ACTIONS = 0;
+        M_XPOS = 200;
+        M_YPOS = 200;
+        kwvtest::Push_Script(std::string(c.entries) + "\nkey x\n");
+        EXPECT_EQ(Menue_Manager(&MENU), c.result) << c.entries;
+        EXPECT_EQ(MENU_ACTIONS, c.actions) << c.entries;
+        EXPECT_EQ(getkey(), 'x') << c.entries << ": the menu is closed";
+    }
+}
+
+/* The picker gives only the characters it offers. */
+TEST_P(ScriptBothWays, PickerGivesOnlyWhatItOffers)
+{
+    if (parent)
+        return;
+    struct PickCase {
+        int byte, result;
+    };
+    static const PickCase CASES[] = {{225, 225}, {0x84, 0x84}, {0xC4, -1}, {'A', -1}, {225 + 256, -1}, {-31, -1}};
+    for (const PickCase& c : CASES) {
+        M_XPOS = 200;
+        M_YPOS = 200;
+        kwvtest::Push_Script("special " + std::to_string(c.byte) + "\nkey x\n");
+        EXPECT_EQ(Get_UserSelected_SpecialCharacter(), c.result) << c.byte;
+        EXPECT_EQ(getkey(), 'x') << c.byte << ": the picker is closed";
+    }
+}
+
 /* An exhausted script closes the window; a page that goes on after the
    close callback ends the run, as nothing more will come. */
 TEST_P(ScriptBothWays, ExhaustedScriptClosesTheWindow)
@@ -292,6 +389,9 @@ namespace {
 struct SampleScript {
     int icon;
     const char* entries;
+    const char* note = nullptr;              /* the line both runs write to standard error */
+    std::vector<const char*> holds = {};     /* lines the saved input file holds (CP850) */
+    const char* printed = nullptr;           /* a text the print list holds (CP850) */
 };
 
 const char* const SAVE_AND_END = "click 1150 27\nanswer yes\nclick 1240 27\nclick 555 528\nclick 730 570\n";
@@ -306,6 +406,36 @@ const SampleScript SAMPLES[] = {
     {19, "click 25 203\nmove 500 500\nclick 658 236\nclick 25 282\n"},
     /* the plate in bearing: fitted bolt, double shear, deformation limited */
     {22, "move 200 200\nclick 95 159\nclick 155 274\nclick 25 552\n"},
+    /* values typed into the fields' editors: the end plate 25 thick (Enter
+       walks on to its width, left with Esc), load 1 150 kN and, after Tab,
+       its name with umlauts */
+    {15, "click 164 115\nedit \"25\" enter\nedit \"\" esc\nclick 703 214\nedit \"150\" tab\n"
+         "edit \"Schnee \xC3\xA4\xC3\xB6\xC3\xBC\" enter\n",
+     nullptr, {"\n 25.000000 280.000000 400.000000\n", "\n Schnee~\x84\x94\x81~", "\n 150000.000000 0.000000 0.000000\n"}},
+    /* the load and its name, the column's mark; Enter on the mark walks on to
+       the standard's list, which Esc closes */
+    {11, "click 703 215\nedit \"250\" tab\nedit \"Ecke S\xC3\xBC" "d\" enter\nclick 157 286\n"
+         "edit \"St\xC3\xBCtze B2\" enter\nkey esc\n",
+     nullptr, {"\n St\x81tze~B2~", "\n Ecke~S\x81" "d~", "\n 250000.000000 0.000000 0.000000\n"}},
+    /* a text that is not a number: the thickness stays 8.0 and the editor
+       is left with Enter all the same (on to the width, left with Esc); the
+       load with a decimal comma */
+    {19, "click 290 137\nedit \"abc\" enter\nedit \"300\" esc\nclick 703 215\nedit \"275,5\" enter\n"
+         "edit \"\" esc\n",
+     "KWV_SCRIPT: Zeile 2: keine Zahl, der Wert bleibt 8.0: edit \"abc\" enter\n",
+     {"\n 275500.000000 0.000000 150000.000000\n"}},
+    /* the plate 15 thick (Enter opens the steel grade's list, Esc closes
+       it), the bolt pitch 100; a load typed and left with Esc stays */
+    {22, "click 184 181\nedit \"15\" enter\nkey esc\nclick 243 379\nedit \"100\" enter\nedit \"\" esc\n"
+         "click 703 215\nedit \"350\" esc\n",
+     nullptr, {"\n 15.000000 0.000000 0.000000\n", "\n 40.000000 30.000000 100.000000 80.000000\n",
+               "\n 400000.000000 0.000000 0.000000\n"}},
+    /* remarks in the print control's text box: typed, the sharp s from the
+       box's popup menu and the special-character picker, the box and both
+       sheets left with OK */
+    {15, "click 1024 28\nclick 507 305\nclick 600 450\nkey S\nkey t\nkey o\nclick right 600 450\nmenu 1\n"
+         "special 225\nkey e\nclick 912 378\nclick 912 378\nclick 799 786\n",
+     nullptr, {}, "Sto\xE1" "e"},
 };
 
 std::string Quote(const std::string& s) { return "'" + s + "'"; }
@@ -364,10 +494,22 @@ TEST(SamplePagesInTheWindow, SaveTheSameFilesAsHeadless)
         EXPECT_EQ(window.code, 1) << s.icon << "\n" << window.err;
         EXPECT_NE(headless.input, sample) << s.icon;
         EXPECT_EQ(window.input, headless.input) << s.icon;
+        for (const char* line : s.holds)
+            EXPECT_NE(headless.input.find(line), std::string::npos) << s.icon << ": " << line;
         EXPECT_FALSE(headless.print_list.empty()) << s.icon;
+        if (s.printed) {
+            EXPECT_NE(headless.print_list.find(s.printed), std::string::npos) << s.icon << ": " << s.printed;
+        }
         EXPECT_EQ(window.print_list, headless.print_list) << s.icon;
         for (const SampleRun* r : {&headless, &window}) {
-            EXPECT_EQ(r->err.find("KWV_SCRIPT"), std::string::npos) << s.icon << "\n" << r->err;
+            std::string err = r->err;
+            if (s.note) {
+                size_t at = err.find(s.note);
+                EXPECT_NE(at, std::string::npos) << s.icon << "\n" << err;
+                if (at != std::string::npos)
+                    err.erase(at, std::strlen(s.note));
+            }
+            EXPECT_EQ(err.find("KWV_SCRIPT"), std::string::npos) << s.icon << "\n" << r->err;
             EXPECT_EQ(r->err.find("ERROR: "), std::string::npos) << s.icon << "\n" << r->err;   /* the sanitizers */
         }
     }
