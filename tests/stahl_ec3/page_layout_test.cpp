@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "formkit/views.h"
+#include "forms/compforms.h"
 #include "kwvlib/kwvmem.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
@@ -31,6 +32,9 @@ protected:
     }
     void TearDown() override
     {
+        /* the page's load table outlives its view: give it back, so that the
+           next page builds its own from its job */
+        Load_Table_To_Records(&JOB);
         if (JOB.loads)
             Free_Tracked(__FILE__, __LINE__, "null", JOB.loads);
         JOB.loads = nullptr;
