@@ -538,16 +538,17 @@ void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, 
     std::vector<std::vector<size_t>> rows(1);
     auto is_blank = [&](size_t k) { return chunks[k].size() == 1 && chunks[k][0].blank; };
     double x = left;
+    /* the next tab stop right of x, or one blank further without one */
+    auto next_tab = [&](double from) {
+        for (double t : f.tabs)
+            if (L.Left() + t > from + 1e-6)
+                return L.Left() + t;
+        return from + L.Text_Width(" ", "DejaVu Sans", false, size);
+    };
     auto place = [&](size_t k) {
         const std::vector<Word>& chunk = chunks[k];
         if (chunk.front().tab) {
-            double next = -1;
-            for (double t : f.tabs)
-                if (L.Left() + t > x + 1e-6) {
-                    next = L.Left() + t;
-                    break;
-                }
-            x = next > 0 ? next : x + L.Text_Width(" ", "DejaVu Sans", false, size);
+            x = next_tab(x);
         } else {
             for (const Word& w : chunk)
                 x += w.width;
@@ -611,13 +612,7 @@ void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, 
         for (size_t k : row) {
             const std::vector<Word>& chunk = chunks[k];
             if (chunk.front().tab) {
-                double next = -1;
-                for (double t : f.tabs)
-                    if (L.Left() + t > x + 1e-6) {
-                        next = L.Left() + t;
-                        break;
-                    }
-                x = next > 0 ? next : x + L.Text_Width(" ", "DejaVu Sans", false, size);
+                x = next_tab(x);
                 continue;
             }
             for (const Word& w : chunk) {
