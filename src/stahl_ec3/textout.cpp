@@ -449,12 +449,12 @@ struct NumberTextOut {
     char* out;
     size_t size;
     int count;
-    template <class T> void Put(const char* spec, T value)
+    template <class T> void Put(const char* conversion_format, T value)
     {
         if (count < 0)
             return;
         const bool room = (size_t)count < size;
-        int n = snprintf(room ? out + count : nullptr, room ? size - (size_t)count : 0, spec, value);
+        int n = snprintf(room ? out + count : nullptr, room ? size - (size_t)count : 0, conversion_format, value);
         count = n < 0 ? -1 : count + n;
     }
 };
@@ -530,7 +530,7 @@ int Format_Print_Number_Text(char* out, size_t size, const char* format, va_list
             o.Put("%s", "%");
             continue;
         }
-        char spec[64];
+        char conversion_format[64];
         char w[16] = "";
         if (width >= 0)
             snprintf(w, sizeof w, "%d", width);
@@ -552,28 +552,28 @@ int Format_Print_Number_Text(char* out, size_t size, const char* format, va_list
             char dot[16] = "";
             if (p >= 0)
                 snprintf(dot, sizeof dot, ".%d", p);
-            snprintf(spec, sizeof spec, "%%%s%s%s%s%c", flags, w, dot, long_double ? "L" : "", kind);
+            snprintf(conversion_format, sizeof conversion_format, "%%%s%s%s%s%c", flags, w, dot, long_double ? "L" : "", kind);
             if (long_double)
-                o.Put(spec, v);
+                o.Put(conversion_format, v);
             else
-                o.Put(spec, (double)v);
+                o.Put(conversion_format, (double)v);
             continue;
         }
         char dot[16] = "";
         if (precision >= 0)
             snprintf(dot, sizeof dot, ".%d", precision);
-        snprintf(spec, sizeof spec, "%%%s%s%s%s%c", flags, w, dot, lengths, conversion);
+        snprintf(conversion_format, sizeof conversion_format, "%%%s%s%s%s%c", flags, w, dot, lengths, conversion);
         switch (conversion) {
-        case 's': o.Put(spec, va_arg(args, const char*)); break;
-        case 'p': o.Put(spec, va_arg(args, void*)); break;
-        case 'c': o.Put(spec, va_arg(args, int)); break;
+        case 's': o.Put(conversion_format, va_arg(args, const char*)); break;
+        case 'p': o.Put(conversion_format, va_arg(args, void*)); break;
+        case 'c': o.Put(conversion_format, va_arg(args, int)); break;
         case 'd': case 'i': case 'u': case 'o': case 'x': case 'X':
             if (strstr(lengths, "ll") || strchr(lengths, 'j') || strchr(lengths, 'q'))
-                o.Put(spec, va_arg(args, long long));
+                o.Put(conversion_format, va_arg(args, long long));
             else if (strchr(lengths, 'l') || strchr(lengths, 'z') || strchr(lengths, 't'))
-                o.Put(spec, va_arg(args, long));
+                o.Put(conversion_format, va_arg(args, long));
             else
-                o.Put(spec, va_arg(args, int));
+                o.Put(conversion_format, va_arg(args, int));
             break;
         default:
             return -1;
