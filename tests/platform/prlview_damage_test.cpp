@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "prl_test_util.h"
+
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -20,23 +22,13 @@
 
 namespace fs = std::filesystem;
 
-static std::string Read_All(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 class PrlDamage : public ::testing::Test {
 protected:
     std::string dir;
     void SetUp() override
     {
-        const char* t = std::getenv("TEMP");
-        std::string name = std::string((t && *t) ? t : "/tmp") + "/prldamageXXXXXX";
-        ASSERT_NE(mkdtemp(&name[0]), nullptr);
-        dir = name;
+        dir = Make_Temp_Folder("prldamage");
+        ASSERT_FALSE(dir.empty());
     }
     void TearDown() override
     {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "prl_test_util.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -41,11 +43,8 @@ protected:
     std::string dir;
     void SetUp() override
     {
-        const char* t = std::getenv("TEMP");
-        char name[512];
-        std::snprintf(name, sizeof name, "%s/prllayoutXXXXXX", (t && *t) ? t : "/tmp");
-        ASSERT_NE(mkdtemp(name), nullptr);
-        dir = name;
+        dir = Make_Temp_Folder("prllayout");
+        ASSERT_FALSE(dir.empty());
         if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
             GTEST_SKIP() << "poppler-utils missing";
     }

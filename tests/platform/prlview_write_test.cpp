@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "prl_test_util.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -27,24 +29,14 @@
 
 namespace fs = std::filesystem;
 
-static std::string Read_All(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 class PrlWrite : public ::testing::Test {
 protected:
     std::string dir;
     void SetUp() override
     {
         kwvtest::Reset();
-        const char* t = std::getenv("TEMP");
-        std::string name = std::string((t && *t) ? t : "/tmp") + "/prlwriteXXXXXX";
-        ASSERT_NE(mkdtemp(&name[0]), nullptr);
-        dir = name;
+        dir = Make_Temp_Folder("prlwrite");
+        ASSERT_FALSE(dir.empty());
     }
     void TearDown() override
     {
