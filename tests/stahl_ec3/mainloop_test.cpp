@@ -7,8 +7,10 @@
 #include <sstream>
 #include <string>
 
+#include "kwvlib/kwvmem.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
+#include "stahl_ec3/job.h"
 #include "stahl_ec3/mainloop.h"
 #include "stahl_ec3/stahl_ec3.h"
 #include "support/headless_page.h"
@@ -58,6 +60,12 @@ protected:
     {
         fs::current_path(old);
         fs::remove_all(dir);
+        /* the run's job keeps its loads: give them back, so that a later
+           test starting a job of its own leaks nothing */
+        if (JOB.loads)
+            Free_Tracked(__FILE__, __LINE__, "null", JOB.loads);
+        JOB.loads = nullptr;
+        JOB.n_loads = 0;
         kwvtest::Reset();
     }
     int Start(const std::string& script)
