@@ -217,6 +217,16 @@ FILE* Get_Graphic_Stream(void)
     return GRAPHIC.stream;
 }
 
+void Forget_Graphic_Stream(FILE* stream)
+{
+    if (!stream)
+        return;
+    if (GRAPHIC.stream == stream)
+        GRAPHIC.stream = nullptr;
+    if (GRAPHIC.redirect == stream)
+        GRAPHIC.redirect = nullptr;
+}
+
 double Get_Graphic_Scale_X(void)
 {
     return GRAPHIC.sx;

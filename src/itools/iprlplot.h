@@ -50,6 +50,9 @@ void Redirect_Graphic_Stream(FILE* stream);
 void Restore_Graphic_Stream(void);
 /* The stream of the open block (null: records are dropped). */
 FILE* Get_Graphic_Stream(void);
+/* Called before a stream is closed: a graphic block still pointing at it
+   drops its records from then on instead of writing into a closed file. */
+void Forget_Graphic_Stream(FILE* stream);
 
 double Get_Graphic_Scale_X(void);
 double Get_Graphic_Scale_Y(void);

@@ -149,6 +149,7 @@ int Close_Print_List(PrintStream* s)
     if (!s)
         return 0;
     End_Print_List_Text(s);
+    Forget_Graphic_Stream(s);
     int failed = fflush(s) != 0 || ferror(s);
     failed = fclose(s) != 0 || failed;
     if (failed || Host_End_Replace(PRINT_TEMP, PRINT_TARGET) != 0) {

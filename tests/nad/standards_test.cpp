@@ -96,7 +96,7 @@ protected:
     }
     void TearDown() override
     {
-        kwvtest::Set_Env("EXEC", nullptr);
+        kwvtest::Reset();
         std::error_code ec;
         fs::remove_all(exec, ec);
     }

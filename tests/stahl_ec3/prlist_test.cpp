@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "itools/iprlplot.h"
 #include "kwvlib/kwvfile.h"
 #include "platform/testhooks.h"
 #include "stahl_ec3/prlist.h"
@@ -112,7 +113,10 @@ TEST(PrintListHead, ContentsEntryAndVersionLine)
 
     PrintStream* s = Open_Print_List("P1", "Stuetze", 1, 16.0, 0);
     ASSERT_NE(s, nullptr);
+    /* a picture's block does not outlive the closed list */
+    Begin_Graphic(s, 0, 0, 10, 10, 1, 1, 0, nullptr);
     Close_Print_List(s);
+    EXPECT_EQ(Get_Graphic_Stream(), nullptr);
     std::string text = Read_File(dir + "/A_01.PRL");
     EXPECT_TRUE(Has(text, "#CONTENTS\n POS. P1: Stuetze\n")) << text;
     /* characters 7 and 8 of the version text become the module code */
