@@ -160,7 +160,8 @@ TEST_F(Dialogs, PresetCodeForOnePass)
         if (PRESET_PASSES++ == 1)
             kwvtest::Push_Script(Click_Button_Line(DIALOG_CONFIRM));
     };
-    static int handled = 0;
+    static int handled;
+    handled = 0;
     desc.code_handler = [](int code) {
         if (code == 77)
             handled++;
@@ -190,7 +191,8 @@ TEST_F(Dialogs, VetoesAndValidationKeepItOpen)
     EXPECT_EQ(Run_Dialog(&desc, &page), 1);
     EXPECT_EQ(validations, 3);
     page.validate = nullptr;
-    static int cancel_vetoes = 0;
+    static int cancel_vetoes;
+    cancel_vetoes = 0;
     desc.cancel_veto = [] { return cancel_vetoes++ == 0 ? 1 : 0; };
     desc.pass = [](int) { kwvtest::Push_Script(Click_Button_Line(DIALOG_CANCEL)); };
     EXPECT_EQ(Run_Dialog(&desc, &page), 0);

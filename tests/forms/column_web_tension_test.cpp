@@ -34,6 +34,12 @@ protected:
         ComponentForm::SetUp();
         Start(3);
         rec = &job->column_web_tension;
+        /* the form keeps its number of plates while the program runs: start
+           from one plate, as the first painted page does */
+        rec->n_plates = 1;
+        Column_Web_Tension_Record_To_Form(rec);
+        rec->n_plates = 0;
+        Column_Web_Tension_Record_To_Form(rec);
         Typed_Column(rec);
     }
 };

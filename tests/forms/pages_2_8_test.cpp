@@ -217,6 +217,7 @@ TEST_F(Samples, ScriptedRunsPaintTheSketch)
         fs::copy_file(stem + ".png", Snapshot_Dir() + "/" + stem + ".png", fs::copy_options::overwrite_existing);
         EXPECT_GE(Count_Calls("pxTkLn", "", Nearest_RGB_Color(177, 0, 0)), 2) << stem;
         EXPECT_EQ(Count_Calls("pxText", "Fehler in den Eingabedaten"), 0) << stem;
+        Free_All_View_Areas();          /* the ended run leaves its page's view behind */
         Load_Table_To_Records(&JOB);
     }
 }
