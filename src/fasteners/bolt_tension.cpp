@@ -2,6 +2,7 @@
    bolt (EN 1993-1-8 Table 3.4, 3.6.1 and 6.2.4.1; preload 3.9.1). Each
    writes its formula into the middle of the caller's line. */
 #include "fasteners/fastener.h"
+#include "platform/print_symbols.h"
 
 #include <cmath>
 
@@ -11,23 +12,23 @@ double Calc_Preload_Force(double f_ub, double A_s, double gamma_M7, PrintStream*
     double F = 0.7 * f_ub * A_s;
     if (divided)
         F /= gamma_M7;
-    Print_List_Text(stream, "F\xCE\\p,C%s\xCEr = 0.7%sf\xCE\\ub\xCEr%sA\xCE\\s\xCEr", divided ? "d" : "",
+    Print_List_Text(stream, "F╬\\p,C%s╬r = 0.7%sf╬\\ub╬r%sA╬\\s╬r", divided ? "d" : "",
                     MULTIPLY_SIGN, MULTIPLY_SIGN);
     if (divided)
-        Print_List_Text(stream, " / \xC0\xCE\\M7\xCEr");
+        Print_List_Text(stream, " / " G_GAMMA "╬\\M7╬r");
     Print_List_Text(stream, " = %.1lf kN", F * 0.001);
     if (detail > 1)
-        Print_List_Text(stream, ",  f\xCE\\ub\xCEr = %.1lf N/mm²,  A\xCE\\s\xCEr = %.1lf mm²", f_ub, A_s);
+        Print_List_Text(stream, ",  f╬\\ub╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²", f_ub, A_s);
     return F;
 }
 
 double Calc_Standard_Preload(double f_yb, double A_s, PrintStream* stream, int detail)
 {
     const double F = 0.7 * f_yb * A_s;
-    Print_List_Text(stream, "F\xCE\\p,C\xCEr* = 0.7%sf\xCE\\yb\xCEr%sA\xCE\\s\xCEr", MULTIPLY_SIGN, MULTIPLY_SIGN);
+    Print_List_Text(stream, "F╬\\p,C╬r* = 0.7%sf╬\\yb╬r%sA╬\\s╬r", MULTIPLY_SIGN, MULTIPLY_SIGN);
     Print_List_Text(stream, " = %.1lf kN", F * 0.001);
     if (detail > 1)
-        Print_List_Text(stream, ",  f\xCE\\yb\xCEr = %.1lf N/mm²,  A\xCE\\s\xCEr = %.1lf mm²", f_yb, A_s);
+        Print_List_Text(stream, ",  f╬\\yb╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²", f_yb, A_s);
     return F;
 }
 
@@ -35,11 +36,11 @@ double Calc_Anti_Loosening_Preload(double f_yb, double A_s, PrintStream* stream,
 {
     const double F_star = 0.7 * f_yb * A_s;
     const double F = 0.5 * F_star;
-    Print_List_Text(stream, "0.5%sF\xCE\\p,C\xCEr*", MULTIPLY_SIGN);
+    Print_List_Text(stream, "0.5%sF╬\\p,C╬r*", MULTIPLY_SIGN);
     Print_List_Text(stream, " = %.1lf kN", F * 0.001);
     if (detail > 0) {
         Print_List_Text(stream, "\n%s  ", LINE_LEAD);
-        Print_List_Text(stream, "F\xCE\\p,C\xCEr* = 0.7%sf\xCE\\yb\xCEr%sA\xCE\\s\xCEr", MULTIPLY_SIGN, MULTIPLY_SIGN);
+        Print_List_Text(stream, "F╬\\p,C╬r* = 0.7%sf╬\\yb╬r%sA╬\\s╬r", MULTIPLY_SIGN, MULTIPLY_SIGN);
         Print_List_Text(stream, " = %.1lf kN", F_star * 0.001);
     }
     return F;
@@ -73,11 +74,11 @@ double Calc_Bolt_Tension_Resistance(const FastenerRecord* f, int k2_is_1, double
         const int given = f->preload_given > 0.01;
         const double F_p = given ? f->preload_given / gamma_M7 : Calc_Preload_Force(f->f_ub, f->A_s, gamma_M7, nullptr, 0);
         if (F_p > 0.001 && F_p < F - 0.001) {
-            Print_List_Text(stream, "F\xCE\\t,Rd\xCEr = ");
+            Print_List_Text(stream, "F╬\\t,Rd╬r = ");
             if (given) {
-                Print_List_Text(stream, "F\xCE\\p,C%s\xCEr", gamma_M7 > 0.1 ? "d" : "");
+                Print_List_Text(stream, "F╬\\p,C%s╬r", gamma_M7 > 0.1 ? "d" : "");
                 if (gamma_M7 > 0.1)
-                    Print_List_Text(stream, " = F\xCE\\p,C\xCEr / \xC0\xCE\\M7\xCEr");
+                    Print_List_Text(stream, " = F╬\\p,C╬r / " G_GAMMA "╬\\M7╬r");
                 Print_List_Text(stream, " = %.1lf kN", F_p * 0.001);
             } else {
                 Calc_Preload_Force(f->f_ub, f->A_s, gamma_M7, stream, detail);
@@ -87,41 +88,41 @@ double Calc_Bolt_Tension_Resistance(const FastenerRecord* f, int k2_is_1, double
     }
 
     const int characteristic = fabs(gamma_M2 - 1.0) <= 0.001;
-    Print_List_Text(stream, characteristic ? "F\xCE\\t,Rk\xCEr = " : "F\xCE\\t,Rd\xCEr = ");
+    Print_List_Text(stream, characteristic ? "F╬\\t,Rk╬r = " : "F╬\\t,Rd╬r = ");
     if (detail <= 0) {
         Print_List_Text(stream, "%.2lf kN", F * 0.001);
     } else if (rivet) {
         if (f->countersunk)
             Print_List_Text(stream, "0.7%s", MULTIPLY_SIGN);
         if (characteristic)
-            Print_List_Text(stream, "0.6%sf\xCE\\ur\xCEr%sA\xCE\\" "0\xCEr = %.2lf kN", MULTIPLY_SIGN, MULTIPLY_SIGN, F * 0.001);
+            Print_List_Text(stream, "0.6%sf╬\\ur╬r%sA╬\\0╬r = %.2lf kN", MULTIPLY_SIGN, MULTIPLY_SIGN, F * 0.001);
         else
-            Print_List_Text(stream, "(0.6%sf\xCE\\ur\xCEr%sA\xCE\\" "0\xCEr) / \xC0\xCE\\M2\xCEr = %.2lf kN", MULTIPLY_SIGN,
+            Print_List_Text(stream, "(0.6%sf╬\\ur╬r%sA╬\\0╬r) / " G_GAMMA "╬\\M2╬r = %.2lf kN", MULTIPLY_SIGN,
                             MULTIPLY_SIGN, F * 0.001);
         if (detail > 1) {
             if (f->countersunk)
                 Print_List_Text(stream, " (Senkniet)");
-            Print_List_Text(stream, ",  f\xCE\\ur\xCEr = %.1lf N/mm²,  A\xCE\\" "0\xCEr = %.1lf mm²", f->material.f_u, A_0);
+            Print_List_Text(stream, ",  f╬\\ur╬r = %.1lf N/mm²,  A╬\\0╬r = %.1lf mm²", f->material.f_u, A_0);
         }
     } else if (k2_is_1) {
         if (characteristic)
-            Print_List_Text(stream, "f\xCE\\ub\xCEr%sA\xCE\\s\xCEr = %.2lf kN", MULTIPLY_SIGN, F * 0.001);
+            Print_List_Text(stream, "f╬\\ub╬r%sA╬\\s╬r = %.2lf kN", MULTIPLY_SIGN, F * 0.001);
         else
-            Print_List_Text(stream, "(f\xCE\\ub\xCEr%sA\xCE\\s\xCEr) / \xC0\xCE\\M2\xCEr = %.2lf kN", MULTIPLY_SIGN, F * 0.001);
+            Print_List_Text(stream, "(f╬\\ub╬r%sA╬\\s╬r) / " G_GAMMA "╬\\M2╬r = %.2lf kN", MULTIPLY_SIGN, F * 0.001);
         if (detail > 1)
-            Print_List_Text(stream, " (Bruchversagen),  f\xCE\\ub\xCEr = %.1lf N/mm²", f->f_ub);
+            Print_List_Text(stream, " (Bruchversagen),  f╬\\ub╬r = %.1lf N/mm²", f->f_ub);
     } else {
         if (characteristic)
-            Print_List_Text(stream, "k\xCE\\" "2\xCEr%sf\xCE\\ub\xCEr%sA\xCE\\s\xCEr = %.2lf kN", MULTIPLY_SIGN, MULTIPLY_SIGN,
+            Print_List_Text(stream, "k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r = %.2lf kN", MULTIPLY_SIGN, MULTIPLY_SIGN,
                             F * 0.001);
         else
-            Print_List_Text(stream, "(k\xCE\\" "2\xCEr%sf\xCE\\ub\xCEr%sA\xCE\\s\xCEr) / \xC0\xCE\\M2\xCEr = %.2lf kN", MULTIPLY_SIGN,
+            Print_List_Text(stream, "(k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r) / " G_GAMMA "╬\\M2╬r = %.2lf kN", MULTIPLY_SIGN,
                             MULTIPLY_SIGN, F * 0.001);
-        Print_List_Text(stream, ",  k\xCE\\" "2\xCEr = %.2lf", k);
+        Print_List_Text(stream, ",  k╬\\2╬r = %.2lf", k);
         if (detail > 1) {
             if (f->countersunk)
                 Print_List_Text(stream, " (Senkschraube)");
-            Print_List_Text(stream, ",  f\xCE\\ub\xCEr = %.1lf N/mm²", f->f_ub);
+            Print_List_Text(stream, ",  f╬\\ub╬r = %.1lf N/mm²", f->f_ub);
         }
     }
     return F;
@@ -162,25 +163,25 @@ double Calc_Bolt_Elongation_Length(const FastenerRecord* f, double t_ges, PrintS
                                 : f->countersunk          ? "%sDehnlänge einer Senkschraube "
                                                           : "%sDehnlänge einer Schraube ", LINE_LEAD);
     if (f->kind == FASTENER_ANCHOR) {
-        Print_List_Text(stream, "L\xCE\\" "b\xCEr = 8%sd + t\xCE\\ges\xCEr + t\xCE\\p\xCEr + t\xCE\\k\xCEr/2 = %.1lf mm",
+        Print_List_Text(stream, "L╬\\b╬r = 8%sd + t╬\\ges╬r + t╬\\p╬r + t╬\\k╬r/2 = %.1lf mm",
                         MULTIPLY_SIGN, L_b);
     } else if (f->countersunk) {
-        Print_List_Text(stream, "L\xCE\\" "b\xCEr = t\xCE\\ges\xCEr");
+        Print_List_Text(stream, "L╬\\b╬r = t╬\\ges╬r");
         if (head_open) {
-            Print_List_Text(stream, " + t\xCE\\k\xCEr/2");
+            Print_List_Text(stream, " + t╬\\k╬r/2");
             if (both_sides)
-                Print_List_Text(stream, " + t\xCE\\p\xCEr");
+                Print_List_Text(stream, " + t╬\\p╬r");
         }
         if (nut_open)
-            Print_List_Text(stream, " + t\xCE\\p\xCEr + t\xCE\\m\xCEr/2");
+            Print_List_Text(stream, " + t╬\\p╬r + t╬\\m╬r/2");
         Print_List_Text(stream, " = %.1lf mm", L_b);
     } else {
         char two[32];
         snprintf(two, sizeof two, "2%s", MULTIPLY_SIGN);
-        Print_List_Text(stream, "L\xCE\\" "b\xCEr = t\xCE\\ges\xCEr + %st\xCE\\p\xCEr + (t\xCE\\k\xCEr+t\xCE\\m\xCEr)/2 = %.1lf mm",
+        Print_List_Text(stream, "L╬\\b╬r = t╬\\ges╬r + %st╬\\p╬r + (t╬\\k╬r+t╬\\m╬r)/2 = %.1lf mm",
                         both_sides ? two : "", L_b);
     }
-    Print_List_Text(stream, ",  t\xCE\\ges\xCEr = %.1lf mm", t_ges);
+    Print_List_Text(stream, ",  t╬\\ges╬r = %.1lf mm", t_ges);
     if (detail != 1)
         Print_List_Text(stream, "\n");
     return L_b;

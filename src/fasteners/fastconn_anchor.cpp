@@ -6,6 +6,7 @@
    Characteristic values in N; the caller divides by gamma_c. */
 #include "fasteners/fastconn.h"
 #include "fasteners/fastconn_text.h"
+#include "platform/print_symbols.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,13 +57,13 @@ double Calc_Concrete_Cone_Resistance(const FastenerConnection* c, int mode, Prin
         Print_List_Text(stream, "%sWiderstand gegen kegelförmigen Betonausbruch%s ", LINE_LEAD, FC_Suffix(detail));
         Print_List_Text(stream, "N╬\\Rk,c╬r");
         Print_List_Text(stream,
-                        " = N╬\\Rk,c╬/0╬r%sA╬\\c,N╬r/A╬\\c,N╬/0╬r%s\xD2╬\\s,N╬r%s\xD2╬\\re,N╬r%s\xD2╬\\ec,N╬r%s"
-                        "\xD2╬\\M,N╬r",
+                        " = N╬\\Rk,c╬/0╬r%sA╬\\c,N╬r/A╬\\c,N╬/0╬r%s" G_PSI_3 "╬\\s,N╬r%s" G_PSI_3 "╬\\re,N╬r%s" G_PSI_3 "╬\\ec,N╬r%s"
+                        G_PSI_3 "╬\\M,N╬r",
                         MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
         Print_List_Text(stream, " = %.2lf kN", N_Rk_c * 0.001);
         Print_List_Text(stream, "\n%s  ", LINE_LEAD);
         Print_List_Text(stream,
-                        "\xD2╬\\s,N╬r = %.1lf,  \xD2╬\\re,N╬r = %.1lf,  \xD2╬\\ec,N╬r = %.1lf,  \xD2╬\\M,N╬r = %.1lf",
+                        G_PSI_3 "╬\\s,N╬r = %.1lf,  " G_PSI_3 "╬\\re,N╬r = %.1lf,  " G_PSI_3 "╬\\ec,N╬r = %.1lf,  " G_PSI_3 "╬\\M,N╬r = %.1lf",
                         psi_s_N, 1.0, 1.0, 1.0);
         Print_List_Text(stream, ",  A╬\\c,N╬r/A╬\\c,N╬/0╬r = %.1lf", 1.0);
         if (detail == 1) {

@@ -4,6 +4,7 @@
 #include "fasteners/fastconn.h"
 #include "fasteners/fastconn_text.h"
 #include "material/ctools.h"
+#include "platform/print_symbols.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,12 +16,12 @@ static void _Block_Tearing_Formula(PrintStream* stream, const char* tension_pref
     if (ACTIVE_EDITION == EDITION_2025)
         Print_List_Text(stream,
                         "V╬\\eff,Rd╬r = (%sA╬\\nt╬r%sf╬\\u╬r + min(A╬\\gv╬r%sf╬\\y╬r, A╬\\nv╬r%sf╬\\u╬r)/3╬/1/2╬r) / "
-                        "\xC0╬\\M2╬r = %.2lf kN",
+                        G_GAMMA "╬\\M2╬r = %.2lf kN",
                         tension_prefix, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, V_eff_Rd * 0.001);
     else
         Print_List_Text(stream,
-                        "V╬\\eff,Rd╬r = (%sA╬\\nt╬r%sf╬\\u╬r) / \xC0╬\\M2╬r + (A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) / "
-                        "\xC0╬\\M0╬r = %.2lf kN",
+                        "V╬\\eff,Rd╬r = (%sA╬\\nt╬r%sf╬\\u╬r) / " G_GAMMA "╬\\M2╬r + (A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) / "
+                        G_GAMMA "╬\\M0╬r = %.2lf kN",
                         tension_prefix, MULTIPLY_SIGN, MULTIPLY_SIGN, V_eff_Rd * 0.001);
 }
 
@@ -65,7 +66,7 @@ double Calc_Block_Tearing_Resistance(int centric, double t, double L_nt, double 
                             LINE_LEAD);
         if (tension_alone) {
             Print_List_Text(stream, "%sZugwiderstand (ohne Schubanteil) ", LINE_LEAD);
-            Print_List_Text(stream, "V╬\\eff,Rd╬r = (A╬\\nt╬r%sf╬\\u╬r) / \xC0╬\\M2╬r = %.2lf kN", MULTIPLY_SIGN,
+            Print_List_Text(stream, "V╬\\eff,Rd╬r = (A╬\\nt╬r%sf╬\\u╬r) / " G_GAMMA "╬\\M2╬r = %.2lf kN", MULTIPLY_SIGN,
                             V_eff_Rd * 0.001);
             if (full) {
                 Print_List_Text(stream, ",  A╬\\nt╬r = %.1lf mm²", A_nt);
@@ -112,7 +113,7 @@ double Calc_Angle_Tension_Resistance(int n, double e1, double p1, double e2, dou
         N_u_Rd = FC_Divide(2.0 * (e2 - 0.5 * d0) * t * f_u, gamma_M2);
         if (text) {
             Print_List_Text(stream,
-                            "%sTragfähigkeit N╬\\u,Rd╬r = 2%s(e╬\\2╬r-0.5%sd╬\\0╬r)%st%sf╬\\u╬r) / \xC0╬\\M2╬r = %.2lf kN",
+                            "%sTragfähigkeit N╬\\u,Rd╬r = 2%s(e╬\\2╬r-0.5%sd╬\\0╬r)%st%sf╬\\u╬r) / " G_GAMMA "╬\\M2╬r = %.2lf kN",
                             LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, N_u_Rd * 0.001);
             if (full)
                 Print_List_Text(stream, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
@@ -127,7 +128,7 @@ double Calc_Angle_Tension_Resistance(int n, double e1, double p1, double e2, dou
         if (text) {
             Print_List_Text(stream, check_block_tearing ? "%sZugwiderstand " : "%sTragfähigkeit N╬\\u,Rd╬r = ",
                             LINE_LEAD);
-            Print_List_Text(stream, "N╬\\t,Rd╬r = (0.75%sA╬\\net,L╬r%sf╬\\u╬r / \xC0╬\\M2╬r = %.2lf kN", MULTIPLY_SIGN,
+            Print_List_Text(stream, "N╬\\t,Rd╬r = (0.75%sA╬\\net,L╬r%sf╬\\u╬r / " G_GAMMA "╬\\M2╬r = %.2lf kN", MULTIPLY_SIGN,
                             MULTIPLY_SIGN, N_t_Rd * 0.001);
             if (full)
                 Print_List_Text(stream, ",  A╬\\net,L╬r = %.1lf mm²,  f╬\\u╬r = %.1lf N/mm²", A_net, f_u);
@@ -145,7 +146,7 @@ double Calc_Angle_Tension_Resistance(int n, double e1, double p1, double e2, dou
             N_u_Rd = std::min(N_t_Rd, V_eff_Rd);
             if (text)
                 Print_List_Text(stream,
-                                "%sTragfähigkeit N╬\\u,Rd╬r = min(N╬\\t,Rd╬r,V╬\\eff,Rd╬r) / \xC0╬\\M2╬r = %.2lf kN\n",
+                                "%sTragfähigkeit N╬\\u,Rd╬r = min(N╬\\t,Rd╬r,V╬\\eff,Rd╬r) / " G_GAMMA "╬\\M2╬r = %.2lf kN\n",
                                 LINE_LEAD, N_u_Rd * 0.001);
         }
         return N_u_Rd;
@@ -165,9 +166,9 @@ double Calc_Angle_Tension_Resistance(int n, double e1, double p1, double e2, dou
     N_u_Rd = FC_Divide(beta * A_net * f_u, gamma_M2);
     if (text) {
         if (full)
-            Print_List_Text(stream, "%sAbminderungsbeiwert \xBB╬\\%c╬r = %.2lf für p╬\\1╬r = %.1lf mm\n", LINE_LEAD,
+            Print_List_Text(stream, "%sAbminderungsbeiwert " G_BETA "╬\\%c╬r = %.2lf für p╬\\1╬r = %.1lf mm\n", LINE_LEAD,
                             two ? '2' : '3', beta, p1);
-        Print_List_Text(stream, "%sTragfähigkeit N╬\\u,Rd╬r = (\xBB╬\\%c╬r%sA╬\\net,L╬r%sf╬\\u╬r) / \xC0╬\\M2╬r = %.2lf kN",
+        Print_List_Text(stream, "%sTragfähigkeit N╬\\u,Rd╬r = (" G_BETA "╬\\%c╬r%sA╬\\net,L╬r%sf╬\\u╬r) / " G_GAMMA "╬\\M2╬r = %.2lf kN",
                         LINE_LEAD, two ? '2' : '3', MULTIPLY_SIGN, MULTIPLY_SIGN, N_u_Rd * 0.001);
         if (full)
             Print_List_Text(stream, ",  f╬\\u╬r = %.1lf N/mm²", f_u);

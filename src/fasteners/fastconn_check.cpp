@@ -9,6 +9,7 @@
 #include "fasteners/fastconn_text.h"
 #include "nad/nad.h"
 #include "nad/nad_ec2.h"
+#include "platform/print_symbols.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,32 +69,32 @@ struct ResultLine {
 };
 
 static const ResultLine R_SHEAR = { "F╬\\v,Rd╬r",
-    "%sF╬\\v,Ed╬r%s = %.1lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  \x88  U = %.3lf  %s  1", nullptr, 0x3, 1 };
+    "%sF╬\\v,Ed╬r%s = %.1lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  " G_ARROW "  U = %.3lf  %s  1", nullptr, 0x3, 1 };
 static const ResultLine R_BEARING = { "F╬\\b,Rd╬r",
-    "%sF╬\\v,Ed╬r%s = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  \x88  U = %.3lf  %s  1", nullptr, 0x101, 1 };
+    "%sF╬\\v,Ed╬r%s = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  " G_ARROW "  U = %.3lf  %s  1", nullptr, 0x101, 1 };
 static const ResultLine R_BEARING_ANCHOR = { "F╬\\b,Rd╬r",
-    "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  \x88  U = %.3lf  %s  1", nullptr, 0x101, 1 };
+    "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  " G_ARROW "  U = %.3lf  %s  1", nullptr, 0x101, 1 };
 static const ResultLine R_SLIP_SLS = { "F╬\\s,Rd,ser╬r",
-    "%sF╬\\v,Ed,ser╬r = %.1lf kN  %s  F╬\\s,Rd,ser╬r = %.2lf kN  \x88  U = %.3lf  %s  1",
+    "%sF╬\\v,Ed,ser╬r = %.1lf kN  %s  F╬\\s,Rd,ser╬r = %.2lf kN  " G_ARROW "  U = %.3lf  %s  1",
     "%s╬HFehler╬r: F╬\\v,Ed,ser╬r < 0 %s\n", 0x3, 1 };
 static const ResultLine R_SLIP = { "F╬\\s,Rd╬r",
-    "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\s,Rd╬r = %.2lf kN  \x88  U = %.3lf  %s  1", nullptr, 0x3, 1 };
+    "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\s,Rd╬r = %.2lf kN  " G_ARROW "  U = %.3lf  %s  1", nullptr, 0x3, 1 };
 static const ResultLine R_NET = { "N╬\\net,Rd╬r",
-    "%s\xB2" "F╬\\v,Ed╬r = %.1lf kN  %s  N╬\\net,Rd╬r = %.2lf kN  \x88  U = %.3lf  %s  1", nullptr, 0x7, 1 };
+    "%s" G_SUM "F╬\\v,Ed╬r = %.1lf kN  %s  N╬\\net,Rd╬r = %.2lf kN  " G_ARROW "  U = %.3lf  %s  1", nullptr, 0x7, 1 };
 static const ResultLine R_RESIN = { "F╬\\b,Rd,resin╬r",
-    "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\b,Rd,resin╬r = %.2lf kN  \x88  U = %.3lf  %s  1", nullptr, 0x101, 1 };
+    "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\b,Rd,resin╬r = %.2lf kN  " G_ARROW "  U = %.3lf  %s  1", nullptr, 0x101, 1 };
 static const ResultLine R_PRY_OUT = { "V╬\\Rd,cp╬r",
-    "%sF╬\\v,Ed╬r = %.1lf kN  %s  V╬\\Rd,cp╬r = %.2lf kN  \x88  U = %.3lf  %s  1", nullptr, 0, 0 };
+    "%sF╬\\v,Ed╬r = %.1lf kN  %s  V╬\\Rd,cp╬r = %.2lf kN  " G_ARROW "  U = %.3lf  %s  1", nullptr, 0, 0 };
 static const ResultLine R_TENSION = { "F╬\\t,Rd╬r",
-    "%sF╬\\t,Ed╬r = %.1lf kN  %s  F╬\\t,Rd╬r = %.2lf kN  \x88  U = %.3lf  %s  1", nullptr, 0x5, 1 };
+    "%sF╬\\t,Ed╬r = %.1lf kN  %s  F╬\\t,Rd╬r = %.2lf kN  " G_ARROW "  U = %.3lf  %s  1", nullptr, 0x5, 1 };
 static const ResultLine R_PUNCHING = { "B╬\\p,Rd╬r",
-    "%sF╬\\t,Ed╬r = %.1lf kN  %s  B╬\\p,Rd╬r = %.2lf kN  \x88  U = %.3lf  %s  1", nullptr, 0x401, 1 };
+    "%sF╬\\t,Ed╬r = %.1lf kN  %s  B╬\\p,Rd╬r = %.2lf kN  " G_ARROW "  U = %.3lf  %s  1", nullptr, 0x401, 1 };
 static const ResultLine R_CONE = { "N╬\\Rd,c╬r",
-    "%sF╬\\t,Ed╬r = %.1lf kN  %s  N╬\\Rd,c╬r = %.2lf kN  \x88  U = %.3lf  %s  1", nullptr, 0, 0 };
+    "%sF╬\\t,Ed╬r = %.1lf kN  %s  N╬\\Rd,c╬r = %.2lf kN  " G_ARROW "  U = %.3lf  %s  1", nullptr, 0, 0 };
 static const ResultLine R_BLOCK = { "V╬\\eff,Rd╬r",
-    "%sV╬\\eff,Ed╬r = %.1lf kN  %s  V╬\\eff,Rd╬r = %.2lf kN  \x88  U = %.3lf  %s  1", nullptr, 0x1, 1 };
+    "%sV╬\\eff,Ed╬r = %.1lf kN  %s  V╬\\eff,Rd╬r = %.2lf kN  " G_ARROW "  U = %.3lf  %s  1", nullptr, 0x1, 1 };
 static const ResultLine R_ANGLE = { "N╬\\u,Rd╬r",
-    "%sN╬\\Ed╬r = %.1lf kN  %s  N╬\\u,Rd╬r = %.2lf kN  \x88  U = %.3lf  %s  1", nullptr, 0x1, 1 };
+    "%sN╬\\Ed╬r = %.1lf kN  %s  N╬\\u,Rd╬r = %.2lf kN  " G_ARROW "  U = %.3lf  %s  1", nullptr, 0x1, 1 };
 
 /* The result step of a single check with the design force F and the
    resistance R in N. `half` is the text after the force symbol of the
@@ -115,7 +116,7 @@ static void _Result(const Driver& d, const ResultLine& r, int error, double F, d
     }
     if (R < 0.001) {
         if (s)
-            Print_List_Text(s, "%s%s = 0  \x88  Nachweis wird nicht geführt %s\n", LINE_LEAD, r.symbol,
+            Print_List_Text(s, "%s%s = 0  " G_ARROW "  Nachweis wird nicht geführt %s\n", LINE_LEAD, r.symbol,
                             Warning_Mark_Markup());
         return;
     }
@@ -151,7 +152,7 @@ static int _Net_Section(const Driver& d)
                         "Risslinie:\n",
                         LINE_LEAD);
     if (FC_Text(d.stream, d.detail)) {
-        Print_List_Text(d.stream, "%splastischer Zugwiderstand N╬\\net,Rd╬r = (A╬\\net╬r%sf╬\\y╬r) / \xC0╬\\M0╬r = %.2lf kN",
+        Print_List_Text(d.stream, "%splastischer Zugwiderstand N╬\\net,Rd╬r = (A╬\\net╬r%sf╬\\y╬r) / " G_GAMMA "╬\\M0╬r = %.2lf kN",
                         LINE_LEAD, MULTIPLY_SIGN, c->N_net_Rd * 0.001);
         if (FC_Full(d.stream, d.detail))
             Print_List_Text(d.stream, ",  f╬\\y╬r = %.1lf N/mm²", f_y);
@@ -192,24 +193,24 @@ static int _Resin_Bearing(const Driver& d)
     if (FC_Full(s, d.detail)) {
         Print_List_Text(s, "%s%s", LINE_LEAD, oversized ? "übergroßes Loch" : "normales Lochspiel");
         if (!oversized) {
-            Print_List_Text(s, "  \x88  Beiwert k╬\\s╬r = %.1lf", 1.0);
+            Print_List_Text(s, "  " G_ARROW "  Beiwert k╬\\s╬r = %.1lf", 1.0);
         } else {
-            Print_List_Text(s, "  \x88  Beiwert k╬\\s╬r = 1-0.1%s(\xA3" "d╬\\groß╬r-\xA3" "d) = %.3lf", MULTIPLY_SIGN,
+            Print_List_Text(s, "  " G_ARROW "  Beiwert k╬\\s╬r = 1-0.1%s(" G_DELTA "d╬\\groß╬r-" G_DELTA "d) = %.3lf", MULTIPLY_SIGN,
                             k_s_raw);
             if (k_s_raw < 0.0)
-                Print_List_Text(s, " < 0  \x88  ks = 0");
+                Print_List_Text(s, " < 0  " G_ARROW "  ks = 0");
         }
         Print_List_Text(s, "\n");
-        Print_List_Text(s, "%sBeiwerte für t╬\\1╬r/t╬\\2╬r = %.2lf:  \xBB = %.3lf,  t╬\\b,resin╬r = %.1lf mm\n", LINE_LEAD, r,
+        Print_List_Text(s, "%sBeiwerte für t╬\\1╬r/t╬\\2╬r = %.2lf:  " G_BETA " = %.3lf,  t╬\\b,resin╬r = %.1lf mm\n", LINE_LEAD, r,
                         beta, t_b_table);
         if (long_bolt)
-            Print_List_Text(s, "%slange Injektionsschraube mit L╬\\b╬r = %.1lf mm > 3%sd = %.1lf mm  \x88  t╬\\b,resin╬r = %.1lf mm\n",
+            Print_List_Text(s, "%slange Injektionsschraube mit L╬\\b╬r = %.1lf mm > 3%sd = %.1lf mm  " G_ARROW "  t╬\\b,resin╬r = %.1lf mm\n",
                             LINE_LEAD, L_b, MULTIPLY_SIGN, 3.0 * dd, t_b);
     }
     if (FC_Text(s, d.detail)) {
         Print_List_Text(s,
-                        "%sLochleibungstragfähigkeit%s F╬\\b,Rd,resin╬r = (k╬\\t╬r%sk╬\\s╬r%sd%st╬\\b,resin╬r%s\xBB%sf╬\\b,"
-                        "resin╬r) / \xC0╬\\M4╬r = %.2lf kN",
+                        "%sLochleibungstragfähigkeit%s F╬\\b,Rd,resin╬r = (k╬\\t╬r%sk╬\\s╬r%sd%st╬\\b,resin╬r%s" G_BETA "%sf╬\\b,"
+                        "resin╬r) / " G_GAMMA "╬\\M4╬r = %.2lf kN",
                         LINE_LEAD, FC_Suffix(d.detail), MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN,
                         MULTIPLY_SIGN, c->F_b_Rd_resin * 0.001);
         if (d.detail >= 2) {
@@ -243,9 +244,9 @@ static double _Gamma_Mc()
 static void _Print_Gamma_Mc(const Driver& d, double gamma_Mc)
 {
     if (d.detail >= 2)
-        Print_List_Text(d.stream, ",  \xC0╬\\Mc╬r = \xC0╬\\c╬r = %.2lf", gamma_Mc);
+        Print_List_Text(d.stream, ",  " G_GAMMA "╬\\Mc╬r = " G_GAMMA "╬\\c╬r = %.2lf", gamma_Mc);
     else
-        Print_List_Text(d.stream, ",  \xC0╬\\Mc╬r = %.2lf", gamma_Mc);
+        Print_List_Text(d.stream, ",  " G_GAMMA "╬\\Mc╬r = %.2lf", gamma_Mc);
 }
 
 /* Pry-out failure, EN 1992-4 (7.2.2.4): V_Rk,cp = k8 N_Rk,c with k8 = 1. */
@@ -279,7 +280,7 @@ static void _Pry_Out(const Driver& d)
             Print_List_Text(s, ",  N╬\\Rk,c╬r = %.2lf kN", N_Rk_c * 0.001);
         }
         Print_List_Text(s, "\n");
-        Print_List_Text(s, "%s  V╬\\Rd,cp╬r = V╬\\Rk,cp╬r/\xC0╬\\Mc╬r = %.2lf kN", LINE_LEAD, c->V_Rd_cp * 0.001);
+        Print_List_Text(s, "%s  V╬\\Rd,cp╬r = V╬\\Rk,cp╬r/" G_GAMMA "╬\\Mc╬r = %.2lf kN", LINE_LEAD, c->V_Rd_cp * 0.001);
         _Print_Gamma_Mc(d, gamma_Mc);
         Print_List_Text(s, "\n");
     } else if (s) {
@@ -307,7 +308,7 @@ static void _Concrete_Cone(const Driver& d)
     if (s) {
         Calc_Concrete_Cone_Resistance(c, 0, s, d.detail);
         if (d.detail >= 1) {
-            Print_List_Text(s, "%s  N╬\\Rd,c╬r = N╬\\Rk,c╬r/\xC0╬\\Mc╬r = %.2lf kN", LINE_LEAD, c->N_Rd_c * 0.001);
+            Print_List_Text(s, "%s  N╬\\Rd,c╬r = N╬\\Rk,c╬r/" G_GAMMA "╬\\Mc╬r = %.2lf kN", LINE_LEAD, c->N_Rd_c * 0.001);
             _Print_Gamma_Mc(d, gamma_Mc);
             Print_List_Text(s, "\n");
         } else {
@@ -413,7 +414,7 @@ static void _Clearance_Rule(const Driver& d, const Ran& ran)
         c->status |= FC_STATUS_ERROR | FC_STATUS_SHEAR;
     if (d.stream) {
         if (ok)
-            Print_List_Text(d.stream, "%sF╬\\v,Rd╬r = %.2lf kN \xF3 %.2lf kN = F╬\\b,Rd╬r  %s", LINE_LEAD,
+            Print_List_Text(d.stream, "%sF╬\\v,Rd╬r = %.2lf kN " G_LE " %.2lf kN = F╬\\b,Rd╬r  %s", LINE_LEAD,
                             c->F_v_Rd * 0.001, ran.F_b_Rd_min * 0.001, Ok_Markup());
         else
             Print_List_Text(d.stream, "%sF╬\\v,Rd╬r = %.2lf kN > %.2lf kN = F╬\\b,Rd╬r  %s", LINE_LEAD,
@@ -629,7 +630,7 @@ static void _Combined(const Driver& d, const Ran& ran)
                                     "F╬\\v,Ed╬r", U2);
                 else if (U1 > 0.001)
                     Print_List_Text(d.stream, "\n");
-                Print_List_Text(d.stream, "%s \x88  Ausnutzung U = %.3lf  %s  1", LINE_LEAD, U,
+                Print_List_Text(d.stream, "%s " G_ARROW "  Ausnutzung U = %.3lf  %s  1", LINE_LEAD, U,
                                 Relation_Sign_LE((float)U, 1.0f));
                 _Verdict(d, U);
             }

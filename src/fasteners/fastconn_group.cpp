@@ -5,6 +5,7 @@
    sum of the single ones. Forces in N, printed in kN. */
 #include "fasteners/fastconn.h"
 #include "fasteners/fastconn_text.h"
+#include "platform/print_symbols.h"
 
 /* Opens the group's lines; returns the paragraph indent found on entry. */
 static double _Group_Header(PrintStream* s, int detail, const char* header, int n)
@@ -58,14 +59,14 @@ void Print_Fastener_Group_Resistance(int n, double f, const double* F_v_Rd, cons
         const double F_v_group = plastic ? sum : n * smallest;
         if (FC_Text(s, detail)) {
             if (plastic)
-                Print_List_Text(s, "%splastische Umverteilung:  \xB2" "F╬\\v,Rd╬r = \xB2min(F╬\\b,Rd,i╬r,F╬\\v,Rd,i╬r) = %.2lf kN\n",
+                Print_List_Text(s, "%splastische Umverteilung:  " G_SUM "F╬\\v,Rd╬r = " G_SUM "min(F╬\\b,Rd,i╬r,F╬\\v,Rd,i╬r) = %.2lf kN\n",
                                 LINE_LEAD, F_v_group * 0.001);
             else
-                Print_List_Text(s, "%selastische Verteilung:  \xB2" "F╬\\v,Rd╬r = min(F╬\\b,Rd,i╬r,F╬\\v,Rd,i╬r)%sn╬\\s╬r = %.2lf kN\n",
+                Print_List_Text(s, "%selastische Verteilung:  " G_SUM "F╬\\v,Rd╬r = min(F╬\\b,Rd,i╬r,F╬\\v,Rd,i╬r)%sn╬\\s╬r = %.2lf kN\n",
                                 LINE_LEAD, MULTIPLY_SIGN, F_v_group * 0.001);
         }
         if (s) {
-            Print_List_Text(s, "%sTragfähigkeit%s \xB2" "F╬\\v,Rd╬r", LINE_LEAD, FC_Suffix(detail));
+            Print_List_Text(s, "%sTragfähigkeit%s " G_SUM "F╬\\v,Rd╬r", LINE_LEAD, FC_Suffix(detail));
             Print_List_Text(s, " = %.2lf kN", F_v_group * 0.001);
             Print_List_Text(s, "\n");
         }
@@ -79,10 +80,10 @@ void Print_Fastener_Group_Resistance(int n, double f, const double* F_v_Rd, cons
             const double F_t_group = plastic ? sum_t : n * smallest_t;
             if (F_t_group > 0.001 && FC_Text(s, detail)) {
                 if (plastic)
-                    Print_List_Text(s, "%splastische Umverteilung:  \xB2" "F╬\\t,Rd╬r = \xB2" "F╬\\t,Rd,i╬r = %.2lf kN\n", LINE_LEAD,
+                    Print_List_Text(s, "%splastische Umverteilung:  " G_SUM "F╬\\t,Rd╬r = " G_SUM "F╬\\t,Rd,i╬r = %.2lf kN\n", LINE_LEAD,
                                     F_t_group * 0.001);
                 else
-                    Print_List_Text(s, "%selastische Verteilung:  \xB2" "F╬\\t,Rd╬r = min(F╬\\t,Rd,i╬r)%sn╬\\s╬r = %.2lf kN\n",
+                    Print_List_Text(s, "%selastische Verteilung:  " G_SUM "F╬\\t,Rd╬r = min(F╬\\t,Rd,i╬r)%sn╬\\s╬r = %.2lf kN\n",
                                     LINE_LEAD, MULTIPLY_SIGN, F_t_group * 0.001);
             }
         }
@@ -101,7 +102,7 @@ void Print_Slip_Group_Resistance(int n, const double* F_s_Rd, PrintStream* s, in
         sum += F_s_Rd[i];
     if (FC_Full(s, detail)) {
         /* "t" in the sum's subscript as the library has always printed it */
-        Print_List_Text(s, "%sgleitfest:  \xB2" "F╬\\t,Rd╬r = \xB2" "F╬\\s,Rd,i╬r = %.2lf kN\n", LINE_LEAD, sum * 0.001);
+        Print_List_Text(s, "%sgleitfest:  " G_SUM "F╬\\t,Rd╬r = " G_SUM "F╬\\s,Rd,i╬r = %.2lf kN\n", LINE_LEAD, sum * 0.001);
         Set_Paragraph_Indent(indent);
     }
 }

@@ -7,6 +7,7 @@
 #include "fasteners/fastconn.h"
 #include "fasteners/fastconn_text.h"
 #include "material/concrete_material.h"
+#include "platform/print_symbols.h"
 
 #include <algorithm>
 #include <cmath>
@@ -173,7 +174,7 @@ static void _Distance(InputCheck& in, const Distance& d, double l_L, int* min_vi
         else
             Print_List_Text(stream, d.min_format, label, d.value, sign, MULTIPLY_SIGN, d.allowance, d.minimum);
         if (d.allowance[0])
-            Print_List_Text(stream, ",  \xA3L = (d╬\\L╬r-d╬\\0╬r)/2 = %.1lf mm", l_L);
+            Print_List_Text(stream, ",  " G_DELTA "L = (d╬\\L╬r-d╬\\0╬r)/2 = %.1lf mm", l_L);
         if (d.max_format)
             Print_List_Text(stream, d.max_format, ",  ", d.value, Relation_Sign_LE((float)d.value, (float)d.maximum),
                             MULTIPLY_SIGN, d.maximum);
@@ -226,8 +227,8 @@ static void _Distances(InputCheck& in)
     const int weathering = Is_Grade_Weathering(c->plate1.material.equivalent_grade) ||
                            Is_Grade_Weathering(c->plate2.material.equivalent_grade);
     static char plus_one[16], plus_two[32];
-    snprintf(plus_one, sizeof plus_one, "+\xA3L");
-    snprintf(plus_two, sizeof plus_two, "+2%s\xA3L", MULTIPLY_SIGN);
+    snprintf(plus_one, sizeof plus_one, "+" G_DELTA "L");
+    snprintf(plus_two, sizeof plus_two, "+2%s" G_DELTA "L", MULTIPLY_SIGN);
 
     const char* E1_MIN = "%s╬te╬\\1╬r = %.1lf mm %s %.1lf%sd╬\\0╬r%s = %.1lf mm";
     const char* E2_MIN = "%s╬te╬\\2╬r = %.1lf mm %s %.1lf%sd╬\\0╬r%s = %.1lf mm";
@@ -369,11 +370,11 @@ int Check_Fastener_Connection_Input(FastenerConnection* c, PrintStream* stream, 
         if (bolt_like && f->threaded_hole) {
             if (c->plate2.t > 0.001 && f->thread_length > c->plate2.t + 0.001) {
                 if (f->kind == FASTENER_ANCHOR)
-                    _Rule_Error(in, "%sAnkerschraube: Verankerungstiefe \xA3" "e > t╬\\f╬r %s\n",
-                                "Ankerschraube: Verankerungstiefe \xA3" "e > tf !!");
+                    _Rule_Error(in, "%sAnkerschraube: Verankerungstiefe " G_DELTA "e > t╬\\f╬r %s\n",
+                                "Ankerschraube: Verankerungstiefe " G_DELTA "e > tf !!");
                 else
-                    _Rule_Error(in, "%sSchraube im Bohrloch mit Gewinde: \xA3" "e > t╬\\2╬r %s\n",
-                                "Schraube im Bohrloch mit Gewinde: \xA3" "e > t2 !!");
+                    _Rule_Error(in, "%sSchraube im Bohrloch mit Gewinde: " G_DELTA "e > t╬\\2╬r %s\n",
+                                "Schraube im Bohrloch mit Gewinde: " G_DELTA "e > t2 !!");
             }
             c->shear_planes = 1;
         }

@@ -5,6 +5,7 @@
    situations; the governing situation is the one where U_max was reached. */
 #include "fasteners/fastconn.h"
 #include "fasteners/fastconn_text.h"
+#include "platform/print_symbols.h"
 
 /* The lines of one check step. E and R are scaled by `scale` for printing
    (forces and moments to kN and kNm; the contact stress unscaled). */
@@ -19,16 +20,16 @@ struct PinStepFormats {
 };
 
 static const PinStepFormats STEP_SHEAR = {
-    "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  \x88  U = %.3lf  %s  1",
-    "%sF╬\\v,Rd╬r = 0  \x88  Nachweis wird nicht geführt %s\n",
+    "%sF╬\\v,Ed╬r = %.1lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  " G_ARROW "  U = %.3lf  %s  1",
+    "%sF╬\\v,Rd╬r = 0  " G_ARROW "  Nachweis wird nicht geführt %s\n",
     "%s╬HFehler╬r: F╬\\v,Rd╬r < 0 %s\n",
     "%sF╬\\v,Rd╬r = %.2lf kN\n",
     "%sScherkraft%s F╬\\v,Ed╬r = 0\n",
     0.001, FC_STATUS_ERROR | FC_STATUS_SHEAR
 };
 static const PinStepFormats STEP_BEARING_1 = {
-    "%sF╬\\b,Ed╬r = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  \x88  U = %.3lf  %s  1",
-    "%sF╬\\b,Rd╬r = 0  \x88  Nachweis wird nicht geführt %s\n",
+    "%sF╬\\b,Ed╬r = %.1lf kN  %s  F╬\\b,Rd╬r = %.2lf kN  " G_ARROW "  U = %.3lf  %s  1",
+    "%sF╬\\b,Rd╬r = 0  " G_ARROW "  Nachweis wird nicht geführt %s\n",
     "%s╬HFehler╬r: F╬\\b,Rd╬r < 0 %s\n",
     "%sF╬\\b,Rd╬r = %.2lf kN\n",
     "%sScherkraft%s F╬\\b,Ed╬r = 0\n",
@@ -40,8 +41,8 @@ static const PinStepFormats STEP_BEARING_2 = {
     0.001, FC_STATUS_ERROR | FC_STATUS_BEARING
 };
 static const PinStepFormats STEP_BEARING_SLS_1 = {
-    "%sF╬\\b,Ed,ser╬r = %.1lf kN  %s  F╬\\b,Rd,ser╬r = %.2lf kN  \x88  U = %.3lf  %s  1",
-    "%sF╬\\b,Rd,ser╬r = 0  \x88  Nachweis wird nicht geführt %s\n",
+    "%sF╬\\b,Ed,ser╬r = %.1lf kN  %s  F╬\\b,Rd,ser╬r = %.2lf kN  " G_ARROW "  U = %.3lf  %s  1",
+    "%sF╬\\b,Rd,ser╬r = 0  " G_ARROW "  Nachweis wird nicht geführt %s\n",
     "%s╬HFehler╬r: F╬\\b,Rd,ser╬r < 0 %s\n",
     "%sF╬\\b,Rd,ser╬r = %.2lf kN\n",
     "%sScherkraft%s F╬\\b,Ed,ser╬r = 0\n",
@@ -53,32 +54,32 @@ static const PinStepFormats STEP_BEARING_SLS_2 = {
     0.001, FC_STATUS_ERROR | FC_STATUS_BEARING
 };
 static const PinStepFormats STEP_CONTACT = {
-    "%s\xCC╬\\h,Ed╬r = %.1lf N/mm²  %s  f╬\\h,Rd╬r = %.2lf N/mm²  \x88  U = %.3lf  %s  1",
-    "%sf╬\\h,Rd╬r = 0  \x88  Nachweis wird nicht geführt %s\n",
+    "%s" G_SIGMA "╬\\h,Ed╬r = %.1lf N/mm²  %s  f╬\\h,Rd╬r = %.2lf N/mm²  " G_ARROW "  U = %.3lf  %s  1",
+    "%sf╬\\h,Rd╬r = 0  " G_ARROW "  Nachweis wird nicht geführt %s\n",
     "%s╬HFehler╬r: f╬\\h,Rd╬r < 0 %s\n",
     "%sf╬\\h,Rd╬r = %.2lf N/mm²\n",
     nullptr,
     1.0, FC_STATUS_ERROR | FC_STATUS_BEARING
 };
 static const PinStepFormats STEP_BENDING = {
-    "%sM╬\\Ed╬r = %.2lf kNm  %s  M╬\\Rd╬r = %.3lf kNm  \x88  U = %.3lf  %s  1",
-    "%sM╬\\Rd╬r = 0  \x88  Nachweis wird nicht geführt %s\n",
+    "%sM╬\\Ed╬r = %.2lf kNm  %s  M╬\\Rd╬r = %.3lf kNm  " G_ARROW "  U = %.3lf  %s  1",
+    "%sM╬\\Rd╬r = 0  " G_ARROW "  Nachweis wird nicht geführt %s\n",
     "%s╬HFehler╬r: M╬\\Rd╬r < 0 %s\n",
     "%sM╬\\Rd╬r = %.3lf kNm\n",
     "%sM╬\\Ed╬r = 0\n",
     0.001, FC_STATUS_ERROR | FC_STATUS_PIN
 };
 static const PinStepFormats STEP_BENDING_SLS = {
-    "%sM╬\\Ed,ser╬r = %.2lf kNm  %s  M╬\\Rd,ser╬r = %.3lf kNm  \x88  U = %.3lf  %s  1",
-    "%sM╬\\Rd,ser╬r = 0  \x88  Nachweis wird nicht geführt %s\n",
+    "%sM╬\\Ed,ser╬r = %.2lf kNm  %s  M╬\\Rd,ser╬r = %.3lf kNm  " G_ARROW "  U = %.3lf  %s  1",
+    "%sM╬\\Rd,ser╬r = 0  " G_ARROW "  Nachweis wird nicht geführt %s\n",
     "%s╬HFehler╬r: M╬\\Rd,ser╬r < 0 %s\n",
     "%sM╬\\Rd,ser╬r = %.3lf kNm\n",
     "%sM╬\\Ed,ser╬r = 0\n",
     0.001, FC_STATUS_ERROR | FC_STATUS_PIN
 };
 static const PinStepFormats STEP_TENSION = {
-    "%sF╬\\t,Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r = %.3lf kN  \x88  U = %.3lf  %s  1",
-    "%sF╬\\t,Rd╬r = 0  \x88  Nachweis wird nicht geführt %s\n",
+    "%sF╬\\t,Ed╬r = %.2lf kN  %s  F╬\\t,Rd╬r = %.3lf kN  " G_ARROW "  U = %.3lf  %s  1",
+    "%sF╬\\t,Rd╬r = 0  " G_ARROW "  Nachweis wird nicht geführt %s\n",
     "%s╬HFehler╬r: F╬\\t,Rd╬r < 0 %s\n",
     "%sF╬\\t,Rd╬r = %.3lf kN\n",
     nullptr,
@@ -260,7 +261,7 @@ static void _Bearing_Of_Eye_Bar(PinPass& p, int eye_bar)
             if (Calc_Pin_Bearing_Stress(c, stream, detail, eye_bar)) {
                 stress_error = 1;
                 if (stream)
-                    Print_List_Text(stream, "%s╬HFehler╬r: \xCC╬\\h,Ed╬r < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
+                    Print_List_Text(stream, "%s╬HFehler╬r: " G_SIGMA "╬\\h,Ed╬r < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
                 c->status |= FC_STATUS_ERROR | FC_STATUS_BEARING;
             }
             sigma = second ? c->sigma_h_Ed_2 : c->sigma_h_Ed_1;

@@ -5,6 +5,7 @@
    requirement not met sets status bits; it never touches U_max. */
 #include "fasteners/fastconn.h"
 #include "fasteners/fastconn_text.h"
+#include "platform/print_symbols.h"
 
 #include <cmath>
 
@@ -115,7 +116,7 @@ static void _Eye_Bar(FastenerConnection* c, PrintStream* stream, int detail, int
         }
         if (text)
             Print_List_Text(stream,
-                            "%sMinimaler Randabstand in Kraftrichtung a╬\\min╬r = (F╬\\Ed╬r%s\xC0╬\\M0╬r)/(2%st%sf╬\\y╬r) + "
+                            "%sMinimaler Randabstand in Kraftrichtung a╬\\min╬r = (F╬\\Ed╬r%s" G_GAMMA "╬\\M0╬r)/(2%st%sf╬\\y╬r) + "
                             "2/3%sd╬\\0╬r = %.1lf mm\n",
                             LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, a_min);
         {
@@ -126,7 +127,7 @@ static void _Eye_Bar(FastenerConnection* c, PrintStream* stream, int detail, int
         }
         if (text)
             Print_List_Text(stream,
-                            "%sMinimaler Randabstand quer zur Kraftrichtung c╬\\min╬r = (F╬\\Ed╬r%s\xC0╬\\M0╬r)/(2%st%sf╬\\y╬r) "
+                            "%sMinimaler Randabstand quer zur Kraftrichtung c╬\\min╬r = (F╬\\Ed╬r%s" G_GAMMA "╬\\M0╬r)/(2%st%sf╬\\y╬r) "
                             "+ d╬\\0╬r/3 = %.1lf mm\n",
                             LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, c_min);
         {
@@ -147,7 +148,7 @@ static void _Eye_Bar(FastenerConnection* c, PrintStream* stream, int detail, int
                             LINE_LEAD, F * 0.001);
         if (text)
             Print_List_Text(stream,
-                            "%sMinimale Blechdicke t╬\\min╬r = 0.7%s(F╬\\Ed╬r%s\xC0╬\\M0╬r/f╬\\y╬r)╬/1/2╬r = %.1lf mm\n",
+                            "%sMinimale Blechdicke t╬\\min╬r = 0.7%s(F╬\\Ed╬r%s" G_GAMMA "╬\\M0╬r/f╬\\y╬r)╬/1/2╬r = %.1lf mm\n",
                             LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, t_min);
         _Print_Requirement(c, stream, "%st = %.1lf mm  %s  t╬\\min╬r = %.1lf mm  %s\n", t, t_min, 0);
         if (text) {

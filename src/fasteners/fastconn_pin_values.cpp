@@ -4,6 +4,7 @@
    of Table 3.10. Moments in N·m (N × mm × 0.001), printed in kNm. */
 #include "fasteners/fastconn.h"
 #include "fasteners/fastconn_text.h"
+#include "platform/print_symbols.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,29 +62,29 @@ void Calc_Pin_Moment_And_Shear(const FastenerConnection* c, int situation, int s
         case -1:
         case 0:
             Print_List_Text(stream,
-                            s < 0 ? "%sBiegemoment%s M╬\\Ed%s╬r = F╬\\Ed%s╬r %s (t╬\\1╬r+4%s\xA3t+2%st╬\\2╬r)/8 = %.2lf kNm"
-                                  : "%sBiegemoment%s M╬\\Ed%s╬r = F╬\\Ed%s╬r%s(t╬\\1╬r+4%s\xA3t+2%st╬\\2╬r)/8 = %.2lf kNm",
+                            s < 0 ? "%sBiegemoment%s M╬\\Ed%s╬r = F╬\\Ed%s╬r %s (t╬\\1╬r+4%s" G_DELTA "t+2%st╬\\2╬r)/8 = %.2lf kNm"
+                                  : "%sBiegemoment%s M╬\\Ed%s╬r = F╬\\Ed%s╬r%s(t╬\\1╬r+4%s" G_DELTA "t+2%st╬\\2╬r)/8 = %.2lf kNm",
                             LINE_LEAD, sep, ser, ser, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, M * 0.001);
             if (full)
-                Print_List_Text(stream, ", t╬\\1╬r = %.1lf mm, t╬\\2╬r = %.1lf mm, \xA3t = %.1lf mm", t1, t2, gap);
+                Print_List_Text(stream, ", t╬\\1╬r = %.1lf mm, t╬\\2╬r = %.1lf mm, " G_DELTA "t = %.1lf mm", t1, t2, gap);
             break;
         case 1:
-            Print_List_Text(stream, "%sBiegemoment%s M╬\\Ed%s╬r = F╬\\Ed%s╬r %s (2%s\xA3t+t╬\\2╬r)/4 = %.2lf kNm",
+            Print_List_Text(stream, "%sBiegemoment%s M╬\\Ed%s╬r = F╬\\Ed%s╬r %s (2%s" G_DELTA "t+t╬\\2╬r)/4 = %.2lf kNm",
                             LINE_LEAD, sep, ser, ser, MULTIPLY_SIGN, MULTIPLY_SIGN, M * 0.001);
             if (full)
-                Print_List_Text(stream, ", t╬\\2╬r = %.1lf mm, \xA3t = %.1lf mm", t2, gap);
+                Print_List_Text(stream, ", t╬\\2╬r = %.1lf mm, " G_DELTA "t = %.1lf mm", t2, gap);
             break;
         case 2:
-            Print_List_Text(stream, "%sBiegemoment%s M╬\\Ed%s╬r = \xBA%sF╬\\Ed%s╬r %s t╬\\2╬r/2 = %.2lf kNm", LINE_LEAD,
+            Print_List_Text(stream, "%sBiegemoment%s M╬\\Ed%s╬r = " G_ALPHA "%sF╬\\Ed%s╬r %s t╬\\2╬r/2 = %.2lf kNm", LINE_LEAD,
                             sep, ser, MULTIPLY_SIGN, ser, MULTIPLY_SIGN, M * 0.001);
-            Print_List_Text(stream, ", \xBA = %.3lf", share);
+            Print_List_Text(stream, ", " G_ALPHA " = %.3lf", share);
             if (full)
                 Print_List_Text(stream, ", t╬\\2╬r = %.1lf mm", t2);
             break;
         default:
-            Print_List_Text(stream, "%sBiegemoment%s M╬\\Ed%s╬r = (1-\xBA)%sF╬\\Ed%s╬r %s (t╬\\2╬r+4%s\xA3t)/2 = %.2lf kNm",
+            Print_List_Text(stream, "%sBiegemoment%s M╬\\Ed%s╬r = (1-" G_ALPHA ")%sF╬\\Ed%s╬r %s (t╬\\2╬r+4%s" G_DELTA "t)/2 = %.2lf kNm",
                             LINE_LEAD, sep, ser, MULTIPLY_SIGN, ser, MULTIPLY_SIGN, MULTIPLY_SIGN, M * 0.001);
-            Print_List_Text(stream, ", \xBA = %.3lf", share);
+            Print_List_Text(stream, ", " G_ALPHA " = %.3lf", share);
             if (full)
                 Print_List_Text(stream, ", t╬\\2╬r = %.1lf mm", t2);
             break;
@@ -112,14 +113,14 @@ void Calc_Pin_Moment_And_Shear(const FastenerConnection* c, int situation, int s
         Print_List_Text(stream, "Scherkraft%s F╬\\v,Ed%s╬r = F╬\\Ed%s╬r/2 = %.2lf kN", sep, ser, ser, V * 0.001);
         break;
     case 2:
-        Print_List_Text(stream, "Scherkraft%s F╬\\v,Ed%s╬r = \xBA%sF╬\\Ed%s╬r = %.2lf kN", sep, ser, MULTIPLY_SIGN, ser,
+        Print_List_Text(stream, "Scherkraft%s F╬\\v,Ed%s╬r = " G_ALPHA "%sF╬\\Ed%s╬r = %.2lf kN", sep, ser, MULTIPLY_SIGN, ser,
                         V * 0.001);
-        Print_List_Text(stream, ", \xBA = %.3lf", share);
+        Print_List_Text(stream, ", " G_ALPHA " = %.3lf", share);
         break;
     default:
-        Print_List_Text(stream, "Scherkraft%s F╬\\v,Ed%s╬r = (1-\xBA)%sF╬\\Ed%s╬r = %.2lf kN", sep, ser, MULTIPLY_SIGN,
+        Print_List_Text(stream, "Scherkraft%s F╬\\v,Ed%s╬r = (1-" G_ALPHA ")%sF╬\\Ed%s╬r = %.2lf kN", sep, ser, MULTIPLY_SIGN,
                         ser, V * 0.001);
-        Print_List_Text(stream, ", \xBA = %.3lf", share);
+        Print_List_Text(stream, ", " G_ALPHA " = %.3lf", share);
         break;
     }
     Print_List_Text(stream, "\n");
@@ -174,19 +175,19 @@ int Calc_Pin_Bending_Resistance(FastenerConnection* c, PrintStream* stream, int 
             Print_List_Text(stream, "%s╬SBei Schrauben der Festigkeitsklasse 10.9 (HV) wird der Biegewiderstand mit dem "
                                     "elastischen Widerstandsmoment berechnet.\n",
                             LINE_LEAD);
-        Print_List_Text(stream, "%sWiderstandsmoment %s%s W╬\\el╬r = \xC9%sd\xFA/32 = %.2lf cm\xFA", LINE_LEAD,
+        Print_List_Text(stream, "%sWiderstandsmoment %s%s W╬\\el╬r = " G_PI "%sd" G_CUBE "/32 = %.2lf cm" G_CUBE, LINE_LEAD,
                         bolt ? "der Schraube" : "des Bolzens", ": ", MULTIPLY_SIGN, W_el * 0.001);
         if (bolt && !hv)
-            Print_List_Text(stream, ",  W╬\\pl╬r = W╬\\el╬r%s16/(3%s\xC9) = %.2lf cm\xFA\n", MULTIPLY_SIGN,
+            Print_List_Text(stream, ",  W╬\\pl╬r = W╬\\el╬r%s16/(3%s" G_PI ") = %.2lf cm" G_CUBE "\n", MULTIPLY_SIGN,
                             MULTIPLY_SIGN, W_pl * 0.001);
         else
             Print_List_Text(stream, "\n");
     }
     if (FC_Text(stream, detail)) {
         Print_List_Text(stream,
-                        !bolt ? "%sBiegewiderstand%s M╬\\Rd╬r = (1.5%sf╬\\yp╬r%sW╬\\el╬r) / \xC0╬\\M0╬r"
-                        : hv  ? "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\el╬r) / \xC0╬\\M0╬r"
-                              : "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\pl╬r) / \xC0╬\\M0╬r",
+                        !bolt ? "%sBiegewiderstand%s M╬\\Rd╬r = (1.5%sf╬\\yp╬r%sW╬\\el╬r) / " G_GAMMA "╬\\M0╬r"
+                        : hv  ? "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\el╬r) / " G_GAMMA "╬\\M0╬r"
+                              : "%sBiegewiderstand%s M╬\\Rd╬r = (0.9%sf╬\\yp╬r%sW╬\\pl╬r) / " G_GAMMA "╬\\M0╬r",
                         LINE_LEAD, FC_Suffix(detail), MULTIPLY_SIGN, MULTIPLY_SIGN);
         Print_List_Text(stream, " = %.3lf kNm", M * 0.001);
         if (FC_Full(stream, detail))
@@ -209,11 +210,11 @@ int Calc_Pin_Bending_Resistance_SLS(FastenerConnection* c, PrintStream* stream, 
     const double M = FC_Divide(0.8 * f_yp * W_el, c->partial_factors->annex.gamma_M6_ser) * 0.001;
     c->M_Rd_ser = M;
     if (FC_Full(stream, detail))
-        Print_List_Text(stream, "%sWiderstandsmoment des Bolzens%s W╬\\el╬r = \xC9%sd\xFA/32 = %.2lf cm\xFA\n", LINE_LEAD,
+        Print_List_Text(stream, "%sWiderstandsmoment des Bolzens%s W╬\\el╬r = " G_PI "%sd" G_CUBE "/32 = %.2lf cm" G_CUBE "\n", LINE_LEAD,
                         ": ", MULTIPLY_SIGN, W_el * 0.001);
     if (FC_Text(stream, detail)) {
         Print_List_Text(stream,
-                        "%sBiegewiderstand im GZG%s M╬\\Rd,ser╬r = (0.8%sf╬\\yp╬r%sW╬\\el╬r) / \xC0╬\\M6,ser╬r = %.3lf kNm",
+                        "%sBiegewiderstand im GZG%s M╬\\Rd,ser╬r = (0.8%sf╬\\yp╬r%sW╬\\el╬r) / " G_GAMMA "╬\\M6,ser╬r = %.3lf kNm",
                         LINE_LEAD, FC_Suffix(detail), MULTIPLY_SIGN, MULTIPLY_SIGN, M * 0.001);
         if (FC_Full(stream, detail))
             Print_List_Text(stream, ",  f╬\\yp╬r = %.1lf N/mm²", f_yp);
@@ -238,7 +239,7 @@ int Calc_Pin_Bearing_Resistance_SLS(FastenerConnection* c, PrintStream* stream, 
     if (FC_Text(stream, detail)) {
         Print_List_Text(stream,
                         "%sLochleibungstragfähigkeit im GZG%s F╬\\b,Rd,ser╬r = (0.6%sf╬\\y,min╬r%sd%st) / "
-                        "\xC0╬\\M6,ser╬r = %.2lf kN",
+                        G_GAMMA "╬\\M6,ser╬r = %.2lf kN",
                         LINE_LEAD, FC_Suffix(detail), MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F * 0.001);
         if (FC_Full(stream, detail))
             Print_List_Text(stream, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", f_y_min, plate->t);
@@ -270,7 +271,7 @@ int Calc_Pin_Bearing_Stress(FastenerConnection* c, PrintStream* stream, int deta
     *target = sigma;
     if (FC_Text(stream, detail)) {
         Print_List_Text(stream,
-                        "%sLochleibungsspannung%s \xCC╬\\h,Ed╬r = 0.591%s(E%sF╬\\b,Ed,ser╬r%s(d╬\\0╬r-d)/(d²%st))╬/1/2╬r "
+                        "%sLochleibungsspannung%s " G_SIGMA "╬\\h,Ed╬r = 0.591%s(E%sF╬\\b,Ed,ser╬r%s(d╬\\0╬r-d)/(d²%st))╬/1/2╬r "
                         "= %.1lf N/mm²",
                         LINE_LEAD, FC_Suffix(detail), MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, sigma);
         if (FC_Full(stream, detail) && halved)
@@ -296,7 +297,7 @@ int Calc_Pin_Allowable_Bearing_Stress(FastenerConnection* c, PrintStream* stream
     const double f_h = FC_Divide(2.5 * f_y, c->partial_factors->annex.gamma_M6_ser);
     *target = f_h;
     if (FC_Text(stream, detail)) {
-        Print_List_Text(stream, "%szul. Lochleibungsspannung%s f╬\\h,Rd╬r = (2.5%sf╬\\y╬r) / \xC0╬\\M6,ser╬r = %.2lf N/mm²",
+        Print_List_Text(stream, "%szul. Lochleibungsspannung%s f╬\\h,Rd╬r = (2.5%sf╬\\y╬r) / " G_GAMMA "╬\\M6,ser╬r = %.2lf N/mm²",
                         LINE_LEAD, FC_Suffix(detail), MULTIPLY_SIGN, f_h);
         if (FC_Full(stream, detail))
             Print_List_Text(stream, ",  f╬\\y╬r = %.1lf N/mm²", f_y);

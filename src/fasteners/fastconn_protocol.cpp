@@ -3,6 +3,7 @@
    concrete) and the checks that are switched on, with their design forces,
    distances and options. Forces in kN, areas as the texts say. */
 #include "fasteners/fastconn.h"
+#include "platform/print_symbols.h"
 
 static const char* const FASTENER_WORDS[5] = { "Schraube", "Niet", "Injektionsschraube", "Bolzen", "Ankerschraube" };
 
@@ -32,16 +33,16 @@ static void _Anchor_Plates(const FastenerConnection* c, PrintStream* s, int mask
         Print_List_Text(s, "%sMörtelschicht mit ", LINE_LEAD);
         Print_List_Text(s, "Dicke t╬\\m╬r = %.1lf mm", c->filler_t);
         if (c->fastener.anchor_plate >= 1)
-            Print_List_Text(s, ",  Einspanngrad der Ankerschraube \xBA╬\\M╬r = %.2lf", c->clamping_degree);
+            Print_List_Text(s, ",  Einspanngrad der Ankerschraube " G_ALPHA "╬\\M╬r = %.2lf", c->clamping_degree);
         Print_List_Text(s, "\n");
     }
     _Plate_Line(s, "Betonquerschnitt", 0, &c->plate2, PLATE_CONCRETE | PLATE_THICKNESS, detail, "f");
     Print_List_Text(s, "\n");
-    Print_List_Text(s, "%sHinweis: Querschnittsbreite > 3%s\xA3" "e", LINE_LEAD, MULTIPLY_SIGN);
+    Print_List_Text(s, "%sHinweis: Querschnittsbreite > 3%s" G_DELTA "e", LINE_LEAD, MULTIPLY_SIGN);
     if (c->p1 > 0.01)
         Print_List_Text(s, "+(n╬\\s1╬r-1)%sp╬\\1╬r", MULTIPLY_SIGN);
     Print_List_Text(s, " = %.1lf mm", c->plate2.b);
-    Print_List_Text(s, ", Länge > 3%s\xA3" "e", MULTIPLY_SIGN);
+    Print_List_Text(s, ", Länge > 3%s" G_DELTA "e", MULTIPLY_SIGN);
     if (c->p2 > 0.01)
         Print_List_Text(s, "+(n╬\\s2╬r-1)%sp╬\\2╬r", MULTIPLY_SIGN);
     Print_List_Text(s, " = %.1lf mm %s\n", c->plate2.l, Warning_Mark_Markup());
@@ -53,7 +54,7 @@ static void _Pin_Plates(const FastenerConnection* c, PrintStream* s, int mask, i
     _Plate_Line(s, "Augenstab 2", (c->options & FC_NO_CHECK_PLATE2) != 0, &c->plate2, mask, detail, "2");
     if (c->shared_material)
         Print_Steel_Material_Short(&c->plate1.material, s, mask, detail, "p");
-    Print_List_Text(s, "%sBiegung:  Lochspiel zwischen den Augenstäben \xA3t = %.1lf mm\n", LINE_LEAD, c->plate_gap);
+    Print_List_Text(s, "%sBiegung:  Lochspiel zwischen den Augenstäben " G_DELTA "t = %.1lf mm\n", LINE_LEAD, c->plate_gap);
     if (c->eye_bar_option > 0) {
         Print_List_Text(s, "%sGeometrie:  Abstand der Bolzenachse zum Zugrand e╬\\1╬r = %.1lf mm\n", LINE_LEAD, c->e1_1);
         Print_List_Text(s, "%sGeometrie:  Abstand der Bolzenachse zum seitl. Rand e╬\\2╬r = %.1lf mm\n", LINE_LEAD,
@@ -128,7 +129,7 @@ static void _Shear_Lines(const FastenerConnection* c, PrintStream* s, const _Ind
             Print_List_Text(s, "%sBemessungswert der einwirkenden Scherkraft (GZG) je %s F╬\\v,Ed,ser╬r = %.1lf kN\n",
                             LINE_LEAD, word, c->F_v_Ed_ser * 0.001);
         if (category == SHEAR_CATEGORY_C)
-            Print_List_Text(s, "%sSumme der einwirkenden Scherkräfte je %s \xB2" "F╬\\v,Ed╬r = %.1lf kN\n", LINE_LEAD,
+            Print_List_Text(s, "%sSumme der einwirkenden Scherkräfte je %s " G_SUM "F╬\\v,Ed╬r = %.1lf kN\n", LINE_LEAD,
                             word, c->F_v_Ed_sum * 0.001);
     }
     if (f->kind == FASTENER_BOLT) {
@@ -164,7 +165,7 @@ static void _Shear_Lines(const FastenerConnection* c, PrintStream* s, const _Ind
             Print_List_Text(s, "%sLochleibung:  Begrenzung der Lochleibungsverformung\n", LINE_LEAD);
     }
     if (c->check_slip && (category == SHEAR_CATEGORY_B || category == SHEAR_CATEGORY_C)) {
-        Print_List_Text(s, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl \xC6 = %.2lf)\n", LINE_LEAD,
+        Print_List_Text(s, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl " G_MU " = %.2lf)\n", LINE_LEAD,
                         Get_Slip_Class_Letter(c->slip_class), Get_Slip_Factor_Mu(c->slip_class));
         if (category == SHEAR_CATEGORY_C && c->A_net > 0.1)
             Print_List_Text(s, "%sGleiten:  Nettofläche längs der kritischen Risslinie durch die Löcher A╬\\net╬r = %.3lf cm²\n",

@@ -3,6 +3,7 @@
    after their steel failure in shear. */
 #include "fasteners/fastconn.h"
 #include "fasteners/fastconn_text.h"
+#include "platform/print_symbols.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,14 +47,14 @@ double Calc_Long_Joint_Factor(const char* label, PrintStream* stream, int detail
         return beta < 0.999 ? beta * F : F;
     }
     Print_List_Text(stream, "%slanger Anschluss in Kraftrichtung:  ", LINE_LEAD);
-    Print_List_Text(stream, "\xBB╬\\Lf╬r");
+    Print_List_Text(stream, G_BETA "╬\\Lf╬r");
     if (FC_Full(stream, detail))
         Print_List_Text(stream, " = 1-(L╬\\j╬r-15%sd)/(200%sd)", MULTIPLY_SIGN, MULTIPLY_SIGN);
     double result = F;
     if (beta < 0.999) {
         if (beta < 0.75) {
             if (detail >= 2)
-                Print_List_Text(stream, " = %.3lf < 0.75 = \xBB╬\\Lf╬r", beta);
+                Print_List_Text(stream, " = %.3lf < 0.75 = " G_BETA "╬\\Lf╬r", beta);
             else
                 Print_List_Text(stream, " = %.3lf", 0.75);
             result = 0.75 * F;
@@ -61,13 +62,13 @@ double Calc_Long_Joint_Factor(const char* label, PrintStream* stream, int detail
             Print_List_Text(stream, " = %.3lf", beta);
             result = beta * F;
         }
-        Print_List_Text(stream, "  \x88  F╬\\%s,Rd╬r = \xBB╬\\Lf╬r%s%.2lf = %.2lf kN\n", label ? label : "",
+        Print_List_Text(stream, "  " G_ARROW "  F╬\\%s,Rd╬r = " G_BETA "╬\\Lf╬r%s%.2lf = %.2lf kN\n", label ? label : "",
                         MULTIPLY_SIGN, F * 0.001, result * 0.001);
     } else {
         Print_List_Text(stream, " = %.3lf", beta);
         if (detail >= 2)
-            Print_List_Text(stream, " \xF2 1");
-        Print_List_Text(stream, "  \x88  keine Abminderung\n");
+            Print_List_Text(stream, " " G_GE " 1");
+        Print_List_Text(stream, "  " G_ARROW "  keine Abminderung\n");
     }
     return result;
 }
@@ -107,12 +108,12 @@ static void _Anchor_Steel_Failure(FastenerConnection* c, PrintStream* stream, in
         } else if (stream) {
             Print_List_Text(stream, "\n");
             if (full)
-                Print_List_Text(stream, "%st╬\\m╬r > d/2  \x88  mit Hebelarm\n", LINE_LEAD);
+                Print_List_Text(stream, "%st╬\\m╬r > d/2  " G_ARROW "  mit Hebelarm\n", LINE_LEAD);
             Print_List_Text(stream, "%sWiderstand gegen Stahlbruch%s ", LINE_LEAD, FC_Suffix(detail));
             Print_List_Text(stream, "V╬\\Rk,s╬r");
-            Print_List_Text(stream, " = (\xBA╬\\M╬r%sM╬\\Rk,s╬r)/l╬\\a╬r", MULTIPLY_SIGN);
+            Print_List_Text(stream, " = (" G_ALPHA "╬\\M╬r%sM╬\\Rk,s╬r)/l╬\\a╬r", MULTIPLY_SIGN);
             Print_List_Text(stream, " = %.2lf kN", V_Rk_s * 0.001);
-            Print_List_Text(stream, ",  \xBA╬\\M╬r = %.1lf,  l╬\\a╬r = %.1lf mm", c->clamping_degree, l_a);
+            Print_List_Text(stream, ",  " G_ALPHA "╬\\M╬r = %.1lf,  l╬\\a╬r = %.1lf mm", c->clamping_degree, l_a);
             if (!full) {
                 Print_List_Text(stream, ",  M╬\\Rk,s╬r = %.2lf kNm", M_Rk_s * 1e-6);
             } else {
@@ -121,7 +122,7 @@ static void _Anchor_Steel_Failure(FastenerConnection* c, PrintStream* stream, in
                                 M_Rk_s * 1e-6);
                 Print_List_Text(stream, ",  M╬\\Rks╬/0╬r = 0.9%sW╬\\pl╬r%sf╬\\yk╬r = %.2lf kNm", MULTIPLY_SIGN,
                                 MULTIPLY_SIGN, M0_Rk_s * 1e-6);
-                Print_List_Text(stream, ",  W╬\\pl╬r = %.2lf cm\xFA,  f╬\\yk╬r = %.1lf N/mm²", W_pl * 0.001, f_yb);
+                Print_List_Text(stream, ",  W╬\\pl╬r = %.2lf cm" G_CUBE ",  f╬\\yk╬r = %.1lf N/mm²", W_pl * 0.001, f_yb);
                 Print_List_Text(stream, "\n");
                 Print_List_Text(stream, "%sWiderstand gegen Stahlbruch%s ", LINE_LEAD, "");
                 Print_List_Text(stream, "N╬\\Rk,s╬r");
@@ -144,7 +145,7 @@ static void _Anchor_Steel_Failure(FastenerConnection* c, PrintStream* stream, in
         } else if (stream) {
             Print_List_Text(stream, "\n");
             if (full)
-                Print_List_Text(stream, "%st╬\\m╬r \xF3 d/2  \x88  ohne Hebelarm\n", LINE_LEAD);
+                Print_List_Text(stream, "%st╬\\m╬r " G_LE " d/2  " G_ARROW "  ohne Hebelarm\n", LINE_LEAD);
             Print_List_Text(stream, "%sWiderstand gegen Stahlbruch%s ", LINE_LEAD, FC_Suffix(detail));
             Print_List_Text(stream, "V╬\\Rk,s╬r");
             Print_List_Text(stream, " = k╬\\7╬r%sV╬\\Rk,s╬/0╬r", MULTIPLY_SIGN);
@@ -168,13 +169,13 @@ static void _Anchor_Steel_Failure(FastenerConnection* c, PrintStream* stream, in
         Print_List_Text(stream, "\n");
         if (full)
             Print_List_Text(stream, "%sStahlversagen:  ", LINE_LEAD);
-        Print_List_Text(stream, "V╬\\Rd,s╬r = V╬\\Rk,s╬r/\xC0╬\\Ms╬r = %.2lf kN,  ", c->F_v_Rd * 0.001);
+        Print_List_Text(stream, "V╬\\Rd,s╬r = V╬\\Rk,s╬r/" G_GAMMA "╬\\Ms╬r = %.2lf kN,  ", c->F_v_Rd * 0.001);
         if (high)
-            Print_List_Text(stream, "\xC0╬\\Ms╬r = %.2lf  für  f╬\\uk╬r > 800 N/mm² oder f╬\\yk╬r/f╬\\uk╬r > 0.8", 1.5);
+            Print_List_Text(stream, G_GAMMA "╬\\Ms╬r = %.2lf  für  f╬\\uk╬r > 800 N/mm² oder f╬\\yk╬r/f╬\\uk╬r > 0.8", 1.5);
         else
             Print_List_Text(stream,
-                            "\xC0╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = %.2lf  für  f╬\\uk╬r \xF3 800 N/mm² und "
-                            "f╬\\yk╬r/f╬\\uk╬r \xF3 0.8",
+                            G_GAMMA "╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = %.2lf  für  f╬\\uk╬r " G_LE " 800 N/mm² und "
+                            "f╬\\yk╬r/f╬\\uk╬r " G_LE " 0.8",
                             gamma_Ms);
         Print_List_Text(stream, "\n");
         Print_List_Text(stream, "%sAbschertragfähigkeit einer Ankerschraube ", LINE_LEAD);
@@ -227,7 +228,7 @@ int Calc_Shear_Resistance(FastenerConnection* c, PrintStream* stream, int detail
             alpha = 0.6;
             A = f->A;
             if (full)
-                Print_List_Text(stream, "%sSchaft in der Scherfuge:  \xBA╬\\v╬r = %.1lf,  A = %.2lf cm²\n", LINE_LEAD,
+                Print_List_Text(stream, "%sSchaft in der Scherfuge:  " G_ALPHA "╬\\v╬r = %.1lf,  A = %.2lf cm²\n", LINE_LEAD,
                                 alpha, A * 0.01);
         } else if (f->kind == FASTENER_ANCHOR) {
             const double f_yb = std::min(std::max(f->f_yb, 235.0), 640.0);
@@ -235,14 +236,14 @@ int Calc_Shear_Resistance(FastenerConnection* c, PrintStream* stream, int detail
             A = f->A_s;
             if (full)
                 Print_List_Text(stream,
-                                "%sAnkerschraube:  \xBA╬\\v╬r = 0.44-0.0003%sf╬\\yb╬r = %.3lf,  f╬\\yb╬r = %.1lf "
+                                "%sAnkerschraube:  " G_ALPHA "╬\\v╬r = 0.44-0.0003%sf╬\\yb╬r = %.3lf,  f╬\\yb╬r = %.1lf "
                                 "N/mm²,  A = %.2lf cm²\n",
                                 LINE_LEAD, MULTIPLY_SIGN, alpha, f_yb, A * 0.01);
         } else {
             alpha = _Is_Shank_Grade(f->nearest_grade) ? 0.6 : 0.5;
             A = f->A_s;
             if (full) {
-                Print_List_Text(stream, "%sGewinde in der Scherfuge: \xBA╬\\v╬r = %.1lf", LINE_LEAD, alpha);
+                Print_List_Text(stream, "%sGewinde in der Scherfuge: " G_ALPHA "╬\\v╬r = %.1lf", LINE_LEAD, alpha);
                 if (!f->user_strengths)
                     Print_List_Text(stream, " für FK %s", Get_Bolt_Grade_Name(f->grade_index));
                 Print_List_Text(stream, ",  A = %.2lf cm²\n", A * 0.01);
@@ -254,7 +255,7 @@ int Calc_Shear_Resistance(FastenerConnection* c, PrintStream* stream, int detail
     case FASTENER_RIVET: {
         const double A0 = M_PI * f->d0_given * f->d0_given / 4.0;
         if (full)
-            Print_List_Text(stream, "%sQuerschnittsfläche des Nietlochs:  A╬\\0╬r = \xC9%sd╬\\0╬r²/4 = %.2lf cm²\n",
+            Print_List_Text(stream, "%sQuerschnittsfläche des Nietlochs:  A╬\\0╬r = " G_PI "%sd╬\\0╬r²/4 = %.2lf cm²\n",
                             LINE_LEAD, MULTIPLY_SIGN, A0 * 0.01);
         alpha = 0.6;
         F = FC_Divide(0.6 * f->material.f_u * A0, gamma_M2);
@@ -265,7 +266,7 @@ int Calc_Shear_Resistance(FastenerConnection* c, PrintStream* stream, int detail
         alpha = (!layer || _Is_Shank_Grade(f->nearest_grade)) ? 0.6 : 0.5;
         const double A = M_PI * f->d_pin * f->d_pin / 4.0;
         if (full)
-            Print_List_Text(stream, "%sQuerschnittsfläche %s:  A = \xC9%sd²/4 = %.2lf cm²\n", LINE_LEAD,
+            Print_List_Text(stream, "%sQuerschnittsfläche %s:  A = " G_PI "%sd²/4 = %.2lf cm²\n", LINE_LEAD,
                             layer ? "der Schraube" : "des Bolzens", MULTIPLY_SIGN, A * 0.01);
         F = FC_Divide(alpha * f->material.f_u * A, gamma_M2);
         break;
@@ -280,7 +281,7 @@ int Calc_Shear_Resistance(FastenerConnection* c, PrintStream* stream, int detail
     if (text) {
         if (f->kind == FASTENER_PIN) {
             Print_List_Text(stream,
-                            "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (%.1lf%sf╬\\up╬r%sA) / \xC0╬\\M2╬r = "
+                            "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (%.1lf%sf╬\\up╬r%sA) / " G_GAMMA "╬\\M2╬r = "
                             "%.2lf kN",
                             LINE_LEAD, FC_Suffix(detail), alpha, MULTIPLY_SIGN, MULTIPLY_SIGN, F * 0.001);
             if (full)
@@ -288,7 +289,7 @@ int Calc_Shear_Resistance(FastenerConnection* c, PrintStream* stream, int detail
         } else if (f->kind == FASTENER_RIVET) {
             Print_List_Text(stream,
                             "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (0.6%sf╬\\ur╬r%sA╬\\0╬r) / "
-                            "\xC0╬\\M2╬r = %.2lf kN",
+                            G_GAMMA "╬\\M2╬r = %.2lf kN",
                             LINE_LEAD, FC_Suffix(detail), MULTIPLY_SIGN, MULTIPLY_SIGN, F * 0.001);
             if (full)
                 Print_List_Text(stream, ",  f╬\\ur╬r = %.1lf N/mm²", f->material.f_u);
@@ -298,10 +299,10 @@ int Calc_Shear_Resistance(FastenerConnection* c, PrintStream* stream, int detail
             if (c->shear_planes > 1)
                 Print_List_Text(stream, " je Scherfuge%s", FC_Suffix(detail));
             Print_List_Text(stream, " F╬\\v,Rd╬r = ");
-            Print_List_Text(stream, "\xBA╬\\v╬r%sf╬\\ub╬r%sA / \xC0╬\\M2╬r = %.2lf kN", MULTIPLY_SIGN, MULTIPLY_SIGN,
+            Print_List_Text(stream, G_ALPHA "╬\\v╬r%sf╬\\ub╬r%sA / " G_GAMMA "╬\\M2╬r = %.2lf kN", MULTIPLY_SIGN, MULTIPLY_SIGN,
                             F * 0.001);
             if (detail == 1)
-                Print_List_Text(stream, ",  \xBA╬\\v╬r = %.2lf", alpha);
+                Print_List_Text(stream, ",  " G_ALPHA "╬\\v╬r = %.2lf", alpha);
             else if (full)
                 Print_List_Text(stream, ",  f╬\\ub╬r = %.1lf N/mm²", known ? f->f_ub : 0.0);
         }
@@ -332,16 +333,16 @@ int Calc_Shear_Resistance(FastenerConnection* c, PrintStream* stream, int detail
                 c->F_v_Rd *= beta_p;
                 if (text) {
                     Print_List_Text(stream, name, LINE_LEAD);
-                    Print_List_Text(stream, " mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor \xBB╬\\p╬r",
+                    Print_List_Text(stream, " mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor " G_BETA "╬\\p╬r",
                                     t_p, d / 3.0);
                     if (full)
                         Print_List_Text(stream, " = 9%sd/(8%sd+3%st╬\\p╬r)", MULTIPLY_SIGN, MULTIPLY_SIGN,
                                         MULTIPLY_SIGN);
-                    Print_List_Text(stream, " = %.2lf  \x88  F╬\\v,Rd╬r = %.3lf kN\n", beta_p, c->F_v_Rd * 0.001);
+                    Print_List_Text(stream, " = %.2lf  " G_ARROW "  F╬\\v,Rd╬r = %.3lf kN\n", beta_p, c->F_v_Rd * 0.001);
                 }
             } else if (full) {
                 Print_List_Text(stream, name, LINE_LEAD);
-                Print_List_Text(stream, " mit t╬\\p╬r \xF3 d/3 = %.1lf mm  \x88  keine Abminderung\n", d / 3.0);
+                Print_List_Text(stream, " mit t╬\\p╬r " G_LE " d/3 = %.1lf mm  " G_ARROW "  keine Abminderung\n", d / 3.0);
             }
         }
     }

@@ -3,6 +3,7 @@
    serviceability limit state. */
 #include "fasteners/fastconn.h"
 #include "fasteners/fastconn_text.h"
+#include "platform/print_symbols.h"
 
 static const char* const HOLE_TEXT_ULS[HOLE_TYPE_COUNT] = {
     "normales Lochspiel", "übergroßes Loch", "kurzes Langloch s zur Kraftrichtung",
@@ -60,7 +61,7 @@ static int _Slip(FastenerConnection* c, PrintStream* stream, int detail, int sls
                                     : "%sBemessungswert des Gleitwiderstands:\n",
                         LINE_LEAD);
         Print_List_Text(stream, "%s%s", LINE_LEAD, hole_ok ? (sls ? HOLE_TEXT_SLS : HOLE_TEXT_ULS)[f->bore_type] : "");
-        Print_List_Text(stream, "  \x88  Beiwert k╬\\s╬r = %.2lf\n", k_s);
+        Print_List_Text(stream, "  " G_ARROW "  Beiwert k╬\\s╬r = %.2lf\n", k_s);
         Print_List_Text(stream, "%sAnzahl Reibflächen n = %d\n", LINE_LEAD, n);
     }
     if (text)
@@ -94,7 +95,7 @@ static int _Slip(FastenerConnection* c, PrintStream* stream, int detail, int sls
             Print_List_Text(stream, "%sGleitwiderstand im %s (kombinierte Scher- und Zugbeanspr.)%s\n", LINE_LEAD, state,
                             FC_Suffix(detail));
             Print_List_Text(stream,
-                            "%s  F╬\\%s╬r = (k╬\\s╬r%sn%s\xC6%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed%s╬r)) / \xC0╬\\%s╬r = %.2lf kN",
+                            "%s  F╬\\%s╬r = (k╬\\s╬r%sn%s" G_MU "%s(F╬\\p,C╬r-0.8%sF╬\\t,Ed%s╬r)) / " G_GAMMA "╬\\%s╬r = %.2lf kN",
                             LINE_LEAD, sub, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN,
                             sls ? ",ser" : "", gsub, F * 0.001);
             if (detail == 1)
@@ -105,7 +106,7 @@ static int _Slip(FastenerConnection* c, PrintStream* stream, int detail, int sls
         F = FC_Divide(k_s * n * mu * F_p, gamma);
         if (text) {
             Print_List_Text(stream, "\n");
-            Print_List_Text(stream, "%sGleitwiderstand im %s%s F╬\\%s╬r = (k╬\\s╬r%sn%s\xC6%sF╬\\p,C╬r) / \xC0╬\\%s╬r = %.2lf kN",
+            Print_List_Text(stream, "%sGleitwiderstand im %s%s F╬\\%s╬r = (k╬\\s╬r%sn%s" G_MU "%sF╬\\p,C╬r) / " G_GAMMA "╬\\%s╬r = %.2lf kN",
                             LINE_LEAD, state, FC_Suffix(detail), sub, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN,
                             gsub, F * 0.001);
             if (detail == 1)

@@ -4,6 +4,7 @@
 #include "fasteners/fastconn.h"
 #include "fasteners/fastconn_text.h"
 #include "material/concrete.h"
+#include "platform/print_symbols.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,20 +29,20 @@ static void _Bond_Resistance(FastenerConnection* c, PrintStream* stream, int det
     if (text) {
         Print_List_Text(stream, "\n%sVerbundtragfähigkeit einer Ankerschraube%s ", LINE_LEAD, FC_Suffix(detail));
         Print_List_Text(stream, "F╬\\bd╬r");
-        Print_List_Text(stream, " = \xA3" "e%sAs%sf╬\\bd╬r%s4/d", MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
+        Print_List_Text(stream, " = " G_DELTA "e%sAs%sf╬\\bd╬r%s4/d", MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
         Print_List_Text(stream, " = %.2lf kN", F_bd * 0.001);
         if (!full) {
             Print_List_Text(stream, ",  f╬\\bd╬r = %.2lf N/mm²", f_bd);
         } else {
-            Print_List_Text(stream, ",  \xA3" "e = %.1lf mm", le);
+            Print_List_Text(stream, ",  " G_DELTA "e = %.1lf mm", le);
             Print_List_Text(stream, "\n  ");
             Print_List_Text(stream, "%sVerbundfestigkeit ", LINE_LEAD);
             Print_List_Text(stream, "f╬\\bd╬r");
-            Print_List_Text(stream, " = 2.25%s\xC1╬\\1╬r%s\xC1╬\\2╬r%sf╬\\ctd╬r", MULTIPLY_SIGN, MULTIPLY_SIGN,
+            Print_List_Text(stream, " = 2.25%s" G_ETA "╬\\1╬r%s" G_ETA "╬\\2╬r%sf╬\\ctd╬r", MULTIPLY_SIGN, MULTIPLY_SIGN,
                             MULTIPLY_SIGN);
             Print_List_Text(stream, " = %.2lf N/mm²", f_bd);
-            Print_List_Text(stream, ", \xC1╬\\1╬r = %.1lf (mäßiger Verbund)", eta1);
-            Print_List_Text(stream, ", \xC1╬\\2╬r = %.1lf", eta2);
+            Print_List_Text(stream, ", " G_ETA "╬\\1╬r = %.1lf (mäßiger Verbund)", eta1);
+            Print_List_Text(stream, ", " G_ETA "╬\\2╬r = %.1lf", eta2);
             Print_List_Text(stream, ",  ");
             Print_List_Text(stream, "f╬\\ctd╬r");
             Print_List_Text(stream, " = %.2lf N/mm²", f_ctd);
@@ -115,14 +116,14 @@ int Calc_Fastener_Tension_Resistance(FastenerConnection* c, PrintStream* stream,
         if (std::fabs(earlier) < 0.001 || earlier > N_Rd_s)
             c->F_t_Rd = N_Rd_s;
         if (text) {
-            Print_List_Text(stream, "\n%s  N╬\\Rd,s╬r = N╬\\Rk,s╬r/\xC0╬\\Ms╬r = %.2lf kN", LINE_LEAD, N_Rd_s * 0.001);
+            Print_List_Text(stream, "\n%s  N╬\\Rd,s╬r = N╬\\Rk,s╬r/" G_GAMMA "╬\\Ms╬r = %.2lf kN", LINE_LEAD, N_Rd_s * 0.001);
             if (high)
-                Print_List_Text(stream, "\xC0╬\\Ms╬r = %.2lf  für  f╬\\uk╬r > 800 N/mm² oder f╬\\yk╬r/f╬\\uk╬r > 0.8",
+                Print_List_Text(stream, G_GAMMA "╬\\Ms╬r = %.2lf  für  f╬\\uk╬r > 800 N/mm² oder f╬\\yk╬r/f╬\\uk╬r > 0.8",
                                 1.5);
             else
                 Print_List_Text(stream,
-                                "\xC0╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = %.2lf  für  f╬\\uk╬r \xF3 800 N/mm² und "
-                                "f╬\\yk╬r/f╬\\uk╬r \xF3 0.8",
+                                G_GAMMA "╬\\Ms╬r = max(f╬\\uk╬r/f╬\\yk╬r,1.25) = %.2lf  für  f╬\\uk╬r " G_LE " 800 N/mm² und "
+                                "f╬\\yk╬r/f╬\\uk╬r " G_LE " 0.8",
                                 gamma_Ms);
             Print_List_Text(stream, "\n%sZugtragfähigkeit einer Ankerschraube ", LINE_LEAD);
             if (earlier > 0.001 && std::fabs(earlier - N_Rd_s) > 1.0)
@@ -154,7 +155,7 @@ int Calc_Fastener_Tension_Resistance(FastenerConnection* c, PrintStream* stream,
                 Print_List_Text(stream, ",  f╬\\ck╬r = %.1lf N/mm²", f_ck);
             Print_List_Text(stream, "\n");
             if (full)
-                Print_List_Text(stream, "%s  N╬\\Rd,p╬r = N╬\\Rk,p╬r/\xC0╬\\Mc╬r = %.2lf kN,  \xC0╬\\Mc╬r = \xC0╬\\c╬r = %.2lf\n",
+                Print_List_Text(stream, "%s  N╬\\Rd,p╬r = N╬\\Rk,p╬r/" G_GAMMA "╬\\Mc╬r = %.2lf kN,  " G_GAMMA "╬\\Mc╬r = " G_GAMMA "╬\\c╬r = %.2lf\n",
                                 LINE_LEAD, N_Rd_p * 0.001, gamma_c);
         }
         const double steel = c->F_t_Rd;
@@ -209,10 +210,10 @@ int Calc_Punching_Shear_Resistance(FastenerConnection* c, PrintStream* stream, i
                             f->kind == FASTENER_BOLT ? "einer Schraube" : "eines Niets", FC_Suffix(detail));
             Print_List_Text(stream, "B╬\\p,Rd╬r");
             if (countersunk_2025)
-                Print_List_Text(stream, " = (0.3%s\xC9%s(d╬\\0╬r+t╬\\p╬r)%st╬\\p╬r%sf╬\\u╬r)) / \xC0╬\\M2╬r", MULTIPLY_SIGN,
+                Print_List_Text(stream, " = (0.3%s" G_PI "%s(d╬\\0╬r+t╬\\p╬r)%st╬\\p╬r%sf╬\\u╬r)) / " G_GAMMA "╬\\M2╬r", MULTIPLY_SIGN,
                                 MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
             else
-                Print_List_Text(stream, " = (0.6%s\xC9%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r)) / \xC0╬\\M2╬r", MULTIPLY_SIGN,
+                Print_List_Text(stream, " = (0.6%s" G_PI "%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r)) / " G_GAMMA "╬\\M2╬r", MULTIPLY_SIGN,
                                 MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
             Print_List_Text(stream, " = %.2lf kN", c->B_p_Rd * 0.001);
             if (detail >= 2) {

@@ -4,6 +4,7 @@
    M12 to M36; 2010: min l_e = d · 600/f_u · (0.3 + 0.4 f_ub/500). */
 #include "fasteners/fastconn.h"
 #include "fasteners/fastconn_text.h"
+#include "platform/print_symbols.h"
 
 /* L_t/d by bolt group (4.6, 5.6, 8.8, 10.9) and steel group (S235, S275,
    S355, S420 and high-strength steel). */
@@ -58,12 +59,12 @@ static int _Steel_Group(const SteelPlate* plate)
 static void _Print_Engagement(PrintStream* stream, int detail, const char* formula, double min_le, double le,
                               int insufficient)
 {
-    Print_List_Text(stream, "%smin \xA3" "e", LINE_LEAD);
+    Print_List_Text(stream, "%smin " G_DELTA "e", LINE_LEAD);
     if (detail >= 1)
         Print_List_Text(stream, "%s", formula);
     Print_List_Text(stream, " = %.2lf mm", min_le);
     if (le > 0.01)
-        Print_List_Text(stream, "  %s  \xA3" "e = %.1lf mm  %s", Relation_Sign_LE((float)min_le, (float)le), le,
+        Print_List_Text(stream, "  %s  " G_DELTA "e = %.1lf mm  %s", Relation_Sign_LE((float)min_le, (float)le), le,
                         insufficient ? Not_Ok_Markup() : Condition_Ok_Markup());
     else if (detail <= 0)
         Print_List_Text(stream, "\n");

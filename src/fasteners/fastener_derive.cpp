@@ -4,6 +4,7 @@
    rule is reported and the derivation goes on, so that the record is always
    filled. */
 #include "fasteners/fastener.h"
+#include "platform/print_symbols.h"
 
 #include <cmath>
 #include <cstring>
@@ -90,7 +91,7 @@ int Derive_Pin_Fastener(FastenerRecord* f, PrintStream* stream, int message_flag
         }
     } else {
         if (rules == 0) {
-            Print_List_Text(stream, "%sBolzenwerkstoff entsprechend \xCE_deutschem\xCEr nationalen Anhang (NA-DE)\n", LINE_LEAD);
+            Print_List_Text(stream, "%sBolzenwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n", LINE_LEAD);
             note = stream != nullptr;   /* the space follows a written note only */
         }
         if (f->material_index == 0 || f->material_index == 1) {
@@ -141,7 +142,7 @@ static int _Derive_Rivet(FastenerRecord* f, PrintStream* stream, int message_fla
             return result;
     } else {
         if (rules == 0) {
-            Print_List_Text(stream, "%sNietwerkstoff entsprechend \xCE_deutschem\xCEr nationalen Anhang (NA-DE)\n", LINE_LEAD);
+            Print_List_Text(stream, "%sNietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n", LINE_LEAD);
             note = stream != nullptr;   /* the space follows a written note only */
         }
         if (f->material_index == 0 || f->material_index == 1) {
@@ -393,8 +394,8 @@ static int _Derive_Anchor_Plate(FastenerRecord* f, PrintStream* stream, int mess
     if (f->anchor_plate) {
         if (f->d_h < 1.5 * f->d + 0.001) {
             if (message_flag)
-                PrintMessage("%s", "Ankerschraube mit Ankerplatte/Kopfbolzen: Durchmesser \xF3 1.5d\n");
-            Print_List_Text(stream, "%sAnkerschraube mit Ankerplatte/Kopfbolzen: Durchmesser \xF3 1.5%sd %s\n",
+                PrintMessage("%s", "Ankerschraube mit Ankerplatte/Kopfbolzen: Durchmesser " G_LE " 1.5d\n");
+            Print_List_Text(stream, "%sAnkerschraube mit Ankerplatte/Kopfbolzen: Durchmesser " G_LE " 1.5%sd %s\n",
                             LINE_LEAD, MULTIPLY_SIGN, Error_Mark_Markup());
             result = 1;
         }

@@ -2,6 +2,7 @@
    strength class, size, options, key width and preload, hole and, on
    request, the dimensions used in the calculation. */
 #include "fasteners/fastener.h"
+#include "platform/print_symbols.h"
 
 #include <cmath>
 
@@ -30,23 +31,23 @@ static void _Indent(double step)
 
 static void _Strength_Lines(PrintStream* stream, const char* index, double f_y, double f_u)
 {
-    Print_List_Text(stream, "%schar. Streckgrenze f\xCE\\y%s\xCEr = %.1lf N/mm²\n", LINE_LEAD, index, f_y);
-    Print_List_Text(stream, "%schar. Zugfestigkeit f\xCE\\u%s\xCEr = %.1lf N/mm²\n", LINE_LEAD, index, f_u);
+    Print_List_Text(stream, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²\n", LINE_LEAD, index, f_y);
+    Print_List_Text(stream, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n", LINE_LEAD, index, f_u);
 }
 
 static void _Elongation_Line(PrintStream* stream, double elongation)
 {
-    Print_List_Text(stream, "%sBruchdehnung \xBE\xCE\\ub\xCEr = %.1lf %%\n", LINE_LEAD, elongation);
+    Print_List_Text(stream, "%sBruchdehnung " G_EPS "╬\\ub╬r = %.1lf %%\n", LINE_LEAD, elongation);
 }
 
 static void _Countersink_Depths(PrintStream* stream, const FastenerRecord* f)
 {
     if (f->t_ks > 0.001)
-        Print_List_Text(stream, "t\xCE\\k,s\xCEr = %.1lf mm", f->t_ks);
+        Print_List_Text(stream, "t╬\\k,s╬r = %.1lf mm", f->t_ks);
     if (f->t_ks > 0.001 && f->t_ms > 0.001)
         Print_List_Text(stream, ", ");
     if (f->t_ms > 0.001)
-        Print_List_Text(stream, "t\xCE\\m,s\xCEr = %.1lf mm", f->t_ms);
+        Print_List_Text(stream, "t╬\\m,s╬r = %.1lf mm", f->t_ms);
 }
 
 /* Rivets and pins: material, then the hole (and the pin). */
@@ -70,10 +71,10 @@ static void _Print_Rivet_Or_Pin(const FastenerRecord* f, PrintStream* stream, in
     }
     if (pin) {
         Print_List_Text(stream, "%sDurchmesser des Bolzens d = %.1lf mm\n", LINE_LEAD, f->d_pin);
-        Print_List_Text(stream, "%sDurchmesser des Bolzenlochs d\xCE\\" "0\xCEr = %.1lf mm\n", LINE_LEAD, f->d0_given);
+        Print_List_Text(stream, "%sDurchmesser des Bolzenlochs d╬\\0╬r = %.1lf mm\n", LINE_LEAD, f->d0_given);
         return;
     }
-    Print_List_Text(stream, "%sDurchmesser des Nietlochs d\xCE\\" "0\xCEr = %.1lf mm", LINE_LEAD, f->d0_given);
+    Print_List_Text(stream, "%sDurchmesser des Nietlochs d╬\\0╬r = %.1lf mm", LINE_LEAD, f->d0_given);
     if (f->countersunk) {
         Print_List_Text(stream, ", Senkniet (");
         _Countersink_Depths(stream, f);
@@ -109,7 +110,7 @@ static void _Print_Key_Width(const FastenerRecord* f, _PrintState& p)
     if (f->slip_resistant && f->preload_given > 0.1) {
         const double F_pC = Calc_Preload_Force(f->f_ub, f->A_s, 0.0, nullptr, 0);
         _Text(p, ", gleitfeste Verbindung (kontrolliert vorgespannt)");
-        Print_List_Text(stream, "\n%sVorspannkraft je Schraube F\xCE\\p,C\xCEr = %.1lf kN  %s  zul ", LINE_LEAD,
+        Print_List_Text(stream, "\n%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN  %s  zul ", LINE_LEAD,
                         f->preload_given * 0.001, Relation_Sign_LE((float)f->preload_given, (float)(F_pC + 0.1)));
         Calc_Preload_Force(f->f_ub, f->A_s, 0.0, stream, 0);
         Print_List_Text(stream, "  %s", F_pC + 0.1 > f->preload_given ? Condition_Ok_Markup() : Not_Ok_Markup());
@@ -144,7 +145,7 @@ static int _Print_Hole(const FastenerRecord* f, PrintStream* stream, int paramet
             if (!f->fit_bolt && f->nearest_size >= 0 && f->nearest_size < BOLT_SIZE_COUNT)
                 normal = HOLE_CLEARANCE_NORMAL[f->nearest_size];
             if (f->clearance > normal + 0.001)
-                Print_List_Text(stream, " (Nennlochspiel \xA3" "d = %.1lf mm > %.1lf mm %s)", f->clearance, normal,
+                Print_List_Text(stream, " (Nennlochspiel " G_DELTA "d = %.1lf mm > %.1lf mm %s)", f->clearance, normal,
                                 Warning_Mark_Markup());
         }
         Print_List_Text(stream, "\n");
@@ -162,9 +163,9 @@ static int _Print_Hole(const FastenerRecord* f, PrintStream* stream, int paramet
     }
     Print_List_Text(stream, "%s%s", LINE_LEAD, name);
     if (type == HOLE_OVERSIZED)
-        Print_List_Text(stream, " (Lochspiel \xA3" "d\xCE\\groß\xCEr = %.1lf mm)", f->bore_extra);
+        Print_List_Text(stream, " (Lochspiel " G_DELTA "d╬\\groß╬r = %.1lf mm)", f->bore_extra);
     else
-        Print_List_Text(stream, " (Lochlänge d\xCE\\L\xCEr = %.1lf mm)", f->d + f->bore_extra);
+        Print_List_Text(stream, " (Lochlänge d╬\\L╬r = %.1lf mm)", f->d + f->bore_extra);
     Print_List_Text(stream, "\n");
     return 1;
 }
@@ -177,21 +178,21 @@ static void _Print_Dimensions(const FastenerRecord* f, PrintStream* stream)
     _Indent(0.3);
     const double clearance = f->bore_type == HOLE_OVERSIZED ? f->bore_extra : f->clearance;
     Print_List_Text(stream, "%sSchaftdurchmesser d = %.1lf mm,", LINE_LEAD, f->d);
-    Print_List_Text(stream, "  Nennlochspiel \xA3" "d = %.1lf mm  \x88  Lochdurchmesser d\xCE\\" "0\xCEr = %.1lf mm\n",
+    Print_List_Text(stream, "  Nennlochspiel " G_DELTA "d = %.1lf mm  " G_ARROW "  Lochdurchmesser d╬\\0╬r = %.1lf mm\n",
                     clearance, f->d + clearance);
     Print_List_Text(stream, "%sBruttoquerschnittsfläche (Schaft) A = %.3lf cm²\n", LINE_LEAD, f->A / 100.0);
-    Print_List_Text(stream, "%sSpannungsquerschnittsfläche A\xCE\\s\xCEr = %.3lf cm²\n", LINE_LEAD, f->A_s / 100.0);
+    Print_List_Text(stream, "%sSpannungsquerschnittsfläche A╬\\s╬r = %.3lf cm²\n", LINE_LEAD, f->A_s / 100.0);
     if (anchor) {
-        Print_List_Text(stream, "%sDurchmesser der Schraubenmutter (Schlüsselweite) d\xCE\\s\xCEr = %.2lf mm\n", LINE_LEAD, f->s);
-        Print_List_Text(stream, "%sDurchmesser der Schraubenmutter (Eckenmaß) d\xCE\\" "e\xCEr = %.2lf mm\n", LINE_LEAD, f->e);
+        Print_List_Text(stream, "%sDurchmesser der Schraubenmutter (Schlüsselweite) d╬\\s╬r = %.2lf mm\n", LINE_LEAD, f->s);
+        Print_List_Text(stream, "%sDurchmesser der Schraubenmutter (Eckenmaß) d╬\\e╬r = %.2lf mm\n", LINE_LEAD, f->e);
     } else {
-        Print_List_Text(stream, "%sDurchmesser des Schraubenkopfes (Schlüsselweite) d\xCE\\s\xCEr = %.2lf mm\n", LINE_LEAD, f->s);
-        Print_List_Text(stream, "%sDurchmesser des Schraubenkopfes (Eckenmaß) d\xCE\\" "e\xCEr = %.2lf mm\n", LINE_LEAD, f->e);
-        Print_List_Text(stream, "%sSchraubenkopfhöhe t\xCE\\k\xCEr = %.1lf mm\n", LINE_LEAD, f->head_k);
+        Print_List_Text(stream, "%sDurchmesser des Schraubenkopfes (Schlüsselweite) d╬\\s╬r = %.2lf mm\n", LINE_LEAD, f->s);
+        Print_List_Text(stream, "%sDurchmesser des Schraubenkopfes (Eckenmaß) d╬\\e╬r = %.2lf mm\n", LINE_LEAD, f->e);
+        Print_List_Text(stream, "%sSchraubenkopfhöhe t╬\\k╬r = %.1lf mm\n", LINE_LEAD, f->head_k);
     }
-    Print_List_Text(stream, "%sHöhe der Mutter t\xCE\\m\xCEr = %.1lf mm\n", LINE_LEAD, f->nut_m);
-    Print_List_Text(stream, "%sDurchmesser der Unterlegscheibe d\xCE\\p\xCEr = %.1lf mm\n", LINE_LEAD, f->washer_d);
-    Print_List_Text(stream, "%sBlechdicke der Unterlegscheibe t\xCE\\p\xCEr = %.1lf mm\n", LINE_LEAD, f->washer_t);
+    Print_List_Text(stream, "%sHöhe der Mutter t╬\\m╬r = %.1lf mm\n", LINE_LEAD, f->nut_m);
+    Print_List_Text(stream, "%sDurchmesser der Unterlegscheibe d╬\\p╬r = %.1lf mm\n", LINE_LEAD, f->washer_d);
+    Print_List_Text(stream, "%sBlechdicke der Unterlegscheibe t╬\\p╬r = %.1lf mm\n", LINE_LEAD, f->washer_t);
     if (!anchor)
         Print_List_Text(stream, "%sUnterlegscheibe %sseitig\n", LINE_LEAD, f->washers == 2 ? "beid" : "ein");
     _Indent(-0.3);
@@ -222,7 +223,7 @@ int Print_Fastener_Record(const FastenerRecord* f, int shear_plane, int print_fl
     int by_grade = 1;
     if (f->kind == FASTENER_ANCHOR) {
         if (f->anchor_plate)
-            Print_List_Text(stream, "%sAusführung mit Ankerplatte/Kopfbolzen, Durchmesser d\xCE\\h\xCEr = %.1lf mm, Dicke t\xCE\\h\xCEr = %.1lf mm\n",
+            Print_List_Text(stream, "%sAusführung mit Ankerplatte/Kopfbolzen, Durchmesser d╬\\h╬r = %.1lf mm, Dicke t╬\\h╬r = %.1lf mm\n",
                             LINE_LEAD, f->d_h, f->t_h);
         else
             Print_List_Text(stream, "%sAusführung als Rippenstahl/Gewindestange %s Eignungsprüfungen\n", LINE_LEAD,
@@ -294,12 +295,12 @@ int Print_Fastener_Record(const FastenerRecord* f, int shear_plane, int print_fl
     }
     if (f->kind == FASTENER_ANCHOR) {
         _Separator(p);
-        Print_List_Text(stream, "Einbindetiefe \xA3" "e = %.1lf mm", f->thread_length);
+        Print_List_Text(stream, "Einbindetiefe " G_DELTA "e = %.1lf mm", f->thread_length);
     } else if (f->threaded_hole) {
         _Separator(p);
         Print_List_Text(stream, "Bohrloch mit Gewinde");
         if (f->thread_length > 0.001)
-            Print_List_Text(stream, " (\xA3" "e = %.1lf mm)", f->thread_length);
+            Print_List_Text(stream, " (" G_DELTA "e = %.1lf mm)", f->thread_length);
     }
     if (f->countersunk) {
         Print_List_Text(stream, "\n%sSenkschraube (", LINE_LEAD);
@@ -321,7 +322,7 @@ int Print_Fastener_Record(const FastenerRecord* f, int shear_plane, int print_fl
 
     /* 11. tail */
     if (f->kind == FASTENER_INJECTION_BOLT)
-        Print_List_Text(stream, "%sFestigkeit des Injektionsharzes f\xCE\\" "b,resin\xCEr = %.1lf N/mm²\n", LINE_LEAD, f->f_b_resin);
+        Print_List_Text(stream, "%sFestigkeit des Injektionsharzes f╬\\b,resin╬r = %.1lf N/mm²\n", LINE_LEAD, f->f_b_resin);
     if (shear_plane == 0 || shear_plane == 1)
         Print_List_Text(stream, "%s%s in der Scherfuge\n", LINE_LEAD, shear_plane == 0 ? "Schaft" : "Gewinde");
     return 0;

@@ -4,6 +4,7 @@
    welds by their shear area (4.3.6), welds through filler plates by their
    required throat. The largest utilisation stays in the record. */
 #include "fasteners/weld_connection.h"
+#include "platform/print_symbols.h"
 
 #include <cmath>
 
@@ -35,7 +36,7 @@ static void _Raise_U_Max(WeldConnection* c, double U)
 static double _Force_Utilisation(WeldConnection* c, PrintStream* stream, const char* label)
 {
     const double U = _Utilisation(c->F_w_Ed / c->F_w_Rd);
-    Print_List_Text(stream, "%sF\xCE\\w,Ed\xCEr = %.2lf kN/m  %s  F\xCE\\w,Rd\xCEr = %.2lf kN/m  \x88  U\xCE\\%s\xCEr = %.3lf  %s  1",
+    Print_List_Text(stream, "%sF╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  " G_ARROW "  U╬\\%s╬r = %.3lf  %s  1",
                     LINE_LEAD, c->F_w_Ed * 0.001, Relation_Sign_LE((float)c->F_w_Ed, (float)c->F_w_Rd), c->F_w_Rd * 0.001,
                     label, U, Relation_Sign_LE((float)U, 1.0f));
     Print_List_Text(stream, "  %s\n", _Verdict(c, U));
@@ -47,15 +48,15 @@ static double _Force_Utilisation(WeldConnection* c, PrintStream* stream, const c
 static int _Compare_Forces(WeldConnection* c, PrintStream* stream, int resistance_failed, const char* label)
 {
     if (c->F_w_Ed < -0.001) {
-        Print_List_Text(stream, "%s\xCEH" "Fehler\xCEr: F\xCE\\w,Ed\xCEr < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
+        Print_List_Text(stream, "%s╬H" "Fehler╬r: F╬\\w,Ed╬r < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
         return 1;
     }
     if (resistance_failed) {
-        Print_List_Text(stream, "%s\xCEH" "Fehler\xCEr: F\xCE\\w,Rd\xCEr < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
+        Print_List_Text(stream, "%s╬H" "Fehler╬r: F╬\\w,Rd╬r < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
         return 1;
     }
     if (c->F_w_Rd < 0.001) {
-        Print_List_Text(stream, "%sF\xCE\\w,Rd\xCEr = 0  \x88  Nachweis wird nicht geführt %s\n", LINE_LEAD, Warning_Mark_Markup());
+        Print_List_Text(stream, "%sF╬\\w,Rd╬r = 0  " G_ARROW "  Nachweis wird nicht geführt %s\n", LINE_LEAD, Warning_Mark_Markup());
         return 0;
     }
     _Force_Utilisation(c, stream, label);
@@ -71,7 +72,7 @@ static int _Fillet_Simplified(WeldConnection* c, PrintStream* stream, int detail
     const int resistance_failed = Calc_Weld_Resistance_Simplified(c, stream, detail);
     if (!c->forces_given) {
         if (detail == 0)
-            Print_List_Text(stream, "%sTragfähigkeit einer Schweißnaht:  F\xCE\\w,Rd\xCEr = %.2lf kN/m\n", LINE_LEAD, c->F_w_Rd * 0.001);
+            Print_List_Text(stream, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = %.2lf kN/m\n", LINE_LEAD, c->F_w_Rd * 0.001);
         return resistance_failed;
     }
     return _Compare_Forces(c, stream, resistance_failed, label);
@@ -101,8 +102,8 @@ static int _Fillet_Directional(WeldConnection* c, PrintStream* stream, int detai
     if (!forces && detail == 0) {
         c->f2w_d = f2;
         Print_List_Text(stream, "%sTragfähigkeiten einer Schweißnaht:", LINE_LEAD);
-        Print_List_Text(stream, "  f\xCE\\" "1w,d\xCEr = %.1lf N/mm²", f1);
-        Print_List_Text(stream, ", f\xCE\\" "2w,d\xCEr = %.1lf N/mm²", f2);
+        Print_List_Text(stream, "  f╬\\1w,d╬r = %.1lf N/mm²", f1);
+        Print_List_Text(stream, ", f╬\\2w,d╬r = %.1lf N/mm²", f2);
         Print_List_Text(stream, "\n");
         return 0;
     }
@@ -113,14 +114,14 @@ static int _Fillet_Directional(WeldConnection* c, PrintStream* stream, int detai
     if (lines) {
         Print_List_Text(stream, "%sBedingung 1:\n", LINE_LEAD);
         if (forces)
-            Print_List_Text(stream, "%s\xCC\xCE\\" "1,w,Ed\xCEr = (\xCC\xCE\\%s\xCEr² + 3%s(\xD6\xCE\\%s\xCEr² + \xD6\xCE\\%s\xCEr²))\xCE/1/2\xCEr = %.1lf N/mm²\n",
+            Print_List_Text(stream, "%s" G_SIGMA "╬\\1,w,Ed╬r = (" G_SIGMA "╬\\%s╬r² + 3%s(" G_TAU "╬\\%s╬r² + " G_TAU "╬\\%s╬r²))╬/1/2╬r = %.1lf N/mm²\n",
                             LINE_LEAD, "s", MULTIPLY_SIGN, "s", "p", c->sigma1_w_Ed);
         Print_List_Text(stream, "%sTragfähigkeit einer Kehlnaht (Bed.1):  ", LINE_LEAD);
-        Print_List_Text(stream, "f\xCE\\" "1w,d\xCEr = f\xCE\\u%s\xCEr / (\xBB\xCE\\w\xCEr%s\xC0\xCE\\M2\xCEr) = %.1lf N/mm²",
+        Print_List_Text(stream, "f╬\\1w,d╬r = f╬\\u%s╬r / (" G_BETA "╬\\w╬r%s" G_GAMMA "╬\\M2╬r) = %.1lf N/mm²",
                         filler ? ",mod" : "", MULTIPLY_SIGN, f1);
-        Print_List_Text(stream, ",  \xBB\xCE\\w\xCEr = %.2lf", beta_w);
+        Print_List_Text(stream, ",  " G_BETA "╬\\w╬r = %.2lf", beta_w);
         if (filler)
-            Print_List_Text(stream, "\n%s  f\xCE\\u,mod\xCEr = 0.25%sf\xCE\\u\xCEr+0.75%sf\xCE\\u,FM\xCEr = %.1lf N/mm²", LINE_LEAD,
+            Print_List_Text(stream, "\n%s  f╬\\u,mod╬r = 0.25%sf╬\\u╬r+0.75%sf╬\\u,FM╬r = %.1lf N/mm²", LINE_LEAD,
                             MULTIPLY_SIGN, MULTIPLY_SIGN, f_u);
         else
             Print_List_Text(stream, " (Blech %d)", plate_number);
@@ -128,13 +129,13 @@ static int _Fillet_Directional(WeldConnection* c, PrintStream* stream, int detai
     }
     if (forces) {
         if (f1 < -0.001) {
-            Print_List_Text(stream, "%s\xCEH" "Fehler\xCEr: f\xCE\\" "1w,d\xCEr < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
+            Print_List_Text(stream, "%s╬H" "Fehler╬r: f╬\\" "1w,d╬r < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
             failed = 1;
         } else if (f1 < 0.001) {
-            Print_List_Text(stream, "%sf\xCE\\" "1w,d\xCEr = 0  \x88  Nachweis wird nicht geführt %s\n", LINE_LEAD, Warning_Mark_Markup());
+            Print_List_Text(stream, "%sf╬\\1w,d╬r = 0  " G_ARROW "  Nachweis wird nicht geführt %s\n", LINE_LEAD, Warning_Mark_Markup());
         } else {
             const double U1 = _Utilisation(c->sigma1_w_Ed / f1);
-            Print_List_Text(stream, "%s\xCC\xCE\\" "1,w,Ed\xCEr = %.1lf N/mm²  %s  f\xCE\\" "1w,d\xCEr = %.1lf N/mm²  \x88  U\xCE\\%s\xCEr = %.3lf  %s  1",
+            Print_List_Text(stream, "%s" G_SIGMA "╬\\1,w,Ed╬r = %.1lf N/mm²  %s  f╬\\1w,d╬r = %.1lf N/mm²  " G_ARROW "  U╬\\%s╬r = %.3lf  %s  1",
                             LINE_LEAD, c->sigma1_w_Ed, Relation_Sign_LE((float)c->sigma1_w_Ed, (float)f1), f1, label, U1,
                             Relation_Sign_LE((float)U1, 1.0f));
             Print_List_Text(stream, "  %s\n", _Verdict(c, U1));
@@ -150,24 +151,24 @@ static int _Fillet_Directional(WeldConnection* c, PrintStream* stream, int detai
     if (lines) {
         Print_List_Text(stream, "%sBedingung 2:\n", LINE_LEAD);
         if (forces)
-            Print_List_Text(stream, "%s\xCC\xCE\\" "2,w,Ed\xCEr = |\xCC\xCE\\%s\xCEr| = %.1lf N/mm²\n", LINE_LEAD, "s", c->sigma2_w_Ed);
+            Print_List_Text(stream, "%s" G_SIGMA "╬\\2,w,Ed╬r = |" G_SIGMA "╬\\%s╬r| = %.1lf N/mm²\n", LINE_LEAD, "s", c->sigma2_w_Ed);
         Print_List_Text(stream, "%sTragfähigkeit einer Kehlnaht (Bed.2):  ", LINE_LEAD);
-        Print_List_Text(stream, "f\xCE\\" "2w,d\xCEr = 0.9%sf\xCE\\u\xCEr / \xC0\xCE\\M2\xCEr = %.1lf N/mm²", MULTIPLY_SIGN, f2);
-        Print_List_Text(stream, ",  f\xCE\\u\xCEr = %.1lf N/mm²", f_u_plate);
+        Print_List_Text(stream, "f╬\\2w,d╬r = 0.9%sf╬\\u╬r / " G_GAMMA "╬\\M2╬r = %.1lf N/mm²", MULTIPLY_SIGN, f2);
+        Print_List_Text(stream, ",  f╬\\u╬r = %.1lf N/mm²", f_u_plate);
         Print_List_Text(stream, "\n");
     }
     if (forces) {
         if (f2 < -0.001) {
-            Print_List_Text(stream, "%s\xCEH" "Fehler\xCEr: f\xCE\\" "2w,d\xCEr < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
+            Print_List_Text(stream, "%s╬H" "Fehler╬r: f╬\\" "2w,d╬r < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
             failed = 1;
         } else if (c->sigma2_w_Ed < -0.001) {
-            Print_List_Text(stream, "%s\xCEH" "Fehler\xCEr: \xCC\xCE\\" "2,w,Ed\xCEr < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
+            Print_List_Text(stream, "%s╬H" "Fehler╬r: " G_SIGMA "╬\\2,w,Ed╬r < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
             failed = 1;
         } else if (f2 < 0.001) {
-            Print_List_Text(stream, "%sf\xCE\\" "2w,d\xCEr = 0  \x88  Nachweis wird nicht geführt %s\n", LINE_LEAD, Warning_Mark_Markup());
+            Print_List_Text(stream, "%sf╬\\2w,d╬r = 0  " G_ARROW "  Nachweis wird nicht geführt %s\n", LINE_LEAD, Warning_Mark_Markup());
         } else {
             const double U2 = _Utilisation(c->sigma2_w_Ed / f2);
-            Print_List_Text(stream, "%s\xCC\xCE\\" "2,w,Ed\xCEr = %.1lf N/mm²  %s  f\xCE\\" "2w,d\xCEr = %.1lf N/mm²  \x88  U\xCE\\%s\xCEr = %.3lf  %s  1",
+            Print_List_Text(stream, "%s" G_SIGMA "╬\\2,w,Ed╬r = %.1lf N/mm²  %s  f╬\\2w,d╬r = %.1lf N/mm²  " G_ARROW "  U╬\\%s╬r = %.3lf  %s  1",
                             LINE_LEAD, c->sigma2_w_Ed, Relation_Sign_LE((float)c->sigma2_w_Ed, (float)f2), f2, label, U2,
                             Relation_Sign_LE((float)U2, 1.0f));
             Print_List_Text(stream, "  %s\n", _Verdict(c, U2));
@@ -217,16 +218,16 @@ int Check_Butt_Weld(WeldConnection* c, PrintStream* stream, int detail, const ch
             const double sigma = sqrt(s * s + 3.0 * (tp * tp + tq * tq));
             c->F_w_Ed = sigma * w->a * 1000.0;
             if (stream && detail >= 1) {
-                Print_List_Text(stream, "%s\xCC = (\xCC\xCE\\%s\xCEr² + 3%s(\xD6\xCE\\%s\xCEr² + \xD6\xCE\\%s\xCEr²))\xCE/1/2\xCEr = %.1lf N/mm²",
+                Print_List_Text(stream, "%s" G_SIGMA " = (" G_SIGMA "╬\\%s╬r² + 3%s(" G_TAU "╬\\%s╬r² + " G_TAU "╬\\%s╬r²))╬/1/2╬r = %.1lf N/mm²",
                                 LINE_LEAD, "s", MULTIPLY_SIGN, "s", "p", sigma);
                 if (c->force_mode == 2) {
                     const char* sep = "  mit ";
-                    if (s != 0.0) { Print_List_Text(stream, "%s\xCC\xCE\\%s\xCEr = %.1lf N/mm²", sep, "s", s); sep = ", "; }
-                    if (tp != 0.0) { Print_List_Text(stream, "%s\xD6\xCE\\%s\xCEr = %.1lf N/mm²", sep, "s", tp); sep = ", "; }
-                    if (tq != 0.0) Print_List_Text(stream, "%s\xD6\xCE\\%s\xCEr = %.1lf N/mm²", sep, "p", tq);
+                    if (s != 0.0) { Print_List_Text(stream, "%s" G_SIGMA "╬\\%s╬r = %.1lf N/mm²", sep, "s", s); sep = ", "; }
+                    if (tp != 0.0) { Print_List_Text(stream, "%s" G_TAU "╬\\%s╬r = %.1lf N/mm²", sep, "s", tp); sep = ", "; }
+                    if (tq != 0.0) Print_List_Text(stream, "%s" G_TAU "╬\\%s╬r = %.1lf N/mm²", sep, "p", tq);
                 }
                 Print_List_Text(stream, "\n");
-                Print_List_Text(stream, "%sBelastung F\xCE\\w,Ed\xCEr = \xCC%sa = %.2lf kN/m\n", LINE_LEAD, MULTIPLY_SIGN, c->F_w_Ed * 0.001);
+                Print_List_Text(stream, "%sBelastung F╬\\w,Ed╬r = " G_SIGMA "%sa = %.2lf kN/m\n", LINE_LEAD, MULTIPLY_SIGN, c->F_w_Ed * 0.001);
             }
         }
         if (failed) {
@@ -254,15 +255,15 @@ static int _Check_Plug_Weld(WeldConnection* c, PrintStream* stream, int detail, 
     const double d = w.slot_d;
     const double l_d = w.slot_l - d > 0.0 ? w.slot_l - d : 0.0;
     c->A_w = M_PI * d * d / 4.0 + l_d * d;
-    Print_List_Text(stream, "%swirksame Schweißnahtfläche:  A\xCE\\w\xCEr = \xC9%sd²/4 + (l-d)%sd = %.2lf cm²\n", LINE_LEAD,
+    Print_List_Text(stream, "%swirksame Schweißnahtfläche:  A╬\\w╬r = " G_PI "%sd²/4 + (l-d)%sd = %.2lf cm²\n", LINE_LEAD,
                     MULTIPLY_SIGN, MULTIPLY_SIGN, c->A_w / 100.0);
     Calc_Connection_Weld_Shear_Strength(c, detail >= 2 ? stream : nullptr);
     const double perimeter = M_PI * d + 2.0 * l_d;
     c->F_w_Rd = perimeter <= 0.001 ? 0.0 : c->f_vw_d * c->A_w / perimeter * 1000.0;
-    Print_List_Text(stream, "%sTragfähigkeit bezogen auf die Nahtlänge:  F\xCE\\w,Rd\xCEr = f\xCE\\vw,d\xCEr%sA\xCE\\w\xCEr/(\xC9%sd+2%s(l-d)) = %.2lf kN/m",
+    Print_List_Text(stream, "%sTragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sA╬\\w╬r/(" G_PI "%sd+2%s(l-d)) = %.2lf kN/m",
                     LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, c->F_w_Rd * 0.001);
     if (detail == 1)
-        Print_List_Text(stream, ",  f\xCE\\vw,d\xCEr = %.1lf N/mm²", c->f_vw_d);
+        Print_List_Text(stream, ",  f╬\\vw,d╬r = %.1lf N/mm²", c->f_vw_d);
     Print_List_Text(stream, "\n");
     if (!c->forces_given)
         return c->F_w_Rd < -0.001 ? 1 : 0;
@@ -271,7 +272,7 @@ static int _Check_Plug_Weld(WeldConnection* c, PrintStream* stream, int detail, 
 
 static void _Angle_Line(PrintStream* stream, double angle)
 {
-    Print_List_Text(stream, "%s%sSchweißnahtwinkel \xDA = %.1lf°:\n", LINE_LEAD, "", angle);
+    Print_List_Text(stream, "%s%sSchweißnahtwinkel " G_THETA_2 " = %.1lf°:\n", LINE_LEAD, "", angle);
 }
 
 /* Welds through filler plates: the required leg must fit the filler plate,
@@ -286,56 +287,56 @@ static int _Check_Filler_Plate(WeldConnection* c, PrintStream* stream, int detai
     const double cos_psi = cos(_Rad(psi));
     const int lines = detail >= 1;
     if (lines) {
-        Print_List_Text(stream, "%s\xCEHSchweißen mit Futterblechen\n", LINE_LEAD);
+        Print_List_Text(stream, "%s╬HSchweißen mit Futterblechen\n", LINE_LEAD);
         if (fabs(psi - 45.0) > 0.001)
-            Print_List_Text(stream, "%sminimaler Neidungswinkel \xDA = %.0lf°\n", LINE_LEAD, theta);
+            Print_List_Text(stream, "%sminimaler Neidungswinkel " G_THETA_2 " = %.0lf°\n", LINE_LEAD, theta);
     }
     double a_erf;
     if (c->U_max >= 0.001) {
         a_erf = c->U_max * a;
         if (lines)
-            Print_List_Text(stream, "%serforderliche Schweißnahtdicke a\xCE\\" "erf\xCEr = U\xCE\\max\xCEr%sa = %.1lf mm,  U\xCE\\max\xCEr = %.3lf\n",
+            Print_List_Text(stream, "%serforderliche Schweißnahtdicke a╬\\erf╬r = U╬\\max╬r%sa = %.1lf mm,  U╬\\max╬r = %.3lf\n",
                             LINE_LEAD, MULTIPLY_SIGN, a_erf, c->U_max);
     } else {
         a_erf = a;
         if (lines)
-            Print_List_Text(stream, "%sSchweißnahtdicke a\xCE\\" "erf\xCEr = a = %.1lf mm\n", LINE_LEAD, a_erf);
+            Print_List_Text(stream, "%sSchweißnahtdicke a╬\\erf╬r = a = %.1lf mm\n", LINE_LEAD, a_erf);
     }
     if (a_erf < 3.0) {
         if (lines)
-            Print_List_Text(stream, "%sNahtdicke a\xCE\\" "erf\xCEr = %.1lf mm < %.1lf mm  \x88  a\xCE\\" "erf\xCEr = %.1lf mm\n",
+            Print_List_Text(stream, "%sNahtdicke a╬\\erf╬r = %.1lf mm < %.1lf mm  " G_ARROW "  a╬\\erf╬r = %.1lf mm\n",
                             LINE_LEAD, a_erf, 3.0, 3.0);
         a_erf = 3.0;
     }
     const double a1 = a_erf / cos_psi;
     if (lines)
-        Print_List_Text(stream, "%serforderliche Schenkellänge der Schweißnaht a\xCE\\" "1\xCEr = a\xCE\\" "erf\xCEr/cos(\xDA/2) = %.1lf mm,  cos(\xDA/2) = %.3lf\n",
+        Print_List_Text(stream, "%serforderliche Schenkellänge der Schweißnaht a╬\\1╬r = a╬\\erf╬r/cos(" G_THETA_2 "/2) = %.1lf mm,  cos(" G_THETA_2 "/2) = %.3lf\n",
                         LINE_LEAD, a1, cos_psi);
     const int separate = c->t_filler >= a1 - 0.001;
     if (separate) {
         c->a_req = a_erf;
         if (lines) {
-            Print_List_Text(stream, "%sFutterblechdicke \xF2 erforderliche Schenkellänge der Schweißnaht  \x88  \n", LINE_LEAD);
-            Print_List_Text(stream, "Verbindung der Bauteile mit dem Futterblech mittels separater Schweißnähte der Dicke 2 x a\xCE\\" "erf\xCEr = 2 x %.1lf mm.\n",
+            Print_List_Text(stream, "%sFutterblechdicke " G_GE " erforderliche Schenkellänge der Schweißnaht  " G_ARROW "  \n", LINE_LEAD);
+            Print_List_Text(stream, "Verbindung der Bauteile mit dem Futterblech mittels separater Schweißnähte der Dicke 2 x a╬\\erf╬r = 2 x %.1lf mm.\n",
                             c->a_req);
         }
     } else {
         c->a_req = (a1 + c->t_filler) * cos_psi;
         if (lines) {
-            Print_List_Text(stream, "%sFutterblechdicke < erforderliche Schenkellänge der Schweißnaht  \x88  \n", LINE_LEAD);
-            Print_List_Text(stream, "erforderliche Schweißnahtdicke  a\xCE\\" "erf\xCEr = (a\xCE\\" "1\xCEr+t\xCE\\p\xCEr)%scos(\xDA/2) = %.1lf mm,  a\xCE\\" "1\xCEr = %.1lf mm\n",
+            Print_List_Text(stream, "%sFutterblechdicke < erforderliche Schenkellänge der Schweißnaht  " G_ARROW "  \n", LINE_LEAD);
+            Print_List_Text(stream, "erforderliche Schweißnahtdicke  a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)%scos(" G_THETA_2 "/2) = %.1lf mm,  a╬\\1╬r = %.1lf mm\n",
                             MULTIPLY_SIGN, c->a_req, a1);
         }
     }
     if (!lines && !c->forces_given) {
         if (separate)
-            Print_List_Text(stream, "%s2 x a\xCE\\" "erf\xCEr = 2 x %.1lf mm\n", LINE_LEAD, c->a_req);
+            Print_List_Text(stream, "%s2 x a╬\\erf╬r = 2 x %.1lf mm\n", LINE_LEAD, c->a_req);
         else
-            Print_List_Text(stream, "%sa\xCE\\" "erf\xCEr = %.1lf mm\n", LINE_LEAD, c->a_req);
+            Print_List_Text(stream, "%sa╬\\erf╬r = %.1lf mm\n", LINE_LEAD, c->a_req);
     }
     if (c->forces_given) {
         const double U = a > 0.001 ? _Utilisation(c->a_req / a) : 1000.0;
-        Print_List_Text(stream, "%sNahtdicke a = %.1lf mm  %s  a\xCE\\" "erf\xCEr = %.1lf mm", LINE_LEAD, a,
+        Print_List_Text(stream, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm", LINE_LEAD, a,
                         Relation_Sign_GE((float)a, (float)c->a_req), c->a_req);
         Print_List_Text(stream, "  %s\n", _Verdict(c, U));
         /* the throat is a utilisation of the weld like its stresses: the
@@ -354,17 +355,17 @@ static void _Summary(WeldConnection* c, PrintStream* stream, int detail, int fai
     if (detail >= 1 && c->U_max >= 0.001 && c->U_max <= 999.999) {
         Add_Paragraph_Space(0.3);
         Print_List_Text(stream, "%s", LINE_LEAD);
-        Print_List_Text(stream, detail == 1 ? "maximale Ausnutzung U\xCE\\max\xCEr" : "\xCEHmaximale Ausnutzung U\xCE\\max\xCEr\xCEH");
+        Print_List_Text(stream, detail == 1 ? "maximale Ausnutzung U╬\\max╬r" : "╬Hmaximale Ausnutzung U╬\\max╬r╬H");
         Print_List_Text(stream, " = %.3lf  %s  1", c->U_max, Relation_Sign_LE((float)c->U_max, 1.0f));
         Print_List_Text(stream, "  %s", _Verdict(c, c->U_max));
         Print_List_Text(stream, "\n");
     }
     if (failed || c->U_max < -0.001 || c->U_max > 1.0) {
         Add_Paragraph_Space(0.3);
-        Print_List_Text(stream, "%s\xCE" "B%s\n", LINE_LEAD, Capacity_Not_Ensured_Text());
+        Print_List_Text(stream, "%s╬B%s\n", LINE_LEAD, Capacity_Not_Ensured_Text());
     } else if (detail >= 1) {
         Add_Paragraph_Space(0.3);
-        Print_List_Text(stream, "%s\xCE" "B%s\n", LINE_LEAD, Proof_Ok_Text());
+        Print_List_Text(stream, "%s╬B%s\n", LINE_LEAD, Proof_Ok_Text());
     }
     Print_EC3_Notice(stream);
 }
@@ -405,7 +406,7 @@ int Check_Weld_Connection(WeldConnection* c, PrintStream* stream, int detail, in
         switch (w->weld_type) {
         case WELD_FILLET:
             if (headings)
-                Print_List_Text(stream, "%s\xCEHTragfähigkeit einer Kehlnaht\n", LINE_LEAD);
+                Print_List_Text(stream, "%s╬HTragfähigkeit einer Kehlnaht\n", LINE_LEAD);
             if (c->side == 0 && oblique) {
                 /* a weld on both sides of an oblique joint: θ and 180° - θ */
                 _Angle_Line(stream, theta);
@@ -421,12 +422,12 @@ int Check_Weld_Connection(WeldConnection* c, PrintStream* stream, int detail, in
             break;
         case WELD_SLOT:
             if (headings)
-                Print_List_Text(stream, "%s\xCEHTragfähigkeit einer Schlitznaht\n", LINE_LEAD);
+                Print_List_Text(stream, "%s╬HTragfähigkeit einer Schlitznaht\n", LINE_LEAD);
             failed = Check_Fillet_Weld(c, stream, detail, label);
             break;
         case WELD_BUTT:
             if (headings) {
-                Print_List_Text(stream, "%s\xCEHTragfähigkeit einer ", LINE_LEAD);
+                Print_List_Text(stream, "%s╬HTragfähigkeit einer ", LINE_LEAD);
                 if (!w->full_penetration)
                     Print_List_Text(stream, "nicht ");
                 Print_List_Text(stream, "durchgeschweißten Stumpfnaht\n");
@@ -444,7 +445,7 @@ int Check_Weld_Connection(WeldConnection* c, PrintStream* stream, int detail, in
             break;
         case WELD_PLUG:
             if (headings)
-                Print_List_Text(stream, "%s\xCEHTragfähigkeit von Lochschweißungen\n", LINE_LEAD);
+                Print_List_Text(stream, "%s╬HTragfähigkeit von Lochschweißungen\n", LINE_LEAD);
             failed = _Check_Plug_Weld(c, stream, detail, label);
             break;
         default:

@@ -2,6 +2,7 @@
    between two plates and its block in the input data file. */
 #include "fasteners/weld_connection.h"
 #include "kwvlib/kwvscan.h"
+#include "platform/print_symbols.h"
 
 #include <cmath>
 #include <cstring>
@@ -110,10 +111,10 @@ int Check_Weld_Connection_Input(WeldConnection* c, PrintStream* stream, int mess
         if (fabs(c->N_Ed) > 0.001 || fabs(c->M_par_Ed) > 0.001 || fabs(c->M_perp_Ed) > 0.001) {
             if (stream) {
                 Print_List_Text(stream, w->weld_type == WELD_SLOT
-                                            ? "%sSchlitznähte können nur Schubkräfte V\xCE\\Ed\xCEr übertragen"
-                                            : "%sEine Lochschweißung kann nur Schubkräfte V\xCE\\Ed\xCEr übertragen",
+                                            ? "%sSchlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen"
+                                            : "%sEine Lochschweißung kann nur Schubkräfte V╬\\Ed╬r übertragen",
                                 LINE_LEAD);
-                Print_List_Text(stream, ",  N\xCE\\Ed\xCEr und M\xCE\\Ed\xCEr werden ignoriert\n");
+                Print_List_Text(stream, ",  N╬\\Ed╬r und M╬\\Ed╬r werden ignoriert\n");
             }
         }
         c->N_Ed = 0.0;
@@ -131,11 +132,11 @@ int Check_Weld_Connection_Input(WeldConnection* c, PrintStream* stream, int mess
         if (w->angle >= 0.001) {
             w->a = c->side == 0 ? t2 / 2.0 : t2;
             if (lines)
-                Print_List_Text(stream, "%swirksame Nahtdicke a = t\xCE\\" "2\xCEr = %.1lf mm\n", LINE_LEAD, w->a);
+                Print_List_Text(stream, "%swirksame Nahtdicke a = t╬\\2╬r = %.1lf mm\n", LINE_LEAD, w->a);
         } else {
             w->a = t1 < t2 ? t1 : t2;
             if (lines)
-                Print_List_Text(stream, "%swirksame Nahtdicke a = min(t\xCE\\" "1\xCEr,t\xCE\\" "2\xCEr) = %.1lf mm\n", LINE_LEAD, w->a);
+                Print_List_Text(stream, "%swirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = %.1lf mm\n", LINE_LEAD, w->a);
         }
     }
 
@@ -191,7 +192,7 @@ int Check_Weld_Connection_Input(WeldConnection* c, PrintStream* stream, int mess
         if (t1 <= 16.0) {
             bad = fabs(a - t1) > 0.001;
             if (bad || print_satisfied) {
-                Print_List_Text(stream, "%sDicke der Lochschweißung für t \xF3 16 mm:  a = %.1lf mm %s t = %.1lf mm",
+                Print_List_Text(stream, "%sDicke der Lochschweißung für t " G_LE " 16 mm:  a = %.1lf mm %s t = %.1lf mm",
                                 LINE_LEAD, a, bad ? "!=" : "=", t1);
                 Print_List_Text(stream, "  %s\n", bad ? Not_Ok_Markup() : Condition_Ok_Markup());
             }
@@ -228,7 +229,7 @@ int Check_Weld_Connection_Input(WeldConnection* c, PrintStream* stream, int mess
 
     w->a = saved_a;
     if (violated) {
-        Print_List_Text(stream, "%s\xCEHFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
+        Print_List_Text(stream, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
                         LINE_LEAD, Error_Mark_Markup());
         return 1;
     }

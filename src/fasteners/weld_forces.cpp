@@ -4,6 +4,7 @@
    resultant of the simplified method. Forces per length are kept in N/m
    and printed as N/mm with the unit kN/m; moments are kept in N·m. */
 #include "fasteners/weld_connection.h"
+#include "platform/print_symbols.h"
 
 #include <cmath>
 #include <string>
@@ -40,7 +41,7 @@ int Calc_Weld_Forces(WeldConnection* c, PrintStream* stream, int detail)
     if (l < 0.001) {
         if (print)
             Print_List_Text(stream, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:\n", LINE_LEAD);
-        Print_List_Text(stream, "%swirksame Nahtlänge = 0  \x88  Kräfte nicht ermittelbar %s\n", LINE_LEAD, Error_Mark_Markup());
+        Print_List_Text(stream, "%swirksame Nahtlänge = 0  " G_ARROW "  Kräfte nicht ermittelbar %s\n", LINE_LEAD, Error_Mark_Markup());
         c->F_sigma_perp = c->F_tau_perp = c->F_tau_par = 0.0;
         return 1;
     }
@@ -63,10 +64,10 @@ int Calc_Weld_Forces(WeldConnection* c, PrintStream* stream, int detail)
     if (full_butt) {
         F_N = (fabs(N + (t2_div > 0 ? 6.0 * M_par / t2_div : 0.0)) + 6.0 * fabs(M_perp) / l) / l;
         if (N != 0.0)
-            _Append(formula, "N\xCE\\Ed\xCEr");
+            _Append(formula, "N╬\\Ed╬r");
         if (M_par != 0.0) {
             if (!formula.empty()) formula += " + ";
-            _Append(formula, "M\xCE\\%s,Ed\xCEr%s6/t\xCE\\" "2\xCEr", "p", MULTIPLY_SIGN);
+            _Append(formula, "M╬\\%s,Ed╬r%s6/t╬\\2╬r", "p", MULTIPLY_SIGN);
         }
     } else if (shear_only) {
         F_N = 0.0;
@@ -81,19 +82,19 @@ int Calc_Weld_Forces(WeldConnection* c, PrintStream* stream, int detail)
         if (print && (N != 0.0 || M_par != 0.0 || M_perp != 0.0 || V_par != 0.0 || V_perp != 0.0)) {
             const char* sep = "";
             Print_List_Text(stream, "%sje Naht: ", LINE_LEAD);
-            if (N != 0.0) { Print_List_Text(stream, "%sN\xCE\\Ed\xCEr = N\xCE\\Ed\xCEr/2 = %.2lf kN", sep, N * 0.001); sep = ", "; }
-            if (M_par != 0.0) { Print_List_Text(stream, "%sM\xCE\\p,Ed\xCEr = M\xCE\\p,Ed\xCEr/2 = %.2lf kNm", sep, M_par * 1e-6); sep = ", "; }
-            if (M_perp != 0.0) { Print_List_Text(stream, "%sM\xCE\\s,Ed\xCEr = M\xCE\\s,Ed\xCEr/2 = %.2lf kNm", sep, M_perp * 1e-6); sep = ", "; }
-            if (V_par != 0.0) { Print_List_Text(stream, "%sV\xCE\\p,Ed\xCEr = V\xCE\\p,Ed\xCEr/2 = %.2lf kN", sep, V_par * 0.001); sep = ", "; }
-            if (V_perp != 0.0) { Print_List_Text(stream, "%sV\xCE\\s,Ed\xCEr = V\xCE\\s,Ed\xCEr/2 = %.2lf kN", sep, V_perp * 0.001); }
+            if (N != 0.0) { Print_List_Text(stream, "%sN╬\\Ed╬r = N╬\\Ed╬r/2 = %.2lf kN", sep, N * 0.001); sep = ", "; }
+            if (M_par != 0.0) { Print_List_Text(stream, "%sM╬\\p,Ed╬r = M╬\\p,Ed╬r/2 = %.2lf kNm", sep, M_par * 1e-6); sep = ", "; }
+            if (M_perp != 0.0) { Print_List_Text(stream, "%sM╬\\s,Ed╬r = M╬\\s,Ed╬r/2 = %.2lf kNm", sep, M_perp * 1e-6); sep = ", "; }
+            if (V_par != 0.0) { Print_List_Text(stream, "%sV╬\\p,Ed╬r = V╬\\p,Ed╬r/2 = %.2lf kN", sep, V_par * 0.001); sep = ", "; }
+            if (V_perp != 0.0) { Print_List_Text(stream, "%sV╬\\s,Ed╬r = V╬\\s,Ed╬r/2 = %.2lf kN", sep, V_perp * 0.001); }
             Print_List_Text(stream, "\n");
         }
         F_N = (couple + fabs(N) + 6.0 * fabs(M_perp) / l) / l;
         if (M_par != 0.0)
-            _Append(formula, "M\xCE\\%s,Ed\xCEr/t\xCE\\" "2\xCEr", "p");
+            _Append(formula, "M╬\\%s,Ed╬r/t╬\\2╬r", "p");
         if (N != 0.0) {
             if (!formula.empty()) formula += " + ";
-            _Append(formula, "N\xCE\\Ed\xCEr");
+            _Append(formula, "N╬\\Ed╬r");
         }
     } else if (!(c->options & WELD_OPTION_ECCENTRICITY)) {
         if (print)
@@ -101,16 +102,16 @@ int Calc_Weld_Forces(WeldConnection* c, PrintStream* stream, int detail)
         const double couple = t2_div > 0 ? M_par / t2_div : 0.0;
         F_N = (fabs(N / 2.0 + (c->side == 2 ? -couple : couple)) + 3.0 * fabs(M_perp) / l) / l;
         if (N != 0.0)
-            _Append(formula, "N\xCE\\Ed\xCEr/2");
+            _Append(formula, "N╬\\Ed╬r/2");
         if (M_par != 0.0)
-            _Append(formula, " %s M\xCE\\%s,Ed\xCEr/t\xCE\\" "2\xCEr", c->side == 2 ? "-" : "+", "p");
+            _Append(formula, " %s M╬\\%s,Ed╬r/t╬\\2╬r", c->side == 2 ? "-" : "+", "p");
     } else {
         /* one-sided weld: the load eccentricity opens the root */
         delta_M = c->side == 2 ? N * t2 / 2.0 + M_par : N * t2 / 2.0 - M_par;
         moment_considered = delta_M > 0.001;
         if (print) {
             if (moment_considered)
-                Print_List_Text(stream, "%sMoment aus Lastexzentrizität \xA3M\xCE\\p,Ed\xCEr = N\xCE\\Ed\xCEr%st\xCE\\" "2\xCEr/2 %s M\xCE\\p,Ed\xCEr = %.2lf kNm\n",
+                Print_List_Text(stream, "%sMoment aus Lastexzentrizität " G_DELTA "M╬\\p,Ed╬r = N╬\\Ed╬r%st╬\\2╬r/2 %s M╬\\p,Ed╬r = %.2lf kNm\n",
                                 LINE_LEAD, MULTIPLY_SIGN, c->side == 2 ? "+" : "-", delta_M * 1e-6);
             else
                 Print_List_Text(stream, "%sMoment aus Lastexzentrizität wird nicht berücksichtigt (kein Zug in der Nahtwurzel)\n", LINE_LEAD);
@@ -122,30 +123,30 @@ int Calc_Weld_Forces(WeldConnection* c, PrintStream* stream, int detail)
         const double from_moment = w.a >= 0.001 ? delta_M / w.a : 0.0;
         F_N = (fabs(N + from_moment) + 6.0 * fabs(M_perp) / l) / l;
         if (N != 0.0)
-            _Append(formula, "N\xCE\\Ed\xCEr");
+            _Append(formula, "N╬\\Ed╬r");
         if (moment_considered) {
             if (!formula.empty()) formula += " + ";
-            _Append(formula, "\xA3M\xCE\\%s,Ed\xCEr/a", "p");
+            _Append(formula, G_DELTA "M╬\\%s,Ed╬r/a", "p");
         }
     }
     if (M_perp != 0.0 && !shear_only) {
         if (!formula.empty()) formula += " + ";
-        _Append(formula, "M\xCE\\%s,Ed\xCEr%s6/l\xCE\\" "eff\xCEr", "s", MULTIPLY_SIGN);
+        _Append(formula, "M╬\\%s,Ed╬r%s6/l╬\\eff╬r", "s", MULTIPLY_SIGN);
     }
     const double F_V_perp = fabs(V_perp) / l;
     const double F_V_par = fabs(V_par) / l;
 
     if (print) {
         if (!formula.empty()) {
-            if (formula == "N\xCE\\Ed\xCEr")
-                Print_List_Text(stream, "%sF\xCE\\N,Ed\xCEr = N\xCE\\Ed\xCEr / l\xCE\\" "eff\xCEr = %.2lf kN/m\n", LINE_LEAD, F_N);
+            if (formula == "N╬\\Ed╬r")
+                Print_List_Text(stream, "%sF╬\\N,Ed╬r = N╬\\Ed╬r / l╬\\eff╬r = %.2lf kN/m\n", LINE_LEAD, F_N);
             else
-                Print_List_Text(stream, "%sF\xCE\\N,Ed\xCEr = (%s) / l\xCE\\" "eff\xCEr = %.2lf kN/m\n", LINE_LEAD, formula.c_str(), F_N);
+                Print_List_Text(stream, "%sF╬\\N,Ed╬r = (%s) / l╬\\eff╬r = %.2lf kN/m\n", LINE_LEAD, formula.c_str(), F_N);
         }
         if (F_V_perp != 0.0)
-            Print_List_Text(stream, "%sF\xCE\\V%s,Ed\xCEr = V\xCE\\%s,Ed\xCEr / l\xCE\\" "eff\xCEr = %.2lf kN/m\n", LINE_LEAD, "s", "s", F_V_perp);
+            Print_List_Text(stream, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/m\n", LINE_LEAD, "s", "s", F_V_perp);
         if (F_V_par != 0.0)
-            Print_List_Text(stream, "%sF\xCE\\V%s,Ed\xCEr = V\xCE\\%s,Ed\xCEr / l\xCE\\" "eff\xCEr = %.2lf kN/m\n", LINE_LEAD, "p", "p", F_V_par);
+            Print_List_Text(stream, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/m\n", LINE_LEAD, "p", "p", F_V_par);
     }
 
     /* resolution on the effective weld area */
@@ -159,33 +160,33 @@ int Calc_Weld_Forces(WeldConnection* c, PrintStream* stream, int detail)
     c->F_tau_par = F_p * 1000.0;
 
     if (print) {
-        Print_List_Text(stream, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (\xBA = %.2lf°):\n",
+        Print_List_Text(stream, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte (" G_ALPHA " = %.2lf°):\n",
                         LINE_LEAD, psi_deg);
         if (F_s != 0.0) {
-            Print_List_Text(stream, "%sF\xCE\\Ed\xCEr(\xCC\xCE\\%s\xCEr) = F\xCE\\N,Ed\xCEr%ssin(\xBA)", LINE_LEAD, "s", MULTIPLY_SIGN);
+            Print_List_Text(stream, "%sF╬\\Ed╬r(" G_SIGMA "╬\\%s╬r) = F╬\\N,Ed╬r%ssin(" G_ALPHA ")", LINE_LEAD, "s", MULTIPLY_SIGN);
             if (F_V_perp != 0.0)
-                Print_List_Text(stream, " + F\xCE\\V%s,Ed\xCEr%scos(\xBA)", "s", MULTIPLY_SIGN);
+                Print_List_Text(stream, " + F╬\\V%s,Ed╬r%scos(" G_ALPHA ")", "s", MULTIPLY_SIGN);
             Print_List_Text(stream, " = %.2lf kN/m\n", F_s);
         } else {
-            Print_List_Text(stream, "%sF\xCE\\Ed\xCEr(\xCC\xCE\\%s\xCEr) = 0\n", LINE_LEAD, "s");
+            Print_List_Text(stream, "%sF╬\\Ed╬r(" G_SIGMA "╬\\%s╬r) = 0\n", LINE_LEAD, "s");
         }
         if (F_t != 0.0) {
-            Print_List_Text(stream, "%sF\xCE\\Ed\xCEr(\xD6\xCE\\%s\xCEr) = F\xCE\\N,Ed\xCEr%scos(\xBA)", LINE_LEAD, "s", MULTIPLY_SIGN);
+            Print_List_Text(stream, "%sF╬\\Ed╬r(" G_TAU "╬\\%s╬r) = F╬\\N,Ed╬r%scos(" G_ALPHA ")", LINE_LEAD, "s", MULTIPLY_SIGN);
             if (F_V_perp != 0.0)
-                Print_List_Text(stream, " - F\xCE\\V%s,Ed\xCEr%ssin(\xBA)", "s", MULTIPLY_SIGN);
+                Print_List_Text(stream, " - F╬\\V%s,Ed╬r%ssin(" G_ALPHA ")", "s", MULTIPLY_SIGN);
             Print_List_Text(stream, " = %.2lf kN/m\n", F_t);
         } else {
-            Print_List_Text(stream, "%sF\xCE\\Ed\xCEr(\xD6\xCE\\%s\xCEr) = 0\n", LINE_LEAD, "s");
+            Print_List_Text(stream, "%sF╬\\Ed╬r(" G_TAU "╬\\%s╬r) = 0\n", LINE_LEAD, "s");
         }
         if (F_p != 0.0)
-            Print_List_Text(stream, "%sF\xCE\\Ed\xCEr(\xD6\xCE\\%s\xCEr) = F\xCE\\V%s,Ed\xCEr = %.2lf kN/m\n", LINE_LEAD, "p", "p", F_p);
+            Print_List_Text(stream, "%sF╬\\Ed╬r(" G_TAU "╬\\%s╬r) = F╬\\V%s,Ed╬r = %.2lf kN/m\n", LINE_LEAD, "p", "p", F_p);
         else
-            Print_List_Text(stream, "%sF\xCE\\Ed\xCEr(\xD6\xCE\\%s\xCEr) = 0\n", LINE_LEAD, "p");
+            Print_List_Text(stream, "%sF╬\\Ed╬r(" G_TAU "╬\\%s╬r) = 0\n", LINE_LEAD, "p");
     } else if (stream && detail == 1) {
         Print_List_Text(stream, "%sKräfte auf der wirksamen Nahtfläche: ", LINE_LEAD);
-        Print_List_Text(stream, "F\xCE\\Ed\xCEr(\xCC\xCE\\%s\xCEr) = %.2lf kN/m", "s", F_s);
-        Print_List_Text(stream, ", F\xCE\\Ed\xCEr(\xD6\xCE\\%s\xCEr) = %.2lf kN/m", "s", F_t);
-        Print_List_Text(stream, ", F\xCE\\Ed\xCEr(\xD6\xCE\\%s\xCEr) = %.2lf kN/m", "p", F_p);
+        Print_List_Text(stream, "F╬\\Ed╬r(" G_SIGMA "╬\\%s╬r) = %.2lf kN/m", "s", F_s);
+        Print_List_Text(stream, ", F╬\\Ed╬r(" G_TAU "╬\\%s╬r) = %.2lf kN/m", "s", F_t);
+        Print_List_Text(stream, ", F╬\\Ed╬r(" G_TAU "╬\\%s╬r) = %.2lf kN/m", "p", F_p);
         Print_List_Text(stream, "\n");
     }
     return 0;
@@ -208,7 +209,7 @@ int Calc_Weld_Stresses(WeldConnection* c, PrintStream* stream, int detail)
         const char* sep = "";
         int any = 0;
         const double values[3] = { c->F_sigma_perp, c->F_tau_perp, c->F_tau_par };
-        const char* symbol[3] = { "\xCC", "\xD6", "\xD6" };
+        const char* symbol[3] = { G_SIGMA, G_TAU, G_TAU };
         const char* index[3] = { "s", "s", "p" };
         for (int i = 0; i < 3; i++) {
             if (fabs(values[i]) <= 10.0)
@@ -216,7 +217,7 @@ int Calc_Weld_Stresses(WeldConnection* c, PrintStream* stream, int detail)
             if (!any)
                 Print_List_Text(stream, "%sbezogene Nahtkräfte: ", LINE_LEAD);
             any = 1;
-            Print_List_Text(stream, "%sF\xCE\\Ed\xCEr(%s\xCE\\%s\xCEr) = F\xCE\\Ed\xCEr(%s\xCE\\%s\xCEr)/l\xCE\\" "eff\xCEr = %.2lf kN/m",
+            Print_List_Text(stream, "%sF╬\\Ed╬r(%s╬\\%s╬r) = F╬\\Ed╬r(%s╬\\%s╬r)/l╬\\eff╬r = %.2lf kN/m",
                             sep, symbol[i], index[i], symbol[i], index[i], values[i] * 0.001);
             sep = ", ";
         }
@@ -228,7 +229,7 @@ int Calc_Weld_Stresses(WeldConnection* c, PrintStream* stream, int detail)
         c->sigma_perp = c->tau_perp = c->tau_par = 0.0;
         if (!any_force)
             return 0;
-        Print_List_Text(stream, "%swirksame Nahtdicke = 0  \x88  Spannungen nicht ermittelbar %s\n", LINE_LEAD, Error_Mark_Markup());
+        Print_List_Text(stream, "%swirksame Nahtdicke = 0  " G_ARROW "  Spannungen nicht ermittelbar %s\n", LINE_LEAD, Error_Mark_Markup());
         return 1;
     }
     c->sigma_perp = shear_only ? 0.0 : fabs(c->F_sigma_perp) * 0.001 / a;
@@ -240,17 +241,17 @@ int Calc_Weld_Stresses(WeldConnection* c, PrintStream* stream, int detail)
         else
             Print_List_Text(stream, "%sSpannungen auf der wirksamen Nahtfläche:  ", LINE_LEAD);
         if (c->sigma_perp != 0.0)
-            Print_List_Text(stream, "\xCC\xCE\\%s\xCEr = F\xCE\\Ed\xCEr(\xCC\xCE\\%s\xCEr)/a = %.1lf N/mm²,", "s", "s", c->sigma_perp);
+            Print_List_Text(stream, G_SIGMA "╬\\%s╬r = F╬\\Ed╬r(" G_SIGMA "╬\\%s╬r)/a = %.1lf N/mm²,", "s", "s", c->sigma_perp);
         else
-            Print_List_Text(stream, "\xCC\xCE\\%s\xCEr = 0,", "s");
+            Print_List_Text(stream, G_SIGMA "╬\\%s╬r = 0,", "s");
         if (c->tau_perp != 0.0)
-            Print_List_Text(stream, " \xD6\xCE\\%s\xCEr = F\xCE\\Ed\xCEr(\xD6\xCE\\%s\xCEr)/a = %.1lf N/mm²,", "s", "s", c->tau_perp);
+            Print_List_Text(stream, " " G_TAU "╬\\%s╬r = F╬\\Ed╬r(" G_TAU "╬\\%s╬r)/a = %.1lf N/mm²,", "s", "s", c->tau_perp);
         else
-            Print_List_Text(stream, " \xD6\xCE\\%s\xCEr = 0,", "s");
+            Print_List_Text(stream, " " G_TAU "╬\\%s╬r = 0,", "s");
         if (c->tau_par != 0.0)
-            Print_List_Text(stream, " \xD6\xCE\\%s\xCEr = F\xCE\\Ed\xCEr(\xD6\xCE\\%s\xCEr)/a = %.1lf N/mm²\n", "p", "p", c->tau_par);
+            Print_List_Text(stream, " " G_TAU "╬\\%s╬r = F╬\\Ed╬r(" G_TAU "╬\\%s╬r)/a = %.1lf N/mm²\n", "p", "p", c->tau_par);
         else
-            Print_List_Text(stream, " \xD6\xCE\\%s\xCEr = 0\n", "p");
+            Print_List_Text(stream, " " G_TAU "╬\\%s╬r = 0\n", "p");
     }
     return 0;
 }
@@ -265,12 +266,12 @@ int Calc_Weld_Resultant_Force(WeldConnection* c, PrintStream* stream, int detail
 
     if (c->force_mode == 1) {
         if (a < 0.001 && fabs(c->F_w_Ed_given) > 0.001) {
-            Print_List_Text(stream, "%swirksame Nahtdicke = 0  \x88  Kraft nicht wirksam %s\n", LINE_LEAD, Error_Mark_Markup());
+            Print_List_Text(stream, "%swirksame Nahtdicke = 0  " G_ARROW "  Kraft nicht wirksam %s\n", LINE_LEAD, Error_Mark_Markup());
             return 1;
         }
         c->F_w_Ed = c->F_w_Ed_given;
         if (stream && detail >= 1 && c->l_eff > 0.1)
-            Print_List_Text(stream, "%s%sF\xCE\\w,Ed\xCEr = %.2lf kN/m\n", LINE_LEAD,
+            Print_List_Text(stream, "%s%sF╬\\w,Ed╬r = %.2lf kN/m\n", LINE_LEAD,
                             detail >= 2 ? "Bemessungswert der auf die wirksame Nahtfläche einwirkenden Kraft " : "Nahtkraft ",
                             c->F_w_Ed * 0.001);
         c->sigma_w_Ed = a >= 0.001 ? c->F_w_Ed * 0.001 / a : 0.0;
@@ -278,12 +279,12 @@ int Calc_Weld_Resultant_Force(WeldConnection* c, PrintStream* stream, int detail
     }
     if (c->force_mode == 2) {
         if (a < 0.001 && fabs(c->sigma_w_Ed) > 0.001) {
-            Print_List_Text(stream, "%swirksame Nahtdicke = 0  \x88  Kraft nicht ermittelbar %s\n", LINE_LEAD, Error_Mark_Markup());
+            Print_List_Text(stream, "%swirksame Nahtdicke = 0  " G_ARROW "  Kraft nicht ermittelbar %s\n", LINE_LEAD, Error_Mark_Markup());
             return 1;
         }
         c->F_w_Ed = c->sigma_w_Ed * a * 1000.0;
         if (stream && detail >= 1) {
-            Print_List_Text(stream, "%s%sF\xCE\\w,Ed\xCEr = \xCC\xCE\\w,Ed\xCEr%sa", LINE_LEAD, detail == 1 ? "resultierende Nahtkraft " : "",
+            Print_List_Text(stream, "%s%sF╬\\w,Ed╬r = " G_SIGMA "╬\\w,Ed╬r%sa", LINE_LEAD, detail == 1 ? "resultierende Nahtkraft " : "",
                             MULTIPLY_SIGN);
             Print_List_Text(stream, " = %.2lf kN/m\n", c->F_w_Ed * 0.001);
         }
@@ -301,15 +302,15 @@ int Calc_Weld_Resultant_Force(WeldConnection* c, PrintStream* stream, int detail
         else
             Print_List_Text(stream, "%sresultierende Nahtkraft: ", LINE_LEAD);
         if (shear_only)
-            Print_List_Text(stream, "F\xCE\\w,Ed\xCEr = (F\xCE\\Ed\xCEr(\xD6\xCE\\%s\xCEr)² + F\xCE\\Ed\xCEr(\xD6\xCE\\%s\xCEr)²)\xCE/1/2\xCEr", "s", "p");
+            Print_List_Text(stream, "F╬\\w,Ed╬r = (F╬\\Ed╬r(" G_TAU "╬\\%s╬r)² + F╬\\Ed╬r(" G_TAU "╬\\%s╬r)²)╬/1/2╬r", "s", "p");
         else
-            Print_List_Text(stream, "F\xCE\\w,Ed\xCEr = (F\xCE\\Ed\xCEr(\xCC\xCE\\%s\xCEr)² + F\xCE\\Ed\xCEr(\xD6\xCE\\%s\xCEr)² + F\xCE\\Ed\xCEr(\xD6\xCE\\%s\xCEr)²)\xCE/1/2\xCEr",
+            Print_List_Text(stream, "F╬\\w,Ed╬r = (F╬\\Ed╬r(" G_SIGMA "╬\\%s╬r)² + F╬\\Ed╬r(" G_TAU "╬\\%s╬r)² + F╬\\Ed╬r(" G_TAU "╬\\%s╬r)²)╬/1/2╬r",
                             "s", "s", "p");
         Print_List_Text(stream, " = %.2lf kN/m\n", c->F_w_Ed * 0.001);
     }
     if (a < 0.001) {
         if (c->F_w_Ed > 0.001) {
-            Print_List_Text(stream, "%swirksame Nahtdicke = 0  \x88  Kraft nicht ermittelbar %s\n", LINE_LEAD, Error_Mark_Markup());
+            Print_List_Text(stream, "%swirksame Nahtdicke = 0  " G_ARROW "  Kraft nicht ermittelbar %s\n", LINE_LEAD, Error_Mark_Markup());
             c->F_w_Ed = 0.0;
             return 1;
         }

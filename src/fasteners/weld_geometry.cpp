@@ -3,6 +3,7 @@
    German national annex), the throat of partially penetrated butt welds,
    slot and plug weld holes, and the minimum effective length (4.5.1). */
 #include "fasteners/weld.h"
+#include "platform/print_symbols.h"
 
 #include <cmath>
 #include <cstring>
@@ -68,8 +69,8 @@ int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, i
                 continue;
             const int violated = t[i] < t_lim - 0.001;
             if (violated || print_satisfied) {
-                Print_List_Text(stream, i == 0 ? "%s%s%sBlechdicke t\xCE\\" "1\xCEr = %.1lf mm %s %.1lf mm"
-                                               : "%s%s%sBlechdicke t\xCE\\" "2\xCEr = %.1lf mm %s %.1lf mm",
+                Print_List_Text(stream, i == 0 ? "%s%s%sBlechdicke t╬\\1╬r = %.1lf mm %s %.1lf mm"
+                                               : "%s%s%sBlechdicke t╬\\2╬r = %.1lf mm %s %.1lf mm",
                                 LINE_LEAD, label, hollow, t[i], Relation_Sign_GE((float)t[i], (float)t_lim), t_lim);
                 Print_List_Text(stream, "  %s\n", violated ? Not_Ok_Markup() : Condition_Ok_Markup());
             }
@@ -96,12 +97,12 @@ int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, i
             if (t_big > 29.999) {
                 const int violated = a < 4.999;
                 if (violated || print_satisfied) {
-                    Print_List_Text(stream, "%s%sNA-DE: Blechdicke t\xCE\\max\xCEr \xF2 30 mm: Nahtdicke a = %.1lf mm %s a\xCE\\min\xCEr = %.0lf mm",
+                    Print_List_Text(stream, "%s%sNA-DE: Blechdicke t╬\\max╬r " G_GE " 30 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm",
                                     LINE_LEAD, label, a, Relation_Sign_GE((float)a, 5.0f), 5.0);
                     Print_List_Text(stream, "  %s\n", violated ? Error_Mark_Markup() : Condition_Ok_Markup());
                 }
                 if (violated) {
-                    snprintf(box, sizeof box, "%sNA-DE: Blechdicke tmax \xF2 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm",
+                    snprintf(box, sizeof box, "%sNA-DE: Blechdicke tmax " G_GE " 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm",
                              label, a, Relation_Sign_GE((float)a, 5.0f), 5.0);
                     _Box(message_flag, box);
                 }
@@ -109,13 +110,13 @@ int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, i
                 const double a_min = sqrt(t_big) - 0.5;
                 const int violated = a < a_min - 0.001;
                 if (violated || print_satisfied) {
-                    Print_List_Text(stream, "%s%sNA-DE: Blechdicke t\xCE\\max\xCEr \xF2 3 mm: Nahtdicke a = %.1lf mm %s a\xCE\\min\xCEr = t\xCE\\max\xCEr\xCE/1/2\xCEr - 0.5 = %.2lf mm",
+                    Print_List_Text(stream, "%s%sNA-DE: Blechdicke t╬\\max╬r " G_GE " 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm",
                                     LINE_LEAD, label, a, Relation_Sign_GE((float)a, (float)a_min), a_min);
                     Print_List_Text(stream, "  %s\n", violated ? EC3_Condition_Markup() : Condition_Ok_Markup());
                 }
                 if (violated) {
                     EC3_NOTICE_PENDING = 1;
-                    snprintf(box, sizeof box, "%sNA-DE: Blechdicke tmax \xF2 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm",
+                    snprintf(box, sizeof box, "%sNA-DE: Blechdicke tmax " G_GE " 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm",
                              label, a, Relation_Sign_GE((float)a, (float)a_min), a_min);
                     _Box(message_flag, box);
                 }
@@ -125,7 +126,7 @@ int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, i
             /* maximum throat 0.7 t_min: a welding rule, a warning only */
             const double t = t_small < t_lim - 0.001 ? t_big : t_small;
             if (t > 0.001 && (a > 0.7 * t + 0.1 || print_satisfied)) {
-                Print_List_Text(stream, "%s%sNahtdicke a = %.1lf mm %s a\xCE\\max\xCEr = 0.7%st\xCE\\min\xCEr = %.1lf mm",
+                Print_List_Text(stream, "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm",
                                 LINE_LEAD, label, a, Relation_Sign_LE((float)a, (float)(0.7 * t)), MULTIPLY_SIGN, 0.7 * t);
                 Print_List_Text(stream, " (Schweißtechnik, s. DIN 18800)");
                 Print_List_Text(stream, "  %s\n", a > 0.7 * t + 0.001 ? Warning_Mark_Markup() : Condition_Ok_Markup());
@@ -135,7 +136,7 @@ int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, i
         if (!(ACTIVE_EDITION == EDITION_2025 && hollow_section && t_small < 2.999)) {
             const int violated = a < 2.999;
             if (violated || print_satisfied) {
-                Print_List_Text(stream, "%s%sNahtdicke a = %.1lf mm %s a\xCE\\min\xCEr = %.0lf mm",
+                Print_List_Text(stream, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm",
                                 LINE_LEAD, label, a, Relation_Sign_GE((float)a, 3.0f), 3.0);
                 Print_List_Text(stream, "  %s\n", violated ? EC3_Condition_Markup() : Condition_Ok_Markup());
             }
@@ -151,7 +152,7 @@ int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, i
     /* 6. throat of a partially penetrated butt weld, 4.7.2 */
     if (type == WELD_BUTT && !weld->full_penetration) {
         if (weld->a < 0.1) {
-            Print_List_Text(stream, "%s%sNahtdicke a = 0  \x88  kein Check\n", LINE_LEAD, label);
+            Print_List_Text(stream, "%s%sNahtdicke a = 0  " G_ARROW "  kein Check\n", LINE_LEAD, label);
         } else {
             const double theta = weld->angle * M_PI / 180.0;
             double t2_eff = t2;
@@ -181,12 +182,12 @@ int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, i
                 if (side_flag == 0) {
                     const int violated = a > g / 2.0 + 0.001;
                     if (violated || print_satisfied) {
-                        Print_List_Text(stream, "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-\xA3t)/2 = %.1lf mm, t = %.1lf mm, \xA3t = %.1lf mm",
+                        Print_List_Text(stream, "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-" G_DELTA "t)/2 = %.1lf mm, t = %.1lf mm, " G_DELTA "t = %.1lf mm",
                                         LINE_LEAD, label, a, Relation_Sign_LE((float)a, (float)(g / 2.0)), g / 2.0, t, dt);
                         Print_List_Text(stream, "  %s\n", violated ? Not_Ok_Markup() : Condition_Ok_Markup());
                     }
                     if (violated) {
-                        snprintf(box, sizeof box, "nicht durchgeschweißt: Nahtdicke a = %.1lf mm \xF2 (t-\xA3t)/2 = %.1lf mm, t = %.1lf mm, \xA3t = %.1lf mm\n",
+                        snprintf(box, sizeof box, "nicht durchgeschweißt: Nahtdicke a = %.1lf mm " G_GE " (t-" G_DELTA "t)/2 = %.1lf mm, t = %.1lf mm, " G_DELTA "t = %.1lf mm\n",
                                  a, g / 2.0, t, dt);
                         _Box(message_flag, box);
                         result = 1;
@@ -194,12 +195,12 @@ int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, i
                 } else {
                     const int violated = a > g + 0.001;
                     if (violated || print_satisfied) {
-                        Print_List_Text(stream, "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-\xA3t = %.1lf mm, t = %.1lf mm, \xA3t = %.1lf mm",
+                        Print_List_Text(stream, "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-" G_DELTA "t = %.1lf mm, t = %.1lf mm, " G_DELTA "t = %.1lf mm",
                                         LINE_LEAD, label, a, Relation_Sign_LE((float)a, (float)g), g, t, dt);
                         Print_List_Text(stream, "  %s\n", violated ? Not_Ok_Markup() : Condition_Ok_Markup());
                     }
                     if (violated) {
-                        snprintf(box, sizeof box, "nicht durchgeschweißt: Nahtdicke a = %.1lf mm \xF2 t-\xA3t = %.1lf mm, t = %.1lf mm, \xA3t = %.1lf mm\n",
+                        snprintf(box, sizeof box, "nicht durchgeschweißt: Nahtdicke a = %.1lf mm " G_GE " t-" G_DELTA "t = %.1lf mm, t = %.1lf mm, " G_DELTA "t = %.1lf mm\n",
                                  a, g, t, dt);
                         _Box(message_flag, box);
                         result = 1;
@@ -211,17 +212,17 @@ int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, i
 
     /* 7. slot weld: the slot must be longer than wide */
     if (type == WELD_SLOT && weld->slot_l < weld->slot_d + 0.001) {
-        Print_List_Text(stream, "%s%sLochlänge l = %.1lf mm \xF3 Schlitzdurchmesser d\n", LINE_LEAD, label, weld->slot_l);
+        Print_List_Text(stream, "%s%sLochlänge l = %.1lf mm " G_LE " Schlitzdurchmesser d\n", LINE_LEAD, label, weld->slot_l);
         result = 1;
     }
 
     /* 8. plug weld: a hole at least round */
     if (type == WELD_PLUG) {
         if (weld->slot_l < weld->slot_d) {
-            Print_List_Text(stream, "%s%sLochlänge l = %.1lf mm < Lochdurchmesser d  \x88  l = d\n", LINE_LEAD, label, weld->slot_l);
+            Print_List_Text(stream, "%s%sLochlänge l = %.1lf mm < Lochdurchmesser d  " G_ARROW "  l = d\n", LINE_LEAD, label, weld->slot_l);
             weld->slot_l = weld->slot_d;
         } else if (print_satisfied) {
-            Print_List_Text(stream, "%s%sLochlänge l = %.1lf mm \xF2 Lochdurchmesser d  %s\n", LINE_LEAD, label,
+            Print_List_Text(stream, "%s%sLochlänge l = %.1lf mm " G_GE " Lochdurchmesser d  %s\n", LINE_LEAD, label,
                             weld->slot_l, Condition_Ok_Markup());
         }
     }
@@ -240,10 +241,10 @@ int Check_Weld_Min_Length(int weld_type, int butt_flag, double a, double l_eff,
     int result = 0;
     /* EN 1993-1-8 4.5.1(2): not less than 30 mm and 6 a */
     if (l_eff < 30.0 || print_satisfied) {
-        Print_List_Text(stream, "%s%swirksame Nahtlänge l\xCE\\" "eff\xCEr = %.1lf mm %s 30 mm",
+        Print_List_Text(stream, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm",
                         LINE_LEAD, label, l_eff, Relation_Sign_GE((float)l_eff, 30.0f));
         if (l_eff < 30.0)
-            Print_List_Text(stream, "  \x88  statisch nicht wirksam %s", Warning_Mark_Markup());
+            Print_List_Text(stream, "  " G_ARROW "  statisch nicht wirksam %s", Warning_Mark_Markup());
         else
             Print_List_Text(stream, "  %s", Condition_Ok_Markup());
         Print_List_Text(stream, "\n");
@@ -252,10 +253,10 @@ int Check_Weld_Min_Length(int weld_type, int butt_flag, double a, double l_eff,
         result = 1;
     const double six_a = 6.0 * a;
     if (l_eff < six_a || print_satisfied) {
-        Print_List_Text(stream, "%s%swirksame Nahtlänge l\xCE\\" "eff\xCEr = %.1lf mm %s 6%sa = %.1lf mm",
+        Print_List_Text(stream, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm",
                         LINE_LEAD, label, l_eff, Relation_Sign_GE((float)l_eff, (float)six_a), MULTIPLY_SIGN, six_a);
         if (l_eff < six_a)
-            Print_List_Text(stream, "  \x88  statisch nicht wirksam %s", Warning_Mark_Markup());
+            Print_List_Text(stream, "  " G_ARROW "  statisch nicht wirksam %s", Warning_Mark_Markup());
         else
             Print_List_Text(stream, "  %s", Condition_Ok_Markup());
         Print_List_Text(stream, "\n");

@@ -2,6 +2,7 @@
    the description of a weld in the input protocol. */
 #include "fasteners/weld.h"
 #include "kwvlib/kwvscan.h"
+#include "platform/print_symbols.h"
 
 #include <cmath>
 #include <cstring>
@@ -75,27 +76,27 @@ double Calc_Weld_Effective_Length(const WeldRecord* weld, PrintStream* stream)
     double l_eff;
     if (weld->weld_type == WELD_SLOT) {
         l_eff = 2.0 * (weld->slot_l - weld->slot_d);
-        Print_List_Text(stream, "%swirksame Nahtlänge l\xCE\\" "eff\xCEr = 2%s(l-d) = %.1lf mm\n",
+        Print_List_Text(stream, "%swirksame Nahtlänge l╬\\eff╬r = 2%s(l-d) = %.1lf mm\n",
                         LINE_LEAD, MULTIPLY_SIGN, l_eff);
         return l_eff;
     }
     if (weld->weld_type == WELD_PLUG) {
         /* a plug weld spreads its force over the hole length (safe side) */
         l_eff = weld->slot_l;
-        Print_List_Text(stream, "%swirksame Nahtlänge l\xCE\\" "eff\xCEr = l = %.1lf mm\n", LINE_LEAD, l_eff);
+        Print_List_Text(stream, "%swirksame Nahtlänge l╬\\eff╬r = l = %.1lf mm\n", LINE_LEAD, l_eff);
         return l_eff;
     }
     if (weld->l_w <= 0.001)
         return 0.0;
     if (weld->weld_type == WELD_BUTT || (weld->weld_type == WELD_FILLET && weld->full_length)) {
         l_eff = weld->l_w;
-        Print_List_Text(stream, "%swirksame Nahtlänge l\xCE\\" "eff\xCEr = l\xCE\\w\xCEr = %.1lf mm\n",
+        Print_List_Text(stream, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r = %.1lf mm\n",
                         LINE_LEAD, l_eff);
         return l_eff;
     }
     /* end craters: l_eff = l_w - 2a, EN 1993-1-8 4.5.1(2) */
     l_eff = weld->l_w - 2.0 * weld->a;
-    Print_List_Text(stream, "%swirksame Nahtlänge l\xCE\\" "eff\xCEr = l\xCE\\w\xCEr-2%sa = %.1lf mm\n",
+    Print_List_Text(stream, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r-2%sa = %.1lf mm\n",
                     LINE_LEAD, MULTIPLY_SIGN, l_eff);
     return l_eff;
 }
@@ -172,7 +173,7 @@ void Print_Weld_Record(const WeldRecord* weld, int side, int filler_plate, int h
     /* 3. length and angle */
     const int with_length = weld->l_w > 0.1;
     if (with_length) {
-        Print_List_Text(stream, ", Nahtlänge l\xCE\\w\xCEr = %.1lf mm", weld->l_w);
+        Print_List_Text(stream, ", Nahtlänge l╬\\w╬r = %.1lf mm", weld->l_w);
         if (type == WELD_FILLET && weld->full_length)
             Print_List_Text(stream, " (voll ausgeführt)");
     }
@@ -183,7 +184,7 @@ void Print_Weld_Record(const WeldRecord* weld, int side, int filler_plate, int h
             Print_List_Text(stream, ",\n%s", LINE_LEAD);
         else
             Print_List_Text(stream, ", ");
-        Print_List_Text(stream, "Öffnungswinkel \xDA = %.0lf°", weld->angle);
+        Print_List_Text(stream, "Öffnungswinkel " G_THETA_2 " = %.0lf°", weld->angle);
         if ((mode == 0 || mode == 2) && side == 0)
             Print_List_Text(stream, " / %.0lf°", 180.0 - weld->angle);
     }
@@ -195,7 +196,7 @@ void Print_Weld_Record(const WeldRecord* weld, int side, int filler_plate, int h
         const double e = weld->penetration;
         const double a1 = weld->a - e * cos(weld->angle / 2.0 * M_PI / 180.0);
         const double a2 = weld->a - e * cos((180.0 - weld->angle) / 2.0 * M_PI / 180.0);
-        Print_List_Text(stream, "%sEinbrandtiefe e = %.1lf mm  \x88  Nahtdicke im Kontaktpunkt", LINE_LEAD, e);
+        Print_List_Text(stream, "%sEinbrandtiefe e = %.1lf mm  " G_ARROW "  Nahtdicke im Kontaktpunkt", LINE_LEAD, e);
         const int right_angle = fabs(weld->angle - 90.0) <= 0.1;
         if (right_angle || side == 1) {
             Print_List_Text(stream, " a' = %.1lf mm", a1);
@@ -224,7 +225,7 @@ void Print_Weld_Record(const WeldRecord* weld, int side, int filler_plate, int h
         }
         Print_List_Text(stream, ": ");
         Print_List_Text(stream, "Zugfestigkeit");
-        Print_List_Text(stream, " f\xCE\\u,FM\xCEr = %.1lf N/mm²", weld->f_u_fm);
+        Print_List_Text(stream, " f╬\\u,FM╬r = %.1lf N/mm²", weld->f_u_fm);
         Print_List_Text(stream, "\n");
     }
 }

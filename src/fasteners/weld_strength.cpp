@@ -6,6 +6,7 @@
    f_u,mod = 0.25 f_u + 0.75 f_u,FM and β_w by the filler's value.
    A partial factor (or β_w γ_M2) below 0.01 gives 0, never a division. */
 #include "fasteners/weld_connection.h"
+#include "platform/print_symbols.h"
 
 #include <cmath>
 
@@ -75,7 +76,7 @@ static void _Apply_Filler(_WeakerPlate& w, double f_u_fm)
 static void _Strength_Tail(PrintStream* stream, int detail, const _WeakerPlate& w)
 {
     if (detail > 1)
-        Print_List_Text(stream, ",  f\xCE\\u\xCEr = %.1lf N/mm²,  \xBB\xCE\\w\xCEr = %.2lf", w.f_u, w.beta_w);
+        Print_List_Text(stream, ",  f╬\\u╬r = %.1lf N/mm²,  " G_BETA "╬\\w╬r = %.2lf", w.f_u, w.beta_w);
     Print_List_Text(stream, "\n");
 }
 
@@ -90,7 +91,7 @@ double Calc_Fillet_Weld_Strength(SteelPlate* plate1, SteelPlate* plate2, double 
     const double f = w.f_u / divisor;
     if (stream && detail >= 1) {
         Print_List_Text(stream, "%sTragfähigkeit einer Kehlnaht (Bed.1):  ", LINE_LEAD);
-        Print_List_Text(stream, "f\xCE\\" "1w,d\xCEr = f\xCE\\u\xCEr / (\xBB\xCE\\w\xCEr%s\xC0\xCE\\M2\xCEr) = %.1lf N/mm²",
+        Print_List_Text(stream, "f╬\\1w,d╬r = f╬\\u╬r / (" G_BETA "╬\\w╬r%s" G_GAMMA "╬\\M2╬r) = %.1lf N/mm²",
                         MULTIPLY_SIGN, f);
         _Strength_Tail(stream, detail, w);
     }
@@ -107,7 +108,7 @@ double Calc_Weld_Shear_Strength(SteelPlate* plate1, SteelPlate* plate2, double f
         return 0.0;
     const double f = w.f_u / (sqrt(3.0) * divisor);
     if (stream && detail >= 1) {
-        Print_List_Text(stream, "%sScherfestigkeit:  f\xCE\\vw,d\xCEr = (f\xCE\\u\xCEr/3\xCE/1/2\xCEr) / (\xBB\xCE\\w\xCEr%s\xC0\xCE\\M2\xCEr) = %.1lf N/mm²",
+        Print_List_Text(stream, "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (" G_BETA "╬\\w╬r%s" G_GAMMA "╬\\M2╬r) = %.1lf N/mm²",
                         LINE_LEAD, MULTIPLY_SIGN, f);
         _Strength_Tail(stream, detail, w);
     }
@@ -122,11 +123,11 @@ double Calc_Butt_Weld_Strength(SteelPlate* plate1, SteelPlate* plate2, double, d
         return 0.0;
     const double f = 0.9 * w.f_u / gamma_M2;
     if (stream && detail >= 1) {
-        Print_List_Text(stream, "%sFestigkeit einer durchgeschweißten Stumpfnaht:  f\xCE\\sw,Rd\xCEr = ", LINE_LEAD);
-        Print_List_Text(stream, "0.9%sf\xCE\\u\xCEr", MULTIPLY_SIGN);
-        Print_List_Text(stream, "/\xC0\xCE\\M2\xCEr = %.2lf N/mm²", f);
+        Print_List_Text(stream, "%sFestigkeit einer durchgeschweißten Stumpfnaht:  f╬\\sw,Rd╬r = ", LINE_LEAD);
+        Print_List_Text(stream, "0.9%sf╬\\u╬r", MULTIPLY_SIGN);
+        Print_List_Text(stream, "/" G_GAMMA "╬\\M2╬r = %.2lf N/mm²", f);
         if (detail > 1)
-            Print_List_Text(stream, ",  f\xCE\\u\xCEr = %.1lf N/mm²", w.f_u);
+            Print_List_Text(stream, ",  f╬\\u╬r = %.1lf N/mm²", w.f_u);
         Print_List_Text(stream, "\n");
     }
     return f;
@@ -181,15 +182,15 @@ double Calc_Connection_Weld_Shear_Strength(WeldConnection* c, PrintStream* strea
     c->f_vw_d = divisor < DIVISOR_MIN ? 0.0 : w.f_u / sqrt(3.0) / divisor;
     if (stream) {
         Print_List_Text(stream, "%sScherfestigkeit", LINE_LEAD);
-        Print_List_Text(stream, ":  f\xCE\\vw,d\xCEr = (f\xCE\\u%s\xCEr/3\xCE/1/2\xCEr) / (\xBB\xCE\\w\xCEr%s\xC0\xCE\\M2\xCEr) = %.1lf N/mm²",
+        Print_List_Text(stream, ":  f╬\\vw,d╬r = (f╬\\u%s╬r/3╬/1/2╬r) / (" G_BETA "╬\\w╬r%s" G_GAMMA "╬\\M2╬r) = %.1lf N/mm²",
                         filler ? ",mod" : "", MULTIPLY_SIGN, c->f_vw_d);
-        Print_List_Text(stream, ",  \xBB\xCE\\w\xCEr = %.2lf", w.beta_w);
+        Print_List_Text(stream, ",  " G_BETA "╬\\w╬r = %.2lf", w.beta_w);
         if (filler) {
-            Print_List_Text(stream, "\n%s  f\xCE\\u,mod\xCEr = 0.25%sf\xCE\\u\xCEr+0.75%sf\xCE\\u,FM\xCEr = %.1lf N/mm²",
+            Print_List_Text(stream, "\n%s  f╬\\u,mod╬r = 0.25%sf╬\\u╬r+0.75%sf╬\\u,FM╬r = %.1lf N/mm²",
                             LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, w.f_u);
-            Print_List_Text(stream, ",  f\xCE\\u,FM\xCEr = %.1lf N/mm²", c->weld.f_u_fm);
+            Print_List_Text(stream, ",  f╬\\u,FM╬r = %.1lf N/mm²", c->weld.f_u_fm);
         }
-        Print_List_Text(stream, ",  f\xCE\\u\xCEr = %.1lf N/mm²", f_u_plate);
+        Print_List_Text(stream, ",  f╬\\u╬r = %.1lf N/mm²", f_u_plate);
         if (!filler)
             Print_List_Text(stream, " (Blech %d)", w.number);
         Print_List_Text(stream, "\n");
@@ -205,10 +206,10 @@ int Calc_Weld_Resistance_Simplified(WeldConnection* c, PrintStream* stream, int 
     /* F_w,Rd = f_vw,d a, kept per metre */
     c->F_w_Rd = c->f_vw_d * c->weld.a * 1000.0;
     if (stream && detail >= 1) {
-        Print_List_Text(stream, "%sTragfähigkeit einer Schweißnaht:  F\xCE\\w,Rd\xCEr = f\xCE\\vw,d\xCEr%sa", LINE_LEAD, MULTIPLY_SIGN);
+        Print_List_Text(stream, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sa", LINE_LEAD, MULTIPLY_SIGN);
         Print_List_Text(stream, " = %.2lf kN/m", c->F_w_Rd * 0.001);
         if (detail == 1) {
-            Print_List_Text(stream, ",  f\xCE\\vw,d\xCEr = %.1lf N/mm²", c->f_vw_d);
+            Print_List_Text(stream, ",  f╬\\vw,d╬r = %.1lf N/mm²", c->f_vw_d);
             Print_List_Text(stream, ",  a = %.1lf mm", c->weld.a);
         }
         Print_List_Text(stream, "\n");
@@ -237,16 +238,16 @@ int Calc_Butt_Weld_Resistance(WeldConnection* c, PrintStream* stream, int detail
     if (stream && detail >= 1) {
         Print_List_Text(stream, "%sTragfähigkeit einer durchgeschweißten Stumpfnaht", LINE_LEAD);
         if (filler) {
-            Print_List_Text(stream, ":  F\xCE\\w,Rd\xCEr = f\xCE\\u,mod\xCEr%sa/\xC0\xCE\\M2\xCEr", MULTIPLY_SIGN);
+            Print_List_Text(stream, ":  F╬\\w,Rd╬r = f╬\\u,mod╬r%sa/" G_GAMMA "╬\\M2╬r", MULTIPLY_SIGN);
             Print_List_Text(stream, " = %.2lf kN/m", c->F_w_Rd * 0.001);
             if (detail != 1)
-                Print_List_Text(stream, "\n%s  f\xCE\\u,mod\xCEr = 0.85%s(0.9%sf\xCE\\u\xCEr)+0.15%sf\xCE\\u,FM\xCEr = %.1lf N/mm²",
+                Print_List_Text(stream, "\n%s  f╬\\u,mod╬r = 0.85%s(0.9%sf╬\\u╬r)+0.15%sf╬\\u,FM╬r = %.1lf N/mm²",
                                 LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, f_u_mod);
         } else {
-            Print_List_Text(stream, ":  F\xCE\\w,Rd\xCEr = 0.9%sf\xCE\\u\xCEr%sa/\xC0\xCE\\M2\xCEr", MULTIPLY_SIGN, MULTIPLY_SIGN);
+            Print_List_Text(stream, ":  F╬\\w,Rd╬r = 0.9%sf╬\\u╬r%sa/" G_GAMMA "╬\\M2╬r", MULTIPLY_SIGN, MULTIPLY_SIGN);
             Print_List_Text(stream, " = %.2lf kN/m", c->F_w_Rd * 0.001);
             if (detail != 1) {
-                Print_List_Text(stream, ",  f\xCE\\u\xCEr = %.1lf N/mm² ", w.f_u);
+                Print_List_Text(stream, ",  f╬\\u╬r = %.1lf N/mm² ", w.f_u);
                 Print_List_Text(stream, " (Blech %d)", w.number);
             }
         }

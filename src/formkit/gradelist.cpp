@@ -10,6 +10,7 @@
 #include "formkit/uiutil.h"
 #include "formkit/views.h"
 #include "kwvlib/kwvmem.h"
+#include "platform/print_symbols.h"
 
 static const char* const SOURCE = "formkit/gradelist.cpp";
 
@@ -195,7 +196,7 @@ static void _Link(int x, int y, const char* text, int* target)
 }
 
 /* "kg/m³" 3 pixels after a field ending at x. */
-static void _Density_Unit(int x, int y) { Add_Label(x + 3, y, "kg/m\xFA", 1); }
+static void _Density_Unit(int x, int y) { Add_Label(x + 3, y, "kg/m" G_CUBE, 1); }
 
 int Add_Concrete_Grade_Block(int view, int x, int y, ConcreteLaw* law, const GradeList* list, int* selected)
 {
@@ -223,7 +224,7 @@ int Add_Concrete_Grade_Block(int view, int x, int y, ConcreteLaw* law, const Gra
     }
     if (list->factor_row && law) {
         height += 23;
-        Add_Indexed_Label(x - 75, y + height, "\xBA", "c", nullptr);
+        Add_Indexed_Label(x - 75, y + height, G_ALPHA, "c", nullptr);
         Add_Scaled_Number_Field(x, y + height, &law->alpha, 1.0, 8, 3, &EDITABLE);
     }
     return height;
@@ -275,15 +276,15 @@ int Draw_Concrete_Parameter_Page(int view, int x, int y, ConcreteLaw* law)
     Add_Bitmap_to_View(view, "tools\\bemop_fcd.bmp", x + 200, y, x + 420, y + 192, Nearest_RGB_Color(239, 253, 238));
     Add_Caption(x, y + 57, "Rohdichte", nullptr);
     _Density_Unit(x + 75 + Add_Density_Field(x + 75, y + 57, &law->density, nullptr), y + 57);
-    _Parameter_Row(x, y + 80, "\xBA", "c", &law->alpha, 1.0, 3, nullptr, &EDITABLE);
+    _Parameter_Row(x, y + 80, G_ALPHA, "c", &law->alpha, 1.0, 3, nullptr, &EDITABLE);
     _Parameter_Row(x, y + 103, "f", "ck", &law->f_ck, 0.001, 2, "MN/m²", &EDITABLE);
     /* strains as positive per mille of the negative stored ones */
     Add_Label(x + 65, y + 126, "-", 1);
     Add_Label(x + 68, y + 126, "-", 1);
-    _Parameter_Row(x, y + 126, "\xBE", "c2", &law->eps_c2, -1000.0, 3, "\x89", &EDITABLE);
+    _Parameter_Row(x, y + 126, G_EPS, "c2", &law->eps_c2, -1000.0, 3, G_PERMILLE, &EDITABLE);
     Add_Label(x + 65, y + 149, "-", 1);
     Add_Label(x + 68, y + 149, "-", 1);
-    _Parameter_Row(x, y + 149, "\xBE", "c2u", &law->eps_cu2, -1000.0, 3, "\x89", &EDITABLE);
+    _Parameter_Row(x, y + 149, G_EPS, "c2u", &law->eps_cu2, -1000.0, 3, G_PERMILLE, &EDITABLE);
     _Parameter_Row(x, y + 172, "n", "c", &law->n, 1.0, 2, nullptr, &EDITABLE);
     MODULUS_STATE = law->automatic_E ? -1 : 1;
     int end = _Parameter_Row(x, y + 207, "E", "cm", &law->E_cm, 0.001, 1, "MN/m²", &MODULUS_STATE);
@@ -302,7 +303,7 @@ int Draw_Steel_Parameter_Page(int view, int x, int y, ReinforcementLaw* law)
     Add_Bitmap_to_View(view, "tools\\bemop_fyk.bmp", x + 220, y, x + 436, y + 141, Nearest_RGB_Color(239, 253, 238));
     _Parameter_Row(x, y + 23, "f", "yk", &law->f_yk, 0.001, 2, "MN/m²", &EDITABLE);
     _Parameter_Row(x, y + 46, "f", "tk", &law->f_tk, 0.001, 2, "MN/m²", &EDITABLE);
-    _Parameter_Row(x, y + 69, "\xBE", "su", &law->eps_su, 1000.0, 3, "\x89", &EDITABLE);
+    _Parameter_Row(x, y + 69, G_EPS, "su", &law->eps_su, 1000.0, 3, G_PERMILLE, &EDITABLE);
     _Parameter_Row(x, y + 92, "E", "s", &law->E_s, 0.001, 1, "MN/m²", &EDITABLE);
     return 107;
 }

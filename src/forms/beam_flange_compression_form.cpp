@@ -13,6 +13,7 @@
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "forms/profile_form.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
@@ -109,7 +110,7 @@ static void _Class_Lines(BeamFlangeCompressionRecord* rec, int view, int x, int*
         static const char* const INDICES[3] = {"pl", "el", "eff"};
         const int k = rec->section_class <= 1 ? 0 : rec->section_class == 2 ? 1 : 2;
         Add_Value_Line(view, x, *y, {0, 213, 223, 248, 345},
-                       {LABELS[k], "W", INDICES[k], &rec->W, "%10.3f", Clamp_Non_Negative, "cm\xFA"}, text, unit,
+                       {LABELS[k], "W", INDICES[k], &rec->W, "%10.3f", Clamp_Non_Negative, "cm" G_CUBE}, text, unit,
                        slot);
         *y += FORM_LINE_STEP;
     }

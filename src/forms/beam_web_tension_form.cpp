@@ -12,6 +12,7 @@
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "forms/profile_form.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "sketches/screen_profile.h"
@@ -71,7 +72,7 @@ void Beam_Web_Tension_Form(BeamWebTensionRecord* rec, int view, int x, int* y, i
                     "mm"},
                    text, unit, slot);
     *y += FORM_SMALL_NOTE_STEP;
-    Add_Caption_to_View(view, x, *y, "i.A. leff oder \xB2leff aus Grundkomponente 5", FONT_SUBSCRIPT, UI_BROWN, 0);
+    Add_Caption_to_View(view, x, *y, "i.A. leff oder " G_SUM "leff aus Grundkomponente 5", FONT_SUBSCRIPT, UI_BROWN, 0);
     *y += FORM_LINE_STEP;
     Add_Check_Box_to_View(view, x + 20, *y, "Schweißnähte berücksichtigen", FONT_NORMAL, text, &rec->welds, slot);
     *y += FORM_LINE_STEP;

@@ -14,6 +14,7 @@
 #include "forms/fastener_form.h"
 #include "forms/factor_lines.h"
 #include "forms/formconv.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
@@ -100,7 +101,7 @@ static void _Slip_And_Categories(BoltsShearRecord* rec, int view, int x, int* y,
         /* the second class C (μ 0.35) is a class of the 2025 edition */
         Add_List_to_View(view, x + 225, *y, SLIP_LIST, FONT_NORMAL, 4, y2025 ? 5 : 4, &rec->slip_class, slot);
         if (y2025) {
-            Add_Caption_to_View(view, x + 300, *y, "\xC6", FONT_NORMAL, derived, 0);
+            Add_Caption_to_View(view, x + 300, *y, G_MU, FONT_NORMAL, derived, 0);
             Add_Float_to_View(view, x + 320, *y, &FORM.mu, "%4.2f", FONT_NORMAL, derived, &ITEM_DISABLED);
         }
         *y += FORM_LINE_STEP;

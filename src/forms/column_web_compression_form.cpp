@@ -16,6 +16,7 @@
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "forms/profile_form.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "sketches/screen_profile.h"
@@ -225,7 +226,7 @@ static void _Connection_Block(ColumnWebCompressionRecord* rec, int view, int x, 
               {"Ausbreitungsmaß durch das Stirnblech", "s", "p", &rec->s_p, "%6.1f", Clamp_Non_Negative, "mm"},
               type_text, type_on, type_slot);
         *y += FORM_SMALL_NOTE_STEP;
-        Add_Caption_to_View(view, x + 20, *y, "tp \xF3 sp \xF3 2 tp,  tp = Dicke des Stirnblechs", FONT_SUBSCRIPT,
+        Add_Caption_to_View(view, x + 20, *y, "tp " G_LE " sp " G_LE " 2 tp,  tp = Dicke des Stirnblechs", FONT_SUBSCRIPT,
                             UI_BROWN, 0);
         *y += FORM_PAIR_STEP;
     } else {
@@ -241,12 +242,12 @@ static void _Stress_Lines(ColumnWebCompressionRecord* rec, int view, int x, int*
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
     const int unit = Form_Unit_Colour(on);
     Add_Value_Line(view, x, *y, {0, 260, 268, 310, 375},
-                   {"max. Längsdruckspannung im Stützensteg", "\xCC", "com,Ed", &rec->sigma_com_Ed, "%6.1f",
+                   {"max. Längsdruckspannung im Stützensteg", G_SIGMA, "com,Ed", &rec->sigma_com_Ed, "%6.1f",
                     Clamp_Non_Negative, "N/mm²"},
                    on ? UI_DARK_RED : UI_GREY, unit, slot);
     *y += FORM_LINE_STEP;
     Add_Value_Line(view, x, *y, {0, 270, 278, 310, 375},
-                   {"Übertragungsparameter", "\xBB", "", &rec->beta, "%6.2f", Clamp_Non_Negative, ""},
+                   {"Übertragungsparameter", G_BETA, "", &rec->beta, "%6.2f", Clamp_Non_Negative, ""},
                    on ? UI_BLACK : UI_GREY, unit, slot);
     *y += FORM_LINE_STEP;
 }

@@ -11,6 +11,7 @@
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "forms/profile_form.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
@@ -236,12 +237,12 @@ static void _Factor_Lines(ColumnWebPanelRecord* rec, int view, int x, int* y, in
     int* values = Take_Enable_Slot(enabled && !rec->std_factors);
     const int colour = Is_Enabled(*values) ? UI_BLACK : UI_BLUE;
     Add_Value_Line(view, x, *y, {20, 220, 228, 250, 315},
-                   {nullptr, "\xC0", "M0", &rec->gamma_M0, "%6.2f", Clamp_Non_Negative, nullptr}, colour, colour,
+                   {nullptr, G_GAMMA, "M0", &rec->gamma_M0, "%6.2f", Clamp_Non_Negative, nullptr}, colour, colour,
                    values);
     *y += FORM_LINE_STEP;
     if (rec->n_web_plates > 0 && rec->plate_welds_counted && rec->a_s > 0.01) {
         Add_Value_Line(view, x, *y, {20, 220, 228, 250, 315},
-                       {nullptr, "\xC0", "M2", &rec->gamma_M2, "%6.2f", Clamp_Non_Negative, nullptr}, colour, colour,
+                       {nullptr, G_GAMMA, "M2", &rec->gamma_M2, "%6.2f", Clamp_Non_Negative, nullptr}, colour, colour,
                        values);
         *y += FORM_LINE_STEP;
     }

@@ -15,6 +15,7 @@
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "forms/profile_form.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
@@ -184,7 +185,7 @@ static void _Beam_Lines(ColumnWebTensionRecord* rec, int view, int x, int* y, in
            "mm"},
           beff_on, beff);
     *y += FORM_SMALL_NOTE_STEP;
-    Add_Caption_to_View(view, x + 20, *y, "i.A. leff oder \xB2leff aus Grundkomponente 4", FONT_SUBSCRIPT, UI_BROWN,
+    Add_Caption_to_View(view, x + 20, *y, "i.A. leff oder " G_SUM "leff aus Grundkomponente 4", FONT_SUBSCRIPT, UI_BROWN,
                         0);
     *y += FORM_PAIR_STEP;
     Take_Enable_Slot(enabled);
@@ -235,7 +236,7 @@ void Column_Web_Tension_Form(ColumnWebTensionRecord* rec, int view, int x, int* 
     _Beam_Lines(rec, view, x, y, enabled, on, slot);
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
     Add_Value_Line(view, x, *y, {0, 270, 278, 310, 375},
-                   {"Übertragungsparameter", "\xBB", "", &rec->beta, "%6.2f", Clamp_Non_Negative, ""}, text,
+                   {"Übertragungsparameter", G_BETA, "", &rec->beta, "%6.2f", Clamp_Non_Negative, ""}, text,
                    Form_Unit_Colour(on), slot);
     const int plate_welds = FORM.web_plates && rec->a_s > 0.01 && rec->welds_flag;
     if (ACTIVE_EDITION == EDITION_2025 && (rec->a_b > 0.01 || plate_welds)) {

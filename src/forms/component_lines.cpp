@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "fasteners/weld.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/enddlg.h"
 
 void Add_Filler_Metal_Lines(int view, int x, int* y, const FillerColumns& c, const FillerFields& f, int on,
@@ -49,7 +50,7 @@ void Add_Partial_Factor_Lines(int view, int x, int* y, const char* caption, cons
     int* values = Take_Enable_Slot(enabled && !*standard);
     const int colour = Is_Enabled(*values) ? UI_BLACK : UI_BLUE;
     for (int i = 0; i < n; i++) {
-        Add_Value_Line(view, x, *y, c, {nullptr, "\xC0", factors[i].index, factors[i].value, "%6.2f",
+        Add_Value_Line(view, x, *y, c, {nullptr, G_GAMMA, factors[i].index, factors[i].value, "%6.2f",
                                         Clamp_Non_Negative, ""},
                        colour, colour, values);
         *y += FORM_LINE_STEP;

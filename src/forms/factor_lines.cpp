@@ -1,6 +1,7 @@
 #include "forms/factor_lines.h"
 
 #include "formkit/views.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/enddlg.h"
 
@@ -14,7 +15,7 @@ void Add_Partial_Factor_Lines(int view, int x, int* y, const FormColumns& column
     const int colour = Is_Enabled(*values) ? UI_BLACK : UI_BLUE;
     for (int i = 0; i < n; i++) {
         Add_Value_Line(view, x, *y, columns,
-                       {nullptr, "\xC0", factors[i].index, factors[i].value, "%6.2f", Clamp_Non_Negative, unit},
+                       {nullptr, G_GAMMA, factors[i].index, factors[i].value, "%6.2f", Clamp_Non_Negative, unit},
                        colour, unit_colour >= 0 ? unit_colour : colour, values);
         *y += FORM_LINE_STEP;
     }

@@ -9,6 +9,7 @@
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "nad/nad.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/enddlg.h"
 #include "stahl_ec3/verdict.h"
 
@@ -329,7 +330,7 @@ static void _User_Dimensions(FastenerBlock& b)
     };
     const DimensionLine lines[] = {
         {"Schaftdurchmesser", "d", nullptr, &f->d, "%6.1f", "mm", 0},
-        {"Nennlochspiel", "\xA3" "d", nullptr, &f->clearance, "%6.1f", "mm", 0},
+        {"Nennlochspiel", G_DELTA "d", nullptr, &f->clearance, "%6.1f", "mm", 0},
         {"Bruttofläche (Schaft)", "A", nullptr, &f->A, "%6.3f", "cm²", 0},
         {"Spannungsfläche", "A", "s", &f->A_s, "%6.3f", "cm²", 0},
         {anchor ? "Schraubenmutter-Schlüsselweite" : "Schraubenkopf-Schlüsselweite", "d", "s", &f->s, "%6.2f", "mm", 0},
@@ -417,7 +418,7 @@ static void _Strength_Block(FastenerBlock& b)
     _Value(b, c, "char. Zugfestigkeit", "f", "ub", &f->f_ub, "%6.1f", Make_Absolute, "N/mm²");
     b.y += b.step;
     if (f->kind == FASTENER_BOLT && (b.flags & FASTENER_FORM_ELONGATION)) {
-        _Value(b, c, "Bruchdehnung", "\xBE", "ub", &f->elongation, "%6.1f", Clamp_Non_Negative, "%");
+        _Value(b, c, "Bruchdehnung", G_EPS, "ub", &f->elongation, "%6.1f", Clamp_Non_Negative, "%");
         b.y += b.step;
     }
     if (b.flags & FASTENER_FORM_HV) {
@@ -558,14 +559,14 @@ static void _Hole_Block(FastenerBlock& b)
             Add_Option_Button_to_View(b.view, b.x + 225, b.y, "Langloch vertikal", FONT_NORMAL, b.text, 3,
                                       &f->bore_type, b.slot);
         } else {
-            Add_Option_Button_to_View(b.view, b.x + 20, b.y, "kurzes Langloch \x87 Kraftrichtg.", FONT_NORMAL, b.text,
+            Add_Option_Button_to_View(b.view, b.x + 20, b.y, "kurzes Langloch " G_PERPENDICULAR " Kraftrichtg.", FONT_NORMAL, b.text,
                                       2, &f->bore_type, b.slot);
-            Add_Option_Button_to_View(b.view, b.x + 225, b.y, "kurzes Langloch \x86 Kraftrichtg.", FONT_NORMAL,
+            Add_Option_Button_to_View(b.view, b.x + 225, b.y, "kurzes Langloch " G_PARALLEL " Kraftrichtg.", FONT_NORMAL,
                                       b.text, 3, &f->bore_type, b.slot);
             b.y += b.step2;
-            Add_Option_Button_to_View(b.view, b.x + 20, b.y, "großes Langloch \x87 Kraftrichtg.", FONT_NORMAL, b.text,
+            Add_Option_Button_to_View(b.view, b.x + 20, b.y, "großes Langloch " G_PERPENDICULAR " Kraftrichtg.", FONT_NORMAL, b.text,
                                       4, &f->bore_type, b.slot);
-            Add_Option_Button_to_View(b.view, b.x + 225, b.y, "großes Langloch \x86 Kraftrichtg.", FONT_NORMAL,
+            Add_Option_Button_to_View(b.view, b.x + 225, b.y, "großes Langloch " G_PARALLEL " Kraftrichtg.", FONT_NORMAL,
                                       b.text, 5, &f->bore_type, b.slot);
         }
     }
@@ -577,7 +578,7 @@ static void _Hole_Block(FastenerBlock& b)
         *activity = ITEM_DISABLED;
     }
     if (f->bore_type == HOLE_OVERSIZED) {
-        _Value(b, {20, 129, 145, 180, 245}, "großes Lochspiel", "\xA3" "d", "groß", &f->bore_extra, "%6.1f",
+        _Value(b, {20, 129, 145, 180, 245}, "großes Lochspiel", G_DELTA "d", "groß", &f->bore_extra, "%6.1f",
                Clamp_Non_Negative, "mm", activity);
         b.y += b.step;
     } else if (_Slotted(f)) {
@@ -634,7 +635,7 @@ static void _Countersink_And_Thread(FastenerBlock& b)
                               b.slot);
     if (f->threaded_hole) {
         const int c1 = anchor ? -15 : 10;
-        _Value(b, {0, c1 + 145, c1 + 153, c1 + 180, c1 + 245}, nullptr, "\xA3" "e", nullptr, &f->thread_length,
+        _Value(b, {0, c1 + 145, c1 + 153, c1 + 180, c1 + 245}, nullptr, G_DELTA "e", nullptr, &f->thread_length,
                "%6.1f", Clamp_Non_Negative, "mm");
         if (!anchor)
             _Caption(b, c1 + 145, FORM_NOTE_STEP, "Einschraubtiefe", FONT_SUBSCRIPT, UI_BROWN);

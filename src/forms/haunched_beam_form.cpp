@@ -15,6 +15,7 @@
 #include "forms/material_forms.h"
 #include "forms/profile_form.h"
 #include "nad/nad.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
@@ -200,7 +201,7 @@ static void _Beam_Section(HaunchedBeamRecord* rec, int view, int x, int* y, int 
                           int* slot)
 {
     _Line(view, x, *y, 20,
-          {"max. Längsdruckspannung im Trägersteg", "\xCC", "com,Ed", &rec->sigma_com_Ed, "%6.1f", Clamp_Non_Negative,
+          {"max. Längsdruckspannung im Trägersteg", G_SIGMA, "com,Ed", &rec->sigma_com_Ed, "%6.1f", Clamp_Non_Negative,
            "N/mm²"},
           _Load_Colour(on), Form_Unit_Colour(on), slot);
     *y += FORM_LINE_STEP;
@@ -277,7 +278,7 @@ void Haunched_Beam_Form(HaunchedBeamRecord* rec, int view, int x, int* y, int wi
     *y += FORM_LINE_STEP;
     /* the degree sign in the text colour */
     _Line(view, x, *y, 20,
-          {"Neigungswinkel der Voute", "\xBA", "v", &rec->alpha_v, "%6.1f", Clamp_Non_Negative, "\xF8"}, colour,
+          {"Neigungswinkel der Voute", G_ALPHA, "v", &rec->alpha_v, "%6.1f", Clamp_Non_Negative, "°"}, colour,
           colour, geometry);
     *y += FORM_LINE_STEP;
     Add_Caption_to_View(view, x, *y, "Träger:", FONT_BOLD, colour, 0);

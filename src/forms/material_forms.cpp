@@ -8,6 +8,7 @@
 #include "forms/formconv.h"
 #include "material/alguete.h"
 #include "material/steel_grades.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/enddlg.h"
 #include "stahl_ec3/verdict.h"
 
@@ -36,7 +37,7 @@ static const PlateLine PLATE_LINES[4] = {
     {SUB_FORM_THICKNESS, "Blechdicke", "Dicke", "t", 6},
     {SUB_FORM_WIDTH, "Blechbreite", "Breite", "b", 8},
     {SUB_FORM_LENGTH, "Blechlänge", "Länge", "l", 4},
-    {SUB_FORM_CIRCULAR, "Durchmesser", "Durchmesser", "\x8C", 8},
+    {SUB_FORM_CIRCULAR, "Durchmesser", "Durchmesser", G_DIAMETER, 8},
 };
 
 int Plate_Sub_Form(SteelPlate* plate, int view, int x, int* y, int step, int step2, int width, int enabled,
@@ -246,14 +247,14 @@ static void _Per_Band_Lines(SteelMaterial* m, int view, int x, int* y, int step,
                             int* slot)
 {
     static const BandLine THICK[3] = {
-        {"y,40", "u,40", "für Blechdicke max t \xF3 40 mm"},
-        {"y,80", "u,80", "für Blechdicke 40 mm < max t \xF3 80 mm"},
-        {"y,\xEC", "u,\xEC", "für Blechdicke max t > 80 mm"},
+        {"y,40", "u,40", "für Blechdicke max t " G_LE " 40 mm"},
+        {"y,80", "u,80", "für Blechdicke 40 mm < max t " G_LE " 80 mm"},
+        {"y," G_INFINITY, "u," G_INFINITY, "für Blechdicke max t > 80 mm"},
     };
     static const BandLine FLAT[3] = {
-        {"y,8", "u,8", "für Blechdicke max t \xF3 8 mm"},
-        {"y,20", "u,20", "für Blechdicke 8 mm < max t \xF3 20 mm"},
-        {"y,\xEC", "u,\xEC", "für Blechdicke max t > 20 mm"},
+        {"y,8", "u,8", "für Blechdicke max t " G_LE " 8 mm"},
+        {"y,20", "u,20", "für Blechdicke 8 mm < max t " G_LE " 20 mm"},
+        {"y," G_INFINITY, "u," G_INFINITY, "für Blechdicke max t > 20 mm"},
     };
     const int g = m->grade_index;
     const BandLine* bands = g >= FIRST_FLAT_PRODUCT_GRADE && g < STEEL_GRADE_COUNT ? FLAT : THICK;
@@ -312,13 +313,13 @@ static void _User_Value_Lines(SteelMaterial* m, int view, int x, int* y, int ste
     }
     if (flags & SUB_FORM_BETA_W) {
         Add_Value_Line(view, x, *y, {20, 145, 153, 180, 245},
-                       {"Korrelationsbeiwert", "\xBB", "w", &m->beta_w, "%6.2f", Clamp_Zero_To_One, ""}, text,
+                       {"Korrelationsbeiwert", G_BETA, "w", &m->beta_w, "%6.2f", Clamp_Zero_To_One, ""}, text,
                        unit, slot);
         *y += step;
     }
     if (flags & SUB_FORM_ALPHA_T) {
         Add_Value_Line(view, x, *y, {20, 155, 163, 180, 245},
-                       {"Temperaturkoeffizient", "\xBA", "T", &m->alpha_T, "%6.2f", Clamp_Non_Negative,
+                       {"Temperaturkoeffizient", G_ALPHA, "T", &m->alpha_T, "%6.2f", Clamp_Non_Negative,
                         "10   1/K"},
                        text, unit, slot);
         Add_Caption_to_View(view, x + 258, *y - 6, "-5", FONT_SUBSCRIPT, unit, 0);
@@ -482,7 +483,7 @@ int Partial_Factors_Sub_Form(PartialFactors* f, int view, int x, int* y, int ste
             continue;
         const char* label = mode > 0 ? line.long_label : line.short_label;
         double* value = line.field ? &(f->*line.field) : &(f->annex.*line.annex_field);
-        Add_Value_Line(view, x, *y, c, {label, "\xC0", line.index, value, "%6.2f", Clamp_Non_Negative, ""}, text,
+        Add_Value_Line(view, x, *y, c, {label, G_GAMMA, line.index, value, "%6.2f", Clamp_Non_Negative, ""}, text,
                        text, values);
         if (mode > 0 && line.leader)
             Add_Caption_to_View(view, x + c.symbol - 10, *y, line.leader, FONT_NORMAL, UI_GREY, 1);

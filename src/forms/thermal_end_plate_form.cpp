@@ -14,6 +14,7 @@
 #include "forms/bolt_rows.h"
 #include "forms/fastener_form.h"
 #include "forms/formconv.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
@@ -148,7 +149,7 @@ static void _Layer_Lines(ThermalEndPlateRecord* rec, int view, int x, int* y, in
     const ValueLine lines[3] = {
         {"Schichtlänge", "l", "e", &rec->layer.l, "%6.1f", Clamp_Non_Negative, "mm"},
         {"Schichtbreite", "b", "e", &rec->layer.b, "%6.1f", Clamp_Non_Negative, "mm"},
-        {"Materialsicherheitsbeiwert", "\xC0", "Me", &rec->gamma_Me, "%6.2f", Clamp_Non_Negative, ""},
+        {"Materialsicherheitsbeiwert", G_GAMMA, "Me", &rec->gamma_Me, "%6.2f", Clamp_Non_Negative, ""},
     };
     for (const ValueLine& line : lines) {
         _Line(view, x, *y, line, colour, unit, slot);
@@ -186,10 +187,10 @@ static void _Bolt_Lines(ThermalEndPlateRecord* rec, int view, int x, int* y, int
                           slot);
     int* values = Take_Enable_Slot(enabled && !rec->std_factors);
     const int colour = Is_Enabled(*values) ? UI_BLACK : UI_BLUE;
-    _Line(view, x, *y, {nullptr, "\xC0", "M0", &rec->gamma_M0, "%6.2f", Clamp_Non_Negative, ""}, colour, colour,
+    _Line(view, x, *y, {nullptr, G_GAMMA, "M0", &rec->gamma_M0, "%6.2f", Clamp_Non_Negative, ""}, colour, colour,
           values);
     *y += FORM_LINE_STEP;
-    _Line(view, x, *y, {nullptr, "\xC0", "M2", &rec->gamma_M2, "%6.2f", Clamp_Non_Negative, ""}, colour, colour,
+    _Line(view, x, *y, {nullptr, G_GAMMA, "M2", &rec->gamma_M2, "%6.2f", Clamp_Non_Negative, ""}, colour, colour,
           values);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "forms/formconv.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/enddlg.h"
 
 void Weld_Form_Clamp_Abs(double* a)
@@ -189,7 +190,7 @@ static int _Throat_Lines(WeldBlock& b)
     if (b.flags == 0) {
         if (w->weld_type == WELD_FILLET) {
             _Value_Line(b, "Einbrandtiefe", "e", index, &w->penetration, "%6.1f", Clamp_Non_Negative, "mm");
-            Add_Caption_to_View(b.view, b.x + b.c.unit + 30, b.y, "\xF3 e", FONT_NORMAL, b.text, 0);
+            Add_Caption_to_View(b.view, b.x + b.c.unit + 30, b.y, G_LE " e", FONT_NORMAL, b.text, 0);
             Add_Caption_to_View(b.view, b.x + b.c.unit + 49, b.y + 2, "max", FONT_SUBSCRIPT, b.text, 0);
             b.y += b.step;
         }
@@ -218,8 +219,8 @@ static void _Angle_Line(WeldBlock& b)
     ViewFloatChangeFct clamp = !fillet           ? Weld_Form_Clamp_Angle
                                : _Has(b, 0x20) ? Weld_Form_Clamp_Right_Angle
                                                : Weld_Form_Clamp_Opening_Angle;
-    _Value_Line(b, "Öffnungswinkel", "\xDA", b.index, &w->angle, "%6.0f", clamp, "°");
-    const char* note = !fillet ? "\xDA = 0°: geschweißter Stoß" : _Has(b, 0x20) ? "nur rechtwinklig" : nullptr;
+    _Value_Line(b, "Öffnungswinkel", G_THETA_2, b.index, &w->angle, "%6.0f", clamp, "°");
+    const char* note = !fillet ? G_THETA_2 " = 0°: geschweißter Stoß" : _Has(b, 0x20) ? "nur rechtwinklig" : nullptr;
     if (note)
         Add_Caption_to_View(b.view, b.x + b.c.unit + 30, b.y, note, FONT_SUBSCRIPT, UI_BROWN, 0);
     b.y += b.step;

@@ -8,6 +8,7 @@
 #include "itools/numlib.h"
 #include "itools/tolm.h"
 #include "platform/diduvudoder.h"
+#include "platform/print_symbols.h"
 
 static const double PI = 3.14159265358979323846;
 static const double TWO_PI = 6.283185307179586;
@@ -205,7 +206,7 @@ void Draw_Graphic_Force_Arrow_X(double x, double y, double length, const char* l
 static void _Split_Axis_Label(char* label, const char** subscript)
 {
     *subscript = nullptr;
-    char* escape = strchr(label, '\xCE');
+    char* escape = strchr(label, PRINT_ESCAPE_CHAR);
     if (escape == nullptr)
         return;
     if (strlen(escape + 1) >= 3 && escape[1] == '\\')

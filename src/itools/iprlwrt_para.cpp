@@ -12,6 +12,7 @@
 #include "itools/tolm.h"
 #include "nad/standards.h"
 #include "platform/diduvudoder.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/textout.h"
 
 static int _Newer_Layout(void)
@@ -81,8 +82,8 @@ void Print_Paragraph(FILE* stream, const char* format, ...)
     va_end(args);
     if (TRAILING_ZERO_STRIP != nullptr)
         _Strip_Trailing_Zeros(text);
-    Replace_Keeping_Markup(text, "\xFD", "╬/2╬r", (int)sizeof text);
-    Replace_Keeping_Markup(text, "\xFA", "╬/3╬r", (int)sizeof text);
+    Replace_Keeping_Markup(text, "²", "╬/2╬r", (int)sizeof text);
+    Replace_Keeping_Markup(text, G_CUBE, "╬/3╬r", (int)sizeof text);
     if (_Newer_Layout()) {
         _Styled_Paragraph(stream, Get_Text_Style(), text);
         return;
@@ -270,7 +271,7 @@ const char* Format_Comparison(double a, double b, int decimals, double tolerance
     }
     if (add) {
         size_t n = strlen(text);
-        snprintf(text + n, sizeof text - n, "  \x88 %s = %.*f%s%s", name, decimals, value,
+        snprintf(text + n, sizeof text - n, "  " G_ARROW " %s = %.*f%s%s", name, decimals, value,
                  unit != nullptr ? " " : "", unit != nullptr ? unit : "");
     }
     return text;
@@ -301,7 +302,7 @@ char* Format_Relation_Check(const char* name, double a, const char* relation, do
              decimals, b);
     if (!_Relation_Holds(a, relation, b, decimals)) {
         size_t n = strlen(out);
-        snprintf(out + n, (size_t)size - n, "  \x88  %s = %.*f", name != nullptr ? name : "",
+        snprintf(out + n, (size_t)size - n, "  " G_ARROW "  %s = %.*f", name != nullptr ? name : "",
                  decimals, b);
     }
     return out;

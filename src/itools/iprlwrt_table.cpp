@@ -13,6 +13,7 @@
 #include "itools/numlib.h"
 #include "itools/tolm.h"
 #include "platform/diduvudoder.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 
 static const int MAX_COLUMN_WIDTH = 256;
@@ -189,9 +190,9 @@ static int _Is_Value(double v, double special)
 static const char* _Special_Text(double v)
 {
     if (_Is_Value(v, -1e100))
-        return "-\xEC ";
+        return "-" G_INFINITY " ";
     if (_Is_Value(v, 1e100))
-        return " \xEC ";
+        return " " G_INFINITY " ";
     if (_Is_Value(v, 2e100))
         return "n.e. ";
     if (_Is_Value(v, 3e100))
@@ -329,10 +330,10 @@ static void _Bars_Cell(const PrintTableColumn* column, int row, int width, char*
     else if (bars.diameter_index < 0 || bars.diameter_index > 11)
         snprintf(text, sizeof text, "?"); /* no diameter of that index */
     else if (bars.bundle >= 2)
-        snprintf(text, sizeof text, " ╬b%s%d %s %.0f %der Bnd.╬r", "╬u", bars.count, "\x8C",
+        snprintf(text, sizeof text, " ╬b%s%d %s %.0f %der Bnd.╬r", "╬u", bars.count, G_DIAMETER,
                  BAR_DIAMETERS[bars.diameter_index], bars.bundle);
     else
-        snprintf(text, sizeof text, " ╬b%s%d %s %.0f╬r", "╬u", bars.count, "\x8C",
+        snprintf(text, sizeof text, " ╬b%s%d %s %.0f╬r", "╬u", bars.count, G_DIAMETER,
                  BAR_DIAMETERS[bars.diameter_index]);
     text[29] = 0; /* the bar texts are cut to 29 characters */
     _Right_Aligned(out, size, text, width);
@@ -806,7 +807,7 @@ static void _Write_Sum_Line(FILE* stream, int count, int rows, const PrintTableC
             _Append_Blanks(cell, (int)sizeof cell, w);
             if (!sigma_written && w > 0) {
                 int at = _Is_Row_Number_Kind(column->kind) ? w - 1 : (w > 1 ? 1 : 0);
-                cell[at] = '\xB2'; /* the sum sign in the print font */
+                cell[at] = G_SUM[0];
                 sigma_written = 1;
             }
         }

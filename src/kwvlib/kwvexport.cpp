@@ -10,6 +10,7 @@
 #include "kwvlib/kwvmem.h"
 #include "kwvlib/kwvscan.h"
 #include "kwvlib/kwvtext.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 
 static const char* const SOURCE = "kwvlib/kwvexport.cpp";
@@ -31,9 +32,9 @@ static const KWVQuantityTable MEMBER_QUANTITIES = {
     2, KWV_QUANTITY_COUNT,
     {
         {"ul", "mm", 0}, {"um", "mm", 1}, {"un", "mm", 2},
-        {"vl", "\x89", 3}, {"vm", "\x89", 4}, {"vn", "\x89", 5},
-        {"N", "kN", 6}, {"V\xC1", "kN", 7}, {"V\xD3", "kN", 8},
-        {"T", "kN/m", 9}, {"M\xC1", "kN/m", 10}, {"M\xD3", "kN/m", 11},
+        {"vl", G_PERMILLE, 3}, {"vm", G_PERMILLE, 4}, {"vn", G_PERMILLE, 5},
+        {"N", "kN", 6}, {"V" G_ETA, "kN", 7}, {"V" G_ZETA, "kN", 8},
+        {"T", "kN/m", 9}, {"M" G_ETA, "kN/m", 10}, {"M" G_ZETA, "kN/m", 11},
         {"kmod", "-", 24},
     },
 };
@@ -42,7 +43,7 @@ static const KWVQuantityTable NODE_QUANTITIES = {
     2, KWV_QUANTITY_COUNT,
     {
         {"ur", "mm", 12}, {"us", "mm", 13}, {"ut", "mm", 14},
-        {"vr", "\x89", 15}, {"vs", "\x89", 16}, {"vt", "\x89", 17},
+        {"vr", G_PERMILLE, 15}, {"vs", G_PERMILLE, 16}, {"vt", G_PERMILLE, 17},
         {"APr", "kN", 18}, {"APs", "kN", 19}, {"APt", "kN", 20},
         {"AMr", "kN/m", 21}, {"AMs", "kN/m", 22}, {"AMt", "kN/m", 23},
         {"kmod", "-", 24},

@@ -2,6 +2,7 @@
 #include "material/partial_factors.h"
 #include "kwvlib/kwvscan.h"
 #include "nad/nad.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/verdict.h"
 
 #include <cmath>
@@ -159,19 +160,19 @@ struct FactorLine {
 
 /* In print order; 0xC0 is the font's γ. */
 static const FactorLine FACTOR_LINE_TABLE[FACTOR_LINES] = {
-    { "%sBeanspruchbarkeit von Querschnitten \xC0╬\\M0╬r = %.2lf\n", 0x4 | 0x10 | 0x40 | 0x100 },
-    { "%sBeanspruchbarkeit von Bauteilen bei Stabilitätsversagen \xC0╬\\M1╬r = %.2lf\n", 0x8 },
-    { "%sBeanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung \xC0╬\\M2╬r = %.2lf\n",
+    { "%sBeanspruchbarkeit von Querschnitten " G_GAMMA "╬\\M0╬r = %.2lf\n", 0x4 | 0x10 | 0x40 | 0x100 },
+    { "%sBeanspruchbarkeit von Bauteilen bei Stabilitätsversagen " G_GAMMA "╬\\M1╬r = %.2lf\n", 0x8 },
+    { "%sBeanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung " G_GAMMA "╬\\M2╬r = %.2lf\n",
       0x1 | 0x2 | 0x10 | 0x20 | 0x40 },
-    { "%sGleitfestigkeit (Kategorie C) \xC0╬\\M3╬r = %.2lf\n", 0x100 },
-    { "%sGleitfestigkeit im GZG (Kategorie B) \xC0╬\\M3,ser╬r = %.2lf\n", 0x80 },
-    { "%sLochleibungsbeanspruchbarkeit von Injektionsschrauben \xC0╬\\M4╬r = %.2lf\n", 0x20 },
-    { "%sBeanspruchbarkeit von Bolzen im GZG \xC0╬\\M6,ser╬r = %.2lf\n", 0x40 },
-    { "%sBeanspruchbarkeit von Hohlprofilverbindungen \xC0╬\\M5╬r = %.2lf\n", 0x1000 },
-    { "%sVorspannung hochfester Schrauben \xC0╬\\M7╬r = %.2lf\n", 0x200 },
-    { "%sGebrauchstauglichkeit \xC0╬\\M,ser╬r = %.2lf\n", 0x400 },
-    { "%sBeanspruchbarkeit von Bauteilen im Brandfall \xC0╬\\M,fi╬r = %.2lf\n", 0x800 },
-    { "%sBeanspruchbarkeit der Verankerung \xC0╬\\Mu╬r = %.2lf\n", 0x2000 },
+    { "%sGleitfestigkeit (Kategorie C) " G_GAMMA "╬\\M3╬r = %.2lf\n", 0x100 },
+    { "%sGleitfestigkeit im GZG (Kategorie B) " G_GAMMA "╬\\M3,ser╬r = %.2lf\n", 0x80 },
+    { "%sLochleibungsbeanspruchbarkeit von Injektionsschrauben " G_GAMMA "╬\\M4╬r = %.2lf\n", 0x20 },
+    { "%sBeanspruchbarkeit von Bolzen im GZG " G_GAMMA "╬\\M6,ser╬r = %.2lf\n", 0x40 },
+    { "%sBeanspruchbarkeit von Hohlprofilverbindungen " G_GAMMA "╬\\M5╬r = %.2lf\n", 0x1000 },
+    { "%sVorspannung hochfester Schrauben " G_GAMMA "╬\\M7╬r = %.2lf\n", 0x200 },
+    { "%sGebrauchstauglichkeit " G_GAMMA "╬\\M,ser╬r = %.2lf\n", 0x400 },
+    { "%sBeanspruchbarkeit von Bauteilen im Brandfall " G_GAMMA "╬\\M,fi╬r = %.2lf\n", 0x800 },
+    { "%sBeanspruchbarkeit der Verankerung " G_GAMMA "╬\\Mu╬r = %.2lf\n", 0x2000 },
 };
 
 void Print_Partial_Factors(const PartialFactors* p, PrintStream* s, int mask)

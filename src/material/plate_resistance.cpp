@@ -2,6 +2,7 @@
    EN 1993-1-8 3.10 (with the factor 1.27 of the 2025 edition in shear). */
 #include "material/plate_resistance.h"
 #include "material/steel_grades.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/verdict.h"
 
 static const double INV_SQRT3 = 0.5773502691896258;
@@ -35,7 +36,7 @@ double Check_Plate_Shear(double f_y, double f_u, double t, double b, double b_ne
         Print_List_Text(s, " = (A╬\\v╬r%sf╬\\y╬r) / (", MULTIPLY_SIGN);
         if (edition_2025 && gamma_M2 > PRESENT)
             Print_List_Text(s, "1.27%s", MULTIPLY_SIGN);
-        Print_List_Text(s, "3╬/1/2╬r%s\xC0╬\\M0╬r) = %.2lf kN", MULTIPLY_SIGN, V_pl * 0.001);
+        Print_List_Text(s, "3╬/1/2╬r%s" G_GAMMA "╬\\M0╬r) = %.2lf kN", MULTIPLY_SIGN, V_pl * 0.001);
         if (detail > 1)
             Print_List_Text(s, ",  A╬\\v╬r = %s%st = %.2lf cm²,  %s = %.1lf mm", h, MULTIPLY_SIGN, t * b * 0.01, h, b);
         Print_List_Text(s, "\n");
@@ -43,7 +44,7 @@ double Check_Plate_Shear(double f_y, double f_u, double t, double b, double b_ne
     if (has_u) {
         if (both)
             Print_List_Text(s, "%sV╬\\u,Rd╬r", LINE_LEAD);
-        Print_List_Text(s, " = (A╬\\v,net╬r%sf╬\\u╬r) / (3╬/1/2╬r%s\xC0╬\\M2╬r) = %.2lf kN", MULTIPLY_SIGN,
+        Print_List_Text(s, " = (A╬\\v,net╬r%sf╬\\u╬r) / (3╬/1/2╬r%s" G_GAMMA "╬\\M2╬r) = %.2lf kN", MULTIPLY_SIGN,
                         MULTIPLY_SIGN, V_u * 0.001);
         if (detail > 1)
             Print_List_Text(s, ",  A╬\\v,net╬r = %s╬\\net╬r%st = %.2lf cm²,  %s╬\\net╬r = %.1lf mm", h, MULTIPLY_SIGN,
@@ -81,16 +82,16 @@ double Check_Plate_Tension(double f_y, double f_u, double t, double b, double b_
     const char* net_area = ",  A╬\\net╬r = b╬\\net╬r%st = %.2lf cm²,  b╬\\net╬r = %.1lf mm";
     if (has_pl && has_2) {
         if (detail > 0) {
-            Print_List_Text(s, "%sN╬\\pl,Rd╬r = (A%sf╬\\y╬r) / \xC0╬\\M0╬r = %.2lf kN", LINE_LEAD, MULTIPLY_SIGN,
+            Print_List_Text(s, "%sN╬\\pl,Rd╬r = (A%sf╬\\y╬r) / " G_GAMMA "╬\\M0╬r = %.2lf kN", LINE_LEAD, MULTIPLY_SIGN,
                             N_pl * 0.001);
             if (detail > 1)
                 Print_List_Text(s, ",  A = b%st = %.2lf cm²,  b = %.1lf mm", MULTIPLY_SIGN, b * t * 0.01, b);
             Print_List_Text(s, "\n%s", LINE_LEAD);
             if (net_yield)
-                Print_List_Text(s, "N╬\\net,Rd╬r = (A╬\\net╬r%sf╬\\y╬r) / \xC0╬\\M0╬r = %.2lf kN", MULTIPLY_SIGN,
+                Print_List_Text(s, "N╬\\net,Rd╬r = (A╬\\net╬r%sf╬\\y╬r) / " G_GAMMA "╬\\M0╬r = %.2lf kN", MULTIPLY_SIGN,
                                 N_2 * 0.001);
             else
-                Print_List_Text(s, "N╬\\u,Rd╬r = (k%sA╬\\net╬r%sf╬\\u╬r) / \xC0╬\\M2╬r = %.2lf kN", MULTIPLY_SIGN,
+                Print_List_Text(s, "N╬\\u,Rd╬r = (k%sA╬\\net╬r%sf╬\\u╬r) / " G_GAMMA "╬\\M2╬r = %.2lf kN", MULTIPLY_SIGN,
                                 MULTIPLY_SIGN, N_2 * 0.001);
             if (detail > 1) {
                 if (!net_yield)
@@ -110,23 +111,23 @@ double Check_Plate_Tension(double f_y, double f_u, double t, double b, double b_
     if (detail == 0) {
         Print_List_Text(s, " = %.2lf kN", N_t * 0.001);
     } else if (has_pl) {
-        Print_List_Text(s, " = N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / \xC0╬\\M0╬r", MULTIPLY_SIGN);
+        Print_List_Text(s, " = N╬\\pl,Rd╬r = (A%sf╬\\y╬r) / " G_GAMMA "╬\\M0╬r", MULTIPLY_SIGN);
         Print_List_Text(s, " = %.2lf kN", N_pl * 0.001);
         if (detail > 1)
             Print_List_Text(s, ",  A = b%st = %.2lf cm²,  b = %.1lf mm", MULTIPLY_SIGN, b * t * 0.01, b);
     } else if (net_yield) {
-        Print_List_Text(s, " = N╬\\net,Rd╬r = (A╬\\net╬r%sf╬\\y╬r) / \xC0╬\\M0╬r", MULTIPLY_SIGN);
+        Print_List_Text(s, " = N╬\\net,Rd╬r = (A╬\\net╬r%sf╬\\y╬r) / " G_GAMMA "╬\\M0╬r", MULTIPLY_SIGN);
         Print_List_Text(s, " = %.2lf kN", N_2 * 0.001);
         if (detail > 1)
             Print_List_Text(s, net_area, MULTIPLY_SIGN, b_net * t * 0.01, b_net);
     } else {
         /* the factor is γM2 (labelled so in both places) */
-        Print_List_Text(s, " = N╬\\u,Rd╬r = (k%sA╬\\net╬r%sf╬\\u╬r) / \xC0╬\\M2╬r", MULTIPLY_SIGN, MULTIPLY_SIGN);
+        Print_List_Text(s, " = N╬\\u,Rd╬r = (k%sA╬\\net╬r%sf╬\\u╬r) / " G_GAMMA "╬\\M2╬r", MULTIPLY_SIGN, MULTIPLY_SIGN);
         Print_List_Text(s, " = %.2lf kN", N_2 * 0.001);
         if (detail > 1) {
             Print_List_Text(s, ",  k = %.2lf", k);
             Print_List_Text(s, net_area, MULTIPLY_SIGN, b_net * t * 0.01, b_net);
-            Print_List_Text(s, ",  \xC0╬\\M2╬r = %.2lf", gamma_M2);
+            Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", gamma_M2);
         }
     }
     Print_List_Text(s, "\n");
@@ -146,9 +147,9 @@ double Calc_Plate_Torsion_Resistance(double f_y, double t, double b, double gamm
     if (s && detail > 0) {
         const char* h = (letter && letter[0] && !letter[1]) ? letter : "h";
         Print_List_Text(s, "%sSchubtragfähigkeit infolge Torsion M╬\\Rd╬r", LINE_LEAD);
-        Print_List_Text(s, " = W╬\\t╬r╬/.╬rf╬\\y╬r/(3╬/1/2╬r%s\xC0╬\\M0╬r) = %.2lf kNm", MULTIPLY_SIGN, M_Rd * 1e-6);
+        Print_List_Text(s, " = W╬\\t╬r╬/.╬rf╬\\y╬r/(3╬/1/2╬r%s" G_GAMMA "╬\\M0╬r) = %.2lf kNm", MULTIPLY_SIGN, M_Rd * 1e-6);
         if (detail != 1)
-            Print_List_Text(s, ",  W╬\\t╬r = t%s%s²/6 = %.2lf cm·,  %s = %.1lf mm", MULTIPLY_SIGN, h, W_t * 0.001, h, b);
+            Print_List_Text(s, ",  W╬\\t╬r = t%s%s²/6 = %.2lf cm" G_CUBE ",  %s = %.1lf mm", MULTIPLY_SIGN, h, W_t * 0.001, h, b);
         Print_List_Text(s, "\n");
     }
     return M_Rd;

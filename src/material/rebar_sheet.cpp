@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "sketches/uitext.h"
 
@@ -15,11 +16,11 @@ enum { SHEET_ROWS = 9, SHEET_CANCEL = 1, SHEET_OK = 2 };
 /* The rows show the first nine diameters; 0x8C is the diameter sign of the
    host's screen font. */
 static const char* const ROW_LABELS[SHEET_ROWS] = {
-    "\x8C" "  6 =", "\x8C" "  8 =", "\x8C" " 10 =", "\x8C" " 12 =", "\x8C" " 14 =",
-    "\x8C" " 16 =", "\x8C" " 20 =", "\x8C" " 25 =", "\x8C" " 28 =",
+    G_DIAMETER "  6 =", G_DIAMETER "  8 =", G_DIAMETER " 10 =", G_DIAMETER " 12 =", G_DIAMETER " 14 =",
+    G_DIAMETER " 16 =", G_DIAMETER " 20 =", G_DIAMETER " 25 =", G_DIAMETER " 28 =",
 };
 /* 0xB2: the sum sign of the host's screen font. */
-static const char SUM_LABEL[] = "\xB2" " =";
+static const char SUM_LABEL[] = G_SUM " =";
 
 static double SHEET_COUNTS[SHEET_ROWS];
 static int SHEET_CX, SHEET_CY, SHEET_PLACED;

@@ -1,20 +1,11 @@
 /* Material table of a concrete material set in the print list: the first
    concrete entry and the reinforcement beside it, with legend lines. The
-   symbols are single bytes of the print font: ‰ 0x89, α 0xBA, β 0xBB,
-   ε 0xBE, γ 0xC0, ρ 0xCB, σ 0xCC, τ 0xD6, ≥ 0xF2. */
+   symbols are the print font's (platform/print_symbols.h). */
 #include "material/stbmat.h"
 #include "platform/diduvudoder.h"
+#include "platform/print_symbols.h"
 
 #include <cstdio>
-
-static const char PERMILLE[] = "\x89";
-static const char ALPHA[] = "\xBA";
-static const char BETA[] = "\xBB";
-static const char EPSILON[] = "\xBE";
-static const char GAMMA[] = "\xC0";
-static const char RHO[] = "\xCB";
-static const char SIGMA[] = "\xCC";
-static const char AT_LEAST[] = "\xF2";
 
 /* Closes a table and opens the legend of the given number of lines below it. */
 static void _Open_Legend(FILE* s, int lines)
@@ -33,17 +24,17 @@ static void _Concrete_Newer(FILE* s, const ConcreteMaterialSet* set, const Concr
     const int onorm = set->onorm;
     std::fprintf(s, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n8.5\n");
     if (characteristic)
-        std::fprintf(s, " Beton     f╬\\ck╬r   f╬\\cm╬r  %s╬\\c1╬r   %s╬\\c1u╬r   n╬\\c╬r ", EPSILON, EPSILON);
+        std::fprintf(s, " Beton     f╬\\ck╬r   f╬\\cm╬r  %s╬\\c1╬r   %s╬\\c1u╬r   n╬\\c╬r ", G_EPS, G_EPS);
     else
-        std::fprintf(s, " Beton     f╬\\ck╬r   %s   %s╬\\c2╬r   %s╬\\c2u╬r   n╬\\c╬r ", onorm ? "\xD6╬\\d╬r" : "\xBA ",
-                     EPSILON, EPSILON);
+        std::fprintf(s, " Beton     f╬\\ck╬r   %s   %s╬\\c2╬r   %s╬\\c2u╬r   n╬\\c╬r ", onorm ? G_TAU "╬\\d╬r" : G_ALPHA " ",
+                     G_EPS, G_EPS);
     if (with_density)
-        std::fprintf(s, "  %s╬\\c╬r ", RHO);
+        std::fprintf(s, "  %s╬\\c╬r ", G_RHO);
     std::fprintf(s, "    E╬\\cm╬r   f╬\\ctm╬r \n");
     if (characteristic)
-        std::fprintf(s, "          MN/m╬/2╬r MN/m╬/2╬r  %s     %s     -   ", PERMILLE, PERMILLE);
+        std::fprintf(s, "          MN/m╬/2╬r MN/m╬/2╬r  %s     %s     -   ", G_PERMILLE, G_PERMILLE);
     else
-        std::fprintf(s, "          MN/m╬/2╬r %s  %s     %s     -   ", onorm ? "MN/m╬/2╬r" : " -   ", PERMILLE, PERMILLE);
+        std::fprintf(s, "          MN/m╬/2╬r %s  %s     %s     -   ", onorm ? "MN/m╬/2╬r" : " -   ", G_PERMILLE, G_PERMILLE);
     if (with_density)
         std::fprintf(s, "kg/m╬/3╬r");
     std::fprintf(s, "  MN/m╬/2╬r  MN/m╬/2╬r\n");
@@ -64,37 +55,37 @@ static void _Concrete_Newer(FILE* s, const ConcreteMaterialSet* set, const Concr
         std::fprintf(s, " Charakteristische Druckfestigkeit f╬\\ck╬r, Mittelwert der Zylinderdruckfestigkeit f╬\\cm╬r\n");
     else
         std::fprintf(s, " Bemessungswert der Zylinderdruckfestigkeit f╬\\cd╬r = %sf╬\\ck╬r / %s╬\\c╬r\n",
-                     onorm ? "" : "\xBA╬\\c╬r ", GAMMA);
+                     onorm ? "" : G_ALPHA "╬\\c╬r ", G_GAMMA);
     if (onorm)
-        std::fprintf(s, "  Rechenwert der Schubspannungen \xD6╬\\d╬r\n");
-    std::fprintf(s, " Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\c2╬r,  Bruchdehnung %s╬\\c2u╬r\n", EPSILON,
-                 EPSILON);
+        std::fprintf(s, "  Rechenwert der Schubspannungen " G_TAU "╬\\d╬r\n");
+    std::fprintf(s, " Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\c2╬r,  Bruchdehnung %s╬\\c2u╬r\n", G_EPS,
+                 G_EPS);
     std::fprintf(s,
                  " Betonspannungen %s╬\\c╬r = f╬\\cd╬r (1-(1-%s╬\\c╬r/%s╬\\c2╬r)╬/n╬r) für 0%s%s╬\\c╬r>%s╬\\c2╬r  und  "
                  "%s╬\\c╬r = f╬\\cd╬r für %s╬\\c2╬r%s%s╬\\c╬r>%s╬\\c2u╬r\n",
-                 SIGMA, EPSILON, EPSILON, AT_LEAST, EPSILON, EPSILON, SIGMA, EPSILON, AT_LEAST, EPSILON, EPSILON);
+                 G_SIGMA, G_EPS, G_EPS, G_GE, G_EPS, G_EPS, G_SIGMA, G_EPS, G_GE, G_EPS, G_EPS);
     std::fprintf(s, " Elastizitätsmodul E╬\\cm╬r, Mittelwert der zentrischen Zugfestigkeit f╬\\ctm╬r");
     if (with_density)
-        std::fprintf(s, ", Rohdichte %s╬\\c╬r", RHO);
+        std::fprintf(s, ", Rohdichte %s╬\\c╬r", G_RHO);
     std::fprintf(s, "\n0 0 -1 -1\n");
 }
 
 static void _Concrete_DIN1045(FILE* s, const ConcreteEntry* e, int legend)
 {
     std::fprintf(s, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 1\n5.5\n");
-    std::fprintf(s, " Beton   %s╬\\WN╬r    %s╬\\R╬r    %s╬\\b1╬r     n       E╬\\b╬r\n", BETA, BETA, EPSILON);
-    std::fprintf(s, "        MN/m╬/2╬r  MN/m╬/2╬r   %s      -      MN/m╬/2╬r\n", PERMILLE);
+    std::fprintf(s, " Beton   %s╬\\WN╬r    %s╬\\R╬r    %s╬\\b1╬r     n       E╬\\b╬r\n", G_BETA, G_BETA, G_EPS);
+    std::fprintf(s, "        MN/m╬/2╬r  MN/m╬/2╬r   %s      -      MN/m╬/2╬r\n", G_PERMILLE);
     std::fprintf(s, " %s %6.1lf %6.1lf%6.2lf%8.2lf%9.1lf\n", e->name, e->f_ck, e->f_cd, e->eps_c2, e->n, e->E_cm);
     if (!legend)
         return;
     _Open_Legend(s, 3);
-    std::fprintf(s, "  Würfeldruckfestigkeit %s╬\\WN╬r,  Rechenwert der Betondruckfestigkeit %s╬\\R╬r\n", BETA, BETA);
-    std::fprintf(s, "  Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\b1╬r,  Elastizitätsmodul E╬\\b╬r\n", EPSILON);
+    std::fprintf(s, "  Würfeldruckfestigkeit %s╬\\WN╬r,  Rechenwert der Betondruckfestigkeit %s╬\\R╬r\n", G_BETA, G_BETA);
+    std::fprintf(s, "  Dehnung beim Erreichen der Festigkeitsgrenze %s╬\\b1╬r,  Elastizitätsmodul E╬\\b╬r\n", G_EPS);
     std::fprintf(s,
                  "  Betonspannungen %s╬\\b╬r = %s╬\\R╬r (1-(1-%s╬\\b╬r/%s╬\\b1╬r)╬/n╬r) für 0%s%s╬\\b╬r>%s╬\\b1╬r  und  "
                  "%s╬\\b╬r = %s╬\\R╬r für %s╬\\b1╬r%s%s╬\\b╬r>%s╬\\b1u╬r\n",
-                 SIGMA, BETA, EPSILON, EPSILON, AT_LEAST, EPSILON, EPSILON, SIGMA, BETA, EPSILON, AT_LEAST, EPSILON,
-                 EPSILON);
+                 G_SIGMA, G_BETA, G_EPS, G_EPS, G_GE, G_EPS, G_EPS, G_SIGMA, G_BETA, G_EPS, G_GE, G_EPS,
+                 G_EPS);
     std::fprintf(s, "0 0 -1 -1\n");
 }
 
@@ -112,8 +103,8 @@ static void _Reinforcement_Newer(FILE* s, const ConcreteMaterialSet* set, int ex
 {
     const ReinforcementEntry* r = set->reinforcement;
     const int second = two_layer && set->reinforcement_count > 1;
-    std::fprintf(s, " Bewehrung     f╬\\yk╬r    f╬\\tk╬r   %s╬\\su╬r     E╬\\s╬r\n", EPSILON);
-    std::fprintf(s, "              MN/m╬/2╬r  MN/m╬/2╬r   %s     MN/m╬/2╬r\n", PERMILLE);
+    std::fprintf(s, " Bewehrung     f╬\\yk╬r    f╬\\tk╬r   %s╬\\su╬r     E╬\\s╬r\n", G_EPS);
+    std::fprintf(s, "              MN/m╬/2╬r  MN/m╬/2╬r   %s     MN/m╬/2╬r\n", G_PERMILLE);
     _Bar_Row(s, &r[0], two_layer ? " ╬T(unten)╬r" : nullptr);
     if (second && !(r[1].grade == r[0].grade && r[0].grade != REINFORCEMENT_GRADE_FREE))
         _Bar_Row(s, &r[1], " ╬T(oben)╬r");
@@ -128,9 +119,9 @@ static void _Reinforcement_Newer(FILE* s, const ConcreteMaterialSet* set, int ex
     if (!legend)
         return;
     _Open_Legend(s, 3);
-    std::fprintf(s, " Bemessungswert der Streckgrenze f╬\\yd╬r = f╬\\yk╬r / %s╬\\s╬r\n", GAMMA);
-    std::fprintf(s, " Bemessungswert der Zugfestigkeit f╬\\td╬r = f╬\\tk╬r / %s╬\\s╬r\n", GAMMA);
-    std::fprintf(s, " Stahlbruchdehnung %s╬\\su╬r, Elastizitätsmodul E╬\\s╬r\n", EPSILON);
+    std::fprintf(s, " Bemessungswert der Streckgrenze f╬\\yd╬r = f╬\\yk╬r / %s╬\\s╬r\n", G_GAMMA);
+    std::fprintf(s, " Bemessungswert der Zugfestigkeit f╬\\td╬r = f╬\\tk╬r / %s╬\\s╬r\n", G_GAMMA);
+    std::fprintf(s, " Stahlbruchdehnung %s╬\\su╬r, Elastizitätsmodul E╬\\s╬r\n", G_EPS);
     std::fprintf(s, "0 0 -1 -1\n");
 }
 
@@ -138,7 +129,7 @@ static void _Reinforcement_DIN1045(FILE* s, const ConcreteMaterialSet* set, int 
 {
     const ReinforcementEntry* r = set->reinforcement;
     static const char ROW[] = "%-13s %6.1lf%9.1lf\n";
-    std::fprintf(s, " Bewehrung      %s╬\\S╬r      E╬\\s╬r\n", BETA);
+    std::fprintf(s, " Bewehrung      %s╬\\S╬r      E╬\\s╬r\n", G_BETA);
     std::fprintf(s, "               MN/m╬/2╬r   MN/m╬/2╬r\n");
     std::fprintf(s, ROW, r[0].name, r[0].f_yd, r[0].E_s);
     if (set->reinforcement_count > 1) {
@@ -151,7 +142,7 @@ static void _Reinforcement_DIN1045(FILE* s, const ConcreteMaterialSet* set, int 
     if (!legend)
         return;
     _Open_Legend(s, 2);
-    std::fprintf(s, " Streckgrenze der Bewehrung %s╬\\S╬r\n", BETA);
+    std::fprintf(s, " Streckgrenze der Bewehrung %s╬\\S╬r\n", G_BETA);
     std::fprintf(s, " Elastizitätsmodul E╬\\s╬r\n");
     std::fprintf(s, "0 0 -1 -1\n");
 }

@@ -6,6 +6,7 @@
 #include "material/steel_grades.h"
 #include "material/stguete.h"
 #include "nad/nad.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/verdict.h"
 #include "platform/vodudiredu.h"
 

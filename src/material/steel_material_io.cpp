@@ -4,6 +4,7 @@
 #include "kwvlib/kwvscan.h"
 #include "material/alguete.h"
 #include "material/steel_grades.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/verdict.h"
 
 #include <cstring>
@@ -97,7 +98,7 @@ static void _Print_E_Line(const SteelMaterial* m, PrintStream* s, const char* in
 
 static void _Print_Beta_W_Line(const SteelMaterial* m, PrintStream* s, const char* index)
 {
-    Print_List_Text(s, "%sKorrelationsbeiwert für Kehlnähte \xBB╬\\w%s╬r = %.2lf\n", LINE_LEAD, index, m->beta_w);
+    Print_List_Text(s, "%sKorrelationsbeiwert für Kehlnähte " G_BETA "╬\\w%s╬r = %.2lf\n", LINE_LEAD, index, m->beta_w);
 }
 
 static void _Print_Strength_Lines(const SteelMaterial* m, PrintStream* s, const char* index)
@@ -189,7 +190,7 @@ void Print_Material_Lines(const SteelMaterial* m, PrintStream* s, int flags, int
         if (flags & MATERIAL_PRINT_E)
             _Print_E_Line(m, s, index);
         if (flags & MATERIAL_PRINT_ALPHA_T)
-            Print_List_Text(s, "%sTemperaturausdehnungskoeffizient \xBA╬\\T%s╬r = %.2lf%s10╬/-5╬r 1/K\n",
+            Print_List_Text(s, "%sTemperaturausdehnungskoeffizient " G_ALPHA "╬\\T%s╬r = %.2lf%s10╬/-5╬r 1/K\n",
                             LINE_LEAD, index, m->alpha_T, MULTIPLY_SIGN);
         Set_Paragraph_Indent(indent);
     }
@@ -252,13 +253,13 @@ void Print_Steel_Material_Short(const SteelMaterial* m, PrintStream* s, int flag
     if (m->kind == MATERIAL_KIND_STEEL && g >= 26 && g <= 30) {
         unsigned ug = (unsigned)g;
         int uv = m->user_values;
-        Print_List_Text(s, "%schar. Streckgrenze f╬\\y%s,t\xF3" "40mm╬r = %.1lf N/mm²,  ", LINE_LEAD, index,
+        Print_List_Text(s, "%schar. Streckgrenze f╬\\y%s,t" G_LE "40mm╬r = %.1lf N/mm²,  ", LINE_LEAD, index,
                         Get_Grade_Fy(uv, ug, m->f_y1, 40.0));
-        Print_List_Text(s, "f╬\\y%s,t\xF3" "80mm╬r = %.1lf N/mm²,  ", index, Get_Grade_Fy(uv, ug, m->f_y2, 80.0));
+        Print_List_Text(s, "f╬\\y%s,t" G_LE "80mm╬r = %.1lf N/mm²,  ", index, Get_Grade_Fy(uv, ug, m->f_y2, 80.0));
         Print_List_Text(s, "f╬\\y%s,t>80mm╬r = %.1lf N/mm²\n", index, Get_Grade_Fy(uv, ug, m->f_y3, 81.0));
-        Print_List_Text(s, "%schar. Zugfestigkeit f╬\\u%s,t\xF3" "40mm╬r = %.1lf N/mm²,  ", LINE_LEAD, index,
+        Print_List_Text(s, "%schar. Zugfestigkeit f╬\\u%s,t" G_LE "40mm╬r = %.1lf N/mm²,  ", LINE_LEAD, index,
                         Get_Grade_Fu(uv, ug, m->f_u1, 40.0));
-        Print_List_Text(s, "f╬\\u%s,t\xF3" "80mm╬r = %.1lf N/mm²,  ", index, Get_Grade_Fu(uv, ug, m->f_u2, 80.0));
+        Print_List_Text(s, "f╬\\u%s,t" G_LE "80mm╬r = %.1lf N/mm²,  ", index, Get_Grade_Fu(uv, ug, m->f_u2, 80.0));
         Print_List_Text(s, "f╬\\u%s,t>80mm╬r = %.1lf N/mm²\n", index, Get_Grade_Fu(uv, ug, m->f_u3, 81.0));
     } else {
         _Print_Strength_Lines(m, s, index);

@@ -3,6 +3,7 @@
 #include "material/steel_plate.h"
 #include "kwvlib/kwvscan.h"
 #include "material/steel_grades.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/verdict.h"
 #include "platform/vodudiredu.h"
 
@@ -44,7 +45,7 @@ int Check_Steel_Plate(SteelPlate* p, PrintStream* s, int message_flag, int mask,
         if (mask & (PLATE_LENGTH | PLATE_WIDTH)) {
             p->l = p->b;
             if (p->b < PLATE_MIN_SIZE) {
-                _Plate_Error(s, message_flag, lbl, "Blechdurchmesser \x8C", p->b);
+                _Plate_Error(s, message_flag, lbl, "Blechdurchmesser " G_DIAMETER, p->b);
                 result = 1;
             }
         }
@@ -127,7 +128,7 @@ void Print_Steel_Plate(const SteelPlate* p, PrintStream* s, int mask, int parame
     }
     if (mask & PLATE_CIRCULAR) {
         if (mask & (PLATE_LENGTH | PLATE_WIDTH)) {
-            Print_List_Text(s, "%sDurchmesser \x8C╬\\%s╬r = %.1lf mm", sep, index, p->b);
+            Print_List_Text(s, "%sDurchmesser " G_DIAMETER "╬\\%s╬r = %.1lf mm", sep, index, p->b);
             sep = ",  ";
         }
     } else {

@@ -6,6 +6,7 @@
 #include "nad/nad_files.h"
 #include "nad/nad_filter.h"
 #include "platform/diduvudoder.h"
+#include "platform/print_symbols.h"
 
 #include <cmath>
 #include <cstddef>
@@ -270,7 +271,7 @@ static void _Gamma_Table(FILE* s, int situation, const double (*gamma)[2], const
     fprintf(s, "#SHOWTABLE\n0 1 1\n");
     fprintf(s, "%s", SITUATION_HEADING[situation]);
     fprintf(s, "1 0 -1 -1 2\n%s\n", columns);
-    fprintf(s, " %-*s  \xC0╬\\Fsup╬r \xC0╬\\Finf╬r\n", width, "Einwirkungsart");
+    fprintf(s, " %-*s  " G_GAMMA "╬\\Fsup╬r " G_GAMMA "╬\\Finf╬r\n", width, "Einwirkungsart");
     for (int i = 0; i < n_rows; i++)
         fprintf(s, " %-*s %5.2lf %5.2lf\n", width, texts[rows[i]], gamma[rows[i]][0], gamma[rows[i]][1]);
     fprintf(s, "#END_OF_TEXT\n");
@@ -319,9 +320,9 @@ static void _Print_Buildings(FILE* s, const NadEc0Params* b)
     PRL_reserveSpaceCM(s, 8.0);
     fprintf(s, "#SHOWTABLE\n0 1 1\n");
     fprintf(s, " ╬HKombinationsbeiwerte\n");
-    fprintf(s, " Die Werte in der \xB8╬\\2E╬r-Spalte sind die \xB8╬\\2╬r-Werte für die Erdbebenbemessungssituation\n");
+    fprintf(s, " Die Werte in der " G_PSI "╬\\2E╬r-Spalte sind die " G_PSI "╬\\2╬r-Werte für die Erdbebenbemessungssituation\n");
     fprintf(s, "1 0 -1 -1 4\n 30 41 47 53\n");
-    fprintf(s, " %-30s %-10s  \xB8╬\\0╬r    \xB8╬\\1╬r    \xB8╬\\2╬r    \xB8╬\\2E╬r \n", "Einwirkung", "Kategorie");
+    fprintf(s, " %-30s %-10s  " G_PSI "╬\\0╬r    " G_PSI "╬\\1╬r    " G_PSI "╬\\2╬r    " G_PSI "╬\\2E╬r \n", "Einwirkung", "Kategorie");
     for (int i = 0; i < EC0_BUILDING_PSI_ROWS; i++)
         fprintf(s, " %-30s   %-5s   %5.2lf %5.2lf %5.2lf %5.2lf\n", EC0_BUILDING_PSI_TEXT[i],
                 EC0_BUILDING_CATEGORY_TEXT[i], b->building_psi[i][0], b->building_psi[i][1],
@@ -367,7 +368,7 @@ static void _Print_Bridges(FILE* s, const NadEc0Params* b)
     fprintf(s, "#SHOWTABLE\n0 1 0\n");
     fprintf(s, " ╬HKombinationsbeiwerte Straßenbrücken\n");
     fprintf(s, "1 0 -1 -1 3\n 34 40 46\n");
-    fprintf(s, " %-33s   \xB8╬\\0╬r    \xB8╬\\1╬r    \xB8╬\\2╬r \n", "Einwirkung");
+    fprintf(s, " %-33s   " G_PSI "╬\\0╬r    " G_PSI "╬\\1╬r    " G_PSI "╬\\2╬r \n", "Einwirkung");
     for (int i = 0; i < EC0_ROAD_PSI_ROWS; i++)
         _Psi_Row(s, 33, EC0_ROAD_PSI_TEXT[i], b->road_bridge_psi[i]);
     fprintf(s, "#END_OF_TEXT\n");
@@ -375,7 +376,7 @@ static void _Print_Bridges(FILE* s, const NadEc0Params* b)
     fprintf(s, "#SHOWTABLE\n0 1 0\n");
     fprintf(s, " ╬HKombinationsbeiwerte Fußgängerbrücken\n");
     fprintf(s, "1 0 -1 -1 3\n 34 40 46\n");
-    fprintf(s, " %-33s   \xB8╬\\0╬r    \xB8╬\\1╬r    \xB8╬\\2╬r \n", "Einwirkung");
+    fprintf(s, " %-33s   " G_PSI "╬\\0╬r    " G_PSI "╬\\1╬r    " G_PSI "╬\\2╬r \n", "Einwirkung");
     /* the wider field takes the mark-up of the row texts */
     for (int i = 0; i < EC0_FOOT_PSI_ROWS; i++)
         _Psi_Row(s, 37, EC0_FOOT_PSI_TEXT[i], b->foot_bridge_psi[i]);
@@ -387,7 +388,7 @@ static void _Print_Bridges(FILE* s, const NadEc0Params* b)
     fprintf(s, "#SHOWTABLE\n0 1 0\n");
     fprintf(s, " ╬HKombinationsbeiwerte Eisenbahnbrücken\n");
     fprintf(s, "1 0 -1 -1 3\n 35 41 47\n");
-    fprintf(s, " %-34s   \xB8╬\\0╬r    \xB8╬\\1╬r    \xB8╬\\2╬r \n", "Einwirkung");
+    fprintf(s, " %-34s   " G_PSI "╬\\0╬r    " G_PSI "╬\\1╬r    " G_PSI "╬\\2╬r \n", "Einwirkung");
     const double (*psi)[3] = b->rail_bridge_psi;
     for (int i = 0; i <= 30; i++) {
         if (i == 0 || i == 1 || i == 8)

@@ -6,6 +6,7 @@
 #include "nad/nad_files.h"
 #include "nad/nad_filter.h"
 #include "platform/diduvudoder.h"
+#include "platform/print_symbols.h"
 
 #include <cstring>
 
@@ -467,7 +468,7 @@ int Print_NAD_EC5_Params(FILE* s)
             _Choice(b->na1_load_duration, "Tabelle NA.1 anwenden        ", "Tabelle NA.1 nicht anwenden  "));
     fprintf(s, "\n");
     fprintf(s, " 2.4.1                                      Teilsicherheitsbeiwerte\n");
-    fprintf(s, " Tab. 2.3     \xC0╬\\M╬r = %.2lf                     Vollholz\n", b->gamma_M_solid);
+    fprintf(s, " Tab. 2.3     " G_GAMMA "╬\\M╬r = %.2lf                     Vollholz\n", b->gamma_M_solid);
     const char* const PRODUCTS[] = { "Brettschichtholz", "Brettsperrholz", "LVL, Sperrholz, OSB", "Spanplatten",
                                      "Harte Faserplatten", "Mittelharte Faserplatten", "MDF-Faserplatten",
                                      "Weiche Faserplatten", "Verbindungen", "Nagelplatten" };
@@ -475,11 +476,11 @@ int Print_NAD_EC5_Params(FILE* s)
                               b->gamma_M_hard_fibre, b->gamma_M_medium_fibre, b->gamma_M_mdf,
                               b->gamma_M_soft_fibre, b->gamma_M_connections, b->gamma_M_nail_plates };
     for (int i = 0; i < 10; i++)
-        fprintf(s, "              \xC0╬\\M╬r = %.2lf                     %s\n", VALUES[i], PRODUCTS[i]);
+        fprintf(s, "              " G_GAMMA "╬\\M╬r = %.2lf                     %s\n", VALUES[i], PRODUCTS[i]);
     int r;
     if (b->na_de_flag) {
-        fprintf(s, "              \xC0╬\\M╬r = %.2lf                     %s\n", b->gamma_M_steel, "Stahl in Verbindungen");
-        fprintf(s, "              \xC0╬\\M╬r = %.2lf                     %s\n", b->gamma_M_gypsum, "Gipskarton, etc.");
+        fprintf(s, "              " G_GAMMA "╬\\M╬r = %.2lf                     %s\n", b->gamma_M_steel, "Stahl in Verbindungen");
+        fprintf(s, "              " G_GAMMA "╬\\M╬r = %.2lf                     %s\n", b->gamma_M_gypsum, "Gipskarton, etc.");
         fprintf(s, "\n");
         fprintf(s, " 3.1.3        %s Modifikationsbeiwerte\n",
                 _Choice(b->na4_kmod, "Tabelle NA.4 anwenden        ", "Tabelle NA.4 nicht anwenden  "));

@@ -6,6 +6,7 @@
 #include "nad/nad_filter.h"
 #include "nad/standards.h"
 #include "platform/diduvudoder.h"
+#include "platform/print_symbols.h"
 
 #include <cmath>
 
@@ -129,15 +130,15 @@ void Print_NAD_EC6_Params(FILE* s)
     if (NAD_EC6_RULE_FLAGS[0]) {
         fprintf(s, " 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n");
         fprintf(s, "                                            im Grenzzustand der Tragfähigkeit für die\n");
-        fprintf(s, "              \xC0╬\\M╬r = %-5.2lf                    - ständige und vorübergehende Bemessungssituation\n",
+        fprintf(s, "              " G_GAMMA "╬\\M╬r = %-5.2lf                    - ständige und vorübergehende Bemessungssituation\n",
                 b->gamma_M_persistent);
         if (NAD_EC6_RULE_FLAGS[1]) {
-            fprintf(s, "              \xC0╬\\M╬r = %-5.2lf                    - außergewöhnliche Bemessungssituation\n",
+            fprintf(s, "              " G_GAMMA "╬\\M╬r = %-5.2lf                    - außergewöhnliche Bemessungssituation\n",
                     b->gamma_M_accidental);
-            fprintf(s, "              \xC0╬\\M╬r = %-5.2lf                    - Erdbeben-Bemessungssituation\n",
+            fprintf(s, "              " G_GAMMA "╬\\M╬r = %-5.2lf                    - Erdbeben-Bemessungssituation\n",
                     b->gamma_M_seismic);
         }
-        fprintf(s, " 2.4.4        \xC0╬\\M╬r = %-5.2lf                    im Grenzzustand der Gebrauchstauglichkeit\n",
+        fprintf(s, " 2.4.4        " G_GAMMA "╬\\M╬r = %-5.2lf                    im Grenzzustand der Gebrauchstauglichkeit\n",
                 b->gamma_M_serviceability);
     }
     fprintf(s, "#END_OF_TEXT\n");

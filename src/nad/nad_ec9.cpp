@@ -6,6 +6,7 @@
 #include "nad/nad_filter.h"
 #include "nad/standards.h"
 #include "platform/diduvudoder.h"
+#include "platform/print_symbols.h"
 
 #include <cmath>
 #include <cstdio>
@@ -145,7 +146,7 @@ void Load_NAD_EC9_Rule_Flags()
 static void _Factor_Row(FILE* s, const char* subscript, double value, const char* meaning)
 {
     char symbol[32];
-    snprintf(symbol, sizeof symbol, "\xC0╬\\%s╬r", subscript);
+    snprintf(symbol, sizeof symbol, G_GAMMA "╬\\%s╬r", subscript);
     fprintf(s, "              %-11.11s = %-5.2lf               %-40s\n", symbol, value, meaning);
 }
 

@@ -6,6 +6,7 @@
 #include "nad/nad.h"
 #include "nad/nad_filter.h"
 #include "formkit/views.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 
 /* ---- EN 1990 ------------------------------------------------------------- */
@@ -150,7 +151,7 @@ int Edit_NAD_EC6_Params_Page(int view, NadEc6Params* b, int editable)
             Add_Caption_to_View(view, 206, 75, "Materialsicherheitsbeiwerte", 0x1002, BLACK_CI, 0);
             Add_Caption_to_View(view, 206, 86, "im Grenzzustand der Tragfähigkeit", 0x1002, BLACK_CI, 0);
             Add_NAD_EC6_Row(view, 103, 24, "(1)", "", "", 0x1000);
-            Add_Caption_to_View(view, 127, 103, "\xC0", 0x1000, BLACK_CI, 0);
+            Add_Caption_to_View(view, 127, 103, G_GAMMA, 0x1000, BLACK_CI, 0);
             Add_Caption_to_View(view, 135, 105, "M", 0x1002, BLACK_CI, 0);
             Add_Caption_to_View(view, 206, 109, "Bemessungssituation:", 0x1002, BLACK_CI, 0);
             Add_Line_to_View(view, 67, 110, 186, 110, EC6_GREY);
@@ -191,7 +192,7 @@ static void _Ec9_Parameter_Row(int view, int y, const char* subscript, const cha
 {
     _Add_NAD_EC9_Row(view, y, 18, "", "", "", 0x1000);
     Add_Caption_to_View(view, 206, y, description, 0x1002, BLACK_CI, 0);
-    Add_Caption_to_View(view, 67, y, "\xC0", 0x1000, BLACK_CI, 0);
+    Add_Caption_to_View(view, 67, y, G_GAMMA, 0x1000, BLACK_CI, 0);
     Add_Caption_to_View(view, 75, y + 2, subscript, 0x1002, BLACK_CI, 0);
     Add_Float_to_View(view, 136, y, value, "%5.2f", 0, BLACK_CI, &EC9_EDITABLE);
 }
@@ -467,7 +468,7 @@ int Edit_NAD_EC5_Params_Page(int view, NadEc5Params* b, int editable)
             _Ec5_Switch_Row(view, T + 96, 1, "(2)P", "Tabelle NA.1 anwenden", "Klassen der Lasteinwirkungsdauer",
                             &b->na1_load_duration);
             Add_NAD_EC5_Row(view, T + 119, 23, "2.4.1", "", "Teilsicherheitsbeiwerte", 0x1000);
-            _Ec5_Symbol_Row(view, T + 142, "Tab. 2.3", "\xC0", "M", "Vollholz", &b->gamma_M_solid, &EC5_EDITABLE);
+            _Ec5_Symbol_Row(view, T + 142, "Tab. 2.3", G_GAMMA, "M", "Vollholz", &b->gamma_M_solid, &EC5_EDITABLE);
             struct Product { const char* name; double* value; };
             const Product PRODUCTS[11] = {
                 { "Brettschichtholz", &b->gamma_M_glulam }, { "Brettsperrholz", &b->gamma_M_clt },
@@ -479,11 +480,11 @@ int Edit_NAD_EC5_Params_Page(int view, NadEc5Params* b, int editable)
                 { "Außergewöhnliche Kombinationen", &b->gamma_M_accidental },
             };
             for (int i = 0; i < 11; i++)
-                _Ec5_Symbol_Row(view, T + 160 + 18 * i, "", "\xC0", "M", PRODUCTS[i].name, PRODUCTS[i].value,
+                _Ec5_Symbol_Row(view, T + 160 + 18 * i, "", G_GAMMA, "M", PRODUCTS[i].name, PRODUCTS[i].value,
                                 &EC5_EDITABLE);
             if (b->na_de_flag) {
-                _Ec5_Symbol_Row(view, T + 358, "", "\xC0", "M", "Stahl in Verbindungen", &b->gamma_M_steel, &EC5_EDITABLE);
-                _Ec5_Symbol_Row(view, T + 376, "", "\xC0", "M", "Gipskarton, etc.", &b->gamma_M_gypsum, &EC5_EDITABLE);
+                _Ec5_Symbol_Row(view, T + 358, "", G_GAMMA, "M", "Stahl in Verbindungen", &b->gamma_M_steel, &EC5_EDITABLE);
+                _Ec5_Symbol_Row(view, T + 376, "", G_GAMMA, "M", "Gipskarton, etc.", &b->gamma_M_gypsum, &EC5_EDITABLE);
                 Add_NAD_EC5_Row(view, T + 394, 23, "3.1.3", "", "Modifikationsbeiwerte", 0x1000);
                 _Ec5_Switch_Row(view, T + 417, 0, "", "Tabelle NA.4 anwenden", "", &b->na4_kmod);
                 Add_NAD_EC5_Row(view, T + 435, 23, "8.3.2", "", "fax, fhead für profilierte Nägel", 0x1000);

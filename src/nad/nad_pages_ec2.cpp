@@ -11,6 +11,7 @@
 #include "nad/nad_print.h"
 #include "formkit/uiutil.h"
 #include "formkit/views.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 
 #include <cstdio>
@@ -147,7 +148,7 @@ static Ec2Form _Ec2_Form_Of(const char* letters, const char* subscript, int* opt
 /* "/gamma_c" after the field of a numerator. */
 static void _Ec2_Over_Gamma_c(int view, int x, int y)
 {
-    _Ec2_Symbol(view, x, y, "/\xC0", "c");
+    _Ec2_Symbol(view, x, y, "/" G_GAMMA, "c");
 }
 
 /* The two rows of a form choice: option buttons at x 55 with the own values 1
@@ -192,7 +193,7 @@ static int _Ec2_Form(int view, int y, const char* chapter, const Ec2Form& f, con
         } else {
             Add_Float_to_View(view, 136, y, f.value, f.format_c, VALUE_FONT, BLACK_CI, &EC2_EDITABLE);
             if (f.eta_1)
-                _Ec2_Symbol(view, 172, y, " \xC1", "1");
+                _Ec2_Symbol(view, 172, y, " " G_ETA, "1");
         }
         if (f.na_de == 1 && !f.na_de_x) {
             Add_Caption_to_View(view, 67, y2, "(Funktion wird ignoriert)", TEXT_FONT, BLACK_CI, 0);
@@ -229,20 +230,20 @@ static int _Ec2_Strength_Reductions(int view, int y, const int* G, const char* c
 {
     y = _Ec2_Chapter(view, y, "3.1.6", "Bemessungswerte der Betondruck-", "und Betonzugfestigkeit");
     if (G[2])
-        y = _Ec2_Value(view, y, cc_paragraph, "\xE0", "cc", alpha_cc, "%5.2f", 136, &EC2_EDITABLE,
+        y = _Ec2_Value(view, y, cc_paragraph, G_ALPHA_2, "cc", alpha_cc, "%5.2f", 136, &EC2_EDITABLE,
                        "Abminderungsbeiwert für die", "Betondruckfestigkeit");
     if (G[3])
-        y = _Ec2_Value(view, y, ct_paragraph, "\xE0", "ct", alpha_ct, "%5.2f", 136, &EC2_EDITABLE,
+        y = _Ec2_Value(view, y, ct_paragraph, G_ALPHA_2, "ct", alpha_ct, "%5.2f", 136, &EC2_EDITABLE,
                        "Abminderungsbeiwert für die", "Betonzugfestigkeit");
     return y;
 }
 
 static int _Ec2_Cot_Theta_Rows(int view, int y, double* lower, double* upper)
 {
-    Add_Caption_to_View(view, 67, y, "min  cot \xB0", VALUE_FONT, BLACK_CI, 0);
+    Add_Caption_to_View(view, 67, y, "min  cot " G_THETA, VALUE_FONT, BLACK_CI, 0);
     Add_Float_to_View(view, 141, y, lower, "%5.2f", VALUE_FONT, BLACK_CI, &EC2_EDITABLE);
     y = Add_NAD_EC2_Row(view, y, 18, "", "", "untere Grenze", TEXT_FONT);
-    Add_Caption_to_View(view, 67, y, "max cot \xB0", VALUE_FONT, BLACK_CI, 0);
+    Add_Caption_to_View(view, 67, y, "max cot " G_THETA, VALUE_FONT, BLACK_CI, 0);
     Add_Float_to_View(view, 141, y, upper, "%5.2f", VALUE_FONT, BLACK_CI, &EC2_EDITABLE);
     return Add_NAD_EC2_Row(view, y, 18, "", "", "obere Grenze", TEXT_FONT);
 }
@@ -268,7 +269,7 @@ static int _Ec2_Shear_Reinforced(int view, int y, int values, const char* paragr
         y = _Ec2_Cot_Theta_Rows(view, y, cot_min, cot_max);
     y = _Ec2_Chapter(view, y, paragraph_3, "Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit");
     if (values) {
-        y = _Ec2_Value(view, y, "", "\xE0", "cw", alpha_cw, "%5.2f", 136, &EC2_EDITABLE,
+        y = _Ec2_Value(view, y, "", G_ALPHA_2, "cw", alpha_cw, "%5.2f", 136, &EC2_EDITABLE,
                        "Beiwert zur Berücksichtigung des", "Spannungszustands im Druckgurt");
         y = _Ec2_Form(view, y, "", nu1, picture, "Festigkeitsabminderungsbeiwert für",
                       "unter Querkraft gerissenem Beton");
@@ -282,7 +283,7 @@ static const char* const SITUATIONS[4] = { "ständig und vorübergehend", "Ermü
    the situations other than the persistent one with group 1. */
 static int _Ec2_Gamma_Rows(int view, int y, const int* G, double* gamma_c, double* gamma_s)
 {
-    static const Ec2Caption CAPTIONS[2] = { { 97, "\xC0", "c" }, { 156, "\xC0", "s" } };
+    static const Ec2Caption CAPTIONS[2] = { { 97, G_GAMMA, "c" }, { 156, G_GAMMA, "s" } };
     y = _Ec2_Captions(view, y, "(1)", CAPTIONS, 2, 67, 186, "im Grenzzustand der Tragfähigkeit", "Bemessungssituation:");
     for (int i = 0; i < 4; i++) {
         if (i > 0 && !G[1])
@@ -319,7 +320,7 @@ static int _Ec2_Minimum_Shear(int view, int y, const char* chapter, const char* 
 
 static Ec2Form _Ec2_V_Min(const char* subscript, int* option, double* value)
 {
-    Ec2Form f = _Ec2_Form_Of("\xC7", subscript, option, value, 1);
+    Ec2Form f = _Ec2_Form_Of(G_NU, subscript, option, value, 1);
     f.format_x = "%6.4f";
     f.gamma_c = 1;
     return f;
@@ -327,7 +328,7 @@ static Ec2Form _Ec2_V_Min(const char* subscript, int* option, double* value)
 
 static Ec2Form _Ec2_Nu(const char* subscript, int* option, double* value, int* buttons_enabled, int eta_1)
 {
-    Ec2Form f = _Ec2_Form_Of("\xC7", subscript, option, value, 0);
+    Ec2Form f = _Ec2_Form_Of(G_NU, subscript, option, value, 0);
     f.buttons_enabled = buttons_enabled;
     f.eta_1 = eta_1;
     return f;
@@ -350,22 +351,22 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
         y = _Ec2_Strength_Reductions(view, y, G, "(1)P", &b->alpha_cc, "(2)P", &b->alpha_ct);
     if (G[4]) {
         y = _Ec2_Chapter(view, y, "11.3.5", "Bemessungswerte der Betondruck-", "und Betonzugfestigkeit");
-        y = _Ec2_Value(view, y, "(1)", "\xE0", "lcc", &b->alpha_lcc, "%5.2f", 136, &EC2_EDITABLE,
+        y = _Ec2_Value(view, y, "(1)", G_ALPHA_2, "lcc", &b->alpha_lcc, "%5.2f", 136, &EC2_EDITABLE,
                        "Abminderungsbeiwert für die", "Betondruckfestigkeit bei", "Leichtbeton");
-        y = _Ec2_Value(view, y, "(2)", "\xE0", "lct", &b->alpha_lct, "%5.2f", 136, &EC2_EDITABLE,
+        y = _Ec2_Value(view, y, "(2)", G_ALPHA_2, "lct", &b->alpha_lct, "%5.2f", 136, &EC2_EDITABLE,
                        "Abminderungsbeiwert für die", "Betonzugfestigkeit bei", "Leichtbeton");
     }
     if (G[5]) {
         y = _Ec2_Chapter(view, y, "12.3.1", "Bemessungswerte der Betondruck-", "und Betonzugfestigkeit");
-        y = _Ec2_Value(view, y, "(1)", "\xE0", "cc,pl", &b->alpha_cc_pl, "%5.2f", 136, &EC2_EDITABLE,
+        y = _Ec2_Value(view, y, "(1)", G_ALPHA_2, "cc,pl", &b->alpha_cc_pl, "%5.2f", 136, &EC2_EDITABLE,
                        "Abminderungsbeiwert für die", "Betondruckfestigkeit bei", "unbewehrtem Beton");
-        y = _Ec2_Value(view, y, "", "\xE0", "ct,pl", &b->alpha_ct_pl, "%5.2f", 136, &EC2_EDITABLE,
+        y = _Ec2_Value(view, y, "", G_ALPHA_2, "ct,pl", &b->alpha_ct_pl, "%5.2f", 136, &EC2_EDITABLE,
                        "Abminderungsbeiwert für die", "Betonzugfestigkeit bei", "unbewehrtem Beton");
     }
     if (G[6]) {
         y = _Ec2_Chapter(view, y, "4.4.1.2", "Mindestbetondeckung");
         static const Ec2Caption CAPTIONS[3] = { { 59, "Exp.", nullptr }, { 94, "C", "min,dur" },
-                                                { 150, "\xA3" "c", "dur,\xC0" } };
+                                                { 150, G_DELTA "c", "dur," G_GAMMA } };
         const int top = y;
         y = _Ec2_Captions(view, y, "(5)", CAPTIONS, 3, 56, 196, "Mindestbetondeckung in Abhängig-",
                           "keit von der Expositionsklasse [cm]");
@@ -389,18 +390,18 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
         }
         Add_Caption_to_View(view, 10, additive, "(6)", VALUE_FONT, BLACK_CI, 0);
         _Ec2_Explanation(view, additive, "Mindestbetondeckung: additives", "Sicherheitselement [cm]");
-        y = _Ec2_Value(view, y, "(7)", "\xA3" "c", "dur,st", &b->delta_c_dur_st, "%5.2f", 136, &EC2_EDITABLE,
+        y = _Ec2_Value(view, y, "(7)", G_DELTA "c", "dur,st", &b->delta_c_dur_st, "%5.2f", 136, &EC2_EDITABLE,
                        "Mindestbetondeckung: Verwendung", "von rostfreiem Stahl [cm]");
-        y = _Ec2_Value(view, y, "(8)", "\xA3" "c", "dur,add", &b->delta_c_dur_add, "%5.2f", 136, &EC2_EDITABLE,
+        y = _Ec2_Value(view, y, "(8)", G_DELTA "c", "dur,add", &b->delta_c_dur_add, "%5.2f", 136, &EC2_EDITABLE,
                        "Mindestbetondeckung: Beton mit", "zusätzlichem Schutz [cm]");
         y = _Ec2_Chapter(view, y, "4.4.1.3", "Vorhaltemaß");
-        y = _Ec2_Value(view, y, "(1)P", "\xA3" "c", "dev", &b->delta_c_dev, "%5.2f", 136, &EC2_EDITABLE,
+        y = _Ec2_Value(view, y, "(1)P", G_DELTA "c", "dev", &b->delta_c_dev, "%5.2f", 136, &EC2_EDITABLE,
                        "Vorhaltemaß für die", "Betondeckung [cm]");
     }
     if (G[32]) {
         y = _Ec2_Chapter(view, y, "5.2", "Imperfektionen");
         Add_Caption_to_View(view, 121, y, "1/", VALUE_FONT, BLACK_CI, 0);
-        y = _Ec2_Value(view, y, "(5)", "\xB0", "0", &b->theta0_denominator, "%5.0f", 141, &EC2_EDITABLE,
+        y = _Ec2_Value(view, y, "(5)", G_THETA, "0", &b->theta0_denominator, "%5.0f", 141, &EC2_EDITABLE,
                        "Grundwert der Schiefstellung");
     }
     if (G[7]) {
@@ -425,7 +426,7 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
     }
     if (G[8]) {
         y = _Ec2_Chapter(view, y, "5.8.3.1", "Grenzwerte der Schlankheit für", "Einzeldruckglieder");
-        Ec2Form f = _Ec2_Form_Of("\xC5", "lim", &b->opt_lambda_lim, &b->lambda_lim_factor, 0);
+        Ec2Form f = _Ec2_Form_Of(G_LAMBDA, "lim", &b->opt_lambda_lim, &b->lambda_lim_factor, 0);
         f.format_x = f.format_c = "%5.2f";
         f.short_x = 1;
         f.na_de = na_de ? 2 : 0;
@@ -434,7 +435,7 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
     if (G[9]) {
         y = _Ec2_Chapter(view, y, "5.8.6", "Allgemeines Verfahren zur Ermittlung",
                          "der Knicksicherheit (Th.II.O. im Zust.2)");
-        y = _Ec2_Value(view, y, "(3)", "\xC0", "cE", &b->gamma_cE, "%5.2f", 136, &EC2_EDITABLE,
+        y = _Ec2_Value(view, y, "(3)", G_GAMMA, "cE", &b->gamma_cE, "%5.2f", 136, &EC2_EDITABLE,
                        "Sicherheitsbeiwert für den E-Modul", "zur Berechnung von Formänderungen");
     }
     if (G[10]) {
@@ -484,18 +485,18 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
         if (G[15]) {
             y = _Ec2_Chapter(view, y, "6.2.4", "Schubkräfte zwischen Balkensteg",
                              "und Gurten (Plattenbalken, Doppel-T)");
-            y = _Ec2_Value(view, y, "(4)", "cot \xB0", "fz", &b->cot_theta_f_tension, "%5.2f", 142, &EC2_EDITABLE,
+            y = _Ec2_Value(view, y, "(4)", "cot " G_THETA, "fz", &b->cot_theta_f_tension, "%5.2f", 142, &EC2_EDITABLE,
                            "Druckstrebenneigung für Zuggurte");
-            y = _Ec2_Value(view, y, "", "cot \xB0", "fd", &b->cot_theta_f_compression, "%5.2f", 142, &EC2_EDITABLE,
+            y = _Ec2_Value(view, y, "", "cot " G_THETA, "fd", &b->cot_theta_f_compression, "%5.2f", 142, &EC2_EDITABLE,
                            "Druckstrebenneigung für Druckgurte");
             y = _Ec2_Value(view, y, "(6)", "k", "", &b->k_flange, "%5.2f", 136, &EC2_EDITABLE,
                            "Beiwert für die aufnehmbare Zug-", "spannung ohne Anschlussbewehrung");
         }
         if (G[16]) {
             y = _Ec2_Chapter(view, y, "6.2.5", "Schubkraftübertragung in Fugen");
-            static const Ec2Caption CAPTIONS[3] = { { 67, "c", nullptr }, { 115, "\xC6", nullptr },
-                                                    { 163, "\xC7", nullptr } };
-            y = _Ec2_Captions(view, y, "(1)", CAPTIONS, 3, 56, 196, "Rauhigkeitsbeiwerte c, \xC6 und \xC7",
+            static const Ec2Caption CAPTIONS[3] = { { 67, "c", nullptr }, { 115, G_MU, nullptr },
+                                                    { 163, G_NU, nullptr } };
+            y = _Ec2_Captions(view, y, "(1)", CAPTIONS, 3, 56, 196, "Rauhigkeitsbeiwerte c, " G_MU " und " G_NU,
                               "in Abhängigkeit von der", "Oberflächenkategorie");
             for (int i = 0; i < 4; i++) {
                 char name[sizeof b->joint_surface[i]];
@@ -510,7 +511,7 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
     }
     if (G[17]) {
         y = _Ec2_Chapter(view, y, "6.8.4", "Nachweis gegen Ermüdung für", "Beton- und Spannstahl");
-        y = _Ec2_Value(view, y, "(1)", "\xC0", "F,fat", &b->gamma_F_fat, "%5.2f", 136, &EC2_EDITABLE,
+        y = _Ec2_Value(view, y, "(1)", G_GAMMA, "F,fat", &b->gamma_F_fat, "%5.2f", 136, &EC2_EDITABLE,
                        "Sicherheitsbeiwert für die", "Einwirkungen");
         if (G[30])
             y = _Ec2_Concrete_Fatigue(view, y, "(1)", &b->k1_fatigue);
@@ -548,17 +549,17 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
     }
     if (G[22]) {
         y = _Ec2_Chapter(view, y, "9.2.1.2", "Mindeststützmomente", "an gelenkigen Endauflagern");
-        y = _Ec2_Value(view, y, "(1)", "\xBB", "1", &b->beta1, "%5.3f", 136, &EC2_EDITABLE,
+        y = _Ec2_Value(view, y, "(1)", G_BETA, "1", &b->beta1, "%5.3f", 136, &EC2_EDITABLE,
                        "Anteil des größten Feldmoments", "am Stützmoment");
     }
     if (G[23]) {
         y = _Ec2_Chapter(view, y, "9.2.1.4", "Verankerung der unteren", "Bewehrung an Endauflagern");
-        y = _Ec2_Value(view, y, "(1)", "\xBB", "2", &b->beta2, "%5.3f", 136, &EC2_EDITABLE,
+        y = _Ec2_Value(view, y, "(1)", G_BETA, "2", &b->beta2, "%5.3f", 136, &EC2_EDITABLE,
                        "Mindestanteil der Feldbewehrung", "an der unteren Bewehrung");
     }
     if (G[24]) {
         y = _Ec2_Chapter(view, y, "9.2.2", "Querkraftbewehrung");
-        Ec2Form f = _Ec2_Form_Of("\xCB", "w,min", &b->opt_rho_w_min, &b->rho_w_min_factor, 1);
+        Ec2Form f = _Ec2_Form_Of(G_RHO, "w,min", &b->opt_rho_w_min, &b->rho_w_min_factor, 1);
         f.na_de = na_de;
         y = _Ec2_Form(view, y, "(5)", f, "NAD\\NAD_Func6.bmp", "Mindestbewehrungsgrad der", "Querkraftbewehrung");
     }
@@ -583,7 +584,7 @@ static int _Ec2_Fire(int view, int y, NadEc2Params* b, const int* G)
 {
     y = _Ec2_Chapter(view, y, "2.3", "Bemessungswerte der", "Materialeigenschaften");
     /* gamma_M,fi is 1.0 by the option check: shown, never edited */
-    y = _Ec2_Value(view, y, "(2)", "\xC0", "M,fi", &b->gamma_M_fi, "%5.2f", 136, &EC2_NEVER, "Materialsicherheitsbeiwert");
+    y = _Ec2_Value(view, y, "(2)", G_GAMMA, "M,fi", &b->gamma_M_fi, "%5.2f", 136, &EC2_NEVER, "Materialsicherheitsbeiwert");
     y = _Ec2_Chapter(view, y, "3.2.3", "Betonstahl");
     Add_NAD_EC2_Row(view, y, 18, "", "", "Betonstahl-Klasse", TEXT_FONT);
     Add_NAD_EC2_Row(view, y, 0, "(5)", "Klasse", "", VALUE_FONT);
@@ -591,7 +592,7 @@ static int _Ec2_Fire(int view, int y, NadEc2Params* b, const int* G)
     Add_Option_Button_to_View(view, 182, y, "X", VALUE_FONT, BLACK_CI, 1, &b->steel_class_fire, &EC2_EDITABLE);
     y += 18;
     y = _Ec2_Chapter(view, y, "3.3.3", "thermische Leitfähigkeit des Betons");
-    Ec2Form f = _Ec2_Form_Of("\xC5", "c", &b->conductivity_mode, &b->conductivity_factor, 1);
+    Ec2Form f = _Ec2_Form_Of(G_LAMBDA, "c", &b->conductivity_mode, &b->conductivity_factor, 1);
     f.limit = 1;
     y = _Ec2_Form(view, y, "(1)", f, "NAD\\NAD_Func4.bmp");
     y = _Ec2_Chapter(view, y, "6.1", "Hochfester Beton");

@@ -6,6 +6,7 @@
 #include "nad/nad.h"
 #include "nad/nad_filter.h"
 #include "formkit/views.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 
 #include <cstring>
@@ -144,10 +145,10 @@ static int _Ec3_Section(int view, int y, const char* title, int* open)
 
 static void _Ec3_Part1_Gamma_Rows(Ec3RowFct row, int view, int* y, const int* F, double* m0, double* m1, double* m2)
 {
-    *y = _Ec3_Factor(row, view, *y, "", "\xC0", "M0", "Querschnittsversagen", m0, "%5.2f", &EC3_EDITABLE);
-    *y = _Ec3_Factor(row, view, *y, "", "\xC0", "M1", "Stabilitätsversagen", m1, "%5.2f", &EC3_EDITABLE);
+    *y = _Ec3_Factor(row, view, *y, "", G_GAMMA, "M0", "Querschnittsversagen", m0, "%5.2f", &EC3_EDITABLE);
+    *y = _Ec3_Factor(row, view, *y, "", G_GAMMA, "M1", "Stabilitätsversagen", m1, "%5.2f", &EC3_EDITABLE);
     if (F[9]) {
-        *y = _Ec3_Factor(row, view, *y, "", "\xC0", "M2", "Bruchversagen infolge Zug", m2, "%5.2f", &EC3_EDITABLE);
+        *y = _Ec3_Factor(row, view, *y, "", G_GAMMA, "M2", "Bruchversagen infolge Zug", m2, "%5.2f", &EC3_EDITABLE);
         if (F[8])
             *y = _Ec3_Two_Lines(row, view, *y, "", nullptr, nullptr, "Beanspruchbarkeit von Schraube,",
                                 "Schweißnaht, Blech auf Lochleibung");
@@ -210,23 +211,23 @@ void Build_NAD_EC3_Part1_Page(int view, int* y, NadEc3Part1Params* p, int editab
             Y = _Ec3_Chapter(row, view, Y, "6.3.2.2", "Biegedrillknicken");
             row(view, Y, 18, "(2)", "", "Allgemeiner Fall", 0x1000);
             Add_Caption_to_View(view, 67, Y - 5, "Faktor f zur Modifizierung", 0x1002, BLACK_CI, 0);
-            _Ec3_Text_With_Subscript(view, 67, Y + 6, "von \xBC      ansetzen", 4, "LT");
+            _Ec3_Text_With_Subscript(view, 67, Y + 6, "von " G_CHI "      ansetzen", 4, "LT");
             Add_Check_Box_to_View(view, 62, Y, "", 0x1002, BLACK_CI, &p->chi_LT_modified, &EC3_EDITABLE);
             Y += 29;
             Y = _Ec3_Two_Lines(row, view, Y, "6.3.2.3", nullptr, nullptr, "Biegedrillknicken gewalzter oder",
                                "gleichartig geschweißter Querschnitte");
-            Y = _Ec3_Factor(row, view, Y, "(1)", "\xC5", "LT,0", "Schlankheitsgrad Gl. (6.57)", &p->lambda_LT_0, "%5.2f",
+            Y = _Ec3_Factor(row, view, Y, "(1)", G_LAMBDA, "LT,0", "Schlankheitsgrad Gl. (6.57)", &p->lambda_LT_0, "%5.2f",
                             &EC3_EDITABLE);
-            Y = _Ec3_Factor(row, view, Y, "", "\xBB", "", "Korrekturfaktor Gl. (6.57)", &p->beta, "%5.2f", &EC3_EDITABLE);
+            Y = _Ec3_Factor(row, view, Y, "", G_BETA, "", "Korrekturfaktor Gl. (6.57)", &p->beta, "%5.2f", &EC3_EDITABLE);
             row(view, Y, 18, "", "", "", 0x1002);
             _Ec3_Chapter_Text(view, Y, "(2)");
             Add_Check_Box_to_View(view, 87, Y, "Faktor f vorgeben", 0x1002, BLACK_CI, &p->f_given, &EC3_EDITABLE);
-            _Ec3_Text_With_Subscript(view, 206, Y, "Abminderungsfaktor \xBC", 19, "LT");
+            _Ec3_Text_With_Subscript(view, 206, Y, "Abminderungsfaktor " G_CHI, 19, "LT");
             Y += 18;
             Y = _Ec3_Factor(row, view, Y, "", "f", "", "", &p->f, "%5.3f", &EC3_F_ENABLED);
             row(view, Y, 18, "", "", "", 0x1002);
             _Ec3_Chapter_Text(view, Y, "(2)");
-            _Ec3_Text_With_Subscript(view, 206, Y, "Abminderungsfaktor \xBC", 19, "LT");
+            _Ec3_Text_With_Subscript(view, 206, Y, "Abminderungsfaktor " G_CHI, 19, "LT");
             Add_Option_Button_to_View(view, 87, Y, "aus Tabelle 6.6", 0x1002, BLACK_CI, 1, &p->k_c_from_table,
                                       &EC3_KC_CHOICE_ENABLED);
             Y += 18;
@@ -248,7 +249,7 @@ void Build_NAD_EC3_Part1_Page(int view, int* y, NadEc3Part1Params* p, int editab
         Y = _Ec3_Section(view, Y, "EN 1993-1-2 (Eurocode 3, Brandfall)", &EC3_OPEN_1_2);
         if (EC3_OPEN_1_2) {
             Y = _Ec3_Chapter(row, view, Y, "2.3", "Mechanisches Verhalten");
-            Y = _Ec3_Factor(row, view, Y, "(1)", "\xC0", "M,fi", "Materialsicherheit (Brandfall)", &p->gamma_M_fi, "%5.2f",
+            Y = _Ec3_Factor(row, view, Y, "(1)", G_GAMMA, "M,fi", "Materialsicherheit (Brandfall)", &p->gamma_M_fi, "%5.2f",
                             &EC3_EDITABLE);
             Y += 20;
         }
@@ -279,7 +280,7 @@ void Build_NAD_EC3_Part8_Page(int view, int* y, NadEc3Part8Params* p, int editab
                 { "Mu", "Verankerung", &p->gamma_Mu },
             };
             for (const Factor& f : FACTORS)
-                Y = _Ec3_Factor(row, view, Y, "", "\xC0", f.subscript, f.description, f.value, "%5.2f", &EC3_EDITABLE);
+                Y = _Ec3_Factor(row, view, Y, "", G_GAMMA, f.subscript, f.description, f.value, "%5.2f", &EC3_EDITABLE);
             Y += 20;
         }
     }
@@ -293,7 +294,7 @@ void Build_NAD_EC3_Part8_Page(int view, int* y, NadEc3Part8Params* p, int editab
             Add_Option_Button_to_View(view, 182, Y, "3", 0x1002, BLACK_CI, 3, &p->shear_lag_note, &EC3_EDITABLE);
             Y += 23;
             Y = _Ec3_Chapter(row, view, Y, "5.1", "Schubbeulen");
-            Y = _Ec3_Factor(row, view, Y, "(2)", "\xC1", "", "Beiwert", &p->eta, "%5.2f", &EC3_EDITABLE);
+            Y = _Ec3_Factor(row, view, Y, "(2)", G_ETA, "", "Beiwert", &p->eta, "%5.2f", &EC3_EDITABLE);
             Y += 20;
         }
     }
@@ -310,7 +311,7 @@ void Build_NAD_EC3_Part8_Page(int view, int* y, NadEc3Part8Params* p, int editab
             Add_Float_to_View(view, 136, Y, &p->gamma_Mf[2], "%5.2f", 0, BLACK_CI, &EC3_EDITABLE);
             Y += 18;
             row(view, Y, 18, "", "", "Versagen ohne Vorankündigung", 0x1002);
-            _Ec3_Symbol(view, 33, Y - 9, "\xC0", "Mf");
+            _Ec3_Symbol(view, 33, Y - 9, G_GAMMA, "Mf");
             Add_Float_to_View(view, 67, Y, &p->gamma_Mf[1], "%5.2f", 0, BLACK_CI, &EC3_EDITABLE);
             Add_Float_to_View(view, 136, Y, &p->gamma_Mf[3], "%5.2f", 0, BLACK_CI, &EC3_EDITABLE);
             Y += 38;
@@ -320,7 +321,7 @@ void Build_NAD_EC3_Part8_Page(int view, int* y, NadEc3Part8Params* p, int editab
         Y = _Ec3_Section(view, Y, "EN 1993-6 (Eurocode 3, Kranbahnen)", &EC3_OPEN_6);
         if (EC3_OPEN_6) {
             Y = _Ec3_Chapter(row, view, Y, "7.5", "Elastisches Verhalten");
-            Y = _Ec3_Factor(row, view, Y, "(1)", "\xC0", "M,ser", "Materialsicherheit (GZG)", &p->gamma_M_ser, "%5.2f",
+            Y = _Ec3_Factor(row, view, Y, "(1)", G_GAMMA, "M,ser", "Materialsicherheit (GZG)", &p->gamma_M_ser, "%5.2f",
                             &EC3_EDITABLE);
             Y += 20;
         }

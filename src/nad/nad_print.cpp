@@ -1,14 +1,14 @@
 /* Printed EN 1993 annex tables and the dispatchers over the Eurocode parts.
    Rows are fixed texts in the column layout of the head line
    " Kapitel      Wert                          Bedeutung" (columns at 12
-   and 42 characters). "╬\" opens and "╬r" closes a subscript; the bytes
-   0xC0, 0xBC, 0xC5, 0xBB, 0xC1 are the print font's gamma, chi, lambda-bar,
-   beta and eta. */
+   and 42 characters). "╬\" opens and "╬r" closes a subscript; the Greek
+   letters are the print font's (platform/print_symbols.h). */
 #include "nad/nad_print.h"
 #include "nad/nad.h"
 #include "nad/nad_filter.h"
 #include "nad/standards.h"
 #include "platform/diduvudoder.h"
+#include "platform/print_symbols.h"
 
 static const char* const HEAD_LINE = " Kapitel      Wert                          Bedeutung\n";
 
@@ -39,9 +39,9 @@ static void _Factor_Row(FILE* s, const char* symbol, double value, const char* m
 }
 
 /* "└╬\Mn╬r": gamma with the subscript "Mn". */
-static const char* const GAMMA_M0 = "\xC0╬\\M0╬r";
-static const char* const GAMMA_M1 = "\xC0╬\\M1╬r";
-static const char* const GAMMA_M2 = "\xC0╬\\M2╬r";
+static const char* const GAMMA_M0 = G_GAMMA "╬\\M0╬r";
+static const char* const GAMMA_M1 = G_GAMMA "╬\\M1╬r";
+static const char* const GAMMA_M2 = G_GAMMA "╬\\M2╬r";
 
 void Print_NAD_EC3_Part1_Params(FILE* s)
 {
@@ -89,19 +89,19 @@ void Print_NAD_EC3_Part1_Params(FILE* s)
     if (F[5]) {
         fprintf(s, " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n");
         if (p->chi_LT_modified)
-            fprintf(s, "              von \xBC╬\\LT╬r ansetzen              Allgemeiner Fall\n");
+            fprintf(s, "              von " G_CHI "╬\\LT╬r ansetzen              Allgemeiner Fall\n");
         else
-            fprintf(s, "              von \xBC╬\\LT╬r nicht ansetzen        Allgemeiner Fall\n");
-        fprintf(s, " 6.3.2.3(1)   \xC5╬\\LT,0╬r = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n",
+            fprintf(s, "              von " G_CHI "╬\\LT╬r nicht ansetzen        Allgemeiner Fall\n");
+        fprintf(s, " 6.3.2.3(1)   " G_LAMBDA "╬\\LT,0╬r = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n",
                 p->lambda_LT_0);
-        fprintf(s, "              \xBB = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n", p->beta);
+        fprintf(s, "              " G_BETA " = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n", p->beta);
         if (p->f_given)
-            fprintf(s, " 6.3.2.3(2)   Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors \xBC╬\\LT╬r\n",
+            fprintf(s, " 6.3.2.3(2)   Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors " G_CHI "╬\\LT╬r\n",
                     p->f);
         else if (p->k_c_from_table)
-            fprintf(s, " 6.3.2.3(2)   Beiwert k╬\\c╬r aus Tabelle 6.6    Berechnung des Abminderungsfaktors \xBC╬\\LT╬r\n");
+            fprintf(s, " 6.3.2.3(2)   Beiwert k╬\\c╬r aus Tabelle 6.6    Berechnung des Abminderungsfaktors " G_CHI "╬\\LT╬r\n");
         else
-            fprintf(s, " 6.3.2.3(2)   Beiwert k╬\\c╬r = %-5.3lf            Berechnung des Abminderungsfaktor \xBC╬\\LT╬r\n",
+            fprintf(s, " 6.3.2.3(2)   Beiwert k╬\\c╬r = %-5.3lf            Berechnung des Abminderungsfaktor " G_CHI "╬\\LT╬r\n",
                     p->k_c);
     }
     _Close_Table(s);
@@ -109,7 +109,7 @@ void Print_NAD_EC3_Part1_Params(FILE* s)
     if (F[1]) {
         _Open_Table(s, 31);
         fprintf(s, " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n");
-        _Factor_Row(s, "\xC0╬\\M,fi╬r", p->gamma_M_fi, "mechanisches Versagen");
+        _Factor_Row(s, G_GAMMA "╬\\M,fi╬r", p->gamma_M_fi, "mechanisches Versagen");
         _Close_Table(s);
     }
 }
@@ -125,12 +125,12 @@ void Print_NAD_EC3_Joint_Params(FILE* s)
     const NadEc3Part8Params* p = &block->part8;
     _Open_Table(s, 13);
     fprintf(s, " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n");
-    _Factor_Row(s, "\xC0╬\\M3╬r", p->gamma_M3, "Gleitfestigkeit (Kat.C, GZT)");
-    _Factor_Row(s, "\xC0╬\\M3,ser╬r", p->gamma_M3_ser, "Gleitfestigkeit (Kat.B, GZG)");
-    _Factor_Row(s, "\xC0╬\\M4╬r", p->gamma_M4, "Injektionsschrauben");
-    _Factor_Row(s, "\xC0╬\\M6,ser╬r", p->gamma_M6_ser, "Bolzen (GZG)");
-    _Factor_Row(s, "\xC0╬\\M7╬r", p->gamma_M7, "Vorspannung hochfester Schrauben");
-    _Factor_Row(s, "\xC0╬\\M5╬r", p->gamma_M5, "Hohlprofile in Fachwerken");
+    _Factor_Row(s, G_GAMMA "╬\\M3╬r", p->gamma_M3, "Gleitfestigkeit (Kat.C, GZT)");
+    _Factor_Row(s, G_GAMMA "╬\\M3,ser╬r", p->gamma_M3_ser, "Gleitfestigkeit (Kat.B, GZG)");
+    _Factor_Row(s, G_GAMMA "╬\\M4╬r", p->gamma_M4, "Injektionsschrauben");
+    _Factor_Row(s, G_GAMMA "╬\\M6,ser╬r", p->gamma_M6_ser, "Bolzen (GZG)");
+    _Factor_Row(s, G_GAMMA "╬\\M7╬r", p->gamma_M7, "Vorspannung hochfester Schrauben");
+    _Factor_Row(s, G_GAMMA "╬\\M5╬r", p->gamma_M5, "Hohlprofile in Fachwerken");
     _Close_Table(s);
 }
 
@@ -146,7 +146,7 @@ void Print_NAD_EC3_Plate_Params(FILE* s)
     _Open_Table(s, 24);
     fprintf(s, " 3.1(1)       Anmerkung %d                   zur Berücksichtigung der Schubverzerrungen\n",
             p->shear_lag_note);
-    fprintf(s, " 5.1(2)       \xC1 = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n", p->eta);
+    fprintf(s, " 5.1(2)       " G_ETA " = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n", p->eta);
     _Close_Table(s);
 }
 
@@ -163,9 +163,9 @@ void Print_NAD_EC3_Fatigue_Params(FILE* s)
     fprintf(s, " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n");
     fprintf(s, "              niedrig        hoch           \n");
     /* gamma_Mf in field order: low/tolerant, low/no warning, high/tolerant, high/no warning */
-    fprintf(s, "              \xC0╬\\Mf╬r = %-5.2lf    \xC0╬\\Mf╬r = %-5.2lf    Schadenstoleranz\n",
+    fprintf(s, "              " G_GAMMA "╬\\Mf╬r = %-5.2lf    " G_GAMMA "╬\\Mf╬r = %-5.2lf    Schadenstoleranz\n",
             p->gamma_Mf[0], p->gamma_Mf[2]);
-    fprintf(s, "              \xC0╬\\Mf╬r = %-5.2lf    \xC0╬\\Mf╬r = %-5.2lf    Versagen ohne Vorankündigung\n",
+    fprintf(s, "              " G_GAMMA "╬\\Mf╬r = %-5.2lf    " G_GAMMA "╬\\Mf╬r = %-5.2lf    Versagen ohne Vorankündigung\n",
             p->gamma_Mf[1], p->gamma_Mf[3]);
     _Close_Table(s);
 }
@@ -179,7 +179,7 @@ void Print_NAD_EC3_Crane_Params(FILE* s)
     if (!NAD_EC3_RULE_FLAGS[2])
         return;
     _Open_Table(s, 27);
-    fprintf(s, " 7.5(1)       \xC0╬\\M,ser╬r  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n",
+    fprintf(s, " 7.5(1)       " G_GAMMA "╬\\M,ser╬r  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n",
             block->part8.gamma_M_ser);
     _Close_Table(s);
 }

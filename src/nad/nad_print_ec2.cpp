@@ -1,14 +1,14 @@
 /* Printed EN 1992 annex tables (EN 1992-1-1, EN 1992-1-2, EN 1992-2) and
    the EN 1992 rule groups that decide which rows are shown.
-   Glyph bytes of the print font: 0xC0 gamma, 0xE0 alpha, 0xC7 nu, 0xB0
-   theta, 0xC5 lambda, 0xCB rho, 0xBB beta, 0xA3 Delta, 0xC6 mu, 0xC1 eta,
-   0xBE epsilon, 0xF2 "greater or equal". A field whose form option holds 1
+   The Greek letters and signs are the print font's
+   (platform/print_symbols.h). A field whose form option holds 1
    is a constant, any other option the coefficient of the function form. */
 #include "nad/nad_print.h"
 #include "nad/nad.h"
 #include "nad/nad_filter.h"
 #include "nad/standards.h"
 #include "platform/diduvudoder.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 
 int nad_ec2_rule_flags[NAD_EC2_RULE_GROUPS];
@@ -94,24 +94,24 @@ static void _Partial_Factor_Rows(FILE* s, const double* gamma_c, const double* g
     fprintf(s, " 2.4.2.4(1)                                 Teilsicherheitsbeiwerte für Beton und Betonstahl\n");
     int n = G(1) ? 4 : 1;
     for (int i = 0; i < n; i++)
-        fprintf(s, "              \xC0╬\\c╬r = %-5.2lf  \xC0╬\\s╬r = %-5.2lf        %s", gamma_c[i], gamma_s[i],
+        fprintf(s, "              " G_GAMMA "╬\\c╬r = %-5.2lf  " G_GAMMA "╬\\s╬r = %-5.2lf        %s", gamma_c[i], gamma_s[i],
                 SITUATIONS[i]);
 }
 
 static void _V_Min_Row(FILE* s, int option, double factor)
 {
     if (option == 1)
-        fprintf(s, "              \xC7╬\\min╬r = %-5.3lf                  \n", factor);
+        fprintf(s, "              " G_NU "╬\\min╬r = %-5.3lf                  \n", factor);
     else
-        fprintf(s, "              \xC7╬\\min╬r = %6.4lf/\xC0╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r  \n", factor);
+        fprintf(s, "              " G_NU "╬\\min╬r = %6.4lf/" G_GAMMA "╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r  \n", factor);
 }
 
 static void _Nu1_Row(FILE* s, int option, double nu1)
 {
     if (option == 1)
-        fprintf(s, "              \xC7╬\\1╬r = %-5.3lf                    ", nu1);
+        fprintf(s, "              " G_NU "╬\\1╬r = %-5.3lf                    ", nu1);
     else
-        fprintf(s, "              \xC7╬\\1╬r = %-5.3lf(1 - f╬\\ck╬r/250)       ", nu1);
+        fprintf(s, "              " G_NU "╬\\1╬r = %-5.3lf(1 - f╬\\ck╬r/250)       ", nu1);
     fprintf(s, "Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit\n");
 }
 
@@ -122,7 +122,7 @@ static void _As_Min_Column_Row(FILE* s, int option, double value, double lower)
     else
         fprintf(s, " 9.5.2(2)     A╬\\s,min╬r = %5.3lf N╬\\Ed╬r/f╬\\yd╬r", value);
     if (lower > 0.0001)
-        fprintf(s, "\n                     \xF2 %-5.3lf A╬\\c╬r     ", lower);
+        fprintf(s, "\n                     " G_GE " %-5.3lf A╬\\c╬r     ", lower);
     fprintf(s, "        Mindestbewehrung für Stützen [cm²]\n");
 }
 
@@ -145,37 +145,37 @@ void Print_NAD_EC2_Params(FILE* s)
 
     if (G(30) && G(0)) {
         _Partial_Factor_Rows(s, b->gamma_c, b->gamma_s);
-        fprintf(s, " 2.4.2.4(2)   \xC0╬\\c╬r = %-5.2lf  \xC0╬\\s╬r = %-5.2lf        Grenzzustand der Gebrauchstauglichkeit\n",
+        fprintf(s, " 2.4.2.4(2)   " G_GAMMA "╬\\c╬r = %-5.2lf  " G_GAMMA "╬\\s╬r = %-5.2lf        Grenzzustand der Gebrauchstauglichkeit\n",
                 b->gamma_c_sls, b->gamma_s_sls);
     }
     if (G(30) && G(2))
-        fprintf(s, " 3.1.6(1)P    \xE0╬\\cc╬r = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n",
+        fprintf(s, " 3.1.6(1)P    " G_ALPHA_2 "╬\\cc╬r = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n",
                 b->alpha_cc);
     if (G(30) && G(3))
-        fprintf(s, " 3.1.6(2)P    \xE0╬\\ct╬r = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n",
+        fprintf(s, " 3.1.6(2)P    " G_ALPHA_2 "╬\\ct╬r = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n",
                 b->alpha_ct);
     if (G(6)) {
-        fprintf(s, " 4.4.1.2(5)   Exp.Kl.  C╬\\min,dur╬r  \xA3" "c╬\\dur,\xC0╬r    Mindestbetondeckung in Abhängigkeit von der\n");
+        fprintf(s, " 4.4.1.2(5)   Exp.Kl.  C╬\\min,dur╬r  " G_DELTA "c╬\\dur," G_GAMMA "╬r    Mindestbetondeckung in Abhängigkeit von der\n");
         for (int i = 0; i < 12; i++) {
             if (i == 0)
                 fprintf(s, "              %5s      %-5.2lf     %-5.2lf    Expositionsklasse C╬\\min,dur╬r [cm]\n",
                         b->exposure_class[i], b->c_min_dur[i], b->delta_c_dur_gamma[i]);
             else if (i == 1)
-                fprintf(s, " 4.4.1.2(6)   %5s      %-5.2lf     %-5.2lf    Mindestbetondeckung: additives Sicherheitselement \xA3" "c╬\\dur,\xC0╬r [cm]\n",
+                fprintf(s, " 4.4.1.2(6)   %5s      %-5.2lf     %-5.2lf    Mindestbetondeckung: additives Sicherheitselement " G_DELTA "c╬\\dur," G_GAMMA "╬r [cm]\n",
                         b->exposure_class[i], b->c_min_dur[i], b->delta_c_dur_gamma[i]);
             else
                 fprintf(s, "              %5s      %-5.2lf     %-5.2lf    \n", b->exposure_class[i], b->c_min_dur[i],
                         b->delta_c_dur_gamma[i]);
         }
-        fprintf(s, " 4.4.1.2(7)   \xA3" "c╬\\dur,st╬r  = %-5.2lf             Mindestbetondeckung: Verwendung von rostfreiem Stahl [cm]\n",
+        fprintf(s, " 4.4.1.2(7)   " G_DELTA "c╬\\dur,st╬r  = %-5.2lf             Mindestbetondeckung: Verwendung von rostfreiem Stahl [cm]\n",
                 b->delta_c_dur_st);
-        fprintf(s, " 4.4.1.2(8)   \xA3" "c╬\\dur,add╬r = %-5.2lf             Mindestbetondeckung: Beton mit zusätzlichem Schutz [cm]\n",
+        fprintf(s, " 4.4.1.2(8)   " G_DELTA "c╬\\dur,add╬r = %-5.2lf             Mindestbetondeckung: Beton mit zusätzlichem Schutz [cm]\n",
                 b->delta_c_dur_add);
-        fprintf(s, " 4.4.1.3(1)P  \xA3" "c╬\\dev╬r     = %-5.2lf             Vorhaltemaß für die Betondeckung [cm]\n",
+        fprintf(s, " 4.4.1.3(1)P  " G_DELTA "c╬\\dev╬r     = %-5.2lf             Vorhaltemaß für die Betondeckung [cm]\n",
                 b->delta_c_dev);
     }
     if (G(32))
-        fprintf(s, " 5.2(6)       \xB0╬\\0╬r = 1/%-5.0lf                  Imperfektion: Grundwert der Schiefstellung\n",
+        fprintf(s, " 5.2(6)       " G_THETA "╬\\0╬r = 1/%-5.0lf                  Imperfektion: Grundwert der Schiefstellung\n",
                 b->theta0_denominator);
     if (G(7)) {
         const double* k = b->k_redistribution;
@@ -183,78 +183,78 @@ void Print_NAD_EC2_Params(FILE* s)
         if (b->opt_k2 == 1)
             fprintf(s, "              k╬\\2╬r = %-5.2lf                    ", k[1]);
         else
-            fprintf(s, "              k╬\\2╬r = %-5.2lf(0.6+0.0014/\xBE╬\\cu2╬r)   ", k[1]);
+            fprintf(s, "              k╬\\2╬r = %-5.2lf(0.6+0.0014/" G_EPS "╬\\cu2╬r)   ", k[1]);
         fprintf(s, "            Umlagerungsverhältnisses\n");
         fprintf(s, "              k╬\\3╬r = %-5.2lf                                \n", k[2]);
         if (b->opt_k4 == 1)
             fprintf(s, "              k╬\\4╬r = %-5.2lf                    ", k[3]);
         else
-            fprintf(s, "              k╬\\4╬r = %-5.2lf(0.6+0.0014/\xBE╬\\cu2╬r)   ", k[3]);
+            fprintf(s, "              k╬\\4╬r = %-5.2lf(0.6+0.0014/" G_EPS "╬\\cu2╬r)   ", k[3]);
         fprintf(s, "            \n");
         fprintf(s, "              k╬\\5╬r = %-5.2lf                                \n", k[4]);
         fprintf(s, "              k╬\\6╬r = %-5.2lf                                \n", k[5]);
     }
     if (G(8)) {
         if (b->opt_lambda_lim == 1)
-            fprintf(s, " 5.8.3.1(1)   \xC5╬\\lim╬r = %-5.2lf                  ", b->lambda_lim_factor);
+            fprintf(s, " 5.8.3.1(1)   " G_LAMBDA "╬\\lim╬r = %-5.2lf                  ", b->lambda_lim_factor);
         else if (na_de)
-            fprintf(s, " 5.8.3.1(1)   \xC5╬\\lim╬r s. NA-DE                 ");
+            fprintf(s, " 5.8.3.1(1)   " G_LAMBDA "╬\\lim╬r s. NA-DE                 ");
         else
-            fprintf(s, " 5.8.3.1(1)   \xC5╬\\lim╬r = %-5.2lf / n╬/1/2╬r           ", b->lambda_lim_factor);
+            fprintf(s, " 5.8.3.1(1)   " G_LAMBDA "╬\\lim╬r = %-5.2lf / n╬/1/2╬r           ", b->lambda_lim_factor);
         fprintf(s, "Grenzwert der Schlankheit für Einzeldruckglieder\n");
     }
     if (G(9)) {
-        fprintf(s, " 5.8.6(3)     \xC0╬\\cE╬r = %-5.2lf                   Teilsicherheitsbeiwert für den E-Modul beim Nachweis\n",
+        fprintf(s, " 5.8.6(3)     " G_GAMMA "╬\\cE╬r = %-5.2lf                   Teilsicherheitsbeiwert für den E-Modul beim Nachweis\n",
                 b->gamma_cE);
         fprintf(s, "                                            der Knicksicherheit (Th. II. O. im Zust. 2)\n");
     }
     if (G(10) && G(30)) {
-        fprintf(s, " 6.2.2(1)     C╬\\Rd,c╬r = %5.2lf / \xC0╬\\c╬r            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
+        fprintf(s, " 6.2.2(1)     C╬\\Rd,c╬r = %5.2lf / " G_GAMMA "╬\\c╬r            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
                 b->c_rd_c);
         _V_Min_Row(s, b->opt_v_min, b->v_min_factor);
         fprintf(s, "              k╬\\1╬r = %-5.2lf                    \n", b->k1_shear);
     }
     if (G(10)) {
         if (b->opt_nu_shear == 1)
-            fprintf(s, " 6.2.2(6)     \xC7╬\\V╬r = %-5.3lf                    ", b->nu_shear);
+            fprintf(s, " 6.2.2(6)     " G_NU "╬\\V╬r = %-5.3lf                    ", b->nu_shear);
         else
-            fprintf(s, " 6.2.2(6)     \xC7╬\\V╬r = %-5.3lf(1 - f╬\\ck╬r/250)       ", b->nu_shear);
+            fprintf(s, " 6.2.2(6)     " G_NU "╬\\V╬r = %-5.3lf(1 - f╬\\ck╬r/250)       ", b->nu_shear);
         fprintf(s, "Festigkeitsabminderungsbeiwert für Querkraft\n");
     }
     if (G(11)) {
         if (b->opt_nu_shear == 1)
-            fprintf(s, " 6.3.2(4)     \xC7╬\\T╬r = %-5.3lf                    ", b->nu_torsion);
+            fprintf(s, " 6.3.2(4)     " G_NU "╬\\T╬r = %-5.3lf                    ", b->nu_torsion);
         else
-            fprintf(s, " 6.3.2(4)     \xC7╬\\T╬r = %-5.3lf(1 - f╬\\ck╬r/250)       ", b->nu_torsion);
+            fprintf(s, " 6.3.2(4)     " G_NU "╬\\T╬r = %-5.3lf(1 - f╬\\ck╬r/250)       ", b->nu_torsion);
         fprintf(s, "Festigkeitsabminderungsbeiwert für Torsion\n");
     }
     if (G(10) && G(30)) {
-        fprintf(s, " 6.2.3(2)     min cot \xB0 = %-5.2lf             untere Grenze der Druckstrebenneigung\n",
+        fprintf(s, " 6.2.3(2)     min cot " G_THETA " = %-5.2lf             untere Grenze der Druckstrebenneigung\n",
                 b->cot_theta_min);
-        fprintf(s, "              max cot \xB0 = %-5.2lf             obere Grenze der Druckstrebenneigung\n",
+        fprintf(s, "              max cot " G_THETA " = %-5.2lf             obere Grenze der Druckstrebenneigung\n",
                 b->cot_theta_max);
-        fprintf(s, " 6.2.3(3)     \xE0╬\\cw╬r = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt\n",
+        fprintf(s, " 6.2.3(3)     " G_ALPHA_2 "╬\\cw╬r = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt\n",
                 b->alpha_cw);
         _Nu1_Row(s, b->opt_nu1, b->nu1);
     }
     if (G(10) && G(15)) {
-        fprintf(s, " 6.2.4(4)     cot \xB0╬\\fz╬r = %-5.2lf               Anschlüsse: Druckstrebenneigung für Zuggurte\n",
+        fprintf(s, " 6.2.4(4)     cot " G_THETA "╬\\fz╬r = %-5.2lf               Anschlüsse: Druckstrebenneigung für Zuggurte\n",
                 b->cot_theta_f_tension);
-        fprintf(s, "              cot \xB0╬\\fd╬r = %-5.2lf               Anschlüsse: Druckstrebenneigung für Druckgurte\n",
+        fprintf(s, "              cot " G_THETA "╬\\fd╬r = %-5.2lf               Anschlüsse: Druckstrebenneigung für Druckgurte\n",
                 b->cot_theta_f_compression);
         fprintf(s, " 6.2.4(6)     k = %-5.2lf                     Anschlüsse: Beiwert für die aufnehmbare Zugspannung ohne\n",
                 b->k_flange);
         fprintf(s, "                                                        Anschlussbewehrung\n");
     }
     if (G(10) && G(16)) {
-        fprintf(s, " 6.2.5(1)     c = %-4.2lf, \xC6 = %-4.2lf, \xC7 = %-4.2lf  Fugen: Rauhigkeitsbeiwerte für %se Fugen\n",
+        fprintf(s, " 6.2.5(1)     c = %-4.2lf, " G_MU " = %-4.2lf, " G_NU " = %-4.2lf  Fugen: Rauhigkeitsbeiwerte für %se Fugen\n",
                 b->joint_c[0], b->joint_mu[0], b->joint_nu[0], b->joint_surface[0]);
         for (int i = 1; i < 4; i++)
-            fprintf(s, "              c = %-4.2lf, \xC6 = %-4.2lf, \xC7 = %-4.2lf         %se Fugen\n", b->joint_c[i],
+            fprintf(s, "              c = %-4.2lf, " G_MU " = %-4.2lf, " G_NU " = %-4.2lf         %se Fugen\n", b->joint_c[i],
                     b->joint_mu[i], b->joint_nu[i], b->joint_surface[i]);
     }
     if (G(17)) {
-        fprintf(s, " 6.8.4(1)     \xC0╬\\F,fat╬r = %-5.2lf                Ermüdung: Sicherheitsbeiwert für die Einwirkungen\n",
+        fprintf(s, " 6.8.4(1)     " G_GAMMA "╬\\F,fat╬r = %-5.2lf                Ermüdung: Sicherheitsbeiwert für die Einwirkungen\n",
                 b->gamma_F_fat);
         if (G(30)) {
             fprintf(s, " 6.8.7(1)     k╬\\1╬r = %-5.2lf                    Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit des\n",
@@ -291,27 +291,27 @@ void Print_NAD_EC2_Params(FILE* s)
             fprintf(s, " 9.2.1.1(1)   A╬\\s,min╬r s. NA-DE               ");
         else {
             fprintf(s, " 9.2.1.1(1)   A╬\\s,min╬r = %5.2lf f╬\\ctm╬r/f╬\\yk╬r b╬\\t╬r d\n", b->as_min_beam);
-            fprintf(s, "                     \xF2 0.0013 b╬\\t╬r d          ");
+            fprintf(s, "                     " G_GE " 0.0013 b╬\\t╬r d          ");
         }
         fprintf(s, "Mindestbewehrung für Balken und Platten [cm²]\n");
     }
     if (G(22)) {
-        fprintf(s, " 9.2.1.2(1)   \xBB╬\\1╬r = %-5.2lf                    Mindeststützmomente an gelenkigen Endauflagern:\n",
+        fprintf(s, " 9.2.1.2(1)   " G_BETA "╬\\1╬r = %-5.2lf                    Mindeststützmomente an gelenkigen Endauflagern:\n",
                 b->beta1);
         fprintf(s, "                                            Anteil des größten Feldmoments am Stützmoment\n");
     }
     if (G(23)) {
-        fprintf(s, " 9.2.1.4(1)   \xBB╬\\2╬r = %-5.2lf                    Verankerung der unteren Bewehrung an Endauflagern:\n",
+        fprintf(s, " 9.2.1.4(1)   " G_BETA "╬\\2╬r = %-5.2lf                    Verankerung der unteren Bewehrung an Endauflagern:\n",
                 b->beta2);
         fprintf(s, "                                            Mindestanteil der größten Feldbewehrung an der unteren Bew.\n");
     }
     if (G(24)) {
         if (b->opt_rho_w_min == 1)
-            fprintf(s, " 9.2.2(5)     \xCB╬\\w,min╬r = %-5.3lf                ", b->rho_w_min_factor);
+            fprintf(s, " 9.2.2(5)     " G_RHO "╬\\w,min╬r = %-5.3lf                ", b->rho_w_min_factor);
         else if (na_de)
-            fprintf(s, " 9.2.2(5)     \xCB╬\\w,min╬r s. NA-DE               ");
+            fprintf(s, " 9.2.2(5)     " G_RHO "╬\\w,min╬r s. NA-DE               ");
         else
-            fprintf(s, " 9.2.2(5)     \xCB╬\\w,min╬r = %5.3lf f╬\\ck╬r╬/1/2╬r / f╬\\yk╬r   ", b->rho_w_min_factor);
+            fprintf(s, " 9.2.2(5)     " G_RHO "╬\\w,min╬r = %5.3lf f╬\\ck╬r╬/1/2╬r / f╬\\yk╬r   ", b->rho_w_min_factor);
         fprintf(s, "Mindestbewehrungsgrad der Querkraftbewehrung\n");
     }
     if (G(25) && G(30))
@@ -326,45 +326,45 @@ void Print_NAD_EC2_Params(FILE* s)
         fprintf(s, "Vertikale Mindestbewehrung für Wände [cm²]\n");
     }
     if (G(4)) {
-        fprintf(s, " 11.3.5(1)    \xE0╬\\lcc╬r = %-5.2lf                  Leichtbeton: Abminderungsbeiwert für die Betondruckfestigkeit\n",
+        fprintf(s, " 11.3.5(1)    " G_ALPHA_2 "╬\\lcc╬r = %-5.2lf                  Leichtbeton: Abminderungsbeiwert für die Betondruckfestigkeit\n",
                 b->alpha_lcc);
-        fprintf(s, " 11.3.5(2)    \xE0╬\\lct╬r = %-5.2lf                  Leichtbeton: Abminderungsbeiwert für die Betonzugfestigkeit\n",
+        fprintf(s, " 11.3.5(2)    " G_ALPHA_2 "╬\\lct╬r = %-5.2lf                  Leichtbeton: Abminderungsbeiwert für die Betonzugfestigkeit\n",
                 b->alpha_lct);
     }
     if (G(14)) {
-        fprintf(s, " 11.6.1(1)    C╬\\lRd,c╬r = %4.2lf / \xC0╬\\c╬r            Leichtbeton: Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
+        fprintf(s, " 11.6.1(1)    C╬\\lRd,c╬r = %4.2lf / " G_GAMMA "╬\\c╬r            Leichtbeton: Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
                 b->c_lrd_c);
         if (b->opt_v_lmin == 1)
-            fprintf(s, "              \xC7╬\\l,min╬r = %-5.3lf                ", b->v_lmin_factor);
+            fprintf(s, "              " G_NU "╬\\l,min╬r = %-5.3lf                ", b->v_lmin_factor);
         else
-            fprintf(s, "              \xC7╬\\l,min╬r = %6.4lf k╬/3/2╬r f╬\\lck╬r╬/1/2╬r  ", b->v_lmin_factor);
+            fprintf(s, "              " G_NU "╬\\l,min╬r = %6.4lf k╬/3/2╬r f╬\\lck╬r╬/1/2╬r  ", b->v_lmin_factor);
         fprintf(s, "             \n");
         fprintf(s, "              k╬\\l1╬r = %4.2lf                                 \n", b->k_l1);
         if (b->opt_nu_l == 1)
-            fprintf(s, " 11.6.1(2)    \xC7╬\\l╬r = %-5.3lf \xC1╬\\1╬r                 ", b->nu_l);
+            fprintf(s, " 11.6.1(2)    " G_NU "╬\\l╬r = %-5.3lf " G_ETA "╬\\1╬r                 ", b->nu_l);
         else
-            fprintf(s, " 11.6.1(2)    \xC7╬\\l╬r = %5.3lf \xC1╬\\1╬r (1 - f╬\\lck╬r/250)  ", b->nu_l);
+            fprintf(s, " 11.6.1(2)    " G_NU "╬\\l╬r = %5.3lf " G_ETA "╬\\1╬r (1 - f╬\\lck╬r/250)  ", b->nu_l);
         fprintf(s, "Leichtbeton: Festigkeitsabminderungsbeiwert für Querkraft\n");
     }
     if (G(12)) {
         if (b->opt_nu_l == 1)
-            fprintf(s, "              \xC7╬\\l╬r = %-5.3lf \xC1╬\\1╬r                 ", b->nu_l_torsion);
+            fprintf(s, "              " G_NU "╬\\l╬r = %-5.3lf " G_ETA "╬\\1╬r                 ", b->nu_l_torsion);
         else
-            fprintf(s, "              \xC7╬\\l╬r = %5.3lf \xC1╬\\1╬r (1 - f╬\\lck╬r/250)  ", b->nu_l_torsion);
+            fprintf(s, "              " G_NU "╬\\l╬r = %5.3lf " G_ETA "╬\\1╬r (1 - f╬\\lck╬r/250)  ", b->nu_l_torsion);
         fprintf(s, "Leichtbeton: Festigkeitsabminderungsbeiwert für Torsion\n");
     }
     if (G(14)) {
         if (b->opt_nu1_l == 1)
-            fprintf(s, " 11.6.2(1)    \xC7╬\\1l╬r = %-5.3lf \xC1╬\\1╬r                ", b->nu1_l);
+            fprintf(s, " 11.6.2(1)    " G_NU "╬\\1l╬r = %-5.3lf " G_ETA "╬\\1╬r                ", b->nu1_l);
         else
-            fprintf(s, " 11.6.2(1)    \xC7╬\\1l╬r = %5.3lf \xC1╬\\1╬r (1 - f╬\\lck╬r/250) ", b->nu1_l);
+            fprintf(s, " 11.6.2(1)    " G_NU "╬\\1l╬r = %5.3lf " G_ETA "╬\\1╬r (1 - f╬\\lck╬r/250) ", b->nu1_l);
         fprintf(s, "Leichtbeton: Beiwert zur Ermittlung der maximalen\n");
         fprintf(s, "                                                         Querkrafttragfähigkeit\n");
     }
     if (G(5)) {
-        fprintf(s, " 12.3.1(1)    \xE0╬\\cc,pl╬r = %-5.2lf                unbew.Beton: Abminderungsbeiwert für die Betondruckfestigkeit\n",
+        fprintf(s, " 12.3.1(1)    " G_ALPHA_2 "╬\\cc,pl╬r = %-5.2lf                unbew.Beton: Abminderungsbeiwert für die Betondruckfestigkeit\n",
                 b->alpha_cc_pl);
-        fprintf(s, "              \xE0╬\\ct,pl╬r = %-5.2lf                unbew.Beton: Abminderungsbeiwert für die Betonzugfestigkeit\n",
+        fprintf(s, "              " G_ALPHA_2 "╬\\ct,pl╬r = %-5.2lf                unbew.Beton: Abminderungsbeiwert für die Betonzugfestigkeit\n",
                 b->alpha_ct_pl);
     }
     if (G(13)) {
@@ -400,18 +400,18 @@ void Print_NAD_EC2_Fire_Params(FILE* s)
     if (!G(27))
         return;
     _Open_Part_Table(s, 10);
-    fprintf(s, " 2.3(2)       \xC0╬\\M,fi╬r = %-5.2lf                 Materialsicherheitsbeiwert\n", b->gamma_M_fi);
+    fprintf(s, " 2.3(2)       " G_GAMMA "╬\\M,fi╬r = %-5.2lf                 Materialsicherheitsbeiwert\n", b->gamma_M_fi);
     fprintf(s, " 3.2.3(5)     Klasse %16s       Betonstahl-Klasse zur Beschreibung der Spannungs-Dehnungs-\n",
             b->steel_class_fire == 1 ? "X (Tabelle 3.2b)" : "N (Tabelle 3.2a)");
     fprintf(s, "                                            beziehung bei erhöhten Temperaturen\n");
     if (b->conductivity_mode == 1) {
-        fprintf(s, " 3.3.3(1)     \xC5╬\\c╬r = \xC5╬\\co╬r oder \xC5╬\\cu╬r             ");
+        fprintf(s, " 3.3.3(1)     " G_LAMBDA "╬\\c╬r = " G_LAMBDA "╬\\co╬r oder " G_LAMBDA "╬\\cu╬r             ");
         fprintf(s, "thermische Leitfähigkeit des Betons\n");
-        fprintf(s, "              s. Bemessungsoptionen         \xC5╬\\co╬r oberer Grenzwert, \xC5╬\\cu╬r unterer Grenzwert n. 3.3.3(2)\n");
+        fprintf(s, "              s. Bemessungsoptionen         " G_LAMBDA "╬\\co╬r oberer Grenzwert, " G_LAMBDA "╬\\cu╬r unterer Grenzwert n. 3.3.3(2)\n");
     } else {
-        fprintf(s, " 3.3.3(1)     \xC5╬\\c╬r = \xC5╬\\cu╬r + %5.3lf (\xC5╬\\co╬r-\xC5╬\\cu╬r)    ", b->conductivity_factor);
+        fprintf(s, " 3.3.3(1)     " G_LAMBDA "╬\\c╬r = " G_LAMBDA "╬\\cu╬r + %5.3lf (" G_LAMBDA "╬\\co╬r-" G_LAMBDA "╬\\cu╬r)    ", b->conductivity_factor);
         fprintf(s, "thermische Leitfähigkeit des Betons\n");
-        fprintf(s, "                                            \xC5╬\\co╬r oberer Grenzwert, \xC5╬\\cu╬r unterer Grenzwert n. 3.3.3(2)\n");
+        fprintf(s, "                                            " G_LAMBDA "╬\\co╬r oberer Grenzwert, " G_LAMBDA "╬\\cu╬r unterer Grenzwert n. 3.3.3(2)\n");
     }
     fprintf(s, " 6.1(5)       Klasse %1d (Tabelle 6.1N)       hochfester Beton: Beton-Klasse zur Beschreibung der\n",
             b->hsc_class);
@@ -445,21 +445,21 @@ void Print_NAD_EC2_Bridge_Params(FILE* s)
                 b->r_sup[1], b->r_inf[1]);
     }
     if (G(2))
-        fprintf(s, " 3.1.6(101)P  \xE0╬\\cc╬r = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n",
+        fprintf(s, " 3.1.6(101)P  " G_ALPHA_2 "╬\\cc╬r = %-5.2lf                   Abminderungsbeiwert für die Betondruckfestigkeit\n",
                 b->alpha_cc_bridge);
     if (G(3))
-        fprintf(s, " 3.1.6(102)P  \xE0╬\\ct╬r = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n",
+        fprintf(s, " 3.1.6(102)P  " G_ALPHA_2 "╬\\ct╬r = %-5.2lf                   Abminderungsbeiwert für die Betonzugfestigkeit\n",
                 b->alpha_ct_bridge);
     if (G(10)) {
-        fprintf(s, " 6.2.2(101)   C╬\\Rd,c╬r = %5.2lf / \xC0╬\\c╬r            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
+        fprintf(s, " 6.2.2(101)   C╬\\Rd,c╬r = %5.2lf / " G_GAMMA "╬\\c╬r            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
                 b->c_rd_c_bridge);
         _V_Min_Row(s, b->opt_v_min_bridge, b->v_min_factor_bridge);
         fprintf(s, "              k╬\\1╬r = %-5.2lf                    \n", b->k1_shear_bridge);
-        fprintf(s, " 6.2.3(2)     min cot \xB0 = %-5.2lf             untere Grenze der Druckstrebenneigung\n",
+        fprintf(s, " 6.2.3(2)     min cot " G_THETA " = %-5.2lf             untere Grenze der Druckstrebenneigung\n",
                 b->cot_theta_min_bridge);
-        fprintf(s, "              max cot \xB0 = %-5.2lf             obere Grenze der Druckstrebenneigung\n",
+        fprintf(s, "              max cot " G_THETA " = %-5.2lf             obere Grenze der Druckstrebenneigung\n",
                 b->cot_theta_max_bridge);
-        fprintf(s, " 6.2.3(103)   \xE0╬\\cw╬r = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt\n",
+        fprintf(s, " 6.2.3(103)   " G_ALPHA_2 "╬\\cw╬r = %-5.2lf                   Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt\n",
                 b->alpha_cw_bridge);
         _Nu1_Row(s, b->opt_nu1_bridge, b->nu1_bridge);
     }

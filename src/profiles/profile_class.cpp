@@ -4,6 +4,7 @@
 #include "profiles/profile_class.h"
 
 #include "formkit/uiutil.h"
+#include "platform/print_symbols.h"
 #include "profiles/profile_db.h"
 #include "stahl_ec3/boltgroup.h"
 #include "stahl_ec3/job.h"
@@ -13,13 +14,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-
-/* Print-font symbols: ε, ψ, η, σ, α, ≤. */
-#define EPS "\xBE"
-#define PSI "\xD2"
-#define ETA "\xC1"
-#define SIGMA "\xCC"
-#define ALPHA "\xBA"
 
 struct _Limits {
     double L1, L2, L3;
@@ -76,7 +70,7 @@ static void _Steel_Limits(int part, int compression, int bending, int tip_tensio
         if (k_sigma < 0.43)
             k_sigma = 0.43;
         L->L3 = 21 * sqrt(k_sigma);
-        snprintf(L->text, sizeof L->text, "Druck+Biegung (" PSI " = %.2lf, k\xCE\\" SIGMA "\xCEr = %.2lf)", psi, k_sigma);
+        snprintf(L->text, sizeof L->text, "Druck+Biegung (" G_PSI_3 " = %.2lf, k╬\\" G_SIGMA "╬r = %.2lf)", psi, k_sigma);
         return;
     }
     /* internal part */
@@ -106,7 +100,7 @@ static void _Steel_Limits(int part, int compression, int bending, int tip_tensio
         L->L3 = e2025 ? 38 / (0.608 + 0.343 * psi + 0.049 * psi * psi) : 126 / (psi + 2);
     else
         L->L3 = e2025 ? 60.5 * (1 - psi) : 62 * (1 - psi) * sqrt(-psi);
-    snprintf(L->text, sizeof L->text, "Druck+Biegung (" PSI " = %.2lf)", psi);
+    snprintf(L->text, sizeof L->text, "Druck+Biegung (" G_PSI_3 " = %.2lf)", psi);
 }
 
 /* Aluminium limits β1..β3 (× 1/ε) by support, buckling class and welding. */
@@ -181,7 +175,7 @@ int Classify_Compression_Part(const SteelMaterial* material, int part_kind, int 
         } else {
             if (part == PART_INTERNAL || tip_tension)
                 eta = psi > -1.001 ? 0.70 + 0.30 * psi : 0.80 / (1 - psi);
-            snprintf(L.text, sizeof L.text, "Druck+Biegung (" PSI " = %.2lf, " ETA " = %.2lf)", psi, eta);
+            snprintf(L.text, sizeof L.text, "Druck+Biegung (" G_PSI_3 " = %.2lf, " G_ETA " = %.2lf)", psi, eta);
         }
     } else {
         _Steel_Limits(part, compression, bending, tip_tension, alpha, psi, &L);
@@ -243,7 +237,7 @@ int Classify_Compression_Part(const SteelMaterial* material, int part_kind, int 
                 Print_List_Text(stream, ": ");
             Print_List_Text(stream, "Q-Klasse %d", cls);
             if (U > 0.001)
-                Print_List_Text(stream, ",  Ausnutzung U\xCE\\" "c/t\xCEr = %.3lf", U);
+                Print_List_Text(stream, ",  Ausnutzung U╬\\c/t╬r = %.3lf", U);
         } else {
             if (has_label)
                 Print_List_Text(stream, "\n%s  ", LINE_LEAD);
@@ -255,7 +249,7 @@ int Classify_Compression_Part(const SteelMaterial* material, int part_kind, int 
             } else {
                 Print_List_Text(stream, " ");
                 if (alpha > 0.99)
-                    Print_List_Text(stream, ALPHA " = %.3lf,  ", alpha);
+                    Print_List_Text(stream, G_ALPHA " = %.3lf,  ", alpha);
                 if (fabs(eta - 1) > 0.01)
                     Print_List_Text(stream, "%.2lf%s", eta, MULTIPLY_SIGN);
                 Print_List_Text(stream, "c/t = %.2lf", r * eps);
@@ -267,17 +261,17 @@ int Classify_Compression_Part(const SteelMaterial* material, int part_kind, int 
                 }
             }
             const double L_cls = cls == 1 ? L.L1 : cls == 2 ? L.L2 : L.L3;
-            Print_List_Text(stream, " %s %.2lf%s" EPS "%s = %.2lf", Relation_Sign_LE((float)r, (float)L_cls), L_cls,
+            Print_List_Text(stream, " %s %.2lf%s" G_EPS "%s = %.2lf", Relation_Sign_LE((float)r, (float)L_cls), L_cls,
                             MULTIPLY_SIGN, circular ? "²" : "", L_cls * eps_k);
             const int note = utilisation_class >= 3 && raised;
             if (note)
-                Print_List_Text(stream, "\n%s  " SIGMA "\xCE\\" "com,Ed\xCEr = %.2lf N/mm²:  max c/t = %.2f%s%.2lf%s" EPS "%s = %.2lf%s" EPS "%s = %.2lf",
+                Print_List_Text(stream, "\n%s  " G_SIGMA "╬\\com,Ed╬r = %.2lf N/mm²:  max c/t = %.2f%s%.2lf%s" G_EPS "%s = %.2lf%s" G_EPS "%s = %.2lf",
                                 LINE_LEAD, sigma_com_Ed, F, MULTIPLY_SIGN, L3_plain, MULTIPLY_SIGN, circular ? "²" : "",
                                 F * L3_plain, MULTIPLY_SIGN, circular ? "²" : "", F * L3_plain * eps_k);
             if (U > 0.001) {
-                Print_List_Text(stream, "\n%s  Ausnutzung U\xCE\\" "c/t\xCEr = (c/t) / (max c/t) = %.3lf", LINE_LEAD, U);
+                Print_List_Text(stream, "\n%s  Ausnutzung U╬\\c/t╬r = (c/t) / (max c/t) = %.3lf", LINE_LEAD, U);
                 if (!note)
-                    Print_List_Text(stream, ",  max c/t = %.2lf%s" EPS "%s = %.2lf", r / U, MULTIPLY_SIGN,
+                    Print_List_Text(stream, ",  max c/t = %.2lf%s" G_EPS "%s = %.2lf", r / U, MULTIPLY_SIGN,
                                     circular ? "²" : "", r * eps_k / U);
             }
         }
@@ -319,13 +313,13 @@ int Classify_Stiffeners(double c, double t, const SteelMaterial* material, doubl
     if (detail >= 1) {
         Print_List_Text(stream, ",  Q-Klasse %d", cls);
         if (result)
-            Print_List_Text(stream, " %s\xCEH>\xCEr%s %d  %s\n", Red_Markup(), Colour_End_Markup(), 3, Not_Ok_Markup());
+            Print_List_Text(stream, " %s╬H>╬r%s %d  %s\n", Red_Markup(), Colour_End_Markup(), 3, Not_Ok_Markup());
         else
-            Print_List_Text(stream, " \xF3 %d  %s\n", 3, Condition_Ok_Markup());
+            Print_List_Text(stream, " " G_LE " %d  %s\n", 3, Condition_Ok_Markup());
     } else {
         Print_List_Text(stream, "%d", cls);
         if (result)
-            Print_List_Text(stream, " %s\xCEH>\xCEr%s %d  %s", Red_Markup(), Colour_End_Markup(), 3, Not_Ok_Markup());
+            Print_List_Text(stream, " %s╬H>╬r%s %d  %s", Red_Markup(), Colour_End_Markup(), 3, Not_Ok_Markup());
         else
             Print_List_Text(stream, "  %s", Condition_Ok_Markup());
         Print_List_Text(stream, "\n");

@@ -12,15 +12,9 @@
 #include "material/ctools.h"
 #include "nad/nad.h"
 #include "nad/nad_ec3.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/boltgroup.h"
 #include "stahl_ec3/verdict.h"
-
-/* Glyphs of the print font (code page 850 bytes of other meaning). */
-#define G_ALPHA "\xBA"
-#define G_EPS   "\xBE"
-#define G_ETA   "\xC1"
-#define G_LE    "\xF3"
-#define G_ARROW "\x88"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "material/steel_material.h"
+#include "platform/print_symbols.h"
 #include "profiles/profile.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -479,20 +480,20 @@ static void _Long_Values(PrintStream* s, const ProfileRecord* p)
         double I1 = m + d * std::cos(phi) - p->I_yz * std::sin(phi);
         double I2 = m - d * std::cos(phi) + p->I_yz * std::sin(phi);
         Print_List_Text(s, "\n%s", L);
-        Print_List_Text(s, "Hauptträgheitsmomente I╬\\\xC1╬r = %.2lf cm╬/4╬r, I╬\\\xD3╬r = %.2lf cm╬/4╬r", I1 * 1e-4,
+        Print_List_Text(s, "Hauptträgheitsmomente I╬\\" G_ETA "╬r = %.2lf cm╬/4╬r, I╬\\" G_ZETA "╬r = %.2lf cm╬/4╬r", I1 * 1e-4,
                         I2 * 1e-4);
-        Print_List_Text(s, ", Hauptachsendrehwinkel \xBA = %.2lf°", p->alpha);
+        Print_List_Text(s, ", Hauptachsendrehwinkel " G_ALPHA " = %.2lf°", p->alpha);
     }
     Print_List_Text(s, "\n");
     if (p->W_pl_y * 0.001 > 0.001 || p->W_pl_z * 0.001 > 0.001)
-        Print_List_Text(s, "%splastische Widerstandsmomente W╬\\pl,y╬r = %.2lf cm\xFA, W╬\\pl,z╬r = %.2lf cm\xFA\n", L,
+        Print_List_Text(s, "%splastische Widerstandsmomente W╬\\pl,y╬r = %.2lf cm" G_CUBE ", W╬\\pl,z╬r = %.2lf cm" G_CUBE "\n", L,
                         p->W_pl_y * 0.001, p->W_pl_z * 0.001);
     Print_List_Text(s, "%swirksame Schubflächen A╬\\vy╬r = %.2lf cm², A╬\\vz╬r = %.2lf cm²\n", L, p->A_vy * 0.01,
                     p->A_vz * 0.01);
     if (p->I_T * 1e-4 > 0.001)
         Print_List_Text(s, "%sTorsionsträgheitsmoment I╬\\T╬r = %.2lf cm╬/4╬r\n", L, p->I_T * 1e-4);
     if (p->I_w * 1e-6 > 0.001)
-        Print_List_Text(s, "%sWölbträgheitsmoment I╬\\\xD0╬r = %.2lf cm╬/6╬r\n", L, p->I_w * 1e-6);
+        Print_List_Text(s, "%sWölbträgheitsmoment I╬\\" G_OMEGA "╬r = %.2lf cm╬/6╬r\n", L, p->I_w * 1e-6);
 }
 
 /* One run of items, five to a row. */
@@ -518,7 +519,7 @@ static void _Short_Values(PrintStream* s, const ProfileRecord* p)
         _Short_Item(s, &count, item);
     }
     if (std::fabs(p->alpha) > 0.01) {
-        snprintf(item, sizeof item, "\xBA = %.2lf°", p->alpha);
+        snprintf(item, sizeof item, G_ALPHA " = %.2lf°", p->alpha);
         _Short_Item(s, &count, item);
     }
     if (p->I_T * 1e-4 > 0.001) {

@@ -839,14 +839,14 @@ int Print_Stiffened_Profile_Values(StiffenedProfile* sp, ProfileRecord* p, Print
         if (detail == 1)
             Print_List_Text(stream, "Querschnittswerte: ");
         else
-            Print_List_Text(stream, "\xCE_Querschnittswerte\n%s", _Prefix());
+            Print_List_Text(stream, "╬_Querschnittswerte\n%s", _Prefix());
         Print_List_Text(stream,
-                        "A = %.2lf cm²,  z\xCE\\s\xCEr = %.1lf mm, I\xCE\\y\xCEr = %.2lf cm\xCE/4\xCEr,  "
-                        "y\xCE\\s\xCEr = %.1lf mm, I\xCE\\z\xCEr = %.2lf cm\xCE/4\xCEr\n",
+                        "A = %.2lf cm²,  z╬\\s╬r = %.1lf mm, I╬\\y╬r = %.2lf cm╬/4╬r,  "
+                        "y╬\\s╬r = %.1lf mm, I╬\\z╬r = %.2lf cm╬/4╬r\n",
                         p->A / 100, p->z_s, p->I_y / 1e4, p->y_s - y0, p->I_z / 1e4);
         if (plastic_flag && (p->W_pl_y > 0.1 || p->W_pl_z > 0.1)) {
             Print_List_Text(stream, "%s", _Prefix());
-            Print_List_Text(stream, "W\xCE\\pl,y\xCEr = %.2lf cm\xCE/3\xCEr, W\xCE\\pl,z\xCEr = %.2lf cm\xCE/3\xCEr",
+            Print_List_Text(stream, "W╬\\pl,y╬r = %.2lf cm╬/3╬r, W╬\\pl,z╬r = %.2lf cm╬/3╬r",
                             p->W_pl_y / 1000, p->W_pl_z / 1000);
             Print_List_Text(stream, "\n");
         }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "itools/tolm.h"
+#include "platform/print_symbols.h"
 #include "qeltextr/qsections_internal.h"
 #include "sketches/section_model.h"
 
@@ -160,7 +161,7 @@ void Print_Thin_Walled_Section(PrintStream* stream, const ImportedSection* s, in
                         "z╬\\max╬r = %.1f mm\n",
                         y_min * 10, y_max * 10, z_min * 10, z_max * 10);
         Print_to_Stream(stream, " Querschnittsbreite/höhe:  b = %.1f mm, h = %.1f mm\n", w * 10, h * 10);
-        Print_to_Stream(stream, " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.1f mm, e╬\\z╬r = %.1f mm, ║ = %.2f °\n",
+        Print_to_Stream(stream, " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.1f mm, e╬\\z╬r = %.1f mm, " G_ALPHA " = %.2f °\n",
                         e_y * 10, e_z * 10, deg);
         if (flags & IMPORT_PRINT_SHEAR_CENTRE)
             Print_to_Stream(stream, " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.1f mm, z╬\\SM╬r = %.1f mm\n",
@@ -171,7 +172,7 @@ void Print_Thin_Walled_Section(PrintStream* stream, const ImportedSection* s, in
                         "z╬\\max╬r = %.2f cm\n",
                         y_min, y_max, z_min, z_max);
         Print_to_Stream(stream, " Querschnittsbreite/höhe:  b = %.2f cm, h = %.2f cm\n", w, h);
-        Print_to_Stream(stream, " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.2f cm, e╬\\z╬r = %.2f cm, ║ = %.2f °\n",
+        Print_to_Stream(stream, " Schwerpunkt, Hauptachsendrehwinkel:  e╬\\y╬r = %.2f cm, e╬\\z╬r = %.2f cm, " G_ALPHA " = %.2f °\n",
                         e_y, e_z, deg);
         if (flags & IMPORT_PRINT_SHEAR_CENTRE)
             Print_to_Stream(stream, " Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = %.2f cm, z╬\\SM╬r = %.2f cm\n",
@@ -199,23 +200,22 @@ void Print_Thin_Walled_Section(PrintStream* stream, const ImportedSection* s, in
     Print_to_Stream(stream, " 0 0 -1 -1 0\n");
     static const ValueLine VALUES[] = {
         {".A__", " Querschnittsfläche         A   = %12.2f cm╬/2╬r\n", 0},
-        {".I11", " Biegeträgheitsmoment       I╬\\┴╬r  = %12.2f cm╬/4╬r\n", 0},
-        {".I22", " Biegeträgheitsmoment       I╬\\Ë╬r  = %12.2f cm╬/4╬r\n", 0},
-        {".W1+", " Widerstandsmoment          W┴+ = %12.2f cm╬/3╬r\n", 1},
-        {".W1-", " Widerstandsmoment          W┴- = %12.2f cm╬/3╬r\n", 1},
-        {".W2+", " Widerstandsmoment          WË+ = %12.2f cm╬/3╬r\n", 1},
-        {".W2-", " Widerstandsmoment          WË- = %12.2f cm╬/3╬r\n", 1},
+        {".I11", " Biegeträgheitsmoment       I╬\\" G_ETA "╬r  = %12.2f cm╬/4╬r\n", 0},
+        {".I22", " Biegeträgheitsmoment       I╬\\" G_ZETA "╬r  = %12.2f cm╬/4╬r\n", 0},
+        {".W1+", " Widerstandsmoment          W" G_ETA "+ = %12.2f cm╬/3╬r\n", 1},
+        {".W1-", " Widerstandsmoment          W" G_ETA "- = %12.2f cm╬/3╬r\n", 1},
+        {".W2+", " Widerstandsmoment          W" G_ZETA "+ = %12.2f cm╬/3╬r\n", 1},
+        {".W2-", " Widerstandsmoment          W" G_ZETA "- = %12.2f cm╬/3╬r\n", 1},
         {".IT_", " Torsionsträgheitsmoment    I╬\\T╬r  = %12.2f cm╬/4╬r\n", 0},
     };
     _Value_Lines(stream, s, VALUES, 8);
     if (flags & IMPORT_PRINT_SHEAR_CENTRE) {
-        /* "ð" is the print font's omega */
         static const ValueLine WARPING[] = {
-            {".CM_", " Wölbträgheitsmoment        I╬\\ð╬r  = %12.2f cm╬/6╬r\n", 0},
+            {".CM_", " Wölbträgheitsmoment        I╬\\" G_OMEGA "╬r  = %12.2f cm╬/6╬r\n", 0},
             {".iM_", " Querschnittsstrecke        i╬\\M╬r  = %12.2f cm\n", 0},
-            {".r1_", " Querschnittsstrecke        r╬\\┴╬r  = %12.2f cm\n", 0},
-            {".r2_", " Querschnittsstrecke        r╬\\Ë╬r  = %12.2f cm\n", 0},
-            {".rom", " Querschnittsstrecke        r╬\\ð╬r  = %12.2f\n", 0},
+            {".r1_", " Querschnittsstrecke        r╬\\" G_ETA "╬r  = %12.2f cm\n", 0},
+            {".r2_", " Querschnittsstrecke        r╬\\" G_ZETA "╬r  = %12.2f cm\n", 0},
+            {".rom", " Querschnittsstrecke        r╬\\" G_OMEGA "╬r  = %12.2f\n", 0},
         };
         _Value_Lines(stream, s, WARPING, 5);
     }
@@ -236,13 +236,13 @@ void Print_Thick_Walled_Section(PrintStream* stream, const ImportedSection* s)
     Print_to_Stream(stream, " Kennwerte\n");
     static const ValueLine VALUES[] = {
         {".A__", "     Querschnittsfläche         A   = %12.2f cm╬/2╬r\n", 0},
-        {".ALF", "     Hauptachsenwinkel          ║   = %12.2f °\n", 0},
-        {".I11", "     Trägheitsmoment            I╬\\┴╬r  = %12.2f cm╬/4╬r\n", 0},
-        {".I22", "     Trägheitsmoment            I╬\\Ë╬r  = %12.2f cm╬/4╬r\n", 0},
-        {".W1+", "     Widerstandsmoment          W┴+ = %12.2f cm╬/3╬r\n", 1},
-        {".W1-", "     Widerstandsmoment          W┴- = %12.2f cm╬/3╬r\n", 1},
-        {".W2+", "     Widerstandsmoment          WË+ = %12.2f cm╬/3╬r\n", 1},
-        {".W2-", "     Widerstandsmoment          WË- = %12.2f cm╬/3╬r\n", 1},
+        {".ALF", "     Hauptachsenwinkel          " G_ALPHA "   = %12.2f °\n", 0},
+        {".I11", "     Trägheitsmoment            I╬\\" G_ETA "╬r  = %12.2f cm╬/4╬r\n", 0},
+        {".I22", "     Trägheitsmoment            I╬\\" G_ZETA "╬r  = %12.2f cm╬/4╬r\n", 0},
+        {".W1+", "     Widerstandsmoment          W" G_ETA "+ = %12.2f cm╬/3╬r\n", 1},
+        {".W1-", "     Widerstandsmoment          W" G_ETA "- = %12.2f cm╬/3╬r\n", 1},
+        {".W2+", "     Widerstandsmoment          W" G_ZETA "+ = %12.2f cm╬/3╬r\n", 1},
+        {".W2-", "     Widerstandsmoment          W" G_ZETA "- = %12.2f cm╬/3╬r\n", 1},
     };
     _Value_Lines(stream, s, VALUES, 8);
     Print_to_Stream(stream, "#END_OF_TEXT\n");

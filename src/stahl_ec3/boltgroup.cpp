@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/print_symbols.h"
 #include "stahl_ec3/verdict.h"
 
 double Compute_Epsilon(double f_y, double E, PrintStream* stream)
@@ -15,7 +16,7 @@ double Compute_Epsilon(double f_y, double E, PrintStream* stream)
 
     if (stream) {
         char text[256];
-        int n = snprintf(text, sizeof text, "\xBE");
+        int n = snprintf(text, sizeof text, G_EPS);
         const bool other_E = std::fabs(E - 210000.0) > 1.0;
         if (std::fabs(235.0 / f_y) > 0.1) {
             n += snprintf(text + n, sizeof text - n, " = (235/%.0lf", f_y);
@@ -84,7 +85,7 @@ static void _Print_Group_Header(PrintStream* stream, bool weighted, double y_s, 
                     LINE_LEAD, y_s, z_s);
     Print_List_Text(stream,
                     "%sQuerschnittsfläche  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares Trägheitsmoment "
-                    "I╬\\p╬r' = \xB2" "y╬\\i╬r'² + \xB2" "z╬\\i╬r'² = %.2lf cm²\n",
+                    "I╬\\p╬r' = " G_SUM "y╬\\i╬r'² + " G_SUM "z╬\\i╬r'² = %.2lf cm²\n",
                     LINE_LEAD, MULTIPLY_SIGN, A, I * 0.01);
     Print_List_Text(stream,
                     "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  "

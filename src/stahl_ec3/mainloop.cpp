@@ -11,6 +11,7 @@
 #include "nad/nad_infile.h"
 #include "nad/nad_select.h"
 #include "platform/hostfs.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/drawhelp.h"
 #include "stahl_ec3/enddlg.h"
@@ -176,7 +177,7 @@ static void _Add_Utilisation(int view, int mid, int y)
         snprintf(value, sizeof value, "%.3lf  > 1  nicht ok !!", U);
         colour = UI_RED;
     } else {
-        snprintf(value, sizeof value, "%.3lf  \xF3 1  ok", U);
+        snprintf(value, sizeof value, "%.3lf  " G_LE " 1  ok", U);
         colour = UI_GREEN;
     }
     Add_Caption_to_View(view, mid + 10, y, "maximale Ausnutzung", UI_FONT_HEADING, UI_BLACK, 0);

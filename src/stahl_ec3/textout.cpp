@@ -8,6 +8,7 @@
 #include "kwvlib/kwvstdio.h"
 #include "kwvlib/kwvtext.h"
 #include "platform/hostfs.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 
 /* Largest formatted text of one Print_List_Text call is 999 characters;
@@ -680,7 +681,7 @@ const char* Relation_Sign_LE(float a, float b)
     if (a < b)
         return "<";
     if (a == b)
-        return "\xF3";
+        return G_LE;
     return ">";
 }
 
@@ -689,7 +690,7 @@ const char* Relation_Sign_GE(float a, float b)
     if (a > b)
         return ">";
     if (a == b)
-        return "\xF2";
+        return G_GE;
     return "<";
 }
 

@@ -15,6 +15,7 @@
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "nad/nad.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -50,7 +51,7 @@ static void _Derive_From_Profile(BeamFlangeCompressionRecord* rec, PrintStream* 
         if (s) {
             Print_List_Text(s, "%s", LINE_LEAD);
             Print_List_Text(s, "Höhe des Trägers h╬\\b╬r = %.1lf mm > 600 mm", rec->h);
-            Print_List_Text(s, "  \x88  Annahme: t'╬\\w,v╬r = 0.2%st╬\\w,v╬r = %.2lf mm (für W╬\\el╬r, W╬\\pl╬r)\n",
+            Print_List_Text(s, "  " G_ARROW "  Annahme: t'╬\\w,v╬r = 0.2%st╬\\w,v╬r = %.2lf mm (für W╬\\el╬r, W╬\\pl╬r)\n",
                             MULTIPLY_SIGN, p->t_w);
         }
     }
@@ -60,14 +61,14 @@ static void _Derive_From_Profile(BeamFlangeCompressionRecord* rec, PrintStream* 
         const double z = std::max(p->z_s, rec->h - p->z_s);
         rec->W = z > 0.0 ? p->I_y / z : 0.0;
         if (lines && rec->section_class == 3)
-            Print_List_Text(s, "%selastisches Widerstandsmoment W╬\\el,min╬r = %.3lf cm\xFA\n", LINE_LEAD, rec->W * 0.001);
+            Print_List_Text(s, "%selastisches Widerstandsmoment W╬\\el,min╬r = %.3lf cm" G_CUBE "\n", LINE_LEAD, rec->W * 0.001);
         else if (lines && rec->section_class == 4)
-            Print_List_Text(s, "%seffektives Widerstandsmoment W╬\\eff,min╬r = W╬\\el,min╬r = %.2lf cm\xFA\n", LINE_LEAD,
+            Print_List_Text(s, "%seffektives Widerstandsmoment W╬\\eff,min╬r = W╬\\el,min╬r = %.2lf cm" G_CUBE "\n", LINE_LEAD,
                             rec->W * 0.001);
     } else {
         rec->W = p->W_pl_y;
         if (lines && rec->section_class >= 1)
-            Print_List_Text(s, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm\xFA\n", LINE_LEAD, rec->W * 0.001);
+            Print_List_Text(s, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm" G_CUBE "\n", LINE_LEAD, rec->W * 0.001);
     }
 
     p->t_w = t_w;
@@ -191,21 +192,21 @@ static void _Moment_Line(PrintStream* s, int section_class, const char* red_text
     switch (section_class) {
     case 1:
     case 2:
-        Print_List_Text(s, "%sTragfähigkeit M╬\\c,Rd╬r = M╬\\pl,Rd╬r = (W╬\\pl╬r%sf╬\\y%s╬r) / \xC0╬\\M0╬r = %.2lf kNm",
+        Print_List_Text(s, "%sTragfähigkeit M╬\\c,Rd╬r = M╬\\pl,Rd╬r = (W╬\\pl╬r%sf╬\\y%s╬r) / " G_GAMMA "╬\\M0╬r = %.2lf kNm",
                         LINE_LEAD, MULTIPLY_SIGN, red_text, M_c_Rd * 1e-6);
-        Print_List_Text(s, ",  W╬\\pl╬r = %.2lf cm\xFA", W * 0.001);
+        Print_List_Text(s, ",  W╬\\pl╬r = %.2lf cm" G_CUBE, W * 0.001);
         Print_List_Text(s, "\n");
         break;
     case 3:
-        Print_List_Text(s, "%sTragfähigkeit M╬\\c,Rd╬r = M╬\\el,Rd╬r = (W╬\\el,min╬r%sf╬\\y%s╬r) / \xC0╬\\M0╬r = %.2lf kNm",
+        Print_List_Text(s, "%sTragfähigkeit M╬\\c,Rd╬r = M╬\\el,Rd╬r = (W╬\\el,min╬r%sf╬\\y%s╬r) / " G_GAMMA "╬\\M0╬r = %.2lf kNm",
                         LINE_LEAD, MULTIPLY_SIGN, red_text, M_c_Rd * 1e-6);
-        Print_List_Text(s, ",  W╬\\el,min╬r = %.2lf cm\xFA", W * 0.001);
+        Print_List_Text(s, ",  W╬\\el,min╬r = %.2lf cm" G_CUBE, W * 0.001);
         Print_List_Text(s, "\n");
         break;
     case 4:
-        Print_List_Text(s, "%sTragfähigkeit M╬\\c,Rd╬r = (W╬\\eff,min╬r%sf╬\\y%s╬r) / \xC0╬\\M0╬r = %.2lf kNm",
+        Print_List_Text(s, "%sTragfähigkeit M╬\\c,Rd╬r = (W╬\\eff,min╬r%sf╬\\y%s╬r) / " G_GAMMA "╬\\M0╬r = %.2lf kNm",
                         LINE_LEAD, MULTIPLY_SIGN, red_text, M_c_Rd * 1e-6);
-        Print_List_Text(s, ",  W╬\\eff,min╬r = %.2lf cm\xFA", W * 0.001);
+        Print_List_Text(s, ",  W╬\\eff,min╬r = %.2lf cm" G_CUBE, W * 0.001);
         Print_List_Text(s, "\n");
         break;
     default:
@@ -221,21 +222,21 @@ static void _Force_Line(PrintStream* s, double F)
 /* "V_Ed = .. kN ≤ 0.5·V_pl,Rd = .. kN  → kein Einfluss" */
 static void _No_Influence(PrintStream* s, double V, double V_pl_Rd)
 {
-    Print_List_Text(s, "V╬\\Ed╬r = %.1lf kN \xF3 %.1lf%sV╬\\pl,Rd╬r = %.1lf kN  \x88  kein Einfluss", V * 0.001, 0.5,
+    Print_List_Text(s, "V╬\\Ed╬r = %.1lf kN " G_LE " %.1lf%sV╬\\pl,Rd╬r = %.1lf kN  " G_ARROW "  kein Einfluss", V * 0.001, 0.5,
                     MULTIPLY_SIGN, 0.5 * V_pl_Rd * 0.001);
 }
 
 static void _Reduce_Line(PrintStream* s, double V_pl_Rd)
 {
-    Print_List_Text(s, "V╬\\Ed╬r > %.1lf%sV╬\\pl,Rd╬r = %.1lf kN  \x88  Streckgrenze abmindern !\n", 0.5, MULTIPLY_SIGN,
+    Print_List_Text(s, "V╬\\Ed╬r > %.1lf%sV╬\\pl,Rd╬r = %.1lf kN  " G_ARROW "  Streckgrenze abmindern !\n", 0.5, MULTIPLY_SIGN,
                     0.5 * V_pl_Rd * 0.001);
 }
 
 static void _Reduced_Yield_Line(PrintStream* s, double f_y_red)
 {
-    Print_List_Text(s, "f╬\\y,red╬r = (1-\xCB)%sf╬\\y╬r = %.1lf N/mm²", MULTIPLY_SIGN, f_y_red);
+    Print_List_Text(s, "f╬\\y,red╬r = (1-" G_RHO ")%sf╬\\y╬r = %.1lf N/mm²", MULTIPLY_SIGN, f_y_red);
     if (f_y_red < 0.001)
-        Print_List_Text(s, " \xF3 0 %s╬r", Error_Mark_Markup());
+        Print_List_Text(s, " " G_LE " 0 %s╬r", Error_Mark_Markup());
 }
 
 /* Flange welds for the force that does not pass by contact; returns the
@@ -300,7 +301,7 @@ static double _Check_Welds(BeamFlangeCompressionRecord* rec, PrintStream* s, int
                 else
                     Print_List_Text(s, "beidseitige Kehlnaht mit a = %.1lf mm", rec->a_f);
                 Print_List_Text(s, ",  Nahtlänge l╬\\w╬r = %.1lf mm", rec->b_f);
-                Print_List_Text(s, ",  Flanschwinkel \xDA = %.1lf°", 90.0 - rec->alpha_f);
+                Print_List_Text(s, ",  Flanschwinkel " G_THETA_2 " = %.1lf°", 90.0 - rec->alpha_f);
                 Print_List_Text(s, "\n");
             }
         }
@@ -310,7 +311,7 @@ static double _Check_Welds(BeamFlangeCompressionRecord* rec, PrintStream* s, int
         if (U_max >= 1.001) {
             F = F / U_max;
             if (s) {
-                Print_List_Text(s, "%s \x88  F╬\\c,f,Rd╬r / max U = %.2lf kN", LINE_LEAD, F * 0.001);
+                Print_List_Text(s, "%s " G_ARROW "  F╬\\c,f,Rd╬r / max U = %.2lf kN", LINE_LEAD, F * 0.001);
                 if (detail >= DETAIL_STANDARD)
                     Print_List_Text(s, " %s", Warning_Mark_Markup());
                 Print_List_Text(s, "\n");
@@ -360,7 +361,7 @@ int Beam_Flange_Compression_Compute(BeamFlangeCompressionRecord* rec, PrintStrea
             } else {
                 _Reduce_Line(s, V_pl_Rd);
                 _Reduced_Yield_Line(s, f_y_red);
-                Print_List_Text(s, "  mit  \xCB = %.3lf", rho);
+                Print_List_Text(s, "  mit  " G_RHO " = %.3lf", rho);
                 Print_List_Text(s, "\n");
             }
         } else if (s && detail >= DETAIL_FULL) {
@@ -369,7 +370,7 @@ int Beam_Flange_Compression_Compute(BeamFlangeCompressionRecord* rec, PrintStrea
             Print_List_Text(s, "%s", BENDING_WITH_SHEAR);
             Print_List_Text(s, "\n");
             Set_Paragraph_Indent(indent + 0.3);
-            Print_List_Text(s, "%sV╬\\pl,Rd╬r = A╬\\v╬r%s(f╬\\y╬r/3╬/1/2╬r) / \xC0╬\\M0╬r = %.1lf kN,  A╬\\v╬r = %.2lf cm²\n",
+            Print_List_Text(s, "%sV╬\\pl,Rd╬r = A╬\\v╬r%s(f╬\\y╬r/3╬/1/2╬r) / " G_GAMMA "╬\\M0╬r = %.1lf kN,  A╬\\v╬r = %.2lf cm²\n",
                             LINE_LEAD, MULTIPLY_SIGN, V_pl_Rd * 0.001, rec->A_v * 0.01);
             Print_List_Text(s, "%s", LINE_LEAD);
             if (!reduce) {
@@ -380,7 +381,7 @@ int Beam_Flange_Compression_Compute(BeamFlangeCompressionRecord* rec, PrintStrea
                 _Reduce_Line(s, V_pl_Rd);
                 Print_List_Text(s, "%sf = V╬\\Ed╬r/(%.1lf%sV╬\\pl,Rd╬r) = %.3lf %s 1  mit  V╬\\Ed╬r = %.1lf kN", LINE_LEAD,
                                 0.5, MULTIPLY_SIGN, f, Relation_Sign_LE((float)f, 1.0f), V * 0.001);
-                Print_List_Text(s, " \x88  \xCB = (f-1)² = %.3lf", rho);
+                Print_List_Text(s, " " G_ARROW "  " G_RHO " = (f-1)² = %.3lf", rho);
                 Print_List_Text(s, "\n");
                 Print_List_Text(s, "%s", LINE_LEAD);
                 _Reduced_Yield_Line(s, f_y_red);
@@ -543,11 +544,11 @@ void Beam_Flange_Compression_Print_Input(BeamFlangeCompressionRecord* rec, Print
     Print_List_Text(s, "\n");
     if (!rec->profile_flag) {
         if (rec->section_class < 3)
-            Print_List_Text(s, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm\xFA\n", LINE_LEAD, rec->W * 0.001);
+            Print_List_Text(s, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm" G_CUBE "\n", LINE_LEAD, rec->W * 0.001);
         else if (rec->section_class == 3)
-            Print_List_Text(s, "%selastisches Widerstandsmoment W╬\\el,min╬r = %.3lf cm\xFA\n", LINE_LEAD, rec->W * 0.001);
+            Print_List_Text(s, "%selastisches Widerstandsmoment W╬\\el,min╬r = %.3lf cm" G_CUBE "\n", LINE_LEAD, rec->W * 0.001);
         else
-            Print_List_Text(s, "%seffektives Widerstandsmoment W╬\\eff╬r = %.3lf cm\xFA\n", LINE_LEAD, rec->W * 0.001);
+            Print_List_Text(s, "%seffektives Widerstandsmoment W╬\\eff╬r = %.3lf cm" G_CUBE "\n", LINE_LEAD, rec->W * 0.001);
     }
 
     if (std::fabs(rec->V_Ed) > 0.001) {
@@ -564,7 +565,7 @@ void Beam_Flange_Compression_Print_Input(BeamFlangeCompressionRecord* rec, Print
         else
             Print_List_Text(s, "durchgeschweißt");
         if (std::fabs(rec->alpha_f) > 0.01)
-            Print_List_Text(s, ",  Flanschneigung \xBA╬\\f╬r = %.1lf°", rec->alpha_f);
+            Print_List_Text(s, ",  Flanschneigung " G_ALPHA "╬\\f╬r = %.1lf°", rec->alpha_f);
         if (rec->contact_share > 0.001)
             Print_List_Text(s, ",  %.0lf%% Spannungsabtrag über Druckkontakt", rec->contact_share * 100.0);
         Print_List_Text(s, "\n");
@@ -581,10 +582,10 @@ void Beam_Flange_Compression_Print_Input(BeamFlangeCompressionRecord* rec, Print
         }
     }
 
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwert%s:  \xC0╬\\M0╬r = %.2lf", LINE_LEAD, rec->welds ? "e" : "",
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwert%s:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, rec->welds ? "e" : "",
                     rec->gamma_M0);
     if (rec->welds)
-        Print_List_Text(s, ",  \xC0╬\\M2╬r = %.2lf", rec->gamma_M2);
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", rec->gamma_M2);
     Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

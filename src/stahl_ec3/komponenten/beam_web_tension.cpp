@@ -12,6 +12,7 @@
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "material/steel_plate.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -160,7 +161,7 @@ static double _Weld_Resistance(BeamWebTensionRecord* rec, PrintStream* s, int de
                 Print_List_Text(s, " %s", Warning_Mark_Markup());
             Print_List_Text(s, "\n");
         } else {
-            Print_List_Text(s, "  (\xF2 %.2lf kN, nicht maßgebend)\n", F_t_wb_Rd * 0.001);
+            Print_List_Text(s, "  (" G_GE " %.2lf kN, nicht maßgebend)\n", F_t_wb_Rd * 0.001);
         }
     }
     return F_t_w_Rd;
@@ -198,7 +199,7 @@ int Beam_Web_Tension_Compute(BeamWebTensionRecord* rec, PrintStream* s, int deta
             Print_List_Text(s, "╬H");
         Print_List_Text(s, "Tragfähigkeit eines Trägerstegs mit Zugbeanspruchung\n");
         Set_Paragraph_Indent(indent + 0.3);
-        Print_List_Text(s, "%sF╬\\t,wb,Rd╬r = b╬\\eff,t,wb╬r%st╬\\wb╬r%sf╬\\y,wb╬r / \xC0╬\\M0╬r = %.2lf kN", LINE_LEAD,
+        Print_List_Text(s, "%sF╬\\t,wb,Rd╬r = b╬\\eff,t,wb╬r%st╬\\wb╬r%sf╬\\y,wb╬r / " G_GAMMA "╬\\M0╬r = %.2lf kN", LINE_LEAD,
                         MULTIPLY_SIGN, MULTIPLY_SIGN, F * 0.001);
         if (detail >= DETAIL_FULL)
             Print_List_Text(s, ",  f╬\\y,wb╬r = %.1lf N/mm²", f_y);
@@ -295,7 +296,7 @@ void Beam_Web_Tension_Print_Input(BeamWebTensionRecord* rec, PrintStream* s, int
         Print_List_Text(s, "%sStegdicke t╬\\wb╬r = %.1lf mm,  ", LINE_LEAD, rec->t_wb);
         Print_Steel_Material(&rec->material, s, 0, info, "");
     }
-    Print_List_Text(s, "%seffektive Breite des Trägerstegs mit Zug b╬\\eff,t,wb╬r = %.1lf mm  (i.A. \xB2l╬\\eff╬r aus Grundkomponente 5)\n",
+    Print_List_Text(s, "%seffektive Breite des Trägerstegs mit Zug b╬\\eff,t,wb╬r = %.1lf mm  (i.A. " G_SUM "l╬\\eff╬r aus Grundkomponente 5)\n",
                     LINE_LEAD, rec->b_eff);
 
     const int welds = rec->welds && rec->a_w > 0.1;
@@ -321,9 +322,9 @@ void Beam_Web_Tension_Print_Input(BeamWebTensionRecord* rec, PrintStream* s, int
         Print_List_Text(s, "%sDie Schweißnähte werden bei Ermittlung der Zugtragfähigkeit nicht berücksichtigt.\n", LINE_LEAD);
     }
 
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  \xC0╬\\M0╬r = %.2lf", LINE_LEAD, rec->gamma_M0);
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, rec->gamma_M0);
     if (welds)
-        Print_List_Text(s, ",  \xC0╬\\M2╬r = %.2lf", rec->gamma_M2);
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", rec->gamma_M2);
     Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

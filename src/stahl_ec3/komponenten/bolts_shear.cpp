@@ -6,6 +6,7 @@
 #include "fasteners/fastconn.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -131,7 +132,7 @@ static int _Compute_Tension(BoltsShearRecord* rec, PrintStream* s, int detail)
         if (detail <= DETAIL_MINIMAL)
             Print_List_Text(s, "%sF╬\\t,Rd╬r = %.2lf kN\n", LINE_LEAD, rec->F_t_Rd * 0.001);
         else if (n > 1)
-            Print_List_Text(s, "%sZugtragfähigkeit für %d Schrauben:  \xB2" "F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n",
+            Print_List_Text(s, "%sZugtragfähigkeit für %d Schrauben:  " G_SUM "F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n",
                             LINE_LEAD, n, n, MULTIPLY_SIGN, rec->F_t_Rd * 0.001);
     }
     return Print_Resistance_End(s, rec->F_t_Rd);
@@ -196,14 +197,14 @@ int Bolts_Shear_Compute(BoltsShearRecord* rec, PrintStream* s, int detail)
         if (detail <= DETAIL_MINIMAL) {
             Print_List_Text(s, "%sF╬\\v,Rd╬r = %.2lf kN\n", LINE_LEAD, value * 0.001);
         } else if (n > 1) {
-            Print_List_Text(s, "%sAbschertragfähigkeit für %d Schraube%s (%d-schnittig):  \xB2" "F╬\\v,Rd╬r = %d%s",
+            Print_List_Text(s, "%sAbschertragfähigkeit für %d Schraube%s (%d-schnittig):  " G_SUM "F╬\\v,Rd╬r = %d%s",
                             LINE_LEAD, n, "n", m, n, MULTIPLY_SIGN);
             /* the friction surfaces are already in F_s,Rd: no factor m */
             if (m > 1 && !slip)
                 Print_List_Text(s, "%d%s", m, MULTIPLY_SIGN);
             Print_List_Text(s, "F╬\\%s,Rd╬r = %.2lf kN\n", symbol, value * 0.001);
         } else if (m > 1) {
-            Print_List_Text(s, "%sAbschertragfähigkeit je Schraube (%d-schnittig):  \xB2" "F╬\\v,Rd╬r = ", LINE_LEAD, m);
+            Print_List_Text(s, "%sAbschertragfähigkeit je Schraube (%d-schnittig):  " G_SUM "F╬\\v,Rd╬r = ", LINE_LEAD, m);
             if (!slip)
                 Print_List_Text(s, "%d%s", m, MULTIPLY_SIGN);
             Print_List_Text(s, "F╬\\%s,Rd╬r = %.2lf kN\n", symbol, value * 0.001);
@@ -301,7 +302,7 @@ void Bolts_Shear_Print_Input(BoltsShearRecord* rec, PrintStream* s, int info)
                            "L╬\\j╬r = %.1lf mm\n",
                         LINE_LEAD, rec->L_j);
     if (rec->fastener.slip_resistant)
-        Print_List_Text(s, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl \xC6 = %.2lf)\n", LINE_LEAD,
+        Print_List_Text(s, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl " G_MU " = %.2lf)\n", LINE_LEAD,
                         Get_Slip_Class_Letter(rec->slip_class), Get_Slip_Factor_Mu(rec->slip_class));
     if (rec->shear_with_tension) {
         Print_List_Text(s, "%sAbscheren mit Zug", LINE_LEAD);
@@ -311,9 +312,9 @@ void Bolts_Shear_Print_Input(BoltsShearRecord* rec, PrintStream* s, int info)
     if (rec->n > 1)
         Print_List_Text(s, "%sAnzahl Schrauben n╬\\s╬r = %d\n", LINE_LEAD, rec->n);
 
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  \xC0╬\\M2╬r = %.2lf", LINE_LEAD, rec->gamma_M2);
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, rec->gamma_M2);
     if (rec->fastener.preloaded && rec->fastener.slip_resistant)
-        Print_List_Text(s, ",  \xC0╬\\M3╬r = %.2lf", rec->gamma_M3);
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M3╬r = %.2lf", rec->gamma_M3);
     Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

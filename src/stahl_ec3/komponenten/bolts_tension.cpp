@@ -5,6 +5,7 @@
 #include "fasteners/fastconn.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -154,14 +155,14 @@ int Bolts_Tension_Compute(BoltsTensionRecord* rec, PrintStream* s, int detail)
             Print_List_Text(s, "\n");
         } else if (n > 1) {
             if (both)
-                Print_List_Text(s, "%sZug-/Durchstanztragfähigkeit für %d Schrauben:  \xB2" "F╬\\tp,Rd╬r = "
+                Print_List_Text(s, "%sZug-/Durchstanztragfähigkeit für %d Schrauben:  " G_SUM "F╬\\tp,Rd╬r = "
                                    "%d%smin(F╬\\t,Rd╬r, B╬\\p,Rd╬r) = %.2lf kN\n",
                                 LINE_LEAD, n, n, MULTIPLY_SIGN, kN);
             else if (rec->check_tension)
-                Print_List_Text(s, "%sZugtragfähigkeit für %d Schrauben:  \xB2" "F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n",
+                Print_List_Text(s, "%sZugtragfähigkeit für %d Schrauben:  " G_SUM "F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n",
                                 LINE_LEAD, n, n, MULTIPLY_SIGN, kN);
             else
-                Print_List_Text(s, "%sDurchstanztragfähigkeit für %d Schrauben:  \xB2" "B╬\\p,Rd╬r = "
+                Print_List_Text(s, "%sDurchstanztragfähigkeit für %d Schrauben:  " G_SUM "B╬\\p,Rd╬r = "
                                    "%d%sB╬\\p,Rd╬r = %.2lf kN\n",
                                 LINE_LEAD, n, n, MULTIPLY_SIGN, kN);
         } else if (both) {
@@ -250,9 +251,9 @@ void Bolts_Tension_Print_Input(BoltsTensionRecord* rec, PrintStream* s, int info
     if (rec->n > 1)
         Print_List_Text(s, "%sAnzahl Schrauben n╬\\s╬r = %d\n", LINE_LEAD, rec->n);
 
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  \xC0╬\\M2╬r = %.2lf", LINE_LEAD, rec->gamma_M2);
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, rec->gamma_M2);
     if (rec->fastener.slip_resistant)
-        Print_List_Text(s, ",  \xC0╬\\M7╬r = %.2lf", rec->gamma_M7);
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M7╬r = %.2lf", rec->gamma_M7);
     Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

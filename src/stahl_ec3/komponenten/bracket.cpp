@@ -6,6 +6,7 @@
 
 #include "fasteners/weld_connection.h"
 #include "material/partial_factors.h"
+#include "platform/print_symbols.h"
 #include "profiles/profile_class.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/plate.h"
@@ -36,7 +37,7 @@ double _Verdict(PrintStream* s, double F_Ed, double F_Rd, const char* unit)
     if (U > 1.0 && U < 1.001)
         U = 1.0;
     if (s)
-        Print_List_Text(s, "%sF╬\\Ed╬r = %.2lf %s  %s  F╬\\Rd╬r = %.2lf %s  \x88  U = %.3lf  %s  1  %s\n", LINE_LEAD,
+        Print_List_Text(s, "%sF╬\\Ed╬r = %.2lf %s  %s  F╬\\Rd╬r = %.2lf %s  " G_ARROW "  U = %.3lf  %s  1  %s\n", LINE_LEAD,
                         F_Ed * 0.001, unit, Relation_Sign_LE((float)F_Ed, (float)F_Rd), F_Rd * 0.001, unit, U,
                         Relation_Sign_LE((float)U, 1.0f), U <= 1.0 ? Ok_Markup() : Not_Ok_Markup());
     return U;
@@ -245,7 +246,7 @@ int Check_Bracket(const ProfileRecord* profile, int load_case, int weld_method, 
             }
             if (detail >= 1) {
                 Print_List_Text(s, "%s", LINE_LEAD);
-                Print_List_Text(s, c.directional ? "Bemessungsgröße:  F╬\\Ed╬r(╠╬\\%s╬r) = " : "Bemessungsgröße:  F╬\\Ed╬r = ",
+                Print_List_Text(s, c.directional ? "Bemessungsgröße:  F╬\\Ed╬r(" G_SIGMA "╬\\%s╬r) = " : "Bemessungsgröße:  F╬\\Ed╬r = ",
                                 "s");
                 if (!butt)
                     Print_List_Text(s, "0.5%s", MULTIPLY_SIGN);
@@ -280,7 +281,7 @@ int Check_Bracket(const ProfileRecord* profile, int load_case, int weld_method, 
             }
             Print_List_Text(s, "%s", LINE_LEAD);
             if (c.directional)
-                Print_List_Text(s, "Bemessungsgröße:  F╬\\Ed╬r(Í╬\\%s╬r) = F / ", "p");
+                Print_List_Text(s, "Bemessungsgröße:  F╬\\Ed╬r(" G_TAU "╬\\%s╬r) = F / ", "p");
             else
                 Print_List_Text(s, "Bemessungsgröße:  F╬\\Ed╬r = F / ");
             if (web_butt)

@@ -9,6 +9,7 @@
 #include "fasteners/weld.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/textout.h"
@@ -253,10 +254,10 @@ static int _Check_Stiffeners(ColumnFlangeRecord* rec, PrintStream* s, int msgbox
             const double p_k = rec->p_st[k - 1];
             if (p_k < A[k - 1] + 0.001) {
                 if (s)
-                    Print_List_Text(s, "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm \xF3 t╬\\st╬r = %.1lf mm\n",
+                    Print_List_Text(s, "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm " G_LE " t╬\\st╬r = %.1lf mm\n",
                                     LINE_LEAD, k, k + 1, p_k, A[k - 1]);
                 if (msgbox)
-                    PrintMessage("Abstand zwischen den Steifen pst,%d-%d = %.1lf mm \xF3 %.1lf mm", k, k + 1, p_k,
+                    PrintMessage("Abstand zwischen den Steifen pst,%d-%d = %.1lf mm " G_LE " %.1lf mm", k, k + 1, p_k,
                                  A[k - 1]);
                 error = 1;
             }
@@ -380,7 +381,7 @@ static int _Check_Bolted(ColumnFlangeRecord* rec, PrintStream* s, int msgbox)
         rec->n_st = 2;
         if (rec->e_fb < 0.001) {
             if (s)
-                Print_List_Text(s, "%sDie erste Schraubenreihe befindet sich nicht am Flanschwinkel (e╬\\fb╬r \xF3 0)\n",
+                Print_List_Text(s, "%sDie erste Schraubenreihe befindet sich nicht am Flanschwinkel (e╬\\fb╬r " G_LE " 0)\n",
                                 LINE_LEAD);
             if (msgbox)
                 PrintMessage("%s", "Die erste Schraubenreihe befindet sich nicht am Flanschwinkel");
@@ -826,7 +827,7 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* rec, PrintStream* s, int info)
         }
         Print_List_Text(s, "\n");
     }
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  \xC0╬\\M0╬r = %.2lf,  \xC0╬\\M2╬r = %.2lf,  \xC0╬\\M7╬r = %.2lf",
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf,  " G_GAMMA "╬\\M7╬r = %.2lf",
                     LINE_LEAD, rec->gamma_M0, rec->gamma_M2, rec->gamma_M7);
     Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     return Print_List_Text(s, "\n");

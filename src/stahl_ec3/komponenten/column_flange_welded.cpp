@@ -8,6 +8,7 @@
 
 #include "fasteners/weld_connection.h"
 #include "material/partial_factors.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/komponenten/stiffener_rib.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/prtctrl.h"
@@ -33,7 +34,7 @@ double Compute_Welded_Flange_Beff(const SteelPlate* plate, int weld_option, Prin
     const double k = k_0 > 1 ? 1 : k_0;
     double b_eff = t_w + 2 * s_w + 7 * k * t_f;
     if (s && detail >= 2) {
-        Print_List_Text(s, "%sBeiwert k = (t╬\\f╬r/t╬\\p╬r)%s(f╬\\yf╬r/f╬\\yp╬r) = %.2lf %s 1.0  \x88  k = %.2lf\n", LINE_LEAD,
+        Print_List_Text(s, "%sBeiwert k = (t╬\\f╬r/t╬\\p╬r)%s(f╬\\yf╬r/f╬\\yp╬r) = %.2lf %s 1.0  " G_ARROW "  k = %.2lf\n", LINE_LEAD,
                         MULTIPLY_SIGN, k_0, Relation_Sign_LE((float)k_0, 1.0f), k);
         Print_List_Text(s, "%s  f╬\\yf╬r = %.1lf N/mm²,  f╬\\yp╬r = %.1lf N/mm²", LINE_LEAD, f_yf, f_yp);
         Print_List_Text(s, ",  t╬\\f╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm\n", t_f, t_p);
@@ -52,7 +53,7 @@ double Compute_Welded_Flange_Beff(const SteelPlate* plate, int weld_option, Prin
         b_eff = b_p;
         if (s && detail >= 1) {
             Set_Paragraph_Indent(indent + 0.3);
-            Print_List_Text(s, "%sb╬\\eff╬r > b╬\\p╬r  \x88  b╬\\eff╬r = b╬\\p╬r = %.1lf mm\n", LINE_LEAD, b_eff);
+            Print_List_Text(s, "%sb╬\\eff╬r > b╬\\p╬r  " G_ARROW "  b╬\\eff╬r = b╬\\p╬r = %.1lf mm\n", LINE_LEAD, b_eff);
             Set_Paragraph_Indent(indent);
         }
     }
@@ -60,7 +61,7 @@ double Compute_Welded_Flange_Beff(const SteelPlate* plate, int weld_option, Prin
         b_eff = b_c;
         if (s && detail >= 1) {
             Set_Paragraph_Indent(indent + 0.3);
-            Print_List_Text(s, "%sb╬\\eff╬r > b╬\\c╬r  \x88  b╬\\eff╬r = b╬\\c╬r = %.1lf mm\n", LINE_LEAD, b_eff);
+            Print_List_Text(s, "%sb╬\\eff╬r > b╬\\c╬r  " G_ARROW "  b╬\\eff╬r = b╬\\c╬r = %.1lf mm\n", LINE_LEAD, b_eff);
             Set_Paragraph_Indent(indent);
         }
     }
@@ -70,7 +71,7 @@ double Compute_Welded_Flange_Beff(const SteelPlate* plate, int weld_option, Prin
     const int applicable = b_eff >= b_min - 0.001;
     if (s && (detail >= 1 || !applicable)) {
         if (applicable)
-            Print_List_Text(s, "%sb╬\\eff╬r = %.2lf mm  \xF2  (f╬\\yp╬r/f╬\\up╬r)%sb╬\\p╬r = %.1lf mm", LINE_LEAD, b_eff,
+            Print_List_Text(s, "%sb╬\\eff╬r = %.2lf mm  " G_GE "  (f╬\\yp╬r/f╬\\up╬r)%sb╬\\p╬r = %.1lf mm", LINE_LEAD, b_eff,
                             MULTIPLY_SIGN, b_min);
         else
             Print_List_Text(s, "%sb╬\\eff╬r = %.2lf mm ╬H<╬r (f╬\\yp╬r/f╬\\up╬r)%sb╬\\p╬r = %.1lf mm", LINE_LEAD, b_eff,
@@ -80,7 +81,7 @@ double Compute_Welded_Flange_Beff(const SteelPlate* plate, int weld_option, Prin
         if (applicable)
             Print_List_Text(s, "  %s\n", Condition_Ok_Markup());
         else
-            Print_List_Text(s, "  \x88  Verfahren nicht anwendbar %s\n", Error_Mark_Markup());
+            Print_List_Text(s, "  " G_ARROW "  Verfahren nicht anwendbar %s\n", Error_Mark_Markup());
     }
     if (!applicable)
         return 0;
@@ -94,7 +95,7 @@ double Compute_Welded_Flange_Beff(const SteelPlate* plate, int weld_option, Prin
     PrintStream* ds = detail > 0 ? s : nullptr;
     if (ds) {
         Print_List_Text(s, "%sNachweis der Schweißnähte:\n", LINE_LEAD);
-        Print_List_Text(s, "%sFließbeanspruchbarkeit des Flanschs F╬\\Ed╬r = b╬\\eff╬r%st╬\\p╬r%sf╬\\yp╬r/\xC0╬\\M0╬r = %.2lf kN\n",
+        Print_List_Text(s, "%sFließbeanspruchbarkeit des Flanschs F╬\\Ed╬r = b╬\\eff╬r%st╬\\p╬r%sf╬\\yp╬r/" G_GAMMA "╬\\M0╬r = %.2lf kN\n",
                         LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, F_Ed * 0.001);
     }
     SteelPlate q = p;
@@ -118,10 +119,10 @@ double Compute_Welded_Flange_Beff(const SteelPlate* plate, int weld_option, Prin
        apply (rather than a ratio that would pass every check). */
     if (F_Rd <= 0.001) {
         if (ds)
-            Print_List_Text(s, "%sNachweis: F╬\\Rd╬r = 0  \x88  Verfahren nicht anwendbar %s\n", LINE_LEAD,
+            Print_List_Text(s, "%sNachweis: F╬\\Rd╬r = 0  " G_ARROW "  Verfahren nicht anwendbar %s\n", LINE_LEAD,
                             Error_Mark_Markup());
         else if (s)
-            Print_List_Text(s, "%sNachweis der Schweißnähte: F╬\\Rd╬r = 0  \x88  Verfahren nicht anwendbar %s\n",
+            Print_List_Text(s, "%sNachweis der Schweißnähte: F╬\\Rd╬r = 0  " G_ARROW "  Verfahren nicht anwendbar %s\n",
                             LINE_LEAD, Error_Mark_Markup());
         return 0;
     }
@@ -132,12 +133,12 @@ double Compute_Welded_Flange_Beff(const SteelPlate* plate, int weld_option, Prin
     if (ds) {
         Print_List_Text(s, "%sNachweis: F╬\\Ed╬r/F╬\\Rd╬r = %.3lf  %s  1", LINE_LEAD, U, Relation_Sign_LE((float)U, 1.0f));
         if (fails)
-            Print_List_Text(s, "  \x88  Verfahren nicht anwendbar %s\n", Error_Mark_Markup());
+            Print_List_Text(s, "  " G_ARROW "  Verfahren nicht anwendbar %s\n", Error_Mark_Markup());
         else
             Print_List_Text(s, "\n");
     } else if (s && fails) {
         Print_List_Text(s, "%sNachweis der Schweißnähte: U╬\\w╬r = %.3lf > 1", LINE_LEAD, U);
-        Print_List_Text(s, "  \x88  Verfahren nicht anwendbar %s\n", Error_Mark_Markup());
+        Print_List_Text(s, "  " G_ARROW "  Verfahren nicht anwendbar %s\n", Error_Mark_Markup());
     }
     return fails ? 0 : b_eff;
 }
@@ -211,7 +212,7 @@ int _Unstiffened(Welded& w, int heading, double F_st)
             Print_List_Text(s, "%s%sTragfähigkeit eines nicht ausgesteiften Stützenflanschs mit Biegung╬r  \n", LINE_LEAD,
                             detail >= 2 ? "╬H" : "");
             Set_Paragraph_Indent(indent + 0.3);
-            Print_List_Text(s, "%sF╬\\t,fc,Rd╬r = (b╬\\eff,b,fc╬r%st╬\\fb╬r%sf╬\\y,fb╬r) / \xC0╬\\M0╬r = %.1lf kN", LINE_LEAD,
+            Print_List_Text(s, "%sF╬\\t,fc,Rd╬r = (b╬\\eff,b,fc╬r%st╬\\fb╬r%sf╬\\y,fb╬r) / " G_GAMMA "╬\\M0╬r = %.1lf kN", LINE_LEAD,
                             MULTIPLY_SIGN, MULTIPLY_SIGN, F * 0.001);
             if (detail >= 2)
                 Print_List_Text(s, ",  b╬\\eff,b,fc╬r = b╬\\eff╬r = %.1lf mm", b_eff);
@@ -229,7 +230,7 @@ int _Unstiffened(Welded& w, int heading, double F_st)
             rec->F_t_fc_Rd = F_st;
             rec->b_eff_b_fc = w.b_eff_st;
             if (s)
-                Print_List_Text(s, "%s \x88  Tragfähigkeit des ausgesteiften Stützenflanschs F╬\\t,fc,Rd╬r = %.2lf kN,  b╬\\eff,b,fc╬r = %.1lf mm\n",
+                Print_List_Text(s, "%s " G_ARROW "  Tragfähigkeit des ausgesteiften Stützenflanschs F╬\\t,fc,Rd╬r = %.2lf kN,  b╬\\eff,b,fc╬r = %.1lf mm\n",
                                 LINE_LEAD, F_st * 0.001, w.b_eff_st);
         } else {
             _Not_Effective(s, detail);
@@ -254,7 +255,7 @@ int _Full_Height(Welded& w, double b_st_given)
         _Heading(s, detail, "Verstärkung des Flanschs durch zwischenliegende Quersteifen", w.indent, 0);
         Print_List_Text(s, "%sFläche der Steifen einschl. Steg A╬\\st╬r = (2%sb╬\\st╬r+t╬\\wc╬r)%st╬\\st╬r = %.2lf cm²\n",
                         LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, A_st * 0.01);
-        Print_List_Text(s, "%sTragfähigkeit eines ausgesteiften Stützenflanschs mit Biegung F╬\\t,fc,Rd╬r = A╬\\st╬r%sf╬\\y,st╬r / \xC0╬\\M0╬r = %.2lf kN",
+        Print_List_Text(s, "%sTragfähigkeit eines ausgesteiften Stützenflanschs mit Biegung F╬\\t,fc,Rd╬r = A╬\\st╬r%sf╬\\y,st╬r / " G_GAMMA "╬\\M0╬r = %.2lf kN",
                         LINE_LEAD, MULTIPLY_SIGN, F * 0.001);
         if (detail >= 2) {
             Print_List_Text(s, ",  f╬\\y,st╬r = %.1lf N/mm²\n", st.material.f_y);

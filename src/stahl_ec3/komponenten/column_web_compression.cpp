@@ -8,30 +8,13 @@
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "nad/nad.h"
+#include "platform/print_symbols.h"
 #include "profiles/profile_class.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
-
-/* Glyphs of the print font (code page 850 bytes of other meaning). */
-#define G_ALPHA  "\xBA"
-#define G_BETA   "\xBB"
-#define G_GAMMA  "\xC0"
-#define G_DELTA  "\xA3"
-#define G_LAMBDA "\xC5"
-#define G_PI     "\xC9"
-#define G_RHO    "\xCB"
-#define G_SIGMA  "\xCC"
-#define G_OMEGA  "\xD0"
-#define G_CHI    "\xBC"
-#define G_PHI    "\xA5"
-#define G_APPROX "\xF7"
-#define G_LE     "\xF3"
-#define G_GE     "\xF2"
-#define G_ARROW  "\x88"
-#define G_CUBE   "\xFA"
 
 static const char* const FILLER_NAMES[4] = { "G42", "G46", "G69", "G89" };
 

@@ -12,19 +12,11 @@
 #include "fasteners/weld_connection.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/boltgroup.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
 #include "stahl_ec3/verdict.h"
-
-/* Glyphs of the print font (code page 850 bytes of other meaning). */
-#define G_ARROW "\x88"
-#define G_DELTA "\xA3"
-#define G_EPS   "\xBE"
-#define G_ETA   "\xC1"
-#define G_GAMMA "\xC0"
-#define G_LE    "\xF3"
-#define G_CUBE  "\xFA"
 
 /* 0.9 / sqrt(3): the factor of the plastic shear resistance of the web. */
 static const double SHEAR_FACTOR = 0.5196152422706632;
@@ -252,9 +244,9 @@ static void _Indent(PrintStream* s, double step)
    the name completes "eine" and "de" ("s Stützenflanschs", "r Stegsteife"). */
 static void _Print_Moment(PrintStream* s, const char* name, const char* index, double W, double M)
 {
-    Print_List_Text(s, "%splastisches Widerstandsmoment eine%s W\xCE\\pl,%s\xCEr = b\xCE\\%s\xCEr%st\xCE\\%s\xCEr²/4 = %.2lf cm" G_CUBE "\n",
+    Print_List_Text(s, "%splastisches Widerstandsmoment eine%s W╬\\pl,%s╬r = b╬\\%s╬r%st╬\\%s╬r²/4 = %.2lf cm" G_CUBE "\n",
                     LINE_LEAD, name, index, index, MULTIPLY_SIGN, index, W * 0.001);
-    Print_List_Text(s, "%splastische Biegetragfähigkeit de%s M\xCE\\pl,%s,Rd\xCEr = (W\xCE\\pl,%s\xCEr%sf\xCE\\y,%s\xCEr) / " G_GAMMA "\xCE\\M0\xCEr = %.2lf kNm\n",
+    Print_List_Text(s, "%splastische Biegetragfähigkeit de%s M╬\\pl,%s,Rd╬r = (W╬\\pl,%s╬r%sf╬\\y,%s╬r) / " G_GAMMA "╬\\M0╬r = %.2lf kNm\n",
                     LINE_LEAD, name, index, index, MULTIPLY_SIGN, index, M * 1e-6);
 }
 
@@ -297,15 +289,15 @@ static void _Print_Plate_Arrangement(PrintStream* s, int n, int contact, int sti
     }
     Print_List_Text(s, "\n");
     if ((!e2025 || contact) && t_s > t_wc + 0.1)
-        Print_List_Text(s, "%sStegblechdicke t\xCE\\s\xCEr > t\xCE\\wc\xCEr  " G_ARROW "  t\xCE\\s\xCEr = t\xCE\\wc\xCEr = %.1lf mm\n",
+        Print_List_Text(s, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  " G_ARROW "  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n",
                         LINE_LEAD, t_wc);
     if (e2025) {
         if (n_eff == 0)
             Print_List_Text(s, "%sStegblech wird nicht berücksichtigt %s\n", LINE_LEAD, Warning_Mark_Markup());
         else if (contact)
-            Print_List_Text(s, "%sVerstärkung " G_DELTA "t\xCE\\s\xCEr = t\xCE\\s\xCEr = %.1lf mm\n", LINE_LEAD, delta_t);
+            Print_List_Text(s, "%sVerstärkung " G_DELTA "t╬\\s╬r = t╬\\s╬r = %.1lf mm\n", LINE_LEAD, delta_t);
         else
-            Print_List_Text(s, "%sVerstärkung " G_DELTA "t\xCE\\s\xCEr = 2%st\xCE\\s\xCEr = %.1lf mm\n", LINE_LEAD,
+            Print_List_Text(s, "%sVerstärkung " G_DELTA "t╬\\s╬r = 2%st╬\\s╬r = %.1lf mm\n", LINE_LEAD,
                             MULTIPLY_SIGN, delta_t);
     }
     _Indent(s, -0.3);
@@ -359,29 +351,29 @@ static double _Web_Plate_Welds(ColumnWebPanelRecord* rec, PrintStream* s, int de
         F_w = share;
 
     if (s) {
-        Print_List_Text(s, "%sTragfähigkeit der Schweißnähte:  F\xCE\\w,Rd\xCEr = ", LINE_LEAD);
+        Print_List_Text(s, "%sTragfähigkeit der Schweißnähte:  F╬\\w,Rd╬r = ", LINE_LEAD);
         if (!contact)
             Print_List_Text(s, "2%s", MULTIPLY_SIGN);
         if (detail < 1) {
             Print_List_Text(s, "%.2lf kN", F_w * 0.001);
             Print_List_Text(s, "\n");
         } else {
-            Print_List_Text(s, fillet ? "f\xCE\\vw,d\xCEr%sa%sl\xCE\\" "eff\xCEr = " : "f\xCE\\sw,d\xCEr%sa%sl\xCE\\" "eff\xCEr = ",
+            Print_List_Text(s, fillet ? "f╬\\vw,d╬r%sa%sl╬\\eff╬r = " : "f╬\\sw,d╬r%sa%sl╬\\eff╬r = ",
                             MULTIPLY_SIGN, MULTIPLY_SIGN);
             Print_List_Text(s, "%.2lf kN", F_w * 0.001);
             if (detail >= 2)
-                Print_List_Text(s, ",  a = %.1lf mm,  l\xCE\\" "eff\xCEr = %.1lf mm", rec->a_s, L);
+                Print_List_Text(s, ",  a = %.1lf mm,  l╬\\eff╬r = %.1lf mm", rec->a_s, L);
             Print_List_Text(s, "\n");
             Print_List_Text(s, "%s", LINE_LEAD);
-            Print_List_Text(s, "anteilige Schubtragfähigkeit V\xCE\\wp,Rd\xCEr'");
+            Print_List_Text(s, "anteilige Schubtragfähigkeit V╬\\wp,Rd╬r'");
             if (detail >= 2)
-                Print_List_Text(s, " = V\xCE\\wp,Rd\xCEr%s" G_DELTA "A\xCE\\%s\xCEr/A\xCE\\%s\xCEr", MULTIPLY_SIGN, index, index);
+                Print_List_Text(s, " = V╬\\wp,Rd╬r%s" G_DELTA "A╬\\%s╬r/A╬\\%s╬r", MULTIPLY_SIGN, index, index);
             Print_List_Text(s, " = %.2lf kN", share * 0.001);
             if (share <= F_w) {
                 Print_List_Text(s, "  (" G_LE " %.2lf kN, nicht maßgebend)\n", F_w * 0.001);
             } else {
                 Print_List_Text(s, "  >  %.2lf kN", F_w * 0.001);
-                Print_List_Text(s, "  " G_ARROW "  " G_DELTA "V\xCE\\wp,Rd\xCEr = %.2lf kN", (F_w - share) * 0.001);
+                Print_List_Text(s, "  " G_ARROW "  " G_DELTA "V╬\\wp,Rd╬r = %.2lf kN", (F_w - share) * 0.001);
                 Print_List_Text(s, " %s", Warning_Mark_Markup());
                 Print_List_Text(s, "\n");
             }
@@ -392,7 +384,7 @@ static double _Web_Plate_Welds(ColumnWebPanelRecord* rec, PrintStream* s, int de
     if (s && detail >= 2)
         _Indent(s, -0.3);
     if (s)
-        Print_List_Text(s, "%splastische Schubtragfähigkeit einschl. Schweißnähte:  V\xCE\\wp,Rd\xCEr = %.2lf kN\n",
+        Print_List_Text(s, "%splastische Schubtragfähigkeit einschl. Schweißnähte:  V╬\\wp,Rd╬r = %.2lf kN\n",
                         LINE_LEAD, V * 0.001);
     return V;
 }
@@ -428,7 +420,7 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
     const double t_w = rec->t_wc + delta_t;
 
     if (s && detail >= 2) {
-        Print_List_Text(s, "%s\xCEHVoraussetzung\n", LINE_LEAD);
+        Print_List_Text(s, "%s╬HVoraussetzung\n", LINE_LEAD);
         _Indent(s, 0.3);
         if (n > 0)
             _Print_Plate_Arrangement(s, n, contact, rec->stiffeners, n_eff, t_s, rec->t_wc, delta_t);
@@ -436,12 +428,12 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
     if (s && detail == 1 && e2025 && n > 0 && n_eff == 0)
         Print_List_Text(s, "%sStegblech wird nicht berücksichtigt %s\n", LINE_LEAD, Warning_Mark_Markup());
     if (s && detail >= 1 && delta_t > 0.001) {
-        Print_List_Text(s, "%sStegdicke einschl. Verstärkung t\xCE\\wc\xCEr", LINE_LEAD);
+        Print_List_Text(s, "%sStegdicke einschl. Verstärkung t╬\\wc╬r", LINE_LEAD);
         if (detail >= 2)
-            Print_List_Text(s, " = t\xCE\\wc\xCEr'+" G_DELTA "t\xCE\\s\xCEr");
+            Print_List_Text(s, " = t╬\\wc╬r'+" G_DELTA "t╬\\s╬r");
         Print_List_Text(s, " = %.1lf mm", t_w);
         if (detail >= 2)
-            Print_List_Text(s, ",  t\xCE\\wc\xCEr' = %.1lf mm", rec->t_wc);
+            Print_List_Text(s, ",  t╬\\wc╬r' = %.1lf mm", rec->t_wc);
         Print_List_Text(s, "\n");
     }
 
@@ -452,12 +444,12 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
     const int slender = lambda > limit + 0.001;
     if (s) {
         if (e2025) {
-            Print_List_Text(s, "%sSchlankheit des Stützenstegs h\xCE\\wc\xCEr/t\xCE\\wc\xCEr = %.2lf  %s  72%s" G_EPS "/" G_ETA " = %.2lf",
+            Print_List_Text(s, "%sSchlankheit des Stützenstegs h╬\\wc╬r/t╬\\wc╬r = %.2lf  %s  72%s" G_EPS "/" G_ETA " = %.2lf",
                             LINE_LEAD, lambda, Relation_Sign_LE((float)lambda, (float)limit), MULTIPLY_SIGN, limit);
             if (detail >= 2)
                 Print_List_Text(s, ",  " G_EPS " = %.2lf,  " G_ETA " = %.1lf", eps, 1.2);
         } else {
-            Print_List_Text(s, "%sSchlankheit des Stützenstegs d\xCE\\" "c\xCEr/t\xCE\\wc\xCEr = %.2lf  %s  69%s" G_EPS " = %.2lf",
+            Print_List_Text(s, "%sSchlankheit des Stützenstegs d╬\\c╬r/t╬\\wc╬r = %.2lf  %s  69%s" G_EPS " = %.2lf",
                             LINE_LEAD, lambda, Relation_Sign_LE((float)lambda, (float)limit), MULTIPLY_SIGN, limit);
             if (detail >= 2)
                 Print_List_Text(s, ",  " G_EPS " = %.2lf", eps);
@@ -474,7 +466,7 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
 
     /* Shear area with the web plates. */
     if (s && detail >= 2) {
-        Print_List_Text(s, "%s\xCEH%sfläche\n", LINE_LEAD, e2025 ? "Steg" : "Schub");
+        Print_List_Text(s, "%s╬H%sfläche\n", LINE_LEAD, e2025 ? "Steg" : "Schub");
         _Indent(s, 0.3);
     }
     const double A = Compute_Web_Plate_Area_Increase(rec->A_vc, n_eff, b_s, n_eff == 2 ? t_s : delta_t, rec->d_c,
@@ -484,7 +476,7 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
 
     /* Plastic shear resistance, 6.2.6.1 (2). */
     if (s && detail >= 2) {
-        Print_List_Text(s, "%s\xCEHplastische Schubtragfähigkeit\n", LINE_LEAD);
+        Print_List_Text(s, "%s╬Hplastische Schubtragfähigkeit\n", LINE_LEAD);
         _Indent(s, 0.3);
     }
     double V = A * f_y * SHEAR_FACTOR / gamma_M0;
@@ -492,7 +484,7 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
         if (detail < 1 && rec->stiffeners)
             Print_List_Text(s, "\n");
         else {
-            Print_List_Text(s, "%splastische Schubtragfähigkeit%s V\xCE\\wp,Rd\xCEr = (0.9%sf\xCE\\y,w\xCEr%sA\xCE\\%s\xCEr) / (3\xCE/1/2\xCEr%s" G_GAMMA "\xCE\\M0\xCEr) = %.2lf kN",
+            Print_List_Text(s, "%splastische Schubtragfähigkeit%s V╬\\wp,Rd╬r = (0.9%sf╬\\y,w╬r%sA╬\\%s╬r) / (3╬/1/2╬r%s" G_GAMMA "╬\\M0╬r) = %.2lf kN",
                             LINE_LEAD, rec->stiffeners ? " ohne Stegsteifen" : "", MULTIPLY_SIGN, MULTIPLY_SIGN,
                             e2025 ? "wp" : "v", MULTIPLY_SIGN, V * 0.001);
             Print_List_Text(s, "\n");
@@ -523,17 +515,17 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
                 _Print_Column_Flange_Moment(s, W_fc, M_fc);
                 _Print_Stiffener_Moment(s, W_st, M_st);
             }
-            Print_List_Text(s, "%szusätzliche Tragfähigkeit %s\xCE\\wp,add,Rd\xCEr = 4%sM\xCE\\pl,fc,Rd\xCEr/d\xCE\\st\xCEr = %.2lf kN",
+            Print_List_Text(s, "%szusätzliche Tragfähigkeit %s╬\\wp,add,Rd╬r = 4%sM╬\\pl,fc,Rd╬r/d╬\\st╬r = %.2lf kN",
                             LINE_LEAD, "V", MULTIPLY_SIGN, V_add * 0.001);
             if (V_add < V_limit + 10.0)
-                Print_List_Text(s, "  " G_LE "  2%s(M\xCE\\pl,fc,Rd\xCEr+M\xCE\\pl,st,Rd\xCEr)/d\xCE\\st\xCEr = %.2lf kN  %s",
+                Print_List_Text(s, "  " G_LE "  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.2lf kN  %s",
                                 MULTIPLY_SIGN, V_limit * 0.001, Condition_Ok_Markup());
             Print_List_Text(s, "\n");
             if (V_add > V_limit + 10.0) {
-                Print_List_Text(s, "%s  %s\xCE\\wp,add,Rd\xCEr  >  2%s(M\xCE\\pl,fc,Rd\xCEr+M\xCE\\pl,st,Rd\xCEr)/d\xCE\\st\xCEr = %.2lf kN  " G_ARROW "  %s\xCE\\wp,add,Rd\xCEr = %.2lf kN",
+                Print_List_Text(s, "%s  %s╬\\wp,add,Rd╬r  >  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.2lf kN  " G_ARROW "  %s╬\\wp,add,Rd╬r = %.2lf kN",
                                 LINE_LEAD, "V", MULTIPLY_SIGN, V_limit * 0.001, "V", V_limit * 0.001);
                 if (detail >= 2)
-                    Print_List_Text(s, ",  d\xCE\\st\xCEr = %.1lf mm", rec->d_st);
+                    Print_List_Text(s, ",  d╬\\st╬r = %.1lf mm", rec->d_st);
                 Print_List_Text(s, "\n");
             }
             if (detail >= 2)
@@ -543,7 +535,7 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
             V_add = V_limit;
         V += V_add;
         if (s)
-            Print_List_Text(s, "%splastische Schubtragfähigkeit mit Quersteifen V\xCE\\wp,Rd\xCEr = %.2lf kN\n", LINE_LEAD,
+            Print_List_Text(s, "%splastische Schubtragfähigkeit mit Quersteifen V╬\\wp,Rd╬r = %.2lf kN\n", LINE_LEAD,
                             V * 0.001);
     }
 
@@ -557,10 +549,10 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
                 _Indent(s, 0.3);
                 _Print_Column_Flange_Moment(s, W_fc, M_fc);
             }
-            Print_List_Text(s, "%szusätzliche Tragfähigkeit %s\xCE\\wp,add,Rd\xCEr = 4%sM\xCE\\pl,fc,Rd\xCEr/z\xCE\\wp\xCEr = %.1lf kN",
+            Print_List_Text(s, "%szusätzliche Tragfähigkeit %s╬\\wp,add,Rd╬r = 4%sM╬\\pl,fc,Rd╬r/z╬\\wp╬r = %.1lf kN",
                             LINE_LEAD, "V", MULTIPLY_SIGN, V_add * 0.001);
-            Print_List_Text(s, ",  z\xCE\\wp\xCEr");
-            Print_List_Text(s, rec->bolted ? " = h\xCE\\r\xCEr" : " = h\xCE\\" "b\xCEr-t\xCE\\" "fb\xCEr");
+            Print_List_Text(s, ",  z╬\\wp╬r");
+            Print_List_Text(s, rec->bolted ? " = h╬\\r╬r" : " = h╬\\b╬r-t╬\\fb╬r");
             Print_List_Text(s, " = %.1lf mm", z_wp);
             Print_List_Text(s, "\n");
             if (detail >= 2)
@@ -568,7 +560,7 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
         }
         V += V_add;
         if (s)
-            Print_List_Text(s, "%splastische Schubtragfähigkeit zzgl. Beitrag des Stützenflanschs V\xCE\\wp,Rd\xCEr = %.1lf kN\n",
+            Print_List_Text(s, "%splastische Schubtragfähigkeit zzgl. Beitrag des Stützenflanschs V╬\\wp,Rd╬r = %.1lf kN\n",
                             LINE_LEAD, V * 0.001);
     }
 
@@ -579,7 +571,7 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
            z_wp = d_st (welded) or h_r (bolted) it is never the smaller. */
         double V_st;
         double k = 0;
-        const char* lever = rec->bolted ? "h\xCE\\r\xCEr" : "d\xCE\\st\xCEr";
+        const char* lever = rec->bolted ? "h╬\\r╬r" : "d╬\\st╬r";
         if (!rec->bolted) {
             k = rec->two_sided ? 4.0 : 2.0;
             V_st = (4.0 * M_fc + std::fmin(k * M_fb, 4.0 * M_st)) / rec->d_st;
@@ -596,18 +588,18 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
                     _Print_Beam_Flange_Moment(s, W_fb, M_fb);
                 _Print_Stiffener_Moment(s, W_st, M_st);
             }
-            Print_List_Text(s, "%szusätzliche Tragfähigkeit %s\xCE\\wp,add,Rd\xCEr", LINE_LEAD, "V");
-            Print_List_Text(s, " = 4%sM\xCE\\pl,fc,Rd\xCEr/%s", MULTIPLY_SIGN, lever);
+            Print_List_Text(s, "%szusätzliche Tragfähigkeit %s╬\\wp,add,Rd╬r", LINE_LEAD, "V");
+            Print_List_Text(s, " = 4%sM╬\\pl,fc,Rd╬r/%s", MULTIPLY_SIGN, lever);
             if (!rec->bolted)
-                Print_List_Text(s, "+min(%.0lf%sM\xCE\\pl,fb,Rd\xCEr,4%sM\xCE\\pl,st,Rd\xCEr)/%s", k, MULTIPLY_SIGN,
+                Print_List_Text(s, "+min(%.0lf%sM╬\\pl,fb,Rd╬r,4%sM╬\\pl,st,Rd╬r)/%s", k, MULTIPLY_SIGN,
                                 MULTIPLY_SIGN, lever);
             else
-                Print_List_Text(s, "+%.0lf%sM\xCE\\pl,st,Rd\xCEr/%s", k, MULTIPLY_SIGN, lever);
+                Print_List_Text(s, "+%.0lf%sM╬\\pl,st,Rd╬r/%s", k, MULTIPLY_SIGN, lever);
             Print_List_Text(s, " = %.2lf kN", V_st * 0.001);
             if (detail >= 2)
                 Print_List_Text(s, ",  %s = %.1lf mm", lever, rec->bolted ? rec->h_r : rec->d_st);
             Print_List_Text(s, "\n");
-            Print_List_Text(s, "%sBeitrag des Stützenflanschs 4%sM\xCE\\pl,fc,Rd\xCEr/%s in V\xCE\\wp,add,Rd\xCEr enthalten, "
+            Print_List_Text(s, "%sBeitrag des Stützenflanschs 4%sM╬\\pl,fc,Rd╬r/%s in V╬\\wp,add,Rd╬r enthalten, "
                                "nicht zusätzlich angesetzt\n",
                             LINE_LEAD, MULTIPLY_SIGN, lever);
             if (detail >= 2)
@@ -615,7 +607,7 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
         }
         V += V_st;
         if (s)
-            Print_List_Text(s, "%splastische Schubtragfähigkeit mit Quersteifen V\xCE\\wp,Rd\xCEr = %.2lf kN\n",
+            Print_List_Text(s, "%splastische Schubtragfähigkeit mit Quersteifen V╬\\wp,Rd╬r = %.2lf kN\n",
                             LINE_LEAD, V * 0.001);
     }
 
@@ -767,19 +759,19 @@ int Column_Web_Panel_Print_Input(ColumnWebPanelRecord* rec, PrintStream* s, int 
         Profile_Print(&rec->column_profile, s, 1, info, 3);
     } else {
         Print_List_Text(s, "%s", LINE_LEAD);
-        Print_List_Text(s, "Profilhöhe h\xCE\\" "c\xCEr = %.1lf mm, ", rec->h_c);
-        Print_List_Text(s, "Steghöhe zwischen den Ausrundungen d\xCE\\" "c\xCEr = %.1lf mm, ", rec->d_c);
-        Print_List_Text(s, "Stegdicke t\xCE\\wc\xCEr = %.1lf mm", rec->t_wc);
+        Print_List_Text(s, "Profilhöhe h╬\\c╬r = %.1lf mm, ", rec->h_c);
+        Print_List_Text(s, "Steghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm, ", rec->d_c);
+        Print_List_Text(s, "Stegdicke t╬\\wc╬r = %.1lf mm", rec->t_wc);
         r = Print_List_Text(s, "\n");
         if (rec->n_web_plates > 0 || graphic) {
-            Print_List_Text(s, "%sFlanschdicke t\xCE\\" "fc\xCEr = %.1lf mm", LINE_LEAD, rec->t_fc);
-            r = Print_List_Text(s, ", Flanschbreite b\xCE\\" "fc\xCEr = %.1lf mm\n", rec->b_fc);
+            Print_List_Text(s, "%sFlanschdicke t╬\\fc╬r = %.1lf mm", LINE_LEAD, rec->t_fc);
+            r = Print_List_Text(s, ", Flanschbreite b╬\\fc╬r = %.1lf mm\n", rec->b_fc);
         }
         Print_Steel_Material(&rec->column_material, s, 2, info, "");
         Print_List_Text(s, "%s%sfläche ", LINE_LEAD, e2025 ? "Steg" : "Schub");
         if (rec->n_web_plates > 0)
             Print_List_Text(s, "(ohne Verstärkung) ");
-        r = Print_List_Text(s, "A\xCE\\%s\xCEr = %.1lf mm²\n", e2025 ? "wp" : "vc", rec->A_vc);
+        r = Print_List_Text(s, "A╬\\%s╬r = %.1lf mm²\n", e2025 ? "wp" : "vc", rec->A_vc);
     }
     Set_Paragraph_Indent(indent);
 
@@ -790,7 +782,7 @@ int Column_Web_Panel_Print_Input(ColumnWebPanelRecord* rec, PrintStream* s, int 
         Print_Steel_Plate(&rec->web_plate, s, 96, info, "s");
         if (rec->a_s > 0.1) {
             if (rec->a_s < rec->web_plate.t - 0.001)
-                Print_List_Text(s, "%sumlaufende Kehlnaht, Nahtdicke a\xCE\\s\xCEr = %.1lf mm", LINE_LEAD, rec->a_s);
+                Print_List_Text(s, "%sumlaufende Kehlnaht, Nahtdicke a╬\\s╬r = %.1lf mm", LINE_LEAD, rec->a_s);
             else
                 Print_List_Text(s, "%sdurchgeschweißte Stumpfnaht", LINE_LEAD);
             Print_List_Text(s, ", Tragfähigkeit wird %sberücksichtigt", rec->plate_welds_counted ? "" : "nicht ");
@@ -800,14 +792,14 @@ int Column_Web_Panel_Print_Input(ColumnWebPanelRecord* rec, PrintStream* s, int 
                 if (rec->filler_user) {
                     Print_List_Text(s, ": ");
                     Print_List_Text(s, "Zugfestigkeit");
-                    Print_List_Text(s, " f\xCE\\u,FM\xCEr = %.1lf N/mm²", rec->f_u_FM);
+                    Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", rec->f_u_FM);
                     info = 1;           /* the later prints show their parameters too */
                 } else {
                     Print_List_Text(s, " %s", Get_Filler_Metal_Name(rec->filler_index));
                     if (info) {
                         Print_List_Text(s, ": ");
                         Print_List_Text(s, "Zugfestigkeit");
-                        Print_List_Text(s, " f\xCE\\u,FM\xCEr = %.1lf N/mm²", rec->f_u_FM);
+                        Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", rec->f_u_FM);
                     }
                 }
                 r = Print_List_Text(s, "\n");
@@ -820,7 +812,7 @@ int Column_Web_Panel_Print_Input(ColumnWebPanelRecord* rec, PrintStream* s, int 
         r = Print_List_Text(s, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n", LINE_LEAD);
         Set_Paragraph_Indent(indent + 0.3);
         Print_Steel_Plate(&rec->stiffener_plate, s, 97, info, "st");
-        r = Print_List_Text(s, "%sAbstand der Stegsteifen d\xCE\\st\xCEr = %.1lf mm\n", LINE_LEAD, rec->d_st);
+        r = Print_List_Text(s, "%sAbstand der Stegsteifen d╬\\st╬r = %.1lf mm\n", LINE_LEAD, rec->d_st);
         Set_Paragraph_Indent(indent);
     }
 
@@ -832,27 +824,27 @@ int Column_Web_Panel_Print_Input(ColumnWebPanelRecord* rec, PrintStream* s, int 
                 Profile_Print(&rec->beam_profile, s, 1, info, 1);
             } else {
                 Print_List_Text(s, "%s", LINE_LEAD);
-                Print_List_Text(s, "Profilhöhe h\xCE\\" "b\xCEr = %.1lf mm, ", rec->h_b);
-                Print_List_Text(s, "Flanschdicke t\xCE\\" "fb\xCEr = %.1lf mm, ", rec->t_fb);
-                Print_List_Text(s, "Flanschbreite b\xCE\\" "fb\xCEr = %.1lf mm, ", rec->b_fb);
-                Print_List_Text(s, "char. Streckgrenze f\xCE\\yb\xCEr = %.1lf N/mm²", rec->f_yb);
+                Print_List_Text(s, "Profilhöhe h╬\\b╬r = %.1lf mm, ", rec->h_b);
+                Print_List_Text(s, "Flanschdicke t╬\\fb╬r = %.1lf mm, ", rec->t_fb);
+                Print_List_Text(s, "Flanschbreite b╬\\fb╬r = %.1lf mm, ", rec->b_fb);
+                Print_List_Text(s, "char. Streckgrenze f╬\\yb╬r = %.1lf N/mm²", rec->f_yb);
                 r = Print_List_Text(s, "\n");
             }
             Set_Paragraph_Indent(indent);
         }
         Print_List_Text(s, "%s%s Verbindung: Hebelarm ", LINE_LEAD, rec->bolted ? "geschraubte" : "geschweißte");
         if (rec->bolted)
-            Print_List_Text(s, "h\xCE\\r\xCEr = %.1lf mm", rec->h_r);
+            Print_List_Text(s, "h╬\\r╬r = %.1lf mm", rec->h_r);
         else
-            Print_List_Text(s, "z\xCE\\wp\xCEr = %.1lf mm", rec->d_st);
+            Print_List_Text(s, "z╬\\wp╬r = %.1lf mm", rec->d_st);
         r = Print_List_Text(s, "\n");
         if (rec->stiffeners)
             r = Print_List_Text(s, "%s%sseitige Anschlusskonfiguration\n", LINE_LEAD, rec->two_sided ? "zwei" : "ein");
     }
 
-    Print_List_Text(s, "%sSicherheitsbeiwert:  " G_GAMMA "\xCE\\M0\xCEr = %.2lf", LINE_LEAD, rec->gamma_M0);
+    Print_List_Text(s, "%sSicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, rec->gamma_M0);
     if (e2025 && rec->n_web_plates > 0 && rec->plate_welds_counted && rec->a_s > 0.01)
-        Print_List_Text(s, ",  " G_GAMMA "\xCE\\M2\xCEr = %.2lf", rec->gamma_M2);
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", rec->gamma_M2);
     Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     r = Print_List_Text(s, "\n");
     return r;

@@ -8,6 +8,7 @@
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "material/steel_grades.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
 #include "stahl_ec3/komponenten/stiffener_rib.h"
@@ -15,15 +16,6 @@
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
-
-/* Glyphs of the print font (code page 850 bytes of other meaning). */
-#define G_BETA   "\xBB"
-#define G_GAMMA  "\xC0"
-#define G_OMEGA  "\xD0"
-#define G_DELTA  "\xA3"
-#define G_SIGMA  "\xB2"
-#define G_ARROW  "\x88"
-#define G_GE     "\xF2"
 
 static const double SQRT2 = 1.4142135623730951;
 
@@ -1089,7 +1081,7 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* rec, PrintStream* s, 
         r = Print_List_Text(s, "A╬\\%s╬r = %.1lf mm²\n", e2025 ? "wp" : "vc", rec->A_vc);
     }
     if (!welded)
-        r = Print_List_Text(s, "%seffektive Stegbreite aus Querzug b╬\\eff,t,wc╬r = %.1lf mm  (i.A. " G_SIGMA "l╬\\eff╬r aus Grundkomponente 4)\n",
+        r = Print_List_Text(s, "%seffektive Stegbreite aus Querzug b╬\\eff,t,wc╬r = %.1lf mm  (i.A. " G_SUM "l╬\\eff╬r aus Grundkomponente 4)\n",
                             LINE_LEAD, rec->b_eff_given);
     Set_Paragraph_Indent(indent);
 

@@ -3,19 +3,9 @@
 #include <cmath>
 
 #include "material/steel_grades.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/boltgroup.h"
 #include "stahl_ec3/verdict.h"
-
-/* Glyphs of the print font (code page 850 bytes of other meaning). */
-#define G_BETA   "\xBB"
-#define G_OMEGA  "\xD0"
-#define G_LE     "\xF3"
-#define G_GE     "\xF2"
-#define G_ARROW  "\x88"
-#define G_LAMBDA "\xC5"
-#define G_RHO    "\xCB"
-#define G_EPS    "\xBE"
-#define G_DELTA  "\xA3"
 
 double Compute_W_El_Rect(double b, double t)
 {

@@ -8,6 +8,7 @@
 #include "fasteners/weld.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/textout.h"
@@ -376,9 +377,9 @@ int End_Plate_Check(EndPlateRecord* rec, PrintStream* s, int detail, int msgbox)
                 sum += dist[j];
                 if (dist[j] < thick[j] + 0.001) {
                     snprintf(line, sizeof line,
-                             "Abstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm \xF3 t╬\\st╬r = %.1lf mm\n", j + 1,
+                             "Abstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm " G_LE " t╬\\st╬r = %.1lf mm\n", j + 1,
                              j + 2, dist[j], thick[j]);
-                    snprintf(box, sizeof box, "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm \xF3 %.1lf mm", j + 1,
+                    snprintf(box, sizeof box, "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm " G_LE " %.1lf mm", j + 1,
                              j + 2, dist[j], thick[j]);
                     _Error_Line(s, msgbox, line, box);
                     error = 1;
@@ -704,7 +705,7 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
             Print_List_Text(s, " > l╬\\p╬r");
             if (rec->h_pu > 0.1)
                 Print_List_Text(s, "-h╬\\pü╬r");
-            Print_List_Text(s, " = %.1lf mm  \x88  Es wird nur ein Trägerflansch berücksichtigt.", l_p - rec->h_pu);
+            Print_List_Text(s, " = %.1lf mm  " G_ARROW "  Es wird nur ein Trägerflansch berücksichtigt.", l_p - rec->h_pu);
             Print_List_Text(s, "\n%s", L);
         } else {
             Print_List_Text(s, ",  ");
@@ -826,7 +827,7 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
     if (ACTIVE_EDITION == EDITION_2010 && !rec->check_corresponding_row)
         Print_List_Text(s, "%sSchraubenreihe im Überstand: keine Kontrolle der korrespondierenden Reihe %s\n", L,
                         Warning_Mark_Markup());
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf,  └╬\\M7╬r = %.2lf", L,
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf,  " G_GAMMA "╬\\M7╬r = %.2lf", L,
                     rec->gamma_M0, rec->gamma_M2, rec->gamma_M7);
     r = Print_List_Text(s, "%s\n", rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     return r;

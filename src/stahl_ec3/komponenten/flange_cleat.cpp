@@ -4,6 +4,7 @@
 
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
@@ -141,7 +142,7 @@ static void _Print_M_Line(const FlangeCleatRecord* rec, double m, PrintStream* s
                         LINE_LEAD, m, MULTIPLY_SIGN, 0.4 * rec->t_1a);
     else
         Print_List_Text(s, "%sAbstand der Schraubenachse vom 2. Schenkel m = l╬\\1a╬r-t╬\\2a╬r-0.8%sr╬\\a╬r-e╬\\1╬r = %.1lf mm"
-                           "  für  g╬\\a╬r \xF3 0.4%st╬\\1a╬r = %.1lf mm\n",
+                           "  für  g╬\\a╬r " G_LE " 0.4%st╬\\1a╬r = %.1lf mm\n",
                         LINE_LEAD, MULTIPLY_SIGN, m, MULTIPLY_SIGN, 0.4 * rec->t_1a);
 }
 
@@ -166,10 +167,10 @@ static void _Leg_Bending(FlangeCleatRecord* rec, PrintStream* s, int detail)
             Print_List_Text(s, "%sNachweis am Anschnitt (Hebelarm a = %.1lf mm)\n", LINE_LEAD, a);
         Print_List_Text(s, "%sZugtragfähigkeit F╬\\T,f,Rd╬r ", LINE_LEAD);
         if (detail >= 2)
-            Print_List_Text(s, "= 2%sW╬\\pl╬r/a %s f╬\\y╬r/\xC0╬\\M0╬r", MULTIPLY_SIGN, MULTIPLY_SIGN);
+            Print_List_Text(s, "= 2%sW╬\\pl╬r/a %s f╬\\y╬r/" G_GAMMA "╬\\M0╬r", MULTIPLY_SIGN, MULTIPLY_SIGN);
         Print_List_Text(s, "= %.2lf kN", F_T_f_Rd * 0.001);
         if (detail >= 2)
-            Print_List_Text(s, ",  W╬\\pl╬r = %.2lf cm\xFA", W_pl * 0.001);
+            Print_List_Text(s, ",  W╬\\pl╬r = %.2lf cm" G_CUBE, W_pl * 0.001);
         if (governs)
             Print_List_Text(s, "  (maßgebend)");
         Print_List_Text(s, "\n");
@@ -226,7 +227,7 @@ int Flange_Cleat_Compute(FlangeCleatRecord* rec, PrintStream* s, int detail)
         else
             Print_List_Text(s, "%s%s%s\n", LINE_LEAD, "╬HW", "irksame Länge des T-Stummelflanschs (Winkel)");
         Set_Paragraph_Indent(indent + 0.3);
-        Print_List_Text(s, "%sfür Modus 1+2:  \xB2l╬\\eff╬r = 0.5%sb╬\\a╬r = %.1lf mm\n", LINE_LEAD, MULTIPLY_SIGN,
+        Print_List_Text(s, "%sfür Modus 1+2:  " G_SUM "l╬\\eff╬r = 0.5%sb╬\\a╬r = %.1lf mm\n", LINE_LEAD, MULTIPLY_SIGN,
                         half_width);
         Set_Paragraph_Indent(indent);
     }
@@ -366,7 +367,7 @@ void Flange_Cleat_Print_Input(FlangeCleatRecord* rec, PrintStream* s, int info)
     Print_List_Text(s, "%sAbstand der Schraubenreihe (im Schenkel 1) vom Rand e╬\\1╬r = %.1lf mm\n", LINE_LEAD, rec->e1);
     Print_List_Text(s, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", LINE_LEAD,
                     rec->alternative_method ? "alternativen " : "Standard-");
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  \xC0╬\\M0╬r = %.2lf,  \xC0╬\\M2╬r = %.2lf,  \xC0╬\\M7╬r = %.2lf",
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf,  " G_GAMMA "╬\\M7╬r = %.2lf",
                     LINE_LEAD, rec->gamma_M0, rec->gamma_M2, rec->gamma_M7);
     Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");

@@ -8,6 +8,7 @@
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "nad/nad.h"
+#include "platform/print_symbols.h"
 #include "profiles/profile_class.h"
 #include "stahl_ec3/boltgroup.h"
 #include "stahl_ec3/job.h"
@@ -16,16 +17,6 @@
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
-
-/* Glyphs of the print font (code page 850 bytes of other meaning). */
-#define G_ALPHA  "\xBA"
-#define G_ALPHA2 "\xDA"
-#define G_GAMMA  "\xC0"
-#define G_EPS    "\xBE"
-#define G_SIGMA  "\xCC"
-#define G_ARROW  "\x88"
-#define G_CUBE   "\xFA"
-#define G_DEGREE "\xF8"
 
 static const char* const FILLER_NAMES[4] = { "G42", "G46", "G69", "G89" };
 
@@ -600,7 +591,7 @@ static int _Weld_Check(HaunchedBeamRecord* rec, PrintStream* s, int detail)
             else
                 Print_List_Text(s, "beidseitige Kehlnaht mit a = %.1lf mm", rec->a_f);
             Print_List_Text(s, ",  Nahtlänge l╬\\w╬r = %.1lf mm", l_w);
-            Print_List_Text(s, ",  Voutenwinkel " G_ALPHA2 " = %.1lf" G_DEGREE, rec->alpha_v);
+            Print_List_Text(s, ",  Voutenwinkel " G_THETA_2 " = %.1lf" G_DEGREE, rec->alpha_v);
             Print_List_Text(s, "\n");
         }
     }

@@ -9,6 +9,7 @@
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "material/plate_resistance.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/verdict.h"
@@ -149,8 +150,8 @@ int Plate_Check(PlateComponentRecord* rec, PrintStream* s, int detail, int msgbo
                 error = 1;
             }
             if (rec->b_net > rec->b - 0.01) {
-                _Rule(s, msgbox, "%sDruck - %s: Netto-Blechbreite \xF2 Brutto-Blechbreite !\n",
-                      "Druck - %s: Netto-Blechbreite \xF2 Brutto-Blechbreite!", name, 0);
+                _Rule(s, msgbox, "%sDruck - %s: Netto-Blechbreite " G_GE " Brutto-Blechbreite !\n",
+                      "Druck - %s: Netto-Blechbreite " G_GE " Brutto-Blechbreite!", name, 0);
                 error = 1;
             }
         }
@@ -193,7 +194,7 @@ static void _Header(PrintStream* s, int detail, const char* title, int section_c
 {
     if (!s || detail < 1)
         return;
-    Print_List_Text(s, "%s%s%s", LINE_LEAD, detail >= 2 ? "\xCEH" : "", title);
+    Print_List_Text(s, "%s%s%s", LINE_LEAD, detail >= 2 ? "╬H" : "", title);
     if (section_class > 0)
         Print_List_Text(s, " (Q-Klasse %d)", section_class);
     Print_List_Text(s, detail >= 2 ? "\n" : ":\n");
@@ -238,12 +239,12 @@ int Plate_Compute(PlateComponentRecord* rec, PrintStream* s, int detail)
             /* oversize and slotted holes reduce the section in compression (2025) */
             const int use_net = ACTIVE_EDITION == EDITION_2025 && net && rec->compression_hole_kind > 0;
             const double w = use_net ? rec->b_net : rec->b;
-            const char* sub = use_net ? "\xCE\\net\xCEr" : "";
+            const char* sub = use_net ? "╬\\net╬r" : "";
             rec->N_c_Rd = rec->t * f_y * w / rec->gamma_M0;
             if (s && detail < 1) {
-                Print_List_Text(s, "Drucktragfähigkeit N\xCE\\" "c,Rd\xCEr = %.2lf kN\n", rec->N_c_Rd * 0.001);
+                Print_List_Text(s, "Drucktragfähigkeit N╬\\c,Rd╬r = %.2lf kN\n", rec->N_c_Rd * 0.001);
             } else if (s) {
-                Print_List_Text(s, "%sDrucktragfähigkeit N\xCE\\" "c,Rd\xCEr = (A%s%sf\xCE\\y\xCEr) / \xC0\xCE\\M0\xCEr = %.2lf kN",
+                Print_List_Text(s, "%sDrucktragfähigkeit N╬\\c,Rd╬r = (A%s%sf╬\\y╬r) / " G_GAMMA "╬\\M0╬r = %.2lf kN",
                                 LINE_LEAD, sub, MULTIPLY_SIGN, rec->N_c_Rd * 0.001);
                 if (detail >= 2)
                     Print_List_Text(s, ",  A%s = b%s%st = %.2lf cm²,  b%s = %.1lf mm", sub, sub, MULTIPLY_SIGN, w * rec->t * 0.01,
@@ -253,19 +254,19 @@ int Plate_Compute(PlateComponentRecord* rec, PrintStream* s, int detail)
         } else if (rec->b_eff > 0.01) {
             rec->N_c_Rd = rec->b_eff * rec->t * f_y / rec->gamma_M0;
             if (s && detail < 1) {
-                Print_List_Text(s, "Drucktragfähigkeit N\xCE\\" "c,Rd\xCEr = %.2lf kN\n", rec->N_c_Rd * 0.001);
+                Print_List_Text(s, "Drucktragfähigkeit N╬\\c,Rd╬r = %.2lf kN\n", rec->N_c_Rd * 0.001);
             } else if (s) {
-                Print_List_Text(s, "%sDrucktragfähigkeit N\xCE\\" "c,Rd\xCEr = (A\xCE\\" "eff\xCEr%sf\xCE\\y\xCEr) / \xC0\xCE\\M0\xCEr = %.2lf kN",
+                Print_List_Text(s, "%sDrucktragfähigkeit N╬\\c,Rd╬r = (A╬\\eff╬r%sf╬\\y╬r) / " G_GAMMA "╬\\M0╬r = %.2lf kN",
                                 LINE_LEAD, MULTIPLY_SIGN, rec->N_c_Rd * 0.001);
                 if (detail >= 2)
-                    Print_List_Text(s, ",  A\xCE\\" "eff\xCEr = b\xCE\\" "eff\xCEr%st = %.2lf cm²,  b\xCE\\" "eff\xCEr = %.1lf mm", MULTIPLY_SIGN,
+                    Print_List_Text(s, ",  A╬\\eff╬r = b╬\\eff╬r%st = %.2lf cm²,  b╬\\eff╬r = %.1lf mm", MULTIPLY_SIGN,
                                     rec->b_eff * rec->t * 0.01, rec->b_eff);
                 Print_List_Text(s, "\n");
             }
         } else if (s && detail >= 1) {
             Print_List_Text(s, "%sDruckbeanspruchbarkeit für Querschnittsklasse %d nicht ermittelbar\n", LINE_LEAD, c);
         } else if (s) {
-            Print_List_Text(s, "Drucktragfähigkeit N\xCE\\" "c,Rd\xCEr = %.2lf kN\n", 0.0);
+            Print_List_Text(s, "Drucktragfähigkeit N╬\\c,Rd╬r = %.2lf kN\n", 0.0);
         }
         failure |= _Finish(s, detail, rec->N_c_Rd, indent);
     }
@@ -356,16 +357,16 @@ void Plate_Print_Input(PlateComponentRecord* rec, PrintStream* s, int info)
     if (rec->tension || rec->compression || rec->shear)
         Print_List_Text(s, ",  Blechbreite b = %.1lf mm", rec->b);
     if (net && (rec->tension || rec->shear || (rec->compression && rec->compression_hole_kind > 0)))
-        Print_List_Text(s, ",  Netto-Breite b\xCE\\net\xCEr = %.1lf mm", rec->b_net);
+        Print_List_Text(s, ",  Netto-Breite b╬\\net╬r = %.1lf mm", rec->b_net);
     if (rec->compression && rec->section_class == 4)
-        Print_List_Text(s, ",  wirksame Breite b\xCE\\" "eff\xCEr = %.1lf mm", rec->b_eff);
+        Print_List_Text(s, ",  wirksame Breite b╬\\eff╬r = %.1lf mm", rec->b_eff);
     Print_List_Text(s, ",  ");
     Print_Steel_Material(&rec->material, s, 0, info, "");
     Print_List_Text(s, "\n");
 
     if (edition_2025 && rec->tension && net) {
         const int kind = rec->hole_edge_kind >= 0 && rec->hole_edge_kind < HOLE_EDGE_KINDS ? rec->hole_edge_kind : 3;
-        Print_List_Text(s, "%sZug: Abminderungsbeiwert k = %.2lf \xCES(%s)\xCEr", LINE_LEAD, rec->k, HOLE_EDGE_TEXTS[kind]);
+        Print_List_Text(s, "%sZug: Abminderungsbeiwert k = %.2lf ╬S(%s)╬r", LINE_LEAD, rec->k, HOLE_EDGE_TEXTS[kind]);
         if (rec->category_c)
             Print_List_Text(s, ",  gleitfeste Scherverbindung im GZT (Kategorie C)");
         Print_List_Text(s, "\n");
@@ -382,10 +383,10 @@ void Plate_Print_Input(PlateComponentRecord* rec, PrintStream* s, int info)
     }
     Print_List_Text(s, "\n");
     if (rec->tension || rec->shear)
-        Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = %.2lf,  \xC0\xCE\\M2\xCEr = %.2lf", LINE_LEAD,
+        Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD,
                         rec->gamma_M0, rec->gamma_M2);
     else
-        Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  \xC0\xCE\\M0\xCEr = %.2lf", LINE_LEAD, rec->gamma_M0);
+        Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, rec->gamma_M0);
     Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

@@ -6,6 +6,7 @@
 #include "fasteners/fastconn.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "profiles/profile.h"
 #include "stahl_ec3/prtctrl.h"
@@ -155,7 +156,7 @@ static int _Compute_Angle_Part(PlateBearingRecord* rec, double sum, double d0, P
     if (s) {
         Print_List_Text(s, "%s%sGesamt\n", LINE_LEAD, detail >= DETAIL_STANDARD ? _Heading_Mark(detail) : "");
         Print_List_Text(s, "%sLochleibungstragfähigkeit einschl. Winkelanschluss:  ", LINE_LEAD);
-        Print_List_Text(s, "min(\xB2" "F╬\\b,Rd╬r, N╬\\u,Rd╬r) = %.1lf kN\n", rec->F_b_Rd * 0.001);
+        Print_List_Text(s, "min(" G_SUM "F╬\\b,Rd╬r, N╬\\u,Rd╬r) = %.1lf kN\n", rec->F_b_Rd * 0.001);
     }
     return Print_Resistance_End(s, rec->F_b_Rd);
 }
@@ -232,7 +233,7 @@ static int _Compute_Block_Tearing(PlateBearingRecord* rec, double sum, double d0
         }
         Print_List_Text(s, "%s%sGesamt\n", LINE_LEAD, detail >= DETAIL_STANDARD ? _Heading_Mark(detail) : "");
         Print_List_Text(s, "%sLochleibungstragfähigkeit einschl. Blockversagen:  ", LINE_LEAD);
-        Print_List_Text(s, "min(\xB2" "F╬\\b,Rd╬r, min V╬\\eff,Rd╬r) = %.1lf kN\n", rec->F_b_Rd * 0.001);
+        Print_List_Text(s, "min(" G_SUM "F╬\\b,Rd╬r, min V╬\\eff,Rd╬r) = %.1lf kN\n", rec->F_b_Rd * 0.001);
     }
     return Print_Resistance_End(s, rec->F_b_Rd);
 }
@@ -292,9 +293,9 @@ int Plate_Bearing_Compute(PlateBearingRecord* rec, PrintStream* s, int detail)
     const double sum = rec->F_b_Rd;
     if (s) {
         if (detail <= DETAIL_MINIMAL)
-            Print_List_Text(s, "%s%sF╬\\b,Rd╬r = %.2lf kN\n", LINE_LEAD, n1 * n2 >= 2 ? "\xB2" : "", sum * 0.001);
+            Print_List_Text(s, "%s%sF╬\\b,Rd╬r = %.2lf kN\n", LINE_LEAD, n1 * n2 >= 2 ? G_SUM : "", sum * 0.001);
         else if (n1 * n2 > 1)
-            Print_List_Text(s, "%sLochleibungstragfähigkeit für %dx%d Schrauben:  \xB2" "F╬\\b,Rd╬r = %.2lf kN\n",
+            Print_List_Text(s, "%sLochleibungstragfähigkeit für %dx%d Schrauben:  " G_SUM "F╬\\b,Rd╬r = %.2lf kN\n",
                             LINE_LEAD, n1, n2, sum * 0.001);
     }
     if (rec->e1 <= 0.01)
@@ -469,7 +470,7 @@ void Plate_Bearing_Print_Input(PlateBearingRecord* rec, PrintStream* s, int info
         Print_List_Text(s, "%sBegrenzung der Lochleibungsverformung\n", LINE_LEAD);
     if (e2025 && rec->block_tearing)
         Print_List_Text(s, "%sBlockversagen von Schraubengruppen\n", LINE_LEAD);
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  \xC0╬\\M2╬r = %.2lf", LINE_LEAD, rec->gamma_M2);
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, rec->gamma_M2);
     Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

@@ -10,6 +10,7 @@
 
 #include "fasteners/weld_connection.h"
 #include "material/partial_factors.h"
+#include "platform/print_symbols.h"
 #include "profiles/profile_class.h"
 #include "stahl_ec3/komponenten/plate.h"
 #include "stahl_ec3/komponenten/weld.h"
@@ -68,7 +69,7 @@ double _Verdict(PrintStream* s, double F_Ed, double F_Rd, const char* unit)
     if (U > 1 && U < 1.001)
         U = 1;
     if (s)
-        Print_List_Text(s, "%sF╬\\Ed╬r = %.2lf %s  %s  F╬\\Rd╬r = %.2lf %s  \x88  U = %.3lf  %s  1  %s\n", LINE_LEAD,
+        Print_List_Text(s, "%sF╬\\Ed╬r = %.2lf %s  %s  F╬\\Rd╬r = %.2lf %s  " G_ARROW "  U = %.3lf  %s  1  %s\n", LINE_LEAD,
                         F_Ed * 0.001, unit, Relation_Sign_LE((float)F_Ed, (float)F_Rd), F_Rd * 0.001, unit, U,
                         Relation_Sign_LE((float)U, 1.0f), U <= 1 ? Ok_Markup() : Not_Ok_Markup());
     return U;
@@ -291,12 +292,12 @@ void _Print_Design_Force(const RibContext& c, int at_web, const WeldForces& f, d
             Print_List_Text(s, "%sBemessungsgröße:  F╬\\Ed╬r = F / (2%sl╬\\1╬r) = %.2lf kN/m", LINE_LEAD,
                             MULTIPLY_SIGN, f.resultant * 0.001);
     } else if (!at_web || c.two_sided) {
-        Print_List_Text(s, "%sBemessungsgrößen:  F╬\\Ed╬r(╠╬\\%s╬r) = %s / (2%s%s╬\\1╬r) = %.2lf kN/m", LINE_LEAD, "s",
+        Print_List_Text(s, "%sBemessungsgrößen:  F╬\\Ed╬r(" G_SIGMA "╬\\%s╬r) = %s / (2%s%s╬\\1╬r) = %.2lf kN/m", LINE_LEAD, "s",
                         at_web ? "H" : "F", MULTIPLY_SIGN, sym, f.sigma_part * 0.001);
-        Print_List_Text(s, ",  F╬\\Ed╬r(Í╬\\%s╬r) = %s / (2%s%s╬\\1╬r) = %.2lf kN/m", "p", at_web ? "F" : "H",
+        Print_List_Text(s, ",  F╬\\Ed╬r(" G_TAU "╬\\%s╬r) = %s / (2%s%s╬\\1╬r) = %.2lf kN/m", "p", at_web ? "F" : "H",
                         MULTIPLY_SIGN, sym, f.tau_part * 0.001);
     } else {
-        Print_List_Text(s, "%sBemessungsgröße:  F╬\\Ed╬r(Í╬\\%s╬r) = F / (2%sl╬\\1╬r) = %.2lf kN/m", LINE_LEAD, "p",
+        Print_List_Text(s, "%sBemessungsgröße:  F╬\\Ed╬r(" G_TAU "╬\\%s╬r) = F / (2%sl╬\\1╬r) = %.2lf kN/m", LINE_LEAD, "p",
                         MULTIPLY_SIGN, f.tau_part * 0.001);
     }
     if (c.detail == 1)
@@ -453,7 +454,7 @@ int Check_Stiffener_Rib(const ProfileRecord* profile, int rib_kind, int sections
     if (s) {
         const double outstand = Get_Flange_Outstand(profile);
         if ((c.b_R < 0.1 || c.b_R > outstand - a_flange + 0.001) && r_st > 0.001)
-            Print_List_Text(s, "%sHinweis: b╬\\R╬r > %.1lf mm  \x88  Umschweißung nicht möglich, auf Korrosionsschutz achten %s\n",
+            Print_List_Text(s, "%sHinweis: b╬\\R╬r > %.1lf mm  " G_ARROW "  Umschweißung nicht möglich, auf Korrosionsschutz achten %s\n",
                             LINE_LEAD, outstand - a_flange, Warning_Mark_Markup());
         if (detail >= 2)
             Set_Paragraph_Indent(indent);

@@ -3,6 +3,7 @@
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 
 #include "material/steel_grades.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/verdict.h"
 
@@ -124,22 +125,22 @@ int Check_Stiffener_Weld_Length(int index_flag, const SteelPlate* plate, double 
         result = l_min > l + 0.001 ? 1 : 0;
     }
     if (stream) {
-        Print_List_Text(stream, "%sl\xCE\\%s,min\xCEr", LINE_LEAD, index);
+        Print_List_Text(stream, "%sl╬\\%s,min╬r", LINE_LEAD, index);
         if (detail >= 1)
-            Print_List_Text(stream, " = 0.5%sF\xCE\\" "Ed\xCEr / (t\xCE\\%s\xCEr%s\xD6\xCE\\Rd\xCEr)", MULTIPLY_SIGN, label, MULTIPLY_SIGN);
+            Print_List_Text(stream, " = 0.5%sF╬\\Ed╬r / (t╬\\%s╬r%s" G_TAU "╬\\Rd╬r)", MULTIPLY_SIGN, label, MULTIPLY_SIGN);
         if (r > 0.1)
-            Print_List_Text(stream, " + r\xCE\\%s\xCEr", index);
-        Print_List_Text(stream, " = %.1lf mm  %s  %.1lf mm = l\xCE\\%s\xCEr", l_min, Relation_Sign_GE((float)l_min, (float)l), l,
+            Print_List_Text(stream, " + r╬\\%s╬r", index);
+        Print_List_Text(stream, " = %.1lf mm  %s  %.1lf mm = l╬\\%s╬r", l_min, Relation_Sign_GE((float)l_min, (float)l), l,
                         index);
         Print_List_Text(stream, "  %s\n", result ? Not_Ok_Markup() : Condition_Ok_Markup());
         if (detail >= 1) {
-            Print_List_Text(stream, "%s  mit F\xCE\\" "Ed\xCEr = %.2lf kN", LINE_LEAD, F_Ed * 0.001);
-            Print_List_Text(stream, ",  \xD6\xCE\\Rd\xCEr = f\xCE\\y%s\xCEr/(3\xCE/1/2\xCEr%s\xC0\xCE\\M0\xCEr) = %.1lf N/mm²", label,
+            Print_List_Text(stream, "%s  mit F╬\\Ed╬r = %.2lf kN", LINE_LEAD, F_Ed * 0.001);
+            Print_List_Text(stream, ",  " G_TAU "╬\\Rd╬r = f╬\\y%s╬r/(3╬/1/2╬r%s" G_GAMMA "╬\\M0╬r) = %.1lf N/mm²", label,
                             MULTIPLY_SIGN, tau_Rd);
             if (detail >= 2) {
-                Print_List_Text(stream, ",  t\xCE\\%s\xCEr = %.1lf mm", label, t);
+                Print_List_Text(stream, ",  t╬\\%s╬r = %.1lf mm", label, t);
                 if (r > 0.1)
-                    Print_List_Text(stream, ",  r\xCE\\%s\xCEr = %.1lf mm", index, r);
+                    Print_List_Text(stream, ",  r╬\\%s╬r = %.1lf mm", index, r);
             }
             Print_List_Text(stream, "\n");
         }

@@ -15,20 +15,10 @@
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "platform/diduvudoder.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/prlist.h"
 #include "stahl_ec3/verdict.h"
-
-/* Glyphs of the print font (code page 850 bytes of other meaning). */
-#define G_ARROW    "\x88"
-#define G_DELTA    "\xA3"
-#define G_GAMMA    "\xC0"
-#define G_GE       "\xF2"
-#define G_INFINITY "\xEC"
-#define G_LE       "\xF3"
-#define G_PI       "\xC9"
-#define G_SIGMA    "\xCC"
-#define G_SUM      "\xB2"
 
 /* Name of the approval's end year. */
 static const char* _Approval_Year(int approval)

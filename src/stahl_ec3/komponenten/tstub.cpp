@@ -2,6 +2,7 @@
    e_min, and the checks of the geometry and of the dimensions. */
 #include "stahl_ec3/komponenten/tstub.h"
 
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/verdict.h"
 
@@ -75,7 +76,7 @@ double Compute_TStub_M(int kind, double b_f, double t_w, double w_s, double e, d
 {
     if (kind == TSTUB_EXTENSION) {
         if (stream && detail >= 2)
-            Print_List_Text(stream, "%sAbstand der Schraubenachse vom Stummelsteg m = m\xCE\\1\xCEr = %.1lf mm\n",
+            Print_List_Text(stream, "%sAbstand der Schraubenachse vom Stummelsteg m = m╬\\1╬r = %.1lf mm\n",
                             LINE_LEAD, m1);
         return m1;
     }
@@ -90,12 +91,12 @@ double Compute_TStub_M(int kind, double b_f, double t_w, double w_s, double e, d
             Print_List_Text(stream, "%.1lf mm", m);
             Print_List_Text(stream, "\n");
         } else {
-            Print_List_Text(stream, "0.5%s(b\xCE\\f\xCEr-t\xCE\\w\xCEr)-w\xCE\\s\xCEr-e = ", MULTIPLY_SIGN);
+            Print_List_Text(stream, "0.5%s(b╬\\f╬r-t╬\\w╬r)-w╬\\s╬r-e = ", MULTIPLY_SIGN);
             Print_List_Text(stream, "%.1lf mm", m);
-            Print_List_Text(stream, ",  e = %.1lf mm,  w\xCE\\s\xCEr = %.1lf mm", e, w_s);
+            Print_List_Text(stream, ",  e = %.1lf mm,  w╬\\s╬r = %.1lf mm", e, w_s);
             Print_List_Text(stream, "\n");
             if (m < 0.001)
-                Print_List_Text(stream, "%sAbstand m \xF3 0  \x88  Fehler %s\n", LINE_LEAD, Error_Mark_Markup());
+                Print_List_Text(stream, "%sAbstand m " G_LE " 0  " G_ARROW "  Fehler %s\n", LINE_LEAD, Error_Mark_Markup());
         }
     }
     return m;
@@ -109,10 +110,10 @@ double Compute_TStub_E_Min(int kind, double b_this, double b_other, double e, do
     if (kind == TSTUB_EXTENSION) {
         if (stream && detail >= 2) {
             Print_List_Text(stream,
-                            "%sAbstand der Schraubenachse vom Stummelflanschrand e\xCE\\min\xCEr = e\xCE\\1\xCEr = %.1lf mm\n",
+                            "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = e╬\\1╬r = %.1lf mm\n",
                             LINE_LEAD, e1);
             if (e1 < 0.001)
-                Print_List_Text(stream, "%sAbstand e\xCE\\min\xCEr \xF3 0  \x88  Fehler %s\n", LINE_LEAD,
+                Print_List_Text(stream, "%sAbstand e╬\\min╬r " G_LE " 0  " G_ARROW "  Fehler %s\n", LINE_LEAD,
                                 Error_Mark_Markup());
         }
         return e1;
@@ -121,10 +122,10 @@ double Compute_TStub_E_Min(int kind, double b_this, double b_other, double e, do
     if (fabs(e_min) < 0.001)
         e_min = 0;
     if (stream && detail >= 1) {
-        Print_List_Text(stream, "%sAbstand der Schraubenachse vom Stummelflanschrand e\xCE\\min\xCEr = ", LINE_LEAD);
+        Print_List_Text(stream, "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = ", LINE_LEAD);
         Print_List_Text(stream, "%.1lf mm\n", e_min);
         if (detail >= 2 && e_min < 0.001)
-            Print_List_Text(stream, "%sAbstand e\xCE\\min\xCEr = 0  \x88  Fehler %s\n", LINE_LEAD, Error_Mark_Markup());
+            Print_List_Text(stream, "%sAbstand e╬\\min╬r = 0  " G_ARROW "  Fehler %s\n", LINE_LEAD, Error_Mark_Markup());
     }
     return e_min;
 }
@@ -220,8 +221,8 @@ int Check_TStub_Geometry(TStub* t, int kind, double d_p, PrintStream* stream, in
 
     if (t->lengths_given) {
         if (t->sum_leff_1 < 0.001 || t->sum_leff_2 < 0.001) {
-            _Geometry_Line(&out, "wirksame Längen \xB2l\xCE\\eff,1\xCEr \xF3 0  oder  \xB2l\xCE\\eff,2\xCEr \xF3 0");
-            _Geometry_Box(&out, "wirksame Längen \xB2leff,1 \xF3 0  oder  \xB2leff,2 \xF3 0");
+            _Geometry_Line(&out, "wirksame Längen " G_SUM "l╬\\eff,1╬r " G_LE " 0  oder  " G_SUM "l╬\\eff,2╬r " G_LE " 0");
+            _Geometry_Box(&out, "wirksame Längen " G_SUM "leff,1 " G_LE " 0  oder  " G_SUM "leff,2 " G_LE " 0");
             return 1;
         }
     }
@@ -242,10 +243,10 @@ int Check_TStub_Geometry(TStub* t, int kind, double d_p, PrintStream* stream, in
                 _Geometry_Box(&out, "Abstand der Schraubenachse zum freien Rand oder Steganschnitt überprüfen:\n"
                                     "Abstand e < dp/2  oder  Abstand m < dp/2,  dp/2 = %.1lf mm", half);
             if (bad_e)
-                _Geometry_Line(&out, "Abstand der Schraubenachse zum freien Rand e = %.1lf mm < d\xCE\\p\xCEr/2 = %.1lf mm",
+                _Geometry_Line(&out, "Abstand der Schraubenachse zum freien Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm",
                                t->e, half);
             if (bad_m)
-                _Geometry_Line(&out, "Abstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d\xCE\\p\xCEr/2 = %.1lf mm",
+                _Geometry_Line(&out, "Abstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm",
                                t->m, half);
             failed = bad_e || bad_m;
         } else {
@@ -254,10 +255,10 @@ int Check_TStub_Geometry(TStub* t, int kind, double d_p, PrintStream* stream, in
                 _Geometry_Box(&out, "Abstand der Schraubenachse zum freien Rand oder Flanschanschnitt überprüfen:\n"
                                     "Abstand e1 < dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm", half);
             if (bad_e1)
-                _Geometry_Line(&out, "Abstand der Schraubenachse zum freien Rand e\xCE\\1\xCEr = %.1lf mm < d\xCE\\p\xCEr/2 = %.1lf mm",
+                _Geometry_Line(&out, "Abstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm",
                                t->e1, half);
             if (bad_m1)
-                _Geometry_Line(&out, "Abstand der Schraubenachse zum Flanschanschnitt m\xCE\\1\xCEr = %.1lf mm < d\xCE\\p\xCEr/2 = %.1lf mm",
+                _Geometry_Line(&out, "Abstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm",
                                t->m1, half);
             failed = bad_e1 || bad_m1;
         }
@@ -270,9 +271,9 @@ int Check_TStub_Geometry(TStub* t, int kind, double d_p, PrintStream* stream, in
             _Geometry_Box(&out, "Abstand der Schraubenachse zum Rand oder Steganschnitt überprüfen:\n"
                                 "Abstand e < dp/2  oder  Abstand m < dp/2,  dp/2 = %.1lf mm", half);
         if (bad_e)
-            _Geometry_Line(&out, "Abstand der Schraubenachse zum Rand e = %.1lf mm < d\xCE\\p\xCEr/2 = %.1lf mm", t->e, half);
+            _Geometry_Line(&out, "Abstand der Schraubenachse zum Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm", t->e, half);
         if (bad_m)
-            _Geometry_Line(&out, "Abstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d\xCE\\p\xCEr/2 = %.1lf mm",
+            _Geometry_Line(&out, "Abstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm",
                            t->m, half);
         failed |= bad_e || bad_m;
 
@@ -284,20 +285,20 @@ int Check_TStub_Geometry(TStub* t, int kind, double d_p, PrintStream* stream, in
             check_e1 = !t->inner_row && t->end_row;
         if (check_e1 && _Too_Small(t->e1, half)) {
             _Geometry_Box(&out, "Abstand der Schraubenachse zum freien Rand e1 < dp/2 = %.1lf mm", half);
-            _Geometry_Line(&out, "Abstand der Schraubenachse zum freien Rand e\xCE\\1\xCEr = %.1lf mm < d\xCE\\p\xCEr/2 = %.1lf mm",
+            _Geometry_Line(&out, "Abstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm",
                            t->e1, half);
             failed = 1;
         }
     }
     if (t->rows == 1 && t->next_to_stiffener && kind != TSTUB_EXTENSION && _Too_Small(t->m2, half)) {
         _Geometry_Box(&out, "Abstand der Schraubenachse zur Steife m2 < dp/2 = %.1lf mm", half);
-        _Geometry_Line(&out, "Abstand der Schraubenachse zur Steife m\xCE\\2\xCEr = %.1lf mm < d\xCE\\p\xCEr/2 = %.1lf mm",
+        _Geometry_Line(&out, "Abstand der Schraubenachse zur Steife m╬\\2╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm",
                        t->m2, half);
         failed = 1;
     }
     if (t->rows > 1 && _Too_Small(t->p, d_p)) {
         _Geometry_Box(&out, "Abstand der Schraubenachsen untereinander p < dp = %.1lf mm", d_p);
-        _Geometry_Line(&out, "Abstand der Schraubenachsen untereinander p = %.1lf mm < d\xCE\\p\xCEr = %.1lf mm", t->p, d_p);
+        _Geometry_Line(&out, "Abstand der Schraubenachsen untereinander p = %.1lf mm < d╬\\p╬r = %.1lf mm", t->p, d_p);
         failed = 1;
     }
     if (kind == TSTUB_EXTENSION) {
@@ -306,16 +307,16 @@ int Check_TStub_Geometry(TStub* t, int kind, double d_p, PrintStream* stream, in
             _Geometry_Box(&out, "Abstand der Schraubenachse zum freien Rand oder Flansch überprüfen:\n"
                                 "Abstand e1 < dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm", half);
         if (bad_e1)
-            _Geometry_Line(&out, "Abstand der Schraubenachse zum freien Rand e\xCE\\1\xCEr = %.1lf mm < d\xCE\\p\xCEr/2 = %.1lf mm",
+            _Geometry_Line(&out, "Abstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm",
                            t->e1, half);
         if (bad_m1)
-            _Geometry_Line(&out, "Abstand der Schraubenachse zum Flanschanschnitt m\xCE\\1\xCEr = %.1lf mm < d\xCE\\p\xCEr/2 = %.1lf mm",
+            _Geometry_Line(&out, "Abstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm",
                            t->m1, half);
         failed |= bad_e1 || bad_m1;
     }
     if (t->bolts_per_row == 4 && _Too_Small(t->w2, half)) {
         _Geometry_Box(&out, "Abstand der Schraubenachsen nebeneinander w = %.1lf mm < dp/2 = %.1lf mm", t->w2, half);
-        _Geometry_Line(&out, "Abstand der Schraubenachsen nebeneinander w = %.1lf mm < d\xCE\\p\xCEr/2 = %.1lf mm", t->w2, half);
+        _Geometry_Line(&out, "Abstand der Schraubenachsen nebeneinander w = %.1lf mm < d╬\\p╬r/2 = %.1lf mm", t->w2, half);
         failed = 1;
     }
     return (failed && t->geometry_mode == 1) ? 1 : 0;
@@ -383,17 +384,17 @@ int Check_TStub_Dimensions(TStub* t, PrintStream* stream, int message_flag, int 
         const double d_p = t->bolts.washer_d, l_f = t->flange.l;
         if (!four && 2 * t->e + d_p > l_f + 0.001) {
             const double need = 2 * t->e + d_p;
-            Print_List_Text(stream, "%s%sAbstand 2%se+d\xCE\\p\xCEr = %.1lf mm \xF2 Flanschlänge l\xCE\\f\xCEr = %.1lf mm\n",
+            Print_List_Text(stream, "%s%sAbstand 2%se+d╬\\p╬r = %.1lf mm " G_GE " Flanschlänge l╬\\f╬r = %.1lf mm\n",
                             LINE_LEAD, label, MULTIPLY_SIGN, need, l_f);
             if (message_flag)
-                PrintMessage("%sAbstand 2*e+dp = %.1lf mm \xF2 Flanschlänge lf = %.1lf mm", title, need, l_f);
+                PrintMessage("%sAbstand 2*e+dp = %.1lf mm " G_GE " Flanschlänge lf = %.1lf mm", title, need, l_f);
             error = 1;
         } else if (four && 2 * (t->e + t->w2) + d_p > l_f + 0.001) {
             const double need = 2 * (t->e + t->w2) + d_p;
-            Print_List_Text(stream, "%s%sAbstand 2%s(e+w)+d\xCE\\p\xCEr = %.1lf mm \xF2 Flanschlänge l\xCE\\f\xCEr = %.1lf mm\n",
+            Print_List_Text(stream, "%s%sAbstand 2%s(e+w)+d╬\\p╬r = %.1lf mm " G_GE " Flanschlänge l╬\\f╬r = %.1lf mm\n",
                             LINE_LEAD, label, MULTIPLY_SIGN, need, l_f);
             if (message_flag)
-                PrintMessage("%sAbstand 2*(e+w)+dp = %.1lf mm \xF2 Flanschlänge lf = %.1lf mm", title, need, l_f);
+                PrintMessage("%sAbstand 2*(e+w)+dp = %.1lf mm " G_GE " Flanschlänge lf = %.1lf mm", title, need, l_f);
             error = 1;
         }
     }
@@ -414,7 +415,7 @@ int Check_TStub_Dimensions(TStub* t, PrintStream* stream, int message_flag, int 
     if (Derive_Fastener_Record(&t->bolts, stream, message_flag))
         error = 1;
     if (!heading_flag && stream && error)
-        Print_List_Text(stream, "%s\xCEHFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
+        Print_List_Text(stream, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
                         LINE_LEAD, Error_Mark_Markup());
     return error;
 }

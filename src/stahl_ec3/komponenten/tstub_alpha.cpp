@@ -4,6 +4,7 @@
    closed formula in the 2025 edition. */
 #include "stahl_ec3/komponenten/tstub.h"
 
+#include "platform/print_symbols.h"
 #include "stahl_ec3/job.h"
 #include "material/ctools.h"
 #include "stahl_ec3/verdict.h"
@@ -107,7 +108,7 @@ static double _Alpha_2010(PrintStream* stream, int detail, double lambda1, doubl
 {
     if (stream && detail >= 2)
         Print_List_Text(stream,
-                        "%sEingabewerte \xC5\xCE\\1\xCEr = m / (m+e) = %.3lf,  \xC5\xCE\\2\xCEr = m\xCE\\2\xCEr / (m+e) = %.3lf",
+                        "%sEingabewerte " G_LAMBDA "╬\\1╬r = m / (m+e) = %.3lf,  " G_LAMBDA "╬\\2╬r = m╬\\2╬r / (m+e) = %.3lf",
                         LINE_LEAD, lambda1, lambda2);
     double alpha = -1;
     const char* label = " (berechnet)";
@@ -142,11 +143,11 @@ static double _Alpha_2010(PrintStream* stream, int detail, double lambda1, doubl
     if (alpha < 0) {
         if (stream) {
             if (detail == 0) {
-                Print_List_Text(stream, "%sBeiwert \xBA für ausgesteifte Stützenflansche/Stirnbleche nicht ermittelbar !\n",
+                Print_List_Text(stream, "%sBeiwert " G_ALPHA " für ausgesteifte Stützenflansche/Stirnbleche nicht ermittelbar !\n",
                                 LINE_LEAD);
             } else {
                 Print_List_Text(stream, "\n");
-                Print_List_Text(stream, "%sBeiwert \xBA nicht ermittelbar !\n", LINE_LEAD);
+                Print_List_Text(stream, "%sBeiwert " G_ALPHA " nicht ermittelbar !\n", LINE_LEAD);
                 if (detail >= 2)
                     Set_Paragraph_Indent(Get_Paragraph_Indent() - 0.3);
             }
@@ -155,8 +156,8 @@ static double _Alpha_2010(PrintStream* stream, int detail, double lambda1, doubl
     }
     if (stream && detail >= 1) {
         if (detail >= 2)
-            Print_List_Text(stream, "  \x88 ");
-        Print_List_Text(stream, " \xBA = %.2lf", alpha);
+            Print_List_Text(stream, "  " G_ARROW " ");
+        Print_List_Text(stream, " " G_ALPHA " = %.2lf", alpha);
         Print_List_Text(stream, "%s\n", label);
         if (detail >= 2)
             Set_Paragraph_Indent(Get_Paragraph_Indent() - 0.3);
@@ -175,17 +176,17 @@ static double _Alpha_2025(PrintStream* stream, int detail, double m, double e, d
     else
         alpha = term > 4 ? 8 : alpha_f;     /* the cap 8 only where α_f governs */
     if (stream && detail >= 2) {
-        Print_List_Text(stream, "%s\xBA = 4+1.67%se/m%s(m/m\xCE\\2\xCEr)\xCE/2/3\xCEr = %.2lf", LINE_LEAD, MULTIPLY_SIGN,
+        Print_List_Text(stream, "%s" G_ALPHA " = 4+1.67%se/m%s(m/m╬\\2╬r)╬/2/3╬r = %.2lf", LINE_LEAD, MULTIPLY_SIGN,
                         MULTIPLY_SIGN, alpha_f);
         if (alpha_f < bound - 0.1)
-            Print_List_Text(stream, " < 4+1.25%se/m = %.2lf  \x88  \xBA = %.2lf", MULTIPLY_SIGN, bound, bound);
+            Print_List_Text(stream, " < 4+1.25%se/m = %.2lf  " G_ARROW "  " G_ALPHA " = %.2lf", MULTIPLY_SIGN, bound, bound);
         if (alpha_f > 8.1)
-            Print_List_Text(stream, " > %.0lf  \x88  \xBA = %.0lf", 8.0, 8.0);
-        Print_List_Text(stream, ", e = %.1lf mm, m = %.1lf mm, m\xCE\\2\xCEr = %.1lf mm", e, m, m2);
+            Print_List_Text(stream, " > %.0lf  " G_ARROW "  " G_ALPHA " = %.0lf", 8.0, 8.0);
+        Print_List_Text(stream, ", e = %.1lf mm, m = %.1lf mm, m╬\\2╬r = %.1lf mm", e, m, m2);
         Print_List_Text(stream, "\n");
         Set_Paragraph_Indent(Get_Paragraph_Indent() - 0.3);
     } else if (stream && detail == 1) {
-        Print_List_Text(stream, "%s\xBA = %.2lf", LINE_LEAD, alpha);
+        Print_List_Text(stream, "%s" G_ALPHA " = %.2lf", LINE_LEAD, alpha);
         Print_List_Text(stream, "\n");
     }
     return alpha;

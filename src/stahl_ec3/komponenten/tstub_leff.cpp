@@ -2,6 +2,7 @@
    EN 1993-1-8 Tables 6.4 and 6.5 (column flange) and 6.6 (end plate). */
 #include "stahl_ec3/komponenten/tstub.h"
 
+#include "platform/print_symbols.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/verdict.h"
 
@@ -49,15 +50,15 @@ static void _Clear_Results(LeffPatterns* lp)
 
 static double _Min2(double a, double b) { return a < b ? a : b; }
 
-static const char CP_I[] = "l\xCE\\eff,cp,i\xCEr";
-static const char NC_I[] = "l\xCE\\eff,nc,i\xCEr";
-static const char CP_SI[] = "l\xCE\\eff,cp,si\xCEr";
-static const char NC_SI[] = "l\xCE\\eff,nc,si\xCEr";
-static const char CP_A[] = "l\xCE\\eff,cp,a\xCEr";
-static const char NC_A[] = "l\xCE\\eff,nc,a\xCEr";
-static const char CP_SA[] = "l\xCE\\eff,cp,sa\xCEr";
-static const char NC_SA[] = "l\xCE\\eff,nc,sa\xCEr";
-static const char E1_INFINITE[] = "  (e\xCE\\1\xCEr = \xEC)";
+static const char CP_I[] = "l╬\\eff,cp,i╬r";
+static const char NC_I[] = "l╬\\eff,nc,i╬r";
+static const char CP_SI[] = "l╬\\eff,cp,si╬r";
+static const char NC_SI[] = "l╬\\eff,nc,si╬r";
+static const char CP_A[] = "l╬\\eff,cp,a╬r";
+static const char NC_A[] = "l╬\\eff,nc,a╬r";
+static const char CP_SA[] = "l╬\\eff,cp,sa╬r";
+static const char NC_SA[] = "l╬\\eff,nc,sa╬r";
+static const char E1_INFINITE[] = "  (e╬\\1╬r = " G_INFINITY ")";
 
 /* Inner row (case i), the same in both tables. */
 static void _Inner_Row(LeffPatterns* lp, PrintStream* stream, int detail)
@@ -66,7 +67,7 @@ static void _Inner_Row(LeffPatterns* lp, PrintStream* stream, int detail)
     if (lp->single_row) {
         lp->leff_cp_i = 2 * PI * m;
         lp->leff_nc_i = 4 * m + 1.25 * e;
-        _Formula_Line(stream, detail, CP_I, "2*\xC9*m", lp->leff_cp_i, nullptr);
+        _Formula_Line(stream, detail, CP_I, "2*" G_PI "*m", lp->leff_cp_i, nullptr);
         _Formula_Line(stream, detail, NC_I, "4*m+1.25*e", lp->leff_nc_i, nullptr);
     } else {
         lp->leff_cp_i = 2 * p;
@@ -86,23 +87,23 @@ static void _Outer_Row(LeffPatterns* lp, PrintStream* stream, int detail)
             const double nc1 = 4 * m + 1.25 * e, nc2 = 2 * m + 0.625 * e + e1;
             lp->leff_cp_a = _Min2(cp1, cp2);
             lp->leff_nc_a = _Min2(nc1, nc2);
-            _Formula_Line(stream, detail, CP_A, "min(2*\xC9*m, \xC9*m+2*e\xCE\\1\xCEr)", lp->leff_cp_a, nullptr);
-            _Formula_Line(stream, detail, NC_A, "min(4*m+1.25*e, 2*m+0.625*e+e\xCE\\1\xCEr)", lp->leff_nc_a, nullptr);
+            _Formula_Line(stream, detail, CP_A, "min(2*" G_PI "*m, " G_PI "*m+2*e╬\\1╬r)", lp->leff_cp_a, nullptr);
+            _Formula_Line(stream, detail, NC_A, "min(4*m+1.25*e, 2*m+0.625*e+e╬\\1╬r)", lp->leff_nc_a, nullptr);
         } else {
             lp->leff_cp_a = _Min2(PI * m + p, 2 * e1 + p);
             lp->leff_nc_a = _Min2(2 * m + 0.625 * e + 0.5 * p, e1 + 0.5 * p);
-            _Formula_Line(stream, detail, CP_A, "min(\xC9*m+p, 2*e\xCE\\1\xCEr+p)", lp->leff_cp_a, nullptr);
-            _Formula_Line(stream, detail, NC_A, "min(2*m+0.625*e+0.5*p, e\xCE\\1\xCEr+0.5*p)", lp->leff_nc_a, nullptr);
+            _Formula_Line(stream, detail, CP_A, "min(" G_PI "*m+p, 2*e╬\\1╬r+p)", lp->leff_cp_a, nullptr);
+            _Formula_Line(stream, detail, NC_A, "min(2*m+0.625*e+0.5*p, e╬\\1╬r+0.5*p)", lp->leff_nc_a, nullptr);
         }
     } else if (lp->single_row) {
         lp->leff_cp_a = 2 * PI * m;
         lp->leff_nc_a = 4 * m + 1.25 * e;
-        _Formula_Line(stream, detail, CP_A, "2*\xC9*m", lp->leff_cp_a, E1_INFINITE);
+        _Formula_Line(stream, detail, CP_A, "2*" G_PI "*m", lp->leff_cp_a, E1_INFINITE);
         _Formula_Line(stream, detail, NC_A, "4*m+1.25*e", lp->leff_nc_a, E1_INFINITE);
     } else {
         lp->leff_cp_a = PI * m + p;
         lp->leff_nc_a = 2 * m + 0.625 * e + 0.5 * p;
-        _Formula_Line(stream, detail, CP_A, "\xC9*m+p", lp->leff_cp_a, E1_INFINITE);
+        _Formula_Line(stream, detail, CP_A, G_PI "*m+p", lp->leff_cp_a, E1_INFINITE);
         _Formula_Line(stream, detail, NC_A, "2*m+0.625*e+0.5*p", lp->leff_nc_a, E1_INFINITE);
     }
 }
@@ -114,13 +115,13 @@ static void _Stiffened_Inner_Row(LeffPatterns* lp, PrintStream* stream, int deta
     if (lp->single_row) {
         lp->leff_cp_si = 2 * PI * m;
         lp->leff_nc_si = alpha * m;
-        _Formula_Line(stream, detail, CP_SI, "2*\xC9*m", lp->leff_cp_si, nullptr);
-        _Formula_Line(stream, detail, NC_SI, "\xBA*m", lp->leff_nc_si, nullptr);
+        _Formula_Line(stream, detail, CP_SI, "2*" G_PI "*m", lp->leff_cp_si, nullptr);
+        _Formula_Line(stream, detail, NC_SI, G_ALPHA "*m", lp->leff_nc_si, nullptr);
     } else {
         lp->leff_cp_si = PI * m + p;
         lp->leff_nc_si = 0.5 * p + alpha * m - (2 * m + 0.625 * e);
-        _Formula_Line(stream, detail, CP_SI, "\xC9*m+p", lp->leff_cp_si, nullptr);
-        _Formula_Line(stream, detail, NC_SI, "0.5*p+\xBA*m-(2*m+0.625*e)", lp->leff_nc_si, nullptr);
+        _Formula_Line(stream, detail, CP_SI, G_PI "*m+p", lp->leff_cp_si, nullptr);
+        _Formula_Line(stream, detail, NC_SI, "0.5*p+" G_ALPHA "*m-(2*m+0.625*e)", lp->leff_nc_si, nullptr);
     }
 }
 
@@ -128,7 +129,7 @@ static void _Not_Relevant(LeffPatterns* lp, PrintStream* stream, int detail)
 {
     lp->leff_cp_sa = lp->leff_nc_sa = 0;
     if (stream && detail >= 1)
-        Print_List_Text(stream, "%sl\xCE\\eff,cp,sa\xCEr, l\xCE\\eff,nc,sa\xCEr nicht relevant\n", LINE_LEAD);
+        Print_List_Text(stream, "%sl╬\\eff,cp,sa╬r, l╬\\eff,nc,sa╬r nicht relevant\n", LINE_LEAD);
 }
 
 void Compute_Leff_Column_Flange(LeffPatterns* lp, PrintStream* stream, int detail)
@@ -173,28 +174,28 @@ void Compute_Leff_Column_Flange(LeffPatterns* lp, PrintStream* stream, int detai
         const double m = lp->m, e = lp->e, e1 = lp->e1, alpha = lp->alpha;
         if (e1_given) {
             lp->leff_cp_sa = _Min2(2 * PI * m, PI * m + 2 * e1);
-            _Formula_Line(stream, detail, CP_SA, "min(2*\xC9*m, \xC9*m+2*e\xCE\\1\xCEr)", lp->leff_cp_sa, nullptr);
+            _Formula_Line(stream, detail, CP_SA, "min(2*" G_PI "*m, " G_PI "*m+2*e╬\\1╬r)", lp->leff_cp_sa, nullptr);
             const double nc = e1 + alpha * m - (2 * m + 0.625 * e);
             if (e2025) {
                 lp->leff_nc_sa = _Min2(alpha * m, nc);
-                _Formula_Line(stream, detail, NC_SA, "min(\xBA*m, e\xCE\\1\xCEr+\xBA*m-(2*m+0.625*e))", lp->leff_nc_sa,
+                _Formula_Line(stream, detail, NC_SA, "min(" G_ALPHA "*m, e╬\\1╬r+" G_ALPHA "*m-(2*m+0.625*e))", lp->leff_nc_sa,
                               nullptr);
             } else {
                 lp->leff_nc_sa = nc;
-                _Formula_Line(stream, detail, NC_SA, "e\xCE\\1\xCEr+\xBA*m-(2*m+0.625*e)", lp->leff_nc_sa, nullptr);
+                _Formula_Line(stream, detail, NC_SA, "e╬\\1╬r+" G_ALPHA "*m-(2*m+0.625*e)", lp->leff_nc_sa, nullptr);
             }
         } else {
             lp->leff_cp_sa = 2 * PI * m;
-            _Formula_Line(stream, detail, CP_SA, "2*\xC9*m", lp->leff_cp_sa, nullptr);
+            _Formula_Line(stream, detail, CP_SA, "2*" G_PI "*m", lp->leff_cp_sa, nullptr);
             if (e2025) {
                 lp->leff_nc_sa = alpha * m;
                 if (stream && detail >= 1)
-                    Print_List_Text(stream, "%sl\xCE\\eff,nc,sa\xCEr = \xBA%sm = %.1lf mm\n", LINE_LEAD, MULTIPLY_SIGN,
+                    Print_List_Text(stream, "%sl╬\\eff,nc,sa╬r = " G_ALPHA "%sm = %.1lf mm\n", LINE_LEAD, MULTIPLY_SIGN,
                                     lp->leff_nc_sa);
             } else {
                 lp->leff_nc_sa = lp->leff_cp_sa;
                 if (stream && detail >= 1)
-                    Print_List_Text(stream, "%sl\xCE\\eff,nc,sa\xCEr \xF2 l\xCE\\eff,cp,sa\xCEr\n", LINE_LEAD);
+                    Print_List_Text(stream, "%sl╬\\eff,nc,sa╬r " G_GE " l╬\\eff,cp,sa╬r\n", LINE_LEAD);
             }
         }
     }
@@ -208,7 +209,7 @@ static void _Extension_Row(LeffPatterns* lp, PrintStream* stream, int detail)
     const int w_derived = lp->w <= 0.1;
     const double w = w_derived ? b_p - 2 * e : lp->w;
     if (stream && detail >= 2) {
-        Print_List_Text(stream, "%s\xCESe\xCE\\x\xCEr\xCES = e\xCE\\1\xCEr\xCES = %.1lf mm,  m\xCE\\x\xCEr\xCES = m\xCE\\1\xCEr\xCES = %.1lf mm",
+        Print_List_Text(stream, "%s╬Se╬\\x╬r╬S = e╬\\1╬r╬S = %.1lf mm,  m╬\\x╬r╬S = m╬\\1╬r╬S = %.1lf mm",
                         LINE_LEAD, e_x, m_x);
         if (lp->rib) {
             Print_List_Text(stream, ",  ausgesteift,  e = %.1lf mm,  m = %.1lf mm", e, m);
@@ -216,8 +217,8 @@ static void _Extension_Row(LeffPatterns* lp, PrintStream* stream, int detail)
             if (!w_derived)
                 Print_List_Text(stream, ",  w = %.1lf mm,  ", w);
             else
-                Print_List_Text(stream, ",  w = b\xCE\\p\xCEr\xCES-2%s\xCESe = %.1lf mm  mit  ", MULTIPLY_SIGN, w);
-            Print_List_Text(stream, "b\xCE\\p\xCEr\xCES = %.1lf mm,  e = %.1lf mm", b_p, e);
+                Print_List_Text(stream, ",  w = b╬\\p╬r╬S-2%s╬Se = %.1lf mm  mit  ", MULTIPLY_SIGN, w);
+            Print_List_Text(stream, "b╬\\p╬r╬S = %.1lf mm,  e = %.1lf mm", b_p, e);
         }
         Print_List_Text(stream, "\n");
     }
@@ -238,23 +239,23 @@ static void _Extension_Row(LeffPatterns* lp, PrintStream* stream, int detail)
         nc = _Min2(nc, 0.5 * w + 2 * m_x + 0.625 * e_x);
         lp->leff_cp_sa = cp;
         lp->leff_nc_sa = nc;
-        _Formula_Line(stream, detail, CP_SA, "min(2*\xC9*m\xCE\\x\xCEr, \xC9*m\xCE\\x\xCEr+w, \xC9*m\xCE\\x\xCEr+2*e)", cp, nullptr);
+        _Formula_Line(stream, detail, CP_SA, "min(2*" G_PI "*m╬\\x╬r, " G_PI "*m╬\\x╬r+w, " G_PI "*m╬\\x╬r+2*e)", cp, nullptr);
         _Formula_Line(stream, detail, NC_SA,
-                      "min(4*m\xCE\\x\xCEr+1.25*e\xCE\\x\xCEr, e+2*m\xCE\\x\xCEr+0.625*e\xCE\\x\xCEr, 0.5*b\xCE\\p\xCEr, "
-                      "0.5*w+2*m\xCE\\x\xCEr+0.625*e\xCE\\x\xCEr)",
+                      "min(4*m╬\\x╬r+1.25*e╬\\x╬r, e+2*m╬\\x╬r+0.625*e╬\\x╬r, 0.5*b╬\\p╬r, "
+                      "0.5*w+2*m╬\\x╬r+0.625*e╬\\x╬r)",
                       nc, nullptr);
     } else if (!e2025) {
         lp->leff_cp_sa = _Min2(2 * PI * m_x, PI * m_x + 2 * e);
         lp->leff_nc_sa = _Min2(4 * m_x + 1.25 * e_x, e + 2 * m_x + 0.625 * e_x);
-        _Formula_Line(stream, detail, CP_SA, "min(2*\xC9*m\xCE\\x\xCEr, \xC9*m\xCE\\x\xCEr+2*e)", lp->leff_cp_sa, nullptr);
-        _Formula_Line(stream, detail, NC_SA, "min(4*m\xCE\\x\xCEr+1.25*e\xCE\\x\xCEr, e+2*m\xCE\\x\xCEr+0.625*e\xCE\\x\xCEr)",
+        _Formula_Line(stream, detail, CP_SA, "min(2*" G_PI "*m╬\\x╬r, " G_PI "*m╬\\x╬r+2*e)", lp->leff_cp_sa, nullptr);
+        _Formula_Line(stream, detail, NC_SA, "min(4*m╬\\x╬r+1.25*e╬\\x╬r, e+2*m╬\\x╬r+0.625*e╬\\x╬r)",
                       lp->leff_nc_sa, nullptr);
     } else {
         const double alpha = lp->alpha;
         lp->leff_cp_sa = _Min2(2 * PI * m, PI * m + 2 * e_x);
         lp->leff_nc_sa = _Min2(alpha * m - (2 * m + 0.625 * e) + e_x, alpha * m);
-        _Formula_Line(stream, detail, CP_SA, "min(2*\xC9*m, \xC9*m+2*e\xCE\\x\xCEr)", lp->leff_cp_sa, nullptr);
-        _Formula_Line(stream, detail, NC_SA, "min(\xBA*m-(2*m+0.625*e)+e\xCE\\x\xCEr, \xBA*m)", lp->leff_nc_sa, nullptr);
+        _Formula_Line(stream, detail, CP_SA, "min(2*" G_PI "*m, " G_PI "*m+2*e╬\\x╬r)", lp->leff_cp_sa, nullptr);
+        _Formula_Line(stream, detail, NC_SA, "min(" G_ALPHA "*m-(2*m+0.625*e)+e╬\\x╬r, " G_ALPHA "*m)", lp->leff_nc_sa, nullptr);
     }
 }
 
@@ -338,13 +339,13 @@ static void _Run_Patterns(const TStub* t, int kind, LeffPatterns* lp, PrintStrea
 
 static void _Sum_Line(PrintStream* stream, const char* kind_text, int with_si, int k, double sum)
 {
-    Print_List_Text(stream, "%s \x88  \xB2l\xCE\\eff,%s\xCEr = l\xCE\\eff,%s,a\xCEr", LINE_LEAD, kind_text, kind_text);
+    Print_List_Text(stream, "%s " G_ARROW "  " G_SUM "l╬\\eff,%s╬r = l╬\\eff,%s,a╬r", LINE_LEAD, kind_text, kind_text);
     if (with_si)
-        Print_List_Text(stream, " + l\xCE\\eff,%s,si\xCEr", kind_text);
+        Print_List_Text(stream, " + l╬\\eff,%s,si╬r", kind_text);
     if (k == 1)
-        Print_List_Text(stream, " + l\xCE\\eff,%s,i\xCEr", kind_text);
+        Print_List_Text(stream, " + l╬\\eff,%s,i╬r", kind_text);
     else if (k >= 2)
-        Print_List_Text(stream, " + %d%sl\xCE\\eff,%s,i\xCEr", k, MULTIPLY_SIGN, kind_text);
+        Print_List_Text(stream, " + %d%sl╬\\eff,%s,i╬r", k, MULTIPLY_SIGN, kind_text);
     Print_List_Text(stream, " = %.1lf mm\n", sum);
 }
 
@@ -393,7 +394,7 @@ void Compute_TStub_Effective_Lengths(TStub* t, int kind, double d_p, PrintStream
     if (detail == 1)
         Print_List_Text(stream, "%sw%s:\n", LINE_LEAD, heading);
     else if (detail >= 2)
-        Print_List_Text(stream, "%s\xCEHW%s\n", LINE_LEAD, heading);
+        Print_List_Text(stream, "%s╬HW%s\n", LINE_LEAD, heading);
 
     if (t->rows <= 1) {
         _Run_Patterns(t, kind, &lp, stream, pattern_detail);
@@ -402,12 +403,12 @@ void Compute_TStub_Effective_Lengths(TStub* t, int kind, double d_p, PrintStream
         t->sum_leff_2 = nc;
         if (detail >= 1) {
             Print_List_Text(stream,
-                            "%sfür Modus 1:  \xB2l\xCE\\eff,1\xCEr = l\xCE\\eff,1\xCEr = min(l\xCE\\eff,nc\xCEr, l\xCE\\eff,cp\xCEr) = %.1lf mm",
+                            "%sfür Modus 1:  " G_SUM "l╬\\eff,1╬r = l╬\\eff,1╬r = min(l╬\\eff,nc╬r, l╬\\eff,cp╬r) = %.1lf mm",
                             LINE_LEAD, t->sum_leff_1);
             if (detail == 1)
-                Print_List_Text(stream, ",  l\xCE\\eff,cp\xCEr = %.1lf mm", cp);
+                Print_List_Text(stream, ",  l╬\\eff,cp╬r = %.1lf mm", cp);
             Print_List_Text(stream, "\n");
-            Print_List_Text(stream, "%sfür Modus 2:  \xB2l\xCE\\eff,2\xCEr = l\xCE\\eff,2\xCEr = l\xCE\\eff,nc\xCEr = %.1lf mm\n",
+            Print_List_Text(stream, "%sfür Modus 2:  " G_SUM "l╬\\eff,2╬r = l╬\\eff,2╬r = l╬\\eff,nc╬r = %.1lf mm\n",
                             LINE_LEAD, t->sum_leff_2);
         }
         return;
@@ -423,7 +424,7 @@ void Compute_TStub_Effective_Lengths(TStub* t, int kind, double d_p, PrintStream
         Print_List_Text(stream, "%sGruppe von %d Schraubenreihen:\n", LINE_LEAD, n);
         if (t->single_row)
             Print_List_Text(stream,
-                            "%s\xCESDie wirksame Länge einer Gruppe von Schraubenreihen wird mit den Werten für die "
+                            "%s╬SDie wirksame Länge einer Gruppe von Schraubenreihen wird mit den Werten für die "
                             "einzelnen Schraubenreihen ermittelt.\n",
                             LINE_LEAD);
     }
@@ -455,8 +456,8 @@ void Compute_TStub_Effective_Lengths(TStub* t, int kind, double d_p, PrintStream
     if (detail >= 1) {
         if (with_si)
             Print_List_Text(stream, kind == TSTUB_COLUMN_FLANGE
-                                        ? "%s\xCESAnnahme: Eine innere Schraubenreihe befindet sich neben einer Steife\n"
-                                        : "%s\xCESAnnahme: Eine innere Schraubenreihe befindet sich neben dem Trägerzugflansch\n",
+                                        ? "%s╬SAnnahme: Eine innere Schraubenreihe befindet sich neben einer Steife\n"
+                                        : "%s╬SAnnahme: Eine innere Schraubenreihe befindet sich neben dem Trägerzugflansch\n",
                             LINE_LEAD);
         _Sum_Line(stream, "cp", with_si, k, sum_cp);
         _Sum_Line(stream, "nc", with_si, k, sum_nc);
@@ -465,12 +466,12 @@ void Compute_TStub_Effective_Lengths(TStub* t, int kind, double d_p, PrintStream
     t->sum_leff_2 = sum_nc;
     if (detail >= 1) {
         Print_List_Text(stream,
-                        "%sfür Modus 1:  \xB2l\xCE\\eff,1\xCEr = min(\xB2l\xCE\\eff,nc\xCEr, \xB2l\xCE\\eff,cp\xCEr) = %.1lf mm",
+                        "%sfür Modus 1:  " G_SUM "l╬\\eff,1╬r = min(" G_SUM "l╬\\eff,nc╬r, " G_SUM "l╬\\eff,cp╬r) = %.1lf mm",
                         LINE_LEAD, t->sum_leff_1);
         if (detail == 1)
-            Print_List_Text(stream, ",  \xB2l\xCE\\eff,cp\xCEr = %.1lf mm", sum_cp);
+            Print_List_Text(stream, ",  " G_SUM "l╬\\eff,cp╬r = %.1lf mm", sum_cp);
         Print_List_Text(stream, "\n");
-        Print_List_Text(stream, "%sfür Modus 2:  \xB2l\xCE\\eff,2\xCEr = \xB2l\xCE\\eff,nc\xCEr = %.1lf mm\n", LINE_LEAD,
+        Print_List_Text(stream, "%sfür Modus 2:  " G_SUM "l╬\\eff,2╬r = " G_SUM "l╬\\eff,nc╬r = %.1lf mm\n", LINE_LEAD,
                         t->sum_leff_2);
     }
 }

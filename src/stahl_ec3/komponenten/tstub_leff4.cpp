@@ -4,6 +4,7 @@
    the beam flange or stiffener and for the extension row. */
 #include "stahl_ec3/komponenten/tstub.h"
 
+#include "platform/print_symbols.h"
 #include "stahl_ec3/verdict.h"
 
 #include <cmath>
@@ -44,17 +45,17 @@ static double _Choose(PrintStream* stream, int detail, const char* kind, const c
     char text[600];
     if (count == 1) {
         _Expand(patterns[0].formula, text, sizeof text);
-        Print_List_Text(stream, "%sl\xCE\\eff,%s,%s\xCEr = %s = %.1lf mm\n", LINE_LEAD, kind, index, text, best);
+        Print_List_Text(stream, "%sl╬\\eff,%s,%s╬r = %s = %.1lf mm\n", LINE_LEAD, kind, index, text, best);
         return best;
     }
     for (int i = 0; i < count; i++) {
         _Expand(patterns[i].formula, text, sizeof text);
-        Print_List_Text(stream, "%sl\xCE\\eff,%s,%d\xCEr = %s = %.1lf mm\n", LINE_LEAD, kind, i + 1, text,
+        Print_List_Text(stream, "%sl╬\\eff,%s,%d╬r = %s = %.1lf mm\n", LINE_LEAD, kind, i + 1, text,
                         patterns[i].value);
     }
-    Print_List_Text(stream, "%sl\xCE\\eff,%s,%s\xCEr = min(", LINE_LEAD, kind, index);
+    Print_List_Text(stream, "%sl╬\\eff,%s,%s╬r = min(", LINE_LEAD, kind, index);
     for (int i = 0; i < count; i++)
-        Print_List_Text(stream, "%sl\xCE\\eff,%s,%d\xCEr", i ? ", " : "", kind, i + 1);
+        Print_List_Text(stream, "%sl╬\\eff,%s,%d╬r", i ? ", " : "", kind, i + 1);
     Print_List_Text(stream, ") = %.1lf mm\n", best);
     return best;
 }
@@ -83,38 +84,38 @@ static void _Extension(LeffPatterns* lp, int method, PrintStream* stream, int de
     const double w1 = b_p - 2 * (w2 + w3);
     if (stream && detail >= 2) {
         Print_List_Text(stream,
-                        "%s\xCESe\xCE\\x\xCEr\xCES = %.1lf mm,  m\xCE\\x\xCEr\xCES = %.1lf mm,  w\xCE\\3\xCEr\xCES = %.1lf mm,  "
-                        "w\xCE\\2\xCEr\xCES = %.1lf mm",
+                        "%s╬Se╬\\x╬r╬S = %.1lf mm,  m╬\\x╬r╬S = %.1lf mm,  w╬\\3╬r╬S = %.1lf mm,  "
+                        "w╬\\2╬r╬S = %.1lf mm",
                         LINE_LEAD, e_x, m_x, w3, w2);
         Print_List_Text(stream,
-                        ",  w\xCE\\1\xCEr\xCES = b\xCE\\p\xCEr\xCES-2%s\xCES(w\xCE\\2\xCEr\xCES+w\xCE\\3\xCEr\xCES) = %.1lf mm  mit  "
-                        "b\xCE\\p\xCEr\xCES = %.1lf mm,  b\xCE\\st\xCEr\xCES = %.1lf mm",
+                        ",  w╬\\1╬r╬S = b╬\\p╬r╬S-2%s╬S(w╬\\2╬r╬S+w╬\\3╬r╬S) = %.1lf mm  mit  "
+                        "b╬\\p╬r╬S = %.1lf mm,  b╬\\st╬r╬S = %.1lf mm",
                         MULTIPLY_SIGN, w1, b_p, lp->b_st);
         Print_List_Text(stream, "\n");
     }
     if (stream && detail >= 1)
         Print_List_Text(stream, "%säußere Schraubenreihe neben dem Trägerzugflansch / der Zugsteife\n", LINE_LEAD);
     _Pattern cp[6] = {
-        { "2*(\xC9*m\xCE\\x\xCEr+w\xCE\\2\xCEr)", 2 * (PI * m_x + w2) },
-        { "\xC9*m\xCE\\x\xCEr+2*w\xCE\\2\xCEr+w\xCE\\1\xCEr", PI * m_x + 2 * w2 + w1 },
-        { "\xC9*m\xCE\\x\xCEr+2*(w\xCE\\2\xCEr+w\xCE\\3\xCEr)", PI * m_x + 2 * (w2 + w3) },
+        { "2*(" G_PI "*m╬\\x╬r+w╬\\2╬r)", 2 * (PI * m_x + w2) },
+        { G_PI "*m╬\\x╬r+2*w╬\\2╬r+w╬\\1╬r", PI * m_x + 2 * w2 + w1 },
+        { G_PI "*m╬\\x╬r+2*(w╬\\2╬r+w╬\\3╬r)", PI * m_x + 2 * (w2 + w3) },
     };
     _Pattern nc[5] = {
-        { "4*m\xCE\\x\xCEr+1.25*e\xCE\\x\xCEr+w\xCE\\2\xCEr", 4 * m_x + 1.25 * e_x + w2 },
-        { "2*m\xCE\\x\xCEr+0.625*e\xCE\\x\xCEr+w\xCE\\2\xCEr+0.5*w\xCE\\1\xCEr", 2 * m_x + 0.625 * e_x + w2 + 0.5 * w1 },
-        { "2*m\xCE\\x\xCEr+0.625*e\xCE\\x\xCEr+w\xCE\\2\xCEr+w\xCE\\3\xCEr", 2 * m_x + 0.625 * e_x + w2 + w3 },
+        { "4*m╬\\x╬r+1.25*e╬\\x╬r+w╬\\2╬r", 4 * m_x + 1.25 * e_x + w2 },
+        { "2*m╬\\x╬r+0.625*e╬\\x╬r+w╬\\2╬r+0.5*w╬\\1╬r", 2 * m_x + 0.625 * e_x + w2 + 0.5 * w1 },
+        { "2*m╬\\x╬r+0.625*e╬\\x╬r+w╬\\2╬r+w╬\\3╬r", 2 * m_x + 0.625 * e_x + w2 + w3 },
     };
     int n_cp = 3, n_nc = 3;
     if (method == 1) {
-        cp[n_cp++] = { "0.5*\xC9*m\xCE\\x\xCEr+w\xCE\\2\xCEr+w\xCE\\3\xCEr+e\xCE\\x\xCEr", 0.5 * PI * m_x + w2 + w3 + e_x };
-        cp[n_cp++] = { "0.5*\xC9*m\xCE\\x\xCEr+w\xCE\\2\xCEr+0.5*w\xCE\\1\xCEr+e\xCE\\x\xCEr", 0.5 * PI * m_x + w2 + 0.5 * w1 + e_x };
-        cp[n_cp++] = { "\xC9*m\xCE\\x\xCEr+w\xCE\\2\xCEr+2*e\xCE\\x\xCEr", PI * m_x + w2 + 2 * e_x };
+        cp[n_cp++] = { "0.5*" G_PI "*m╬\\x╬r+w╬\\2╬r+w╬\\3╬r+e╬\\x╬r", 0.5 * PI * m_x + w2 + w3 + e_x };
+        cp[n_cp++] = { "0.5*" G_PI "*m╬\\x╬r+w╬\\2╬r+0.5*w╬\\1╬r+e╬\\x╬r", 0.5 * PI * m_x + w2 + 0.5 * w1 + e_x };
+        cp[n_cp++] = { G_PI "*m╬\\x╬r+w╬\\2╬r+2*e╬\\x╬r", PI * m_x + w2 + 2 * e_x };
         const double a = 0.5 * b_p, b = 0.5 * lp->b_st + 0.8 * sqrt(2.0) * lp->a_st;
-        nc[n_nc++] = { "min(0.5*b\xCE\\p\xCEr, 0.5*b\xCE\\st\xCEr+0.8*2\xCE/1/2\xCEr*a\xCE\\st\xCEr)", a < b ? a : b };
+        nc[n_nc++] = { "min(0.5*b╬\\p╬r, 0.5*b╬\\st╬r+0.8*2╬/1/2╬r*a╬\\st╬r)", a < b ? a : b };
     } else {
-        cp[n_cp++] = { "4*\xC9*m\xCE\\x\xCEr", 4 * PI * m_x };
-        nc[n_nc++] = { "8*m\xCE\\x\xCEr+2.5*e\xCE\\x\xCEr", 8 * m_x + 2.5 * e_x };
-        nc[n_nc++] = { "w\xCE\\2\xCEr+w\xCE\\3\xCEr+0.5*w\xCE\\1\xCEr", w2 + w3 + 0.5 * w1 };
+        cp[n_cp++] = { "4*" G_PI "*m╬\\x╬r", 4 * PI * m_x };
+        nc[n_nc++] = { "8*m╬\\x╬r+2.5*e╬\\x╬r", 8 * m_x + 2.5 * e_x };
+        nc[n_nc++] = { "w╬\\2╬r+w╬\\3╬r+0.5*w╬\\1╬r", w2 + w3 + 0.5 * w1 };
     }
     lp->leff_cp_sa = _Choose(stream, detail, "cp", "sa", cp, n_cp);
     lp->leff_nc_sa = _Choose(stream, detail, "nc", "sa", nc, n_nc);
@@ -158,21 +159,21 @@ void Compute_Leff_Four_Bolt_Row(LeffPatterns* lp, int method, PrintStream* strea
     if (single) {
         if (inner && !stiff) {
             const _Pattern cp[3] = {
-                { "4*\xC9*m", 4 * PI * m },
-                { "2*(\xC9*m+w\xCE\\2\xCEr)", 2 * (PI * m + w2) },
-                { "\xC9*m+2*(w\xCE\\2\xCEr+w\xCE\\3\xCEr)", PI * m + 2 * (w2 + w3) },
+                { "4*" G_PI "*m", 4 * PI * m },
+                { "2*(" G_PI "*m+w╬\\2╬r)", 2 * (PI * m + w2) },
+                { G_PI "*m+2*(w╬\\2╬r+w╬\\3╬r)", PI * m + 2 * (w2 + w3) },
             };
-            const _Pattern nc[1] = { { "4*m+1.25*(w\xCE\\2\xCEr+w\xCE\\3\xCEr)", 4 * m + 1.25 * e_inner } };
+            const _Pattern nc[1] = { { "4*m+1.25*(w╬\\2╬r+w╬\\3╬r)", 4 * m + 1.25 * e_inner } };
             lp->leff_cp_i = _Choose(stream, detail, "cp", "i", cp, 3);
             lp->leff_nc_i = _Choose(stream, detail, "nc", "i", nc, 1);
         } else if (!inner) {
             const _Pattern cp[2] = {
-                { "4*\xC9*m", 4 * PI * m },
-                { "2*\xC9*m+2*w\xCE\\2\xCEr", 2 * PI * m + 2 * w2 },
+                { "4*" G_PI "*m", 4 * PI * m },
+                { "2*" G_PI "*m+2*w╬\\2╬r", 2 * PI * m + 2 * w2 },
             };
             const _Pattern nc[2] = {
-                { "4*m+1.25*(w\xCE\\2\xCEr+w\xCE\\3\xCEr)", 4 * m + 1.25 * e_inner },
-                { "2*m+0.625*(w\xCE\\2\xCEr+w\xCE\\3\xCEr)+p\xCE\\1\xCEr", 2 * m + 0.625 * e_inner + e1 },
+                { "4*m+1.25*(w╬\\2╬r+w╬\\3╬r)", 4 * m + 1.25 * e_inner },
+                { "2*m+0.625*(w╬\\2╬r+w╬\\3╬r)+p╬\\1╬r", 2 * m + 0.625 * e_inner + e1 },
             };
             lp->leff_cp_a = _Choose(stream, detail, "cp", "a", cp, 2);
             lp->leff_nc_a = _Choose(stream, detail, "nc", "a", nc, 2);
@@ -180,32 +181,32 @@ void Compute_Leff_Four_Bolt_Row(LeffPatterns* lp, int method, PrintStream* strea
             lp->leff_cp_si = 4 * PI * m;
             lp->leff_nc_si = alpha * m;
             if (stream && detail >= 1) {
-                Print_List_Text(stream, "%sl\xCE\\eff,cp,si\xCEr = l\xCE\\eff,cp\xCEr = 4%s\xC9%sm = %.1lf mm\n", LINE_LEAD,
+                Print_List_Text(stream, "%sl╬\\eff,cp,si╬r = l╬\\eff,cp╬r = 4%s" G_PI "%sm = %.1lf mm\n", LINE_LEAD,
                                 MULTIPLY_SIGN, MULTIPLY_SIGN, lp->leff_cp_si);
-                Print_List_Text(stream, "%sl\xCE\\eff,nc,si\xCEr = l\xCE\\eff,nc\xCEr = \xBA%sm = %.1lf mm\n", LINE_LEAD,
+                Print_List_Text(stream, "%sl╬\\eff,nc,si╬r = l╬\\eff,nc╬r = " G_ALPHA "%sm = %.1lf mm\n", LINE_LEAD,
                                 MULTIPLY_SIGN, lp->leff_nc_si);
             }
         } else if (method == 1) {
             const _Pattern cp[2] = {
-                { "2*(\xC9*m+w\xCE\\2\xCEr)", 2 * (PI * m + w2) },
-                { "\xC9*m+2*(w\xCE\\2\xCEr+w\xCE\\3\xCEr)", PI * m + 2 * (w2 + w3) },
+                { "2*(" G_PI "*m+w╬\\2╬r)", 2 * (PI * m + w2) },
+                { G_PI "*m+2*(w╬\\2╬r+w╬\\3╬r)", PI * m + 2 * (w2 + w3) },
             };
             lp->leff_cp_si = _Choose(stream, detail, "cp", "si", cp, 2);
             double sb = 0, ca = 0, sg = 0;
             if (m > 0.001 && w2 > 0.001 && w3 > 0.001 && lp->m2 > 0.001)
                 lp->leff_nc_si = _Model1_Nc(m, w2, w3, lp->m2, &sb, &ca, &sg);
             if (stream && detail >= 1)
-                Print_List_Text(stream, "%sl\xCE\\eff,nc,si\xCEr = %.1lf mm, sin(\xBB) = %.3lf,  cos(\xBA) = %.3lf,  sin(\xC0) = %.3lf\n",
+                Print_List_Text(stream, "%sl╬\\eff,nc,si╬r = %.1lf mm, sin(" G_BETA ") = %.3lf,  cos(" G_ALPHA ") = %.3lf,  sin(" G_GAMMA ") = %.3lf\n",
                                 LINE_LEAD, lp->leff_nc_si, sb, ca, sg);
         } else {
             const _Pattern cp[3] = {
-                { "4*\xC9*m", 4 * PI * m },
-                { "2*(\xC9*m+w\xCE\\2\xCEr)", 2 * (PI * m + w2) },
-                { "\xC9*m+2*(w\xCE\\2\xCEr+w\xCE\\3\xCEr)", PI * m + 2 * (w2 + w3) },
+                { "4*" G_PI "*m", 4 * PI * m },
+                { "2*(" G_PI "*m+w╬\\2╬r)", 2 * (PI * m + w2) },
+                { G_PI "*m+2*(w╬\\2╬r+w╬\\3╬r)", PI * m + 2 * (w2 + w3) },
             };
             const _Pattern nc[2] = {
-                { "\xBA*m", alpha * m },
-                { "4*m+1.25*(w\xCE\\2\xCEr+w\xCE\\3\xCEr)", 4 * m + 1.25 * e_inner },
+                { G_ALPHA "*m", alpha * m },
+                { "4*m+1.25*(w╬\\2╬r+w╬\\3╬r)", 4 * m + 1.25 * e_inner },
             };
             lp->leff_cp_si = _Choose(stream, detail, "cp", "si", cp, 3);
             lp->leff_nc_si = _Choose(stream, detail, "nc", "si", nc, 2);
@@ -215,27 +216,27 @@ void Compute_Leff_Four_Bolt_Row(LeffPatterns* lp, int method, PrintStream* strea
     /* rows in a group: model 2 only */
     if (inner && !stiff) {
         const _Pattern cp[2] = {
-            { "2*\xC9*m+2*w\xCE\\2\xCEr+2*p", 2 * PI * m + 2 * w2 + 2 * p },
-            { "\xC9*m+2*(w\xCE\\2\xCEr+w\xCE\\3\xCEr)+p", PI * m + 2 * e_inner + p },
+            { "2*" G_PI "*m+2*w╬\\2╬r+2*p", 2 * PI * m + 2 * w2 + 2 * p },
+            { G_PI "*m+2*(w╬\\2╬r+w╬\\3╬r)+p", PI * m + 2 * e_inner + p },
         };
-        const _Pattern nc[1] = { { "4*m+1.25*(w\xCE\\2\xCEr+w\xCE\\3\xCEr)+p", 4 * m + 1.25 * e_inner + p } };
+        const _Pattern nc[1] = { { "4*m+1.25*(w╬\\2╬r+w╬\\3╬r)+p", 4 * m + 1.25 * e_inner + p } };
         lp->leff_cp_i = _Choose(stream, detail, "cp", "i", cp, 2);
         lp->leff_nc_i = _Choose(stream, detail, "nc", "i", nc, 1);
     } else if (!inner) {
         const _Pattern cp[3] = {
-            { "2*\xC9*m+2*w\xCE\\2\xCEr+2*p", 2 * PI * m + 2 * w2 + 2 * p },
-            { "2*\xC9*m+4*e\xCE\\1\xCEr+4*p", 2 * PI * m + 4 * e1 + 4 * p },
-            { "\xC9*m+2*e\xCE\\1\xCEr+2*p+w\xCE\\2\xCEr", PI * m + 2 * e1 + 2 * p + w2 },
+            { "2*" G_PI "*m+2*w╬\\2╬r+2*p", 2 * PI * m + 2 * w2 + 2 * p },
+            { "2*" G_PI "*m+4*e╬\\1╬r+4*p", 2 * PI * m + 4 * e1 + 4 * p },
+            { G_PI "*m+2*e╬\\1╬r+2*p+w╬\\2╬r", PI * m + 2 * e1 + 2 * p + w2 },
         };
-        const _Pattern nc[1] = { { "2*m+0.625*(w\xCE\\2\xCEr+w\xCE\\3\xCEr)+e\xCE\\1\xCEr", 2 * m + 0.625 * e_inner + e1 } };
+        const _Pattern nc[1] = { { "2*m+0.625*(w╬\\2╬r+w╬\\3╬r)+e╬\\1╬r", 2 * m + 0.625 * e_inner + e1 } };
         lp->leff_cp_a = _Choose(stream, detail, "cp", "a", cp, 3);
         lp->leff_nc_a = _Choose(stream, detail, "nc", "a", nc, 1);
     } else {
         const _Pattern cp[2] = {
-            { "2*\xC9*m+2*w\xCE\\2\xCEr+2*p", 2 * PI * m + 2 * w2 + 2 * p },
-            { "\xC9*m+2*(w\xCE\\2\xCEr+w\xCE\\3\xCEr)+p", PI * m + 2 * e_inner + p },
+            { "2*" G_PI "*m+2*w╬\\2╬r+2*p", 2 * PI * m + 2 * w2 + 2 * p },
+            { G_PI "*m+2*(w╬\\2╬r+w╬\\3╬r)+p", PI * m + 2 * e_inner + p },
         };
-        const _Pattern nc[1] = { { "\xBA*m+p", alpha * m + p } };
+        const _Pattern nc[1] = { { G_ALPHA "*m+p", alpha * m + p } };
         lp->leff_cp_si = _Choose(stream, detail, "cp", "si", cp, 2);
         lp->leff_nc_si = _Choose(stream, detail, "nc", "si", nc, 1);
     }

@@ -8,19 +8,10 @@
 
 #include "fasteners/fastener_services.h"
 #include "fasteners/weld_connection.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/verdict.h"
 
 #include <cmath>
-
-/* Symbols of the print font: Σ, γ, ≤, arrow, ψ, ρ, exponent 3. */
-#define SUM "\xB2"
-#define GAMMA "\xC0"
-#define LE "\xF3"
-#define GE "\xF2"
-#define ARROW "\x88"
-#define PSI "\xBD"
-#define RHO "\xCB"
-#define CUBE "\xFA"
 
 static double _Min(double a, double b)
 {
@@ -40,25 +31,25 @@ static void _Print_Moments(PrintStream* s, int detail, int stiffener, double l1,
 {
     if (!s || detail < 1)
         return;
-    const char* t_sym = stiffener ? "t\xCE\\st\xCEr" : "t\xCE\\" "f\xCEr";
-    const char* f_sym = ultimate ? (stiffener ? "f\xCE\\u,st\xCEr" : "f\xCE\\u\xCEr")
-                                 : (stiffener ? "f\xCE\\y,st\xCEr" : "f\xCE\\y\xCEr");
-    const char* g_sym = ultimate ? GAMMA "\xCE\\M2\xCEr" : GAMMA "\xCE\\M0\xCEr";
-    const char* M_one = stiffener ? "M\xCE\\pl,st,Rd\xCEr" : "M\xCE\\pl,Rd\xCEr";
-    const char* M_1 = stiffener ? "M\xCE\\pl,st,1,Rd\xCEr" : "M\xCE\\pl,1,Rd\xCEr";
-    const char* M_2 = stiffener ? "M\xCE\\pl,st,2,Rd\xCEr" : "M\xCE\\pl,2,Rd\xCEr";
+    const char* t_sym = stiffener ? "t╬\\st╬r" : "t╬\\f╬r";
+    const char* f_sym = ultimate ? (stiffener ? "f╬\\u,st╬r" : "f╬\\u╬r")
+                                 : (stiffener ? "f╬\\y,st╬r" : "f╬\\y╬r");
+    const char* g_sym = ultimate ? G_GAMMA "╬\\M2╬r" : G_GAMMA "╬\\M0╬r";
+    const char* M_one = stiffener ? "M╬\\pl,st,Rd╬r" : "M╬\\pl,Rd╬r";
+    const char* M_1 = stiffener ? "M╬\\pl,st,1,Rd╬r" : "M╬\\pl,1,Rd╬r";
+    const char* M_2 = stiffener ? "M╬\\pl,st,2,Rd╬r" : "M╬\\pl,2,Rd╬r";
     if (fabs(l1 - l2) < 0.001) {
-        Print_List_Text(s, "%sfür Modus 1+2:  %s = (0.25%s" SUM "l\xCE\\" "eff\xCEr%s%s\xCE/2\xCEr%s%s) / %s = %.2lf kNm",
+        Print_List_Text(s, "%sfür Modus 1+2:  %s = (0.25%s" G_SUM "l╬\\eff╬r%s%s╬/2╬r%s%s) / %s = %.2lf kNm",
                         LINE_LEAD, M_one, MULTIPLY_SIGN, MULTIPLY_SIGN, t_sym, MULTIPLY_SIGN, f_sym, g_sym, M1 * 1e-6);
     } else {
-        Print_List_Text(s, "%sfür Modus 1:  %s = (0.25%s" SUM "l\xCE\\" "eff,1\xCEr%s%s\xCE/2\xCEr%s%s) / %s = %.2lf kNm",
+        Print_List_Text(s, "%sfür Modus 1:  %s = (0.25%s" G_SUM "l╬\\eff,1╬r%s%s╬/2╬r%s%s) / %s = %.2lf kNm",
                         LINE_LEAD, M_1, MULTIPLY_SIGN, MULTIPLY_SIGN, t_sym, MULTIPLY_SIGN, f_sym, g_sym, M1 * 1e-6);
     }
     if (detail >= 2)
         Print_List_Text(s, ",  %s = %.1lf mm,  %s = %.1lf N/mm²,  %s = %.2lf", t_sym, t, f_sym, f, g_sym, gamma);
     Print_List_Text(s, "\n");
     if (fabs(l1 - l2) >= 0.001)
-        Print_List_Text(s, "%sfür Modus 2:  %s = (0.25%s" SUM "l\xCE\\" "eff,2\xCEr%s%s\xCE/2\xCEr%s%s) / %s = %.2lf kNm\n",
+        Print_List_Text(s, "%sfür Modus 2:  %s = (0.25%s" G_SUM "l╬\\eff,2╬r%s%s╬/2╬r%s%s) / %s = %.2lf kNm\n",
                         LINE_LEAD, M_2, MULTIPLY_SIGN, MULTIPLY_SIGN, t_sym, MULTIPLY_SIGN, f_sym, g_sym, M2 * 1e-6);
 }
 
@@ -80,17 +71,17 @@ static void _Print_Summary(const TStub* t, PrintStream* s, int detail, int faile
             Add_Paragraph_Space(0.3);
             Print_List_Text(s, "%s", LINE_LEAD);
             if (detail >= 2)
-                Print_List_Text(s, "\xCEH");
-            Print_List_Text(s, "maximale Ausnutzung U\xCE\\max\xCEr");
+                Print_List_Text(s, "╬H");
+            Print_List_Text(s, "maximale Ausnutzung U╬\\max╬r");
             if (detail >= 2)
-                Print_List_Text(s, "\xCEH");
+                Print_List_Text(s, "╬H");
             Print_List_Text(s, " = %.3lf  %s  1  %s\n", U, Relation_Sign_LE((float)U, 1.0f),
                             U > 1.0 ? Not_Ok_Markup() : Ok_Markup());
         }
         Add_Paragraph_Space(0.3);
-        Print_List_Text(s, "%s\xCE" "B%s\n", LINE_LEAD, not_ok ? Capacity_Not_Ensured_Text() : Proof_Ok_Text());
+        Print_List_Text(s, "%s╬B%s\n", LINE_LEAD, not_ok ? Capacity_Not_Ensured_Text() : Proof_Ok_Text());
     } else if (not_ok) {
-        Print_List_Text(s, "%s\xCE" "B%s\n", LINE_LEAD, Capacity_Not_Ensured_Text());
+        Print_List_Text(s, "%s╬B%s\n", LINE_LEAD, Capacity_Not_Ensured_Text());
     }
     Print_EC3_Notice(s);
 }
@@ -134,7 +125,7 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
         if (detail == 1)
             Print_List_Text(s, "%s%s%s%s", LINE_LEAD, "", "Grenzzugkraft des T-Stummelflanschs", ":");
         else
-            Print_List_Text(s, "%s%s%s", LINE_LEAD, "\xCEH", "Grenzzugkraft des T-Stummelflanschs");
+            Print_List_Text(s, "%s%s%s", LINE_LEAD, "╬H", "Grenzzugkraft des T-Stummelflanschs");
         Print_List_Text(s, "\n");
         Set_Paragraph_Indent(indent + 0.3);
     }
@@ -163,7 +154,7 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
     if (!four_inner) {
         n = _Min(e_min, 1.25 * m);
         if (s && detail >= 2)
-            Print_List_Text(s, "%sn = min(e\xCE\\min\xCEr,1.25%sm) = %.1lf mm,  e\xCE\\min\xCEr = %.1lf mm,  m = %.1lf mm\n",
+            Print_List_Text(s, "%sn = min(e╬\\min╬r,1.25%sm) = %.1lf mm,  e╬\\min╬r = %.1lf mm,  m = %.1lf mm\n",
                             LINE_LEAD, MULTIPLY_SIGN, n, e_min, m);
     } else if (model1_inner) {
         n = 1.25 * m;
@@ -173,7 +164,7 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
         }
         if (s && detail >= 2) {
             Print_List_Text(s, "%sn = 1.25%sm = %.1lf mm,  m = %.1lf mm\n", LINE_LEAD, MULTIPLY_SIGN, n, m);
-            Print_List_Text(s, "%sn\xCE\\s\xCEr = 1.25%sm\xCE\\s\xCEr = %.1lf mm,  m\xCE\\s\xCEr = m\xCE\\" "2\xCEr = %.1lf mm\n",
+            Print_List_Text(s, "%sn╬\\s╬r = 1.25%sm╬\\s╬r = %.1lf mm,  m╬\\s╬r = m╬\\2╬r = %.1lf mm\n",
                             LINE_LEAD, MULTIPLY_SIGN, n_s, m_s);
         }
     } else {
@@ -181,9 +172,9 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
         n_1 = t->w2;
         n_2 = _Min(e_min, 1.25 * m + n_1);
         if (s && detail >= 2) {
-            Print_List_Text(s, "%sm = %.1lf mm,  n = min(w+e\xCE\\min\xCEr,1.25%sm) = %.1lf mm\n", LINE_LEAD, m,
+            Print_List_Text(s, "%sm = %.1lf mm,  n = min(w+e╬\\min╬r,1.25%sm) = %.1lf mm\n", LINE_LEAD, m,
                             MULTIPLY_SIGN, n);
-            Print_List_Text(s, "%sn\xCE\\" "1\xCEr = w = %.1lf mm,  n\xCE\\" "2\xCEr = min(e\xCE\\min\xCEr,1.25%sm+n\xCE\\" "1\xCEr) = %.1lf mm,  e\xCE\\min\xCEr = %.1lf mm\n",
+            Print_List_Text(s, "%sn╬\\1╬r = w = %.1lf mm,  n╬\\2╬r = min(e╬\\min╬r,1.25%sm+n╬\\1╬r) = %.1lf mm,  e╬\\min╬r = %.1lf mm\n",
                             LINE_LEAD, n_1, MULTIPLY_SIGN, n_2, e_min);
         }
     }
@@ -201,9 +192,9 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
     if (backing) {
         M_bp = _Plastic_Moment(l1, t->t_bp, f, gamma);
         if (s && detail >= 1) {
-            const char* f_sym = t->ultimate ? "f\xCE\\u\xCEr" : "f\xCE\\y\xCEr";
-            const char* g_sym = t->ultimate ? GAMMA "\xCE\\M2\xCEr" : GAMMA "\xCE\\M0\xCEr";
-            Print_List_Text(s, "%sFlanschverstärkung:  M\xCE\\" "bp,Rd\xCEr = (0.25%s" SUM "l\xCE\\" "eff,1\xCEr%st\xCE\\" "bp\xCEr\xCE/2\xCEr%s%s) / %s = %.2lf kNm",
+            const char* f_sym = t->ultimate ? "f╬\\u╬r" : "f╬\\y╬r";
+            const char* g_sym = t->ultimate ? G_GAMMA "╬\\M2╬r" : G_GAMMA "╬\\M0╬r";
+            Print_List_Text(s, "%sFlanschverstärkung:  M╬\\bp,Rd╬r = (0.25%s" G_SUM "l╬\\eff,1╬r%st╬\\bp╬r╬/2╬r%s%s) / %s = %.2lf kNm",
                             LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, f_sym, g_sym, M_bp * 1e-6);
             if (detail >= 2)
                 Print_List_Text(s, ",  %s = %.1lf N/mm²,  %s = %.2lf", f_sym, f, g_sym, gamma);
@@ -234,10 +225,10 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
         Print_List_Text(s, "\n");
     const double sum_F_t_Rd = k * n_b * F_t_Rd;
     if (s && detail >= 1) {
-        Print_List_Text(s, "%sfür Modus 3:  " SUM "F\xCE\\t,Rd\xCEr = %d%sn\xCE\\" "b\xCEr%sF\xCE\\t,Rd\xCEr = %.2lf kN", LINE_LEAD,
+        Print_List_Text(s, "%sfür Modus 3:  " G_SUM "F╬\\t,Rd╬r = %d%sn╬\\b╬r%sF╬\\t,Rd╬r = %.2lf kN", LINE_LEAD,
                         k, MULTIPLY_SIGN, MULTIPLY_SIGN, sum_F_t_Rd * 0.001);
         if (detail >= 2)
-            Print_List_Text(s, ",  n\xCE\\" "b\xCEr = %d", n_b);
+            Print_List_Text(s, ",  n╬\\b╬r = %d", n_b);
         Print_List_Text(s, "\n");
     }
 
@@ -255,15 +246,15 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
         const double L_b = Calc_Bolt_Elongation_Length(&t->bolts, t_c, nullptr, 0);
         const double L_b_lim = 8.8 * m * m * m * t->bolts.A_s * n_b / (l1 * t_f * t_f * t_f);
         if (s && detail >= 2)
-            Print_List_Text(s, "%sGrenzdehnlänge L\xCE\\" "b\xCEr\xCE/*\xCEr = (8.8%sm\xCE/3\xCEr%sA\xCE\\s\xCEr%sn\xCE\\" "b\xCEr) / (" SUM "l\xCE\\" "eff,1\xCEr%st\xCE\\" "f\xCEr\xCE/3\xCEr) = %.1lf mm,  n\xCE\\" "b\xCEr = %d\n",
+            Print_List_Text(s, "%sGrenzdehnlänge L╬\\b╬r╬/*╬r = (8.8%sm╬/3╬r%sA╬\\s╬r%sn╬\\b╬r) / (" G_SUM "l╬\\eff,1╬r%st╬\\f╬r╬/3╬r) = %.1lf mm,  n╬\\b╬r = %d\n",
                             LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, L_b_lim, n_b);
         prying = L_b <= L_b_lim;
         if (s && detail >= 1) {
             if (prying)
-                Print_List_Text(s, "%sL\xCE\\" "b\xCEr = %.1lf mm " LE " %.1lf mm = L\xCE\\" "b\xCEr\xCE/*\xCEr  " ARROW "  Abstützkräfte können auftreten !\n",
+                Print_List_Text(s, "%sL╬\\b╬r = %.1lf mm " G_LE " %.1lf mm = L╬\\b╬r╬/*╬r  " G_ARROW "  Abstützkräfte können auftreten !\n",
                                 LINE_LEAD, L_b, L_b_lim);
             else
-                Print_List_Text(s, "%s" "L\xCE\\" "b\xCEr = %.1lf mm > %.1lf mm = L\xCE\\" "b\xCEr\xCE/*\xCEr  " ARROW "  " "keine Abstützkräfte !\n",
+                Print_List_Text(s, "%s" "L╬\\" "b╬r = %.1lf mm > %.1lf mm = L╬\\b╬r╬/*╬r  " G_ARROW "  " "keine Abstützkräfte !\n",
                                 LINE_LEAD, L_b, L_b_lim);
         }
     }
@@ -277,10 +268,10 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
         if (full) {
             Print_List_Text(s, "%sModus 1 und 2: Vollständiges Fließen des T-Stummelflanschs ggf. gleichzeitig mit Schraubenversagen\n",
                             LINE_LEAD);
-            Print_List_Text(s, "%sF\xCE\\T,1-2,Rd\xCEr = (2%sM\xCE\\pl,1,Rd\xCEr) / m = %.2lf kN\n", LINE_LEAD, MULTIPLY_SIGN,
+            Print_List_Text(s, "%sF╬\\T,1-2,Rd╬r = (2%sM╬\\pl,1,Rd╬r) / m = %.2lf kN\n", LINE_LEAD, MULTIPLY_SIGN,
                             F_T_1 * 0.001);
             Print_List_Text(s, "%sModus 3: Schraubenversagen\n", LINE_LEAD);
-            Print_List_Text(s, "%sF\xCE\\T,3,Rd\xCEr = " SUM "F\xCE\\t,Rd\xCEr = %.2lf kN\n", LINE_LEAD, F_T_3 * 0.001);
+            Print_List_Text(s, "%sF╬\\T,3,Rd╬r = " G_SUM "F╬\\t,Rd╬r = %.2lf kN\n", LINE_LEAD, F_T_3 * 0.001);
         }
         F_T_Rd = _Min(F_T_1, F_T_3);
         F_T_2 = F_T_1;
@@ -303,14 +294,14 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
         if (s && detail >= 2) {
             static const double TABS[2] = { 6.0, 9.0 };
             Set_Paragraph_Tabs(2, nullptr, TABS, 2);
-            Print_List_Text(s, "%sGewichtungsfaktoren für den \xCEtFlanschteil \xCEt" PSI "\xCE\\" "F\xCEr = (1/l\xCE\\" "1\xCEr" CUBE "+1/l\xCE\\" "2\xCEr" CUBE ") / (1/" SUM "l\xCE\\i\xCEr" CUBE ") = %.3lf\n",
+            Print_List_Text(s, "%sGewichtungsfaktoren für den ╬tFlanschteil ╬t" G_PSI_2 "╬\\F╬r = (1/l╬\\1╬r" G_CUBE "+1/l╬\\2╬r" G_CUBE ") / (1/" G_SUM "l╬\\i╬r" G_CUBE ") = %.3lf\n",
                             LINE_LEAD, psi_F);
-            Print_List_Text(s, "%s\xCEtStegteil \xCEt" PSI "\xCE\\S\xCEr = (1/l\xCE\\" "3\xCEr" CUBE "+1/l\xCE\\" "4\xCEr" CUBE ") / (1/" SUM "l\xCE\\i\xCEr" CUBE ") = %.3lf\n",
+            Print_List_Text(s, "%s╬tStegteil ╬t" G_PSI_2 "╬\\S╬r = (1/l╬\\3╬r" G_CUBE "+1/l╬\\4╬r" G_CUBE ") / (1/" G_SUM "l╬\\i╬r" G_CUBE ") = %.3lf\n",
                             LINE_LEAD, psi_S);
-            Print_List_Text(s, "%sGewichtungsfaktoren für den \xCEtinneren Bereich \xCEt" RHO "\xCE\\" "Fi\xCEr = (w\xCE\\" "1\xCEr+w\xCE\\" "2\xCEr) / b\xCE\\st\xCEr = %.3lf\n",
+            Print_List_Text(s, "%sGewichtungsfaktoren für den ╬tinneren Bereich ╬t" G_RHO "╬\\Fi╬r = (w╬\\1╬r+w╬\\2╬r) / b╬\\st╬r = %.3lf\n",
                             LINE_LEAD, rho_Fi);
-            Print_List_Text(s, "%s\xCEtäußeren Bereich \xCEt" RHO "\xCE\\" "Fa\xCEr = (1 - " RHO "\xCE\\" "Fi\xCEr) = %.3lf\n", LINE_LEAD, rho_Fa);
-            Print_List_Text(s, "%s  mit  l\xCE\\" "1\xCEr = l\xCE\\" "2\xCEr = m\xCE\\s\xCEr = %.1lf mm,  l\xCE\\" "3\xCEr = m+w = %.1lf mm,  l\xCE\\" "4\xCEr = m = %.1lf mm,  w\xCE\\" "1\xCEr = %.1lf mm,  w\xCE\\" "2\xCEr = %.1lf mm,  b\xCE\\st\xCEr = %.1lf mm\n",
+            Print_List_Text(s, "%s╬täußeren Bereich ╬t" G_RHO "╬\\Fa╬r = (1 - " G_RHO "╬\\Fi╬r) = %.3lf\n", LINE_LEAD, rho_Fa);
+            Print_List_Text(s, "%s  mit  l╬\\1╬r = l╬\\2╬r = m╬\\s╬r = %.1lf mm,  l╬\\3╬r = m+w = %.1lf mm,  l╬\\4╬r = m = %.1lf mm,  w╬\\1╬r = %.1lf mm,  w╬\\2╬r = %.1lf mm,  b╬\\st╬r = %.1lf mm\n",
                             LINE_LEAD, m_s, m + w2, m, w1, w2, t->b_st);
             Set_Paragraph_Tabs(2, nullptr, TABS, 0);
         }
@@ -323,7 +314,7 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
             const double d0 = t->bolts.d + t->bolts.clearance;
             const double e_x = d0 / 4 + (t->bolts.s + t->bolts.e) / 8;
             if (s && detail >= 2)
-                Print_List_Text(s, "%sExzentrizität e' = d\xCE\\" "0\xCEr/4 + (d\xCE\\s\xCEr+d\xCE\\" "e\xCEr)/8 = %.1lf mm\n", LINE_LEAD, e_x);
+                Print_List_Text(s, "%sExzentrizität e' = d╬\\0╬r/4 + (d╬\\s╬r+d╬\\e╬r)/8 = %.1lf mm\n", LINE_LEAD, e_x);
             if (n_s >= 0.001)
                 F_1_F = M_pl_1 * psi_F * (4 - e_x / n_s) / (m_s - (m_s + n_s) * e_x / (2 * n_s));
             F_1_S = M_pl_1 * psi_S * (4 - e_x / n) / (m - (m + n) * e_x / (2 * n));
@@ -340,31 +331,31 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
             Print_List_Text(s, "%sModus 1: Vollständiges Fließen des T-Stummelflanschs\n", LINE_LEAD);
             if (!t->alternative_method) {
                 if (st_moments)
-                    Print_List_Text(s, "%sin Flanschrichtung \xCEtF\xCE\\T,1,F,Rd\xCEr = (2%sM\xCE\\pl,1,Rd\xCEr+2%smin(M\xCE\\pl,1,Rd\xCEr,M\xCE\\pl,st,1,Rd\xCEr))%s" PSI "\xCE\\" "F\xCEr / m\xCE\\s\xCEr = %.2lf kN\n",
+                    Print_List_Text(s, "%sin Flanschrichtung ╬tF╬\\T,1,F,Rd╬r = (2%sM╬\\pl,1,Rd╬r+2%smin(M╬\\pl,1,Rd╬r,M╬\\pl,st,1,Rd╬r))%s" G_PSI_2 "╬\\F╬r / m╬\\s╬r = %.2lf kN\n",
                                     LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F_1_F * 0.001);
                 else
-                    Print_List_Text(s, "%sin Flanschrichtung \xCEtF\xCE\\T,1,F,Rd\xCEr = (4%sM\xCE\\pl,1,Rd\xCEr%s" PSI "\xCE\\" "F\xCEr) / m\xCE\\s\xCEr = %.2lf kN\n",
+                    Print_List_Text(s, "%sin Flanschrichtung ╬tF╬\\T,1,F,Rd╬r = (4%sM╬\\pl,1,Rd╬r%s" G_PSI_2 "╬\\F╬r) / m╬\\s╬r = %.2lf kN\n",
                                     LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, F_1_F * 0.001);
-                Print_List_Text(s, "%sin Stegrichtung \xCEtF\xCE\\T,1,S,Rd\xCEr = (4%sM\xCE\\pl,1,Rd\xCEr%s" PSI "\xCE\\S\xCEr) / m = %.2lf kN\n",
+                Print_List_Text(s, "%sin Stegrichtung ╬tF╬\\T,1,S,Rd╬r = (4%sM╬\\pl,1,Rd╬r%s" G_PSI_2 "╬\\S╬r) / m = %.2lf kN\n",
                                 LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, F_1_S * 0.001);
             } else {
-                Print_List_Text(s, "%sin Flanschrichtung \xCEtF\xCE\\T,1,F,Rd\xCEr = M\xCE\\pl,1,Rd\xCEr%s" PSI "\xCE\\" "F\xCEr%s(4-e'/n\xCE\\s\xCEr) / (m\xCE\\s\xCEr-(m\xCE\\s\xCEr+n\xCE\\s\xCEr)%se'/(2%sn\xCE\\s\xCEr)) = %.2lf kN\n",
+                Print_List_Text(s, "%sin Flanschrichtung ╬tF╬\\T,1,F,Rd╬r = M╬\\pl,1,Rd╬r%s" G_PSI_2 "╬\\F╬r%s(4-e'/n╬\\s╬r) / (m╬\\s╬r-(m╬\\s╬r+n╬\\s╬r)%se'/(2%sn╬\\s╬r)) = %.2lf kN\n",
                                 LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F_1_F * 0.001);
-                Print_List_Text(s, "%sin Stegrichtung \xCEtF\xCE\\T,1,S,Rd\xCEr = M\xCE\\pl,1,Rd\xCEr%s" PSI "\xCE\\S\xCEr%s(4-e'/n) / (m-(m+n)%se'/(2%sn)) = %.2lf kN\n",
+                Print_List_Text(s, "%sin Stegrichtung ╬tF╬\\T,1,S,Rd╬r = M╬\\pl,1,Rd╬r%s" G_PSI_2 "╬\\S╬r%s(4-e'/n) / (m-(m+n)%se'/(2%sn)) = %.2lf kN\n",
                                 LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F_1_S * 0.001);
             }
-            Print_List_Text(s, "%sF\xCE\\T,1,Rd\xCEr = F\xCE\\T,1,F,Rd\xCEr + F\xCE\\T,1,S,Rd\xCEr = %.2lf kN\n", LINE_LEAD, F_T_1 * 0.001);
+            Print_List_Text(s, "%sF╬\\T,1,Rd╬r = F╬\\T,1,F,Rd╬r + F╬\\T,1,S,Rd╬r = %.2lf kN\n", LINE_LEAD, F_T_1 * 0.001);
             Print_List_Text(s, "%sModus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs\n", LINE_LEAD);
-            Print_List_Text(s, "%sin Flanschrichtung \xCEtF\xCE\\T,2,F,Rd\xCEr = (2%s%s%s" RHO "\xCE\\" "Fa\xCEr%s" PSI "\xCE\\" "F\xCEr + 2%sn\xCE\\s\xCEr%sF\xCE\\t,Rd\xCEr) / (m\xCE\\s\xCEr+n\xCE\\s\xCEr) = %.2lf kN\n",
+            Print_List_Text(s, "%sin Flanschrichtung ╬tF╬\\T,2,F,Rd╬r = (2%s%s%s" G_RHO "╬\\Fa╬r%s" G_PSI_2 "╬\\F╬r + 2%sn╬\\s╬r%sF╬\\t,Rd╬r) / (m╬\\s╬r+n╬\\s╬r) = %.2lf kN\n",
                             LINE_LEAD, MULTIPLY_SIGN,
-                            st_moments ? "min(M\xCE\\pl,2,Rd\xCEr,M\xCE\\pl,st,2,Rd\xCEr)" : "M\xCE\\pl,2,Rd\xCEr",
+                            st_moments ? "min(M╬\\pl,2,Rd╬r,M╬\\pl,st,2,Rd╬r)" : "M╬\\pl,2,Rd╬r",
                             MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F_2_F * 0.001);
-            Print_List_Text(s, "%sin Stegrichtung \xCEtF\xCE\\T,2,S,Rd\xCEr = (2%sM\xCE\\pl,2,Rd\xCEr%s(" RHO "\xCE\\" "Fi\xCEr%s" PSI "\xCE\\" "F\xCEr+" PSI "\xCE\\S\xCEr) + 2%sn%sF\xCE\\t,Rd\xCEr) / (m+n) = %.2lf kN\n",
+            Print_List_Text(s, "%sin Stegrichtung ╬tF╬\\T,2,S,Rd╬r = (2%sM╬\\pl,2,Rd╬r%s(" G_RHO "╬\\Fi╬r%s" G_PSI_2 "╬\\F╬r+" G_PSI_2 "╬\\S╬r) + 2%sn%sF╬\\t,Rd╬r) / (m+n) = %.2lf kN\n",
                             LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN,
                             F_2_S * 0.001);
-            Print_List_Text(s, "%sF\xCE\\T,2,Rd\xCEr = F\xCE\\T,2,F,Rd\xCEr + F\xCE\\T,2,S,Rd\xCEr = %.2lf kN\n", LINE_LEAD, F_T_2 * 0.001);
+            Print_List_Text(s, "%sF╬\\T,2,Rd╬r = F╬\\T,2,F,Rd╬r + F╬\\T,2,S,Rd╬r = %.2lf kN\n", LINE_LEAD, F_T_2 * 0.001);
             Print_List_Text(s, "%sModus 3: Schraubenversagen\n", LINE_LEAD);
-            Print_List_Text(s, "%sF\xCE\\T,3,Rd\xCEr = " SUM "F\xCE\\t,Rd\xCEr = %.2lf kN\n", LINE_LEAD, F_T_3 * 0.001);
+            Print_List_Text(s, "%sF╬\\T,3,Rd╬r = " G_SUM "F╬\\t,Rd╬r = %.2lf kN\n", LINE_LEAD, F_T_3 * 0.001);
         }
         t->psi_F = psi_F;
         psi_S_row = psi_S;
@@ -378,7 +369,7 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
             const double d_w = four ? t->bolts.e : t->bolts.washer_d;
             const double e_w = d_w / 4;
             if (s && detail >= 2)
-                Print_List_Text(s, "%smaßgebender Durchmesser der Schraube d\xCE\\w\xCEr = d\xCE\\%s\xCEr = %.2lf mm  " ARROW "  e\xCE\\w\xCEr = d\xCE\\w\xCEr/4 = %.1lf mm\n",
+                Print_List_Text(s, "%smaßgebender Durchmesser der Schraube d╬\\w╬r = d╬\\%s╬r = %.2lf mm  " G_ARROW "  e╬\\w╬r = d╬\\w╬r/4 = %.1lf mm\n",
                                 LINE_LEAD, four ? "e" : "p", d_w, e_w);
             const double denominator = 2 * m * n - e_w * (m + n);
             F_T_1 = backing ? ((8 * n - 2 * e_w) * M_pl_1 + 4 * n * M_bp) / denominator
@@ -387,17 +378,17 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
         if (full) {
             Print_List_Text(s, "%sModus 1: Vollständiges Fließen des T-Stummelflanschs\n", LINE_LEAD);
             if (!t->alternative_method && !backing)
-                Print_List_Text(s, "%sF\xCE\\T,1,Rd\xCEr = (4%sM\xCE\\pl,1,Rd\xCEr) / m = %.2lf kN\n", LINE_LEAD, MULTIPLY_SIGN,
+                Print_List_Text(s, "%sF╬\\T,1,Rd╬r = (4%sM╬\\pl,1,Rd╬r) / m = %.2lf kN\n", LINE_LEAD, MULTIPLY_SIGN,
                                 F_T_1 * 0.001);
             else if (!t->alternative_method)
-                Print_List_Text(s, "%sF\xCE\\T,1,Rd\xCEr = (4%sM\xCE\\pl,1,Rd\xCEr+2%sM\xCE\\" "bp,Rd\xCEr) / m = %.2lf kN\n", LINE_LEAD,
+                Print_List_Text(s, "%sF╬\\T,1,Rd╬r = (4%sM╬\\pl,1,Rd╬r+2%sM╬\\bp,Rd╬r) / m = %.2lf kN\n", LINE_LEAD,
                                 MULTIPLY_SIGN, MULTIPLY_SIGN, F_T_1 * 0.001);
             else if (!backing)
-                Print_List_Text(s, "%sF\xCE\\T,1,Rd\xCEr = ((8%sn-2%se\xCE\\w\xCEr)%sM\xCE\\pl,1,Rd\xCEr) / (2%sm%sn-e\xCE\\w\xCEr%s(m+n)) = %.2lf kN\n",
+                Print_List_Text(s, "%sF╬\\T,1,Rd╬r = ((8%sn-2%se╬\\w╬r)%sM╬\\pl,1,Rd╬r) / (2%sm%sn-e╬\\w╬r%s(m+n)) = %.2lf kN\n",
                                 LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN,
                                 MULTIPLY_SIGN, F_T_1 * 0.001);
             else
-                Print_List_Text(s, "%sF\xCE\\T,1,Rd\xCEr = ((8%sn-2%se\xCE\\w\xCEr)%sM\xCE\\pl,1,Rd\xCEr+4%sn%sM\xCE\\" "bp,Rd\xCEr) / (2%sm%sn-e\xCE\\w\xCEr%s(m+n)) = %.2lf kN\n",
+                Print_List_Text(s, "%sF╬\\T,1,Rd╬r = ((8%sn-2%se╬\\w╬r)%sM╬\\pl,1,Rd╬r+4%sn%sM╬\\bp,Rd╬r) / (2%sm%sn-e╬\\w╬r%s(m+n)) = %.2lf kN\n",
                                 LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN,
                                 MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F_T_1 * 0.001);
             Print_List_Text(s, "%sModus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs\n", LINE_LEAD);
@@ -409,24 +400,24 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
             const double F_2_np = (2 * M_pl_1 + 0.5 * sum_F_t_Rd * n_1) / (m + n_1);
             F_T_2 = _Min(F_2_p, F_2_np);
             if (full) {
-                Print_List_Text(s, "%sF\xCE\\T,2,p,Rd\xCEr = (2%sM\xCE\\pl,2,Rd\xCEr + 0.5%s" SUM "F\xCE\\t,Rd\xCEr%s(n\xCE\\" "1\xCEr\xCE/2\xCEr+2%sn\xCE\\" "2\xCEr\xCE/2\xCEr+2%sn\xCE\\" "1\xCEr%sn\xCE\\" "2\xCEr)/(n\xCE\\" "1\xCEr+n\xCE\\" "2\xCEr)) / (m+n\xCE\\" "1\xCEr+n\xCE\\" "2\xCEr) = %.2lf kN\n",
+                Print_List_Text(s, "%sF╬\\T,2,p,Rd╬r = (2%sM╬\\pl,2,Rd╬r + 0.5%s" G_SUM "F╬\\t,Rd╬r%s(n╬\\1╬r╬/2╬r+2%sn╬\\2╬r╬/2╬r+2%sn╬\\1╬r%sn╬\\2╬r)/(n╬\\1╬r+n╬\\2╬r)) / (m+n╬\\1╬r+n╬\\2╬r) = %.2lf kN\n",
                                 LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN,
                                 MULTIPLY_SIGN, F_2_p * 0.001);
-                Print_List_Text(s, "%sF\xCE\\T,2,np,Rd\xCEr = (2%sM\xCE\\pl,1,Rd\xCEr + 0.5%s" SUM "F\xCE\\t,Rd\xCEr%sn\xCE\\" "1\xCEr) / (m+n\xCE\\" "1\xCEr) = %.2lf kN\n",
+                Print_List_Text(s, "%sF╬\\T,2,np,Rd╬r = (2%sM╬\\pl,1,Rd╬r + 0.5%s" G_SUM "F╬\\t,Rd╬r%sn╬\\1╬r) / (m+n╬\\1╬r) = %.2lf kN\n",
                                 LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F_2_np * 0.001);
-                Print_List_Text(s, "%sF\xCE\\T,2,Rd\xCEr = min(F\xCE\\T,2,p,Rd\xCEr,F\xCE\\T,2,np,Rd\xCEr) = %.2lf kN\n", LINE_LEAD,
+                Print_List_Text(s, "%sF╬\\T,2,Rd╬r = min(F╬\\T,2,p,Rd╬r,F╬\\T,2,np,Rd╬r) = %.2lf kN\n", LINE_LEAD,
                                 F_T_2 * 0.001);
             }
         } else if (four_inner) {
             F_T_2 = (2 * M_pl_2 + (n_1 + n_2) * 0.25 * sum_F_t_Rd * (3.6 - 1.6 * n_1 / (n_1 + n_2))) / (m + n_1 + n_2);
             if (full)
-                Print_List_Text(s, "%sF\xCE\\T,2,Rd\xCEr = (2%sM\xCE\\pl,2,Rd\xCEr + (n\xCE\\" "1\xCEr+n\xCE\\" "2\xCEr)%s0.25%s" SUM "F\xCE\\t,Rd\xCEr%s(3.6 - 1.6%sn\xCE\\" "1\xCEr/(n\xCE\\" "1\xCEr+n\xCE\\" "2\xCEr))) / (m+n\xCE\\" "1\xCEr+n\xCE\\" "2\xCEr) = %.2lf kN\n",
+                Print_List_Text(s, "%sF╬\\T,2,Rd╬r = (2%sM╬\\pl,2,Rd╬r + (n╬\\1╬r+n╬\\2╬r)%s0.25%s" G_SUM "F╬\\t,Rd╬r%s(3.6 - 1.6%sn╬\\1╬r/(n╬\\1╬r+n╬\\2╬r))) / (m+n╬\\1╬r+n╬\\2╬r) = %.2lf kN\n",
                                 LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN,
                                 F_T_2 * 0.001);
         } else {
             F_T_2 = (2 * M_pl_2 + n * sum_F_t_Rd) / (m + n);
             if (full)
-                Print_List_Text(s, "%sF\xCE\\T,2,Rd\xCEr = (2%sM\xCE\\pl,2,Rd\xCEr + n%s" SUM "F\xCE\\t,Rd\xCEr) / (m+n) = %.2lf kN\n", LINE_LEAD,
+                Print_List_Text(s, "%sF╬\\T,2,Rd╬r = (2%sM╬\\pl,2,Rd╬r + n%s" G_SUM "F╬\\t,Rd╬r) / (m+n) = %.2lf kN\n", LINE_LEAD,
                                 MULTIPLY_SIGN, MULTIPLY_SIGN, F_T_2 * 0.001);
         }
 
@@ -437,16 +428,16 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
         if (full) {
             Print_List_Text(s, "%sModus 3: Schraubenversagen\n", LINE_LEAD);
             if (four_inner)
-                Print_List_Text(s, "%sF\xCE\\T,3,Rd\xCEr = 0.9%s" SUM "F\xCE\\t,Rd\xCEr = %.2lf kN", LINE_LEAD, MULTIPLY_SIGN,
+                Print_List_Text(s, "%sF╬\\T,3,Rd╬r = 0.9%s" G_SUM "F╬\\t,Rd╬r = %.2lf kN", LINE_LEAD, MULTIPLY_SIGN,
                                 F_T_3 * 0.001);
             else
-                Print_List_Text(s, "%sF\xCE\\T,3,Rd\xCEr = " SUM "F\xCE\\t,Rd\xCEr = %.2lf kN", LINE_LEAD, F_T_3 * 0.001);
+                Print_List_Text(s, "%sF╬\\T,3,Rd╬r = " G_SUM "F╬\\t,Rd╬r = %.2lf kN", LINE_LEAD, F_T_3 * 0.001);
             if (four && model == 2) {
                 if (four_inner)
-                    Print_List_Text(s, ",  F\xCE\\T,4,Rd\xCEr = (3.6%sM\xCE\\pl,1,Rd\xCEr) / (1.8%sm + 0.8%sn\xCE\\" "1\xCEr) = %.2lf kN",
+                    Print_List_Text(s, ",  F╬\\T,4,Rd╬r = (3.6%sM╬\\pl,1,Rd╬r) / (1.8%sm + 0.8%sn╬\\1╬r) = %.2lf kN",
                                     MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F_T_4 * 0.001);
                 else
-                    Print_List_Text(s, ",  F\xCE\\T,4,Rd\xCEr = 2%sM\xCE\\pl,1,Rd\xCEr / m = %.2lf kN", MULTIPLY_SIGN, F_T_4 * 0.001);
+                    Print_List_Text(s, ",  F╬\\T,4,Rd╬r = 2%sM╬\\pl,1,Rd╬r / m = %.2lf kN", MULTIPLY_SIGN, F_T_4 * 0.001);
             }
             Print_List_Text(s, "\n");
         }
@@ -454,7 +445,7 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
         if (F_T_4 > 0.001 && F_T_3 < F_T_1 && F_T_3 < F_T_2) {
             F_T_3 = _Min(F_T_3, F_T_4);
             if (full)
-                Print_List_Text(s, "%sZusatzbedingung (Modus 3 maßgebend):  F\xCE\\T,3,Rd\xCEr  " LE "  F\xCE\\T,4,Rd\xCEr  " ARROW "  F\xCE\\T,3,Rd\xCEr = %.2lf kN\n",
+                Print_List_Text(s, "%sZusatzbedingung (Modus 3 maßgebend):  F╬\\T,3,Rd╬r  " G_LE "  F╬\\T,4,Rd╬r  " G_ARROW "  F╬\\T,3,Rd╬r = %.2lf kN\n",
                                 LINE_LEAD, F_T_3 * 0.001);
         }
         F_T_Rd = _Min(_Min(F_T_1, F_T_2), F_T_3);
@@ -467,12 +458,12 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
     if (l_stub) {
         t->F_T_Rd = 0.5 * t->F_T_Rd;
         if (full)
-            Print_List_Text(s, "%sL-Stummelflansch: F\xCE\\T,1-3,Rd\xCEr werden halbiert\n", LINE_LEAD);
+            Print_List_Text(s, "%sL-Stummelflansch: F╬\\T,1-3,Rd╬r werden halbiert\n", LINE_LEAD);
     }
     if (s && detail >= 1) {
-        Print_List_Text(s, "%sZugtragfähigkeit des T-Stummelflanschs:  F\xCE\\T,Rd\xCEr", LINE_LEAD);
-        Print_List_Text(s, prying ? " = min(F\xCE\\T,1,Rd\xCEr, F\xCE\\T,2,Rd\xCEr, F\xCE\\T,3,Rd\xCEr)"
-                                  : " = min(F\xCE\\T,1-2,Rd\xCEr, F\xCE\\T,3,Rd\xCEr)");
+        Print_List_Text(s, "%sZugtragfähigkeit des T-Stummelflanschs:  F╬\\T,Rd╬r", LINE_LEAD);
+        Print_List_Text(s, prying ? " = min(F╬\\T,1,Rd╬r, F╬\\T,2,Rd╬r, F╬\\T,3,Rd╬r)"
+                                  : " = min(F╬\\T,1-2,Rd╬r, F╬\\T,3,Rd╬r)");
         Print_List_Text(s, " = %.2lf kN\n", t->F_T_Rd * 0.001);
     }
 
@@ -489,31 +480,31 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
                 limit = (A_F + A_S) * f_y_st / gamma_M0;
                 applies = 1;
                 if (full) {
-                    Print_List_Text(s, "%sZugtragfähigkeit des Trägerflanschs:  max F\xCE\\T,Rd\xCEr = (A\xCE\\" "F\xCEr+A\xCE\\S\xCEr)%sf\xCE\\y,st\xCEr / " GAMMA "\xCE\\M0\xCEr = %.2lf kN",
+                    Print_List_Text(s, "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r+A╬\\S╬r)%sf╬\\y,st╬r / " G_GAMMA "╬\\M0╬r = %.2lf kN",
                                     LINE_LEAD, MULTIPLY_SIGN, limit * 0.001);
-                    Print_List_Text(s, " %s F\xCE\\T,Rd\xCEr", Relation_Sign_GE((float)limit, (float)t->F_T_Rd));
+                    Print_List_Text(s, " %s F╬\\T,Rd╬r", Relation_Sign_GE((float)limit, (float)t->F_T_Rd));
                 }
             } else if (full) {
-                Print_List_Text(s, "%sA\xCE\\S\xCEr = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs und -stegs auf Zug kann nicht durchgeführt werden!\n",
+                Print_List_Text(s, "%sA╬\\S╬r = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs und -stegs auf Zug kann nicht durchgeführt werden!\n",
                                 LINE_LEAD);
             }
         } else if (A_F > 0) {
             limit = A_F * f_y_st / gamma_M0;
             applies = 1;
             if (full) {
-                Print_List_Text(s, "%sZugtragfähigkeit des Trägerflanschs:  max F\xCE\\T,Rd\xCEr = (A\xCE\\" "F\xCEr%sf\xCE\\y,st\xCEr) / " GAMMA "\xCE\\M0\xCEr = %.2lf kN",
+                Print_List_Text(s, "%sZugtragfähigkeit des Trägerflanschs:  max F╬\\T,Rd╬r = (A╬\\F╬r%sf╬\\y,st╬r) / " G_GAMMA "╬\\M0╬r = %.2lf kN",
                                 LINE_LEAD, MULTIPLY_SIGN, limit * 0.001);
-                Print_List_Text(s, " %s F\xCE\\T,Rd\xCEr", Relation_Sign_GE((float)limit, (float)t->F_T_Rd));
+                Print_List_Text(s, " %s F╬\\T,Rd╬r", Relation_Sign_GE((float)limit, (float)t->F_T_Rd));
             }
         } else if (full) {
-            Print_List_Text(s, "%sA\xCE\\" "F\xCEr = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs und -stegs auf Zug kann nicht durchgeführt werden!\n",
+            Print_List_Text(s, "%sA╬\\F╬r = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs und -stegs auf Zug kann nicht durchgeführt werden!\n",
                             LINE_LEAD);
         }
         if (applies) {
             if (t->F_T_Rd > limit) {
                 t->F_T_Rd = limit;
                 if (full)
-                    Print_List_Text(s, "  " ARROW "  F\xCE\\T,Rd\xCEr = %.1lf kN", limit * 0.001);
+                    Print_List_Text(s, "  " G_ARROW "  F╬\\T,Rd╬r = %.1lf kN", limit * 0.001);
             } else if (full) {
                 Print_List_Text(s, "  %s", Condition_Ok_Markup());
             }
@@ -521,15 +512,15 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
                 Print_List_Text(s, "\n");
                 if (detail >= 2 && kind == TSTUB_END_PLATE) {
                     const double psi_S = psi_S_row;
-                    Print_List_Text(s, "%s  mit  A\xCE\\" "F\xCEr = b\xCE\\st\xCEr%st\xCE\\st\xCEr%s = %.1lf mm²,  A\xCE\\S\xCEr = l\xCE\\" "eff\xCEr%s" PSI "\xCE\\S\xCEr%st\xCE\\w\xCEr = %.1lf mm²",
+                    Print_List_Text(s, "%s  mit  A╬\\F╬r = b╬\\st╬r%st╬\\st╬r%s = %.1lf mm²,  A╬\\S╬r = l╬\\eff╬r%s" G_PSI_2 "╬\\S╬r%st╬\\w╬r = %.1lf mm²",
                                     LINE_LEAD, MULTIPLY_SIGN, half, A_F, MULTIPLY_SIGN, MULTIPLY_SIGN, A_S);
-                    Print_List_Text(s, ",  l\xCE\\" "eff\xCEr%s" PSI "\xCE\\S\xCEr = %.1lf%s%.3lf = %.1lf mm\n", MULTIPLY_SIGN, t->l_eff,
+                    Print_List_Text(s, ",  l╬\\eff╬r%s" G_PSI_2 "╬\\S╬r = %.1lf%s%.3lf = %.1lf mm\n", MULTIPLY_SIGN, t->l_eff,
                                     MULTIPLY_SIGN, psi_S, t->l_eff * psi_S);
-                    Print_List_Text(s, "%s    b\xCE\\st\xCEr = %.1lf mm,  t\xCE\\st\xCEr = %.1lf mm,  f\xCE\\y,st\xCEr = %.1lf N/mm²,  t\xCE\\w\xCEr = %.1lf mm\n",
+                    Print_List_Text(s, "%s    b╬\\st╬r = %.1lf mm,  t╬\\st╬r = %.1lf mm,  f╬\\y,st╬r = %.1lf N/mm²,  t╬\\w╬r = %.1lf mm\n",
                                     LINE_LEAD, b_st, t_st, f_y_st, t->t_w);
                 } else if (detail >= 2) {
-                    Print_List_Text(s, "%s  mit  A\xCE\\" "F\xCEr = b\xCE\\st\xCEr%st\xCE\\st\xCEr%s = %.1lf mm²", LINE_LEAD, MULTIPLY_SIGN, half, A_F);
-                    Print_List_Text(s, ",  b\xCE\\st\xCEr = %.1lf mm,  t\xCE\\st\xCEr = %.1lf mm,  f\xCE\\y,st\xCEr = %.1lf N/mm²\n", b_st, t_st,
+                    Print_List_Text(s, "%s  mit  A╬\\F╬r = b╬\\st╬r%st╬\\st╬r%s = %.1lf mm²", LINE_LEAD, MULTIPLY_SIGN, half, A_F);
+                    Print_List_Text(s, ",  b╬\\st╬r = %.1lf mm,  t╬\\st╬r = %.1lf mm,  f╬\\y,st╬r = %.1lf N/mm²\n", b_st, t_st,
                                     f_y_st);
                 }
             }
@@ -544,17 +535,17 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
         int dots = 3;
         if (a > t->second_plate.t - 0.001) {
             F_w = Calc_Butt_Weld_Strength(&t->flange, &t->second_plate, t->f_u_FM, gamma_M2, nullptr, 0) * a * l;
-            formula = " = f\xCE\\sw,d\xCEr%sa%sl\xCE\\" "eff\xCEr";
+            formula = " = f╬\\sw,d╬r%sa%sl╬\\eff╬r";
             dots = 2;
         } else if (t->weld_method == 1) {
             F_w = 2 * Calc_Weld_Shear_Strength(&t->flange, &t->second_plate, t->f_u_FM, gamma_M2, nullptr, 0) * a * l;
-            formula = " = 2%sf\xCE\\vw,d\xCEr%sa%sl\xCE\\" "eff\xCEr";
+            formula = " = 2%sf╬\\vw,d╬r%sa%sl╬\\eff╬r";
         } else {
             F_w = sqrt(2.0) * Calc_Fillet_Weld_Strength(&t->flange, &t->second_plate, t->f_u_FM, gamma_M2, nullptr, 0) * a * l;
-            formula = " = 2\xCE/1/2%sf\xCE\\" "1w,d\xCEr%sa%sl\xCE\\" "eff\xCEr";
+            formula = " = 2╬/1/2%sf╬\\1w,d╬r%sa%sl╬\\eff╬r";
         }
         if (full) {
-            Print_List_Text(s, "%sZugtragfähigkeit der Schweißnähte:  F\xCE\\T,w,Rd\xCEr", LINE_LEAD);
+            Print_List_Text(s, "%sZugtragfähigkeit der Schweißnähte:  F╬\\T,w,Rd╬r", LINE_LEAD);
             if (dots == 2)
                 Print_List_Text(s, formula, MULTIPLY_SIGN, MULTIPLY_SIGN);
             else
@@ -563,13 +554,13 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
         }
         if (F_w < t->F_T_Rd) {
             if (full) {
-                Print_List_Text(s, ",  a = %.1lf mm,  l\xCE\\" "eff\xCEr = %.1lf mm", a, l);
-                Print_List_Text(s, "\n%sGesamttragfähigkeit des T-Stummelflanschs:  F\xCE\\T,Rd\xCEr = F\xCE\\T,w,Rd\xCEr = %.2lf kN %s\n",
+                Print_List_Text(s, ",  a = %.1lf mm,  l╬\\eff╬r = %.1lf mm", a, l);
+                Print_List_Text(s, "\n%sGesamttragfähigkeit des T-Stummelflanschs:  F╬\\T,Rd╬r = F╬\\T,w,Rd╬r = %.2lf kN %s\n",
                                 LINE_LEAD, F_w * 0.001, Warning_Mark_Markup());
             }
             t->F_T_Rd = F_w;
         } else if (full) {
-            Print_List_Text(s, "  (" GE " %.2lf kN, nicht maßgebend)\n", t->F_T_Rd * 0.001);
+            Print_List_Text(s, "  (" G_GE " %.2lf kN, nicht maßgebend)\n", t->F_T_Rd * 0.001);
         }
     }
 
@@ -585,13 +576,13 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
         const double F_T_Ed = k_Ed * sum;
         if (t->F_T_Rd < -0.001) {
             if (s)
-                Print_List_Text(s, "%s\xCEHFehler\xCEr: F\xCE\\T,Rd\xCEr < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
+                Print_List_Text(s, "%s╬HFehler╬r: F╬\\T,Rd╬r < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
             return _Not_Determinable(t, s, detail, quit_flag, indent);
         }
         const double base = s ? Get_Paragraph_Indent() : 0;
         if (t->F_T_Rd < 0.001) {
             if (s)
-                Print_List_Text(s, "%sF\xCE\\T,Rd\xCEr = 0  " ARROW "  Nachweis wird nicht geführt %s\n", LINE_LEAD,
+                Print_List_Text(s, "%sF╬\\T,Rd╬r = 0  " G_ARROW "  Nachweis wird nicht geführt %s\n", LINE_LEAD,
                                 Warning_Mark_Markup());
         } else {
             const double R = one_bolt ? 0.5 * t->F_T_Rd : t->F_T_Rd;
@@ -603,17 +594,17 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
             }
             if (s) {
                 if (detail >= 1) {
-                    Print_List_Text(s, "%s\xCEHNachweis%s\n", LINE_LEAD, one_bolt ? " für nur eine Schraube im Überstand" : "");
+                    Print_List_Text(s, "%s╬HNachweis%s\n", LINE_LEAD, one_bolt ? " für nur eine Schraube im Überstand" : "");
                     Set_Paragraph_Indent(base + 0.3);
                 }
-                Print_List_Text(s, "%sF\xCE\\T,Ed\xCEr = ", LINE_LEAD);
+                Print_List_Text(s, "%sF╬\\T,Ed╬r = ", LINE_LEAD);
                 if (detail >= 1)
-                    Print_List_Text(s, "%d%s%sF\xCE\\t,Ed\xCEr = ", k_Ed, MULTIPLY_SIGN, rows > 1 ? SUM : "");
+                    Print_List_Text(s, "%d%s%sF╬\\t,Ed╬r = ", k_Ed, MULTIPLY_SIGN, rows > 1 ? G_SUM : "");
                 Print_List_Text(s, "%.1lf kN", F_T_Ed * 0.001);
-                Print_List_Text(s, "  %s  F\xCE\\T,Rd\xCEr", Relation_Sign_LE((float)U, 1.0f));
+                Print_List_Text(s, "  %s  F╬\\T,Rd╬r", Relation_Sign_LE((float)U, 1.0f));
                 if (one_bolt)
                     Print_List_Text(s, "/%d", 2);
-                Print_List_Text(s, " = %.2lf kN  " ARROW "  Ausnutzung U = %.3lf  %s  1", R * 0.001, U,
+                Print_List_Text(s, " = %.2lf kN  " G_ARROW "  Ausnutzung U = %.3lf  %s  1", R * 0.001, U,
                                 Relation_Sign_LE((float)U, 1.0f));
                 Print_List_Text(s, "  %s\n", U > 1.0 ? Not_Ok_Markup() : Ok_Markup());
                 if (detail >= 1)
@@ -640,12 +631,12 @@ void Print_Four_Bolt_Row_Basis(int model, int joint_type, PrintStream* s, int de
         Print_List_Text(s, "%s%s", LINE_LEAD, joint_type == 1 ? "IH2-Anschluss: " : "IH4-Anschluss: ");
         if (detail >= 2)
             Print_List_Text(s, "%s", joint_type == 1
-                                     ? "\xCEtStirnblechverbindung ohne Überstand mit vier Schrauben in einer Schraubenreihe mit Zugbelastung"
-                                     : "\xCEtStirnblechverbindung mit Überstand mit je vier Schrauben in zwei Schraubenreihen mit Zugbelastung");
+                                     ? "╬tStirnblechverbindung ohne Überstand mit vier Schrauben in einer Schraubenreihe mit Zugbelastung"
+                                     : "╬tStirnblechverbindung mit Überstand mit je vier Schrauben in zwei Schraubenreihen mit Zugbelastung");
         Print_List_Text(s, "\n");
-        lead = "\xCEt";
+        lead = "╬t";
     }
-    Print_List_Text(s, "%s%sVerbindungen mit 4 Schrauben je Schraubenreihe werden im EC 3-1-8 \xCE_nicht\xCEr behandelt.\n",
+    Print_List_Text(s, "%s%sVerbindungen mit 4 Schrauben je Schraubenreihe werden im EC 3-1-8 ╬_nicht╬r behandelt.\n",
                     LINE_LEAD, lead);
     Print_List_Text(s, "%sDie Bemessung erfolgt nach ", LINE_LEAD);
     static const char* const SOURCES[3] = {

@@ -8,6 +8,7 @@
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "material/steel_grades.h"
+#include "platform/print_symbols.h"
 #include "profiles/profile.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
@@ -179,7 +180,7 @@ int Weld_Compute(WeldComponentRecord* rec, PrintStream* s, int detail)
         if (s && detail >= DETAIL_FULL) {
             const double indent = Get_Paragraph_Indent();
             Set_Paragraph_Indent(indent + 0.3);
-            Print_List_Text(s, "%sNahtlänge l╬\\eff╬r = %.1lf mm  \x88  F╬\\w,Rd╬r%sl╬\\eff╬r = %.1lf kN\n", LINE_LEAD,
+            Print_List_Text(s, "%sNahtlänge l╬\\eff╬r = %.1lf mm  " G_ARROW "  F╬\\w,Rd╬r%sl╬\\eff╬r = %.1lf kN\n", LINE_LEAD,
                             c.l_eff, MULTIPLY_SIGN, rec->F_w_Rd * 0.001);
             Set_Paragraph_Indent(indent);
         } else if (s && detail == DETAIL_STANDARD) {
@@ -275,7 +276,7 @@ void Weld_Print_Input(WeldComponentRecord* rec, PrintStream* s, int info)
         Print_List_Text(s, "%sFutterblech mit t╬\\p╬r = %.1lf mm\n", LINE_LEAD, rec->t_p);
     Print_List_Text(s, rec->method == 1 ? "%srichtungsbezogenes Verfahren\n" : "%svereinfachtes Verfahren\n",
                     LINE_LEAD);
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  \xC0╬\\M2╬r = %.2lf", LINE_LEAD, rec->gamma_M2);
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, rec->gamma_M2);
     Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

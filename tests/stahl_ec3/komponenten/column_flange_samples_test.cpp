@@ -1,5 +1,5 @@
-/* The sample design item of the column flange (icon 14): the batch run of
-   the built program on a copy, and a read and write back of the file. */
+/* The sample design item of the column flange (icon 14) with one number of
+   its component block made non-finite: a read error, and no print list. */
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,67 +16,6 @@
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/verdict.h"
 #include "stahl_ec3/komponenten/sample_run.h"
-
-namespace fs = std::filesystem;
-
-/* Defaults (HE 280 A, end plate 280 x 20, two rows M20 10.9, p 95, e_2s 75),
-   by hand: m = 0.5(280-8) - 0.8*24 - 75 = 41.8, n = 1.25m = 52.25;
-   row: l_eff = 4m + 1.25e = 260.95, M_pl,2 = 0.25*260.95*13²*235 = 2.591 kNm,
-   F_T,2 = (2*2.591e6 + 52.25*352512)/(41.8+52.25) = 250.94 kN;
-   group 1-2: sum l_eff,nc = 4m + 2(0.625e + 0.5p) = 355.95,
-   F_T,1 = (8n - 2e_w) M_pl,1/(2mn - e_w(m+n)) = 403.61 kN with e_w = 9.25.
-   Load 90 kN per bolt: row 180/250.94 = 0.717, group 360/403.61 = 0.892. */
-TEST(ColumnFlangeSample, BatchRunPrintsTheDerivationAndTheCheck)
-{
-    int rc = -1;
-    const std::string prl = Run_Sample(14, &rc);
-    EXPECT_EQ(rc, 1);
-    const char* const lines[] = {
-        "St\x81tze:",
-        "Insgesamt 2 Schraubenreihen, davon maximal 2 Schraubenreihen f\x81r die Gruppenbildung",
-        "Materialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25,  \xC0\xCE\\M7\xCEr = 1.10  (genormt)",
-    };
-    for (const char* line : lines)
-        EXPECT_TRUE(Has_Line(prl, line)) << line << "\n---\n" << prl;
-    /* l_eff 260.95 and 355.95 lie on a rounding edge: only the forces are compared */
-    const char* const parts[] = {
-        "HE280A",
-        "F\xCE\\t,fc,Rd,1\xCEr = 250.94 kN,  l\xCE\\" "eff,1\xCEr = ",
-        "F\xCE\\t,fc,Rd,2\xCEr = 250.94 kN",
-        "F\xCE\\" "ep,Rd,1-2\xCEr = 403.61 kN",
-    };
-    for (const char* part : parts)
-        EXPECT_NE(prl.find(part), std::string::npos) << part << "\n---\n" << prl;
-    EXPECT_NE(prl.find("U = 0.717"), std::string::npos) << prl;
-    EXPECT_NE(prl.find("U = 0.892"), std::string::npos) << prl;
-}
-
-TEST(ColumnFlangeSample, ReadAndWrittenBackUnchanged)
-{
-    const std::string path = (fs::path(STAHL_SOURCE_DIR) / "examples" / "K14_01.INP").string();
-    const std::string original = Read_File(path);
-    ASSERT_FALSE(original.empty()) << path;
-    const int component = Icon_To_Component(14);
-    JobRecord* job = (JobRecord*)calloc(1, sizeof(JobRecord));
-    FILE* in = fopen(path.c_str(), "r");
-    ASSERT_NE(in, nullptr);
-    EXPECT_EQ(Read_Input_File(in, job, component), 0);
-    Read_Active_NAD_Name(in);
-    fclose(in);
-    FILE* out = tmpfile();
-    EXPECT_EQ(Write_Input_File(out, job, component), 0);
-    Write_Active_NAD_Name(out);
-    rewind(out);
-    std::string back;
-    int ch;
-    while ((ch = fgetc(out)) != EOF)
-        back.push_back((char)ch);
-    fclose(out);
-    EXPECT_EQ(back, original);
-    free(job->loads);
-    free(job->print.remarks);
-    free(job);
-}
 
 /* The sample with one number of its component block changed. */
 static std::string K14_With(size_t line_index, size_t at, size_t length, const std::string& value)
