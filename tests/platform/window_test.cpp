@@ -78,10 +78,15 @@ static bool Window_Library_Mapped()
    library is named on standard error and leaves the program headless. */
 TEST(Window, LibraryIsLoadedOnlyForAWindow)
 {
+    /* once loaded the library stays for the process: a repeated run of this
+       test can only check that the headless screen leaves it as it was */
+    const bool loaded_before = Window_Library_Mapped();
     setenv("KWV_BACKEND", "headless", 1);
     EXPECT_FALSE(kwv::Backend_Open(320, 240));
     unsetenv("KWV_BACKEND");
-    EXPECT_FALSE(Window_Library_Mapped());
+    EXPECT_EQ(Window_Library_Mapped(), loaded_before);
+    if (loaded_before)
+        return;
 
     testing::internal::CaptureStderr();
     EXPECT_FALSE(kwv::Load_Window_Library("libSDL2-missing.so.0"));
