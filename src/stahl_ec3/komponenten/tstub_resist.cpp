@@ -107,37 +107,35 @@ static int _Not_Determinable(TStub* t, PrintStream* s, int detail, int quit_flag
     return 1;
 }
 
-int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int quit_flag)
+/* State that passes between the steps of Compute_TStub_Tension_Resistance. */
+struct TStubWork {
+    TStub* t;
+    PrintStream* s;
+    int detail;
+    int full;                           /* a print list and detail >= 1 */
+    int four, kind, model, n_b, k;
+    int l_stub, four_inner, model1_inner, backing, st_moments, prying;
+    double t_f, t_c, l1, l2, m, e_min;
+    double gamma_M0, gamma_M2, gamma_M7, f, gamma;
+    double n, n_1, n_2, n_s, m_s;
+    double M_pl_1, M_pl_2, M_bp, M_st_1, M_st_2;
+    double F_t_Rd, sum_F_t_Rd;
+    double psi_F, psi_S, rho_Fi, rho_Fa, w1, w2;
+    double F_T_1, F_T_2, F_T_3, F_T_4, F_T_Rd;
+    double psi_S_row;                   /* web share of a model-1 row */
+};
+
+static void _Work_Init(TStubWork* w)
 {
-    if (!t)
-        return 1;
-    const double t_f = t->flange.t;
-    const int four = t->bolts_per_row == 4;
+    *w = TStubWork();
+}
 
-    /* clamped thickness for the bolt elongation length */
-    double t_c = t_f + (t->t_connected > 0.1 ? t->t_connected : t_f);
-    if (!four && t->backing_plates)
-        t_c += t->t_bp;
-    const int l_stub = t->l_stub && (t->lengths_given || t->element_kind == TSTUB_EXTENSION);
-
-    t->result_flags = 0;
-    t->F_T_Rd = 0;
-    t->l_eff = 0;
-    t->psi_F = 0;
-    t->U = 0;
-
-    const double indent = Get_Paragraph_Indent();
-    if (Check_TStub_Dimensions(t, s, REFRESH_MODE ? 0 : 1, 1))
-        return _Not_Determinable(t, s, detail, quit_flag, indent);
-
-    if (s && detail >= 1) {
-        if (detail == 1)
-            Print_List_Text(s, "%s%s%s%s", LINE_LEAD, "", "Grenzzugkraft des T-Stummelflanschs", ":");
-        else
-            Print_List_Text(s, "%s%s%s", LINE_LEAD, "\xCEH", "Grenzzugkraft des T-Stummelflanschs");
-        Print_List_Text(s, "\n");
-        Set_Paragraph_Indent(indent + 0.3);
-    }
+/* Dimensions, factors and strength of the flange; non-0 when a missing
+   length or partial factor would divide by zero. */
+static int _Take_Dimensions(TStubWork* w)
+{
+    TStub* t = w->t;
+    const int four = w->four;
 
     const int kind = t->element_kind;
     const int model = t->four_bolt_method;
@@ -151,10 +149,33 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
     const double gamma_M7 = pf ? pf->annex.gamma_M7 : 0;
     const double f = t->ultimate ? t->flange.material.f_u : t->flange.material.f_y;
     const double gamma = t->ultimate ? gamma_M2 : gamma_M0;
+    w->kind = kind;
+    w->model = model;
+    w->l1 = l1;
+    w->l2 = l2;
+    w->m = m;
+    w->e_min = e_min;
+    w->n_b = n_b;
+    w->k = k;
+    w->gamma_M0 = gamma_M0;
+    w->gamma_M2 = gamma_M2;
+    w->gamma_M7 = gamma_M7;
+    w->f = f;
+    w->gamma = gamma;
 
     /* a missing partial factor would divide by zero: nothing can be determined */
     if (l1 < 0.001 || l2 < 0.001 || e_min < 0.001 || m < 0.001 || gamma < 0.001)
-        return _Not_Determinable(t, s, detail, quit_flag, indent);
+        return 1;
+    return 0;
+}
+
+static void _Lever_Arms(TStubWork* w)
+{
+    TStub* t = w->t;
+    PrintStream* s = w->s;
+    const int detail = w->detail;
+    const int four = w->four, kind = w->kind, model = w->model;
+    const double m = w->m, e_min = w->e_min;
 
     /* rows of four bolts between the flanges: n runs to the outer bolt */
     const int four_inner = four && kind != TSTUB_EXTENSION;
@@ -187,6 +208,22 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
                             LINE_LEAD, n_1, MULTIPLY_SIGN, n_2, e_min);
         }
     }
+    w->four_inner = four_inner;
+    w->model1_inner = model1_inner;
+    w->n = n;
+    w->n_1 = n_1;
+    w->n_2 = n_2;
+    w->n_s = n_s;
+    w->m_s = m_s;
+}
+
+static void _Flange_Moments(TStubWork* w)
+{
+    TStub* t = w->t;
+    PrintStream* s = w->s;
+    const int detail = w->detail;
+    const int kind = w->kind, model1_inner = w->model1_inner;
+    const double l1 = w->l1, l2 = w->l2, t_f = w->t_f, f = w->f, gamma = w->gamma;
 
     /* plastic moments */
     const double M_pl_1 = _Plastic_Moment(l1, t_f, f, gamma);
@@ -220,6 +257,22 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
         M_st_2 = _Plastic_Moment(l2, t->second_plate.t, f_st, gamma);
         _Print_Moments(s, detail, 1, l1, l2, M_st_1, M_st_2, t->second_plate.t, f_st, gamma, t->ultimate);
     }
+    w->M_pl_1 = M_pl_1;
+    w->M_pl_2 = M_pl_2;
+    w->backing = backing;
+    w->M_bp = M_bp;
+    w->st_moments = st_moments;
+    w->M_st_1 = M_st_1;
+    w->M_st_2 = M_st_2;
+}
+
+static void _Bolt_Resistance(TStubWork* w)
+{
+    TStub* t = w->t;
+    PrintStream* s = w->s;
+    const int detail = w->detail;
+    const int k = w->k, n_b = w->n_b;
+    const double gamma_M2 = w->gamma_M2, gamma_M7 = w->gamma_M7;
 
     /* bolts */
     if (s && detail >= 2) {
@@ -240,6 +293,17 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
             Print_List_Text(s, ",  n\xCE\\" "b\xCEr = %d", n_b);
         Print_List_Text(s, "\n");
     }
+    w->F_t_Rd = F_t_Rd;
+    w->sum_F_t_Rd = sum_F_t_Rd;
+}
+
+static void _Prying(TStubWork* w)
+{
+    TStub* t = w->t;
+    PrintStream* s = w->s;
+    const int detail = w->detail;
+    const int four = w->four, n_b = w->n_b;
+    const double m = w->m, l1 = w->l1, t_f = w->t_f, t_c = w->t_c;
 
     /* prying */
     int prying = 1;
@@ -267,204 +331,284 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
                                 LINE_LEAD, L_b, L_b_lim);
         }
     }
+    w->prying = prying;
+}
 
-    double F_T_1 = 0, F_T_2 = 0, F_T_3 = 0, F_T_4 = 0, F_T_Rd = 0;
-    double psi_S_row = 0;               /* web share of a model-1 row */
-    const int full = s && detail >= 1;
-    if (!prying) {
-        F_T_1 = 2 * M_pl_1 / m;
-        F_T_3 = sum_F_t_Rd;
-        if (full) {
-            Print_List_Text(s, "%sModus 1 und 2: Vollständiges Fließen des T-Stummelflanschs ggf. gleichzeitig mit Schraubenversagen\n",
-                            LINE_LEAD);
-            Print_List_Text(s, "%sF\xCE\\T,1-2,Rd\xCEr = (2%sM\xCE\\pl,1,Rd\xCEr) / m = %.2lf kN\n", LINE_LEAD, MULTIPLY_SIGN,
-                            F_T_1 * 0.001);
-            Print_List_Text(s, "%sModus 3: Schraubenversagen\n", LINE_LEAD);
-            Print_List_Text(s, "%sF\xCE\\T,3,Rd\xCEr = " SUM "F\xCE\\t,Rd\xCEr = %.2lf kN\n", LINE_LEAD, F_T_3 * 0.001);
-        }
-        F_T_Rd = _Min(F_T_1, F_T_3);
-        F_T_2 = F_T_1;
-    } else if (model1_inner) {
-        /* four-bolt model 1: flange part towards the stiffener, web part towards the web */
-        double psi_F = 0, psi_S = 0, rho_Fi = 0, rho_Fa = 0;
-        const double w2 = t->w2;
-        if (w2 >= 0.001 && m_s >= 0.001) {
-            const double l_1 = m_s, l_3 = m + w2, l_4 = m;
-            const double inv_F = 2 / (l_1 * l_1 * l_1);
-            const double inv_S = 1 / (l_3 * l_3 * l_3) + 1 / (l_4 * l_4 * l_4);
-            psi_F = inv_F / (inv_F + inv_S);
-            psi_S = inv_S / (inv_F + inv_S);
-        }
-        const double w1 = t->b_p - 2 * (w2 + t->e);
-        if (t->b_st >= 0.001 && w1 >= 0.001 && (psi_F > 0 || psi_S > 0)) {
-            rho_Fi = (w1 + w2) / t->b_st;
-            rho_Fa = 1 - rho_Fi;
-        }
-        if (s && detail >= 2) {
-            static const double TABS[2] = { 6.0, 9.0 };
-            Set_Paragraph_Tabs(2, nullptr, TABS, 2);
-            Print_List_Text(s, "%sGewichtungsfaktoren für den \xCEtFlanschteil \xCEt" PSI "\xCE\\" "F\xCEr = (1/l\xCE\\" "1\xCEr" CUBE "+1/l\xCE\\" "2\xCEr" CUBE ") / (1/" SUM "l\xCE\\i\xCEr" CUBE ") = %.3lf\n",
-                            LINE_LEAD, psi_F);
-            Print_List_Text(s, "%s\xCEtStegteil \xCEt" PSI "\xCE\\S\xCEr = (1/l\xCE\\" "3\xCEr" CUBE "+1/l\xCE\\" "4\xCEr" CUBE ") / (1/" SUM "l\xCE\\i\xCEr" CUBE ") = %.3lf\n",
-                            LINE_LEAD, psi_S);
-            Print_List_Text(s, "%sGewichtungsfaktoren für den \xCEtinneren Bereich \xCEt" RHO "\xCE\\" "Fi\xCEr = (w\xCE\\" "1\xCEr+w\xCE\\" "2\xCEr) / b\xCE\\st\xCEr = %.3lf\n",
-                            LINE_LEAD, rho_Fi);
-            Print_List_Text(s, "%s\xCEtäußeren Bereich \xCEt" RHO "\xCE\\" "Fa\xCEr = (1 - " RHO "\xCE\\" "Fi\xCEr) = %.3lf\n", LINE_LEAD, rho_Fa);
-            Print_List_Text(s, "%s  mit  l\xCE\\" "1\xCEr = l\xCE\\" "2\xCEr = m\xCE\\s\xCEr = %.1lf mm,  l\xCE\\" "3\xCEr = m+w = %.1lf mm,  l\xCE\\" "4\xCEr = m = %.1lf mm,  w\xCE\\" "1\xCEr = %.1lf mm,  w\xCE\\" "2\xCEr = %.1lf mm,  b\xCE\\st\xCEr = %.1lf mm\n",
-                            LINE_LEAD, m_s, m + w2, m, w1, w2, t->b_st);
-            Set_Paragraph_Tabs(2, nullptr, TABS, 0);
-        }
+static void _Modes_Without_Prying(TStubWork* w)
+{
+    PrintStream* s = w->s;
+    const int full = w->full;
+    const double M_pl_1 = w->M_pl_1, m = w->m, sum_F_t_Rd = w->sum_F_t_Rd;
+    double F_T_1 = 0, F_T_2 = 0, F_T_3 = 0, F_T_Rd = 0;
 
-        double F_1_F = 0, F_1_S = 0;
-        if (!t->alternative_method) {
-            F_1_F = m_s >= 0.001 ? (st_moments ? (2 * M_pl_1 + 2 * _Min(M_pl_1, M_st_1)) : 4 * M_pl_1) * psi_F / m_s : 0;
-            F_1_S = 4 * M_pl_1 * psi_S / m;
-        } else {
-            const double d0 = t->bolts.d + t->bolts.clearance;
-            const double e_x = d0 / 4 + (t->bolts.s + t->bolts.e) / 8;
-            if (s && detail >= 2)
-                Print_List_Text(s, "%sExzentrizität e' = d\xCE\\" "0\xCEr/4 + (d\xCE\\s\xCEr+d\xCE\\" "e\xCEr)/8 = %.1lf mm\n", LINE_LEAD, e_x);
-            if (n_s >= 0.001)
-                F_1_F = M_pl_1 * psi_F * (4 - e_x / n_s) / (m_s - (m_s + n_s) * e_x / (2 * n_s));
-            F_1_S = M_pl_1 * psi_S * (4 - e_x / n) / (m - (m + n) * e_x / (2 * n));
-        }
-        F_T_1 = F_1_F + F_1_S;
-
-        const double M_2 = st_moments ? _Min(M_pl_2, M_st_2) : M_pl_2;
-        const double F_2_F = (m_s + n_s) >= 0.001 ? (2 * M_2 * rho_Fa * psi_F + 2 * n_s * F_t_Rd) / (m_s + n_s) : 0;
-        const double F_2_S = (2 * M_pl_2 * (rho_Fi * psi_F + psi_S) + 2 * n * F_t_Rd) / (m + n);
-        F_T_2 = F_2_F + F_2_S;
-        F_T_3 = sum_F_t_Rd;
-
-        if (full) {
-            Print_List_Text(s, "%sModus 1: Vollständiges Fließen des T-Stummelflanschs\n", LINE_LEAD);
-            if (!t->alternative_method) {
-                if (st_moments)
-                    Print_List_Text(s, "%sin Flanschrichtung \xCEtF\xCE\\T,1,F,Rd\xCEr = (2%sM\xCE\\pl,1,Rd\xCEr+2%smin(M\xCE\\pl,1,Rd\xCEr,M\xCE\\pl,st,1,Rd\xCEr))%s" PSI "\xCE\\" "F\xCEr / m\xCE\\s\xCEr = %.2lf kN\n",
-                                    LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F_1_F * 0.001);
-                else
-                    Print_List_Text(s, "%sin Flanschrichtung \xCEtF\xCE\\T,1,F,Rd\xCEr = (4%sM\xCE\\pl,1,Rd\xCEr%s" PSI "\xCE\\" "F\xCEr) / m\xCE\\s\xCEr = %.2lf kN\n",
-                                    LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, F_1_F * 0.001);
-                Print_List_Text(s, "%sin Stegrichtung \xCEtF\xCE\\T,1,S,Rd\xCEr = (4%sM\xCE\\pl,1,Rd\xCEr%s" PSI "\xCE\\S\xCEr) / m = %.2lf kN\n",
-                                LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, F_1_S * 0.001);
-            } else {
-                Print_List_Text(s, "%sin Flanschrichtung \xCEtF\xCE\\T,1,F,Rd\xCEr = M\xCE\\pl,1,Rd\xCEr%s" PSI "\xCE\\" "F\xCEr%s(4-e'/n\xCE\\s\xCEr) / (m\xCE\\s\xCEr-(m\xCE\\s\xCEr+n\xCE\\s\xCEr)%se'/(2%sn\xCE\\s\xCEr)) = %.2lf kN\n",
-                                LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F_1_F * 0.001);
-                Print_List_Text(s, "%sin Stegrichtung \xCEtF\xCE\\T,1,S,Rd\xCEr = M\xCE\\pl,1,Rd\xCEr%s" PSI "\xCE\\S\xCEr%s(4-e'/n) / (m-(m+n)%se'/(2%sn)) = %.2lf kN\n",
-                                LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F_1_S * 0.001);
-            }
-            Print_List_Text(s, "%sF\xCE\\T,1,Rd\xCEr = F\xCE\\T,1,F,Rd\xCEr + F\xCE\\T,1,S,Rd\xCEr = %.2lf kN\n", LINE_LEAD, F_T_1 * 0.001);
-            Print_List_Text(s, "%sModus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs\n", LINE_LEAD);
-            Print_List_Text(s, "%sin Flanschrichtung \xCEtF\xCE\\T,2,F,Rd\xCEr = (2%s%s%s" RHO "\xCE\\" "Fa\xCEr%s" PSI "\xCE\\" "F\xCEr + 2%sn\xCE\\s\xCEr%sF\xCE\\t,Rd\xCEr) / (m\xCE\\s\xCEr+n\xCE\\s\xCEr) = %.2lf kN\n",
-                            LINE_LEAD, MULTIPLY_SIGN,
-                            st_moments ? "min(M\xCE\\pl,2,Rd\xCEr,M\xCE\\pl,st,2,Rd\xCEr)" : "M\xCE\\pl,2,Rd\xCEr",
-                            MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F_2_F * 0.001);
-            Print_List_Text(s, "%sin Stegrichtung \xCEtF\xCE\\T,2,S,Rd\xCEr = (2%sM\xCE\\pl,2,Rd\xCEr%s(" RHO "\xCE\\" "Fi\xCEr%s" PSI "\xCE\\" "F\xCEr+" PSI "\xCE\\S\xCEr) + 2%sn%sF\xCE\\t,Rd\xCEr) / (m+n) = %.2lf kN\n",
-                            LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN,
-                            F_2_S * 0.001);
-            Print_List_Text(s, "%sF\xCE\\T,2,Rd\xCEr = F\xCE\\T,2,F,Rd\xCEr + F\xCE\\T,2,S,Rd\xCEr = %.2lf kN\n", LINE_LEAD, F_T_2 * 0.001);
-            Print_List_Text(s, "%sModus 3: Schraubenversagen\n", LINE_LEAD);
-            Print_List_Text(s, "%sF\xCE\\T,3,Rd\xCEr = " SUM "F\xCE\\t,Rd\xCEr = %.2lf kN\n", LINE_LEAD, F_T_3 * 0.001);
-        }
-        t->psi_F = psi_F;
-        psi_S_row = psi_S;
-        F_T_Rd = _Min(_Min(F_T_1, F_T_2), F_T_3);
-    } else {
-        /* mode 1: standard or alternative method; four bolts take the nut's
-           width across corners as d_w */
-        if (!t->alternative_method) {
-            F_T_1 = backing ? (4 * M_pl_1 + 2 * M_bp) / m : 4 * M_pl_1 / m;
-        } else {
-            const double d_w = four ? t->bolts.e : t->bolts.washer_d;
-            const double e_w = d_w / 4;
-            if (s && detail >= 2)
-                Print_List_Text(s, "%smaßgebender Durchmesser der Schraube d\xCE\\w\xCEr = d\xCE\\%s\xCEr = %.2lf mm  " ARROW "  e\xCE\\w\xCEr = d\xCE\\w\xCEr/4 = %.1lf mm\n",
-                                LINE_LEAD, four ? "e" : "p", d_w, e_w);
-            const double denominator = 2 * m * n - e_w * (m + n);
-            F_T_1 = backing ? ((8 * n - 2 * e_w) * M_pl_1 + 4 * n * M_bp) / denominator
-                            : (8 * n - 2 * e_w) * M_pl_1 / denominator;
-        }
-        if (full) {
-            Print_List_Text(s, "%sModus 1: Vollständiges Fließen des T-Stummelflanschs\n", LINE_LEAD);
-            if (!t->alternative_method && !backing)
-                Print_List_Text(s, "%sF\xCE\\T,1,Rd\xCEr = (4%sM\xCE\\pl,1,Rd\xCEr) / m = %.2lf kN\n", LINE_LEAD, MULTIPLY_SIGN,
-                                F_T_1 * 0.001);
-            else if (!t->alternative_method)
-                Print_List_Text(s, "%sF\xCE\\T,1,Rd\xCEr = (4%sM\xCE\\pl,1,Rd\xCEr+2%sM\xCE\\" "bp,Rd\xCEr) / m = %.2lf kN\n", LINE_LEAD,
-                                MULTIPLY_SIGN, MULTIPLY_SIGN, F_T_1 * 0.001);
-            else if (!backing)
-                Print_List_Text(s, "%sF\xCE\\T,1,Rd\xCEr = ((8%sn-2%se\xCE\\w\xCEr)%sM\xCE\\pl,1,Rd\xCEr) / (2%sm%sn-e\xCE\\w\xCEr%s(m+n)) = %.2lf kN\n",
-                                LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN,
-                                MULTIPLY_SIGN, F_T_1 * 0.001);
-            else
-                Print_List_Text(s, "%sF\xCE\\T,1,Rd\xCEr = ((8%sn-2%se\xCE\\w\xCEr)%sM\xCE\\pl,1,Rd\xCEr+4%sn%sM\xCE\\" "bp,Rd\xCEr) / (2%sm%sn-e\xCE\\w\xCEr%s(m+n)) = %.2lf kN\n",
-                                LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN,
-                                MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F_T_1 * 0.001);
-            Print_List_Text(s, "%sModus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs\n", LINE_LEAD);
-        }
-
-        if (four_inner && model == 0) {
-            const double F_2_p = (2 * M_pl_2 + 0.5 * sum_F_t_Rd * (n_1 * n_1 + 2 * n_2 * n_2 + 2 * n_1 * n_2) / (n_1 + n_2))
-                                 / (m + n_1 + n_2);
-            const double F_2_np = (2 * M_pl_1 + 0.5 * sum_F_t_Rd * n_1) / (m + n_1);
-            F_T_2 = _Min(F_2_p, F_2_np);
-            if (full) {
-                Print_List_Text(s, "%sF\xCE\\T,2,p,Rd\xCEr = (2%sM\xCE\\pl,2,Rd\xCEr + 0.5%s" SUM "F\xCE\\t,Rd\xCEr%s(n\xCE\\" "1\xCEr\xCE/2\xCEr+2%sn\xCE\\" "2\xCEr\xCE/2\xCEr+2%sn\xCE\\" "1\xCEr%sn\xCE\\" "2\xCEr)/(n\xCE\\" "1\xCEr+n\xCE\\" "2\xCEr)) / (m+n\xCE\\" "1\xCEr+n\xCE\\" "2\xCEr) = %.2lf kN\n",
-                                LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN,
-                                MULTIPLY_SIGN, F_2_p * 0.001);
-                Print_List_Text(s, "%sF\xCE\\T,2,np,Rd\xCEr = (2%sM\xCE\\pl,1,Rd\xCEr + 0.5%s" SUM "F\xCE\\t,Rd\xCEr%sn\xCE\\" "1\xCEr) / (m+n\xCE\\" "1\xCEr) = %.2lf kN\n",
-                                LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F_2_np * 0.001);
-                Print_List_Text(s, "%sF\xCE\\T,2,Rd\xCEr = min(F\xCE\\T,2,p,Rd\xCEr,F\xCE\\T,2,np,Rd\xCEr) = %.2lf kN\n", LINE_LEAD,
-                                F_T_2 * 0.001);
-            }
-        } else if (four_inner) {
-            F_T_2 = (2 * M_pl_2 + (n_1 + n_2) * 0.25 * sum_F_t_Rd * (3.6 - 1.6 * n_1 / (n_1 + n_2))) / (m + n_1 + n_2);
-            if (full)
-                Print_List_Text(s, "%sF\xCE\\T,2,Rd\xCEr = (2%sM\xCE\\pl,2,Rd\xCEr + (n\xCE\\" "1\xCEr+n\xCE\\" "2\xCEr)%s0.25%s" SUM "F\xCE\\t,Rd\xCEr%s(3.6 - 1.6%sn\xCE\\" "1\xCEr/(n\xCE\\" "1\xCEr+n\xCE\\" "2\xCEr))) / (m+n\xCE\\" "1\xCEr+n\xCE\\" "2\xCEr) = %.2lf kN\n",
-                                LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN,
-                                F_T_2 * 0.001);
-        } else {
-            F_T_2 = (2 * M_pl_2 + n * sum_F_t_Rd) / (m + n);
-            if (full)
-                Print_List_Text(s, "%sF\xCE\\T,2,Rd\xCEr = (2%sM\xCE\\pl,2,Rd\xCEr + n%s" SUM "F\xCE\\t,Rd\xCEr) / (m+n) = %.2lf kN\n", LINE_LEAD,
-                                MULTIPLY_SIGN, MULTIPLY_SIGN, F_T_2 * 0.001);
-        }
-
-        /* mode 3; rows of four bolts between the flanges carry 0.9 of the bolts */
-        F_T_3 = four_inner ? 0.9 * sum_F_t_Rd : sum_F_t_Rd;
-        if (four && model == 2)
-            F_T_4 = four_inner ? 3.6 * M_pl_1 / (1.8 * m + 0.8 * n_1) : 2 * M_pl_1 / m;
-        if (full) {
-            Print_List_Text(s, "%sModus 3: Schraubenversagen\n", LINE_LEAD);
-            if (four_inner)
-                Print_List_Text(s, "%sF\xCE\\T,3,Rd\xCEr = 0.9%s" SUM "F\xCE\\t,Rd\xCEr = %.2lf kN", LINE_LEAD, MULTIPLY_SIGN,
-                                F_T_3 * 0.001);
-            else
-                Print_List_Text(s, "%sF\xCE\\T,3,Rd\xCEr = " SUM "F\xCE\\t,Rd\xCEr = %.2lf kN", LINE_LEAD, F_T_3 * 0.001);
-            if (four && model == 2) {
-                if (four_inner)
-                    Print_List_Text(s, ",  F\xCE\\T,4,Rd\xCEr = (3.6%sM\xCE\\pl,1,Rd\xCEr) / (1.8%sm + 0.8%sn\xCE\\" "1\xCEr) = %.2lf kN",
-                                    MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F_T_4 * 0.001);
-                else
-                    Print_List_Text(s, ",  F\xCE\\T,4,Rd\xCEr = 2%sM\xCE\\pl,1,Rd\xCEr / m = %.2lf kN", MULTIPLY_SIGN, F_T_4 * 0.001);
-            }
-            Print_List_Text(s, "\n");
-        }
-        /* the additional condition of model 2 only limits a governing mode 3 */
-        if (F_T_4 > 0.001 && F_T_3 < F_T_1 && F_T_3 < F_T_2) {
-            F_T_3 = _Min(F_T_3, F_T_4);
-            if (full)
-                Print_List_Text(s, "%sZusatzbedingung (Modus 3 maßgebend):  F\xCE\\T,3,Rd\xCEr  " LE "  F\xCE\\T,4,Rd\xCEr  " ARROW "  F\xCE\\T,3,Rd\xCEr = %.2lf kN\n",
-                                LINE_LEAD, F_T_3 * 0.001);
-        }
-        F_T_Rd = _Min(_Min(F_T_1, F_T_2), F_T_3);
+    F_T_1 = 2 * M_pl_1 / m;
+    F_T_3 = sum_F_t_Rd;
+    if (full) {
+        Print_List_Text(s, "%sModus 1 und 2: Vollständiges Fließen des T-Stummelflanschs ggf. gleichzeitig mit Schraubenversagen\n",
+                        LINE_LEAD);
+        Print_List_Text(s, "%sF\xCE\\T,1-2,Rd\xCEr = (2%sM\xCE\\pl,1,Rd\xCEr) / m = %.2lf kN\n", LINE_LEAD, MULTIPLY_SIGN,
+                        F_T_1 * 0.001);
+        Print_List_Text(s, "%sModus 3: Schraubenversagen\n", LINE_LEAD);
+        Print_List_Text(s, "%sF\xCE\\T,3,Rd\xCEr = " SUM "F\xCE\\t,Rd\xCEr = %.2lf kN\n", LINE_LEAD, F_T_3 * 0.001);
     }
+    F_T_Rd = _Min(F_T_1, F_T_3);
+    F_T_2 = F_T_1;
+    w->F_T_1 = F_T_1;
+    w->F_T_2 = F_T_2;
+    w->F_T_3 = F_T_3;
+    w->F_T_Rd = F_T_Rd;
+}
+
+/* Weights of a four-bolt row of model 1 between flange and web part and
+   between the inner and outer region. */
+static void _Four_Bolt_Weights(TStubWork* w)
+{
+    TStub* t = w->t;
+    PrintStream* s = w->s;
+    const int detail = w->detail;
+    const double m = w->m, m_s = w->m_s;
+
+    /* four-bolt model 1: flange part towards the stiffener, web part towards the web */
+    double psi_F = 0, psi_S = 0, rho_Fi = 0, rho_Fa = 0;
+    const double w2 = t->w2;
+    if (w2 >= 0.001 && m_s >= 0.001) {
+        const double l_1 = m_s, l_3 = m + w2, l_4 = m;
+        const double inv_F = 2 / (l_1 * l_1 * l_1);
+        const double inv_S = 1 / (l_3 * l_3 * l_3) + 1 / (l_4 * l_4 * l_4);
+        psi_F = inv_F / (inv_F + inv_S);
+        psi_S = inv_S / (inv_F + inv_S);
+    }
+    const double w1 = t->b_p - 2 * (w2 + t->e);
+    if (t->b_st >= 0.001 && w1 >= 0.001 && (psi_F > 0 || psi_S > 0)) {
+        rho_Fi = (w1 + w2) / t->b_st;
+        rho_Fa = 1 - rho_Fi;
+    }
+    if (s && detail >= 2) {
+        static const double TABS[2] = { 6.0, 9.0 };
+        Set_Paragraph_Tabs(2, nullptr, TABS, 2);
+        Print_List_Text(s, "%sGewichtungsfaktoren für den \xCEtFlanschteil \xCEt" PSI "\xCE\\" "F\xCEr = (1/l\xCE\\" "1\xCEr" CUBE "+1/l\xCE\\" "2\xCEr" CUBE ") / (1/" SUM "l\xCE\\i\xCEr" CUBE ") = %.3lf\n",
+                        LINE_LEAD, psi_F);
+        Print_List_Text(s, "%s\xCEtStegteil \xCEt" PSI "\xCE\\S\xCEr = (1/l\xCE\\" "3\xCEr" CUBE "+1/l\xCE\\" "4\xCEr" CUBE ") / (1/" SUM "l\xCE\\i\xCEr" CUBE ") = %.3lf\n",
+                        LINE_LEAD, psi_S);
+        Print_List_Text(s, "%sGewichtungsfaktoren für den \xCEtinneren Bereich \xCEt" RHO "\xCE\\" "Fi\xCEr = (w\xCE\\" "1\xCEr+w\xCE\\" "2\xCEr) / b\xCE\\st\xCEr = %.3lf\n",
+                        LINE_LEAD, rho_Fi);
+        Print_List_Text(s, "%s\xCEtäußeren Bereich \xCEt" RHO "\xCE\\" "Fa\xCEr = (1 - " RHO "\xCE\\" "Fi\xCEr) = %.3lf\n", LINE_LEAD, rho_Fa);
+        Print_List_Text(s, "%s  mit  l\xCE\\" "1\xCEr = l\xCE\\" "2\xCEr = m\xCE\\s\xCEr = %.1lf mm,  l\xCE\\" "3\xCEr = m+w = %.1lf mm,  l\xCE\\" "4\xCEr = m = %.1lf mm,  w\xCE\\" "1\xCEr = %.1lf mm,  w\xCE\\" "2\xCEr = %.1lf mm,  b\xCE\\st\xCEr = %.1lf mm\n",
+                        LINE_LEAD, m_s, m + w2, m, w1, w2, t->b_st);
+        Set_Paragraph_Tabs(2, nullptr, TABS, 0);
+    }
+    w->psi_F = psi_F;
+    w->psi_S = psi_S;
+    w->rho_Fi = rho_Fi;
+    w->rho_Fa = rho_Fa;
+    w->w1 = w1;
+    w->w2 = w2;
+}
+
+static void _Modes_Four_Bolt_Model_1(TStubWork* w)
+{
+    TStub* t = w->t;
+    PrintStream* s = w->s;
+    const int detail = w->detail, full = w->full, st_moments = w->st_moments;
+    const double m = w->m, n = w->n, m_s = w->m_s, n_s = w->n_s;
+    const double M_pl_1 = w->M_pl_1, M_pl_2 = w->M_pl_2, M_st_1 = w->M_st_1, M_st_2 = w->M_st_2;
+    const double F_t_Rd = w->F_t_Rd, sum_F_t_Rd = w->sum_F_t_Rd;
+    const double psi_F = w->psi_F, psi_S = w->psi_S, rho_Fi = w->rho_Fi, rho_Fa = w->rho_Fa;
+    double F_T_1 = 0, F_T_2 = 0, F_T_3 = 0, F_T_Rd = 0;
+
+    double F_1_F = 0, F_1_S = 0;
+    if (!t->alternative_method) {
+        F_1_F = m_s >= 0.001 ? (st_moments ? (2 * M_pl_1 + 2 * _Min(M_pl_1, M_st_1)) : 4 * M_pl_1) * psi_F / m_s : 0;
+        F_1_S = 4 * M_pl_1 * psi_S / m;
+    } else {
+        const double d0 = t->bolts.d + t->bolts.clearance;
+        const double e_x = d0 / 4 + (t->bolts.s + t->bolts.e) / 8;
+        if (s && detail >= 2)
+            Print_List_Text(s, "%sExzentrizität e' = d\xCE\\" "0\xCEr/4 + (d\xCE\\s\xCEr+d\xCE\\" "e\xCEr)/8 = %.1lf mm\n", LINE_LEAD, e_x);
+        if (n_s >= 0.001)
+            F_1_F = M_pl_1 * psi_F * (4 - e_x / n_s) / (m_s - (m_s + n_s) * e_x / (2 * n_s));
+        F_1_S = M_pl_1 * psi_S * (4 - e_x / n) / (m - (m + n) * e_x / (2 * n));
+    }
+    F_T_1 = F_1_F + F_1_S;
+
+    const double M_2 = st_moments ? _Min(M_pl_2, M_st_2) : M_pl_2;
+    const double F_2_F = (m_s + n_s) >= 0.001 ? (2 * M_2 * rho_Fa * psi_F + 2 * n_s * F_t_Rd) / (m_s + n_s) : 0;
+    const double F_2_S = (2 * M_pl_2 * (rho_Fi * psi_F + psi_S) + 2 * n * F_t_Rd) / (m + n);
+    F_T_2 = F_2_F + F_2_S;
+    F_T_3 = sum_F_t_Rd;
+
+    if (full) {
+        Print_List_Text(s, "%sModus 1: Vollständiges Fließen des T-Stummelflanschs\n", LINE_LEAD);
+        if (!t->alternative_method) {
+            if (st_moments)
+                Print_List_Text(s, "%sin Flanschrichtung \xCEtF\xCE\\T,1,F,Rd\xCEr = (2%sM\xCE\\pl,1,Rd\xCEr+2%smin(M\xCE\\pl,1,Rd\xCEr,M\xCE\\pl,st,1,Rd\xCEr))%s" PSI "\xCE\\" "F\xCEr / m\xCE\\s\xCEr = %.2lf kN\n",
+                                LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F_1_F * 0.001);
+            else
+                Print_List_Text(s, "%sin Flanschrichtung \xCEtF\xCE\\T,1,F,Rd\xCEr = (4%sM\xCE\\pl,1,Rd\xCEr%s" PSI "\xCE\\" "F\xCEr) / m\xCE\\s\xCEr = %.2lf kN\n",
+                                LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, F_1_F * 0.001);
+            Print_List_Text(s, "%sin Stegrichtung \xCEtF\xCE\\T,1,S,Rd\xCEr = (4%sM\xCE\\pl,1,Rd\xCEr%s" PSI "\xCE\\S\xCEr) / m = %.2lf kN\n",
+                            LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, F_1_S * 0.001);
+        } else {
+            Print_List_Text(s, "%sin Flanschrichtung \xCEtF\xCE\\T,1,F,Rd\xCEr = M\xCE\\pl,1,Rd\xCEr%s" PSI "\xCE\\" "F\xCEr%s(4-e'/n\xCE\\s\xCEr) / (m\xCE\\s\xCEr-(m\xCE\\s\xCEr+n\xCE\\s\xCEr)%se'/(2%sn\xCE\\s\xCEr)) = %.2lf kN\n",
+                            LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F_1_F * 0.001);
+            Print_List_Text(s, "%sin Stegrichtung \xCEtF\xCE\\T,1,S,Rd\xCEr = M\xCE\\pl,1,Rd\xCEr%s" PSI "\xCE\\S\xCEr%s(4-e'/n) / (m-(m+n)%se'/(2%sn)) = %.2lf kN\n",
+                            LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F_1_S * 0.001);
+        }
+        Print_List_Text(s, "%sF\xCE\\T,1,Rd\xCEr = F\xCE\\T,1,F,Rd\xCEr + F\xCE\\T,1,S,Rd\xCEr = %.2lf kN\n", LINE_LEAD, F_T_1 * 0.001);
+        Print_List_Text(s, "%sModus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs\n", LINE_LEAD);
+        Print_List_Text(s, "%sin Flanschrichtung \xCEtF\xCE\\T,2,F,Rd\xCEr = (2%s%s%s" RHO "\xCE\\" "Fa\xCEr%s" PSI "\xCE\\" "F\xCEr + 2%sn\xCE\\s\xCEr%sF\xCE\\t,Rd\xCEr) / (m\xCE\\s\xCEr+n\xCE\\s\xCEr) = %.2lf kN\n",
+                        LINE_LEAD, MULTIPLY_SIGN,
+                        st_moments ? "min(M\xCE\\pl,2,Rd\xCEr,M\xCE\\pl,st,2,Rd\xCEr)" : "M\xCE\\pl,2,Rd\xCEr",
+                        MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F_2_F * 0.001);
+        Print_List_Text(s, "%sin Stegrichtung \xCEtF\xCE\\T,2,S,Rd\xCEr = (2%sM\xCE\\pl,2,Rd\xCEr%s(" RHO "\xCE\\" "Fi\xCEr%s" PSI "\xCE\\" "F\xCEr+" PSI "\xCE\\S\xCEr) + 2%sn%sF\xCE\\t,Rd\xCEr) / (m+n) = %.2lf kN\n",
+                        LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN,
+                        F_2_S * 0.001);
+        Print_List_Text(s, "%sF\xCE\\T,2,Rd\xCEr = F\xCE\\T,2,F,Rd\xCEr + F\xCE\\T,2,S,Rd\xCEr = %.2lf kN\n", LINE_LEAD, F_T_2 * 0.001);
+        Print_List_Text(s, "%sModus 3: Schraubenversagen\n", LINE_LEAD);
+        Print_List_Text(s, "%sF\xCE\\T,3,Rd\xCEr = " SUM "F\xCE\\t,Rd\xCEr = %.2lf kN\n", LINE_LEAD, F_T_3 * 0.001);
+    }
+    t->psi_F = psi_F;
+    w->psi_S_row = psi_S;
+    F_T_Rd = _Min(_Min(F_T_1, F_T_2), F_T_3);
+    w->F_T_1 = F_T_1;
+    w->F_T_2 = F_T_2;
+    w->F_T_3 = F_T_3;
+    w->F_T_Rd = F_T_Rd;
+}
+
+static void _Mode_1_With_Prying(TStubWork* w)
+{
+    TStub* t = w->t;
+    PrintStream* s = w->s;
+    const int detail = w->detail, full = w->full, four = w->four, backing = w->backing;
+    const double m = w->m, n = w->n, M_pl_1 = w->M_pl_1, M_bp = w->M_bp;
+    double F_T_1 = 0;
+
+    /* mode 1: standard or alternative method; four bolts take the nut's
+       width across corners as d_w */
+    if (!t->alternative_method) {
+        F_T_1 = backing ? (4 * M_pl_1 + 2 * M_bp) / m : 4 * M_pl_1 / m;
+    } else {
+        const double d_w = four ? t->bolts.e : t->bolts.washer_d;
+        const double e_w = d_w / 4;
+        if (s && detail >= 2)
+            Print_List_Text(s, "%smaßgebender Durchmesser der Schraube d\xCE\\w\xCEr = d\xCE\\%s\xCEr = %.2lf mm  " ARROW "  e\xCE\\w\xCEr = d\xCE\\w\xCEr/4 = %.1lf mm\n",
+                            LINE_LEAD, four ? "e" : "p", d_w, e_w);
+        const double denominator = 2 * m * n - e_w * (m + n);
+        F_T_1 = backing ? ((8 * n - 2 * e_w) * M_pl_1 + 4 * n * M_bp) / denominator
+                        : (8 * n - 2 * e_w) * M_pl_1 / denominator;
+    }
+    if (full) {
+        Print_List_Text(s, "%sModus 1: Vollständiges Fließen des T-Stummelflanschs\n", LINE_LEAD);
+        if (!t->alternative_method && !backing)
+            Print_List_Text(s, "%sF\xCE\\T,1,Rd\xCEr = (4%sM\xCE\\pl,1,Rd\xCEr) / m = %.2lf kN\n", LINE_LEAD, MULTIPLY_SIGN,
+                            F_T_1 * 0.001);
+        else if (!t->alternative_method)
+            Print_List_Text(s, "%sF\xCE\\T,1,Rd\xCEr = (4%sM\xCE\\pl,1,Rd\xCEr+2%sM\xCE\\" "bp,Rd\xCEr) / m = %.2lf kN\n", LINE_LEAD,
+                            MULTIPLY_SIGN, MULTIPLY_SIGN, F_T_1 * 0.001);
+        else if (!backing)
+            Print_List_Text(s, "%sF\xCE\\T,1,Rd\xCEr = ((8%sn-2%se\xCE\\w\xCEr)%sM\xCE\\pl,1,Rd\xCEr) / (2%sm%sn-e\xCE\\w\xCEr%s(m+n)) = %.2lf kN\n",
+                            LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN,
+                            MULTIPLY_SIGN, F_T_1 * 0.001);
+        else
+            Print_List_Text(s, "%sF\xCE\\T,1,Rd\xCEr = ((8%sn-2%se\xCE\\w\xCEr)%sM\xCE\\pl,1,Rd\xCEr+4%sn%sM\xCE\\" "bp,Rd\xCEr) / (2%sm%sn-e\xCE\\w\xCEr%s(m+n)) = %.2lf kN\n",
+                            LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN,
+                            MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F_T_1 * 0.001);
+        Print_List_Text(s, "%sModus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs\n", LINE_LEAD);
+    }
+    w->F_T_1 = F_T_1;
+}
+
+static void _Mode_2_With_Prying(TStubWork* w)
+{
+    PrintStream* s = w->s;
+    const int full = w->full, four_inner = w->four_inner, model = w->model;
+    const double m = w->m, n = w->n, n_1 = w->n_1, n_2 = w->n_2;
+    const double M_pl_1 = w->M_pl_1, M_pl_2 = w->M_pl_2, sum_F_t_Rd = w->sum_F_t_Rd;
+    double F_T_2 = 0;
+
+    if (four_inner && model == 0) {
+        const double F_2_p = (2 * M_pl_2 + 0.5 * sum_F_t_Rd * (n_1 * n_1 + 2 * n_2 * n_2 + 2 * n_1 * n_2) / (n_1 + n_2))
+                             / (m + n_1 + n_2);
+        const double F_2_np = (2 * M_pl_1 + 0.5 * sum_F_t_Rd * n_1) / (m + n_1);
+        F_T_2 = _Min(F_2_p, F_2_np);
+        if (full) {
+            Print_List_Text(s, "%sF\xCE\\T,2,p,Rd\xCEr = (2%sM\xCE\\pl,2,Rd\xCEr + 0.5%s" SUM "F\xCE\\t,Rd\xCEr%s(n\xCE\\" "1\xCEr\xCE/2\xCEr+2%sn\xCE\\" "2\xCEr\xCE/2\xCEr+2%sn\xCE\\" "1\xCEr%sn\xCE\\" "2\xCEr)/(n\xCE\\" "1\xCEr+n\xCE\\" "2\xCEr)) / (m+n\xCE\\" "1\xCEr+n\xCE\\" "2\xCEr) = %.2lf kN\n",
+                            LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN,
+                            MULTIPLY_SIGN, F_2_p * 0.001);
+            Print_List_Text(s, "%sF\xCE\\T,2,np,Rd\xCEr = (2%sM\xCE\\pl,1,Rd\xCEr + 0.5%s" SUM "F\xCE\\t,Rd\xCEr%sn\xCE\\" "1\xCEr) / (m+n\xCE\\" "1\xCEr) = %.2lf kN\n",
+                            LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F_2_np * 0.001);
+            Print_List_Text(s, "%sF\xCE\\T,2,Rd\xCEr = min(F\xCE\\T,2,p,Rd\xCEr,F\xCE\\T,2,np,Rd\xCEr) = %.2lf kN\n", LINE_LEAD,
+                            F_T_2 * 0.001);
+        }
+    } else if (four_inner) {
+        F_T_2 = (2 * M_pl_2 + (n_1 + n_2) * 0.25 * sum_F_t_Rd * (3.6 - 1.6 * n_1 / (n_1 + n_2))) / (m + n_1 + n_2);
+        if (full)
+            Print_List_Text(s, "%sF\xCE\\T,2,Rd\xCEr = (2%sM\xCE\\pl,2,Rd\xCEr + (n\xCE\\" "1\xCEr+n\xCE\\" "2\xCEr)%s0.25%s" SUM "F\xCE\\t,Rd\xCEr%s(3.6 - 1.6%sn\xCE\\" "1\xCEr/(n\xCE\\" "1\xCEr+n\xCE\\" "2\xCEr))) / (m+n\xCE\\" "1\xCEr+n\xCE\\" "2\xCEr) = %.2lf kN\n",
+                            LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN,
+                            F_T_2 * 0.001);
+    } else {
+        F_T_2 = (2 * M_pl_2 + n * sum_F_t_Rd) / (m + n);
+        if (full)
+            Print_List_Text(s, "%sF\xCE\\T,2,Rd\xCEr = (2%sM\xCE\\pl,2,Rd\xCEr + n%s" SUM "F\xCE\\t,Rd\xCEr) / (m+n) = %.2lf kN\n", LINE_LEAD,
+                            MULTIPLY_SIGN, MULTIPLY_SIGN, F_T_2 * 0.001);
+    }
+    w->F_T_2 = F_T_2;
+}
+
+static void _Mode_3_With_Prying(TStubWork* w)
+{
+    PrintStream* s = w->s;
+    const int full = w->full, four = w->four, four_inner = w->four_inner, model = w->model;
+    const double m = w->m, n_1 = w->n_1, M_pl_1 = w->M_pl_1, sum_F_t_Rd = w->sum_F_t_Rd;
+    const double F_T_1 = w->F_T_1, F_T_2 = w->F_T_2;
+    double F_T_3 = 0, F_T_4 = 0, F_T_Rd = 0;
+
+    /* mode 3; rows of four bolts between the flanges carry 0.9 of the bolts */
+    F_T_3 = four_inner ? 0.9 * sum_F_t_Rd : sum_F_t_Rd;
+    if (four && model == 2)
+        F_T_4 = four_inner ? 3.6 * M_pl_1 / (1.8 * m + 0.8 * n_1) : 2 * M_pl_1 / m;
+    if (full) {
+        Print_List_Text(s, "%sModus 3: Schraubenversagen\n", LINE_LEAD);
+        if (four_inner)
+            Print_List_Text(s, "%sF\xCE\\T,3,Rd\xCEr = 0.9%s" SUM "F\xCE\\t,Rd\xCEr = %.2lf kN", LINE_LEAD, MULTIPLY_SIGN,
+                            F_T_3 * 0.001);
+        else
+            Print_List_Text(s, "%sF\xCE\\T,3,Rd\xCEr = " SUM "F\xCE\\t,Rd\xCEr = %.2lf kN", LINE_LEAD, F_T_3 * 0.001);
+        if (four && model == 2) {
+            if (four_inner)
+                Print_List_Text(s, ",  F\xCE\\T,4,Rd\xCEr = (3.6%sM\xCE\\pl,1,Rd\xCEr) / (1.8%sm + 0.8%sn\xCE\\" "1\xCEr) = %.2lf kN",
+                                MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F_T_4 * 0.001);
+            else
+                Print_List_Text(s, ",  F\xCE\\T,4,Rd\xCEr = 2%sM\xCE\\pl,1,Rd\xCEr / m = %.2lf kN", MULTIPLY_SIGN, F_T_4 * 0.001);
+        }
+        Print_List_Text(s, "\n");
+    }
+    /* the additional condition of model 2 only limits a governing mode 3 */
+    if (F_T_4 > 0.001 && F_T_3 < F_T_1 && F_T_3 < F_T_2) {
+        F_T_3 = _Min(F_T_3, F_T_4);
+        if (full)
+            Print_List_Text(s, "%sZusatzbedingung (Modus 3 maßgebend):  F\xCE\\T,3,Rd\xCEr  " LE "  F\xCE\\T,4,Rd\xCEr  " ARROW "  F\xCE\\T,3,Rd\xCEr = %.2lf kN\n",
+                            LINE_LEAD, F_T_3 * 0.001);
+    }
+    F_T_Rd = _Min(_Min(F_T_1, F_T_2), F_T_3);
+    w->F_T_3 = F_T_3;
+    w->F_T_4 = F_T_4;
+    w->F_T_Rd = F_T_Rd;
+}
+
+static void _Governing_Resistance(TStubWork* w)
+{
+    TStub* t = w->t;
+    PrintStream* s = w->s;
+    const int detail = w->detail, full = w->full, four = w->four, model = w->model, prying = w->prying;
+    const double l1 = w->l1, l2 = w->l2, F_T_1 = w->F_T_1, F_T_2 = w->F_T_2, F_T_Rd = w->F_T_Rd;
 
     t->F_T_Rd = F_T_Rd;
     t->l_eff = l1;
     if (four && model == 1)
         t->l_eff = F_T_2 < F_T_1 ? l2 : l1;
-    if (l_stub) {
+    if (w->l_stub) {
         t->F_T_Rd = 0.5 * t->F_T_Rd;
         if (full)
             Print_List_Text(s, "%sL-Stummelflansch: F\xCE\\T,1-3,Rd\xCEr werden halbiert\n", LINE_LEAD);
@@ -475,151 +619,236 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
                                   : " = min(F\xCE\\T,1-2,Rd\xCEr, F\xCE\\T,3,Rd\xCEr)");
         Print_List_Text(s, " = %.2lf kN\n", t->F_T_Rd * 0.001);
     }
+}
 
-    /* limit from the tension flange of the beam (four-bolt model 1) */
-    if (four && model == 1 && (kind == TSTUB_END_PLATE || kind == TSTUB_EXTENSION)) {
-        const double b_st = t->b_st, t_st = t->second_plate.t, f_y_st = t->second_plate.material.f_y;
-        const double A_F = l_stub ? 0.5 * b_st * t_st : b_st * t_st;
-        const char* half = l_stub ? "/2" : "";
-        double A_S = 0, limit = 0;
-        int applies = 0;
-        if (kind == TSTUB_END_PLATE) {
-            A_S = t->l_eff * psi_S_row * t->t_w;
-            if (A_S > 0) {
-                limit = (A_F + A_S) * f_y_st / gamma_M0;
-                applies = 1;
-                if (full) {
-                    Print_List_Text(s, "%sZugtragfähigkeit des Trägerflanschs:  max F\xCE\\T,Rd\xCEr = (A\xCE\\" "F\xCEr+A\xCE\\S\xCEr)%sf\xCE\\y,st\xCEr / " GAMMA "\xCE\\M0\xCEr = %.2lf kN",
-                                    LINE_LEAD, MULTIPLY_SIGN, limit * 0.001);
-                    Print_List_Text(s, " %s F\xCE\\T,Rd\xCEr", Relation_Sign_GE((float)limit, (float)t->F_T_Rd));
-                }
-            } else if (full) {
-                Print_List_Text(s, "%sA\xCE\\S\xCEr = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs und -stegs auf Zug kann nicht durchgeführt werden!\n",
-                                LINE_LEAD);
-            }
-        } else if (A_F > 0) {
-            limit = A_F * f_y_st / gamma_M0;
+/* Limit from the tension flange of the beam (four-bolt model 1). */
+static void _Beam_Flange_Limit(TStubWork* w)
+{
+    TStub* t = w->t;
+    PrintStream* s = w->s;
+    const int detail = w->detail, full = w->full, kind = w->kind, l_stub = w->l_stub;
+    const double gamma_M0 = w->gamma_M0, psi_S_row = w->psi_S_row;
+
+    const double b_st = t->b_st, t_st = t->second_plate.t, f_y_st = t->second_plate.material.f_y;
+    const double A_F = l_stub ? 0.5 * b_st * t_st : b_st * t_st;
+    const char* half = l_stub ? "/2" : "";
+    double A_S = 0, limit = 0;
+    int applies = 0;
+    if (kind == TSTUB_END_PLATE) {
+        A_S = t->l_eff * psi_S_row * t->t_w;
+        if (A_S > 0) {
+            limit = (A_F + A_S) * f_y_st / gamma_M0;
             applies = 1;
             if (full) {
-                Print_List_Text(s, "%sZugtragfähigkeit des Trägerflanschs:  max F\xCE\\T,Rd\xCEr = (A\xCE\\" "F\xCEr%sf\xCE\\y,st\xCEr) / " GAMMA "\xCE\\M0\xCEr = %.2lf kN",
+                Print_List_Text(s, "%sZugtragfähigkeit des Trägerflanschs:  max F\xCE\\T,Rd\xCEr = (A\xCE\\" "F\xCEr+A\xCE\\S\xCEr)%sf\xCE\\y,st\xCEr / " GAMMA "\xCE\\M0\xCEr = %.2lf kN",
                                 LINE_LEAD, MULTIPLY_SIGN, limit * 0.001);
                 Print_List_Text(s, " %s F\xCE\\T,Rd\xCEr", Relation_Sign_GE((float)limit, (float)t->F_T_Rd));
             }
         } else if (full) {
-            Print_List_Text(s, "%sA\xCE\\" "F\xCEr = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs und -stegs auf Zug kann nicht durchgeführt werden!\n",
+            Print_List_Text(s, "%sA\xCE\\S\xCEr = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs und -stegs auf Zug kann nicht durchgeführt werden!\n",
                             LINE_LEAD);
         }
-        if (applies) {
-            if (t->F_T_Rd > limit) {
-                t->F_T_Rd = limit;
-                if (full)
-                    Print_List_Text(s, "  " ARROW "  F\xCE\\T,Rd\xCEr = %.1lf kN", limit * 0.001);
-            } else if (full) {
-                Print_List_Text(s, "  %s", Condition_Ok_Markup());
-            }
-            if (full) {
-                Print_List_Text(s, "\n");
-                if (detail >= 2 && kind == TSTUB_END_PLATE) {
-                    const double psi_S = psi_S_row;
-                    Print_List_Text(s, "%s  mit  A\xCE\\" "F\xCEr = b\xCE\\st\xCEr%st\xCE\\st\xCEr%s = %.1lf mm²,  A\xCE\\S\xCEr = l\xCE\\" "eff\xCEr%s" PSI "\xCE\\S\xCEr%st\xCE\\w\xCEr = %.1lf mm²",
-                                    LINE_LEAD, MULTIPLY_SIGN, half, A_F, MULTIPLY_SIGN, MULTIPLY_SIGN, A_S);
-                    Print_List_Text(s, ",  l\xCE\\" "eff\xCEr%s" PSI "\xCE\\S\xCEr = %.1lf%s%.3lf = %.1lf mm\n", MULTIPLY_SIGN, t->l_eff,
-                                    MULTIPLY_SIGN, psi_S, t->l_eff * psi_S);
-                    Print_List_Text(s, "%s    b\xCE\\st\xCEr = %.1lf mm,  t\xCE\\st\xCEr = %.1lf mm,  f\xCE\\y,st\xCEr = %.1lf N/mm²,  t\xCE\\w\xCEr = %.1lf mm\n",
-                                    LINE_LEAD, b_st, t_st, f_y_st, t->t_w);
-                } else if (detail >= 2) {
-                    Print_List_Text(s, "%s  mit  A\xCE\\" "F\xCEr = b\xCE\\st\xCEr%st\xCE\\st\xCEr%s = %.1lf mm²", LINE_LEAD, MULTIPLY_SIGN, half, A_F);
-                    Print_List_Text(s, ",  b\xCE\\st\xCEr = %.1lf mm,  t\xCE\\st\xCEr = %.1lf mm,  f\xCE\\y,st\xCEr = %.1lf N/mm²\n", b_st, t_st,
-                                    f_y_st);
-                }
-            }
+    } else if (A_F > 0) {
+        limit = A_F * f_y_st / gamma_M0;
+        applies = 1;
+        if (full) {
+            Print_List_Text(s, "%sZugtragfähigkeit des Trägerflanschs:  max F\xCE\\T,Rd\xCEr = (A\xCE\\" "F\xCEr%sf\xCE\\y,st\xCEr) / " GAMMA "\xCE\\M0\xCEr = %.2lf kN",
+                            LINE_LEAD, MULTIPLY_SIGN, limit * 0.001);
+            Print_List_Text(s, " %s F\xCE\\T,Rd\xCEr", Relation_Sign_GE((float)limit, (float)t->F_T_Rd));
         }
+    } else if (full) {
+        Print_List_Text(s, "%sA\xCE\\" "F\xCEr = 0: Die Kontrolle der Tragfähigkeit des Trägerflanschs und -stegs auf Zug kann nicht durchgeführt werden!\n",
+                        LINE_LEAD);
     }
-
-    /* welds of the T-stub web */
-    if (!t->welds_ignored && t->a_st > 0.1) {
-        const double a = t->a_st, l = t->l_eff;
-        double F_w = 0;
-        const char* formula;
-        int dots = 3;
-        if (a > t->second_plate.t - 0.001) {
-            F_w = Calc_Butt_Weld_Strength(&t->flange, &t->second_plate, t->f_u_FM, gamma_M2, nullptr, 0) * a * l;
-            formula = " = f\xCE\\sw,d\xCEr%sa%sl\xCE\\" "eff\xCEr";
-            dots = 2;
-        } else if (t->weld_method == 1) {
-            F_w = 2 * Calc_Weld_Shear_Strength(&t->flange, &t->second_plate, t->f_u_FM, gamma_M2, nullptr, 0) * a * l;
-            formula = " = 2%sf\xCE\\vw,d\xCEr%sa%sl\xCE\\" "eff\xCEr";
-        } else {
-            F_w = sqrt(2.0) * Calc_Fillet_Weld_Strength(&t->flange, &t->second_plate, t->f_u_FM, gamma_M2, nullptr, 0) * a * l;
-            formula = " = 2\xCE/1/2%sf\xCE\\" "1w,d\xCEr%sa%sl\xCE\\" "eff\xCEr";
+    if (applies) {
+        if (t->F_T_Rd > limit) {
+            t->F_T_Rd = limit;
+            if (full)
+                Print_List_Text(s, "  " ARROW "  F\xCE\\T,Rd\xCEr = %.1lf kN", limit * 0.001);
+        } else if (full) {
+            Print_List_Text(s, "  %s", Condition_Ok_Markup());
         }
         if (full) {
-            Print_List_Text(s, "%sZugtragfähigkeit der Schweißnähte:  F\xCE\\T,w,Rd\xCEr", LINE_LEAD);
-            if (dots == 2)
-                Print_List_Text(s, formula, MULTIPLY_SIGN, MULTIPLY_SIGN);
-            else
-                Print_List_Text(s, formula, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
-            Print_List_Text(s, " = %.2lf kN", F_w * 0.001);
-        }
-        if (F_w < t->F_T_Rd) {
-            if (full) {
-                Print_List_Text(s, ",  a = %.1lf mm,  l\xCE\\" "eff\xCEr = %.1lf mm", a, l);
-                Print_List_Text(s, "\n%sGesamttragfähigkeit des T-Stummelflanschs:  F\xCE\\T,Rd\xCEr = F\xCE\\T,w,Rd\xCEr = %.2lf kN %s\n",
-                                LINE_LEAD, F_w * 0.001, Warning_Mark_Markup());
+            Print_List_Text(s, "\n");
+            if (detail >= 2 && kind == TSTUB_END_PLATE) {
+                const double psi_S = psi_S_row;
+                Print_List_Text(s, "%s  mit  A\xCE\\" "F\xCEr = b\xCE\\st\xCEr%st\xCE\\st\xCEr%s = %.1lf mm²,  A\xCE\\S\xCEr = l\xCE\\" "eff\xCEr%s" PSI "\xCE\\S\xCEr%st\xCE\\w\xCEr = %.1lf mm²",
+                                LINE_LEAD, MULTIPLY_SIGN, half, A_F, MULTIPLY_SIGN, MULTIPLY_SIGN, A_S);
+                Print_List_Text(s, ",  l\xCE\\" "eff\xCEr%s" PSI "\xCE\\S\xCEr = %.1lf%s%.3lf = %.1lf mm\n", MULTIPLY_SIGN, t->l_eff,
+                                MULTIPLY_SIGN, psi_S, t->l_eff * psi_S);
+                Print_List_Text(s, "%s    b\xCE\\st\xCEr = %.1lf mm,  t\xCE\\st\xCEr = %.1lf mm,  f\xCE\\y,st\xCEr = %.1lf N/mm²,  t\xCE\\w\xCEr = %.1lf mm\n",
+                                LINE_LEAD, b_st, t_st, f_y_st, t->t_w);
+            } else if (detail >= 2) {
+                Print_List_Text(s, "%s  mit  A\xCE\\" "F\xCEr = b\xCE\\st\xCEr%st\xCE\\st\xCEr%s = %.1lf mm²", LINE_LEAD, MULTIPLY_SIGN, half, A_F);
+                Print_List_Text(s, ",  b\xCE\\st\xCEr = %.1lf mm,  t\xCE\\st\xCEr = %.1lf mm,  f\xCE\\y,st\xCEr = %.1lf N/mm²\n", b_st, t_st,
+                                f_y_st);
             }
-            t->F_T_Rd = F_w;
-        } else if (full) {
-            Print_List_Text(s, "  (" GE " %.2lf kN, nicht maßgebend)\n", t->F_T_Rd * 0.001);
         }
     }
+}
 
-    /* proof with the design forces of the rows */
+static void _Web_Welds(TStubWork* w)
+{
+    TStub* t = w->t;
+    PrintStream* s = w->s;
+    const int full = w->full;
+    const double gamma_M2 = w->gamma_M2;
+
+    const double a = t->a_st, l = t->l_eff;
+    double F_w = 0;
+    const char* formula;
+    int dots = 3;
+    if (a > t->second_plate.t - 0.001) {
+        F_w = Calc_Butt_Weld_Strength(&t->flange, &t->second_plate, t->f_u_FM, gamma_M2, nullptr, 0) * a * l;
+        formula = " = f\xCE\\sw,d\xCEr%sa%sl\xCE\\" "eff\xCEr";
+        dots = 2;
+    } else if (t->weld_method == 1) {
+        F_w = 2 * Calc_Weld_Shear_Strength(&t->flange, &t->second_plate, t->f_u_FM, gamma_M2, nullptr, 0) * a * l;
+        formula = " = 2%sf\xCE\\vw,d\xCEr%sa%sl\xCE\\" "eff\xCEr";
+    } else {
+        F_w = sqrt(2.0) * Calc_Fillet_Weld_Strength(&t->flange, &t->second_plate, t->f_u_FM, gamma_M2, nullptr, 0) * a * l;
+        formula = " = 2\xCE/1/2%sf\xCE\\" "1w,d\xCEr%sa%sl\xCE\\" "eff\xCEr";
+    }
+    if (full) {
+        Print_List_Text(s, "%sZugtragfähigkeit der Schweißnähte:  F\xCE\\T,w,Rd\xCEr", LINE_LEAD);
+        if (dots == 2)
+            Print_List_Text(s, formula, MULTIPLY_SIGN, MULTIPLY_SIGN);
+        else
+            Print_List_Text(s, formula, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
+        Print_List_Text(s, " = %.2lf kN", F_w * 0.001);
+    }
+    if (F_w < t->F_T_Rd) {
+        if (full) {
+            Print_List_Text(s, ",  a = %.1lf mm,  l\xCE\\" "eff\xCEr = %.1lf mm", a, l);
+            Print_List_Text(s, "\n%sGesamttragfähigkeit des T-Stummelflanschs:  F\xCE\\T,Rd\xCEr = F\xCE\\T,w,Rd\xCEr = %.2lf kN %s\n",
+                            LINE_LEAD, F_w * 0.001, Warning_Mark_Markup());
+        }
+        t->F_T_Rd = F_w;
+    } else if (full) {
+        Print_List_Text(s, "  (" GE " %.2lf kN, nicht maßgebend)\n", t->F_T_Rd * 0.001);
+    }
+}
+
+/* Proof with the design forces of the rows; non-0 when F_T,Rd came out
+   negative and nothing can be determined. */
+static int _Proof(TStubWork* w, int* failed)
+{
+    TStub* t = w->t;
+    PrintStream* s = w->s;
+    const int detail = w->detail, four = w->four, kind = w->kind, k = w->k, n_b = w->n_b;
+
+    const int one_bolt = !four && kind == TSTUB_EXTENSION && t->one_bolt_in_extension;
+    const int k_Ed = one_bolt ? 1 : k;
+    const int rows = n_b < 1 ? 1 : (n_b > TSTUB_MAX_ROWS ? TSTUB_MAX_ROWS : n_b);
+    double sum = 0;
+    for (int i = 0; i < rows; i++)
+        sum += t->F_t_Ed[i];
+    const double F_T_Ed = k_Ed * sum;
+    if (t->F_T_Rd < -0.001) {
+        if (s)
+            Print_List_Text(s, "%s\xCEHFehler\xCEr: F\xCE\\T,Rd\xCEr < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
+        return 1;
+    }
+    const double base = s ? Get_Paragraph_Indent() : 0;
+    if (t->F_T_Rd < 0.001) {
+        if (s)
+            Print_List_Text(s, "%sF\xCE\\T,Rd\xCEr = 0  " ARROW "  Nachweis wird nicht geführt %s\n", LINE_LEAD,
+                            Warning_Mark_Markup());
+    } else {
+        const double R = one_bolt ? 0.5 * t->F_T_Rd : t->F_T_Rd;
+        const double U = F_T_Ed / R;
+        t->U = U;
+        if (U > 1.0) {
+            t->result_flags |= 1;
+            *failed = 1;
+        }
+        if (s) {
+            if (detail >= 1) {
+                Print_List_Text(s, "%s\xCEHNachweis%s\n", LINE_LEAD, one_bolt ? " für nur eine Schraube im Überstand" : "");
+                Set_Paragraph_Indent(base + 0.3);
+            }
+            Print_List_Text(s, "%sF\xCE\\T,Ed\xCEr = ", LINE_LEAD);
+            if (detail >= 1)
+                Print_List_Text(s, "%d%s%sF\xCE\\t,Ed\xCEr = ", k_Ed, MULTIPLY_SIGN, rows > 1 ? SUM : "");
+            Print_List_Text(s, "%.1lf kN", F_T_Ed * 0.001);
+            Print_List_Text(s, "  %s  F\xCE\\T,Rd\xCEr", Relation_Sign_LE((float)U, 1.0f));
+            if (one_bolt)
+                Print_List_Text(s, "/%d", 2);
+            Print_List_Text(s, " = %.2lf kN  " ARROW "  Ausnutzung U = %.3lf  %s  1", R * 0.001, U,
+                            Relation_Sign_LE((float)U, 1.0f));
+            Print_List_Text(s, "  %s\n", U > 1.0 ? Not_Ok_Markup() : Ok_Markup());
+            if (detail >= 1)
+                Set_Paragraph_Indent(base);
+        }
+    }
+    return 0;
+}
+
+int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int quit_flag)
+{
+    if (!t)
+        return 1;
+    TStubWork w;
+    _Work_Init(&w);
+    w.t = t;
+    w.s = s;
+    w.detail = detail;
+    w.full = s && detail >= 1;
+    w.t_f = t->flange.t;
+    w.four = t->bolts_per_row == 4;
+
+    /* clamped thickness for the bolt elongation length */
+    w.t_c = w.t_f + (t->t_connected > 0.1 ? t->t_connected : w.t_f);
+    if (!w.four && t->backing_plates)
+        w.t_c += t->t_bp;
+    w.l_stub = t->l_stub && (t->lengths_given || t->element_kind == TSTUB_EXTENSION);
+
+    t->result_flags = 0;
+    t->F_T_Rd = 0;
+    t->l_eff = 0;
+    t->psi_F = 0;
+    t->U = 0;
+
+    const double indent = Get_Paragraph_Indent();
+    if (Check_TStub_Dimensions(t, s, REFRESH_MODE ? 0 : 1, 1))
+        return _Not_Determinable(t, s, detail, quit_flag, indent);
+
+    if (s && detail >= 1) {
+        if (detail == 1)
+            Print_List_Text(s, "%s%s%s%s", LINE_LEAD, "", "Grenzzugkraft des T-Stummelflanschs", ":");
+        else
+            Print_List_Text(s, "%s%s%s", LINE_LEAD, "\xCEH", "Grenzzugkraft des T-Stummelflanschs");
+        Print_List_Text(s, "\n");
+        Set_Paragraph_Indent(indent + 0.3);
+    }
+
+    if (_Take_Dimensions(&w))
+        return _Not_Determinable(t, s, detail, quit_flag, indent);
+
+    _Lever_Arms(&w);
+    _Flange_Moments(&w);
+    _Bolt_Resistance(&w);
+    _Prying(&w);
+    if (!w.prying) {
+        _Modes_Without_Prying(&w);
+    } else if (w.model1_inner) {
+        _Four_Bolt_Weights(&w);
+        _Modes_Four_Bolt_Model_1(&w);
+    } else {
+        _Mode_1_With_Prying(&w);
+        _Mode_2_With_Prying(&w);
+        _Mode_3_With_Prying(&w);
+    }
+    _Governing_Resistance(&w);
+    if (w.four && w.model == 1 && (w.kind == TSTUB_END_PLATE || w.kind == TSTUB_EXTENSION))
+        _Beam_Flange_Limit(&w);
+    if (!t->welds_ignored && t->a_st > 0.1)
+        _Web_Welds(&w);
+
     int failed = 0;
     if (t->forces_given) {
-        const int one_bolt = !four && kind == TSTUB_EXTENSION && t->one_bolt_in_extension;
-        const int k_Ed = one_bolt ? 1 : k;
-        const int rows = n_b < 1 ? 1 : (n_b > TSTUB_MAX_ROWS ? TSTUB_MAX_ROWS : n_b);
-        double sum = 0;
-        for (int i = 0; i < rows; i++)
-            sum += t->F_t_Ed[i];
-        const double F_T_Ed = k_Ed * sum;
-        if (t->F_T_Rd < -0.001) {
-            if (s)
-                Print_List_Text(s, "%s\xCEHFehler\xCEr: F\xCE\\T,Rd\xCEr < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
+        if (_Proof(&w, &failed))
             return _Not_Determinable(t, s, detail, quit_flag, indent);
-        }
-        const double base = s ? Get_Paragraph_Indent() : 0;
-        if (t->F_T_Rd < 0.001) {
-            if (s)
-                Print_List_Text(s, "%sF\xCE\\T,Rd\xCEr = 0  " ARROW "  Nachweis wird nicht geführt %s\n", LINE_LEAD,
-                                Warning_Mark_Markup());
-        } else {
-            const double R = one_bolt ? 0.5 * t->F_T_Rd : t->F_T_Rd;
-            const double U = F_T_Ed / R;
-            t->U = U;
-            if (U > 1.0) {
-                t->result_flags |= 1;
-                failed = 1;
-            }
-            if (s) {
-                if (detail >= 1) {
-                    Print_List_Text(s, "%s\xCEHNachweis%s\n", LINE_LEAD, one_bolt ? " für nur eine Schraube im Überstand" : "");
-                    Set_Paragraph_Indent(base + 0.3);
-                }
-                Print_List_Text(s, "%sF\xCE\\T,Ed\xCEr = ", LINE_LEAD);
-                if (detail >= 1)
-                    Print_List_Text(s, "%d%s%sF\xCE\\t,Ed\xCEr = ", k_Ed, MULTIPLY_SIGN, rows > 1 ? SUM : "");
-                Print_List_Text(s, "%.1lf kN", F_T_Ed * 0.001);
-                Print_List_Text(s, "  %s  F\xCE\\T,Rd\xCEr", Relation_Sign_LE((float)U, 1.0f));
-                if (one_bolt)
-                    Print_List_Text(s, "/%d", 2);
-                Print_List_Text(s, " = %.2lf kN  " ARROW "  Ausnutzung U = %.3lf  %s  1", R * 0.001, U,
-                                Relation_Sign_LE((float)U, 1.0f));
-                Print_List_Text(s, "  %s\n", U > 1.0 ? Not_Ok_Markup() : Ok_Markup());
-                if (detail >= 1)
-                    Set_Paragraph_Indent(base);
-            }
-        }
     } else if (t->F_T_Rd < -0.001) {
         return _Not_Determinable(t, s, detail, quit_flag, indent);
     }
