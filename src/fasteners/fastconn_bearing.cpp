@@ -14,42 +14,59 @@ static int _Store(FastenerConnection* c, int plate_number, double F)
     return F < -0.001 ? 1 : 0;
 }
 
-int Calc_Bearing_Resistance(FastenerConnection* c, PrintStream* stream, int detail, int plate_number)
+/* State that passes between the steps of Calc_Bearing_Resistance. */
+struct BearingWork {
+    FastenerConnection* c;
+    const FastenerRecord* f;
+    PrintStream* stream;
+    int detail, text, full;
+    int second;                         /* the second plate of the connection */
+    int r;                              /* clearance reduction factor applies */
+    int stainless, single_lap;
+    const char* label;
+    double e1, e2, gamma_M0, gamma_M2;
+    double t, f_u, f_y, f_ub, d, d0, c_s, ratio;
+    double alpha_b, k, k_alpha;
+};
+
+static void _Work_Init(BearingWork* w)
 {
-    if (!c)
-        return 1;
-    if (!c->partial_factors)
-        return _Store(c, plate_number, 0.0) | 1;
-    const FastenerRecord* f = &c->fastener;
-    if (f->kind < 0 || f->kind > 4)
-        return 0;
-    const int second = plate_number == 2;
-    const SteelPlate* plate = second ? &c->plate2 : &c->plate1;
-    const double e1 = second ? c->e1_2 : c->e1_1;
-    const double e2 = second ? c->e2_2 : c->e2_1;
-    const double gamma_M0 = c->partial_factors->annex.gamma_M0;
-    const double gamma_M2 = c->partial_factors->annex.gamma_M2;
-    const int text = FC_Text(stream, detail), full = FC_Full(stream, detail);
-    const char* label = f->kind == FASTENER_RIVET ? "r Niet" : " Schraube";
-    double t = plate->t;
-    double f_u = plate->material.f_u;
-    const double f_y = plate->material.f_y;
+    *w = BearingWork();
+}
 
-    if (f->kind == FASTENER_PIN) {
-        const double f_y_min = std::min(f_y, f->material.f_y);
-        const double F = FC_Divide(1.5 * t * f->d_pin * f_y_min, gamma_M0);
-        if (text) {
-            Print_List_Text(stream,
-                            "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (1.5%sf╬\\y,min╬r%sd%st) / \xC0╬\\M0╬r = %.2lf kN",
-                            LINE_LEAD, FC_Suffix(detail), MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F * 0.001);
-            if (full)
-                Print_List_Text(stream, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", f_y_min, t);
-            Print_List_Text(stream, "\n");
-        }
-        return _Store(c, plate_number, F);
+/* Pins: 1.5 t d f_y,min / gamma_M0. */
+static double _Pin_Bearing(const BearingWork* w)
+{
+    const FastenerRecord* f = w->f;
+    PrintStream* stream = w->stream;
+    const int detail = w->detail, text = w->text, full = w->full;
+    const double gamma_M0 = w->gamma_M0, t = w->t, f_y = w->f_y;
+
+    const double f_y_min = std::min(f_y, f->material.f_y);
+    const double F = FC_Divide(1.5 * t * f->d_pin * f_y_min, gamma_M0);
+    if (text) {
+        Print_List_Text(stream,
+                        "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (1.5%sf╬\\y,min╬r%sd%st) / \xC0╬\\M0╬r = %.2lf kN",
+                        LINE_LEAD, FC_Suffix(detail), MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F * 0.001);
+        if (full)
+            Print_List_Text(stream, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", f_y_min, t);
+        Print_List_Text(stream, "\n");
     }
+    return F;
+}
 
-    /* set-up */
+/* Thickness, hole and strengths of the plate against the fastener; non-0
+   for a slot along the force, which needs no bearing check. */
+static int _Set_Up(BearingWork* w)
+{
+    FastenerConnection* c = w->c;
+    const FastenerRecord* f = w->f;
+    PrintStream* stream = w->stream;
+    const int full = w->full, second = w->second;
+    double t = w->t;
+    double f_u = w->f_u;
+    const double f_y = w->f_y;
+
     if (second && f->kind == FASTENER_BOLT && f->threaded_hole)
         t = f->thread_length;
     double f_ub = f->f_ub, d = f->d;
@@ -68,185 +85,227 @@ int Calc_Bearing_Resistance(FastenerConnection* c, PrintStream* stream, int deta
             c_s = second ? f->t_ms : f->t_ks;
     }
     t -= c_s / 2.0;
-    const int r = Get_Clearance_Reduction_Factor(c, nullptr);
+    w->r = Get_Clearance_Reduction_Factor(c, nullptr);
     if (f->kind == FASTENER_BOLT && (f->bore_type == HOLE_SHORT_SLOT_ALONG || f->bore_type == HOLE_LONG_SLOT_ALONG)) {
         if (full)
             Print_List_Text(stream, "%sLangloch in Kraftrichtung: Lochleibungsnachweis nicht erforderlich\n",
                             LINE_LEAD);
-        _Store(c, plate_number, 0.0);
-        return 0;
+        return 1;
     }
     const int stainless = f->kind == FASTENER_BOLT && f->grade_index > GRADE_10_9;
     if (stainless)
         f_u = std::min(f_u, 0.5 * f_y + 0.6 * f_u);
     const double ratio = f_u > 0.0 ? f_ub / f_u : 0.0;
+    w->t = t;
+    w->f_u = f_u;
+    w->f_ub = f_ub;
+    w->d = d;
+    w->d0 = d0;
+    w->c_s = c_s;
+    w->stainless = stainless;
+    w->ratio = ratio;
+    return 0;
+}
 
+/* alpha_b and k_1 of the 2010 edition. */
+static void _Factors_2010(BearingWork* w)
+{
+    FastenerConnection* c = w->c;
+    PrintStream* stream = w->stream;
+    const char* label = w->label;
+    const int full = w->full, stainless = w->stainless;
+    const double e1 = w->e1, e2 = w->e2, f_u = w->f_u, d0 = w->d0, ratio = w->ratio;
     double alpha_b, k;
-    if (ACTIVE_EDITION != EDITION_2025) {
-        const int have_p1 = c->p1 > 0.1, have_e1 = e1 > 0.1;
-        if (have_p1 || have_e1) {
-            alpha_b = std::min(ratio, 1.0);
-            if (have_p1) {
-                const double a = c->p1 / (3.0 * d0) - 0.25;
-                alpha_b = std::min(alpha_b, a);
-                if (full)
-                    Print_List_Text(stream,
-                                    "%sin Kraftrichtung wirkend:  \xBA╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  "
-                                    "(innen liegende%s)\n",
-                                    LINE_LEAD, MULTIPLY_SIGN, a, label);
-            }
-            if (have_e1) {
-                const double a = e1 / (3.0 * d0);
-                alpha_b = std::min(alpha_b, a);
-                if (full)
-                    Print_List_Text(stream,
-                                    "%sin Kraftrichtung wirkend:  \xBA╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  "
-                                    "(am Rand liegende%s)\n",
-                                    LINE_LEAD, MULTIPLY_SIGN, a, label);
-            }
-            if (full) {
-                Print_List_Text(stream,
-                                "%s  \x88  \xBA╬\\b╬r = %.2lf  (der kleinste Wert von  \xBA╬\\d╬r  oder  "
-                                "f╬\\ub╬r/f╬\\u╬r = %.2lf  oder  1.0)\n",
-                                LINE_LEAD, alpha_b, ratio);
-                if (stainless)
-                    Print_List_Text(stream,
-                                    "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² \xF3 f╬\\u╬r  "
-                                    "(Edelstahl)\n",
-                                    LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, f_u);
-            }
-        } else {
-            alpha_b = 1.0;
-            if (full)
-                Print_List_Text(stream, "%sin Kraftrichtung wirkend:  \xBA╬\\b╬r = %.2lf\n", LINE_LEAD, alpha_b);
-        }
-        double k_i = 0.0, k_a = 0.0;
-        const int have_p2 = c->p2 > 0.001, have_e2 = e2 > 0.001;
-        if (have_p2) {
-            k_i = 1.4 * c->p2 / d0 - 1.7;
+
+    const int have_p1 = c->p1 > 0.1, have_e1 = e1 > 0.1;
+    if (have_p1 || have_e1) {
+        alpha_b = std::min(ratio, 1.0);
+        if (have_p1) {
+            const double a = c->p1 / (3.0 * d0) - 0.25;
+            alpha_b = std::min(alpha_b, a);
             if (full)
                 Print_List_Text(stream,
-                                "%squer zur Kraftrichtung wirkend:  k╬\\m,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.2lf  "
+                                "%sin Kraftrichtung wirkend:  \xBA╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  "
                                 "(innen liegende%s)\n",
-                                LINE_LEAD, MULTIPLY_SIGN, k_i, label);
+                                LINE_LEAD, MULTIPLY_SIGN, a, label);
         }
-        if (have_e2) {
-            k_a = 2.8 * e2 / d0 - 1.7;
-            if (have_p2)
-                k_a = std::min(k_a, k_i);
-            if (full) {
-                char inner[128];
-                if (have_p2)
-                    snprintf(inner, sizeof inner, "2.8%se╬\\2╬r/d╬\\0╬r-1.7, 1.4%sp╬\\2╬r/d╬\\0╬r-1.7", MULTIPLY_SIGN,
-                             MULTIPLY_SIGN);
-                else
-                    snprintf(inner, sizeof inner, "2.8%se╬\\2╬r/d╬\\0╬r-1.7", MULTIPLY_SIGN);
+        if (have_e1) {
+            const double a = e1 / (3.0 * d0);
+            alpha_b = std::min(alpha_b, a);
+            if (full)
                 Print_List_Text(stream,
-                                "%squer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(%s) = %.2lf  (am Rand "
-                                "liegende%s)\n",
-                                LINE_LEAD, inner, k_a, label);
-            }
+                                "%sin Kraftrichtung wirkend:  \xBA╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  "
+                                "(am Rand liegende%s)\n",
+                                LINE_LEAD, MULTIPLY_SIGN, a, label);
         }
-        if (c->p2 > 0.1 || e2 > 0.1) {
-            k = 2.5;
-            if (have_p2)
-                k = std::min(k, k_i);
-            if (have_e2)
-                k = std::min(k, k_a);
-            if (full)
-                Print_List_Text(stream, "%s  \x88  k╬\\m╬r = %.2lf  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n",
-                                LINE_LEAD, k);
-        } else {
-            k = 2.5;
-            if (full)
-                Print_List_Text(stream, "%squer zur Kraftrichtung wirkend:  k╬\\m╬r = %.2lf\n", LINE_LEAD, 2.5);
+        if (full) {
+            Print_List_Text(stream,
+                            "%s  \x88  \xBA╬\\b╬r = %.2lf  (der kleinste Wert von  \xBA╬\\d╬r  oder  "
+                            "f╬\\ub╬r/f╬\\u╬r = %.2lf  oder  1.0)\n",
+                            LINE_LEAD, alpha_b, ratio);
+            if (stainless)
+                Print_List_Text(stream,
+                                "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² \xF3 f╬\\u╬r  "
+                                "(Edelstahl)\n",
+                                LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, f_u);
         }
     } else {
+        alpha_b = 1.0;
+        if (full)
+            Print_List_Text(stream, "%sin Kraftrichtung wirkend:  \xBA╬\\b╬r = %.2lf\n", LINE_LEAD, alpha_b);
+    }
+    double k_i = 0.0, k_a = 0.0;
+    const int have_p2 = c->p2 > 0.001, have_e2 = e2 > 0.001;
+    if (have_p2) {
+        k_i = 1.4 * c->p2 / d0 - 1.7;
+        if (full)
+            Print_List_Text(stream,
+                            "%squer zur Kraftrichtung wirkend:  k╬\\m,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.2lf  "
+                            "(innen liegende%s)\n",
+                            LINE_LEAD, MULTIPLY_SIGN, k_i, label);
+    }
+    if (have_e2) {
+        k_a = 2.8 * e2 / d0 - 1.7;
+        if (have_p2)
+            k_a = std::min(k_a, k_i);
         if (full) {
-            if (f->kind == FASTENER_BOLT &&
-                (f->bore_type == HOLE_SHORT_SLOT_ACROSS || f->bore_type == HOLE_LONG_SLOT_ACROSS))
-                Print_List_Text(stream,
-                                "%sSchraube mit Langloch quer zur Kraftrichtung: Lochdurchmesser d╬\\0╬r = %.1lf mm\n",
-                                LINE_LEAD, d0);
-            else if ((f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT) &&
-                     f->bore_type == HOLE_OVERSIZED)
-                Print_List_Text(stream, "%sSchraube mit übergro\xDF" "em Loch: Lochdurchmesser d╬\\0╬r = %.1lf mm\n",
-                                LINE_LEAD, d0);
-        }
-        const int have_p1 = c->p1 > 0.1, have_e1 = e1 > 0.1;
-        if (have_p1 || have_e1) {
-            alpha_b = std::min(3.0 * ratio, 3.0);
-            if (have_p1) {
-                const double a = c->p1 / d0 - 0.5;
-                alpha_b = std::min(alpha_b, a);
-                if (full)
-                    Print_List_Text(stream, "%sinnen liegende%s:  \xBA╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = %.2lf\n",
-                                    LINE_LEAD, label, a);
-            }
-            if (have_e1) {
-                const double a = e1 / d0;
-                alpha_b = std::min(alpha_b, a);
-                if (full)
-                    Print_List_Text(stream, "%sam Rand liegende%s:  \xBA╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = %.2lf\n",
-                                    LINE_LEAD, label, a);
-            }
-            if (full) {
-                Print_List_Text(stream,
-                                "%s  \x88  \xBA╬\\b╬r = %.2lf  (der kleinste Wert von  \xBA╬\\d,i╬r, \xBA╬\\d,a╬r  "
-                                "oder  3%sf╬\\ub╬r/f╬\\u╬r = %.2lf  oder  3.0)\n",
-                                LINE_LEAD, alpha_b, MULTIPLY_SIGN, 3.0 * ratio);
-                if (stainless)
-                    Print_List_Text(stream,
-                                    "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² \xF3 f╬\\u╬r  "
-                                    "(Edelstahl)\n",
-                                    LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, f_u);
-            }
-        } else {
-            alpha_b = 3.0;
-            if (full)
-                Print_List_Text(stream, "%s\xBA╬\\b╬r = %.1lf\n", LINE_LEAD, alpha_b);
-        }
-        const int high = Is_High_Strength_Steel(f_y);
-        if (c->limit_bearing_deformation) {
-            alpha_b = high ? std::min(alpha_b, 2.0) : 0.8 * alpha_b;
-            if (full)
-                Print_List_Text(stream, "%sBegrenzung der Lochleibungsverformung: \xBA╬\\b╬r = %.1lf\n", LINE_LEAD,
-                                alpha_b);
-        }
-        const double k_m = high ? 0.9 : 1.0;
-        if (full) {
-            if (high)
-                Print_List_Text(stream, "%shochfestes Material  \x88  k╬\\m╬r = %.1lf\n", LINE_LEAD, 0.9);
+            char inner[128];
+            if (have_p2)
+                snprintf(inner, sizeof inner, "2.8%se╬\\2╬r/d╬\\0╬r-1.7, 1.4%sp╬\\2╬r/d╬\\0╬r-1.7", MULTIPLY_SIGN,
+                         MULTIPLY_SIGN);
             else
-                Print_List_Text(stream, "%snormale Schraube k╬\\m╬r = %.1lf\n", LINE_LEAD, 1.0);
-        }
-        k = k_m;
-        if (f->bore_type == HOLE_SHORT_SLOT_ACROSS) {
-            k = 0.9 * k_m;
-            if (full) {
-                Print_List_Text(stream, "%skurzes Langloch  \x88  k╬\\b╬r = %.1lf", LINE_LEAD, 0.9);
-                Print_List_Text(stream, "  \x88  k╬\\m╬r = %.1lf\n", k);
-            }
-        } else if (f->bore_type == HOLE_LONG_SLOT_ACROSS) {
-            const double k_b = 0.375 * alpha_b + 0.15;
-            if (full)
-                Print_List_Text(stream, "%slanges Langloch  \x88  k╬\\b╬r = 0.375%s\xBA╬\\b╬r+0.15 = %.3lf", LINE_LEAD,
-                                MULTIPLY_SIGN, k_b);
-            if (alpha_b <= 2.0) {
-                k = k_m * k_b;
-                if (full)
-                    Print_List_Text(stream, " \xF3 0.9");
-            } else {
-                k = 0.9 * k_m;
-                if (full)
-                    Print_List_Text(stream, " > 0.9  \x88  k╬\\b╬r = %.1lf", 0.9);
-            }
-            if (full)
-                Print_List_Text(stream, "  \x88  k╬\\m╬r = %.1lf\n", k);
+                snprintf(inner, sizeof inner, "2.8%se╬\\2╬r/d╬\\0╬r-1.7", MULTIPLY_SIGN);
+            Print_List_Text(stream,
+                            "%squer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(%s) = %.2lf  (am Rand "
+                            "liegende%s)\n",
+                            LINE_LEAD, inner, k_a, label);
         }
     }
+    if (c->p2 > 0.1 || e2 > 0.1) {
+        k = 2.5;
+        if (have_p2)
+            k = std::min(k, k_i);
+        if (have_e2)
+            k = std::min(k, k_a);
+        if (full)
+            Print_List_Text(stream, "%s  \x88  k╬\\m╬r = %.2lf  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n",
+                            LINE_LEAD, k);
+    } else {
+        k = 2.5;
+        if (full)
+            Print_List_Text(stream, "%squer zur Kraftrichtung wirkend:  k╬\\m╬r = %.2lf\n", LINE_LEAD, 2.5);
+    }
+    w->alpha_b = alpha_b;
+    w->k = k;
+}
 
-    /* common steps */
+/* alpha_b and k_m of the 2025 edition, with the slotted holes across the force. */
+static void _Factors_2025(BearingWork* w)
+{
+    FastenerConnection* c = w->c;
+    const FastenerRecord* f = w->f;
+    PrintStream* stream = w->stream;
+    const char* label = w->label;
+    const int full = w->full, stainless = w->stainless;
+    const double e1 = w->e1, f_u = w->f_u, f_y = w->f_y, d0 = w->d0, ratio = w->ratio;
+    double alpha_b, k;
+
+    if (full) {
+        if (f->kind == FASTENER_BOLT &&
+            (f->bore_type == HOLE_SHORT_SLOT_ACROSS || f->bore_type == HOLE_LONG_SLOT_ACROSS))
+            Print_List_Text(stream,
+                            "%sSchraube mit Langloch quer zur Kraftrichtung: Lochdurchmesser d╬\\0╬r = %.1lf mm\n",
+                            LINE_LEAD, d0);
+        else if ((f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT) &&
+                 f->bore_type == HOLE_OVERSIZED)
+            Print_List_Text(stream, "%sSchraube mit übergro\xDF" "em Loch: Lochdurchmesser d╬\\0╬r = %.1lf mm\n",
+                            LINE_LEAD, d0);
+    }
+    const int have_p1 = c->p1 > 0.1, have_e1 = e1 > 0.1;
+    if (have_p1 || have_e1) {
+        alpha_b = std::min(3.0 * ratio, 3.0);
+        if (have_p1) {
+            const double a = c->p1 / d0 - 0.5;
+            alpha_b = std::min(alpha_b, a);
+            if (full)
+                Print_List_Text(stream, "%sinnen liegende%s:  \xBA╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = %.2lf\n",
+                                LINE_LEAD, label, a);
+        }
+        if (have_e1) {
+            const double a = e1 / d0;
+            alpha_b = std::min(alpha_b, a);
+            if (full)
+                Print_List_Text(stream, "%sam Rand liegende%s:  \xBA╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = %.2lf\n",
+                                LINE_LEAD, label, a);
+        }
+        if (full) {
+            Print_List_Text(stream,
+                            "%s  \x88  \xBA╬\\b╬r = %.2lf  (der kleinste Wert von  \xBA╬\\d,i╬r, \xBA╬\\d,a╬r  "
+                            "oder  3%sf╬\\ub╬r/f╬\\u╬r = %.2lf  oder  3.0)\n",
+                            LINE_LEAD, alpha_b, MULTIPLY_SIGN, 3.0 * ratio);
+            if (stainless)
+                Print_List_Text(stream,
+                                "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² \xF3 f╬\\u╬r  "
+                                "(Edelstahl)\n",
+                                LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, f_u);
+        }
+    } else {
+        alpha_b = 3.0;
+        if (full)
+            Print_List_Text(stream, "%s\xBA╬\\b╬r = %.1lf\n", LINE_LEAD, alpha_b);
+    }
+    const int high = Is_High_Strength_Steel(f_y);
+    if (c->limit_bearing_deformation) {
+        alpha_b = high ? std::min(alpha_b, 2.0) : 0.8 * alpha_b;
+        if (full)
+            Print_List_Text(stream, "%sBegrenzung der Lochleibungsverformung: \xBA╬\\b╬r = %.1lf\n", LINE_LEAD,
+                            alpha_b);
+    }
+    const double k_m = high ? 0.9 : 1.0;
+    if (full) {
+        if (high)
+            Print_List_Text(stream, "%shochfestes Material  \x88  k╬\\m╬r = %.1lf\n", LINE_LEAD, 0.9);
+        else
+            Print_List_Text(stream, "%snormale Schraube k╬\\m╬r = %.1lf\n", LINE_LEAD, 1.0);
+    }
+    k = k_m;
+    if (f->bore_type == HOLE_SHORT_SLOT_ACROSS) {
+        k = 0.9 * k_m;
+        if (full) {
+            Print_List_Text(stream, "%skurzes Langloch  \x88  k╬\\b╬r = %.1lf", LINE_LEAD, 0.9);
+            Print_List_Text(stream, "  \x88  k╬\\m╬r = %.1lf\n", k);
+        }
+    } else if (f->bore_type == HOLE_LONG_SLOT_ACROSS) {
+        const double k_b = 0.375 * alpha_b + 0.15;
+        if (full)
+            Print_List_Text(stream, "%slanges Langloch  \x88  k╬\\b╬r = 0.375%s\xBA╬\\b╬r+0.15 = %.3lf", LINE_LEAD,
+                            MULTIPLY_SIGN, k_b);
+        if (alpha_b <= 2.0) {
+            k = k_m * k_b;
+            if (full)
+                Print_List_Text(stream, " \xF3 0.9");
+        } else {
+            k = 0.9 * k_m;
+            if (full)
+                Print_List_Text(stream, " > 0.9  \x88  k╬\\b╬r = %.1lf", 0.9);
+        }
+        if (full)
+            Print_List_Text(stream, "  \x88  k╬\\m╬r = %.1lf\n", k);
+    }
+    w->alpha_b = alpha_b;
+    w->k = k;
+}
+
+/* F_b,Rd = k alpha_b f_u d t / gamma_M2, a single lap with one row limited to k alpha_b <= 1.5. */
+static double _Bearing_Formula(BearingWork* w)
+{
+    FastenerConnection* c = w->c;
+    const FastenerRecord* f = w->f;
+    PrintStream* stream = w->stream;
+    const int detail = w->detail, text = w->text, full = w->full, stainless = w->stainless;
+    const double gamma_M2 = w->gamma_M2, t = w->t, f_u = w->f_u, d = w->d, c_s = w->c_s, k = w->k;
+    const double alpha_b = w->alpha_b;
+
     double k_alpha = alpha_b * k;
     const int single_lap = (f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT) && c->p1 < 0.001 &&
                            c->shear_planes == 1 && (c->options & FC_SINGLE_LAP_ONE_ROW);
@@ -283,6 +342,19 @@ int Calc_Bearing_Resistance(FastenerConnection* c, PrintStream* stream, int deta
         }
         Print_List_Text(stream, "\n");
     }
+    w->k_alpha = k_alpha;
+    w->single_lap = single_lap;
+    return F;
+}
+
+/* Slotted or oversized holes (2010), the edge across the force (2025). */
+static double _Hole_Reductions(const BearingWork* w, double F)
+{
+    const FastenerRecord* f = w->f;
+    PrintStream* stream = w->stream;
+    const int text = w->text, full = w->full, r = w->r;
+    const double e2 = w->e2, gamma_M2 = w->gamma_M2, t = w->t, f_u = w->f_u, d0 = w->d0;
+
     if (f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT || f->kind == FASTENER_ANCHOR) {
         if (ACTIVE_EDITION != EDITION_2025) {
             if (f->bore_type == HOLE_SHORT_SLOT_ACROSS || f->bore_type == HOLE_LONG_SLOT_ACROSS) {
@@ -319,6 +391,17 @@ int Calc_Bearing_Resistance(FastenerConnection* c, PrintStream* stream, int deta
             F = std::min(F, N_u);
         }
     }
+    return F;
+}
+
+static double _Filler_Reduction(const BearingWork* w, double F)
+{
+    FastenerConnection* c = w->c;
+    const FastenerRecord* f = w->f;
+    PrintStream* stream = w->stream;
+    const int text = w->text, full = w->full;
+    const double d = w->d;
+
     if (f->kind != FASTENER_ANCHOR && c->filler_flag) {
         const double t_p = c->filler_t;
         if (t_p <= d / 3.0 + 0.001) {
@@ -337,6 +420,50 @@ int Calc_Bearing_Resistance(FastenerConnection* c, PrintStream* stream, int deta
             }
         }
     }
+    return F;
+}
+
+int Calc_Bearing_Resistance(FastenerConnection* c, PrintStream* stream, int detail, int plate_number)
+{
+    if (!c)
+        return 1;
+    if (!c->partial_factors)
+        return _Store(c, plate_number, 0.0) | 1;
+    const FastenerRecord* f = &c->fastener;
+    if (f->kind < 0 || f->kind > 4)
+        return 0;
+    BearingWork w;
+    _Work_Init(&w);
+    w.c = c;
+    w.f = f;
+    w.stream = stream;
+    w.detail = detail;
+    w.second = plate_number == 2;
+    const SteelPlate* plate = w.second ? &c->plate2 : &c->plate1;
+    w.e1 = w.second ? c->e1_2 : c->e1_1;
+    w.e2 = w.second ? c->e2_2 : c->e2_1;
+    w.gamma_M0 = c->partial_factors->annex.gamma_M0;
+    w.gamma_M2 = c->partial_factors->annex.gamma_M2;
+    w.text = FC_Text(stream, detail);
+    w.full = FC_Full(stream, detail);
+    w.label = f->kind == FASTENER_RIVET ? "r Niet" : " Schraube";
+    w.t = plate->t;
+    w.f_u = plate->material.f_u;
+    w.f_y = plate->material.f_y;
+
+    if (f->kind == FASTENER_PIN)
+        return _Store(c, plate_number, _Pin_Bearing(&w));
+    if (_Set_Up(&w)) {
+        _Store(c, plate_number, 0.0);
+        return 0;
+    }
+    if (ACTIVE_EDITION != EDITION_2025)
+        _Factors_2010(&w);
+    else
+        _Factors_2025(&w);
+    double F = _Bearing_Formula(&w);
+    F = _Hole_Reductions(&w, F);
+    F = _Filler_Reduction(&w, F);
     F = Calc_Long_Joint_Factor("b", stream, detail, c->p1, c->L_j, f->d, F);
     return _Store(c, plate_number, F);
 }

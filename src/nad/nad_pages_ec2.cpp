@@ -336,9 +336,9 @@ static Ec2Form _Ec2_Nu(const char* subscript, int* option, double* value, int* b
 
 /* ---- EN 1992-1-1 ---------------------------------------------------------- */
 
-static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
+/* Partial factors and the design strengths of concrete. */
+static int _Ec2_Strengths(int view, int y, NadEc2Params* b, const int* G)
 {
-    const int na_de = b->na_de_flag != 0;
     if (G[0]) {
         y = _Ec2_Chapter(view, y, "2.4.2.4", "Teilsicherheitsbeiwerte für", "Beton und Betonstahl");
         y = _Ec2_Gamma_Rows(view, y, G, b->gamma_c, b->gamma_s);
@@ -363,6 +363,12 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
         y = _Ec2_Value(view, y, "", G_ALPHA_2, "ct,pl", &b->alpha_ct_pl, "%5.2f", 136, &EC2_EDITABLE,
                        "Abminderungsbeiwert für die", "Betonzugfestigkeit bei", "unbewehrtem Beton");
     }
+    return y;
+}
+
+/* Minimum concrete cover and its allowance. */
+static int _Ec2_Cover(int view, int y, NadEc2Params* b, const int* G)
+{
     if (G[6]) {
         y = _Ec2_Chapter(view, y, "4.4.1.2", "Mindestbetondeckung");
         static const Ec2Caption CAPTIONS[3] = { { 59, "Exp.", nullptr }, { 94, "C", "min,dur" },
@@ -398,6 +404,12 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
         y = _Ec2_Value(view, y, "(1)P", G_DELTA "c", "dev", &b->delta_c_dev, "%5.2f", 136, &EC2_EDITABLE,
                        "Vorhaltemaß für die", "Betondeckung [cm]");
     }
+    return y;
+}
+
+/* Imperfections, redistribution, slenderness and the general method. */
+static int _Ec2_Analysis(int view, int y, NadEc2Params* b, const int* G, int na_de)
+{
     if (G[32]) {
         y = _Ec2_Chapter(view, y, "5.2", "Imperfektionen");
         Add_Caption_to_View(view, 121, y, "1/", VALUE_FONT, BLACK_CI, 0);
@@ -438,6 +450,12 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
         y = _Ec2_Value(view, y, "(3)", G_GAMMA, "cE", &b->gamma_cE, "%5.2f", 136, &EC2_EDITABLE,
                        "Sicherheitsbeiwert für den E-Modul", "zur Berechnung von Formänderungen");
     }
+    return y;
+}
+
+/* Shear and torsion, with the lightweight and plain concrete rows. */
+static int _Ec2_Shear(int view, int y, NadEc2Params* b, const int* G, int na_de)
+{
     if (G[10]) {
         y = _Ec2_Chapter(view, y, "6.2.2", "Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung");
         if (G[30])
@@ -509,6 +527,12 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
             }
         }
     }
+    return y;
+}
+
+/* Fatigue, crack width, deflections and bar spacing. */
+static int _Ec2_Fatigue_And_Serviceability(int view, int y, NadEc2Params* b, const int* G)
+{
     if (G[17]) {
         y = _Ec2_Chapter(view, y, "6.8.4", "Nachweis gegen Ermüdung für", "Beton- und Spannstahl");
         y = _Ec2_Value(view, y, "(1)", G_GAMMA, "F,fat", &b->gamma_F_fat, "%5.2f", 136, &EC2_EDITABLE,
@@ -540,6 +564,12 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
         y = _Ec2_Value(view, y, "(2)", "k", "1", &b->k1_bar_spacing, "%5.2f", 136, &EC2_EDITABLE,
                        "Beiwert für den lichten Abstand zw.", "parellelen Einzelstählen od. Stahllagen");
     }
+    return y;
+}
+
+/* Minimum reinforcement and anchorage. */
+static int _Ec2_Detailing(int view, int y, NadEc2Params* b, const int* G, int na_de)
+{
     if (G[21]) {
         y = _Ec2_Chapter(view, y, "9.2.1.1", "Mindestbewehrung für Balken [cm²]");
         Ec2Form f = _Ec2_Form_Of("A", "s,min", &b->opt_as_min_beam, &b->as_min_beam, 1);
@@ -575,6 +605,18 @@ static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
         f.na_de_x = 1;
         y = _Ec2_Form(view, y, "(1)", f, "NAD\\NAD_Func3b.bmp");
     }
+    return y;
+}
+
+static int _Ec2_Buildings(int view, int y, NadEc2Params* b, const int* G)
+{
+    const int na_de = b->na_de_flag != 0;
+    y = _Ec2_Strengths(view, y, b, G);
+    y = _Ec2_Cover(view, y, b, G);
+    y = _Ec2_Analysis(view, y, b, G, na_de);
+    y = _Ec2_Shear(view, y, b, G, na_de);
+    y = _Ec2_Fatigue_And_Serviceability(view, y, b, G);
+    y = _Ec2_Detailing(view, y, b, G, na_de);
     return y;
 }
 

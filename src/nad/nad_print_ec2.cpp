@@ -126,23 +126,9 @@ static void _As_Min_Column_Row(FILE* s, int option, double value, double lower)
     fprintf(s, "        Mindestbewehrung für Stützen [cm²]\n");
 }
 
-void Print_NAD_EC2_Params(FILE* s)
+/* Partial factors, concrete strength factors and the concrete cover (sections 2 to 4). */
+static void _Materials_And_Cover(FILE* s, const NadEc2Params* b)
 {
-    const NadEc2Params* b = Get_NAD_EC2_Params();
-    if (!s || !b)
-        return;
-    Load_NAD_EC2_Rule_Flags();
-    int na_de = b->na_de_flag;
-
-    fprintf(s, "#SHOWTABLE\n0 0 1\n");
-    fprintf(s, " %s", Get_Standard_Designation(4, 0, 0));
-    fprintf(s, ", NA %s", Get_NAD_Name());
-    fprintf(s, "\n");
-    fprintf(s, "0 0 -1 -1\n");
-    fprintf(s, "#END_OF_TEXT\n");
-    PRL_setYPositionCM(s, 1, -0.5);
-    _Value_Record(s);
-
     if (G(30) && G(0)) {
         _Partial_Factor_Rows(s, b->gamma_c, b->gamma_s);
         fprintf(s, " 2.4.2.4(2)   " G_GAMMA "╬\\c╬r = %-5.2lf  " G_GAMMA "╬\\s╬r = %-5.2lf        Grenzzustand der Gebrauchstauglichkeit\n",
@@ -174,6 +160,11 @@ void Print_NAD_EC2_Params(FILE* s)
         fprintf(s, " 4.4.1.3(1)P  " G_DELTA "c╬\\dev╬r     = %-5.2lf             Vorhaltemaß für die Betondeckung [cm]\n",
                 b->delta_c_dev);
     }
+}
+
+/* Imperfection, redistribution and slenderness (section 5). */
+static void _Structural_Analysis(FILE* s, const NadEc2Params* b, int na_de)
+{
     if (G(32))
         fprintf(s, " 5.2(6)       " G_THETA "╬\\0╬r = 1/%-5.0lf                  Imperfektion: Grundwert der Schiefstellung\n",
                 b->theta0_denominator);
@@ -208,6 +199,11 @@ void Print_NAD_EC2_Params(FILE* s)
                 b->gamma_cE);
         fprintf(s, "                                            der Knicksicherheit (Th. II. O. im Zust. 2)\n");
     }
+}
+
+/* Shear, torsion, joints and fatigue (section 6). */
+static void _Ultimate_Limit_States(FILE* s, const NadEc2Params* b)
+{
     if (G(10) && G(30)) {
         fprintf(s, " 6.2.2(1)     C╬\\Rd,c╬r = %5.2lf / " G_GAMMA "╬\\c╬r            Beiwerte zur Ermittlung des Querkraftwiderstandes\n",
                 b->c_rd_c);
@@ -262,6 +258,11 @@ void Print_NAD_EC2_Params(FILE* s)
             fprintf(s, "                                                      Betons\n");
         }
     }
+}
+
+/* Cracks, deflections, bar spacing and minimum reinforcement (sections 7 to 9). */
+static void _Serviceability_And_Detailing(FILE* s, const NadEc2Params* b, int na_de)
+{
     if (G(18)) {
         fprintf(s, " 7.3.4(3)     k╬\\3╬r = %-5.2lf                    Risse: Beiwert zur Ermittlung des maximalen Rissabstands bei\n",
                 b->k3_crack);
@@ -325,6 +326,11 @@ void Print_NAD_EC2_Params(FILE* s)
             fprintf(s, " 9.6.2(1)     A╬\\s,vmin╬r = %5.3lf A╬\\c╬r            ", b->as_vmin_wall);
         fprintf(s, "Vertikale Mindestbewehrung für Wände [cm²]\n");
     }
+}
+
+/* Lightweight and plain concrete (sections 11 and 12). */
+static void _Lightweight_And_Plain_Concrete(FILE* s, const NadEc2Params* b, int na_de)
+{
     if (G(4)) {
         fprintf(s, " 11.3.5(1)    " G_ALPHA_2 "╬\\lcc╬r = %-5.2lf                  Leichtbeton: Abminderungsbeiwert für die Betondruckfestigkeit\n",
                 b->alpha_lcc);
@@ -375,6 +381,30 @@ void Print_NAD_EC2_Params(FILE* s)
                     b->k_p);
         fprintf(s, "                                                         bei der Querkraftbemessung\n");
     }
+}
+
+void Print_NAD_EC2_Params(FILE* s)
+{
+    const NadEc2Params* b = Get_NAD_EC2_Params();
+    if (!s || !b)
+        return;
+    Load_NAD_EC2_Rule_Flags();
+    const int na_de = b->na_de_flag;
+
+    fprintf(s, "#SHOWTABLE\n0 0 1\n");
+    fprintf(s, " %s", Get_Standard_Designation(4, 0, 0));
+    fprintf(s, ", NA %s", Get_NAD_Name());
+    fprintf(s, "\n");
+    fprintf(s, "0 0 -1 -1\n");
+    fprintf(s, "#END_OF_TEXT\n");
+    PRL_setYPositionCM(s, 1, -0.5);
+    _Value_Record(s);
+
+    _Materials_And_Cover(s, b);
+    _Structural_Analysis(s, b, na_de);
+    _Ultimate_Limit_States(s, b);
+    _Serviceability_And_Detailing(s, b, na_de);
+    _Lightweight_And_Plain_Concrete(s, b, na_de);
     fprintf(s, "#END_OF_TEXT\n");
 }
 

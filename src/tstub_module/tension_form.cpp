@@ -96,40 +96,51 @@ static void _Length(int view, int x, int y, const char* label, const char* symbo
     _Line(view, x, y, label, symbol, index, 198, value, "%6.1f", Clamp_Non_Negative, "mm", remark, text, unit, slot);
 }
 
-int Fastener_Weld_TStub_Tension_Form(TStub* t, int view, int x, int* y, int step, int step2, int right, int enabled)
-{
-    if (!t || !y)
-        return y ? *y : 0;
-    const int y0 = *y;
-    const int on = enabled == 1;
-    const int grey = Nearest_RGB_Color(130, 130, 130);
-    const int black = Nearest_RGB_Color(0, 0, 0);
-    const int red = Nearest_RGB_Color(255, 0, 0);
-    const int text = on ? black : grey;
-    const int unit = on ? Nearest_RGB_Color(160, 160, 160) : grey;
-    const int kind = t->element_kind;
-    const int edition_2025 = ACTIVE_EDITION == EDITION_2025;
+/* Layout, colours and form state that pass between the steps of
+   Fastener_Weld_TStub_Tension_Form. */
+struct TensionFormWork {
+    TStub* t;
+    int view, x, step, step2, right, on;
+    int grey, black, text, unit;
+    int kind, edition_2025, four;
+    int* slot;                          /* enable slot of the fields being added */
+    int y0, y_p, yy, yr;                /* left column (yy) and right column (yr) */
+    int rows_used;
+};
 
-    /* 1. the lists, rebuilt at every build */
-    static ListEntry METHOD_LIST[2], BOLTS_LIST[2], LITERATURE_LIST[3];
+static void _Work_Init(TensionFormWork* w)
+{
+    *w = TensionFormWork();
+}
+
+/* The lists, rebuilt at every build. */
+static ListEntry METHOD_LIST[2], BOLTS_LIST[2], LITERATURE_LIST[3];
+
+static void _Build_Lists(int black, int red)
+{
     METHOD_LIST[0] = { black, "1" };
     METHOD_LIST[1] = { black, "2" };
     BOLTS_LIST[0] = { black, "2" };
     BOLTS_LIST[1] = { red, "4" };
     for (int i = 0; i < 3; i++)
         LITERATURE_LIST[i] = { black, FOUR_BOLT_METHOD_LABELS[i] };
-    int* slot = Take_Enable_Slot(on);
+}
 
-    /* 2. bolt set */
-    int y_left = y0;
-    Fastener_Sub_Form(&t->bolts, view, x, &y_left, step, step2, right, *slot, 0x86, 1);
+/* 3.-5. flange plate, backing plate and the tension stiffener of four bolts per row */
+static void _Plates(TensionFormWork* w)
+{
+    TStub* t = w->t;
+    const int view = w->view, x = w->x, step = w->step, step2 = w->step2, right = w->right, on = w->on;
+    const int text = w->text, unit = w->unit, kind = w->kind, y0 = w->y0;
+    int* slot = w->slot;
+    int yr = 0;
 
     /* 3. flange plate */
     const int material = t->print_option == 0 ? 0x01 : 0;
     Add_Caption_to_View(view, x + 492, y0, "T-Stummelflansch", FONT_BOLD, text, 0);
     Add_Caption_to_View(view, x + 602, y0, kind == TSTUB_COLUMN_FLANGE ? "(Stützenflansch)" : "(Stirnblech)",
                         FONT_NORMAL, text, 0);
-    int yr = y0 + step;
+    yr = y0 + step;
     const int four = FOUR_BOLTS == 1;
     const int with_length = kind == TSTUB_EXTENSION || (four && t->four_bolt_method == 1);
     Plate_Sub_Form(&t->flange, view, x + 492, &yr, step, step2, right, *slot, text,
@@ -166,13 +177,152 @@ int Fastener_Weld_TStub_Tension_Form(TStub* t, int view, int x, int* y, int step
             t->second_plate.l = t->b_st = t->flange.l;
         }
     }
+    w->four = four;
+    w->yr = yr;
+}
 
-    /* 6. dividers of the upper part */
-    int yy = y_left > yr ? y_left : yr;
-    Add_Line_to_View(view, x + 472, y0 - step, x + 472, yy - step, grey);
-    Add_Line_to_View(view, x, yy, right - 10, yy, grey);
+/* 8. given effective lengths instead of the element kind */
+static void _Given_Lengths(TensionFormWork* w)
+{
+    TStub* t = w->t;
+    const int view = w->view, x = w->x, step = w->step, on = w->on, text = w->text, unit = w->unit;
+    int yy = w->yy;
+    int* slot = Take_Enable_Slot(on);
 
-    /* 7. check parameters */
+    yy += step;
+    Add_Caption_to_View(view, x + 20, yy, "für Modus 1", FONT_NORMAL, text, 0);
+    _Line(view, x - 30, yy, nullptr, "l", "eff,1", 208, &t->sum_leff_1, "%6.1f", Clamp_Non_Negative, nullptr,
+          nullptr, text, unit, slot);
+    Add_Caption_to_View(view, x + 285, yy, "mm", FONT_NORMAL, unit, 0);
+    yy += step;
+    Add_Caption_to_View(view, x + 20, yy, "für Modus 2", FONT_NORMAL, text, 0);
+    _Line(view, x - 30, yy, nullptr, "l", "eff,2", 208, &t->sum_leff_2, "%6.1f", Clamp_Non_Negative, nullptr,
+          nullptr, text, unit, slot);
+    Add_Caption_to_View(view, x + 285, yy, "mm", FONT_NORMAL, unit, 0);
+    yy += step;
+    Add_Check_Box_to_View(view, x + 40, yy, "Berechnung als L-Stummel (reduzierter T-Stummel)", FONT_NORMAL,
+                          text, &t->l_stub, slot);
+    yy += step;
+    w->slot = slot;
+    w->yy = yy;
+}
+
+/* 9. element kind */
+static void _Element_Kind(TensionFormWork* w)
+{
+    TStub* t = w->t;
+    const int view = w->view, x = w->x, step = w->step, step2 = w->step2, text = w->text, kind = w->kind;
+    const int edition_2025 = w->edition_2025, four = w->four;
+    int* slot = w->slot;
+    int yy = w->yy;
+
+    yy += step;
+    Add_Option_Button_to_View(view, x + 20, yy, "Tragfähigkeit des Stützenflanschs", FONT_NORMAL, text,
+                              TSTUB_COLUMN_FLANGE, &t->element_kind, slot);
+    if (kind == TSTUB_COLUMN_FLANGE) {
+        Add_Check_Box_to_View(view, x + 40, yy + step2,
+                              ROWS < 1.1 ? "Schraubenreihe neben einer Steife"
+                                         : "eine Schraubenreihe neben einer Steife",
+                              FONT_NORMAL, text, &t->next_to_stiffener, slot);
+        yy += step2;
+    }
+    yy += step;
+    Add_Option_Button_to_View(view, x + 20, yy, "Tragfähigkeit des Stirnblechs - zwischen den Trägerflanschen",
+                              FONT_NORMAL, text, TSTUB_END_PLATE, &t->element_kind, slot);
+    if (kind == TSTUB_END_PLATE) {
+        if (ROWS < 1.1) {
+            if (t->inner_row) {
+                Add_Check_Box_to_View(view, x + 40, yy + step2, "Schraubenreihe neben dem Trägerzugflansch",
+                                      FONT_NORMAL, text, &t->next_to_stiffener, slot);
+                yy += step2;
+                if (four && t->next_to_stiffener) {
+                    Add_Option_Button_to_View(view, x + 40, yy + step2, "IH2-Anschluss", FONT_NORMAL, text, 1,
+                                              &t->joint_type, slot);
+                    Add_Option_Button_to_View(view, x + 210, yy + step2, "IH4-Anschluss", FONT_NORMAL, text, 0,
+                                              &t->joint_type, slot);
+                    yy += step2;
+                }
+            } else if (edition_2025) {
+                Add_Check_Box_to_View(view, x + 40, yy + step2, "Schraubenreihe am freien Zugrand", FONT_NORMAL,
+                                      text, &t->end_row, slot);
+                yy += step2;
+            } else {
+                t->end_row = 0;
+            }
+        } else {
+            Add_Caption_to_View(view, x + 20, yy + FORM_SMALL_NOTE_STEP,
+                                "erste Schraubenreihe neben dem Trägerzugflansch", FONT_SUBSCRIPT, text, 0);
+            yy += FORM_SMALL_NOTE_STEP;
+        }
+    }
+    yy += step;
+    Add_Option_Button_to_View(view, x + 20, yy, "Tragfähigkeit des Stirnblechs - überstehender Teil",
+                              FONT_NORMAL, text, TSTUB_EXTENSION, &t->element_kind, slot);
+    if (kind == TSTUB_EXTENSION) {
+        Add_Caption_to_View(view, x + 20, yy + FORM_SMALL_NOTE_STEP,
+                            "nur eine Schraubenreihe neben dem Trägerzugflansch", FONT_SUBSCRIPT, text, 0);
+        yy += FORM_SMALL_NOTE_STEP;
+        if (!four) {
+            yy += step;
+            Add_Check_Box_to_View(view, x + 40, yy, "zusätzliche Steife im Stirnblechüberstand", FONT_NORMAL,
+                                  text, &t->rib, slot);
+        } else {
+            t->rib = 0;
+        }
+        yy += step;
+        Add_Check_Box_to_View(view, x + 40, yy, "Berechnung als L-Stummel (reduzierter T-Stummel)", FONT_NORMAL,
+                              text, &t->l_stub, slot);
+    }
+    w->yy = yy;
+}
+
+static void _Rows(TensionFormWork* w)
+{
+    TStub* t = w->t;
+    const int view = w->view, x = w->x, step = w->step, step2 = w->step2, black = w->black, text = w->text;
+    const int unit = w->unit, kind = w->kind;
+    int* slot = w->slot;
+    int yy = w->yy;
+    int rows_used = w->rows_used;
+
+    /* 10. rows */
+    if (kind != TSTUB_EXTENSION) {
+        _Line(view, x, yy, "Anzahl der Schraubenreihen", "n", "b", 198, &ROWS, "%6.0f", Clamp_One_To_Twenty,
+              nullptr, nullptr, text, unit, slot);
+        Add_Caption_to_View(view, x + 285, yy,
+                            ROWS < 1.1 ? "= 1: Schraubenreihe einzeln" : "> 1: Schraubengruppe", FONT_NORMAL,
+                            text, 0);
+        rows_used = _Row_Count(ROWS);
+        if (kind == TSTUB_COLUMN_FLANGE) {
+            Add_Caption_to_View(view, x, yy + FORM_SMALL_NOTE_STEP, "2 Schrauben je Reihe", FONT_SUBSCRIPT,
+                                text, 0);
+        }
+        yy += step;
+        if (rows_used == 1) {
+            Add_Option_Button_to_View(view, x + 210, yy, "innere Schraubenreihe", FONT_NORMAL, text, 1,
+                                      &t->inner_row, slot);
+            Add_Option_Button_to_View(view, x + 210, yy + step2, "äußere Schraubenreihe", FONT_NORMAL, text, 0,
+                                      &t->inner_row, slot);
+            yy += step2;
+        } else {
+            Add_Check_Box_to_View(view, x + 210, yy, "l     für: Schraubenreihe einzeln betrachtet", FONT_NORMAL,
+                                  black, &t->single_row, slot);
+            Add_Caption_to_View(view, x + 214 + 16, yy + 2, "eff", FONT_SUBSCRIPT, black, 0);
+        }
+        yy += step;
+    }
+    w->rows_used = rows_used;
+    w->yy = yy;
+}
+
+/* 7. check parameters: the head, then given lengths or element kind and rows */
+static void _Check_Parameters(TensionFormWork* w)
+{
+    TStub* t = w->t;
+    const int view = w->view, x = w->x, step = w->step, on = w->on, text = w->text;
+    int yy = w->yy;
+    int* slot = w->slot;
+
     yy += step;
     slot = Take_Enable_Slot(on);
     const int y_p = yy;
@@ -180,114 +330,30 @@ int Fastener_Weld_TStub_Tension_Form(TStub* t, int view, int x, int* y, int step
     yy += step;
     Add_Check_Box_to_View(view, x + 20, yy, "Vorgabe der wirksamen Längen", FONT_NORMAL, text, &t->lengths_given,
                           slot);
-    int rows_used = 1;
+    w->slot = slot;
+    w->y_p = y_p;
+    w->rows_used = 1;
+    w->yy = yy;
     if (t->lengths_given) {
-        /* 8. given effective lengths */
-        slot = Take_Enable_Slot(on);
-        yy += step;
-        Add_Caption_to_View(view, x + 20, yy, "für Modus 1", FONT_NORMAL, text, 0);
-        _Line(view, x - 30, yy, nullptr, "l", "eff,1", 208, &t->sum_leff_1, "%6.1f", Clamp_Non_Negative, nullptr,
-              nullptr, text, unit, slot);
-        Add_Caption_to_View(view, x + 285, yy, "mm", FONT_NORMAL, unit, 0);
-        yy += step;
-        Add_Caption_to_View(view, x + 20, yy, "für Modus 2", FONT_NORMAL, text, 0);
-        _Line(view, x - 30, yy, nullptr, "l", "eff,2", 208, &t->sum_leff_2, "%6.1f", Clamp_Non_Negative, nullptr,
-              nullptr, text, unit, slot);
-        Add_Caption_to_View(view, x + 285, yy, "mm", FONT_NORMAL, unit, 0);
-        yy += step;
-        Add_Check_Box_to_View(view, x + 40, yy, "Berechnung als L-Stummel (reduzierter T-Stummel)", FONT_NORMAL,
-                              text, &t->l_stub, slot);
-        yy += step;
+        _Given_Lengths(w);
     } else {
-        /* 9. element kind */
+        _Element_Kind(w);
+        yy = w->yy;
         yy += step;
-        Add_Option_Button_to_View(view, x + 20, yy, "Tragfähigkeit des Stützenflanschs", FONT_NORMAL, text,
-                                  TSTUB_COLUMN_FLANGE, &t->element_kind, slot);
-        if (kind == TSTUB_COLUMN_FLANGE) {
-            Add_Check_Box_to_View(view, x + 40, yy + step2,
-                                  ROWS < 1.1 ? "Schraubenreihe neben einer Steife"
-                                             : "eine Schraubenreihe neben einer Steife",
-                                  FONT_NORMAL, text, &t->next_to_stiffener, slot);
-            yy += step2;
-        }
-        yy += step;
-        Add_Option_Button_to_View(view, x + 20, yy, "Tragfähigkeit des Stirnblechs - zwischen den Trägerflanschen",
-                                  FONT_NORMAL, text, TSTUB_END_PLATE, &t->element_kind, slot);
-        if (kind == TSTUB_END_PLATE) {
-            if (ROWS < 1.1) {
-                if (t->inner_row) {
-                    Add_Check_Box_to_View(view, x + 40, yy + step2, "Schraubenreihe neben dem Trägerzugflansch",
-                                          FONT_NORMAL, text, &t->next_to_stiffener, slot);
-                    yy += step2;
-                    if (four && t->next_to_stiffener) {
-                        Add_Option_Button_to_View(view, x + 40, yy + step2, "IH2-Anschluss", FONT_NORMAL, text, 1,
-                                                  &t->joint_type, slot);
-                        Add_Option_Button_to_View(view, x + 210, yy + step2, "IH4-Anschluss", FONT_NORMAL, text, 0,
-                                                  &t->joint_type, slot);
-                        yy += step2;
-                    }
-                } else if (edition_2025) {
-                    Add_Check_Box_to_View(view, x + 40, yy + step2, "Schraubenreihe am freien Zugrand", FONT_NORMAL,
-                                          text, &t->end_row, slot);
-                    yy += step2;
-                } else {
-                    t->end_row = 0;
-                }
-            } else {
-                Add_Caption_to_View(view, x + 20, yy + FORM_SMALL_NOTE_STEP,
-                                    "erste Schraubenreihe neben dem Trägerzugflansch", FONT_SUBSCRIPT, text, 0);
-                yy += FORM_SMALL_NOTE_STEP;
-            }
-        }
-        yy += step;
-        Add_Option_Button_to_View(view, x + 20, yy, "Tragfähigkeit des Stirnblechs - überstehender Teil",
-                                  FONT_NORMAL, text, TSTUB_EXTENSION, &t->element_kind, slot);
-        if (kind == TSTUB_EXTENSION) {
-            Add_Caption_to_View(view, x + 20, yy + FORM_SMALL_NOTE_STEP,
-                                "nur eine Schraubenreihe neben dem Trägerzugflansch", FONT_SUBSCRIPT, text, 0);
-            yy += FORM_SMALL_NOTE_STEP;
-            if (!four) {
-                yy += step;
-                Add_Check_Box_to_View(view, x + 40, yy, "zusätzliche Steife im Stirnblechüberstand", FONT_NORMAL,
-                                      text, &t->rib, slot);
-            } else {
-                t->rib = 0;
-            }
-            yy += step;
-            Add_Check_Box_to_View(view, x + 40, yy, "Berechnung als L-Stummel (reduzierter T-Stummel)", FONT_NORMAL,
-                                  text, &t->l_stub, slot);
-        }
-        yy += step;
-        /* 10. rows */
-        if (kind != TSTUB_EXTENSION) {
-            _Line(view, x, yy, "Anzahl der Schraubenreihen", "n", "b", 198, &ROWS, "%6.0f", Clamp_One_To_Twenty,
-                  nullptr, nullptr, text, unit, slot);
-            Add_Caption_to_View(view, x + 285, yy,
-                                ROWS < 1.1 ? "= 1: Schraubenreihe einzeln" : "> 1: Schraubengruppe", FONT_NORMAL,
-                                text, 0);
-            rows_used = _Row_Count(ROWS);
-            if (kind == TSTUB_COLUMN_FLANGE) {
-                Add_Caption_to_View(view, x, yy + FORM_SMALL_NOTE_STEP, "2 Schrauben je Reihe", FONT_SUBSCRIPT,
-                                    text, 0);
-            }
-            yy += step;
-            if (rows_used == 1) {
-                Add_Option_Button_to_View(view, x + 210, yy, "innere Schraubenreihe", FONT_NORMAL, text, 1,
-                                          &t->inner_row, slot);
-                Add_Option_Button_to_View(view, x + 210, yy + step2, "äußere Schraubenreihe", FONT_NORMAL, text, 0,
-                                          &t->inner_row, slot);
-                yy += step2;
-            } else {
-                Add_Check_Box_to_View(view, x + 210, yy, "l     für: Schraubenreihe einzeln betrachtet", FONT_NORMAL,
-                                      black, &t->single_row, slot);
-                Add_Caption_to_View(view, x + 214 + 16, yy + 2, "eff", FONT_SUBSCRIPT, black, 0);
-            }
-            yy += step;
-        }
+        w->yy = yy;
+        _Rows(w);
     }
+}
 
-    /* 11. bolts per row */
-    slot = Take_Enable_Slot(on);
+/* 11.-12. bolts per row */
+static void _Bolts_Per_Row(TensionFormWork* w)
+{
+    TStub* t = w->t;
+    const int view = w->view, x = w->x, step = w->step, on = w->on, text = w->text, unit = w->unit, kind = w->kind;
+    const int four = w->four;
+    int yy = w->yy;
+
+    int* slot = Take_Enable_Slot(on);
     if (kind != TSTUB_COLUMN_FLANGE) {
         Add_Caption_to_View(view, x, yy, "Anzahl Schrauben je Reihe", FONT_NORMAL, text, 0);
         Add_List_to_View(view, x + 242, yy, BOLTS_LIST, FONT_NORMAL, 1, 2, &FOUR_BOLTS, slot);
@@ -306,8 +372,19 @@ int Fastener_Weld_TStub_Tension_Form(TStub* t, int view, int x, int* y, int step
                 slot);
         yy += step;
     }
+    w->slot = slot;
+    w->yy = yy;
+}
 
-    /* 13. distances */
+/* 13. distances */
+static void _Distances(TensionFormWork* w)
+{
+    TStub* t = w->t;
+    const int view = w->view, x = w->x, step = w->step, text = w->text, unit = w->unit, kind = w->kind;
+    const int edition_2025 = w->edition_2025, four = w->four, rows_used = w->rows_used;
+    int* slot = w->slot;
+    int yy = w->yy;
+
     const char* e_remark = t->lengths_given            ? "zum Flanschrand"
                            : kind != TSTUB_COLUMN_FLANGE ? "zum seitl. Rand des Stirnblechs"
                                                          : "zum Flanschrand der Stütze";
@@ -361,8 +438,18 @@ int Fastener_Weld_TStub_Tension_Form(TStub* t, int view, int x, int* y, int step
             yy += step;
         }
     }
+    w->yy = yy;
+}
 
-    /* 14. web or weld thickness */
+/* 14.-16. web or weld thickness, method of mode 1 and one bolt in the extension */
+static void _Method(TensionFormWork* w)
+{
+    TStub* t = w->t;
+    const int view = w->view, x = w->x, step = w->step, text = w->text, unit = w->unit, kind = w->kind;
+    const int edition_2025 = w->edition_2025, four = w->four;
+    int* slot = w->slot;
+    int yy = w->yy;
+
     if (four) {
         if (kind == TSTUB_EXTENSION)
             _Length(view, x, yy, "Schweißnahtdicke", "a", "st", &t->a_st, "am Trägerzugflansch", text, unit, slot);
@@ -387,8 +474,18 @@ int Fastener_Weld_TStub_Tension_Form(TStub* t, int view, int x, int* y, int step
                               &t->one_bolt_in_extension, slot);
         yy += step;
     }
+    w->yy = yy;
+}
 
-    /* 17. loads and utilisation */
+/* 17. loads and utilisation */
+static void _Loads(TensionFormWork* w)
+{
+    TStub* t = w->t;
+    const int view = w->view, x = w->x, step = w->step, right = w->right, on = w->on, grey = w->grey;
+    const int black = w->black, text = w->text, unit = w->unit, kind = w->kind, y_p = w->y_p;
+    const int rows_used = w->rows_used;
+    int yr = 0;
+
     yr = y_p;
     if (t->forces_given) {
         int* load = Take_Enable_Slot(on);
@@ -425,8 +522,16 @@ int Fastener_Weld_TStub_Tension_Form(TStub* t, int view, int x, int* y, int step
         Add_Line_to_View(view, x + 492, yr, right - 10, yr, grey);
         yr += step;
     }
+    w->yr = yr;
+}
 
-    /* 18. sketch */
+/* 18.-20. sketch, the note after a computation and the four-bolt note */
+static void _Sketch_And_Notes(TensionFormWork* w)
+{
+    TStub* t = w->t;
+    const int view = w->view, x = w->x, step = w->step, right = w->right, on = w->on, four = w->four;
+    int yr = w->yr;
+
     Take_Enable_Slot(on);
     Add_Custom_Area_to_View(view, x + 492, yr, right - 10, yr + 200, t, Fastener_Weld_TStub_Tension_Sketch);
     yr += SKETCH_HEIGHT + step;
@@ -450,6 +555,65 @@ int Fastener_Weld_TStub_Tension_Form(TStub* t, int view, int x, int* y, int step
     /* 20. four-bolt note */
     if (four)
         Add_Four_Bolt_Row_Note(view, x + 492, &yr, step, Nearest_RGB_Color(4, 2, 252));
+    w->yr = yr;
+}
+
+int Fastener_Weld_TStub_Tension_Form(TStub* t, int view, int x, int* y, int step, int step2, int right, int enabled)
+{
+    if (!t || !y)
+        return y ? *y : 0;
+    const int y0 = *y;
+    const int on = enabled == 1;
+    const int grey = Nearest_RGB_Color(130, 130, 130);
+    const int black = Nearest_RGB_Color(0, 0, 0);
+    const int red = Nearest_RGB_Color(255, 0, 0);
+    const int text = on ? black : grey;
+    const int unit = on ? Nearest_RGB_Color(160, 160, 160) : grey;
+    const int kind = t->element_kind;
+    const int edition_2025 = ACTIVE_EDITION == EDITION_2025;
+
+    /* 1. the lists, rebuilt at every build */
+    _Build_Lists(black, red);
+    int* slot = Take_Enable_Slot(on);
+    TensionFormWork w;
+    _Work_Init(&w);
+    w.t = t;
+    w.view = view;
+    w.x = x;
+    w.step = step;
+    w.step2 = step2;
+    w.right = right;
+    w.on = on;
+    w.grey = grey;
+    w.black = black;
+    w.text = text;
+    w.unit = unit;
+    w.kind = kind;
+    w.edition_2025 = edition_2025;
+    w.y0 = y0;
+
+    /* 2. bolt set */
+    int y_left = y0;
+    Fastener_Sub_Form(&t->bolts, view, x, &y_left, step, step2, right, *slot, 0x86, 1);
+
+    w.slot = slot;
+    _Plates(&w);
+    int yr = w.yr;
+
+    /* 6. dividers of the upper part */
+    int yy = y_left > yr ? y_left : yr;
+    Add_Line_to_View(view, x + 472, y0 - step, x + 472, yy - step, grey);
+    Add_Line_to_View(view, x, yy, right - 10, yy, grey);
+    w.yy = yy;
+    _Check_Parameters(&w);
+    _Bolts_Per_Row(&w);
+    _Distances(&w);
+    _Method(&w);
+    _Loads(&w);
+    _Sketch_And_Notes(&w);
+    yy = w.yy;
+    yr = w.yr;
+    const int y_p = w.y_p;
 
     /* 21. */
     int y_end = yy > yr ? yy : yr;

@@ -173,38 +173,31 @@ static void _Print_Summary(CompressionTStub* r, PrintStream* s, int detail)
     Print_EC3_Notice(s);
 }
 
-int Check_TStub_Compression(CompressionTStub* r, PrintStream* s, int detail, int message_flag)
-{
-    if (!r)
-        return 0;
-    r->status = 0;
-    r->F_c_Rd = r->c = r->U = 0;
-    if (Check_TStub_Compression_Input(r, s, message_flag, 1)) {
-        r->status |= TSTUB_COMPRESSION_FAILED;
-        r->U = -1;
-        _Print_Summary(r, s, detail);
-        return 1;
-    }
-    /* γM0 comes through the owner's partial factors; without them (or with
-       a factor that would divide by zero) nothing can be computed */
-    if (!r->partial_factors || r->partial_factors->annex.gamma_M0 < 0.01) {
-        _Input_Error_Line(s);
-        r->status |= TSTUB_COMPRESSION_FAILED;
-        r->U = -1;
-        _Print_Summary(r, s, detail);
-        return 1;
-    }
-    const double gamma_M0 = r->partial_factors->annex.gamma_M0;
-    const int verbose = s && detail >= 1;
-    const int base_plate = r->c2 < 0.1;
-    const double t_p = r->plate.t, b_p = r->plate.b, l_p = r->plate.l;
-    double indent = Get_Paragraph_Indent();
-    if (verbose) {
-        Print_List_Text(s, "%s╬HGrenzdruckkraft des T-Stummelflanschs\n", LINE_LEAD);
-        Set_Paragraph_Indent(indent + 0.3);
-    }
+/* State that passes between the steps of Check_TStub_Compression. */
+struct CompressionWork {
+    CompressionTStub* r;
+    PrintStream* s;
+    int detail, verbose, base_plate;
+    double gamma_M0, t_p, b_p, l_p, indent;
+    double f_cd;                        /* design strength of the concrete */
+    double c1, c2, h;                   /* spreading widths to the plate's edges */
+    double root;                        /* (A_c1/A_c0)^1/2 */
+    int unsettled;                      /* the area ratio did not settle */
+    double f_jd, c;
+};
 
-    /* EN 1992-1-1 3.1.6: f_cd = α_cc · f_ck / γ_c, persistent and transient */
+static void _Work_Init(CompressionWork* cw)
+{
+    *cw = CompressionWork();
+}
+
+/* EN 1992-1-1 3.1.6: f_cd = alpha_cc f_ck / gamma_c, persistent and transient. */
+static double _Concrete_Strength(const CompressionWork* cw)
+{
+    CompressionTStub* r = cw->r;
+    PrintStream* s = cw->s;
+    const int detail = cw->detail, verbose = cw->verbose;
+
     const NadEc2Params* ec2 = Get_NAD_EC2_Params();
     double alpha_cc = ec2 ? ec2->alpha_cc : 1.0;
     double gamma_c = ec2 ? ec2->gamma_c[0] : 1.5;
@@ -217,15 +210,17 @@ int Check_TStub_Compression(CompressionTStub* r, PrintStream* s, int detail, int
         Print_List_Text(s, ",  \xBA╬\\c╬r = %.2lf,  \xC0╬\\c╬r = %.1lf", alpha_cc, gamma_c);
         Print_List_Text(s, "\n");
     }
-    if (f_cd < 0.001) {
-        _Input_Error_Line(s);
-        if (verbose)
-            Set_Paragraph_Indent(indent);
-        r->status |= TSTUB_COMPRESSION_FAILED;
-        r->U = -1;
-        _Print_Summary(r, s, detail);
-        return 1;
-    }
+    return f_cd;
+}
+
+/* Root of the area ratio, given or found by passes, and the spreading
+   widths c1, c2 it leaves. */
+static void _Area_Ratio(CompressionWork* cw)
+{
+    CompressionTStub* r = cw->r;
+    PrintStream* s = cw->s;
+    const int detail = cw->detail, verbose = cw->verbose, base_plate = cw->base_plate;
+    const double gamma_M0 = cw->gamma_M0, t_p = cw->t_p, b_p = cw->b_p, l_p = cw->l_p, f_cd = cw->f_cd;
 
     double c1 = r->c1, c2 = r->c2;
     double h = (b_p - r->b_s) / 2;
@@ -281,6 +276,21 @@ int Check_TStub_Compression(CompressionTStub* r, PrintStream* s, int detail, int
     }
     if (base_plate)
         c2 = l_p - r->t_s - r->c1;
+    cw->c1 = c1;
+    cw->c2 = c2;
+    cw->h = h;
+    cw->root = root;
+    cw->unsettled = unsettled;
+}
+
+/* Bearing strength f_jd and the admissible spreading c. */
+static void _Bearing_Strength(CompressionWork* cw)
+{
+    CompressionTStub* r = cw->r;
+    PrintStream* s = cw->s;
+    const int detail = cw->detail, verbose = cw->verbose, base_plate = cw->base_plate;
+    const double gamma_M0 = cw->gamma_M0, b_p = cw->b_p, f_cd = cw->f_cd, c1 = cw->c1, c2 = cw->c2, h = cw->h;
+    const double root = cw->root;
 
     double f_jd = r->beta_j * f_cd * root;
     double c = _Spread_Width(r, f_cd, root, gamma_M0);
@@ -310,6 +320,16 @@ int Check_TStub_Compression(CompressionTStub* r, PrintStream* s, int detail, int
             _Print_Reduction(s, "c╬\\3╬r", h, c);
         }
     }
+    cw->f_jd = f_jd;
+    cw->c = c;
+}
+
+static void _Effective_Area(const CompressionWork* cw)
+{
+    CompressionTStub* r = cw->r;
+    PrintStream* s = cw->s;
+    const int detail = cw->detail, verbose = cw->verbose;
+    const double b_p = cw->b_p, f_cd = cw->f_cd, c1 = cw->c1, c2 = cw->c2, h = cw->h, root = cw->root, c = cw->c;
 
     double c1_eff = _Reduced(c1, c), c2_eff = _Reduced(c2, c), h_eff = _Reduced(h, c);
     int spread_sideways = b_p - r->b_s > 0.2;
@@ -334,8 +354,100 @@ int Check_TStub_Compression(CompressionTStub* r, PrintStream* s, int detail, int
                         r->l_eff * r->b_eff / 100);
         Print_List_Text(s, "\n");
     }
+}
 
-    r->F_c_Rd = unsettled ? -1 : f_jd * r->l_eff * r->b_eff;
+/* Proof with the design force. */
+static void _Proof(const CompressionWork* cw)
+{
+    CompressionTStub* r = cw->r;
+    PrintStream* s = cw->s;
+    const int verbose = cw->verbose;
+    const double indent = cw->indent;
+
+    if (verbose) {
+        Print_List_Text(s, "%s╬HNachweis\n", LINE_LEAD);
+        Set_Paragraph_Indent(indent + 0.3);
+    }
+    if (r->F_c_Rd < -0.001) {
+        Print_List_Text(s, "%s╬HFehler╬r: F╬\\c,Rd╬r < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
+        r->status |= TSTUB_COMPRESSION_FAILED;
+    } else if (r->F_c_Rd < 0.001) {
+        Print_List_Text(s, "%sF╬\\c,Rd╬r = 0  \x88  Nachweis wird nicht geführt %s\n", LINE_LEAD,
+                        Warning_Mark_Markup());
+    } else {
+        double U = r->F_c_Ed / r->F_c_Rd;
+        if (U > 1 && U < 1.001)
+            U = 1;
+        Print_List_Text(s, "%sF╬\\c,Ed╬r = %.1lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  \x88  Ausnutzung U = %.3lf  %s  1",
+                        LINE_LEAD, r->F_c_Ed * 0.001, Relation_Sign_LE((float)r->F_c_Ed, (float)r->F_c_Rd),
+                        r->F_c_Rd * 0.001, U, Relation_Sign_LE((float)U, 1.0f));
+        Print_List_Text(s, "  %s\n", U <= 1.001 ? Ok_Markup() : Not_Ok_Markup());
+        if (U > r->U)
+            r->U = U;
+        if (U > 1.001)
+            r->status |= TSTUB_COMPRESSION_FAILED;
+    }
+    if (verbose)
+        Set_Paragraph_Indent(indent);
+}
+
+int Check_TStub_Compression(CompressionTStub* r, PrintStream* s, int detail, int message_flag)
+{
+    if (!r)
+        return 0;
+    r->status = 0;
+    r->F_c_Rd = r->c = r->U = 0;
+    if (Check_TStub_Compression_Input(r, s, message_flag, 1)) {
+        r->status |= TSTUB_COMPRESSION_FAILED;
+        r->U = -1;
+        _Print_Summary(r, s, detail);
+        return 1;
+    }
+    /* γM0 comes through the owner's partial factors; without them (or with
+       a factor that would divide by zero) nothing can be computed */
+    if (!r->partial_factors || r->partial_factors->annex.gamma_M0 < 0.01) {
+        _Input_Error_Line(s);
+        r->status |= TSTUB_COMPRESSION_FAILED;
+        r->U = -1;
+        _Print_Summary(r, s, detail);
+        return 1;
+    }
+    CompressionWork cw;
+    _Work_Init(&cw);
+    cw.r = r;
+    cw.s = s;
+    cw.detail = detail;
+    cw.gamma_M0 = r->partial_factors->annex.gamma_M0;
+    const int verbose = s && detail >= 1;
+    cw.verbose = verbose;
+    cw.base_plate = r->c2 < 0.1;
+    cw.t_p = r->plate.t;
+    cw.b_p = r->plate.b;
+    cw.l_p = r->plate.l;
+    const double indent = Get_Paragraph_Indent();
+    cw.indent = indent;
+    if (verbose) {
+        Print_List_Text(s, "%s╬HGrenzdruckkraft des T-Stummelflanschs\n", LINE_LEAD);
+        Set_Paragraph_Indent(indent + 0.3);
+    }
+
+    const double f_cd = _Concrete_Strength(&cw);
+    cw.f_cd = f_cd;
+    if (f_cd < 0.001) {
+        _Input_Error_Line(s);
+        if (verbose)
+            Set_Paragraph_Indent(indent);
+        r->status |= TSTUB_COMPRESSION_FAILED;
+        r->U = -1;
+        _Print_Summary(r, s, detail);
+        return 1;
+    }
+
+    _Area_Ratio(&cw);
+    _Bearing_Strength(&cw);
+    _Effective_Area(&cw);
+
+    r->F_c_Rd = cw.unsettled ? -1 : cw.f_jd * r->l_eff * r->b_eff;
     if (r->F_c_Rd > -0.001 && s) {
         Print_List_Text(s, "%sDrucktragfähigkeit des T-Stummelflanschs F╬\\c,Rd╬r", LINE_LEAD);
         if (verbose)
@@ -347,33 +459,8 @@ int Check_TStub_Compression(CompressionTStub* r, PrintStream* s, int detail, int
     if (r->F_c_Rd < -0.001)
         r->status |= TSTUB_COMPRESSION_FAILED;
 
-    if (r->forces_given && r->F_c_Ed > 0.001) {
-        if (verbose) {
-            Print_List_Text(s, "%s╬HNachweis\n", LINE_LEAD);
-            Set_Paragraph_Indent(indent + 0.3);
-        }
-        if (r->F_c_Rd < -0.001) {
-            Print_List_Text(s, "%s╬HFehler╬r: F╬\\c,Rd╬r < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
-            r->status |= TSTUB_COMPRESSION_FAILED;
-        } else if (r->F_c_Rd < 0.001) {
-            Print_List_Text(s, "%sF╬\\c,Rd╬r = 0  \x88  Nachweis wird nicht geführt %s\n", LINE_LEAD,
-                            Warning_Mark_Markup());
-        } else {
-            double U = r->F_c_Ed / r->F_c_Rd;
-            if (U > 1 && U < 1.001)
-                U = 1;
-            Print_List_Text(s, "%sF╬\\c,Ed╬r = %.1lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  \x88  Ausnutzung U = %.3lf  %s  1",
-                            LINE_LEAD, r->F_c_Ed * 0.001, Relation_Sign_LE((float)r->F_c_Ed, (float)r->F_c_Rd),
-                            r->F_c_Rd * 0.001, U, Relation_Sign_LE((float)U, 1.0f));
-            Print_List_Text(s, "  %s\n", U <= 1.001 ? Ok_Markup() : Not_Ok_Markup());
-            if (U > r->U)
-                r->U = U;
-            if (U > 1.001)
-                r->status |= TSTUB_COMPRESSION_FAILED;
-        }
-        if (verbose)
-            Set_Paragraph_Indent(indent);
-    }
+    if (r->forces_given && r->F_c_Ed > 0.001)
+        _Proof(&cw);
     _Print_Summary(r, s, detail);
     return (r->status & TSTUB_COMPRESSION_FAILED) ? 1 : 0;
 }

@@ -89,37 +89,38 @@ static int _Shown_In_Total(const WeldConnection* w)
     return (type == WELD_FILLET || type == WELD_BUTT) && w->weld.l_w > 0.1;
 }
 
-int Fastener_Weld_TStub_Weld_Form(WeldConnection* w, int view, int x, int* y, int step, int step2, int right,
-                                  int enabled)
+static WeldLineColours _Colours(const int* slot, int black, int grey)
 {
-    if (!w || !y)
-        return y ? *y : 0;
-    const int y0 = *y;
-    const int on = enabled == 1;
-    const int grey = Nearest_RGB_Color(130, 130, 130), black = Nearest_RGB_Color(0, 0, 0);
-    const int brown = Nearest_RGB_Color(128, 64, 0), red = Nearest_RGB_Color(255, 0, 0);
-    const int type = w->weld.weld_type;
-    const int fillet_or_butt = type == WELD_FILLET || type == WELD_BUTT;
-    const int plate_flags = w->print_option == 0 ? 0x43 : 0x42;
-    auto colours = [&](int* slot) {
-        WeldLineColours c;
-        c.text = Is_Enabled(*slot) ? black : grey;
-        c.unit = Is_Enabled(*slot) ? Nearest_RGB_Color(160, 160, 160) : grey;
-        return c;
-    };
+    WeldLineColours c;
+    c.text = Is_Enabled(*slot) ? black : grey;
+    c.unit = Is_Enabled(*slot) ? Nearest_RGB_Color(160, 160, 160) : grey;
+    return c;
+}
 
-    int* slot = Take_Enable_Slot(on);
-    int yl = y0;
-    Weld_Sub_Form(&w->weld, view, x, &yl, step, step2, right, *slot, 0, nullptr);
-    if (fillet_or_butt) {
-        slot = Take_Enable_Slot(on);
-        const int c = colours(slot).text;
-        Add_Option_Button_to_View(view, x + 20, yl, "einseitige Schweißnaht links", FONT_NORMAL, c, 1, &w->side, slot);
-        Add_Option_Button_to_View(view, x + 240, yl, "... rechts", FONT_NORMAL, c, 2, &w->side, slot);
-        yl += step2;
-        Add_Option_Button_to_View(view, x + 20, yl, "beidseitige Schweißnaht", FONT_NORMAL, c, 0, &w->side, slot);
-        yl += step;
-    }
+/* Layout and colours that pass between the steps of
+   Fastener_Weld_TStub_Weld_Form. */
+struct WeldFormWork {
+    WeldConnection* w;
+    int view, x, step, step2, right, on;
+    int grey, black, brown, red;
+    int type, fillet_or_butt;
+    int yy;                             /* next line of the left column */
+};
+
+static void _Work_Init(WeldFormWork* wf)
+{
+    *wf = WeldFormWork();
+}
+
+/* The connected plates and the filler plate; returns the next line of the
+   right column. */
+static int _Plates(const WeldFormWork* wf, int* slot, int y0)
+{
+    WeldConnection* w = wf->w;
+    const int view = wf->view, x = wf->x, step = wf->step, step2 = wf->step2, right = wf->right, on = wf->on;
+    const int grey = wf->grey, black = wf->black, type = wf->type, fillet_or_butt = wf->fillet_or_butt;
+    const int plate_flags = w->print_option == 0 ? 0x43 : 0x42;
+    auto colours = [&](int* s) { return _Colours(s, black, grey); };
 
     const int tc = colours(slot).text;
     int yr = y0;
@@ -148,6 +149,246 @@ int Fastener_Weld_TStub_Weld_Form(WeldConnection* w, int view, int x, int* y, in
         }
         yr += step;
     }
+    return yr;
+}
+
+/* The section forces of plate 1 or 2. */
+static void _Section_Forces(WeldFormWork* wf)
+{
+    WeldConnection* w = wf->w;
+    const int view = wf->view, x = wf->x, step = wf->step, on = wf->on, grey = wf->grey, black = wf->black;
+    const int red = wf->red, fillet_or_butt = wf->fillet_or_butt;
+    int yy = wf->yy;
+    auto colours = [&](int* s) { return _Colours(s, black, grey); };
+
+        yy += step;
+        int* lines = Take_Enable_Slot(on && w->forces_given);
+        const WeldLineColours lc = colours(lines);
+        if (w->weld.l_w < 0.1) {
+            Add_Caption_to_View(view, x + 20, yy, "Schweißnahtlänge l  = 0  \x88  kein Nachweis !!", FONT_NORMAL,
+                                red, 0);
+            Add_Caption_to_View(view, x + 132, yy + 2, "w", FONT_SUBSCRIPT, red, 0);
+            yy += step;
+        }
+        if (fillet_or_butt) {
+            _Force_Line(view, x, yy, "Normalkraft", "N", "Ed", 290, &w->N_Ed, "kN", lc, lines);
+            yy += step;
+            _Force_Line(view, x, yy, "Biegemoment senkrecht zur Nahtachse", "M", "\x87,Ed", 290, &w->M_perp_Ed, "kNm",
+                        lc, lines);
+            yy += step;
+            _Force_Line(view, x, yy, "Querkraft parallel zur Nahtachse", "V", "\x86,Ed", 288, &w->V_par_Ed, "kN", lc,
+                        lines);
+            yy += step;
+            _Force_Line(view, x, yy, "Biegemoment parallel zur Nahtachse", "M", "\x86,Ed", 290, &w->M_par_Ed, "kNm",
+                        lc, lines);
+            yy += step;
+            _Force_Line(view, x, yy, "Querkraft senkrecht zur Nahtachse", "V", "\x87,Ed", 288, &w->V_perp_Ed, "kN",
+                        lc, lines);
+            yy += step;
+        } else {
+            _Force_Line(view, x, yy, "Querkraft parallel zur Nahtlängsachse", "V", "\x86,Ed", 288, &w->V_par_Ed,
+                        "kN", lc, lines);
+            yy += step;
+            _Force_Line(view, x, yy, "Querkraft senkrecht zur Nahtlängsachse", "V", "\x87,Ed", 288, &w->V_perp_Ed,
+                        "kN", lc, lines);
+            yy += step;
+        }
+    wf->yy = yy;
+}
+
+/* The forces or stresses given in the effective weld plane. */
+static void _Weld_Plane_Forces(WeldFormWork* wf)
+{
+    WeldConnection* w = wf->w;
+    const int view = wf->view, x = wf->x, step = wf->step, step2 = wf->step2, on = wf->on, grey = wf->grey;
+    const int black = wf->black, brown = wf->brown;
+    int yy = wf->yy;
+    auto colours = [&](int* s) { return _Colours(s, black, grey); };
+
+        int* mode = Take_Enable_Slot(on && w->forces_given);
+        const WeldLineColours mc = colours(mode);
+        const char* unit = _Shown_In_Total(w) ? "kN" : "kN/m";
+        if (DIRECTIONAL) {
+            Add_Option_Button_to_View(view, x + 20, yy, "Bemessungskräfte in der wirks. Nahtebene", FONT_NORMAL,
+                                      black, 1, &w->force_mode, mode);
+            if (w->side == 0)
+                Add_Caption_to_View(view, x + 280, yy, "(je Naht)", FONT_SUBSCRIPT, brown, 0);
+        } else {
+            Add_Option_Button_to_View(view, x + 20, yy, "Bemessungskraft in der wirks. Nahtebene", FONT_NORMAL,
+                                      black, 1, &w->force_mode, mode);
+            if (w->side == 0) {
+                if (w->force_mode == 1)
+                    Add_Caption_to_View(view, x + 20, yy + 12, "(je Naht)", FONT_SUBSCRIPT, brown, 0);
+                else
+                    Add_Caption_to_View(view, x + 270, yy, "(je Naht)", FONT_SUBSCRIPT, brown, 0);
+            }
+        }
+        if (w->force_mode == 1 && DIRECTIONAL) {
+            static const struct { const char* label; const char* symbol; const char* index; const char* note; } L[3] = {
+                { "Kraft senkrecht zur Nahtachse", "F(\xCC )", "\x87", "senkrecht zur Nahtfläche" },
+                { "Kraft senkrecht zur Nahtachse", "F(\xD6 )", "\x87", "in der Nahtfläche" },
+                { "Kraft parallel zur Nahtachse", "F(\xD6 )", "\x86", "in der Nahtfläche" },
+            };
+            double* values[3] = { &w->F_sigma_perp, &w->F_tau_perp, &w->F_tau_par };
+            yy += step;
+            for (int i = 0; i < 3; i++) {
+                _Force_Line(view, x, yy, L[i].label, L[i].symbol, L[i].index, 299, values[i], unit, mc, mode);
+                Add_Caption_to_View(view, x + 20, yy + 12, L[i].note, FONT_SUBSCRIPT, mc.text, 0);
+                yy += 12 + step;
+            }
+        } else if (w->force_mode == 1) {
+            Add_Caption_to_View(view, x + 280, yy, "F", FONT_NORMAL, mc.text, 0);
+            Add_Caption_to_View(view, x + 288, yy + 2, "w,Ed", FONT_SUBSCRIPT, mc.text, 0);
+            Add_Float_to_View(view, x + 320, yy, &w->F_w_Ed_given, "%8.2f", FONT_NORMAL, mc.text, mode);
+            Set_View_Change_Callback(view, Make_Absolute);
+            Add_Caption_to_View(view, x + 401, yy, unit, FONT_NORMAL, mc.unit, 0);
+            if (!_Shown_In_Total(w)) {
+                Add_Caption_to_View(view, x + 20, yy + 12,
+                                    w->side == 0 ? "bezogen auf die gesamte wirksame Nahtlänge"
+                                                 : "bezogen auf die wirksame Nahtlänge",
+                                    FONT_SUBSCRIPT, brown, 0);
+                yy += 12;
+            }
+            yy += step;
+        } else {
+            yy += step2;
+        }
+        if (DIRECTIONAL) {
+            Add_Option_Button_to_View(view, x + 20, yy, "Bemessungsspannungen in der wirks. Nahtebene", FONT_NORMAL,
+                                      black, 2, &w->force_mode, mode);
+            if (w->force_mode == 2) {
+                if (w->weld.l_w > 0.1) {
+                    const int note = Is_Enabled(*mode) ? brown : grey;
+                    Add_Caption_to_View(view, x + 20, yy + 12, "l    nicht relevant", FONT_SUBSCRIPT, note, 0);
+                    Add_Caption_to_View(view, x + 23, yy + 14, "w", FONT_SUBSCRIPT, note, 0);
+                    yy += 12 - 5;
+                }
+                yy += step;
+                static const struct { const char* label; const char* symbol; const char* index; const char* note; } S[3] = {
+                    { "Spannung senkrecht zur Nahtachse", "\xCC", "\x87,Ed", "senkrecht zur Nahtfläche" },
+                    { "Spannung senkrecht zur Nahtachse", "\xD6", "\x87,Ed", "in der Nahtfläche" },
+                    { "Spannung parallel zur Nahtachse", "\xD6", "\x86,Ed", "in der Nahtfläche" },
+                };
+                double* values[3] = { &w->sigma_perp, &w->tau_perp, &w->tau_par };
+                for (int i = 0; i < 3; i++) {
+                    _Force_Line(view, x, yy, S[i].label, S[i].symbol, S[i].index, 288, values[i], "N/mm²", mc, mode);
+                    Add_Caption_to_View(view, x + 20, yy + 12, S[i].note, FONT_SUBSCRIPT, mc.text, 0);
+                    yy += 12 + (i < 2 ? step - 5 : step - 5);
+                }
+            } else {
+                yy += step;
+            }
+        } else if (w->force_mode == 2) {
+            w->force_mode = 1;              /* stresses only with the directional method */
+        }
+    wf->yy = yy;
+}
+
+static void _Utilisation(WeldFormWork* wf)
+{
+    WeldConnection* w = wf->w;
+    const int view = wf->view, x = wf->x, step = wf->step, grey = wf->grey, black = wf->black, red = wf->red;
+    int yy = wf->yy;
+
+        Add_Line_to_View(view, x, yy, x + 462, yy, grey);
+        yy += step;
+        char verdict[64];
+        int colour;
+        Fastener_Weld_TStub_Utilisation_Text(w->U_max, verdict, sizeof verdict, &colour);
+        Add_Caption_to_View(view, x, yy, "maximale Ausnutzung", FONT_BOLD, black, 0);
+        Add_Caption_to_View(view, x + 280, yy, "U      =", FONT_BOLD, colour, 0);
+        Add_Caption_to_View(view, x + 290, yy + 2, "max", FONT_SUBSCRIPT, colour, 0);
+        Add_Caption_to_View(view, x + 330, yy, verdict, FONT_BOLD, colour, 0);
+        yy += step;
+        if (w->status & WELD_STATUS_FAILED) {
+            Add_Caption_to_View(view, x + 280, yy, "Fehler bei der Berechnung", FONT_BOLD, red, 0);
+            yy += step;
+        }
+    wf->yy = yy;
+}
+
+/* The design forces of a check with forces, and the utilisation. */
+static void _Forces(WeldFormWork* wf)
+{
+    WeldConnection* w = wf->w;
+    const int view = wf->view, x = wf->x, step = wf->step, step2 = wf->step2, on = wf->on, grey = wf->grey;
+    const int black = wf->black, fillet_or_butt = wf->fillet_or_butt;
+    int yy = wf->yy;
+    auto colours = [&](int* s) { return _Colours(s, black, grey); };
+    int* slot = Take_Enable_Slot(on);
+    const WeldLineColours c = colours(slot);
+    yy += 5;
+    if (!fillet_or_butt) {
+        Add_Caption_to_View(view, x, yy, "Bemessungsschnittgrößen im Anschlussblech 1", FONT_NORMAL, c.text, 0);
+        w->force_mode = 0;
+    } else {
+        Add_Option_Button_to_View(view, x + 20, yy, "Bemessungsschnittgrößen im Anschlussblech 2", FONT_NORMAL,
+                                  c.text, 0, &w->force_mode, slot);
+    }
+    if (w->force_mode == 0) {
+        wf->yy = yy;
+        _Section_Forces(wf);
+        yy = wf->yy;
+    } else {
+        yy += step2;
+    }
+    if (!fillet_or_butt) {
+        yy += step2 + step;
+    } else {
+        wf->yy = yy;
+        _Weld_Plane_Forces(wf);
+        yy = wf->yy;
+    }
+    if (on) {
+        wf->yy = yy;
+        _Utilisation(wf);
+        yy = wf->yy;
+    }
+    wf->yy = yy;
+}
+
+int Fastener_Weld_TStub_Weld_Form(WeldConnection* w, int view, int x, int* y, int step, int step2, int right,
+                                  int enabled)
+{
+    if (!w || !y)
+        return y ? *y : 0;
+    const int y0 = *y;
+    const int on = enabled == 1;
+    const int grey = Nearest_RGB_Color(130, 130, 130), black = Nearest_RGB_Color(0, 0, 0);
+    const int brown = Nearest_RGB_Color(128, 64, 0), red = Nearest_RGB_Color(255, 0, 0);
+    const int type = w->weld.weld_type;
+    const int fillet_or_butt = type == WELD_FILLET || type == WELD_BUTT;
+    auto colours = [&](int* s) { return _Colours(s, black, grey); };
+    WeldFormWork wf;
+    _Work_Init(&wf);
+    wf.w = w;
+    wf.view = view;
+    wf.x = x;
+    wf.step = step;
+    wf.step2 = step2;
+    wf.right = right;
+    wf.on = on;
+    wf.grey = grey;
+    wf.black = black;
+    wf.brown = brown;
+    wf.red = red;
+    wf.type = type;
+    wf.fillet_or_butt = fillet_or_butt;
+
+    int* slot = Take_Enable_Slot(on);
+    int yl = y0;
+    Weld_Sub_Form(&w->weld, view, x, &yl, step, step2, right, *slot, 0, nullptr);
+    if (fillet_or_butt) {
+        slot = Take_Enable_Slot(on);
+        const int c = colours(slot).text;
+        Add_Option_Button_to_View(view, x + 20, yl, "einseitige Schweißnaht links", FONT_NORMAL, c, 1, &w->side, slot);
+        Add_Option_Button_to_View(view, x + 240, yl, "... rechts", FONT_NORMAL, c, 2, &w->side, slot);
+        yl += step2;
+        Add_Option_Button_to_View(view, x + 20, yl, "beidseitige Schweißnaht", FONT_NORMAL, c, 0, &w->side, slot);
+        yl += step;
+    }
+
+    int yr = _Plates(&wf, slot, y0);
 
     int yy = yl > yr ? yl : yr;
     Add_Line_to_View(view, x + 472, y0 - step, x + 472, yy - step, grey);
@@ -170,148 +411,9 @@ int Fastener_Weld_TStub_Weld_Form(WeldConnection* w, int view, int x, int* y, in
         if (type == WELD_PLUG)
             Add_Caption_to_View(view, x, yy, "keine Parameter erforderlich", FONT_NORMAL, c.text, 0);
     } else {
-        slot = Take_Enable_Slot(on);
-        c = colours(slot);
-        yy += 5;
-        if (!fillet_or_butt) {
-            Add_Caption_to_View(view, x, yy, "Bemessungsschnittgrößen im Anschlussblech 1", FONT_NORMAL, c.text, 0);
-            w->force_mode = 0;
-        } else {
-            Add_Option_Button_to_View(view, x + 20, yy, "Bemessungsschnittgrößen im Anschlussblech 2", FONT_NORMAL,
-                                      c.text, 0, &w->force_mode, slot);
-        }
-        if (w->force_mode == 0) {
-            yy += step;
-            int* lines = Take_Enable_Slot(on && w->forces_given);
-            const WeldLineColours lc = colours(lines);
-            if (w->weld.l_w < 0.1) {
-                Add_Caption_to_View(view, x + 20, yy, "Schweißnahtlänge l  = 0  \x88  kein Nachweis !!", FONT_NORMAL,
-                                    red, 0);
-                Add_Caption_to_View(view, x + 132, yy + 2, "w", FONT_SUBSCRIPT, red, 0);
-                yy += step;
-            }
-            if (fillet_or_butt) {
-                _Force_Line(view, x, yy, "Normalkraft", "N", "Ed", 290, &w->N_Ed, "kN", lc, lines);
-                yy += step;
-                _Force_Line(view, x, yy, "Biegemoment senkrecht zur Nahtachse", "M", "\x87,Ed", 290, &w->M_perp_Ed, "kNm",
-                            lc, lines);
-                yy += step;
-                _Force_Line(view, x, yy, "Querkraft parallel zur Nahtachse", "V", "\x86,Ed", 288, &w->V_par_Ed, "kN", lc,
-                            lines);
-                yy += step;
-                _Force_Line(view, x, yy, "Biegemoment parallel zur Nahtachse", "M", "\x86,Ed", 290, &w->M_par_Ed, "kNm",
-                            lc, lines);
-                yy += step;
-                _Force_Line(view, x, yy, "Querkraft senkrecht zur Nahtachse", "V", "\x87,Ed", 288, &w->V_perp_Ed, "kN",
-                            lc, lines);
-                yy += step;
-            } else {
-                _Force_Line(view, x, yy, "Querkraft parallel zur Nahtlängsachse", "V", "\x86,Ed", 288, &w->V_par_Ed,
-                            "kN", lc, lines);
-                yy += step;
-                _Force_Line(view, x, yy, "Querkraft senkrecht zur Nahtlängsachse", "V", "\x87,Ed", 288, &w->V_perp_Ed,
-                            "kN", lc, lines);
-                yy += step;
-            }
-        } else {
-            yy += step2;
-        }
-        if (!fillet_or_butt) {
-            yy += step2 + step;
-        } else {
-            int* mode = Take_Enable_Slot(on && w->forces_given);
-            const WeldLineColours mc = colours(mode);
-            const char* unit = _Shown_In_Total(w) ? "kN" : "kN/m";
-            if (DIRECTIONAL) {
-                Add_Option_Button_to_View(view, x + 20, yy, "Bemessungskräfte in der wirks. Nahtebene", FONT_NORMAL,
-                                          black, 1, &w->force_mode, mode);
-                if (w->side == 0)
-                    Add_Caption_to_View(view, x + 280, yy, "(je Naht)", FONT_SUBSCRIPT, brown, 0);
-            } else {
-                Add_Option_Button_to_View(view, x + 20, yy, "Bemessungskraft in der wirks. Nahtebene", FONT_NORMAL,
-                                          black, 1, &w->force_mode, mode);
-                if (w->side == 0) {
-                    if (w->force_mode == 1)
-                        Add_Caption_to_View(view, x + 20, yy + 12, "(je Naht)", FONT_SUBSCRIPT, brown, 0);
-                    else
-                        Add_Caption_to_View(view, x + 270, yy, "(je Naht)", FONT_SUBSCRIPT, brown, 0);
-                }
-            }
-            if (w->force_mode == 1 && DIRECTIONAL) {
-                static const struct { const char* label; const char* symbol; const char* index; const char* note; } L[3] = {
-                    { "Kraft senkrecht zur Nahtachse", "F(\xCC )", "\x87", "senkrecht zur Nahtfläche" },
-                    { "Kraft senkrecht zur Nahtachse", "F(\xD6 )", "\x87", "in der Nahtfläche" },
-                    { "Kraft parallel zur Nahtachse", "F(\xD6 )", "\x86", "in der Nahtfläche" },
-                };
-                double* values[3] = { &w->F_sigma_perp, &w->F_tau_perp, &w->F_tau_par };
-                yy += step;
-                for (int i = 0; i < 3; i++) {
-                    _Force_Line(view, x, yy, L[i].label, L[i].symbol, L[i].index, 299, values[i], unit, mc, mode);
-                    Add_Caption_to_View(view, x + 20, yy + 12, L[i].note, FONT_SUBSCRIPT, mc.text, 0);
-                    yy += 12 + step;
-                }
-            } else if (w->force_mode == 1) {
-                Add_Caption_to_View(view, x + 280, yy, "F", FONT_NORMAL, mc.text, 0);
-                Add_Caption_to_View(view, x + 288, yy + 2, "w,Ed", FONT_SUBSCRIPT, mc.text, 0);
-                Add_Float_to_View(view, x + 320, yy, &w->F_w_Ed_given, "%8.2f", FONT_NORMAL, mc.text, mode);
-                Set_View_Change_Callback(view, Make_Absolute);
-                Add_Caption_to_View(view, x + 401, yy, unit, FONT_NORMAL, mc.unit, 0);
-                if (!_Shown_In_Total(w)) {
-                    Add_Caption_to_View(view, x + 20, yy + 12,
-                                        w->side == 0 ? "bezogen auf die gesamte wirksame Nahtlänge"
-                                                     : "bezogen auf die wirksame Nahtlänge",
-                                        FONT_SUBSCRIPT, brown, 0);
-                    yy += 12;
-                }
-                yy += step;
-            } else {
-                yy += step2;
-            }
-            if (DIRECTIONAL) {
-                Add_Option_Button_to_View(view, x + 20, yy, "Bemessungsspannungen in der wirks. Nahtebene", FONT_NORMAL,
-                                          black, 2, &w->force_mode, mode);
-                if (w->force_mode == 2) {
-                    if (w->weld.l_w > 0.1) {
-                        const int note = Is_Enabled(*mode) ? brown : grey;
-                        Add_Caption_to_View(view, x + 20, yy + 12, "l    nicht relevant", FONT_SUBSCRIPT, note, 0);
-                        Add_Caption_to_View(view, x + 23, yy + 14, "w", FONT_SUBSCRIPT, note, 0);
-                        yy += 12 - 5;
-                    }
-                    yy += step;
-                    static const struct { const char* label; const char* symbol; const char* index; const char* note; } S[3] = {
-                        { "Spannung senkrecht zur Nahtachse", "\xCC", "\x87,Ed", "senkrecht zur Nahtfläche" },
-                        { "Spannung senkrecht zur Nahtachse", "\xD6", "\x87,Ed", "in der Nahtfläche" },
-                        { "Spannung parallel zur Nahtachse", "\xD6", "\x86,Ed", "in der Nahtfläche" },
-                    };
-                    double* values[3] = { &w->sigma_perp, &w->tau_perp, &w->tau_par };
-                    for (int i = 0; i < 3; i++) {
-                        _Force_Line(view, x, yy, S[i].label, S[i].symbol, S[i].index, 288, values[i], "N/mm²", mc, mode);
-                        Add_Caption_to_View(view, x + 20, yy + 12, S[i].note, FONT_SUBSCRIPT, mc.text, 0);
-                        yy += 12 + (i < 2 ? step - 5 : step - 5);
-                    }
-                } else {
-                    yy += step;
-                }
-            } else if (w->force_mode == 2) {
-                w->force_mode = 1;              /* stresses only with the directional method */
-            }
-        }
-        if (on) {
-            Add_Line_to_View(view, x, yy, x + 462, yy, grey);
-            yy += step;
-            char verdict[64];
-            int colour;
-            Fastener_Weld_TStub_Utilisation_Text(w->U_max, verdict, sizeof verdict, &colour);
-            Add_Caption_to_View(view, x, yy, "maximale Ausnutzung", FONT_BOLD, black, 0);
-            Add_Caption_to_View(view, x + 280, yy, "U      =", FONT_BOLD, colour, 0);
-            Add_Caption_to_View(view, x + 290, yy + 2, "max", FONT_SUBSCRIPT, colour, 0);
-            Add_Caption_to_View(view, x + 330, yy, verdict, FONT_BOLD, colour, 0);
-            yy += step;
-            if (w->status & WELD_STATUS_FAILED) {
-                Add_Caption_to_View(view, x + 280, yy, "Fehler bei der Berechnung", FONT_BOLD, red, 0);
-                yy += step;
-            }
-        }
+        wf.yy = yy;
+        _Forces(&wf);
+        yy = wf.yy;
     }
 
     Add_Custom_Area_to_View(view, x + 492, y_p, right - 10, y_p + 200, w, Fastener_Weld_TStub_Weld_Sketch);

@@ -733,36 +733,38 @@ static double _Short_Stiffeners(const ColumnWebCompressionRecord* rec, double t_
     return F;
 }
 
-/* Full-depth stiffeners as a cruciform column with the adjoining web,
-   EN 1993-1-5 9.1, 9.3.3 and 9.4 (buckling curve c), limited by their
-   welds to the column flange; the larger of stiffened and unstiffened web. */
-static double _Full_Depth_Stiffeners(const ColumnWebCompressionRecord* rec, double t_w, double F_un, double h_wc,
-                                     PrintStream* s, int detail)
+/* State that passes between the steps of _Full_Depth_Stiffeners. */
+struct StiffenerWork {
+    const ColumnWebCompressionRecord* rec;
+    PrintStream* s;
+    int detail;
+    double indent;
+    double t_w, h_wc;                   /* web thickness and depth */
+    double t_st, b_st, f_y_st, E_st;    /* stiffener plate */
+    double I_st;                        /* second moment of the stiffeners with the web */
+};
+
+static void _Stiffener_Work_Init(StiffenerWork* sw)
 {
-    const SteelPlate* st = &rec->stiffeners;
-    const double t_st = st->t, b_st = st->b;
-    const double f_y_st = st->material.f_y, E_st = st->material.E;
-    const double indent = Get_Paragraph_Indent();
+    *sw = StiffenerWork();
+}
+
+/* Minimum second moment, EN 1993-1-5 9.3.3; clears *effective when the
+   stiffeners fall short. */
+static void _Minimum_Inertia(StiffenerWork* sw, int* effective)
+{
+    const ColumnWebCompressionRecord* rec = sw->rec;
+    PrintStream* s = sw->s;
+    const int detail = sw->detail;
+    const double indent = sw->indent, t_w = sw->t_w, h_wc = sw->h_wc, t_st = sw->t_st, b_st = sw->b_st;
     const char* d = MULTIPLY_SIGN;
-    const int std_or_more = detail >= DETAIL_STANDARD;
-
-    if (s) {
-        if (std_or_more && indent >= 0.3)
-            Set_Paragraph_Indent(indent - 0.3);
-        Print_List_Text(s, "%s%sVerstärkung des Stegs durch zwischenliegende Quersteifen:\n", LINE_LEAD,
-                        detail >= DETAIL_FULL ? "╬H" : "");
-        Set_Paragraph_Indent(indent);
-    }
-    int effective = !Classify_Stiffeners(b_st, t_st, &st->material, 0.0, 0.0, s, detail);
-
-    /* minimum second moment, EN 1993-1-5 9.3.3 */
     const double a = rec->d_st;
     const double a_h = a >= 0.001 ? a / h_wc : std::sqrt(2.0);
     const int short_panel = a_h < std::sqrt(2.0) - 0.001;
     const double I_min = short_panel ? 1.5 * std::pow(h_wc * t_w, 3.0) / (a * a) : 0.75 * h_wc * t_w * t_w * t_w;
     const double I_st = std::pow(2.0 * b_st + t_w, 3.0) * t_st / 12.0;
     const int I_ok = !(I_st < I_min - 0.001);
-    if (effective) {
+    if (*effective) {
         if (s) {
             _Heading(s, detail, "Mindestanforderung an das Trägheitsmoment der Steifen", ":\n");
             if (detail >= DETAIL_FULL) {
@@ -803,11 +805,19 @@ static double _Full_Depth_Stiffeners(const ColumnWebCompressionRecord* rec, doub
             Set_Paragraph_Indent(indent);
         }
         if (!I_ok)
-            effective = 0;
+            *effective = 0;
     }
+    sw->I_st = I_st;
+}
 
-    /* torsional buckling, EN 1993-1-5 (9.3) */
-    if (effective) {
+/* Torsional buckling, EN 1993-1-5 (9.3); clears *effective when it governs. */
+static void _Torsional_Buckling(const StiffenerWork* sw, int* effective)
+{
+    PrintStream* s = sw->s;
+    const int detail = sw->detail;
+    const double indent = sw->indent, t_st = sw->t_st, b_st = sw->b_st, f_y_st = sw->f_y_st, E_st = sw->E_st;
+    const char* d = MULTIPLY_SIGN;
+    if (*effective) {
         const double I_T = b_st * t_st * t_st * t_st / 3.0;
         const double I_p = (b_st * t_st * t_st * t_st + t_st * b_st * b_st * b_st) / 12.0;
         const double ratio = I_T / I_p, limit = 5.3 * f_y_st / E_st;
@@ -831,16 +841,19 @@ static double _Full_Depth_Stiffeners(const ColumnWebCompressionRecord* rec, doub
             Set_Paragraph_Indent(indent);
         }
         if (!ok)
-            effective = 0;
+            *effective = 0;
     }
+}
 
-    if (!effective) {
-        if (s)
-            Print_List_Text(s, "%s" " " G_ARROW " Quersteifen nicht wirksam !" "\n", LINE_LEAD);
-        return F_un;
-    }
-
-    /* the stiffened web as a column, buckling curve c */
+/* The stiffened web as a column, buckling curve c. */
+static double _Stiffened_Column(const StiffenerWork* sw)
+{
+    const ColumnWebCompressionRecord* rec = sw->rec;
+    const SteelPlate* st = &rec->stiffeners;
+    PrintStream* s = sw->s;
+    const int detail = sw->detail;
+    const double indent = sw->indent, t_w = sw->t_w, h_wc = sw->h_wc, t_st = sw->t_st, b_st = sw->b_st, f_y_st = sw->f_y_st, E_st = sw->E_st, I_st = sw->I_st;
+    const char* d = MULTIPLY_SIGN;
     const double A_st = (2.0 * b_st + t_w) * t_st;
     const double i = std::sqrt(I_st / A_st);
     const double L_cr = h_wc;
@@ -916,15 +929,17 @@ static double _Full_Depth_Stiffeners(const ColumnWebCompressionRecord* rec, doub
             Set_Paragraph_Indent(indent);
         }
     }
+    return F;
+}
 
-    if (rec->welds && rec->a_st > 0.1 && rec->gamma_M2 > 0.001) {
-        const double F_w = _Stiffener_Welds(rec, F, s, detail);
-        if (F_w >= 0.0 && F > F_w)
-            F = F_w;
-    }
-
-    const double stiffened = F;
-    F = std::fmax(stiffened, F_un);
+/* The larger of stiffened and unstiffened web. */
+static double _Maximum_Resistance(const StiffenerWork* sw, double stiffened, double F_un)
+{
+    const ColumnWebCompressionRecord* rec = sw->rec;
+    PrintStream* s = sw->s;
+    const int detail = sw->detail;
+    const double indent = sw->indent;
+    double F = std::fmax(stiffened, F_un);
     if (s) {
         _Heading(s, detail, "Maximale Tragfähigkeit", ":\n");
         Set_Paragraph_Indent(indent + 0.3);
@@ -946,6 +961,56 @@ static double _Full_Depth_Stiffeners(const ColumnWebCompressionRecord* rec, doub
         Set_Paragraph_Indent(indent);
     }
     return F;
+}
+
+/* Full-depth stiffeners as a cruciform column with the adjoining web,
+   EN 1993-1-5 9.1, 9.3.3 and 9.4 (buckling curve c), limited by their
+   welds to the column flange; the larger of stiffened and unstiffened web. */
+static double _Full_Depth_Stiffeners(const ColumnWebCompressionRecord* rec, double t_w, double F_un, double h_wc,
+                                     PrintStream* s, int detail)
+{
+    StiffenerWork sw;
+    _Stiffener_Work_Init(&sw);
+    sw.rec = rec;
+    sw.s = s;
+    sw.detail = detail;
+    sw.t_w = t_w;
+    sw.h_wc = h_wc;
+    const SteelPlate* st = &rec->stiffeners;
+    sw.t_st = st->t;
+    sw.b_st = st->b;
+    sw.f_y_st = st->material.f_y;
+    sw.E_st = st->material.E;
+    const double indent = Get_Paragraph_Indent();
+    sw.indent = indent;
+    const int std_or_more = detail >= DETAIL_STANDARD;
+
+    if (s) {
+        if (std_or_more && indent >= 0.3)
+            Set_Paragraph_Indent(indent - 0.3);
+        Print_List_Text(s, "%s%sVerstärkung des Stegs durch zwischenliegende Quersteifen:\n", LINE_LEAD,
+                        detail >= DETAIL_FULL ? "╬H" : "");
+        Set_Paragraph_Indent(indent);
+    }
+    int effective = !Classify_Stiffeners(sw.b_st, sw.t_st, &st->material, 0.0, 0.0, s, detail);
+    _Minimum_Inertia(&sw, &effective);
+    _Torsional_Buckling(&sw, &effective);
+
+    if (!effective) {
+        if (s)
+            Print_List_Text(s, "%s" " " G_ARROW " Quersteifen nicht wirksam !" "\n", LINE_LEAD);
+        return F_un;
+    }
+
+    double F = _Stiffened_Column(&sw);
+
+    if (rec->welds && rec->a_st > 0.1 && rec->gamma_M2 > 0.001) {
+        const double F_w = _Stiffener_Welds(rec, F, s, detail);
+        if (F_w >= 0.0 && F > F_w)
+            F = F_w;
+    }
+
+    return _Maximum_Resistance(&sw, F, F_un);
 }
 
 int Column_Web_Compression_Compute(ColumnWebCompressionRecord* rec, PrintStream* s, int detail)

@@ -358,11 +358,11 @@ static double _Web_Plate_Welds(ColumnWebPanelRecord* rec, PrintStream* s, int de
             Print_List_Text(s, "%.2lf kN", F_w * 0.001);
             Print_List_Text(s, "\n");
         } else {
-            Print_List_Text(s, fillet ? "f╬\\vw,d╬r%sa%sl╬\\eff╬r = " : "f╬\\sw,d╬r%sa%sl╬\\eff╬r = ",
+            Print_List_Text(s, fillet ? "f╬\\vw,d╬r%sa%sl╬\\" "eff╬r = " : "f╬\\sw,d╬r%sa%sl╬\\" "eff╬r = ",
                             MULTIPLY_SIGN, MULTIPLY_SIGN);
             Print_List_Text(s, "%.2lf kN", F_w * 0.001);
             if (detail >= 2)
-                Print_List_Text(s, ",  a = %.1lf mm,  l╬\\eff╬r = %.1lf mm", rec->a_s, L);
+                Print_List_Text(s, ",  a = %.1lf mm,  l╬\\" "eff╬r = %.1lf mm", rec->a_s, L);
             Print_List_Text(s, "\n");
             Print_List_Text(s, "%s", LINE_LEAD);
             Print_List_Text(s, "anteilige Schubtragfähigkeit V╬\\wp,Rd╬r'");
@@ -389,23 +389,38 @@ static double _Web_Plate_Welds(ColumnWebPanelRecord* rec, PrintStream* s, int de
     return V;
 }
 
-int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int detail)
-{
-    if (!rec)
-        return 1;
-    rec->V_wp_Rd = 0;
-    const int e2025 = ACTIVE_EDITION == EDITION_2025;
-    const double indent = s ? Get_Paragraph_Indent() : 0;
-    const double f_y = rec->column_material.f_y;
-    const double eps = Compute_Epsilon(f_y, 0.0, nullptr);
-    const double gamma_M0 = rec->gamma_M0;
-    const SteelPlate* plate = &rec->web_plate;
-    const double t_s = plate->t, b_s = plate->b;
-    const int n = rec->n_web_plates;
-    const int contact = b_s < rec->d_c + 0.001;
-    const double h_wc = rec->d_c + 2.0 * rec->r_c;
+/* State that passes between the steps of Column_Web_Panel_Compute. */
+struct PanelWork {
+    ColumnWebPanelRecord* rec;
+    PrintStream* s;
+    int detail, e2025;
+    double indent, f_y, eps, gamma_M0;
+    double t_s, b_s;                    /* web plate */
+    int n;                              /* web plates given */
+    int contact;                        /* the plate reaches the root radii */
+    double h_wc;
+    int n_eff;                          /* web plates counted */
+    double delta_t, t_w;
+};
 
-    /* Web plates: EN 1993-1-8 6.2.6.1 (6)-(8). */
+static void _Panel_Work_Init(PanelWork* pw)
+{
+    *pw = PanelWork();
+}
+
+/* Plastic moments of the column flange, the stiffeners and the beam flange. */
+struct PanelMoments {
+    double W_fc, M_fc, W_st, M_st, W_fb, M_fb;
+};
+
+/* Web plates: EN 1993-1-8 6.2.6.1 (6)-(8). */
+static void _Web_Thickness(PanelWork* pw)
+{
+    ColumnWebPanelRecord* rec = pw->rec;
+    PrintStream* s = pw->s;
+    const int detail = pw->detail, e2025 = pw->e2025, n = pw->n, contact = pw->contact;
+    const double t_s = pw->t_s;
+
     int n_eff = 0;
     double delta_t = 0;
     if (n > 0) {
@@ -436,9 +451,20 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
             Print_List_Text(s, ",  t╬\\wc╬r' = %.1lf mm", rec->t_wc);
         Print_List_Text(s, "\n");
     }
+    pw->n_eff = n_eff;
+    pw->delta_t = delta_t;
+    pw->t_w = t_w;
+}
 
-    /* Slenderness: 6.2.6.1 (1), d_c/t_w <= 69 eps (2010), h_wc/t_w <= 72 eps/eta
-       with eta = 1.2 (2025). */
+/* Slenderness: 6.2.6.1 (1), d_c/t_w <= 69 eps (2010), h_wc/t_w <= 72 eps/eta
+   with eta = 1.2 (2025). Non-0 when the web is too slender. */
+static int _Slenderness(const PanelWork* pw)
+{
+    ColumnWebPanelRecord* rec = pw->rec;
+    PrintStream* s = pw->s;
+    const int detail = pw->detail, e2025 = pw->e2025;
+    const double indent = pw->indent, eps = pw->eps, h_wc = pw->h_wc, t_w = pw->t_w;
+
     const double lambda = e2025 ? h_wc / t_w : rec->d_c / t_w;
     const double limit = e2025 ? 72.0 * eps / 1.2 : 69.0 * eps;
     const int slender = lambda > limit + 0.001;
@@ -449,7 +475,7 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
             if (detail >= 2)
                 Print_List_Text(s, ",  " G_EPS " = %.2lf,  " G_ETA " = %.1lf", eps, 1.2);
         } else {
-            Print_List_Text(s, "%sSchlankheit des Stützenstegs d╬\\c╬r/t╬\\wc╬r = %.2lf  %s  69%s" G_EPS " = %.2lf",
+            Print_List_Text(s, "%sSchlankheit des Stützenstegs d╬\\" "c╬r/t╬\\wc╬r = %.2lf  %s  69%s" G_EPS " = %.2lf",
                             LINE_LEAD, lambda, Relation_Sign_LE((float)lambda, (float)limit), MULTIPLY_SIGN, limit);
             if (detail >= 2)
                 Print_List_Text(s, ",  " G_EPS " = %.2lf", eps);
@@ -461,10 +487,19 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
     }
     if (s && detail >= 2)
         Set_Paragraph_Indent(indent);
-    if (slender)
-        return 2;
+    return slender;
+}
 
-    /* Shear area with the web plates. */
+/* Shear area with the web plates and the plastic shear resistance,
+   6.2.6.1 (2); A is the shear area. */
+static double _Plastic_Shear(const PanelWork* pw, double* area)
+{
+    ColumnWebPanelRecord* rec = pw->rec;
+    PrintStream* s = pw->s;
+    const int detail = pw->detail, e2025 = pw->e2025, n_eff = pw->n_eff;
+    const double indent = pw->indent, f_y = pw->f_y, gamma_M0 = pw->gamma_M0, t_s = pw->t_s, b_s = pw->b_s;
+    const double delta_t = pw->delta_t;
+
     if (s && detail >= 2) {
         Print_List_Text(s, "%s╬H%sfläche\n", LINE_LEAD, e2025 ? "Steg" : "Schub");
         _Indent(s, 0.3);
@@ -490,129 +525,196 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
             Print_List_Text(s, "\n");
         }
     }
+    *area = A;
+    return V;
+}
+
+static void _Plastic_Moments(const PanelWork* pw, PanelMoments* pm)
+{
+    const ColumnWebPanelRecord* rec = pw->rec;
+    const double f_y = pw->f_y, gamma_M0 = pw->gamma_M0;
+
+    pm->W_fc = Compute_W_Pl_Rect(rec->b_fc, rec->t_fc);
+    pm->M_fc = pm->W_fc * f_y / gamma_M0;
+    const SteelPlate* st = &rec->stiffener_plate;
+    pm->W_st = Compute_W_Pl_Rect(2.0 * st->b + rec->t_wc, st->t);
+    pm->M_st = pm->W_st * st->material.f_y / gamma_M0;
+    pm->W_fb = Compute_W_Pl_Rect(rec->b_fb, rec->t_fb);
+    pm->M_fb = pm->W_fb * rec->f_yb / gamma_M0;
+}
+
+/* 6.2.6.1 (4): the frame of the column flanges and the stiffeners (2010). */
+static double _Stiffener_Frame_2010(const PanelWork* pw, const PanelMoments* pm, double V)
+{
+    ColumnWebPanelRecord* rec = pw->rec;
+    PrintStream* s = pw->s;
+    const int detail = pw->detail;
+    const double W_fc = pm->W_fc, M_fc = pm->M_fc, W_st = pm->W_st, M_st = pm->M_st;
+
+    double V_add = 4.0 * M_fc / rec->d_st;
+    const double V_limit = 2.0 * (M_fc + M_st) / rec->d_st;
+    if (s && detail >= 1) {
+        Print_List_Text(s, "%sAnordnung von zwischenliegenden Stegsteifen:\n", LINE_LEAD);
+        if (detail >= 2) {
+            _Indent(s, 0.3);
+            _Print_Column_Flange_Moment(s, W_fc, M_fc);
+            _Print_Stiffener_Moment(s, W_st, M_st);
+        }
+        Print_List_Text(s, "%szusätzliche Tragfähigkeit %s╬\\wp,add,Rd╬r = 4%sM╬\\pl,fc,Rd╬r/d╬\\st╬r = %.2lf kN",
+                        LINE_LEAD, "V", MULTIPLY_SIGN, V_add * 0.001);
+        if (V_add < V_limit + 10.0)
+            Print_List_Text(s, "  " G_LE "  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.2lf kN  %s",
+                            MULTIPLY_SIGN, V_limit * 0.001, Condition_Ok_Markup());
+        Print_List_Text(s, "\n");
+        if (V_add > V_limit + 10.0) {
+            Print_List_Text(s, "%s  %s╬\\wp,add,Rd╬r  >  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.2lf kN  " G_ARROW "  %s╬\\wp,add,Rd╬r = %.2lf kN",
+                            LINE_LEAD, "V", MULTIPLY_SIGN, V_limit * 0.001, "V", V_limit * 0.001);
+            if (detail >= 2)
+                Print_List_Text(s, ",  d╬\\st╬r = %.1lf mm", rec->d_st);
+            Print_List_Text(s, "\n");
+        }
+        if (detail >= 2)
+            _Indent(s, -0.3);
+    }
+    if (V_add > V_limit - 0.001)
+        V_add = V_limit;
+    V += V_add;
+    if (s)
+        Print_List_Text(s, "%splastische Schubtragfähigkeit mit Quersteifen V╬\\wp,Rd╬r = %.2lf kN\n", LINE_LEAD,
+                        V * 0.001);
+    return V;
+}
+
+/* The column flanges always contribute in the 2025 edition. */
+static double _Flange_Contribution_2025(const PanelWork* pw, const PanelMoments* pm, double V)
+{
+    ColumnWebPanelRecord* rec = pw->rec;
+    PrintStream* s = pw->s;
+    const int detail = pw->detail;
+    const double W_fc = pm->W_fc, M_fc = pm->M_fc;
+
+    const double z_wp = rec->bolted ? rec->h_r : rec->h_b - rec->t_fb;
+    const double V_add = 4.0 * M_fc / z_wp;
+    if (s && detail >= 1) {
+        Print_List_Text(s, "%sBeitrag des Stützenflanschs:\n", LINE_LEAD);
+        if (detail >= 2) {
+            _Indent(s, 0.3);
+            _Print_Column_Flange_Moment(s, W_fc, M_fc);
+        }
+        Print_List_Text(s, "%szusätzliche Tragfähigkeit %s╬\\wp,add,Rd╬r = 4%sM╬\\pl,fc,Rd╬r/z╬\\wp╬r = %.1lf kN",
+                        LINE_LEAD, "V", MULTIPLY_SIGN, V_add * 0.001);
+        Print_List_Text(s, ",  z╬\\wp╬r");
+        Print_List_Text(s, rec->bolted ? " = h╬\\r╬r" : " = h╬\\" "b╬r-t╬\\" "fb╬r");
+        Print_List_Text(s, " = %.1lf mm", z_wp);
+        Print_List_Text(s, "\n");
+        if (detail >= 2)
+            _Indent(s, -0.3);
+    }
+    V += V_add;
+    if (s)
+        Print_List_Text(s, "%splastische Schubtragfähigkeit zzgl. Beitrag des Stützenflanschs V╬\\wp,Rd╬r = %.1lf kN\n",
+                        LINE_LEAD, V * 0.001);
+    return V;
+}
+
+/* The frame of column flanges and stiffeners holds the four plastic
+   hinges of the column flanges already: it takes the place of the
+   flange contribution 4·M_pl,fc,Rd/z_wp, never adds to it. With
+   z_wp = d_st (welded) or h_r (bolted) it is never the smaller. */
+static double _Stiffener_Frame_2025(const PanelWork* pw, const PanelMoments* pm, double V)
+{
+    ColumnWebPanelRecord* rec = pw->rec;
+    PrintStream* s = pw->s;
+    const int detail = pw->detail;
+    const double W_fc = pm->W_fc, M_fc = pm->M_fc, W_st = pm->W_st, M_st = pm->M_st, W_fb = pm->W_fb;
+    const double M_fb = pm->M_fb;
+
+    double V_st;
+    double k = 0;
+    const char* lever = rec->bolted ? "h╬\\r╬r" : "d╬\\st╬r";
+    if (!rec->bolted) {
+        k = rec->two_sided ? 4.0 : 2.0;
+        V_st = (4.0 * M_fc + std::fmin(k * M_fb, 4.0 * M_st)) / rec->d_st;
+    } else {
+        k = rec->d_st <= rec->h_r + 0.001 ? 4.0 : 2.0;
+        V_st = (4.0 * M_fc + k * M_st) / rec->h_r;
+    }
+    if (s && detail >= 1) {
+        Print_List_Text(s, "%sAnordnung von zwischenliegenden Stegsteifen:\n", LINE_LEAD);
+        if (detail >= 2) {
+            _Indent(s, 0.3);
+            _Print_Column_Flange_Moment(s, W_fc, M_fc);
+            if (!rec->bolted)
+                _Print_Beam_Flange_Moment(s, W_fb, M_fb);
+            _Print_Stiffener_Moment(s, W_st, M_st);
+        }
+        Print_List_Text(s, "%szusätzliche Tragfähigkeit %s╬\\wp,add,Rd╬r", LINE_LEAD, "V");
+        Print_List_Text(s, " = 4%sM╬\\pl,fc,Rd╬r/%s", MULTIPLY_SIGN, lever);
+        if (!rec->bolted)
+            Print_List_Text(s, "+min(%.0lf%sM╬\\pl,fb,Rd╬r,4%sM╬\\pl,st,Rd╬r)/%s", k, MULTIPLY_SIGN,
+                            MULTIPLY_SIGN, lever);
+        else
+            Print_List_Text(s, "+%.0lf%sM╬\\pl,st,Rd╬r/%s", k, MULTIPLY_SIGN, lever);
+        Print_List_Text(s, " = %.2lf kN", V_st * 0.001);
+        if (detail >= 2)
+            Print_List_Text(s, ",  %s = %.1lf mm", lever, rec->bolted ? rec->h_r : rec->d_st);
+        Print_List_Text(s, "\n");
+        Print_List_Text(s, "%sBeitrag des Stützenflanschs 4%sM╬\\pl,fc,Rd╬r/%s in V╬\\wp,add,Rd╬r enthalten, "
+                           "nicht zusätzlich angesetzt\n",
+                        LINE_LEAD, MULTIPLY_SIGN, lever);
+        if (detail >= 2)
+            _Indent(s, -0.3);
+    }
+    V += V_st;
+    if (s)
+        Print_List_Text(s, "%splastische Schubtragfähigkeit mit Quersteifen V╬\\wp,Rd╬r = %.2lf kN\n",
+                        LINE_LEAD, V * 0.001);
+    return V;
+}
+
+int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int detail)
+{
+    if (!rec)
+        return 1;
+    PanelWork pw;
+    _Panel_Work_Init(&pw);
+    pw.rec = rec;
+    pw.s = s;
+    pw.detail = detail;
+    rec->V_wp_Rd = 0;
+    pw.e2025 = ACTIVE_EDITION == EDITION_2025;
+    pw.indent = s ? Get_Paragraph_Indent() : 0;
+    pw.f_y = rec->column_material.f_y;
+    pw.eps = Compute_Epsilon(pw.f_y, 0.0, nullptr);
+    pw.gamma_M0 = rec->gamma_M0;
+    const SteelPlate* plate = &rec->web_plate;
+    pw.t_s = plate->t;
+    pw.b_s = plate->b;
+    pw.n = rec->n_web_plates;
+    pw.contact = pw.b_s < rec->d_c + 0.001;
+    pw.h_wc = rec->d_c + 2.0 * rec->r_c;
+
+    _Web_Thickness(&pw);
+    if (_Slenderness(&pw))
+        return 2;
+    double A = 0;
+    double V = _Plastic_Shear(&pw, &A);
 
     /* Welds of the web plates limit the plates' share. */
-    if (n_eff > 0 && rec->plate_welds_counted && rec->a_s > 0.1)
-        V = _Web_Plate_Welds(rec, s, detail, contact, A, V);
+    if (pw.n_eff > 0 && rec->plate_welds_counted && rec->a_s > 0.1)
+        V = _Web_Plate_Welds(rec, s, detail, pw.contact, A, V);
 
-    /* Plastic moments of the flanges and stiffeners. */
-    const double W_fc = Compute_W_Pl_Rect(rec->b_fc, rec->t_fc);
-    const double M_fc = W_fc * f_y / gamma_M0;
-    const SteelPlate* st = &rec->stiffener_plate;
-    const double W_st = Compute_W_Pl_Rect(2.0 * st->b + rec->t_wc, st->t);
-    const double M_st = W_st * st->material.f_y / gamma_M0;
-    const double W_fb = Compute_W_Pl_Rect(rec->b_fb, rec->t_fb);
-    const double M_fb = W_fb * rec->f_yb / gamma_M0;
-
-    if (!e2025 && rec->stiffeners) {
-        /* 6.2.6.1 (4): the frame of the column flanges and the stiffeners. */
-        double V_add = 4.0 * M_fc / rec->d_st;
-        const double V_limit = 2.0 * (M_fc + M_st) / rec->d_st;
-        if (s && detail >= 1) {
-            Print_List_Text(s, "%sAnordnung von zwischenliegenden Stegsteifen:\n", LINE_LEAD);
-            if (detail >= 2) {
-                _Indent(s, 0.3);
-                _Print_Column_Flange_Moment(s, W_fc, M_fc);
-                _Print_Stiffener_Moment(s, W_st, M_st);
-            }
-            Print_List_Text(s, "%szusätzliche Tragfähigkeit %s╬\\wp,add,Rd╬r = 4%sM╬\\pl,fc,Rd╬r/d╬\\st╬r = %.2lf kN",
-                            LINE_LEAD, "V", MULTIPLY_SIGN, V_add * 0.001);
-            if (V_add < V_limit + 10.0)
-                Print_List_Text(s, "  " G_LE "  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.2lf kN  %s",
-                                MULTIPLY_SIGN, V_limit * 0.001, Condition_Ok_Markup());
-            Print_List_Text(s, "\n");
-            if (V_add > V_limit + 10.0) {
-                Print_List_Text(s, "%s  %s╬\\wp,add,Rd╬r  >  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.2lf kN  " G_ARROW "  %s╬\\wp,add,Rd╬r = %.2lf kN",
-                                LINE_LEAD, "V", MULTIPLY_SIGN, V_limit * 0.001, "V", V_limit * 0.001);
-                if (detail >= 2)
-                    Print_List_Text(s, ",  d╬\\st╬r = %.1lf mm", rec->d_st);
-                Print_List_Text(s, "\n");
-            }
-            if (detail >= 2)
-                _Indent(s, -0.3);
-        }
-        if (V_add > V_limit - 0.001)
-            V_add = V_limit;
-        V += V_add;
-        if (s)
-            Print_List_Text(s, "%splastische Schubtragfähigkeit mit Quersteifen V╬\\wp,Rd╬r = %.2lf kN\n", LINE_LEAD,
-                            V * 0.001);
-    }
-
-    if (e2025 && !rec->stiffeners) {
-        /* The column flanges always contribute in the 2025 edition. */
-        const double z_wp = rec->bolted ? rec->h_r : rec->h_b - rec->t_fb;
-        const double V_add = 4.0 * M_fc / z_wp;
-        if (s && detail >= 1) {
-            Print_List_Text(s, "%sBeitrag des Stützenflanschs:\n", LINE_LEAD);
-            if (detail >= 2) {
-                _Indent(s, 0.3);
-                _Print_Column_Flange_Moment(s, W_fc, M_fc);
-            }
-            Print_List_Text(s, "%szusätzliche Tragfähigkeit %s╬\\wp,add,Rd╬r = 4%sM╬\\pl,fc,Rd╬r/z╬\\wp╬r = %.1lf kN",
-                            LINE_LEAD, "V", MULTIPLY_SIGN, V_add * 0.001);
-            Print_List_Text(s, ",  z╬\\wp╬r");
-            Print_List_Text(s, rec->bolted ? " = h╬\\r╬r" : " = h╬\\b╬r-t╬\\fb╬r");
-            Print_List_Text(s, " = %.1lf mm", z_wp);
-            Print_List_Text(s, "\n");
-            if (detail >= 2)
-                _Indent(s, -0.3);
-        }
-        V += V_add;
-        if (s)
-            Print_List_Text(s, "%splastische Schubtragfähigkeit zzgl. Beitrag des Stützenflanschs V╬\\wp,Rd╬r = %.1lf kN\n",
-                            LINE_LEAD, V * 0.001);
-    }
-
-    if (e2025 && rec->stiffeners) {
-        /* The frame of column flanges and stiffeners holds the four plastic
-           hinges of the column flanges already: it takes the place of the
-           flange contribution 4·M_pl,fc,Rd/z_wp, never adds to it. With
-           z_wp = d_st (welded) or h_r (bolted) it is never the smaller. */
-        double V_st;
-        double k = 0;
-        const char* lever = rec->bolted ? "h╬\\r╬r" : "d╬\\st╬r";
-        if (!rec->bolted) {
-            k = rec->two_sided ? 4.0 : 2.0;
-            V_st = (4.0 * M_fc + std::fmin(k * M_fb, 4.0 * M_st)) / rec->d_st;
-        } else {
-            k = rec->d_st <= rec->h_r + 0.001 ? 4.0 : 2.0;
-            V_st = (4.0 * M_fc + k * M_st) / rec->h_r;
-        }
-        if (s && detail >= 1) {
-            Print_List_Text(s, "%sAnordnung von zwischenliegenden Stegsteifen:\n", LINE_LEAD);
-            if (detail >= 2) {
-                _Indent(s, 0.3);
-                _Print_Column_Flange_Moment(s, W_fc, M_fc);
-                if (!rec->bolted)
-                    _Print_Beam_Flange_Moment(s, W_fb, M_fb);
-                _Print_Stiffener_Moment(s, W_st, M_st);
-            }
-            Print_List_Text(s, "%szusätzliche Tragfähigkeit %s╬\\wp,add,Rd╬r", LINE_LEAD, "V");
-            Print_List_Text(s, " = 4%sM╬\\pl,fc,Rd╬r/%s", MULTIPLY_SIGN, lever);
-            if (!rec->bolted)
-                Print_List_Text(s, "+min(%.0lf%sM╬\\pl,fb,Rd╬r,4%sM╬\\pl,st,Rd╬r)/%s", k, MULTIPLY_SIGN,
-                                MULTIPLY_SIGN, lever);
-            else
-                Print_List_Text(s, "+%.0lf%sM╬\\pl,st,Rd╬r/%s", k, MULTIPLY_SIGN, lever);
-            Print_List_Text(s, " = %.2lf kN", V_st * 0.001);
-            if (detail >= 2)
-                Print_List_Text(s, ",  %s = %.1lf mm", lever, rec->bolted ? rec->h_r : rec->d_st);
-            Print_List_Text(s, "\n");
-            Print_List_Text(s, "%sBeitrag des Stützenflanschs 4%sM╬\\pl,fc,Rd╬r/%s in V╬\\wp,add,Rd╬r enthalten, "
-                               "nicht zusätzlich angesetzt\n",
-                            LINE_LEAD, MULTIPLY_SIGN, lever);
-            if (detail >= 2)
-                _Indent(s, -0.3);
-        }
-        V += V_st;
-        if (s)
-            Print_List_Text(s, "%splastische Schubtragfähigkeit mit Quersteifen V╬\\wp,Rd╬r = %.2lf kN\n",
-                            LINE_LEAD, V * 0.001);
-    }
+    PanelMoments pm;
+    _Plastic_Moments(&pw, &pm);
+    if (!pw.e2025 && rec->stiffeners)
+        V = _Stiffener_Frame_2010(&pw, &pm, V);
+    if (pw.e2025 && !rec->stiffeners)
+        V = _Flange_Contribution_2025(&pw, &pm, V);
+    if (pw.e2025 && rec->stiffeners)
+        V = _Stiffener_Frame_2025(&pw, &pm, V);
 
     if (s && detail >= 2)
-        Set_Paragraph_Indent(indent);
+        Set_Paragraph_Indent(pw.indent);
     rec->V_wp_Rd = V;
     return Print_Resistance_End(s, V);
 }
@@ -759,13 +861,13 @@ int Column_Web_Panel_Print_Input(ColumnWebPanelRecord* rec, PrintStream* s, int 
         Profile_Print(&rec->column_profile, s, 1, info, 3);
     } else {
         Print_List_Text(s, "%s", LINE_LEAD);
-        Print_List_Text(s, "Profilhöhe h╬\\c╬r = %.1lf mm, ", rec->h_c);
-        Print_List_Text(s, "Steghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm, ", rec->d_c);
+        Print_List_Text(s, "Profilhöhe h╬\\" "c╬r = %.1lf mm, ", rec->h_c);
+        Print_List_Text(s, "Steghöhe zwischen den Ausrundungen d╬\\" "c╬r = %.1lf mm, ", rec->d_c);
         Print_List_Text(s, "Stegdicke t╬\\wc╬r = %.1lf mm", rec->t_wc);
         r = Print_List_Text(s, "\n");
         if (rec->n_web_plates > 0 || graphic) {
-            Print_List_Text(s, "%sFlanschdicke t╬\\fc╬r = %.1lf mm", LINE_LEAD, rec->t_fc);
-            r = Print_List_Text(s, ", Flanschbreite b╬\\fc╬r = %.1lf mm\n", rec->b_fc);
+            Print_List_Text(s, "%sFlanschdicke t╬\\" "fc╬r = %.1lf mm", LINE_LEAD, rec->t_fc);
+            r = Print_List_Text(s, ", Flanschbreite b╬\\" "fc╬r = %.1lf mm\n", rec->b_fc);
         }
         Print_Steel_Material(&rec->column_material, s, 2, info, "");
         Print_List_Text(s, "%s%sfläche ", LINE_LEAD, e2025 ? "Steg" : "Schub");
@@ -824,9 +926,9 @@ int Column_Web_Panel_Print_Input(ColumnWebPanelRecord* rec, PrintStream* s, int 
                 Profile_Print(&rec->beam_profile, s, 1, info, 1);
             } else {
                 Print_List_Text(s, "%s", LINE_LEAD);
-                Print_List_Text(s, "Profilhöhe h╬\\b╬r = %.1lf mm, ", rec->h_b);
-                Print_List_Text(s, "Flanschdicke t╬\\fb╬r = %.1lf mm, ", rec->t_fb);
-                Print_List_Text(s, "Flanschbreite b╬\\fb╬r = %.1lf mm, ", rec->b_fb);
+                Print_List_Text(s, "Profilhöhe h╬\\" "b╬r = %.1lf mm, ", rec->h_b);
+                Print_List_Text(s, "Flanschdicke t╬\\" "fb╬r = %.1lf mm, ", rec->t_fb);
+                Print_List_Text(s, "Flanschbreite b╬\\" "fb╬r = %.1lf mm, ", rec->b_fb);
                 Print_List_Text(s, "char. Streckgrenze f╬\\yb╬r = %.1lf N/mm²", rec->f_yb);
                 r = Print_List_Text(s, "\n");
             }

@@ -527,228 +527,266 @@ static void _Close_Line(EndPlateWork* w, int row, int differing, double p, doubl
                         LINE_LEAD, p, p_max, ARROW);
 }
 
-static void _Groups(EndPlateWork* w)
+/* State of the group loop that passes between the steps of _Groups. */
+struct GroupWork {
+    int f;                              /* first row of the group */
+    int k;                              /* rows in the group */
+    int last;                           /* last row of the group */
+    int G;                              /* number of groups */
+    double p_min;
+    int best;                           /* governing group of the automatic search */
+    double best_per_row;
+    double cp, nc;                      /* sums of the circular and other patterns */
+    double m_last, e_last, e1_last;     /* of the group's last row */
+};
+
+static void _Group_Work_Init(GroupWork* gw)
+{
+    *gw = GroupWork();
+}
+
+static void _Group_Heading(EndPlateWork* w, const GroupWork* gw, int g)
 {
     EndPlateRecord* rec = w->rec;
     PrintStream* s = w->s;
     const int detail = w->detail;
-    if (rec->n_sr == 4 && rec->four_bolt_method != 2)
-        return;
-    int f = w->first;
-    if (w->n_g <= f + 1)
-        return;
-    int n_a = w->n_g - f;
-    if (rec->stiffener) {
-        n_a = 0;
-        while (f + n_a < w->n_g && w->x[f + n_a] <= w->s_2)
-            n_a++;
-    }
-    if (n_a < 2)
-        return;
-    const int last_available = f + n_a - 1;
-    double p_min = rec->p[f];
-    for (int k = f; k < last_available; k++)
-        p_min = std::fmin(p_min, rec->p[k]);
-    const int G = rec->auto_groups ? n_a - 1 : 1;
-    int k = rec->auto_groups ? 2 : n_a;
+    const int f = gw->f, k = gw->k, last = gw->last;
 
-    TStub t;
-    _Init_Stub(w, &t, TSTUB_END_PLATE, rec->t_wb);
-    int best = -1;
-    double best_per_row = 0;
-
-    for (int g = 0; g < G; g++, k++) {
-        const int last = f + k - 1;
-        if (last > last_available)
-            break;
-        if (w->printing) {
-            if (g == 0 || detail >= 2)
-                Add_Paragraph_Space(0.3);
-            if (rec->auto_groups)
-                Print_List_Text(s, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", LINE_LEAD, g + 1);
-            else
-                Print_List_Text(s, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", LINE_LEAD);
-            Print_List_Text(s, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d", LINE_LEAD, k);
-            if (detail == 1) {
-                Print_List_Text(s, " (");
-                int first_listed = 1;
-                for (int i = f; i <= last; i++) {
-                    if (rec->row_bolts[i] == 0)
-                        continue;
-                    Print_List_Text(s, "%sR%d", first_listed ? "" : "+", i + 1);
-                    first_listed = 0;
-                }
-                Print_List_Text(s, ")");
+        if (g == 0 || detail >= 2)
+            Add_Paragraph_Space(0.3);
+        if (rec->auto_groups)
+            Print_List_Text(s, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", LINE_LEAD, g + 1);
+        else
+            Print_List_Text(s, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", LINE_LEAD);
+        Print_List_Text(s, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = %d", LINE_LEAD, k);
+        if (detail == 1) {
+            Print_List_Text(s, " (");
+            int first_listed = 1;
+            for (int i = f; i <= last; i++) {
+                if (rec->row_bolts[i] == 0)
+                    continue;
+                Print_List_Text(s, "%sR%d", first_listed ? "" : "+", i + 1);
+                first_listed = 0;
             }
-            Print_List_Text(s, "\n");
+            Print_List_Text(s, ")");
         }
-        rec->leff_g[g] = 0;
-        rec->group_rows = 0;
-        rec->leff_group = 0;
-        rec->F_group = 0;
+        Print_List_Text(s, "\n");
+}
 
-        double cp = 0, nc = 0, m_last = 0, e_last = 0, e1_last = 0;
-        int closed = 0;
-        for (int i = f; i <= last && !closed; i++) {
-            if (rec->row_bolts[i] == 0)
-                continue;
-            const int full = s && detail >= 2;
-            if (full) {
-                _Row_Heading(w, i);
-                _Indent(0.3);
-            }
-            RowSetup r = _Row_Setup(w, &t, i, 0);
-            if (r.skipped) {
-                if (full)
-                    _Indent(-0.3);
-                continue;
-            }
-            _End_Row(w, &t, i, last);
-            if (full)
-                Print_List_Text(s, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", LINE_LEAD, t.e);
-            double m = Compute_TStub_M(TSTUB_END_PLATE, w->b_p, rec->t_wb, w->w_a, t.e + t.w2, 0, 0,
-                                       full ? s : nullptr, detail);
-            t.m = m;
+/* Rows of the group: spacing, effective lengths and their sums. Returns 1
+   when a spacing closes the group, -1 when the effective lengths fail (the
+   whole computation ends), else 0. */
+static int _Group_Rows(EndPlateWork* w, GroupWork* gw, TStub* tstub)
+{
+    EndPlateRecord* rec = w->rec;
+    PrintStream* s = w->s;
+    const int detail = w->detail;
+    const int last = gw->last;
+    const double p_min = gw->p_min;
+    int f = gw->f;
+    TStub& t = *tstub;
 
-            /* spacing of the row in the group, EN 1993-1-8 Table 6.6 */
-            double p;
-            if (i == f)
-                p = rec->p[i];
-            else if (i == last)
-                p = rec->p[i - 1];
-            else
-                p = (rec->p[i - 1] + rec->p[i]) / 2;
-            const double p_max = 1.5 * p_min;
-            if (i != f && i != last && std::fabs(rec->p[i - 1] - rec->p[i]) > p_min / 2 + 0.001) {
-                _Close_Line(w, i, 1, p, p_max);
-                closed = 1;
-            } else if (p > p_max + 0.001) {
-                _Close_Line(w, i, 0, p, p_max);
-                closed = 1;
-            }
-            if (closed) {
-                /* the following groups start after this row */
-                if (i < w->n_g - 2) {
-                    f = i + 1;
-                    k = 1;              /* the loop step raises it to 2 */
-                }
-                if (full)
-                    _Indent(-0.3);
-                break;
-            }
-            t.p = p;
-            if (full && p > 0.001)
-                Print_List_Text(s, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", LINE_LEAD, p);
-
-            t.b_st = std::fmin(rec->b_fb, w->b_p);
-            t.geometry_mode = 1;
-            t.a_st = rec->a_w;
-            int failed = Check_TStub_Geometry(&t, TSTUB_END_PLATE, w->d_p, s, 0);
-            if (!failed) {
-                Compute_TStub_Effective_Lengths(&t, TSTUB_END_PLATE, w->d_p, s, detail, 1);
-                failed = t.sum_leff_1 < 0.001 || t.sum_leff_2 < 0.001;
-            }
-            if (failed) {
-                if (full)
-                    _Indent(-0.3);
-                _Leff_Failure(w);
-                return;                 /* ends the whole computation */
-            }
-            cp += t.sum_leff_1;
-            nc += t.sum_leff_2;
-            m_last = m;
-            e_last = t.e;
-            e1_last = t.e1;
-            if (full)
-                _Indent(-0.3);
-        }
-        if (closed)
+    double cp = 0, nc = 0, m_last = 0, e_last = 0, e1_last = 0;
+    int closed = 0;
+    for (int i = f; i <= last && !closed; i++) {
+        if (rec->row_bolts[i] == 0)
             continue;
-
-        const double leff_1 = std::fmin(nc, cp), leff_2 = nc;
-        if (w->printing) {
-            if (detail == 1)
-                Print_List_Text(s, "%swirksame Länge des T-Stummelflanschs (Stirnblech):", LINE_LEAD);
-            else
-                Print_List_Text(s, "%s╬HWirksame Länge des T-Stummelflanschs (Stirnblech)", LINE_LEAD);
-            Print_List_Text(s, "\n");
+        const int full = s && detail >= 2;
+        if (full) {
+            _Row_Heading(w, i);
             _Indent(0.3);
-            Print_List_Text(s,
-                            "%sfür Modus 1:  %sl╬\\eff,1╬r = min(%sl╬\\eff,nc╬r, %sl╬\\eff,cp╬r) = %.1lf mm,  "
-                            "%sl╬\\eff,cp╬r = %.1lf mm\n",
-                            LINE_LEAD, SUM, SUM, SUM, leff_1, SUM, cp);
-            Print_List_Text(s, "%sfür Modus 2:  %sl╬\\eff,2╬r = %sl╬\\eff,nc╬r = %.1lf mm\n", LINE_LEAD, SUM, SUM,
-                            leff_2);
-            _Indent(-0.3);
         }
-        t.sum_leff_1 = leff_1;
-        t.sum_leff_2 = leff_2;
-        t.e_min = Compute_TStub_E_Min(TSTUB_END_PLATE, w->b_p, rec->b_fc, e_last, e1_last, s, 0);
-        t.m_res = m_last;
-        t.rows = k;
-        if (Compute_TStub_Tension_Resistance(&t, s, detail, 1)) {
-            _Resistance_Failure(w);
-            return;
-        }
-        w->result = 0;
-        const double F = t.F_T_Rd;
-        rec->F_group = F;
-        rec->group_rows = k;
-        rec->leff_group = t.l_eff;
-        rec->leff_g[g] = t.l_eff;
-        rec->F_g[g] = F;
-        rec->first_g[g] = f;
-        rec->last_g[g] = last;
-
-        if (!rec->auto_groups) {
-            if (s && t.l_eff > 0.001) {
-                if (detail == 0) {
-                    Print_List_Text(s, "%sTragfähigkeit und effektive Länge eines Stirnblechs mit Biegung (Schraubengruppe)\n",
-                                    LINE_LEAD);
-                    _Indent(0.3);
-                    Print_List_Text(s, "%sF╬\\t,ep,Rd╬r = %.2lf kN,", LINE_LEAD, F * 0.001);
-                    Print_List_Text(s, "  %sl╬\\eff╬r = %.1lf mm", SUM, t.l_eff);
-                } else {
-                    _Indent(0.3);
-                    Print_List_Text(s, "%seffektive Länge:", LINE_LEAD);
-                    Print_List_Text(s, "  %sl╬\\eff╬r = %.1lf mm", SUM, t.l_eff);
-                    Print_List_Text(s, ",  %d Reihen", k);
-                }
-                Print_List_Text(s, "\n");
+        RowSetup r = _Row_Setup(w, &t, i, 0);
+        if (r.skipped) {
+            if (full)
                 _Indent(-0.3);
-            }
-            if (Print_Resistance_End(s, F))
-                w->result = 1;
-        } else if (rec->all_groups == 0) {
-            const double per_row = F / k;
-            if (best < 0 || (per_row > 0.001 && per_row < best_per_row)) {
-                best = g;
-                best_per_row = per_row;
-            }
+            continue;
         }
-    }
+        _End_Row(w, &t, i, last);
+        if (full)
+            Print_List_Text(s, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", LINE_LEAD, t.e);
+        double m = Compute_TStub_M(TSTUB_END_PLATE, w->b_p, rec->t_wb, w->w_a, t.e + t.w2, 0, 0,
+                                   full ? s : nullptr, detail);
+        t.m = m;
 
-    if (!rec->auto_groups)
-        return;
-    if (rec->all_groups == 0) {
-        rec->F_group = best >= 0 ? rec->F_g[best] : 0;
-        rec->leff_group = best >= 0 ? rec->leff_g[best] : 0;
-        rec->group_rows = best >= 0 ? rec->last_g[best] - rec->first_g[best] + 1 : 0;
-        if (s) {
-            if (detail >= 2)
-                Add_Paragraph_Space(0.3);
-            Print_List_Text(s, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n",
-                            LINE_LEAD, detail >= 1 ? "╬H" : "", rec->leff_group > 0.001 ? " und effektive Länge" : "");
-            _Indent(0.3);
-            Print_List_Text(s, "%sF╬\\t,ep,Rd╬r = %.2lf kN", LINE_LEAD, rec->F_group * 0.001);
-            if (rec->leff_group > 0.001)
-                Print_List_Text(s, ",  %sl╬\\eff╬r = %.1lf mm", SUM, rec->leff_group);
-            Print_List_Text(s, ",  %d Reihen", rec->group_rows);
+        /* spacing of the row in the group, EN 1993-1-8 Table 6.6 */
+        double p;
+        if (i == f)
+            p = rec->p[i];
+        else if (i == last)
+            p = rec->p[i - 1];
+        else
+            p = (rec->p[i - 1] + rec->p[i]) / 2;
+        const double p_max = 1.5 * p_min;
+        if (i != f && i != last && std::fabs(rec->p[i - 1] - rec->p[i]) > p_min / 2 + 0.001) {
+            _Close_Line(w, i, 1, p, p_max);
+            closed = 1;
+        } else if (p > p_max + 0.001) {
+            _Close_Line(w, i, 0, p, p_max);
+            closed = 1;
+        }
+        if (closed) {
+            /* the following groups start after this row */
+            if (i < w->n_g - 2) {
+                gw->f = i + 1;
+                gw->k = 1;          /* the loop step raises it to 2 */
+            }
+            if (full)
+                _Indent(-0.3);
+            break;
+        }
+        t.p = p;
+        if (full && p > 0.001)
+            Print_List_Text(s, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", LINE_LEAD, p);
+
+        t.b_st = std::fmin(rec->b_fb, w->b_p);
+        t.geometry_mode = 1;
+        t.a_st = rec->a_w;
+        int failed = Check_TStub_Geometry(&t, TSTUB_END_PLATE, w->d_p, s, 0);
+        if (!failed) {
+            Compute_TStub_Effective_Lengths(&t, TSTUB_END_PLATE, w->d_p, s, detail, 1);
+            failed = t.sum_leff_1 < 0.001 || t.sum_leff_2 < 0.001;
+        }
+        if (failed) {
+            if (full)
+                _Indent(-0.3);
+            _Leff_Failure(w);
+            return -1;              /* ends the whole computation */
+        }
+        cp += t.sum_leff_1;
+        nc += t.sum_leff_2;
+        m_last = m;
+        e_last = t.e;
+        e1_last = t.e1;
+        if (full)
+            _Indent(-0.3);
+    }
+    gw->cp = cp;
+    gw->nc = nc;
+    gw->m_last = m_last;
+    gw->e_last = e_last;
+    gw->e1_last = e1_last;
+    return closed;
+}
+
+/* Resistance of the group from the summed effective lengths; non-0 when
+   the T-stub fails. */
+static int _Group_Resistance(EndPlateWork* w, const GroupWork* gw, TStub* tstub, int g)
+{
+    EndPlateRecord* rec = w->rec;
+    PrintStream* s = w->s;
+    const int detail = w->detail;
+    const int f = gw->f, k = gw->k, last = gw->last;
+    const double cp = gw->cp, nc = gw->nc;
+    TStub& t = *tstub;
+
+    const double leff_1 = std::fmin(nc, cp), leff_2 = nc;
+    if (w->printing) {
+        if (detail == 1)
+            Print_List_Text(s, "%swirksame Länge des T-Stummelflanschs (Stirnblech):", LINE_LEAD);
+        else
+            Print_List_Text(s, "%s╬HWirksame Länge des T-Stummelflanschs (Stirnblech)", LINE_LEAD);
+        Print_List_Text(s, "\n");
+        _Indent(0.3);
+        Print_List_Text(s,
+                        "%sfür Modus 1:  %sl╬\\eff,1╬r = min(%sl╬\\eff,nc╬r, %sl╬\\eff,cp╬r) = %.1lf mm,  "
+                        "%sl╬\\eff,cp╬r = %.1lf mm\n",
+                        LINE_LEAD, SUM, SUM, SUM, leff_1, SUM, cp);
+        Print_List_Text(s, "%sfür Modus 2:  %sl╬\\eff,2╬r = %sl╬\\eff,nc╬r = %.1lf mm\n", LINE_LEAD, SUM, SUM,
+                        leff_2);
+        _Indent(-0.3);
+    }
+    t.sum_leff_1 = leff_1;
+    t.sum_leff_2 = leff_2;
+    t.e_min = Compute_TStub_E_Min(TSTUB_END_PLATE, w->b_p, rec->b_fc, gw->e_last, gw->e1_last, s, 0);
+    t.m_res = gw->m_last;
+    t.rows = k;
+    if (Compute_TStub_Tension_Resistance(&t, s, detail, 1)) {
+        _Resistance_Failure(w);
+        return 1;
+    }
+    w->result = 0;
+    const double F = t.F_T_Rd;
+    rec->F_group = F;
+    rec->group_rows = k;
+    rec->leff_group = t.l_eff;
+    rec->leff_g[g] = t.l_eff;
+    rec->F_g[g] = F;
+    rec->first_g[g] = f;
+    rec->last_g[g] = last;
+    return 0;
+}
+
+/* A group given by the user prints its resistance; the automatic search
+   keeps the group with the least resistance per row. */
+static void _Group_Result(EndPlateWork* w, GroupWork* gw, const TStub* t, int g)
+{
+    EndPlateRecord* rec = w->rec;
+    PrintStream* s = w->s;
+    const int detail = w->detail;
+    const int k = gw->k;
+    const double F = t->F_T_Rd;
+
+    if (!rec->auto_groups) {
+        if (s && t->l_eff > 0.001) {
+            if (detail == 0) {
+                Print_List_Text(s, "%sTragfähigkeit und effektive Länge eines Stirnblechs mit Biegung (Schraubengruppe)\n",
+                                LINE_LEAD);
+                _Indent(0.3);
+                Print_List_Text(s, "%sF╬\\t,ep,Rd╬r = %.2lf kN,", LINE_LEAD, F * 0.001);
+                Print_List_Text(s, "  %sl╬\\eff╬r = %.1lf mm", SUM, t->l_eff);
+            } else {
+                _Indent(0.3);
+                Print_List_Text(s, "%seffektive Länge:", LINE_LEAD);
+                Print_List_Text(s, "  %sl╬\\eff╬r = %.1lf mm", SUM, t->l_eff);
+                Print_List_Text(s, ",  %d Reihen", k);
+            }
             Print_List_Text(s, "\n");
             _Indent(-0.3);
         }
-        return;
+        if (Print_Resistance_End(s, F))
+            w->result = 1;
+    } else if (rec->all_groups == 0) {
+        const double per_row = F / k;
+        if (gw->best < 0 || (per_row > 0.001 && per_row < gw->best_per_row)) {
+            gw->best = g;
+            gw->best_per_row = per_row;
+        }
     }
+}
+
+/* The governing group of the automatic search. */
+static void _Governing_Group(EndPlateWork* w, int best)
+{
+    EndPlateRecord* rec = w->rec;
+    PrintStream* s = w->s;
+    const int detail = w->detail;
+
+    rec->F_group = best >= 0 ? rec->F_g[best] : 0;
+    rec->leff_group = best >= 0 ? rec->leff_g[best] : 0;
+    rec->group_rows = best >= 0 ? rec->last_g[best] - rec->first_g[best] + 1 : 0;
+    if (s) {
+        if (detail >= 2)
+            Add_Paragraph_Space(0.3);
+        Print_List_Text(s, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n",
+                        LINE_LEAD, detail >= 1 ? "╬H" : "", rec->leff_group > 0.001 ? " und effektive Länge" : "");
+        _Indent(0.3);
+        Print_List_Text(s, "%sF╬\\t,ep,Rd╬r = %.2lf kN", LINE_LEAD, rec->F_group * 0.001);
+        if (rec->leff_group > 0.001)
+            Print_List_Text(s, ",  %sl╬\\eff╬r = %.1lf mm", SUM, rec->leff_group);
+        Print_List_Text(s, ",  %d Reihen", rec->group_rows);
+        Print_List_Text(s, "\n");
+        _Indent(-0.3);
+    }
+}
+
+/* Every group of the automatic search, when all groups are asked for. */
+static void _Group_List(EndPlateWork* w, int G)
+{
+    EndPlateRecord* rec = w->rec;
+    PrintStream* s = w->s;
+    const int detail = w->detail;
+
     rec->F_group = 0;
     rec->leff_group = 0;
     rec->group_rows = 0;
@@ -775,6 +813,74 @@ static void _Groups(EndPlateWork* w)
         }
         _Indent(-0.3);
     }
+}
+
+static void _Groups(EndPlateWork* w)
+{
+    EndPlateRecord* rec = w->rec;
+    if (rec->n_sr == 4 && rec->four_bolt_method != 2)
+        return;
+    int f = w->first;
+    if (w->n_g <= f + 1)
+        return;
+    int n_a = w->n_g - f;
+    if (rec->stiffener) {
+        n_a = 0;
+        while (f + n_a < w->n_g && w->x[f + n_a] <= w->s_2)
+            n_a++;
+    }
+    if (n_a < 2)
+        return;
+    const int last_available = f + n_a - 1;
+    double p_min = rec->p[f];
+    for (int k = f; k < last_available; k++)
+        p_min = std::fmin(p_min, rec->p[k]);
+    const int G = rec->auto_groups ? n_a - 1 : 1;
+    int k = rec->auto_groups ? 2 : n_a;
+
+    TStub t;
+    _Init_Stub(w, &t, TSTUB_END_PLATE, rec->t_wb);
+    GroupWork gw;
+    _Group_Work_Init(&gw);
+    gw.G = G;
+    gw.p_min = p_min;
+    gw.best = -1;
+    gw.best_per_row = 0;
+
+    for (int g = 0; g < G; g++, k++) {
+        const int last = f + k - 1;
+        if (last > last_available)
+            break;
+        gw.last = last;
+        gw.k = k;
+        gw.f = f;
+        if (w->printing)
+            _Group_Heading(w, &gw, g);
+
+        rec->leff_g[g] = 0;
+        rec->group_rows = 0;
+        rec->leff_group = 0;
+        rec->F_group = 0;
+
+        const int closed = _Group_Rows(w, &gw, &t);
+        if (closed < 0)
+            return;
+        f = gw.f;
+        k = gw.k;
+        if (closed)
+            continue;
+        if (_Group_Resistance(w, &gw, &t, g))
+            return;
+        _Group_Result(w, &gw, &t, g);
+    }
+
+    if (!rec->auto_groups)
+        return;
+    if (rec->all_groups == 0) {
+        _Governing_Group(w, gw.best);
+        return;
+    }
+    _Group_List(w, G);
 }
 
 int End_Plate_Compute(EndPlateRecord* rec, PrintStream* s, int detail)

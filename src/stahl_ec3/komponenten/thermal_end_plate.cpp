@@ -302,6 +302,7 @@ static int _Check_Bolts_As_Pins(ThermalEndPlateRecord* rec, PrintStream* s, int 
 struct LayerValues {
     double e, M0, N, sum_p, sigma_o, sigma_u, z0, z_c, h0, sum_F, sum_Fz, T, h_m;
     int k_t;
+    int bottom_compressed, top_compressed;
     double z[THERMAL_MAX_ROWS];
     int tension_row[THERMAL_MAX_ROWS];
 };
@@ -414,19 +415,12 @@ static double _Admissible_Stress(const ThermalEndPlateRecord* rec, double S, Pri
     return admissible;
 }
 
-double Check_Separation_Layer(ThermalEndPlateRecord* rec, PrintStream* s, int detail)
+/* Lever arms of the rows about the layer's axis and the elastic edge
+   stresses, compression negative. */
+static void _Edge_Stresses(const ThermalEndPlateRecord* rec, LayerValues& v, int rows, int n)
 {
-    if (!rec)
-        return -1;
-    if (_No_Load(rec))
-        return 0;
-    const double indent = s ? Get_Paragraph_Indent() : 0;
-    const double t_e = rec->layer.t, b_e = rec->layer.b, l_e = rec->layer.l;
-    const int rows = _Rows(rec);
-    const int n = rows * rec->n_sr;
+    const double b_e = rec->layer.b, l_e = rec->layer.l;
 
-    LayerValues v;
-    memset(&v, 0, sizeof v);
     v.e = rec->z_se - l_e / 2;
     double sum_z = 0;
     for (int i = 0; i < rows; i++) {
@@ -437,17 +431,22 @@ double Check_Separation_Layer(ThermalEndPlateRecord* rec, PrintStream* s, int de
     v.sum_p = std::fabs(sum_z) > 0.1 ? rec->n_sr * rec->F_p_C * sum_z : 0.0;
     v.N = rec->N_k + n * rec->F_p_C;
 
-    /* Elastic edge stresses, compression negative. */
     const double sigma_N = -v.N / (b_e * l_e);
     const double k = 12.0 * (v.M0 + rec->n_sr * rec->F_p_C * sum_z) / (b_e * l_e * l_e * l_e);
     v.sigma_o = sigma_N + k * l_e / 2;
     v.sigma_u = sigma_N - k * l_e / 2;
     if (std::fabs(v.sigma_o - v.sigma_u) < 0.01)
         v.sigma_o = v.sigma_u = 0.5 * (v.sigma_o + v.sigma_u);
-    const int bottom_compressed = v.sigma_u + 0.001 < v.sigma_o;
-    const int top_compressed = v.sigma_o < v.sigma_u - 0.001;
+    v.bottom_compressed = v.sigma_u + 0.001 < v.sigma_o;
+    v.top_compressed = v.sigma_o < v.sigma_u - 0.001;
+}
 
-    int n_d = 0;
+/* Zero line and depth h0 of the compressed zone; 0 when the layer has no
+   compression left. */
+static int _Compression_Zone(const ThermalEndPlateRecord* rec, LayerValues& v, PrintStream* s, int detail)
+{
+    const double l_e = rec->layer.l;
+
     int compressed = 1;
     if (v.sigma_u > -0.001 && v.sigma_o > -0.001) {
         if (s && detail > 0)
@@ -481,15 +480,16 @@ double Check_Separation_Layer(ThermalEndPlateRecord* rec, PrintStream* s, int de
             compressed = 0;
         }
     }
-    if (!compressed) {
-        v.h_m = 0;
-        n_d = rows;
-        if (std::fabs(rec->V_Ed) <= 0.001)
-            return 0;
-        return _Check_Bolts_As_Pins(rec, s, detail, n_d) ? -1 : 0;
-    }
+    return compressed;
+}
 
-    /* Rows in the tension zone; a row at the zero crossing belongs to neither zone. */
+/* Rows in the tension zone and their forces; a row at the zero crossing
+   belongs to neither zone. */
+static void _Tension_Rows(const ThermalEndPlateRecord* rec, LayerValues& v, int rows)
+{
+    const double l_e = rec->layer.l;
+    const int bottom_compressed = v.bottom_compressed, top_compressed = v.top_compressed;
+
     for (int i = 0; i < rows; i++) {
         if ((bottom_compressed && v.z[i] < v.z0) || (top_compressed && v.z[i] > v.z0))
             v.tension_row[i] = 1;
@@ -523,8 +523,11 @@ double Check_Separation_Layer(ThermalEndPlateRecord* rec, PrintStream* s, int de
             v.sum_Fz = v.T * mean_z / v.k_t;
         }
     }
+}
 
-    /* Effective length of the uniform stress block. */
+/* Effective length of the uniform stress block; returns N + sum F_r,i. */
+static double _Block_Length(const ThermalEndPlateRecord* rec, LayerValues& v, PrintStream* s, int detail, int n)
+{
     const double N_total = v.N + v.sum_F;
     if (std::fabs(rec->N_k) <= 0.001 && std::fabs(v.M0) <= 0.001 && rec->F_p_C <= 0.001)
         v.h_m = 0;
@@ -539,23 +542,15 @@ double Check_Separation_Layer(ThermalEndPlateRecord* rec, PrintStream* s, int de
         _Print_Effective_Length(rec, v, s, n);
     else if (s && detail == 1)
         Print_List_Text(s, "%seffektive Trennschichtlänge h\xCE\\m\xCEr = %.1lf mm\n", LINE_LEAD, v.h_m);
+    return N_total;
+}
 
-    if (v.h_m < 0.001) {
-        if (s && detail >= 1)
-            Print_List_Text(s, "%sh\xCE\\m\xCEr " G_LE " 0  " G_ARROW "  Fehler: kein Druckbereich vorhanden %s\n", LINE_LEAD,
-                            Error_Mark_Markup());
-        if (s && detail >= 2)
-            Set_Paragraph_Indent(indent);
-        return -1;
-    }
-    if (v.h_m > v.h0 + 0.01) {
-        if (s && detail >= 1)
-            Print_List_Text(s, "%sh\xCE\\m\xCEr > h\xCE\\0\xCEr  " G_ARROW "  h\xCE\\m\xCEr = h\xCE\\0\xCEr = %.1lf mm\n", LINE_LEAD, v.h0);
-        v.h_m = v.h0;
-    }
-    const double h_m = v.h_m;
+/* Mean compression stress of the block. */
+static double _Mean_Stress(const ThermalEndPlateRecord* rec, const LayerValues& v, double N_total, PrintStream* s,
+                           int detail)
+{
+    const double b_e = rec->layer.b;
 
-    /* Mean compression stress of the block. */
     const double D = 2.0 * b_e * (v.z_c * N_total + v.M0 + v.sum_p + v.sum_Fz);
     double sigma_m = std::fabs(D) > 0.001 ? N_total * N_total / D : 0.0;
     if (v.sigma_o > v.sigma_u)
@@ -576,10 +571,15 @@ double Check_Separation_Layer(ThermalEndPlateRecord* rec, PrintStream* s, int de
         }
         Print_List_Text(s, " = %.2lf N/mm²\n", sigma_m);
     }
-    if (s && detail >= 2)
-        Set_Paragraph_Indent(indent);
+    return sigma_m;
+}
 
-    /* Bolts inside the effective compression zone. */
+/* Bolt rows inside the effective compression zone. */
+static int _Rows_In_Compression(const ThermalEndPlateRecord* rec, const LayerValues& v, int rows, double h_m)
+{
+    const double l_e = rec->layer.l;
+    const int bottom_compressed = v.bottom_compressed, top_compressed = v.top_compressed;
+
     int rows_d = 0;
     for (int i = 0; i < rows; i++) {
         const double z = v.z[i];
@@ -594,9 +594,15 @@ double Check_Separation_Layer(ThermalEndPlateRecord* rec, PrintStream* s, int de
                 rows_d++;
         }
     }
-    n_d = rows_d * rec->n_sr;
+    return rows_d;
+}
 
-    /* Shape factor of the perforated pad: the holes replace the bolts' areas. */
+/* Shape factor of the perforated pad: the holes replace the bolts' areas. */
+static double _Shape_Factor(const ThermalEndPlateRecord* rec, PrintStream* s, int detail, double indent, double h_m,
+                            int rows_d, int n_d)
+{
+    const double t_e = rec->layer.t, b_e = rec->layer.b;
+
     const double hole = rec->bolts.d + rec->bolts.clearance;
     const double A_s = M_PI * hole * hole / 4.0;
     const double U_s = M_PI * hole;
@@ -626,8 +632,13 @@ double Check_Separation_Layer(ThermalEndPlateRecord* rec, PrintStream* s, int de
             Print_List_Text(s, "\n");
         }
     }
+    return S;
+}
 
-    /* Admissible stress of the approval and the utilisation. */
+/* Admissible stress of the approval and the utilisation. */
+static double _Utilisation(ThermalEndPlateRecord* rec, PrintStream* s, int detail, double indent, double sigma_m,
+                           double S)
+{
     const double admissible = _Admissible_Stress(rec, S, s, detail);
     rec->sigma_m_zul = admissible;
     const double sigma_md = rec->approval == APPROVAL_UNTIL_2029 ? 1.4 * sigma_m : sigma_m;
@@ -654,6 +665,58 @@ double Check_Separation_Layer(ThermalEndPlateRecord* rec, PrintStream* s, int de
         if (detail >= 2)
             Set_Paragraph_Indent(indent);
     }
+    return eta;
+}
+
+double Check_Separation_Layer(ThermalEndPlateRecord* rec, PrintStream* s, int detail)
+{
+    if (!rec)
+        return -1;
+    if (_No_Load(rec))
+        return 0;
+    const double indent = s ? Get_Paragraph_Indent() : 0;
+    const int rows = _Rows(rec);
+    const int n = rows * rec->n_sr;
+
+    LayerValues v;
+    memset(&v, 0, sizeof v);
+    _Edge_Stresses(rec, v, rows, n);
+
+    int n_d = 0;
+    if (!_Compression_Zone(rec, v, s, detail)) {
+        v.h_m = 0;
+        n_d = rows;
+        if (std::fabs(rec->V_Ed) <= 0.001)
+            return 0;
+        return _Check_Bolts_As_Pins(rec, s, detail, n_d) ? -1 : 0;
+    }
+
+    _Tension_Rows(rec, v, rows);
+    const double N_total = _Block_Length(rec, v, s, detail, n);
+
+    if (v.h_m < 0.001) {
+        if (s && detail >= 1)
+            Print_List_Text(s, "%sh\xCE\\m\xCEr " G_LE " 0  " G_ARROW "  Fehler: kein Druckbereich vorhanden %s\n", LINE_LEAD,
+                            Error_Mark_Markup());
+        if (s && detail >= 2)
+            Set_Paragraph_Indent(indent);
+        return -1;
+    }
+    if (v.h_m > v.h0 + 0.01) {
+        if (s && detail >= 1)
+            Print_List_Text(s, "%sh\xCE\\m\xCEr > h\xCE\\0\xCEr  " G_ARROW "  h\xCE\\m\xCEr = h\xCE\\0\xCEr = %.1lf mm\n", LINE_LEAD, v.h0);
+        v.h_m = v.h0;
+    }
+    const double h_m = v.h_m;
+
+    const double sigma_m = _Mean_Stress(rec, v, N_total, s, detail);
+    if (s && detail >= 2)
+        Set_Paragraph_Indent(indent);
+
+    const int rows_d = _Rows_In_Compression(rec, v, rows, h_m);
+    n_d = rows_d * rec->n_sr;
+    const double S = _Shape_Factor(rec, s, detail, indent, h_m, rows_d, n_d);
+    const double eta = _Utilisation(rec, s, detail, indent, sigma_m, S);
     if (eta > 1.0)
         return -1;
 
