@@ -1,45 +1,44 @@
-/* Print-list viewer: parses the print list (text blocks, tables, graphic
-   blocks, layout records), lays it out on A4 pages as display lists and
-   writes them as a PDF with cairo. All texts of the list are CP850 and go
-   to cairo as UTF-8. */
+/* Print-list viewer, the layout: sets the running text, the tables and the
+   graphic blocks of a list on A4 pages as display lists (the painter's ops)
+   with the boxes of what they hold, follows the layout records, and checks
+   that nothing collides. */
 #include "platform/prlview.h"
+#include "platform/prlview_internal.h"
 
-#include <cairo-pdf.h>
-#include <cairo.h>
-
-#include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <ctime>
-#include <functional>
-#include <map>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include <sys/stat.h>
 
 #include "platform/cp850.h"
-#include "platform/hostfs.h"
 #include "platform/cairo_lazy.h"
 
-namespace {
+namespace prlview {
 
-const double PT_PER_CM = 72.0 / 2.54;
-const double PAGE_W = 21.0;                 /* A4 in cm */
-const double PAGE_H = 29.7;
-const double AREA_LEFT = 2.5;               /* text area 17 cm from 2.5 cm */
-const double AREA_WIDTH = 17.0;
-const double HEAD_TOP = 2.0;                /* header line, then the body */
-const double BODY_TOP = 2.8;
-const double BODY_BOTTOM = PAGE_H - 1.5;
-const double TABLE_CELL = 0.177;            /* one character of a table */
-const double TABLE_ROW = 0.38;
-const unsigned char ESC = 0xCE;
+double Layout::Text_Width(const std::string& utf8, const char* family, bool bold, double size_cm)
+{
+    cairo_set_font_options(measure_, _Unhinted());
+    cairo_select_font_face(measure_, family, CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    /* measured at 100 times the size: tiny sizes lose precision */
+    cairo_set_font_size(measure_, size_cm * 100.0);
+    cairo_text_extents_t ext;
+    cairo_text_extents(measure_, utf8.c_str(), &ext);
+    return ext.x_advance / 100.0;
+}
+
+Measuring::Measuring()
+    : surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 4, 4)), cr(cairo_create(surface))
+{
+}
+
+Measuring::~Measuring()
+{
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+
+namespace {
 
 /* Characters per full 17-cm line by paragraph style. */
 const int CHARS_PER_LINE[] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
@@ -48,313 +47,6 @@ double _Style_Font_Size(int style)
 {
     int chars = (style >= 0 && style <= 10) ? CHARS_PER_LINE[style] : 96;
     return (AREA_WIDTH / chars) / 0.55;     /* cm */
-}
-
-struct RGB {
-    double r = 0, g = 0, b = 0;
-};
-
-RGB _Colour(int r, int g, int b)
-{
-    auto c = [](int v) { return (v < 0 ? 0 : (v > 255 ? 255 : v)) / 255.0; };
-    RGB x;
-    x.r = c(r);
-    x.g = c(g);
-    x.b = c(b);
-    return x;
-}
-
-typedef std::function<void(cairo_t*)> DrawOp;
-
-/* Texts are measured and set with the font's own advances, unhinted: the
-   PDF keeps them so, and advances rounded at the measuring size would add
-   up along a line and set an index into its base letter. */
-const cairo_font_options_t* _Unhinted()
-{
-    static cairo_font_options_t* options = nullptr;
-    if (!options) {
-        options = cairo_font_options_create();
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    }
-    return options;
-}
-
-/* What a page holds where, for the check that nothing collides: a text of
-   the running text or of a table, a picture's whole extent, or a text inside
-   a picture (group: the picture). */
-struct LayoutBox {
-    enum Kind { TEXT, PICTURE, PICTURE_TEXT } kind;
-    int group;
-    double x0, y0, x1, y1;                  /* cm */
-    std::string text;                       /* UTF-8, for the report */
-};
-
-/* The smallest rectangle holding the points added. */
-struct Extent {
-    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-    void Add(double x, double y)
-    {
-        x0 = std::min(x0, x);
-        y0 = std::min(y0, y);
-        x1 = std::max(x1, x);
-        y1 = std::max(y1, y);
-    }
-};
-
-struct Page {
-    std::vector<DrawOp> ops;
-    double lowest = BODY_TOP;               /* lowest point drawn, cm */
-    std::string header;                     /* UTF-8 */
-    std::vector<LayoutBox> boxes;
-};
-
-struct Bookmark {
-    int kind;
-    std::string text;                       /* UTF-8, mark-up stripped */
-    int page;
-    double y;
-};
-
-/* ---- Mark-up ---------------------------------------------------------------- */
-
-struct TextStyle {
-    bool bold = false, sub = false, sup = false, small = false, underline = false;
-    RGB colour;
-};
-
-/* One piece of a marked-up line: a run of text in one style, a tab, or a
-   rule/area group of a table cell. */
-struct Piece {
-    enum Kind { TEXT, TAB, RULE, AREA } kind = TEXT;
-    std::string utf8;
-    int chars = 0;                          /* visible characters */
-    TextStyle style;
-    double g[5] = {0, 0, 0, 0, 0};          /* group numbers */
-};
-
-std::vector<Piece> _Parse_Markup(const std::string& line, TextStyle& st)
-{
-    std::vector<Piece> out;
-    auto text_piece = [&]() -> Piece& {
-        if (out.empty() || out.back().kind != Piece::TEXT || out.back().style.bold != st.bold ||
-            out.back().style.sub != st.sub || out.back().style.sup != st.sup ||
-            out.back().style.small != st.small || out.back().style.underline != st.underline ||
-            out.back().style.colour.r != st.colour.r || out.back().style.colour.g != st.colour.g ||
-            out.back().style.colour.b != st.colour.b) {
-            Piece p;
-            p.style = st;
-            out.push_back(p);
-        }
-        return out.back();
-    };
-    size_t i = 0;
-    while (i < line.size()) {
-        unsigned char c = (unsigned char)line[i];
-        if (c != ESC) {
-            if (c == '\r' || c == '\n') {
-                ++i;
-                continue;
-            }
-            Piece& p = text_piece();
-            Append_UTF8(p.utf8, CP850_To_Unicode(c));
-            p.chars++;
-            ++i;
-            continue;
-        }
-        ++i;
-        if (i >= line.size())
-            break;
-        unsigned char code = (unsigned char)line[i++];
-        switch (code) {
-        case 'r':
-            st.bold = st.sub = st.sup = st.small = st.underline = false;
-            break;
-        case '\\':
-            st.sub = true;
-            st.sup = false;
-            break;
-        case '/':
-            st.sup = true;
-            st.sub = false;
-            break;
-        case 'H':
-        case 'b':
-        case 'B':
-            st.bold = true;
-            break;
-        case 'S':
-        case 's':
-            st.small = true;
-            break;
-        case '_':
-        case 'u':
-            st.underline = true;
-            break;
-        case 't': {
-            Piece p;
-            p.kind = Piece::TAB;
-            p.style = st;
-            out.push_back(p);
-            break;
-        }
-        case '{': {
-            size_t end = i;
-            while (end < line.size() && line[end] != '}' && line[end] != '\n')
-                ++end;
-            std::string body = line.substr(i, end - i);
-            i = (end < line.size() && line[end] == '}') ? end + 1 : end;
-            /* the escape byte may stand inside the body ("╬{╬L ...}") */
-            std::string clean;
-            for (char ch : body)
-                if ((unsigned char)ch != ESC)
-                    clean.push_back(ch);
-            std::istringstream in(clean);
-            in.imbue(std::locale::classic());
-            std::string tag;
-            in >> tag;
-            if (tag == "C") {
-                int mode = 0, r = 0, g = 0, b = 0;
-                in >> mode;
-                if (mode == 768 || !(in >> r >> g >> b))
-                    st.colour = RGB();
-                else
-                    st.colour = _Colour(r, g, b);
-            } else if (tag == "L" || tag == "R") {
-                Piece p;
-                p.kind = tag == "L" ? Piece::RULE : Piece::AREA;
-                for (double& v : p.g)
-                    if (!(in >> v))
-                        v = -1;
-                    else
-                        v = std::max(-1.0, std::min(v, 1000.0)); /* fractions of a cell */
-                out.push_back(p);
-            }
-            break;
-        }
-        default:
-            break;                           /* "╬@", "╬T" and others draw nothing */
-        }
-    }
-    return out;
-}
-
-std::string _Strip_Markup_UTF8(const std::string& cp850)
-{
-    TextStyle st;
-    std::string s;
-    for (const Piece& p : _Parse_Markup(cp850, st))
-        if (p.kind == Piece::TEXT)
-            s += p.utf8;
-    return s;
-}
-
-/* ---- Layout state ------------------------------------------------------------- */
-
-struct ParaFormat {
-    int flags = 0;
-    int style = 4;
-    double space_before = 0;
-    double indent = 0, second_indent = 0;
-    double line_factor = 1.0;
-    std::vector<double> tabs;               /* cm from the paragraph's left edge */
-};
-
-class Layout {
-public:
-    explicit Layout(cairo_t* measure) : measure_(measure) { New_Page(); }
-
-    std::vector<Page> pages;
-    std::vector<Bookmark> bookmarks;
-    std::string title;                      /* UTF-8 of the first contents entry */
-    std::string header;
-    int page = -1;
-    double y = BODY_TOP;
-    double margin_left = 0, margin_right = 0;
-    int layout_flags = 0;
-    std::map<int, std::pair<int, double>> slots;
-
-    void New_Page()
-    {
-        ++page;
-        if (page >= (int)pages.size()) {
-            pages.emplace_back();
-            pages.back().header = header;
-        }
-        y = BODY_TOP;
-    }
-
-    void Need(double h)
-    {
-        if (y + h > BODY_BOTTOM + 1e-9 && y > BODY_TOP + 1e-9)
-            New_Page();
-    }
-
-    void Add(DrawOp op) { pages[page].ops.push_back(std::move(op)); }
-    void Box(LayoutBox::Kind kind, int group, double x0, double y0, double x1, double y1,
-             const std::string& text)
-    {
-        pages[page].boxes.push_back({kind, group, x0, y0, x1, y1, text});
-    }
-    int pictures = 0;
-    /* the lowest text or picture set on this page between the margins */
-    double Ink_Bottom() const
-    {
-        double bottom = BODY_TOP;
-        for (const LayoutBox& b : pages[page].boxes)
-            if (b.x1 > Left() && b.x0 < Right())
-                bottom = std::max(bottom, b.y1 + 0.02);
-        return bottom;
-    }
-    void Mark(double bottom) { pages[page].lowest = std::max(pages[page].lowest, bottom); }
-    double Left() const { return AREA_LEFT + margin_left; }
-    double Right() const { return AREA_LEFT + AREA_WIDTH - margin_right; }
-
-    double Text_Width(const std::string& utf8, const char* family, bool bold, double size_cm)
-    {
-        cairo_set_font_options(measure_, _Unhinted());
-        cairo_select_font_face(measure_, family, CAIRO_FONT_SLANT_NORMAL,
-                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-        /* measured at 100 times the size: tiny sizes lose precision */
-        cairo_set_font_size(measure_, size_cm * 100.0);
-        cairo_text_extents_t ext;
-        cairo_text_extents(measure_, utf8.c_str(), &ext);
-        return ext.x_advance / 100.0;
-    }
-
-private:
-    cairo_t* measure_;
-};
-
-/* Draws one text run; coordinates and size in cm, the op works in cm too
-   (the page context is scaled). */
-DrawOp _Text_Op(const std::string& utf8, double x, double baseline, double size, bool bold,
-                RGB colour, bool underline, double width, const char* family = "DejaVu Sans",
-                double angle_deg = 0)
-{
-    std::string fam = family;
-    return [=](cairo_t* cr) {
-        cairo_save(cr);
-        cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
-        cairo_set_font_options(cr, _Unhinted());
-        cairo_select_font_face(cr, fam.c_str(), CAIRO_FONT_SLANT_NORMAL,
-                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, size);
-        cairo_move_to(cr, x, baseline);
-        if (angle_deg != 0)
-            cairo_rotate(cr, -angle_deg * M_PI / 180.0);
-        cairo_show_text(cr, utf8.c_str());
-        cairo_restore(cr);
-        if (underline) {
-            cairo_save(cr);
-            cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
-            cairo_set_line_width(cr, size * 0.06);
-            cairo_move_to(cr, x, baseline + size * 0.12);
-            cairo_line_to(cr, x + width, baseline + size * 0.12);
-            cairo_stroke(cr);
-            cairo_restore(cr);
-        }
-    };
 }
 
 /* ---- Running text --------------------------------------------------------------- */
@@ -663,14 +355,7 @@ void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, 
             if (rx + width > right + 1e-6) {
                 /* a word longer than the line (a very long number) is cut at
                    the right margin */
-                double clip_x = right, top = L.y;
-                op = [=](cairo_t* cr) {
-                    cairo_save(cr);
-                    cairo_rectangle(cr, 0, top - 1.0, clip_x, line_h + 2.0);
-                    cairo_clip(cr);
-                    op(cr);
-                    cairo_restore(cr);
-                };
+                op = _Clipped_Op(op, right, L.y, line_h);
                 width = std::max(0.0, right - rx);
             }
             L.Add(op);
@@ -680,225 +365,6 @@ void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, 
         }
         L.y += line_h;
         L.Mark(L.y);
-    }
-}
-
-/* ---- Reading helpers ------------------------------------------------------------- */
-
-/* A damaged or foreign list must not hurt the viewer: every number is read
-   finite, every count is bounded by what its record holds, and a record that
-   cannot be read is skipped and counted (the first one's line is kept for
-   the message). */
-class Lines {
-public:
-    explicit Lines(std::vector<std::string> v) : lines_(std::move(v)) {}
-    bool End() const { return pos_ >= lines_.size(); }
-    const std::string& Peek() const { return End() ? empty_ : lines_[pos_]; }
-    std::string Next() { return End() ? std::string() : lines_[pos_++]; }
-    void Back()
-    {
-        if (pos_ > 0)
-            --pos_;
-    }
-    /* number (from 1) of the line Next() gave last */
-    size_t Line() const { return pos_; }
-    /* the text lines from here up to the next record */
-    size_t Text_Lines_Ahead() const
-    {
-        size_t n = 0;
-        for (size_t p = pos_; p < lines_.size() && !(!lines_[p].empty() && lines_[p][0] == '#'); ++p)
-            ++n;
-        return n;
-    }
-
-    void Damaged(size_t line)
-    {
-        if (skipped++ == 0)
-            first_skipped = line;
-    }
-    int skipped = 0;
-    size_t first_skipped = 0;
-
-private:
-    std::vector<std::string> lines_;
-    size_t pos_ = 0;
-    std::string empty_;
-};
-
-std::string _Trim(const std::string& s)
-{
-    size_t a = s.find_first_not_of(" \t\r");
-    if (a == std::string::npos)
-        return std::string();
-    size_t b = s.find_last_not_of(" \t\r");
-    return s.substr(a, b - a + 1);
-}
-
-bool _Is_Block_Start(const std::string& s) { return !s.empty() && s[0] == '#'; }
-
-/* No number the program writes comes near the int range: counts, codes and
-   flags are ints, lengths are mm or cm. */
-const double NUMBER_LIMIT = 2147483647.0;
-
-bool _Is_Blank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-/* The blank-separated tokens of a record line. */
-size_t _Token_Count(const std::string& s)
-{
-    size_t count = 0;
-    bool in_token = false;
-    for (char c : s) {
-        bool blank = _Is_Blank(c);
-        if (!blank && !in_token)
-            ++count;
-        in_token = !blank;
-    }
-    return count;
-}
-
-/* The numbers at the start of a record, up to the first token that is not
-   one. A value that is not finite (nan, inf, out of the double range) or
-   beyond NUMBER_LIMIT damages the record: it is counted at the list's line
-   and nothing is returned, so the caller skips the record as it skips one
-   too short. */
-std::vector<double> _Scan_Numbers(const std::string& s, bool* damaged)
-{
-    *damaged = false;
-    std::vector<double> v;
-    const char* p = s.c_str();
-    const char* stop = p + s.size();
-    while (p < stop) {
-        /* the numbers are read where they stand: a polygon of many corners
-           is one long line */
-        while (p < stop && _Is_Blank(*p))
-            ++p;
-        if (p >= stop)
-            break;
-        const char* tok = p;
-        while (p < stop && !_Is_Blank(*p))
-            ++p;
-        char* end = nullptr;
-        double d = (p - tok > 2 && tok[0] == '0' && (tok[1] == 'x' || tok[1] == 'X'))
-                       ? (double)std::strtol(tok, &end, 16)
-                       : std::strtod(tok, &end);
-        if (end == tok)
-            break;
-        if (!std::isfinite(d) || std::fabs(d) > NUMBER_LIMIT) {
-            *damaged = true;
-            return std::vector<double>();
-        }
-        v.push_back(d);
-    }
-    return v;
-}
-
-std::vector<double> _Numbers(Lines& in, const std::string& s, size_t line)
-{
-    bool damaged = false;
-    std::vector<double> v = _Scan_Numbers(s, &damaged);
-    if (damaged)
-        in.Damaged(line);
-    return v;
-}
-
-/* The numbers of the next line of the list. */
-std::vector<double> _Next_Numbers(Lines& in)
-{
-    std::string s = in.Next();
-    return _Numbers(in, s, in.Line());
-}
-
-/* A number of the list as an int, clamped to [lo, hi] (the bare cast is
-   undefined beyond the int range). */
-int _Clamp_Int(double v, int lo, int hi)
-{
-    if (!(v >= lo))
-        return lo;
-    if (v > hi)
-        return hi;
-    return (int)v;
-}
-
-double _Clamp(double v, double lo, double hi)
-{
-    if (!(v >= lo))
-        return lo;
-    return v > hi ? hi : v;
-}
-
-/* The first number of a record as an int; 0 when there is none. */
-int _First_Int(const std::vector<double>& v)
-{
-    return v.empty() ? 0 : _Clamp_Int(v[0], INT_MIN, INT_MAX);
-}
-
-int _Next_Int(Lines& in) { return _First_Int(_Next_Numbers(in)); }
-
-/* Lengths on the page, cm: far beyond any page, still far inside cairo's
-   fixed-point range. */
-const double PAGE_LIMIT = 1e4;
-
-/* The corners of one polygon record: the program's pictures write at most
-   66 (a ring), a hand-made outline may have a few hundred. A record with
-   more is damaged; this keeps the time of one record small whatever the
-   outline looks like. */
-const size_t MAX_POLYGON_POINTS = 4096;
-
-/* A paragraph record up to its "-1"; the first line is the flags word. */
-void _Read_Paragraph_Record(Lines& in, ParaFormat& f)
-{
-    std::vector<std::pair<std::string, size_t>> rec;
-    bool closed = false;
-    while (!in.End()) {
-        std::string t = _Trim(in.Peek());
-        if (_Is_Block_Start(in.Peek()))
-            break;
-        in.Next();
-        if (t == "-1") {
-            closed = true;
-            break;
-        }
-        rec.push_back({t, in.Line()});
-    }
-    if (!closed)
-        in.Damaged(in.Line());               /* cut off before its "-1" */
-    auto numbers = [&](size_t k) { return _Numbers(in, rec[k].first, rec[k].second); };
-    f = ParaFormat();
-    size_t i = 0;
-    if (i < rec.size())
-        f.flags = _First_Int(numbers(i++));
-    if (i < rec.size())
-        f.style = _First_Int(numbers(i++));
-    if ((f.flags & 0x10) && i < rec.size()) {
-        std::vector<double> v = numbers(i++);
-        if (v.size() >= 2)
-            f.space_before = _Clamp(v[1], -PAGE_H, PAGE_H);
-    }
-    if ((f.flags & 0x20) && i < rec.size()) {
-        std::vector<double> v = numbers(i++);
-        if (v.size() >= 2)
-            f.indent = _Clamp(v[1], -AREA_WIDTH, AREA_WIDTH);
-        if (v.size() >= 4)
-            f.second_indent = _Clamp(v[3], -AREA_WIDTH, AREA_WIDTH);
-    }
-    if ((f.flags & 0x40) && i < rec.size()) {
-        std::vector<double> head = numbers(i++);
-        int kind = _First_Int(head);
-        int count = (kind == 2) ? 1 : (head.size() >= 2 ? _Clamp_Int(head[1], 0, 100) : 0);
-        for (int k = 0; k < count && i < rec.size(); ++k) {
-            std::vector<double> v = numbers(i++);
-            if (v.size() >= 2)
-                f.tabs.push_back(_Clamp(v[1], -PAGE_LIMIT, PAGE_LIMIT));
-        }
-        std::sort(f.tabs.begin(), f.tabs.end());
-    }
-    if ((f.flags & 0x400) && i < rec.size()) {
-        std::vector<double> v = numbers(i++);
-        if (!v.empty())
-            f.line_factor = _Clamp(v[0], 0, 100);
     }
 }
 
@@ -1141,21 +607,10 @@ void _Table_Block(Layout& L, Lines& in)
                 double h = row_h;            /* a row of rules alone takes no height */
                 double ya = top + (g[o + 2] < 0 ? 0 : g[o + 2] * h);
                 double yb = top + (g[o + 3] < 0 ? h : g[o + 3] * h);
-                if (p.kind == Piece::RULE) {
-                    L.Add([=](cairo_t* cr) {
-                        cairo_set_source_rgb(cr, 0, 0, 0);
-                        cairo_set_line_width(cr, 0.02);
-                        cairo_move_to(cr, xa, ya);
-                        cairo_line_to(cr, xb, yb);
-                        cairo_stroke(cr);
-                    });
-                } else {
-                    L.Add([=](cairo_t* cr) {
-                        cairo_set_source_rgb(cr, 0.85, 0.85, 0.85);
-                        cairo_rectangle(cr, xa, ya, xb - xa, yb - ya);
-                        cairo_fill(cr);
-                    });
-                }
+                if (p.kind == Piece::RULE)
+                    L.Add(_Table_Rule_Op(xa, ya, xb, yb));
+                else
+                    L.Add(_Table_Area_Op(xa, ya, xb, yb));
             }
         }
         if (first >= 0 && row_h > 0)
@@ -1164,13 +619,7 @@ void _Table_Block(Layout& L, Lines& in)
         L.y += row_h;
         if (header && r + 1 == header_rows) {
             double yy = L.y + 0.03;
-            L.Add([=](cairo_t* cr) {
-                cairo_set_source_rgb(cr, 0, 0, 0);
-                cairo_set_line_width(cr, 0.02);
-                cairo_move_to(cr, left, yy);
-                cairo_line_to(cr, left + table_w, yy);
-                cairo_stroke(cr);
-            });
+            L.Add(_Table_Rule_Op(left, yy, left + table_w, yy));
             L.y += 0.06;
         }
         L.Mark(L.y);
@@ -1178,152 +627,6 @@ void _Table_Block(Layout& L, Lines& in)
 }
 
 /* ---- Graphics -------------------------------------------------------------------- */
-
-struct GState {
-    RGB colour;
-    double width = 0.02;                    /* cm */
-    std::vector<double> dashes;
-    int pattern = 0;
-    double text_h = 0.3;                    /* cap height, cm */
-    double angle = 0;                       /* degrees */
-};
-
-std::string _Guillemet_Text(const std::string& line)
-{
-    size_t a = line.find('\xAE');
-    if (a == std::string::npos)
-        return std::string();
-    size_t b = line.find('\xAF', a + 1);
-    return line.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
-}
-
-void _Apply_Line(cairo_t* cr, const GState& g)
-{
-    cairo_set_source_rgb(cr, g.colour.r, g.colour.g, g.colour.b);
-    cairo_set_line_width(cr, g.width);
-    if (g.dashes.empty())
-        cairo_set_dash(cr, nullptr, 0, 0);
-    else
-        cairo_set_dash(cr, g.dashes.data(), (int)g.dashes.size(), 0);
-}
-
-/* Fills the current path with the pattern of g; box holds the path's
-   points. The hatch spans the box: it is taken from the points, as measuring
-   the filled path costs time that grows with the square of its crossings. */
-void _Fill_Pattern(cairo_t* cr, const GState& g, const Extent& box)
-{
-    if (g.pattern == 0) {
-        cairo_set_source_rgb(cr, 1, 1, 1);   /* paper white blanks label boxes and holes */
-        cairo_fill(cr);
-        return;
-    }
-    if (g.pattern == 55 || g.pattern == 59 || g.pattern == 64) {
-        cairo_set_source_rgb(cr, g.colour.r, g.colour.g, g.colour.b);
-        cairo_fill(cr);
-        return;
-    }
-    if (g.pattern % 2 == 0) {               /* tint */
-        double t = 0.25 + 0.5 * ((g.pattern % 8) / 8.0);
-        cairo_set_source_rgb(cr, 1 - (1 - g.colour.r) * t, 1 - (1 - g.colour.g) * t,
-                             1 - (1 - g.colour.b) * t);
-        cairo_fill(cr);
-        return;
-    }
-    /* hatch: parallel lines clipped to the shape */
-    double x0 = box.x0, y0 = box.y0, x1 = box.x1, y1 = box.y1;
-    cairo_save(cr);
-    cairo_clip(cr);
-    cairo_set_source_rgb(cr, g.colour.r, g.colour.g, g.colour.b);
-    cairo_set_line_width(cr, 0.01);
-    double step = 0.1 + 0.05 * ((g.pattern / 2) % 3);
-    double span = (x1 - x0) + (y1 - y0);
-    bool rising = (g.pattern / 2) % 2 == 0;
-    /* only the lines that cross the clip (the shape inside the picture's
-       box) are drawn: a shape far larger than its window costs no more than
-       one that fits */
-    double cx0, cy0, cx1, cy1;
-    cairo_clip_extents(cr, &cx0, &cy0, &cx1, &cy1);
-    double lo = rising ? cx0 + cy0 - x0 - y1 : cx0 - cy1 - x0 + y0;
-    double hi = rising ? cx1 + cy1 - x0 - y1 : cx1 - cy0 - x0 + y0;
-    double last = std::floor(2 * span / step);
-    double k0 = std::max(0.0, std::ceil((lo - step + span) / step));
-    double k1 = std::min(last, std::floor((hi + step + span) / step));
-    for (double k = k0; k <= k1; k += 1) {
-        double d = -span + k * step;
-        if (rising) {
-            cairo_move_to(cr, x0 + d, y1);
-            cairo_line_to(cr, x0 + d + (y1 - y0), y0);
-        } else {
-            cairo_move_to(cr, x0 + d, y0);
-            cairo_line_to(cr, x0 + d + (y1 - y0), y1);
-        }
-    }
-    cairo_stroke(cr);
-    cairo_restore(cr);
-}
-
-/* The picture folder: KWV_FONTS, else the pictures drawn at build time. */
-std::string _Picture_Folder()
-{
-    const char* fonts = std::getenv("KWV_FONTS");
-#ifdef KWV_BUILD_BITMAPS
-    return (fonts && *fonts) ? fonts : KWV_BUILD_BITMAPS;
-#else
-    return (fonts && *fonts) ? fonts : ".";
-#endif
-}
-
-/* The file of a picture record ("%FONT%\NAME", or a NAME taken in the same
-   folder); the extension becomes ".png". A list may show only pictures of
-   the picture folder: an absolute path, a drive, a ".." or a link that leads
-   out of the folder gives false (the record is damaged). A picture that is
-   not there gives true with its path; the viewer then draws its frame. */
-bool _Picture_File(const std::string& raw, std::string& file)
-{
-    std::string rel = raw;
-    bool in_folder = rel.compare(0, 6, "%FONT%") == 0;
-    if (in_folder)
-        rel.erase(0, 6);
-    for (char& c : rel)
-        if (c == '\\')
-            c = '/';
-    if (in_folder)
-        while (!rel.empty() && rel[0] == '/')
-            rel.erase(0, 1);
-    if (rel.empty() || rel[0] == '/' || rel.find(':') != std::string::npos ||
-        rel.find('\0') != std::string::npos)
-        return false;
-    size_t start = 0;
-    while (start <= rel.size()) {
-        size_t end = rel.find('/', start);
-        if (rel.compare(start, end == std::string::npos ? std::string::npos : end - start, "..") == 0)
-            return false;
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    size_t dot = rel.find_last_of('.');
-    if (dot != std::string::npos && rel.find('/', dot) == std::string::npos)
-        rel = rel.substr(0, dot) + ".png";
-    std::string folder = _Picture_Folder();
-    char mapped[4096];
-    if (Host_Path((folder + "/" + rel).c_str(), mapped, sizeof mapped, 0) != 0)
-        return false;
-    file = mapped;
-    /* the file as it is reached (through links) must lie in the folder */
-    char real_file[PATH_MAX], real_folder[PATH_MAX];
-    if (!realpath(mapped, real_file))
-        return true;                         /* not there */
-    if (!realpath(folder.c_str(), real_folder))
-        return false;
-    size_t n = std::strlen(real_folder);
-    if (std::strncmp(real_file, real_folder, n) != 0 || (real_file[n] != '/' && n > 1))
-        return false;
-    struct stat st;
-    if (::stat(real_file, &st) != 0 || !S_ISREG(st.st_mode))
-        file.clear();                        /* a folder or a pipe is no picture */
-    return true;
-}
 
 void _Graphic_Block(Layout& L, Lines& in)
 {
@@ -1493,13 +796,7 @@ void _Graphic_Block(Layout& L, Lines& in)
                 double a = mx(v[1]), b = my(v[2]), c = mx(v[3]), d = my(v[4]);
                 ext.Add(a, b);
                 ext.Add(c, d);
-                GState s = g;
-                ops.push_back([=](cairo_t* cr) {
-                    _Apply_Line(cr, s);
-                    cairo_move_to(cr, a, b);
-                    cairo_line_to(cr, c, d);
-                    cairo_stroke(cr);
-                });
+                ops.push_back(_Line_Op(g, a, b, c, d));
             }
             break;
         case 2:
@@ -1547,29 +844,7 @@ void _Graphic_Block(Layout& L, Lines& in)
                 if (u.find_first_not_of(' ') != std::string::npos)
                     texts.push_back({LayoutBox::PICTURE_TEXT, 0, e.x0, e.y0, e.x1, e.y1, u});
             }
-            ops.push_back([=](cairo_t* cr) {
-                cairo_save(cr);
-                cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-                cairo_set_font_size(cr, size);
-                cairo_text_extents_t e;
-                cairo_text_extents(cr, u.c_str(), &e);
-                double dx = 0, dy = 0;
-                if (hpart == 4)
-                    dx = -e.x_advance;
-                else if (hpart != 1)
-                    dx = -e.x_advance / 2;   /* centre, also when the part is missing */
-                double cap = size * 0.73;
-                if (vpart == 32)
-                    dy = cap;
-                else if (vpart != 8)
-                    dy = cap / 2;
-                cairo_translate(cr, ax, ay);
-                cairo_rotate(cr, -angle * M_PI / 180.0);
-                cairo_set_source_rgb(cr, colour.r, colour.g, colour.b);
-                cairo_move_to(cr, dx, dy);
-                cairo_show_text(cr, u.c_str());
-                cairo_restore(cr);
-            });
+            ops.push_back(_Picture_Text_Op(u, size, ax, ay, angle, hpart, vpart, colour));
             break;
         }
         case 4:
@@ -1608,17 +883,7 @@ void _Graphic_Block(Layout& L, Lines& in)
             }
             ext.Add(box.x0, box.y0);
             ext.Add(box.x1, box.y1);
-            GState s = g;
-            ops.push_back([=](cairo_t* cr) {
-                cairo_save(cr);
-                cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-                cairo_move_to(cr, pts[0], pts[1]);
-                for (size_t k = 2; k + 1 < pts.size(); k += 2)
-                    cairo_line_to(cr, pts[k], pts[k + 1]);
-                cairo_close_path(cr);
-                _Fill_Pattern(cr, s, box);
-                cairo_restore(cr);
-            });
+            ops.push_back(_Polygon_Op(g, pts, box));
             break;
         }
         case 20:
@@ -1630,16 +895,10 @@ void _Graphic_Block(Layout& L, Lines& in)
                 double a = mx(v[1]), b = my(v[2]), c = mx(v[3]), d = my(v[4]);
                 ext.Add(a, b);
                 ext.Add(c, d);
-                GState s = g;
                 Extent box;
                 box.Add(a, b);
                 box.Add(c, d);
-                ops.push_back([=](cairo_t* cr) {
-                    cairo_save(cr);
-                    cairo_rectangle(cr, box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0);
-                    _Fill_Pattern(cr, s, box);
-                    cairo_restore(cr);
-                });
+                ops.push_back(_Rectangle_Op(g, box));
             }
             break;
         case 27: {
@@ -1659,43 +918,11 @@ void _Graphic_Block(Layout& L, Lines& in)
             }
             double bx = mx(v[1]), by = my(v[2]);
             std::string name = CP850_To_UTF8(path.c_str());
-            {
-                cairo_surface_t* img = cairo_image_surface_create_from_png(file.c_str());
-                double w = 1.5, h = 1.0;     /* the frame drawn for a missing picture */
-                if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
-                    w = cairo_image_surface_get_width(img) * 2.54 / 300.0;
-                    h = cairo_image_surface_get_height(img) * 2.54 / 300.0;
-                }
-                cairo_surface_destroy(img);
-                ext.Add(bx, by - h);
-                ext.Add(bx + w, by);
-            }
-            ops.push_back([=](cairo_t* cr) {
-                cairo_surface_t* img = cairo_image_surface_create_from_png(file.c_str());
-                if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
-                    double w = cairo_image_surface_get_width(img) * 2.54 / 300.0;
-                    double h = cairo_image_surface_get_height(img) * 2.54 / 300.0;
-                    cairo_save(cr);
-                    cairo_translate(cr, bx, by - h);
-                    cairo_scale(cr, w / cairo_image_surface_get_width(img),
-                                h / cairo_image_surface_get_height(img));
-                    cairo_set_source_surface(cr, img, 0, 0);
-                    cairo_paint(cr);
-                    cairo_restore(cr);
-                } else {
-                    cairo_save(cr);
-                    cairo_set_source_rgb(cr, 0, 0, 0);
-                    cairo_set_line_width(cr, 0.01);
-                    cairo_rectangle(cr, bx, by - 1.0, 1.5, 1.0);
-                    cairo_stroke(cr);
-                    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-                    cairo_set_font_size(cr, 0.15);
-                    cairo_move_to(cr, bx + 0.05, by - 0.5);
-                    cairo_show_text(cr, name.c_str());
-                    cairo_restore(cr);
-                }
-                cairo_surface_destroy(img);
-            });
+            double w, h;
+            _Image_Size(file, w, h);
+            ext.Add(bx, by - h);
+            ext.Add(bx + w, by);
+            ops.push_back(_Image_Op(file, name, bx, by));
             break;
         }
         case 30:
@@ -1765,17 +992,7 @@ void _Graphic_Block(Layout& L, Lines& in)
     auto to_page_x = [=](double x) { return left + dx + fit * (x - left); };
     auto to_page_y = [=](double y) { return oy + fit * y; };
     double cx0 = ext.x0 - 0.05, cy0 = ext.y0 - 0.05, cw = ew + 0.1, ch = eh + 0.1;
-    L.Add([=](cairo_t* cr) {
-        cairo_save(cr);
-        cairo_translate(cr, left + dx, oy);
-        cairo_scale(cr, fit, fit);
-        cairo_translate(cr, -left, 0);
-        cairo_rectangle(cr, cx0, cy0, cw, ch);
-        cairo_clip(cr);
-        for (const DrawOp& op : ops)
-            op(cr);
-        cairo_restore(cr);
-    });
+    L.Add(_Picture_Op(ops, left, dx, oy, fit, cx0, cy0, cw, ch));
     int group = ++L.pictures;
     L.Box(LayoutBox::PICTURE, group, to_page_x(ext.x0), to_page_y(ext.y0), to_page_x(ext.x1), to_page_y(ext.y1),
           "(Bild)");
@@ -1787,29 +1004,6 @@ void _Graphic_Block(Layout& L, Lines& in)
 }
 
 /* ---- The list ----------------------------------------------------------------------- */
-
-bool _Read_Lines(const char* path, std::vector<std::string>& lines)
-{
-    FILE* f = Host_Fopen(path, "rb");
-    if (!f)
-        return false;
-    std::string cur;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) {
-        if (c == '\n') {
-            if (!cur.empty() && cur.back() == '\r')
-                cur.pop_back();
-            lines.push_back(cur);
-            cur.clear();
-        } else {
-            cur.push_back((char)c);
-        }
-    }
-    if (!cur.empty())
-        lines.push_back(cur);
-    std::fclose(f);
-    return true;
-}
 
 /* The layout records; true when the line was one of them. */
 bool _Layout_Record(Layout& L, Lines& in, const std::string& t)
@@ -1868,6 +1062,21 @@ bool _Layout_Record(Layout& L, Lines& in, const std::string& t)
     return true;
 }
 
+bool _Overlap(const LayoutBox& a, const LayoutBox& b)
+{
+    const double e = 0.01;                  /* touching is not colliding */
+    return a.x0 < b.x1 - e && b.x0 < a.x1 - e && a.y0 < b.y1 - e && b.y0 < a.y1 - e;
+}
+
+std::string _Describe(int page, const LayoutBox& b)
+{
+    char where[96];
+    std::snprintf(where, sizeof where, "Seite %d (%.2f..%.2f, %.2f..%.2f cm) ", page + 1, b.x0, b.x1, b.y0, b.y1);
+    return where + ("\"" + b.text + "\"");
+}
+
+}
+
 void _Run(Layout& L, Lines& in)
 {
     while (!in.End()) {
@@ -1895,72 +1104,9 @@ void _Run(Layout& L, Lines& in)
     }
 }
 
-std::string _Creation_Date()
-{
-    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
-    if (!epoch || !*epoch)
-        return std::string();
-    time_t t = (time_t)std::strtoll(epoch, nullptr, 10);
-    struct tm tmv;
-    if (!gmtime_r(&t, &tmv))
-        return std::string();
-    char buf[64];
-    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tmv);
-    return buf;
 }
 
-}
-
-namespace {
-
-/* A scratch surface to measure texts on while a list is laid out. */
-struct Measuring {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 4, 4);
-    cairo_t* cr = cairo_create(surface);
-    ~Measuring()
-    {
-        cairo_destroy(cr);
-        cairo_surface_destroy(surface);
-    }
-};
-
-/* The PDF on its way into its temporary file. The drawing library does not
-   report a write its own file writer could not finish (a full disk, a
-   file-size limit), so the PDF is handed over through this stream and every
-   write is checked; the first failure's errno is kept and refuses what
-   follows. */
-struct PdfSink {
-    FILE* file = nullptr;
-    int error = 0;
-};
-
-cairo_status_t _Write_PDF(void* closure, const unsigned char* data, unsigned int length)
-{
-    PdfSink* sink = static_cast<PdfSink*>(closure);
-    if (sink->error != 0)
-        return CAIRO_STATUS_WRITE_ERROR;
-    errno = 0;
-    if (std::fwrite(data, 1, length, sink->file) != length) {
-        sink->error = errno != 0 ? errno : EIO;
-        return CAIRO_STATUS_WRITE_ERROR;
-    }
-    return CAIRO_STATUS_SUCCESS;
-}
-
-bool _Overlap(const LayoutBox& a, const LayoutBox& b)
-{
-    const double e = 0.01;                  /* touching is not colliding */
-    return a.x0 < b.x1 - e && b.x0 < a.x1 - e && a.y0 < b.y1 - e && b.y0 < a.y1 - e;
-}
-
-std::string _Describe(int page, const LayoutBox& b)
-{
-    char where[96];
-    std::snprintf(where, sizeof where, "Seite %d (%.2f..%.2f, %.2f..%.2f cm) ", page + 1, b.x0, b.x1, b.y0, b.y1);
-    return where + ("\"" + b.text + "\"");
-}
-
-}
+using namespace prlview;
 
 int Check_Print_List_Layout(const char* prl_path, std::vector<std::string>* problems)
 {
@@ -1997,192 +1143,4 @@ int Check_Print_List_Layout(const char* prl_path, std::vector<std::string>* prob
         }
     }
     return found;
-}
-
-int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListDamage* damage)
-{
-    if (damage) {
-        damage->skipped = 0;
-        damage->first_line = 0;
-        damage->pdf_error = 0;
-    }
-    std::vector<std::string> lines;
-    if (!prl_path || !_Read_Lines(prl_path, lines))
-        return 1;
-    if (!pdf_path)
-        return 2;
-
-    Measuring measure;
-    Layout L(measure.cr);
-    Lines in(std::move(lines));
-    _Run(L, in);
-
-    /* the PDF goes into a temporary file beside it and replaces an old one
-       only when every byte of it was written */
-    char target[4096], temp[4096];
-    errno = 0;
-    if (Host_Begin_Replace(pdf_path, target, sizeof target, temp, sizeof temp) != 0) {
-        if (damage)
-            damage->pdf_error = errno != 0 ? errno : EACCES;
-        return 2;
-    }
-    PdfSink sink;
-    sink.file = Host_Fopen(temp, "wb");
-    if (!sink.file) {
-        if (damage)
-            damage->pdf_error = errno != 0 ? errno : EIO;
-        Host_Remove(temp);
-        return 2;
-    }
-    cairo_surface_t* pdf =
-        cairo_pdf_surface_create_for_stream(_Write_PDF, &sink, PAGE_W * PT_PER_CM, PAGE_H * PT_PER_CM);
-    if (cairo_surface_status(pdf) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(pdf);
-        std::fclose(sink.file);
-        if (damage)
-            damage->pdf_error = ENOMEM;
-        Host_Remove(temp);
-        return 2;
-    }
-    if (!L.title.empty())
-        cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_TITLE, L.title.c_str());
-    std::string date = _Creation_Date();
-    if (!date.empty()) {
-        cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
-        cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_MOD_DATE, date.c_str());
-    }
-    cairo_t* cr = cairo_create(pdf);
-
-    /* Outline: the contents entry is the root; kind 0 a child at the current
-       level, 16 a child that becomes the parent, 17 closes a level. */
-    int root = CAIRO_PDF_OUTLINE_ROOT;
-    if (!L.title.empty())
-        root = cairo_pdf_surface_add_outline(pdf, CAIRO_PDF_OUTLINE_ROOT, L.title.c_str(), "page=1",
-                                             CAIRO_PDF_OUTLINE_FLAG_OPEN);
-    std::vector<int> parents{root};
-    for (const Bookmark& b : L.bookmarks) {
-        if (b.kind == 17) {
-            if (parents.size() > 1)
-                parents.pop_back();
-            continue;
-        }
-        if (b.kind != 0 && b.kind != 16)
-            continue;
-        char dest[128];
-        std::snprintf(dest, sizeof dest, "page=%d pos=[%.2f %.2f]", b.page + 1, 0.0, b.y * PT_PER_CM);
-        int id = cairo_pdf_surface_add_outline(pdf, parents.back(), b.text.c_str(), dest,
-                                               CAIRO_PDF_OUTLINE_FLAG_OPEN);
-        if (b.kind == 16)
-            parents.push_back(id);
-    }
-
-    int count = (int)L.pages.size();
-    for (int p = 0; p < count && sink.error == 0; ++p) {
-        cairo_save(cr);
-        cairo_scale(cr, PT_PER_CM, PT_PER_CM);
-        /* header: contents entry, page number, rule */
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, 0.3);
-        cairo_move_to(cr, AREA_LEFT, HEAD_TOP + 0.45);
-        cairo_show_text(cr, L.pages[p].header.c_str());
-        char page_text[32];
-        std::snprintf(page_text, sizeof page_text, "Seite %d", p + 1);
-        cairo_text_extents_t e;
-        cairo_text_extents(cr, page_text, &e);
-        cairo_move_to(cr, AREA_LEFT + AREA_WIDTH - e.x_advance, HEAD_TOP + 0.45);
-        cairo_show_text(cr, page_text);
-        cairo_set_line_width(cr, 0.02);
-        cairo_move_to(cr, AREA_LEFT, HEAD_TOP + 0.65);
-        cairo_line_to(cr, AREA_LEFT + AREA_WIDTH, HEAD_TOP + 0.65);
-        cairo_stroke(cr);
-        for (const DrawOp& op : L.pages[p].ops) {
-            cairo_save(cr);
-            op(cr);
-            cairo_restore(cr);
-            if (sink.error != 0)
-                break;                       /* the file, not the record, failed */
-            if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
-                /* cairo refused what a record asked for, and a context in
-                   error draws nothing more: the rest of the page goes on in
-                   a new one */
-                in.Damaged(0);
-                cairo_destroy(cr);
-                cr = cairo_create(pdf);
-                cairo_save(cr);
-                cairo_scale(cr, PT_PER_CM, PT_PER_CM);
-            }
-        }
-        cairo_restore(cr);
-        cairo_show_page(cr);
-    }
-    cairo_destroy(cr);
-    cairo_surface_finish(pdf);
-    cairo_status_t status = cairo_surface_status(pdf);
-    cairo_surface_destroy(pdf);
-    /* what the library still holds in the stream's buffer is written by the
-       flush and the close; either may be the first to fail */
-    if (sink.error == 0 && std::fflush(sink.file) != 0)
-        sink.error = errno != 0 ? errno : EIO;
-    if (std::fclose(sink.file) != 0 && sink.error == 0)
-        sink.error = errno != 0 ? errno : EIO;
-    if (sink.error == 0 && status != CAIRO_STATUS_SUCCESS)
-        sink.error = status == CAIRO_STATUS_NO_MEMORY ? ENOMEM : EIO;
-    errno = 0;
-    if (sink.error == 0 && Host_End_Replace(temp, target) != 0)
-        sink.error = errno != 0 ? errno : EIO;
-    if (sink.error != 0) {
-        Host_Remove(temp);
-        if (damage)
-            damage->pdf_error = sink.error;
-        return 2;
-    }
-    if (damage) {
-        damage->skipped = in.skipped;
-        damage->first_line = in.first_skipped;
-    }
-    return in.skipped > 0 ? 3 : 0;
-}
-
-void Report_PDF_Not_Written(FILE* to, const char* pdf_path, int error)
-{
-    const char* why;
-    switch (error) {
-    case EFBIG:
-        why = "Datei zu groß";
-        break;
-    case ENOSPC:
-    case EDQUOT:
-        why = "kein Platz auf dem Datenträger";
-        break;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        why = "schreibgeschützt";
-        break;
-    case 0:
-        why = "Schreibfehler";
-        break;
-    default:
-        why = std::strerror(error);
-        break;
-    }
-    char text[512];
-    std::snprintf(text, sizeof text, "PDF nicht geschrieben: %s: %s, die alte Datei bleibt\n",
-                  pdf_path ? pdf_path : "", why);
-    std::fputs(CP850_To_UTF8(text).c_str(), to);
-    std::fflush(to);
-}
-
-void Report_Print_List_Damage(FILE* to, const char* prl_path, const PrintListDamage& damage)
-{
-    char text[512];
-    if (damage.first_line > 0)
-        std::snprintf(text, sizeof text, "Druckliste beschädigt: %s: %d Einträge übersprungen, der erste in Zeile %zu\n",
-                      prl_path ? prl_path : "", damage.skipped, damage.first_line);
-    else
-        std::snprintf(text, sizeof text, "Druckliste beschädigt: %s: %d Einträge übersprungen\n",
-                      prl_path ? prl_path : "", damage.skipped);
-    std::fputs(CP850_To_UTF8(text).c_str(), to);
-    std::fflush(to);
 }
