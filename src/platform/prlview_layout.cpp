@@ -628,9 +628,29 @@ void _Table_Block(Layout& L, Lines& in)
 
 /* ---- Graphics -------------------------------------------------------------------- */
 
-void _Graphic_Block(Layout& L, Lines& in)
+/* A record of a graphic block: its text and its line in the list. */
+typedef std::pair<std::string, size_t> GraphicRecord;
+
+/* What the records of a graphic block build up. They are laid out below
+   y 0 (top) first; once the extent of all they draw (dimension chains and
+   captions beyond the window included) is known, _Place_Picture fits the
+   picture between the margins and places it. */
+struct Picture {
+    double X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;  /* the window, in the block's units */
+    double W = 1e-6, H = 1e-6;              /* its size, never 0 */
+    double scale = 1.0;                     /* the block's units to cm */
+    double left = 0, top = 0;               /* where the window's corner is set, cm */
+    bool far = false;                       /* a point of this record is off the page */
+    Extent ext;                             /* of all drawn so far */
+    std::vector<LayoutBox> texts;           /* the texts drawn, local positions */
+    std::vector<DrawOp> ops;
+    GState g;
+    std::vector<GState> stack;              /* the states kept by 30 and 52 */
+};
+
+/* The title flags and lines before the window, token by token. */
+std::vector<std::string> _Graphic_Titles(Lines& in)
 {
-    /* title flags and lines, token by token */
     std::vector<std::string> titles;
     for (int part = 0; part < 2 && !in.End(); ++part) {
         std::vector<double> flags = _Next_Numbers(in);
@@ -642,23 +662,40 @@ void _Graphic_Block(Layout& L, Lines& in)
                 titles.push_back(t);
             }
     }
+    return titles;
+}
+
+/* The window of the block into pic; false when it cannot be read.
+   win_line: the line of the window. */
+bool _Graphic_Window(Lines& in, Picture& pic, size_t& win_line)
+{
     /* one number before the window: "-1", or the size of the picture */
     bool damaged = false;                    /* counted where the line is read */
     if (!in.End() && _Scan_Numbers(in.Peek(), &damaged).size() == 1)
         in.Next();
     std::vector<double> win = _Next_Numbers(in);
-    size_t win_line = in.Line();
+    win_line = in.Line();
     bool window_ok = win.size() >= 4;
     while (win.size() < 4)
         win.push_back(0);
-    double X1 = win[0], X2 = win[1], Y1 = win[2], Y2 = win[3];
-    double W = std::fabs(X2 - X1), H = std::fabs(Y1 - Y2);
-    if (W < 1e-6)
-        W = 1e-6;
-    if (H < 1e-6)
-        H = 1e-6;
+    pic.X1 = win[0];
+    pic.X2 = win[1];
+    pic.Y1 = win[2];
+    pic.Y2 = win[3];
+    pic.W = std::fabs(pic.X2 - pic.X1);
+    pic.H = std::fabs(pic.Y1 - pic.Y2);
+    if (pic.W < 1e-6)
+        pic.W = 1e-6;
+    if (pic.H < 1e-6)
+        pic.H = 1e-6;
+    return window_ok;
+}
 
-    std::vector<std::pair<std::string, size_t>> recs;
+/* The records of the block up to its "-1"; a block cut off before it is
+   damaged. */
+std::vector<GraphicRecord> _Graphic_Records(Lines& in)
+{
+    std::vector<GraphicRecord> recs;
     bool closed = false;
     while (!in.End()) {
         std::string t = _Trim(in.Peek());
@@ -673,15 +710,15 @@ void _Graphic_Block(Layout& L, Lines& in)
     }
     if (!closed)
         in.Damaged(in.Line() + 1);
-    /* a block whose window cannot be read (or spans beyond the double range)
-       has no scale for its records: it is skipped whole */
-    if (!window_ok || !std::isfinite(W) || !std::isfinite(H)) {
-        in.Damaged(win_line);
-        return;
-    }
-    /* a polygon record may carry its corners on the lines that follow; each
-       line is scanned once, so that a long outline costs its length */
-    std::vector<std::pair<std::string, size_t>> joined;
+    return recs;
+}
+
+/* A polygon record may carry its corners on the lines that follow: they
+   are joined to it. Each line is scanned once, so that a long outline costs
+   its length. */
+void _Join_Polygon_Corners(std::vector<GraphicRecord>& recs)
+{
+    std::vector<GraphicRecord> joined;
     joined.reserve(recs.size());
     for (size_t i = 0; i < recs.size(); ++i) {
         joined.push_back(std::move(recs[i]));
@@ -712,261 +749,315 @@ void _Graphic_Block(Layout& L, Lines& in)
         }
     }
     recs.swap(joined);
+}
 
+/* The scale of the window: one page, scaled down when taller, or when wider
+   than the room between the margins. */
+void _Picture_Scale(const Layout& L, Picture& pic)
+{
     double avail_w = L.Right() - L.Left();
     double avail_h = BODY_BOTTOM - BODY_TOP;
-    double scale = 1.0;
-    if (H > avail_h)
-        scale = avail_h / H;                 /* one page, scaled down when taller */
-    if (W * scale > avail_w)
-        scale = std::min(scale, avail_w / W);
-    double title_h = titles.size() * 0.45;
-    double left = L.Left();
-    /* the records are laid out below y 0 first; once the extent of all they
-       draw (dimension chains and captions beyond the window included) is
-       known, the picture is fitted between the margins and placed */
-    double top = 0;
-    Extent ext;
-    std::vector<LayoutBox> texts;
-    /* page position of a point of the window; one far off the page (beyond
-       PAGE_LIMIT) cannot be drawn faithfully and damages its record */
-    bool far = false;
-    auto on_page = [&far](double c) {
-        if (!(std::fabs(c) <= PAGE_LIMIT)) {
-            far = true;
-            return 0.0;
-        }
-        return c;
-    };
-    auto mx = [=, &on_page](double x) {
-        return on_page(left + (X2 != X1 ? (x - X1) / (X2 - X1) : 0) * W * scale);
-    };
-    auto my = [=, &on_page](double y) {
-        return on_page(top + (Y2 != Y1 ? (y - Y1) / (Y2 - Y1) : 0) * H * scale);
-    };
+    pic.scale = 1.0;
+    if (pic.H > avail_h)
+        pic.scale = avail_h / pic.H;
+    if (pic.W * pic.scale > avail_w)
+        pic.scale = std::min(pic.scale, avail_w / pic.W);
+    pic.left = L.Left();
+    pic.top = 0;
+}
 
-    GState g;
-    std::vector<GState> stack;
-    std::vector<DrawOp> ops;
-    for (const auto& rec : recs) {
-        const std::string& r = rec.first;
-        std::vector<double> v = _Numbers(in, r, rec.second);
-        if (v.empty())
-            continue;
-        int code = _Clamp_Int(v[0], INT_MIN, INT_MAX);
-        /* the numbers each drawing record needs; a shorter one is damaged */
-        size_t need = 0;
-        switch (code) {
-        case 1:
-        case 24:
-            need = 5;
-            break;
-        case 2:
-        case 3:
-        case 9:
-        case 10:
-        case 27:
-            need = 3;
-            break;
-        case 50:
-            need = 4;
-            break;
-        case 4:
-        case 6:
-        case 13:
-        case 14:
-        case 18:
-        case 20:
-            need = 2;
-            break;
-        default:
-            break;
-        }
-        if (v.size() < need) {
-            in.Damaged(rec.second);
-            continue;
-        }
-        size_t drawn = ops.size();
-        Extent ext_before = ext;
-        size_t texts_before = texts.size();
-        far = false;
-        switch (code) {
-        case 1:
-            if (v.size() >= 5) {
-                double a = mx(v[1]), b = my(v[2]), c = mx(v[3]), d = my(v[4]);
-                ext.Add(a, b);
-                ext.Add(c, d);
-                ops.push_back(_Line_Op(g, a, b, c, d));
-            }
-            break;
-        case 2:
-        case 3:
-        case 9:
-        case 10: {
-            if (v.size() < 3)
-                break;
-            int align = 0xC0 + 8 + 1;        /* plain texts: left end of the base line */
-            if ((code == 9 || code == 10) && v.size() >= 6)
-                align = _Clamp_Int(v[5], INT_MIN, INT_MAX);
-            std::string u = _Strip_Markup_UTF8(_Guillemet_Text(r));
-            double size = g.text_h * scale / 0.73; /* cap height of DejaVu Sans */
-            if (size < 1e-3)
-                break;                       /* too small to see; cairo refuses such a font */
-            double angle = (code == 3 || code == 10) ? g.angle : 0;
-            if (align & 256)
-                angle += 90;
-            if (align & 512)
-                angle += 180;
-            if (align & 1024)
-                angle += 270;
-            angle = std::fmod(angle, 360.0);
-            while (angle > 90)
-                angle -= 180;                /* no text stands upside down */
-            while (angle <= -90)
-                angle += 180;
-            int vpart = align & 0x38, hpart = align & 0x7;
-            double ax = mx(v[1]), ay = my(v[2]);
-            RGB colour = g.colour;
-            {
-                /* the text's box, turned with it */
-                double w = L.Text_Width(u, "DejaVu Sans", false, size);
-                double bx = hpart == 4 ? -w : (hpart != 1 ? -w / 2 : 0);
-                double cap = size * 0.73;
-                double by = vpart == 32 ? cap : (vpart != 8 ? cap / 2 : 0);
-                double t = -angle * M_PI / 180.0, c = std::cos(t), sn = std::sin(t);
-                Extent e;
-                const double corner_x[2] = {bx, bx + w}, corner_y[2] = {by - 0.76 * size, by + 0.24 * size};
-                for (double px : corner_x)
-                    for (double py : corner_y)
-                        e.Add(ax + px * c - py * sn, ay + px * sn + py * c);
-                ext.Add(e.x0, e.y0);
-                ext.Add(e.x1, e.y1);
-                if (u.find_first_not_of(' ') != std::string::npos)
-                    texts.push_back({LayoutBox::PICTURE_TEXT, 0, e.x0, e.y0, e.x1, e.y1, u});
-            }
-            ops.push_back(_Picture_Text_Op(u, size, ax, ay, angle, hpart, vpart, colour));
-            break;
-        }
-        case 4:
-            if (v.size() >= 2) {
-                int pen = _Clamp_Int(v[1], INT_MIN, INT_MAX);
-                g.width = pen <= 1 ? 0.015 : (pen == 2 ? 0.025 : (pen == 3 ? 0.035 : 0.05));
-            }
-            break;
-        case 6:
-            if (v.size() >= 2)
-                g.width = _Clamp(v[1] * scale, 0.005, PAGE_LIMIT);
-            break;
-        case 13:
-            if (v.size() >= 2 && v[1] > 0)
-                g.text_h = std::min(v[1], PAGE_LIMIT);
-            break;
-        case 14:
-            if (v.size() >= 2)
-                g.angle = v[1];
-            break;
-        case 18: {
-            /* the point count is bounded by the points the record holds and
-               by MAX_POLYGON_POINTS */
-            size_t n = (size_t)_Clamp_Int(v[1], 0, INT_MAX);
-            if (n < 2 || n > MAX_POLYGON_POINTS || n > (v.size() - 2) / 2) {
-                in.Damaged(rec.second);
-                break;
-            }
-            std::vector<double> pts;
-            pts.reserve(2 * n);
-            Extent box;
-            for (size_t k = 0; k < n; ++k) {
-                pts.push_back(mx(v[2 + 2 * k]));
-                pts.push_back(my(v[3 + 2 * k]));
-                box.Add(pts[pts.size() - 2], pts.back());
-            }
-            ext.Add(box.x0, box.y0);
-            ext.Add(box.x1, box.y1);
-            ops.push_back(_Polygon_Op(g, pts, box));
-            break;
-        }
-        case 20:
-            if (v.size() >= 2)
-                g.pattern = _Clamp_Int(v[1], 0, INT_MAX);
-            break;
-        case 24:
-            if (v.size() >= 5) {
-                double a = mx(v[1]), b = my(v[2]), c = mx(v[3]), d = my(v[4]);
-                ext.Add(a, b);
-                ext.Add(c, d);
-                Extent box;
-                box.Add(a, b);
-                box.Add(c, d);
-                ops.push_back(_Rectangle_Op(g, box));
-            }
-            break;
-        case 27: {
-            /* "27 x y path": a picture of the font folder, bottom-left at (x, y) */
-            size_t at = 0;
-            for (int k = 0; k < 3; ++k) {
-                at = r.find_first_not_of(" \t", at);
-                at = at == std::string::npos ? r.size() : r.find_first_of(" \t", at);
-                if (at == std::string::npos)
-                    at = r.size();
-            }
-            std::string path = _Trim(r.substr(at));
-            std::string file;
-            if (!_Picture_File(path, file)) {
-                in.Damaged(rec.second);
-                break;
-            }
-            double bx = mx(v[1]), by = my(v[2]);
-            std::string name = CP850_To_UTF8(path.c_str());
-            double w, h;
-            _Image_Size(file, w, h);
-            ext.Add(bx, by - h);
-            ext.Add(bx + w, by);
-            ops.push_back(_Image_Op(file, name, bx, by));
-            break;
-        }
-        case 30:
-        case 52:
-            stack.push_back(g);
-            break;
-        case 31:
-        case 53:
-            if (!stack.empty()) {
-                GState keep = g;
-                g = stack.back();
-                stack.pop_back();
-                if (code == 53) {            /* colour only */
-                    RGB c = g.colour;
-                    g = keep;
-                    g.colour = c;
-                }
-            }
-            break;
-        case 38: {
-            g.dashes.clear();
-            size_t n = v.size() >= 2 ? (size_t)_Clamp_Int(v[1], 0, INT_MAX) : 0;
-            for (size_t k = 0; k < n && 2 + k < v.size(); ++k)
-                g.dashes.push_back(_Clamp(v[2 + k] * scale, 0.005, PAGE_LIMIT));
-            break;
-        }
-        case 50:
-            if (v.size() >= 4)
-                g.colour = _Colour(_Clamp_Int(v[1], 0, 255), _Clamp_Int(v[2], 0, 255), _Clamp_Int(v[3], 0, 255));
-            break;
-        default:
-            break;                           /* 7, 8, 16, 23, 51, 59-62, 75: viewer values */
-        }
-        if (far) {
-            ops.resize(drawn);
-            ext = ext_before;
-            texts.resize(texts_before);
-            in.Damaged(rec.second);
-        }
+/* A coordinate of the picture; one far off the page (beyond PAGE_LIMIT)
+   cannot be drawn faithfully and damages its record. */
+double _On_Page(Picture& pic, double c)
+{
+    if (!(std::fabs(c) <= PAGE_LIMIT)) {
+        pic.far = true;
+        return 0.0;
     }
-    /* the window itself, then the whole extent fitted between the margins
-       and below the titles; line widths shrink with a shrunk picture */
+    return c;
+}
+
+/* The position of a point of the window in the picture, cm. */
+double _Map_X(Picture& pic, double x)
+{
+    return _On_Page(pic, pic.left + (pic.X2 != pic.X1 ? (x - pic.X1) / (pic.X2 - pic.X1) : 0) * pic.W * pic.scale);
+}
+
+double _Map_Y(Picture& pic, double y)
+{
+    return _On_Page(pic, pic.top + (pic.Y2 != pic.Y1 ? (y - pic.Y1) / (pic.Y2 - pic.Y1) : 0) * pic.H * pic.scale);
+}
+
+/* The numbers each drawing record needs; a shorter one is damaged. */
+size_t _Record_Need(int code)
+{
+    switch (code) {
+    case 1:
+    case 24:
+        return 5;
+    case 2:
+    case 3:
+    case 9:
+    case 10:
+    case 27:
+        return 3;
+    case 50:
+        return 4;
+    case 4:
+    case 6:
+    case 13:
+    case 14:
+    case 18:
+    case 20:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+/* 1: a line from (x1, y1) to (x2, y2). */
+void _Graphic_Line(Picture& pic, const std::vector<double>& v)
+{
+    if (v.size() >= 5) {
+        double a = _Map_X(pic, v[1]), b = _Map_Y(pic, v[2]), c = _Map_X(pic, v[3]), d = _Map_Y(pic, v[4]);
+        pic.ext.Add(a, b);
+        pic.ext.Add(c, d);
+        pic.ops.push_back(_Line_Op(pic.g, a, b, c, d));
+    }
+}
+
+/* 2, 3, 9, 10: the text between the guillemets of record r at (x, y); 3
+   and 10 turned by the state's angle, 9 and 10 with their alignment word. */
+void _Graphic_Text(Layout& L, Picture& pic, int code, const std::vector<double>& v, const std::string& r)
+{
+    if (v.size() < 3)
+        return;
+    int align = 0xC0 + 8 + 1;                /* plain texts: left end of the base line */
+    if ((code == 9 || code == 10) && v.size() >= 6)
+        align = _Clamp_Int(v[5], INT_MIN, INT_MAX);
+    std::string u = _Strip_Markup_UTF8(_Guillemet_Text(r));
+    double size = pic.g.text_h * pic.scale / 0.73; /* cap height of DejaVu Sans */
+    if (size < 1e-3)
+        return;                              /* too small to see; cairo refuses such a font */
+    double angle = (code == 3 || code == 10) ? pic.g.angle : 0;
+    if (align & 256)
+        angle += 90;
+    if (align & 512)
+        angle += 180;
+    if (align & 1024)
+        angle += 270;
+    angle = std::fmod(angle, 360.0);
+    while (angle > 90)
+        angle -= 180;                        /* no text stands upside down */
+    while (angle <= -90)
+        angle += 180;
+    int vpart = align & 0x38, hpart = align & 0x7;
+    double ax = _Map_X(pic, v[1]), ay = _Map_Y(pic, v[2]);
+    RGB colour = pic.g.colour;
+    {
+        /* the text's box, turned with it */
+        double w = L.Text_Width(u, "DejaVu Sans", false, size);
+        double bx = hpart == 4 ? -w : (hpart != 1 ? -w / 2 : 0);
+        double cap = size * 0.73;
+        double by = vpart == 32 ? cap : (vpart != 8 ? cap / 2 : 0);
+        double t = -angle * M_PI / 180.0, c = std::cos(t), sn = std::sin(t);
+        Extent e;
+        const double corner_x[2] = {bx, bx + w}, corner_y[2] = {by - 0.76 * size, by + 0.24 * size};
+        for (double px : corner_x)
+            for (double py : corner_y)
+                e.Add(ax + px * c - py * sn, ay + px * sn + py * c);
+        pic.ext.Add(e.x0, e.y0);
+        pic.ext.Add(e.x1, e.y1);
+        if (u.find_first_not_of(' ') != std::string::npos)
+            pic.texts.push_back({LayoutBox::PICTURE_TEXT, 0, e.x0, e.y0, e.x1, e.y1, u});
+    }
+    pic.ops.push_back(_Picture_Text_Op(u, size, ax, ay, angle, hpart, vpart, colour));
+}
+
+/* 18: a polygon of n corners filled with the state's pattern. The point
+   count is bounded by the points the record holds and by
+   MAX_POLYGON_POINTS. */
+void _Graphic_Polygon(Lines& in, Picture& pic, const std::vector<double>& v, size_t line)
+{
+    size_t n = (size_t)_Clamp_Int(v[1], 0, INT_MAX);
+    if (n < 2 || n > MAX_POLYGON_POINTS || n > (v.size() - 2) / 2) {
+        in.Damaged(line);
+        return;
+    }
+    std::vector<double> pts;
+    pts.reserve(2 * n);
+    Extent box;
+    for (size_t k = 0; k < n; ++k) {
+        pts.push_back(_Map_X(pic, v[2 + 2 * k]));
+        pts.push_back(_Map_Y(pic, v[3 + 2 * k]));
+        box.Add(pts[pts.size() - 2], pts.back());
+    }
+    pic.ext.Add(box.x0, box.y0);
+    pic.ext.Add(box.x1, box.y1);
+    pic.ops.push_back(_Polygon_Op(pic.g, pts, box));
+}
+
+/* 24: a rectangle between two corners filled with the state's pattern. */
+void _Graphic_Rectangle(Picture& pic, const std::vector<double>& v)
+{
+    if (v.size() >= 5) {
+        double a = _Map_X(pic, v[1]), b = _Map_Y(pic, v[2]), c = _Map_X(pic, v[3]), d = _Map_Y(pic, v[4]);
+        pic.ext.Add(a, b);
+        pic.ext.Add(c, d);
+        Extent box;
+        box.Add(a, b);
+        box.Add(c, d);
+        pic.ops.push_back(_Rectangle_Op(pic.g, box));
+    }
+}
+
+/* 27 x y path: a picture of the font folder, bottom-left at (x, y). */
+void _Graphic_Image(Lines& in, Picture& pic, const std::vector<double>& v, const std::string& r, size_t line)
+{
+    size_t at = 0;
+    for (int k = 0; k < 3; ++k) {
+        at = r.find_first_not_of(" \t", at);
+        at = at == std::string::npos ? r.size() : r.find_first_of(" \t", at);
+        if (at == std::string::npos)
+            at = r.size();
+    }
+    std::string path = _Trim(r.substr(at));
+    std::string file;
+    if (!_Picture_File(path, file)) {
+        in.Damaged(line);
+        return;
+    }
+    double bx = _Map_X(pic, v[1]), by = _Map_Y(pic, v[2]);
+    std::string name = CP850_To_UTF8(path.c_str());
+    double w, h;
+    _Image_Size(file, w, h);
+    pic.ext.Add(bx, by - h);
+    pic.ext.Add(bx + w, by);
+    pic.ops.push_back(_Image_Op(file, name, bx, by));
+}
+
+/* The records that set the drawing state: pen (4), line width (6), text
+   height (13) and angle (14), pattern (20), dashes (38) and colour (50);
+   30 and 52 keep the state, 31 gives it back and 53 its colour only. */
+void _Graphic_State(Picture& pic, int code, const std::vector<double>& v)
+{
+    GState& g = pic.g;
+    switch (code) {
+    case 4:
+        if (v.size() >= 2) {
+            int pen = _Clamp_Int(v[1], INT_MIN, INT_MAX);
+            g.width = pen <= 1 ? 0.015 : (pen == 2 ? 0.025 : (pen == 3 ? 0.035 : 0.05));
+        }
+        break;
+    case 6:
+        if (v.size() >= 2)
+            g.width = _Clamp(v[1] * pic.scale, 0.005, PAGE_LIMIT);
+        break;
+    case 13:
+        if (v.size() >= 2 && v[1] > 0)
+            g.text_h = std::min(v[1], PAGE_LIMIT);
+        break;
+    case 14:
+        if (v.size() >= 2)
+            g.angle = v[1];
+        break;
+    case 20:
+        if (v.size() >= 2)
+            g.pattern = _Clamp_Int(v[1], 0, INT_MAX);
+        break;
+    case 30:
+    case 52:
+        pic.stack.push_back(g);
+        break;
+    case 31:
+    case 53:
+        if (!pic.stack.empty()) {
+            GState keep = g;
+            g = pic.stack.back();
+            pic.stack.pop_back();
+            if (code == 53) {                /* colour only */
+                RGB c = g.colour;
+                g = keep;
+                g.colour = c;
+            }
+        }
+        break;
+    case 38: {
+        g.dashes.clear();
+        size_t n = v.size() >= 2 ? (size_t)_Clamp_Int(v[1], 0, INT_MAX) : 0;
+        for (size_t k = 0; k < n && 2 + k < v.size(); ++k)
+            g.dashes.push_back(_Clamp(v[2 + k] * pic.scale, 0.005, PAGE_LIMIT));
+        break;
+    }
+    case 50:
+        if (v.size() >= 4)
+            g.colour = _Colour(_Clamp_Int(v[1], 0, 255), _Clamp_Int(v[2], 0, 255), _Clamp_Int(v[3], 0, 255));
+        break;
+    default:
+        break;                               /* 7, 8, 16, 23, 51, 59-62, 75: viewer values */
+    }
+}
+
+/* One record of the block. A record too short for its code, or with a
+   point far off the page, draws nothing and is damaged. */
+void _Graphic_Record(Layout& L, Lines& in, Picture& pic, const GraphicRecord& rec)
+{
+    const std::string& r = rec.first;
+    std::vector<double> v = _Numbers(in, r, rec.second);
+    if (v.empty())
+        return;
+    int code = _Clamp_Int(v[0], INT_MIN, INT_MAX);
+    if (v.size() < _Record_Need(code)) {
+        in.Damaged(rec.second);
+        return;
+    }
+    size_t drawn = pic.ops.size();
+    Extent ext_before = pic.ext;
+    size_t texts_before = pic.texts.size();
+    pic.far = false;
+    switch (code) {
+    case 1:
+        _Graphic_Line(pic, v);
+        break;
+    case 2:
+    case 3:
+    case 9:
+    case 10:
+        _Graphic_Text(L, pic, code, v, r);
+        break;
+    case 18:
+        _Graphic_Polygon(in, pic, v, rec.second);
+        break;
+    case 24:
+        _Graphic_Rectangle(pic, v);
+        break;
+    case 27:
+        _Graphic_Image(in, pic, v, r, rec.second);
+        break;
+    default:
+        _Graphic_State(pic, code, v);
+        break;
+    }
+    if (pic.far) {
+        pic.ops.resize(drawn);
+        pic.ext = ext_before;
+        pic.texts.resize(texts_before);
+        in.Damaged(rec.second);
+    }
+}
+
+/* The window itself, then the whole extent fitted between the margins and
+   below the titles (line widths shrink with a shrunk picture); the titles
+   are set and the picture below them. */
+void _Place_Picture(Layout& L, const Picture& pic, const std::vector<std::string>& titles)
+{
+    double avail_w = L.Right() - L.Left();
+    double avail_h = BODY_BOTTOM - BODY_TOP;
+    double title_h = titles.size() * 0.45;
+    double left = pic.left, top = pic.top;
+    Extent ext = pic.ext;
     ext.Add(left, top);
-    ext.Add(left + W * scale, top + H * scale);
+    ext.Add(left + pic.W * pic.scale, top + pic.H * pic.scale);
     double ew = ext.x1 - ext.x0, eh = ext.y1 - ext.y0;
     double fit = 1.0;
     if (ew > avail_w)
@@ -992,15 +1083,35 @@ void _Graphic_Block(Layout& L, Lines& in)
     auto to_page_x = [=](double x) { return left + dx + fit * (x - left); };
     auto to_page_y = [=](double y) { return oy + fit * y; };
     double cx0 = ext.x0 - 0.05, cy0 = ext.y0 - 0.05, cw = ew + 0.1, ch = eh + 0.1;
-    L.Add(_Picture_Op(ops, left, dx, oy, fit, cx0, cy0, cw, ch));
+    L.Add(_Picture_Op(pic.ops, left, dx, oy, fit, cx0, cy0, cw, ch));
     int group = ++L.pictures;
     L.Box(LayoutBox::PICTURE, group, to_page_x(ext.x0), to_page_y(ext.y0), to_page_x(ext.x1), to_page_y(ext.y1),
           "(Bild)");
-    for (const LayoutBox& b : texts)
+    for (const LayoutBox& b : pic.texts)
         L.Box(LayoutBox::PICTURE_TEXT, group, to_page_x(b.x0), to_page_y(b.y0), to_page_x(b.x1), to_page_y(b.y1),
               b.text);
     L.y = to_page_y(ext.y1) + 0.1;
     L.Mark(L.y);
+}
+
+void _Graphic_Block(Layout& L, Lines& in)
+{
+    std::vector<std::string> titles = _Graphic_Titles(in);
+    Picture pic;
+    size_t win_line = 0;
+    bool window_ok = _Graphic_Window(in, pic, win_line);
+    std::vector<GraphicRecord> recs = _Graphic_Records(in);
+    /* a block whose window cannot be read (or spans beyond the double range)
+       has no scale for its records: it is skipped whole */
+    if (!window_ok || !std::isfinite(pic.W) || !std::isfinite(pic.H)) {
+        in.Damaged(win_line);
+        return;
+    }
+    _Join_Polygon_Corners(recs);
+    _Picture_Scale(L, pic);
+    for (const GraphicRecord& rec : recs)
+        _Graphic_Record(L, in, pic, rec);
+    _Place_Picture(L, pic, titles);
 }
 
 /* ---- The list ----------------------------------------------------------------------- */
