@@ -433,38 +433,60 @@ void _Text_Block(Layout& L, Lines& in)
 
 /* ---- Tables ---------------------------------------------------------------------- */
 
-void _Table_Block(Layout& L, Lines& in)
+/* A table block: what is read of it, then how wide it is set. */
+struct Table {
+    std::vector<std::pair<int, std::string>> titles;  /* level 0, 1 or 2, CP850 */
+    size_t header_rows = 0;
+    std::vector<double> tabs;               /* character positions */
+    std::vector<std::string> rows;          /* CP850 with mark-up */
+    std::vector<std::vector<Piece>> parsed; /* the pieces of each row */
+    int max_chars = 0;                      /* of the widest row */
+    double left = 0;                        /* cm */
+    double font = 0;                        /* the cells' font size, cm */
+    double table_w = 0;                     /* cm */
+};
+
+/* The title counts, read token by token (with or without a leading blank),
+   and the titles. */
+void _Read_Table_Titles(Lines& in, Table& table)
 {
-    /* title counts, read token by token (with or without a leading blank) */
     std::vector<double> counts = _Next_Numbers(in);
     int ct[3] = {0, 0, 0};
     for (size_t k = 0; k < 3 && k < counts.size(); ++k)
         ct[k] = _Clamp_Int(counts[k], 0, 50);
-    std::vector<std::pair<int, std::string>> titles;
     for (int k = 0; k < 3; ++k)
         for (int j = 0; j < ct[k] && !in.End(); ++j) {
             std::string t = in.Next();
             if (!t.empty() && t[0] == ' ')
                 t.erase(0, 1);
-            titles.push_back({k, t});
+            table.titles.push_back({k, t});
         }
+}
+
+/* The head record (header rows and tab count) and the tab line; the line of
+   the head. */
+size_t _Read_Table_Head(Lines& in, Table& table)
+{
     std::vector<double> head = _Next_Numbers(in);
     size_t head_line = in.Line();
-    size_t header_rows = 0;
     int tab_count = 0;
     if (head.size() == 5) {
-        header_rows = (size_t)_Clamp_Int(head[0], 0, INT_MAX) + (size_t)_Clamp_Int(head[1], 0, INT_MAX);
+        table.header_rows = (size_t)_Clamp_Int(head[0], 0, INT_MAX) + (size_t)_Clamp_Int(head[1], 0, INT_MAX);
         tab_count = _Clamp_Int(head[4], INT_MIN, INT_MAX);
     } else if (head.size() >= 8) {
-        header_rows = 1;
+        table.header_rows = 1;
         tab_count = _Clamp_Int(head[7], INT_MIN, INT_MAX);
     }
-    std::vector<double> tabs;
     if (tab_count > 0 && !in.End())
-        tabs = _Next_Numbers(in);
-    for (double& t : tabs)
+        table.tabs = _Next_Numbers(in);
+    for (double& t : table.tabs)
         t = _Clamp(t, -PAGE_LIMIT, PAGE_LIMIT);   /* character positions */
-    std::vector<std::string> rows;
+    return head_line;
+}
+
+/* The rows up to the block's end; a table cut off is damaged. */
+void _Read_Table_Rows(Lines& in, Table& table)
+{
     bool closed = false;
     while (!in.End()) {
         std::string line = in.Next();
@@ -480,25 +502,25 @@ void _Table_Block(Layout& L, Lines& in)
             line.erase(0, 1);
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        rows.push_back(line);
+        table.rows.push_back(line);
     }
     if (!closed)
         in.Damaged(in.Line() + 1);
-    if (header_rows > rows.size()) {
-        in.Damaged(head_line);               /* more header rows than the table has */
-        header_rows = 0;
-    }
+}
 
-    const double left = L.Left();
-    const double font = TABLE_CELL / 0.602;  /* DejaVu Sans Mono advance 0.602 em */
+/* The titles above the table; with layout flag 0x100 the whole table goes
+   to a new page when it does not fit on this one. */
+void _Set_Table_Titles(Layout& L, const Table& table)
+{
+    const double left = table.left;
     double title_h = 0;
-    for (auto& t : titles)
+    for (auto& t : table.titles)
         title_h += (t.first == 0 ? 10 : t.first == 1 ? 9 : 7.5) / PT_PER_CM * 1.25;
-    double est = title_h + rows.size() * TABLE_ROW;
+    double est = title_h + table.rows.size() * TABLE_ROW;
     if ((L.layout_flags & 0x100) && est <= BODY_BOTTOM - BODY_TOP)
         L.Need(est);
 
-    for (auto& t : titles) {
+    for (auto& t : table.titles) {
         double size = (t.first == 0 ? 10 : t.first == 1 ? 9 : 7.5) / PT_PER_CM;
         double h = size * 1.25;
         L.Need(h);
@@ -518,112 +540,158 @@ void _Table_Block(Layout& L, Lines& in)
         L.y += h;
         L.Mark(L.y);
     }
+}
 
-    int max_chars = 0;
-    std::vector<std::vector<Piece>> parsed;
-    TextStyle st;
-    for (const std::string& r : rows) {
+/* The pieces of each row, and the table as wide as its widest row. */
+void _Parse_Table_Rows(Table& table)
+{
+    for (const std::string& r : table.rows) {
         TextStyle row_style;
-        parsed.push_back(_Parse_Markup(r, row_style));
+        table.parsed.push_back(_Parse_Markup(r, row_style));
         int n = 0;
-        for (const Piece& p : parsed.back())
+        for (const Piece& p : table.parsed.back())
             n += p.chars;
-        max_chars = std::max(max_chars, n);
+        table.max_chars = std::max(table.max_chars, n);
     }
-    double table_w = std::max(1, max_chars) * TABLE_CELL;
-    auto cell_bounds = [&](int char_pos, double& x0, double& x1) {
-        double a = 0, b = max_chars;
-        for (double t : tabs) {
-            if (t <= char_pos)
-                a = t;
-            else {
-                b = t;
-                break;
-            }
-        }
-        x0 = left + a * TABLE_CELL;
-        x1 = left + b * TABLE_CELL;
-    };
+    table.table_w = std::max(1, table.max_chars) * TABLE_CELL;
+}
 
-    for (size_t r = 0; r < parsed.size(); ++r) {
-        const std::vector<Piece>& pieces = parsed[r];
-        bool visible = false;
-        for (const Piece& p : pieces)
-            if (p.kind == Piece::TEXT && p.utf8.find_first_not_of(' ') != std::string::npos)
-                visible = true;
-        bool header = r < header_rows;
-        double row_h = visible ? TABLE_ROW : 0;
-        L.Need(std::max(row_h, 0.01));
-        double top = L.y;
-        int pos = 0;
-        int first = -1, last = -1;           /* cells with ink, for the row's box */
-        double packed = -1;                  /* where the next index character goes */
-        for (const Piece& p : pieces) {
-            if (p.kind == Piece::TEXT) {
-                /* one cell per visible character keeps the columns aligned;
-                   indices follow their base letter closely and the cells
-                   they leave stay empty ("γ╬\M0" reads γ with M0 below) */
-                size_t i = 0;
-                while (i < p.utf8.size()) {
-                    size_t len = 1;
-                    unsigned char c = (unsigned char)p.utf8[i];
-                    if (c >= 0xF0)
-                        len = 4;
-                    else if (c >= 0xE0)
-                        len = 3;
-                    else if (c >= 0xC0)
-                        len = 2;
-                    std::string ch = p.utf8.substr(i, len);
-                    i += len;
-                    bool index = p.style.sub || p.style.sup;
-                    double cx = left + pos * TABLE_CELL;
-                    if (index) {
-                        if (packed < 0)
-                            packed = cx;
-                        cx = packed;
-                        packed += TABLE_CELL * 0.7;
-                    } else {
-                        packed = -1;
-                    }
-                    if (ch != " ") {
-                        double fs = font * (index ? 0.7 : 1.0);
-                        double dy = p.style.sub ? 0.2 * font : (p.style.sup ? -0.3 * font : 0);
-                        L.Add(_Text_Op(ch, cx, top + TABLE_ROW * 0.75 + dy, fs,
-                                       p.style.bold || header, p.style.colour, p.style.underline,
-                                       TABLE_CELL, "DejaVu Sans Mono"));
-                        if (first < 0)
-                            first = pos;
-                        last = pos;
-                    }
-                    ++pos;
-                }
-            } else if (p.kind == Piece::RULE || p.kind == Piece::AREA) {
-                double x0, x1;
-                cell_bounds(pos, x0, x1);
-                const double* g = p.g;
-                int o = 1;                   /* numbers after the line mode or pattern */
-                double xa = g[o] < 0 ? left : x0 + g[o] * (x1 - x0);
-                double xb = g[o + 1] < 0 ? left + table_w : x0 + g[o + 1] * (x1 - x0);
-                double h = row_h;            /* a row of rules alone takes no height */
-                double ya = top + (g[o + 2] < 0 ? 0 : g[o + 2] * h);
-                double yb = top + (g[o + 3] < 0 ? h : g[o + 3] * h);
-                if (p.kind == Piece::RULE)
-                    L.Add(_Table_Rule_Op(xa, ya, xb, yb));
-                else
-                    L.Add(_Table_Area_Op(xa, ya, xb, yb));
-            }
+/* The cell around character position char_pos, between the tabs left and
+   right of it, cm. */
+void _Cell_Bounds(const Table& table, int char_pos, double& x0, double& x1)
+{
+    double a = 0, b = table.max_chars;
+    for (double t : table.tabs) {
+        if (t <= char_pos)
+            a = t;
+        else {
+            b = t;
+            break;
         }
-        if (first >= 0 && row_h > 0)
-            L.Box(LayoutBox::TEXT, 0, left + first * TABLE_CELL, top + 0.04, left + (last + 1) * TABLE_CELL,
-                  top + row_h - 0.02, _Strip_Markup_UTF8(rows[r]));
-        L.y += row_h;
-        if (header && r + 1 == header_rows) {
-            double yy = L.y + 0.03;
-            L.Add(_Table_Rule_Op(left, yy, left + table_w, yy));
-            L.y += 0.06;
-        }
-        L.Mark(L.y);
     }
+    x0 = table.left + a * TABLE_CELL;
+    x1 = table.left + b * TABLE_CELL;
+}
+
+/* A row being set. */
+struct TableRow {
+    bool header = false;
+    double row_h = 0;                       /* 0 for a row of rules alone */
+    double top = 0;                         /* cm */
+    int pos = 0;                            /* the next character's cell */
+    int first = -1, last = -1;              /* cells with ink, for the row's box */
+    double packed = -1;                     /* where the next index character goes */
+};
+
+/* The characters of a text piece: one cell per visible character keeps the
+   columns aligned; indices follow their base letter closely and the cells
+   they leave stay empty ("γ╬\M0" reads γ with M0 below). */
+void _Set_Table_Text(Layout& L, const Table& table, const Piece& p, TableRow& row)
+{
+    const double left = table.left, font = table.font;
+    size_t i = 0;
+    while (i < p.utf8.size()) {
+        size_t len = 1;
+        unsigned char c = (unsigned char)p.utf8[i];
+        if (c >= 0xF0)
+            len = 4;
+        else if (c >= 0xE0)
+            len = 3;
+        else if (c >= 0xC0)
+            len = 2;
+        std::string ch = p.utf8.substr(i, len);
+        i += len;
+        bool index = p.style.sub || p.style.sup;
+        double cx = left + row.pos * TABLE_CELL;
+        if (index) {
+            if (row.packed < 0)
+                row.packed = cx;
+            cx = row.packed;
+            row.packed += TABLE_CELL * 0.7;
+        } else {
+            row.packed = -1;
+        }
+        if (ch != " ") {
+            double fs = font * (index ? 0.7 : 1.0);
+            double dy = p.style.sub ? 0.2 * font : (p.style.sup ? -0.3 * font : 0);
+            L.Add(_Text_Op(ch, cx, row.top + TABLE_ROW * 0.75 + dy, fs, p.style.bold || row.header,
+                           p.style.colour, p.style.underline, TABLE_CELL, "DejaVu Sans Mono"));
+            if (row.first < 0)
+                row.first = row.pos;
+            row.last = row.pos;
+        }
+        ++row.pos;
+    }
+}
+
+/* A rule or a grey area of the cell at the row's position; its numbers
+   are fractions of the cell, -1 for the table's edge. */
+void _Set_Table_Rule(Layout& L, const Table& table, const Piece& p, const TableRow& row)
+{
+    const double left = table.left;
+    double x0, x1;
+    _Cell_Bounds(table, row.pos, x0, x1);
+    const double* g = p.g;
+    int o = 1;                               /* numbers after the line mode or pattern */
+    double xa = g[o] < 0 ? left : x0 + g[o] * (x1 - x0);
+    double xb = g[o + 1] < 0 ? left + table.table_w : x0 + g[o + 1] * (x1 - x0);
+    double h = row.row_h;                    /* a row of rules alone takes no height */
+    double ya = row.top + (g[o + 2] < 0 ? 0 : g[o + 2] * h);
+    double yb = row.top + (g[o + 3] < 0 ? h : g[o + 3] * h);
+    if (p.kind == Piece::RULE)
+        L.Add(_Table_Rule_Op(xa, ya, xb, yb));
+    else
+        L.Add(_Table_Area_Op(xa, ya, xb, yb));
+}
+
+/* Row r of the table; a rule closes the header rows. */
+void _Set_Table_Row(Layout& L, const Table& table, size_t r)
+{
+    const double left = table.left;
+    const std::vector<Piece>& pieces = table.parsed[r];
+    bool visible = false;
+    for (const Piece& p : pieces)
+        if (p.kind == Piece::TEXT && p.utf8.find_first_not_of(' ') != std::string::npos)
+            visible = true;
+    TableRow row;
+    row.header = r < table.header_rows;
+    row.row_h = visible ? TABLE_ROW : 0;
+    L.Need(std::max(row.row_h, 0.01));
+    row.top = L.y;
+    for (const Piece& p : pieces) {
+        if (p.kind == Piece::TEXT)
+            _Set_Table_Text(L, table, p, row);
+        else if (p.kind == Piece::RULE || p.kind == Piece::AREA)
+            _Set_Table_Rule(L, table, p, row);
+    }
+    if (row.first >= 0 && row.row_h > 0)
+        L.Box(LayoutBox::TEXT, 0, left + row.first * TABLE_CELL, row.top + 0.04, left + (row.last + 1) * TABLE_CELL,
+              row.top + row.row_h - 0.02, _Strip_Markup_UTF8(table.rows[r]));
+    L.y += row.row_h;
+    if (row.header && r + 1 == table.header_rows) {
+        double yy = L.y + 0.03;
+        L.Add(_Table_Rule_Op(left, yy, left + table.table_w, yy));
+        L.y += 0.06;
+    }
+    L.Mark(L.y);
+}
+
+void _Table_Block(Layout& L, Lines& in)
+{
+    Table table;
+    _Read_Table_Titles(in, table);
+    size_t head_line = _Read_Table_Head(in, table);
+    _Read_Table_Rows(in, table);
+    if (table.header_rows > table.rows.size()) {
+        in.Damaged(head_line);               /* more header rows than the table has */
+        table.header_rows = 0;
+    }
+    table.left = L.Left();
+    table.font = TABLE_CELL / 0.602;         /* DejaVu Sans Mono advance 0.602 em */
+    _Set_Table_Titles(L, table);
+    _Parse_Table_Rows(table);
+    for (size_t r = 0; r < table.parsed.size(); ++r)
+        _Set_Table_Row(L, table, r);
 }
 
 /* ---- Graphics -------------------------------------------------------------------- */
