@@ -152,26 +152,21 @@ struct Placed {
     double x;
 };
 
-/* Lays one text line out; keep_lines > 1 keeps that many lines of the same
-   size together on one page (the end of a paragraph, a short paragraph). */
-void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, TextStyle& st, int keep_lines)
-{
-    double size = _Style_Font_Size(f.style);
-    double line_h = 1.2 * size * (f.line_factor > 0 ? f.line_factor : 1.0);
-    double left = L.Left() + f.indent;
-    double right = L.Right();
-    /* a picture set beside the text (by its own margins, the text's position
-       restored) narrows the lines that pass it */
-    for (const LayoutBox& b : L.pages[L.page].boxes)
-        if (b.kind == LayoutBox::PICTURE && b.x0 > left + 2.0 && b.x0 < right && b.y1 > L.y &&
-            b.y0 < L.y + 2 * line_h)
-            right = std::min(right, b.x0 - 0.2);
-    /* bold, underline, small text and indices end with their line (the
-       writer closes them with "╬r" or at the line's end); a colour runs on
-       until it is switched off */
-    st.bold = st.sub = st.sup = st.small = st.underline = false;
+/* One text line being set: its paragraph, its font, its ends and where the
+   next chunk goes, its unbreakable chunks and the chunks of each line it
+   wraps into. */
+struct TextLine {
+    const ParaFormat* f = nullptr;
+    double size = 0, line_h = 0;            /* cm */
+    double left = 0, right = 0;             /* cm */
+    double x = 0;                           /* where the next chunk goes, cm */
+    std::vector<std::vector<Word>> chunks;
+    std::vector<std::vector<size_t>> rows;  /* the chunks of each line */
+};
 
-    /* words and blanks in their styles */
+/* The words and blanks of a line in their styles, measured. */
+std::vector<Word> _Line_Words(Layout& L, const std::string& line, TextStyle& st, double size)
+{
     std::vector<Word> words;
     for (const Piece& p : _Parse_Markup(line, st)) {
         if (p.kind == Piece::TAB) {
@@ -200,8 +195,13 @@ void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, 
             words.push_back(w);
         }
     }
+    return words;
+}
 
-    /* unbreakable chunks: a word with its index and unit, glued blanks */
+/* The unbreakable chunks of the words: a word with its index and unit,
+   glued blanks. */
+std::vector<std::vector<Word>> _Line_Chunks(const std::vector<Word>& words)
+{
     std::vector<std::vector<Word>> chunks;
     for (size_t i = 0; i < words.size(); ++i) {
         const Word& w = words[i];
@@ -221,151 +221,204 @@ void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, 
         else
             chunks.push_back({w});
     }
+    return chunks;
+}
 
-    /* The chunks of each line, greedily: a chunk that does not fit starts
-       the next line. A break before a relation sign takes the sign's left
-       side along ("M" of "kN,  M = -30.00 kNm"), unless that side is itself
-       the value of an earlier sign: a chain a = b = c breaks before its
-       last sign that fits. */
-    std::vector<std::vector<size_t>> rows(1);
-    auto is_blank = [&](size_t k) { return chunks[k].size() == 1 && chunks[k][0].blank; };
-    double x = left;
-    /* the next tab stop right of x, or one blank further without one */
-    auto next_tab = [&](double from) {
-        for (double t : f.tabs)
-            if (L.Left() + t > from + 1e-6)
-                return L.Left() + t;
-        return from + L.Text_Width(" ", "DejaVu Sans", false, size);
-    };
-    auto place = [&](size_t k) {
-        const std::vector<Word>& chunk = chunks[k];
-        if (chunk.front().tab) {
-            x = next_tab(x);
-        } else {
-            for (const Word& w : chunk)
-                x += w.width;
+bool _Is_Blank_Chunk(const TextLine& t, size_t k) { return t.chunks[k].size() == 1 && t.chunks[k][0].blank; }
+
+/* The next tab stop right of from, or one blank further without one. */
+double _Next_Tab(Layout& L, const TextLine& t, double from)
+{
+    for (double tab : t.f->tabs)
+        if (L.Left() + tab > from + 1e-6)
+            return L.Left() + tab;
+    return from + L.Text_Width(" ", "DejaVu Sans", false, t.size);
+}
+
+/* Chunk k at the end of the last line. */
+void _Place_Chunk(Layout& L, TextLine& t, size_t k)
+{
+    const std::vector<Word>& chunk = t.chunks[k];
+    if (chunk.front().tab) {
+        t.x = _Next_Tab(L, t, t.x);
+    } else {
+        for (const Word& w : chunk)
+            t.x += w.width;
+    }
+    t.rows.back().push_back(k);
+}
+
+/* Where the new line starts when chunk does not fit on row: at the chunk,
+   or at the left side of its relation sign. */
+size_t _Break_Cut(const TextLine& t, const std::vector<size_t>& row, const std::vector<Word>& chunk)
+{
+    size_t cut = row.size();
+    if (_Starts_With_Relation(chunk.front().utf8)) {
+        size_t j = row.size();
+        while (j > 0 && _Is_Blank_Chunk(t, row[j - 1]))
+            --j;
+        if (j > 0 && !t.chunks[row[j - 1]].front().tab &&
+            !_Starts_With_Relation(t.chunks[row[j - 1]].front().utf8)) {
+            size_t before = j - 1;
+            size_t p = before;               /* the chunk before the left side */
+            while (p > 0 && _Is_Blank_Chunk(t, row[p - 1]))
+                --p;
+            bool text_before = p > 0 && !t.chunks[row[p - 1]].front().tab;
+            if (text_before && p < before && !_Continues_Term(t.chunks[row[p - 1]], t.chunks[row[before]]))
+                cut = before;
         }
-        rows.back().push_back(k);
-    };
-    for (size_t k = 0; k < chunks.size(); ++k) {
-        const std::vector<Word>& chunk = chunks[k];
+    }
+    return cut;
+}
+
+/* The chunks of each line, greedily: a chunk that does not fit starts the
+   next line. A break before a relation sign takes the sign's left side
+   along ("M" of "kN,  M = -30.00 kNm"), unless that side is itself the value
+   of an earlier sign: a chain a = b = c breaks before its last sign that
+   fits. */
+void _Break_Rows(Layout& L, TextLine& t)
+{
+    t.rows.assign(1, std::vector<size_t>());
+    t.x = t.left;
+    for (size_t k = 0; k < t.chunks.size(); ++k) {
+        const std::vector<Word>& chunk = t.chunks[k];
         if (chunk.front().tab) {
-            place(k);
+            _Place_Chunk(L, t, k);
             continue;
         }
         double width = 0;
         for (const Word& w : chunk)
             width += w.width;
-        bool blank = is_blank(k);
-        std::vector<size_t>& row = rows.back();
+        bool blank = _Is_Blank_Chunk(t, k);
+        std::vector<size_t>& row = t.rows.back();
         bool has_text = false;
         for (size_t c : row)
-            if (!is_blank(c) && !chunks[c].front().tab)
+            if (!_Is_Blank_Chunk(t, c) && !t.chunks[c].front().tab)
                 has_text = true;
-        if (!blank && x + width > right + 1e-6 && has_text) {
-            /* where the new line starts: this chunk, or the left side of
-               its relation sign */
-            size_t cut = row.size();
-            if (_Starts_With_Relation(chunk.front().utf8)) {
-                size_t j = row.size();
-                while (j > 0 && is_blank(row[j - 1]))
-                    --j;
-                if (j > 0 && !chunks[row[j - 1]].front().tab &&
-                    !_Starts_With_Relation(chunks[row[j - 1]].front().utf8)) {
-                    size_t before = j - 1;
-                    size_t p = before;       /* the chunk before the left side */
-                    while (p > 0 && is_blank(row[p - 1]))
-                        --p;
-                    bool text_before = p > 0 && !chunks[row[p - 1]].front().tab;
-                    if (text_before && p < before && !_Continues_Term(chunks[row[p - 1]], chunks[row[before]]))
-                        cut = before;
-                }
-            }
+        if (!blank && t.x + width > t.right + 1e-6 && has_text) {
+            size_t cut = _Break_Cut(t, row, chunk);
             std::vector<size_t> carried(row.begin() + cut, row.end());
             row.resize(cut);
-            while (!row.empty() && is_blank(row.back()))
+            while (!row.empty() && _Is_Blank_Chunk(t, row.back()))
                 row.pop_back();              /* no blanks at the end of a line */
-            rows.emplace_back();
-            x = left + f.second_indent;
+            t.rows.emplace_back();
+            t.x = t.left + t.f->second_indent;
             for (size_t c : carried)
-                if (!(rows.back().empty() && is_blank(c)))
-                    place(c);
+                if (!(t.rows.back().empty() && _Is_Blank_Chunk(t, c)))
+                    _Place_Chunk(L, t, c);
         }
-        if (blank && rows.back().empty() && rows.size() > 1)
+        if (blank && t.rows.back().empty() && t.rows.size() > 1)
             continue;                        /* no blanks at the start of a wrapped line */
-        place(k);
+        _Place_Chunk(L, t, k);
     }
+}
 
-    /* the words of each line at their places */
+/* The words of each line at their places. */
+std::vector<std::vector<Placed>> _Place_Words(Layout& L, TextLine& t)
+{
     std::vector<std::vector<Placed>> lines;
-    for (const std::vector<size_t>& row : rows) {
+    for (const std::vector<size_t>& row : t.rows) {
         lines.emplace_back();
-        x = lines.size() == 1 ? left : left + f.second_indent;
+        t.x = lines.size() == 1 ? t.left : t.left + t.f->second_indent;
         for (size_t k : row) {
-            const std::vector<Word>& chunk = chunks[k];
+            const std::vector<Word>& chunk = t.chunks[k];
             if (chunk.front().tab) {
-                x = next_tab(x);
+                t.x = _Next_Tab(L, t, t.x);
                 continue;
             }
             for (const Word& w : chunk) {
-                lines.back().push_back({w, x});
-                x += w.width;
+                lines.back().push_back({w, t.x});
+                t.x += w.width;
             }
         }
     }
+    return lines;
+}
 
-    if (keep_lines > 1 && keep_lines * line_h <= BODY_BOTTOM - BODY_TOP)
-        L.Need(keep_lines * line_h);
+/* One laid-out line on the page at L.y, shifted to the centre or the right
+   by the paragraph's flags; consecutive words of one style go out as one
+   run. */
+void _Set_Text_Line(Layout& L, const TextLine& t, const std::vector<Placed>& ln)
+{
+    const double size = t.size, line_h = t.line_h, left = t.left, right = t.right;
+    double used = ln.empty() ? 0 : ln.back().x + ln.back().w.width - left;
+    double shift = 0;
+    if (t.f->flags & 0x8)
+        shift = (right - left - used) / 2;
+    else if (t.f->flags & 0x80)
+        shift = right - left - used;
+    if (shift < 0)
+        shift = 0;
+    L.Need(line_h + 0.2 * size);             /* room for an index below the last line */
+    double baseline = L.y + size * 0.95;
+    size_t k = 0;
+    while (k < ln.size()) {
+        const Word& w0 = ln[k].w;
+        std::string run = w0.utf8;
+        double x0 = ln[k].x, width = w0.width;
+        size_t j = k + 1;
+        while (j < ln.size() && _Same_Style(ln[j].w.style, w0.style) &&
+               std::fabs(ln[j].x - (x0 + width)) < 1e-6) {
+            run += ln[j].w.utf8;
+            width += ln[j].w.width;
+            ++j;
+        }
+        k = j;
+        if (run.find_first_not_of(' ') == std::string::npos && !w0.style.underline)
+            continue;
+        double fs = size * ((w0.style.sub || w0.style.sup) ? 0.7 : (w0.style.small ? 0.85 : 1.0));
+        double dy = w0.style.sub ? 0.2 * size : (w0.style.sup ? -0.3 * size : 0);
+        double rx = x0 + shift;
+        DrawOp op = _Text_Op(run, rx, baseline + dy, fs, w0.style.bold, w0.style.colour,
+                             w0.style.underline, width);
+        if (rx + width > right + 1e-6) {
+            /* a word longer than the line (a very long number) is cut at
+               the right margin */
+            op = _Clipped_Op(op, right, L.y, line_h);
+            width = std::max(0.0, right - rx);
+        }
+        L.Add(op);
+        size_t lead = run.find_first_not_of(' ');
+        double ink0 = rx + (lead ? L.Text_Width(run.substr(0, lead), "DejaVu Sans", w0.style.bold, fs) : 0);
+        L.Box(LayoutBox::TEXT, 0, ink0, baseline + dy - 0.76 * fs, rx + width, baseline + dy + 0.22 * fs, run);
+    }
+    L.y += line_h;
+    L.Mark(L.y);
+}
+
+/* Lays one text line out; keep_lines > 1 keeps that many lines of the same
+   size together on one page (the end of a paragraph, a short paragraph). */
+void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, TextStyle& st, int keep_lines)
+{
+    TextLine t;
+    t.f = &f;
+    t.size = _Style_Font_Size(f.style);
+    t.line_h = 1.2 * t.size * (f.line_factor > 0 ? f.line_factor : 1.0);
+    t.left = L.Left() + f.indent;
+    t.right = L.Right();
+    /* a picture set beside the text (by its own margins, the text's position
+       restored) narrows the lines that pass it */
+    for (const LayoutBox& b : L.pages[L.page].boxes)
+        if (b.kind == LayoutBox::PICTURE && b.x0 > t.left + 2.0 && b.x0 < t.right && b.y1 > L.y &&
+            b.y0 < L.y + 2 * t.line_h)
+            t.right = std::min(t.right, b.x0 - 0.2);
+    /* bold, underline, small text and indices end with their line (the
+       writer closes them with "╬r" or at the line's end); a colour runs on
+       until it is switched off */
+    st.bold = st.sub = st.sup = st.small = st.underline = false;
+
+    t.chunks = _Line_Chunks(_Line_Words(L, line, st, t.size));
+    _Break_Rows(L, t);
+    std::vector<std::vector<Placed>> lines = _Place_Words(L, t);
+
+    if (keep_lines > 1 && keep_lines * t.line_h <= BODY_BOTTOM - BODY_TOP)
+        L.Need(keep_lines * t.line_h);
     /* the lines of one wrapped record stay on one page */
-    double record_h = lines.size() * line_h + 0.2 * size;
+    double record_h = lines.size() * t.line_h + 0.2 * t.size;
     if (lines.size() > 1 && record_h <= BODY_BOTTOM - BODY_TOP)
         L.Need(record_h);
-    for (auto& ln : lines) {
-        double used = ln.empty() ? 0 : ln.back().x + ln.back().w.width - left;
-        double shift = 0;
-        if (f.flags & 0x8)
-            shift = (right - left - used) / 2;
-        else if (f.flags & 0x80)
-            shift = right - left - used;
-        if (shift < 0)
-            shift = 0;
-        L.Need(line_h + 0.2 * size);         /* room for an index below the last line */
-        double baseline = L.y + size * 0.95;
-        /* consecutive words of one style go out as one run */
-        size_t k = 0;
-        while (k < ln.size()) {
-            const Word& w0 = ln[k].w;
-            std::string run = w0.utf8;
-            double x0 = ln[k].x, width = w0.width;
-            size_t j = k + 1;
-            while (j < ln.size() && _Same_Style(ln[j].w.style, w0.style) &&
-                   std::fabs(ln[j].x - (x0 + width)) < 1e-6) {
-                run += ln[j].w.utf8;
-                width += ln[j].w.width;
-                ++j;
-            }
-            k = j;
-            if (run.find_first_not_of(' ') == std::string::npos && !w0.style.underline)
-                continue;
-            double fs = size * ((w0.style.sub || w0.style.sup) ? 0.7 : (w0.style.small ? 0.85 : 1.0));
-            double dy = w0.style.sub ? 0.2 * size : (w0.style.sup ? -0.3 * size : 0);
-            double rx = x0 + shift;
-            DrawOp op = _Text_Op(run, rx, baseline + dy, fs, w0.style.bold, w0.style.colour,
-                                 w0.style.underline, width);
-            if (rx + width > right + 1e-6) {
-                /* a word longer than the line (a very long number) is cut at
-                   the right margin */
-                op = _Clipped_Op(op, right, L.y, line_h);
-                width = std::max(0.0, right - rx);
-            }
-            L.Add(op);
-            size_t lead = run.find_first_not_of(' ');
-            double ink0 = rx + (lead ? L.Text_Width(run.substr(0, lead), "DejaVu Sans", w0.style.bold, fs) : 0);
-            L.Box(LayoutBox::TEXT, 0, ink0, baseline + dy - 0.76 * fs, rx + width, baseline + dy + 0.22 * fs, run);
-        }
-        L.y += line_h;
-        L.Mark(L.y);
-    }
+    for (const std::vector<Placed>& ln : lines)
+        _Set_Text_Line(L, t, ln);
 }
 
 bool _Layout_Record(Layout& L, Lines& in, const std::string& t);
