@@ -123,6 +123,108 @@ cairo_status_t _Write_PDF(void* closure, const unsigned char* data, unsigned int
     return CAIRO_STATUS_SUCCESS;
 }
 
+/* The title of the list and the date of the PDF, when one is set. */
+void _Set_Metadata(cairo_surface_t* pdf, const Layout& L)
+{
+    if (!L.title.empty())
+        cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_TITLE, L.title.c_str());
+    std::string date = _Creation_Date();
+    if (!date.empty()) {
+        cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
+        cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_MOD_DATE, date.c_str());
+    }
+}
+
+/* The outline: the contents entry is the root; kind 0 a child at the
+   current level, 16 a child that becomes the parent, 17 closes a level. */
+void _Add_Outline(cairo_surface_t* pdf, const Layout& L)
+{
+    int root = CAIRO_PDF_OUTLINE_ROOT;
+    if (!L.title.empty())
+        root = cairo_pdf_surface_add_outline(pdf, CAIRO_PDF_OUTLINE_ROOT, L.title.c_str(), "page=1",
+                                             CAIRO_PDF_OUTLINE_FLAG_OPEN);
+    std::vector<int> parents{root};
+    for (const Bookmark& b : L.bookmarks) {
+        if (b.kind == 17) {
+            if (parents.size() > 1)
+                parents.pop_back();
+            continue;
+        }
+        if (b.kind != 0 && b.kind != 16)
+            continue;
+        char dest[128];
+        std::snprintf(dest, sizeof dest, "page=%d pos=[%.2f %.2f]", b.page + 1, 0.0, b.y * PT_PER_CM);
+        int id = cairo_pdf_surface_add_outline(pdf, parents.back(), b.text.c_str(), dest,
+                                               CAIRO_PDF_OUTLINE_FLAG_OPEN);
+        if (b.kind == 16)
+            parents.push_back(id);
+    }
+}
+
+/* Page p of the PDF: its header (contents entry, page number, rule), then
+   its ops. A record cairo refused is damaged, and the page goes on in a new
+   context cr. */
+void _Paint_Page(cairo_surface_t* pdf, cairo_t*& cr, const Page& page, int p, const PdfSink& sink, Lines& in)
+{
+    cairo_save(cr);
+    cairo_scale(cr, PT_PER_CM, PT_PER_CM);
+    /* header: contents entry, page number, rule */
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 0.3);
+    cairo_move_to(cr, AREA_LEFT, HEAD_TOP + 0.45);
+    cairo_show_text(cr, page.header.c_str());
+    char page_text[32];
+    std::snprintf(page_text, sizeof page_text, "Seite %d", p + 1);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, page_text, &e);
+    cairo_move_to(cr, AREA_LEFT + AREA_WIDTH - e.x_advance, HEAD_TOP + 0.45);
+    cairo_show_text(cr, page_text);
+    cairo_set_line_width(cr, 0.02);
+    cairo_move_to(cr, AREA_LEFT, HEAD_TOP + 0.65);
+    cairo_line_to(cr, AREA_LEFT + AREA_WIDTH, HEAD_TOP + 0.65);
+    cairo_stroke(cr);
+    for (const DrawOp& op : page.ops) {
+        cairo_save(cr);
+        op(cr);
+        cairo_restore(cr);
+        if (sink.error != 0)
+            break;                           /* the file, not the record, failed */
+        if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+            /* cairo refused what a record asked for, and a context in
+               error draws nothing more: the rest of the page goes on in
+               a new one */
+            in.Damaged(0);
+            cairo_destroy(cr);
+            cr = cairo_create(pdf);
+            cairo_save(cr);
+            cairo_scale(cr, PT_PER_CM, PT_PER_CM);
+        }
+    }
+    cairo_restore(cr);
+    cairo_show_page(cr);
+}
+
+/* Finishes the PDF and its temporary file and puts it in place of target;
+   the first failure's errno stays in sink. */
+void _Close_PDF(cairo_surface_t* pdf, PdfSink& sink, const char* temp, const char* target)
+{
+    cairo_surface_finish(pdf);
+    cairo_status_t status = cairo_surface_status(pdf);
+    cairo_surface_destroy(pdf);
+    /* what the library still holds in the stream's buffer is written by the
+       flush and the close; either may be the first to fail */
+    if (sink.error == 0 && std::fflush(sink.file) != 0)
+        sink.error = errno != 0 ? errno : EIO;
+    if (std::fclose(sink.file) != 0 && sink.error == 0)
+        sink.error = errno != 0 ? errno : EIO;
+    if (sink.error == 0 && status != CAIRO_STATUS_SUCCESS)
+        sink.error = status == CAIRO_STATUS_NO_MEMORY ? ENOMEM : EIO;
+    errno = 0;
+    if (sink.error == 0 && Host_End_Replace(temp, target) != 0)
+        sink.error = errno != 0 ? errno : EIO;
+}
+
 }
 
 const cairo_font_options_t* _Unhinted()
@@ -366,93 +468,15 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListD
         Host_Remove(temp);
         return 2;
     }
-    if (!L.title.empty())
-        cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_TITLE, L.title.c_str());
-    std::string date = _Creation_Date();
-    if (!date.empty()) {
-        cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
-        cairo_pdf_surface_set_metadata(pdf, CAIRO_PDF_METADATA_MOD_DATE, date.c_str());
-    }
+    _Set_Metadata(pdf, L);
     cairo_t* cr = cairo_create(pdf);
-
-    /* Outline: the contents entry is the root; kind 0 a child at the current
-       level, 16 a child that becomes the parent, 17 closes a level. */
-    int root = CAIRO_PDF_OUTLINE_ROOT;
-    if (!L.title.empty())
-        root = cairo_pdf_surface_add_outline(pdf, CAIRO_PDF_OUTLINE_ROOT, L.title.c_str(), "page=1",
-                                             CAIRO_PDF_OUTLINE_FLAG_OPEN);
-    std::vector<int> parents{root};
-    for (const Bookmark& b : L.bookmarks) {
-        if (b.kind == 17) {
-            if (parents.size() > 1)
-                parents.pop_back();
-            continue;
-        }
-        if (b.kind != 0 && b.kind != 16)
-            continue;
-        char dest[128];
-        std::snprintf(dest, sizeof dest, "page=%d pos=[%.2f %.2f]", b.page + 1, 0.0, b.y * PT_PER_CM);
-        int id = cairo_pdf_surface_add_outline(pdf, parents.back(), b.text.c_str(), dest,
-                                               CAIRO_PDF_OUTLINE_FLAG_OPEN);
-        if (b.kind == 16)
-            parents.push_back(id);
-    }
+    _Add_Outline(pdf, L);
 
     int count = (int)L.pages.size();
-    for (int p = 0; p < count && sink.error == 0; ++p) {
-        cairo_save(cr);
-        cairo_scale(cr, PT_PER_CM, PT_PER_CM);
-        /* header: contents entry, page number, rule */
-        cairo_set_source_rgb(cr, 0, 0, 0);
-        cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-        cairo_set_font_size(cr, 0.3);
-        cairo_move_to(cr, AREA_LEFT, HEAD_TOP + 0.45);
-        cairo_show_text(cr, L.pages[p].header.c_str());
-        char page_text[32];
-        std::snprintf(page_text, sizeof page_text, "Seite %d", p + 1);
-        cairo_text_extents_t e;
-        cairo_text_extents(cr, page_text, &e);
-        cairo_move_to(cr, AREA_LEFT + AREA_WIDTH - e.x_advance, HEAD_TOP + 0.45);
-        cairo_show_text(cr, page_text);
-        cairo_set_line_width(cr, 0.02);
-        cairo_move_to(cr, AREA_LEFT, HEAD_TOP + 0.65);
-        cairo_line_to(cr, AREA_LEFT + AREA_WIDTH, HEAD_TOP + 0.65);
-        cairo_stroke(cr);
-        for (const DrawOp& op : L.pages[p].ops) {
-            cairo_save(cr);
-            op(cr);
-            cairo_restore(cr);
-            if (sink.error != 0)
-                break;                       /* the file, not the record, failed */
-            if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
-                /* cairo refused what a record asked for, and a context in
-                   error draws nothing more: the rest of the page goes on in
-                   a new one */
-                in.Damaged(0);
-                cairo_destroy(cr);
-                cr = cairo_create(pdf);
-                cairo_save(cr);
-                cairo_scale(cr, PT_PER_CM, PT_PER_CM);
-            }
-        }
-        cairo_restore(cr);
-        cairo_show_page(cr);
-    }
+    for (int p = 0; p < count && sink.error == 0; ++p)
+        _Paint_Page(pdf, cr, L.pages[p], p, sink, in);
     cairo_destroy(cr);
-    cairo_surface_finish(pdf);
-    cairo_status_t status = cairo_surface_status(pdf);
-    cairo_surface_destroy(pdf);
-    /* what the library still holds in the stream's buffer is written by the
-       flush and the close; either may be the first to fail */
-    if (sink.error == 0 && std::fflush(sink.file) != 0)
-        sink.error = errno != 0 ? errno : EIO;
-    if (std::fclose(sink.file) != 0 && sink.error == 0)
-        sink.error = errno != 0 ? errno : EIO;
-    if (sink.error == 0 && status != CAIRO_STATUS_SUCCESS)
-        sink.error = status == CAIRO_STATUS_NO_MEMORY ? ENOMEM : EIO;
-    errno = 0;
-    if (sink.error == 0 && Host_End_Replace(temp, target) != 0)
-        sink.error = errno != 0 ? errno : EIO;
+    _Close_PDF(pdf, sink, temp, target);
     if (sink.error != 0) {
         Host_Remove(temp);
         if (damage)

@@ -54,6 +54,49 @@ RGB _Colour(int r, int g, int b)
     return x;
 }
 
+namespace {
+
+/* A group "╬{TAG ...}" from line[i] (after its brace): a colour (C) sets
+   st, a rule (L) or an area (R) of a table cell is a piece of out. The
+   position after the group. */
+size_t _Markup_Group(const std::string& line, size_t i, TextStyle& st, std::vector<Piece>& out)
+{
+    size_t end = i;
+    while (end < line.size() && line[end] != '}' && line[end] != '\n')
+        ++end;
+    std::string body = line.substr(i, end - i);
+    i = (end < line.size() && line[end] == '}') ? end + 1 : end;
+    /* the escape byte may stand inside the body ("╬{╬L ...}") */
+    std::string clean;
+    for (char ch : body)
+        if ((unsigned char)ch != ESC)
+            clean.push_back(ch);
+    std::istringstream in(clean);
+    in.imbue(std::locale::classic());
+    std::string tag;
+    in >> tag;
+    if (tag == "C") {
+        int mode = 0, r = 0, g = 0, b = 0;
+        in >> mode;
+        if (mode == 768 || !(in >> r >> g >> b))
+            st.colour = RGB();
+        else
+            st.colour = _Colour(r, g, b);
+    } else if (tag == "L" || tag == "R") {
+        Piece p;
+        p.kind = tag == "L" ? Piece::RULE : Piece::AREA;
+        for (double& v : p.g)
+            if (!(in >> v))
+                v = -1;
+            else
+                v = std::max(-1.0, std::min(v, 1000.0)); /* fractions of a cell */
+        out.push_back(p);
+    }
+    return i;
+}
+
+}
+
 std::vector<Piece> _Parse_Markup(const std::string& line, TextStyle& st)
 {
     std::vector<Piece> out;
@@ -119,40 +162,9 @@ std::vector<Piece> _Parse_Markup(const std::string& line, TextStyle& st)
             out.push_back(p);
             break;
         }
-        case '{': {
-            size_t end = i;
-            while (end < line.size() && line[end] != '}' && line[end] != '\n')
-                ++end;
-            std::string body = line.substr(i, end - i);
-            i = (end < line.size() && line[end] == '}') ? end + 1 : end;
-            /* the escape byte may stand inside the body ("╬{╬L ...}") */
-            std::string clean;
-            for (char ch : body)
-                if ((unsigned char)ch != ESC)
-                    clean.push_back(ch);
-            std::istringstream in(clean);
-            in.imbue(std::locale::classic());
-            std::string tag;
-            in >> tag;
-            if (tag == "C") {
-                int mode = 0, r = 0, g = 0, b = 0;
-                in >> mode;
-                if (mode == 768 || !(in >> r >> g >> b))
-                    st.colour = RGB();
-                else
-                    st.colour = _Colour(r, g, b);
-            } else if (tag == "L" || tag == "R") {
-                Piece p;
-                p.kind = tag == "L" ? Piece::RULE : Piece::AREA;
-                for (double& v : p.g)
-                    if (!(in >> v))
-                        v = -1;
-                    else
-                        v = std::max(-1.0, std::min(v, 1000.0)); /* fractions of a cell */
-                out.push_back(p);
-            }
+        case '{':
+            i = _Markup_Group(line, i, st, out);
             break;
-        }
         default:
             break;                           /* "╬@", "╬T" and others draw nothing */
         }
