@@ -33,8 +33,6 @@
 #define G_ARROW  "\x88"
 #define G_CUBE   "\xFA"
 
-static const char* const FILLER_NAMES[4] = { "G42", "G46", "G69", "G89" };
-
 /* ---- record operations ------------------------------------------------- */
 
 int Column_Web_Compression_Init(ColumnWebCompressionRecord* rec)
@@ -1157,7 +1155,7 @@ int Column_Web_Compression_Read(FILE* fp, ColumnWebCompressionRecord* rec)
         if (Read_Values(fp, "%d%d%d%lf", &rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm) != 4)
             return 1;
         /* an index into the filler tables */
-        if (rec->filler_index < 0 || rec->filler_index > 3)
+        if (rec->filler_index < 0 || rec->filler_index >= FILLER_METAL_COUNT)
             return 1;
     }
     return 0;
@@ -1268,8 +1266,8 @@ int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* rec, PrintStr
                             rec->welds ? "" : "nicht ");
         if (e2025 && rec->welds && rec->filler_given) {
             Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", LINE_LEAD);
-            if (!rec->filler_user && rec->filler_index >= 0 && rec->filler_index <= 3)
-                Print_List_Text(s, " %s", FILLER_NAMES[rec->filler_index]);
+            if (!rec->filler_user && rec->filler_index >= 0 && rec->filler_index < FILLER_METAL_COUNT)
+                Print_List_Text(s, " %s", FILLER_METAL_NAMES[rec->filler_index]);
             if (rec->filler_user || info) {
                 Print_List_Text(s, ": ");
                 Print_List_Text(s, "Zugfestigkeit");

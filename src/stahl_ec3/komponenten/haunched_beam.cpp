@@ -27,8 +27,6 @@
 #define G_CUBE   "\xFA"
 #define G_DEGREE "\xF8"
 
-static const char* const FILLER_NAMES[4] = { "G42", "G46", "G69", "G89" };
-
 static double _Radians(double degrees)
 {
     return degrees * M_PI / 180.0;
@@ -252,7 +250,7 @@ int Haunched_Beam_Check(HaunchedBeamRecord* rec, PrintStream* s, int detail, int
         rec->contact = 1.0;
     }
     /* the filler index selects a row of the filler tables */
-    if (rec->filler_index < 0 || rec->filler_index > 3)
+    if (rec->filler_index < 0 || rec->filler_index >= FILLER_METAL_COUNT)
         error = 1;
     else if (!rec->filler_user)
         rec->f_u_fm = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_fm);
@@ -790,7 +788,7 @@ int Haunched_Beam_Read(FILE* fp, HaunchedBeamRecord* rec)
     if (v >= 8) {
         if (Read_Values(fp, "%d%d%d%lf", &rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm) != 4)
             return 1;
-        if (rec->filler_index < 0 || rec->filler_index > 3)
+        if (rec->filler_index < 0 || rec->filler_index >= FILLER_METAL_COUNT)
             return 1;
     }
     /* older blocks stored the weld throat at the haunch web: make it a leg */
@@ -911,8 +909,8 @@ void Haunched_Beam_Print_Input(HaunchedBeamRecord* rec, PrintStream* s, int info
         Print_List_Text(s, "\n");
         if (ACTIVE_EDITION == EDITION_2025 && rec->filler_given) {
             Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", LINE_LEAD);
-            if (!rec->filler_user && rec->filler_index >= 0 && rec->filler_index <= 3)
-                Print_List_Text(s, " %s", FILLER_NAMES[rec->filler_index]);
+            if (!rec->filler_user && rec->filler_index >= 0 && rec->filler_index < FILLER_METAL_COUNT)
+                Print_List_Text(s, " %s", FILLER_METAL_NAMES[rec->filler_index]);
             if (rec->filler_user || info) {
                 Print_List_Text(s, ": ");
                 Print_List_Text(s, "Zugfestigkeit");
