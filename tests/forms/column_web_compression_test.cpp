@@ -11,7 +11,7 @@ namespace {
    flange t_fb 10 with a 5. */
 void Typed_Column(ColumnWebCompressionRecord* rec)
 {
-    rec->from_profile = 0;
+    rec->profile_flag = 0;
     rec->d_c = 200;
     rec->t_wc = 8;
     rec->t_fc = 12;

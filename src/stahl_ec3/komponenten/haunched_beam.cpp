@@ -484,7 +484,7 @@ static int _Beam_Junction(HaunchedBeamRecord* rec, PrintStream* s, int detail)
     }
     if (rec->beam_from_profile) {
         Profile_Copy(&rec->beam, &w.profile);
-        w.from_profile = 1;
+        w.profile_flag = 1;
     } else {
         ProfileRecord P;
         Profile_Init(&P);
@@ -498,7 +498,7 @@ static int _Beam_Junction(HaunchedBeamRecord* rec, PrintStream* s, int detail)
         P.r_o = P.r_u = rec->s_b;
         Copy_Steel_Material(&rec->material, &P.material);
         Profile_Compute(&P, nullptr, 0, "");
-        w.from_profile = 0;
+        w.profile_flag = 0;
         w.d_c = P.d_w;
         w.t_wc = P.t_w;
         w.A_vc = P.A_vz;
