@@ -151,6 +151,11 @@ TEST_F(CompressionForm, ContactShare)
 TEST_F(CompressionForm, PlateCount)
 {
     EditionScope edition(EDITION_2010);
+    /* the form keeps the count last chosen in the run: start as after a
+       record with one plate */
+    rec->n_plates = 1;
+    Show();
+    Store();
     rec->n_plates = 0;
     Build();
     Convert();

@@ -219,4 +219,6 @@ TEST_F(K11Page, TypedValueIsSaved)
     EXPECT_DOUBLE_EQ(job.loads[0].values[0], 300000.0);
     EXPECT_NE(Read_File_Bytes("K11_01.INP").find("\n LK~1" + std::string(36, '~') + "\n 300000.000000 "), std::string::npos);
     Free_Tracked(__FILE__, __LINE__, "null", job.loads);
+    job.loads = nullptr;            /* the job outlives the test */
+    job.n_loads = 0;
 }
