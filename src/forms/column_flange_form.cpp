@@ -34,8 +34,6 @@ struct ColumnFlangeFormState {
 
 static ColumnFlangeFormState FORM = {{0.0, 0.0, 0, -1, {0}}, 0, 0, 0.0};
 
-enum { WELDED = 0, END_PLATE = 1, CLEAT = 2 };
-
 /* Column, stiffener and beam lines: labels at x + 40, symbols at x + 320
    (subscripts 8 px right, 6 after "t"), values at x + 350, units at
    x + 415. Row lines: labels at x + 20, symbols at x + 310, values at
@@ -77,7 +75,7 @@ void Column_Flange_Form_To_Record(ColumnFlangeRecord* rec)
         return;
     Fastener_Form_To_Record(&rec->bolts);
     rec->stiffeners = FORM.stiffeners;
-    if (rec->connection_kind == CLEAT) {
+    if (rec->connection_kind == CONNECTION_CLEAT) {
         /* a cleat holds one row, at or below the beam flange's axis */
         FORM.rows.rows = FORM.rows.group_rows = 1.0;
         if (rec->e_fb < 0.0)
@@ -90,7 +88,7 @@ void Column_Flange_Form_To_Record(ColumnFlangeRecord* rec)
         }
     } else if (rec->stiffeners) {
         rec->n_st = 2;
-        if (rec->connection_kind == END_PLATE && FORM.intermediate) {
+        if (rec->connection_kind == CONNECTION_END_PLATE && FORM.intermediate) {
             /* the first spacing is the intermediate stiffener's, edited in the form */
             rec->n_st = 3;
             rec->p_st[1] = std::fmax(0.0, FORM.d_st - rec->p_st[0]);
@@ -174,7 +172,7 @@ static void _Stiffener_Block(ColumnFlangeRecord* rec, int view, int x, int* y, i
     const int kind = rec->connection_kind;
     const int text = Form_Text_Colour(on);
     Set_Plate_Sub_Form_Style(0);
-    if (kind == WELDED) {
+    if (kind == CONNECTION_WELDED) {
         Plate_Sub_Form(&rec->stiffener_plate, view, x + 40, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
                        SUB_FORM_THICKNESS | SUB_FORM_WIDTH | SUB_FORM_LENGTH | SUB_FORM_MATERIAL, "st");
         /* beside the length and the width: two material lines lower, four with user values */
@@ -194,7 +192,7 @@ static void _Stiffener_Block(ColumnFlangeRecord* rec, int view, int x, int* y, i
         _Noted_Line(view, x, y, MAIN, {"Abstand der obersten Quersteife", "e", "st", &rec->e_st, "%6.1f", nullptr, "mm"},
                     "von der ersten Schraubenreihe", "est < 0: Schraubenreihe liegt unterhalb der Quersteife", on,
                     slot);
-        if (kind == END_PLATE) {
+        if (kind == CONNECTION_END_PLATE) {
             _Line(view, x, *y, MAIN,
                   {"Abstand Quersteifen voneinander", "d", "st", &FORM.d_st, "%6.1f", Clamp_Non_Negative, "mm"}, on,
                   slot);
@@ -205,7 +203,7 @@ static void _Stiffener_Block(ColumnFlangeRecord* rec, int view, int x, int* y, i
           {"Schweißnaht Quersteife - Stützenflansch", "a", "st", &rec->a_st, "%6.1f", Clamp_Non_Negative, "mm"}, on,
           slot);
     *y += FORM_LINE_STEP;
-    if (kind != END_PLATE)
+    if (kind != CONNECTION_END_PLATE)
         return;
     Add_Check_Box_to_View(view, x + 60, *y, "Zwischensteife", FONT_NORMAL, text, &FORM.intermediate, slot);
     *y += FORM_LINE_STEP;
@@ -228,8 +226,8 @@ static void _Plate_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int w
     int* slot = Take_Enable_Slot(enabled);
     const int on = Is_Enabled(*slot);
     const int text = Form_Text_Colour(on);
-    Add_Caption_to_View(view, x, *y, rec->connection_kind == END_PLATE ? "Stirnblech:" : "Flanschwinkel:", FONT_BOLD,
-                        text, 0);
+    const char* caption = rec->connection_kind == CONNECTION_END_PLATE ? "Stirnblech:" : "Flanschwinkel:";
+    Add_Caption_to_View(view, x, *y, caption, FONT_BOLD, text, 0);
     *y += FORM_LINE_STEP;
     _Line(view, x, *y, PLATE, {"Blechbreite", "b", "ep", &rec->b_ep, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
@@ -253,7 +251,7 @@ static void _Plate_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int w
 /* The T-stub options, the row counts of an end plate and the row lines. */
 static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int enabled)
 {
-    const int end_plate = rec->connection_kind == END_PLATE;
+    const int end_plate = rec->connection_kind == CONNECTION_END_PLATE;
     int* slot = Take_Enable_Slot(enabled);
     int on = Is_Enabled(*slot);
     const int text = Form_Text_Colour(on);
@@ -324,9 +322,9 @@ static int _Filler_Shown(const ColumnFlangeRecord* rec)
     if (ACTIVE_EDITION != EDITION_2025)
         return 0;
     const ProfileRecord* p = &rec->column_profile;
-    const int welded_profile = rec->connection_kind == END_PLATE && rec->column_source && p->source == 0 &&
+    const int welded_profile = rec->connection_kind == CONNECTION_END_PLATE && rec->column_source && p->source == 0 &&
                                !p->rolled && p->a_o > 0.01 && !rec->welds_ignored;
-    return (FORM.stiffeners && rec->a_st > 0.01) || (rec->connection_kind == WELDED && rec->a_r > 0.01) ||
+    return (FORM.stiffeners && rec->a_st > 0.01) || (rec->connection_kind == CONNECTION_WELDED && rec->a_r > 0.01) ||
            welded_profile;
 }
 
@@ -339,7 +337,7 @@ void Column_Flange_Form(ColumnFlangeRecord* rec, int view, int x, int* y, int wi
     const int text = Form_Text_Colour(on);
     static const char* const KINDS[3] = {"geschraubter Stirnblechanschluss", "geschraubter Winkelanschluss",
                                          "geschweißter Anschluss"};
-    static const int KIND_VALUES[3] = {END_PLATE, CLEAT, WELDED};
+    static const int KIND_VALUES[3] = {CONNECTION_END_PLATE, CONNECTION_CLEAT, CONNECTION_WELDED};
     for (int i = 0; i < 3; i++)
         Add_Option_Button_to_View(view, x + 20, *y + i * FORM_PAIR_STEP, KINDS[i], FONT_NORMAL, text, KIND_VALUES[i],
                                   &rec->connection_kind, slot);
@@ -354,7 +352,7 @@ void Column_Flange_Form(ColumnFlangeRecord* rec, int view, int x, int* y, int wi
 
     int* beam = Take_Enable_Slot(enabled);
     const int beam_on = Is_Enabled(*beam);
-    const int welded = rec->connection_kind == WELDED;
+    const int welded = rec->connection_kind == CONNECTION_WELDED;
     Add_Caption_to_View(view, x, *y, "Trägerflansch:", FONT_BOLD, Form_Text_Colour(beam_on), 0);
     *y += FORM_LINE_STEP;
     Set_Plate_Sub_Form_Style(0);
@@ -419,11 +417,11 @@ static void _Sketch_Values(const ColumnFlangeRecord* r, double s, int rows, Flan
     if (r->d_c > 0.01)
         k->D = r->d_c;
     else
-        k->D = kind == WELDED ? std::fmax(8.0 * r->s_c, 0.0) : std::fmax(5.0 * r->t_ep, 8.0 * r->s_c);
+        k->D = kind == CONNECTION_WELDED ? std::fmax(8.0 * r->s_c, 0.0) : std::fmax(5.0 * r->t_ep, 8.0 * r->s_c);
     k->top_margin = 0.0;
     k->L_ep = 0.0;
     k->h_L = 0.0;
-    if (kind == WELDED) {
+    if (kind == CONNECTION_WELDED) {
         k->u = r->beam_flange.t;
         k->f = std::fmax(2.0 * r->a_r, 2.0 * r->column_flange.t);
         if (S)
@@ -445,7 +443,7 @@ static void _Sketch_Values(const ColumnFlangeRecord* r, double s, int rows, Flan
         k->f = 2.0 * e_h + (r->e_fb < 0.0 ? -r->e_fb : 0.0);
     if (S && r->e1s > 0.001 && r->e_st + r->e1s < -0.001)
         k->top_margin = -2.0 * s * (r->e_st + r->e1s);
-    if (kind == CLEAT) {
+    if (kind == CONNECTION_CLEAT) {
         double h_L = k->f / 2.0 + r->e_fb - k->u / 2.0;
         if (h_L < 10.0 * r->t_ep) {
             h_L = 10.0 * r->t_ep;
@@ -503,7 +501,7 @@ int Column_Flange_Sketch(ColumnFlangeRecord* rec, int x0, int y0, int x1, int y1
     Draw_Rect(x_W, y_T, x_fi, y_B, UI_PALE_BLUE, -1, -1);
     Draw_Line(x_F, y_T, x_F, y_B, UI_BLACK, 1);
     Draw_Line(x_fi, y_T, x_fi, y_B, UI_BLACK, 1);
-    if (kind != WELDED && r->e1s > 0.1)
+    if (kind != CONNECTION_WELDED && r->e1s > 0.1)
         Draw_Line(x_F, y_T, x_W, y_T, UI_BLACK, 1);
     pxSLn(4);
     Draw_Line(x_fi - Round_Pixel(s * s_c), y_T, x_fi - Round_Pixel(s * s_c), y_B, UI_BLUE, 1);
@@ -512,9 +510,9 @@ int Column_Flange_Sketch(ColumnFlangeRecord* rec, int x0, int y0, int x1, int y1
     /* the beam */
     const int y_1 = y_T + Round_Pixel(k.f * s);
     int x_E0 = x_F;
-    if (kind == END_PLATE)
+    if (kind == CONNECTION_END_PLATE)
         x_E0 = x_F + Round_Pixel(r->t_ep * s);
-    else if (kind == CLEAT)
+    else if (kind == CONNECTION_CLEAT)
         x_E0 = x_F + Round_Pixel(s_c * s / 2.0);
     const int x_E1 = x_E0 + Round_Pixel(k.L_b * s);
     const int u_px = Round_Pixel(s * u);
@@ -532,7 +530,7 @@ int Column_Flange_Sketch(ColumnFlangeRecord* rec, int x0, int y0, int x1, int y1
     Draw_Line(x_E0, _Cut(e_px + y_1 - u_px / 2.0), x_E0, y_L + u_px, UI_BLACK, 1);
 
     const int n_st = r->n_st < 0 ? 0 : r->n_st > MAX_BOLT_ROWS ? MAX_BOLT_ROWS : r->n_st;
-    if (kind == WELDED) {
+    if (kind == CONNECTION_WELDED) {
         if (S) {
             const double l_st = r->stiffener_plate.l, t_st = r->stiffener_plate.t;
             const double l_S = l_st <= 0.01 || l_st >= D + s_c - 0.01 ? D + s_c : l_st;
@@ -558,7 +556,7 @@ int Column_Flange_Sketch(ColumnFlangeRecord* rec, int x0, int y0, int x1, int y1
         }
     } else {
         const FastenerRecord* b = &r->bolts;
-        if (kind == END_PLATE) {
+        if (kind == CONNECTION_END_PLATE) {
             const int y_P = y_1 + Round_Pixel(std::fmin(0.0, r->e_fb - u / 2.0) * s) -
                             (r->e_fb > 0.0 ? Round_Pixel(b->e * s) : 0);
             Draw_Rect(x_F, y_P, x_F + Round_Pixel(r->t_ep * s), y_P + Round_Pixel(k.L_ep * s), UI_BLUE_GREY, 1,
@@ -634,9 +632,9 @@ int Column_Flange_Sketch(ColumnFlangeRecord* rec, int x0, int y0, int x1, int y1
     /* F_fc pulls the flange to the right */
     const int N = _Cut(std::fmax(k.A, 15.0));
     int y_A = y_1;
-    if (kind != WELDED && r->n_group_rows > 2)
+    if (kind != CONNECTION_WELDED && r->n_group_rows > 2)
         y_A += Round_Pixel(s / 2.0 * (r->p[0] + r->p[1]));
-    else if (kind != WELDED && r->n_group_rows == 2)
+    else if (kind != CONNECTION_WELDED && r->n_group_rows == 2)
         y_A += Round_Pixel(s / 2.0 * r->p[0]);
     pxFgc(UI_DARK_RED_2);
     Draw_Screen_Force_Arrow(x_fi - Round_Pixel(s * s_c) - N / 2, y_A, N, 1, "Ffc", 0.0);

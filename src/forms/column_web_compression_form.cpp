@@ -65,7 +65,7 @@ void Column_Web_Compression_Form_To_Record(ColumnWebCompressionRecord* rec)
     rec->n_plates = FORM.web_plates ? FORM.n_web_plates : 0;
     rec->stiffener = FORM.stiffeners;
     rec->contact *= 0.01;
-    if (!rec->from_profile)
+    if (!rec->profile_flag)
         Copy_Steel_Material(&rec->material, &rec->profile.material);
     Copy_Steel_Material(&rec->material, &rec->web_plate.material);
     /* the record keeps the count as it was; the form offers 1 or 2 */
@@ -261,11 +261,11 @@ void Column_Web_Compression_Form(ColumnWebCompressionRecord* rec, int view, int 
     const int text = Form_Text_Colour(on);
 
     Add_Option_Button_to_View(view, x + 20, *y, "Eingabe der benötigten Parameter", FONT_NORMAL, text, 0,
-                              &rec->from_profile, slot);
+                              &rec->profile_flag, slot);
     Add_Option_Button_to_View(view, x + 20, *y + FORM_PAIR_STEP, "Parameter aus I-Profil ermitteln", FONT_NORMAL,
-                              text, 1, &rec->from_profile, slot);
+                              text, 1, &rec->profile_flag, slot);
     *y += FORM_PAIR_STEP + FORM_LINE_STEP;
-    if (rec->from_profile)
+    if (rec->profile_flag)
         _Profile_Block(rec, view, x, y, width, enabled);
     else
         _Column_Lines(rec, view, x, y, width, on, slot);

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 
+#include "forms/factor_lines.h"
 #include "forms/formconv.h"
 
 /* Offsets from the form's x: the check box, the list, "Vorgabe", and the
@@ -37,12 +38,6 @@ void Add_Filler_Metal_Lines(int view, int x, int* y, const FillerColumns& c, con
    narrower than d_c. The text is kept in the caller's buffer. */
 void Add_Web_Plate_Remark(int view, int x_remark, int x_mark, int y, double b_s, double d_c, double fillet,
                           char* buffer, size_t size);
-
-/* One partial factor: the index after the gamma and the value. */
-struct FactorLine {
-    const char* index;
-    double* value;
-};
 
 /* The caption at x and "genormt" at x + 20, 18 px below it, on the caller's
    slot; then a slot of their own for the factors, editable (black) only

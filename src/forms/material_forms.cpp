@@ -404,7 +404,7 @@ int* Steel_Material_Sub_Form_Variant(SteelMaterial* m, int view, int x, int* y, 
 
 /* ---- Partial-factor sub-form ---- */
 
-struct FactorLine {
+struct FactorFormLine {
     int mask;
     const char* index;
     const char* short_label;            /* null: none */
@@ -414,7 +414,7 @@ struct FactorLine {
     double AnnexFactors::*annex_field;
 };
 
-static const FactorLine FACTOR_LINES[] = {
+static const FactorFormLine FACTOR_LINES[] = {
     {0x154, "M0", "Querschnitte", "Beanspruchbarkeit von Querschnitten", ". . . . . . . . . . . . .", nullptr,
      &AnnexFactors::gamma_M0},
     {0x08, "M1", "Stabilität", "Beanspruchbarkeit von Bauteilen bei Stabilitätsversagen", nullptr, nullptr,
@@ -478,7 +478,7 @@ int Partial_Factors_Sub_Form(PartialFactors* f, int view, int x, int* y, int ste
 
     int* values = Take_Enable_Slot(on && !f->take_from_annex);
     const int text = Is_Enabled(*values) || mode == 0 ? UI_BLACK : UI_BLUE;
-    for (const FactorLine& line : FACTOR_LINES) {
+    for (const FactorFormLine& line : FACTOR_LINES) {
         if (selection != 0 && !(selection & line.mask))
             continue;
         const char* label = mode > 0 ? line.long_label : line.short_label;

@@ -33,12 +33,3 @@ char* Strdup_Tracked(const char*, int, const char*, const char* text)
         memcpy(copy, text, length);
     return copy;
 }
-
-void Memory_Begin_Session(void) {}
-void Memory_End_Session(void) {}
-void Memory_Report(void) {}
-void Memory_Reset(void) {}
-int Memory_Blocks_In_Use(void) { return 0; }
-int Memory_Bytes_In_Use(void) { return 0; }
-int Memory_Check_Heap(void) { return 0; }
-int Memory_Layer_Ready(void) { return 1; }

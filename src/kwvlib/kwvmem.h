@@ -13,15 +13,4 @@ void* Realloc_Tracked(const char* source, int line, const char* name, void* poin
 void Free_Tracked(const char* source, int line, const char* name, void* pointer);
 char* Strdup_Tracked(const char* source, int line, const char* name, const char* text);
 
-/* Hooks of the memory layer that the library keeps for its callers; they
-   carry no state. */
-void Memory_Begin_Session(void);
-void Memory_End_Session(void);
-void Memory_Report(void);
-void Memory_Reset(void);
-int Memory_Blocks_In_Use(void);
-int Memory_Bytes_In_Use(void);
-int Memory_Check_Heap(void);
-int Memory_Layer_Ready(void);
-
 #endif

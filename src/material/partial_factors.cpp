@@ -153,13 +153,13 @@ enum {
     LINE_M_SER, LINE_M_FI, LINE_MU, FACTOR_LINES
 };
 
-struct FactorLine {
+struct FactorPrintLine {
     const char* format;
     int         mask;       /* bits that select the line */
 };
 
 /* In print order; 0xC0 is the font's γ. */
-static const FactorLine FACTOR_LINE_TABLE[FACTOR_LINES] = {
+static const FactorPrintLine FACTOR_LINE_TABLE[FACTOR_LINES] = {
     { "%sBeanspruchbarkeit von Querschnitten " G_GAMMA "╬\\M0╬r = %.2lf\n", 0x4 | 0x10 | 0x40 | 0x100 },
     { "%sBeanspruchbarkeit von Bauteilen bei Stabilitätsversagen " G_GAMMA "╬\\M1╬r = %.2lf\n", 0x8 },
     { "%sBeanspruchbarkeit von Schrauben, Schweißnähten, Blechen auf Lochleibung " G_GAMMA "╬\\M2╬r = %.2lf\n",

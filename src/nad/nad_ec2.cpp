@@ -8,6 +8,7 @@
 #include "nad/standards.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 static const int EC2_VERSION = 20;
@@ -30,242 +31,187 @@ static void _Fill_Names(NadEc2Params* b)
     memcpy(b->design_situation, DESIGN_SITUATIONS, sizeof DESIGN_SITUATIONS);
 }
 
-static void _Set4(double* a, double v0, double v1, double v2, double v3)
-{
-    a[0] = v0; a[1] = v1; a[2] = v2; a[3] = v3;
-}
+/* The two value sets of the annex: each value of the record with its place
+   in it, the recommended value of EN 1992 and the German value
+   (DIN EN 1992-1-1/NA). */
+struct Ec2Value  { size_t offset; double en, de; };
+struct Ec2Option { size_t offset; int en, de; };
+struct Ec2EnValue { size_t offset; double en; };
 
-static void _Set5(double* a, double v0, double v1, double v2, double v3, double v4)
-{
-    a[0] = v0; a[1] = v1; a[2] = v2; a[3] = v3; a[4] = v4;
-}
+#define AT(field) offsetof(NadEc2Params, field)
 
-/* The recommended values of EN 1992. */
-static void _Fill_EN_Set(NadEc2Params* b)
+static const Ec2Value EC2_VALUES[] = {
+    { AT(gamma_c[0]),                  1.5,       1.5 },
+    { AT(gamma_c[1]),                  1.5,       1.5 },
+    { AT(gamma_c[2]),                  1.5,       1.5 },
+    { AT(gamma_c[3]),                  1.2,       1.3 },
+    { AT(gamma_s[0]),                  1.15,      1.15 },
+    { AT(gamma_s[1]),                  1.15,      1.15 },
+    { AT(gamma_s[2]),                  1.15,      1.15 },
+    { AT(gamma_s[3]),                  1.0,       1.0 },
+    { AT(gamma_c_sls),                 1.0,       1.0 },
+    { AT(gamma_s_sls),                 1.0,       1.0 },
+    { AT(delta_c_dev),                 1.0,       1.5 },
+    { AT(delta_c_dur_st),              0.0,       0.0 },
+    { AT(delta_c_dur_add),             0.0,       0.0 },
+    { AT(alpha_cc),                    1.0,       0.85 },
+    { AT(alpha_ct),                    1.0,       1.0 },
+    { AT(alpha_cc_pl),                 0.8,       0.85 },
+    { AT(alpha_ct_pl),                 0.8,       1.0 },
+    { AT(alpha_lcc),                   0.85,      0.75 },
+    { AT(alpha_lct),                   0.85,      1.0 },
+    { AT(gamma_cE),                    1.2,       1.5 },
+    { AT(as_min_beam),                 0.26,      1.0 },
+    { AT(as_min_column),               0.1,       0.15 },
+    { AT(as_vmin_wall),                0.002,     0.0015 },
+    { AT(as_min_beam_lower),           0.0013,    0.0 },
+    { AT(as_min_column_lower),         0.002,     0.0 },
+    { AT(k_redistribution[0]),         0.44,      0.64 },
+    { AT(k_redistribution[1]),         1.25,      0.8 },
+    { AT(k_redistribution[2]),         0.54,      0.72 },
+    { AT(k_redistribution[3]),         1.25,      0.8 },
+    { AT(k_redistribution[4]),         0.7,       0.7 },
+    { AT(k_redistribution[5]),         0.8,       0.85 },
+    { AT(unlabelled_coefficient),      0.7,       0.8 },
+    { AT(c_rd_c),                      0.18,      0.15 },
+    { AT(v_min_factor),                0.0525,    0.0 },
+    { AT(k1_shear),                    0.15,      0.12 },
+    { AT(nu_shear),                    0.6,       0.75 },
+    { AT(nu_torsion),                  0.6,       0.75 },
+    { AT(c_lrd_c),                     0.15,      0.15 },
+    { AT(v_lmin_factor),               0.042,     0.0 },
+    { AT(k_l1),                        0.15,      0.12 },
+    { AT(nu_l),                        0.5,       0.75 },
+    { AT(nu_l_torsion),                0.5,       0.75 },
+    { AT(cot_theta_min),               1.0,       0.5773503 },
+    { AT(cot_theta_max),               2.5,       3.0 },
+    { AT(nu1),                         0.6,       0.75 },
+    { AT(nu1_l),                       0.5,       0.75 },
+    { AT(alpha_cw),                    1.0,       1.0 },
+    { AT(k_flange),                    0.4,       0.0 },
+    { AT(rho_w_min_factor),            0.08,      0.16 },
+    { AT(cot_theta_f_tension),         1.0,       1.0 },
+    { AT(cot_theta_f_compression),     1.2,       1.2 },
+    { AT(k_p),                         1.5,       1.0 },
+    { AT(k3_crack),                    3.4,       0.0 },
+    { AT(k4_crack),                    0.425,     1.0 / 3.6 },
+    { AT(k1_fatigue),                  0.85,      1.0 },
+    { AT(gamma_F_fat),                 1.0,       1.0 },
+    { AT(K_system[0]),                 1.0,       1.0 },
+    { AT(K_system[1]),                 1.3,       0.8 },
+    { AT(K_system[2]),                 1.5,       0.6 },
+    { AT(K_system[3]),                 1.2,       0.7 },
+    { AT(K_system[4]),                 0.4,       2.4 },
+    { AT(k1_bar_spacing),              1.0,       1.0 },
+    { AT(beta1),                       0.15,      0.25 },
+    { AT(beta2),                       0.25,      0.25 },
+    { AT(theta0_denominator),          200,       200 },
+    { AT(gamma_M_fi),                  1.0,       1.0 },
+    { AT(conductivity_factor),         0.5,       0.0 },
+    { AT(k_fire_hsc),                  1.1,       1.0 },
+    { AT(k_m_fire_hsc),                0.95,      1.0 },
+    { AT(lambda_lim_factor),           10.78,     16.0 },
+    /* EN 1992-2, bridges; in the German set the values of buildings */
+    { AT(gamma_c_bridge[0]),           1.5,       1.5 },
+    { AT(gamma_c_bridge[1]),           1.5,       1.5 },
+    { AT(gamma_c_bridge[2]),           1.5,       1.5 },
+    { AT(gamma_c_bridge[3]),           1.2,       1.3 },
+    { AT(gamma_s_bridge[0]),           1.15,      1.15 },
+    { AT(gamma_s_bridge[1]),           1.15,      1.15 },
+    { AT(gamma_s_bridge[2]),           1.15,      1.15 },
+    { AT(gamma_s_bridge[3]),           1.0,       1.0 },
+    { AT(alpha_cc_bridge),             0.85,      0.85 },
+    { AT(alpha_ct_bridge),             1.0,       1.0 },
+    { AT(c_rd_c_bridge),               0.18,      0.15 },
+    { AT(v_min_factor_bridge),         0.0525,    0.0 },
+    { AT(k1_shear_bridge),             0.15,      0.12 },
+    { AT(cot_theta_min_bridge),        1.0,       0.5773503 },
+    { AT(cot_theta_max_bridge),        2.5,       3.0 },
+    { AT(alpha_cw_bridge),             1.0,       1.0 },
+    { AT(nu1_bridge),                  0.6,       0.75 },
+    { AT(k1_fatigue_bridge),           0.85,      1.0 },
+    { AT(as_min_column_bridge),        0.1,       0.15 },
+    { AT(as_min_column_lower_bridge),  0.002,     0.0 },
+};
+
+static const Ec2Option EC2_OPTIONS[] = {
+    { AT(opt_as_min_beam),           2,  2 },
+    { AT(opt_as_min_column),         2,  2 },
+    { AT(opt_as_vmin_wall),          2,  2 },
+    { AT(opt_k2),                    2,  1 },
+    { AT(opt_k4),                    2,  1 },
+    { AT(opt_v_min),                 2,  2 },
+    { AT(opt_nu_shear),              2,  2 },
+    { AT(opt_v_lmin),                2,  2 },
+    { AT(opt_nu_l),                  2,  2 },
+    { AT(opt_nu1),                   2,  2 },
+    { AT(opt_nu1_l),                 2,  2 },
+    { AT(opt_rho_w_min),             2,  2 },
+    { AT(conductivity_mode),         1,  1 },
+    { AT(steel_class_fire),          0,  0 },
+    { AT(hsc_class),                 1,  1 },
+    { AT(opt_lambda_lim),            2,  2 },
+    { AT(opt_as_min_column_bridge),  2,  2 },
+    { AT(opt_v_min_bridge),          2,  2 },
+    { AT(opt_nu1_bridge),            2,  2 },
+};
+
+/* The German set leaves k_stress, r_sup and r_inf as they are. */
+static const Ec2EnValue EC2_EN_ONLY[] = {
+    { AT(k_stress[0]),  0.6 },
+    { AT(k_stress[1]),  0.45 },
+    { AT(k_stress[2]),  0.8 },
+    { AT(k_stress[3]),  1.0 },
+    { AT(k_stress[4]),  0.65 },
+    { AT(r_sup[0]),     1.05 },
+    { AT(r_sup[1]),     1.10 },
+    { AT(r_inf[0]),     0.95 },
+    { AT(r_inf[1]),     0.90 },
+};
+
+#undef AT
+
+/* Interface between concrete cast at different times, per joint surface
+   (verzahnt, rau, glatt, sehr glatt): c, mu and nu. The German values depend
+   on the DIN 1045-1 edition in force (2001 or 2008). */
+struct JointValues { double c[4], mu[4], nu[4]; };
+
+static const JointValues JOINTS_EN = {
+    { 0.5, 0.4, 0.2, 0.05 }, { 0.9, 0.7, 0.6, 0.5 }, { 0.6, 0.6, 0.6, 0.6 } };
+static const JointValues JOINTS_DE_2001 = {
+    { 2.4, 2.0, 1.4, 0.0 }, { 1.0, 0.7, 0.6, 0.5 }, { 0.75, 0.75, 0.75, 0.75 } };
+static const JointValues JOINTS_DE_2008 = {
+    { 0.5, 0.4, 0.2, 0.0 }, { 0.9, 0.7, 0.6, 0.5 }, { 0.7, 0.5, 0.2, 0.0 } };
+
+static const double DELTA_C_GAMMA_EN[12] = { 0.0 };
+
+static void _Fill_Set(NadEc2Params* b, int german)
 {
+    char* base = reinterpret_cast<char*>(b);
+    for (const Ec2Value& v : EC2_VALUES)
+        *reinterpret_cast<double*>(base + v.offset) = german ? v.de : v.en;
+    for (const Ec2Option& v : EC2_OPTIONS)
+        *reinterpret_cast<int*>(base + v.offset) = german ? v.de : v.en;
+    if (!german)
+        for (const Ec2EnValue& v : EC2_EN_ONLY)
+            *reinterpret_cast<double*>(base + v.offset) = v.en;
+
+    const JointValues* joints = !german ? &JOINTS_EN
+                              : Get_DIN1045_1_Edition() ? &JOINTS_DE_2001 : &JOINTS_DE_2008;
+    memcpy(b->joint_c, joints->c, sizeof b->joint_c);
+    memcpy(b->joint_mu, joints->mu, sizeof b->joint_mu);
+    memcpy(b->joint_nu, joints->nu, sizeof b->joint_nu);
+
     _Fill_Names(b);
-    memcpy(b->c_min_dur, C_MIN_DUR_EN, sizeof C_MIN_DUR_EN);
-    for (int i = 0; i < 12; i++)
-        b->delta_c_dur_gamma[i] = 0.0;
-    _Set4(b->gamma_c, 1.5, 1.5, 1.5, 1.2);
-    _Set4(b->gamma_s, 1.15, 1.15, 1.15, 1.0);
-    b->gamma_c_sls = 1.0;
-    b->gamma_s_sls = 1.0;
-    b->delta_c_dev = 1.0;
-    b->delta_c_dur_st = 0.0;
-    b->delta_c_dur_add = 0.0;
-    b->alpha_cc = 1.0;
-    b->alpha_ct = 1.0;
-    b->alpha_cc_pl = 0.8;
-    b->alpha_ct_pl = 0.8;
-    b->alpha_lcc = 0.85;
-    b->alpha_lct = 0.85;
-    b->gamma_cE = 1.2;
-    b->as_min_beam = 0.26;
-    b->as_min_column = 0.1;
-    b->as_vmin_wall = 0.002;
-    b->as_min_beam_lower = 0.0013;
-    b->as_min_column_lower = 0.002;
-    b->k_redistribution[0] = 0.44;
-    b->k_redistribution[1] = 1.25;
-    b->k_redistribution[2] = 0.54;
-    b->k_redistribution[3] = 1.25;
-    b->k_redistribution[4] = 0.7;
-    b->k_redistribution[5] = 0.8;
-    b->unlabelled_coefficient = 0.7;
-    b->c_rd_c = 0.18;
-    b->v_min_factor = 0.0525;
-    b->k1_shear = 0.15;
-    b->nu_shear = 0.6;
-    b->nu_torsion = 0.6;
-    b->c_lrd_c = 0.15;
-    b->v_lmin_factor = 0.042;
-    b->k_l1 = 0.15;
-    b->nu_l = 0.5;
-    b->nu_l_torsion = 0.5;
-    b->cot_theta_min = 1.0;
-    b->cot_theta_max = 2.5;
-    b->nu1 = 0.6;
-    b->nu1_l = 0.5;
-    b->alpha_cw = 1.0;
-    b->k_flange = 0.4;
-    _Set4(b->joint_c, 0.5, 0.4, 0.2, 0.05);
-    _Set4(b->joint_mu, 0.9, 0.7, 0.6, 0.5);
-    _Set4(b->joint_nu, b->nu_shear, b->nu_shear, b->nu_shear, b->nu_shear);
-    b->rho_w_min_factor = 0.08;
-    b->cot_theta_f_tension = 1.0;
-    b->cot_theta_f_compression = 1.2;
-    b->k_p = 1.5;
-    b->k3_crack = 3.4;
-    b->k4_crack = 0.425;
-    b->k1_fatigue = 0.85;
-    b->gamma_F_fat = 1.0;
-    _Set5(b->K_system, 1.0, 1.3, 1.5, 1.2, 0.4);
-    b->k1_bar_spacing = 1.0;
-    b->beta1 = 0.15;
-    b->beta2 = 0.25;
-    b->theta0_denominator = 200;
-    b->gamma_M_fi = 1.0;
-    b->conductivity_factor = 0.5;
-    b->k_fire_hsc = 1.1;
-    b->k_m_fire_hsc = 0.95;
-    b->lambda_lim_factor = 10.78;
-    _Set4(b->gamma_c_bridge, 1.5, 1.5, 1.5, 1.2);
-    _Set4(b->gamma_s_bridge, 1.15, 1.15, 1.15, 1.0);
-    b->alpha_cc_bridge = 0.85;
-    b->alpha_ct_bridge = 1.0;
-    b->c_rd_c_bridge = 0.18;
-    b->v_min_factor_bridge = 0.0525;
-    b->k1_shear_bridge = 0.15;
-    b->cot_theta_min_bridge = 1.0;
-    b->cot_theta_max_bridge = 2.5;
-    b->alpha_cw_bridge = 1.0;
-    b->nu1_bridge = 0.6;
-    b->k1_fatigue_bridge = 0.85;
-    _Set5(b->k_stress, 0.6, 0.45, 0.8, 1.0, 0.65);
-    b->as_min_column_bridge = 0.1;
-    b->as_min_column_lower_bridge = 0.002;
-    b->r_sup[0] = 1.05;
-    b->r_sup[1] = 1.10;
-    b->r_inf[0] = 0.95;
-    b->r_inf[1] = 0.90;
-    b->opt_as_min_beam = 2;
-    b->opt_as_min_column = 2;
-    b->opt_as_vmin_wall = 2;
-    b->opt_k2 = 2;
-    b->opt_k4 = 2;
-    b->opt_v_min = 2;
-    b->opt_nu_shear = 2;
-    b->opt_v_lmin = 2;
-    b->opt_nu_l = 2;
-    b->opt_nu1 = 2;
-    b->opt_nu1_l = 2;
-    b->opt_rho_w_min = 2;
-    b->conductivity_mode = 1;
-    b->steel_class_fire = 0;
-    b->hsc_class = 1;
-    b->opt_lambda_lim = 2;
-    b->opt_as_min_column_bridge = 2;
-    b->opt_v_min_bridge = 2;
-    b->opt_nu1_bridge = 2;
-}
-
-/* The German set (DIN EN 1992-1-1/NA). k_stress, r_sup and r_inf are left as
-   they are. */
-static void _Fill_German_Set(NadEc2Params* b)
-{
-    _Fill_Names(b);
-    memcpy(b->c_min_dur, C_MIN_DUR_DE, sizeof C_MIN_DUR_DE);
-    memcpy(b->delta_c_dur_gamma, DELTA_C_GAMMA_DE, sizeof DELTA_C_GAMMA_DE);
-    _Set4(b->gamma_c, 1.5, 1.5, 1.5, 1.3);
-    _Set4(b->gamma_s, 1.15, 1.15, 1.15, 1.0);
-    b->gamma_c_sls = 1.0;
-    b->gamma_s_sls = 1.0;
-    b->delta_c_dev = 1.5;
-    b->delta_c_dur_st = 0.0;
-    b->delta_c_dur_add = 0.0;
-    b->alpha_cc = 0.85;
-    b->alpha_ct = 1.0;
-    b->alpha_cc_pl = 0.85;
-    b->alpha_ct_pl = 1.0;
-    b->alpha_lcc = 0.75;
-    b->alpha_lct = 1.0;
-    b->gamma_cE = 1.5;
-    b->as_min_beam = 1.0;
-    b->as_min_column = 0.15;
-    b->as_vmin_wall = 0.0015;
-    b->as_min_beam_lower = 0.0;
-    b->as_min_column_lower = 0.0;
-    b->k_redistribution[0] = 0.64;
-    b->k_redistribution[1] = 0.8;
-    b->k_redistribution[2] = 0.72;
-    b->k_redistribution[3] = 0.8;
-    b->k_redistribution[4] = 0.7;
-    b->k_redistribution[5] = 0.85;
-    b->unlabelled_coefficient = 0.8;
-    b->c_rd_c = 0.15;
-    b->v_min_factor = 0.0;
-    b->k1_shear = 0.12;
-    b->nu_shear = 0.75;
-    b->nu_torsion = 0.75;
-    b->c_lrd_c = 0.15;
-    b->v_lmin_factor = 0.0;
-    b->k_l1 = 0.12;
-    b->nu_l = 0.75;
-    b->nu_l_torsion = 0.75;
-    b->cot_theta_min = 0.5773503;
-    b->cot_theta_max = 3.0;
-    b->nu1 = 0.75;
-    b->nu1_l = 0.75;
-    b->alpha_cw = 1.0;
-    b->k_flange = 0.0;
-    if (Get_DIN1045_1_Edition()) {
-        _Set4(b->joint_c, 2.4, 2.0, 1.4, 0.0);
-        _Set4(b->joint_mu, 1.0, 0.7, 0.6, 0.5);
-        _Set4(b->joint_nu, b->nu_shear, b->nu_shear, b->nu_shear, b->nu_shear);
-    } else {
-        _Set4(b->joint_c, 0.5, 0.4, 0.2, 0.0);
-        _Set4(b->joint_mu, 0.9, 0.7, 0.6, 0.5);
-        _Set4(b->joint_nu, 0.7, 0.5, 0.2, 0.0);
-    }
-    b->rho_w_min_factor = 0.16;
-    b->cot_theta_f_tension = 1.0;
-    b->cot_theta_f_compression = 1.2;
-    b->k_p = 1.0;
-    b->k3_crack = 0.0;
-    b->k4_crack = 1.0 / 3.6;
-    b->k1_fatigue = 1.0;
-    b->gamma_F_fat = 1.0;
-    _Set5(b->K_system, 1.0, 0.8, 0.6, 0.7, 2.4);
-    b->k1_bar_spacing = 1.0;
-    b->beta1 = 0.25;
-    b->beta2 = 0.25;
-    b->theta0_denominator = 200;
-    b->gamma_M_fi = 1.0;
-    b->conductivity_factor = 0.0;
-    b->k_fire_hsc = 1.0;
-    b->k_m_fire_hsc = 1.0;
-    b->lambda_lim_factor = 16.0;
-    _Set4(b->gamma_c_bridge, 1.5, 1.5, 1.5, 1.3);
-    _Set4(b->gamma_s_bridge, 1.15, 1.15, 1.15, 1.0);
-    b->alpha_cc_bridge = b->alpha_cc;
-    b->alpha_ct_bridge = b->alpha_ct;
-    b->c_rd_c_bridge = b->c_rd_c;
-    b->v_min_factor_bridge = b->v_min_factor;
-    b->k1_shear_bridge = b->k1_shear;
-    b->cot_theta_min_bridge = b->cot_theta_min;
-    b->cot_theta_max_bridge = b->cot_theta_max;
-    b->alpha_cw_bridge = b->alpha_cw;
-    b->nu1_bridge = b->nu1;
-    b->k1_fatigue_bridge = 1.0;
-    b->as_min_column_bridge = b->as_min_column;
-    b->as_min_column_lower_bridge = b->as_min_column_lower;
-    b->opt_as_min_beam = 2;
-    b->opt_as_min_column = 2;
-    b->opt_as_vmin_wall = 2;
-    b->opt_k2 = 1;
-    b->opt_k4 = 1;
-    b->opt_v_min = 2;
-    b->opt_nu_shear = 2;
-    b->opt_v_lmin = 2;
-    b->opt_nu_l = 2;
-    b->opt_nu1 = 2;
-    b->opt_nu1_l = 2;
-    b->opt_rho_w_min = 2;
-    b->conductivity_mode = 1;
-    b->steel_class_fire = 0;
-    b->hsc_class = 1;
-    b->opt_lambda_lim = 2;
-    b->opt_as_min_column_bridge = b->opt_as_min_column;
-    b->opt_v_min_bridge = b->opt_v_min;
-    b->opt_nu1_bridge = b->opt_nu1;
+    memcpy(b->c_min_dur, german ? C_MIN_DUR_DE : C_MIN_DUR_EN, sizeof b->c_min_dur);
+    memcpy(b->delta_c_dur_gamma, german ? DELTA_C_GAMMA_DE : DELTA_C_GAMMA_EN, sizeof b->delta_c_dur_gamma);
 }
 
 void Init_NAD_EC2_Params(NadEc2Params* b)
 {
     if (!b)
         return;
-    _Fill_EN_Set(b);
+    _Fill_Set(b, 0);
     b->na_de_flag = 0;
     b->version = EC2_VERSION;
     b->unlabelled_value_a = 0.0;
@@ -281,7 +227,7 @@ int Init_NAD_EC2_Params_For_Standard(int standard_code, NadEc2Params* b)
         Init_NAD_EC2_Params(b);
         return 1;
     }
-    _Fill_German_Set(b);
+    _Fill_Set(b, 1);
     b->na_de_flag = 0;
     b->version = EC2_VERSION;
     b->unlabelled_value_a = 0.0;
@@ -499,6 +445,16 @@ static int _Read_Versioned_Part(FILE* f, NadEc2Params* b, int v)
         READ_OR_STOP(Read_Values(f, "%lf", &b->gamma_M_fi), 1);
     (void)skip;
     return -1;          /* complete */
+}
+
+static void _Set4(double* a, double v0, double v1, double v2, double v3)
+{
+    a[0] = v0; a[1] = v1; a[2] = v2; a[3] = v3;
+}
+
+static void _Set5(double* a, double v0, double v1, double v2, double v3, double v4)
+{
+    a[0] = v0; a[1] = v1; a[2] = v2; a[3] = v3; a[4] = v4;
 }
 
 /* Older versions carried forward to the current meaning of the fields. */

@@ -12,7 +12,7 @@
 
 #define CAIRO_FUNCTIONS(F) \
     F(cairo_arc) F(cairo_arc_negative) F(cairo_clip) F(cairo_clip_extents) F(cairo_close_path) \
-    F(cairo_create) F(cairo_destroy) F(cairo_fill) F(cairo_fill_extents) F(cairo_fill_preserve) \
+    F(cairo_create) F(cairo_destroy) F(cairo_fill) F(cairo_fill_preserve) \
     F(cairo_get_target) F(cairo_font_options_create) F(cairo_font_options_set_antialias) \
     F(cairo_font_options_set_hint_metrics) F(cairo_font_options_set_hint_style) \
     F(cairo_get_current_point) F(cairo_glyph_free) F(cairo_has_current_point) \
@@ -25,7 +25,7 @@
     F(cairo_scaled_font_create) F(cairo_scaled_font_glyph_extents) \
     F(cairo_scaled_font_text_to_glyphs) F(cairo_select_font_face) F(cairo_set_antialias) \
     F(cairo_set_dash) F(cairo_set_fill_rule) F(cairo_set_font_options) F(cairo_set_font_size) F(cairo_set_line_cap) \
-    F(cairo_set_line_width) F(cairo_set_operator) F(cairo_set_scaled_font) F(cairo_set_source_rgb) \
+    F(cairo_set_line_width) F(cairo_set_scaled_font) F(cairo_set_source_rgb) \
     F(cairo_set_source_surface) F(cairo_show_glyphs) F(cairo_show_page) F(cairo_show_text) \
     F(cairo_status) F(cairo_stroke) F(cairo_surface_destroy) F(cairo_surface_finish) \
     F(cairo_surface_flush) F(cairo_surface_mark_dirty) F(cairo_surface_mark_dirty_rectangle) \
@@ -56,7 +56,6 @@ void* Cairo_Function(int index);
 #define cairo_create CAIRO_LAZY(cairo_create)
 #define cairo_destroy CAIRO_LAZY(cairo_destroy)
 #define cairo_fill CAIRO_LAZY(cairo_fill)
-#define cairo_fill_extents CAIRO_LAZY(cairo_fill_extents)
 #define cairo_fill_preserve CAIRO_LAZY(cairo_fill_preserve)
 #define cairo_font_options_create CAIRO_LAZY(cairo_font_options_create)
 #define cairo_font_options_set_antialias CAIRO_LAZY(cairo_font_options_set_antialias)
@@ -96,7 +95,6 @@ void* Cairo_Function(int index);
 #define cairo_set_font_size CAIRO_LAZY(cairo_set_font_size)
 #define cairo_set_line_cap CAIRO_LAZY(cairo_set_line_cap)
 #define cairo_set_line_width CAIRO_LAZY(cairo_set_line_width)
-#define cairo_set_operator CAIRO_LAZY(cairo_set_operator)
 #define cairo_set_scaled_font CAIRO_LAZY(cairo_set_scaled_font)
 #define cairo_set_source_rgb CAIRO_LAZY(cairo_set_source_rgb)
 #define cairo_set_source_surface CAIRO_LAZY(cairo_set_source_surface)

@@ -43,7 +43,7 @@ static FlangeFrame _Frame(const ColumnFlangeRecord* r)
     for (int i = 0; i + 1 < f.n; i++)
         f.sum_p += r->p[i];
 
-    if (f.kind == 0) {
+    if (f.kind == CONNECTION_WELDED) {
         f.G = r->d_c > 0.01 ? r->d_c : 8 * f.s_c;
         f.V = fmax(2 * f.t_fc, 2 * r->a_r);
         if (f.stiff)
@@ -55,10 +55,10 @@ static FlangeFrame _Frame(const ColumnFlangeRecord* r)
     } else {
         f.G = r->d_c > 0.01 ? r->d_c : fmax(8 * f.s_c, 5 * r->t_ep);
         f.v = f.stiff ? t_st : f.t_fc;
-        f.c_f = f.kind == 1 ? r->e_fb : 2 * f.e_b + f.v / 2;
+        f.c_f = f.kind == CONNECTION_END_PLATE ? r->e_fb : 2 * f.e_b + f.v / 2;
         f.C = r->e1s > 0.001 ? r->e1s : 2 * f.e_b + fmax(-r->e_fb, 0.0);
         f.C_height = f.C;
-        if (f.kind == 1) {
+        if (f.kind == CONNECTION_END_PLATE) {
             f.W1 = r->t_ep + 2 * f.G + f.t_fc + f.s_c;
         } else {
             const double reach = 10 * r->t_ep;
@@ -183,25 +183,25 @@ static void _View_1(ColumnFlangeRecord* r, PrintStream* s, double u, double x_re
     Set_Plot_Palette_Colour(PLOT_BLACK);
 
     const double yD = y_T + gap_y * u;
-    Draw_Graphic_Dimension(x_F, yD, x_I, yD, 0.1, f.kind == 1 ? 0 : -2);
-    const int web_given = f.kind == 0 && r->d_c > 0.1;
+    Draw_Graphic_Dimension(x_F, yD, x_I, yD, 0.1, f.kind == CONNECTION_END_PLATE ? 0 : -2);
+    const int web_given = f.kind == CONNECTION_WELDED && r->d_c > 0.1;
     Draw_Graphic_Dimension(x_I, yD, x_I - f.s_c, yD, 0.1, web_given ? 0 : 2);
     if (web_given)
         Draw_Graphic_Dimension(x_I - f.s_c, yD, x_I - f.s_c - r->d_c, yD, 0.1, 2);
-    if (f.kind == 1)
+    if (f.kind == CONNECTION_END_PLATE)
         Draw_Graphic_Dimension(x_P, yD, x_F, yD, 0.1, -2);
 
     /* the beam as a band of flange, web and flange */
     double xb1, xb2, y_lo, t_lo, y_hi, t_hi;
-    if (f.kind == 0) {
+    if (f.kind == CONNECTION_WELDED) {
         xb1 = x_F;
         xb2 = x_F + f.G;
         y_lo = y_ref + f.V - f.t_b / 2;
         t_lo = t_hi = f.t_b;
         y_hi = y_lo + f.b_b;
     } else {
-        xb1 = f.kind == 1 ? x_P : x_F + f.s_c;
-        xb2 = f.kind == 1 ? x_P + f.G : x_F + 4 * f.s_c + 10 * r->t_ep;
+        xb1 = f.kind == CONNECTION_END_PLATE ? x_P : x_F + f.s_c;
+        xb2 = f.kind == CONNECTION_END_PLATE ? x_P + f.G : x_F + 4 * f.s_c + 10 * r->t_ep;
         const double y_f = y_1 + f.c_f;
         y_lo = y_f - f.v / 2;
         t_lo = t_hi = f.v;
@@ -216,7 +216,7 @@ static void _View_1(ColumnFlangeRecord* r, PrintStream* s, double u, double x_re
     Plot_Palette_Line(xb1, y_hi, xb2, y_hi, PLOT_BLACK, 1);
     Plot_Palette_Line(xb1, y_lo, xb1, y_hi, PLOT_BLACK, 1);
 
-    if (f.kind == 0 && r->a_r > 0.1 && r->a_r < f.t_b - 0.001) {
+    if (f.kind == CONNECTION_WELDED && r->a_r > 0.1 && r->a_r < f.t_b - 0.001) {
         _Triangle(x_F, y_lo, r->a_r, 0);
         _Triangle(x_F, y_lo + f.t_b, r->a_r, 3);
         Plot_Weld_Label_Long(x_F + SQRT2 * r->a_r / 2, y_lo + f.t_b + SQRT2 * r->a_r / 2, r->a_r, 3, u, -1, 1,
@@ -224,10 +224,10 @@ static void _View_1(ColumnFlangeRecord* r, PrintStream* s, double u, double x_re
     }
 
     const double t_bp = r->backing_plates ? r->backing_plate.t : 0.0;
-    if (f.kind == 1) {
+    if (f.kind == CONNECTION_END_PLATE) {
         const double y_ep = y_1 + f.ep_low;
         Plot_Rect(x_F, y_ep, x_P, y_ep + f.h_ep, PLOT_SLATE, 43, 1, PLOT_BLACK);
-    } else if (f.kind == 2) {
+    } else if (f.kind == CONNECTION_CLEAT) {
         ProfileRecord angle;
         Profile_Init(&angle);
         angle.source = SOURCE_PARAMETRIC;
@@ -250,7 +250,7 @@ static void _View_1(ColumnFlangeRecord* r, PrintStream* s, double u, double x_re
         params.profile = &angle;
         Plot_Profile_Section(&params, s, 0, 0, 0);
     }
-    if (f.kind != 0) {
+    if (f.kind != CONNECTION_WELDED) {
         const double x_N = x_I - t_bp;
         for (int i = 0; i < f.n; i++) {
             if (!_Row_Drawn(r, i))
@@ -268,7 +268,7 @@ static void _View_1(ColumnFlangeRecord* r, PrintStream* s, double u, double x_re
 
     Set_Plot_Palette_Colour(PLOT_BLACK);
     const double xD = x_ref + f.W1 / 2 + gap_x * u;
-    if (f.kind == 0) {
+    if (f.kind == CONNECTION_WELDED) {
         Draw_Graphic_Dimension(xD, y_lo, xD, y_lo + f.t_b, 0.1, -2);
     } else {
         if (free_end && f.n > 0)
@@ -279,7 +279,7 @@ static void _View_1(ColumnFlangeRecord* r, PrintStream* s, double u, double x_re
             Draw_Graphic_Dimension(x_I, y_ref - gap_y * u, x_I - t_bp, y_ref - gap_y * u, 0.1, -2);
     }
 
-    if (f.stiff && f.kind != 0) {
+    if (f.stiff && f.kind != CONNECTION_WELDED) {
         double ys[MAX_BOLT_ROWS], ts[MAX_BOLT_ROWS];
         const int n_st = _Stiffeners(r, y_1, ys, ts);
         for (int j = 0; j < n_st; j++) {
@@ -303,7 +303,7 @@ static void _View_1(ColumnFlangeRecord* r, PrintStream* s, double u, double x_re
     Set_Plot_Palette_Colour(PLOT_RED);
     Plot_Pen_Record(3);
     double L, y_F;
-    if (f.kind == 0) {
+    if (f.kind == CONNECTION_WELDED) {
         L = fmax(0.6 * u, f.V);
         y_F = y_ref + f.V;
     } else {
@@ -357,7 +357,7 @@ static void _View_2(ColumnFlangeRecord* r, PrintStream* s, double u, double x_re
     if (free_end)
         Plot_Palette_Line(x_c - hb, y_ref, x_c + hb, y_ref, PLOT_BLACK, 1);
 
-    if (f.kind == 0) {
+    if (f.kind == CONNECTION_WELDED) {
         ProfileRecord beam;
         Profile_Init(&beam);
         beam.source = SOURCE_PARAMETRIC;
@@ -397,7 +397,7 @@ static void _View_2(ColumnFlangeRecord* r, PrintStream* s, double u, double x_re
     const double x_in = x_out - r->w2;
     const double y_W = four ? y_ref + f.H / 2 : y_T + gap_y * u;
     Draw_Graphic_Dimension(x_c + hw, y_W, x_c - hw, y_W, 0.1, 0);
-    if (f.kind != 0) {
+    if (f.kind != CONNECTION_WELDED) {
         Draw_Graphic_Dimension(x_c + hw + f.s_c, y_W, x_c + hw, y_W, 0.1, -2);
         Draw_Graphic_Dimension(x_c - hw - f.s_c, y_W, x_c - (four ? x_in : x_out), y_W, 0.1, 0);
         Draw_Graphic_Dimension(x_c + hb, y_ref - gap_y * u, x_c - hb, y_ref - gap_y * u, 0.1, -2);

@@ -53,7 +53,7 @@ void Column_Web_Compression_Sketch_Extent(ColumnWebCompressionRecord* rec, doubl
     if (rec->n_plates > 0)
         T = std::fmax(T, U + R - t_fb);
     if (width_1) {
-        if (rec->from_profile)
+        if (rec->profile_flag)
             *width_1 = rec->profile.b_fo;
         else if (rec->stiffener)
             *width_1 = 2.0 * rec->stiffeners.b + rec->t_wc + 5.0;
@@ -72,7 +72,7 @@ void Column_Web_Compression_Sketch_Extent(ColumnWebCompressionRecord* rec, doubl
    from the record's values. */
 static void _Column_Section(const ColumnWebCompressionRecord* rec, double b_fc, ProfileRecord* p)
 {
-    Column_Web_Section(&rec->profile, rec->from_profile, _Column_Depth(rec), rec->t_wc, b_fc, rec->t_fc, rec->s_c, &rec->material, p);
+    Column_Web_Section(&rec->profile, rec->profile_flag, _Column_Depth(rec), rec->t_wc, b_fc, rec->t_fc, rec->s_c, &rec->material, p);
 }
 
 /* Weld leg of the web plates; 0 for a butt-welded plate. */

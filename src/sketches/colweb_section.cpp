@@ -3,11 +3,11 @@
 #include "sketches/profsect.h"
 #include "stahl_ec3/drawhelp.h"
 
-void Column_Web_Section(const ProfileRecord* profile, int from_profile, double h, double t_w, double b_f, double t_f,
+void Column_Web_Section(const ProfileRecord* profile, int profile_flag, double h, double t_w, double b_f, double t_f,
                         double r, const SteelMaterial* material, ProfileRecord* p)
 {
     Profile_Init(p);
-    if (from_profile) {
+    if (profile_flag) {
         Profile_Copy(profile, p);
         return;
     }

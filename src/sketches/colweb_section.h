@@ -10,7 +10,7 @@
 
 /* The column's profile when it comes from one, else a rolled I section of
    height h, web t_w, flanges b_f x t_f and root radius r, computed. */
-void Column_Web_Section(const ProfileRecord* profile, int from_profile, double h, double t_w, double b_f, double t_f,
+void Column_Web_Section(const ProfileRecord* profile, int profile_flag, double h, double t_w, double b_f, double t_f,
                         double r, const SteelMaterial* material, ProfileRecord* p);
 
 /* View 1 of the column-web pictures: the section standing with its first

@@ -443,7 +443,7 @@ static void _Check_Combination(JobRecord* job, int component, LoadRecord* l, Pri
     case 20: _Check_Generic_All(l, s, printing, "F", job->haunched_beam.F_c_v_Rd, U); break;
     case 4: {
         const ColumnFlangeRecord* cf = &job->column_flange;
-        if (cf->connection_kind == 0) {
+        if (cf->connection_kind == CONNECTION_WELDED) {
             _Check_Welded_Column_Flange(l, s, printing, cf->F_t_fc_Rd, U);
         } else {
             RowGroupData d = { "fc", cf->n_sr == 4 ? 4 : 2, _Clamp_Rows(cf->n_rows), cf->F_row,

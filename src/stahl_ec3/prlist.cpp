@@ -178,7 +178,7 @@ static LoadLabels _Load_Labels(const JobRecord* job, int component)
     case 3:  L.label[0] = "F╬\\t,wc,Ed╬r"; break;
     case 4:
         L.label[0] = "F╬\\fc,Ed╬r";
-        if (job->column_flange.connection_kind != 0)
+        if (job->column_flange.connection_kind != CONNECTION_WELDED)
             L.suffix = " je Schraube";
         break;
     case 5:  L.label[0] = "F╬\\ep,Ed╬r"; L.suffix = " je Schraube"; break;
@@ -412,7 +412,7 @@ static void _Print_Literature(PrintStream* s, const JobRecord* job, int componen
 static int _Stiffener_Note_Needed(const JobRecord* job, int component)
 {
     if (component == 4)
-        return job->column_flange.connection_kind != 0 && job->column_flange.stiffeners;
+        return job->column_flange.connection_kind != CONNECTION_WELDED && job->column_flange.stiffeners;
     if (component == 5)
         return job->end_plate.stiffener || job->end_plate.rib;
     return 0;

@@ -48,7 +48,7 @@ protected:
 TEST_F(FlangeForm, CleatConversion)
 {
     EditionScope edition(EDITION_2025);
-    rec->connection_kind = 2;
+    rec->connection_kind = CONNECTION_CLEAT;
     rec->n_rows = 3;
     rec->n_group_rows = 2;
     rec->stiffeners = 1;
@@ -142,7 +142,7 @@ TEST_F(FlangeForm, StoredSpacingsComeBack)
     for (const StoredCase& c : CASES) {
         Start(4);
         rec = &job->column_flange;
-        rec->connection_kind = 1;
+        rec->connection_kind = CONNECTION_END_PLATE;
         rec->stiffeners = 1;
         rec->n_st = c.n_st;
         for (int k = 0; k < 3; k++)
@@ -227,7 +227,7 @@ TEST_F(FlangeForm, RowCountsWithinTwenty)
    line instead of e_st. */
 TEST_F(FlangeForm, WeldedConnection)
 {
-    rec->connection_kind = 0;
+    rec->connection_kind = CONNECTION_WELDED;
     rec->a_r = 5;
     rec->stiffeners = 1;
     for (int edition : {EDITION_2010, EDITION_2025}) {

@@ -11,7 +11,7 @@ namespace {
    flange t_fb 10 with a 5. */
 void Typed_Column(ColumnWebCompressionRecord* rec)
 {
-    rec->from_profile = 0;
+    rec->profile_flag = 0;
     rec->d_c = 200;
     rec->t_wc = 8;
     rec->t_fc = 12;
@@ -151,6 +151,11 @@ TEST_F(CompressionForm, ContactShare)
 TEST_F(CompressionForm, PlateCount)
 {
     EditionScope edition(EDITION_2010);
+    /* the form keeps the count last chosen in the run: start as after a
+       record with one plate */
+    rec->n_plates = 1;
+    Show();
+    Store();
     rec->n_plates = 0;
     Build();
     Convert();

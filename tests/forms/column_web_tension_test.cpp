@@ -150,6 +150,13 @@ TEST_F(TensionForm, StiffenerBlock)
 TEST_F(TensionForm, WebPlates)
 {
     EditionScope edition(EDITION_2025);
+    /* the form keeps the count last chosen in the run: start as after a
+       record with one plate */
+    const int n_plates = rec->n_plates;
+    rec->n_plates = 1;
+    Show();
+    Store();
+    rec->n_plates = n_plates;
     Build();
     Convert();
     Build();

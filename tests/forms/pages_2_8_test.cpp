@@ -183,6 +183,7 @@ protected:
     void TearDown() override
     {
         Load_Table_To_Records(&JOB);
+        Free_All_View_Areas();          /* the runs' pages stay open after the exit */
         fs::current_path(old);
         fs::remove_all(dir);
         Set_Edition(saved_edition);

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 static FILE* Bytes_File(const std::string& bytes)
@@ -338,6 +340,109 @@ TEST(NadEc2Block, GermanSet)
     unsetenv("DATA");
     Get_German_NAD_EC2_Params(&b);
     EXPECT_DOUBLE_EQ(b.c_rd_c, 0.18);
+}
+
+/* Both value sets are filled from one table: a row missing from it would
+   leave a value of the record as it was. The record is filled with a byte
+   pattern first; afterwards no value may still hold the pattern, except the
+   three arrays the German set leaves as they are. */
+TEST(NadEc2Block, EachSetFillsEveryValueTheGermanKeepsThreeArrays)
+{
+    const int edition = Get_DIN1045_1_Edition();
+    const size_t first_double = offsetof(NadEc2Params, c_min_dur);
+    const size_t end_double = offsetof(NadEc2Params, r_inf) + sizeof(double[2]);
+    const size_t first_option = offsetof(NadEc2Params, opt_as_min_beam);
+    const size_t end_option = offsetof(NadEc2Params, opt_nu1_bridge) + sizeof(int);
+    const size_t kept_begin[3] = { offsetof(NadEc2Params, k_stress), offsetof(NadEc2Params, r_sup),
+                                   offsetof(NadEc2Params, r_inf) };
+    const size_t kept_size[3] = { sizeof(double[5]), sizeof(double[2]), sizeof(double[2]) };
+
+    for (int german = 0; german < 2; german++) {
+        for (int din_2001 = 0; din_2001 < 2; din_2001++) {
+            Set_DIN1045_1_Edition(din_2001);
+            NadEc2Params b;
+            memset(&b, 0xA5, sizeof b);
+            double pattern_double;
+            int pattern_int;
+            memset(&pattern_double, 0xA5, sizeof pattern_double);
+            memset(&pattern_int, 0xA5, sizeof pattern_int);
+            if (german)
+                Init_NAD_EC2_Params_For_Standard(1, &b);
+            else
+                Init_NAD_EC2_Params(&b);
+            const char* base = reinterpret_cast<const char*>(&b);
+            for (size_t at = first_double; at < end_double; at += sizeof(double)) {
+                int kept = 0;
+                for (int k = 0; k < 3; k++)
+                    kept |= german && at >= kept_begin[k] && at < kept_begin[k] + kept_size[k];
+                double value;
+                memcpy(&value, base + at, sizeof value);
+                EXPECT_EQ(memcmp(&value, &pattern_double, sizeof value) == 0, kept != 0)
+                    << "german " << german << " edition " << din_2001 << " offset " << at;
+            }
+            for (size_t at = first_option; at < end_option; at += sizeof(int)) {
+                int value;
+                memcpy(&value, base + at, sizeof value);
+                EXPECT_NE(value, pattern_int) << "german " << german << " offset " << at;
+            }
+            for (const char* name : b.exposure_class)
+                EXPECT_EQ(strnlen(name, 5), 3u);
+        }
+    }
+    Set_DIN1045_1_Edition(edition);
+}
+
+/* In the German annex the bridge values are those of buildings, and the
+   joint values follow the DIN 1045-1 edition; EN 1992-2 recommends other
+   bridge values. */
+TEST(NadEc2Block, GermanBridgeValuesAreThoseOfBuildings)
+{
+    const int edition = Get_DIN1045_1_Edition();
+    NadEc2Params b;
+    Init_NAD_EC2_Params_For_Standard(1, &b);
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(b.gamma_c_bridge[i], b.gamma_c[i]) << i;
+        EXPECT_EQ(b.gamma_s_bridge[i], b.gamma_s[i]) << i;
+    }
+    EXPECT_EQ(b.alpha_cc_bridge, b.alpha_cc);
+    EXPECT_EQ(b.alpha_ct_bridge, b.alpha_ct);
+    EXPECT_EQ(b.c_rd_c_bridge, b.c_rd_c);
+    EXPECT_EQ(b.v_min_factor_bridge, b.v_min_factor);
+    EXPECT_EQ(b.k1_shear_bridge, b.k1_shear);
+    EXPECT_EQ(b.cot_theta_min_bridge, b.cot_theta_min);
+    EXPECT_EQ(b.cot_theta_max_bridge, b.cot_theta_max);
+    EXPECT_EQ(b.alpha_cw_bridge, b.alpha_cw);
+    EXPECT_EQ(b.nu1_bridge, b.nu1);
+    EXPECT_EQ(b.k1_fatigue_bridge, b.k1_fatigue);
+    EXPECT_EQ(b.as_min_column_bridge, b.as_min_column);
+    EXPECT_EQ(b.as_min_column_lower_bridge, b.as_min_column_lower);
+    EXPECT_EQ(b.opt_as_min_column_bridge, b.opt_as_min_column);
+    EXPECT_EQ(b.opt_v_min_bridge, b.opt_v_min);
+    EXPECT_EQ(b.opt_nu1_bridge, b.opt_nu1);
+
+    /* 2001 edition: c 2.4 / 2.0 / 1.4 / 0, mu 1.0 for a toothed joint, nu = nu of shear */
+    Set_DIN1045_1_Edition(1);
+    Init_NAD_EC2_Params_For_Standard(1, &b);
+    EXPECT_EQ(b.joint_c[1], 2.0);
+    EXPECT_EQ(b.joint_mu[0], 1.0);
+    for (double nu : b.joint_nu)
+        EXPECT_EQ(nu, b.nu_shear);
+    /* 2008 edition: c 0.5 / 0.4 / 0.2 / 0, nu 0.7 / 0.5 / 0.2 / 0 */
+    Set_DIN1045_1_Edition(0);
+    Init_NAD_EC2_Params_For_Standard(1, &b);
+    EXPECT_EQ(b.joint_c[3], 0.0);
+    EXPECT_EQ(b.joint_mu[0], 0.9);
+    EXPECT_EQ(b.joint_nu[1], 0.5);
+
+    /* the recommended set: bridges with alpha_cc 0.85 against 1.0 for buildings,
+       a very smooth joint with c = 0.05 */
+    Init_NAD_EC2_Params(&b);
+    EXPECT_EQ(b.alpha_cc_bridge, 0.85);
+    EXPECT_EQ(b.alpha_cc, 1.0);
+    EXPECT_EQ(b.joint_c[3], 0.05);
+    for (double nu : b.joint_nu)
+        EXPECT_EQ(nu, b.nu_shear);
+    Set_DIN1045_1_Edition(edition);
 }
 
 TEST(NadEc3Block, Part8VersionsReadWhatTheyHold)

@@ -25,7 +25,7 @@ ColumnFlangeRecord Flange()
 {
     ColumnFlangeRecord r;
     Column_Flange_Init(&r);
-    r.connection_kind = 1;
+    r.connection_kind = CONNECTION_END_PLATE;
     r.column_flange.t = 13;
     r.column_flange.b = 280;
     r.t_wc = 8;
@@ -75,7 +75,7 @@ TEST_F(FlangePicture, ExtentsOfAnEndPlate)
     EXPECT_NEAR(h2, h1, 1e-9);
 
     /* a welded beam flange: w1 = 2 G + t_fc + s_c, h1 = b_b + 2 max(2 t_fc, 2 a_b) */
-    r.connection_kind = 0;
+    r.connection_kind = CONNECTION_WELDED;
     r.a_r = 8;
     double only = -1;
     Column_Flange_Sketch_Extent(&r, &w1, nullptr, &h1, nullptr);
@@ -96,7 +96,7 @@ TEST_F(FlangePicture, SideViewRowsAndForce)
     EXPECT_EQ(Count(text, "\xAE" "M20\xAF"), 2u) << text;
 
     /* a welded beam flange has no bolts but its weld label */
-    r.connection_kind = 0;
+    r.connection_kind = CONNECTION_WELDED;
     r.a_r = 5;
     Column_Flange_Sketch_Extent(&r, &w1, nullptr, nullptr, nullptr);
     Column_Flange_Print_Sketch(&r, nullptr, 10, w1 / 2, 0, 0.6, 0.6, 1);

@@ -164,7 +164,7 @@ ColumnWebCompressionRecord Compression()
     ColumnWebCompressionRecord r;
     Column_Web_Compression_Init(&r);
     Set_Default_Steel_Material(&r.material);
-    r.from_profile = 0;
+    r.profile_flag = 0;
     r.d_c = 196;
     r.t_wc = 8;
     r.t_fc = 13;

@@ -99,7 +99,7 @@ void Column_Flange_Defaults(ColumnFlangeRecord* rec)
     if (!rec)
         return;
     Column_Flange_Init(rec);
-    rec->connection_kind = 1;
+    rec->connection_kind = CONNECTION_END_PLATE;
     rec->n_rows = 2;
     rec->n_group_rows = 2;
     rec->n_sr = 2;
@@ -248,7 +248,7 @@ static int _Check_Stiffeners(ColumnFlangeRecord* rec, PrintStream* s, int msgbox
     double A[MAX_BOLT_ROWS], B[MAX_BOLT_ROWS];
     Column_Flange_Stiffener_Zones(rec, n_st, A, B);
 
-    if (rec->connection_kind == 1) {
+    if (rec->connection_kind == CONNECTION_END_PLATE) {
         rec->d_st = 0;
         for (int k = 1; k <= n_st - 1; k++) {
             const double p_k = rec->p_st[k - 1];
@@ -283,7 +283,7 @@ static int _Check_Bolted(ColumnFlangeRecord* rec, PrintStream* s, int msgbox)
     int error = 0;
     if (rec->n_sr != 2 && rec->n_sr != 4)
         rec->n_sr = 2;
-    if (rec->connection_kind == 2) {
+    if (rec->connection_kind == CONNECTION_CLEAT) {
         rec->n_rows = 1;
         rec->n_group_rows = 1;
     } else if (rec->n_rows < rec->n_group_rows) {
@@ -375,7 +375,7 @@ static int _Check_Bolted(ColumnFlangeRecord* rec, PrintStream* s, int msgbox)
             PrintMessage("%s", "Die erste Schraubenreihe befindet sich nicht an der Stütze");
         error = 1;
     }
-    if (rec->connection_kind == 2) {
+    if (rec->connection_kind == CONNECTION_CLEAT) {
         rec->n_rows = 1;
         rec->n_group_rows = 1;
         rec->n_st = 2;
@@ -448,7 +448,7 @@ int Column_Flange_Check(ColumnFlangeRecord* rec, PrintStream* s, int detail, int
     /* γM0 and γM2 divide every resistance: a factor of 0 cannot be computed */
     if (rec->gamma_M0 < 0.01 || rec->gamma_M2 < 0.01)
         error = 1;
-    if (rec->connection_kind == 0)
+    if (rec->connection_kind == CONNECTION_WELDED)
         error |= _Check_Welded(rec, s, msgbox);
     else
         error |= _Check_Bolted(rec, s, msgbox);
@@ -672,9 +672,9 @@ static int _Welds_Matter(const ColumnFlangeRecord* rec)
 {
     if (rec->stiffeners && rec->a_st > 0.01)
         return 1;
-    if (rec->connection_kind == 0)
+    if (rec->connection_kind == CONNECTION_WELDED)
         return rec->a_r > 0.01;
-    return rec->connection_kind == 1 && !rec->welds_ignored && rec->column_source
+    return rec->connection_kind == CONNECTION_END_PLATE && !rec->welds_ignored && rec->column_source
            && rec->column_profile.source == SOURCE_PARAMETRIC && !rec->column_profile.rolled;
 }
 
@@ -702,7 +702,7 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* rec, PrintStream* s, int info)
                         rec->s_c);
     }
 
-    if (rec->connection_kind != 0) {
+    if (rec->connection_kind != CONNECTION_WELDED) {
         Print_List_Text(s, "%sBreite", LINE_LEAD);
         if (rec->t_ep > 0.1)
             Print_List_Text(s, ", Dicke");
@@ -793,7 +793,7 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* rec, PrintStream* s, int info)
         }
         Print_List_Text(s, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", LINE_LEAD,
                         rec->alternative_method == 1 ? "alternativen " : "Standard-");
-        if (rec->connection_kind == 1 && rec->welds_ignored)
+        if (rec->connection_kind == CONNECTION_END_PLATE && rec->welds_ignored)
             Print_List_Text(s, "%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit nicht berücksichtigt.\n",
                             LINE_LEAD);
     } else {

@@ -23,6 +23,14 @@ typedef FILE PrintStream;
 /* Version of the component's block in the input file. */
 #define COLUMN_FLANGE_BLOCK_VERSION 19
 
+/* What is connected to the column flange (connection_kind). The values are
+   stored in the input file as they are. */
+enum ColumnFlangeConnection {
+    CONNECTION_WELDED = 0,      /* beam flange welded to the column flange */
+    CONNECTION_END_PLATE = 1,   /* end plate bolted to it */
+    CONNECTION_CLEAT = 2        /* flange cleat bolted to it */
+};
+
 struct ColumnFlangeRecord {
     int std_factors;            /* 1: partial factors from the national annex */
     double gamma_M0;
@@ -33,7 +41,7 @@ struct ColumnFlangeRecord {
     double s_c;                 /* root radius, or √2·a of the web weld */
     int column_source;          /* 1: column values from column_profile */
     ProfileRecord column_profile;
-    int connection_kind;        /* 0 welded beam flange, 1 end plate, 2 flange cleat */
+    int connection_kind;        /* a ColumnFlangeConnection */
     int n_rows;                 /* n */
     int n_group_rows;           /* n_g: rows from the first that may form groups */
     FastenerRecord bolts;

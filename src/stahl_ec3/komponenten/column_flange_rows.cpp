@@ -629,7 +629,7 @@ static int _Compute_Bolted(ColumnFlangeRecord* rec, double f_u_FM, PrintStream* 
     t.t_connected = rec->t_ep;
     t.t_w = rec->t_wc;
     t.joint_type = joint_type;
-    t.welds_ignored = rec->connection_kind == 1 ? rec->welds_ignored : 1;
+    t.welds_ignored = rec->connection_kind == CONNECTION_END_PLATE ? rec->welds_ignored : 1;
     t.partial_factors = &r.factors;
     t.ultimate = rec->ultimate_switch;
     t.weld_method = rec->weld_option;
@@ -726,7 +726,7 @@ int Column_Flange_Compute(ColumnFlangeRecord* rec, PrintStream* s, int detail)
         return 1;
     const double f_u_FM = ACTIVE_EDITION == EDITION_2025 && rec->filler_given ? rec->f_u_FM : 0;
     Column_Flange_Clear(rec);
-    if (rec->connection_kind == 0)
+    if (rec->connection_kind == CONNECTION_WELDED)
         return Column_Flange_Compute_Welded(rec, f_u_FM, s, detail);
     return _Compute_Bolted(rec, f_u_FM, s, detail);
 }

@@ -16,8 +16,6 @@
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
-static const char* const FILLER_NAMES[4] = { "G42", "G46", "G69", "G89" };
-
 /* ---- record operations ------------------------------------------------- */
 
 int Column_Web_Compression_Init(ColumnWebCompressionRecord* rec)
@@ -58,7 +56,7 @@ void Column_Web_Compression_Defaults(ColumnWebCompressionRecord* rec)
         return;
     Column_Web_Compression_Init(rec);
     Set_Default_Steel_Material(&rec->material);
-    rec->from_profile = 1;
+    rec->profile_flag = 1;
     Profile_Default_HE280A(&rec->profile);
     Column_Web_Compression_Check(rec, nullptr, 0, 0);
     rec->connection = CWC_END_PLATE;
@@ -120,7 +118,7 @@ int Column_Web_Compression_Check(ColumnWebCompressionRecord* rec, PrintStream* s
     int error = 0;
     const int e2025 = ACTIVE_EDITION == EDITION_2025;
 
-    if (rec->from_profile) {
+    if (rec->profile_flag) {
         ProfileRecord* p = &rec->profile;
         Profile_Compute(p, nullptr, 0, "");     /* a rejected profile still gives its dimensions */
         rec->d_c = p->d_w;
@@ -189,7 +187,7 @@ int Column_Web_Compression_Check(ColumnWebCompressionRecord* rec, PrintStream* s
             st->l = h_wc;                       /* full-depth stiffener */
         else if (st->l > h_wc - cut)
             st->l = h_wc - cut;
-        if (rec->from_profile) {
+        if (rec->profile_flag) {
             const double outstand = (rec->profile.b_fu - rec->t_wc) / 2.0;
             if (st->b < 0.01 || st->b > outstand)
                 st->b = outstand;
@@ -1147,7 +1145,7 @@ int Column_Web_Compression_Write(FILE* fp, const ColumnWebCompressionRecord* rec
         return 1;
     if (Write_Steel_Plate(fp, &r.stiffeners))
         return 1;
-    if (fprintf(fp, " %lf %d", r.d_st, 0) < 0 || fprintf(fp, " %d\n", r.from_profile) < 0)
+    if (fprintf(fp, " %lf %d", r.d_st, 0) < 0 || fprintf(fp, " %d\n", r.profile_flag) < 0)
         return 1;
     if (Profile_Write(fp, &r.profile))
         return 1;
@@ -1192,7 +1190,7 @@ int Column_Web_Compression_Read(FILE* fp, ColumnWebCompressionRecord* rec)
     if (v >= 4 && Read_Values(fp, "%lf%d", &rec->d_st, &dropped_int) != 2)
         return 1;
     if (v >= 5) {
-        if (Read_Values(fp, "%d", &rec->from_profile) != 1 || Profile_Read(fp, &rec->profile))
+        if (Read_Values(fp, "%d", &rec->profile_flag) != 1 || Profile_Read(fp, &rec->profile))
             return 1;
     }
     if (v >= 6 && Read_Values(fp, "%lf", &rec->c_st) != 1)
@@ -1205,7 +1203,7 @@ int Column_Web_Compression_Read(FILE* fp, ColumnWebCompressionRecord* rec)
         if (Read_Values(fp, "%d%d%d%lf", &rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm) != 4)
             return 1;
         /* an index into the filler tables */
-        if (rec->filler_index < 0 || rec->filler_index > 3)
+        if (rec->filler_index < 0 || rec->filler_index >= FILLER_METAL_COUNT)
             return 1;
     }
     return 0;
@@ -1223,9 +1221,9 @@ int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* rec, PrintStr
 
     r = Print_List_Text(s, "%sStütze:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    if (rec->from_profile == 1) {
+    if (rec->profile_flag == 1) {
         Profile_Print(&rec->profile, s, 1, info, 7);
-    } else if (rec->from_profile == 0) {
+    } else if (rec->profile_flag == 0) {
         Print_List_Text(s, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n", LINE_LEAD, rec->d_c);
         Print_List_Text(s, "%sStegdicke t╬\\wc╬r = %.1lf mm\n", LINE_LEAD, rec->t_wc);
         Print_List_Text(s, "%sFlanschdicke t╬\\fc╬r = %.1lf mm\n", LINE_LEAD, rec->t_fc);
@@ -1316,8 +1314,8 @@ int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* rec, PrintStr
                             rec->welds ? "" : "nicht ");
         if (e2025 && rec->welds && rec->filler_given) {
             Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", LINE_LEAD);
-            if (!rec->filler_user && rec->filler_index >= 0 && rec->filler_index <= 3)
-                Print_List_Text(s, " %s", FILLER_NAMES[rec->filler_index]);
+            if (!rec->filler_user && rec->filler_index >= 0 && rec->filler_index < FILLER_METAL_COUNT)
+                Print_List_Text(s, " %s", FILLER_METAL_NAMES[rec->filler_index]);
             if (rec->filler_user || info) {
                 Print_List_Text(s, ": ");
                 Print_List_Text(s, "Zugfestigkeit");

@@ -46,7 +46,7 @@ struct ColumnWebCompressionRecord {
     int n_plates;               /* supplementary web plates, 0-2 */
     SteelPlate web_plate;       /* t_s, b_s; l is 0 after the check */
     double a_s;                 /* weld of the web plates; >= t_s: butt weld */
-    int from_profile;           /* 1: column data from the profile */
+    int profile_flag;           /* 1: column data from the profile */
     ProfileRecord profile;
     int welds;                  /* take the welds of plates and stiffeners into account */
     int weld_method;            /* 1 simplified (not on file) */

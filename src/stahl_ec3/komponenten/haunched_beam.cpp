@@ -18,8 +18,6 @@
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
-static const char* const FILLER_NAMES[4] = { "G42", "G46", "G69", "G89" };
-
 static double _Radians(double degrees)
 {
     return degrees * M_PI / 180.0;
@@ -243,7 +241,7 @@ int Haunched_Beam_Check(HaunchedBeamRecord* rec, PrintStream* s, int detail, int
         rec->contact = 1.0;
     }
     /* the filler index selects a row of the filler tables */
-    if (rec->filler_index < 0 || rec->filler_index > 3)
+    if (rec->filler_index < 0 || rec->filler_index >= FILLER_METAL_COUNT)
         error = 1;
     else if (!rec->filler_user)
         rec->f_u_fm = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_fm);
@@ -477,7 +475,7 @@ static int _Beam_Junction(HaunchedBeamRecord* rec, PrintStream* s, int detail)
     }
     if (rec->beam_from_profile) {
         Profile_Copy(&rec->beam, &w.profile);
-        w.from_profile = 1;
+        w.profile_flag = 1;
     } else {
         ProfileRecord P;
         Profile_Init(&P);
@@ -491,7 +489,7 @@ static int _Beam_Junction(HaunchedBeamRecord* rec, PrintStream* s, int detail)
         P.r_o = P.r_u = rec->s_b;
         Copy_Steel_Material(&rec->material, &P.material);
         Profile_Compute(&P, nullptr, 0, "");
-        w.from_profile = 0;
+        w.profile_flag = 0;
         w.d_c = P.d_w;
         w.t_wc = P.t_w;
         w.A_vc = P.A_vz;
@@ -781,7 +779,7 @@ int Haunched_Beam_Read(FILE* fp, HaunchedBeamRecord* rec)
     if (v >= 8) {
         if (Read_Values(fp, "%d%d%d%lf", &rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm) != 4)
             return 1;
-        if (rec->filler_index < 0 || rec->filler_index > 3)
+        if (rec->filler_index < 0 || rec->filler_index >= FILLER_METAL_COUNT)
             return 1;
     }
     /* older blocks stored the weld throat at the haunch web: make it a leg */
@@ -902,8 +900,8 @@ void Haunched_Beam_Print_Input(HaunchedBeamRecord* rec, PrintStream* s, int info
         Print_List_Text(s, "\n");
         if (ACTIVE_EDITION == EDITION_2025 && rec->filler_given) {
             Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", LINE_LEAD);
-            if (!rec->filler_user && rec->filler_index >= 0 && rec->filler_index <= 3)
-                Print_List_Text(s, " %s", FILLER_NAMES[rec->filler_index]);
+            if (!rec->filler_user && rec->filler_index >= 0 && rec->filler_index < FILLER_METAL_COUNT)
+                Print_List_Text(s, " %s", FILLER_METAL_NAMES[rec->filler_index]);
             if (rec->filler_user || info) {
                 Print_List_Text(s, ": ");
                 Print_List_Text(s, "Zugfestigkeit");

@@ -250,7 +250,7 @@ TEST(ColumnFlange, CheckRaisesTheRowCountToTheGroupRows)
 TEST(ColumnFlange, FlangeCleatHasOneRowAndTwoStiffeners)
 {
     ColumnFlangeRecord r = Sample();
-    r.connection_kind = 2;
+    r.connection_kind = CONNECTION_CLEAT;
     r.n_rows = 4;
     r.n_group_rows = 3;
     Column_Flange_Check(&r, nullptr, 0, 0);
@@ -315,7 +315,7 @@ TEST(ColumnFlange, WeldedStiffenersAreCutToTheClearHeight)
     const Case CASES[] = { { 300, 250 }, { 245, 250 - 22.5 }, { 200, 200 } };
     for (const Case& c : CASES) {
         ColumnFlangeRecord r = Sample();
-        r.connection_kind = 0;
+        r.connection_kind = CONNECTION_WELDED;
         r.column_source = 0;
         r.d_c = 220;
         r.s_c = 15;
@@ -549,7 +549,7 @@ TEST(ColumnFlange, WeldedFlangeWeldsWithoutResistanceMakeTheMethodInapplicable)
 TEST(ColumnFlange, WeldedDefaultsNeedStiffeners)
 {
     ColumnFlangeRecord r = Sample();
-    r.connection_kind = 0;
+    r.connection_kind = CONNECTION_WELDED;
     Outcome o = Checked_And_Computed(&r, DETAIL_STANDARD);
     ASSERT_EQ(o.check, 0) << o.text;
     EXPECT_EQ(o.result, 1);
@@ -562,7 +562,7 @@ TEST(ColumnFlange, WeldedUnstiffenedResistance)
     /* beam flange 8 × 150: b_eff = 8 + 48 + 7·13 = 147 ≥ (235/360)·150 = 97.9;
        F = 147·8·235/1.0 */
     ColumnFlangeRecord r = Sample();
-    r.connection_kind = 0;
+    r.connection_kind = CONNECTION_WELDED;
     r.beam_flange.t = 8;
     r.beam_flange.b = 150;
     Outcome o = Checked_And_Computed(&r, DETAIL_FULL);
@@ -577,7 +577,7 @@ TEST(ColumnFlange, WeldedFullHeightStiffeners)
     /* stiffeners 10 mm, b_st not given: (280-8)/2 = 136; b_eff,st = 2·136 + 8 = 280;
        F = 280·10·235 = 658 kN; fillet welds a 7: both-sided weld check */
     ColumnFlangeRecord r = Sample();
-    r.connection_kind = 0;
+    r.connection_kind = CONNECTION_WELDED;
     r.stiffeners = 1;
     r.stiffener_plate.t = 10;
     Set_Default_Steel_Material(&r.stiffener_plate.material);
@@ -685,7 +685,7 @@ TEST(ColumnFlange, WeldedFullHeightStiffenersWithWeakWelds)
     /* a_st 3: the welds carry 2·f_vw,d·a·l_w = 2·207.85·3·280 = 349.18 kN
        of the 658 kN of the stiffeners: the welds govern */
     ColumnFlangeRecord r = Sample();
-    r.connection_kind = 0;
+    r.connection_kind = CONNECTION_WELDED;
     r.stiffeners = 1;
     r.stiffener_plate.t = 10;
     Set_Default_Steel_Material(&r.stiffener_plate.material);
@@ -703,7 +703,7 @@ TEST(ColumnFlange, WeldedShortStiffenersThatAreTooShort)
     /* l_st 40 < 2·max(s_c, c_st) = 48: not effective; the unstiffened flange
        under a beam flange 8 × 150 gives 147·8·235 */
     ColumnFlangeRecord r = Sample();
-    r.connection_kind = 0;
+    r.connection_kind = CONNECTION_WELDED;
     r.beam_flange.t = 8;
     r.beam_flange.b = 150;
     r.stiffeners = 1;
@@ -756,7 +756,7 @@ TEST(ColumnFlange, WeldedShortStiffenersPassTheForceTheWebCanTake)
        τ_Rd = 235/√3; the ribs (b 136, l 200, t 10, no welds) carry it and the
        unstiffened control (b_eff 99 < 169.7) does not apply */
     ColumnFlangeRecord r = Sample();
-    r.connection_kind = 0;
+    r.connection_kind = CONNECTION_WELDED;
     r.column_source = 0;
     r.s_c = 0;
     r.d_c = 250;

@@ -57,7 +57,7 @@ protected:
     /* The column given by its values instead of the profile. */
     void Given_Column(double d_c = D_C, double t_wc = T_WC, double A_vc = A_VC)
     {
-        rec.from_profile = 0;
+        rec.profile_flag = 0;
         rec.d_c = d_c;
         rec.t_wc = t_wc;
         rec.A_vc = A_vc;
@@ -578,7 +578,7 @@ TEST_F(ColumnWebCompressionTest, BlockRoundTripAndOldVersions)
     Column_Web_Compression_Init(&old);
     ASSERT_EQ(Block_Read(Column_Web_Compression_Read, v4 + "\n", &old), 0) << v4;
     EXPECT_DOUBLE_EQ(old.d_st, 450);
-    EXPECT_EQ(old.from_profile, 0);
+    EXPECT_EQ(old.profile_flag, 0);
     EXPECT_EQ(old.profile.source, SOURCE_MANAGER);
     EXPECT_DOUBLE_EQ(old.c_st, 0);
     EXPECT_EQ(old.welds, 0);
