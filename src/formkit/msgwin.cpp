@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/run_mode.h"
 #include "formkit/dialog.h"
 #include "formkit/form_internal.h"
 #include "formkit/formelem.h"
@@ -11,7 +12,6 @@
 #include "formkit/sketch.h"
 #include "formkit/views.h"
 #include "platform/vodudiredu.h"
-#include "stahl_ec3/stahl_ec3.h"
 
 static const int ESCAPE = 0xCE;
 static const char DONT_SHOW_AGAIN[] = "Diesen Hinweis nicht nochmal anzeigen";

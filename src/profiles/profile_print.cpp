@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "kwvlib/strhelp.h"
 #include "material/steel_material.h"
 #include "profiles/profile.h"
 #include "stahl_ec3/textout.h"

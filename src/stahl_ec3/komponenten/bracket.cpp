@@ -4,10 +4,10 @@
    web F over d_w. */
 #include "stahl_ec3/komponenten/bracket.h"
 
+#include "base/edition.h"
 #include "fasteners/weld_connection.h"
 #include "material/partial_factors.h"
 #include "profiles/profile_class.h"
-#include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/plate.h"
 #include "stahl_ec3/komponenten/weld.h"
 #include "stahl_ec3/verdict.h"

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "base/edition.h"
 #include "fasteners/weld_connection.h"
 #include "material/partial_factors.h"
 #include "stahl_ec3/komponenten/stiffener_rib.h"

@@ -8,12 +8,13 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/edition.h"
 #include "fasteners/weld.h"
 #include "fasteners/weld_connection.h"
+#include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "stahl_ec3/boltgroup.h"
-#include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
 #include "stahl_ec3/verdict.h"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/edition.h"
 #include "material/steel_grades.h"
 #include "stahl_ec3/boltgroup.h"
 #include "stahl_ec3/verdict.h"

@@ -12,10 +12,10 @@
 #include <cstring>
 
 #include "fasteners/fastconn.h"
+#include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "platform/diduvudoder.h"
-#include "stahl_ec3/job.h"
 #include "stahl_ec3/prlist.h"
 #include "stahl_ec3/verdict.h"
 

@@ -4,7 +4,7 @@
    closed formula in the 2025 edition. */
 #include "stahl_ec3/komponenten/tstub.h"
 
-#include "stahl_ec3/job.h"
+#include "base/edition.h"
 #include "material/ctools.h"
 #include "stahl_ec3/verdict.h"
 

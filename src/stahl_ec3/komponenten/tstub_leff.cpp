@@ -2,7 +2,7 @@
    EN 1993-1-8 Tables 6.4 and 6.5 (column flange) and 6.6 (end plate). */
 #include "stahl_ec3/komponenten/tstub.h"
 
-#include "stahl_ec3/job.h"
+#include "base/edition.h"
 #include "stahl_ec3/verdict.h"
 
 #include <cmath>
