@@ -8,8 +8,8 @@
 #include "formkit/dialog.h"
 #include "formkit/form_internal.h"
 #include "formkit/formelem.h"
-#include "sketches/uitext.h"
 #include "formkit/sketch.h"
+#include "formkit/uitext.h"
 #include "formkit/views.h"
 #include "platform/vodudiredu.h"
 

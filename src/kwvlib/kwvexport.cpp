@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "formkit/textblock.h"
-#include "formkit/textbox.h"
 #include "kwvlib/kwvmem.h"
 #include "kwvlib/kwvscan.h"
 #include "kwvlib/kwvtext.h"
+#include "kwvlib/strhelp.h"
+#include "kwvlib/textblock.h"
 #include "platform/vodudiredu.h"
 
 static const char* const SOURCE = "kwvlib/kwvexport.cpp";

@@ -1,6 +1,7 @@
 #include "kwvlib/strhelp.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 int Tilde_To_Blank(char* text)
@@ -85,4 +86,18 @@ void Replace_Text(char* destination, const char* source, int size)
         n = (size_t)size - 1;
     memmove(destination, source, n);
     destination[n] = '\0';
+}
+
+char* Copy_Text_Alloc(const char* text, int n)
+{
+    if (n < 1)
+        n = 1;                         /* room for the final newline of a missing text */
+    char* block = (char*)calloc((size_t)n + 1, 1);
+    if (!block)
+        return nullptr;
+    if (!text)
+        block[0] = '\n';
+    else
+        strncpy(block, text, (size_t)n);
+    return block;
 }

@@ -20,4 +20,9 @@ void To_Upper(char* text);
    nothing for an empty destination or source. */
 void Replace_Text(char* destination, const char* source, int size);
 
+/* A new zero-filled block of n + 1 bytes with the first n characters of text
+   (fewer when shorter), "\n" for a null text; null when out of memory. The
+   caller frees it with free(). */
+char* Copy_Text_Alloc(const char* text, int n);
+
 #endif

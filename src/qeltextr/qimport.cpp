@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/run_mode.h"
+#include "itools/tolm.h"
 #include "kwvlib/kwvfile.h"
 #include "kwvlib/kwvscan.h"
 #include "kwvlib/kwvtext.h"

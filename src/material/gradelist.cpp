@@ -1,5 +1,5 @@
 /* Grade pick lists and the parameter pages of free materials. */
-#include "formkit/gradelist.h"
+#include "material/gradelist.h"
 
 #include <cstdio>
 #include <cstring>
@@ -11,7 +11,7 @@
 #include "formkit/views.h"
 #include "kwvlib/kwvmem.h"
 
-static const char* const SOURCE = "formkit/gradelist.cpp";
+static const char* const SOURCE = "material/gradelist.cpp";
 
 static const int CONCRETE_NAME_SIZE = 9;
 static const int STEEL_NAME_SIZE = 13;
