@@ -1,6 +1,7 @@
 /* Fastener connection record: initial state, copy and the input-file block
    with its older versions. */
 #include "fasteners/fastconn.h"
+#include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
 
 #include <cstring>

@@ -1,6 +1,7 @@
 /* Fastener record: initialisation, copy, comparison and its block in the
    input data file. */
 #include "fasteners/fastener.h"
+#include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
 
 #include <cmath>

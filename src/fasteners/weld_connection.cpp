@@ -1,6 +1,7 @@
 /* Weld connection record: initialisation, copy, the input check of a weld
    between two plates and its block in the input data file. */
 #include "fasteners/weld_connection.h"
+#include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
 #include "platform/print_symbols.h"
 

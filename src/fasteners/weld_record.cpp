@@ -1,6 +1,7 @@
 /* Weld record, filler metals, effective weld length (EN 1993-1-8 4.5.1) and
    the description of a weld in the input protocol. */
 #include "fasteners/weld.h"
+#include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
 #include "platform/print_symbols.h"
 

@@ -3,11 +3,11 @@
 
 #include <cstring>
 
+#include "base/run_mode.h"
 #include "formkit/msgchan.h"
 #include "kwvlib/kwvfile.h"
 #include "platform/hostfs.h"
 #include "platform/vodudiredu.h"
-#include "stahl_ec3/stahl_ec3.h"
 
 /* Paths of 259 characters and the 0. */
 static const int BACKUP_PATH_SIZE = KWV_PATH_MAX;

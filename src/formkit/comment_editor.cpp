@@ -11,6 +11,7 @@
 #include "formkit/uiutil.h"
 #include "formkit/views.h"
 #include "kwvlib/kwvmem.h"
+#include "kwvlib/strhelp.h"
 #include "platform/hostfs.h"
 #include "platform/vodudiredu.h"
 

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "formkit/form_internal.h"
-#include "sketches/uitext.h"
 #include "formkit/sketch.h"
+#include "formkit/uitext.h"
 #include "formkit/uiutil.h"
 
 static const int ESCAPE = 0xCE;

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/run_mode.h"
 #include "formkit/msgwin_internal.h"
 #include "itools/iprlwrt.h"
 #include "kwvlib/kwvmem.h"
 #include "platform/vodudiredu.h"
-#include "stahl_ec3/stahl_ec3.h"
 
 static const char* const SOURCE = "formkit/msgchan.cpp";
 

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "base/program_message.h"
+
 /* Program messages of the libraries: one printf-like call whose output goes
    where the message mode says, ten channels that collect lines for later
    display, the error, warning and hint wrappers, and a progress window.
@@ -33,7 +35,7 @@ const int MESSAGE_CHANNEL_STEP = 10;
 
 /* ---- Messages (0 and nothing while the system is off) ---- */
 
-int Print_Program_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));
+/* Print_Program_Message: base/program_message.h */
 /* In the given mode; the mode before is restored afterwards. */
 int Print_Program_Message_To(int mode, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int Collect_Program_Message(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -4,14 +4,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/run_mode.h"
 #include "formkit/dialog.h"
 #include "formkit/form_internal.h"
 #include "formkit/formelem.h"
-#include "sketches/uitext.h"
 #include "formkit/sketch.h"
+#include "formkit/uitext.h"
 #include "formkit/views.h"
 #include "platform/vodudiredu.h"
-#include "stahl_ec3/stahl_ec3.h"
 
 static const int ESCAPE = 0xCE;
 static const char DONT_SHOW_AGAIN[] = "Diesen Hinweis nicht nochmal anzeigen";

@@ -15,6 +15,7 @@
 #include "formkit/views.h"
 #include "itools/tolm.h"
 #include "kwvlib/kwvmem.h"
+#include "kwvlib/strhelp.h"
 
 static const char* const SOURCE = "formkit/pickers.cpp";
 

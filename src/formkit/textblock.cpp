@@ -1,5 +1,5 @@
 /* Long-text blocks of the host export format. */
-#include "formkit/textblock.h"
+#include "kwvlib/textblock.h"
 
 #include <cstring>
 

@@ -27,20 +27,6 @@ ONCE_RGB(_Scroll_Gauge_Colour, 88, 199, 143)
 static KWVMenuEntry TEXT_MENU_ENTRIES[1] = {{"Sonderzeichen", 1, "_SPEC", Insert_Special_Character, nullptr}};
 static KWVMenu TEXT_MENU = {13, 1, TEXT_MENU_ENTRIES};
 
-char* Copy_Text_Alloc(const char* text, int n)
-{
-    if (n < 1)
-        n = 1;                         /* room for the final newline of a missing text */
-    char* block = (char*)calloc((size_t)n + 1, 1);
-    if (!block)
-        return nullptr;
-    if (!text)
-        block[0] = '\n';
-    else
-        strncpy(block, text, (size_t)n);
-    return block;
-}
-
 TextBoxState* New_Text_Box_State(char* buffer, int capacity)
 {
     TextBoxState* box = (TextBoxState*)calloc(1, sizeof(TextBoxState));

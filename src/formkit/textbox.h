@@ -34,11 +34,6 @@ extern TextBoxState* CURRENT_TEXT_BOX;
 /* Capacity of a paste. */
 const int TEXT_BOX_PASTE_MAX = 5000;
 
-/* A new zero-filled block of n + 1 bytes with the first n characters of text
-   (fewer when shorter), "\n" for a null text; null when out of memory. The
-   caller frees it with free(). */
-char* Copy_Text_Alloc(const char* text, int n);
-
 /* A new state for a buffer (length = its string length), null when out of
    memory; freed with Free_Text_Box_State. */
 TextBoxState* New_Text_Box_State(char* buffer, int capacity);

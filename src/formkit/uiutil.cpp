@@ -1,8 +1,8 @@
+#include "base/run_mode.h"
 #include "formkit/uiutil.h"
 #include "kwvlib/kwvscan.h"
 
 #include "platform/vodudiredu.h"
-#include "stahl_ec3/stahl_ec3.h"
 
 #include <chrono>
 #include <cmath>

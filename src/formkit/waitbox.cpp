@@ -12,9 +12,9 @@
 #include <cstring>
 #include <thread>
 
+#include "base/run_mode.h"
 #include "formkit/msgchan.h"
 #include "platform/vodudiredu.h"
-#include "stahl_ec3/stahl_ec3.h"
 
 static const char ANIMATION_PICTURE[] = "Anima2.bmp";
 static const int FRAMES = 12;

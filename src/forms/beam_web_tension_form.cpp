@@ -8,6 +8,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "base/edition.h"
 #include "forms/component_lines.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
@@ -17,7 +18,6 @@
 #include "sketches/screen_prim.h"
 #include "sketches/screen_profile.h"
 #include "stahl_ec3/enddlg.h"
-#include "stahl_ec3/job.h"
 #include "stahl_ec3/verdict.h"
 
 /* Symbols at x + 240 (subscripts 8 px right, 6 after "t"), values at

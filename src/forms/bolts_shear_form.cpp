@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "base/edition.h"
 #include "fasteners/bolt_catalogue.h"
 #include "fasteners/fastconn.h"
 #include "forms/bolts_tension_form.h"
@@ -18,7 +19,6 @@
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
-#include "stahl_ec3/verdict.h"
 
 /* Labels at x, symbols at x + 195, values at x + 225, units at x + 290. */
 static const FormColumns COLUMNS = {0, 195, 203, 225, 290};

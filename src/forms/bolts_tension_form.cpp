@@ -4,6 +4,7 @@
    The sketch shows one bolt through two plates with the tension F_t. */
 #include "forms/bolts_tension_form.h"
 
+#include "base/edition.h"
 #include "fasteners/fastconn.h"
 #include "forms/fastener_form.h"
 #include "forms/factor_lines.h"
@@ -12,7 +13,6 @@
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
-#include "stahl_ec3/verdict.h"
 
 static const double PI = 3.14159265358979323846;
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "base/edition.h"
 #include "forms/bolt_rows.h"
 #include "forms/component_lines.h"
 #include "forms/fastener_form.h"
@@ -21,7 +22,6 @@
 #include "sketches/screen_prim.h"
 #include "sketches/screen_profile.h"
 #include "stahl_ec3/enddlg.h"
-#include "stahl_ec3/job.h"
 #include "stahl_ec3/verdict.h"
 
 /* What the form shows in another shape than the record. */

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "base/edition.h"
 #include "forms/column_web_panel_form.h"
 #include "forms/component_lines.h"
 #include "forms/formconv.h"
@@ -20,7 +21,6 @@
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "sketches/screen_profile.h"
-#include "stahl_ec3/job.h"
 #include "stahl_ec3/enddlg.h"
 #include "stahl_ec3/verdict.h"
 

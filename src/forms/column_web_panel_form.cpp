@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/edition.h"
 #include "fasteners/weld.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"

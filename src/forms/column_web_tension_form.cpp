@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "base/edition.h"
 #include "forms/component_lines.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
@@ -19,8 +20,6 @@
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
-#include "stahl_ec3/job.h"
-#include "stahl_ec3/verdict.h"
 
 /* What the form shows in another shape than the record. */
 struct ColumnWebTensionFormState {

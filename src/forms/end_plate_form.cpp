@@ -12,6 +12,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "base/edition.h"
 #include "formkit/uiutil.h"
 #include "forms/bolt_rows.h"
 #include "forms/component_lines.h"
@@ -22,7 +23,6 @@
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
-#include "stahl_ec3/job.h"
 #include "stahl_ec3/verdict.h"
 
 static BoltRowForm FORM = {0.0, 0.0, 0, -1, {0}};

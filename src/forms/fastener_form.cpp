@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/edition.h"
 #include "forms/compforms.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"

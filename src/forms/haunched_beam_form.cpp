@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/edition.h"
 #include "fasteners/weld.h"
 #include "forms/factor_lines.h"
 #include "forms/formconv.h"

@@ -10,8 +10,8 @@
 #include "forms/formconv.h"
 #include "forms/load_headings.h"
 #include "kwvlib/kwvmem.h"
+#include "kwvlib/strhelp.h"
 #include "stahl_ec3/job.h"
-#include "stahl_ec3/verdict.h"
 
 /* One row of the table: the name as in the load record (40 characters,
    blank-padded, terminated) and the design values in kN. */

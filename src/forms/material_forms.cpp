@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/edition.h"
 #include "forms/compforms.h"
 #include "forms/formconv.h"
 #include "material/alguete.h"

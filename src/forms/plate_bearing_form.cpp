@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/edition.h"
 #include "forms/fastener_form.h"
 #include "forms/factor_lines.h"
 #include "forms/formconv.h"

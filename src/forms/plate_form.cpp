@@ -5,6 +5,7 @@
    plate of class 4 with its effective width beside it. */
 #include "forms/plate_form.h"
 
+#include "base/edition.h"
 #include "forms/factor_lines.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
@@ -12,7 +13,6 @@
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
-#include "stahl_ec3/verdict.h"
 
 static const double PI = 3.14159265358979323846;
 

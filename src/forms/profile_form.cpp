@@ -9,9 +9,9 @@
 #include "forms/compforms.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
+#include "kwvlib/strhelp.h"
 #include "platform/vodudiredu.h"
 #include "profiles/profile_db.h"
-#include "stahl_ec3/verdict.h"
 
 enum { PROFILE_SLOTS = 10, MAX_WANTED = 18, LISTED_TYPES = 16, TYPE_LINE_SIZE = 200 };
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "base/edition.h"
 #include "forms/factor_lines.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
@@ -16,7 +17,6 @@
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
 #include "sketches/screen_profile.h"
-#include "stahl_ec3/verdict.h"
 
 static const double PI = 3.14159265358979323846;
 

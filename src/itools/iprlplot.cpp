@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "formkit/msgchan.h"
+#include "base/program_message.h"
 #include "itools/geomlib.h"
 #include "itools/iprlplot_internal.h"
 #include "itools/numlib.h"

@@ -10,7 +10,7 @@
 #include "itools/markup.h"
 #include "itools/numlib.h"
 #include "itools/tolm.h"
-#include "nad/standards.h"
+#include "kwvlib/version_file.h"
 #include "platform/diduvudoder.h"
 #include "platform/print_symbols.h"
 #include "stahl_ec3/textout.h"

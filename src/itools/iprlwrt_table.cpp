@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "formkit/msgchan.h"
+#include "base/program_message.h"
 #include "itools/iprlwrt.h"
 #include "itools/markup.h"
 #include "itools/numlib.h"

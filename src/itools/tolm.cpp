@@ -1,14 +1,13 @@
 #include "itools/tolm.h"
 #include "kwvlib/kwvscan.h"
 
-#include "formkit/msgchan.h"
+#include "base/program_message.h"
 #include "itools/numlib.h"
 #include "itools/sortlib.h"
 #include "kwvlib/kwvmem.h"
-#include "nad/standards.h"
+#include "kwvlib/version_file.h"
 #include "platform/hostfs.h"
 #include "platform/vodudiredu.h"
-#include "qeltextr/qimport.h"
 
 #include <chrono>
 #include <cmath>

@@ -59,6 +59,9 @@ const char* Get_Count_Word(int n);
 int Parse_Version_Stamp(const char* text, int* first, int* second, char suffix[4]);
 int Compare_Version_Stamps(const char* a, const char* b);
 int Read_Version_Number(const char* folder);
+/* Below the EXEC folder: the sibling cross-section program. */
+#define SECTION_PROGRAM_PATH "\\Y7-SEKA\\Q.EXE"
+/* 1 when the sibling cross-section program is installed (looked at once). */
 int Section_Program_Present(void);
 
 /* Number of replacements, or -1. */

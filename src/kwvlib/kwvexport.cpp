@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstring>
 
-#include "formkit/textblock.h"
-#include "formkit/textbox.h"
 #include "kwvlib/kwvmem.h"
 #include "kwvlib/kwvscan.h"
 #include "kwvlib/kwvtext.h"
+#include "kwvlib/strhelp.h"
+#include "kwvlib/textblock.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 

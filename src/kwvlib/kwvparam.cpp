@@ -3,11 +3,11 @@
 
 #include <cstring>
 
-#include "formkit/textblock.h"
 #include "kwvlib/kwvfile.h"
 #include "kwvlib/kwvmem.h"
 #include "kwvlib/kwvscan.h"
 #include "kwvlib/kwvtext.h"
+#include "kwvlib/textblock.h"
 
 static const char* const SOURCE = "kwvlib/kwvparam.cpp";
 

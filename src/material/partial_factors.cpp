@@ -1,4 +1,5 @@
 /* Partial factors: fill from the national annex, copy, compare, file block. */
+#include "kwvlib/blockver.h"
 #include "material/partial_factors.h"
 #include "kwvlib/kwvscan.h"
 #include "nad/nad.h"

@@ -4,7 +4,7 @@
    steel joints, and the record a component or connection keeps. */
 #include <cstdio>
 
-typedef FILE PrintStream;
+#include "base/print_stream.h"
 
 struct AnnexFactors {
     double gamma_M0;        /* EN 1993-1-1: resistance of cross-sections */

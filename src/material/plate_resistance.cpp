@@ -1,5 +1,6 @@
 /* Plate resistances in shear and tension, EN 1993-1-1 6.2.3 and 6.2.6 and
    EN 1993-1-8 3.10 (with the factor 1.27 of the 2025 edition in shear). */
+#include "base/edition.h"
 #include "material/plate_resistance.h"
 #include "material/steel_grades.h"
 #include "platform/print_symbols.h"

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "formkit/uitext.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
-#include "sketches/uitext.h"
 
 enum { SHEET_ROWS = 9, SHEET_CANCEL = 1, SHEET_OK = 2 };
 

@@ -1,5 +1,6 @@
 /* Standard steel grades: the table, the lookups by thickness and edition,
    the grade groups and names. */
+#include "base/edition.h"
 #include "material/steel_grades.h"
 #include "material/stguete.h"
 #include "stahl_ec3/verdict.h"

@@ -4,13 +4,7 @@
    (EN 1993-1-1 Table 3.1, EN 10025, EN 10149, EN 1993-1-4) and the grade
    functions of the checks. Strengths in N/mm², thicknesses in mm. */
 
-/* The EC 3 editions of the edition switch ACTIVE_EDITION. */
-#ifndef EDITION_2010
-#define EDITION_2010 0
-#endif
-#ifndef EDITION_2025
-#define EDITION_2025 1
-#endif
+#include "base/edition.h"
 
 enum {
     STEEL_GRADE_COUNT        = 48,

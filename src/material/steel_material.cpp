@@ -1,6 +1,8 @@
 /* Steel material record: initialisation, copies, comparison and the check
    that derives the strengths for the thickness, E, β_w (with the German
    national rules), G, ν, α_T and the nearest standard grade. */
+#include "base/edition.h"
+#include "kwvlib/strhelp.h"
 #include "material/steel_material.h"
 #include "material/alguete.h"
 #include "material/steel_grades.h"

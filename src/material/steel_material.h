@@ -6,7 +6,7 @@
    Strengths and moduli in N/mm². */
 #include <cstdio>
 
-typedef FILE PrintStream;
+#include "base/print_stream.h"
 
 enum {
     MATERIAL_KIND_STEEL     = 0,

@@ -1,5 +1,7 @@
 /* Steel material: the block of the input data file and the print lines of
    the input protocol. */
+#include "kwvlib/blockver.h"
+#include "kwvlib/strhelp.h"
 #include "material/steel_material.h"
 #include "kwvlib/kwvscan.h"
 #include "material/alguete.h"

@@ -1,5 +1,6 @@
 /* Steel plate: initialisation, the input check with its selection mask,
    copy, comparison, file block and print line. */
+#include "kwvlib/blockver.h"
 #include "material/steel_plate.h"
 #include "kwvlib/kwvscan.h"
 #include "material/steel_grades.h"

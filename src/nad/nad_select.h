@@ -2,8 +2,7 @@
 #define NAD_NAD_SELECT_H
 /* Annex selection sheet and the warning for an annex that is not found. */
 
-/* Batch mode of the program ("-refresh"): no sheet is shown. */
-extern int REFRESH_MODE;
+#include "base/run_mode.h"
 
 /* The modal sheet "Nationale Anwendungsdokumente"; the result of activating
    the annex current when it closes. */

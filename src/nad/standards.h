@@ -1,7 +1,8 @@
 #ifndef NAD_STANDARDS_H
 #define NAD_STANDARDS_H
-/* Designations and literature of the standards, the standards edition and
-   the program's version text. */
+/* Designations and literature of the standards and the standards edition;
+   the program's version text comes with kwvlib/version_file.h. */
+#include "kwvlib/version_file.h"
 
 /* Program-wide number of a standard (11 EN 1990, 12 EN 1993-1-1,
    13 EN 1993-1-8, ...). */
@@ -20,9 +21,5 @@ int Set_DIN1045_1_Edition(int flag);
 int Get_DIN1045_1_Edition();
 int Set_ENV_1992_1_2_Switch(int flag);
 int Get_ENV_1992_1_2_Switch();
-
-/* First line of "<EXEC>\<folder>\VERSION" with its patch marks applied;
-   null when EXEC is not set, the file does not open or is empty. */
-char* Read_Program_Version_Text(const char* product_folder);
 
 #endif

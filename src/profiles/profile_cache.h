@@ -4,16 +4,13 @@
 #define PROFILES_PROFILE_CACHE_H
 
 #include "qeltextr/dwqb.h"
+#include "qeltextr/dwqb_cache.h"
 
 /* Key kind of an invalidated cached section key. */
 const int PROFILE_KEY_INVALID = 99999;
 
-extern LineStressTable PROFILE_STRESS_TABLE;
-extern CompressionPartTable PROFILE_COMPRESSION_PARTS;
-
-/* Marks the cached section key invalid, so that the next request builds
-   and computes its model again (the section routine keeps the key). */
-void Invalidate_Profile_Cache();
+/* PROFILE_STRESS_TABLE, PROFILE_COMPRESSION_PARTS, Invalidate_Profile_Cache:
+   qeltextr/dwqb_cache.h */
 void Note_Profile_Cache_Invalidated();
 
 /* Kind of the cached key and the number of invalidations (for tests). */

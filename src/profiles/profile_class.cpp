@@ -3,11 +3,11 @@
    and stiffeners; the profile-table type of a name. */
 #include "profiles/profile_class.h"
 
+#include "base/edition.h"
 #include "formkit/uiutil.h"
 #include "platform/print_symbols.h"
 #include "profiles/profile_db.h"
 #include "stahl_ec3/boltgroup.h"
-#include "stahl_ec3/job.h"
 #include "stahl_ec3/verdict.h"
 
 #include <cctype>

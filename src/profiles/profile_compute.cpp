@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "kwvlib/strhelp.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/verdict.h"
 

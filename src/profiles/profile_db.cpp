@@ -6,6 +6,7 @@
 
 #include "formkit/uiutil.h"
 #include "kwvlib/kwvscan.h"
+#include "kwvlib/strhelp.h"
 #include "platform/hostfs.h"
 #include "platform/vodudiredu.h"
 #include "profiles/profile.h"

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "kwvlib/strhelp.h"
 #include "material/steel_plate.h"
 #include "profiles/profile_class.h"
 #include "profiles/profile_db.h"

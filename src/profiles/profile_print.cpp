@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "kwvlib/strhelp.h"
 #include "material/steel_material.h"
 #include "platform/print_symbols.h"
 #include "profiles/profile.h"

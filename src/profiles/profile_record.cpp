@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/run_mode.h"
+#include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
+#include "kwvlib/strhelp.h"
 #include "platform/vodudiredu.h"
-#include "stahl_ec3/stahl_ec3.h"
 #include "stahl_ec3/verdict.h"
 
 const char* const PROFILE_TYPE_NAMES[PROFILE_TYPE_COUNT] = {

@@ -1,5 +1,5 @@
 /* Section computation driver and the filling of the result block. */
-#include "profiles/profile_cache.h"
+#include "qeltextr/dwqb_cache.h"
 #include "qeltextr/dwqb_internal.h"
 
 #include <cmath>

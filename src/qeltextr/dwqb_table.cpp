@@ -1,7 +1,7 @@
 /* Line stress table (unit stresses at eleven points of every listed line)
    and the listing of the compression parts for the c/t classification.
    Both tables belong to the profile section routine. */
-#include "profiles/profile_cache.h"
+#include "qeltextr/dwqb_cache.h"
 #include "qeltextr/dwqb_internal.h"
 
 #include <cmath>

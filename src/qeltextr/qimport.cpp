@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/run_mode.h"
+#include "itools/tolm.h"
 #include "kwvlib/kwvfile.h"
 #include "kwvlib/kwvscan.h"
 #include "kwvlib/kwvtext.h"
@@ -13,7 +15,6 @@
 #include "qeltextr/dwqb.h"
 #include "qeltextr/qsections.h"
 #include "qeltextr/qsections_internal.h"
-#include "stahl_ec3/stahl_ec3.h"
 
 static int EXCHANGE_ENABLED = 0;
 static int INSTALLED = -1;                 /* -1 not yet looked at */

@@ -9,8 +9,8 @@
 
 struct ImportedSection;
 
-/* Below the EXEC folder: the sibling program and its modeller. */
-#define SECTION_PROGRAM_PATH "\\Y7-SEKA\\Q.EXE"
+/* Below the EXEC folder: the sibling program (SECTION_PROGRAM_PATH,
+   itools/tolm.h) and its modeller. */
 #define SECTION_MODELLER_PATH "\\Y7-SEKA\\Formbox.exe"
 
 /* Sets "exchange enabled" and the engine's full mode for the run. */

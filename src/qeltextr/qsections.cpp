@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/run_mode.h"
 #include "kwvlib/kwvfile.h"
 #include "kwvlib/kwvscan.h"
 #include "kwvlib/kwvtext.h"
 #include "platform/hostfs.h"
 #include "platform/vodudiredu.h"
 #include "qeltextr/qsections_internal.h"
-#include "stahl_ec3/stahl_ec3.h"
 
 static ImportedSection* HEAD = nullptr;
 static ImportedSection* TAIL = nullptr;

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "base/edition.h"
 #include "itools/iprlplot.h"
 #include "itools/tolm.h"
 #include "sketches/colweb_section.h"
 #include "sketches/plotprim.h"
 #include "sketches/profsect.h"
 #include "stahl_ec3/drawhelp.h"
-#include "stahl_ec3/job.h"
 
 static const double SQRT2 = 1.4142135623730951;
 

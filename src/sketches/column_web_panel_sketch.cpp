@@ -5,11 +5,11 @@
 
 #include "itools/iprlplot.h"
 #include "itools/tolm.h"
+#include "kwvlib/strhelp.h"
 #include "sketches/colweb_section.h"
 #include "sketches/plotprim.h"
 #include "sketches/profsect.h"
 #include "stahl_ec3/drawhelp.h"
-#include "stahl_ec3/verdict.h"
 
 static const double SQRT2 = 1.4142135623730951;
 

@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "base/edition.h"
 #include "itools/iprlplot.h"
 #include "itools/tolm.h"
 #include "sketches/plotprim.h"
 #include "stahl_ec3/drawhelp.h"
-#include "stahl_ec3/job.h"
-#include "stahl_ec3/verdict.h"
 
 static double _Length(const PlateComponentRecord* rec)
 {

@@ -6,9 +6,8 @@
 
 #include <cstdio>
 
+#include "base/print_stream.h"
 #include "stahl_ec3/komponenten/thermal_end_plate.h"
-
-typedef FILE PrintStream;
 
 /* Draws view 1 or 2 into the open graphic block at the reference (x_ref,
    y_ref) with the unit u. */

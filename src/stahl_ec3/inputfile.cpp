@@ -6,13 +6,15 @@
 #include <cstring>
 #include <string>
 
+#include "base/edition.h"
+#include "kwvlib/blockver.h"
 #include "kwvlib/kwvmem.h"
 #include "kwvlib/numbound.h"
 #include "kwvlib/kwvscan.h"
+#include "kwvlib/strhelp.h"
 #include "material/partial_factors.h"
 #include "formkit/uiutil.h"
 #include "platform/hostfs.h"
-#include "stahl_ec3/verdict.h"
 
 /* Whether a written text token could be a number: an optional sign, then
    digits with point and exponent, or "nan", "inf", "infinity" as printf

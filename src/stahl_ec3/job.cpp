@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/edition.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 

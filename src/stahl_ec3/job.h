@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+#include "base/edition.h"
+#include "base/print_stream.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/komponenten/column_web_panel.h"
 #include "stahl_ec3/komponenten/column_web_compression.h"
@@ -24,15 +26,6 @@
 #include "stahl_ec3/komponenten/thermal_end_plate.h"
 #include "stahl_ec3/komponenten/weld.h"
 #include "stahl_ec3/komponenten/haunched_beam.h"
-
-typedef FILE PrintStream;
-
-#ifndef EDITION_2010
-#define EDITION_2010 0
-#endif
-#ifndef EDITION_2025
-#define EDITION_2025 1
-#endif
 
 /* One load combination of the load table. */
 struct LoadRecord {

@@ -6,6 +6,7 @@
 #include "itools/iprlplot.h"
 #include "itools/iprlwrt.h"
 #include "itools/tolm.h"
+#include "kwvlib/strhelp.h"
 #include "material/ctools.h"
 #include "kwvlib/kwvfile.h"
 #include "nad/nad.h"

@@ -8,9 +8,8 @@
 
 #include <cstdio>
 
+#include "base/print_stream.h"
 #include "stahl_ec3/job.h"
-
-typedef FILE PrintStream;
 
 /* The print list is written into a temporary file beside it and replaces
    the old one when it is closed complete. Open gives null when the file

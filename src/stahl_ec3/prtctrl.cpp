@@ -2,13 +2,13 @@
 
 #include <cstring>
 
+#include "kwvlib/blockver.h"
 #include "kwvlib/kwvmem.h"
 #include "kwvlib/kwvscan.h"
 #include "platform/vodudiredu.h"
 #include "formkit/comment.h"
 #include "formkit/uiutil.h"
 #include "stahl_ec3/textout.h"
-#include "stahl_ec3/verdict.h"
 
 /* Module codes and numbers of the host applications 150..181. This module is
    application 152: code "MA" (designation Y7-VOLMA), number 03 (version

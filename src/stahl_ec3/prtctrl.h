@@ -8,7 +8,7 @@
 
 #include <cstdio>
 
-typedef FILE PrintStream;
+#include "base/print_stream.h"
 
 #define DETAIL_MINIMAL  0
 #define DETAIL_STANDARD 1

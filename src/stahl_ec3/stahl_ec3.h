@@ -5,6 +5,7 @@
    run, and the job operations that load, check and compute the one job.
    The result of Stahl_EC3_Main is the exit code the host expects. */
 
+#include "base/run_mode.h"
 #include "stahl_ec3/job.h"
 
 int Stahl_EC3_Main(int argc, char** argv);
@@ -12,7 +13,6 @@ int Stahl_EC3_Main(int argc, char** argv);
 /* The values of the run. */
 extern JobRecord JOB;
 extern int CURRENT_COMPONENT;
-extern int REFRESH_MODE;                /* "-refresh": batch, nothing shown */
 extern int IMPORT_FLAG;                 /* Check_Job imports first */
 extern int RESULT_CODE;                 /* 1 once the job was saved */
 extern char IDENTIFIER[8];              /* "Bauteilkennung", file-name base */

@@ -15,8 +15,7 @@
 
 #include <cstdio>
 
-/* An open print-list file. */
-typedef FILE PrintStream;
+#include "base/print_stream.h"
 
 /* Writes extra lines into a paragraph record; non-0 = success. */
 typedef int (*ParagraphRecordFn)(PrintStream* stream, void* user_data);

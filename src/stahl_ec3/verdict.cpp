@@ -1,44 +1,15 @@
 #include "stahl_ec3/verdict.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 
-#include "nad/standards.h"
 #include "platform/vodudiredu.h"
-#include "stahl_ec3/stahl_ec3.h"
 #include "stahl_ec3/textout.h"
 
-int ACTIVE_EDITION = 0;
 int EC3_NOTICE_PENDING = 0;
 int VERDICTS_SUPPRESSED = 0;
 const char LINE_LEAD[] = "";
 const char MULTIPLY_SIGN[] = "╬/.╬r";
-
-/* ---- edition and block versions ---------------------------------------- */
-
-void Set_Edition(int edition)
-{
-    ACTIVE_EDITION = edition;
-    Set_Standards_Edition(edition);
-}
-
-/* A stored block newer than the program is refused; versions above 9998
-   mark blocks of foreign writers and are taken as they are. */
-int Check_Block_Version(int stored_version, int supported_version, int import_flag)
-{
-    if (stored_version <= supported_version || stored_version > 9998)
-        return 1;
-    if (!REFRESH_MODE) {
-        if (import_flag)
-            PrintMessage("%s", "!! ACHTUNG !!\nDie Importdatei ist aktueller als die Programmversion\n"
-                               "Bitte fordern Sie eine neue Programmversion an.");
-        else
-            PrintMessage("%s", "!! ACHTUNG !!\nDie Eingabedatei ist aktueller als die Programmversion\n"
-                               "Bitte aktualisieren Sie das Programm.");
-    }
-    return 0;
-}
 
 /* ---- colour codes and verdict marks ------------------------------------ */
 
@@ -308,92 +279,6 @@ int Print_Not_Calculated(PrintStream* stream, const char* label)
     if (_Given(label))
         Print_List_Text(stream, "%s: ", label);
     return Print_List_Text(stream, "Berechnung nicht durchgeführt %s\n", Warning_Mark_Markup());
-}
-
-/* ---- string helpers ------------------------------------------------------ */
-
-int Tilde_To_Blank(char* text)
-{
-    if (!text)
-        return 0;
-    int other = 0;
-    for (char* p = text; *p; p++) {
-        if (*p == '~')
-            *p = ' ';
-        else
-            other = 1;
-    }
-    return other;
-}
-
-int Blank_To_Tilde(char* text)
-{
-    if (text)
-        for (char* p = text; *p; p++)
-            if (*p == ' ')
-                *p = '~';
-    return 1;
-}
-
-int Trim_Blanks(char* text)
-{
-    if (!text || !text[0])
-        return 0;
-    size_t n = strlen(text);
-    while (n > 0 && text[n - 1] == ' ')
-        n--;
-    text[n] = '\0';
-    size_t start = 0;
-    while (text[start] == ' ')
-        start++;
-    if (start > 0)
-        memmove(text, text + start, n - start + 1);
-    return 1;
-}
-
-int Remove_Blanks(char* text)
-{
-    Trim_Blanks(text);
-    if (!text || !text[0])
-        return 0;
-    char* out = text;
-    for (const char* p = text; *p; p++)
-        if (*p != ' ')
-            *out++ = *p;
-    *out = '\0';
-    return 1;
-}
-
-void Pad_Blanks(char* text, int size)
-{
-    if (!text || size < 1)
-        return;
-    int n = 0;
-    while (n < size - 1 && text[n])
-        n++;
-    for (; n < size - 1; n++)
-        text[n] = ' ';
-    text[size - 1] = '\0';
-}
-
-void To_Upper(char* text)
-{
-    if (!text)
-        return;
-    for (unsigned char* p = (unsigned char*)text; *p; p++)
-        if (*p >= 'a' && *p <= 'z')
-            *p = (unsigned char)toupper(*p);
-}
-
-void Replace_Text(char* destination, const char* source, int size)
-{
-    if (!destination || !destination[0] || size <= 1 || !source || !source[0])
-        return;
-    size_t n = strlen(source);
-    if (n > (size_t)size - 1)
-        n = (size_t)size - 1;
-    memmove(destination, source, n);
-    destination[n] = '\0';
 }
 
 int Print_Resistance_End(PrintStream* s, double R)

@@ -1,19 +1,14 @@
 #ifndef STAHL_EC3_VERDICT_H
 #define STAHL_EC3_VERDICT_H
 
-/* Verdict texts of the print list, the block-version test of every reader,
-   the program-wide EC 3 edition and the small in-place string helpers of the
-   text-block readers and writers.
+/* Verdict texts of the print list: colour codes, verdict marks, result
+   texts, comparison signs and the line printers of errors and conditions.
 
    The coloured texts are static buffers of their own function: the next call
    of the same function overwrites them. The colour texts never change their
    content, so several may stand in one argument list. */
 
 #include "stahl_ec3/textout.h"
-
-/* EC 3 edition in force for the component checks (0 = 2010, 1 = 2025);
-   written only by Set_Edition, before every check. */
-extern int ACTIVE_EDITION;
 
 /* 1 when a check of this run found a condition of EN 1993-1-8 not met;
    cleared before each run and by Print_EC3_Notice. */
@@ -28,10 +23,6 @@ extern const char LINE_LEAD[];
 
 /* Raised dot between the factors of printed formulas. */
 extern const char MULTIPLY_SIGN[];
-
-/* Edition and block versions. */
-void Set_Edition(int edition);
-int Check_Block_Version(int stored_version, int supported_version, int import_flag);
 
 /* Colour codes. */
 const char* Grey_Markup(void);
@@ -78,14 +69,5 @@ int Print_Proof_Failed(PrintStream* stream, const char* reference);
 int Print_Calculation_Error(PrintStream* stream, const char* detail);
 int Print_Data_Check_Error(PrintStream* stream, const char* detail);
 int Print_Not_Calculated(PrintStream* stream, const char* label);
-
-/* String helpers, in place on terminated single-byte texts. */
-int Tilde_To_Blank(char* text);
-int Blank_To_Tilde(char* text);
-int Trim_Blanks(char* text);
-int Remove_Blanks(char* text);
-void Pad_Blanks(char* text, int size);
-void To_Upper(char* text);
-void Replace_Text(char* destination, const char* source, int size);
 
 #endif

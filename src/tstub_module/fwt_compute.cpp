@@ -4,6 +4,7 @@
    parameters and the standards. */
 #include "tstub_module/tstub_module.h"
 
+#include "base/edition.h"
 #include "itools/iprlwrt.h"
 #include "nad/nad.h"
 #include "nad/nad_print.h"

@@ -2,9 +2,10 @@
    owner links and its block of the input file (version 1). */
 #include "tstub_module/tstub_module.h"
 
+#include "base/edition.h"
 #include "fasteners/weld.h"
+#include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
-#include "stahl_ec3/verdict.h"
 
 #include <cstring>
 

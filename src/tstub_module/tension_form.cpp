@@ -4,6 +4,7 @@
    row (kN on the form, N in the record). */
 #include "tstub_module/tstub_forms.h"
 
+#include "base/edition.h"
 #include "forms/bolt_rows.h"
 #include "forms/fastener_form.h"
 #include "forms/formconv.h"

@@ -4,6 +4,7 @@
    after EN 1992-1-1 6.7 is found by iteration when it is not given. */
 #include "tstub_module/tstub_module.h"
 
+#include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
 #include "material/concrete_material.h"
 #include "nad/nad.h"

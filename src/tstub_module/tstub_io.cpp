@@ -3,6 +3,8 @@
    owner link, the L-stub predicate and the input protocol. */
 #include "tstub_module/tstub_module.h"
 
+#include "base/edition.h"
+#include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
 #include "stahl_ec3/verdict.h"
 

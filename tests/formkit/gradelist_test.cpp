@@ -1,4 +1,4 @@
-#include "formkit/gradelist.h"
+#include "material/gradelist.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "formkit/textblock.h"
+#include "kwvlib/textblock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "formkit/textbox.h"
 #include "formkit/views.h"
+#include "kwvlib/strhelp.h"
 
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"

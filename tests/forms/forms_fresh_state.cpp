@@ -1,8 +1,8 @@
 /* Every form test starts in the edition a fresh program starts in and with
    the profile blocks as new: a page test that switches the edition leaves
    it switched, and one that showed the type message leaves it shown. */
+#include "base/edition.h"
 #include "forms/profile_form.h"
-#include "stahl_ec3/verdict.h"
 
 #include <gtest/gtest.h>
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "base/edition.h"
 #include "form_fixture.h"
 #include "forms/material_forms.h"
 #include "stahl_ec3/mainloop.h"
 #include "stahl_ec3/stahl_ec3.h"
-#include "stahl_ec3/verdict.h"
 
 /* A click at (x, y) of the view's content. */
 inline int Click_At(int view, int x, int y)

@@ -7,6 +7,7 @@
 
 #include "form_fixture.h"
 #include "forms/profile_form.h"
+#include "kwvlib/strhelp.h"
 #include "support/manager_stand_in.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "formkit/textblock.h"
+#include "kwvlib/textblock.h"
 #include "fuzz/fuzz_targets.h"
 
 /* Long-text blocks one after the other, as a file holds them between its

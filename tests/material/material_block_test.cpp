@@ -1,4 +1,5 @@
 /* File blocks of material and plate, and the material print lines. */
+#include "base/edition.h"
 #include "material/steel_plate.h"
 #include "material/steel_grades.h"
 #include "stahl_ec3/verdict.h"

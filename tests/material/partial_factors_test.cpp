@@ -2,7 +2,6 @@
 #include "material/partial_factors.h"
 
 #include "support/print_capture.h"
-#include "stahl_ec3/verdict.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 /* Steel plate check and the plate resistances in shear and tension. */
+#include "base/edition.h"
 #include "material/plate_resistance.h"
 #include "material/steel_plate.h"
 #include "material/steel_grades.h"

@@ -1,5 +1,6 @@
 /* Standard steel grades: strengths by thickness band and edition, groups,
    names and the library correspondence. */
+#include "base/edition.h"
 #include "material/steel_grades.h"
 #include "stahl_ec3/verdict.h"
 

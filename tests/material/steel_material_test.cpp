@@ -1,5 +1,6 @@
 /* Steel material record: the check for standard grades, user values,
    library grades and aluminium; copies and comparison. */
+#include "base/edition.h"
 #include "material/steel_material.h"
 #include "material/steel_grades.h"
 #include "nad/nad.h"

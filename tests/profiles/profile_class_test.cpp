@@ -1,3 +1,4 @@
+#include "base/edition.h"
 #include "profiles/profile_class.h"
 #include "stahl_ec3/verdict.h"
 #include "fasteners/capture.h"

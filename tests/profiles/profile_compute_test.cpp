@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "kwvlib/strhelp.h"
 #include "platform/testhooks.h"
 #include "profiles/profile.h"
 #include "qeltextr/dwqb.h"

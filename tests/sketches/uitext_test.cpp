@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "formkit/uitext.h"
 #include "formkit/uiutil.h"
 #include "itools/tolm.h"
 #include "platform/testhooks.h"
 #include "sketches/recorded_calls.h"
 #include "platform/vodudiredu.h"
-#include "sketches/uitext.h"
 
 namespace {
 

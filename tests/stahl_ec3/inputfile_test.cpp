@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
+#include "base/edition.h"
 #include "stahl_ec3/inputfile.h"
 #include "kwvlib/kwvfile.h"
 #include "stahl_ec3/textout.h"
-#include "stahl_ec3/verdict.h"
 
 namespace {
 

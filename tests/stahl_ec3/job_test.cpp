@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/edition.h"
 #include "stahl_ec3/job.h"
 #include "kwvlib/kwvfile.h"
 #include "stahl_ec3/textout.h"

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "base/edition.h"
 #include "formkit/posfile.h"
 #include "platform/testhooks.h"
 #include "stahl_ec3/inputfile.h"
 #include "kwvlib/kwvfile.h"
 #include "stahl_ec3/textout.h"
-#include "stahl_ec3/verdict.h"
 #include "stahl_ec3/stahl_ec3.h"
 
 namespace fs = std::filesystem;

@@ -3,6 +3,9 @@
 #include <cstring>
 #include <string>
 
+#include "base/edition.h"
+#include "kwvlib/blockver.h"
+#include "kwvlib/strhelp.h"
 #include "stahl_ec3/stahl_ec3.h"
 #include "stahl_ec3/verdict.h"
 #include "nad/standards.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "stahl_ec3/verdict.h"
+#include "base/edition.h"
 
 class EditionScope {
 public:

@@ -1,6 +1,7 @@
 /* The T-stub tension form on the headless screen: row count and force
    conversions, the edition-dependent boxes, the four-bolt switch and the
    sketch's error texts. */
+#include "base/edition.h"
 #include "module_fixture.h"
 #include "forms/bolt_rows.h"
 #include "forms/formconv.h"

@@ -10,8 +10,10 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/edition.h"
 #include "fasteners/weld.h"
 #include "fasteners/weld_connection.h"
+#include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "nad/nad.h"

@@ -12,10 +12,9 @@
 
 #include <cstdio>
 
+#include "base/print_stream.h"
 #include "material/steel_material.h"
 #include "profiles/profile.h"
-
-typedef FILE PrintStream;
 
 struct BeamFlangeCompressionRecord {
     int std_factors;            /* 1: γM0 and γM2 from the national annex */

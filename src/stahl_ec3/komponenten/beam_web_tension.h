@@ -8,10 +8,9 @@
 
 #include <cstdio>
 
+#include "base/print_stream.h"
 #include "material/steel_material.h"
 #include "profiles/profile.h"
-
-typedef FILE PrintStream;
 
 struct BeamWebTensionRecord {
     int std_factors;            /* 1: γM0 and γM2 from the national annex */

@@ -4,6 +4,7 @@
 
 #include "fasteners/bolt_catalogue.h"
 #include "fasteners/fastconn.h"
+#include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"

@@ -7,9 +7,8 @@
 
 #include <cstdio>
 
+#include "base/print_stream.h"
 #include "fasteners/fastener.h"
-
-typedef FILE PrintStream;
 
 /* The thread lies in the shear plane. */
 #define BOLTS_SHEAR_THREAD_FLAG 4

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "fasteners/fastconn.h"
+#include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"

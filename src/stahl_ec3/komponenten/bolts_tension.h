@@ -7,10 +7,9 @@
 
 #include <cstdio>
 
+#include "base/print_stream.h"
 #include "fasteners/fastener.h"
 #include "material/steel_plate.h"
-
-typedef FILE PrintStream;
 
 struct BoltsTensionRecord {
     int std_factors;            /* 1: γM2 and γM7 from the national annex */

@@ -4,11 +4,11 @@
    web F over d_w. */
 #include "stahl_ec3/komponenten/bracket.h"
 
+#include "base/edition.h"
 #include "fasteners/weld_connection.h"
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"
 #include "profiles/profile_class.h"
-#include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/plate.h"
 #include "stahl_ec3/komponenten/weld.h"
 #include "stahl_ec3/verdict.h"

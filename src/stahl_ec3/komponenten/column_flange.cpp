@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/edition.h"
 #include "fasteners/weld.h"
+#include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"

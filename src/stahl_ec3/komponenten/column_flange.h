@@ -9,11 +9,10 @@
 
 #include <cstdio>
 
+#include "base/print_stream.h"
 #include "fasteners/fastener.h"
 #include "material/steel_plate.h"
 #include "profiles/profile.h"
-
-typedef FILE PrintStream;
 
 /* Bolt rows and the result arrays hold this many slots. */
 #ifndef MAX_BOLT_ROWS

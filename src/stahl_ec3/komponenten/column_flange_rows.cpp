@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "base/edition.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/komponenten/tstub.h"
 #include "stahl_ec3/prtctrl.h"

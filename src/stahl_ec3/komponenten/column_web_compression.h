@@ -10,11 +10,10 @@
 
 #include <cstdio>
 
+#include "base/print_stream.h"
 #include "material/steel_material.h"
 #include "material/steel_plate.h"
 #include "profiles/profile.h"
-
-typedef FILE PrintStream;
 
 /* Connection types of the loading element. */
 enum {

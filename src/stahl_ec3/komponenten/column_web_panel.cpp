@@ -8,13 +8,14 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/edition.h"
 #include "fasteners/weld.h"
 #include "fasteners/weld_connection.h"
+#include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"
 #include "stahl_ec3/boltgroup.h"
-#include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
 #include "stahl_ec3/verdict.h"
 

@@ -9,10 +9,9 @@
 
 #include <cstdio>
 
+#include "base/print_stream.h"
 #include "material/steel_plate.h"
 #include "profiles/profile.h"
-
-typedef FILE PrintStream;
 
 struct ColumnWebTensionRecord {
     int std_factors;            /* 1: partial factors from the national annex */

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/edition.h"
 #include "material/steel_grades.h"
 #include "platform/print_symbols.h"
 #include "stahl_ec3/boltgroup.h"

@@ -7,11 +7,10 @@
 
 #include <cstdio>
 
+#include "base/print_stream.h"
 #include "fasteners/fastener.h"
 #include "material/steel_plate.h"
 #include "profiles/profile.h"
-
-typedef FILE PrintStream;
 
 /* Slots of the per-row arrays of the column flange and the end plate. */
 #ifndef MAX_BOLT_ROWS

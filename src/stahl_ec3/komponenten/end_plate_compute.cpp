@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/edition.h"
 #include "material/partial_factors.h"
 #include "stahl_ec3/komponenten/end_plate.h"
 #include "stahl_ec3/komponenten/column_flange.h"

@@ -10,11 +10,10 @@
 
 #include <cstdio>
 
+#include "base/print_stream.h"
 #include "fasteners/fastener.h"
 #include "material/steel_material.h"
 #include "profiles/profile.h"
-
-typedef FILE PrintStream;
 
 struct FlangeCleatRecord {
     int std_factors;            /* 1: γM0, γM2, γM7 from the national annex */

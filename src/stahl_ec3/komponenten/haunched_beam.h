@@ -11,11 +11,10 @@
 
 #include <cstdio>
 
+#include "base/print_stream.h"
 #include "material/steel_material.h"
 #include "material/steel_plate.h"
 #include "profiles/profile.h"
-
-typedef FILE PrintStream;
 
 struct HaunchedBeamRecord {
     int std_factors;            /* 1: γM0, γM1, γM2 from the national annex */

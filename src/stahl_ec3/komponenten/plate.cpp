@@ -6,12 +6,13 @@
 
 #include <cstring>
 
+#include "base/edition.h"
+#include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "material/plate_resistance.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
-#include "stahl_ec3/job.h"
 #include "stahl_ec3/verdict.h"
 
 const char HOLE_EDGE_TEXTS[HOLE_EDGE_KINDS][HOLE_EDGE_TEXT_SIZE] = {

@@ -3,14 +3,16 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/edition.h"
+#include "base/run_mode.h"
 #include "fasteners/fastconn.h"
+#include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "profiles/profile.h"
 #include "stahl_ec3/prtctrl.h"
-#include "stahl_ec3/stahl_ec3.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 

@@ -9,11 +9,10 @@
 
 #include <cstdio>
 
+#include "base/print_stream.h"
 #include "fasteners/fastener.h"
 #include "material/steel_plate.h"
 #include "profiles/profile.h"
-
-typedef FILE PrintStream;
 
 struct PlateBearingRecord {
     int std_factors;            /* 1: γM2 from the national annex */

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "base/edition.h"
 #include "fasteners/weld_connection.h"
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"

@@ -12,11 +12,11 @@
 #include <cstring>
 
 #include "fasteners/fastconn.h"
+#include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "platform/diduvudoder.h"
 #include "platform/print_symbols.h"
-#include "stahl_ec3/job.h"
 #include "stahl_ec3/prlist.h"
 #include "stahl_ec3/verdict.h"
 

@@ -4,8 +4,8 @@
    closed formula in the 2025 edition. */
 #include "stahl_ec3/komponenten/tstub.h"
 
+#include "base/edition.h"
 #include "platform/print_symbols.h"
-#include "stahl_ec3/job.h"
 #include "material/ctools.h"
 #include "stahl_ec3/verdict.h"
 

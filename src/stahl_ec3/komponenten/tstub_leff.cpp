@@ -2,8 +2,8 @@
    EN 1993-1-8 Tables 6.4 and 6.5 (column flange) and 6.6 (end plate). */
 #include "stahl_ec3/komponenten/tstub.h"
 
+#include "base/edition.h"
 #include "platform/print_symbols.h"
-#include "stahl_ec3/job.h"
 #include "stahl_ec3/verdict.h"
 
 #include <cmath>

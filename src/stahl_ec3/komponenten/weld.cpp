@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "base/edition.h"
 #include "fasteners/weld_connection.h"
+#include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "material/steel_grades.h"

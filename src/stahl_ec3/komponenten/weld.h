@@ -7,11 +7,10 @@
 
 #include <cstdio>
 
+#include "base/print_stream.h"
 #include "fasteners/weld.h"
 #include "material/steel_plate.h"
 #include "profiles/profile.h"
-
-typedef FILE PrintStream;
 
 struct WeldComponentRecord {
     int std_factors;            /* 1: γM2 from the national annex */

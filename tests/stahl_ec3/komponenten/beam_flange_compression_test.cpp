@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/edition.h"
 #include "nad/nad.h"
 #include "stahl_ec3/komponenten/beam_flange_compression.h"
 #include "stahl_ec3/job.h"

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/edition.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/beam_web_tension.h"
 #include "stahl_ec3/komponenten/block_text.h"

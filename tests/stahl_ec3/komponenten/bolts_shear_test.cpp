@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/edition.h"
 #include "fasteners/fastener.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/bolts_shear.h"

@@ -14,7 +14,6 @@
 #include "nad/nad_infile.h"
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/job.h"
-#include "stahl_ec3/verdict.h"
 #include "stahl_ec3/komponenten/sample_run.h"
 
 /* The sample with one number of its component block changed. */

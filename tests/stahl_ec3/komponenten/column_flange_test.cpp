@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "base/edition.h"
 #include "stahl_ec3/komponenten/column_flange.h"
 #include "stahl_ec3/prtctrl.h"
-#include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
 #include "stahl_ec3/komponenten/block_text.h"
 #include "support/edition_scope.h"

@@ -1,3 +1,4 @@
+#include "base/edition.h"
 #include "stahl_ec3/komponenten/column_web_compression.h"
 #include "stahl_ec3/verdict.h"
 #include "fasteners/capture.h"

@@ -1,3 +1,4 @@
+#include "base/edition.h"
 #include "stahl_ec3/komponenten/column_web_panel.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/verdict.h"

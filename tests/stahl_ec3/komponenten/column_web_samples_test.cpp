@@ -1,6 +1,7 @@
 /* The sample design items of the column web in transverse compression (K12)
    and the haunched beam (K24): the files as the program writes them, and the
    batch run of the built program on a copy. */
+#include "base/edition.h"
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/verdict.h"

@@ -10,11 +10,11 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "base/edition.h"
 #include "nad/nad_infile.h"
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/prtctrl.h"
-#include "stahl_ec3/verdict.h"
 
 namespace fs = std::filesystem;
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/edition.h"
 #include "material/steel_grades.h"
 #include "stahl_ec3/komponenten/column_web_tension.h"
 #include "stahl_ec3/prtctrl.h"

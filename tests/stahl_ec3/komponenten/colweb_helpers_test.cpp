@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/edition.h"
 #include "material/steel_grades.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
 #include "stahl_ec3/verdict.h"

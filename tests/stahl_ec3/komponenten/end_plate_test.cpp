@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/edition.h"
 #include "stahl_ec3/komponenten/block_text.h"
 #include "stahl_ec3/komponenten/end_plate.h"
 #include "stahl_ec3/prtctrl.h"

@@ -13,7 +13,6 @@
 #include "nad/nad_infile.h"
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/job.h"
-#include "stahl_ec3/verdict.h"
 #include "stahl_ec3/komponenten/sample_run.h"
 
 namespace fs = std::filesystem;

@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <string>
 
+#include "base/edition.h"
 #include "formkit/views.h"
 #include "platform/testhooks.h"
 #include "stahl_ec3/komponenten/block_text.h"
 #include "stahl_ec3/komponenten/flange_cleat.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/stahl_ec3.h"
-#include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
 #include "support/edition_scope.h"
 

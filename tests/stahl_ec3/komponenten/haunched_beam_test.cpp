@@ -1,3 +1,4 @@
+#include "base/edition.h"
 #include "stahl_ec3/komponenten/haunched_beam.h"
 #include "stahl_ec3/verdict.h"
 #include "fasteners/capture.h"

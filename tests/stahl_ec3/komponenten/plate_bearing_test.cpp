@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/edition.h"
 #include "platform/testhooks.h"
 #include "stahl_ec3/komponenten/plate_bearing.h"
 #include "stahl_ec3/prtctrl.h"

@@ -1,3 +1,4 @@
+#include "base/edition.h"
 #include "stahl_ec3/komponenten/plate.h"
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/job.h"

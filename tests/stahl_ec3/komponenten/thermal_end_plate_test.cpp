@@ -1,3 +1,4 @@
+#include "base/edition.h"
 #include "stahl_ec3/komponenten/thermal_end_plate.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/verdict.h"

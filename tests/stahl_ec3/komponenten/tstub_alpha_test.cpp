@@ -1,5 +1,5 @@
+#include "base/edition.h"
 #include "stahl_ec3/komponenten/tstub.h"
-#include "stahl_ec3/verdict.h"
 #include "stahl_ec3/job.h"
 #include "fasteners/capture.h"
 

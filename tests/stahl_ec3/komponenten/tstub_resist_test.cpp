@@ -1,3 +1,4 @@
+#include "base/edition.h"
 #include "stahl_ec3/komponenten/tstub.h"
 #include "stahl_ec3/verdict.h"
 #include "stahl_ec3/job.h"

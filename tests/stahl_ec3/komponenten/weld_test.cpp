@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "base/edition.h"
 #include "stahl_ec3/komponenten/weld.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/verdict.h"

@@ -3,8 +3,8 @@
    widths with the bold flag, colours lightened or darkened through hue,
    saturation and lightness, the zoom animation, two popup menus of bitmap
    buttons and the "optische Kontrolle" button. */
-#ifndef SKETCHES_UITEXT_H
-#define SKETCHES_UITEXT_H
+#ifndef FORMKIT_UITEXT_H
+#define FORMKIT_UITEXT_H
 
 #include "platform/vodudiredu.h"
 

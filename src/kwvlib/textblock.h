@@ -1,5 +1,5 @@
-#ifndef FORMKIT_TEXTBLOCK_H
-#define FORMKIT_TEXTBLOCK_H
+#ifndef KWVLIB_TEXTBLOCK_H
+#define KWVLIB_TEXTBLOCK_H
 
 #include <cstdio>
 

@@ -1,5 +1,5 @@
 /* Text, button and colour routines of the screen. */
-#include "sketches/uitext.h"
+#include "formkit/uitext.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
-#ifndef FORMKIT_GRADELIST_H
-#define FORMKIT_GRADELIST_H
+#ifndef MATERIAL_GRADELIST_H
+#define MATERIAL_GRADELIST_H
 
 #include "material/concrete_kn.h"
 

@@ -1,5 +1,5 @@
 /* Grade pick lists and the parameter pages of free materials. */
-#include "formkit/gradelist.h"
+#include "material/gradelist.h"
 
 #include <cstdio>
 #include <cstring>
@@ -12,7 +12,7 @@
 #include "kwvlib/kwvmem.h"
 #include "platform/print_symbols.h"
 
-static const char* const SOURCE = "formkit/gradelist.cpp";
+static const char* const SOURCE = "material/gradelist.cpp";
 
 static const int CONCRETE_NAME_SIZE = 9;
 static const int STEEL_NAME_SIZE = 13;

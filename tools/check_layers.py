@@ -1,0 +1,141 @@
+#!/usr/bin/env python3
+"""Include-graph check of src/: no include points to a higher folder.
+
+The folders of src/ form layers, lowest first (LAYERS). A file may include
+headers of its own folder and of lower ones. Of stahl_ec3/ the lower folders
+may use the headers in OPEN_HEADERS only. Any other include of a higher
+folder must stand in EXCEPTIONS with its reason, else the check fails.
+
+    python3 tools/check_layers.py [REPO]       (exit code 1 on a violation)
+    python3 tools/check_layers.py --list REPO  (every upward include, also the allowed ones)
+"""
+import os
+import re
+import sys
+
+# Lowest first; main.cpp at the top of src/ stands above all of them.
+LAYERS = [
+    "platform",
+    "base",
+    "kwvlib",
+    "itools",
+    "formkit",
+    "nad",
+    "material",
+    "qeltextr",
+    "profiles",
+    "fasteners",
+    "sketches",
+    "stahl_ec3",
+    "forms",
+    "tstub_module",
+    "",
+]
+
+# Headers of stahl_ec3/ that every folder may include: the print-list writer,
+# the verdict texts, the drawing helpers, the frame's small dialogs and the
+# records of the basic components (the sketches draw them).
+OPEN_HEADERS = [
+    "stahl_ec3/textout.h",
+    "stahl_ec3/verdict.h",
+    "stahl_ec3/drawhelp.h",
+    "stahl_ec3/enddlg.h",
+    "stahl_ec3/boltgroup.h",
+    "stahl_ec3/komponenten/*.h",
+]
+
+# (including file, included header) -> why it may point upward.
+EXCEPTIONS = {
+    ("formkit/posfile.cpp", "stahl_ec3/stahl_ec3.h"):
+        "the position's print list is opened under the run's name (PRINT_SUFFIX)",
+    ("profiles/profile_elements.h", "sketches/section_model.h"):
+        "the profiles build the element model of a section, a record the sketches own",
+    ("qeltextr/qsections_picture.cpp", "sketches/polygon_store.h"):
+        "a section file's picture is drawn with the sketches' section model",
+    ("qeltextr/qsections_picture.cpp", "sketches/section_faces.h"):
+        "a section file's picture is drawn with the sketches' section model",
+    ("qeltextr/qsections_picture.cpp", "sketches/section_model.h"):
+        "a section file's picture is drawn with the sketches' section model",
+    ("qeltextr/qsections_text.cpp", "sketches/section_model.h"):
+        "a section file's text plots the sketches' section model",
+    ("stahl_ec3/mainloop.cpp", "forms/compforms.h"):
+        "the frame's page loop shows the component forms",
+    ("stahl_ec3/stahl_ec3.cpp", "forms/compforms.h"):
+        "the start-up moves the job between the forms and the records",
+}
+
+INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
+
+
+def layer_of(path):
+    folder = path.split("/")[0] if "/" in path else ""
+    return LAYERS.index(folder) if folder in LAYERS else None
+
+
+def is_open(header):
+    for pattern in OPEN_HEADERS:
+        if pattern.endswith("/*.h"):
+            base = pattern[:-3]
+            if header.startswith(base) and "/" not in header[len(base):] and header.endswith(".h"):
+                return True
+        elif header == pattern:
+            return True
+    return False
+
+
+def upward_includes(src):
+    found = []
+    for folder, _, files in os.walk(src):
+        for name in sorted(files):
+            if not name.endswith((".cpp", ".h")):
+                continue
+            path = os.path.relpath(os.path.join(folder, name), src)
+            own = layer_of(path)
+            with open(os.path.join(src, path), encoding="utf-8", errors="replace") as f:
+                for line in f:
+                    m = INCLUDE.match(line)
+                    if not m or "/" not in m.group(1):
+                        continue
+                    header = m.group(1)
+                    target = layer_of(header)
+                    if own is None or target is None or target <= own:
+                        continue
+                    found.append((path, header))
+    return sorted(found)
+
+
+def main(argv):
+    listing = "--list" in argv
+    args = [a for a in argv if a != "--list"]
+    repo = args[0] if args else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    src = os.path.join(repo, "src")
+    unknown = sorted(d for d in os.listdir(src)
+                     if os.path.isdir(os.path.join(src, d)) and d not in LAYERS)
+    failed = False
+    for d in unknown:
+        print("src/%s: folder without a layer in tools/check_layers.py" % d)
+        failed = True
+    found = upward_includes(src)
+    used = set()
+    for path, header in found:
+        if is_open(header):
+            kind = "open"
+        elif (path, header) in EXCEPTIONS:
+            kind = "exception"
+            used.add((path, header))
+        else:
+            kind = "violation"
+            failed = True
+        if listing or kind == "violation":
+            print("%-10s src/%s -> %s" % (kind, path, header))
+    for path, header in sorted(set(EXCEPTIONS) - used):
+        print("stale exception: src/%s -> %s" % (path, header))
+        failed = True
+    if listing:
+        print("upward includes: %d (open headers %d, exceptions %d)"
+              % (len(found), sum(1 for _, h in found if is_open(h)), len(used)))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
