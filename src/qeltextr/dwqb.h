@@ -48,6 +48,7 @@ const uint32_t OUTLINE_EMPTY = 0x80000000u;
 const uint32_t OUTLINE_SET = 0x10000000u;
 const uint32_t OUTLINE_ARC = 0x20000000u;
 const uint32_t OUTLINE_INNER = 0x40000000u;
+const uint32_t OUTLINE_INDEX_MASK = 0xFu;     /* the segment's index 0-9 */
 
 /* Side flags of the winged-edge topology. */
 enum {
@@ -57,6 +58,7 @@ enum {
     WALK_TO_END = 0x8,
     FACE_FROM_RIGHT = 0x10,
     FACE_FROM_LEFT = 0x20,
+    FACE_FROM_MASK = FACE_FROM_RIGHT | FACE_FROM_LEFT,
     FACE_CELL = 0x10000,
     FACE_OUTER = 0x20000
 };

@@ -505,6 +505,17 @@ int Limit_Strain_Plane(SectionMask* mask, const LimitParameters* request, Strain
 int Limit_Plane_Resultants(SectionMask* mask, const LimitParameters* request, double group_factor,
                            double* out);
 int Limit_Plane_Extremes(SectionMask* mask, const LimitParameters* request, StrainExtremes* out);
+/* Bits of the flags of Plane_Through_Fibre_Strains: which extreme fibre
+   each of the two given strains belongs to. */
+enum {
+    FIBRE_LOW_STEEL = 0x02,      /* first strain: the lowest steel fibre (else the lowest concrete fibre) */
+    FIBRE_HIGH_CONCRETE = 0x10   /* second strain: the highest concrete fibre (else the highest steel fibre) */
+};
+
+/* Plane of angle request[0] (rad) through the strains request[1] and
+   request[2] (mm/m) at the two extreme fibres the flags choose, into out
+   (fourth 0). 1 success, 0 for a null argument, failed extremes or fibres
+   that do not fix a plane. */
 int Plane_Through_Fibre_Strains(SectionMask* mask, const double* request, int flags, StrainPlane* out);
 int Limit_Plane_Stiffness(SectionMask* mask, const LimitParameters* request, double h, double* out);
 

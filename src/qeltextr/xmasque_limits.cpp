@@ -355,10 +355,10 @@ int Plane_Through_Fibre_Strains(SectionMask* mask, const double* request, int fl
     StrainExtremes A, B;
     if (!Get_Mask_Strain_Extremes(mask, &pa, &A) || !Get_Mask_Strain_Extremes(mask, &pb, &B))
         return 0;
-    double e = (flags & 2) ? A.steel_lo : A.conc_lo;
-    double b = (flags & 2) ? B.steel_lo : B.conc_lo;
-    double dd = (flags & 0x10) ? A.conc_hi : A.steel_hi;
-    double c = (flags & 0x10) ? B.conc_hi : B.steel_hi;
+    double e = (flags & FIBRE_LOW_STEEL) ? A.steel_lo : A.conc_lo;
+    double b = (flags & FIBRE_LOW_STEEL) ? B.steel_lo : B.conc_lo;
+    double dd = (flags & FIBRE_HIGH_CONCRETE) ? A.conc_hi : A.steel_hi;
+    double c = (flags & FIBRE_HIGH_CONCRETE) ? B.conc_hi : B.steel_hi;
     double D = c * e - b * dd;
     if (D == 0.0)
         return 0;

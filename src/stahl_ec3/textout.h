@@ -83,6 +83,11 @@ double Get_Paragraph_Extra_Length(void);
 void Set_Paragraph_Alignment(int bits);
 void Flag_Paragraph_Transition(void);
 
+/* Bits of the unit flags of a length (tab stop, space, indent): bit 2 gives
+   unit code 2, else bit 1 unit code 1, else code 4; the viewer gives the
+   codes their meaning. Other bits are ignored. */
+enum { UNIT_BIT_1 = 0x1, UNIT_BIT_2 = 0x2 };
+
 /* Tab stops (do not initialise a fresh writer). */
 void Set_Paragraph_Tabs(int unit_flags, const int* unit_flags_per_stop, const double* positions,
                         int count);
@@ -146,8 +151,11 @@ void Strip_Markup(char* text, int strip, int convert);
 /* Writes the lines of a title of a graphic header; non-0 = success. */
 typedef int (*GraphicTitleFn)(PrintStream* stream, void* user_data);
 
+/* Bits of GraphicHeader::flags. */
+enum { GRAPHIC_SECOND_WINDOW = 0x10000 };   /* a second window follows */
+
 struct GraphicHeader {
-    int flags;               /* 0x10000: a second window follows */
+    int flags;               /* GRAPHIC_SECOND_WINDOW */
     GraphicTitleFn title_fn_1;
     GraphicTitleFn title_fn_2;
     int kind;                /* 3: a scale follows */
@@ -158,9 +166,16 @@ struct GraphicHeader {
 };
 extern const GraphicHeader DEFAULT_GRAPHIC_HEADER;
 
+/* Bits of PictureRecord::flags: which values the record carries. */
+enum {
+    PICTURE_FIRST_PAIR = 0x1,
+    PICTURE_SECOND_PAIR = 0xE,     /* any of 0x2, 0x4, 0x8 */
+    PICTURE_VALUE = 0x30,          /* any of 0x10, 0x20: the integer */
+    PICTURE_EMBEDDED = 0x1000      /* the file's bytes embedded */
+};
+
 struct PictureRecord {
-    int flags;               /* 0x1 first pair, 0x2/0x4/0x8 second pair, 0x10/0x20 the integer,
-                                0x1000 the file's bytes embedded */
+    int flags;               /* PICTURE_* */
     int value;
     double first[2];
     double second[2];
