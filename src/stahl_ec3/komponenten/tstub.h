@@ -95,8 +95,9 @@ double Compute_TStub_E_Min(int kind, double b_this, double b_other, double e, do
 int Check_TStub_Geometry(TStub* tstub, int kind, double d_p, PrintStream* stream, int message_flag);
 /* Checks and completes the input of a stand-alone T-stub (geometry, plates,
    bolts, settings that follow from the four-bolt model); messages to stream
-   and, with message_flag, to message boxes; heading_flag: the caller writes
-   the heading of the errors. 0 input complete, 1 input error. */
+   and, with message_flag, to message boxes; without heading_flag an error
+   ends with the line that the resistance cannot be determined. 0 input
+   complete, 1 input error. */
 int Check_TStub_Dimensions(TStub* tstub, PrintStream* stream, int message_flag, int heading_flag);
 
 /* Factor α of stiffened flanges, EN 1993-1-8 Figure 6.11 (2010) or the
