@@ -120,6 +120,7 @@ void Ensure_NAD_Current();
 /* The current name as it stands (null before the first selection), and a
    new one taken over without activation (the selection sheet). */
 const char* Get_NAD_Current_Name();
+/* Takes a copy of name as the current name (null: nothing). */
 void Set_NAD_Current_Name(const char* name);
 
 #endif
