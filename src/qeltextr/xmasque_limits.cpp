@@ -5,6 +5,7 @@
 #include "kwvlib/kwvmem.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -160,6 +161,7 @@ int Group_Strain_Range(SectionMask* mask, const StrainPlane* plane, MaskGroup* g
 
 int Mask_Strain_Extremes(SectionMask* mask, const StrainPlane* plane, StrainExtremes* out)
 {
+    assert(mask != nullptr && plane != nullptr && out != nullptr);   /* Get_Mask_Strain_Extremes checks */
     out->angle = plane->angle;
     out->conc_lo = out->steel_lo = UNBOUNDED;
     out->conc_hi = out->steel_hi = -UNBOUNDED;
