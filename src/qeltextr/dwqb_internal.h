@@ -179,7 +179,9 @@ int Calc_Compression_Parts(int use, int pass);
 int Dwqb_Simple_Section();
 /* Frees the simple mode's cells and tables. */
 void Simple_Release();
-/* The axes that halve the area A through (y0, z0) into the results. */
+/* The equal-area axes y_pl and z_pl (start values y0, z0) and the plastic
+   moduli W_pl_y and W_pl_z about them into the result block (moduli 0
+   without lines). */
 void Calc_Equal_Area_Axes(double A, double y0, double z0);
 
 /* Fails the computation for lack of work storage: zeroed result block,
