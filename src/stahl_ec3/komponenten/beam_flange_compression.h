@@ -68,9 +68,9 @@ int Beam_Flange_Compression_Compute(BeamFlangeCompressionRecord* rec, PrintStrea
 /* Writes the component's block (version BEAM_FLANGE_COMPRESSION_BLOCK_VERSION
    first) to fp. 0 success, 1 write error. */
 int Beam_Flange_Compression_Write(FILE* fp, const BeamFlangeCompressionRecord* rec);
-/* Reads the component's block from fp into rec; fields a block of an older
-   version does not hold keep their values. 0 success, 1 read error or a block
-   newer than the program. */
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int Beam_Flange_Compression_Read(FILE* fp, BeamFlangeCompressionRecord* rec);
 /* The input as print-list lines to s; info adds the material parameter lines.
    */

@@ -120,9 +120,9 @@ int Column_Flange_Compute(ColumnFlangeRecord* rec, PrintStream* s, int detail);
 /* Writes the component's block (version COLUMN_FLANGE_BLOCK_VERSION first) to
    fp. 0 success, 1 write error. */
 int Column_Flange_Write(FILE* fp, const ColumnFlangeRecord* rec);
-/* Reads the component's block from fp into rec; fields a block of an older
-   version does not hold keep their values. 0 success, 1 read error or a block
-   newer than the program. */
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int Column_Flange_Read(FILE* fp, ColumnFlangeRecord* rec);
 /* The input as print-list lines to s; info adds the material parameter lines.
    The result of the last line written (0 or -1). */

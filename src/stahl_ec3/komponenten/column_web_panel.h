@@ -72,9 +72,9 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
 /* Writes the component's block (version COLUMN_WEB_PANEL_BLOCK_VERSION first)
    to fp. 0 success, 1 write error. */
 int Column_Web_Panel_Write(FILE* fp, const ColumnWebPanelRecord* rec);
-/* Reads the component's block from fp into rec; fields a block of an older
-   version does not hold keep their values. 0 success, 1 read error or a block
-   newer than the program. */
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int Column_Web_Panel_Read(FILE* fp, ColumnWebPanelRecord* rec);
 /* The graphic flag is set when the protocol carries the component's picture;
    the result is that of the last text written. */

@@ -109,9 +109,9 @@ int End_Plate_Compute(EndPlateRecord* rec, PrintStream* s, int detail);
 /* Writes the component's block (version END_PLATE_BLOCK_VERSION first) to fp.
    0 success, 1 write error. */
 int End_Plate_Write(FILE* fp, const EndPlateRecord* rec);
-/* Reads the component's block from fp into rec; fields a block of an older
-   version does not hold keep their values. 0 success, 1 read error or a block
-   newer than the program. */
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int End_Plate_Read(FILE* fp, EndPlateRecord* rec);
 /* The input as print-list lines to s; info adds the material parameter lines.
    The result of the last line written (0 or -1). */

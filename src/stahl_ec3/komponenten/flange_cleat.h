@@ -64,9 +64,9 @@ int Flange_Cleat_Compute(FlangeCleatRecord* rec, PrintStream* s, int detail);
 /* Writes the component's block (version FLANGE_CLEAT_BLOCK_VERSION first) to
    fp. 0 success, 1 write error. */
 int Flange_Cleat_Write(FILE* fp, const FlangeCleatRecord* rec);
-/* Reads the component's block from fp into rec; fields a block of an older
-   version does not hold keep their values. 0 success, 1 read error or a block
-   newer than the program. */
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int Flange_Cleat_Read(FILE* fp, FlangeCleatRecord* rec);
 /* The input as print-list lines to s; info adds the material parameter lines.
    */

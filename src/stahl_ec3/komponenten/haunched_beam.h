@@ -83,9 +83,9 @@ int Haunched_Beam_Compute(HaunchedBeamRecord* rec, PrintStream* s, int detail);
 /* Writes the component's block (version HAUNCHED_BEAM_BLOCK_VERSION first) to
    fp. 0 success, 1 write error. */
 int Haunched_Beam_Write(FILE* fp, const HaunchedBeamRecord* rec);
-/* Reads the component's block from fp into rec; fields a block of an older
-   version does not hold keep their values. 0 success, 1 read error or a block
-   newer than the program. */
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int Haunched_Beam_Read(FILE* fp, HaunchedBeamRecord* rec);
 /* The input as print-list lines to s; info adds the material parameter lines.
    */

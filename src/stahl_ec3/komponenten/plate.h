@@ -62,9 +62,9 @@ int Plate_Compute(PlateComponentRecord* rec, PrintStream* s, int detail);
 /* Writes the component's block (version PLATE_BLOCK_VERSION first) to fp. 0
    success, 1 write error. */
 int Plate_Write(FILE* fp, const PlateComponentRecord* rec);
-/* Reads the component's block from fp into rec; fields a block of an older
-   version does not hold keep their values. 0 success, 1 read error or a block
-   newer than the program. */
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int Plate_Read(FILE* fp, PlateComponentRecord* rec);
 /* The input as print-list lines to s; info adds the material parameter lines.
    */

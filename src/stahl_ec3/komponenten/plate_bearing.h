@@ -65,9 +65,9 @@ int Plate_Bearing_Compute(PlateBearingRecord* rec, PrintStream* s, int detail);
 /* Writes the component's block (version PLATE_BEARING_BLOCK_VERSION first) to
    fp. 0 success, 1 write error. */
 int Plate_Bearing_Write(FILE* fp, const PlateBearingRecord* rec);
-/* Reads the component's block from fp into rec; fields a block of an older
-   version does not hold keep their values. 0 success, 1 read error or a block
-   newer than the program. */
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int Plate_Bearing_Read(FILE* fp, PlateBearingRecord* rec);
 /* The input as print-list lines to s; info adds the material parameter lines.
    */

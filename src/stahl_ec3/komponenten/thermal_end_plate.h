@@ -76,9 +76,9 @@ int Thermal_End_Plate_Compute(ThermalEndPlateRecord* rec, PrintStream* s, int de
 /* Writes the component's block (version THERMAL_END_PLATE_BLOCK_VERSION
    first) to fp. 0 success, 1 write error. */
 int Thermal_End_Plate_Write(FILE* fp, const ThermalEndPlateRecord* rec);
-/* Reads the component's block from fp into rec; fields a block of an older
-   version does not hold keep their values. 0 success, 1 read error or a block
-   newer than the program. */
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int Thermal_End_Plate_Read(FILE* fp, ThermalEndPlateRecord* rec);
 /* The input as print-list lines to s; info adds the material parameter lines.
    */

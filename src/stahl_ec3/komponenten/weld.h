@@ -59,9 +59,9 @@ int Weld_Compute(WeldComponentRecord* rec, PrintStream* s, int detail);
 /* Writes the component's block (version WELD_BLOCK_VERSION first) to fp. 0
    success, 1 write error. */
 int Weld_Write(FILE* fp, const WeldComponentRecord* rec);
-/* Reads the component's block from fp into rec; fields a block of an older
-   version does not hold keep their values. 0 success, 1 read error or a block
-   newer than the program. */
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int Weld_Read(FILE* fp, WeldComponentRecord* rec);
 /* The input as print-list lines to s; info adds the material parameter lines.
    */
