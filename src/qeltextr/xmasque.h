@@ -487,12 +487,16 @@ int Prepare_Section_Mask(SectionMask* mask, int invalidate);
 /* Clears the bits (as above) so that the next preparation redoes them.
    1, 0 for null. */
 int Invalidate_Section_Mask(SectionMask* mask, int bits);
-/* The mask's reference system: origin (y, z) and angle (rad); mode bit 1
-   gives the inverse transformation. 1, 0 for null. */
+/* Bit of the mode of the reference-system functions: the inverse
+   transformation of the system given. */
+enum { SYSTEM_INVERSE = 0x1 };
+
+/* The mask's reference system: origin (y, z) and angle (rad); with
+   SYSTEM_INVERSE in mode the inverse transformation. 1, 0 for null. */
 int Set_Mask_System(SectionMask* mask, double y, double z, double angle, int mode);
 /* Set_Mask_System from system[3] = (y, z, angle). */
 int Set_Mask_System_From(SectionMask* mask, const double* system, int mode);
-/* source[3] into target[3], inverted with mode bit 1. 1, 0 for null. */
+/* source[3] into target[3], inverted with SYSTEM_INVERSE. 1, 0 for null. */
 int Copy_Mask_System(const double* source, double* target, int mode);
 /* The Cartesian plane (eps0, ky, kz, fourth) moved by (dy, dz) and turned
    by angle (rad) into out. 1, 0 for a null plane (out zeros) or out. */
@@ -605,13 +609,13 @@ int Sum_Strain_Planes(const StrainPlane* a, const StrainPlane* b, StrainPlane* o
 /* The Cartesian group plane group_plane[3] times -omega as a polar plane
    (fourth 0). */
 int Scaled_Group_Plane(const double* group_plane, double omega, StrainPlane* out);
-/* The plane in the system moved to (y, z) and turned by alpha (rad); mode
-   bit 1: the inverse system. */
+/* The plane in the system moved to (y, z) and turned by alpha (rad);
+   SYSTEM_INVERSE in mode: the inverse system. */
 int Move_Strain_Plane(const StrainPlane* plane, double y, double z, double alpha, StrainPlane* out, int mode);
 /* Move_Strain_Plane to system[3] = (y, z, alpha). */
 int Move_Strain_Plane_To(const StrainPlane* plane, const double* system, StrainPlane* out, int mode);
 /* Resultants (N, My, Mz, R4) about the point (y, z) in axes turned by alpha
-   (mode bit 1: the inverse system) into out[4]. */
+   (SYSTEM_INVERSE in mode: the inverse system) into out[4]. */
 int Move_Resultants(const double* resultants, double y, double z, double alpha, double* out, int mode);
 /* Move_Resultants to system[3]. */
 int Move_Resultants_To(const double* resultants, const double* system, double* out, int mode);

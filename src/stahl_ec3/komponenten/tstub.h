@@ -66,12 +66,15 @@ struct TStub {
     int weld_method;            /* 1 simplified (f_vw,d), else directional */
     double f_u_FM;
     /* results */
-    int result_flags;           /* bit 0: not determinable */
+    int result_flags;           /* TSTUB_NOT_DETERMINABLE */
     double F_T_Rd;
     double l_eff;
     double psi_F;
     double U;
 };
+
+/* Bit of TStub::result_flags: the resistance could not be determined. */
+enum { TSTUB_NOT_DETERMINABLE = 0x1 };
 
 /* Record and geometry. */
 /* Every field to its initial value (Reset_TStub_Geometry, plates and bolts

@@ -99,7 +99,7 @@ static void _Print_Summary(const TStub* t, PrintStream* s, int detail, int faile
    line, a stand-alone check gets the summary. */
 static int _Not_Determinable(TStub* t, PrintStream* s, int detail, int quit_flag, double indent)
 {
-    t->result_flags |= 1;
+    t->result_flags |= TSTUB_NOT_DETERMINABLE;
     t->U = -1;
     Set_Paragraph_Indent(indent);
     if (!quit_flag)
@@ -598,7 +598,7 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
             const double U = F_T_Ed / R;
             t->U = U;
             if (U > 1.0) {
-                t->result_flags |= 1;
+                t->result_flags |= TSTUB_NOT_DETERMINABLE;
                 failed = 1;
             }
             if (s) {
