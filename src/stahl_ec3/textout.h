@@ -97,8 +97,8 @@ void Set_Paragraph_Extra_Length(double value);
 double Get_Paragraph_Extra_Length(void);
 /* Alignment bits (only those of PARA_ALIGNMENT_MASK are taken). */
 void Set_Paragraph_Alignment(int bits);
-/* Marks the last written paragraph record as a transition, so that the next
-   text writes a new one. */
+/* Marks the last written paragraph as a transition: the next break carries
+   PARA_TRANSITION and the next text writes a new paragraph record. */
 void Flag_Paragraph_Transition(void);
 
 /* Bits of the unit flags of a length (tab stop, space, indent): bit 2 gives
