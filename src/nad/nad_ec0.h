@@ -37,12 +37,24 @@ extern const char* const EC0_ROAD_PSI_TEXT[EC0_ROAD_PSI_ROWS];
 extern const char* const EC0_FOOT_PSI_TEXT[EC0_FOOT_PSI_ROWS];
 extern const char* const EC0_RAIL_PSI_TEXT[EC0_RAIL_PSI_ROWS];
 
+/* The recommended partial and combination factors, version 0. */
 void Init_NAD_EC0_Params(NadEc0Params* block);
+/* The block's values (version 5); the last fprintf result (negative on a
+   write error), -1 for a null argument. */
 int  Write_NAD_EC0_Params(FILE* file, const NadEc0Params* block);
+/* The block from file (current_format 0: after its tag " Lastfaktoren");
+   values a version does not hold keep theirs. 1 read, 0 tag or version not
+   found or null argument. */
 int  Read_NAD_EC0_Params(FILE* file, NadEc0Params* block, int current_format);
+/* 0 when all factors agree within 0.0001, 1 when one differs or an argument
+   is null. */
 int  Compare_NAD_EC0_Params(const NadEc0Params* a, const NadEc0Params* b);
+/* dst = src except dst's version (null: nothing). */
 void Copy_NAD_EC0_Params(NadEc0Params* dst, const NadEc0Params* src);
 
+/* The current annex's EN 1990 tables (buildings, bridges as the display
+   filter shows them) to a print list; 1 when the bridge tables were
+   written, else 0. */
 int  Print_NAD_EC0_Params(FILE* stream);
 
 #endif

@@ -26,13 +26,31 @@ struct NadEc1Tables {
     WindSnowTable* tables[EC1_TABLES];      /* table n is element n - 1 */
 };
 
+/* First set-up of the table shapes from the definitions file: the tables
+   are allocated (owned by the block until Free_NAD_EC1_Tables; the old
+   pointers are not freed) with zero values. The number of tables defined,
+   0 without the file. */
 int  Init_NAD_EC1_Tables(NadEc1Tables* block);
+/* The values of the supplied entry "EC-Standardparameter" (data values 2). */
 void Load_NAD_EC1_Standard_Values(NadEc1Tables* block);
+/* The values of the annex name from the user annexes (user_number non-0)
+   or the supplied ones; nothing without the file or entry. */
 void Load_NAD_EC1_Values(int user_number, const char* name, NadEc1Tables* block);
+/* Variant 2 with the NA-DE flag, else 1; the table of the other variant
+   (8 or 9) loses its values and is returned (owned by the block; null when
+   not defined or for a null block). */
 WindSnowTable* Select_NAD_EC1_Variant(NadEc1Tables* block, int na_de_flag);
+/* The annex's loaded values as entry name to DRAM\WUSL-NADs.def, appended
+   or replacing the file. 1 when the file was closed without error, 0
+   otherwise. */
 int  Write_NAD_EC1_Values(int append, const char* name, const NadEc1Tables* block);
+/* 0 when the loaded tables (within 0.0001), options and data values agree;
+   1 when one differs or an argument is null. */
 int  Compare_NAD_EC1_Tables(const NadEc1Tables* a, const NadEc1Tables* b);
+/* The values of src into dst's tables as far as both shapes reach (tables
+   dst lacks are skipped), marked user-defined; options and data values. */
 void Copy_NAD_EC1_Values(NadEc1Tables* dst, const NadEc1Tables* src);
+/* Releases every table and its texts; the pointers become null. */
 void Free_NAD_EC1_Tables(NadEc1Tables* block);
 
 #endif

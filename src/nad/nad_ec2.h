@@ -113,14 +113,32 @@ struct NadEc2Params {
     int    unlabelled_switch;
 };
 
+/* The recommended (EN) set, flag 0, the current version. */
 void Init_NAD_EC2_Params(NadEc2Params* block);
+/* The EN set for the standard codes 4 and 21, the German set for every
+   other code (flag 0 in both). 1, 0 for a null block. */
 int  Init_NAD_EC2_Params_For_Standard(int standard_code, NadEc2Params* block);
+/* The EN 1992 block of the annex "Deutschland" (read once per process,
+   compiled-in values where the file lacks it) into block. */
 void Get_German_NAD_EC2_Params(NadEc2Params* block);
+/* dst = src except dst's version and the two unlabelled values (null or the
+   same block: nothing). */
 void Copy_NAD_EC2_Params(NadEc2Params* dst, const NadEc2Params* src);
+/* Sets the NA-DE flag of the block (null: nothing). */
 void Set_NAD_EC2_NA_DE_Flag(NadEc2Params* block, int flag);
+/* The block's values (write errors are not reported). */
 void Write_NAD_EC2_Params(FILE* file, const NadEc2Params* block);
+/* The block from file (the EN set first; values a version lacks carried
+   forward). The count of a read that fell short (0 at the end of the file),
+   else the number of invalid options as Check_NAD_EC2_Options counts them;
+   the callers do not use it. */
 int  Read_NAD_EC2_Params(FILE* file, NadEc2Params* block);
+/* 0 equal (also when a version is below 1), 1 when a flag, option or value
+   (within 0.0001) differs or an argument is null. */
 int  Compare_NAD_EC2_Params(const NadEc2Params* a, const NadEc2Params* b);
+/* Counts the options outside their values (1 or 2; classes and switch by
+   their ranges), with repair set back to a valid value; also sets γM,fi to
+   1 and, with the NA-DE flag, the high-strength fire factors to 1. */
 int  Check_NAD_EC2_Options(NadEc2Params* block, int repair);
 
 #endif

@@ -49,16 +49,31 @@ struct NadEc5Params {
     double gamma_M_clt;
 };
 
+/* The recommended values, version 17, flag 0; returns block (null for
+   null). */
 NadEc5Params* Init_NAD_EC5_Params(NadEc5Params* block);
+/* Sets the NA-DE flag of the block (null: nothing). */
 void Set_NAD_EC5_NA_DE_Flag(NadEc5Params* block, int flag);
+/* The block (version 17); the last fprintf result (negative on the first
+   write error), 0 for a null argument. */
 int  Write_NAD_EC5_Params(FILE* file, const NadEc5Params* block);
+/* The block from file (recommended values first; current_format 0: after
+   its tag " EC5 Parameter"); switches and shape factors an older block lacks
+   follow its NA-DE flag. 1 read, 0 failure (version 0 then). */
 int  Read_NAD_EC5_Params(FILE* file, NadEc5Params* block, int current_format);
+/* 0 equal (also when a block's version is 9 or below), 1 when a value
+   differs or an argument is null. */
 int  Compare_NAD_EC5_Params(const NadEc5Params* a, const NadEc5Params* b);
+/* dst = src except dst's version (null: nothing). */
 void Copy_NAD_EC5_Params(NadEc5Params* dst, const NadEc5Params* src);
 
 /* Display flags 0 ... 8 of the printed tables and the editor page. */
 extern int NAD_EC5_RULE_FLAGS[9];
+/* The display flags from the display filter, or by the application when it
+   has no masks. */
 void Load_NAD_EC5_Rule_Flags();
+/* The current annex's EN 1995 tables to a print list; the last fprintf
+   result, 0 when nothing or not the last table was written. */
 int  Print_NAD_EC5_Params(FILE* stream);
 
 #endif

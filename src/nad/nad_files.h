@@ -15,6 +15,8 @@ extern int NAD_TRACE;
    latter cases the stream is back where it was. */
 int Seek_NAD_Block_Tag(FILE* file, const char* tag, const char* stop_tag, int* version);
 
+/* The whole annex file of record: header, then every tagged block (write
+   errors are not reported). */
 void Write_NAD_File(FILE* file, const NadRecord* record);
 /* 1 when the file begins "NAD/Version n", else 0 and nothing changed. */
 int  Read_NAD_File(FILE* file, NadRecord* record);

@@ -25,17 +25,24 @@ extern int NAD_EC3_RULE_FLAGS[11];
 
 /* Reads the application definition files once per run. */
 void Load_NAD_Display_Filter();
+/* The item of the host application becomes the active one (looked up once
+   per run); the application number, 0 when no item applies. */
 int  Select_NAD_Display_Filter_Item();
+/* 1 when the active item's mask of Eurocode part shows the position (1
+   without an active item or mask, 0 beyond the mask's end). */
 int  Is_NAD_Rule_Shown(int part, int position);
+/* 1 when the active item has masks or no item is active, else 0. */
 int  NAD_Display_Filter_Has_Masks();
 /* 1 while no filter item applies to the host application. */
 int  NAD_Display_Filter_Shows_All();
+/* NAD_EC3_RULE_FLAGS from the masks, or by the host application. */
 void Load_NAD_EC3_Rule_Flags();
 /* The sheet "Darstellungsoptionen": 1 after OK, 0 after cancel. */
 int  NAD_Display_Options_Dialog();
 
 /* Items read so far (tests and the options sheet). */
 int  NAD_Display_Filter_Count();
+/* Item index (owned by the filter; null outside 0 .. count - 1). */
 const NadDisplayFilterItem* NAD_Display_Filter_Item(int index);
 /* Forgets what was read, so that the next request reads again (tests). */
 void Reset_NAD_Display_Filter();

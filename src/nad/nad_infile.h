@@ -34,15 +34,27 @@ int  Read_Legacy_NAD_Section(FILE* file);
 /* Name of the current legacy entry, or "*** unbekannt ***". */
 const char* Get_Legacy_NAD_Name();
 
+/* Appends an entry "EC-Standardparameter" with the recommended values to
+   the list and makes it current; owned by the list (null when out of
+   memory). */
 LegacyNadEntry* New_Legacy_NAD_Entry();
+/* Builds the list: the standard entry, then the annexes of DRAM\NADs-EC2.DEF;
+   the entry of flag 18 (else the first) becomes current. */
 void Load_Legacy_NAD_List();
+/* Reads an annex embedded in an old input file as a new entry ("lokale
+   Definitionen", current); when an earlier entry matches it, that one
+   becomes current and the new one is dropped. Returns 1. */
 int  Read_Legacy_NAD_Entry(FILE* file);
+/* The recommended EN 1990 building factors into factors. */
 void Init_Legacy_NAD_Load_Factors(LegacyLoadFactors* factors);
+/* The block "Lastfaktoren" into factors; any other word is left in the
+   stream, values a failed read did not reach keep theirs. */
 void Read_Legacy_NAD_Load_Factors(FILE* file, LegacyLoadFactors* factors);
 /* Forgets the legacy list, so that the next old file reads it again (tests). */
 void Reset_Legacy_NAD_List();
 /* Entries of the legacy list (tests). */
 int  Legacy_NAD_Count();
+/* The first entry (owned by the list; null when empty). */
 const LegacyNadEntry* Legacy_NAD_Head();
 
 #endif

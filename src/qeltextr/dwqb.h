@@ -48,6 +48,7 @@ const uint32_t OUTLINE_EMPTY = 0x80000000u;
 const uint32_t OUTLINE_SET = 0x10000000u;
 const uint32_t OUTLINE_ARC = 0x20000000u;
 const uint32_t OUTLINE_INNER = 0x40000000u;
+const uint32_t OUTLINE_INDEX_MASK = 0xFu;     /* the segment's index 0-9 */
 
 /* Side flags of the winged-edge topology. */
 enum {
@@ -57,6 +58,7 @@ enum {
     WALK_TO_END = 0x8,
     FACE_FROM_RIGHT = 0x10,
     FACE_FROM_LEFT = 0x20,
+    FACE_FROM_MASK = FACE_FROM_RIGHT | FACE_FROM_LEFT,
     FACE_CELL = 0x10000,
     FACE_OUTER = 0x20000
 };
@@ -421,28 +423,58 @@ struct DwqbModel {
 
 extern DwqbModel DWQB_MODEL;
 
-/* Building and reading the model. */
+/* Building and reading the model. Nodes and lines belong to the model
+   (their storage is reused after a clear). Coordinates in cm. */
+/* Dwqb_Clear_Model, then an empty description and result block. */
 void Dwqb_Reset();
+/* Returns every node and line to the free lists, releases the masks and
+   the extension buffer and forgets the result tree; status DWQB_OK. */
 void Dwqb_Clear_Model();
+/* Appends a node; owned by the model. Null (status DWQB_INCOMPLETE) when
+   out of memory. */
 DwqbNode* Dwqb_Add_Node(int id, double y, double z);
+/* Appends a line between the nodes of the ids with par[9] (t_from, t_to,
+   arc rise, the six further parameters; null: zeros). Status
+   DWQB_UNKNOWN_NODE when a node is missing, DWQB_INCOMPLETE when out of
+   memory. */
 void Dwqb_Add_Line(int id, int type, int from_id, int to_id, const double* par);
+/* A straight line of type 0 and thickness t. */
 void Dwqb_Add_Plate_Line(int id, int from_id, int to_id, double t);
+/* The line of the id (owned by the model; the last one found is cached),
+   null when none. */
 DwqbLine* Dwqb_Find_Line(int id);
+/* The ten outline segments of the line of the id (owned by the model),
+   null when none. */
 DwqbOutlineSegment* Dwqb_Get_Line_Outline(int id);
+/* The warping ordinates at the line's ends (either output may be null).
+   1, 0 when no line has the id. */
 int Dwqb_Get_Line_Values(int id, double* omega_from, double* omega_to);
+/* Lists nodes and lines (at most DWQB_MAX_LISTED each) in the description.
+   0, 1 when the model has more than fit. */
 int Dwqb_List_Model();
+/* The full mode (all results) for the computations of this run. */
 void Dwqb_Set_Full_Mode(int on);
+/* Thick lines (plate outlines) for the computations of this run. */
 void Dwqb_Set_Thick_Lines(int on);
 
 /* Computation (returns the status). */
+/* Dwqb_Calc_Section, then the profile cache is invalidated. */
 int Dwqb_Compute();
+/* Computes the section values, shear and warping of the model and fills
+   the result block; DWQB_OK or the error status (the model's status first). */
 int Dwqb_Calc_Section();
+/* Fills the description's lists and the result block from the computed
+   values (given values kept by the DWQB_KEEP_* flags). */
 void Dwqb_Fill_Result_Block();
 
 /* Extents (0: taken from the result block, 1: computed), transformation by
    {dy, dz, angle} (shift first, then rotation), points of outline segments. */
 int Dwqb_Get_Extents(double* y_min, double* z_min, double* y_max, double* z_max);
+/* Moves every node by (dy, dz), then turns it about the origin by the
+   angle (rad), and rebuilds the line geometries. Returns 1. */
 int Dwqb_Transform_Model(const double shift_angle[3]);
+/* The point at t in [-1, 1] along the segment (straight, or on the line's
+   arc); (0, 0) for a null segment. */
 void Dwqb_Outline_Point(double t, const DwqbOutlineSegment* seg, double* y, double* z);
 /* The Outline_Arc_Points + 1 points of an arc segment at t = -1, -1 + 2/p,
    ..., 1, as Dwqb_Outline_Point gives them, and in *length (when not null)
@@ -454,6 +486,7 @@ int Dwqb_Outline_Arc(const DwqbOutlineSegment* seg, const double** y, const doub
 /* Tables of the profile section routine: 0, or 10 / 11 for a listed line
    missing from the model. */
 int Dwqb_Calc_Line_Stress_Table();
+/* The compression parts of the listed lines into the profile table. */
 int Dwqb_Get_Compression_Parts();
 
 /* Compression parts of the lines: use != 0 measures c between the plate
@@ -463,15 +496,28 @@ int Calc_Compression_Parts(int use, int pass);
 
 /* Result tree. */
 int Walk_Result_Tree(ResultNode* group, TreeWalk* walk);
+/* Walks every part of the result tree with the walk's callbacks (a
+   callback's 0 ends the walk). 1 completed, 0 without a tree or ended. */
 int Walk_All_Parts(TreeWalk* walk);
+/* Code of the line's edge in the shear-line order: its position + 1, +1000
+   first, +2000 last, +10000 cut, negative (sign -1) backwards; for a line
+   not in the tree the number of edges, 0 (sign 0) for an unknown id. */
 int Dwqb_Line_Edge_Code(int id, int* sign);
+/* Section values (area, centroid, moments of inertia about it, ...) from
+   the sums of a node (s[0] A, s[1..2] first moments, s[3..5] second) into
+   out (zeros first; nothing for a null out). */
 void Calc_Section_Values(ResultNode* node, const double* sums, SectionValues* out);
+/* Smallest and largest of the five shear values of mode code over n points
+   a line (below 2: 11) into minimum[5] and maximum[5] (either may be
+   null). Returns 1. */
 int Find_Shear_Extremes(int code, int n, double* minimum, double angle, double* maximum,
                         int option);
 
 /* Centre-line geometry and its points (u = +1 left face, s = -1 start). */
 void Build_Line_Geometry(DwqbGeometry* g, double y1, double z1, double y2, double z2,
                          double f, double t_from, double t_to, double tol);
+/* The point at s in [-1, 1] along the centre line, moved across it by u
+   half thicknesses (either output may be null). */
 void Line_Geometry_Point(const DwqbGeometry* g, double s, double u, double* y, double* z);
 
 /* The engine's message routine: printf-like, to standard output. */
@@ -488,8 +534,12 @@ void Dwqb_Test_Fail_Allocations_After(int n);
 /* Releases the work storage of the computation (result tree, edge lists,
    cell buffer, simple-mode tables); the next computation grows it anew. */
 void Dwqb_Release_Work_Storage();
+/* The engine's allocation (tracked; refused by the test seam); the caller
+   owns the block and frees it with Dwqb_Free. Null when refused. */
 void* Dwqb_Alloc(const char* file, int line, size_t size);
+/* The engine's reallocation; null when refused (block kept). */
 void* Dwqb_Realloc(const char* file, int line, void* block, size_t size);
+/* Frees a block of Dwqb_Alloc or Dwqb_Realloc (null: nothing). */
 void Dwqb_Free(const char* file, int line, void* block);
 
 #endif

@@ -276,9 +276,9 @@ SectionMask* Dwqb_Get_Material_Mask(const double* key)
         return slot.mask;
     options.value = key[4];
     if (key[4] > 0.0)
-        options.flags |= 0x1;
+        options.flags |= LAWOPT_ADD_STIFFNESS;
     else
-        options.flags &= ~0x1;
+        options.flags &= ~LAWOPT_ADD_STIFFNESS;
     Set_Mask_Options(slot.mask, &options);
     return slot.mask;
 }

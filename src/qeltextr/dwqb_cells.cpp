@@ -49,7 +49,7 @@ int _Cell_Index(DwqbLine* face, int flags)
     if (!face || !(flags & FACE_CELL))
         return -1;
     for (int k = 0; k < CELLS.n; k++)
-        if (CELLS.table[k].face == face && (CELLS.table[k].flags & 0x30) == (flags & 0x30))
+        if (CELLS.table[k].face == face && (CELLS.table[k].flags & FACE_FROM_MASK) == (flags & FACE_FROM_MASK))
             return k;
     return -1;
 }
@@ -226,7 +226,7 @@ int Walk_Part_Cells(ResultNode* part, CellCallbacks* cb)
                 return 0;
         }
         if (l->right_face == l && (l->right_flags & FACE_CELL) &&
-            !(left_walked && (l->left_flags & 0x30) == (l->right_flags & 0x30))) {
+            !(left_walked && (l->left_flags & FACE_FROM_MASK) == (l->right_flags & FACE_FROM_MASK))) {
             if (!Walk_Cell_Lines(part->children, part->count, l, l->right_flags, cb))
                 return 0;
         }

@@ -544,7 +544,7 @@ void _Set_Line_Outlines()
         int at_start = l->next_at_from || l->prev_at_from;
         int at_end = l->prev_at_to || l->next_at_to;
         for (int i = 0; i < 10; i++) {
-            l->outline[i].flags = (l->outline[i].flags & ~0xFu) | (uint32_t)i;
+            l->outline[i].flags = (l->outline[i].flags & ~OUTLINE_INDEX_MASK) | (uint32_t)i;
             if (((i == 0 || i == 9) && at_start) || ((i == 4 || i == 5) && at_end))
                 l->outline[i].flags |= OUTLINE_INNER;
         }

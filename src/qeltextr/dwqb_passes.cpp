@@ -4,6 +4,7 @@
    statics and the shear centre. */
 #include "qeltextr/dwqb_internal.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -230,8 +231,7 @@ int _Shear_Line_Moments(DwqbEdge* e, void* data)
 
 void Line_Shear_Integrands(double* out, int k, const DwqbLine* l, double s)
 {
-    if (k < 1 || k > 11)
-        return;
+    assert(k >= 1 && k <= 11);      /* the passes ask for 3 or 11 values */
     double us[5] = {0, 0, 0, 0, 0};
     Calc_Unit_Shear_Values(l, 0, us, s, 0, 0);
     double qe = us[0], qz = us[1], qt = us[2], rt = us[4], len = l->geom.len;
@@ -598,8 +598,7 @@ int Line_Warping_Statics(DwqbEdge* e, void* data)
 
 void Line_Warping_Integrands(double* out, int k, const DwqbLine* l, double s)
 {
-    if (k < 1 || k > 5)
-        return;
+    assert(k >= 1 && k <= 5);       /* the passes ask for 1 or 5 values */
     double uv[5] = {0, 0, 0, 0, 0};
     Line_Unit_Warping_Values(l, 0, uv, s, 0, 0, 0);
     double S = uv[3], rt = uv[4], len = l->geom.len;

@@ -258,7 +258,7 @@ void Calc_Plastic_Variant(SectionMask* mask, PlasticModulusRecord* R, const LawO
         static const double PARALLEL[4] = {1.0, 1.0, 0.0, 0.0};
         Set_Factor_Set(PARALLEL);
         lr.plane = {M_PI / 2, 0.0, 0.01, 0.0};
-        flags = 1;
+        flags = SOLVE_GIVEN_START;
     }
     Set_Integration_Options(word_guard.saved & ~GROUP_PLANES_ENABLED);
     if (Section_Load_Factor(mask, T, 1.0, &options, &lr, flags)) {

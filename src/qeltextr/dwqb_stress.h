@@ -34,9 +34,9 @@ int Dwqb_Set_Stress_Point(int line_id, double y, double z, int flags, int ref_sy
    sigma_v (kN/cm²). 1 computed, 0 for a missing argument. */
 int Dwqb_Calc_Point_Stresses(const DwqbStressPoint* point, const double forces[8], double out[3]);
 
+struct ResultSummary;
 /* The summary of the computed section; 0 (and a cleared summary) without a
    full-mode computation. */
-struct ResultSummary;
 int Dwqb_Get_Result_Summary(ResultSummary* out);
 
 #endif

@@ -70,7 +70,7 @@ void _Winged_Edge_Outline(DwqbLine* l0, int f0)
             l->right_flags = f;
             l->right_face = l0;
         }
-        if (other_face == l0 && (other_flags & 0x30) == (f & 0x30))
+        if (other_face == l0 && (other_flags & FACE_FROM_MASK) == (f & FACE_FROM_MASK))
             c--;
         else
             c++;
@@ -90,13 +90,13 @@ void _Winged_Edge_Outline(DwqbLine* l0, int f0)
         DwqbLine* nl;
         if (!next) {
             nl = l;
-            nf = (left ? (SIDE_RIGHT | WALK_TO_START) : (SIDE_LEFT | WALK_TO_END)) | (f & 0x30);
+            nf = (left ? (SIDE_RIGHT | WALK_TO_START) : (SIDE_LEFT | WALK_TO_END)) | (f & FACE_FROM_MASK);
         } else if (next->from == arrival) {
             nl = next;
-            nf = SIDE_LEFT | WALK_TO_END | (f & 0x30);
+            nf = SIDE_LEFT | WALK_TO_END | (f & FACE_FROM_MASK);
         } else if (next->to == arrival) {
             nl = next;
-            nf = SIDE_RIGHT | WALK_TO_START | (f & 0x30);
+            nf = SIDE_RIGHT | WALK_TO_START | (f & FACE_FROM_MASK);
         } else {
             Dwqb_Message("Fehler in _Next_Winged_Outline_Line: line %d, flags = 0x%x\n", l->id, f);
             Dwqb_Message("Fehler in _Winged_Edge_Outline: line %d\n", l0->id);

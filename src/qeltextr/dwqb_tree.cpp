@@ -25,7 +25,7 @@ int _Cell_Side(const DwqbLine* l, int left, CellId* c)
     if (!face || !(flags & FACE_CELL))
         return 0;
     c->face = face;
-    c->bits = flags & 0x30;
+    c->bits = flags & FACE_FROM_MASK;
     return 1;
 }
 

@@ -22,10 +22,13 @@ int Section_Import_Enabled();
 /* 0 while the exchange is not enabled; else whether both program files
    are there and executable (looked at once per run). */
 int Is_Section_Program_Installed();
+/* 1 when both program files exist below EXEC and may be run, else 0 (not
+   cached). */
 int Check_Section_Program_Files();
 
 /* At most 99 characters; null does nothing. */
 void Set_Exchange_File_Name(const char* name);
+/* The frame program's tag, at most 99 characters; null does nothing. */
 void Set_Frame_Program_Tag(const char* tag);
 
 /* Starts the sibling program with mode m on the section (its text is
@@ -53,7 +56,13 @@ struct ExportDescription {
     void* user;
 };
 
+/* Writes the model (nodes and lines with their thickness) into the exchange
+   file through a replacement file and reads it back as a new imported
+   section, owned by the caller. Null for an empty or incomplete description
+   or a failed write. */
 ImportedSection* Export_Section_Model(const ExportDescription* description);
+/* The same with the full line parameters (thickness the mean of p0 and p1)
+   and the values. */
 ImportedSection* Export_Section_Model_Full(const ExportDescription* description);
 
 /* The same section model as plain data. */
@@ -76,6 +85,8 @@ struct ExportData {
     const ExportValues* values;   /* or none */
 };
 
+/* Export_Section_Model_Full of the plain data (values when count > 0);
+   null without nodes or lines. */
 ImportedSection* Export_Section_Data(const ExportData* data);
 
 #endif

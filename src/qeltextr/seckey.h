@@ -28,6 +28,8 @@ int Compare_Section_Keys(const SectionKey* a, const SectionKey* b);
 /* 1, or 0 for a null key or no memory (dst's len is then 0). */
 int Copy_Section_Key(SectionKey* dst, const SectionKey* src);
 
+/* Frees the key's data (len stays; cap 0); the record itself is the
+   caller's. */
 void Free_Section_Key(SectionKey* key);
 
 #endif

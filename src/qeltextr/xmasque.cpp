@@ -991,7 +991,7 @@ int Set_Mask_System(SectionMask* mask, double y, double z, double angle, int mod
     if (mask == nullptr)
         return 0;
     double system[3] = {y, z, angle};
-    if (mode & 1)
+    if (mode & SYSTEM_INVERSE)
         _Invert_System(system);
     mask->origin_y = system[0];
     mask->origin_z = system[1];
@@ -1013,7 +1013,7 @@ int Copy_Mask_System(const double* source, double* target, int mode)
     target[0] = source[0];
     target[1] = source[1];
     target[2] = source[2];
-    if (mode & 1)
+    if (mode & SYSTEM_INVERSE)
         _Invert_System(target);
     return 1;
 }

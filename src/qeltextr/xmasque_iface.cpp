@@ -496,7 +496,7 @@ int Run_Mask_Request(int type, const MaskRequest* request, MaskResult* result)
     case MASK_REQUEST_LEVER_ARM: {
         const double fibres[3] = {v[0] * 0.017453292519943295, v[1], v[2]};
         StrainPlane plane;
-        if (Plane_Through_Fibre_Strains(mask, fibres, v[3] == 1.0 ? 16 : 32, &plane))
+        if (Plane_Through_Fibre_Strains(mask, fibres, v[3] == 1.0 ? FIBRE_HIGH_CONCRETE : 0, &plane))
             ok = type == MASK_REQUEST_FIBRE_STRAINS ? Fibre_Strain_Request(mask, &plane, result)
                                                     : Lever_Arm_Request(mask, &plane, result);
         break;

@@ -5,6 +5,7 @@
 #include "kwvlib/kwvmem.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -160,6 +161,7 @@ int Group_Strain_Range(SectionMask* mask, const StrainPlane* plane, MaskGroup* g
 
 int Mask_Strain_Extremes(SectionMask* mask, const StrainPlane* plane, StrainExtremes* out)
 {
+    assert(mask != nullptr && plane != nullptr && out != nullptr);   /* Get_Mask_Strain_Extremes checks */
     out->angle = plane->angle;
     out->conc_lo = out->steel_lo = UNBOUNDED;
     out->conc_hi = out->steel_hi = -UNBOUNDED;
@@ -355,10 +357,10 @@ int Plane_Through_Fibre_Strains(SectionMask* mask, const double* request, int fl
     StrainExtremes A, B;
     if (!Get_Mask_Strain_Extremes(mask, &pa, &A) || !Get_Mask_Strain_Extremes(mask, &pb, &B))
         return 0;
-    double e = (flags & 2) ? A.steel_lo : A.conc_lo;
-    double b = (flags & 2) ? B.steel_lo : B.conc_lo;
-    double dd = (flags & 0x10) ? A.conc_hi : A.steel_hi;
-    double c = (flags & 0x10) ? B.conc_hi : B.steel_hi;
+    double e = (flags & FIBRE_LOW_STEEL) ? A.steel_lo : A.conc_lo;
+    double b = (flags & FIBRE_LOW_STEEL) ? B.steel_lo : B.conc_lo;
+    double dd = (flags & FIBRE_HIGH_CONCRETE) ? A.conc_hi : A.steel_hi;
+    double c = (flags & FIBRE_HIGH_CONCRETE) ? B.conc_hi : B.steel_hi;
     double D = c * e - b * dd;
     if (D == 0.0)
         return 0;

@@ -414,7 +414,7 @@ int Equilibrium_Plane(SectionMask* mask, const double* T, const SolverOptions* o
     double local[4] = {T[0], T[1], T[2], T[3]};
     ContextGuard guard(mask, local, gf);
     _Scale_Target_At_Centroid(mask, local);
-    if (!(flags & 1))
+    if (!(flags & SOLVE_GIVEN_START))
         Elastic_Start_Plane(T, &result->plane);
     double x[4], f[4] = {0, 0, 0, 0}, jac[16], work[34];
     _X_From_Plane(result->plane, x, n);
@@ -688,7 +688,7 @@ int Limit_Plane_In_Direction(SectionMask* mask, const double* T, const SolverOpt
     ctx.weight_N = ctx.weight_M = 1.0;
     ctx.y0 = y0;
     ctx.z0 = z0;
-    if (!(flags & 1)) {
+    if (!(flags & SOLVE_GIVEN_START)) {
         memset(&result->plane, 0, sizeof(result->plane));
         LimitParameters lp;
         Estimate_Limit_Parameters(mask, &lp, T, gf, y0, z0);
@@ -851,7 +851,7 @@ int Limit_Plane_Over_Family(SectionMask* mask, const double* T, const SolverOpti
     ctx.weight_N = ctx.weight_M = 1.0;
     ctx.y0 = y0;
     ctx.z0 = z0;
-    if (!(flags & 1)) {
+    if (!(flags & SOLVE_GIVEN_START)) {
         LimitParameters lp;
         Estimate_Limit_Parameters(mask, &lp, T, gf, y0, z0);
         result->angle = lp.angle;
@@ -953,7 +953,7 @@ int Ultimate_Load_Factor(SectionMask* mask, const double* T, double gf, const So
         }
         f = 1.0;
         rho = 0.1;
-        if (flags & 2) {
+        if (flags & SOLVE_NO_FALLBACK) {
             result->lambda *= k;
             result->iterations = n_it;
             return 1;
@@ -966,21 +966,21 @@ int Ultimate_Load_Factor(SectionMask* mask, const double* T, double gf, const So
             f = result->lambda / 2.0;
             rho = result->residual;
         }
-        if (flags & 2) {
+        if (flags & SOLVE_NO_FALLBACK) {
             result->lambda *= k;
             result->iterations = n_it;
             return 0;
         }
     }
 
-    if (!(flags & 4)) {
+    if (!(flags & SOLVE_NO_FAMILY)) {
         FamilyResult fr = {};
         fr.status = 1;
         int fok;
         {
             DoubleGuard utilisation_guard(TARGET_UTILISATION);
             TARGET_UTILISATION = l;
-            fok = Limit_Plane_Over_Family(mask, Tc, options, gf, M, y0, z0, &fr, flags & ~1);
+            fok = Limit_Plane_Over_Family(mask, Tc, options, gf, M, y0, z0, &fr, flags & ~SOLVE_GIVEN_START);
         }
         n_it += fr.iterations;
         if (fok && fr.lambda >= 0.0) {
@@ -1030,7 +1030,7 @@ int Ultimate_Load_Factor(SectionMask* mask, const double* T, double gf, const So
                 start = 1;
             }
         }
-        int eok = Equilibrium_Plane(mask, trial, options, gf, &eq, start ? 1 : 0);
+        int eok = Equilibrium_Plane(mask, trial, options, gf, &eq, start ? SOLVE_GIVEN_START : 0);
         n_it += eq.iterations;
         if (!eok) {
             f = has_lo ? 0.25 * f + 0.75 * lo.f : 0.25 * f;
@@ -1048,7 +1048,7 @@ int Ultimate_Load_Factor(SectionMask* mask, const double* T, double gf, const So
         }
         if (close) {
             result->plane = eq.plane;
-            if (Limit_Plane_In_Direction(mask, Tc, options, gf, M, y0, z0, result, flags | 1, l) &&
+            if (Limit_Plane_In_Direction(mask, Tc, options, gf, M, y0, z0, result, flags | SOLVE_GIVEN_START, l) &&
                 result->lambda >= 0.0) {
                 result->iterations += n_it;
                 result->lambda *= k;
@@ -1108,7 +1108,7 @@ int Equilibrium_With_Fallback(SectionMask* mask, const double* T, double gf, con
         return 0;
     if (Equilibrium_Plane(mask, T, options, gf, result, flags))
         return 1;
-    if (flags & 2)
+    if (flags & SOLVE_NO_FALLBACK)
         return 0;
     int total = result->iterations;
     LimitResult lr = {};
@@ -1123,7 +1123,7 @@ int Equilibrium_With_Fallback(SectionMask* mask, const double* T, double gf, con
                 DoubleGuard prestrain_guard(PRESTRAIN_SCALE);
                 PRESTRAIN_SCALE = h;
                 result->plane = _Scaled_Plane(lr.plane, h);
-                ok = Equilibrium_Plane(mask, T, options, gf, result, flags | 1);
+                ok = Equilibrium_Plane(mask, T, options, gf, result, flags | SOLVE_GIVEN_START);
             }
             total += result->iterations;
             if (ok)
@@ -1388,7 +1388,7 @@ int Group_Factor_For_Safety(SectionMask* mask, const double* T, const SafetySear
             SafetyState s = cur.t == b ? cur : oth;
             if (b < t_lo - e) {
                 SafetyState low = {t_lo, 0.0, s.result};
-                int ok = Ultimate_Load_Factor(mask, T, t_lo, options, &low.result, 1, 1.0);
+                int ok = Ultimate_Load_Factor(mask, T, t_lo, options, &low.result, SOLVE_GIVEN_START, 1.0);
                 iterations += low.result.iterations;
                 if (!ok) {
                     low.result = s.result;
@@ -1424,7 +1424,7 @@ int Group_Factor_For_Safety(SectionMask* mask, const double* T, const SafetySear
         }
         SafetyState next = {t_new, 0.0, cur.result};
         next.result.plane = start;
-        int ok = Ultimate_Load_Factor(mask, T, t_new, options, &next.result, 1, 1.0);
+        int ok = Ultimate_Load_Factor(mask, T, t_new, options, &next.result, SOLVE_GIVEN_START, 1.0);
         iterations += next.result.iterations;
         if (!ok) {
             ok = Ultimate_Load_Factor(mask, T, t_new, options, &next.result, 0, 1.0);

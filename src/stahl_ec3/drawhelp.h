@@ -21,12 +21,16 @@ extern int UI_BROWN, UI_BROWN_2, UI_PALE_YELLOW, UI_KHAKI, UI_HOST_COLOUR;
 extern int UI_ORANGE, UI_SAGE, UI_MIST_GREEN, UI_BLUSH, UI_LIGHT_RED, UI_DARK_SILVER;
 extern int UI_APRICOT, UI_HOST_BACKGROUND;
 
+/* Sets the form constants and makes the screen colours (nearest host colour
+   of each RGB value, host colour and background from the host). */
 void Init_UI_Colours(void);
+/* Replaces the host's accent colour UI_HOST_COLOUR. */
 void Set_UI_Host_Colour(int colour);
 
 /* ---- Flag pool of the form items ---- */
 
 extern int UI_FLAG_POOL[1000];
+/* All flags 0; the next slot is slot 0. */
 void Reset_UI_Flag_Pool(void);
 /* The next slot (index + 1, after 999 slot 0 again). */
 int* Next_Enable_Slot(void);
@@ -40,42 +44,75 @@ extern int PLOT_LIGHT_YELLOW, PLOT_YELLOW, PLOT_BROWN, PLOT_OLIVE, PLOT_LIGHT_GR
 extern int PLOT_PALE_GREY, PLOT_NEAR_WHITE, PLOT_PURPLE, PLOT_CRIMSON;
 extern int FILL_PATTERN_A, FILL_PATTERN_B, FILL_PATTERN_C, FILL_PATTERN_D;
 
+/* Fills the palette from its table, sets the named indices and fill
+   patterns; entries without a colour hold -1, entry 29 black. */
 void Init_Plot_Palette(void);
 /* 0, or 1 with three zeros for a bad index or an undefined entry. */
 int Get_Plot_Palette_Colour(int index, int* red, int* green, int* blue);
+/* Makes the entry the drawing colour of the print graphic; a bad index or
+   undefined entry changes nothing. */
 void Set_Plot_Palette_Colour(int index);
 
 /* ---- Print-graphic helpers (palette indices, drawing units) ---- */
 
+/* A line in the palette colour index with pen pen (nothing for a negative
+   index or pen); the graphic state is restored. */
 void Plot_Palette_Line(double x1, double y1, double x2, double y2, int index, int pen);
+/* A circle, filled when fill_index >= 0, its outline with pen (>= 0) in
+   outline_index. */
 void Plot_Palette_Circle(double x, double y, double radius, int fill_index, int fill_pattern,
                          int pen, int outline_index);
+/* A disc as a polygon of corners (1 to 64) points, a ring when the inner
+   radius lies between 0 and the outer one; filled, with the outline when
+   outline and outline_index are >= 0. Nothing without a fill index. */
 void Plot_Palette_Ring(double x, double y, double outer_radius, double inner_radius, int corners,
                        int fill_index, int fill_pattern, int outline, int outline_index);
+/* A line drawn as a filled band of the width, or plain (plain set, width
+   below 0.01 or no length). */
 void Plot_Thick_Line(double x1, double y1, double x2, double y2, double width, int plain);
+/* An arc of the radius from start over sweep (degrees, steps of 11.25, at
+   most 64) as a polygon, filled and/or outlined with Plot_Thick_Line. */
 void Plot_Arc_Band(double x, double y, double radius, double start, double sweep, int fill_index,
                    int fill_pattern, int outline_index, double width, int plain);
+/* The label "count⌀d/spacing" (d in mm from size_cm; parts left out when
+   count < 1 or spacing <= 0.01) centred on (x, y) over a blank box. */
 void Plot_Count_Diameter_Label(double x, double y, int count, double size_cm, double spacing);
 
 /* ---- Screen primitives (pixels; the drawing colour is kept) ---- */
 
+/* The rectangle filled in colour (nothing for a negative colour). */
 void Fill_Screen_Rect(int x0, int y0, int x1, int y1, int colour);
+/* A disc as a polygon of corners (1 to 64) points, filled and outlined
+   where the colours and width are >= 0. */
 void Draw_Round_Disc(int x, int y, int r, int corners, int fill_colour, int outline_width,
                      int outline_colour);
+/* The same as a ring when 0 < inner_r < outer_r. */
 void Draw_Round_Ring(int x, int y, int outer_r, int inner_r, int corners, int fill_colour,
                      int outline_width, int outline_colour);
 /* Angles from the negative x direction turning downwards on the screen. */
 void Draw_Round_Sector(int x, int y, int r, double start, double sweep, int fill_colour,
                        int outline_colour, int outline_width);
+/* A quarter disc with its corner at (x, y) in quadrant (0 to 3), filled
+   when fill_colour >= 0, outlined when outline_width >= 0. */
 void Draw_Quarter_Disc(int x, int y, int r, int quadrant, int fill_colour, int outline_width);
+/* A force arrow of length centred on (x, y) in the direction angle (rad;
+   reverse turns the head), the label beside its head. */
 void Draw_Screen_Force_Arrow(int x, int y, int length, int reverse, const char* label,
                              double angle);
+/* An axis arrow from (x, y) of length in the direction angle (rad), the
+   label beyond its head. */
 void Draw_Screen_Axis_Arrow(int x, int y, int length, const char* label, double angle);
+/* An arrowhead at (x, y) in the direction angle (rad). */
 void Draw_Screen_Arrowhead(int x, int y, double angle);
+/* A half circle of diameter size around (x, y) with a head at its end
+   (direction 0 or 1: the sense of turning), the label beside the head. */
 void Draw_Screen_Moment_Arrow(int x, int y, int size, int direction, const char* label,
                               double angle);
 /* placement 0 above, 1 beside, 2 below; other values: no label */
 void Draw_Screen_Dimension(int x1, int y1, int x2, int y2, const char* label, int placement);
+/* text at (x, y) in the small (size 1), large (2) or normal font; centred
+   1 moves x left by 4.5, 8 or 6.5 pixels a character; colour < 0 keeps the
+   drawing colour. */
 void Draw_Screen_Text(int x, int y, const char* text, int centred, int colour, int size);
 
 /* ---- Rounding ---- */

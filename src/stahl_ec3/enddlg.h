@@ -33,8 +33,11 @@ void Make_Absolute(double* value);         /* negative -> its magnitude */
    up/down button 1 for its upper, 2 for its lower half) by the next build
    of the page. */
 void Add_Toggle_Button(int view, int x, int y, int* flag, const char* text, int no_caption);
+/* The work button (bitmap left of x, the caption text at (x, y)). */
 void Add_Work_Button(int view, int x, int y, int* flag, const char* text);
+/* A button over the rectangle, with the text as its label when not empty. */
 void Add_Area_Button(int view, int x0, int y0, int x1, int y1, int* flag, const char* text);
+/* The up/down bitmap left-aligned at x around y. */
 void Add_Up_Down_Button(int view, int x, int y, int* flag);
 
 /* A bar 100 pixels wide and 9 high above y, filled green to ratio * 100;

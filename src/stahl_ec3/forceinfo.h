@@ -10,12 +10,15 @@
 /* Lines of the export file are read in pieces of this many characters. */
 #define FORCE_EXPORT_LINE_MAX 199
 
+/* The programs that export design forces, as lines; a static text. */
 const char* Get_Force_Import_Info(void);
 /* The name part between the prefix and ".EXP" (empty). */
 const char* Get_Export_Name_Part(void);
 /* With the delete flag the file is removed (result null); otherwise opened
    for reading (read flag) or appending. */
 FILE* Open_Force_Export_File(int delete_flag, int read_flag);
+/* Pieces of at most FORCE_EXPORT_LINE_MAX characters read from the export
+   file (a longer line counts more than once); 0 without a file. */
 int Count_Force_Export_Lines(void);
 /* Caption and the lines of the export file from (x, *y); *y below them.
    Without a file nothing is added and *y stays. */

@@ -24,8 +24,17 @@ extern int INPUT_FILE_UNREADABLE;
 /* 1 also when the job holds a number the readers would refuse (not
    finite, beyond FILE_NUMBER_MAX); the caller drops what was written. */
 int Write_Input_File(FILE* fp, JobRecord* job, int component);
+/* The job (initialised first) from fp: a negative file version gives the
+   component's defaults (2025 edition). Sets the active edition. 0 success,
+   1 read error or a file newer than the program. */
 int Read_Input_File(FILE* fp, JobRecord* job, int component);
+/* The load block: version, count and per load combination its name and
+   three design values. 0 success, 1 write error or a value the readers
+   would refuse. */
 int Write_Load_Block(FILE* fp, JobRecord* job);
+/* The load block into job->loads (the old array released, the new one
+   owned by the job, null for none); version-0 values are converted for the
+   component. 0 success, 1 read error or a count outside 0..LOAD_COUNT_MAX. */
 int Read_Load_Block(FILE* fp, JobRecord* job, int component);
 
 #endif

@@ -9,6 +9,7 @@
 
 #include "stahl_ec3/job.h"
 
+/* s may be null (utilisations only); detail is DETAIL_*. */
 void Verify_Load_Combinations(JobRecord* job, int component, PrintStream* s, int detail);
 
 #endif

@@ -39,10 +39,20 @@ struct PrintControl {
    shorter texts, so a longer length means a damaged file. */
 #define REMARKS_MAX_LENGTH 100000
 
+/* The default print control; the remarks are released (pc must be
+   initialised: remarks null or owned). */
 void PrintControl_Defaults(PrintControl* pc);
+/* dst becomes a copy of src with its own copy of the remarks (released with
+   the record's defaults). */
 void Copy_PrintControl(const PrintControl* src, PrintControl* dst);
+/* The print-control block (version PRINTCONTROL_BLOCK_VERSION) with the
+   remarks. 0 success, 1 write error. */
 int Write_PrintControl(FILE* fp, PrintControl* pc);
+/* The print-control block into pc; the remarks read are owned by pc.
+   0 success, 1 read error or a block newer than the program. */
 int Read_PrintControl(FILE* fp, PrintControl* pc);
+/* The heading "Vorbemerkungen" and the remarks text to s; nothing for a
+   null stream or empty text. */
 void Print_Remarks(PrintStream* s, const char* text);
 
 /* Two-letter module code of the host application ("??" outside 150..181). */

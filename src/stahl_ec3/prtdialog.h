@@ -12,6 +12,7 @@
 
 /* Returns 0. Cancel keeps the changes as OK does: the items edit the record. */
 int Edit_Print_Control(PrintControl* pc);
+/* Adds the items of the dialog's page for pc to view. */
 void Draw_Print_Control_Page(PrintControl* pc, int view);
 /* Runs after every build of the page: opens the comment editor when the
    remarks button was clicked (result 1, the page is built again), then
@@ -27,6 +28,7 @@ int Wrap_Remarks(char* text);
 /* The detailed load combination in its page form: option 0 none,
    1 governing, 2 the combination of the number. */
 void Detailed_Load_To_Page(int field, int* option, double* number);
+/* The print control's value: 0 none, 1 governing, -n combination n. */
 int Detailed_Load_From_Page(int option, double number);
 
 #endif

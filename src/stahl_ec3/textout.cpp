@@ -70,9 +70,9 @@ static int _Out(PrintStream* stream, const char* format, ...)
 /* Unit code of a length from its unit flags; the viewer gives them meaning. */
 static int _Unit_Code(int unit_flags)
 {
-    if (unit_flags & 2)
+    if (unit_flags & UNIT_BIT_2)
         return 2;
-    if (unit_flags & 1)
+    if (unit_flags & UNIT_BIT_1)
         return 1;
     return 4;
 }
@@ -855,7 +855,7 @@ int Write_Graphic_Header(PrintStream* stream, const GraphicHeader* header)
         return -1;
     if (_Out(stream, "%d\n", h.kind))
         return -1;
-    if ((h.flags & 0x10000) && _Out(stream, "%.6g %.6g %.6g %.6g\n", h.second_window[0],
+    if ((h.flags & GRAPHIC_SECOND_WINDOW) && _Out(stream, "%.6g %.6g %.6g %.6g\n", h.second_window[0],
                                     h.second_window[1], h.second_window[2], h.second_window[3]))
         return -1;
     if (_Out(stream, "%.6g %.6g %.6g %.6g\n", h.window[0], h.window[1], h.window[2], h.window[3]))
@@ -900,7 +900,7 @@ int Write_Picture_Record(PrintStream* stream, double x, double y, const char* pa
     if (!stream || !path)
         return -1;
     const PictureRecord& r = record ? *record : DEFAULT_PICTURE_RECORD;
-    const bool embedded = (r.flags & 0x1000) != 0;
+    const bool embedded = (r.flags & PICTURE_EMBEDDED) != 0;
     FILE* file = nullptr;
     if (embedded) {
         file = Host_Fopen(path, "rb");
@@ -913,11 +913,11 @@ int Write_Picture_Record(PrintStream* stream, double x, double y, const char* pa
         name = dot ? dot : "";
     }
     int result = _Out(stream, "75 %d %.6g %.6g", r.flags, x, y);
-    if (!result && (r.flags & 0x30))
+    if (!result && (r.flags & PICTURE_VALUE))
         result = _Out(stream, " %d", r.value);
-    if (!result && (r.flags & 0x1))
+    if (!result && (r.flags & PICTURE_FIRST_PAIR))
         result = _Out(stream, " %.6g %.6g", r.first[0], r.first[1]);
-    if (!result && (r.flags & 0xE))
+    if (!result && (r.flags & PICTURE_SECOND_PAIR))
         result = _Out(stream, " %.6g %.6g", r.second[0], r.second[1]);
     if (!result)
         result = _Out(stream, " ");

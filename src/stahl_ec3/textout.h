@@ -68,24 +68,52 @@ extern const ParagraphFormat DEFAULT_PARAGRAPH_FORMAT;
 
 /* Format setters and getters (initialise a fresh writer first). */
 void New_Print_Paragraph(void);
+/* Lengths in the unit of the format's unit flags (2 by default: cm). A
+   changed format takes effect with the next paragraph record; the format
+   returns to its default when End_Print_List_Text closes the block. */
+/* Text style number of the viewer for the following text. */
 void Set_Paragraph_Style(int style);
+/* The current text style number. */
 int Get_Paragraph_Style(void);
+/* Adds space to the space before the paragraph (after the last text: at the
+   block's end). */
 void Add_Paragraph_Space(double space);
+/* Left indent of the lines. */
 void Set_Paragraph_Indent(double indent);
+/* The current left indent. */
 double Get_Paragraph_Indent(void);
+/* Indent of the second and further lines of a paragraph. */
 void Set_Paragraph_Second_Indent(double value);
+/* The current second-line indent. */
 double Get_Paragraph_Second_Indent(void);
+/* Line spacing factor (1 default). */
 void Set_Paragraph_Line_Factor(double value);
+/* The current line spacing factor. */
 double Get_Paragraph_Line_Factor(void);
+/* Extra length of the paragraph record. */
 void Set_Paragraph_Extra_Length(double value);
+/* The current extra length. */
 double Get_Paragraph_Extra_Length(void);
+/* Alignment bits (only those of PARA_ALIGNMENT_MASK are taken). */
 void Set_Paragraph_Alignment(int bits);
+/* Marks the last written paragraph as a transition: the next break carries
+   PARA_TRANSITION and the next text writes a new paragraph record. */
 void Flag_Paragraph_Transition(void);
 
+/* Bits of the unit flags of a length (tab stop, space, indent): bit 2 gives
+   unit code 2, else bit 1 unit code 1, else code 4; the viewer gives the
+   codes their meaning. Other bits are ignored. */
+enum { UNIT_BIT_1 = 0x1, UNIT_BIT_2 = 0x2 };
+
 /* Tab stops (do not initialise a fresh writer). */
+/* Up to 100 stops at positions (count > 0 and positions given), unit flags
+   per stop from the array or unit_flags for all; otherwise the stops are
+   cleared. */
 void Set_Paragraph_Tabs(int unit_flags, const int* unit_flags_per_stop, const double* positions,
                         int count);
+/* One stop at position > 0; otherwise the stops are cleared. */
 void Set_Paragraph_Tab(int unit_flags, double position);
+/* No tab stops from the next paragraph record on. */
 void Clear_Paragraph_Tabs(void);
 
 /* printf into the buffer, with no number of more than 15 significant
@@ -100,6 +128,9 @@ int Format_Print_Number_Text(char* out, size_t size, const char* format, va_list
    numbers as Format_Print_Number_Text writes them. */
 int Print_List_Text(PrintStream* stream, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
+/* Closes the open text block (the open line ended, #END_OF_TEXT and the
+   closing record) and resets format and tab stops. 0 success, -1 failure or
+   no text written since the writer was fresh or closed. */
 int End_Print_List_Text(PrintStream* stream);
 
 /* Returns the writer to its fresh state, as at program start; lets tests and
@@ -109,19 +140,30 @@ void Reset_Text_Writer(void);
 /* Relation signs compared in single precision: "<", 0xF3 (<=) or ">";
    ">", 0xF2 (>=) or "<". */
 const char* Relation_Sign_LE(float a, float b);
+/* See Relation_Sign_LE; a static string. */
 const char* Relation_Sign_GE(float a, float b);
 
 /* Lower-level record writers: 0 or -1 (-1 also for a null stream);
    the two tab writers 1 on success, 0 on failure. */
+/* A paragraph record of format (null: the default), its flags derived from
+   the values set; with_header preceded by "#SHOWPARA". */
 int Write_Paragraph_Record(PrintStream* stream, const ParagraphFormat* format, int with_header);
+/* Write_Paragraph_Record with the header. */
 int Write_Paragraph_Start(PrintStream* stream, const ParagraphFormat* format);
+/* A continuation break (brk may be null) and the next paragraph record. */
 int Write_Paragraph_Continuation(PrintStream* stream, const ParagraphBreak* brk,
                                  const ParagraphFormat* format);
+/* The closing break of a block (brk may be null) and "-1". */
 int Write_Paragraph_Close(PrintStream* stream, const ParagraphBreak* brk);
+/* The line "-1". */
 int Write_Record_End(PrintStream* stream);
+/* The line "#END_OF_TEXT". */
 int Write_End_Of_Text(PrintStream* stream);
+/* A tab record of count stops (count < 0: 0; no positions with count > 0:
+   nothing written, failure). 1 success, 0 failure. */
 int Write_Tab_List(PrintStream* stream, int unit_flags, const int* unit_flags_per_stop,
                    const double* positions, int count);
+/* A tab record of one stop. 1 success, 0 failure. */
 int Write_Single_Tab(PrintStream* stream, int unit_flags, double position);
 
 /* Start-up: hands the stdio table to the host, switches the mouse wheel on. */
@@ -145,8 +187,11 @@ void Strip_Markup(char* text, int strip, int convert);
 /* Writes the lines of a title of a graphic header; non-0 = success. */
 typedef int (*GraphicTitleFn)(PrintStream* stream, void* user_data);
 
+/* Bits of GraphicHeader::flags. */
+enum { GRAPHIC_SECOND_WINDOW = 0x10000 };   /* a second window follows */
+
 struct GraphicHeader {
-    int flags;               /* 0x10000: a second window follows */
+    int flags;               /* GRAPHIC_SECOND_WINDOW */
     GraphicTitleFn title_fn_1;
     GraphicTitleFn title_fn_2;
     int kind;                /* 3: a scale follows */
@@ -157,9 +202,16 @@ struct GraphicHeader {
 };
 extern const GraphicHeader DEFAULT_GRAPHIC_HEADER;
 
+/* Bits of PictureRecord::flags: which values the record carries. */
+enum {
+    PICTURE_FIRST_PAIR = 0x1,
+    PICTURE_SECOND_PAIR = 0xE,     /* any of 0x2, 0x4, 0x8 */
+    PICTURE_VALUE = 0x30,          /* any of 0x10, 0x20: the integer */
+    PICTURE_EMBEDDED = 0x1000      /* the file's bytes embedded */
+};
+
 struct PictureRecord {
-    int flags;               /* 0x1 first pair, 0x2/0x4/0x8 second pair, 0x10/0x20 the integer,
-                                0x1000 the file's bytes embedded */
+    int flags;               /* PICTURE_* */
     int value;
     double first[2];
     double second[2];
@@ -174,12 +226,25 @@ struct PictureInfo {
     double extent[2];
 };
 
+/* The header of a graphic block (null: the default header), its titles by
+   the title functions. 0 success, -1 failure. */
 int Write_Graphic_Header(PrintStream* stream, const GraphicHeader* header);
+/* The end of a graphic block. 0 success, -1 failure. */
 int Write_Graphic_End(PrintStream* stream);
+/* Picture record 75 at (x, y) with the values record's flags name (null: the
+   default record); with PICTURE_EMBEDDED the file's bytes in hexadecimal,
+   else its path. 0 success, -1 failure (also a file that cannot be read). */
 int Write_Picture_Record(PrintStream* stream, double x, double y, const char* path,
                          const PictureRecord* record);
+/* The picture information block (null info: "???" and zeros). 1 success,
+   0 failure or null stream. */
 int Write_Picture_Info(FILE* stream, const PictureInfo* info);
+/* Reads a picture information block into info (reset first). 1 success,
+   0 failure. */
 int Read_Picture_Info(FILE* stream, PictureInfo* info);
+/* The information of the picture file at path by the host's picture tool,
+   through a temporary result file that is removed. 1 success, 0 failure
+   (info then reset). */
 int Get_Picture_Info(const char* path, PictureInfo* info);
 
 #endif

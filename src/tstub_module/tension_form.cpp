@@ -137,7 +137,7 @@ static void _Plates(TensionFormWork* w)
     int yr = 0;
 
     /* 3. flange plate */
-    const int material = t->print_option == 0 ? 0x01 : 0;
+    const int material = t->print_option == 0 ? SUB_FORM_MATERIAL : 0;
     Add_Caption_to_View(view, x + 492, y0, "T-Stummelflansch", FONT_BOLD, text, 0);
     Add_Caption_to_View(view, x + 602, y0, kind == TSTUB_COLUMN_FLANGE ? "(Stützenflansch)" : "(Stirnblech)",
                         FONT_NORMAL, text, 0);
@@ -145,7 +145,7 @@ static void _Plates(TensionFormWork* w)
     const int four = FOUR_BOLTS == 1;
     const int with_length = kind == TSTUB_EXTENSION || (four && t->four_bolt_method == 1);
     Plate_Sub_Form(&t->flange, view, x + 492, &yr, step, step2, right, *slot, text,
-                   (with_length ? 0x50 : 0x40) | material, "f");
+                   (with_length ? SUB_FORM_THICKNESS | SUB_FORM_LENGTH : SUB_FORM_THICKNESS) | material, "f");
 
     /* 4. backing plate */
     if (!four && kind == TSTUB_COLUMN_FLANGE) {
@@ -170,11 +170,14 @@ static void _Plates(TensionFormWork* w)
             Add_Caption_to_View(view, x + 552, yr + 5, "(Trägerzugflansch)", FONT_NORMAL, text, 0);
         yr += step;
         if (kind != TSTUB_COLUMN_FLANGE) {
+            const int plate_flags = t->four_bolt_method == 1 ? SUB_FORM_THICKNESS | SUB_FORM_LENGTH
+                                                             : SUB_FORM_THICKNESS;
             Plate_Sub_Form(&t->second_plate, view, x + 492, &yr, step, step2, right, *slot, text,
-                           (t->four_bolt_method == 1 ? 0x50 : 0x40) | material, "st");
+                           plate_flags | material, "st");
             t->b_st = t->second_plate.l;
         } else {
-            Plate_Sub_Form(&t->second_plate, view, x + 492, &yr, step, step2, right, *slot, text, 0x40, "st");
+            Plate_Sub_Form(&t->second_plate, view, x + 492, &yr, step, step2, right, *slot, text, SUB_FORM_THICKNESS,
+                           "st");
             t->second_plate.l = t->b_st = t->flange.l;
         }
     }
@@ -595,7 +598,8 @@ int Fastener_Weld_TStub_Tension_Form(TStub* t, int view, int x, int* y, int step
 
     /* 2. bolt set */
     int y_left = y0;
-    Fastener_Sub_Form(&t->bolts, view, x, &y_left, step, step2, right, *slot, 0x86, 1);
+    Fastener_Sub_Form(&t->bolts, view, x, &y_left, step, step2, right, *slot,
+                      FASTENER_FORM_BOLT_NO_SINK | FASTENER_FORM_NO_SLIP | FASTENER_FORM_NO_FIT_BOLT, 1);
 
     w.slot = slot;
     _Plates(&w);

@@ -193,7 +193,7 @@ TEST(LoadFactor, BracketingAloneFindsTheLimit)
     LimitResult r = {};
     /* a hopeless start for the direct solve, no family search */
     r.plane = {0.0, -50.0, 0.0, 0.0};
-    ASSERT_EQ(Ultimate_Load_Factor(m, T, 1.0, nullptr, &r, 1 | 4, 1.0), 1);
+    ASSERT_EQ(Ultimate_Load_Factor(m, T, 1.0, nullptr, &r, SOLVE_GIVEN_START | SOLVE_NO_FAMILY, 1.0), 1);
     EXPECT_NEAR(r.lambda, 0.004 * SIGMA_U, 0.01 * 0.004 * SIGMA_U);
     EXPECT_LE(r.utilisation, 1.0 + 1e-9);
 

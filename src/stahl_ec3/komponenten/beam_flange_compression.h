@@ -45,15 +45,34 @@ struct BeamFlangeCompressionRecord {
 /* Version of the component's block in the input file. */
 #define BEAM_FLANGE_COMPRESSION_BLOCK_VERSION 6
 
+/* Every field to its initial value: zeros, standard partial factors on
+   (std_factors 1) and the sub-records initialised. */
 void Beam_Flange_Compression_Init(BeamFlangeCompressionRecord* rec);
+/* Sets F_c_fb_Rd and V_pl_Rd to 0 before a new computation. */
 void Beam_Flange_Compression_Clear(BeamFlangeCompressionRecord* rec);
+/* Init, then the input a new component starts with. */
 void Beam_Flange_Compression_Defaults(BeamFlangeCompressionRecord* rec);
+/* dst becomes a copy of src, sub-records copied by their own functions. */
 void Beam_Flange_Compression_Copy(const BeamFlangeCompressionRecord* src, BeamFlangeCompressionRecord* dst);
+/* With std_factors set: γM0 and γM2 from the national annex. */
 void Beam_Flange_Compression_Prepare(BeamFlangeCompressionRecord* rec);
+/* Checks and completes the input before Compute; messages go to the print
+   list s (may be null) and, with msgbox set, to a message box. 0 input
+   complete, 1 input error. */
 int Beam_Flange_Compression_Check(BeamFlangeCompressionRecord* rec, PrintStream* s, int detail, int msgbox);
+/* Computes F_c_fb_Rd (N; with V_Ed also V_pl_Rd) into rec and writes the
+   derivation to s (null: none) at the given detail (DETAIL_*). 0 success, 1
+   failure, also for a resistance of 0 or below (marked in the print list). */
 int Beam_Flange_Compression_Compute(BeamFlangeCompressionRecord* rec, PrintStream* s, int detail);
+/* Writes the component's block (version BEAM_FLANGE_COMPRESSION_BLOCK_VERSION
+   first) to fp. 0 success, 1 write error. */
 int Beam_Flange_Compression_Write(FILE* fp, const BeamFlangeCompressionRecord* rec);
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int Beam_Flange_Compression_Read(FILE* fp, BeamFlangeCompressionRecord* rec);
+/* The input as print-list lines to s; info adds the material parameter lines.
+   */
 void Beam_Flange_Compression_Print_Input(BeamFlangeCompressionRecord* rec, PrintStream* s, int info);
 
 #endif

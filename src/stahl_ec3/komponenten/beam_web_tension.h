@@ -33,15 +33,34 @@ struct BeamWebTensionRecord {
 /* Version of the component's block in the input file. */
 #define BEAM_WEB_TENSION_BLOCK_VERSION 5
 
+/* Every field to its initial value: zeros, standard partial factors on
+   (std_factors 1) and the sub-records initialised. */
 void Beam_Web_Tension_Init(BeamWebTensionRecord* rec);
+/* Sets F_t_wb_Rd to 0 before a new computation. */
 void Beam_Web_Tension_Clear(BeamWebTensionRecord* rec);
+/* Init, then the input a new component starts with. */
 void Beam_Web_Tension_Defaults(BeamWebTensionRecord* rec);
+/* dst becomes a copy of src, sub-records copied by their own functions. */
 void Beam_Web_Tension_Copy(const BeamWebTensionRecord* src, BeamWebTensionRecord* dst);
+/* With std_factors set: γM0 and γM2 from the national annex. */
 void Beam_Web_Tension_Prepare(BeamWebTensionRecord* rec);
+/* Checks and completes the input before Compute; messages go to the print
+   list s (may be null) and, with msgbox set, to a message box. 0 input
+   complete, 1 input error. */
 int Beam_Web_Tension_Check(BeamWebTensionRecord* rec, PrintStream* s, int detail, int msgbox);
+/* Computes F_t_wb_Rd (N) into rec and writes the derivation to s (null: none)
+   at the given detail (DETAIL_*). 0 success, 1 failure, also for a resistance
+   of 0 or below (marked in the print list). */
 int Beam_Web_Tension_Compute(BeamWebTensionRecord* rec, PrintStream* s, int detail);
+/* Writes the component's block (version BEAM_WEB_TENSION_BLOCK_VERSION first)
+   to fp. 0 success, 1 write error. */
 int Beam_Web_Tension_Write(FILE* fp, const BeamWebTensionRecord* rec);
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int Beam_Web_Tension_Read(FILE* fp, BeamWebTensionRecord* rec);
+/* The input as print-list lines to s; info adds the material parameter lines.
+   */
 void Beam_Web_Tension_Print_Input(BeamWebTensionRecord* rec, PrintStream* s, int info);
 
 #endif

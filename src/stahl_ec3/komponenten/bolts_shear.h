@@ -35,15 +35,34 @@ struct BoltsShearRecord {
 /* Version of the component's block in the input file. */
 #define BOLTS_SHEAR_BLOCK_VERSION 9
 
+/* Every field to its initial value: zeros, standard partial factors on
+   (std_factors 1) and the sub-records initialised. */
 void Bolts_Shear_Init(BoltsShearRecord* rec);
+/* Sets F_v_Rd and F_t_Rd to 0 before a new computation. */
 void Bolts_Shear_Clear(BoltsShearRecord* rec);
+/* Init, then the input a new component starts with. */
 void Bolts_Shear_Defaults(BoltsShearRecord* rec);
+/* dst becomes a copy of src, sub-records copied by their own functions. */
 void Bolts_Shear_Copy(const BoltsShearRecord* src, BoltsShearRecord* dst);
+/* With std_factors set: γM2 and γM3 from the national annex. */
 void Bolts_Shear_Prepare(BoltsShearRecord* rec);
+/* Checks and completes the input before Compute; messages go to the print
+   list s (may be null) and, with msgbox set, to a message box. 0 input
+   complete, 1 input error. */
 int Bolts_Shear_Check(BoltsShearRecord* rec, PrintStream* s, int detail, int msgbox);
+/* Computes F_v_Rd and F_t_Rd (N, of the group) into rec and writes the
+   derivation to s (null: none) at the given detail (DETAIL_*). 0 success, 1
+   failure, also for a resistance of 0 or below (marked in the print list). */
 int Bolts_Shear_Compute(BoltsShearRecord* rec, PrintStream* s, int detail);
+/* Writes the component's block (version BOLTS_SHEAR_BLOCK_VERSION first) to
+   fp. 0 success, 1 write error. */
 int Bolts_Shear_Write(FILE* fp, const BoltsShearRecord* rec);
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int Bolts_Shear_Read(FILE* fp, BoltsShearRecord* rec);
+/* The input as print-list lines to s; info adds the material parameter lines.
+   */
 void Bolts_Shear_Print_Input(BoltsShearRecord* rec, PrintStream* s, int info);
 
 #endif

@@ -27,15 +27,34 @@ struct BoltsTensionRecord {
 /* Version of the component's block in the input file. */
 #define BOLTS_TENSION_BLOCK_VERSION 6
 
+/* Every field to its initial value: zeros, standard partial factors on
+   (std_factors 1) and the sub-records initialised. */
 void Bolts_Tension_Init(BoltsTensionRecord* rec);
+/* Sets F_tp_Rd to 0 before a new computation. */
 void Bolts_Tension_Clear(BoltsTensionRecord* rec);
+/* Init, then the input a new component starts with. */
 void Bolts_Tension_Defaults(BoltsTensionRecord* rec);
+/* dst becomes a copy of src, sub-records copied by their own functions. */
 void Bolts_Tension_Copy(const BoltsTensionRecord* src, BoltsTensionRecord* dst);
+/* With std_factors set: γM2 and γM7 from the national annex. */
 void Bolts_Tension_Prepare(BoltsTensionRecord* rec);
+/* Checks and completes the input before Compute; messages go to the print
+   list s (may be null) and, with msgbox set, to a message box. 0 input
+   complete, 1 input error. */
 int Bolts_Tension_Check(BoltsTensionRecord* rec, PrintStream* s, int detail, int msgbox);
+/* Computes F_tp_Rd (N, of the group) into rec and writes the derivation to s
+   (null: none) at the given detail (DETAIL_*). 0 success, 1 failure, also for
+   a resistance of 0 or below (marked in the print list). */
 int Bolts_Tension_Compute(BoltsTensionRecord* rec, PrintStream* s, int detail);
+/* Writes the component's block (version BOLTS_TENSION_BLOCK_VERSION first) to
+   fp. 0 success, 1 write error. */
 int Bolts_Tension_Write(FILE* fp, const BoltsTensionRecord* rec);
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int Bolts_Tension_Read(FILE* fp, BoltsTensionRecord* rec);
+/* The input as print-list lines to s; info adds the material parameter lines.
+   */
 void Bolts_Tension_Print_Input(BoltsTensionRecord* rec, PrintStream* s, int info);
 
 #endif

@@ -103,15 +103,36 @@ struct ColumnFlangeRecord {
     double d_st;                /* sum of the stiffener spacings (end plates) */
 };
 
+/* Every field to its initial value: zeros, standard partial factors on
+   (std_factors 1) and the sub-records initialised. */
 void Column_Flange_Init(ColumnFlangeRecord* rec);
+/* Sets the row and group results and F_t_fc_Rd to 0 (first_g and last_g
+   to -1) before a new computation. */
 void Column_Flange_Clear(ColumnFlangeRecord* rec);
+/* Init, then the input a new component starts with. */
 void Column_Flange_Defaults(ColumnFlangeRecord* rec);
+/* dst becomes a copy of src, sub-records copied by their own functions. */
 void Column_Flange_Copy(const ColumnFlangeRecord* src, ColumnFlangeRecord* dst);
+/* With std_factors set: γM0, γM2 and γM7 from the national annex. */
 void Column_Flange_Prepare(ColumnFlangeRecord* rec);
+/* Checks and completes the input before Compute; messages go to the print
+   list s (may be null) and, with msgbox set, to a message box. 0 input
+   complete, 1 input error. */
 int Column_Flange_Check(ColumnFlangeRecord* rec, PrintStream* s, int detail, int msgbox);
+/* Computes F_t_fc_Rd (N) with the values of the rows and groups (F_row,
+   leff_row, F_group, ...; lengths mm) into rec and writes the derivation to s
+   (null: none) at the given detail (DETAIL_*). 0 success, 1 failure, also for
+   a resistance of 0 or below (marked in the print list). */
 int Column_Flange_Compute(ColumnFlangeRecord* rec, PrintStream* s, int detail);
+/* Writes the component's block (version COLUMN_FLANGE_BLOCK_VERSION first) to
+   fp. 0 success, 1 write error. */
 int Column_Flange_Write(FILE* fp, const ColumnFlangeRecord* rec);
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int Column_Flange_Read(FILE* fp, ColumnFlangeRecord* rec);
+/* The input as print-list lines to s; info adds the material parameter lines.
+   The result of the last line written (0 or -1). */
 int Column_Flange_Print_Input(ColumnFlangeRecord* rec, PrintStream* s, int info);
 
 /* Clear distance m2 of bolt row i (from 0) to the nearest stiffener, from

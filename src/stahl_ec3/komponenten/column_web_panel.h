@@ -51,15 +51,30 @@ struct ColumnWebPanelRecord {
     double r_c;
 };
 
+/* Every field to its initial value: zeros, standard partial factors on
+   (std_factors 1) and the sub-records initialised. */
 void Column_Web_Panel_Init(ColumnWebPanelRecord* rec);
+/* Sets V_wp_Rd to 0 before a new computation. */
 void Column_Web_Panel_Clear(ColumnWebPanelRecord* rec);
+/* Init, then the input a new component starts with. */
 void Column_Web_Panel_Defaults(ColumnWebPanelRecord* rec);
+/* dst becomes a copy of src, sub-records copied by their own functions. */
 void Column_Web_Panel_Copy(const ColumnWebPanelRecord* src, ColumnWebPanelRecord* dst);
+/* With std_factors set: γM0 and γM2 from the national annex; the web plate
+   takes the column material. */
 void Column_Web_Panel_Prepare(ColumnWebPanelRecord* rec);
+/* Checks and completes the input before Compute; messages go to the print
+   list s (may be null) and, with msgbox set, to a message box. 0 input
+   complete, 1 input error. */
 int Column_Web_Panel_Check(ColumnWebPanelRecord* rec, PrintStream* s, int detail, int msgbox);
 /* 0 V_wp,Rd positive, 1 zero or negative, 2 method not applicable (slender web). */
 int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int detail);
+/* Writes the component's block (version COLUMN_WEB_PANEL_BLOCK_VERSION first)
+   to fp. 0 success, 1 write error. */
 int Column_Web_Panel_Write(FILE* fp, const ColumnWebPanelRecord* rec);
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int Column_Web_Panel_Read(FILE* fp, ColumnWebPanelRecord* rec);
 /* The graphic flag is set when the protocol carries the component's picture;
    the result is that of the last text written. */

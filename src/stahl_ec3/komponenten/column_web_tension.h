@@ -51,15 +51,36 @@ struct ColumnWebTensionRecord {
 /* Version of the component's block in the input file. */
 #define COLUMN_WEB_TENSION_BLOCK_VERSION 7
 
+/* Every field to its initial value: zeros, standard partial factors on
+   (std_factors 1) and the sub-records initialised. Returns the profile's
+   Profile_Init result (0), 0 for a null record. */
 int Column_Web_Tension_Init(ColumnWebTensionRecord* rec);
+/* Sets b_eff_t_wc and F_t_wc_Rd to 0 before a new computation. */
 void Column_Web_Tension_Clear(ColumnWebTensionRecord* rec);
+/* Init, then the input a new component starts with. */
 void Column_Web_Tension_Defaults(ColumnWebTensionRecord* rec);
+/* dst becomes a copy of src, sub-records copied by their own functions. */
 void Column_Web_Tension_Copy(const ColumnWebTensionRecord* src, ColumnWebTensionRecord* dst);
+/* With std_factors set: γM0 and γM2 from the national annex; the web plate
+   takes the column material. */
 void Column_Web_Tension_Prepare(ColumnWebTensionRecord* rec);
+/* Checks and completes the input before Compute; messages go to the print
+   list s (may be null) and, with msgbox set, to a message box. 0 input
+   complete, 1 input error. */
 int Column_Web_Tension_Check(ColumnWebTensionRecord* rec, PrintStream* s, int detail, int msgbox);
+/* Computes b_eff_t_wc (mm) and F_t_wc_Rd (N) into rec and writes the
+   derivation to s (null: none) at the given detail (DETAIL_*). 0 success, 1
+   failure, also for a resistance of 0 or below (marked in the print list). */
 int Column_Web_Tension_Compute(ColumnWebTensionRecord* rec, PrintStream* s, int detail);
+/* Writes the component's block (version COLUMN_WEB_TENSION_BLOCK_VERSION
+   first) to fp. 0 success, 1 write error. */
 int Column_Web_Tension_Write(FILE* fp, const ColumnWebTensionRecord* rec);
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int Column_Web_Tension_Read(FILE* fp, ColumnWebTensionRecord* rec);
+/* The input as print-list lines to s; info adds the material parameter lines.
+   The result of the last line written (0 or -1). */
 int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* rec, PrintStream* s, int info, int graphic);
 
 /* Effective width b_eff,t,wc of the web under a welded beam flange, with

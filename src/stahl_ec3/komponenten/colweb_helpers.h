@@ -12,13 +12,18 @@
 #include "material/steel_plate.h"
 #include "stahl_ec3/textout.h"
 
+/* Elastic section modulus b t² / 6 (mm³) of a b x t rectangle. */
 double Compute_W_El_Rect(double b, double t);
+/* Plastic section modulus b t² / 4 (mm³) of a b x t rectangle. */
 double Compute_W_Pl_Rect(double b, double t);
 
 /* omega for the transformation parameter beta; -1 for beta < 0 or > 2.
    A is A_vc (2010) or A_wp (2025). */
 double Compute_Omega(double b_eff, double t_w, double A, double beta, PrintStream* stream, int detail);
 
+/* Reduction factor rho for plate buckling of the web (1 up to the
+   slenderness limit, 0.72 in 2010, 0.673 in 2025); 0 without web thickness
+   or E. */
 double Compute_Rho_Web_Buckling(double b_eff_c, double d_w, double E, double t_w, double f_y,
                                 PrintStream* stream, int detail);
 

@@ -84,15 +84,36 @@ struct EndPlateRecord {
 /* Version of the component's block in the input file. */
 #define END_PLATE_BLOCK_VERSION 18
 
+/* Every field to its initial value: zeros, standard partial factors on
+   (std_factors 1) and the sub-records initialised. */
 void End_Plate_Init(EndPlateRecord* rec);
+/* Sets the row and group results to 0 (first_g and last_g to -1) before a
+   new computation. */
 void End_Plate_Clear(EndPlateRecord* rec);
+/* Init, then the input a new component starts with. */
 void End_Plate_Defaults(EndPlateRecord* rec);
+/* dst becomes a copy of src, sub-records copied by their own functions. */
 void End_Plate_Copy(const EndPlateRecord* src, EndPlateRecord* dst);
+/* With std_factors set: γM0, γM2 and γM7 from the national annex. */
 void End_Plate_Prepare(EndPlateRecord* rec);
+/* Checks and completes the input before Compute; messages go to the print
+   list s (may be null) and, with msgbox set, to a message box. 0 input
+   complete, 1 input error. */
 int End_Plate_Check(EndPlateRecord* rec, PrintStream* s, int detail, int msgbox);
+/* Computes the resistances (N) and effective lengths (mm) of the rows and
+   groups (F_row, leff_row, F_group, ...) into rec and writes the derivation
+   to s (null: none) at the given detail (DETAIL_*). 0 success, 1 failure,
+   also for a resistance of 0 or below (marked in the print list). */
 int End_Plate_Compute(EndPlateRecord* rec, PrintStream* s, int detail);
+/* Writes the component's block (version END_PLATE_BLOCK_VERSION first) to fp.
+   0 success, 1 write error. */
 int End_Plate_Write(FILE* fp, const EndPlateRecord* rec);
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int End_Plate_Read(FILE* fp, EndPlateRecord* rec);
+/* The input as print-list lines to s; info adds the material parameter lines.
+   The result of the last line written (0 or -1). */
 int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info);
 
 #endif

@@ -41,15 +41,34 @@ struct FlangeCleatRecord {
 /* Version of the component's block in the input file. */
 #define FLANGE_CLEAT_BLOCK_VERSION 7
 
+/* Every field to its initial value: zeros, standard partial factors on
+   (std_factors 1) and the sub-records initialised. */
 void Flange_Cleat_Init(FlangeCleatRecord* rec);
+/* Sets F_a_Rd and l_eff to 0 before a new computation. */
 void Flange_Cleat_Clear(FlangeCleatRecord* rec);
+/* Init, then the input a new component starts with. */
 void Flange_Cleat_Defaults(FlangeCleatRecord* rec);
+/* dst becomes a copy of src, sub-records copied by their own functions. */
 void Flange_Cleat_Copy(const FlangeCleatRecord* src, FlangeCleatRecord* dst);
+/* With std_factors set: γM0, γM2 and γM7 from the national annex. */
 void Flange_Cleat_Prepare(FlangeCleatRecord* rec);
+/* Checks and completes the input before Compute; messages go to the print
+   list s (may be null) and, with msgbox set, to a message box. 0 input
+   complete, 1 input error. */
 int Flange_Cleat_Check(FlangeCleatRecord* rec, PrintStream* s, int detail, int msgbox);
+/* Computes F_a_Rd (N) and l_eff (mm) into rec and writes the derivation to s
+   (null: none) at the given detail (DETAIL_*). 0 success, 1 failure, also for
+   a resistance of 0 or below (marked in the print list). */
 int Flange_Cleat_Compute(FlangeCleatRecord* rec, PrintStream* s, int detail);
+/* Writes the component's block (version FLANGE_CLEAT_BLOCK_VERSION first) to
+   fp. 0 success, 1 write error. */
 int Flange_Cleat_Write(FILE* fp, const FlangeCleatRecord* rec);
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int Flange_Cleat_Read(FILE* fp, FlangeCleatRecord* rec);
+/* The input as print-list lines to s; info adds the material parameter lines.
+   */
 void Flange_Cleat_Print_Input(FlangeCleatRecord* rec, PrintStream* s, int info);
 
 #endif

@@ -60,15 +60,34 @@ struct HaunchedBeamRecord {
 /* Version of the component's block in the input file. */
 #define HAUNCHED_BEAM_BLOCK_VERSION 8
 
+/* Every field to its initial value: zeros, standard partial factors on
+   (std_factors 1) and the sub-records initialised. */
 void Haunched_Beam_Init(HaunchedBeamRecord* rec);
+/* Sets F_c_f_Rd, F_c_w_Rd and F_c_v_Rd to 0 before a new computation. */
 void Haunched_Beam_Clear(HaunchedBeamRecord* rec);
+/* Init, then the input a new component starts with. */
 void Haunched_Beam_Defaults(HaunchedBeamRecord* rec);
+/* dst becomes a copy of src, sub-records copied by their own functions. */
 void Haunched_Beam_Copy(const HaunchedBeamRecord* src, HaunchedBeamRecord* dst);
+/* With std_factors set: γM0, γM1 and γM2 from the national annex. */
 void Haunched_Beam_Prepare(HaunchedBeamRecord* rec);
+/* Checks and completes the input before Compute; messages go to the print
+   list s (may be null) and, with msgbox set, to a message box. 0 input
+   complete, 1 input error. */
 int Haunched_Beam_Check(HaunchedBeamRecord* rec, PrintStream* s, int detail, int msgbox);
+/* Computes F_c_f_Rd, F_c_w_Rd and F_c_v_Rd (N) into rec and writes the
+   derivation to s (null: none) at the given detail (DETAIL_*). 0 success, 1
+   failure, also for a resistance of 0 or below (marked in the print list). */
 int Haunched_Beam_Compute(HaunchedBeamRecord* rec, PrintStream* s, int detail);
+/* Writes the component's block (version HAUNCHED_BEAM_BLOCK_VERSION first) to
+   fp. 0 success, 1 write error. */
 int Haunched_Beam_Write(FILE* fp, const HaunchedBeamRecord* rec);
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int Haunched_Beam_Read(FILE* fp, HaunchedBeamRecord* rec);
+/* The input as print-list lines to s; info adds the material parameter lines.
+   */
 void Haunched_Beam_Print_Input(HaunchedBeamRecord* rec, PrintStream* s, int info);
 
 #endif

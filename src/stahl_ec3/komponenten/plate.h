@@ -40,15 +40,34 @@ struct PlateComponentRecord {
     double V_Rd;
 };
 
+/* Every field to its initial value: zeros, standard partial factors on
+   (std_factors 1) and the sub-records initialised. */
 void Plate_Init(PlateComponentRecord* rec);
+/* Sets N_t_Rd, N_c_Rd and V_Rd to 0 before a new computation. */
 void Plate_Clear(PlateComponentRecord* rec);
+/* Init, then the input a new component starts with. */
 void Plate_Defaults(PlateComponentRecord* rec);
+/* dst becomes a copy of src, sub-records copied by their own functions. */
 void Plate_Copy(const PlateComponentRecord* src, PlateComponentRecord* dst);
+/* With std_factors set: γM0 and γM2 from the national annex. */
 void Plate_Prepare(PlateComponentRecord* rec);
+/* Checks and completes the input before Compute; messages go to the print
+   list s (may be null) and, with msgbox set, to a message box. 0 input
+   complete, 1 input error. */
 int Plate_Check(PlateComponentRecord* rec, PrintStream* s, int detail, int msgbox);
+/* Computes N_t_Rd, N_c_Rd and V_Rd (N) into rec and writes the derivation to
+   s (null: none) at the given detail (DETAIL_*). 0 success, 1 failure, also
+   for a resistance of 0 or below (marked in the print list). */
 int Plate_Compute(PlateComponentRecord* rec, PrintStream* s, int detail);
+/* Writes the component's block (version PLATE_BLOCK_VERSION first) to fp. 0
+   success, 1 write error. */
 int Plate_Write(FILE* fp, const PlateComponentRecord* rec);
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int Plate_Read(FILE* fp, PlateComponentRecord* rec);
+/* The input as print-list lines to s; info adds the material parameter lines.
+   */
 void Plate_Print_Input(PlateComponentRecord* rec, PrintStream* s, int info);
 
 #endif

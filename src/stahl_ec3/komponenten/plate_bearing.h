@@ -38,19 +38,38 @@ struct PlateBearingRecord {
 /* Version of the component's block in the input file. */
 #define PLATE_BEARING_BLOCK_VERSION 8
 
+/* Every field to its initial value: zeros, standard partial factors on
+   (std_factors 1) and the sub-records initialised. */
 void Plate_Bearing_Init(PlateBearingRecord* rec);
+/* Sets F_b_Rd to 0 before a new computation. */
 void Plate_Bearing_Clear(PlateBearingRecord* rec);
+/* Init, then the input a new component starts with. */
 void Plate_Bearing_Defaults(PlateBearingRecord* rec);
+/* dst becomes a copy of src, sub-records copied by their own functions. */
 void Plate_Bearing_Copy(const PlateBearingRecord* src, PlateBearingRecord* dst);
+/* With std_factors set: γM2 from the national annex. */
 void Plate_Bearing_Prepare(PlateBearingRecord* rec);
+/* Checks and completes the input before Compute; messages go to the print
+   list s (may be null) and, with msgbox set, to a message box. 0 input
+   complete, 1 input error. */
 int Plate_Bearing_Check(PlateBearingRecord* rec, PrintStream* s, int detail, int msgbox);
 /* Whether the connected part is the angle: only the 2025 edition knows it.
    The 2010 edition keeps the angle, the block tearing and the deformation
    limit in the record unread, so that a switch back finds them. */
 int Plate_Bearing_Angle_In_Use(const PlateBearingRecord* rec);
+/* Computes F_b_Rd (N, governing) into rec and writes the derivation to s
+   (null: none) at the given detail (DETAIL_*). 0 success, 1 failure, also for
+   a resistance of 0 or below (marked in the print list). */
 int Plate_Bearing_Compute(PlateBearingRecord* rec, PrintStream* s, int detail);
+/* Writes the component's block (version PLATE_BEARING_BLOCK_VERSION first) to
+   fp. 0 success, 1 write error. */
 int Plate_Bearing_Write(FILE* fp, const PlateBearingRecord* rec);
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int Plate_Bearing_Read(FILE* fp, PlateBearingRecord* rec);
+/* The input as print-list lines to s; info adds the material parameter lines.
+   */
 void Plate_Bearing_Print_Input(PlateBearingRecord* rec, PrintStream* s, int info);
 
 #endif

@@ -31,7 +31,10 @@ int Is_Between_0_And_2_5(double x);
 /* out[0] = x, out[i] = out[i-1] + spacings[i-1]. */
 void Compute_Row_Positions(int n, double* out, double x, const double* spacings);
 
+/* The red line "effective length not determinable" to stream; the write
+   result (0 or -1), 0 for a null stream. */
 int Print_TStub_Leff_Failure(PrintStream* stream);
+/* The red line "resistance not determinable"; result as above. */
 int Print_TStub_Resistance_Failure(PrintStream* stream);
 
 #endif

@@ -52,15 +52,36 @@ struct ThermalEndPlateRecord {
     double eta_b;               /* utilisation of the bolts as pins */
 };
 
+/* Every field to its initial value: zeros, standard partial factors on
+   (std_factors 1) and the sub-records initialised. */
 void Thermal_End_Plate_Init(ThermalEndPlateRecord* rec);
+/* Sets A_eff, sigma_m_zul, F_c_e_Rd, eta_e and eta_b to 0 before a new
+   computation. */
 void Thermal_End_Plate_Clear(ThermalEndPlateRecord* rec);
+/* Init, then the input a new component starts with. */
 void Thermal_End_Plate_Defaults(ThermalEndPlateRecord* rec);
+/* dst becomes a copy of src, sub-records copied by their own functions. */
 void Thermal_End_Plate_Copy(const ThermalEndPlateRecord* src, ThermalEndPlateRecord* dst);
+/* With std_factors set: γM0 and γM2 from the national annex. */
 void Thermal_End_Plate_Prepare(ThermalEndPlateRecord* rec);
+/* Checks and completes the input before Compute; messages go to the print
+   list s (may be null) and, with msgbox set, to a message box. 0 input
+   complete, 1 input error. */
 int Thermal_End_Plate_Check(ThermalEndPlateRecord* rec, PrintStream* s, int detail, int msgbox);
+/* Computes A_eff (mm²), sigma_m_zul (N/mm²), F_c_e_Rd (N) and the
+   utilisations eta_e and eta_b into rec and writes the derivation to s (null:
+   none) at the given detail (DETAIL_*). 0 success, 1 failure, also for a
+   resistance of 0 or below (marked in the print list). */
 int Thermal_End_Plate_Compute(ThermalEndPlateRecord* rec, PrintStream* s, int detail);
+/* Writes the component's block (version THERMAL_END_PLATE_BLOCK_VERSION
+   first) to fp. 0 success, 1 write error. */
 int Thermal_End_Plate_Write(FILE* fp, const ThermalEndPlateRecord* rec);
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int Thermal_End_Plate_Read(FILE* fp, ThermalEndPlateRecord* rec);
+/* The input as print-list lines to s; info adds the material parameter lines.
+   */
 void Thermal_End_Plate_Print_Input(ThermalEndPlateRecord* rec, PrintStream* s, int info);
 
 /* The layer under the characteristic forces and the bolts of its compression

@@ -66,21 +66,41 @@ struct TStub {
     int weld_method;            /* 1 simplified (f_vw,d), else directional */
     double f_u_FM;
     /* results */
-    int result_flags;           /* bit 0: not determinable */
+    int result_flags;           /* TSTUB_NOT_DETERMINABLE */
     double F_T_Rd;
     double l_eff;
     double psi_F;
     double U;
 };
 
+/* Bit of TStub::result_flags: the resistance could not be determined. */
+enum { TSTUB_NOT_DETERMINABLE = 0x1 };
+
 /* Record and geometry. */
+/* Every field to its initial value (Reset_TStub_Geometry, plates and bolts
+   initialised, column flange, simplified weld method, no partial factors). */
 void Init_TStub(TStub* tstub);
+/* Distances, row switches and Σl_eff to 0, one row, four-bolt method 2,
+   geometry checks with error (geometry_mode 1). */
 void Reset_TStub_Geometry(TStub* tstub);
+/* Distance m (mm) of the bolt axis from the stub web: m1 for an extension,
+   else m_given when >= 0.001, else 0.5 (b_f - t_w) - w_s - e; the line (from
+   detail 1) to stream. */
 double Compute_TStub_M(int kind, double b_f, double t_w, double w_s, double e, double m1, double m_given,
                        PrintStream* stream, int detail);
+/* e_min (mm): e1 for an extension, else e less half the width by which this
+   part is wider than the other (b_other >= 0.001); the line to stream. */
 double Compute_TStub_E_Min(int kind, double b_this, double b_other, double e, double e1,
                            PrintStream* stream, int detail);
+/* Checks the distances against d_p/2 (row spacing against d_p) and sets
+   bolts_per_row to 2 unless it is 4; the lines to stream, with message_flag
+   also message boxes. 1 when a rule fails and geometry_mode is 1, else 0. */
 int Check_TStub_Geometry(TStub* tstub, int kind, double d_p, PrintStream* stream, int message_flag);
+/* Checks and completes the input of a stand-alone T-stub (geometry, plates,
+   bolts, settings that follow from the four-bolt model); messages to stream
+   and, with message_flag, to message boxes; without heading_flag an error
+   ends with the line that the resistance cannot be determined. 0 input
+   complete, 1 input error. */
 int Check_TStub_Dimensions(TStub* tstub, PrintStream* stream, int message_flag, int heading_flag);
 
 /* Factor α of stiffened flanges, EN 1993-1-8 Figure 6.11 (2010) or the
@@ -107,9 +127,19 @@ struct LeffPatterns {
     double leff_nc_sa, leff_cp_sa;
 };
 
+/* The circular (cp) and non-circular (nc) effective lengths (mm) of the
+   patterns of one column-flange row, EN 1993-1-8 Table 6.4, into the
+   results of patterns (all cleared first); the formulas to stream. */
 void Compute_Leff_Column_Flange(LeffPatterns* patterns, PrintStream* stream, int detail);
+/* The same for an end-plate row, EN 1993-1-8 Table 6.6. */
 void Compute_Leff_End_Plate(LeffPatterns* patterns, PrintStream* stream, int detail);
+/* The same for a row of four bolts by the model method (1 or 2); patterns
+   no model covers stay 0. */
 void Compute_Leff_Four_Bolt_Row(LeffPatterns* patterns, int method, PrintStream* stream, int detail);
+/* Σl_eff,1 and Σl_eff,2 (mm) of the T-stub (a row, or with rows > 1 a group;
+   group_flag: a row's cp and nc as part of a group) into sum_leff_1 and
+   sum_leff_2; -1 each when the geometry check fails. Input values
+   (lengths_given) are kept. */
 void Compute_TStub_Effective_Lengths(TStub* tstub, int kind, double d_p, PrintStream* stream, int detail,
                                      int group_flag);
 

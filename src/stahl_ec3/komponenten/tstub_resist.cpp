@@ -90,7 +90,7 @@ static void _Print_Summary(const TStub* t, PrintStream* s, int detail, int faile
    line, a stand-alone check gets the summary. */
 static int _Not_Determinable(TStub* t, PrintStream* s, int detail, int quit_flag, double indent)
 {
-    t->result_flags |= 1;
+    t->result_flags |= TSTUB_NOT_DETERMINABLE;
     t->U = -1;
     Set_Paragraph_Indent(indent);
     if (!quit_flag)
@@ -750,7 +750,7 @@ static int _Proof(TStubWork* w, int* failed)
         const double U = F_T_Ed / R;
         t->U = U;
         if (U > 1.0) {
-            t->result_flags |= 1;
+            t->result_flags |= TSTUB_NOT_DETERMINABLE;
             *failed = 1;
         }
         if (s) {

@@ -33,18 +33,37 @@ struct WeldComponentRecord {
 /* Version of the component's block in the input file. */
 #define WELD_BLOCK_VERSION 4
 
+/* Every field to its initial value: zeros, standard partial factors on
+   (std_factors 1) and the sub-records initialised. */
 void Weld_Init(WeldComponentRecord* rec);
+/* Sets F_w_Rd to 0 before a new computation. */
 void Weld_Clear(WeldComponentRecord* rec);
+/* Init, then the input a new component starts with. */
 void Weld_Defaults(WeldComponentRecord* rec);
+/* dst becomes a copy of src, sub-records copied by their own functions. */
 void Weld_Copy(const WeldComponentRecord* src, WeldComponentRecord* dst);
+/* With std_factors set: γM2 from the national annex. */
 void Weld_Prepare(WeldComponentRecord* rec);
+/* Checks and completes the input before Compute; messages go to the print
+   list s (may be null) and, with msgbox set, to a message box. 0 input
+   complete, 1 input error. */
 int Weld_Check(WeldComponentRecord* rec, PrintStream* s, int detail, int msgbox);
 /* Whether plate 2 is the angle connected by one leg: only the 2025 edition
    knows it; the 2010 edition keeps the angle in the record unread. */
 int Weld_Angle_In_Use(const WeldComponentRecord* rec);
+/* Computes F_w_Rd (N; N/m when l_w is 0) into rec and writes the derivation
+   to s (null: none) at the given detail (DETAIL_*). 0 success, 1 failure,
+   also for a resistance of 0 or below (marked in the print list). */
 int Weld_Compute(WeldComponentRecord* rec, PrintStream* s, int detail);
+/* Writes the component's block (version WELD_BLOCK_VERSION first) to fp. 0
+   success, 1 write error. */
 int Weld_Write(FILE* fp, const WeldComponentRecord* rec);
+/* Reads the component's block from fp into rec (an older version as far as
+   it goes). 0 success, 1 read error, a value out of range or a block newer
+   than the program. */
 int Weld_Read(FILE* fp, WeldComponentRecord* rec);
+/* The input as print-list lines to s; info adds the material parameter lines.
+   */
 void Weld_Print_Input(WeldComponentRecord* rec, PrintStream* s, int info);
 
 #endif
