@@ -3,8 +3,10 @@
 
 /* The one job of a run: the edition of EN 1993-1-8, the load table, the
    records of the fifteen basic components side by side, and the print
-   control. The dispatchers below are the only place where a component
-   number selects a record. */
+   control. A component number selects a record only through the tables
+   of the components: their operations in job.cpp (the dispatchers below),
+   the print picture in prlist.cpp, the load check in loadcheck.cpp and
+   the page in forms/compforms.cpp. */
 
 #include <cstdio>
 
