@@ -1,6 +1,7 @@
-/* The five dispatchers of the component forms and the frame of the screen
-   sketch. The component number is that of EN 1993-1-8 Table 6.1 (15 the
-   end plate with a thermal separation layer). */
+/* The dispatchers of the component pages and the frame of the screen
+   sketch, each one lookup in the table of the pages (COMPONENT_PAGES).
+   The component number is that of EN 1993-1-8 Table 6.1 (15 the end plate
+   with a thermal separation layer). */
 #include "forms/compforms.h"
 
 #include "forms/beam_flange_compression_form.h"
@@ -39,88 +40,166 @@ void Set_Fastener_Sub_Form_Slot(int slot)
     FASTENER_SUB_FORM_SLOT = slot;
 }
 
-/* Components 8 and 19 convert nothing: their operations are empty. */
+/* The page operations of a component on its record inside the job
+   (Member); the compiler checks that each takes the record it is given. */
+template <auto Member, auto Op>
+static void _Record_Op(JobRecord* job)
+{
+    Op(&(job->*Member));
+}
+
+template <auto Member, auto Op>
+static void _Form_Op(JobRecord* job, int view, int x, int* y, int width, int enabled)
+{
+    Op(&(job->*Member), view, x, y, width, enabled);
+}
+
+template <auto Member, auto Op>
+static int _Sketch_Op(JobRecord* job, int x0, int y0, int x1, int y1, double scale, int* used_height)
+{
+    return Op(&(job->*Member), x0, y0, x1, y1, scale, used_height);
+}
+
+/* The component's own check, without stream and message. */
+template <auto Member, auto Op>
+static int _Faulty_Op(JobRecord* job)
+{
+    return Op(&(job->*Member), nullptr, 0, 0);
+}
+
+/* Which of the two views of the component (Component_Sketch_Extent) the
+   screen sketch shows, and so the extent its frame is fitted to. */
+enum SketchViews {
+    SKETCH_LARGER_VIEW,         /* a component without a page: the larger of both */
+    SKETCH_FIRST_VIEW,
+    SKETCH_SECOND_VIEW,
+    SKETCH_BOTH_VIEWS,          /* side by side */
+};
+
+/* The page of a component: its form, the conversions between record and
+   form (components 8 and 19 convert nothing: their operations are empty),
+   the part of the page below the sketch (null: none), and the screen
+   sketch. The column flange, end plate and flange cleat draw their sketch
+   with faulty input as well: faulty gives their check, whose error lines
+   get a band below the picture. */
+struct ComponentPage {
+    int component;
+    void (*record_to_form)(JobRecord* job);
+    void (*form_to_record)(JobRecord* job);
+    void (*form)(JobRecord* job, int view, int x, int* y, int width, int enabled);
+    void (*extra_form)(JobRecord* job, int view, int x, int* y, int width, int enabled);
+    int sketch_views;           /* SketchViews */
+    int sketch_margin;          /* extra margin of the frame in pixels */
+    int (*faulty)(JobRecord* job);
+    int (*sketch)(JobRecord* job, int x0, int y0, int x1, int y1, double scale, int* used_height);
+};
+
+static const ComponentPage COMPONENT_PAGES[] = {
+    { 1, _Record_Op<&JobRecord::column_web_panel, Column_Web_Panel_Record_To_Form>,
+      _Record_Op<&JobRecord::column_web_panel, Column_Web_Panel_Form_To_Record>,
+      _Form_Op<&JobRecord::column_web_panel, Column_Web_Panel_Form>, nullptr,
+      SKETCH_SECOND_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::column_web_panel, Column_Web_Panel_Sketch> },
+    { 2, _Record_Op<&JobRecord::column_web_compression, Column_Web_Compression_Record_To_Form>,
+      _Record_Op<&JobRecord::column_web_compression, Column_Web_Compression_Form_To_Record>,
+      _Form_Op<&JobRecord::column_web_compression, Column_Web_Compression_Form>, nullptr,
+      SKETCH_SECOND_VIEW, 0, nullptr,
+      _Sketch_Op<&JobRecord::column_web_compression, Column_Web_Compression_Sketch> },
+    { 3, _Record_Op<&JobRecord::column_web_tension, Column_Web_Tension_Record_To_Form>,
+      _Record_Op<&JobRecord::column_web_tension, Column_Web_Tension_Form_To_Record>,
+      _Form_Op<&JobRecord::column_web_tension, Column_Web_Tension_Form>, nullptr,
+      SKETCH_SECOND_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::column_web_tension, Column_Web_Tension_Sketch> },
+    { 4, _Record_Op<&JobRecord::column_flange, Column_Flange_Record_To_Form>,
+      _Record_Op<&JobRecord::column_flange, Column_Flange_Form_To_Record>,
+      _Form_Op<&JobRecord::column_flange, Column_Flange_Form>,
+      _Form_Op<&JobRecord::column_flange, Column_Flange_Extra_Form>,
+      SKETCH_FIRST_VIEW, 0, _Faulty_Op<&JobRecord::column_flange, Column_Flange_Check>,
+      _Sketch_Op<&JobRecord::column_flange, Column_Flange_Sketch> },
+    { 5, _Record_Op<&JobRecord::end_plate, End_Plate_Record_To_Form>,
+      _Record_Op<&JobRecord::end_plate, End_Plate_Form_To_Record>,
+      _Form_Op<&JobRecord::end_plate, End_Plate_Form>,
+      _Form_Op<&JobRecord::end_plate, End_Plate_Extra_Form>,
+      SKETCH_FIRST_VIEW, 0, _Faulty_Op<&JobRecord::end_plate, End_Plate_Check>,
+      _Sketch_Op<&JobRecord::end_plate, End_Plate_Sketch> },
+    { 6, _Record_Op<&JobRecord::flange_cleat, Flange_Cleat_Record_To_Form>,
+      _Record_Op<&JobRecord::flange_cleat, Flange_Cleat_Form_To_Record>,
+      _Form_Op<&JobRecord::flange_cleat, Flange_Cleat_Form>, nullptr,
+      SKETCH_FIRST_VIEW, 0, _Faulty_Op<&JobRecord::flange_cleat, Flange_Cleat_Check>,
+      _Sketch_Op<&JobRecord::flange_cleat, Flange_Cleat_Sketch> },
+    { 7, _Record_Op<&JobRecord::beam_flange_compression, Beam_Flange_Compression_Record_To_Form>,
+      _Record_Op<&JobRecord::beam_flange_compression, Beam_Flange_Compression_Form_To_Record>,
+      _Form_Op<&JobRecord::beam_flange_compression, Beam_Flange_Compression_Form>, nullptr,
+      SKETCH_FIRST_VIEW, 0, nullptr,
+      _Sketch_Op<&JobRecord::beam_flange_compression, Beam_Flange_Compression_Sketch> },
+    { 8, _Record_Op<&JobRecord::beam_web_tension, Beam_Web_Tension_Record_To_Form>,
+      _Record_Op<&JobRecord::beam_web_tension, Beam_Web_Tension_Form_To_Record>,
+      _Form_Op<&JobRecord::beam_web_tension, Beam_Web_Tension_Form>, nullptr,
+      SKETCH_BOTH_VIEWS, 0, nullptr, _Sketch_Op<&JobRecord::beam_web_tension, Beam_Web_Tension_Sketch> },
+    { 9, _Record_Op<&JobRecord::plate, Plate_Record_To_Form>,
+      _Record_Op<&JobRecord::plate, Plate_Form_To_Record>,
+      _Form_Op<&JobRecord::plate, Plate_Form>, nullptr,
+      SKETCH_BOTH_VIEWS, 0, nullptr, _Sketch_Op<&JobRecord::plate, Plate_Sketch> },
+    { 10, _Record_Op<&JobRecord::bolts_tension, Bolts_Tension_Record_To_Form>,
+      _Record_Op<&JobRecord::bolts_tension, Bolts_Tension_Form_To_Record>,
+      _Form_Op<&JobRecord::bolts_tension, Bolts_Tension_Form>, nullptr,
+      SKETCH_FIRST_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::bolts_tension, Bolts_Tension_Sketch> },
+    { 11, _Record_Op<&JobRecord::bolts_shear, Bolts_Shear_Record_To_Form>,
+      _Record_Op<&JobRecord::bolts_shear, Bolts_Shear_Form_To_Record>,
+      _Form_Op<&JobRecord::bolts_shear, Bolts_Shear_Form>, nullptr,
+      SKETCH_FIRST_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::bolts_shear, Bolts_Shear_Sketch> },
+    { 12, _Record_Op<&JobRecord::plate_bearing, Plate_Bearing_Record_To_Form>,
+      _Record_Op<&JobRecord::plate_bearing, Plate_Bearing_Form_To_Record>,
+      _Form_Op<&JobRecord::plate_bearing, Plate_Bearing_Form>, nullptr,
+      SKETCH_SECOND_VIEW, 10, nullptr, _Sketch_Op<&JobRecord::plate_bearing, Plate_Bearing_Sketch> },
+    { 15, _Record_Op<&JobRecord::thermal_end_plate, Thermal_End_Plate_Record_To_Form>,
+      _Record_Op<&JobRecord::thermal_end_plate, Thermal_End_Plate_Form_To_Record>,
+      _Form_Op<&JobRecord::thermal_end_plate, Thermal_End_Plate_Form>, nullptr,
+      SKETCH_FIRST_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::thermal_end_plate, Thermal_End_Plate_Sketch> },
+    { 19, _Record_Op<&JobRecord::weld, Weld_Record_To_Form>,
+      _Record_Op<&JobRecord::weld, Weld_Form_To_Record>,
+      _Form_Op<&JobRecord::weld, Weld_Form>, nullptr,
+      SKETCH_FIRST_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::weld, Weld_Sketch> },
+    { 20, _Record_Op<&JobRecord::haunched_beam, Haunched_Beam_Record_To_Form>,
+      _Record_Op<&JobRecord::haunched_beam, Haunched_Beam_Form_To_Record>,
+      _Form_Op<&JobRecord::haunched_beam, Haunched_Beam_Form>, nullptr,
+      SKETCH_FIRST_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::haunched_beam, Haunched_Beam_Sketch> },
+};
+
+/* The page of a component; null for 0 and numbers outside the table. */
+static const ComponentPage* _Component_Page(int component)
+{
+    for (const ComponentPage& p : COMPONENT_PAGES)
+        if (p.component == component)
+            return &p;
+    return nullptr;
+}
+
 void Component_Record_To_Form(JobRecord* job, int component)
 {
-    if (!job)
-        return;
-    switch (component) {
-    case 1:  Column_Web_Panel_Record_To_Form(&job->column_web_panel); break;
-    case 2:  Column_Web_Compression_Record_To_Form(&job->column_web_compression); break;
-    case 3:  Column_Web_Tension_Record_To_Form(&job->column_web_tension); break;
-    case 4:  Column_Flange_Record_To_Form(&job->column_flange); break;
-    case 5:  End_Plate_Record_To_Form(&job->end_plate); break;
-    case 6:  Flange_Cleat_Record_To_Form(&job->flange_cleat); break;
-    case 7:  Beam_Flange_Compression_Record_To_Form(&job->beam_flange_compression); break;
-    case 8:  Beam_Web_Tension_Record_To_Form(&job->beam_web_tension); break;
-    case 9:  Plate_Record_To_Form(&job->plate); break;
-    case 10: Bolts_Tension_Record_To_Form(&job->bolts_tension); break;
-    case 11: Bolts_Shear_Record_To_Form(&job->bolts_shear); break;
-    case 12: Plate_Bearing_Record_To_Form(&job->plate_bearing); break;
-    case 15: Thermal_End_Plate_Record_To_Form(&job->thermal_end_plate); break;
-    case 19: Weld_Record_To_Form(&job->weld); break;
-    case 20: Haunched_Beam_Record_To_Form(&job->haunched_beam); break;
-    default: break;
-    }
+    const ComponentPage* page = _Component_Page(component);
+    if (job && page)
+        page->record_to_form(job);
 }
 
 void Component_Form_To_Record(JobRecord* job, int component)
 {
-    if (!job)
-        return;
-    switch (component) {
-    case 1:  Column_Web_Panel_Form_To_Record(&job->column_web_panel); break;
-    case 2:  Column_Web_Compression_Form_To_Record(&job->column_web_compression); break;
-    case 3:  Column_Web_Tension_Form_To_Record(&job->column_web_tension); break;
-    case 4:  Column_Flange_Form_To_Record(&job->column_flange); break;
-    case 5:  End_Plate_Form_To_Record(&job->end_plate); break;
-    case 6:  Flange_Cleat_Form_To_Record(&job->flange_cleat); break;
-    case 7:  Beam_Flange_Compression_Form_To_Record(&job->beam_flange_compression); break;
-    case 8:  Beam_Web_Tension_Form_To_Record(&job->beam_web_tension); break;
-    case 9:  Plate_Form_To_Record(&job->plate); break;
-    case 10: Bolts_Tension_Form_To_Record(&job->bolts_tension); break;
-    case 11: Bolts_Shear_Form_To_Record(&job->bolts_shear); break;
-    case 12: Plate_Bearing_Form_To_Record(&job->plate_bearing); break;
-    case 15: Thermal_End_Plate_Form_To_Record(&job->thermal_end_plate); break;
-    case 19: Weld_Form_To_Record(&job->weld); break;
-    case 20: Haunched_Beam_Form_To_Record(&job->haunched_beam); break;
-    default: break;
-    }
+    const ComponentPage* page = _Component_Page(component);
+    if (job && page)
+        page->form_to_record(job);
 }
 
 void Component_Form(JobRecord* job, int component, int view, int x, int* y, int width, int enabled)
 {
-    if (!job || !y)
-        return;
-    switch (component) {
-    case 1:  Column_Web_Panel_Form(&job->column_web_panel, view, x, y, width, enabled); break;
-    case 2:  Column_Web_Compression_Form(&job->column_web_compression, view, x, y, width, enabled); break;
-    case 3:  Column_Web_Tension_Form(&job->column_web_tension, view, x, y, width, enabled); break;
-    case 4:  Column_Flange_Form(&job->column_flange, view, x, y, width, enabled); break;
-    case 5:  End_Plate_Form(&job->end_plate, view, x, y, width, enabled); break;
-    case 6:  Flange_Cleat_Form(&job->flange_cleat, view, x, y, width, enabled); break;
-    case 7:  Beam_Flange_Compression_Form(&job->beam_flange_compression, view, x, y, width, enabled); break;
-    case 8:  Beam_Web_Tension_Form(&job->beam_web_tension, view, x, y, width, enabled); break;
-    case 9:  Plate_Form(&job->plate, view, x, y, width, enabled); break;
-    case 10: Bolts_Tension_Form(&job->bolts_tension, view, x, y, width, enabled); break;
-    case 11: Bolts_Shear_Form(&job->bolts_shear, view, x, y, width, enabled); break;
-    case 12: Plate_Bearing_Form(&job->plate_bearing, view, x, y, width, enabled); break;
-    case 15: Thermal_End_Plate_Form(&job->thermal_end_plate, view, x, y, width, enabled); break;
-    case 19: Weld_Form(&job->weld, view, x, y, width, enabled); break;
-    case 20: Haunched_Beam_Form(&job->haunched_beam, view, x, y, width, enabled); break;
-    default: break;
-    }
+    const ComponentPage* page = _Component_Page(component);
+    if (job && y && page)
+        page->form(job, view, x, y, width, enabled);
 }
 
 void Component_Extra_Form(JobRecord* job, int component, int view, int x, int* y, int width,
                           int enabled)
 {
-    if (!job || !y)
-        return;
-    if (component == 4)
-        Column_Flange_Extra_Form(&job->column_flange, view, x, y, width, enabled);
-    else if (component == 5)
-        End_Plate_Extra_Form(&job->end_plate, view, x, y, width, enabled);
+    const ComponentPage* page = _Component_Page(component);
+    if (job && y && page && page->extra_form)
+        page->extra_form(job, view, x, y, width, enabled);
 }
 
 /* The drawing extent W x H of the component's views in mm and the extra
@@ -129,18 +208,18 @@ static void _Sketch_Extent(JobRecord* job, int component, double* W, double* H, 
 {
     double w1 = 0.0, w2 = 0.0, h1 = 0.0, h2 = 0.0;
     Component_Sketch_Extent(job, component, &w1, &w2, &h1, &h2);
-    *margin = component == 12 ? 10 : 0;
-    switch (component) {
-    case 4: case 5: case 6: case 7: case 10: case 11: case 15: case 19: case 20:
+    const ComponentPage* page = _Component_Page(component);
+    *margin = page ? page->sketch_margin : 0;
+    switch (page ? page->sketch_views : SKETCH_LARGER_VIEW) {
+    case SKETCH_FIRST_VIEW:
         *W = w1;
         *H = h1;
         break;
-    case 1: case 2: case 3: case 12:
+    case SKETCH_SECOND_VIEW:
         *W = w2;
         *H = h2;
         break;
-    case 8: case 9:
-        /* both views side by side */
+    case SKETCH_BOTH_VIEWS:
         *W = w1 + w2;
         *H = h1 > h2 ? h1 : h2;
         break;
@@ -155,48 +234,20 @@ int Component_Sketch(JobRecord* job, int component, int x0, int y0, int x1, int 
 {
     if (!job)
         return 0;
+    const ComponentPage* page = _Component_Page(component);
     double W, H;
     int margin;
     _Sketch_Extent(job, component, &W, &H, &margin);
-    /* the column flange, end plate and flange cleat draw their picture with
-       faulty input as well: the error lines get a band below it */
-    int faulty = 0;
-    if (component == 4)
-        faulty = Column_Flange_Check(&job->column_flange, nullptr, 0, 0);
-    else if (component == 5)
-        faulty = End_Plate_Check(&job->end_plate, nullptr, 0, 0);
-    else if (component == 6)
-        faulty = Flange_Cleat_Check(&job->flange_cleat, nullptr, 0, 0);
+    const int faulty = page && page->faulty ? page->faulty(job) : 0;
     const int band = faulty != 0 ? SKETCH_ERROR_BAND : 0;
     SketchFrame f;
     Fit_Sketch_Frame(W, H, margin, x0, y0, x1, y1 - band, &f);
     Draw_Sketch_Frame(&f);
-    const double s = f.scale;
-    int result = 0;
-    switch (component) {
-    case 4:  result = Column_Flange_Sketch(&job->column_flange, f.x0, f.y0, f.x1, f.y1, s, used_height); break;
-    case 5:  result = End_Plate_Sketch(&job->end_plate, f.x0, f.y0, f.x1, f.y1, s, used_height); break;
-    case 6:  result = Flange_Cleat_Sketch(&job->flange_cleat, f.x0, f.y0, f.x1, f.y1, s, used_height); break;
-    default: break;
-    }
-    if (component == 4 || component == 5 || component == 6) {
-        if (result != 0 && used_height)
-            *used_height += band;
-        return result;
-    }
-    switch (component) {
-    case 1:  return Column_Web_Panel_Sketch(&job->column_web_panel, f.x0, f.y0, f.x1, f.y1, s, used_height);
-    case 2:  return Column_Web_Compression_Sketch(&job->column_web_compression, f.x0, f.y0, f.x1, f.y1, s, used_height);
-    case 3:  return Column_Web_Tension_Sketch(&job->column_web_tension, f.x0, f.y0, f.x1, f.y1, s, used_height);
-    case 7:  return Beam_Flange_Compression_Sketch(&job->beam_flange_compression, f.x0, f.y0, f.x1, f.y1, s, used_height);
-    case 8:  return Beam_Web_Tension_Sketch(&job->beam_web_tension, f.x0, f.y0, f.x1, f.y1, s, used_height);
-    case 9:  return Plate_Sketch(&job->plate, f.x0, f.y0, f.x1, f.y1, s, used_height);
-    case 10: return Bolts_Tension_Sketch(&job->bolts_tension, f.x0, f.y0, f.x1, f.y1, s, used_height);
-    case 11: return Bolts_Shear_Sketch(&job->bolts_shear, f.x0, f.y0, f.x1, f.y1, s, used_height);
-    case 12: return Plate_Bearing_Sketch(&job->plate_bearing, f.x0, f.y0, f.x1, f.y1, s, used_height);
-    case 15: return Thermal_End_Plate_Sketch(&job->thermal_end_plate, f.x0, f.y0, f.x1, f.y1, s, used_height);
-    case 19: return Weld_Sketch(&job->weld, f.x0, f.y0, f.x1, f.y1, s, used_height);
-    case 20: return Haunched_Beam_Sketch(&job->haunched_beam, f.x0, f.y0, f.x1, f.y1, s, used_height);
-    default: return 0;
-    }
+    if (!page)
+        return 0;
+    int result = page->sketch(job, f.x0, f.y0, f.x1, f.y1, f.scale, used_height);
+    /* the band is 0 for a component that draws only sound input */
+    if (result != 0 && used_height)
+        *used_height += band;
+    return result;
 }

@@ -1,49 +1,230 @@
 #include "stahl_ec3/job.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "base/edition.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
+/* The operations of one component on the job. Every component keeps its own
+   record type; the adapters below hand an operation the component's record
+   inside the job (Member), so that one table holds all fifteen and the
+   compiler still checks that each operation takes the record it is given. */
+struct ComponentOperations {
+    void (*init)(JobRecord* job);
+    void (*clear)(JobRecord* job);
+    void (*defaults)(JobRecord* job);
+    void (*copy)(const JobRecord* src, JobRecord* dst);
+    void (*prepare)(JobRecord* job);
+    int (*check)(JobRecord* job, PrintStream* s, int detail, int msgbox);
+    int (*compute)(JobRecord* job, PrintStream* s, int detail);
+    int (*write)(FILE* fp, const JobRecord* job);
+    int (*read)(FILE* fp, JobRecord* job);
+    void (*print_input)(JobRecord* job, PrintStream* s, int info, int graphic);
+};
+
+/* Init of components 2 and 3 and Print_Input of several give a result that
+   no dispatcher has ever used: it is dropped here as it was before. */
+template <auto Member, auto Op>
+static void _Record_Op(JobRecord* job)
+{
+    Op(&(job->*Member));
+}
+
+template <auto Member, auto Op>
+static void _Copy_Op(const JobRecord* src, JobRecord* dst)
+{
+    Op(&(src->*Member), &(dst->*Member));
+}
+
+template <auto Member, auto Op>
+static int _Check_Op(JobRecord* job, PrintStream* s, int detail, int msgbox)
+{
+    return Op(&(job->*Member), s, detail, msgbox);
+}
+
+template <auto Member, auto Op>
+static int _Compute_Op(JobRecord* job, PrintStream* s, int detail)
+{
+    return Op(&(job->*Member), s, detail);
+}
+
+template <auto Member, auto Op>
+static int _Write_Op(FILE* fp, const JobRecord* job)
+{
+    return Op(fp, &(job->*Member));
+}
+
+template <auto Member, auto Op>
+static int _Read_Op(FILE* fp, JobRecord* job)
+{
+    return Op(fp, &(job->*Member));
+}
+
+/* Components 1 and 3 also draw their picture into the input protocol and
+   take the "Grafik" switch; the others have no use for it. */
+template <auto Member, auto Op>
+static void _Print_Input_Op(JobRecord* job, PrintStream* s, int info, int graphic)
+{
+    auto* rec = &(job->*Member);
+    if constexpr (std::is_invocable_v<decltype(Op), decltype(rec), PrintStream*, int, int>)
+        Op(rec, s, info, graphic);
+    else
+        Op(rec, s, info);
+    (void)graphic;
+}
+
+/* One component's row of operations, in the family order of every
+   component file: Init, Clear, Defaults, Copy, Prepare, Check, Compute,
+   Write, Read, Print_Input. */
+template <auto Member, auto Init, auto Clear, auto Defaults, auto Copy, auto Prepare, auto Check,
+          auto Compute, auto Write, auto Read, auto Print_Input>
+static constexpr ComponentOperations _Operations()
+{
+    return {
+        _Record_Op<Member, Init>,       _Record_Op<Member, Clear>,        _Record_Op<Member, Defaults>,
+        _Copy_Op<Member, Copy>,         _Record_Op<Member, Prepare>,      _Check_Op<Member, Check>,
+        _Compute_Op<Member, Compute>,   _Write_Op<Member, Write>,         _Read_Op<Member, Read>,
+        _Print_Input_Op<Member, Print_Input>,
+    };
+}
+
 /* Icon numbers 10..25 of the host. Component numbers are those of
    EN 1993-1-8 Table 6.1; 15 is the end-plate splice with a thermal
-   separation layer and comes after 19 and 20 in the icon order. */
+   separation layer and comes after 19 and 20 in the icon order. Icon 10
+   (component 0) has no record and no operations: every dispatcher does
+   for it what it does for a number outside the table. */
 struct ComponentRow {
     int icon;
     int component;
     int block_version;
     const char* long_title;
     const char* short_title;
+    ComponentOperations op;
 };
 
-static const ComponentRow COMPONENTS[] = {
-    { 10,  0, -1, "Grundkomponente 0", "Grundkomponente 0" },
-    { 11,  1,  5, "Stützenstegfeld mit Schubbeanspruchung", "Stützenstegfeld mit Schub" },
-    { 12,  2,  9, "Stützensteg mit Querdruckbeanspruchung", "Stützensteg mit Querdruck" },
-    { 13,  3,  7, "Stützensteg mit Querzugbeanspruchung", "Stützensteg mit Querzug" },
-    { 14,  4, 19, "Stützenflansch mit Biegung", "Stützenflansch mit Biegung" },
-    { 15,  5, 18, "Stirnblech mit Biegung", "Stirnblech mit Biegung" },
-    { 16,  6,  7, "Flanschwinkel mit Biegung", "Flanschwinkel mit Biegung" },
-    { 17,  7,  6, "Trägerflansch und -steg mit Druckbeanspruchung", "Trägerflansch und -steg mit Druck" },
-    { 18,  8,  5, "Trägersteg mit Zugbeanspruchung", "Trägersteg mit Zug" },
-    { 19,  9,  5, "Blech mit Zug-, Druck- oder Schubbeanspruchung", "Blech mit Zug, Druck oder Schub" },
-    { 20, 10,  6, "Schrauben mit Zugbeanspruchung", "Schrauben mit Zug" },
-    { 21, 11,  9, "Schrauben mit Abscherbeanspruchung", "Schrauben mit Abscheren" },
-    { 22, 12,  8, "Blech mit Lochleibungsbeanspruchung", "Blech mit Lochleibung" },
-    { 23, 19,  4, "Schweißnaht", "Schweißnaht" },
-    { 24, 20,  8, "Gevouteter Träger mit Druckbeanspruchung", "Gevouteter Träger mit Druck" },
-    { 25, 15,  2, "Stirnblech mit thermischer Trennschicht", "Stirnblech mit Trennschicht" },
+static constexpr ComponentRow COMPONENTS[] = {
+    { 10,  0, -1, "Grundkomponente 0", "Grundkomponente 0", {} },
+    { 11,  1,  5, "Stützenstegfeld mit Schubbeanspruchung", "Stützenstegfeld mit Schub",
+      _Operations<&JobRecord::column_web_panel,
+                  Column_Web_Panel_Init, Column_Web_Panel_Clear, Column_Web_Panel_Defaults,
+                  Column_Web_Panel_Copy, Column_Web_Panel_Prepare, Column_Web_Panel_Check,
+                  Column_Web_Panel_Compute, Column_Web_Panel_Write, Column_Web_Panel_Read,
+                  Column_Web_Panel_Print_Input>() },
+    { 12,  2,  9, "Stützensteg mit Querdruckbeanspruchung", "Stützensteg mit Querdruck",
+      _Operations<&JobRecord::column_web_compression,
+                  Column_Web_Compression_Init, Column_Web_Compression_Clear, Column_Web_Compression_Defaults,
+                  Column_Web_Compression_Copy, Column_Web_Compression_Prepare, Column_Web_Compression_Check,
+                  Column_Web_Compression_Compute, Column_Web_Compression_Write, Column_Web_Compression_Read,
+                  Column_Web_Compression_Print_Input>() },
+    { 13,  3,  7, "Stützensteg mit Querzugbeanspruchung", "Stützensteg mit Querzug",
+      _Operations<&JobRecord::column_web_tension,
+                  Column_Web_Tension_Init, Column_Web_Tension_Clear, Column_Web_Tension_Defaults,
+                  Column_Web_Tension_Copy, Column_Web_Tension_Prepare, Column_Web_Tension_Check,
+                  Column_Web_Tension_Compute, Column_Web_Tension_Write, Column_Web_Tension_Read,
+                  Column_Web_Tension_Print_Input>() },
+    { 14,  4, 19, "Stützenflansch mit Biegung", "Stützenflansch mit Biegung",
+      _Operations<&JobRecord::column_flange,
+                  Column_Flange_Init, Column_Flange_Clear, Column_Flange_Defaults,
+                  Column_Flange_Copy, Column_Flange_Prepare, Column_Flange_Check,
+                  Column_Flange_Compute, Column_Flange_Write, Column_Flange_Read,
+                  Column_Flange_Print_Input>() },
+    { 15,  5, 18, "Stirnblech mit Biegung", "Stirnblech mit Biegung",
+      _Operations<&JobRecord::end_plate,
+                  End_Plate_Init, End_Plate_Clear, End_Plate_Defaults,
+                  End_Plate_Copy, End_Plate_Prepare, End_Plate_Check,
+                  End_Plate_Compute, End_Plate_Write, End_Plate_Read,
+                  End_Plate_Print_Input>() },
+    { 16,  6,  7, "Flanschwinkel mit Biegung", "Flanschwinkel mit Biegung",
+      _Operations<&JobRecord::flange_cleat,
+                  Flange_Cleat_Init, Flange_Cleat_Clear, Flange_Cleat_Defaults,
+                  Flange_Cleat_Copy, Flange_Cleat_Prepare, Flange_Cleat_Check,
+                  Flange_Cleat_Compute, Flange_Cleat_Write, Flange_Cleat_Read,
+                  Flange_Cleat_Print_Input>() },
+    { 17,  7,  6, "Trägerflansch und -steg mit Druckbeanspruchung", "Trägerflansch und -steg mit Druck",
+      _Operations<&JobRecord::beam_flange_compression,
+                  Beam_Flange_Compression_Init, Beam_Flange_Compression_Clear, Beam_Flange_Compression_Defaults,
+                  Beam_Flange_Compression_Copy, Beam_Flange_Compression_Prepare, Beam_Flange_Compression_Check,
+                  Beam_Flange_Compression_Compute, Beam_Flange_Compression_Write, Beam_Flange_Compression_Read,
+                  Beam_Flange_Compression_Print_Input>() },
+    { 18,  8,  5, "Trägersteg mit Zugbeanspruchung", "Trägersteg mit Zug",
+      _Operations<&JobRecord::beam_web_tension,
+                  Beam_Web_Tension_Init, Beam_Web_Tension_Clear, Beam_Web_Tension_Defaults,
+                  Beam_Web_Tension_Copy, Beam_Web_Tension_Prepare, Beam_Web_Tension_Check,
+                  Beam_Web_Tension_Compute, Beam_Web_Tension_Write, Beam_Web_Tension_Read,
+                  Beam_Web_Tension_Print_Input>() },
+    { 19,  9,  5, "Blech mit Zug-, Druck- oder Schubbeanspruchung", "Blech mit Zug, Druck oder Schub",
+      _Operations<&JobRecord::plate,
+                  Plate_Init, Plate_Clear, Plate_Defaults,
+                  Plate_Copy, Plate_Prepare, Plate_Check,
+                  Plate_Compute, Plate_Write, Plate_Read,
+                  Plate_Print_Input>() },
+    { 20, 10,  6, "Schrauben mit Zugbeanspruchung", "Schrauben mit Zug",
+      _Operations<&JobRecord::bolts_tension,
+                  Bolts_Tension_Init, Bolts_Tension_Clear, Bolts_Tension_Defaults,
+                  Bolts_Tension_Copy, Bolts_Tension_Prepare, Bolts_Tension_Check,
+                  Bolts_Tension_Compute, Bolts_Tension_Write, Bolts_Tension_Read,
+                  Bolts_Tension_Print_Input>() },
+    { 21, 11,  9, "Schrauben mit Abscherbeanspruchung", "Schrauben mit Abscheren",
+      _Operations<&JobRecord::bolts_shear,
+                  Bolts_Shear_Init, Bolts_Shear_Clear, Bolts_Shear_Defaults,
+                  Bolts_Shear_Copy, Bolts_Shear_Prepare, Bolts_Shear_Check,
+                  Bolts_Shear_Compute, Bolts_Shear_Write, Bolts_Shear_Read,
+                  Bolts_Shear_Print_Input>() },
+    { 22, 12,  8, "Blech mit Lochleibungsbeanspruchung", "Blech mit Lochleibung",
+      _Operations<&JobRecord::plate_bearing,
+                  Plate_Bearing_Init, Plate_Bearing_Clear, Plate_Bearing_Defaults,
+                  Plate_Bearing_Copy, Plate_Bearing_Prepare, Plate_Bearing_Check,
+                  Plate_Bearing_Compute, Plate_Bearing_Write, Plate_Bearing_Read,
+                  Plate_Bearing_Print_Input>() },
+    { 23, 19,  4, "Schweißnaht", "Schweißnaht",
+      _Operations<&JobRecord::weld,
+                  Weld_Init, Weld_Clear, Weld_Defaults,
+                  Weld_Copy, Weld_Prepare, Weld_Check,
+                  Weld_Compute, Weld_Write, Weld_Read,
+                  Weld_Print_Input>() },
+    { 24, 20,  8, "Gevouteter Träger mit Druckbeanspruchung", "Gevouteter Träger mit Druck",
+      _Operations<&JobRecord::haunched_beam,
+                  Haunched_Beam_Init, Haunched_Beam_Clear, Haunched_Beam_Defaults,
+                  Haunched_Beam_Copy, Haunched_Beam_Prepare, Haunched_Beam_Check,
+                  Haunched_Beam_Compute, Haunched_Beam_Write, Haunched_Beam_Read,
+                  Haunched_Beam_Print_Input>() },
+    { 25, 15,  2, "Stirnblech mit thermischer Trennschicht", "Stirnblech mit Trennschicht",
+      _Operations<&JobRecord::thermal_end_plate,
+                  Thermal_End_Plate_Init, Thermal_End_Plate_Clear, Thermal_End_Plate_Defaults,
+                  Thermal_End_Plate_Copy, Thermal_End_Plate_Prepare, Thermal_End_Plate_Check,
+                  Thermal_End_Plate_Compute, Thermal_End_Plate_Write, Thermal_End_Plate_Read,
+                  Thermal_End_Plate_Print_Input>() },
 };
 
-static const int N_COMPONENTS = (int)(sizeof COMPONENTS / sizeof COMPONENTS[0]);
+static constexpr int N_COMPONENTS = (int)(sizeof COMPONENTS / sizeof COMPONENTS[0]);
 
+/* Icon_To_Component takes the row by its place: the rows stand in icon order. */
+static constexpr bool _Rows_In_Icon_Order()
+{
+    for (int i = 0; i < N_COMPONENTS; i++)
+        if (COMPONENTS[i].icon != 10 + i)
+            return false;
+    return N_COMPONENTS == 16;
+}
+static_assert(_Rows_In_Icon_Order(), "COMPONENTS must hold the icons 10..25 in order");
+
+/* The row of a component with a record; null for 0 and numbers outside the
+   table (the number comes from the host's icon and may be 0). */
 static const ComponentRow* _Find_Component(int component)
 {
     for (int i = 1; i < N_COMPONENTS; i++)
         if (COMPONENTS[i].component == component)
             return &COMPONENTS[i];
     return nullptr;
+}
+
+/* The operations of a component; null for one without a record. */
+static const ComponentOperations* _Operations_Of(int component)
+{
+    const ComponentRow* row = _Find_Component(component);
+    return row ? &row->op : nullptr;
 }
 
 int Icon_To_Component(int icon)
@@ -108,26 +289,9 @@ void Set_Job_Defaults(JobRecord* job, int component)
 
 void Component_Init(JobRecord* job, int component)
 {
-    if (!job)
-        return;
-    switch (component) {
-    case 1:  Column_Web_Panel_Init(&job->column_web_panel); break;
-    case 2:  Column_Web_Compression_Init(&job->column_web_compression); break;
-    case 3:  Column_Web_Tension_Init(&job->column_web_tension); break;
-    case 4:  Column_Flange_Init(&job->column_flange); break;
-    case 5:  End_Plate_Init(&job->end_plate); break;
-    case 6:  Flange_Cleat_Init(&job->flange_cleat); break;
-    case 7:  Beam_Flange_Compression_Init(&job->beam_flange_compression); break;
-    case 8:  Beam_Web_Tension_Init(&job->beam_web_tension); break;
-    case 9:  Plate_Init(&job->plate); break;
-    case 10: Bolts_Tension_Init(&job->bolts_tension); break;
-    case 11: Bolts_Shear_Init(&job->bolts_shear); break;
-    case 12: Plate_Bearing_Init(&job->plate_bearing); break;
-    case 15: Thermal_End_Plate_Init(&job->thermal_end_plate); break;
-    case 19: Weld_Init(&job->weld); break;
-    case 20: Haunched_Beam_Init(&job->haunched_beam); break;
-    default: break;
-    }
+    const ComponentOperations* op = _Operations_Of(component);
+    if (job && op)
+        op->init(job);
 }
 
 void Component_Clear(JobRecord* job, int component)
@@ -140,189 +304,47 @@ void Component_Clear(JobRecord* job, int component)
             job->loads[i].U = 0.0;
         }
     EC3_NOTICE_PENDING = 0;
-    switch (component) {
-    case 1:  Column_Web_Panel_Clear(&job->column_web_panel); break;
-    case 2:  Column_Web_Compression_Clear(&job->column_web_compression); break;
-    case 3:  Column_Web_Tension_Clear(&job->column_web_tension); break;
-    case 4:  Column_Flange_Clear(&job->column_flange); break;
-    case 5:  End_Plate_Clear(&job->end_plate); break;
-    case 6:  Flange_Cleat_Clear(&job->flange_cleat); break;
-    case 7:  Beam_Flange_Compression_Clear(&job->beam_flange_compression); break;
-    case 8:  Beam_Web_Tension_Clear(&job->beam_web_tension); break;
-    case 9:  Plate_Clear(&job->plate); break;
-    case 10: Bolts_Tension_Clear(&job->bolts_tension); break;
-    case 11: Bolts_Shear_Clear(&job->bolts_shear); break;
-    case 12: Plate_Bearing_Clear(&job->plate_bearing); break;
-    case 15: Thermal_End_Plate_Clear(&job->thermal_end_plate); break;
-    case 19: Weld_Clear(&job->weld); break;
-    case 20: Haunched_Beam_Clear(&job->haunched_beam); break;
-    default: break;
-    }
+    const ComponentOperations* op = _Operations_Of(component);
+    if (op)
+        op->clear(job);
     job->calc_failed = 0;
 }
 
 void Component_Defaults(JobRecord* job, int component)
 {
-    if (!job)
-        return;
-    switch (component) {
-    case 1:  Column_Web_Panel_Defaults(&job->column_web_panel); break;
-    case 2:  Column_Web_Compression_Defaults(&job->column_web_compression); break;
-    case 3:  Column_Web_Tension_Defaults(&job->column_web_tension); break;
-    case 4:  Column_Flange_Defaults(&job->column_flange); break;
-    case 5:  End_Plate_Defaults(&job->end_plate); break;
-    case 6:  Flange_Cleat_Defaults(&job->flange_cleat); break;
-    case 7:  Beam_Flange_Compression_Defaults(&job->beam_flange_compression); break;
-    case 8:  Beam_Web_Tension_Defaults(&job->beam_web_tension); break;
-    case 9:  Plate_Defaults(&job->plate); break;
-    case 10: Bolts_Tension_Defaults(&job->bolts_tension); break;
-    case 11: Bolts_Shear_Defaults(&job->bolts_shear); break;
-    case 12: Plate_Bearing_Defaults(&job->plate_bearing); break;
-    case 15: Thermal_End_Plate_Defaults(&job->thermal_end_plate); break;
-    case 19: Weld_Defaults(&job->weld); break;
-    case 20: Haunched_Beam_Defaults(&job->haunched_beam); break;
-    default: break;
-    }
+    const ComponentOperations* op = _Operations_Of(component);
+    if (job && op)
+        op->defaults(job);
+}
+
+void Component_Copy(const JobRecord* src, JobRecord* dst, int component)
+{
+    const ComponentOperations* op = _Operations_Of(component);
+    if (src && dst && op)
+        op->copy(src, dst);
 }
 
 int Component_Write(FILE* fp, JobRecord* job, int component)
 {
     if (!job)
         return 1;
-    switch (component) {
-    case 1:  return Column_Web_Panel_Write(fp, &job->column_web_panel);
-    case 2:  return Column_Web_Compression_Write(fp, &job->column_web_compression);
-    case 3:  return Column_Web_Tension_Write(fp, &job->column_web_tension);
-    case 4:  return Column_Flange_Write(fp, &job->column_flange);
-    case 5:  return End_Plate_Write(fp, &job->end_plate);
-    case 6:  return Flange_Cleat_Write(fp, &job->flange_cleat);
-    case 7:  return Beam_Flange_Compression_Write(fp, &job->beam_flange_compression);
-    case 8:  return Beam_Web_Tension_Write(fp, &job->beam_web_tension);
-    case 9:  return Plate_Write(fp, &job->plate);
-    case 10: return Bolts_Tension_Write(fp, &job->bolts_tension);
-    case 11: return Bolts_Shear_Write(fp, &job->bolts_shear);
-    case 12: return Plate_Bearing_Write(fp, &job->plate_bearing);
-    case 15: return Thermal_End_Plate_Write(fp, &job->thermal_end_plate);
-    case 19: return Weld_Write(fp, &job->weld);
-    case 20: return Haunched_Beam_Write(fp, &job->haunched_beam);
-    default: return 0;          /* no component: nothing to write */
-    }
+    const ComponentOperations* op = _Operations_Of(component);
+    return op ? op->write(fp, job) : 0;     /* no component: nothing to write */
 }
 
 int Component_Read(FILE* fp, JobRecord* job, int component)
 {
     if (!job)
         return 1;
-    switch (component) {
-    case 1:  return Column_Web_Panel_Read(fp, &job->column_web_panel);
-    case 2:  return Column_Web_Compression_Read(fp, &job->column_web_compression);
-    case 3:  return Column_Web_Tension_Read(fp, &job->column_web_tension);
-    case 4:  return Column_Flange_Read(fp, &job->column_flange);
-    case 5:  return End_Plate_Read(fp, &job->end_plate);
-    case 6:  return Flange_Cleat_Read(fp, &job->flange_cleat);
-    case 7:  return Beam_Flange_Compression_Read(fp, &job->beam_flange_compression);
-    case 8:  return Beam_Web_Tension_Read(fp, &job->beam_web_tension);
-    case 9:  return Plate_Read(fp, &job->plate);
-    case 10: return Bolts_Tension_Read(fp, &job->bolts_tension);
-    case 11: return Bolts_Shear_Read(fp, &job->bolts_shear);
-    case 12: return Plate_Bearing_Read(fp, &job->plate_bearing);
-    case 15: return Thermal_End_Plate_Read(fp, &job->thermal_end_plate);
-    case 19: return Weld_Read(fp, &job->weld);
-    case 20: return Haunched_Beam_Read(fp, &job->haunched_beam);
-    default: return 0;          /* no component: nothing to read */
-    }
+    const ComponentOperations* op = _Operations_Of(component);
+    return op ? op->read(fp, job) : 0;      /* no component: nothing to read */
 }
 
-/* Components 1 and 3 also draw their picture into the input protocol and
-   take the "Grafik" switch. */
 void Component_Print_Input(JobRecord* job, int component, PrintStream* s, int info, int graphic)
 {
-    if (!job)
-        return;
-    switch (component) {
-    case 1:  Column_Web_Panel_Print_Input(&job->column_web_panel, s, info, graphic); break;
-    case 2:  Column_Web_Compression_Print_Input(&job->column_web_compression, s, info); break;
-    case 3:  Column_Web_Tension_Print_Input(&job->column_web_tension, s, info, graphic); break;
-    case 4:  Column_Flange_Print_Input(&job->column_flange, s, info); break;
-    case 5:  End_Plate_Print_Input(&job->end_plate, s, info); break;
-    case 6:  Flange_Cleat_Print_Input(&job->flange_cleat, s, info); break;
-    case 7:  Beam_Flange_Compression_Print_Input(&job->beam_flange_compression, s, info); break;
-    case 8:  Beam_Web_Tension_Print_Input(&job->beam_web_tension, s, info); break;
-    case 9:  Plate_Print_Input(&job->plate, s, info); break;
-    case 10: Bolts_Tension_Print_Input(&job->bolts_tension, s, info); break;
-    case 11: Bolts_Shear_Print_Input(&job->bolts_shear, s, info); break;
-    case 12: Plate_Bearing_Print_Input(&job->plate_bearing, s, info); break;
-    case 15: Thermal_End_Plate_Print_Input(&job->thermal_end_plate, s, info); break;
-    case 19: Weld_Print_Input(&job->weld, s, info); break;
-    case 20: Haunched_Beam_Print_Input(&job->haunched_beam, s, info); break;
-    default: break;
-    }
-}
-
-static void _Prepare_Component(JobRecord* job, int component)
-{
-    switch (component) {
-    case 1:  Column_Web_Panel_Prepare(&job->column_web_panel); break;
-    case 2:  Column_Web_Compression_Prepare(&job->column_web_compression); break;
-    case 3:  Column_Web_Tension_Prepare(&job->column_web_tension); break;
-    case 4:  Column_Flange_Prepare(&job->column_flange); break;
-    case 5:  End_Plate_Prepare(&job->end_plate); break;
-    case 6:  Flange_Cleat_Prepare(&job->flange_cleat); break;
-    case 7:  Beam_Flange_Compression_Prepare(&job->beam_flange_compression); break;
-    case 8:  Beam_Web_Tension_Prepare(&job->beam_web_tension); break;
-    case 9:  Plate_Prepare(&job->plate); break;
-    case 10: Bolts_Tension_Prepare(&job->bolts_tension); break;
-    case 11: Bolts_Shear_Prepare(&job->bolts_shear); break;
-    case 12: Plate_Bearing_Prepare(&job->plate_bearing); break;
-    case 15: Thermal_End_Plate_Prepare(&job->thermal_end_plate); break;
-    case 19: Weld_Prepare(&job->weld); break;
-    case 20: Haunched_Beam_Prepare(&job->haunched_beam); break;
-    default: break;
-    }
-}
-
-static int _Check_Component(JobRecord* job, int component, PrintStream* s, int detail, int msgbox)
-{
-    switch (component) {
-    case 1:  return Column_Web_Panel_Check(&job->column_web_panel, s, detail, msgbox);
-    case 2:  return Column_Web_Compression_Check(&job->column_web_compression, s, detail, msgbox);
-    case 3:  return Column_Web_Tension_Check(&job->column_web_tension, s, detail, msgbox);
-    case 4:  return Column_Flange_Check(&job->column_flange, s, detail, msgbox);
-    case 5:  return End_Plate_Check(&job->end_plate, s, detail, msgbox);
-    case 6:  return Flange_Cleat_Check(&job->flange_cleat, s, detail, msgbox);
-    case 7:  return Beam_Flange_Compression_Check(&job->beam_flange_compression, s, detail, msgbox);
-    case 8:  return Beam_Web_Tension_Check(&job->beam_web_tension, s, detail, msgbox);
-    case 9:  return Plate_Check(&job->plate, s, detail, msgbox);
-    case 10: return Bolts_Tension_Check(&job->bolts_tension, s, detail, msgbox);
-    case 11: return Bolts_Shear_Check(&job->bolts_shear, s, detail, msgbox);
-    case 12: return Plate_Bearing_Check(&job->plate_bearing, s, detail, msgbox);
-    case 15: return Thermal_End_Plate_Check(&job->thermal_end_plate, s, detail, msgbox);
-    case 19: return Weld_Check(&job->weld, s, detail, msgbox);
-    case 20: return Haunched_Beam_Check(&job->haunched_beam, s, detail, msgbox);
-    default: return -1;         /* no component: the input counts as wrong */
-    }
-}
-
-static int _Compute_Component(JobRecord* job, int component, PrintStream* s, int detail)
-{
-    switch (component) {
-    case 1:  return Column_Web_Panel_Compute(&job->column_web_panel, s, detail);
-    case 2:  return Column_Web_Compression_Compute(&job->column_web_compression, s, detail);
-    case 3:  return Column_Web_Tension_Compute(&job->column_web_tension, s, detail);
-    case 4:  return Column_Flange_Compute(&job->column_flange, s, detail);
-    case 5:  return End_Plate_Compute(&job->end_plate, s, detail);
-    case 6:  return Flange_Cleat_Compute(&job->flange_cleat, s, detail);
-    case 7:  return Beam_Flange_Compression_Compute(&job->beam_flange_compression, s, detail);
-    case 8:  return Beam_Web_Tension_Compute(&job->beam_web_tension, s, detail);
-    case 9:  return Plate_Compute(&job->plate, s, detail);
-    case 10: return Bolts_Tension_Compute(&job->bolts_tension, s, detail);
-    case 11: return Bolts_Shear_Compute(&job->bolts_shear, s, detail);
-    case 12: return Plate_Bearing_Compute(&job->plate_bearing, s, detail);
-    case 15: return Thermal_End_Plate_Compute(&job->thermal_end_plate, s, detail);
-    case 19: return Weld_Compute(&job->weld, s, detail);
-    case 20: return Haunched_Beam_Compute(&job->haunched_beam, s, detail);
-    default: return -1;
-    }
+    const ComponentOperations* op = _Operations_Of(component);
+    if (job && op)
+        op->print_input(job, s, info, graphic);
 }
 
 /* Prepare first, so that a record with standard partial factors takes those
@@ -332,9 +354,12 @@ int Component_Check(JobRecord* job, int component, PrintStream* s, int detail, i
 {
     if (!job)
         return -1;
-    _Prepare_Component(job, component);
+    const ComponentOperations* op = _Operations_Of(component);
+    if (op)
+        op->prepare(job);
     Set_Edition(job->edition);
-    int rc = _Check_Component(job, component, s, detail, msgbox);
+    /* no component: the input counts as wrong */
+    int rc = op ? op->check(job, s, detail, msgbox) : -1;
     if (rc != 0 && s)
         Print_List_Text(s, "%s╬HFehler in den Eingabedaten %s\n", LINE_LEAD, Error_Mark_Markup());
     return rc;
@@ -345,5 +370,6 @@ int Component_Compute(JobRecord* job, int component, PrintStream* s, int detail)
     int rc = Component_Check(job, component, s, 0, 0);
     if (rc != 0)
         return rc;
-    return _Compute_Component(job, component, s, detail);
+    const ComponentOperations* op = _Operations_Of(component);
+    return op ? op->compute(job, s, detail) : -1;
 }

@@ -3,8 +3,10 @@
 
 /* The one job of a run: the edition of EN 1993-1-8, the load table, the
    records of the fifteen basic components side by side, and the print
-   control. The dispatchers below are the only place where a component
-   number selects a record. */
+   control. A component number selects a record only through the tables
+   of the components: their operations in job.cpp (the dispatchers below),
+   the print picture in prlist.cpp, the load check in loadcheck.cpp and
+   the page in forms/compforms.cpp. */
 
 #include <cstdio>
 
@@ -61,26 +63,80 @@ struct JobRecord {
     PrintControl print;
 };
 
-/* Icon number of the host -> component number; -1 outside 10..25. */
+/* ---- The component dispatchers ----
+   A component number is that of the host's icon (Icon_To_Component): one
+   of the fifteen with a record (1 to 12, 15, 19, 20) or 0 for icon 10,
+   which has none. Every dispatcher looks the number up in one table of
+   the components' operations; for 0 and any number outside the table it
+   does what is said at each one, never more. The records stay in the job,
+   which owns them; a dispatcher keeps no pointer into it. */
+
+/* Icon number of the host (10..25) -> component number; -1 outside 10..25.
+   Icon 10 gives component 0. */
 int Icon_To_Component(int icon);
 
-/* Version of the component's block in the input file; -1 for none. */
+/* Version of the component's block in the input file; -1 for none (0 and
+   numbers outside the table). */
 int Component_Block_Version(int component);
 
+/* The whole job before a file is read: edition 2010, no proof, the load
+   records cleared (the array and its count stay), the component's record
+   initialised (Component_Init) and the print control at its defaults with
+   the additional information and the material factors off. A null job:
+   nothing. */
 void Init_Job(JobRecord* job, int component);
+/* The default job of the component: edition 2025, made current as well,
+   and the component's defaults. A null job: nothing. */
 void Set_Job_Defaults(JobRecord* job, int component);
+/* Every load record of loads[0..count): name " ", values, reserved and U 0.
+   A null array: nothing. */
 void Clear_Load_Records(LoadRecord* loads, int count);
 
+/* The component's *_Init on its record in the job. A null job, component 0
+   or a number outside the table: nothing. */
 void Component_Init(JobRecord* job, int component);
+/* Clears the results of a run: reserved and U of every load record to 0,
+   the pending EC3 notice, the component's *_Clear on its record and
+   calc_failed. A null job: nothing; component 0 or a number outside the
+   table: all of that but the component's record. */
 void Component_Clear(JobRecord* job, int component);
+/* The component's *_Defaults on its record in the job; the edition is not
+   touched. A null job, 0 or a number outside the table: nothing. */
 void Component_Defaults(JobRecord* job, int component);
+/* The component's record of src copied into dst by its *_Copy (the other
+   records and the loads of dst stay). A null job, 0 or a number outside
+   the table: nothing. */
+void Component_Copy(const JobRecord* src, JobRecord* dst, int component);
+/* Writes the component's block to fp: 0 written, non-0 a write error or a
+   null job; 0 and nothing written for component 0 or a number outside the
+   table. */
 int Component_Write(FILE* fp, JobRecord* job, int component);
+/* Reads the component's block from fp into its record: 0 read, non-0 a
+   read error (a value out of range, a broken block) or a null job; 0 and
+   nothing read for component 0 or a number outside the table. */
 int Component_Read(FILE* fp, JobRecord* job, int component);
+/* The component's part of the input protocol on s; info the "zusätzliche
+   Angaben" switch, graphic the "Grafik" switch (only components 1 and 3
+   draw a picture into it). A null job, 0 or a number outside the table:
+   nothing. */
 void Component_Print_Input(JobRecord* job, int component, PrintStream* s, int info, int graphic);
+/* Prepares the record (the partial factors of the current annex), makes
+   the job's edition current and checks the input: 0 the input is sound,
+   non-0 it is wrong. With a stream the check's lines go to s, and for
+   wrong input a closing error line; msgbox lets the check show its
+   message. -1 for a null job (nothing done) and for component 0 or a
+   number outside the table (the edition made current, the error line
+   written). */
 int Component_Check(JobRecord* job, int component, PrintStream* s, int detail, int msgbox);
+/* Component_Check without detail and message, then the component's
+   resistances into its record, with the derivation on s when s is given at
+   the detail level `detail`: 0 computed, the check's result when the input
+   is wrong, non-0 when no resistance could be determined; -1 for a null
+   job, 0 or a number outside the table. */
 int Component_Compute(JobRecord* job, int component, PrintStream* s, int detail);
 
-/* Long (short == 0) or short title; static buffer, overwritten by the next call. */
+/* Long (short == 0) or short title; "Grundkomponente N" for 0 and numbers
+   outside the table. Static buffer, overwritten by the next call. */
 const char* Component_Title(int component, int short_title);
 
 #endif

@@ -101,8 +101,11 @@ static void _Check_Welded_Column_Flange(const LoadRecord* l, PrintStream* s, int
 }
 
 /* Component 6: two bolts per row of the flange cleat. */
-static void _Check_Flange_Cleat(const LoadRecord* l, PrintStream* s, int printing, double R, double* U)
+static void _Check_Flange_Cleat(const JobRecord* job, const LoadRecord* l, PrintStream* s, int printing,
+                                int detail, double* U)
 {
+    (void)detail;
+    const double R = job->flange_cleat.F_a_Rd;
     for (int k = 0; k < 3; k++) {
         double v = l->values[k];
         if (fabs(v) <= ZERO_BAND)
@@ -134,9 +137,11 @@ static void _Check_Flange_Cleat(const LoadRecord* l, PrintStream* s, int printin
 
 /* Component 9: tension, compression and shear of the plate, each only when
    its switch is on. */
-static void _Check_Plate(const LoadRecord* l, const PlateComponentRecord* p, PrintStream* s,
-                         int printing, double* U)
+static void _Check_Plate(const JobRecord* job, const LoadRecord* l, PrintStream* s, int printing,
+                         int detail, double* U)
 {
+    (void)detail;
+    const PlateComponentRecord* p = &job->plate;
     struct PlateCheck { int on; double v; double R; const char* head; const char* label; int shear; };
     const PlateCheck checks[3] = {
         { p->tension, l->values[0], p->N_t_Rd, "%s╬tZug:╬t", "F", 0 },
@@ -169,9 +174,11 @@ static void _Check_Plate(const LoadRecord* l, const PlateComponentRecord* p, Pri
 
 /* Component 11: shear, tension and their interaction, EN 1993-1-8 Table 3.4:
    F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1. */
-static void _Check_Bolts_Shear(const LoadRecord* l, const BoltsShearRecord* b, PrintStream* s,
-                               int printing, double* U)
+static void _Check_Bolts_Shear(const JobRecord* job, const LoadRecord* l, PrintStream* s, int printing,
+                               int detail, double* U)
 {
+    (void)detail;
+    const BoltsShearRecord* b = &job->bolts_shear;
     double E1 = l->values[0], E2 = l->values[1], E3 = l->values[2];
     if (fabs(E1) <= ZERO_BAND) {
         if (s)
@@ -323,9 +330,10 @@ static int _Clamp_Rows(int n)
 
 /* Component 19: the weld forces F_1,w,Ed, F_2,w,Ed, F_3,w,Ed; with a weld
    length of 0 they are forces per cm. */
-static void _Check_Weld(const LoadRecord* l, const WeldComponentRecord* w, PrintStream* s,
-                        int printing, int detail, double* U)
+static void _Check_Weld(const JobRecord* job, const LoadRecord* l, PrintStream* s, int printing,
+                        int detail, double* U)
 {
+    const WeldComponentRecord* w = &job->weld;
     double E1 = l->values[0], E2 = l->values[1], E3 = l->values[2];
     double l_w = w->weld.l_w, a = w->weld.a;
 
@@ -428,42 +436,83 @@ static void _Check_Weld(const LoadRecord* l, const WeldComponentRecord* w, Print
     }
 }
 
+/* Component 4: a welded beam flange against F_t,fc,Rd, bolted rows and
+   groups per bolt. */
+static void _Check_Column_Flange(const JobRecord* job, const LoadRecord* l, PrintStream* s,
+                                 int printing, int detail, double* U)
+{
+    (void)detail;
+    const ColumnFlangeRecord* cf = &job->column_flange;
+    if (cf->connection_kind == CONNECTION_WELDED) {
+        _Check_Welded_Column_Flange(l, s, printing, cf->F_t_fc_Rd, U);
+        return;
+    }
+    RowGroupData d = { "fc", cf->n_sr == 4 ? 4 : 2, _Clamp_Rows(cf->n_rows), cf->F_row,
+                       cf->all_groups, cf->auto_groups, cf->first_g, cf->last_g, cf->F_g };
+    _Check_Rows_And_Groups(l, 4, d, cf, nullptr, s, printing, U);
+}
+
+/* Component 5: rows and groups per bolt. */
+static void _Check_End_Plate(const JobRecord* job, const LoadRecord* l, PrintStream* s, int printing,
+                             int detail, double* U)
+{
+    (void)detail;
+    const EndPlateRecord* ep = &job->end_plate;
+    RowGroupData d = { "ep", ep->n_sr == 4 ? 4 : 2, _Clamp_Rows(ep->n_rows), ep->F_row,
+                       ep->all_groups, ep->auto_groups, ep->first_g, ep->last_g, ep->F_g };
+    _Check_Rows_And_Groups(l, 5, d, nullptr, ep, s, printing, U);
+}
+
+/* The one resistance of a component that takes every design value alone. */
+template <auto Member, auto Field>
+static double _Resistance(const JobRecord* job)
+{
+    return (job->*Member).*Field;
+}
+
+/* How the design values of one load combination are checked per component:
+   either every value alone against one resistance (symbol and resistance)
+   or by the component's own check. Components missing here (0) check
+   nothing: U stays 0. */
+struct CombinationCheck {
+    int component;
+    const char* symbol;
+    double (*resistance)(const JobRecord* job);
+    void (*check)(const JobRecord* job, const LoadRecord* l, PrintStream* s, int printing, int detail,
+                  double* U);
+};
+
+static const CombinationCheck COMBINATION_CHECKS[] = {
+    { 1,  "V", _Resistance<&JobRecord::column_web_panel, &ColumnWebPanelRecord::V_wp_Rd>, nullptr },
+    { 2,  "F", _Resistance<&JobRecord::column_web_compression, &ColumnWebCompressionRecord::F_c_wc_Rd>,
+      nullptr },
+    { 3,  "F", _Resistance<&JobRecord::column_web_tension, &ColumnWebTensionRecord::F_t_wc_Rd>, nullptr },
+    { 4,  nullptr, nullptr, _Check_Column_Flange },
+    { 5,  nullptr, nullptr, _Check_End_Plate },
+    { 6,  nullptr, nullptr, _Check_Flange_Cleat },
+    { 7,  "F", _Resistance<&JobRecord::beam_flange_compression, &BeamFlangeCompressionRecord::F_c_fb_Rd>,
+      nullptr },
+    { 8,  "F", _Resistance<&JobRecord::beam_web_tension, &BeamWebTensionRecord::F_t_wb_Rd>, nullptr },
+    { 9,  nullptr, nullptr, _Check_Plate },
+    { 10, "F", _Resistance<&JobRecord::bolts_tension, &BoltsTensionRecord::F_tp_Rd>, nullptr },
+    { 11, nullptr, nullptr, _Check_Bolts_Shear },
+    { 12, "F", _Resistance<&JobRecord::plate_bearing, &PlateBearingRecord::F_b_Rd>, nullptr },
+    { 15, "F", _Resistance<&JobRecord::thermal_end_plate, &ThermalEndPlateRecord::F_c_e_Rd>, nullptr },
+    { 19, nullptr, nullptr, _Check_Weld },
+    { 20, "F", _Resistance<&JobRecord::haunched_beam, &HaunchedBeamRecord::F_c_v_Rd>, nullptr },
+};
+
 static void _Check_Combination(JobRecord* job, int component, LoadRecord* l, PrintStream* s,
                                int printing, int detail, double* U)
 {
-    switch (component) {
-    case 1:  _Check_Generic_All(l, s, printing, "V", job->column_web_panel.V_wp_Rd, U); break;
-    case 2:  _Check_Generic_All(l, s, printing, "F", job->column_web_compression.F_c_wc_Rd, U); break;
-    case 3:  _Check_Generic_All(l, s, printing, "F", job->column_web_tension.F_t_wc_Rd, U); break;
-    case 7:  _Check_Generic_All(l, s, printing, "F", job->beam_flange_compression.F_c_fb_Rd, U); break;
-    case 8:  _Check_Generic_All(l, s, printing, "F", job->beam_web_tension.F_t_wb_Rd, U); break;
-    case 10: _Check_Generic_All(l, s, printing, "F", job->bolts_tension.F_tp_Rd, U); break;
-    case 12: _Check_Generic_All(l, s, printing, "F", job->plate_bearing.F_b_Rd, U); break;
-    case 15: _Check_Generic_All(l, s, printing, "F", job->thermal_end_plate.F_c_e_Rd, U); break;
-    case 20: _Check_Generic_All(l, s, printing, "F", job->haunched_beam.F_c_v_Rd, U); break;
-    case 4: {
-        const ColumnFlangeRecord* cf = &job->column_flange;
-        if (cf->connection_kind == CONNECTION_WELDED) {
-            _Check_Welded_Column_Flange(l, s, printing, cf->F_t_fc_Rd, U);
-        } else {
-            RowGroupData d = { "fc", cf->n_sr == 4 ? 4 : 2, _Clamp_Rows(cf->n_rows), cf->F_row,
-                               cf->all_groups, cf->auto_groups, cf->first_g, cf->last_g, cf->F_g };
-            _Check_Rows_And_Groups(l, 4, d, cf, nullptr, s, printing, U);
-        }
-        break;
-    }
-    case 5: {
-        const EndPlateRecord* ep = &job->end_plate;
-        RowGroupData d = { "ep", ep->n_sr == 4 ? 4 : 2, _Clamp_Rows(ep->n_rows), ep->F_row,
-                           ep->all_groups, ep->auto_groups, ep->first_g, ep->last_g, ep->F_g };
-        _Check_Rows_And_Groups(l, 5, d, nullptr, ep, s, printing, U);
-        break;
-    }
-    case 6:  _Check_Flange_Cleat(l, s, printing, job->flange_cleat.F_a_Rd, U); break;
-    case 9:  _Check_Plate(l, &job->plate, s, printing, U); break;
-    case 11: _Check_Bolts_Shear(l, &job->bolts_shear, s, printing, U); break;
-    case 19: _Check_Weld(l, &job->weld, s, printing, detail, U); break;
-    default: break;
+    for (const CombinationCheck& c : COMBINATION_CHECKS) {
+        if (c.component != component)
+            continue;
+        if (c.check)
+            c.check(job, l, s, printing, detail, U);
+        else
+            _Check_Generic_All(l, s, printing, c.symbol, c.resistance(job), U);
+        return;
     }
 }
 

@@ -170,51 +170,125 @@ struct LoadLabels {
     const char* suffix;
 };
 
+/* Labels of a component without its own (0): every value is printed. */
+static const LoadLabels DEFAULT_LOAD_LABELS = { { "F╬\\ ,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, "" };
+
+/* The record decides: the bolted column flange takes its forces per bolt,
+   the second value of the bolts in shear is a tension only when it is
+   checked with one, and the simplified method of the weld has one force. */
+static void _Column_Flange_Load_Labels(const JobRecord* job, LoadLabels* L)
+{
+    if (job->column_flange.connection_kind != CONNECTION_WELDED)
+        L->suffix = " je Schraube";
+}
+
+static void _Bolts_Shear_Load_Labels(const JobRecord* job, LoadLabels* L)
+{
+    if (!job->bolts_shear.shear_with_tension)
+        L->label[1] = nullptr;
+}
+
+static void _Weld_Load_Labels(const JobRecord* job, LoadLabels* L)
+{
+    if (job->weld.method != 1) {
+        L->label[0] = "F╬\\w,Ed╬r";
+        L->label[1] = nullptr;
+        L->label[2] = nullptr;
+    }
+}
+
+/* Print sketch and sketch extent of a component on its record inside the
+   job (Member); the compiler checks that each takes the record it is
+   given. Every component draws at the gaps 0.0 and 0.6 x 0.6. */
+template <auto Member, auto Op>
+static void _Print_Sketch_Op(JobRecord* job, PrintStream* s, double a, double b, int view)
+{
+    Op(&(job->*Member), s, a, b, 0.0, 0.6, 0.6, view);
+}
+
+template <auto Member, auto Op>
+static void _Sketch_Extent_Op(JobRecord* job, double* w1, double* w2, double* h1, double* h2)
+{
+    Op(&(job->*Member), w1, w2, h1, h2);
+}
+
+/* What the print list draws and names of a component: its picture in two
+   views, their extent, and the labels of its design values in the load
+   list (adjusted by the record where adjust is given). */
+struct ComponentPrint {
+    int component;
+    void (*print_sketch)(JobRecord* job, PrintStream* s, double a, double b, int view);
+    void (*sketch_extent)(JobRecord* job, double* w1, double* w2, double* h1, double* h2);
+    LoadLabels load_labels;
+    void (*adjust_load_labels)(const JobRecord* job, LoadLabels* L);
+};
+
+static const ComponentPrint COMPONENT_PRINTS[] = {
+    { 1, _Print_Sketch_Op<&JobRecord::column_web_panel, Column_Web_Panel_Print_Sketch>,
+      _Sketch_Extent_Op<&JobRecord::column_web_panel, Column_Web_Panel_Sketch_Extent>,
+      { { "V╬\\c,w,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, "" }, nullptr },
+    { 2, _Print_Sketch_Op<&JobRecord::column_web_compression, Column_Web_Compression_Print_Sketch>,
+      _Sketch_Extent_Op<&JobRecord::column_web_compression, Column_Web_Compression_Sketch_Extent>,
+      { { "F╬\\c,wc,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, "" }, nullptr },
+    { 3, _Print_Sketch_Op<&JobRecord::column_web_tension, Column_Web_Tension_Print_Sketch>,
+      _Sketch_Extent_Op<&JobRecord::column_web_tension, Column_Web_Tension_Sketch_Extent>,
+      { { "F╬\\t,wc,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, "" }, nullptr },
+    { 4, _Print_Sketch_Op<&JobRecord::column_flange, Column_Flange_Print_Sketch>,
+      _Sketch_Extent_Op<&JobRecord::column_flange, Column_Flange_Sketch_Extent>,
+      { { "F╬\\fc,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, "" }, _Column_Flange_Load_Labels },
+    { 5, _Print_Sketch_Op<&JobRecord::end_plate, End_Plate_Print_Sketch>,
+      _Sketch_Extent_Op<&JobRecord::end_plate, End_Plate_Sketch_Extent>,
+      { { "F╬\\ep,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, " je Schraube" }, nullptr },
+    { 6, _Print_Sketch_Op<&JobRecord::flange_cleat, Flange_Cleat_Print_Sketch>,
+      _Sketch_Extent_Op<&JobRecord::flange_cleat, Flange_Cleat_Sketch_Extent>,
+      { { "F╬\\a,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, " je Schraube" }, nullptr },
+    { 7, _Print_Sketch_Op<&JobRecord::beam_flange_compression, Beam_Flange_Compression_Print_Sketch>,
+      _Sketch_Extent_Op<&JobRecord::beam_flange_compression, Beam_Flange_Compression_Sketch_Extent>,
+      { { "F╬\\c,f,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, "" }, nullptr },
+    { 8, _Print_Sketch_Op<&JobRecord::beam_web_tension, Beam_Web_Tension_Print_Sketch>,
+      _Sketch_Extent_Op<&JobRecord::beam_web_tension, Beam_Web_Tension_Sketch_Extent>,
+      { { "F╬\\t,wb,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, "" }, nullptr },
+    { 9, _Print_Sketch_Op<&JobRecord::plate, Plate_Print_Sketch>,
+      _Sketch_Extent_Op<&JobRecord::plate, Plate_Sketch_Extent>,
+      { { "F╬\\t,Ed╬r", "F╬\\c,Ed╬r", "V╬\\p,Ed╬r" }, "" }, nullptr },
+    { 10, _Print_Sketch_Op<&JobRecord::bolts_tension, Bolts_Tension_Print_Sketch>,
+      _Sketch_Extent_Op<&JobRecord::bolts_tension, Bolts_Tension_Sketch_Extent>,
+      { { "F╬\\t,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, "" }, nullptr },
+    { 11, _Print_Sketch_Op<&JobRecord::bolts_shear, Bolts_Shear_Print_Sketch>,
+      _Sketch_Extent_Op<&JobRecord::bolts_shear, Bolts_Shear_Sketch_Extent>,
+      { { "F╬\\v,Ed╬r", "F╬\\t,Ed╬r", "V╬\\ ,Ed╬r" }, "" }, _Bolts_Shear_Load_Labels },
+    { 12, _Print_Sketch_Op<&JobRecord::plate_bearing, Plate_Bearing_Print_Sketch>,
+      _Sketch_Extent_Op<&JobRecord::plate_bearing, Plate_Bearing_Sketch_Extent>,
+      { { "F╬\\b,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, "" }, nullptr },
+    { 15, _Print_Sketch_Op<&JobRecord::thermal_end_plate, Thermal_End_Plate_Print_Sketch>,
+      _Sketch_Extent_Op<&JobRecord::thermal_end_plate, Thermal_End_Plate_Sketch_Extent>,
+      { { "F╬\\c,e,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, "" }, nullptr },
+    /* the forces of the directional method; the simplified one has F_w,Ed */
+    { 19, _Print_Sketch_Op<&JobRecord::weld, Weld_Print_Sketch>,
+      _Sketch_Extent_Op<&JobRecord::weld, Weld_Sketch_Extent>,
+      { { "F╬\\1,w,Ed╬r", "F╬\\2,w,Ed╬r", "F╬\\3,w,Ed╬r" }, "" }, _Weld_Load_Labels },
+    { 20, _Print_Sketch_Op<&JobRecord::haunched_beam, Haunched_Beam_Print_Sketch>,
+      _Sketch_Extent_Op<&JobRecord::haunched_beam, Haunched_Beam_Sketch_Extent>,
+      { { "F╬\\c,v,Ed╬r", "F╬\\c,f,b,Ed╬r", "V╬\\ ,Ed╬r" }, "" }, nullptr },
+};
+
+/* The print row of a component; null for 0 and numbers outside the table. */
+static const ComponentPrint* _Component_Print(int component)
+{
+    for (const ComponentPrint& p : COMPONENT_PRINTS)
+        if (p.component == component)
+            return &p;
+    return nullptr;
+}
+
 static LoadLabels _Load_Labels(const JobRecord* job, int component)
 {
-    LoadLabels L = { { "F╬\\ ,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, "" };
-    switch (component) {
-    case 1:  L.label[0] = "V╬\\c,w,Ed╬r"; break;
-    case 2:  L.label[0] = "F╬\\c,wc,Ed╬r"; break;
-    case 3:  L.label[0] = "F╬\\t,wc,Ed╬r"; break;
-    case 4:
-        L.label[0] = "F╬\\fc,Ed╬r";
-        if (job->column_flange.connection_kind != CONNECTION_WELDED)
-            L.suffix = " je Schraube";
-        break;
-    case 5:  L.label[0] = "F╬\\ep,Ed╬r"; L.suffix = " je Schraube"; break;
-    case 6:  L.label[0] = "F╬\\a,Ed╬r"; L.suffix = " je Schraube"; break;
-    case 7:  L.label[0] = "F╬\\c,f,Ed╬r"; break;
-    case 8:  L.label[0] = "F╬\\t,wb,Ed╬r"; break;
-    case 9:
-        L.label[0] = "F╬\\t,Ed╬r";
-        L.label[1] = "F╬\\c,Ed╬r";
-        L.label[2] = "V╬\\p,Ed╬r";
-        break;
-    case 10: L.label[0] = "F╬\\t,Ed╬r"; break;
-    case 11:
-        L.label[0] = "F╬\\v,Ed╬r";
-        L.label[1] = job->bolts_shear.shear_with_tension ? "F╬\\t,Ed╬r" : nullptr;
-        break;
-    case 12: L.label[0] = "F╬\\b,Ed╬r"; break;
-    case 15: L.label[0] = "F╬\\c,e,Ed╬r"; break;
-    case 19:
-        if (job->weld.method == 1) {
-            L.label[0] = "F╬\\1,w,Ed╬r";
-            L.label[1] = "F╬\\2,w,Ed╬r";
-            L.label[2] = "F╬\\3,w,Ed╬r";
-        } else {
-            L.label[0] = "F╬\\w,Ed╬r";
-            L.label[1] = nullptr;
-            L.label[2] = nullptr;
-        }
-        break;
-    case 20:
-        L.label[0] = "F╬\\c,v,Ed╬r";
-        L.label[1] = "F╬\\c,f,b,Ed╬r";
-        break;
-    default: break;
-    }
+    const ComponentPrint* p = _Component_Print(component);
+    if (!p)
+        return DEFAULT_LOAD_LABELS;
+    LoadLabels L = p->load_labels;
+    if (p->adjust_load_labels)
+        p->adjust_load_labels(job, &L);
     return L;
 }
 
@@ -268,51 +342,17 @@ void Print_Load_Combinations(JobRecord* job, int component, PrintStream* s, int 
 void Component_Print_Sketch(JobRecord* job, int component, PrintStream* s, double a, double b,
                             int view)
 {
-    if (!job)
-        return;
-    switch (component) {
-    case 1:  Column_Web_Panel_Print_Sketch(&job->column_web_panel, s, a, b, 0.0, 0.6, 0.6, view); break;
-    case 2:  Column_Web_Compression_Print_Sketch(&job->column_web_compression, s, a, b, 0.0, 0.6, 0.6, view); break;
-    case 3:  Column_Web_Tension_Print_Sketch(&job->column_web_tension, s, a, b, 0.0, 0.6, 0.6, view); break;
-    case 4:  Column_Flange_Print_Sketch(&job->column_flange, s, a, b, 0.0, 0.6, 0.6, view); break;
-    case 5:  End_Plate_Print_Sketch(&job->end_plate, s, a, b, 0.0, 0.6, 0.6, view); break;
-    case 6:  Flange_Cleat_Print_Sketch(&job->flange_cleat, s, a, b, 0.0, 0.6, 0.6, view); break;
-    case 7:  Beam_Flange_Compression_Print_Sketch(&job->beam_flange_compression, s, a, b, 0.0, 0.6, 0.6, view); break;
-    case 8:  Beam_Web_Tension_Print_Sketch(&job->beam_web_tension, s, a, b, 0.0, 0.6, 0.6, view); break;
-    case 9:  Plate_Print_Sketch(&job->plate, s, a, b, 0.0, 0.6, 0.6, view); break;
-    case 10: Bolts_Tension_Print_Sketch(&job->bolts_tension, s, a, b, 0.0, 0.6, 0.6, view); break;
-    case 11: Bolts_Shear_Print_Sketch(&job->bolts_shear, s, a, b, 0.0, 0.6, 0.6, view); break;
-    case 12: Plate_Bearing_Print_Sketch(&job->plate_bearing, s, a, b, 0.0, 0.6, 0.6, view); break;
-    case 15: Thermal_End_Plate_Print_Sketch(&job->thermal_end_plate, s, a, b, 0.0, 0.6, 0.6, view); break;
-    case 19: Weld_Print_Sketch(&job->weld, s, a, b, 0.0, 0.6, 0.6, view); break;
-    case 20: Haunched_Beam_Print_Sketch(&job->haunched_beam, s, a, b, 0.0, 0.6, 0.6, view); break;
-    default: break;
-    }
+    const ComponentPrint* p = _Component_Print(component);
+    if (job && p)
+        p->print_sketch(job, s, a, b, view);
 }
 
 void Component_Sketch_Extent(JobRecord* job, int component, double* w1, double* w2, double* h1,
                              double* h2)
 {
-    if (!job)
-        return;
-    switch (component) {
-    case 1:  Column_Web_Panel_Sketch_Extent(&job->column_web_panel, w1, w2, h1, h2); break;
-    case 2:  Column_Web_Compression_Sketch_Extent(&job->column_web_compression, w1, w2, h1, h2); break;
-    case 3:  Column_Web_Tension_Sketch_Extent(&job->column_web_tension, w1, w2, h1, h2); break;
-    case 4:  Column_Flange_Sketch_Extent(&job->column_flange, w1, w2, h1, h2); break;
-    case 5:  End_Plate_Sketch_Extent(&job->end_plate, w1, w2, h1, h2); break;
-    case 6:  Flange_Cleat_Sketch_Extent(&job->flange_cleat, w1, w2, h1, h2); break;
-    case 7:  Beam_Flange_Compression_Sketch_Extent(&job->beam_flange_compression, w1, w2, h1, h2); break;
-    case 8:  Beam_Web_Tension_Sketch_Extent(&job->beam_web_tension, w1, w2, h1, h2); break;
-    case 9:  Plate_Sketch_Extent(&job->plate, w1, w2, h1, h2); break;
-    case 10: Bolts_Tension_Sketch_Extent(&job->bolts_tension, w1, w2, h1, h2); break;
-    case 11: Bolts_Shear_Sketch_Extent(&job->bolts_shear, w1, w2, h1, h2); break;
-    case 12: Plate_Bearing_Sketch_Extent(&job->plate_bearing, w1, w2, h1, h2); break;
-    case 15: Thermal_End_Plate_Sketch_Extent(&job->thermal_end_plate, w1, w2, h1, h2); break;
-    case 19: Weld_Sketch_Extent(&job->weld, w1, w2, h1, h2); break;
-    case 20: Haunched_Beam_Sketch_Extent(&job->haunched_beam, w1, w2, h1, h2); break;
-    default: break;
-    }
+    const ComponentPrint* p = _Component_Print(component);
+    if (job && p)
+        p->sketch_extent(job, w1, w2, h1, h2);
 }
 
 void Print_Component_Graphic(JobRecord* job, int component, PrintStream* s, double scale)

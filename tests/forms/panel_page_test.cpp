@@ -218,6 +218,7 @@ TEST_F(K11Page, TypedValueIsSaved)
     ASSERT_EQ(job.n_loads, 1);
     EXPECT_DOUBLE_EQ(job.loads[0].values[0], 300000.0);
     EXPECT_NE(Read_File_Bytes("K11_01.INP").find("\n LK~1" + std::string(36, '~') + "\n 300000.000000 "), std::string::npos);
+    /* the job is static: the next repeat's Init_Job must not clear freed rows */
     Free_Tracked(__FILE__, __LINE__, "null", job.loads);
     job.loads = nullptr;                /* the record outlives this run of the test */
     job.n_loads = 0;
