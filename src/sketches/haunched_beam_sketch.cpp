@@ -80,7 +80,8 @@ static void _Flange_Force_Label(double x, double x1, double yh, double xa, const
     Save_Graphic_State();
     Print_to_Stream(Get_Graphic_Stream(), " 13 %lf\n", FORCE_TEXT_HEIGHT);
     Print_to_Stream(Get_Graphic_Stream(), " 8 %d\n", 6);
-    Set_Graphic_Text_Angle(0.0);
+    if (Get_Graphic_Text_Angle() != 0.0)
+        Set_Graphic_Text_Angle(0.0);        /* upright, as the arrow's own label */
     Draw_Graphic_Text_Rotated_Format(x, y, 0, 3, "%s", label);
     Restore_Graphic_State();
 }

@@ -484,9 +484,9 @@ static double _Box_Reach(double dx, double dy, double w, double h)
     return std::fabs(dx) * w / 2 + std::fabs(dy) * h / 2;
 }
 
-/* The label in the page's text font with the centre of its line box at
-   (cx, cy): the box spans the font's ascent above the base line and its
-   descent below. */
+/* The label with the centre of its line box at (cx, cy): the box spans
+   the ascent of the caller's font above the base line and its descent
+   below. */
 static void _Label_Centred_At(double cx, double cy, const char* label, int len, double w, int ascent,
                               int height)
 {

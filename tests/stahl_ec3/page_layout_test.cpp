@@ -132,6 +132,10 @@ TEST_F(Layout, SampleSketchLabelsClearOfTheirLines)
         const std::vector<kwvtest::DrawCall>& all = kwvtest::Draw_Calls();
         Expect_Labels_Clear_Of_Lines(std::vector<kwvtest::DrawCall>(all.begin() + (long)mark, all.end()), name);
         ++samples;
+        /* the component's form keeps the sample's values: back to the
+           defaults, as the other pages of these tests find them */
+        Job_For(component);
+        Job_To_Form(&JOB);
     }
     EXPECT_EQ(samples, 16);
     Free_View_Area(view);
