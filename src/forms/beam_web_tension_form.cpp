@@ -188,9 +188,10 @@ int Beam_Web_Tension_Sketch(BeamWebTensionRecord* rec, int x0, int y0, int x1, i
 
     const int A = s * b_eff < 30.0 ? 15 : (int)(0.5 * s * b_eff);
     const int y_F = (int)(Y0 + t_T * s + z * s + 0.5 * s * b_eff);
+    /* both labels below their arrows, as the picture is symmetric */
     pxFgc(UI_DARK_RED_2);
-    Draw_Screen_Force_Arrow((int)(X_L + A / 2.0), y_F, A, 1, "Ft", 0.0);
-    Draw_Screen_Force_Arrow((int)(X_R - A / 2.0), y_F, A, 0, "Ft", 0.0);
+    Draw_Screen_Force_Arrow_Placed((int)(X_L + A / 2.0), y_F, A, 1, "Ft", 0.0, FORCE_LABEL_LEFT);
+    Draw_Screen_Force_Arrow_Placed((int)(X_R - A / 2.0), y_F, A, 0, "Ft", 0.0, FORCE_LABEL_RIGHT);
     pxFgc(UI_BLACK);
     return 0;
 }

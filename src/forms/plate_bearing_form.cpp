@@ -184,12 +184,14 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
 /* ---- Sketch ---- */
 
 /* A dimension with its two extension lines: across y from ya to yb at the
-   x values (horizontal dimension at yd), or along x (vertical at xd). */
+   x values (horizontal dimension at yd), or along x (vertical at xd). The
+   horizontal one lies in the narrow strip below the plate: its label stands
+   beyond its second end, outside the extension line. */
 static void _Dimension_X(int xa, int xb, int ya, int yb, int yd, const char* label)
 {
     Draw_Line(xa, ya, xa, yb, UI_BLACK, 1);
     Draw_Line(xb, ya, xb, yb, UI_BLACK, 1);
-    Draw_Screen_Dimension(xa, yd, xb, yd, label, 0);
+    Draw_Screen_Dimension(xa, yd, xb, yd, label, DIMENSION_LABEL_BEYOND);
 }
 
 static void _Dimension_Y(int ya, int yb, int xa, int xb, int xd, const char* label)
@@ -296,7 +298,8 @@ int Plate_Bearing_Sketch(PlateBearingRecord* rec, int x0, int y0, int x1, int y1
         snprintf(label, sizeof label, "Fb");
     pxFgc(UI_DARK_RED_2);
     for (int j = 0; j < n2; j++)
-        Draw_Screen_Force_Arrow(X_1 - A, Y_1 + j * Round_Pixel(P_2 * s), A, 1, label, 0.0);
+        Draw_Screen_Force_Arrow_Placed(X_1 - A, Y_1 + j * Round_Pixel(P_2 * s), A, 1, label, 0.0,
+                                       FORCE_LABEL_BEYOND);
     pxFgc(UI_BLACK);
     return 0;
 }

@@ -340,9 +340,10 @@ int Thermal_End_Plate_Sketch(ThermalEndPlateRecord* rec, int x0, int y0, int x1,
     if (L <= 14)
         L = 15;
     const int yF = bottom - TF / 2;
+    /* both labels below the flange the arrows lie on, clear of the bolts */
     pxFgc(UI_DARK_RED_2);
-    Draw_Screen_Force_Arrow(outer_l - 2 * TP - L / 2, yF, L, 0, "Fc", 0.0);
-    Draw_Screen_Force_Arrow(outer_r + 2 * TP + L / 2, yF, L, 1, "Fc", 0.0);
+    Draw_Screen_Force_Arrow_Placed(outer_l - 2 * TP - L / 2, yF, L, 0, "Fc", 0.0, FORCE_LABEL_RIGHT);
+    Draw_Screen_Force_Arrow_Placed(outer_r + 2 * TP + L / 2, yF, L, 1, "Fc", 0.0, FORCE_LABEL_LEFT);
     pxFgc(UI_BLACK);
     return 0;
 }

@@ -76,9 +76,9 @@ void Draw_Fillet_Weld(int x, int y, int b, int h, int s, int r, int i, int mirro
                 Draw_Screen_Dimension(bx, y + 20, x, y + 20, "a", 0);
         }
     } else if (r > 0 && i > 0) {
-        Draw_Screen_Dimension(x, y, mirror ? bx + i : bx - i, y - r, "a", 2);
+        Draw_Screen_Dimension(x, y, mirror ? bx + i : bx - i, y - r, "a", DIMENSION_LABEL_BEYOND);
     } else {
-        Draw_Screen_Dimension(x, y, (ax + bx) / 2, (ay + by) / 2, "a", 2);
+        Draw_Screen_Dimension(x, y, (ax + bx) / 2, (ay + by) / 2, "a", DIMENSION_LABEL_BEYOND);
     }
     pxFgc(UI_BLACK);
 }

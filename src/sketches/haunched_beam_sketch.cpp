@@ -1,6 +1,7 @@
 #include "sketches/haunched_beam_sketch.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "itools/iprlplot.h"
 #include "itools/tolm.h"
@@ -55,6 +56,34 @@ static Haunch _Haunch(const HaunchedBeamRecord* r)
 static double _Along(double t, const Haunch& h)
 {
     return h.sin_a > 1e-9 ? t / h.sin_a : 0.0;
+}
+
+/* Text height of the force labels, cm on paper; the line box of a text
+   reaches 0.24 of its font size (height / 0.73) below the base line. */
+static const double FORCE_TEXT_HEIGHT = 0.2;
+static const double FORCE_TEXT_DESCENT = 0.24 / 0.73 * FORCE_TEXT_HEIGHT;
+/* Paper between a label and the outline it stands beside, cm. */
+static const double LABEL_GAP = 0.1;
+
+/* A force label above the haunch flange, starting at x: its line box
+   clear of the flange's outer line (through (x1, yh), falling by tan α)
+   by the gap, and of the inclination mark's line at xa when it reaches
+   over that. u: drawing units per cm of paper. */
+static void _Flange_Force_Label(double x, double x1, double yh, double xa, const Haunch& g, double u,
+                                const char* label)
+{
+    const double y_flange = yh - (x - x1) * g.tan_a;
+    double y = y_flange + LABEL_GAP * u / g.cos_a + FORCE_TEXT_DESCENT * u;
+    const double width = 0.6 * FORCE_TEXT_HEIGHT / 0.73 * strlen(label) * u;
+    if (x + width > xa)
+        y = fmax(y, yh - (xa - x1) * g.tan_a + (LABEL_GAP + FORCE_TEXT_DESCENT) * u);
+    Save_Graphic_State();
+    Print_to_Stream(Get_Graphic_Stream(), " 13 %lf\n", FORCE_TEXT_HEIGHT);
+    Print_to_Stream(Get_Graphic_Stream(), " 8 %d\n", 6);
+    if (Get_Graphic_Text_Angle() != 0.0)
+        Set_Graphic_Text_Angle(0.0);        /* upright, as the arrow's own label */
+    Draw_Graphic_Text_Rotated_Format(x, y, 0, 3, "%s", label);
+    Restore_Graphic_State();
 }
 
 static void _View_Side(HaunchedBeamRecord* r, double u, double x_ref, double y_ref, double gap_x, double gap_y)
@@ -151,8 +180,11 @@ static void _View_Side(HaunchedBeamRecord* r, double u, double x_ref, double y_r
     const double La = fmax(0.6 * u, g.E);
     Set_Plot_Palette_Colour(C_FORCE);
     Plot_Pen_Record(3);
-    Draw_Graphic_Force_Arrow(xm, yh - (L_v / 2) * g.tan_a - t_fv / (2 * g.cos_a), M_PI - g.alpha, La, 0.2 * La,
-                             0.12 * La, 2, 0.2, "Fc");
+    /* the arrow lies in the haunch flange: its label stands outside the
+       flange beside the arrow's tail */
+    const double y_tip = yh - (L_v / 2) * g.tan_a - t_fv / (2 * g.cos_a);
+    Draw_Graphic_Force_Arrow(xm, y_tip, M_PI - g.alpha, La, 0.2 * La, 0.12 * La, 2, 0.2, nullptr);
+    _Flange_Force_Label(xm + La * g.cos_a, x1, yh, x1 + 0.6 * L_v, g, u, "Fc");
     Set_Plot_Palette_Colour(C_BROWN);
     if (r->column_junction)
         Draw_Graphic_Force_Arrow(x1 + 1.8 * t_fb, yh - t_fv / (2 * g.cos_a), M_PI, La, 0.2 * La, 0.12 * La, 2, 0.2,

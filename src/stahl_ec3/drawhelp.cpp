@@ -478,8 +478,44 @@ static void _Screen_Head(double tx, double ty, double ux, double uy, double leng
           (int)(by - half * ux));
 }
 
+/* Half the extent of a w x h box along the unit direction (dx, dy). */
+static double _Box_Reach(double dx, double dy, double w, double h)
+{
+    return std::fabs(dx) * w / 2 + std::fabs(dy) * h / 2;
+}
+
+/* The label with the centre of its line box at (cx, cy): the box spans
+   the ascent of the caller's font above the base line and its descent
+   below. */
+static void _Label_Centred_At(double cx, double cy, const char* label, int len, double w, int ascent,
+                              int height)
+{
+    pxText(Round_Pixel(cx - w / 2), Round_Pixel(cy - height / 2.0) + ascent, label, len);
+}
+
+/* The width, ascent and height of a label's line box in the text font
+   (selected by the caller). */
+static void _Label_Box(const char* label, int len, int* w, int* ascent, int* height)
+{
+    int ext[4];
+    *w = pxQTxX(label, len, ext);
+    *ascent = -ext[2];
+    *height = ext[3] - ext[2];
+}
+
+/* Pixels between a force label and its arrow's shaft or head. */
+static const int FORCE_LABEL_GAP = 3;
+/* The half-width of a force arrow's head: the label keeps clear of it. */
+static const int FORCE_HEAD_HALF = 5;
+
 void Draw_Screen_Force_Arrow(int x, int y, int length, int reverse, const char* label,
                              double angle)
+{
+    Draw_Screen_Force_Arrow_Placed(x, y, length, reverse, label, angle, FORCE_LABEL_LEFT);
+}
+
+void Draw_Screen_Force_Arrow_Placed(int x, int y, int length, int reverse, const char* label,
+                                    double angle, int place)
 {
     while (angle > PI / 2 + 0.001) {
         angle -= PI;
@@ -492,12 +528,31 @@ void Draw_Screen_Force_Arrow(int x, int y, int length, int reverse, const char* 
     double ux = reverse ? -c : c, uy = reverse ? s : -s;
     double ex = x + h * ux, ey = y + h * uy;
     double tx = ex + 5 * ux, ty = ey + 5 * uy;
-    _Screen_Head(tx, ty, ux, uy, 15, 5);
-    if (label != nullptr && label[0] != 0) {
-        int len = (int)strlen(label);
-        double lx = reverse ? tx - 5 * s - 8 * len : tx + 2;
-        pxText((int)lx, (int)(ty + 8 * c), label, len);
+    _Screen_Head(tx, ty, ux, uy, 15, FORCE_HEAD_HALF);
+    if (label == nullptr || label[0] == 0)
+        return;
+    int len = (int)strlen(label);
+    Pop_RFont(UI_FONT_TEXT);
+    int w, ascent, height;
+    _Label_Box(label, len, &w, &ascent, &height);
+    double cx, cy;
+    if (place == FORCE_LABEL_BEYOND) {
+        /* on the arrow's line, the gap past the tip */
+        double reach = FORCE_LABEL_GAP + _Box_Reach(ux, uy, w, height);
+        cx = tx + reach * ux;
+        cy = ty + reach * uy;
+    } else {
+        /* beside the head: clear of its half-width by the gap across the
+           arrow, ending level with the tip along it (screen y points
+           down, so the left of (ux, uy) is (uy, -ux)) */
+        double nx = place == FORCE_LABEL_RIGHT ? -uy : uy, ny = place == FORCE_LABEL_RIGHT ? ux : -ux;
+        double across = FORCE_HEAD_HALF + FORCE_LABEL_GAP + _Box_Reach(nx, ny, w, height);
+        double back = _Box_Reach(ux, uy, w, height);
+        cx = tx + across * nx - back * ux;
+        cy = ty + across * ny - back * uy;
     }
+    _Label_Centred_At(cx, cy, label, len, w, ascent, height);
+    Push_RFont();
 }
 
 void Draw_Screen_Axis_Arrow(int x, int y, int length, const char* label, double angle)
@@ -552,6 +607,10 @@ void Draw_Screen_Moment_Arrow(int x, int y, int size, int direction, const char*
     }
 }
 
+/* Pixels from a dimension's end point to a label beyond it: the ring of
+   radius 2 and a gap of 2. */
+static const int DIMENSION_RING_CLEAR = 4;
+
 void Draw_Screen_Dimension(int x1, int y1, int x2, int y2, const char* label, int placement)
 {
     int saved = _Saved_Colour();
@@ -569,12 +628,28 @@ void Draw_Screen_Dimension(int x1, int y1, int x2, int y2, const char* label, in
         pxFgc(UI_BLACK);
         pxCrcl(e[0], e[1], 2);
     }
-    if (label != nullptr && placement >= 0 && placement <= 2) {
+    if (label != nullptr && placement == DIMENSION_LABEL_BEYOND) {
+        /* past the ring at the second end, on the line's continuation */
+        int len = (int)strlen(label);
+        int w, ascent, height;
+        _Label_Box(label, len, &w, &ascent, &height);
+        double dx = x2 - x1, dy = y2 - y1, d = std::sqrt(dx * dx + dy * dy);
+        if (d < 1) {
+            dx = 1;
+            dy = 0;
+        } else {
+            dx /= d;
+            dy /= d;
+        }
+        double reach = DIMENSION_RING_CLEAR + _Box_Reach(dx, dy, w, height);
+        _Label_Centred_At(x2 + reach * dx, y2 + reach * dy, label, len, w, ascent, height);
+    } else if (label != nullptr && placement >= 0 && placement <= 2) {
         int len = (int)strlen(label);
         int lx, ly;
         if (placement == 0) {
+            /* the descent and a pixel clear of the line */
             lx = (x1 + x2) / 2 - 3 * len;
-            ly = y1 - 2;
+            ly = y1 - 4;
         } else if (placement == 1) {
             lx = x1 + 4;
             ly = (y1 + y2) / 2 + 3;

@@ -95,10 +95,18 @@ void Draw_Round_Sector(int x, int y, int r, double start, double sweep, int fill
 /* A quarter disc with its corner at (x, y) in quadrant (0 to 3), filled
    when fill_colour >= 0, outlined when outline_width >= 0. */
 void Draw_Quarter_Disc(int x, int y, int r, int quadrant, int fill_colour, int outline_width);
-/* A force arrow of length centred on (x, y) in the direction angle (rad;
-   reverse turns the head), the label beside its head. */
+/* Where a force arrow's label stands, always a gap clear of the shaft and
+   the head: beside the head on the left or the right of the direction the
+   head points in (as seen looking along it), its far end level with the
+   tip; or beyond the tip on the arrow's line. An arrow that lies on a
+   member's line takes a side, one that points into open space may take
+   the place beyond. */
+enum { FORCE_LABEL_LEFT = 0, FORCE_LABEL_RIGHT = 1, FORCE_LABEL_BEYOND = 2 };
+/* The label on the left of the head (FORCE_LABEL_LEFT). */
 void Draw_Screen_Force_Arrow(int x, int y, int length, int reverse, const char* label,
                              double angle);
+void Draw_Screen_Force_Arrow_Placed(int x, int y, int length, int reverse, const char* label,
+                                    double angle, int place);
 /* An axis arrow from (x, y) of length in the direction angle (rad), the
    label beyond its head. */
 void Draw_Screen_Axis_Arrow(int x, int y, int length, const char* label, double angle);
@@ -108,7 +116,10 @@ void Draw_Screen_Arrowhead(int x, int y, double angle);
    (direction 0 or 1: the sense of turning), the label beside the head. */
 void Draw_Screen_Moment_Arrow(int x, int y, int size, int direction, const char* label,
                               double angle);
-/* placement 0 above, 1 beside, 2 below; other values: no label */
+/* placement 0 above, 1 beside, 2 below, 3 beyond the second end on the
+   line's continuation (where the space between the ends is taken); other
+   values: no label */
+enum { DIMENSION_LABEL_BEYOND = 3 };
 void Draw_Screen_Dimension(int x1, int y1, int x2, int y2, const char* label, int placement);
 /* text at (x, y) in the small (size 1), large (2) or normal font; centred
    1 moves x left by 4.5, 8 or 6.5 pixels a character; colour < 0 keeps the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -110,4 +111,39 @@ TEST_F(HaunchPicture, SectionsView)
     EXPECT_EQ(text.find("nan"), std::string::npos) << text;
     Haunched_Beam_Print_Sketch(&r, nullptr, 10, 1500, 0, 0.6, 0.6, 3);
     EXPECT_TRUE(out.Take().empty());
+}
+
+/* "Fc" stands outside the haunch flange its arrow lies in, beside the
+   arrow's tail: text above and to the right of its point (bottom left,
+   code 192 + 8 + 1), the point at the tail's x, and the lower edge of its
+   line box (0.24 of the font size 0.2/0.73 below the base line) clear of
+   the flange's outer face by at least 0.1 cm across it. By hand, with
+   u = 10 per cm: E = 6·13 = 78, x1 = 678 - (1200 + 2·78)/2 + 78 = 78,
+   y_h = 78 + 270 + 1200·tan 20° = 784.76; the outer face falls from
+   (x1, y_h) by tan 20°. */
+TEST_F(HaunchPicture, ForceLabelOutsideTheFlange)
+{
+    HaunchedBeamRecord r = Haunch();
+    Haunched_Beam_Print_Sketch(&r, nullptr, 10, 678, 0, 0.6, 0.6, 1);
+    std::string text = out.Take();
+    size_t at = text.find("\xAE" "Fc\xAF");
+    ASSERT_NE(at, std::string::npos) << text;
+    size_t line = text.rfind('\n', at) + 1;
+    double x = 0, y = 0, x2 = 0, y2 = 0;
+    int record = 0, code = 0;
+    ASSERT_EQ(sscanf(text.c_str() + line, "%d %lf %lf %lf %lf %d", &record, &x, &y, &x2, &y2, &code), 6) << text;
+    EXPECT_EQ(code, 192 + 8 + 1);
+
+    /* the arrow's shaft, the last line before the label: its right end is the tail */
+    size_t shaft = text.rfind("\n 1 ", line);
+    ASSERT_NE(shaft, std::string::npos);
+    double sx0, sy0, sx1, sy1;
+    ASSERT_EQ(sscanf(text.c_str() + shaft + 1, "%*d %lf %lf %lf %lf", &sx0, &sy0, &sx1, &sy1), 4);
+    EXPECT_NEAR(x, std::fmax(sx0, sx1), 1e-6);
+
+    const double a = 20 * M_PI / 180, u = 10, x1 = 78, y_h = 78 + 270 + 1200 * tan(a);
+    const double bottom = y - 0.24 * (0.2 / 0.73) * u;
+    const double clear = (bottom - (y_h - (x - x1) * tan(a))) * cos(a);
+    EXPECT_GE(clear, 0.1 * u - 1e-6) << "label " << x << ", " << y;
+    EXPECT_LT(clear, 0.3 * u) << "label " << x << ", " << y;      /* and still beside its arrow */
 }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "itools/iprlplot.h"
+#include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/drawhelp.h"
+#include "support/text_collision.h"
 
 static std::string Read_All(FILE* f)
 {
@@ -110,4 +114,114 @@ TEST(DrawHelp, ScreenRoutinesKeepTheDrawingColour)
     int now = 0;
     pxQFgc(&now);
     EXPECT_EQ(now, colour);
+}
+
+namespace {
+
+/* The label of the px calls recorded, grown by a pixel on every side, and
+   whether any line, head or ring of them crosses it. */
+textcollision::TextRect Only_Label(const std::vector<kwvtest::DrawCall>& calls)
+{
+    std::vector<textcollision::TextRect> labels = textcollision::Sketch_Labels(calls);
+    EXPECT_EQ(labels.size(), 1u);
+    textcollision::TextRect r = labels.empty() ? textcollision::TextRect{0, 0, 0, 0, ""} : labels[0];
+    return {r.x0 - 1, r.y0 - 1, r.x1 + 1, r.y1 + 1, r.what};
+}
+
+bool Crossed(const std::vector<kwvtest::DrawCall>& calls, const textcollision::TextRect& r)
+{
+    for (const textcollision::Stroke& s : textcollision::Sketch_Strokes(calls))
+        if (textcollision::Stroke_Crosses(s, r))
+            return true;
+    return false;
+}
+
+struct ForceLabelCase {
+    double angle;
+    int reverse, place;
+    const char* what;
+};
+
+}
+
+/* A force arrow's label stands a gap clear of its shaft and head in every
+   direction: beside the head on the side asked for, its far end level with
+   the tip, or beyond the tip on the arrow's line. An angle above pi/2 turns
+   the arrow round (3 pi/4 is -pi/4 the other way). */
+TEST(DrawHelp, ForceLabelBesideTheHeadOrBeyondTheTip)
+{
+    const double PI = 3.14159265358979323846;
+    std::vector<ForceLabelCase> cases;
+    const double ANGLES[] = {0.0, PI / 2, 20 * PI / 180, 3 * PI / 4};
+    const char* NAMES[] = {"0", "pi/2", "20 deg", "3 pi/4"};
+    for (int a = 0; a < 4; ++a)
+        for (int reverse = 0; reverse <= 1; ++reverse)
+            for (int place : {FORCE_LABEL_LEFT, FORCE_LABEL_RIGHT, FORCE_LABEL_BEYOND})
+                cases.push_back({ANGLES[a], reverse, place, NAMES[a]});
+    for (const ForceLabelCase& c : cases) {
+        kwvtest::Reset();
+        Init_UI_Colours();
+        Draw_Screen_Force_Arrow_Placed(300, 300, 60, c.reverse, "Fep", c.angle, c.place);
+        const std::vector<kwvtest::DrawCall> calls = kwvtest::Draw_Calls();
+        const std::string what = std::string(c.what) + " reverse " + std::to_string(c.reverse) + " place " +
+                                 std::to_string(c.place);
+        textcollision::TextRect r = Only_Label(calls);
+        EXPECT_FALSE(Crossed(calls, r)) << what;
+
+        /* the head's direction from its tip and the middle of its base */
+        const kwvtest::DrawCall* head = nullptr;
+        for (const kwvtest::DrawCall& d : calls)
+            if (d.name == "pxTri")
+                head = &d;
+        ASSERT_NE(head, nullptr) << what;
+        const std::vector<int>& t = head->args;
+        double ux = t[0] - (t[2] + t[4]) / 2.0, uy = t[1] - (t[3] + t[5]) / 2.0, n = std::hypot(ux, uy);
+        ux /= n;
+        uy /= n;
+        double mx = (r.x0 + r.x1) / 2.0 - t[0], my = (r.y0 + r.y1) / 2.0 - t[1];
+        double along = mx * ux + my * uy, left = mx * uy - my * ux;   /* screen y points down */
+        double far = along + std::fabs(ux) * (r.x1 - r.x0) / 2 + std::fabs(uy) * (r.y1 - r.y0) / 2;
+        if (c.place == FORCE_LABEL_BEYOND) {
+            EXPECT_GT(along, 0) << what;
+            EXPECT_LT(std::fabs(left), 2.0) << what;
+        } else {
+            EXPECT_GT(c.place == FORCE_LABEL_LEFT ? left : -left, 8.0) << what;
+            EXPECT_NEAR(far, 1.0, 2.0) << what;                          /* the grown box ends at the tip */
+        }
+    }
+    kwvtest::Reset();
+}
+
+/* A dimension's label keeps off its line and its end rings: above a
+   horizontal line by its descent and a pixel, and beyond the second end on
+   the line's continuation, whichever way the line runs. */
+TEST(DrawHelp, DimensionLabelClearOfItsLine)
+{
+    struct Case {
+        int x1, y1, x2, y2, placement;
+    };
+    const Case CASES[] = {
+        {100, 100, 200, 100, 0},
+        {100, 100, 200, 100, DIMENSION_LABEL_BEYOND},
+        {200, 100, 100, 100, DIMENSION_LABEL_BEYOND},
+        {100, 100, 100, 200, DIMENSION_LABEL_BEYOND},
+        {100, 100, 85, 85, DIMENSION_LABEL_BEYOND},       /* a fillet weld's throat, up and to the left */
+        {100, 100, 115, 85, DIMENSION_LABEL_BEYOND},
+    };
+    for (const Case& c : CASES) {
+        kwvtest::Reset();
+        Init_UI_Colours();
+        Draw_Screen_Dimension(c.x1, c.y1, c.x2, c.y2, "p1", c.placement);
+        const std::vector<kwvtest::DrawCall> calls = kwvtest::Draw_Calls();
+        textcollision::TextRect r = Only_Label(calls);
+        EXPECT_FALSE(Crossed(calls, r)) << c.x2 << "," << c.y2 << " placement " << c.placement;
+        if (c.placement == DIMENSION_LABEL_BEYOND) {
+            /* the label's centre lies on the continuation past the second end */
+            double dx = c.x2 - c.x1, dy = c.y2 - c.y1;
+            double mx = (r.x0 + r.x1) / 2.0 - c.x2, my = (r.y0 + r.y1) / 2.0 - c.y2;
+            EXPECT_GT(mx * dx + my * dy, 0) << c.x2 << "," << c.y2;
+            EXPECT_LT(std::fabs(mx * dy - my * dx) / std::hypot(dx, dy), 2.0) << c.x2 << "," << c.y2;
+        }
+    }
+    kwvtest::Reset();
 }

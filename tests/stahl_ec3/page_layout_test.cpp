@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/drawhelp.h"
+#include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/mainloop.h"
 #include "stahl_ec3/prtdialog.h"
@@ -89,5 +91,52 @@ TEST_F(Layout, PrintControlPage)
     JOB.print.graphic = 1;
     Draw_Print_Control_Page(&JOB.print, view);
     Expect_No_Collision(view, "Ausdrucksteuerung");
+    Free_View_Area(view);
+}
+
+/* The sketch of every sample item on its page: no label is crossed by a
+   line the sketch draws, neither by its own arrow, leader or dimension line
+   nor by an outline of the members. The sketch is drawn as the page's
+   painter draws it, into the rectangle of its custom area. */
+TEST_F(Layout, SampleSketchLabelsClearOfTheirLines)
+{
+    namespace fs = std::filesystem;
+    kwvtest::Set_Env("EXEC", STAHL_SOURCE_DIR "/exec");
+    kwvtest::Set_Env("DATA", STAHL_SOURCE_DIR "/data");
+    int view = Create_View_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
+    const ViewArea* area = Get_View_Area(view);
+    ASSERT_NE(area, nullptr);
+    int samples = 0;
+    for (const auto& e : fs::directory_iterator(fs::path(STAHL_SOURCE_DIR) / "examples")) {
+        const std::string name = e.path().filename().string();
+        if (e.path().extension() != ".INP" || name.find("_01.") == std::string::npos)
+            continue;
+        const int component = Icon_To_Component(std::atoi(name.c_str() + 1));
+        Job_For(component);
+        FILE* fp = fopen(e.path().c_str(), "r");
+        ASSERT_NE(fp, nullptr) << name;
+        int read = Read_Input_File(fp, &JOB, component);
+        fclose(fp);
+        ASSERT_EQ(read, 0) << name;
+        CURRENT_COMPONENT = component;
+        Job_To_Form(&JOB);
+        Clear_View_Area(view);
+        Draw_Main_Page(view, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        const ViewItem* sketch = area->first;
+        while (sketch && sketch->kind != VIEW_CUSTOM_AREA)
+            sketch = sketch->next;
+        ASSERT_NE(sketch, nullptr) << name;
+        size_t mark = kwvtest::Draw_Calls().size();
+        sketch->draw(area->x0 + sketch->x, area->y0 + sketch->y, area->x0 + sketch->x2, area->y0 + sketch->y2,
+                     sketch->object);
+        const std::vector<kwvtest::DrawCall>& all = kwvtest::Draw_Calls();
+        Expect_Labels_Clear_Of_Lines(std::vector<kwvtest::DrawCall>(all.begin() + (long)mark, all.end()), name);
+        ++samples;
+        /* the component's form keeps the sample's values: back to the
+           defaults, as the other pages of these tests find them */
+        Job_For(component);
+        Job_To_Form(&JOB);
+    }
+    EXPECT_EQ(samples, 16);
     Free_View_Area(view);
 }
