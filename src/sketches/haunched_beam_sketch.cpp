@@ -173,7 +173,9 @@ static void _View_Side(HaunchedBeamRecord* r, double u, double x_ref, double y_r
         Print_to_Stream(Get_Graphic_Stream(), " 7 %d\n", 7);
         const double xa = x1 + 0.6 * L_v, ya = yh - 0.6 * L_v * g.tan_a;
         Plot_Palette_Line(xa, ya, xa + 0.7 * u, ya, C_BLACK, 1);
-        Draw_Graphic_Text(xa + 0.5 * u, ya, 2, 3, "%.0lf°", r->alpha_v);
+        /* the value beyond the end of its reference line, clear of the
+           flange, which falls away below the line */
+        Draw_Graphic_Text(xa + 0.85 * u, ya, 4, 3, "%.0lf°", r->alpha_v);
         Restore_Graphic_State();
     }
 
