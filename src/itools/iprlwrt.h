@@ -223,7 +223,7 @@ void Free_Table_Options(PrintTableOptions* options);
 void Print_Row_Table(FILE* stream, int record_count, int value_count,
                      const PrintTableColumn* records);
 void Set_Table_Paging_Rows(int rows);
-/* One cell " %s" (or " \xCEu%s\xCEr" governing, " \xCEb%s\xCEr" bold) of the
+/* One cell " %s" (or " ╬u%s╬r" governing, " ╬b%s╬r" bold) of the
    width, cut to size - 1 bytes. footnote_key: the row's key in a column with
    footnote keys, else null. */
 void Format_Table_Cell(const PrintTableColumn* column, int row, int width, double factor,

@@ -23,7 +23,7 @@ void PRL_setMarginsChar(FILE* stream, int flags, float margin, int a4, int a5, i
 void PRL_resetMaxMargin(FILE* stream);
 
 /* Number of visible characters: mark-up codes (0xCE + code byte) and
-   groups "\xCE{...}" count nothing; null gives 0. */
+   groups "╬{...}" count nothing; null gives 0. */
 int  MT_String_Length(const char* text);
 
 /* Host table viewer of print-list tables. */

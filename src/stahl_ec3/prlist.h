@@ -19,19 +19,35 @@
    in a read-only folder, no regular file) is kept as it is. */
 PrintStream* Open_Print_List(const char* code, const char* name, int no_new_page,
                              double reserved_cm, int numbering_suppressed);
+/* See Open_Print_List: 0 written and in place, 1 failed (old list kept or
+   removed as Discard_Print_List says). */
 int Close_Print_List(PrintStream* s);
 /* Removes the old print list of the design item where the run may replace
    it, so that no outdated calculation is shown as the current one; a list
    the run may not replace is kept, never emptied. One line on standard
    error gives the reason and what became of the old list. */
 void Discard_Print_List(const char* reason);
+/* Runs the job's check and computation for the component and writes the
+   document (input protocol, derivation, check of every load) into s; a null
+   s only computes, filling the utilisations and the failure flag. */
 void Generate_Print_List(JobRecord* job, int component, PrintStream* s);
+/* The load list of the input protocol: one line per load with its
+   labels and values, or a note that there are none. */
 void Print_Load_Combinations(JobRecord* job, int component, PrintStream* s, int detail);
+/* The component's picture block: both views side by side; scale > 0.001
+   draws at 1:scale with the label "M 1:scale", otherwise the scale is
+   fitted to 12.8 x 20 cm. Nothing for a component whose check fails. */
 void Print_Component_Graphic(JobRecord* job, int component, PrintStream* s, double scale);
+/* One view (1 or 2) of the component's picture into the open graphic block,
+   a the offset unit, b the view's reference x. */
 void Component_Print_Sketch(JobRecord* job, int component, PrintStream* s, double a, double b,
                             int view);
+/* Widths and heights (mm) of the picture's two views; left unchanged for a
+   component without a picture. */
 void Component_Sketch_Extent(JobRecord* job, int component, double* width_1, double* width_2,
                              double* height_1, double* height_2);
+/* A picture block showing the font picture name (width, height in cm);
+   nothing for a null or empty name, width < 1 or height < 0.5. */
 void Insert_Font_Picture(PrintStream* s, const char* name, double width, double height);
 /* The literature entry of the model for rows of four bolts (0 research
    report, 1 dissertation, 2 handbook), one to three lines. */
@@ -40,16 +56,26 @@ void Print_Four_Bolt_Literature(PrintStream* s, int method);
 /* Table cells and file helpers of the print-list library; this module's
    own print list does not use them. */
 void Print_List_Item(PrintStream* s, int counter, int per_line, const char* text);
+/* A utilisation u with 3 decimals, underlined when it is the governing one,
+   red above 1.001; "---" for 0 and a red "Fehler" for a negative u. */
 void Print_Utilisation_Cell_3(PrintStream* s, double governing, double u);
+/* As above with 2 decimals and never red. */
 void Print_Utilisation_Cell_2(PrintStream* s, double governing, double u);
+/* A value with 2 (3) decimals, underlined when it equals a or b. */
 void Print_Marked_Cell_2(PrintStream* s, double a, double b, double value);
 void Print_Marked_Cell_3(PrintStream* s, double a, double b, double value);
+/* A plain cell " %W.Plf" of width W and P decimals as the name says. */
 void Print_Cell_8_1(PrintStream* s, double value);
 void Print_Cell_7_1(PrintStream* s, double value);
 void Print_Cell_6_1(PrintStream* s, double value);
 void Print_Cell_4_1(PrintStream* s, double value);
 void Print_Cell_9_2(PrintStream* s, double value);
+/* Copies the file byte for byte (written in place, not through a temporary
+   file); 0 when copied, 1 when the source is missing or a file cannot be
+   opened. */
 int Copy_Text_File(const char* source, const char* target);
+/* The absolute folder of the path with its trailing slash, in a static
+   buffer; empty when it cannot be made. */
 const char* Get_Path_Directory(const char* path);
 
 #endif

@@ -285,12 +285,12 @@ int Print_Resistance_End(PrintStream* s, double R)
 {
     if (R < -0.001) {
         if (s)
-            Print_List_Text(s, "%s\xCEHWiderstand < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
+            Print_List_Text(s, "%s╬HWiderstand < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
         return 1;
     }
     if (R < 0.001) {
         if (s)
-            Print_List_Text(s, "%s\xCEHWiderstand = 0 %s\n", LINE_LEAD, Warning_Mark_Markup());
+            Print_List_Text(s, "%s╬HWiderstand = 0 %s\n", LINE_LEAD, Warning_Mark_Markup());
         return 1;
     }
     return 0;

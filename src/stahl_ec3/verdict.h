@@ -24,50 +24,85 @@ extern const char LINE_LEAD[];
 /* Raised dot between the factors of printed formulas. */
 extern const char MULTIPLY_SIGN[];
 
-/* Colour codes. */
+/* Colour codes of the mark-up: grey (110 110 110), purple (165 75 165),
+   blue (40 140 255) and red (230 0 0) start a colour, Colour_End_Markup
+   returns to the text colour. */
 const char* Grey_Markup(void);
+/* Purple: conditions and warnings. */
 const char* Purple_Markup(void);
+/* Blue: "ok" and "Nachweis erbracht". */
 const char* Blue_Markup(void);
+/* Red: errors and failed checks. */
 const char* Red_Markup(void);
+/* Back to the text colour after one of the codes above. */
 const char* Colour_End_Markup(void);
 
 /* Verdict marks (empty while verdicts are suppressed). */
+/* Bold blue "ok" after a check that holds. */
 const char* Ok_Markup(void);
+/* Bold red "nicht ok !!" after a check that fails. */
 const char* Not_Ok_Markup(void);
+/* Purple "EC 3-Bedingung !!": a condition of EN 1993-1-8 not met. */
 const char* EC3_Condition_Markup(void);
+/* Bold red "!!" after an error line. */
 const char* Error_Mark_Markup(void);
 /* Ends a component's derivation when its resistance R (N) is not positive:
    "Widerstand < 0" below -0.001 N, "Widerstand = 0" below 0.001 N (written
    only with a stream); 1 then, else 0. */
 int Print_Resistance_End(PrintStream* s, double R);
+/* Bold purple "!!" after a warning line. */
 const char* Warning_Mark_Markup(void);
+/* Purple "ok" after a condition that holds. */
 const char* Condition_Ok_Markup(void);
 
-/* Result texts. */
+/* Result texts of a whole check, coloured; not affected by the suppression. */
+/* Blue "Nachweis erbracht". */
 const char* Proof_Ok_Text(void);
+/* Red "Tragfähigkeit nicht gewährleistet !!". */
 const char* Capacity_Not_Ensured_Text(void);
+/* Red "Tragfähigkeit nicht ermittelbar !!". */
 const char* Capacity_Not_Determinable_Text(void);
 
-/* Comparison signs with a tolerance of 0.001 (doubles). */
+/* Comparison signs with a tolerance of 0.001 (doubles): GE gives ">" or "="
+   when a >= b holds and a red bold "<" when it fails; LE likewise "<", "="
+   or a red bold ">". */
 const char* Check_Sign_GE(double a, double b);
+/* The sign of a <= b, see Check_Sign_GE. */
 const char* Check_Sign_LE(double a, double b);
 
+/* The text in bold red with " !!"; a text over 200 characters gives
+   Not_Ok_Markup instead. Static buffer of this function. */
 const char* Red_Text_Markup(const char* text);
+/* The text in purple; over 200 characters: Not_Ok_Markup. Static buffer. */
 const char* Purple_Text_Markup(const char* text);
+/* The text in grey; over 200 characters: Not_Ok_Markup. Static buffer. */
 const char* Grey_Text_Markup(const char* text);
 
+/* Non-0 makes the verdict marks empty (a run that only computes). */
 void Suppress_Verdicts(int flag);
+/* Stores 18.0 and 24.0 through the pointers given; the first argument is
+   not used. */
 void Fill_Value_Pair(double ignored, double* first, double* second);
 
 /* Line printers: null stream writes nothing and gives 0; otherwise the
    result of the last Print_List_Text. */
+/* The message in red with the error mark. */
 int Print_Error_Line(PrintStream* stream, const char* message);
+/* The message in purple with " !". */
 int Print_Condition_Line(PrintStream* stream, const char* message);
+/* "Bedingung nach EC 3-1-8 sollte eingehalten werden" in purple when a check
+   of this run raised EC3_NOTICE_PENDING, which it then clears. */
 void Print_EC3_Notice(PrintStream* stream);
+/* The message followed by the ok mark. */
 int Print_Ok_Line(PrintStream* stream, const char* message);
+/* "Der Nachweis konnte nicht erbracht werden" in bold, ", s. reference"
+   when one is given, and the error mark. */
 int Print_Proof_Failed(PrintStream* stream, const char* reference);
+/* "Fehler bei der Berechnung" and the detail in bold red, the error mark. */
 int Print_Calculation_Error(PrintStream* stream, const char* detail);
+/* "Fehler beim Datencheck" and the detail in bold red, the error mark. */
 int Print_Data_Check_Error(PrintStream* stream, const char* detail);
+/* "label: Berechnung nicht durchgeführt" with the warning mark. */
 int Print_Not_Calculated(PrintStream* stream, const char* label);
 
 #endif

@@ -91,9 +91,9 @@ int Fastener_Weld_TStub_Compression_Form(CompressionTStub* r, int view, int x, i
 
     Add_Custom_Area_to_View(view, x + 10, y0, x + 462, y0 + 160, r, Fastener_Weld_TStub_Compression_Sketch);
     Add_Caption_to_View(view, x + 492, y0, base_plate ? "Fußplatte" : "T-Stummelflansch", FONT_BOLD, text, 0);
-    int flags = base_plate ? 0x71 : 0x61;
+    int flags = SUB_FORM_THICKNESS | SUB_FORM_WIDTH | SUB_FORM_MATERIAL | (base_plate ? SUB_FORM_LENGTH : 0);
     if (r->print_option != 0)
-        flags &= ~0x01;
+        flags &= ~SUB_FORM_MATERIAL;
     int plate_y = y0 + step;
     Plate_Sub_Form(&r->plate, view, x + 492, &plate_y, step, step2, right, *slot, text, flags,
                    base_plate ? "p" : "f");

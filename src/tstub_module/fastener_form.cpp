@@ -497,11 +497,11 @@ static int _Utilisation_Block(FastenerConnection* c, int view, int x, int y, int
     Add_Caption_to_View(view, x + 752, y + 2, "max", FONT_SUBSCRIPT, colour, 0);
     Add_Caption_to_View(view, x + 802, y, verdict, FONT_BOLD, colour, 0);
     y += step;
-    if (c->options & 0x200) {
+    if (c->status & FC_STATUS_EYE_BAR) {            /* the geometry's conditions failed */
         Add_Caption_to_View(view, x + 742, y, "Geometrie !!", FONT_BOLD, red, 0);
         y += step;
     }
-    if (c->options & 0x20000) {
+    if (c->status & FC_STATUS_THREAD) {             /* thread engagement too short */
         Add_Caption_to_View(view, x + 742, y, "Einschraubtiefe !!", FONT_BOLD, red, 0);
         y += step;
     }

@@ -97,7 +97,7 @@ static int _Run_Check(FastenerWeldTStubRecord* r, int which, PrintStream* s, int
     case CHECK_TSTUB:
         _TStub_Sequence(&r->tstub, s, detail);
         *U = r->tstub.U;
-        return (r->tstub.result_flags & 1) ? 1 : 0;
+        return (r->tstub.result_flags & TSTUB_NOT_DETERMINABLE) ? 1 : 0;
     default:
         /* no message boxes: the page runs this after every change */
         Check_TStub_Compression(&r->compression, s, detail, 0);

@@ -119,7 +119,7 @@ static int _Plates(const WeldFormWork* wf, int* slot, int y0)
     WeldConnection* w = wf->w;
     const int view = wf->view, x = wf->x, step = wf->step, step2 = wf->step2, right = wf->right, on = wf->on;
     const int grey = wf->grey, black = wf->black, type = wf->type, fillet_or_butt = wf->fillet_or_butt;
-    const int plate_flags = w->print_option == 0 ? 0x43 : 0x42;
+    const int plate_flags = SUB_FORM_THICKNESS | SUB_FORM_BETA_W | (w->print_option == 0 ? SUB_FORM_MATERIAL : 0);
     auto colours = [&](int* s) { return _Colours(s, black, grey); };
 
     const int tc = colours(slot).text;

@@ -7,6 +7,7 @@
 #include "tstub_module/tstub_forms.h"
 
 #include <cmath>
+#include <string>
 
 TEST(FastenerFormConversion, UnitsCategoriesAndOptionBits)
 {
@@ -180,4 +181,46 @@ TEST(FastenerFormConversion, LongJointTickDecidedByTheFirstConversion)
        the following first record-to-form decides the tick */
     EXPECT_EXIT(Long_Joint_Run(600, 0, 450), ::testing::ExitedWithCode(0), "L_j 600 then 450, options 0x0\n");
     EXPECT_EXIT(Long_Joint_Run(600, 0, 0), ::testing::ExitedWithCode(0), "L_j 600 then 0, options 0x0\n");
+}
+
+/* The form shows the result flags the last check left: a failed geometry
+   and a too short thread engagement, each in red beside the utilisation;
+   option bits of the same value are input, not results. */
+TEST(FastenerFormResults, ResultFlagsOfTheLastCheck)
+{
+    struct Case { unsigned status, options; bool geometry, thread; };
+    static const Case CASES[] = {
+        { 0, 0, false, false },
+        { FC_STATUS_EYE_BAR | FC_STATUS_ERROR, 0, true, false },
+        { FC_STATUS_THREAD | FC_STATUS_ERROR, 0, false, true },
+        { FC_STATUS_EYE_BAR | FC_STATUS_THREAD, 0, true, true },
+        { 0, 0x200 | 0x20000, false, false },
+    };
+    for (const Case& k : CASES) {
+        kwvtest::Reset();
+        const int view = Open_Headless_Page_View();
+        ASSERT_GE(view, 0);
+        FastenerConnection c;
+        Init_Fastener_Connection(&c);
+        Set_Fastener_Record_Defaults(&c.fastener);
+        c.fastener.kind = FASTENER_BOLT;
+        c.forces_given = 1;
+        c.U_max = 0.5;
+        c.status = k.status;
+        c.options = k.options;
+        int y = 40;
+        Fastener_Weld_TStub_Fastener_Form(&c, view, 10, &y, 20, 10, 1200, 1);
+        bool geometry = false, thread = false;
+        for (const ViewItem* it = Get_View_Area(view)->first; it; it = it->next) {
+            if (it->kind != VIEW_CAPTION || !it->text)
+                continue;
+            geometry = geometry || std::string(it->text) == "Geometrie !!";
+            thread = thread || std::string(it->text) == "Einschraubtiefe !!";
+        }
+        EXPECT_EQ(geometry, k.geometry) << k.status << " " << k.options;
+        EXPECT_EQ(thread, k.thread) << k.status << " " << k.options;
+        Free_All_View_Areas();
+        Exit_Grafik_Mode();
+    }
+    kwvtest::Reset();
 }

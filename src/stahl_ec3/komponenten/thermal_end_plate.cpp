@@ -197,7 +197,7 @@ int Thermal_End_Plate_Check(ThermalEndPlateRecord* rec, PrintStream* s, int deta
         const double allowed = Calc_Preload_Force(rec->bolts.f_ub, rec->bolts.A_s, 0.0, nullptr, 0);
         if (rec->F_p_C > allowed + 0.001) {
             if (s)
-                Print_List_Text(s, "%sVorspannkraft überschreitet zul. Vorspannkraft (F\xCE\\p,C\xCEr = %.1lf kN > zul F\xCE\\p,C\xCEr = %.1lf kN) %s\n",
+                Print_List_Text(s, "%sVorspannkraft überschreitet zul. Vorspannkraft (F╬\\p,C╬r = %.1lf kN > zul F╬\\p,C╬r = %.1lf kN) %s\n",
                                 LINE_LEAD, rec->F_p_C * 0.001, allowed * 0.001, Error_Mark_Markup());
             error = 1;
         }
@@ -229,7 +229,7 @@ static int _Check_Bolts_As_Pins(ThermalEndPlateRecord* rec, PrintStream* s, int 
     if (s) {
         Print_List_Text(s, "%s", LINE_LEAD);
         if (detail > 0)
-            Print_List_Text(s, "\xCEH");
+            Print_List_Text(s, "╬H");
         Print_List_Text(s, "Nachweis der Schrauben");
         if (detail >= 2)
             Print_List_Text(s, " (Bolzen)");
@@ -237,24 +237,24 @@ static int _Check_Bolts_As_Pins(ThermalEndPlateRecord* rec, PrintStream* s, int 
         if (detail >= 2)
             Set_Paragraph_Indent(indent + 0.3);
         if (detail >= 1 && rec->F_p_C > 0.1)
-            Print_List_Text(s, "%s\xCESDie Vorspannkraft wird analog EC 3-1-8 beim Nachweis der Schrauben nicht berücksichtigt.\n",
+            Print_List_Text(s, "%s╬SDie Vorspannkraft wird analog EC 3-1-8 beim Nachweis der Schrauben nicht berücksichtigt.\n",
                             LINE_LEAD);
         if (detail >= 2) {
-            Print_List_Text(s, "%sBemessungsgröße V\xCE\\" "Ed\xCEr = %.2lf kN\n", LINE_LEAD, std::fabs(rec->V_Ed) * 0.001);
+            Print_List_Text(s, "%sBemessungsgröße V╬\\" "Ed╬r = %.2lf kN\n", LINE_LEAD, std::fabs(rec->V_Ed) * 0.001);
             if (n_d == 0)
-                Print_List_Text(s, "%skeine Schraube im Druckbereich der Trennschicht  " G_ARROW "  Nachweis für n\xCE\\" "d\xCEr = %d Schraubenreihe.\n",
+                Print_List_Text(s, "%skeine Schraube im Druckbereich der Trennschicht  " G_ARROW "  Nachweis für n╬\\" "d╬r = %d Schraubenreihe.\n",
                                 LINE_LEAD, 1);
         }
         if (detail >= 1) {
-            Print_List_Text(s, "%sAbscherkraft:  F\xCE\\" "Ed\xCEr = V\xCE\\" "Ed\xCEr / n\xCE\\" "d\xCEr = %.1lf kN\n", LINE_LEAD,
+            Print_List_Text(s, "%sAbscherkraft:  F╬\\" "Ed╬r = V╬\\" "Ed╬r / n╬\\" "d╬r = %.1lf kN\n", LINE_LEAD,
                             F_Ed * 0.001);
-            Print_List_Text(s, "%sBiegemoment:  M\xCE\\" "Ed\xCEr = V\xCE\\" "Ed\xCEr %s t\xCE\\" "e\xCEr / n\xCE\\" "d\xCEr = %.2lf kNm",
+            Print_List_Text(s, "%sBiegemoment:  M╬\\" "Ed╬r = V╬\\" "Ed╬r %s t╬\\" "e╬r / n╬\\" "d╬r = %.2lf kNm",
                             LINE_LEAD, MULTIPLY_SIGN, t_e * F_Ed * 1e-6);
             if (detail >= 2) {
-                Print_List_Text(s, ", t\xCE\\" "e\xCEr = %.1lf mm, n\xCE\\" "d\xCEr = %d", t_e, shared);
+                Print_List_Text(s, ", t╬\\" "e╬r = %.1lf mm, n╬\\" "d╬r = %d", t_e, shared);
                 Print_List_Text(s, "\n");
                 Print_List_Text(s, "%sNachweis für Schrauben mit dem Gewinde in der Scherfuge:\n", LINE_LEAD);
-                Print_List_Text(s, "%s  Durchmesser des Spannungsquerschnitts d = 2%s(A\xCE\\s\xCEr/" G_PI ")\xCE/1/2\xCEr = %.2lf mm\n",
+                Print_List_Text(s, "%s  Durchmesser des Spannungsquerschnitts d = 2%s(A╬\\s╬r/" G_PI ")╬/1/2╬r = %.2lf mm\n",
                                 LINE_LEAD, MULTIPLY_SIGN, d_s);
             } else {
                 Print_List_Text(s, "\n");
@@ -311,7 +311,7 @@ static void _Print_Effective_Length(const ThermalEndPlateRecord* rec, const Laye
 {
     const double l_e = rec->layer.l;
     Print_List_Text(s, "%s", LINE_LEAD);
-    Print_List_Text(s, "\xCEH");
+    Print_List_Text(s, "╬H");
     Print_List_Text(s, "effektive Trennschichtlänge:\n");
     Set_Paragraph_Indent(Get_Paragraph_Indent() + 0.3);
     if (rec->uniform_forces && v.k_t > 0)
@@ -328,48 +328,48 @@ static void _Print_Effective_Length(const ThermalEndPlateRecord* rec, const Laye
         Print_List_Text(s, "\n");
     }
     if (!rec->uniform_forces) {
-        Print_List_Text(s, "%sSchraubenzugkraft " G_SUM "F\xCE\\r,i\xCEr = %.1lf kN,  " G_SUM "(F\xCE\\r,i\xCEr%sz\xCE\\r,i\xCEr) = %.1lf kNm\n",
+        Print_List_Text(s, "%sSchraubenzugkraft " G_SUM "F╬\\r,i╬r = %.1lf kN,  " G_SUM "(F╬\\r,i╬r%sz╬\\r,i╬r) = %.1lf kNm\n",
                         LINE_LEAD, v.sum_F * 0.001, MULTIPLY_SIGN, v.sum_Fz * 1e-6);
     } else {
-        Print_List_Text(s, "%selastische Spannungen%s oben/unten " G_SIGMA "\xCE\\o\xCEr = %.2lf N/mm²,  " G_SIGMA "\xCE\\u\xCEr = %.2lf N/mm²\n",
+        Print_List_Text(s, "%selastische Spannungen%s oben/unten " G_SIGMA "╬\\o╬r = %.2lf N/mm²,  " G_SIGMA "╬\\u╬r = %.2lf N/mm²\n",
                         LINE_LEAD, rec->F_p_C > 0.001 ? " (einschl. Vorspannung)" : "", v.sigma_o, v.sigma_u);
-        Print_List_Text(s, "%sNulldurchgang bzgl. der Trennschichtachse z\xCE\\0\xCEr = %.1lf mm", LINE_LEAD, v.z0);
+        Print_List_Text(s, "%sNulldurchgang bzgl. der Trennschichtachse z╬\\0╬r = %.1lf mm", LINE_LEAD, v.z0);
         if (v.z0 > l_e / 2 - 0.001)
             Print_List_Text(s, "  " G_GE "  %.1lf mm  (überdrückt)", l_e / 2);
         else if (v.z0 < -l_e / 2 - 0.001)
             Print_List_Text(s, "  " G_LE "  %.1lf mm  (überdrückt)", -l_e / 2);
         Print_List_Text(s, "\n");
         if (v.k_t > 0) {
-            Print_List_Text(s, "%sSchraubenkraft im elastischen Zugbereich (%d Schraubenreihe%s) " G_SUM "F\xCE\\r,i\xCEr = %.1lf kN,  " G_SUM "(F\xCE\\r,i\xCEr%sz\xCE\\r,i\xCEr) = %.2lf kNm\n",
+            Print_List_Text(s, "%sSchraubenkraft im elastischen Zugbereich (%d Schraubenreihe%s) " G_SUM "F╬\\r,i╬r = %.1lf kN,  " G_SUM "(F╬\\r,i╬r%sz╬\\r,i╬r) = %.2lf kNm\n",
                             LINE_LEAD, v.k_t, v.k_t > 1 ? "n" : "", v.sum_F * 0.001, MULTIPLY_SIGN, v.sum_Fz * 1e-6);
-            Print_List_Text(s, "%s  mit F\xCE\\r\xCEr = " G_SUM "F\xCE\\r,i\xCEr/%d = %.1lf kN, ", LINE_LEAD, v.k_t,
+            Print_List_Text(s, "%s  mit F╬\\r╬r = " G_SUM "F╬\\r,i╬r/%d = %.1lf kN, ", LINE_LEAD, v.k_t,
                             v.sum_F / v.k_t * 0.001);
             int k = 0;
             for (int i = 0; i < _Rows(rec); i++) {
                 if (!v.tension_row[i])
                     continue;
                 k++;
-                Print_List_Text(s, "%sz\xCE\\r,%d\xCEr = %.1lf mm", k > 1 ? ", " : "", k, v.z[i]);
+                Print_List_Text(s, "%sz╬\\r,%d╬r = %.1lf mm", k > 1 ? ", " : "", k, v.z[i]);
             }
             Print_List_Text(s, "\n");
         }
         if (rec->F_p_C > 0.001) {
-            Print_List_Text(s, "%sVorspannkraft insgesamt " G_SUM "F\xCE\\p,C\xCEr = n%s%d%sF\xCE\\p,C\xCEr = %.1lf kN", LINE_LEAD,
+            Print_List_Text(s, "%sVorspannkraft insgesamt " G_SUM "F╬\\p,C╬r = n%s%d%sF╬\\p,C╬r = %.1lf kN", LINE_LEAD,
                             MULTIPLY_SIGN, rec->n_sr, MULTIPLY_SIGN, n * rec->F_p_C * 0.001);
             if (std::fabs(v.sum_p) > 0.001)
-                Print_List_Text(s, ",  %d%sF\xCE\\p,C\xCEr%s" G_SUM "z\xCE\\r,i\xCEr = %.1lf kNm", rec->n_sr, MULTIPLY_SIGN,
+                Print_List_Text(s, ",  %d%sF╬\\p,C╬r%s" G_SUM "z╬\\r,i╬r = %.1lf kNm", rec->n_sr, MULTIPLY_SIGN,
                                 MULTIPLY_SIGN, v.sum_p * 1e-6);
             Print_List_Text(s, "\n");
         }
     }
-    Print_List_Text(s, "%seffektive Trennschichtlänge h\xCE\\m\xCEr", LINE_LEAD);
-    Print_List_Text(s, " = %s2%s(z + (M+" G_SUM "(F\xCE\\r,i\xCEr%sz\xCE\\r,i\xCEr)", v.sigma_o > v.sigma_u ? "-" : "", MULTIPLY_SIGN,
+    Print_List_Text(s, "%seffektive Trennschichtlänge h╬\\m╬r", LINE_LEAD);
+    Print_List_Text(s, " = %s2%s(z + (M+" G_SUM "(F╬\\r,i╬r%sz╬\\r,i╬r)", v.sigma_o > v.sigma_u ? "-" : "", MULTIPLY_SIGN,
                     MULTIPLY_SIGN);
     if (std::fabs(v.sum_p) > 0.001)
-        Print_List_Text(s, "+%d%sF\xCE\\p,C\xCEr%s" G_SUM "z\xCE\\r,i\xCEr", rec->n_sr, MULTIPLY_SIGN, MULTIPLY_SIGN);
-    Print_List_Text(s, ")/(N+" G_SUM "F\xCE\\r,i\xCEr");
+        Print_List_Text(s, "+%d%sF╬\\p,C╬r%s" G_SUM "z╬\\r,i╬r", rec->n_sr, MULTIPLY_SIGN, MULTIPLY_SIGN);
+    Print_List_Text(s, ")/(N+" G_SUM "F╬\\r,i╬r");
     if (rec->F_p_C > 0.001)
-        Print_List_Text(s, "+" G_SUM "F\xCE\\p,C\xCEr");
+        Print_List_Text(s, "+" G_SUM "F╬\\p,C╬r");
     Print_List_Text(s, "))");
     Print_List_Text(s, " = %.1lf mm", v.h_m);
     Print_List_Text(s, ",  z = %.1lf mm", v.z_c);
@@ -390,26 +390,26 @@ static double _Admissible_Stress(const ThermalEndPlateRecord* rec, double S, Pri
            has no value, the layer cannot be counted on */
         value = 0.0;
         cap = rec->layer.t >= 19.999 ? 63.0 : 42.0;
-        rule = rec->layer.t >= 19.999 ? " = 34.2%sS\xCE/0.70\xCEr = %.2lf N/mm²  %s  63 N/mm²" : " = 16.2%sS\xCE/0.75\xCEr = %.2lf N/mm²  %s  42 N/mm²";
+        rule = rec->layer.t >= 19.999 ? " = 34.2%sS╬/0.70╬r = %.2lf N/mm²  %s  63 N/mm²" : " = 16.2%sS╬/0.75╬r = %.2lf N/mm²  %s  42 N/mm²";
     } else if (rec->layer.t >= 19.999) {
         value = 34.2 * std::pow(S, 0.70);
         cap = 63.0;
-        rule = " = 34.2%sS\xCE/0.70\xCEr = %.2lf N/mm²  %s  63 N/mm²";
+        rule = " = 34.2%sS╬/0.70╬r = %.2lf N/mm²  %s  63 N/mm²";
     } else {
         value = 16.2 * std::pow(S, 0.75);
         cap = 42.0;
-        rule = " = 16.2%sS\xCE/0.75\xCEr = %.2lf N/mm²  %s  42 N/mm²";
+        rule = " = 16.2%sS╬/0.75╬r = %.2lf N/mm²  %s  42 N/mm²";
     }
     const double admissible = std::fmin(value, cap);
     if (s && detail >= 2) {
-        Print_List_Text(s, "%szulässige mittlere Druckspannung " G_SIGMA "\xCE\\m%s,zul\xCEr", LINE_LEAD,
+        Print_List_Text(s, "%szulässige mittlere Druckspannung " G_SIGMA "╬\\m%s,zul╬r", LINE_LEAD,
                         rec->approval == APPROVAL_UNTIL_2029 ? "d" : "");
         if (rec->approval == APPROVAL_UNTIL_2016)
             Print_List_Text(s, rule, value, Relation_Sign_LE((float)value, (float)cap));
         else
             Print_List_Text(s, rule, MULTIPLY_SIGN, value, Relation_Sign_LE((float)value, (float)cap));
         if (value > cap)
-            Print_List_Text(s, "  " G_ARROW "  " G_SIGMA "\xCE\\m,zul\xCEr = %.2lf N/mm²", admissible);
+            Print_List_Text(s, "  " G_ARROW "  " G_SIGMA "╬\\m,zul╬r = %.2lf N/mm²", admissible);
         Print_List_Text(s, "\n");
     }
     return admissible;
@@ -450,7 +450,7 @@ static int _Compression_Zone(const ThermalEndPlateRecord* rec, LayerValues& v, P
     int compressed = 1;
     if (v.sigma_u > -0.001 && v.sigma_o > -0.001) {
         if (s && detail > 0)
-            Print_List_Text(s, "%sTrennschicht überzogen: nur Zugspannungen vorhanden  " G_ARROW "  effektive Trennschichtlänge h\xCE\\m\xCEr = 0\n",
+            Print_List_Text(s, "%sTrennschicht überzogen: nur Zugspannungen vorhanden  " G_ARROW "  effektive Trennschichtlänge h╬\\m╬r = 0\n",
                             LINE_LEAD);
         compressed = 0;
     } else {
@@ -475,7 +475,7 @@ static int _Compression_Zone(const ThermalEndPlateRecord* rec, LayerValues& v, P
         v.h0 = std::fmax(0.0, std::fmin(v.h0, l_e));
         if (v.h0 < 0.001) {
             if (s && detail > 0)
-                Print_List_Text(s, "%sTrennschicht überzogen: keine Druckzone vorhanden  " G_ARROW "  effektive Trennschichtlänge h\xCE\\m\xCEr = 0\n",
+                Print_List_Text(s, "%sTrennschicht überzogen: keine Druckzone vorhanden  " G_ARROW "  effektive Trennschichtlänge h╬\\m╬r = 0\n",
                                 LINE_LEAD);
             compressed = 0;
         }
@@ -541,7 +541,7 @@ static double _Block_Length(const ThermalEndPlateRecord* rec, LayerValues& v, Pr
     if (s && detail >= 2)
         _Print_Effective_Length(rec, v, s, n);
     else if (s && detail == 1)
-        Print_List_Text(s, "%seffektive Trennschichtlänge h\xCE\\m\xCEr = %.1lf mm\n", LINE_LEAD, v.h_m);
+        Print_List_Text(s, "%seffektive Trennschichtlänge h╬\\m╬r = %.1lf mm\n", LINE_LEAD, v.h_m);
     return N_total;
 }
 
@@ -556,17 +556,17 @@ static double _Mean_Stress(const ThermalEndPlateRecord* rec, const LayerValues& 
     if (v.sigma_o > v.sigma_u)
         sigma_m = -sigma_m;
     if (s && detail >= 1) {
-        Print_List_Text(s, "%smittlere Druckspannung " G_SIGMA "\xCE\\m\xCEr", LINE_LEAD);
+        Print_List_Text(s, "%smittlere Druckspannung " G_SIGMA "╬\\m╬r", LINE_LEAD);
         if (detail >= 2) {
-            Print_List_Text(s, " = %s(N+" G_SUM "F\xCE\\r,i\xCEr", v.sigma_o > v.sigma_u ? "-" : "");
+            Print_List_Text(s, " = %s(N+" G_SUM "F╬\\r,i╬r", v.sigma_o > v.sigma_u ? "-" : "");
             if (rec->F_p_C > 0.001)
-                Print_List_Text(s, "+" G_SUM "F\xCE\\p,C\xCEr");
-            Print_List_Text(s, ")² / (b\xCE\\" "e\xCEr%s[2%sz%s(N+" G_SUM "F\xCE\\r,i\xCEr", MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
+                Print_List_Text(s, "+" G_SUM "F╬\\p,C╬r");
+            Print_List_Text(s, ")² / (b╬\\" "e╬r%s[2%sz%s(N+" G_SUM "F╬\\r,i╬r", MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
             if (rec->F_p_C > 0.001)
-                Print_List_Text(s, "+" G_SUM "F\xCE\\p,C\xCEr");
-            Print_List_Text(s, ") + 2%s(M+" G_SUM "(F\xCE\\r,i\xCEr%sz\xCE\\r,i\xCEr)", MULTIPLY_SIGN, MULTIPLY_SIGN);
+                Print_List_Text(s, "+" G_SUM "F╬\\p,C╬r");
+            Print_List_Text(s, ") + 2%s(M+" G_SUM "(F╬\\r,i╬r%sz╬\\r,i╬r)", MULTIPLY_SIGN, MULTIPLY_SIGN);
             if (std::fabs(v.sum_p) > 0.001)
-                Print_List_Text(s, "+%d%sF\xCE\\p,C\xCEr%s" G_SUM "z\xCE\\r,i\xCEr", rec->n_sr, MULTIPLY_SIGN, MULTIPLY_SIGN);
+                Print_List_Text(s, "+%d%sF╬\\p,C╬r%s" G_SUM "z╬\\r,i╬r", rec->n_sr, MULTIPLY_SIGN, MULTIPLY_SIGN);
             Print_List_Text(s, ")])");
         }
         Print_List_Text(s, " = %.2lf N/mm²\n", sigma_m);
@@ -611,18 +611,18 @@ static double _Shape_Factor(const ThermalEndPlateRecord* rec, PrintStream* s, in
     if (s) {
         Print_List_Text(s, "%s", LINE_LEAD);
         if (detail > 0)
-            Print_List_Text(s, "\xCEH");
+            Print_List_Text(s, "╬H");
         Print_List_Text(s, "Nachweis der Trennschicht");
         Print_List_Text(s, ":\n");
         if (detail >= 2) {
             Set_Paragraph_Indent(indent + 0.3);
-            Print_List_Text(s, "%sAnzahl Schrauben im effektiven Druckbereich (%d Schraubenreihe%s) n\xCE\\" "d\xCEr = %d\n", LINE_LEAD,
+            Print_List_Text(s, "%sAnzahl Schrauben im effektiven Druckbereich (%d Schraubenreihe%s) n╬\\" "d╬r = %d\n", LINE_LEAD,
                             rows_d, _Rows_Plural(rows_d), n_d);
             Print_List_Text(s, "%sFormfaktor S", LINE_LEAD);
-            Print_List_Text(s, " = (h\xCE\\m\xCEr%sb\xCE\\" "e\xCEr-n\xCE\\" "d\xCEr%sA\xCE\\s\xCEr) / (t\xCE\\" "e\xCEr%s(2%s(h\xCE\\m\xCEr+b\xCE\\" "e\xCEr)+n\xCE\\" "d\xCEr%sU\xCE\\s\xCEr))",
+            Print_List_Text(s, " = (h╬\\m╬r%sb╬\\" "e╬r-n╬\\" "d╬r%sA╬\\s╬r) / (t╬\\" "e╬r%s(2%s(h╬\\m╬r+b╬\\" "e╬r)+n╬\\" "d╬r%sU╬\\s╬r))",
                             MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
             Print_List_Text(s, " = %.3lf", S);
-            Print_List_Text(s, ", A\xCE\\s\xCEr = " G_PI "%s(d+" G_DELTA "d)²/4 = %.1lf mm², U\xCE\\s\xCEr = " G_PI "%s(d+" G_DELTA "d) = %.1lf mm",
+            Print_List_Text(s, ", A╬\\s╬r = " G_PI "%s(d+" G_DELTA "d)²/4 = %.1lf mm², U╬\\s╬r = " G_PI "%s(d+" G_DELTA "d) = %.1lf mm",
                             MULTIPLY_SIGN, A_s, MULTIPLY_SIGN, U_s);
             Print_List_Text(s, "\n");
         } else if (detail == 1) {
@@ -650,16 +650,16 @@ static double _Utilisation(ThermalEndPlateRecord* rec, PrintStream* s, int detai
         const char* d = rec->approval == APPROVAL_UNTIL_2029 ? "d" : "";
         if (detail >= 2) {
             if (rec->approval == APPROVAL_UNTIL_2029)
-                Print_List_Text(s, "%sBemessungsspannung " G_SIGMA "\xCE\\md\xCEr = %.2lf N/mm²\n", LINE_LEAD, sigma_md);
+                Print_List_Text(s, "%sBemessungsspannung " G_SIGMA "╬\\md╬r = %.2lf N/mm²\n", LINE_LEAD, sigma_md);
             Print_List_Text(s, "%sAuslastung der Trennschicht", LINE_LEAD);
         } else if (detail == 1) {
-            Print_List_Text(s, "%szulässige mittlere Druckspannung " G_SIGMA "\xCE\\m%s,zul\xCEr", LINE_LEAD, d);
+            Print_List_Text(s, "%szulässige mittlere Druckspannung " G_SIGMA "╬\\m%s,zul╬r", LINE_LEAD, d);
             Print_List_Text(s, " = %.2lf N/mm²", admissible);
             Print_List_Text(s, "\n");
             Print_List_Text(s, "%sAuslastung der Trennschicht", LINE_LEAD);
         }
         if (detail != 1)
-            Print_List_Text(s, " " G_SIGMA "\xCE\\m%s\xCEr/" G_SIGMA "\xCE\\m%s,zul\xCEr =", d, d);
+            Print_List_Text(s, " " G_SIGMA "╬\\m%s╬r/" G_SIGMA "╬\\m%s,zul╬r =", d, d);
         Print_List_Text(s, " %.3lf  %s  1  %s\n", eta, Relation_Sign_LE((float)eta, 1.0f),
                         eta <= 1.0 ? Ok_Markup() : Not_Ok_Markup());
         if (detail >= 2)
@@ -696,7 +696,7 @@ double Check_Separation_Layer(ThermalEndPlateRecord* rec, PrintStream* s, int de
 
     if (v.h_m < 0.001) {
         if (s && detail >= 1)
-            Print_List_Text(s, "%sh\xCE\\m\xCEr " G_LE " 0  " G_ARROW "  Fehler: kein Druckbereich vorhanden %s\n", LINE_LEAD,
+            Print_List_Text(s, "%sh╬\\m╬r " G_LE " 0  " G_ARROW "  Fehler: kein Druckbereich vorhanden %s\n", LINE_LEAD,
                             Error_Mark_Markup());
         if (s && detail >= 2)
             Set_Paragraph_Indent(indent);
@@ -704,7 +704,7 @@ double Check_Separation_Layer(ThermalEndPlateRecord* rec, PrintStream* s, int de
     }
     if (v.h_m > v.h0 + 0.01) {
         if (s && detail >= 1)
-            Print_List_Text(s, "%sh\xCE\\m\xCEr > h\xCE\\0\xCEr  " G_ARROW "  h\xCE\\m\xCEr = h\xCE\\0\xCEr = %.1lf mm\n", LINE_LEAD, v.h0);
+            Print_List_Text(s, "%sh╬\\m╬r > h╬\\0╬r  " G_ARROW "  h╬\\m╬r = h╬\\0╬r = %.1lf mm\n", LINE_LEAD, v.h0);
         v.h_m = v.h0;
     }
     const double h_m = v.h_m;
@@ -747,13 +747,13 @@ int Thermal_End_Plate_Compute(ThermalEndPlateRecord* rec, PrintStream* s, int de
         if (t_e - 0.001 > rec->u_e) {
             static const double TAB[] = { 5.5 };
             Set_Paragraph_Tabs(2, nullptr, TAB, 1);
-            Print_List_Text(s, "%sü\xCE\\" "e\xCEr \xCEH<\xCEr t\xCE\\" "e\xCEr: \xCEtEs wird empfohlen, einen umlaufenden Randabstand gleich der Dicke der\n",
+            Print_List_Text(s, "%sü╬\\" "e╬r ╬H<╬r t╬\\" "e╬r: ╬tEs wird empfohlen, einen umlaufenden Randabstand gleich der Dicke der\n",
                             LINE_LEAD);
-            Print_List_Text(s, "\xCEtthermischen Trennschicht zu verwenden %s\n", Warning_Mark_Markup());
+            Print_List_Text(s, "╬tthermischen Trennschicht zu verwenden %s\n", Warning_Mark_Markup());
         }
         Print_List_Text(s, "%sDie Schrauben werden mit dem Gewinde in der Scherfuge nachgewiesen.\n", LINE_LEAD);
         if (rec->F_p_C > 0.1)
-            Print_List_Text(s, "%sBei der Berechnung der Trennschicht wird eine Vorspannkraft der Schrauben von F\xCE\\p,C\xCEr = %.1lf kN berücksichtigt.\n",
+            Print_List_Text(s, "%sBei der Berechnung der Trennschicht wird eine Vorspannkraft der Schrauben von F╬\\p,C╬r = %.1lf kN berücksichtigt.\n",
                             LINE_LEAD, rec->F_p_C * 0.001);
         if (detail > 0)
             Add_Paragraph_Space(0.1);
@@ -766,7 +766,7 @@ int Thermal_End_Plate_Compute(ThermalEndPlateRecord* rec, PrintStream* s, int de
         rec->F_c_e_Rd = 0;
         rec->A_eff = 0;
         if (s)
-            Print_List_Text(s, "%sTrennschicht nicht belastet  " G_ARROW "  F\xCE\\" "c,e,Rd\xCEr = " G_INFINITY "\n", LINE_LEAD);
+            Print_List_Text(s, "%sTrennschicht nicht belastet  " G_ARROW "  F╬\\" "c,e,Rd╬r = " G_INFINITY "\n", LINE_LEAD);
         return 0;
     }
     if (h <= 0.001)
@@ -794,38 +794,38 @@ int Thermal_End_Plate_Compute(ThermalEndPlateRecord* rec, PrintStream* s, int de
         Print_List_Text(s, "%s", heading);
     } else {
         Print_List_Text(s, "%s", LINE_LEAD);
-        Print_List_Text(s, "\xCEH");
+        Print_List_Text(s, "╬H");
         Print_List_Text(s, "%s", heading);
         Set_Paragraph_Indent(indent + 0.3);
     }
     if (detail >= 2) {
-        Print_List_Text(s, "%seffektive Breite der Trennschicht b\xCE\\" "eff\xCEr = t\xCE\\" "fb\xCEr", LINE_LEAD);
+        Print_List_Text(s, "%seffektive Breite der Trennschicht b╬\\" "eff╬r = t╬\\" "fb╬r", LINE_LEAD);
         if (u_b < f) {
             if (weld > 0.001)
-                Print_List_Text(s, " + 2\xCE/1/2\xCEr%sa\xCE\\p\xCEr", MULTIPLY_SIGN);
-            Print_List_Text(s, " + 1.25%st\xCE\\p\xCEr + t\xCE\\" "e\xCEr/2 + ü\xCE\\" "b\xCEr", MULTIPLY_SIGN);
+                Print_List_Text(s, " + 2╬/1/2╬r%sa╬\\p╬r", MULTIPLY_SIGN);
+            Print_List_Text(s, " + 1.25%st╬\\p╬r + t╬\\" "e╬r/2 + ü╬\\" "b╬r", MULTIPLY_SIGN);
             Print_List_Text(s, " = %.1lf mm", b_eff);
-            Print_List_Text(s, ",  ü\xCE\\" "b\xCEr = %.1lf mm", u_b);
+            Print_List_Text(s, ",  ü╬\\" "b╬r = %.1lf mm", u_b);
         } else {
             if (weld > 0.001)
-                Print_List_Text(s, " + 2%s2\xCE/1/2\xCEr%sa\xCE\\p\xCEr", MULTIPLY_SIGN, MULTIPLY_SIGN);
-            Print_List_Text(s, " + 2.5%st\xCE\\p\xCEr + t\xCE\\" "e\xCEr", MULTIPLY_SIGN);
+                Print_List_Text(s, " + 2%s2╬/1/2╬r%sa╬\\p╬r", MULTIPLY_SIGN, MULTIPLY_SIGN);
+            Print_List_Text(s, " + 2.5%st╬\\p╬r + t╬\\" "e╬r", MULTIPLY_SIGN);
             Print_List_Text(s, " = %.1lf mm", b_eff);
         }
         if (weld > 0.001)
-            Print_List_Text(s, ",  a\xCE\\p\xCEr = %.1lf mm", rec->a_p);
+            Print_List_Text(s, ",  a╬\\p╬r = %.1lf mm", rec->a_p);
         Print_List_Text(s, "\n");
-        Print_List_Text(s, "%seffektive Fläche der Trennschicht A\xCE\\" "eff\xCEr", LINE_LEAD);
-        Print_List_Text(s, " = b\xCE\\" "e\xCEr%sb\xCE\\" "eff\xCEr", MULTIPLY_SIGN);
+        Print_List_Text(s, "%seffektive Fläche der Trennschicht A╬\\" "eff╬r", LINE_LEAD);
+        Print_List_Text(s, " = b╬\\" "e╬r%sb╬\\" "eff╬r", MULTIPLY_SIGN);
         Print_List_Text(s, " = %.2lf cm²\n", rec->A_eff * 0.01);
     }
-    Print_List_Text(s, "%sF\xCE\\" "c,e,Rd\xCEr = A\xCE\\" "eff\xCEr %s f\xCE\\" "e\xCEr / " G_GAMMA "\xCE\\Me\xCEr = %.1lf kN", LINE_LEAD,
+    Print_List_Text(s, "%sF╬\\" "c,e,Rd╬r = A╬\\" "eff╬r %s f╬\\" "e╬r / " G_GAMMA "╬\\Me╬r = %.1lf kN", LINE_LEAD,
                     MULTIPLY_SIGN, rec->F_c_e_Rd * 0.001);
     if (detail == 1)
-        Print_List_Text(s, ",  A\xCE\\" "eff\xCEr = %.2lf cm²", rec->A_eff * 0.01);
+        Print_List_Text(s, ",  A╬\\" "eff╬r = %.2lf cm²", rec->A_eff * 0.01);
     if (detail >= 1) {
-        Print_List_Text(s, ",  f\xCE\\" "e\xCEr = " G_SIGMA "\xCE\\m,zul\xCEr = %.2lf N/mm²", f_e);
-        Print_List_Text(s, ",  " G_GAMMA "\xCE\\Me\xCEr = %.2lf", rec->gamma_Me);
+        Print_List_Text(s, ",  f╬\\" "e╬r = " G_SIGMA "╬\\m,zul╬r = %.2lf N/mm²", f_e);
+        Print_List_Text(s, ",  " G_GAMMA "╬\\Me╬r = %.2lf", rec->gamma_Me);
     }
     Print_List_Text(s, "\n");
     const int failure = Print_Resistance_End(s, rec->F_c_e_Rd);
@@ -912,38 +912,38 @@ void Thermal_End_Plate_Print_Input(ThermalEndPlateRecord* rec, PrintStream* s, i
     Print_List_Text(s, "):\n");
     Set_Paragraph_Indent(indent + 0.3);
     Print_Steel_Plate(&rec->layer, s, 0x70, info, "e");
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwert " G_GAMMA "\xCE\\Me\xCEr = %.2lf\n", LINE_LEAD, rec->gamma_Me);
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwert " G_GAMMA "╬\\Me╬r = %.2lf\n", LINE_LEAD, rec->gamma_Me);
     Set_Paragraph_Indent(indent);
 
     Print_List_Text(s, "%sTräger:  ", LINE_LEAD);
-    Print_List_Text(s, "Höhe h\xCE\\" "b\xCEr = %.1lf mm,  Flanschdicke t\xCE\\" "fb\xCEr = %.1lf mm\n", rec->h_b, rec->t_fb);
+    Print_List_Text(s, "Höhe h╬\\" "b╬r = %.1lf mm,  Flanschdicke t╬\\" "fb╬r = %.1lf mm\n", rec->h_b, rec->t_fb);
     Print_List_Text(s, "%sStirnblech:  ", LINE_LEAD);
-    Print_List_Text(s, "Blechdicke t\xCE\\p\xCEr = %.1lf mm", rec->t_p);
+    Print_List_Text(s, "Blechdicke t╬\\p╬r = %.1lf mm", rec->t_p);
     if (rec->a_p > 0.1)
-        Print_List_Text(s, ",  Schweißnahtdicke Träger-Stirnblech a\xCE\\p\xCEr = %.1lf mm", rec->a_p);
+        Print_List_Text(s, ",  Schweißnahtdicke Träger-Stirnblech a╬\\p╬r = %.1lf mm", rec->a_p);
     Print_List_Text(s, "\n");
 
     Print_List_Text(s, "%sVerbindungsmittel:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
     if (rec->a_p > 0.1)
-        Print_List_Text(s, "%sSchweißnaht zwischen Trägerflansch und Stirnblech, Dicke a\xCE\\p\xCEr = %.1lf mm\n", LINE_LEAD,
+        Print_List_Text(s, "%sSchweißnaht zwischen Trägerflansch und Stirnblech, Dicke a╬\\p╬r = %.1lf mm\n", LINE_LEAD,
                         rec->a_p);
     Print_List_Text(s, "%sSchrauben, ", LINE_LEAD);
     Print_Fastener_Record(&rec->bolts, -1, 14, s, info);
-    Print_List_Text(s, "%sn\xCE\\s\xCEr = %d Schraubenreihen mit je n\xCE\\sr\xCEr = %d Schrauben je Reihe\n", LINE_LEAD, rec->n_s,
+    Print_List_Text(s, "%sn╬\\s╬r = %d Schraubenreihen mit je n╬\\sr╬r = %d Schrauben je Reihe\n", LINE_LEAD, rec->n_s,
                     rec->n_sr);
     if (rec->uniform_forces) {
         Print_List_Text(s, "%seinheitliche Schraubenkräfte\n", LINE_LEAD);
     } else {
-        Print_List_Text(s, "%sSchraubenkraft F\xCE\\r\xCEr, Schraubenachsenabstand z\xCE\\r\xCEr:\n", LINE_LEAD);
+        Print_List_Text(s, "%sSchraubenkraft F╬\\r╬r, Schraubenachsenabstand z╬\\r╬r:\n", LINE_LEAD);
         for (int i = 0; i < _Rows(rec); i++)
-            Print_List_Text(s, "%sReihe %d: \xCEtF\xCE\\r,%d\xCEr = %.1lf kN  \xCEtz\xCE\\r,%d\xCEr = %.1lf mm\n", LINE_LEAD, i + 1, i + 1,
+            Print_List_Text(s, "%sReihe %d: ╬tF╬\\r,%d╬r = %.1lf kN  ╬tz╬\\r,%d╬r = %.1lf mm\n", LINE_LEAD, i + 1, i + 1,
                             rec->F_r[i] * 0.001, i + 1, rec->z_r[i]);
     }
     if (rec->uniform_forces == 1)
-        Print_List_Text(s, "%sVorspannkraft je Schraube F\xCE\\p,C\xCEr = %.1lf kN\n", LINE_LEAD, rec->F_p_C * 0.001);
+        Print_List_Text(s, "%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN\n", LINE_LEAD, rec->F_p_C * 0.001);
     if (rec->V_Ed > 0.001) {
-        Print_List_Text(s, "%sMaterialsicherheitsbeiwerte " G_GAMMA "\xCE\\M0\xCEr = %.2lf,  " G_GAMMA "\xCE\\M2\xCEr = %.2lf", LINE_LEAD,
+        Print_List_Text(s, "%sMaterialsicherheitsbeiwerte " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD,
                         rec->gamma_M0, rec->gamma_M2);
         Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
         Print_List_Text(s, "\n");
@@ -961,10 +961,10 @@ void Thermal_End_Plate_Print_Input(ThermalEndPlateRecord* rec, PrintStream* s, i
 
     Print_List_Text(s, "%sSchnittgrößen (Vorzeichen EC3-konform):\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    Print_List_Text(s, "%sAbstand der Systemachse von Oberkante Trennschicht z\xCE\\se\xCEr = %.1lf mm\n", LINE_LEAD, rec->z_se);
-    Print_List_Text(s, "%sNormalkraft, Biegemoment in der Systemachse (charakteristisch) N\xCE\\k\xCEr = %.1lf kN,  M\xCE\\k\xCEr = %.1lf kNm\n",
+    Print_List_Text(s, "%sAbstand der Systemachse von Oberkante Trennschicht z╬\\se╬r = %.1lf mm\n", LINE_LEAD, rec->z_se);
+    Print_List_Text(s, "%sNormalkraft, Biegemoment in der Systemachse (charakteristisch) N╬\\k╬r = %.1lf kN,  M╬\\k╬r = %.1lf kNm\n",
                     LINE_LEAD, rec->N_k * 0.001, rec->M_k * 1e-6);
     if (rec->V_Ed > 0.001)
-        Print_List_Text(s, "%sQuerkraft am Stirnblech (design) V\xCE\\" "Ed\xCEr = %.1lf kN\n", LINE_LEAD, rec->V_Ed * 0.001);
+        Print_List_Text(s, "%sQuerkraft am Stirnblech (design) V╬\\" "Ed╬r = %.1lf kN\n", LINE_LEAD, rec->V_Ed * 0.001);
     Set_Paragraph_Indent(indent);
 }
