@@ -1,8 +1,12 @@
 #ifndef TESTS_PLATFORM_PRL_TEST_UTIL_H
 #define TESTS_PLATFORM_PRL_TEST_UTIL_H
-/* Helpers of the print-list viewer tests: a fresh folder under TEMP and a
-   whole file read back. */
+/* Helpers of the print-list viewer tests: a fresh folder under TEMP, a
+   whole file read back, and a fixture for the tests that read the PDF's
+   text back. */
+#include <gtest/gtest.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -23,5 +27,29 @@ inline std::string Read_All(const std::string& path)
     ss << in.rdbuf();
     return ss.str();
 }
+
+/* A fresh folder per test, removed afterwards; the test is skipped where
+   poppler's pdftotext is not installed. */
+class PdfTextTest : public ::testing::Test {
+protected:
+    explicit PdfTextTest(const char* prefix) : prefix_(prefix) {}
+    std::string dir;
+    void SetUp() override
+    {
+        dir = Make_Temp_Folder(prefix_);
+        ASSERT_FALSE(dir.empty());
+        if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "poppler-utils missing";
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        if (!dir.empty())
+            std::filesystem::remove_all(dir, ec);
+    }
+
+private:
+    const char* prefix_;
+};
 
 #endif

@@ -38,17 +38,9 @@ static double Word_Top(const std::string& bbox, const std::string& word)
     return std::atof(bbox.c_str() + y + 6);
 }
 
-class PrlLayout : public ::testing::Test {
+class PrlLayout : public PdfTextTest {
 protected:
-    std::string dir;
-    void SetUp() override
-    {
-        dir = Make_Temp_Folder("prllayout");
-        ASSERT_FALSE(dir.empty());
-        if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "poppler-utils missing";
-    }
-    void TearDown() override { (void)std::system(("rm -rf '" + dir + "'").c_str()); }
+    PrlLayout() : PdfTextTest("prllayout") {}
     std::string Render(const std::string& list)
     {
         std::ofstream(dir + "/L.PRL", std::ios::binary) << list;

@@ -90,17 +90,9 @@ std::string Filler(int k)
     return s;
 }
 
-class PrlWrap : public ::testing::Test {
+class PrlWrap : public PdfTextTest {
 protected:
-    std::string dir;
-    void SetUp() override
-    {
-        dir = Make_Temp_Folder("prlwrap");
-        ASSERT_FALSE(dir.empty());
-        if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "poppler-utils missing";
-    }
-    void TearDown() override { (void)std::system(("rm -rf '" + dir + "'").c_str()); }
+    PrlWrap() : PdfTextTest("prlwrap") {}
 
     /* One text block with the given lines (CP850, each led by its blank). */
     std::vector<PdfWord> Render(const std::vector<std::string>& lines)

@@ -59,16 +59,7 @@ TEST(CleatSample, ReadAndWrittenBackUnchanged)
     EXPECT_EQ(job->flange_cleat.profile_flag, 0);
     EXPECT_DOUBLE_EQ(job->flange_cleat.g_a, 5.0);
 
-    FILE* out = tmpfile();
-    EXPECT_EQ(Write_Input_File(out, job, 6), 0);
-    Write_Active_NAD_Name(out);
-    rewind(out);
-    std::string back;
-    int ch;
-    while ((ch = fgetc(out)) != EOF)
-        back.push_back((char)ch);
-    fclose(out);
-    EXPECT_EQ(back, original);
+    EXPECT_EQ(Written_Back(job, 6), original);
     free(job->loads);
     free(job->print.remarks);
     free(job);

@@ -6,11 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "nad/nad_infile.h"
+#include "stahl_ec3/inputfile.h"
+#include "stahl_ec3/job.h"
 
 inline std::string Read_File(const std::string& path)
 {
@@ -82,6 +87,25 @@ inline std::string Run_Input(int icon, const std::string& inp, int* rc)
 inline std::string Run_Sample(int icon, int* rc)
 {
     return Run_Input(icon, Sample_Input(icon), rc);
+}
+
+/* The input file the job writes for the component, with the active annex's
+   name after it, as a save writes it. */
+inline std::string Written_Back(JobRecord* job, int component)
+{
+    FILE* out = tmpfile();
+    EXPECT_NE(out, nullptr);
+    if (!out)
+        return "";
+    EXPECT_EQ(Write_Input_File(out, job, component), 0);
+    Write_Active_NAD_Name(out);
+    rewind(out);
+    std::string back;
+    int ch;
+    while ((ch = fgetc(out)) != EOF)
+        back.push_back((char)ch);
+    fclose(out);
+    return back;
 }
 
 /* A running-text line of the print list (after its leading blank). */

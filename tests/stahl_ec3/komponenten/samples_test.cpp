@@ -194,16 +194,7 @@ TEST_P(Sample, ReadAndWrittenBackUnchanged)
     Read_Active_NAD_Name(in);
     fclose(in);
 
-    FILE* out = tmpfile();
-    EXPECT_EQ(Write_Input_File(out, job, component), 0);
-    Write_Active_NAD_Name(out);
-    rewind(out);
-    std::string back;
-    int ch;
-    while ((ch = fgetc(out)) != EOF)
-        back.push_back((char)ch);
-    fclose(out);
-    EXPECT_EQ(back, original);
+    EXPECT_EQ(Written_Back(job, component), original);
     free(job->loads);
     free(job->print.remarks);
     free(job);
