@@ -609,7 +609,13 @@ int Window_Edit_Field(FieldEdit& field)
                     ed.dragging = true;
                 }
             } else if (_Takeable()) {
-                Window_Put_Back(e);          /* the click is handled after the editor */
+                /* The click is handled after the editor, as if the pointer
+                   had just come there: the page's wait ends on the move and
+                   the press reaches the toolbar or field under it. */
+                Window_Put_Back(e);
+                Event move = e;
+                move.type = Event::MOVE;
+                Window_Put_Back(move);
                 leave = 0;
                 done = true;
             } else {

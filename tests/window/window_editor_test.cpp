@@ -329,7 +329,13 @@ TEST_F(WindowEditor, ClickOutsideTakesTheValueAndIsNotLost)
     EXPECT_EQ(Edit_Number(&v), 0);
     EXPECT_DOUBLE_EQ(v, 30.0);
     EXPECT_EQ(LAST_SHEET_EDIT_KEY, 0);
+    /* the pointer comes to the click's place first, so that a wait of the
+       page that ends only when the pointer leaves its area hands the press on */
     kwv::Event e;
+    ASSERT_TRUE(Next(e));
+    EXPECT_EQ(e.type, kwv::Event::MOVE);
+    EXPECT_EQ(e.x, 600);
+    EXPECT_EQ(e.y, 400);
     ASSERT_TRUE(Next(e));
     EXPECT_EQ(e.type, kwv::Event::PRESS);
     EXPECT_EQ(e.x, 600);
@@ -746,6 +752,24 @@ TEST_F(WindowPage, TypedValuesReachTheInputFileAndThePrintList)
     char u[32];
     std::snprintf(u, sizeof u, "U = %.3f", 300.0 / f_rd);
     EXPECT_NE(prl.find(u, at), std::string::npos) << u;
+}
+
+/* A user who types a value and then clicks the toolbar's save button
+   without leaving the field first: the click takes the value and saves. */
+TEST_F(WindowPage, ToolbarClickWhileEditingIsNotLost)
+{
+    user.Click(164, 115);                    /* end plate thickness t_ep, 20.0 */
+    user.Type("25");
+    int save_x = NPIXEL_X - 321 - 10 + 45 * 4 + 21;
+    user.Click(save_x, 27);                  /* save, the editor still open */
+    user.Key(SDLK_RETURN);                   /* "gesichert" */
+    Toolbar(7);                              /* end */
+    user.Click(555, 528);                    /* "beenden ohne zu speichern" */
+    user.Click(730, 570);                    /* OK */
+    EXPECT_EQ(Run(), 1);
+    std::string input = Read_File_Bytes("K15_01.INP");
+    EXPECT_NE(input.find("\n 25.000000 280.000000 400.000000\n"), std::string::npos) << input;
+    EXPECT_NE(Read_File_Bytes("K15_01.PRL").find("Dicke t\xCE\\ep\xCEr = 25.0 mm"), std::string::npos);
 }
 
 #else
