@@ -512,6 +512,11 @@ int Handle_View_Events(int view)
             if (!_Inside(mx, my, x, y, x2, y2))
                 break;
             Edit_Text_Box(view, it);
+            /* The click that ended the editing is meant for what it landed
+               on: a button beside the box acts at once, not only on a
+               second click. */
+            if (M_LEFT && _Inside(M_XPOS, M_YPOS, a->x0 + p.dx, a->y0 + p.dy, a->x1 + p.dx, a->y1 + p.dy))
+                return Handle_View_Events(view);
             return 0;
         default:
             break;

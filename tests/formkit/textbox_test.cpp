@@ -208,6 +208,31 @@ TEST_F(TextBox, ClickTypeAndLeaveThroughTheView)
     EXPECT_EQ(box->first_visible, 0);
 }
 
+/* A click that ends the editing on a button beside the box presses that
+   button at once (the comment editor's confirm button needs no second
+   click); a click on nothing of the view just ends it. */
+TEST_F(TextBox, ClickThatLeavesTheBoxActsOnTheButtonItLandsOn)
+{
+    int pressed = 0;
+    Box("ab\n", 100);
+    Add_Button_Area_to_View(view, 450, 20, 490, 60, 7, &pressed);
+    Layout_View_Area(view);
+    int ox = 0, oy = 0;
+    Get_View_Screen_Origin(view, &ox, &oy);
+    auto at = [&](int x, int y) { return std::to_string(ox + x) + " " + std::to_string(oy + y) + "\n"; };
+    kwvtest::Push_Script("press " + at(200, 25) + "release " + at(200, 25) + "key x\nclick " + at(470, 40));
+    EXPECT_EQ(Handle_View_Events(view), 1);
+    EXPECT_EQ(pressed, 7);
+    EXPECT_STREQ(text, "abx\n");
+    EXPECT_EQ(CURRENT_TEXT_BOX, nullptr);
+
+    pressed = 0;
+    kwvtest::Push_Script("press " + at(200, 25) + "release " + at(200, 25) + "key y\nclick " + at(550, 300));
+    EXPECT_EQ(Handle_View_Events(view), 0);
+    EXPECT_EQ(pressed, 0);
+    EXPECT_STREQ(text, "abxy\n");
+}
+
 TEST_F(TextBox, SpecialCharacterFromTheMenu)
 {
     TextBoxState* box = Box(nullptr, 100);

@@ -434,7 +434,7 @@ const SampleScript SAMPLES[] = {
        box's popup menu and the special-character picker, the box and both
        sheets left with OK */
     {15, "click 1024 28\nclick 507 305\nclick 600 450\nkey S\nkey t\nkey o\nclick right 600 450\nmenu 1\n"
-         "special 225\nkey e\nclick 912 378\nclick 912 378\nclick 799 786\n",
+         "special 225\nkey e\nclick 912 378\nclick 799 786\n",
      nullptr, {}, "Sto\xE1" "e"},
 };
 
