@@ -20,6 +20,7 @@ bin=${1:-$here/build/check/stahl_ec3}
 rounds=${ROUNDS:-20}
 stale=${STALE_SECONDS:-300}                 # the program's stale time
 [ -x "$bin" ] || { echo "no program: $bin" >&2; exit 2; }
+bin=$(realpath "$bin")                      # the runs start in the item's folder
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kill_loop_XXXXXX")
 trap 'rm -rf "$work"' EXIT
