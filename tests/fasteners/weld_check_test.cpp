@@ -67,6 +67,52 @@ TEST_F(WeldCheckTest, ForcesOnTheWeldArea)
     EXPECT_EQ(Calc_Weld_Resultant_Force(&c, nullptr, 0), 1);
 }
 
+/* The moments by weld side and kind, F_N in N/mm worked out by hand.
+   Fillet: t2 10, a 4, l 100, ψ = 45°. One side without the eccentricity:
+   (|N/2 ± M∥/t2| + 3·M⊥/l)/l, side 1 adds the couple, side 2 takes it off.
+   With it: ΔM = N·t2/2 ∓ M∥ (side 1 takes M∥ off, side 2 adds it), only
+   when positive, over a: (|N + ΔM/a| + 6·M⊥/l)/l. Full butt weld (either
+   side, nothing halved): t2 20, l 200, ψ = 90°: (|N + 6·M∥/t2| + 6·M⊥/l)/l. */
+TEST_F(WeldCheckTest, MomentsBySideAndKind)
+{
+    struct Case {
+        const char* what;
+        int butt, side, options;
+        double N, M_par, M_perp;        /* N, N·m, N·m */
+        double F_N;
+    };
+    const int ECC = WELD_OPTION_ECCENTRICITY;
+    const Case CASES[] = {
+        {"side 1, couple added", 0, 1, 0, 100000, 100, 0, (50000 + 100000.0 / 10) / 100},          /* 600 */
+        {"side 2, couple taken off", 0, 2, 0, 100000, 100, 0, (50000 - 100000.0 / 10) / 100},      /* 400 */
+        {"side 2, couple beyond N/2", 0, 2, 0, 10000, 100, 0, (100000.0 / 10 - 5000) / 100},       /* 50 */
+        {"side 2 with M perp", 0, 2, 0, 100000, 100, 1000, (40000 + 3 * 1e6 / 100) / 100},         /* 700 */
+        {"side 1, eccentricity less M par", 0, 1, ECC, 100000, 100, 0,
+         (100000 + (100000 * 10 / 2.0 - 1e5) / 4) / 100},                                           /* 2000 */
+        {"side 2, eccentricity plus M par", 0, 2, ECC, 100000, 100, 0,
+         (100000 + (100000 * 10 / 2.0 + 1e5) / 4) / 100},                                          /* 2500 */
+        {"side 1, M par closes the root", 0, 1, ECC, 100000, 600, 0, 100000 / 100.0},               /* 1000 */
+        {"butt, both sides", 1, 0, 0, 300000, 1000, 2000,
+         (300000 + 6 * 1e6 / 20 + 6 * 2e6 / 200) / 200},                                            /* 3300 */
+        {"butt, M par against N", 1, 1, 0, 300000, -1000, 2000, (0 + 6 * 2e6 / 200) / 200},         /* 300 */
+    };
+    for (const Case& k : CASES) {
+        Standard_Fillet(k.options);
+        c.l_eff = 100;
+        if (k.butt) {
+            c.weld.weld_type = WELD_BUTT; c.weld.full_penetration = 1; c.weld.angle = 0;
+            c.plate2 = Plate(GRADE_S235, 20);
+            c.l_eff = 200;
+        }
+        c.side = k.side;
+        c.N_Ed = k.N; c.M_par_Ed = k.M_par; c.M_perp_Ed = k.M_perp;
+        ASSERT_EQ(Calc_Weld_Forces(&c, nullptr, 0), 0) << k.what;
+        const double psi = k.butt ? M_PI / 2 : M_PI / 4;
+        EXPECT_NEAR(c.F_sigma_perp, k.F_N * sin(psi) * 1000, 1e-6) << k.what;
+        EXPECT_NEAR(c.F_tau_perp, k.F_N * cos(psi) * 1000, 1e-6) << k.what;
+    }
+}
+
 TEST_F(WeldCheckTest, DirectionalMethod)
 {
     Standard_Fillet(WELD_OPTION_DIRECTIONAL);

@@ -137,8 +137,9 @@ TEST_F(ParamList, ReadsBackWithTheFileCounts)
     Free_KWVParamList(&r);
 }
 
-/* A count beyond 100000 is a read error, not an allocation of that size:
-   the list stays empty; negative counts count 0; too few values fail. */
+/* A count beyond 100000 is a read error, not an allocation of that size,
+   whichever of the three counts it is: the list stays empty; negative
+   counts count 0; too few values fail. */
 TEST_F(ParamList, BadCountsAndShortListsFail)
 {
     struct Case {
@@ -149,6 +150,7 @@ TEST_F(ParamList, BadCountsAndShortListsFail)
     const Case CASES[] = {
         {"5 0 200000\n", 0, true},
         {"200000 0 0\n", 0, true},
+        {"0 200000 0\n", 0, true},
         {"-4 1 0\n 2.5\n", 1, false},
         {"2 0 0\n 7\n", 0, false},
         {"0 2 0\n 1.0 nan\n", 0, false},
@@ -161,6 +163,7 @@ TEST_F(ParamList, BadCountsAndShortListsFail)
         if (c.left_empty) {
             EXPECT_EQ(list.int_count + list.double_count + list.string_count, 0) << c.bytes;
             EXPECT_EQ(list.ints, nullptr) << c.bytes;
+            EXPECT_EQ(list.doubles, nullptr) << c.bytes;
             EXPECT_EQ(list.strings, nullptr) << c.bytes;
         }
     }

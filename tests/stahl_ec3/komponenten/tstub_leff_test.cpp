@@ -274,6 +274,20 @@ TEST_F(TStubLeffTest, FourBoltRows)
     EXPECT_TRUE(cap.Contains("l\xCE\\eff,cp,sa\xCEr = min(l\xCE\\eff,cp,1\xCEr, l\xCE\\eff,cp,2\xCEr, l\xCE\\eff,cp,3\xCEr, "
                              "l\xCE\\eff,cp,4\xCEr) = 248.5 mm\n")) << cap.Text();
 
+    /* model 2 extension close to the flange, m_x 10, e_x 20, w2 100, w3 40,
+       b_p 340: w1 = 340 - 2·140 = 60;
+       cp = min(2(π10+100) = 262.8, π10+200+60 = 291.4, π10+280 = 311.4, 4π·10 = 125.7);
+       nc = min(40+25+100 = 165, 20+12.5+100+30 = 162.5, 20+12.5+100+40 = 172.5,
+                8·10+2.5·20 = 130, 100+40+30 = 170) */
+    LeffPatterns near = lp;
+    near.m_x = 10;
+    near.e1 = 20;
+    near.w2 = 100;
+    near.b_p = 340;
+    Compute_Leff_Four_Bolt_Row(&near, 2, nullptr, 0);
+    EXPECT_NEAR(near.leff_cp_sa, 4 * PI * 10, 1e-9);
+    EXPECT_NEAR(near.leff_nc_sa, 8 * 10 + 2.5 * 20, 1e-9);
+
     /* model 1 extension, the same row with a stiffener b_st, a_st:
        nc = min(4·25 + 1.25·50 + 60 = 222.5, 2·25 + 0.625·50 + 60 + 0.5·50 = 166.25,
                 2·25 + 0.625·50 + 60 + 40 = 181.25, min(0.5·b_p, 0.5·b_st + 0.8·√2·a_st));
