@@ -452,8 +452,8 @@ int Host_End_Replace(const char* temp, const char* target)
 
 namespace {
 
-/* Copies the whole file from into the stream to; false when it cannot be
-   read whole. A missing file counts as empty. Write errors stay on the
+/* Copies the file named from into the stream to; false when it cannot be
+   read whole. A missing file counts as empty. A write error stays on the
    stream for the close to find. */
 bool _Copy_Old_Content(const char* from, FILE* to)
 {
@@ -493,9 +493,9 @@ FILE* Host_Open_Replacing(const char* path, HostReplacing* r, int keep_old_conte
 
 int Host_Close_Replacing(FILE* f, HostReplacing* r, int failed)
 {
-    if (!f)
+    if (!f) {
         failed = 1;
-    else {
+    } else {
         if (std::fflush(f) != 0 || std::ferror(f))
             failed = 1;
         if (std::fclose(f) != 0)
