@@ -297,11 +297,12 @@ int Export_NAD_File(const char* base_path)
     int n = snprintf(path, sizeof path, "%s_EC2.NAD", base_path);
     if (n < 0 || n >= (int)sizeof path)
         return 0;
-    FILE* f = Host_Fopen(path, "w");
+    HostReplacing replacing;
+    FILE* f = Host_Open_Replacing(path, &replacing, 0);
     if (!f)
         return 0;
     Write_NAD_File(f, &NAD_RECORD);
-    return fclose(f) == 0 ? 1 : 0;
+    return Host_Close_Replacing(f, &replacing, 0) == 0 ? 1 : 0;
 }
 
 /* ---- parameter counters ------------------------------------------------ */

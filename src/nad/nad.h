@@ -92,7 +92,8 @@ void Reset_Current_NAD();
 
 /* EN 1991 values of the supplied entry "DIN 1055-(4+5)". */
 void Load_NAD_EC1_Values_DIN1055();
-/* Writes the current annex to base_path + "_EC2.NAD"; 0 when it cannot. */
+/* Writes the current annex to base_path + "_EC2.NAD": 1 written, 0 when it
+   cannot be (an old file of that name is then left as it was). */
 int  Export_NAD_File(const char* base_path);
 
 /* 1: this program uses every annex parameter. */

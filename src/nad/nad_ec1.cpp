@@ -248,7 +248,9 @@ int Write_NAD_EC1_Values(int append, const char* name, const NadEc1Tables* b)
     int n = snprintf(path, sizeof path, "%s\\WUSL-NADs.def", dram);
     if (n < 0 || n >= (int)sizeof path)
         return 0;
-    FILE* f = Host_Fopen(path, append ? "a" : "w");
+    /* appending, too, builds the whole new file beside the old one */
+    HostReplacing replacing;
+    FILE* f = Host_Open_Replacing(path, &replacing, append);
     if (!f)
         return 0;
     fprintf(f, "#NAD\n");
@@ -273,7 +275,7 @@ int Write_NAD_EC1_Values(int append, const char* name, const NadEc1Tables* b)
     for (int i = 0; i < EC1_OPTIONS; i++)
         fprintf(f, " %d", b->options[i]);
     fprintf(f, "\n\n");
-    return fclose(f) == 0 ? 1 : 0;
+    return Host_Close_Replacing(f, &replacing, 0) == 0 ? 1 : 0;
 }
 
 int Compare_NAD_EC1_Tables(const NadEc1Tables* a, const NadEc1Tables* b)

@@ -41,8 +41,8 @@ void Load_NAD_EC1_Values(int user_number, const char* name, NadEc1Tables* block)
    not defined or for a null block). */
 WindSnowTable* Select_NAD_EC1_Variant(NadEc1Tables* block, int na_de_flag);
 /* The annex's loaded values as entry name to DRAM\WUSL-NADs.def, appended
-   or replacing the file. 1 when the file was closed without error, 0
-   otherwise. */
+   or replacing the file. 1 when the new file took the old one's place, 0
+   otherwise (the old file is then as it was). */
 int  Write_NAD_EC1_Values(int append, const char* name, const NadEc1Tables* block);
 /* 0 when the loaded tables (within 0.0001), options and data values agree;
    1 when one differs or an argument is null. */

@@ -264,14 +264,15 @@ int Save_User_NAD(int user_number, const NadRecord* r)
 {
     char path[1024];
     if (user_number <= 0 || _Annex_Path(user_number, nullptr, path, sizeof path))
-        return 0;
+        return -1;
     if (!r)
         return Host_Remove(path);
-    FILE* f = Host_Fopen(path, "w");
+    HostReplacing replacing;
+    FILE* f = Host_Open_Replacing(path, &replacing, 0);
     if (!f)
-        return 0;
+        return -1;
     Write_NAD_File(f, r);
-    return fclose(f);
+    return Host_Close_Replacing(f, &replacing, 0);
 }
 
 /* Errors of the conversion, one line on standard output each: 1 DRAM is

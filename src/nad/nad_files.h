@@ -23,7 +23,9 @@ int  Read_NAD_File(FILE* file, NadRecord* record);
 
 /* Overlays the record with an annex file: 1 loaded, 0 not loaded. */
 int Load_NAD(int user_number, const char* supplied_name, NadRecord* record);
-/* Writes user annex n, or deletes it for a null record. */
+/* Writes user annex n, or deletes it for a null record: 0 done, -1 when
+   DRAM is not set, the number is no user annex's or the file could not be
+   written or removed. A failed write leaves the old file as it was. */
 int Save_User_NAD(int user_number, const NadRecord* record);
 
 /* One-time conversion of the old single annex file into user files: the

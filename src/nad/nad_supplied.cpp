@@ -56,11 +56,12 @@ static int _Write_One(const char* folder, const char* file_name, int german)
         return 1;
     static NadRecord record;
     Build_Supplied_NAD(german, &record);
-    FILE* f = Host_Fopen(path, "wb");
+    HostReplacing replacing;
+    FILE* f = Host_Open_Replacing(path, &replacing, 0);
     if (!f)
         return 1;
     Write_NAD_File(f, &record);
-    return fclose(f) == 0 ? 0 : 1;
+    return Host_Close_Replacing(f, &replacing, 0) == 0 ? 0 : 1;
 }
 
 int Write_Supplied_NAD_Files(const char* folder)

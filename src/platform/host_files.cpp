@@ -85,21 +85,22 @@ int KWVCopyFile(const char* from, const char* to, int flag)
     FILE* in = Host_Fopen(from, "rb");
     if (!in)
         return 0;
-    FILE* out = Host_Fopen(to, "wb");
+    HostReplacing replacing;
+    FILE* out = Host_Open_Replacing(to, &replacing, 0);
     if (!out) {
         std::fclose(in);
         return 0;
     }
     char buffer[8192];
     size_t n;
-    bool ok = true;
+    int failed = 0;
     while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
         if (std::fwrite(buffer, 1, n, out) != n)
-            ok = false;
+            failed = 1;
+    if (std::ferror(in))
+        failed = 1;                     /* a copy cut short is no copy */
     std::fclose(in);
-    if (std::fclose(out) != 0)
-        ok = false;
-    return ok ? 1 : 0;
+    return Host_Close_Replacing(out, &replacing, failed) == 0 ? 1 : 0;
 }
 
 int KWVRemoveFile(const char* name, int flag)

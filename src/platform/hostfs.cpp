@@ -450,6 +450,71 @@ int Host_End_Replace(const char* temp, const char* target)
     return 0;
 }
 
+namespace {
+
+/* Copies the file named from into the stream to; false when it cannot be
+   read whole. A missing file counts as empty. A write error stays on the
+   stream for the close to find. */
+bool _Copy_Old_Content(const char* from, FILE* to)
+{
+    FILE* in = std::fopen(from, "rb");
+    if (!in)
+        return errno == ENOENT;
+    char buffer[8192];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        if (std::fwrite(buffer, 1, n, to) != n)
+            break;
+    bool ok = !std::ferror(in);
+    std::fclose(in);
+    return ok;
+}
+
+}
+
+FILE* Host_Open_Replacing(const char* path, HostReplacing* r, int keep_old_content)
+{
+    if (!r)
+        return nullptr;
+    r->target[0] = '\0';
+    if (Host_Begin_Replace(path, r->target, sizeof r->target, r->temp, sizeof r->temp) != 0)
+        return nullptr;                 /* nothing was made (temp stays empty) */
+    FILE* f = Host_Fopen(r->temp, "wb");
+    if (f && keep_old_content && !_Copy_Old_Content(r->target, f)) {
+        std::fclose(f);
+        f = nullptr;
+    }
+    if (!f) {
+        ::unlink(r->temp);
+        r->temp[0] = '\0';
+    }
+    return f;
+}
+
+int Host_Close_Replacing(FILE* f, HostReplacing* r, int failed)
+{
+    if (!f) {
+        failed = 1;
+    } else {
+        if (std::fflush(f) != 0 || std::ferror(f))
+            failed = 1;
+        if (std::fclose(f) != 0)
+            failed = 1;
+    }
+    if (!r)
+        return -1;
+    if (!r->temp[0])
+        failed = 1;
+    if (failed) {
+        if (r->temp[0])
+            ::unlink(r->temp);
+    } else if (Host_End_Replace(r->temp, r->target) != 0) {
+        failed = 1;                     /* it has removed the temporary file */
+    }
+    r->temp[0] = '\0';
+    return failed ? -1 : 0;
+}
+
 int Host_Discard_File(const char* path)
 {
     char mapped[4096];

@@ -73,6 +73,23 @@ int   Host_Remove_Folder(const char* path);
    temporary file is removed, the target untouched). */
 int   Host_Begin_Replace(const char* path, char* target, int target_size, char* temp, int temp_size);
 int   Host_End_Replace(const char* temp, const char* target);
+/* The same as a stream: Open begins the replacement and gives the stream
+   of the temporary file (null when the target may not be replaced or no
+   temporary file can be made or filled; nothing is left behind then). With
+   keep_old_content the stream holds the target's bytes first and writes
+   after them, as a stream opened for appending would; a target that exists
+   but cannot be read whole fails the open. Close flushes and closes the
+   stream, checks every write, and puts the temporary file in place of the
+   target; 0 when it was replaced. Any failure (a write, the flush, the
+   close, the rename, failed given by the caller for its own reasons, or a
+   null stream) removes the temporary file and leaves the old target as it
+   was: -1. r holds the two names between the calls. */
+struct HostReplacing {
+    char target[4096];
+    char temp[4096];
+};
+FILE* Host_Open_Replacing(const char* path, HostReplacing* r, int keep_old_content);
+int   Host_Close_Replacing(FILE* f, HostReplacing* r, int failed);
 /* Removes the file that path names (through links: the link's target,
    the link stays) when the run may replace it; a file is never emptied in
    place. 0 when no such file remains, else the reason it stays

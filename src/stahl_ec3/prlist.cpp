@@ -649,7 +649,8 @@ int Copy_Text_File(const char* source, const char* target)
     FILE* in = Host_Fopen(source, "rb");
     if (!in)
         return 1;
-    FILE* out = Host_Fopen(target, "wb");
+    HostReplacing replacing;
+    FILE* out = Host_Open_Replacing(target, &replacing, 0);
     if (!out) {
         fclose(in);
         return 1;
@@ -657,9 +658,9 @@ int Copy_Text_File(const char* source, const char* target)
     int c;
     while ((c = fgetc(in)) != EOF)
         fputc(c, out);
+    int failed = ferror(in) != 0;
     fclose(in);
-    fclose(out);
-    return 0;
+    return Host_Close_Replacing(out, &replacing, failed) == 0 ? 0 : 1;
 }
 
 const char* Get_Path_Directory(const char* path)

@@ -70,9 +70,9 @@ void Print_Cell_7_1(PrintStream* s, double value);
 void Print_Cell_6_1(PrintStream* s, double value);
 void Print_Cell_4_1(PrintStream* s, double value);
 void Print_Cell_9_2(PrintStream* s, double value);
-/* Copies the file byte for byte (written in place, not through a temporary
-   file); 0 when copied, 1 when the source is missing or a file cannot be
-   opened. */
+/* Copies the file byte for byte; 0 when copied, 1 when the source is
+   missing or cannot be read whole, or the copy cannot be written (an old
+   target is then left as it was). */
 int Copy_Text_File(const char* source, const char* target);
 /* The absolute folder of the path with its trailing slash, in a static
    buffer; empty when it cannot be made. */

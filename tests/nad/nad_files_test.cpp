@@ -1,13 +1,17 @@
 /* Annex files: the supplied files and their regeneration, loading,
    the frame reader, the user list and the one-time conversion. */
 #include "nad/nad.h"
+#include "nad/nad_ec1.h"
 #include "nad/nad_files.h"
 #include "nad/nad_supplied.h"
 #include "nad_test_util.h"
+#include "platform/hostfs.h"
+#include "platform/testhooks.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 using namespace nadtest;
 
@@ -230,4 +234,85 @@ TEST_F(NadSuppliedData, ExportWritesTheCurrentAnnex)
     std::string base = (out.path / "Pos1").string();
     EXPECT_EQ(Export_NAD_File(base.c_str()), 1);
     EXPECT_EQ(Read(out.path / "Pos1_EC2.NAD"), Read(fs::path(DATA_DIR) / "NAD" / "Deutschland.NAD"));
+}
+
+/* Every writer of an annex file replaces its file whole or not at all: a
+   full disk or a refused rename is reported and leaves the old file byte
+   for byte, with no temporary file beside it; without a fault the file
+   holds exactly what the writer writes. */
+TEST(NadWriters, FailedWriteKeepsTheOldFile)
+{
+    static NadRecord record;
+    Build_Supplied_NAD(0, &record);
+    const std::string annex = Capture([](FILE* f) { Write_NAD_File(f, &record); });
+
+    /* one loaded table of 1 x 2 values; the rest undefined */
+    static char zone[] = "Zone 2";
+    static double values[2] = { 1.5, -0.25 };
+    static WindSnowTable table;
+    table.value_set_name = zone;
+    table.columns = 2;
+    table.rows = 1;
+    table.values_loaded = 1;
+    table.values = values;
+    static NadEc1Tables ec1;
+    ec1.variant = 2;
+    ec1.data_values[0] = 3;
+    ec1.data_values[1] = 4;
+    for (int i = 0; i < EC1_OPTIONS; i++)
+        ec1.options[i] = i + 1;
+    ec1.tables[1] = &table;
+    const std::string entry = "#NAD\nFirma\n2\n\n~DATA\n1 3 4\n\n~TAB2\nZone 2\n  1.500 -0.250\n\n"
+                              "~TAB99\n 10 0 1 2 3 4 5 6 7 8 9 10\n\n";
+
+    struct WriterCase {
+        const char* name;
+        const char* file;                                /* below the folder */
+        std::function<bool(const Folder&)> write;        /* true: reported success */
+        std::function<std::string(const std::string&)> expected;     /* from the old bytes */
+    };
+    const WriterCase WRITERS[] = {
+        { "user annex", "NADS/1.NAD",
+          [](const Folder& d) { Env("DRAM", d.str().c_str()); return Save_User_NAD(1, &record) == 0; },
+          [&](const std::string&) { return annex; } },
+        { "export of the current annex", "Pos1_EC2.NAD",
+          [](const Folder& d) {
+              Env("DATA", DATA_DIR.c_str());
+              Env("DRAM", nullptr);
+              Reset_Current_NAD();
+              return Export_NAD_File((d.path / "Pos1").string().c_str()) == 1;
+          },
+          [](const std::string&) { return Read(fs::path(DATA_DIR) / "NAD" / "Deutschland.NAD"); } },
+        { "wind and snow values appended", "WUSL-NADs.def",
+          [](const Folder& d) { Env("DRAM", d.str().c_str()); return Write_NAD_EC1_Values(1, "Firma", &ec1) == 1; },
+          [&](const std::string& old) { return old + entry; } },
+        { "wind and snow values replacing", "WUSL-NADs.def",
+          [](const Folder& d) { Env("DRAM", d.str().c_str()); return Write_NAD_EC1_Values(0, "Firma", &ec1) == 1; },
+          [&](const std::string&) { return entry; } },
+        { "supplied annexes", "Deutschland.NAD",
+          [](const Folder& d) { return Write_Supplied_NAD_Files(d.str().c_str()) == 0; },
+          [](const std::string&) { return Read(fs::path(DATA_DIR) / "NAD" / "Deutschland.NAD"); } },
+    };
+    struct Fault { const char* name; void (*set)(const char*); };
+    const Fault FAULTS[] = {
+        { "no fault", nullptr },
+        { "disk full", kwvtest::Fail_Writes_To },
+        { "rename refused", kwvtest::Fail_Renames_To },
+    };
+    const std::string OLD = "NAD/Version 1\n\n 5 \xAE" "Alt\xAF 0\n";
+    for (const WriterCase& w : WRITERS)
+        for (const Fault& fault : FAULTS) {
+            SCOPED_TRACE(std::string(w.name) + ", " + fault.name);
+            Folder d;
+            Write(d.path / w.file, OLD);
+            if (fault.set)
+                fault.set(fs::path(w.file).filename().c_str());
+            const bool reported = w.write(d);
+            kwvtest::Fail_Writes_To(nullptr);
+            kwvtest::Fail_Renames_To(nullptr);
+            EXPECT_EQ(reported, fault.set == nullptr);
+            EXPECT_EQ(Read(d.path / w.file), fault.set ? OLD : w.expected(OLD));
+            for (const auto& e : fs::recursive_directory_iterator(d.path))
+                EXPECT_EQ(e.path().filename().string().find(HOST_TEMP_MARK), std::string::npos) << e.path();
+        }
 }

@@ -4,11 +4,14 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <vector>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/hostfs.h"
+#include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
 /* Each test works in its own folder below TEMP (tests run in parallel). */
@@ -37,7 +40,52 @@ protected:
         std::fclose(f);
     }
     void Mkdir(const std::string& rel) { ASSERT_EQ(mkdir((dir + "/" + rel).c_str(), 0755), 0); }
+    /* Whole files as bytes: "" for a missing one. */
+    std::string Read(const std::string& rel)
+    {
+        std::string bytes;
+        if (FILE* f = std::fopen((dir + "/" + rel).c_str(), "rb")) {
+            for (int c; (c = std::fgetc(f)) != EOF;)
+                bytes += (char)c;
+            std::fclose(f);
+        }
+        return bytes;
+    }
+    void Put(const std::string& rel, const std::string& bytes, mode_t mode)
+    {
+        FILE* f = std::fopen((dir + "/" + rel).c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+        ASSERT_EQ(std::fclose(f), 0);
+        ASSERT_EQ(chmod((dir + "/" + rel).c_str(), mode), 0);
+    }
+    std::set<std::string> Names(const std::string& rel)
+    {
+        std::set<std::string> names;
+        if (DIR* d = opendir((dir + "/" + rel).c_str())) {
+            while (struct dirent* e = readdir(d))
+                if (std::string(e->d_name) != "." && std::string(e->d_name) != "..")
+                    names.insert(e->d_name);
+            closedir(d);
+        }
+        return names;
+    }
+    mode_t Mode(const std::string& rel)
+    {
+        struct stat st;
+        return stat((dir + "/" + rel).c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+    }
 };
+
+/* Bytes a text copy would garble: a 0, 0xFF, CR LF, and more than one
+   buffer of 8192 bytes. */
+static std::string Binary_Bytes(size_t size, int seed)
+{
+    std::string bytes;
+    for (size_t i = 0; i < size; i++)
+        bytes += (char)((i * 31 + seed) % 256);
+    return bytes + std::string("\0\xFF\r\n", 4);
+}
 
 TEST_F(HostFs, BackslashesAndRepeatedSeparators)
 {
@@ -150,6 +198,98 @@ TEST_F(HostFs, CopyFile)
     std::fclose(f);
     EXPECT_STREQ(buf, "inhalt");
     EXPECT_EQ(KWVCopyFile((dir + "/none").c_str(), (dir + "/x").c_str(), 0), 0);
+}
+
+/* A copy over an older one: the source's bytes in the old file's mode, or,
+   on a full disk or a refused rename, the older copy as it was and no
+   temporary file. */
+TEST_F(HostFs, CopyFileReplacesTheOldCopyOnlyWhenWhole)
+{
+    struct CopyCase { const char* name; const char* write_fault; const char* rename_fault; int copied; };
+    const CopyCase CASES[] = {
+        { "copied",         nullptr,   nullptr,   1 },
+        { "disk full",      "dst.bin", nullptr,   0 },
+        { "rename refused", nullptr,   "dst.bin", 0 },
+    };
+    const std::string SOURCE = Binary_Bytes(20000, 5), OLD = "alte Kopie\n";
+    Put("src.bin", SOURCE, 0644);
+    for (const CopyCase& c : CASES) {
+        SCOPED_TRACE(c.name);
+        Put("dst.bin", OLD, 0600);
+        kwvtest::Fail_Writes_To(c.write_fault);
+        kwvtest::Fail_Renames_To(c.rename_fault);
+        EXPECT_EQ(KWVCopyFile((dir + "\\SRC.BIN").c_str(), (dir + "\\dst.bin").c_str(), 0), c.copied);
+        kwvtest::Fail_Writes_To(nullptr);
+        kwvtest::Fail_Renames_To(nullptr);
+        EXPECT_TRUE(Read("dst.bin") == (c.copied ? SOURCE : OLD)) << Read("dst.bin").size() << " bytes";
+        EXPECT_EQ(Mode("dst.bin"), 0600u);
+        EXPECT_EQ(Names(""), (std::set<std::string>{"src.bin", "dst.bin"}));
+    }
+}
+
+/* The target is replaced only when every byte reached the disk: a full
+   disk, a refused rename, a writer that gives up or a protected file leave
+   the old file byte for byte and no temporary file beside it. A replaced
+   file keeps the old one's mode; one appended to holds the old bytes, then
+   the new. */
+TEST_F(HostFs, ReplacingStreamReplacesOnlyWhatWasWrittenWhole)
+{
+    struct ReplaceCase {
+        const char* name;
+        bool old_exists;
+        mode_t old_mode;
+        int keep_old_content;
+        const char* write_fault;             /* for Fail_Writes_To */
+        const char* rename_fault;            /* for Fail_Renames_To */
+        int caller_failed;
+        int expected;                        /* of Host_Close_Replacing */
+    };
+    const ReplaceCase CASES[] = {
+        { "replaced",                      true,  0640, 0, nullptr,    nullptr,    0,  0 },
+        { "appended to",                   true,  0604, 1, nullptr,    nullptr,    0,  0 },
+        { "appended to no file",           false, 0,    1, nullptr,    nullptr,    0,  0 },
+        { "written new",                   false, 0,    0, nullptr,    nullptr,    0,  0 },
+        { "disk full",                     true,  0640, 0, "A_01.NAD", nullptr,    0, -1 },
+        { "disk full while appending",     true,  0640, 1, "A_01.NAD", nullptr,    0, -1 },
+        { "disk full for a new file",      false, 0,    0, "A_01.NAD", nullptr,    0, -1 },
+        { "rename refused",                true,  0640, 0, nullptr,    "A_01.NAD", 0, -1 },
+        { "writer gave up",                true,  0640, 1, nullptr,    nullptr,    1, -1 },
+        { "file protected",                true,  0444, 0, nullptr,    nullptr,    0, -1 },
+    };
+    const std::string OLD = Binary_Bytes(20000, 7), NEW = Binary_Bytes(9000, 3);
+    const mode_t mask = umask(0);
+    umask(mask);
+    int n = 0;
+    for (const ReplaceCase& c : CASES) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = "case" + std::to_string(n++), rel = folder + "/A_01.NAD";
+        Mkdir(folder);
+        if (c.old_exists)
+            Put(rel, OLD, c.old_mode);
+        kwvtest::Fail_Writes_To(c.write_fault);
+        kwvtest::Fail_Renames_To(c.rename_fault);
+        HostReplacing r;
+        FILE* f = Host_Open_Replacing((dir + "\\" + folder + "\\A_01.NAD").c_str(), &r, c.keep_old_content);
+        if (f)
+            std::fwrite(NEW.data(), 1, NEW.size(), f);
+        EXPECT_EQ(Host_Close_Replacing(f, &r, c.caller_failed), c.expected);
+        kwvtest::Fail_Writes_To(nullptr);
+        kwvtest::Fail_Renames_To(nullptr);
+
+        std::string expected_bytes = c.old_exists ? OLD : "";
+        if (c.expected == 0)
+            expected_bytes = (c.keep_old_content ? expected_bytes : "") + NEW;
+        EXPECT_TRUE(Read(rel) == expected_bytes) << Read(rel).size() << " bytes, not " << expected_bytes.size();
+        std::set<std::string> left;
+        if (c.old_exists || c.expected == 0)
+            left.insert("A_01.NAD");
+        EXPECT_EQ(Names(folder), left);
+        if (c.old_exists) {
+            EXPECT_EQ(Mode(rel), c.old_mode);
+        } else if (c.expected == 0) {
+            EXPECT_EQ(Mode(rel), 0666 & ~mask);
+        }
+    }
 }
 
 /* A save through a link replaces the link's target, found from the folder

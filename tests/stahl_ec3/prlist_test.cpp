@@ -345,6 +345,41 @@ TEST(PrintListLibrary, CopyTextFile)
     fs::remove_all(dir);
 }
 
+/* A copy over an older one replaces it only when whole: on a full disk or
+   a refused rename the older copy stays byte for byte and nothing else is
+   left in the folder. */
+TEST(PrintListLibrary, CopyTextFileKeepsTheOldCopyWhenItFails)
+{
+    struct CopyCase { const char* name; const char* write_fault; const char* rename_fault; int result; };
+    const CopyCase CASES[] = {
+        { "copied",         nullptr, nullptr, 0 },
+        { "disk full",      "b.txt", nullptr, 1 },
+        { "rename refused", nullptr, "b.txt", 1 },
+    };
+    const std::string SOURCE = "Zeile 1\r\n\xAE" "Tr\x84ger\xAF\n" + std::string(9000, 'x') + std::string("\0\xFF", 2);
+    const std::string OLD = "alte Kopie\n";
+    for (const CopyCase& c : CASES) {
+        SCOPED_TRACE(c.name);
+        std::string dir = Make_Test_Dir();
+        ASSERT_FALSE(dir.empty());
+        std::ofstream(dir + "/a.txt", std::ios::binary) << SOURCE;
+        std::ofstream(dir + "/b.txt", std::ios::binary) << OLD;
+        kwvtest::Fail_Writes_To(c.write_fault);
+        kwvtest::Fail_Renames_To(c.rename_fault);
+        EXPECT_EQ(Copy_Text_File((dir + "/a.txt").c_str(), (dir + "/b.txt").c_str()), c.result);
+        kwvtest::Fail_Writes_To(nullptr);
+        kwvtest::Fail_Renames_To(nullptr);
+        EXPECT_TRUE(Read_File(dir + "/b.txt") == (c.result == 0 ? SOURCE : OLD));
+        int files = 0;
+        for (const auto& e : fs::directory_iterator(dir)) {
+            (void)e;
+            files++;
+        }
+        EXPECT_EQ(files, 2);
+        fs::remove_all(dir);
+    }
+}
+
 TEST(PrintListGraphic, FixedScaleSetsFactorOffsetAndLabel)
 {
     Job j(10);
