@@ -646,21 +646,7 @@ int Copy_Text_File(const char* source, const char* target)
 {
     if (!source || !target || Host_Access(source, 0) != 0)
         return 1;
-    FILE* in = Host_Fopen(source, "rb");
-    if (!in)
-        return 1;
-    HostReplacing replacing;
-    FILE* out = Host_Open_Replacing(target, &replacing, 0);
-    if (!out) {
-        fclose(in);
-        return 1;
-    }
-    int c;
-    while ((c = fgetc(in)) != EOF)
-        fputc(c, out);
-    int failed = ferror(in) != 0;
-    fclose(in);
-    return Host_Close_Replacing(out, &replacing, failed) == 0 ? 0 : 1;
+    return KWVCopyFile(source, target, 0) ? 0 : 1;
 }
 
 const char* Get_Path_Directory(const char* path)

@@ -692,18 +692,30 @@ protected:
         }
         WindowEditor::TearDown();
     }
-    /* A toolbar button pressed, the pointer moving on it, released. */
-    void Toolbar(int code)
+    /* The middle of a toolbar button; the toolbar's row is at y 27. */
+    static int Toolbar_X(int code)
     {
         static const int ORDER[] = {8, 1, 2, 3, 5, 6, 7};
         int i = 0;
         while (ORDER[i] != code)
             i++;
-        int x = NPIXEL_X - 321 - 10 + 45 * i + 21, y = 27;
+        return NPIXEL_X - 321 - 10 + 45 * i + 21;
+    }
+    /* A toolbar button pressed, the pointer moving on it, released. */
+    void Toolbar(int code)
+    {
+        int x = Toolbar_X(code), y = 27;
         user.Button(SDL_MOUSEBUTTONDOWN, x, y, SDL_BUTTON_LEFT);
         user.Move(x, y);
         user.Move(x, y);
         user.Button(SDL_MOUSEBUTTONUP, x, y, SDL_BUTTON_LEFT);
+    }
+    /* The end button, "beenden ohne zu speichern", OK. */
+    void End_Without_Saving()
+    {
+        Toolbar(7);
+        user.Click(555, 528);
+        user.Click(730, 570);
     }
     int Run()
     {
@@ -730,9 +742,7 @@ TEST_F(WindowPage, TypedValuesReachTheInputFileAndThePrintList)
     user.Key(SDLK_RETURN);
     Toolbar(5);                              /* save */
     user.Key(SDLK_RETURN);                   /* "gesichert" */
-    Toolbar(7);                              /* end */
-    user.Click(555, 528);                    /* "beenden ohne zu speichern" */
-    user.Click(730, 570);                    /* OK */
+    End_Without_Saving();
     EXPECT_EQ(Run(), 1);
 
     std::string input = Read_File_Bytes("K15_01.INP");
@@ -760,12 +770,9 @@ TEST_F(WindowPage, ToolbarClickWhileEditingIsNotLost)
 {
     user.Click(164, 115);                    /* end plate thickness t_ep, 20.0 */
     user.Type("25");
-    int save_x = NPIXEL_X - 321 - 10 + 45 * 4 + 21;
-    user.Click(save_x, 27);                  /* save, the editor still open */
+    user.Click(Toolbar_X(5), 27);            /* save, the editor still open */
     user.Key(SDLK_RETURN);                   /* "gesichert" */
-    Toolbar(7);                              /* end */
-    user.Click(555, 528);                    /* "beenden ohne zu speichern" */
-    user.Click(730, 570);                    /* OK */
+    End_Without_Saving();
     EXPECT_EQ(Run(), 1);
     std::string input = Read_File_Bytes("K15_01.INP");
     EXPECT_NE(input.find("\n 25.000000 280.000000 400.000000\n"), std::string::npos) << input;
