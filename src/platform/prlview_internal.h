@@ -235,6 +235,10 @@ bool _Read_Lines(const char* path, std::vector<std::string>& lines);
 
 std::string _Trim(const std::string& s);
 bool _Is_Block_Start(const std::string& s);
+/* The lines of a record up to its "-1", trimmed, each with its line
+   number; false when the record is cut off (the list's end or the start of
+   the next block comes first). */
+bool _Records_To_End(Lines& in, std::vector<std::pair<std::string, size_t>>& recs);
 /* The blank-separated tokens of a record line. */
 size_t _Token_Count(const std::string& s);
 /* The numbers at the start of a record (prlview_parse.cpp says how a damaged

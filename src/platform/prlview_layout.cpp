@@ -817,19 +817,7 @@ bool _Graphic_Window(Lines& in, Picture& pic, size_t& win_line)
 std::vector<GraphicRecord> _Graphic_Records(Lines& in)
 {
     std::vector<GraphicRecord> recs;
-    bool closed = false;
-    while (!in.End()) {
-        std::string t = _Trim(in.Peek());
-        if (_Is_Block_Start(in.Peek()))
-            break;                           /* a cut-off block ends here */
-        in.Next();
-        if (t == "-1") {
-            closed = true;
-            break;
-        }
-        recs.push_back({t, in.Line()});
-    }
-    if (!closed)
+    if (!_Records_To_End(in, recs))
         in.Damaged(in.Line() + 1);
     return recs;
 }

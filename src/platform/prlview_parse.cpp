@@ -287,23 +287,25 @@ int _First_Int(const std::vector<double>& v)
 
 int _Next_Int(Lines& in) { return _First_Int(_Next_Numbers(in)); }
 
+bool _Records_To_End(Lines& in, std::vector<std::pair<std::string, size_t>>& recs)
+{
+    while (!in.End()) {
+        std::string t = _Trim(in.Peek());
+        if (_Is_Block_Start(in.Peek()))
+            return false;                    /* a cut-off record ends here */
+        in.Next();
+        if (t == "-1")
+            return true;
+        recs.push_back({t, in.Line()});
+    }
+    return false;
+}
+
 /* A paragraph record up to its "-1"; the first line is the flags word. */
 void _Read_Paragraph_Record(Lines& in, ParaFormat& f)
 {
     std::vector<std::pair<std::string, size_t>> rec;
-    bool closed = false;
-    while (!in.End()) {
-        std::string t = _Trim(in.Peek());
-        if (_Is_Block_Start(in.Peek()))
-            break;
-        in.Next();
-        if (t == "-1") {
-            closed = true;
-            break;
-        }
-        rec.push_back({t, in.Line()});
-    }
-    if (!closed)
+    if (!_Records_To_End(in, rec))
         in.Damaged(in.Line());               /* cut off before its "-1" */
     auto numbers = [&](size_t k) { return _Numbers(in, rec[k].first, rec[k].second); };
     f = ParaFormat();
