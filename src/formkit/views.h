@@ -208,6 +208,9 @@ int Add_Group_Mark_to_View(int view, int key);
 void Set_View_Change_Callback(int view, ViewIntChangeFct callback);
 void Set_View_Change_Callback(int view, ViewFloatChangeFct callback);
 void Set_View_Text_Max_Length(int view, int n);
+/* The last text field's box is width pixels wide whatever its text, which is
+   cut at the box (0: as wide as its text). */
+void Set_View_Field_Width(int view, int width);
 void Set_View_Disabled_Text(int view, const char* text);
 void Set_View_Button_Style(int view, int cursor);
 void Set_View_Button_Text(int view, const char* text, int font, int colour, int centred);

@@ -123,7 +123,10 @@ static void _Switch(const ViewItem* it, int x, int y)
     }
 }
 
-/* Number and text fields: shown text, white box when enabled, dotted frame. */
+static void _Clip_Right(int x_max);
+
+/* Number and text fields: shown text, white box when enabled, dotted frame;
+   a text field of a fixed width cuts its text at the box. */
 static void _Field(const ViewItem* it, int x, int y, const char* shown)
 {
     bool enabled = _Enabled(it);
@@ -135,13 +138,19 @@ static void _Field(const ViewItem* it, int x, int y, const char* shown)
     }
     int len = (int)strlen(text);
     Pop_RFont(font);
-    int w = _Even(Get_Text_Width(text));
+    const int fixed = it->kind == VIEW_TEXT ? it->aux2 : 0;
+    int w = fixed > 0 ? fixed : _Even(Get_Text_Width(text));
     if (enabled) {
         pxFgc(_Field_White());
         pxRect(x - 6, y - 13, x + w + 6, y + 5);
     }
+    int a, b, c, d;
+    pxQVwp(&a, &b, &c, &d);
+    if (fixed > 0)
+        _Clip_Right(x + w + 5);
     pxFgc(it->colour);
     _Text(x, y, text, len, it->x2 == TEXT_BOLD);
+    pxView(a, b, c, d);
     Push_RFont();
     _Dotted_Frame(x - 7, y - 13, x + w + 7, y + 5, enabled ? _Frame_Black() : _Disabled_Grey());
 }

@@ -32,6 +32,9 @@ int Component_Sketch(JobRecord* job, int component, int x0, int y0, int x1, int 
    is built from the job's loads when none exists and released by every
    write-back. */
 
+/* The job whose switches the next table builds follow: a value column
+   whose check is switched off is read-only with its heading greyed. */
+void Load_Table_Switches(const JobRecord* job);
 /* Draws the header at (x, y) and builds the table below it when none
    exists; width is not used (the component gives the table's width).
    Returns y + 70, the y of the first row. */

@@ -12,6 +12,7 @@
 #include "kwvlib/kwvmem.h"
 #include "kwvlib/strhelp.h"
 #include "stahl_ec3/job.h"
+#include "stahl_ec3/loadcheck.h"
 
 /* One row of the table: the name as in the load record (40 characters,
    blank-padded, terminated) and the design values in kN. */
@@ -29,6 +30,11 @@ static int LOAD_TABLE = -1;
 /* The component whose columns the rows show. */
 static int LOAD_TABLE_COMPONENT = -1;
 static int LOAD_TABLE_COLOUR;
+/* The job whose switches decide which columns are checked (null: all). */
+static const JobRecord* LOAD_TABLE_JOB = nullptr;
+/* Per value column: 1 while the component's switches leave it out of the
+   check; its fields are then read-only and its heading greyed. */
+static int LOAD_COLUMN_OFF[3];
 
 /* Columns of a component: the value fields' x offsets, the name's, the
    table width. */
@@ -39,12 +45,43 @@ struct LoadColumns {
     int width;
 };
 
+/* The name boxes end this far inside the table's width. */
+static const int LOAD_NAME_BOX_MARGIN = 14;
+
 static LoadColumns _Columns(int component)
 {
     const LoadTableLayout* l = Load_Table_Layout(component);
     if (!l)
         return {1, {47, 0, 0}, 129, 0};     /* no picture */
     return {l->values, {l->value_x[0], l->value_x[1], l->value_x[2]}, l->name_x, l->width};
+}
+
+void Load_Table_Switches(const JobRecord* job)
+{
+    LOAD_TABLE_JOB = job;
+}
+
+/* The heading of a value column whose check is off: the picture's heading
+   covered and written again in the greyed colour, centred on the field as
+   the picture centres it. */
+static void _Grey_Heading(int view, int x, int picture_y, const LoadTableLayout* l, int k)
+{
+    const LoadColumnHeading& h = l->heading[k];
+    const int base = picture_y + LOAD_HEADING_BASE_LINE;
+    const int column = x + l->value_x[k];
+    Add_Frame_to_View(view, column - 10, base - 12, column + 71, base + 5, UI_WHITE);
+    char unit[16];
+    snprintf(unit, sizeof unit, " %s", LOAD_HEADING_UNIT);
+    const int field = Get_Text_Width_In_Font("     0.0", FONT_NORMAL);
+    const int w = Get_Text_Width_In_Font(h.symbol, FONT_NORMAL) + Get_Text_Width_In_Font(h.index, FONT_SUBSCRIPT)
+                  + Get_Text_Width_In_Font(unit, FONT_NORMAL);
+    int at = column + field / 2 - w / 2;
+    const int grey = Form_Text_Colour(0);
+    Add_Caption_to_View(view, at, base, h.symbol, FONT_NORMAL, grey, 0);
+    at += Get_Text_Width_In_Font(h.symbol, FONT_NORMAL);
+    Add_Caption_to_View(view, at, base + 2, h.index, FONT_SUBSCRIPT, grey, 0);
+    at += Get_Text_Width_In_Font(h.index, FONT_SUBSCRIPT);
+    Add_Caption_to_View(view, at, base, unit, FONT_NORMAL, grey, 0);
 }
 
 /* The header: its picture and, for the weld, what the three values mean. */
@@ -69,12 +106,17 @@ static void _Load_Table_Header(int component, int view, int x, int y)
                             FONT_SUBSCRIPT, UI_BROWN, 0);
         Add_Caption_to_View(view, x + 21, y + 29, "vereinfachtes Verfahren: Fw,Ed = F1,w,Ed", FONT_SUBSCRIPT,
                             UI_BROWN, 0);
-        return;
+    } else {
+        const LoadTableLayout* l = Load_Table_Layout(component);
+        if (!l)
+            return;
+        Add_Bitmap_to_View(view, l->picture, x + LOAD_PICTURE_X, y, x + LOAD_PICTURE_X + l->width, y + 65,
+                           UI_WHITE);
     }
     const LoadTableLayout* l = Load_Table_Layout(component);
-    if (!l)
-        return;
-    Add_Bitmap_to_View(view, l->picture, x + LOAD_PICTURE_X, y, x + LOAD_PICTURE_X + l->width, y + 65, UI_WHITE);
+    for (int k = 0; k < l->values; k++)
+        if (LOAD_COLUMN_OFF[k])
+            _Grey_Heading(view, x, component == 19 ? y + 5 : y, l, k);
 }
 
 /* The row table's draw callback gives no result. */
@@ -88,6 +130,8 @@ int Load_Table_Form(int count, LoadRecord* loads, int component, int view, int x
     (void)width;
     LOAD_TABLE_COMPONENT = component;
     LOAD_TABLE_COLOUR = UI_BROWN;
+    for (int k = 0; k < 3; k++)
+        LOAD_COLUMN_OFF[k] = Load_Column_Switched_Off(LOAD_TABLE_JOB, component, k) != nullptr;
     _Load_Table_Header(component, view, x, y);
     if (LOAD_TABLE < 0) {
         int table = Create_Row_Table(view, y + 70, x, x + _Columns(component).width + 36, 22,
@@ -123,12 +167,20 @@ int Load_Table_Row_Form(int mode, int view, int x, int y, void* data)
         return 1;
     const LoadColumns c = _Columns(LOAD_TABLE_COMPONENT);
     y += 10;
-    /* negative values are loads the other way round: no clamp */
-    for (int k = 0; k < c.values; k++)
-        Add_Float_to_View(view, x + c.value_x[k], y, &row->values[k], "%8.1f", FONT_NORMAL, LOAD_TABLE_COLOUR,
-                          &LOAD_TABLE_ACTIVE);
+    /* negative values are loads the other way round: no clamp; a column
+       whose check is off shows its values read-only */
+    for (int k = 0; k < c.values; k++) {
+        if (LOAD_COLUMN_OFF[k])
+            Add_Float_to_View(view, x + c.value_x[k], y, &row->values[k], "%8.1f", FONT_NORMAL,
+                              Form_Text_Colour(0), &ITEM_DISABLED);
+        else
+            Add_Float_to_View(view, x + c.value_x[k], y, &row->values[k], "%8.1f", FONT_NORMAL,
+                              LOAD_TABLE_COLOUR, &LOAD_TABLE_ACTIVE);
+    }
     Add_Text_to_View(view, x + c.name_x, y, row->name, FONT_NORMAL, LOAD_TABLE_COLOUR, &LOAD_TABLE_ACTIVE);
     Set_View_Text_Max_Length(view, LOAD_NAME_MAX - 1);
+    /* every name's box as wide as the others, up to the table's edge */
+    Set_View_Field_Width(view, c.width - c.name_x - LOAD_NAME_BOX_MARGIN);
     LOAD_TABLE_BOTTOM = y;
     return 1;
 }

@@ -516,6 +516,75 @@ static void _Check_Combination(JobRecord* job, int component, LoadRecord* l, Pri
     }
 }
 
+/* Design value columns that a switch of the component leaves out of the
+   check: the column, the value's label and unit in the print list, and the
+   switch as the page names it. */
+struct SwitchedColumn {
+    int component;
+    int column;
+    const char* label;
+    const char* reason;
+};
+
+static const SwitchedColumn SWITCHED_COLUMNS[] = {
+    { 9, 0, "F╬\\t,Ed╬r", "Nachweis Zug nicht gewählt" },
+    { 9, 1, "F╬\\c,Ed╬r", "Nachweis Druck nicht gewählt" },
+    { 9, 2, "V╬\\p,Ed╬r", "Nachweis Schub nicht gewählt" },
+    { 11, 1, "F╬\\t,Ed╬r", "einschl. Abscheren mit Zug nicht gewählt" },
+    { 19, 1, "F╬\\2,w,Ed╬r", "richtungsbezogenes Verfahren nicht gewählt" },
+    { 19, 2, "F╬\\3,w,Ed╬r", "richtungsbezogenes Verfahren nicht gewählt" },
+};
+
+static int _Column_Switched_Off(const JobRecord* job, int component, int column)
+{
+    switch (component) {
+    case 9:
+        return column == 0 ? !job->plate.tension : column == 1 ? !job->plate.compression : !job->plate.shear;
+    case 11:
+        return !job->bolts_shear.shear_with_tension;
+    case 19:
+        return job->weld.method != 1;
+    default:
+        return 0;
+    }
+}
+
+static const SwitchedColumn* _Switched_Column(const JobRecord* job, int component, int column)
+{
+    if (!job)
+        return nullptr;
+    for (const SwitchedColumn& c : SWITCHED_COLUMNS)
+        if (c.component == component && c.column == column)
+            return _Column_Switched_Off(job, component, column) ? &c : nullptr;
+    return nullptr;
+}
+
+const char* Load_Column_Switched_Off(const JobRecord* job, int component, int column)
+{
+    const SwitchedColumn* c = _Switched_Column(job, component, column);
+    return c ? c->reason : nullptr;
+}
+
+/* One line for every value of the combination that stands in a column whose
+   check is switched off, so that no typed load is left out without a word.
+   A negative tension of the bolts in shear is refused by the check itself. */
+static void _Print_Unchecked_Values(const JobRecord* job, int component, const LoadRecord* l, int number,
+                                    PrintStream* s, int printing)
+{
+    for (int k = 0; k < 3; k++) {
+        const SwitchedColumn* c = _Switched_Column(job, component, k);
+        const double v = l->values[k];
+        if (!c || fabs(v) <= ZERO_BAND || (component == 11 && v < -ZERO_BAND))
+            continue;
+        const char* unit = component == 19 && job->weld.weld.l_w < 0.1 ? "kN/cm" : "kN";
+        if (printing)
+            Print_List_Text(s, "╬t");
+        else
+            Print_List_Text(s, "%sLk %d:╬t", LINE_LEAD, number);
+        Print_List_Text(s, "%s = %.1lf %s wird nicht nachgewiesen (%s)\n", c->label, v * 0.001, unit, c->reason);
+    }
+}
+
 static void _Print_Umax_Line(PrintStream* s, double U_max, int bold)
 {
     if (U_max > 1.0)
@@ -552,6 +621,8 @@ void Verify_Load_Combinations(JobRecord* job, int component, PrintStream* s, int
         }
         double U = 0.0;
         _Check_Combination(job, component, l, s, printing, detail, &U);
+        if (s)
+            _Print_Unchecked_Values(job, component, l, i + 1, s, printing);
         l->U = U;
 
         counted++;

@@ -12,4 +12,10 @@
 /* s may be null (utilisations only); detail is DETAIL_*. */
 void Verify_Load_Combinations(JobRecord* job, int component, PrintStream* s, int detail);
 
+/* A design value column (0 to 2) that the component's current switches
+   leave out of the check: the switch as the page names it ("Nachweis Druck
+   nicht gewählt"); null when the column is checked. A value typed there is
+   named in the check with this reason. */
+const char* Load_Column_Switched_Off(const JobRecord* job, int component, int column);
+
 #endif

@@ -228,6 +228,7 @@ void Draw_Main_Page(int view, int dx, int dy, int right, int bottom)
     if (JOB.proof) {
         Add_Caption_to_View(view, mid + 127, y, ":  Beanspruchung", UI_FONT_HEADING, UI_BLACK, 0);
         y += 10;
+        Load_Table_Switches(&JOB);
         Load_Table_Form(JOB.n_loads, JOB.loads, CURRENT_COMPONENT, view, mid + 10, y, w);
         Load_Table_Show();
         y = Load_Table_Bottom() + 32;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -337,6 +338,128 @@ TEST_F(LoadTable, HeadingsStandOverTheirFields)
         const std::pair<int, int>& name = runs.back();
         EXPECT_GE(name.first, ox + names[0]->x - 7) << q.component;
         EXPECT_LE(name.first, ox + names[0]->x + 7) << q.component;
+        Load_Table_To_Records(&job);
+    }
+}
+
+namespace {
+
+/* Dark (heading ink) and grey (greyed heading) pixels in a rectangle of
+   the screen. */
+struct Ink {
+    int dark = 0, grey = 0;
+};
+
+Ink Count_Ink(int x0, int x1, int y0, int y1)
+{
+    Ink ink;
+    for (int x = x0; x <= x1; x++)
+        for (int y = y0; y <= y1; y++) {
+            int rgb = kwv::Screen_Pixel(x, y);
+            if (rgb < 0)
+                continue;
+            int r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
+            if (r + g + b < 3 * 110)
+                ink.dark++;
+            else if (r + g + b < 3 * 235 && abs(r - g) < 16 && abs(g - b) < 16)
+                ink.grey++;
+        }
+    return ink;
+}
+
+void Plate(JobRecord* job, int tension, int compression, int shear)
+{
+    job->plate.tension = tension;
+    job->plate.compression = compression;
+    job->plate.shear = shear;
+}
+
+struct SwitchCase {
+    const char* what;
+    int component;
+    void (*set)(JobRecord* job);
+    std::vector<int> off;           /* 1: the column's check is off */
+};
+
+const SwitchCase SWITCHES[] = {
+    {"plate, compression off", 9, [](JobRecord* j) { Plate(j, 1, 0, 1); }, {0, 1, 0}},
+    {"plate, all on", 9, [](JobRecord* j) { Plate(j, 1, 1, 1); }, {0, 0, 0}},
+    {"plate, tension and shear off", 9, [](JobRecord* j) { Plate(j, 0, 1, 0); }, {1, 0, 1}},
+    {"bolts in shear without tension", 11, [](JobRecord* j) { j->bolts_shear.shear_with_tension = 0; }, {0, 1}},
+    {"bolts in shear with tension", 11, [](JobRecord* j) { j->bolts_shear.shear_with_tension = 1; }, {0, 0}},
+    {"weld, simplified method", 19, [](JobRecord* j) { j->weld.method = 0; }, {0, 1, 1}},
+    {"weld, directional method", 19, [](JobRecord* j) { j->weld.method = 1; }, {0, 0, 0}},
+};
+
+}
+
+/* A value column whose check the component's switches leave out is
+   read-only, in the greyed colour, under a greyed heading; the others stay
+   editable under black headings. */
+TEST_F(LoadTable, ColumnsOfSwitchedOffChecksAreReadOnly)
+{
+    for (const SwitchCase& c : SWITCHES) {
+        New_Page();
+        c.set(&job);
+        Set_Loads({{1000.0, 2000.0, 3000.0}});
+        Load_Table_Switches(&job);
+        Build(c.component);
+        Activate_Prop_Sheet();
+        int ox = 0, oy = 0;
+        Get_View_Screen_Origin(view, &ox, &oy);
+        std::vector<const ViewItem*> fields = Of_Kind(VIEW_FLOAT);
+        ASSERT_EQ(fields.size(), c.off.size()) << c.what;
+        const int top = c.component == 19 ? Y + 33 : Y;
+        for (size_t k = 0; k < fields.size(); k++) {
+            const ViewItem* f = fields[k];
+            ASSERT_NE(f->enabled, nullptr);
+            EXPECT_EQ(*f->enabled != 0, !c.off[k]) << c.what << " column " << k + 1;
+            EXPECT_EQ(f->colour, c.off[k] ? UI_SILVER : UI_BROWN) << c.what << " column " << k + 1;
+            EXPECT_DOUBLE_EQ(*f->dvalue, 1.0 * (k + 1)) << c.what;     /* the value is shown */
+            /* the heading above the field: black ink, or only grey */
+            Ink ink = Count_Ink(ox + f->x - 8, ox + f->x + 70, oy + top, oy + Y + 63);
+            if (c.off[k]) {
+                EXPECT_EQ(ink.dark, 0) << c.what << " column " << k + 1;
+                EXPECT_GT(ink.grey, 20) << c.what << " column " << k + 1;
+            } else {
+                EXPECT_GT(ink.dark, 20) << c.what << " column " << k + 1;
+            }
+        }
+        Load_Table_To_Records(&job);
+        Load_Table_Switches(nullptr);
+    }
+}
+
+/* Every name box of a component has one width, whatever its name: the
+   right edge of each row's dotted frame stands at one x. */
+TEST_F(LoadTable, NameBoxesHaveOneWidth)
+{
+    for (int component : {1, 9, 11, 19, 20}) {
+        New_Page();
+        Set_Loads({{1000.0}, {1000.0}, {1000.0}});
+        snprintf(job.loads[0].name, sizeof job.loads[0].name, "%-40s", "");
+        snprintf(job.loads[1].name, sizeof job.loads[1].name, "%-40s", "LK 2 ständig + Schnee");
+        snprintf(job.loads[2].name, sizeof job.loads[2].name, "%-40s", std::string(39, 'W').c_str());
+        Build(component);
+        Activate_Prop_Sheet();
+        int ox = 0, oy = 0;
+        Get_View_Screen_Origin(view, &ox, &oy);
+        std::vector<const ViewItem*> names = Of_Kind(VIEW_TEXT);
+        ASSERT_EQ(names.size(), 3u);
+        const LoadTableLayout* l = Load_Table_Layout(component);
+        std::vector<int> right;
+        for (const ViewItem* n : names) {
+            int edge = -1;
+            for (int x = ox + n->x; x <= ox + X + l->width + 30; x++)
+                if (Count_Ink(x, x, oy + n->y - 13, oy + n->y + 5).dark > 0)
+                    edge = x;
+            right.push_back(edge);
+        }
+        EXPECT_EQ(right[0], right[1]) << component;
+        EXPECT_EQ(right[0], right[2]) << component;
+        /* inside the table */
+        EXPECT_LE(right[0], ox + X + l->width) << component;
+        EXPECT_GT(right[0], ox + names[0]->x + 200) << component;
         Load_Table_To_Records(&job);
     }
 }

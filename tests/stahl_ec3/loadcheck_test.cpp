@@ -341,3 +341,131 @@ TEST(LoadCheck, EndPlateRowsAndGroups)
     /* governing: row 3, 2 * 30 kN / 100 kN */
     EXPECT_DOUBLE_EQ(j.job->loads[0].U, 2 * 30000.0 / 100000.0);
 }
+
+namespace {
+
+/* A value under a column whose check is switched off. */
+struct SwitchedOffCase {
+    const char* what;
+    int component;
+    void (*set)(JobRecord* job);
+    double values[3];
+    int detail;
+    const char* line;           /* expected, null: no such line */
+    double U;
+};
+
+void Plate_Switches(JobRecord* job, int tension, int compression, int shear)
+{
+    PlateComponentRecord& p = job->plate;
+    p.tension = tension;
+    p.compression = compression;
+    p.shear = shear;
+    p.N_t_Rd = 200000.0;
+    p.N_c_Rd = 400000.0;
+    p.V_Rd = 100000.0;
+}
+
+void Shear_Bolts(JobRecord* job, int with_tension)
+{
+    job->bolts_shear.shear_with_tension = with_tension;
+    job->bolts_shear.F_v_Rd = 100000.0;
+    job->bolts_shear.F_t_Rd = with_tension ? 200000.0 : 0.0;   /* computed only with the switch */
+}
+
+void Weld(JobRecord* job, int method, double l_w)
+{
+    WeldComponentRecord& w = job->weld;
+    w.method = method;
+    w.weld.l_w = l_w;
+    w.weld.a = 5.0;
+    w.F_w_Rd = 400000.0;
+    w.f_w_1_Rd = 400.0;
+    w.f_w_2_Rd = 400.0;
+}
+
+const SwitchedOffCase SWITCHED_OFF[] = {
+    /* tension 100 kN / 200 kN = 0.5 is checked, compression is not */
+    {"plate, compression off", 9, [](JobRecord* j) { Plate_Switches(j, 1, 0, 1); }, {100000.0, 500000.0, 0.0}, 1,
+     "\xCEtF\xCE\\c,Ed\xCEr = 500.0 kN wird nicht nachgewiesen (Nachweis Druck nicht gew\x84hlt)\n", 0.5},
+    /* switched on: max(100/200, 500/400) = 1.25 */
+    {"plate, compression on", 9, [](JobRecord* j) { Plate_Switches(j, 1, 1, 1); }, {100000.0, 500000.0, 0.0}, 1,
+     nullptr, 1.25},
+    {"plate, compression off, zero", 9, [](JobRecord* j) { Plate_Switches(j, 1, 0, 1); }, {100000.0, 0.0, 0.0}, 1,
+     nullptr, 0.5},
+    {"plate, tension off", 9, [](JobRecord* j) { Plate_Switches(j, 0, 1, 1); }, {-100000.0, 0.0, 0.0}, 1,
+     "\xCEtF\xCE\\t,Ed\xCEr = -100.0 kN wird nicht nachgewiesen (Nachweis Zug nicht gew\x84hlt)\n", 0.0},
+    /* shear off; compression 200 kN / 400 kN = 0.5 */
+    {"plate, shear off", 9, [](JobRecord* j) { Plate_Switches(j, 1, 1, 0); }, {0.0, 200000.0, 30000.0}, 1,
+     "\xCEtV\xCE\\p,Ed\xCEr = 30.0 kN wird nicht nachgewiesen (Nachweis Schub nicht gew\x84hlt)\n", 0.5},
+    /* the shortest list names the combination in the line */
+    {"plate, compression off, least detail", 9, [](JobRecord* j) { Plate_Switches(j, 1, 0, 1); },
+     {100000.0, 500000.0, 0.0}, 0,
+     "Lk 1:\xCEtF\xCE\\c,Ed\xCEr = 500.0 kN wird nicht nachgewiesen (Nachweis Druck nicht gew\x84hlt)\n", 0.5},
+    /* shear 50 kN / 100 kN = 0.5; the tension is not checked */
+    {"bolts in shear, tension off", 11, [](JobRecord* j) { Shear_Bolts(j, 0); }, {50000.0, 100000.0, 0.0}, 1,
+     "\xCEtF\xCE\\t,Ed\xCEr = 100.0 kN wird nicht nachgewiesen (einschl. Abscheren mit Zug nicht gew\x84hlt)\n",
+     0.5},
+    /* on: 50/100 + 100/(1.4 x 200) = 0.5 + 0.357143 = 0.857143 */
+    {"bolts in shear, tension on", 11, [](JobRecord* j) { Shear_Bolts(j, 1); }, {50000.0, 100000.0, 0.0}, 1,
+     nullptr, 0.5 + 100000.0 / (1.4 * 200000.0)},
+    {"bolts in shear, tension off, zero", 11, [](JobRecord* j) { Shear_Bolts(j, 0); }, {50000.0, 0.0, 0.0}, 1,
+     nullptr, 0.5},
+    /* simplified: F_1 200 kN / 400 kN = 0.5 only */
+    {"weld, simplified", 19, [](JobRecord* j) { Weld(j, 0, 100.0); }, {200000.0, 0.0, 30000.0}, 1,
+     "\xCEtF\xCE\\3,w,Ed\xCEr = 30.0 kN wird nicht nachgewiesen (richtungsbezogenes Verfahren nicht gew\x84hlt)\n",
+     0.5},
+    {"weld, simplified, per cm", 19, [](JobRecord* j) { Weld(j, 0, 0.0); }, {2000.0, 1500.0, 0.0}, 1,
+     "\xCEtF\xCE\\2,w,Ed\xCEr = 1.5 kN/cm wird nicht nachgewiesen (richtungsbezogenes Verfahren nicht gew\x84hlt)\n",
+     2000.0 * 100.0 / 400000.0},
+    /* directional, A = 100 x 5 = 500 mm^2: S = (200^2 + 3 x 30^2)^1/2 kN = 206.67 kN,
+       206.67 kN / 500 mm^2 = 413.3 N/mm^2 against 400 */
+    {"weld, directional", 19, [](JobRecord* j) { Weld(j, 1, 100.0); }, {200000.0, 0.0, 30000.0}, 1, nullptr,
+     sqrt(200000.0 * 200000.0 + 3.0 * 30000.0 * 30000.0) / 500.0 / 400.0},
+};
+
+}
+
+/* A design value under a column whose check is switched off is named in the
+   check with the switch; switched on it is checked as always; a zero there
+   gives no line. */
+TEST(LoadCheck, ValuesUnderSwitchedOffChecksAreNamed)
+{
+    for (const SwitchedOffCase& c : SWITCHED_OFF) {
+        Job j(c.component, 1);
+        c.set(j.job);
+        j.Load(0, c.values[0], c.values[1], c.values[2]);
+        std::string text = Check_Text(j.job, c.component, c.detail);
+        EXPECT_NEAR(j.job->loads[0].U, c.U, 1e-12) << c.what;
+        if (c.line)
+            EXPECT_TRUE(Has(text, c.line)) << c.what << "\n" << text;
+        EXPECT_EQ(Has(text, "wird nicht nachgewiesen"), c.line != nullptr) << c.what << "\n" << text;
+    }
+}
+
+/* The columns the page greys follow the same switches. */
+TEST(LoadCheck, SwitchedOffColumns)
+{
+    Job plate(9, 1);
+    Plate_Switches(plate.job, 1, 0, 1);
+    EXPECT_EQ(Load_Column_Switched_Off(plate.job, 9, 0), nullptr);
+    EXPECT_STREQ(Load_Column_Switched_Off(plate.job, 9, 1), "Nachweis Druck nicht gew\x84hlt");
+    EXPECT_EQ(Load_Column_Switched_Off(plate.job, 9, 2), nullptr);
+    Job bolts(11, 1);
+    Shear_Bolts(bolts.job, 0);
+    EXPECT_EQ(Load_Column_Switched_Off(bolts.job, 11, 0), nullptr);
+    EXPECT_NE(Load_Column_Switched_Off(bolts.job, 11, 1), nullptr);
+    Shear_Bolts(bolts.job, 1);
+    EXPECT_EQ(Load_Column_Switched_Off(bolts.job, 11, 1), nullptr);
+    Job weld(19, 1);
+    Weld(weld.job, 0, 100.0);
+    EXPECT_EQ(Load_Column_Switched_Off(weld.job, 19, 0), nullptr);
+    EXPECT_NE(Load_Column_Switched_Off(weld.job, 19, 1), nullptr);
+    EXPECT_NE(Load_Column_Switched_Off(weld.job, 19, 2), nullptr);
+    /* other components and no job: every column is checked */
+    Job web(2, 1);
+    for (int k = 0; k < 3; k++) {
+        EXPECT_EQ(Load_Column_Switched_Off(web.job, 2, k), nullptr);
+        EXPECT_EQ(Load_Column_Switched_Off(nullptr, 9, k), nullptr);
+    }
+}

@@ -1,4 +1,5 @@
 #include "stahl_ec3/komponenten/bolts_shear.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 
 #include <cstring>
 
@@ -85,6 +86,8 @@ int Bolts_Shear_Check(BoltsShearRecord* rec, PrintStream* s, int detail, int msg
     int error = 0;
     if (rec->n <= 0)
         rec->n = 1;
+    if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", "ns", rec->n, MAX_GROUP_BOLTS))
+        error = 1;
     const int thread = (rec->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG) != 0;
     if (rec->shear_plane_flags != 0 && !thread)
         error = 1;
@@ -278,6 +281,9 @@ int Bolts_Shear_Read(FILE* fp, BoltsShearRecord* rec)
     if (v >= 6 && Read_Values(fp, "%d", &rec->shear_with_tension) != 1)
         return 1;
     if (v >= 7 && Read_Values(fp, "%d", &rec->m) != 1)
+        return 1;
+    /* the shear planes multiply the resistance: one or two, as offered */
+    if (rec->m != 1 && rec->m != 2)
         return 1;
     if (v >= 8 && Read_Values(fp, "%lf", &rec->L_j) != 1)
         return 1;

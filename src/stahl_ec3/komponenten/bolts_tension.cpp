@@ -1,4 +1,5 @@
 #include "stahl_ec3/komponenten/bolts_tension.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 
 #include <cstring>
 
@@ -82,7 +83,7 @@ int Bolts_Tension_Check(BoltsTensionRecord* rec, PrintStream* s, int detail, int
     if (rec->n <= 0)
         rec->n = 1;
     rec->fastener.slip_resistant = 0;
-    int error = 0;
+    int error = Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", "ns", rec->n, MAX_GROUP_BOLTS);
     if (Derive_Fastener_Record(&rec->fastener, s, msgbox))
         error = 1;
     /* The category follows the fastener here, not only in the form, so that

@@ -1,4 +1,5 @@
 #include "stahl_ec3/komponenten/plate_bearing.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 
 #include <cmath>
 #include <cstring>
@@ -115,6 +116,11 @@ int Plate_Bearing_Check(PlateBearingRecord* rec, PrintStream* s, int detail, int
     } else if (ACTIVE_EDITION == EDITION_2025) {
         Copy_Steel_Material(&rec->plate.material, &rec->angle.material);
     }
+    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n╬\\s1╬r", "ns1", rec->n_s1, MAX_BEARING_BOLTS))
+        error = 1;
+    if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben je Schraubenreihe", "n╬\\s2╬r", "ns2", rec->n_s2,
+                          MAX_BEARING_BOLTS))
+        error = 1;
     rec->L_j = rec->n_s1 > 2 ? (rec->n_s1 - 1) * rec->p1 : 0.0;
     if (Derive_Fastener_Record(&rec->fastener, s, msgbox))
         error = 1;
@@ -387,6 +393,9 @@ int Plate_Bearing_Read(FILE* fp, PlateBearingRecord* rec)
         return 0;
     }
     if (Read_Values(fp, "%d%d", &rec->m, &rec->n_s1) != 2)
+        return 1;
+    /* the shear planes multiply the resistance: one or two, as offered */
+    if (rec->m != 1 && rec->m != 2)
         return 1;
     if (v >= 8) {
         if (Read_Values(fp, "%d%d%d%d%d", &rec->limit_deformation, &rec->block_tearing, &rec->angle_flag, &rec->leg,

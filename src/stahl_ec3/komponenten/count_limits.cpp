@@ -1,0 +1,18 @@
+#include "stahl_ec3/komponenten/count_limits.h"
+
+#include "platform/vodudiredu.h"
+#include "stahl_ec3/textout.h"
+#include "stahl_ec3/verdict.h"
+
+int Check_Count_Limit(PrintStream* s, int msgbox, const char* name, const char* symbol, const char* plain, int value,
+                      int limit)
+{
+    if (value <= limit)
+        return 0;
+    if (s)
+        Print_List_Text(s, "%s%s %s = %d, höchstens %d zulässig %s\n", LINE_LEAD, name, symbol, value, limit,
+                        Error_Mark_Markup());
+    if (msgbox)
+        PrintMessage("%s %s = %d, höchstens %d zulässig", name, plain, value, limit);
+    return 1;
+}

@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "nad/nad_infile.h"
+#include "stahl_ec3/inputfile.h"
+#include "stahl_ec3/job.h"
+#include "stahl_ec3/komponenten/bolts_shear.h"
+#include "stahl_ec3/komponenten/bolts_tension.h"
+#include "stahl_ec3/komponenten/count_limits.h"
+#include "stahl_ec3/komponenten/plate_bearing.h"
+#include "stahl_ec3/komponenten/sample_run.h"
+#include "support/print_capture.h"
+
+namespace {
+
+/* One count field of a component: the field set to a count, the check run
+   on the component's defaults with a print stream. */
+struct CountField {
+    const char* what;
+    int limit;
+    int (*check_with)(int count, PrintStream* s);
+    const char* named;          /* the field as the input error names it */
+};
+
+const CountField COUNT_FIELDS[] = {
+    {"bolts in tension, bolts", 1000,
+     [](int n, PrintStream* s) {
+         BoltsTensionRecord r;
+         Bolts_Tension_Defaults(&r);
+         r.n = n;
+         return Bolts_Tension_Check(&r, s, 0, 0);
+     },
+     "Anzahl Schrauben n\xCE\\s\xCEr"},
+    {"bolts in shear, bolts", 1000,
+     [](int n, PrintStream* s) {
+         BoltsShearRecord r;
+         Bolts_Shear_Defaults(&r);
+         r.n = n;
+         return Bolts_Shear_Check(&r, s, 0, 0);
+     },
+     "Anzahl Schrauben n\xCE\\s\xCEr"},
+    {"plate in bearing, rows", 20,
+     [](int n, PrintStream* s) {
+         PlateBearingRecord r;
+         Plate_Bearing_Defaults(&r);
+         r.n_s1 = n;
+         return Plate_Bearing_Check(&r, s, 0, 0);
+     },
+     "Anzahl Schraubenreihen n\xCE\\s1\xCEr"},
+    {"plate in bearing, bolts per row", 20,
+     [](int n, PrintStream* s) {
+         PlateBearingRecord r;
+         Plate_Bearing_Defaults(&r);
+         r.n_s2 = n;
+         return Plate_Bearing_Check(&r, s, 0, 0);
+     },
+     "Anzahl Schrauben je Schraubenreihe n\xCE\\s2\xCEr"},
+};
+
+std::string Checked(const CountField& f, int count, int* result)
+{
+    PrintCapture cap;
+    *result = f.check_with(count, cap.Stream());
+    End_Print_List_Text(cap.Stream());
+    return cap.Text();
+}
+
+}
+
+/* A count up to its limit is taken; one above it (and far above, as the
+   field's own bound of 10^9) is an input error that names the field and
+   the limit. */
+TEST(CountLimits, EachCountFieldHasItsLimit)
+{
+    for (const CountField& f : COUNT_FIELDS) {
+        int result = -1;
+        std::string text = Checked(f, f.limit, &result);
+        EXPECT_EQ(result, 0) << f.what << "\n" << text;
+        EXPECT_EQ(text.find("zul\x84ssig"), std::string::npos) << f.what << "\n" << text;
+        for (int count : {f.limit + 1, 1000000000}) {
+            text = Checked(f, count, &result);
+            EXPECT_EQ(result, 1) << f.what << " " << count;
+            const std::string line = std::string(f.named) + " = " + std::to_string(count) + ", h\x94" "chstens "
+                                     + std::to_string(f.limit) + " zul\x84ssig";
+            EXPECT_NE(text.find(line), std::string::npos) << f.what << "\n" << text;
+        }
+    }
+}
+
+namespace {
+
+/* The sample K<icon>_01 with its count fields set to count, as a save
+   writes it. */
+std::string Sample_With_Counts(int icon, int count)
+{
+    const int component = Icon_To_Component(icon);
+    const std::string path = std::string(STAHL_SOURCE_DIR) + "/examples/K" + std::to_string(icon) + "_01.INP";
+    JobRecord* job = (JobRecord*)calloc(1, sizeof(JobRecord));
+    FILE* in = fopen(path.c_str(), "r");
+    EXPECT_NE(in, nullptr) << path;
+    if (!in) {
+        free(job);
+        return "";
+    }
+    EXPECT_EQ(Read_Input_File(in, job, component), 0) << path;
+    Read_Active_NAD_Name(in);
+    fclose(in);
+    if (component == 10)
+        job->bolts_tension.n = count;
+    if (component == 11)
+        job->bolts_shear.n = count;
+    if (component == 12)
+        job->plate_bearing.n_s1 = job->plate_bearing.n_s2 = count;
+    std::string text = Written_Back(job, component);
+    free(job->loads);
+    free(job->print.remarks);
+    free(job);
+    return text;
+}
+
+}
+
+/* A batch run with every count at its limit computes and writes a print
+   list a viewer can take (under 2 MB); above the limit the list names the
+   input error. */
+TEST(CountLimits, BatchRunAtTheLimit)
+{
+    struct Item {
+        int icon, limit;
+        const char* computed;   /* a line of the computation at the limit */
+        const char* named;
+    };
+    const Item ITEMS[] = {
+        {20, 1000, "f\x81r 1000 Schrauben", "Anzahl Schrauben n\xCE\\s\xCEr = 1001, h\x94" "chstens 1000 zul\x84ssig"},
+        {21, 1000, "f\x81r 1000 Schraube", "Anzahl Schrauben n\xCE\\s\xCEr = 1001, h\x94" "chstens 1000 zul\x84ssig"},
+        {22, 20, "Lochleibungstragf\x84higkeit f\x81r 20x20 Schrauben",
+         "Anzahl Schraubenreihen n\xCE\\s1\xCEr = 21, h\x94" "chstens 20 zul\x84ssig"},
+    };
+    for (const Item& item : ITEMS) {
+        int rc = 0;
+        std::string prl = Run_Input(item.icon, Sample_With_Counts(item.icon, item.limit), &rc);
+        EXPECT_EQ(rc, 1) << item.icon;
+        EXPECT_LT(prl.size(), 2u * 1024 * 1024) << item.icon;
+        EXPECT_NE(prl.find(item.computed), std::string::npos) << item.icon;
+        EXPECT_EQ(prl.find("Fehler in den Eingabedaten"), std::string::npos) << item.icon;
+
+        prl = Run_Input(item.icon, Sample_With_Counts(item.icon, item.limit + 1), &rc);
+        EXPECT_EQ(rc, 1) << item.icon;
+        EXPECT_NE(prl.find(item.named), std::string::npos) << item.icon << "\n" << prl;
+        EXPECT_NE(prl.find("Fehler in den Eingabedaten"), std::string::npos) << item.icon;
+    }
+}
