@@ -45,6 +45,8 @@ struct LoadColumns {
     int width;
 };
 
+/* The row numbers end this far left of the table. */
+static const int LOAD_NUMBER_GAP = 13;
 /* The name boxes end this far inside the table's width. */
 static const int LOAD_NAME_BOX_MARGIN = 14;
 
@@ -62,14 +64,14 @@ void Load_Table_Switches(const JobRecord* job)
 }
 
 /* The heading of a value column whose check is off: the picture's heading
-   covered and written again in the greyed colour, centred on the field as
-   the picture centres it. */
+   covered in the page's colour and written again in the greyed colour,
+   centred on the field as the picture centres it. */
 static void _Grey_Heading(int view, int x, int picture_y, const LoadTableLayout* l, int k)
 {
     const LoadColumnHeading& h = l->heading[k];
     const int base = picture_y + LOAD_HEADING_BASE_LINE;
     const int column = x + l->value_x[k];
-    Add_Frame_to_View(view, column - 10, base - 12, column + 71, base + 5, UI_WHITE);
+    Add_Frame_to_View(view, column - 10, base - 12, column + 71, base + 5, Get_View_Background(view));
     char unit[16];
     snprintf(unit, sizeof unit, " %s", LOAD_HEADING_UNIT);
     const int field = Get_Text_Width_In_Font("     0.0", FONT_NORMAL);
@@ -140,7 +142,9 @@ int Load_Table_Form(int count, LoadRecord* loads, int component, int view, int x
         memset(&row, 0, sizeof row);
         memset(row.name, ' ', LOAD_NAME_MAX);
         Set_Table_Template_Row(table, &row);
-        Set_Row_Table_Action(table, ROW_ACTION_NUMBERS, -3, 10);
+        /* the numbers stand right-aligned left of the page's divider,
+           which runs 10 pixels left of the table */
+        Set_Row_Table_Action(table, ROW_ACTION_NUMBERS, -LOAD_NUMBER_GAP, 10);
         Set_Row_Table_Action(table, ROW_ACTION_DELETE, 0, -2);
         Set_Row_Table_Action(table, ROW_ACTION_DUPLICATE, 19, -2);
         Set_Row_Table_Action(table, ROW_ACTION_APPEND, 3, -2);

@@ -463,3 +463,31 @@ TEST_F(LoadTable, NameBoxesHaveOneWidth)
         Load_Table_To_Records(&job);
     }
 }
+
+/* The row numbers stand clear of the page's divider, which runs 10 pixels
+   left of the table: no ink of "1:" ... "12:" on the divider's column or a
+   pixel beside it, each number left of it on its row. */
+TEST_F(LoadTable, RowNumbersClearOfTheDivider)
+{
+    Set_Loads(std::vector<std::vector<double>>(12, {1000.0}));
+    Build(1);
+    Activate_Prop_Sheet();
+    int ox = 0, oy = 0;
+    Get_View_Screen_Origin(view, &ox, &oy);
+    auto ink = [](int x0, int x1, int y0, int y1) {
+        int n = 0;
+        for (int x = x0; x <= x1; x++)
+            for (int y = y0; y <= y1; y++) {
+                int rgb = kwv::Screen_Pixel(x, y);
+                int r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
+                n += rgb >= 0 && r + g + b < 3 * 200;
+            }
+        return n;
+    };
+    const int divider = ox + X - 10;
+    for (int k = 0; k < 12; k++) {
+        const int base = oy + Y + 70 + 22 * k + 10;
+        EXPECT_EQ(ink(divider - 1, divider + 1, base - 10, base + 2), 0) << "row " << k + 1;
+        EXPECT_GT(ink(divider - 40, divider - 2, base - 10, base + 2), 5) << "row " << k + 1;
+    }
+}

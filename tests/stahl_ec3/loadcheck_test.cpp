@@ -437,8 +437,9 @@ TEST(LoadCheck, ValuesUnderSwitchedOffChecksAreNamed)
         j.Load(0, c.values[0], c.values[1], c.values[2]);
         std::string text = Check_Text(j.job, c.component, c.detail);
         EXPECT_NEAR(j.job->loads[0].U, c.U, 1e-12) << c.what;
-        if (c.line)
+        if (c.line) {
             EXPECT_TRUE(Has(text, c.line)) << c.what << "\n" << text;
+        }
         EXPECT_EQ(Has(text, "wird nicht nachgewiesen"), c.line != nullptr) << c.what << "\n" << text;
     }
 }
