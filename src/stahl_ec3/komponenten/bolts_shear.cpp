@@ -280,11 +280,13 @@ int Bolts_Shear_Read(FILE* fp, BoltsShearRecord* rec)
     }
     if (v >= 6 && Read_Values(fp, "%d", &rec->shear_with_tension) != 1)
         return 1;
-    if (v >= 7 && Read_Values(fp, "%d", &rec->m) != 1)
-        return 1;
-    /* the shear planes multiply the resistance: one or two, as offered */
-    if (rec->m != 1 && rec->m != 2)
-        return 1;
+    if (v >= 7) {
+        if (Read_Values(fp, "%d", &rec->m) != 1)
+            return 1;
+        /* the shear planes multiply the resistance: one or two, as offered */
+        if (rec->m != 1 && rec->m != 2)
+            return 1;
+    }
     if (v >= 8 && Read_Values(fp, "%lf", &rec->L_j) != 1)
         return 1;
     if (v >= 9 && Read_Values(fp, "%lf", &rec->F_t_Ed) != 1)

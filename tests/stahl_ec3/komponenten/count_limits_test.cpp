@@ -153,3 +153,62 @@ TEST(CountLimits, BatchRunAtTheLimit)
         EXPECT_NE(prl.find("Fehler in den Eingabedaten"), std::string::npos) << item.icon;
     }
 }
+
+namespace {
+
+/* The sample K<icon>_01 changed by set, as a save writes it, read back. */
+int Read_Changed_Sample(int icon, void (*set)(JobRecord* job))
+{
+    const int component = Icon_To_Component(icon);
+    const std::string path = std::string(STAHL_SOURCE_DIR) + "/examples/K" + std::to_string(icon) + "_01.INP";
+    JobRecord* job = (JobRecord*)calloc(1, sizeof(JobRecord));
+    FILE* in = fopen(path.c_str(), "r");
+    EXPECT_NE(in, nullptr) << path;
+    if (in) {
+        EXPECT_EQ(Read_Input_File(in, job, component), 0) << path;
+        Read_Active_NAD_Name(in);
+        fclose(in);
+    }
+    set(job);
+    const std::string text = Written_Back(job, component);
+    free(job->loads);
+    free(job->print.remarks);
+    job->loads = nullptr;
+    job->print.remarks = nullptr;
+    FILE* back = tmpfile();
+    fwrite(text.data(), 1, text.size(), back);
+    rewind(back);
+    const int result = Read_Input_File(back, job, component);
+    fclose(back);
+    free(job->loads);
+    free(job->print.remarks);
+    free(job);
+    return result;
+}
+
+}
+
+/* Counts a field offers only as one of a few choices (shear planes 1 or 2,
+   web plates 0 to 2) multiply a resistance: a file with another count is a
+   read error; the offered ones read. */
+TEST(CountLimits, ChoiceCountsOutsideTheChoicesAreReadErrors)
+{
+    struct Case {
+        const char* what;
+        int icon;
+        void (*set)(JobRecord* job);
+        int error;
+    };
+    const Case CASES[] = {
+        {"bolts in shear, 2 shear planes", 21, [](JobRecord* j) { j->bolts_shear.m = 2; }, 0},
+        {"bolts in shear, 3 shear planes", 21, [](JobRecord* j) { j->bolts_shear.m = 3; }, 1},
+        {"bolts in shear, no shear plane", 21, [](JobRecord* j) { j->bolts_shear.m = 0; }, 1},
+        {"plate in bearing, 2 shear planes", 22, [](JobRecord* j) { j->plate_bearing.m = 2; }, 0},
+        {"plate in bearing, 3 shear planes", 22, [](JobRecord* j) { j->plate_bearing.m = 3; }, 1},
+        {"web panel, 2 web plates", 11, [](JobRecord* j) { j->column_web_panel.n_web_plates = 2; }, 0},
+        {"web panel, 3 web plates", 11, [](JobRecord* j) { j->column_web_panel.n_web_plates = 3; }, 1},
+        {"web panel, -1 web plates", 11, [](JobRecord* j) { j->column_web_panel.n_web_plates = -1; }, 1},
+    };
+    for (const Case& c : CASES)
+        EXPECT_EQ(Read_Changed_Sample(c.icon, c.set) != 0, c.error != 0) << c.what;
+}
