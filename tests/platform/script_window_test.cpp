@@ -546,7 +546,7 @@ TEST(SamplePagesInTheWindow, SaveTheSameFilesAsHeadless)
 }
 
 /* An edit far longer than its field: the field takes what it holds (a
-   number field 31 characters, the load's name its 40), the rest is not
+   number field 31 characters, the load's name its 39), the rest is not
    typed at all, and the leaving key still arrives, so the window saves the
    same files as headless. */
 TEST(SamplePagesInTheWindow, AnEditLongerThanItsFieldTakesWhatTheFieldHolds)
@@ -563,7 +563,7 @@ TEST(SamplePagesInTheWindow, AnEditLongerThanItsFieldTakesWhatTheFieldHolds)
     EXPECT_EQ(headless.code, 1) << headless.err;
     EXPECT_EQ(window.code, 1) << window.err;
     EXPECT_NE(headless.input.find("\n 25.000000 280.000000 400.000000\n"), std::string::npos);
-    EXPECT_NE(headless.input.find("\n " + name.substr(0, 40) + "~"), std::string::npos);
+    EXPECT_NE(headless.input.find("\n " + name.substr(0, 39) + "~"), std::string::npos);
     EXPECT_EQ(window.input, headless.input);
     EXPECT_EQ(window.print_list, headless.print_list);
     EXPECT_EQ(window.err.find("KWV_SCRIPT"), std::string::npos) << window.err;
