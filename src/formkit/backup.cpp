@@ -72,21 +72,15 @@ int Temp_Backup_Exists(void) { return File_Exists(BACKUP_PATH); }
 template <class Fill>
 static int _Write_Replacing(const char* path, Fill fill)
 {
-    char temp[BACKUP_PATH_SIZE + 8];
-    if (!path || !path[0] || snprintf(temp, sizeof temp, "%s.new", path) >= (int)sizeof temp)
+    static HostReplacing replacing;     /* large: kept out of the stack */
+    if (!path || !path[0])
         return 1;
-    FILE* file = Host_Fopen(temp, "w");
+    FILE* file = Host_Open_Replacing(path, &replacing, 0);
     if (!file)
         return 1;
     int result = fill(file);
-    if (fflush(file) != 0 || ferror(file))
+    if (Host_Close_Replacing(file, &replacing, result != 0) != 0)
         result = result ? result : 1;
-    if (fclose(file) != 0)
-        result = result ? result : 1;
-    if (result == 0 && Host_Rename(temp, path) != 0)
-        result = 1;
-    if (result != 0)
-        Host_Remove(temp);
     return result;
 }
 

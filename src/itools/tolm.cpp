@@ -533,7 +533,8 @@ static int _Buffer_Append(char** buffer, size_t* length, size_t* capacity,
 }
 
 /* The rebuilt piece grows with the replacements, so a long replacement
-   never overruns it; the ".tmp" file then replaces the file by renaming. */
+   never overruns it; the temporary file beside it then replaces the file
+   by renaming. */
 int Replace_In_Text_File(const char* path, const char* pattern, const char* replacement)
 {
     if (!path || !pattern || !replacement)
@@ -542,18 +543,10 @@ int Replace_In_Text_File(const char* path, const char* pattern, const char* repl
     if (!in)
         return -1;
 
-    size_t path_length = strlen(path);
-    char* temp_path = (char*)malloc(path_length + 5);
-    if (!temp_path) {
-        fclose(in);
-        return -1;
-    }
-    memcpy(temp_path, path, path_length);
-    memcpy(temp_path + path_length, ".tmp", 5);
-    FILE* out = Host_Fopen(temp_path, "w");
+    static HostReplacing replacing;     /* large: kept out of the stack */
+    FILE* out = Host_Open_Replacing(path, &replacing, 0);
     if (!out) {
         fclose(in);
-        free(temp_path);
         return -1;
     }
 
@@ -584,16 +577,11 @@ int Replace_In_Text_File(const char* path, const char* pattern, const char* repl
         fputs(rebuilt, out);
     }
     free(rebuilt);
-    fclose(in);
-    if (fclose(out) != 0)
+    if (ferror(in))
         failed = 1;
-
-    if (failed || Host_Rename(temp_path, path) != 0) {
-        Host_Remove(temp_path);
-        free(temp_path);
+    fclose(in);
+    if (Host_Close_Replacing(out, &replacing, failed) != 0)
         return -1;
-    }
-    free(temp_path);
     return count;
 }
 

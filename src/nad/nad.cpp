@@ -271,6 +271,7 @@ void Reset_Current_NAD()
         Free_NAD_EC1_Tables(&NAD_RECORD.ec1);
     EC1_FIRST_USE = 1;
     Reset_NAD_Display_Filter();
+    Forget_NAD_Conversion_Errors();
 }
 
 NadRecord*    Get_NAD_Record()     { return _Prepared_Record(); }

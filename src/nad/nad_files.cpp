@@ -279,10 +279,22 @@ int Save_User_NAD(int user_number, const NadRecord* r)
    not set, 2 the folder of user annexes (or the temporary one) cannot be
    created, 3 the converted folder cannot take its place, 4 an annex cannot
    be written or the old file not read whole. After 2 to 4 no folder of
-   user annexes exists, and the next start converts again. */
+   user annexes exists, and the next start converts again. Every list
+   build tries again; an error already reported in this run is not
+   reported again. */
+static unsigned REPORTED = 0;             /* bit n: error n reported */
+
 static void _Report(int error)
 {
+    if (REPORTED & (1u << error))
+        return;
+    REPORTED |= 1u << error;
     printf("Safeguard_Proper_Version: ERROR %d\n", error);
+}
+
+void Forget_NAD_Conversion_Errors()
+{
+    REPORTED = 0;
 }
 
 /* Converts every entry of the old file f into folder\n.NAD, n = 1, 2, ...;

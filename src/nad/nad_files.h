@@ -30,8 +30,11 @@ int Save_User_NAD(int user_number, const NadRecord* record);
 
 /* One-time conversion of the old single annex file into user files: the
    folder of user annexes appears whole or not at all, and a failed
-   conversion is done again at the next start. */
+   conversion is done again at the next list build and the next start. Its
+   error is reported once in a run, however often the list is built. */
 void Safeguard_Proper_Version();
+/* Forgets the errors reported, as at the program's start (tests). */
+void Forget_NAD_Conversion_Errors();
 
 /* Fills every block but the EN 1991 tables with its compiled-in values. */
 void Init_NAD_Record_Blocks(NadRecord* record);

@@ -28,7 +28,8 @@
     F(RenderSetLogicalSize) F(CreateTexture) F(DestroyTexture) F(UpdateTexture) F(RenderClear)     \
     F(RenderCopy) F(RenderPresent) F(StartTextInput) F(GetTicks) F(WaitEventTimeout)               \
     F(SetWindowTitle) F(GetModState) F(GetClipboardText) F(SetClipboardText) F(free) F(PushEvent)  \
-    F(GetMouseState) F(PumpEvents) F(PeepEvents) F(GetVersion) F(GetError) F(SetTextInputRect)
+    F(GetMouseState) F(PumpEvents) F(PeepEvents) F(GetVersion) F(GetError) F(SetTextInputRect)      \
+    F(SetHint)
 
 namespace {
 
@@ -192,6 +193,9 @@ bool Backend_Open(int width, int height)
         return WINDOW != nullptr;
     if (!Load_Window_Library(SDL2_LIBRARY))
         return false;
+    /* SIGTERM and SIGINT end the program as without a window, at once;
+       the library would make them a close queued behind every event */
+    SDL.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL.Init(SDL_INIT_VIDEO) != 0) {
         if (_Asked_For())
             std::fprintf(stderr, "Kein Fenster möglich: %s\n", SDL.GetError());

@@ -3,6 +3,7 @@
    KWV_SCRIPT or lines pushed by tests); with the window backend from SDL. */
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -1491,7 +1492,9 @@ int Edit_Prop_Sheet(void)
         } else if (e.type == Event::WHEEL) {
             /* (5) the wheel scrolls the area under the mouse by 10 % */
             if (Item* a = _Scroll_At(e.x, e.y)) {
-                a->sy -= e.n * std::max(1, (a->y1 - a->y0 + 1) / 10);
+                /* any number of steps ends at the area's top or bottom */
+                long long sy = (long long)a->sy - (long long)e.n * std::max(1, (a->y1 - a->y0 + 1) / 10);
+                a->sy = (int)std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, sy));
                 _Clamp_Scroll(*a);
                 a->dirty = true;
                 for (Item& s : ITEMS)

@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -206,24 +207,12 @@ long long Host_File_Mtime(const char* path)
     return (long long)st.st_mtime;
 }
 
-int Host_Make_Temp_File(const char* folder, const char* prefix, char* out, int size)
+namespace {
+
+/* mkstemp on the template (its last six characters XXXXXX), the file
+   closed and kept, its name into out. */
+int _Make_Temp_File(std::string name, char* out, int size)
 {
-    if (!out || size < 1)
-        return -1;
-    out[0] = '\0';
-    std::string dir;
-    if (folder && *folder) {
-        char mapped[4096];
-        if (Host_Path(folder, mapped, sizeof mapped, 0) != 0)
-            return -1;
-        dir = mapped;
-    } else {
-        const char* t = std::getenv("TMPDIR");
-        dir = (t && *t) ? t : "/tmp";
-    }
-    if (!dir.empty() && dir.back() != '/')
-        dir += '/';
-    std::string name = dir + (prefix ? prefix : "") + "XXXXXX";
     std::vector<char> templ(name.begin(), name.end());
     templ.push_back('\0');
     int fd = ::mkstemp(templ.data());
@@ -241,6 +230,28 @@ int Host_Make_Temp_File(const char* folder, const char* prefix, char* out, int s
     }
     std::memcpy(out, templ.data(), std::strlen(templ.data()) + 1);
     return 0;
+}
+
+}
+
+int Host_Make_Temp_File(const char* folder, const char* prefix, char* out, int size)
+{
+    if (!out || size < 1)
+        return -1;
+    out[0] = '\0';
+    std::string dir;
+    if (folder && *folder) {
+        char mapped[4096];
+        if (Host_Path(folder, mapped, sizeof mapped, 0) != 0)
+            return -1;
+        dir = mapped;
+    } else {
+        const char* t = std::getenv("TMPDIR");
+        dir = (t && *t) ? t : "/tmp";
+    }
+    if (!dir.empty() && dir.back() != '/')
+        dir += '/';
+    return _Make_Temp_File(dir + (prefix ? prefix : "") + "XXXXXX", out, size);
 }
 
 namespace {
@@ -291,6 +302,15 @@ std::string _Name_Of(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+/* Whether names may be added to the folder and removed from it; its mode
+   bits count as well (see _May_Replace). */
+bool _Folder_Writable(const std::string& folder)
+{
+    struct stat st;
+    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & 0222) != 0
+           && ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 /* Host_May_Replace for the file t that links have been followed to. The
    mode bits are looked at besides access(2), which answers yes to the
    administrator whatever they say. */
@@ -298,16 +318,35 @@ int _May_Replace(const std::string& t)
 {
     struct stat st;
     if (::stat(t.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return HOST_IS_FOLDER;
         if (!S_ISREG(st.st_mode))
             return HOST_NOT_A_FILE;
         if ((st.st_mode & 0222) == 0 || ::access(t.c_str(), W_OK) != 0)
             return HOST_FILE_READ_ONLY;
     }
-    std::string folder = _Folder_Of(t);
-    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || (st.st_mode & 0222) == 0
-        || ::access(folder.c_str(), W_OK | X_OK) != 0)
-        return HOST_FOLDER_READ_ONLY;
-    return HOST_MAY_REPLACE;
+    return _Folder_Writable(_Folder_Of(t)) ? HOST_MAY_REPLACE : HOST_FOLDER_READ_ONLY;
+}
+
+/* The name part of the temporary files and folders that stand in for the
+   target named base in folder: base itself, or "" (the mark and six
+   letters or digits alone) when base with the mark and the six would
+   exceed the longest name the folder's file system takes. */
+std::string _Temp_Base(const std::string& folder, const std::string& base)
+{
+    long name_max = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (name_max <= 0)
+        name_max = NAME_MAX;
+    return (long)(base.size() + std::strlen(HOST_TEMP_MARK) + 6) <= name_max ? base : std::string();
+}
+
+/* The one template (for mkstemp and mkdtemp) of every temporary file or
+   folder that stands in for the target t while it is written: beside it,
+   named after it as far as the name limit allows. */
+std::string _Temp_Template(const std::string& t)
+{
+    const std::string folder = _Folder_Of(t);
+    return (folder == "/" ? std::string() : folder) + "/" + _Temp_Base(folder, _Name_Of(t)) + HOST_TEMP_MARK "XXXXXX";
 }
 
 /* A temporary name of the target named base: base, the mark and six
@@ -341,7 +380,7 @@ int _Remove_Folder(const std::string& folder)
 
 int _Remove_Stale_Temps(const std::string& t)
 {
-    const std::string folder = _Folder_Of(t), base = _Name_Of(t);
+    const std::string folder = _Folder_Of(t), base = _Temp_Base(folder, _Name_Of(t));
     std::vector<std::string> names;
     if (DIR* d = ::opendir(folder.c_str())) {
         while (struct dirent* e = ::readdir(d))
@@ -388,7 +427,7 @@ int Host_Make_Temp_Folder(const char* path, char* out, int size)
     out[0] = '\0';
     if (Host_Path(path, mapped, sizeof mapped, 1) != 0)
         return -1;
-    std::string name = std::string(mapped) + HOST_TEMP_MARK "XXXXXX";
+    std::string name = _Temp_Template(mapped);
     std::vector<char> templ(name.begin(), name.end());
     templ.push_back('\0');
     if (!::mkdtemp(templ.data()))
@@ -421,12 +460,16 @@ int Host_Begin_Replace(const char* path, char* target, int target_size, char* te
     if (Host_Path(path, mapped, sizeof mapped, 1) != 0)
         return -1;
     std::string t = _Link_Target(mapped);
-    if (_May_Replace(t) != HOST_MAY_REPLACE)
+    if (int why = _May_Replace(t)) {
+        errno = why == HOST_IS_FOLDER ? EISDIR : EACCES;
         return -1;
+    }
     _Remove_Stale_Temps(t);
     if (!_Copy_Out(t, target, target_size))
         return -1;
-    return Host_Make_Temp_File(_Folder_Of(t).c_str(), (_Name_Of(t) + HOST_TEMP_MARK).c_str(), temp, temp_size);
+    if (!temp || temp_size < 1)
+        return -1;
+    return _Make_Temp_File(_Temp_Template(t), temp, temp_size);
 }
 
 int Host_End_Replace(const char* temp, const char* target)
@@ -521,14 +564,30 @@ int Host_Discard_File(const char* path)
     if (Host_Path(path, mapped, sizeof mapped, 1) != 0)
         return -1;
     struct stat st;
-    if (::lstat(mapped, &st) != 0 || S_ISDIR(st.st_mode))
+    if (::lstat(mapped, &st) != 0)
         return 0;
+    if (S_ISDIR(st.st_mode))
+        return HOST_IS_FOLDER;
+    const bool link = S_ISLNK(st.st_mode);
     std::string t = _Link_Target(mapped);
     if (int why = _May_Replace(t))
         return why;
+    if (!link)
+        return ::unlink(t.c_str()) == 0 ? 0 : -1;
     if (::lstat(t.c_str(), &st) != 0)
         return 0;                       /* a link that points nowhere */
-    return ::unlink(t.c_str()) == 0 ? 0 : -1;
+    if (!_Folder_Writable(_Folder_Of(mapped)))
+        return HOST_FOLDER_READ_ONLY;   /* the link's own folder */
+    return ::unlink(mapped) == 0 ? 0 : -1;
+}
+
+bool Host_Link_Target(const char* path, char* out, int size)
+{
+    char mapped[4096];
+    struct stat st;
+    if (Host_Path(path, mapped, sizeof mapped, 1) != 0 || ::lstat(mapped, &st) != 0 || !S_ISLNK(st.st_mode))
+        return false;
+    return _Copy_Out(_Link_Target(mapped), out, size);
 }
 
 FILE* Host_Memory_Stream(char** buffer, size_t* size)

@@ -35,26 +35,31 @@ int   Host_Make_Temp_File(const char* folder, const char* prefix, char* out, int
    through symbolic links: HOST_MAY_REPLACE, or why not. A read-only mode
    (no write bit, such as 444) of the file or of its folder counts also for
    the administrator, as the read-only attribute does on the host's system;
-   a file that is no regular file (a link to a device) is never replaced.
-   A missing file may be replaced when its folder may be written. */
+   a folder and any other file that is no regular file (a link to a
+   device) are never replaced. A missing file may be replaced when its
+   folder may be written. */
 enum {
     HOST_MAY_REPLACE = 0,
     HOST_FILE_READ_ONLY = 1,
     HOST_FOLDER_READ_ONLY = 2,
-    HOST_NOT_A_FILE = 3
+    HOST_NOT_A_FILE = 3,
+    HOST_IS_FOLDER = 4
 };
 int   Host_May_Replace(const char* path);
 
 /* Temporary files and folders that stand in for a target while it is
-   written are named after it: the target's name, HOST_TEMP_MARK and six
-   letters or digits ("K15_01.INP.~tmpa8Xq3Z"). One left by a run that was
-   killed is recognised by its name and its age: a run writing it touches
-   it all the time, so one untouched for HOST_STALE_TEMP_SECONDS is
-   nobody's any more. */
+   written lie beside it and are named after it: the target's name,
+   HOST_TEMP_MARK and six letters or digits ("K15_01.INP.~tmpa8Xq3Z"). A
+   target whose name is too long for that (the file system takes names of
+   at most 255 bytes) has HOST_TEMP_MARK and the six alone (".~tmpa8Xq3Z").
+   One left by a run that was killed is recognised by its name and its age:
+   a run writing it touches it all the time, so one untouched for
+   HOST_STALE_TEMP_SECONDS is nobody's any more. */
 #define HOST_TEMP_MARK ".~tmp"
 #define HOST_STALE_TEMP_SECONDS 300
 /* Removes the stale temporary files and folders of the target path (its
-   folder is searched for them); the number removed. */
+   folder is searched for them; for a target with a name too long to be
+   named after, the stale ones of the short form); the number removed. */
 int   Host_Remove_Stale_Temps(const char* path);
 /* Creates a new empty temporary folder beside the target folder path, with
    the permissions of a plainly created folder; its name into out. 0 done. */
@@ -67,8 +72,8 @@ int   Host_Remove_Folder(const char* path);
    its target is replaced) and takes its place only when it is complete.
    Begin: the target and a new empty temporary file beside it (named as
    above; stale ones of the same target are removed first); -1 when the
-   run may not replace the target (Host_May_Replace) or no temporary file
-   can be made. End: the temporary file takes the target's permissions (and
+   run may not replace the target (Host_May_Replace; errno EISDIR for a
+   folder, else EACCES) or no temporary file can be made (errno says why). End: the temporary file takes the target's permissions (and
    owner where allowed) and is renamed over it; 0 done, -1 failed (the
    temporary file is removed, the target untouched). */
 int   Host_Begin_Replace(const char* path, char* target, int target_size, char* temp, int temp_size);
@@ -90,12 +95,17 @@ struct HostReplacing {
 };
 FILE* Host_Open_Replacing(const char* path, HostReplacing* r, int keep_old_content);
 int   Host_Close_Replacing(FILE* f, HostReplacing* r, int failed);
-/* Removes the file that path names (through links: the link's target,
-   the link stays) when the run may replace it; a file is never emptied in
-   place. 0 when no such file remains, else the reason it stays
-   (Host_May_Replace), -1 when the removal failed. A folder is left alone
-   and counts as none. */
+/* Removes the file that path names when the run may replace it
+   (Host_May_Replace, through links); a file is never emptied in place. A
+   symbolic link is removed itself, and only when its own folder may be
+   written: the file it points to may lie anywhere and is never removed
+   through it (nor is one it does not point to). 0 when no such file
+   remains, else the reason it stays (HOST_IS_FOLDER for a folder, which is
+   left alone), -1 when the removal failed. */
 int   Host_Discard_File(const char* path);
+/* The file a symbolic link at path points to, in the end (into out); false
+   when path is no link. */
+bool  Host_Link_Target(const char* path, char* out, int size);
 
 /* A stream that writes into memory: after fclose, *buffer holds *size
    bytes and a terminating 0 (release it with free). Null when it cannot

@@ -1,8 +1,9 @@
 /* prl2pdf IN.PRL OUT.pdf: renders a print list as the host viewer shows it.
    Exit code 0 when the whole list was rendered, 1 when the list cannot be
-   read or the PDF cannot be written (an old PDF then stays whole; one line
-   on standard error says why), 3 when damaged records were skipped (the
-   PDF holds the rest; one line on standard error names them). */
+   read (missing, a folder) or the PDF cannot be written (an old PDF then
+   stays whole); one line on standard error says which and why. 3 when
+   damaged records were skipped (the PDF holds the rest; one line on
+   standard error names them). */
 #include <cstdio>
 
 #include "platform/prlview.h"
@@ -21,5 +22,9 @@ int main(int argc, char** argv)
     }
     if (result == 2)
         Report_PDF_Not_Written(stderr, argv[2], damage.pdf_error);
+    if (result == 1) {
+        std::fprintf(stderr, "Druckliste nicht lesbar: %s\n", argv[1]);
+        std::fflush(stderr);
+    }
     return result == 0 ? 0 : 1;
 }

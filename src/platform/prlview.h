@@ -33,7 +33,7 @@ int Check_Print_List_Layout(const char* prl_path, std::vector<std::string>* prob
 /* One line on the stream that names the list and its skipped records. */
 void Report_Print_List_Damage(FILE* to, const char* prl_path, const PrintListDamage& damage);
 /* One line on the stream: the PDF was not written, why (error as in
-   PrintListDamage), and that an old PDF stays. */
+   PrintListDamage), and that an old PDF stays when there is one. */
 void Report_PDF_Not_Written(FILE* to, const char* pdf_path, int error);
 
 #endif

@@ -5,6 +5,7 @@
 #include "platform/prlview_internal.h"
 
 #include <cairo-pdf.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cmath>
@@ -506,6 +507,9 @@ void Report_PDF_Not_Written(FILE* to, const char* pdf_path, int error)
     case EROFS:
         why = "schreibgeschützt";
         break;
+    case EISDIR:
+        why = "ist ein Ordner";
+        break;
     case 0:
         why = "Schreibfehler";
         break;
@@ -513,9 +517,14 @@ void Report_PDF_Not_Written(FILE* to, const char* pdf_path, int error)
         why = std::strerror(error);
         break;
     }
+    /* an old PDF stays whole; said only where there is one */
+    char mapped[4096];
+    struct stat st;
+    const bool old = pdf_path && Host_Path(pdf_path, mapped, sizeof mapped, 1) == 0 && ::stat(mapped, &st) == 0
+                     && S_ISREG(st.st_mode);
     char text[512];
-    std::snprintf(text, sizeof text, "PDF nicht geschrieben: %s: %s, die alte Datei bleibt\n",
-                  pdf_path ? pdf_path : "", why);
+    std::snprintf(text, sizeof text, "PDF nicht geschrieben: %s: %s%s\n", pdf_path ? pdf_path : "", why,
+                  old ? ", die alte Datei bleibt" : "");
     std::fputs(CP850_To_UTF8(text).c_str(), to);
     std::fflush(to);
 }

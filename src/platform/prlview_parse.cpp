@@ -424,8 +424,9 @@ bool _Read_Lines(const char* path, std::vector<std::string>& lines)
     }
     if (!cur.empty())
         lines.push_back(cur);
+    const bool read = !std::ferror(f);      /* a folder opens, and reads nothing */
     std::fclose(f);
-    return true;
+    return read;
 }
 
 }

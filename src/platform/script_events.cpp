@@ -148,6 +148,22 @@ bool _Key(int code)
     return false;
 }
 
+/* What the open field editor takes of a typed text: the characters it
+   keeps (control characters it drops) up to its maximum length. The rest
+   would only be refused one by one, and a queue filled with them loses
+   what comes after (the leaving key). */
+std::string _Taken(const std::string& cp850, size_t limit)
+{
+    std::string taken;
+    for (char c : cp850) {
+        if (taken.size() >= limit)
+            break;
+        if ((unsigned char)c >= 32 && c != 127)
+            taken.push_back(c);
+    }
+    return taken;
+}
+
 /* Typed into the open field editor: its text is selected, so the typed
    text replaces it (an empty text deletes it); then the leaving key. A
    number field refuses a text that is not a number and stays open in red:
@@ -156,17 +172,19 @@ bool _Key(int code)
    standard error says so. */
 void _Edit(const Event& e)
 {
-    std::string utf8 = CP850_To_UTF8(e.text.c_str());
-    if (utf8.empty())
-        _Stroke(SDLK_BACKSPACE, 0, "");
-    else
-        _Text(utf8);
-    _Key(e.key);
     std::string opened;
     bool number = false;
+    size_t limit = 0;
+    const bool open = kwv::Window_Editor_Field(&opened, &number, &limit);
+    const std::string typed = open ? _Taken(e.text, limit) : std::string();
+    if (e.text.empty())
+        _Stroke(SDLK_BACKSPACE, 0, "");
+    else if (!typed.empty())
+        _Text(CP850_To_UTF8(typed.c_str()));
+    _Key(e.key);
+    const std::string& held = e.text.empty() || !typed.empty() ? typed : opened;    /* what the box holds */
     double v;
-    if (e.key == 27 || !kwv::Window_Editor_Field(&opened, &number) || !number || e.text == opened ||
-        kwv::Field_Number(e.text, &v))
+    if (e.key == 27 || !open || !number || held == opened || kwv::Field_Number(held, &v))
         return;
     std::fprintf(stderr, "KWV_SCRIPT: Zeile %d: keine Zahl, der Wert bleibt %s: %s\n", e.line_no, opened.c_str(),
                  e.line.c_str());

@@ -772,7 +772,7 @@ int Window_Special_Character()
 
 bool Window_Editor_Open() { return EDITOR.open; }
 
-bool Window_Editor_Field(std::string* opened, bool* number)
+bool Window_Editor_Field(std::string* opened, bool* number, size_t* limit)
 {
     if (!EDITOR.open)
         return false;
@@ -780,6 +780,8 @@ bool Window_Editor_Field(std::string* opened, bool* number)
         *opened = EDITOR.initial;
     if (number)
         *number = EDITOR.number;
+    if (limit)
+        *limit = EDITOR.limit;
     return true;
 }
 

@@ -12,9 +12,9 @@ namespace kwv {
 
 /* True while a number or text field editor is open in the window. */
 bool Window_Editor_Open();
-/* The opening text of the open field editor and whether it is a number
-   field; false when none is open. */
-bool Window_Editor_Field(std::string* opened, bool* number);
+/* The opening text of the open field editor, whether it is a number field
+   and the most characters it takes; false when none is open. */
+bool Window_Editor_Field(std::string* opened, bool* number, size_t* limit = nullptr);
 /* The centre of entry n (1 = first) of the innermost open popup menu in
    screen pixels; false when no menu is open or n is not one of its entries. */
 bool Window_Menu_Entry_Point(int n, int* x, int* y);

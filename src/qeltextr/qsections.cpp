@@ -24,48 +24,19 @@ static const char STORE_HEADER[] = "PLOKI-SEKA-ConversionFile V.1\n";
 int Open_Replacement(ReplacementFile* r, const char* path)
 {
     r->stream = nullptr;
-    r->temp[0] = '\0';
-    if (path == nullptr || std::snprintf(r->path, sizeof r->path, "%s", path) >= (int)sizeof r->path)
+    if (path == nullptr || std::strlen(path) > KWV_PATH_MAX)
         return 0;
-    char folder[KWV_PATH_MAX + 1], prefix[KWV_PATH_MAX + 2];
-    const char* slash = nullptr;
-    for (const char* p = path; *p; p++)
-        if (*p == '/' || *p == '\\')
-            slash = p;
-    if (slash != nullptr) {
-        std::snprintf(folder, sizeof folder, "%.*s", (int)(slash - path) + (slash == path ? 1 : 0), path);
-        std::snprintf(prefix, sizeof prefix, "%s.", slash + 1);
-    } else {
-        std::snprintf(folder, sizeof folder, ".");
-        std::snprintf(prefix, sizeof prefix, "%s.", path);
-    }
-    if (Host_Make_Temp_File(folder, prefix, r->temp, sizeof r->temp) != 0) {
-        r->temp[0] = '\0';
-        return 0;
-    }
-    r->stream = Host_Fopen(r->temp, "w");
-    if (r->stream == nullptr) {
-        Host_Remove(r->temp);
-        r->temp[0] = '\0';
-        return 0;
-    }
-    return 1;
+    r->stream = Host_Open_Replacing(path, &r->replacing, 0);
+    return r->stream != nullptr ? 1 : 0;
 }
 
 int Commit_Replacement(ReplacementFile* r, int failed)
 {
     if (r->stream == nullptr)
         return 1;
-    if (std::fflush(r->stream) != 0 || std::ferror(r->stream))
-        failed = 1;
-    if (std::fclose(r->stream) != 0)
-        failed = 1;
+    int result = Host_Close_Replacing(r->stream, &r->replacing, failed);
     r->stream = nullptr;
-    if (!failed && Host_Rename(r->temp, r->path) != 0)
-        failed = 1;
-    if (failed)
-        Host_Remove(r->temp);
-    return failed ? 1 : 0;
+    return result == 0 ? 0 : 1;
 }
 
 int Copy_Section_Line(const char* text, char* buffer, int size)

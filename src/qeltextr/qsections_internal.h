@@ -5,16 +5,16 @@
 #include <cstdio>
 
 #include "kwvlib/kwvfile.h"
+#include "platform/hostfs.h"
 
 struct ImportedSection;
 
 /* A file written beside its target under a temporary name and put in
    place by a checked rename, so that a failed write never leaves a half
-   file under the target's name. */
+   file under the target's name (the host's replacement of a file). */
 struct ReplacementFile {
     FILE* stream;
-    char path[KWV_PATH_MAX + 1];
-    char temp[KWV_PATH_MAX + 16];
+    HostReplacing replacing;
 };
 
 /* 1 with the stream open for writing, else 0. */

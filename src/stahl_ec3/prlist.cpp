@@ -47,6 +47,8 @@ static char PRINT_TARGET[4096];
 /* Why a print list the run may not replace stays (Host_May_Replace). */
 static const char* _Why_Kept(int why, int exists)
 {
+    if (why == HOST_IS_FOLDER)
+        return "sie ist ein Ordner";
     if (!exists)
         return "der Ordner ist schreibgeschützt";
     switch (why) {
@@ -57,15 +59,23 @@ static const char* _Why_Kept(int why, int exists)
 }
 
 /* The old list goes only where this run was allowed to replace it: a list
-   the user protected is his, outdated or not, and is never emptied. */
+   the user protected is his, outdated or not, and is never emptied. A list
+   that is a link to a file elsewhere loses the link only: that file may be
+   anything and stays, which the line says. */
 static void _Discard_Print_List(const char* path, const char* reason)
 {
     const int exists = Host_Access(path, 0) == 0;
+    char link_target[4096];
+    const bool link = exists && Host_Link_Target(path, link_target, sizeof link_target);
     int result = Host_Discard_File(path);
     if (result == 0 && !exists)
         result = Host_May_Replace(path);    /* why no list could be written */
+    char removed_link[4200];
+    snprintf(removed_link, sizeof removed_link, "die Verknüpfung ist entfernt, die Datei %s bleibt",
+             link ? link_target : "");
     const char* why = result > 0 ? _Why_Kept(result, exists)
-                    : result < 0 ? "die alte Druckliste konnte nicht entfernt werden" : nullptr;
+                    : result < 0 ? "die alte Druckliste konnte nicht entfernt werden"
+                    : link ? removed_link : nullptr;
     fprintf(stderr, "Druckliste %s nicht geschrieben: %s%s%s\n", path, reason ? reason : "",
             reason && why ? "; " : "", why ? why : "");
     fflush(stderr);

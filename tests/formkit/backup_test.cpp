@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include <csignal>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include "formkit/tool_folder.h"
+#include "platform/hostfs.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
@@ -127,10 +129,11 @@ static void _Partial_Write_Child(const std::string& bak)
         fprintf(stderr, "old backup replaced by %zu bytes\n", Read_File(bak).size());
         _exit(4);
     }
-    if (File_Is_There(bak + ".new")) {
-        fputs("temporary file left\n", stderr);
-        _exit(5);
-    }
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        if (e.path().filename().string().find(HOST_TEMP_MARK) != std::string::npos) {
+            fputs("temporary file left\n", stderr);
+            _exit(5);
+        }
     _exit(0);
 }
 

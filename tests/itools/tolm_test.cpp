@@ -417,7 +417,7 @@ TEST(ReplaceInTextFile, LongReplacementsDoNotOverflow)
 
     EXPECT_EQ(Replace_In_Text_File(path.c_str(), "@", "--"), 4);
     EXPECT_EQ(File_Text(file), "a--b--c\nnone\n----\n");
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);   /* no temporary file */
 
     /* Four replacements of 5000 characters in one line of 1023. */
     std::string big(5000, 'Z');

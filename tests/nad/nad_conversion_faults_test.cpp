@@ -42,10 +42,12 @@ std::map<std::string, std::string> Tree(const fs::path& folder)
     return files;
 }
 
-/* The conversion in a user folder; what it wrote on standard output. */
+/* The conversion in a user folder at a start of the program; what it
+   wrote on standard output. */
 std::string Convert(const Folder& dram)
 {
     Env("DRAM", dram.str().c_str());
+    Reset_Current_NAD();
     testing::internal::CaptureStdout();
     Safeguard_Proper_Version();
     return testing::internal::GetCapturedStdout();
@@ -102,6 +104,32 @@ TEST(NadConversionFaults, FailedConversionLeavesNothingAndIsDoneAgain)
         EXPECT_EQ(Convert(dram), "");
         EXPECT_EQ(Tree(dram.path), clean);
     }
+}
+
+/* A run builds the annex list more than once (the annex of the input
+   file, the selection sheet): each build tries the failed conversion again,
+   and its error is said once in the run. */
+TEST(NadConversionFaults, ErrorIsReportedOnceInARun)
+{
+    Env("DATA", nullptr);
+    Folder dram;
+    Write(dram.path / "NADs-EC2.DEF", OLD_FILE);
+    Env("DRAM", dram.str().c_str());
+    kwvtest::Fail_Writes_To("/2.NAD");
+    testing::internal::CaptureStdout();
+    Load_NAD_List();
+    Set_NAD_By_Name("Deutschland");
+    Load_NAD_List();
+    const std::string said = testing::internal::GetCapturedStdout();
+    kwvtest::Fail_Writes_To(nullptr);
+    EXPECT_EQ(said, "Safeguard_Proper_Version: ERROR 4\n");
+    EXPECT_FALSE(fs::exists(dram.path / "NADS"));
+
+    /* the fault gone, the next build in the same run converts */
+    testing::internal::CaptureStdout();
+    Load_NAD_List();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(fs::exists(dram.path / "NADS" / "3.NAD"));
 }
 
 /* A conversion killed halfway leaves its temporary folder: once nobody

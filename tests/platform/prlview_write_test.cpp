@@ -122,8 +122,9 @@ TEST_F(PrlWrite, ACutOffPdfNeverReplacesTheOldOne)
             if (c.old_pdf) {
                 EXPECT_EQ(Read_All(pdf), c.old_pdf);
             }
-            EXPECT_EQ(err.substr(0, err.find('\n') + 1),
-                      "PDF nicht geschrieben: " + pdf + ": Datei zu gro\xC3\x9F, die alte Datei bleibt\n");
+            /* an old PDF is said to stay only where there is one */
+            EXPECT_EQ(err.substr(0, err.find('\n') + 1), "PDF nicht geschrieben: " + pdf + ": Datei zu gro\xC3\x9F" +
+                               (c.old_pdf ? ", die alte Datei bleibt\n" : "\n"));
         } else {
             std::string bytes = Read_All(pdf);
             EXPECT_GT(bytes.size(), 4096u);    /* the limit would have cut it */
@@ -131,6 +132,36 @@ TEST_F(PrlWrite, ACutOffPdfNeverReplacesTheOldOne)
             EXPECT_NE(bytes.find("%%EOF", bytes.size() - 16), std::string::npos);
             EXPECT_EQ(err.find("PDF"), std::string::npos) << err;
         }
+    }
+    fs::remove(dir + ".err");
+}
+
+/* A folder in the PDF's place: nothing is written into it or in its
+   place, and the line says why, without an old file to speak of. */
+TEST_F(PrlWrite, AFolderInThePdfsPlaceIsNamedAsSuch)
+{
+    std::string list = Write("L.PRL", ONE_PARAGRAPH);
+    fs::create_directories(dir + "/L.pdf");
+    std::string err;
+    EXPECT_EQ(Run_Prl2pdf_Limited(list, dir + "/L.pdf", 0, err, dir + ".err"), 1);
+    EXPECT_EQ(err.substr(0, err.find('\n') + 1), "PDF nicht geschrieben: " + dir + "/L.pdf: ist ein Ordner\n");
+    EXPECT_TRUE(fs::is_empty(dir + "/L.pdf"));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"L.PRL", "L.pdf"}));
+    fs::remove(dir + ".err");
+}
+
+/* A list that cannot be read, missing or a folder (which opens and reads
+   nothing): no PDF, exit code 1 and the line that says so, never an empty
+   PDF reported as done. */
+TEST_F(PrlWrite, AListThatIsAFolderOrMissingIsNotRead)
+{
+    fs::create_directories(dir + "/L.PRL");
+    for (const char* name : {"L.PRL", "fehlt.PRL"}) {
+        SCOPED_TRACE(name);
+        std::string err;
+        EXPECT_EQ(Run_Prl2pdf_Limited(dir + "/" + name, dir + "/L.pdf", 0, err, dir + ".err"), 1);
+        EXPECT_EQ(err.substr(0, err.find('\n') + 1), "Druckliste nicht lesbar: " + dir + "/" + name + "\n");
+        EXPECT_EQ(Names(), (std::vector<std::string>{"L.PRL"}));
     }
     fs::remove(dir + ".err");
 }

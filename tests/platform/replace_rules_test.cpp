@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -142,20 +143,110 @@ TEST(ReplaceRules, ProtectedFilesAreNeitherReplacedNorRemovedNorEmptied)
     }
 }
 
-/* A list behind a link in another folder: the link stays, the file it
-   points to is the one replaced or removed. */
-TEST(ReplaceRules, DiscardBehindALinkRemovesItsTargetAndKeepsTheLink)
+/* A list that is a link to a file elsewhere: discarding it removes the
+   link at most, never the file it points to, which may be anything. The
+   link stays where the run may not remove it (its own folder read-only) or
+   where the file behind it is protected, and the reason is given. */
+TEST(ReplaceRules, DiscardOfALinkNeverRemovesTheFileItPointsTo)
+{
+    struct LinkCase {
+        const char* name;
+        int target_mode;        /* 0: the link points nowhere */
+        int link_folder_mode;
+        int result;
+        bool link_stays;
+    };
+    const LinkCase CASES[] = {
+        {"link to a writable file elsewhere", 0644, 0755, 0, false},
+        {"link in a folder of mode 555", 0644, 0555, HOST_FOLDER_READ_ONLY, true},
+        {"link to a file of mode 444", 0444, 0755, HOST_FILE_READ_ONLY, true},
+        {"link that points nowhere", 0, 0755, 0, true},
+    };
+    for (const LinkCase& c : CASES) {
+        SCOPED_TRACE(c.name);
+        Dir d;
+        ASSERT_FALSE(d.path.empty());
+        fs::create_directories(d / "elsewhere");
+        fs::create_directories(d / "item");
+        if (c.target_mode) {
+            Write(d / "elsewhere/B.PRL", OLD);
+            ::chmod((d / "elsewhere/B.PRL").c_str(), c.target_mode);
+        }
+        fs::create_symlink(d / "elsewhere/B.PRL", d / "item/A_01.PRL");
+        ::chmod((d / "item").c_str(), c.link_folder_mode);
+        EXPECT_EQ(Host_Discard_File((d / "item/A_01.PRL").c_str()), c.result);
+        ::chmod((d / "item").c_str(), 0755);
+        EXPECT_EQ(fs::is_symlink(d / "item/A_01.PRL"), c.link_stays);
+        if (c.target_mode) {
+            EXPECT_EQ(Read(d / "elsewhere/B.PRL"), OLD);
+        }
+    }
+}
+
+/* A folder in the place of the file is neither replaced nor removed, and
+   says so. */
+TEST(ReplaceRules, AFolderInTheFilesPlaceIsLeftAlone)
 {
     Dir d;
     ASSERT_FALSE(d.path.empty());
-    fs::create_directories(d / "elsewhere");
-    Write(d / "elsewhere/B.PRL", OLD);
-    fs::create_symlink(d / "elsewhere/B.PRL", d / "A_01.PRL");
-    EXPECT_EQ(Host_Discard_File((d / "A_01.PRL").c_str()), 0);
-    EXPECT_TRUE(fs::is_symlink(d / "A_01.PRL"));
-    EXPECT_FALSE(fs::exists(d / "elsewhere/B.PRL"));
-    /* a link that points nowhere: nothing left to remove */
-    EXPECT_EQ(Host_Discard_File((d / "A_01.PRL").c_str()), 0);
+    fs::create_directories(d / "A_01.PRL");
+    Write(d / "A_01.PRL/inside", OLD);
+    EXPECT_EQ(Host_May_Replace((d / "A_01.PRL").c_str()), HOST_IS_FOLDER);
+    char target[4096], temp[4096];
+    errno = 0;
+    EXPECT_EQ(Host_Begin_Replace((d / "A_01.PRL").c_str(), target, sizeof target, temp, sizeof temp), -1);
+    EXPECT_EQ(errno, EISDIR);
+    EXPECT_EQ(Host_Discard_File((d / "A_01.PRL").c_str()), HOST_IS_FOLDER);
+    EXPECT_EQ(Read(d / "A_01.PRL/inside"), OLD);
+    EXPECT_EQ(Names(d.path), std::vector<std::string>{"A_01.PRL"});
+}
+
+/* Names up to the file system's limit of 255 bytes are replaced like short
+   ones: a name too long to carry the mark and six characters behind it has
+   a short temporary name beside it. Files and folders alike. */
+TEST(ReplaceRules, NamesUpToTheLimitAreReplaced)
+{
+    for (size_t length : {8u, 244u, 245u, 250u, 255u}) {
+        SCOPED_TRACE(length);
+        Dir d;
+        ASSERT_FALSE(d.path.empty());
+        const std::string name = std::string(length - 4, 'A') + ".PRL";
+        Write(d / name, OLD);
+        HostReplacing r;
+        FILE* f = Host_Open_Replacing((d / name).c_str(), &r, 0);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(fs::path(r.temp).parent_path(), fs::path(d.path));
+        EXPECT_LE(fs::path(r.temp).filename().string().size(), 255u);
+        std::fputs("neu\n", f);
+        EXPECT_EQ(Host_Close_Replacing(f, &r, 0), 0);
+        EXPECT_EQ(Read(d / name), "neu\n");
+        EXPECT_EQ(Names(d.path), std::vector<std::string>{name});
+
+        const std::string folder_name = std::string(length, 'N');
+        char folder[4096];
+        ASSERT_EQ(Host_Make_Temp_Folder((d / folder_name).c_str(), folder, sizeof folder), 0);
+        EXPECT_EQ(fs::path(folder).parent_path(), fs::path(d.path));
+        EXPECT_EQ(Host_Rename(folder, (d / folder_name).c_str()), 0);
+        EXPECT_TRUE(fs::is_directory(d / folder_name));
+    }
+}
+
+/* The short temporary names belong to no target by their name: a target
+   whose name is too long clears the stale ones of that form, a target that
+   is named after leaves them to those. */
+TEST(StaleTemps, ShortTemporaryNamesAreClearedByTheLongNamedTargets)
+{
+    Dir d;
+    ASSERT_FALSE(d.path.empty());
+    const std::string long_name = std::string(246, 'L') + ".INP";
+    for (const char* left : {".~tmpAb12Cd", ".~tmpYoung1"})
+        Write(d / left, "halb");
+    Age(d / ".~tmpAb12Cd", HOST_STALE_TEMP_SECONDS + 60);
+    EXPECT_EQ(Host_Remove_Stale_Temps((d / "A_01.INP").c_str()), 0);
+    EXPECT_TRUE(fs::exists(d / ".~tmpAb12Cd"));
+    EXPECT_EQ(Host_Remove_Stale_Temps((d / long_name).c_str()), 1);
+    EXPECT_FALSE(fs::exists(d / ".~tmpAb12Cd"));
+    EXPECT_TRUE(fs::exists(d / ".~tmpYoung1"));             /* a running writer's */
 }
 
 /* Leftovers beside a target: only the target's own temporary files and

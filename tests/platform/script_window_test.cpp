@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -253,6 +254,35 @@ TEST_P(ScriptBothWays, WheelScrollsTheAreaUnderIt)
     EXPECT_EQ(sy, 14);                                  /* a tenth of its 141 pixels */
     Inquire_Scrollable_Area_PS(left, &sx, &sy);
     EXPECT_EQ(sy, 0);
+}
+
+/* Any number of wheel steps, up to the largest an int holds, ends at the
+   area's top or bottom. */
+TEST_P(ScriptBothWays, WheelOfAnyStepsEndsAtTopOrBottom)
+{
+    if (parent)
+        return;
+    int area = Add_Scrollable_Area_to_PS(300, 60, 440, 200, 0, 0, 0, 0, nullptr, nullptr, 0);
+    Resize_Origin_of_Scrollable_Area_PS(area, 141, 1000);
+    Set_Windows_Break_Button(9);
+    struct WheelCase {
+        const char* entry;
+        int sy;                                         /* of 1000 - 141 = 859 */
+    };
+    const WheelCase CASES[] = {
+        {"wheel -2147483647 350 100", 859},
+        {"wheel 2147483647 350 100", 0},
+        {"wheel -2147483648 350 100", 859},
+        {"wheel -1 350 100", 859},
+        {"wheel 1 350 100", 845},                       /* a tenth of its 141 pixels up */
+    };
+    for (const WheelCase& c : CASES) {
+        kwvtest::Push_Script(std::string(c.entry) + "\nkey esc\n");
+        EXPECT_EQ(Edit_Prop_Sheet(), 9) << c.entry;
+        int sx, sy;
+        Inquire_Scrollable_Area_PS(area, &sx, &sy);
+        EXPECT_EQ(sy, c.sy) << c.entry;
+    }
 }
 
 /* A typed entry where the page waits for the mouse ends the run with the
@@ -513,4 +543,114 @@ TEST(SamplePagesInTheWindow, SaveTheSameFilesAsHeadless)
             EXPECT_EQ(r->err.find("ERROR: "), std::string::npos) << s.icon << "\n" << r->err;   /* the sanitizers */
         }
     }
+}
+
+/* An edit far longer than its field: the field takes what it holds (a
+   number field 31 characters, the load's name its 39), the rest is not
+   typed at all, and the leaving key still arrives, so the window saves the
+   same files as headless. */
+TEST(SamplePagesInTheWindow, AnEditLongerThanItsFieldTakesWhatTheFieldHolds)
+{
+    std::string name, blanks(70000, ' ');
+    for (int i = 0; i < 70000; ++i)
+        name += (char)('A' + i % 26);
+    const std::string script = "click 164 115\nedit \"25" + blanks + "\" enter\nedit \"\" esc\nclick 703 214\n"
+                               "edit \"150\" tab\nedit \"" + name + "\" enter\n" + SAVE_AND_END;
+    SampleRun headless = Run_Sample(15, script, "headless");
+    SampleRun window = Run_Sample(15, script, "window");
+    if (window.err.find("Kein Fenster m") != std::string::npos)
+        GTEST_SKIP() << window.err;
+    EXPECT_EQ(headless.code, 1) << headless.err;
+    EXPECT_EQ(window.code, 1) << window.err;
+    EXPECT_NE(headless.input.find("\n 25.000000 280.000000 400.000000\n"), std::string::npos);
+    EXPECT_NE(headless.input.find("\n " + name.substr(0, 39) + "~"), std::string::npos);
+    EXPECT_EQ(window.input, headless.input);
+    EXPECT_EQ(window.print_list, headless.print_list);
+    EXPECT_EQ(window.err.find("KWV_SCRIPT"), std::string::npos) << window.err;
+}
+
+/* SIGTERM ends a run in the window as it ends one without: at once, by the
+   signal, with nothing saved, also while a script still has entries to
+   give. The signal is sent once the run has reached its snapshot. */
+TEST(SamplePagesInTheWindow, SigtermEndsTheRunAsWithoutAWindow)
+{
+    const char* temp = std::getenv("TEMP");
+    std::string dir = std::string(temp && temp[0] ? temp : "/tmp") + "/sigterm_XXXXXX";
+    ASSERT_NE(mkdtemp(&dir[0]), nullptr);
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    fs::copy_file(examples / "K15_01.INP", dir + "/K15_01.INP");
+    fs::copy_file(examples / "K15_01.TXT", dir + "/K15_01.TXT");
+    {
+        std::ofstream script(dir + "/script.txt");
+        script << "move 400 400\nsnapshot " << dir << "/ready.png\n";
+        for (int i = 0; i < 20000; ++i)
+            script << "move " << 300 + i % 200 << " 400\n";
+        script << SAVE_AND_END;
+    }
+    std::vector<std::string> env_text = {"KWV_BACKEND=window", "SDL_VIDEODRIVER=offscreen", "KWV_SCREEN=1280x1024",
+                                         "KWV_SCRIPT=" + dir + "/script.txt", "ASAN_OPTIONS=detect_leaks=0",
+                                         "EXEC=" + std::string(STAHL_SOURCE_DIR) + "/exec",
+                                         "DATA=" + std::string(STAHL_SOURCE_DIR) + "/data"};
+    const size_t own = env_text.size();
+    for (char** e = environ; *e; ++e) {
+        const std::string v = *e;
+        bool replaced = false;
+        for (size_t i = 0; i < own; ++i)
+            replaced = replaced || v.rfind(env_text[i].substr(0, env_text[i].find('=') + 1), 0) == 0;
+        if (!replaced)
+            env_text.push_back(v);
+    }
+    std::vector<char*> env;
+    for (std::string& s : env_text)
+        env.push_back(&s[0]);
+    env.push_back(nullptr);
+    std::string bin = STAHL_EC3_BIN, a1 = "K15", a2 = "15", a3 = "1", a4 = "0";
+    std::vector<char*> argv = {&bin[0], &a1[0], &a2[0], &a3[0], &a4[0], nullptr};
+    const std::string err_path = dir + ".err";
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 2, err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addchdir_np(&files, dir.c_str());
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, bin.c_str(), &files, nullptr, argv.data(), env.data()), 0);
+    posix_spawn_file_actions_destroy(&files);
+
+    /* watchdogs only, generous for a sanitizer build on a busy machine */
+    int status = 0;
+    bool ended = false;
+    for (int i = 0; i < 3000 && !fs::exists(dir + "/ready.png"); ++i) {
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            ended = true;
+            break;
+        }
+        usleep(100000);
+    }
+    const bool ready = fs::exists(dir + "/ready.png");
+    if (!ended)
+        kill(pid, SIGTERM);
+    for (int i = 0; !ended && i < 3000; ++i) {
+        ended = waitpid(pid, &status, WNOHANG) == pid;
+        if (!ended)
+            usleep(100000);
+    }
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    const std::string err = Read(err_path);
+    fs::remove(err_path);
+    if (err.find("Kein Fenster m") != std::string::npos) {
+        fs::remove_all(dir);
+        GTEST_SKIP() << err;
+    }
+    EXPECT_TRUE(ready) << "the run never reached its snapshot\n" << err;
+    EXPECT_TRUE(ended) << "the run did not end within the watchdog's 300 s after SIGTERM";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM)
+        << (WIFEXITED(status) ? "exit code " + std::to_string(WEXITSTATUS(status)) : "signal") << "\n" << err;
+    EXPECT_EQ(Read(dir + "/K15_01.INP"), Read((examples / "K15_01.INP").string()));
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string n = e.path().filename().string();
+        EXPECT_TRUE(n == "K15_01.INP" || n == "K15_01.TXT" || n == "script.txt" || n == "ready.png") << n;
+    }
+    fs::remove_all(dir);
 }

@@ -87,7 +87,7 @@ struct ListFault {
     const char* write_fault;    /* fragment for the file layer's write fault */
     const char* rename_fault;
     Folder_Mode folder;
-    int list_mode;              /* of the old list; 0: none; -1: a link to /dev/full */
+    int list_mode;              /* of the old list; 0: none; -1: a link to /dev/full; -2: a folder */
     Left left;
     const char* message;        /* the line on standard error, after the file name */
 };
@@ -106,6 +106,9 @@ const ListFault LIST_FAULTS[] = {
      "die Eingabedatei ist nicht lesbar; die alte Druckliste bleibt, sie ist schreibgesch\x81tzt"},
     {"list links to /dev/full", " -1\n", nullptr, nullptr, WRITABLE, -1, KEPT_LIST,
      "die alte Druckliste bleibt, sie ist keine Datei und gilt als schreibgesch\x81tzt"},
+    {"list is a folder", " -1\n", nullptr, nullptr, WRITABLE, -2, KEPT_LIST, "sie ist ein Ordner"},
+    {"list is a folder, input unreadable", " 3\n", nullptr, nullptr, WRITABLE, -2, KEPT_LIST,
+     "die Eingabedatei ist nicht lesbar; sie ist ein Ordner"},
     {"folder read-only", " -1\n", nullptr, nullptr, READ_ONLY_IN_PROCESS, 0644, KEPT_LIST,
      "die alte Druckliste bleibt, ihr Ordner ist schreibgesch\x81tzt"},
     {"folder read-only, input unreadable", " 3\n", nullptr, nullptr, READ_ONLY_IN_PROCESS, 0644, KEPT_LIST,
@@ -138,8 +141,10 @@ TEST(PrintListFaults, NoPartialOrOutdatedListIsLeft)
         if (c.list_mode > 0) {
             Write(list, OLD_LIST);
             ::chmod(list.c_str(), c.list_mode);
-        } else if (c.list_mode < 0) {
+        } else if (c.list_mode == -1) {
             fs::create_symlink("/dev/full", list);
+        } else if (c.list_mode == -2) {
+            fs::create_directories(list);
         }
         kwvtest::Reset();
         kwvtest::Fail_Writes_To(c.write_fault);
@@ -164,14 +169,69 @@ TEST(PrintListFaults, NoPartialOrOutdatedListIsLeft)
             EXPECT_EQ(Read_File(list), OLD_LIST);         /* as it was: neither removed nor emptied */
             EXPECT_EQ((int)(fs::status(list).permissions() & fs::perms::mask), c.list_mode);
         }
-        if (c.left == KEPT_LIST && c.list_mode < 0) {
+        if (c.left == KEPT_LIST && c.list_mode == -1) {
             EXPECT_TRUE(fs::is_symlink(list));
             EXPECT_EQ(fs::read_symlink(list), "/dev/full");
+        }
+        if (c.left == KEPT_LIST && c.list_mode == -2) {
+            EXPECT_TRUE(fs::is_directory(list));
         }
         std::vector<std::string> names = f.Names();
         for (const std::string& n : names)      /* no temporary file */
             EXPECT_TRUE(n == "A_01.INP" || n == "A_01.PRL") << n;
         EXPECT_EQ(Read_File(f.path + "/A_01.INP"), c.input);
+    }
+}
+
+/* A print list that is a link to a file outside the item's folder: when
+   no new list can be written, the link goes and the file it points to
+   stays as it was (it may be anything), which the line says. A name of
+   250 characters there is written through the link like a short one. */
+TEST(PrintListFaults, ALinkToAFileElsewhereLosesTheLinkOnly)
+{
+    struct LinkFault {
+        const char* name;
+        const char* input;
+        const char* write_fault;
+        const char* rename_fault;
+        const char* reason;
+    };
+    const LinkFault FAULTS[] = {
+        {"input unreadable", " 3\n", nullptr, nullptr, "die Eingabedatei ist nicht lesbar"},
+        {"disk full", " -1\n", "~tmp", nullptr, "Schreibfehler"},
+        {"replacement refused", " -1\n", nullptr, "Liste.PRL", "Schreibfehler"},
+        {"name of 250 characters", " -1\n", nullptr, nullptr, nullptr},
+    };
+    for (const LinkFault& c : FAULTS) {
+        SCOPED_TRACE(c.name);
+        Folder f;
+        ASSERT_FALSE(f.path.empty());
+        const std::string item = f.path + "/item", elsewhere = f.path + "/elsewhere";
+        fs::create_directories(item);
+        fs::create_directories(elsewhere);
+        const std::string outside = elsewhere + "/" + (c.reason ? std::string("Liste.PRL") : std::string(241, 'L') + "Liste.PRL");
+        Write(outside, OLD_LIST);
+        fs::create_symlink(outside, item + "/A_01.PRL");
+        Write(item + "/A_01.INP", c.input);
+        std::string err;
+        kwvtest::Reset();
+        kwvtest::Fail_Writes_To(c.write_fault);
+        kwvtest::Fail_Renames_To(c.rename_fault);
+        EXPECT_EQ(Run_In_Process(item, &err), 1);
+        kwvtest::Reset();
+        if (c.reason) {
+            EXPECT_EQ(Read_File(outside), OLD_LIST);
+            EXPECT_FALSE(fs::exists(fs::symlink_status(item + "/A_01.PRL")));
+            EXPECT_EQ(err, std::string("Druckliste A_01.PRL nicht geschrieben: ") + c.reason +
+                               "; die Verkn\x81pfung ist entfernt, die Datei " + outside + " bleibt\n");
+        } else {
+            EXPECT_NE(Read_File(outside).find("#CONTENTS"), std::string::npos);
+            EXPECT_NE(Read_File(outside), OLD_LIST);
+            EXPECT_TRUE(fs::is_symlink(item + "/A_01.PRL"));
+            EXPECT_EQ(err, "");
+        }
+        for (const auto& e : fs::directory_iterator(elsewhere))     /* no temporary file */
+            EXPECT_EQ(e.path().string(), outside);
     }
 }
 
