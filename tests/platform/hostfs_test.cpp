@@ -251,8 +251,9 @@ TEST_F(HostFs, AppendingToAnUnreadableFileKeepsIt)
     ASSERT_EQ(chmod((dir + "/case").c_str(), 0777), 0);
     const std::string path = dir + "\\case\\A_01.NAD";
     const uid_t nobody = 65534;
-    if (geteuid() == 0)
+    if (geteuid() == 0) {
         ASSERT_EQ(chown((dir + "/case/A_01.NAD").c_str(), nobody, nobody), 0);
+    }
     pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {

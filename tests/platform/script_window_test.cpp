@@ -440,7 +440,9 @@ const SampleScript SAMPLES[] = {
     /* saved, then the script ends with the remarks box's popup menu open: the
        menu is left as Esc leaves it, and the run ends as the headless one */
     {15, "click 703 214\nedit \"150\" tab\nedit \"\" esc\nclick 1150 27\nanswer yes\n",
-     nullptr, {"\n 150000.000000 0.000000 0.000000\n"}, nullptr,
+     "KWV_SCRIPT: Meldung ohne Antwort, genommen \"Ja\": Position K15: Stirnblech mit Biegung | "
+     "Aktuelle Bearbeitung abbrechen?\n",
+     {"\n 150000.000000 0.000000 0.000000\n"}, nullptr,
      "click 1024 28\nclick 507 305\nclick 600 450\nkey S\nclick right 600 450\n"},
 };
 

@@ -128,7 +128,7 @@ TEST_F(TStubBlockTest, OlderVersionsMigrate)
     EXPECT_EQ(t.rib, 0);
     EXPECT_EQ(t.end_row, 0);
     EXPECT_DOUBLE_EQ(t.flange.t, 10);
-    EXPECT_DOUBLE_EQ(t.flange.l, 140);
+    EXPECT_DOUBLE_EQ(t.flange.b, 140);
     EXPECT_DOUBLE_EQ(t.F_t_Ed[0], 1000);
     EXPECT_DOUBLE_EQ(t.second_plate.t, 8);
     EXPECT_DOUBLE_EQ(t.t_w, 6);
