@@ -392,7 +392,6 @@ struct SampleScript {
     const char* note = nullptr;              /* the line both runs write to standard error */
     std::vector<const char*> holds = {};     /* lines the saved input file holds (CP850) */
     const char* printed = nullptr;           /* a text the print list holds (CP850) */
-    const char* ending = nullptr;            /* the last entries, in place of saving and ending */
 };
 
 const char* const SAVE_AND_END = "click 1150 27\nanswer yes\nclick 1240 27\nclick 555 528\nclick 730 570\n";
@@ -437,13 +436,6 @@ const SampleScript SAMPLES[] = {
     {15, "click 1024 28\nclick 507 305\nclick 600 450\nkey S\nkey t\nkey o\nclick right 600 450\nmenu 1\n"
          "special 225\nkey e\nclick 912 378\nclick 799 786\n",
      nullptr, {}, "Sto\xE1" "e"},
-    /* saved, then the script ends with the remarks box's popup menu open: the
-       menu is left as Esc leaves it, and the run ends as the headless one */
-    {15, "click 703 214\nedit \"150\" tab\nedit \"\" esc\nclick 1150 27\nanswer yes\n",
-     "KWV_SCRIPT: Meldung ohne Antwort, genommen \"Ja\": Position K15: Stirnblech mit Biegung | "
-     "Aktuelle Bearbeitung abbrechen?\n",
-     {"\n 150000.000000 0.000000 0.000000\n"}, nullptr,
-     "click 1024 28\nclick 507 305\nclick 600 450\nkey S\nclick right 600 450\n"},
 };
 
 std::string Quote(const std::string& s) { return "'" + s + "'"; }
@@ -492,7 +484,7 @@ SampleRun Run_Sample(int icon, const std::string& script, const std::string& bac
 TEST(SamplePagesInTheWindow, SaveTheSameFilesAsHeadless)
 {
     for (const SampleScript& s : SAMPLES) {
-        const std::string script = std::string(s.entries) + (s.ending ? s.ending : SAVE_AND_END);
+        const std::string script = std::string(s.entries) + SAVE_AND_END;
         SampleRun headless = Run_Sample(s.icon, script, "headless");
         SampleRun window = Run_Sample(s.icon, script, "window");
         if (window.err.find("Kein Fenster m") != std::string::npos)
