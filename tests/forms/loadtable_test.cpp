@@ -331,9 +331,9 @@ TEST_F(LoadTable, HeadingsStandOverTheirFields)
             /* the field's frame as the page draws it for "     0.0" */
             int w = Get_Text_Width_In_Font("     0.0", fields[k]->font);
             int left = ox + fields[k]->x - 7, right = ox + fields[k]->x + w + 7;
+            /* the heading's ink centred over the frame, within 3 pixels */
             int centre = (runs[k].first + runs[k].second) / 2;
-            EXPECT_GE(centre, left) << "component " << q.component << " column " << k + 1;
-            EXPECT_LE(centre, right) << "component " << q.component << " column " << k + 1;
+            EXPECT_NEAR(centre, (left + right) / 2, 3) << "component " << q.component << " column " << k + 1;
         }
         const std::pair<int, int>& name = runs.back();
         EXPECT_GE(name.first, ox + names[0]->x - 7) << q.component;

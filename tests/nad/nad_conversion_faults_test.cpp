@@ -132,6 +132,18 @@ TEST(NadConversionFaults, ErrorIsReportedOnceInARun)
     EXPECT_TRUE(fs::exists(dram.path / "NADS" / "3.NAD"));
 }
 
+/* An old file that opens but cannot be read (a folder of that name) is
+   not an old file without annexes: the conversion fails and leaves no
+   folder of user annexes. */
+TEST(NadConversionFaults, UnreadableOldFileFailsTheConversion)
+{
+    Env("DATA", nullptr);
+    Folder dram;
+    fs::create_directory(dram.path / "NADs-EC2.DEF");
+    EXPECT_EQ(Convert(dram), "Safeguard_Proper_Version: ERROR 4\n");
+    EXPECT_EQ(Tree(dram.path), (std::map<std::string, std::string>{{"NADs-EC2.DEF", "<folder>"}}));
+}
+
 /* A conversion killed halfway leaves its temporary folder: once nobody
    has touched it for the stale time it is removed, and the next start
    converts all annexes. One younger than that belongs to a conversion

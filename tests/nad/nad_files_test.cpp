@@ -225,6 +225,16 @@ TEST(NadTagSearch, StopTagLeavesThePositionUnchanged)
     EXPECT_EQ(Seek_NAD_Block_Tag(f, " EC3 Parameter", "#NAD", nullptr), 1);
     EXPECT_EQ(ftell(f), 15);
     fclose(f);
+
+    /* the file's last line without a line end is a line like the others */
+    f = tmpfile();
+    ASSERT_NE(f, nullptr);
+    fputs(" EC3 Parameter\n 1\n EC3-8 Parameter 4", f);
+    rewind(f);
+    int version = 0;
+    EXPECT_EQ(Seek_NAD_Block_Tag(f, " EC3-8 Parameter", "#NAD", &version), 1);
+    EXPECT_EQ(version, 4);
+    fclose(f);
 }
 
 /* The current annex written out whole: the same bytes as its file. */

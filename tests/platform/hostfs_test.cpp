@@ -8,6 +8,7 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/hostfs.h"
@@ -225,6 +226,54 @@ TEST_F(HostFs, CopyFileReplacesTheOldCopyOnlyWhenWhole)
         EXPECT_EQ(Mode("dst.bin"), 0600u);
         EXPECT_EQ(Names(""), (std::set<std::string>{"src.bin", "dst.bin"}));
     }
+}
+
+/* A source that opens but cannot be read (a folder) copies nothing: the
+   older copy stays as it was. */
+TEST_F(HostFs, CopyFileFromAnUnreadableSourceKeepsTheOldCopy)
+{
+    Mkdir("quelle");
+    Put("dst.bin", "alte Kopie\n", 0600);
+    EXPECT_EQ(KWVCopyFile((dir + "\\quelle").c_str(), (dir + "\\dst.bin").c_str(), 0), 0);
+    EXPECT_EQ(Read("dst.bin"), "alte Kopie\n");
+    EXPECT_EQ(Names(""), (std::set<std::string>{"quelle", "dst.bin"}));
+}
+
+/* Appending to a file the user may write but not read (mode 0200): its old
+   bytes cannot be kept, so the replacing stream is refused and the file
+   stays. Root reads every file: the case runs in a child that has given up
+   root for the user nobody. */
+TEST_F(HostFs, AppendingToAnUnreadableFileKeepsIt)
+{
+    Mkdir("case");
+    Put("case/A_01.NAD", "old", 0200);
+    ASSERT_EQ(chmod(dir.c_str(), 0755), 0);
+    ASSERT_EQ(chmod((dir + "/case").c_str(), 0777), 0);
+    const std::string path = dir + "\\case\\A_01.NAD";
+    const uid_t nobody = 65534;
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown((dir + "/case/A_01.NAD").c_str(), nobody, nobody), 0);
+    }
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0))
+            _exit(3);
+        HostReplacing r;
+        FILE* f = Host_Open_Replacing(path.c_str(), &r, 1);
+        const int opened = f != nullptr;
+        if (f)
+            std::fputs("new", f);
+        const int closed = Host_Close_Replacing(f, &r, 0);
+        _exit(opened ? 1 : closed == -1 ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the stream was opened, 3: root could not be given up";
+    ASSERT_EQ(chmod((dir + "/case/A_01.NAD").c_str(), 0600), 0);
+    EXPECT_EQ(Read("case/A_01.NAD"), "old");
+    EXPECT_EQ(Names("case"), (std::set<std::string>{"A_01.NAD"}));
 }
 
 /* The target is replaced only when every byte reached the disk: a full

@@ -146,6 +146,10 @@ TEST_F(PrlDamage, PicturesOnlyFromThePictureFolder)
     Write("fonts/Bild.png", png);
     Write("outside/Fremd.png", png);
     fs::create_symlink(dir + "/outside/Fremd.png", dir + "/fonts/Link.png");
+    /* a sibling folder whose name begins with the picture folder's */
+    fs::create_directories(dir + "/fonts2");
+    Write("fonts2/x.png", png);
+    fs::create_symlink(dir + "/fonts2/x.png", dir + "/fonts/Nachbar.png");
     setenv("KWV_FONTS", (dir + "/fonts").c_str(), 1);
 
     struct PictureCase {
@@ -160,6 +164,7 @@ TEST_F(PrlDamage, PicturesOnlyFromThePictureFolder)
         {"%FONT%\\..\\outside\\Fremd.ocm", 3, false},
         {dir + "/outside/Fremd.png", 3, false},
         {"%FONT%\\Link.ocm", 3, false},
+        {"%FONT%\\Nachbar.ocm", 3, false},
         {"C:\\Bilder\\Bild.ocm", 3, false},
     };
     for (const PictureCase& c : CASES) {
@@ -200,6 +205,7 @@ TEST_F(PrlDamage, OneFaultPerListIsNamedByItsLine)
         std::string list;
         int exit_code;
         int line;
+        const char* shown = nullptr;         /* a text the PDF still shows */
     };
     const FaultCase CASES[] = {
         {"a lone nan in a position", "#SETYPOS\n1 nan\n", 3, 2},
@@ -207,6 +213,11 @@ TEST_F(PrlDamage, OneFaultPerListIsNamedByItsLine)
         {"a lone nan as dash length", GRAFIC + "38 2 4 nan\n1 0 0 10 10\n-1\n", 3, 6},
         /* 4 corners announced, 6 numbers hold only 3 */
         {"a polygon short of its corners", GRAFIC + "18 4 0 0 1 0 1 1\n-1\n", 3, 6},
+        /* the record ends where the block's end starts: named at its last line (3); the
+           page break and the following block are read as they stand */
+        {"a paragraph record cut before its -1",
+         "#SHOWPARA\n0x0\n4\n#END_OF_TEXT\n0x0\n-1\n#NEWPAGE\n#SHOWPARA\n0x0\n4\n-1\n Nachher\n#END_OF_TEXT\n0x0\n-1\n",
+         3, 3, "Nachher"},
         /* zero dashes are drawn with the shortest dash, the line after them too */
         {"zero dash lengths", GRAFIC + "38 2 0 0\n1 0 0 10 10\n-1\n", 0, 0},
     };
@@ -224,6 +235,10 @@ TEST_F(PrlDamage, OneFaultPerListIsNamedByItsLine)
         else
             EXPECT_EQ(message.find("Druckliste besch"), std::string::npos) << message;
         EXPECT_EQ(Read_All(pdf).compare(0, 5, "%PDF-"), 0);
+        if (c.shown && std::system("command -v pdftotext >/dev/null 2>&1") == 0) {
+            ASSERT_EQ(std::system(("pdftotext '" + pdf + "' '" + dir + "/F.txt'").c_str()), 0);
+            EXPECT_NE(Read_All(dir + "/F.txt").find(c.shown), std::string::npos) << Read_All(dir + "/F.txt");
+        }
         fs::remove(pdf);
     }
 }

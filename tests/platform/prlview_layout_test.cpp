@@ -75,16 +75,21 @@ TEST_F(PrlLayout, ContinuationRecordsAndSpaceLines)
        record with a space line, as the running-text writer writes them */
     std::string list = std::string(PARA) + " Erste\n" +
                        "#END_OF_TEXT\n0x1004\n2 0.3\n0x20\n4\n2 0.3 2 0\n-1\n Zweite\n"
-                       "#END_OF_TEXT\n0x1000\n2 0.3\n-1\n" + PARA + " Dritte\n" + END;
+                       "#END_OF_TEXT\n0x1000\n2 0.3\n-1\n" + PARA + " Dritte\n" + END +
+                       /* a paragraph record with its space before (flag 0x10): 0.5 cm */
+                       "#SHOWPARA\n0x10\n4\n2 0.5\n-1\n Vierte\n" + END;
     std::string bbox = Render(list);
     double a = Word_Top(bbox, "Erste"), b = Word_Top(bbox, "Zweite"), c = Word_Top(bbox, "Dritte");
+    double d = Word_Top(bbox, "Vierte");
     ASSERT_GT(a, 0);
     ASSERT_GT(b, 0);
     ASSERT_GT(c, 0);
+    ASSERT_GT(d, 0);
     double line = (17.0 / 96 / 0.55) * 1.2 * 72 / 2.54;   /* style 4 line height */
     double space = 0.3 * 72 / 2.54;
     EXPECT_NEAR(b - a, line + space, 1.0);
     EXPECT_NEAR(c - b, line + space, 1.0);
+    EXPECT_NEAR(d - c, line + 0.5 * 72 / 2.54, 1.0);      /* 14.17 pt more than a plain line */
     /* the indented paragraph starts 0.3 cm further right */
     size_t at = bbox.find(">Zweite<");
     size_t w = bbox.rfind("<word", at);

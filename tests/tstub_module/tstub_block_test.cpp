@@ -6,13 +6,13 @@
 #include <cstring>
 
 /* A block of the given version in the layout of that version (geometry
-   version 6): e 50, e1 60, m 30, m1 25, l_f 77, flange 10 x 140 x 0, backing
-   plate t_bp, row forces 1000, 2000, ... */
-static std::string Old_Block(int V, int rows, double t_bp, int single_bolt = 1)
+   version G, 4 to 6): e 50, e1 60, m 30, m1 25, l_f 77, w, flange 10 x 140 x 0,
+   backing plate t_bp, row forces 1000, 2000, ... */
+static std::string Old_Block(int V, int rows, double t_bp, int single_bolt = 1, int G = 6, int w = 0)
 {
-    std::string s = " " + std::to_string(V) + "\n 6\n 0 0 0\n 0 0";
+    std::string s = " " + std::to_string(V) + "\n " + std::to_string(G) + "\n 0 0 0\n 0 0";
     s += " 50 60 " + std::to_string(rows) + " 0 30 0 0 25\n";
-    s += " 1 2 0 77 0 2 0 0 0\n";
+    s += " 1 2 0 77 0 2 " + std::to_string(w) + (G >= 5 ? " 0" : "") + (G >= 6 ? " 0" : "") + "\n";
     s += Plate_Block(10, 140, 0) + Plate_Block(t_bp, 0, 0) + Bolt_Block();
     s += " 0 0 1000";
     if (V >= 1)
@@ -120,6 +120,18 @@ TEST_F(TStubBlockTest, OlderVersionsMigrate)
     EXPECT_DOUBLE_EQ(t.t_w, 6);
     EXPECT_EQ(t.one_bolt_in_extension, 1);
     EXPECT_EQ(t.stored_flag, 1);
+
+    /* geometry version 4 ends with w: w 12, and what follows in its place */
+    Init_TStub(&t);
+    ASSERT_EQ(Block_Read(Read_TStub, Old_Block(8, 1, 0, 1, 4, 12), &t), 0);
+    EXPECT_DOUBLE_EQ(t.w, 12);
+    EXPECT_EQ(t.rib, 0);
+    EXPECT_EQ(t.end_row, 0);
+    EXPECT_DOUBLE_EQ(t.flange.t, 10);
+    EXPECT_DOUBLE_EQ(t.flange.b, 140);
+    EXPECT_DOUBLE_EQ(t.F_t_Ed[0], 1000);
+    EXPECT_DOUBLE_EQ(t.second_plate.t, 8);
+    EXPECT_DOUBLE_EQ(t.t_w, 6);
 }
 
 TEST_F(TStubBlockTest, EditionTwentyTwentyFiveClearsSingleBoltFlag)

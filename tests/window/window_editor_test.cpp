@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "formkit/rowtable.h"
+#include "formkit/uiutil.h"
 #include "formkit/views.h"
 #include "platform/backend.h"
 #include "platform/cp850.h"
@@ -282,6 +283,19 @@ static const NumberCase NUMBER_CASES[] = {
     {"inf", [](User& u) { u.Type("inf"); u.Key(SDLK_DOWN); u.Key(SDLK_ESCAPE); }, 20.04, 0, 27},
     {"1e999", [](User& u) { u.Type("1e999"); u.Key(SDLK_RETURN); u.Key(SDLK_ESCAPE); }, 20.04, 0, 27},
     {"1,2,3", [](User& u) { u.Type("1,2,3"); u.Key(SDLK_RETURN); u.Key(SDLK_ESCAPE); }, 20.04, 0, 27},
+    /* texts without a digit are no numbers, however they begin ... */
+    {"-", [](User& u) { u.Type("-"); u.Key(SDLK_RETURN); u.Key(SDLK_ESCAPE); }, 20.04, 0, 27},
+    {"+", [](User& u) { u.Type("+"); u.Key(SDLK_RETURN); u.Key(SDLK_ESCAPE); }, 20.04, 0, 27},
+    {".", [](User& u) { u.Type("."); u.Key(SDLK_RETURN); u.Key(SDLK_ESCAPE); }, 20.04, 0, 27},
+    {"-.", [](User& u) { u.Type("-."); u.Key(SDLK_RETURN); u.Key(SDLK_ESCAPE); }, 20.04, 0, 27},
+    {"e5", [](User& u) { u.Type("e5"); u.Key(SDLK_RETURN); u.Key(SDLK_ESCAPE); }, 20.04, 0, 27},
+    /* ... while a digit on one side of the point is enough */
+    {"1.", [](User& u) { u.Type("1."); u.Key(SDLK_RETURN); }, 1.0, 1, 13},
+    {".5", [](User& u) { u.Type(".5"); u.Key(SDLK_RETURN); }, 0.5, 1, 13},
+    /* Backspace erases before the caret: "20|.0" gives "2.0" */
+    {"Backspace before the caret",
+     [](User& u) { u.Key(SDLK_HOME); u.Key(SDLK_RIGHT); u.Key(SDLK_RIGHT); u.Key(SDLK_BACKSPACE); u.Key(SDLK_RETURN); },
+     2.0, 1, 13},
     /* a click outside does not take a non-number either */
     {"click outside", [](User& u) { u.Type("x"); u.Click(600, 400); u.Key(SDLK_ESCAPE); }, 20.04, 0, 27},
 };
@@ -407,6 +421,17 @@ TEST_F(WindowEditor, BlankFilledFieldKeepsItsLength)
     EXPECT_EQ(LAST_SHEET_EDIT_KEY, 9);
 }
 
+/* A text longer than the field's maximum length opens cut to it. */
+TEST_F(WindowEditor, LongerTextOpensCutToTheField)
+{
+    user.Key(SDLK_HOME);
+    user.Key(SDLK_DELETE);
+    user.Key(SDLK_RETURN);
+    char buffer[16] = "ABCDEFGHIJ";
+    EXPECT_EQ(Edit_Text(buffer, 5), 1);
+    EXPECT_STREQ(buffer, "BCDE");
+}
+
 /* Ctrl+A, Ctrl+C and Ctrl+V through the window's clipboard; a pasted line
    break is dropped. */
 TEST_F(WindowEditor, ClipboardCopyAndPaste)
@@ -417,6 +442,18 @@ TEST_F(WindowEditor, ClipboardCopyAndPaste)
     char buffer[32] = "St\x81tze";
     EXPECT_EQ(Edit_Text(buffer, 20), 0);
     EXPECT_EQ(kwv::Backend_Get_Clipboard(), "St\xC3\xBCtze");
+
+    /* a part selected with the pointer, from after "St\x81" to the end: only it is copied */
+    const int x_mid = 200 + Get_Text_Width_In_Font("St\x81", 0x1000);
+    const int x_end = 200 + Get_Text_Width_In_Font("St\x81tze", 0x1000) + 3;
+    user.Move(x_mid, 110);
+    user.Button(SDL_MOUSEBUTTONDOWN, x_mid, 110, SDL_BUTTON_LEFT);
+    user.Move(x_end, 110);
+    user.Button(SDL_MOUSEBUTTONUP, x_end, 110, SDL_BUTTON_LEFT);
+    user.Ctrl('c');
+    user.Key(SDLK_ESCAPE);
+    EXPECT_EQ(Edit_Text(buffer, 20), 0);
+    EXPECT_EQ(kwv::Backend_Get_Clipboard(), "tze");
 
     kwv::Backend_Set_Clipboard("Tr\xC3\xA4ger\n2");
     user.Key(SDLK_END);
@@ -444,6 +481,14 @@ static KWVMenuEntry ENTRIES[] = {
     {"Vier", 1, " ", nullptr, &SUB_MENU},
 };
 static KWVMenu MENU = {16, 4, ENTRIES};
+/* four plain entries */
+static KWVMenuEntry PLAIN_ENTRIES[] = {
+    {"Erste", 1, " ", [] { CHOSEN = 51; }, nullptr},
+    {"Zweite", 1, " ", [] { CHOSEN = 52; }, nullptr},
+    {"Dritte", 1, " ", [] { CHOSEN = 53; }, nullptr},
+    {"Vierte", 1, " ", [] { CHOSEN = 54; }, nullptr},
+};
+static KWVMenu PLAIN = {16, 4, PLAIN_ENTRIES};
 
 /* Keys move over the entries that can be chosen; the result is the entry
    of the top menu, the action that of the entry chosen. */
@@ -453,6 +498,7 @@ TEST_F(WindowEditor, MenuByKeys)
         const char* what;
         std::vector<SDL_Keycode> keys;
         int result, chosen;
+        KWVMenu* menu = &MENU;
     };
     const KeyCase CASES[] = {
         {"down skips separator and disabled entry", {SDLK_DOWN, SDLK_DOWN, SDLK_RETURN, SDLK_RETURN}, 4, 41},
@@ -460,6 +506,10 @@ TEST_F(WindowEditor, MenuByKeys)
         {"left closes the sub-menu", {SDLK_UP, SDLK_RIGHT, SDLK_LEFT, SDLK_UP, SDLK_RETURN}, 1, 1},
         {"Enter on nothing, then Esc", {SDLK_RETURN, SDLK_ESCAPE}, -1, 0},
         {"Esc in the sub-menu cancels all", {SDLK_UP, SDLK_RETURN, SDLK_ESCAPE}, -1, 0},
+        /* the top menu has nothing to close on the left */
+        {"left in the top menu", {SDLK_LEFT, SDLK_DOWN, SDLK_RETURN}, 1, 1},
+        /* up from the first entry wraps to the last: 1, 4, 3, 2 */
+        {"up from the first entry", {SDLK_DOWN, SDLK_UP, SDLK_UP, SDLK_UP, SDLK_RETURN}, 2, 52, &PLAIN},
     };
     for (const KeyCase& c : CASES) {
         for (SDL_Keycode k : c.keys)
@@ -468,7 +518,7 @@ TEST_F(WindowEditor, MenuByKeys)
         M_XPOS = 100;
         M_YPOS = 100;
         Watchdog w(20);
-        EXPECT_EQ(Menue_Manager(&MENU), c.result) << c.what;
+        EXPECT_EQ(Menue_Manager(c.menu), c.result) << c.what;
         EXPECT_EQ(CHOSEN, c.chosen) << c.what;
     }
 }
@@ -533,8 +583,49 @@ TEST_F(WindowEditor, MenuStaysOnTheScreen)
         EXPECT_FALSE(kwv::Window_Menu_Entry_Point(5, nullptr, nullptr));
         user.Key(SDLK_ESCAPE);
     });
-    Watchdog w(20);
-    EXPECT_EQ(Menue_Manager(&MENU), -1);
+    {
+        Watchdog w(20);
+        EXPECT_EQ(Menue_Manager(&MENU), -1);
+    }
+
+    /* The menu's box as drawn (its filled rectangle from the top left
+       corner): opened with its right edge just on the screen's last
+       column + 1, it moves left so that the edge stays on the screen. */
+    auto box_from = [](int x0, int y0, int* x1) {
+        const std::vector<kwvtest::DrawCall>& calls = kwvtest::Draw_Calls();
+        for (size_t i = calls.size(); i-- > 0;)
+            if (calls[i].name == "pxRect" && calls[i].args.size() == 4 && calls[i].args[1] == y0 &&
+                (x0 < 0 || calls[i].args[0] == x0)) {
+                *x1 = calls[i].args[2];
+                return calls[i].args[0];
+            }
+        return -1;
+    };
+    int width = -1;
+    M_XPOS = M_YPOS = 100;
+    STEPS.push_back([this, &width, box_from] {
+        int x1 = -1;
+        if (box_from(100, 100, &x1) == 100)
+            width = x1 - 100;
+        user.Key(SDLK_ESCAPE);
+    });
+    {
+        Watchdog w(20);
+        EXPECT_EQ(Menue_Manager(&MENU), -1);
+    }
+    ASSERT_GT(width, 20);
+    M_XPOS = NPIXEL_X - width;
+    int left = -1, right = -1;
+    STEPS.push_back([this, &left, &right, box_from] {
+        left = box_from(-1, 100, &right);
+        user.Key(SDLK_ESCAPE);
+    });
+    {
+        Watchdog w(20);
+        EXPECT_EQ(Menue_Manager(&MENU), -1);
+    }
+    EXPECT_LE(right, NPIXEL_X - 1);
+    EXPECT_EQ(left, NPIXEL_X - 1 - width);
 }
 
 /* The window's close button ends the menu; the close waits for the page. */

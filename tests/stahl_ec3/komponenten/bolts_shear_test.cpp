@@ -128,6 +128,15 @@ TEST(BoltsShear, SlipResistantConnection)
     EXPECT_TRUE(Contains(text, "F\xCE\\v,Rd\xCEr = 52.54 kN\n")) << text;
     EXPECT_TRUE(Contains(text, "F\xCE\\t,Rd\xCEr = 176.26 kN\n")) << text;
 
+    /* "with tension" off again: the stored 50 kN stays in the record and reduces nothing */
+    r.shear_with_tension = 0;
+    ASSERT_EQ(Bolts_Shear_Check(&r, nullptr, 0, 0), 0);
+    text = Computed(&r, DETAIL_MINIMAL, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_DOUBLE_EQ(r.F_t_Ed, 50000.0);
+    EXPECT_NEAR(r.F_v_Rd, 0.5 * F_P_C / 1.25, 0.5);                         /* 68.54 kN */
+    EXPECT_TRUE(Contains(text, "F\xCE\\v,Rd\xCEr = 68.54 kN\n")) << text;
+
     /* n 2, m 2: the friction surfaces are inside F_s,Rd, the label has no m */
     BoltsShearRecord g = Sample(2, 2);
     g.fastener.slip_resistant = 1;

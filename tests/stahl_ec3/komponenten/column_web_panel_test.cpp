@@ -320,8 +320,13 @@ TEST_F(ColumnWebPanelTest, SupplementaryWebPlates)
     Stiffeners(10);
     rec.d_st = 190;                                      /* above h_r: k = 2 */
     Plates(2, 8, 250, 0, 0);
-    ASSERT_EQ(Run(), 0);
+    CaptureStream cap25;
+    ASSERT_EQ(Run(cap25.Stream(), 2), 0) << cap25.Text();
     EXPECT_NEAR(rec.web_plate.b, 250, 1e-9);
+    /* both plates thicken the web: t_w = 11 + 2·8 = 27 mm */
+    EXPECT_TRUE(cap25.Contains("Stegdicke einschl. Verstärkung t" + Sub("wc") + " = t" + Sub("wc") + "'+\xA3t" + Sub("s")
+                               + " = 27.0 mm,  t" + Sub("wc") + "' = 11.0 mm\n"))
+        << cap25.Text();
     const double V = V_Pl(3300 + 250 * 16);
     EXPECT_NEAR(rec.V_wp_Rd, V + (4 * M_FC + 2 * M_ST) / 140, 1e-3);
 

@@ -435,6 +435,19 @@ TEST(ColumnWebTension, CheckCompletesAndRefuses)
         EXPECT_EQ(r.web_plate.b, 196.0);
         EXPECT_EQ(r.web_plate.l, 0.0);
     }
+    {   /* 2025: a fillet-welded plate reaches at least d_c - 2√2·a_s = 200 - 2·1.4142·5 = 185.86 mm */
+        EditionScope e25(EDITION_2025);
+        ColumnWebTensionRecord r = Column(200, 8, 13, 24, A_VZ_HE280A);
+        r.connection = 1;
+        r.b_eff_given = 100;
+        r.n_plates = 1;
+        r.web_plate.t = 10;
+        r.web_plate.b = 150;
+        r.a_s = 5;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
+        EXPECT_NEAR(r.web_plate.b, 200 - 2 * SQ2 * 5, 1e-9);
+        EXPECT_NEAR(r.web_plate.b, 185.86, 0.005);
+    }
     {   /* plate welds need γM2 */
         ColumnWebTensionRecord r = Bolted_HE280A(100);
         r.n_plates = 1;

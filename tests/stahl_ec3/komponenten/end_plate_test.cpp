@@ -161,6 +161,22 @@ TEST(EndPlate, MissingCorrespondingRowHalvesTheOverhangOrIsReported)
     EXPECT_TRUE(Contains(text, "T-Stummel-Modell: korrespondierende Schraubenreihe nicht vorhanden (107.00 > 40.00) "))
         << text;
 
+    /* the rows' edge distances may differ by 0.25·e_1 at most: the overhang row of two
+       inner bolts of a four-bolt layout stands at e_1 = e + w2 = 40 + 40 = 80, the next
+       row of four at e_2 = 40; |e_2 - e_1| = 40 > 0.25·80 = 20 */
+    r = Sample();
+    r.check_corresponding_row = 0;
+    r.n_sr = 4;
+    r.e2 = 40;
+    r.w2 = 40;
+    r.row_bolts[0] = 2;
+    r.row_kind[0] = 1;
+    r.row_bolts[1] = 4;
+    ASSERT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0);
+    text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_TRUE(Contains(text, "T-Stummel-Modell: korrespondierende Schraubenreihe nicht vorhanden (40.00 > 20.00) "))
+        << text;
+
     /* in 2025 the test is made only on request */
     EditionScope ed25(EDITION_2025);
     text = Computed(&r, DETAIL_STANDARD, &result);
@@ -336,6 +352,27 @@ TEST(EndPlate, GroupsCloseAtDifferingOrLargeSpacings)
         EXPECT_EQ(r.last_g[1], 2);
         EXPECT_EQ(r.first_g[2], 1);
         EXPECT_EQ(r.last_g[2], 3);
+
+        /* the group of rows 2-3 (p 80): its first row counts as an inner row of the group,
+           its last as an end row without a free plate end (Table 6.6, 2010);
+           m = (280 - 8)/2 - 0.8·√2·4 - 70 = 61.47 mm, e 70:
+           Σl_eff,cp = 2p + (πm + p) = 160 + 273.13 = 433.1 mm,
+           Σl_eff,nc = p + (2m + 0.625e + 0.5p) = 80 + 206.70 = 286.7 mm;
+           mode 1 takes min(nc, cp) = 286.7 mm, mode 2 Σl_eff,nc = 286.7 mm;
+           F_T,2,Rd = (2·0.25·286.7·20²·235 + n·4·F_t,Rd) / (m + n), n = min(e, 1.25m) = 70,
+           = (13.475e6 + 49.352e6) / 131.47 = 477.86 kN */
+        const double m = (280 - 8) / 2.0 - LEG * 4 - 70;
+        const double cp = 2 * 80 + (M_PI * m + 80), nc = 80 + (2 * m + 0.625 * 70 + 0.5 * 80);
+        EXPECT_NEAR(nc, 286.7, 0.05);
+        EXPECT_NEAR(cp, 433.1, 0.05);
+        EXPECT_TRUE(Contains(text, "für Modus 1:  \xB2l╬\\eff,1╬r = min(\xB2l╬\\eff,nc╬r, \xB2l╬\\eff,cp╬r) = 286.7 mm,  "
+                                   "\xB2l╬\\eff,cp╬r = 433.1 mm\n")) << text;
+        EXPECT_TRUE(Contains(text, "für Modus 2:  \xB2l╬\\eff,2╬r = \xB2l╬\\eff,nc╬r = 286.7 mm\n")) << text;
+        const double F_2 = (2 * MPL * nc + 70 * 2 * SUM_FT) / (m + 70);
+        char line[160];
+        snprintf(line, sizeof line, "F╬\\T,2,Rd╬r = (2%sM╬\\pl,2,Rd╬r + n%s\xB2" "F╬\\t,Rd╬r) / (m+n) = %.2lf kN\n",
+                 MULTIPLY_SIGN, MULTIPLY_SIGN, F_2 * 0.001);
+        EXPECT_TRUE(Contains(text, line)) << line << text;
     }
 }
 

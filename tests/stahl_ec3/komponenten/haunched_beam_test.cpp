@@ -118,6 +118,33 @@ TEST_F(HaunchedBeamTest, BeamJunctionAndTheMinimum)
     EXPECT_LT(rec.F_c_v_Rd, F_f);
 }
 
+/* The section at the column face: the thinner of the two webs, and under the German
+   rules the flange width limited to 42·t_f,v'·ε with t_f,v' = t_f,v/cos α_v. */
+TEST_F(HaunchedBeamTest, SectionAtTheColumnFace)
+{
+    /* t_w = min(t_w,b, t_w,v) = min(8.6, 6.0) = 6.0 mm */
+    rec.t_w_b = 8.6;
+    rec.t_w_v = 6.0;
+    CaptureStream cap;
+    ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
+    EXPECT_TRUE(cap.Contains("\xCE\\" "f,v\xCEr/cos(\xBA\xCE\\v\xCEr) = 13.8 mm,  t\xCE\\w\xCEr = 6.0 mm\n")) << cap.Text();
+
+    /* S355, t_f,v 10, b_f,v 200, α_v 20°: ε = √(235/355) = 0.8136, t' = 10/cos 20° = 10.64 mm,
+       b_max = 42·10.64·0.8136 = 363.65 mm (without ε 446.95 mm), above b_f,v: the flange
+       counts whole, F_c,f,Rd = 200·10.642·355/cos 20° = 804.07 kN */
+    Set_German_Rules(1);
+    rec.material.grade_index = 2;
+    rec.t_f_v = 10;
+    rec.b_f_v = 200;
+    CaptureStream de;
+    ASSERT_EQ(Run(de.Stream(), 2), 0) << de.Text();
+    const double eps = std::sqrt(235.0 / 355.0), t = 10.0 / std::cos(Rad(20)), b_max = 42 * t * eps;
+    EXPECT_NEAR(b_max, 363.65, 0.005);
+    EXPECT_NEAR(rec.F_c_f_Rd, 200 * t * 355.0 / std::cos(Rad(20)), 0.01);
+    EXPECT_TRUE(de.Contains("Flanschbreite der Voute b\xCE\\" "f,v\xCEr = 200.0 mm  ")) << de.Text();
+    EXPECT_TRUE(de.Contains(" = 363.6 mm  (\xBE = 0.81)")) << de.Text();
+}
+
 TEST_F(HaunchedBeamTest, PartsSwitchedOff)
 {
     /* nothing checked: 0 and success, as the load check then says */

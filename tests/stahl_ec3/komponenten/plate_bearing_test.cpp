@@ -256,6 +256,11 @@ TEST(PlateBearing, The2010EditionLeavesThe2025InputsAlone)
             EXPECT_EQ(r.leg, c.leg);
             EXPECT_EQ(r.limit_deformation, c.limit);
             EXPECT_EQ(r.block_tearing, c.block);
+            /* without the angle the 2010 sum of the plate, whatever the deformation limit says:
+               2·k1·(40/66 + 1)·360·20·20/1.25 = 783.80 kN (SumOfTheBearingResistances2010) */
+            if (!c.angle) {
+                EXPECT_NEAR(r.F_b_Rd, 2 * (2.8 * 30.0 / 22.0 - 1.7) * (40.0 / 66.0 + 1.0) * 360.0 * 20.0 * 20.0 / 1.25, 1.0);
+            }
             /* bearing of the plate (for the angle its leg, 10 mm) and nothing more */
             EXPECT_FALSE(Contains(text, "Blockversagen")) << text;
             EXPECT_FALSE(Contains(text, "Winkel")) << text;

@@ -69,6 +69,9 @@ TEST_F(PlateTest, NetSectionByEditionAndHoleEdge)
     const double V_u = 236 * 8 * F_U / (sqrt(3.0) * G_M2);
     const NetCase CASES[] = {
         { "2010 with holes", EDITION_2010, 1, 1, std::min(N_pl, N_u_09), std::min(V_pl, V_u) },
+        /* the check sets k 1.0 for smooth holes, but 2010 keeps 0.9: 0.9·236·8·360/1.25 = 489.37 kN
+           (k 1.0 would give 543.74 kN and N_pl = 526.40 kN would govern) */
+        { "2010 smooth holes: k stays 0.9", EDITION_2010, 1, 0, std::min(N_pl, N_u_09), std::min(V_pl, V_u) },
         { "2025 rough holes", EDITION_2025, 1, 1, std::min(N_pl, N_u_09), std::min(V_pl / 1.27, V_u) },
         { "2025 smooth holes", EDITION_2025, 1, 0, std::min(N_pl, N_u_10), std::min(V_pl / 1.27, V_u) },
         /* without deducted holes 2025 runs no net-section check and keeps V_pl */

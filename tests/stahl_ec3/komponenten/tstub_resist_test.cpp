@@ -100,6 +100,7 @@ struct ModeCase {
     double l1, l2;
     int alternative, backing, ultimate;
     double expected;
+    int kind = TSTUB_COLUMN_FLANGE;
 };
 
 TEST_F(TStubResistTest, TwoBoltModesWithPrying)
@@ -117,9 +118,18 @@ TEST_F(TStubResistTest, TwoBoltModesWithPrying)
         { "backing plates mode 1", 170, 170, 0, 1, 0, (4 * M + 2 * M_bp) / m },
         { "different lengths mode 1", 150, 170, 0, 0, 0, 4 * M1_150 / m },
         { "ultimate moment", 170, 170, 0, 0, 1, Moment(170, 20, 490, 1.25) },
+        /* M = 0.25·170·20²·355 = 6.035 kNm, M_bp = 0.25·170·10²·355 = 1.509 kNm:
+           ((8·37.5 - 2·9.25)·6.035e6 + 4·37.5·1.50875e6) / (2·30·37.5 - 9.25·67.5)
+           = (1698.85e6 + 226.31e6) / 1625.625 = 1184.26 kN (2·n·M_bp would give 1114.65) */
+        { "alternative with backing plates", 170, 170, 1, 1, 0,
+          ((8 * n - 2 * e_w) * M + 4 * n * M_bp) / (2 * m * n - e_w * (m + n)) },
+        /* backing plates strengthen a column flange only (EN 1993-1-8 Table 6.2):
+           an end plate keeps 4·M/m = 4·6.035e6/30 = 804.67 kN with t_bp 10 */
+        { "end plate: backing plates do not count", 170, 170, 0, 1, 0, 4 * M / m, TSTUB_END_PLATE },
     };
     for (const ModeCase& c : CASES) {
         TStub t = Row(c.l1, c.l2, m, 40);
+        t.element_kind = c.kind;
         t.alternative_method = c.alternative;
         t.backing_plates = c.backing;
         t.t_bp = c.backing ? 10 : 0;
@@ -348,6 +358,20 @@ TEST_F(TStubResistTest, FourBoltRowsModels0And2)
     EXPECT_TRUE(cap3.Contains("Abstützkräfte treten immer auf !\n"));
     EXPECT_TRUE(cap3.Contains("d\xCE\\w\xCEr = d\xCE\\" "e\xCEr = 32.95 mm"));
 
+    /* model 0 with Σl_eff,1 100 and Σl_eff,2 150 on an S235 flange t_f 20, γM0 1.0: the
+       mode without prying takes M_pl,1 = 0.25·100·20²·235 = 2.35 kNm (M_pl,2 = 3.525 kNm):
+       F_T,2,np = (2·2.35e6 + 0.5·705024·60) / (30 + 60) = 25.85072e6 / 90 = 287.23 kN */
+    TStub y = Four_Bolt_Row(0, 100);
+    y.sum_leff_2 = 150;
+    Material(&y.flange.material, S235);
+    CaptureStream cap5;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&y, cap5.Stream(), 2, 1), 0) << cap5.Text();
+    EXPECT_TRUE(cap5.Contains("M\xCE\\pl,1,Rd\xCEr") && cap5.Contains(" = 2.35 kNm")) << cap5.Text();
+    snprintf(text, sizeof text, "F\xCE\\T,2,np,Rd\xCEr = (2\xCE/.\xCErM\xCE\\pl,1,Rd\xCEr + 0.5\xCE/.\xCEr\xB2" "F\xCE\\t,Rd\xCEr\xCE/.\xCErn\xCE\\" "1\xCEr) / (m+n\xCE\\" "1\xCEr) = %.2lf kN\n",
+             (2 * Moment(100, 20, 235, 1.0) + 0.5 * sum_Ft * 60) / 90 * 0.001);
+    EXPECT_TRUE(cap5.Contains(text)) << text << cap5.Text();
+    EXPECT_TRUE(cap5.Contains(" = 287.23 kN\n")) << cap5.Text();
+
     /* extension of four bolts, model 2: F_T,4 = 2·M_pl,1,Rd/m shown on the mode-3 line */
     TStub x = Row(170, 170, 25, 50);
     x.element_kind = TSTUB_EXTENSION;
@@ -401,6 +425,26 @@ TEST_F(TStubResistTest, FourBoltRowModel1WeightingFactors)
                  (150 * 12 + 170 * psi_S * 10) * 355 * 0.001);
         EXPECT_TRUE(cap.Contains(text)) << text << cap.Text();
     }
+
+    /* Σl_eff,2 150 below Σl_eff,1 170 (IH4): mode 2 with M_pl,2 = 0.25·150·20²·355 governs
+       (F_T,2 = 571.75 kN at 170 already lies below F_T,1 = 741.62 kN), so the row's l_eff is
+       Σl_eff,2 = 150 mm, also in the web area A_S = l_eff·ψ_S·t_w */
+    const double M2 = Moment(150, 20, 355, 1.0);
+    const double F1 = 4 * M * psi_F / m_s + 4 * M * psi_S / m;
+    const double F2 = (2 * M2 * rho_Fa * psi_F + 2 * n_s * FT_M20) / (m_s + n_s)
+                      + (2 * M2 * (rho_Fi * psi_F + psi_S) + 2 * n * FT_M20) / (m + n);
+    ASSERT_LT(F2, F1);
+    TStub t = Four_Bolt_Row(1, 170);
+    t.sum_leff_2 = 150;
+    t.joint_type = 0;
+    CaptureStream cap;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&t, cap.Stream(), 2, 1), 0) << cap.Text();
+    EXPECT_NEAR(t.F_T_Rd, F2, 0.01);
+    EXPECT_NEAR(t.l_eff, 150, 1e-9);
+    char text[200];
+    snprintf(text, sizeof text, ",  l\xCE\\" "eff\xCEr%s\xBD\xCE\\S\xCEr = 150.0%s%.3lf = %.1lf mm\n", MULTIPLY_SIGN, MULTIPLY_SIGN,
+             psi_S, 150 * psi_S);
+    EXPECT_TRUE(cap.Contains(text)) << text << cap.Text();
     EXPECT_EQ(Message_Count(), 0);
 }
 
