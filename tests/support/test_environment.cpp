@@ -32,16 +32,3 @@ bool _Set_Up()
 const bool SET_UP = _Set_Up();
 
 }
-
-/* The leak checker's suppressions without LSAN_OPTIONS: caches of the font
-   and display libraries live until the process ends. */
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n"
-           "leak:libcairo.so\n"
-           "leak:libpixman-1.so\n"
-           "leak:libfreetype.so\n"
-           "leak:libSDL2\n"
-           "leak:libX11.so\n"
-           "leak:libdbus-1.so\n";
-}
