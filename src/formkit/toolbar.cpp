@@ -179,12 +179,18 @@ int Track_Toolbar(Toolbar* bar)
     InitKWVMessage(&rec);
     rec.v[6] = 100;
     int result = 0;
+    /* The event that brought the pointer here is read first: a press that
+       came without a motion before it (a pointer that jumped, a second press
+       after a box closed) is the click, not a hover that waits for a move. */
+    bool fresh = true;
     for (;;) {
         if (M_XPOS < bar->x0 || M_XPOS > bar->x1 || M_YPOS < bar->y0 || M_YPOS > bar->y1) {
             _Wait_Release();
             break;
         }
-        GetKWVMessage(0x40000022, &rec);
+        if (!fresh)
+            GetKWVMessage(0x40000022, &rec);
+        fresh = false;
         ToolbarButton* hit = nullptr;
         int bx = 0, by = 0;
         for (int i = 0; i < bar->count; i++) {

@@ -452,6 +452,7 @@ struct Sheet {
     int break_code = -1, ok_code = -1;
     bool active = false;
     bool float_auto = false;                 /* an edited float field ends Edit_Prop_Sheet */
+    int default_button = 0;                  /* the button the pointer was put on: Enter presses it */
 };
 
 std::vector<Item> ITEMS;                     /* handle = index + 1 */
@@ -1141,6 +1142,8 @@ void Move_Mouse_Cursor_to_Button_of_PS(int button, int dx, int dy)
     if (Item* it = _Item(button)) {
         M_XPOS = (it->x0 + it->x1) / 2 + dx;
         M_YPOS = (it->y0 + it->y1) / 2 + dy;
+        if (it->kind == BUTTON && it->sheet >= 1 && it->sheet <= (int)SHEETS.size())
+            SHEETS[it->sheet - 1].default_button = button;
     }
 }
 
@@ -1503,9 +1506,15 @@ int Edit_Prop_Sheet(void)
             }
             M_SCROLL = 0;
         } else if (e.type == Event::KEY) {
-            /* (6) keys wait for the program; Esc closes a dialog */
+            /* (6) keys wait for the program; Esc closes a dialog, Enter
+               presses its default button, as in a message box */
             if (e.key == 27 && _Close_Code(current) >= 0)
                 return _Close_Code(current);
+            if (e.key == 13 && current >= 1) {
+                Item* b = _Item(SHEETS[current - 1].default_button);
+                if (b && b->sheet == current && b->kind == BUTTON && b->state == 1)
+                    return b->code;
+            }
             KEYS.push_back(e.key);
         } else if (e.type == Event::CLOSE) {
             /* (7) the window's close button: closes a dialog, else asks the

@@ -7,9 +7,11 @@
 #include <cstdio>
 
 #include "platform/prlview.h"
+#include "platform/terminal.h"
 
 int main(int argc, char** argv)
 {
+    Terminal_Streams_To_Locale();
     if (argc != 3) {
         std::printf("usage: %s IN.PRL OUT.pdf\n", argc > 0 ? argv[0] : "prl2pdf");
         return 2;

@@ -78,17 +78,39 @@ std::string _File_Argument(const std::string& path)
     return (path.empty() || path[0] == '/') ? path : "./" + path;
 }
 
-/* One line of what is missing, before the PDF's path. */
+/* What is missing, said before the PDF's path: one line on standard output
+   and, in a window session, whose user may never see a terminal, a box. */
+std::string SAID;
+
 void _Say(const std::string& line)
 {
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
+    SAID = line;
+}
+
+/* The PDF's path as a user can find it: from the root. */
+std::string _Absolute(const std::string& path)
+{
+    if (path.empty() || path[0] == '/')
+        return path;
+    char cwd[4096];
+    if (!::getcwd(cwd, sizeof cwd))
+        return path;
+    return std::string(cwd) + "/" + path;
 }
 
 void _Print_Path(const std::string& pdf)
 {
     std::printf("PDF: %s\n", pdf.c_str());
     std::fflush(stdout);
+    if (kwv::Backend_Is_Window() && !SAID.empty()) {
+        Init_Message();
+        Fill_Message((SAID + ".").c_str());
+        Fill_Message(("Das PDF liegt in " + _Absolute(pdf)).c_str());
+        Draw_Message();
+    }
+    SAID.clear();
 }
 
 }
@@ -96,6 +118,7 @@ void _Print_Path(const std::string& pdf)
 int Quick_PRL_View(const char* identifier, const char* path)
 {
     kwv::Record_Viewer(identifier, path, 0);
+    SAID.clear();
     std::string pdf = _Render(path);
     if (pdf.empty())
         return 1;
@@ -118,6 +141,7 @@ int Quick_PRL_View(const char* identifier, const char* path)
 int Quick_PRL_Print(const char* identifier, const char* path)
 {
     kwv::Record_Viewer(identifier, path, 1);
+    SAID.clear();
     std::string pdf = _Render(path);
     if (pdf.empty())
         return 1;

@@ -31,7 +31,7 @@ static const char IMPORT_FILE_NAME[] = "Y7-VOLMA#export.dat";
 
 void Print_Usage(const char* program)
 {
-    printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program ? program : "");
+    printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]\n", program ? program : "");
 }
 
 /* The identifier becomes the base of file names, which reach started

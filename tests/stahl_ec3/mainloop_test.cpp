@@ -132,6 +132,21 @@ TEST_F(Run, SaveAndLeaveWritesPrintListThenInput)
     EXPECT_EQ(Boxes_With(SAVED), 0);
 }
 
+/* Enter in the end dialog presses its default button, OK, with the option
+   chosen: saves and leaves, or leaves without a save. */
+TEST_F(Run, EnterInTheEndDialogPressesOk)
+{
+    EXPECT_EQ(Start(Toolbar_Click(7) + "key enter\n"), 1);
+    EXPECT_TRUE(fs::exists("A_01.PRL"));
+}
+
+TEST_F(Run, EnterInTheEndDialogLeavesWithoutSaveWhenChosen)
+{
+    EXPECT_EQ(Start(Toolbar_Click(7) + END_NO_SAVE + "key enter\n"), 0);
+    EXPECT_FALSE(fs::exists("A_01.PRL"));
+    EXPECT_EQ(Read("A_01.INP"), INPUT);
+}
+
 /* The end dialog opens with "speichern und beenden" whatever was chosen
    before: cancel after choosing the other option, then OK saves. */
 TEST_F(Run, EndDialogAlwaysOffersSaveFirst)

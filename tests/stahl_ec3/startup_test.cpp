@@ -102,7 +102,7 @@ TEST(StartUp, FewerThanFourArgumentsPrintTheUsage)
     ASSERT_FALSE(d.path.empty());
     RunResult r = Run_Program(d.path, "EXEC=d", "A 11 1");
     EXPECT_EQ(r.rc, 0);
-    EXPECT_EQ(r.out, "usage: " + BIN + " Bauteilkennung Icon-Id File-Id Pos-Id\n");
+    EXPECT_EQ(r.out, "usage: " + BIN + " Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]\n");
     EXPECT_TRUE(Files_In(d.path).empty());
 }
 
@@ -135,7 +135,7 @@ TEST(StartUp, UnusableArgumentsAreRefusedWithTheUsage)
     for (const char* args : refused) {
         RunResult r = Run_Program(d.path, "EXEC=d", std::string(args) + " -refresh");
         EXPECT_EQ(r.rc, 0) << args;
-        EXPECT_EQ(r.out, "usage: " + BIN + " Bauteilkennung Icon-Id File-Id Pos-Id\n") << args;
+        EXPECT_EQ(r.out, "usage: " + BIN + " Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]\n") << args;
         EXPECT_TRUE(Files_In(d.path).empty()) << args;
     }
 }

@@ -870,6 +870,55 @@ TEST_F(WindowPage, ToolbarClickWhileEditingIsNotLost)
     EXPECT_NE(Read_File_Bytes("K15_01.PRL").find("Dicke t\xCE\\ep\xCEr = 25.0 mm"), std::string::npos);
 }
 
+/* A press on a toolbar button with no motion before it acts: the pointer
+   jumped onto the button, and the same button pressed again after the box
+   of the first press closed, the pointer not moved. */
+TEST_F(WindowPage, ToolbarPressWithoutMotionActs)
+{
+    int x = Toolbar_X(5), y = 27;            /* save */
+    for (int i = 0; i < 2; i++) {
+        user.Button(SDL_MOUSEBUTTONDOWN, x, y, SDL_BUTTON_LEFT);
+        user.Button(SDL_MOUSEBUTTONUP, x, y, SDL_BUTTON_LEFT);
+        user.Key(SDLK_RETURN);               /* "gesichert" */
+    }
+    End_Without_Saving();
+    EXPECT_EQ(Run(), 1);
+    int saved = 0;
+    for (const kwvtest::MessageRecord& m : kwvtest::Messages())
+        for (const std::string& l : m.lines)
+            if (l == "Der aktuelle Datenzustand wurde gesichert.")
+                saved++;
+    EXPECT_EQ(saved, 2);
+}
+
+/* Preview and print without their programs: a user of the window learns in
+   a box what is missing and where the PDF is, not only on a terminal. */
+TEST_F(WindowPage, PreviewAndPrintSayInABoxWhatIsMissing)
+{
+    const char* path = getenv("PATH");
+    std::string old_path = path ? path : "";
+    setenv("PATH", dir.c_str(), 1);          /* a folder without xdg-open */
+    kwvtest::Set_Env("KWV_PRINT_COMMAND", nullptr);
+    Toolbar(2);                              /* preview */
+    user.Key(SDLK_RETURN);
+    Toolbar(3);                              /* print */
+    user.Key(SDLK_RETURN);
+    End_Without_Saving();
+    int code = Run();
+    setenv("PATH", old_path.c_str(), 1);
+    EXPECT_EQ(code, 0);
+    const std::string pdf = "Das PDF liegt in " + dir + "/K15_01.pdf";
+    std::vector<std::vector<std::string>> boxes;
+    for (const kwvtest::MessageRecord& m : kwvtest::Messages())
+        if (!m.lines.empty() && (m.lines[0].rfind("Vorschau", 0) == 0 || m.lines[0].rfind("Druck:", 0) == 0))
+            boxes.push_back(m.lines);
+    const std::vector<std::vector<std::string>> expected = {
+        {"Vorschau: xdg-open fehlt (Paket xdg-utils installieren).", pdf},
+        {"Druck: KWV_PRINT_COMMAND ist nicht gesetzt (zum Beispiel KWV_PRINT_COMMAND=lp).", pdf},
+    };
+    EXPECT_EQ(boxes, expected);
+}
+
 #else
 
 TEST(WindowEditor, NeedsSdlHeaders) { GTEST_SKIP() << "built without SDL2"; }

@@ -182,11 +182,11 @@ int Weld_Compute(WeldComponentRecord* rec, PrintStream* s, int detail)
         if (s && detail >= DETAIL_FULL) {
             const double indent = Get_Paragraph_Indent();
             Set_Paragraph_Indent(indent + 0.3);
-            Print_List_Text(s, "%sNahtlänge l╬\\eff╬r = %.1lf mm  " G_ARROW "  F╬\\w,Rd╬r%sl╬\\eff╬r = %.1lf kN\n", LINE_LEAD,
+            Print_List_Text(s, "%sNahtlänge l╬\\eff╬r = %.1lf mm  " G_ARROW "  F╬\\w,Rd╬r%sl╬\\eff╬r = %.1lf kN (je Naht)\n", LINE_LEAD,
                             c.l_eff, MULTIPLY_SIGN, rec->F_w_Rd * 0.001);
             Set_Paragraph_Indent(indent);
         } else if (s && detail == DETAIL_STANDARD) {
-            Print_List_Text(s, "%sGesamt F╬\\w,Rd╬r = %.1lf kN\n", LINE_LEAD, rec->F_w_Rd * 0.001);
+            Print_List_Text(s, "%sGesamt F╬\\w,Rd╬r = %.1lf kN (je Naht)\n", LINE_LEAD, rec->F_w_Rd * 0.001);
         }
     }
     return failed;

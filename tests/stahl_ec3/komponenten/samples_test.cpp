@@ -128,7 +128,7 @@ std::vector<SampleCase> Sample_Cases()
         /* K23: f_vw,d = 360/(√3·0.8·1.25) = 207.8 N/mm², 4 mm: 831.38 kN/m, l_eff 130 mm:
            108.1 kN; U = 50/108.08 = 0.463. */
         { 23,
-          { "Gesamt F\xCE\\w,Rd\xCEr = 108.1 kN", "vereinfachtes Verfahren" },
+          { "Gesamt F\xCE\\w,Rd\xCEr = 108.1 kN (je Naht)", "vereinfachtes Verfahren" },
           { "U = 0.463", "831.38 kN/m" } },
         /* End-plate splice with a thermal separation layer: the default layer
            10 x 130 x 320 with N_k 20 kN, M_k -30 kNm and 4·80 kN preload:

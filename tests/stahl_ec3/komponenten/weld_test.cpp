@@ -58,11 +58,11 @@ TEST(Weld, SimplifiedMethodGivesTheWeldResistanceOverItsLength)
     std::string text = Computed(&r, DETAIL_STANDARD, &result);
     EXPECT_EQ(result, 0);
     EXPECT_NEAR(r.F_w_Rd, PER_METRE * 130.0 * 0.001, 1.0);            /* 108.1 kN */
-    EXPECT_TRUE(Contains(text, "Gesamt F\xCE\\w,Rd\xCEr = 108.1 kN\n")) << text;
+    EXPECT_TRUE(Contains(text, "Gesamt F\xCE\\w,Rd\xCEr = 108.1 kN (je Naht)\n")) << text;
 
     text = Computed(&r, DETAIL_FULL, &result);
     EXPECT_TRUE(Contains(text, "Nahtl\x84nge l\xCE\\" "eff\xCEr = 130.0 mm  \x88  F\xCE\\w,Rd\xCEr\xCE/.\xCErl\xCE\\" "eff\xCEr"
-                               " = 108.1 kN\n")) << text;
+                               " = 108.1 kN (je Naht)\n")) << text;
     EXPECT_FALSE(Contains(text, "Gesamt")) << text;
     text = Computed(&r, DETAIL_MINIMAL, &result);
     EXPECT_FALSE(Contains(text, "Gesamt")) << text;

@@ -1,0 +1,99 @@
+/* Standard output and standard error in the locale's encoding: a stream
+   that takes the program's CP850 bytes and writes their UTF-8 form to the
+   same file descriptor. */
+#include "platform/terminal.h"
+
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/cp850.h"
+
+namespace {
+
+/* Writes all of n bytes to fd; false on an error. */
+bool _Write_All(int fd, const char* p, size_t n)
+{
+    while (n > 0) {
+        ssize_t w = ::write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += w;
+        n -= (size_t)w;
+    }
+    return true;
+}
+
+/* The stream's write: ASCII goes as it is, every byte above it as the
+   UTF-8 of its CP850 glyph. Reports all bytes taken or -1. */
+ssize_t _Write_UTF8(void* cookie, const char* buf, size_t size)
+{
+    int fd = (int)(intptr_t)cookie;
+    std::string out;
+    out.reserve(size + size / 4);
+    for (size_t i = 0; i < size; i++) {
+        unsigned char c = (unsigned char)buf[i];
+        if (c < 0x80)
+            out += (char)c;
+        else
+            Append_UTF8(out, CP850_To_Unicode(c));
+    }
+    return _Write_All(fd, out.data(), out.size()) ? (ssize_t)size : -1;
+}
+
+FILE* _Converting_Stream(int fd, int buffering)
+{
+    cookie_io_functions_t io;
+    std::memset(&io, 0, sizeof io);
+    io.write = _Write_UTF8;
+    FILE* f = fopencookie((void*)(intptr_t)fd, "w", io);
+    if (f)
+        setvbuf(f, nullptr, buffering, buffering == _IONBF ? 0 : BUFSIZ);
+    return f;
+}
+
+}
+
+int Locale_Is_UTF8(void)
+{
+    /* the program's own locale stays "C": only the character set of the
+       user's locale is read, and the old setting is put back */
+    const char* now = setlocale(LC_CTYPE, nullptr);
+    std::string old = now ? now : "C";
+    int utf8 = 0;
+    if (setlocale(LC_CTYPE, "")) {
+        const char* set = nl_langinfo(CODESET);
+        utf8 = set && (strcmp(set, "UTF-8") == 0 || strcmp(set, "utf8") == 0);
+    }
+    setlocale(LC_CTYPE, old.c_str());
+    return utf8;
+}
+
+int Terminal_Streams_To_Locale(void)
+{
+    if (!Locale_Is_UTF8())
+        return 0;
+    fflush(stdout);
+    fflush(stderr);
+    FILE* out = _Converting_Stream(STDOUT_FILENO, isatty(STDOUT_FILENO) ? _IOLBF : _IOFBF);
+    FILE* err = _Converting_Stream(STDERR_FILENO, _IONBF);
+    if (!out || !err) {
+        if (out)
+            fclose(out);
+        if (err)
+            fclose(err);
+        return 0;
+    }
+    stdout = out;
+    stderr = err;
+    return 1;
+}

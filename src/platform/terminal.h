@@ -1,0 +1,16 @@
+/* The program's texts are CP850; a terminal shows the locale's encoding.
+   The entry points of the programs turn standard output and standard error
+   into streams that write UTF-8 when the locale's character set is UTF-8.
+   Files keep CP850. */
+#ifndef PLATFORM_TERMINAL_H
+#define PLATFORM_TERMINAL_H
+
+/* Called once at a program's start, before anything is written: under a
+   UTF-8 locale (LC_ALL, LC_CTYPE, LANG) stdout and stderr write UTF-8 from
+   then on; otherwise they stay as they are. 1 when they were converted. */
+int Terminal_Streams_To_Locale(void);
+
+/* 1 when the locale named by the environment has the character set UTF-8. */
+int Locale_Is_UTF8(void);
+
+#endif
