@@ -327,12 +327,16 @@ static double _Write_Dimension(double x1, double y1, double x2, double y2, doubl
         GRAPHIC.stagger_toggle = 0;
         result = 0.0;
         double q = 2 * H * k / sy;
+        /* beyond an end: a text along a sloping line keeps a further half
+           height from the end, which its turned corner would touch */
+        const double sloping = std::fabs(s) > 0.01 && std::fabs(c) > 0.01 ? 0.5 : 0.0;
+        const double beyond = (n + sloping) * H;
         if (u == -1) {
-            cx = ax - s * q - n * H * c / sx;
-            cy = ay + c * q - n * H * s / sy;
+            cx = ax - s * q - beyond * c / sx;
+            cy = ay + c * q - beyond * s / sy;
         } else if (u == 1) {
-            cx = bx - s * q + n * H * c / sx;
-            cy = by + c * q + n * H * s / sy;
+            cx = bx - s * q + beyond * c / sx;
+            cy = by + c * q + beyond * s / sy;
         } else {
             cx = mx - s * q;
             cy = my + c * q;
@@ -353,10 +357,10 @@ static double _Write_Dimension(double x1, double y1, double x2, double y2, doubl
             rx = -rx;
             ry = -ry;
         }
-        /* half a text height per digit from the centre: the print font's
-           digits are about 0.9 text heights wide, so the small digit keeps a
-           gap to the last one */
-        const double along = 0.5 * n * 2.1 * H, across = 0.25 * 2.1 * H;
+        /* half a text height per digit from the centre and a fifth more: the
+           print font's digits are about 0.9 text heights wide, so the small
+           digit keeps a gap to the last one that shows */
+        const double along = (0.5 * n + 0.2) * 2.1 * H, across = 0.25 * 2.1 * H;
         const double px = rx * along - ry * across, py = ry * along + rx * across;
         Draw_Graphic_Text_Angled(cx + px * hs / sx, cy + py * vs / sy, small_text);
     }
@@ -393,7 +397,9 @@ double Draw_Graphic_Dimension(double x1, double y1, double x2, double y2, double
         snprintf(small_text, sizeof small_text, " ");
     else
         snprintf(small_text, sizeof small_text, "%.0lf", (v - i) * 10);
-    double t = strlen(main_text) * 2 * H / GRAPHIC.max_scale;
+    /* the small digit behind the main text counts with its gap */
+    double written = strlen(main_text) + (small_text[0] != ' ' ? 2.0 : 0.0);
+    double t = written * 2 * H / GRAPHIC.max_scale;
     int u = _Side_Rule(side, &t, i);
     return _Write_Dimension(x1, y1, x2, y2, H, main_text, small_text, t, u);
 }

@@ -59,6 +59,9 @@ struct LayoutBox {
     int group;
     double x0, y0, x1, y1;                  /* cm */
     std::string text;                       /* UTF-8, for the report */
+    /* of a picture's text: the corners of the box its glyphs cover, turned
+       with the text (x, y four times, around; for the line check) */
+    double ink[8] = {0, 0, 0, 0, 0, 0, 0, 0};
 };
 
 /* The smallest rectangle holding the points added. */
@@ -73,11 +76,22 @@ struct Extent {
     }
 };
 
+/* A line a picture draws (a stroke of its width, cm) or a hatched area it
+   fills (its corners), for the check that no text of the picture stands on
+   them. Set on the page in cm; group: the picture. */
+struct PictureMark {
+    enum Kind { STROKE, HATCH, BLANK } kind; /* BLANK: a paper-white fill over what came before */
+    int group;
+    std::vector<double> pts;                /* x, y, x, y, ...; a stroke has two points */
+    double width;
+};
+
 struct Page {
     std::vector<DrawOp> ops;
     double lowest = BODY_TOP;               /* lowest point drawn, cm */
     std::string header;                     /* UTF-8 */
     std::vector<LayoutBox> boxes;
+    std::vector<PictureMark> marks;
 };
 
 struct Bookmark {
@@ -173,6 +187,9 @@ public:
 
     /* The advance of a text, cm (prlview_layout.cpp). */
     double Text_Width(const std::string& utf8, const char* family, bool bold, double size_cm);
+    /* The box the glyphs of a text in DejaVu Sans cover, from the left end
+       of its base line (y downwards), cm. */
+    Extent Text_Ink(const std::string& utf8, double size_cm);
 
 private:
     cairo_t* measure_;

@@ -27,6 +27,19 @@ double Layout::Text_Width(const std::string& utf8, const char* family, bool bold
     return ext.x_advance / 100.0;
 }
 
+Extent Layout::Text_Ink(const std::string& utf8, double size_cm)
+{
+    cairo_set_font_options(measure_, _Unhinted());
+    cairo_select_font_face(measure_, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(measure_, size_cm * 100.0);
+    cairo_text_extents_t ext;
+    cairo_text_extents(measure_, utf8.c_str(), &ext);
+    Extent e;
+    e.Add(ext.x_bearing / 100.0, ext.y_bearing / 100.0);
+    e.Add((ext.x_bearing + ext.width) / 100.0, (ext.y_bearing + ext.height) / 100.0);
+    return e;
+}
+
 Measuring::Measuring()
     : surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 4, 4)), cr(cairo_create(surface))
 {
@@ -764,6 +777,7 @@ struct Picture {
     bool far = false;                       /* a point of this record is off the page */
     Extent ext;                             /* of all drawn so far */
     std::vector<LayoutBox> texts;           /* the texts drawn, local positions */
+    std::vector<PictureMark> marks;         /* the lines and hatched areas drawn, local positions */
     std::vector<DrawOp> ops;
     GState g;
     std::vector<GState> stack;              /* the states kept by 30 and 52 */
@@ -932,6 +946,8 @@ void _Graphic_Line(Picture& pic, const std::vector<double>& v)
         pic.ext.Add(a, b);
         pic.ext.Add(c, d);
         pic.ops.push_back(_Line_Op(pic.g, a, b, c, d));
+        if (a != c || b != d)                /* a line of no length leaves no ink */
+            pic.marks.push_back({PictureMark::STROKE, 0, {a, b, c, d}, pic.g.width});
     }
 }
 
@@ -977,10 +993,43 @@ void _Graphic_Text(Layout& L, Picture& pic, int code, const std::vector<double>&
                 e.Add(ax + px * c - py * sn, ay + px * sn + py * c);
         pic.ext.Add(e.x0, e.y0);
         pic.ext.Add(e.x1, e.y1);
-        if (u.find_first_not_of(' ') != std::string::npos)
-            pic.texts.push_back({LayoutBox::PICTURE_TEXT, 0, e.x0, e.y0, e.x1, e.y1, u});
+        if (u.find_first_not_of(' ') != std::string::npos) {
+            Extent glyphs = L.Text_Ink(u, size);
+            LayoutBox box = {LayoutBox::PICTURE_TEXT, 0, e.x0, e.y0, e.x1, e.y1, u};
+            const double gx[4] = {glyphs.x0, glyphs.x1, glyphs.x1, glyphs.x0};
+            const double gy[4] = {glyphs.y0, glyphs.y0, glyphs.y1, glyphs.y1};
+            for (int k = 0; k < 4; ++k) {
+                box.ink[2 * k] = ax + (bx + gx[k]) * c - (by + gy[k]) * sn;
+                box.ink[2 * k + 1] = ay + (bx + gx[k]) * sn + (by + gy[k]) * c;
+            }
+            pic.texts.push_back(box);
+        }
     }
     pic.ops.push_back(_Picture_Text_Op(u, size, ax, ay, angle, hpart, vpart, colour));
+}
+
+bool _Is_Hatch(int pattern)
+{
+    return pattern != 0 && pattern % 2 != 0 && pattern != 55 && pattern != 59;
+}
+
+/* What a filled shape leaves for the check of the picture's texts: a
+   hatch is an area of lines, a solid fill (an arrowhead, a weld) has its
+   edges, paper white blanks what lies below it; a tint has no lines. */
+void _Fill_Marks(Picture& pic, const std::vector<double>& pts)
+{
+    const int p = pic.g.pattern;
+    if (p == 0) {
+        pic.marks.push_back({PictureMark::BLANK, 0, pts, 0});
+    } else if (p == 55 || p == 59 || p == 64) {
+        for (size_t k = 0; k + 1 < pts.size(); k += 2) {
+            size_t n = (k + 2) % pts.size();
+            if (pts[k] != pts[n] || pts[k + 1] != pts[n + 1])
+                pic.marks.push_back({PictureMark::STROKE, 0, {pts[k], pts[k + 1], pts[n], pts[n + 1]}, 0.01});
+        }
+    } else if (_Is_Hatch(p)) {
+        pic.marks.push_back({PictureMark::HATCH, 0, pts, 0});
+    }
 }
 
 /* 18: a polygon of n corners filled with the state's pattern. The point
@@ -1004,6 +1053,7 @@ void _Graphic_Polygon(Lines& in, Picture& pic, const std::vector<double>& v, siz
     pic.ext.Add(box.x0, box.y0);
     pic.ext.Add(box.x1, box.y1);
     pic.ops.push_back(_Polygon_Op(pic.g, pts, box));
+    _Fill_Marks(pic, pts);
 }
 
 /* 24: a rectangle between two corners filled with the state's pattern. */
@@ -1017,6 +1067,10 @@ void _Graphic_Rectangle(Picture& pic, const std::vector<double>& v)
         box.Add(a, b);
         box.Add(c, d);
         pic.ops.push_back(_Rectangle_Op(pic.g, box));
+        /* a part's edges are lines of their own: of a rectangle only its
+           hatch and a paper-white blank count */
+        if (pic.g.pattern == 0 || _Is_Hatch(pic.g.pattern))
+            _Fill_Marks(pic, {box.x0, box.y0, box.x1, box.y0, box.x1, box.y1, box.x0, box.y1});
     }
 }
 
@@ -1123,6 +1177,7 @@ void _Graphic_Record(Layout& L, Lines& in, Picture& pic, const GraphicRecord& re
     size_t drawn = pic.ops.size();
     Extent ext_before = pic.ext;
     size_t texts_before = pic.texts.size();
+    size_t marks_before = pic.marks.size();
     pic.far = false;
     switch (code) {
     case 1:
@@ -1151,6 +1206,7 @@ void _Graphic_Record(Layout& L, Lines& in, Picture& pic, const GraphicRecord& re
         pic.ops.resize(drawn);
         pic.ext = ext_before;
         pic.texts.resize(texts_before);
+        pic.marks.resize(marks_before);
         in.Damaged(rec.second);
     }
 }
@@ -1196,9 +1252,25 @@ void _Place_Picture(Layout& L, const Picture& pic, const std::vector<std::string
     int group = ++L.pictures;
     L.Box(LayoutBox::PICTURE, group, to_page_x(ext.x0), to_page_y(ext.y0), to_page_x(ext.x1), to_page_y(ext.y1),
           "(Bild)");
-    for (const LayoutBox& b : pic.texts)
+    for (const LayoutBox& b : pic.texts) {
         L.Box(LayoutBox::PICTURE_TEXT, group, to_page_x(b.x0), to_page_y(b.y0), to_page_x(b.x1), to_page_y(b.y1),
               b.text);
+        LayoutBox& set = L.pages[L.page].boxes.back();
+        for (int k = 0; k < 4; ++k) {
+            set.ink[2 * k] = to_page_x(b.ink[2 * k]);
+            set.ink[2 * k + 1] = to_page_y(b.ink[2 * k + 1]);
+        }
+    }
+    for (const PictureMark& m : pic.marks) {
+        PictureMark on_page = m;
+        on_page.group = group;
+        on_page.width = m.width * fit;
+        for (size_t k = 0; k + 1 < m.pts.size(); k += 2) {
+            on_page.pts[k] = to_page_x(m.pts[k]);
+            on_page.pts[k + 1] = to_page_y(m.pts[k + 1]);
+        }
+        L.pages[L.page].marks.push_back(std::move(on_page));
+    }
     L.y = to_page_y(ext.y1) + 0.1;
     L.Mark(L.y);
 }
@@ -1288,6 +1360,121 @@ bool _Overlap(const LayoutBox& a, const LayoutBox& b)
     return a.x0 < b.x1 - e && b.x0 < a.x1 - e && a.y0 < b.y1 - e && b.y0 < a.y1 - e;
 }
 
+/* Whether the segment (ax, ay)-(bx, by) enters the rectangle grown by g
+   on every side (Liang-Barsky clipping). */
+bool _Segment_Enters(double ax, double ay, double bx, double by, const LayoutBox& r, double g)
+{
+    double t0 = 0, t1 = 1, dx = bx - ax, dy = by - ay;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax - (r.x0 - g), (r.x1 + g) - ax, ay - (r.y0 - g), (r.y1 + g) - ay};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] <= 0)
+                return false;
+            continue;
+        }
+        double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+    }
+    return t0 < t1;
+}
+
+/* Whether the point lies inside the polygon (even-odd, as it is filled). */
+bool _Inside_Polygon(const std::vector<double>& pts, double x, double y)
+{
+    bool in = false;
+    size_t n = pts.size() / 2;
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        double xi = pts[2 * i], yi = pts[2 * i + 1], xj = pts[2 * j], yj = pts[2 * j + 1];
+        if ((yi > y) != (yj > y) && x < xi + (xj - xi) * (y - yi) / (yj - yi))
+            in = !in;
+    }
+    return in;
+}
+
+/* Whether the segment enters the turned rectangle of the corners q (four
+   points around) grown by g: the rectangle's own axes make it upright. */
+bool _Segment_Enters_Turned(double ax, double ay, double bx, double by, const double* q, double g)
+{
+    double ux = q[2] - q[0], uy = q[3] - q[1], vx = q[6] - q[0], vy = q[7] - q[1];
+    double lu = std::hypot(ux, uy), lv = std::hypot(vx, vy);
+    if (lu < 1e-9 || lv < 1e-9)
+        return false;                        /* a text without glyphs */
+    ux /= lu;
+    uy /= lu;
+    vx /= lv;
+    vy /= lv;
+    auto s = [&](double x, double y) { return (x - q[0]) * ux + (y - q[1]) * uy; };
+    auto t = [&](double x, double y) { return (x - q[0]) * vx + (y - q[1]) * vy; };
+    LayoutBox upright = {LayoutBox::PICTURE_TEXT, 0, 0, 0, lu, lv, ""};
+    return _Segment_Enters(s(ax, ay), t(ax, ay), s(bx, by), t(bx, by), upright, g);
+}
+
+/* Whether an edge of the polygon runs through the turned rectangle q
+   grown by g. */
+bool _Polygon_Edge_Enters(const std::vector<double>& pts, const double* q, double g)
+{
+    size_t n = pts.size() / 2;
+    for (size_t i = 0; n >= 2 && i < n; ++i) {
+        size_t j = (i + 1) % n;
+        if (_Segment_Enters_Turned(pts[2 * i], pts[2 * i + 1], pts[2 * j], pts[2 * j + 1], q, g))
+            return true;
+    }
+    return false;
+}
+
+/* Whether the polygon holds the whole rectangle. */
+bool _Polygon_Holds(const std::vector<double>& pts, const LayoutBox& r)
+{
+    if (!_Inside_Polygon(pts, r.x0, r.y0) || !_Inside_Polygon(pts, r.x1, r.y0) || !_Inside_Polygon(pts, r.x0, r.y1) ||
+        !_Inside_Polygon(pts, r.x1, r.y1))
+        return false;
+    size_t n = pts.size() / 2;
+    for (size_t i = 0; i < n; ++i) {
+        size_t j = (i + 1) % n;
+        if (_Segment_Enters(pts[2 * i], pts[2 * i + 1], pts[2 * j], pts[2 * j + 1], r, -1e-9))
+            return false;
+    }
+    return true;
+}
+
+/* The line of a picture that a text of it stands on: a stroke whose ink
+   reaches into the box of the text's glyphs, or the edge of a hatched area
+   (where its hatch begins) running through it, unless a paper-white fill drawn later blanks the whole box; -1
+   when the text stands clear. Touching (within e) is not standing on. */
+long _Mark_Under_Text(const std::vector<PictureMark>& marks, const LayoutBox& t, double e)
+{
+    for (size_t m = 0; m < marks.size(); ++m) {
+        const PictureMark& k = marks[m];
+        if (k.group != t.group || k.kind == PictureMark::BLANK)
+            continue;
+        bool on = k.kind == PictureMark::STROKE
+                      ? _Segment_Enters_Turned(k.pts[0], k.pts[1], k.pts[2], k.pts[3], t.ink, k.width / 2 - e)
+                      : _Polygon_Edge_Enters(k.pts, t.ink, 0.005 - e);
+        if (!on)
+            continue;
+        bool blanked = false;
+        for (size_t b = m + 1; b < marks.size() && !blanked; ++b)
+            blanked = marks[b].group == t.group && marks[b].kind == PictureMark::BLANK && _Polygon_Holds(marks[b].pts, t);
+        if (!blanked)
+            return (long)m;
+    }
+    return -1;
+}
+
+std::string _Describe_Mark(const PictureMark& k)
+{
+    char what[128];
+    if (k.kind == PictureMark::STROKE)
+        std::snprintf(what, sizeof what, "der Linie (%.2f, %.2f)-(%.2f, %.2f)", k.pts[0], k.pts[1], k.pts[2], k.pts[3]);
+    else
+        std::snprintf(what, sizeof what, "dem Rand der Schraffur ab (%.2f, %.2f)", k.pts[0], k.pts[1]);
+    return what;
+}
+
 std::string _Describe(int page, const LayoutBox& b)
 {
     char where[96];
@@ -1359,6 +1546,12 @@ int Check_Print_List_Layout(const char* prl_path, std::vector<std::string>* prob
                 if (check && _Overlap(b[i], b[j]))
                     report(std::string(b[i].kind == LayoutBox::PICTURE_TEXT ? "im Bild: " : "") +
                            _Describe((int)p, b[i]) + " \xC3\xBC" "berdeckt " + _Describe((int)p, b[j]));
+            }
+            if (b[i].kind == LayoutBox::PICTURE_TEXT) {
+                long m = _Mark_Under_Text(L.pages[p].marks, b[i], 0.005);
+                if (m >= 0)
+                    report("im Bild: " + _Describe((int)p, b[i]) + " steht auf " +
+                           _Describe_Mark(L.pages[p].marks[(size_t)m]));
             }
         }
     }

@@ -88,7 +88,10 @@ static void _View_1(const BeamFlangeCompressionRecord* rec, double u, double x_r
     const double La = fmax(0.6 * u, 0.5 * H);
     const double yf = yt0 - t_f / 2.0;
     _Arrow_Colour(PLOT_RED);
-    Draw_Graphic_Force_Arrow_X(X5 + 0.2 * H, yf, -La, "Fc");
+    Draw_Graphic_Force_Arrow_X(X5 + 0.2 * H, yf, -La, "");
+    /* the label beyond the tail, above the flange's outer face (it hangs
+       from its point, 0.22 high), clear of the flange's edges */
+    Draw_Graphic_Force_Arrow_X(X5 + 0.2 * H + 1.225 * La, yt0 + 0.3 * u, 0.0, "Fc");
     Draw_Graphic_Force_Arrow_X(X6 - 0.2 * H, yf, La, "");
     if (fabs(rec->V_Ed) > 0.1) {
         _Arrow_Colour(PLOT_BROWN);

@@ -183,7 +183,9 @@ static void _View_1(ColumnFlangeRecord* r, PrintStream* s, double u, double x_re
     Set_Plot_Palette_Colour(PLOT_BLACK);
 
     const double yD = y_T + gap_y * u;
-    Draw_Graphic_Dimension(x_F, yD, x_I, yD, 0.1, f.kind == CONNECTION_END_PLATE ? 0 : -2);
+    /* drawn left to right: a text too long for the flange stands off the
+       line above it, not on the flange */
+    Draw_Graphic_Dimension(x_I, yD, x_F, yD, 0.1, f.kind == CONNECTION_END_PLATE ? 0 : -2);
     const int web_given = f.kind == CONNECTION_WELDED && r->d_c > 0.1;
     Draw_Graphic_Dimension(x_I, yD, x_I - f.s_c, yD, 0.1, web_given ? 0 : 2);
     if (web_given)
@@ -317,7 +319,7 @@ static void _View_1(ColumnFlangeRecord* r, PrintStream* s, double u, double x_re
             y_F = y_1;
     }
     Draw_Graphic_Force_Arrow_X(x_I - L, y_F, -L, "");
-    Draw_Graphic_Force_Arrow_X(x_I - L - 0.2 * u, y_F, 0, "Ffc");
+    Draw_Graphic_Force_Arrow_X(x_I - L - 0.4 * u, y_F, 0, "Ffc");
     Draw_Graphic_Force_Arrow_X(x_F + f.s_c + L, y_F, L, "");
     Set_Plot_Palette_Colour(PLOT_BLACK);
 }
@@ -396,7 +398,7 @@ static void _View_2(ColumnFlangeRecord* r, PrintStream* s, double u, double x_re
     const double x_out = hb - r->e2s;
     const double x_in = x_out - r->w2;
     const double y_W = four ? y_ref + f.H / 2 : y_T + gap_y * u;
-    Draw_Graphic_Dimension(x_c + hw, y_W, x_c - hw, y_W, 0.1, 0);
+    Draw_Graphic_Dimension(x_c - hw, y_W, x_c + hw, y_W, 0.1, 0);   /* a long text above, off the web */
     if (f.kind != CONNECTION_WELDED) {
         Draw_Graphic_Dimension(x_c + hw + f.s_c, y_W, x_c + hw, y_W, 0.1, -2);
         Draw_Graphic_Dimension(x_c - hw - f.s_c, y_W, x_c - (four ? x_in : x_out), y_W, 0.1, 0);

@@ -266,7 +266,9 @@ static void _View_2(ColumnWebCompressionRecord* rec, double u, double x_ref, dou
     Set_Plot_Palette_Colour(PLOT_RED);
     Plot_Pen_Record(3);
     Draw_Graphic_Force_Arrow_X(x_tip, y_F, -L, "");
-    Draw_Graphic_Force_Arrow_X(x_R - t_fc, y_F, L, "Fc");
+    Draw_Graphic_Force_Arrow_X(x_R - t_fc, y_F, L, "");
+    /* the label beyond the tail, clear of its line */
+    Draw_Graphic_Force_Arrow_X(x_R - t_fc - L - 0.35 * u, y_F, 0.0, "Fc");
     Set_Plot_Palette_Colour(PLOT_BLACK);
 }
 

@@ -231,7 +231,9 @@ static void _View_2(ColumnWebPanelRecord* rec, double u, double x_ref, double y_
     const double y2 = 2.0 * y_mid - y;
     Draw_Graphic_Force_Arrow_X(x2, y2, -L, "");
     Draw_Graphic_Force_Arrow_Y(x2, y2 - L / 2, L, "");
-    Draw_Graphic_Force_Arrow_Y(x2, y2 - L / 2 + L + 0.2 * u, 0.0, "Vwp");
+    /* the label as the first pair's, turned about the middle: beside the
+       horizontal arrow, inside the web, clear of its edge */
+    Draw_Graphic_Force_Arrow_Y(x2, y2 - L / 2 + 0.2 * u, 0.0, "Vwp");
     Set_Plot_Palette_Colour(PLOT_BLACK);
 }
 

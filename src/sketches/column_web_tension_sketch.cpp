@@ -203,7 +203,8 @@ static void _View_2(ColumnWebTensionRecord* rec, double u, double x_ref, double 
         const double leg = SQRT2 * a_b;
         Plot_Corner_Triangle(x_b, y_T + t_fb / 2, leg, 0, PLOT_GREY, 1, PLOT_BLACK);
         Plot_Corner_Triangle(x_b, y_T - t_fb / 2, leg, 3, PLOT_GREY, 1, PLOT_BLACK);
-        Plot_Weld_Label_Long(x_b + leg / 2, y_T - t_fb / 2 - leg / 2, a_b, 3, u, -1, 1, PLOT_BLACK);
+        /* the label at the weld on the flange's outer face, off the beam */
+        Plot_Weld_Label_Long(x_b + leg / 2, y_T + t_fb / 2 + leg / 2, a_b, 3, u, -1, 1, PLOT_BLACK);
     }
     Set_Plot_Palette_Colour(PLOT_BLACK);
     Draw_Graphic_Dimension(x_ref + gap_x * u, y_T - t_fb / 2, x_ref + gap_x * u, y_T + t_fb / 2, 0.1, 2);

@@ -199,9 +199,10 @@ static void _View_1(EndPlateRecord* r, double u, double x_ref, double y_ref, dou
     const double y_F = f.n > 1 ? y_1 + r->p[0] / 2 : y_1;
     Draw_Graphic_Force_Arrow_X(x_I - 0.1 * r->b_fc - L, y_F, -L, "");
     Draw_Graphic_Force_Arrow_X(x_P + L, y_F, L, "");
-    /* the label beside the arrow's tip with a gap, its middle on the arrow's
-       line (the label hangs from its point, 0.22 high: half of it up) */
-    Draw_Graphic_Force_Arrow_X(x_P + L + 0.45 * u, y_F + 0.11 * u, 0, "Fep");
+    /* the label beside the tip of the arrow at the column, its middle on
+       the arrow's line (the label hangs from its point, 0.22 high: half of
+       it up); at the beam's arrow a flange's edge may run along the line */
+    Draw_Graphic_Force_Arrow_X(x_I - 0.1 * r->b_fc - 2 * L - 0.45 * u, y_F + 0.11 * u, 0, "Fep");
     Set_Plot_Palette_Colour(PLOT_BLACK);
 }
 

@@ -58,10 +58,12 @@ void Plot_Weld_Triangle(int orient, int kind, int no_dimension, double u, double
                 fx = (px[0] + px[1]) / 2;
                 fy = (py[0] + py[1]) / 2;
             }
+            /* the throat's text beyond the weld's face, off the plates'
+               edges */
             if (orient == 0)
-                Draw_Graphic_Dimension(fx, fy, x, y, 0.1, 2);
+                Draw_Graphic_Dimension(fx, fy, x, y, 0.1, -1);
             else
-                Draw_Graphic_Dimension(x, y, fx, fy, 0.1, 2);
+                Draw_Graphic_Dimension(x, y, fx, fy, 0.1, 1);
         } else if (!no_dimension) {
             if (orient == 0)
                 Draw_Graphic_Dimension(px[1], y + u / 2, px[2], y + u / 2, 0.1, 2);

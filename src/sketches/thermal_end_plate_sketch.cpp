@@ -81,7 +81,9 @@ void Thermal_End_Plate_Print_Sketch(ThermalEndPlateRecord* rec, PrintStream* s, 
     const double yD = y_ref + l_e + 2 * u_e + gap_y * u;
     Draw_Graphic_Dimension(x_ref - t_e / 2, yD, xL, yD, 0.1, 2);
     Draw_Graphic_Dimension(xR, yD, x_ref + t_e / 2, yD, 0.1, -2);
-    Draw_Graphic_Dimension(x_ref + t_e / 2, yD, x_ref - t_e / 2, yD, 0.1, 0);
+    /* the layer's text, too long for its span, stands off the line: above
+       it, where the plates do not reach */
+    Draw_Graphic_Dimension(x_ref - t_e / 2, yD, x_ref + t_e / 2, yD, 0.1, 0);
     const double xD = x_ref + W / 2;
     Draw_Graphic_Dimension(xD, y1, xD, yb, 0.1, -2);
     Draw_Graphic_Dimension(xD, yb, xD, yb + t_fb, 0.1, 2);
@@ -121,7 +123,12 @@ void Thermal_End_Plate_Print_Sketch(ThermalEndPlateRecord* rec, PrintStream* s, 
     const double La = std::fmax(3 * t_p, 0.6 * u), yF = yb + h_b - t_fb / 2;
     Set_Plot_Palette_Colour(PLOT_RED);
     Plot_Pen_Record(3);
-    Draw_Graphic_Force_Arrow_X(xL - La / 2, yF, La, "Fc");
-    Draw_Graphic_Force_Arrow_X(xR + La / 2, yF, -La, "Fc");
+    Draw_Graphic_Force_Arrow_X(xL - La / 2, yF, La, "");
+    Draw_Graphic_Force_Arrow_X(xR + La / 2, yF, -La, "");
+    /* the labels above the beam's outer face, clear of the flange's edges
+       (a label hangs from its point, 0.22 high) */
+    const double yl = yb + h_b + 0.3 * u;
+    Draw_Graphic_Force_Arrow_X(xL - 2 * La, yl, 0.0, "Fc");
+    Draw_Graphic_Force_Arrow_X(xR + 2 * La, yl, 0.0, "Fc");
     Set_Plot_Palette_Colour(PLOT_BLACK);
 }

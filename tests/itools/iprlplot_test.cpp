@@ -406,9 +406,10 @@ TEST_F(GraphicTest, DimensionNumberTexts)
 
 /* The raised tenth stands behind the main number as the number reads on the
    page (the viewer sets texts upright) and a quarter of the text height
-   towards its top, whichever way the line runs and the window's axes point.
-   H = 0.2, scales 0.1: main "40" (n = 2), along 0.5 * 2 * 2.1 * 0.2 = 0.42,
-   across 0.25 * 2.1 * 0.2 = 0.105, both in page units. */
+   towards its top, whichever way the line runs and the window's axes point,
+   with a gap of a fifth of the text height to the last digit.
+   H = 0.2, scales 0.1: main "40" (n = 2), along (0.5 * 2 + 0.2) * 2.1 * 0.2
+   = 0.504, across 0.25 * 2.1 * 0.2 = 0.105, both in page units. */
 TEST_F(GraphicTest, DimensionTenthBehindTheNumberAsItReads)
 {
     struct Window { double x1, y1, x2, y2, right, up; const char* name; };  /* record axes to page */
@@ -419,10 +420,10 @@ TEST_F(GraphicTest, DimensionTenthBehindTheNumberAsItReads)
     };
     struct Line { double x1, y1, x2, y2, right, up; const char* name; };      /* expected offset, page */
     const Line lines[] = {
-        {10, 10, 50.4, 10, 0.42, 0.105, "left to right"},
-        {50.4, 10, 10, 10, 0.42, 0.105, "right to left"},
-        {10, 10, 10, 50.4, -0.105, 0.42, "along +y"},
-        {10, 50.4, 10, 10, -0.105, 0.42, "along -y"},
+        {10, 10, 50.4, 10, 0.504, 0.105, "left to right"},
+        {50.4, 10, 10, 10, 0.504, 0.105, "right to left"},
+        {10, 10, 10, 50.4, -0.105, 0.504, "along +y"},
+        {10, 50.4, 10, 10, -0.105, 0.504, "along -y"},
     };
     for (const Window& w : windows) {
         Begin_Graphic(out.Stream(), w.x1, w.y1, w.x2, w.y2, 0.1, 0.1, 0, nullptr);

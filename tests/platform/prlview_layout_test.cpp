@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/prlview.h"
 
@@ -111,4 +112,44 @@ TEST_F(PrlLayout, ReservationsInsideABlockAndLongLinesWrap)
     EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
     std::string page2 = Shell_Out("pdftotext -f 2 -l 2 '" + dir + "/L.pdf' -");
     EXPECT_NE(page2.find("Danach"), std::string::npos);
+}
+
+/* A text of a picture against what the picture draws: a line through its
+   glyphs, the edge of a hatch and the edge of an arrowhead stand on it; a
+   line beside it, a hatch all around it, a line of no length and a hatch
+   edge blanked by a paper-white fill drawn later do not. The text "Fc"
+   stands on its base line at (2, 5) with its glyphs 0.3 high, in a window
+   of 10 x 10 cm with y downwards. */
+TEST(PrintListLayout, PictureTextAgainstItsLines)
+{
+    struct Case {
+        const char* what;
+        const char* records;
+        int problems;
+    };
+    const Case cases[] = {
+        {"line through the glyphs", " 1 1 4.85 4 4.85\n", 1},
+        {"line below the glyphs", " 1 1 5.5 4 5.5\n", 0},
+        {"line of no length on the glyphs", " 1 2.1 4.85 2.1 4.85\n", 0},
+        {"hatch all around", " 20 43\n 24 1 4 4 6\n", 0},
+        {"hatch edge through the glyphs", " 20 43\n 24 2.2 4 4 6\n", 1},
+        {"hatch edge blanked later", " 20 43\n 24 2.2 4 4 6\n 20 0\n 24 1.5 4.2 3 5.5\n", 0},
+        {"tint edge through the glyphs", " 20 34\n 24 2.2 4 4 6\n", 0},
+        {"arrowhead edge through the glyphs", " 20 55\n 18 3 2.2 4.5 2.6 4.9 2.2 5.3\n", 1},
+    };
+    std::string dir = Make_Temp_Folder("prl_lines");
+    ASSERT_FALSE(dir.empty());
+    const std::string path = dir + "/lines.PRL";
+    for (const Case& c : cases) {
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 10\n" << c.records
+                << " 13 0.3\n 9 2 5 2 5 201 \xAE" "Fc\xAF\n -1\n";
+        }
+        std::vector<std::string> problems;
+        EXPECT_EQ(Check_Print_List_Layout(path.c_str(), &problems), c.problems) << c.what;
+        for (const std::string& p : problems)
+            EXPECT_NE(p.find("im Bild: "), std::string::npos) << c.what << ": " << p;
+    }
+    std::filesystem::remove_all(dir);
 }
