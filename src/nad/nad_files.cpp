@@ -289,7 +289,10 @@ static void _Report(int error)
     if (REPORTED & (1u << error))
         return;
     REPORTED |= 1u << error;
-    printf("Safeguard_Proper_Version: ERROR %d\n", error);
+    if (error == 1)                     /* the user can mend this one: say what is missing */
+        printf("stahl_ec3: DRAM ist nicht gesetzt (Ordner der Benutzerdaten): keine eigenen nationalen Anh\x84nge\n");
+    else
+        printf("Safeguard_Proper_Version: ERROR %d\n", error);
 }
 
 void Forget_NAD_Conversion_Errors()

@@ -206,12 +206,17 @@ TEST(NadConversion, OldFileIsConvertedOnce)
     EXPECT_FALSE(fs::exists(dram.path / "NADS" / "3.NAD"));
 }
 
-TEST(NadConversion, WithoutDramReportsError1)
+/* Without DRAM one line names what is missing, once in a run. */
+TEST(NadConversion, WithoutDramSaysSoOnce)
 {
     Env("DRAM", nullptr);
+    Forget_NAD_Conversion_Errors();
     testing::internal::CaptureStdout();
     Safeguard_Proper_Version();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 1\n");
+    Safeguard_Proper_Version();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "stahl_ec3: DRAM ist nicht gesetzt (Ordner der Benutzerdaten): keine eigenen nationalen Anh\x84nge\n");
+    Forget_NAD_Conversion_Errors();
 }
 
 TEST(NadTagSearch, StopTagLeavesThePositionUnchanged)
