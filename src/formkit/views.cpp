@@ -846,6 +846,12 @@ void Set_View_Text_Max_Length(int view, int n)
         it->y2 = n < it->aux ? n : it->aux;
 }
 
+void Set_View_Text_Check(int view, ViewTextCheckFct check)
+{
+    if (ViewItem* it = _Last_Of(view, VIEW_TEXT))
+        it->check_text = check;
+}
+
 void Set_View_Disabled_Text(int view, const char* text)
 {
     if (ViewItem* it = _Last_Of(view, VIEW_FLOAT, VIEW_TEXT)) {

@@ -165,11 +165,15 @@ void _Edit(const Event& e)
     std::string opened;
     bool number = false;
     double v;
-    if (e.key == 27 || !kwv::Window_Editor_Field(&opened, &number) || !number || e.text == opened ||
-        kwv::Field_Number(e.text, &v))
+    /* a text field's check refuses the same way */
+    const char* refused = e.key == 27 ? nullptr : kwv::Window_Editor_Check(e.text);
+    if (!refused && (e.key == 27 || !kwv::Window_Editor_Field(&opened, &number) || !number || e.text == opened ||
+                     kwv::Field_Number(e.text, &v)))
         return;
-    std::fprintf(stderr, "KWV_SCRIPT: Zeile %d: keine Zahl, der Wert bleibt %s: %s\n", e.line_no, opened.c_str(),
-                 e.line.c_str());
+    if (refused)
+        kwv::Window_Editor_Field(&opened, nullptr);
+    std::fprintf(stderr, "KWV_SCRIPT: Zeile %d: %s, der Wert bleibt %s: %s\n", e.line_no,
+                 refused ? refused : "keine Zahl", opened.c_str(), e.line.c_str());
     std::fflush(stderr);
     _Key(1);                                 /* ctrl+a */
     if (opened.empty())
