@@ -852,6 +852,12 @@ void Set_View_Field_Width(int view, int width)
         it->aux2 = width > 0 ? width : 0;
 }
 
+void Set_View_Text_Check(int view, ViewTextCheckFct check)
+{
+    if (ViewItem* it = _Last_Of(view, VIEW_TEXT))
+        it->check_text = check;
+}
+
 void Set_View_Disabled_Text(int view, const char* text)
 {
     if (ViewItem* it = _Last_Of(view, VIEW_FLOAT, VIEW_TEXT)) {

@@ -73,6 +73,8 @@ typedef void (*ViewDrawFct)(int x0, int y0, int x1, int y1, void* data);
    the new value of their int, number fields the pointer to their double. */
 typedef void (*ViewIntChangeFct)(int value);
 typedef void (*ViewFloatChangeFct)(double* value);
+/* A text field's check of a typed text: null takes it, else why not. */
+typedef const char* (*ViewTextCheckFct)(const char* text);
 
 struct ViewItem {
     int kind;
@@ -97,6 +99,7 @@ struct ViewItem {
     ViewDrawFct draw;
     ViewIntChangeFct change_int;
     ViewFloatChangeFct change_float;
+    ViewTextCheckFct check_text;     /* text field: refuses a typed text, null takes every one */
     void* object;        /* custom area data */
     const ViewImage* mask;           /* image item */
     const KWVImage* image;           /* memory bitmap; check box: unchecked image */
@@ -211,6 +214,8 @@ void Set_View_Text_Max_Length(int view, int n);
 /* The last text field's box is width pixels wide whatever its text, which is
    cut at the box (0: as wide as its text). */
 void Set_View_Field_Width(int view, int width);
+/* The last text field takes only a text the check lets through. */
+void Set_View_Text_Check(int view, ViewTextCheckFct check);
 void Set_View_Disabled_Text(int view, const char* text);
 void Set_View_Button_Style(int view, int cursor);
 void Set_View_Button_Text(int view, const char* text, int font, int colour, int centred);

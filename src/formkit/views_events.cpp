@@ -352,6 +352,7 @@ static int _Edit_Field(ViewArea* a, ViewItem* it)
         copy[length] = '\0';
         if (it->y2 < length)
             Set_Short_Edit_Text_Scrollmode(length);
+        Set_Short_Edit_Text_Check(it->check_text);
         r = Short_Edit_Text(x - 8, y - 14, copy, it->y2, 0);
         copy[length] = '\0';
         strcpy(it->text, copy);

@@ -172,21 +172,22 @@ static int _Take_Manager_Profile(ProfileFormSlot* s, ProfileRecord* p, int* want
    hold the name it was read with). */
 static const char* const NO_DATA_NAME = "???";
 
-/* A typed name, empty or not in the profile data, never stands beside the
-   data of the profile before it: the box says so, and the record goes
-   back to the profile the block showed last. Without one the record
-   becomes a profile without data, which the check reports. 1 when the
-   record has a name to look up again. */
+/* A name, empty or not in the profile data, that reached the record
+   without the name field (which refuses such a name) never stands beside
+   the data of the profile before it: the box says so, and the record goes
+   back to the profile the block showed last. Without one the record keeps
+   its values as a profile the data lack, computed with those values. 1
+   when the record has a name to look up again. */
 static int _Name_Not_Found(ProfileFormSlot* s, ProfileRecord* p, const char* name)
 {
     char kept[PROFILE_NAME_SIZE];
     snprintf(kept, sizeof kept, "%s", s->name.name);
     Trim_Blanks(kept);
-    char line[PROFILE_NAME_SIZE + 40];
+    char line[PROFILE_NAME_SIZE + 80];
     Init_Message();
-    snprintf(line, sizeof line, "Profil \"%s\" nicht gefunden", name);
-    Fill_Message(line);
     if (kept[0]) {
+        snprintf(line, sizeof line, "Profil \"%s\" nicht gefunden", name);
+        Fill_Message(line);
         snprintf(line, sizeof line, "Es bleibt das Profil %s.", kept);
         Fill_Message(line);
         snprintf(p->name, sizeof p->name, "%s", kept);
@@ -194,13 +195,20 @@ static int _Name_Not_Found(ProfileFormSlot* s, ProfileRecord* p, const char* nam
         Draw_Message();
         return 1;
     }
-    Fill_Message("Das Profil hat keine Werte.");
+    snprintf(line, sizeof line, "Profil %s nicht in der Profiltabelle, gerechnet mit den gespeicherten Werten", name);
+    Fill_Message(line);
     Draw_Message();
-    s->name.name[0] = '\0';
-    s->name.manager_profile = nullptr;
-    s->name.db_record = nullptr;
-    Fill_Profile_From_Manager(&s->name, p);
+    p->unlisted = 1;
     return 0;
+}
+
+/* The name field takes only a name the profile data hold, in any case and
+   with or without blanks; another stays in the field, as a text that is no
+   number stays in a number field. */
+static const char* _Typed_Profile_Name(const char* text)
+{
+    char spelled[PROFILE_NAME_SIZE];
+    return Find_Profile_Data_Name(text, spelled, sizeof spelled) ? nullptr : "Profil nicht in der Profiltabelle";
 }
 
 /* A click on the manager button runs the manager at this build; without
@@ -219,13 +227,18 @@ static void _Manager_Lookup(ProfileFormSlot* s, ProfileRecord* p, int* wanted, i
             Set_Profile_Manager_Filter(filter);
         }
         const char* chosen = Run_Profile_Manager(1);
+        if (!chosen && p->unlisted) {
+            s->button = 0;              /* nothing chosen: the stored values stand */
+            return;
+        }
         if (chosen) {
             snprintf(s->name.name, sizeof s->name.name, "%s", chosen);
             s->name.manager_profile = Get_Manager_Profile(chosen);
             s->name.db_record = Find_Db_Profile(chosen);
         }
         s->button = 0;
-        _Take_Manager_Profile(s, p, wanted, n, first_line);
+        if (_Take_Manager_Profile(s, p, wanted, n, first_line))
+            p->unlisted = 0;
         return;
     }
     char name[PROFILE_NAME_SIZE];
@@ -238,6 +251,11 @@ static void _Manager_Lookup(ProfileFormSlot* s, ProfileRecord* p, int* wanted, i
     Trim_Blanks(shown);
     if (!name[0] && !shown[0])
         return;                         /* none chosen yet */
+    if (p->unlisted) {
+        if (!Get_Manager_Profile(name))
+            return;                     /* the stored values stand */
+        p->unlisted = 0;                /* a name of the data typed over it */
+    }
     if (!name[0] || !Get_Manager_Profile(name)) {
         if (!_Name_Not_Found(s, p, name))
             return;
@@ -311,6 +329,7 @@ static int _Manager_Part(ProfileFormSlot* s, ProfileRecord* p, int view, int x, 
     Add_Text_to_View(view, x + 80, y, p->name, FONT_NORMAL, colour, p->new_manager ? &ITEM_DISABLED : slot);
     if (name_length >= 1 && name_length <= 39)
         Set_View_Text_Max_Length(view, name_length);
+    Set_View_Text_Check(view, _Typed_Profile_Name);
     return y + step;
 }
 
@@ -343,8 +362,10 @@ static int _Parametric_Part(ProfileFormSlot* s, ProfileRecord* p, int view, int 
     } else if (n == 1) {
         p->type = wanted[0];
     }
-    memset(p->name, ' ', PROFILE_NAME_SIZE - 1);
-    p->name[PROFILE_NAME_SIZE - 1] = '\0';
+    if (!p->unlisted) {                 /* a profile the data lack keeps its name */
+        memset(p->name, ' ', PROFILE_NAME_SIZE - 1);
+        p->name[PROFILE_NAME_SIZE - 1] = '\0';
+    }
     return Parametric_Profile_Lines(p, view, x, y, step, small_step, slot, n == 1 && wanted[0] > 0, detailed);
 }
 

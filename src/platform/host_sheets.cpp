@@ -298,6 +298,8 @@ std::deque<Event> PUT_BACK;
 /* The length a text field's editor may scroll through (its buffer's),
    asked for the next text editor only; 0 none. */
 int SCROLL_LENGTH = 0;
+/* The check of the next text editor only; null none. */
+TextEditCheck TEXT_CHECK = nullptr;
 
 /* The window's next event with typed text split into one key per
    character, as the program's key queue takes them. */
@@ -778,6 +780,7 @@ void Reset_Input()
     CLOSE_PENDING = false;
     PUT_BACK.clear();
     SCROLL_LENGTH = 0;
+    TEXT_CHECK = nullptr;
     Reset_Window_UI();
     FRAME_TITLE.clear();
     KEYS.clear();
@@ -1643,6 +1646,8 @@ int Short_Edit_Text(int x, int y, char* buffer, int maxlen, int a5)
     (void)a5;
     int scroll_length = SCROLL_LENGTH;
     SCROLL_LENGTH = 0;
+    TextEditCheck check = TEXT_CHECK;
+    TEXT_CHECK = nullptr;
     std::string old = buffer ? buffer : "";
     if (kwv::Backend_Is_Window()) {
         kwv::FieldEdit field;
@@ -1658,6 +1663,7 @@ int Short_Edit_Text(int x, int y, char* buffer, int maxlen, int a5)
         }
         field.text = _Trimmed(old, false);
         field.limit = maxlen;
+        field.check = check;
         std::string opened = field.text;
         int key = kwv::Window_Edit_Field(field);
         LAST_SHEET_EDIT_KEY = key;
@@ -1675,12 +1681,22 @@ int Short_Edit_Text(int x, int y, char* buffer, int maxlen, int a5)
         LAST_SHEET_EDIT_KEY = 27;
     } else {
         LAST_SHEET_EDIT_KEY = e.key;
-        if (e.key != 27 && buffer && maxlen > 0)
+        const std::string opened = _Trimmed(old, false);
+        const char* refused = e.key != 27 && check && e.text != opened ? check(e.text.c_str()) : nullptr;
+        if (refused)                         /* the window's box would stay open */
+            std::fprintf(stderr, "KWV_SCRIPT: Zeile %d: %s, der Wert bleibt %s: %s\n", e.line_no, refused,
+                         _Trimmed(old, true).c_str(), e.line.c_str());
+        else if (e.key != 27 && buffer && maxlen > 0)
             _Take_Text(buffer, e.text, maxlen, old);
         result = (e.key == 13 || e.key == 9) ? 1 : 0;
     }
     kwv::Screen_Restore(under);
     return result;
+}
+
+void Set_Short_Edit_Text_Check(TextEditCheck check)
+{
+    TEXT_CHECK = check;
 }
 
 void Set_Short_Edit_Text_Scrollmode(int length)

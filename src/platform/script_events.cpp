@@ -184,10 +184,14 @@ void _Edit(const Event& e)
     _Key(e.key);
     const std::string& held = e.text.empty() || !typed.empty() ? typed : opened;    /* what the box holds */
     double v;
-    if (e.key == 27 || !open || !number || held == opened || kwv::Field_Number(held, &v))
+    /* a text field's check refuses the same way */
+    const char* refused = e.key == 27 || !open ? nullptr : kwv::Window_Editor_Check(held);
+    if (!refused && (e.key == 27 || !open || !number || held == opened || kwv::Field_Number(held, &v)))
         return;
-    std::fprintf(stderr, "KWV_SCRIPT: Zeile %d: keine Zahl, der Wert bleibt %s: %s\n", e.line_no, opened.c_str(),
-                 e.line.c_str());
+    if (refused)
+        kwv::Window_Editor_Field(&opened, nullptr);
+    std::fprintf(stderr, "KWV_SCRIPT: Zeile %d: %s, der Wert bleibt %s: %s\n", e.line_no,
+                 refused ? refused : "keine Zahl", opened.c_str(), e.line.c_str());
     std::fflush(stderr);
     _Key(1);                                 /* ctrl+a */
     if (opened.empty())

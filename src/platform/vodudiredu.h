@@ -130,6 +130,11 @@ extern int LAST_SHEET_EDIT_KEY;
 int  Short_Edit_Float(int x, int y, const char* format, double* value);
 int  Short_Edit_Text(int x, int y, char* buffer, int maxlen, int a5);
 void Set_Short_Edit_Text_Scrollmode(int length);
+/* The check of the next text editor only: null when the typed text may be
+   taken, else why not (the text then stays in the box, as a text that is
+   no number in a number field). */
+typedef const char* (*TextEditCheck)(const char* text);
+void Set_Short_Edit_Text_Check(TextEditCheck check);
 
 /* A popup menu: entries of a text, an enabled flag, a tag, the action the
    host calls when the entry is chosen, and an optional sub-menu. */

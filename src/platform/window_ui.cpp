@@ -113,6 +113,7 @@ struct Editor {
     size_t caret = 0, anchor = 0;            /* the selection lies between them */
     size_t limit = 0;
     bool number = false;
+    const char* (*check)(const char* text) = nullptr;
     bool refused = false;                    /* leaving was refused: not a number */
     bool dragging = false;
     int scroll = 0;                          /* pixels of text left of the box */
@@ -127,6 +128,8 @@ size_t _Sel_End() { return std::max(EDITOR.caret, EDITOR.anchor); }
 bool _Takeable()
 {
     double v;
+    if (EDITOR.check && EDITOR.text != EDITOR.initial)
+        return EDITOR.check(EDITOR.text.c_str()) == nullptr;
     return !EDITOR.number || EDITOR.text == EDITOR.initial || kwv::Field_Number(EDITOR.text, &v);
 }
 
@@ -565,6 +568,7 @@ int Window_Edit_Field(FieldEdit& field)
     Editor& ed = EDITOR;
     ed = Editor();
     ed.number = field.number;
+    ed.check = field.check;
     ed.limit = field.limit > 0 ? (size_t)field.limit : 0;
     ed.text = field.text.substr(0, ed.limit);
     ed.initial = ed.text;
@@ -771,6 +775,13 @@ int Window_Special_Character()
 }
 
 bool Window_Editor_Open() { return EDITOR.open; }
+
+const char* Window_Editor_Check(const std::string& text)
+{
+    if (!EDITOR.open || !EDITOR.check || text == EDITOR.initial)
+        return nullptr;
+    return EDITOR.check(text.c_str());
+}
 
 bool Window_Editor_Field(std::string* opened, bool* number, size_t* limit)
 {

@@ -15,6 +15,9 @@ bool Window_Editor_Open();
 /* The opening text of the open field editor, whether it is a number field
    and the most characters it takes; false when none is open. */
 bool Window_Editor_Field(std::string* opened, bool* number, size_t* limit = nullptr);
+/* Why the open text field's check refuses the text, or null (also when no
+   editor with a check is open, or the text is the one it opened with). */
+const char* Window_Editor_Check(const std::string& text);
 /* The centre of entry n (1 = first) of the innermost open popup menu in
    screen pixels; false when no menu is open or n is not one of its entries. */
 bool Window_Menu_Entry_Point(int n, int* x, int* y);
@@ -35,6 +38,7 @@ struct FieldEdit {
     std::string text;
     int limit = 0;
     bool number = false;
+    const char* (*check)(const char* text) = nullptr;   /* a text field's: null takes the text */
 };
 
 /* Edits the field in the window until the user leaves it; text becomes what

@@ -85,6 +85,10 @@ struct ProfileRecord {
     int    new_manager;
     SteelMaterial material;
     char   name[PROFILE_NAME_SIZE];
+    /* 1: a manager profile whose name the profile data lack, read with the
+       values stored beside the name; shown and computed as a parametrised
+       profile, written back as the manager profile it was read as */
+    int    unlisted;
 };
 
 /* Names of the type codes, blank-padded to 10, and the profile-manager

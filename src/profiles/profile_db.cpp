@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "formkit/uiutil.h"
 #include "kwvlib/kwvscan.h"
@@ -221,6 +222,127 @@ int Convert_Db_Profile(const char* name, ManagerProfile* out)
     return 1;
 }
 
+/* ---- Names as typed ------------------------------------------------------ */
+
+static int _Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+void Profile_Name_Key(const char* name, char* key, size_t size)
+{
+    if (key == nullptr || size == 0)
+        return;
+    key[0] = '\0';
+    if (name == nullptr)
+        return;
+    std::string k;
+    for (const unsigned char* c = (const unsigned char*)name; *c; c++)
+        if (*c != ' ' && *c != '~')
+            k += (char)_Fold(*c);
+    /* "HEB300" is the table's "HE300B": HE, the series AA, A, B, C or M,
+       then the size and nothing else */
+    if (k.size() > 3 && k.compare(0, 2, "HE") == 0) {
+        size_t letters = 2;
+        while (letters < k.size() && k[letters] >= 'A' && k[letters] <= 'Z')
+            letters++;
+        const std::string series = k.substr(2, letters - 2);
+        bool size_only = letters < k.size();
+        for (size_t i = letters; i < k.size(); i++)
+            size_only = size_only && _Is_Digit(k[i]);
+        if (size_only && (series == "AA" || series == "A" || series == "B" || series == "C" || series == "M"))
+            k = "HE" + k.substr(letters) + series;
+    }
+    std::snprintf(key, size, "%s", k.c_str());
+}
+
+/* A table record's name: its 16 places, trimmed (a whole name is
+   compared, also one that fills the field). */
+static void _Table_Record_Name(const unsigned char* rec, char name[TABLE_NAME_SIZE + 1])
+{
+    std::memcpy(name, rec, TABLE_NAME_SIZE);
+    name[TABLE_NAME_SIZE] = '\0';
+    Trim_Blanks(name);
+}
+
+static int _Same_Key(const char* name, const char* key)
+{
+    if (name == nullptr)
+        return 0;
+    char k[DB_NAME_BLOCK + 1];
+    Profile_Name_Key(name, k, sizeof k);
+    return std::strcmp(k, key) == 0;
+}
+
+/* The database's spelling of the key: the typed name when the database
+   spells a name or alias of the profile so, else its alias (the compact
+   name) when that has the key, else its name; 0 when no record has it. */
+static int _Db_Spelling(const char* typed, const char* key, char* spelling, size_t size)
+{
+    FILE* file = _Open_Data_File("ProfilData.bin");
+    if (file == nullptr)
+        return 0;
+    int found = 0;
+    ProfileDbRecord r;
+    std::memset(&r, 0, sizeof r);
+    while (!found && Read_Db_Profile_Record(file, &r)) {
+        if (!_Same_Key(r.alias, key) && !_Same_Key(r.name, key))
+            continue;
+        if ((r.name && std::strcmp(r.name, typed) == 0) || (r.alias && std::strcmp(r.alias, typed) == 0))
+            std::snprintf(spelling, size, "%s", typed);
+        else
+            std::snprintf(spelling, size, "%s", _Same_Key(r.alias, key) ? r.alias : r.name);
+        found = 1;
+    }
+    Free_Db_Profile_Record(&r);
+    std::fclose(file);
+    return found;
+}
+
+/* The profile table's name of the key; 0 when no record has it. */
+static int _Table_Spelling(const char* key, char* spelling, size_t size)
+{
+    FILE* file = _Open_Data_File("PROFIL");
+    if (file == nullptr)
+        return 0;
+    int found = 0;
+    unsigned char rec[TABLE_RECORD_SIZE];
+    while (!found && std::fread(rec, 1, sizeof rec, file) == sizeof rec) {
+        char table[TABLE_NAME_SIZE + 1];
+        _Table_Record_Name(rec, table);
+        if (_Same_Key(table, key)) {
+            std::snprintf(spelling, size, "%s", table);
+            found = 1;
+        }
+    }
+    std::fclose(file);
+    return found;
+}
+
+/* The data that give the values decide whether the name is found: the
+   database with the new manager, else the profile table. The spelling is
+   the database's where it holds the profile (the table keeps only upper
+   case), so that "(w)" of a tube's name stays as the data write it. */
+int Find_Profile_Data_Name(const char* name, char* table_name, size_t size)
+{
+    if (name == nullptr || table_name == nullptr || size == 0)
+        return 0;
+    char key[DB_NAME_BLOCK + 1];
+    Profile_Name_Key(name, key, sizeof key);
+    if (key[0] == '\0')
+        return 0;
+    char typed[DB_NAME_BLOCK + 1], db[DB_NAME_BLOCK + 1], table[TABLE_NAME_SIZE + 1];
+    std::snprintf(typed, sizeof typed, "%s", name);
+    Trim_Blanks(typed);
+    const int in_db = _Db_Spelling(typed, key, db, sizeof db);
+    if (Is_New_Profile_Manager_Available()) {
+        if (in_db)
+            std::snprintf(table_name, size, "%s", db);
+        return in_db;
+    }
+    if (!_Table_Spelling(key, table, sizeof table))
+        return 0;
+    std::snprintf(table_name, size, "%s", in_db ? db : table);
+    return 1;
+}
+
 static ManagerProfile MANAGER_PROFILE;
 
 ManagerProfile* Get_Manager_Profile(const char* name)
@@ -230,28 +352,25 @@ ManagerProfile* Get_Manager_Profile(const char* name)
     if (Is_New_Profile_Manager_Available())
         return Convert_Db_Profile(name, &MANAGER_PROFILE) ? &MANAGER_PROFILE : nullptr;
 
-    char key[TABLE_NAME_SIZE];
-    std::snprintf(key, sizeof key, "%s", Trim_Text(name));
-    int L = (int)std::strlen(key);
-    if (L == 0)
+    char key[DB_NAME_BLOCK + 1];
+    Profile_Name_Key(name, key, sizeof key);
+    if (key[0] == '\0')
         return nullptr;
-    To_Upper(key);
-    std::snprintf(key, sizeof key, "%s", Pad_Text(key, TABLE_NAME_SIZE - 1));
 
     FILE* file = _Open_Data_File("PROFIL");
     if (file == nullptr)
         return nullptr;
     unsigned char rec[TABLE_RECORD_SIZE];
     while (std::fread(rec, 1, sizeof rec, file) == sizeof rec) {
-        char table_name[TABLE_NAME_SIZE];
-        std::memcpy(table_name, rec, TABLE_NAME_SIZE - 1);
-        table_name[TABLE_NAME_SIZE - 1] = '\0';
-        To_Upper(table_name);
-        if (std::memcmp(table_name, key, (size_t)L) != 0)
+        char table_name[TABLE_NAME_SIZE + 1];
+        _Table_Record_Name(rec, table_name);
+        /* the whole key: a shorter name is another profile, never the
+           first one whose name begins with it */
+        if (!_Same_Key(table_name, key))
             continue;
         std::fclose(file);
-        /* the slot keeps the typed name */
-        std::snprintf(MANAGER_PROFILE.name, sizeof MANAGER_PROFILE.name, "%s", key);
+        /* the table's name, padded to its 15 places */
+        std::snprintf(MANAGER_PROFILE.name, sizeof MANAGER_PROFILE.name, "%-15.15s", table_name);
         MANAGER_PROFILE.type_letter = (char)rec[TABLE_RECORD_SIZE - 1];
         if (Decode_Floats_LE(rec + TABLE_NAME_SIZE, MANAGER_PROFILE.values, MANAGER_VALUE_COUNT))
             return nullptr;     /* a value that is no number: the record cannot be read */

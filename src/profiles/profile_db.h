@@ -48,6 +48,17 @@ ProfileDbRecord* Find_Db_Profile(const char* name);
 int  Convert_Db_Profile(const char* name, ManagerProfile* out);
 ManagerProfile* Get_Manager_Profile(const char* name);
 
+/* The key by which a typed profile name is found: ASCII letters in upper
+   case, without blanks, and the series letters of an HE section after its
+   size, so that "HEB 300", "he300b" and "HE 300 B" have the key "HE300B".
+   The key is cut to size - 1 characters. */
+void Profile_Name_Key(const char* name, char* key, size_t size);
+/* The profile data's own spelling of a name given in any case and with or
+   without blanks (the profile table's name without the new manager, the
+   database's name or alias with it): 1 found (at most size - 1 characters
+   into table_name), 0 when the data hold no profile of that key. */
+int  Find_Profile_Data_Name(const char* name, char* table_name, size_t size);
+
 /* Case-insensitive comparison of the database's name order (bytes as
    unsigned char, only ASCII letters folded). */
 int  Compare_Db_Names(const char* a, const char* b);

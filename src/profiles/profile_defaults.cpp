@@ -19,6 +19,10 @@ int Set_Profile_Name(ProfileNameSlot* slot, const char* name)
     char copy[PROFILE_NAME_SIZE];
     std::snprintf(copy, sizeof copy, "%s", name);
     Trim_Blanks(copy);
+    /* a name given in another case or spacing takes the data's spelling */
+    char spelled[PROFILE_NAME_SIZE];
+    if (Find_Profile_Data_Name(copy, spelled, sizeof spelled))
+        std::snprintf(copy, sizeof copy, "%s", spelled);
     slot->manager_profile = Get_Manager_Profile(copy);
     slot->db_record = Find_Db_Profile(copy);
     if (slot->manager_profile != nullptr)

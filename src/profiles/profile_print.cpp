@@ -556,6 +556,16 @@ void Profile_Print(const ProfileRecord* record, PrintStream* stream, int long_fo
     ProfileRecord work = *record;
     ProfileRecord* p = &work;
 
+    if (p->unlisted && p->source != SOURCE_NONE) {
+        /* computed as a parametrised profile: its dimensions follow */
+        char name[PROFILE_NAME_SIZE + 1];
+        snprintf(name, sizeof name, "%.*s", (int)PROFILE_NAME_SIZE - 1, p->name);
+        Trim_Blanks(name);
+        Print_List_Text(stream, "%sProfil %s nicht in der Profiltabelle, gerechnet mit den gespeicherten Werten\n",
+                        LINE_LEAD, name);
+        p->source = SOURCE_PARAMETRIC;
+    }
+
     if (p->source == SOURCE_NONE) {
         if (flags & 1)
             _Material(stream, p, values, flags);

@@ -10,6 +10,7 @@
 #include "kwvlib/kwvscan.h"
 #include "kwvlib/strhelp.h"
 #include "platform/vodudiredu.h"
+#include "profiles/profile_db.h"
 #include "stahl_ec3/verdict.h"
 
 const char* const PROFILE_TYPE_NAMES[PROFILE_TYPE_COUNT] = {
@@ -216,7 +217,9 @@ int Profile_Write(FILE* file, ProfileRecord* p)
         return 1;
     if (std::fprintf(file, " %d\n", PROFILE_BLOCK_VERSION) < 0)
         return 1;
-    if (std::fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", p->source, p->type,
+    /* a profile the data lack goes back as the manager profile it was read as */
+    const int source = p->unlisted ? SOURCE_MANAGER : p->source;
+    if (std::fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", source, p->type,
                      p->h, p->t_w, p->b_fo, p->t_fo, p->b_fu, p->t_fu, p->rolled, p->r_o,
                      p->a_o, p->a_u) < 0)
         return 1;
@@ -243,7 +246,7 @@ int Profile_Write(FILE* file, ProfileRecord* p)
 static int NOTICE_MISSING_SHOWN = 0;
 static int NOTICE_AVAILABLE_SHOWN = 0;
 
-static int _Read_Block(FILE* file, ProfileRecord* p);
+static int _Read_Block(FILE* file, ProfileRecord* p, int* version);
 
 /* A manager profile stands for its name: a block naming none holds values
    that belong to no profile (the name was emptied on the page once). It
@@ -268,17 +271,53 @@ static void _Nameless_Manager_Profile(ProfileRecord* p)
     std::memcpy(p->name, kept, sizeof kept);
 }
 
+/* A manager profile is the profile its name stands for, read as the page
+   shows it: a name the profile data hold (in any case, with or without
+   blanks) takes the data's values and spelling over those stored beside it;
+   a name they lack (a profile of another installation) keeps the stored
+   values as a parametrised profile, which the print list names. A name
+   whose profile does not fit the stored type keeps the stored values, as
+   on the page. */
+static void _Named_Manager_Profile(ProfileRecord* p)
+{
+    if (p->source != SOURCE_MANAGER)
+        return;
+    char name[PROFILE_NAME_SIZE];
+    std::snprintf(name, sizeof name, "%s", p->name);
+    Trim_Blanks(name);
+    if (!name[0])
+        return;
+    char spelled[PROFILE_NAME_SIZE];
+    if (!Find_Profile_Data_Name(name, spelled, sizeof spelled)) {
+        p->source = SOURCE_PARAMETRIC;
+        p->unlisted = 1;
+        return;
+    }
+    int type = p->type;             /* type 0 takes the type of the name */
+    if (!Match_Manager_Profile_Type(spelled, &type))
+        return;
+    ProfileNameSlot slot;
+    Profile_Manager_Available(&slot);
+    Set_Profile_Name(&slot, spelled);
+    Fill_Profile_From_Manager(&slot, p);
+    p->type = type;
+}
+
 int Profile_Read(FILE* file, ProfileRecord* p)
 {
     if (file == nullptr || p == nullptr)
         return 1;
-    const int result = _Read_Block(file, p);
-    if (result == 0)
+    int version = 0;
+    const int result = _Read_Block(file, p, &version);
+    if (result == 0) {
         _Nameless_Manager_Profile(p);
+        if (version >= 2)           /* older blocks are rebuilt from their name below */
+            _Named_Manager_Profile(p);
+    }
     return result;
 }
 
-static int _Read_Block(FILE* file, ProfileRecord* p)
+static int _Read_Block(FILE* file, ProfileRecord* p, int* block_version)
 {
     Profile_Init(p);
     int version = 0;
@@ -286,6 +325,7 @@ static int _Read_Block(FILE* file, ProfileRecord* p)
         return 1;
     if (!Check_Block_Version(version, PROFILE_BLOCK_VERSION, 0))
         return 1;
+    *block_version = version;
     if (Read_Values(file, "%d%d%lf%lf%lf%lf%lf%lf%d%lf%lf%lf", &p->source, &p->type, &p->h,
                     &p->t_w, &p->b_fo, &p->t_fo, &p->b_fu, &p->t_fu, &p->rolled, &p->r_o,
                     &p->a_o, &p->a_u) != 12)
@@ -305,9 +345,15 @@ static int _Read_Block(FILE* file, ProfileRecord* p)
         return 1;
     if (version <= 1) {
         if (p->source == SOURCE_MANAGER) {
-            char name[PROFILE_NAME_SIZE];
+            char name[PROFILE_NAME_SIZE], spelled[PROFILE_NAME_SIZE];
             std::snprintf(name, sizeof name, "%s", p->name);
-            Profile_From_Manager_Name(p, name);
+            /* a name the data lack keeps what the block holds */
+            if (Find_Profile_Data_Name(name, spelled, sizeof spelled)) {
+                Profile_From_Manager_Name(p, name);
+            } else {
+                p->source = SOURCE_PARAMETRIC;
+                p->unlisted = 1;
+            }
         } else if (p->type >= 2) {
             p->type++;          /* code 2 "Rundstahl" came with version 2 */
         }

@@ -224,36 +224,50 @@ TEST_F(ProfileForm, ManagerNameIsLookedUp)
     EXPECT_EQ(kwvtest::Messages()[0].lines[0], "Profil \"NO SUCH\" nicht gefunden");
     EXPECT_EQ(std::string(p.name).compare(0, 6, "IPE200"), 0);
     /* another record in the same slot does not inherit that name: with no
-       profile to go back to it becomes a profile without data */
+       profile to go back to it keeps its values as a profile the data
+       lack, never "???" and zeros */
     static ProfileRecord other;
     Profile_Init(&other);
     other.source = SOURCE_MANAGER;
+    other.type = PROFILE_I;
     other.h = 300;
     snprintf(other.name, sizeof other.name, "NO SUCH");
     New_Page();
     y = 100;
     Profile_Sub_Form(&other, view, 10, &y, 22, 18, 600, ITEM_ENABLED, wanted, 0, 0, 38, 0, nullptr);
     ASSERT_EQ(kwvtest::Messages().size(), 2u);
-    EXPECT_EQ(kwvtest::Messages()[1].lines[0], "Profil \"NO SUCH\" nicht gefunden");
-    EXPECT_EQ(std::string(other.name), "???" + std::string(36, ' '));
-    EXPECT_EQ(other.h, 0.0);
+    EXPECT_EQ(kwvtest::Messages()[1].lines[0],
+              "Profil NO SUCH nicht in der Profiltabelle, gerechnet mit den gespeicherten Werten");
+    EXPECT_EQ(std::string(other.name).compare(0, 7, "NO SUCH"), 0);
+    EXPECT_EQ(other.h, 300.0);
+    EXPECT_EQ(other.unlisted, 1);
     /* the box is shown once: the next build has nothing to look up */
     New_Page();
     Profile_Sub_Form(&other, view, 10, &y, 22, 18, 600, ITEM_ENABLED, wanted, 0, 0, 38, 0, nullptr);
     EXPECT_EQ(kwvtest::Messages().size(), 2u);
 }
 
-/* A typed name that is empty or not in the profile data is refused with a
-   box, and field and record keep the profile they had: its name and its
-   data. The HE280A of the defaults: h = 270 mm, b = 280 mm, t_w = 8 mm,
-   t_f = 13 mm. */
+/* The name field takes a name of the profile data in any case and with or
+   without blanks, and refuses every other text, as a number field refuses
+   what is no number: it stays in the field and the record keeps its
+   profile. A name that reaches the record past the field (not typed) is
+   refused with a box. The HE280A of the defaults: h = 270 mm, b = 280 mm,
+   t_w = 8 mm, t_f = 13 mm. */
 TEST_F(ProfileForm, UnknownOrEmptyNameKeepsTheProfile)
 {
-    const char* const typed[] = {"", "HE999X", "he 300 a", "   "};
-    for (const char* name : typed) {
+    const char* const refused[] = {"", "HE999X", "HE300", "   "};
+    for (const char* name : refused) {
         Profile_Default_HE280A(&p);
         Build();
         ASSERT_EQ(std::string(p.name).compare(0, 7, "HE280A "), 0);
+        const ViewItem* field = nullptr;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_TEXT)
+                field = it;
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(field->check_text, nullptr);
+        EXPECT_NE(field->check_text(name), nullptr) << "\"" << name << "\"";
+
         const size_t shown = kwvtest::Messages().size();
         snprintf(p.name, sizeof p.name, "%s", name);
         Build();
@@ -270,13 +284,67 @@ TEST_F(ProfileForm, UnknownOrEmptyNameKeepsTheProfile)
         EXPECT_NEAR(p.b_fo, 280.0, 1e-4);
         EXPECT_NEAR(p.t_w, 8.0, 1e-4);
         EXPECT_NEAR(p.t_fo, 13.0, 1e-4);
+    }
+    /* spellings of a table name are taken and shown as the table spells
+       them: HE 300 B has h = 300, b = 300, t_w = 11, t_f = 19 mm */
+    const char* const taken[] = {"HE300B", "he 300 b", "HEB 300", "heb300"};
+    for (const char* name : taken) {
+        Profile_Default_HE280A(&p);
+        Build();
         const ViewItem* field = nullptr;
         for (const ViewItem* it : Items(view))
             if (it->kind == VIEW_TEXT)
                 field = it;
         ASSERT_NE(field, nullptr);
-        EXPECT_EQ(field->text, p.name);
+        EXPECT_EQ(field->check_text(name), nullptr) << name;
+        const size_t shown = kwvtest::Messages().size();
+        snprintf(p.name, sizeof p.name, "%s", name);
+        Build();
+        EXPECT_EQ(kwvtest::Messages().size(), shown) << name;
+        EXPECT_EQ(std::string(p.name), "HE300B" + std::string(33, ' ')) << name;
+        EXPECT_NEAR(p.h, 300.0, 1e-4) << name;
+        EXPECT_NEAR(p.b_fo, 300.0, 1e-4) << name;
+        EXPECT_NEAR(p.t_w, 11.0, 1e-4) << name;
+        EXPECT_NEAR(p.t_fo, 19.0, 1e-4) << name;
     }
+}
+
+/* A profile the data lack, read with its stored values, is shown as a
+   parametrised profile with those values and keeps its name; switched to
+   the manager road it shows the name and still computes with the stored
+   values, until a name of the data is chosen. */
+TEST_F(ProfileForm, UnlistedProfileKeepsItsValuesOnThePage)
+{
+    Profile_Init(&p);
+    p.source = SOURCE_PARAMETRIC;
+    p.unlisted = 1;
+    p.type = PROFILE_H;
+    p.h = 270; p.t_w = 8; p.b_fo = p.b_fu = 280; p.t_fo = p.t_fu = 13;
+    p.rolled = 1; p.r_o = p.r_u = 24;
+    snprintf(p.name, sizeof p.name, "HE999X");
+    Pad_Blanks(p.name, PROFILE_NAME_SIZE);
+    Build();
+    EXPECT_TRUE(kwvtest::Messages().empty());
+    EXPECT_NE(Field_Of(view, &p.h), nullptr);
+    EXPECT_EQ(std::string(p.name).compare(0, 7, "HE999X "), 0);
+    EXPECT_EQ(p.h, 270.0);
+    EXPECT_EQ(p.t_fo, 13.0);
+
+    p.source = SOURCE_MANAGER;
+    Build();
+    Build();
+    EXPECT_TRUE(kwvtest::Messages().empty());
+    EXPECT_EQ(std::string(p.name).compare(0, 7, "HE999X "), 0);
+    EXPECT_EQ(p.h, 270.0);
+    EXPECT_EQ(p.t_fo, 13.0);
+    EXPECT_EQ(p.unlisted, 1);
+
+    snprintf(p.name, sizeof p.name, "HEB 300");      /* as the field takes it */
+    Build();
+    EXPECT_EQ(p.unlisted, 0);
+    EXPECT_EQ(std::string(p.name).compare(0, 7, "HE300B "), 0);
+    EXPECT_NEAR(p.h, 300.0, 1e-4);
+    EXPECT_NEAR(p.t_fo, 19.0, 1e-4);
 }
 
 struct CopyCase {

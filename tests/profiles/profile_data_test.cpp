@@ -139,10 +139,12 @@ TEST(ProfileData, EveryNameAndAliasIsFound)
     }
     EXPECT_EQ(Get_Manager_Profile("XYZ123"), nullptr);
     EXPECT_EQ(Get_Manager_Profile("   "), nullptr);
-    /* a prefix of the trimmed key: "IPE2" is the first record starting so */
-    ManagerProfile* m = Get_Manager_Profile(" ipe2 ");
+    /* only a whole name is found: "IPE2" is no profile, although names
+       start so; in any case and with blanks, a name gets the table's */
+    EXPECT_EQ(Get_Manager_Profile(" ipe2 "), nullptr);
+    ManagerProfile* m = Get_Manager_Profile(" ipe 200 ");
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(std::string(m->name), "IPE2           ");
+    EXPECT_EQ(std::string(m->name), "IPE200         ");
     EXPECT_NEAR(m->values[0], 20.0, 1e-6);
 }
 

@@ -140,7 +140,8 @@ TEST(ProfileRecord, OlderBlocksAreUpgraded)
 }
 
 /* Blocks before version 2 name their manager profile only: the record is
-   rebuilt from the profile data, keeping the material read with it. */
+   rebuilt from the profile data, keeping the material read with it; a name
+   the data lack keeps the block's values. */
 TEST(ProfileRecord, OldManagerBlocksAreRebuiltFromTheirName)
 {
     SteelMaterial s235;
@@ -162,10 +163,13 @@ TEST(ProfileRecord, OldManagerBlocksAreRebuiltFromTheirName)
     EXPECT_NEAR(p.A, 2 * 100 * 8.5 + 183 * 5.6 + 4 * (1 - M_PI / 4) * 144, 1e-3);
     EXPECT_NEAR(p.material.f_y, 235, 1e-9);
 
-    ASSERT_EQ(Read_Text(" 1\n 1 0 0 0 0 0 0 0 0 0 0 0\n NOSUCH\n" + m, &p), 0);
-    EXPECT_EQ(std::string(p.name).substr(0, 4), "??? ");
-    EXPECT_EQ(p.h, 0);
-    EXPECT_EQ(p.material.f_y, 0);               /* the material is reset */
+    /* a name the data lack keeps what the block holds, the material too */
+    ASSERT_EQ(Read_Text(" 1\n 1 5 270 8 280 13 280 13 1 24 0 0\n NOSUCH\n" + m, &p), 0);
+    EXPECT_EQ(std::string(p.name).substr(0, 7), "NOSUCH ");
+    EXPECT_EQ(p.unlisted, 1);
+    EXPECT_EQ(p.h, 270);
+    EXPECT_EQ(p.t_fo, 13);
+    EXPECT_NEAR(p.material.f_y, 235, 1e-9);
 }
 
 /* A manager profile whose block names no profile (its name emptied) does
