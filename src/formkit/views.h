@@ -259,6 +259,10 @@ void Show_View_Tooltip(const char* text, int on);
 /* ---- Events ---- */
 
 int Handle_View_Events(int view);
+/* The name of a number field of the view for a message: the symbol with
+   its subscript in front of it on its line ("t_ep"), else the nearest
+   caption in front of it, else "dieses Feld". */
+void Name_View_Field(int view, const ViewItem* field, char* name, size_t size);
 void Wait_View_Idle(int view);
 void Scroll_View_to_Rectangle(int view, int x0, int y0, int x1, int y1);
 int Measure_Text_Width(const char* text, int n);

@@ -303,6 +303,17 @@ static void _Field_Name(const ViewArea* a, const ViewItem* field, char* name, si
         name[n - 1] = '\0';
 }
 
+void Name_View_Field(int view, const ViewItem* field, char* name, size_t size)
+{
+    const ViewArea* a = Get_View_Area(view);
+    if (!name || size == 0)
+        return;
+    if (!a || !field)
+        snprintf(name, size, "dieses Feld");
+    else
+        _Field_Name(a, field, name, size);
+}
+
 /* A field that takes no negative values sets one typed there to 0: the
    box says so, so that no 0 stands in a dimension without the user
    knowing. */

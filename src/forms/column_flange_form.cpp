@@ -292,7 +292,10 @@ static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int ena
     /* four bolts per row are not offered for the column flange: the
        next conversion stores two bolts per row */
     FORM.rows.four_bolts = 0;
-    _Noted_Line(view, x, y, ROWS, {"Abstand", "e", "fb", &rec->e_fb, "%6.1f", nullptr, "mm"},
+    /* a cleat's row lies at or below the beam flange's axis: the field
+       turns a negative e_fb into 0 and says so */
+    _Noted_Line(view, x, y, ROWS, {"Abstand", "e", "fb", &rec->e_fb, "%6.1f", end_plate ? nullptr : Clamp_Non_Negative,
+                                   "mm"},
                 "Achse Trägerflansch von der ersten Schraubenreihe",
                 end_plate ? "efb < 0: Schraubenreihe liegt unterhalb des Trägerflanschs" : nullptr, on, slot);
     _Noted_Line(view, x, y, ROWS, {"Abstand", "e", "2s", &rec->e2s, "%6.1f", Clamp_Non_Negative, "mm"},

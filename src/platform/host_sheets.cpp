@@ -1581,19 +1581,24 @@ static const int NUMBER_EDIT_LENGTH = 31;
 int Short_Edit_Float(int x, int y, const char* format, double* value)
 {
     kwv::Record_Call("Short_Edit_Float(%d,%d,%s)", x, y, _S(format));
-    char shown[64];
-    std::snprintf(shown, sizeof shown, format ? format : "%g", value ? *value : 0.0);
+    /* the whole value, also where the page shows it shortened to the
+       field's width: the editor never shows digits that are not there */
+    const char* f = format ? format : "%g";
+    const double d = value ? *value : 0.0;
+    int length = std::snprintf(nullptr, 0, f, d);
+    std::string whole((size_t)std::max(length, 0) + 1, '\0');
+    std::snprintf(&whole[0], whole.size(), f, d);
+    whole.resize((size_t)std::max(length, 0));
+    const char* shown = whole.c_str();
     char zero[64];
-    int chars = std::snprintf(zero, sizeof zero, format ? format : "%g", 0.0);
-    if (chars >= 0 && chars < (int)sizeof shown)
-        shown[chars] = '\0';                /* cut to the field's width, as painted */
+    int chars = std::max(std::snprintf(zero, sizeof zero, f, 0.0), (int)whole.size());
     if (kwv::Backend_Is_Window()) {
         kwv::FieldEdit field;
         field.x = x;
         field.y = y;
         field.width = _Painted_Width(shown);
         field.text = _Trimmed(shown, true);
-        field.limit = NUMBER_EDIT_LENGTH;
+        field.limit = std::max(NUMBER_EDIT_LENGTH, (int)field.text.size());
         field.number = true;
         std::string opened = field.text;
         int key = kwv::Window_Edit_Field(field);

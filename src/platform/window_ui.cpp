@@ -522,6 +522,11 @@ const std::string& Special_Characters()
     return CHARS;
 }
 
+/* The program's files hold no number of a larger magnitude (their readers
+   refuse one as they refuse "nan"): a field does not take what could not
+   be saved and read again. */
+static const double FIELD_NUMBER_MAX = 1e15;
+
 bool Field_Number(const std::string& text, double* value)
 {
     std::string t = text;
@@ -557,7 +562,7 @@ bool Field_Number(const std::string& text, double* value)
         return false;
     /* the program runs in the C locale: strtod reads the point */
     double v = std::strtod(t.c_str(), nullptr);
-    if (!std::isfinite(v))
+    if (!std::isfinite(v) || std::fabs(v) > FIELD_NUMBER_MAX)
         return false;
     *value = v;
     return true;

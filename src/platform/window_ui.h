@@ -59,8 +59,9 @@ int Window_Special_Character();
 const std::string& Special_Characters();
 
 /* A number as typed into a number field: blanks around it, a comma or a
-   point as decimal sign, an exponent; false for anything else and for a
-   value that is not finite ("nan", "inf", "1e999"). */
+   point as decimal sign, an exponent; false for anything else, for a
+   value that is not finite ("nan", "inf", "1e999") and for one of a
+   magnitude above 10^15, which no file of the program may hold. */
 bool Field_Number(const std::string& text, double* value);
 
 /* Called each time one of these editors waits for the window's next event

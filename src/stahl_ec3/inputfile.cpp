@@ -41,8 +41,9 @@ static int _Token_Number(const char* token, double* value)
 }
 
 /* 1 when every number of the text is one the readers take again (finite,
-   within FILE_NUMBER_MAX). */
-static int _Numbers_Valid(const char* text, size_t size)
+   within FILE_NUMBER_MAX); else 0 with the first other one in *refused
+   (when given). */
+static int _Numbers_Valid(const char* text, size_t size, double* refused = nullptr)
 {
     std::string token;
     for (size_t i = 0; i <= size; i++) {
@@ -52,8 +53,11 @@ static int _Numbers_Valid(const char* text, size_t size)
             continue;
         }
         double value;
-        if (!token.empty() && _Token_Number(token.c_str(), &value) && !File_Number_Valid(value))
+        if (!token.empty() && _Token_Number(token.c_str(), &value) && !File_Number_Valid(value)) {
+            if (refused)
+                *refused = value;
             return 0;
+        }
         token.clear();
     }
     return 1;
@@ -91,6 +95,52 @@ int Write_Input_File(FILE* fp, JobRecord* job, int component)
     if (Write_PrintControl(fp, &job->print) != 0)
         return 1;
     return Write_Load_Block(fp, job);
+}
+
+/* The component block as the file gets it, with its first refused
+   number. */
+static int _Component_Block_Refuses(JobRecord* job, int component, double* value)
+{
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* aside = Host_Memory_Stream(&text, &size);
+    if (!aside)
+        return 0;
+    Component_Write(aside, job, component);
+    fclose(aside);
+    int refused = text && !_Numbers_Valid(text, size, value);
+    free(text);
+    return refused;
+}
+
+int Find_Refused_Value(JobRecord* job, int component, RefusedValue* out)
+{
+    RefusedValue r;
+    memset(&r, 0, sizeof r);
+    r.where = REFUSED_NONE;
+    if (job) {
+        if (!File_Number_Valid(job->print.scale)) {
+            r.where = REFUSED_PRINT_CONTROL;
+            r.value = job->print.scale;
+        } else if (!File_Number_Valid(job->print.tolerance)) {
+            r.where = REFUSED_PRINT_CONTROL;
+            r.value = job->print.tolerance;
+        } else if (_Component_Block_Refuses(job, component, &r.value)) {
+            r.where = REFUSED_COMPONENT;
+        } else {
+            for (int i = 0; job->loads && i < job->n_loads && r.where == REFUSED_NONE; i++)
+                for (int k = 0; k < 3 && r.where == REFUSED_NONE; k++)
+                    if (!File_Number_Valid(job->loads[i].values[k])) {
+                        r.where = REFUSED_LOAD;
+                        r.value = job->loads[i].values[k];
+                        r.load = i;
+                        r.column = k;
+                    }
+        }
+    }
+    if (out)
+        *out = r;
+    return r.where != REFUSED_NONE;
 }
 
 int Read_Input_File(FILE* fp, JobRecord* job, int component)

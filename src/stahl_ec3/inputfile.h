@@ -24,6 +24,17 @@ extern int INPUT_FILE_UNREADABLE;
 /* 1 also when the job holds a number the readers would refuse (not
    finite, beyond FILE_NUMBER_MAX); the caller drops what was written. */
 int Write_Input_File(FILE* fp, JobRecord* job, int component);
+/* The first value of the job that a save refuses (not finite, beyond
+   FILE_NUMBER_MAX), in the units the file holds it: in the component
+   block, the print control or the load table (combination load, value
+   column 0..2). 1 when there is one, else 0 (where REFUSED_NONE). */
+enum { REFUSED_NONE, REFUSED_COMPONENT, REFUSED_PRINT_CONTROL, REFUSED_LOAD };
+struct RefusedValue {
+    int where;
+    double value;
+    int load, column;
+};
+int Find_Refused_Value(JobRecord* job, int component, RefusedValue* out);
 /* The job (initialised first) from fp: a negative file version gives the
    component's defaults (2025 edition). Sets the active edition. 0 success,
    1 read error or a file newer than the program. */

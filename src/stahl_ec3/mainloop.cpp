@@ -1,5 +1,6 @@
 #include "stahl_ec3/mainloop.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -8,6 +9,7 @@
 #include "formkit/views.h"
 #include "forms/compforms.h"
 #include "kwvlib/kwvfile.h"
+#include "kwvlib/strhelp.h"
 #include "nad/nad_infile.h"
 #include "nad/nad_select.h"
 #include "platform/hostfs.h"
@@ -53,9 +55,7 @@ int Confirm_Close(void)
         /* saved earlier in this run: the window leaves as "beenden ohne zu
            speichern" does, with the print list rebuilt from the saved file
            (the one on disk may belong to other input) and exit code 1 */
-        Load_Job();
-        Check_Job();
-        Compute_Job(1);
+        Rebuild_Saved_Print_List();
         KWVSetCloseExitCode(1);
     }
     Exit_Prop_Sheets();
@@ -64,6 +64,66 @@ int Confirm_Close(void)
 }
 
 /* ---- Saving ---- */
+
+void Rebuild_Saved_Print_List(void)
+{
+    /* the page's load table is taken up first: left standing, the next
+       form-to-job would put its rows, typed after the save, in place of
+       the loads read from the file */
+    Form_To_Job(&JOB);
+    Load_Job();
+    Check_Job();
+    Compute_Job(1);
+}
+
+/* 1 when the field's value (in the form's unit) is the refused one of the
+   file, which may hold it in N or Nmm where the form shows kN or kNm. */
+static int _Field_Holds(double shown, double refused)
+{
+    if (std::isnan(refused))
+        return std::isnan(shown);
+    if (std::isinf(refused))
+        return shown == refused;
+    static const double UNIT_FACTORS[] = {1.0, 1e3, 1e6};
+    for (double f : UNIT_FACTORS)
+        if (std::fabs(shown * f - refused) <= 1e-9 * std::fabs(refused))
+            return 1;
+    return 0;
+}
+
+/* Says which value kept the save from being written: the field of the page
+   that holds it, with the value as the field shows it, or the load
+   combination. The job is in the form's units again. */
+static void _Say_Refused_Value(const RefusedValue& r)
+{
+    char what[200];
+    snprintf(what, sizeof what, "ein Wert von %.15g", r.value);
+    if (r.where == REFUSED_LOAD && JOB.loads && r.load < JOB.n_loads) {
+        char name[LOAD_NAME_MAX + 1];
+        snprintf(name, sizeof name, "%.*s", LOAD_NAME_MAX, JOB.loads[r.load].name);
+        Trim_Blanks(name);
+        snprintf(what, sizeof what, "Beanspruchung %d (%s), Wert %d = %.15g kN", r.load + 1, name, r.column + 1,
+                 r.value / 1000.0);
+    } else if (r.where == REFUSED_PRINT_CONTROL) {
+        snprintf(what, sizeof what, "Ausdrucksteuerung: %.15g", r.value);
+    } else if (r.where == REFUSED_COMPONENT && MAIN_VIEW >= 0 && Get_View_Area(MAIN_VIEW)) {
+        for (const ViewItem* it = Get_View_Area(MAIN_VIEW)->first; it; it = it->next) {
+            if (it->kind != VIEW_FLOAT || !it->dvalue || !_Field_Holds(*it->dvalue, r.value))
+                continue;
+            char name[80];
+            Name_View_Field(MAIN_VIEW, it, name, sizeof name);
+            snprintf(what, sizeof what, "%s = %.15g", name, *it->dvalue);
+            break;
+        }
+    }
+    char line[260];
+    snprintf(line, sizeof line, "Nicht gespeichert: %s.", what);
+    Init_Message();
+    Fill_Message("Schreibfehler !!!");
+    Fill_Message(line);
+    Fill_Message("Die Eingabedatei nimmt nur Zahlen bis 10^15 im Betrag auf.");
+    Draw_Message();
+}
 
 /* The old input file stays whole until the new one is completely written:
    a full disk or a refused replacement must not cost the user his data.
@@ -93,8 +153,13 @@ int Save_Job(int confirm)
     if (failed) {
         if (temp[0])
             Host_Remove(temp);
-        Write_Error_Box();
+        RefusedValue refused;
+        int by_value = Find_Refused_Value(&JOB, CURRENT_COMPONENT, &refused);
         Job_To_Form(&JOB);
+        if (by_value)
+            _Say_Refused_Value(refused);
+        else
+            Write_Error_Box();
         return 1;
     }
     if (confirm)
@@ -314,16 +379,16 @@ static int _Toolbar_Action(int code)
         case END_SAVE_AND_LEAVE:
             if (!_May_Replace_Input())
                 break;              /* the file stays as it was, the user on the page */
-            Compute_Job(1);
-            /* a failed save keeps the user on the page with his input */
-            return Save_Job(0) == 0 ? 1 : 0;
+            /* a failed save keeps the user on the page with his input, and
+               the print list as it was: it is only written from what the
+               input file holds */
+            if (Save_Job(0) != 0)
+                return 0;
+            Rebuild_Saved_Print_List();
+            return 1;
         case END_LEAVE_NO_SAVE:
-            if (RESULT_CODE == 1) {
-                /* the print list must again match the saved input file */
-                Load_Job();
-                Check_Job();
-                Compute_Job(1);
-            }
+            if (RESULT_CODE == 1)
+                Rebuild_Saved_Print_List();     /* the print list must again match the saved input file */
             return 1;
         default:
             break;

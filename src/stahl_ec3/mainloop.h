@@ -24,8 +24,13 @@ void Draw_Sketch_Callback(int x0, int y0, int x1, int y1, void* data);
 /* Writes the input file of the job: into a temporary file beside it, every
    write checked, then renamed over it. 0 saved (result code 1, with
    confirm the box "gesichert"); 1 failed: the old file is kept and the box
-   "Schreibfehler !!!" shown. */
+   "Schreibfehler !!!" shown, which names the field and its value when a
+   value the file cannot hold kept the save from being written. */
 int Save_Job(int confirm);
+
+/* The job read again from its saved input file, checked, and its print
+   list written: the print list always belongs to what the file holds. */
+void Rebuild_Saved_Print_List(void);
 
 /* Governing utilisation of the load combinations: from the first U, each
    larger one or one below -0.001 replaces it; a value below -0.001 ends

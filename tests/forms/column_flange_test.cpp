@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "components_2_8.h"
+#include "stahl_ec3/enddlg.h"
 #include "forms/bolt_rows.h"
 #include "forms/column_flange_form.h"
 
@@ -61,10 +62,11 @@ TEST_F(FlangeForm, CleatConversion)
     EXPECT_EQ(Box("T-Stummel: Schweißnähte NICHT berücksichtigen"), nullptr);
     EXPECT_NE(Box("T-Stummel: alternatives Verfahren"), nullptr);
     EXPECT_EQ(Box("Zwischensteife"), nullptr);
-    /* e_fb keeps what is typed; the hint of the end plate is not shown */
+    /* a cleat's e_fb field turns a negative value into 0 (and says so);
+       the hint of the end plate is not shown */
     const ViewItem* e_fb = Field_Of(view, &rec->e_fb);
     ASSERT_NE(e_fb, nullptr);
-    EXPECT_EQ(e_fb->change_float, nullptr);
+    EXPECT_EQ(e_fb->change_float, Clamp_Non_Negative);
     EXPECT_EQ(Caption_With(view, "efb < 0: Schraubenreihe liegt unterhalb des Trägerflanschs"), nullptr);
     Type_Value(e_fb, -5);
     Store();

@@ -319,6 +319,12 @@ TEST_P(ScriptBothWays, NumberFieldEditsEndAlike)
         {"edit \"abc\" enter", 20.04, 1, 13, true},
         {"edit \"\" tab", 20.04, 1, 9, true},
         {"edit \"1e999\" down", 20.04, 0, 336, true},
+        /* no file of the program holds a magnitude above 10^15 */
+        {"edit \"1e15\" enter", 1e15, 1, 13, false},
+        {"edit \"-1e15\" tab", -1e15, 1, 9, false},
+        {"edit \"1.0000001e15\" enter", 20.04, 1, 13, true},
+        {"edit \"-2e15\" tab", 20.04, 1, 9, true},
+        {"edit \"1e20\" enter", 20.04, 1, 13, true},
         {"edit \"abc\" esc", 20.04, 0, 27, false},
         {"edit \"20.0\" enter", 20.04, 1, 13, false},
     };
@@ -334,6 +340,37 @@ TEST_P(ScriptBothWays, NumberFieldEditsEndAlike)
         EXPECT_EQ(err.find("keine Zahl, der Wert bleibt 20.0: " + std::string(c.entry)) != std::string::npos,
                   c.refused) << c.entry << "\n" << err;
         EXPECT_EQ(getkey(), 'x') << c.entry << ": the editor is closed";
+    }
+}
+
+/* The editor opens with the field's whole value, also where the field's
+   format is narrower than the value: leaving it refused names the value
+   as it stands, and retyping it changes nothing. */
+TEST_P(ScriptBothWays, NumberEditorShowsTheWholeValue)
+{
+    if (parent)
+        return;
+    struct WideCase {
+        const char* format;
+        double value;
+        const char* opened;
+    };
+    static const WideCase CASES[] = {
+        {"%6.1f", 1e14, "100000000000000.0"},
+        {"%6.1f", -123456789.25, "-123456789.2"},
+        {"%5.0f", 1e15, "1000000000000000"},
+        {"%6.1f", 20.04, "20.0"},
+    };
+    for (const WideCase& c : CASES) {
+        kwvtest::Push_Script("edit \"abc\" enter\nkey x\n");
+        double v = c.value;
+        testing::internal::CaptureStderr();
+        Short_Edit_Float(200, 200, c.format, &v);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(v, c.value) << c.opened;
+        EXPECT_NE(err.find(std::string("keine Zahl, der Wert bleibt ") + c.opened + ": edit"), std::string::npos)
+            << err;
+        EXPECT_EQ(getkey(), 'x') << c.opened;
     }
 }
 

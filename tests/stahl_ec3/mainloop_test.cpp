@@ -4,9 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "forms/compforms.h"
 #include "kwvlib/kwvmem.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
@@ -55,18 +58,25 @@ protected:
         fs::current_path(dir);
         Write("A_01.INP", INPUT);
         Write("A_01.TXT", "P1:Stuetze\n");
+        Drop_Page_Loads();
     }
     void TearDown() override
     {
         fs::current_path(old);
         fs::remove_all(dir);
-        /* the run's job keeps its loads: give them back, so that a later
-           test starting a job of its own leaks nothing */
+        Drop_Page_Loads();
+        kwvtest::Reset();
+    }
+    /* A run's job keeps its loads, and a run that the close button ended
+       its page's load table: both given back, so that a later test
+       starting a job of its own leaks nothing and reads its own loads. */
+    static void Drop_Page_Loads()
+    {
+        Load_Table_To_Records(&JOB);
         if (JOB.loads)
             Free_Tracked(__FILE__, __LINE__, "null", JOB.loads);
         JOB.loads = nullptr;
         JOB.n_loads = 0;
-        kwvtest::Reset();
     }
     int Start(const std::string& script)
     {
@@ -123,12 +133,13 @@ TEST_F(Run, LeavingWithoutSaveWritesNothing)
     EXPECT_EQ(Boxes_With(SAVED), 0);
 }
 
-/* "speichern und beenden" writes the print list first, then the input file. */
-TEST_F(Run, SaveAndLeaveWritesPrintListThenInput)
+/* "speichern und beenden" saves the input file first, then writes the
+   print list from it. */
+TEST_F(Run, SaveAndLeaveWritesInputThenPrintList)
 {
     EXPECT_EQ(Start(Toolbar_Click(7) + END_OK), 1);
     ASSERT_TRUE(fs::exists("A_01.PRL"));
-    EXPECT_LE(fs::last_write_time("A_01.PRL"), fs::last_write_time("A_01.INP"));
+    EXPECT_GE(fs::last_write_time("A_01.PRL"), fs::last_write_time("A_01.INP"));
     EXPECT_EQ(Boxes_With(SAVED), 0);
 }
 
@@ -237,21 +248,24 @@ TEST_F(Run, SaveKeepsTheModeRefusesReadOnlyFilesAndFollowsLinks)
     }
 }
 
-/* "speichern und beenden" on a full disk: the old input file stays whole,
-   the print list is not left half written, and an older one is gone. */
+/* "speichern und beenden" on a full disk: the old input file stays whole
+   and no print list is written from the values that were not saved: the
+   old one stays as it was. */
 TEST_F(Run, SaveAndLeaveOnAFullDiskLeavesNoHalfFile)
 {
-    Write("A_01.PRL", "#CONTENTS\n alte Berechnung\n");
+    const std::string old_list = "#CONTENTS\n alte Berechnung\n";
+    Write("A_01.PRL", old_list);
     kwvtest::Fail_Writes_To("A_01.");
     testing::internal::CaptureStderr();
     EXPECT_EQ(Start(Toolbar_Click(7) + END_OK + BOX_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Boxes_With(WRITE_ERROR), 1);
     EXPECT_EQ(Read("A_01.INP"), INPUT);
-    EXPECT_FALSE(fs::exists("A_01.PRL"));
-    EXPECT_EQ(err, "Druckliste A_01.PRL nicht geschrieben: Schreibfehler\n");
+    EXPECT_EQ(Read("A_01.PRL"), old_list);
+    EXPECT_EQ(err, "");
     for (const auto& e : fs::directory_iterator("."))      /* no temporary file */
-        EXPECT_TRUE(e.path().filename() == "A_01.INP" || e.path().filename() == "A_01.TXT") << e.path();
+        EXPECT_TRUE(e.path().filename() == "A_01.INP" || e.path().filename() == "A_01.TXT" ||
+                    e.path().filename() == "A_01.PRL") << e.path();
 }
 
 TEST_F(Run, PreviewAndPrintHandThePrintListToTheViewer)
@@ -434,4 +448,197 @@ TEST_F(Run, SnapshotOfThePage)
     std::string png = Read("page.png");
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png.compare(0, 8, "\x89PNG\r\n\x1A\n"), 0);
+}
+
+namespace {
+
+/* The sample item K<icon>_01 in the test's folder, run on the page with
+   the script to its end by the end dialog or the close button; the exit
+   code either way. */
+int Run_Sample(const std::string& icon, const std::string& script)
+{
+    kwvtest::Set_Env("KWV_BACKEND", "headless");
+    kwvtest::Set_Env("KWV_SCREEN", "1280x1024");
+    kwvtest::Set_Env("EXEC", (std::string(STAHL_SOURCE_DIR) + "/exec").c_str());
+    kwvtest::Set_Exit_Handler([](int code) { throw kwv::HostExit(code); });
+    kwvtest::Push_Script(script);
+    std::string id = "K" + icon;
+    std::vector<char> a0(std::begin("stahl_ec3"), std::end("stahl_ec3"));
+    std::vector<char> a1(id.begin(), id.end()), a2(icon.begin(), icon.end());
+    a1.push_back('\0');
+    a2.push_back('\0');
+    char a3[] = "1", a4[] = "0";
+    char* argv[] = {a0.data(), a1.data(), a2.data(), a3, a4, nullptr};
+    int code;
+    try {
+        code = Stahl_EC3_Main(5, argv);
+    } catch (const kwv::HostExit& e) {
+        code = e.code;
+    }
+    /* the page's load table of a run the close button ended stays: taken
+       up, so that the next run starts from its own file */
+    Load_Table_To_Records(&JOB);
+    return code;
+}
+
+/* The print list a batch run writes for the input file given. */
+std::string Batch_List(const std::string& icon, const std::string& input)
+{
+    const fs::path here = fs::current_path();
+    fs::create_directory("batch");
+    const std::string id = "K" + icon;
+    std::ofstream("batch/" + id + "_01.INP", std::ios::binary) << input;
+    fs::copy_file(fs::path(STAHL_SOURCE_DIR) / "examples" / (id + "_01.TXT"), "batch/" + id + "_01.TXT",
+                  fs::copy_options::overwrite_existing);
+    fs::current_path("batch");
+    kwvtest::Reset();
+    kwvtest::Set_Env("EXEC", (std::string(STAHL_SOURCE_DIR) + "/exec").c_str());
+    std::vector<char> a1(id.begin(), id.end()), a2(icon.begin(), icon.end());
+    a1.push_back('\0');
+    a2.push_back('\0');
+    char a0[] = "stahl_ec3", a3[] = "1", a4[] = "0", a5[] = "-refresh";
+    char* argv[] = {a0, a1.data(), a2.data(), a3, a4, a5, nullptr};
+    Stahl_EC3_Main(6, argv);
+    std::string list = Read_File_Bytes(id + "_01.PRL");
+    fs::current_path(here);
+    fs::remove_all("batch");
+    return list;
+}
+
+/* K15's page: t_ep (field at 164, 115; Enter goes on to b_ep, which Esc
+   leaves) and the first load value F_ep,Ed in kN (field at 700, 214; Enter
+   goes on to the name, which Esc leaves). */
+std::string Type_T_ep(const char* value)
+{
+    return std::string("click 164 115\nedit \"") + value + "\" enter\nedit \"\" esc\n";
+}
+std::string Type_Load(const char* value)
+{
+    return std::string("click 700 214\nedit \"") + value + "\" enter\nedit \"\" esc\n";
+}
+
+const std::string OLD_LIST = "#CONTENTS\n POS. alt\n";
+const std::string CLOSE_YES = "close\nanswer yes\n";
+
+}
+
+/* A save that fails, for the file or for a value the file cannot hold,
+   writes no print list from the values that were not saved: left by
+   "beenden ohne zu speichern" or by the window's close button, the old
+   print list stays as it was, the input file too, and the exit code is 0.
+   K15 with t_ep typed as 25 (the file holds 20). */
+TEST_F(Run, FailedSaveWritesNoPrintListOfUnsavedValues)
+{
+    enum Fault { WRITE_FAILS, RENAME_FAILS, READ_ONLY, VALUE_REFUSED };
+    struct FaultCase {
+        const char* name;
+        Fault fault;
+    };
+    const FaultCase FAULTS[] = {
+        {"the write fails", WRITE_FAILS},
+        {"the rename fails", RENAME_FAILS},
+        {"the input file is read-only", READ_ONLY},
+        {"a load of 10^15 kN (10^18 N in the file)", VALUE_REFUSED},
+    };
+    const struct {
+        const char* name;
+        std::string script;
+    } ROADS[] = {
+        {"end dialog", Toolbar_Click(7) + END_NO_SAVE + END_OK},
+        {"close button", CLOSE_YES},
+    };
+    const std::string original = Read_File_Bytes(std::string(STAHL_SOURCE_DIR) + "/examples/K15_01.INP");
+    for (const FaultCase& f : FAULTS) {
+        for (const auto& road : ROADS) {
+            SCOPED_TRACE(std::string(f.name) + ", left by the " + road.name);
+            kwvtest::Reset();
+            fs::remove("K15_01.INP");
+            Write("K15_01.INP", original);
+            Write("K15_01.PRL", OLD_LIST);
+            fs::copy_file(fs::path(STAHL_SOURCE_DIR) / "examples" / "K15_01.TXT", "K15_01.TXT",
+                          fs::copy_options::overwrite_existing);
+            if (f.fault == WRITE_FAILS)
+                kwvtest::Fail_Writes_To("K15_01.INP");
+            if (f.fault == RENAME_FAILS)
+                kwvtest::Fail_Renames_To("K15_01.INP");
+            if (f.fault == READ_ONLY)
+                fs::permissions("K15_01.INP", fs::perms(0444));
+            std::string script = Type_T_ep("25");
+            if (f.fault == VALUE_REFUSED)
+                script += Type_Load("1e15");
+            /* "speichern und beenden": the box, the page stays */
+            script += Toolbar_Click(7) + END_OK + BOX_OK + road.script;
+            EXPECT_EQ(Run_Sample("15", script), 0);
+            fs::permissions("K15_01.INP", fs::perms(0644));
+            EXPECT_EQ(Boxes_With(WRITE_ERROR), 1);
+            EXPECT_EQ(Read("K15_01.INP"), original);
+            EXPECT_EQ(Read("K15_01.PRL"), OLD_LIST);
+        }
+    }
+}
+
+/* After a save earlier in the run, a later save that fails leaves, by
+   either road, the print list of the saved file (t_ep 22), as a batch run
+   of that file writes it, and exit code 1: not the one of the values
+   typed afterwards (t_ep 25 and a load the file cannot hold). The box of
+   the refused save names the load and its value. */
+TEST_F(Run, FailedSaveAfterASaveLeavesThePrintListOfTheSavedFile)
+{
+    const struct {
+        const char* name;
+        std::string script;
+    } ROADS[] = {
+        {"end dialog", Toolbar_Click(7) + END_NO_SAVE + END_OK},
+        {"close button", CLOSE_YES},
+    };
+    const std::string original = Read_File_Bytes(std::string(STAHL_SOURCE_DIR) + "/examples/K15_01.INP");
+    for (const auto& road : ROADS) {
+        SCOPED_TRACE(road.name);
+        kwvtest::Reset();
+        Write("K15_01.INP", original);
+        Write("K15_01.PRL", OLD_LIST);
+        fs::copy_file(fs::path(STAHL_SOURCE_DIR) / "examples" / "K15_01.TXT", "K15_01.TXT",
+                      fs::copy_options::overwrite_existing);
+        const std::string script = Type_T_ep("22") + Toolbar_Click(5) + BOX_OK + Type_T_ep("25") +
+                                   Type_Load("1e15") + Toolbar_Click(7) + END_OK + BOX_OK + road.script;
+        EXPECT_EQ(Run_Sample("15", script), 1);
+        EXPECT_EQ(Boxes_With(SAVED), 1);
+        int named = 0;
+        for (const kwvtest::MessageRecord& m : kwvtest::Messages())
+            if (m.lines.size() == 3 && m.lines[0] == WRITE_ERROR) {
+                named++;
+                EXPECT_EQ(m.lines[1], "Nicht gespeichert: Beanspruchung 1 (LK 1), Wert 1 = 1e+15 kN.");
+                EXPECT_EQ(m.lines[2], "Die Eingabedatei nimmt nur Zahlen bis 10^15 im Betrag auf.");
+            }
+        EXPECT_EQ(named, 1);
+        const std::string saved = Read("K15_01.INP");
+        EXPECT_NE(saved.find("\n 22.000000 "), std::string::npos) << saved;
+        const std::string list = Read("K15_01.PRL");
+        EXPECT_NE(list.find("Dicke t\xCE\\ep\xCEr = 22.0 mm"), std::string::npos);
+        EXPECT_EQ(list, Batch_List("15", saved));
+    }
+}
+
+/* A save that a field's value keeps from being written names the field
+   and the value as the field shows it: K17's V_Ed (field at 313, 282) in
+   kN, which the file holds in N, typed as 10^15 (Enter goes on to A_v,
+   which Esc leaves). The old file stays. */
+TEST_F(Run, SaveRefusedForAValueNamesTheField)
+{
+    const std::string original = Read_File_Bytes(std::string(STAHL_SOURCE_DIR) + "/examples/K17_01.INP");
+    Write("K17_01.INP", original);
+    fs::copy_file(fs::path(STAHL_SOURCE_DIR) / "examples" / "K17_01.TXT", "K17_01.TXT");
+    const std::string script = "click 313 282\nedit \"1e15\" enter\nedit \"\" esc\n" + Toolbar_Click(5) + BOX_OK +
+                               Toolbar_Click(7) + END_NO_SAVE + END_OK;
+    EXPECT_EQ(Run_Sample("17", script), 0);
+    int named = 0;
+    for (const kwvtest::MessageRecord& m : kwvtest::Messages())
+        if (!m.lines.empty() && m.lines[0] == WRITE_ERROR) {
+            named++;
+            ASSERT_EQ(m.lines.size(), 3u);
+            EXPECT_EQ(m.lines[1], "Nicht gespeichert: V_Ed = 1e+15.");
+        }
+    EXPECT_EQ(named, 1);
+    EXPECT_EQ(Read("K17_01.INP"), original);
+    EXPECT_FALSE(fs::exists("K17_01.PRL"));
 }

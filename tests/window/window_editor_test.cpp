@@ -296,6 +296,13 @@ static const NumberCase NUMBER_CASES[] = {
     {"Backspace before the caret",
      [](User& u) { u.Key(SDLK_HOME); u.Key(SDLK_RIGHT); u.Key(SDLK_RIGHT); u.Key(SDLK_BACKSPACE); u.Key(SDLK_RETURN); },
      2.0, 1, 13},
+    /* a magnitude no file of the program holds: above 10^15 */
+    {"1e15", [](User& u) { u.Type("1e15"); u.Key(SDLK_RETURN); }, 1e15, 1, 13},
+    {"1.0000001e15",
+     [](User& u) { u.Type("1.0000001e15"); u.Key(SDLK_RETURN); u.Key(SDLK_ESCAPE); }, 20.04, 0, 27},
+    {"-2e15", [](User& u) { u.Type("-2e15"); u.Key(SDLK_TAB); u.Key(SDLK_ESCAPE); }, 20.04, 0, 27},
+    {"1e20 corrected",
+     [](User& u) { u.Type("1e20"); u.Key(SDLK_RETURN); u.Ctrl('a'); u.Type("25"); u.Key(SDLK_RETURN); }, 25.0, 1, 13},
     /* a click outside does not take a non-number either */
     {"click outside", [](User& u) { u.Type("x"); u.Click(600, 400); u.Key(SDLK_ESCAPE); }, 20.04, 0, 27},
 };
