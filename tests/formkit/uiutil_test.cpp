@@ -273,8 +273,9 @@ TEST(Timers, SandClockStepsOnItsDeadline)
     size_t calls = kwvtest::Calls().size();
     Step_Sand_Clock();
     const Clock::time_point after = Clock::now();
-    if (seconds(before, after) < 0.05)
+    if (seconds(before, after) < 0.05) {
         EXPECT_EQ(kwvtest::Calls().size(), calls);
+    }
     calls = kwvtest::Calls().size();
     while (seconds(after, Clock::now()) < 0.06)
         KWVSleep(10);
