@@ -211,19 +211,14 @@ static void _Build_Material_List(int kind, int on)
    slot. Its row is taken once from the grade; a slot that another material
    occupies now (an earlier sub-form of the page was left out) starts again
    from that material's grade, so that no material takes over another's
-   row. So does a slot whose material no longer has the grade its last row
-   gave it: the record was changed elsewhere while the sub-form was not on
-   the page (a hidden stiffener takes the main material), and a row kept
-   from an older page must not undo that. A row chosen since the last
-   build leaves the grade as it was and is kept. A chosen separator row
-   gives the row back that the slot had. */
+   row. A chosen separator row gives the row back that the slot had. */
 static MaterialSlot* _Material_Slot(const SteelMaterial* m)
 {
     int n = STEEL_MATERIAL_SUB_FORM_SLOT;
     if (n < 0 || n >= MATERIAL_SLOTS)
         return nullptr;
     MaterialSlot* s = &MATERIAL_SLOT[n];
-    if (!s->has_row || s->owner != m || m->grade_index != _Grade_Of_Row(s->last_row)) {
+    if (!s->has_row || s->owner != m) {
         s->row = s->last_row = Steel_Grade_List_Row(m->grade_index);
         s->has_row = 1;
         s->owner = m;

@@ -30,6 +30,7 @@ void Init_Concrete_Material(SteelMaterial* concrete)
     if (!concrete)
         return;
     Init_Steel_Material(concrete);
+    concrete->kind = MATERIAL_KIND_CONCRETE;
     concrete->user_values = 0;
     concrete->grade_index = CONCRETE_DEFAULT_CLASS;
     Set_Concrete_From_Class(concrete);

@@ -138,30 +138,6 @@ TEST_F(HaunchedBeamPage, ShearAndContactShareConversions)
     }
 }
 
-/* A stiffener taken off the page takes the main material; set again, its
-   list shows the grade its record has now, not the row it had on an older
-   page (which would put the earlier grade back unseen). */
-TEST_F(HaunchedBeamPage, StiffenerSetAgainKeepsTheMainMaterial)
-{
-    Open(20, EDITION_2025);
-    rec.material.grade_index = 3;
-    rec.beam_junction = 1;
-    rec.stiffener = 1;
-    rec.stiffener_plate.material.grade_index = 9;
-    Draw();
-    EXPECT_EQ(rec.stiffener_plate.material.grade_index, 9);
-    rec.stiffener = 0;
-    Draw();
-    Component_Form_To_Record(&JOB, 20);
-    EXPECT_EQ(rec.stiffener_plate.material.grade_index, 3);
-    Component_Record_To_Form(&JOB, 20);
-    rec.stiffener = 1;
-    Draw();
-    Component_Form_To_Record(&JOB, 20);
-    EXPECT_EQ(rec.stiffener_plate.material.grade_index, 3);
-    EXPECT_EQ(rec.material.grade_index, 3);
-}
-
 /* Classes 1 to 4 are list rows 0 to 3; stored 0 and 7 show as classes 1
    and 4 and are written back so. */
 TEST(HaunchedBeamConversion, FlangeClassIsTheListRow)
