@@ -1,6 +1,7 @@
 # The entry points: `make demo`, `make check`, `make fuzz` and `make bench`; JOBS=N sets the build jobs.
 JOBS        := $(shell nproc)
 BUILD_CHECK := build/check
+BUILD_PLAIN := build/plain
 BUILD_DEMO  := build/release
 BUILD_BENCH := build/bench
 
@@ -9,10 +10,16 @@ BUILD_BENCH := build/bench
 deps:
 	bash scripts/install-deps
 
+# Every test runs twice: with the sanitizers, and built plainly, where the
+# allocator hands freed blocks back at once and memory keeps what it held,
+# so that a test leaning on an address or on leftover bytes fails here too.
 check: deps
 	cmake -S . -B $(BUILD_CHECK) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTAHL_SANITIZE=ON
 	cmake --build $(BUILD_CHECK) -j $(JOBS)
 	cd $(BUILD_CHECK) && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(BUILD_PLAIN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSTAHL_SANITIZE=OFF
+	cmake --build $(BUILD_PLAIN) -j $(JOBS)
+	cd $(BUILD_PLAIN) && ctest --output-on-failure -j $(JOBS)
 
 demo: deps
 	cmake -S . -B $(BUILD_DEMO) -DCMAKE_BUILD_TYPE=Release -DSTAHL_BUILD_TESTS=OFF

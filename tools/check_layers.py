@@ -4,7 +4,9 @@
 The folders of src/ form layers, lowest first (LAYERS). A file may include
 headers of its own folder and of lower ones. Of stahl_ec3/ the lower folders
 may use the headers in OPEN_HEADERS only. Any other include of a higher
-folder must stand in EXCEPTIONS with its reason, else the check fails.
+folder must stand in EXCEPTIONS with its reason, else the check fails. An
+include is taken as the compiler finds it: beside the including file first
+(so "../forms/x.h" counts as forms/x.h), then under src/.
 
     python3 tools/check_layers.py [REPO]       (exit code 1 on a violation)
     python3 tools/check_layers.py --list REPO  (every upward include, also the allowed ones)
@@ -83,20 +85,34 @@ def is_open(header):
     return False
 
 
+def resolve(src, path, written):
+    """The header an include names, relative to src/, as the compiler finds
+    it: beside the including file first (also through "../"), then under
+    src/; None when it is neither (a header from outside src/)."""
+    for header in (os.path.normpath(os.path.join(os.path.dirname(path), written)), os.path.normpath(written)):
+        if header == ".." or header.startswith("../") or os.path.isabs(header):
+            continue
+        if os.path.isfile(os.path.join(src, header)):
+            return header.replace(os.sep, "/")
+    return None
+
+
 def upward_includes(src):
     found = []
     for folder, _, files in os.walk(src):
         for name in sorted(files):
             if not name.endswith((".cpp", ".h")):
                 continue
-            path = os.path.relpath(os.path.join(folder, name), src)
+            path = os.path.relpath(os.path.join(folder, name), src).replace(os.sep, "/")
             own = layer_of(path)
             with open(os.path.join(src, path), encoding="utf-8", errors="replace") as f:
                 for line in f:
                     m = INCLUDE.match(line)
-                    if not m or "/" not in m.group(1):
+                    if not m:
                         continue
-                    header = m.group(1)
+                    header = resolve(src, path, m.group(1))
+                    if header is None:
+                        continue
                     target = layer_of(header)
                     if own is None or target is None or target <= own:
                         continue

@@ -23,10 +23,14 @@ void Set_Concrete_From_Class(SteelMaterial* concrete)
     snprintf(concrete->designation, sizeof concrete->designation, "%s", Get_Concrete_Class_Name(cls));
 }
 
+/* The whole record first: its file block holds every field, and a field
+   left from the memory it lies in could not be read back. */
 void Init_Concrete_Material(SteelMaterial* concrete)
 {
     if (!concrete)
         return;
+    Init_Steel_Material(concrete);
+    concrete->kind = MATERIAL_KIND_CONCRETE;
     concrete->user_values = 0;
     concrete->grade_index = CONCRETE_DEFAULT_CLASS;
     Set_Concrete_From_Class(concrete);

@@ -6,7 +6,13 @@
    user's f_ck). */
 #include "material/steel_material.h"
 
-/* Class 7 " C20/25" after EN 1992-1-1 with normal-weight concrete. */
+/* The kind of a material used as concrete: none of the steel and aluminium
+   kinds, so that the material check (also after a read) leaves its f_ck and
+   E_cm as they are instead of taking a steel grade's strengths. */
+enum { MATERIAL_KIND_CONCRETE = 3 };
+
+/* Class 7 " C20/25" after EN 1992-1-1 with normal-weight concrete; every
+   other field as Init_Steel_Material leaves it, the kind concrete. */
 void Init_Concrete_Material(SteelMaterial* concrete);
 /* f_ck, E_cm and the designation from the class; with user values only
    the designation (one blank). */

@@ -29,7 +29,7 @@ protected:
     void TearDown() override
     {
         Free_Force_Import();
-        Wait_For_Tools();
+        Wait_For_Tools(exec);
         kwvtest::Reset();
     }
     /* Kraftwahl answers with the given result file. */
@@ -152,7 +152,7 @@ TEST_F(ForceImport, RefusedImportsStartNoTool)
 
 TEST_F(ForceImport, TheToolRunsOnceAtATime)
 {
-    Make_Tool(exec, "Kraftwahl", "sleep 1");
+    Make_Tool(exec, "Kraftwahl", Held_Until_Released(exec));
     const char* const argv[] = {"Kraftwahl", nullptr};
     ASSERT_EQ(KWVSpawnv(1, (exec + "/Kraftwahl").c_str(), argv), 0);
     EXPECT_EQ(Run_Force_Selection_Tool("x.EX2", 0, 0, 0, 0, 0, nullptr), 0);

@@ -24,7 +24,7 @@ protected:
     }
     void TearDown() override
     {
-        Wait_For_Tools();
+        Wait_For_Tools(exec);
         kwvtest::Reset();
     }
     const kwvtest::MessageRecord& Last_Box() { return kwvtest::Messages().back(); }
@@ -98,7 +98,7 @@ TEST_F(Launchers, ComponentSelectionReadsTheResultFile)
 
 TEST_F(Launchers, ARunningToolIsNotStartedTwice)
 {
-    Make_Tool(exec, "Teilwahl", "sleep 1");
+    Make_Tool(exec, "Teilwahl", Held_Until_Released(exec));
     const char* const argv[] = {"Teilwahl", nullptr};
     ASSERT_EQ(KWVSpawnv(1, (exec + "/Teilwahl").c_str(), argv), 0);
     int spawned = Count_Calls_Starting(kwvtest::Calls(), "KWVSpawnv(");
@@ -124,13 +124,13 @@ TEST_F(Launchers, PlanEditingPassesItsArguments)
 /* A viewer still running is brought to the front instead of started again. */
 TEST_F(Launchers, PictureViewerRunsOnce)
 {
-    Make_Tool(exec, "LICHTBILD", "sleep 1");
+    Make_Tool(exec, "LICHTBILD", Held_Until_Released(exec));
     Show_Picture_Viewer("bild.jpg");
     EXPECT_EQ(Count_Calls_Starting(kwvtest::Calls(), "KWVSpawnv(2,"), 1);
     Show_Picture_Viewer("bild2.jpg");
     EXPECT_EQ(Count_Calls_Starting(kwvtest::Calls(), "KWVSpawnv(2,"), 1);
     EXPECT_EQ(Count_Calls_Starting(kwvtest::Calls(), "ShowKWVProcessWindow("), 1);
-    Wait_For_Tools();
+    Wait_For_Tools(exec);
     EXPECT_EQ(Read_File(exec + "/LICHTBILD.args"), "bild.jpg\n");
     Show_Picture_Viewer("bild3.jpg");
     EXPECT_EQ(Count_Calls_Starting(kwvtest::Calls(), "KWVSpawnv(2,"), 2);

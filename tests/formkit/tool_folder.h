@@ -59,10 +59,20 @@ inline void Make_Tool(const std::string& folder, const std::string& name, const 
     ::chmod(path.c_str(), 0755);
 }
 
-/* Waits until no program started without waiting runs any more. */
-inline void Wait_For_Tools()
+/* Shell lines of a tool that runs until the test releases the tools of
+   the folder (Wait_For_Tools), so that "the tool still runs" never depends
+   on how fast the machine is; unreleased, it ends after ten minutes. */
+inline std::string Held_Until_Released(const std::string& folder)
 {
-    for (int i = 0; i < 500 && FindKWVWindow("", 0); i++)
+    return "i=0; while [ ! -e '" + folder + "/release' ] && [ $i -lt 6000 ]; do sleep 0.1; i=$((i + 1)); done";
+}
+
+/* Releases the held tools of the folder and waits until no program started
+   without waiting runs any more (a minute at most: a loaded machine). */
+inline void Wait_For_Tools(const std::string& folder)
+{
+    Write_File(folder + "/release", "");
+    for (int i = 0; i < 6000 && FindKWVWindow("", 0); i++)
         KWVSleep(10);
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -254,13 +255,30 @@ TEST(Timers, TooltipDeadline)
     EXPECT_EQ(Tooltip_Timer_Expired(), 0);
 }
 
+/* The next frame is due 0.05 s after the last. Whether a step comes before
+   that is the machine's business: the test reads the same steady clock
+   around the steps and expects no frame only when both steps lay within
+   0.05 s, and a frame once 0.05 s have surely passed. */
 TEST(Timers, SandClockStepsOnItsDeadline)
 {
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double>(b - a).count();
+    };
     kwvtest::Reset();
     Start_Sand_Clock(5, 6, 3);
+    const Clock::time_point before = Clock::now();
     Step_Sand_Clock();
     EXPECT_TRUE(Was_Called("pxRect(5,6,36,67)"));
     size_t calls = kwvtest::Calls().size();
-    Step_Sand_Clock();   /* the next frame is due 0.05 s later */
-    EXPECT_EQ(kwvtest::Calls().size(), calls);
+    Step_Sand_Clock();
+    const Clock::time_point after = Clock::now();
+    if (seconds(before, after) < 0.05) {
+        EXPECT_EQ(kwvtest::Calls().size(), calls);
+    }
+    calls = kwvtest::Calls().size();
+    while (seconds(after, Clock::now()) < 0.06)
+        KWVSleep(10);
+    Step_Sand_Clock();
+    EXPECT_GT(kwvtest::Calls().size(), calls);
 }

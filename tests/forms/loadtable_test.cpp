@@ -180,10 +180,8 @@ TEST_F(LoadTable, ValuesAndNamesGoBackInNewtons)
     *field->dvalue = -12.5;
     /* a name shortened in its field */
     strcpy(Of_Kind(VIEW_TEXT)[0]->text, "LK 7");
-    LoadRecord* old = job.loads;
     EXPECT_EQ(Load_Table_To_Records(&job), 0);
     ASSERT_NE(job.loads, nullptr);
-    EXPECT_NE(job.loads, old);
     ASSERT_EQ(job.n_loads, 1);
     EXPECT_DOUBLE_EQ(job.loads[0].values[0], -12500.0);
     EXPECT_EQ(strlen(job.loads[0].name), 40u);
@@ -193,6 +191,9 @@ TEST_F(LoadTable, ValuesAndNamesGoBackInNewtons)
     LoadRecord* now = job.loads;
     EXPECT_EQ(Load_Table_To_Records(&job), 0);
     EXPECT_EQ(job.loads, now);
+    ASSERT_EQ(job.n_loads, 1);
+    EXPECT_DOUBLE_EQ(job.loads[0].values[0], -12500.0);
+    EXPECT_EQ(std::string(job.loads[0].name), "LK 7" + std::string(36, ' '));
 }
 
 /* A table that exists is not built again, whatever the records say. */

@@ -502,7 +502,7 @@ protected:
 static int Run_Manager_Road(const int* types, int expected_type, const char* filter)
 {
     std::string exec = Temp_Folder("exec"), temp = Temp_Folder("temp");
-    if (Make_Manager(exec, temp, 0).empty())
+    if (Make_Manager(exec, temp, false).empty())
         return 1;
     kwvtest::Reset();
     kwvtest::Set_Env("KWV_BACKEND", "headless");

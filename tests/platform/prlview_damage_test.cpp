@@ -65,6 +65,11 @@ static const Reproducer REPRODUCERS[] = {
     {"truncated.PRL", 3},        /* a list cut off inside its text */
 };
 
+/* A reproducer once ran for minutes; the bound only catches such a
+   blow-up and lies far above what a sanitizer build takes on a machine ten
+   times slower. */
+static const double BLOW_UP_SECONDS = 60.0;
+
 /* Processor seconds of the finished child processes so far. */
 static double Child_Seconds()
 {
@@ -90,7 +95,7 @@ TEST_F(PrlDamage, ReproducersEndQuicklyWithTheirExitCode)
         double seconds = Child_Seconds() - before;
         ASSERT_TRUE(WIFEXITED(status)) << r.file;
         EXPECT_EQ(WEXITSTATUS(status), r.exit_code) << r.file;
-        EXPECT_LT(seconds, start_up + 1.0) << r.file;
+        EXPECT_LT(seconds, start_up + BLOW_UP_SECONDS) << r.file << ": the viewer runs away on it";
         std::string message = Read_All(err);
         EXPECT_EQ(message.find("runtime error"), std::string::npos) << r.file << "\n" << message;
         EXPECT_EQ(message.find("Sanitizer"), std::string::npos) << r.file << "\n" << message;

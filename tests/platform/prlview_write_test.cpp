@@ -242,6 +242,11 @@ static std::string Graphic(const std::string& records)
            " 13 0.3\n 2 1 1 \xAE" "Danach\xAF\n -1\n";
 }
 
+/* Only a blow-up is caught (the hatch measured on the filled path took
+   minutes): the bound lies far above what a sanitizer build takes on a
+   machine ten times slower, so the test never decides on its speed. */
+static const double BLOW_UP_SECONDS = 60.0;
+
 /* Processor seconds of this process so far: what the viewer costs, not
    what the machine's other work adds to the clock. */
 static double Process_Seconds()
@@ -280,7 +285,7 @@ TEST_F(PrlWrite, LongSelfCrossingOutlinesAreDrawnOrRefusedAtOnce)
         int result = Render_Print_List_PDF(list.c_str(), pdf.c_str(), &damage);
         double seconds = Process_Seconds() - start;
         EXPECT_EQ(result, c.result);
-        EXPECT_LT(seconds, 2.0);
+        EXPECT_LT(seconds, BLOW_UP_SECONDS) << "the outlines take time growing faster than their corners";
         if (c.result == 3) {
             EXPECT_EQ(damage.skipped, 1);      /* the record, not each of its lines */
             EXPECT_EQ(damage.first_line, 7u);

@@ -507,6 +507,11 @@ const SampleScript SAMPLES[] = {
 
 std::string Quote(const std::string& s) { return "'" + s + "'"; }
 
+/* A sample run that has not ended after this long hangs: far above what a
+   sanitizer build takes on a loaded machine several times slower than ours
+   (a few seconds each). */
+const int SAMPLE_RUN_SECONDS = 900;
+
 /* Runs the sample item in a fresh folder with the script; the exit code,
    the folder's input file and print list, and what went to standard error. */
 struct SampleRun {
@@ -529,7 +534,8 @@ SampleRun Run_Sample(int icon, const std::string& script, const std::string& bac
     const std::string cmd = "cd " + Quote(dir) + " && KWV_BACKEND=" + backend +
                             " SDL_VIDEODRIVER=offscreen KWV_SCREEN=1280x1024 KWV_SCRIPT=script.txt EXEC=" +
                             Quote(std::string(STAHL_SOURCE_DIR) + "/exec") + " DATA=" +
-                            Quote(std::string(STAHL_SOURCE_DIR) + "/data") + " timeout 300 " + Quote(STAHL_EC3_BIN) +
+                            Quote(std::string(STAHL_SOURCE_DIR) + "/data") + " timeout " +
+                            std::to_string(SAMPLE_RUN_SECONDS) + " " + Quote(STAHL_EC3_BIN) +
                             " K" + std::to_string(icon) + " " + std::to_string(icon) + " 1 0 >/dev/null 2>" +
                             Quote(dir + "/.err") + "; echo $? >" + Quote(dir + "/.rc");
     if (std::system(cmd.c_str()) == 0) {
@@ -537,6 +543,9 @@ SampleRun Run_Sample(int icon, const std::string& script, const std::string& bac
         r.input = Read(dir + "/" + stem + ".INP");
         r.print_list = Read(dir + "/" + stem + ".PRL");
         r.err = Read(dir + "/.err");
+        if (r.code == 124)                  /* timeout's exit code: the watchdog fired */
+            ADD_FAILURE() << "K" << icon << " with the " << backend << " backend did not end within "
+                          << SAMPLE_RUN_SECONDS << " s: the page waits for an event its script never gives";
     }
     fs::remove_all(dir);
     return r;

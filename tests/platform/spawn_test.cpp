@@ -15,16 +15,17 @@
 
 /* This test program doubles as the started child: with KWV_ARGDUMP set it
    writes its arguments (one per line) into that file and exits with
-   KWV_ARGDUMP_STATUS; with KWV_CHILD_SLEEP_MS it sleeps that long first.
-   It runs before GoogleTest sees the arguments. */
+   KWV_ARGDUMP_STATUS; with KWV_CHILD_HOLD it first waits until that file
+   exists (ten minutes at most), so that a test sees it running whatever the
+   machine's speed. It runs before GoogleTest sees the arguments. */
 static int Child_Main()
 {
-    const char* sleep_ms = std::getenv("KWV_CHILD_SLEEP_MS");
+    const char* hold = std::getenv("KWV_CHILD_HOLD");
     const char* dump = std::getenv("KWV_ARGDUMP");
-    if (!sleep_ms && !dump)
+    if (!hold && !dump)
         return 0;
-    if (sleep_ms)
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(sleep_ms)));
+    for (int i = 0; hold && i < 6000 && access(hold, F_OK) != 0; i++)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (dump) {
         std::ifstream cmd("/proc/self/cmdline", std::ios::binary);
         std::string all((std::istreambuf_iterator<char>(cmd)), std::istreambuf_iterator<char>());
@@ -79,7 +80,7 @@ protected:
     {
         unsetenv("KWV_ARGDUMP");
         unsetenv("KWV_ARGDUMP_STATUS");
-        unsetenv("KWV_CHILD_SLEEP_MS");
+        unsetenv("KWV_CHILD_HOLD");
         std::remove(dump.c_str());
     }
 };
@@ -109,18 +110,21 @@ TEST_F(Spawn, ExeSuffixAndMissingProgram)
 
 TEST_F(Spawn, WindowSeenWhileStartedProgramRuns)
 {
-    setenv("KWV_CHILD_SLEEP_MS", "300", 1);
+    const std::string release = dump + ".release";
+    setenv("KWV_CHILD_HOLD", release.c_str(), 1);
     std::string self = Self();
     const char* argv[] = {self.c_str(), nullptr};
     EXPECT_EQ(FindKWVWindow("KWV - Profilmanager 2.0", 23), 0);
     EXPECT_EQ(KWVSpawnv(1, self.c_str(), argv), 0);
     EXPECT_NE(FindKWVWindow("KWV - Profilmanager 2.0", 23), 0);
+    std::ofstream(release).close();
     int polls = 0;
-    while (FindKWVWindow("KWV - Profilmanager 2.0", 23) && polls < 500) {
+    while (FindKWVWindow("KWV - Profilmanager 2.0", 23) && polls < 3000) {     /* a minute at most */
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         ++polls;
     }
     EXPECT_EQ(FindKWVWindow("KWV - Profilmanager 2.0", 23), 0);
+    std::remove(release.c_str());
 }
 
 TEST_F(Spawn, OutputRedirectedToFile)

@@ -80,7 +80,7 @@ TEST_F(ProfileManagerRun, WithoutTheNewManagerNothingIsChosen)
 static int Run_With_Manager()
 {
     std::string exec = Temp_Folder("exec"), temp = Temp_Folder("temp");
-    std::string manager = Make_Manager(exec, temp, 0);
+    std::string manager = Make_Manager(exec, temp, false);
     if (manager.empty())
         return 1;
     kwvtest::Set_Env("EXEC", exec.c_str());
@@ -120,10 +120,12 @@ static int Run_With_Manager()
         return 10;
 
     /* a manager that is still open: the second call only says so */
-    Make_Manager(exec, temp, 1);
+    Make_Manager(exec, temp, true);
     const char* const args[] = { manager.c_str(), "TRANSFER", nullptr };
     KWVSpawnv(1, manager.c_str(), args);
-    if (Run_Profile_Manager(1) != nullptr)
+    const char* second = Run_Profile_Manager(1);
+    Release_Manager(temp);
+    if (second != nullptr)
         return 11;
     const std::vector<kwvtest::MessageRecord>& msgs = kwvtest::Messages();
     if (msgs.empty() || msgs.back().lines.empty() ||

@@ -1,8 +1,11 @@
 /* Every test of every test program starts with the host stand-in as a new
    program finds it: no environment overrides, the default application
-   number, no script, no messages, no screen, and no graphic block still
-   writing into a stream an earlier test opened. A test that forgets to give
-   back what it changed cannot reach the next one, whatever the order. */
+   number, no script, no messages, no screen, no graphic block still
+   writing into a stream an earlier test opened, and no list row a material
+   sub-form kept from an earlier test's page (its record may lie at the
+   same address). A test that forgets to give back what it changed cannot
+   reach the next one, whatever the order. */
+#include "forms/material_forms.h"
 #include "itools/iprlplot.h"
 #include "platform/testhooks.h"
 
@@ -16,6 +19,7 @@ public:
     {
         kwvtest::Reset();
         Forget_Graphic_Stream(Get_Graphic_Stream());
+        Reset_Steel_Material_Sub_Form();
     }
 };
 

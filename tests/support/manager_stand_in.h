@@ -33,20 +33,31 @@ inline std::string Read_All(const std::string& path)
     return s;
 }
 
-/* Writes exec/Shapesel, which waits the seconds given before it answers;
-   its path, or empty when it cannot be written. */
-inline std::string Make_Manager(const std::string& exec, const std::string& temp, int seconds)
+/* Writes exec/Shapesel, which answers at once or, held, only once
+   Release_Manager was called (after ten minutes at the latest), so that "the
+   manager still runs" never depends on the machine's speed; its path, or
+   empty when it cannot be written. */
+inline std::string Make_Manager(const std::string& exec, const std::string& temp, bool held)
 {
     std::string path = exec + "/Shapesel";
     FILE* f = std::fopen(path.c_str(), "w");
     if (!f)
         return std::string();
     std::fprintf(f, "#!/bin/sh\nfor a in \"$0\" \"$@\"; do echo \"$a\"; done > '%s/argv.txt'\n"
-                    "sleep %d\nprintf 'IPE200\\n' > '%s/PROFIL'\n",
-                 temp.c_str(), seconds, temp.c_str());
+                    "i=0; while [ %d = 1 ] && [ ! -e '%s/release' ] && [ $i -lt 6000 ]; do sleep 0.1; i=$((i + 1)); done\n"
+                    "printf 'IPE200\\n' > '%s/PROFIL'\n",
+                 temp.c_str(), held ? 1 : 0, temp.c_str(), temp.c_str());
     std::fclose(f);
     ::chmod(path.c_str(), 0755);
     return path;
+}
+
+/* Lets a held manager of the folder temp answer and end. */
+inline void Release_Manager(const std::string& temp)
+{
+    FILE* f = std::fopen((temp + "/release").c_str(), "w");
+    if (f)
+        std::fclose(f);
 }
 
 #endif

@@ -45,15 +45,27 @@
 namespace {
 
 /* A wait that never ends is a fault of the editor under test (it did not
-   leave on the events given): the program says so and ends. */
+   leave on the events given): the program names the test and what it
+   waited for, and ends. The limits are far above what a sanitizer build on
+   a loaded machine takes (the longest editor wait seen is well under a
+   second, a whole page run a few seconds): a slow machine never fires them,
+   only a hang does. */
+const int EDITOR_WAIT_SECONDS = 300;
+const int PAGE_RUN_SECONDS = 900;
+
 class Watchdog {
 public:
-    explicit Watchdog(int seconds)
-        : thread_([this, seconds] {
+    Watchdog(int seconds, const char* what)
+        : thread_([this, seconds, what] {
+              const testing::TestInfo* t = testing::UnitTest::GetInstance()->current_test_info();
+              const std::string test = t ? std::string(t->test_suite_name()) + "." + t->name() : "?";
               for (int i = 0; i < seconds * 10 && !done_; ++i)
                   std::this_thread::sleep_for(std::chrono::milliseconds(100));
               if (!done_) {
-                  std::fprintf(stderr, "window editor test: still waiting for events after %d s\n", seconds);
+                  std::fprintf(stderr,
+                               "window editor test %s: %s did not end within %d s on the events given "
+                               "(it waits for events that never come)\n",
+                               test.c_str(), what, seconds);
                   _exit(1);
               }
           })
@@ -220,12 +232,12 @@ protected:
        whose text starts at (200, 114). */
     int Edit_Number(double* value, const char* format = "%8.1f")
     {
-        Watchdog w(20);
+        Watchdog w(EDITOR_WAIT_SECONDS, "the number editor");
         return Short_Edit_Float(192, 100, format, value);
     }
     int Edit_Text(char* buffer, int maxlen)
     {
-        Watchdog w(20);
+        Watchdog w(EDITOR_WAIT_SECONDS, "the text editor");
         return Short_Edit_Text(192, 100, buffer, maxlen, 0);
     }
     /* The next event of the window, without waiting: false when none. */
@@ -524,7 +536,7 @@ TEST_F(WindowEditor, MenuByKeys)
         CHOSEN = 0;
         M_XPOS = 100;
         M_YPOS = 100;
-        Watchdog w(20);
+        Watchdog w(EDITOR_WAIT_SECONDS, "the popup menu");
         EXPECT_EQ(Menue_Manager(c.menu), c.result) << c.what;
         EXPECT_EQ(CHOSEN, c.chosen) << c.what;
     }
@@ -566,7 +578,7 @@ TEST_F(WindowEditor, MenuByClicks)
         M_YPOS = c.py;
         int result;
         {
-            Watchdog w(20);
+            Watchdog w(EDITOR_WAIT_SECONDS, "the popup menu");
             result = Menue_Manager(&MENU);
         }
         EXPECT_EQ(result, c.result) << c.what;
@@ -591,7 +603,7 @@ TEST_F(WindowEditor, MenuStaysOnTheScreen)
         user.Key(SDLK_ESCAPE);
     });
     {
-        Watchdog w(20);
+        Watchdog w(EDITOR_WAIT_SECONDS, "the popup menu");
         EXPECT_EQ(Menue_Manager(&MENU), -1);
     }
 
@@ -617,7 +629,7 @@ TEST_F(WindowEditor, MenuStaysOnTheScreen)
         user.Key(SDLK_ESCAPE);
     });
     {
-        Watchdog w(20);
+        Watchdog w(EDITOR_WAIT_SECONDS, "the popup menu");
         EXPECT_EQ(Menue_Manager(&MENU), -1);
     }
     ASSERT_GT(width, 20);
@@ -628,7 +640,7 @@ TEST_F(WindowEditor, MenuStaysOnTheScreen)
         user.Key(SDLK_ESCAPE);
     });
     {
-        Watchdog w(20);
+        Watchdog w(EDITOR_WAIT_SECONDS, "the popup menu");
         EXPECT_EQ(Menue_Manager(&MENU), -1);
     }
     EXPECT_LE(right, NPIXEL_X - 1);
@@ -641,7 +653,7 @@ TEST_F(WindowEditor, CloseEndsTheMenu)
     user.Close();
     M_XPOS = M_YPOS = 100;
     {
-        Watchdog w(20);
+        Watchdog w(EDITOR_WAIT_SECONDS, "the popup menu");
         EXPECT_EQ(Menue_Manager(&MENU), -1);
     }
     kwv::Event e;
@@ -686,7 +698,7 @@ TEST_F(WindowEditor, RowTableColumnMenu)
         M_XPOS = ox + 110;
         M_YPOS = oy + 10;
         M_LEFT = 1;
-        Watchdog w(20);
+        Watchdog w(EDITOR_WAIT_SECONDS, "the row table");
         return Handle_Row_Table_Events(table);
     };
     Click_Entry(1);                          /* "Spalte sortieren" opens its sub-menu */
@@ -742,7 +754,7 @@ TEST_F(WindowEditor, PickerByClickAndKeys)
         c.steps();
         M_XPOS = 300;
         M_YPOS = 200;
-        Watchdog w(20);
+        Watchdog w(EDITOR_WAIT_SECONDS, "the special-character picker");
         EXPECT_EQ(Get_UserSelected_SpecialCharacter(), c.expected) << c.what;
         EXPECT_FALSE(kwv::Window_Special_Cell_Point(0xE1, nullptr, nullptr)) << "picker still open";
         STEPS.clear();
@@ -817,7 +829,7 @@ protected:
     }
     int Run()
     {
-        Watchdog w(120);
+        Watchdog w(PAGE_RUN_SECONDS, "the program's page run");
         char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0";
         char* argv[] = {a0, a1, a2, a3, a4, nullptr};
         return Stahl_EC3_Main(5, argv);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../forms/load_headings.h"
+#include "forms/load_headings.h"
 
 namespace {
 
