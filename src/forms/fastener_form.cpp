@@ -703,6 +703,14 @@ int* Fastener_Sub_Form(FastenerRecord* f, int view, int x, int* y, int step, int
     _Preload_Block(b);
     _Hole_Block(b);
     _Countersink_And_Thread(b);
+    /* inputs the edition in force does not offer stay in the record: say
+       what is computed instead */
+    char notes[FASTENER_NOTE_COUNT][FASTENER_NOTE_SIZE];
+    const int n_notes = Fastener_Edition_Notes(f, notes, FASTENER_NOTE_COUNT);
+    for (int i = 0; i < n_notes; i++) {
+        Add_Caption_to_View(view, x, b.y, notes[i], FONT_SUBSCRIPT, on ? UI_RED : UI_SILVER, 0);
+        b.y += step;
+    }
     b.y = b.y > entry_y ? b.y : entry_y;
     End_Form(on);
     FASTENER_SUB_FORM_SLOT++;
