@@ -522,8 +522,6 @@ int Fastener_Edition_Notes(const FastenerRecord* f, char notes[][FASTENER_NOTE_S
     if (ACTIVE_EDITION == EDITION_2010) {
         const int stainless_bolt =
             f->kind == FASTENER_BOLT && !f->user_strengths && Is_Stainless_Bolt_Grade(f->grade_index);
-        if (in.kind == FASTENER_ANCHOR && f->kind != FASTENER_ANCHOR)
-            _Add_Note(notes, &n, max, "Ankerschraube ist in dieser Ausgabe nicht vorgesehen, gerechnet mit Schraube");
         if (in.bore_type >= HOLE_LONG_SLOT_ACROSS && f->bore_type < HOLE_LONG_SLOT_ACROSS)
             _Add_Note(notes, &n, max,
                       "großes Langloch ist in dieser Ausgabe nur bei gleitfesten Verbindungen vorgesehen, "
@@ -564,9 +562,6 @@ int Derive_Fastener_Record(FastenerRecord* f, PrintStream* stream, int message_f
     if (!f)
         return 0;
     _Take_Entered(f);
-    /* anchor bolts are fasteners of the 2025 edition: 2010 computes a bolt */
-    if (ACTIVE_EDITION == EDITION_2010 && f->kind == FASTENER_ANCHOR)
-        f->kind = FASTENER_BOLT;
     const int result = _Derive(f, stream, message_flag);
     _Keep_Derived(f);
     _Print_Edition_Replacements(f, stream);
