@@ -136,13 +136,6 @@ static void _Beam_Block(ColumnWebPanelRecord* rec, int view, int x, int* y, int 
 static void _Web_Plate_Remark(ColumnWebPanelRecord* rec, int view, int x, int y)
 {
     const double b_s = rec->web_plate.b, d_c = rec->d_c;
-    if (rec->b_s > 0.01 && std::fabs(rec->b_s - b_s) >= 0.001) {
-        /* the edition in force limits the width entered */
-        snprintf(REMARK, sizeof REMARK, "gerechnet mit %.1lf mm", rec->b_s);
-        Add_Caption_to_View(view, x + 250, y, REMARK, FONT_NORMAL, UI_RED, 0);
-        Add_Warning_Mark(view, x + 350, y);
-        return;
-    }
     if (b_s > d_c - 0.01 + 2.0 * rec->r_c)
         snprintf(REMARK, sizeof REMARK, "= hwc (kein Kontakt)");
     else if (b_s > d_c - 0.01)

@@ -30,13 +30,7 @@ void Add_Filler_Metal_Lines(int view, int x, int* y, const FillerColumns& c, con
 void Add_Web_Plate_Remark(int view, int x_remark, int x_mark, int y, double b_s, double b_used, double d_c,
                           double fillet, char* buffer, size_t size)
 {
-    if (b_used > 0.01 && std::fabs(b_used - b_s) >= 0.001) {
-        /* the edition in force limits the width entered */
-        snprintf(buffer, size, "gerechnet mit %.1lf mm", b_used);
-        Add_Caption_to_View(view, x_remark, y, buffer, FONT_NORMAL, UI_RED, 0);
-        Add_Warning_Mark(view, x_mark, y);
-        return;
-    }
+    (void)b_used;       /* the print list names a width the edition limits */
     if (b_s > d_c - 0.01 + 2.0 * fillet)
         snprintf(buffer, size, "= hwc (kein Kontakt)");
     else if (b_s > d_c - 0.01)
