@@ -29,6 +29,18 @@ enum {
     HOLE_LONG_SLOT_ALONG = 5
 };
 
+/* The inputs that the rules of an edition replace for its computation (long
+   slots, the 2 mm clearance, countersinks, the slot and oversize lengths,
+   the anchor bolt of 2025). */
+struct FastenerEditionInputs {
+    int kind;
+    int bore_type;
+    int two_mm_clearance;
+    int countersunk;
+    double t_ms;
+    double bore_extra;
+};
+
 /* Lengths in mm, areas in mm², strengths in N/mm², forces in N. */
 struct FastenerRecord {
     int kind;
@@ -76,6 +88,14 @@ struct FastenerRecord {
     int nearest_grade;
     int nearest_size;
     int preloaded;
+    /* The derivation keeps the user's values of these inputs (entered) and
+       what it left in their place (derived): a field that still holds the
+       derived value was not edited and gets the user's value back before
+       the next derivation, so that a switch of the edition and back, and the
+       input file, keep what the user entered. Not on file. */
+    int entered_held;
+    FastenerEditionInputs entered;
+    FastenerEditionInputs derived;
 };
 
 void Init_Fastener_Record(FastenerRecord* fastener);
@@ -87,6 +107,14 @@ int Read_Fastener_Record(FILE* file, FastenerRecord* fastener);
 /* Derivation and admissibility. */
 int Derive_Fastener_Record(FastenerRecord* fastener, PrintStream* stream, int message_flag);
 int Derive_Pin_Fastener(FastenerRecord* fastener, PrintStream* stream, int message_flag);
+enum { FASTENER_NOTE_COUNT = 5, FASTENER_NOTE_SIZE = 128 };
+/* The texts for the inputs the edition in force does not offer, after a
+   derivation: what was entered and what the computation takes. Gives their
+   count (at most max). */
+int Fastener_Edition_Notes(const FastenerRecord* fastener, char notes[][FASTENER_NOTE_SIZE], int max);
+/* The record with the user's values of the inputs an edition replaces, as
+   the input file keeps them. */
+void Fastener_Record_As_Entered(const FastenerRecord* fastener, FastenerRecord* entered);
 int Set_Fastener_Record_Defaults(FastenerRecord* fastener);
 /* Clearance Δd of a normal hole of the fastener's size: the catalogue's for
    a catalogue size (whatever hole the record has), the stored clearance for a

@@ -66,10 +66,66 @@ static void _Take_Countersink_Depths(FastenerRecord* f)
         f->nut_m = f->t_ms;
 }
 
-int Derive_Pin_Fastener(FastenerRecord* f, PrintStream* stream, int message_flag)
+/* ---- the user's values of the inputs an edition replaces ---- */
+
+static FastenerEditionInputs _Edition_Inputs(const FastenerRecord* f)
 {
-    if (!f || f->kind != FASTENER_PIN)
-        return 0;
+    return {f->kind, f->bore_type, f->two_mm_clearance, f->countersunk, f->t_ms, f->bore_extra};
+}
+
+static void _Set_Edition_Inputs(FastenerRecord* f, const FastenerEditionInputs& v)
+{
+    f->kind = v.kind;
+    f->bore_type = v.bore_type;
+    f->two_mm_clearance = v.two_mm_clearance;
+    f->countersunk = v.countersunk;
+    f->t_ms = v.t_ms;
+    f->bore_extra = v.bore_extra;
+}
+
+/* A field that differs from what the last derivation left was edited: it is
+   the user's value now. Then every field gets the user's value back. */
+static void _Take_Entered(FastenerRecord* f)
+{
+    const FastenerEditionInputs now = _Edition_Inputs(f);
+    if (!f->entered_held) {
+        f->entered = now;
+    } else {
+        if (now.kind != f->derived.kind)
+            f->entered.kind = now.kind;
+        if (now.bore_type != f->derived.bore_type)
+            f->entered.bore_type = now.bore_type;
+        if (now.two_mm_clearance != f->derived.two_mm_clearance)
+            f->entered.two_mm_clearance = now.two_mm_clearance;
+        if (now.countersunk != f->derived.countersunk)
+            f->entered.countersunk = now.countersunk;
+        /* a length shown in another form (the slot length) may come back
+           with a rounding difference */
+        if (fabs(now.t_ms - f->derived.t_ms) > 1e-6)
+            f->entered.t_ms = now.t_ms;
+        if (fabs(now.bore_extra - f->derived.bore_extra) > 1e-6)
+            f->entered.bore_extra = now.bore_extra;
+    }
+    _Set_Edition_Inputs(f, f->entered);
+}
+
+static void _Keep_Derived(FastenerRecord* f)
+{
+    f->derived = _Edition_Inputs(f);
+    f->entered_held = 1;
+}
+
+void Fastener_Record_As_Entered(const FastenerRecord* f, FastenerRecord* entered)
+{
+    if (!f || !entered)
+        return;
+    *entered = *f;
+    if (f->entered_held)
+        _Take_Entered(entered);
+}
+
+static int _Derive_Pin(FastenerRecord* f, PrintStream* stream, int message_flag)
+{
     int result = 0;
     int note = 0;
     char box[256], line[256];
@@ -81,9 +137,9 @@ int Derive_Pin_Fastener(FastenerRecord* f, PrintStream* stream, int message_flag
     if (f->material_index == 2) {
         if (Check_Steel_Material(&f->material, f->d_pin, stream, message_flag, ""))
             result = 1;
-        if (rules == 1 && !f->material.user_values && !Is_Grade_S235(f->material.grade_index)
-            && !Is_Grade_S355(f->material.grade_index)) {
-            const char* name = Get_Steel_Grade_Name(f->material.user_values, f->material.grade_index);
+        const int grade = Steel_Grade_In_Use(&f->material);
+        if (rules == 1 && !f->material.user_values && !Is_Grade_S235(grade) && !Is_Grade_S355(grade)) {
+            const char* name = Get_Steel_Grade_Name(f->material.user_values, grade);
             snprintf(box, sizeof box, "NA-DE: Stahlgüte %s nicht zugelassen\n", name);
             snprintf(line, sizeof line, "NA-DE: Stahlgüte %s nicht zugelassen", name);
             _Violation(stream, message_flag, box, line);
@@ -132,8 +188,9 @@ static int _Derive_Rivet(FastenerRecord* f, PrintStream* stream, int message_fla
         /* rivets of S235: f_ur = 400 N/mm² (EN 1993-1-8 Table 3.4 note) */
         if (!f->material.user_values && Is_Grade_S235(f->material.equivalent_grade))
             f->material.f_u = 400.0;
-        if (rules == 1 && !f->material.user_values && !Is_Grade_S235(f->material.grade_index)) {
-            const char* name = Get_Steel_Grade_Name(f->material.user_values, f->material.grade_index);
+        const int grade = Steel_Grade_In_Use(&f->material);
+        if (rules == 1 && !f->material.user_values && !Is_Grade_S235(grade)) {
+            const char* name = Get_Steel_Grade_Name(f->material.user_values, grade);
             snprintf(box, sizeof box, "NA-DE: Stahlgüte %s nicht zugelassen", name);
             _Violation(stream, message_flag, box, box);
             result = 1;
@@ -275,7 +332,7 @@ static int _Derive_Strengths(FastenerRecord* f, PrintStream* stream, int message
             result = 1;
         f->f_yb = f->material.f_y;
         f->f_ub = f->material.f_u;
-        f->elongation = Get_Grade_Fracture_Elongation(f->material.user_values, f->material.grade_index, 1);
+        f->elongation = Get_Grade_Fracture_Elongation(f->material.user_values, Steel_Grade_In_Use(&f->material), 1);
         return result;
     }
     if (f->user_strengths) {
@@ -438,12 +495,83 @@ static void _Derive_Nearest(FastenerRecord* f)
     f->nearest_size = f->size_index;
 }
 
+int Derive_Pin_Fastener(FastenerRecord* f, PrintStream* stream, int message_flag)
+{
+    if (!f || f->kind != FASTENER_PIN)
+        return 0;
+    _Take_Entered(f);
+    const int result = _Derive_Pin(f, stream, message_flag);
+    _Keep_Derived(f);
+    return result;
+}
+
+static int _Derive(FastenerRecord* f, PrintStream* stream, int message_flag);
+
+static void _Add_Note(char notes[][FASTENER_NOTE_SIZE], int* n, int max, const char* text)
+{
+    if (*n < max)
+        snprintf(notes[(*n)++], FASTENER_NOTE_SIZE, "%s", text);
+}
+
+int Fastener_Edition_Notes(const FastenerRecord* f, char notes[][FASTENER_NOTE_SIZE], int max)
+{
+    if (!f || !f->entered_held)
+        return 0;
+    int n = 0;
+    const FastenerEditionInputs& in = f->entered;
+    if (ACTIVE_EDITION == EDITION_2010) {
+        const int stainless_bolt =
+            f->kind == FASTENER_BOLT && !f->user_strengths && Is_Stainless_Bolt_Grade(f->grade_index);
+        if (in.bore_type >= HOLE_LONG_SLOT_ACROSS && f->bore_type < HOLE_LONG_SLOT_ACROSS)
+            _Add_Note(notes, &n, max,
+                      "großes Langloch ist in dieser Ausgabe nur bei gleitfesten Verbindungen vorgesehen, "
+                      "gerechnet mit kurzem Langloch");
+        if (in.two_mm_clearance && !f->two_mm_clearance)
+            _Add_Note(notes, &n, max,
+                      "Lochspiel 2 mm ist in dieser Ausgabe nicht vorgesehen, gerechnet mit dem Lochspiel der "
+                      "Schraubengröße");
+        if (in.countersunk && !f->countersunk && f->kind == FASTENER_RIVET)
+            _Add_Note(notes, &n, max, "Senkniet ist in dieser Ausgabe nicht vorgesehen, gerechnet ohne Senkung");
+        if (in.countersunk && !f->countersunk && stainless_bolt)
+            _Add_Note(notes, &n, max,
+                      "Senkschraube aus Edelstahl ist in dieser Ausgabe nicht vorgesehen, gerechnet ohne Senkung");
+    } else if (in.t_ms > 0.001 && f->t_ms < 0.001 && f->countersunk) {
+        char text[FASTENER_NOTE_SIZE];
+        snprintf(text, sizeof text,
+                 "Senkung der Mutter t = %.1lf mm ist in dieser Ausgabe nicht vorgesehen, gerechnet ohne", in.t_ms);
+        _Add_Note(notes, &n, max, text);
+    }
+    return n;
+}
+
+/* The lines for inputs the edition in force does not offer: what the user
+   entered and what the computation takes (the record keeps the input). */
+static void _Print_Edition_Replacements(const FastenerRecord* f, PrintStream* stream)
+{
+    char notes[FASTENER_NOTE_COUNT][FASTENER_NOTE_SIZE];
+    const int n = Fastener_Edition_Notes(f, notes, FASTENER_NOTE_COUNT);
+    for (int i = 0; i < n; i++)
+        Print_List_Text(stream, "%s%s\n", LINE_LEAD, notes[i]);
+}
+
+/* The record's values for the edition in force; the user's values of the
+   inputs the edition replaces are kept for the input file and the other
+   edition. */
 int Derive_Fastener_Record(FastenerRecord* f, PrintStream* stream, int message_flag)
 {
     if (!f)
         return 0;
+    _Take_Entered(f);
+    const int result = _Derive(f, stream, message_flag);
+    _Keep_Derived(f);
+    _Print_Edition_Replacements(f, stream);
+    return result;
+}
+
+static int _Derive(FastenerRecord* f, PrintStream* stream, int message_flag)
+{
     if (f->kind == FASTENER_PIN)
-        return Derive_Pin_Fastener(f, stream, message_flag);
+        return _Derive_Pin(f, stream, message_flag);
     if (f->kind == FASTENER_RIVET)
         return _Derive_Rivet(f, stream, message_flag);
 

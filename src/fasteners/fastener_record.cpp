@@ -58,10 +58,14 @@ int Compare_Fastener_Records(const FastenerRecord* a, const FastenerRecord* b)
     return Compare_Steel_Material(&a->material, &b->material);
 }
 
-int Write_Fastener_Record(FILE* file, const FastenerRecord* f)
+int Write_Fastener_Record(FILE* file, const FastenerRecord* fastener)
 {
-    if (!file || !f)
+    if (!file || !fastener)
         return 1;
+    /* the file keeps the user's values, not what an edition replaced them by */
+    FastenerRecord as_entered;
+    Fastener_Record_As_Entered(fastener, &as_entered);
+    const FastenerRecord* f = &as_entered;
     if (fprintf(file, " %d\n", FASTENER_BLOCK_VERSION) < 0)
         return 1;
     if (fprintf(file, " %d %d %d %d %lf %d %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf %lf"
@@ -87,6 +91,7 @@ int Read_Fastener_Record(FILE* file, FastenerRecord* f)
 {
     if (!file || !f)
         return 1;
+    f->entered_held = 0;                /* the values read are the user's */
     int version = 0;
     if (Read_Values(file, "%d", &version) != 1)
         return 1;

@@ -98,8 +98,22 @@ static void _Slip_And_Categories(BoltsShearRecord* rec, int view, int x, int* y,
     const int y2025 = ACTIVE_EDITION == EDITION_2025;
     if (rec->fastener.preloaded && rec->fastener.slip_resistant) {
         Add_Caption_to_View(view, x, *y, "Gleitflächenklasse", FONT_NORMAL, colour, 0);
-        /* the second class C (μ 0.35) is a class of the 2025 edition */
-        Add_List_to_View(view, x + 225, *y, SLIP_LIST, FONT_NORMAL, 4, y2025 ? 5 : 4, &rec->slip_class, slot);
+        /* the second class C (μ 0.35) is a class of the 2025 edition: 2010
+           shows the class it computes with, and only a class chosen there
+           replaces the record's */
+        const int count = y2025 ? 5 : 4;
+        static int shown = -1, showing_for = -1;
+        if (showing_for >= 0 && shown != showing_for && shown >= 0 && shown < count)
+            rec->slip_class = shown;
+        showing_for = -1;
+        if (rec->slip_class >= count) {
+            shown = showing_for = Bolts_Shear_Slip_Class_In_Use(rec);
+            Add_List_to_View(view, x + 225, *y, SLIP_LIST, FONT_NORMAL, 4, count, &shown, slot);
+            Add_Caption_to_View(view, x + 300, *y, "nicht in dieser Ausgabe", FONT_NORMAL, on ? UI_RED : UI_SILVER,
+                                0);
+        } else {
+            Add_List_to_View(view, x + 225, *y, SLIP_LIST, FONT_NORMAL, 4, count, &rec->slip_class, slot);
+        }
         if (y2025) {
             Add_Caption_to_View(view, x + 300, *y, G_MU, FONT_NORMAL, derived, 0);
             Add_Float_to_View(view, x + 320, *y, &FORM.mu, "%4.2f", FONT_NORMAL, derived, &ITEM_DISABLED);

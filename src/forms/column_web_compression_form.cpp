@@ -140,7 +140,7 @@ static void _Web_Plate_Block(ColumnWebCompressionRecord* rec, int view, int x, i
     Set_Plate_Sub_Form_Style(0);
     Plate_Sub_Form(&rec->web_plate, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
                    SUB_FORM_THICKNESS | SUB_FORM_WIDTH, "s");
-    Add_Web_Plate_Remark(view, x + BLOCK_REMARK, x + 335, *y - FORM_LINE_STEP, rec->web_plate.b, rec->d_c, rec->s_c,
+    Add_Web_Plate_Remark(view, x + BLOCK_REMARK, x + 335, *y - FORM_LINE_STEP, rec->web_plate.b, rec->b_s, rec->d_c, rec->s_c,
                          REMARK, sizeof REMARK);
     _Line(view, x, *y, BLOCK, {"Schweißnaht", "a", "s", &rec->a_s, "%6.1f", Clamp_Non_Negative, "mm"}, text, on,
           slot);
@@ -371,7 +371,7 @@ int Column_Web_Compression_Sketch(ColumnWebCompressionRecord* rec, int x0, int y
 
     if (plates) {
         const int x_c = x_R - (Round_Pixel(s * d_c / 2.0) + Round_Pixel(s * s_c) + Round_Pixel(s * t_fc));
-        const double b_s = wp->b;
+        const double b_s = rec->b_s > 0.01 ? rec->b_s : wp->b;     /* as computed */
         double b = b_s, w_outline = w;
         if (w > 0.01) {
             double leg_h = w, leg_v = w;

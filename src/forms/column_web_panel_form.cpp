@@ -347,7 +347,7 @@ int Column_Web_Panel_Sketch(ColumnWebPanelRecord* rec, int x0, int y0, int x1, i
 
     const int x_c = x_R - (Round_Pixel(s * d_c / 2.0) + Round_Pixel(s * r_c) + Round_Pixel(s * t_fc));
     const int half_L = Round_Pixel(L * s / 2.0);
-    const double b_s = wp->b;
+    const double b_s = rec->b_s > 0.01 ? rec->b_s : wp->b;         /* as computed */
     if (plates) {
         double b = b_s;
         double w_outline = w;

@@ -128,7 +128,7 @@ static void _Web_Plate_Block(ColumnWebTensionRecord* rec, int view, int x, int* 
     Set_Plate_Sub_Form_Style(0);
     Plate_Sub_Form(&rec->web_plate, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
                    SUB_FORM_THICKNESS | SUB_FORM_WIDTH, "s");
-    Add_Web_Plate_Remark(view, x + REMARK_X, x + 335, *y - FORM_LINE_STEP, rec->web_plate.b, rec->d_c, rec->s_c,
+    Add_Web_Plate_Remark(view, x + REMARK_X, x + 335, *y - FORM_LINE_STEP, rec->web_plate.b, rec->b_s, rec->d_c, rec->s_c,
                          REMARK, sizeof REMARK);
     _Line(view, x, *y, BLOCK, {"Schweißnaht", "a", "s", &rec->a_s, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
@@ -313,7 +313,7 @@ int Column_Web_Tension_Sketch(ColumnWebTensionRecord* rec, int x0, int y0, int x
     if (plates) {
         const int xM = xA - (Round_Pixel(d_c / 2.0 * s) + Round_Pixel(s_c * s) + Round_Pixel(t_fc * s));
         const int yM = Y0 + Round_Pixel(H * s / 2.0);
-        const double b_s = wp->b;
+        const double b_s = rec->b_s > 0.01 ? rec->b_s : wp->b;     /* as computed */
         const double b_drawn = aw > 0.01 && b_s > clear - 0.01 ? b_s - 2.0 * aw : b_s;
         if (aw > 0.01) {
             double mh = aw, mv = aw;

@@ -1,5 +1,6 @@
 #include "forms/component_lines.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "fasteners/weld.h"
@@ -26,9 +27,10 @@ void Add_Filler_Metal_Lines(int view, int x, int* y, const FillerColumns& c, con
                    colour, Form_Unit_Colour(on), slot);
 }
 
-void Add_Web_Plate_Remark(int view, int x_remark, int x_mark, int y, double b_s, double d_c, double fillet,
-                          char* buffer, size_t size)
+void Add_Web_Plate_Remark(int view, int x_remark, int x_mark, int y, double b_s, double b_used, double d_c,
+                          double fillet, char* buffer, size_t size)
 {
+    (void)b_used;       /* the print list names a width the edition limits */
     if (b_s > d_c - 0.01 + 2.0 * fillet)
         snprintf(buffer, size, "= hwc (kein Kontakt)");
     else if (b_s > d_c - 0.01)

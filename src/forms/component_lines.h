@@ -36,8 +36,8 @@ void Add_Filler_Metal_Lines(int view, int x, int* y, const FillerColumns& c, con
    weld leg): "= hwc (kein Kontakt)", "= dc (Kontakt)" or "< dc = ... mm"
    in brown at x_remark, and a red "!!" at x_mark when the plate is
    narrower than d_c. The text is kept in the caller's buffer. */
-void Add_Web_Plate_Remark(int view, int x_remark, int x_mark, int y, double b_s, double d_c, double fillet,
-                          char* buffer, size_t size);
+void Add_Web_Plate_Remark(int view, int x_remark, int x_mark, int y, double b_s, double b_used, double d_c,
+                          double fillet, char* buffer, size_t size);
 
 /* The caption at x and "genormt" at x + 20, 18 px below it, on the caller's
    slot; then a slot of their own for the factors, editable (black) only

@@ -674,8 +674,22 @@ int* Fastener_Sub_Form(FastenerRecord* f, int view, int x, int* y, int step, int
     _New_Slot(b, 1);
     if (!bolt_only) {
         _Caption(b, 0, 0, "Verbindungsmittel", FONT_BOLD, b.text);
-        Add_List_to_View(view, x + 135, b.y, KIND_LIST, FONT_NORMAL, 14, ACTIVE_EDITION == EDITION_2025 ? 5 : 4,
-                         &f->kind, b.slot);
+        /* the anchor bolt is a fastener of the 2025 edition: the shorter
+           list of 2010 leaves it in the record, and only a kind chosen there
+           replaces it */
+        const int kinds = ACTIVE_EDITION == EDITION_2025 ? 5 : 4;
+        static int shown_kind = 0, showing_kind = 0;
+        if (showing_kind && shown_kind != 0 && shown_kind < kinds)
+            f->kind = shown_kind;
+        showing_kind = 0;
+        if (f->kind >= kinds) {
+            shown_kind = 0;
+            showing_kind = 1;
+            Add_List_to_View(view, x + 135, b.y, KIND_LIST, FONT_NORMAL, 14, kinds, &shown_kind, b.slot);
+            Add_Caption_to_View(view, x + 250, b.y, "Ankerschraube (Ausgabe 2025)", FONT_SUBSCRIPT, UI_RED, 0);
+        } else {
+            Add_List_to_View(view, x + 135, b.y, KIND_LIST, FONT_NORMAL, 14, kinds, &f->kind, b.slot);
+        }
         b.y += step;
         if (f->kind == FASTENER_ANCHOR) {
             _Anchor_Lines(b);
@@ -703,6 +717,14 @@ int* Fastener_Sub_Form(FastenerRecord* f, int view, int x, int* y, int step, int
     _Preload_Block(b);
     _Hole_Block(b);
     _Countersink_And_Thread(b);
+    /* inputs the edition in force does not offer stay in the record: say
+       what is computed instead */
+    char notes[FASTENER_NOTE_COUNT][FASTENER_NOTE_SIZE];
+    const int n_notes = Fastener_Edition_Notes(f, notes, FASTENER_NOTE_COUNT);
+    for (int i = 0; i < n_notes; i++) {
+        Add_Caption_to_View(view, x, b.y, notes[i], FONT_SUBSCRIPT, on ? UI_RED : UI_SILVER, 0);
+        b.y += step;
+    }
     b.y = b.y > entry_y ? b.y : entry_y;
     End_Form(on);
     FASTENER_SUB_FORM_SLOT++;

@@ -96,6 +96,11 @@ struct MaterialSlot {
     int row;
     int last_row;
     const SteelMaterial* owner;
+    /* a row the edition in force does not list: the list shows the grade
+       the edition computes with, and only a choice made there replaces the
+       row */
+    int shown;
+    int showing;
 };
 
 static MaterialSlot MATERIAL_SLOT[MATERIAL_SLOTS];
@@ -348,11 +353,27 @@ int* Steel_Material_Sub_Form(SteelMaterial* m, int view, int x, int* y, int step
                         line, 0);
 
     int* list_slot = Take_Enable_Slot(on && !m->user_values);
+    int not_offered = 0;
     if (m->kind == MATERIAL_KIND_STEEL) {
         MaterialSlot* ms = _Material_Slot(m);
         int* row = ms ? &ms->row : _Spare_Row(m);
         int count = ACTIVE_EDITION == EDITION_2025 ? STEEL_ROW_COUNT : STEEL_ROWS_2010;
-        Add_List_to_View(view, x + 80, *y, STEEL_LIST, FONT_NORMAL, 12, count, row, list_slot);
+        if (ms && ms->showing && ms->shown > 0 && ms->shown < count)
+            ms->row = ms->last_row = ms->shown;         /* a grade chosen in the shorter list */
+        if (ms)
+            ms->showing = 0;
+        if (*row >= count) {
+            /* the grade stays in the record for the edition that lists it */
+            static int spare_shown;
+            int* shown = ms ? &ms->shown : &spare_shown;
+            *shown = 0;
+            if (ms)
+                ms->showing = 1;
+            Add_List_to_View(view, x + 80, *y, STEEL_LIST, FONT_NORMAL, 12, count, shown, list_slot);
+            not_offered = 1;
+        } else {
+            Add_List_to_View(view, x + 80, *y, STEEL_LIST, FONT_NORMAL, 12, count, row, list_slot);
+        }
         m->grade_index = _Grade_Of_Row(*row);
         if (ms)
             ms->last_row = *row;
@@ -384,6 +405,16 @@ int* Steel_Material_Sub_Form(SteelMaterial* m, int view, int x, int* y, int step
     Add_Text_to_View(view, x + 80, *y, m->designation, FONT_NORMAL, line, slot);
     Set_View_Text_Max_Length(view, MATERIAL_DESIGNATION_LENGTH);
     *y += step;
+    if (not_offered && !m->user_values) {
+        char note[80];
+        snprintf(note, sizeof note, "Stahlsorte %s ist in dieser Ausgabe nicht vorgesehen,",
+                 Get_Steel_Grade_Name(0, (unsigned)m->grade_index));
+        Add_Caption_to_View(view, x, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
+        *y += step;
+        snprintf(note, sizeof note, "gerechnet mit %s", Get_Steel_Grade_Name(0, (unsigned)Steel_Grade_In_Use(m)));
+        Add_Caption_to_View(view, x, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
+        *y += step;
+    }
 
     if (m->user_values)
         _User_Value_Lines(m, view, x, y, step, step2, on, colour, unit, flags);

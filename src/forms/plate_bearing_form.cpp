@@ -161,6 +161,9 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
         *y += FORM_LINE_STEP;
     }
     Add_Caption_to_View(view, x, *y, "quer zur Kraftrichtung:", FONT_NORMAL, colour, 0);
+    if (Plate_Bearing_Angle_In_Use(rec))   /* the plate's bolts across stay for 2010 */
+        Add_Caption_to_View(view, x + 160, *y, "Winkel: gerechnet mit einer Schraube", FONT_NORMAL,
+                            on ? UI_RED : UI_SILVER, 0);
     *y += FORM_LINE_STEP;
     _Pattern_Lines(view, x, y, &rec->e2, &rec->p2, &FORM.n_s2, "2", "s2", on, slot);
     *y += FORM_LINE_STEP;
@@ -201,18 +204,21 @@ static void _Dimension_Y(int ya, int yb, int xa, int xb, int xd, const char* lab
     Draw_Screen_Dimension(xd, ya, xd, yb, label, 1);
 }
 
-int Plate_Bearing_Sketch(PlateBearingRecord* rec, int x0, int y0, int x1, int y1, double s, int* used_height)
+int Plate_Bearing_Sketch(PlateBearingRecord* entered, int x0, int y0, int x1, int y1, double s, int* used_height)
 {
-    if (!rec)
+    if (!entered)
         return 0;
+    if (used_height)
+        *used_height = y1 - y0;
+    if (Show_Sketch_Error_If(Plate_Bearing_Check(entered, nullptr, 0, 0), x0 + 30, y0 + 30))
+        return 1;
+    PlateBearingRecord used;            /* drawn as the edition computes it */
+    Plate_Bearing_In_Use(entered, &used);
+    const PlateBearingRecord* rec = &used;
     const FastenerRecord* f = &rec->fastener;
     const double d = f->d, e1 = rec->e1, e2 = rec->e2, p1 = rec->p1, p2 = rec->p2;
     const int n1 = rec->n_s1, n2 = rec->n_s2;
     const int angle = Plate_Bearing_Angle_In_Use(rec);
-    if (used_height)
-        *used_height = y1 - y0;
-    if (Show_Sketch_Error_If(Plate_Bearing_Check(rec, nullptr, 0, 0), x0 + 30, y0 + 30))
-        return 1;
 
     /* a missing spacing or edge distance is drawn at 5 d or 3 d, with a
        second bolt (unfilled) to show it */

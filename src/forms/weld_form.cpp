@@ -111,6 +111,16 @@ void Weld_Form(WeldComponentRecord* rec, int view, int x, int* y, int width, int
             *y += FORM_LINE_STEP;
         } else {
             _Angle_Block(rec, view, x, y, width, on, slot);
+            /* the weld's inputs stay for 2010; say what the angle takes */
+            WeldComponentRecord used;
+            Weld_In_Use(rec, &used);
+            if (used.weld.a != rec->weld.a || used.weld.angle != rec->weld.angle ||
+                used.weld.full_penetration != rec->weld.full_penetration) {
+                char note[96];
+                snprintf(note, sizeof note, "Winkel: gerechnet mit Kehlnaht a = %.1lf mm, rechtwinklig", used.weld.a);
+                Add_Caption_to_View(view, x + 20, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
+                *y += FORM_LINE_STEP;
+            }
         }
     }
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
@@ -205,14 +215,17 @@ static void _Angle_Connection(WeldComponentRecord* rec, int X, int Y, double s, 
     Draw_Screen_Dimension(xr, yd, xr - Round_Pixel(L_c * s), yd, "t2", 0);
 }
 
-int Weld_Sketch(WeldComponentRecord* rec, int x0, int y0, int x1, int y1, double s, int* used_height)
+int Weld_Sketch(WeldComponentRecord* entered, int x0, int y0, int x1, int y1, double s, int* used_height)
 {
-    if (!rec)
+    if (!entered)
         return 0;
     if (used_height)
         *used_height = y1 - y0;
-    if (Show_Sketch_Error_If(Weld_Check(rec, nullptr, 0, 0), x0 + 30, y0 + 30))
+    if (Show_Sketch_Error_If(Weld_Check(entered, nullptr, 0, 0), x0 + 30, y0 + 30))
         return 1;
+    WeldComponentRecord used;           /* drawn as the edition computes it */
+    Weld_In_Use(entered, &used);
+    WeldComponentRecord* rec = &used;
 
     const WeldRecord* weld = &rec->weld;
     const int angle = Weld_Angle_In_Use(rec);

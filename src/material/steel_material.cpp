@@ -220,15 +220,30 @@ static int _Check_User_Steel(SteelMaterial* m, double t, double t80, PrintStream
     return result;
 }
 
+int Steel_Grade_In_Use(const SteelMaterial* m)
+{
+    if (!m)
+        return 0;
+    /* the 2010 edition knows the structural grades only */
+    if (m->kind == MATERIAL_KIND_STEEL && !m->user_values && ACTIVE_EDITION == EDITION_2010 &&
+        m->grade_index >= FIRST_STAINLESS_GRADE)
+        return 0;
+    return m->grade_index;
+}
+
 static int _Check_Standard_Steel(SteelMaterial* m, double t80)
 {
     int result = 0;
     const NadEc3Params* ec3 = Get_NAD_EC3_Params();
-    if (m->grade_index < 0 || (ACTIVE_EDITION == EDITION_2010 && m->grade_index > 25)) {
+    if (m->grade_index < 0) {
         m->grade_index = 0;             /* the values of "S235" follow, without a message */
         result = 1;
     }
-    unsigned g = (unsigned)m->grade_index;
+    /* A grade the edition does not offer is computed as "S235"; the record
+       keeps the user's grade for the edition that offers it, and the print
+       lines say so. */
+    const int grade = Steel_Grade_In_Use(m);
+    unsigned g = (unsigned)grade;
     m->f_y = Get_Grade_Fy(0, g, m->f_y, t80);
     m->f_u = Get_Grade_Fu(0, g, m->f_u, t80);
     m->f_y1 = Get_Grade_Fy(0, g, m->f_y1, 1.0);
@@ -246,25 +261,26 @@ static int _Check_Standard_Steel(SteelMaterial* m, double t80)
     /* German national annex to EN 1993-1-8: β_w 0.88 for S420 and 0.85 for
        S460, under either edition */
     if (ec3 && ec3->na_de_flag) {
-        if (Is_Grade_S420(m->grade_index))
+        if (Is_Grade_S420(grade))
             m->beta_w = 0.88;
-        else if (Is_Grade_S460(m->grade_index))
+        else if (Is_Grade_S460(grade))
             m->beta_w = 0.85;
     }
-    m->equivalent_grade = m->grade_index;
+    m->equivalent_grade = grade;
     return result;
 }
 
 static int _Check_Library_Steel(SteelMaterial* m, double t80)
 {
     int result = 0;
-    if ((unsigned)m->grade_index > 11) {
-        m->grade_index = 0;
+    int grade = m->grade_index;
+    if ((unsigned)grade > 11) {
+        m->grade_index = grade = 0;
         result = 1;
-    } else if (m->grade_index == 3 || m->grade_index == 7 || m->grade_index == 11) {
-        m->grade_index -= 1;            /* the library has no S450 or M/ML column of its own */
+    } else if (grade == 3 || grade == 7 || grade == 11) {
+        grade -= 1;                     /* the library has no S450 or M/ML column of its own */
     }
-    int id = Get_Library_Grade_Id((unsigned)m->grade_index) & 0xFFFF;    /* table 0 */
+    int id = Get_Library_Grade_Id((unsigned)grade) & 0xFFFF;    /* table 0 */
     const LibraryGrade* entry = Get_Library_Grade(id);
     m->f_y = Get_Library_Grade_Fy(id, t80);
     m->f_y1 = Get_Library_Grade_Fy(id, 1.0);
@@ -274,7 +290,7 @@ static int _Check_Library_Steel(SteelMaterial* m, double t80)
     m->beta_w = entry->weld_factor;
     m->E = 210000.0;
     m->alpha_T = 1.2;
-    m->equivalent_grade = m->grade_index;
+    m->equivalent_grade = grade;
     return result;
 }
 

@@ -51,6 +51,10 @@ int  Compare_Steel_Material(const SteelMaterial* a, const SteelMaterial* b);
 int  Check_Steel_Material(SteelMaterial* material, double t, PrintStream* stream,
                           int message_flag, const char* label);
 
+/* The grade the current edition computes a standard steel with: the
+   record's grade, or 0 ("S235") for a grade the edition does not offer. */
+int  Steel_Grade_In_Use(const SteelMaterial* material);
+
 /* File block and print lines. */
 int  Write_Steel_Material(FILE* file, SteelMaterial* material);
 int  Read_Steel_Material(FILE* file, SteelMaterial* material);

@@ -142,6 +142,20 @@ static void _Print_Aluminium_Lines(const SteelMaterial* m, PrintStream* s, int f
     Set_Paragraph_Indent(indent);
 }
 
+/* A grade the edition does not offer: the line that says which grade the
+   computation takes instead. */
+static void _Print_Grade_Not_Offered(const SteelMaterial* m, PrintStream* s)
+{
+    const int grade = Steel_Grade_In_Use(m);
+    if (m->user_values || m->kind != MATERIAL_KIND_STEEL || grade == m->grade_index)
+        return;
+    char entered[24], used[24];
+    snprintf(entered, sizeof entered, "%s", Get_Steel_Grade_Name(0, (unsigned)m->grade_index));
+    snprintf(used, sizeof used, "%s", Get_Steel_Grade_Name(0, (unsigned)grade));
+    Print_List_Text(s, "%sStahlsorte %s ist in dieser Ausgabe nicht vorgesehen, gerechnet mit %s\n", LINE_LEAD,
+                    entered, used);
+}
+
 void Print_Material_Lines(const SteelMaterial* m, PrintStream* s, int flags, int parameter_line, const char* index)
 {
     if (!m || !s)
@@ -164,11 +178,11 @@ void Print_Material_Lines(const SteelMaterial* m, PrintStream* s, int flags, int
             Print_List_Text(s, "%s, ", designation);
         Print_List_Text(s, "Stahlparameter:\n");
     } else {
-        char* name = Get_Steel_Grade_Name(0, (unsigned)m->grade_index);
+        const int g = m->kind == MATERIAL_KIND_STEEL ? Steel_Grade_In_Use(m) : m->grade_index;
+        char* name = Get_Steel_Grade_Name(0, (unsigned)g);
         Print_List_Text(s, "%sStahlgüte %s", LINE_LEAD, name);
         if (long_designation)
             Print_List_Text(s, "  (%s)", designation);
-        int g = m->grade_index;
         if (g >= 26 && g <= 30)
             Print_List_Text(s, " (Edelstahl)");
         else if (g >= 31 && g <= 34)
@@ -197,7 +211,7 @@ void Print_Material_Lines(const SteelMaterial* m, PrintStream* s, int flags, int
         Set_Paragraph_Indent(indent);
     }
     if (!m->user_values) {
-        int g = m->grade_index;
+        const int g = m->kind == MATERIAL_KIND_STEEL ? Steel_Grade_In_Use(m) : m->grade_index;
         if (g >= 26 && g <= 30)
             Print_List_Text(s, "%sEdelstahl: Eine Eignungsprüfung durch das Programm erfolgt nicht %s\n",
                             LINE_LEAD, Warning_Mark_Markup());
@@ -205,6 +219,7 @@ void Print_Material_Lines(const SteelMaterial* m, PrintStream* s, int flags, int
             Print_List_Text(s, "%sFlacherzeugnis: Eine Eignungsprüfung durch das Programm erfolgt nicht %s\n",
                             LINE_LEAD, Warning_Mark_Markup());
     }
+    _Print_Grade_Not_Offered(m, s);
 }
 
 void Print_Steel_Material(const SteelMaterial* m, PrintStream* s, int flags, int parameter_line, const char* index)
@@ -227,7 +242,7 @@ void Print_Steel_Material_Short(const SteelMaterial* m, PrintStream* s, int flag
     char designation[MATERIAL_DESIGNATION_LENGTH + 1];
     _Trimmed_Designation(m, designation);
     int long_designation = strlen(designation) > 1;
-    int g = m->grade_index;
+    const int g = m->kind == MATERIAL_KIND_STEEL ? Steel_Grade_In_Use(m) : m->grade_index;
     if (m->user_values) {
         Print_List_Text(s, "%s", LINE_LEAD);
         if (long_designation)
@@ -245,6 +260,7 @@ void Print_Steel_Material_Short(const SteelMaterial* m, PrintStream* s, int flag
             Print_List_Text(s, ", Flacherzeugnis");
         if (!parameter_line) {
             Print_List_Text(s, "\n");
+            _Print_Grade_Not_Offered(m, s);
             return;
         }
         Print_List_Text(s, ", Rechenparameter:");
@@ -271,6 +287,7 @@ void Print_Steel_Material_Short(const SteelMaterial* m, PrintStream* s, int flag
     if (flags & MATERIAL_PRINT_E)
         _Print_E_Line(m, s, index);
     Set_Paragraph_Indent(indent);
+    _Print_Grade_Not_Offered(m, s);
 }
 
 void Print_Concrete_Line(const SteelMaterial* m, PrintStream* s, int parameter_line)

@@ -564,9 +564,10 @@ int Get_Profile_Grade_Id(const SteelMaterial* m)
     if (m == nullptr)
         return -1;
     if (m->kind == 0) {
-        if (m->user_values || m->grade_index == 43)
+        const int grade = Steel_Grade_In_Use(m);
+        if (m->user_values || grade == 43)
             return _User_Number(0) | 0x18000;
-        int id = Get_Library_Grade_Id((unsigned)m->grade_index);
+        int id = Get_Library_Grade_Id((unsigned)grade);
         return id < 0 ? -1 : id + 0x10000;
     }
     if (m->kind == 1) {
@@ -582,7 +583,7 @@ static void _Store_User_Grade(const SteelMaterial* m)
 {
     if (m->kind != 0 && m->kind != 1)
         return;
-    if (!m->user_values && m->grade_index != 43)
+    if (!m->user_values && (m->kind == 0 ? Steel_Grade_In_Use(m) : m->grade_index) != 43)
         return;
     int id = _User_Number(m->kind) | LIBRARY_GRADE_USER | (m->kind == 0 ? 0x10000 : 0);
     LibraryGrade g;

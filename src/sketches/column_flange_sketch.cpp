@@ -434,7 +434,7 @@ static void _View_2(ColumnFlangeRecord* r, PrintStream* s, double u, double x_re
             const int outer = !four || n_i == 4 || r->row_kind[i] == 0;
             const int inner = four && (n_i == 4 || r->row_kind[i] == 1);
             if (outer && r->backing_plates) {
-                const double l = r->backing_plate.l / 2, w = r->backing_plate.b / 2;
+                const double l = r->l_bp / 2, w = r->b_bp / 2;
                 Plot_Rect(x_c - x_out - l, y[i] - w, x_c - x_out + l, y[i] + w, PLOT_GREY, 59, 1, PLOT_GREY);
                 Plot_Rect(x_c + x_out - l, y[i] - w, x_c + x_out + l, y[i] + w, PLOT_GREY, 59, 1, PLOT_GREY);
             }

@@ -101,7 +101,7 @@ static void _View_1(ColumnWebCompressionRecord* rec, PrintStream* s, double u, d
     Draw_Graphic_Dimension(x_dim, y_ref + t_fc + s_c, x_dim, y_ref + t_fc + s_c + d_c, 0.1, 2);
 
     if (rec->n_plates > 0) {
-        const double t_s = rec->web_plate.t, b_s = rec->web_plate.b;
+        const double t_s = rec->web_plate.t, b_s = rec->b_s;
         double T = 0, B = 0, T2 = 0, B2 = 0;
         Get_Profile_Corner_Sizes(&section, &T, &B, &T2, &B2);
         const double c = std::fmax(T, B);
@@ -176,7 +176,7 @@ static void _View_2(ColumnWebCompressionRecord* rec, double u, double x_ref, dou
     }
 
     if (rec->n_plates > 0) {
-        const double b_s = rec->web_plate.b, l_s = rec->web_plate.l;
+        const double b_s = rec->b_s, l_s = rec->web_plate.l;
         const double w_s = _Plate_Weld_Leg(rec);
         const double x_c = x_R - t_fc - s_c - d_c / 2;
         double L = (ACTIVE_EDITION == EDITION_2025 && l_s > 0.01) ? l_s : 0.0;

@@ -109,7 +109,7 @@ static void _View_1(ColumnWebPanelRecord* rec, PrintStream* s, double u, double 
 
     const double y_mid = y_ref + h / 2;
     if (rec->n_web_plates > 0) {
-        const double t_s = rec->web_plate.t, b_s = rec->web_plate.b, d = section.d_w;
+        const double t_s = rec->web_plate.t, b_s = rec->b_s, d = section.d_w;
         const double c = std::fmax(T, B);
         double e = 0.0;
         if (b_s > d + 0.01 && c > 0.0) {
@@ -157,7 +157,7 @@ static void _View_2(ColumnWebPanelRecord* rec, double u, double x_ref, double y_
     const double x_c = x_R - t_fc - r_c - d_c / 2;
     double plate_L = 0.0;
     if (rec->n_web_plates > 0) {
-        const double b_s = rec->web_plate.b;
+        const double b_s = rec->b_s;
         const double w_s = _Plate_Weld_Leg(rec);
         const double L = _Plate_Length(rec);
         plate_L = L;
@@ -217,7 +217,7 @@ static void _View_2(ColumnWebPanelRecord* rec, double u, double x_ref, double y_
     double x = x_R - t_fc - r_c - L / 2;
     double y = stiffened ? y_ref + r_c + t_f / 2 + rec->stiffener_plate.t : y_ref + r_c + t_fc / 2;
     if (rec->n_web_plates > 0) {
-        x = x_c + rec->web_plate.b / 2 - L / 2;
+        x = x_c + rec->b_s / 2 - L / 2;
         y = plate_L <= L + h ? y_mid - plate_L / 2 + L / 2 : y_lo + t_f / 2;
     }
     Set_Plot_Palette_Colour(PLOT_RED);
@@ -227,7 +227,7 @@ static void _View_2(ColumnWebPanelRecord* rec, double u, double x_ref, double y_
     Draw_Graphic_Force_Arrow_Y(x, y + L / 2 - 0.2 * u, 0.0, "Vwp");
     double x2 = x_R - t_fc - r_c - d_c + L / 2;
     if (rec->n_web_plates > 0)
-        x2 = x_c - rec->web_plate.b / 2 + L / 2;
+        x2 = x_c - rec->b_s / 2 + L / 2;
     const double y2 = 2.0 * y_mid - y;
     Draw_Graphic_Force_Arrow_X(x2, y2, -L, "");
     Draw_Graphic_Force_Arrow_Y(x2, y2 - L / 2, L, "");

@@ -45,11 +45,14 @@ static BearingPattern _Pattern(const PlateBearingRecord* r)
     return b;
 }
 
-void Plate_Bearing_Sketch_Extent(PlateBearingRecord* rec, double* width_1, double* width_2, double* height_1,
+void Plate_Bearing_Sketch_Extent(PlateBearingRecord* entered, double* width_1, double* width_2, double* height_1,
                                  double* height_2)
 {
-    if (rec == nullptr)
+    if (entered == nullptr)
         return;
+    PlateBearingRecord used;            /* drawn as the edition computes it */
+    Plate_Bearing_In_Use(entered, &used);
+    PlateBearingRecord* rec = &used;
     const FastenerRecord& f = rec->fastener;
     double d = f.d, t = rec->plate.t;
     double p1 = rec->p1 > 0.1 ? rec->p1 : 5 * d;
@@ -282,11 +285,14 @@ static void _View_2(PlateBearingRecord* rec, double u, double x_ref, double y_re
     }
 }
 
-void Plate_Bearing_Print_Sketch(PlateBearingRecord* rec, PrintStream* s, double u, double x_ref, double y_ref,
+void Plate_Bearing_Print_Sketch(PlateBearingRecord* entered, PrintStream* s, double u, double x_ref, double y_ref,
                                 double gap_x, double gap_y, int view)
 {
-    if (rec == nullptr)
+    if (entered == nullptr)
         return;
+    PlateBearingRecord used;            /* drawn as the edition computes it */
+    Plate_Bearing_In_Use(entered, &used);
+    PlateBearingRecord* rec = &used;
     Init_Plot_Palette();
     double w1, w2, h1, h2;
     Plate_Bearing_Sketch_Extent(rec, &w1, &w2, &h1, &h2);

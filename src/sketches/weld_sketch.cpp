@@ -35,11 +35,14 @@ static double _Weld_Leg(const WeldComponentRecord* rec, double* a_used)
     return a / cos(w.angle * PI / 360.0);
 }
 
-void Weld_Sketch_Extent(WeldComponentRecord* rec, double* width_1, double* width_2, double* height_1,
+void Weld_Sketch_Extent(WeldComponentRecord* entered, double* width_1, double* width_2, double* height_1,
                         double* height_2)
 {
-    if (rec == nullptr)
+    if (entered == nullptr)
         return;
+    WeldComponentRecord used;           /* drawn as the edition computes it */
+    Weld_In_Use(entered, &used);
+    WeldComponentRecord* rec = &used;
     const WeldRecord& w = rec->weld;
     double t1 = rec->plate1.t, t2 = rec->plate2.t;
     double a;
@@ -77,11 +80,14 @@ void Weld_Sketch_Extent(WeldComponentRecord* rec, double* width_1, double* width
         *height_2 = H;
 }
 
-void Weld_Print_Sketch(WeldComponentRecord* rec, PrintStream* s, double u, double x_ref, double y_ref,
+void Weld_Print_Sketch(WeldComponentRecord* entered, PrintStream* s, double u, double x_ref, double y_ref,
                        double gap_x, double gap_y, int view)
 {
-    if (rec == nullptr)
+    if (entered == nullptr)
         return;
+    WeldComponentRecord used;           /* drawn as the edition computes it */
+    Weld_In_Use(entered, &used);
+    WeldComponentRecord* rec = &used;
     Init_Plot_Palette();
     double w1, w2, h1, h2;
     Weld_Sketch_Extent(rec, &w1, &w2, &h1, &h2);

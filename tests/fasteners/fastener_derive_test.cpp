@@ -230,7 +230,13 @@ TEST_F(FastenerDeriveTest, RivetsAndPins)
     CaptureStream cap;
     EXPECT_EQ(Derive_Fastener_Record(&f, cap.Stream(), 0), 1);
     EXPECT_EQ(cap.Text(), std::string("Nietwerkstoff entsprechend \xCE_deutschem\xCEr nationalen Anhang (NA-DE)\n")
-                          + "Nietlochdurchmesser = 0.0 mm " + Error_Mark_Markup() + "\n");
+                          + "Nietlochdurchmesser = 0.0 mm " + Error_Mark_Markup() + "\n"
+                          /* the countersunk rivet stays in the record for 2025 */
+                          + "Senkniet ist in dieser Ausgabe nicht vorgesehen, gerechnet ohne Senkung\n");
+    EXPECT_EQ(f.countersunk, 0);
+    FastenerRecord entered;
+    Fastener_Record_As_Entered(&f, &entered);
+    EXPECT_EQ(entered.countersunk, 1);
     EXPECT_EQ(f.material.f_y, 225.0);
     EXPECT_EQ(f.material.f_u, 370.0);
     EXPECT_EQ(f.hv_set, 0);
@@ -240,7 +246,7 @@ TEST_F(FastenerDeriveTest, RivetsAndPins)
     f.d0_given = 21;
     CaptureStream cap2;
     EXPECT_EQ(Derive_Fastener_Record(&f, cap2.Stream(), 0), 0);
-    EXPECT_EQ(cap2.Text(), "");
+    EXPECT_EQ(cap2.Text(), "Senkniet ist in dieser Ausgabe nicht vorgesehen, gerechnet ohne Senkung\n");
 
     Init_Fastener_Record(&f);
     f.kind = FASTENER_PIN; f.material_index = 0; f.d_pin = 30; f.d0_given = 20; f.bore_type = 3;

@@ -144,10 +144,11 @@ TEST_F(MaterialForm, RowOutsideThe2010ListFallsBackToS235)
         Build(&m);
         EXPECT_EQ(*First_List()->value, 37);
     }
+    /* 2010 shows S235, which it computes with; the record keeps S550 MC */
     EditionScope edition(EDITION_2010);
     Build(&m);
     EXPECT_EQ(*First_List()->value, 0);
-    EXPECT_EQ(m.grade_index, 0);
+    EXPECT_EQ(m.grade_index, 40);
 }
 
 /* Two materials on a page keep their own rows across rebuilds, and the row

@@ -61,8 +61,9 @@ static const StandardCase STANDARD_CASES[] = {
     { 3, 20, EDITION_2025, 0, 440, 550, 1.05, 210000, 0, 3 },
     { 30, 50, EDITION_2025, 0, 0, 0, 1.0, 200000, 0, 30 },
     { 29, 10, EDITION_2025, 0, 240, 450, 1.0, 220000, 0, 29 },
-    { 30, 50, EDITION_2010, 0, 215, 360, 0.8, 210000, 1, 0 },      /* above 25 under 2010: S235 */
-    { 31, 20, EDITION_2010, 0, 235, 360, 0.8, 210000, 1, 0 },
+    /* above 25 under 2010: computed as S235, the record keeps its grade */
+    { 30, 50, EDITION_2010, 0, 215, 360, 0.8, 210000, 0, 30 },
+    { 31, 20, EDITION_2010, 0, 235, 360, 0.8, 210000, 0, 31 },
     { 31, 20, EDITION_2025, 0, 500, 580, 0.9, 210000, 0, 31 },
     { -3, 20, EDITION_2025, 0, 235, 360, 0.8, 210000, 1, 0 },
     { 23, 41, EDITION_2025, 0, 0, 0, 0.9, 210000, 0, 23 },
@@ -141,14 +142,53 @@ TEST_F(SteelMaterialCheck, UserTensileBelowYield)
     EXPECT_EQ(kwvtest::Messages().size(), 3u);
 }
 
-TEST_F(SteelMaterialCheck, StainlessUnder2010IsReplacedSilently)
+/* A grade only the 2025 edition offers: the 2010 check computes with S235
+   and keeps the grade in the record, so that 2025 computes with it again;
+   the print lines say which grade the computation took. */
+TEST_F(SteelMaterialCheck, AGradeTheEditionLacksIsComputedAsS235AndKept)
 {
-    m.grade_index = 30;
-    PrintCapture cap2;
-    PrintStream* s = cap2.Stream();
-    EXPECT_EQ(Check_Steel_Material(&m, 10, s, 1, nullptr), 1);
-    EXPECT_EQ(m.grade_index, 0);
-    EXPECT_EQ(cap2.Text(), "");
+    struct Case { int grade; const char* name; double f_y_2025, f_u_2025, E_2025; };
+    /* 2025 values from the grade table at t = 10 (band 1) */
+    static const Case CASES[] = {
+        { 26, "1.4301", 210, 520, 200000 },
+        { 31, "S500 Q/QL/QL1", 500, 580, 210000 },
+        { 39, "S500 MC", 500, 550, 210000 },
+        { 47, "S420 NC", 420, 530, 210000 },
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.name);
+        Init_Steel_Material(&m);
+        m.grade_index = c.grade;
+        ACTIVE_EDITION = EDITION_2010;
+        PrintCapture quiet;
+        EXPECT_EQ(Check_Steel_Material(&m, 10, quiet.Stream(), 1, nullptr), 0);
+        EXPECT_EQ(quiet.Text(), "");
+        EXPECT_EQ(m.grade_index, c.grade);
+        EXPECT_EQ(m.equivalent_grade, 0);
+        /* S235 at t = 10: f_y 235, f_u 360, β_w 0.8, E 210000 */
+        EXPECT_DOUBLE_EQ(m.f_y, 235);
+        EXPECT_DOUBLE_EQ(m.f_u, 360);
+        EXPECT_DOUBLE_EQ(m.beta_w, 0.8);
+        EXPECT_DOUBLE_EQ(m.E, 210000);
+        PrintCapture cap;
+        Print_Steel_Material(&m, cap.Stream(), 0x86, 1, "");
+        EXPECT_NE(cap.Text().find(std::string("Stahlsorte ") + c.name +
+                                  " ist in dieser Ausgabe nicht vorgesehen, gerechnet mit S235\n"),
+                  std::string::npos) << cap.Text();
+        EXPECT_NE(cap.Text().find("Stahlg\x81te S235, Rechenparameter:\n"), std::string::npos) << cap.Text();
+        EXPECT_NE(cap.Text().find("char. Streckgrenze f\xCE\\y\xCEr = 235.0 N/mm\xFD\n"), std::string::npos);
+
+        ACTIVE_EDITION = EDITION_2025;
+        EXPECT_EQ(Check_Steel_Material(&m, 10, nullptr, 0, nullptr), 0);
+        EXPECT_EQ(m.grade_index, c.grade);
+        EXPECT_EQ(m.equivalent_grade, c.grade);
+        EXPECT_DOUBLE_EQ(m.f_y, c.f_y_2025);
+        EXPECT_DOUBLE_EQ(m.f_u, c.f_u_2025);
+        EXPECT_DOUBLE_EQ(m.E, c.E_2025);
+        PrintCapture again;
+        Print_Steel_Material(&m, again.Stream(), 0x86, 1, "");
+        EXPECT_EQ(again.Text().find("nicht vorgesehen"), std::string::npos) << again.Text();
+    }
     EXPECT_TRUE(kwvtest::Messages().empty());
 }
 
@@ -157,7 +197,7 @@ TEST_F(SteelMaterialCheck, LibraryAndAluminiumKinds)
     m.kind = MATERIAL_KIND_LIBRARY;
     m.grade_index = 7;                  /* treated as 6: library id 33, table 0 "S420 N/NL" */
     EXPECT_EQ(Check_Steel_Material(&m, 20, nullptr, 0, nullptr), 0);
-    EXPECT_EQ(m.grade_index, 6);
+    EXPECT_EQ(m.grade_index, 7);        /* the record keeps the grade */
     EXPECT_DOUBLE_EQ(m.f_y, 420);
     EXPECT_DOUBLE_EQ(m.f_y2, 390);
     EXPECT_DOUBLE_EQ(m.f_u, 520);

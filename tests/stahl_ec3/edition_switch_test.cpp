@@ -7,9 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
+#include <algorithm>
 #include <string>
 
 #include "stahl_ec3/komponenten/sample_run.h"
+#include "support/edition_scope.h"
 #include "support/headless_page.h"
 
 namespace fs = std::filesystem;
@@ -67,6 +70,64 @@ std::string With_Line(const std::string& text, int line, const std::string& repl
     return text.substr(0, at) + replacement + text.substr(end);
 }
 
+/* The text with the edition of its second line set (0 2010, 1 2025). */
+std::string In_Edition(const std::string& text, int edition)
+{
+    return With_Line(text, 2, " " + std::to_string(edition) + " 1");
+}
+
+/* Every steel material line of the text set to the grade (a material line:
+   grade, user-values flag 0, two reserved zeros, β_w, E, ν 0.3 and eight
+   values more). */
+std::string Every_Grade(const std::string& text, int grade)
+{
+    std::string out;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(at, end - at);
+        std::vector<std::string> v;
+        size_t from = 0;
+        while ((from = line.find_first_not_of(' ', from)) != std::string::npos) {
+            const size_t to = std::min(line.find(' ', from), line.size());
+            v.push_back(line.substr(from, to - from));
+            from = to;
+        }
+        if (v.size() == 15 && v[1] == "0" && v[2] == "0.000000" && v[3] == "0.000000" && v[6] == "0.300000")
+            line = " " + std::to_string(grade) + line.substr(line.find(' ', 1));
+        out += line;
+        if (end < text.size())
+            out += '\n';
+        at = end + 1;
+    }
+    return out;
+}
+
+/* The text with one blank-separated value of a line replaced (lines and
+   values counted from 1 and 0). */
+std::string With_Value(const std::string& text, int line, int index, const std::string& value)
+{
+    size_t at = 0;
+    for (int i = 1; i < line; i++)
+        at = text.find('\n', at) + 1;
+    const std::string old = text.substr(at, text.find('\n', at) - at);
+    std::string out;
+    size_t from = 0;
+    for (int k = 0;; k++) {
+        const size_t start = old.find_first_not_of(' ', from);
+        if (start == std::string::npos)
+            break;
+        size_t end = old.find(' ', start);
+        if (end == std::string::npos)
+            end = old.size();
+        out += " " + (k == index ? value : old.substr(start, end - start));
+        from = end;
+    }
+    return With_Line(text, line, out);
+}
+
 struct SwitchCase {
     const char* name;
     int icon;
@@ -89,8 +150,60 @@ TEST(EditionSwitch, ThereAndBackKeepsTheInputFile)
     cases.push_back({"plate with holes, 2025", 19, plate});
     /* component 12: the angle connected by one leg and the deformation limit */
     cases.push_back({"angle, 2025", 22, With_Line(Sample_Input(22), 19, " 0 2 1 0.000000 1 2 1 1 1 1 1")});
+    /* component 12 in 2010 with the angle of 2025 kept: two shear planes,
+       two bolts across and the plate's thickness stay for 2010 */
+    cases.push_back({"angle kept, 2010", 22,
+                     In_Edition(With_Line(With_Line(Sample_Input(22), 19, " 0 2 1 0.000000 2 2 1 1 1 0 1"), 22,
+                                          " " + std::string(39, '~')),
+                                0)});
     /* component 19 in 2025: the angle connected by its second leg */
     cases.push_back({"weld to an angle, 2025", 23, With_Line(With_Line(Sample_Input(23), 2, " 1 1"), 20, " 0 0 1 2")});
+
+    /* every component in 2025 with grades only 2025 offers in every
+       material line (stainless, quenched and tempered, flat products): the
+       2010 edition computes them as S235 and keeps them */
+    static const int GRADES_2025_ONLY[] = {26, 31, 39, 44, 30};
+    for (int icon = 11; icon <= 25; icon++) {
+        const int grade = GRADES_2025_ONLY[icon % 5];
+        const std::string text = Every_Grade(In_Edition(Sample_Input(icon), 1), grade);
+        EXPECT_NE(text, In_Edition(Sample_Input(icon), 1)) << icon;
+        cases.push_back({"grades 2025 only", icon, text});
+    }
+    /* the web plates of components 1, 2 and 3: a plate up to the flanges
+       (b 244 = h_wc of HE 280 A, 196 + 2 * 24) that 2010 limits to d_c
+       196, and under 2010 a plate of 150 with a fillet weld a_s 3 that 2025
+       widens to 196 - 2 sqrt(2) 3 = 187.5 */
+    const std::string panel = With_Line(Sample_Input(11), 17, " 8.000000 244.000000 0.000000");
+    cases.push_back({"web plate 244, 2025", 11,
+                     In_Edition(With_Line(panel, 5, " 0 1 0.000000 0.000000 0.000000 0.000000"), 1)});
+    cases.push_back({"web plate 150, 2010", 11,
+                     With_Line(With_Line(panel, 17, " 8.000000 150.000000 0.000000"), 5,
+                               " 0 1 0.000000 3.000000 0.000000 0.000000")});
+    const std::string compression = With_Line(Sample_Input(12), 12, " 8.000000 244.000000 0.000000");
+    cases.push_back({"web plate 244, 2025", 12, In_Edition(With_Line(compression, 5, " 1 0.000000"), 1)});
+    cases.push_back({"web plate 150, 2010", 12,
+                     With_Line(With_Line(compression, 12, " 8.000000 150.000000 0.000000"), 5, " 1 3.000000")});
+    const std::string tension = With_Line(Sample_Input(13), 11, " 8.000000 244.000000 0.000000");
+    const std::string tension_line = " 195.999999 8.000000 3174.442707 1.000000 1.000000 0.000000 1 ";
+    cases.push_back({"web plate 244, 2025", 13, In_Edition(With_Line(tension, 4, tension_line + "0.000000 0"), 1)});
+    cases.push_back({"web plate 150, 2010", 13,
+                     With_Line(With_Line(tension, 11, " 8.000000 150.000000 0.000000"), 4,
+                               tension_line + "3.000000 0")});
+
+    /* the bolts of components 10 and 11 (their sixth line: kind 0, slip
+       resistant 2, hole 3, t_k,s 4, HV set 5, size 7, countersunk 28, t_m,s
+       29, 2 mm clearance 36) with what only one edition offers */
+    const std::string shear_2025 = In_Edition(Sample_Input(21), 1);
+    cases.push_back({"long slot across, 2025", 21, With_Value(shear_2025, 6, 3, "4")});
+    cases.push_back({"M12 with 2 mm clearance, 2025", 21, With_Value(With_Value(shear_2025, 6, 7, "4"), 6, 36, "1")});
+    cases.push_back({"countersunk at the nut, 2010", 21,
+                     With_Value(With_Value(With_Value(With_Value(Sample_Input(21), 6, 5, "0"), 6, 28, "1"), 6, 4,
+                                           "3.000000"),
+                                6, 29, "5.000000")});
+    /* slip class 4 (C, μ 0.35) of slip-resistant bolts: the first value of
+       line 13 */
+    cases.push_back({"slip class 4, 2025", 21, With_Value(With_Value(shear_2025, 6, 2, "1"), 13, 0, "4")});
+    cases.push_back({"anchor bolt, 2025", 20, With_Value(In_Edition(Sample_Input(20), 1), 6, 0, "4")});
 
     const std::string save = Toolbar_Click(5) + BOX_OK;
     const std::string leave = Toolbar_Click(7) + END_NO_SAVE + END_OK;
@@ -107,4 +220,38 @@ TEST(EditionSwitch, ThereAndBackKeepsTheInputFile)
         ASSERT_FALSE(switched.empty()) << why;
         EXPECT_EQ(switched, plain);
     }
+}
+
+/* What an edition does not offer is computed with what it allows, and the
+   print list names both: the plate of component 9 (b 280, t 8, N/A annex
+   γM0 1.0) in 1.4301, and the web plate of component 1 up to the flanges. */
+TEST(EditionSwitch, ThePrintListNamesWhatTheEditionComputesWith)
+{
+    const std::string plate = Every_Grade(Sample_Input(19), 26);
+    int rc = 0;
+    std::string prl = Run_Input(19, plate, &rc);
+    EXPECT_EQ(rc, 1);
+    EXPECT_TRUE(Has_Line(prl, "Stahlsorte 1.4301 ist in dieser Ausgabe nicht vorgesehen, gerechnet mit S235")) << prl;
+    /* 2010 as S235: N_pl,Rd = 280 * 8 * 235 / 1.0 = 526400 N */
+    EXPECT_TRUE(Contains(prl, " = 526.40 kN")) << prl;
+    prl = Run_Input(19, In_Edition(plate, 1), &rc);
+    EXPECT_FALSE(Contains(prl, "nicht vorgesehen")) << prl;
+    /* 2025 as 1.4301: N_pl,Rd = 280 * 8 * 210 / 1.0 = 470400 N */
+    EXPECT_TRUE(Contains(prl, " = 470.40 kN")) << prl;
+
+    /* the web plate entered 244 wide: 2010 computes with d_c 196.0, as if
+       196 had been entered, and says so */
+    const std::string panel = With_Line(With_Line(Sample_Input(11), 17, " 8.000000 244.000000 0.000000"), 5,
+                                        " 0 1 0.000000 0.000000 0.000000 0.000000");
+    const std::string limited = Run_Input(11, panel, &rc);
+    EXPECT_TRUE(Has_Line(limited, "Stegblechbreite b\xCE\\s\xCEr = 244.0 mm ist in dieser Ausgabe nicht vorgesehen, "
+                                  "gerechnet mit b\xCE\\s\xCEr = 196.0 mm"))
+        << limited;
+    const std::string narrow =
+        Run_Input(11, With_Line(panel, 17, " 8.000000 195.999999 0.000000"), &rc);
+    EXPECT_FALSE(Contains(narrow, "nicht vorgesehen"));
+    const size_t from = limited.find("V\xCE\\wp,Rd"), from_narrow = narrow.find("V\xCE\\wp,Rd");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(from_narrow, std::string::npos);
+    EXPECT_EQ(limited.substr(from), narrow.substr(from_narrow));
 }

@@ -27,6 +27,26 @@ static int _Slip_Class_Valid(int slip_class)
     return slip_class >= 0 && slip_class < SLIP_CLASS_COUNT;
 }
 
+int Bolts_Shear_Slip_Class_In_Use(const BoltsShearRecord* rec)
+{
+    /* the second class C (μ 0.35) is a class of the 2025 edition: 2010
+       computes with the last class it knows; the record keeps the class */
+    const int top = ACTIVE_EDITION == EDITION_2025 ? SLIP_CLASS_COUNT - 1 : SLIP_CLASS_COUNT - 2;
+    return rec->slip_class > top ? top : rec->slip_class;
+}
+
+/* The line for a slip class the edition does not offer. */
+static void _Print_Slip_Class_In_Use(const BoltsShearRecord* rec, PrintStream* s)
+{
+    const int used = Bolts_Shear_Slip_Class_In_Use(rec);
+    if (used == rec->slip_class)
+        return;
+    Print_List_Text(s, "%sGleitflächenklasse %s (" G_MU " = %.2lf) ist in dieser Ausgabe nicht vorgesehen, "
+                       "gerechnet mit Gleitflächenklasse %s\n",
+                    LINE_LEAD, Get_Slip_Class_Letter(rec->slip_class), Get_Slip_Factor_Mu(rec->slip_class),
+                    Get_Slip_Class_Letter(used));
+}
+
 void Bolts_Shear_Init(BoltsShearRecord* rec)
 {
     if (!rec)
@@ -174,11 +194,11 @@ int Bolts_Shear_Compute(BoltsShearRecord* rec, PrintStream* s, int detail)
     double single, value;
     if (slip) {
         c.shear_planes = m;
-        c.slip_class = rec->slip_class;
+        c.slip_class = Bolts_Shear_Slip_Class_In_Use(rec);
         c.F_t_Ed = rec->shear_with_tension ? rec->F_t_Ed : 0.0;
         if (s && detail >= DETAIL_STANDARD)
             Print_List_Text(s, "%sKategorie der Scherverbindung %s,  Gleitflächenklasse %s:\n", LINE_LEAD,
-                            _Category_Letter(rec->shear_category), Get_Slip_Class_Letter(rec->slip_class));
+                            _Category_Letter(rec->shear_category), Get_Slip_Class_Letter(c.slip_class));
         sub_result = Calc_Slip_Resistance(&c, s, detail);
         single = c.F_s_Rd;
         value = single * n;
@@ -310,9 +330,12 @@ void Bolts_Shear_Print_Input(BoltsShearRecord* rec, PrintStream* s, int info)
         Print_List_Text(s, "%slanger Anschluss in Kraftrichtung: Abstand zwischen erster und letzter Schraube "
                            "L╬\\j╬r = %.1lf mm\n",
                         LINE_LEAD, rec->L_j);
-    if (rec->fastener.slip_resistant)
+    if (rec->fastener.slip_resistant) {
+        _Print_Slip_Class_In_Use(rec, s);
+        const int used = Bolts_Shear_Slip_Class_In_Use(rec);
         Print_List_Text(s, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl " G_MU " = %.2lf)\n", LINE_LEAD,
-                        Get_Slip_Class_Letter(rec->slip_class), Get_Slip_Factor_Mu(rec->slip_class));
+                        Get_Slip_Class_Letter(used), Get_Slip_Factor_Mu(used));
+    }
     if (rec->shear_with_tension) {
         Print_List_Text(s, "%sAbscheren mit Zug", LINE_LEAD);
         Print_List_Text(s, ",  Zugkraft je Schraube F╬\\t,Ed╬r = %.1lf kN", rec->F_t_Ed * 0.001);

@@ -37,6 +37,9 @@ struct BoltsShearRecord {
 
 /* Every field to its initial value: zeros, standard partial factors on
    (std_factors 1) and the sub-records initialised. */
+/* The slip class the edition in force computes with: the record's, or for
+   the class only 2025 offers the last class of 2010. */
+int Bolts_Shear_Slip_Class_In_Use(const BoltsShearRecord* rec);
 void Bolts_Shear_Init(BoltsShearRecord* rec);
 /* Sets F_v_Rd and F_t_Rd to 0 before a new computation. */
 void Bolts_Shear_Clear(BoltsShearRecord* rec);

@@ -154,6 +154,8 @@ void Column_Flange_Copy(const ColumnFlangeRecord* src, ColumnFlangeRecord* dst)
     Copy_Fastener_Record(&src->bolts, &dst->bolts);
     dst->backing_plates = src->backing_plates;
     Copy_Steel_Plate(&src->backing_plate, &dst->backing_plate);
+    dst->b_bp = src->b_bp;
+    dst->l_bp = src->l_bp;
     dst->e1s = src->e1s;
     const int n = _Bounded(src->n_rows);
     for (int j = 0; j < n - 1; j++)
@@ -339,6 +341,8 @@ static int _Check_Bolted(ColumnFlangeRecord* rec, PrintStream* s, int msgbox)
         SteelPlate* bp = &rec->backing_plate;
         if (Check_Steel_Plate(bp, s, msgbox, PLATE_THICKNESS, "Flanschverstärkung: "))
             error = 1;
+        rec->b_bp = bp->b;
+        rec->l_bp = bp->l;
         if (ACTIVE_EDITION == EDITION_2025) {
             /* EN 1993-1-8:2025 6.2.6.4.3: width and length of backing plates */
             const double b_free = rec->column_flange.b - rec->t_wc - 2 * rec->s_c;
@@ -347,11 +351,11 @@ static int _Check_Bolted(ColumnFlangeRecord* rec, PrintStream* s, int msgbox)
             } else {
                 const double b_lim = b_free / 2;
                 if (bp->b < 0.01)
-                    bp->b = b_lim;
-                if (bp->b < b_lim - 0.01) {
+                    rec->b_bp = b_lim;
+                if (rec->b_bp < b_lim - 0.01) {
                     if (s)
                         Print_List_Text(s, "%sBreite der Flanschverstärkung b╬\\bp╬r = %.1lf mm < %.1lf mm %s\n",
-                                        LINE_LEAD, bp->b, b_lim, EC3_Condition_Markup());
+                                        LINE_LEAD, rec->b_bp, b_lim, EC3_Condition_Markup());
                     EC3_NOTICE_PENDING = 1;
                 }
             }
@@ -359,11 +363,11 @@ static int _Check_Bolted(ColumnFlangeRecord* rec, PrintStream* s, int msgbox)
                 error = 1;
             } else {
                 if (bp->l < 0.01)
-                    bp->l = 2 * d;
-                if (bp->l < 2 * d - 0.01) {
+                    rec->l_bp = 2 * d;
+                if (rec->l_bp < 2 * d - 0.01) {
                     if (s)
                         Print_List_Text(s, "%sLänge der Flanschverstärkung l╬\\bp╬r = %.1lf mm < %.1lf mm %s\n",
-                                        LINE_LEAD, bp->l, 2 * d, EC3_Condition_Markup());
+                                        LINE_LEAD, rec->l_bp, 2 * d, EC3_Condition_Markup());
                     EC3_NOTICE_PENDING = 1;
                 }
             }

@@ -46,6 +46,9 @@ struct ColumnFlangeRecord {
     FastenerRecord bolts;
     int backing_plates;
     SteelPlate backing_plate;
+    /* derived by the check: the backing plates' width and length as drawn;
+       2025 takes b_free/2 and 2d for a size not entered, the record keeps 0 */
+    double b_bp, l_bp;
     double e1s;                 /* first row from the free column end; 0: column continues */
     double p[MAX_BOLT_ROWS];    /* slot j: spacing of rows j+1 and j+2 */
     double e2s;

@@ -113,6 +113,14 @@ static int _Has_Welds(const ColumnWebCompressionRecord* rec)
     return (rec->n_plates > 0 && rec->a_s > 0.1) || (rec->stiffener && rec->a_st > 0.1);
 }
 
+/* The web plate as the edition computes it. */
+static SteelPlate _Web_Plate_In_Use(const ColumnWebCompressionRecord* rec)
+{
+    SteelPlate plate = rec->web_plate;
+    plate.b = rec->b_s;
+    return plate;
+}
+
 int Column_Web_Compression_Check(ColumnWebCompressionRecord* rec, PrintStream* s, int detail, int msgbox)
 {
     if (!rec)
@@ -158,25 +166,31 @@ int Column_Web_Compression_Check(ColumnWebCompressionRecord* rec, PrintStream* s
             wp->t = rec->t_wc;
         if (wp->b < 0.01)
             wp->b = rec->d_c;
+        /* the width the edition computes with; the plate keeps the width
+           entered, so that a switch of the edition and back gives it back */
+        double b = wp->b;
         if (!e2025) {
-            if (wp->b > rec->d_c - 0.01)
-                wp->b = rec->d_c;
-        } else if (wp->b > h_wc - 0.01) {
-            wp->b = h_wc;                       /* between the flanges, welded to them */
-        } else if (wp->b > rec->d_c - 0.01) {
-            wp->b = rec->d_c;
+            if (b > rec->d_c - 0.01)
+                b = rec->d_c;
+        } else if (b > h_wc - 0.01) {
+            b = h_wc;                           /* between the flanges, welded to them */
+        } else if (b > rec->d_c - 0.01) {
+            b = rec->d_c;
         }
         if (rec->a_s > wp->t - 0.01)
             rec->a_s = wp->t;
-        if (e2025 && rec->a_s > 0.01 && wp->b < h_wc - 0.001) {
+        if (e2025 && rec->a_s > 0.01 && b < h_wc - 0.001) {
             if (rec->a_s < wp->t - 0.001)
-                wp->b = std::fmax(wp->b, rec->d_c - 2.0 * std::sqrt(2.0) * rec->a_s);
+                b = std::fmax(b, rec->d_c - 2.0 * std::sqrt(2.0) * rec->a_s);
             else
-                wp->b = std::fmax(wp->b, rec->d_c);
+                b = std::fmax(b, rec->d_c);
         }
-        if (Check_Steel_Plate(wp, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH, "Stegblech: "))
+        rec->b_s = b;
+        SteelPlate plate = _Web_Plate_In_Use(rec);
+        if (Check_Steel_Plate(&plate, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH, "Stegblech: "))
             error = 1;
-        if (Check_Web_Plate_Dimensions(wp, rec->a_s, rec->t_wc, rec->d_c, h_wc, &rec->material, 1, s, detail))
+        wp->material = plate.material;
+        if (Check_Web_Plate_Dimensions(&plate, rec->a_s, rec->t_wc, rec->d_c, h_wc, &rec->material, 1, s, detail))
             error = 1;
     }
 
@@ -241,7 +255,7 @@ static double _Filler_Strength(const ColumnWebCompressionRecord* rec)
 static double _Web_Plate_Weld(const ColumnWebCompressionRecord* rec, double l_eff, int plates_at_flanges,
                               PrintStream* s, int detail)
 {
-    SteelPlate plate = rec->web_plate;
+    SteelPlate plate = _Web_Plate_In_Use(rec);
     SteelPlate second;
     Init_Steel_Plate(&second);
     Copy_Steel_Material(&rec->material, &second.material);
@@ -426,7 +440,7 @@ static double _K_wc(const ColumnWebCompressionRecord* rec, double f_y, PrintStre
 static double _Plate_Without_Contact(const ColumnWebCompressionRecord* rec, PrintStream* s, int detail)
 {
     const SteelPlate* wp = &rec->web_plate;
-    const double t_s = wp->t, b_s = wp->b;
+    const double t_s = wp->t, b_s = rec->b_s;
     const double leg = std::sqrt(2.0) * rec->a_s;
     /* the buckling depth of the plate is its width, as the derivation
        states it: never more favourable than b_s less one weld leg */
@@ -514,7 +528,7 @@ static void _Web_Plates(const ColumnWebCompressionRecord* rec, double* t_w, doub
                         int detail)
 {
     const int count = rec->n_plates;
-    const double t_s = rec->web_plate.t, b_s = rec->web_plate.b, t_wc = rec->t_wc;
+    const double t_s = rec->web_plate.t, b_s = rec->b_s, t_wc = rec->t_wc;
     const int e2025 = ACTIVE_EDITION == EDITION_2025;
     const int contact = !e2025 || b_s < rec->d_c + 0.001;
     const char* plural = count == 1 ? "" : "e";
@@ -1047,7 +1061,7 @@ int Column_Web_Compression_Compute(ColumnWebCompressionRecord* rec, PrintStream*
     if (omega_applies) {
         if (s && detail >= DETAIL_FULL)
             Print_List_Text(s, "%s╬H%sfläche\n", LINE_LEAD, ACTIVE_EDITION == EDITION_2025 ? "Steg" : "Schub");
-        const double A = Compute_Web_Plate_Area_Increase(rec->A_vc, n, rec->web_plate.b, rec->web_plate.t, rec->d_c,
+        const double A = Compute_Web_Plate_Area_Increase(rec->A_vc, n, rec->b_s, rec->web_plate.t, rec->d_c,
                                                          rec->t_wc, 0, detail >= DETAIL_FULL ? s : nullptr, detail);
         if (s && detail >= DETAIL_FULL)
             Print_List_Text(s, "%s╬HInteraktion mit der Schubbeanspruchung\n", LINE_LEAD);
@@ -1097,7 +1111,7 @@ int Column_Web_Compression_Compute(ColumnWebCompressionRecord* rec, PrintStream*
     }
 
     if (F > 0.001 && n > 0 && rec->welds && rec->a_s > 0.001 && rec->a_s > 0.1 && b_eff > 0.001) {
-        const int at_flanges = rec->web_plate.b > rec->d_c + 0.001 && !rec->stiffener;
+        const int at_flanges = rec->b_s > rec->d_c + 0.001 && !rec->stiffener;
         double nF_w = n * _Web_Plate_Weld(rec, b_eff, at_flanges, s, detail);
         if (std::fabs(nF_w - F) <= 0.01)
             nF_w = F;
@@ -1275,6 +1289,7 @@ int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* rec, PrintStr
                         rec->n_plates == 1 ? "" : "e");
         Set_Paragraph_Indent(indent + 0.3);
         Print_Steel_Plate(&rec->web_plate, s, PLATE_THICKNESS | PLATE_WIDTH, info, "s");
+        Print_Web_Plate_Width_In_Use(s, rec->web_plate.b, rec->b_s);
         if (rec->a_s > 0.1) {
             if (rec->a_s < rec->web_plate.t - 0.001)
                 Print_List_Text(s, "%sKehlnaht, Nahtdicke a╬\\s╬r = %.1lf mm", LINE_LEAD, rec->a_s);

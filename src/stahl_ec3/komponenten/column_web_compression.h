@@ -58,6 +58,8 @@ struct ColumnWebCompressionRecord {
     double f_u_fm;
     int haunch_mode;            /* 1: record of the haunched beam (not on file) */
     double e_prime;             /* free length towards the column end, welded beam (not on file) */
+    double b_s;                 /* derived by the check: the web plates' width the edition
+                                   computes with (web_plate.b keeps the width entered) */
     double b_eff_c_wc;          /* result */
     double F_c_wc_Rd;           /* result: design resistance */
 };

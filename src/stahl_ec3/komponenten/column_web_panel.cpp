@@ -15,6 +15,7 @@
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"
+#include "platform/vodudiredu.h"
 #include "stahl_ec3/boltgroup.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
 #include "stahl_ec3/verdict.h"
@@ -97,6 +98,7 @@ void Column_Web_Panel_Copy(const ColumnWebPanelRecord* src, ColumnWebPanelRecord
     dst->filler_user = src->filler_user;
     dst->f_u_FM = src->f_u_FM;
     dst->r_c = src->r_c;
+    dst->b_s = src->b_s;
 }
 
 void Column_Web_Panel_Prepare(ColumnWebPanelRecord* rec)
@@ -138,28 +140,40 @@ static void _Beam_From_Profile(ColumnWebPanelRecord* rec)
     rec->f_yb = p->material.f_y;
 }
 
-/* EN 1993-1-8 6.2.6.1 (6)-(8): the width of a supplementary web plate. */
-static void _Limit_Web_Plate_Width(ColumnWebPanelRecord* rec, double h_wc)
+/* EN 1993-1-8 6.2.6.1 (6)-(8): the width of a supplementary web plate that
+   the edition computes with; the plate keeps the width entered, so that a
+   switch of the edition and back gives it back. */
+static double _Web_Plate_Width_In_Use(ColumnWebPanelRecord* rec, double h_wc)
 {
     SteelPlate* plate = &rec->web_plate;
     if (plate->b < 0.01)
         plate->b = rec->d_c;
+    double b = plate->b;
     if (ACTIVE_EDITION == EDITION_2010) {
         /* the plate lies between the root radii */
-        if (plate->b > rec->d_c)
-            plate->b = rec->d_c;
-    } else if (plate->b > rec->d_c + 0.01) {
-        plate->b = h_wc;                /* the plate reaches the flanges */
-    } else if (plate->b > rec->d_c - 0.01) {
-        plate->b = rec->d_c;
+        if (b > rec->d_c)
+            b = rec->d_c;
+    } else if (b > rec->d_c + 0.01) {
+        b = h_wc;                       /* the plate reaches the flanges */
+    } else if (b > rec->d_c - 0.01) {
+        b = rec->d_c;
     }
     if (rec->a_s > plate->t - 0.01)
         rec->a_s = plate->t;            /* full-penetration butt weld */
-    if (ACTIVE_EDITION == EDITION_2025 && rec->a_s > 0.01 && plate->b < h_wc - 0.001) {
+    if (ACTIVE_EDITION == EDITION_2025 && rec->a_s > 0.01 && b < h_wc - 0.001) {
         const double least = rec->a_s < plate->t - 0.001 ? rec->d_c - 2.0 * std::sqrt(2.0) * rec->a_s : rec->d_c;
-        if (plate->b < least)
-            plate->b = least;
+        if (b < least)
+            b = least;
     }
+    return b;
+}
+
+/* The web plate as the edition computes it. */
+static SteelPlate _Web_Plate_In_Use(const ColumnWebPanelRecord* rec)
+{
+    SteelPlate plate = rec->web_plate;
+    plate.b = rec->b_s;
+    return plate;
 }
 
 int Column_Web_Panel_Check(ColumnWebPanelRecord* rec, PrintStream* s, int detail, int msgbox)
@@ -191,11 +205,13 @@ int Column_Web_Panel_Check(ColumnWebPanelRecord* rec, PrintStream* s, int detail
         Copy_Steel_Material(&rec->column_material, &rec->web_plate.material);
         if (rec->web_plate.t < 0.01)
             rec->web_plate.t = rec->t_wc;
-        _Limit_Web_Plate_Width(rec, h_wc);
-        if (Check_Steel_Plate(&rec->web_plate, s, msgbox, 96, "Stegblech: "))
+        rec->b_s = _Web_Plate_Width_In_Use(rec, h_wc);
+        SteelPlate plate = _Web_Plate_In_Use(rec);
+        if (Check_Steel_Plate(&plate, s, msgbox, 96, "Stegblech: "))
             error = 1;
-        if (Check_Web_Plate_Dimensions(&rec->web_plate, rec->a_s, rec->t_wc, rec->d_c, h_wc, &rec->column_material, 1,
-                                       s, detail))
+        rec->web_plate.material = plate.material;
+        if (Check_Web_Plate_Dimensions(&plate, rec->a_s, rec->t_wc, rec->d_c, h_wc, &rec->column_material, 1, s,
+                                       detail))
             error = 1;
     }
 
@@ -216,8 +232,17 @@ int Column_Web_Panel_Check(ColumnWebPanelRecord* rec, PrintStream* s, int detail
         }
         if (Check_Steel_Plate(st, s, msgbox, 97, "Stegsteifen: "))
             error = 1;
-        if (rec->d_st < 0.01)
+        if (rec->d_st < 0.01) {
+            /* a bolted joint takes the distance as entered: say which input
+               is missing (a welded joint derives it from the beam) */
+            if (rec->bolted) {
+                Print_List_Text(s, "%sStegsteifen: Abstand der Stegsteifen d╬\\st╬r = %.1lf mm fehlt  %s\n", LINE_LEAD,
+                                rec->d_st, Not_Ok_Markup());
+                if (msgbox)
+                    PrintMessage("Stegsteifen: Abstand der Stegsteifen dst = %.1lf mm fehlt", rec->d_st);
+            }
             error = 1;
+        }
     }
 
     /* Values the computation divides by; the form offers none of them as
@@ -311,7 +336,7 @@ static double _Web_Plate_Welds(ColumnWebPanelRecord* rec, PrintStream* s, int de
 {
     const int e2025 = ACTIVE_EDITION == EDITION_2025;
     const SteelPlate* plate = &rec->web_plate;
-    const double b_s = plate->b, t_s = plate->t;
+    const double b_s = rec->b_s, t_s = plate->t;
     const char* index = e2025 ? "wp" : "v";
     const int around = contact || rec->stiffeners;
 
@@ -690,7 +715,7 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
     pw.gamma_M0 = rec->gamma_M0;
     const SteelPlate* plate = &rec->web_plate;
     pw.t_s = plate->t;
-    pw.b_s = plate->b;
+    pw.b_s = rec->b_s;
     pw.n = rec->n_web_plates;
     pw.contact = pw.b_s < rec->d_c + 0.001;
     pw.h_wc = rec->d_c + 2.0 * rec->r_c;
@@ -886,6 +911,7 @@ int Column_Web_Panel_Print_Input(ColumnWebPanelRecord* rec, PrintStream* s, int 
                             rec->n_web_plates == 1 ? "" : "e");
         Set_Paragraph_Indent(indent + 0.3);
         Print_Steel_Plate(&rec->web_plate, s, 96, info, "s");
+        Print_Web_Plate_Width_In_Use(s, rec->web_plate.b, rec->b_s);
         if (rec->a_s > 0.1) {
             if (rec->a_s < rec->web_plate.t - 0.001)
                 Print_List_Text(s, "%sumlaufende Kehlnaht, Nahtdicke a╬\\s╬r = %.1lf mm", LINE_LEAD, rec->a_s);

@@ -49,6 +49,9 @@ struct ColumnWebPanelRecord {
     double V_wp_Rd;
     /* derived by the check: h_wc = d_c + 2 r_c */
     double r_c;
+    /* derived by the check: the web plates' width b_s the edition computes
+       with (web_plate.b keeps the width entered) */
+    double b_s;
 };
 
 /* Every field to its initial value: zeros, standard partial factors on

@@ -149,29 +149,36 @@ int Column_Web_Tension_Check(ColumnWebTensionRecord* rec, PrintStream* s, int de
             wp->t = rec->t_wc;
         if (wp->b < 0.01)
             wp->b = rec->d_c;
+        /* the width the edition computes with; the plate keeps the width
+           entered, so that a switch of the edition and back gives it back */
+        double b = wp->b;
         if (ACTIVE_EDITION == EDITION_2025) {
-            if (wp->b > h_wc - 0.01)
-                wp->b = h_wc;
-            else if (wp->b > rec->d_c - 0.01)
-                wp->b = rec->d_c;
-        } else if (wp->b > rec->d_c) {
-            wp->b = rec->d_c;
+            if (b > h_wc - 0.01)
+                b = h_wc;
+            else if (b > rec->d_c - 0.01)
+                b = rec->d_c;
+        } else if (b > rec->d_c) {
+            b = rec->d_c;
         }
         if (rec->a_s > wp->t - 0.01)
             rec->a_s = wp->t;
         if (rec->a_s > 0.01) {
-            if (ACTIVE_EDITION == EDITION_2025 && wp->b < h_wc - 0.001) {
+            if (ACTIVE_EDITION == EDITION_2025 && b < h_wc - 0.001) {
                 if (rec->a_s < wp->t - 0.001)
-                    wp->b = std::fmax(wp->b, rec->d_c - 2.0 * SQRT2 * rec->a_s);
+                    b = std::fmax(b, rec->d_c - 2.0 * SQRT2 * rec->a_s);
                 else
-                    wp->b = std::fmax(wp->b, rec->d_c);
+                    b = std::fmax(b, rec->d_c);
             }
             if (rec->gamma_M2 < 0.001)
                 error = 1;
         }
-        if (Check_Steel_Plate(wp, s, msgbox, 96, "Stegblech: "))
+        rec->b_s = b;
+        SteelPlate plate = *wp;
+        plate.b = b;
+        if (Check_Steel_Plate(&plate, s, msgbox, 96, "Stegblech: "))
             error = 1;
-        if (Check_Web_Plate_Dimensions(wp, rec->a_s, rec->t_wc, rec->d_c, h_wc, &rec->material, 1, s, detail))
+        wp->material = plate.material;
+        if (Check_Web_Plate_Dimensions(&plate, rec->a_s, rec->t_wc, rec->d_c, h_wc, &rec->material, 1, s, detail))
             error = 1;
     }
 
@@ -269,7 +276,7 @@ double Compute_Web_Plate_Weld_Resistance(ColumnWebTensionRecord* rec, PrintStrea
     if (!rec || rec->n_plates <= 0 || !rec->welds_flag || rec->a_s <= 0.1)
         return 0.0;
     SteelPlate* wp = &rec->web_plate;
-    const int to_flanges = wp->b > rec->d_c + 0.001;
+    const int to_flanges = rec->b_s > rec->d_c + 0.001;
     const double l_eff = to_flanges ? Compute_Beff_Web_Tension(nullptr, detail, rec->t_fb, rec->a_b, rec->t_fc, 0.0, 0.0)
                                     : l;
     if (l_eff <= 0.001)
@@ -587,7 +594,7 @@ static double _Plate_Web_Thickness(const ColumnWebTensionRecord* rec, int n, dou
             _Print_Butt_Rule(s, t_butt, t_w);
         return t_w;
     }
-    if (wp->b > rec->d_c + 0.001)
+    if (rec->b_s > rec->d_c + 0.001)
         return t_wc;
     if (a_s >= 0.01 && a_s <= limit - 0.01) {
         if (s) {
@@ -626,7 +633,7 @@ static double _Plate_Web_Thickness(const ColumnWebTensionRecord* rec, int n, dou
 static double _Plate_Not_In_Contact(ColumnWebTensionRecord* rec, PrintStream* s, int detail)
 {
     SteelPlate* wp = &rec->web_plate;
-    const double t_s = wp->t, b_s = wp->b, a_s = rec->a_s;
+    const double t_s = wp->t, b_s = rec->b_s, a_s = rec->a_s;
     const double a = _Counted_Throat(rec->t_fb, rec->a_b);
     const double b_eff_p = rec->t_fb + 2.0 * SQRT2 * a + 5.0 * (rec->t_fc + SQRT2 * a_s);
     PrintStream* ds = detail >= DETAIL_STANDARD ? s : nullptr;
@@ -703,7 +710,7 @@ static double _Web_Plates(ColumnWebTensionRecord* rec, PrintStream* s, int detai
             Print_List_Text(s, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  " G_ARROW "  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n",
                             LINE_LEAD, t_wc);
         t_w = _Plate_Web_Thickness(rec, *n, t_inc, t_s, ds);
-    } else if (wp->b < rec->d_c + 0.001) {
+    } else if (rec->b_s < rec->d_c + 0.001) {
         if (ds) {
             Print_List_Text(s, "%sStegblech an den Stützensteg geschweißt (Kontakt)", LINE_LEAD);
             if (*n == 2)
@@ -729,7 +736,7 @@ static double _Web_Plates(ColumnWebTensionRecord* rec, PrintStream* s, int detai
             if (ds) {
                 Print_List_Text(s, "%sBerechnung als geschweißter Stützensteg", LINE_LEAD);
                 Print_List_Text(s, " mit d╬\\wc╬r = b╬\\s╬r = %.1lf mm, t╬\\wc╬r = t╬\\s╬r = %.1lf mm, s╬\\c╬r = 2╬/1/2╬r%sa╬\\s╬r = %.1lf mm\n",
-                                wp->b, t_s, MULTIPLY_SIGN, SQRT2 * rec->a_s);
+                                rec->b_s, t_s, MULTIPLY_SIGN, SQRT2 * rec->a_s);
             }
             *dF = _Plate_Not_In_Contact(rec, s, detail);
         }
@@ -875,7 +882,7 @@ int Column_Web_Tension_Compute(ColumnWebTensionRecord* rec, PrintStream* s, int 
     if (rec->connection == 0) {
         _Heading(s, detail, "wirksame Breite");
         b_eff = Compute_Beff_Web_Tension(s, detail, rec->t_fb, rec->a_b, rec->t_fc, rec->s_c, rec->e_end);
-        const int plates_apart = rec->n_plates > 0 && rec->web_plate.b > rec->d_c + 0.001;
+        const int plates_apart = rec->n_plates > 0 && rec->b_s > rec->d_c + 0.001;
         if (!plates_apart && b_eff > 0.1 && rec->a_b > 0.1 && rec->gamma_M0 > 0.1 && rec->gamma_M2 > 0.1) {
             if (_Beam_Flange_Weld(rec, s, detail, b_eff))
                 b_eff = 0.0;
@@ -891,7 +898,7 @@ int Column_Web_Tension_Compute(ColumnWebTensionRecord* rec, PrintStream* s, int 
     if (beta_in_table) {
         if (s && detail >= DETAIL_FULL)
             Print_List_Text(s, "%s╬H%sfläche\n", LINE_LEAD, ACTIVE_EDITION == EDITION_2025 ? "Steg" : "Schub");
-        const double A = Compute_Web_Plate_Area_Increase(rec->A_vc, n, rec->web_plate.b, rec->web_plate.t, rec->d_c,
+        const double A = Compute_Web_Plate_Area_Increase(rec->A_vc, n, rec->b_s, rec->web_plate.t, rec->d_c,
                                                          rec->t_wc, 0, detail >= DETAIL_FULL ? s : nullptr, detail);
         if (s && detail >= DETAIL_FULL)
             Print_List_Text(s, "%s╬HInteraktion mit der Schubbeanspruchung\n", LINE_LEAD);
@@ -929,7 +936,7 @@ int Column_Web_Tension_Compute(ColumnWebTensionRecord* rec, PrintStream* s, int 
         }
     } else if (F > 0.001 && n > 0 && rec->welds_flag && rec->a_s > 0.001) {
         /* welds of plates in contact with the web */
-        const char* heading = rec->web_plate.b <= rec->d_c + 0.001
+        const char* heading = rec->b_s <= rec->d_c + 0.001
                                   ? "Tragfähigkeit der umlaufenden Schweißnaht am Stegblech"
                                   : "Tragfähigkeit der Schweißnähte Stegblech-Stützenflansch";
         if (s) {
@@ -1100,6 +1107,7 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* rec, PrintStream* s, 
                         rec->n_plates == 1 ? "" : "e");
         Set_Paragraph_Indent(indent + 0.3);
         Print_Steel_Plate(&rec->web_plate, s, 96, info, "s");
+        Print_Web_Plate_Width_In_Use(s, rec->web_plate.b, rec->b_s);
         if (rec->a_s > 0.1) {
             if (rec->a_s < rec->web_plate.t - 0.001)
                 Print_List_Text(s, "%sKehlnaht, Nahtdicke a╬\\s╬r = %.1lf mm", LINE_LEAD, rec->a_s);

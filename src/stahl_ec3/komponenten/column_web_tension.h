@@ -44,6 +44,8 @@ struct ColumnWebTensionRecord {
     int filler_index;           /* 0 G42, 1 G46, 2 G69, 3 G89 */
     int filler_user;            /* f_u_FM is the user's */
     double f_u_FM;
+    double b_s;                 /* derived by the check: the web plates' width the edition
+                                   computes with (web_plate.b keeps the width entered) */
     double b_eff_t_wc;          /* result: effective width */
     double F_t_wc_Rd;           /* result: design resistance F_t,wc,Rd */
 };

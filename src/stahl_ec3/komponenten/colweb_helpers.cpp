@@ -315,6 +315,15 @@ static int _Rule_Printed(PrintStream* stream, int met, int detail)
 }
 
 /* EN 1993-1-8 6.2.6.1 (6)-(13): dimensions of a supplementary web plate. */
+void Print_Web_Plate_Width_In_Use(PrintStream* s, double b_entered, double b_used)
+{
+    if (!s || std::fabs(b_entered - b_used) < 0.001)
+        return;
+    Print_List_Text(s, "%sStegblechbreite b╬\\s╬r = %.1lf mm ist in dieser Ausgabe nicht vorgesehen, "
+                       "gerechnet mit b╬\\s╬r = %.1lf mm\n",
+                    LINE_LEAD, b_entered, b_used);
+}
+
 int Check_Web_Plate_Dimensions(const SteelPlate* plate, double a_s, double t_wc, double d_c, double h_wc,
                                const SteelMaterial* column, int mark, PrintStream* stream, int detail)
 {

@@ -88,6 +88,22 @@ int Plate_Bearing_Angle_In_Use(const PlateBearingRecord* rec)
     return rec && rec->angle_flag && ACTIVE_EDITION == EDITION_2025;
 }
 
+void Plate_Bearing_In_Use(const PlateBearingRecord* rec, PlateBearingRecord* used)
+{
+    if (!rec || !used)
+        return;
+    *used = *rec;
+    if (!Plate_Bearing_Angle_In_Use(rec))
+        return;
+    /* one bolt across the force, one shear plane, the leg as the plate */
+    used->n_s2 = 1;
+    used->m = 1;
+    used->p2 = 0.0;
+    used->leg = rec->leg < 1 ? 1 : rec->leg > 2 ? 2 : rec->leg;
+    used->plate.t = used->leg == 1 ? rec->angle.t_w : rec->angle.t_fo;
+    Copy_Steel_Material(&rec->angle.material, &used->plate.material);
+}
+
 int Plate_Bearing_Check(PlateBearingRecord* rec, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
@@ -101,21 +117,12 @@ int Plate_Bearing_Check(PlateBearingRecord* rec, PrintStream* s, int detail, int
     if ((rec->n_s1 > 1 && rec->p1 < 0.01) || (rec->n_s2 > 1 && rec->p2 < 0.01))
         error = 1;
     /* 2010: bearing only; the angle, the block tearing and the deformation
-       limit stay in the record for the 2025 edition */
-    if (Plate_Bearing_Angle_In_Use(rec)) {
-        rec->n_s2 = 1;
-        rec->m = 1;
-        rec->p2 = 0.0;
+       limit stay in the record for the 2025 edition. 2025 computes the angle
+       on a copy (Plate_Bearing_In_Use): the plate's inputs stay for 2010. */
+    if (Plate_Bearing_Angle_In_Use(rec))
         Profile_Compute(&rec->angle, s, 0, "Winkelprofil");      /* its result is not used */
-        if (rec->leg < 1)
-            rec->leg = 1;
-        if (rec->leg > 2)
-            rec->leg = 2;
-        rec->plate.t = rec->leg == 1 ? rec->angle.t_w : rec->angle.t_fo;
-        Copy_Steel_Material(&rec->angle.material, &rec->plate.material);
-    } else if (ACTIVE_EDITION == EDITION_2025) {
-        Copy_Steel_Material(&rec->plate.material, &rec->angle.material);
-    }
+    else if (!rec->angle_flag)
+        Copy_Steel_Material(&rec->plate.material, &rec->angle.material);   /* an angle starts as the plate */
     if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n╬\\s1╬r", "ns1", rec->n_s1, MAX_BEARING_BOLTS))
         error = 1;
     if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben je Schraubenreihe", "n╬\\s2╬r", "ns2", rec->n_s2,
@@ -124,8 +131,14 @@ int Plate_Bearing_Check(PlateBearingRecord* rec, PrintStream* s, int detail, int
     rec->L_j = rec->n_s1 > 2 ? (rec->n_s1 - 1) * rec->p1 : 0.0;
     if (Derive_Fastener_Record(&rec->fastener, s, msgbox))
         error = 1;
-    if (Check_Steel_Plate(&rec->plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: "))
+    PlateBearingRecord used;
+    Plate_Bearing_In_Use(rec, &used);
+    if (Check_Steel_Plate(&used.plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: "))
         error = 1;
+    if (Plate_Bearing_Angle_In_Use(rec))
+        rec->angle.material = used.plate.material;
+    else
+        rec->plate.material = used.plate.material;
     /* γM2 divides every resistance: a factor of 0 is an input error */
     if (rec->gamma_M2 < 0.01)
         error = 1;
@@ -246,10 +259,21 @@ static int _Compute_Block_Tearing(PlateBearingRecord* rec, double sum, double d0
     return Print_Resistance_End(s, rec->F_b_Rd);
 }
 
+static int _Compute(PlateBearingRecord* rec, PrintStream* s, int detail);
+
 int Plate_Bearing_Compute(PlateBearingRecord* rec, PrintStream* s, int detail)
 {
     if (!rec)
         return 1;
+    PlateBearingRecord used;
+    Plate_Bearing_In_Use(rec, &used);
+    const int result = _Compute(&used, s, detail);
+    rec->F_b_Rd = used.F_b_Rd;
+    return result;
+}
+
+static int _Compute(PlateBearingRecord* rec, PrintStream* s, int detail)
+{
     rec->F_b_Rd = 0.0;
 
     PartialFactors factors;
@@ -407,10 +431,13 @@ int Plate_Bearing_Read(FILE* fp, PlateBearingRecord* rec)
     return 0;
 }
 
-void Plate_Bearing_Print_Input(PlateBearingRecord* rec, PrintStream* s, int info)
+void Plate_Bearing_Print_Input(PlateBearingRecord* entered, PrintStream* s, int info)
 {
-    if (!rec || !s)
+    if (!entered || !s)
         return;
+    PlateBearingRecord used;            /* the values the edition computes with */
+    Plate_Bearing_In_Use(entered, &used);
+    PlateBearingRecord* rec = &used;
     const double indent = Get_Paragraph_Indent();
     Print_List_Text(s, "%sVerbindungsmittel:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);

@@ -57,6 +57,10 @@ int Plate_Bearing_Check(PlateBearingRecord* rec, PrintStream* s, int detail, int
    The 2010 edition keeps the angle, the block tearing and the deformation
    limit in the record unread, so that a switch back finds them. */
 int Plate_Bearing_Angle_In_Use(const PlateBearingRecord* rec);
+/* The record as the edition in force computes it: with the angle of 2025,
+   one bolt across the force, one shear plane and the angle's leg as the
+   plate; the record keeps the plate's inputs for 2010. */
+void Plate_Bearing_In_Use(const PlateBearingRecord* rec, PlateBearingRecord* used);
 /* Computes F_b_Rd (N, governing) into rec and writes the derivation to s
    (null: none) at the given detail (DETAIL_*). 0 success, 1 failure, also for
    a resistance of 0 or below (marked in the print list). */

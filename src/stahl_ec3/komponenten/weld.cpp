@@ -87,23 +87,36 @@ int Weld_Angle_In_Use(const WeldComponentRecord* rec)
     return rec && rec->angle_flag && ACTIVE_EDITION == EDITION_2025;
 }
 
+void Weld_In_Use(const WeldComponentRecord* rec, WeldComponentRecord* used)
+{
+    if (!rec || !used)
+        return;
+    *used = *rec;
+    if (!Weld_Angle_In_Use(rec))
+        return;
+    /* the leg of the angle: a fillet weld at right angles, no packing, the
+       throat no thicker than the leg */
+    const double x = _Leg_Thickness(rec);
+    if (used->weld.weld_type == WELD_BUTT)
+        used->weld.full_penetration = 0;
+    if (x > 0.01 && used->weld.a > x)
+        used->weld.a = x;
+    used->filler_flag = 0;
+    used->weld.angle = 90.0;
+}
+
 int Weld_Check(WeldComponentRecord* rec, PrintStream* s, int detail, int msgbox)
 {
     if (!rec)
         return 1;
-    /* 2010 welds plate 2; the angle stays in the record for 2025 */
+    /* 2010 welds plate 2; the angle stays in the record for 2025, whose
+       computation takes it on a copy (Weld_In_Use): the weld's inputs stay
+       for 2010 */
     rec->weld_side = 0;
-    if (Weld_Angle_In_Use(rec)) {
-        const double x = _Leg_Thickness(rec);
-        if (rec->weld.weld_type == WELD_BUTT)
-            rec->weld.full_penetration = 0;
-        if (x > 0.01 && rec->weld.a > x)
-            rec->weld.a = x;
-        rec->filler_flag = 0;
-        rec->weld.angle = 90.0;
-    }
+    WeldComponentRecord used;
+    Weld_In_Use(rec, &used);
     int error = 0;
-    if (Check_Weld_Geometry(&rec->weld, rec->plate1.t, rec->plate2.t, 0, 0, s, msgbox, "", detail))
+    if (Check_Weld_Geometry(&used.weld, rec->plate1.t, rec->plate2.t, 0, 0, s, msgbox, "", detail))
         error = 1;
     if (Check_Steel_Plate(&rec->plate1, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 1: "))
         error = 1;
@@ -116,10 +129,23 @@ int Weld_Check(WeldComponentRecord* rec, PrintStream* s, int detail, int msgbox)
 }
 
 
-int Weld_Compute(WeldComponentRecord* rec, PrintStream* s, int detail)
+static int _Compute(WeldComponentRecord* rec, PrintStream* s, int detail);
+
+int Weld_Compute(WeldComponentRecord* entered, PrintStream* s, int detail)
 {
-    if (!rec)
+    if (!entered)
         return 1;
+    WeldComponentRecord used;
+    Weld_In_Use(entered, &used);
+    const int result = _Compute(&used, s, detail);
+    entered->F_w_Rd = used.F_w_Rd;
+    entered->f_w_1_Rd = used.f_w_1_Rd;
+    entered->f_w_2_Rd = used.f_w_2_Rd;
+    return result;
+}
+
+static int _Compute(WeldComponentRecord* rec, PrintStream* s, int detail)
+{
     rec->F_w_Rd = 0.0;
 
     PartialFactors factors;
@@ -241,8 +267,11 @@ int Weld_Read(FILE* fp, WeldComponentRecord* rec)
     return 0;
 }
 
-void Weld_Print_Input(WeldComponentRecord* rec, PrintStream* s, int info)
+void Weld_Print_Input(WeldComponentRecord* entered, PrintStream* s, int info)
 {
+    WeldComponentRecord used;           /* the values the edition computes with */
+    Weld_In_Use(entered, &used);
+    WeldComponentRecord* rec = entered ? &used : nullptr;
     if (!rec || !s)
         return;
     int high_strength = 0;

@@ -51,6 +51,10 @@ int Weld_Check(WeldComponentRecord* rec, PrintStream* s, int detail, int msgbox)
 /* Whether plate 2 is the angle connected by one leg: only the 2025 edition
    knows it; the 2010 edition keeps the angle in the record unread. */
 int Weld_Angle_In_Use(const WeldComponentRecord* rec);
+/* The record as the edition in force computes it: with the angle of 2025 a
+   fillet weld at right angles without packing, its throat no thicker than
+   the leg; the record keeps the weld's inputs for 2010. */
+void Weld_In_Use(const WeldComponentRecord* rec, WeldComponentRecord* used);
 /* Computes F_w_Rd (N; N/m when l_w is 0) into rec and writes the derivation
    to s (null: none) at the given detail (DETAIL_*). 0 success, 1 failure,
    also for a resistance of 0 or below (marked in the print list). */

@@ -349,7 +349,9 @@ TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
         rec.web_plate.b = w.b_s;
         rec.a_s = w.a_s;
         Column_Web_Compression_Check(&rec, nullptr, 0, 0);
-        EXPECT_NEAR(rec.web_plate.b, w.expected, 1e-9) << w.b_s;
+        /* the edition computes with its width; the record keeps the width entered */
+        EXPECT_NEAR(rec.b_s, w.expected, 1e-9) << w.b_s;
+        EXPECT_EQ(rec.web_plate.b, w.b_s);
     }
 
     /* stiffener lengths: 0 stays, beyond h_wc becomes h_wc, h_wc - 10

@@ -346,6 +346,67 @@ TEST_F(ColumnWebPanelTest, SupplementaryWebPlates)
         << cap2.Text();
 }
 
+/* A width the edition does not offer is computed with the width it allows;
+   the record keeps the width entered and the input protocol names both.
+   2010, HE B 300 (d_c 208), one plate t 8 entered 250 wide: computed as
+   208, V_wp,Rd = 0.9 f_y (A_vz + 208 * 8) / (sqrt(3) gamma_M0). 2025, the
+   same plate reaches the flanges: h_wc = 208 + 2 * 27 = 262 (r_c from
+   h_c 300, t_fc 19), one plate without contact is not counted. */
+TEST_F(ColumnWebPanelTest, TheEditionsWidthIsComputedAndTheEnteredOneKept)
+{
+    Plates(1, 8, 250, 0, 0);
+    CaptureStream cap;
+    ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
+    EXPECT_EQ(rec.web_plate.b, 250);
+    EXPECT_NEAR(rec.b_s, 208, 1e-9);
+    EXPECT_NEAR(rec.V_wp_Rd, V_Pl(HEB300_A_VZ + 208 * 8), 1e-3);
+    CaptureStream input;
+    Column_Web_Panel_Print_Input(&rec, input.Stream(), 1, 0);
+    EXPECT_TRUE(input.Contains("Stegblechbreite b" + Sub("s") + " = 250.0 mm ist in dieser Ausgabe nicht vorgesehen, "
+                               "gerechnet mit b" + Sub("s") + " = 208.0 mm\n"))
+        << input.Text();
+
+    Set_Edition(EDITION_2025);
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(rec.web_plate.b, 250);
+    EXPECT_NEAR(rec.b_s, 262, 1e-9);
+    Set_Edition(EDITION_2010);
+    ASSERT_EQ(Run(), 0);
+    EXPECT_EQ(rec.web_plate.b, 250);
+    EXPECT_NEAR(rec.V_wp_Rd, V_Pl(HEB300_A_VZ + 208 * 8), 1e-3);
+
+    /* a width the edition takes as entered has no such line */
+    Plates(1, 8, 208, 0, 0);
+    ASSERT_EQ(Run(), 0);
+    CaptureStream plain;
+    Column_Web_Panel_Print_Input(&rec, plain.Stream(), 1, 0);
+    EXPECT_FALSE(plain.Contains("nicht vorgesehen")) << plain.Text();
+}
+
+/* The bolted joint with stiffeners takes their distance d_st as entered:
+   without it the check names the field, in the print list and the box, in
+   both editions; the welded joint derives it from the beam. */
+TEST_F(ColumnWebPanelTest, StiffenersWithoutTheirDistanceNameTheField)
+{
+    for (int edition : {EDITION_2010, EDITION_2025}) {
+        Set_Edition(edition);
+        Reset_Messages();
+        HEB300();
+        Stiffeners(10);
+        rec.d_st = 0;
+        CaptureStream cap;
+        EXPECT_EQ(Column_Web_Panel_Check(&rec, cap.Stream(), 1, 1), 1);
+        EXPECT_TRUE(cap.Contains("Stegsteifen: Abstand der Stegsteifen d" + Sub("st") + " = 0.0 mm fehlt  " +
+                                 Not_Ok_Markup() + "\n"))
+            << cap.Text();
+        EXPECT_EQ(Message_Count(), 1);
+        rec.d_st = 190;
+        CaptureStream ok;
+        EXPECT_EQ(Column_Web_Panel_Check(&rec, ok.Stream(), 1, 0), 0);
+        EXPECT_FALSE(ok.Contains("fehlt"));
+    }
+}
+
 struct WeldCase {
     const char* name;
     double a_s;
@@ -399,7 +460,9 @@ TEST_F(ColumnWebPanelTest, CheckLimitsTheWebPlate)
         Plates(1, 10, c.b_s, c.a_s, 0);
         Column_Web_Panel_Check(&rec, nullptr, 0, 0);
         EXPECT_NEAR(rec.r_c, 24, 1e-9) << c.name;
-        EXPECT_NEAR(rec.web_plate.b, c.expected, 1e-9) << c.name;
+        /* the edition computes with its width; the record keeps the width entered */
+        EXPECT_NEAR(rec.b_s, c.expected, 1e-9) << c.name;
+        EXPECT_EQ(rec.web_plate.b, c.b_s) << c.name;
     }
 
     HEB300();

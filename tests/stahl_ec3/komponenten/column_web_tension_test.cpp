@@ -333,11 +333,12 @@ TEST(ColumnWebTension, PlatesWeldedToTheFlanges2025)
     r.a_b = 7;
     r.n_plates = 2;
     r.web_plate.t = 8;
-    r.web_plate.b = 300;             /* cut to h_wc */
+    r.web_plate.b = 300;             /* computed as h_wc */
     r.a_s = 5;
     int result = -1;
     const std::string text = Computed(&r, DETAIL_STANDARD, &result);
-    EXPECT_NEAR(r.web_plate.b, 244.0, 1e-9);
+    EXPECT_NEAR(r.b_s, 244.0, 1e-9);
+    EXPECT_EQ(r.web_plate.b, 300.0);
     const double b_eff_p = 10 + 2 * SQ2 * 7 + 5 * (13 + SQ2 * 5);
     EXPECT_EQ(result, 0);
     EXPECT_NEAR(r.F_t_wc_Rd, 8 * 235 * 100 + 2 * 235 * 8 * b_eff_p, 1.0);
@@ -432,7 +433,8 @@ TEST(ColumnWebTension, CheckCompletesAndRefuses)
         r.web_plate.t = 8;
         r.web_plate.b = 196.005;
         EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
-        EXPECT_EQ(r.web_plate.b, 196.0);
+        EXPECT_EQ(r.b_s, 196.0);
+        EXPECT_EQ(r.web_plate.b, 196.005);
         EXPECT_EQ(r.web_plate.l, 0.0);
     }
     {   /* 2025: a fillet-welded plate reaches at least d_c - 2√2·a_s = 200 - 2·1.4142·5 = 185.86 mm */

@@ -155,9 +155,18 @@ TEST(PlateBearing, NetAreaOfAnAngleConnectedByOneLeg)
         r.angle.r_o = 12.0;
         Set_Default_Steel_Material(&r.angle.material);
         ASSERT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
-        EXPECT_EQ(r.n_s2, 1);
-        EXPECT_DOUBLE_EQ(r.p2, 0.0);
-        EXPECT_DOUBLE_EQ(r.plate.t, 10.0);
+        /* the angle is computed with one bolt across and its leg as the
+           plate; the record keeps the plate's inputs for 2010 */
+        PlateBearingRecord used;
+        Plate_Bearing_In_Use(&r, &used);
+        EXPECT_EQ(used.n_s2, 1);
+        EXPECT_DOUBLE_EQ(used.p2, 0.0);
+        EXPECT_DOUBLE_EQ(used.plate.t, 10.0);
+        EXPECT_EQ(used.m, 1);
+        const PlateBearingRecord sample = Sample();
+        EXPECT_EQ(r.n_s2, sample.n_s2);
+        EXPECT_DOUBLE_EQ(r.p2, sample.p2);
+        EXPECT_DOUBLE_EQ(r.plate.t, sample.plate.t);
         const double A = r.angle.A;
         ASSERT_GT(A, 2000.0);
         const double A_net = A - 22.0 * 10.0 - (leg == 2 ? 10.0 * (150.0 - 100.0) : 0.0);

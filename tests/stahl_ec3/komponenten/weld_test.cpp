@@ -164,10 +164,17 @@ TEST(Weld, CheckOfTheAngleAndTheEdition)
     r.filler_flag = 1;
     Weld_Check(&r, nullptr, 0, 0);
     EXPECT_EQ(r.angle_flag, 1);
-    EXPECT_EQ(r.weld.full_penetration, 0);
-    EXPECT_DOUBLE_EQ(r.weld.a, 6.0);                /* limited to the connected leg */
-    EXPECT_EQ(r.filler_flag, 0);
-    EXPECT_DOUBLE_EQ(r.weld.angle, 90.0);
+    /* the angle is computed on a copy; the record keeps the weld for 2010 */
+    WeldComponentRecord used;
+    Weld_In_Use(&r, &used);
+    EXPECT_EQ(used.weld.full_penetration, 0);
+    EXPECT_DOUBLE_EQ(used.weld.a, 6.0);             /* limited to the connected leg */
+    EXPECT_EQ(used.filler_flag, 0);
+    EXPECT_DOUBLE_EQ(used.weld.angle, 90.0);
+    EXPECT_EQ(r.weld.full_penetration, 1);
+    EXPECT_DOUBLE_EQ(r.weld.a, 8.0);
+    EXPECT_EQ(r.filler_flag, 1);
+    EXPECT_DOUBLE_EQ(r.weld.angle, 60.0);
 }
 
 TEST(Weld, AngleLegReplacesPlateTwoInTheComputation)
