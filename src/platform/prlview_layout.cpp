@@ -4,6 +4,7 @@
    that nothing collides. */
 #include "platform/prlview.h"
 #include "platform/prlview_internal.h"
+#include "platform/segment_clip.h"
 
 #include <climits>
 #include <cmath>
@@ -1361,25 +1362,10 @@ bool _Overlap(const LayoutBox& a, const LayoutBox& b)
 }
 
 /* Whether the segment (ax, ay)-(bx, by) enters the rectangle grown by g
-   on every side (Liang-Barsky clipping). */
+   on every side. */
 bool _Segment_Enters(double ax, double ay, double bx, double by, const LayoutBox& r, double g)
 {
-    double t0 = 0, t1 = 1, dx = bx - ax, dy = by - ay;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {ax - (r.x0 - g), (r.x1 + g) - ax, ay - (r.y0 - g), (r.y1 + g) - ay};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0)
-                return false;
-            continue;
-        }
-        double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    return t0 < t1;
+    return Segment_Enters_Rect(ax, ay, bx, by, r.x0 - g, r.y0 - g, r.x1 + g, r.y1 + g);
 }
 
 /* Whether the point lies inside the polygon (even-odd, as it is filled). */

@@ -301,6 +301,7 @@ static void _Named_Manager_Profile(ProfileRecord* p)
     Set_Profile_Name(&slot, spelled);
     Fill_Profile_From_Manager(&slot, p);
     p->type = type;
+    Profile_Compute(p, nullptr, 0, "");     /* completed by its type, as a profile chosen on the page */
 }
 
 int Profile_Read(FILE* file, ProfileRecord* p)

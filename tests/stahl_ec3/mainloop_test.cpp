@@ -519,6 +519,14 @@ std::string Type_Load(const char* value)
 
 const std::string OLD_LIST = "#CONTENTS\n POS. alt\n";
 const std::string CLOSE_YES = "close\nanswer yes\n";
+/* The two roads out without a save: the end dialog, the window's close button. */
+const struct {
+    const char* name;
+    std::string script;
+} ROADS[] = {
+    {"end dialog", Toolbar_Click(7) + END_NO_SAVE + END_OK},
+    {"close button", CLOSE_YES},
+};
 
 }
 
@@ -539,13 +547,6 @@ TEST_F(Run, FailedSaveWritesNoPrintListOfUnsavedValues)
         {"the rename fails", RENAME_FAILS},
         {"the input file is read-only", READ_ONLY},
         {"a load of 10^15 kN (10^18 N in the file)", VALUE_REFUSED},
-    };
-    const struct {
-        const char* name;
-        std::string script;
-    } ROADS[] = {
-        {"end dialog", Toolbar_Click(7) + END_NO_SAVE + END_OK},
-        {"close button", CLOSE_YES},
     };
     const std::string original = Read_File_Bytes(std::string(STAHL_SOURCE_DIR) + "/examples/K15_01.INP");
     for (const FaultCase& f : FAULTS) {
@@ -584,13 +585,6 @@ TEST_F(Run, FailedSaveWritesNoPrintListOfUnsavedValues)
    the refused save names the load and its value. */
 TEST_F(Run, FailedSaveAfterASaveLeavesThePrintListOfTheSavedFile)
 {
-    const struct {
-        const char* name;
-        std::string script;
-    } ROADS[] = {
-        {"end dialog", Toolbar_Click(7) + END_NO_SAVE + END_OK},
-        {"close button", CLOSE_YES},
-    };
     const std::string original = Read_File_Bytes(std::string(STAHL_SOURCE_DIR) + "/examples/K15_01.INP");
     for (const auto& road : ROADS) {
         SCOPED_TRACE(road.name);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "formkit/views.h"
+#include "platform/segment_clip.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
@@ -226,23 +227,8 @@ inline bool Stroke_Crosses(const Stroke& s, const TextRect& r)
         far = std::max(far, std::max(std::hypot(r.x0 - s.x0, r.y1 - s.y0), std::hypot(r.x1 - s.x0, r.y1 - s.y0)));
         return near < s.r + 0.5 && far > s.r - 0.5;
     }
-    /* the segment clipped to the grown rectangle (Liang-Barsky) */
-    double t0 = 0, t1 = 1, dx = s.x1 - s.x0, dy = s.y1 - s.y0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {s.x0 - bx0, bx1 - s.x0, s.y0 - by0, by1 - s.y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] <= 0)
-                return false;
-            continue;
-        }
-        double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-    }
-    return t0 < t1;
+    /* the segment clipped to the grown rectangle */
+    return Segment_Enters_Rect(s.x0, s.y0, s.x1, s.y1, bx0, by0, bx1, by1);
 }
 
 /* No line, arrowhead or circle of the sketch's px calls crosses one of its

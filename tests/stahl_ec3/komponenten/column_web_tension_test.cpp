@@ -447,8 +447,9 @@ TEST(ColumnWebTension, CheckCompletesAndRefuses)
         r.web_plate.b = 150;
         r.a_s = 5;
         EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
-        EXPECT_NEAR(r.web_plate.b, 200 - 2 * SQ2 * 5, 1e-9);
-        EXPECT_NEAR(r.web_plate.b, 185.86, 0.005);
+        EXPECT_NEAR(r.b_s, 200 - 2 * SQ2 * 5, 1e-9);           /* computed with; the entry stays */
+        EXPECT_NEAR(r.b_s, 185.86, 0.005);
+        EXPECT_DOUBLE_EQ(r.web_plate.b, 150);
     }
     {   /* plate welds need γM2 */
         ColumnWebTensionRecord r = Bolted_HE280A(100);
