@@ -172,6 +172,11 @@ static void _Track_View_Hover(ViewArea* a)
         w2 = p.ox + a->hover_x1;
         w3 = p.oy + a->hover_y1;
     }
+    /* Entered with the pointer already gone (one wait before this one met
+       its move out), it ends at once: the next event, a press on the
+       toolbar say, belongs to the sheet, not to a click on nothing here. */
+    if (_Hover_Ends(a, w0, w1, w2, w3))
+        return;
     for (;;) {
         if (a->stop_flag && *a->stop_flag)
             return;

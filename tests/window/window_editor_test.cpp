@@ -895,7 +895,11 @@ TEST_F(WindowPage, ToolbarClickWhileEditingIsNotLost)
 TEST_F(WindowPage, ToolbarPressWithoutMotionActs)
 {
     int x = Toolbar_X(5), y = 27;            /* save */
-    for (int i = 0; i < 2; i++) {
+    for (int i = 0; i < 3; i++) {
+        if (i == 1) {
+            user.Move(340, 462);             /* on the page, then one jump onto the button */
+            user.Move(x, y);
+        }
         user.Button(SDL_MOUSEBUTTONDOWN, x, y, SDL_BUTTON_LEFT);
         user.Button(SDL_MOUSEBUTTONUP, x, y, SDL_BUTTON_LEFT);
         user.Key(SDLK_RETURN);               /* "gesichert" */
@@ -907,7 +911,7 @@ TEST_F(WindowPage, ToolbarPressWithoutMotionActs)
         for (const std::string& l : m.lines)
             if (l == "Der aktuelle Datenzustand wurde gesichert.")
                 saved++;
-    EXPECT_EQ(saved, 2);
+    EXPECT_EQ(saved, 3);
 }
 
 /* Preview and print without their programs: a user of the window learns in
