@@ -113,14 +113,6 @@ static int _Has_Welds(const ColumnWebCompressionRecord* rec)
     return (rec->n_plates > 0 && rec->a_s > 0.1) || (rec->stiffener && rec->a_st > 0.1);
 }
 
-/* The web plate as the edition computes it. */
-static SteelPlate _Web_Plate_In_Use(const ColumnWebCompressionRecord* rec)
-{
-    SteelPlate plate = rec->web_plate;
-    plate.b = rec->b_s;
-    return plate;
-}
-
 int Column_Web_Compression_Check(ColumnWebCompressionRecord* rec, PrintStream* s, int detail, int msgbox)
 {
     if (!rec)
@@ -186,7 +178,7 @@ int Column_Web_Compression_Check(ColumnWebCompressionRecord* rec, PrintStream* s
                 b = std::fmax(b, rec->d_c);
         }
         rec->b_s = b;
-        SteelPlate plate = _Web_Plate_In_Use(rec);
+        SteelPlate plate = Web_Plate_In_Use(&rec->web_plate, rec->b_s);
         if (Check_Steel_Plate(&plate, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH, "Stegblech: "))
             error = 1;
         wp->material = plate.material;
@@ -255,7 +247,7 @@ static double _Filler_Strength(const ColumnWebCompressionRecord* rec)
 static double _Web_Plate_Weld(const ColumnWebCompressionRecord* rec, double l_eff, int plates_at_flanges,
                               PrintStream* s, int detail)
 {
-    SteelPlate plate = _Web_Plate_In_Use(rec);
+    SteelPlate plate = Web_Plate_In_Use(&rec->web_plate, rec->b_s);
     SteelPlate second;
     Init_Steel_Plate(&second);
     Copy_Steel_Material(&rec->material, &second.material);

@@ -168,14 +168,6 @@ static double _Web_Plate_Width_In_Use(ColumnWebPanelRecord* rec, double h_wc)
     return b;
 }
 
-/* The web plate as the edition computes it. */
-static SteelPlate _Web_Plate_In_Use(const ColumnWebPanelRecord* rec)
-{
-    SteelPlate plate = rec->web_plate;
-    plate.b = rec->b_s;
-    return plate;
-}
-
 int Column_Web_Panel_Check(ColumnWebPanelRecord* rec, PrintStream* s, int detail, int msgbox)
 {
     if (!rec)
@@ -206,7 +198,7 @@ int Column_Web_Panel_Check(ColumnWebPanelRecord* rec, PrintStream* s, int detail
         if (rec->web_plate.t < 0.01)
             rec->web_plate.t = rec->t_wc;
         rec->b_s = _Web_Plate_Width_In_Use(rec, h_wc);
-        SteelPlate plate = _Web_Plate_In_Use(rec);
+        SteelPlate plate = Web_Plate_In_Use(&rec->web_plate, rec->b_s);
         if (Check_Steel_Plate(&plate, s, msgbox, 96, "Stegblech: "))
             error = 1;
         rec->web_plate.material = plate.material;

@@ -173,8 +173,7 @@ int Column_Web_Tension_Check(ColumnWebTensionRecord* rec, PrintStream* s, int de
                 error = 1;
         }
         rec->b_s = b;
-        SteelPlate plate = *wp;
-        plate.b = b;
+        SteelPlate plate = Web_Plate_In_Use(wp, b);
         if (Check_Steel_Plate(&plate, s, msgbox, 96, "Stegblech: "))
             error = 1;
         wp->material = plate.material;

@@ -315,6 +315,13 @@ static int _Rule_Printed(PrintStream* stream, int met, int detail)
 }
 
 /* EN 1993-1-8 6.2.6.1 (6)-(13): dimensions of a supplementary web plate. */
+SteelPlate Web_Plate_In_Use(const SteelPlate* entered, double b_s)
+{
+    SteelPlate plate = *entered;
+    plate.b = b_s;
+    return plate;
+}
+
 void Print_Web_Plate_Width_In_Use(PrintStream* s, double b_entered, double b_used)
 {
     if (!s || std::fabs(b_entered - b_used) < 0.001)

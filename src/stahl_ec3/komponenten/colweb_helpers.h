@@ -37,6 +37,9 @@ double Compute_Web_Plate_Area_Increase(double A, int n_s, double b_s, double t_s
 
 /* 1 only when the plate is wider than h_wc; every other missed rule is an
    EC 3 condition that sets EC3_NOTICE_PENDING. column may be null. */
+/* The web plate as the edition computes it: the plate entered with the
+   width b_s the component's check derived. */
+SteelPlate Web_Plate_In_Use(const SteelPlate* entered, double b_s);
 /* The line of the input protocol for a web-plate width the edition limits:
    the width entered and the width computed with; nothing when they agree. */
 void Print_Web_Plate_Width_In_Use(PrintStream* stream, double b_entered, double b_used);
