@@ -2,6 +2,7 @@
    Table 3.4 in the formula set of the edition in force; pins 1.5 t d f_y. */
 #include "fasteners/fastconn.h"
 #include "fasteners/fastconn_text.h"
+#include "platform/print_symbols.h"
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ static double _Pin_Bearing(const BearingWork* w)
     const double F = FC_Divide(1.5 * t * f->d_pin * f_y_min, gamma_M0);
     if (text) {
         Print_List_Text(stream,
-                        "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (1.5%sf╬\\y,min╬r%sd%st) / \xC0╬\\M0╬r = %.2lf kN",
+                        "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (1.5%sf╬\\y,min╬r%sd%st) / " G_GAMMA "╬\\M0╬r = %.2lf kN",
                         LINE_LEAD, FC_Suffix(detail), MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F * 0.001);
         if (full)
             Print_List_Text(stream, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", f_y_min, t);
@@ -125,7 +126,7 @@ static void _Factors_2010(BearingWork* w)
             alpha_b = std::min(alpha_b, a);
             if (full)
                 Print_List_Text(stream,
-                                "%sin Kraftrichtung wirkend:  \xBA╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  "
+                                "%sin Kraftrichtung wirkend:  " G_ALPHA "╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  "
                                 "(innen liegende%s)\n",
                                 LINE_LEAD, MULTIPLY_SIGN, a, label);
         }
@@ -134,25 +135,25 @@ static void _Factors_2010(BearingWork* w)
             alpha_b = std::min(alpha_b, a);
             if (full)
                 Print_List_Text(stream,
-                                "%sin Kraftrichtung wirkend:  \xBA╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  "
+                                "%sin Kraftrichtung wirkend:  " G_ALPHA "╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  "
                                 "(am Rand liegende%s)\n",
                                 LINE_LEAD, MULTIPLY_SIGN, a, label);
         }
         if (full) {
             Print_List_Text(stream,
-                            "%s  \x88  \xBA╬\\b╬r = %.2lf  (der kleinste Wert von  \xBA╬\\d╬r  oder  "
+                            "%s  " G_ARROW "  " G_ALPHA "╬\\b╬r = %.2lf  (der kleinste Wert von  " G_ALPHA "╬\\d╬r  oder  "
                             "f╬\\ub╬r/f╬\\u╬r = %.2lf  oder  1.0)\n",
                             LINE_LEAD, alpha_b, ratio);
             if (stainless)
                 Print_List_Text(stream,
-                                "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² \xF3 f╬\\u╬r  "
+                                "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² " G_LE " f╬\\u╬r  "
                                 "(Edelstahl)\n",
                                 LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, f_u);
         }
     } else {
         alpha_b = 1.0;
         if (full)
-            Print_List_Text(stream, "%sin Kraftrichtung wirkend:  \xBA╬\\b╬r = %.2lf\n", LINE_LEAD, alpha_b);
+            Print_List_Text(stream, "%sin Kraftrichtung wirkend:  " G_ALPHA "╬\\b╬r = %.2lf\n", LINE_LEAD, alpha_b);
     }
     double k_i = 0.0, k_a = 0.0;
     const int have_p2 = c->p2 > 0.001, have_e2 = e2 > 0.001;
@@ -188,7 +189,7 @@ static void _Factors_2010(BearingWork* w)
         if (have_e2)
             k = std::min(k, k_a);
         if (full)
-            Print_List_Text(stream, "%s  \x88  k╬\\m╬r = %.2lf  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n",
+            Print_List_Text(stream, "%s  " G_ARROW "  k╬\\m╬r = %.2lf  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n",
                             LINE_LEAD, k);
     } else {
         k = 2.5;
@@ -228,43 +229,43 @@ static void _Factors_2025(BearingWork* w)
             const double a = c->p1 / d0 - 0.5;
             alpha_b = std::min(alpha_b, a);
             if (full)
-                Print_List_Text(stream, "%sinnen liegende%s:  \xBA╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = %.2lf\n",
+                Print_List_Text(stream, "%sinnen liegende%s:  " G_ALPHA "╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = %.2lf\n",
                                 LINE_LEAD, label, a);
         }
         if (have_e1) {
             const double a = e1 / d0;
             alpha_b = std::min(alpha_b, a);
             if (full)
-                Print_List_Text(stream, "%sam Rand liegende%s:  \xBA╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = %.2lf\n",
+                Print_List_Text(stream, "%sam Rand liegende%s:  " G_ALPHA "╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = %.2lf\n",
                                 LINE_LEAD, label, a);
         }
         if (full) {
             Print_List_Text(stream,
-                            "%s  \x88  \xBA╬\\b╬r = %.2lf  (der kleinste Wert von  \xBA╬\\d,i╬r, \xBA╬\\d,a╬r  "
+                            "%s  " G_ARROW "  " G_ALPHA "╬\\b╬r = %.2lf  (der kleinste Wert von  " G_ALPHA "╬\\d,i╬r, " G_ALPHA "╬\\d,a╬r  "
                             "oder  3%sf╬\\ub╬r/f╬\\u╬r = %.2lf  oder  3.0)\n",
                             LINE_LEAD, alpha_b, MULTIPLY_SIGN, 3.0 * ratio);
             if (stainless)
                 Print_List_Text(stream,
-                                "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² \xF3 f╬\\u╬r  "
+                                "%s  mit f╬\\u╬r = 0.5%sf╬\\y╬r + 0.6%sf╬\\u╬r = %.1lf N/mm² " G_LE " f╬\\u╬r  "
                                 "(Edelstahl)\n",
                                 LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, f_u);
         }
     } else {
         alpha_b = 3.0;
         if (full)
-            Print_List_Text(stream, "%s\xBA╬\\b╬r = %.1lf\n", LINE_LEAD, alpha_b);
+            Print_List_Text(stream, "%s" G_ALPHA "╬\\b╬r = %.1lf\n", LINE_LEAD, alpha_b);
     }
     const int high = Is_High_Strength_Steel(f_y);
     if (c->limit_bearing_deformation) {
         alpha_b = high ? std::min(alpha_b, 2.0) : 0.8 * alpha_b;
         if (full)
-            Print_List_Text(stream, "%sBegrenzung der Lochleibungsverformung: \xBA╬\\b╬r = %.1lf\n", LINE_LEAD,
+            Print_List_Text(stream, "%sBegrenzung der Lochleibungsverformung: " G_ALPHA "╬\\b╬r = %.1lf\n", LINE_LEAD,
                             alpha_b);
     }
     const double k_m = high ? 0.9 : 1.0;
     if (full) {
         if (high)
-            Print_List_Text(stream, "%shochfestes Material  \x88  k╬\\m╬r = %.1lf\n", LINE_LEAD, 0.9);
+            Print_List_Text(stream, "%shochfestes Material  " G_ARROW "  k╬\\m╬r = %.1lf\n", LINE_LEAD, 0.9);
         else
             Print_List_Text(stream, "%snormale Schraube k╬\\m╬r = %.1lf\n", LINE_LEAD, 1.0);
     }
@@ -272,25 +273,25 @@ static void _Factors_2025(BearingWork* w)
     if (f->bore_type == HOLE_SHORT_SLOT_ACROSS) {
         k = 0.9 * k_m;
         if (full) {
-            Print_List_Text(stream, "%skurzes Langloch  \x88  k╬\\b╬r = %.1lf", LINE_LEAD, 0.9);
-            Print_List_Text(stream, "  \x88  k╬\\m╬r = %.1lf\n", k);
+            Print_List_Text(stream, "%skurzes Langloch  " G_ARROW "  k╬\\b╬r = %.1lf", LINE_LEAD, 0.9);
+            Print_List_Text(stream, "  " G_ARROW "  k╬\\m╬r = %.1lf\n", k);
         }
     } else if (f->bore_type == HOLE_LONG_SLOT_ACROSS) {
         const double k_b = 0.375 * alpha_b + 0.15;
         if (full)
-            Print_List_Text(stream, "%slanges Langloch  \x88  k╬\\b╬r = 0.375%s\xBA╬\\b╬r+0.15 = %.3lf", LINE_LEAD,
+            Print_List_Text(stream, "%slanges Langloch  " G_ARROW "  k╬\\b╬r = 0.375%s" G_ALPHA "╬\\b╬r+0.15 = %.3lf", LINE_LEAD,
                             MULTIPLY_SIGN, k_b);
         if (alpha_b <= 2.0) {
             k = k_m * k_b;
             if (full)
-                Print_List_Text(stream, " \xF3 0.9");
+                Print_List_Text(stream, " " G_LE " 0.9");
         } else {
             k = 0.9 * k_m;
             if (full)
-                Print_List_Text(stream, " > 0.9  \x88  k╬\\b╬r = %.1lf", 0.9);
+                Print_List_Text(stream, " > 0.9  " G_ARROW "  k╬\\b╬r = %.1lf", 0.9);
         }
         if (full)
-            Print_List_Text(stream, "  \x88  k╬\\m╬r = %.1lf\n", k);
+            Print_List_Text(stream, "  " G_ARROW "  k╬\\m╬r = %.1lf\n", k);
     }
     w->alpha_b = alpha_b;
     w->k = k;
@@ -313,10 +314,10 @@ static double _Bearing_Formula(BearingWork* w)
         if (full) {
             Print_List_Text(stream,
                             "%s1-schnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung:  "
-                            "k╬\\m╬r%s\xBA╬\\b╬r = %.2lf %s 1.5",
+                            "k╬\\m╬r%s" G_ALPHA "╬\\b╬r = %.2lf %s 1.5",
                             LINE_LEAD, MULTIPLY_SIGN, k_alpha, Relation_Sign_LE((float)k_alpha, 1.5f));
             if (k_alpha > 1.5)
-                Print_List_Text(stream, "  \x88  k╬\\m╬r%s\xBA╬\\b╬r = %.2lf", MULTIPLY_SIGN, 1.5);
+                Print_List_Text(stream, "  " G_ARROW "  k╬\\m╬r%s" G_ALPHA "╬\\b╬r = %.2lf", MULTIPLY_SIGN, 1.5);
             Print_List_Text(stream, "\n");
         }
         k_alpha = std::min(k_alpha, 1.5);
@@ -324,15 +325,15 @@ static double _Bearing_Formula(BearingWork* w)
     double F = FC_Divide(k_alpha * f_u * d * t, gamma_M2);
     if (text) {
         Print_List_Text(stream,
-                        "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\m╬r%s\xBA╬\\b╬r%sf╬\\u╬r%sd%st) / "
-                        "\xC0╬\\M2╬r = %.2lf kN",
+                        "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\m╬r%s" G_ALPHA "╬\\b╬r%sf╬\\u╬r%sd%st) / "
+                        G_GAMMA "╬\\M2╬r = %.2lf kN",
                         LINE_LEAD, FC_Suffix(detail), MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN,
                         F * 0.001);
         if (detail == 1) {
             if (single_lap)
-                Print_List_Text(stream, ",  k╬\\m╬r%s\xBA╬\\b╬r = %.2lf", MULTIPLY_SIGN, k_alpha);
+                Print_List_Text(stream, ",  k╬\\m╬r%s" G_ALPHA "╬\\b╬r = %.2lf", MULTIPLY_SIGN, k_alpha);
             else
-                Print_List_Text(stream, ",  k╬\\m╬r = %.2lf,  \xBA╬\\b╬r = %.2lf", k, alpha_b);
+                Print_List_Text(stream, ",  k╬\\m╬r = %.2lf,  " G_ALPHA "╬\\b╬r = %.2lf", k, alpha_b);
         } else {
             Print_List_Text(stream, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.1lf mm", f_u, stainless ? " (s.o.)" : "", t);
             if (c_s > 0.0)
@@ -361,14 +362,14 @@ static double _Hole_Reductions(const BearingWork* w, double F)
                 F *= 0.6;
                 if (text)
                     Print_List_Text(stream,
-                                    "%sLangloch quer zur Kraftrichtung  \x88  Lochleibungstragfähigkeit wird mit 0.6 "
+                                    "%sLangloch quer zur Kraftrichtung  " G_ARROW "  Lochleibungstragfähigkeit wird mit 0.6 "
                                     "abgemindert (F╬\\b,Rd╬r = %.2lf kN)\n",
                                     LINE_LEAD, F * 0.001);
             } else if (Is_Oversized_Beyond_Normal(f) && !r) {
                 F *= 0.8;
                 if (text)
                     Print_List_Text(stream,
-                                    "%sGroßes Lochspiel  \x88  Lochleibungstragfähigkeit wird mit 0.8 abgemindert "
+                                    "%sGroßes Lochspiel  " G_ARROW "  Lochleibungstragfähigkeit wird mit 0.8 abgemindert "
                                     "(F╬\\b,Rd╬r = %.2lf kN)\n",
                                     LINE_LEAD, F * 0.001);
             }
@@ -379,13 +380,13 @@ static double _Hole_Reductions(const BearingWork* w, double F)
             if (full || (text && F > N_u)) {
                 Print_List_Text(stream,
                                 "%sRandschraube quer zur Kraftrichtung:  N╬\\u,Rd╬r = 2%s(e╬\\2╬r-d╬\\0╬r/2)%st%s"
-                                "f╬\\u╬r/\xC0╬\\M2╬r = %.2lf kN",
+                                "f╬\\u╬r/" G_GAMMA "╬\\M2╬r = %.2lf kN",
                                 LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, N_u * 0.001);
                 Print_List_Text(stream, " %s F╬\\b,Rd╬r", Relation_Sign_LE((float)N_u, (float)F));
                 if (F <= N_u)
                     Print_List_Text(stream, "  %s", Condition_Ok_Markup());
                 else
-                    Print_List_Text(stream, "  \x88  F╬\\b,Rd╬r = %.2lf kN", N_u * 0.001);
+                    Print_List_Text(stream, "  " G_ARROW "  F╬\\b,Rd╬r = %.2lf kN", N_u * 0.001);
                 Print_List_Text(stream, "\n");
             }
             F = std::min(F, N_u);
@@ -406,17 +407,17 @@ static double _Filler_Reduction(const BearingWork* w, double F)
         const double t_p = c->filler_t;
         if (t_p <= d / 3.0 + 0.001) {
             if (full)
-                Print_List_Text(stream, "%sFutterblech mit t╬\\p╬r \xF3 d/3 = %.1lf mm  \x88  keine Abminderung\n",
+                Print_List_Text(stream, "%sFutterblech mit t╬\\p╬r " G_LE " d/3 = %.1lf mm  " G_ARROW "  keine Abminderung\n",
                                 LINE_LEAD, d / 3.0);
         } else {
             const double beta_p = std::min(9.0 * d / (8.0 * d + 3.0 * t_p), 1.0);
             F *= beta_p;
             if (text) {
-                Print_List_Text(stream, "%sFutterblech mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  \xBB╬\\p╬r",
+                Print_List_Text(stream, "%sFutterblech mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  " G_BETA "╬\\p╬r",
                                 LINE_LEAD, t_p, d / 3.0);
                 if (full)
                     Print_List_Text(stream, " = 9%sd/(8%sd+3%st╬\\p╬r)", MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
-                Print_List_Text(stream, " = %.3lf  \x88  F╬\\b,Rd╬r = %.2lf kN\n", beta_p, F * 0.001);
+                Print_List_Text(stream, " = %.3lf  " G_ARROW "  F╬\\b,Rd╬r = %.2lf kN\n", beta_p, F * 0.001);
             }
         }
     }

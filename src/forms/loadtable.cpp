@@ -11,6 +11,7 @@
 #include "forms/load_headings.h"
 #include "kwvlib/kwvmem.h"
 #include "kwvlib/strhelp.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/loadcheck.h"
 
@@ -103,8 +104,8 @@ static void _Load_Table_Header(int component, int view, int x, int y)
             at += Get_Text_Width_In_Font(PIECES[i], FONT_SUBSCRIPT);
         }
         Add_Caption_to_View(view, x + 21, y + 17,
-                            "richtungsbez. Verfahren: FEd(\xCC\x87) = F1,w,Ed, FEd(\xD6\x87) = F2,w,Ed, "
-                            "FEd(\xD6\x86) = F3,w,Ed",
+                            "richtungsbez. Verfahren: FEd(" G_SIGMA G_PERPENDICULAR ") = F1,w,Ed, FEd(" G_TAU G_PERPENDICULAR ") = F2,w,Ed, "
+                            "FEd(" G_TAU G_PARALLEL ") = F3,w,Ed",
                             FONT_SUBSCRIPT, UI_BROWN, 0);
         Add_Caption_to_View(view, x + 21, y + 29, "vereinfachtes Verfahren: Fw,Ed = F1,w,Ed", FONT_SUBSCRIPT,
                             UI_BROWN, 0);

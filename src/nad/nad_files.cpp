@@ -290,7 +290,7 @@ static void _Report(int error)
         return;
     REPORTED |= 1u << error;
     if (error == 1)                     /* the user can mend this one: say what is missing */
-        printf("stahl_ec3: DRAM ist nicht gesetzt (Ordner der Benutzerdaten): keine eigenen nationalen Anh\x84nge\n");
+        printf("stahl_ec3: DRAM ist nicht gesetzt (Ordner der Benutzerdaten): keine eigenen nationalen Anhänge\n");
     else
         printf("Safeguard_Proper_Version: ERROR %d\n", error);
 }

@@ -221,7 +221,7 @@ int Profile_Default_L100x10(ProfileRecord* p)
 
 int Profile_Default_Half_IPE200(ProfileRecord* p)
 {
-    return _Default(p, { SOURCE_MANAGER, PROFILE_HALF_I, "\xAB IPE200", "\xAB IPE200" });
+    return _Default(p, { SOURCE_MANAGER, PROFILE_HALF_I, "½ IPE200", "½ IPE200" });
 }
 
 int Profile_Default_Tube88_9x5(ProfileRecord* p)

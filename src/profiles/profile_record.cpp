@@ -16,7 +16,7 @@
 const char* const PROFILE_TYPE_NAMES[PROFILE_TYPE_COUNT] = {
     "Default   ", "Flachstahl", "Rundstahl ", "L-Profil  ", "I-Profil  ", "H-Profil  ",
     "C-Profil  ", "DIL-Profil", "Rechteck  ", "Rohr      ", "S-Profil  ", "T-Profil  ",
-    "U-Profil  ", "W-Profil  ", "Z-Profil  ", "\xAB" "I-Profil ", "Hohlkasten", "Trapez    ",
+    "U-Profil  ", "W-Profil  ", "Z-Profil  ", "½I-Profil ", "Hohlkasten", "Trapez    ",
 };
 
 const char* const PROFILE_CLASS_LETTERS[PROFILE_TYPE_COUNT] = {

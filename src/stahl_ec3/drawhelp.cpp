@@ -8,6 +8,7 @@
 
 #include "itools/iprlplot.h"
 #include "itools/tolm.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 
 static const double PI = 3.14159265358979323846;
@@ -302,21 +303,21 @@ void Plot_Count_Diameter_Label(double x, double y, int count, double size_cm, do
     int blanks;
     if (count >= 1 && with_spacing) {
         if (whole)
-            snprintf(text, sizeof text, "%d\x8C%d/%.0lf", count, d, spacing);
+            snprintf(text, sizeof text, "%d" G_DIAMETER "%d/%.0lf", count, d, spacing);
         else
-            snprintf(text, sizeof text, "%d\x8C%.1lf/%.1lf", count, size_mm, spacing);
+            snprintf(text, sizeof text, "%d" G_DIAMETER "%.1lf/%.1lf", count, size_mm, spacing);
         blanks = whole ? 4 : 5;
     } else if (count >= 1) {
         if (whole)
-            snprintf(text, sizeof text, "%d\x8C%d", count, d);
+            snprintf(text, sizeof text, "%d" G_DIAMETER "%d", count, d);
         else
-            snprintf(text, sizeof text, "%d\x8C%.1lf", count, size_mm);
+            snprintf(text, sizeof text, "%d" G_DIAMETER "%.1lf", count, size_mm);
         blanks = whole ? 3 : 4;
     } else {
         if (whole)
-            snprintf(text, sizeof text, "\x8C%d/%.0lf", d, spacing);
+            snprintf(text, sizeof text, G_DIAMETER "%d/%.0lf", d, spacing);
         else
-            snprintf(text, sizeof text, "\x8C%.1lf/%.1lf", size_mm, spacing);
+            snprintf(text, sizeof text, G_DIAMETER "%.1lf/%.1lf", size_mm, spacing);
         blanks = whole ? 3 : 4;
     }
     char box[8] = "     ";

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/print_symbols.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
@@ -41,7 +42,7 @@ static const char* _Sign(double a, double b)
    generic, row, group and plate checks. */
 static void _Print_Force_Comparison(PrintStream* s, const char* label, double v, double R, double u)
 {
-    Print_List_Text(s, "%s╬\\Ed╬r = %.1lf kN  %s  %s╬\\Rd╬r = %.1lf kN  \x88  U = %.3lf  %s  1  %s\n",
+    Print_List_Text(s, "%s╬\\Ed╬r = %.1lf kN  %s  %s╬\\Rd╬r = %.1lf kN  " G_ARROW "  U = %.3lf  %s  1  %s\n",
                     label, v * 0.001, _Sign(v, R), label, R * 0.001, u, _Sign(u, 1.0), _Verdict(u));
 }
 
@@ -58,13 +59,13 @@ static void _Compare_Generic(PrintStream* s, int printing, const char* label, co
     }
     if (R < ZERO_BAND) {
         if (s)
-            Print_List_Text(s, "╬t%s╬\\Rd╬r \xF3 0  %s\n", label, Not_Ok_Markup());
+            Print_List_Text(s, "╬t%s╬\\Rd╬r " G_LE " 0  %s\n", label, Not_Ok_Markup());
         _Update_U(U, -1.0);
         return;
     }
     double u = _Ratio(v, R);
     if (printing)
-        Print_List_Text(s, "╬t%s╬\\%sEd╬r = %.1lf kN  %s  %s╬\\%sRd╬r = %.1lf kN  \x88  U = %.3lf  %s  1  %s\n",
+        Print_List_Text(s, "╬t%s╬\\%sEd╬r = %.1lf kN  %s  %s╬\\%sRd╬r = %.1lf kN  " G_ARROW "  U = %.3lf  %s  1  %s\n",
                         label, sub, v * 0.001, _Sign(v, R), label, sub, R * 0.001, u,
                         _Sign(u, 1.0), _Verdict(u));
     _Update_U(U, u);
@@ -92,7 +93,7 @@ static void _Check_Welded_Column_Flange(const LoadRecord* l, PrintStream* s, int
             *U = -1.0;
         } else if (R < ZERO_BAND) {
             if (s)
-                Print_List_Text(s, "╬tF╬\\Rd╬r \xF3 0  %s\n", Not_Ok_Markup());
+                Print_List_Text(s, "╬tF╬\\Rd╬r " G_LE " 0  %s\n", Not_Ok_Markup());
             *U = -1.0;
         } else {
             _Compare_Generic(s, printing, "F", "", v, R, U);
@@ -124,7 +125,7 @@ static void _Check_Flange_Cleat(const JobRecord* job, const LoadRecord* l, Print
         }
         if (R < ZERO_BAND) {
             if (s)
-                Print_List_Text(s, "F╬\\Rd╬r \xF3 0  %s\n", Not_Ok_Markup());
+                Print_List_Text(s, "F╬\\Rd╬r " G_LE " 0  %s\n", Not_Ok_Markup());
             *U = -1.0;
             continue;
         }
@@ -161,7 +162,7 @@ static void _Check_Plate(const JobRecord* job, const LoadRecord* l, PrintStream*
         }
         if (c.R < ZERO_BAND) {
             if (s)
-                Print_List_Text(s, "%s╬\\Rd╬r \xF3 0  %s\n", c.label, Not_Ok_Markup());
+                Print_List_Text(s, "%s╬\\Rd╬r " G_LE " 0  %s\n", c.label, Not_Ok_Markup());
             _Update_U(U, -1.0);
             continue;
         }
@@ -230,7 +231,7 @@ static void _Compare_Group(PrintStream* s, int printing, const RowGroupData& d, 
     }
     if (R < ZERO_BAND) {
         if (printing)
-            Print_List_Text(s, "F╬\\Rd╬r \xF3 0  %s\n", Not_Ok_Markup());
+            Print_List_Text(s, "F╬\\Rd╬r " G_LE " 0  %s\n", Not_Ok_Markup());
         if (direct_failure)
             *U = -1.0;
         else
@@ -273,7 +274,7 @@ static void _Check_Rows_And_Groups(const LoadRecord* l, int component, const Row
             double R = d.F_row[r];
             if (R < ZERO_BAND) {
                 if (printing)
-                    Print_List_Text(s, "F╬\\Rd╬r \xF3 0\n");
+                    Print_List_Text(s, "F╬\\Rd╬r " G_LE " 0\n");
                 continue;               /* a row without resistance does not decide */
             }
             double u = _Ratio(F_row, R);
@@ -347,7 +348,7 @@ static void _Check_Weld(const JobRecord* job, const LoadRecord* l, PrintStream* 
             F *= 100.0;                 /* per cm -> per m */
         if (w->F_w_Rd < ZERO_BAND) {
             if (s)
-                Print_List_Text(s, "╬tF╬\\Rd╬r \xF3 0  %s\n", Not_Ok_Markup());
+                Print_List_Text(s, "╬tF╬\\Rd╬r " G_LE " 0  %s\n", Not_Ok_Markup());
             _Update_U(U, -1.0);
             return;
         }
@@ -355,8 +356,8 @@ static void _Check_Weld(const JobRecord* job, const LoadRecord* l, PrintStream* 
         if (printing) {
             Print_List_Text(s, "╬tF╬\\Ed╬r");
             Print_List_Text(s, per_length
-                                ? " = %.1lf kN/m  %s  F╬\\Rd╬r = %.1lf kN/m  \x88  U = %.3lf  %s  1  %s\n"
-                                : " = %.1lf kN  %s  F╬\\Rd╬r = %.1lf kN  \x88  U = %.3lf  %s  1  %s\n",
+                                ? " = %.1lf kN/m  %s  F╬\\Rd╬r = %.1lf kN/m  " G_ARROW "  U = %.3lf  %s  1  %s\n"
+                                : " = %.1lf kN  %s  F╬\\Rd╬r = %.1lf kN  " G_ARROW "  U = %.3lf  %s  1  %s\n",
                             F * 0.001, _Sign(F, w->F_w_Rd), w->F_w_Rd * 0.001, u, _Sign(u, 1.0),
                             _Verdict(u));
         }
@@ -375,7 +376,7 @@ static void _Check_Weld(const JobRecord* job, const LoadRecord* l, PrintStream* 
     if (w->weld.weld_type == 2 && w->weld.full_penetration) {
         if (w->F_w_Rd < ZERO_BAND) {
             if (s)
-                Print_List_Text(s, "╬tF╬\\w,Rd╬r \xF3 0  %s\n", Not_Ok_Markup());
+                Print_List_Text(s, "╬tF╬\\w,Rd╬r " G_LE " 0  %s\n", Not_Ok_Markup());
             _Update_U(U, -1.0);
             return;
         }
@@ -389,7 +390,7 @@ static void _Check_Weld(const JobRecord* job, const LoadRecord* l, PrintStream* 
             }
             Print_List_Text(s, " = %.2lf kN  %s  F╬\\w,Rd╬r = %.2lf kN", S * 0.001, _Sign(S, w->F_w_Rd),
                             w->F_w_Rd * 0.001);
-            Print_List_Text(s, "  \x88  U = %.3lf  %s  1  %s\n", u, _Sign(u, 1.0), _Verdict(u));
+            Print_List_Text(s, "  " G_ARROW "  U = %.3lf  %s  1  %s\n", u, _Sign(u, 1.0), _Verdict(u));
         }
         _Update_U(U, u);
         return;
@@ -403,7 +404,7 @@ static void _Check_Weld(const JobRecord* job, const LoadRecord* l, PrintStream* 
         double strength = check == 1 ? w->f_w_1_Rd : w->f_w_2_Rd;
         if (strength < ZERO_BAND) {
             if (s)
-                Print_List_Text(s, "╬tf╬\\w,Rd╬r \xF3 0  %s\n", Not_Ok_Markup());
+                Print_List_Text(s, "╬tf╬\\w,Rd╬r " G_LE " 0  %s\n", Not_Ok_Markup());
             _Update_U(U, -1.0);
             continue;
         }
@@ -430,7 +431,7 @@ static void _Check_Weld(const JobRecord* job, const LoadRecord* l, PrintStream* 
             }
             Print_List_Text(s, " = %.1lf N/mm²  %s  f╬\\%dw,d╬r = %.1lf N/mm²", stress,
                             _Sign(stress, strength), check, strength);
-            Print_List_Text(s, "  \x88  U = %.3lf  %s  1  %s\n", u, _Sign(u, 1.0), _Verdict(u));
+            Print_List_Text(s, "  " G_ARROW "  U = %.3lf  %s  1  %s\n", u, _Sign(u, 1.0), _Verdict(u));
         }
         _Update_U(U, u);
     }

@@ -14,6 +14,7 @@
 #include "nad/standards.h"
 #include "platform/diduvudoder.h"
 #include "platform/hostfs.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "sketches/beam_flange_compression_sketch.h"
 #include "sketches/beam_web_tension_sketch.h"
@@ -316,8 +317,8 @@ void Print_Load_Combinations(JobRecord* job, int component, PrintStream* s, int 
     }
     if (component == 19 && job->weld.method == 1)
         /* the bytes 0xCC and 0xD6 are Greek letters of the print font */
-        Print_List_Text(s, "%s╬SF╬\\%s,Ed╬r╬S = F╬\\Ed╬r╬S(\xCC╬\\%s╬r╬S),  F╬\\%s,Ed╬r╬S = "
-                           "F╬\\Ed╬r╬S(\xD6╬\\%s╬r╬S),  F╬\\%s,Ed╬r╬S = F╬\\Ed╬r╬S(\xD6╬\\%s╬r╬S)\n",
+        Print_List_Text(s, "%s╬SF╬\\%s,Ed╬r╬S = F╬\\Ed╬r╬S(" G_SIGMA "╬\\%s╬r╬S),  F╬\\%s,Ed╬r╬S = "
+                           "F╬\\Ed╬r╬S(" G_TAU "╬\\%s╬r╬S),  F╬\\%s,Ed╬r╬S = F╬\\Ed╬r╬S(" G_TAU "╬\\%s╬r╬S)\n",
                         LINE_LEAD, "1,w", "s", "2,w", "s", "3,w", "p");
     Set_Paragraph_Tab(2, 5.0);
 

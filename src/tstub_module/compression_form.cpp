@@ -7,6 +7,7 @@
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "material/concrete_material.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/enddlg.h"
 
@@ -57,7 +58,7 @@ void Fastener_Weld_TStub_Utilisation_Text(double U, char* text, int size, int* c
         snprintf(text, size, "%.3lf  > 1  nicht ok !!", U);
         *colour = Nearest_RGB_Color(255, 0, 0);
     } else {
-        snprintf(text, size, "%.3lf  \xF3 1  ok", U);
+        snprintf(text, size, "%.3lf  " G_LE " 1  ok", U);
         *colour = Nearest_RGB_Color(0, 128, 0);
     }
 }
@@ -109,7 +110,7 @@ int Fastener_Weld_TStub_Compression_Form(CompressionTStub* r, int view, int x, i
     const int y_p = yl;
     Add_Caption_to_View(view, x, yl, "Nachweisparameter", FONT_BOLD, text, 0);
     yl += step;
-    _Param_Line(view, x, yl, "Anschlussbeiwert", "\xBB", "j", 218, &r->beta_j, "%6.4f", _Clamp_Joint_Coefficient,
+    _Param_Line(view, x, yl, "Anschlussbeiwert", G_BETA, "j", 218, &r->beta_j, "%6.4f", _Clamp_Joint_Coefficient,
                 "", text, unit, slot);
     yl += step;
     Add_Caption_to_View(view, x, yl, "Lastausbreitungsfaktor", FONT_NORMAL, text, 0);

@@ -9,6 +9,7 @@
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "material/concrete_material.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/enddlg.h"
 
@@ -194,7 +195,7 @@ static int _Plates_Block(FastenerConnection* c, int view, int x, int y, int step
             if (c->fastener.anchor_plate > 0) {
                 y += step;
                 Add_Caption_to_View(view, xr, y, "Einspanngrad der Schraube", FONT_NORMAL, g.text, 0);
-                Add_Caption_to_View(view, x + 652, y, "\xBA", FONT_NORMAL, g.text, 0);
+                Add_Caption_to_View(view, x + 652, y, G_ALPHA, FONT_NORMAL, g.text, 0);
                 Add_Caption_to_View(view, x + 661, y + 2, "M", FONT_SUBSCRIPT, g.text, 0);
                 Add_Float_to_View(view, x + 682, y, &c->clamping_degree, "%6.2f", FONT_NORMAL, g.text, grout);
                 Set_View_Change_Callback(view, _Clamp_One_To_Two);
@@ -348,7 +349,7 @@ static int _Shear_Table(FastenerConnection* c, int view, int x, int y, int step,
         Add_Caption_to_View(view, x, y, "Gleitflächenklasse", FONT_NORMAL, sc.text, 0);
         Add_List_to_View(view, x + 310, y, SLIP_LIST, FONT_NORMAL, 4, e2025 ? 5 : 4, &c->slip_class, sl);
         if (e2025) {
-            Add_Caption_to_View(view, x + 385, y, "\xC6", FONT_NORMAL, sc.text, 0);
+            Add_Caption_to_View(view, x + 385, y, G_MU, FONT_NORMAL, sc.text, 0);
             Add_Float_to_View(view, x + 405, y, &SLIP_FACTOR, "%4.2f", FONT_NORMAL, sc.text, &ITEM_DISABLED);
         }
         y += step;
@@ -382,7 +383,7 @@ static int _Shear_Table(FastenerConnection* c, int view, int x, int y, int step,
             l = Take_Enable_Slot(on && loads && c->shear_category == 3);
             const FastenerColours sc = _Colours(l);
             Add_Caption_to_View(view, x + 20, y, "Summe aller Abscherkräfte", FONT_NORMAL, sc.text, 0);
-            Add_Caption_to_View(view, x + 250, y, "\xB2 F", FONT_NORMAL, sc.text, 0);
+            Add_Caption_to_View(view, x + 250, y, G_SUM " F", FONT_NORMAL, sc.text, 0);
             Add_Caption_to_View(view, x + 270, y + 2, "v,Ed", FONT_SUBSCRIPT, sc.text, 0);
             Add_Float_to_View(view, x + 310, y, &c->F_v_Ed_sum, "%6.1f", FONT_NORMAL, sc.text, l);
             Set_View_Change_Callback(view, Make_Absolute);
@@ -401,7 +402,7 @@ static int _Shear_Table(FastenerConnection* c, int view, int x, int y, int step,
 static int _Pin_Table(FastenerConnection* c, int view, int x, int y, int step, int on, int* slot)
 {
     const FastenerColours tc = _Colours(slot);
-    _Length(view, x, y, 0, "Lochspiel zw. den Anschlussblechen", "\xA3t", "", &c->plate_gap, tc, slot);
+    _Length(view, x, y, 0, "Lochspiel zw. den Anschlussblechen", G_DELTA "t", "", &c->plate_gap, tc, slot);
     y += step;
     if (c->eye_bar_option > 0) {
         int* g = Take_Enable_Slot(on);

@@ -5,6 +5,7 @@
 
 #include "forms/fastener_form.h"
 #include "forms/formconv.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/drawhelp.h"
 
@@ -189,7 +190,7 @@ static void _Pin_Sketch(FastenerConnection* c, int ox, int oy, double s, double 
     /* the gap just inside the fork's end, its label beside the end in the
        open above the eye bar */
     if (c->plate_gap > 0)
-        _Dimension_Label_At(xc + E1 - 5, ytop1 - g, xc + E1 - 5, ytop1, "\xA3t", xc + E1 + 4, ytop1 - g - 3, 2);
+        _Dimension_Label_At(xc + E1 - 5, ytop1 - g, xc + E1 - 5, ytop1, G_DELTA "t", xc + E1 + 4, ytop1 - g - 3, 2);
     if (d0 > 0)
         Draw_Screen_Dimension((int)(xc - d0 / 2.0), up + t2 / 2, hr, up + t2 / 2, "d0", 0);
     if (c->eye_bar_option > 0)
@@ -394,7 +395,7 @@ static void _Bolt_Sketch(FastenerConnection* c, double s, int ox, double W, doub
     if (L->blind > 0) {
         const int xe = anchor ? p1l : (p1l + first) / 2, ye = yr + TP + px(f->thread_length);
         pxTkLn(xe - 10, ye, xe + 10, ye, 1);
-        Draw_Screen_Dimension(xe, yr + TP, xe, ye, "\xA3" "e", 1);
+        Draw_Screen_Dimension(xe, yr + TP, xe, ye, G_DELTA "e", 1);
     }
     /* the width of a long hole in the force direction, above the plates */
     if (kind != FASTENER_RIVET &&

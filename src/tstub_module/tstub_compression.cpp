@@ -9,6 +9,7 @@
 #include "material/concrete_material.h"
 #include "nad/nad.h"
 #include "nad/nad_ec2.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/verdict.h"
 
@@ -144,7 +145,7 @@ static double _Reduced(double value, double c)
 static void _Print_Reduction(PrintStream* s, const char* name, double value, double c)
 {
     if (value > c + 0.001)
-        Print_List_Text(s, "  \x88  %s = %.1lf mm", name, c);
+        Print_List_Text(s, "  " G_ARROW "  %s = %.1lf mm", name, c);
     else
         Print_List_Text(s, "  %s", Condition_Ok_Markup());
     Print_List_Text(s, "\n");
@@ -206,9 +207,9 @@ static double _Concrete_Strength(const CompressionWork* cw)
     if (verbose && detail >= 2) {
         Print_List_Text(s, "%sBemessungswert der zul. Betondruckfestigkeit ", LINE_LEAD);
         Print_List_Text(s, "f╬\\cd╬r");
-        Print_List_Text(s, " = \xBA╬\\c╬r%sf╬\\ck╬r/\xC0╬\\c╬r", MULTIPLY_SIGN);
+        Print_List_Text(s, " = " G_ALPHA "╬\\c╬r%sf╬\\ck╬r/" G_GAMMA "╬\\c╬r", MULTIPLY_SIGN);
         Print_List_Text(s, " = %.2lf N/mm²", f_cd);
-        Print_List_Text(s, ",  \xBA╬\\c╬r = %.2lf,  \xC0╬\\c╬r = %.1lf", alpha_cc, gamma_c);
+        Print_List_Text(s, ",  " G_ALPHA "╬\\c╬r = %.2lf,  " G_GAMMA "╬\\c╬r = %.1lf", alpha_cc, gamma_c);
         Print_List_Text(s, "\n");
     }
     return f_cd;
@@ -297,7 +298,7 @@ static void _Bearing_Strength(CompressionWork* cw)
     double c = _Spread_Width(r, f_cd, root, gamma_M0);
     r->c = c;
     if (verbose) {
-        Print_List_Text(s, "%sBemessungswert der Beton-/Mörtelfestigkeit f╬\\jd╬r = \xBB╬\\j╬r%sf╬\\cd╬r%s"
+        Print_List_Text(s, "%sBemessungswert der Beton-/Mörtelfestigkeit f╬\\jd╬r = " G_BETA "╬\\j╬r%sf╬\\cd╬r%s"
                            "(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.2lf N/mm²",
                         LINE_LEAD, MULTIPLY_SIGN, MULTIPLY_SIGN, f_jd);
         if (detail == 1)
@@ -305,7 +306,7 @@ static void _Bearing_Strength(CompressionWork* cw)
         else
             Print_List_Text(s, ",  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf < 3", root);
         Print_List_Text(s, "\n");
-        Print_List_Text(s, "%szul. Ausbreitungsmaß c╬\\max╬r = t╬\\%s╬r%s(f╬\\y╬r/(3%sf╬\\jd╬r%s\xC0╬\\M0╬r)╬/1/2╬r = %.1lf mm",
+        Print_List_Text(s, "%szul. Ausbreitungsmaß c╬\\max╬r = t╬\\%s╬r%s(f╬\\y╬r/(3%sf╬\\jd╬r%s" G_GAMMA "╬\\M0╬r)╬/1/2╬r = %.1lf mm",
                         LINE_LEAD, base_plate ? "p" : "f", MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, c);
         if (detail >= 2)
             Print_List_Text(s, ",  f╬\\y╬r = %.1lf N/mm²", r->plate.material.f_y);
@@ -373,13 +374,13 @@ static void _Proof(const CompressionWork* cw)
         Print_List_Text(s, "%s╬HFehler╬r: F╬\\c,Rd╬r < 0 %s\n", LINE_LEAD, Error_Mark_Markup());
         r->status |= TSTUB_COMPRESSION_FAILED;
     } else if (r->F_c_Rd < 0.001) {
-        Print_List_Text(s, "%sF╬\\c,Rd╬r = 0  \x88  Nachweis wird nicht geführt %s\n", LINE_LEAD,
+        Print_List_Text(s, "%sF╬\\c,Rd╬r = 0  " G_ARROW "  Nachweis wird nicht geführt %s\n", LINE_LEAD,
                         Warning_Mark_Markup());
     } else {
         double U = r->F_c_Ed / r->F_c_Rd;
         if (U > 1 && U < 1.001)
             U = 1;
-        Print_List_Text(s, "%sF╬\\c,Ed╬r = %.1lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  \x88  Ausnutzung U = %.3lf  %s  1",
+        Print_List_Text(s, "%sF╬\\c,Ed╬r = %.1lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  " G_ARROW "  Ausnutzung U = %.3lf  %s  1",
                         LINE_LEAD, r->F_c_Ed * 0.001, Relation_Sign_LE((float)r->F_c_Ed, (float)r->F_c_Rd),
                         r->F_c_Rd * 0.001, U, Relation_Sign_LE((float)U, 1.0f));
         Print_List_Text(s, "  %s\n", U <= 1.001 ? Ok_Markup() : Not_Ok_Markup());
@@ -533,7 +534,7 @@ void Print_TStub_Compression_Input(CompressionTStub* r, PrintStream* s, int p)
     }
     Print_List_Text(s, "%s╬HNachweisparameter\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    Print_List_Text(s, "%sAnschlussbeiwert \xBB╬\\j╬r = %.4lf\n", LINE_LEAD, r->beta_j);
+    Print_List_Text(s, "%sAnschlussbeiwert " G_BETA "╬\\j╬r = %.4lf\n", LINE_LEAD, r->beta_j);
     if (r->alpha < 0.001)
         Print_List_Text(s, "%sLastausbreitungsfaktor n. EC 2-1-1\n", LINE_LEAD);
     else
@@ -541,7 +542,7 @@ void Print_TStub_Compression_Input(CompressionTStub* r, PrintStream* s, int p)
     Print_List_Text(s, "%sBeton-/Mörtelgüte ", LINE_LEAD);
     Print_Concrete_Material(&r->concrete, s, p);
     if (p == 0 && !r->concrete.user_values)
-        Print_List_Text(s, "  \x88  f╬\\ck╬r = %.1lf N/mm²\n", r->f_ck);
+        Print_List_Text(s, "  " G_ARROW "  f╬\\ck╬r = %.1lf N/mm²\n", r->f_ck);
     if (base_plate) {
         Print_List_Text(s, "%sAusbreitungsmaß c╬\\1╬r = %.1lf mm", LINE_LEAD, r->c1);
         Print_List_Text(s, ",  Dicke, Breite des Stützenblechs t╬\\s╬r = %.1lf mm,  b╬\\s╬r = %.1lf mm\n", r->t_s,

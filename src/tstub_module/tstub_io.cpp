@@ -6,6 +6,7 @@
 #include "base/edition.h"
 #include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/verdict.h"
 
 const char* const TSTUB_FOUR_BOLT_LABELS[3] = { "Fo.-Bericht", "Dissertat.", "Handbuch" };
@@ -343,8 +344,8 @@ void Print_TStub_Input(TStub* t, PrintStream* s, int p)
             _Line(s, "%sAbstand der Schraubenachse zum Flanschrand e = %.1lf mm\n", t->e);
             _Line(s, "%sAbstand der Schraubenachse zum Steganschnitt m = %.1lf mm\n", t->m);
         }
-        _Line(s, "%sWirksame Länge des T-Stummels für Modus 1 \xB2l╬\\eff,1╬r = %.1lf mm\n", t->sum_leff_1);
-        _Line(s, "%sWirksame Länge des T-Stummels für Modus 2 \xB2l╬\\eff,2╬r = %.1lf mm\n", t->sum_leff_2);
+        _Line(s, "%sWirksame Länge des T-Stummels für Modus 1 " G_SUM "l╬\\eff,1╬r = %.1lf mm\n", t->sum_leff_1);
+        _Line(s, "%sWirksame Länge des T-Stummels für Modus 2 " G_SUM "l╬\\eff,2╬r = %.1lf mm\n", t->sum_leff_2);
     } else {
         _Print_Computed_Geometry(t, s);
     }

@@ -7,6 +7,7 @@
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "forms/weld_sub_form.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/enddlg.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/drawhelp.h"
@@ -165,7 +166,7 @@ static void _Section_Forces(WeldFormWork* wf)
         int* lines = Take_Enable_Slot(on && w->forces_given);
         const WeldLineColours lc = colours(lines);
         if (w->weld.l_w < 0.1) {
-            Add_Caption_to_View(view, x + 20, yy, "Schweißnahtlänge l  = 0  \x88  kein Nachweis !!", FONT_NORMAL,
+            Add_Caption_to_View(view, x + 20, yy, "Schweißnahtlänge l  = 0  " G_ARROW "  kein Nachweis !!", FONT_NORMAL,
                                 red, 0);
             Add_Caption_to_View(view, x + 132, yy + 2, "w", FONT_SUBSCRIPT, red, 0);
             yy += step;
@@ -173,23 +174,23 @@ static void _Section_Forces(WeldFormWork* wf)
         if (fillet_or_butt) {
             _Force_Line(view, x, yy, "Normalkraft", "N", "Ed", 290, &w->N_Ed, "kN", lc, lines);
             yy += step;
-            _Force_Line(view, x, yy, "Biegemoment senkrecht zur Nahtachse", "M", "\x87,Ed", 290, &w->M_perp_Ed, "kNm",
+            _Force_Line(view, x, yy, "Biegemoment senkrecht zur Nahtachse", "M", G_PERPENDICULAR ",Ed", 290, &w->M_perp_Ed, "kNm",
                         lc, lines);
             yy += step;
-            _Force_Line(view, x, yy, "Querkraft parallel zur Nahtachse", "V", "\x86,Ed", 288, &w->V_par_Ed, "kN", lc,
+            _Force_Line(view, x, yy, "Querkraft parallel zur Nahtachse", "V", G_PARALLEL ",Ed", 288, &w->V_par_Ed, "kN", lc,
                         lines);
             yy += step;
-            _Force_Line(view, x, yy, "Biegemoment parallel zur Nahtachse", "M", "\x86,Ed", 290, &w->M_par_Ed, "kNm",
+            _Force_Line(view, x, yy, "Biegemoment parallel zur Nahtachse", "M", G_PARALLEL ",Ed", 290, &w->M_par_Ed, "kNm",
                         lc, lines);
             yy += step;
-            _Force_Line(view, x, yy, "Querkraft senkrecht zur Nahtachse", "V", "\x87,Ed", 288, &w->V_perp_Ed, "kN",
+            _Force_Line(view, x, yy, "Querkraft senkrecht zur Nahtachse", "V", G_PERPENDICULAR ",Ed", 288, &w->V_perp_Ed, "kN",
                         lc, lines);
             yy += step;
         } else {
-            _Force_Line(view, x, yy, "Querkraft parallel zur Nahtlängsachse", "V", "\x86,Ed", 288, &w->V_par_Ed,
+            _Force_Line(view, x, yy, "Querkraft parallel zur Nahtlängsachse", "V", G_PARALLEL ",Ed", 288, &w->V_par_Ed,
                         "kN", lc, lines);
             yy += step;
-            _Force_Line(view, x, yy, "Querkraft senkrecht zur Nahtlängsachse", "V", "\x87,Ed", 288, &w->V_perp_Ed,
+            _Force_Line(view, x, yy, "Querkraft senkrecht zur Nahtlängsachse", "V", G_PERPENDICULAR ",Ed", 288, &w->V_perp_Ed,
                         "kN", lc, lines);
             yy += step;
         }
@@ -225,9 +226,9 @@ static void _Weld_Plane_Forces(WeldFormWork* wf)
         }
         if (w->force_mode == 1 && DIRECTIONAL) {
             static const struct { const char* label; const char* symbol; const char* index; const char* note; } L[3] = {
-                { "Kraft senkrecht zur Nahtachse", "F(\xCC )", "\x87", "senkrecht zur Nahtfläche" },
-                { "Kraft senkrecht zur Nahtachse", "F(\xD6 )", "\x87", "in der Nahtfläche" },
-                { "Kraft parallel zur Nahtachse", "F(\xD6 )", "\x86", "in der Nahtfläche" },
+                { "Kraft senkrecht zur Nahtachse", "F(" G_SIGMA " )", G_PERPENDICULAR, "senkrecht zur Nahtfläche" },
+                { "Kraft senkrecht zur Nahtachse", "F(" G_TAU " )", G_PERPENDICULAR, "in der Nahtfläche" },
+                { "Kraft parallel zur Nahtachse", "F(" G_TAU " )", G_PARALLEL, "in der Nahtfläche" },
             };
             double* values[3] = { &w->F_sigma_perp, &w->F_tau_perp, &w->F_tau_par };
             yy += step;
@@ -265,9 +266,9 @@ static void _Weld_Plane_Forces(WeldFormWork* wf)
                 }
                 yy += step;
                 static const struct { const char* label; const char* symbol; const char* index; const char* note; } S[3] = {
-                    { "Spannung senkrecht zur Nahtachse", "\xCC", "\x87,Ed", "senkrecht zur Nahtfläche" },
-                    { "Spannung senkrecht zur Nahtachse", "\xD6", "\x87,Ed", "in der Nahtfläche" },
-                    { "Spannung parallel zur Nahtachse", "\xD6", "\x86,Ed", "in der Nahtfläche" },
+                    { "Spannung senkrecht zur Nahtachse", G_SIGMA, G_PERPENDICULAR ",Ed", "senkrecht zur Nahtfläche" },
+                    { "Spannung senkrecht zur Nahtachse", G_TAU, G_PERPENDICULAR ",Ed", "in der Nahtfläche" },
+                    { "Spannung parallel zur Nahtachse", G_TAU, G_PARALLEL ",Ed", "in der Nahtfläche" },
                 };
                 double* values[3] = { &w->sigma_perp, &w->tau_perp, &w->tau_par };
                 for (int i = 0; i < 3; i++) {

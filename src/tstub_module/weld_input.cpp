@@ -5,6 +5,7 @@
 #include "tstub_module/tstub_module.h"
 
 #include "material/steel_grades.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/verdict.h"
 
 #include <cmath>
@@ -77,17 +78,17 @@ static void _Print_Weld_Forces(const WeldConnection* w, PrintStream* s)
     Print_List_Text(s, "\n");
     Set_Paragraph_Indent(indent + 0.3);
     if (resultant) {
-        _Symbol_Line(s, "%ssenkrecht zur Schweißnahtebene  F╬\\Ed╬r(\xCC╬\\%s╬r) = %.2lf kN\n", "s", w->F_sigma_perp, factor);
-        _Symbol_Line(s, "%ssenkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(\xD6╬\\%s╬r) = %.2lf kN\n",
+        _Symbol_Line(s, "%ssenkrecht zur Schweißnahtebene  F╬\\Ed╬r(" G_SIGMA "╬\\%s╬r) = %.2lf kN\n", "s", w->F_sigma_perp, factor);
+        _Symbol_Line(s, "%ssenkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(" G_TAU "╬\\%s╬r) = %.2lf kN\n",
                      "s", w->F_tau_perp, factor);
-        _Symbol_Line(s, "%sparallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(\xD6╬\\%s╬r) = %.2lf kN\n",
+        _Symbol_Line(s, "%sparallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(" G_TAU "╬\\%s╬r) = %.2lf kN\n",
                      "p", w->F_tau_par, factor);
     } else {
-        _Symbol_Line(s, "%ssenkrecht zur Schweißnahtebene  F╬\\Ed╬r(\xCC╬\\%s╬r) = %.2lf kN/m\n", "s", w->F_sigma_perp,
+        _Symbol_Line(s, "%ssenkrecht zur Schweißnahtebene  F╬\\Ed╬r(" G_SIGMA "╬\\%s╬r) = %.2lf kN/m\n", "s", w->F_sigma_perp,
                      factor);
-        _Symbol_Line(s, "%ssenkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(\xD6╬\\%s╬r) = %.2lf kN/m\n",
+        _Symbol_Line(s, "%ssenkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(" G_TAU "╬\\%s╬r) = %.2lf kN/m\n",
                      "s", w->F_tau_perp, factor);
-        _Symbol_Line(s, "%sparallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(\xD6╬\\%s╬r) = %.2lf kN/m\n",
+        _Symbol_Line(s, "%sparallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(" G_TAU "╬\\%s╬r) = %.2lf kN/m\n",
                      "p", w->F_tau_par, factor);
     }
     Set_Paragraph_Indent(indent);
@@ -98,7 +99,7 @@ static void _Print_Weld_Stresses(const WeldConnection* w, PrintStream* s)
     if (!(w->options & WELD_OPTION_DIRECTIONAL)) {
         if (w->sigma_w_Ed > 0.001) {
             Print_List_Text(s, "%sBemessungsspannung in der Schweißnaht", LINE_LEAD);
-            Print_List_Text(s, "  \xCC╬\\w,Ed╬r = %.1lf N/mm²\n", w->sigma_w_Ed);
+            Print_List_Text(s, "  " G_SIGMA "╬\\w,Ed╬r = %.1lf N/mm²\n", w->sigma_w_Ed);
         }
         return;
     }
@@ -107,13 +108,13 @@ static void _Print_Weld_Stresses(const WeldConnection* w, PrintStream* s)
     Print_List_Text(s, "\n");
     Set_Paragraph_Indent(indent + 0.3);
     if (w->sigma_perp > 0.001)
-        Print_List_Text(s, "%ssenkrecht zur Schweißnahtebene  \xCC╬\\%s,Ed╬r = %.1lf N/mm²\n", LINE_LEAD, "s",
+        Print_List_Text(s, "%ssenkrecht zur Schweißnahtebene  " G_SIGMA "╬\\%s,Ed╬r = %.1lf N/mm²\n", LINE_LEAD, "s",
                         w->sigma_perp);
     if (w->tau_perp > 0.001)
-        Print_List_Text(s, "%ssenkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  \xD6╬\\%s,Ed╬r = %.1lf N/mm²\n",
+        Print_List_Text(s, "%ssenkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  " G_TAU "╬\\%s,Ed╬r = %.1lf N/mm²\n",
                         LINE_LEAD, "s", w->tau_perp);
     if (w->tau_par > 0.001)
-        Print_List_Text(s, "%sparallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  \xD6╬\\%s,Ed╬r = %.1lf N/mm²\n",
+        Print_List_Text(s, "%sparallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  " G_TAU "╬\\%s,Ed╬r = %.1lf N/mm²\n",
                         LINE_LEAD, "p", w->tau_par);
     Set_Paragraph_Indent(indent);
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "base/edition.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/komponenten/tstub.h"
 #include "stahl_ec3/prtctrl.h"
@@ -115,7 +116,7 @@ int _Setup_Row(Run& r, int i, int single, double* e_i)
         if (full && found > 0.001) {
             Print_List_Text(s, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm", LINE_LEAD, found);
             if (m2 <= 0.001)
-                Print_List_Text(s, " > 2%sm = %.1lf mm  \x88  m╬\\2╬r = 0", MULTIPLY_SIGN, 2 * m_0);
+                Print_List_Text(s, " > 2%sm = %.1lf mm  " G_ARROW "  m╬\\2╬r = 0", MULTIPLY_SIGN, 2 * m_0);
             Print_List_Text(s, "\n");
         }
     }
@@ -257,12 +258,12 @@ GroupResult _Group(Run& r, int first, int last, double p_min, int row_headings)
             p = (above + below) / 2;
         if (i > first && i < last && std::fabs(above - below) > dp_lim) {
             if (s && detail >= 1)
-                Print_List_Text(s, "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, p╬\\%d-%d╬r = %.1lf mm)  \x88  Gruppe geschlossen\n",
+                Print_List_Text(s, "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, p╬\\%d-%d╬r = %.1lf mm)  " G_ARROW "  Gruppe geschlossen\n",
                                 LINE_LEAD, i, i + 1, above, i + 1, i + 2, below);
             g.closed = 1;
         } else if (p > p_lim) {
             if (s && detail >= 1)
-                Print_List_Text(s, "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > \xA3p = %.1lf mm)  \x88  Gruppe geschlossen\n",
+                Print_List_Text(s, "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > " G_DELTA "p = %.1lf mm)  " G_ARROW "  Gruppe geschlossen\n",
                                 LINE_LEAD, p, 1.5 * p_min);
             g.closed = 1;
         }
@@ -298,9 +299,9 @@ GroupResult _Group(Run& r, int first, int last, double p_min, int row_headings)
         Print_List_Text(s, "%s%sirksame Länge des T-Stummelflanschs (Stützenflansch)%s\n", LINE_LEAD,
                         detail >= 2 ? "╬HW" : "w", detail == 1 ? ":" : "");
         Set_Paragraph_Indent(indent + 0.3);
-        Print_List_Text(s, "%sfür Modus 1:  \xB2l╬\\eff,1╬r = min(\xB2l╬\\eff,nc╬r, \xB2l╬\\eff,cp╬r) = %.1lf mm,  \xB2l╬\\eff,cp╬r = %.1lf mm\n",
+        Print_List_Text(s, "%sfür Modus 1:  " G_SUM "l╬\\eff,1╬r = min(" G_SUM "l╬\\eff,nc╬r, " G_SUM "l╬\\eff,cp╬r) = %.1lf mm,  " G_SUM "l╬\\eff,cp╬r = %.1lf mm\n",
                         LINE_LEAD, sum_1, sum_cp);
-        Print_List_Text(s, "%sfür Modus 2:  \xB2l╬\\eff,2╬r = \xB2l╬\\eff,nc╬r = %.1lf mm\n", LINE_LEAD, sum_2);
+        Print_List_Text(s, "%sfür Modus 2:  " G_SUM "l╬\\eff,2╬r = " G_SUM "l╬\\eff,nc╬r = %.1lf mm\n", LINE_LEAD, sum_2);
         Set_Paragraph_Indent(indent);
     }
     t.rows = last - first + 1;
@@ -471,11 +472,11 @@ int _Row_Groups(Run& r, int* failure)
                     Print_List_Text(s, "%sTragfähigkeit und effektive Länge eines Stützenflanschs mit Biegung (Schraubengruppe)\n",
                                     LINE_LEAD);
                     Set_Paragraph_Indent(indent + 0.3);
-                    Print_List_Text(s, "%sF╬\\t,fc,Rd╬r = %.2lf kN,  \xB2l╬\\eff╬r = %.1lf mm\n", LINE_LEAD, g.F * 0.001,
+                    Print_List_Text(s, "%sF╬\\t,fc,Rd╬r = %.2lf kN,  " G_SUM "l╬\\eff╬r = %.1lf mm\n", LINE_LEAD, g.F * 0.001,
                                     g.l_eff);
                 } else {
                     Set_Paragraph_Indent(indent + 0.3);
-                    Print_List_Text(s, "%seffektive Länge:  \xB2l╬\\eff╬r = %.1lf mm,  %d Reihen\n", LINE_LEAD, g.l_eff,
+                    Print_List_Text(s, "%seffektive Länge:  " G_SUM "l╬\\eff╬r = %.1lf mm,  %d Reihen\n", LINE_LEAD, g.l_eff,
                                     size);
                 }
                 Set_Paragraph_Indent(indent);
@@ -509,7 +510,7 @@ int _Row_Groups(Run& r, int* failure)
             Set_Paragraph_Indent(indent + 0.3);
             Print_List_Text(s, "%sF╬\\t,fc,Rd╬r = %.1lf kN", LINE_LEAD, rec->F_group * 0.001);
             if (rec->leff_group > 0.001)
-                Print_List_Text(s, ",  \xB2l╬\\eff╬r = %.1lf mm", rec->leff_group);
+                Print_List_Text(s, ",  " G_SUM "l╬\\eff╬r = %.1lf mm", rec->leff_group);
             Print_List_Text(s, ",  %d Reihen\n", rec->group_rows);
             Set_Paragraph_Indent(indent);
         }
@@ -534,7 +535,7 @@ int _Row_Groups(Run& r, int* failure)
             Print_List_Text(s, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", LINE_LEAD, rec->first_g[k] + 1, rec->last_g[k] + 1,
                             rec->F_g[k] * 0.001);
             if (rec->leff_g[k] > 0.001)
-                Print_List_Text(s, ",  \xB2l╬\\eff╬r = %.1lf mm", rec->leff_g[k]);
+                Print_List_Text(s, ",  " G_SUM "l╬\\eff╬r = %.1lf mm", rec->leff_g[k]);
             if (detail >= 1)
                 Print_List_Text(s, ",  %d Reihen", rec->last_g[k] - rec->first_g[k] + 1);
             Print_List_Text(s, "\n");

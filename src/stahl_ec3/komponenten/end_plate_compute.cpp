@@ -7,6 +7,7 @@
 
 #include "base/edition.h"
 #include "material/partial_factors.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/komponenten/end_plate.h"
 #include "stahl_ec3/komponenten/column_flange.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
@@ -17,8 +18,8 @@
 /* A fillet weld of throat a takes 0.8·√2·a of the distances in the plate. */
 static const double WELD_LEG = 1.1313708498984762;
 
-static const char SUM[] = "\xB2";       /* Σ */
-static const char ARROW[] = "\x88";     /* → */
+static const char SUM[] = G_SUM;
+static const char ARROW[] = G_ARROW;
 
 /* Working values of one computation. */
 struct EndPlateWork {
@@ -139,7 +140,7 @@ static void _Start(EndPlateWork* w)
         if (de2 < -0.001 && w->printing) {
             Print_List_Text(w->s,
                             "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt "
-                            "\xA3" "e╬\\2╬r = %.1lf mm < 0.\n",
+                            G_DELTA "e╬\\2╬r = %.1lf mm < 0.\n",
                             LINE_LEAD, de2);
             Print_Condition_Line(w->s, "Die Gültigkeit des Verfahrens ist nicht gewährleistet");
         }
@@ -523,7 +524,7 @@ static void _Close_Line(EndPlateWork* w, int row, int differing, double p, doubl
                         LINE_LEAD, row, row + 1, w->rec->p[row - 1], row + 1, row + 2, w->rec->p[row], ARROW);
     else
         Print_List_Text(s,
-                        "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > \xA3" "p╬\\max╬r = %.1lf mm)"
+                        "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > " G_DELTA "p╬\\max╬r = %.1lf mm)"
                         "  %s  Gruppe geschlossen\n",
                         LINE_LEAD, p, p_max, ARROW);
 }

@@ -87,7 +87,7 @@ void Haunched_Beam_Defaults(HaunchedBeamRecord* rec)
     h->type = PROFILE_HALF_I;
     ProfileNameSlot slot;
     h->new_manager = Profile_Manager_Available(&slot);
-    Set_Profile_Name(&slot, "\xAB HE300A");
+    Set_Profile_Name(&slot, "½ HE300A");
     Fill_Profile_From_Manager(&slot, h);
     Trim_Blanks(h->name);
     Set_Default_Steel_Material(&h->material);
@@ -156,7 +156,7 @@ static void _Angle_Condition(PrintStream* s, int detail, double alpha)
         return;
     if (ACTIVE_EDITION == EDITION_2025)
         Print_List_Text(s,
-                        "%sWinkel zwischen Voutenflansch und Trägerflansch \xA3" G_ALPHA " = " G_ALPHA "╬\\v╬r-" G_ALPHA
+                        "%sWinkel zwischen Voutenflansch und Trägerflansch " G_DELTA G_ALPHA " = " G_ALPHA "╬\\v╬r-" G_ALPHA
                         "╬\\b╬r = %.1lf" G_DEGREE " %s 45" G_DEGREE "  ",
                         LINE_LEAD, alpha, Relation_Sign_LE((float)alpha, 45.0f));
     else
