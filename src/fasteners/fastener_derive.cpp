@@ -6,6 +6,7 @@
 #include "fasteners/fastener.h"
 #include "platform/print_symbols.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -45,8 +46,10 @@ static int _Is_Slot_Or_Oversized(int bore_type)
     return bore_type >= HOLE_OVERSIZED && bore_type <= HOLE_LONG_SLOT_ALONG;
 }
 
+/* Only for a catalogue size: both callers ask _Catalogue_Size first. */
 static void _Take_Head_Table(FastenerRecord* f)
 {
+    assert(f->size_index >= 0 && f->size_index < BOLT_SIZE_COUNT);
     const BoltHeadRow& row = BOLT_HEAD_TABLES[(f->hv_set && f->size_index >= SIZE_M12) ? 1 : 0][f->size_index];
     f->s = row.s;
     f->e = row.e;

@@ -28,27 +28,33 @@ static double _Unwelded_Part(double t, int side_flag)
     return 0.2 * t;
 }
 
-int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, int hollow_section,
-                        PrintStream* stream, int message_flag, const char* label, int print_satisfied)
+/* What every step of Check_Weld_Geometry prints to and with. */
+struct _WeldCheck {
+    PrintStream* stream;
+    int message_flag;
+    const char* label;
+    int print_satisfied;
+    double t_lim;               /* minimum part thickness */
+};
+
+static void _Check_Init(_WeldCheck* c)
 {
-    if (!weld)
-        return 0;
-    if (!label)
-        label = "";
-    if (hollow_section)
-        side_flag = 1;
-    int result = 0;
-    char box[256];
-    const int type = weld->weld_type;
+    *c = _WeldCheck();
+}
 
-    /* 1. minimum part thickness, EN 1993-1-8 4.1(1) */
-    double t_lim;
+/* Minimum thickness of a welded part, EN 1993-1-8 4.1(1). */
+static double _Min_Part_Thickness(int hollow_section)
+{
     if (ACTIVE_EDITION == EDITION_2025)
-        t_lim = hollow_section ? 1.5 : 3.0;
-    else
-        t_lim = hollow_section ? 2.5 : 4.0;
+        return hollow_section ? 1.5 : 3.0;
+    return hollow_section ? 2.5 : 4.0;
+}
 
-    /* 2. angle: fillet welds between 60° and 120°, 4.3.2.1(1) */
+/* Opening angle: slot and plug welds stand at 90°, fillet welds between
+   60° and 120°, 4.3.2.1(1); a fillet weld without angle is taken at 90°. */
+static void _Clamp_Angle(WeldRecord* weld, double t1, double t2)
+{
+    const int type = weld->weld_type;
     if (type == WELD_SLOT || type == WELD_PLUG)
         weld->angle = 90.0;
     if (type == WELD_FILLET && weld->angle < 0.1)
@@ -59,173 +65,277 @@ int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, i
         else if (weld->angle > 120.0)
             weld->angle = 120.0;
     }
+}
 
-    /* 3. part thicknesses */
-    if (!(type == WELD_BUTT && weld->full_penetration)) {
-        const char* hollow = hollow_section ? "Hohlprofil: " : "";
-        const double t[2] = { t1, t2 };
-        for (int i = 0; i < 2; i++) {
-            if (t[i] <= 0.01)
-                continue;
-            const int violated = t[i] < t_lim - 0.001;
-            if (violated || print_satisfied) {
-                Print_List_Text(stream, i == 0 ? "%s%s%sBlechdicke t╬\\1╬r = %.1lf mm %s %.1lf mm"
-                                               : "%s%s%sBlechdicke t╬\\2╬r = %.1lf mm %s %.1lf mm",
-                                LINE_LEAD, label, hollow, t[i], Relation_Sign_GE((float)t[i], (float)t_lim), t_lim);
-                Print_List_Text(stream, "  %s\n", violated ? Not_Ok_Markup() : Condition_Ok_Markup());
-            }
-            if (violated) {
-                snprintf(box, sizeof box, i == 0 ? "%sBlechdicke t1 = %.1lf mm < %.1lf mm"
-                                                 : "%sBlechdicke t2 = %.1lf mm < %.1lf mm", hollow, t[i], t_lim);
-                _Box(message_flag, box);
-                result = 1;
-            }
+/* Both joined parts at least t_lim thick (a part of thickness 0 is not
+   given); non-0 when one is thinner. */
+static int _Check_Part_Thicknesses(const _WeldCheck* c, double t1, double t2, int hollow_section)
+{
+    PrintStream* stream = c->stream;
+    const char* label = c->label;
+    const double t_lim = c->t_lim;
+    const char* hollow = hollow_section ? "Hohlprofil: " : "";
+    const double t[2] = { t1, t2 };
+    char box[256];
+    int result = 0;
+    for (int i = 0; i < 2; i++) {
+        if (t[i] <= 0.01)
+            continue;
+        const int violated = t[i] < t_lim - 0.001;
+        if (violated || c->print_satisfied) {
+            Print_List_Text(stream, i == 0 ? "%s%s%sBlechdicke t╬\\1╬r = %.1lf mm %s %.1lf mm"
+                                           : "%s%s%sBlechdicke t╬\\2╬r = %.1lf mm %s %.1lf mm",
+                            LINE_LEAD, label, hollow, t[i], Relation_Sign_GE((float)t[i], (float)t_lim), t_lim);
+            Print_List_Text(stream, "  %s\n", violated ? Not_Ok_Markup() : Condition_Ok_Markup());
+        }
+        if (violated) {
+            snprintf(box, sizeof box, i == 0 ? "%sBlechdicke t1 = %.1lf mm < %.1lf mm"
+                                             : "%sBlechdicke t2 = %.1lf mm < %.1lf mm", hollow, t[i], t_lim);
+            _Box(c->message_flag, box);
+            result = 1;
         }
     }
+    return result;
+}
 
-    /* 4. filler metal of the catalogue */
-    if (!weld->filler_user && (type == WELD_FILLET || type == WELD_BUTT)
-        && weld->filler_index >= 0 && weld->filler_index < FILLER_METAL_COUNT)
-        weld->f_u_fm = FILLER_METAL_FU[weld->filler_index];
+/* f_u of the filler metal from the catalogue, unless the user gave it; an
+   index outside the catalogue (an old file's) leaves the value as read. */
+static void _Take_Catalogue_Filler(WeldRecord* weld)
+{
+    const int type = weld->weld_type;
+    if (weld->filler_user || !(type == WELD_FILLET || type == WELD_BUTT))
+        return;
+    if (weld->filler_index < 0 || weld->filler_index >= FILLER_METAL_COUNT)
+        return;
+    weld->f_u_fm = FILLER_METAL_FU[weld->filler_index];
+}
 
-    /* 5. throat of a fillet weld */
-    if (type == WELD_FILLET && weld->a >= 0.1) {
-        const double a = weld->a;
-        const double t_small = t1 < t2 ? t1 : t2;
-        const double t_big = t1 < t2 ? t2 : t1;
-        if (_NA_DE_Rules()) {
-            if (t_big > 29.999) {
-                const int violated = a < 4.999;
-                if (violated || print_satisfied) {
-                    Print_List_Text(stream, "%s%sNA-DE: Blechdicke t╬\\max╬r " G_GE " 30 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm",
-                                    LINE_LEAD, label, a, Relation_Sign_GE((float)a, 5.0f), 5.0);
-                    Print_List_Text(stream, "  %s\n", violated ? Error_Mark_Markup() : Condition_Ok_Markup());
-                }
-                if (violated) {
-                    snprintf(box, sizeof box, "%sNA-DE: Blechdicke tmax " G_GE " 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm",
-                             label, a, Relation_Sign_GE((float)a, 5.0f), 5.0);
-                    _Box(message_flag, box);
-                }
-            } else if (t_big > 2.999) {
-                const double a_min = sqrt(t_big) - 0.5;
-                const int violated = a < a_min - 0.001;
-                if (violated || print_satisfied) {
-                    Print_List_Text(stream, "%s%sNA-DE: Blechdicke t╬\\max╬r " G_GE " 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm",
-                                    LINE_LEAD, label, a, Relation_Sign_GE((float)a, (float)a_min), a_min);
-                    Print_List_Text(stream, "  %s\n", violated ? EC3_Condition_Markup() : Condition_Ok_Markup());
-                }
-                if (violated) {
-                    EC3_NOTICE_PENDING = 1;
-                    snprintf(box, sizeof box, "%sNA-DE: Blechdicke tmax " G_GE " 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm",
-                             label, a, Relation_Sign_GE((float)a, (float)a_min), a_min);
-                    _Box(message_flag, box);
-                }
-            }
+/* German national annex: a ≥ 5 mm on parts of 30 mm and more, else
+   a ≥ √t_max - 0.5 from 3 mm on. Reported, never failed. */
+static void _Check_Fillet_Throat_NA_DE(const _WeldCheck* c, double a, double t_big)
+{
+    PrintStream* stream = c->stream;
+    const char* label = c->label;
+    char box[256];
+    if (t_big > 29.999) {
+        const int violated = a < 4.999;
+        if (violated || c->print_satisfied) {
+            Print_List_Text(stream, "%s%sNA-DE: Blechdicke t╬\\max╬r " G_GE " 30 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm",
+                            LINE_LEAD, label, a, Relation_Sign_GE((float)a, 5.0f), 5.0);
+            Print_List_Text(stream, "  %s\n", violated ? Error_Mark_Markup() : Condition_Ok_Markup());
         }
-        if (!hollow_section) {
-            /* maximum throat 0.7 t_min: a welding rule, a warning only */
-            const double t = t_small < t_lim - 0.001 ? t_big : t_small;
-            if (t > 0.001 && (a > 0.7 * t + 0.1 || print_satisfied)) {
-                Print_List_Text(stream, "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm",
-                                LINE_LEAD, label, a, Relation_Sign_LE((float)a, (float)(0.7 * t)), MULTIPLY_SIGN, 0.7 * t);
-                Print_List_Text(stream, " (Schweißtechnik, s. DIN 18800)");
-                Print_List_Text(stream, "  %s\n", a > 0.7 * t + 0.001 ? Warning_Mark_Markup() : Condition_Ok_Markup());
-            }
+        if (violated) {
+            snprintf(box, sizeof box, "%sNA-DE: Blechdicke tmax " G_GE " 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm",
+                     label, a, Relation_Sign_GE((float)a, 5.0f), 5.0);
+            _Box(c->message_flag, box);
         }
-        /* minimum throat 3 mm, EN 1993-1-8 4.5.2(2) */
-        if (!(ACTIVE_EDITION == EDITION_2025 && hollow_section && t_small < 2.999)) {
-            const int violated = a < 2.999;
-            if (violated || print_satisfied) {
-                Print_List_Text(stream, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm",
-                                LINE_LEAD, label, a, Relation_Sign_GE((float)a, 3.0f), 3.0);
-                Print_List_Text(stream, "  %s\n", violated ? EC3_Condition_Markup() : Condition_Ok_Markup());
-            }
-            if (violated) {
-                EC3_NOTICE_PENDING = 1;
-                snprintf(box, sizeof box, "%sNahtdicke a = %.1lf mm %s amin = %.0lf mm",
-                         label, a, Relation_Sign_GE((float)a, 3.0f), 3.0);
-                _Box(message_flag, box);
-            }
+    } else if (t_big > 2.999) {
+        const double a_min = sqrt(t_big) - 0.5;
+        const int violated = a < a_min - 0.001;
+        if (violated || c->print_satisfied) {
+            Print_List_Text(stream, "%s%sNA-DE: Blechdicke t╬\\max╬r " G_GE " 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm",
+                            LINE_LEAD, label, a, Relation_Sign_GE((float)a, (float)a_min), a_min);
+            Print_List_Text(stream, "  %s\n", violated ? EC3_Condition_Markup() : Condition_Ok_Markup());
+        }
+        if (violated) {
+            EC3_NOTICE_PENDING = 1;
+            snprintf(box, sizeof box, "%sNA-DE: Blechdicke tmax " G_GE " 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm",
+                     label, a, Relation_Sign_GE((float)a, (float)a_min), a_min);
+            _Box(c->message_flag, box);
         }
     }
+}
 
-    /* 6. throat of a partially penetrated butt weld, 4.7.2 */
-    if (type == WELD_BUTT && !weld->full_penetration) {
-        if (weld->a < 0.1) {
-            Print_List_Text(stream, "%s%sNahtdicke a = 0  " G_ARROW "  kein Check\n", LINE_LEAD, label);
-        } else {
-            const double theta = weld->angle * M_PI / 180.0;
-            double t2_eff = t2;
-            if (fabs(weld->angle) >= 0.01) {
-                /* a right angle on an oblique one-sided joint would divide by
-                   zero: the part then keeps its thickness */
-                const double s = side_flag == 2 ? sin(M_PI / 2.0 - theta) : sin(theta);
-                if (fabs(s) > 1e-9)
-                    t2_eff = fabs(t2 / s);
-            }
-            const double t_big = t1 > t2_eff ? t1 : t2_eff;
-            if (t_big > t_lim - 0.001) {
-                double g = t_big;
-                double dt = 0.0;
-                const double dt1 = _Unwelded_Part(t1, side_flag);
-                if (weld->angle < 0.1 && t1 > t_lim - 0.001 && t1 - dt1 < g) {
-                    g = t1 - dt1;
-                    dt = dt1;
-                }
-                const double dt2 = _Unwelded_Part(t2_eff, side_flag);
-                if (t2_eff > t_lim - 0.001 && t2_eff - dt2 < g) {
-                    g = t2_eff - dt2;
-                    dt = dt2;
-                }
-                const double t = g + dt;
-                const double a = weld->a;
-                if (side_flag == 0) {
-                    const int violated = a > g / 2.0 + 0.001;
-                    if (violated || print_satisfied) {
-                        Print_List_Text(stream, "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-" G_DELTA "t)/2 = %.1lf mm, t = %.1lf mm, " G_DELTA "t = %.1lf mm",
-                                        LINE_LEAD, label, a, Relation_Sign_LE((float)a, (float)(g / 2.0)), g / 2.0, t, dt);
-                        Print_List_Text(stream, "  %s\n", violated ? Not_Ok_Markup() : Condition_Ok_Markup());
-                    }
-                    if (violated) {
-                        snprintf(box, sizeof box, "nicht durchgeschweißt: Nahtdicke a = %.1lf mm " G_GE " (t-" G_DELTA "t)/2 = %.1lf mm, t = %.1lf mm, " G_DELTA "t = %.1lf mm\n",
-                                 a, g / 2.0, t, dt);
-                        _Box(message_flag, box);
-                        result = 1;
-                    }
-                } else {
-                    const int violated = a > g + 0.001;
-                    if (violated || print_satisfied) {
-                        Print_List_Text(stream, "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-" G_DELTA "t = %.1lf mm, t = %.1lf mm, " G_DELTA "t = %.1lf mm",
-                                        LINE_LEAD, label, a, Relation_Sign_LE((float)a, (float)g), g, t, dt);
-                        Print_List_Text(stream, "  %s\n", violated ? Not_Ok_Markup() : Condition_Ok_Markup());
-                    }
-                    if (violated) {
-                        snprintf(box, sizeof box, "nicht durchgeschweißt: Nahtdicke a = %.1lf mm " G_GE " t-" G_DELTA "t = %.1lf mm, t = %.1lf mm, " G_DELTA "t = %.1lf mm\n",
-                                 a, g, t, dt);
-                        _Box(message_flag, box);
-                        result = 1;
-                    }
-                }
-            }
-        }
+/* Maximum throat 0.7 t_min: a welding rule, a warning only. A part thinner
+   than t_lim does not govern. */
+static void _Check_Fillet_Throat_Max(const _WeldCheck* c, double a, double t_small, double t_big)
+{
+    PrintStream* stream = c->stream;
+    const char* label = c->label;
+    const double t = t_small < c->t_lim - 0.001 ? t_big : t_small;
+    if (t > 0.001 && (a > 0.7 * t + 0.1 || c->print_satisfied)) {
+        Print_List_Text(stream, "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm",
+                        LINE_LEAD, label, a, Relation_Sign_LE((float)a, (float)(0.7 * t)), MULTIPLY_SIGN, 0.7 * t);
+        Print_List_Text(stream, " (Schweißtechnik, s. DIN 18800)");
+        Print_List_Text(stream, "  %s\n", a > 0.7 * t + 0.001 ? Warning_Mark_Markup() : Condition_Ok_Markup());
     }
+}
 
-    /* 7. slot weld: the slot must be longer than wide */
-    if (type == WELD_SLOT && weld->slot_l < weld->slot_d + 0.001) {
-        Print_List_Text(stream, "%s%sLochlänge l = %.1lf mm " G_LE " Schlitzdurchmesser d\n", LINE_LEAD, label, weld->slot_l);
+/* Minimum throat 3 mm, EN 1993-1-8 4.5.2(2); the 2025 edition drops it for
+   hollow sections thinner than 3 mm. Reported, never failed. */
+static void _Check_Fillet_Throat_Min(const _WeldCheck* c, double a, double t_small, int hollow_section)
+{
+    PrintStream* stream = c->stream;
+    const char* label = c->label;
+    char box[256];
+    if (ACTIVE_EDITION == EDITION_2025 && hollow_section && t_small < 2.999)
+        return;
+    const int violated = a < 2.999;
+    if (violated || c->print_satisfied) {
+        Print_List_Text(stream, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm",
+                        LINE_LEAD, label, a, Relation_Sign_GE((float)a, 3.0f), 3.0);
+        Print_List_Text(stream, "  %s\n", violated ? EC3_Condition_Markup() : Condition_Ok_Markup());
+    }
+    if (violated) {
+        EC3_NOTICE_PENDING = 1;
+        snprintf(box, sizeof box, "%sNahtdicke a = %.1lf mm %s amin = %.0lf mm",
+                 label, a, Relation_Sign_GE((float)a, 3.0f), 3.0);
+        _Box(c->message_flag, box);
+    }
+}
+
+/* Throat a of a fillet weld against the thinner and the thicker part. */
+static void _Check_Fillet_Throat(const _WeldCheck* c, double a, double t1, double t2, int hollow_section)
+{
+    const double t_small = t1 < t2 ? t1 : t2;
+    const double t_big = t1 < t2 ? t2 : t1;
+    if (_NA_DE_Rules())
+        _Check_Fillet_Throat_NA_DE(c, a, t_big);
+    if (!hollow_section)
+        _Check_Fillet_Throat_Max(c, a, t_small, t_big);
+    _Check_Fillet_Throat_Min(c, a, t_small, hollow_section);
+}
+
+/* Thickness of the second part across an oblique joint. */
+static double _Oblique_Thickness(double angle, double t2, int side_flag)
+{
+    double t2_eff = t2;
+    if (fabs(angle) >= 0.01) {
+        /* a right angle on an oblique one-sided joint would divide by
+           zero: the part then keeps its thickness */
+        const double theta = angle * M_PI / 180.0;
+        const double s = side_flag == 2 ? sin(M_PI / 2.0 - theta) : sin(theta);
+        if (fabs(s) > 1e-9)
+            t2_eff = fabs(t2 / s);
+    }
+    return t2_eff;
+}
+
+/* The least welded depth g = t-Δt of the parts at least t_lim thick, from
+   the thicker part's t down; the first part counts only in a butt joint. */
+static void _Least_Welded_Depth(const WeldRecord* weld, double t1, double t2_eff, int side_flag, double t_lim,
+                                double* g_out, double* dt_out)
+{
+    double g = t1 > t2_eff ? t1 : t2_eff;
+    double dt = 0.0;
+    const double dt1 = _Unwelded_Part(t1, side_flag);
+    if (weld->angle < 0.1 && t1 > t_lim - 0.001 && t1 - dt1 < g) {
+        g = t1 - dt1;
+        dt = dt1;
+    }
+    const double dt2 = _Unwelded_Part(t2_eff, side_flag);
+    if (t2_eff > t_lim - 0.001 && t2_eff - dt2 < g) {
+        g = t2_eff - dt2;
+        dt = dt2;
+    }
+    *g_out = g;
+    *dt_out = dt;
+}
+
+/* Throat of a partially penetrated butt weld, 4.7.2: a ≤ (t-Δt)/2 welded
+   from one side, a ≤ t-Δt from both, with the part that leaves the least
+   welded depth t-Δt; parts thinner than t_lim are not checked. Non-0 when
+   the throat is too large. */
+static int _Check_Partial_Butt_Throat(const _WeldCheck* c, const WeldRecord* weld, double t1, double t2,
+                                      int side_flag)
+{
+    PrintStream* stream = c->stream;
+    const char* label = c->label;
+    if (weld->a < 0.1) {
+        Print_List_Text(stream, "%s%sNahtdicke a = 0  " G_ARROW "  kein Check\n", LINE_LEAD, label);
+        return 0;
+    }
+    const double t2_eff = _Oblique_Thickness(weld->angle, t2, side_flag);
+    const double t_big = t1 > t2_eff ? t1 : t2_eff;
+    if (!(t_big > c->t_lim - 0.001))
+        return 0;
+    double g = 0, dt = 0;
+    _Least_Welded_Depth(weld, t1, t2_eff, side_flag, c->t_lim, &g, &dt);
+    const double t = g + dt;
+    const double a = weld->a;
+    char box[256];
+    if (side_flag == 0) {
+        const int violated = a > g / 2.0 + 0.001;
+        if (violated || c->print_satisfied) {
+            Print_List_Text(stream, "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-" G_DELTA "t)/2 = %.1lf mm, t = %.1lf mm, " G_DELTA "t = %.1lf mm",
+                            LINE_LEAD, label, a, Relation_Sign_LE((float)a, (float)(g / 2.0)), g / 2.0, t, dt);
+            Print_List_Text(stream, "  %s\n", violated ? Not_Ok_Markup() : Condition_Ok_Markup());
+        }
+        if (violated) {
+            snprintf(box, sizeof box, "nicht durchgeschweißt: Nahtdicke a = %.1lf mm " G_GE " (t-" G_DELTA "t)/2 = %.1lf mm, t = %.1lf mm, " G_DELTA "t = %.1lf mm\n",
+                     a, g / 2.0, t, dt);
+            _Box(c->message_flag, box);
+            return 1;
+        }
+        return 0;
+    }
+    const int violated = a > g + 0.001;
+    if (violated || c->print_satisfied) {
+        Print_List_Text(stream, "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-" G_DELTA "t = %.1lf mm, t = %.1lf mm, " G_DELTA "t = %.1lf mm",
+                        LINE_LEAD, label, a, Relation_Sign_LE((float)a, (float)g), g, t, dt);
+        Print_List_Text(stream, "  %s\n", violated ? Not_Ok_Markup() : Condition_Ok_Markup());
+    }
+    if (violated) {
+        snprintf(box, sizeof box, "nicht durchgeschweißt: Nahtdicke a = %.1lf mm " G_GE " t-" G_DELTA "t = %.1lf mm, t = %.1lf mm, " G_DELTA "t = %.1lf mm\n",
+                 a, g, t, dt);
+        _Box(c->message_flag, box);
+        return 1;
+    }
+    return 0;
+}
+
+/* Slot weld: the slot must be longer than wide; non-0 when it is not. */
+static int _Check_Slot_Length(const _WeldCheck* c, const WeldRecord* weld)
+{
+    if (!(weld->slot_l < weld->slot_d + 0.001))
+        return 0;
+    Print_List_Text(c->stream, "%s%sLochlänge l = %.1lf mm " G_LE " Schlitzdurchmesser d\n", LINE_LEAD, c->label,
+                    weld->slot_l);
+    return 1;
+}
+
+/* Plug weld: a hole at least round; a shorter one is taken as round. */
+static void _Check_Plug_Length(const _WeldCheck* c, WeldRecord* weld)
+{
+    if (weld->slot_l < weld->slot_d) {
+        Print_List_Text(c->stream, "%s%sLochlänge l = %.1lf mm < Lochdurchmesser d  " G_ARROW "  l = d\n", LINE_LEAD,
+                        c->label, weld->slot_l);
+        weld->slot_l = weld->slot_d;
+    } else if (c->print_satisfied) {
+        Print_List_Text(c->stream, "%s%sLochlänge l = %.1lf mm " G_GE " Lochdurchmesser d  %s\n", LINE_LEAD, c->label,
+                        weld->slot_l, Condition_Ok_Markup());
+    }
+}
+
+int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, int hollow_section,
+                        PrintStream* stream, int message_flag, const char* label, int print_satisfied)
+{
+    if (!weld)
+        return 0;
+    if (hollow_section)
+        side_flag = 1;
+    _WeldCheck c;
+    _Check_Init(&c);
+    c.stream = stream;
+    c.message_flag = message_flag;
+    c.label = label ? label : "";
+    c.print_satisfied = print_satisfied;
+    c.t_lim = _Min_Part_Thickness(hollow_section);
+    const int type = weld->weld_type;
+    int result = 0;
+
+    _Clamp_Angle(weld, t1, t2);
+    if (!(type == WELD_BUTT && weld->full_penetration) && _Check_Part_Thicknesses(&c, t1, t2, hollow_section))
         result = 1;
-    }
-
-    /* 8. plug weld: a hole at least round */
-    if (type == WELD_PLUG) {
-        if (weld->slot_l < weld->slot_d) {
-            Print_List_Text(stream, "%s%sLochlänge l = %.1lf mm < Lochdurchmesser d  " G_ARROW "  l = d\n", LINE_LEAD, label, weld->slot_l);
-            weld->slot_l = weld->slot_d;
-        } else if (print_satisfied) {
-            Print_List_Text(stream, "%s%sLochlänge l = %.1lf mm " G_GE " Lochdurchmesser d  %s\n", LINE_LEAD, label,
-                            weld->slot_l, Condition_Ok_Markup());
-        }
-    }
+    _Take_Catalogue_Filler(weld);
+    if (type == WELD_FILLET && weld->a >= 0.1)
+        _Check_Fillet_Throat(&c, weld->a, t1, t2, hollow_section);
+    if (type == WELD_BUTT && !weld->full_penetration && _Check_Partial_Butt_Throat(&c, weld, t1, t2, side_flag))
+        result = 1;
+    if (type == WELD_SLOT && _Check_Slot_Length(&c, weld))
+        result = 1;
+    if (type == WELD_PLUG)
+        _Check_Plug_Length(&c, weld);
     return result;
 }
 

@@ -4,6 +4,7 @@
    class code. */
 #include "profiles/profile_table.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -487,6 +488,7 @@ void Find_Tube_Name(int i, int j, char name[17])
     if (i < 0 || i >= TUBE_DIAMETER_COUNT || j < TUBE_DIAMETERS[i].first ||
         j > TUBE_DIAMETERS[i].last)
         return;
+    assert(TUBE_DIAMETERS[i].last < TUBE_WALL_COUNT);    /* a diameter's walls lie in the wall table */
     double D = _Number(TUBE_DIAMETERS[i].text), T = _Number(TUBE_WALLS[j]);
     FILE* f = _Open_Table();
     if (f == nullptr)
@@ -585,6 +587,7 @@ void Fill_Tube_Wall_List(int diameter_index, void* sheet, void* list)
     (void)sheet;
     if (diameter_index < 0 || diameter_index >= TUBE_DIAMETER_COUNT)
         return;
+    assert(TUBE_DIAMETERS[diameter_index].last < TUBE_WALL_COUNT);
     for (int j = TUBE_DIAMETERS[diameter_index].first; j <= TUBE_DIAMETERS[diameter_index].last; j++)
         Fill_Stringlist_of_PS(list, TUBE_WALLS[j], 0);
 }

@@ -9,6 +9,8 @@
 #include "platform/print_symbols.h"
 #include "stahl_ec3/verdict.h"
 
+#include <cassert>
+
 const char* const TSTUB_FOUR_BOLT_LABELS[3] = { "Fo.-Bericht", "Dissertat.", "Handbuch" };
 
 void Copy_TStub(const TStub* source, TStub* target)
@@ -138,6 +140,7 @@ int Read_TStub(FILE* f, TStub* t)
         return 1;
     if (Read_Values(f, "%d%d%lf", &t->element_kind, &t->alternative_method, &t->F_t_Ed[0]) != 3)
         return 1;
+    assert(t->rows >= 1 && t->rows <= TSTUB_MAX_ROWS);     /* refused above when read */
     if (V >= 1)
         for (int i = 1; i < t->rows; i++)
             if (Read_Values(f, "%lf", &t->F_t_Ed[i]) != 1)

@@ -6,6 +6,7 @@
    pass by contact; an over-utilised weld lowers the resistance. */
 #include "stahl_ec3/komponenten/beam_flange_compression.h"
 
+#include <cassert>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -282,6 +283,7 @@ static double _Check_Welds(BeamFlangeCompressionRecord* rec, PrintStream* s, int
         c.side = 1;
         c.options = WELD_OPTION_NO_VERDICT;     /* simplified method */
         if (ACTIVE_EDITION == EDITION_2025) {
+            assert(_Filler_Index_Valid(rec->filler_index));     /* the check refuses others */
             c.weld.filler_given = rec->filler_given;
             c.weld.filler_index = rec->filler_index;
             c.weld.filler_user = rec->filler_user;

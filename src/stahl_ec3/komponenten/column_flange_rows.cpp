@@ -4,6 +4,7 @@
    over its rows (Tables 6.4 and 6.5). */
 #include "stahl_ec3/komponenten/column_flange.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "base/edition.h"
@@ -646,6 +647,7 @@ static int _Compute_Bolted(ColumnFlangeRecord* rec, double f_u_FM, PrintStream* 
         Print_List_Text(s, "%s╬HÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n", LINE_LEAD);
         Print_List_Text(s, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = 1\n", LINE_LEAD);
     }
+    assert(r.n <= MAX_BOLT_ROWS);       /* n_rows clamped above, then only lowered */
     for (int i = 0; i < r.n && failure == ROW_OK; i++) {
         if (rec->row_bolts[i] <= 0)
             continue;

@@ -4,6 +4,7 @@
    stiffeners over the full clear height or shorter ones. */
 #include "stahl_ec3/komponenten/column_flange.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "base/edition.h"
@@ -301,6 +302,7 @@ int _Full_Height(Welded& w, double b_st_given)
     c.weld.l_w = w.b_eff_st;
     c.weld.angle = 90.0;
     if (ACTIVE_EDITION == EDITION_2025) {
+        assert(rec->filler_index >= 0 && rec->filler_index < FILLER_METAL_COUNT);    /* refused when read */
         c.weld.filler_given = rec->filler_given;
         c.weld.filler_index = rec->filler_index;
         c.weld.filler_user = rec->filler_user;

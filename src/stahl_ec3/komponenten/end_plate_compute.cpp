@@ -2,6 +2,7 @@
    the equivalent T-stub of EN 1993-1-8 6.2.4 and 6.2.6.5 - the row in the
    overhang, every row between the beam flanges alone, then groups of rows
    and the governing resistance. */
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -415,6 +416,7 @@ static int _Single_Rows(EndPlateWork* w)
     Count_Rows_Above_Stiffener(&n, rec->p, rec->e1, w->n_st, dist, w->s_pos[0] - (rec->e1 > 0 ? rec->e1 : 0), thick,
                                weld, w->d_p);
     w->n = n;
+    assert(w->n <= MAX_BOLT_ROWS);      /* clamped in _Start, then only lowered */
     if (rec->n_rows > w->n && w->printing) {
         Print_List_Text(s, "%swirksame Anzahl Schraubenreihen n = %d\n", LINE_LEAD, w->n);
         Add_Paragraph_Space(0.3);

@@ -1,5 +1,6 @@
 #include "stahl_ec3/komponenten/haunched_beam.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -622,6 +623,7 @@ int Haunched_Beam_Compute(HaunchedBeamRecord* rec, PrintStream* s, int detail)
 {
     if (!rec)
         return 1;
+    assert(rec->filler_index >= 0 && rec->filler_index < FILLER_METAL_COUNT);    /* Haunched_Beam_Check refuses others */
     rec->F_c_f_Rd = 0.0;
     rec->F_c_w_Rd = 0.0;
     rec->F_c_v_Rd = 0.0;

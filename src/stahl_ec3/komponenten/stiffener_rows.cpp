@@ -7,6 +7,7 @@
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/verdict.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 
@@ -20,6 +21,7 @@ static int _Clamp_Count(int n)
 static void _Positions(int n, const double* p, double a, int m, const double* p_st, double b, double* rows,
                        double* stiffeners)
 {
+    assert(n <= STIFFENER_ROWS_MAX && m <= STIFFENER_ROWS_MAX);   /* the callers clamp both */
     rows[0] = a > 0 ? a : 0;
     for (int i = 1; i < n; i++)
         rows[i] = rows[i - 1] + p[i - 1];
@@ -159,6 +161,7 @@ void Compute_Row_Positions(int n, double* out, double x, const double* spacings)
 {
     if (n <= 0 || !out)
         return;
+    assert(n <= STIFFENER_ROWS_MAX);    /* the row and stiffener tables hold 20 */
     out[0] = x;
     for (int i = 1; i < n; i++)
         out[i] = out[i - 1] + spacings[i - 1];

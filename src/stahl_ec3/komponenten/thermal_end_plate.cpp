@@ -8,6 +8,7 @@
    and bending when a shear force acts. */
 #include "stahl_ec3/komponenten/thermal_end_plate.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -419,6 +420,7 @@ static double _Admissible_Stress(const ThermalEndPlateRecord* rec, double S, Pri
    stresses, compression negative. */
 static void _Edge_Stresses(const ThermalEndPlateRecord* rec, LayerValues& v, int rows, int n)
 {
+    assert(rows >= 0 && rows <= THERMAL_MAX_ROWS);     /* _Rows(rec) */
     const double b_e = rec->layer.b, l_e = rec->layer.l;
 
     v.e = rec->z_se - l_e / 2;
@@ -487,6 +489,7 @@ static int _Compression_Zone(const ThermalEndPlateRecord* rec, LayerValues& v, P
    belongs to neither zone. */
 static void _Tension_Rows(const ThermalEndPlateRecord* rec, LayerValues& v, int rows)
 {
+    assert(rows >= 0 && rows <= THERMAL_MAX_ROWS);     /* _Rows(rec) */
     const double l_e = rec->layer.l;
     const int bottom_compressed = v.bottom_compressed, top_compressed = v.top_compressed;
 
@@ -577,6 +580,7 @@ static double _Mean_Stress(const ThermalEndPlateRecord* rec, const LayerValues& 
 /* Bolt rows inside the effective compression zone. */
 static int _Rows_In_Compression(const ThermalEndPlateRecord* rec, const LayerValues& v, int rows, double h_m)
 {
+    assert(rows >= 0 && rows <= THERMAL_MAX_ROWS);     /* _Rows(rec) */
     const double l_e = rec->layer.l;
     const int bottom_compressed = v.bottom_compressed, top_compressed = v.top_compressed;
 

@@ -98,35 +98,64 @@ static int _Not_Determinable(TStub* t, PrintStream* s, int detail, int quit_flag
     return 1;
 }
 
-/* State that passes between the steps of Compute_TStub_Tension_Resistance. */
-struct TStubWork {
+/* The steps of Compute_TStub_Tension_Resistance pass their results on in
+   one record each; a step reads the records of the steps before it. */
+
+/* Set by Compute_TStub_Tension_Resistance before the steps. */
+struct TStubSetup {
     TStub* t;
     PrintStream* s;
     int detail;
     int full;                           /* a print list and detail >= 1 */
-    int four, kind, model, n_b, k;
-    int l_stub, four_inner, model1_inner, backing, st_moments, prying;
-    double t_f, t_c, l1, l2, m, e_min;
-    double gamma_M0, gamma_M2, gamma_M7, f, gamma;
-    double n, n_1, n_2, n_s, m_s;
-    double M_pl_1, M_pl_2, M_bp, M_st_1, M_st_2;
-    double F_t_Rd, sum_F_t_Rd;
-    double psi_F, psi_S, rho_Fi, rho_Fa, w1, w2;
-    double F_T_1, F_T_2, F_T_3, F_T_4, F_T_Rd;
-    double psi_S_row;                   /* web share of a model-1 row */
+    int four;                           /* four bolts per row */
+    int l_stub;                         /* an L-stub: F_T,Rd halved */
+    double t_f;                         /* flange */
+    double t_c;                         /* clamped for the bolt elongation length */
 };
 
-static void _Work_Init(TStubWork* w)
-{
-    *w = TStubWork();
-}
+/* _Take_Dimensions: lengths, factors and strength of the flange. */
+struct TStubDimensions {
+    int kind, model, n_b;
+    int k;                              /* bolts per row: 2 or 4 */
+    double l1, l2, m, e_min;
+    double gamma_M0, gamma_M2, gamma_M7;
+    double f, gamma;                    /* f_y and γM0, or f_u and γM2 */
+};
+
+/* _Lever_Arms: where the bolt forces act. */
+struct TStubLevers {
+    int four_inner;                     /* four bolts between the flanges */
+    int model1_inner;                   /* ... by model 1 */
+    double n, n_1, n_2, n_s, m_s;
+};
+
+/* _Flange_Moments: plastic moments of flange, backing plates, stiffener. */
+struct TStubMoments {
+    int backing, st_moments;
+    double M_pl_1, M_pl_2, M_bp, M_st_1, M_st_2;
+};
+
+/* _Bolt_Resistance: one bolt and all bolts of the T-stub. */
+struct TStubBoltTension {
+    double F_t_Rd, sum_F_t_Rd;
+};
+
+/* _Four_Bolt_Weights: shares of a four-bolt row of model 1. */
+struct TStubWeights {
+    double psi_F, psi_S, rho_Fi, rho_Fa;
+};
+
+/* The mode steps: resistances of the failure modes and the least. */
+struct TStubModes {
+    double F_T_1, F_T_2, F_T_3, F_T_4, F_T_Rd;
+};
 
 /* Dimensions, factors and strength of the flange; non-0 when a missing
    length or partial factor would divide by zero. */
-static int _Take_Dimensions(TStubWork* w)
+static int _Take_Dimensions(const TStubSetup* u, TStubDimensions* d)
 {
-    TStub* t = w->t;
-    const int four = w->four;
+    TStub* t = u->t;
+    const int four = u->four;
 
     const int kind = t->element_kind;
     const int model = t->four_bolt_method;
@@ -140,19 +169,19 @@ static int _Take_Dimensions(TStubWork* w)
     const double gamma_M7 = pf ? pf->annex.gamma_M7 : 0;
     const double f = t->ultimate ? t->flange.material.f_u : t->flange.material.f_y;
     const double gamma = t->ultimate ? gamma_M2 : gamma_M0;
-    w->kind = kind;
-    w->model = model;
-    w->l1 = l1;
-    w->l2 = l2;
-    w->m = m;
-    w->e_min = e_min;
-    w->n_b = n_b;
-    w->k = k;
-    w->gamma_M0 = gamma_M0;
-    w->gamma_M2 = gamma_M2;
-    w->gamma_M7 = gamma_M7;
-    w->f = f;
-    w->gamma = gamma;
+    d->kind = kind;
+    d->model = model;
+    d->l1 = l1;
+    d->l2 = l2;
+    d->m = m;
+    d->e_min = e_min;
+    d->n_b = n_b;
+    d->k = k;
+    d->gamma_M0 = gamma_M0;
+    d->gamma_M2 = gamma_M2;
+    d->gamma_M7 = gamma_M7;
+    d->f = f;
+    d->gamma = gamma;
 
     /* a missing partial factor would divide by zero: nothing can be determined */
     if (l1 < 0.001 || l2 < 0.001 || e_min < 0.001 || m < 0.001 || gamma < 0.001)
@@ -160,13 +189,13 @@ static int _Take_Dimensions(TStubWork* w)
     return 0;
 }
 
-static void _Lever_Arms(TStubWork* w)
+static void _Lever_Arms(const TStubSetup* u, const TStubDimensions* d, TStubLevers* lv)
 {
-    TStub* t = w->t;
-    PrintStream* s = w->s;
-    const int detail = w->detail;
-    const int four = w->four, kind = w->kind, model = w->model;
-    const double m = w->m, e_min = w->e_min;
+    TStub* t = u->t;
+    PrintStream* s = u->s;
+    const int detail = u->detail;
+    const int four = u->four, kind = d->kind, model = d->model;
+    const double m = d->m, e_min = d->e_min;
 
     /* rows of four bolts between the flanges: n runs to the outer bolt */
     const int four_inner = four && kind != TSTUB_EXTENSION;
@@ -199,22 +228,23 @@ static void _Lever_Arms(TStubWork* w)
                             LINE_LEAD, n_1, MULTIPLY_SIGN, n_2, e_min);
         }
     }
-    w->four_inner = four_inner;
-    w->model1_inner = model1_inner;
-    w->n = n;
-    w->n_1 = n_1;
-    w->n_2 = n_2;
-    w->n_s = n_s;
-    w->m_s = m_s;
+    lv->four_inner = four_inner;
+    lv->model1_inner = model1_inner;
+    lv->n = n;
+    lv->n_1 = n_1;
+    lv->n_2 = n_2;
+    lv->n_s = n_s;
+    lv->m_s = m_s;
 }
 
-static void _Flange_Moments(TStubWork* w)
+static void _Flange_Moments(const TStubSetup* u, const TStubDimensions* d, const TStubLevers* lv,
+                            TStubMoments* mo)
 {
-    TStub* t = w->t;
-    PrintStream* s = w->s;
-    const int detail = w->detail;
-    const int kind = w->kind, model1_inner = w->model1_inner;
-    const double l1 = w->l1, l2 = w->l2, t_f = w->t_f, f = w->f, gamma = w->gamma;
+    TStub* t = u->t;
+    PrintStream* s = u->s;
+    const int detail = u->detail;
+    const int kind = d->kind, model1_inner = lv->model1_inner;
+    const double l1 = d->l1, l2 = d->l2, t_f = u->t_f, f = d->f, gamma = d->gamma;
 
     /* plastic moments */
     const double M_pl_1 = _Plastic_Moment(l1, t_f, f, gamma);
@@ -248,22 +278,22 @@ static void _Flange_Moments(TStubWork* w)
         M_st_2 = _Plastic_Moment(l2, t->second_plate.t, f_st, gamma);
         _Print_Moments(s, detail, 1, l1, l2, M_st_1, M_st_2, t->second_plate.t, f_st, gamma, t->ultimate);
     }
-    w->M_pl_1 = M_pl_1;
-    w->M_pl_2 = M_pl_2;
-    w->backing = backing;
-    w->M_bp = M_bp;
-    w->st_moments = st_moments;
-    w->M_st_1 = M_st_1;
-    w->M_st_2 = M_st_2;
+    mo->M_pl_1 = M_pl_1;
+    mo->M_pl_2 = M_pl_2;
+    mo->backing = backing;
+    mo->M_bp = M_bp;
+    mo->st_moments = st_moments;
+    mo->M_st_1 = M_st_1;
+    mo->M_st_2 = M_st_2;
 }
 
-static void _Bolt_Resistance(TStubWork* w)
+static void _Bolt_Resistance(const TStubSetup* u, const TStubDimensions* d, TStubBoltTension* b)
 {
-    TStub* t = w->t;
-    PrintStream* s = w->s;
-    const int detail = w->detail;
-    const int k = w->k, n_b = w->n_b;
-    const double gamma_M2 = w->gamma_M2, gamma_M7 = w->gamma_M7;
+    TStub* t = u->t;
+    PrintStream* s = u->s;
+    const int detail = u->detail;
+    const int k = d->k, n_b = d->n_b;
+    const double gamma_M2 = d->gamma_M2, gamma_M7 = d->gamma_M7;
 
     /* bolts */
     if (s && detail >= 2) {
@@ -284,17 +314,19 @@ static void _Bolt_Resistance(TStubWork* w)
             Print_List_Text(s, ",  n╬\\" "b╬r = %d", n_b);
         Print_List_Text(s, "\n");
     }
-    w->F_t_Rd = F_t_Rd;
-    w->sum_F_t_Rd = sum_F_t_Rd;
+    b->F_t_Rd = F_t_Rd;
+    b->sum_F_t_Rd = sum_F_t_Rd;
 }
 
-static void _Prying(TStubWork* w)
+/* Whether prying forces can arise (EN 1993-1-8 Table 6.2, L_b against
+   L_b*); preloaded bolts and rows of four always pry. */
+static int _Prying(const TStubSetup* u, const TStubDimensions* d)
 {
-    TStub* t = w->t;
-    PrintStream* s = w->s;
-    const int detail = w->detail;
-    const int four = w->four, n_b = w->n_b;
-    const double m = w->m, l1 = w->l1, t_f = w->t_f, t_c = w->t_c;
+    TStub* t = u->t;
+    PrintStream* s = u->s;
+    const int detail = u->detail;
+    const int four = u->four, n_b = d->n_b;
+    const double m = d->m, l1 = d->l1, t_f = u->t_f, t_c = u->t_c;
 
     /* prying */
     int prying = 1;
@@ -322,14 +354,15 @@ static void _Prying(TStubWork* w)
                                 LINE_LEAD, L_b, L_b_lim);
         }
     }
-    w->prying = prying;
+    return prying;
 }
 
-static void _Modes_Without_Prying(TStubWork* w)
+static void _Modes_Without_Prying(const TStubSetup* u, const TStubDimensions* d, const TStubMoments* mo,
+                                  const TStubBoltTension* b, TStubModes* r)
 {
-    PrintStream* s = w->s;
-    const int full = w->full;
-    const double M_pl_1 = w->M_pl_1, m = w->m, sum_F_t_Rd = w->sum_F_t_Rd;
+    PrintStream* s = u->s;
+    const int full = u->full;
+    const double M_pl_1 = mo->M_pl_1, m = d->m, sum_F_t_Rd = b->sum_F_t_Rd;
     double F_T_1 = 0, F_T_2 = 0, F_T_3 = 0, F_T_Rd = 0;
 
     F_T_1 = 2 * M_pl_1 / m;
@@ -344,20 +377,21 @@ static void _Modes_Without_Prying(TStubWork* w)
     }
     F_T_Rd = _Min(F_T_1, F_T_3);
     F_T_2 = F_T_1;
-    w->F_T_1 = F_T_1;
-    w->F_T_2 = F_T_2;
-    w->F_T_3 = F_T_3;
-    w->F_T_Rd = F_T_Rd;
+    r->F_T_1 = F_T_1;
+    r->F_T_2 = F_T_2;
+    r->F_T_3 = F_T_3;
+    r->F_T_Rd = F_T_Rd;
 }
 
 /* Weights of a four-bolt row of model 1 between flange and web part and
    between the inner and outer region. */
-static void _Four_Bolt_Weights(TStubWork* w)
+static void _Four_Bolt_Weights(const TStubSetup* u, const TStubDimensions* d, const TStubLevers* lv,
+                               TStubWeights* wt)
 {
-    TStub* t = w->t;
-    PrintStream* s = w->s;
-    const int detail = w->detail;
-    const double m = w->m, m_s = w->m_s;
+    TStub* t = u->t;
+    PrintStream* s = u->s;
+    const int detail = u->detail;
+    const double m = d->m, m_s = lv->m_s;
 
     /* four-bolt model 1: flange part towards the stiffener, web part towards the web */
     double psi_F = 0, psi_S = 0, rho_Fi = 0, rho_Fa = 0;
@@ -388,23 +422,23 @@ static void _Four_Bolt_Weights(TStubWork* w)
                         LINE_LEAD, m_s, m + w2, m, w1, w2, t->b_st);
         Set_Paragraph_Tabs(2, nullptr, TABS, 0);
     }
-    w->psi_F = psi_F;
-    w->psi_S = psi_S;
-    w->rho_Fi = rho_Fi;
-    w->rho_Fa = rho_Fa;
-    w->w1 = w1;
-    w->w2 = w2;
+    wt->psi_F = psi_F;
+    wt->psi_S = psi_S;
+    wt->rho_Fi = rho_Fi;
+    wt->rho_Fa = rho_Fa;
 }
 
-static void _Modes_Four_Bolt_Model_1(TStubWork* w)
+static void _Modes_Four_Bolt_Model_1(const TStubSetup* u, const TStubDimensions* d, const TStubLevers* lv,
+                                     const TStubMoments* mo, const TStubBoltTension* b, const TStubWeights* wt,
+                                     TStubModes* r)
 {
-    TStub* t = w->t;
-    PrintStream* s = w->s;
-    const int detail = w->detail, full = w->full, st_moments = w->st_moments;
-    const double m = w->m, n = w->n, m_s = w->m_s, n_s = w->n_s;
-    const double M_pl_1 = w->M_pl_1, M_pl_2 = w->M_pl_2, M_st_1 = w->M_st_1, M_st_2 = w->M_st_2;
-    const double F_t_Rd = w->F_t_Rd, sum_F_t_Rd = w->sum_F_t_Rd;
-    const double psi_F = w->psi_F, psi_S = w->psi_S, rho_Fi = w->rho_Fi, rho_Fa = w->rho_Fa;
+    TStub* t = u->t;
+    PrintStream* s = u->s;
+    const int detail = u->detail, full = u->full, st_moments = mo->st_moments;
+    const double m = d->m, n = lv->n, m_s = lv->m_s, n_s = lv->n_s;
+    const double M_pl_1 = mo->M_pl_1, M_pl_2 = mo->M_pl_2, M_st_1 = mo->M_st_1, M_st_2 = mo->M_st_2;
+    const double F_t_Rd = b->F_t_Rd, sum_F_t_Rd = b->sum_F_t_Rd;
+    const double psi_F = wt->psi_F, psi_S = wt->psi_S, rho_Fi = wt->rho_Fi, rho_Fa = wt->rho_Fa;
     double F_T_1 = 0, F_T_2 = 0, F_T_3 = 0, F_T_Rd = 0;
 
     double F_1_F = 0, F_1_S = 0;
@@ -459,20 +493,20 @@ static void _Modes_Four_Bolt_Model_1(TStubWork* w)
         Print_List_Text(s, "%sF╬\\T,3,Rd╬r = " G_SUM "F╬\\t,Rd╬r = %.2lf kN\n", LINE_LEAD, F_T_3 * 0.001);
     }
     t->psi_F = psi_F;
-    w->psi_S_row = psi_S;
     F_T_Rd = _Min(_Min(F_T_1, F_T_2), F_T_3);
-    w->F_T_1 = F_T_1;
-    w->F_T_2 = F_T_2;
-    w->F_T_3 = F_T_3;
-    w->F_T_Rd = F_T_Rd;
+    r->F_T_1 = F_T_1;
+    r->F_T_2 = F_T_2;
+    r->F_T_3 = F_T_3;
+    r->F_T_Rd = F_T_Rd;
 }
 
-static void _Mode_1_With_Prying(TStubWork* w)
+static void _Mode_1_With_Prying(const TStubSetup* u, const TStubDimensions* d, const TStubLevers* lv,
+                                const TStubMoments* mo, TStubModes* r)
 {
-    TStub* t = w->t;
-    PrintStream* s = w->s;
-    const int detail = w->detail, full = w->full, four = w->four, backing = w->backing;
-    const double m = w->m, n = w->n, M_pl_1 = w->M_pl_1, M_bp = w->M_bp;
+    TStub* t = u->t;
+    PrintStream* s = u->s;
+    const int detail = u->detail, full = u->full, four = u->four, backing = mo->backing;
+    const double m = d->m, n = lv->n, M_pl_1 = mo->M_pl_1, M_bp = mo->M_bp;
     double F_T_1 = 0;
 
     /* mode 1: standard or alternative method; four bolts take the nut's
@@ -507,15 +541,16 @@ static void _Mode_1_With_Prying(TStubWork* w)
                             MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN, F_T_1 * 0.001);
         Print_List_Text(s, "%sModus 2: Schraubenversagen gleichzeitig mit Fließen des T-Stummelflanschs\n", LINE_LEAD);
     }
-    w->F_T_1 = F_T_1;
+    r->F_T_1 = F_T_1;
 }
 
-static void _Mode_2_With_Prying(TStubWork* w)
+static void _Mode_2_With_Prying(const TStubSetup* u, const TStubDimensions* d, const TStubLevers* lv,
+                                const TStubMoments* mo, const TStubBoltTension* b, TStubModes* r)
 {
-    PrintStream* s = w->s;
-    const int full = w->full, four_inner = w->four_inner, model = w->model;
-    const double m = w->m, n = w->n, n_1 = w->n_1, n_2 = w->n_2;
-    const double M_pl_1 = w->M_pl_1, M_pl_2 = w->M_pl_2, sum_F_t_Rd = w->sum_F_t_Rd;
+    PrintStream* s = u->s;
+    const int full = u->full, four_inner = lv->four_inner, model = d->model;
+    const double m = d->m, n = lv->n, n_1 = lv->n_1, n_2 = lv->n_2;
+    const double M_pl_1 = mo->M_pl_1, M_pl_2 = mo->M_pl_2, sum_F_t_Rd = b->sum_F_t_Rd;
     double F_T_2 = 0;
 
     if (four_inner && model == 0) {
@@ -544,15 +579,16 @@ static void _Mode_2_With_Prying(TStubWork* w)
             Print_List_Text(s, "%sF╬\\T,2,Rd╬r = (2%sM╬\\pl,2,Rd╬r + n%s" G_SUM "F╬\\t,Rd╬r) / (m+n) = %.2lf kN\n", LINE_LEAD,
                             MULTIPLY_SIGN, MULTIPLY_SIGN, F_T_2 * 0.001);
     }
-    w->F_T_2 = F_T_2;
+    r->F_T_2 = F_T_2;
 }
 
-static void _Mode_3_With_Prying(TStubWork* w)
+static void _Mode_3_With_Prying(const TStubSetup* u, const TStubDimensions* d, const TStubLevers* lv,
+                                const TStubMoments* mo, const TStubBoltTension* b, TStubModes* r)
 {
-    PrintStream* s = w->s;
-    const int full = w->full, four = w->four, four_inner = w->four_inner, model = w->model;
-    const double m = w->m, n_1 = w->n_1, M_pl_1 = w->M_pl_1, sum_F_t_Rd = w->sum_F_t_Rd;
-    const double F_T_1 = w->F_T_1, F_T_2 = w->F_T_2;
+    PrintStream* s = u->s;
+    const int full = u->full, four = u->four, four_inner = lv->four_inner, model = d->model;
+    const double m = d->m, n_1 = lv->n_1, M_pl_1 = mo->M_pl_1, sum_F_t_Rd = b->sum_F_t_Rd;
+    const double F_T_1 = r->F_T_1, F_T_2 = r->F_T_2;
     double F_T_3 = 0, F_T_4 = 0, F_T_Rd = 0;
 
     /* mode 3; rows of four bolts between the flanges carry 0.9 of the bolts */
@@ -583,23 +619,23 @@ static void _Mode_3_With_Prying(TStubWork* w)
                             LINE_LEAD, F_T_3 * 0.001);
     }
     F_T_Rd = _Min(_Min(F_T_1, F_T_2), F_T_3);
-    w->F_T_3 = F_T_3;
-    w->F_T_4 = F_T_4;
-    w->F_T_Rd = F_T_Rd;
+    r->F_T_3 = F_T_3;
+    r->F_T_4 = F_T_4;
+    r->F_T_Rd = F_T_Rd;
 }
 
-static void _Governing_Resistance(TStubWork* w)
+static void _Governing_Resistance(const TStubSetup* u, const TStubDimensions* d, int prying, const TStubModes* r)
 {
-    TStub* t = w->t;
-    PrintStream* s = w->s;
-    const int detail = w->detail, full = w->full, four = w->four, model = w->model, prying = w->prying;
-    const double l1 = w->l1, l2 = w->l2, F_T_1 = w->F_T_1, F_T_2 = w->F_T_2, F_T_Rd = w->F_T_Rd;
+    TStub* t = u->t;
+    PrintStream* s = u->s;
+    const int detail = u->detail, full = u->full, four = u->four, model = d->model;
+    const double l1 = d->l1, l2 = d->l2, F_T_1 = r->F_T_1, F_T_2 = r->F_T_2, F_T_Rd = r->F_T_Rd;
 
     t->F_T_Rd = F_T_Rd;
     t->l_eff = l1;
     if (four && model == 1)
         t->l_eff = F_T_2 < F_T_1 ? l2 : l1;
-    if (w->l_stub) {
+    if (u->l_stub) {
         t->F_T_Rd = 0.5 * t->F_T_Rd;
         if (full)
             Print_List_Text(s, "%sL-Stummelflansch: F╬\\T,1-3,Rd╬r werden halbiert\n", LINE_LEAD);
@@ -613,12 +649,13 @@ static void _Governing_Resistance(TStubWork* w)
 }
 
 /* Limit from the tension flange of the beam (four-bolt model 1). */
-static void _Beam_Flange_Limit(TStubWork* w)
+static void _Beam_Flange_Limit(const TStubSetup* u, const TStubDimensions* d, const TStubWeights* wt)
 {
-    TStub* t = w->t;
-    PrintStream* s = w->s;
-    const int detail = w->detail, full = w->full, kind = w->kind, l_stub = w->l_stub;
-    const double gamma_M0 = w->gamma_M0, psi_S_row = w->psi_S_row;
+    TStub* t = u->t;
+    PrintStream* s = u->s;
+    const int detail = u->detail, full = u->full, kind = d->kind, l_stub = u->l_stub;
+    const double gamma_M0 = d->gamma_M0;
+    const double psi_S_row = wt->psi_S;         /* web share of the row, 0 without weights */
 
     const double b_st = t->b_st, t_st = t->second_plate.t, f_y_st = t->second_plate.material.f_y;
     const double A_F = l_stub ? 0.5 * b_st * t_st : b_st * t_st;
@@ -678,12 +715,12 @@ static void _Beam_Flange_Limit(TStubWork* w)
     }
 }
 
-static void _Web_Welds(TStubWork* w)
+static void _Web_Welds(const TStubSetup* u, const TStubDimensions* d)
 {
-    TStub* t = w->t;
-    PrintStream* s = w->s;
-    const int full = w->full;
-    const double gamma_M2 = w->gamma_M2;
+    TStub* t = u->t;
+    PrintStream* s = u->s;
+    const int full = u->full;
+    const double gamma_M2 = d->gamma_M2;
 
     const double a = t->a_st, l = t->l_eff;
     double F_w = 0;
@@ -722,11 +759,11 @@ static void _Web_Welds(TStubWork* w)
 
 /* Proof with the design forces of the rows; non-0 when F_T,Rd came out
    negative and nothing can be determined. */
-static int _Proof(TStubWork* w, int* failed)
+static int _Proof(const TStubSetup* u, const TStubDimensions* d, int* failed)
 {
-    TStub* t = w->t;
-    PrintStream* s = w->s;
-    const int detail = w->detail, four = w->four, kind = w->kind, k = w->k, n_b = w->n_b;
+    TStub* t = u->t;
+    PrintStream* s = u->s;
+    const int detail = u->detail, four = u->four, kind = d->kind, k = d->k, n_b = d->n_b;
 
     const int one_bolt = !four && kind == TSTUB_EXTENSION && t->one_bolt_in_extension;
     const int k_Ed = one_bolt ? 1 : k;
@@ -779,20 +816,19 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
 {
     if (!t)
         return 1;
-    TStubWork w;
-    _Work_Init(&w);
-    w.t = t;
-    w.s = s;
-    w.detail = detail;
-    w.full = s && detail >= 1;
-    w.t_f = t->flange.t;
-    w.four = t->bolts_per_row == 4;
+    TStubSetup u = TStubSetup();
+    u.t = t;
+    u.s = s;
+    u.detail = detail;
+    u.full = s && detail >= 1;
+    u.t_f = t->flange.t;
+    u.four = t->bolts_per_row == 4;
 
     /* clamped thickness for the bolt elongation length */
-    w.t_c = w.t_f + (t->t_connected > 0.1 ? t->t_connected : w.t_f);
-    if (!w.four && t->backing_plates)
-        w.t_c += t->t_bp;
-    w.l_stub = t->l_stub && (t->lengths_given || t->element_kind == TSTUB_EXTENSION);
+    u.t_c = u.t_f + (t->t_connected > 0.1 ? t->t_connected : u.t_f);
+    if (!u.four && t->backing_plates)
+        u.t_c += t->t_bp;
+    u.l_stub = t->l_stub && (t->lengths_given || t->element_kind == TSTUB_EXTENSION);
 
     t->result_flags = 0;
     t->F_T_Rd = 0;
@@ -813,32 +849,38 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
         Set_Paragraph_Indent(indent + 0.3);
     }
 
-    if (_Take_Dimensions(&w))
+    TStubDimensions d = TStubDimensions();
+    if (_Take_Dimensions(&u, &d))
         return _Not_Determinable(t, s, detail, quit_flag, indent);
 
-    _Lever_Arms(&w);
-    _Flange_Moments(&w);
-    _Bolt_Resistance(&w);
-    _Prying(&w);
-    if (!w.prying) {
-        _Modes_Without_Prying(&w);
-    } else if (w.model1_inner) {
-        _Four_Bolt_Weights(&w);
-        _Modes_Four_Bolt_Model_1(&w);
+    TStubLevers lv = TStubLevers();
+    TStubMoments mo = TStubMoments();
+    TStubBoltTension b = TStubBoltTension();
+    TStubWeights wt = TStubWeights();
+    TStubModes r = TStubModes();
+    _Lever_Arms(&u, &d, &lv);
+    _Flange_Moments(&u, &d, &lv, &mo);
+    _Bolt_Resistance(&u, &d, &b);
+    const int prying = _Prying(&u, &d);
+    if (!prying) {
+        _Modes_Without_Prying(&u, &d, &mo, &b, &r);
+    } else if (lv.model1_inner) {
+        _Four_Bolt_Weights(&u, &d, &lv, &wt);
+        _Modes_Four_Bolt_Model_1(&u, &d, &lv, &mo, &b, &wt, &r);
     } else {
-        _Mode_1_With_Prying(&w);
-        _Mode_2_With_Prying(&w);
-        _Mode_3_With_Prying(&w);
+        _Mode_1_With_Prying(&u, &d, &lv, &mo, &r);
+        _Mode_2_With_Prying(&u, &d, &lv, &mo, &b, &r);
+        _Mode_3_With_Prying(&u, &d, &lv, &mo, &b, &r);
     }
-    _Governing_Resistance(&w);
-    if (w.four && w.model == 1 && (w.kind == TSTUB_END_PLATE || w.kind == TSTUB_EXTENSION))
-        _Beam_Flange_Limit(&w);
+    _Governing_Resistance(&u, &d, prying, &r);
+    if (u.four && d.model == 1 && (d.kind == TSTUB_END_PLATE || d.kind == TSTUB_EXTENSION))
+        _Beam_Flange_Limit(&u, &d, &wt);
     if (!t->welds_ignored && t->a_st > 0.1)
-        _Web_Welds(&w);
+        _Web_Welds(&u, &d);
 
     int failed = 0;
     if (t->forces_given) {
-        if (_Proof(&w, &failed))
+        if (_Proof(&u, &d, &failed))
             return _Not_Determinable(t, s, detail, quit_flag, indent);
     } else if (t->F_T_Rd < -0.001) {
         return _Not_Determinable(t, s, detail, quit_flag, indent);
