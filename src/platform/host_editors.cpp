@@ -28,6 +28,7 @@ namespace {
 int SCROLL_LENGTH = 0;
 /* The check of the next text editor only; null none. */
 TextEditCheck TEXT_CHECK = nullptr;
+
 }
 
 namespace kwvhost {

@@ -5,7 +5,8 @@
    the in-place editors and the clipboard (host_editors.cpp), the menu
    manager and the special-character picker (host_menus.cpp). Each object
    declared here is defined once, in the file named above its group; what
-   one file alone uses stays in that file. Not for other files: they call
+   one file alone uses stays in that file. The names live in namespace
+   kwvhost, which each part uses whole. Not for other files: they call
    vodudiredu.h, backend.h and host_internal.h. */
 #ifndef PLATFORM_HOST_SHEETS_INTERNAL_H
 #define PLATFORM_HOST_SHEETS_INTERNAL_H
@@ -52,7 +53,7 @@ extern std::deque<int> KEYS;                 /* keys waiting for getkey */
 extern int (*CLOSE_FCT)(void);
 extern int CLOSE_EXIT_CODE;
 
-/* Ends the run through the exit handler tests set, else exit(). */
+/* Ends the run with that exit code; a test's exit handler is told first. */
 void _Host_Exit(int code);
 
 /* ---- host_sheets.cpp: the property sheets */
