@@ -12,7 +12,7 @@ namespace kwv {
 
 struct Event;
 
-/* The script (host_sheets.cpp). */
+/* The script (host_script.cpp). */
 /* Whether a script drives the run (KWV_SCRIPT set or lines pushed). */
 bool Script_Given();
 /* The next entry, snapshots at the head taken first; null when the script
