@@ -522,39 +522,34 @@ static void _Check_Combination(JobRecord* job, int component, LoadRecord* l, Pri
     }
 }
 
+/* The switches of the records that leave a design value column out. */
+static int _Plate_Tension_Off(const JobRecord* job) { return !job->plate.tension; }
+static int _Plate_Compression_Off(const JobRecord* job) { return !job->plate.compression; }
+static int _Plate_Shear_Off(const JobRecord* job) { return !job->plate.shear; }
+static int _Bolts_Tension_Off(const JobRecord* job) { return !job->bolts_shear.shear_with_tension; }
+static int _Weld_Directional_Off(const JobRecord* job) { return job->weld.method != 1; }
+
 /* Design value columns that a switch of the component leaves out of the
    check: the column (its label in the print list is the load column's),
-   the switch as the page names it, and whether the check refuses a
-   negative value there all the same (then it is not named as unchecked). */
+   the switch as the page names it, whether the check refuses a negative
+   value there all the same (then it is not named as unchecked), and the
+   switch itself (1: the column is off). */
 struct SwitchedColumn {
     int component;
     int column;
     const char* reason;
     int refuses_negative;
+    int (*off)(const JobRecord* job);
 };
 
 static const SwitchedColumn SWITCHED_COLUMNS[] = {
-    { 9, 0, "Nachweis Zug nicht gewählt", 0 },
-    { 9, 1, "Nachweis Druck nicht gewählt", 0 },
-    { 9, 2, "Nachweis Schub nicht gewählt", 0 },
-    { 11, 1, "einschl. Abscheren mit Zug nicht gewählt", 1 },
-    { 19, 1, "richtungsbezogenes Verfahren nicht gewählt", 0 },
-    { 19, 2, "richtungsbezogenes Verfahren nicht gewählt", 0 },
+    { 9, 0, "Nachweis Zug nicht gewählt", 0, _Plate_Tension_Off },
+    { 9, 1, "Nachweis Druck nicht gewählt", 0, _Plate_Compression_Off },
+    { 9, 2, "Nachweis Schub nicht gewählt", 0, _Plate_Shear_Off },
+    { 11, 1, "einschl. Abscheren mit Zug nicht gewählt", 1, _Bolts_Tension_Off },
+    { 19, 1, "richtungsbezogenes Verfahren nicht gewählt", 0, _Weld_Directional_Off },
+    { 19, 2, "richtungsbezogenes Verfahren nicht gewählt", 0, _Weld_Directional_Off },
 };
-
-static int _Column_Switched_Off(const JobRecord* job, int component, int column)
-{
-    switch (component) {
-    case 9:
-        return column == 0 ? !job->plate.tension : column == 1 ? !job->plate.compression : !job->plate.shear;
-    case 11:
-        return !job->bolts_shear.shear_with_tension;
-    case 19:
-        return job->weld.method != 1;
-    default:
-        return 0;
-    }
-}
 
 static const SwitchedColumn* _Switched_Column(const JobRecord* job, int component, int column)
 {
@@ -562,7 +557,7 @@ static const SwitchedColumn* _Switched_Column(const JobRecord* job, int componen
         return nullptr;
     for (const SwitchedColumn& c : SWITCHED_COLUMNS)
         if (c.component == component && c.column == column)
-            return _Column_Switched_Off(job, component, column) ? &c : nullptr;
+            return c.off(job) ? &c : nullptr;
     return nullptr;
 }
 
