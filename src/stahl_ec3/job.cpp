@@ -284,7 +284,8 @@ int Icon_To_Component(int icon)
     if (icon < COMPONENT_ICON_FIRST || icon > COMPONENT_ICON_LAST)
         return -1;
     const ComponentRow& row = COMPONENTS[icon - COMPONENT_ICON_FIRST];
-    assert(row.icon == icon && (row.component == 0) == (row.op.init == nullptr));
+    /* the row at the icon's place is the icon's, with operations unless it is component 0 */
+    assert(row.icon == icon && (row.component > 0) == (row.op.init != nullptr));
     return row.component;
 }
 

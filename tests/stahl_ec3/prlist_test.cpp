@@ -322,6 +322,29 @@ TEST(LoadList, WeldForcesPerLengthAndNoLoads)
     EXPECT_TRUE(Has(text, "keine Bemessungskr\x84" "fte vorhanden !\n")) << text;
 }
 
+/* The directional method of the weld opens the load list with the
+   direction of each of its three forces; the simplified one has a single
+   force and no such line. */
+TEST(LoadList, WeldDirectionsOnlyForTheDirectionalMethod)
+{
+    for (int method : {0, 1}) {
+        Job j(19);
+        j.job->weld.method = method;
+        j.job->weld.weld.l_w = 100.0;
+        j.Loads(1);
+        j.job->loads[0].values[0] = 2000.0;
+        Init_Host_Stdio();
+        Reset_Text_Writer();
+        FILE* s = tmpfile();
+        Print_Load_Combinations(j.job, 19, s, 1);
+        End_Print_List_Text(s);
+        const std::string text = Stream_Text(s);
+        fclose(s);
+        EXPECT_EQ(Has(text, "\xCESF\xCE\\1,w,Ed\xCEr\xCES = F\xCE\\Ed\xCEr\xCES("), method == 1)
+            << "method " << method << "\n" << text;
+    }
+}
+
 TEST(SketchExtent, HaunchedBeamFromItsDimensions)
 {
     Job j(20);
