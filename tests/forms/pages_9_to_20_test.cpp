@@ -8,8 +8,8 @@
 #include <string>
 
 #include "pages_9_to_20.h"
-#include "stahl_ec3/komponenten/sample_run.h"
 #include "stahl_ec3/component_order.h"
+#include "stahl_ec3/komponenten/sample_run.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <string>
 
+#include "stahl_ec3/component_order.h"
 #include "stahl_ec3/komponenten/sample_run.h"
 #include "support/edition_scope.h"
 #include "support/headless_page.h"
-#include "stahl_ec3/component_order.h"
 
 namespace fs = std::filesystem;
 
