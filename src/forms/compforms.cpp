@@ -20,6 +20,7 @@
 #include "forms/plate_form.h"
 #include "forms/thermal_end_plate_form.h"
 #include "forms/weld_form.h"
+#include "stahl_ec3/component_order.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/prlist.h"
 
@@ -92,77 +93,96 @@ struct ComponentPage {
     int sketch_margin;          /* extra margin of the frame in pixels */
     int (*faulty)(JobRecord* job);
     int (*sketch)(JobRecord* job, int x0, int y0, int x1, int y1, double scale, int* used_height);
+    int title_dx;               /* x of the short title from the page title's */
+    int special;                /* 1: a "Sonderkomponente" */
 };
 
-static const ComponentPage COMPONENT_PAGES[] = {
+static constexpr ComponentPage COMPONENT_PAGES[] = {
     { 1, _Record_Op<&JobRecord::column_web_panel, Column_Web_Panel_Record_To_Form>,
       _Record_Op<&JobRecord::column_web_panel, Column_Web_Panel_Form_To_Record>,
       _Form_Op<&JobRecord::column_web_panel, Column_Web_Panel_Form>, nullptr,
-      SKETCH_SECOND_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::column_web_panel, Column_Web_Panel_Sketch> },
+      SKETCH_SECOND_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::column_web_panel, Column_Web_Panel_Sketch>,
+      125, 0 },
     { 2, _Record_Op<&JobRecord::column_web_compression, Column_Web_Compression_Record_To_Form>,
       _Record_Op<&JobRecord::column_web_compression, Column_Web_Compression_Form_To_Record>,
       _Form_Op<&JobRecord::column_web_compression, Column_Web_Compression_Form>, nullptr,
       SKETCH_SECOND_VIEW, 0, nullptr,
-      _Sketch_Op<&JobRecord::column_web_compression, Column_Web_Compression_Sketch> },
+      _Sketch_Op<&JobRecord::column_web_compression, Column_Web_Compression_Sketch>,
+      125, 0 },
     { 3, _Record_Op<&JobRecord::column_web_tension, Column_Web_Tension_Record_To_Form>,
       _Record_Op<&JobRecord::column_web_tension, Column_Web_Tension_Form_To_Record>,
       _Form_Op<&JobRecord::column_web_tension, Column_Web_Tension_Form>, nullptr,
-      SKETCH_SECOND_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::column_web_tension, Column_Web_Tension_Sketch> },
+      SKETCH_SECOND_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::column_web_tension, Column_Web_Tension_Sketch>,
+      125, 0 },
     { 4, _Record_Op<&JobRecord::column_flange, Column_Flange_Record_To_Form>,
       _Record_Op<&JobRecord::column_flange, Column_Flange_Form_To_Record>,
       _Form_Op<&JobRecord::column_flange, Column_Flange_Form>,
       _Form_Op<&JobRecord::column_flange, Column_Flange_Extra_Form>,
       SKETCH_FIRST_VIEW, 0, _Faulty_Op<&JobRecord::column_flange, Column_Flange_Check>,
-      _Sketch_Op<&JobRecord::column_flange, Column_Flange_Sketch> },
+      _Sketch_Op<&JobRecord::column_flange, Column_Flange_Sketch>,
+      125, 0 },
     { 5, _Record_Op<&JobRecord::end_plate, End_Plate_Record_To_Form>,
       _Record_Op<&JobRecord::end_plate, End_Plate_Form_To_Record>,
       _Form_Op<&JobRecord::end_plate, End_Plate_Form>,
       _Form_Op<&JobRecord::end_plate, End_Plate_Extra_Form>,
       SKETCH_FIRST_VIEW, 0, _Faulty_Op<&JobRecord::end_plate, End_Plate_Check>,
-      _Sketch_Op<&JobRecord::end_plate, End_Plate_Sketch> },
+      _Sketch_Op<&JobRecord::end_plate, End_Plate_Sketch>,
+      125, 0 },
     { 6, _Record_Op<&JobRecord::flange_cleat, Flange_Cleat_Record_To_Form>,
       _Record_Op<&JobRecord::flange_cleat, Flange_Cleat_Form_To_Record>,
       _Form_Op<&JobRecord::flange_cleat, Flange_Cleat_Form>, nullptr,
       SKETCH_FIRST_VIEW, 0, _Faulty_Op<&JobRecord::flange_cleat, Flange_Cleat_Check>,
-      _Sketch_Op<&JobRecord::flange_cleat, Flange_Cleat_Sketch> },
+      _Sketch_Op<&JobRecord::flange_cleat, Flange_Cleat_Sketch>,
+      125, 0 },
     { 7, _Record_Op<&JobRecord::beam_flange_compression, Beam_Flange_Compression_Record_To_Form>,
       _Record_Op<&JobRecord::beam_flange_compression, Beam_Flange_Compression_Form_To_Record>,
       _Form_Op<&JobRecord::beam_flange_compression, Beam_Flange_Compression_Form>, nullptr,
       SKETCH_FIRST_VIEW, 0, nullptr,
-      _Sketch_Op<&JobRecord::beam_flange_compression, Beam_Flange_Compression_Sketch> },
+      _Sketch_Op<&JobRecord::beam_flange_compression, Beam_Flange_Compression_Sketch>,
+      125, 0 },
     { 8, _Record_Op<&JobRecord::beam_web_tension, Beam_Web_Tension_Record_To_Form>,
       _Record_Op<&JobRecord::beam_web_tension, Beam_Web_Tension_Form_To_Record>,
       _Form_Op<&JobRecord::beam_web_tension, Beam_Web_Tension_Form>, nullptr,
-      SKETCH_BOTH_VIEWS, 0, nullptr, _Sketch_Op<&JobRecord::beam_web_tension, Beam_Web_Tension_Sketch> },
+      SKETCH_BOTH_VIEWS, 0, nullptr, _Sketch_Op<&JobRecord::beam_web_tension, Beam_Web_Tension_Sketch>,
+      125, 0 },
     { 9, _Record_Op<&JobRecord::plate, Plate_Record_To_Form>,
       _Record_Op<&JobRecord::plate, Plate_Form_To_Record>,
       _Form_Op<&JobRecord::plate, Plate_Form>, nullptr,
-      SKETCH_BOTH_VIEWS, 0, nullptr, _Sketch_Op<&JobRecord::plate, Plate_Sketch> },
+      SKETCH_BOTH_VIEWS, 0, nullptr, _Sketch_Op<&JobRecord::plate, Plate_Sketch>,
+      125, 0 },
     { 10, _Record_Op<&JobRecord::bolts_tension, Bolts_Tension_Record_To_Form>,
       _Record_Op<&JobRecord::bolts_tension, Bolts_Tension_Form_To_Record>,
       _Form_Op<&JobRecord::bolts_tension, Bolts_Tension_Form>, nullptr,
-      SKETCH_FIRST_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::bolts_tension, Bolts_Tension_Sketch> },
+      SKETCH_FIRST_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::bolts_tension, Bolts_Tension_Sketch>,
+      135, 0 },
     { 11, _Record_Op<&JobRecord::bolts_shear, Bolts_Shear_Record_To_Form>,
       _Record_Op<&JobRecord::bolts_shear, Bolts_Shear_Form_To_Record>,
       _Form_Op<&JobRecord::bolts_shear, Bolts_Shear_Form>, nullptr,
-      SKETCH_FIRST_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::bolts_shear, Bolts_Shear_Sketch> },
+      SKETCH_FIRST_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::bolts_shear, Bolts_Shear_Sketch>,
+      135, 0 },
     { 12, _Record_Op<&JobRecord::plate_bearing, Plate_Bearing_Record_To_Form>,
       _Record_Op<&JobRecord::plate_bearing, Plate_Bearing_Form_To_Record>,
       _Form_Op<&JobRecord::plate_bearing, Plate_Bearing_Form>, nullptr,
-      SKETCH_SECOND_VIEW, 10, nullptr, _Sketch_Op<&JobRecord::plate_bearing, Plate_Bearing_Sketch> },
-    { 15, _Record_Op<&JobRecord::thermal_end_plate, Thermal_End_Plate_Record_To_Form>,
-      _Record_Op<&JobRecord::thermal_end_plate, Thermal_End_Plate_Form_To_Record>,
-      _Form_Op<&JobRecord::thermal_end_plate, Thermal_End_Plate_Form>, nullptr,
-      SKETCH_FIRST_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::thermal_end_plate, Thermal_End_Plate_Sketch> },
+      SKETCH_SECOND_VIEW, 10, nullptr, _Sketch_Op<&JobRecord::plate_bearing, Plate_Bearing_Sketch>,
+      130, 0 },
     { 19, _Record_Op<&JobRecord::weld, Weld_Record_To_Form>,
       _Record_Op<&JobRecord::weld, Weld_Form_To_Record>,
       _Form_Op<&JobRecord::weld, Weld_Form>, nullptr,
-      SKETCH_FIRST_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::weld, Weld_Sketch> },
+      SKETCH_FIRST_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::weld, Weld_Sketch>,
+      130, 0 },
     { 20, _Record_Op<&JobRecord::haunched_beam, Haunched_Beam_Record_To_Form>,
       _Record_Op<&JobRecord::haunched_beam, Haunched_Beam_Form_To_Record>,
       _Form_Op<&JobRecord::haunched_beam, Haunched_Beam_Form>, nullptr,
-      SKETCH_FIRST_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::haunched_beam, Haunched_Beam_Sketch> },
+      SKETCH_FIRST_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::haunched_beam, Haunched_Beam_Sketch>,
+      135, 0 },
+    { 15, _Record_Op<&JobRecord::thermal_end_plate, Thermal_End_Plate_Record_To_Form>,
+      _Record_Op<&JobRecord::thermal_end_plate, Thermal_End_Plate_Form_To_Record>,
+      _Form_Op<&JobRecord::thermal_end_plate, Thermal_End_Plate_Form>, nullptr,
+      SKETCH_FIRST_VIEW, 0, nullptr, _Sketch_Op<&JobRecord::thermal_end_plate, Thermal_End_Plate_Sketch>,
+      135, 1 },
 };
+
+static_assert(Rows_In_Icon_Order(COMPONENT_PAGES), "COMPONENT_PAGES must hold one row per component in icon order");
 
 /* The page of a component; null for 0 and numbers outside the table. */
 static const ComponentPage* _Component_Page(int component)
@@ -171,6 +191,18 @@ static const ComponentPage* _Component_Page(int component)
         if (p.component == component)
             return &p;
     return nullptr;
+}
+
+int Component_Title_Offset(int component)
+{
+    const ComponentPage* page = _Component_Page(component);
+    return page ? page->title_dx : 125;
+}
+
+int Component_Is_Special(int component)
+{
+    const ComponentPage* page = _Component_Page(component);
+    return page ? page->special : 0;
 }
 
 void Component_Record_To_Form(JobRecord* job, int component)

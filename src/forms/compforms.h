@@ -10,6 +10,12 @@
 struct JobRecord;
 struct LoadRecord;
 
+/* The page title "Grundkomponente N:" ("Sonderkomponente N:" for a
+   special one) and after it, this many pixels to the right, the short
+   title; 125 and a basic component for numbers outside the fifteen. */
+int Component_Title_Offset(int component);
+int Component_Is_Special(int component);
+
 /* Record -> form state, in the form's display units (kN, kNm, percent). */
 void Component_Record_To_Form(JobRecord* job, int component);
 /* Form state -> record, units back to N, N*mm and ratios. */

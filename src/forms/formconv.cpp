@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "fasteners/weld.h"
+#include "forms/compforms.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/job.h"
@@ -53,17 +54,13 @@ void Add_Value_Line(int view, int x, int y, const FormColumns& c, const ValueLin
 void Add_Form_Title(int view, int x, int y, int component, int colour)
 {
     char caption[32];
-    if (component == 15)
+    if (Component_Is_Special(component))
         snprintf(caption, sizeof caption, "Sonderkomponente %d:", component);
     else
         snprintf(caption, sizeof caption, "Grundkomponente %d:", component);
     Add_Caption_to_View(view, x, y, caption, FONT_BOLD, colour, 0);
-    int dx = 125;
-    if (component == 10 || component == 11 || component == 15 || component == 20)
-        dx = 135;
-    else if (component == 12 || component == 19)
-        dx = 130;
-    Add_Caption_to_View(view, x + dx, y, Component_Title(component, 1), FONT_BOLD, colour, 0);
+    Add_Caption_to_View(view, x + Component_Title_Offset(component), y, Component_Title(component, 1), FONT_BOLD,
+                        colour, 0);
 }
 
 int* Begin_Form(int view, int x, int* y, int component, int enabled)

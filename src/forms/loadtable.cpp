@@ -90,9 +90,12 @@ static void _Grey_Heading(int view, int x, int picture_y, const LoadTableLayout*
 /* The header: its picture and, for the weld, what the three values mean. */
 static void _Load_Table_Header(int component, int view, int x, int y)
 {
-    if (component == 19) {
-        Add_Bitmap_to_View(view, Load_Table_Layout(19)->picture, x + LOAD_PICTURE_X, y + 5, x + 611, y + 70,
-                           UI_WHITE);
+    const LoadTableLayout* l = Load_Table_Layout(component);
+    if (!l)
+        return;
+    Add_Bitmap_to_View(view, l->picture, x + LOAD_PICTURE_X, y + l->picture_y, x + LOAD_PICTURE_X + l->width,
+                       y + l->picture_y + 65, UI_WHITE);
+    if (l->notes) {
         /* "je Naht" stands out in red inside the brown line; in the
            proportional dialog font its place is measured, so the line is
            set in three pieces that follow one another */
@@ -109,17 +112,10 @@ static void _Load_Table_Header(int component, int view, int x, int y)
                             FONT_SUBSCRIPT, UI_BROWN, 0);
         Add_Caption_to_View(view, x + 21, y + 29, "vereinfachtes Verfahren: Fw,Ed = F1,w,Ed", FONT_SUBSCRIPT,
                             UI_BROWN, 0);
-    } else {
-        const LoadTableLayout* l = Load_Table_Layout(component);
-        if (!l)
-            return;
-        Add_Bitmap_to_View(view, l->picture, x + LOAD_PICTURE_X, y, x + LOAD_PICTURE_X + l->width, y + 65,
-                           UI_WHITE);
     }
-    const LoadTableLayout* l = Load_Table_Layout(component);
     for (int k = 0; k < l->values; k++)
         if (LOAD_COLUMN_OFF[k])
-            _Grey_Heading(view, x, component == 19 ? y + 5 : y, l, k);
+            _Grey_Heading(view, x, y + l->picture_y, l, k);
 }
 
 /* The row table's draw callback gives no result. */

@@ -241,25 +241,6 @@ static int _Read_Load_Name(FILE* fp, char* name)
     return 0;
 }
 
-/* Load blocks of version 0 and below stored other quantities. */
-static void _Convert_Old_Loads(LoadRecord* l, const JobRecord* job, int component)
-{
-    if (component == 19) {
-        /* weld: the old block held twice the design force */
-        for (int k = 0; k < 3; k++)
-            l->values[k] *= 0.5;
-    } else if (component == 20) {
-        /* haunched beam: the old block held the force along the beam flange
-           and a vertical force; now the force in the haunch flange */
-        double alpha = job->haunched_beam.alpha_v * M_PI / 180.0;
-        l->values[0] = l->values[0] / cos(alpha);
-        double from_vertical = l->values[1] / tan(alpha);
-        if (from_vertical > l->values[0])
-            l->values[0] = from_vertical;
-        l->values[1] = 0.0;
-    }
-}
-
 int Read_Load_Block(FILE* fp, JobRecord* job, int component)
 {
     int version = 0;
@@ -293,7 +274,7 @@ int Read_Load_Block(FILE* fp, JobRecord* job, int component)
         if (Read_Values(fp, "%lf %lf %lf", &l->values[0], &l->values[1], &l->values[2]) != 3)
             return 1;
         if (version <= 0)
-            _Convert_Old_Loads(l, job, component);
+            Component_Convert_Old_Loads(job, component, l);
     }
     return 0;
 }

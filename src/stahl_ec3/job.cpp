@@ -1,9 +1,12 @@
 #include "stahl_ec3/job.h"
 
+#include <cassert>
+#include <cmath>
 #include <cstring>
 #include <type_traits>
 
 #include "base/edition.h"
+#include "stahl_ec3/component_order.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
@@ -90,9 +93,34 @@ static constexpr ComponentOperations _Operations()
     };
 }
 
-/* Icon numbers 10..25 of the host. Component numbers are those of
-   EN 1993-1-8 Table 6.1; 15 is the end-plate splice with a thermal
-   separation layer and comes after 19 and 20 in the icon order. Icon 10
+/* The weld takes its design forces per cm when it has no length. */
+static int _Weld_Loads_Per_Length(const JobRecord* job)
+{
+    return job->weld.weld.l_w < 0.1;
+}
+
+/* Load blocks of version 0 and below stored other quantities: the weld's
+   held twice the design force. */
+static void _Weld_Old_Loads(const JobRecord* job, LoadRecord* l)
+{
+    (void)job;
+    for (int k = 0; k < 3; k++)
+        l->values[k] *= 0.5;
+}
+
+/* The haunched beam's old block held the force along the beam flange and a
+   vertical force; now the force in the haunch flange. */
+static void _Haunched_Beam_Old_Loads(const JobRecord* job, LoadRecord* l)
+{
+    double alpha = job->haunched_beam.alpha_v * M_PI / 180.0;
+    l->values[0] = l->values[0] / cos(alpha);
+    double from_vertical = l->values[1] / tan(alpha);
+    if (from_vertical > l->values[0])
+        l->values[0] = from_vertical;
+    l->values[1] = 0.0;
+}
+
+/* The rows stand in the icon order of component_order.h. Icon 10
    (component 0) has no record and no operations: every dispatcher does
    for it what it does for a number outside the table. */
 struct ComponentRow {
@@ -102,121 +130,145 @@ struct ComponentRow {
     const char* long_title;
     const char* short_title;
     ComponentOperations op;
+    int (*loads_per_length)(const JobRecord* job);          /* null: never */
+    void (*convert_old_loads)(const JobRecord* job, LoadRecord* l);  /* null: nothing to convert */
 };
 
 static constexpr ComponentRow COMPONENTS[] = {
-    { 10,  0, -1, "Grundkomponente 0", "Grundkomponente 0", {} },
+    { 10,  0, -1, "Grundkomponente 0", "Grundkomponente 0", {}, nullptr, nullptr },
     { 11,  1,  5, "Stützenstegfeld mit Schubbeanspruchung", "Stützenstegfeld mit Schub",
       _Operations<&JobRecord::column_web_panel,
                   Column_Web_Panel_Init, Column_Web_Panel_Clear, Column_Web_Panel_Defaults,
                   Column_Web_Panel_Copy, Column_Web_Panel_Prepare, Column_Web_Panel_Check,
                   Column_Web_Panel_Compute, Column_Web_Panel_Write, Column_Web_Panel_Read,
-                  Column_Web_Panel_Print_Input>() },
+                  Column_Web_Panel_Print_Input>(),
+      nullptr, nullptr },
     { 12,  2,  9, "Stützensteg mit Querdruckbeanspruchung", "Stützensteg mit Querdruck",
       _Operations<&JobRecord::column_web_compression,
                   Column_Web_Compression_Init, Column_Web_Compression_Clear, Column_Web_Compression_Defaults,
                   Column_Web_Compression_Copy, Column_Web_Compression_Prepare, Column_Web_Compression_Check,
                   Column_Web_Compression_Compute, Column_Web_Compression_Write, Column_Web_Compression_Read,
-                  Column_Web_Compression_Print_Input>() },
+                  Column_Web_Compression_Print_Input>(),
+      nullptr, nullptr },
     { 13,  3,  7, "Stützensteg mit Querzugbeanspruchung", "Stützensteg mit Querzug",
       _Operations<&JobRecord::column_web_tension,
                   Column_Web_Tension_Init, Column_Web_Tension_Clear, Column_Web_Tension_Defaults,
                   Column_Web_Tension_Copy, Column_Web_Tension_Prepare, Column_Web_Tension_Check,
                   Column_Web_Tension_Compute, Column_Web_Tension_Write, Column_Web_Tension_Read,
-                  Column_Web_Tension_Print_Input>() },
+                  Column_Web_Tension_Print_Input>(),
+      nullptr, nullptr },
     { 14,  4, 19, "Stützenflansch mit Biegung", "Stützenflansch mit Biegung",
       _Operations<&JobRecord::column_flange,
                   Column_Flange_Init, Column_Flange_Clear, Column_Flange_Defaults,
                   Column_Flange_Copy, Column_Flange_Prepare, Column_Flange_Check,
                   Column_Flange_Compute, Column_Flange_Write, Column_Flange_Read,
-                  Column_Flange_Print_Input>() },
+                  Column_Flange_Print_Input>(),
+      nullptr, nullptr },
     { 15,  5, 18, "Stirnblech mit Biegung", "Stirnblech mit Biegung",
       _Operations<&JobRecord::end_plate,
                   End_Plate_Init, End_Plate_Clear, End_Plate_Defaults,
                   End_Plate_Copy, End_Plate_Prepare, End_Plate_Check,
                   End_Plate_Compute, End_Plate_Write, End_Plate_Read,
-                  End_Plate_Print_Input>() },
+                  End_Plate_Print_Input>(),
+      nullptr, nullptr },
     { 16,  6,  7, "Flanschwinkel mit Biegung", "Flanschwinkel mit Biegung",
       _Operations<&JobRecord::flange_cleat,
                   Flange_Cleat_Init, Flange_Cleat_Clear, Flange_Cleat_Defaults,
                   Flange_Cleat_Copy, Flange_Cleat_Prepare, Flange_Cleat_Check,
                   Flange_Cleat_Compute, Flange_Cleat_Write, Flange_Cleat_Read,
-                  Flange_Cleat_Print_Input>() },
+                  Flange_Cleat_Print_Input>(),
+      nullptr, nullptr },
     { 17,  7,  6, "Trägerflansch und -steg mit Druckbeanspruchung", "Trägerflansch und -steg mit Druck",
       _Operations<&JobRecord::beam_flange_compression,
                   Beam_Flange_Compression_Init, Beam_Flange_Compression_Clear, Beam_Flange_Compression_Defaults,
                   Beam_Flange_Compression_Copy, Beam_Flange_Compression_Prepare, Beam_Flange_Compression_Check,
                   Beam_Flange_Compression_Compute, Beam_Flange_Compression_Write, Beam_Flange_Compression_Read,
-                  Beam_Flange_Compression_Print_Input>() },
+                  Beam_Flange_Compression_Print_Input>(),
+      nullptr, nullptr },
     { 18,  8,  5, "Trägersteg mit Zugbeanspruchung", "Trägersteg mit Zug",
       _Operations<&JobRecord::beam_web_tension,
                   Beam_Web_Tension_Init, Beam_Web_Tension_Clear, Beam_Web_Tension_Defaults,
                   Beam_Web_Tension_Copy, Beam_Web_Tension_Prepare, Beam_Web_Tension_Check,
                   Beam_Web_Tension_Compute, Beam_Web_Tension_Write, Beam_Web_Tension_Read,
-                  Beam_Web_Tension_Print_Input>() },
+                  Beam_Web_Tension_Print_Input>(),
+      nullptr, nullptr },
     { 19,  9,  5, "Blech mit Zug-, Druck- oder Schubbeanspruchung", "Blech mit Zug, Druck oder Schub",
       _Operations<&JobRecord::plate,
                   Plate_Init, Plate_Clear, Plate_Defaults,
                   Plate_Copy, Plate_Prepare, Plate_Check,
                   Plate_Compute, Plate_Write, Plate_Read,
-                  Plate_Print_Input>() },
+                  Plate_Print_Input>(),
+      nullptr, nullptr },
     { 20, 10,  6, "Schrauben mit Zugbeanspruchung", "Schrauben mit Zug",
       _Operations<&JobRecord::bolts_tension,
                   Bolts_Tension_Init, Bolts_Tension_Clear, Bolts_Tension_Defaults,
                   Bolts_Tension_Copy, Bolts_Tension_Prepare, Bolts_Tension_Check,
                   Bolts_Tension_Compute, Bolts_Tension_Write, Bolts_Tension_Read,
-                  Bolts_Tension_Print_Input>() },
+                  Bolts_Tension_Print_Input>(),
+      nullptr, nullptr },
     { 21, 11,  9, "Schrauben mit Abscherbeanspruchung", "Schrauben mit Abscheren",
       _Operations<&JobRecord::bolts_shear,
                   Bolts_Shear_Init, Bolts_Shear_Clear, Bolts_Shear_Defaults,
                   Bolts_Shear_Copy, Bolts_Shear_Prepare, Bolts_Shear_Check,
                   Bolts_Shear_Compute, Bolts_Shear_Write, Bolts_Shear_Read,
-                  Bolts_Shear_Print_Input>() },
+                  Bolts_Shear_Print_Input>(),
+      nullptr, nullptr },
     { 22, 12,  8, "Blech mit Lochleibungsbeanspruchung", "Blech mit Lochleibung",
       _Operations<&JobRecord::plate_bearing,
                   Plate_Bearing_Init, Plate_Bearing_Clear, Plate_Bearing_Defaults,
                   Plate_Bearing_Copy, Plate_Bearing_Prepare, Plate_Bearing_Check,
                   Plate_Bearing_Compute, Plate_Bearing_Write, Plate_Bearing_Read,
-                  Plate_Bearing_Print_Input>() },
+                  Plate_Bearing_Print_Input>(),
+      nullptr, nullptr },
     { 23, 19,  4, "Schweißnaht", "Schweißnaht",
       _Operations<&JobRecord::weld,
                   Weld_Init, Weld_Clear, Weld_Defaults,
                   Weld_Copy, Weld_Prepare, Weld_Check,
                   Weld_Compute, Weld_Write, Weld_Read,
-                  Weld_Print_Input>() },
+                  Weld_Print_Input>(),
+      _Weld_Loads_Per_Length, _Weld_Old_Loads },
     { 24, 20,  8, "Gevouteter Träger mit Druckbeanspruchung", "Gevouteter Träger mit Druck",
       _Operations<&JobRecord::haunched_beam,
                   Haunched_Beam_Init, Haunched_Beam_Clear, Haunched_Beam_Defaults,
                   Haunched_Beam_Copy, Haunched_Beam_Prepare, Haunched_Beam_Check,
                   Haunched_Beam_Compute, Haunched_Beam_Write, Haunched_Beam_Read,
-                  Haunched_Beam_Print_Input>() },
+                  Haunched_Beam_Print_Input>(),
+      nullptr, _Haunched_Beam_Old_Loads },
     { 25, 15,  2, "Stirnblech mit thermischer Trennschicht", "Stirnblech mit Trennschicht",
       _Operations<&JobRecord::thermal_end_plate,
                   Thermal_End_Plate_Init, Thermal_End_Plate_Clear, Thermal_End_Plate_Defaults,
                   Thermal_End_Plate_Copy, Thermal_End_Plate_Prepare, Thermal_End_Plate_Check,
                   Thermal_End_Plate_Compute, Thermal_End_Plate_Write, Thermal_End_Plate_Read,
-                  Thermal_End_Plate_Print_Input>() },
+                  Thermal_End_Plate_Print_Input>(),
+      nullptr, nullptr },
 };
 
 static constexpr int N_COMPONENTS = (int)(sizeof COMPONENTS / sizeof COMPONENTS[0]);
 
-/* Icon_To_Component takes the row by its place: the rows stand in icon order. */
+/* Icon_To_Component takes the row by its place: the rows stand in icon
+   order, the first for icon 10 and component 0. */
 static constexpr bool _Rows_In_Icon_Order()
 {
+    if (N_COMPONENTS != N_COMPONENT_ICONS)
+        return false;
     for (int i = 0; i < N_COMPONENTS; i++)
-        if (COMPONENTS[i].icon != 10 + i)
+        if (COMPONENTS[i].icon != COMPONENT_ICON_FIRST + i || COMPONENTS[i].component != COMPONENT_OF_ICON[i])
             return false;
-    return N_COMPONENTS == 16;
+    return true;
 }
-static_assert(_Rows_In_Icon_Order(), "COMPONENTS must hold the icons 10..25 in order");
+static_assert(_Rows_In_Icon_Order(), "COMPONENTS must hold every icon of component_order.h in order");
 
 /* The row of a component with a record; null for 0 and numbers outside the
    table (the number comes from the host's icon and may be 0). */
 static const ComponentRow* _Find_Component(int component)
 {
     for (int i = 1; i < N_COMPONENTS; i++)
-        if (COMPONENTS[i].component == component)
+        if (COMPONENTS[i].component == component) {
+            /* a component with a number has its record and every operation */
+            assert(component > 0 && COMPONENTS[i].op.init && COMPONENTS[i].op.compute
+                   && COMPONENTS[i].op.print_input);
             return &COMPONENTS[i];
+        }
     return nullptr;
 }
 
@@ -229,9 +281,25 @@ static const ComponentOperations* _Operations_Of(int component)
 
 int Icon_To_Component(int icon)
 {
-    if (icon < 10 || icon > 25)
+    if (icon < COMPONENT_ICON_FIRST || icon > COMPONENT_ICON_LAST)
         return -1;
-    return COMPONENTS[icon - 10].component;
+    const ComponentRow& row = COMPONENTS[icon - COMPONENT_ICON_FIRST];
+    /* the row at the icon's place is the icon's, with operations unless it is component 0 */
+    assert(row.icon == icon && (row.component > 0) == (row.op.init != nullptr));
+    return row.component;
+}
+
+int Component_Loads_Per_Length(const JobRecord* job, int component)
+{
+    const ComponentRow* row = _Find_Component(component);
+    return job && row && row->loads_per_length ? row->loads_per_length(job) : 0;
+}
+
+void Component_Convert_Old_Loads(const JobRecord* job, int component, LoadRecord* l)
+{
+    const ComponentRow* row = _Find_Component(component);
+    if (job && l && row && row->convert_old_loads)
+        row->convert_old_loads(job, l);
 }
 
 int Component_Block_Version(int component)

@@ -12,6 +12,7 @@
 
 #include "base/edition.h"
 #include "base/print_stream.h"
+#include "stahl_ec3/component_order.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/komponenten/column_web_panel.h"
 #include "stahl_ec3/komponenten/column_web_compression.h"
@@ -71,9 +72,17 @@ struct JobRecord {
    does what is said at each one, never more. The records stay in the job,
    which owns them; a dispatcher keeps no pointer into it. */
 
-/* Icon number of the host (10..25) -> component number; -1 outside 10..25.
-   Icon 10 gives component 0. */
+/* Icon number of the host (COMPONENT_ICON_FIRST..LAST of component_order.h,
+   10..25) -> component number; -1 outside. Icon 10 gives component 0. */
 int Icon_To_Component(int icon);
+
+/* 1 when the component takes its design forces per cm (the weld without a
+   length); 0 for a null job, 0 and numbers outside the table. */
+int Component_Loads_Per_Length(const JobRecord* job, int component);
+/* A load record of a load block of version 0 or below into the quantities
+   of today, where the component stored others (the weld, the haunched
+   beam); nothing for the others, a null job or record. */
+void Component_Convert_Old_Loads(const JobRecord* job, int component, LoadRecord* l);
 
 /* Version of the component's block in the input file; -1 for none (0 and
    numbers outside the table). */

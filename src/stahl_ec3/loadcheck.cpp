@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/print_symbols.h"
+#include "stahl_ec3/component_order.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
@@ -244,7 +245,9 @@ static void _Compare_Group(PrintStream* s, int printing, const RowGroupData& d, 
     _Update_U(U, u);
 }
 
-static void _Check_Rows_And_Groups(const LoadRecord* l, int component, const RowGroupData& d,
+/* The groups fixed by the record (all_groups other than 2) are those of
+   the column flange's stiffeners when cf is given, else the end plate's. */
+static void _Check_Rows_And_Groups(const LoadRecord* l, const RowGroupData& d,
                                    const ColumnFlangeRecord* cf, const EndPlateRecord* ep,
                                    PrintStream* s, int printing, double* U)
 {
@@ -261,7 +264,7 @@ static void _Check_Rows_And_Groups(const LoadRecord* l, int component, const Row
         }
         double F_row = d.n_b * v;
         if (printing) {
-            if (component == 4)
+            if (cf)
                 Print_List_Text(s, "╬tje Schraubenreihe:   F╬\\Ed╬r = %d%sF╬\\fc,Ed╬r = %.1lf kN\n",
                                 d.n_b, MULTIPLY_SIGN, F_row * 0.001);
             else
@@ -294,7 +297,7 @@ static void _Check_Rows_And_Groups(const LoadRecord* l, int component, const Row
                     Print_List_Text(s, "%s╬tSchraubengruppe %d:  ", LINE_LEAD, g + 1);
                 _Compare_Group(s, printing, d, rows, v, d.F_g[g], 0, U);
             }
-        } else if (component == 4) {
+        } else if (cf) {
             if (cf->upper_group_rows > 1) {
                 if (printing)
                     Print_List_Text(s, "%s╬tSchraubengruppe (oberhalb einer Steife):  ", LINE_LEAD);
@@ -450,7 +453,7 @@ static void _Check_Column_Flange(const JobRecord* job, const LoadRecord* l, Prin
     }
     RowGroupData d = { "fc", cf->n_sr == 4 ? 4 : 2, _Clamp_Rows(cf->n_rows), cf->F_row,
                        cf->all_groups, cf->auto_groups, cf->first_g, cf->last_g, cf->F_g };
-    _Check_Rows_And_Groups(l, 4, d, cf, nullptr, s, printing, U);
+    _Check_Rows_And_Groups(l, d, cf, nullptr, s, printing, U);
 }
 
 /* Component 5: rows and groups per bolt. */
@@ -461,7 +464,7 @@ static void _Check_End_Plate(const JobRecord* job, const LoadRecord* l, PrintStr
     const EndPlateRecord* ep = &job->end_plate;
     RowGroupData d = { "ep", ep->n_sr == 4 ? 4 : 2, _Clamp_Rows(ep->n_rows), ep->F_row,
                        ep->all_groups, ep->auto_groups, ep->first_g, ep->last_g, ep->F_g };
-    _Check_Rows_And_Groups(l, 5, d, nullptr, ep, s, printing, U);
+    _Check_Rows_And_Groups(l, d, nullptr, ep, s, printing, U);
 }
 
 /* The one resistance of a component that takes every design value alone. */
@@ -483,7 +486,7 @@ struct CombinationCheck {
                   double* U);
 };
 
-static const CombinationCheck COMBINATION_CHECKS[] = {
+static constexpr CombinationCheck COMBINATION_CHECKS[] = {
     { 1,  "V", _Resistance<&JobRecord::column_web_panel, &ColumnWebPanelRecord::V_wp_Rd>, nullptr },
     { 2,  "F", _Resistance<&JobRecord::column_web_compression, &ColumnWebCompressionRecord::F_c_wc_Rd>,
       nullptr },
@@ -498,10 +501,13 @@ static const CombinationCheck COMBINATION_CHECKS[] = {
     { 10, "F", _Resistance<&JobRecord::bolts_tension, &BoltsTensionRecord::F_tp_Rd>, nullptr },
     { 11, nullptr, nullptr, _Check_Bolts_Shear },
     { 12, "F", _Resistance<&JobRecord::plate_bearing, &PlateBearingRecord::F_b_Rd>, nullptr },
-    { 15, "F", _Resistance<&JobRecord::thermal_end_plate, &ThermalEndPlateRecord::F_c_e_Rd>, nullptr },
     { 19, nullptr, nullptr, _Check_Weld },
     { 20, "F", _Resistance<&JobRecord::haunched_beam, &HaunchedBeamRecord::F_c_v_Rd>, nullptr },
+    { 15, "F", _Resistance<&JobRecord::thermal_end_plate, &ThermalEndPlateRecord::F_c_e_Rd>, nullptr },
 };
+
+static_assert(Rows_In_Icon_Order(COMBINATION_CHECKS),
+              "COMBINATION_CHECKS must hold one row per component in icon order");
 
 static void _Check_Combination(JobRecord* job, int component, LoadRecord* l, PrintStream* s,
                                int printing, int detail, double* U)
@@ -517,38 +523,34 @@ static void _Check_Combination(JobRecord* job, int component, LoadRecord* l, Pri
     }
 }
 
+/* The switches of the records that leave a design value column out. */
+static int _Plate_Tension_Off(const JobRecord* job) { return !job->plate.tension; }
+static int _Plate_Compression_Off(const JobRecord* job) { return !job->plate.compression; }
+static int _Plate_Shear_Off(const JobRecord* job) { return !job->plate.shear; }
+static int _Bolts_Tension_Off(const JobRecord* job) { return !job->bolts_shear.shear_with_tension; }
+static int _Weld_Directional_Off(const JobRecord* job) { return job->weld.method != 1; }
+
 /* Design value columns that a switch of the component leaves out of the
-   check: the column, the value's label and unit in the print list, and the
-   switch as the page names it. */
+   check: the column (its label in the print list is the load column's),
+   the switch as the page names it, whether the check refuses a negative
+   value there all the same (then it is not named as unchecked), and the
+   switch itself (1: the column is off). */
 struct SwitchedColumn {
     int component;
     int column;
-    const char* label;
     const char* reason;
+    int refuses_negative;
+    int (*off)(const JobRecord* job);
 };
 
 static const SwitchedColumn SWITCHED_COLUMNS[] = {
-    { 9, 0, "F╬\\t,Ed╬r", "Nachweis Zug nicht gewählt" },
-    { 9, 1, "F╬\\c,Ed╬r", "Nachweis Druck nicht gewählt" },
-    { 9, 2, "V╬\\p,Ed╬r", "Nachweis Schub nicht gewählt" },
-    { 11, 1, "F╬\\t,Ed╬r", "einschl. Abscheren mit Zug nicht gewählt" },
-    { 19, 1, "F╬\\2,w,Ed╬r", "richtungsbezogenes Verfahren nicht gewählt" },
-    { 19, 2, "F╬\\3,w,Ed╬r", "richtungsbezogenes Verfahren nicht gewählt" },
+    { 9, 0, "Nachweis Zug nicht gewählt", 0, _Plate_Tension_Off },
+    { 9, 1, "Nachweis Druck nicht gewählt", 0, _Plate_Compression_Off },
+    { 9, 2, "Nachweis Schub nicht gewählt", 0, _Plate_Shear_Off },
+    { 11, 1, "einschl. Abscheren mit Zug nicht gewählt", 1, _Bolts_Tension_Off },
+    { 19, 1, "richtungsbezogenes Verfahren nicht gewählt", 0, _Weld_Directional_Off },
+    { 19, 2, "richtungsbezogenes Verfahren nicht gewählt", 0, _Weld_Directional_Off },
 };
-
-static int _Column_Switched_Off(const JobRecord* job, int component, int column)
-{
-    switch (component) {
-    case 9:
-        return column == 0 ? !job->plate.tension : column == 1 ? !job->plate.compression : !job->plate.shear;
-    case 11:
-        return !job->bolts_shear.shear_with_tension;
-    case 19:
-        return job->weld.method != 1;
-    default:
-        return 0;
-    }
-}
 
 static const SwitchedColumn* _Switched_Column(const JobRecord* job, int component, int column)
 {
@@ -556,8 +558,14 @@ static const SwitchedColumn* _Switched_Column(const JobRecord* job, int componen
         return nullptr;
     for (const SwitchedColumn& c : SWITCHED_COLUMNS)
         if (c.component == component && c.column == column)
-            return _Column_Switched_Off(job, component, column) ? &c : nullptr;
+            return c.off(job) ? &c : nullptr;
     return nullptr;
+}
+
+const char* Load_Column_Label(const LoadColumnHeading* h, char* label, int size)
+{
+    snprintf(label, (size_t)size, "%s╬\\%s╬r", h->symbol, h->index);
+    return label;
 }
 
 const char* Load_Column_Switched_Off(const JobRecord* job, int component, int column)
@@ -568,21 +576,24 @@ const char* Load_Column_Switched_Off(const JobRecord* job, int component, int co
 
 /* One line for every value of the combination that stands in a column whose
    check is switched off, so that no typed load is left out without a word.
-   A negative tension of the bolts in shear is refused by the check itself. */
+   A negative value the check refuses itself is left to it. */
 static void _Print_Unchecked_Values(const JobRecord* job, int component, const LoadRecord* l, int number,
                                     PrintStream* s, int printing)
 {
     for (int k = 0; k < 3; k++) {
         const SwitchedColumn* c = _Switched_Column(job, component, k);
         const double v = l->values[k];
-        if (!c || fabs(v) <= ZERO_BAND || (component == 11 && v < -ZERO_BAND))
+        if (!c || fabs(v) <= ZERO_BAND || (c->refuses_negative && v < -ZERO_BAND))
             continue;
-        const char* unit = component == 19 && job->weld.weld.l_w < 0.1 ? "kN/cm" : "kN";
+        const char* unit = Component_Loads_Per_Length(job, component) ? "kN/cm" : "kN";
         if (printing)
             Print_List_Text(s, "╬t");
         else
             Print_List_Text(s, "%sLk %d:╬t", LINE_LEAD, number);
-        Print_List_Text(s, "%s = %.1lf %s wird nicht nachgewiesen (%s)\n", c->label, v * 0.001, unit, c->reason);
+        char label[32];
+        Print_List_Text(s, "%s = %.1lf %s wird nicht nachgewiesen (%s)\n",
+                        Load_Column_Label(&Load_Column_Headings(component)[k], label, sizeof label), v * 0.001,
+                        unit, c->reason);
     }
 }
 

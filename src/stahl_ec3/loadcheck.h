@@ -8,6 +8,7 @@
    switch. */
 
 #include "stahl_ec3/job.h"
+#include "stahl_ec3/load_columns.h"
 
 /* s may be null (utilisations only); detail is DETAIL_*. */
 void Verify_Load_Combinations(JobRecord* job, int component, PrintStream* s, int detail);
@@ -17,5 +18,9 @@ void Verify_Load_Combinations(JobRecord* job, int component, PrintStream* s, int
    nicht gewählt"); null when the column is checked. A value typed there is
    named in the check with this reason. */
 const char* Load_Column_Switched_Off(const JobRecord* job, int component, int column);
+
+/* The print list's label of a load column's quantity, the subscript in the
+   print font's markup ("F╬\\t,Ed╬r"), into label; returns label. */
+const char* Load_Column_Label(const LoadColumnHeading* h, char* label, int size);
 
 #endif

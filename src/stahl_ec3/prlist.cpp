@@ -31,6 +31,8 @@
 #include "sketches/plate_sketch.h"
 #include "sketches/thermal_end_plate_sketch.h"
 #include "sketches/weld_sketch.h"
+#include "stahl_ec3/component_order.h"
+#include "stahl_ec3/load_columns.h"
 #include "stahl_ec3/loadcheck.h"
 #include "stahl_ec3/drawhelp.h"
 #include "stahl_ec3/stahl_ec3.h"
@@ -174,15 +176,12 @@ int Close_Print_List(PrintStream* s)
 
 /* ---- Load list of the input protocol ------------------------------------- */
 
-/* Labels of the three design values per component; null: not printed. A
-   blank subscript prints as a blank. */
+/* The quantities of the three design values per component (null: not
+   printed) and what follows the values of a combination. */
 struct LoadLabels {
-    const char* label[3];
+    const LoadColumnHeading* label[3];
     const char* suffix;
 };
-
-/* Labels of a component without its own (0): every value is printed. */
-static const LoadLabels DEFAULT_LOAD_LABELS = { { "F╬\\ ,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, "" };
 
 /* The record decides: the bolted column flange takes its forces per bolt,
    the second value of the bolts in shear is a tension only when it is
@@ -202,10 +201,37 @@ static void _Bolts_Shear_Load_Labels(const JobRecord* job, LoadLabels* L)
 static void _Weld_Load_Labels(const JobRecord* job, LoadLabels* L)
 {
     if (job->weld.method != 1) {
-        L->label[0] = "F╬\\w,Ed╬r";
+        L->label[0] = &WELD_SIMPLIFIED_LOAD;
         L->label[1] = nullptr;
         L->label[2] = nullptr;
     }
+}
+
+/* The directional method of the weld: the load list first says in which
+   direction each of the three forces acts. */
+static int _Weld_Directional(const JobRecord* job)
+{
+    return job->weld.method == 1;
+}
+
+/* Rows with four bolts (n_sr 4) of the column flange and the end plate:
+   their method goes into the sources. */
+template <auto Member>
+static int _Four_Bolt_Rows(const JobRecord* job, int* method)
+{
+    *method = (job->*Member).four_bolt_method;
+    return (job->*Member).n_sr == 4;
+}
+
+/* The note on the stiffeners at the bolt rows. */
+static int _Column_Flange_Stiffener_Note(const JobRecord* job)
+{
+    return job->column_flange.connection_kind != CONNECTION_WELDED && job->column_flange.stiffeners;
+}
+
+static int _End_Plate_Stiffener_Note(const JobRecord* job)
+{
+    return job->end_plate.stiffener || job->end_plate.rib;
 }
 
 /* Print sketch and sketch extent of a component on its record inside the
@@ -224,64 +250,72 @@ static void _Sketch_Extent_Op(JobRecord* job, double* w1, double* w2, double* h1
 }
 
 /* What the print list draws and names of a component: its picture in two
-   views, their extent, and the labels of its design values in the load
-   list (adjusted by the record where adjust is given). */
+   views, their extent, what follows its design values in the load list
+   (the labels are its load columns, adjusted by the record where adjust
+   is given), and the record's parts of the document where it has them. */
 struct ComponentPrint {
     int component;
     void (*print_sketch)(JobRecord* job, PrintStream* s, double a, double b, int view);
     void (*sketch_extent)(JobRecord* job, double* w1, double* w2, double* h1, double* h2);
-    LoadLabels load_labels;
+    const char* load_suffix;
     void (*adjust_load_labels)(const JobRecord* job, LoadLabels* L);
+    int (*directional)(const JobRecord* job);               /* 1: the directions of the forces first */
+    int (*four_bolt_rows)(const JobRecord* job, int* method);   /* 1: rows with four bolts */
+    int (*stiffener_note)(const JobRecord* job);            /* 1: the note on the stiffeners */
+    int layer_approval;         /* 1: the sources name the approval of the separation layer */
 };
 
-static const ComponentPrint COMPONENT_PRINTS[] = {
+static constexpr ComponentPrint COMPONENT_PRINTS[] = {
     { 1, _Print_Sketch_Op<&JobRecord::column_web_panel, Column_Web_Panel_Print_Sketch>,
       _Sketch_Extent_Op<&JobRecord::column_web_panel, Column_Web_Panel_Sketch_Extent>,
-      { { "V╬\\c,w,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, "" }, nullptr },
+      "", nullptr, nullptr, nullptr, nullptr, 0 },
     { 2, _Print_Sketch_Op<&JobRecord::column_web_compression, Column_Web_Compression_Print_Sketch>,
       _Sketch_Extent_Op<&JobRecord::column_web_compression, Column_Web_Compression_Sketch_Extent>,
-      { { "F╬\\c,wc,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, "" }, nullptr },
+      "", nullptr, nullptr, nullptr, nullptr, 0 },
     { 3, _Print_Sketch_Op<&JobRecord::column_web_tension, Column_Web_Tension_Print_Sketch>,
       _Sketch_Extent_Op<&JobRecord::column_web_tension, Column_Web_Tension_Sketch_Extent>,
-      { { "F╬\\t,wc,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, "" }, nullptr },
+      "", nullptr, nullptr, nullptr, nullptr, 0 },
     { 4, _Print_Sketch_Op<&JobRecord::column_flange, Column_Flange_Print_Sketch>,
       _Sketch_Extent_Op<&JobRecord::column_flange, Column_Flange_Sketch_Extent>,
-      { { "F╬\\fc,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, "" }, _Column_Flange_Load_Labels },
+      "", _Column_Flange_Load_Labels, nullptr, _Four_Bolt_Rows<&JobRecord::column_flange>,
+      _Column_Flange_Stiffener_Note, 0 },
     { 5, _Print_Sketch_Op<&JobRecord::end_plate, End_Plate_Print_Sketch>,
       _Sketch_Extent_Op<&JobRecord::end_plate, End_Plate_Sketch_Extent>,
-      { { "F╬\\ep,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, " je Schraube" }, nullptr },
+      " je Schraube", nullptr, nullptr, _Four_Bolt_Rows<&JobRecord::end_plate>, _End_Plate_Stiffener_Note,
+      0 },
     { 6, _Print_Sketch_Op<&JobRecord::flange_cleat, Flange_Cleat_Print_Sketch>,
       _Sketch_Extent_Op<&JobRecord::flange_cleat, Flange_Cleat_Sketch_Extent>,
-      { { "F╬\\a,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, " je Schraube" }, nullptr },
+      " je Schraube", nullptr, nullptr, nullptr, nullptr, 0 },
     { 7, _Print_Sketch_Op<&JobRecord::beam_flange_compression, Beam_Flange_Compression_Print_Sketch>,
       _Sketch_Extent_Op<&JobRecord::beam_flange_compression, Beam_Flange_Compression_Sketch_Extent>,
-      { { "F╬\\c,f,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, "" }, nullptr },
+      "", nullptr, nullptr, nullptr, nullptr, 0 },
     { 8, _Print_Sketch_Op<&JobRecord::beam_web_tension, Beam_Web_Tension_Print_Sketch>,
       _Sketch_Extent_Op<&JobRecord::beam_web_tension, Beam_Web_Tension_Sketch_Extent>,
-      { { "F╬\\t,wb,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, "" }, nullptr },
+      "", nullptr, nullptr, nullptr, nullptr, 0 },
     { 9, _Print_Sketch_Op<&JobRecord::plate, Plate_Print_Sketch>,
       _Sketch_Extent_Op<&JobRecord::plate, Plate_Sketch_Extent>,
-      { { "F╬\\t,Ed╬r", "F╬\\c,Ed╬r", "V╬\\p,Ed╬r" }, "" }, nullptr },
+      "", nullptr, nullptr, nullptr, nullptr, 0 },
     { 10, _Print_Sketch_Op<&JobRecord::bolts_tension, Bolts_Tension_Print_Sketch>,
       _Sketch_Extent_Op<&JobRecord::bolts_tension, Bolts_Tension_Sketch_Extent>,
-      { { "F╬\\t,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, "" }, nullptr },
+      "", nullptr, nullptr, nullptr, nullptr, 0 },
     { 11, _Print_Sketch_Op<&JobRecord::bolts_shear, Bolts_Shear_Print_Sketch>,
       _Sketch_Extent_Op<&JobRecord::bolts_shear, Bolts_Shear_Sketch_Extent>,
-      { { "F╬\\v,Ed╬r", "F╬\\t,Ed╬r", "V╬\\ ,Ed╬r" }, "" }, _Bolts_Shear_Load_Labels },
+      "", _Bolts_Shear_Load_Labels, nullptr, nullptr, nullptr, 0 },
     { 12, _Print_Sketch_Op<&JobRecord::plate_bearing, Plate_Bearing_Print_Sketch>,
       _Sketch_Extent_Op<&JobRecord::plate_bearing, Plate_Bearing_Sketch_Extent>,
-      { { "F╬\\b,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, "" }, nullptr },
-    { 15, _Print_Sketch_Op<&JobRecord::thermal_end_plate, Thermal_End_Plate_Print_Sketch>,
-      _Sketch_Extent_Op<&JobRecord::thermal_end_plate, Thermal_End_Plate_Sketch_Extent>,
-      { { "F╬\\c,e,Ed╬r", "F╬\\ ,Ed╬r", "V╬\\ ,Ed╬r" }, "" }, nullptr },
-    /* the forces of the directional method; the simplified one has F_w,Ed */
+      "", nullptr, nullptr, nullptr, nullptr, 0 },
     { 19, _Print_Sketch_Op<&JobRecord::weld, Weld_Print_Sketch>,
       _Sketch_Extent_Op<&JobRecord::weld, Weld_Sketch_Extent>,
-      { { "F╬\\1,w,Ed╬r", "F╬\\2,w,Ed╬r", "F╬\\3,w,Ed╬r" }, "" }, _Weld_Load_Labels },
+      "", _Weld_Load_Labels, _Weld_Directional, nullptr, nullptr, 0 },
     { 20, _Print_Sketch_Op<&JobRecord::haunched_beam, Haunched_Beam_Print_Sketch>,
       _Sketch_Extent_Op<&JobRecord::haunched_beam, Haunched_Beam_Sketch_Extent>,
-      { { "F╬\\c,v,Ed╬r", "F╬\\c,f,b,Ed╬r", "V╬\\ ,Ed╬r" }, "" }, nullptr },
+      "", nullptr, nullptr, nullptr, nullptr, 0 },
+    { 15, _Print_Sketch_Op<&JobRecord::thermal_end_plate, Thermal_End_Plate_Print_Sketch>,
+      _Sketch_Extent_Op<&JobRecord::thermal_end_plate, Thermal_End_Plate_Sketch_Extent>,
+      "", nullptr, nullptr, nullptr, nullptr, 1 },
 };
+
+static_assert(Rows_In_Icon_Order(COMPONENT_PRINTS), "COMPONENT_PRINTS must hold one row per component in icon order");
 
 /* The print row of a component; null for 0 and numbers outside the table. */
 static const ComponentPrint* _Component_Print(int component)
@@ -295,10 +329,9 @@ static const ComponentPrint* _Component_Print(int component)
 static LoadLabels _Load_Labels(const JobRecord* job, int component)
 {
     const ComponentPrint* p = _Component_Print(component);
-    if (!p)
-        return DEFAULT_LOAD_LABELS;
-    LoadLabels L = p->load_labels;
-    if (p->adjust_load_labels)
+    const LoadColumnHeading* h = Load_Column_Headings(component);
+    LoadLabels L = { { &h[0], &h[1], &h[2] }, p ? p->load_suffix : "" };
+    if (p && p->adjust_load_labels)
         p->adjust_load_labels(job, &L);
     return L;
 }
@@ -315,7 +348,8 @@ void Print_Load_Combinations(JobRecord* job, int component, PrintStream* s, int 
         Print_List_Text(s, "%skeine Bemessungskräfte vorhanden !\n", LINE_LEAD);
         return;
     }
-    if (component == 19 && job->weld.method == 1)
+    const ComponentPrint* p = _Component_Print(component);
+    if (p && p->directional && p->directional(job))
         /* the bytes 0xCC and 0xD6 are Greek letters of the print font */
         Print_List_Text(s, "%s╬SF╬\\%s,Ed╬r╬S = F╬\\Ed╬r╬S(" G_SIGMA "╬\\%s╬r╬S),  F╬\\%s,Ed╬r╬S = "
                            "F╬\\Ed╬r╬S(" G_TAU "╬\\%s╬r╬S),  F╬\\%s,Ed╬r╬S = F╬\\Ed╬r╬S(" G_TAU "╬\\%s╬r╬S)\n",
@@ -324,7 +358,7 @@ void Print_Load_Combinations(JobRecord* job, int component, PrintStream* s, int 
 
     LoadLabels L = _Load_Labels(job, component);
     /* weld forces per length when the weld has no length */
-    const char* per_length = (component == 19 && job->weld.weld.l_w < 0.1) ? "/cm" : "";
+    const char* per_length = Component_Loads_Per_Length(job, component) ? "/cm" : "";
     for (int i = 0; i < job->n_loads; i++) {
         LoadRecord* l = &job->loads[i];
         if (fabs(l->values[0]) <= 0.001 && fabs(l->values[1]) <= 0.001
@@ -335,7 +369,9 @@ void Print_Load_Combinations(JobRecord* job, int component, PrintStream* s, int 
         for (int k = 0; k < 3; k++) {
             if (!L.label[k] || fabs(l->values[k]) <= 0.001)
                 continue;
-            Print_List_Text(s, "  %s = %.1lf kN%s", L.label[k], l->values[k] * 0.001, per_length);
+            char label[32];
+            Print_List_Text(s, "  %s = %.1lf kN%s", Load_Column_Label(L.label[k], label, sizeof label),
+                            l->values[k] * 0.001, per_length);
         }
         Print_List_Text(s, "%s", L.suffix);
         char name[48];
@@ -445,15 +481,14 @@ static void _Print_Literature(PrintStream* s, const JobRecord* job, int componen
                 Print_List_Text(s, "%s%s\n", LINE_LEAD, lines[i]);
         Add_Paragraph_Space(0.3);
     }
-    /* sources of the rows with four bolts (components 4 and 5) */
-    int n_sr = component == 4 ? job->column_flange.n_sr : (component == 5 ? job->end_plate.n_sr : 0);
-    if (n_sr == 4) {
-        int method = component == 4 ? job->column_flange.four_bolt_method
-                                    : job->end_plate.four_bolt_method;
+    /* sources of the rows with four bolts */
+    const ComponentPrint* p = _Component_Print(component);
+    int method = 0;
+    if (p && p->four_bolt_rows && p->four_bolt_rows(job, &method)) {
         Print_Four_Bolt_Literature(s, method);
         Add_Paragraph_Space(0.3);
     }
-    if (component == 15) {
+    if (p && p->layer_approval) {
         Print_List_Text(s, "%sKennwerte der thermischen Trennschicht nach der allgemeinen\n", LINE_LEAD);
         Print_List_Text(s, "%sbauaufsichtlichen Zulassung des Herstellers\n", LINE_LEAD);
         Add_Paragraph_Space(0.3);
@@ -463,11 +498,8 @@ static void _Print_Literature(PrintStream* s, const JobRecord* job, int componen
 
 static int _Stiffener_Note_Needed(const JobRecord* job, int component)
 {
-    if (component == 4)
-        return job->column_flange.connection_kind != CONNECTION_WELDED && job->column_flange.stiffeners;
-    if (component == 5)
-        return job->end_plate.stiffener || job->end_plate.rib;
-    return 0;
+    const ComponentPrint* p = _Component_Print(component);
+    return p && p->stiffener_note ? p->stiffener_note(job) : 0;
 }
 
 static void _Section_Heading(PrintStream* s, const char* title)

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "pages_9_to_20.h"
+#include "stahl_ec3/component_order.h"
 #include "stahl_ec3/komponenten/sample_run.h"
 
 namespace {
@@ -91,7 +92,7 @@ TEST_F(PagesNineToTwenty, EveryComponentInBothEditions)
 TEST(SamplePages, ScriptedRunOfEverySampleItem)
 {
     namespace fs = std::filesystem;
-    for (int icon = 19; icon <= 25; icon++) {
+    for (int icon = 19; icon <= COMPONENT_ICON_LAST; icon++) {
         TestDir d;
         ASSERT_FALSE(d.path.empty());
         const std::string stem = "K" + std::to_string(icon) + "_01";

@@ -15,7 +15,7 @@ int Fuzz_Input_File(const uint8_t* data, size_t size)
     Set_File_Prefix(path.substr(0, path.size() - std::strlen("_01.INP")).c_str());
     std::snprintf(INPUT_SUFFIX, sizeof INPUT_SUFFIX, "_01.INP");
     REFRESH_MODE = 1;
-    for (int icon = 10; icon <= 25; ++icon) {
+    for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; ++icon) {
         CURRENT_COMPONENT = Icon_To_Component(icon);
         Load_Job();
     }

@@ -58,7 +58,7 @@ JobRecord* Read_Block(const std::string& block, int component)
    value, shows here. */
 TEST(ComponentOperations, EveryComponentSavesReadsAndCopiesItsOwnRecord)
 {
-    for (int icon = 11; icon <= 25; icon++) {
+    for (int icon = COMPONENT_ICON_FIRST + 1; icon <= COMPONENT_ICON_LAST; icon++) {
         const int component = Icon_To_Component(icon);
         JobRecord* original = New_Job(component);
         Component_Defaults(original, component);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <string>
 
+#include "stahl_ec3/component_order.h"
 #include "stahl_ec3/komponenten/sample_run.h"
 #include "support/edition_scope.h"
 #include "support/headless_page.h"
@@ -139,7 +140,7 @@ struct SwitchCase {
 TEST(EditionSwitch, ThereAndBackKeepsTheInputFile)
 {
     std::vector<SwitchCase> cases;
-    for (int icon = 11; icon <= 25; icon++)
+    for (int icon = COMPONENT_ICON_FIRST + 1; icon <= COMPONENT_ICON_LAST; icon++)
         cases.push_back({"sample", icon, Sample_Input(icon)});
     /* component 9 in 2025 with what 2010 does not read: holes with the
        user's reduction factor 0.75, category C, slotted holes in compression */
@@ -163,7 +164,7 @@ TEST(EditionSwitch, ThereAndBackKeepsTheInputFile)
        material line (stainless, quenched and tempered, flat products): the
        2010 edition computes them as S235 and keeps them */
     static const int GRADES_2025_ONLY[] = {26, 31, 39, 44, 30};
-    for (int icon = 11; icon <= 25; icon++) {
+    for (int icon = COMPONENT_ICON_FIRST + 1; icon <= COMPONENT_ICON_LAST; icon++) {
         const int grade = GRADES_2025_ONLY[icon % 5];
         const std::string text = Every_Grade(In_Edition(Sample_Input(icon), 1), grade);
         EXPECT_NE(text, In_Edition(Sample_Input(icon), 1)) << icon;

@@ -411,6 +411,9 @@ const SwitchedOffCase SWITCHED_OFF[] = {
      nullptr, 0.5 + 100000.0 / (1.4 * 200000.0)},
     {"bolts in shear, tension off, zero", 11, [](JobRecord* j) { Shear_Bolts(j, 0); }, {50000.0, 0.0, 0.0}, 1,
      nullptr, 0.5},
+    /* a negative tension is refused by the check itself (U -1), not named as unchecked */
+    {"bolts in shear, tension off, negative", 11, [](JobRecord* j) { Shear_Bolts(j, 0); },
+     {50000.0, -100000.0, 0.0}, 1, nullptr, -1.0},
     /* simplified: F_1 200 kN / 400 kN = 0.5 only */
     {"weld, simplified", 19, [](JobRecord* j) { Weld(j, 0, 100.0); }, {200000.0, 0.0, 30000.0}, 1,
      "\xCEtF\xCE\\3,w,Ed\xCEr = 30.0 kN wird nicht nachgewiesen (richtungsbezogenes Verfahren nicht gew\x84hlt)\n",

@@ -67,7 +67,7 @@ protected:
 TEST_F(Layout, MainPageOfEveryComponent)
 {
     int view = Create_View_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
-    for (int icon = 10; icon <= 25; ++icon) {
+    for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; ++icon) {
         for (int edition = 0; edition <= 1; ++edition) {
             int component = Icon_To_Component(icon);
             Job_For(component);

@@ -201,6 +201,50 @@ TEST(PrintListDocument, StiffenerNoteOfTheEndPlate)
     EXPECT_FALSE(Has(Document(j.job, 5), "Hinweis"));
 }
 
+/* The sources name the method of bolt rows with four bolts (column flange
+   and end plate) and, for the end plate with a thermal separation layer,
+   the approval of the layer; no other component and no row of two bolts
+   names either. */
+TEST(PrintListDocument, SourcesOfTheRecord)
+{
+    struct SourceCase {
+        int component, n_sr, method;
+        const char* four_bolts;     /* the method's source; null: none */
+        int approval;
+    };
+    static const SourceCase CASES[] = {
+        {4, 4, 1, "Dissertation zu Stirnplattenverbindungen mit vier Schrauben je Reihe", 0},
+        {5, 4, 0, "Forschungsbericht zu Stirnplattenverbindungen mit vier Schrauben", 0},
+        {5, 4, 2, "Verfahren nach einem Stahlbau-Handbuch", 0},
+        {4, 2, 1, nullptr, 0},
+        {5, 2, 0, nullptr, 0},
+        {15, 0, 0, nullptr, 1},
+        {6, 0, 0, nullptr, 0},
+    };
+    for (const SourceCase& c : CASES) {
+        Job j(c.component);
+        Set_Job_Defaults(j.job, c.component);
+        j.job->print.graphic = 0;
+        if (c.component == 4) {
+            j.job->column_flange.n_sr = c.n_sr;
+            j.job->column_flange.four_bolt_method = c.method;
+        } else if (c.component == 5) {
+            j.job->end_plate.n_sr = c.n_sr;
+            j.job->end_plate.four_bolt_method = c.method;
+        }
+        const std::string text = Document(j.job, c.component);
+        const size_t sources = text.find("Vorschriften");
+        ASSERT_NE(sources, std::string::npos) << c.component;
+        const std::string tail = text.substr(sources);
+        EXPECT_EQ(Has(tail, "Schraubenreihen mit vier Schrauben"), c.four_bolts != nullptr)
+            << "component " << c.component << " n_sr " << c.n_sr;
+        if (c.four_bolts) {
+            EXPECT_TRUE(Has(tail, c.four_bolts)) << "component " << c.component << " method " << c.method;
+        }
+        EXPECT_EQ(Has(tail, "Kennwerte der thermischen Trennschicht"), c.approval == 1) << c.component;
+    }
+}
+
 TEST(PrintListDocument, SilentRunFillsUtilisationsAndTheFailedFlag)
 {
     Job j(10);
@@ -276,6 +320,29 @@ TEST(LoadList, WeldForcesPerLengthAndNoLoads)
     text = Stream_Text(s);
     fclose(s);
     EXPECT_TRUE(Has(text, "keine Bemessungskr\x84" "fte vorhanden !\n")) << text;
+}
+
+/* The directional method of the weld opens the load list with the
+   direction of each of its three forces; the simplified one has a single
+   force and no such line. */
+TEST(LoadList, WeldDirectionsOnlyForTheDirectionalMethod)
+{
+    for (int method : {0, 1}) {
+        Job j(19);
+        j.job->weld.method = method;
+        j.job->weld.weld.l_w = 100.0;
+        j.Loads(1);
+        j.job->loads[0].values[0] = 2000.0;
+        Init_Host_Stdio();
+        Reset_Text_Writer();
+        FILE* s = tmpfile();
+        Print_Load_Combinations(j.job, 19, s, 1);
+        End_Print_List_Text(s);
+        const std::string text = Stream_Text(s);
+        fclose(s);
+        EXPECT_EQ(Has(text, "\xCESF\xCE\\1,w,Ed\xCEr\xCES = F\xCE\\Ed\xCEr\xCES("), method == 1)
+            << "method " << method << "\n" << text;
+    }
 }
 
 TEST(SketchExtent, HaunchedBeamFromItsDimensions)

@@ -303,7 +303,7 @@ bool _Load_Header(const LoadTableLayout& l)
 {
     const int width = l.width + 1;
     Canvas c(width, LOAD_PICTURE_HEIGHT, 255, 255, 255);
-    if (l.component == 19) {
+    if (l.notes) {
         c.Colour(235, 245, 225);
         c.Rect(0, 0, width, 28);
     }

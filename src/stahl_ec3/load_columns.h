@@ -1,0 +1,63 @@
+/* The quantities of the three design values of a load combination per
+   component: the load table's headings name them, the load list of the
+   print list labels the values with them. A column the page does not show
+   keeps the blank subscript of its kind of force ("F", " ,Ed").
+
+   Plain data without dependencies: the bitmap program includes it too. */
+#ifndef STAHL_EC3_LOAD_COLUMNS_H
+#define STAHL_EC3_LOAD_COLUMNS_H
+
+#include "stahl_ec3/component_order.h"
+
+/* A value column's quantity: the symbol and its subscript, e.g. "F", "t,Ed". */
+struct LoadColumnHeading {
+    const char* symbol;
+    const char* index;
+};
+
+struct LoadColumnRow {
+    int component;
+    LoadColumnHeading heading[3];
+};
+
+/* The columns of component 0, which has none of its own. */
+constexpr LoadColumnRow NO_LOAD_COLUMNS = {0, {{"F", " ,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}};
+
+constexpr LoadColumnRow LOAD_COLUMNS[] = {
+    {1, {{"V", "c,w,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
+    {2, {{"F", "c,wc,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
+    {3, {{"F", "t,wc,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
+    {4, {{"F", "fc,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
+    {5, {{"F", "ep,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
+    {6, {{"F", "a,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
+    {7, {{"F", "c,f,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
+    {8, {{"F", "t,wb,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
+    /* tension, compression, shear of the plate */
+    {9, {{"F", "t,Ed"}, {"F", "c,Ed"}, {"V", "p,Ed"}}},
+    {10, {{"F", "t,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
+    /* shear and tension per bolt */
+    {11, {{"F", "v,Ed"}, {"F", "t,Ed"}, {"V", " ,Ed"}}},
+    {12, {{"F", "b,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
+    /* the weld forces of the directional method; the first is F_w,Ed of
+       the simplified one */
+    {19, {{"F", "1,w,Ed"}, {"F", "2,w,Ed"}, {"F", "3,w,Ed"}}},
+    /* the page shows the first value only */
+    {20, {{"F", "c,v,Ed"}, {"F", "c,f,b,Ed"}, {"V", " ,Ed"}}},
+    {15, {{"F", "c,e,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
+};
+static_assert(Rows_In_Icon_Order(LOAD_COLUMNS), "LOAD_COLUMNS must hold one row per component in icon order");
+
+/* The weld's first column in the simplified method, F_w,Ed. */
+constexpr LoadColumnHeading WELD_SIMPLIFIED_LOAD = {"F", "w,Ed"};
+
+/* The three columns of the component; those of component 0 for 0 and any
+   number outside the table. */
+constexpr const LoadColumnHeading* Load_Column_Headings(int component)
+{
+    for (const LoadColumnRow& c : LOAD_COLUMNS)
+        if (c.component == component)
+            return c.heading;
+    return NO_LOAD_COLUMNS.heading;
+}
+
+#endif
