@@ -350,7 +350,6 @@ void Print_Load_Combinations(JobRecord* job, int component, PrintStream* s, int 
     }
     const ComponentPrint* p = _Component_Print(component);
     if (p && p->directional && p->directional(job))
-        /* the bytes 0xCC and 0xD6 are Greek letters of the print font */
         Print_List_Text(s, "%s╬SF╬\\%s,Ed╬r╬S = F╬\\Ed╬r╬S(" G_SIGMA "╬\\%s╬r╬S),  F╬\\%s,Ed╬r╬S = "
                            "F╬\\Ed╬r╬S(" G_TAU "╬\\%s╬r╬S),  F╬\\%s,Ed╬r╬S = F╬\\Ed╬r╬S(" G_TAU "╬\\%s╬r╬S)\n",
                         LINE_LEAD, "1,w", "s", "2,w", "s", "3,w", "p");
