@@ -267,6 +267,19 @@ TEST(PrintListDocument, SilentRunFillsUtilisationsAndTheFailedFlag)
     EXPECT_EQ(j.job->loads[0].U, 0.0);
 }
 
+/* The load list of the job's component as the print list writes it. */
+static std::string Load_List_Text(JobRecord* job, int component)
+{
+    Init_Host_Stdio();
+    Reset_Text_Writer();
+    FILE* s = tmpfile();
+    Print_Load_Combinations(job, component, s, 1);
+    End_Print_List_Text(s);
+    std::string text = Stream_Text(s);
+    fclose(s);
+    return text;
+}
+
 TEST(LoadList, NumbersLabelsAndNames)
 {
     Job j(11);
@@ -276,25 +289,14 @@ TEST(LoadList, NumbersLabelsAndNames)
     j.job->loads[1].values[1] = 5000.0;
     strcpy(j.job->loads[1].name, "Wind");
     j.job->loads[2].values[0] = 3000.0;
-    Init_Host_Stdio();
-    Reset_Text_Writer();
-    FILE* s = tmpfile();
-    Print_Load_Combinations(j.job, 11, s, 1);
-    End_Print_List_Text(s);
-    std::string text = Stream_Text(s);
-    fclose(s);
+    std::string text = Load_List_Text(j.job, 11);
     EXPECT_FALSE(Has(text, "Lk 1")) << text;
     /* tension only with "Abscheren mit Zug" */
     EXPECT_TRUE(Has(text, " Lk 2 :  F\xCE\\v,Ed\xCEr = 12.0 kN\xCEr\xCEt[Wind]\n")) << text;
     EXPECT_TRUE(Has(text, " Lk 3 :  F\xCE\\v,Ed\xCEr = 3.0 kN\n")) << text;
 
     j.job->bolts_shear.shear_with_tension = 1;
-    Reset_Text_Writer();
-    s = tmpfile();
-    Print_Load_Combinations(j.job, 11, s, 1);
-    End_Print_List_Text(s);
-    text = Stream_Text(s);
-    fclose(s);
+    text = Load_List_Text(j.job, 11);
     EXPECT_TRUE(Has(text, "F\xCE\\v,Ed\xCEr = 12.0 kN  F\xCE\\t,Ed\xCEr = 5.0 kN")) << text;
 }
 
@@ -303,22 +305,11 @@ TEST(LoadList, WeldForcesPerLengthAndNoLoads)
     Job j(19);
     j.Loads(1);
     j.job->loads[0].values[0] = 2000.0;
-    Init_Host_Stdio();
-    Reset_Text_Writer();
-    FILE* s = tmpfile();
-    Print_Load_Combinations(j.job, 19, s, 1);
-    End_Print_List_Text(s);
-    std::string text = Stream_Text(s);
-    fclose(s);
+    std::string text = Load_List_Text(j.job, 19);
     EXPECT_TRUE(Has(text, "F\xCE\\w,Ed\xCEr = 2.0 kN/cm")) << text;
 
     Job k(2);
-    Reset_Text_Writer();
-    s = tmpfile();
-    Print_Load_Combinations(k.job, 2, s, 1);
-    End_Print_List_Text(s);
-    text = Stream_Text(s);
-    fclose(s);
+    text = Load_List_Text(k.job, 2);
     EXPECT_TRUE(Has(text, "keine Bemessungskr\x84" "fte vorhanden !\n")) << text;
 }
 
@@ -333,13 +324,7 @@ TEST(LoadList, WeldDirectionsOnlyForTheDirectionalMethod)
         j.job->weld.weld.l_w = 100.0;
         j.Loads(1);
         j.job->loads[0].values[0] = 2000.0;
-        Init_Host_Stdio();
-        Reset_Text_Writer();
-        FILE* s = tmpfile();
-        Print_Load_Combinations(j.job, 19, s, 1);
-        End_Print_List_Text(s);
-        const std::string text = Stream_Text(s);
-        fclose(s);
+        const std::string text = Load_List_Text(j.job, 19);
         EXPECT_EQ(Has(text, "\xCESF\xCE\\1,w,Ed\xCEr\xCES = F\xCE\\Ed\xCEr\xCES("), method == 1)
             << "method " << method << "\n" << text;
     }
