@@ -254,13 +254,6 @@ static int _Read_Block(FILE* file, ProfileRecord* p, int* version);
    values beside an empty name. */
 static void _Nameless_Manager_Profile(ProfileRecord* p)
 {
-    if (p->source != SOURCE_MANAGER)
-        return;
-    char name[PROFILE_NAME_SIZE];
-    std::snprintf(name, sizeof name, "%s", p->name);
-    Trim_Blanks(name);
-    if (name[0])
-        return;
     char kept[sizeof p->name];
     std::memcpy(kept, p->name, sizeof kept);
     ProfileNameSlot none;
@@ -278,15 +271,8 @@ static void _Nameless_Manager_Profile(ProfileRecord* p)
    values as a parametrised profile, which the print list names. A name
    whose profile does not fit the stored type keeps the stored values, as
    on the page. */
-static void _Named_Manager_Profile(ProfileRecord* p)
+static void _Named_Manager_Profile(ProfileRecord* p, const char* name)
 {
-    if (p->source != SOURCE_MANAGER)
-        return;
-    char name[PROFILE_NAME_SIZE];
-    std::snprintf(name, sizeof name, "%s", p->name);
-    Trim_Blanks(name);
-    if (!name[0])
-        return;
     char spelled[PROFILE_NAME_SIZE];
     if (!Find_Profile_Data_Name(name, spelled, sizeof spelled)) {
         p->source = SOURCE_PARAMETRIC;
@@ -310,10 +296,14 @@ int Profile_Read(FILE* file, ProfileRecord* p)
         return 1;
     int version = 0;
     const int result = _Read_Block(file, p, &version);
-    if (result == 0) {
-        _Nameless_Manager_Profile(p);
-        if (version >= 2)           /* older blocks are rebuilt from their name below */
-            _Named_Manager_Profile(p);
+    if (result == 0 && p->source == SOURCE_MANAGER) {
+        char name[PROFILE_NAME_SIZE];
+        std::snprintf(name, sizeof name, "%s", p->name);
+        Trim_Blanks(name);
+        if (!name[0])
+            _Nameless_Manager_Profile(p);
+        else if (version >= 2)      /* older blocks are rebuilt from their name below */
+            _Named_Manager_Profile(p, name);
     }
     return result;
 }
