@@ -11,19 +11,7 @@
 #include "profiles/profile.h"
 #include "profiles/profile_db.h"
 #include "material/steel_plate.h"
-
-static std::vector<unsigned char> File_Bytes(const std::string& path)
-{
-    std::vector<unsigned char> bytes;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return bytes;
-    int c;
-    while ((c = std::fgetc(f)) != EOF)
-        bytes.push_back((unsigned char)c);
-    std::fclose(f);
-    return bytes;
-}
+#include "profiles/profile_test_text.h"
 
 static float Float_At(const std::vector<unsigned char>& b, size_t at)
 {

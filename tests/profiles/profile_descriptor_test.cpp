@@ -10,18 +10,9 @@
 #include "profiles/profile_table.h"
 #include "qeltextr/dwqb.h"
 #include "qeltextr/qsections.h"
+#include "profiles/profile_test_text.h"
 
 namespace {
-
-std::string Text(FILE* f)
-{
-    std::string s;
-    std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF)
-        s.push_back((char)c);
-    return s;
-}
 
 ProfileRecord Parametric(int type)
 {
@@ -49,7 +40,7 @@ TEST(ProfileDescriptor, DefaultsAndTextForm)
         " 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000\n"
         "«IPE300»\n"
         "0\n";
-    EXPECT_EQ(Text(f), expected);
+    EXPECT_EQ(Text_Of(f), expected);
 
     /* written and read back: equal */
     std::rewind(f);
@@ -72,7 +63,7 @@ TEST(ProfileDescriptor, DefaultsAndTextForm)
     EXPECT_EQ(r.section, nullptr);
     FILE* again = std::tmpfile();
     ASSERT_EQ(Write_Profile_Descriptor(again, &r), 1);
-    EXPECT_EQ(Text(again), Text(g));
+    EXPECT_EQ(Text_Of(again), Text_Of(g));
     std::fclose(again);
     std::fclose(g);
 
@@ -80,7 +71,7 @@ TEST(ProfileDescriptor, DefaultsAndTextForm)
     d.name[0] = '\0';
     FILE* e = std::tmpfile();
     Write_Profile_Descriptor(e, &d);
-    EXPECT_NE(Text(e).find("«»"), std::string::npos);
+    EXPECT_NE(Text_Of(e).find("«»"), std::string::npos);
     std::rewind(e);
     EXPECT_EQ(Read_Profile_Descriptor(e, &r), 0);
     std::fclose(e);

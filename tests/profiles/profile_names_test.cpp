@@ -17,6 +17,7 @@
 #include "profiles/profile_db.h"
 #include "stahl_ec3/textout.h"
 #include "support/print_capture.h"
+#include "profiles/profile_test_text.h"
 
 namespace {
 
@@ -26,34 +27,11 @@ std::string Data_File(const char* name)
     return std::string(d ? d : "") + "/" + name;
 }
 
-std::vector<unsigned char> Bytes(const std::string& path)
-{
-    std::vector<unsigned char> b;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f)
-        return b;
-    int c;
-    while ((c = std::fgetc(f)) != EOF)
-        b.push_back((unsigned char)c);
-    std::fclose(f);
-    return b;
-}
-
 std::string Key(const std::string& name)
 {
     char k[64];
     Profile_Name_Key(name.c_str(), k, sizeof k);
     return k;
-}
-
-std::string Text_Of(FILE* f)
-{
-    std::string s;
-    std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF)
-        s += (char)c;
-    return s;
 }
 
 std::string Written(ProfileRecord* p)
@@ -63,16 +41,6 @@ std::string Written(ProfileRecord* p)
     std::string s = Text_Of(f);
     std::fclose(f);
     return s;
-}
-
-int Read_Text(const std::string& text, ProfileRecord* p)
-{
-    FILE* f = std::tmpfile();
-    std::fputs(text.c_str(), f);
-    std::rewind(f);
-    int rc = Profile_Read(f, p);
-    std::fclose(f);
-    return rc;
 }
 
 /* The block of a manager profile of that name holding the dimensions of
@@ -149,8 +117,8 @@ TEST(ProfileNames, SpellingsFindTheTableProfile)
    profile only, and a profile found in both has the same dimensions. */
 TEST(ProfileNames, NoTwoTableProfilesShareAKey)
 {
-    const std::vector<unsigned char> table = Bytes(Data_File("PROFIL"));
-    const std::vector<unsigned char> db = Bytes(Data_File("ProfilData.bin"));
+    const std::vector<unsigned char> table = File_Bytes(Data_File("PROFIL"));
+    const std::vector<unsigned char> db = File_Bytes(Data_File("ProfilData.bin"));
     ASSERT_GT(table.size(), 160u * 100);
     ASSERT_GT(db.size(), 200u * 100);
     /* key -> the profile's values as stored (35 or 39 floats) */

@@ -7,6 +7,7 @@
 
 #include "platform/testhooks.h"
 #include "profiles/profile.h"
+#include "profiles/profile_test_text.h"
 
 static std::string Material_Block()
 {
@@ -14,23 +15,9 @@ static std::string Material_Block()
     Init_Steel_Material(&m);
     FILE* f = std::tmpfile();
     Write_Steel_Material(f, &m);
-    std::string s;
-    std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF)
-        s += (char)c;
+    std::string s = Text_Of(f);
     std::fclose(f);
     return s;
-}
-
-static int Read_Text(const std::string& text, ProfileRecord* p)
-{
-    FILE* f = std::tmpfile();
-    std::fputs(text.c_str(), f);
-    std::rewind(f);
-    int rc = Profile_Read(f, p);
-    std::fclose(f);
-    return rc;
 }
 
 TEST(ProfileRecord, CornerSizes)
@@ -148,11 +135,7 @@ TEST(ProfileRecord, OldManagerBlocksAreRebuiltFromTheirName)
     Set_Default_Steel_Material(&s235);
     FILE* f = std::tmpfile();
     Write_Steel_Material(f, &s235);
-    std::string m;
-    std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF)
-        m += (char)c;
+    const std::string m = Text_Of(f);
     std::fclose(f);
 
     ProfileRecord p;
