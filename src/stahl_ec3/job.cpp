@@ -2,10 +2,13 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <type_traits>
 
 #include "base/edition.h"
+#include "platform/hostfs.h"
 #include "stahl_ec3/component_order.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -415,6 +418,81 @@ void Component_Print_Input(JobRecord* job, int component, PrintStream* s, int in
         op->print_input(job, s, info, graphic);
 }
 
+/* ---- What the file stores stays as entered ----
+   A check and a computation work with working values: a clamp, a value of
+   the edition or of the annex is said in the print list and never written
+   into the record, so that the next save stores what the user entered. In
+   the checked build every check and computation is held to that: the
+   component's block as the file would get it is written before and after,
+   and a difference ends the program with the component, the step and the
+   place of the value in the block. What Prepare takes into the record (the
+   annex's partial factors under the standard-factors switch, the values a
+   component derives from a chosen profile) is written before the first
+   snapshot and so is the record's own. */
+#ifdef STAHL_STORED_GATE
+static std::string _Stored_Block(const JobRecord* job, const ComponentOperations* op)
+{
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* aside = Host_Memory_Stream(&text, &size);
+    if (!aside)
+        return std::string();
+    op->write(aside, job);
+    fclose(aside);
+    std::string block = text ? std::string(text, size) : std::string();
+    free(text);
+    return block;
+}
+
+/* The n-th line of a text (from 0), without its end. */
+static std::string _Block_Line(const std::string& text, int n)
+{
+    size_t at = 0;
+    for (int i = 0; i < n && at != std::string::npos; i++) {
+        at = text.find('\n', at);
+        if (at != std::string::npos)
+            at++;
+    }
+    if (at == std::string::npos || at >= text.size())
+        return std::string();
+    size_t end = text.find('\n', at);
+    return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+static void _Stored_Block_Unchanged(int component, const char* step, const std::string& before,
+                                    const std::string& after)
+{
+    if (before == after)
+        return;
+    size_t i = 0;
+    while (i < before.size() && i < after.size() && before[i] == after[i])
+        i++;
+    int line = 0;
+    size_t line_start = 0;
+    for (size_t k = 0; k < i; k++)
+        if (before[k] == '\n') {
+            line++;
+            line_start = k + 1;
+        }
+    /* the place of the value: the count of values before it on its line */
+    int value = 0;
+    bool in_value = false;
+    for (size_t k = line_start; k < i; k++) {
+        const bool blank = before[k] == ' ' || before[k] == '\t';
+        if (!blank && !in_value)
+            value++;
+        in_value = !blank;
+    }
+    if (!in_value)
+        value++;
+    fprintf(stderr,
+            "stored-value gate: component %d, %s changed the value %d of line %d of its block\n"
+            "  before: %s\n  after:  %s\n",
+            component, step, value, line + 1, _Block_Line(before, line).c_str(), _Block_Line(after, line).c_str());
+    abort();
+}
+#endif
+
 /* Prepare first, so that a record with standard partial factors takes those
    of the annex current now; then the job's edition becomes current for the
    check and every later computation of the run. */
@@ -426,8 +504,15 @@ int Component_Check(JobRecord* job, int component, PrintStream* s, int detail, i
     if (op)
         op->prepare(job);
     Set_Edition(job->edition);
+#ifdef STAHL_STORED_GATE
+    const std::string before = op ? _Stored_Block(job, op) : std::string();
+#endif
     /* no component: the input counts as wrong */
     int rc = op ? op->check(job, s, detail, msgbox) : -1;
+#ifdef STAHL_STORED_GATE
+    if (op)
+        _Stored_Block_Unchanged(component, "the check", before, _Stored_Block(job, op));
+#endif
     if (rc != 0 && s)
         Print_List_Text(s, "%s╬HFehler in den Eingabedaten %s\n", LINE_LEAD, Error_Mark_Markup());
     return rc;
@@ -439,5 +524,14 @@ int Component_Compute(JobRecord* job, int component, PrintStream* s, int detail)
     if (rc != 0)
         return rc;
     const ComponentOperations* op = _Operations_Of(component);
-    return op ? op->compute(job, s, detail) : -1;
+    if (!op)
+        return -1;
+#ifdef STAHL_STORED_GATE
+    const std::string before = _Stored_Block(job, op);
+#endif
+    rc = op->compute(job, s, detail);
+#ifdef STAHL_STORED_GATE
+    _Stored_Block_Unchanged(component, "the computation", before, _Stored_Block(job, op));
+#endif
+    return rc;
 }
