@@ -286,6 +286,34 @@ static void _Show_Print_List(int print)
         Quick_PRL_View(IDENTIFIER, path);
 }
 
+/* ---- The unit of the stored loads ---- */
+
+/* The unit the page last read the loads in: 1 per cm, 0 force, -1 none yet. */
+static int LOAD_UNIT = -1;
+
+void Follow_Load_Unit(int start)
+{
+    const int per_length = Component_Loads_Per_Length(&JOB, CURRENT_COMPONENT);
+    const int before = start ? -1 : LOAD_UNIT;
+    LOAD_UNIT = per_length;
+    if (before < 0 || before == per_length || !JOB.loads)
+        return;
+    int loaded = 0;
+    for (int i = 0; i < JOB.n_loads; i++)
+        for (double v : JOB.loads[i].values)
+            if (v != 0.0)
+                loaded = 1;
+    if (!loaded)
+        return;
+    /* the stored numbers stay as they are: only what they mean changed */
+    Init_Message();
+    Fill_Message(per_length ? "Ohne Nahtlänge (lw = 0) werden die Bemessungskräfte in kN/cm gelesen,"
+                            : "Mit einer Nahtlänge (lw > 0) werden die Bemessungskräfte in kN gelesen,");
+    Fill_Message(per_length ? "die eingegebenen Zahlen bisher in kN." : "die eingegebenen Zahlen bisher in kN/cm.");
+    Fill_Message("Bitte die Beanspruchungen prüfen.");
+    Draw_Message();
+}
+
 /* ---- Main page ---- */
 
 double Governing_Utilisation(const LoadRecord* loads, int count)
@@ -480,6 +508,7 @@ static void _Page_Event(int view, int dx, int dy)
             Clear_View_Area(view);
             Draw_Main_Page(view, dx, dy, NPIXEL_X - 1, NPIXEL_Y - 1);
             Check_Job();
+            Follow_Load_Unit(0);
         }
     }
 }
@@ -497,6 +526,7 @@ int Run_Interactive(void)
     Prop_Sheet_Displacement(&dx, &dy);
     RESULT_CODE = 0;
     LIST_FROM_PAGE = 0;
+    Follow_Load_Unit(1);
 
     for (;;) {
         Draw_Toolbar(&MAIN_TOOLBAR);
