@@ -4,7 +4,9 @@
    sample item by setting each value of its component block in turn (found
    in the written block, so that a new field is covered without a list here)
    to values a check is tempted to clamp, the file saved after such a road is
-   the file saved at once, byte for byte.
+   the file saved at once, byte for byte; and the file saved at once keeps
+   a switch, count or choice as the input set it (a reader or a check that
+   reads -3 bolts as 1 or 21 rows as 20 replaces what the file stores).
 
    Each input runs the page in a child process of its own: the job, the
    page's sub-forms and the annex start as a new program finds them, and a
@@ -23,6 +25,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -235,7 +238,24 @@ std::vector<ViewItem*> Profile_Name_Fields()
 /* Runs the roads on the input in this (child) process; writes one line per
    road whose save differs from the plain save, "refused" when the program
    does not take the input, and ends the process. */
-[[noreturn]] void Run_Roads(int icon, const std::string& folder, const std::string& input, int out_fd)
+/* The value of line `line`, place `value` (both from 1) of a text; "" when
+   there is none. */
+std::string Value_At(const std::string& text, int line, int value)
+{
+    const std::vector<std::string> lines = Lines(text);
+    if (line < 1 || (size_t)line > lines.size())
+        return "";
+    const std::vector<Word> w = Words(lines[(size_t)line - 1]);
+    if (value < 1 || (size_t)value > w.size())
+        return "";
+    return lines[(size_t)line - 1].substr(w[(size_t)value - 1].at, w[(size_t)value - 1].length);
+}
+
+/* The name of the file in a child's folder that keeps its plain save. */
+const char* const PLAIN_SAVE = "plain.sav";
+
+[[noreturn]] void Run_Roads(int icon, const std::string& folder, const std::string& input, int line, int value,
+                            int out_fd)
 {
     std::string report;
     auto finish = [&](const std::string& text) {
@@ -278,6 +298,11 @@ std::vector<ViewItem*> Profile_Name_Fields()
     const std::string plain = Save();
     if (plain.empty())
         finish("refused\n");
+    std::ofstream(folder + "/" + PLAIN_SAVE, std::ios::binary) << plain;
+    /* the reader and the first check keep the value set in the file */
+    if (line > 0 && Value_At(plain, line, value) != Value_At(input, line, value))
+        report += "read and saved at once: line " + std::to_string(line) + " value " + std::to_string(value) +
+                  ": \"" + Value_At(input, line, value) + "\" -> \"" + Value_At(plain, line, value) + "\"\n";
 
     auto compare = [&](const char* road) {
         const std::string saved = Save();
@@ -341,7 +366,7 @@ struct Child {
     size_t input = 0;
 };
 
-Child Start_Child(int icon, const std::string& folder, const std::string& input, size_t index)
+Child Start_Child(int icon, const std::string& folder, const std::string& input, int line, int value, size_t index)
 {
     Child c;
     c.input = index;
@@ -362,7 +387,7 @@ Child Start_Child(int icon, const std::string& folder, const std::string& input,
         const int null_out = open("/dev/null", O_WRONLY);
         if (null_out >= 0)
             dup2(null_out, 1);
-        Run_Roads(icon, folder, input, fds[1]);
+        Run_Roads(icon, folder, input, line, value, fds[1]);
     }
     close(fds[1]);
     close(err[1]);
@@ -412,7 +437,45 @@ struct Generated {
     int icon;
     std::string what;
     std::string input;
+    /* the switch, count or choice set (from 1), which the plain save must
+       keep as set; 0: none (a value may be one a grade or a profile
+       derives, which only the roads must keep) */
+    int line = 0, value = 0;
 };
+
+/* Inputs that change two values of a line at once or that the sampling
+   below may pass by: a switch with the value it governs, in the context
+   where a check is tempted to replace the value (file lines and values
+   counted from 1). */
+struct Pair {
+    int icon;
+    int line, value;
+    const char* text;
+    int line2, value2;              /* 0: one value only */
+    const char* text2;
+    int edition;                    /* 0 2010, 1 2025 */
+    const char* annex;
+    const char* what;
+};
+const Pair PAIRS[] = {
+    /* the shear of the column junction of the haunched beam */
+    {24, 10, 4, "500000.000000", 0, 0, nullptr, 0, "EC-Standardparameter", "V_Ed,v 500 kN"},
+    /* welds with a contact share of 1.0 */
+    {24, 30, 1, "1", 30, 4, "1.000000", 0, "EC-Standardparameter", "welds, contact share 1.0"},
+    {17, 21, 1, "1", 21, 5, "1.000000", 0, "Deutschland", "welds, contact share 1.0"},
+    /* the plate's holes ticked in 2025 */
+    {19, 10, 7, "1", 0, 0, nullptr, 1, "Deutschland", "holes ticked"},
+};
+
+/* The text with value `value` of line `line` set (both counted from 1). */
+std::string With_Value(const std::string& text, int line, int value, const char* replacement)
+{
+    std::vector<std::string> lines = Lines(text);
+    const std::vector<Word> w = Words(lines[(size_t)line - 1]);
+    const Word& at = w[(size_t)value - 1];
+    lines[(size_t)line - 1].replace(at.at, at.length, replacement);
+    return Joined(lines, !text.empty() && text.back() == '\n');
+}
 
 /* The sample in each of the four contexts, and every value of its block
    set to a part of the palette: the k-th value of the block takes every
@@ -433,6 +496,15 @@ std::vector<Generated> Generate(int icon)
         out.push_back({icon, std::string("sample, ") + (context & 1 ? "2025" : "2010") + ", " +
                                  (context & 2 ? ANNEX_EC : ANNEX_DE),
                        In_Context(sample, context & 1, context & 2 ? ANNEX_EC : ANNEX_DE)});
+    for (const Pair& p : PAIRS) {
+        if (p.icon != icon)
+            continue;
+        std::string text = With_Value(sample, p.line, p.value, p.text);
+        if (p.text2)
+            text = With_Value(text, p.line2, p.value2, p.text2);
+        out.push_back({icon, std::string(p.what) + ", " + (p.edition ? "2025" : "2010") + ", " + p.annex,
+                       In_Context(text, p.edition, p.annex)});
+    }
     int n = 0, q = 0;
     for (int l = first; l < first + count && l < (int)lines.size(); l++) {
         const std::vector<Word> words = Words(lines[l]);
@@ -455,11 +527,44 @@ std::vector<Generated> Generate(int icon)
                 out.push_back({icon,
                                "line " + std::to_string(l + 1) + " value " + std::to_string(k + 1) + " = " +
                                    palette[p] + ", " + (edition ? "2025" : "2010") + ", " + annex,
-                               In_Context(Joined(changed, final_newline), edition, annex)});
+                               In_Context(Joined(changed, final_newline), edition, annex), is_int ? l + 1 : 0,
+                               is_int ? (int)k + 1 : 0});
             }
         }
     }
     return out;
+}
+
+
+/* Runs the inputs three children at a time, each in a folder of its own
+   beside the sample's position file; done gets each outcome with the
+   input's plain save ("" when there was none). */
+void Run_All(const std::string& root, const std::vector<Generated>& inputs,
+             const std::function<void(const Generated&, const Outcome&, const std::string&)>& done)
+{
+    const size_t PARALLEL = 3;
+    std::vector<Child> running;
+    size_t next = 0;
+    auto folder_of = [&](size_t i) {
+        return root + "/K" + std::to_string(inputs[i].icon) + "_01/" + std::to_string(i);
+    };
+    while (next < inputs.size() || !running.empty()) {
+        while (running.size() < PARALLEL && next < inputs.size()) {
+            const Generated& g = inputs[next];
+            const std::string stem = "K" + std::to_string(g.icon) + "_01";
+            std::filesystem::create_directories(folder_of(next));
+            std::filesystem::copy_file(std::filesystem::path(STAHL_SOURCE_DIR) / "examples" / (stem + ".TXT"),
+                                       folder_of(next) + "/" + stem + ".TXT");
+            running.push_back(Start_Child(g.icon, folder_of(next), g.input, g.line, g.value, next));
+            next++;
+        }
+        Child c = running.front();
+        running.erase(running.begin());
+        const Outcome o = Finish_Child(c);
+        const std::string plain = Read_File_Bytes(folder_of(c.input) + "/" + PLAIN_SAVE);
+        std::filesystem::remove_all(folder_of(c.input));
+        done(inputs[c.input], o, plain);
+    }
 }
 
 }
@@ -469,46 +574,40 @@ TEST(StoredRoads, EveryRoadOfThePageSavesTheFileOfThePlainSave)
     TestDir d;
     ASSERT_FALSE(d.path.empty());
     const char* only = getenv("STORED_ROADS_ICON");
-    std::vector<Generated> inputs;
+    std::vector<Generated> samples, inputs;
     for (int icon = COMPONENT_ICON_FIRST + 1; icon <= COMPONENT_ICON_LAST; icon++) {
-        const std::string stem = "K" + std::to_string(icon) + "_01";
         if (only && atoi(only) != icon)
             continue;
-        /* each icon's inputs run in a folder of their own, beside the
-           sample's position file */
-        std::filesystem::create_directory(d.path + "/" + stem);
-        std::filesystem::copy_file(std::filesystem::path(STAHL_SOURCE_DIR) / "examples" / (stem + ".TXT"),
-                                   d.path + "/" + stem + "/" + stem + ".TXT");
         const std::vector<Generated> generated = Generate(icon);
-        EXPECT_GT(generated.size(), 4u) << stem << ": no value of the block found";
-        inputs.insert(inputs.end(), generated.begin(), generated.end());
+        EXPECT_GT(generated.size(), 4u) << "K" << icon << ": no value of the block found";
+        for (const Generated& g : generated)
+            (g.line == 0 && g.what.compare(0, 6, "sample") == 0 ? samples : inputs).push_back(g);
     }
-    /* three children at a time, each input in a folder of its own */
-    const size_t PARALLEL = 3;
-    std::vector<Child> running;
-    size_t next = 0, refused = 0;
+    size_t refused = 0, count = 0;
     int reported = 0;
-    while (next < inputs.size() || !running.empty()) {
-        while (running.size() < PARALLEL && next < inputs.size()) {
-            const Generated& g = inputs[next];
-            const std::string folder = d.path + "/K" + std::to_string(g.icon) + "_01/" + std::to_string(next);
-            std::filesystem::create_directory(folder);
-            std::filesystem::copy_file(d.path + "/K" + std::to_string(g.icon) + "_01/K" + std::to_string(g.icon) +
-                                           "_01.TXT",
-                                       folder + "/K" + std::to_string(g.icon) + "_01.TXT");
-            running.push_back(Start_Child(g.icon, folder, g.input, next));
-            next++;
-        }
-        Child c = running.front();
-        running.erase(running.begin());
-        const Outcome o = Finish_Child(c);
-        std::filesystem::remove_all(d.path + "/K" + std::to_string(inputs[c.input].icon) + "_01/" +
-                                    std::to_string(c.input));
+    auto report = [&](const Generated& g, const Outcome& o) {
+        count++;
         if (o.refused)
             refused++;
         else if (!o.faults.empty() && reported++ < 2000)
-            ADD_FAILURE() << "K" << inputs[c.input].icon << " " << inputs[c.input].what << "\n" << o.faults;
-    }
+            ADD_FAILURE() << "K" << g.icon << " " << g.what << "\n" << o.faults;
+    };
+    /* the values a sample's own plain save does not keep are derived (from
+       a chosen profile, from a grade): for them only the roads count */
+    std::map<int, std::vector<std::pair<int, int>>> derived;
+    Run_All(d.path, samples, [&](const Generated& g, const Outcome& o, const std::string& plain) {
+        report(g, o);
+        const std::vector<std::string> lines = Lines(g.input);
+        for (size_t l = 0; l < lines.size(); l++)
+            for (size_t k = 0; k < Words(lines[l]).size(); k++)
+                if (Value_At(plain, (int)l + 1, (int)k + 1) != Value_At(g.input, (int)l + 1, (int)k + 1))
+                    derived[g.icon].push_back({(int)l + 1, (int)k + 1});
+    });
+    for (Generated& g : inputs)
+        for (const std::pair<int, int>& at : derived[g.icon])
+            if (at.first == g.line && at.second == g.value)
+                g.line = g.value = 0;
+    Run_All(d.path, inputs, [&](const Generated& g, const Outcome& o, const std::string&) { report(g, o); });
     /* a generator whose inputs the reader refuses tests nothing */
-    EXPECT_LT(refused * 4, inputs.size() * 3) << refused << " of " << inputs.size() << " inputs refused";
+    EXPECT_LT(refused * 4, count * 3) << refused << " of " << count << " inputs refused";
 }
