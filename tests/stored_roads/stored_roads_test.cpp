@@ -482,7 +482,7 @@ std::string With_Value(const std::string& text, int line, int value, const char*
    STRIDE-th value of the palette from k on, so that neighbouring values
    share out the palette, and the context of the n-th input turns with n.
    The choice is fixed: every run tests the same inputs. */
-const int STRIDE = 3;
+const int STRIDE = 4;
 std::vector<Generated> Generate(int icon)
 {
     std::vector<Generated> out;
