@@ -443,28 +443,30 @@ struct Generated {
     int line = 0, value = 0;
 };
 
-/* Inputs that change two values of a line at once or that the sampling
-   below may pass by: a switch with the value it governs, in the context
-   where a check is tempted to replace the value (file lines and values
-   counted from 1). */
+/* Inputs that change several values at once or that the sampling below
+   may pass by: a switch with the values it governs, in the context where a
+   check is tempted to replace a value (file lines and values counted from
+   1). */
+struct Change {
+    int line, value;
+    const char* text;               /* null: no change */
+};
 struct Pair {
     int icon;
-    int line, value;
-    const char* text;
-    int line2, value2;              /* 0: one value only */
-    const char* text2;
+    Change changes[3];
     int edition;                    /* 0 2010, 1 2025 */
     const char* annex;
     const char* what;
 };
 const Pair PAIRS[] = {
     /* the shear of the column junction of the haunched beam */
-    {24, 10, 4, "500000.000000", 0, 0, nullptr, 0, "EC-Standardparameter", "V_Ed,v 500 kN"},
-    /* welds with a contact share of 1.0 */
-    {24, 30, 1, "1", 30, 4, "1.000000", 0, "EC-Standardparameter", "welds, contact share 1.0"},
-    {17, 21, 1, "1", 21, 5, "1.000000", 0, "Deutschland", "welds, contact share 1.0"},
+    {24, {{10, 4, "500000.000000"}, {}, {}}, 0, "EC-Standardparameter", "V_Ed,v 500 kN"},
+    /* welds (a_f 5 mm) with a contact share of 1.0 */
+    {24, {{30, 1, "1"}, {30, 2, "5.000000"}, {30, 4, "1.000000"}}, 0, "Deutschland",
+     "welds, contact share 1.0"},
+    {17, {{21, 1, "1"}, {21, 5, "1.000000"}, {}}, 0, "Deutschland", "welds, contact share 1.0"},
     /* the plate's holes ticked in 2025 */
-    {19, 10, 7, "1", 0, 0, nullptr, 1, "Deutschland", "holes ticked"},
+    {19, {{10, 7, "1"}, {}, {}}, 1, "Deutschland", "holes ticked"},
 };
 
 /* The text with value `value` of line `line` set (both counted from 1). */
@@ -499,9 +501,10 @@ std::vector<Generated> Generate(int icon)
     for (const Pair& p : PAIRS) {
         if (p.icon != icon)
             continue;
-        std::string text = With_Value(sample, p.line, p.value, p.text);
-        if (p.text2)
-            text = With_Value(text, p.line2, p.value2, p.text2);
+        std::string text = sample;
+        for (const Change& c : p.changes)
+            if (c.text)
+                text = With_Value(text, c.line, c.value, c.text);
         out.push_back({icon, std::string(p.what) + ", " + (p.edition ? "2025" : "2010") + ", " + p.annex,
                        In_Context(text, p.edition, p.annex)});
     }
