@@ -467,6 +467,9 @@ const Pair PAIRS[] = {
     {17, {{21, 1, "1"}, {21, 5, "1.000000"}, {}}, 0, "Deutschland", "welds, contact share 1.0"},
     /* the plate's holes ticked in 2025 */
     {19, {{10, 7, "1"}, {}, {}}, 1, "Deutschland", "holes ticked"},
+    /* counts of the plate in bearing below one */
+    {22, {{19, 2, "-3"}, {}, {}}, 0, "EC-Standardparameter", "count -3"},
+    {22, {{19, 6, "0"}, {}, {}}, 1, "EC-Standardparameter", "count 0"},
 };
 
 /* The text with value `value` of line `line` set (both counted from 1). */
@@ -505,8 +508,11 @@ std::vector<Generated> Generate(int icon)
         for (const Change& c : p.changes)
             if (c.text)
                 text = With_Value(text, c.line, c.value, c.text);
+        /* a switch or count set alone must be kept by the plain save too */
+        const bool one_int = !p.changes[1].text && Is_Int(p.changes[0].text);
         out.push_back({icon, std::string(p.what) + ", " + (p.edition ? "2025" : "2010") + ", " + p.annex,
-                       In_Context(text, p.edition, p.annex)});
+                       In_Context(text, p.edition, p.annex), one_int ? p.changes[0].line : 0,
+                       one_int ? p.changes[0].value : 0});
     }
     int n = 0, q = 0;
     for (int l = first; l < first + count && l < (int)lines.size(); l++) {
