@@ -34,6 +34,9 @@ const int LOAD_PICTURE_HEIGHT = 66;
    of notes, above the fields of the first row. */
 const int LOAD_HEADING_BASE_LINE = 50;
 const char* const LOAD_HEADING_UNIT = "[kN]";
+/* The unit of a component that reads its design forces per length (the
+   weld without a length). */
+const char* const LOAD_HEADING_UNIT_PER_LENGTH = "[kN/cm]";
 const char* const LOAD_NAME_HEADING = "Bezeichnung";
 
 constexpr LoadTableLayout LOAD_TABLE_LAYOUTS[] = {

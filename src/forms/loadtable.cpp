@@ -64,27 +64,29 @@ void Load_Table_Switches(const JobRecord* job)
     LOAD_TABLE_JOB = job;
 }
 
-/* The heading of a value column whose check is off: the picture's heading
-   covered in the page's colour and written again in the greyed colour,
-   centred on the field as the picture centres it. */
-static void _Grey_Heading(int view, int x, int picture_y, const LoadTableLayout* l, int k)
+/* A value column's heading written over the picture's: the picture's
+   heading covered in the page's colour and written again, centred on the
+   field as the picture centres it, in the colour and with the unit given
+   (greyed for a column whose check is off; the weld without a length reads
+   its design forces per cm). */
+static void _Write_Heading(int view, int x, int picture_y, const LoadTableLayout* l, int k, const char* unit_text,
+                           int colour)
 {
     const LoadColumnHeading& h = l->heading[k];
     const int base = picture_y + LOAD_HEADING_BASE_LINE;
     const int column = x + l->value_x[k];
     Add_Frame_to_View(view, column - 10, base - 12, column + 71, base + 5, Get_View_Background(view));
     char unit[16];
-    snprintf(unit, sizeof unit, " %s", LOAD_HEADING_UNIT);
+    snprintf(unit, sizeof unit, " %s", unit_text);
     const int field = Get_Text_Width_In_Font("     0.0", FONT_NORMAL);
     const int w = Get_Text_Width_In_Font(h.symbol, FONT_NORMAL) + Get_Text_Width_In_Font(h.index, FONT_SUBSCRIPT)
                   + Get_Text_Width_In_Font(unit, FONT_NORMAL);
     int at = column + field / 2 - w / 2;
-    const int grey = Form_Text_Colour(0);
-    Add_Caption_to_View(view, at, base, h.symbol, FONT_NORMAL, grey, 0);
+    Add_Caption_to_View(view, at, base, h.symbol, FONT_NORMAL, colour, 0);
     at += Get_Text_Width_In_Font(h.symbol, FONT_NORMAL);
-    Add_Caption_to_View(view, at, base + 2, h.index, FONT_SUBSCRIPT, grey, 0);
+    Add_Caption_to_View(view, at, base + 2, h.index, FONT_SUBSCRIPT, colour, 0);
     at += Get_Text_Width_In_Font(h.index, FONT_SUBSCRIPT);
-    Add_Caption_to_View(view, at, base, unit, FONT_NORMAL, grey, 0);
+    Add_Caption_to_View(view, at, base, unit, FONT_NORMAL, colour, 0);
 }
 
 /* The header: its picture and, for the weld, what the three values mean. */
@@ -113,9 +115,13 @@ static void _Load_Table_Header(int component, int view, int x, int y)
         Add_Caption_to_View(view, x + 21, y + 29, "vereinfachtes Verfahren: Fw,Ed = F1,w,Ed", FONT_SUBSCRIPT,
                             UI_BROWN, 0);
     }
+    /* the picture says kN; a component that reads its stored numbers per
+       cm names that unit over every column */
+    const int per_length = LOAD_TABLE_JOB && Component_Loads_Per_Length(LOAD_TABLE_JOB, component);
     for (int k = 0; k < l->values; k++)
-        if (LOAD_COLUMN_OFF[k])
-            _Grey_Heading(view, x, y + l->picture_y, l, k);
+        if (LOAD_COLUMN_OFF[k] || per_length)
+            _Write_Heading(view, x, y + l->picture_y, l, k, per_length ? LOAD_HEADING_UNIT_PER_LENGTH : LOAD_HEADING_UNIT,
+                           LOAD_COLUMN_OFF[k] ? Form_Text_Colour(0) : UI_BLACK);
 }
 
 /* The row table's draw callback gives no result. */

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "formkit/posfile.h"
 #include "formkit/toolbar.h"
@@ -14,6 +15,7 @@
 #include "nad/nad_select.h"
 #include "platform/hostfs.h"
 #include "platform/print_symbols.h"
+#include "platform/prlview.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/drawhelp.h"
 #include "stahl_ec3/enddlg.h"
@@ -43,6 +45,74 @@ static ListEntry EDITIONS[2];
    combination could not be checked. */
 static const double U_NEGATIVE = -0.001;
 
+/* 1 once this session wrote the print list from the page's values (a
+   preview, a print): the list beside the item may then show a design that
+   no file holds. A failed save writes no list and leaves this as it is. */
+static int LIST_FROM_PAGE;
+
+/* ---- Leaving without a save ---- */
+
+/* 1 when the print list beside the item may not be the one of its input
+   file: the session saved, wrote the list from unsaved values, or finds a
+   list older than the input (a session ended by a signal after its save,
+   or killed between the save of "speichern und beenden" and its list). */
+static int _Print_List_May_Differ(void)
+{
+    if (RESULT_CODE == 1 || LIST_FROM_PAGE)
+        return 1;
+    char input[KWV_PATH_MAX + 1], list[KWV_PATH_MAX + 1];
+    if (!Build_Prefixed_Path(input, INPUT_SUFFIX, sizeof input) || !Build_Prefixed_Path(list, PRINT_SUFFIX, sizeof list))
+        return 0;
+    const long long input_time = Host_File_Mtime(input), list_time = Host_File_Mtime(list);
+    return input_time >= 0 && list_time >= 0 && list_time < input_time;
+}
+
+/* The PDF the viewer made beside the print list follows the list: made
+   again from the rebuilt list, or removed when none can be made (or no
+   list stands any more). */
+static void _Follow_With_PDF(int list_written)
+{
+    char list[KWV_PATH_MAX + 1], mapped[4096];
+    if (!Build_Prefixed_Path(list, PRINT_SUFFIX, sizeof list) || Host_Path(list, mapped, sizeof mapped, 0) != 0)
+        return;
+    std::string pdf = mapped;
+    const size_t slash = pdf.find_last_of('/'), dot = pdf.find_last_of('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+        pdf.erase(dot);
+    pdf += ".pdf";
+    if (Host_Access(pdf.c_str(), 0) != 0)
+        return;
+    if (!list_written || Render_Print_List_PDF(mapped, pdf.c_str()) != 0)
+        Host_Remove(pdf.c_str());
+}
+
+/* A session that ends without a save leaves the item's print list built
+   from the input file as it stands on disk, so that nothing beside the
+   item shows a design that no file holds; a list written from unsaved
+   values of a new item, whose input file does not exist, is removed. The
+   exit code: 1 when the job was saved or its list rebuilt, else 0. */
+static int _Leave_Without_Save(void)
+{
+    if (!_Print_List_May_Differ())
+        return RESULT_CODE;
+    if (Prefixed_File_Exists(INPUT_SUFFIX)) {
+        Rebuild_Saved_Print_List();
+        if (INPUT_FILE_UNREADABLE) {
+            /* as a batch run of the file: no list of defaults in its place */
+            Discard_Print_List("die Eingabedatei ist nicht lesbar");
+            _Follow_With_PDF(0);
+        } else {
+            _Follow_With_PDF(1);
+        }
+        return 1;
+    }
+    if (LIST_FROM_PAGE) {
+        Remove_Prefixed_File(PRINT_SUFFIX);
+        _Follow_With_PDF(0);
+    }
+    return RESULT_CODE;
+}
+
 /* ---- Close callback ---- */
 
 int Confirm_Close(void)
@@ -51,13 +121,9 @@ int Confirm_Close(void)
     Fill_Message("Aktuelle Bearbeitung abbrechen?");
     if (!Answer_is_Yes(1))
         return 0;
-    if (RESULT_CODE == 1) {
-        /* saved earlier in this run: the window leaves as "beenden ohne zu
-           speichern" does, with the print list rebuilt from the saved file
-           (the one on disk may belong to other input) and exit code 1 */
-        Rebuild_Saved_Print_List();
+    /* the window leaves as "beenden ohne zu speichern" does */
+    if (_Leave_Without_Save() == 1)
         KWVSetCloseExitCode(1);
-    }
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     return HOST_END_PROGRAM;
@@ -207,7 +273,10 @@ static int _Write_Print_List(void)
 static void _Show_Print_List(int print)
 {
     char path[KWV_PATH_MAX + 1];
-    if (_Write_Print_List() != 0 || !Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path)) {
+    const int failed = _Write_Print_List();
+    if (!failed)
+        LIST_FROM_PAGE = 1;             /* an unwritten list leaves the old one standing */
+    if (failed || !Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path)) {
         Write_Error_Box();
         return;
     }
@@ -215,6 +284,34 @@ static void _Show_Print_List(int print)
         Quick_PRL_Print(IDENTIFIER, path);
     else
         Quick_PRL_View(IDENTIFIER, path);
+}
+
+/* ---- The unit of the stored loads ---- */
+
+/* The unit the page last read the loads in: 1 per cm, 0 force, -1 none yet. */
+static int LOAD_UNIT = -1;
+
+void Follow_Load_Unit(int start)
+{
+    const int per_length = Component_Loads_Per_Length(&JOB, CURRENT_COMPONENT);
+    const int before = start ? -1 : LOAD_UNIT;
+    LOAD_UNIT = per_length;
+    if (before < 0 || before == per_length || !JOB.loads)
+        return;
+    int loaded = 0;
+    for (int i = 0; i < JOB.n_loads; i++)
+        for (double v : JOB.loads[i].values)
+            if (v != 0.0)
+                loaded = 1;
+    if (!loaded)
+        return;
+    /* the stored numbers stay as they are: only what they mean changed */
+    Init_Message();
+    Fill_Message(per_length ? "Ohne Nahtlänge (lw = 0) werden die Bemessungskräfte in kN/cm gelesen,"
+                            : "Mit einer Nahtlänge (lw > 0) werden die Bemessungskräfte in kN gelesen,");
+    Fill_Message(per_length ? "die eingegebenen Zahlen bisher in kN." : "die eingegebenen Zahlen bisher in kN/cm.");
+    Fill_Message("Bitte die Beanspruchungen prüfen.");
+    Draw_Message();
 }
 
 /* ---- Main page ---- */
@@ -385,10 +482,10 @@ static int _Toolbar_Action(int code)
             if (Save_Job(0) != 0)
                 return 0;
             Rebuild_Saved_Print_List();
+            _Follow_With_PDF(1);
             return 1;
         case END_LEAVE_NO_SAVE:
-            if (RESULT_CODE == 1)
-                Rebuild_Saved_Print_List();     /* the print list must again match the saved input file */
+            RESULT_CODE = _Leave_Without_Save();
             return 1;
         default:
             break;
@@ -411,6 +508,7 @@ static void _Page_Event(int view, int dx, int dy)
             Clear_View_Area(view);
             Draw_Main_Page(view, dx, dy, NPIXEL_X - 1, NPIXEL_Y - 1);
             Check_Job();
+            Follow_Load_Unit(0);
         }
     }
 }
@@ -427,6 +525,8 @@ int Run_Interactive(void)
     Activate_Prop_Sheet();
     Prop_Sheet_Displacement(&dx, &dy);
     RESULT_CODE = 0;
+    LIST_FROM_PAGE = 0;
+    Follow_Load_Unit(1);
 
     for (;;) {
         Draw_Toolbar(&MAIN_TOOLBAR);

@@ -32,6 +32,13 @@ int Save_Job(int confirm);
    list written: the print list always belongs to what the file holds. */
 void Rebuild_Saved_Print_List(void);
 
+/* The unit the current component reads its stored design forces in (the
+   weld: per cm without a length, else force), followed from one change of
+   the page to the next: when it changes while a load combination holds a
+   value, a box says that the numbers, which stay as stored, are now read
+   in the other unit. start takes the unit without a word. */
+void Follow_Load_Unit(int start);
+
 /* Governing utilisation of the load combinations: from the first U, each
    larger one or one below -0.001 replaces it; a value below -0.001 ends
    the scan. count must be at least 1. */

@@ -270,7 +270,8 @@ TEST_F(Run, SaveAndLeaveOnAFullDiskLeavesNoHalfFile)
 
 TEST_F(Run, PreviewAndPrintHandThePrintListToTheViewer)
 {
-    EXPECT_EQ(Start(Toolbar_Click(2) + Toolbar_Click(3) + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
+    /* the list of the page's values is rebuilt from the file on leaving: exit code 1 */
+    EXPECT_EQ(Start(Toolbar_Click(2) + Toolbar_Click(3) + Toolbar_Click(7) + END_NO_SAVE + END_OK), 1);
     ASSERT_EQ(kwvtest::Viewer_Calls().size(), 2u);
     EXPECT_EQ(kwvtest::Viewer_Calls()[0].identifier, "A");
     EXPECT_EQ(kwvtest::Viewer_Calls()[0].path, "A_01.PRL");
@@ -435,7 +436,10 @@ TEST_F(Run, PrintControlReachesThePrintList)
     for (const char* k : {"B", "e", "m", "e", "r", "k", "u", "n", "g", "X"})
         script += std::string("key ") + k + "\n";
     script += "click 360 360\nclick 920 380\nclick 794 784\n";
-    EXPECT_EQ(Start(script + Toolbar_Click(2) + Toolbar_Click(7) + END_NO_SAVE + END_OK), 0);
+    /* saved, so that the list left beside the item, which is always the
+       file's, is the one of these settings */
+    EXPECT_EQ(Start(script + Toolbar_Click(5) + BOX_OK + Toolbar_Click(2) + Toolbar_Click(7) + END_NO_SAVE + END_OK),
+              1);
     std::string prl = Read("A_01.PRL");
     EXPECT_NE(prl.find("Vorbemerkungen"), std::string::npos) << prl;
     EXPECT_NE(prl.find("BemerkungX"), std::string::npos) << prl;
