@@ -8,6 +8,7 @@
 #include "stahl_ec3/enddlg.h"
 #include "forms/bolt_rows.h"
 #include "forms/column_flange_form.h"
+#include "support/print_capture.h"
 
 namespace {
 
@@ -43,9 +44,10 @@ protected:
 
 }
 
-/* The flange cleat holds one row: the next conversion sets both counts to
-   1, a negative e_fb to 0, and two stiffeners with a first spacing of 0;
-   the form shows no row counts and no T-stub weld option. */
+/* The flange cleat holds one row: the check computes with one and says so,
+   the conversion keeps the stored counts; a negative e_fb typed becomes 0
+   in its field; two stiffeners with a first spacing of 0; the form shows no
+   row counts and no T-stub weld option. */
 TEST_F(FlangeForm, CleatConversion)
 {
     EditionScope edition(EDITION_2025);
@@ -70,8 +72,8 @@ TEST_F(FlangeForm, CleatConversion)
     EXPECT_EQ(Caption_With(view, "efb < 0: Schraubenreihe liegt unterhalb des Trägerflanschs"), nullptr);
     Type_Value(e_fb, -5);
     Store();
-    EXPECT_EQ(rec->n_rows, 1);
-    EXPECT_EQ(rec->n_group_rows, 1);
+    EXPECT_EQ(rec->n_rows, 3);
+    EXPECT_EQ(rec->n_group_rows, 2);
     EXPECT_EQ(rec->e_fb, 0.0);
     EXPECT_EQ(rec->n_st, 2);
     EXPECT_EQ(rec->p_st[0], 0.0);
@@ -120,9 +122,13 @@ TEST_F(FlangeForm, EndPlateStiffenerSpacings)
         EXPECT_EQ(rec->n_st, c.n_st) << c.d_st << " " << c.first;
         EXPECT_DOUBLE_EQ(rec->p_st[0], c.p0);
         EXPECT_DOUBLE_EQ(rec->p_st[1], c.p1);
-        /* the working copies of a_st and t_st */
-        EXPECT_EQ(rec->t_st1, 10.0);
-        EXPECT_EQ(rec->a_st1, rec->a_st);
+        /* the first stiffener is computed with t_st and a_st; the record's
+           own pair is not the form's to set */
+        EXPECT_EQ(rec->t_st1, 0.0);
+        ColumnFlangeRecord w;
+        Column_Flange_In_Use(rec, &w, nullptr);
+        EXPECT_EQ(w.t_st1, 10.0);
+        EXPECT_EQ(w.a_st1, rec->a_st);
     }
 }
 
@@ -194,9 +200,9 @@ TEST_F(FlangeForm, FourBoltModelUntilTheFirstChange)
     EXPECT_TRUE(Items(view).empty());
 }
 
-/* Both row counts keep within the 20 rows of the record: typed 25 and
-   0.5 become 20 and 1; 20 rows give 19 spacing lines, 2 rows one line
-   followed by 34 px. */
+/* A row count typed above the 20 rows that can be computed stays as
+   typed and the check names it with its limit; 0.5 becomes 1; 20 rows and
+   more give 19 spacing lines, 2 rows one line followed by 34 px. */
 TEST_F(FlangeForm, RowCountsWithinTwenty)
 {
     EditionScope edition(EDITION_2010);
@@ -204,7 +210,6 @@ TEST_F(FlangeForm, RowCountsWithinTwenty)
     for (const char* caption : {"Anzahl Schraubenreihen insgesamt", "Anzahl Schraubenreihen zur Gruppenbildung"}) {
         const ViewItem* f = Count_Field(caption);
         ASSERT_NE(f, nullptr) << caption;
-        EXPECT_EQ(f->change_float, Clamp_One_To_Twenty);
         EXPECT_STREQ(f->text, "%6.0f");
     }
     EXPECT_EQ(Spacing_Lines(), 1);
@@ -216,8 +221,13 @@ TEST_F(FlangeForm, RowCountsWithinTwenty)
     Type_Value(Count_Field("Anzahl Schraubenreihen insgesamt"), 25);
     Type_Value(Count_Field("Anzahl Schraubenreihen zur Gruppenbildung"), 0.5);
     Store();
-    EXPECT_EQ(rec->n_rows, 20);
+    EXPECT_EQ(rec->n_rows, 25);
     EXPECT_EQ(rec->n_group_rows, 1);
+    PrintCapture cap;
+    EXPECT_EQ(Column_Flange_Check(rec, cap.Stream(), 0, 0), 1);
+    End_Print_List_Text(cap.Stream());
+    EXPECT_NE(cap.Text().find("Anzahl Schraubenreihen n = 25, h\x94" "chstens 20 zul\x84ssig"), std::string::npos)
+        << cap.Text();
     Build();
     EXPECT_EQ(Spacing_Lines(), 19);
     EXPECT_NE(Caption_At(view, X + 318, Field_Of(view, &rec->p[18])->y + 2), nullptr);

@@ -665,10 +665,11 @@ int Column_Flange_Write(FILE* fp, const ColumnFlangeRecord* rec)
     return 0;
 }
 
-/* A row count of a stored block: at least 1 and no more than a page's
-   field takes. A count above the 20 slots is read as it stands (the block
-   carries the values of the 20 slots) and is an input error of the check. */
-static const int STORED_ROWS_MAX = 999999;
+/* A row count of a stored block: at least 1 and no more than the page's
+   count field takes (10^9). A count above the 20 slots is read as it
+   stands (the block carries the values of the 20 slots) and is an input
+   error of the check. */
+static const int STORED_ROWS_MAX = 1000000000;
 
 static int _Row_Count_Ok(int n)
 {
