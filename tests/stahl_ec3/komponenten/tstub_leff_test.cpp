@@ -331,3 +331,39 @@ TEST_F(TStubLeffTest, FourBoltRows)
     EXPECT_EQ(in.leff_cp_i, 0);
     EXPECT_EQ(in.leff_nc_i, 0);
 }
+
+/* The extension row without a rib, each term deciding in turn:
+   l_eff,cp = min(2πm_x, πm_x + w, πm_x + 2e),
+   l_eff,nc = min(4m_x + 1.25e_x, e + 2m_x + 0.625e_x, 0.5b_p, 0.5w + 2m_x + 0.625e_x). */
+TEST_F(TStubLeffTest, EndPlateExtensionEachTermDecides)
+{
+    struct Case { double m_x, e_x, e, w, b_p, cp, nc; };
+    const Case CASES[] = {
+        /* 4·10 + 1.25·20 = 65 against 112.5, 150, 132.5; cp 2π·10 */
+        { 10, 20, 80, 200, 300, 2 * PI * 10, 4 * 10 + 1.25 * 20 },
+        /* 20 + 2·30 + 0.625·40 = 105 against 170, 200, 185; cp π·30 + 2·20 */
+        { 30, 40, 20, 200, 400, PI * 30 + 2 * 20, 20 + 2 * 30 + 0.625 * 40 },
+        /* 0.5·200 = 100 against 170, 165, 185; cp 2π·30 */
+        { 30, 40, 80, 200, 200, 2 * PI * 30, 0.5 * 200 },
+        /* 0.5·60 + 2·30 + 0.625·40 = 115 against 170, 165, 150 (with w for 0.5w: 145);
+           cp π·30 + 60 */
+        { 30, 40, 80, 60, 300, PI * 30 + 60, 0.5 * 60 + 2 * 30 + 0.625 * 40 },
+    };
+    for (int ed : { EDITION_2010, EDITION_2025 }) {
+        Set_Edition(ed);
+        for (const Case& c : CASES) {
+            LeffPatterns lp = {};
+            lp.single_row = 1;
+            lp.next_to_stiffener = 1;
+            lp.m = 30;
+            lp.e = c.e;
+            lp.e1 = c.e_x;
+            lp.m_x = c.m_x;
+            lp.w = c.w;
+            lp.b_p = c.b_p;
+            Compute_Leff_End_Plate(&lp, nullptr, 0);
+            EXPECT_NEAR(lp.leff_cp_sa, c.cp, 1e-9) << c.m_x << " " << c.e << " " << c.w << " " << c.b_p;
+            EXPECT_NEAR(lp.leff_nc_sa, c.nc, 1e-9) << c.m_x << " " << c.e << " " << c.w << " " << c.b_p;
+        }
+    }
+}
