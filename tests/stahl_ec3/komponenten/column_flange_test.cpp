@@ -978,3 +978,60 @@ TEST(ColumnFlange, RowCountAboveTheLimitIsAnInputError)
         EXPECT_EQ(back.n_rows, c.n);
     }
 }
+
+/* The end plate or cleat is at least b_fc - 2·(e_2s - 0.5·d_p) wide:
+   b_fc 300, e_2s 60, d_p 37 (M20): 300 - 2·(60 - 18.5) = 217 mm. */
+TEST(ColumnFlange, EndPlateWidthLimit)
+{
+    struct Case { double b_ep; int error; };
+    const Case CASES[] = { { 200, 1 }, { 216.9, 1 }, { 217, 0 }, { 300, 0 } };
+    for (const Case& c : CASES) {
+        ColumnFlangeRecord r = Heb300();
+        r.e2s = 60;
+        r.b_ep = c.b_ep;
+        PrintCapture cap;
+        EXPECT_EQ(Column_Flange_Check(&r, cap.Stream(), 0, 0), c.error) << c.b_ep << cap.Text();
+        End_Print_List_Text(cap.Stream());
+        char line[200];
+        snprintf(line, sizeof line, "Blechbreite b\xCE\\" "ep\xCEr = %.1lf mm < b\xCE\\" "fc\xCEr - 2\xCE/.\xCEr(e\xCE\\" "2s\xCEr-0.5\xCE/.\xCEr" "d\xCE\\p\xCEr) = 217.0 mm",
+                 c.b_ep);
+        EXPECT_EQ(Contains(cap.Text(), line), c.error == 1) << cap.Text();
+    }
+}
+
+/* Four bolts per row, model 1: a stiffener above the first row (e_st < 0)
+   makes the joint an IH2 joint, one below it an IH4 joint. The column
+   flange's row is a two-bolt T-stub whichever the joint, so the stiffener
+   (8 mm, thinner than t_fc 19) bounds no flange moment here: both joints
+   give the row's two-bolt resistance. */
+TEST(ColumnFlange, FourBoltModel1JointTypeFromTheStiffener)
+{
+    EditionScope ed(EDITION_2010);
+    struct Case { double e_st; const char* joint; };
+    /* ±40 mm: outside the stiffener's zone 8/2 + 37/2 = 22.5 mm */
+    const Case CASES[] = { { -40, "IH2-Anschluss: " }, { 40, "IH4-Anschluss: " } };
+    double F[2] = { 0, 0 };
+    for (int k = 0; k < 2; k++) {
+        ColumnFlangeRecord r = Heb300();
+        r.n_rows = 1;
+        r.n_group_rows = 1;
+        r.n_sr = 4;
+        r.e2s = 40;
+        r.w2 = 60;
+        r.four_bolt_method = 1;
+        r.row_bolts[0] = 4;
+        r.row_kind[0] = 1;
+        r.stiffeners = 1;
+        r.n_st = 2;
+        r.p_st[0] = 300;
+        r.e_st = CASES[k].e_st;
+        r.stiffener_plate.t = 8;                       /* t_fc 19 */
+        Set_Default_Steel_Material(&r.stiffener_plate.material);
+        Outcome o = Checked_And_Computed(&r, DETAIL_FULL);
+        ASSERT_EQ(o.check, 0) << o.text;
+        EXPECT_TRUE(Contains(o.text, CASES[k].joint)) << o.text;
+        F[k] = r.F_row[0];
+        EXPECT_GT(F[k], 0) << o.text;
+    }
+    EXPECT_NEAR(F[0], F[1], 1e-6);
+}
