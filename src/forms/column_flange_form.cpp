@@ -106,7 +106,11 @@ void Column_Flange_Form_To_Record(ColumnFlangeRecord* rec)
     Bolt_Rows_From_Form(&FORM.rows, _Rows(rec));
     if (!rec->column_source)
         Copy_Steel_Material(&rec->column_flange.material, &rec->column_profile.material);
-    Copy_Steel_Material(&rec->column_flange.material, &rec->beam_flange.material);
+    /* the beam flange of a welded connection has a material field of its
+       own on the page; for bolted kinds it and the backing plates follow
+       the column flange */
+    if (rec->connection_kind != CONNECTION_WELDED)
+        Copy_Steel_Material(&rec->column_flange.material, &rec->beam_flange.material);
     Copy_Steel_Material(&rec->column_flange.material, &rec->backing_plate.material);
     Column_Flange_Prepare(rec);
 }

@@ -369,3 +369,27 @@ TEST_F(FlangeSketch, ArrowsAndRows)
     Column_Flange_Sketch(&rec, 0, 0, 400, 600, 0.5, nullptr);
     EXPECT_EQ(Green_Fills(), 2 * two_rows);
 }
+
+/* The welded connection's beam flange has its own material field: the
+   conversion keeps it (S355 beside a column flange of S235); a bolted
+   kind's beam flange, which the page shows without material, follows the
+   column flange. */
+TEST_F(FlangeForm, WeldedBeamFlangeKeepsItsMaterial)
+{
+    EditionScope edition(EDITION_2010);
+    struct Case { int kind, expected_grade; };
+    const Case CASES[] = { { CONNECTION_WELDED, 2 }, { CONNECTION_END_PLATE, 0 } };
+    for (const Case& c : CASES) {
+        Start(4);
+        rec = &job->column_flange;
+        rec->connection_kind = c.kind;
+        rec->column_source = 0;
+        Set_Default_Steel_Material(&rec->column_flange.material);
+        rec->column_flange.material.grade_index = 0;
+        Set_Default_Steel_Material(&rec->beam_flange.material);
+        rec->beam_flange.material.grade_index = 2;
+        Build();
+        Store();
+        EXPECT_EQ(rec->beam_flange.material.grade_index, c.expected_grade) << c.kind;
+    }
+}
