@@ -177,6 +177,17 @@ static void _Column_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int 
     *y += FORM_NOTE_STEP + FORM_LINE_STEP;
 }
 
+/* Beside a field whose value the check bounds: the field keeps what was
+   typed, the brown note at x + 455 says what is computed with. */
+static void _Computed_With_Note(int view, int x, int y, double typed, double used)
+{
+    if (std::fabs(typed - used) < 0.001)
+        return;
+    char note[48];
+    snprintf(note, sizeof note, "gerechnet mit %.1lf mm", used);
+    Add_Caption_to_View(view, x + 455, y, note, FONT_SUBSCRIPT, UI_BROWN, 0);
+}
+
 static void _Stiffener_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int width, int on, int* slot)
 {
     const int kind = rec->connection_kind;
@@ -189,6 +200,10 @@ static void _Stiffener_Block(ColumnFlangeRecord* rec, int view, int x, int* y, i
         const int user = rec->stiffener_plate.material.user_values;
         Add_Caption_to_View(view, x + 260, *y - (user ? 110 : 66), "=0: zwischenliegend", FONT_SUBSCRIPT, UI_BROWN, 0);
         Add_Caption_to_View(view, x + 260, *y - (user ? 132 : 88), "=0: maximal", FONT_SUBSCRIPT, UI_BROWN, 0);
+        ColumnFlangeRecord w;
+        Column_Flange_In_Use(rec, &w, nullptr);
+        _Computed_With_Note(view, x, *y - (user ? 110 : 66), rec->stiffener_plate.l, w.stiffener_plate.l);
+        _Computed_With_Note(view, x, *y - (user ? 132 : 88), rec->stiffener_plate.b, w.stiffener_plate.b);
         _Line(view, x, *y, {40, 120, 128, 150, 215},
               {"Aussparung", "c", "st", &rec->c_st, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
         char note[40];
@@ -212,6 +227,9 @@ static void _Stiffener_Block(ColumnFlangeRecord* rec, int view, int x, int* y, i
     _Line(view, x, *y, MAIN,
           {"Schweißnaht Quersteife - Stützenflansch", "a", "st", &rec->a_st, "%6.1f", Clamp_Non_Negative, "mm"}, on,
           slot);
+    ColumnFlangeRecord w;
+    Column_Flange_In_Use(rec, &w, nullptr);
+    _Computed_With_Note(view, x, *y, rec->a_st, w.a_st);
     *y += FORM_LINE_STEP;
     if (kind != CONNECTION_END_PLATE)
         return;
@@ -374,6 +392,9 @@ void Column_Flange_Form(ColumnFlangeRecord* rec, int view, int x, int* y, int wi
     if (welded) {
         _Line(view, x, *y, {0, 320, 328, 350, 415},
               {"Schweißnaht Träger - Stütze:", "a", "b", &rec->a_r, "%6.1f", Clamp_Non_Negative, "mm"}, beam_on, beam);
+        ColumnFlangeRecord w;
+        Column_Flange_In_Use(rec, &w, nullptr);
+        _Computed_With_Note(view, x, *y, rec->a_r, w.a_r);
         *y += FORM_LINE_STEP;
     } else {
         _Plate_Block(rec, view, x, y, width, enabled);

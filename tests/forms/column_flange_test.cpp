@@ -393,3 +393,52 @@ TEST_F(FlangeForm, WeldedBeamFlangeKeepsItsMaterial)
         EXPECT_EQ(rec->beam_flange.material.grade_index, c.expected_grade) << c.kind;
     }
 }
+
+/* A welded connection's field that the check bounds keeps what was typed;
+   the brown note beside it says what is computed with: a_b 20 > t_fb 12.5;
+   column HE 280 A (d_c 196, r 24): l_st 400 > 196 + 2·24 = 244, b_st 200 >
+   (280 - 8)/2 = 136, a_st 14 > t_st 10. Values within their bounds get no
+   note. */
+TEST_F(FlangeForm, WeldedBoundsAreNotedBesideTheirFields)
+{
+    EditionScope edition(EDITION_2010);
+    struct Case { double a_r, l_st, b_st, a_st; };
+    const Case CASES[] = { { 20, 400, 200, 14 }, { 6, 200, 100, 5 } };
+    for (const Case& c : CASES) {
+        Start(4);
+        rec = &job->column_flange;
+        rec->connection_kind = CONNECTION_WELDED;
+        rec->beam_flange.t = 12.5;
+        rec->stiffeners = 1;
+        rec->stiffener_plate.t = 10;
+        Build();
+        Store();
+        rec->a_r = c.a_r;
+        rec->stiffener_plate.l = c.l_st;
+        rec->stiffener_plate.b = c.b_st;
+        rec->a_st = c.a_st;
+        Build();
+        struct Note { const double* field; const char* text; };
+        const Note NOTES[] = {
+            { &rec->a_r, "gerechnet mit 12.5 mm" },
+            { &rec->stiffener_plate.l, "gerechnet mit 244.0 mm" },
+            { &rec->stiffener_plate.b, "gerechnet mit 136.0 mm" },
+            { &rec->a_st, "gerechnet mit 10.0 mm" },
+        };
+        const bool bounded = c.a_r > 12.5;
+        for (const Note& n : NOTES) {
+            const ViewItem* f = Field_Of(view, n.field);
+            ASSERT_NE(f, nullptr) << n.text;
+            const ViewItem* note = Caption_At(view, X + 455, f->y);
+            if (bounded) {
+                ASSERT_NE(note, nullptr) << n.text;
+                EXPECT_STREQ(note->text, n.text);
+            } else {
+                EXPECT_EQ(note, nullptr) << n.text;
+            }
+        }
+        Store();
+        EXPECT_DOUBLE_EQ(rec->a_r, c.a_r);
+        EXPECT_DOUBLE_EQ(rec->stiffener_plate.l, c.l_st);
+    }
+}
