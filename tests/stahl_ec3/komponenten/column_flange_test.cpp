@@ -1035,3 +1035,35 @@ TEST(ColumnFlange, FourBoltModel1JointTypeFromTheStiffener)
     }
     EXPECT_NEAR(F[0], F[1], 1e-6);
 }
+
+/* A stiffener stiffens a row only within 2m of it. HEB 300: m = 0.5·(300 -
+   11) - 0.8·27 - 75 = 47.9 mm, 2m = 95.8 mm; one row, stiffener 10 mm
+   without weld: m_2 = e_st - 5. e_st 110: m_2 = 105 > 95.8, the row counts
+   as unstiffened (the resistance of the row without stiffeners); e_st 60:
+   m_2 = 55, stiffened and stronger. */
+TEST(ColumnFlange, StiffenerBeyondTwiceMDoesNotStiffenTheRow)
+{
+    EditionScope ed(EDITION_2010);
+    auto row = [](int stiffeners, double e_st, std::string* text) {
+        ColumnFlangeRecord r = Heb300();
+        r.n_rows = 1;
+        r.n_group_rows = 1;
+        r.stiffeners = stiffeners;
+        r.n_st = 2;
+        r.p_st[0] = 300;
+        r.e_st = e_st;
+        r.stiffener_plate.t = 10;
+        r.a_st = 0;
+        Set_Default_Steel_Material(&r.stiffener_plate.material);
+        Outcome o = Checked_And_Computed(&r, DETAIL_FULL);
+        EXPECT_EQ(o.check, 0) << o.text;
+        if (text)
+            *text = o.text;
+        return r.F_row[0];
+    };
+    const double plain = row(0, 0, nullptr);
+    std::string text;
+    EXPECT_NEAR(row(1, 110, &text), plain, 1e-6);
+    EXPECT_TRUE(Contains(text, "m\xCE\\" "2\xCEr = 105.0 mm > 2\xCE/.\xCErm = 95.8 mm  \x88  m\xCE\\" "2\xCEr = 0\n")) << text;
+    EXPECT_GT(row(1, 60, nullptr), plain + 1000);
+}
