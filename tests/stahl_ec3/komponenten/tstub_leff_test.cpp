@@ -4,6 +4,7 @@
 #include "fasteners/capture.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 
 static const double PI = M_PI;
@@ -365,5 +366,51 @@ TEST_F(TStubLeffTest, EndPlateExtensionEachTermDecides)
             EXPECT_NEAR(lp.leff_cp_sa, c.cp, 1e-9) << c.m_x << " " << c.e << " " << c.w << " " << c.b_p;
             EXPECT_NEAR(lp.leff_nc_sa, c.nc, 1e-9) << c.m_x << " " << c.e << " " << c.w << " " << c.b_p;
         }
+    }
+}
+
+/* The extension row with a rib. 2010: l_eff,cp = min(2πm_x, πm_x + 2e),
+   l_eff,nc = min(4m_x + 1.25e_x, e + 2m_x + 0.625e_x). 2025 (m and α of
+   the row; α from the row's own curve, read back): l_eff,cp = min(2πm,
+   πm + 2e_x), l_eff,nc = min(αm - (2m + 0.625e) + e_x, αm). */
+TEST_F(TStubLeffTest, EndPlateExtensionWithRibEachTermDecides)
+{
+    struct Case { int edition; double m_x, e_x, e; };
+    const Case CASES[] = {
+        /* 2010, m_x 30, e_x 40: e 80: cp 2π·30 = 188.5 < 254.2, nc 165 < 170 */
+        { EDITION_2010, 30, 40, 80 },
+        /* e 200: nc 4·30 + 1.25·40 = 170 < 285 */
+        { EDITION_2010, 30, 40, 200 },
+        /* e 20: cp π·30 + 40 = 134.2 < 188.5 */
+        { EDITION_2010, 30, 40, 20 },
+        /* 2025, m 30, e 40: e_x 20 and 50 against e_x beyond 2m + 0.625e = 85 */
+        { EDITION_2025, 30, 20, 40 },
+        { EDITION_2025, 30, 50, 40 },
+        { EDITION_2025, 30, 150, 40 },
+    };
+    for (const Case& c : CASES) {
+        Set_Edition(c.edition);
+        LeffPatterns lp = {};
+        lp.single_row = 1;
+        lp.next_to_stiffener = 1;
+        lp.rib = 1;
+        lp.m = 30;
+        lp.e = c.e;
+        lp.e1 = c.e_x;
+        lp.m_x = c.m_x;
+        lp.b_p = 300;
+        Compute_Leff_End_Plate(&lp, nullptr, 0);
+        double cp, nc;
+        if (c.edition == EDITION_2010) {
+            cp = std::min(2 * PI * c.m_x, PI * c.m_x + 2 * c.e);
+            nc = std::min(4 * c.m_x + 1.25 * c.e_x, c.e + 2 * c.m_x + 0.625 * c.e_x);
+        } else {
+            const double a = lp.alpha, m = 30;
+            ASSERT_GT(a, 0.001);
+            cp = std::min(2 * PI * m, PI * m + 2 * c.e_x);
+            nc = std::min(a * m - (2 * m + 0.625 * c.e) + c.e_x, a * m);
+        }
+        EXPECT_NEAR(lp.leff_cp_sa, cp, 1e-9) << c.edition << " " << c.e_x << " " << c.e;
+        EXPECT_NEAR(lp.leff_nc_sa, nc, 1e-9) << c.edition << " " << c.e_x << " " << c.e;
     }
 }

@@ -491,3 +491,26 @@ TEST_F(TStubResistTest, FourBoltModel1ModeTwoTakesTheStiffenerMomentOfModeTwo)
     snprintf(text, sizeof text, "F\xCE\\T,2,Rd\xCEr = F\xCE\\T,2,F,Rd\xCEr + F\xCE\\T,2,S,Rd\xCEr = %.2lf kN\n", F2 * 0.001);
     EXPECT_TRUE(cap.Contains(text)) << text << cap.Text();
 }
+
+/* Four-bolt model 1 with the alternative method (IH4): mode 1 with the
+   eccentricity e' = d_0/4 + (d_s + d_e)/8 of M20 (d_0 22, s 32, e 35.03):
+   F_T,1,F = M·ψ_F·(4 - e'/n_s) / (m_s - (m_s + n_s)·e'/(2n_s)),
+   F_T,1,S = M·ψ_S·(4 - e'/n) / (m - (m + n)·e'/(2n)). */
+TEST_F(TStubResistTest, FourBoltModel1AlternativeMethodModeOne)
+{
+    const double m = 30, m_s = 35, w2 = 60, n = 1.25 * m, n_s = 1.25 * m_s;
+    const double S = 2 / pow(m_s, 3) + 1 / pow(m + w2, 3) + 1 / pow(m, 3);
+    const double psi_F = 2 / pow(m_s, 3) / S, psi_S = (1 / pow(m + w2, 3) + 1 / pow(m, 3)) / S;
+    const double M = Moment(170, 20, 355, 1.0);
+    const double e_x = 22.0 / 4 + (32 + 35.03) / 8;
+    const double F1 = M * psi_F * (4 - e_x / n_s) / (m_s - (m_s + n_s) * e_x / (2 * n_s))
+                      + M * psi_S * (4 - e_x / n) / (m - (m + n) * e_x / (2 * n));
+    TStub t = Four_Bolt_Row(1, 170);
+    t.joint_type = 0;
+    t.alternative_method = 1;
+    CaptureStream cap;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&t, cap.Stream(), 2, 1), 0) << cap.Text();
+    char text[200];
+    snprintf(text, sizeof text, "F\xCE\\T,1,Rd\xCEr = F\xCE\\T,1,F,Rd\xCEr + F\xCE\\T,1,S,Rd\xCEr = %.2lf kN\n", F1 * 0.001);
+    EXPECT_TRUE(cap.Contains(text)) << text << cap.Text();
+}
