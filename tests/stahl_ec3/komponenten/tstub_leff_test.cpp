@@ -383,10 +383,11 @@ TEST_F(TStubLeffTest, EndPlateExtensionWithRibEachTermDecides)
         { EDITION_2010, 30, 40, 200 },
         /* e 20: cp π·30 + 40 = 134.2 < 188.5 */
         { EDITION_2010, 30, 40, 20 },
-        /* 2025, m 30, e 40: e_x 20 and 50 against e_x beyond 2m + 0.625e = 85 */
-        { EDITION_2025, 30, 20, 40 },
-        { EDITION_2025, 30, 50, 40 },
-        { EDITION_2025, 30, 150, 40 },
+        /* 2025, m 30 (m_x 25 only for α), e 40: e_x 20 and 50 against e_x
+           beyond 2m + 0.625e = 85 */
+        { EDITION_2025, 25, 20, 40 },
+        { EDITION_2025, 25, 50, 40 },
+        { EDITION_2025, 25, 150, 40 },
     };
     for (const Case& c : CASES) {
         Set_Edition(c.edition);
