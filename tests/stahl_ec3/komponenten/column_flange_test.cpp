@@ -1067,3 +1067,35 @@ TEST(ColumnFlange, StiffenerBeyondTwiceMDoesNotStiffenTheRow)
     EXPECT_TRUE(Contains(text, "m\xCE\\" "2\xCEr = 105.0 mm > 2\xCE/.\xCErm = 95.8 mm  \x88  m\xCE\\" "2\xCEr = 0\n")) << text;
     EXPECT_GT(row(1, 60, nullptr), plain + 1000);
 }
+
+/* Mixed rows of the four-bolt model (handbook model, groups not formed
+   here): a row of its two outer bolts has e = e_2s, one of its two inner
+   bolts e = e_2s + w_2. HEB 300, e_2s 40, w_2 60: m = 0.5·(300 - 11) -
+   0.8·27 - e, 82.9 mm outer and 22.9 mm inner. A row with another count
+   of bolts is left out and says so. */
+TEST(ColumnFlange, MixedFourBoltRowsTakeTheirBoltsEdgeDistance)
+{
+    EditionScope ed(EDITION_2010);
+    struct Case { int bolts, kind; double m; };
+    const Case CASES[] = { { 2, 0, 144.5 - 21.6 - 40 }, { 2, 1, 144.5 - 21.6 - 100 }, { 3, 0, 0 } };
+    for (const Case& c : CASES) {
+        ColumnFlangeRecord r = Heb300();
+        r.n_rows = 1;
+        r.n_group_rows = 1;
+        r.n_sr = 4;
+        r.e2s = 40;
+        r.w2 = 60;
+        r.four_bolt_method = 2;
+        r.row_bolts[0] = c.bolts;
+        r.row_kind[0] = c.kind;
+        Outcome o = Checked_And_Computed(&r, DETAIL_FULL);
+        ASSERT_EQ(o.check, 0) << o.text;
+        if (c.bolts == 2) {
+            EXPECT_NEAR(r.m_row[0], c.m, 1e-6) << c.kind;
+            EXPECT_GT(r.F_row[0], 0);
+        } else {
+            EXPECT_TRUE(Contains(o.text, "3 Schrauben je Reihe: Schraubenreihe 1 wird ignoriert")) << o.text;
+            EXPECT_DOUBLE_EQ(r.F_row[0], 0);
+        }
+    }
+}
