@@ -1099,3 +1099,30 @@ TEST(ColumnFlange, MixedFourBoltRowsTakeTheirBoltsEdgeDistance)
         }
     }
 }
+
+/* A weld as thick as the plate is a butt weld: F_Rd = 0.9·f_u/γM2·a·b_eff;
+   thinner, two fillet welds: F_Rd = 2·f_u/(√3·β_w·γM2)·a·b_eff. Plate 8 ×
+   150, f_y 460, f_u 540, β_w 1.0 on a flange t_f 13, f_yf 235: k = (13/8)·
+   (235/460), b_eff = 8 + 2·24 + 7·k·13 = 131.5 ≥ (460/540)·150 = 127.8.
+   a = 8: U = 460·8/(388.8·8) = 1.18, the method fails; a = 7.9: U =
+   460·8/(498.8·7.9) = 0.93, b_eff holds. */
+TEST(ColumnFlange, WeldedFlangeButtWeldAgainstFilletWelds)
+{
+    SteelPlate plate;
+    Init_Steel_Plate(&plate);
+    Set_Default_Steel_Material(&plate.material);
+    plate.material.f_y = 460;
+    plate.material.f_u = 540;
+    plate.material.beta_w = 1.0;
+    plate.t = 8;
+    plate.b = 150;
+    const double b_eff = 8 + 2 * 24 + 7 * (13.0 / 8) * (235.0 / 460) * 13;
+    ASSERT_NEAR(460 * 8 / (0.9 * 540 / 1.25 * 8), 1.183, 0.001);
+    ASSERT_NEAR(460 * 8 / (2 * 540 / std::sqrt(3.0) / 1.25 * 7.9), 0.934, 0.001);
+    struct Case { double a, expected; };
+    const Case CASES[] = { { 8, 0 }, { 7.9, b_eff } };
+    for (const Case& c : CASES)
+        EXPECT_NEAR(Compute_Welded_Flange_Beff(&plate, 1, nullptr, 280, 13, 8, 24, 235, c.a, 0, 1.0, 1.25, 1), c.expected,
+                    1e-9)
+            << c.a;
+}
