@@ -1126,3 +1126,30 @@ TEST(ColumnFlange, WeldedFlangeButtWeldAgainstFilletWelds)
                     1e-9)
             << c.a;
 }
+
+/* A column profile changed and changed back leaves the block as it was:
+   the stiffener 130 wide and 244 long and the weld a_st 5 fit HE 280 A,
+   but under IPE 200 (b 100, t_w 5.6) they are bounded; the bounds must
+   not stay in the record. */
+TEST(ColumnFlange, ProfileChangedAndBackKeepsTheBlock)
+{
+    for (int edition : { EDITION_2010, EDITION_2025 }) {
+        EditionScope ed(edition);
+        for (int kind : { CONNECTION_WELDED, CONNECTION_END_PLATE }) {
+            ColumnFlangeRecord r = kind == CONNECTION_WELDED ? Welded_Stiffened() : End_Plate_Stiffened();
+            r.column_source = 1;
+            Profile_Default_HE280A(&r.column_profile);
+            r.stiffener_plate.t = 6;
+            r.a_st = 5;
+            Column_Flange_Prepare(&r);
+            const std::string before = Written(&r);
+            for (int (*profile)(ProfileRecord*) : { Profile_Default_IPE200, Profile_Default_HE280A }) {
+                profile(&r.column_profile);
+                Column_Flange_Prepare(&r);
+                if (Column_Flange_Check(&r, nullptr, 0, 0) == 0)
+                    Column_Flange_Compute(&r, nullptr, 0);
+            }
+            EXPECT_EQ(Written(&r), before) << kind << " in " << edition;
+        }
+    }
+}
