@@ -514,3 +514,23 @@ TEST_F(TStubResistTest, FourBoltModel1AlternativeMethodModeOne)
     snprintf(text, sizeof text, "F\xCE\\T,1,Rd\xCEr = F\xCE\\T,1,F,Rd\xCEr + F\xCE\\T,1,S,Rd\xCEr = %.2lf kN\n", F1 * 0.001);
     EXPECT_TRUE(cap.Contains(text)) << text << cap.Text();
 }
+
+/* Four-bolt model 1 of an end plate: the beam's tension flange and web
+   bound the row, max F_T,Rd = (A_F + A_S)·f_y,st/γM0 with A_F = b_st·t_st
+   and A_S = l_eff·ψ_S·t_w. A flange 150 × 1 (S355) with l_eff 170, t_w 10:
+   (150 + 170·ψ_S·10)·355 = 325.9 kN lies below the row's 571.75 kN and
+   governs. */
+TEST_F(TStubResistTest, FourBoltModel1BeamFlangeLimitGoverns)
+{
+    const double m = 30, m_s = 35, w2 = 60;
+    const double S = 2 / pow(m_s, 3) + 1 / pow(m + w2, 3) + 1 / pow(m, 3);
+    const double psi_S = (1 / pow(m + w2, 3) + 1 / pow(m, 3)) / S;
+    const double limit = (150 * 1.0 + 170 * psi_S * 10) * 355;
+    ASSERT_LT(limit, 571.75e3);
+    TStub t = Four_Bolt_Row(1, 170);
+    t.joint_type = 0;
+    t.second_plate.t = 1.0;
+    CaptureStream cap;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&t, cap.Stream(), 2, 1), 0) << cap.Text();
+    EXPECT_NEAR(t.F_T_Rd, limit, 0.01);
+}
