@@ -50,6 +50,15 @@ static const int RIGHT_EDGE = 435;
 
 static const int I_TYPES[] = {PROFILE_I, PROFILE_H, PROFILE_DIL, PROFILE_S, PROFILE_W, -1};
 
+/* A row count field takes any count from 1: a count above the 20 rows
+   that can be computed stays in the field and is an input error of the
+   check, named with its limit. */
+static void _Clamp_At_Least_One(double* value)
+{
+    if (value && !(*value >= 1.0))
+        *value = 1.0;
+}
+
 static BoltRowFields _Rows(ColumnFlangeRecord* rec)
 {
     return {&rec->n_rows, &rec->n_group_rows, &rec->n_sr, rec->row_bolts, rec->row_kind};
@@ -76,10 +85,8 @@ void Column_Flange_Form_To_Record(ColumnFlangeRecord* rec)
     Fastener_Form_To_Record(&rec->bolts);
     rec->stiffeners = FORM.stiffeners;
     if (rec->connection_kind == CONNECTION_CLEAT) {
-        /* a cleat holds one row, at or below the beam flange's axis */
-        FORM.rows.rows = FORM.rows.group_rows = 1.0;
-        if (rec->e_fb < 0.0)
-            rec->e_fb = 0.0;
+        /* a cleat holds one row: the check computes with one and says so,
+           the row counts keep what they hold */
         FORM.d_st = 0.0;
         FORM.intermediate = 0;
         if (rec->stiffeners) {
@@ -96,13 +103,16 @@ void Column_Flange_Form_To_Record(ColumnFlangeRecord* rec)
             rec->p_st[0] = FORM.d_st;
         }
     }
-    rec->a_st1 = rec->a_st;
-    rec->t_st1 = rec->stiffener_plate.t;
     Bolt_Rows_From_Form(&FORM.rows, _Rows(rec));
     if (!rec->column_source)
         Copy_Steel_Material(&rec->column_flange.material, &rec->column_profile.material);
-    Copy_Steel_Material(&rec->column_flange.material, &rec->beam_flange.material);
+    /* the beam flange of a welded connection has a material field of its
+       own on the page; for bolted kinds it and the backing plates follow
+       the column flange */
+    if (rec->connection_kind != CONNECTION_WELDED)
+        Copy_Steel_Material(&rec->column_flange.material, &rec->beam_flange.material);
     Copy_Steel_Material(&rec->column_flange.material, &rec->backing_plate.material);
+    Column_Flange_Prepare(rec);
 }
 
 static void _Line(int view, int x, int y, const FormColumns& c, const ValueLine& line, int on, int* slot)
@@ -167,6 +177,17 @@ static void _Column_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int 
     *y += FORM_NOTE_STEP + FORM_LINE_STEP;
 }
 
+/* Beside a field whose value the check bounds: the field keeps what was
+   typed, the brown note at x + 455 says what is computed with. */
+static void _Computed_With_Note(int view, int x, int y, double typed, double used)
+{
+    if (std::fabs(typed - used) < 0.001)
+        return;
+    char note[48];
+    snprintf(note, sizeof note, "gerechnet mit %.1lf mm", used);
+    Add_Caption_to_View(view, x + 455, y, note, FONT_SUBSCRIPT, UI_BROWN, 0);
+}
+
 static void _Stiffener_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int width, int on, int* slot)
 {
     const int kind = rec->connection_kind;
@@ -179,6 +200,10 @@ static void _Stiffener_Block(ColumnFlangeRecord* rec, int view, int x, int* y, i
         const int user = rec->stiffener_plate.material.user_values;
         Add_Caption_to_View(view, x + 260, *y - (user ? 110 : 66), "=0: zwischenliegend", FONT_SUBSCRIPT, UI_BROWN, 0);
         Add_Caption_to_View(view, x + 260, *y - (user ? 132 : 88), "=0: maximal", FONT_SUBSCRIPT, UI_BROWN, 0);
+        ColumnFlangeRecord w;
+        Column_Flange_In_Use(rec, &w, nullptr);
+        _Computed_With_Note(view, x, *y - (user ? 110 : 66), rec->stiffener_plate.l, w.stiffener_plate.l);
+        _Computed_With_Note(view, x, *y - (user ? 132 : 88), rec->stiffener_plate.b, w.stiffener_plate.b);
         _Line(view, x, *y, {40, 120, 128, 150, 215},
               {"Aussparung", "c", "st", &rec->c_st, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
         char note[40];
@@ -202,6 +227,9 @@ static void _Stiffener_Block(ColumnFlangeRecord* rec, int view, int x, int* y, i
     _Line(view, x, *y, MAIN,
           {"Schweißnaht Quersteife - Stützenflansch", "a", "st", &rec->a_st, "%6.1f", Clamp_Non_Negative, "mm"}, on,
           slot);
+    ColumnFlangeRecord w;
+    Column_Flange_In_Use(rec, &w, nullptr);
+    _Computed_With_Note(view, x, *y, rec->a_st, w.a_st);
     *y += FORM_LINE_STEP;
     if (kind != CONNECTION_END_PLATE)
         return;
@@ -269,14 +297,14 @@ static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int ena
     if (end_plate) {
         Add_Value_Line(view, x, *y, ROWS,
                        {"Anzahl Schraubenreihen insgesamt", nullptr, nullptr, &FORM.rows.rows, "%6.0f",
-                        Clamp_One_To_Twenty, ""},
+                        _Clamp_At_Least_One, ""},
                        text, Form_Unit_Colour(on), slot);
         *y += FORM_LINE_STEP;
         int* group = Take_Enable_Slot(enabled && (!FORM.rows.four_bolts || rec->four_bolt_method == 2));
         const int group_on = Is_Enabled(*group);
         Add_Value_Line(view, x, *y, ROWS,
                        {"Anzahl Schraubenreihen zur Gruppenbildung", nullptr, nullptr, &FORM.rows.group_rows, "%6.0f",
-                        Clamp_One_To_Twenty, ""},
+                        _Clamp_At_Least_One, ""},
                        Form_Text_Colour(group_on), Form_Unit_Colour(group_on), group);
         if (group_on) {
             *y += FORM_SMALL_NOTE_STEP;
@@ -364,6 +392,9 @@ void Column_Flange_Form(ColumnFlangeRecord* rec, int view, int x, int* y, int wi
     if (welded) {
         _Line(view, x, *y, {0, 320, 328, 350, 415},
               {"Schweißnaht Träger - Stütze:", "a", "b", &rec->a_r, "%6.1f", Clamp_Non_Negative, "mm"}, beam_on, beam);
+        ColumnFlangeRecord w;
+        Column_Flange_In_Use(rec, &w, nullptr);
+        _Computed_With_Note(view, x, *y, rec->a_r, w.a_r);
         *y += FORM_LINE_STEP;
     } else {
         _Plate_Block(rec, view, x, y, width, enabled);
@@ -482,8 +513,12 @@ int Column_Flange_Sketch(ColumnFlangeRecord* rec, int x0, int y0, int x1, int y1
         return 0;
     if (used_height)
         *used_height = y1 - y0;
+    Column_Flange_Prepare(rec);
     const int error = Column_Flange_Check(rec, nullptr, 0, 0);
-    const ColumnFlangeRecord* r = rec;
+    /* drawn as computed: the working record with its bounds */
+    ColumnFlangeRecord w;
+    Column_Flange_In_Use(rec, &w, nullptr);
+    const ColumnFlangeRecord* r = &w;
     const int kind = r->connection_kind;
     const int S = r->stiffeners != 0;
     const double t_fc = r->column_flange.t, s_c = r->s_c;

@@ -451,8 +451,11 @@ static void _Check_Column_Flange(const JobRecord* job, const LoadRecord* l, Prin
         _Check_Welded_Column_Flange(l, s, printing, cf->F_t_fc_Rd, U);
         return;
     }
-    RowGroupData d = { "fc", cf->n_sr == 4 ? 4 : 2, _Clamp_Rows(cf->n_rows), cf->F_row,
-                       cf->all_groups, cf->auto_groups, cf->first_g, cf->last_g, cf->F_g };
+    /* the rows and the group evaluation the computation used (the stored
+       count before any computation); the record keeps what was entered */
+    const int rows = cf->rows_used > 0 ? cf->rows_used : cf->n_rows;
+    RowGroupData d = { "fc", cf->n_sr == 4 ? 4 : 2, _Clamp_Rows(rows), cf->F_row,
+                       cf->groups_used, cf->auto_groups, cf->first_g, cf->last_g, cf->F_g };
     _Check_Rows_And_Groups(l, d, cf, nullptr, s, printing, U);
 }
 

@@ -8,6 +8,7 @@
 #include "stahl_ec3/enddlg.h"
 #include "forms/bolt_rows.h"
 #include "forms/column_flange_form.h"
+#include "support/print_capture.h"
 
 namespace {
 
@@ -43,9 +44,10 @@ protected:
 
 }
 
-/* The flange cleat holds one row: the next conversion sets both counts to
-   1, a negative e_fb to 0, and two stiffeners with a first spacing of 0;
-   the form shows no row counts and no T-stub weld option. */
+/* The flange cleat holds one row: the check computes with one and says so,
+   the conversion keeps the stored counts; a negative e_fb typed becomes 0
+   in its field; two stiffeners with a first spacing of 0; the form shows no
+   row counts and no T-stub weld option. */
 TEST_F(FlangeForm, CleatConversion)
 {
     EditionScope edition(EDITION_2025);
@@ -70,8 +72,8 @@ TEST_F(FlangeForm, CleatConversion)
     EXPECT_EQ(Caption_With(view, "efb < 0: Schraubenreihe liegt unterhalb des Trägerflanschs"), nullptr);
     Type_Value(e_fb, -5);
     Store();
-    EXPECT_EQ(rec->n_rows, 1);
-    EXPECT_EQ(rec->n_group_rows, 1);
+    EXPECT_EQ(rec->n_rows, 3);
+    EXPECT_EQ(rec->n_group_rows, 2);
     EXPECT_EQ(rec->e_fb, 0.0);
     EXPECT_EQ(rec->n_st, 2);
     EXPECT_EQ(rec->p_st[0], 0.0);
@@ -120,9 +122,13 @@ TEST_F(FlangeForm, EndPlateStiffenerSpacings)
         EXPECT_EQ(rec->n_st, c.n_st) << c.d_st << " " << c.first;
         EXPECT_DOUBLE_EQ(rec->p_st[0], c.p0);
         EXPECT_DOUBLE_EQ(rec->p_st[1], c.p1);
-        /* the working copies of a_st and t_st */
-        EXPECT_EQ(rec->t_st1, 10.0);
-        EXPECT_EQ(rec->a_st1, rec->a_st);
+        /* the first stiffener is computed with t_st and a_st; the record's
+           own pair is not the form's to set */
+        EXPECT_EQ(rec->t_st1, 0.0);
+        ColumnFlangeRecord w;
+        Column_Flange_In_Use(rec, &w, nullptr);
+        EXPECT_EQ(w.t_st1, 10.0);
+        EXPECT_EQ(w.a_st1, rec->a_st);
     }
 }
 
@@ -194,9 +200,9 @@ TEST_F(FlangeForm, FourBoltModelUntilTheFirstChange)
     EXPECT_TRUE(Items(view).empty());
 }
 
-/* Both row counts keep within the 20 rows of the record: typed 25 and
-   0.5 become 20 and 1; 20 rows give 19 spacing lines, 2 rows one line
-   followed by 34 px. */
+/* A row count typed above the 20 rows that can be computed stays as
+   typed and the check names it with its limit; 0.5 becomes 1; 20 rows and
+   more give 19 spacing lines, 2 rows one line followed by 34 px. */
 TEST_F(FlangeForm, RowCountsWithinTwenty)
 {
     EditionScope edition(EDITION_2010);
@@ -204,7 +210,6 @@ TEST_F(FlangeForm, RowCountsWithinTwenty)
     for (const char* caption : {"Anzahl Schraubenreihen insgesamt", "Anzahl Schraubenreihen zur Gruppenbildung"}) {
         const ViewItem* f = Count_Field(caption);
         ASSERT_NE(f, nullptr) << caption;
-        EXPECT_EQ(f->change_float, Clamp_One_To_Twenty);
         EXPECT_STREQ(f->text, "%6.0f");
     }
     EXPECT_EQ(Spacing_Lines(), 1);
@@ -216,8 +221,13 @@ TEST_F(FlangeForm, RowCountsWithinTwenty)
     Type_Value(Count_Field("Anzahl Schraubenreihen insgesamt"), 25);
     Type_Value(Count_Field("Anzahl Schraubenreihen zur Gruppenbildung"), 0.5);
     Store();
-    EXPECT_EQ(rec->n_rows, 20);
+    EXPECT_EQ(rec->n_rows, 25);
     EXPECT_EQ(rec->n_group_rows, 1);
+    PrintCapture cap;
+    EXPECT_EQ(Column_Flange_Check(rec, cap.Stream(), 0, 0), 1);
+    End_Print_List_Text(cap.Stream());
+    EXPECT_NE(cap.Text().find("Anzahl Schraubenreihen n = 25, h\x94" "chstens 20 zul\x84ssig"), std::string::npos)
+        << cap.Text();
     Build();
     EXPECT_EQ(Spacing_Lines(), 19);
     EXPECT_NE(Caption_At(view, X + 318, Field_Of(view, &rec->p[18])->y + 2), nullptr);
@@ -358,4 +368,77 @@ TEST_F(FlangeSketch, ArrowsAndRows)
         rec.row_bolts[i] = 2;
     Column_Flange_Sketch(&rec, 0, 0, 400, 600, 0.5, nullptr);
     EXPECT_EQ(Green_Fills(), 2 * two_rows);
+}
+
+/* The welded connection's beam flange has its own material field: the
+   conversion keeps it (S355 beside a column flange of S235); a bolted
+   kind's beam flange, which the page shows without material, follows the
+   column flange. */
+TEST_F(FlangeForm, WeldedBeamFlangeKeepsItsMaterial)
+{
+    EditionScope edition(EDITION_2010);
+    struct Case { int kind, expected_grade; };
+    const Case CASES[] = { { CONNECTION_WELDED, 2 }, { CONNECTION_END_PLATE, 0 } };
+    for (const Case& c : CASES) {
+        Start(4);
+        rec = &job->column_flange;
+        rec->connection_kind = c.kind;
+        rec->column_source = 0;
+        Set_Default_Steel_Material(&rec->column_flange.material);
+        rec->column_flange.material.grade_index = 0;
+        Set_Default_Steel_Material(&rec->beam_flange.material);
+        rec->beam_flange.material.grade_index = 2;
+        Build();
+        Store();
+        EXPECT_EQ(rec->beam_flange.material.grade_index, c.expected_grade) << c.kind;
+    }
+}
+
+/* A welded connection's field that the check bounds keeps what was typed;
+   the brown note beside it says what is computed with: a_b 20 > t_fb 12.5;
+   column HE 280 A (d_c 196, r 24): l_st 400 > 196 + 2·24 = 244, b_st 200 >
+   (280 - 8)/2 = 136, a_st 14 > t_st 10. Values within their bounds get no
+   note. */
+TEST_F(FlangeForm, WeldedBoundsAreNotedBesideTheirFields)
+{
+    EditionScope edition(EDITION_2010);
+    struct Case { double a_r, l_st, b_st, a_st; };
+    const Case CASES[] = { { 20, 400, 200, 14 }, { 6, 200, 100, 5 } };
+    for (const Case& c : CASES) {
+        Start(4);
+        rec = &job->column_flange;
+        rec->connection_kind = CONNECTION_WELDED;
+        rec->beam_flange.t = 12.5;
+        rec->stiffeners = 1;
+        rec->stiffener_plate.t = 10;
+        Build();
+        Store();
+        rec->a_r = c.a_r;
+        rec->stiffener_plate.l = c.l_st;
+        rec->stiffener_plate.b = c.b_st;
+        rec->a_st = c.a_st;
+        Build();
+        struct Note { const double* field; const char* text; };
+        const Note NOTES[] = {
+            { &rec->a_r, "gerechnet mit 12.5 mm" },
+            { &rec->stiffener_plate.l, "gerechnet mit 244.0 mm" },
+            { &rec->stiffener_plate.b, "gerechnet mit 136.0 mm" },
+            { &rec->a_st, "gerechnet mit 10.0 mm" },
+        };
+        const bool bounded = c.a_r > 12.5;
+        for (const Note& n : NOTES) {
+            const ViewItem* f = Field_Of(view, n.field);
+            ASSERT_NE(f, nullptr) << n.text;
+            const ViewItem* note = Caption_At(view, X + 455, f->y);
+            if (bounded) {
+                ASSERT_NE(note, nullptr) << n.text;
+                EXPECT_STREQ(note->text, n.text);
+            } else {
+                EXPECT_EQ(note, nullptr) << n.text;
+            }
+        }
+        Store();
+        EXPECT_DOUBLE_EQ(rec->a_r, c.a_r);
+        EXPECT_DOUBLE_EQ(rec->stiffener_plate.l, c.l_st);
+    }
 }

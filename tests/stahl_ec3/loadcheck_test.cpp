@@ -342,6 +342,32 @@ TEST(LoadCheck, EndPlateRowsAndGroups)
     EXPECT_DOUBLE_EQ(j.job->loads[0].U, 2 * 30000.0 / 100000.0);
 }
 
+/* Component 4 checks the rows its computation used: stored n = 1 below
+   n_g = 3 is computed with three rows, and row 3 (100 kN) governs with
+   2·30 kN / 100 kN. */
+TEST(LoadCheck, ColumnFlangeChecksTheRowsItComputed)
+{
+    Job j(4, 1);
+    ColumnFlangeRecord& cf = j.job->column_flange;
+    Column_Flange_Defaults(&cf);
+    cf.n_rows = 1;
+    cf.n_group_rows = 3;
+    cf.p[1] = 80;
+    cf.row_bolts[1] = cf.row_bolts[2] = 2;
+    ASSERT_EQ(Column_Flange_Check(&cf, nullptr, 0, 0), 0);
+    Column_Flange_Compute(&cf, nullptr, 0);
+    ASSERT_EQ(cf.n_rows, 1);
+    cf.F_row[0] = 200000.0;
+    cf.F_row[1] = 150000.0;
+    cf.F_row[2] = 100000.0;
+    for (int k = 0; k < MAX_BOLT_ROWS; k++)
+        cf.first_g[k] = cf.last_g[k] = -1;
+    j.Load(0, 30000.0);
+    std::string text = Check_Text(j.job, 4, 1);
+    EXPECT_TRUE(Has(text, "Reihe  3:")) << text;
+    EXPECT_DOUBLE_EQ(j.job->loads[0].U, 2 * 30000.0 / 100000.0);
+}
+
 namespace {
 
 /* A value under a column whose check is switched off. */

@@ -13,6 +13,7 @@
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -87,7 +88,22 @@ void Column_Flange_Clear(ColumnFlangeRecord* rec)
 
 void Column_Flange_Prepare(ColumnFlangeRecord* rec)
 {
-    if (!rec || !rec->std_factors)
+    if (!rec)
+        return;
+    /* While the column comes from its profile, the flange, web and root
+       values are the profile's: taken into the record here, before the
+       check, as the block stores them. */
+    if (rec->column_source) {
+        ProfileRecord* p = &rec->column_profile;
+        Profile_Compute(p, nullptr, 0, nullptr);
+        rec->d_c = p->d_w;
+        rec->t_wc = p->t_w;
+        rec->s_c = p->rolled ? p->r_u : std::sqrt(2.0) * p->a_u;
+        rec->column_flange.t = p->t_fu;
+        rec->column_flange.b = p->b_fu;
+        Copy_Steel_Material(&p->material, &rec->column_flange.material);
+    }
+    if (!rec->std_factors)
         return;
     AnnexFactors annex;
     Fill_Annex_Factors(FACTOR_SOURCE_EC3, &annex);
@@ -107,7 +123,7 @@ void Column_Flange_Defaults(ColumnFlangeRecord* rec)
     rec->n_sr = 2;
     rec->column_source = 1;
     Profile_Default_HE280A(&rec->column_profile);
-    Column_Flange_Check(rec, nullptr, 0, 0);
+    Column_Flange_Prepare(rec);
     rec->beam_flange.t = 12.5;
     rec->beam_flange.b = 260;
     Set_Default_Steel_Material(&rec->beam_flange.material);
@@ -211,28 +227,12 @@ static int _Check_Welded(ColumnFlangeRecord* rec, PrintStream* s, int msgbox)
     if (Check_Steel_Plate(&rec->beam_flange, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
                           "Trägerflansch: "))
         error = 1;
-    if (rec->a_r > rec->beam_flange.t - 0.01)
-        rec->a_r = rec->beam_flange.t;
     if (!rec->stiffeners)
         return error;
 
     SteelPlate* st = &rec->stiffener_plate;
-    if (rec->d_c < 0.01) {
+    if (rec->d_c < 0.01)
         error = 1;
-    } else {
-        const double h_w = rec->d_c + 2 * rec->s_c;     /* clear web height between the flanges */
-        const double c = rec->c_st > 0.01 ? rec->c_st : 1.5 * rec->s_c;
-        const double cut = rec->s_c > c ? rec->s_c : c;
-        if (st->l > h_w - 0.001)
-            st->l = h_w;
-        else if (st->l > h_w - cut)
-            st->l = h_w - cut;
-    }
-    const double b_max = (rec->column_flange.b - rec->t_wc) / 2;
-    if (st->b > b_max)
-        st->b = b_max;
-    if (rec->a_st > st->t - 0.01)
-        rec->a_st = st->t;
     if (Check_Steel_Plate(st, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Quersteifen: "))
         error = 1;
     return error;
@@ -242,10 +242,6 @@ static int _Check_Stiffeners(ColumnFlangeRecord* rec, PrintStream* s, int msgbox
 {
     int error = 0;
     SteelPlate* st = &rec->stiffener_plate;
-    if (rec->a_st > st->t - 0.01)
-        rec->a_st = st->t;
-    if (rec->n_st < 2)
-        rec->n_st = 2;
     if (rec->n_st > MAX_BOLT_ROWS)
         return 1;
     const int n_st = rec->n_st;
@@ -277,26 +273,22 @@ static int _Check_Stiffeners(ColumnFlangeRecord* rec, PrintStream* s, int msgbox
         error = 1;
     if (Check_Rows_At_Stiffener(&rec->n_rows, rec->p, rec->e1s, n_st, rec->p_st, rec->e_st, A, B, d_p, s, msgbox))
         error = 1;
-    if (rec->n_rows < rec->n_group_rows)
-        rec->n_group_rows = rec->n_rows;
     return error;
 }
 
-static int _Check_Bolted(ColumnFlangeRecord* rec, PrintStream* s, int msgbox)
+static int _Check_Bolted(const ColumnFlangeRecord* stored, ColumnFlangeRecord* rec, PrintStream* s, int msgbox)
 {
     int error = 0;
-    if (rec->n_sr != 2 && rec->n_sr != 4)
-        rec->n_sr = 2;
-    if (rec->connection_kind == CONNECTION_CLEAT) {
-        rec->n_rows = 1;
-        rec->n_group_rows = 1;
-    } else if (rec->n_rows < rec->n_group_rows) {
-        rec->n_rows = rec->n_group_rows;
-    }
     if (rec->n_rows <= 0 || rec->n_group_rows <= 0 || rec->e2s < 0.01)
         error = 1;
-    /* counts beyond the 20 slots cannot be computed */
-    if (rec->n_rows > MAX_BOLT_ROWS || rec->n_group_rows > MAX_BOLT_ROWS)
+    /* counts beyond the 20 slots cannot be computed: the working record
+       holds the bounded counts, the stored ones are named here */
+    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n", "n", stored->n_rows, MAX_BOLT_ROWS))
+        error = 1;
+    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen zur Gruppenbildung", "n╬\\g╬r", "ng",
+                          stored->n_group_rows, MAX_BOLT_ROWS))
+        error = 1;
+    if (error && (stored->n_rows > MAX_BOLT_ROWS || stored->n_group_rows > MAX_BOLT_ROWS))
         return 1;
     const int n = rec->n_rows;
     const double d_p = rec->bolts.washer_d;
@@ -327,9 +319,6 @@ static int _Check_Bolted(ColumnFlangeRecord* rec, PrintStream* s, int msgbox)
             error = 1;
         }
     }
-    for (int j = n - 1; j < MAX_BOLT_ROWS; j++)
-        if (j >= 0)
-            rec->p[j] = 0;
     if (Check_Steel_Plate(&rec->column_flange, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
                           "Stützenflansch: "))
         error = 1;
@@ -341,6 +330,7 @@ static int _Check_Bolted(ColumnFlangeRecord* rec, PrintStream* s, int msgbox)
         SteelPlate* bp = &rec->backing_plate;
         if (Check_Steel_Plate(bp, s, msgbox, PLATE_THICKNESS, "Flanschverstärkung: "))
             error = 1;
+        /* b_bp and l_bp are results: the plate keeps the sizes entered */
         rec->b_bp = bp->b;
         rec->l_bp = bp->l;
         if (ACTIVE_EDITION == EDITION_2025) {
@@ -382,9 +372,6 @@ static int _Check_Bolted(ColumnFlangeRecord* rec, PrintStream* s, int msgbox)
         error = 1;
     }
     if (rec->connection_kind == CONNECTION_CLEAT) {
-        rec->n_rows = 1;
-        rec->n_group_rows = 1;
-        rec->n_st = 2;
         if (rec->e_fb < 0.001) {
             if (s)
                 Print_List_Text(s, "%sDie erste Schraubenreihe befindet sich nicht am Flanschwinkel (e╬\\fb╬r " G_LE " 0)\n",
@@ -407,30 +394,155 @@ static int _Check_Bolted(ColumnFlangeRecord* rec, PrintStream* s, int msgbox)
             PrintMessage("Blechbreite bep = %.1lf mm < %.1lf mm", rec->b_ep, b_lim);
         error = 1;
     }
-    if (rec->n_sr == 4 && rec->four_bolt_method != 2) {
-        if (rec->auto_groups && s)
-            Print_List_Text(s, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n",
-                            LINE_LEAD);
-        rec->auto_groups = 0;
+    if (rec->n_sr == 4 && rec->four_bolt_method != 2 && stored->auto_groups && s)
+        Print_List_Text(s, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n",
+                        LINE_LEAD);
+    return error;
+}
+
+/* "<symbol> = <stored> mm > <limit text> = <limit> mm, gerechnet mit
+   <symbol> = <limit> mm": the line of a length that the computation bounds. */
+static void _Bounded_Length_Note(PrintStream* s, const char* symbol, double stored, const char* limit_text,
+                                 double limit)
+{
+    if (s)
+        Print_List_Text(s, "%s%s = %.1lf mm > %s = %.1lf mm, gerechnet mit %s = %.1lf mm\n", LINE_LEAD, symbol,
+                        stored, limit_text, limit, symbol, limit);
+}
+
+void Column_Flange_In_Use(const ColumnFlangeRecord* rec, ColumnFlangeRecord* w, PrintStream* s)
+{
+    if (!rec || !w)
+        return;
+    *w = *rec;
+    if (!w->filler_user)
+        w->f_u_FM = Get_Filler_Metal_Strength(0, w->filler_index, w->f_u_FM);
+    /* the page has one thickness and one weld for all stiffeners: the
+       first stiffener is computed with them, the block keeps its own pair */
+    w->a_st1 = rec->a_st;
+    w->t_st1 = rec->stiffener_plate.t;
+    /* group evaluation 1 of old blocks means all groups */
+    if (w->all_groups == 1)
+        w->all_groups = 2;
+    SteelPlate* st = &w->stiffener_plate;
+
+    if (w->connection_kind == CONNECTION_WELDED) {
+        /* the throat of a fillet weld is bounded by the thinner plate */
+        if (w->a_r > w->beam_flange.t - 0.01) {
+            if (w->a_r > w->beam_flange.t + 0.001)
+                _Bounded_Length_Note(s, "a╬\\b╬r", w->a_r, "t╬\\fb╬r", w->beam_flange.t);
+            w->a_r = w->beam_flange.t;
+        }
+        if (!w->stiffeners)
+            return;
+        if (w->d_c >= 0.01) {
+            const double h_w = w->d_c + 2 * w->s_c;     /* clear web height between the flanges */
+            const double c = w->c_st > 0.01 ? w->c_st : 1.5 * w->s_c;
+            const double cut = w->s_c > c ? w->s_c : c;
+            char limit[64];
+            if (st->l > h_w - 0.001) {
+                snprintf(limit, sizeof limit, "d╬\\c╬r + 2%ss╬\\c╬r", MULTIPLY_SIGN);
+                if (st->l > h_w + 0.001)
+                    _Bounded_Length_Note(s, "l╬\\st╬r", st->l, limit, h_w);
+                st->l = h_w;
+            } else if (st->l > h_w - cut) {
+                /* the stiffener clears the root radius or its cut-out */
+                snprintf(limit, sizeof limit, "d╬\\c╬r + 2%ss╬\\c╬r - %.1lf mm", MULTIPLY_SIGN, cut);
+                _Bounded_Length_Note(s, "l╬\\st╬r", st->l, limit, h_w - cut);
+                st->l = h_w - cut;
+            }
+        }
+        /* a stiffener reaches at most the flange's free edge */
+        const double b_max = (w->column_flange.b - w->t_wc) / 2;
+        if (st->b > b_max) {
+            _Bounded_Length_Note(s, "b╬\\st╬r", st->b, "(b╬\\fc╬r - t╬\\wc╬r)/2", b_max);
+            st->b = b_max;
+        }
+        if (w->a_st > st->t - 0.01) {
+            if (w->a_st > st->t + 0.001)
+                _Bounded_Length_Note(s, "a╬\\st╬r", w->a_st, "t╬\\st╬r", st->t);
+            w->a_st = st->t;
+        }
+        return;
     }
 
-    const int rows = _Bounded(rec->n_rows);
-    for (int i = 0; i < rows; i++) {
-        if (rec->n_sr == 2) {
-            if (rec->row_bolts[i] > 0)
-                rec->row_bolts[i] = 2;
-            rec->row_kind[i] = 0;
-        } else if (rec->row_bolts[i] == 4) {
-            rec->row_kind[i] = 1;
+    if (w->n_sr != 2 && w->n_sr != 4) {
+        if (s)
+            Print_List_Text(s, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d, gerechnet mit n╬\\sr╬r = 2\n",
+                            LINE_LEAD, w->n_sr);
+        w->n_sr = 2;
+    }
+    if (w->connection_kind == CONNECTION_CLEAT) {
+        /* a flange cleat holds one bolt row */
+        if ((w->n_rows != 1 || w->n_group_rows != 1) && s)
+            Print_List_Text(s, "%sFlanschwinkel: gerechnet mit einer Schraubenreihe\n", LINE_LEAD);
+        w->n_rows = 1;
+        w->n_group_rows = 1;
+        w->n_st = 2;
+    } else if (w->n_rows < w->n_group_rows && w->n_rows > 0 && w->n_group_rows <= MAX_BOLT_ROWS) {
+        if (s)
+            Print_List_Text(s, "%sSchraubenreihen zur Gruppenbildung n╬\\g╬r = %d > n = %d, gerechnet mit n = %d\n",
+                            LINE_LEAD, w->n_group_rows, w->n_rows, w->n_group_rows);
+        w->n_rows = w->n_group_rows;
+    }
+    /* counts beyond the slots are input errors of the check; the working
+       record never reaches past its arrays */
+    w->n_rows = _Bounded(w->n_rows);
+    w->n_group_rows = _Bounded(w->n_group_rows);
+    const int n = w->n_rows;
+    for (int j = n - 1; j < MAX_BOLT_ROWS; j++)
+        if (j >= 0)
+            w->p[j] = 0;
+    if (w->stiffeners) {
+        if (w->a_st > st->t - 0.01) {
+            if (w->a_st > st->t + 0.001)
+                _Bounded_Length_Note(s, "a╬\\st╬r", w->a_st, "t╬\\st╬r", st->t);
+            w->a_st = st->t;
+        }
+        if (w->n_st < 2) {
+            if (s)
+                Print_List_Text(s, "%sAnzahl Steifen n╬\\st╬r = %d, gerechnet mit n╬\\st╬r = 2\n", LINE_LEAD,
+                                w->n_st);
+            w->n_st = 2;
+        }
+        w->n_st = _Bounded(w->n_st);
+        for (int k = w->n_st - 1; k < MAX_BOLT_ROWS; k++)
+            if (k >= 0)
+                w->p_st[k] = 0;
+        if (w->n_rows < w->n_group_rows)
+            w->n_group_rows = w->n_rows;
+    }
+    /* groups of rows with four bolts only in the model that forms them */
+    if (w->n_sr == 4 && w->four_bolt_method != 2)
+        w->auto_groups = 0;
+    for (int i = 0; i < n; i++) {
+        if (w->n_sr == 2) {
+            if (w->row_bolts[i] > 0)
+                w->row_bolts[i] = 2;
+            w->row_kind[i] = 0;
+        } else if (w->row_bolts[i] == 4) {
+            w->row_kind[i] = 1;
         }
     }
-    for (int i = rows; i < MAX_BOLT_ROWS; i++) {
-        rec->row_bolts[i] = rec->n_sr;
-        rec->row_kind[i] = 0;
-        if (i >= 1)
-            rec->p[i - 1] = 0;
+    for (int i = n; i < MAX_BOLT_ROWS; i++) {
+        w->row_bolts[i] = w->n_sr;
+        w->row_kind[i] = 0;
     }
-    return error;
+}
+
+/* The working record checked: notes and errors to s. */
+static int _Check_In_Use(const ColumnFlangeRecord* rec, ColumnFlangeRecord* w, PrintStream* s, int msgbox)
+{
+    Column_Flange_In_Use(rec, w, s);
+    int error = 0;
+    /* γM0 and γM2 divide every resistance: a factor of 0 cannot be computed */
+    if (w->gamma_M0 < 0.01 || w->gamma_M2 < 0.01)
+        error = 1;
+    if (w->connection_kind == CONNECTION_WELDED)
+        error |= _Check_Welded(w, s, msgbox);
+    else
+        error |= _Check_Bolted(rec, w, s, msgbox);
+    return error ? 1 : 0;
 }
 
 int Column_Flange_Check(ColumnFlangeRecord* rec, PrintStream* s, int detail, int msgbox)
@@ -438,27 +550,61 @@ int Column_Flange_Check(ColumnFlangeRecord* rec, PrintStream* s, int detail, int
     (void)detail;
     if (!rec)
         return 1;
-    int error = 0;
-    if (!rec->filler_user)
-        rec->f_u_FM = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_FM);
-    if (rec->column_source) {
-        ProfileRecord* p = &rec->column_profile;
-        Profile_Compute(p, nullptr, 0, nullptr);
-        rec->d_c = p->d_w;
-        rec->t_wc = p->t_w;
-        rec->s_c = p->rolled ? p->r_u : std::sqrt(2.0) * p->a_u;
-        rec->column_flange.t = p->t_fu;
-        rec->column_flange.b = p->b_fu;
-        Copy_Steel_Material(&p->material, &rec->column_flange.material);
+    ColumnFlangeRecord w;
+    const int error = _Check_In_Use(rec, &w, s, msgbox);
+    /* the fastener record derives its sizes itself and keeps what was
+       entered apart from them; the rest are results */
+    Copy_Fastener_Record(&w.bolts, &rec->bolts);
+    rec->b_bp = w.b_bp;
+    rec->l_bp = w.l_bp;
+    rec->d_st = w.d_st;
+    return error;
+}
+
+/* The results of a computation on the working record w into rec. */
+static void _Take_Results(const ColumnFlangeRecord* w, ColumnFlangeRecord* rec)
+{
+    rec->upper_group_rows = w->upper_group_rows;
+    rec->group_rows = w->group_rows;
+    rec->F_upper_group = w->F_upper_group;
+    rec->leff_upper_group = w->leff_upper_group;
+    rec->F_group = w->F_group;
+    rec->leff_group = w->leff_group;
+    rec->F_t_fc_Rd = w->F_t_fc_Rd;
+    rec->b_eff_b_fc = w->b_eff_b_fc;
+    for (int i = 0; i < MAX_BOLT_ROWS; i++) {
+        rec->F_row[i] = w->F_row[i];
+        rec->leff_row[i] = w->leff_row[i];
+        rec->leff_min_row[i] = w->leff_min_row[i];
+        rec->psi_F_row[i] = w->psi_F_row[i];
+        rec->m2_row[i] = w->m2_row[i];
+        rec->m_row[i] = w->m_row[i];
+        rec->leff_g[i] = w->leff_g[i];
+        rec->F_g[i] = w->F_g[i];
+        rec->first_g[i] = w->first_g[i];
+        rec->last_g[i] = w->last_g[i];
     }
-    /* γM0 and γM2 divide every resistance: a factor of 0 cannot be computed */
-    if (rec->gamma_M0 < 0.01 || rec->gamma_M2 < 0.01)
-        error = 1;
-    if (rec->connection_kind == CONNECTION_WELDED)
-        error |= _Check_Welded(rec, s, msgbox);
-    else
-        error |= _Check_Bolted(rec, s, msgbox);
-    return error ? 1 : 0;
+    rec->b_bp = w->b_bp;
+    rec->l_bp = w->l_bp;
+    rec->d_st = w->d_st;
+    rec->rows_used = w->n_rows;
+    rec->groups_used = w->all_groups;
+}
+
+int Column_Flange_Compute(ColumnFlangeRecord* rec, PrintStream* s, int detail)
+{
+    if (!rec)
+        return 1;
+    /* the computation works on the checked working record; the record
+       keeps the input and takes the results */
+    ColumnFlangeRecord w;
+    _Check_In_Use(rec, &w, nullptr, 0);
+    const double f_u_FM = ACTIVE_EDITION == EDITION_2025 && w.filler_given ? w.f_u_FM : 0;
+    Column_Flange_Clear(&w);
+    const int result = w.connection_kind == CONNECTION_WELDED ? Column_Flange_Compute_Welded(&w, f_u_FM, s, detail)
+                                                              : Column_Flange_Compute_Bolted(&w, f_u_FM, s, detail);
+    _Take_Results(&w, rec);
+    return result;
 }
 
 /* ---- file block ---------------------------------------------------------- */
@@ -519,10 +665,15 @@ int Column_Flange_Write(FILE* fp, const ColumnFlangeRecord* rec)
     return 0;
 }
 
-/* A row count of a stored block: 1 to 20. */
+/* A row count of a stored block: at least 1 and no more than the page's
+   count field takes (10^9). A count above the 20 slots is read as it
+   stands (the block carries the values of the 20 slots) and is an input
+   error of the check. */
+static const int STORED_ROWS_MAX = 1000000000;
+
 static int _Row_Count_Ok(int n)
 {
-    return n >= 1 && n <= MAX_BOLT_ROWS;
+    return n >= 1 && n <= STORED_ROWS_MAX;
 }
 
 static int _Read_Body(FILE* fp, ColumnFlangeRecord* r, int v)
@@ -533,7 +684,7 @@ static int _Read_Body(FILE* fp, ColumnFlangeRecord* r, int v)
         return 1;
     if (Read_Values(fp, "%lf%lf%lf%lf%lf%lf", &r->gamma_M0, &r->gamma_M2, &r->s_c, &r->b_ep, &r->e1s, &r->e2s) != 6)
         return 1;
-    for (int j = 0; j < r->n_group_rows - 1; j++)
+    for (int j = 0; j < _Bounded(r->n_group_rows) - 1; j++)
         if (Read_Values(fp, "%lf", &r->p[j]) != 1)
             return 1;
     if (Read_Values(fp, "%lf%lf%lf%lf", &r->t_st1, &r->e_st, &r->a_st, &r->t_wc) != 4)
@@ -555,7 +706,7 @@ static int _Read_Body(FILE* fp, ColumnFlangeRecord* r, int v)
     if (v >= 7) {
         if (Read_Values(fp, "%d", &r->n_rows) != 1 || !_Row_Count_Ok(r->n_rows))
             return 1;
-        for (int j = r->n_group_rows - 1; j <= r->n_rows - 2; j++)
+        for (int j = _Bounded(r->n_group_rows) - 1; j <= _Bounded(r->n_rows) - 2; j++)
             if (Read_Values(fp, "%lf", &r->p[j]) != 1)
                 return 1;
     }
@@ -586,8 +737,6 @@ static int _Read_Body(FILE* fp, ColumnFlangeRecord* r, int v)
     if (v >= 14) {
         if (Read_Values(fp, "%d", &r->all_groups) != 1)
             return 1;
-        if (r->all_groups == 1)
-            r->all_groups = 2;
     }
     if (v >= 15 && Read_Values(fp, "%d", &r->alternative_method) != 1)
         return 1;
@@ -618,8 +767,6 @@ int Column_Flange_Read(FILE* fp, ColumnFlangeRecord* rec)
     else if (v >= 1)
         result = _Read_Body(fp, rec, v);
     rec->ultimate_switch = 0;
-    rec->a_st1 = rec->a_st;
-    rec->t_st1 = rec->stiffener_plate.t;
     return result;
 }
 
@@ -829,7 +976,8 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* rec, PrintStream* s, int info)
         if (rec->filler_user || info) {
             Print_List_Text(s, ": ");
             Print_List_Text(s, "Zugfestigkeit");
-            Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", rec->f_u_FM);
+            Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²",
+                            Get_Filler_Metal_Strength(rec->filler_user, rec->filler_index, rec->f_u_FM));
         }
         Print_List_Text(s, "\n");
     }

@@ -104,6 +104,9 @@ struct ColumnFlangeRecord {
     int weld_option;            /* always 1 */
     int stiffener_welds;        /* always 1 */
     double d_st;                /* sum of the stiffener spacings (end plates) */
+    /* results: the bolt rows and the group evaluation the computation used */
+    int rows_used;
+    int groups_used;
 };
 
 /* Every field to its initial value: zeros, standard partial factors on
@@ -154,7 +157,15 @@ double Compute_Welded_Flange_Beff(const SteelPlate* plate, int weld_option, Prin
    does not widen the zone), for n_st stiffeners (at most 20). */
 void Column_Flange_Stiffener_Zones(const ColumnFlangeRecord* rec, int n_st, double* A, double* B);
 
-/* Parts of the computation in their own files. */
+/* The working record w of a check or computation: a copy of rec with the
+   bounds and the model's values applied (a weld no thicker than its plate,
+   a stiffener within the web, the counts of a cleat, ...); each bound that
+   changes an entered value is named in s (null: silent). rec is not
+   changed. */
+void Column_Flange_In_Use(const ColumnFlangeRecord* rec, ColumnFlangeRecord* w, PrintStream* s);
+
+/* Parts of the computation in their own files, each on the working record. */
 int Column_Flange_Compute_Welded(ColumnFlangeRecord* rec, double f_u_FM, PrintStream* s, int detail);
+int Column_Flange_Compute_Bolted(ColumnFlangeRecord* rec, double f_u_FM, PrintStream* s, int detail);
 
 #endif

@@ -570,7 +570,7 @@ void _Prepare_Positions(Run& r)
 
 } // namespace
 
-static int _Compute_Bolted(ColumnFlangeRecord* rec, double f_u_FM, PrintStream* s, int detail)
+int Column_Flange_Compute_Bolted(ColumnFlangeRecord* rec, double f_u_FM, PrintStream* s, int detail)
 {
     Run r = Run();
     r.rec = rec;
@@ -722,15 +722,4 @@ static int _Compute_Bolted(ColumnFlangeRecord* rec, double f_u_FM, PrintStream* 
         if (rec->leff_min_row[i] > 1e9)
             rec->leff_min_row[i] = 0;
     return result;
-}
-
-int Column_Flange_Compute(ColumnFlangeRecord* rec, PrintStream* s, int detail)
-{
-    if (!rec)
-        return 1;
-    const double f_u_FM = ACTIVE_EDITION == EDITION_2025 && rec->filler_given ? rec->f_u_FM : 0;
-    Column_Flange_Clear(rec);
-    if (rec->connection_kind == CONNECTION_WELDED)
-        return Column_Flange_Compute_Welded(rec, f_u_FM, s, detail);
-    return _Compute_Bolted(rec, f_u_FM, s, detail);
 }

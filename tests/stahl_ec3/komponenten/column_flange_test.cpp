@@ -164,9 +164,17 @@ TEST(ColumnFlange, BlockRoundTripGivesEveryInputBack)
     EXPECT_DOUBLE_EQ(back.p[2], 70);
     EXPECT_DOUBLE_EQ(back.p_st[1], 140);
     EXPECT_DOUBLE_EQ(back.column_profile.h, r.column_profile.h);
-    /* after a read the first stiffener is the stiffener plate */
-    EXPECT_DOUBLE_EQ(back.t_st1, 12);
-    EXPECT_DOUBLE_EQ(back.a_st1, 5);
+    /* the first stiffener's pair is read as stored; it is computed as the
+       stiffener plate and its weld */
+    r.t_st1 = 9;
+    r.a_st1 = 4;
+    ASSERT_EQ(Read_Text(Written(&r), &back), 0);
+    EXPECT_DOUBLE_EQ(back.t_st1, 9);
+    EXPECT_DOUBLE_EQ(back.a_st1, 4);
+    ColumnFlangeRecord w;
+    Column_Flange_In_Use(&back, &w, nullptr);
+    EXPECT_DOUBLE_EQ(w.t_st1, 12);
+    EXPECT_DOUBLE_EQ(w.a_st1, 5);
 }
 
 TEST(ColumnFlange, OneGroupRowWritesAnEmptySpacingLine)
@@ -197,7 +205,10 @@ TEST(ColumnFlange, OlderVersionsAndRefusedBlocks)
     ColumnFlangeRecord back;
     Column_Flange_Init(&back);
     ASSERT_EQ(Read_Text(With_Version(text, 14), &back), 0);
-    EXPECT_EQ(back.all_groups, 2);                     /* a stored 1 means all groups */
+    EXPECT_EQ(back.all_groups, 1);                     /* read as stored */
+    ColumnFlangeRecord w;
+    Column_Flange_In_Use(&back, &w, nullptr);
+    EXPECT_EQ(w.all_groups, 2);                        /* a stored 1 means all groups */
 
     Column_Flange_Init(&back);
     back.all_groups = 0;
@@ -216,8 +227,7 @@ TEST(ColumnFlange, CountsAndIndicesOutOfRangeFailTheRead)
         void (*apply)(ColumnFlangeRecord*);
     };
     const Damage CASES[] = {
-        { "n = 25", [](ColumnFlangeRecord* r) { r->n_rows = 25; } },
-        { "n_g = 25", [](ColumnFlangeRecord* r) { r->n_group_rows = 25; } },
+        { "n = 0", [](ColumnFlangeRecord* r) { r->n_rows = 0; } },
         { "n_g = 0", [](ColumnFlangeRecord* r) { r->n_group_rows = 0; } },
         { "n_st = -1", [](ColumnFlangeRecord* r) { r->n_st = -1; } },
         { "n_st = 21", [](ColumnFlangeRecord* r) { r->n_st = 21; } },
@@ -236,15 +246,24 @@ TEST(ColumnFlange, CountsAndIndicesOutOfRangeFailTheRead)
 
 TEST(ColumnFlange, CheckRaisesTheRowCountToTheGroupRows)
 {
+    /* computed with n = n_g = 5, said in the list; the record keeps n = 3 */
     ColumnFlangeRecord r = Sample();
     r.n_rows = 3;
     r.n_group_rows = 5;
     for (int j = 0; j < 4; j++)
         r.p[j] = 80;
-    EXPECT_EQ(Column_Flange_Check(&r, nullptr, 0, 0), 0);
-    EXPECT_EQ(r.n_rows, 5);
+    PrintCapture cap;
+    EXPECT_EQ(Column_Flange_Check(&r, cap.Stream(), 0, 0), 0);
+    End_Print_List_Text(cap.Stream());
+    EXPECT_EQ(r.n_rows, 3);
     EXPECT_EQ(r.n_group_rows, 5);
-    EXPECT_DOUBLE_EQ(r.p[4], 0);                       /* slots beyond the rows cleared */
+    EXPECT_TRUE(Contains(cap.Text(), "n\xCE\\g\xCEr = 5 > n = 3, gerechnet mit n = 5\n")) << cap.Text();
+    ColumnFlangeRecord w;
+    Column_Flange_In_Use(&r, &w, nullptr);
+    EXPECT_EQ(w.n_rows, 5);
+    EXPECT_DOUBLE_EQ(w.p[3], 80);
+    EXPECT_DOUBLE_EQ(w.p[4], 0);                       /* slots beyond the rows cleared */
+    EXPECT_DOUBLE_EQ(r.p[3], 80);
 }
 
 TEST(ColumnFlange, FlangeCleatHasOneRowAndTwoStiffeners)
@@ -253,10 +272,17 @@ TEST(ColumnFlange, FlangeCleatHasOneRowAndTwoStiffeners)
     r.connection_kind = CONNECTION_CLEAT;
     r.n_rows = 4;
     r.n_group_rows = 3;
-    Column_Flange_Check(&r, nullptr, 0, 0);
-    EXPECT_EQ(r.n_rows, 1);
-    EXPECT_EQ(r.n_group_rows, 1);
-    EXPECT_EQ(r.n_st, 2);
+    PrintCapture cap;
+    Column_Flange_Check(&r, cap.Stream(), 0, 0);
+    End_Print_List_Text(cap.Stream());
+    EXPECT_EQ(r.n_rows, 4);
+    EXPECT_EQ(r.n_group_rows, 3);
+    EXPECT_TRUE(Contains(cap.Text(), "Flanschwinkel: gerechnet mit einer Schraubenreihe\n")) << cap.Text();
+    ColumnFlangeRecord w;
+    Column_Flange_In_Use(&r, &w, nullptr);
+    EXPECT_EQ(w.n_rows, 1);
+    EXPECT_EQ(w.n_group_rows, 1);
+    EXPECT_EQ(w.n_st, 2);
 }
 
 TEST(ColumnFlange, RowSpacingAgainstTheWasherDiameter)
@@ -302,10 +328,13 @@ TEST(ColumnFlange, FourBoltRowsWithoutGroupModelSwitchGroupingOff)
     End_Print_List_Text(cap.Stream());
     const std::string note = "Schraubengruppen werden bei Anschl\x81ssen mit 4 Schrauben je Reihe nicht untersucht.";
     const std::string text = cap.Text();
-    EXPECT_EQ(r.auto_groups, 0);
+    EXPECT_EQ(r.auto_groups, 1);                       /* the record keeps the switch */
     ASSERT_TRUE(Contains(text, note)) << text;
-    EXPECT_EQ(text.find(note), text.rfind(note)) << text;       /* once */
-    EXPECT_EQ(r.row_kind[0], 1);
+    EXPECT_NE(text.find(note), text.rfind(note)) << text;       /* once per check */
+    ColumnFlangeRecord w;
+    Column_Flange_In_Use(&r, &w, nullptr);
+    EXPECT_EQ(w.auto_groups, 0);
+    EXPECT_EQ(w.row_kind[0], 1);
 }
 
 TEST(ColumnFlange, WeldedStiffenersAreCutToTheClearHeight)
@@ -325,8 +354,12 @@ TEST(ColumnFlange, WeldedStiffenersAreCutToTheClearHeight)
         r.stiffener_plate.l = c.l_st;
         Set_Default_Steel_Material(&r.stiffener_plate.material);
         Column_Flange_Check(&r, nullptr, 0, 0);
-        EXPECT_NEAR(r.stiffener_plate.l, c.expected, 1e-9) << c.l_st;
-        EXPECT_NEAR(r.stiffener_plate.b, (280 - 8) / 2.0, 1e-5);
+        EXPECT_DOUBLE_EQ(r.stiffener_plate.l, c.l_st);
+        EXPECT_DOUBLE_EQ(r.stiffener_plate.b, 200);
+        ColumnFlangeRecord w;
+        Column_Flange_In_Use(&r, &w, nullptr);
+        EXPECT_NEAR(w.stiffener_plate.l, c.expected, 1e-9) << c.l_st;
+        EXPECT_NEAR(w.stiffener_plate.b, (280 - 8) / 2.0, 1e-5);
     }
 }
 
@@ -635,8 +668,8 @@ TEST(ColumnFlange, FourBoltRowWithoutStiffenerIsReducedToItsInnerBolts)
     EXPECT_EQ(o.result, 0) << o.text;
     EXPECT_TRUE(Contains(o.text, "4 Schrauben je Reihe: Es werden nur die beiden Innenschrauben ber\x81" "cksichtigt.\n"))
         << o.text;
-    EXPECT_EQ(r.row_bolts[0], 2);
-    EXPECT_EQ(r.row_bolts[1], 2);
+    EXPECT_EQ(r.row_bolts[0], 4);                      /* the record keeps the four bolts */
+    EXPECT_EQ(r.row_bolts[1], 4);
     EXPECT_NEAR(r.m_row[0], 31.8, 1e-4);
     /* end row without free end: l_eff,cp = 2πm, l_eff,nc = 4m + 1.25e;
        n = min(e_min, 1.25m) = 39.75; alternative method (four-bolt model) */
@@ -771,4 +804,352 @@ TEST(ColumnFlange, WeldedShortStiffenersPassTheForceTheWebCanTake)
     EXPECT_NEAR(r.F_t_fc_Rd, 2 * 8 * 235 / std::sqrt(3.0) * 200, 1.0);
     EXPECT_NEAR(r.b_eff_b_fc, 2 * 136 + 8, 1e-4);
     EXPECT_TRUE(Contains(o.text, "Kontrolle:")) << o.text;
+}
+
+/* ---- what the check and the computation may write -------------------------- */
+
+namespace {
+
+/* Welded kind with full-height stiffeners on a column by plates:
+   t_fc 13, b_fc 280, t_wc 8, s_c 24, d_c 196; stiffener 10 × 130 × 244. */
+ColumnFlangeRecord Welded_Stiffened()
+{
+    ColumnFlangeRecord r = Sample();
+    r.connection_kind = CONNECTION_WELDED;
+    r.column_source = 0;
+    r.column_flange.t = 13;
+    r.column_flange.b = 280;
+    r.t_wc = 8;
+    r.s_c = 24;
+    r.d_c = 196;
+    r.a_r = 6;
+    r.stiffeners = 1;
+    r.stiffener_plate.t = 10;
+    r.stiffener_plate.b = 130;
+    r.stiffener_plate.l = 244;
+    r.a_st = 5;
+    Set_Default_Steel_Material(&r.stiffener_plate.material);
+    return r;
+}
+
+ColumnFlangeRecord End_Plate_Stiffened()
+{
+    ColumnFlangeRecord r = Sample();
+    r.stiffeners = 1;
+    r.n_st = 2;
+    r.p_st[0] = 300;
+    r.e_st = 50;
+    r.stiffener_plate.t = 10;
+    r.a_st = 5;
+    Set_Default_Steel_Material(&r.stiffener_plate.material);
+    return r;
+}
+
+struct Input {
+    const char* what;
+    ColumnFlangeRecord (*sample)();
+    void (*apply)(ColumnFlangeRecord*);
+};
+
+/* Each stored field the check or the computation bounds, at, inside and
+   beyond its bound, and the switches that change what is computed. */
+const Input INPUTS[] = {
+    { "a_r 0", Welded_Stiffened, [](ColumnFlangeRecord* r) { r->a_r = 0; } },
+    { "a_r > t_fb", Welded_Stiffened, [](ColumnFlangeRecord* r) { r->a_r = 20; } },
+    { "a_st > t_st", Welded_Stiffened, [](ColumnFlangeRecord* r) { r->a_st = 14; } },
+    { "a_st negative", Welded_Stiffened, [](ColumnFlangeRecord* r) { r->a_st = -3; } },
+    { "l_st > h_w", Welded_Stiffened, [](ColumnFlangeRecord* r) { r->stiffener_plate.l = 400; } },
+    { "l_st in the root", Welded_Stiffened, [](ColumnFlangeRecord* r) { r->stiffener_plate.l = 240; } },
+    { "b_st > free width", Welded_Stiffened, [](ColumnFlangeRecord* r) { r->stiffener_plate.b = 200; } },
+    { "b_st 0", Welded_Stiffened, [](ColumnFlangeRecord* r) { r->stiffener_plate.b = 0; } },
+    { "filler from the table", Welded_Stiffened, [](ColumnFlangeRecord* r) {
+          r->filler_given = 1; r->filler_index = 2; r->filler_user = 0; r->f_u_FM = 1; } },
+    { "first stiffener pair", End_Plate_Stiffened, [](ColumnFlangeRecord* r) { r->t_st1 = 7; r->a_st1 = 2; } },
+    { "a_st > t_st bolted", End_Plate_Stiffened, [](ColumnFlangeRecord* r) { r->a_st = 12; } },
+    { "n_st 0", End_Plate_Stiffened, [](ColumnFlangeRecord* r) { r->n_st = 0; } },
+    { "n_st 1", End_Plate_Stiffened, [](ColumnFlangeRecord* r) { r->n_st = 1; } },
+    { "n < n_g with stiffeners", End_Plate_Stiffened, [](ColumnFlangeRecord* r) {
+          r->n_rows = 1; r->n_group_rows = 2; } },
+    { "n < n_g", Sample, [](ColumnFlangeRecord* r) { r->n_rows = 1; r->n_group_rows = 3; r->p[1] = 80; } },
+    { "n 20", Sample, [](ColumnFlangeRecord* r) { r->n_rows = 20; r->n_group_rows = 20; } },
+    { "n 21", Sample, [](ColumnFlangeRecord* r) { r->n_rows = 21; } },
+    { "n_g 21", Sample, [](ColumnFlangeRecord* r) { r->n_group_rows = 21; } },
+    { "n 0", Sample, [](ColumnFlangeRecord* r) { r->n_rows = 0; } },
+    { "n -3", Sample, [](ColumnFlangeRecord* r) { r->n_rows = -3; } },
+    { "n_sr 3", Sample, [](ColumnFlangeRecord* r) { r->n_sr = 3; } },
+    { "two-bolt model, rows of four", Sample, [](ColumnFlangeRecord* r) {
+          r->row_bolts[0] = 4; r->row_kind[1] = 1; } },
+    { "four bolts, model 0, groups on", Sample, [](ColumnFlangeRecord* r) {
+          r->n_sr = 4; r->w2 = 60; r->four_bolt_method = 0; r->row_bolts[0] = r->row_bolts[1] = 4; } },
+    { "four bolts, outer row kind", Sample, [](ColumnFlangeRecord* r) {
+          r->n_sr = 4; r->w2 = 60; r->four_bolt_method = 2; r->row_bolts[0] = 4; r->row_kind[0] = 0; } },
+    { "cleat with four rows", Sample, [](ColumnFlangeRecord* r) {
+          r->connection_kind = CONNECTION_CLEAT; r->n_rows = 4; r->n_group_rows = 3; } },
+    { "cleat, stiffeners 3", End_Plate_Stiffened, [](ColumnFlangeRecord* r) {
+          r->connection_kind = CONNECTION_CLEAT; r->n_st = 3; r->p_st[1] = 50; } },
+    { "group evaluation 1", Sample, [](ColumnFlangeRecord* r) { r->all_groups = 1; } },
+    { "backing plates without sizes", Sample, [](ColumnFlangeRecord* r) {
+          r->backing_plates = 1; r->backing_plate.t = 10; r->backing_plate.b = 0; r->backing_plate.l = 0; } },
+};
+
+} // namespace
+
+/* The rule: the check and the computation never change what the block
+   stores, in both editions; profile values are taken by Prepare first. */
+TEST(ColumnFlange, CheckAndComputeKeepTheStoredBlock)
+{
+    for (int edition : { EDITION_2010, EDITION_2025 }) {
+        EditionScope ed(edition);
+        for (const Input& in : INPUTS) {
+            /* read once, so that the plate and profile readers have completed
+               their sub-records before the comparisons */
+            const ColumnFlangeRecord sample = in.sample();
+            ColumnFlangeRecord r;
+            Column_Flange_Init(&r);
+            ASSERT_EQ(Read_Text(Written(&sample), &r), 0) << in.what;
+            in.apply(&r);
+            Column_Flange_Prepare(&r);
+            const std::string before = Written(&r);
+            PrintCapture cap;
+            if (Column_Flange_Check(&r, cap.Stream(), 0, 0) == 0)
+                Column_Flange_Compute(&r, cap.Stream(), DETAIL_FULL);
+            End_Print_List_Text(cap.Stream());
+            EXPECT_EQ(Written(&r), before) << in.what << " in " << edition;
+            /* and a block read back is the block written */
+            ColumnFlangeRecord back;
+            Column_Flange_Init(&back);
+            if (Read_Text(before, &back) == 0) {
+                EXPECT_EQ(Written(&back), before) << in.what << " read back";
+            }
+        }
+    }
+}
+
+/* What a bound computes with is said in the list; worked: a_b 20 > t_fb
+   12.5; a_st 14 > t_st 10; b_st 200 > (280 - 8)/2 = 136; l_st 400 > 196 +
+   2·24 = 244; l_st 240 > 244 - max(24, 1.5·24 = 36) = 208. */
+TEST(ColumnFlange, BoundsAreNamedWithTheValueComputedWith)
+{
+    struct Case { void (*apply)(ColumnFlangeRecord*); const char* line; };
+    const Case CASES[] = {
+        { [](ColumnFlangeRecord* r) { r->a_r = 20; },
+          "a\xCE\\" "b\xCEr = 20.0 mm > t\xCE\\" "fb\xCEr = 12.5 mm, gerechnet mit a\xCE\\" "b\xCEr = 12.5 mm\n" },
+        { [](ColumnFlangeRecord* r) { r->a_st = 14; },
+          "a\xCE\\st\xCEr = 14.0 mm > t\xCE\\st\xCEr = 10.0 mm, gerechnet mit a\xCE\\st\xCEr = 10.0 mm\n" },
+        { [](ColumnFlangeRecord* r) { r->stiffener_plate.b = 200; },
+          "b\xCE\\st\xCEr = 200.0 mm > (b\xCE\\" "fc\xCEr - t\xCE\\wc\xCEr)/2 = 136.0 mm, gerechnet mit b\xCE\\st\xCEr = 136.0 mm\n" },
+        { [](ColumnFlangeRecord* r) { r->stiffener_plate.l = 400; },
+          "l\xCE\\st\xCEr = 400.0 mm > d\xCE\\" "c\xCEr + 2\xCE/.\xCErs\xCE\\" "c\xCEr = 244.0 mm, gerechnet mit l\xCE\\st\xCEr = 244.0 mm\n" },
+        { [](ColumnFlangeRecord* r) { r->stiffener_plate.l = 240; },
+          "l\xCE\\st\xCEr = 240.0 mm > d\xCE\\" "c\xCEr + 2\xCE/.\xCErs\xCE\\" "c\xCEr - 36.0 mm = 208.0 mm, gerechnet mit l\xCE\\st\xCEr = 208.0 mm\n" },
+    };
+    for (const Case& c : CASES) {
+        ColumnFlangeRecord r = Welded_Stiffened();
+        c.apply(&r);
+        PrintCapture cap;
+        Column_Flange_Check(&r, cap.Stream(), 0, 0);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_TRUE(Contains(cap.Text(), c.line)) << cap.Text();
+    }
+}
+
+/* A row count above the 20 rows is read as it stands and is an input error
+   that names the field and the limit. */
+TEST(ColumnFlange, RowCountAboveTheLimitIsAnInputError)
+{
+    struct Case { int n, n_g; const char* line; };
+    const Case CASES[] = {
+        { 21, 2, "Anzahl Schraubenreihen n = 21, h\x94" "chstens 20 zul\x84ssig" },
+        { 20, 21, "Anzahl Schraubenreihen zur Gruppenbildung n\xCE\\g\xCEr = 21, h\x94" "chstens 20 zul\x84ssig" },
+    };
+    for (const Case& c : CASES) {
+        ColumnFlangeRecord r = Sample();
+        r.n_rows = c.n;
+        r.n_group_rows = c.n_g;
+        ColumnFlangeRecord back;
+        Column_Flange_Init(&back);
+        ASSERT_EQ(Read_Text(Written(&r), &back), 0) << c.n;
+        EXPECT_EQ(back.n_rows, c.n);
+        EXPECT_EQ(back.n_group_rows, c.n_g);
+        PrintCapture cap;
+        EXPECT_EQ(Column_Flange_Check(&back, cap.Stream(), 0, 0), 1);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_TRUE(Contains(cap.Text(), c.line)) << cap.Text();
+        EXPECT_EQ(back.n_rows, c.n);
+    }
+}
+
+/* The end plate or cleat is at least b_fc - 2·(e_2s - 0.5·d_p) wide:
+   b_fc 300, e_2s 60, d_p 37 (M20): 300 - 2·(60 - 18.5) = 217 mm. */
+TEST(ColumnFlange, EndPlateWidthLimit)
+{
+    struct Case { double b_ep; int error; };
+    const Case CASES[] = { { 200, 1 }, { 216.9, 1 }, { 217, 0 }, { 300, 0 } };
+    for (const Case& c : CASES) {
+        ColumnFlangeRecord r = Heb300();
+        r.e2s = 60;
+        r.b_ep = c.b_ep;
+        PrintCapture cap;
+        EXPECT_EQ(Column_Flange_Check(&r, cap.Stream(), 0, 0), c.error) << c.b_ep << cap.Text();
+        End_Print_List_Text(cap.Stream());
+        char line[200];
+        snprintf(line, sizeof line, "Blechbreite b\xCE\\" "ep\xCEr = %.1lf mm < b\xCE\\" "fc\xCEr - 2\xCE/.\xCEr(e\xCE\\" "2s\xCEr-0.5\xCE/.\xCEr" "d\xCE\\p\xCEr) = 217.0 mm",
+                 c.b_ep);
+        EXPECT_EQ(Contains(cap.Text(), line), c.error == 1) << cap.Text();
+    }
+}
+
+/* Four bolts per row, model 1: a stiffener above the first row (e_st < 0)
+   makes the joint an IH2 joint, one below it an IH4 joint. The column
+   flange's row is a two-bolt T-stub whichever the joint, so the stiffener
+   (8 mm, thinner than t_fc 19) bounds no flange moment here: both joints
+   give the row's two-bolt resistance. */
+TEST(ColumnFlange, FourBoltModel1JointTypeFromTheStiffener)
+{
+    EditionScope ed(EDITION_2010);
+    struct Case { double e_st; const char* joint; };
+    /* ±40 mm: outside the stiffener's zone 8/2 + 37/2 = 22.5 mm */
+    const Case CASES[] = { { -40, "IH2-Anschluss: " }, { 40, "IH4-Anschluss: " } };
+    double F[2] = { 0, 0 };
+    for (int k = 0; k < 2; k++) {
+        ColumnFlangeRecord r = Heb300();
+        r.n_rows = 1;
+        r.n_group_rows = 1;
+        r.n_sr = 4;
+        r.e2s = 40;
+        r.w2 = 60;
+        r.four_bolt_method = 1;
+        r.row_bolts[0] = 4;
+        r.row_kind[0] = 1;
+        r.stiffeners = 1;
+        r.n_st = 2;
+        r.p_st[0] = 300;
+        r.e_st = CASES[k].e_st;
+        r.stiffener_plate.t = 8;                       /* t_fc 19 */
+        Set_Default_Steel_Material(&r.stiffener_plate.material);
+        Outcome o = Checked_And_Computed(&r, DETAIL_FULL);
+        ASSERT_EQ(o.check, 0) << o.text;
+        EXPECT_TRUE(Contains(o.text, CASES[k].joint)) << o.text;
+        F[k] = r.F_row[0];
+        EXPECT_GT(F[k], 0) << o.text;
+    }
+    EXPECT_NEAR(F[0], F[1], 1e-6);
+}
+
+/* A stiffener stiffens a row only within 2m of it. HEB 300: m = 0.5·(300 -
+   11) - 0.8·27 - 75 = 47.9 mm, 2m = 95.8 mm; one row, stiffener 10 mm
+   without weld: m_2 = e_st - 5. e_st 110: m_2 = 105 > 95.8, the row counts
+   as unstiffened (the resistance of the row without stiffeners); e_st 60:
+   m_2 = 55, stiffened and stronger. */
+TEST(ColumnFlange, StiffenerBeyondTwiceMDoesNotStiffenTheRow)
+{
+    EditionScope ed(EDITION_2010);
+    auto row = [](int stiffeners, double e_st, std::string* text) {
+        ColumnFlangeRecord r = Heb300();
+        r.n_rows = 1;
+        r.n_group_rows = 1;
+        r.stiffeners = stiffeners;
+        r.n_st = 2;
+        r.p_st[0] = 300;
+        r.e_st = e_st;
+        r.stiffener_plate.t = 10;
+        r.a_st = 0;
+        Set_Default_Steel_Material(&r.stiffener_plate.material);
+        Outcome o = Checked_And_Computed(&r, DETAIL_FULL);
+        EXPECT_EQ(o.check, 0) << o.text;
+        if (text)
+            *text = o.text;
+        return r.F_row[0];
+    };
+    const double plain = row(0, 0, nullptr);
+    std::string text;
+    EXPECT_NEAR(row(1, 110, &text), plain, 1e-6);
+    EXPECT_TRUE(Contains(text, "m\xCE\\" "2\xCEr = 105.0 mm > 2\xCE/.\xCErm = 95.8 mm  \x88  m\xCE\\" "2\xCEr = 0\n")) << text;
+    EXPECT_GT(row(1, 60, nullptr), plain + 1000);
+}
+
+/* Mixed rows of the four-bolt model (handbook model, groups not formed
+   here): a row of its two outer bolts has e = e_2s, one of its two inner
+   bolts e = e_2s + w_2. HEB 300, e_2s 40, w_2 60: m = 0.5·(300 - 11) -
+   0.8·27 - e, 82.9 mm outer and 22.9 mm inner. A row with another count
+   of bolts is left out and says so. */
+TEST(ColumnFlange, MixedFourBoltRowsTakeTheirBoltsEdgeDistance)
+{
+    EditionScope ed(EDITION_2010);
+    struct Case { int bolts, kind; double m; };
+    const Case CASES[] = { { 2, 0, 144.5 - 21.6 - 40 }, { 2, 1, 144.5 - 21.6 - 100 }, { 3, 0, 0 } };
+    for (const Case& c : CASES) {
+        ColumnFlangeRecord r = Heb300();
+        r.n_rows = 1;
+        r.n_group_rows = 1;
+        r.n_sr = 4;
+        r.e2s = 40;
+        r.w2 = 60;
+        r.four_bolt_method = 2;
+        r.row_bolts[0] = c.bolts;
+        r.row_kind[0] = c.kind;
+        Outcome o = Checked_And_Computed(&r, DETAIL_FULL);
+        ASSERT_EQ(o.check, 0) << o.text;
+        if (c.bolts == 2) {
+            EXPECT_NEAR(r.m_row[0], c.m, 1e-6) << c.kind;
+            EXPECT_GT(r.F_row[0], 0);
+        } else {
+            EXPECT_TRUE(Contains(o.text, "3 Schrauben je Reihe: Schraubenreihe 1 wird ignoriert")) << o.text;
+            EXPECT_DOUBLE_EQ(r.F_row[0], 0);
+        }
+    }
+}
+
+/* A weld as thick as the plate is a butt weld: F_Rd = 0.9·f_u/γM2·a·b_eff;
+   thinner, two fillet welds: F_Rd = 2·f_u/(√3·β_w·γM2)·a·b_eff. Plate 8 ×
+   150, f_y 460, f_u 540, β_w 1.0 on a flange t_f 13, f_yf 235: k = (13/8)·
+   (235/460), b_eff = 8 + 2·24 + 7·k·13 = 131.5 ≥ (460/540)·150 = 127.8.
+   a = 8: U = 460·8/(388.8·8) = 1.18, the method fails; a = 7.9: U =
+   460·8/(498.8·7.9) = 0.93, b_eff holds. */
+TEST(ColumnFlange, WeldedFlangeButtWeldAgainstFilletWelds)
+{
+    SteelPlate plate;
+    Init_Steel_Plate(&plate);
+    Set_Default_Steel_Material(&plate.material);
+    plate.material.f_y = 460;
+    plate.material.f_u = 540;
+    plate.material.beta_w = 1.0;
+    plate.t = 8;
+    plate.b = 150;
+    const double b_eff = 8 + 2 * 24 + 7 * (13.0 / 8) * (235.0 / 460) * 13;
+    ASSERT_NEAR(460 * 8 / (0.9 * 540 / 1.25 * 8), 1.183, 0.001);
+    ASSERT_NEAR(460 * 8 / (2 * 540 / std::sqrt(3.0) / 1.25 * 7.9), 0.934, 0.001);
+    struct Case { double a, expected; };
+    const Case CASES[] = { { 8, 0 }, { 7.9, b_eff } };
+    for (const Case& c : CASES)
+        EXPECT_NEAR(Compute_Welded_Flange_Beff(&plate, 1, nullptr, 280, 13, 8, 24, 235, c.a, 0, 1.0, 1.25, 1), c.expected,
+                    1e-9)
+            << c.a;
+}
+
+/* A column profile changed and changed back leaves the block as it was:
+   the stiffener 130 wide and 244 long and the weld a_st 5 fit HE 280 A,
+   but under IPE 200 (b 100, t_w 5.6) they are bounded; the bounds must
+   not stay in the record. */
+TEST(ColumnFlange, ProfileChangedAndBackKeepsTheBlock)
+{
+    for (int edition : { EDITION_2010, EDITION_2025 }) {
+        EditionScope ed(edition);
+        for (int kind : { CONNECTION_WELDED, CONNECTION_END_PLATE }) {
+            ColumnFlangeRecord r = kind == CONNECTION_WELDED ? Welded_Stiffened() : End_Plate_Stiffened();
+            r.column_source = 1;
+            Profile_Default_HE280A(&r.column_profile);
+            r.stiffener_plate.t = 6;
+            r.a_st = 5;
+            Column_Flange_Prepare(&r);
+            const std::string before = Written(&r);
+            for (int (*profile)(ProfileRecord*) : { Profile_Default_IPE200, Profile_Default_HE280A }) {
+                profile(&r.column_profile);
+                Column_Flange_Prepare(&r);
+                if (Column_Flange_Check(&r, nullptr, 0, 0) == 0)
+                    Column_Flange_Compute(&r, nullptr, 0);
+            }
+            EXPECT_EQ(Written(&r), before) << kind << " in " << edition;
+        }
+    }
 }

@@ -9,6 +9,7 @@
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/bolts_shear.h"
 #include "stahl_ec3/komponenten/bolts_tension.h"
+#include "stahl_ec3/komponenten/column_flange.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/plate_bearing.h"
 #include "stahl_ec3/komponenten/sample_run.h"
@@ -58,6 +59,23 @@ const CountField COUNT_FIELDS[] = {
          return Plate_Bearing_Check(&r, s, 0, 0);
      },
      "Anzahl Schrauben je Schraubenreihe n\xCE\\s2\xCEr"},
+    {"column flange, rows", 20,
+     [](int n, PrintStream* s) {
+         ColumnFlangeRecord r;
+         Column_Flange_Defaults(&r);
+         r.n_rows = n;
+         return Column_Flange_Check(&r, s, 0, 0);
+     },
+     "Anzahl Schraubenreihen n"},
+    {"column flange, rows of groups", 20,
+     [](int n, PrintStream* s) {
+         ColumnFlangeRecord r;
+         Column_Flange_Defaults(&r);
+         r.n_rows = 20;
+         r.n_group_rows = n;
+         return Column_Flange_Check(&r, s, 0, 0);
+     },
+     "Anzahl Schraubenreihen zur Gruppenbildung n\xCE\\g\xCEr"},
 };
 
 std::string Checked(const CountField& f, int count, int* result)

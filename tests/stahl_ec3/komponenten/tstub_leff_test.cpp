@@ -4,6 +4,7 @@
 #include "fasteners/capture.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 
 static const double PI = M_PI;
@@ -330,4 +331,87 @@ TEST_F(TStubLeffTest, FourBoltRows)
     Compute_Leff_Four_Bolt_Row(&in, 0, nullptr, 0);
     EXPECT_EQ(in.leff_cp_i, 0);
     EXPECT_EQ(in.leff_nc_i, 0);
+}
+
+/* The extension row without a rib, each term deciding in turn:
+   l_eff,cp = min(2πm_x, πm_x + w, πm_x + 2e),
+   l_eff,nc = min(4m_x + 1.25e_x, e + 2m_x + 0.625e_x, 0.5b_p, 0.5w + 2m_x + 0.625e_x). */
+TEST_F(TStubLeffTest, EndPlateExtensionEachTermDecides)
+{
+    struct Case { double m_x, e_x, e, w, b_p, cp, nc; };
+    const Case CASES[] = {
+        /* 4·10 + 1.25·20 = 65 against 112.5, 150, 132.5; cp 2π·10 */
+        { 10, 20, 80, 200, 300, 2 * PI * 10, 4 * 10 + 1.25 * 20 },
+        /* 20 + 2·30 + 0.625·40 = 105 against 170, 200, 185; cp π·30 + 2·20 */
+        { 30, 40, 20, 200, 400, PI * 30 + 2 * 20, 20 + 2 * 30 + 0.625 * 40 },
+        /* 0.5·200 = 100 against 170, 165, 185; cp 2π·30 */
+        { 30, 40, 80, 200, 200, 2 * PI * 30, 0.5 * 200 },
+        /* 0.5·60 + 2·30 + 0.625·40 = 115 against 170, 165, 150 (with w for 0.5w: 145);
+           cp π·30 + 60 */
+        { 30, 40, 80, 60, 300, PI * 30 + 60, 0.5 * 60 + 2 * 30 + 0.625 * 40 },
+    };
+    for (int ed : { EDITION_2010, EDITION_2025 }) {
+        Set_Edition(ed);
+        for (const Case& c : CASES) {
+            LeffPatterns lp = {};
+            lp.single_row = 1;
+            lp.next_to_stiffener = 1;
+            lp.m = 30;
+            lp.e = c.e;
+            lp.e1 = c.e_x;
+            lp.m_x = c.m_x;
+            lp.w = c.w;
+            lp.b_p = c.b_p;
+            Compute_Leff_End_Plate(&lp, nullptr, 0);
+            EXPECT_NEAR(lp.leff_cp_sa, c.cp, 1e-9) << c.m_x << " " << c.e << " " << c.w << " " << c.b_p;
+            EXPECT_NEAR(lp.leff_nc_sa, c.nc, 1e-9) << c.m_x << " " << c.e << " " << c.w << " " << c.b_p;
+        }
+    }
+}
+
+/* The extension row with a rib. 2010: l_eff,cp = min(2πm_x, πm_x + 2e),
+   l_eff,nc = min(4m_x + 1.25e_x, e + 2m_x + 0.625e_x). 2025 (m and α of
+   the row; α from the row's own curve, read back): l_eff,cp = min(2πm,
+   πm + 2e_x), l_eff,nc = min(αm - (2m + 0.625e) + e_x, αm). */
+TEST_F(TStubLeffTest, EndPlateExtensionWithRibEachTermDecides)
+{
+    struct Case { int edition; double m_x, e_x, e; };
+    const Case CASES[] = {
+        /* 2010, m_x 30, e_x 40: e 80: cp 2π·30 = 188.5 < 254.2, nc 165 < 170 */
+        { EDITION_2010, 30, 40, 80 },
+        /* e 200: nc 4·30 + 1.25·40 = 170 < 285 */
+        { EDITION_2010, 30, 40, 200 },
+        /* e 20: cp π·30 + 40 = 134.2 < 188.5 */
+        { EDITION_2010, 30, 40, 20 },
+        /* 2025, m 30 (m_x 25 only for α), e 40: e_x 20 and 50 against e_x
+           beyond 2m + 0.625e = 85 */
+        { EDITION_2025, 25, 20, 40 },
+        { EDITION_2025, 25, 50, 40 },
+        { EDITION_2025, 25, 150, 40 },
+    };
+    for (const Case& c : CASES) {
+        Set_Edition(c.edition);
+        LeffPatterns lp = {};
+        lp.single_row = 1;
+        lp.next_to_stiffener = 1;
+        lp.rib = 1;
+        lp.m = 30;
+        lp.e = c.e;
+        lp.e1 = c.e_x;
+        lp.m_x = c.m_x;
+        lp.b_p = 300;
+        Compute_Leff_End_Plate(&lp, nullptr, 0);
+        double cp, nc;
+        if (c.edition == EDITION_2010) {
+            cp = std::min(2 * PI * c.m_x, PI * c.m_x + 2 * c.e);
+            nc = std::min(4 * c.m_x + 1.25 * c.e_x, c.e + 2 * c.m_x + 0.625 * c.e_x);
+        } else {
+            const double a = lp.alpha, m = 30;
+            ASSERT_GT(a, 0.001);
+            cp = std::min(2 * PI * m, PI * m + 2 * c.e_x);
+            nc = std::min(a * m - (2 * m + 0.625 * c.e) + c.e_x, a * m);
+        }
+        EXPECT_NEAR(lp.leff_cp_sa, cp, 1e-9) << c.edition << " " << c.e_x << " " << c.e;
+        EXPECT_NEAR(lp.leff_nc_sa, nc, 1e-9) << c.edition << " " << c.e_x << " " << c.e;
+    }
 }

@@ -460,3 +460,77 @@ TEST_F(TStubResistTest, FourBoltBasisNote)
     EXPECT_FALSE(cap2.Contains("Anschluss"));
     EXPECT_TRUE(cap2.Contains("Verbindungen mit 4 Schrauben"));
 }
+
+/* Mode 2 of a four-bolt row, model 1 with a joint type (IH2): in the flange
+   direction M_2 = min(M_pl,2,Rd, M_pl,st,2,Rd) with Σl_eff,2, not Σl_eff,1.
+   t_f 20, t_st 10, both S235, γM0 1.0, Σl_eff,1 100, Σl_eff,2 150:
+   M_pl,2 = 0.25·150·20²·235 = 3.525 kNm, M_pl,st,2 = 0.25·150·10²·235 =
+   0.881 kNm governs (M_pl,st,1 = 0.25·100·10²·235 = 0.5875 kNm would not).
+   m 30, m_s 35, w2 60, w3 40, b_p 300, b_st 200. */
+TEST_F(TStubResistTest, FourBoltModel1ModeTwoTakesTheStiffenerMomentOfModeTwo)
+{
+    const double m = 30, m_s = 35, w2 = 60, n = 1.25 * m, n_s = 1.25 * m_s;
+    const double S = 2 / pow(m_s, 3) + 1 / pow(m + w2, 3) + 1 / pow(m, 3);
+    const double psi_F = 2 / pow(m_s, 3) / S, psi_S = (1 / pow(m + w2, 3) + 1 / pow(m, 3)) / S;
+    const double w1 = 300 - 2 * (w2 + 40), rho_Fi = (w1 + w2) / 200, rho_Fa = 1 - rho_Fi;
+    const double M_pl_2 = Moment(150, 20, 235, 1.0), M_st_2 = Moment(150, 10, 235, 1.0);
+    ASSERT_NEAR(M_pl_2, 3.525e6, 1e-6);
+    ASSERT_NEAR(M_st_2, 0.88125e6, 1e-6);
+    const double F2 = (2 * M_st_2 * rho_Fa * psi_F + 2 * n_s * FT_M20) / (m_s + n_s)
+                      + (2 * M_pl_2 * (rho_Fi * psi_F + psi_S) + 2 * n * FT_M20) / (m + n);
+    TStub t = Four_Bolt_Row(1, 100);
+    t.sum_leff_2 = 150;
+    Material(&t.flange.material, S235);
+    Material(&t.second_plate.material, S235);
+    t.second_plate.t = 10;
+    t.second_plate.l = 200;
+    t.joint_type = 1;
+    CaptureStream cap;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&t, cap.Stream(), 2, 1), 0) << cap.Text();
+    char text[200];
+    snprintf(text, sizeof text, "F\xCE\\T,2,Rd\xCEr = F\xCE\\T,2,F,Rd\xCEr + F\xCE\\T,2,S,Rd\xCEr = %.2lf kN\n", F2 * 0.001);
+    EXPECT_TRUE(cap.Contains(text)) << text << cap.Text();
+}
+
+/* Four-bolt model 1 with the alternative method (IH4): mode 1 with the
+   eccentricity e' = d_0/4 + (d_s + d_e)/8 of M20 (d_0 22, s 32, e 35.03):
+   F_T,1,F = M·ψ_F·(4 - e'/n_s) / (m_s - (m_s + n_s)·e'/(2n_s)),
+   F_T,1,S = M·ψ_S·(4 - e'/n) / (m - (m + n)·e'/(2n)). */
+TEST_F(TStubResistTest, FourBoltModel1AlternativeMethodModeOne)
+{
+    const double m = 30, m_s = 35, w2 = 60, n = 1.25 * m, n_s = 1.25 * m_s;
+    const double S = 2 / pow(m_s, 3) + 1 / pow(m + w2, 3) + 1 / pow(m, 3);
+    const double psi_F = 2 / pow(m_s, 3) / S, psi_S = (1 / pow(m + w2, 3) + 1 / pow(m, 3)) / S;
+    const double M = Moment(170, 20, 355, 1.0);
+    const double e_x = 22.0 / 4 + (32 + 35.03) / 8;
+    const double F1 = M * psi_F * (4 - e_x / n_s) / (m_s - (m_s + n_s) * e_x / (2 * n_s))
+                      + M * psi_S * (4 - e_x / n) / (m - (m + n) * e_x / (2 * n));
+    TStub t = Four_Bolt_Row(1, 170);
+    t.joint_type = 0;
+    t.alternative_method = 1;
+    CaptureStream cap;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&t, cap.Stream(), 2, 1), 0) << cap.Text();
+    char text[200];
+    snprintf(text, sizeof text, "F\xCE\\T,1,Rd\xCEr = F\xCE\\T,1,F,Rd\xCEr + F\xCE\\T,1,S,Rd\xCEr = %.2lf kN\n", F1 * 0.001);
+    EXPECT_TRUE(cap.Contains(text)) << text << cap.Text();
+}
+
+/* Four-bolt model 1 of an end plate: the beam's tension flange and web
+   bound the row, max F_T,Rd = (A_F + A_S)·f_y,st/γM0 with A_F = b_st·t_st
+   and A_S = l_eff·ψ_S·t_w. A flange 150 × 1 (S355) with l_eff 170, t_w 10:
+   (150 + 170·ψ_S·10)·355 = 325.9 kN lies below the row's 571.75 kN and
+   governs. */
+TEST_F(TStubResistTest, FourBoltModel1BeamFlangeLimitGoverns)
+{
+    const double m = 30, m_s = 35, w2 = 60;
+    const double S = 2 / pow(m_s, 3) + 1 / pow(m + w2, 3) + 1 / pow(m, 3);
+    const double psi_S = (1 / pow(m + w2, 3) + 1 / pow(m, 3)) / S;
+    const double limit = (150 * 1.0 + 170 * psi_S * 10) * 355;
+    ASSERT_LT(limit, 571.75e3);
+    TStub t = Four_Bolt_Row(1, 170);
+    t.joint_type = 0;
+    t.second_plate.t = 1.0;
+    CaptureStream cap;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&t, cap.Stream(), 2, 1), 0) << cap.Text();
+    EXPECT_NEAR(t.F_T_Rd, limit, 0.01);
+}
