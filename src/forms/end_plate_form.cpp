@@ -48,12 +48,20 @@ static BoltRowFields _Rows(EndPlateRecord* rec)
     return {&rec->n_rows, &rec->n_group_rows, &rec->n_sr, rec->row_bolts, rec->row_kind};
 }
 
+/* The page has one weld field for both beam flanges: a_f typed on the page
+   is the compression flange's too. A value the file holds for a_f2 is kept
+   while a_f is not changed on the page. */
+static double A_F_SHOWN = 0;
+static int A_F_SHOWN_SET = 0;
+
 void End_Plate_Record_To_Form(EndPlateRecord* rec)
 {
     if (!rec)
         return;
     Fastener_Record_To_Form(&rec->bolts);
     Bolt_Rows_To_Form(&FORM, _Rows(rec));
+    A_F_SHOWN = rec->a_f;
+    A_F_SHOWN_SET = 1;
 }
 
 void End_Plate_Form_To_Record(EndPlateRecord* rec)
@@ -62,8 +70,8 @@ void End_Plate_Form_To_Record(EndPlateRecord* rec)
         return;
     Fastener_Form_To_Record(&rec->bolts);
     Bolt_Rows_From_Form(&FORM, _Rows(rec));
-    /* the compression flange's weld follows the tension flange's */
-    rec->a_f2 = rec->a_f;
+    if (A_F_SHOWN_SET && rec->a_f != A_F_SHOWN)
+        rec->a_f2 = rec->a_f;
     if (!rec->beam_source)
         Copy_Steel_Material(&rec->beam_material, &rec->beam_profile.material);
 }
@@ -203,13 +211,13 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
     const int text = Form_Text_Colour(on);
     const int unit = Form_Unit_Colour(on);
     Add_Value_Line(view, x, *y, ROWS,
-                   {"Anzahl Schraubenreihen insgesamt", nullptr, nullptr, &FORM.rows, "%6.0f", Clamp_One_To_Twenty,
+                   {"Anzahl Schraubenreihen insgesamt", nullptr, nullptr, &FORM.rows, "%6.0f", Clamp_At_Least_One,
                     ""},
                    text, unit, slot);
     *y += FORM_LINE_STEP;
     Add_Value_Line(view, x, *y, ROWS,
                    {"Anzahl Schraubenreihen zur Gruppenbildung", nullptr, nullptr, &FORM.group_rows, "%6.0f",
-                    Clamp_One_To_Twenty, ""},
+                    Clamp_At_Least_One, ""},
                    text, unit, slot);
     if (on) {
         *y += FORM_SMALL_NOTE_STEP;
@@ -319,9 +327,7 @@ void End_Plate_Form(EndPlateRecord* rec, int view, int x, int* y, int width, int
 
     int* last = Take_Enable_Slot(enabled);
     const int last_on = Is_Enabled(*last);
-    if (rec->beam_source) {
-        rec->last_row_at_edge = 0;
-    } else {
+    if (!rec->beam_source) {
         Add_Check_Box_to_View(view, x + 20, *y, "letzte Schraubenreihe liegt am freien Rand", FONT_NORMAL,
                               Form_Text_Colour(last_on), &rec->last_row_at_edge, last);
         Add_Caption_to_View(view, x + 270, *y, "(z.B. T-Profil)", FONT_SUBSCRIPT, Form_Text_Colour(last_on), 0);
@@ -374,7 +380,10 @@ int End_Plate_Sketch(EndPlateRecord* rec, int x0, int y0, int x1, int y1, double
     if (used_height)
         *used_height = y1 - y0;
     const int error = End_Plate_Check(rec, nullptr, 0, 0);
-    const EndPlateRecord* r = rec;
+    /* drawn as computed; the fields keep what was typed */
+    EndPlateRecord work;
+    End_Plate_In_Use(rec, &work, nullptr);
+    const EndPlateRecord* r = &work;
     const FastenerRecord* b = &r->bolts;
     const double e_h = b->e;
     const double u = s * 0.1 * r->plate.b;
