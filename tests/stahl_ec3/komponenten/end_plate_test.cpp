@@ -94,6 +94,8 @@ TEST(EndPlate, DefaultsFillTheRecord)
     EXPECT_EQ(r.row_bolts[0], 2);
     EXPECT_EQ(r.row_kind[18], 1);
     EXPECT_EQ(r.row_bolts[MAX_BOLT_ROWS - 1], 0);
+    /* both flange welds of the new component: a_f2 = a_f */
+    EXPECT_DOUBLE_EQ(r.a_f2, 7);
     /* the beam's dimensions come from HE 280 A */
     EXPECT_NEAR(r.t_fb, 13, 1e-6);
     EXPECT_NEAR(r.t_wb, 8, 1e-6);
@@ -403,6 +405,33 @@ TEST(EndPlate, FourBoltRowsWithoutTheHandbookMethodFormNoGroups)
     Computed(&r, DETAIL_STANDARD, &result);
     EXPECT_EQ(r.auto_groups, 1);
     EXPECT_EQ(r.first_g[0], -1);
+}
+
+/* Prepare takes what follows from other inputs: the beam of the chosen
+   profile (HE 280 A: h 270, b 280, t_w 8, t_f 13) and the filler metal's
+   f_u,FM of its class (G69: 770 N/mm²) while no user value is given. */
+TEST(EndPlateCheck, PrepareTakesTheProfileAndTheFillerStrength)
+{
+    EndPlateRecord r = Sample();
+    r.h_b = 99; r.t_fb = 99; r.t_fb2 = 99; r.t_wb = 99; r.b_fb = 99;
+    r.filler_index = 2;
+    r.filler_user = 0;
+    r.f_u_FM = 1;
+    End_Plate_Prepare(&r);
+    EXPECT_NEAR(r.h_b, 270, 1e-6);
+    EXPECT_NEAR(r.t_fb, 13, 1e-6);
+    EXPECT_NEAR(r.t_fb2, 13, 1e-6);
+    EXPECT_NEAR(r.t_wb, 8, 1e-6);
+    EXPECT_NEAR(r.b_fb, 280, 1e-6);
+    EXPECT_DOUBLE_EQ(r.f_u_FM, 770);
+    /* a beam given by its dimensions and a user strength stay */
+    r.beam_source = 0;
+    r.t_fb = 15;
+    r.filler_user = 1;
+    r.f_u_FM = 650;
+    End_Plate_Prepare(&r);
+    EXPECT_DOUBLE_EQ(r.t_fb, 15);
+    EXPECT_DOUBLE_EQ(r.f_u_FM, 650);
 }
 
 /* A value the check limits or completes: the record keeps it, the check
