@@ -151,6 +151,32 @@ TEST_F(ThermalEndPlatePage, AtMostTwentyRows)
     Component_Record_To_Form(&JOB, 15);
 }
 
+/* Bolts per row: a count the list does not offer stays in the record for
+   the check to refuse; choosing "4" and then "2" stores them. */
+TEST_F(ThermalEndPlatePage, BoltsPerRowKeptUntilChosen)
+{
+    Open(15, EDITION_2025);
+    Component_Form_To_Record(&JOB, 15);
+    rec.n_sr = 3;
+    Component_Record_To_Form(&JOB, 15);
+    Component_Form_To_Record(&JOB, 15);
+    EXPECT_EQ(rec.n_sr, 3);
+    EXPECT_EQ(Thermal_End_Plate_Check(&rec, nullptr, 0, 0), 1);
+    Component_Record_To_Form(&JOB, 15);
+    for (int chosen : { 1, 0 }) {
+        Draw();
+        const ViewItem* list = nullptr;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_LIST && it->x == 10 + 252)
+                list = it;
+        ASSERT_NE(list, nullptr);
+        *list->value = chosen;
+        Component_Form_To_Record(&JOB, 15);
+        EXPECT_EQ(rec.n_sr, chosen ? 4 : 2);
+        Component_Record_To_Form(&JOB, 15);
+    }
+}
+
 /* Every build sets the uniform bolt forces; the preload line belongs to HV
    sets; "genormt" shows the partial factors blue and read-only. */
 TEST_F(ThermalEndPlatePage, PreloadFactorsAndUniformForces)
