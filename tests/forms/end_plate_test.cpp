@@ -381,6 +381,21 @@ TEST_F(EndPlateSketch, CounterpartAndWelds)
     EXPECT_EQ(welds, 2);
 }
 
+/* Drawn as computed: a beam given with its compression flange left at 0
+   has the tension flange's 13 mm there, the field keeps the 0. */
+TEST_F(EndPlateSketch, CompressionFlangeLeftAtZeroIsDrawnAsComputed)
+{
+    EditionScope edition(EDITION_2010);
+    rec.beam_source = 0;
+    rec.t_fb2 = 0;
+    Mark();
+    End_Plate_Sketch(&rec, 0, 0, 400, 600, 0.5, nullptr);
+    std::vector<std::vector<int>> blue = Fills(Nearest_RGB_Color(196, 196, 255));
+    ASSERT_EQ(blue.size(), 3u);
+    EXPECT_EQ(blue[2][3] - blue[2][1], Round_Pixel(0.5 * 13));
+    EXPECT_DOUBLE_EQ(rec.t_fb2, 0);
+}
+
 /* The force stands halfway between rows 1 and 2, "Fep" on the beam side;
    the arrows are e_h pixels long, at least 15. */
 TEST_F(EndPlateSketch, Force)
