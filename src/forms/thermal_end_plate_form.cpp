@@ -107,7 +107,10 @@ void Thermal_End_Plate_Form_To_Record(ThermalEndPlateRecord* rec)
     if (!rec)
         return;
     rec->n_s = (int)(FORM.rows + 0.1);
-    rec->n_sr = FORM.four_bolts == 1 ? 4 : 2;
+    /* a count the list does not offer (3 in a file) stays until a count is
+       chosen: the check names it */
+    if ((FORM.four_bolts == 1) != (rec->n_sr == 4))
+        rec->n_sr = FORM.four_bolts == 1 ? 4 : 2;
     if (LAYER_LISTED || FORM.layer != LAYER_SHOWN)
         rec->layer.t = LAYER_THICKNESS[FORM.layer >= 0 && FORM.layer < LAYER_SIZES ? FORM.layer : 0];
     _Scale_Loads(rec, rec->n_s, 1000.0, 1e6);

@@ -258,5 +258,15 @@ TEST(ThermalEndPlateSketch, LayerPlatesAxisBoltsAndForces)
     ASSERT_EQ(shafts.size(), 2u);
     EXPECT_EQ(shafts[0], 110 - 20 - 15);
     EXPECT_EQ(shafts[1], 135 + 20 + 15);
+
+    /* drawn as computed: an overhang of 25 beyond t_e = 10 counts as 10,
+       the layer still starts at 10 + 5 */
+    rec.u_e = 25;
+    const size_t again = kwvtest::Draw_Calls().size();
+    ASSERT_EQ(Thermal_End_Plate_Sketch(&rec, 0, 0, 600, 300, 0.5, &used), 0);
+    layer = Fills_In(UI_PEACH, again);
+    ASSERT_EQ(layer.size(), 1u);
+    EXPECT_EQ(Bounds_Of(layer[0])[1], 15);
+    EXPECT_EQ(rec.u_e, 25);
     kwvtest::Reset();
 }
