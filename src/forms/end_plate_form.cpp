@@ -92,6 +92,20 @@ static void _Hinted_Line(int view, int x, int* y, const FormColumns& c, const Va
     *y += step;
 }
 
+/* The values the check computes with, taken when the form is built: a
+   field keeps what was typed, a red line below it says what is used. */
+static EndPlateRecord USED;
+
+static void _In_Use_Note(int view, int x, int* y, const char* symbol, double given, double used, int on)
+{
+    if (std::fabs(given - used) < 1e-9)
+        return;
+    char note[64];
+    snprintf(note, sizeof note, "gerechnet mit %s = %.1lf mm", symbol, used);
+    Add_Caption_to_View(view, x + 20, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
+    *y += FORM_LINE_STEP;
+}
+
 static void _Beam_Block(EndPlateRecord* rec, int view, int x, int* y, int width, int enabled, int on, int* slot)
 {
     const int text = Form_Text_Colour(on);
@@ -133,8 +147,10 @@ static void _Weld_And_Stiffener_Lines(EndPlateRecord* rec, int view, int x, int*
     *y += FORM_LINE_STEP;
     _Hinted_Line(view, x, y, WELD, {"Dicke der Schweißnaht", "a", "f", &rec->a_f, "%6.1f", Clamp_Non_Negative, "mm"},
                  "zwischen Stirnblech und Trägerflansch", FORM_PAIR_STEP, on, slot);
+    _In_Use_Note(view, x, y, "af", rec->a_f, USED.a_f, on);
     _Hinted_Line(view, x, y, WELD, {"Dicke der Schweißnaht", "a", "w", &rec->a_w, "%6.1f", Clamp_Non_Negative, "mm"},
                  "zwischen Stirnblech und Trägersteg", FORM_LINE_STEP, on, slot);
+    _In_Use_Note(view, x, y, "aw", rec->a_w, USED.a_w, on);
     Add_Check_Box_to_View(view, x + 20, *y, "Zwischensteife", FONT_NORMAL, text, &rec->stiffener, slot);
     *y += FORM_LINE_STEP;
     if (!rec->stiffener)
@@ -147,6 +163,7 @@ static void _Weld_And_Stiffener_Lines(EndPlateRecord* rec, int view, int x, int*
     _Line(view, x, *y, WELD, {"Dicke der Schweißnaht", "a", "st", &rec->a_st, "%6.1f", Clamp_Non_Negative, "mm"}, on,
           slot);
     *y += FORM_LINE_STEP;
+    _In_Use_Note(view, x, y, "ast", rec->a_st, USED.a_st, on);
 }
 
 /* A brown hint with the subscript "R" 6 px into it, 2 px lower. */
@@ -178,6 +195,7 @@ static void _Rib_Block(EndPlateRecord* rec, int view, int x, int* y, int width, 
     *y += FORM_LINE_STEP;
     _Line(view, x, *y, PLATE, {"Schweißnaht", "a", "R", &rec->a_R, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
+    _In_Use_Note(view, x, y, "aR", rec->a_R, USED.a_R, on);
 }
 
 static void _T_Stub_Options(EndPlateRecord* rec, int view, int x, int* y, int on, int* slot)
@@ -239,6 +257,7 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
     /* negative: a flush plate */
     _Line(view, x, *y, ROWS, {"Überstand des Stirnblechs", "h", "pü", &rec->h_pu, "%6.1f", nullptr, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
+    _In_Use_Note(view, x, y, "hpü", rec->h_pu, USED.h_pu, on);
     _Hinted_Line(view, x, y, ROWS, {"Abstand", "e", "2", &rec->e2, "%6.1f", Clamp_Non_Negative, "mm"},
                  "der Schrauben vom seitlichen Rand des Stirnblechs", FORM_LINE_STEP, on, slot);
     if (four)
@@ -291,6 +310,7 @@ void End_Plate_Form(EndPlateRecord* rec, int view, int x, int* y, int width, int
     const int on = Is_Enabled(*slot);
     const int text = Form_Text_Colour(on);
     Set_Plate_Sub_Form_Style(0);
+    End_Plate_In_Use(rec, &USED, nullptr);
 
     Add_Caption_to_View(view, x, *y, "Stirnblech:", FONT_BOLD, text, 0);
     *y += FORM_LINE_STEP;
@@ -302,6 +322,7 @@ void End_Plate_Form(EndPlateRecord* rec, int view, int x, int* y, int width, int
     *y += FORM_LINE_STEP;
     _Line(view, x, *y, PLATE, {"Blechbreite", "b", "fc", &rec->b_fc, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
+    _In_Use_Note(view, x, y, "bfc", rec->b_fc, USED.b_fc, on);
     _Line(view, x, *y, PLATE_T, {"Blechdicke", "t", "fc", &rec->t_fc, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
 

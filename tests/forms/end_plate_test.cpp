@@ -176,6 +176,38 @@ TEST_F(EndPlateForm, CompressionFlangeWeldFollowsTheTypedOne)
     EXPECT_DOUBLE_EQ(rec->a_f2, 4);
 }
 
+/* A weld thicker than the HE 280 A flange (13 mm) or web (8 mm) keeps
+   what was typed; a red line below it says what is computed with. */
+TEST_F(EndPlateForm, LimitedWeldsAreSaidBelowTheirFields)
+{
+    EditionScope edition(EDITION_2010);
+    struct NoteCase { double a_f, a_w; const char* note; };
+    static const NoteCase CASES[] = {
+        { 25, 4, "gerechnet mit af = 13.0 mm" },
+        { 7, 9, "gerechnet mit aw = 8.0 mm" },
+        { 7, 4, nullptr },
+    };
+    for (const NoteCase& c : CASES) {
+        Store();
+        rec->a_f = c.a_f;
+        rec->a_w = c.a_w;
+        Build();
+        int notes = 0;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_CAPTION && it->text && strncmp(it->text, "gerechnet mit", 13) == 0)
+                notes++;
+        EXPECT_EQ(notes, c.note ? 1 : 0) << c.a_f << " " << c.a_w;
+        if (c.note) {
+            const ViewItem* note = Caption_With(view, c.note);
+            ASSERT_NE(note, nullptr) << c.note;
+            EXPECT_EQ(note->colour, UI_RED);
+        }
+        Convert();
+        EXPECT_DOUBLE_EQ(rec->a_f, c.a_f);
+        EXPECT_DOUBLE_EQ(rec->a_w, c.a_w);
+    }
+}
+
 /* From the beam profile: no beam lines, no free-edge box; the flag keeps
    its value and counts as 0 while the beam is a profile. */
 TEST_F(EndPlateForm, BeamFromProfile)
