@@ -137,6 +137,20 @@ TEST_F(ThermalEndPlateTest, ApprovalsThicknessAndForces)
         { "welded end plate a_p 5", [](ThermalEndPlateRecord* r) { r->a_p = 5; }, 16.2 * std::pow(S10, 0.75),
           1.4 * sigma_m / (16.2 * std::pow(S10, 0.75)),
           130 * (10.7 + 30 + std::sqrt(2.0) * 5 + 10) * 16.2 * std::pow(S10, 0.75) * 5 / 7 },
+        /* a beam 260 high ends ü_b = 320 + 150 - 160 - 260 = 50 above the
+           layer's edge: the spread below the flange is f = 30 itself,
+           b_eff = 10.7 + 30 + 30 */
+        { "beam 260 high", [](ThermalEndPlateRecord* r) { r->h_b = 260; }, 16.2 * std::pow(S10, 0.75),
+          1.4 * sigma_m / (16.2 * std::pow(S10, 0.75)),
+          130 * (10.7 + 30 + 30) * 16.2 * std::pow(S10, 0.75) * 5 / 7 },
+        /* a pad 300 wide: S = (h_m·300 - 2 A_s)/(10·(2(h_m + 300) + 2 U_s)) = 4.60,
+           16.2·S^0.75 = 50.9 above the approval's 42 N/mm² */
+        { "pad 300 wide", [](ThermalEndPlateRecord* r) { r->layer.b = 300; }, 42.0,
+          1.4 * sigma_m * 130 / 300 / 42.0, 300 * b_eff * 42.0 * 5 / 7 },
+        /* the same pad under the withdrawn approval: (S² + S + 1)/0.7 = 38.3
+           above its 30 N/mm² */
+        { "pad 300 wide, approval 2016", [](ThermalEndPlateRecord* r) { r->layer.b = 300; r->approval = 0; }, 30.0,
+          sigma_m * 130 / 300 / 30.0, 300 * b_eff * 30.0 },
         /* γMe 1.3 divides the resistance only */
         { "gamma_Me 1.3", [](ThermalEndPlateRecord* r) { r->gamma_Me = 1.3; }, 16.2 * std::pow(S10, 0.75),
           1.4 * sigma_m / (16.2 * std::pow(S10, 0.75)), 130 * b_eff * 16.2 * std::pow(S10, 0.75) * 5 / 7 / 1.3 },
