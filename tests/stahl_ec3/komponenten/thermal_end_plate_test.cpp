@@ -151,6 +151,10 @@ TEST_F(ThermalEndPlateTest, ApprovalsThicknessAndForces)
            above its 30 N/mm² */
         { "pad 300 wide, approval 2016", [](ThermalEndPlateRecord* r) { r->layer.b = 300; r->approval = 0; }, 30.0,
           sigma_m * 130 / 300 / 30.0, 300 * b_eff * 30.0 },
+        /* a 20 mm pad 400 wide: S = (h_m·400 - 2 A_s)/(20·(2(h_m + 400) + 2 U_s)) = 2.60,
+           34.2·S^0.70 = 66.7 above the approval's 63 N/mm²; f = 1.25·20 + 20/2 */
+        { "20 mm pad 400 wide", [](ThermalEndPlateRecord* r) { r->layer.t = 20; r->layer.b = 400; }, 63.0,
+          1.4 * sigma_m * 130 / 400 / 63.0, 400 * (10.7 + 35 + 10) * 63.0 * 5 / 7 },
         /* γMe 1.3 divides the resistance only */
         { "gamma_Me 1.3", [](ThermalEndPlateRecord* r) { r->gamma_Me = 1.3; }, 16.2 * std::pow(S10, 0.75),
           1.4 * sigma_m / (16.2 * std::pow(S10, 0.75)), 130 * b_eff * 16.2 * std::pow(S10, 0.75) * 5 / 7 / 1.3 },
