@@ -692,6 +692,36 @@ TEST(EndPlateCheck, ErrorLines)
     EXPECT_TRUE(Contains(text, "Stirnblechlänge l╬\\ep╬r-h╬\\pü╬r = 70.0 mm < Steghöhe h╬\\w╬r = 244.0 mm\n")) << text;
 }
 
+/* Rows on the plate: e_min = min(e1, l_p - x_last) against d = 20 (M20).
+   Rows at e1 and e1 + 95. */
+TEST(EndPlateCheck, RowsOnThePlateTakeTheNearerEnd)
+{
+    struct EndCase { double e1, l_p; const char* line; };
+    static const EndCase CASES[] = {
+        /* the last row 135 from the top of a plate 150 long: 150 - 135 = 15 */
+        { 40, 150, "(e╬\\1╬r = 15.0 mm < d = 20.0 mm)\n" },
+        /* the first row 12 from the top, the last 400 - 107 = 293 from the end */
+        { 12, 400, "(e╬\\1╬r = 12.0 mm < d = 20.0 mm)\n" },
+        /* 40 and 400 - 135 = 265 */
+        { 40, 400, nullptr },
+    };
+    for (const EndCase& c : CASES) {
+        EndPlateRecord r = Sample();
+        r.e1 = c.e1;
+        r.plate.l = c.l_p;
+        int result = -1;
+        const std::string text = Checked(&r, &result);
+        if (c.line) {
+            EXPECT_EQ(result, 1) << c.e1;
+            EXPECT_TRUE(Contains(text, std::string("Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech ") +
+                                           c.line))
+                << text;
+        } else {
+            EXPECT_FALSE(Contains(text, "nicht am Stirnblech")) << text;
+        }
+    }
+}
+
 TEST(EndPlateCheck, RibNotesLeaveTheInputValid)
 {
     struct RibCase { double l_R, b_R; const char* note; };
