@@ -722,6 +722,58 @@ TEST(EndPlateCheck, RowsOnThePlateTakeTheNearerEnd)
     }
 }
 
+/* The rules of the rib and the intermediate stiffener at their limits.
+   Defaults (HE 280 A: t_fb 13, t_wb 8, S235; h_pü 80) with a rib 10 x 60
+   x 60 S235 or a stiffener t_st 10, a_st 5 at p_st 120. */
+struct PartRuleCase {
+    const char* what;
+    void (*set)(EndPlateRecord*);
+    int error;
+    const char* line;           /* the line expected, null: none of the rib's or stiffener's */
+};
+
+static const PartRuleCase PART_RULE_CASES[] = {
+    { "rib longer than the overhang: 81 > 80", [](EndPlateRecord* r) { r->rib_plate.l = 81; }, 1,
+      "Dreieckrippe oben: Blechlänge > Stirnblechüberstand " },
+    { "rib as long as the overhang", [](EndPlateRecord* r) { r->rib_plate.l = 80; r->rib_plate.b = 80; }, 0, nullptr },
+    { "cut-out as long as the rib", [](EndPlateRecord* r) { r->c_R = 60; }, 1, "Dreieckrippe: Blechlänge < Aussparung " },
+    { "cut-out just shorter", [](EndPlateRecord* r) { r->c_R = 59.98; }, 0, nullptr },
+    { "rib weld below 3 mm", [](EndPlateRecord* r) { r->a_R = 2.5; }, 0,
+      "Dreieckrippe: wirksame Nahtdicke a╬\\R╬r = 2.5 mm < 3.0 mm " },
+    { "rib weld of 3 mm", [](EndPlateRecord* r) { r->a_R = 3; }, 0, nullptr },
+    /* t_req = t_wb·f_y,beam/f_y,rib = 8·235/355 = 5.3 */
+    { "S355 rib thinner than 8·235/355", [](EndPlateRecord* r) { r->rib_plate.t = 5; r->rib_plate.material.grade_index = 2; }, 0,
+      "Dreieckrippe: Blechdicke t╬\\R╬r = 5.0 mm < 5.3 mm " },
+    { "S355 rib of 6 mm", [](EndPlateRecord* r) { r->rib_plate.t = 6; r->rib_plate.material.grade_index = 2; }, 0, nullptr },
+    /* the stiffener on the tension flange: p_st < t_fb = 13 */
+    { "stiffener within the flange", [](EndPlateRecord* r) { r->rib = 0; r->stiffener = 1; r->p_st = 12; }, 1,
+      "Zwischensteife liegt auf dem oberen Trägerflansch " },
+    /* to the compression flange: 270 - (13 + 13)/2 - 250 = 7 < t_st = 10 */
+    { "stiffener 7 from the compression flange", [](EndPlateRecord* r) { r->rib = 0; r->stiffener = 1; r->p_st = 250; }, 1,
+      "Abstand zwischen den Steifen p╬\\st,2-3╬r = 7.0 mm \xF3 t╬\\st╬r = 10.0 mm\n" },
+    { "stiffener 17 from the compression flange", [](EndPlateRecord* r) { r->rib = 0; r->stiffener = 1; r->p_st = 240; }, 0,
+      nullptr },
+};
+
+TEST(EndPlateCheck, RibAndStiffenerRulesAtTheirLimits)
+{
+    for (const PartRuleCase& c : PART_RULE_CASES) {
+        EndPlateRecord r = Sample();
+        r.rib = 1;
+        r.rib_plate.t = 10; r.rib_plate.l = 60; r.rib_plate.b = 60;
+        Set_Default_Steel_Material(&r.rib_plate.material);
+        r.t_st = 10; r.a_st = 5; r.p_st = 120;
+        c.set(&r);
+        int result = -1;
+        const std::string text = Checked(&r, &result);
+        EXPECT_EQ(result, c.error) << c.what << "\n" << text;
+        if (c.line)
+            EXPECT_TRUE(Contains(text, c.line)) << c.what << "\n" << text;
+        else
+            EXPECT_FALSE(Contains(text, "Dreieckrippe") || Contains(text, "Steife")) << c.what << "\n" << text;
+    }
+}
+
 TEST(EndPlateCheck, RibNotesLeaveTheInputValid)
 {
     struct RibCase { double l_R, b_R; const char* note; };
