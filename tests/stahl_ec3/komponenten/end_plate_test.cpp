@@ -753,6 +753,10 @@ static const PartRuleCase PART_RULE_CASES[] = {
       "Abstand zwischen den Steifen p╬\\st,2-3╬r = 7.0 mm \xF3 t╬\\st╬r = 10.0 mm\n" },
     { "stiffener 17 from the compression flange", [](EndPlateRecord* r) { r->rib = 0; r->stiffener = 1; r->p_st = 240; }, 0,
       nullptr },
+    /* 270 - 13 - 246 = 11: more than the stiffener's 10, less than the
+       flange's 13 - the distance is held against the stiffener it starts at */
+    { "stiffener 11 from the compression flange", [](EndPlateRecord* r) { r->rib = 0; r->stiffener = 1; r->p_st = 246; }, 0,
+      nullptr },
 };
 
 TEST(EndPlateCheck, RibAndStiffenerRulesAtTheirLimits)
