@@ -418,10 +418,11 @@ int End_Plate_Check(EndPlateRecord* stored, PrintStream* s, int detail, int msgb
     EndPlateRecord work;
     End_Plate_In_Use(stored, &work, s);
     EndPlateRecord* rec = &work;
+    /* the counts as given: more rows than the record's 20 slots are named */
     const int counts_error =
-        Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen insgesamt", "n", "n", rec->n_rows, MAX_BOLT_ROWS) |
+        Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen insgesamt", "n", "n", stored->n_rows, MAX_BOLT_ROWS) |
         Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen zur Gruppenbildung", "n╬\\g╬r", "ng",
-                          rec->n_group_rows, MAX_BOLT_ROWS);
+                          stored->n_group_rows, MAX_BOLT_ROWS);
     if (counts_error)
         error = 1;
 

@@ -639,6 +639,8 @@ TEST(EndPlateCheck, RowCountAboveTwentyIsNamed)
     static const CountCase CASES[] = {
         { 21, 2, "Anzahl Schraubenreihen insgesamt n = 21, höchstens 20 zulässig " },
         { 21, 21, "Anzahl Schraubenreihen zur Gruppenbildung n╬\\g╬r = 21, höchstens 20 zulässig " },
+        /* the group limit alone above 20: the total as given is not named */
+        { 2, 21, "Anzahl Schraubenreihen zur Gruppenbildung n╬\\g╬r = 21, höchstens 20 zulässig " },
         { 20, 2, nullptr },
     };
     for (const CountCase& c : CASES) {
@@ -654,6 +656,7 @@ TEST(EndPlateCheck, RowCountAboveTwentyIsNamed)
         if (c.line) {
             EXPECT_EQ(result, 1) << c.n_rows;
             EXPECT_TRUE(Contains(text, c.line)) << text;
+            EXPECT_EQ(Contains(text, "insgesamt n = 21"), c.n_rows > 20) << text;
         } else {
             EXPECT_FALSE(Contains(text, "höchstens")) << text;
         }
