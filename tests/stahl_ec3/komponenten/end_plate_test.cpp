@@ -739,6 +739,8 @@ static const PartRuleCase PART_RULE_CASES[] = {
     { "rib longer than the overhang: 81 > 80", [](EndPlateRecord* r) { r->rib_plate.l = 81; }, 1,
       "Dreieckrippe oben: Blechlänge > Stirnblechüberstand " },
     { "rib as long as the overhang", [](EndPlateRecord* r) { r->rib_plate.l = 80; r->rib_plate.b = 80; }, 0, nullptr },
+    /* a rib width left at 0 is its length: the plate check passes */
+    { "rib width 0", [](EndPlateRecord* r) { r->rib_plate.b = 0; }, 0, nullptr },
     { "cut-out as long as the rib", [](EndPlateRecord* r) { r->c_R = 60; }, 1, "Dreieckrippe: Blechlänge < Aussparung " },
     { "cut-out just shorter", [](EndPlateRecord* r) { r->c_R = 59.98; }, 0, nullptr },
     { "rib weld below 3 mm", [](EndPlateRecord* r) { r->a_R = 2.5; }, 0,
