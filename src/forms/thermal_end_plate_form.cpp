@@ -16,7 +16,6 @@
 #include "forms/formconv.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
-#include "stahl_ec3/enddlg.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
 
@@ -316,7 +315,9 @@ int Thermal_End_Plate_Sketch(ThermalEndPlateRecord* rec, int x0, int y0, int x1,
         return 1;
 
     const int TP = Round_Pixel(rec->t_p * s), TE = Round_Pixel(rec->layer.t * s);
-    const int UE = Round_Pixel(Thermal_End_Plate_Overhang_In_Use(rec, nullptr) * s), LE = Round_Pixel(rec->layer.l * s);
+    /* drawn as computed: the overhang in use */
+    const int UE = Round_Pixel(Thermal_End_Plate_Overhang_In_Use(rec, nullptr) * s);
+    const int LE = Round_Pixel(rec->layer.l * s);
     const int B = Round_Pixel(10.0 * rec->t_p * s), TF = Round_Pixel(rec->t_fb * s);
     const int Y0 = y0 + 10;
     const int X_m = x0 + 10 + B + TP + TE / 2;
