@@ -220,6 +220,32 @@ TEST(EndPlate, RowInTheCompressionFlangeZoneIsNotEffective)
     EXPECT_EQ(result, 0);
 }
 
+/* The last row at the free end of the plate (beam 100 high given by its
+   dimensions, rows at 40 and 135): its distance to the end l_p - 135
+   counts when it is below the spacing p = 95. */
+TEST(EndPlate, LastRowAtTheFreeEndTakesItsEndDistance)
+{
+    EditionScope ed(EDITION_2010);
+    struct FreeEndCase { double l_p; const char* line; };
+    static const FreeEndCase CASES[] = {
+        { 160, "Abstand der Schraubenachse vom freien Rand e╬\\1╬r = 25.0 mm\n" },     /* 160 - 135 */
+        { 240, nullptr },                                                              /* 105 > 95 */
+    };
+    for (const FreeEndCase& c : CASES) {
+        EndPlateRecord r = Sample_Given_Beam(100);
+        r.last_row_at_edge = 1;
+        r.plate.l = c.l_p;
+        int result = -1;
+        ASSERT_EQ(Checked(&r, &result), "") << c.l_p;
+        ASSERT_EQ(result, 0) << c.l_p;
+        const std::string text = Computed(&r, DETAIL_FULL, &result);
+        if (c.line)
+            EXPECT_TRUE(Contains(text, c.line)) << text;
+        else
+            EXPECT_FALSE(Contains(text, "vom freien Rand")) << text;
+    }
+}
+
 TEST(EndPlate, NothingComputedIsNoResult)
 {
     /* both rows below the beam: h_pü + h_b = 0 + 270 < 300 */
