@@ -48,12 +48,20 @@ static BoltRowFields _Rows(EndPlateRecord* rec)
     return {&rec->n_rows, &rec->n_group_rows, &rec->n_sr, rec->row_bolts, rec->row_kind};
 }
 
+/* The page has one weld field for both beam flanges: a_f typed on the page
+   is the compression flange's too. A value the file holds for a_f2 is kept
+   while a_f is not changed on the page. */
+static double A_F_SHOWN = 0;
+static int A_F_SHOWN_SET = 0;
+
 void End_Plate_Record_To_Form(EndPlateRecord* rec)
 {
     if (!rec)
         return;
     Fastener_Record_To_Form(&rec->bolts);
     Bolt_Rows_To_Form(&FORM, _Rows(rec));
+    A_F_SHOWN = rec->a_f;
+    A_F_SHOWN_SET = 1;
 }
 
 void End_Plate_Form_To_Record(EndPlateRecord* rec)
@@ -62,8 +70,8 @@ void End_Plate_Form_To_Record(EndPlateRecord* rec)
         return;
     Fastener_Form_To_Record(&rec->bolts);
     Bolt_Rows_From_Form(&FORM, _Rows(rec));
-    /* the compression flange's weld follows the tension flange's */
-    rec->a_f2 = rec->a_f;
+    if (A_F_SHOWN_SET && rec->a_f != A_F_SHOWN)
+        rec->a_f2 = rec->a_f;
     if (!rec->beam_source)
         Copy_Steel_Material(&rec->beam_material, &rec->beam_profile.material);
 }
@@ -82,6 +90,20 @@ static void _Hinted_Line(int view, int x, int* y, const FormColumns& c, const Va
     *y += FORM_SMALL_NOTE_STEP;
     Add_Caption_to_View(view, x + c.label, *y, hint, FONT_SUBSCRIPT, Form_Text_Colour(on), 0);
     *y += step;
+}
+
+/* The values the check computes with, taken when the form is built: a
+   field keeps what was typed, a red line below it says what is used. */
+static EndPlateRecord USED;
+
+static void _In_Use_Note(int view, int x, int* y, const char* symbol, double given, double used, int on)
+{
+    if (std::fabs(given - used) < 1e-9)
+        return;
+    char note[64];
+    snprintf(note, sizeof note, "gerechnet mit %s = %.1lf mm", symbol, used);
+    Add_Caption_to_View(view, x + 20, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
+    *y += FORM_LINE_STEP;
 }
 
 static void _Beam_Block(EndPlateRecord* rec, int view, int x, int* y, int width, int enabled, int on, int* slot)
@@ -125,8 +147,10 @@ static void _Weld_And_Stiffener_Lines(EndPlateRecord* rec, int view, int x, int*
     *y += FORM_LINE_STEP;
     _Hinted_Line(view, x, y, WELD, {"Dicke der Schweißnaht", "a", "f", &rec->a_f, "%6.1f", Clamp_Non_Negative, "mm"},
                  "zwischen Stirnblech und Trägerflansch", FORM_PAIR_STEP, on, slot);
+    _In_Use_Note(view, x, y, "af", rec->a_f, USED.a_f, on);
     _Hinted_Line(view, x, y, WELD, {"Dicke der Schweißnaht", "a", "w", &rec->a_w, "%6.1f", Clamp_Non_Negative, "mm"},
                  "zwischen Stirnblech und Trägersteg", FORM_LINE_STEP, on, slot);
+    _In_Use_Note(view, x, y, "aw", rec->a_w, USED.a_w, on);
     Add_Check_Box_to_View(view, x + 20, *y, "Zwischensteife", FONT_NORMAL, text, &rec->stiffener, slot);
     *y += FORM_LINE_STEP;
     if (!rec->stiffener)
@@ -139,6 +163,7 @@ static void _Weld_And_Stiffener_Lines(EndPlateRecord* rec, int view, int x, int*
     _Line(view, x, *y, WELD, {"Dicke der Schweißnaht", "a", "st", &rec->a_st, "%6.1f", Clamp_Non_Negative, "mm"}, on,
           slot);
     *y += FORM_LINE_STEP;
+    _In_Use_Note(view, x, y, "ast", rec->a_st, USED.a_st, on);
 }
 
 /* A brown hint with the subscript "R" 6 px into it, 2 px lower. */
@@ -170,6 +195,7 @@ static void _Rib_Block(EndPlateRecord* rec, int view, int x, int* y, int width, 
     *y += FORM_LINE_STEP;
     _Line(view, x, *y, PLATE, {"Schweißnaht", "a", "R", &rec->a_R, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
+    _In_Use_Note(view, x, y, "aR", rec->a_R, USED.a_R, on);
 }
 
 static void _T_Stub_Options(EndPlateRecord* rec, int view, int x, int* y, int on, int* slot)
@@ -203,13 +229,13 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
     const int text = Form_Text_Colour(on);
     const int unit = Form_Unit_Colour(on);
     Add_Value_Line(view, x, *y, ROWS,
-                   {"Anzahl Schraubenreihen insgesamt", nullptr, nullptr, &FORM.rows, "%6.0f", Clamp_One_To_Twenty,
+                   {"Anzahl Schraubenreihen insgesamt", nullptr, nullptr, &FORM.rows, "%6.0f", Clamp_At_Least_One,
                     ""},
                    text, unit, slot);
     *y += FORM_LINE_STEP;
     Add_Value_Line(view, x, *y, ROWS,
                    {"Anzahl Schraubenreihen zur Gruppenbildung", nullptr, nullptr, &FORM.group_rows, "%6.0f",
-                    Clamp_One_To_Twenty, ""},
+                    Clamp_At_Least_One, ""},
                    text, unit, slot);
     if (on) {
         *y += FORM_SMALL_NOTE_STEP;
@@ -231,6 +257,7 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
     /* negative: a flush plate */
     _Line(view, x, *y, ROWS, {"Überstand des Stirnblechs", "h", "pü", &rec->h_pu, "%6.1f", nullptr, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
+    _In_Use_Note(view, x, y, "hpü", rec->h_pu, USED.h_pu, on);
     _Hinted_Line(view, x, y, ROWS, {"Abstand", "e", "2", &rec->e2, "%6.1f", Clamp_Non_Negative, "mm"},
                  "der Schrauben vom seitlichen Rand des Stirnblechs", FORM_LINE_STEP, on, slot);
     if (four)
@@ -283,6 +310,7 @@ void End_Plate_Form(EndPlateRecord* rec, int view, int x, int* y, int width, int
     const int on = Is_Enabled(*slot);
     const int text = Form_Text_Colour(on);
     Set_Plate_Sub_Form_Style(0);
+    End_Plate_In_Use(rec, &USED, nullptr);
 
     Add_Caption_to_View(view, x, *y, "Stirnblech:", FONT_BOLD, text, 0);
     *y += FORM_LINE_STEP;
@@ -294,6 +322,7 @@ void End_Plate_Form(EndPlateRecord* rec, int view, int x, int* y, int width, int
     *y += FORM_LINE_STEP;
     _Line(view, x, *y, PLATE, {"Blechbreite", "b", "fc", &rec->b_fc, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
+    _In_Use_Note(view, x, y, "bfc", rec->b_fc, USED.b_fc, on);
     _Line(view, x, *y, PLATE_T, {"Blechdicke", "t", "fc", &rec->t_fc, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
 
@@ -319,9 +348,7 @@ void End_Plate_Form(EndPlateRecord* rec, int view, int x, int* y, int width, int
 
     int* last = Take_Enable_Slot(enabled);
     const int last_on = Is_Enabled(*last);
-    if (rec->beam_source) {
-        rec->last_row_at_edge = 0;
-    } else {
+    if (!rec->beam_source) {
         Add_Check_Box_to_View(view, x + 20, *y, "letzte Schraubenreihe liegt am freien Rand", FONT_NORMAL,
                               Form_Text_Colour(last_on), &rec->last_row_at_edge, last);
         Add_Caption_to_View(view, x + 270, *y, "(z.B. T-Profil)", FONT_SUBSCRIPT, Form_Text_Colour(last_on), 0);
@@ -374,7 +401,10 @@ int End_Plate_Sketch(EndPlateRecord* rec, int x0, int y0, int x1, int y1, double
     if (used_height)
         *used_height = y1 - y0;
     const int error = End_Plate_Check(rec, nullptr, 0, 0);
-    const EndPlateRecord* r = rec;
+    /* drawn as computed; the fields keep what was typed */
+    EndPlateRecord work;
+    End_Plate_In_Use(rec, &work, nullptr);
+    const EndPlateRecord* r = &work;
     const FastenerRecord* b = &r->bolts;
     const double e_h = b->e;
     const double u = s * 0.1 * r->plate.b;

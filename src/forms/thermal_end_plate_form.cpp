@@ -74,19 +74,28 @@ static void _Scale_Loads(ThermalEndPlateRecord* rec, int rows, double f, double 
     rec->M_k *= m;
 }
 
+/* The size the list showed when the record came to the form, and whether
+   the record's thickness is one of the list. */
+static int LAYER_SHOWN = 0;
+static int LAYER_LISTED = 1;
+
 void Thermal_End_Plate_Record_To_Form(ThermalEndPlateRecord* rec)
 {
     if (!rec)
         return;
     FORM.four_bolts = rec->n_sr == 4;
     FORM.rows = rec->n_s;
-    /* a thickness outside the approved sizes shows the first */
+    /* a thickness outside the approved sizes shows the first; the record
+       keeps it until another size is chosen */
     FORM.layer = 0;
+    LAYER_LISTED = 0;
     for (int i = 0; i < LAYER_SIZES; i++)
         if (std::fabs(rec->layer.t - LAYER_THICKNESS[i]) <= 0.01) {
             FORM.layer = i;
+            LAYER_LISTED = 1;
             break;
         }
+    LAYER_SHOWN = FORM.layer;
     _Scale_Loads(rec, rec->n_s, 0.001, 1e-6);
 }
 
@@ -97,8 +106,12 @@ void Thermal_End_Plate_Form_To_Record(ThermalEndPlateRecord* rec)
     if (!rec)
         return;
     rec->n_s = (int)(FORM.rows + 0.1);
-    rec->n_sr = FORM.four_bolts == 1 ? 4 : 2;
-    rec->layer.t = LAYER_THICKNESS[FORM.layer >= 0 && FORM.layer < LAYER_SIZES ? FORM.layer : 0];
+    /* a count the list does not offer (3 in a file) stays until a count is
+       chosen: the check names it */
+    if ((FORM.four_bolts == 1) != (rec->n_sr == 4))
+        rec->n_sr = FORM.four_bolts == 1 ? 4 : 2;
+    if (LAYER_LISTED || FORM.layer != LAYER_SHOWN)
+        rec->layer.t = LAYER_THICKNESS[FORM.layer >= 0 && FORM.layer < LAYER_SIZES ? FORM.layer : 0];
     _Scale_Loads(rec, rec->n_s, 1000.0, 1e6);
 }
 
@@ -204,8 +217,8 @@ static void _Row_Lines(ThermalEndPlateRecord* rec, int view, int x, int* y, int 
     *y += FORM_LINE_STEP;
     Add_Caption_to_View(view, x, *y, "Anzahl Schraubenreihen", FONT_NORMAL, colour, 0);
     Add_Float_to_View(view, x + 254, *y, &FORM.rows, "%-3.0f", FONT_NORMAL, colour, slot);
-    /* the record holds 20 rows */
-    Set_View_Change_Callback(view, Clamp_One_To_Twenty);
+    /* a count above the record's 20 rows stays as typed: the check names it */
+    Set_View_Change_Callback(view, Clamp_At_Least_One);
     *y += FORM_LINE_STEP;
     Add_Caption_to_View(view, x, *y, "Anzahl Schrauben je Reihe", FONT_NORMAL, colour, 0);
     Add_Caption_to_View(view, x + 190, *y, "n", FONT_NORMAL, colour, 0);
@@ -302,7 +315,9 @@ int Thermal_End_Plate_Sketch(ThermalEndPlateRecord* rec, int x0, int y0, int x1,
         return 1;
 
     const int TP = Round_Pixel(rec->t_p * s), TE = Round_Pixel(rec->layer.t * s);
-    const int UE = Round_Pixel(rec->u_e * s), LE = Round_Pixel(rec->layer.l * s);
+    /* drawn as computed: the overhang in use */
+    const int UE = Round_Pixel(Thermal_End_Plate_Overhang_In_Use(rec, nullptr) * s);
+    const int LE = Round_Pixel(rec->layer.l * s);
     const int B = Round_Pixel(10.0 * rec->t_p * s), TF = Round_Pixel(rec->t_fb * s);
     const int Y0 = y0 + 10;
     const int X_m = x0 + 10 + B + TP + TE / 2;

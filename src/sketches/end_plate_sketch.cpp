@@ -43,7 +43,10 @@ void End_Plate_Sketch_Extent(EndPlateRecord* rec, double* width_1, double* width
 {
     if (rec == nullptr)
         return;
-    const PlateFrame f = _Frame(rec, 0.0);
+    /* drawn as computed: the welds, the overhang and the rows in use */
+    EndPlateRecord work;
+    End_Plate_In_Use(rec, &work, nullptr);
+    const PlateFrame f = _Frame(&work, 0.0);
     if (width_1)
         *width_1 = f.W1;
     if (width_2)
@@ -348,9 +351,12 @@ void End_Plate_Print_Sketch(EndPlateRecord* rec, PrintStream* s, double u, doubl
 {
     if (rec == nullptr)
         return;
+    /* drawn as computed: the welds, the overhang and the rows in use */
+    EndPlateRecord work;
+    End_Plate_In_Use(rec, &work, nullptr);
     Init_Plot_Palette();
     if (view == 1)
-        _View_1(rec, u, x_ref, y_ref, gap_x, gap_y);
+        _View_1(&work, u, x_ref, y_ref, gap_x, gap_y);
     else if (view == 2)
-        _View_2(rec, s, u, x_ref, y_ref, gap_x, gap_y);
+        _View_2(&work, s, u, x_ref, y_ref, gap_x, gap_y);
 }

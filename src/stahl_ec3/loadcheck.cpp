@@ -464,7 +464,11 @@ static void _Check_End_Plate(const JobRecord* job, const LoadRecord* l, PrintStr
                              int detail, double* U)
 {
     (void)detail;
-    const EndPlateRecord* ep = &job->end_plate;
+    /* the rows and groups as computed (a layout or group switch the check
+       limits is taken as limited) */
+    EndPlateRecord work;
+    End_Plate_In_Use(&job->end_plate, &work, nullptr);
+    const EndPlateRecord* ep = &work;
     RowGroupData d = { "ep", ep->n_sr == 4 ? 4 : 2, _Clamp_Rows(ep->n_rows), ep->F_row,
                        ep->all_groups, ep->auto_groups, ep->first_g, ep->last_g, ep->F_g };
     _Check_Rows_And_Groups(l, d, nullptr, ep, s, printing, U);

@@ -11,6 +11,7 @@
 #include "formkit/uiutil.h"
 #include "forms/bolt_rows.h"
 #include "forms/end_plate_form.h"
+#include "stahl_ec3/enddlg.h"
 
 namespace {
 
@@ -149,11 +150,13 @@ TEST_F(EndPlateForm, RibAndFiller)
 }
 
 /* The form edits one flange weld a_f; the compression flange's a_f2
-   takes what is typed at the next conversion. */
+   takes what is typed at the next conversion, and keeps the file's value
+   while a_f is not changed on the page. */
 TEST_F(EndPlateForm, CompressionFlangeWeldFollowsTheTypedOne)
 {
     EditionScope edition(EDITION_2010);
     for (double typed : {8.0, 0.0}) {
+        Store();
         rec->a_f = 5;
         rec->a_f2 = 5;
         Build();
@@ -162,10 +165,51 @@ TEST_F(EndPlateForm, CompressionFlangeWeldFollowsTheTypedOne)
         EXPECT_DOUBLE_EQ(rec->a_f, typed);
         EXPECT_DOUBLE_EQ(rec->a_f2, typed);
     }
+    Store();
+    rec->a_f = 5;
+    rec->a_f2 = 4;
+    Build();
+    Convert();
+    Build();
+    Convert();
+    EXPECT_DOUBLE_EQ(rec->a_f, 5);
+    EXPECT_DOUBLE_EQ(rec->a_f2, 4);
 }
 
-/* From the beam profile: no beam lines, no free-edge box, and the flag
-   is stored as 0. */
+/* A weld thicker than the HE 280 A flange (13 mm) or web (8 mm) keeps
+   what was typed; a red line below it says what is computed with. */
+TEST_F(EndPlateForm, LimitedWeldsAreSaidBelowTheirFields)
+{
+    EditionScope edition(EDITION_2010);
+    struct NoteCase { double a_f, a_w; const char* note; };
+    static const NoteCase CASES[] = {
+        { 25, 4, "gerechnet mit af = 13.0 mm" },
+        { 7, 9, "gerechnet mit aw = 8.0 mm" },
+        { 7, 4, nullptr },
+    };
+    for (const NoteCase& c : CASES) {
+        Store();
+        rec->a_f = c.a_f;
+        rec->a_w = c.a_w;
+        Build();
+        int notes = 0;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_CAPTION && it->text && strncmp(it->text, "gerechnet mit", 13) == 0)
+                notes++;
+        EXPECT_EQ(notes, c.note ? 1 : 0) << c.a_f << " " << c.a_w;
+        if (c.note) {
+            const ViewItem* note = Caption_With(view, c.note);
+            ASSERT_NE(note, nullptr) << c.note;
+            EXPECT_EQ(note->colour, UI_RED);
+        }
+        Convert();
+        EXPECT_DOUBLE_EQ(rec->a_f, c.a_f);
+        EXPECT_DOUBLE_EQ(rec->a_w, c.a_w);
+    }
+}
+
+/* From the beam profile: no beam lines, no free-edge box; the flag keeps
+   its value and counts as 0 while the beam is a profile. */
 TEST_F(EndPlateForm, BeamFromProfile)
 {
     EditionScope edition(EDITION_2010);
@@ -181,7 +225,10 @@ TEST_F(EndPlateForm, BeamFromProfile)
     EXPECT_EQ(Field_Of(view, &rec->h_b), nullptr);
     EXPECT_EQ(Box("letzte Schraubenreihe liegt am freien Rand"), nullptr);
     Store();
-    EXPECT_EQ(rec->last_row_at_edge, 0);
+    EXPECT_EQ(rec->last_row_at_edge, 1);
+    EndPlateRecord w;
+    End_Plate_In_Use(rec, &w, nullptr);
+    EXPECT_EQ(w.last_row_at_edge, 0);
 }
 
 /* Choosing "4": the method list (always editable), w_2 and the
@@ -266,8 +313,9 @@ TEST_F(EndPlateForm, FourBoltNote)
     EXPECT_EQ(y, 500 + 54 + 2 * 22);
 }
 
-/* Both row counts within 1 to 20; a record with 25 rows in memory is
-   converted and drawn within its 20 slots. */
+/* Both row counts at least 1; a count above 20 stays as typed for the
+   check to name; a record with 25 rows in memory is converted and drawn
+   within its 20 slots. */
 TEST_F(EndPlateForm, RowCountsWithinTwenty)
 {
     EditionScope edition(EDITION_2010);
@@ -276,11 +324,13 @@ TEST_F(EndPlateForm, RowCountsWithinTwenty)
     const ViewItem* groups = Rows_Field("Anzahl Schraubenreihen zur Gruppenbildung");
     ASSERT_NE(rows, nullptr);
     ASSERT_NE(groups, nullptr);
-    Type_Value(rows, 25);
+    EXPECT_EQ(rows->change_float, Clamp_At_Least_One);
+    Type_Value(rows, 21);
     Type_Value(groups, 0.5);
     Store();
-    EXPECT_EQ(rec->n_rows, 20);
+    EXPECT_EQ(rec->n_rows, 21);
     EXPECT_EQ(rec->n_group_rows, 1);
+    EXPECT_EQ(Component_Check(job, 5, nullptr, 0, 0), 1);
     /* one spacing line followed by 34 px */
     rec->n_rows = 2;
     Show();
@@ -348,8 +398,10 @@ TEST_F(EndPlateSketch, CounterpartAndWelds)
         if (c.colour == Nearest_RGB_Color(130, 130, 130) && c.args[0] == 3)
             welds++;
     EXPECT_EQ(welds, 4);
-    /* with the last row at the free edge: no lower flange, two welds */
+    /* a beam given by its dimensions with the last row at the free edge:
+       no lower flange, two welds (a profile always has both flanges) */
     const size_t flanges = blue.size();
+    rec.beam_source = 0;
     rec.last_row_at_edge = 1;
     Mark();
     End_Plate_Sketch(&rec, 0, 0, 400, 600, 0.5, nullptr);
@@ -359,6 +411,21 @@ TEST_F(EndPlateSketch, CounterpartAndWelds)
         if (c.colour == Nearest_RGB_Color(130, 130, 130) && c.args[0] == 3)
             welds++;
     EXPECT_EQ(welds, 2);
+}
+
+/* Drawn as computed: a beam given with its compression flange left at 0
+   has the tension flange's 13 mm there, the field keeps the 0. */
+TEST_F(EndPlateSketch, CompressionFlangeLeftAtZeroIsDrawnAsComputed)
+{
+    EditionScope edition(EDITION_2010);
+    rec.beam_source = 0;
+    rec.t_fb2 = 0;
+    Mark();
+    End_Plate_Sketch(&rec, 0, 0, 400, 600, 0.5, nullptr);
+    std::vector<std::vector<int>> blue = Fills(Nearest_RGB_Color(196, 196, 255));
+    ASSERT_EQ(blue.size(), 3u);
+    EXPECT_EQ(blue[2][3] - blue[2][1], Round_Pixel(0.5 * 13));
+    EXPECT_DOUBLE_EQ(rec.t_fb2, 0);
 }
 
 /* The force stands halfway between rows 1 and 2, "Fep" on the beam side;
@@ -383,7 +450,8 @@ TEST_F(EndPlateSketch, Force)
 TEST_F(EndPlateSketch, InvalidInputDrawsThePictureFirst)
 {
     EditionScope edition(EDITION_2010);
-    rec.b_fc = 0;
+    rec.std_factors = 0;
+    rec.gamma_M0 = 0;
     EXPECT_EQ(End_Plate_Sketch(&rec, 40, 20, 400, 600, 0.5, nullptr), 1);
     std::vector<kwvtest::DrawCall> calls = Since();
     ASSERT_GE(calls.size(), 3u);

@@ -7,6 +7,7 @@
 #include "forms/bolt_rows.h"
 #include "forms/fastener_form.h"
 #include "forms/thermal_end_plate_form.h"
+#include "stahl_ec3/enddlg.h"
 #include "pages_9_to_20.h"
 
 namespace {
@@ -39,7 +40,8 @@ protected:
 }
 
 /* M_k typed in kNm, V_Ed in kN, stored in N*mm and N and shown again; a
-   layer of 12 mm (no approved size) shows " 5" and is stored as 5 mm. */
+   layer of 12 mm (no approved size) shows " 5" and keeps its 12 mm until
+   a size is chosen in the list. */
 TEST_F(ThermalEndPlatePage, LoadsAndLayerThickness)
 {
     Open(15, EDITION_2025);
@@ -60,7 +62,17 @@ TEST_F(ThermalEndPlatePage, LoadsAndLayerThickness)
     Component_Form_To_Record(&JOB, 15);
     EXPECT_DOUBLE_EQ(rec.M_k, 50.0 * 1e6);
     EXPECT_DOUBLE_EQ(rec.V_Ed, 12500.0);
-    EXPECT_DOUBLE_EQ(rec.layer.t, 5.0);
+    EXPECT_DOUBLE_EQ(rec.layer.t, 12.0);
+    Component_Record_To_Form(&JOB, 15);
+    Draw();
+    layer = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_LIST && it->x == 10 + 244)
+            layer = it;
+    ASSERT_NE(layer, nullptr);
+    *layer->value = 3;
+    Component_Form_To_Record(&JOB, 15);
+    EXPECT_DOUBLE_EQ(rec.layer.t, 20.0);
     Component_Record_To_Form(&JOB, 15);
     Draw();
     EXPECT_EQ(Shown(Field_Of(view, &rec.M_k)), "  50.0");
@@ -95,19 +107,20 @@ TEST_F(ThermalEndPlatePage, RowForcesFollowTheCount)
     Component_Record_To_Form(&JOB, 15);
 }
 
-/* The record holds 20 rows: a typed count of 25 becomes 20 and 0.5 becomes
-   1; a count of 25 set in the record is converted without touching what
-   lies beyond the 20 row forces (the row distances) and shows 20 rows. */
+/* The record holds 20 rows: a typed count of 25 stays for the check to
+   name and 0.5 becomes 1; a count of 25 set in the record is converted
+   without touching what lies beyond the 20 row forces (the row distances)
+   and shows 20 rows. */
 TEST_F(ThermalEndPlatePage, AtMostTwentyRows)
 {
     Open(15, EDITION_2025);
     Draw();
     const ViewItem* rows = Rows_Field();
     ASSERT_NE(rows, nullptr);
-    EXPECT_EQ(rows->change_float, Clamp_One_To_Twenty);
+    EXPECT_EQ(rows->change_float, Clamp_At_Least_One);
     EXPECT_EQ(rows->x, 10 + 254);
     EXPECT_STREQ(rows->text, "%-3.0f");
-    const std::pair<const char*, int> typed[] = {{"25", 20}, {"0.5", 1}};
+    const std::pair<const char*, int> typed[] = {{"25", 25}, {"0.5", 1}};
     for (const auto& t : typed) {
         Draw();
         EXPECT_EQ(Type_Into(view, Rows_Field(), t.first), 1);
@@ -136,6 +149,32 @@ TEST_F(ThermalEndPlatePage, AtMostTwentyRows)
     for (int i = 0; i < 5; i++)
         EXPECT_DOUBLE_EQ(rec.z_r[i], 10.0 * (i + 1));
     Component_Record_To_Form(&JOB, 15);
+}
+
+/* Bolts per row: a count the list does not offer stays in the record for
+   the check to refuse; choosing "4" and then "2" stores them. */
+TEST_F(ThermalEndPlatePage, BoltsPerRowKeptUntilChosen)
+{
+    Open(15, EDITION_2025);
+    Component_Form_To_Record(&JOB, 15);
+    rec.n_sr = 3;
+    Component_Record_To_Form(&JOB, 15);
+    Component_Form_To_Record(&JOB, 15);
+    EXPECT_EQ(rec.n_sr, 3);
+    EXPECT_EQ(Thermal_End_Plate_Check(&rec, nullptr, 0, 0), 1);
+    Component_Record_To_Form(&JOB, 15);
+    for (int chosen : { 1, 0 }) {
+        Draw();
+        const ViewItem* list = nullptr;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_LIST && it->x == 10 + 252)
+                list = it;
+        ASSERT_NE(list, nullptr);
+        *list->value = chosen;
+        Component_Form_To_Record(&JOB, 15);
+        EXPECT_EQ(rec.n_sr, chosen ? 4 : 2);
+        Component_Record_To_Form(&JOB, 15);
+    }
 }
 
 /* Every build sets the uniform bolt forces; the preload line belongs to HV
@@ -219,5 +258,15 @@ TEST(ThermalEndPlateSketch, LayerPlatesAxisBoltsAndForces)
     ASSERT_EQ(shafts.size(), 2u);
     EXPECT_EQ(shafts[0], 110 - 20 - 15);
     EXPECT_EQ(shafts[1], 135 + 20 + 15);
+
+    /* drawn as computed: an overhang of 25 beyond t_e = 10 counts as 10,
+       the layer still starts at 10 + 5 */
+    rec.u_e = 25;
+    const size_t again = kwvtest::Draw_Calls().size();
+    ASSERT_EQ(Thermal_End_Plate_Sketch(&rec, 0, 0, 600, 300, 0.5, &used), 0);
+    layer = Fills_In(UI_PEACH, again);
+    ASSERT_EQ(layer.size(), 1u);
+    EXPECT_EQ(Bounds_Of(layer[0])[1], 15);
+    EXPECT_EQ(rec.u_e, 25);
     kwvtest::Reset();
 }

@@ -82,6 +82,12 @@ TEST_F(PlatePicture, Extents)
     EXPECT_NEAR(w1, 20 + 1.7 * 300 + 0.05 * 300, 1e-9);
     EXPECT_NEAR(h1, 500 + 80 + 2 * 35.03, 1e-9);
     EXPECT_NEAR(only, 300, 1e-9);
+
+    /* drawn as computed: an overhang below -t_fb/2 counts as -t_fb/2 = -6.5 */
+    r.h_pu = -30;
+    End_Plate_Sketch_Extent(&r, nullptr, nullptr, &h1, nullptr);
+    EXPECT_NEAR(h1, 500 - 13 / 2.0 + 2 * 35.03, 1e-9);
+    EXPECT_DOUBLE_EQ(r.h_pu, -30);
 }
 
 TEST_F(PlatePicture, SideViewShowsRowsAndForce)

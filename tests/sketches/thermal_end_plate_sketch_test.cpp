@@ -46,6 +46,11 @@ TEST_F(LayerPicture, ExtentsOfTheOneView)
     rec.h_b = 500;                      /* 0.5·500 > 10·20 */
     Thermal_End_Plate_Sketch_Extent(&rec, &w1, nullptr, nullptr, nullptr);
     EXPECT_EQ(w1, 2 * 250.0 + 2 * 20 + 10);
+    /* drawn as computed: an overhang beyond t_e = 10 counts as 10 */
+    rec.u_e = 25;
+    Thermal_End_Plate_Sketch_Extent(&rec, nullptr, nullptr, &h1, nullptr);
+    EXPECT_EQ(h1, 2 * 10.0 + 320);
+    EXPECT_EQ(rec.u_e, 25);
 }
 
 TEST_F(LayerPicture, BoltsLabelsAndForces)

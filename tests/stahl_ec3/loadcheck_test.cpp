@@ -368,6 +368,30 @@ TEST(LoadCheck, ColumnFlangeChecksTheRowsItComputed)
     EXPECT_DOUBLE_EQ(j.job->loads[0].U, 2 * 30000.0 / 100000.0);
 }
 
+/* The rows are those computed: a row count left below the group limit
+   counts as the group limit, so row 3 (100 kN) governs either way:
+   U = 2 x 30 kN / 100 kN. */
+TEST(LoadCheck, EndPlateRowsInUse)
+{
+    struct RowsCase { int n_rows, n_group_rows; };
+    static const RowsCase CASES[] = { { 3, 2 }, { 0, 3 } };
+    for (const RowsCase& c : CASES) {
+        Job j(5, 1);
+        EndPlateRecord& ep = j.job->end_plate;
+        ep.n_rows = c.n_rows;
+        ep.n_group_rows = c.n_group_rows;
+        ep.n_sr = 2;
+        ep.auto_groups = 0;
+        ep.F_row[0] = 200000.0;
+        ep.F_row[1] = 150000.0;
+        ep.F_row[2] = 100000.0;
+        j.Load(0, 30000.0);
+        Check_Text(j.job, 5, 1);
+        EXPECT_DOUBLE_EQ(j.job->loads[0].U, 2 * 30000.0 / 100000.0) << c.n_rows;
+        EXPECT_EQ(ep.n_rows, c.n_rows);
+    }
+}
+
 namespace {
 
 /* A value under a column whose check is switched off. */

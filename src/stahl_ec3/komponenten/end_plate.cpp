@@ -3,6 +3,7 @@
 #include "stahl_ec3/komponenten/end_plate.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstring>
 
 #include "base/edition.h"
@@ -12,6 +13,7 @@
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -61,9 +63,35 @@ void End_Plate_Init(EndPlateRecord* rec)
     End_Plate_Clear(rec);
 }
 
+/* The beam of a chosen profile: while beam_source is set, its height,
+   flange and web thicknesses, flange width and steel are the profile's and
+   are saved as such. */
+static void _Beam_From_Profile(EndPlateRecord* rec)
+{
+    if (rec->beam_source != 1)
+        return;
+    Profile_Compute(&rec->beam_profile, nullptr, 0, "");
+    rec->h_b = rec->beam_profile.h;
+    rec->t_wb = rec->beam_profile.t_w;
+    rec->b_fb = rec->beam_profile.b_fo;
+    rec->t_fb = rec->beam_profile.t_fo;
+    rec->t_fb2 = rec->beam_profile.t_fu;
+    Copy_Steel_Material(&rec->beam_profile.material, &rec->beam_material);
+}
+
+/* Prepare takes into the record what follows from other inputs on purpose:
+   the beam of a chosen profile, the filler metal's f_u,FM from its class
+   while no user value is given, and the annex's partial factors under the
+   standard-factors switch. Everything the check limits or completes stays
+   the user's (End_Plate_In_Use). */
 void End_Plate_Prepare(EndPlateRecord* rec)
 {
-    if (!rec || !rec->std_factors)
+    if (!rec)
+        return;
+    _Beam_From_Profile(rec);
+    if (rec->filler_user == 0)
+        rec->f_u_FM = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_FM);
+    if (!rec->std_factors)
         return;
     AnnexFactors annex;
     Fill_Annex_Factors(0, &annex);
@@ -82,8 +110,9 @@ void End_Plate_Defaults(EndPlateRecord* rec)
     rec->n_sr = 2;
     rec->beam_source = 1;
     Profile_Default_HE280A(&rec->beam_profile);
-    End_Plate_Check(rec, nullptr, 0, 0);    /* takes the beam's dimensions */
+    _Beam_From_Profile(rec);
     rec->a_f = 7;
+    rec->a_f2 = rec->a_f;       /* the compression flange welded as the tension flange */
     rec->a_w = 4;
     rec->h_pu = 80;
     rec->plate.t = 20;
@@ -188,7 +217,7 @@ static void _Condition_Note(PrintStream* s, const char* line)
 }
 
 /* The rib in the overhang: material, length, cut-out, weld and angle. */
-static int _Check_Rib(EndPlateRecord* rec, PrintStream* s, int msgbox)
+static int _Check_Rib(const EndPlateRecord* rec, PrintStream* s, int msgbox)
 {
     int error = 0;
     char line[240];
@@ -212,8 +241,6 @@ static int _Check_Rib(EndPlateRecord* rec, PrintStream* s, int msgbox)
         snprintf(line, sizeof line, "Dreieckrippe: wirksame Nahtdicke a╬\\R╬r = %.1lf mm < %.1lf mm", rec->a_R, 3.0);
         _Condition_Note(s, line);
     }
-    if (rec->a_R > t_R - 0.01)
-        rec->a_R = t_R;
     if (b_R > 0.01) {
         /* EN 1993-1-8 allows a rib angle of 30° to 45° */
         double alpha = std::atan(l_R / b_R) * 180.0 / M_PI;
@@ -265,44 +292,143 @@ static int _Check_Stiffener_List(const EndPlateRecord* rec, double dist[3], doub
     return k;
 }
 
-int End_Plate_Check(EndPlateRecord* rec, PrintStream* s, int detail, int msgbox)
+/* A note on a value that the check limits or completes: what the user gave
+   stays in the record, the print list says what is computed with. */
+static void _Working_Note(PrintStream* s, const char* format, ...) __attribute__((format(printf, 2, 3)));
+static void _Working_Note(PrintStream* s, const char* format, ...)
+{
+    if (!s)
+        return;
+    char line[300];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    Print_List_Text(s, "%s%s\n", LINE_LEAD, line);
+}
+
+/* A fillet weld thicker than the part it joins counts with the part's
+   thickness (a <= t; a value within 0.01 mm of t is taken as t). */
+static void _Weld_Not_Thicker(double* a, double t, const char* a_name, const char* t_name, PrintStream* s)
+{
+    if (*a > t - 0.01) {
+        if (*a > t)
+            _Working_Note(s, "%s = %.1lf mm > %s = %.1lf mm, gerechnet mit %s = %.1lf mm", a_name, *a, t_name, t,
+                          a_name, t);
+        *a = t;
+    }
+}
+
+void End_Plate_In_Use(const EndPlateRecord* rec, EndPlateRecord* w, PrintStream* s)
+{
+    if (!rec || !w)
+        return;
+    if (w != rec)
+        *w = *rec;
+    /* the strengths in use of the steels follow the plate's thickness, for
+       the beam's steel in a four-bolt layout too (as the stored files expect) */
+    Check_Steel_Plate(&w->plate, nullptr, 0, 0, "");
+    if (w->n_sr == 4)
+        Check_Steel_Material(&w->beam_material, w->plate.t, nullptr, 0, "");
+    /* a beam profile has its compression flange: no free plate end */
+    if (w->beam_source == 1 && w->last_row_at_edge) {
+        _Working_Note(s, "Trägerprofil mit zwei Flanschen: die letzte Schraubenreihe wird nicht am freien Rand gerechnet");
+        w->last_row_at_edge = 0;
+    }
+    /* the plate may end at most in the middle of the tension flange */
+    if (w->h_pu < -w->t_fb / 2) {
+        _Working_Note(s, "h╬\\pü╬r = %.1lf mm < -t╬\\f╬r/2 = %.1lf mm, gerechnet mit h╬\\pü╬r = %.1lf mm", w->h_pu,
+                      -w->t_fb / 2, -w->t_fb / 2);
+        w->h_pu = -w->t_fb / 2;
+    }
+    /* a compression flange or its weld left at 0 is the tension flange's */
+    if (!w->last_row_at_edge) {
+        if (w->t_fb2 < 0.001) {
+            _Working_Note(s, "t╬\\f2╬r = %.1lf mm, gerechnet mit t╬\\f2╬r = t╬\\f╬r = %.1lf mm", w->t_fb2, w->t_fb);
+            w->t_fb2 = w->t_fb;
+        }
+        if (w->a_f2 < 0.001) {
+            _Working_Note(s, "a╬\\f2╬r = %.1lf mm, gerechnet mit a╬\\f2╬r = a╬\\f╬r = %.1lf mm", w->a_f2, w->a_f);
+            w->a_f2 = w->a_f;
+        }
+    }
+    _Weld_Not_Thicker(&w->a_f, w->t_fb, "a╬\\f╬r", "t╬\\f╬r", s);
+    _Weld_Not_Thicker(&w->a_w, w->t_wb, "a╬\\w╬r", "t╬\\w╬r", s);
+    _Weld_Not_Thicker(&w->a_f2, w->t_fb2, "a╬\\f2╬r", "t╬\\f2╬r", s);
+    if (w->stiffener)
+        _Weld_Not_Thicker(&w->a_st, w->t_st, "a╬\\st╬r", "t╬\\st╬r", s);
+    if (w->h_pu > 0.01 && w->rib)
+        _Weld_Not_Thicker(&w->a_R, w->rib_plate.t, "a╬\\R╬r", "t╬\\R╬r", s);
+    if (w->n_sr != 2 && w->n_sr != 4) {
+        _Working_Note(s, "n╬\\sr╬r = %d, gerechnet mit n╬\\sr╬r = 2 Schrauben je Reihe", w->n_sr);
+        w->n_sr = 2;
+    }
+    if (w->n_rows < w->n_group_rows) {
+        _Working_Note(s, "%d Schraubenreihen insgesamt < %d zur Gruppenbildung, gerechnet mit %d Schraubenreihen",
+                      w->n_rows, w->n_group_rows, w->n_group_rows);
+        w->n_rows = w->n_group_rows;
+    }
+    if (w->n_group_rows > w->n_rows)
+        w->n_group_rows = w->n_rows;
+    const int n = _Rows(w->n_rows);
+    for (int k = n > 0 ? n - 1 : 0; k < MAX_BOLT_ROWS; k++)
+        w->p[k] = 0;
+    /* a column flange width left at 0 is the plate's */
+    if (w->b_fc < 0.01) {
+        _Working_Note(s, "b╬\\fc╬r = %.1lf mm, gerechnet mit b╬\\fc╬r = b╬\\ep╬r = %.1lf mm", w->b_fc, w->plate.b);
+        w->b_fc = w->plate.b;
+    }
+    /* the models for rows of four bolts after the first two bases form no
+       groups; the check says so */
+    if (w->n_sr == 4 && (w->four_bolt_method == 0 || w->four_bolt_method == 1)) {
+        const int more_rows =
+            (w->e1 < w->h_pu && w->n_group_rows > 2) || (w->e1 > w->h_pu && w->n_group_rows > 1);
+        if (w->auto_groups || more_rows)
+            w->auto_groups = 0;
+    }
+    for (int i = 0; i < n; i++) {
+        if (w->n_sr == 2) {
+            if (w->row_bolts[i] != 0 && w->row_bolts[i] != 2) {
+                _Working_Note(s, "Reihe %d: %d Schrauben, gerechnet mit 2 Schrauben je Reihe", i + 1,
+                              w->row_bolts[i]);
+                w->row_bolts[i] = 2;
+            }
+            w->row_kind[i] = 0;
+        } else if (w->row_bolts[i] == 4) {
+            w->row_kind[i] = 1;
+        }
+    }
+    for (int i = n; i < MAX_BOLT_ROWS; i++) {
+        w->row_bolts[i] = w->n_sr;
+        w->row_kind[i] = 0;
+        w->p[i] = 0;
+    }
+}
+
+int End_Plate_Check(EndPlateRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
-    if (!rec)
+    if (!stored)
         return 0;
     int error = 0;
     char line[300], box[240];
 
-    if (rec->beam_source == 1) {
-        Profile_Compute(&rec->beam_profile, nullptr, 0, "");
-        rec->h_b = rec->beam_profile.h;
-        rec->t_wb = rec->beam_profile.t_w;
-        rec->b_fb = rec->beam_profile.b_fo;
-        rec->t_fb = rec->beam_profile.t_fo;
-        rec->t_fb2 = rec->beam_profile.t_fu;
-        Copy_Steel_Material(&rec->beam_profile.material, &rec->beam_material);
-    }
+    /* the record keeps the user's input; the rules run on the values in use */
+    const int bolts_error = Derive_Fastener_Record(&stored->bolts, s, msgbox);
+    EndPlateRecord work;
+    End_Plate_In_Use(stored, &work, s);
+    EndPlateRecord* rec = &work;
+    /* the counts as given: more rows than the record's 20 slots are named */
+    const int counts_error =
+        Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen insgesamt", "n", "n", stored->n_rows, MAX_BOLT_ROWS) |
+        Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen zur Gruppenbildung", "n╬\\g╬r", "ng",
+                          stored->n_group_rows, MAX_BOLT_ROWS);
+    if (counts_error)
+        error = 1;
+
     if (rec->t_wb < 0.01 || rec->t_fb < 0.01 || rec->b_fb < 0.01 || rec->h_b < 0.01 || rec->b_fc < 0.01 ||
         rec->t_fc < 0.01)
         error = 1;
-    if (rec->h_pu < -rec->t_fb / 2)
-        rec->h_pu = -rec->t_fb / 2;
-    if (!rec->last_row_at_edge) {
-        if (rec->t_fb2 < 0.001)
-            rec->t_fb2 = rec->t_fb;
-        if (rec->a_f2 < 0.001)
-            rec->a_f2 = rec->a_f;
-    }
-    if (rec->a_f > rec->t_fb - 0.01)
-        rec->a_f = rec->t_fb;
-    if (rec->a_w > rec->t_wb - 0.01)
-        rec->a_w = rec->t_wb;
-    if (rec->a_f2 > rec->t_fb2 - 0.01)
-        rec->a_f2 = rec->t_fb2;
-    if (rec->stiffener && rec->a_st > rec->t_st - 0.01)
-        rec->a_st = rec->t_st;
-    if (rec->filler_user == 0)
-        rec->f_u_FM = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_FM);
     if (rec->stiffener && rec->p_st < rec->t_fb) {
         snprintf(line, sizeof line, "Zwischensteife liegt auf dem oberen Trägerflansch %s\n", Error_Mark_Markup());
         _Error_Line(s, msgbox, line, "Zwischensteife liegt auf dem oberen Trägerflansch!");
@@ -321,20 +447,15 @@ int End_Plate_Check(EndPlateRecord* rec, PrintStream* s, int detail, int msgbox)
         _Error_Line(s, msgbox, line, box);
         error = 1;
     }
-    if (rec->n_sr != 2 && rec->n_sr != 4)
-        rec->n_sr = 2;
-    if (rec->n_rows < rec->n_group_rows)
-        rec->n_rows = rec->n_group_rows;
     if (rec->n_group_rows <= 0 || rec->n_rows <= 0)
-        error = 1;
-    /* more rows than the record has slots cannot be computed */
-    if (rec->n_group_rows > MAX_BOLT_ROWS || rec->n_rows > MAX_BOLT_ROWS)
         error = 1;
     if (rec->e1 < 0.01 || rec->e2 < 0.01)
         error = 1;
     if (rec->h_b < 0.01 || rec->t_fb < 0.01 || rec->t_wb < 0.01)
         error = 1;
 
+    if (bolts_error)
+        error = 1;
     const int n = _Rows(rec->n_rows);
     const double d_p = rec->bolts.washer_d;
     if (rec->n_sr == 4) {
@@ -363,10 +484,6 @@ int End_Plate_Check(EndPlateRecord* rec, PrintStream* s, int detail, int msgbox)
             error = 1;
         }
     }
-    for (int k = n > 0 ? n - 1 : 0; k < MAX_BOLT_ROWS; k++)
-        rec->p[k] = 0;
-    if (Derive_Fastener_Record(&rec->bolts, s, msgbox))
-        error = 1;
 
     if (rec->e1 > rec->h_pu + 0.001 || (n > 1 && rec->e1 + rec->p[0] > rec->h_pu + 0.001)) {
         double dist[3], thick[3], weld[3];
@@ -399,8 +516,6 @@ int End_Plate_Check(EndPlateRecord* rec, PrintStream* s, int detail, int msgbox)
         if (Check_Rows_At_Stiffener(&rows, rec->p, rec->e1, count, dist, offset, thick, weld, d_p, s, msgbox))
             error = 1;
     }
-    if (rec->n_group_rows > rec->n_rows)
-        rec->n_group_rows = rec->n_rows;
 
     double x_last = rec->e1;
     for (int k = 0; k < n - 1; k++)
@@ -413,42 +528,23 @@ int End_Plate_Check(EndPlateRecord* rec, PrintStream* s, int detail, int msgbox)
         _Error_Line(s, msgbox, line, "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech");
         error = 1;
     }
-    if (rec->b_fc < 0.01) {
-        rec->b_fc = b_p;
-    } else {
-        double b_min = b_p - 2 * (rec->e2 - d_p / 2);
-        if (rec->b_fc < b_min) {
-            snprintf(line, sizeof line,
-                     "Stützenflansch: Blechbreite b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - 2%s(e╬\\2╬r-0.5%sd╬\\ep╬r) = %.1lf mm\n",
-                     rec->b_fc, MULTIPLY_SIGN, MULTIPLY_SIGN, b_min);
-            snprintf(box, sizeof box, "Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm", rec->b_fc, b_min);
-            _Error_Line(s, msgbox, line, box);
-            error = 1;
-        }
+    const double b_min = b_p - 2 * (rec->e2 - d_p / 2);
+    if (rec->b_fc < b_min) {
+        snprintf(line, sizeof line,
+                 "Stützenflansch: Blechbreite b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - 2%s(e╬\\2╬r-0.5%sd╬\\ep╬r) = %.1lf mm\n",
+                 rec->b_fc, MULTIPLY_SIGN, MULTIPLY_SIGN, b_min);
+        snprintf(box, sizeof box, "Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm", rec->b_fc, b_min);
+        _Error_Line(s, msgbox, line, box);
+        error = 1;
     }
     if (rec->n_sr == 4 && (rec->four_bolt_method == 0 || rec->four_bolt_method == 1)) {
         int more_rows = (rec->e1 < rec->h_pu && rec->n_group_rows > 2) ||
                         (rec->e1 > rec->h_pu && rec->n_group_rows > 1);
-        if (rec->auto_groups || more_rows) {
+        if (stored->auto_groups || more_rows) {
             if (s)
                 Print_List_Text(s, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n",
                                 LINE_LEAD);
-            rec->auto_groups = 0;
         }
-    }
-    for (int i = 0; i < n; i++) {
-        if (rec->n_sr == 2) {
-            if (rec->row_bolts[i] != 0)
-                rec->row_bolts[i] = 2;
-            rec->row_kind[i] = 0;
-        } else if (rec->row_bolts[i] == 4) {
-            rec->row_kind[i] = 1;
-        }
-    }
-    for (int i = n; i < MAX_BOLT_ROWS; i++) {
-        rec->row_bolts[i] = rec->n_sr;
-        rec->row_kind[i] = 0;
-        rec->p[i] = 0;
     }
 
     /* A partial factor the resistance divides by must be given; the form
@@ -524,11 +620,6 @@ int End_Plate_Write(FILE* fp, const EndPlateRecord* rec)
     return 0;
 }
 
-static int _Count_Ok(int n)
-{
-    return n >= 1 && n <= MAX_BOLT_ROWS;
-}
-
 int End_Plate_Read(FILE* fp, EndPlateRecord* rec)
 {
     if (!fp || !rec)
@@ -539,13 +630,15 @@ int End_Plate_Read(FILE* fp, EndPlateRecord* rec)
     if (!Check_Block_Version(v, END_PLATE_BLOCK_VERSION, 0))
         return 1;
     if (v >= 1) {
-        /* counts index the 20-slot arrays: a value outside fails the block */
-        if (Read_Values(fp, "%d", &rec->n_group_rows) != 1 || !_Count_Ok(rec->n_group_rows))
+        /* a count above the 20 slots is kept for the check to name; the
+           block holds the spacings and rows of at most 20 slots, as the
+           writer writes them */
+        if (Read_Values(fp, "%d", &rec->n_group_rows) != 1)
             return 1;
         if (Read_Values(fp, "%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &rec->t_fb, &rec->t_wb, &rec->h_b, &rec->b_fc,
                    &rec->a_f, &rec->a_w, &rec->h_pu, &rec->e2, &rec->e1, &rec->gamma_M0, &rec->gamma_M2) != 11)
             return 1;
-        for (int k = 0; k < rec->n_group_rows - 1; k++)
+        for (int k = 0; k < _Rows(rec->n_group_rows) - 1; k++)
             if (Read_Values(fp, "%lf", &rec->p[k]) != 1)
                 return 1;
         if (Read_Fastener_Record(fp, &rec->bolts))
@@ -572,9 +665,10 @@ int End_Plate_Read(FILE* fp, EndPlateRecord* rec)
             return 1;
     }
     if (v >= 7) {
-        if (Read_Values(fp, "%d%d", &rec->four_bolt_method, &rec->n_rows) != 2 || !_Count_Ok(rec->n_rows))
+        if (Read_Values(fp, "%d%d", &rec->four_bolt_method, &rec->n_rows) != 2)
             return 1;
-        for (int k = rec->n_group_rows - 1; k < rec->n_rows - 1; k++)
+        const int n_g = _Rows(rec->n_group_rows);
+        for (int k = (n_g > 1 ? n_g - 1 : 0); k < _Rows(rec->n_rows) - 1; k++)
             if (Read_Values(fp, "%lf", &rec->p[k]) != 1)
                 return 1;
     }

@@ -94,12 +94,21 @@ void End_Plate_Clear(EndPlateRecord* rec);
 void End_Plate_Defaults(EndPlateRecord* rec);
 /* dst becomes a copy of src, sub-records copied by their own functions. */
 void End_Plate_Copy(const EndPlateRecord* src, EndPlateRecord* dst);
-/* With std_factors set: γM0, γM2 and γM7 from the national annex. */
+/* The values derived from other inputs: the beam of a chosen profile, the
+   filler metal's strength of its class; with std_factors set γM0, γM2 and
+   γM7 from the national annex. */
 void End_Plate_Prepare(EndPlateRecord* rec);
-/* Checks and completes the input before Compute; messages go to the print
+/* The values the check and the computation work with: w becomes a copy of
+   rec (w may be rec) in which what the rules limit or complete is replaced
+   (a weld thicker than its part, an overhang beyond half the flange, a
+   compression flange or column flange width left at 0, the rows normalised
+   to the layout). With a stream every replaced input is said there
+   ("..., gerechnet mit ..."). The record itself is never changed here. */
+void End_Plate_In_Use(const EndPlateRecord* rec, EndPlateRecord* w, PrintStream* s);
+/* Checks the input before Compute on the values in use (End_Plate_In_Use); messages go to the print
    list s (may be null) and, with msgbox set, to a message box. 0 input
    complete, 1 input error. */
-int End_Plate_Check(EndPlateRecord* rec, PrintStream* s, int detail, int msgbox);
+int End_Plate_Check(EndPlateRecord* stored, PrintStream* s, int detail, int msgbox);
 /* Computes the resistances (N) and effective lengths (mm) of the rows and
    groups (F_row, leff_row, F_group, ...) into rec and writes the derivation
    to s (null: none) at the given detail (DETAIL_*). 0 success, 1 failure,

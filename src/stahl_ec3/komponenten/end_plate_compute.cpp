@@ -887,13 +887,36 @@ static void _Groups(EndPlateWork* w)
     _Group_List(w, G);
 }
 
+/* The results of a computation on the values in use into the record. */
+static void _Take_Results(const EndPlateRecord* work, EndPlateRecord* rec)
+{
+    rec->group_rows = work->group_rows;
+    rec->F_group = work->F_group;
+    rec->leff_group = work->leff_group;
+    for (int i = 0; i < MAX_BOLT_ROWS; i++) {
+        rec->F_row[i] = work->F_row[i];
+        rec->leff_row[i] = work->leff_row[i];
+        rec->leff_min_row[i] = work->leff_min_row[i];
+        rec->m2_row[i] = work->m2_row[i];
+        rec->m_row[i] = work->m_row[i];
+        rec->leff_g[i] = work->leff_g[i];
+        rec->F_g[i] = work->F_g[i];
+        rec->first_g[i] = work->first_g[i];
+        rec->last_g[i] = work->last_g[i];
+    }
+}
+
 int End_Plate_Compute(EndPlateRecord* rec, PrintStream* s, int detail)
 {
     if (!rec)
         return 1;
+    /* the computation runs on the values in use; the record takes only the
+       results, so a four-bolt row computed as a two-bolt row stays as given */
+    EndPlateRecord work;
+    End_Plate_In_Use(rec, &work, nullptr);
     EndPlateWork w;
     memset(&w, 0, sizeof w);
-    w.rec = rec;
+    w.rec = &work;
     w.s = s;
     w.detail = detail;
     w.printing = s && detail >= 1;
@@ -911,17 +934,18 @@ int End_Plate_Compute(EndPlateRecord* rec, PrintStream* s, int detail)
 
     /* length limits never set are no limits */
     for (int i = 0; i < MAX_BOLT_ROWS; i++)
-        if (rec->leff_min_row[i] > 1e9)
-            rec->leff_min_row[i] = 0;
+        if (work.leff_min_row[i] > 1e9)
+            work.leff_min_row[i] = 0;
     /* no row and no group with a resistance (every row below the beam, say):
        nothing was found, which the caller must not take for a result */
     int found = 0;
     for (int i = 0; i < MAX_BOLT_ROWS; i++)
-        if (rec->F_row[i] > 0.001 || rec->F_g[i] > 0.001)
+        if (work.F_row[i] > 0.001 || work.F_g[i] > 0.001)
             found = 1;
     if (!found)
         w.result = 1;
     if (s)
         Set_Paragraph_Indent(indent);
+    _Take_Results(&work, rec);
     return w.result;
 }

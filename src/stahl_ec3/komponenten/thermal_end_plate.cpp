@@ -18,6 +18,7 @@
 #include "material/partial_factors.h"
 #include "platform/diduvudoder.h"
 #include "platform/print_symbols.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/prlist.h"
 #include "stahl_ec3/verdict.h"
 
@@ -126,9 +127,15 @@ void Thermal_End_Plate_Copy(const ThermalEndPlateRecord* src, ThermalEndPlateRec
     dst->eta_b = src->eta_b;
 }
 
+/* Prepare takes into the record what follows from other inputs: the
+   strengths of the layer's steel grade, as the reader derives them, and
+   the annex's partial factors under the standard-factors switch. */
 void Thermal_End_Plate_Prepare(ThermalEndPlateRecord* rec)
 {
-    if (!rec || !rec->std_factors)
+    if (!rec)
+        return;
+    Check_Steel_Material(&rec->layer.material, 0.0, nullptr, 0, nullptr);
+    if (!rec->std_factors)
         return;
     AnnexFactors annex;
     Fill_Annex_Factors(0, &annex);
@@ -139,6 +146,23 @@ void Thermal_End_Plate_Prepare(ThermalEndPlateRecord* rec)
 static int _No_Load(const ThermalEndPlateRecord* rec)
 {
     return std::fabs(rec->N_k) < 0.001 && std::fabs(rec->M_k) < 0.001 && rec->F_p_C < 0.001;
+}
+
+double Thermal_End_Plate_Overhang_In_Use(const ThermalEndPlateRecord* rec, PrintStream* s)
+{
+    const double t_e = rec->layer.t;
+    double u_e = rec->u_e;
+    if (u_e < 0) {
+        u_e = 0;
+        if (s)
+            Print_List_Text(s, "%sü╬\\e╬r = %.1lf mm < 0, gerechnet mit ü╬\\e╬r = %.1lf mm\n", LINE_LEAD, rec->u_e, u_e);
+    } else if (u_e > t_e) {
+        u_e = t_e;
+        if (s)
+            Print_List_Text(s, "%sü╬\\e╬r = %.1lf mm > t╬\\e╬r = %.1lf mm, gerechnet mit ü╬\\e╬r = %.1lf mm\n", LINE_LEAD,
+                            rec->u_e, t_e, u_e);
+    }
+    return u_e;
 }
 
 int Thermal_End_Plate_Check(ThermalEndPlateRecord* rec, PrintStream* s, int detail, int msgbox)
@@ -153,7 +177,10 @@ int Thermal_End_Plate_Check(ThermalEndPlateRecord* rec, PrintStream* s, int deta
                             Error_Mark_Markup());
         error = 1;
     }
-    if (Check_Steel_Plate(&rec->layer, s, msgbox, 0x70, "Trennschicht: "))
+    /* the layer's dimensions; its material is checked on a copy, the
+       record keeps the strengths it was given */
+    SteelPlate layer = rec->layer;
+    if (Check_Steel_Plate(&layer, s, msgbox, 0x70, "Trennschicht: "))
         error = 1;
     if (Derive_Fastener_Record(&rec->bolts, s, msgbox))
         error = 1;
@@ -168,14 +195,15 @@ int Thermal_End_Plate_Check(ThermalEndPlateRecord* rec, PrintStream* s, int deta
         error = 1;
     if (rec->approval != APPROVAL_UNTIL_2016 && rec->approval != APPROVAL_UNTIL_2029)
         error = 1;
-    if (rec->n_s < 0 || rec->n_s > THERMAL_MAX_ROWS)
+    if (rec->n_s < 0)
+        error = 1;
+    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n╬\\s╬r", "ns", rec->n_s, THERMAL_MAX_ROWS))
         error = 1;
 
+    /* the overhang of the end plate counts between 0 and the layer's
+       thickness; the record keeps what was given */
     const double t_e = rec->layer.t, l_e = rec->layer.l;
-    if (rec->u_e < 0)
-        rec->u_e = 0;
-    if (rec->u_e > t_e)
-        rec->u_e = t_e;
+    const double u_e = Thermal_End_Plate_Overhang_In_Use(rec, s);
 
     if (t_e > rec->t_p + 0.001) {
         if (s)
@@ -185,8 +213,8 @@ int Thermal_End_Plate_Check(ThermalEndPlateRecord* rec, PrintStream* s, int deta
     }
 
     /* The layer covers the beam where the beam bears on the end plate. */
-    const double top = std::fmin(rec->z_sb, rec->z_se + rec->u_e);
-    const double bottom = std::fmin(rec->h_b - rec->z_sb, l_e - rec->z_se + rec->u_e);
+    const double top = std::fmin(rec->z_sb, rec->z_se + u_e);
+    const double bottom = std::fmin(rec->h_b - rec->z_sb, l_e - rec->z_se + u_e);
     if (top - 0.001 > rec->z_se || bottom - 0.001 > l_e - rec->z_se) {
         if (s)
             Print_List_Text(s, "%sDie Trennschichtlänge deckt nicht die gesamte Trägerhöhe ab %s\n", LINE_LEAD,
@@ -884,11 +912,10 @@ int Thermal_End_Plate_Read(FILE* fp, ThermalEndPlateRecord* rec)
                &r.gamma_M2, &r.uniform_forces, &r.n_sr, &n_s, &r.F_p_C, &r.N_k, &r.M_k, &r.V_Ed, &r.z_se, &r.t_p,
                &r.t_fb, &r.h_b, &r.u_e, &r.z_sb) != 17)
         return 1;
-    /* the rows index arrays of 20: a larger count is a damaged file */
-    if (n_s < 0 || n_s > THERMAL_MAX_ROWS)
-        return 1;
+    /* a count beyond the 20 rows is kept for the check to name; the block
+       holds the rows the writer writes, at most 20 */
     r.n_s = n_s;
-    for (int i = 0; i < n_s; i++) {
+    for (int i = 0; i < _Rows(&r); i++) {
         if (Read_Values(fp, "%lf%lf", &r.F_r[i], &r.z_r[i]) != 2)
             return 1;
     }

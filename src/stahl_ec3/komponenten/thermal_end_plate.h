@@ -68,6 +68,11 @@ void Thermal_End_Plate_Prepare(ThermalEndPlateRecord* rec);
    list s (may be null) and, with msgbox set, to a message box. 0 input
    complete, 1 input error. */
 int Thermal_End_Plate_Check(ThermalEndPlateRecord* rec, PrintStream* s, int detail, int msgbox);
+/* The overhang u_e of the end plate beyond the layer as the check and the
+   pictures count it: not below 0 and not beyond the layer's thickness t_e.
+   With a stream a limited value is said ("..., gerechnet mit ü_e = ...");
+   the record keeps what was given. */
+double Thermal_End_Plate_Overhang_In_Use(const ThermalEndPlateRecord* rec, PrintStream* s);
 /* Computes A_eff (mm²), sigma_m_zul (N/mm²), F_c_e_Rd (N) and the
    utilisations eta_e and eta_b into rec and writes the derivation to s (null:
    none) at the given detail (DETAIL_*). 0 success, 1 failure, also for a

@@ -94,6 +94,8 @@ TEST(EndPlate, DefaultsFillTheRecord)
     EXPECT_EQ(r.row_bolts[0], 2);
     EXPECT_EQ(r.row_kind[18], 1);
     EXPECT_EQ(r.row_bolts[MAX_BOLT_ROWS - 1], 0);
+    /* both flange welds of the new component: a_f2 = a_f */
+    EXPECT_DOUBLE_EQ(r.a_f2, 7);
     /* the beam's dimensions come from HE 280 A */
     EXPECT_NEAR(r.t_fb, 13, 1e-6);
     EXPECT_NEAR(r.t_wb, 8, 1e-6);
@@ -216,6 +218,32 @@ TEST(EndPlate, RowInTheCompressionFlangeZoneIsNotEffective)
     EXPECT_DOUBLE_EQ(r.F_row[1], 0);
     EXPECT_GT(r.F_row[0], 0.001);
     EXPECT_EQ(result, 0);
+}
+
+/* The last row at the free end of the plate (beam 100 high given by its
+   dimensions, rows at 40 and 135): its distance to the end l_p - 135
+   counts when it is below the spacing p = 95. */
+TEST(EndPlate, LastRowAtTheFreeEndTakesItsEndDistance)
+{
+    EditionScope ed(EDITION_2010);
+    struct FreeEndCase { double l_p; const char* line; };
+    static const FreeEndCase CASES[] = {
+        { 160, "Abstand der Schraubenachse vom freien Rand e╬\\1╬r = 25.0 mm\n" },     /* 160 - 135 */
+        { 240, nullptr },                                                              /* 105 > 95 */
+    };
+    for (const FreeEndCase& c : CASES) {
+        EndPlateRecord r = Sample_Given_Beam(100);
+        r.last_row_at_edge = 1;
+        r.plate.l = c.l_p;
+        int result = -1;
+        ASSERT_EQ(Checked(&r, &result), "") << c.l_p;
+        ASSERT_EQ(result, 0) << c.l_p;
+        const std::string text = Computed(&r, DETAIL_FULL, &result);
+        if (c.line)
+            EXPECT_TRUE(Contains(text, c.line)) << text;
+        else
+            EXPECT_FALSE(Contains(text, "vom freien Rand")) << text;
+    }
 }
 
 TEST(EndPlate, NothingComputedIsNoResult)
@@ -391,36 +419,203 @@ TEST(EndPlate, FourBoltRowsWithoutTheHandbookMethodFormNoGroups)
     std::string text = Checked(&r, &result);
     EXPECT_TRUE(Contains(text, "Schraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n"))
         << text;
-    EXPECT_EQ(r.auto_groups, 0);
     Computed(&r, DETAIL_STANDARD, &result);
     EXPECT_EQ(r.first_g[0], -1);
-    /* a four-bolt row off the stiffeners is computed with two bolts and stays so */
-    EXPECT_EQ(r.row_bolts[1], 2);
+    /* a four-bolt row off the stiffeners is computed with two bolts; the
+       record keeps the four bolts given */
+    EXPECT_EQ(r.row_bolts[1], 4);
+    r.auto_groups = 1;
+    text = Checked(&r, &result);
+    EXPECT_TRUE(Contains(text, "Schraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n"))
+        << text;
+    Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(r.auto_groups, 1);
+    EXPECT_EQ(r.first_g[0], -1);
 }
 
-struct CheckRepairCase {
+/* Prepare takes what follows from other inputs: the beam of the chosen
+   profile (HE 280 A: h 270, b 280, t_w 8, t_f 13) and the filler metal's
+   f_u,FM of its class (G69: 770 N/mm²) while no user value is given. */
+TEST(EndPlateCheck, PrepareTakesTheProfileAndTheFillerStrength)
+{
+    EndPlateRecord r = Sample();
+    r.h_b = 99; r.t_fb = 99; r.t_fb2 = 99; r.t_wb = 99; r.b_fb = 99;
+    r.filler_index = 2;
+    r.filler_user = 0;
+    r.f_u_FM = 1;
+    End_Plate_Prepare(&r);
+    EXPECT_NEAR(r.h_b, 270, 1e-6);
+    EXPECT_NEAR(r.t_fb, 13, 1e-6);
+    EXPECT_NEAR(r.t_fb2, 13, 1e-6);
+    EXPECT_NEAR(r.t_wb, 8, 1e-6);
+    EXPECT_NEAR(r.b_fb, 280, 1e-6);
+    EXPECT_DOUBLE_EQ(r.f_u_FM, 770);
+    /* a beam given by its dimensions and a user strength stay */
+    r.beam_source = 0;
+    r.t_fb = 15;
+    r.filler_user = 1;
+    r.f_u_FM = 650;
+    End_Plate_Prepare(&r);
+    EXPECT_DOUBLE_EQ(r.t_fb, 15);
+    EXPECT_DOUBLE_EQ(r.f_u_FM, 650);
+}
+
+/* A value the check limits or completes: the record keeps it, the check
+   and the computation work with the limited one and the print list says
+   so. Given beam t_fb = t_fb2 = 20, t_wb 8, plate 20 x 280. */
+struct InUseCase {
     const char* what;
-    double h_pu, a_f;
-    double expected_h_pu, expected_a_f;
+    double EndPlateRecord::*field;
+    double given;
+    double in_use;
+    const char* note;           /* the print-list line, null: none */
 };
 
-TEST(EndPlateCheck, RepairsOverhangAndWeldThroats)
+static const InUseCase IN_USE_CASES[] = {
+    /* the overhang reaches back at most to -t_fb/2 = -10 */
+    { "overhang below -t_fb/2", &EndPlateRecord::h_pu, -30, -20.0 / 2,
+      "h╬\\pü╬r = -30.0 mm < -t╬\\f╬r/2 = -10.0 mm, gerechnet mit h╬\\pü╬r = -10.0 mm\n" },
+    { "overhang at -t_fb/2", &EndPlateRecord::h_pu, -10, -10, nullptr },
+    /* a fillet weld no thicker than its part: a <= t */
+    { "a_f above t_fb", &EndPlateRecord::a_f, 25, 20,
+      "a╬\\f╬r = 25.0 mm > t╬\\f╬r = 20.0 mm, gerechnet mit a╬\\f╬r = 20.0 mm\n" },
+    { "a_f within 0.01 of t_fb", &EndPlateRecord::a_f, 19.995, 20, nullptr },
+    { "a_f just below", &EndPlateRecord::a_f, 19.985, 19.985, nullptr },
+    { "a_w above t_wb", &EndPlateRecord::a_w, 9, 8,
+      "a╬\\w╬r = 9.0 mm > t╬\\w╬r = 8.0 mm, gerechnet mit a╬\\w╬r = 8.0 mm\n" },
+    { "a_f2 above t_fb2", &EndPlateRecord::a_f2, 22, 20,
+      "a╬\\f2╬r = 22.0 mm > t╬\\f2╬r = 20.0 mm, gerechnet mit a╬\\f2╬r = 20.0 mm\n" },
+    /* left at 0: the compression flange and its weld are the tension flange's */
+    { "a_f2 left at 0", &EndPlateRecord::a_f2, 0, 7,
+      "a╬\\f2╬r = 0.0 mm, gerechnet mit a╬\\f2╬r = a╬\\f╬r = 7.0 mm\n" },
+    { "t_fb2 left at 0", &EndPlateRecord::t_fb2, 0, 20,
+      "t╬\\f2╬r = 0.0 mm, gerechnet mit t╬\\f2╬r = t╬\\f╬r = 20.0 mm\n" },
+    /* the column flange left at 0 is as wide as the plate */
+    { "b_fc left at 0", &EndPlateRecord::b_fc, 0, 280,
+      "b╬\\fc╬r = 0.0 mm, gerechnet mit b╬\\fc╬r = b╬\\ep╬r = 280.0 mm\n" },
+};
+
+TEST(EndPlateCheck, LimitedValuesAreWorkingValuesTheRecordKeepsTheInput)
 {
-    /* t_fb 20: the overhang may reach back to -t_fb/2, the throat up to t_fb */
-    static const CheckRepairCase CASES[] = {
-        { "overhang below -t/2", -30, 7, -10, 7 },
-        { "throat above t", 80, 25, 80, 20 },
-        { "throat within 0.01", 80, 19.995, 80, 20 },
-        { "throat just below", 80, 19.985, 80, 19.985 },
-    };
-    for (const CheckRepairCase& c : CASES) {
+    for (const InUseCase& c : IN_USE_CASES) {
         EndPlateRecord r = Sample_Given_Beam(270);
         r.t_fb = r.t_fb2 = 20;
-        r.h_pu = c.h_pu;
-        r.a_f = c.a_f;
-        End_Plate_Check(&r, nullptr, 0, 0);
-        EXPECT_DOUBLE_EQ(r.h_pu, c.expected_h_pu) << c.what;
-        EXPECT_DOUBLE_EQ(r.a_f, c.expected_a_f) << c.what;
+        r.*c.field = c.given;
+        const std::string stored = Block_Written(End_Plate_Write, &r);
+        int result = -1;
+        const std::string text = Checked(&r, &result);
+        EXPECT_DOUBLE_EQ(r.*c.field, c.given) << c.what;
+        EXPECT_EQ(Block_Written(End_Plate_Write, &r), stored) << c.what;
+        EndPlateRecord w;
+        End_Plate_In_Use(&r, &w, nullptr);
+        EXPECT_DOUBLE_EQ(w.*c.field, c.in_use) << c.what;
+        if (c.note)
+            EXPECT_TRUE(Contains(text, c.note)) << c.what << "\n" << text;
+        else
+            EXPECT_FALSE(Contains(text, "gerechnet mit")) << c.what << "\n" << text;
+    }
+}
+
+/* The weld at the stiffener and at the rib: a_st <= t_st, a_R <= t_R. */
+TEST(EndPlateCheck, StiffenerAndRibWeldsAreLimitedInUse)
+{
+    EndPlateRecord r = Sample();
+    r.stiffener = 1; r.t_st = 10; r.p_st = 120; r.a_st = 12;
+    r.rib = 1; r.rib_plate.t = 8; r.rib_plate.l = 60; r.rib_plate.b = 60; r.a_R = 9;
+    Set_Default_Steel_Material(&r.rib_plate.material);
+    int result = -1;
+    const std::string text = Checked(&r, &result);
+    EXPECT_DOUBLE_EQ(r.a_st, 12);
+    EXPECT_DOUBLE_EQ(r.a_R, 9);
+    EndPlateRecord w;
+    End_Plate_In_Use(&r, &w, nullptr);
+    EXPECT_DOUBLE_EQ(w.a_st, 10);
+    EXPECT_DOUBLE_EQ(w.a_R, 8);
+    EXPECT_TRUE(Contains(text, "a╬\\st╬r = 12.0 mm > t╬\\st╬r = 10.0 mm, gerechnet mit a╬\\st╬r = 10.0 mm\n")) << text;
+    EXPECT_TRUE(Contains(text, "a╬\\R╬r = 9.0 mm > t╬\\R╬r = 8.0 mm, gerechnet mit a╬\\R╬r = 8.0 mm\n")) << text;
+}
+
+/* A thin flange typed and left again (t_fb 13 -> 5.7 -> 13) leaves the
+   weld as entered: a_f 7.0 is computed with 5.7 only while the flange is
+   5.7 mm, and the overhang row's resistance is that of the first state. */
+TEST(EndPlateCheck, ThinFlangeTypedAndLeftKeepsTheWeld)
+{
+    EditionScope ed(EDITION_2010);
+    EndPlateRecord r = Sample_Given_Beam(270);
+    int result = -1;
+    ASSERT_EQ(Checked(&r, &result), "");
+    Computed(&r, DETAIL_MINIMAL, &result);
+    const double F_first = r.F_row[0];
+    const std::string first = Block_Written(End_Plate_Write, &r);
+
+    r.t_fb = r.t_fb2 = 5.7;
+    std::string text = Checked(&r, &result);
+    EXPECT_TRUE(Contains(text, "a╬\\f╬r = 7.0 mm > t╬\\f╬r = 5.7 mm, gerechnet mit a╬\\f╬r = 5.7 mm\n")) << text;
+    EXPECT_DOUBLE_EQ(r.a_f, 7.0);
+    r.t_fb = r.t_fb2 = 13;
+    EXPECT_EQ(Checked(&r, &result), "");
+    Computed(&r, DETAIL_MINIMAL, &result);
+    EXPECT_DOUBLE_EQ(r.a_f, 7.0);
+    EXPECT_DOUBLE_EQ(r.F_row[0], F_first);
+    EXPECT_EQ(Block_Written(End_Plate_Write, &r), first);
+}
+
+/* The rule itself over generated inputs: whatever a stored field holds
+   (0, negative, at and beyond a limit), in either edition, the check and
+   the computation leave the block the file would get as it was. */
+TEST(EndPlateCheck, CheckAndComputationNeverChangeTheStoredBlock)
+{
+    static double EndPlateRecord::*const FIELDS[] = {
+        &EndPlateRecord::t_fb, &EndPlateRecord::t_wb, &EndPlateRecord::h_b, &EndPlateRecord::b_fc,
+        &EndPlateRecord::a_f, &EndPlateRecord::a_w, &EndPlateRecord::h_pu, &EndPlateRecord::e2,
+        &EndPlateRecord::e1, &EndPlateRecord::t_fc, &EndPlateRecord::w2, &EndPlateRecord::b_fb,
+        &EndPlateRecord::t_st, &EndPlateRecord::p_st, &EndPlateRecord::a_st, &EndPlateRecord::t_fb2,
+        &EndPlateRecord::a_f2, &EndPlateRecord::a_R, &EndPlateRecord::c_R, &EndPlateRecord::f_u_FM,
+    };
+    static int EndPlateRecord::*const COUNTS[] = {
+        &EndPlateRecord::n_rows, &EndPlateRecord::n_group_rows, &EndPlateRecord::n_sr,
+        &EndPlateRecord::four_bolt_method, &EndPlateRecord::auto_groups, &EndPlateRecord::last_row_at_edge,
+        &EndPlateRecord::stiffener, &EndPlateRecord::rib, &EndPlateRecord::filler_given,
+    };
+    static const double VALUES[] = { 0, -5, 0.005, 5.7, 13, 13.005, 25, 400 };
+    static const int COUNT_VALUES[] = { 0, -3, 1, 3, 4, 20, 21 };
+    struct Layout { int n_sr, method, beam_source; };
+    static const Layout LAYOUTS[] = { { 2, 2, 0 }, { 4, 0, 0 }, { 4, 1, 1 } };
+    for (int edition : { EDITION_2010, EDITION_2025 }) {
+        EditionScope ed(edition);
+        for (const Layout& l : LAYOUTS) {
+            auto run = [&](EndPlateRecord r, const std::string& what) {
+                r.beam_source = l.beam_source;
+                if (r.n_sr == 2 && r.four_bolt_method == 2)
+                    r.n_sr = l.n_sr, r.four_bolt_method = l.method;
+                r.w2 = r.w2 > 0 ? r.w2 : 40;
+                r.rib_plate.t = 8; r.rib_plate.l = 50; r.rib_plate.b = 60;
+                Set_Default_Steel_Material(&r.rib_plate.material);
+                for (int i = 0; i < MAX_BOLT_ROWS; i++)
+                    r.row_bolts[i] = i % 3 == 1 ? 4 : i % 3 == 2 ? 3 : 2;
+                End_Plate_Prepare(&r);
+                const std::string before = Block_Written(End_Plate_Write, &r);
+                int result = -1;
+                Checked(&r, &result);
+                EXPECT_EQ(Block_Written(End_Plate_Write, &r), before) << what << " check";
+                Computed(&r, DETAIL_FULL, &result);
+                EXPECT_EQ(Block_Written(End_Plate_Write, &r), before) << what << " computation";
+            };
+            for (double EndPlateRecord::*f : FIELDS)
+                for (double v : VALUES) {
+                    EndPlateRecord r = Sample_Given_Beam(270);
+                    r.stiffener = 1; r.t_st = 10; r.p_st = 120; r.a_st = 5; r.rib = 1; r.a_R = 4;
+                    r.*f = v;
+                    run(r, "value " + std::to_string(v) + " layout " + std::to_string(l.n_sr));
+                }
+            for (int EndPlateRecord::*f : COUNTS)
+                for (int v : COUNT_VALUES) {
+                    EndPlateRecord r = Sample_Given_Beam(270);
+                    r.a_f = 25; r.a_w = 10; r.h_pu = -20;
+                    r.*f = v;
+                    run(r, "count " + std::to_string(v) + " layout " + std::to_string(l.n_sr));
+                }
+        }
     }
 }
 
@@ -429,8 +624,14 @@ TEST(EndPlateCheck, RowCountsAndBoltsPerRow)
     EndPlateRecord r = Sample();
     r.n_group_rows = 3;
     r.n_rows = 0;
-    End_Plate_Check(&r, nullptr, 0, 0);
-    EXPECT_EQ(r.n_rows, 3);
+    EndPlateRecord w;
+    int result = -1;
+    std::string text = Checked(&r, &result);
+    End_Plate_In_Use(&r, &w, nullptr);
+    EXPECT_EQ(r.n_rows, 0);
+    EXPECT_EQ(w.n_rows, 3);
+    EXPECT_TRUE(Contains(text, "0 Schraubenreihen insgesamt < 3 zur Gruppenbildung, gerechnet mit 3 Schraubenreihen\n"))
+        << text;
 
     r = Sample();
     r.n_group_rows = 0;
@@ -441,21 +642,59 @@ TEST(EndPlateCheck, RowCountsAndBoltsPerRow)
     r.n_sr = 3;
     r.row_bolts[0] = 4;
     r.row_kind[0] = 1;
-    EXPECT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0);
-    EXPECT_EQ(r.n_sr, 2);
-    EXPECT_EQ(r.row_bolts[0], 2);
-    EXPECT_EQ(r.row_kind[0], 0);
+    text = Checked(&r, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(r.n_sr, 3);
+    EXPECT_EQ(r.row_bolts[0], 4);
+    EXPECT_TRUE(Contains(text, "n╬\\sr╬r = 3, gerechnet mit n╬\\sr╬r = 2 Schrauben je Reihe\n")) << text;
+    EXPECT_TRUE(Contains(text, "Reihe 1: 4 Schrauben, gerechnet mit 2 Schrauben je Reihe\n")) << text;
+    End_Plate_In_Use(&r, &w, nullptr);
+    EXPECT_EQ(w.n_sr, 2);
+    EXPECT_EQ(w.row_bolts[0], 2);
+    EXPECT_EQ(w.row_kind[0], 0);
     /* rows after the last get the layout's bolts and no spacing */
-    EXPECT_EQ(r.row_bolts[5], 2);
-    EXPECT_DOUBLE_EQ(r.p[1], 0);
+    EXPECT_EQ(w.row_bolts[5], 2);
+    EXPECT_DOUBLE_EQ(w.p[1], 0);
 }
 
-TEST(EndPlateCheck, ColumnFlangeWidthZeroIsAnErrorOnce)
+/* More rows than the 20 the record holds: an input error that names the
+   field and the limit, the record keeps the count. */
+TEST(EndPlateCheck, RowCountAboveTwentyIsNamed)
+{
+    struct CountCase { int n_rows, n_group_rows; const char* line; };
+    static const CountCase CASES[] = {
+        { 21, 2, "Anzahl Schraubenreihen insgesamt n = 21, höchstens 20 zulässig " },
+        { 21, 21, "Anzahl Schraubenreihen zur Gruppenbildung n╬\\g╬r = 21, höchstens 20 zulässig " },
+        /* the group limit alone above 20: the total as given is not named */
+        { 2, 21, "Anzahl Schraubenreihen zur Gruppenbildung n╬\\g╬r = 21, höchstens 20 zulässig " },
+        { 20, 2, nullptr },
+    };
+    for (const CountCase& c : CASES) {
+        EndPlateRecord r = Sample();
+        for (int k = 0; k < MAX_BOLT_ROWS - 1; k++)
+            r.p[k] = 40;
+        r.plate.l = 900;
+        r.n_rows = c.n_rows;
+        r.n_group_rows = c.n_group_rows;
+        int result = -1;
+        const std::string text = Checked(&r, &result);
+        EXPECT_EQ(r.n_rows, c.n_rows);
+        if (c.line) {
+            EXPECT_EQ(result, 1) << c.n_rows;
+            EXPECT_TRUE(Contains(text, c.line)) << text;
+            EXPECT_EQ(Contains(text, "insgesamt n = 21"), c.n_rows > 20) << text;
+        } else {
+            EXPECT_FALSE(Contains(text, "höchstens")) << text;
+        }
+    }
+}
+
+TEST(EndPlateCheck, ColumnFlangeWidthZeroIsThePlatesWidth)
 {
     EndPlateRecord r = Sample();
     r.b_fc = 0;
-    EXPECT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 1);
-    EXPECT_DOUBLE_EQ(r.b_fc, 280);
+    EXPECT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_DOUBLE_EQ(r.b_fc, 0);
     EXPECT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0);
 }
 
@@ -480,6 +719,94 @@ TEST(EndPlateCheck, ErrorLines)
     text = Checked(&r, &result);
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(Contains(text, "Stirnblechlänge l╬\\ep╬r-h╬\\pü╬r = 70.0 mm < Steghöhe h╬\\w╬r = 244.0 mm\n")) << text;
+}
+
+/* Rows on the plate: e_min = min(e1, l_p - x_last) against d = 20 (M20).
+   Rows at e1 and e1 + 95. */
+TEST(EndPlateCheck, RowsOnThePlateTakeTheNearerEnd)
+{
+    struct EndCase { double e1, l_p; const char* line; };
+    static const EndCase CASES[] = {
+        /* the last row 135 from the top of a plate 150 long: 150 - 135 = 15 */
+        { 40, 150, "(e╬\\1╬r = 15.0 mm < d = 20.0 mm)\n" },
+        /* the first row 12 from the top, the last 400 - 107 = 293 from the end */
+        { 12, 400, "(e╬\\1╬r = 12.0 mm < d = 20.0 mm)\n" },
+        /* 40 and 400 - 135 = 265 */
+        { 40, 400, nullptr },
+    };
+    for (const EndCase& c : CASES) {
+        EndPlateRecord r = Sample();
+        r.e1 = c.e1;
+        r.plate.l = c.l_p;
+        int result = -1;
+        const std::string text = Checked(&r, &result);
+        if (c.line) {
+            EXPECT_EQ(result, 1) << c.e1;
+            EXPECT_TRUE(Contains(text, std::string("Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech ") +
+                                           c.line))
+                << text;
+        } else {
+            EXPECT_FALSE(Contains(text, "nicht am Stirnblech")) << text;
+        }
+    }
+}
+
+/* The rules of the rib and the intermediate stiffener at their limits.
+   Defaults (HE 280 A: t_fb 13, t_wb 8, S235; h_pü 80) with a rib 10 x 60
+   x 60 S235 or a stiffener t_st 10, a_st 5 at p_st 120. */
+struct PartRuleCase {
+    const char* what;
+    void (*set)(EndPlateRecord*);
+    int error;
+    const char* line;           /* the line expected, null: none of the rib's or stiffener's */
+};
+
+static const PartRuleCase PART_RULE_CASES[] = {
+    { "rib longer than the overhang: 81 > 80", [](EndPlateRecord* r) { r->rib_plate.l = 81; }, 1,
+      "Dreieckrippe oben: Blechlänge > Stirnblechüberstand " },
+    { "rib as long as the overhang", [](EndPlateRecord* r) { r->rib_plate.l = 80; r->rib_plate.b = 80; }, 0, nullptr },
+    /* a rib width left at 0 is its length: the plate check passes */
+    { "rib width 0", [](EndPlateRecord* r) { r->rib_plate.b = 0; }, 0, nullptr },
+    { "cut-out as long as the rib", [](EndPlateRecord* r) { r->c_R = 60; }, 1, "Dreieckrippe: Blechlänge < Aussparung " },
+    { "cut-out just shorter", [](EndPlateRecord* r) { r->c_R = 59.98; }, 0, nullptr },
+    { "rib weld below 3 mm", [](EndPlateRecord* r) { r->a_R = 2.5; }, 0,
+      "Dreieckrippe: wirksame Nahtdicke a╬\\R╬r = 2.5 mm < 3.0 mm " },
+    { "rib weld of 3 mm", [](EndPlateRecord* r) { r->a_R = 3; }, 0, nullptr },
+    /* t_req = t_wb·f_y,beam/f_y,rib = 8·235/355 = 5.3 */
+    { "S355 rib thinner than 8·235/355", [](EndPlateRecord* r) { r->rib_plate.t = 5; r->rib_plate.material.grade_index = 2; }, 0,
+      "Dreieckrippe: Blechdicke t╬\\R╬r = 5.0 mm < 5.3 mm " },
+    { "S355 rib of 6 mm", [](EndPlateRecord* r) { r->rib_plate.t = 6; r->rib_plate.material.grade_index = 2; }, 0, nullptr },
+    /* the stiffener on the tension flange: p_st < t_fb = 13 */
+    { "stiffener within the flange", [](EndPlateRecord* r) { r->rib = 0; r->stiffener = 1; r->p_st = 12; }, 1,
+      "Zwischensteife liegt auf dem oberen Trägerflansch " },
+    /* to the compression flange: 270 - (13 + 13)/2 - 250 = 7 < t_st = 10 */
+    { "stiffener 7 from the compression flange", [](EndPlateRecord* r) { r->rib = 0; r->stiffener = 1; r->p_st = 250; }, 1,
+      "Abstand zwischen den Steifen p╬\\st,2-3╬r = 7.0 mm \xF3 t╬\\st╬r = 10.0 mm\n" },
+    { "stiffener 17 from the compression flange", [](EndPlateRecord* r) { r->rib = 0; r->stiffener = 1; r->p_st = 240; }, 0,
+      nullptr },
+    /* 270 - 13 - 246 = 11: more than the stiffener's 10, less than the
+       flange's 13 - the distance is held against the stiffener it starts at */
+    { "stiffener 11 from the compression flange", [](EndPlateRecord* r) { r->rib = 0; r->stiffener = 1; r->p_st = 246; }, 0,
+      nullptr },
+};
+
+TEST(EndPlateCheck, RibAndStiffenerRulesAtTheirLimits)
+{
+    for (const PartRuleCase& c : PART_RULE_CASES) {
+        EndPlateRecord r = Sample();
+        r.rib = 1;
+        r.rib_plate.t = 10; r.rib_plate.l = 60; r.rib_plate.b = 60;
+        Set_Default_Steel_Material(&r.rib_plate.material);
+        r.t_st = 10; r.a_st = 5; r.p_st = 120;
+        c.set(&r);
+        int result = -1;
+        const std::string text = Checked(&r, &result);
+        EXPECT_EQ(result, c.error) << c.what << "\n" << text;
+        if (c.line)
+            EXPECT_TRUE(Contains(text, c.line)) << c.what << "\n" << text;
+        else
+            EXPECT_FALSE(Contains(text, "Dreieckrippe") || Contains(text, "Steife")) << c.what << "\n" << text;
+    }
 }
 
 TEST(EndPlateCheck, RibNotesLeaveTheInputValid)
@@ -511,7 +838,7 @@ TEST(EndPlateCheck, RibNotesLeaveTheInputValid)
     EC3_NOTICE_PENDING = 0;
 }
 
-TEST(EndPlateCheck, MissingPartialFactorOrTooManyRowsFailsWithoutText)
+TEST(EndPlateCheck, MissingPartialFactorFailsWithoutTextTooManyRowsFail)
 {
     struct FactorCase { double g0, g2, g7; int expected; };
     static const FactorCase CASES[] = {
@@ -628,11 +955,19 @@ TEST(EndPlateBlock, OlderVersionsAndRefusedBlocks)
     End_Plate_Init(&back);
     EXPECT_EQ(Block_Read(End_Plate_Read, " 19\n" + text.substr(4), &back), 1);
 
-    /* counts and the filler index index arrays: out of range fails the block */
-    End_Plate_Init(&back);
-    EXPECT_EQ(Block_Read(End_Plate_Read, " 18\n 25\n" + text.substr(7), &back), 1);
-    End_Plate_Init(&back);
-    EXPECT_EQ(Block_Read(End_Plate_Read, " 18\n 0\n" + text.substr(7), &back), 1);
+    /* a count beyond the 20 slots or below 1 is read as it stands, for the
+       check to refuse; the filler index indexes a table: out of range fails
+       the block */
+    for (int count : { 25, 0 }) {
+        EndPlateRecord odd = Sample();
+        odd.n_rows = odd.n_group_rows = count;
+        const std::string written = Block_Written(End_Plate_Write, &odd);
+        End_Plate_Init(&back);
+        EXPECT_EQ(Block_Read(End_Plate_Read, written, &back), 0) << count;
+        EXPECT_EQ(back.n_group_rows, count);
+        EXPECT_EQ(back.n_rows, count);
+        EXPECT_EQ(End_Plate_Check(&back, nullptr, 0, 0), 1) << count;
+    }
     size_t last = text.rfind(" 0 0 0 ");
     ASSERT_NE(last, std::string::npos) << text;
     std::string bad_filler = text;

@@ -137,6 +137,24 @@ TEST_F(ThermalEndPlateTest, ApprovalsThicknessAndForces)
         { "welded end plate a_p 5", [](ThermalEndPlateRecord* r) { r->a_p = 5; }, 16.2 * std::pow(S10, 0.75),
           1.4 * sigma_m / (16.2 * std::pow(S10, 0.75)),
           130 * (10.7 + 30 + std::sqrt(2.0) * 5 + 10) * 16.2 * std::pow(S10, 0.75) * 5 / 7 },
+        /* a beam 260 high ends ü_b = 320 + 150 - 160 - 260 = 50 above the
+           layer's edge: the spread below the flange is f = 30 itself,
+           b_eff = 10.7 + 30 + 30 */
+        { "beam 260 high", [](ThermalEndPlateRecord* r) { r->h_b = 260; }, 16.2 * std::pow(S10, 0.75),
+          1.4 * sigma_m / (16.2 * std::pow(S10, 0.75)),
+          130 * (10.7 + 30 + 30) * 16.2 * std::pow(S10, 0.75) * 5 / 7 },
+        /* a pad 300 wide: S = (h_m·300 - 2 A_s)/(10·(2(h_m + 300) + 2 U_s)) = 4.60,
+           16.2·S^0.75 = 50.9 above the approval's 42 N/mm² */
+        { "pad 300 wide", [](ThermalEndPlateRecord* r) { r->layer.b = 300; }, 42.0,
+          1.4 * sigma_m * 130 / 300 / 42.0, 300 * b_eff * 42.0 * 5 / 7 },
+        /* the same pad under the withdrawn approval: (S² + S + 1)/0.7 = 38.3
+           above its 30 N/mm² */
+        { "pad 300 wide, approval 2016", [](ThermalEndPlateRecord* r) { r->layer.b = 300; r->approval = 0; }, 30.0,
+          sigma_m * 130 / 300 / 30.0, 300 * b_eff * 30.0 },
+        /* a 20 mm pad 400 wide: S = (h_m·400 - 2 A_s)/(20·(2(h_m + 400) + 2 U_s)) = 2.60,
+           34.2·S^0.70 = 66.7 above the approval's 63 N/mm²; f = 1.25·20 + 20/2 */
+        { "20 mm pad 400 wide", [](ThermalEndPlateRecord* r) { r->layer.t = 20; r->layer.b = 400; }, 63.0,
+          1.4 * sigma_m * 130 / 400 / 63.0, 400 * (10.7 + 35 + 10) * 63.0 * 5 / 7 },
         /* γMe 1.3 divides the resistance only */
         { "gamma_Me 1.3", [](ThermalEndPlateRecord* r) { r->gamma_Me = 1.3; }, 16.2 * std::pow(S10, 0.75),
           1.4 * sigma_m / (16.2 * std::pow(S10, 0.75)), 130 * b_eff * 16.2 * std::pow(S10, 0.75) * 5 / 7 / 1.3 },
@@ -233,7 +251,10 @@ TEST_F(ThermalEndPlateTest, CheckRules)
         { "preload above 0.7 f_ub A_s", [](ThermalEndPlateRecord* r) { r->F_p_C = 200000; }, 1,
           "Vorspannkraft überschreitet zul. Vorspannkraft (F\xCE\\p,C\xCEr = 200.0 kN > zul F\xCE\\p,C\xCEr = 171.4 kN) " },
         { "approval 2", [](ThermalEndPlateRecord* r) { r->approval = 2; }, 1, nullptr },
-        { "21 rows", [](ThermalEndPlateRecord* r) { r->n_s = 21; }, 1, nullptr },
+        /* more rows than the record holds: named with the field and the limit */
+        { "21 rows", [](ThermalEndPlateRecord* r) { r->n_s = 21; }, 1,
+          "Anzahl Schraubenreihen n\xCE\\s\xCEr = 21, höchstens 20 zulässig " },
+        { "20 rows", [](ThermalEndPlateRecord* r) { r->n_s = 20; }, 0, nullptr },
         { "3 bolts a row", [](ThermalEndPlateRecord* r) { r->n_sr = 3; }, 1, nullptr },
         { "gamma_M0 0", [](ThermalEndPlateRecord* r) { r->gamma_M0 = 0; }, 1, nullptr },
         { "gamma_Me 0", [](ThermalEndPlateRecord* r) { r->gamma_Me = 0; }, 1, nullptr },
@@ -249,14 +270,29 @@ TEST_F(ThermalEndPlateTest, CheckRules)
             EXPECT_EQ(cap.Text(), "") << c.name;
     }
 
-    /* the overhang is kept within 0..t_e */
-    Defaults();
-    rec.u_e = -3;
-    Thermal_End_Plate_Check(&rec, nullptr, 0, 0);
-    EXPECT_EQ(rec.u_e, 0);
-    rec.u_e = 25;
-    Thermal_End_Plate_Check(&rec, nullptr, 0, 0);
-    EXPECT_EQ(rec.u_e, 10);
+    /* the overhang counts within 0..t_e (t_e 10); the record keeps what
+       was given and the print list says what is computed with */
+    struct OverhangCase { double u_e, in_use; const char* note; };
+    static const OverhangCase OVERHANGS[] = {
+        { -3, 0, "\x81\xCE\\e\xCEr = -3.0 mm < 0, gerechnet mit \x81\xCE\\e\xCEr = 0.0 mm\n" },
+        { 25, 10, "\x81\xCE\\e\xCEr = 25.0 mm > t\xCE\\e\xCEr = 10.0 mm, gerechnet mit \x81\xCE\\e\xCEr = 10.0 mm\n" },
+        { 10, 10, nullptr },
+        { 4, 4, nullptr },
+    };
+    for (const OverhangCase& c : OVERHANGS) {
+        Defaults();
+        rec.u_e = c.u_e;
+        const std::string stored = Block_Written(Thermal_End_Plate_Write, &rec);
+        CaptureStream cap;
+        Thermal_End_Plate_Check(&rec, cap.Stream(), 0, 0);
+        EXPECT_EQ(rec.u_e, c.u_e);
+        EXPECT_EQ(Block_Written(Thermal_End_Plate_Write, &rec), stored) << c.u_e;
+        EXPECT_DOUBLE_EQ(Thermal_End_Plate_Overhang_In_Use(&rec, nullptr), c.in_use) << c.u_e;
+        if (c.note)
+            EXPECT_TRUE(cap.Contains(c.note)) << cap.Text();
+        else
+            EXPECT_FALSE(cap.Contains("gerechnet mit")) << cap.Text();
+    }
 
     /* an approval without rule is no resistance, not a success */
     Defaults();
@@ -326,14 +362,17 @@ TEST_F(ThermalEndPlateTest, OlderNewerAndDamagedBlocks)
 
     EXPECT_EQ(Block_Read(Thermal_End_Plate_Read, Replace_Line(text, 0, " 3"), &r), 1);
 
-    /* the row count indexes arrays of 20 */
-    std::string line2 = text.substr(3, text.find('\n', 3) - 3);
-    for (const char* rows : { " 21 ", " -1 " }) {
-        std::string bad = line2;
-        const size_t at = bad.find(" 2 80000");           /* n_s then F_p,C */
-        ASSERT_NE(at, std::string::npos) << bad;
-        bad.replace(at, 3, rows);
-        EXPECT_EQ(Block_Read(Thermal_End_Plate_Read, Replace_Line(text, 1, bad), &r), 1) << rows;
+    /* a row count beyond the arrays of 20 or below 0 is read as it stands
+       (the block holds the rows the writer wrote) and refused by the check */
+    for (int rows : { 21, -1 }) {
+        ThermalEndPlateRecord odd = rec;
+        odd.n_s = rows;
+        const std::string written = Block_Written(Thermal_End_Plate_Write, &odd);
+        Thermal_End_Plate_Init(&r);
+        EXPECT_EQ(Block_Read(Thermal_End_Plate_Read, written, &r), 0) << rows;
+        EXPECT_EQ(r.n_s, rows);
+        EXPECT_EQ(Block_Written(Thermal_End_Plate_Write, &r), written) << rows;
+        EXPECT_EQ(Thermal_End_Plate_Check(&r, nullptr, 0, 0), 1) << rows;
     }
     EXPECT_EQ(Block_Read(Thermal_End_Plate_Read, text.substr(0, text.size() / 2), &r), 1);
 
