@@ -246,9 +246,12 @@ private:
     std::string empty_;
 };
 
-/* The lines of a list file, without their line ends; false when it cannot
-   be opened. */
-bool _Read_Lines(const char* path, std::vector<std::string>& lines);
+/* The lines of a list file, without their line ends. PRINT_LIST_READ, or
+   PRINT_LIST_UNREADABLE when it cannot be opened or read, or
+   PRINT_LIST_TOO_LONG (lines then empty) when it holds more than
+   PRINT_LIST_LIMIT bytes. */
+enum { PRINT_LIST_READ = 0, PRINT_LIST_UNREADABLE = 1, PRINT_LIST_TOO_LONG = 4 };
+int _Read_Lines(const char* path, std::vector<std::string>& lines);
 
 std::string _Trim(const std::string& s);
 bool _Is_Block_Start(const std::string& s);
