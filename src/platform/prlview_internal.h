@@ -86,7 +86,16 @@ struct PictureMark {
     double width;
 };
 
+/* A wrapped line's continuation: where its first line's text begins (after
+   the last tab, past leading blanks) and where the continuation begins, cm;
+   the check reports a continuation left of its line's indent. */
+struct Continuation {
+    double indent, x;
+    std::string text;                       /* UTF-8, for the report */
+};
+
 struct Page {
+    std::vector<Continuation> wraps;
     std::vector<DrawOp> ops;
     double lowest = BODY_TOP;               /* lowest point drawn, cm */
     std::string header;                     /* UTF-8 */
