@@ -1552,7 +1552,7 @@ using namespace prlview;
 
 int Check_Print_List_Layout(const char* prl_path, std::vector<std::string>* problems)
 {
-    std::vector<std::string> lines;
+    ListLines lines;
     if (!prl_path || _Read_Lines(prl_path, lines) != PRINT_LIST_READ)
         return -1;
     Measuring measure;

@@ -432,7 +432,7 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListD
         damage->first_line = 0;
         damage->pdf_error = 0;
     }
-    std::vector<std::string> lines;
+    ListLines lines;
     if (!prl_path)
         return 1;
     const int read = _Read_Lines(prl_path, lines);

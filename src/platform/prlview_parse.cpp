@@ -406,14 +406,15 @@ bool _Picture_File(const std::string& raw, std::string& file)
     return true;
 }
 
-int _Read_Lines(const char* path, std::vector<std::string>& lines)
+int _Read_Lines(const char* path, ListLines& lines)
 {
+    lines.text.clear();
+    lines.start.assign(1, 0);
     FILE* f = Host_Fopen(path, "rb");
     if (!f)
         return PRINT_LIST_UNREADABLE;
     /* read in blocks and stop at the limit: a name such as /dev/zero or a
        list grown without end must not take all memory */
-    std::string cur;
     size_t total = 0;
     char block[65536];
     size_t n;
@@ -427,22 +428,25 @@ int _Read_Lines(const char* path, std::vector<std::string>& lines)
         for (size_t i = 0; i < n; ++i) {
             const char c = block[i];
             if (c == '\n') {
-                if (!cur.empty() && cur.back() == '\r')
-                    cur.pop_back();
-                lines.push_back(cur);
-                cur.clear();
+                if (lines.text.size() > lines.start.back() && lines.text.back() == '\r')
+                    lines.text.pop_back();
+                lines.start.push_back((uint32_t)lines.text.size());
             } else {
-                cur.push_back(c);
+                lines.text.push_back(c);
             }
         }
     }
-    if (result == PRINT_LIST_READ && !cur.empty())
-        lines.push_back(cur);
+    if (result == PRINT_LIST_READ && lines.text.size() > lines.start.back())
+        lines.start.push_back((uint32_t)lines.text.size());      /* a last line without its end */
     if (result == PRINT_LIST_READ && std::ferror(f))
         result = PRINT_LIST_UNREADABLE;     /* a folder opens, and reads nothing */
     std::fclose(f);
-    if (result != PRINT_LIST_READ)
-        lines.clear();
+    if (result != PRINT_LIST_READ) {
+        lines.text.clear();
+        lines.start.assign(1, 0);
+    }
+    lines.text.shrink_to_fit();
+    lines.start.shrink_to_fit();
     return result;
 }
 
