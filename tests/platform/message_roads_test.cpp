@@ -1,6 +1,6 @@
 /* A folder named with umlauts on every road a message takes to the
    terminal: a box answered by no one (standard error), the preview's lines
-   (standard output) and prl2pdf. Under a UTF-8 locale the program's CP850
+   (standard output), the missing pictures' folder and prl2pdf. Under a UTF-8 locale the program's CP850
    texts are converted once and the path shows as the system names it;
    under C every byte goes out as it is. */
 #include <gtest/gtest.h>
@@ -77,6 +77,18 @@ void Preview_In_Folder(const std::string& list)
     Quick_PRL_View("ABCD", list.c_str());
 }
 
+/* The page's pictures looked for in a folder that is not there. */
+void Missing_Bitmap_Folder(const std::string& folder)
+{
+    kwvtest::Reset();
+    kwvtest::Set_Env("KWV_BITMAPS", (folder + "/fehlt").c_str());
+    kwvtest::Set_Env("KWV_BACKEND", "headless");
+    kwvtest::Set_Env("KWV_SCREEN", "320x240");
+    if (Init_Grafik_Mode() != 0)
+        _exit(121);
+    pxDrawTransparentDIB("Buttons.bmp", 0, 0, 9, 9, 201, -1, 192, 192, 192);
+}
+
 /* prl2pdf itself, writing into a folder that is not there. */
 void Prl2pdf_Into_Missing_Folder(const std::string& list)
 {
@@ -116,6 +128,8 @@ TEST(MessageRoads, AFolderWithUmlautsIsShownAsTheSystemNamesIt)
                   "KWV_SCRIPT: Meldung ohne Antwort, genommen \"OK\": Eingabefehler | F" + u + "r t_ep ist kein negativer Wert zul" +
                       a + "ssig | Ordner " + folder + "\n");
         EXPECT_EQ(Child_Output(c.locale, out, Preview_In_Folder, list), "PDF: " + folder + "/ABCD_01.pdf\n");
+        EXPECT_EQ(Child_Output(c.locale, out, Missing_Bitmap_Folder, folder),
+                  "Die Bilder der Seite fehlen: der Ordner " + folder + "/fehlt ist nicht da.\n");
         EXPECT_EQ(Child_Output(c.locale, out, Prl2pdf_Into_Missing_Folder, list),
                   "PDF nicht geschrieben: " + folder + "/fehlt/L.pdf: der Ordner fehlt\n");
     }
