@@ -29,8 +29,9 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListD
 
 /* Lays the list out without writing a PDF and checks what the pages hold:
    no text of the running text or of a table overlaps another or a
-   picture's whole extent, no two texts of one picture overlap, and
-   everything stays inside the margins. The number of collisions (each
+   picture's whole extent, no two texts of one picture overlap, everything
+   stays inside the margins, and a wrapped line goes on under its own text
+   (never left of it, at the margin). The number of collisions (each
    described, UTF-8, into problems when given; those between two texts of
    one picture begin with "im Bild: "); -1 when unreadable. */
 int Check_Print_List_Layout(const char* prl_path, std::vector<std::string>* problems);
