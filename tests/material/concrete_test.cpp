@@ -3,9 +3,7 @@
    section 11, DIN 1045-1 and the tabulated classes. */
 #include "material/concrete.h"
 #include "material/concrete_material.h"
-
 #include "material/steel_material.h"
-#include "material_test_util.h"
 
 #include <gtest/gtest.h>
 
