@@ -131,6 +131,14 @@ struct ViewArea {
     int* help_target;
     ViewItem* first;
     ViewItem* last;
+    /* Set_View_Chain_Through_Caller: the Enter chain goes on in the page
+       the caller builds anew after each value taken; the value after whose
+       field the next editor opens (null: none), and the box that a taken
+       value asked for, shown on the new page */
+    int chain_through_caller;
+    const void* resume_after;
+    int resume_x, resume_y;          /* where that field stood: a table's field is new each time */
+    char pending_box[200];
 };
 
 extern ViewArea VIEW_AREAS[MAX_VIEW_AREAS];
@@ -259,6 +267,19 @@ void Show_View_Tooltip(const char* text, int on);
 /* ---- Events ---- */
 
 int Handle_View_Events(int view);
+/* For a page that computes and redraws itself after every value taken:
+   with on, a field's editor that ends with Enter (or Tab) makes
+   Handle_View_Events return at once, so that the caller takes the value
+   into its record, computes and builds the page anew; Resume_View_Edit
+   then opens the next field's editor on the new page (and first shows the
+   box the value asked for). Without it the chain runs inside
+   Handle_View_Events, as dialogs want. */
+void Set_View_Chain_Through_Caller(int view, int on);
+/* After the page was built anew: the box a value taken asked for, then the
+   editor of the field after the last one edited when its editor ended with
+   Enter. 1 when a value was taken again (the caller then builds the page
+   anew and calls this again), else 0. */
+int Resume_View_Edit(int view);
 /* The name of a number field of the view for a message: the symbol with
    its subscript in front of it on its line ("t_ep"), else the nearest
    caption in front of it, else "dieses Feld". */

@@ -322,11 +322,16 @@ void Name_View_Field(int view, const ViewItem* field, char* name, size_t size)
 /* A field that takes no negative values sets one typed there to 0: the
    box says so, so that no 0 stands in a dimension without the user
    knowing. */
-static void _Say_Negative_Refused(const ViewArea* a, const ViewItem* field, double typed)
+static void _Say_Negative_Refused(ViewArea* a, const ViewItem* field, double typed)
 {
     char name[80], line[200];
     _Field_Name(a, field, name, sizeof name);
     snprintf(line, sizeof line, "Für %s ist kein negativer Wert zulässig: %g wurde durch 0 ersetzt.", name, typed);
+    if (a->chain_through_caller) {
+        /* said on the page built from the value, not over the old one */
+        snprintf(a->pending_box, sizeof a->pending_box, "%s", line);
+        return;
+    }
     Init_Message();
     Fill_Message(line);
     Draw_Message();
@@ -383,6 +388,17 @@ static int _Edit_Field(ViewArea* a, ViewItem* it)
     return r;
 }
 
+/* What a field edits: its number, text or choice; the same after the page
+   was built anew. */
+static const void* _Field_Value(const ViewItem* it)
+{
+    if (it->kind == VIEW_FLOAT)
+        return it->dvalue;
+    if (it->kind == VIEW_TEXT)
+        return it->text;
+    return it->value;
+}
+
 static int _In_Place_Edit(ViewArea* a, ViewItem* it)
 {
     _Wait_Release();
@@ -392,6 +408,14 @@ static int _In_Place_Edit(ViewArea* a, ViewItem* it)
     _Repaint(a);
     if (r == 0)
         return 1;
+    if (a->chain_through_caller) {
+        /* the caller takes the value, computes and builds the page; the
+           next editor opens there (Resume_View_Edit) */
+        a->resume_after = _Field_Value(it);
+        a->resume_x = it->x;
+        a->resume_y = it->y;
+        return 1;
+    }
     for (ViewItem* next = it->next; next; next = next->next) {
         if (!_Is_Field(next) || !_Enabled(next))
             continue;
@@ -403,6 +427,60 @@ static int _In_Place_Edit(ViewArea* a, ViewItem* it)
     }
     _Repaint(a);
     return 1;
+}
+
+void Set_View_Chain_Through_Caller(int view, int on)
+{
+    ViewArea* a = _Area(view);
+    if (!a)
+        return;
+    a->chain_through_caller = on != 0;
+    a->resume_after = nullptr;
+    a->pending_box[0] = '\0';
+}
+
+int Resume_View_Edit(int view)
+{
+    ViewArea* a = _Area(view);
+    if (!a)
+        return 0;
+    if (a->pending_box[0]) {
+        char line[sizeof a->pending_box];
+        memcpy(line, a->pending_box, sizeof line);
+        a->pending_box[0] = '\0';
+        Init_Message();
+        Fill_Message(line);
+        Draw_Message();
+    }
+    const void* after = a->resume_after;
+    a->resume_after = nullptr;
+    if (!after)
+        return 0;
+    /* the field of the same value, or (a row of a table, whose fields are
+       made anew with the page) the field at the same place */
+    ViewItem* it = a->first;
+    while (it && !(_Is_Field(it) && _Field_Value(it) == after))
+        it = it->next;
+    for (ViewItem* at = a->first; !it && at; at = at->next)
+        if (_Is_Field(at) && at->x == a->resume_x && at->y == a->resume_y)
+            it = at;
+    if (!it)
+        return 0;                      /* the field is gone from the new page: the chain ends */
+    for (ViewItem* next = it->next; next; next = next->next) {
+        if (!_Is_Field(next) || !_Enabled(next))
+            continue;
+        _Scroll_Field_Into_View(a, next);
+        _Repaint(a);
+        const int r = _Edit_Field(a, next);
+        _Repaint(a);
+        if (r != 0) {
+            a->resume_after = _Field_Value(next);
+            a->resume_x = next->x;
+            a->resume_y = next->y;
+        }
+        return 1;
+    }
+    return 0;
 }
 
 /* ---- The call ---- */

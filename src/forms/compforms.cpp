@@ -163,7 +163,7 @@ static constexpr ComponentPage COMPONENT_PAGES[] = {
     { 12, _Record_Op<&JobRecord::plate_bearing, Plate_Bearing_Record_To_Form>,
       _Record_Op<&JobRecord::plate_bearing, Plate_Bearing_Form_To_Record>,
       _Form_Op<&JobRecord::plate_bearing, Plate_Bearing_Form>, nullptr,
-      SKETCH_SECOND_VIEW, 10, nullptr, _Sketch_Op<&JobRecord::plate_bearing, Plate_Bearing_Sketch>,
+      SKETCH_SECOND_VIEW, 22, nullptr, _Sketch_Op<&JobRecord::plate_bearing, Plate_Bearing_Sketch>,
       130, 0 },
     { 19, _Record_Op<&JobRecord::weld, Weld_Record_To_Form>,
       _Record_Op<&JobRecord::weld, Weld_Form_To_Record>,

@@ -190,6 +190,9 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
    x values (horizontal dimension at yd), or along x (vertical at xd). The
    horizontal one lies in the narrow strip below the plate: its label stands
    beyond its second end, outside the extension line. */
+/* How far below the plate the e1 / p1 dimension runs, in pixels. */
+static const int DIMENSION_STRIP_OFFSET = 10;
+
 static void _Dimension_X(int xa, int xb, int ya, int yb, int yd, const char* label)
 {
     Draw_Line(xa, ya, xa, yb, UI_BLACK, 1);
@@ -276,10 +279,14 @@ int Plate_Bearing_Sketch(PlateBearingRecord* entered, int x0, int y0, int x1, in
     }
 
     pxFgc(UI_BLACK);
+    /* e1 and p1 in the strip below the plate (the page's frame leaves 10 px
+       and its margin below it): the extension lines from the plate's edge,
+       the dimension and its labels well above the frame's bottom edge */
+    const int Y_D = Y_B + DIMENSION_STRIP_OFFSET;
     if (p1 > 0.1)
-        _Dimension_X(X_1, X_1 + Round_Pixel(P_1 * s), y1 - 20, y1, y1 - 10, "p1");
+        _Dimension_X(X_1, X_1 + Round_Pixel(P_1 * s), Y_B, Y_D + 8, Y_D, "p1");
     if (e1 > 0.1)
-        _Dimension_X(X_1, X_1 - Round_Pixel(e1 * s), y1 - 20, y1, y1 - 10, "e1");
+        _Dimension_X(X_1, X_1 - Round_Pixel(e1 * s), Y_B, Y_D + 8, Y_D, "e1");
     if (e2 > 0.1)
         _Dimension_Y(Y0, Y0 + Round_Pixel(e2 * s), x1 - 20, x1, x1 - 10, "e2");
     int last = Y_1;

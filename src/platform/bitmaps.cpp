@@ -13,6 +13,7 @@
 
 #include "platform/host_internal.h"
 #include "platform/hostfs.h"
+#include "platform/terminal.h"
 #include "platform/screen.h"
 #include "platform/vodudiredu.h"
 
@@ -117,7 +118,7 @@ void _Check_Folder()
     std::string dir = _Bitmap_Folder();
     struct stat st;
     if (stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        std::fprintf(stderr, "Die Bilder der Seite fehlen: der Ordner %s ist nicht da.\n", dir.c_str());
+        std::fprintf(stderr, "Die Bilder der Seite fehlen: der Ordner %s ist nicht da.\n", Path_Text(dir.c_str()).c_str());
         std::fflush(stderr);
     }
 }

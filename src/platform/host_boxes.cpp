@@ -278,9 +278,11 @@ bool _For_Box(const Event& e, const void* data)
 void _Report_Unanswered(const Box& box, int answer)
 {
     const char* taken = box.buttons.size() == 2 ? (answer ? "Ja" : "Nein") : "OK";
-    std::string text = CP850_To_UTF8(box.title.c_str());
+    /* CP850 like every message: standard error shows it in the terminal's
+       encoding */
+    std::string text = box.title;
     for (const std::string& l : box.lines)
-        text += " | " + CP850_To_UTF8(l.c_str());
+        text += " | " + l;
     std::fprintf(stderr, "KWV_SCRIPT: Meldung ohne Antwort, genommen \"%s\": %s\n", taken, text.c_str());
     std::fflush(stderr);
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/terminal.h"
 #include "platform/backend.h"
 #include "platform/cp850.h"
 #include "platform/host_internal.h"
@@ -287,7 +288,7 @@ void _Load_Script_File()
     while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
         text.append(chunk, (size_t)in.gcount());
         if (text.size() > SCRIPT_LIMIT) {
-            std::fprintf(stderr, "KWV_SCRIPT: %s hat mehr als 16 MB und wird nicht gelesen\n", path);
+            std::fprintf(stderr, "KWV_SCRIPT: %s hat mehr als 16 MB und wird nicht gelesen\n", Path_Text(path).c_str());
             std::fflush(stderr);
             return;
         }

@@ -311,6 +311,16 @@ bool _Folder_Writable(const std::string& folder)
            && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
+/* Why nothing can be written into folder: ENOENT when it is not there,
+   ENOTDIR when it is no folder, else EACCES (it is write-protected). */
+int _Folder_Error(const std::string& folder)
+{
+    struct stat st;
+    if (::stat(folder.c_str(), &st) != 0)
+        return errno == ENOTDIR ? ENOTDIR : errno == ENOENT ? ENOENT : EACCES;
+    return S_ISDIR(st.st_mode) ? EACCES : ENOTDIR;
+}
+
 /* Host_May_Replace for the file t that links have been followed to. The
    mode bits are looked at besides access(2), which answers yes to the
    administrator whatever they say. */
@@ -461,7 +471,7 @@ int Host_Begin_Replace(const char* path, char* target, int target_size, char* te
         return -1;
     std::string t = _Link_Target(mapped);
     if (int why = _May_Replace(t)) {
-        errno = why == HOST_IS_FOLDER ? EISDIR : EACCES;
+        errno = why == HOST_IS_FOLDER ? EISDIR : why == HOST_FOLDER_READ_ONLY ? _Folder_Error(_Folder_Of(t)) : EACCES;
         return -1;
     }
     _Remove_Stale_Temps(t);

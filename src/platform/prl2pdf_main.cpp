@@ -3,7 +3,9 @@
    read (missing, a folder) or the PDF cannot be written (an old PDF then
    stays whole); one line on standard error says which and why. 3 when
    damaged records were skipped (the PDF holds the rest; one line on
-   standard error names them). */
+   standard error names them). 4 when the list is longer than any the
+   program writes (PRINT_LIST_LIMIT): it is not read, and one line names the
+   file and the limit. */
 #include <cstdio>
 
 #include "platform/prlview.h"
@@ -22,10 +24,14 @@ int main(int argc, char** argv)
         Report_Print_List_Damage(stderr, argv[1], damage);
         return 3;
     }
+    if (result == 4) {
+        Report_Print_List_Too_Long(stderr, argv[1]);
+        return 4;
+    }
     if (result == 2)
         Report_PDF_Not_Written(stderr, argv[2], damage.pdf_error);
     if (result == 1) {
-        std::fprintf(stderr, "Druckliste nicht lesbar: %s\n", argv[1]);
+        std::fprintf(stderr, "Druckliste nicht lesbar: %s\n", Path_Text(argv[1]).c_str());
         std::fflush(stderr);
     }
     return result == 0 ? 0 : 1;

@@ -17,21 +17,30 @@ struct PrintListDamage {
     int pdf_error = 0;
 };
 
+/* The longest list the viewer reads: the longest the program writes is
+   about 1.3 MB; a file beyond this is no list of it (or /dev/zero). */
+const size_t PRINT_LIST_LIMIT = 16u * 1024 * 1024;
+
 /* 0 on success; 1 when the list cannot be read, 2 when the PDF cannot be
    written (an old PDF then stays), 3 when the PDF was written without the
-   damaged records of the list (damage, when given, says which). */
+   damaged records of the list (damage, when given, says which), 4 when the
+   list holds more than PRINT_LIST_LIMIT bytes (nothing is written). */
 int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListDamage* damage = nullptr);
 
 /* Lays the list out without writing a PDF and checks what the pages hold:
    no text of the running text or of a table overlaps another or a
-   picture's whole extent, no two texts of one picture overlap, and
-   everything stays inside the margins. The number of collisions (each
+   picture's whole extent, no two texts of one picture overlap, everything
+   stays inside the margins, and a wrapped line goes on under its own text
+   (never left of it, at the margin). The number of collisions (each
    described, UTF-8, into problems when given; those between two texts of
    one picture begin with "im Bild: "); -1 when unreadable. */
 int Check_Print_List_Layout(const char* prl_path, std::vector<std::string>* problems);
 
 /* One line on the stream that names the list and its skipped records. */
 void Report_Print_List_Damage(FILE* to, const char* prl_path, const PrintListDamage& damage);
+/* One line on the stream: the list is not read, it is longer than
+   PRINT_LIST_LIMIT. */
+void Report_Print_List_Too_Long(FILE* to, const char* prl_path);
 /* One line on the stream: the PDF was not written, why (error as in
    PrintListDamage), and that an old PDF stays when there is one. */
 void Report_PDF_Not_Written(FILE* to, const char* pdf_path, int error);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -86,7 +87,16 @@ struct PictureMark {
     double width;
 };
 
+/* A wrapped line's continuation: where its first line's text begins (after
+   the last tab, past leading blanks) and where the continuation begins, cm;
+   the check reports a continuation left of its line's indent. */
+struct Continuation {
+    double indent, x;
+    std::string text;                       /* UTF-8, for the report */
+};
+
 struct Page {
+    std::vector<Continuation> wraps;
     std::vector<DrawOp> ops;
     double lowest = BODY_TOP;               /* lowest point drawn, cm */
     std::string header;                     /* UTF-8 */
@@ -210,12 +220,22 @@ struct Measuring {
    finite, every count is bounded by what its record holds, and a record that
    cannot be read is skipped and counted (the first one's line is kept for
    the message). */
+/* The lines of a list as read: all their bytes in one string and where
+   each line starts, so that a list takes little more memory than its file
+   (a string per line took three times as much). */
+struct ListLines {
+    std::string text;                       /* the lines without their line ends */
+    std::vector<uint32_t> start;            /* start of each line, and the end */
+    size_t Count() const { return start.empty() ? 0 : start.size() - 1; }
+    std::string At(size_t i) const { return text.substr(start[i], start[i + 1] - start[i]); }
+};
+
 class Lines {
 public:
-    explicit Lines(std::vector<std::string> v) : lines_(std::move(v)) {}
-    bool End() const { return pos_ >= lines_.size(); }
-    const std::string& Peek() const { return End() ? empty_ : lines_[pos_]; }
-    std::string Next() { return End() ? std::string() : lines_[pos_++]; }
+    explicit Lines(ListLines v) : lines_(std::move(v)) {}
+    bool End() const { return pos_ >= lines_.Count(); }
+    std::string Peek() const { return End() ? std::string() : lines_.At(pos_); }
+    std::string Next() { return End() ? std::string() : lines_.At(pos_++); }
     void Back()
     {
         if (pos_ > 0)
@@ -227,8 +247,12 @@ public:
     size_t Text_Lines_Ahead() const
     {
         size_t n = 0;
-        for (size_t p = pos_; p < lines_.size() && !(!lines_[p].empty() && lines_[p][0] == '#'); ++p)
+        for (size_t p = pos_; p < lines_.Count(); ++p) {
+            const uint32_t a = lines_.start[p];
+            if (lines_.start[p + 1] > a && lines_.text[a] == '#')
+                break;
             ++n;
+        }
         return n;
     }
 
@@ -241,14 +265,16 @@ public:
     size_t first_skipped = 0;
 
 private:
-    std::vector<std::string> lines_;
+    ListLines lines_;
     size_t pos_ = 0;
-    std::string empty_;
 };
 
-/* The lines of a list file, without their line ends; false when it cannot
-   be opened. */
-bool _Read_Lines(const char* path, std::vector<std::string>& lines);
+/* The lines of a list file, without their line ends. PRINT_LIST_READ, or
+   PRINT_LIST_UNREADABLE when it cannot be opened or read, or
+   PRINT_LIST_TOO_LONG (lines then empty) when it holds more than
+   PRINT_LIST_LIMIT bytes. */
+enum { PRINT_LIST_READ = 0, PRINT_LIST_UNREADABLE = 1, PRINT_LIST_TOO_LONG = 4 };
+int _Read_Lines(const char* path, ListLines& lines);
 
 std::string _Trim(const std::string& s);
 bool _Is_Block_Start(const std::string& s);

@@ -174,6 +174,8 @@ struct TextLine {
     double size = 0, line_h = 0;            /* cm */
     double left = 0, right = 0;             /* cm */
     double x = 0;                           /* where the next chunk goes, cm */
+    double indent = 0;                      /* where the first line's text begins, cm */
+    double wrap_x = 0;                      /* where a continuation begins, cm */
     std::vector<std::vector<Word>> chunks;
     std::vector<std::vector<size_t>> rows;  /* the chunks of each line */
 };
@@ -285,6 +287,44 @@ size_t _Break_Cut(const TextLine& t, const std::vector<size_t>& row, const std::
     return cut;
 }
 
+/* Where the text of the first line begins: after its last tab, past the
+   blanks that lead it; without a tab the line's leading blanks. */
+double _First_Line_Indent(Layout& L, const TextLine& t)
+{
+    double x = t.left, indent = t.left;
+    bool lead = true;
+    for (size_t k : t.rows.front()) {
+        const std::vector<Word>& chunk = t.chunks[k];
+        if (chunk.front().tab) {
+            x = _Next_Tab(L, t, x);
+            indent = x;
+            lead = true;
+            continue;
+        }
+        if (lead && !_Is_Blank_Chunk(t, k)) {
+            indent = x;
+            lead = false;
+        }
+        for (const Word& w : chunk)
+            x += w.width;
+    }
+    return indent;
+}
+
+/* Where the continuations of a wrapped line begin: under the text of its
+   first line ("Lk 1:" and a tab: under what follows the tab), at least at
+   the paragraph's second indent; a first line whose text begins so far
+   right that less than a third of the line would be left wraps to the
+   second indent. */
+double _Wrap_X(Layout& L, TextLine& t)
+{
+    const double second = t.left + t.f->second_indent;
+    t.indent = _First_Line_Indent(L, t);
+    if (t.right - t.indent < (t.right - t.left) / 3)
+        t.indent = second;
+    return std::max(second, t.indent);
+}
+
 /* The chunks of each line, greedily: a chunk that does not fit starts the
    next line. A break before a relation sign takes the sign's left side
    along ("M" of "kN,  M = -30.00 kNm"), unless that side is itself the value
@@ -315,8 +355,10 @@ void _Break_Rows(Layout& L, TextLine& t)
             row.resize(cut);
             while (!row.empty() && _Is_Blank_Chunk(t, row.back()))
                 row.pop_back();              /* no blanks at the end of a line */
+            if (t.rows.size() == 1)
+                t.wrap_x = _Wrap_X(L, t);
             t.rows.emplace_back();
-            t.x = t.left + t.f->second_indent;
+            t.x = t.wrap_x;
             for (size_t c : carried)
                 if (!(t.rows.back().empty() && _Is_Blank_Chunk(t, c)))
                     _Place_Chunk(L, t, c);
@@ -333,7 +375,7 @@ std::vector<std::vector<Placed>> _Place_Words(Layout& L, TextLine& t)
     std::vector<std::vector<Placed>> lines;
     for (const std::vector<size_t>& row : t.rows) {
         lines.emplace_back();
-        t.x = lines.size() == 1 ? t.left : t.left + t.f->second_indent;
+        t.x = lines.size() == 1 ? t.left : t.wrap_x;
         for (size_t k : row) {
             const std::vector<Word>& chunk = t.chunks[k];
             if (chunk.front().tab) {
@@ -431,8 +473,15 @@ void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, 
     double record_h = lines.size() * t.line_h + 0.2 * t.size;
     if (lines.size() > 1 && record_h <= BODY_BOTTOM - BODY_TOP)
         L.Need(record_h);
-    for (const std::vector<Placed>& ln : lines)
-        _Set_Text_Line(L, t, ln);
+    for (size_t r = 0; r < lines.size(); ++r) {
+        _Set_Text_Line(L, t, lines[r]);
+        if (r > 0 && !lines[r].empty()) {
+            std::string text;
+            for (const Placed& p : lines[r])
+                text += p.w.utf8;
+            L.pages[L.page].wraps.push_back({t.indent, lines[r].front().x, text});
+        }
+    }
 }
 
 bool _Layout_Record(Layout& L, Lines& in, const std::string& t);
@@ -1503,8 +1552,8 @@ using namespace prlview;
 
 int Check_Print_List_Layout(const char* prl_path, std::vector<std::string>* problems)
 {
-    std::vector<std::string> lines;
-    if (!prl_path || !_Read_Lines(prl_path, lines))
+    ListLines lines;
+    if (!prl_path || _Read_Lines(prl_path, lines) != PRINT_LIST_READ)
         return -1;
     Measuring measure;
     Layout L(measure.cr);
@@ -1517,6 +1566,15 @@ int Check_Print_List_Layout(const char* prl_path, std::vector<std::string>* prob
             problems->push_back(what);
     };
     const double e = 0.01;
+    char at[64];
+    for (size_t p = 0; p < L.pages.size(); ++p) {
+        /* a wrapped line goes on under its own text, not at the margin */
+        for (const Continuation& c : L.pages[p].wraps)
+            if (c.x < c.indent - e) {
+                std::snprintf(at, sizeof at, "%.2f cm, ihre Zeile bei %.2f cm", c.x - AREA_LEFT, c.indent - AREA_LEFT);
+                report("Seite " + std::to_string(p + 1) + ": Fortsetzung \"" + c.text + "\" beginnt bei " + at);
+            }
+    }
     for (size_t p = 0; p < L.pages.size(); ++p) {
         const std::vector<LayoutBox>& b = L.pages[p].boxes;
         for (size_t i = 0; i < b.size(); ++i) {

@@ -16,6 +16,7 @@
 
 #include "platform/cp850.h"
 #include "platform/hostfs.h"
+#include "platform/terminal.h"
 #include "platform/cairo_lazy.h"
 
 namespace prlview {
@@ -431,9 +432,12 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListD
         damage->first_line = 0;
         damage->pdf_error = 0;
     }
-    std::vector<std::string> lines;
-    if (!prl_path || !_Read_Lines(prl_path, lines))
+    ListLines lines;
+    if (!prl_path)
         return 1;
+    const int read = _Read_Lines(prl_path, lines);
+    if (read != PRINT_LIST_READ)
+        return read;
     if (!pdf_path)
         return 2;
 
@@ -510,6 +514,12 @@ void Report_PDF_Not_Written(FILE* to, const char* pdf_path, int error)
     case EISDIR:
         why = "ist ein Ordner";
         break;
+    case ENOENT:
+        why = "der Ordner fehlt";
+        break;
+    case ENOTDIR:
+        why = "ein Teil des Pfads ist kein Ordner";
+        break;
     case 0:
         why = "Schreibfehler";
         break;
@@ -523,8 +533,10 @@ void Report_PDF_Not_Written(FILE* to, const char* pdf_path, int error)
     const bool old = pdf_path && Host_Path(pdf_path, mapped, sizeof mapped, 1) == 0 && ::stat(mapped, &st) == 0
                      && S_ISREG(st.st_mode);
     char text[512];
-    std::snprintf(text, sizeof text, "PDF nicht geschrieben: %s: %s%s\n", pdf_path ? pdf_path : "", why,
+    /* the text is CP850 like every message: the stream shows it in the
+       terminal's encoding, and the path goes in as the system names it */
+    std::snprintf(text, sizeof text, "PDF nicht geschrieben: %s: %s%s\n", Path_Text(pdf_path).c_str(), why,
                   old ? ", die alte Datei bleibt" : "");
-    std::fputs(CP850_To_UTF8(text).c_str(), to);
+    std::fputs(text, to);
     std::fflush(to);
 }

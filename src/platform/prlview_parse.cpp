@@ -15,6 +15,7 @@
 
 #include "platform/cp850.h"
 #include "platform/hostfs.h"
+#include "platform/terminal.h"
 
 namespace prlview {
 
@@ -405,28 +406,48 @@ bool _Picture_File(const std::string& raw, std::string& file)
     return true;
 }
 
-bool _Read_Lines(const char* path, std::vector<std::string>& lines)
+int _Read_Lines(const char* path, ListLines& lines)
 {
+    lines.text.clear();
+    lines.start.assign(1, 0);
     FILE* f = Host_Fopen(path, "rb");
     if (!f)
-        return false;
-    std::string cur;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) {
-        if (c == '\n') {
-            if (!cur.empty() && cur.back() == '\r')
-                cur.pop_back();
-            lines.push_back(cur);
-            cur.clear();
-        } else {
-            cur.push_back((char)c);
+        return PRINT_LIST_UNREADABLE;
+    /* read in blocks and stop at the limit: a name such as /dev/zero or a
+       list grown without end must not take all memory */
+    size_t total = 0;
+    char block[65536];
+    size_t n;
+    int result = PRINT_LIST_READ;
+    while (result == PRINT_LIST_READ && (n = std::fread(block, 1, sizeof block, f)) > 0) {
+        total += n;
+        if (total > PRINT_LIST_LIMIT) {
+            result = PRINT_LIST_TOO_LONG;
+            break;
+        }
+        for (size_t i = 0; i < n; ++i) {
+            const char c = block[i];
+            if (c == '\n') {
+                if (lines.text.size() > lines.start.back() && lines.text.back() == '\r')
+                    lines.text.pop_back();
+                lines.start.push_back((uint32_t)lines.text.size());
+            } else {
+                lines.text.push_back(c);
+            }
         }
     }
-    if (!cur.empty())
-        lines.push_back(cur);
-    const bool read = !std::ferror(f);      /* a folder opens, and reads nothing */
+    if (result == PRINT_LIST_READ && lines.text.size() > lines.start.back())
+        lines.start.push_back((uint32_t)lines.text.size());      /* a last line without its end */
+    if (result == PRINT_LIST_READ && std::ferror(f))
+        result = PRINT_LIST_UNREADABLE;     /* a folder opens, and reads nothing */
     std::fclose(f);
-    return read;
+    if (result != PRINT_LIST_READ) {
+        lines.text.clear();
+        lines.start.assign(1, 0);
+    }
+    lines.text.shrink_to_fit();
+    lines.start.shrink_to_fit();
+    return result;
 }
 
 }
@@ -435,13 +456,22 @@ using namespace prlview;
 
 void Report_Print_List_Damage(FILE* to, const char* prl_path, const PrintListDamage& damage)
 {
+    /* CP850 like every message, the path as the system names it */
+    const std::string path = Path_Text(prl_path);
     char text[512];
     if (damage.first_line > 0)
         std::snprintf(text, sizeof text, "Druckliste beschädigt: %s: %d Einträge übersprungen, der erste in Zeile %zu\n",
-                      prl_path ? prl_path : "", damage.skipped, damage.first_line);
+                      path.c_str(), damage.skipped, damage.first_line);
     else
-        std::snprintf(text, sizeof text, "Druckliste beschädigt: %s: %d Einträge übersprungen\n",
-                      prl_path ? prl_path : "", damage.skipped);
-    std::fputs(CP850_To_UTF8(text).c_str(), to);
+        std::snprintf(text, sizeof text, "Druckliste beschädigt: %s: %d Einträge übersprungen\n", path.c_str(),
+                      damage.skipped);
+    std::fputs(text, to);
+    std::fflush(to);
+}
+
+void Report_Print_List_Too_Long(FILE* to, const char* prl_path)
+{
+    std::fprintf(to, "Druckliste zu groß: %s: mehr als %zu MB, sie wird nicht gelesen\n", Path_Text(prl_path).c_str(),
+                 PRINT_LIST_LIMIT >> 20);
     std::fflush(to);
 }

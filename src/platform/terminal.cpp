@@ -97,3 +97,29 @@ int Terminal_Streams_To_Locale(void)
     stderr = err;
     return 1;
 }
+
+std::string Path_Text(const char* path)
+{
+    if (!path)
+        return std::string();
+    if (!Locale_Is_UTF8())
+        return path;
+    std::string out;
+    const unsigned char* p = (const unsigned char*)path;
+    while (*p) {
+        size_t len = *p < 0x80 ? 1 : (*p & 0xE0) == 0xC0 ? 2 : (*p & 0xF0) == 0xE0 ? 3 : (*p & 0xF8) == 0xF0 ? 4 : 0;
+        size_t have = 1;
+        while (have < len && (p[have] & 0xC0) == 0x80)
+            ++have;
+        if (len == 0 || have < len) {
+            out += '?';                      /* no UTF-8: one mark per byte */
+            p += have;
+            continue;
+        }
+        std::string one((const char*)p, len);
+        std::string byte = UTF8_To_CP850(one.c_str());
+        out += byte.size() == 1 ? byte : std::string("?");
+        p += len;
+    }
+    return out;
+}

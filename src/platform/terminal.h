@@ -5,6 +5,8 @@
 #ifndef PLATFORM_TERMINAL_H
 #define PLATFORM_TERMINAL_H
 
+#include <string>
+
 /* Called once at a program's start, before anything is written: under a
    UTF-8 locale (LC_ALL, LC_CTYPE, LANG) stdout and stderr write UTF-8 from
    then on; otherwise they stay as they are. 1 when they were converted. */
@@ -12,5 +14,12 @@ int Terminal_Streams_To_Locale(void);
 
 /* 1 when the locale named by the environment has the character set UTF-8. */
 int Locale_Is_UTF8(void);
+
+/* A path (the system's bytes) as a piece of the program's CP850 text, for a
+   message or a box: under a UTF-8 locale its UTF-8 is taken into CP850, so
+   that a stream or a box that shows CP850 shows the name as the system has
+   it ("Büro", not "B├χro"); a character without a CP850 byte and a byte
+   that is no UTF-8 become '?'. Under another locale the bytes stay. */
+std::string Path_Text(const char* path);
 
 #endif

@@ -12,6 +12,7 @@
 #include "platform/host_internal.h"
 #include "platform/hostfs.h"
 #include "platform/prlview.h"
+#include "platform/terminal.h"
 #include "platform/vodudiredu.h"
 
 namespace {
@@ -42,7 +43,7 @@ std::string _Render(const char* path)
 {
     char mapped[4096];
     if (!path || Host_Path(path, mapped, sizeof mapped, 0) != 0 || Host_Access(mapped, 4) != 0) {
-        std::printf("Druckliste nicht lesbar: %s\n", path ? path : "");
+        std::printf("Druckliste nicht lesbar: %s\n", Path_Text(path).c_str());
         std::fflush(stdout);
         return std::string();
     }
@@ -63,8 +64,12 @@ std::string _Render(const char* path)
         Report_PDF_Not_Written(stdout, pdf.c_str(), damage.pdf_error);
         return std::string();
     }
+    if (result == 4) {
+        Report_Print_List_Too_Long(stdout, path);
+        return std::string();
+    }
     if (result != 0) {
-        std::printf("Druckliste nicht lesbar: %s\n", path);
+        std::printf("Druckliste nicht lesbar: %s\n", Path_Text(path).c_str());
         std::fflush(stdout);
         return std::string();
     }
@@ -102,12 +107,12 @@ std::string _Absolute(const std::string& path)
 
 void _Print_Path(const std::string& pdf)
 {
-    std::printf("PDF: %s\n", pdf.c_str());
+    std::printf("PDF: %s\n", Path_Text(pdf.c_str()).c_str());
     std::fflush(stdout);
     if (kwv::Backend_Is_Window() && !SAID.empty()) {
         Init_Message();
         Fill_Message((SAID + ".").c_str());
-        Fill_Message(("Das PDF liegt in " + _Absolute(pdf)).c_str());
+        Fill_Message(("Das PDF liegt in " + Path_Text(_Absolute(pdf).c_str())).c_str());
         Draw_Message();
     }
     SAID.clear();
@@ -151,13 +156,13 @@ int Quick_PRL_Print(const char* identifier, const char* path)
     } else {
         std::string program = _Find_Program(command);
         if (program.empty()) {
-            _Say(std::string("Druck: ") + command + " nicht gefunden (KWV_PRINT_COMMAND)");
+            _Say("Druck: " + Path_Text(command) + " nicht gefunden (KWV_PRINT_COMMAND)");
         } else {
             std::string file = _File_Argument(pdf);
             const char* argv[] = {command, file.c_str(), nullptr};
             if (KWVSpawnv(0, program.c_str(), argv) == 0)
                 return 0;
-            _Say(std::string("Druck: ") + command + " meldet einen Fehler");
+            _Say("Druck: " + Path_Text(command) + " meldet einen Fehler");
         }
     }
     _Print_Path(pdf);

@@ -31,7 +31,7 @@ void Bolts_Tension_Print_Sketch(BoltsTensionRecord* rec, PrintStream* s, double 
     Set_Plot_Palette_Colour(PLOT_RED);
     Plot_Pen_Record(3);
     double La = fmax(0.8 * d, 0.6 * u);
-    Draw_Graphic_Force_Arrow_Y(x_ref, y_ref - 0.8 * u + d - La, -La, "Ft");
+    Draw_Graphic_Force_Arrow_Y(x_ref, y_ref - 0.9 * u + d - La, -La, "Ft");
     Draw_Graphic_Force_Arrow_Y(x_ref, y_ref + 0.5 * u + k + m + 2 * hw + 4.15 * d + 0.5 * k - d + La, La, "Ft");
     Set_Plot_Palette_Colour(PLOT_BLACK);
 }

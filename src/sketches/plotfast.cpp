@@ -211,11 +211,12 @@ static void _Bolt(double u, double x, double y, const FastenerRecord* f, double 
         Plot_Fastener_Head(PLOT_GREEN, 34, x, zH, 0.8 * k, 0.2 * k, 0.0, f->e);
     }
 
-    /* size label with the catalogue diameter of the size */
+    /* size label with the catalogue diameter of the size, its top a clear
+       gap below the head's outline (0.05 u let the glyphs touch it) */
     if (!f->nonstandard_size && SYMBOL_MODE && f->size_index >= 0 && f->size_index < BOLT_SIZE_COUNT) {
         FILE* s = Get_Graphic_Stream();
         Print_to_Stream(s, " 7 %d\n", 7);
-        Draw_Graphic_Text(x, zH - (0.05 * u + k), 2, 4, "M%-3.0f", BOLT_DIAMETER[f->size_index]);
+        Draw_Graphic_Text(x, zH - (SIZE_LABEL_GAP * u + k), 2, 4, "M%-3.0f", BOLT_DIAMETER[f->size_index]);
         Print_to_Stream(s, " 7 %d\n", 9);
     }
 }

@@ -16,6 +16,9 @@ int Get_Fastener_Symbol_Mode(void);
 /* y is the bearing face; the body extends towards smaller y. */
 void Plot_Fastener_Head(int colour, int pattern, double x, double y, double h, double c_far, double c_near,
                         double w);
+/* The gap between the outline of the head (or the anchor's nut) and the
+   top of the size label below it, in units u. */
+const double SIZE_LABEL_GAP = 0.15;
 /* t1 plate on the head side, t2 on the nut side, t3 a filler between them,
    t4 (pins) the gap to each outer plate. */
 void Plot_Fastener(PrintStream* stream, double u, double x, double y, const FastenerRecord* fastener,

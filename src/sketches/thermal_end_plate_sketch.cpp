@@ -86,7 +86,12 @@ void Thermal_End_Plate_Print_Sketch(ThermalEndPlateRecord* rec, PrintStream* s, 
     Draw_Graphic_Dimension(x_ref - t_e / 2, yD, x_ref + t_e / 2, yD, 0.1, 0);
     const double xD = x_ref + W / 2;
     Draw_Graphic_Dimension(xD, y1, xD, yb, 0.1, -2);
-    Draw_Graphic_Dimension(xD, yb, xD, yb + t_fb, 0.1, 2);
+    /* the flange's text, too long for its span, stands outside the beam
+       beyond the flange's inner edge (drawn downwards, the line puts it on
+       the outer side); the line keeps 0.15 u from the beam's end, so that
+       the raised small digit, which leans towards the line, stays off the
+       web's hatch. On the inner side the text sat on the flange's edge. */
+    Draw_Graphic_Dimension(xD + 0.15 * u, yb + t_fb, xD + 0.15 * u, yb, 0.1, -2);
     if (rec->n_s < 4)
         Draw_Graphic_Dimension(xD + gap_x * u, yb, xD + gap_x * u, yb + h_b, 0.1, 2);
     if (rec->n_s < 5)

@@ -446,6 +446,7 @@ static void _Set_Up_Screen(int* page_area)
     Set_Escape_Area_to_MouseMoveEvent(*page_area, 1);
     MAIN_VIEW = Create_View_Area(9, 55, NPIXEL_X - 14, NPIXEL_Y - 14, 1, 1);
     Set_View_Activity(MAIN_VIEW, 0);
+    Set_View_Chain_Through_Caller(MAIN_VIEW, 1);
 }
 
 /* One toolbar code; 1 when the run ends. */
@@ -497,6 +498,16 @@ static int _Toolbar_Action(int code)
     return 0;
 }
 
+/* A value taken on the page: the form goes into the record, is checked
+   and computed, and the page is built from it. */
+static void _Value_Taken(int view, int dx, int dy)
+{
+    Clear_View_Area(view);
+    Draw_Main_Page(view, dx, dy, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Check_Job();
+    Follow_Load_Unit(0);
+}
+
 static void _Page_Event(int view, int dx, int dy)
 {
     int table = Load_Table_Event();
@@ -504,12 +515,8 @@ static void _Page_Event(int view, int dx, int dy)
         if (JOB.proof)
             Compute_Job(0);
     } else if (table == 0) {
-        if (Handle_View_Events(view)) {
-            Clear_View_Area(view);
-            Draw_Main_Page(view, dx, dy, NPIXEL_X - 1, NPIXEL_Y - 1);
-            Check_Job();
-            Follow_Load_Unit(0);
-        }
+        if (Handle_View_Events(view))
+            _Value_Taken(view, dx, dy);
     }
 }
 
@@ -535,6 +542,13 @@ int Run_Interactive(void)
         Draw_Main_Page(MAIN_VIEW, dx, dy, NPIXEL_X - 1, NPIXEL_Y - 1);
         Change_Activity_PS(page_area, 1);
         Layout_View_Area(MAIN_VIEW);
+        /* an Enter chain goes on in the page built from the value just
+           taken: U and the form (of a new edition too) are the new ones
+           while the next editor or a box is open */
+        if (Resume_View_Edit(MAIN_VIEW)) {
+            _Value_Taken(MAIN_VIEW, dx, dy);
+            continue;
+        }
         int code = Edit_Prop_Sheet();
         Prop_Sheet_Displacement(&dx, &dy);
         if (code == EVENT_TOOLBAR) {

@@ -470,6 +470,24 @@ static int _Integer_Digits(long double v)
     return digits;
 }
 
+/* Whether the value as the conversion writes it shows no digit but zeros
+   and a minus sign ("-0.0", "-0.00e+00"): a zero is printed without a
+   sign, "N = -0.0 kN" tells the reader nothing but a rounding. */
+static bool _Signed_Zero_Text(const char* conversion_format, long double v, bool long_double)
+{
+    if (!(v <= 0))
+        return false;
+    char text[128];
+    int n = long_double ? snprintf(text, sizeof text, conversion_format, v)
+                        : snprintf(text, sizeof text, conversion_format, (double)v);
+    if (n < 0 || n >= (int)sizeof text || !strchr(text, '-'))
+        return false;
+    for (const char* c = text; *c && *c != 'e' && *c != 'E'; c++)
+        if (*c >= '1' && *c <= '9')
+            return false;
+    return true;
+}
+
 int Format_Print_Number_Text(char* out, size_t size, const char* format, va_list args)
 {
     if (!out || size == 0 || !format)
@@ -554,6 +572,8 @@ int Format_Print_Number_Text(char* out, size_t size, const char* format, va_list
             if (p >= 0)
                 snprintf(dot, sizeof dot, ".%d", p);
             snprintf(conversion_format, sizeof conversion_format, "%%%s%s%s%s%c", flags, w, dot, long_double ? "L" : "", kind);
+            if (finite && _Signed_Zero_Text(conversion_format, v, long_double))
+                v = 0.0L;
             if (long_double)
                 o.Put(conversion_format, v);
             else

@@ -318,3 +318,46 @@ TEST_F(ViewEvents, NegativeValueRefusedByTheFieldIsReported)
                       " wurde durch 0 ersetzt.");
     }
 }
+
+/* A page that computes after every value (Set_View_Chain_Through_Caller):
+   Enter in one field gives the value to the caller at once, who builds the
+   page anew; the next field's editor opens only then, on the new page, and
+   a box a value asked for is shown there, not over the old page. The
+   chain of three fields: 12 Enter, -4 Enter (refused: 0 and a box),
+   Esc. */
+TEST_F(ViewEvents, EnterChainThroughTheCallerOpensTheNextEditorOnTheNewPage)
+{
+    static double a, b, c;
+    a = b = c = 1.0;
+    int on = 1, builds = 0;
+    auto build = [&]() {
+        Clear_View_Area(view);
+        Add_Caption_to_View(view, 10, 40, "Erster", 0, BLACK_CI, 0);
+        Add_Float_to_View(view, 210, 40, &a, "%6.1f", 0, BLACK_CI, &on);
+        Add_Caption_to_View(view, 10, 80, "Zweiter", 0, BLACK_CI, 0);
+        Add_Float_to_View(view, 210, 80, &b, "%6.1f", 0, BLACK_CI, &on);
+        Set_View_Change_Callback(view, Not_Negative);
+        Add_Caption_to_View(view, 10, 120, "Dritter", 0, BLACK_CI, 0);
+        Add_Float_to_View(view, 210, 120, &c, "%6.1f", 0, BLACK_CI, &on);
+        Layout_View_Area(view);
+        builds++;
+    };
+    Set_View_Chain_Through_Caller(view, 1);
+    build();
+    kwvtest::Push_Script("edit \"12\" enter\nedit \"-4\" enter\nedit \"\" esc\n");
+    EXPECT_EQ(Press(215, 40), 1);
+    EXPECT_EQ(a, 12.0);
+    EXPECT_EQ(b, 1.0);                           /* not yet: its editor opens on the new page */
+    build();
+    EXPECT_EQ(Resume_View_Edit(view), 1);        /* the second field on the second page */
+    EXPECT_EQ(b, 0.0);
+    EXPECT_TRUE(kwvtest::Messages().empty());    /* the box waits for the page built from 0 */
+    build();
+    EXPECT_EQ(Resume_View_Edit(view), 1);        /* the box, then the third field: Esc */
+    ASSERT_EQ(kwvtest::Messages().size(), 1u);
+    EXPECT_EQ(kwvtest::Messages()[0].lines[0], "F\x81r Zweiter ist kein negativer Wert zul\x84ssig: -4 wurde durch 0 ersetzt.");
+    EXPECT_EQ(c, 1.0);
+    build();
+    EXPECT_EQ(Resume_View_Edit(view), 0);        /* Esc ended the chain */
+    EXPECT_EQ(builds, 4);
+}

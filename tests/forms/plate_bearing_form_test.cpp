@@ -3,6 +3,7 @@
    sketch's bolts, dimensions and forces. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "forms/plate_bearing_form.h"
@@ -206,4 +207,40 @@ TEST_F(PlateBearingSketch, ForcesAndEdgeDistance)
     EXPECT_EQ(b[2], 600 - 20);
     /* B = (2 - 1) * 80 + 2 * 30 = 140 mm */
     EXPECT_EQ(b[3] - b[1], 140);
+}
+
+/* On the page the e1 / p1 dimension runs in the strip below the plate,
+   inside the sketch's frame: nothing of the sketch (lines, marks, labels)
+   comes within 8 px of the frame's bottom edge (before, the extension lines
+   ended on it and the labels stood on it). */
+TEST_F(PlateBearingPage, DimensionsBelowThePlateStayInsideTheFrame)
+{
+    Open(12, EDITION_2025);
+    const size_t mark = kwvtest::Draw_Calls().size();
+    int used = 0;
+    Component_Sketch(&JOB, 12, 500, 300, 1100, 700, &used);
+    /* the frame is filled white and outlined first; the sketch follows
+       from its next fill on */
+    const std::vector<kwvtest::DrawCall>& all = kwvtest::Draw_Calls();
+    size_t frame = mark, first = mark;
+    while (frame < all.size() && all[frame].name != "pxFill")
+        frame++;
+    ASSERT_LT(frame, all.size());
+    const int bottom = Bounds_Of(all[frame])[3];
+    for (first = frame + 1; first < all.size() && all[first].name != "pxFill"; first++) {
+    }
+    int lowest = -1, labels = 0;
+    for (size_t i = first; i < all.size(); i++) {
+        const kwvtest::DrawCall& c = all[i];
+        if (c.name == "pxText") {
+            labels += c.text == "e1" || c.text == "p1";
+            lowest = std::max(lowest, c.args[1]);
+        } else if (c.name == "pxTkLn") {
+            lowest = std::max({lowest, c.args[1], c.args[3]});
+        } else if (c.name == "pxFill") {
+            lowest = std::max(lowest, Bounds_Of(c)[3]);
+        }
+    }
+    EXPECT_EQ(labels, 2);
+    EXPECT_LE(lowest, bottom - 8) << "frame bottom " << bottom;
 }

@@ -3,6 +3,7 @@
    section 11, DIN 1045-1 and the tabulated classes. */
 #include "material/concrete.h"
 #include "material/concrete_material.h"
+#include "material/steel_material.h"
 
 #include <gtest/gtest.h>
 
@@ -247,4 +248,33 @@ TEST(ConcreteMaterial, InitAndFromClass)
     EXPECT_STREQ(m.designation, " ");
     EXPECT_EQ(m.f_y, 33.3);
     EXPECT_EQ(m.E, 12345.0);
+}
+
+/* The block of a concrete read back into a concrete record stays concrete:
+   the reader's material check takes neither a steel grade's strengths nor
+   its modulus for the class number, and keeps E_cm, nu and G as stored. */
+TEST(ConcreteMaterial, ReadBackBlockKeepsTheConcreteKind)
+{
+    SteelMaterial written;
+    Init_Concrete_Material(&written);
+    written.grade_index = C30_37;
+    Set_Concrete_From_Class(&written);
+    written.nu = 0.2;                        /* concrete, EN 1992-1-1 3.1.3 */
+    written.G = written.E / (2 * (1 + 0.2));
+    FILE* f = tmpfile();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(Write_Steel_Material(f, &written), 0);
+    rewind(f);
+    SteelMaterial back;
+    Init_Concrete_Material(&back);           /* C20/25 until the block says otherwise */
+    ASSERT_EQ(Read_Steel_Material(f, &back), 0);
+    fclose(f);
+    EXPECT_EQ(back.kind, MATERIAL_KIND_CONCRETE);
+    EXPECT_EQ(back.grade_index, C30_37);
+    EXPECT_EQ(back.equivalent_grade, C30_37);
+    EXPECT_NEAR(back.E, 22000 * std::pow(3.8, 0.3), 1e-3);   /* f_cm = 30 + 8 */
+    EXPECT_EQ(back.nu, 0.2);
+    EXPECT_NEAR(back.G, 22000 * std::pow(3.8, 0.3) / 2.4, 1e-3);
+    EXPECT_EQ(back.f_y, 20.0);               /* f_ck is not in the block: the record's, no steel grade's */
+    EXPECT_STREQ(back.designation, " C30/37                  ");
 }

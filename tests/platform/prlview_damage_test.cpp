@@ -89,7 +89,7 @@ TEST_F(PrlDamage, ReproducersEndQuicklyWithTheirExitCode)
         std::string list = std::string(STAHL_FIXTURES_DIR) + "/platform/prl/" + r.file;
         ASSERT_TRUE(fs::exists(list)) << list;
         std::string pdf = dir + "/out.pdf", err = dir + "/err.txt";
-        std::string cmd = std::string(PRL2PDF_BIN) + " '" + list + "' '" + pdf + "' 2>'" + err + "'";
+        std::string cmd = "LC_ALL=C.UTF-8 " + std::string(PRL2PDF_BIN) + " '" + list + "' '" + pdf + "' 2>'" + err + "'";
         before = Child_Seconds();
         int status = std::system(cmd.c_str());
         double seconds = Child_Seconds() - before;
@@ -230,7 +230,7 @@ TEST_F(PrlDamage, OneFaultPerListIsNamedByItsLine)
         SCOPED_TRACE(c.what);
         std::string list = Write("F.PRL", c.list);
         std::string pdf = dir + "/F.pdf", err = dir + "/err.txt";
-        int status = std::system((std::string(PRL2PDF_BIN) + " '" + list + "' '" + pdf + "' 2>'" + err + "'").c_str());
+        int status = std::system(("LC_ALL=C.UTF-8 " + std::string(PRL2PDF_BIN) + " '" + list + "' '" + pdf + "' 2>'" + err + "'").c_str());
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), c.exit_code);
         std::string message = Read_All(err);

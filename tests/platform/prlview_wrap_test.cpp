@@ -245,3 +245,43 @@ TEST_F(PrlWrap, IndexFollowsItsBaseLetter)
     }
     EXPECT_GE(indices, 12);
 }
+
+/* A wrapped line goes on under its own text: a line with a tab under what
+   follows the tab ("Lk 1:" then the load), a line led by blanks under its
+   first word; never at the margin under "Lk 1:". The layout check finds
+   nothing to report on either. */
+TEST_F(PrlWrap, ContinuationStaysUnderItsLinesText)
+{
+    struct IndentCase {
+        const char* what;
+        std::string format;                 /* the paragraph record's lines before its "-1" */
+        std::string line;                   /* CP850 */
+        const char* anchor;                 /* the first word of the first line's text */
+    };
+    const IndentCase CASES[] = {
+        {"tab at 5 cm", "0x40\n4\n0x2\n2 5\n",
+         " Lk 1\xCEr:\xCEtF = 12.0 kN wird nicht nachgewiesen (Nachweis " + Filler(120) + " nicht gew\x84hlt)", "F"},
+        {"three leading blanks", "0x0\n4\n", "   Anfang " + Filler(200), "Anfang"},
+    };
+    for (const IndentCase& c : CASES) {
+        SCOPED_TRACE(c.what);
+        std::string list = "\n#SHOWPARA\n" + c.format + "-1\n" + c.line + "\n#END_OF_TEXT\n0x0\n-1\n";
+        const std::string path = dir + "/L.PRL";
+        std::ofstream(path, std::ios::binary) << list;
+        ASSERT_EQ(Render_Print_List_PDF(path.c_str(), (dir + "/L.pdf").c_str()), 0);
+        std::vector<PdfWord> words = Words(Shell_Out("pdftotext -bbox '" + dir + "/L.pdf' -"));
+        int a = Find(words, c.anchor);
+        ASSERT_GE(a, 0);
+        int continuations = 0;
+        for (size_t i = (size_t)a + 1; i < words.size(); ++i)
+            if (!Same_Line(words[i], words[i - 1])) {
+                ++continuations;
+                EXPECT_NEAR(words[i].x, words[a].x, 0.5) << words[i].text;
+            }
+        EXPECT_GE(continuations, 1);
+        std::vector<std::string> problems;
+        EXPECT_EQ(Check_Print_List_Layout(path.c_str(), &problems), 0);
+        for (const std::string& p : problems)
+            ADD_FAILURE() << p;
+    }
+}

@@ -78,6 +78,7 @@ static int Run_Prl2pdf_Limited(const std::string& list, const std::string& pdf, 
             if (setrlimit(RLIMIT_FSIZE, &r) != 0)
                 _exit(121);
         }
+        setenv("LC_ALL", "C.UTF-8", 1);      /* the lines as a UTF-8 terminal gets them */
         const char* argv[] = {PRL2PDF_BIN, list.c_str(), pdf.c_str(), nullptr};
         execv(PRL2PDF_BIN, (char* const*)argv);
         _exit(122);
@@ -150,6 +151,27 @@ TEST_F(PrlWrite, AFolderInThePdfsPlaceIsNamedAsSuch)
     fs::remove(dir + ".err");
 }
 
+/* A list longer than any the program writes, or one without end, is not
+   read at all: exit code 4 and one line that names the file and the limit,
+   no PDF. */
+TEST_F(PrlWrite, AListBeyondTheLimitIsRefusedUnread)
+{
+    std::string over = dir + "/gross.PRL";
+    {
+        std::ofstream(over, std::ios::binary) << ONE_PARAGRAPH;
+    }
+    fs::resize_file(over, PRINT_LIST_LIMIT + 1);   /* one byte too many */
+    for (const std::string& list : {over, std::string("/dev/zero")}) {
+        SCOPED_TRACE(list);
+        std::string err;
+        EXPECT_EQ(Run_Prl2pdf_Limited(list, dir + "/L.pdf", 0, err, dir + ".err"), 4);
+        EXPECT_EQ(err.substr(0, err.find('\n') + 1),
+                  "Druckliste zu gro\xC3\x9F: " + list + ": mehr als 16 MB, sie wird nicht gelesen\n");
+        EXPECT_EQ(Names(), (std::vector<std::string>{"gross.PRL"}));
+    }
+    fs::remove(dir + ".err");
+}
+
 /* A list that cannot be read, missing or a folder (which opens and reads
    nothing): no PDF, exit code 1 and the line that says so, never an empty
    PDF reported as done. */
@@ -211,8 +233,8 @@ TEST_F(PrlWrite, PreviewOfAPdfThatCannotBeWrittenSaysWhy)
     int rc = Quick_PRL_View("ABCD", list.c_str());
     std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(rc, 1);
-    EXPECT_EQ(out, "PDF nicht geschrieben: " + dir +
-                       "/ABCD_03.pdf: kein Platz auf dem Datentr\xC3\xA4ger, die alte Datei bleibt\n");
+    /* this process's standard output is not converted: the CP850 text */
+    EXPECT_EQ(out, "PDF nicht geschrieben: " + dir + "/ABCD_03.pdf: kein Platz auf dem Datentr\x84ger, die alte Datei bleibt\n");
     EXPECT_EQ(Read_All(dir + "/ABCD_03.pdf"), "altes PDF");
 }
 

@@ -257,3 +257,27 @@ TEST_F(Script, ClickHoldsTheButtonForOneTimedWait)
     EXPECT_EQ(GetKWVMessage(0x40000023, &rec), 0x1);
     EXPECT_EQ(M_LEFT, 0);
 }
+
+/* Enter presses a dialog's default button only while that button can be
+   pressed: a disabled or greyed default leaves the Enter to the program,
+   and the Esc after it cancels. */
+TEST_F(Script, EnterPressesOnlyAnEnabledDefaultButton)
+{
+    struct EnterCase {
+        int state;      /* 1 active, 0 off, -1 greyed */
+        int code;       /* what the sheet editor gives */
+    };
+    const EnterCase CASES[] = {{1, 8}, {0, 9}, {-1, 9}};
+    for (const EnterCase& c : CASES) {
+        SCOPED_TRACE(c.state);
+        Define_Prop_Sheet(100, 100, 399, 299, 1, 1, "Ausdrucksteuerung", 10, 1);
+        Add_Single_Button_to_PS(114, 270, 0, 9, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+        int ok = Add_Single_Button_to_PS(359, 270, 0, 8, nullptr, SYMBOLIC_OK_RASTER, 0);
+        Move_Mouse_Cursor_to_Button_of_PS(ok, 0, 0);   /* the default button */
+        Change_Activity_PS(ok, c.state);
+        Activate_Prop_Sheet();
+        kwvtest::Push_Script("key enter\nkey esc\n");
+        EXPECT_EQ(Edit_Prop_Sheet(), c.code);
+        Undefine_Prop_Sheet();
+    }
+}

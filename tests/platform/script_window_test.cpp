@@ -400,6 +400,7 @@ TEST_P(ScriptBothWays, MenuEntriesThatCannotBeChosenGiveNone)
     };
     static const MenuCase CASES[] = {
         {"menu 1", 1, 1},        {"menu 2", -1, 0},         {"menu 3", -1, 0},         {"menu 9", -1, 0},
+        {"menu 0", -1, 0},       /* entries count from 1: none, and nothing before the first */
         {"menu 4\nmenu 1", 4, 10}, {"menu 4\nmenu 2", -1, 0}, {"menu 4\nmenu 3", -1, 0},
     };
     for (const MenuCase& c : CASES) {
@@ -411,6 +412,11 @@ TEST_P(ScriptBothWays, MenuEntriesThatCannotBeChosenGiveNone)
         EXPECT_EQ(MENU_ACTIONS, c.actions) << c.entries;
         EXPECT_EQ(getkey(), 'x') << c.entries << ": the menu is closed";
     }
+    /* a script that ends while the menu is open closes it as Esc does */
+    MENU_ACTIONS = 0;
+    kwvtest::Push_Script("");
+    EXPECT_EQ(Menue_Manager(&MENU), -1);
+    EXPECT_EQ(MENU_ACTIONS, 0);
 }
 
 /* The picker gives only the characters it offers. */

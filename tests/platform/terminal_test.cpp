@@ -14,8 +14,10 @@
 namespace {
 
 /* What a child writes to standard error and standard output (in this
-   order, into one pipe) after switching the streams under locale. */
-std::string Child_Output(const char* locale)
+   order, into one pipe) after switching the streams under locale; the
+   child writes to_err and to_out (defaults: two lines with a few umlauts). */
+std::string Child_Output(const char* locale, const char* to_err = "schreibgesch\x81tzt;",
+                         const char* to_out = "Stahlsorte \xE1 \x9B ok\n")
 {
     int fds[2];
     if (pipe(fds) != 0)
@@ -28,8 +30,8 @@ std::string Child_Output(const char* locale)
         close(fds[1]);
         setenv("LC_ALL", locale, 1);
         Terminal_Streams_To_Locale();
-        fprintf(stderr, "schreibgesch\x81tzt;");
-        printf("Stahlsorte \xE1 \x9B ok\n");
+        fputs(to_err, stderr);
+        fputs(to_out, stdout);
         fflush(stdout);
         _exit(0);
     }
@@ -52,4 +54,29 @@ TEST(Terminal, UTF8LocaleGetsUTF8AndOthersKeepTheBytes)
     /* u-umlaut 0x81 -> U+00FC, sharp s 0xE1 -> U+00DF, o-slash 0x9B -> U+00F8 */
     EXPECT_EQ(Child_Output("C.UTF-8"), "schreibgesch\xC3\xBCtzt;Stahlsorte \xC3\x9F \xC3\xB8 ok\n");
     EXPECT_EQ(Child_Output("C"), "schreibgesch\x81tzt;Stahlsorte \xE1 \x9B ok\n");
+}
+
+/* Every byte above ASCII reaches a UTF-8 terminal as the character the
+   program means by it: code page 850 (0x80 is U+00C7), with the fonts'
+   engineering symbols in the places they take (0x86 parallel, 0x87
+   perpendicular, 0xA3 Delta, 0xBC chi, 0xE0 alpha, 0xEC infinity, 0xF2 and
+   0xF3 the relation signs, ...). Soft hyphen 0xF0 and no-break space 0xFF
+   as escapes. */
+TEST(Terminal, EveryHighByteReachesAUTF8TerminalAsItsCharacter)
+{
+    char all[129];
+    for (int b = 0x80; b <= 0xFF; ++b)
+        all[b - 0x80] = (char)b;
+    all[128] = '\0';
+    /* u8: the literal stays UTF-8 whatever the build's execution charset */
+    const std::string expected = std::string(u8"Çüéâäà∥⊥⇒‰èï⌀ìÄÅ")
+                                 + u8"ÉæÆôöòûùÿÖÜø£Ø×ƒ"
+                                 + u8"áíóΔñΦªº¿®¬½¼¡«»"
+                                 + u8"θ▒Σ│┤ÁÂÀψ╣αβχψε┐"
+                                 + u8"γη┬├─λμν╚π╩ρσ═╬¤"
+                                 + u8"ωÐψζÈıτÎÏ┘θ█▄¦Ì▀"
+                                 + u8"αßÔÒõÕµþÞÚÛÙ∞Ý¯´"
+                                 + u8"\u00AD±≥≤¶§÷≈°¨³¹³²■\u00A0";
+    EXPECT_EQ(Child_Output("C.UTF-8", "", all), expected);
+    EXPECT_EQ(Child_Output("C", "", all), std::string(all));
 }

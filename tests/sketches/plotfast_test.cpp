@@ -108,6 +108,12 @@ TEST_F(PlotFastener, BoltThroughTwoPlates)
     /* label "M20" in the small size, then the normal size again; the last record is pen 1 */
     EXPECT_NE(text.find(" 7 7\n"), std::string::npos);
     EXPECT_NE(text.find("\xAE" "M20 \xAF"), std::string::npos);
+    /* its top (alignment 2) a clear 0.15 u = 1.5 below the head's far edge
+       at -26.5, so that the glyphs do not touch the outline */
+    auto label = Records(text, " 9 ");
+    ASSERT_EQ(label.size(), 1u);
+    std::vector<double> at = Numbers(label[0], 1);
+    EXPECT_NEAR(at[1], -26.5 - 1.5, 1e-6) << label[0];
     EXPECT_EQ(text.substr(text.size() - 5), " 4 1\n");
 }
 

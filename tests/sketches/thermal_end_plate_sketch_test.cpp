@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -77,4 +78,27 @@ TEST_F(LayerPicture, BoltsLabelsAndForces)
     EXPECT_EQ(Count(two, "\xAE" "300\xAF"), 1u) << two;             /* h_b */
     EXPECT_EQ(Count(four, "\xAE" "300\xAF"), 0u) << four;
     EXPECT_EQ(Count(four, "\xAE" "320\xAF"), 1u) << four;           /* l_e */
+}
+
+/* The flange's thickness is too short a span for its text, which stands
+   outside the beam (right of its end at x_ref + w1/2 = 225 + 225) and
+   beyond the flange's inner edge, never on that edge in the web's hatch. */
+TEST_F(LayerPicture, FlangeThicknessStandsOutsideTheBeam)
+{
+    rec.t_fb = 10.7;
+    Thermal_End_Plate_Print_Sketch(&rec, nullptr, 10, 225, 0, 0.6, 0.6, 1);
+    std::string text = out.Take();
+    /* the flange from yb = u_e + z_se - z_sb = 20 to 20 + 10.7; its text
+       record " 10 x y x y 210 «10»" (the small "7" follows it) */
+    int found = 0;
+    for (size_t at = text.find("\n 10 "); at != std::string::npos; at = text.find("\n 10 ", at + 1)) {
+        double x, y;
+        char label[16];
+        if (sscanf(text.c_str() + at, " 10 %lf %lf %*f %*f %*d \xAE%15[^\xAF]", &x, &y, label) != 3 ||
+            std::string(label) != "10" || y < 20 || y > 30.7)
+            continue;
+        found++;
+        EXPECT_GT(x, 450.0) << "the flange's text at " << x << " " << y;
+    }
+    EXPECT_EQ(found, 1) << text;
 }

@@ -552,3 +552,25 @@ TEST(TextWriter, NumbersHaveAtMost15SignificantDigits)
     End_Print_List_Text(out.Stream());
     EXPECT_EQ(out.Text(), OPEN + " t = 1.0e+300 mm\n" + CLOSE);
 }
+
+/* A value that rounds to zero is printed as zero, without a sign, in any
+   conversion; a value that shows a digit keeps its sign. */
+TEST(TextWriter, ZeroIsPrintedWithoutASign)
+{
+    struct ZeroCase {
+        const char* format;
+        double value;
+        const char* text;
+    };
+    const ZeroCase CASES[] = {
+        {"N = %.1lf kN", -0.0, "N = 0.0 kN|10"},
+        {"N = %.1lf kN", -0.04, "N = 0.0 kN|10"},      /* rounds to 0.0 at one decimal */
+        {"N = %.1lf kN", -0.06, "N = -0.1 kN|11"},     /* a digit: the sign stays */
+        {"%6.2f|", -0.004, "  0.00||7"},              /* the width stays */
+        {"%.2e", -0.0, "0.00e+00|8"},
+        {"%g", -0.0, "0|1"},
+        {"%+.1f", -0.0, "+0.0|4"},                    /* an asked-for sign is a plus */
+    };
+    for (const ZeroCase& c : CASES)
+        EXPECT_EQ(Number_Text(c.format, c.value), c.text) << c.format << " " << c.value;
+}
