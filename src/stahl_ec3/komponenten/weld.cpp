@@ -92,6 +92,9 @@ void Weld_In_Use(const WeldComponentRecord* rec, WeldComponentRecord* used)
     if (!rec || !used)
         return;
     *used = *rec;
+    /* the component welds on both sides: the side a file may hold is kept
+       for it, the computation and the print take 0 */
+    used->weld_side = 0;
     if (!Weld_Angle_In_Use(rec))
         return;
     /* the leg of the angle: a fillet weld at right angles, no packing, the
@@ -112,7 +115,6 @@ int Weld_Check(WeldComponentRecord* rec, PrintStream* s, int detail, int msgbox)
     /* 2010 welds plate 2; the angle stays in the record for 2025, whose
        computation takes it on a copy (Weld_In_Use): the weld's inputs stay
        for 2010 */
-    rec->weld_side = 0;
     WeldComponentRecord used;
     Weld_In_Use(rec, &used);
     int error = 0;

@@ -150,7 +150,11 @@ TEST(Weld, CheckOfTheAngleAndTheEdition)
         EXPECT_EQ(r.angle_flag, 1);
         EXPECT_EQ(r.leg, 2);
         EXPECT_DOUBLE_EQ(r.angle.h, 90.0);
-        EXPECT_EQ(r.weld_side, 0);
+        /* the file's weld side stays; the component computes both sides */
+        EXPECT_EQ(r.weld_side, 2);
+        WeldComponentRecord used;
+        Weld_In_Use(&r, &used);
+        EXPECT_EQ(used.weld_side, 0);
     }
     EditionScope ed(EDITION_2025);
     WeldComponentRecord r = Sample(0);
