@@ -118,6 +118,14 @@ int Weld_Check(WeldComponentRecord* rec, PrintStream* s, int detail, int msgbox)
     WeldComponentRecord used;
     Weld_In_Use(rec, &used);
     int error = 0;
+    /* a butt weld whose throat reaches through the part is fully penetrated
+       (the computation takes it so): no limit of a partial one applies.
+       The computation welds the plates from one side, the angle's leg from
+       both. */
+    const int side = Weld_Angle_In_Use(rec) ? 0 : 1;
+    const double t2 = Weld_Angle_In_Use(rec) ? _Leg_Thickness(rec) : rec->plate2.t;
+    if (Butt_Weld_Reaches_Through(&used.weld, rec->plate1.t, t2, side))
+        used.weld.full_penetration = 1;
     if (Check_Weld_Geometry(&used.weld, rec->plate1.t, rec->plate2.t, 0, 0, s, msgbox, "", detail))
         error = 1;
     if (Check_Steel_Plate(&rec->plate1, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 1: "))

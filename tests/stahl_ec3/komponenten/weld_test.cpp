@@ -327,3 +327,28 @@ TEST(Weld, InputProtocol)
     EXPECT_TRUE(Contains(text, "richtungsbezogenes Verfahren\n")) << text;
     EXPECT_FALSE(Contains(text, "Futterblech")) << text;
 }
+
+/* A butt weld not flagged as fully penetrated, welded from one side with
+   a = t_2 = 10 mm at 90°, is one: the check takes it, the print list says so
+   and F_w,Rd = 0.9·f_u·t/γM2·l_w = 0.9·360·10/1.25·130 = 336.96 kN. With
+   a = 9 mm it is a partial penetration beyond (t-Δt)/2 = (10-3)/2 = 3.5 mm:
+   an input error. */
+TEST(Weld, ButtWeldThroughThePlateIsFullyPenetrated)
+{
+    EditionScope ed(EDITION_2010);
+    WeldComponentRecord r = Sample(0);
+    r.weld.weld_type = WELD_BUTT;
+    r.weld.full_penetration = 0;
+    r.weld.a = 10;
+    r.plate2.t = 10;
+    PrintCapture check;
+    ASSERT_EQ(Weld_Check(&r, check.Stream(), 0, 0), 0) << check.Text();
+    int result = -1;
+    const std::string text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_EQ(result, 0) << text;
+    EXPECT_NE(text.find("Die Naht ist durchgeschwei\xE1t (a = 10.0 mm)\n"), std::string::npos) << text;
+    EXPECT_NEAR(r.F_w_Rd, 0.9 * 360 * 10 / 1.25 * 130, 0.01);
+    EXPECT_EQ(r.weld.full_penetration, 0);
+    r.weld.a = 9;
+    EXPECT_EQ(Weld_Check(&r, nullptr, 0, 0), 1);
+}
