@@ -95,6 +95,12 @@ void Weld_In_Use(const WeldComponentRecord* rec, WeldComponentRecord* used)
     /* the component welds on both sides: the side a file may hold is kept
        for it, the computation and the print take 0 */
     used->weld_side = 0;
+    /* the strengths of a grade are those of the edition and the annex in
+       force, for the thickness: taken on the copy, the record keeps what
+       its file holds */
+    Check_Steel_Plate(&used->plate1, nullptr, 0, 0, "");
+    Check_Steel_Plate(&used->plate2, nullptr, 0, 0, "");
+    Check_Steel_Material(&used->angle.material, _Leg_Thickness(rec), nullptr, 0, "");
     if (!Weld_Angle_In_Use(rec))
         return;
     /* the leg of the angle: a fillet weld at right angles, no packing, the
@@ -128,9 +134,9 @@ int Weld_Check(WeldComponentRecord* rec, PrintStream* s, int detail, int msgbox)
         used.weld.full_penetration = 1;
     if (Check_Weld_Geometry(&used.weld, rec->plate1.t, rec->plate2.t, 0, 0, s, msgbox, "", detail))
         error = 1;
-    if (Check_Steel_Plate(&rec->plate1, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 1: "))
+    if (Check_Steel_Plate(&used.plate1, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 1: "))
         error = 1;
-    if (Check_Steel_Plate(&rec->plate2, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 2: "))
+    if (Check_Steel_Plate(&used.plate2, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 2: "))
         error = 1;
     /* γM2 divides every weld strength: a factor of 0 is an input error */
     if (rec->gamma_M2 < 0.01)

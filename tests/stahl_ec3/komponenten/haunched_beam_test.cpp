@@ -353,6 +353,9 @@ TEST_F(HaunchedBeamTest, ContextsLeaveTheStoredBlock)
         { "contact -0.2", [](HaunchedBeamRecord* r) { r->welds = 1; r->a_f = 6; r->contact = -0.2; } },
         { "a_f 20 > t_f,v 13", [](HaunchedBeamRecord* r) { r->welds = 1; r->a_f = 20; } },
         { "alpha -0.005", [](HaunchedBeamRecord* r) { r->alpha_v = -0.005; } },
+        /* S355: f_y,2 335 (2010) or 325 N/mm² (2025); the record holds one edition's */
+        { "S355", [](HaunchedBeamRecord* r) {
+              r->material.grade_index = 2; Check_Steel_Material(&r->material, 0.0, nullptr, 0, ""); } },
         { "filler strength 0", [](HaunchedBeamRecord* r) {
               r->welds = 1; r->a_f = 6; r->filler_given = 1; r->filler_index = 2; r->f_u_fm = 0; } },
         /* clear web height v = 270 - 2·13 = 244, cope max(24, 1.5·24) = 36 */

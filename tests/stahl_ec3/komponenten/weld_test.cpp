@@ -11,6 +11,7 @@
 #include "support/print_capture.h"
 #include "stahl_ec3/komponenten/block_text.h"
 #include "support/edition_scope.h"
+#include "nad/nad.h"
 
 namespace {
 
@@ -351,4 +352,57 @@ TEST(Weld, ButtWeldThroughThePlateIsFullyPenetrated)
     EXPECT_EQ(r.weld.full_penetration, 0);
     r.weld.a = 9;
     EXPECT_EQ(Weld_Check(&r, nullptr, 0, 0), 1);
+}
+
+/* A check or a computation never writes into the record what the edition,
+   the German rules or a clamp give: for plates of a grade whose table
+   values differ by edition and annex (S355: f_y,2 335 / 325; S460 N/NL:
+   β_w 1.0 / 0.85), a weld side the component does not use, and a butt weld
+   through the plate, the block after a run in context A, then B, then A
+   again is the block as entered, and A's resistance comes back. */
+TEST(Weld, ContextsLeaveTheStoredBlock)
+{
+    struct Spoil { const char* name; void (*set)(WeldComponentRecord*); };
+    static const Spoil SPOILS[] = {
+        { "S355 plates", [](WeldComponentRecord* r) { r->plate1.material.grade_index = 2; r->plate2.material.grade_index = 2; } },
+        { "S460 N/NL plates", [](WeldComponentRecord* r) { r->plate1.material.grade_index = 7; r->plate2.material.grade_index = 7; } },
+        { "weld side 2", [](WeldComponentRecord* r) { r->weld_side = 2; } },
+        { "butt weld through", [](WeldComponentRecord* r) {
+              r->weld.weld_type = WELD_BUTT; r->weld.a = 20; r->method = 1; } },
+        { "angle, leg 2", [](WeldComponentRecord* r) { r->angle_flag = 1; r->leg = 2; r->weld.a = 12; } },
+    };
+    struct Context { int edition, na_de; };
+    static const Context CONTEXTS[] = {
+        { EDITION_2010, 0 }, { EDITION_2025, 0 }, { EDITION_2010, 1 }, { EDITION_2025, 1 } };
+    for (const Spoil& spoil : SPOILS)
+        for (const Context& a : CONTEXTS)
+            for (const Context& b : CONTEXTS) {
+                if (&a == &b)
+                    continue;
+                WeldComponentRecord r = Sample(0);
+                spoil.set(&r);
+                /* the record as the page leaves it: the grade's values of 2010 */
+                {
+                    EditionScope ed(EDITION_2010);
+                    Check_Steel_Plate(&r.plate1, nullptr, 0, 0, "");
+                    Check_Steel_Plate(&r.plate2, nullptr, 0, 0, "");
+                }
+                Weld_Prepare(&r);
+                const std::string entered = Written(&r);
+                auto run = [&r](const Context& c) {
+                    EditionScope ed(c.edition);
+                    Get_NAD_Record()->na_de_flag = c.na_de;
+                    int result = Weld_Check(&r, nullptr, 0, 0);
+                    if (result == 0)
+                        result = Weld_Compute(&r, nullptr, 0);
+                    Get_NAD_Record()->na_de_flag = 0;
+                    return result;
+                };
+                const int first = run(a);
+                const double F = r.F_w_Rd;
+                run(b);
+                EXPECT_EQ(run(a), first) << spoil.name;
+                EXPECT_DOUBLE_EQ(r.F_w_Rd, F) << spoil.name << " " << a.edition << a.na_de << b.edition << b.na_de;
+                EXPECT_EQ(Written(&r), entered) << spoil.name << " " << a.edition << a.na_de << b.edition << b.na_de;
+            }
 }
