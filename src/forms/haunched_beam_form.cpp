@@ -352,15 +352,20 @@ static void _Haunch(const HaunchedBeamRecord* rec, int X_c, int Y_b, double s, d
     }
 }
 
-int Haunched_Beam_Sketch(HaunchedBeamRecord* rec, int x0, int y0, int x1, int y1, double s, int* used_height)
+int Haunched_Beam_Sketch(HaunchedBeamRecord* entered, int x0, int y0, int x1, int y1, double s, int* used_height)
 {
     (void)x1;
-    if (!rec)
+    if (!entered)
         return 0;
     if (used_height)
         *used_height = y1 - y0;
-    if (Show_Sketch_Error_If(Haunched_Beam_Check(rec, nullptr, 0, 0), x0 + 30, y0 + 30))
+    if (Show_Sketch_Error_If(Haunched_Beam_Check(entered, nullptr, 0, 0), x0 + 30, y0 + 30))
         return 1;
+    /* drawn as computed: the chosen profiles' dimensions, the stiffener's
+       working size */
+    HaunchedBeamRecord used;
+    Haunched_Beam_In_Use(entered, &used);
+    const HaunchedBeamRecord* rec = &used;
 
     const double alpha = rec->alpha_v * PI / 180.0;
     const double cs = std::cos(alpha), sn = std::sin(alpha);

@@ -243,3 +243,19 @@ TEST_F(HaunchedBeamSketch, HaunchAndItsWelds)
     EXPECT_EQ(Fills_In(UI_BLUE_GREY, mark).size(), 1u);
     EXPECT_TRUE(Fills_In(UI_GREY, mark).empty());
 }
+
+/* A beam from the profile list is drawn with the profile's height, not with
+   a stale height stored beside it: HE 280 A, h 270 mm, α_v = 0 puts the
+   force at 30 + RP(270 * 0.25) + 2 = 100 as for the typed beam. */
+TEST_F(HaunchedBeamSketch, BeamFromTheProfileIsDrawnWithItsHeight)
+{
+    rec.alpha_v = 0.0;
+    rec.beam_from_profile = 1;
+    Profile_Default_HE280A(&rec.beam);
+    rec.h_b = 400.0;
+    const size_t mark = Sketch();
+    const std::vector<int> a = Arrow(mark);
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(a[1], 30 + 68 + 2);
+    EXPECT_DOUBLE_EQ(rec.h_b, 400.0);
+}

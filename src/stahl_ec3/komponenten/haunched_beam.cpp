@@ -187,6 +187,8 @@ struct HaunchedBeamNotes {
    share within its bounds and f_u,FM of the chosen filler. */
 static void _In_Use(const HaunchedBeamRecord* rec, HaunchedBeamRecord* w, HaunchedBeamNotes* notes)
 {
+    if (!rec || !w)
+        return;
     HaunchedBeamNotes n = {};
     *w = *rec;
     _Dimensions_From_Profiles(w);
@@ -238,6 +240,11 @@ static void _In_Use(const HaunchedBeamRecord* rec, HaunchedBeamRecord* w, Haunch
         w->f_u_fm = Get_Filler_Metal_Strength(0, w->filler_index, w->f_u_fm);
     if (notes)
         *notes = n;
+}
+
+void Haunched_Beam_In_Use(const HaunchedBeamRecord* rec, HaunchedBeamRecord* used)
+{
+    _In_Use(rec, used, nullptr);
 }
 
 /* The lines that say what was computed with where it is not what the
