@@ -139,10 +139,11 @@ TEST_F(HaunchedBeamPage, ShearAndContactShareConversions)
 }
 
 /* Classes 1 to 4 are list rows 0 to 3; stored 0 and 7 show as classes 1
-   and 4 and are written back so. */
+   and 4 and are written back as stored while no other row is chosen; a
+   chosen row is its class. */
 TEST(HaunchedBeamConversion, FlangeClassIsTheListRow)
 {
-    const int cases[][3] = {{1, 0, 1}, {3, 2, 3}, {0, 0, 1}, {7, 3, 4}};
+    const int cases[][4] = {{1, 0, 1, 3}, {3, 2, 3, 1}, {0, 0, 0, 2}, {7, 3, 7, 1}};
     HaunchedBeamRecord rec;
     Haunched_Beam_Init(&rec);
     for (const auto& c : cases) {
@@ -151,6 +152,11 @@ TEST(HaunchedBeamConversion, FlangeClassIsTheListRow)
         EXPECT_EQ(rec.section_class, c[1]) << c[0];
         Haunched_Beam_Form_To_Record(&rec);
         EXPECT_EQ(rec.section_class, c[2]) << c[0];
+        rec.section_class = c[0];
+        Haunched_Beam_Record_To_Form(&rec);
+        rec.section_class = c[3] - 1;                   /* row of class c[3] chosen */
+        Haunched_Beam_Form_To_Record(&rec);
+        EXPECT_EQ(rec.section_class, c[3]) << c[0];
     }
 }
 
