@@ -44,6 +44,10 @@ int Read_Weld_Record(FILE* file, WeldRecord* weld);
 /* Geometry and minimum length, EN 1993-1-8 4.3 and 4.5 with the German rules. */
 int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, int hollow_section,
                         PrintStream* stream, int message_flag, const char* label, int print_satisfied);
+/* 1 when a butt weld not flagged as fully penetrated has the throat of one
+   that is: a = t from one side (side 1), a = t/2 from each of both (side 0),
+   t the thinner part of a butt joint (angle 0), else the second part. */
+int Butt_Weld_Reaches_Through(const WeldRecord* weld, double t1, double t2, int side);
 int Check_Weld_Min_Length(int weld_type, int butt_flag, double a, double l_eff,
                           PrintStream* stream, const char* label, int print_satisfied);
 void Set_Weld_Record_Defaults(WeldRecord* weld);

@@ -200,8 +200,7 @@ int Check_Butt_Weld(WeldConnection* c, PrintStream* stream, int detail, const ch
     const double t2 = c->plate2.t;
     const double t = w->angle < 0.001 ? (t1 < t2 ? t1 : t2) : t2;
     if (!w->full_penetration) {
-        const double through = c->side == 0 ? t / 2.0 : t;
-        if (fabs(w->a - through) > 0.001)
+        if (!Butt_Weld_Reaches_Through(w, t1, t2, c->side))
             return Check_Fillet_Weld(c, stream, detail, label);
         if (stream && detail >= 2)
             Print_List_Text(stream, "%sDie Naht ist durchgeschweißt (a = %.1lf mm)\n", LINE_LEAD, w->a);

@@ -148,7 +148,14 @@ int Check_Weld_Connection_Input(WeldConnection* c, PrintStream* stream, int mess
         /* without the eccentricity moment a one-sided weld stands for both sides */
         if (fillet_like && side != 0 && !(c->options & WELD_OPTION_ECCENTRICITY) && c->force_mode == 0)
             side = 0;
+        /* a throat through the part is a full penetration: the limits of a
+           partial one do not apply, the resistance is the butt weld's */
+        const int through = Butt_Weld_Reaches_Through(w, t1, t2, c->side);
+        if (through)
+            w->full_penetration = 1;
         int failed = Check_Weld_Geometry(w, t1, t2, side, 0, stream, message_flag, "", print_satisfied);
+        if (through)
+            w->full_penetration = 0;
         if (Check_Steel_Plate(&c->plate1, stream, message_flag, 0x41, "Blech 1: "))
             failed = 1;
         if (Check_Steel_Plate(&c->plate2, stream, message_flag, 0x41, "Blech 2: "))

@@ -307,6 +307,15 @@ static void _Check_Plug_Length(const _WeldCheck* c, WeldRecord* weld)
     }
 }
 
+int Butt_Weld_Reaches_Through(const WeldRecord* weld, double t1, double t2, int side)
+{
+    if (!weld || weld->weld_type != WELD_BUTT || weld->full_penetration)
+        return 0;
+    const double t = weld->angle < 0.001 ? (t1 < t2 ? t1 : t2) : t2;
+    const double through = side == 0 ? t / 2.0 : t;
+    return fabs(weld->a - through) <= 0.001;
+}
+
 int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, int hollow_section,
                         PrintStream* stream, int message_flag, const char* label, int print_satisfied)
 {

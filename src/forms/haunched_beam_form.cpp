@@ -52,15 +52,25 @@ static void _Build_Lists(void)
     LISTS_BUILT = 1;
 }
 
+/* A stored class the list does not offer (outside 1 to 4): kept for the
+   file while its list row stays as shown. */
+static int CLASS_KEPT = 0;
+static int KEPT_CLASS = 0;
+static int KEPT_ROW = 0;
+
 void Haunched_Beam_Record_To_Form(HaunchedBeamRecord* rec)
 {
     if (!rec)
         return;
+    const int stored = rec->section_class;
     rec->section_class -= 1;
     if (rec->section_class < 0)
         rec->section_class = 0;
     if (rec->section_class > 3)
         rec->section_class = 3;
+    CLASS_KEPT = stored < 1 || stored > 4;
+    KEPT_CLASS = stored;
+    KEPT_ROW = rec->section_class;
     rec->V_Ed_v *= 0.001;
     rec->contact *= 100.0;
 }
@@ -71,7 +81,12 @@ void Haunched_Beam_Form_To_Record(HaunchedBeamRecord* rec)
 {
     if (!rec)
         return;
-    rec->section_class += 1;
+    /* an unchosen row keeps the stored class the list lacks */
+    if (CLASS_KEPT && rec->section_class == KEPT_ROW)
+        rec->section_class = KEPT_CLASS;
+    else
+        rec->section_class += 1;
+    CLASS_KEPT = 0;
     rec->V_Ed_v *= 1000.0;
     rec->contact *= 0.01;
     Copy_Steel_Material(&rec->material, &rec->beam.material);
@@ -168,6 +183,13 @@ static void _Column_Section(HaunchedBeamRecord* rec, int view, int x, int* y, in
     Add_Caption_to_View(view, x + 20, *y, "Querschnittsklasse des Voutenflanschs", FONT_NORMAL, Form_Text_Colour(on),
                         0);
     Add_List_to_View(view, x + 330, *y, CLASS_LIST, FONT_NORMAL, 4, 4, &rec->section_class, slot);
+    if (CLASS_KEPT && rec->section_class == KEPT_ROW) {
+        /* the file's class stays until a row is chosen; the check refuses it
+           unless the German rules leave the class unused */
+        char note[40];
+        snprintf(note, sizeof note, "Klasse %d nicht vorgesehen", KEPT_CLASS);
+        Add_Caption_to_View(view, x + 390, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
+    }
     *y += FORM_LINE_STEP;
     /* the shear at the column face enters only the 2010 edition without
        the German national rules */
@@ -352,15 +374,20 @@ static void _Haunch(const HaunchedBeamRecord* rec, int X_c, int Y_b, double s, d
     }
 }
 
-int Haunched_Beam_Sketch(HaunchedBeamRecord* rec, int x0, int y0, int x1, int y1, double s, int* used_height)
+int Haunched_Beam_Sketch(HaunchedBeamRecord* entered, int x0, int y0, int x1, int y1, double s, int* used_height)
 {
     (void)x1;
-    if (!rec)
+    if (!entered)
         return 0;
     if (used_height)
         *used_height = y1 - y0;
-    if (Show_Sketch_Error_If(Haunched_Beam_Check(rec, nullptr, 0, 0), x0 + 30, y0 + 30))
+    if (Show_Sketch_Error_If(Haunched_Beam_Check(entered, nullptr, 0, 0), x0 + 30, y0 + 30))
         return 1;
+    /* drawn as computed: the chosen profiles' dimensions, the stiffener's
+       working size */
+    HaunchedBeamRecord used;
+    Haunched_Beam_In_Use(entered, &used);
+    const HaunchedBeamRecord* rec = &used;
 
     const double alpha = rec->alpha_v * PI / 180.0;
     const double cs = std::cos(alpha), sn = std::sin(alpha);

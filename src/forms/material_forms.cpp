@@ -390,7 +390,9 @@ int* Steel_Material_Sub_Form(SteelMaterial* m, int view, int x, int* y, int step
     const int aluminium = m->kind == MATERIAL_KIND_ALUMINIUM;
     Add_Check_Box_to_View(view, x + (aluminium ? 265 : 242), *y, "Vorgabe", FONT_NORMAL, line, &m->user_values, slot);
     if (!aluminium) {
-        const int g = m->grade_index;
+        /* the group of the grade computed with; a kept grade the edition
+           does not list is named by the note below */
+        const int g = m->kind == MATERIAL_KIND_STEEL ? Steel_Grade_In_Use(m) : m->grade_index;
         if (g >= FIRST_STAINLESS_GRADE && g < FIRST_HIGH_STRENGTH_GRADE) {
             Add_Caption_to_View(view, x + 307, *y, "Edelstahl", FONT_SUBSCRIPT, UI_BROWN, 0);
         } else if (g >= FIRST_HIGH_STRENGTH_GRADE && g < FIRST_FLAT_PRODUCT_GRADE) {

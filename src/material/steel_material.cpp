@@ -235,14 +235,13 @@ static int _Check_Standard_Steel(SteelMaterial* m, double t80)
 {
     int result = 0;
     const NadEc3Params* ec3 = Get_NAD_EC3_Params();
-    if (m->grade_index < 0) {
-        m->grade_index = 0;             /* the values of "S235" follow, without a message */
-        result = 1;
-    }
     /* A grade the edition does not offer is computed as "S235"; the record
        keeps the user's grade for the edition that offers it, and the print
-       lines say so. */
-    const int grade = Steel_Grade_In_Use(m);
+       lines say so. A negative index is an input error and takes the values
+       of "S235" without a message; the record keeps it. */
+    if (m->grade_index < 0)
+        result = 1;
+    const int grade = m->grade_index < 0 ? 0 : Steel_Grade_In_Use(m);
     unsigned g = (unsigned)grade;
     m->f_y = Get_Grade_Fy(0, g, m->f_y, t80);
     m->f_u = Get_Grade_Fu(0, g, m->f_u, t80);
@@ -275,7 +274,7 @@ static int _Check_Library_Steel(SteelMaterial* m, double t80)
     int result = 0;
     int grade = m->grade_index;
     if ((unsigned)grade > 11) {
-        m->grade_index = grade = 0;
+        grade = 0;                      /* an input error: the first row's values, the record keeps its index */
         result = 1;
     } else if (grade == 3 || grade == 7 || grade == 11) {
         grade -= 1;                     /* the library has no S450 or M/ML column of its own */

@@ -43,8 +43,8 @@ int Check_Steel_Plate(SteelPlate* p, PrintStream* s, int message_flag, int mask,
         result = 1;
     }
     if (mask & PLATE_CIRCULAR) {
+        /* a round plate is given by its diameter b; its length is not read */
         if (mask & (PLATE_LENGTH | PLATE_WIDTH)) {
-            p->l = p->b;
             if (p->b < PLATE_MIN_SIZE) {
                 _Plate_Error(s, message_flag, lbl, "Blechdurchmesser " G_DIAMETER, p->b);
                 result = 1;

@@ -117,6 +117,8 @@ struct Editor {
     bool refused = false;                    /* leaving was refused: not a number */
     bool dragging = false;
     int scroll = 0;                          /* pixels of text left of the box */
+    bool note_shown = false;                 /* the reason of a refusal stands under the box */
+    kwv::SavedRect note_under;
 };
 Editor EDITOR;
 
@@ -193,6 +195,46 @@ size_t _Caret_At(int x)
         }
     }
     return best;
+}
+
+/* Why the box cannot be left with what it holds: the field's check's
+   reason, or that a number field holds no number. */
+const char* _Refusal_Reason()
+{
+    if (EDITOR.check && EDITOR.text != EDITOR.initial) {
+        const char* reason = EDITOR.check(EDITOR.text.c_str());
+        if (reason)
+            return reason;
+    }
+    return "keine Zahl";
+}
+
+/* The reason of a refused leaving in red under the box, as long as the text
+   stays refused: a click elsewhere (the toolbar's "sichern") is not lost
+   without a word. */
+void _Draw_Refusal_Note()
+{
+    Editor& ed = EDITOR;
+    const bool wanted = ed.refused && !_Takeable();
+    if (ed.note_shown && !wanted) {
+        kwv::Screen_Restore(ed.note_under);
+        ed.note_shown = false;
+    }
+    if (!wanted || ed.note_shown)
+        return;
+    Drawing d(PAGE_FONT);
+    const char* reason = _Refusal_Reason();
+    const int n = (int)std::strlen(reason);
+    int x0 = ed.x0, y0 = ed.y1 + 1;
+    const int w = _Text_Width(reason, (size_t)n) + 8, h = 18;
+    _Keep_On_Screen(&x0, &y0, w, h);
+    if (y0 <= ed.y1 && ed.y0 - h - 1 >= 0)
+        y0 = ed.y0 - h - 1;                  /* no room below: above the box */
+    kwv::Screen_Save(x0, y0, x0 + w, y0 + h, ed.note_under);
+    _Box(x0, y0, x0 + w, y0 + h, WHITE_CI, _Red());
+    pxFgc(_Red());
+    pxText(x0 + 4, y0 + 13, reason, n);
+    ed.note_shown = true;
 }
 
 void _Draw_Editor()
@@ -599,6 +641,7 @@ int Window_Edit_Field(FieldEdit& field)
     for (;;) {
         _Scroll_To_Caret();
         _Draw_Editor();
+        _Draw_Refusal_Note();
         Event e;
         if (!_Next(e))
             break;
@@ -652,6 +695,9 @@ int Window_Edit_Field(FieldEdit& field)
             break;
     }
     ed.open = false;
+    if (ed.note_shown)
+        kwv::Screen_Restore(ed.note_under);
+    ed.note_shown = false;
     Screen_Restore(under);
     field.text = ed.text;
     return leave;

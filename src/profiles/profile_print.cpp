@@ -561,8 +561,11 @@ void Profile_Print(const ProfileRecord* record, PrintStream* stream, int long_fo
         char name[PROFILE_NAME_SIZE + 1];
         snprintf(name, sizeof name, "%.*s", (int)PROFILE_NAME_SIZE - 1, p->name);
         Trim_Blanks(name);
-        Print_List_Text(stream, "%sProfil %s nicht in der Profiltabelle, gerechnet mit den gespeicherten Werten\n",
-                        LINE_LEAD, name);
+        if (name[0])
+            Print_List_Text(stream, "%sProfil %s nicht in der Profiltabelle, gerechnet mit den gespeicherten Werten\n",
+                            LINE_LEAD, name);
+        else
+            Print_List_Text(stream, "%sProfil ohne Namen, gerechnet mit den gespeicherten Werten\n", LINE_LEAD);
         p->source = SOURCE_PARAMETRIC;
     }
 

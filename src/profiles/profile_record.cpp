@@ -254,6 +254,13 @@ static int _Read_Block(FILE* file, ProfileRecord* p, int* version);
    values beside an empty name. */
 static void _Nameless_Manager_Profile(ProfileRecord* p)
 {
+    /* a block with values beside the empty name keeps them, as a name the
+       data lack does: the print list says it computes with them */
+    if (p->h > 0.001 || p->b_fo > 0.001 || p->t_w > 0.001) {
+        p->source = SOURCE_PARAMETRIC;
+        p->unlisted = 1;
+        return;
+    }
     char kept[sizeof p->name];
     std::memcpy(kept, p->name, sizeof kept);
     ProfileNameSlot none;

@@ -15,11 +15,14 @@ enum {
 };
 enum { P_SIDE_PLATE = 26, P_SECTION = 34, P_BOLT = 43 };
 
-void Haunched_Beam_Sketch_Extent(const HaunchedBeamRecord* rec, double* width_1, double* width_2, double* height_1,
-                                 double* height_2)
+void Haunched_Beam_Sketch_Extent(const HaunchedBeamRecord* entered, double* width_1, double* width_2,
+                                 double* height_1, double* height_2)
 {
-    if (!rec)
+    if (!entered)
         return;
+    HaunchedBeamRecord used;            /* drawn as computed */
+    Haunched_Beam_In_Use(entered, &used);
+    const HaunchedBeamRecord* rec = &used;
     /* room of 6 t_f,b for the beam beyond the haunch on either side */
     const double c = 2.0 * std::fmax(6.0 * rec->t_f_b, 0.0);
     const double height = rec->h_b + c + rec->L_v * std::tan(rec->alpha_v * M_PI / 180.0);
@@ -284,11 +287,16 @@ static void _View_Sections(HaunchedBeamRecord* r, PrintStream* s, double u, doub
     Draw_Graphic_Dimension(xc + r->t_w_v / 2, y_web, xc - r->t_w_v / 2, y_web, 0.1, -2);
 }
 
-void Haunched_Beam_Print_Sketch(HaunchedBeamRecord* rec, PrintStream* s, double u, double x_ref, double y_ref,
+void Haunched_Beam_Print_Sketch(HaunchedBeamRecord* entered, PrintStream* s, double u, double x_ref, double y_ref,
                                 double gap_x, double gap_y, int view)
 {
-    if (rec == nullptr)
+    if (entered == nullptr)
         return;
+    /* drawn as computed: the chosen profiles' dimensions, α_v's size, the
+       stiffener's working width and length */
+    HaunchedBeamRecord used;
+    Haunched_Beam_In_Use(entered, &used);
+    HaunchedBeamRecord* rec = &used;
     Init_Plot_Palette();
     double w1, w2, h1, h2;
     Haunched_Beam_Sketch_Extent(rec, &w1, &w2, &h1, &h2);

@@ -289,3 +289,33 @@ TEST_F(WeldCheckTest, ZeroPartialFactorDirectional)
     EXPECT_NE(cap.Text().find(std::string("f\xCE\\" "1w,d\xCEr = 0  \x88  Nachweis wird nicht gef\x81hrt ") + Warning_Mark_Markup()),
               std::string::npos) << cap.Text();
 }
+
+/* A butt weld not flagged as full penetration whose throat reaches through
+   the thinner part (t = min(12, 10) = 10 mm) is one: from one side a = t,
+   from both a = t/2. It then has the butt weld's resistance
+   F_w,Rd = 0.9·f_u·t/γM2 = 0.9·360·10/1.25 = 2592 N/mm; a throat short of it
+   is checked as a fillet weld. */
+TEST_F(WeldCheckTest, ButtWeldThroughTheThickness)
+{
+    struct ThroughCase { int side; double a; bool through; };
+    static const ThroughCase CASES[] = { { 1, 10, true }, { 0, 5, true }, { 1, 5, false } };
+    for (const ThroughCase& k : CASES) {
+        SetUp();
+        c.weld.weld_type = WELD_BUTT; c.weld.full_penetration = 0; c.weld.angle = 0; c.weld.a = k.a; c.weld.l_w = 200;
+        c.plate1 = Plate(GRADE_S235, 12);
+        c.plate2 = Plate(GRADE_S235, 10);
+        c.N_Ed = 300000; c.side = k.side;
+        c.forces_given = 1;
+        c.options = WELD_OPTION_DIRECTIONAL;
+        CaptureStream cap;
+        Check_Weld_Connection(&c, cap.Stream(), 2, 0, "");
+        char line[80];
+        snprintf(line, sizeof line, "Die Naht ist durchgeschwei\xE1t (a = %.1lf mm)\n", k.a);
+        EXPECT_EQ(cap.Contains(line), k.through) << k.side << " " << k.a << "\n" << cap.Text();
+        if (k.through) {
+            EXPECT_NEAR(c.F_w_Rd, 0.9 * 360 * 10 / 1.25 * 1000, 1e-6) << k.side << " " << k.a;
+        } else {
+            EXPECT_GT(std::fabs(c.F_w_Rd - 0.9 * 360 * 10 / 1.25 * 1000), 1.0) << k.a;
+        }
+    }
+}

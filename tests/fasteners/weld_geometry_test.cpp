@@ -151,3 +151,23 @@ TEST_F(WeldGeometryTest, Defaults)
     EXPECT_EQ(w.full_length, 1);
     EXPECT_EQ(w.f_u_fm, 500.0);   /* filler index 0 of the catalogue */
 }
+
+/* An oblique partially penetrated butt weld counts the second part with its
+   cut t_2/sin θ: θ 60°, t_2 10 mm give t = 10/sin 60° = 11.55 mm, welded from
+   both sides Δt = 3 mm (t <= 15), t - Δt = 8.55 mm and a <= (t-Δt)/2 = 4.27
+   mm; with t_2 itself the limit would be (10 - 3)/2 = 3.5 mm. */
+TEST_F(WeldGeometryTest, ObliqueButtWeldTakesTheCutOfThePart)
+{
+    const double t = 10.0 / std::sin(60.0 * M_PI / 180.0);
+    EXPECT_NEAR(t - 3.0, 8.55, 0.005);
+    struct ThroatCase { double a; int result; };
+    static const ThroatCase CASES[] = { { 4.0, 0 }, { 4.5, 1 } };
+    for (const ThroatCase& c : CASES) {
+        WeldRecord w = Fillet(c.a);
+        w.weld_type = WELD_BUTT;
+        w.angle = 60;
+        CaptureStream cap;
+        EXPECT_EQ(Check_Weld_Geometry(&w, 20, 10, 0, 0, cap.Stream(), 0, "", 1), c.result) << c.a;
+        EXPECT_TRUE(cap.Contains("(t-\xA3t)/2 = 4.3 mm, t = 11.5 mm, \xA3t = 3.0 mm")) << c.a << "\n" << cap.Text();
+    }
+}

@@ -139,10 +139,11 @@ TEST_F(HaunchedBeamPage, ShearAndContactShareConversions)
 }
 
 /* Classes 1 to 4 are list rows 0 to 3; stored 0 and 7 show as classes 1
-   and 4 and are written back so. */
+   and 4 and are written back as stored while no other row is chosen; a
+   chosen row is its class. */
 TEST(HaunchedBeamConversion, FlangeClassIsTheListRow)
 {
-    const int cases[][3] = {{1, 0, 1}, {3, 2, 3}, {0, 0, 1}, {7, 3, 4}};
+    const int cases[][4] = {{1, 0, 1, 3}, {3, 2, 3, 1}, {0, 0, 0, 2}, {7, 3, 7, 1}};
     HaunchedBeamRecord rec;
     Haunched_Beam_Init(&rec);
     for (const auto& c : cases) {
@@ -151,6 +152,11 @@ TEST(HaunchedBeamConversion, FlangeClassIsTheListRow)
         EXPECT_EQ(rec.section_class, c[1]) << c[0];
         Haunched_Beam_Form_To_Record(&rec);
         EXPECT_EQ(rec.section_class, c[2]) << c[0];
+        rec.section_class = c[0];
+        Haunched_Beam_Record_To_Form(&rec);
+        rec.section_class = c[3] - 1;                   /* row of class c[3] chosen */
+        Haunched_Beam_Form_To_Record(&rec);
+        EXPECT_EQ(rec.section_class, c[3]) << c[0];
     }
 }
 
@@ -242,4 +248,20 @@ TEST_F(HaunchedBeamSketch, HaunchAndItsWelds)
     mark = Sketch();
     EXPECT_EQ(Fills_In(UI_BLUE_GREY, mark).size(), 1u);
     EXPECT_TRUE(Fills_In(UI_GREY, mark).empty());
+}
+
+/* A beam from the profile list is drawn with the profile's height, not with
+   a stale height stored beside it: HE 280 A, h 270 mm, α_v = 0 puts the
+   force at 30 + RP(270 * 0.25) + 2 = 100 as for the typed beam. */
+TEST_F(HaunchedBeamSketch, BeamFromTheProfileIsDrawnWithItsHeight)
+{
+    rec.alpha_v = 0.0;
+    rec.beam_from_profile = 1;
+    Profile_Default_HE280A(&rec.beam);
+    rec.h_b = 400.0;
+    const size_t mark = Sketch();
+    const std::vector<int> a = Arrow(mark);
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(a[1], 30 + 68 + 2);
+    EXPECT_DOUBLE_EQ(rec.h_b, 400.0);
 }

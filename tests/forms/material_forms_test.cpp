@@ -151,6 +151,31 @@ TEST_F(MaterialForm, RowOutsideThe2010ListFallsBackToS235)
     EXPECT_EQ(m.grade_index, 40);
 }
 
+/* Under 2010 a kept grade of the 2025 list is computed as S235: the group
+   caption beside the list names what is computed (S235 has none), the note
+   below names the kept grade. */
+TEST_F(MaterialForm, KeptGradeCaptionNamesWhatIsComputed)
+{
+    struct KeptCase { int grade; const char* caption_2025; };
+    static const KeptCase CASES[] = { {26, "Edelstahl"}, {31, "hochfester"}, {40, "Flacherzeugnis"} };
+    for (const KeptCase& c : CASES) {
+        Set_Default_Steel_Material(&m);
+        Reset_Steel_Material_Sub_Form();
+        m.grade_index = c.grade;
+        {
+            EditionScope edition(EDITION_2025);
+            Build(&m);
+            EXPECT_NE(Caption_With(view, c.caption_2025), nullptr) << c.grade;
+        }
+        EditionScope edition(EDITION_2010);
+        Build(&m);
+        EXPECT_EQ(m.grade_index, c.grade);
+        EXPECT_EQ(Caption_With(view, c.caption_2025), nullptr) << c.grade;
+        EXPECT_EQ(Caption_With(view, "Stahl"), nullptr) << c.grade;
+        EXPECT_NE(Caption_With(view, "gerechnet mit S235"), nullptr) << c.grade;
+    }
+}
+
 /* Two materials on a page keep their own rows across rebuilds, and the row
    is the list's from then on, not the grade's. */
 TEST_F(MaterialForm, TwoMaterialsKeepTheirRows)

@@ -126,7 +126,7 @@ TEST(SteelPlateCheck, MaskSelectsTheDimensions)
     PrintCapture cap7;
     s = cap7.Stream();
     EXPECT_EQ(Check_Steel_Plate(&p, s, 0, 0x131, nullptr), 1);
-    EXPECT_DOUBLE_EQ(p.l, 0.05);
+    EXPECT_DOUBLE_EQ(p.l, 300);         /* a round plate's length stays as stored */
     EXPECT_NE(cap7.Text().find("Blechdurchmesser \x8C = 0.1 mm < 0 mm"), std::string::npos);
 
     /* without the material bit its errors do not count, its values are set */

@@ -65,7 +65,8 @@ static const StandardCase STANDARD_CASES[] = {
     { 30, 50, EDITION_2010, 0, 215, 360, 0.8, 210000, 0, 30 },
     { 31, 20, EDITION_2010, 0, 235, 360, 0.8, 210000, 0, 31 },
     { 31, 20, EDITION_2025, 0, 500, 580, 0.9, 210000, 0, 31 },
-    { -3, 20, EDITION_2025, 0, 235, 360, 0.8, 210000, 1, 0 },
+    /* a negative index: an input error computed as S235, the record keeps it */
+    { -3, 20, EDITION_2025, 0, 235, 360, 0.8, 210000, 1, -3 },
     { 23, 41, EDITION_2025, 0, 0, 0, 0.9, 210000, 0, 23 },
 };
 
@@ -207,9 +208,12 @@ TEST_F(SteelMaterialCheck, LibraryAndAluminiumKinds)
     m.grade_index = 0;                  /* library S235 (St37): 240 up to 40 mm */
     Check_Steel_Material(&m, 40, nullptr, 0, nullptr);
     EXPECT_DOUBLE_EQ(m.f_y, 240);
+    /* an index beyond the library's rows is an input error computed with
+       the first row (St37, 240 up to 40 mm); the record keeps the index */
     m.grade_index = 12;
     EXPECT_EQ(Check_Steel_Material(&m, 20, nullptr, 0, nullptr), 1);
-    EXPECT_EQ(m.grade_index, 0);
+    EXPECT_EQ(m.grade_index, 12);
+    EXPECT_DOUBLE_EQ(m.f_y, 240);
 
     Init_Steel_Material(&m);
     m.kind = MATERIAL_KIND_ALUMINIUM;

@@ -201,7 +201,8 @@ TEST(ProfileNames, NamedBlockTakesTheTableValues)
    and the block is written back as it was read, never as "???" or zeros. */
 TEST(ProfileNames, UnlistedNameKeepsTheStoredValues)
 {
-    static const char* const NAMES[] = {"HE999X", "HE300", "IPE20"};
+    /* an empty name is no table name either */
+    static const char* const NAMES[] = {"HE999X", "HE300", "IPE20", ""};
     for (const char* name : NAMES) {
         const std::string block = HE280A_Block(name);
         ProfileRecord p;
@@ -222,8 +223,9 @@ TEST(ProfileNames, UnlistedNameKeepsTheStoredValues)
         Profile_Print(&p, cap.Stream(), 1, 0, 0);
         End_Print_List_Text(cap.Stream());
         const std::string text = cap.Text();
-        const std::string line = std::string(" Profil ") + name +
-                                 " nicht in der Profiltabelle, gerechnet mit den gespeicherten Werten\n";
+        const std::string line = name[0] ? std::string(" Profil ") + name +
+                                               " nicht in der Profiltabelle, gerechnet mit den gespeicherten Werten\n"
+                                         : std::string(" Profil ohne Namen, gerechnet mit den gespeicherten Werten\n");
         EXPECT_NE(text.find(line), std::string::npos) << text;
         EXPECT_NE(text.find(" Profilparameter (H-Profil):\n"), std::string::npos) << text;
     }

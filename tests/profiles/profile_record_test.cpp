@@ -159,16 +159,31 @@ TEST(ProfileRecord, OldManagerBlocksAreRebuiltFromTheirName)
    not keep the values written beside the empty name: it reads as a
    profile without data, which its check then reports. A parametrised
    profile needs no name. */
-TEST(ProfileRecord, ManagerBlockWithoutANameHasNoData)
+/* A manager block without a name keeps the values stored beside it (as a
+   name the data lack does); one without values (an unused profile) has no
+   data. Either is written back as read. */
+TEST(ProfileRecord, ManagerBlockWithoutANameKeepsItsValues)
 {
     std::string m = Material_Block();
     const std::string values = " 1 5 270 8 280 13 280 13 1 24 0 0\n";
     const std::string tail = " 0 0\n 0 0 0 0\n 0 24 0\n";
+    const std::string nameless = " " + std::string(39, '~') + "\n";
     ProfileRecord p;
-    ASSERT_EQ(Read_Text(" 11\n" + values + " " + std::string(39, '~') + "\n" + m + tail, &p), 0);
-    EXPECT_EQ(p.source, SOURCE_MANAGER);
-    /* no data, and the name stays empty, so the block is written back as read */
+    ASSERT_EQ(Read_Text(" 11\n" + values + nameless + m + tail, &p), 0);
+    EXPECT_EQ(p.source, SOURCE_PARAMETRIC);
+    EXPECT_EQ(p.unlisted, 1);
     EXPECT_EQ(std::string(p.name).find_first_not_of(' '), std::string::npos);
+    EXPECT_EQ(p.h, 270);
+    EXPECT_EQ(p.t_fo, 13);
+    FILE* f = std::tmpfile();
+    ASSERT_EQ(Profile_Write(f, &p), 0);
+    const std::string kept = Text_Of(f);
+    std::fclose(f);
+    EXPECT_NE(kept.find(" 1 5 270.000000 8.000000 280.000000 13.000000 280.000000 13.000000 1 "), std::string::npos)
+        << kept;
+    EXPECT_NE(kept.find(nameless), std::string::npos) << kept;
+    ASSERT_EQ(Read_Text(" 11\n 1 5 0 0 0 0 0 0 1 0 0 0\n" + nameless + m + tail, &p), 0);
+    EXPECT_EQ(p.source, SOURCE_MANAGER);
     EXPECT_EQ(p.h, 0);
     EXPECT_EQ(p.t_fo, 0);
     ASSERT_EQ(Read_Text(" 11\n" + values + " HE280A\n" + m + tail, &p), 0);

@@ -147,3 +147,20 @@ TEST_F(HaunchPicture, ForceLabelOutsideTheFlange)
     EXPECT_GE(clear, 0.1 * u - 1e-6) << "label " << x << ", " << y;
     EXPECT_LT(clear, 0.3 * u) << "label " << x << ", " << y;      /* and still beside its arrow */
 }
+
+/* The beam stiffener is dimensioned as computed: without a width it takes
+   the outstand (b_f,b - t_w,b)/2 = (200 - 10)/2 = 95 mm, not the flange's
+   200 mm. */
+TEST_F(HaunchPicture, StiffenerWidthAsComputed)
+{
+    HaunchedBeamRecord r = Haunch();
+    r.b_f_b = 200;
+    r.t_w_b = 10;
+    r.beam_junction = 1;
+    r.stiffener = 1;
+    r.stiffener_plate.t = 10;
+    Haunched_Beam_Print_Sketch(&r, nullptr, 10, 1500, 0, 0.6, 0.6, 2);
+    const std::string text = out.Take();
+    EXPECT_EQ(Count(text, "\xAE" "95\xAF"), 1u) << text;
+    EXPECT_DOUBLE_EQ(r.stiffener_plate.b, 0.0);
+}

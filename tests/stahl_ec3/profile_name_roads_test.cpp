@@ -80,7 +80,8 @@ TEST(ProfileNameRoads, BatchAndPageComputeTheSameProfile)
         const char* name;
         bool listed;
     };
-    static const RoadCase CASES[] = {{"HE300B", true}, {"HE999X", false}};
+    /* an empty name is a name the data lack: the stored values stand */
+    static const RoadCase CASES[] = {{"HE300B", true}, {"HE999X", false}, {"", false}};
     for (const RoadCase& c : CASES) {
         SCOPED_TRACE(c.name);
         const std::string input = K15_Named(c.name);
@@ -103,8 +104,9 @@ TEST(ProfileNameRoads, BatchAndPageComputeTheSameProfile)
         ASSERT_EQ(rc, 1);
         EXPECT_EQ(after, batch);
 
-        const std::string unlisted = std::string(" Profil ") + c.name +
-                                     " nicht in der Profiltabelle, gerechnet mit den gespeicherten Werten\n";
+        const std::string unlisted = c.name[0] ? std::string(" Profil ") + c.name +
+                                                     " nicht in der Profiltabelle, gerechnet mit den gespeicherten Werten\n"
+                                               : std::string(" Profil ohne Namen, gerechnet mit den gespeicherten Werten\n");
         /* Row 2 lies between the beam flanges, 70 mm from the web's axis
            (b_ep = 280, e_2 = 70): m = 70 - t_w/2 - 0.8 a_w sqrt 2 with
            a_w = 4 mm; l_eff,cp = 2 pi m; M_pl,1,Rd = 0.25 l_eff,1 t_ep^2

@@ -428,6 +428,46 @@ TEST_F(WindowEditor, TextFieldTypingInCodePage850)
     }
 }
 
+/* A text the field refuses stays in the box in red; a click outside, as on
+   the toolbar's "sichern", is not taken and the reason stands in red under
+   the box: the field's check's (a profile name the data lack), or
+   "keine Zahl" in a number field. */
+static const char* Only_HE300B(const char* text)
+{
+    return std::strcmp(text, "HE300B") == 0 ? nullptr : "Profil nicht in der Profiltabelle";
+}
+
+TEST_F(WindowEditor, RefusedTextSaysWhyAtAClickOutside)
+{
+    struct RefusalCase { bool number; const char* typed; const char* reason; };
+    static const RefusalCase CASES[] = {
+        {false, "HE999X", "Profil nicht in der Profiltabelle"},
+        {true, "x", "keine Zahl"},
+    };
+    const int red = Nearest_RGB_Color(230, 0, 0);
+    for (const RefusalCase& c : CASES) {
+        const size_t mark = kwvtest::Draw_Calls().size();
+        user.Type(c.typed);
+        user.Click(600, 400);
+        user.Key(SDLK_ESCAPE);
+        if (c.number) {
+            double v = 20.0;
+            EXPECT_EQ(Edit_Number(&v), 0) << c.typed;
+            EXPECT_DOUBLE_EQ(v, 20.0);
+        } else {
+            char buffer[40] = "HE280A";
+            Set_Short_Edit_Text_Check(Only_HE300B);
+            EXPECT_EQ(Edit_Text(buffer, 39), 0) << c.typed;
+            EXPECT_STREQ(buffer, "HE280A");
+        }
+        bool said = false;
+        const std::vector<kwvtest::DrawCall>& calls = kwvtest::Draw_Calls();
+        for (size_t i = mark; i < calls.size(); ++i)
+            said = said || (calls[i].name == "pxText" && calls[i].text == c.reason && calls[i].colour == red);
+        EXPECT_TRUE(said) << c.typed;
+    }
+}
+
 /* A field filled up with blanks is edited without them and keeps its length. */
 TEST_F(WindowEditor, BlankFilledFieldKeepsItsLength)
 {

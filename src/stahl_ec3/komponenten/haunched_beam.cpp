@@ -98,9 +98,9 @@ void Haunched_Beam_Defaults(HaunchedBeamRecord* rec)
     rec->alpha_v = 20.0;
     rec->L_v = 1200.0;
     Profile_Default_HE280A(&rec->beam);
-    Haunched_Beam_Check(rec, nullptr, 0, 0);
-    if (rec->std_factors)
-        _Take_Annex_Factors(rec);
+    /* the table's strength of the first filler metal, as the page shows it */
+    rec->f_u_fm = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_fm);
+    Haunched_Beam_Prepare(rec);
 }
 
 void Haunched_Beam_Copy(const HaunchedBeamRecord* src, HaunchedBeamRecord* dst)
@@ -122,14 +122,6 @@ void Haunched_Beam_Copy(const HaunchedBeamRecord* src, HaunchedBeamRecord* dst)
     Profile_Copy(&src->haunch, &dst->haunch);
 }
 
-void Haunched_Beam_Prepare(HaunchedBeamRecord* rec)
-{
-    if (rec && rec->std_factors)
-        _Take_Annex_Factors(rec);
-}
-
-/* ---- input check ------------------------------------------------------- */
-
 /* Fillet radius of a rolled section, else the leg √2·a of its weld. */
 static double _Web_Corner(const ProfileRecord* p, int top)
 {
@@ -137,6 +129,157 @@ static double _Web_Corner(const ProfileRecord* p, int top)
         return top ? p->r_o : p->r_u;
     return std::sqrt(2.0) * (top ? p->a_o : p->a_u);
 }
+
+/* While "from profile" is on, the dimensions of beam and haunch are those of
+   the chosen profile: the block stores them beside the profile, and this is
+   where they are taken from it (the beam's lower flange, the haunch's upper
+   one). */
+static void _Dimensions_From_Profiles(HaunchedBeamRecord* rec)
+{
+    if (rec->beam_from_profile) {
+        ProfileRecord* p = &rec->beam;
+        Profile_Compute(p, nullptr, 0, "");
+        rec->h_b = p->h;
+        rec->t_w_b = p->t_w;
+        rec->t_f_b = p->t_fu;
+        rec->b_f_b = p->b_fu;
+        rec->s_b = _Web_Corner(p, 0);
+    }
+    if (rec->haunch_from_profile) {
+        ProfileRecord* p = &rec->haunch;
+        Profile_Compute(p, nullptr, 0, "");
+        rec->t_w_v = p->t_w;
+        rec->t_f_v = p->t_fo;
+        rec->b_f_v = p->b_fo;
+        rec->s_v = _Web_Corner(p, 1);
+    }
+}
+
+/* The two documented derivations of the record: the annex's partial factors
+   under the standard-factors switch, and the dimensions of a chosen beam or
+   haunch profile. */
+void Haunched_Beam_Prepare(HaunchedBeamRecord* rec)
+{
+    if (!rec)
+        return;
+    _Dimensions_From_Profiles(rec);
+    if (rec->std_factors)
+        _Take_Annex_Factors(rec);
+}
+
+/* ---- working values ---------------------------------------------------- */
+
+/* Why a working value differs from the stored one; each is said once in the
+   print list, the record keeps what the user entered. */
+struct HaunchedBeamNotes {
+    int V_dropped;              /* 1: this edition, 2: German rules */
+    int alpha_negative;
+    int a_f_clamped;
+    int contact_clamped;
+    int stiffener_l;            /* 1: the clear web height, 2: less the cope */
+    int stiffener_b;            /* 1: no width given, 2: wider than the outstand */
+};
+
+/* The values Check and Compute work with: a copy of the record with the
+   dimensions of the chosen profiles, α_v positive, V_Ed,v dropped where the
+   edition or the German rules take no interaction, a_f at most t_f,v (a
+   full-penetration butt weld), the stiffener within the web, the contact
+   share within its bounds and f_u,FM of the chosen filler. */
+static void _In_Use(const HaunchedBeamRecord* rec, HaunchedBeamRecord* w, HaunchedBeamNotes* notes)
+{
+    if (!rec || !w)
+        return;
+    HaunchedBeamNotes n = {};
+    *w = *rec;
+    _Dimensions_From_Profiles(w);
+    Check_Steel_Material(&w->material, 0.0, nullptr, 0, "");
+    const int na_de = Get_NAD_NA_DE_Flag();
+    const int e2025 = ACTIVE_EDITION == EDITION_2025;
+    if (w->alpha_v < 0.0) {
+        w->alpha_v = -w->alpha_v;
+        n.alpha_negative = 1;
+    }
+    if (w->column_junction) {
+        if (std::fabs(w->V_Ed_v) > 0.0 && (na_de || e2025)) {
+            n.V_dropped = na_de ? 2 : 1;
+            w->V_Ed_v = 0.0;
+        }
+        if (w->a_f > w->t_f_v - 0.01) {
+            n.a_f_clamped = w->a_f > w->t_f_v + 0.01;
+            w->a_f = w->t_f_v;
+        }
+    }
+    if (w->beam_junction && w->stiffener) {
+        SteelPlate* st = &w->stiffener_plate;
+        const double c = w->c_st > 0.01 ? w->c_st : 1.5 * w->s_b;
+        const double v = w->h_b - 2.0 * w->t_f_b;
+        const double cut = std::fmax(w->s_b, c);
+        if (st->l > v - 0.001) {
+            n.stiffener_l = st->l > v + 0.001 ? 1 : 0;
+            st->l = v;
+        } else if (st->l > v - cut) {
+            n.stiffener_l = 2;
+            st->l = v - cut;
+        }
+        const double outstand = (w->b_f_b - w->t_w_b) / 2.0;
+        if (st->b < 0.01 || st->b > outstand) {
+            n.stiffener_b = st->b < 0.01 ? 1 : 2;
+            st->b = outstand;
+        }
+        Check_Steel_Material(&st->material, st->t, nullptr, 0, "");
+    }
+    const double contact_max = e2025 && na_de ? 0.9 : 1.0;
+    if (w->contact < 0.0) {
+        w->contact = 0.0;
+        n.contact_clamped = 1;
+    } else if (w->contact > contact_max) {
+        w->contact = contact_max;
+        n.contact_clamped = 1;
+    }
+    if (w->filler_index >= 0 && w->filler_index < FILLER_METAL_COUNT && !w->filler_user)
+        w->f_u_fm = Get_Filler_Metal_Strength(0, w->filler_index, w->f_u_fm);
+    if (notes)
+        *notes = n;
+}
+
+void Haunched_Beam_In_Use(const HaunchedBeamRecord* rec, HaunchedBeamRecord* used)
+{
+    _In_Use(rec, used, nullptr);
+}
+
+/* The lines that say what was computed with where it is not what the
+   record holds. */
+static void _Working_Value_Lines(PrintStream* s, const HaunchedBeamRecord* rec, const HaunchedBeamRecord* w,
+                                 const HaunchedBeamNotes* n)
+{
+    if (!s)
+        return;
+    if (n->alpha_negative)
+        Print_List_Text(s, "%s" G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE ", gerechnet mit " G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE "\n",
+                        LINE_LEAD, rec->alpha_v, w->alpha_v);
+    if (n->V_dropped == 1)
+        Print_List_Text(s, "%sV╬\\Ed,v╬r wird in dieser Ausgabe nicht angesetzt\n", LINE_LEAD);
+    else if (n->V_dropped == 2)
+        Print_List_Text(s, "%sV╬\\Ed,v╬r wird nach NA-DE nicht angesetzt\n", LINE_LEAD);
+    if (n->a_f_clamped && rec->welds)
+        Print_List_Text(s, "%sa╬\\f╬r = %.1lf mm > t╬\\f,v╬r = %.1lf mm, gerechnet mit a╬\\f╬r = %.1lf mm\n", LINE_LEAD,
+                        rec->a_f, w->t_f_v, w->a_f);
+    if (n->contact_clamped && rec->welds)
+        Print_List_Text(s, "%sDruckkontakt %.0lf%%, gerechnet mit %.0lf%%\n", LINE_LEAD, rec->contact * 100.0,
+                        w->contact * 100.0);
+    const SteelPlate* st = &rec->stiffener_plate;
+    const SteelPlate* used = &w->stiffener_plate;
+    if (n->stiffener_b == 1)
+        Print_List_Text(s, "%sSteifenbreite nicht angegeben, gerechnet mit b╬\\st╬r = (b╬\\f,b╬r-t╬\\w,b╬r)/2 = %.1lf mm\n",
+                        LINE_LEAD, used->b);
+    else if (n->stiffener_b == 2)
+        Print_List_Text(s, "%sb╬\\st╬r = %.1lf mm > (b╬\\f,b╬r-t╬\\w,b╬r)/2 = %.1lf mm, gerechnet mit b╬\\st╬r = %.1lf mm\n",
+                        LINE_LEAD, st->b, used->b, used->b);
+    if (n->stiffener_l)
+        Print_List_Text(s, "%sl╬\\st╬r = %.1lf mm, gerechnet mit l╬\\st╬r = %.1lf mm\n", LINE_LEAD, st->l, used->l);
+}
+
+/* ---- input check ------------------------------------------------------- */
 
 /* One condition of EN 1993-1-8 6.2.6.7 for haunches: written when it is
    missed, or met at detail != 0. */
@@ -168,87 +311,41 @@ static void _Angle_Condition(PrintStream* s, int detail, double alpha)
     Print_List_Text(s, "  %s\n", met ? Condition_Ok_Markup() : EC3_Condition_Markup());
 }
 
-int Haunched_Beam_Check(HaunchedBeamRecord* rec, PrintStream* s, int detail, int msgbox)
+int Haunched_Beam_Check(HaunchedBeamRecord* entered, PrintStream* s, int detail, int msgbox)
 {
-    if (!rec)
+    if (!entered)
         return 0;
     int error = 0;
     const int na_de = Get_NAD_NA_DE_Flag();
-    const int e2025 = ACTIVE_EDITION == EDITION_2025;
+    HaunchedBeamRecord used;
+    HaunchedBeamNotes notes;
+    _In_Use(entered, &used, &notes);
+    HaunchedBeamRecord* rec = &used;
 
-    if (rec->beam_from_profile) {
-        ProfileRecord* p = &rec->beam;
-        Profile_Compute(p, nullptr, 0, "");
-        rec->h_b = p->h;
-        rec->t_w_b = p->t_w;
-        rec->t_f_b = p->t_fu;
-        rec->b_f_b = p->b_fu;
-        rec->s_b = _Web_Corner(p, 0);
-    }
-    if (rec->haunch_from_profile) {
-        ProfileRecord* p = &rec->haunch;
-        Profile_Compute(p, nullptr, 0, "");
-        rec->t_w_v = p->t_w;
-        rec->t_f_v = p->t_fo;
-        rec->b_f_v = p->b_fo;
-        rec->s_v = _Web_Corner(p, 1);
-    }
     if (Check_Steel_Material(&rec->material, 0.0, s, msgbox, "Voute: "))
         error = 1;
     if (rec->t_w_v < 0.01 || rec->b_f_v < 0.01 || rec->t_f_v < 0.01 || rec->t_w_b < 0.01 || rec->b_f_b < 0.01 ||
         rec->L_v < 0.01)
         error = 1;
-    if (rec->alpha_v < -0.01)
+    if (entered->alpha_v < -0.01)
         error = 1;
-    if (rec->alpha_v < 0.0)
-        rec->alpha_v = -rec->alpha_v;
 
-    if (rec->column_junction) {
-        if (na_de) {
-            rec->V_Ed_v = 0.0;
-        } else {
-            if (rec->section_class < 1 || rec->section_class > 4)
-                error = 1;
-            if (e2025)
-                rec->V_Ed_v = 0.0;
-        }
-        if (rec->a_f > rec->t_f_v - 0.01)
-            rec->a_f = rec->t_f_v;
-    }
+    /* the German rules take the flanges alone: the class is not used */
+    if (rec->column_junction && !na_de && (rec->section_class < 1 || rec->section_class > 4))
+        error = 1;
 
     if (rec->beam_junction) {
         if (rec->t_f_b < 0.01 || rec->h_b < 0.01)
             error = 1;
-        if (rec->stiffener) {
-            SteelPlate* st = &rec->stiffener_plate;
-            const double c = rec->c_st > 0.01 ? rec->c_st : 1.5 * rec->s_b;
-            const double v = rec->h_b - 2.0 * rec->t_f_b;
-            const double cut = std::fmax(rec->s_b, c);
-            if (st->l > v - 0.001)
-                st->l = v;
-            else if (st->l > v - cut)
-                st->l = v - cut;
-            const double outstand = (rec->b_f_b - rec->t_w_b) / 2.0;
-            if (st->b < 0.01 || st->b > outstand)
-                st->b = outstand;
-            if (Check_Steel_Plate(st, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Trägersteifen: "))
-                error = 1;
-        }
+        if (rec->stiffener &&
+            Check_Steel_Plate(&rec->stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
+                              "Trägersteifen: "))
+            error = 1;
     }
 
-    if (rec->contact < 0.0)
-        rec->contact = 0.0;
-    else if (e2025 && na_de) {
-        if (rec->contact > 0.9)
-            rec->contact = 0.9;
-    } else if (rec->contact > 1.0) {
-        rec->contact = 1.0;
-    }
     /* the filler index selects a row of the filler tables */
     if (rec->filler_index < 0 || rec->filler_index >= FILLER_METAL_COUNT)
         error = 1;
-    else if (!rec->filler_user)
-        rec->f_u_fm = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_fm);
 
     /* a user factor of 0 would divide by zero, or skip the weld check */
     if ((rec->column_junction || rec->beam_junction) && rec->gamma_M0 < 0.01)
@@ -262,6 +359,7 @@ int Haunched_Beam_Check(HaunchedBeamRecord* rec, PrintStream* s, int detail, int
 
     if (!s)
         return 0;
+    _Working_Value_Lines(s, entered, rec, &notes);
     _Condition_Line(s, detail, !(rec->t_w_v < rec->t_w_b - 0.001),
                     "%sStegblechdicke der Voute t╬\\wv╬r = %.1lf mm %s Trägerstegdicke t╬\\wb╬r = %.1lf mm  ", rec->t_w_v,
                     rec->t_w_b);
@@ -619,10 +717,25 @@ static int _Weld_Check(HaunchedBeamRecord* rec, PrintStream* s, int detail)
     return result;
 }
 
-int Haunched_Beam_Compute(HaunchedBeamRecord* rec, PrintStream* s, int detail)
+static int _Compute(HaunchedBeamRecord* rec, PrintStream* s, int detail);
+
+/* Computes on the working values of _In_Use; only the results go back into
+   the record. */
+int Haunched_Beam_Compute(HaunchedBeamRecord* entered, PrintStream* s, int detail)
 {
-    if (!rec)
+    if (!entered)
         return 1;
+    HaunchedBeamRecord used;
+    _In_Use(entered, &used, nullptr);
+    const int result = _Compute(&used, s, detail);
+    entered->F_c_f_Rd = used.F_c_f_Rd;
+    entered->F_c_w_Rd = used.F_c_w_Rd;
+    entered->F_c_v_Rd = used.F_c_v_Rd;
+    return result;
+}
+
+static int _Compute(HaunchedBeamRecord* rec, PrintStream* s, int detail)
+{
     assert(rec->filler_index >= 0 && rec->filler_index < FILLER_METAL_COUNT);    /* Haunched_Beam_Check refuses others */
     rec->F_c_f_Rd = 0.0;
     rec->F_c_w_Rd = 0.0;
@@ -790,9 +903,8 @@ int Haunched_Beam_Read(FILE* fp, HaunchedBeamRecord* rec)
     /* older blocks stored the weld throat at the haunch web: make it a leg */
     if (v <= 6)
         rec->s_v *= std::sqrt(2.0);
-    /* the inclination is kept positive */
-    if (rec->alpha_v < 0.0)
-        rec->alpha_v = -rec->alpha_v;
+    /* a negative inclination stays as stored: the check refuses it, or
+       computes with its size and says so */
     return 0;
 }
 
@@ -876,9 +988,12 @@ void Haunched_Beam_Print_Input(HaunchedBeamRecord* rec, PrintStream* s, int info
             Print_List_Text(s, "%smaximale Längsdruckspannung im Trägersteg " G_SIGMA "╬\\com,Ed╬r = %.1lf N/mm²\n",
                             LINE_LEAD, rec->sigma_com_Ed);
         if (rec->stiffener) {
+            /* the width computed with: no width or one beyond the outstand
+               takes (b_f,b - t_w,b)/2, said by the check's line */
+            HaunchedBeamRecord used;
+            _In_Use(rec, &used, nullptr);
             SteelPlate copy = rec->stiffener_plate;
-            if (copy.b < 0.01)
-                copy.b = rec->b_f_b;
+            copy.b = used.stiffener_plate.b;
             if (copy.l < 0.01)
                 copy.l = rec->h_b - 2.0 * rec->t_f_b;
             const double l = rec->stiffener_plate.l;

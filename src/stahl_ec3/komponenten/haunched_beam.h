@@ -71,7 +71,14 @@ void Haunched_Beam_Defaults(HaunchedBeamRecord* rec);
 void Haunched_Beam_Copy(const HaunchedBeamRecord* src, HaunchedBeamRecord* dst);
 /* With std_factors set: γM0, γM1 and γM2 from the national annex. */
 void Haunched_Beam_Prepare(HaunchedBeamRecord* rec);
-/* Checks and completes the input before Compute; messages go to the print
+/* used becomes the copy of rec that Check and Compute work with: the
+   dimensions of the chosen profiles, α_v positive, V_Ed,v dropped where the
+   edition or the German rules take none, a_f at most t_f,v, the stiffener
+   within the web and the outstand, the contact share within its bounds,
+   f_u,FM of the chosen filler. The record keeps what was entered. */
+void Haunched_Beam_In_Use(const HaunchedBeamRecord* rec, HaunchedBeamRecord* used);
+/* Checks the input before Compute (on the working values of
+   Haunched_Beam_In_Use; the record is not changed); messages go to the print
    list s (may be null) and, with msgbox set, to a message box. 0 input
    complete, 1 input error. */
 int Haunched_Beam_Check(HaunchedBeamRecord* rec, PrintStream* s, int detail, int msgbox);

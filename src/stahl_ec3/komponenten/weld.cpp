@@ -92,6 +92,15 @@ void Weld_In_Use(const WeldComponentRecord* rec, WeldComponentRecord* used)
     if (!rec || !used)
         return;
     *used = *rec;
+    /* the component welds on both sides: the side a file may hold is kept
+       for it, the computation and the print take 0 */
+    used->weld_side = 0;
+    /* the strengths of a grade are those of the edition and the annex in
+       force, for the thickness: taken on the copy, the record keeps what
+       its file holds */
+    Check_Steel_Plate(&used->plate1, nullptr, 0, 0, "");
+    Check_Steel_Plate(&used->plate2, nullptr, 0, 0, "");
+    Check_Steel_Material(&used->angle.material, _Leg_Thickness(rec), nullptr, 0, "");
     if (!Weld_Angle_In_Use(rec))
         return;
     /* the leg of the angle: a fillet weld at right angles, no packing, the
@@ -112,15 +121,22 @@ int Weld_Check(WeldComponentRecord* rec, PrintStream* s, int detail, int msgbox)
     /* 2010 welds plate 2; the angle stays in the record for 2025, whose
        computation takes it on a copy (Weld_In_Use): the weld's inputs stay
        for 2010 */
-    rec->weld_side = 0;
     WeldComponentRecord used;
     Weld_In_Use(rec, &used);
     int error = 0;
+    /* a butt weld whose throat reaches through the part is fully penetrated
+       (the computation takes it so): no limit of a partial one applies.
+       The computation welds the plates from one side, the angle's leg from
+       both. */
+    const int side = Weld_Angle_In_Use(rec) ? 0 : 1;
+    const double t2 = Weld_Angle_In_Use(rec) ? _Leg_Thickness(rec) : rec->plate2.t;
+    if (Butt_Weld_Reaches_Through(&used.weld, rec->plate1.t, t2, side))
+        used.weld.full_penetration = 1;
     if (Check_Weld_Geometry(&used.weld, rec->plate1.t, rec->plate2.t, 0, 0, s, msgbox, "", detail))
         error = 1;
-    if (Check_Steel_Plate(&rec->plate1, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 1: "))
+    if (Check_Steel_Plate(&used.plate1, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 1: "))
         error = 1;
-    if (Check_Steel_Plate(&rec->plate2, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 2: "))
+    if (Check_Steel_Plate(&used.plate2, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 2: "))
         error = 1;
     /* γM2 divides every weld strength: a factor of 0 is an input error */
     if (rec->gamma_M2 < 0.01)

@@ -160,32 +160,46 @@ TEST_F(HaunchedBeamTest, PartsSwitchedOff)
 
 TEST_F(HaunchedBeamTest, CheckCorrectsAndRefuses)
 {
-    struct Angle { double alpha; int result; double stored; };
-    const Angle ANGLES[] = { { -10, 1, 10 }, { -0.005, 0, 0.005 }, { 50, 0, 50 } };
+    /* the record keeps the angle as entered; a small negative one is
+       computed with its size and said so */
+    struct Angle { double alpha; int result; const char* line; };
+    const Angle ANGLES[] = {
+        { -10, 1, "" },
+        { -0.005, 0, "\xBA\xCE\\v\xCEr = -0.0\xF8, gerechnet mit \xBA\xCE\\v\xCEr = 0.0\xF8\n" },
+        { 50, 0, "\xBA\xCE\\v\xCEr-\xBA\xCE\\" "b\xCEr = 50.0\xF8 > 45\xF8  " },
+    };
     for (const Angle& a : ANGLES) {
         SetUp();
         rec.alpha_v = a.alpha;
         CaptureStream cap;
         EXPECT_EQ(Haunched_Beam_Check(&rec, cap.Stream(), 1, 0), a.result) << a.alpha;
-        EXPECT_DOUBLE_EQ(rec.alpha_v, a.stored);
-        if (a.alpha > 45) {
-            EXPECT_TRUE(cap.Contains("\xBA\xCE\\v\xCEr-\xBA\xCE\\" "b\xCEr = 50.0\xF8 > 45\xF8  ")) << cap.Text();
+        EXPECT_DOUBLE_EQ(rec.alpha_v, a.alpha);
+        if (a.line[0]) {
+            EXPECT_TRUE(cap.Contains(a.line)) << cap.Text();
         }
     }
     SetUp();
     rec.t_f_v = 14;
     rec.a_f = 30;
+    rec.welds = 1;
     rec.contact = 1.2;
-    EXPECT_EQ(Haunched_Beam_Check(&rec, nullptr, 0, 0), 0);
-    EXPECT_DOUBLE_EQ(rec.a_f, 14);
-    EXPECT_DOUBLE_EQ(rec.contact, 1.0);
+    CaptureStream cap;
+    EXPECT_EQ(Haunched_Beam_Check(&rec, cap.Stream(), 0, 0), 0);
+    EXPECT_DOUBLE_EQ(rec.a_f, 30);
+    EXPECT_DOUBLE_EQ(rec.contact, 1.2);
+    EXPECT_TRUE(cap.Contains("a\xCE\\" "f\xCEr = 30.0 mm > t\xCE\\" "f,v\xCEr = 14.0 mm, gerechnet mit a\xCE\\" "f\xCEr = 14.0 mm\n"))
+        << cap.Text();
+    EXPECT_TRUE(cap.Contains("Druckkontakt 120%, gerechnet mit 100%\n")) << cap.Text();
     Set_German_Rules(1);
     rec.contact = 0.95;
     rec.section_class = 5;
     rec.V_Ed_v = 50000;
-    EXPECT_EQ(Haunched_Beam_Check(&rec, nullptr, 0, 0), 0);      /* class not used under NA-DE */
-    EXPECT_DOUBLE_EQ(rec.contact, 0.9);
-    EXPECT_DOUBLE_EQ(rec.V_Ed_v, 0.0);
+    CaptureStream de;
+    EXPECT_EQ(Haunched_Beam_Check(&rec, de.Stream(), 0, 0), 0);      /* class not used under NA-DE */
+    EXPECT_DOUBLE_EQ(rec.contact, 0.95);
+    EXPECT_DOUBLE_EQ(rec.V_Ed_v, 50000);
+    EXPECT_TRUE(de.Contains("Druckkontakt 95%, gerechnet mit 90%\n")) << de.Text();
+    EXPECT_TRUE(de.Contains("V\xCE\\" "Ed,v\xCEr wird nach NA-DE nicht angesetzt\n")) << de.Text();
     Set_German_Rules(0);
     EXPECT_EQ(Haunched_Beam_Check(&rec, nullptr, 0, 0), 1);
 
@@ -324,4 +338,115 @@ TEST_F(HaunchedBeamTest, InputProtocol)
     EXPECT_NE(t.find("Querschnittsklasse des Voutenflanschs 1\n"), std::string::npos) << t;
     EXPECT_NE(t.find("durchgeschweißte Stumpfnaht,  25% Spannungsabtrag über Druckkontakt\n"), std::string::npos) << t;
     EXPECT_NE(t.find("\xC0\xCE\\M2\xCEr = 1.25  (benutzerdefiniert)\n"), std::string::npos) << t;
+}
+
+/* A check or a computation works with its own values and never writes them
+   into the record: for each stored value that a clamp, the edition or the
+   German rules would change, the block after a run in context A, then B,
+   then A again is the block as entered, and A's resistance comes back. */
+TEST_F(HaunchedBeamTest, ContextsLeaveTheStoredBlock)
+{
+    struct Spoil { const char* name; void (*set)(HaunchedBeamRecord*); };
+    static const Spoil SPOILS[] = {
+        { "V_Ed,v 500 kN", [](HaunchedBeamRecord* r) { r->V_Ed_v = 500000; } },
+        { "contact 1.0", [](HaunchedBeamRecord* r) { r->welds = 1; r->a_f = 6; r->contact = 1.0; } },
+        { "contact -0.2", [](HaunchedBeamRecord* r) { r->welds = 1; r->a_f = 6; r->contact = -0.2; } },
+        { "a_f 20 > t_f,v 13", [](HaunchedBeamRecord* r) { r->welds = 1; r->a_f = 20; } },
+        { "alpha -0.005", [](HaunchedBeamRecord* r) { r->alpha_v = -0.005; } },
+        /* S355: f_y,2 335 (2010) or 325 N/mm² (2025); the record holds one edition's */
+        { "S355", [](HaunchedBeamRecord* r) {
+              r->material.grade_index = 2; Check_Steel_Material(&r->material, 0.0, nullptr, 0, ""); } },
+        { "filler strength 0", [](HaunchedBeamRecord* r) {
+              r->welds = 1; r->a_f = 6; r->filler_given = 1; r->filler_index = 2; r->f_u_fm = 0; } },
+        /* clear web height v = 270 - 2·13 = 244, cope max(24, 1.5·24) = 36 */
+        { "stiffener b 0, l 240 in the cope", [](HaunchedBeamRecord* r) {
+              r->beam_junction = 1; r->stiffener = 1; r->stiffener_plate.t = 10;
+              Set_Default_Steel_Material(&r->stiffener_plate.material);
+              r->stiffener_plate.b = 0; r->stiffener_plate.l = 240; } },
+        { "stiffener b 300, l 1000", [](HaunchedBeamRecord* r) {
+              r->beam_junction = 1; r->stiffener = 1; r->stiffener_plate.t = 10;
+              Set_Default_Steel_Material(&r->stiffener_plate.material);
+              r->stiffener_plate.b = 300; r->stiffener_plate.l = 1000; } },
+    };
+    struct Context { int edition, na_de; };
+    static const Context CONTEXTS[] = {
+        { EDITION_2010, 0 }, { EDITION_2025, 0 }, { EDITION_2010, 1 }, { EDITION_2025, 1 } };
+    for (const Spoil& spoil : SPOILS)
+        for (const Context& a : CONTEXTS)
+            for (const Context& b : CONTEXTS) {
+                if (&a == &b)
+                    continue;
+                SetUp();
+                spoil.set(&rec);
+                Haunched_Beam_Prepare(&rec);
+                const std::string entered = Block_Written(Haunched_Beam_Write, &rec);
+                Set_Edition(a.edition);
+                Set_German_Rules(a.na_de);
+                const int first = Run();
+                const double F = rec.F_c_v_Rd;
+                Set_Edition(b.edition);
+                Set_German_Rules(b.na_de);
+                Run();
+                Set_Edition(a.edition);
+                Set_German_Rules(a.na_de);
+                EXPECT_EQ(Run(), first) << spoil.name;
+                EXPECT_DOUBLE_EQ(rec.F_c_v_Rd, F) << spoil.name << " " << a.edition << a.na_de << b.edition << b.na_de;
+                EXPECT_EQ(Block_Written(Haunched_Beam_Write, &rec), entered)
+                    << spoil.name << " " << a.edition << a.na_de << b.edition << b.na_de;
+            }
+}
+
+/* 2010 without the German rules takes the shear at the column face into the
+   moment; 2025 does not and says so, and back in 2010 the interaction is
+   there again. */
+TEST_F(HaunchedBeamTest, ShearAtTheColumnFaceByEdition)
+{
+    Set_Edition(EDITION_2010);
+    ASSERT_EQ(Run(), 0);
+    const double without = rec.F_c_v_Rd;
+    rec.V_Ed_v = 500000;
+    ASSERT_EQ(Run(), 0);
+    const double with = rec.F_c_v_Rd;
+    EXPECT_LT(with, without - 1.0);
+    Set_Edition(EDITION_2025);
+    CaptureStream cap;
+    ASSERT_EQ(Run(cap.Stream(), 1), 0);
+    EXPECT_TRUE(cap.Contains("V\xCE\\" "Ed,v\xCEr wird in dieser Ausgabe nicht angesetzt\n")) << cap.Text();
+    EXPECT_DOUBLE_EQ(rec.V_Ed_v, 500000);
+    Set_Edition(EDITION_2010);
+    ASSERT_EQ(Run(), 0);
+    EXPECT_DOUBLE_EQ(rec.F_c_v_Rd, with);
+}
+
+/* A beam stiffener without a width, or wider than the outstand, counts with
+   (b_f,b - t_w,b)/2: b_f,b 200, t_w,b 10 give (200 - 10)/2 = 95.0 mm; the
+   record keeps the width entered. */
+TEST_F(HaunchedBeamTest, StiffenerWidthFromTheOutstand)
+{
+    auto F_w = [this](double b, std::string* text) {
+        SetUp();
+        rec.column_junction = 0;
+        rec.beam_junction = 1;
+        rec.b_f_b = 200;
+        rec.t_w_b = 10;
+        rec.stiffener = 1;
+        rec.stiffener_plate.t = 10;
+        Set_Default_Steel_Material(&rec.stiffener_plate.material);
+        rec.stiffener_plate.b = b;
+        CaptureStream cap;
+        EXPECT_EQ(Run(cap.Stream(), 1), 0) << cap.Text();
+        EXPECT_DOUBLE_EQ(rec.stiffener_plate.b, b);
+        if (text)
+            *text = cap.Text();
+        return rec.F_c_w_Rd;
+    };
+    std::string none, wide;
+    const double F_95 = F_w(95.0, nullptr);
+    EXPECT_DOUBLE_EQ(F_w(0.0, &none), F_95);
+    EXPECT_DOUBLE_EQ(F_w(120.0, &wide), F_95);
+    EXPECT_NE(F_w(50.0, nullptr), F_95);
+    EXPECT_NE(none.find("Steifenbreite nicht angegeben, gerechnet mit b\xCE\\st\xCEr = (b\xCE\\" "f,b\xCEr-t\xCE\\w,b\xCEr)/2 = 95.0 mm\n"),
+              std::string::npos) << none;
+    EXPECT_NE(wide.find("b\xCE\\st\xCEr = 120.0 mm > (b\xCE\\" "f,b\xCEr-t\xCE\\w,b\xCEr)/2 = 95.0 mm, gerechnet mit b\xCE\\st\xCEr = 95.0 mm\n"),
+              std::string::npos) << wide;
 }

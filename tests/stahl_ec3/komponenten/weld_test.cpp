@@ -11,6 +11,7 @@
 #include "support/print_capture.h"
 #include "stahl_ec3/komponenten/block_text.h"
 #include "support/edition_scope.h"
+#include "nad/nad.h"
 
 namespace {
 
@@ -150,7 +151,11 @@ TEST(Weld, CheckOfTheAngleAndTheEdition)
         EXPECT_EQ(r.angle_flag, 1);
         EXPECT_EQ(r.leg, 2);
         EXPECT_DOUBLE_EQ(r.angle.h, 90.0);
-        EXPECT_EQ(r.weld_side, 0);
+        /* the file's weld side stays; the component computes both sides */
+        EXPECT_EQ(r.weld_side, 2);
+        WeldComponentRecord used;
+        Weld_In_Use(&r, &used);
+        EXPECT_EQ(used.weld_side, 0);
     }
     EditionScope ed(EDITION_2025);
     WeldComponentRecord r = Sample(0);
@@ -322,4 +327,82 @@ TEST(Weld, InputProtocol)
     text = cap2.Text();
     EXPECT_TRUE(Contains(text, "richtungsbezogenes Verfahren\n")) << text;
     EXPECT_FALSE(Contains(text, "Futterblech")) << text;
+}
+
+/* A butt weld not flagged as fully penetrated, welded from one side with
+   a = t_2 = 10 mm at 90°, is one: the check takes it, the print list says so
+   and F_w,Rd = 0.9·f_u·t/γM2·l_w = 0.9·360·10/1.25·130 = 336.96 kN. With
+   a = 9 mm it is a partial penetration beyond (t-Δt)/2 = (10-3)/2 = 3.5 mm:
+   an input error. */
+TEST(Weld, ButtWeldThroughThePlateIsFullyPenetrated)
+{
+    EditionScope ed(EDITION_2010);
+    WeldComponentRecord r = Sample(0);
+    r.weld.weld_type = WELD_BUTT;
+    r.weld.full_penetration = 0;
+    r.weld.a = 10;
+    r.plate2.t = 10;
+    PrintCapture check;
+    ASSERT_EQ(Weld_Check(&r, check.Stream(), 0, 0), 0) << check.Text();
+    int result = -1;
+    const std::string text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_EQ(result, 0) << text;
+    EXPECT_NE(text.find("Die Naht ist durchgeschwei\xE1t (a = 10.0 mm)\n"), std::string::npos) << text;
+    EXPECT_NEAR(r.F_w_Rd, 0.9 * 360 * 10 / 1.25 * 130, 0.01);
+    EXPECT_EQ(r.weld.full_penetration, 0);
+    r.weld.a = 9;
+    EXPECT_EQ(Weld_Check(&r, nullptr, 0, 0), 1);
+}
+
+/* A check or a computation never writes into the record what the edition,
+   the German rules or a clamp give: for plates of a grade whose table
+   values differ by edition and annex (S355: f_y,2 335 / 325; S460 N/NL:
+   β_w 1.0 / 0.85), a weld side the component does not use, and a butt weld
+   through the plate, the block after a run in context A, then B, then A
+   again is the block as entered, and A's resistance comes back. */
+TEST(Weld, ContextsLeaveTheStoredBlock)
+{
+    struct Spoil { const char* name; void (*set)(WeldComponentRecord*); };
+    static const Spoil SPOILS[] = {
+        { "S355 plates", [](WeldComponentRecord* r) { r->plate1.material.grade_index = 2; r->plate2.material.grade_index = 2; } },
+        { "S460 N/NL plates", [](WeldComponentRecord* r) { r->plate1.material.grade_index = 7; r->plate2.material.grade_index = 7; } },
+        { "weld side 2", [](WeldComponentRecord* r) { r->weld_side = 2; } },
+        { "butt weld through", [](WeldComponentRecord* r) {
+              r->weld.weld_type = WELD_BUTT; r->weld.a = 20; r->method = 1; } },
+        { "angle, leg 2", [](WeldComponentRecord* r) { r->angle_flag = 1; r->leg = 2; r->weld.a = 12; } },
+    };
+    struct Context { int edition, na_de; };
+    static const Context CONTEXTS[] = {
+        { EDITION_2010, 0 }, { EDITION_2025, 0 }, { EDITION_2010, 1 }, { EDITION_2025, 1 } };
+    for (const Spoil& spoil : SPOILS)
+        for (const Context& a : CONTEXTS)
+            for (const Context& b : CONTEXTS) {
+                if (&a == &b)
+                    continue;
+                WeldComponentRecord r = Sample(0);
+                spoil.set(&r);
+                /* the record as the page leaves it: the grade's values of 2010 */
+                {
+                    EditionScope ed(EDITION_2010);
+                    Check_Steel_Plate(&r.plate1, nullptr, 0, 0, "");
+                    Check_Steel_Plate(&r.plate2, nullptr, 0, 0, "");
+                }
+                Weld_Prepare(&r);
+                const std::string entered = Written(&r);
+                auto run = [&r](const Context& c) {
+                    EditionScope ed(c.edition);
+                    Get_NAD_Record()->na_de_flag = c.na_de;
+                    int result = Weld_Check(&r, nullptr, 0, 0);
+                    if (result == 0)
+                        result = Weld_Compute(&r, nullptr, 0);
+                    Get_NAD_Record()->na_de_flag = 0;
+                    return result;
+                };
+                const int first = run(a);
+                const double F = r.F_w_Rd;
+                run(b);
+                EXPECT_EQ(run(a), first) << spoil.name;
+                EXPECT_DOUBLE_EQ(r.F_w_Rd, F) << spoil.name << " " << a.edition << a.na_de << b.edition << b.na_de;
+                EXPECT_EQ(Written(&r), entered) << spoil.name << " " << a.edition << a.na_de << b.edition << b.na_de;
+            }
 }
