@@ -66,8 +66,10 @@ protected:
         rec.s_c = S_C;
     }
 
+    /* the family order: Prepare, Check, Compute */
     int Run(PrintStream* s = nullptr, int detail = 1)
     {
+        Column_Web_Compression_Prepare(&rec);
         if (Column_Web_Compression_Check(&rec, s, detail, 0))
             return -1;
         return Column_Web_Compression_Compute(&rec, s, detail);
@@ -173,16 +175,21 @@ TEST_F(ColumnWebCompressionTest, EffectiveWidthByConnection)
         EXPECT_EQ(Run(), 0) << c.name;
         EXPECT_NEAR(rec.b_eff_c_wc, c.expected, 1e-9) << c.name;
     }
-    /* the check left a_p = t_fb and e' = 0 for the cleat */
-    EXPECT_DOUBLE_EQ(rec.e_prime, 0.0);
+    /* the cleat computed without e' (the table's value), the record keeps it */
+    EXPECT_DOUBLE_EQ(rec.e_prime, 20.0);
+    /* a_p above t_fb: computed with t_fb, the record keeps a_p and the
+       print list says it */
     SetUp();
     rec.a = 12;
-    EXPECT_EQ(Column_Web_Compression_Check(&rec, nullptr, 0, 0), 0);
-    EXPECT_DOUBLE_EQ(rec.a, 10.0);
+    CaptureStream cap;
+    EXPECT_EQ(Column_Web_Compression_Check(&rec, cap.Stream(), 0, 0), 0);
+    EXPECT_DOUBLE_EQ(rec.a, 12.0);
+    EXPECT_TRUE(cap.Contains("a\xCE\\p\xCEr = 12.0 mm, gerechnet mit a\xCE\\p\xCEr = t\xCE\\fb\xCEr = 10.0 mm\n"))
+        << cap.Text();
     rec.e_prime = -3;
     rec.connection = CWC_WELDED_BEAM;
     Column_Web_Compression_Check(&rec, nullptr, 0, 0);
-    EXPECT_DOUBLE_EQ(rec.e_prime, 0.0);
+    EXPECT_DOUBLE_EQ(rec.e_prime, -3.0);
 }
 
 /* k_wc = 1 up to 0.7 f_y, then 1.7 - σ/f_y; above 1.7 f_y it is 0 and the
@@ -258,8 +265,10 @@ TEST_F(ColumnWebCompressionTest, WebPlateInContactThickensTheWeb)
     EXPECT_TRUE(cap.Contains("wirksame Stegdicke t\xCE\\w\xCEr = t\xCE\\w\xCEr+0.5\xCE/.\xCEr" "1\xCE/.\xCEr"
                              "t\xCE\\s\xCEr = 15.0 mm\n"))
         << cap.Text();
-    /* the check filled the plate: width d_c, length 0 */
-    EXPECT_DOUBLE_EQ(rec.web_plate.b, D_C);
+    /* the plate without a width is computed with d_c and keeps its entry;
+       its length is no input (0) */
+    EXPECT_DOUBLE_EQ(rec.web_plate.b, 0.0);
+    EXPECT_DOUBLE_EQ(rec.b_s, D_C);
     EXPECT_DOUBLE_EQ(rec.web_plate.l, 0.0);
     /* ω with the area increased by b_s·min(t_s, t_wc), t_w = 15 */
     const double b_eff = B_EFF, t_w = 15.0;
@@ -324,14 +333,21 @@ TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
     Given_Column(0.0);
     EXPECT_EQ(Column_Web_Compression_Check(&rec, nullptr, 0, 0), 1);
 
-    /* 2010: an empty plate becomes d_c × t_wc, a throat above t_s is cut */
+    /* 2010: an empty plate is computed as d_c × t_wc, a throat above t_s as
+       t_s; the record keeps the entries and the print list says it */
     SetUp();
     rec.n_plates = 1;
     rec.a_s = 20;
-    EXPECT_EQ(Column_Web_Compression_Check(&rec, nullptr, 0, 0), 0);
-    EXPECT_DOUBLE_EQ(rec.web_plate.b, rec.d_c);
-    EXPECT_DOUBLE_EQ(rec.web_plate.t, rec.t_wc);
-    EXPECT_DOUBLE_EQ(rec.a_s, rec.t_wc);
+    CaptureStream plate;
+    EXPECT_EQ(Column_Web_Compression_Check(&rec, plate.Stream(), 0, 0), 0);
+    EXPECT_DOUBLE_EQ(rec.b_s, rec.d_c);
+    EXPECT_DOUBLE_EQ(rec.web_plate.b, 0.0);
+    EXPECT_DOUBLE_EQ(rec.web_plate.t, 0.0);
+    EXPECT_DOUBLE_EQ(rec.a_s, 20.0);
+    EXPECT_TRUE(plate.Contains("Stegblech: t\xCE\\s\xCEr = 0.0 mm, gerechnet mit t\xCE\\s\xCEr = t\xCE\\wc\xCEr = 8.0 mm\n"))
+        << plate.Text();
+    EXPECT_TRUE(plate.Contains("Stegblech: a\xCE\\s\xCEr = 20.0 mm, gerechnet mit a\xCE\\s\xCEr = t\xCE\\s\xCEr = 8.0 mm\n"))
+        << plate.Text();
 
     /* 2025 widths against h_wc = 244 and d_c = 196 */
     struct Width { double b_s, a_s, expected; };
@@ -367,8 +383,12 @@ TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
         rec.stiffeners.l = l.l;
         Set_Default_Steel_Material(&rec.stiffeners.material);
         rec.d_st = 500;
-        EXPECT_EQ(Column_Web_Compression_Check(&rec, nullptr, 0, 0), 0);
-        EXPECT_NEAR(rec.stiffeners.l, l.expected, 1e-9) << l.l;
+        CaptureStream cap;
+        EXPECT_EQ(Column_Web_Compression_Check(&rec, cap.Stream(), 0, 0), 0);
+        EXPECT_NEAR(rec.stiffeners.l, l.l, 1e-9) << l.l;          /* kept as entered */
+        char line[120];
+        snprintf(line, sizeof line, "l\xCE\\st\xCEr = %.1f mm, gerechnet mit l\xCE\\st\xCEr = %.1f mm\n", l.l, l.expected);
+        EXPECT_EQ(cap.Contains(line), l.l != l.expected) << l.l << cap.Text();
     }
     /* without a spacing the stiffeners are refused */
     rec.d_st = 0;
@@ -385,8 +405,14 @@ TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
         Set_Edition(c.edition);
         Set_German_Rules(c.na_de);
         rec.contact = c.p;
-        Column_Web_Compression_Check(&rec, nullptr, 0, 0);
-        EXPECT_DOUBLE_EQ(rec.contact, c.expected) << c.edition << " " << c.p;
+        rec.stiffener = 1;
+        rec.a_st = 3;
+        CaptureStream cap;
+        Column_Web_Compression_Check(&rec, cap.Stream(), 0, 0);
+        EXPECT_DOUBLE_EQ(rec.contact, c.p) << c.edition << " " << c.p;    /* kept as entered */
+        char line[120];
+        snprintf(line, sizeof line, "Druckkontakt %.0f%%, gerechnet mit %.0f%%\n", 100 * c.p, 100 * c.expected);
+        EXPECT_EQ(cap.Contains(line), c.p != c.expected) << c.edition << " " << c.p << cap.Text();
     }
 }
 
@@ -515,9 +541,7 @@ TEST_F(ColumnWebCompressionTest, ContactShareOfStiffenerWelds)
         rec.contact = c.p;
         CaptureStream cap;
         ASSERT_EQ(Run(cap.Stream(), 1), 0) << c.p << cap.Text();
-        if (c.edition == EDITION_2025) {
-            EXPECT_DOUBLE_EQ(rec.contact, 0.9);
-        }
+        EXPECT_DOUBLE_EQ(rec.contact, c.p);     /* the record keeps the share entered */
         EXPECT_NEAR(rec.F_c_wc_Rd, c.expected, 0.5) << c.p;
         if (c.divisor) {
             EXPECT_TRUE(cap.Contains(c.divisor)) << c.p << cap.Text();

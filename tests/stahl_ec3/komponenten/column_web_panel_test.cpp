@@ -82,8 +82,10 @@ protected:
         rec.a_s = a_s;
         rec.plate_welds_counted = welds;
     }
+    /* the family order: Prepare, Check, Compute */
     int Run(PrintStream* s = nullptr, int detail = 2)
     {
+        Column_Web_Panel_Prepare(&rec);
         if (Column_Web_Panel_Check(&rec, s, detail, 0))
             return -1;
         return Column_Web_Panel_Compute(&rec, s, detail);
@@ -162,7 +164,7 @@ TEST_F(ColumnWebPanelTest, ShearResistanceWithStiffenersAndFlanges)
         EXPECT_EQ(Run(cap.Stream(), 2), 0) << c.name << "\n" << cap.Text();
         EXPECT_NEAR(rec.V_wp_Rd, c.expected, 1e-3) << c.name;
         if (c.stiffeners) {
-            EXPECT_NEAR(rec.stiffener_plate.b, 144.5, 1e-9) << c.name;
+            EXPECT_NEAR(rec.stiffener_plate.b, 200, 1e-9) << c.name;    /* the record keeps the entry */
         }
         if (!c.bolted) {
             EXPECT_NEAR(rec.d_st, 191.5, 1e-9) << c.name;
@@ -303,7 +305,8 @@ TEST_F(ColumnWebPanelTest, SupplementaryWebPlates)
     Plates(2, 8, 0, 0, 0);
     CaptureStream cap;
     ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
-    EXPECT_NEAR(rec.web_plate.b, 208, 1e-9);            /* no width: d_c */
+    EXPECT_NEAR(rec.web_plate.b, 0, 1e-9);              /* kept as entered ... */
+    EXPECT_NEAR(rec.b_s, 208, 1e-9);                    /* ... computed with d_c */
     EXPECT_NEAR(rec.V_wp_Rd, V_Pl(HEB300_A_VZ + 208 * 8), 1e-3);
     EXPECT_TRUE(cap.Contains(", nur ein Stegblech wird berücksichtigt")) << cap.Text();
     EXPECT_TRUE(cap.Contains("Stegdicke einschl. Verstärkung t" + Sub("wc") + " = t" + Sub("wc") + "'+\xA3t" + Sub("s")
@@ -465,26 +468,71 @@ TEST_F(ColumnWebPanelTest, CheckLimitsTheWebPlate)
         EXPECT_EQ(rec.web_plate.b, c.b_s) << c.name;
     }
 
-    HEB300();
-    Plates(1, 10, 200, 10 - 0.005, 0);
-    Column_Web_Panel_Check(&rec, nullptr, 0, 0);
-    EXPECT_EQ(rec.a_s, 10);                              /* butt weld */
-    EXPECT_EQ(rec.web_plate.l, 0);
-
-    /* welded: d_st from the beam whatever was entered; stiffener width limited */
+    /* welded: d_st is derived from the beam before the check, whatever was
+       entered (h_b - t_fb = 300 - 10) */
     HEB300();
     rec.bolted = 0;
     rec.h_b = 300;
     rec.t_fb = 10;
     rec.d_st = 50;
-    rec.b_fc = 300;
-    rec.t_wc = 10;
-    Stiffeners(0);
-    rec.stiffener_plate.b = 200;
-    EXPECT_EQ(Column_Web_Panel_Check(&rec, nullptr, 0, 0), 0);
+    Column_Web_Panel_Prepare(&rec);
     EXPECT_EQ(rec.d_st, 290);
-    EXPECT_EQ(rec.stiffener_plate.b, 145);
-    EXPECT_EQ(rec.stiffener_plate.t, 10);                 /* no thickness: t_fb */
+    EXPECT_EQ(rec.web_plate.l, 0);
+}
+
+/* A clamp of the check is a working value: the record keeps what was
+   entered (its block is written unchanged by check and computation), the
+   print list says what is computed with, and the resistance is the one of
+   the value computed with. */
+TEST_F(ColumnWebPanelTest, ClampsAreWorkingValuesSaidInThePrintList)
+{
+    const std::string arrow = ", gerechnet mit ";
+    struct Case {
+        const char* name;
+        void (*entered)(ColumnWebPanelRecord*);
+        void (*computed)(ColumnWebPanelRecord*);  /* the same input with the value computed with */
+        std::string line;
+    };
+    const Case CASES[] = {
+        { "throat above t_s: a butt weld",
+          [](ColumnWebPanelRecord* r) { r->n_web_plates = 1; r->web_plate.t = 10; r->web_plate.b = 200;
+                                        r->a_s = 12; r->plate_welds_counted = 1; },
+          [](ColumnWebPanelRecord* r) { r->a_s = 10; },
+          "Stegblech: a" + Sub("s") + " = 12.0 mm" + arrow + "a" + Sub("s") + " = t" + Sub("s") + " = 10.0 mm\n" },
+        { "web plate without thickness: t_wc",
+          [](ColumnWebPanelRecord* r) { r->n_web_plates = 1; r->web_plate.t = 0; r->web_plate.b = 200; },
+          [](ColumnWebPanelRecord* r) { r->web_plate.t = 11; },
+          "Stegblech: t" + Sub("s") + " = 0.0 mm" + arrow + "t" + Sub("s") + " = t" + Sub("wc") + " = 11.0 mm\n" },
+        /* outstand (b_fc - t_wc)/2 = (300 - 11)/2 = 144.5 */
+        { "stiffener wider than the outstand",
+          [](ColumnWebPanelRecord* r) { r->stiffeners = 1; r->stiffener_plate.t = 10; r->stiffener_plate.b = 200;
+                                        r->d_st = 190; },
+          [](ColumnWebPanelRecord* r) { r->stiffener_plate.b = 144.5; },
+          "Stegsteifen: b" + Sub("st") + " = 200.0 mm" + arrow + "b" + Sub("st") + " = (b" + Sub("fc") + " - t"
+              + Sub("wc") + ")/2 = 144.5 mm\n" },
+        { "stiffener without thickness: t_fb",
+          [](ColumnWebPanelRecord* r) { r->stiffeners = 1; r->stiffener_plate.t = 0; r->stiffener_plate.b = 100;
+                                        r->d_st = 190; },
+          [](ColumnWebPanelRecord* r) { r->stiffener_plate.t = 8.5; },
+          "Stegsteifen: t" + Sub("st") + " = 0.0 mm" + arrow + "t" + Sub("st") + " = t" + Sub("fb") + " = 8.5 mm\n" },
+    };
+    for (int edition : { EDITION_2010, EDITION_2025 }) {
+        for (const Case& c : CASES) {
+            Set_Edition(edition);
+            HEB300();
+            c.entered(&rec);
+            Column_Web_Panel_Prepare(&rec);
+            const std::string block = Block_Written(Column_Web_Panel_Write, &rec);
+            CaptureStream cap;
+            ASSERT_EQ(Run(cap.Stream(), 1), 0) << c.name << cap.Text();
+            EXPECT_EQ(Block_Written(Column_Web_Panel_Write, &rec), block) << c.name;
+            EXPECT_TRUE(cap.Contains(c.line)) << c.name << "\n" << cap.Text();
+            const double V = rec.V_wp_Rd;
+            c.computed(&rec);
+            ASSERT_EQ(Run(), 0) << c.name;
+            EXPECT_NEAR(V, rec.V_wp_Rd, 1e-6) << c.name << " " << edition;
+        }
+    }
 }
 
 TEST_F(ColumnWebPanelTest, CheckRefusesValuesTheResistanceDividesBy)
@@ -524,6 +572,7 @@ TEST_F(ColumnWebPanelTest, WriteThenReadGivesTheRecordBack)
 {
     Column_Web_Panel_Defaults(&rec);
     rec.stiffeners = 1;
+    Set_Default_Steel_Material(&rec.stiffener_plate.material);
     rec.stiffener_plate.t = 12;
     rec.n_web_plates = 2;
     rec.web_plate.t = 9;

@@ -82,9 +82,10 @@ ColumnWebTensionRecord Welded_HE280A()
     return r;
 }
 
-/* Check, then compute with a print list. */
+/* Prepare and check, then compute with a print list. */
 std::string Computed(ColumnWebTensionRecord* r, int detail, int* result)
 {
+    Column_Web_Tension_Prepare(r);
     EXPECT_EQ(Column_Web_Tension_Check(r, nullptr, 0, 0), 0);
     PrintCapture cap;
     *result = Column_Web_Tension_Compute(r, cap.Stream(), detail);
@@ -414,16 +415,22 @@ TEST(ColumnWebTension, CheckCompletesAndRefuses)
     {   /* bolted: stiffeners are dropped, a width is required */
         ColumnWebTensionRecord r = Bolted_HE280A(100);
         r.stiffener_flag = 1;
-        EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
-        EXPECT_EQ(r.stiffener_flag, 0);
+        PrintCapture cap;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, cap.Stream(), 0, 0), 0);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_EQ(r.stiffener_flag, 1);             /* the record keeps the switch */
+        EXPECT_TRUE(Contains(cap.Text(), "Stegsteifen werden bei dieser Anschlussart nicht angesetzt\n")) << cap.Text();
         r.b_eff_given = 0;
         EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 1);
     }
     {   /* welded: a flange is required, the throat is capped at it */
         ColumnWebTensionRecord r = Welded_HE280A();
         r.a_b = 12;
-        EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
-        EXPECT_EQ(r.a_b, 10.0);
+        PrintCapture cap;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, cap.Stream(), 0, 0), 0);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_EQ(r.a_b, 12.0);                     /* kept; computed with t_fb */
+        EXPECT_TRUE(Contains(cap.Text(), "a╬\\b╬r = 12.0 mm, gerechnet mit a╬\\b╬r = t╬\\fb╬r = 10.0 mm\n")) << cap.Text();
         r.t_fb = 0;
         EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 1);
     }
@@ -478,12 +485,22 @@ TEST(ColumnWebTension, CheckCutsStiffenersToTheClearHeight)
     r.stiffener_flag = 1;
     r.stiffener.t = 10;
     r.stiffener.b = 100;
-    r.stiffener.l = 250;             /* above h_wc = 196 + 48 = 244 */
-    EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
-    EXPECT_EQ(r.stiffener.l, 244.0);
-    r.stiffener.l = 230;             /* above 244 - max(24, 1.5·24) = 208 */
-    EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
-    EXPECT_EQ(r.stiffener.l, 208.0);
+    /* computed with the length cut, the record keeps the length entered */
+    struct Cut { double l, used; };
+    const Cut CUTS[] = {
+        { 250, 244 },                /* above h_wc = 196 + 48 = 244 */
+        { 230, 244 - 36 },           /* above 244 - max(24, 1.5·24) = 208 */
+    };
+    for (const Cut& c : CUTS) {
+        r.stiffener.l = c.l;
+        PrintCapture cap;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, cap.Stream(), 0, 0), 0);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_EQ(r.stiffener.l, c.l);
+        char line[120];
+        snprintf(line, sizeof line, "l╬\\st╬r = %.1f mm, gerechnet mit l╬\\st╬r = %.1f mm\n", c.l, c.used);
+        EXPECT_TRUE(Contains(cap.Text(), line)) << cap.Text();
+    }
 }
 
 /* ---- Defaults and file block ------------------------------------------------ */
