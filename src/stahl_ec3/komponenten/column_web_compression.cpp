@@ -109,8 +109,10 @@ void Column_Web_Compression_Prepare(ColumnWebCompressionRecord* rec)
     if (rec->std_factors)
         _Take_Annex_Factors(rec);
     if (rec->profile_flag) {
-        ProfileRecord* p = &rec->profile;
-        Profile_Compute(p, nullptr, 0, "");     /* a rejected profile still gives its dimensions */
+        /* computed on a copy: the profile block keeps what was stored */
+        ProfileRecord computed = rec->profile;
+        const ProfileRecord* p = &computed;
+        Profile_Compute(&computed, nullptr, 0, "");    /* a rejected profile still gives its dimensions */
         rec->d_c = p->d_w;
         rec->t_wc = p->t_w;
         rec->t_fc = p->t_fu;
@@ -153,10 +155,13 @@ static int _Check_Working(ColumnWebCompressionRecord* w, PrintStream* s, int det
     int error = 0;
     const int e2025 = ACTIVE_EDITION == EDITION_2025;
 
-    if (w->profile_flag && s && detail) {
+    if (w->profile_flag) {
+        /* the working profile with its dimensions (the stiffeners' outstand) */
+        Profile_Compute(&w->profile, nullptr, 0, "");
         /* the line of the web panel area; the area itself is the record's */
         const ProfileRecord* p = &w->profile;
-        Compute_Web_Panel_Area(p->A_vz, p->rolled, p->h, p->t_fo, p->t_fu, p->t_w, s, 2);
+        if (s && detail)
+            Compute_Web_Panel_Area(p->A_vz, p->rolled, p->h, p->t_fo, p->t_fu, p->t_w, s, 2);
     }
 
     if (w->d_c < 0.01 || w->t_wc < 0.01 || w->A_vc < 0.01)

@@ -106,8 +106,10 @@ void Column_Web_Panel_Copy(const ColumnWebPanelRecord* src, ColumnWebPanelRecord
    the edition. */
 static void _Column_From_Profile(ColumnWebPanelRecord* rec)
 {
-    ProfileRecord* p = &rec->column_profile;
-    Profile_Compute(p, nullptr, 0, "");
+    /* computed on a copy: the profile block keeps what was stored */
+    ProfileRecord computed = rec->column_profile;
+    const ProfileRecord* p = &computed;
+    Profile_Compute(&computed, nullptr, 0, "");
     rec->t_wc = p->t_w;
     rec->t_fc = 0.5 * (p->t_fo + p->t_fu);
     rec->b_fc = 0.5 * (p->b_fo + p->b_fu);
@@ -119,8 +121,9 @@ static void _Column_From_Profile(ColumnWebPanelRecord* rec)
 
 static void _Beam_From_Profile(ColumnWebPanelRecord* rec)
 {
-    ProfileRecord* p = &rec->beam_profile;
-    Profile_Compute(p, nullptr, 0, "");
+    ProfileRecord computed = rec->beam_profile;
+    const ProfileRecord* p = &computed;
+    Profile_Compute(&computed, nullptr, 0, "");
     rec->h_b = p->h;
     rec->t_fb = 0.5 * (p->t_fo + p->t_fu);
     rec->b_fb = 0.5 * (p->b_fo + p->b_fu);

@@ -107,8 +107,10 @@ void Column_Web_Tension_Prepare(ColumnWebTensionRecord* rec)
     if (rec->std_factors)
         _Take_Annex_Factors(rec);
     if (rec->profile_flag) {
-        ProfileRecord* p = &rec->profile;
-        Profile_Compute(p, nullptr, 0, "");     /* its result is not examined */
+        /* computed on a copy: the profile block keeps what was stored */
+        ProfileRecord computed = rec->profile;
+        const ProfileRecord* p = &computed;
+        Profile_Compute(&computed, nullptr, 0, "");    /* its result is not examined */
         rec->d_c = p->d_w;
         rec->t_wc = p->t_w;
         rec->t_fc = p->t_fu;
@@ -130,6 +132,9 @@ void Column_Web_Tension_Prepare(ColumnWebTensionRecord* rec)
 static int _Check_Working(ColumnWebTensionRecord* w, PrintStream* s, int detail, int msgbox)
 {
     int error = 0;
+    /* the working profile with its dimensions (the stiffeners' outstand) */
+    if (w->profile_flag)
+        Profile_Compute(&w->profile, nullptr, 0, "");
     const ProfileRecord* p = &w->profile;
 
     if (w->connection == 0) {
