@@ -268,16 +268,21 @@ struct SlenderCase {
     int edition;
     double d_c, t_wc, t_fc, h_c;
     int expected;
+    const char* ratio;          /* the slenderness as printed */
 };
 
 TEST_F(ColumnWebPanelTest, SlenderWebIsNotApplicable)
 {
-    /* 2010: d_c/t_wc against 69ε; 2025: h_wc/t_wc against 72ε/1.2 = 60ε, h_wc = h_c - 2·t_fc. */
+    /* 2010: d_c/t_wc against 69ε; 2025: h_wc/t_wc against 72ε/1.2 = 60ε, h_wc = h_c - 2·t_fc
+       = d_c + 2·r_c. S235, ε = 1. */
     const SlenderCase CASES[] = {
-        { "2010 300/4 = 75", EDITION_2010, 300, 4, 19, 400, 2 },
-        { "2010 276/4 = 69", EDITION_2010, 276, 4, 19, 400, 0 },
-        { "2025 300/5 = 60", EDITION_2025, 300, 5, 10, 320, 0 },
-        { "2025 300/4.99", EDITION_2025, 300, 4.99, 10, 320, 2 },
+        /* r_c = (400 - 276 - 2·19)/2 = 43: h_wc would give 362/4 = 90.5 */
+        { "2010 300/4 = 75", EDITION_2010, 300, 4, 19, 400, 2, "= 75.00" },
+        { "2010 276/4 = 69", EDITION_2010, 276, 4, 19, 400, 0, "= 69.00" },
+        { "2025 300/5 = 60", EDITION_2025, 300, 5, 10, 320, 0, "= 60.00" },
+        { "2025 300/4.99", EDITION_2025, 300, 4.99, 10, 320, 2, "= 60.12" },
+        /* r_c = (330 - 290 - 2·10)/2 = 10: (290 + 2·10)/5 = 62 > 60; d_c alone would pass at 58 */
+        { "2025 (290 + 2·10)/5 = 62", EDITION_2025, 290, 5, 10, 330, 2, "= 62.00" },
     };
     for (const SlenderCase& c : CASES) {
         Set_Edition(c.edition);
@@ -288,6 +293,7 @@ TEST_F(ColumnWebPanelTest, SlenderWebIsNotApplicable)
         rec.h_c = c.h_c;
         CaptureStream cap;
         EXPECT_EQ(Run(cap.Stream(), 0), c.expected) << c.name;
+        EXPECT_TRUE(cap.Contains(std::string("t") + Sub("wc") + " " + c.ratio)) << c.name << cap.Text();
         if (c.expected == 2) {
             EXPECT_EQ(rec.V_wp_Rd, 0) << c.name;
             EXPECT_TRUE(cap.Contains(std::string("  \x88  Verfahren nicht anwendbar ") + Error_Mark_Markup() + "\n"))
