@@ -1,5 +1,6 @@
 #include "base/edition.h"
 #include "stahl_ec3/komponenten/column_web_compression.h"
+#include "stahl_ec3/komponenten/haunched_beam.h"
 #include "stahl_ec3/verdict.h"
 #include "fasteners/capture.h"
 #include "stahl_ec3/komponenten/block_text.h"
@@ -666,4 +667,40 @@ TEST_F(ColumnWebCompressionTest, InputProtocol)
     CaptureStream butt;
     Column_Web_Compression_Print_Input(&rec, butt.Stream(), 0);
     EXPECT_TRUE(butt.Contains("durchgeschweißte Stumpfnaht\n")) << butt.Text();
+}
+
+/* The haunch's junction with the beam runs this component on the beam web:
+   a beam taken from its profile (HE 280 A of the defaults) and the same
+   beam typed (b_f 280, t_w 8, t_f 13, h 270, r 24) give one resistance
+   (2010: the shear area A_vz on both roads). */
+TEST(ColumnWebCompressionInTheHaunch, BeamFromItsProfileAsTyped)
+{
+    const int edition = ACTIVE_EDITION;
+    double F[2] = { 0, 0 };
+    for (int typed = 0; typed < 2; typed++) {
+        Set_Edition(EDITION_2010);
+        HaunchedBeamRecord rec;
+        Haunched_Beam_Defaults(&rec);
+        rec.std_factors = 0;
+        rec.gamma_M0 = rec.gamma_M1 = 1.0;
+        rec.gamma_M2 = 1.25;
+        rec.beam_junction = 1;
+        rec.column_junction = 0;
+        ASSERT_EQ(rec.beam_from_profile, 1);
+        if (typed) {
+            rec.beam_from_profile = 0;
+            rec.b_f_b = 280;
+            rec.t_w_b = 8;
+            rec.t_f_b = 13;
+            rec.h_b = 270;
+            rec.s_b = 24;
+        }
+        Haunched_Beam_Prepare(&rec);
+        ASSERT_EQ(Haunched_Beam_Check(&rec, nullptr, 0, 0), 0) << typed;
+        Haunched_Beam_Compute(&rec, nullptr, 0);
+        F[typed] = rec.F_c_w_Rd;
+    }
+    Set_Edition(edition);
+    EXPECT_GT(F[1], 0.0);
+    EXPECT_NEAR(F[0], F[1], 1e-3 * F[1]);
 }
