@@ -178,6 +178,42 @@ TEST_F(ColumnWebPanelTest, ShearResistanceWithStiffenersAndFlanges)
     }
 }
 
+/* Each term of the stiffener frame decides in one case: the stiffener
+   (width limited to (300 - 11)/2 = 144.5) weaker and stronger than the
+   column flange (2010) and than the beam flange (2025, welded one-sided,
+   k = 2). M_pl,st,Rd = (2·144.5 + 11)·t_st²/4·f_y/γM0; d_st = 200 - 8.5. */
+TEST_F(ColumnWebPanelTest, EachTermOfTheStiffenerFrameDecides)
+{
+    auto M_st = [](double t) { return (2 * 144.5 + 11) * t * t / 4.0 * F_Y / G_M0; };
+    struct Case {
+        const char* name;
+        int edition;
+        double t_st, A_vc, expected;
+    };
+    const Case CASES[] = {
+        /* M_st(10) = 1.76 kNm < M_fc = 6.36 kNm: 2·(M_fc + M_st)/d_st below 4·M_fc/d_st */
+        { "2010, stiffener weaker than the flange", EDITION_2010, 10, HEB300_A_VZ,
+          V_Pl(HEB300_A_VZ) + 2 * (M_FC + M_st(10)) / 191.5 },
+        /* M_st(25) = 11.02 kNm > M_fc: 4·M_fc/d_st = 132.90 kN decides */
+        { "2010, stiffener stronger than the flange", EDITION_2010, 25, HEB300_A_VZ,
+          V_Pl(HEB300_A_VZ) + 4 * M_FC / 191.5 },
+        /* 2·M_fb = 0.85 kNm < 4·M_st(10) = 7.05 kNm */
+        { "2025, beam flange weaker", EDITION_2025, 10, 3300, V_Pl(3300) + (4 * M_FC + 2 * M_FB) / 191.5 },
+        /* 4·M_st(2) = 4·0.0705 = 0.28 kNm < 2·M_fb = 0.85 kNm */
+        { "2025, stiffener weaker", EDITION_2025, 2, 3300, V_Pl(3300) + (4 * M_FC + 4 * M_st(2)) / 191.5 },
+    };
+    for (const Case& c : CASES) {
+        Set_Edition(c.edition);
+        HEB300();
+        rec.A_vc = c.A_vc;
+        rec.bolted = 0;
+        Stiffeners(c.t_st);
+        rec.stiffener_plate.b = 144.5;
+        ASSERT_EQ(Run(), 0) << c.name;
+        EXPECT_NEAR(rec.V_wp_Rd, c.expected, 1e-3) << c.name;
+    }
+}
+
 TEST_F(ColumnWebPanelTest, StiffenerFrameAboveItsLimitIsWrittenWithTheLimit)
 {
     HEB300();
