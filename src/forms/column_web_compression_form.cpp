@@ -334,9 +334,14 @@ static void _Cleats(const ColumnWebCompressionRecord* rec, int x_R, int y_lower,
     Draw_Profile_Section(&pp, 0);
 }
 
-int Column_Web_Compression_Sketch(ColumnWebCompressionRecord* rec, int x0, int y0, int x1, int y1, double s,
+int Column_Web_Compression_Sketch(ColumnWebCompressionRecord* user, int x0, int y0, int x1, int y1, double s,
                                   int* used_height)
 {
+    /* drawn as computed: the check's working record */
+    ColumnWebCompressionRecord in_use;
+    if (user)
+        in_use = Column_Web_Compression_In_Use(user);
+    ColumnWebCompressionRecord* rec = user ? &in_use : nullptr;
     (void)x1;
     if (!rec)
         return 0;

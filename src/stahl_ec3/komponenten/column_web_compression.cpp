@@ -265,6 +265,13 @@ static int _Check_Working(ColumnWebCompressionRecord* w, PrintStream* s, int det
     return error;
 }
 
+ColumnWebCompressionRecord Column_Web_Compression_In_Use(const ColumnWebCompressionRecord* rec)
+{
+    ColumnWebCompressionRecord w = *rec;
+    _Check_Working(&w, nullptr, 0, 0);
+    return w;
+}
+
 int Column_Web_Compression_Check(ColumnWebCompressionRecord* rec, PrintStream* s, int detail, int msgbox)
 {
     if (!rec)
@@ -1079,8 +1086,7 @@ int Column_Web_Compression_Compute(ColumnWebCompressionRecord* user, PrintStream
         return 1;
     /* the computation works on the check's working record; the user's
        record takes the results only */
-    ColumnWebCompressionRecord work = *user;
-    _Check_Working(&work, nullptr, 0, 0);
+    ColumnWebCompressionRecord work = Column_Web_Compression_In_Use(user);
     ColumnWebCompressionRecord* rec = &work;
     rec->b_eff_c_wc = 0.0;
     rec->F_c_wc_Rd = 0.0;

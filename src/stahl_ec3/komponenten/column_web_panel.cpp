@@ -275,6 +275,13 @@ static int _Check_Working(ColumnWebPanelRecord* w, PrintStream* s, int detail, i
     return error;
 }
 
+ColumnWebPanelRecord Column_Web_Panel_In_Use(const ColumnWebPanelRecord* rec)
+{
+    ColumnWebPanelRecord w = *rec;
+    _Check_Working(&w, nullptr, 0, 0);
+    return w;
+}
+
 int Column_Web_Panel_Check(ColumnWebPanelRecord* rec, PrintStream* s, int detail, int msgbox)
 {
     if (!rec)
@@ -733,8 +740,7 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* user, PrintStream* s, int det
         return 1;
     /* the computation works on the check's working record; the user's
        record takes the result only */
-    ColumnWebPanelRecord work = *user;
-    _Check_Working(&work, nullptr, 0, 0);
+    ColumnWebPanelRecord work = Column_Web_Panel_In_Use(user);
     ColumnWebPanelRecord* rec = &work;
     user->V_wp_Rd = 0;
     PanelWork pw;

@@ -232,6 +232,13 @@ static int _Check_Working(ColumnWebTensionRecord* w, PrintStream* s, int detail,
     return error;
 }
 
+ColumnWebTensionRecord Column_Web_Tension_In_Use(const ColumnWebTensionRecord* rec)
+{
+    ColumnWebTensionRecord w = *rec;
+    _Check_Working(&w, nullptr, 0, 0);
+    return w;
+}
+
 int Column_Web_Tension_Check(ColumnWebTensionRecord* rec, PrintStream* s, int detail, int msgbox)
 {
     if (!rec)
@@ -904,8 +911,7 @@ int Column_Web_Tension_Compute(ColumnWebTensionRecord* user, PrintStream* s, int
         return 1;
     /* the computation works on the check's working record; the user's
        record takes the results only */
-    ColumnWebTensionRecord work = *user;
-    _Check_Working(&work, nullptr, 0, 0);
+    ColumnWebTensionRecord work = Column_Web_Tension_In_Use(user);
     ColumnWebTensionRecord* rec = &work;
     rec->b_eff_t_wc = 0.0;
     rec->F_t_wc_Rd = 0.0;
