@@ -279,6 +279,35 @@ TEST_F(ColumnWebCompressionTest, WebPlateInContactThickensTheWeb)
     EXPECT_NEAR(rec.F_c_wc_Rd, Omega_1(b_eff, t_w, A) * 0.9 * rho * b_eff * t_w * F_Y, 0.01);
 }
 
+/* Plates in contact (2010) count with min(t_s, t_wc): a plate thinner than
+   the web (t_s 6 < t_wc 10) decides with its own thickness; two plates add
+   it twice to the web, once to the shear area. t_w = t_wc + 0.5·n·min(t_s,
+   t_wc), A = A_vc + d_c·min(t_s, t_wc). */
+TEST_F(ColumnWebCompressionTest, ThePlateOrTheWebThicknessDecides)
+{
+    struct Case {
+        double t_s;
+        int n;
+        double t_w, A;
+    };
+    const Case CASES[] = {
+        { 6, 1, 10 + 0.5 * 1 * 6, A_VC + D_C * 6 },
+        { 6, 2, 10 + 0.5 * 2 * 6, A_VC + D_C * 6 },
+        { 15, 1, 10 + 0.5 * 1 * 10, A_VC + D_C * 10 },
+    };
+    for (const Case& c : CASES) {
+        SetUp();
+        Given_Column(D_C, 10.0, A_VC);
+        rec.n_plates = c.n;
+        rec.web_plate.t = c.t_s;
+        ASSERT_EQ(Run(), 0) << c.t_s << " " << c.n;
+        const double lp = Lambda_p(B_EFF, D_C, c.t_w);
+        const double rho = lp > 0.721 ? (lp - 0.2) / (lp * lp) : 1.0;
+        EXPECT_NEAR(rec.F_c_wc_Rd, Omega_1(B_EFF, c.t_w, c.A) * 0.9 * rho * B_EFF * c.t_w * F_Y, 0.01)
+            << c.t_s << " " << c.n;
+    }
+}
+
 /* 2025, plates welded to the flanges (b_s = h_wc = 244): one plate is
    ignored; two plates add 2·ΔF, each a welded web of its own with
    b_eff,p = t_fb + 2·(√2·a_p + 2.5·(t_fc + √2·a_s)). */
