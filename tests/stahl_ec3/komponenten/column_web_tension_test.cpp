@@ -254,6 +254,8 @@ TEST(ColumnWebTension, EffectiveThicknessOfAWebPlate2010)
         { 8, 8, 0, 8 + 0.5 * 8, "t╬\\w,eff╬r = t╬\\wc╬r+0.5╬/.╬rn╬\\s╬r╬/.╬rt╬\\s╬r = 12.0 mm\n" },
         { 8, 6, 2, 8 + 0.4 * 8, "umlaufende Kehlnaht mit a╬\\s╬r \xF2 t╬\\s╬r/2╬/1/2╬r = 5.7 mm: " },
         { 10, 8, 0, 8 + 0.4 * 8, "für S235\n" },
+        /* S460 N/NL (grade 7): the factor 0.3 */
+        { 10, 8, 7, 8 + 0.3 * 8, "t╬\\w,eff╬r = t╬\\wc╬r+0.3╬/.╬rt╬\\s╬r = 10.4 mm  für S460" },
     };
     for (const PlateCase& c : cases) {
         ColumnWebTensionRecord r = Bolted_HE280A(100);
@@ -264,7 +266,7 @@ TEST(ColumnWebTension, EffectiveThicknessOfAWebPlate2010)
         r.a_s = c.a_s;
         int result = -1;
         const std::string text = Computed(&r, DETAIL_STANDARD, &result);
-        const double f_y = c.grade == 2 ? 355.0 : 235.0;
+        const double f_y = c.grade == 2 ? 355.0 : c.grade == 7 ? 460.0 : 235.0;
         EXPECT_EQ(result, 0);
         EXPECT_NEAR(r.F_t_wc_Rd, c.t_w * f_y * 100, 0.5) << "t_s " << c.t_s << " a_s " << c.a_s;
         EXPECT_TRUE(Contains(text, c.line)) << text;
