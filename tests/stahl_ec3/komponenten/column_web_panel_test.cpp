@@ -481,6 +481,32 @@ TEST_F(ColumnWebPanelTest, WeldOfTheWebPlateLimitsItsShare)
     }
 }
 
+/* 2025: the welds all round a plate in contact (b_s = d_c = 208) are as
+   long as the beam is high, at most the plate's width: l_eff = min(h_b, b_s).
+   Bolted (h_r 140), the flange contribution 4·M_pl,fc,Rd/h_r added. */
+TEST_F(ColumnWebPanelTest, WeldLengthOfTheWebPlateIn2025)
+{
+    const double A = HEB300_A_VZ + 208 * 8;
+    const double share = V_Pl(208 * 8);
+    struct Case {
+        const char* name;
+        double h_b, l_eff;
+    };
+    const Case CASES[] = {
+        { "beam lower than the plate is wide", 200, 200 },
+        { "beam higher than the plate is wide", 300, 208 },
+    };
+    for (const Case& c : CASES) {
+        Set_Edition(EDITION_2025);
+        HEB300();
+        rec.h_b = c.h_b;
+        Plates(1, 8, 208, 3, 1);
+        CaptureStream cap;
+        ASSERT_EQ(Run(cap.Stream(), 2), 0) << c.name << cap.Text();
+        EXPECT_NEAR(rec.V_wp_Rd, V_Pl(A) - (share - 3 * c.l_eff * F_VW_D) + 4 * M_FC / 140, 1e-3) << c.name;
+    }
+}
+
 struct WidthCase {
     const char* name;
     int edition;
