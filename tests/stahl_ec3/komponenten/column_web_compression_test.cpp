@@ -537,6 +537,22 @@ TEST_F(ColumnWebCompressionTest, FullDepthStiffeners)
     ASSERT_EQ(Run(chi.Stream(), 2), 0) << chi.Text();
     EXPECT_TRUE(chi.Contains("\xC5 \xF3 0.2  \x88  keine Abminderung (\xBC = 1.0)\n")) << chi.Text();
     EXPECT_NEAR(rec.F_c_wc_Rd, 48.0 * 15.0 * F_Y, 0.01);
+
+    /* λ̄ = 0.5 with b_st 40, t_st 15: i = 88/√12, h_wc = 0.5·i·λ_1 = 1192.9 mm;
+       a/h_wc = 3000/1192.9 > √2: I_st,min = 0.75·1192.9·8³ = 45.8 cm⁴ below
+       I_st = 15·88³/12 = 85.2 cm⁴. Buckling curve c: Φ = 0.5·(1 + 0.49·0.3
+       + 0.25) = 0.6985, χ = 1/(Φ + √(Φ² - 0.25)) = 0.843, F = χ·88·15·f_y. */
+    const double h_wc_c = 0.5 * (88.0 / std::sqrt(12.0)) * lambda_1;
+    Given_Column(h_wc_c - 2 * S_C);
+    rec.stiffeners.b = 40;
+    rec.stiffeners.t = 15;
+    rec.d_st = 3000;
+    const double Phi = 0.5 * (1 + 0.49 * (0.5 - 0.2) + 0.5 * 0.5);
+    const double chi_c = 1 / (Phi + std::sqrt(Phi * Phi - 0.5 * 0.5));
+    CaptureStream reduced;
+    ASSERT_EQ(Run(reduced.Stream(), 2), 0) << reduced.Text();
+    EXPECT_TRUE(reduced.Contains(" = 0.843 \xF3 1\n")) << reduced.Text();
+    EXPECT_NEAR(rec.F_c_wc_Rd, chi_c * 88.0 * 15.0 * F_Y, 0.01);
 }
 
 /* Welds of full-depth stiffeners with a contact share p: the welds carry
