@@ -226,6 +226,38 @@ TEST(ColumnWebTension, FullPenetrationWeldOnAThickerWebIsAButtWeld)
     EXPECT_TRUE(Contains(brief, "Nachweis der Schweißnähte: U╬\\w╬r = 1.173 > 1  \x88  Verfahren nicht anwendbar")) << brief;
 }
 
+/* Fillets a_b 8 on the flange t_fb 12 of HE 300 B (t_wc 11): b_eff = 12 +
+   2·√2·8 + 5·46 = 264.63 mm, F_Ed = b_eff·11·235 = 684.06 kN. The simplified
+   method takes 2·a·l·f_vw,d (f_vw,d = 360/(√3·0.8·1.25) = 207.85 N/mm²), the
+   directional one √2·a·l·f_1w,d (f_1w,d = 360/(0.8·1.25) = 360 N/mm²). */
+TEST(ColumnWebTension, BeamFlangeWeldByItsMethod)
+{
+    EditionScope ed(EDITION_2010);
+    const double b_eff = 12 + 2 * SQ2 * 8 + 5 * 46;
+    const double F_Ed = b_eff * 11 * 235;
+    struct Case {
+        int method;
+        double F_Rd;
+        const char* formula;
+    };
+    const Case CASES[] = {
+        { 1, 2 * 8 * b_eff * F_VW_S235, "F╬\\Rd╬r = 2╬/.╬rf╬\\vw,d╬r╬/.╬ra╬/.╬rl╬\\w╬r = " },
+        { 0, SQ2 * 8 * b_eff * 360.0, "F╬\\Rd╬r = 2╬/1/2╬/.╬rf╬\\1w,d╬r╬/.╬ra╬/.╬rl╬\\w╬r = " },
+    };
+    for (const Case& c : CASES) {
+        ColumnWebTensionRecord r = Welded_HEB300(12, 8);
+        r.weld_method = c.method;
+        int result = -1;
+        const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+        EXPECT_EQ(result, 0) << c.method;
+        char line[200];
+        snprintf(line, sizeof line, "%s%.2lf kN\n", c.formula, c.F_Rd * 0.001);
+        EXPECT_TRUE(Contains(text, line)) << c.method << "\n" << line << "\n" << text;
+        snprintf(line, sizeof line, "F╬\\Ed╬r/F╬\\Rd╬r = %.3lf", F_Ed / c.F_Rd);
+        EXPECT_TRUE(Contains(text, line)) << c.method << "\n" << text;
+    }
+}
+
 TEST(ColumnWebTension, NoWeldProofWithoutPartialFactorOrThroat)
 {
     ColumnWebTensionRecord r = Welded_HEB300(8.5, 8.5);
