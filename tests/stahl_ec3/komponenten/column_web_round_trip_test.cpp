@@ -106,10 +106,11 @@ template <class Record> void Expect_Round_Trips_Keep_The_Block(const Component<R
     ContextScope scope;
     const std::string block = Block_Written(c.write, &base);
     int variants = 0;
-    for (int n = 0;; n++) {
+    /* from n = -1: the input itself first, then each number changed */
+    for (int n = -1;; n++) {
         bool any = false;
         for (const char* value : VALUES) {
-            const std::string text = With_Number(block, n, value);
+            const std::string text = n < 0 ? block : With_Number(block, n, value);
             if (text.empty())
                 break;
             any = true;
@@ -134,6 +135,8 @@ template <class Record> void Expect_Round_Trips_Keep_The_Block(const Component<R
                         << a.german_annex << " -> " << b.edition << "/" << b.german_annex << " -> back";
                 }
             }
+            if (n < 0)
+                break;                  /* the input itself once */
         }
         if (!any)
             break;
