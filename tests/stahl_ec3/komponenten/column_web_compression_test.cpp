@@ -339,6 +339,16 @@ TEST_F(ColumnWebCompressionTest, PlatesWithoutContactIn2025)
     const double dF = Omega_1(b_p, 10.0, 244.0 * 10.0) * b_p * 10.0 * F_Y / 1.0;
     EXPECT_NEAR(rec.F_c_wc_Rd, F_un + 2 * dF, 0.01);
     EXPECT_TRUE(cap.Contains("Vergrößung der Tragfähigkeit durch Stegbleche: ")) << cap.Text();
+
+    /* the welds counted, a_s 1: each plate's share is limited by its weld
+       f_vw,d·a_s·b_eff,p, f_vw,d = 360/(√3·0.8·1.25) = 207.85 N/mm²,
+       b_eff,p = 10 + 2·(√2·7 + 2.5·(13 + √2·1)) = 101.87 mm: 21.17 kN */
+    rec.welds = 1;
+    rec.a_s = 1.0;
+    const double b_p1 = 10 + 2 * (std::sqrt(2.0) * 7 + 2.5 * (13 + std::sqrt(2.0) * 1));
+    const double F_w = F_U / (std::sqrt(3.0) * 0.8 * 1.25) * 1.0 * b_p1;
+    ASSERT_EQ(Run(), 0);
+    EXPECT_NEAR(rec.F_c_wc_Rd, F_un + 2 * F_w, 0.01);
 }
 
 /* Welds of a web plate in contact: n·f_vw,d·a_s·b_eff limits the web.
