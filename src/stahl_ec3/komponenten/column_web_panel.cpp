@@ -243,7 +243,8 @@ static int _Check_Working(ColumnWebPanelRecord* w, PrintStream* s, int detail, i
             /* the stiffener reaches no further than the flange's outstand */
             const double outstand = 0.5 * (w->b_fc - w->t_wc);
             if (st->b > outstand || st->b < 0.01) {
-                Print_Value_In_Use(s, "Stegsteifen: ", "b╬\\st╬r", st->b, " = (b╬\\fc╬r - t╬\\wc╬r)/2", outstand, "mm");
+                Print_Value_In_Use(s, "Stegsteifen: ", "b╬\\st╬r", st->b, " = (b╬\\fc╬r - t╬\\wc╬r)/2", outstand,
+                                   "mm");
                 st->b = outstand;
             }
         }

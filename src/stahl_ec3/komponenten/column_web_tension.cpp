@@ -223,7 +223,8 @@ static int _Check_Working(ColumnWebTensionRecord* w, PrintStream* s, int detail,
         /* the stiffener reaches no further than the flange's outstand */
         const double outstand = (p->b_fu - w->t_wc) / 2.0;
         if (w->profile_flag && (st->b < 0.01 || st->b > outstand)) {
-            Print_Value_In_Use(s, "Stegsteifen: ", "b╬\\st╬r", st->b, " = (b╬\\fc╬r - t╬\\wc╬r)/2", outstand, "mm");
+            Print_Value_In_Use(s, "Stegsteifen: ", "b╬\\st╬r", st->b, " = (b╬\\fc╬r - t╬\\wc╬r)/2", outstand,
+                               "mm");
             st->b = outstand;
         }
         if (Check_Steel_Plate(st, s, msgbox, 97, "Stegsteifen: "))
