@@ -17,6 +17,7 @@
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "forms/profile_form.h"
+#include "nad/nad.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
@@ -169,6 +170,11 @@ static void _Stiffener_Block(ColumnWebCompressionRecord* rec, int view, int x, i
     *y += FORM_LINE_STEP;
     _Line(view, x, *y, BLOCK, {"Nahtdicke", "a", "st", &rec->a_st, "%6.1f", Clamp_Non_Negative, "mm"}, text, on,
           slot);
+    /* the German annex of 2025 admits at most 90 % by contact: the field
+       keeps the share typed, the note says what is computed with (the form
+       holds the share in percent) */
+    if (ACTIVE_EDITION == EDITION_2025 && Get_NAD_NA_DE_Flag() && rec->contact > 90.0 + 1e-9)
+        Add_Caption_to_View(view, x + BLOCK_REMARK, *y, "Kontakt: gerechnet mit 90 %", FONT_SUBSCRIPT, UI_BROWN, 0);
     *y += FORM_LINE_STEP;
     Add_Float_to_View(view, x + 25, *y, &rec->contact, "%3.0f", FONT_NORMAL, text, slot);
     Set_View_Change_Callback(view, Column_Web_Compression_Clamp_Percent);
@@ -328,9 +334,14 @@ static void _Cleats(const ColumnWebCompressionRecord* rec, int x_R, int y_lower,
     Draw_Profile_Section(&pp, 0);
 }
 
-int Column_Web_Compression_Sketch(ColumnWebCompressionRecord* rec, int x0, int y0, int x1, int y1, double s,
+int Column_Web_Compression_Sketch(ColumnWebCompressionRecord* user, int x0, int y0, int x1, int y1, double s,
                                   int* used_height)
 {
+    /* drawn as computed: the check's working record */
+    ColumnWebCompressionRecord in_use;
+    if (user)
+        in_use = Column_Web_Compression_In_Use(user);
+    ColumnWebCompressionRecord* rec = user ? &in_use : nullptr;
     (void)x1;
     if (!rec)
         return 0;

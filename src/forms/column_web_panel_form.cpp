@@ -315,8 +315,13 @@ int Draw_Column_Elevation(int x_R, int top, int bottom, double t_fc, double d_c,
     return x_fr;
 }
 
-int Column_Web_Panel_Sketch(ColumnWebPanelRecord* rec, int x0, int y0, int x1, int y1, double s, int* used_height)
+int Column_Web_Panel_Sketch(ColumnWebPanelRecord* user, int x0, int y0, int x1, int y1, double s, int* used_height)
 {
+    /* drawn as computed: the check's working record */
+    ColumnWebPanelRecord in_use;
+    if (user)
+        in_use = Column_Web_Panel_In_Use(user);
+    ColumnWebPanelRecord* rec = user ? &in_use : nullptr;
     if (!rec)
         return 0;
     const int H = y1 - y0;

@@ -268,9 +268,14 @@ static int _Cut(double v)
     return (int)v;
 }
 
-int Column_Web_Tension_Sketch(ColumnWebTensionRecord* rec, int x0, int y0, int x1, int y1, double s,
+int Column_Web_Tension_Sketch(ColumnWebTensionRecord* user, int x0, int y0, int x1, int y1, double s,
                               int* used_height)
 {
+    /* drawn as computed: the check's working record */
+    ColumnWebTensionRecord in_use;
+    if (user)
+        in_use = Column_Web_Tension_In_Use(user);
+    ColumnWebTensionRecord* rec = user ? &in_use : nullptr;
     (void)x1;
     if (!rec)
         return 0;

@@ -35,9 +35,14 @@ static double _Spread(const ColumnWebCompressionRecord* rec)
     return (0.6 * d_c + (x >= 0.001 ? rec->t_fb + 2.0 * x : 0.6 * d_c)) / 2.0;
 }
 
-void Column_Web_Compression_Sketch_Extent(ColumnWebCompressionRecord* rec, double* width_1, double* width_2,
+void Column_Web_Compression_Sketch_Extent(ColumnWebCompressionRecord* user, double* width_1, double* width_2,
                                           double* height_1, double* height_2)
 {
+    /* drawn as computed: the check's working record */
+    ColumnWebCompressionRecord in_use;
+    if (user)
+        in_use = Column_Web_Compression_In_Use(user);
+    ColumnWebCompressionRecord* rec = user ? &in_use : nullptr;
     if (!rec)
         return;
     const double h_c = _Column_Depth(rec), d_c = rec->d_c, t_fb = rec->t_fb;
@@ -272,9 +277,14 @@ static void _View_2(ColumnWebCompressionRecord* rec, double u, double x_ref, dou
     Set_Plot_Palette_Colour(PLOT_BLACK);
 }
 
-void Column_Web_Compression_Print_Sketch(ColumnWebCompressionRecord* rec, PrintStream* s, double u, double x_ref,
+void Column_Web_Compression_Print_Sketch(ColumnWebCompressionRecord* user, PrintStream* s, double u, double x_ref,
                                          double y_ref, double gap_x, double gap_y, int view)
 {
+    /* drawn as computed: the check's working record */
+    ColumnWebCompressionRecord in_use;
+    if (user)
+        in_use = Column_Web_Compression_In_Use(user);
+    ColumnWebCompressionRecord* rec = user ? &in_use : nullptr;
     if (!rec)
         return;
     Init_Plot_Palette();

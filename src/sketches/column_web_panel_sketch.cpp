@@ -35,9 +35,14 @@ static double _Plate_Length(const ColumnWebPanelRecord* rec)
     return _Column_Depth(rec) + 2.0 * rec->r_c;
 }
 
-void Column_Web_Panel_Sketch_Extent(ColumnWebPanelRecord* rec, double* width_1, double* width_2, double* height_1,
+void Column_Web_Panel_Sketch_Extent(ColumnWebPanelRecord* user, double* width_1, double* width_2, double* height_1,
                                     double* height_2)
 {
+    /* drawn as computed: the check's working record */
+    ColumnWebPanelRecord in_use;
+    if (user)
+        in_use = Column_Web_Panel_In_Use(user);
+    ColumnWebPanelRecord* rec = user ? &in_use : nullptr;
     if (!rec)
         return;
     const double h_c = _Column_Depth(rec), r_c = rec->r_c;
@@ -237,9 +242,14 @@ static void _View_2(ColumnWebPanelRecord* rec, double u, double x_ref, double y_
     Set_Plot_Palette_Colour(PLOT_BLACK);
 }
 
-void Column_Web_Panel_Print_Sketch(ColumnWebPanelRecord* rec, PrintStream* s, double u, double x_ref, double y_ref,
+void Column_Web_Panel_Print_Sketch(ColumnWebPanelRecord* user, PrintStream* s, double u, double x_ref, double y_ref,
                                    double gap_x, double gap_y, int view)
 {
+    /* drawn as computed: the check's working record */
+    ColumnWebPanelRecord in_use;
+    if (user)
+        in_use = Column_Web_Panel_In_Use(user);
+    ColumnWebPanelRecord* rec = user ? &in_use : nullptr;
     if (!rec)
         return;
     Init_Plot_Palette();

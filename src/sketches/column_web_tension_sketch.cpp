@@ -27,9 +27,14 @@ static double _View1_Width(const ColumnWebTensionRecord* rec)
     return 1.3 * rec->d_c;
 }
 
-void Column_Web_Tension_Sketch_Extent(ColumnWebTensionRecord* rec, double* width_1, double* width_2, double* height_1,
+void Column_Web_Tension_Sketch_Extent(ColumnWebTensionRecord* user, double* width_1, double* width_2, double* height_1,
                                       double* height_2)
 {
+    /* drawn as computed: the check's working record */
+    ColumnWebTensionRecord in_use;
+    if (user)
+        in_use = Column_Web_Tension_In_Use(user);
+    ColumnWebTensionRecord* rec = user ? &in_use : nullptr;
     if (!rec)
         return;
     const double h_c = _Column_Depth(rec);
@@ -219,9 +224,14 @@ static void _View_2(ColumnWebTensionRecord* rec, double u, double x_ref, double 
     Set_Plot_Palette_Colour(PLOT_BLACK);
 }
 
-void Column_Web_Tension_Print_Sketch(ColumnWebTensionRecord* rec, PrintStream* s, double u, double x_ref, double y_ref,
+void Column_Web_Tension_Print_Sketch(ColumnWebTensionRecord* user, PrintStream* s, double u, double x_ref, double y_ref,
                                      double gap_x, double gap_y, int view)
 {
+    /* drawn as computed: the check's working record */
+    ColumnWebTensionRecord in_use;
+    if (user)
+        in_use = Column_Web_Tension_In_Use(user);
+    ColumnWebTensionRecord* rec = user ? &in_use : nullptr;
     if (!rec)
         return;
     Init_Plot_Palette();

@@ -4,6 +4,7 @@
 
 #include "components_2_8.h"
 #include "forms/column_web_compression_form.h"
+#include "nad/nad.h"
 
 namespace {
 
@@ -144,6 +145,41 @@ TEST_F(CompressionForm, ContactShare)
         EXPECT_EQ(Caption_With(view, "=0: zwischenliegend")->y, Field_Of(view, &rec->stiffeners.l)->y) << user;
     }
     EXPECT_NE(Caption_With(view, "= 0: cst = 1.5 x sc"), nullptr);
+}
+
+/* The German annex of 2025 computes with at most 90 % by contact: the page
+   keeps the share typed, and a note beside the weld says what is computed
+   with; the other contexts compute with the share typed and say nothing. */
+TEST_F(CompressionForm, ContactShareAboveTheAnnexLimitIsKeptAndSaid)
+{
+    rec->stiffener = 1;
+    rec->stiffeners.t = 10;
+    rec->stiffeners.b = 80;
+    rec->d_st = 200;
+    rec->a_st = 4;
+    const int annex = Get_NAD_Record()->na_de_flag;
+    struct Case {
+        int edition, german;
+        double typed;
+        bool note;
+    };
+    const Case CASES[] = {
+        {EDITION_2025, 1, 100, true}, {EDITION_2025, 1, 90, false}, {EDITION_2025, 0, 100, false},
+        {EDITION_2010, 1, 100, false},
+    };
+    for (const Case& c : CASES) {
+        EditionScope edition(c.edition);
+        Get_NAD_Record()->na_de_flag = c.german;
+        Build();
+        Type_Value(Field_Of(view, &rec->contact), c.typed);
+        Store();
+        EXPECT_NEAR(rec->contact, c.typed / 100, 1e-12) << c.edition << " " << c.german << " " << c.typed;
+        Show();
+        Build();
+        EXPECT_EQ(Caption_With(view, "Kontakt: gerechnet mit 90 %") != nullptr, c.note)
+            << c.edition << " " << c.german << " " << c.typed;
+    }
+    Get_NAD_Record()->na_de_flag = annex;
 }
 
 /* Unticking the plates stores none; the next tick offers one plate. Two

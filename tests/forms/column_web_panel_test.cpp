@@ -375,6 +375,40 @@ TEST_F(PanelSketch, WebPlateWithItsWeld)
     EXPECT_EQ(arrows[2], std::vector<int>({153, 278, 177, 278}));
 }
 
+/* The sketch draws what is computed: stiffeners without a thickness are
+   drawn with t_fb = 12, the check's working value, as if 12 had been typed
+   (the record keeps the 0). */
+TEST_F(PanelSketch, StiffenersDrawnWithTheThicknessComputedWith)
+{
+    EditionScope edition(EDITION_2010);
+    rec.h_b = 240;
+    rec.t_fb = 12;
+    rec.b_fb = 150;
+    rec.f_yb = 235;
+    rec.stiffeners = 1;
+    Set_Default_Steel_Material(&rec.stiffener_plate.material);
+    rec.stiffener_plate.b = 100;
+    rec.d_st = 180;
+    auto drawn = [&](double t_st) {
+        rec.stiffener_plate.t = t_st;
+        Mark();
+        EXPECT_EQ(Column_Web_Panel_Sketch(&rec, 100, 100, 500, 300, 0.5, nullptr), 0) << t_st;
+        std::string calls;
+        for (const kwvtest::DrawCall& c : Since()) {
+            if (c.name == "pxFgc" || c.name == "pxQFgc")
+                continue;               /* the colour found depends on the call before */
+            calls += c.name + " " + c.text + " " + std::to_string(c.colour);
+            for (int a : c.args)
+                calls += " " + std::to_string(a);
+            calls += "\n";
+        }
+        return calls;
+    };
+    const std::string typed = drawn(12);
+    EXPECT_EQ(drawn(0), typed);
+    EXPECT_EQ(rec.stiffener_plate.t, 0);
+}
+
 /* Invalid input: the two red lines and nothing else. */
 TEST_F(PanelSketch, InvalidInputShowsOnlyTheErrorTexts)
 {

@@ -69,8 +69,11 @@ TEST_F(ColumnWebTensionPicture, Extents)
     r.a_st = 4;
     double only_w2 = 0;
     Column_Web_Tension_Sketch_Extent(&r, &w1, &only_w2, nullptr, nullptr);
-    EXPECT_NEAR(w1, 2 * 100 + 8 + 2 * 4, 1e-9);
+    EXPECT_NEAR(w1, 1.3 * 196, 1e-9);       /* computed without stiffeners: drawn without */
     EXPECT_NEAR(only_w2, 1.2 * 13 + 270 + 270 + std::sqrt(2.0) * 7, 1e-9);
+    r.connection = 0;                       /* the welded flange takes them */
+    Column_Web_Tension_Sketch_Extent(&r, &w1, nullptr, nullptr, nullptr);
+    EXPECT_NEAR(w1, 2 * 100 + 8 + 2 * 4, 1e-9);
     Column_Web_Tension_Sketch_Extent(nullptr, &w1, &w2, &h1, &h2);       /* nothing */
 }
 
@@ -107,6 +110,7 @@ ColumnWebPanelRecord Panel()
     r.d_c = 196;
     r.t_wc = 8;
     r.t_fc = 13;
+    r.h_c = 270;
     r.r_c = 24;
     r.b_fc = 280;
     r.h_b = 300;

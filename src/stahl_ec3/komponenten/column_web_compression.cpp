@@ -60,6 +60,7 @@ void Column_Web_Compression_Defaults(ColumnWebCompressionRecord* rec)
     Set_Default_Steel_Material(&rec->material);
     rec->profile_flag = 1;
     Profile_Default_HE280A(&rec->profile);
+    Column_Web_Compression_Prepare(rec);       /* the column values of the profile */
     Column_Web_Compression_Check(rec, nullptr, 0, 0);
     rec->connection = CWC_END_PLATE;
     rec->n_plates = 0;
@@ -95,12 +96,33 @@ void Column_Web_Compression_Copy(const ColumnWebCompressionRecord* src, ColumnWe
     dst->F_c_wc_Rd = 0.0;
 }
 
+/* The values the record derives from other inputs on purpose, taken here
+   before every check so that the page shows them and the file stores them:
+   with profile_flag the column's web, flange, root radius, material and the
+   shear area of the edition (A_vz in 2010, the web panel area in 2025) come
+   from the chosen profile; a filler metal from the table has the table's
+   strength; the web plates' length is no input (always 0). */
 void Column_Web_Compression_Prepare(ColumnWebCompressionRecord* rec)
 {
     if (!rec)
         return;
     if (rec->std_factors)
         _Take_Annex_Factors(rec);
+    if (rec->profile_flag) {
+        /* computed on a copy: the profile block keeps what was stored */
+        ProfileRecord computed = rec->profile;
+        const ProfileRecord* p = &computed;
+        Profile_Compute(&computed, nullptr, 0, "");    /* a rejected profile still gives its dimensions */
+        rec->d_c = p->d_w;
+        rec->t_wc = p->t_w;
+        rec->t_fc = p->t_fu;
+        rec->s_c = p->rolled ? p->r_u : std::sqrt(2.0) * p->a_u;
+        rec->A_vc = Compute_Web_Panel_Area(p->A_vz, p->rolled, p->h, p->t_fo, p->t_fu, p->t_w, nullptr, 0);
+        Copy_Steel_Material(&p->material, &rec->material);
+    }
+    if (!rec->filler_user)
+        rec->f_u_fm = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_fm);
+    rec->web_plate.l = 0.0;
     Copy_Steel_Material(&rec->material, &rec->web_plate.material);
 }
 
@@ -113,114 +135,151 @@ static int _Has_Welds(const ColumnWebCompressionRecord* rec)
     return (rec->n_plates > 0 && rec->a_s > 0.1) || (rec->stiffener && rec->a_st > 0.1);
 }
 
+/* The share of the stiffener force carried by contact that the edition and
+   the annex admit: 0 to 1, under the German annex of the 2025 edition at
+   most 0.9. */
+static double _Contact_In_Use(double contact)
+{
+    if (contact < 0.0)
+        return 0.0;
+    if (ACTIVE_EDITION == EDITION_2025 && Get_NAD_NA_DE_Flag())
+        return std::fmin(contact, 0.9);
+    return std::fmin(contact, 1.0);
+}
+
+/* The check on the working record w, a copy of the user's record: the
+   clamps and the edition's values go into w only, and the print list says
+   what is computed with. The computation takes the same working record. */
+static int _Check_Working(ColumnWebCompressionRecord* w, PrintStream* s, int detail, int msgbox)
+{
+    int error = 0;
+    const int e2025 = ACTIVE_EDITION == EDITION_2025;
+
+    if (w->profile_flag) {
+        /* the working profile with its dimensions (the stiffeners' outstand) */
+        Profile_Compute(&w->profile, nullptr, 0, "");
+        /* the line of the web panel area; the area itself is the record's */
+        const ProfileRecord* p = &w->profile;
+        if (s && detail)
+            Compute_Web_Panel_Area(p->A_vz, p->rolled, p->h, p->t_fo, p->t_fu, p->t_w, s, 2);
+    }
+
+    if (w->d_c < 0.01 || w->t_wc < 0.01 || w->A_vc < 0.01)
+        error = 1;
+    if (w->t_fb < 0.01 || w->t_fc < 0.01)
+        error = 1;
+    if (w->connection == CWC_END_PLATE && w->s_p < 0.01)
+        error = 1;
+    if (Check_Steel_Material(&w->material, w->t_wc, s, msgbox, "Steg: "))
+        error = 1;
+    /* the weld cannot be thicker than the beam flange: a = t_fb is a
+       full-penetration weld */
+    if ((w->connection == CWC_WELDED_BEAM || w->connection == CWC_END_PLATE) && w->a > w->t_fb - 0.01) {
+        Print_Value_In_Use(s, "", w->connection == CWC_END_PLATE ? "a╬\\p╬r" : "a╬\\b╬r", w->a, " = t╬\\fb╬r",
+                           w->t_fb, "mm");
+        w->a = w->t_fb;
+    }
+    if (w->connection == CWC_ANGLE_CLEAT || w->e_prime < 0.0)
+        w->e_prime = 0.0;
+
+    if (w->n_plates > 0) {
+        SteelPlate* wp = &w->web_plate;
+        const double h_wc = w->d_c + 2.0 * w->s_c;
+        Copy_Steel_Material(&w->material, &wp->material);
+        if (wp->t < 0.01) {
+            Print_Value_In_Use(s, "Stegblech: ", "t╬\\s╬r", wp->t, " = t╬\\wc╬r", w->t_wc, "mm");
+            wp->t = w->t_wc;
+        }
+        if (wp->b < 0.01)
+            wp->b = w->d_c;                     /* the input protocol says it beside the width */
+        /* the width the edition computes with */
+        double b = wp->b;
+        if (!e2025) {
+            if (b > w->d_c - 0.01)
+                b = w->d_c;
+        } else if (b > h_wc - 0.01) {
+            b = h_wc;                           /* between the flanges, welded to them */
+        } else if (b > w->d_c - 0.01) {
+            b = w->d_c;
+        }
+        if (w->a_s > wp->t - 0.01) {
+            /* a throat as thick as the plate: a full-penetration butt weld */
+            Print_Value_In_Use(s, "Stegblech: ", "a╬\\s╬r", w->a_s, " = t╬\\s╬r", wp->t, "mm");
+            w->a_s = wp->t;
+        }
+        if (e2025 && w->a_s > 0.01 && b < h_wc - 0.001) {
+            if (w->a_s < wp->t - 0.001)
+                b = std::fmax(b, w->d_c - 2.0 * std::sqrt(2.0) * w->a_s);
+            else
+                b = std::fmax(b, w->d_c);
+        }
+        w->b_s = b;
+        SteelPlate plate = Web_Plate_In_Use(wp, w->b_s);
+        if (Check_Steel_Plate(&plate, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH, "Stegblech: "))
+            error = 1;
+        wp->material = plate.material;
+        if (Check_Web_Plate_Dimensions(&plate, w->a_s, w->t_wc, w->d_c, h_wc, &w->material, 1, s, detail))
+            error = 1;
+    }
+
+    if (w->stiffener) {
+        SteelPlate* st = &w->stiffeners;
+        const double h_wc = w->d_c + 2.0 * w->s_c;
+        const double c = w->c_st > 0.01 ? w->c_st : 1.5 * w->s_c;
+        const double cut = std::fmax(w->s_c, c);
+        /* a stiffener reaching into the cut-out is a full-depth one */
+        double l = st->l;
+        if (l > h_wc - 0.001)
+            l = h_wc;
+        else if (l > h_wc - cut)
+            l = h_wc - cut;
+        Print_Value_In_Use(s, "Stegsteifen: ", "l╬\\st╬r", st->l, "", l, "mm");
+        st->l = l;
+        if (w->profile_flag) {
+            /* the stiffener reaches no further than the flange's outstand */
+            const double outstand = (w->profile.b_fu - w->t_wc) / 2.0;
+            if (st->b < 0.01 || st->b > outstand) {
+                Print_Value_In_Use(s, "Stegsteifen: ", "b╬\\st╬r", st->b, " = (b╬\\fc╬r - t╬\\wc╬r)/2", outstand,
+                                   "mm");
+                st->b = outstand;
+            }
+        }
+        if (Check_Steel_Plate(st, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Stegsteifen: "))
+            error = 1;
+        if (w->d_st < 0.01)
+            error = 1;
+    }
+
+    const double contact = _Contact_In_Use(w->contact);
+    if (s && w->stiffener && w->a_st > 0.1 && std::fabs(contact - w->contact) > 0.0005)
+        Print_List_Text(s, "%sSpannungsabtrag über Druckkontakt %.0lf%%, gerechnet mit %.0lf%%\n", LINE_LEAD,
+                        100.0 * w->contact, 100.0 * contact);
+    w->contact = contact;
+
+    /* the computation divides by these factors: 0 would give an unbounded
+       resistance */
+    if (w->gamma_M0 < 0.01 || w->gamma_M1 < 0.01)
+        error = 1;
+    if (w->welds && _Has_Welds(w) && w->gamma_M2 < 0.01)
+        error = 1;
+    return error;
+}
+
+ColumnWebCompressionRecord Column_Web_Compression_In_Use(const ColumnWebCompressionRecord* rec)
+{
+    ColumnWebCompressionRecord w = *rec;
+    _Check_Working(&w, nullptr, 0, 0);
+    return w;
+}
+
 int Column_Web_Compression_Check(ColumnWebCompressionRecord* rec, PrintStream* s, int detail, int msgbox)
 {
     if (!rec)
         return 0;
-    int error = 0;
-    const int e2025 = ACTIVE_EDITION == EDITION_2025;
-
-    if (rec->profile_flag) {
-        ProfileRecord* p = &rec->profile;
-        Profile_Compute(p, nullptr, 0, "");     /* a rejected profile still gives its dimensions */
-        rec->d_c = p->d_w;
-        rec->t_wc = p->t_w;
-        rec->t_fc = p->t_fu;
-        rec->s_c = p->rolled ? p->r_u : std::sqrt(2.0) * p->a_u;
-        rec->A_vc = Compute_Web_Panel_Area(p->A_vz, p->rolled, p->h, p->t_fo, p->t_fu, p->t_w, s,
-                                           detail != 0 ? 2 : 0);
-        Copy_Steel_Material(&p->material, &rec->material);
-    }
-    rec->web_plate.l = 0.0;
-
-    if (rec->d_c < 0.01 || rec->t_wc < 0.01 || rec->A_vc < 0.01)
-        error = 1;
-    if (rec->t_fb < 0.01 || rec->t_fc < 0.01)
-        error = 1;
-    if (rec->connection == CWC_END_PLATE && rec->s_p < 0.01)
-        error = 1;
-    if (Check_Steel_Material(&rec->material, rec->t_wc, s, msgbox, "Steg: "))
-        error = 1;
-    /* the weld cannot be thicker than the beam flange: a = t_fb is a
-       full-penetration weld */
-    if ((rec->connection == CWC_WELDED_BEAM || rec->connection == CWC_END_PLATE) && rec->a > rec->t_fb - 0.01)
-        rec->a = rec->t_fb;
-    if (!rec->filler_user)
-        rec->f_u_fm = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_fm);
-    if (rec->connection == CWC_ANGLE_CLEAT || rec->e_prime < 0.0)
-        rec->e_prime = 0.0;
-
-    if (rec->n_plates > 0) {
-        SteelPlate* wp = &rec->web_plate;
-        const double h_wc = rec->d_c + 2.0 * rec->s_c;
-        Copy_Steel_Material(&rec->material, &wp->material);
-        if (wp->t < 0.01)
-            wp->t = rec->t_wc;
-        if (wp->b < 0.01)
-            wp->b = rec->d_c;
-        /* the width the edition computes with; the plate keeps the width
-           entered, so that a switch of the edition and back gives it back */
-        double b = wp->b;
-        if (!e2025) {
-            if (b > rec->d_c - 0.01)
-                b = rec->d_c;
-        } else if (b > h_wc - 0.01) {
-            b = h_wc;                           /* between the flanges, welded to them */
-        } else if (b > rec->d_c - 0.01) {
-            b = rec->d_c;
-        }
-        if (rec->a_s > wp->t - 0.01)
-            rec->a_s = wp->t;
-        if (e2025 && rec->a_s > 0.01 && b < h_wc - 0.001) {
-            if (rec->a_s < wp->t - 0.001)
-                b = std::fmax(b, rec->d_c - 2.0 * std::sqrt(2.0) * rec->a_s);
-            else
-                b = std::fmax(b, rec->d_c);
-        }
-        rec->b_s = b;
-        SteelPlate plate = Web_Plate_In_Use(&rec->web_plate, rec->b_s);
-        if (Check_Steel_Plate(&plate, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH, "Stegblech: "))
-            error = 1;
-        wp->material = plate.material;
-        if (Check_Web_Plate_Dimensions(&plate, rec->a_s, rec->t_wc, rec->d_c, h_wc, &rec->material, 1, s, detail))
-            error = 1;
-    }
-
-    if (rec->stiffener) {
-        SteelPlate* st = &rec->stiffeners;
-        const double h_wc = rec->d_c + 2.0 * rec->s_c;
-        const double c = rec->c_st > 0.01 ? rec->c_st : 1.5 * rec->s_c;
-        const double cut = std::fmax(rec->s_c, c);
-        if (st->l > h_wc - 0.001)
-            st->l = h_wc;                       /* full-depth stiffener */
-        else if (st->l > h_wc - cut)
-            st->l = h_wc - cut;
-        if (rec->profile_flag) {
-            const double outstand = (rec->profile.b_fu - rec->t_wc) / 2.0;
-            if (st->b < 0.01 || st->b > outstand)
-                st->b = outstand;
-        }
-        if (Check_Steel_Plate(st, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Stegsteifen: "))
-            error = 1;
-        if (rec->d_st < 0.01)
-            error = 1;
-    }
-
-    if (rec->contact < 0.0)
-        rec->contact = 0.0;
-    else if (e2025 && Get_NAD_NA_DE_Flag()) {
-        if (rec->contact > 0.9)
-            rec->contact = 0.9;
-    } else if (rec->contact > 1.0) {
-        rec->contact = 1.0;
-    }
-
-    /* the computation divides by these factors: 0 would give an unbounded
-       resistance */
-    if (rec->gamma_M0 < 0.01 || rec->gamma_M1 < 0.01)
-        error = 1;
-    if (rec->welds && _Has_Welds(rec) && rec->gamma_M2 < 0.01)
-        error = 1;
+    ColumnWebCompressionRecord w = *rec;
+    const int error = _Check_Working(&w, s, detail, msgbox);
+    /* what the file does not store: the web plates' width in use */
+    rec->b_s = w.b_s;
     return error;
 }
 
@@ -1019,12 +1078,26 @@ static double _Full_Depth_Stiffeners(const ColumnWebCompressionRecord* rec, doub
     return _Maximum_Resistance(&sw, F, F_un);
 }
 
-int Column_Web_Compression_Compute(ColumnWebCompressionRecord* rec, PrintStream* s, int detail)
+static int _Compute_Working(ColumnWebCompressionRecord* rec, PrintStream* s, int detail);
+
+int Column_Web_Compression_Compute(ColumnWebCompressionRecord* user, PrintStream* s, int detail)
 {
-    if (!rec)
+    if (!user)
         return 1;
+    /* the computation works on the check's working record; the user's
+       record takes the results only */
+    ColumnWebCompressionRecord work = Column_Web_Compression_In_Use(user);
+    ColumnWebCompressionRecord* rec = &work;
     rec->b_eff_c_wc = 0.0;
     rec->F_c_wc_Rd = 0.0;
+    const int rc = _Compute_Working(rec, s, detail);
+    user->b_eff_c_wc = rec->b_eff_c_wc;
+    user->F_c_wc_Rd = rec->F_c_wc_Rd;
+    return rc;
+}
+
+static int _Compute_Working(ColumnWebCompressionRecord* rec, PrintStream* s, int detail)
+{
     const double f_y = rec->material.f_y, E = rec->material.E;
     const double h_wc = rec->d_c + 2.0 * rec->s_c;
     const double l_st = rec->stiffeners.l;

@@ -56,6 +56,7 @@ void Column_Web_Panel_Defaults(ColumnWebPanelRecord* rec)
     rec->bolted = 1;
     rec->two_sided = 0;
     Profile_Default_IPE200(&rec->beam_profile);
+    Column_Web_Panel_Prepare(rec);        /* the column and beam values of the profiles */
     Column_Web_Panel_Check(rec, nullptr, 0, 0);
     rec->h_r = 0.7 * rec->h_b;
     Column_Web_Panel_Prepare(rec);
@@ -101,6 +102,42 @@ void Column_Web_Panel_Copy(const ColumnWebPanelRecord* src, ColumnWebPanelRecord
     dst->b_s = src->b_s;
 }
 
+/* Column values from the profile: web, mean flange and the shear area of
+   the edition. */
+static void _Column_From_Profile(ColumnWebPanelRecord* rec)
+{
+    /* computed on a copy: the profile block keeps what was stored */
+    ProfileRecord computed = rec->column_profile;
+    const ProfileRecord* p = &computed;
+    Profile_Compute(&computed, nullptr, 0, "");
+    rec->t_wc = p->t_w;
+    rec->t_fc = 0.5 * (p->t_fo + p->t_fu);
+    rec->b_fc = 0.5 * (p->b_fo + p->b_fu);
+    rec->d_c = p->d_w;
+    rec->A_vc = Compute_Web_Panel_Area(p->A_vz, p->rolled, p->h, p->t_fo, p->t_fu, p->t_w, nullptr, 0);
+    Copy_Steel_Material(&p->material, &rec->column_material);
+    rec->h_c = p->h;
+}
+
+static void _Beam_From_Profile(ColumnWebPanelRecord* rec)
+{
+    ProfileRecord computed = rec->beam_profile;
+    const ProfileRecord* p = &computed;
+    Profile_Compute(&computed, nullptr, 0, "");
+    rec->h_b = p->h;
+    rec->t_fb = 0.5 * (p->t_fo + p->t_fu);
+    rec->b_fb = 0.5 * (p->b_fo + p->b_fu);
+    rec->f_yb = p->material.f_y;
+}
+
+/* The values the record derives from other inputs on purpose, taken here
+   before every check so that the page shows them and the file stores them:
+   with from_profiles the column's and the beam's dimensions, the column's
+   material and the shear area of the edition (A_vz in 2010, the web panel
+   area in 2025) come from the chosen profiles; a welded joint's stiffeners
+   sit at the centre lines of the beam flanges, d_st = h_b - t_fb; a filler
+   metal from the table has the table's strength; the web plates' length is
+   no input (always 0). */
 void Column_Web_Panel_Prepare(ColumnWebPanelRecord* rec)
 {
     if (!rec)
@@ -111,127 +148,116 @@ void Column_Web_Panel_Prepare(ColumnWebPanelRecord* rec)
         rec->gamma_M0 = annex.gamma_M0;
         rec->gamma_M2 = annex.gamma_M2;
     }
+    if (rec->from_profiles) {
+        _Column_From_Profile(rec);
+        _Beam_From_Profile(rec);
+    }
+    if (!rec->bolted)
+        rec->d_st = rec->h_b - rec->t_fb;
+    if (!rec->filler_user)
+        rec->f_u_FM = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_FM);
+    rec->web_plate.l = 0;
     Copy_Steel_Material(&rec->column_material, &rec->web_plate.material);
 }
 
-/* Column values from the profile: web, mean flange and the shear area of
-   the edition. */
-static void _Column_From_Profile(ColumnWebPanelRecord* rec, PrintStream* s, int detail)
-{
-    ProfileRecord* p = &rec->column_profile;
-    Profile_Compute(p, nullptr, 0, "");
-    rec->t_wc = p->t_w;
-    rec->t_fc = 0.5 * (p->t_fo + p->t_fu);
-    rec->b_fc = 0.5 * (p->b_fo + p->b_fu);
-    rec->d_c = p->d_w;
-    rec->A_vc = Compute_Web_Panel_Area(p->A_vz, p->rolled, p->h, p->t_fo, p->t_fu, p->t_w, s, detail ? 2 : 0);
-    rec->r_c = 0.5 * (p->h - p->d_w - (p->t_fo + p->t_fu));
-    Copy_Steel_Material(&p->material, &rec->column_material);
-    rec->h_c = p->h;
-}
-
-static void _Beam_From_Profile(ColumnWebPanelRecord* rec)
-{
-    ProfileRecord* p = &rec->beam_profile;
-    Profile_Compute(p, nullptr, 0, "");
-    rec->h_b = p->h;
-    rec->t_fb = 0.5 * (p->t_fo + p->t_fu);
-    rec->b_fb = 0.5 * (p->b_fo + p->b_fu);
-    rec->f_yb = p->material.f_y;
-}
-
 /* EN 1993-1-8 6.2.6.1 (6)-(8): the width of a supplementary web plate that
-   the edition computes with; the plate keeps the width entered, so that a
-   switch of the edition and back gives it back. */
-static double _Web_Plate_Width_In_Use(ColumnWebPanelRecord* rec, double h_wc)
+   the edition computes with (the plate of the working record w). */
+static double _Web_Plate_Width_In_Use(const ColumnWebPanelRecord* w, double h_wc)
 {
-    SteelPlate* plate = &rec->web_plate;
-    if (plate->b < 0.01)
-        plate->b = rec->d_c;
+    const SteelPlate* plate = &w->web_plate;
     double b = plate->b;
     if (ACTIVE_EDITION == EDITION_2010) {
         /* the plate lies between the root radii */
-        if (b > rec->d_c)
-            b = rec->d_c;
-    } else if (b > rec->d_c + 0.01) {
+        if (b > w->d_c)
+            b = w->d_c;
+    } else if (b > w->d_c + 0.01) {
         b = h_wc;                       /* the plate reaches the flanges */
-    } else if (b > rec->d_c - 0.01) {
-        b = rec->d_c;
+    } else if (b > w->d_c - 0.01) {
+        b = w->d_c;
     }
-    if (rec->a_s > plate->t - 0.01)
-        rec->a_s = plate->t;            /* full-penetration butt weld */
-    if (ACTIVE_EDITION == EDITION_2025 && rec->a_s > 0.01 && b < h_wc - 0.001) {
-        const double least = rec->a_s < plate->t - 0.001 ? rec->d_c - 2.0 * std::sqrt(2.0) * rec->a_s : rec->d_c;
+    if (ACTIVE_EDITION == EDITION_2025 && w->a_s > 0.01 && b < h_wc - 0.001) {
+        const double least = w->a_s < plate->t - 0.001 ? w->d_c - 2.0 * std::sqrt(2.0) * w->a_s : w->d_c;
         if (b < least)
             b = least;
     }
     return b;
 }
 
-int Column_Web_Panel_Check(ColumnWebPanelRecord* rec, PrintStream* s, int detail, int msgbox)
+/* The check on the working record w, a copy of the user's record: the
+   clamps and the edition's values go into w only, and the print list says
+   what is computed with. The computation takes the same working record. */
+static int _Check_Working(ColumnWebPanelRecord* w, PrintStream* s, int detail, int msgbox)
 {
-    if (!rec)
-        return 0;
     int error = 0;
-    if (rec->from_profiles) {
-        _Column_From_Profile(rec, s, detail);
-        _Beam_From_Profile(rec);
-    } else {
-        rec->r_c = 0.5 * (rec->h_c - rec->d_c - 2.0 * rec->t_fc);
+    if (w->from_profiles && s && detail) {
+        /* the line of the web panel area; the area itself is the record's */
+        const ProfileRecord* p = &w->column_profile;
+        Compute_Web_Panel_Area(p->A_vz, p->rolled, p->h, p->t_fo, p->t_fu, p->t_w, s, 2);
     }
-    if (!rec->bolted)
-        rec->d_st = rec->h_b - rec->t_fb;       /* centre lines of the beam flanges */
-    if (!rec->filler_user)
-        rec->f_u_FM = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_FM);
-    rec->web_plate.l = 0;
+    w->r_c = 0.5 * (w->h_c - w->d_c - 2.0 * w->t_fc);
 
-    if (rec->d_c < 0.01 || rec->t_wc < 0.01 || rec->A_vc < 0.01)
+    if (w->d_c < 0.01 || w->t_wc < 0.01 || w->A_vc < 0.01)
         error = 1;
-    if (Check_Steel_Material(&rec->column_material, rec->t_wc, s, msgbox, "Stützensteg: "))
+    if (Check_Steel_Material(&w->column_material, w->t_wc, s, msgbox, "Stützensteg: "))
         error = 1;
-    if (rec->h_c < 0.01 || rec->t_fc < 0.01 || rec->b_fc < 0.01 || (rec->bolted && rec->h_r < 0.01))
+    if (w->h_c < 0.01 || w->t_fc < 0.01 || w->b_fc < 0.01 || (w->bolted && w->h_r < 0.01))
         error = 1;
 
-    if (rec->n_web_plates > 0) {
-        const double h_wc = rec->d_c + 2.0 * rec->r_c;
-        Copy_Steel_Material(&rec->column_material, &rec->web_plate.material);
-        if (rec->web_plate.t < 0.01)
-            rec->web_plate.t = rec->t_wc;
-        rec->b_s = _Web_Plate_Width_In_Use(rec, h_wc);
-        SteelPlate plate = Web_Plate_In_Use(&rec->web_plate, rec->b_s);
-        if (Check_Steel_Plate(&plate, s, msgbox, 96, "Stegblech: "))
+    if (w->n_web_plates > 0) {
+        SteelPlate* plate = &w->web_plate;
+        const double h_wc = w->d_c + 2.0 * w->r_c;
+        Copy_Steel_Material(&w->column_material, &plate->material);
+        if (plate->t < 0.01) {
+            Print_Value_In_Use(s, "Stegblech: ", "t╬\\s╬r", plate->t, " = t╬\\wc╬r", w->t_wc, "mm");
+            plate->t = w->t_wc;
+        }
+        if (plate->b < 0.01)
+            plate->b = w->d_c;          /* the input protocol says it beside the width */
+        if (w->a_s > plate->t - 0.01) {
+            /* a throat as thick as the plate: a full-penetration butt weld */
+            Print_Value_In_Use(s, "Stegblech: ", "a╬\\s╬r", w->a_s, " = t╬\\s╬r", plate->t, "mm");
+            w->a_s = plate->t;
+        }
+        w->b_s = _Web_Plate_Width_In_Use(w, h_wc);
+        SteelPlate in_use = Web_Plate_In_Use(plate, w->b_s);
+        if (Check_Steel_Plate(&in_use, s, msgbox, 96, "Stegblech: "))
             error = 1;
-        rec->web_plate.material = plate.material;
-        if (Check_Web_Plate_Dimensions(&plate, rec->a_s, rec->t_wc, rec->d_c, h_wc, &rec->column_material, 1, s,
-                                       detail))
+        plate->material = in_use.material;
+        if (Check_Web_Plate_Dimensions(&in_use, w->a_s, w->t_wc, w->d_c, h_wc, &w->column_material, 1, s, detail))
             error = 1;
     }
 
-    if (rec->stiffeners) {
-        SteelPlate* st = &rec->stiffener_plate;
-        if (rec->t_fb < 0.01 || rec->b_fb < 0.01)
+    if (w->stiffeners) {
+        SteelPlate* st = &w->stiffener_plate;
+        if (w->t_fb < 0.01 || w->b_fb < 0.01) {
             error = 1;
-        else if (st->t < 0.01)
-            st->t = rec->t_fb;
-        if (rec->f_yb < 0.01)
+        } else if (st->t < 0.01) {
+            Print_Value_In_Use(s, "Stegsteifen: ", "t╬\\st╬r", st->t, " = t╬\\fb╬r", w->t_fb, "mm");
+            st->t = w->t_fb;
+        }
+        if (w->f_yb < 0.01)
             error = 1;
-        if (rec->t_fc < 0.01 || rec->b_fc < 0.01) {
+        if (w->t_fc < 0.01 || w->b_fc < 0.01) {
             error = 1;
         } else {
-            const double outstand = 0.5 * (rec->b_fc - rec->t_wc);
-            if (st->b > outstand || st->b < 0.01)
+            /* the stiffener reaches no further than the flange's outstand */
+            const double outstand = 0.5 * (w->b_fc - w->t_wc);
+            if (st->b > outstand || st->b < 0.01) {
+                Print_Value_In_Use(s, "Stegsteifen: ", "b╬\\st╬r", st->b, " = (b╬\\fc╬r - t╬\\wc╬r)/2", outstand,
+                                   "mm");
                 st->b = outstand;
+            }
         }
         if (Check_Steel_Plate(st, s, msgbox, 97, "Stegsteifen: "))
             error = 1;
-        if (rec->d_st < 0.01) {
+        if (w->d_st < 0.01) {
             /* a bolted joint takes the distance as entered: say which input
                is missing (a welded joint derives it from the beam) */
-            if (rec->bolted) {
+            if (w->bolted) {
                 Print_List_Text(s, "%sStegsteifen: Abstand der Stegsteifen d╬\\st╬r = %.1lf mm fehlt  %s\n", LINE_LEAD,
-                                rec->d_st, Not_Ok_Markup());
+                                w->d_st, Not_Ok_Markup());
                 if (msgbox)
-                    PrintMessage("Stegsteifen: Abstand der Stegsteifen dst = %.1lf mm fehlt", rec->d_st);
+                    PrintMessage("Stegsteifen: Abstand der Stegsteifen dst = %.1lf mm fehlt", w->d_st);
             }
             error = 1;
         }
@@ -241,12 +267,31 @@ int Column_Web_Panel_Check(ColumnWebPanelRecord* rec, PrintStream* s, int detail
        zero, so no text: a user partial factor of 0 would give an unbounded
        resistance, a welded joint without lever arm an unbounded flange
        contribution (2025). */
-    if (rec->gamma_M0 < 0.01)
+    if (w->gamma_M0 < 0.01)
         error = 1;
-    if (rec->n_web_plates > 0 && rec->plate_welds_counted && rec->gamma_M2 < 0.01)
+    if (w->n_web_plates > 0 && w->plate_welds_counted && w->gamma_M2 < 0.01)
         error = 1;
-    if (ACTIVE_EDITION == EDITION_2025 && !rec->bolted && rec->d_st < 0.01)
+    if (ACTIVE_EDITION == EDITION_2025 && !w->bolted && w->d_st < 0.01)
         error = 1;
+    return error;
+}
+
+ColumnWebPanelRecord Column_Web_Panel_In_Use(const ColumnWebPanelRecord* rec)
+{
+    ColumnWebPanelRecord w = *rec;
+    _Check_Working(&w, nullptr, 0, 0);
+    return w;
+}
+
+int Column_Web_Panel_Check(ColumnWebPanelRecord* rec, PrintStream* s, int detail, int msgbox)
+{
+    if (!rec)
+        return 0;
+    ColumnWebPanelRecord w = *rec;
+    const int error = _Check_Working(&w, s, detail, msgbox);
+    /* what the file does not store: the derived radius and plate width */
+    rec->r_c = w.r_c;
+    rec->b_s = w.b_s;
     return error;
 }
 
@@ -690,16 +735,20 @@ static double _Stiffener_Frame_2025(const PanelWork* pw, const PanelMoments* pm,
     return V;
 }
 
-int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int detail)
+int Column_Web_Panel_Compute(ColumnWebPanelRecord* user, PrintStream* s, int detail)
 {
-    if (!rec)
+    if (!user)
         return 1;
+    /* the computation works on the check's working record; the user's
+       record takes the result only */
+    ColumnWebPanelRecord work = Column_Web_Panel_In_Use(user);
+    ColumnWebPanelRecord* rec = &work;
+    user->V_wp_Rd = 0;
     PanelWork pw;
     _Panel_Work_Init(&pw);
     pw.rec = rec;
     pw.s = s;
     pw.detail = detail;
-    rec->V_wp_Rd = 0;
     pw.e2025 = ACTIVE_EDITION == EDITION_2025;
     pw.indent = s ? Get_Paragraph_Indent() : 0;
     pw.f_y = rec->column_material.f_y;
@@ -733,7 +782,7 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int deta
 
     if (s && detail >= 2)
         Set_Paragraph_Indent(pw.indent);
-    rec->V_wp_Rd = V;
+    user->V_wp_Rd = V;
     return Print_Resistance_End(s, V);
 }
 

@@ -70,6 +70,10 @@ void Column_Web_Panel_Prepare(ColumnWebPanelRecord* rec);
    list s (may be null) and, with msgbox set, to a message box. 0 input
    complete, 1 input error. */
 int Column_Web_Panel_Check(ColumnWebPanelRecord* rec, PrintStream* s, int detail, int msgbox);
+/* The record as the check and the computation work with it: the clamps and
+   the edition's values applied to a copy, silently (the record keeps what
+   the file stores). For the sketches, which draw what is computed. */
+ColumnWebPanelRecord Column_Web_Panel_In_Use(const ColumnWebPanelRecord* rec);
 /* 0 V_wp,Rd positive, 1 zero or negative, 2 method not applicable (slender web). */
 int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int detail);
 /* Writes the component's block (version COLUMN_WEB_PANEL_BLOCK_VERSION first)

@@ -61,6 +61,7 @@ void Column_Web_Tension_Defaults(ColumnWebTensionRecord* rec)
     Set_Default_Steel_Material(&rec->material);
     rec->profile_flag = 1;
     Profile_Default_HE280A(&rec->profile);
+    Column_Web_Tension_Prepare(rec);           /* the column values of the profile */
     Column_Web_Tension_Check(rec, nullptr, 0, 0);
     rec->connection = 1;
     rec->b_eff_given = 100.0;
@@ -93,109 +94,160 @@ void Column_Web_Tension_Copy(const ColumnWebTensionRecord* src, ColumnWebTension
     dst->F_t_wc_Rd = 0.0;
 }
 
+/* The values the record derives from other inputs on purpose, taken here
+   before every check so that the page shows them and the file stores them:
+   with profile_flag the column's web, flange, root radius, shear area A_vz
+   (in both editions) and material come from the chosen profile; a filler
+   metal from the table has the table's strength; the web plates' length is
+   no input (always 0). */
 void Column_Web_Tension_Prepare(ColumnWebTensionRecord* rec)
 {
     if (!rec)
         return;
     if (rec->std_factors)
         _Take_Annex_Factors(rec);
+    if (rec->profile_flag) {
+        /* computed on a copy: the profile block keeps what was stored */
+        ProfileRecord computed = rec->profile;
+        const ProfileRecord* p = &computed;
+        Profile_Compute(&computed, nullptr, 0, "");    /* its result is not examined */
+        rec->d_c = p->d_w;
+        rec->t_wc = p->t_w;
+        rec->t_fc = p->t_fu;
+        rec->s_c = p->rolled ? p->r_u : SQRT2 * p->a_u;
+        rec->A_vc = p->A_vz;
+        Copy_Steel_Material(&p->material, &rec->material);
+    }
+    if (!rec->filler_user)
+        rec->f_u_FM = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_FM);
+    rec->web_plate.l = 0.0;
     Copy_Steel_Material(&rec->material, &rec->web_plate.material);
 }
 
 /* ---- Input check ---------------------------------------------------------- */
 
-int Column_Web_Tension_Check(ColumnWebTensionRecord* rec, PrintStream* s, int detail, int msgbox)
+/* The check on the working record w, a copy of the user's record: the
+   clamps and the edition's values go into w only, and the print list says
+   what is computed with. The computation takes the same working record. */
+static int _Check_Working(ColumnWebTensionRecord* w, PrintStream* s, int detail, int msgbox)
 {
-    if (!rec)
-        return 0;
     int error = 0;
-    ProfileRecord* p = &rec->profile;
-    if (rec->profile_flag) {
-        Profile_Compute(p, nullptr, 0, "");     /* its result is not examined */
-        rec->d_c = p->d_w;
-        rec->t_wc = p->t_w;
-        rec->t_fc = p->t_fu;
-        rec->s_c = p->rolled ? p->r_u : SQRT2 * p->a_u;
-        rec->A_vc = p->A_vz;                    /* in both editions */
-        Copy_Steel_Material(&p->material, &rec->material);
-    }
-    rec->web_plate.l = 0.0;
+    /* the working profile with its dimensions (the stiffeners' outstand) */
+    if (w->profile_flag)
+        Profile_Compute(&w->profile, nullptr, 0, "");
+    const ProfileRecord* p = &w->profile;
 
-    if (rec->connection == 0) {
-        if (rec->d_c < 0.01 || rec->t_wc < 0.01 || rec->A_vc < 0.01 || rec->t_fb < 0.01 || rec->t_fc < 0.01)
+    if (w->connection == 0) {
+        if (w->d_c < 0.01 || w->t_wc < 0.01 || w->A_vc < 0.01 || w->t_fb < 0.01 || w->t_fc < 0.01)
             error = 1;
     } else {
-        rec->stiffener_flag = 0;                /* stiffeners serve welded beam flanges only */
-        if (rec->d_c < 0.01 || rec->t_wc < 0.01 || rec->A_vc < 0.01)
+        /* stiffeners serve welded beam flanges only */
+        if (w->stiffener_flag && s)
+            Print_List_Text(s, "%sStegsteifen werden bei dieser Anschlussart nicht angesetzt\n", LINE_LEAD);
+        w->stiffener_flag = 0;
+        if (w->d_c < 0.01 || w->t_wc < 0.01 || w->A_vc < 0.01)
             error = 1;
-        if (rec->connection > 0 && std::fabs(rec->b_eff_given) < 0.01)
+        if (w->connection > 0 && std::fabs(w->b_eff_given) < 0.01)
             error = 1;
     }
-    if (Check_Steel_Material(&rec->material, rec->t_wc, s, msgbox, "Stützensteg: "))
+    if (Check_Steel_Material(&w->material, w->t_wc, s, msgbox, "Stützensteg: "))
         error = 1;
     /* γM0 divides every resistance of the web: a factor of 0 is an input error */
-    if (rec->gamma_M0 < 0.01)
+    if (w->gamma_M0 < 0.01)
         error = 1;
-    if (rec->a_b > rec->t_fb - 0.01)
-        rec->a_b = rec->t_fb;
-    if (!rec->filler_user)
-        rec->f_u_FM = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_FM);
+    if (w->a_b > w->t_fb - 0.01) {
+        /* the weld cannot be thicker than the beam flange */
+        if (w->connection == 0 && w->a_b > 0.1)
+            Print_Value_In_Use(s, "", "a╬\\b╬r", w->a_b, " = t╬\\fb╬r", w->t_fb, "mm");
+        w->a_b = w->t_fb;
+    }
 
-    if (rec->n_plates > 0) {
-        SteelPlate* wp = &rec->web_plate;
-        const double h_wc = rec->d_c + 2.0 * rec->s_c;
-        Copy_Steel_Material(&rec->material, &wp->material);
-        if (wp->t < 0.01)
-            wp->t = rec->t_wc;
+    if (w->n_plates > 0) {
+        SteelPlate* wp = &w->web_plate;
+        const double h_wc = w->d_c + 2.0 * w->s_c;
+        Copy_Steel_Material(&w->material, &wp->material);
+        if (wp->t < 0.01) {
+            Print_Value_In_Use(s, "Stegblech: ", "t╬\\s╬r", wp->t, " = t╬\\wc╬r", w->t_wc, "mm");
+            wp->t = w->t_wc;
+        }
         if (wp->b < 0.01)
-            wp->b = rec->d_c;
-        /* the width the edition computes with; the plate keeps the width
-           entered, so that a switch of the edition and back gives it back */
+            wp->b = w->d_c;                     /* the input protocol says it beside the width */
+        /* the width the edition computes with */
         double b = wp->b;
         if (ACTIVE_EDITION == EDITION_2025) {
             if (b > h_wc - 0.01)
                 b = h_wc;
-            else if (b > rec->d_c - 0.01)
-                b = rec->d_c;
-        } else if (b > rec->d_c) {
-            b = rec->d_c;
+            else if (b > w->d_c - 0.01)
+                b = w->d_c;
+        } else if (b > w->d_c) {
+            b = w->d_c;
         }
-        if (rec->a_s > wp->t - 0.01)
-            rec->a_s = wp->t;
-        if (rec->a_s > 0.01) {
+        if (w->a_s > wp->t - 0.01) {
+            /* a throat as thick as the plate: a full-penetration butt weld */
+            Print_Value_In_Use(s, "Stegblech: ", "a╬\\s╬r", w->a_s, " = t╬\\s╬r", wp->t, "mm");
+            w->a_s = wp->t;
+        }
+        if (w->a_s > 0.01) {
             if (ACTIVE_EDITION == EDITION_2025 && b < h_wc - 0.001) {
-                if (rec->a_s < wp->t - 0.001)
-                    b = std::fmax(b, rec->d_c - 2.0 * SQRT2 * rec->a_s);
+                if (w->a_s < wp->t - 0.001)
+                    b = std::fmax(b, w->d_c - 2.0 * SQRT2 * w->a_s);
                 else
-                    b = std::fmax(b, rec->d_c);
+                    b = std::fmax(b, w->d_c);
             }
-            if (rec->gamma_M2 < 0.001)
+            if (w->gamma_M2 < 0.001)
                 error = 1;
         }
-        rec->b_s = b;
+        w->b_s = b;
         SteelPlate plate = Web_Plate_In_Use(wp, b);
         if (Check_Steel_Plate(&plate, s, msgbox, 96, "Stegblech: "))
             error = 1;
         wp->material = plate.material;
-        if (Check_Web_Plate_Dimensions(&plate, rec->a_s, rec->t_wc, rec->d_c, h_wc, &rec->material, 1, s, detail))
+        if (Check_Web_Plate_Dimensions(&plate, w->a_s, w->t_wc, w->d_c, h_wc, &w->material, 1, s, detail))
             error = 1;
     }
 
-    if (rec->stiffener_flag) {
-        SteelPlate* st = &rec->stiffener;
-        const double h_wc = rec->d_c + 2.0 * rec->s_c;
-        const double c = rec->c_st > 0.01 ? rec->c_st : 1.5 * rec->s_c;
-        if (st->l > h_wc - 0.001)
-            st->l = h_wc;
-        else if (st->l > h_wc - std::fmax(rec->s_c, c))
-            st->l = h_wc - std::fmax(rec->s_c, c);
-        if (rec->a_st > 0.01 && rec->gamma_M2 < 0.001)
+    if (w->stiffener_flag) {
+        SteelPlate* st = &w->stiffener;
+        const double h_wc = w->d_c + 2.0 * w->s_c;
+        const double c = w->c_st > 0.01 ? w->c_st : 1.5 * w->s_c;
+        /* a stiffener reaching into the cut-out is a full-depth one */
+        double l = st->l;
+        if (l > h_wc - 0.001)
+            l = h_wc;
+        else if (l > h_wc - std::fmax(w->s_c, c))
+            l = h_wc - std::fmax(w->s_c, c);
+        Print_Value_In_Use(s, "Stegsteifen: ", "l╬\\st╬r", st->l, "", l, "mm");
+        st->l = l;
+        if (w->a_st > 0.01 && w->gamma_M2 < 0.001)
             error = 1;
-        if (rec->profile_flag && (st->b < 0.01 || st->b > (p->b_fu - rec->t_wc) / 2.0))
-            st->b = (p->b_fu - rec->t_wc) / 2.0;
+        /* the stiffener reaches no further than the flange's outstand */
+        const double outstand = (p->b_fu - w->t_wc) / 2.0;
+        if (w->profile_flag && (st->b < 0.01 || st->b > outstand)) {
+            Print_Value_In_Use(s, "Stegsteifen: ", "b╬\\st╬r", st->b, " = (b╬\\fc╬r - t╬\\wc╬r)/2", outstand,
+                               "mm");
+            st->b = outstand;
+        }
         if (Check_Steel_Plate(st, s, msgbox, 97, "Stegsteifen: "))
             error = 1;
     }
+    return error;
+}
+
+ColumnWebTensionRecord Column_Web_Tension_In_Use(const ColumnWebTensionRecord* rec)
+{
+    ColumnWebTensionRecord w = *rec;
+    _Check_Working(&w, nullptr, 0, 0);
+    return w;
+}
+
+int Column_Web_Tension_Check(ColumnWebTensionRecord* rec, PrintStream* s, int detail, int msgbox)
+{
+    if (!rec)
+        return 0;
+    ColumnWebTensionRecord w = *rec;
+    const int error = _Check_Working(&w, s, detail, msgbox);
+    /* what the file does not store: the web plates' width in use */
+    rec->b_s = w.b_s;
     return error;
 }
 
@@ -852,12 +904,26 @@ static int _Stiffened_Only(ColumnWebTensionRecord* rec, const _Stiffened* st)
     return 1;
 }
 
-int Column_Web_Tension_Compute(ColumnWebTensionRecord* rec, PrintStream* s, int detail)
+static int _Compute_Working(ColumnWebTensionRecord* rec, PrintStream* s, int detail);
+
+int Column_Web_Tension_Compute(ColumnWebTensionRecord* user, PrintStream* s, int detail)
 {
-    if (!rec)
+    if (!user)
         return 1;
+    /* the computation works on the check's working record; the user's
+       record takes the results only */
+    ColumnWebTensionRecord work = Column_Web_Tension_In_Use(user);
+    ColumnWebTensionRecord* rec = &work;
     rec->b_eff_t_wc = 0.0;
     rec->F_t_wc_Rd = 0.0;
+    const int rc = _Compute_Working(rec, s, detail);
+    user->b_eff_t_wc = rec->b_eff_t_wc;
+    user->F_t_wc_Rd = rec->F_t_wc_Rd;
+    return rc;
+}
+
+static int _Compute_Working(ColumnWebTensionRecord* rec, PrintStream* s, int detail)
+{
     const double base = Get_Paragraph_Indent();
     const double f_y = rec->material.f_y;
     const double beta = rec->beta;

@@ -70,6 +70,10 @@ void Column_Web_Tension_Prepare(ColumnWebTensionRecord* rec);
    list s (may be null) and, with msgbox set, to a message box. 0 input
    complete, 1 input error. */
 int Column_Web_Tension_Check(ColumnWebTensionRecord* rec, PrintStream* s, int detail, int msgbox);
+/* The record as the check and the computation work with it: the clamps and
+   the edition's values applied to a copy, silently (the record keeps what
+   the file stores). For the sketches, which draw what is computed. */
+ColumnWebTensionRecord Column_Web_Tension_In_Use(const ColumnWebTensionRecord* rec);
 /* Computes b_eff_t_wc (mm) and F_t_wc_Rd (N) into rec and writes the
    derivation to s (null: none) at the given detail (DETAIL_*). 0 success, 1
    failure, also for a resistance of 0 or below (marked in the print list). */

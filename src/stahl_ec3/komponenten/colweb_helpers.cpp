@@ -331,6 +331,15 @@ void Print_Web_Plate_Width_In_Use(PrintStream* s, double b_entered, double b_use
                     LINE_LEAD, b_entered, b_used);
 }
 
+void Print_Value_In_Use(PrintStream* s, const char* label, const char* symbol, double entered, const char* rule,
+                        double used, const char* unit)
+{
+    if (!s || std::fabs(entered - used) < 0.0005)
+        return;
+    Print_List_Text(s, "%s%s%s = %.1lf %s, gerechnet mit %s%s = %.1lf %s\n", LINE_LEAD, label, symbol, entered, unit,
+                    symbol, rule, used, unit);
+}
+
 int Check_Web_Plate_Dimensions(const SteelPlate* plate, double a_s, double t_wc, double d_c, double h_wc,
                                const SteelMaterial* column, int mark, PrintStream* stream, int detail)
 {

@@ -43,6 +43,11 @@ SteelPlate Web_Plate_In_Use(const SteelPlate* entered, double b_s);
 /* The line of the input protocol for a web-plate width the edition limits:
    the width entered and the width computed with; nothing when they agree. */
 void Print_Web_Plate_Width_In_Use(PrintStream* stream, double b_entered, double b_used);
+/* The line of the check for a value it computes with instead of the one
+   entered (the record keeps the entry): "<label><symbol> = <entered> <unit>,
+   gerechnet mit <symbol><rule> = <used> <unit>"; nothing when they agree. */
+void Print_Value_In_Use(PrintStream* stream, const char* label, const char* symbol, double entered,
+                        const char* rule, double used, const char* unit);
 int Check_Web_Plate_Dimensions(const SteelPlate* plate, double a_s, double t_wc, double d_c, double h_wc,
                                const SteelMaterial* column, int mark, PrintStream* stream, int detail);
 

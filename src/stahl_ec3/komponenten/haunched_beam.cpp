@@ -603,6 +603,8 @@ static int _Beam_Junction(HaunchedBeamRecord* rec, PrintStream* s, int detail)
     }
     /* the computation runs after the check, as its failure shows in the
        resistance (a flat haunch bears over no length at all) */
+    /* the family order: Prepare takes the beam's values from its profile */
+    Column_Web_Compression_Prepare(&w);
     Column_Web_Compression_Check(&w, s, 0, 0);
     const int failed = Column_Web_Compression_Compute(&w, s, detail) != 0;
     if (!failed) {

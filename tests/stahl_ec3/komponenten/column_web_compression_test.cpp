@@ -1,5 +1,6 @@
 #include "base/edition.h"
 #include "stahl_ec3/komponenten/column_web_compression.h"
+#include "stahl_ec3/komponenten/haunched_beam.h"
 #include "stahl_ec3/verdict.h"
 #include "fasteners/capture.h"
 #include "stahl_ec3/komponenten/block_text.h"
@@ -66,8 +67,10 @@ protected:
         rec.s_c = S_C;
     }
 
+    /* the family order: Prepare, Check, Compute */
     int Run(PrintStream* s = nullptr, int detail = 1)
     {
+        Column_Web_Compression_Prepare(&rec);
         if (Column_Web_Compression_Check(&rec, s, detail, 0))
             return -1;
         return Column_Web_Compression_Compute(&rec, s, detail);
@@ -173,16 +176,21 @@ TEST_F(ColumnWebCompressionTest, EffectiveWidthByConnection)
         EXPECT_EQ(Run(), 0) << c.name;
         EXPECT_NEAR(rec.b_eff_c_wc, c.expected, 1e-9) << c.name;
     }
-    /* the check left a_p = t_fb and e' = 0 for the cleat */
-    EXPECT_DOUBLE_EQ(rec.e_prime, 0.0);
+    /* the cleat computed without e' (the table's value), the record keeps it */
+    EXPECT_DOUBLE_EQ(rec.e_prime, 20.0);
+    /* a_p above t_fb: computed with t_fb, the record keeps a_p and the
+       print list says it */
     SetUp();
     rec.a = 12;
-    EXPECT_EQ(Column_Web_Compression_Check(&rec, nullptr, 0, 0), 0);
-    EXPECT_DOUBLE_EQ(rec.a, 10.0);
+    CaptureStream cap;
+    EXPECT_EQ(Column_Web_Compression_Check(&rec, cap.Stream(), 0, 0), 0);
+    EXPECT_DOUBLE_EQ(rec.a, 12.0);
+    EXPECT_TRUE(cap.Contains("a\xCE\\p\xCEr = 12.0 mm, gerechnet mit a\xCE\\p\xCEr = t\xCE\\fb\xCEr = 10.0 mm\n"))
+        << cap.Text();
     rec.e_prime = -3;
     rec.connection = CWC_WELDED_BEAM;
     Column_Web_Compression_Check(&rec, nullptr, 0, 0);
-    EXPECT_DOUBLE_EQ(rec.e_prime, 0.0);
+    EXPECT_DOUBLE_EQ(rec.e_prime, -3.0);
 }
 
 /* k_wc = 1 up to 0.7 f_y, then 1.7 - σ/f_y; above 1.7 f_y it is 0 and the
@@ -258,8 +266,10 @@ TEST_F(ColumnWebCompressionTest, WebPlateInContactThickensTheWeb)
     EXPECT_TRUE(cap.Contains("wirksame Stegdicke t\xCE\\w\xCEr = t\xCE\\w\xCEr+0.5\xCE/.\xCEr" "1\xCE/.\xCEr"
                              "t\xCE\\s\xCEr = 15.0 mm\n"))
         << cap.Text();
-    /* the check filled the plate: width d_c, length 0 */
-    EXPECT_DOUBLE_EQ(rec.web_plate.b, D_C);
+    /* the plate without a width is computed with d_c and keeps its entry;
+       its length is no input (0) */
+    EXPECT_DOUBLE_EQ(rec.web_plate.b, 0.0);
+    EXPECT_DOUBLE_EQ(rec.b_s, D_C);
     EXPECT_DOUBLE_EQ(rec.web_plate.l, 0.0);
     /* ω with the area increased by b_s·min(t_s, t_wc), t_w = 15 */
     const double b_eff = B_EFF, t_w = 15.0;
@@ -267,6 +277,35 @@ TEST_F(ColumnWebCompressionTest, WebPlateInContactThickensTheWeb)
     const double lp = Lambda_p(b_eff, D_C, t_w);
     const double rho = lp > 0.721 ? (lp - 0.2) / (lp * lp) : 1.0;
     EXPECT_NEAR(rec.F_c_wc_Rd, Omega_1(b_eff, t_w, A) * 0.9 * rho * b_eff * t_w * F_Y, 0.01);
+}
+
+/* Plates in contact (2010) count with min(t_s, t_wc): a plate thinner than
+   the web (t_s 6 < t_wc 10) decides with its own thickness; two plates add
+   it twice to the web, once to the shear area. t_w = t_wc + 0.5·n·min(t_s,
+   t_wc), A = A_vc + d_c·min(t_s, t_wc). */
+TEST_F(ColumnWebCompressionTest, ThePlateOrTheWebThicknessDecides)
+{
+    struct Case {
+        double t_s;
+        int n;
+        double t_w, A;
+    };
+    const Case CASES[] = {
+        { 6, 1, 10 + 0.5 * 1 * 6, A_VC + D_C * 6 },
+        { 6, 2, 10 + 0.5 * 2 * 6, A_VC + D_C * 6 },
+        { 15, 1, 10 + 0.5 * 1 * 10, A_VC + D_C * 10 },
+    };
+    for (const Case& c : CASES) {
+        SetUp();
+        Given_Column(D_C, 10.0, A_VC);
+        rec.n_plates = c.n;
+        rec.web_plate.t = c.t_s;
+        ASSERT_EQ(Run(), 0) << c.t_s << " " << c.n;
+        const double lp = Lambda_p(B_EFF, D_C, c.t_w);
+        const double rho = lp > 0.721 ? (lp - 0.2) / (lp * lp) : 1.0;
+        EXPECT_NEAR(rec.F_c_wc_Rd, Omega_1(B_EFF, c.t_w, c.A) * 0.9 * rho * B_EFF * c.t_w * F_Y, 0.01)
+            << c.t_s << " " << c.n;
+    }
 }
 
 /* 2025, plates welded to the flanges (b_s = h_wc = 244): one plate is
@@ -300,6 +339,16 @@ TEST_F(ColumnWebCompressionTest, PlatesWithoutContactIn2025)
     const double dF = Omega_1(b_p, 10.0, 244.0 * 10.0) * b_p * 10.0 * F_Y / 1.0;
     EXPECT_NEAR(rec.F_c_wc_Rd, F_un + 2 * dF, 0.01);
     EXPECT_TRUE(cap.Contains("Vergrößung der Tragfähigkeit durch Stegbleche: ")) << cap.Text();
+
+    /* the welds counted, a_s 1: each plate's share is limited by its weld
+       f_vw,d·a_s·b_eff,p, f_vw,d = 360/(√3·0.8·1.25) = 207.85 N/mm²,
+       b_eff,p = 10 + 2·(√2·7 + 2.5·(13 + √2·1)) = 101.87 mm: 21.17 kN */
+    rec.welds = 1;
+    rec.a_s = 1.0;
+    const double b_p1 = 10 + 2 * (std::sqrt(2.0) * 7 + 2.5 * (13 + std::sqrt(2.0) * 1));
+    const double F_w = F_U / (std::sqrt(3.0) * 0.8 * 1.25) * 1.0 * b_p1;
+    ASSERT_EQ(Run(), 0);
+    EXPECT_NEAR(rec.F_c_wc_Rd, F_un + 2 * F_w, 0.01);
 }
 
 /* Welds of a web plate in contact: n·f_vw,d·a_s·b_eff limits the web.
@@ -324,14 +373,21 @@ TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
     Given_Column(0.0);
     EXPECT_EQ(Column_Web_Compression_Check(&rec, nullptr, 0, 0), 1);
 
-    /* 2010: an empty plate becomes d_c × t_wc, a throat above t_s is cut */
+    /* 2010: an empty plate is computed as d_c × t_wc, a throat above t_s as
+       t_s; the record keeps the entries and the print list says it */
     SetUp();
     rec.n_plates = 1;
     rec.a_s = 20;
-    EXPECT_EQ(Column_Web_Compression_Check(&rec, nullptr, 0, 0), 0);
-    EXPECT_DOUBLE_EQ(rec.web_plate.b, rec.d_c);
-    EXPECT_DOUBLE_EQ(rec.web_plate.t, rec.t_wc);
-    EXPECT_DOUBLE_EQ(rec.a_s, rec.t_wc);
+    CaptureStream plate;
+    EXPECT_EQ(Column_Web_Compression_Check(&rec, plate.Stream(), 0, 0), 0);
+    EXPECT_DOUBLE_EQ(rec.b_s, rec.d_c);
+    EXPECT_DOUBLE_EQ(rec.web_plate.b, 0.0);
+    EXPECT_DOUBLE_EQ(rec.web_plate.t, 0.0);
+    EXPECT_DOUBLE_EQ(rec.a_s, 20.0);
+    EXPECT_TRUE(plate.Contains("Stegblech: t\xCE\\s\xCEr = 0.0 mm, gerechnet mit t\xCE\\s\xCEr = t\xCE\\wc\xCEr = 8.0 mm\n"))
+        << plate.Text();
+    EXPECT_TRUE(plate.Contains("Stegblech: a\xCE\\s\xCEr = 20.0 mm, gerechnet mit a\xCE\\s\xCEr = t\xCE\\s\xCEr = 8.0 mm\n"))
+        << plate.Text();
 
     /* 2025 widths against h_wc = 244 and d_c = 196 */
     struct Width { double b_s, a_s, expected; };
@@ -367,8 +423,12 @@ TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
         rec.stiffeners.l = l.l;
         Set_Default_Steel_Material(&rec.stiffeners.material);
         rec.d_st = 500;
-        EXPECT_EQ(Column_Web_Compression_Check(&rec, nullptr, 0, 0), 0);
-        EXPECT_NEAR(rec.stiffeners.l, l.expected, 1e-9) << l.l;
+        CaptureStream cap;
+        EXPECT_EQ(Column_Web_Compression_Check(&rec, cap.Stream(), 0, 0), 0);
+        EXPECT_NEAR(rec.stiffeners.l, l.l, 1e-9) << l.l;          /* kept as entered */
+        char line[120];
+        snprintf(line, sizeof line, "l\xCE\\st\xCEr = %.1f mm, gerechnet mit l\xCE\\st\xCEr = %.1f mm\n", l.l, l.expected);
+        EXPECT_EQ(cap.Contains(line), l.l != l.expected) << l.l << cap.Text();
     }
     /* without a spacing the stiffeners are refused */
     rec.d_st = 0;
@@ -385,8 +445,14 @@ TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
         Set_Edition(c.edition);
         Set_German_Rules(c.na_de);
         rec.contact = c.p;
-        Column_Web_Compression_Check(&rec, nullptr, 0, 0);
-        EXPECT_DOUBLE_EQ(rec.contact, c.expected) << c.edition << " " << c.p;
+        rec.stiffener = 1;
+        rec.a_st = 3;
+        CaptureStream cap;
+        Column_Web_Compression_Check(&rec, cap.Stream(), 0, 0);
+        EXPECT_DOUBLE_EQ(rec.contact, c.p) << c.edition << " " << c.p;    /* kept as entered */
+        char line[120];
+        snprintf(line, sizeof line, "Druckkontakt %.0f%%, gerechnet mit %.0f%%\n", 100 * c.p, 100 * c.expected);
+        EXPECT_EQ(cap.Contains(line), c.p != c.expected) << c.edition << " " << c.p << cap.Text();
     }
 }
 
@@ -481,6 +547,22 @@ TEST_F(ColumnWebCompressionTest, FullDepthStiffeners)
     ASSERT_EQ(Run(chi.Stream(), 2), 0) << chi.Text();
     EXPECT_TRUE(chi.Contains("\xC5 \xF3 0.2  \x88  keine Abminderung (\xBC = 1.0)\n")) << chi.Text();
     EXPECT_NEAR(rec.F_c_wc_Rd, 48.0 * 15.0 * F_Y, 0.01);
+
+    /* λ̄ = 0.5 with b_st 40, t_st 15: i = 88/√12, h_wc = 0.5·i·λ_1 = 1192.9 mm;
+       a/h_wc = 3000/1192.9 > √2: I_st,min = 0.75·1192.9·8³ = 45.8 cm⁴ below
+       I_st = 15·88³/12 = 85.2 cm⁴. Buckling curve c: Φ = 0.5·(1 + 0.49·0.3
+       + 0.25) = 0.6985, χ = 1/(Φ + √(Φ² - 0.25)) = 0.843, F = χ·88·15·f_y. */
+    const double h_wc_c = 0.5 * (88.0 / std::sqrt(12.0)) * lambda_1;
+    Given_Column(h_wc_c - 2 * S_C);
+    rec.stiffeners.b = 40;
+    rec.stiffeners.t = 15;
+    rec.d_st = 3000;
+    const double Phi = 0.5 * (1 + 0.49 * (0.5 - 0.2) + 0.5 * 0.5);
+    const double chi_c = 1 / (Phi + std::sqrt(Phi * Phi - 0.5 * 0.5));
+    CaptureStream reduced;
+    ASSERT_EQ(Run(reduced.Stream(), 2), 0) << reduced.Text();
+    EXPECT_TRUE(reduced.Contains(" = 0.843 \xF3 1\n")) << reduced.Text();
+    EXPECT_NEAR(rec.F_c_wc_Rd, chi_c * 88.0 * 15.0 * F_Y, 0.01);
 }
 
 /* Welds of full-depth stiffeners with a contact share p: the welds carry
@@ -515,9 +597,7 @@ TEST_F(ColumnWebCompressionTest, ContactShareOfStiffenerWelds)
         rec.contact = c.p;
         CaptureStream cap;
         ASSERT_EQ(Run(cap.Stream(), 1), 0) << c.p << cap.Text();
-        if (c.edition == EDITION_2025) {
-            EXPECT_DOUBLE_EQ(rec.contact, 0.9);
-        }
+        EXPECT_DOUBLE_EQ(rec.contact, c.p);     /* the record keeps the share entered */
         EXPECT_NEAR(rec.F_c_wc_Rd, c.expected, 0.5) << c.p;
         if (c.divisor) {
             EXPECT_TRUE(cap.Contains(c.divisor)) << c.p << cap.Text();
@@ -642,4 +722,40 @@ TEST_F(ColumnWebCompressionTest, InputProtocol)
     CaptureStream butt;
     Column_Web_Compression_Print_Input(&rec, butt.Stream(), 0);
     EXPECT_TRUE(butt.Contains("durchgeschweißte Stumpfnaht\n")) << butt.Text();
+}
+
+/* The haunch's junction with the beam runs this component on the beam web:
+   a beam taken from its profile (HE 280 A of the defaults) and the same
+   beam typed (b_f 280, t_w 8, t_f 13, h 270, r 24) give one resistance
+   (2010: the shear area A_vz on both roads). */
+TEST(ColumnWebCompressionInTheHaunch, BeamFromItsProfileAsTyped)
+{
+    const int edition = ACTIVE_EDITION;
+    double F[2] = { 0, 0 };
+    for (int typed = 0; typed < 2; typed++) {
+        Set_Edition(EDITION_2010);
+        HaunchedBeamRecord rec;
+        Haunched_Beam_Defaults(&rec);
+        rec.std_factors = 0;
+        rec.gamma_M0 = rec.gamma_M1 = 1.0;
+        rec.gamma_M2 = 1.25;
+        rec.beam_junction = 1;
+        rec.column_junction = 0;
+        ASSERT_EQ(rec.beam_from_profile, 1);
+        if (typed) {
+            rec.beam_from_profile = 0;
+            rec.b_f_b = 280;
+            rec.t_w_b = 8;
+            rec.t_f_b = 13;
+            rec.h_b = 270;
+            rec.s_b = 24;
+        }
+        Haunched_Beam_Prepare(&rec);
+        ASSERT_EQ(Haunched_Beam_Check(&rec, nullptr, 0, 0), 0) << typed;
+        Haunched_Beam_Compute(&rec, nullptr, 0);
+        F[typed] = rec.F_c_w_Rd;
+    }
+    Set_Edition(edition);
+    EXPECT_GT(F[1], 0.0);
+    EXPECT_NEAR(F[0], F[1], 1e-3 * F[1]);
 }

@@ -82,8 +82,10 @@ protected:
         rec.a_s = a_s;
         rec.plate_welds_counted = welds;
     }
+    /* the family order: Prepare, Check, Compute */
     int Run(PrintStream* s = nullptr, int detail = 2)
     {
+        Column_Web_Panel_Prepare(&rec);
         if (Column_Web_Panel_Check(&rec, s, detail, 0))
             return -1;
         return Column_Web_Panel_Compute(&rec, s, detail);
@@ -162,7 +164,7 @@ TEST_F(ColumnWebPanelTest, ShearResistanceWithStiffenersAndFlanges)
         EXPECT_EQ(Run(cap.Stream(), 2), 0) << c.name << "\n" << cap.Text();
         EXPECT_NEAR(rec.V_wp_Rd, c.expected, 1e-3) << c.name;
         if (c.stiffeners) {
-            EXPECT_NEAR(rec.stiffener_plate.b, 144.5, 1e-9) << c.name;
+            EXPECT_NEAR(rec.stiffener_plate.b, 200, 1e-9) << c.name;    /* the record keeps the entry */
         }
         if (!c.bolted) {
             EXPECT_NEAR(rec.d_st, 191.5, 1e-9) << c.name;
@@ -173,6 +175,42 @@ TEST_F(ColumnWebPanelTest, ShearResistanceWithStiffenersAndFlanges)
                 << c.name << cap.Text();
             EXPECT_FALSE(cap.Contains(Sub("pl,st,Rd") + ")/h")) << c.name;
         }
+    }
+}
+
+/* Each term of the stiffener frame decides in one case: the stiffener
+   (width limited to (300 - 11)/2 = 144.5) weaker and stronger than the
+   column flange (2010) and than the beam flange (2025, welded one-sided,
+   k = 2). M_pl,st,Rd = (2·144.5 + 11)·t_st²/4·f_y/γM0; d_st = 200 - 8.5. */
+TEST_F(ColumnWebPanelTest, EachTermOfTheStiffenerFrameDecides)
+{
+    auto M_st = [](double t) { return (2 * 144.5 + 11) * t * t / 4.0 * F_Y / G_M0; };
+    struct Case {
+        const char* name;
+        int edition;
+        double t_st, A_vc, expected;
+    };
+    const Case CASES[] = {
+        /* M_st(10) = 1.76 kNm < M_fc = 6.36 kNm: 2·(M_fc + M_st)/d_st below 4·M_fc/d_st */
+        { "2010, stiffener weaker than the flange", EDITION_2010, 10, HEB300_A_VZ,
+          V_Pl(HEB300_A_VZ) + 2 * (M_FC + M_st(10)) / 191.5 },
+        /* M_st(25) = 11.02 kNm > M_fc: 4·M_fc/d_st = 132.90 kN decides */
+        { "2010, stiffener stronger than the flange", EDITION_2010, 25, HEB300_A_VZ,
+          V_Pl(HEB300_A_VZ) + 4 * M_FC / 191.5 },
+        /* 2·M_fb = 0.85 kNm < 4·M_st(10) = 7.05 kNm */
+        { "2025, beam flange weaker", EDITION_2025, 10, 3300, V_Pl(3300) + (4 * M_FC + 2 * M_FB) / 191.5 },
+        /* 4·M_st(2) = 4·0.0705 = 0.28 kNm < 2·M_fb = 0.85 kNm */
+        { "2025, stiffener weaker", EDITION_2025, 2, 3300, V_Pl(3300) + (4 * M_FC + 4 * M_st(2)) / 191.5 },
+    };
+    for (const Case& c : CASES) {
+        Set_Edition(c.edition);
+        HEB300();
+        rec.A_vc = c.A_vc;
+        rec.bolted = 0;
+        Stiffeners(c.t_st);
+        rec.stiffener_plate.b = 144.5;
+        ASSERT_EQ(Run(), 0) << c.name;
+        EXPECT_NEAR(rec.V_wp_Rd, c.expected, 1e-3) << c.name;
     }
 }
 
@@ -266,16 +304,21 @@ struct SlenderCase {
     int edition;
     double d_c, t_wc, t_fc, h_c;
     int expected;
+    const char* ratio;          /* the slenderness as printed */
 };
 
 TEST_F(ColumnWebPanelTest, SlenderWebIsNotApplicable)
 {
-    /* 2010: d_c/t_wc against 69ε; 2025: h_wc/t_wc against 72ε/1.2 = 60ε, h_wc = h_c - 2·t_fc. */
+    /* 2010: d_c/t_wc against 69ε; 2025: h_wc/t_wc against 72ε/1.2 = 60ε, h_wc = h_c - 2·t_fc
+       = d_c + 2·r_c. S235, ε = 1. */
     const SlenderCase CASES[] = {
-        { "2010 300/4 = 75", EDITION_2010, 300, 4, 19, 400, 2 },
-        { "2010 276/4 = 69", EDITION_2010, 276, 4, 19, 400, 0 },
-        { "2025 300/5 = 60", EDITION_2025, 300, 5, 10, 320, 0 },
-        { "2025 300/4.99", EDITION_2025, 300, 4.99, 10, 320, 2 },
+        /* r_c = (400 - 276 - 2·19)/2 = 43: h_wc would give 362/4 = 90.5 */
+        { "2010 300/4 = 75", EDITION_2010, 300, 4, 19, 400, 2, "= 75.00" },
+        { "2010 276/4 = 69", EDITION_2010, 276, 4, 19, 400, 0, "= 69.00" },
+        { "2025 300/5 = 60", EDITION_2025, 300, 5, 10, 320, 0, "= 60.00" },
+        { "2025 300/4.99", EDITION_2025, 300, 4.99, 10, 320, 2, "= 60.12" },
+        /* r_c = (330 - 290 - 2·10)/2 = 10: (290 + 2·10)/5 = 62 > 60; d_c alone would pass at 58 */
+        { "2025 (290 + 2·10)/5 = 62", EDITION_2025, 290, 5, 10, 330, 2, "= 62.00" },
     };
     for (const SlenderCase& c : CASES) {
         Set_Edition(c.edition);
@@ -286,6 +329,7 @@ TEST_F(ColumnWebPanelTest, SlenderWebIsNotApplicable)
         rec.h_c = c.h_c;
         CaptureStream cap;
         EXPECT_EQ(Run(cap.Stream(), 0), c.expected) << c.name;
+        EXPECT_TRUE(cap.Contains(std::string("t") + Sub("wc") + " " + c.ratio)) << c.name << cap.Text();
         if (c.expected == 2) {
             EXPECT_EQ(rec.V_wp_Rd, 0) << c.name;
             EXPECT_TRUE(cap.Contains(std::string("  \x88  Verfahren nicht anwendbar ") + Error_Mark_Markup() + "\n"))
@@ -303,7 +347,8 @@ TEST_F(ColumnWebPanelTest, SupplementaryWebPlates)
     Plates(2, 8, 0, 0, 0);
     CaptureStream cap;
     ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
-    EXPECT_NEAR(rec.web_plate.b, 208, 1e-9);            /* no width: d_c */
+    EXPECT_NEAR(rec.web_plate.b, 0, 1e-9);              /* kept as entered ... */
+    EXPECT_NEAR(rec.b_s, 208, 1e-9);                    /* ... computed with d_c */
     EXPECT_NEAR(rec.V_wp_Rd, V_Pl(HEB300_A_VZ + 208 * 8), 1e-3);
     EXPECT_TRUE(cap.Contains(", nur ein Stegblech wird berücksichtigt")) << cap.Text();
     EXPECT_TRUE(cap.Contains("Stegdicke einschl. Verstärkung t" + Sub("wc") + " = t" + Sub("wc") + "'+\xA3t" + Sub("s")
@@ -436,6 +481,32 @@ TEST_F(ColumnWebPanelTest, WeldOfTheWebPlateLimitsItsShare)
     }
 }
 
+/* 2025: the welds all round a plate in contact (b_s = d_c = 208) are as
+   long as the beam is high, at most the plate's width: l_eff = min(h_b, b_s).
+   Bolted (h_r 140), the flange contribution 4·M_pl,fc,Rd/h_r added. */
+TEST_F(ColumnWebPanelTest, WeldLengthOfTheWebPlateIn2025)
+{
+    const double A = HEB300_A_VZ + 208 * 8;
+    const double share = V_Pl(208 * 8);
+    struct Case {
+        const char* name;
+        double h_b, l_eff;
+    };
+    const Case CASES[] = {
+        { "beam lower than the plate is wide", 200, 200 },
+        { "beam higher than the plate is wide", 300, 208 },
+    };
+    for (const Case& c : CASES) {
+        Set_Edition(EDITION_2025);
+        HEB300();
+        rec.h_b = c.h_b;
+        Plates(1, 8, 208, 3, 1);
+        CaptureStream cap;
+        ASSERT_EQ(Run(cap.Stream(), 2), 0) << c.name << cap.Text();
+        EXPECT_NEAR(rec.V_wp_Rd, V_Pl(A) - (share - 3 * c.l_eff * F_VW_D) + 4 * M_FC / 140, 1e-3) << c.name;
+    }
+}
+
 struct WidthCase {
     const char* name;
     int edition;
@@ -465,26 +536,71 @@ TEST_F(ColumnWebPanelTest, CheckLimitsTheWebPlate)
         EXPECT_EQ(rec.web_plate.b, c.b_s) << c.name;
     }
 
-    HEB300();
-    Plates(1, 10, 200, 10 - 0.005, 0);
-    Column_Web_Panel_Check(&rec, nullptr, 0, 0);
-    EXPECT_EQ(rec.a_s, 10);                              /* butt weld */
-    EXPECT_EQ(rec.web_plate.l, 0);
-
-    /* welded: d_st from the beam whatever was entered; stiffener width limited */
+    /* welded: d_st is derived from the beam before the check, whatever was
+       entered (h_b - t_fb = 300 - 10) */
     HEB300();
     rec.bolted = 0;
     rec.h_b = 300;
     rec.t_fb = 10;
     rec.d_st = 50;
-    rec.b_fc = 300;
-    rec.t_wc = 10;
-    Stiffeners(0);
-    rec.stiffener_plate.b = 200;
-    EXPECT_EQ(Column_Web_Panel_Check(&rec, nullptr, 0, 0), 0);
+    Column_Web_Panel_Prepare(&rec);
     EXPECT_EQ(rec.d_st, 290);
-    EXPECT_EQ(rec.stiffener_plate.b, 145);
-    EXPECT_EQ(rec.stiffener_plate.t, 10);                 /* no thickness: t_fb */
+    EXPECT_EQ(rec.web_plate.l, 0);
+}
+
+/* A clamp of the check is a working value: the record keeps what was
+   entered (its block is written unchanged by check and computation), the
+   print list says what is computed with, and the resistance is the one of
+   the value computed with. */
+TEST_F(ColumnWebPanelTest, ClampsAreWorkingValuesSaidInThePrintList)
+{
+    const std::string arrow = ", gerechnet mit ";
+    struct Case {
+        const char* name;
+        void (*entered)(ColumnWebPanelRecord*);
+        void (*computed)(ColumnWebPanelRecord*);  /* the same input with the value computed with */
+        std::string line;
+    };
+    const Case CASES[] = {
+        { "throat above t_s: a butt weld",
+          [](ColumnWebPanelRecord* r) { r->n_web_plates = 1; r->web_plate.t = 10; r->web_plate.b = 200;
+                                        r->a_s = 12; r->plate_welds_counted = 1; },
+          [](ColumnWebPanelRecord* r) { r->a_s = 10; },
+          "Stegblech: a" + Sub("s") + " = 12.0 mm" + arrow + "a" + Sub("s") + " = t" + Sub("s") + " = 10.0 mm\n" },
+        { "web plate without thickness: t_wc",
+          [](ColumnWebPanelRecord* r) { r->n_web_plates = 1; r->web_plate.t = 0; r->web_plate.b = 200; },
+          [](ColumnWebPanelRecord* r) { r->web_plate.t = 11; },
+          "Stegblech: t" + Sub("s") + " = 0.0 mm" + arrow + "t" + Sub("s") + " = t" + Sub("wc") + " = 11.0 mm\n" },
+        /* outstand (b_fc - t_wc)/2 = (300 - 11)/2 = 144.5 */
+        { "stiffener wider than the outstand",
+          [](ColumnWebPanelRecord* r) { r->stiffeners = 1; r->stiffener_plate.t = 10; r->stiffener_plate.b = 200;
+                                        r->d_st = 190; },
+          [](ColumnWebPanelRecord* r) { r->stiffener_plate.b = 144.5; },
+          "Stegsteifen: b" + Sub("st") + " = 200.0 mm" + arrow + "b" + Sub("st") + " = (b" + Sub("fc") + " - t"
+              + Sub("wc") + ")/2 = 144.5 mm\n" },
+        { "stiffener without thickness: t_fb",
+          [](ColumnWebPanelRecord* r) { r->stiffeners = 1; r->stiffener_plate.t = 0; r->stiffener_plate.b = 100;
+                                        r->d_st = 190; },
+          [](ColumnWebPanelRecord* r) { r->stiffener_plate.t = 8.5; },
+          "Stegsteifen: t" + Sub("st") + " = 0.0 mm" + arrow + "t" + Sub("st") + " = t" + Sub("fb") + " = 8.5 mm\n" },
+    };
+    for (int edition : { EDITION_2010, EDITION_2025 }) {
+        for (const Case& c : CASES) {
+            Set_Edition(edition);
+            HEB300();
+            c.entered(&rec);
+            Column_Web_Panel_Prepare(&rec);
+            const std::string block = Block_Written(Column_Web_Panel_Write, &rec);
+            CaptureStream cap;
+            ASSERT_EQ(Run(cap.Stream(), 1), 0) << c.name << cap.Text();
+            EXPECT_EQ(Block_Written(Column_Web_Panel_Write, &rec), block) << c.name;
+            EXPECT_TRUE(cap.Contains(c.line)) << c.name << "\n" << cap.Text();
+            const double V = rec.V_wp_Rd;
+            c.computed(&rec);
+            ASSERT_EQ(Run(), 0) << c.name;
+            EXPECT_NEAR(V, rec.V_wp_Rd, 1e-6) << c.name << " " << edition;
+        }
+    }
 }
 
 TEST_F(ColumnWebPanelTest, CheckRefusesValuesTheResistanceDividesBy)
@@ -524,6 +640,7 @@ TEST_F(ColumnWebPanelTest, WriteThenReadGivesTheRecordBack)
 {
     Column_Web_Panel_Defaults(&rec);
     rec.stiffeners = 1;
+    Set_Default_Steel_Material(&rec.stiffener_plate.material);
     rec.stiffener_plate.t = 12;
     rec.n_web_plates = 2;
     rec.web_plate.t = 9;

@@ -82,9 +82,10 @@ ColumnWebTensionRecord Welded_HE280A()
     return r;
 }
 
-/* Check, then compute with a print list. */
+/* Prepare and check, then compute with a print list. */
 std::string Computed(ColumnWebTensionRecord* r, int detail, int* result)
 {
+    Column_Web_Tension_Prepare(r);
     EXPECT_EQ(Column_Web_Tension_Check(r, nullptr, 0, 0), 0);
     PrintCapture cap;
     *result = Column_Web_Tension_Compute(r, cap.Stream(), detail);
@@ -225,6 +226,38 @@ TEST(ColumnWebTension, FullPenetrationWeldOnAThickerWebIsAButtWeld)
     EXPECT_TRUE(Contains(brief, "Nachweis der Schweißnähte: U╬\\w╬r = 1.173 > 1  \x88  Verfahren nicht anwendbar")) << brief;
 }
 
+/* Fillets a_b 8 on the flange t_fb 12 of HE 300 B (t_wc 11): b_eff = 12 +
+   2·√2·8 + 5·46 = 264.63 mm, F_Ed = b_eff·11·235 = 684.06 kN. The simplified
+   method takes 2·a·l·f_vw,d (f_vw,d = 360/(√3·0.8·1.25) = 207.85 N/mm²), the
+   directional one √2·a·l·f_1w,d (f_1w,d = 360/(0.8·1.25) = 360 N/mm²). */
+TEST(ColumnWebTension, BeamFlangeWeldByItsMethod)
+{
+    EditionScope ed(EDITION_2010);
+    const double b_eff = 12 + 2 * SQ2 * 8 + 5 * 46;
+    const double F_Ed = b_eff * 11 * 235;
+    struct Case {
+        int method;
+        double F_Rd;
+        const char* formula;
+    };
+    const Case CASES[] = {
+        { 1, 2 * 8 * b_eff * F_VW_S235, "F╬\\Rd╬r = 2╬/.╬rf╬\\vw,d╬r╬/.╬ra╬/.╬rl╬\\w╬r = " },
+        { 0, SQ2 * 8 * b_eff * 360.0, "F╬\\Rd╬r = 2╬/1/2╬/.╬rf╬\\1w,d╬r╬/.╬ra╬/.╬rl╬\\w╬r = " },
+    };
+    for (const Case& c : CASES) {
+        ColumnWebTensionRecord r = Welded_HEB300(12, 8);
+        r.weld_method = c.method;
+        int result = -1;
+        const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+        EXPECT_EQ(result, 0) << c.method;
+        char line[200];
+        snprintf(line, sizeof line, "%s%.2lf kN\n", c.formula, c.F_Rd * 0.001);
+        EXPECT_TRUE(Contains(text, line)) << c.method << "\n" << line << "\n" << text;
+        snprintf(line, sizeof line, "F╬\\Ed╬r/F╬\\Rd╬r = %.3lf", F_Ed / c.F_Rd);
+        EXPECT_TRUE(Contains(text, line)) << c.method << "\n" << text;
+    }
+}
+
 TEST(ColumnWebTension, NoWeldProofWithoutPartialFactorOrThroat)
 {
     ColumnWebTensionRecord r = Welded_HEB300(8.5, 8.5);
@@ -253,6 +286,8 @@ TEST(ColumnWebTension, EffectiveThicknessOfAWebPlate2010)
         { 8, 8, 0, 8 + 0.5 * 8, "t╬\\w,eff╬r = t╬\\wc╬r+0.5╬/.╬rn╬\\s╬r╬/.╬rt╬\\s╬r = 12.0 mm\n" },
         { 8, 6, 2, 8 + 0.4 * 8, "umlaufende Kehlnaht mit a╬\\s╬r \xF2 t╬\\s╬r/2╬/1/2╬r = 5.7 mm: " },
         { 10, 8, 0, 8 + 0.4 * 8, "für S235\n" },
+        /* S460 N/NL (grade 7): the factor 0.3 */
+        { 10, 8, 7, 8 + 0.3 * 8, "t╬\\w,eff╬r = t╬\\wc╬r+0.3╬/.╬rt╬\\s╬r = 10.4 mm  für S460" },
     };
     for (const PlateCase& c : cases) {
         ColumnWebTensionRecord r = Bolted_HE280A(100);
@@ -263,7 +298,7 @@ TEST(ColumnWebTension, EffectiveThicknessOfAWebPlate2010)
         r.a_s = c.a_s;
         int result = -1;
         const std::string text = Computed(&r, DETAIL_STANDARD, &result);
-        const double f_y = c.grade == 2 ? 355.0 : 235.0;
+        const double f_y = c.grade == 2 ? 355.0 : c.grade == 7 ? 460.0 : 235.0;
         EXPECT_EQ(result, 0);
         EXPECT_NEAR(r.F_t_wc_Rd, c.t_w * f_y * 100, 0.5) << "t_s " << c.t_s << " a_s " << c.a_s;
         EXPECT_TRUE(Contains(text, c.line)) << text;
@@ -414,16 +449,22 @@ TEST(ColumnWebTension, CheckCompletesAndRefuses)
     {   /* bolted: stiffeners are dropped, a width is required */
         ColumnWebTensionRecord r = Bolted_HE280A(100);
         r.stiffener_flag = 1;
-        EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
-        EXPECT_EQ(r.stiffener_flag, 0);
+        PrintCapture cap;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, cap.Stream(), 0, 0), 0);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_EQ(r.stiffener_flag, 1);             /* the record keeps the switch */
+        EXPECT_TRUE(Contains(cap.Text(), "Stegsteifen werden bei dieser Anschlussart nicht angesetzt\n")) << cap.Text();
         r.b_eff_given = 0;
         EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 1);
     }
     {   /* welded: a flange is required, the throat is capped at it */
         ColumnWebTensionRecord r = Welded_HE280A();
         r.a_b = 12;
-        EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
-        EXPECT_EQ(r.a_b, 10.0);
+        PrintCapture cap;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, cap.Stream(), 0, 0), 0);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_EQ(r.a_b, 12.0);                     /* kept; computed with t_fb */
+        EXPECT_TRUE(Contains(cap.Text(), "a╬\\b╬r = 12.0 mm, gerechnet mit a╬\\b╬r = t╬\\fb╬r = 10.0 mm\n")) << cap.Text();
         r.t_fb = 0;
         EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 1);
     }
@@ -478,12 +519,22 @@ TEST(ColumnWebTension, CheckCutsStiffenersToTheClearHeight)
     r.stiffener_flag = 1;
     r.stiffener.t = 10;
     r.stiffener.b = 100;
-    r.stiffener.l = 250;             /* above h_wc = 196 + 48 = 244 */
-    EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
-    EXPECT_EQ(r.stiffener.l, 244.0);
-    r.stiffener.l = 230;             /* above 244 - max(24, 1.5·24) = 208 */
-    EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
-    EXPECT_EQ(r.stiffener.l, 208.0);
+    /* computed with the length cut, the record keeps the length entered */
+    struct Cut { double l, used; };
+    const Cut CUTS[] = {
+        { 250, 244 },                /* above h_wc = 196 + 48 = 244 */
+        { 230, 244 - 36 },           /* above 244 - max(24, 1.5·24) = 208 */
+    };
+    for (const Cut& c : CUTS) {
+        r.stiffener.l = c.l;
+        PrintCapture cap;
+        EXPECT_EQ(Column_Web_Tension_Check(&r, cap.Stream(), 0, 0), 0);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_EQ(r.stiffener.l, c.l);
+        char line[120];
+        snprintf(line, sizeof line, "l╬\\st╬r = %.1f mm, gerechnet mit l╬\\st╬r = %.1f mm\n", c.l, c.used);
+        EXPECT_TRUE(Contains(cap.Text(), line)) << cap.Text();
+    }
 }
 
 /* ---- Defaults and file block ------------------------------------------------ */
