@@ -34,6 +34,17 @@ void Flange_Cleat_Clear(FlangeCleatRecord* rec)
     rec->l_eff = 0.0;
 }
 
+/* Leg 1 at the column is the angle's second leg. */
+static void _Legs_From_Profile(FlangeCleatRecord* rec)
+{
+    Profile_Compute(&rec->profile, nullptr, 0, "");        /* its result is not used */
+    rec->t_1a = rec->profile.t_fo;
+    rec->l_1a = rec->profile.b_fo;
+    rec->t_2a = rec->profile.t_w;
+    rec->r_a = rec->profile.r_o;
+    Copy_Steel_Material(&rec->profile.material, &rec->material);
+}
+
 void Flange_Cleat_Defaults(FlangeCleatRecord* rec)
 {
     if (!rec)
@@ -42,7 +53,8 @@ void Flange_Cleat_Defaults(FlangeCleatRecord* rec)
     Set_Default_Steel_Material(&rec->material);
     rec->profile_flag = 1;
     Profile_Default_L150x100x10(&rec->profile);
-    Flange_Cleat_Check(rec, nullptr, 0, 0);     /* takes the legs and the material from the angle */
+    _Legs_From_Profile(rec);
+    Flange_Cleat_Check(rec, nullptr, 0, 0);     /* the material's strengths for the legs */
     rec->b_a = 260.0;
     rec->g_a = 0.5 * rec->t_1a;
     rec->e1 = 40.0;
@@ -68,9 +80,16 @@ void Flange_Cleat_Copy(const FlangeCleatRecord* src, FlangeCleatRecord* dst)
     dst->l_eff = 0.0;
 }
 
+/* Besides the annex's partial factors, Prepare takes the legs, the root
+   radius and the material from the chosen angle while "from profile" is on:
+   the file stores them as the profile gives them. */
 void Flange_Cleat_Prepare(FlangeCleatRecord* rec)
 {
-    if (!rec || !rec->std_factors)
+    if (!rec)
+        return;
+    if (rec->profile_flag)
+        _Legs_From_Profile(rec);
+    if (!rec->std_factors)
         return;
     AnnexFactors annex;
     Fill_Annex_Factors(0, &annex);
@@ -85,15 +104,7 @@ int Flange_Cleat_Check(FlangeCleatRecord* rec, PrintStream* s, int detail, int m
     if (!rec)
         return 0;
     int error = 0;
-    if (rec->profile_flag) {
-        /* leg 1 at the column is the angle's second leg */
-        Profile_Compute(&rec->profile, nullptr, 0, "");        /* its result is not used */
-        rec->t_1a = rec->profile.t_fo;
-        rec->l_1a = rec->profile.b_fo;
-        rec->t_2a = rec->profile.t_w;
-        rec->r_a = rec->profile.r_o;
-        Copy_Steel_Material(&rec->profile.material, &rec->material);
-    }
+    /* the legs of a chosen angle came in by Prepare; the check only reads */
     if (rec->t_1a < 0.01 || rec->l_1a < 0.01 || rec->t_2a < 0.01 || rec->b_a < 0.01 || rec->e1 < 0.01)
         error = 1;
     /* the T-stub and the leg bending divide by γM0, the bolts by γM2; γM7 may
