@@ -135,20 +135,22 @@ TEST_F(PlatePage, ReductionFactorAndEffectiveWidth)
     EXPECT_NE(Caption_With(view, "= 0: kein Nachweis"), nullptr);
 }
 
-/* The 2010 edition derives the holes from the widths (b = 280 mm); the
-   reduction, the hole type and category C, which only 2025 reads, stay as
-   the user chose them for a switch back. */
-TEST_F(PlatePage, Edition2010DerivesTheHoleOptions)
+/* The 2010 page takes the net width as typed and leaves the 2025 options,
+   the tick for holes among them, as they were: a width above the gross one
+   stays what was typed and is the check's input error. */
+TEST_F(PlatePage, Edition2010KeepsTheNetWidthAndTheHoleOptions)
 {
     struct Case {
         const char* typed;
         int holes;
-        double b_net;           /* the painted sketch's check takes b without holes */
+        double b_net;
+        int error;
     };
-    const Case cases[] = {{"236", 1, 236.0}, {"280", 0, 280.0}, {"0", 0, 280.0}};
+    const Case cases[] = {{"236", 1, 236.0, 0}, {"236", 0, 236.0, 0}, {"300", 1, 300.0, 1}, {"300", 0, 300.0, 1},
+                          {"0", 1, 0.0, 0}};
     for (const Case& c : cases) {
         Open(9, EDITION_2010);
-        rec.holes = 1 - c.holes;
+        rec.holes = c.holes;
         rec.hole_edge_kind = 2;
         rec.compression_hole_kind = 2;
         rec.category_c = 1;
@@ -160,6 +162,9 @@ TEST_F(PlatePage, Edition2010DerivesTheHoleOptions)
         EXPECT_EQ(rec.hole_edge_kind, 2);
         EXPECT_EQ(rec.compression_hole_kind, 2);
         EXPECT_EQ(rec.category_c, 1);
+        EXPECT_EQ(Component_Check(&JOB, 9, nullptr, 0, 0) != 0, c.error == 1) << c.typed;
+        EXPECT_DOUBLE_EQ(rec.b_net, c.b_net) << c.typed;
+        EXPECT_EQ(rec.holes, c.holes) << c.typed;
         Component_Record_To_Form(&JOB, 9);
     }
     Open(9, EDITION_2025);
