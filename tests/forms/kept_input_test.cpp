@@ -162,7 +162,7 @@ std::string Profile_Block(JobRecord* job, int component)
 
 /* The defaults' block with one value replaced, for every value after the
    block version outside the profile block and each replacement: 0, a
-   negative value and, for a whole number, 1 (a switch on, the first kind). */
+   negative value and 1 (a switch on, the first kind, a share of 100 %). */
 std::vector<std::string> Generated_Blocks(const std::string& block, const std::string& profile)
 {
     static const char* const VALUES[] = {"0", "-3", "1"};
@@ -175,9 +175,7 @@ std::vector<std::string> Generated_Blocks(const std::string& block, const std::s
         for (const char* v : VALUES) {
             if (skip_from != std::string::npos && words[k].at >= skip_from && words[k].at < skip_to)
                 continue;
-            const bool whole = block.substr(words[k].at, words[k].length).find('.') == std::string::npos;
-            if (v[0] == '1' && !whole)
-                continue;
+
             std::string b = block;
             b.replace(words[k].at, words[k].length, v);
             out.push_back(b);

@@ -121,7 +121,10 @@ static void _Working_Welds(BeamFlangeCompressionRecord* w, PrintStream* s)
 static BeamFlangeCompressionRecord _Working(const BeamFlangeCompressionRecord* rec, PrintStream* s, int detail)
 {
     BeamFlangeCompressionRecord w = *rec;
-    if (w.profile_flag)
+    /* Prepare took the values of the whole section; the copy derives them
+       again where the edition reduces the web or the modulus is to be said */
+    const int deep = ACTIVE_EDITION == EDITION_2010 && !Get_NAD_NA_DE_Flag() && w.h > 600.001;
+    if (w.profile_flag && (deep || (s && detail != 0)))
         _Derive_From_Profile(&w, s, detail, 1);
     _Working_Welds(&w, s);
     return w;

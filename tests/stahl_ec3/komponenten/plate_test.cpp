@@ -149,9 +149,9 @@ TEST_F(PlateTest, CheckDerivesKAndWidths)
         EXPECT_EQ(Run(), 0);
         EXPECT_EQ(rec.k, c.stored) << c.kind << " " << c.k;
         EXPECT_NEAR(rec.N_t_Rd, c.used * 200 * 8 * 360 / 1.25, 1e-6) << c.kind << " " << c.k;
-        CaptureStream input;
-        Plate_Print_Input(&rec, input.Stream(), 0);
-        EXPECT_EQ(input.Contains("gerechnet mit k ="), c.stored != c.used) << input.Text();
+        CaptureStream k_lines;
+        Plate_Print_Input(&rec, k_lines.Stream(), 0);
+        EXPECT_EQ(k_lines.Contains("gerechnet mit k ="), c.stored != c.used) << k_lines.Text();
     }
 
     /* b_eff above b is computed with b, without a message; the record keeps it
@@ -166,10 +166,10 @@ TEST_F(PlateTest, CheckDerivesKAndWidths)
     EXPECT_EQ(rec.b_eff, 300);
     EXPECT_NEAR(rec.N_c_Rd, 280 * 8 * F_Y / G_M0, 1e-6);
     EXPECT_EQ(Message_Count(), 0);
-    CaptureStream input;
-    Plate_Print_Input(&rec, input.Stream(), 0);
-    EXPECT_TRUE(input.Contains("b\xCE\\eff\xCEr = 300.0 mm > b = 280.0 mm, gerechnet mit b\xCE\\eff\xCEr = 280.0 mm\n"))
-        << input.Text();
+    CaptureStream protocol;
+    Plate_Print_Input(&rec, protocol.Stream(), 0);
+    EXPECT_TRUE(protocol.Contains("b\xCE\\eff\xCEr = 300.0 mm > b = 280.0 mm, gerechnet mit b\xCE\\eff\xCEr = 280.0 mm\n"))
+        << protocol.Text();
 }
 
 /* The holes the check deducts: the tick under 2025; under 2010, whose page
