@@ -252,3 +252,33 @@ TEST(KeptInput, NetWidthAboveTheGrossWidthStaysAnError)
     free(job->print.remarks);
     free(job);
 }
+
+/* A grade only the 2025 edition offers (31) is computed as S235 under 2010;
+   the material lines the file stores stay those of the grade. */
+TEST(KeptInput, GradeOf2025AloneKeepsItsMaterialLines)
+{
+    EditionScope edition(EDITION_2025);
+    NaDeScope na_de;
+    JobRecord* job = (JobRecord*)calloc(1, sizeof(JobRecord));
+    ASSERT_NE(job, nullptr);
+    const Context e2025 = {EDITION_2025, 1}, e2010 = {EDITION_2010, 1};
+    for (int component : {6, 7, 8, 9}) {
+        Init_Job(job, component);
+        Set_Job_Defaults(job, component);
+        SteelMaterial* materials[] = {&job->flange_cleat.material, &job->flange_cleat.profile.material,
+                                      &job->beam_flange_compression.material,
+                                      &job->beam_flange_compression.profile.material, &job->beam_web_tension.material,
+                                      &job->beam_web_tension.profile.material, &job->plate.material};
+        for (SteelMaterial* m : materials)
+            m->grade_index = 31;
+        Take_Through(job, component, e2025);
+        const std::string saved_in_2025 = Block(job, component);
+        Take_Through(job, component, e2010);
+        EXPECT_EQ(Block(job, component), saved_in_2025) << component;
+        Take_Through(job, component, e2025);
+        EXPECT_EQ(Block(job, component), saved_in_2025) << component;
+    }
+    free(job->loads);
+    free(job->print.remarks);
+    free(job);
+}

@@ -41,6 +41,9 @@ static int _Valid_Class(int section_class)
 static void _Derive_From_Profile(BeamFlangeCompressionRecord* rec, PrintStream* s, int detail, int working)
 {
     ProfileRecord* p = &rec->profile;
+    /* the profile's material lines stay as stored: the computation takes
+       the strengths of the edition on a copy */
+    const SteelMaterial stored = p->material;
     Enable_Plastic_Moduli(1);
     Profile_Compute(p, nullptr, 0, "");
     rec->h = p->h;
@@ -50,7 +53,7 @@ static void _Derive_From_Profile(BeamFlangeCompressionRecord* rec, PrintStream* 
     /* the working copy keeps the material whose strengths the check took
        for t_f */
     if (!working)
-        Copy_Steel_Material(&p->material, &rec->material);
+        Copy_Steel_Material(&stored, &rec->material);
 
     const double t_w = p->t_w;
     if (working && ACTIVE_EDITION == EDITION_2010 && !Get_NAD_NA_DE_Flag() && rec->h > 600.001 && t_w > 0.001) {
@@ -82,6 +85,7 @@ static void _Derive_From_Profile(BeamFlangeCompressionRecord* rec, PrintStream* 
     p->t_w = t_w;
     Enable_Plastic_Moduli(0);
     Profile_Compute(p, nullptr, 0, "");
+    p->material = stored;
 }
 
 /* The largest share of the force that may pass by contact: the German
@@ -126,6 +130,9 @@ static BeamFlangeCompressionRecord _Working(const BeamFlangeCompressionRecord* r
     const int deep = ACTIVE_EDITION == EDITION_2010 && !Get_NAD_NA_DE_Flag() && w.h > 600.001;
     if (w.profile_flag && (deep || (s && detail != 0)))
         _Derive_From_Profile(&w, s, detail, 1);
+    /* the strengths of the edition's grade for t_f: the record keeps the
+       stored values of its material */
+    Check_Steel_Material(&w.material, w.t_f, nullptr, 0, "");
     _Working_Welds(&w, s);
     return w;
 }
@@ -220,7 +227,7 @@ int Beam_Flange_Compression_Check(BeamFlangeCompressionRecord* rec, PrintStream*
         error = 1;
     if (w.W < 0.01 || (std::fabs(w.V_Ed) > 0.001 && w.A_v < 0.01))
         error = 1;
-    if (Check_Steel_Material(&rec->material, w.t_f, s, msgbox, "Flansch: "))
+    if (Check_Steel_Material(&w.material, w.t_f, s, msgbox, "Flansch: "))
         error = 1;
     /* the filler index selects f_u,FM from a table of four; γM2 divides the
        weld strengths of a weld check that was asked for */

@@ -88,7 +88,11 @@ void Beam_Web_Tension_Prepare(BeamWebTensionRecord* rec)
     if (!rec)
         return;
     if (rec->profile_flag) {
+        /* the profile's material lines stay as stored: the computation takes
+           the strengths of the edition on a copy */
+        const SteelMaterial stored = rec->profile.material;
         Profile_Compute(&rec->profile, nullptr, 0, "");
+        rec->profile.material = stored;
         rec->t_wb = rec->profile.t_w;
         Copy_Steel_Material(&rec->profile.material, &rec->material);
     }
@@ -106,6 +110,9 @@ void Beam_Web_Tension_Prepare(BeamWebTensionRecord* rec)
 static BeamWebTensionRecord _Working(const BeamWebTensionRecord* rec, PrintStream* s)
 {
     BeamWebTensionRecord w = *rec;
+    /* the strengths of the edition's grade for t_wb: the record keeps the
+       stored values of its material */
+    Check_Steel_Material(&w.material, w.t_wb, nullptr, 0, "");
     if (w.a_w > w.t_wb - 0.01) {
         if (s && w.welds && w.a_w > w.t_wb + 0.001)
             Print_List_Text(s, "%sa = %.1lf mm > t╬\\wb╬r = %.1lf mm, gerechnet mit a = %.1lf mm\n", LINE_LEAD, w.a_w, w.t_wb,
@@ -121,12 +128,12 @@ int Beam_Web_Tension_Check(BeamWebTensionRecord* rec, PrintStream* s, int detail
     (void)detail;
     if (!rec)
         return 0;
-    const BeamWebTensionRecord w = _Working(rec, s);
+    BeamWebTensionRecord w = _Working(rec, s);
     int error = 0;
     /* a negative width passes: it ends in "Widerstand < 0" */
     if (w.t_wb < 0.01 || std::fabs(w.b_eff) < 0.01)
         error = 1;
-    if (Check_Steel_Material(&rec->material, w.t_wb, s, msgbox, "Steg: "))
+    if (Check_Steel_Material(&w.material, w.t_wb, s, msgbox, "Steg: "))
         error = 1;
 
     /* The form offers neither of these, so no text: the filler index selects

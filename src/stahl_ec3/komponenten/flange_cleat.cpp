@@ -37,7 +37,11 @@ void Flange_Cleat_Clear(FlangeCleatRecord* rec)
 /* Leg 1 at the column is the angle's second leg. */
 static void _Legs_From_Profile(FlangeCleatRecord* rec)
 {
+    /* the profile's material lines stay as stored: the computation takes
+       the strengths of the edition on a copy */
+    const SteelMaterial stored = rec->profile.material;
     Profile_Compute(&rec->profile, nullptr, 0, "");        /* its result is not used */
+    rec->profile.material = stored;
     rec->t_1a = rec->profile.t_fo;
     rec->l_1a = rec->profile.b_fo;
     rec->t_2a = rec->profile.t_w;
@@ -111,10 +115,13 @@ int Flange_Cleat_Check(FlangeCleatRecord* rec, PrintStream* s, int detail, int m
        be 0, which the preload reads as "no γM7" */
     if (rec->gamma_M0 < 0.01 || rec->gamma_M2 < 0.01)
         error = 1;
-    if (Check_Steel_Material(&rec->material, rec->t_1a, s, msgbox, "Winkelschenkel 1: "))
+    /* the strengths of the edition's grade, on a copy: the record keeps the
+       stored values of its material */
+    SteelMaterial material = rec->material;
+    if (Check_Steel_Material(&material, rec->t_1a, s, msgbox, "Winkelschenkel 1: "))
         error = 1;
     /* the strengths in use afterwards are those of leg 2 */
-    if (Check_Steel_Material(&rec->material, rec->t_2a, s, msgbox, "Winkelschenkel 2: "))
+    if (Check_Steel_Material(&material, rec->t_2a, s, msgbox, "Winkelschenkel 2: "))
         error = 1;
     if (Derive_Fastener_Record(&rec->bolts, s, msgbox))
         error = 1;
@@ -160,12 +167,12 @@ static void _Print_M_Line(const FlangeCleatRecord* rec, double m, PrintStream* s
 
 /* Leg 1 in bending at its root: F_T,f,Rd = 2 W_pl / a · f_y / γM0 with
    W_pl = l_eff t_1a² / 4 and the lever arm a from the bolt axis to the root. */
-static void _Leg_Bending(FlangeCleatRecord* rec, PrintStream* s, int detail)
+static void _Leg_Bending(FlangeCleatRecord* rec, double f_y, PrintStream* s, int detail)
 {
     const double a = rec->l_1a - rec->r_a - rec->t_2a - rec->e1;
     const double W_pl = Compute_W_Pl_Rect(rec->l_eff, rec->t_1a);
     /* no lever arm left: the leg carries nothing (never divide by a) */
-    const double F_T_f_Rd = a < 0.001 ? 0.0 : 2.0 * W_pl / a * rec->material.f_y / rec->gamma_M0;
+    const double F_T_f_Rd = a < 0.001 ? 0.0 : 2.0 * W_pl / a * f_y / rec->gamma_M0;
     const int governs = F_T_f_Rd < rec->F_a_Rd - 0.001;
 
     if (s && detail >= 1) {
@@ -198,6 +205,10 @@ int Flange_Cleat_Compute(FlangeCleatRecord* rec, PrintStream* s, int detail)
         return 1;
     rec->F_a_Rd = 0.0;
     rec->l_eff = 0.0;
+    /* the strengths in use as the check took them: those of leg 2 */
+    SteelMaterial material = rec->material;
+    Check_Steel_Material(&material, rec->t_1a, nullptr, 0, "");
+    Check_Steel_Material(&material, rec->t_2a, nullptr, 0, "");
 
     PartialFactors factors;
     Init_Partial_Factors(&factors);
@@ -208,7 +219,7 @@ int Flange_Cleat_Compute(FlangeCleatRecord* rec, PrintStream* s, int detail)
     /* leg 1 as the extension T-stub: e_x and m_x take the place of e_min and m */
     TStub t;
     Init_TStub(&t);
-    Copy_Steel_Material(&rec->material, &t.flange.material);
+    Copy_Steel_Material(&material, &t.flange.material);
     t.flange.t = rec->t_1a;
     t.flange.l = rec->b_a;
     Copy_Fastener_Record(&rec->bolts, &t.bolts);
@@ -264,7 +275,7 @@ int Flange_Cleat_Compute(FlangeCleatRecord* rec, PrintStream* s, int detail)
     rec->l_eff = t.l_eff;
 
     if (rec->leg_bending)
-        _Leg_Bending(rec, s, detail);
+        _Leg_Bending(rec, material.f_y, s, detail);
 
     if (!s)
         return rec->F_a_Rd < 0.001 ? 1 : 0;

@@ -212,7 +212,10 @@ int Plate_Check(PlateComponentRecord* rec, PrintStream* s, int detail, int msgbo
             PrintMessage("%s", "Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite!");
         error = 1;
     }
-    if (Check_Steel_Material(&rec->material, rec->t, s, msgbox, ""))
+    /* the strengths of the edition's grade for t, on a copy: the record
+       keeps the stored values of its material */
+    SteelMaterial material = rec->material;
+    if (Check_Steel_Material(&material, rec->t, s, msgbox, ""))
         error = 1;
 
     /* Kinds outside their tables and partial factors that would divide by
@@ -254,7 +257,9 @@ int Plate_Compute(PlateComponentRecord* rec, PrintStream* s, int detail)
         return 1;
     rec->N_t_Rd = rec->N_c_Rd = rec->V_Rd = 0;
     int failure = 0;
-    const double f_y = rec->material.f_y, f_u = rec->material.f_u;
+    SteelMaterial material = rec->material;
+    Check_Steel_Material(&material, rec->t, nullptr, 0, "");
+    const double f_y = material.f_y, f_u = material.f_u;
     const double indent = s ? Get_Paragraph_Indent() : 0;
     const PlateWorking wk = _Working(rec);
     const int net = _Net_Section_Used(rec, wk);
