@@ -29,14 +29,19 @@ static const int RIGHT_EDGE = 365;
 
 static const int I_TYPES[] = {PROFILE_I, PROFILE_H, PROFILE_DIL, PROFILE_S, PROFILE_W, -1};
 
+/* Classes 1 to 4 as list rows 0 to 3; a stored class outside them shows
+   as the nearer row and, unless a row is chosen, goes back as stored: the
+   check names it as an input error. */
+static int STORED_CLASS = 1, SHOWN_ROW = 0;
+
 void Beam_Flange_Compression_Record_To_Form(BeamFlangeCompressionRecord* rec)
 {
     if (!rec)
         return;
-    /* classes 1 to 4 as list rows 0 to 3; a stored class outside them
-       shows, and is written back as, the nearer of 1 and 4 */
+    STORED_CLASS = rec->section_class;
     int row = rec->section_class - 1;
     rec->section_class = row < 0 ? 0 : row > 3 ? 3 : row;
+    SHOWN_ROW = rec->section_class;
     rec->W *= 0.001;
     rec->V_Ed *= 0.001;
     rec->contact_share *= 100.0;
@@ -46,7 +51,8 @@ void Beam_Flange_Compression_Form_To_Record(BeamFlangeCompressionRecord* rec)
 {
     if (!rec)
         return;
-    rec->section_class += 1;
+    const int kept = rec->section_class == SHOWN_ROW && (STORED_CLASS < 1 || STORED_CLASS > 4);
+    rec->section_class = kept ? STORED_CLASS : rec->section_class + 1;
     rec->W *= 1000.0;
     rec->V_Ed *= 1000.0;
     rec->contact_share *= 0.01;

@@ -52,15 +52,21 @@ static int _Net_Inside(const PlateComponentRecord* rec, double tol)
     return rec->b_net > tol && rec->b_net < rec->b - tol;
 }
 
+/* A stored class outside 1 to 4 shows as the nearer row; unless a row is
+   chosen it goes back as stored, and the check names it as an input error. */
+static int STORED_CLASS = 1, SHOWN_ROW = 0;
+
 void Plate_Record_To_Form(PlateComponentRecord* rec)
 {
     if (!rec)
         return;
+    STORED_CLASS = rec->section_class;
     rec->section_class -= 1;
     if (rec->section_class < 0)
         rec->section_class = 0;
     if (rec->section_class > 3)
         rec->section_class = 3;
+    SHOWN_ROW = rec->section_class;
 }
 
 /* The 2010 edition has no choice of the hole edge, hole type or category C
@@ -70,7 +76,8 @@ void Plate_Form_To_Record(PlateComponentRecord* rec)
 {
     if (!rec)
         return;
-    rec->section_class += 1;
+    const int kept = rec->section_class == SHOWN_ROW && (STORED_CLASS < 1 || STORED_CLASS > 4);
+    rec->section_class = kept ? STORED_CLASS : rec->section_class + 1;
 }
 
 static void _Note(int view, int x, int y, const char* text)

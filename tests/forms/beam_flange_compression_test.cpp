@@ -72,9 +72,11 @@ TEST_F(BeamFlangeForm, SectionClass)
         int stored, row, back;
         const char* modulus;
     };
-    const Case CASES[] = {{0, 0, 1, "plastisches Widerstandsmoment"},
+    /* a class outside 1 to 4 shows as the nearer row and is stored back
+       as it was: the check names it */
+    const Case CASES[] = {{0, 0, 0, "plastisches Widerstandsmoment"},
                           {3, 2, 3, "elastisches Widerstandsmoment"},
-                          {7, 3, 4, "effektives Widerstandsmoment"}};
+                          {7, 3, 7, "effektives Widerstandsmoment"}};
     for (const Case& c : CASES) {
         rec->section_class = c.stored;
         Show();

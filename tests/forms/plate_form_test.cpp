@@ -180,19 +180,23 @@ TEST_F(PlatePage, Edition2010KeepsTheNetWidthAndTheHoleOptions)
     Component_Record_To_Form(&JOB, 9);
 }
 
-/* Classes 1 to 4 are list rows 0 to 3; stored values outside come back as
-   class 1 or 4. */
+/* Classes 1 to 4 are list rows 0 to 3; a stored value outside shows as
+   the nearer row and stays as stored until a row is chosen. */
 TEST(PlateConversion, SectionClassIsTheListRow)
 {
-    const int cases[][3] = {{1, 0, 1}, {4, 3, 4}, {0, 0, 1}, {7, 3, 4}};
+    /* stored, shown row, row chosen (-1: none), stored back: a class
+       outside 1 to 4 is kept unless a row is chosen */
+    const int cases[][4] = {{1, 0, -1, 1}, {4, 3, -1, 4}, {0, 0, -1, 0}, {7, 3, -1, 7}, {7, 3, 1, 2}, {0, 0, 2, 3}};
     PlateComponentRecord rec;
     for (const auto& c : cases) {
         Plate_Init(&rec);
         rec.section_class = c[0];
         Plate_Record_To_Form(&rec);
         EXPECT_EQ(rec.section_class, c[1]) << c[0];
+        if (c[2] >= 0)
+            rec.section_class = c[2];
         Plate_Form_To_Record(&rec);
-        EXPECT_EQ(rec.section_class, c[2]) << c[0];
+        EXPECT_EQ(rec.section_class, c[3]) << c[0] << " " << c[2];
     }
 }
 

@@ -495,7 +495,7 @@ int Beam_Flange_Compression_Compute(BeamFlangeCompressionRecord* rec, PrintStrea
     }
 
     if (w.welds && w.a_f > 0.1 && w.gamma_M2 > 0.001)
-        F = _Check_Welds(rec, s, detail, F);
+        F = _Check_Welds(&w, s, detail, F);
 
     rec->F_c_fb_Rd = F;
     return Print_Resistance_End(s, F);

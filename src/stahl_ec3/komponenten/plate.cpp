@@ -413,12 +413,13 @@ void Plate_Print_Input(PlateComponentRecord* rec, PrintStream* s, int info)
 
     if (edition_2025 && rec->tension && net) {
         const int kind = rec->hole_edge_kind >= 0 && rec->hole_edge_kind < HOLE_EDGE_KINDS ? rec->hole_edge_kind : 3;
-        Print_List_Text(s, "%sZug: Abminderungsbeiwert k = %.2lf ╬S(%s)╬r", LINE_LEAD, rec->k, HOLE_EDGE_TEXTS[kind]);
+        /* k as computed: the one of the hole edge, or the user's within (0, 1] */
+        Print_List_Text(s, "%sZug: Abminderungsbeiwert k = %.2lf ╬S(%s)╬r", LINE_LEAD, wk.k, HOLE_EDGE_TEXTS[kind]);
         if (rec->category_c)
             Print_List_Text(s, ",  gleitfeste Scherverbindung im GZT (Kategorie C)");
         Print_List_Text(s, "\n");
-        if (wk.k != rec->k)
-            Print_List_Text(s, "%sk = %.2lf, gerechnet mit k = %.2lf\n", LINE_LEAD, rec->k, wk.k);
+        if (rec->hole_edge_kind == 3 && wk.k != rec->k)
+            Print_List_Text(s, "%sk = %.2lf eingegeben, gerechnet mit k = %.2lf\n", LINE_LEAD, rec->k, wk.k);
     }
     if (rec->compression) {
         Print_List_Text(s, "%sDruck: Querschnittsklasse %d", LINE_LEAD, rec->section_class);

@@ -120,7 +120,7 @@ TEST(BeamWebTension, WeldsThatDoNotGovernAreNamedSo)
     r.welds = 1;
     r.a_w = 7.995;
     ASSERT_EQ(Beam_Web_Tension_Check(&r, nullptr, 0, 0), 0);
-    EXPECT_EQ(r.a_w, 8.0);
+    EXPECT_EQ(r.a_w, 7.995);                /* kept: computed as the butt weld */
     int result = -1;
     std::string text = Computed(&r, DETAIL_STANDARD, &result);
     EXPECT_EQ(result, 0);
@@ -231,9 +231,9 @@ TEST(BeamWebTension, FillerMetalCountsOnlyUnder2025)
         EXPECT_NEAR(r.F_t_wb_Rd, 2.0 * f_vw_d * 4.0 * 100.0, 1e-6) << c.what << "\n" << text;
         EXPECT_EQ(r.f_u_fm, c.f_u_fm) << c.what;
     }
-    /* the hand values: 2010 225.83 kN, 2025 with 600 N/mm² 199.10 kN */
-    EXPECT_NEAR(2.0 * 550.0 / (std::sqrt(3.0) * 0.90 * 1.25) * 400.0, 225830.0, 5.0);
-    EXPECT_NEAR(2.0 * 587.5 / (std::sqrt(3.0) * 1.09 * 1.25) * 400.0, 199100.0, 5.0);
+    /* the hand values: 2010 225.81 kN, 2025 with 600 N/mm² 199.16 kN */
+    EXPECT_NEAR(2.0 * 550.0 / (std::sqrt(3.0) * 0.90 * 1.25) * 400.0, 225810.0, 5.0);
+    EXPECT_NEAR(2.0 * 587.5 / (std::sqrt(3.0) * 1.09 * 1.25) * 400.0, 199160.0, 5.0);
 }
 
 /* A throat beyond the web is a full-penetration weld: the computation works

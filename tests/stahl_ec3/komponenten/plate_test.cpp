@@ -210,6 +210,27 @@ TEST_F(PlateTest, HolesAndNetWidthAreKeptInBothEditions)
     }
 }
 
+/* A net width of 150 mm lets the net section govern shear in both
+   editions: V_u,Rd = 150·8·360/(√3·1.25) = 199.53 kN is below V_pl,Rd =
+   280·8·235/√3 = 303.92 kN (2010) and below V_pl,Rd / 1.27 = 239.31 kN
+   (2025); in tension N_u,Rd = 0.9·150·8·360/1.25 = 311.04 kN governs. */
+TEST_F(PlateTest, NarrowNetWidthGovernsShearAndTension)
+{
+    const double V_u = 150 * 8 * F_U / (sqrt(3.0) * G_M2), N_u = 0.9 * 150 * 8 * F_U / G_M2;
+    for (int edition : {EDITION_2010, EDITION_2025}) {
+        Set_Edition(edition);
+        rec.holes = 1;
+        rec.hole_edge_kind = 1;
+        rec.b_net = 150;
+        Plate_Prepare(&rec);
+        EXPECT_EQ(Run(), 0);
+        EXPECT_NEAR(rec.V_Rd, V_u, 1e-6) << edition;
+        EXPECT_NEAR(rec.N_t_Rd, N_u, 1e-6) << edition;
+    }
+    EXPECT_NEAR(V_u, 199530.0, 5.0);
+    EXPECT_NEAR(N_u, 311040.0, 1.0);
+}
+
 struct RuleCase {
     const char* name;
     int edition, compression, section_class, holes, compression_hole_kind;
