@@ -357,6 +357,31 @@ TEST(BeamFlangeCompression, OverUtilisedWeldsLowerTheResistance)
     EXPECT_NEAR(r.F_c_fb_Rd, F_GIVEN, 1e-6) << text;
 }
 
+/* An inclined flange: the weld meets the plate at θ = 90° - α_f, which the
+   weld check gets as the angle of its plates (α_f 20°: 70°, not 20°). The
+   force per length N/2 / l_w = 1016.81/2/0.280 = 1815.73 kN/m splits into
+   σ_⊥ = F sin(θ/2) and τ_⊥ = F cos(θ/2). */
+TEST(BeamFlangeCompression, InclinedFlangeWeldsAtNinetyLessTheInclination)
+{
+    EditionScope ed(EDITION_2010);
+    BeamFlangeCompressionRecord r = Given();
+    r.welds = 1;
+    r.a_f = 5.0;
+    r.alpha_f = 20.0;
+    ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
+    int result = -1;
+    const std::string text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_TRUE(Has_Line(text, "beidseitige Kehlnaht mit a = 5.0 mm,  Nahtl\x84nge l\xCE\\w\xCEr = 280.0 mm,"
+                               "  Flanschwinkel \xDA = 70.0\xF8")) << text;
+    EXPECT_EQ(r.alpha_f, 20.0);
+    const double F = F_GIVEN / 2.0 / 280.0, half = 35.0 * M_PI / 180.0;
+    char forces[160];
+    snprintf(forces, sizeof forces, "F\xCE\\Ed\xCEr(\xCC\xCE\\s\xCEr) = %.2lf kN/m, F\xCE\\Ed\xCEr(\xD6\xCE\\s\xCEr) = %.2lf kN/m",
+             F * std::sin(half), F * std::cos(half));
+    EXPECT_TRUE(Contains(text, forces)) << forces << "\n" << text;
+    EXPECT_NEAR(F * std::sin(half), 1041.46, 0.01);
+}
+
 TEST(BeamFlangeCompression, FailedWeldCheckLeavesNoResistance)
 {
     EditionScope ed(EDITION_2010);
