@@ -14,6 +14,7 @@
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "forms/profile_form.h"
+#include "nad/nad.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
@@ -135,6 +136,12 @@ static void _Weld_Block(BeamFlangeCompressionRecord* rec, int view, int x, int* 
     Set_View_Change_Callback(view, Beam_Flange_Compression_Clamp_Percent);
     Add_Caption_to_View(view, x + 60, *y, "% der Druckspannung über Kontakt abtragen", FONT_NORMAL, text, 0);
     *y += FORM_LINE_STEP;
+    /* the German annex of 2025 lets at most 90 % pass by contact: the field
+       keeps what was typed, the note says what is computed */
+    if (ACTIVE_EDITION == EDITION_2025 && Get_NAD_NA_DE_Flag() && rec->contact_share > 90.0 + 1e-9) {
+        Add_Caption_to_View(view, x + 60, *y, "gerechnet mit 90 % (NA-DE)", FONT_NORMAL, UI_BROWN, 0);
+        *y += FORM_LINE_STEP;
+    }
     if (rec->a_f > 0.01 && ACTIVE_EDITION == EDITION_2025) {
         Add_Filler_Metal_Lines(view, x, y, {40, 336, 415, {40, 310, 316, 350, 415}},
                                {&rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm}, on, slot);

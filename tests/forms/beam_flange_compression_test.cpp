@@ -4,6 +4,7 @@
 
 #include "components_2_8.h"
 #include "forms/beam_flange_compression_form.h"
+#include "nad/nad.h"
 
 namespace {
 
@@ -118,6 +119,31 @@ TEST_F(BeamFlangeForm, LinesByValues)
         EXPECT_EQ(Caption_With(view, "Querkraft")->colour, UI_DARK_RED);
         Store();
     }
+}
+
+/* A share of 100 % stays in its field; under the German annex of 2025 a
+   note says that 90 % is computed, in no other context. */
+TEST_F(BeamFlangeForm, ContactShareAboveTheAnnexLimitIsNoted)
+{
+    struct Case { int edition, na_de; double percent; bool note; };
+    const Case CASES[] = {
+        {EDITION_2025, 1, 100.0, true}, {EDITION_2025, 1, 90.0, false},
+        {EDITION_2025, 0, 100.0, false}, {EDITION_2010, 1, 100.0, false},
+    };
+    const int saved = Get_NAD_Record()->na_de_flag;
+    for (const Case& c : CASES) {
+        EditionScope edition(c.edition);
+        Get_NAD_Record()->na_de_flag = c.na_de;
+        rec->welds = 1;
+        rec->a_f = 5.0;
+        rec->contact_share = c.percent * 0.01;
+        Build();
+        EXPECT_EQ(Caption_With(view, "gerechnet mit 90 % (NA-DE)") != nullptr, c.note)
+            << c.edition << " " << c.na_de << " " << c.percent;
+        Store();
+        EXPECT_DOUBLE_EQ(rec->contact_share, c.percent * 0.01);
+    }
+    Get_NAD_Record()->na_de_flag = saved;
 }
 
 /* ---- Sketch ---- */
