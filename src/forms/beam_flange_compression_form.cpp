@@ -132,6 +132,14 @@ static void _Weld_Block(BeamFlangeCompressionRecord* rec, int view, int x, int* 
     Add_Value_Line(view, x, *y, BEAM, {"Nahtdicke", "a", "f", &rec->a_f, "%6.1f", Clamp_Non_Negative, "mm"}, text,
                    Form_Unit_Colour(on), slot);
     *y += FORM_LINE_STEP;
+    /* a throat beyond the flange keeps its value; the weld is computed as a
+       full-penetration weld of the flange's thickness */
+    if (rec->a_f > rec->t_f + 0.001) {
+        char note[64];
+        snprintf(note, sizeof note, "gerechnet mit a = %.1f mm (durchgeschweißt)", rec->t_f);
+        Add_Caption_to_View(view, x + 60, *y, note, FONT_NORMAL, UI_BROWN, 0);
+        *y += FORM_LINE_STEP;
+    }
     Add_Float_to_View(view, x + 25, *y, &rec->contact_share, "%3.0f", FONT_NORMAL, text, slot);
     Set_View_Change_Callback(view, Beam_Flange_Compression_Clamp_Percent);
     Add_Caption_to_View(view, x + 60, *y, "% der Druckspannung über Kontakt abtragen", FONT_NORMAL, text, 0);

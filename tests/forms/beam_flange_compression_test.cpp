@@ -146,6 +146,22 @@ TEST_F(BeamFlangeForm, ContactShareAboveTheAnnexLimitIsNoted)
     Get_NAD_Record()->na_de_flag = saved;
 }
 
+/* A throat beyond the flange (t_f 14) stays in its field; a note says the
+   weld is computed as a butt weld of t_f. */
+TEST_F(BeamFlangeForm, ThroatBeyondTheFlangeIsNoted)
+{
+    EditionScope edition(EDITION_2010);
+    const double CASES[][2] = {{20.0, 1}, {14.0, 0}, {5.0, 0}};
+    for (const auto& c : CASES) {
+        rec->welds = 1;
+        rec->a_f = c[0];
+        Build();
+        EXPECT_EQ(Caption_With(view, "gerechnet mit a = 14.0 mm (durchgeschwei\xE1t)") != nullptr, c[1] == 1) << c[0];
+        Store();
+        EXPECT_EQ(rec->a_f, c[0]);
+    }
+}
+
 /* ---- Sketch ---- */
 
 class BeamFlangeSketch : public SketchCalls {
