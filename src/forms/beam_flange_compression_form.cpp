@@ -14,6 +14,7 @@
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "forms/profile_form.h"
+#include "nad/nad.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
@@ -29,14 +30,19 @@ static const int RIGHT_EDGE = 365;
 
 static const int I_TYPES[] = {PROFILE_I, PROFILE_H, PROFILE_DIL, PROFILE_S, PROFILE_W, -1};
 
+/* Classes 1 to 4 as list rows 0 to 3; a stored class outside them shows
+   as the nearer row and, unless a row is chosen, goes back as stored: the
+   check names it as an input error. */
+static int STORED_CLASS = 1, SHOWN_ROW = 0;
+
 void Beam_Flange_Compression_Record_To_Form(BeamFlangeCompressionRecord* rec)
 {
     if (!rec)
         return;
-    /* classes 1 to 4 as list rows 0 to 3; a stored class outside them
-       shows, and is written back as, the nearer of 1 and 4 */
+    STORED_CLASS = rec->section_class;
     int row = rec->section_class - 1;
     rec->section_class = row < 0 ? 0 : row > 3 ? 3 : row;
+    SHOWN_ROW = rec->section_class;
     rec->W *= 0.001;
     rec->V_Ed *= 0.001;
     rec->contact_share *= 100.0;
@@ -46,7 +52,8 @@ void Beam_Flange_Compression_Form_To_Record(BeamFlangeCompressionRecord* rec)
 {
     if (!rec)
         return;
-    rec->section_class += 1;
+    const int kept = rec->section_class == SHOWN_ROW && (STORED_CLASS < 1 || STORED_CLASS > 4);
+    rec->section_class = kept ? STORED_CLASS : rec->section_class + 1;
     rec->W *= 1000.0;
     rec->V_Ed *= 1000.0;
     rec->contact_share *= 0.01;
@@ -125,10 +132,24 @@ static void _Weld_Block(BeamFlangeCompressionRecord* rec, int view, int x, int* 
     Add_Value_Line(view, x, *y, BEAM, {"Nahtdicke", "a", "f", &rec->a_f, "%6.1f", Clamp_Non_Negative, "mm"}, text,
                    Form_Unit_Colour(on), slot);
     *y += FORM_LINE_STEP;
+    /* a throat beyond the flange keeps its value; the weld is computed as a
+       full-penetration weld of the flange's thickness */
+    if (rec->a_f > rec->t_f + 0.001) {
+        char note[64];
+        snprintf(note, sizeof note, "gerechnet mit a = %.1f mm (durchgeschweißt)", rec->t_f);
+        Add_Caption_to_View(view, x + 60, *y, note, FONT_NORMAL, UI_BROWN, 0);
+        *y += FORM_LINE_STEP;
+    }
     Add_Float_to_View(view, x + 25, *y, &rec->contact_share, "%3.0f", FONT_NORMAL, text, slot);
     Set_View_Change_Callback(view, Beam_Flange_Compression_Clamp_Percent);
     Add_Caption_to_View(view, x + 60, *y, "% der Druckspannung über Kontakt abtragen", FONT_NORMAL, text, 0);
     *y += FORM_LINE_STEP;
+    /* the German annex of 2025 lets at most 90 % pass by contact: the field
+       keeps what was typed, the note says what is computed */
+    if (ACTIVE_EDITION == EDITION_2025 && Get_NAD_NA_DE_Flag() && rec->contact_share > 90.0 + 1e-9) {
+        Add_Caption_to_View(view, x + 60, *y, "gerechnet mit 90 % (NA-DE)", FONT_NORMAL, UI_BROWN, 0);
+        *y += FORM_LINE_STEP;
+    }
     if (rec->a_f > 0.01 && ACTIVE_EDITION == EDITION_2025) {
         Add_Filler_Metal_Lines(view, x, y, {40, 336, 415, {40, 310, 316, 350, 415}},
                                {&rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm}, on, slot);

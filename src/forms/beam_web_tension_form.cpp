@@ -82,6 +82,14 @@ void Beam_Web_Tension_Form(BeamWebTensionRecord* rec, int view, int x, int* y, i
         *y += FORM_SMALL_NOTE_STEP;
         Add_Caption_to_View(view, x + 20, *y, "zwischen Trägersteg und Stirnblech", FONT_SUBSCRIPT, text, 0);
         *y += FORM_LINE_STEP;
+        /* a throat beyond the web keeps its value; the weld is computed as
+           a full-penetration weld of the web's thickness */
+        if (rec->a_w > rec->t_wb + 0.001) {
+            char note[64];
+            snprintf(note, sizeof note, "gerechnet mit a = %.1f mm (durchgeschweißt)", rec->t_wb);
+            Add_Caption_to_View(view, x + 20, *y, note, FONT_NORMAL, UI_BROWN, 0);
+            *y += FORM_LINE_STEP;
+        }
         if (rec->a_w > 0.01 && ACTIVE_EDITION == EDITION_2025) {
             Add_Filler_Metal_Lines(view, x, y, {40, 336, 415, {40, 310, 316, 350, 415}},
                                    {&rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm}, on,

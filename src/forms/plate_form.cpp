@@ -52,27 +52,32 @@ static int _Net_Inside(const PlateComponentRecord* rec, double tol)
     return rec->b_net > tol && rec->b_net < rec->b - tol;
 }
 
+/* A stored class outside 1 to 4 shows as the nearer row; unless a row is
+   chosen it goes back as stored, and the check names it as an input error. */
+static int STORED_CLASS = 1, SHOWN_ROW = 0;
+
 void Plate_Record_To_Form(PlateComponentRecord* rec)
 {
     if (!rec)
         return;
+    STORED_CLASS = rec->section_class;
     rec->section_class -= 1;
     if (rec->section_class < 0)
         rec->section_class = 0;
     if (rec->section_class > 3)
         rec->section_class = 3;
+    SHOWN_ROW = rec->section_class;
 }
 
 /* The 2010 edition has no choice of the hole edge, hole type or category C
-   (its computation does not read them; they stay for 2025), and holes only
-   where the net width says so. */
+   and no tick for holes: its computation takes the net width as typed and
+   leaves all of them in the record for 2025. */
 void Plate_Form_To_Record(PlateComponentRecord* rec)
 {
     if (!rec)
         return;
-    rec->section_class += 1;
-    if (ACTIVE_EDITION == EDITION_2010)
-        rec->holes = _Net_Inside(rec, 0.001);
+    const int kept = rec->section_class == SHOWN_ROW && (STORED_CLASS < 1 || STORED_CLASS > 4);
+    rec->section_class = kept ? STORED_CLASS : rec->section_class + 1;
 }
 
 static void _Note(int view, int x, int y, const char* text)
@@ -210,10 +215,11 @@ int Plate_Sketch(PlateComponentRecord* rec, int x0, int y0, int x1, int y1, doub
 
     const double b = rec->b;
     const int class4 = rec->section_class == 4;
-    const double W = rec->compression && class4 ? rec->b_eff : b;
+    /* the check computes with b_eff up to b */
+    const double W = rec->compression && class4 ? (rec->b_eff < b ? rec->b_eff : b) : b;
     const double L = rec->l >= 0.01 ? rec->l : 2.0 * b;
     const int Y0 = y0 + 10;
-    const int hole = rec->holes && _Net_Inside(rec, 0.001);
+    const int hole = Plate_Holes_In_Use(rec) && _Net_Inside(rec, 0.001);
     int A = Round_Pixel(0.3 * b * s);
     if (A <= 14)
         A = 15;

@@ -4,6 +4,7 @@
 
 #include "components_2_8.h"
 #include "forms/beam_flange_compression_form.h"
+#include "nad/nad.h"
 
 namespace {
 
@@ -72,9 +73,11 @@ TEST_F(BeamFlangeForm, SectionClass)
         int stored, row, back;
         const char* modulus;
     };
-    const Case CASES[] = {{0, 0, 1, "plastisches Widerstandsmoment"},
+    /* a class outside 1 to 4 shows as the nearer row and is stored back
+       as it was: the check names it */
+    const Case CASES[] = {{0, 0, 0, "plastisches Widerstandsmoment"},
                           {3, 2, 3, "elastisches Widerstandsmoment"},
-                          {7, 3, 4, "effektives Widerstandsmoment"}};
+                          {7, 3, 7, "effektives Widerstandsmoment"}};
     for (const Case& c : CASES) {
         rec->section_class = c.stored;
         Show();
@@ -115,6 +118,47 @@ TEST_F(BeamFlangeForm, LinesByValues)
         EXPECT_EQ(Field_Of(view, &rec->V_Ed)->colour, UI_DARK_RED);
         EXPECT_EQ(Caption_With(view, "Querkraft")->colour, UI_DARK_RED);
         Store();
+    }
+}
+
+/* A share of 100 % stays in its field; under the German annex of 2025 a
+   note says that 90 % is computed, in no other context. */
+TEST_F(BeamFlangeForm, ContactShareAboveTheAnnexLimitIsNoted)
+{
+    struct Case { int edition, na_de; double percent; bool note; };
+    const Case CASES[] = {
+        {EDITION_2025, 1, 100.0, true}, {EDITION_2025, 1, 90.0, false},
+        {EDITION_2025, 0, 100.0, false}, {EDITION_2010, 1, 100.0, false},
+    };
+    const int saved = Get_NAD_Record()->na_de_flag;
+    for (const Case& c : CASES) {
+        EditionScope edition(c.edition);
+        Get_NAD_Record()->na_de_flag = c.na_de;
+        rec->welds = 1;
+        rec->a_f = 5.0;
+        rec->contact_share = c.percent * 0.01;
+        Build();
+        EXPECT_EQ(Caption_With(view, "gerechnet mit 90 % (NA-DE)") != nullptr, c.note)
+            << c.edition << " " << c.na_de << " " << c.percent;
+        Store();
+        EXPECT_DOUBLE_EQ(rec->contact_share, c.percent * 0.01);
+    }
+    Get_NAD_Record()->na_de_flag = saved;
+}
+
+/* A throat beyond the flange (t_f 14) stays in its field; a note says the
+   weld is computed as a butt weld of t_f. */
+TEST_F(BeamFlangeForm, ThroatBeyondTheFlangeIsNoted)
+{
+    EditionScope edition(EDITION_2010);
+    const double CASES[][2] = {{20.0, 1}, {14.0, 0}, {5.0, 0}};
+    for (const auto& c : CASES) {
+        rec->welds = 1;
+        rec->a_f = c[0];
+        Build();
+        EXPECT_EQ(Caption_With(view, "gerechnet mit a = 14.0 mm (durchgeschwei\xE1t)") != nullptr, c[1] == 1) << c[0];
+        Store();
+        EXPECT_EQ(rec->a_f, c[0]);
     }
 }
 

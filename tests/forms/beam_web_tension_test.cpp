@@ -59,6 +59,23 @@ TEST_F(BeamWebForm, LinesAndNoConversion)
 
 /* ---- Sketch ---- */
 
+/* A throat beyond the web (t_wb 8) stays in its field; a note says the
+   weld is computed as a butt weld of t_wb. */
+TEST_F(BeamWebForm, ThroatBeyondTheWebIsNoted)
+{
+    EditionScope edition(EDITION_2010);
+    const double CASES[][2] = {{12.0, 1}, {8.0, 0}, {4.0, 0}};
+    for (const auto& c : CASES) {
+        rec->t_wb = 8.0;
+        rec->welds = 1;
+        rec->a_w = c[0];
+        Build();
+        EXPECT_EQ(Caption_With(view, "gerechnet mit a = 8.0 mm (durchgeschwei\xE1t)") != nullptr, c[1] == 1) << c[0];
+        Store();
+        EXPECT_EQ(rec->a_w, c[0]);
+    }
+}
+
 class BeamWebSketch : public SketchCalls {
 protected:
     BeamWebTensionRecord rec;

@@ -135,20 +135,22 @@ TEST_F(PlatePage, ReductionFactorAndEffectiveWidth)
     EXPECT_NE(Caption_With(view, "= 0: kein Nachweis"), nullptr);
 }
 
-/* The 2010 edition derives the holes from the widths (b = 280 mm); the
-   reduction, the hole type and category C, which only 2025 reads, stay as
-   the user chose them for a switch back. */
-TEST_F(PlatePage, Edition2010DerivesTheHoleOptions)
+/* The 2010 page takes the net width as typed and leaves the 2025 options,
+   the tick for holes among them, as they were: a width above the gross one
+   stays what was typed and is the check's input error. */
+TEST_F(PlatePage, Edition2010KeepsTheNetWidthAndTheHoleOptions)
 {
     struct Case {
         const char* typed;
         int holes;
-        double b_net;           /* the painted sketch's check takes b without holes */
+        double b_net;
+        int error;
     };
-    const Case cases[] = {{"236", 1, 236.0}, {"280", 0, 280.0}, {"0", 0, 280.0}};
+    const Case cases[] = {{"236", 1, 236.0, 0}, {"236", 0, 236.0, 0}, {"300", 1, 300.0, 1}, {"300", 0, 300.0, 1},
+                          {"0", 1, 0.0, 0}};
     for (const Case& c : cases) {
         Open(9, EDITION_2010);
-        rec.holes = 1 - c.holes;
+        rec.holes = c.holes;
         rec.hole_edge_kind = 2;
         rec.compression_hole_kind = 2;
         rec.category_c = 1;
@@ -160,6 +162,9 @@ TEST_F(PlatePage, Edition2010DerivesTheHoleOptions)
         EXPECT_EQ(rec.hole_edge_kind, 2);
         EXPECT_EQ(rec.compression_hole_kind, 2);
         EXPECT_EQ(rec.category_c, 1);
+        EXPECT_EQ(Component_Check(&JOB, 9, nullptr, 0, 0) != 0, c.error == 1) << c.typed;
+        EXPECT_DOUBLE_EQ(rec.b_net, c.b_net) << c.typed;
+        EXPECT_EQ(rec.holes, c.holes) << c.typed;
         Component_Record_To_Form(&JOB, 9);
     }
     Open(9, EDITION_2025);
@@ -175,19 +180,23 @@ TEST_F(PlatePage, Edition2010DerivesTheHoleOptions)
     Component_Record_To_Form(&JOB, 9);
 }
 
-/* Classes 1 to 4 are list rows 0 to 3; stored values outside come back as
-   class 1 or 4. */
+/* Classes 1 to 4 are list rows 0 to 3; a stored value outside shows as
+   the nearer row and stays as stored until a row is chosen. */
 TEST(PlateConversion, SectionClassIsTheListRow)
 {
-    const int cases[][3] = {{1, 0, 1}, {4, 3, 4}, {0, 0, 1}, {7, 3, 4}};
+    /* stored, shown row, row chosen (-1: none), stored back: a class
+       outside 1 to 4 is kept unless a row is chosen */
+    const int cases[][4] = {{1, 0, -1, 1}, {4, 3, -1, 4}, {0, 0, -1, 0}, {7, 3, -1, 7}, {7, 3, 1, 2}, {0, 0, 2, 3}};
     PlateComponentRecord rec;
     for (const auto& c : cases) {
         Plate_Init(&rec);
         rec.section_class = c[0];
         Plate_Record_To_Form(&rec);
         EXPECT_EQ(rec.section_class, c[1]) << c[0];
+        if (c[2] >= 0)
+            rec.section_class = c[2];
         Plate_Form_To_Record(&rec);
-        EXPECT_EQ(rec.section_class, c[2]) << c[0];
+        EXPECT_EQ(rec.section_class, c[3]) << c[0] << " " << c[2];
     }
 }
 

@@ -206,6 +206,16 @@ TEST(EditionSwitch, ThereAndBackKeepsTheInputFile)
     cases.push_back({"slip class 4, 2025", 21, With_Value(With_Value(shear_2025, 6, 2, "1"), 13, 0, "4")});
     cases.push_back({"anchor bolt, 2025", 20, With_Value(In_Edition(Sample_Input(20), 1), 6, 0, "4")});
 
+    /* component 7 in 2010 with welds and the whole force by contact: the
+       German annex of 2025 computes with 90 % and leaves the 100 % */
+    cases.push_back({"contact share 100 %, 2010", 17,
+                     With_Line(Sample_Input(17), 21, " 1 5.000000 1.250000 280.000000 1.000000")});
+    /* component 9 in 2025 with holes ticked and a net width above the gross
+       one: the input error stays, and 2010 keeps both */
+    std::string wide = With_Line(Sample_Input(19), 2, " 1 1");
+    wide = With_Line(wide, 5, " 300.000000 280.000000 8.000000 0.000000 1.000000 1.250000");
+    cases.push_back({"net width above the gross width, 2025", 19, With_Line(wide, 10, " 0 236.000000 1 0.900000 0 0 1")});
+
     const std::string save = Toolbar_Click(5) + BOX_OK;
     const std::string leave = Toolbar_Click(7) + END_NO_SAVE + END_OK;
     for (const SwitchCase& c : cases) {

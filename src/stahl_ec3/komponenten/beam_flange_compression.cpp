@@ -32,23 +32,31 @@ static int _Valid_Class(int section_class)
     return section_class >= 1 && section_class <= 4;
 }
 
-/* Steps 1 to 3 of the check: h, t_f, b_f, A_v, the material and W from the
-   profile. The plastic moduli are computed only while W is taken; a deep
-   beam of the 2010 edition without the German annex counts its web with
-   0.2 t_w for W (the web buckles before it yields). */
-static void _Derive_From_Profile(BeamFlangeCompressionRecord* rec, PrintStream* s, int detail)
+/* h, t_f, b_f, A_v, the material and W from the profile. The plastic
+   moduli are computed only while W is taken. With working set (the check's
+   and the computation's working copy, never the record) a deep beam of the
+   2010 edition without the German annex counts its web with 0.2 t_w for W
+   (the web buckles before it yields); the record keeps the W of the whole
+   section, which does not depend on the edition. */
+static void _Derive_From_Profile(BeamFlangeCompressionRecord* rec, PrintStream* s, int detail, int working)
 {
     ProfileRecord* p = &rec->profile;
+    /* the profile's material lines stay as stored: the computation takes
+       the strengths of the edition on a copy */
+    const SteelMaterial stored = p->material;
     Enable_Plastic_Moduli(1);
     Profile_Compute(p, nullptr, 0, "");
     rec->h = p->h;
     rec->t_f = 0.5 * (p->t_fo + p->t_fu);
     rec->b_f = p->b_fu;
     rec->A_v = p->A_vz;
-    Copy_Steel_Material(&p->material, &rec->material);
+    /* the working copy keeps the material whose strengths the check took
+       for t_f */
+    if (!working)
+        Copy_Steel_Material(&stored, &rec->material);
 
     const double t_w = p->t_w;
-    if (ACTIVE_EDITION == EDITION_2010 && !Get_NAD_NA_DE_Flag() && rec->h > 600.001 && t_w > 0.001) {
+    if (working && ACTIVE_EDITION == EDITION_2010 && !Get_NAD_NA_DE_Flag() && rec->h > 600.001 && t_w > 0.001) {
         p->t_w = 0.2 * t_w;
         Profile_Compute(p, nullptr, 0, "");
         if (s) {
@@ -77,21 +85,56 @@ static void _Derive_From_Profile(BeamFlangeCompressionRecord* rec, PrintStream* 
     p->t_w = t_w;
     Enable_Plastic_Moduli(0);
     Profile_Compute(p, nullptr, 0, "");
+    p->material = stored;
 }
 
-/* Steps 7 to 9 of the check: a throat beyond the flange is a full-penetration
-   weld, the contact share stays within its bounds, f_u,FM follows the index. */
-static void _Adjust_Welds(BeamFlangeCompressionRecord* rec)
+/* The largest share of the force that may pass by contact: the German
+   annex of the 2025 edition allows 90 %. */
+static double _Max_Contact_Share()
 {
-    if (rec->a_f > rec->t_f - 0.01)
-        rec->a_f = rec->t_f;
-    const double max_share = (ACTIVE_EDITION == EDITION_2025 && Get_NAD_NA_DE_Flag()) ? 0.9 : 1.0;
-    if (rec->contact_share < 0.0)
-        rec->contact_share = 0.0;
-    else if (rec->contact_share > max_share)
-        rec->contact_share = max_share;
-    if (!rec->filler_user)
-        rec->f_u_fm = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_fm);
+    return (ACTIVE_EDITION == EDITION_2025 && Get_NAD_NA_DE_Flag()) ? 0.9 : 1.0;
+}
+
+/* The weld values a check and a computation work with, in the working copy
+   w: a throat beyond the flange is a full-penetration weld, the contact
+   share stays within its bounds, f_u,FM follows the index unless the user
+   gave it. With s the values that differ from the input are said. */
+static void _Working_Welds(BeamFlangeCompressionRecord* w, PrintStream* s)
+{
+    const int said = s && w->welds;
+    if (w->a_f > w->t_f - 0.01) {
+        if (said && w->a_f > w->t_f + 0.001)
+            Print_List_Text(s, "%sa╬\\f╬r = %.1lf mm > t╬\\f╬r = %.1lf mm, gerechnet mit a╬\\f╬r = %.1lf mm\n", LINE_LEAD, w->a_f,
+                            w->t_f, w->t_f);
+        w->a_f = w->t_f;
+    }
+    const double max_share = _Max_Contact_Share();
+    double share = w->contact_share;
+    if (share < 0.0)
+        share = 0.0;
+    else if (share > max_share)
+        share = max_share;
+    if (said && share != w->contact_share)
+        Print_List_Text(s, "%sDruckkontakt %.0lf%% %s %.0lf%%, gerechnet mit %.0lf%%\n", LINE_LEAD, w->contact_share * 100.0,
+                        share < w->contact_share ? ">" : "<", share * 100.0, share * 100.0);
+    w->contact_share = share;
+    w->f_u_fm = Get_Filler_Metal_Strength(w->filler_user, w->filler_index, w->f_u_fm);
+}
+
+/* The working copy of the record for a check or a computation. */
+static BeamFlangeCompressionRecord _Working(const BeamFlangeCompressionRecord* rec, PrintStream* s, int detail)
+{
+    BeamFlangeCompressionRecord w = *rec;
+    /* Prepare took the values of the whole section; the copy derives them
+       again where the edition reduces the web or the modulus is to be said */
+    const int deep = ACTIVE_EDITION == EDITION_2010 && !Get_NAD_NA_DE_Flag() && w.h > 600.001;
+    if (w.profile_flag && (deep || (s && detail != 0)))
+        _Derive_From_Profile(&w, s, detail, 1);
+    /* the strengths of the edition's grade for t_f: the record keeps the
+       stored values of its material */
+    Check_Steel_Material(&w.material, w.t_f, nullptr, 0, "");
+    _Working_Welds(&w, s);
+    return w;
 }
 
 static int _Filler_Index_Valid(int index)
@@ -131,9 +174,9 @@ void Beam_Flange_Compression_Defaults(BeamFlangeCompressionRecord* rec)
     rec->profile_flag = 1;
     Profile_Default_HE280A(&rec->profile);
     rec->section_class = 1;
-    _Derive_From_Profile(rec, nullptr, 0);
+    _Derive_From_Profile(rec, nullptr, 0, 0);
     Check_Steel_Material(&rec->material, rec->t_f, nullptr, 0, "Flansch: ");
-    _Adjust_Welds(rec);
+    rec->f_u_fm = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_fm);
     rec->section_class = 1;
     rec->V_Ed = 0.0;
 }
@@ -152,9 +195,16 @@ void Beam_Flange_Compression_Copy(const BeamFlangeCompressionRecord* src, BeamFl
     Profile_Copy(&src->profile, &dst->profile);
 }
 
+/* Besides the annex's partial factors, Prepare takes h, t_f, b_f, A_v, the
+   material and W of the whole section from the chosen profile while "from
+   profile" is on: the file stores them as the profile gives them. */
 void Beam_Flange_Compression_Prepare(BeamFlangeCompressionRecord* rec)
 {
-    if (!rec || !rec->std_factors)
+    if (!rec)
+        return;
+    if (rec->profile_flag)
+        _Derive_From_Profile(rec, nullptr, 0, 0);
+    if (!rec->std_factors)
         return;
     AnnexFactors annex;
     Fill_Annex_Factors(0, &annex);
@@ -166,25 +216,24 @@ int Beam_Flange_Compression_Check(BeamFlangeCompressionRecord* rec, PrintStream*
 {
     if (!rec)
         return 0;
-    if (rec->profile_flag)
-        _Derive_From_Profile(rec, s, detail);
+    /* the check reads the record and works with a copy of its own */
+    BeamFlangeCompressionRecord w = _Working(rec, s, detail);
 
     int error = 0;
-    if (rec->h < 0.01 || rec->t_f < 0.01 || rec->gamma_M0 < 0.01 || !_Valid_Class(rec->section_class))
+    if (w.h < 0.01 || w.t_f < 0.01 || w.gamma_M0 < 0.01 || !_Valid_Class(w.section_class))
         error = 1;
     /* the lever arm h - t_f divides M_c,Rd */
-    if (rec->h - rec->t_f < 0.01)
+    if (w.h - w.t_f < 0.01)
         error = 1;
-    if (rec->W < 0.01 || (std::fabs(rec->V_Ed) > 0.001 && rec->A_v < 0.01))
+    if (w.W < 0.01 || (std::fabs(w.V_Ed) > 0.001 && w.A_v < 0.01))
         error = 1;
-    if (Check_Steel_Material(&rec->material, rec->t_f, s, msgbox, "Flansch: "))
+    if (Check_Steel_Material(&w.material, w.t_f, s, msgbox, "Flansch: "))
         error = 1;
     /* the filler index selects f_u,FM from a table of four; γM2 divides the
        weld strengths of a weld check that was asked for */
-    if (!_Filler_Index_Valid(rec->filler_index))
+    if (!_Filler_Index_Valid(w.filler_index))
         error = 1;
-    _Adjust_Welds(rec);
-    if (rec->welds && rec->a_f > 0.1 && rec->gamma_M2 < 0.01)
+    if (w.welds && w.a_f > 0.1 && w.gamma_M2 < 0.01)
         error = 1;
     return error;
 }
@@ -244,7 +293,7 @@ static void _Reduced_Yield_Line(PrintStream* s, double f_y_red)
 
 /* Flange welds for the force that does not pass by contact; returns the
    resistance after the weld check. */
-static double _Check_Welds(BeamFlangeCompressionRecord* rec, PrintStream* s, int detail, double F)
+static double _Check_Welds(const BeamFlangeCompressionRecord* rec, PrintStream* s, int detail, double F)
 {
     if (s) {
         Print_List_Text(s, "%s", LINE_LEAD);
@@ -338,14 +387,16 @@ int Beam_Flange_Compression_Compute(BeamFlangeCompressionRecord* rec, PrintStrea
         return 1;
     rec->F_c_fb_Rd = 0.0;
     rec->V_pl_Rd = 0.0;
-    const double f_y = rec->material.f_y;
+    /* the derivation works with the copy; the results go to the record */
+    BeamFlangeCompressionRecord w = _Working(rec, nullptr, 0);
+    const double f_y = w.material.f_y;
     double f_y_used = f_y;
-    const double V = std::fabs(rec->V_Ed);
+    const double V = std::fabs(w.V_Ed);
     const double indent = Get_Paragraph_Indent();
 
     /* moment-shear interaction, EN 1993-1-1 6.2.8 */
-    if (V > 0.001 && rec->gamma_M0 > 0.001) {
-        const double V_pl_Rd = rec->A_v * f_y / (std::sqrt(3.0) * rec->gamma_M0);
+    if (V > 0.001 && w.gamma_M0 > 0.001) {
+        const double V_pl_Rd = w.A_v * f_y / (std::sqrt(3.0) * w.gamma_M0);
         rec->V_pl_Rd = V_pl_Rd;
         const double half = 0.5 * V_pl_Rd;
         const double f = half > 0.0 ? V / half : HUGE_VAL;
@@ -375,7 +426,7 @@ int Beam_Flange_Compression_Compute(BeamFlangeCompressionRecord* rec, PrintStrea
             Print_List_Text(s, "\n");
             Set_Paragraph_Indent(indent + 0.3);
             Print_List_Text(s, "%sV╬\\pl,Rd╬r = A╬\\v╬r%s(f╬\\y╬r/3╬/1/2╬r) / " G_GAMMA "╬\\M0╬r = %.1lf kN,  A╬\\v╬r = %.2lf cm²\n",
-                            LINE_LEAD, MULTIPLY_SIGN, V_pl_Rd * 0.001, rec->A_v * 0.01);
+                            LINE_LEAD, MULTIPLY_SIGN, V_pl_Rd * 0.001, w.A_v * 0.01);
             Print_List_Text(s, "%s", LINE_LEAD);
             if (!reduce) {
                 _No_Influence(s, V, V_pl_Rd);
@@ -402,9 +453,9 @@ int Beam_Flange_Compression_Compute(BeamFlangeCompressionRecord* rec, PrintStrea
     }
 
     /* bending resistance of the section and the flange force */
-    const int valid = rec->gamma_M0 >= 0.001 && _Valid_Class(rec->section_class);
-    const double M_c_Rd = valid ? rec->W * f_y_used / rec->gamma_M0 : 0.0;
-    double F = M_c_Rd / (rec->h - rec->t_f);
+    const int valid = w.gamma_M0 >= 0.001 && _Valid_Class(w.section_class);
+    const double M_c_Rd = valid ? w.W * f_y_used / w.gamma_M0 : 0.0;
+    double F = M_c_Rd / (w.h - w.t_f);
 
     if (s) {
         char red_text[64] = "";
@@ -418,7 +469,7 @@ int Beam_Flange_Compression_Compute(BeamFlangeCompressionRecord* rec, PrintStrea
             _Force_Line(s, F);
             Print_List_Text(s, "\n");
         } else if (detail == DETAIL_STANDARD) {
-            _Moment_Line(s, rec->section_class, red_text, M_c_Rd, rec->W);
+            _Moment_Line(s, w.section_class, red_text, M_c_Rd, w.W);
             Print_List_Text(s, "%s", LINE_LEAD);
             Print_List_Text(s, "%s", FLANGE_AND_WEB);
             Print_List_Text(s, "\n");
@@ -426,10 +477,10 @@ int Beam_Flange_Compression_Compute(BeamFlangeCompressionRecord* rec, PrintStrea
             _Force_Line(s, F);
             Print_List_Text(s, "\n");
             Set_Paragraph_Indent(indent);
-        } else if (rec->gamma_M0 >= 0.001) {
-            Print_List_Text(s, "%s╬HBeanspruchung für Querschnittsklasse %d\n", LINE_LEAD, rec->section_class);
+        } else if (w.gamma_M0 >= 0.001) {
+            Print_List_Text(s, "%s╬HBeanspruchung für Querschnittsklasse %d\n", LINE_LEAD, w.section_class);
             Set_Paragraph_Indent(indent + 0.3);
-            _Moment_Line(s, rec->section_class, red_text, M_c_Rd, rec->W);
+            _Moment_Line(s, w.section_class, red_text, M_c_Rd, w.W);
             Set_Paragraph_Indent(indent);
             Print_List_Text(s, "%s", LINE_LEAD);
             Print_List_Text(s, "╬H");
@@ -437,14 +488,14 @@ int Beam_Flange_Compression_Compute(BeamFlangeCompressionRecord* rec, PrintStrea
             Print_List_Text(s, "\n");
             Set_Paragraph_Indent(indent + 0.3);
             _Force_Line(s, F);
-            Print_List_Text(s, ",  (h - t╬\\f╬r) = %.1lf mm", rec->h - rec->t_f);
+            Print_List_Text(s, ",  (h - t╬\\f╬r) = %.1lf mm", w.h - w.t_f);
             Print_List_Text(s, "\n");
             Set_Paragraph_Indent(indent);
         }
     }
 
-    if (rec->welds && rec->a_f > 0.1 && rec->gamma_M2 > 0.001)
-        F = _Check_Welds(rec, s, detail, F);
+    if (w.welds && w.a_f > 0.1 && w.gamma_M2 > 0.001)
+        F = _Check_Welds(&w, s, detail, F);
 
     rec->F_c_fb_Rd = F;
     return Print_Resistance_End(s, F);
@@ -564,7 +615,8 @@ void Beam_Flange_Compression_Print_Input(BeamFlangeCompressionRecord* rec, Print
 
     if (rec->welds) {
         Print_List_Text(s, "%sSchweißnähte:  ", LINE_LEAD);
-        if (rec->t_f - 0.001 > rec->a_f)
+        /* as computed: a throat within 0.01 of t_f or beyond is a butt weld */
+        if (rec->a_f <= rec->t_f - 0.01)
             Print_List_Text(s, "Kehlnahtdicke a╬\\f╬r = %.1lf mm", rec->a_f);
         else
             Print_List_Text(s, "durchgeschweißt");
@@ -580,7 +632,8 @@ void Beam_Flange_Compression_Print_Input(BeamFlangeCompressionRecord* rec, Print
             if (rec->filler_user || info) {
                 Print_List_Text(s, ": ");
                 Print_List_Text(s, "Zugfestigkeit");
-                Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", rec->f_u_fm);
+                Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²",
+                                Get_Filler_Metal_Strength(rec->filler_user, rec->filler_index, rec->f_u_fm));
             }
             Print_List_Text(s, "\n");
         }

@@ -80,9 +80,23 @@ void Beam_Web_Tension_Copy(const BeamWebTensionRecord* src, BeamWebTensionRecord
     dst->f_u_fm = src->f_u_fm;
 }
 
+/* Besides the annex's partial factors, Prepare takes t_wb and the material
+   from the chosen profile while "from profile" is on: the file stores them
+   as the profile gives them. */
 void Beam_Web_Tension_Prepare(BeamWebTensionRecord* rec)
 {
-    if (!rec || !rec->std_factors)
+    if (!rec)
+        return;
+    if (rec->profile_flag) {
+        /* the profile's material lines stay as stored: the computation takes
+           the strengths of the edition on a copy */
+        const SteelMaterial stored = rec->profile.material;
+        Profile_Compute(&rec->profile, nullptr, 0, "");
+        rec->profile.material = stored;
+        rec->t_wb = rec->profile.t_w;
+        Copy_Steel_Material(&rec->profile.material, &rec->material);
+    }
+    if (!rec->std_factors)
         return;
     AnnexFactors annex;
     Fill_Annex_Factors(0, &annex);
@@ -90,40 +104,51 @@ void Beam_Web_Tension_Prepare(BeamWebTensionRecord* rec)
     rec->gamma_M2 = annex.gamma_M2;
 }
 
+/* The working copy of a check or a computation: a throat beyond the web is
+   a full-penetration weld, f_u,FM follows the index unless the user gave it.
+   With s a throat cut to t_wb is said. The record keeps the input. */
+static BeamWebTensionRecord _Working(const BeamWebTensionRecord* rec, PrintStream* s)
+{
+    BeamWebTensionRecord w = *rec;
+    /* the strengths of the edition's grade for t_wb: the record keeps the
+       stored values of its material */
+    Check_Steel_Material(&w.material, w.t_wb, nullptr, 0, "");
+    if (w.a_w > w.t_wb - 0.01) {
+        if (s && w.welds && w.a_w > w.t_wb + 0.001)
+            Print_List_Text(s, "%sa = %.1lf mm > t╬\\wb╬r = %.1lf mm, gerechnet mit a = %.1lf mm\n", LINE_LEAD, w.a_w, w.t_wb,
+                            w.t_wb);
+        w.a_w = w.t_wb;                     /* full penetration */
+    }
+    w.f_u_fm = Get_Filler_Metal_Strength(w.filler_user, w.filler_index, w.f_u_fm);
+    return w;
+}
+
 int Beam_Web_Tension_Check(BeamWebTensionRecord* rec, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
     if (!rec)
         return 0;
-    if (rec->profile_flag) {
-        Profile_Compute(&rec->profile, nullptr, 0, "");
-        rec->t_wb = rec->profile.t_w;
-        Copy_Steel_Material(&rec->profile.material, &rec->material);
-    }
+    BeamWebTensionRecord w = _Working(rec, s);
     int error = 0;
     /* a negative width passes: it ends in "Widerstand < 0" */
-    if (rec->t_wb < 0.01 || std::fabs(rec->b_eff) < 0.01)
+    if (w.t_wb < 0.01 || std::fabs(w.b_eff) < 0.01)
         error = 1;
-    if (Check_Steel_Material(&rec->material, rec->t_wb, s, msgbox, "Steg: "))
+    if (Check_Steel_Material(&w.material, w.t_wb, s, msgbox, "Steg: "))
         error = 1;
-    if (rec->a_w > rec->t_wb - 0.01)
-        rec->a_w = rec->t_wb;               /* full penetration */
-    if (!rec->filler_user)
-        rec->f_u_fm = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_fm);
 
     /* The form offers neither of these, so no text: the filler index selects
        f_u,FM from a table of four, and the partial factors divide. */
-    if (!_Filler_Index_Valid(rec->filler_index))
+    if (!_Filler_Index_Valid(w.filler_index))
         error = 1;
-    if (rec->gamma_M0 < 0.01)
+    if (w.gamma_M0 < 0.01)
         error = 1;
-    if (rec->welds && rec->a_w > 0.1 && rec->gamma_M2 < 0.01)
+    if (w.welds && w.a_w > 0.1 && w.gamma_M2 < 0.01)
         error = 1;
     return error;
 }
 
 /* The welds between end plate and web over b_eff,t,wb; returns F_t,w,Rd in N. */
-static double _Weld_Resistance(BeamWebTensionRecord* rec, PrintStream* s, int detail, double F_t_wb_Rd)
+static double _Weld_Resistance(const BeamWebTensionRecord* rec, PrintStream* s, int detail, double F_t_wb_Rd)
 {
     SteelPlate plate;
     Init_Steel_Plate(&plate);
@@ -174,13 +199,14 @@ int Beam_Web_Tension_Compute(BeamWebTensionRecord* rec, PrintStream* s, int deta
     if (!rec)
         return 1;
     rec->F_t_wb_Rd = 0.0;
-    const double f_y = rec->material.f_y;
+    const BeamWebTensionRecord w = _Working(rec, nullptr);
+    const double f_y = w.material.f_y;
     const double indent = Get_Paragraph_Indent();
 
     if (s && detail == DETAIL_STANDARD) {
         Print_List_Text(s, "%s", LINE_LEAD);
         Print_List_Text(s, "%s", EFFECTIVE_WIDTH);
-        Print_List_Text(s, WIDTH_VALUE, rec->b_eff);
+        Print_List_Text(s, WIDTH_VALUE, w.b_eff);
     } else if (s && detail >= DETAIL_FULL) {
         Print_List_Text(s, "%s", LINE_LEAD);
         Print_List_Text(s, "╬H");
@@ -188,12 +214,12 @@ int Beam_Web_Tension_Compute(BeamWebTensionRecord* rec, PrintStream* s, int deta
         Print_List_Text(s, "\n");
         Set_Paragraph_Indent(indent + 0.3);
         Print_List_Text(s, "%swirksame Breite des Trägerstegs mit Zugbeanspruchung", LINE_LEAD);
-        Print_List_Text(s, WIDTH_VALUE, rec->b_eff);
+        Print_List_Text(s, WIDTH_VALUE, w.b_eff);
         Set_Paragraph_Indent(indent);
     }
 
     /* the check refuses γM0 below 0.01 */
-    double F = rec->gamma_M0 > 0.0 ? rec->b_eff * rec->t_wb * f_y / rec->gamma_M0 : 0.0;
+    double F = w.gamma_M0 > 0.0 ? w.b_eff * w.t_wb * f_y / w.gamma_M0 : 0.0;
 
     if (s) {
         Print_List_Text(s, "%s", LINE_LEAD);
@@ -209,8 +235,8 @@ int Beam_Web_Tension_Compute(BeamWebTensionRecord* rec, PrintStream* s, int deta
         Set_Paragraph_Indent(indent);
     }
 
-    if (rec->welds && rec->a_w > 0.1 && rec->gamma_M2 > 0.001) {
-        const double F_t_w_Rd = _Weld_Resistance(rec, s, detail, F);
+    if (w.welds && w.a_w > 0.1 && w.gamma_M2 > 0.001) {
+        const double F_t_w_Rd = _Weld_Resistance(&w, s, detail, F);
         if (F_t_w_Rd < F)
             F = F_t_w_Rd;
     }

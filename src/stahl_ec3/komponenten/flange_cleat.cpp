@@ -34,6 +34,21 @@ void Flange_Cleat_Clear(FlangeCleatRecord* rec)
     rec->l_eff = 0.0;
 }
 
+/* Leg 1 at the column is the angle's second leg. */
+static void _Legs_From_Profile(FlangeCleatRecord* rec)
+{
+    /* the profile's material lines stay as stored: the computation takes
+       the strengths of the edition on a copy */
+    const SteelMaterial stored = rec->profile.material;
+    Profile_Compute(&rec->profile, nullptr, 0, "");        /* its result is not used */
+    rec->profile.material = stored;
+    rec->t_1a = rec->profile.t_fo;
+    rec->l_1a = rec->profile.b_fo;
+    rec->t_2a = rec->profile.t_w;
+    rec->r_a = rec->profile.r_o;
+    Copy_Steel_Material(&rec->profile.material, &rec->material);
+}
+
 void Flange_Cleat_Defaults(FlangeCleatRecord* rec)
 {
     if (!rec)
@@ -42,7 +57,8 @@ void Flange_Cleat_Defaults(FlangeCleatRecord* rec)
     Set_Default_Steel_Material(&rec->material);
     rec->profile_flag = 1;
     Profile_Default_L150x100x10(&rec->profile);
-    Flange_Cleat_Check(rec, nullptr, 0, 0);     /* takes the legs and the material from the angle */
+    _Legs_From_Profile(rec);
+    Flange_Cleat_Check(rec, nullptr, 0, 0);     /* the material's strengths for the legs */
     rec->b_a = 260.0;
     rec->g_a = 0.5 * rec->t_1a;
     rec->e1 = 40.0;
@@ -68,9 +84,16 @@ void Flange_Cleat_Copy(const FlangeCleatRecord* src, FlangeCleatRecord* dst)
     dst->l_eff = 0.0;
 }
 
+/* Besides the annex's partial factors, Prepare takes the legs, the root
+   radius and the material from the chosen angle while "from profile" is on:
+   the file stores them as the profile gives them. */
 void Flange_Cleat_Prepare(FlangeCleatRecord* rec)
 {
-    if (!rec || !rec->std_factors)
+    if (!rec)
+        return;
+    if (rec->profile_flag)
+        _Legs_From_Profile(rec);
+    if (!rec->std_factors)
         return;
     AnnexFactors annex;
     Fill_Annex_Factors(0, &annex);
@@ -85,25 +108,20 @@ int Flange_Cleat_Check(FlangeCleatRecord* rec, PrintStream* s, int detail, int m
     if (!rec)
         return 0;
     int error = 0;
-    if (rec->profile_flag) {
-        /* leg 1 at the column is the angle's second leg */
-        Profile_Compute(&rec->profile, nullptr, 0, "");        /* its result is not used */
-        rec->t_1a = rec->profile.t_fo;
-        rec->l_1a = rec->profile.b_fo;
-        rec->t_2a = rec->profile.t_w;
-        rec->r_a = rec->profile.r_o;
-        Copy_Steel_Material(&rec->profile.material, &rec->material);
-    }
+    /* the legs of a chosen angle came in by Prepare; the check only reads */
     if (rec->t_1a < 0.01 || rec->l_1a < 0.01 || rec->t_2a < 0.01 || rec->b_a < 0.01 || rec->e1 < 0.01)
         error = 1;
     /* the T-stub and the leg bending divide by γM0, the bolts by γM2; γM7 may
        be 0, which the preload reads as "no γM7" */
     if (rec->gamma_M0 < 0.01 || rec->gamma_M2 < 0.01)
         error = 1;
-    if (Check_Steel_Material(&rec->material, rec->t_1a, s, msgbox, "Winkelschenkel 1: "))
+    /* the strengths of the edition's grade, on a copy: the record keeps the
+       stored values of its material */
+    SteelMaterial material = rec->material;
+    if (Check_Steel_Material(&material, rec->t_1a, s, msgbox, "Winkelschenkel 1: "))
         error = 1;
     /* the strengths in use afterwards are those of leg 2 */
-    if (Check_Steel_Material(&rec->material, rec->t_2a, s, msgbox, "Winkelschenkel 2: "))
+    if (Check_Steel_Material(&material, rec->t_2a, s, msgbox, "Winkelschenkel 2: "))
         error = 1;
     if (Derive_Fastener_Record(&rec->bolts, s, msgbox))
         error = 1;
@@ -149,12 +167,12 @@ static void _Print_M_Line(const FlangeCleatRecord* rec, double m, PrintStream* s
 
 /* Leg 1 in bending at its root: F_T,f,Rd = 2 W_pl / a · f_y / γM0 with
    W_pl = l_eff t_1a² / 4 and the lever arm a from the bolt axis to the root. */
-static void _Leg_Bending(FlangeCleatRecord* rec, PrintStream* s, int detail)
+static void _Leg_Bending(FlangeCleatRecord* rec, double f_y, PrintStream* s, int detail)
 {
     const double a = rec->l_1a - rec->r_a - rec->t_2a - rec->e1;
     const double W_pl = Compute_W_Pl_Rect(rec->l_eff, rec->t_1a);
     /* no lever arm left: the leg carries nothing (never divide by a) */
-    const double F_T_f_Rd = a < 0.001 ? 0.0 : 2.0 * W_pl / a * rec->material.f_y / rec->gamma_M0;
+    const double F_T_f_Rd = a < 0.001 ? 0.0 : 2.0 * W_pl / a * f_y / rec->gamma_M0;
     const int governs = F_T_f_Rd < rec->F_a_Rd - 0.001;
 
     if (s && detail >= 1) {
@@ -187,6 +205,10 @@ int Flange_Cleat_Compute(FlangeCleatRecord* rec, PrintStream* s, int detail)
         return 1;
     rec->F_a_Rd = 0.0;
     rec->l_eff = 0.0;
+    /* the strengths in use as the check took them: those of leg 2 */
+    SteelMaterial material = rec->material;
+    Check_Steel_Material(&material, rec->t_1a, nullptr, 0, "");
+    Check_Steel_Material(&material, rec->t_2a, nullptr, 0, "");
 
     PartialFactors factors;
     Init_Partial_Factors(&factors);
@@ -197,7 +219,7 @@ int Flange_Cleat_Compute(FlangeCleatRecord* rec, PrintStream* s, int detail)
     /* leg 1 as the extension T-stub: e_x and m_x take the place of e_min and m */
     TStub t;
     Init_TStub(&t);
-    Copy_Steel_Material(&rec->material, &t.flange.material);
+    Copy_Steel_Material(&material, &t.flange.material);
     t.flange.t = rec->t_1a;
     t.flange.l = rec->b_a;
     Copy_Fastener_Record(&rec->bolts, &t.bolts);
@@ -253,7 +275,7 @@ int Flange_Cleat_Compute(FlangeCleatRecord* rec, PrintStream* s, int detail)
     rec->l_eff = t.l_eff;
 
     if (rec->leg_bending)
-        _Leg_Bending(rec, s, detail);
+        _Leg_Bending(rec, material.f_y, s, detail);
 
     if (!s)
         return rec->F_a_Rd < 0.001 ? 1 : 0;

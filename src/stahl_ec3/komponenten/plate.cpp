@@ -24,15 +24,56 @@ static const char* _Compression_Hole_Name(int kind)
     return kind == 1 ? "übergroßes Loch" : "Langloch";
 }
 
-/* The net section applies to a net width strictly between 0.01 and b - 0.01. */
-static int _Net_Section(const PlateComponentRecord* rec)
+int Plate_Holes_In_Use(const PlateComponentRecord* rec)
 {
-    return rec->b_net > 0.01 && rec->b_net < rec->b - 0.01;
+    if (!rec)
+        return 0;
+    /* the 2010 page has no tick: a net width above 0 asks for the net section
+       ("= 0: kein Nettonachweis"); the tick stays in the record for 2025 */
+    if (ACTIVE_EDITION == EDITION_2010)
+        return rec->b_net > 0.001;
+    return rec->holes;
 }
 
-static int _Net_Section_Used(const PlateComponentRecord* rec)
+/* The widths and the factor the check and the computation work with. The
+   record keeps what the user entered: without deducted holes the net width
+   is the gross width, b_eff is at most b, and k follows the hole edge. */
+struct PlateWorking {
+    int holes;
+    double b_net;
+    double b_eff;
+    double k;
+};
+
+static double _K_Of_Hole_Edge(const PlateComponentRecord* rec)
 {
-    return rec->holes && _Net_Section(rec);
+    switch (rec->hole_edge_kind) {
+    case 0: return 1.0;
+    case 1: case 2: return 0.9;
+    default: break;
+    }
+    /* "benutzerdefiniert": the user's k within (0, 1] */
+    if (rec->k > 1)
+        return 1.0;
+    if (rec->k < 0.01)
+        return 0.9;
+    return rec->k;
+}
+
+static PlateWorking _Working(const PlateComponentRecord* rec)
+{
+    PlateWorking w;
+    w.holes = Plate_Holes_In_Use(rec);
+    w.b_net = w.holes ? rec->b_net : rec->b;
+    w.b_eff = rec->b_eff > rec->b ? rec->b : rec->b_eff;
+    w.k = _K_Of_Hole_Edge(rec);
+    return w;
+}
+
+/* The net section applies to a net width strictly between 0.01 and b - 0.01. */
+static int _Net_Section_Used(const PlateComponentRecord* rec, const PlateWorking& w)
+{
+    return w.holes && w.b_net > 0.01 && w.b_net < rec->b - 0.01;
 }
 
 void Plate_Init(PlateComponentRecord* rec)
@@ -96,9 +137,17 @@ void Plate_Copy(const PlateComponentRecord* src, PlateComponentRecord* dst)
     dst->compression_hole_kind = src->compression_hole_kind;
 }
 
+/* Besides the annex's partial factors, Prepare takes k from a hole edge
+   that fixes it (smooth 1.0, rough and fatigue 0.9): the page shows that k
+   beside the choice and the file stores it. A k of "benutzerdefiniert" stays
+   as the user typed it. */
 void Plate_Prepare(PlateComponentRecord* rec)
 {
-    if (!rec || !rec->std_factors)
+    if (!rec)
+        return;
+    if (rec->hole_edge_kind >= 0 && rec->hole_edge_kind <= 2)
+        rec->k = _K_Of_Hole_Edge(rec);
+    if (!rec->std_factors)
         return;
     AnnexFactors annex;
     Fill_Annex_Factors(0, &annex);
@@ -129,22 +178,14 @@ int Plate_Check(PlateComponentRecord* rec, PrintStream* s, int detail, int msgbo
     if (!rec)
         return 0;
     int error = 0;
-    /* k follows the hole edge; "benutzerdefiniert" keeps the user's k. The
-       2010 edition reads neither the hole edge, k, category C nor the hole
-       type (its k is 0.9): they stay in the record for 2025. */
-    switch (rec->hole_edge_kind) {
-    case 0: rec->k = 1.0; break;
-    case 1: case 2: rec->k = 0.9; break;
-    case 3:
-        if (rec->k > 1)
-            rec->k = 1;
-        else if (rec->k < 0.01)
-            rec->k = 0.9;
-        break;
-    default: break;
-    }
+    /* The check reads the record and works with the widths of _Working: it
+       never writes what the file stores. The 2010 edition reads neither the
+       hole edge, k, category C nor the hole type (its k is 0.9): they stay
+       in the record for 2025. */
+    const PlateWorking w = _Working(rec);
     if (ACTIVE_EDITION == EDITION_2025) {
-        if (rec->compression && rec->compression_hole_kind > 0) {
+        /* the hole type is offered only where holes are deducted */
+        if (rec->compression && rec->compression_hole_kind > 0 && w.holes) {
             const char* name = _Compression_Hole_Name(rec->compression_hole_kind);
             if (rec->b_net < 0.01) {
                 _Rule(s, msgbox, "%sDruck - %s: Netto-Blechbreite = 0 ?\n", "Druck - %s: Netto-Blechbreite = 0?", name, 0);
@@ -159,23 +200,22 @@ int Plate_Check(PlateComponentRecord* rec, PrintStream* s, int detail, int msgbo
     }
     if (rec->t < 0.01 || rec->b < 0.01)
         error = 1;
-    if (!rec->holes)
-        rec->b_net = rec->b;
-    if (rec->b_eff > rec->b)
-        rec->b_eff = rec->b;
     if (rec->compression && (rec->section_class < 1 || rec->section_class > 4)) {
         _Rule(s, msgbox, "%sQuerschnittsklasse %d nicht zulässig !\n", "Querschnittsklasse %d nicht zulässig!", nullptr,
               rec->section_class);
         error = 1;
     }
-    if ((rec->tension || rec->shear) && rec->b_net > rec->b + 0.01) {
+    if ((rec->tension || rec->shear) && w.b_net > rec->b + 0.01) {
         if (s)
             Print_List_Text(s, "%sNetto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite !\n", LINE_LEAD);
         if (msgbox)
             PrintMessage("%s", "Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite!");
         error = 1;
     }
-    if (Check_Steel_Material(&rec->material, rec->t, s, msgbox, ""))
+    /* the strengths of the edition's grade for t, on a copy: the record
+       keeps the stored values of its material */
+    SteelMaterial material = rec->material;
+    if (Check_Steel_Material(&material, rec->t, s, msgbox, ""))
         error = 1;
 
     /* Kinds outside their tables and partial factors that would divide by
@@ -185,7 +225,7 @@ int Plate_Check(PlateComponentRecord* rec, PrintStream* s, int detail, int msgbo
         error = 1;
     if ((rec->tension || rec->compression || rec->shear) && rec->gamma_M0 < 0.01)
         error = 1;
-    if ((rec->tension || rec->shear) && _Net_Section_Used(rec) && rec->gamma_M2 < 0.01)
+    if ((rec->tension || rec->shear) && _Net_Section_Used(rec, w) && rec->gamma_M2 < 0.01)
         error = 1;
     return error;
 }
@@ -217,16 +257,19 @@ int Plate_Compute(PlateComponentRecord* rec, PrintStream* s, int detail)
         return 1;
     rec->N_t_Rd = rec->N_c_Rd = rec->V_Rd = 0;
     int failure = 0;
-    const double f_y = rec->material.f_y, f_u = rec->material.f_u;
+    SteelMaterial material = rec->material;
+    Check_Steel_Material(&material, rec->t, nullptr, 0, "");
+    const double f_y = material.f_y, f_u = material.f_u;
     const double indent = s ? Get_Paragraph_Indent() : 0;
-    const int net = _Net_Section_Used(rec);
+    const PlateWorking wk = _Working(rec);
+    const int net = _Net_Section_Used(rec, wk);
 
     if (rec->tension) {
         _Header(s, detail, "Tragfähigkeit eines Blechs mit Zugbeanspruchung", 0);
         const int e2025 = ACTIVE_EDITION == EDITION_2025;
-        const double k = e2025 ? rec->k : 0.9;
+        const double k = e2025 ? wk.k : 0.9;
         const int category_c = e2025 ? rec->category_c : 0;
-        rec->N_t_Rd = Check_Plate_Tension(f_y, f_u, rec->t, rec->b, rec->b_net, net ? k : 0, net ? category_c : 0,
+        rec->N_t_Rd = Check_Plate_Tension(f_y, f_u, rec->t, rec->b, wk.b_net, net ? k : 0, net ? category_c : 0,
                                           rec->gamma_M0, rec->gamma_M2, s, detail);
         failure |= _Finish(s, detail, rec->N_t_Rd, indent);
     }
@@ -239,7 +282,7 @@ int Plate_Compute(PlateComponentRecord* rec, PrintStream* s, int detail)
         if (c >= 1 && c <= 3) {
             /* oversize and slotted holes reduce the section in compression (2025) */
             const int use_net = ACTIVE_EDITION == EDITION_2025 && net && rec->compression_hole_kind > 0;
-            const double w = use_net ? rec->b_net : rec->b;
+            const double w = use_net ? wk.b_net : rec->b;
             const char* sub = use_net ? "╬\\net╬r" : "";
             rec->N_c_Rd = rec->t * f_y * w / rec->gamma_M0;
             if (s && detail < 1) {
@@ -252,8 +295,8 @@ int Plate_Compute(PlateComponentRecord* rec, PrintStream* s, int detail)
                                     sub, w);
                 Print_List_Text(s, "\n");
             }
-        } else if (rec->b_eff > 0.01) {
-            rec->N_c_Rd = rec->b_eff * rec->t * f_y / rec->gamma_M0;
+        } else if (wk.b_eff > 0.01) {
+            rec->N_c_Rd = wk.b_eff * rec->t * f_y / rec->gamma_M0;
             if (s && detail < 1) {
                 Print_List_Text(s, "Drucktragfähigkeit N╬\\c,Rd╬r = %.2lf kN\n", rec->N_c_Rd * 0.001);
             } else if (s) {
@@ -261,7 +304,7 @@ int Plate_Compute(PlateComponentRecord* rec, PrintStream* s, int detail)
                                 LINE_LEAD, MULTIPLY_SIGN, rec->N_c_Rd * 0.001);
                 if (detail >= 2)
                     Print_List_Text(s, ",  A╬\\eff╬r = b╬\\eff╬r%st = %.2lf cm²,  b╬\\eff╬r = %.1lf mm", MULTIPLY_SIGN,
-                                    rec->b_eff * rec->t * 0.01, rec->b_eff);
+                                    wk.b_eff * rec->t * 0.01, wk.b_eff);
                 Print_List_Text(s, "\n");
             }
         } else if (s && detail >= 1) {
@@ -276,7 +319,7 @@ int Plate_Compute(PlateComponentRecord* rec, PrintStream* s, int detail)
         /* 2025: the net-section check of shear runs only at deducted holes */
         const double gamma_M2 = ACTIVE_EDITION == EDITION_2010 ? rec->gamma_M2 : (net ? rec->gamma_M2 : 0);
         _Header(s, detail, "Tragfähigkeit eines Blechs mit Querkraftbeanspruchung", 0);
-        rec->V_Rd = Check_Plate_Shear(f_y, f_u, rec->t, rec->b, rec->b_net, rec->gamma_M0, gamma_M2, s, detail, "b");
+        rec->V_Rd = Check_Plate_Shear(f_y, f_u, rec->t, rec->b, wk.b_net, rec->gamma_M0, gamma_M2, s, detail, "b");
         failure |= _Finish(s, detail, rec->V_Rd, indent);
     }
     return failure;
@@ -344,7 +387,6 @@ int Plate_Read(FILE* fp, PlateComponentRecord* rec)
         rec->compression_hole_kind = compression_hole;
         rec->holes = holes;
     }
-    Plate_Check(rec, nullptr, 0, 0);
     return 0;
 }
 
@@ -352,7 +394,8 @@ void Plate_Print_Input(PlateComponentRecord* rec, PrintStream* s, int info)
 {
     if (!rec || !s)
         return;
-    const int net = _Net_Section_Used(rec);
+    const PlateWorking wk = _Working(rec);
+    const int net = _Net_Section_Used(rec, wk);
     const int edition_2025 = ACTIVE_EDITION == EDITION_2025;
     Print_List_Text(s, "%sBlechdicke t = %.1lf mm", LINE_LEAD, rec->t);
     if (rec->tension || rec->compression || rec->shear)
@@ -364,13 +407,19 @@ void Plate_Print_Input(PlateComponentRecord* rec, PrintStream* s, int info)
     Print_List_Text(s, ",  ");
     Print_Steel_Material(&rec->material, s, 0, info, "");
     Print_List_Text(s, "\n");
+    if (rec->compression && rec->section_class == 4 && wk.b_eff < rec->b_eff)
+        Print_List_Text(s, "%sb╬\\eff╬r = %.1lf mm > b = %.1lf mm, gerechnet mit b╬\\eff╬r = %.1lf mm\n", LINE_LEAD, rec->b_eff,
+                        rec->b, wk.b_eff);
 
     if (edition_2025 && rec->tension && net) {
         const int kind = rec->hole_edge_kind >= 0 && rec->hole_edge_kind < HOLE_EDGE_KINDS ? rec->hole_edge_kind : 3;
-        Print_List_Text(s, "%sZug: Abminderungsbeiwert k = %.2lf ╬S(%s)╬r", LINE_LEAD, rec->k, HOLE_EDGE_TEXTS[kind]);
+        /* k as computed: the one of the hole edge, or the user's within (0, 1] */
+        Print_List_Text(s, "%sZug: Abminderungsbeiwert k = %.2lf ╬S(%s)╬r", LINE_LEAD, wk.k, HOLE_EDGE_TEXTS[kind]);
         if (rec->category_c)
             Print_List_Text(s, ",  gleitfeste Scherverbindung im GZT (Kategorie C)");
         Print_List_Text(s, "\n");
+        if (rec->hole_edge_kind == 3 && wk.k != rec->k)
+            Print_List_Text(s, "%sk = %.2lf eingegeben, gerechnet mit k = %.2lf\n", LINE_LEAD, rec->k, wk.k);
     }
     if (rec->compression) {
         Print_List_Text(s, "%sDruck: Querschnittsklasse %d", LINE_LEAD, rec->section_class);

@@ -55,6 +55,9 @@ void Plate_Prepare(PlateComponentRecord* rec);
    list s (may be null) and, with msgbox set, to a message box. 0 input
    complete, 1 input error. */
 int Plate_Check(PlateComponentRecord* rec, PrintStream* s, int detail, int msgbox);
+/* 1 when the check deducts holes: the tick under 2025; under 2010, whose
+   page has no tick, a net width above 0. */
+int Plate_Holes_In_Use(const PlateComponentRecord* rec);
 /* Computes N_t_Rd, N_c_Rd and V_Rd (N) into rec and writes the derivation to
    s (null: none) at the given detail (DETAIL_*). 0 success, 1 failure, also
    for a resistance of 0 or below (marked in the print list). */

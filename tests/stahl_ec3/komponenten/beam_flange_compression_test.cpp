@@ -235,14 +235,18 @@ TEST(BeamFlangeCompression, CheckRefusesValuesThatCannotBeComputed)
     EXPECT_EQ(Beam_Flange_Compression_Check(nullptr, nullptr, 0, 0), 0);
 }
 
-TEST(BeamFlangeCompression, CheckAdjustsTheWeldInput)
+/* The check keeps the weld input and the computation works with the
+   share the edition and the annex allow: the weld takes
+   N_c,Ed = (1 - share) F with F = 1016.81 kN; the German annex of 2025 lets
+   at most 90 % pass by contact. */
+TEST(BeamFlangeCompression, ContactShareIsComputedWithinItsBoundsAndKept)
 {
-    struct Case { int edition, na_de; double share, expected; };
+    struct Case { int edition, na_de; double share, used; };
     static const Case CASES[] = {
         { EDITION_2010, 0, 1.2, 1.0 },
-        { EDITION_2010, 1, 1.2, 1.0 },
+        { EDITION_2010, 1, 1.0, 1.0 },
         { EDITION_2025, 0, 1.2, 1.0 },
-        { EDITION_2025, 1, 1.2, 0.9 },
+        { EDITION_2025, 1, 1.0, 0.9 },
         { EDITION_2025, 1, 0.5, 0.5 },
         { EDITION_2010, 0, -0.1, 0.0 },
     };
@@ -250,9 +254,35 @@ TEST(BeamFlangeCompression, CheckAdjustsTheWeldInput)
         EditionScope ed(c.edition);
         NaDeScope na(c.na_de);
         BeamFlangeCompressionRecord r = Given();
+        r.welds = 1;
+        r.a_f = 5.0;
         r.contact_share = c.share;
-        ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
-        EXPECT_DOUBLE_EQ(r.contact_share, c.expected) << c.edition << " " << c.na_de << " " << c.share;
+        PrintCapture check;
+        ASSERT_EQ(Beam_Flange_Compression_Check(&r, check.Stream(), 0, 0), 0);
+        End_Print_List_Text(check.Stream());
+        EXPECT_DOUBLE_EQ(r.contact_share, c.share) << c.edition << " " << c.na_de << " " << c.share;
+        int result = -1;
+        const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+        EXPECT_DOUBLE_EQ(r.contact_share, c.share);
+        char line[96];
+        snprintf(line, sizeof line, "Druckkraft N\xCE\\" "c,Ed\xCEr = %.1lf kN", (1.0 - c.used) * F_GIVEN * 0.001);
+        EXPECT_TRUE(Contains(text, line)) << c.edition << " " << c.na_de << " " << c.share << "\n" << text;
+        /* a share that is not computed as entered is said */
+        EXPECT_EQ(Contains(check.Text(), "gerechnet mit"), c.used != c.share) << check.Text();
+    }
+    /* the German annex of 2025: 100 % entered, 90 % computed */
+    EXPECT_NEAR(0.1 * F_GIVEN * 0.001, 101.7, 0.05);
+    {
+        EditionScope ed(EDITION_2025);
+        NaDeScope na(1);
+        BeamFlangeCompressionRecord r = Given();
+        r.welds = 1;
+        r.a_f = 5.0;
+        r.contact_share = 1.0;
+        PrintCapture check;
+        ASSERT_EQ(Beam_Flange_Compression_Check(&r, check.Stream(), 0, 0), 0);
+        End_Print_List_Text(check.Stream());
+        EXPECT_TRUE(Has_Line(check.Text(), "Druckkontakt 100% > 90%, gerechnet mit 90%")) << check.Text();
     }
 
     EditionScope ed(EDITION_2010);
@@ -262,8 +292,8 @@ TEST(BeamFlangeCompression, CheckAdjustsTheWeldInput)
     r.filler_index = 2;
     r.f_u_fm = 0.0;
     ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
-    EXPECT_EQ(r.a_f, 13.0);
-    EXPECT_EQ(r.f_u_fm, 770.0);             /* G69 */
+    EXPECT_EQ(r.a_f, 13.0 - 0.005);
+    EXPECT_EQ(r.f_u_fm, 0.0);
     std::string text = Printed_Input(&r);
     EXPECT_TRUE(Has_Line(text, "Schwei\xE1n\x84hte:  durchgeschwei\xE1t")) << text;
 
@@ -273,6 +303,20 @@ TEST(BeamFlangeCompression, CheckAdjustsTheWeldInput)
     ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
     EXPECT_EQ(r.a_f, 13.0 - 0.02);
     EXPECT_EQ(r.f_u_fm, 600.0);
+
+    /* a throat beyond the flange: the weld is computed as a butt weld of
+       t_f, the record keeps the 20 mm typed */
+    r.a_f = 20.0;
+    PrintCapture check;
+    ASSERT_EQ(Beam_Flange_Compression_Check(&r, check.Stream(), 0, 0), 0);
+    End_Print_List_Text(check.Stream());
+    EXPECT_EQ(r.a_f, 20.0);
+    EXPECT_TRUE(Has_Line(check.Text(), "a\xCE\\f\xCEr = 20.0 mm > t\xCE\\f\xCEr = 13.0 mm, gerechnet mit a\xCE\\f\xCEr = 13.0 mm"))
+        << check.Text();
+    int result = -1;
+    text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_TRUE(Has_Line(text, "durchgeschwei\xE1te Stumpfnaht,  Nahtl\x84nge l\xCE\\w\xCEr = 280.0 mm,"
+                               "  Flanschwinkel \xDA = 90.0\xF8")) << text;
 }
 
 /* Simplified method, side 1: the flange force not passing by contact,
@@ -311,6 +355,31 @@ TEST(BeamFlangeCompression, OverUtilisedWeldsLowerTheResistance)
     text = Computed(&r, DETAIL_STANDARD, &result);
     EXPECT_EQ(result, 0);
     EXPECT_NEAR(r.F_c_fb_Rd, F_GIVEN, 1e-6) << text;
+}
+
+/* An inclined flange: the weld meets the plate at θ = 90° - α_f, which the
+   weld check gets as the angle of its plates (α_f 20°: 70°, not 20°). The
+   force per length N/2 / l_w = 1016.81/2/0.280 = 1815.73 kN/m splits into
+   σ_⊥ = F sin(θ/2) and τ_⊥ = F cos(θ/2). */
+TEST(BeamFlangeCompression, InclinedFlangeWeldsAtNinetyLessTheInclination)
+{
+    EditionScope ed(EDITION_2010);
+    BeamFlangeCompressionRecord r = Given();
+    r.welds = 1;
+    r.a_f = 5.0;
+    r.alpha_f = 20.0;
+    ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
+    int result = -1;
+    const std::string text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_TRUE(Has_Line(text, "beidseitige Kehlnaht mit a = 5.0 mm,  Nahtl\x84nge l\xCE\\w\xCEr = 280.0 mm,"
+                               "  Flanschwinkel \xDA = 70.0\xF8")) << text;
+    EXPECT_EQ(r.alpha_f, 20.0);
+    const double F = F_GIVEN / 2.0 / 280.0, half = 35.0 * M_PI / 180.0;
+    char forces[160];
+    snprintf(forces, sizeof forces, "F\xCE\\Ed\xCEr(\xCC\xCE\\s\xCEr) = %.2lf kN/m, F\xCE\\Ed\xCEr(\xD6\xCE\\s\xCEr) = %.2lf kN/m",
+             F * std::sin(half), F * std::cos(half));
+    EXPECT_TRUE(Contains(text, forces)) << forces << "\n" << text;
+    EXPECT_NEAR(F * std::sin(half), 1041.46, 0.01);
 }
 
 TEST(BeamFlangeCompression, FailedWeldCheckLeavesNoResistance)
@@ -407,6 +476,7 @@ TEST(BeamFlangeCompression, ProfileClassesThreeAndFourTakeTheElasticModulus)
         BeamFlangeCompressionRecord r;
         Beam_Flange_Compression_Defaults(&r);
         r.section_class = section_class;
+        Beam_Flange_Compression_Prepare(&r);        /* takes W of the class from the profile */
         PrintCapture cap;
         ASSERT_EQ(Beam_Flange_Compression_Check(&r, cap.Stream(), 1, 0), 0);
         End_Print_List_Text(cap.Stream());
@@ -445,6 +515,7 @@ TEST(BeamFlangeCompression, UnequalFlangesTakeTheModulusOfTheFartherEdge)
     r.profile.t_fu = 10.0;
     Set_Default_Steel_Material(&r.profile.material);
     r.section_class = 3;
+    Beam_Flange_Compression_Prepare(&r);
     ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
 
     const double A1 = 200.0 * 20.0, A2 = 10.0 * 370.0, A3 = 100.0 * 10.0;
@@ -484,6 +555,8 @@ TEST(BeamFlangeCompression, DeepBeamOf2010CountsAFifthOfItsWeb)
         EditionScope ed(c.edition);
         NaDeScope na(c.na_de);
         BeamFlangeCompressionRecord r = deep();
+        Beam_Flange_Compression_Prepare(&r);
+        const double W_stored = r.W;
         PrintCapture cap;
         ASSERT_EQ(Beam_Flange_Compression_Check(&r, cap.Stream(), 0, 0), 0);
         End_Print_List_Text(cap.Stream());
@@ -492,7 +565,17 @@ TEST(BeamFlangeCompression, DeepBeamOf2010CountsAFifthOfItsWeb)
                                                "t'\xCE\\w,v\xCEr = 0.2\xCE/.\xCErt\xCE\\w,v\xCEr = 2.00 mm (f\x81r W\xCE\\" "el\xCEr, "
                                                "W\xCE\\pl\xCEr)");
         EXPECT_EQ(line, c.reduced == 1) << c.edition << " " << c.na_de << "\n" << cap.Text();
-        (c.reduced ? W_reduced : W_full) = r.W;
+        /* the record keeps the modulus of the whole section; the computation
+           works with the one of the edition: F = W f_y / γM0 / (h - t_f) */
+        int result = -1;
+        Computed(&r, DETAIL_MINIMAL, &result);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(r.W, W_stored);
+        const double W_used = r.F_c_fb_Rd * (700.0 - 20.0) * 1.0 / 235.0;
+        if (!c.reduced) {
+            EXPECT_NEAR(W_used, W_stored, 1e-6 * W_stored);
+        }
+        (c.reduced ? W_reduced : W_full) = W_used;
     }
     EXPECT_NEAR(W_full - W_reduced, 0.8 * 10.0 * 660.0 * 660.0 / 4.0, 0.01 * 871200.0);
 }

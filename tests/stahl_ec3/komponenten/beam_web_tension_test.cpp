@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -119,7 +120,7 @@ TEST(BeamWebTension, WeldsThatDoNotGovernAreNamedSo)
     r.welds = 1;
     r.a_w = 7.995;
     ASSERT_EQ(Beam_Web_Tension_Check(&r, nullptr, 0, 0), 0);
-    EXPECT_EQ(r.a_w, 8.0);
+    EXPECT_EQ(r.a_w, 7.995);                /* kept: computed as the butt weld */
     int result = -1;
     std::string text = Computed(&r, DETAIL_STANDARD, &result);
     EXPECT_EQ(result, 0);
@@ -183,15 +184,77 @@ TEST(BeamWebTension, CheckRefusesValuesThatCannotBeComputed)
     EXPECT_EQ(Beam_Web_Tension_Check(&r, nullptr, 0, 0), 0);
     EXPECT_EQ(Beam_Web_Tension_Check(nullptr, nullptr, 0, 0), 0);
 
-    /* f_u,FM follows the index unless it is the user's */
+    /* f_u,FM follows the index unless it is the user's; the record keeps
+       what was stored (the computation's filler table shows the values) */
     r = Given();
     r.filler_index = 3;
     ASSERT_EQ(Beam_Web_Tension_Check(&r, nullptr, 0, 0), 0);
-    EXPECT_EQ(r.f_u_fm, 940.0);
+    EXPECT_EQ(r.f_u_fm, 0.0);
     r.filler_user = 1;
     r.f_u_fm = 700.0;
     ASSERT_EQ(Beam_Web_Tension_Check(&r, nullptr, 0, 0), 0);
     EXPECT_EQ(r.f_u_fm, 700.0);
+}
+
+/* A high-strength web welded with a filler metal: user strengths f_y 500,
+   f_u 550 N/mm², β_w 0.90; fillet welds a 4 mm on both sides over b 100 mm,
+   F_t,w,Rd = 2 f_vw,d a b with f_vw,d = f_u / (√3 β_w γM2), below the web's
+   100·8·500/1.0 = 400 kN. The filler counts only under 2025: there
+   f_u,mod = 0.25 f_u + 0.75 f_u,FM and β_w is the filler's. */
+TEST(BeamWebTension, FillerMetalCountsOnlyUnder2025)
+{
+    struct Case { const char* what; int edition, user, index; double f_u_fm, f_u, beta_w; };
+    static const Case CASES[] = {
+        { "2010, user's filler", EDITION_2010, 1, 0, 600.0, 550.0, 0.90 },
+        { "2010, G89", EDITION_2010, 0, 3, 0.0, 550.0, 0.90 },
+        { "2025, user's filler 600", EDITION_2025, 1, 0, 600.0, 0.25 * 550.0 + 0.75 * 600.0, 1.09 },
+        { "2025, G89 from the table", EDITION_2025, 0, 3, 0.0, 0.25 * 550.0 + 0.75 * 940.0, 1.19 },
+    };
+    for (const Case& c : CASES) {
+        EditionScope ed(c.edition);
+        BeamWebTensionRecord r = Given();
+        r.material.user_values = 1;
+        r.material.f_y1 = r.material.f_y2 = r.material.f_y3 = 500.0;
+        r.material.f_u1 = r.material.f_u2 = r.material.f_u3 = 550.0;
+        r.material.beta_w = 0.90;
+        r.welds = 1;
+        r.a_w = 4.0;
+        r.filler_given = 1;
+        r.filler_user = c.user;
+        r.filler_index = c.index;
+        r.f_u_fm = c.f_u_fm;
+        ASSERT_EQ(Beam_Web_Tension_Check(&r, nullptr, 0, 0), 0) << c.what;
+        int result = -1;
+        std::string text = Computed(&r, DETAIL_FULL, &result);
+        EXPECT_EQ(result, 0) << c.what;
+        const double f_vw_d = c.f_u / (std::sqrt(3.0) * c.beta_w * 1.25);
+        EXPECT_NEAR(r.F_t_wb_Rd, 2.0 * f_vw_d * 4.0 * 100.0, 1e-6) << c.what << "\n" << text;
+        EXPECT_EQ(r.f_u_fm, c.f_u_fm) << c.what;
+    }
+    /* the hand values: 2010 225.81 kN, 2025 with 600 N/mm² 199.16 kN */
+    EXPECT_NEAR(2.0 * 550.0 / (std::sqrt(3.0) * 0.90 * 1.25) * 400.0, 225810.0, 5.0);
+    EXPECT_NEAR(2.0 * 587.5 / (std::sqrt(3.0) * 1.09 * 1.25) * 400.0, 199160.0, 5.0);
+}
+
+/* A throat beyond the web is a full-penetration weld: the computation works
+   with a = t_wb and says so, the record keeps the 12 mm typed. Butt weld:
+   F_t,w,Rd = 0.9 f_u / γM2 · a · b = 0.9·360/1.25·8·100 = 207.36 kN. */
+TEST(BeamWebTension, ThroatBeyondTheWebIsComputedAsFullPenetration)
+{
+    EditionScope ed(EDITION_2010);
+    BeamWebTensionRecord r = Given();
+    r.welds = 1;
+    r.a_w = 12.0;
+    PrintCapture cap;
+    ASSERT_EQ(Beam_Web_Tension_Check(&r, cap.Stream(), 0, 0), 0);
+    End_Print_List_Text(cap.Stream());
+    EXPECT_EQ(r.a_w, 12.0);
+    EXPECT_TRUE(Has_Line(cap.Text(), "a = 12.0 mm > t\xCE\\wb\xCEr = 8.0 mm, gerechnet mit a = 8.0 mm")) << cap.Text();
+    int result = -1;
+    Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_t_wb_Rd, std::min(F_WEB, 0.9 * 360.0 / 1.25 * 8.0 * 100.0), 1e-6);
+    EXPECT_EQ(r.a_w, 12.0);
 }
 
 /* HE280A: t_wb 8 mm from the profile, F = 100·8·235/γM0. */

@@ -146,6 +146,43 @@ TEST(FlangeCleat, DistanceMByTheGap)
     }
 }
 
+/* Legs of unequal thickness, t_1a 12 at the column and t_2a 8 on the beam,
+   so that no formula can take one for the other: 0.4 t_1a = 4.8 decides the
+   branch of m, M_pl = 0.25·130·12²·235 = 1099.80 kNmm, the lever arm of the
+   leg bending a = l_1a - r_a - t_2a - e1 = 100 - 13 - 8 - 40 = 39 and
+   W_pl = 130·12²/4 = 4680 mm³. Standard method, mode 1 governs: 4 M_pl / m. */
+TEST(FlangeCleat, UnequalLegsTakeEachThicknessWhereItBelongs)
+{
+    EditionScope ed(EDITION_2010);
+    const double M_pl = 0.25 * 130.0 * 12.0 * 12.0 * 235.0;
+    const double F_leg = 2.0 * (130.0 * 144.0 / 4.0) / 39.0 * 235.0 / 1.0;          /* 56.40 kN */
+    struct Case { double g_a, m; int leg_bending; double F; };
+    const Case CASES[] = {
+        /* g_a 5 > 4.8: m = l_1a - t_2a + t_1a/2 - e1 = 100 - 8 + 6 - 40 */
+        { 5.0, 58.0, 0, 4.0 * M_pl / 58.0 },                                    /* 75.85 kN */
+        /* g_a 4 <= 4.8: m = l_1a - t_2a - 0.8 r_a - e1 = 100 - 8 - 10.4 - 40 */
+        { 4.0, 41.6, 0, 4.0 * M_pl / 41.6 },                                    /* 105.75 kN */
+        { 5.0, 58.0, 1, F_leg },
+    };
+    for (const Case& c : CASES) {
+        FlangeCleatRecord r = Sample();
+        r.t_1a = 12.0;
+        r.t_2a = 8.0;
+        r.g_a = c.g_a;
+        r.alternative_method = 0;
+        r.leg_bending = c.leg_bending;
+        ASSERT_EQ(Flange_Cleat_Check(&r, nullptr, 0, 0), 0) << c.g_a;
+        int result = -1;
+        std::string text = Computed(&r, DETAIL_FULL, &result);
+        EXPECT_EQ(result, 0) << text;
+        char m_line[32];
+        snprintf(m_line, sizeof m_line, " = %.1lf mm  f\x81r  g", c.m);
+        EXPECT_TRUE(Contains(text, m_line)) << c.g_a << "\n" << text;
+        EXPECT_NEAR(r.F_a_Rd, c.F, 1.0) << c.g_a << " " << c.leg_bending << "\n" << text;
+    }
+    EXPECT_NEAR(F_leg, 56400.0, 1.0);
+}
+
 TEST(FlangeCleat, CheckRules)
 {
     EditionScope ed(EDITION_2010);

@@ -43,11 +43,13 @@ protected:
     }
 };
 
+/* A new item is one of the 2025 edition: no holes ticked. */
 TEST_F(PlateTest, DefaultsWithoutHoles)
 {
+    Set_Edition(EDITION_2025);
     CaptureStream cap;
     EXPECT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
-    EXPECT_EQ(rec.b_net, 280);                      /* holes flag 0: b_net := b */
+    EXPECT_EQ(rec.b_net, 236);                      /* kept: without holes the check works with b */
     EXPECT_NEAR(rec.N_t_Rd, 280 * 8 * F_Y / G_M0, 1e-6);
     EXPECT_NEAR(rec.V_Rd, 280 * 8 * F_Y / (sqrt(3.0) * G_M0), 1e-6);
     EXPECT_EQ(rec.N_c_Rd, 0);
@@ -130,23 +132,103 @@ TEST_F(PlateTest, CheckDerivesKAndWidths)
     rec.gamma_M0 = G_M0;
     rec.gamma_M2 = G_M2;
 
+    /* k follows the hole edge, a typed k within (0, 1]: Prepare takes k of
+       a hole edge that fixes it into the record, the user's k stays as typed
+       and the computation works with the bounded one. b_net 200:
+       N_u,Rd = k·200·8·360/1.25 = k·460.8 kN < N_pl,Rd = 526.40 kN. */
     Set_Edition(EDITION_2025);
-    struct KCase { int kind; double k, expected; };
-    const KCase CASES[] = { { 0, 0.5, 1.0 }, { 1, 0.5, 0.9 }, { 2, 0.5, 0.9 }, { 3, 1.2, 1.0 }, { 3, 0.005, 0.9 }, { 3, 0.8, 0.8 } };
+    struct KCase { int kind; double k, stored, used; };
+    const KCase CASES[] = { { 0, 0.5, 1.0, 1.0 }, { 1, 0.5, 0.9, 0.9 }, { 2, 0.5, 0.9, 0.9 },
+                            { 3, 1.2, 1.2, 1.0 }, { 3, 0.005, 0.005, 0.9 }, { 3, 0.8, 0.8, 0.8 } };
     for (const KCase& c : CASES) {
+        rec.holes = 1;
+        rec.b_net = 200;
         rec.hole_edge_kind = c.kind;
         rec.k = c.k;
-        EXPECT_EQ(Plate_Check(&rec, nullptr, 0, 0), 0);
-        EXPECT_EQ(rec.k, c.expected) << c.kind << " " << c.k;
+        Plate_Prepare(&rec);
+        EXPECT_EQ(Run(), 0);
+        EXPECT_EQ(rec.k, c.stored) << c.kind << " " << c.k;
+        EXPECT_NEAR(rec.N_t_Rd, c.used * 200 * 8 * 360 / 1.25, 1e-6) << c.kind << " " << c.k;
+        CaptureStream k_lines;
+        Plate_Print_Input(&rec, k_lines.Stream(), 0);
+        EXPECT_EQ(k_lines.Contains("gerechnet mit k ="), c.stored != c.used) << k_lines.Text();
     }
 
-    /* b_eff above b is cut to b without a message */
+    /* b_eff above b is computed with b, without a message; the record keeps it
+       and the input protocol says so: N_c,Rd = 280·8·235/1.0 */
+    rec.tension = rec.shear = 0;
     rec.compression = 1;
     rec.section_class = 4;
     rec.b_eff = 300;
+    Reset_Messages();
     EXPECT_EQ(Plate_Check(&rec, nullptr, 0, 1), 0);
-    EXPECT_EQ(rec.b_eff, 280);
+    EXPECT_EQ(Plate_Compute(&rec, nullptr, 0), 0);
+    EXPECT_EQ(rec.b_eff, 300);
+    EXPECT_NEAR(rec.N_c_Rd, 280 * 8 * F_Y / G_M0, 1e-6);
     EXPECT_EQ(Message_Count(), 0);
+    CaptureStream protocol;
+    Plate_Print_Input(&rec, protocol.Stream(), 0);
+    EXPECT_TRUE(protocol.Contains("b\xCE\\eff\xCEr = 300.0 mm > b = 280.0 mm, gerechnet mit b\xCE\\eff\xCEr = 280.0 mm\n"))
+        << protocol.Text();
+}
+
+/* The holes the check deducts: the tick under 2025; under 2010, whose page
+   has no tick, a net width above 0. Either way the record keeps the tick and
+   the net width, and a net width above the gross one stays an input error.
+   b 280, b_net 236: N_u,Rd = 0.9·236·8·360/1.25 = 489.37 kN < N_pl,Rd. */
+TEST_F(PlateTest, HolesAndNetWidthAreKeptInBothEditions)
+{
+    struct Case { const char* what; int edition, holes; double b_net; int error; double N_t; };
+    const double N_pl = 280 * 8 * F_Y / G_M0, N_u = 0.9 * 236 * 8 * F_U / G_M2;
+    const Case CASES[] = {
+        { "2025 ticked", EDITION_2025, 1, 236, 0, N_u },
+        { "2025 not ticked", EDITION_2025, 0, 236, 0, N_pl },
+        { "2025 not ticked, wide net width unused", EDITION_2025, 0, 300, 0, N_pl },
+        { "2025 ticked, net above gross", EDITION_2025, 1, 300, 1, 0 },
+        { "2010 net width typed", EDITION_2010, 0, 236, 0, N_u },
+        { "2010 net width 0: no net section", EDITION_2010, 1, 0, 0, N_pl },
+        { "2010 net above gross", EDITION_2010, 1, 300, 1, 0 },
+        { "2010 net above gross, not ticked", EDITION_2010, 0, 300, 1, 0 },
+    };
+    for (const Case& c : CASES) {
+        Set_Edition(c.edition);
+        Plate_Defaults(&rec);
+        rec.std_factors = 0;
+        rec.gamma_M0 = G_M0;
+        rec.gamma_M2 = G_M2;
+        rec.shear = 0;
+        rec.holes = c.holes;
+        rec.b_net = c.b_net;
+        CaptureStream cap;
+        EXPECT_EQ(Run(cap.Stream(), 1), c.error ? -1 : 0) << c.what << "\n" << cap.Text();
+        EXPECT_EQ(rec.holes, c.holes) << c.what;
+        EXPECT_EQ(rec.b_net, c.b_net) << c.what;
+        if (c.error)
+            EXPECT_TRUE(cap.Contains("Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite !\n")) << c.what;
+        else
+            EXPECT_NEAR(rec.N_t_Rd, c.N_t, 1e-6) << c.what;
+    }
+}
+
+/* A net width of 150 mm lets the net section govern shear in both
+   editions: V_u,Rd = 150·8·360/(√3·1.25) = 199.53 kN is below V_pl,Rd =
+   280·8·235/√3 = 303.92 kN (2010) and below V_pl,Rd / 1.27 = 239.31 kN
+   (2025); in tension N_u,Rd = 0.9·150·8·360/1.25 = 311.04 kN governs. */
+TEST_F(PlateTest, NarrowNetWidthGovernsShearAndTension)
+{
+    const double V_u = 150 * 8 * F_U / (sqrt(3.0) * G_M2), N_u = 0.9 * 150 * 8 * F_U / G_M2;
+    for (int edition : {EDITION_2010, EDITION_2025}) {
+        Set_Edition(edition);
+        rec.holes = 1;
+        rec.hole_edge_kind = 1;
+        rec.b_net = 150;
+        Plate_Prepare(&rec);
+        EXPECT_EQ(Run(), 0);
+        EXPECT_NEAR(rec.V_Rd, V_u, 1e-6) << edition;
+        EXPECT_NEAR(rec.N_t_Rd, N_u, 1e-6) << edition;
+    }
+    EXPECT_NEAR(V_u, 199530.0, 5.0);
+    EXPECT_NEAR(N_u, 311040.0, 1.0);
 }
 
 struct RuleCase {
@@ -389,7 +471,9 @@ static std::string Sample_K19()
     snprintf(job->loads[0].name, sizeof job->loads[0].name, "LK 1");
     job->loads[0].values[0] = 300000.0;
     job->loads[0].values[2] = 150000.0;
-    /* saved after a check, as the frame saves: b_net and k are the derived ones */
+    /* the sample deducts no holes: its net width is the gross width */
+    job->plate.b_net = 280.0;
+    /* saved after a check, as the frame saves: Prepare takes k of the hole edge */
     Component_Check(job, 9, nullptr, 0, 0);
     FILE* f = tmpfile();
     Write_Input_File(f, job, 9);
