@@ -245,7 +245,7 @@ TEST(BoltsShear, CheckRefusals)
         { "slip class 4",                0, 0, 1, 4, 0, 1.25, 1.25, 0 },
     };
     for (const Case& c : cases) {
-        BoltsShearRecord r = Sample(0, 1);
+        BoltsShearRecord r = Sample(1, 1);
         r.shear_plane_flags = c.flags;
         r.fastener.fit_bolt = c.fit;
         r.fastener.slip_resistant = c.slip;
@@ -254,7 +254,12 @@ TEST(BoltsShear, CheckRefusals)
         r.gamma_M2 = c.gM2;
         r.gamma_M3 = c.gM3;
         EXPECT_EQ(Bolts_Shear_Check(&r, nullptr, 0, 0), c.expected) << c.what;
-        EXPECT_EQ(r.n, 1) << c.what;
+    }
+    /* a count below one is refused and kept */
+    for (int n : {0, -3}) {
+        BoltsShearRecord r = Sample(n, 1);
+        EXPECT_EQ(Bolts_Shear_Check(&r, nullptr, 0, 0), 1) << n;
+        EXPECT_EQ(r.n, n);
     }
 }
 

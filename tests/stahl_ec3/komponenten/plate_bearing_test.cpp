@@ -167,7 +167,7 @@ TEST(PlateBearing, NetAreaOfAnAngleConnectedByOneLeg)
         EXPECT_EQ(r.n_s2, sample.n_s2);
         EXPECT_DOUBLE_EQ(r.p2, sample.p2);
         EXPECT_DOUBLE_EQ(r.plate.t, sample.plate.t);
-        const double A = r.angle.A;
+        const double A = used.angle.A;     /* the section values of the working copy */
         ASSERT_GT(A, 2000.0);
         const double A_net = A - 22.0 * 10.0 - (leg == 2 ? 10.0 * (150.0 - 100.0) : 0.0);
         int result = -1;
@@ -189,12 +189,24 @@ TEST(PlateBearing, NetAreaOfAnAngleConnectedByOneLeg)
 TEST(PlateBearing, CheckRules)
 {
     EditionScope ed(EDITION_2025);
-    PlateBearingRecord r = Sample();
-    r.n_s1 = 0;
-    r.n_s2 = -2;
-    EXPECT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
-    EXPECT_EQ(r.n_s1, 1);
-    EXPECT_EQ(r.n_s2, 1);
+    /* a count below one is an input error that names its field; the
+       record keeps the count */
+    struct CountCase { int n_s1, n_s2; const char* line; };
+    const CountCase counts[] = {
+        { 0, 2, "Anzahl Schraubenreihen n\xCE\\s1\xCEr = 0, mindestens 1 erforderlich" },
+        { 2, -3, "Anzahl Schrauben je Schraubenreihe n\xCE\\s2\xCEr = -3, mindestens 1 erforderlich" },
+    };
+    for (const CountCase& c : counts) {
+        PlateBearingRecord r = Sample();
+        r.n_s1 = c.n_s1;
+        r.n_s2 = c.n_s2;
+        PrintCapture cap;
+        EXPECT_EQ(Plate_Bearing_Check(&r, cap.Stream(), 0, 0), 1) << c.line;
+        End_Print_List_Text(cap.Stream());
+        EXPECT_TRUE(Contains(cap.Text(), c.line)) << cap.Text();
+        EXPECT_EQ(r.n_s1, c.n_s1);
+        EXPECT_EQ(r.n_s2, c.n_s2);
+    }
 
     struct Case { int n_s1, n_s2; double p1, p2, gamma_M2; int expected; };
     const Case cases[] = {
