@@ -557,6 +557,17 @@ static void _Print_Edition_Replacements(const FastenerRecord* f, PrintStream* st
         Print_List_Text(stream, "%s%s\n", LINE_LEAD, notes[i]);
 }
 
+int Check_Fastener_Kind_Offered(const FastenerRecord* f, int offered, PrintStream* stream, int message_flag)
+{
+    if (!f || (f->kind >= 0 && f->kind < 31 && (offered & (1 << f->kind))))
+        return 0;
+    char text[128];
+    const char* name = f->kind >= FASTENER_BOLT && f->kind <= FASTENER_ANCHOR ? FASTENER_KIND_NAMES[f->kind] : "?";
+    snprintf(text, sizeof text, "Verbindungsmittel %s ist hier nicht vorgesehen", name);
+    _Violation(stream, message_flag, text, text);
+    return 1;
+}
+
 /* The record's values for the edition in force; the user's values of the
    inputs the edition replaces are kept for the input file and the other
    edition. */

@@ -657,10 +657,15 @@ int* Fastener_Sub_Form(FastenerRecord* f, int view, int x, int* y, int step, int
     const int on = enabled != 0;
     FastenerBlock b = {f, view, x, *y, step, step2, width, on, flags, option_layout, 0, 0, nullptr, *y};
     const int bolt_only = flags & (FASTENER_FORM_BOLT_NO_NUT_SINK | FASTENER_FORM_BOLT_NO_SINK);
-    if (bolt_only) {
+    /* a page that offers bolts only keeps another kind read from the file
+       (an input error of the check) and shows it red until the user chooses
+       the bolt */
+    static int offered_shown = 0, offering = 0;
+    if (bolt_only && offering && offered_shown == 1)
         f->kind = FASTENER_BOLT;
+    offering = 0;
+    if (bolt_only && f->kind == FASTENER_BOLT)
         f->threaded_hole = 0;
-    }
     if (flags & FASTENER_FORM_BOLT_NO_NUT_SINK)
         f->t_ms = 0.0;
     if (flags & FASTENER_FORM_BOLT_NO_SINK)
@@ -672,6 +677,18 @@ int* Fastener_Sub_Form(FastenerRecord* f, int view, int x, int* y, int step, int
     _Build_Lists(f, on, flags);
 
     _New_Slot(b, 1);
+    if (bolt_only && f->kind != FASTENER_BOLT) {
+        static ListEntry OFFERED[2];
+        const int kept = f->kind >= 0 && f->kind < KIND_COUNT ? f->kind : FASTENER_ANCHOR;
+        OFFERED[0] = {on ? UI_RED : UI_SILVER, KIND_TEXT[kept]};
+        OFFERED[1] = {b.text, KIND_TEXT[FASTENER_BOLT]};
+        offered_shown = 0;
+        offering = 1;
+        _Caption(b, 0, 0, "Verbindungsmittel", FONT_BOLD, on ? UI_RED : UI_SILVER);
+        Add_List_to_View(view, x + 135, b.y, OFFERED, FONT_NORMAL, 14, 2, &offered_shown, b.slot);
+        Add_Caption_to_View(view, x + 250, b.y, "hier nicht vorgesehen", FONT_SUBSCRIPT, on ? UI_RED : UI_SILVER, 0);
+        b.y += step;
+    }
     if (!bolt_only) {
         _Caption(b, 0, 0, "Verbindungsmittel", FONT_BOLD, b.text);
         /* the anchor bolt is a fastener of the 2025 edition: the shorter

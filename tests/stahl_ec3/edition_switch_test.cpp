@@ -223,6 +223,36 @@ TEST(EditionSwitch, ThereAndBackKeepsTheInputFile)
     }
 }
 
+/* A fastener kind the component does not offer (an anchor bolt in K20 or
+   K21, whose pages offer bolts only) is an input error in batch mode and on
+   the page alike: the print list names it, and an unchanged save on the
+   page keeps the kind, so the file gives the same list again. */
+TEST(EditionSwitch, AFastenerKindTheComponentDoesNotOfferIsRefusedOnBothRoads)
+{
+    struct Case { int icon, edition; };
+    const Case CASES[] = { { 20, 1 }, { 21, 0 } };
+    const std::string save = Toolbar_Click(5) + BOX_OK;
+    const std::string leave = Toolbar_Click(7) + END_NO_SAVE + END_OK;
+    const std::string refused = "Verbindungsmittel Ankerschraube ist hier nicht vorgesehen";
+    for (const Case& c : CASES) {
+        SCOPED_TRACE("K" + std::to_string(c.icon));
+        /* the kind is the first value of the fastener line, line 6 */
+        const std::string input = With_Value(In_Edition(Sample_Input(c.icon), c.edition), 6, 0, "4");
+        int rc = 0;
+        const std::string batch = Run_Input(c.icon, input, &rc);
+        EXPECT_TRUE(Contains(batch, refused)) << batch;
+        EXPECT_TRUE(Contains(batch, "Fehler in den Eingabedaten")) << batch;
+        EXPECT_FALSE(Contains(batch, "Nachweis erbracht")) << batch;
+        std::string why;
+        const std::string saved = Saved_After(c.icon, input, save + leave, &why);
+        ASSERT_FALSE(saved.empty()) << why;
+        EXPECT_EQ(With_Value(saved, 6, 0, "4"), saved) << "the page replaced the kind";
+        const std::string again = Run_Input(c.icon, saved, &rc);
+        EXPECT_TRUE(Contains(again, refused)) << again;
+        EXPECT_FALSE(Contains(again, "Nachweis erbracht")) << again;
+    }
+}
+
 /* What an edition does not offer is computed with what it allows, and the
    print list names both: the plate of component 9 (b 280, t 8, N/A annex
    γM0 1.0) in 1.4301, and the web plate of component 1 up to the flanges. */

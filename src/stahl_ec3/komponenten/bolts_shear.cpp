@@ -125,6 +125,9 @@ int Bolts_Shear_Check(BoltsShearRecord* rec, PrintStream* s, int detail, int msg
     const int thread = (rec->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG) != 0;
     if (rec->shear_plane_flags != 0 && !thread)
         error = 1;
+    /* the page offers bolts only: another kind is the user's to change */
+    if (Check_Fastener_Kind_Offered(&rec->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
+        error = 1;
     FastenerRecord fastener;
     if (_Fastener_In_Use(rec, &fastener, s, msgbox))
         error = 1;

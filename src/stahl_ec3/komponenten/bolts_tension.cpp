@@ -104,6 +104,9 @@ int Bolts_Tension_Check(BoltsTensionRecord* rec, PrintStream* s, int detail, int
     if (!rec)
         return 1;
     int error = Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", "ns", rec->n, MAX_GROUP_BOLTS);
+    /* the page offers bolts only: another kind is the user's to change */
+    if (Check_Fastener_Kind_Offered(&rec->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
+        error = 1;
     FastenerRecord fastener;
     if (_Fastener_In_Use(rec, &fastener, s, msgbox))
         error = 1;

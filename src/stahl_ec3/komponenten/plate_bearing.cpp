@@ -143,6 +143,9 @@ int Plate_Bearing_Check(PlateBearingRecord* rec, PrintStream* s, int detail, int
     /* 2010: bearing only; the angle, the block tearing and the deformation
        limit stay in the record for the 2025 edition. Both editions compute
        on the working copy: the record keeps the user's inputs. */
+    /* the page offers bolts only: another kind is the user's to change */
+    if (Check_Fastener_Kind_Offered(&rec->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
+        error = 1;
     PlateBearingRecord used;
     if (_In_Use(rec, &used, s, msgbox))
         error = 1;
