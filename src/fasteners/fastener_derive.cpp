@@ -420,6 +420,10 @@ static void _Derive_Preload(FastenerRecord* f, PrintStream* stream, int message_
             preloadable = f->grade_index == GRADE_8_8 || f->grade_index == GRADE_10_9 || f->grade_index == GRADE_A80;
     }
     if (!preloadable) {
+        /* the record keeps the tick; the computation goes without it */
+        if (f->slip_resistant)
+            Print_List_Text(stream, "%sgleitfeste Verbindung nur mit vorgespannten Schrauben, gerechnet ohne "
+                                    "Gleitfestigkeit\n", LINE_LEAD);
         f->preloaded = 0;
         f->slip_resistant = 0;
         return;

@@ -98,6 +98,52 @@ void Fastener_Record_To_Form(FastenerRecord* f)
         _Hole_Length(f, 1)->length = f->bore_extra + f->d;
 }
 
+/* What the page takes from the derivation: the values that follow from the
+   catalogue size and grade while they are chosen (the file stores them for
+   the page), the nearest size and grade of user values, and the inputs an
+   edition replaces together with the user's values of them (written back to
+   the file by its writer). A clamp of a typed value, an option the others
+   exclude and a switch the fastener cannot take stay as typed: the check
+   computes with a derived copy and says what it takes. */
+static void _Take_Derived(FastenerRecord* f, const FastenerRecord* used)
+{
+    f->kind = used->kind;
+    f->bore_type = used->bore_type;
+    f->two_mm_clearance = used->two_mm_clearance;
+    f->countersunk = used->countersunk;
+    f->t_ms = used->t_ms;
+    f->bore_extra = used->bore_extra;
+    f->entered_held = used->entered_held;
+    f->entered = used->entered;
+    f->derived = used->derived;
+    f->nearest_grade = used->nearest_grade;
+    f->nearest_size = used->nearest_size;
+    f->preloaded = used->preloaded;
+    f->washers = used->washers;
+    if (f->nonstandard_size) {
+        f->size_index = used->size_index;
+    } else {
+        f->d = used->d;
+        f->clearance = used->clearance;
+        f->A = used->A;
+        f->A_s = used->A_s;
+        f->s = used->s;
+        f->e = used->e;
+        f->washer_t = used->washer_t;
+        f->washer_d = used->washer_d;
+        f->head_k = used->head_k;
+        f->nut_m = used->nut_m;
+    }
+    if (f->user_strengths) {
+        f->grade_index = used->grade_index;
+    } else {
+        f->f_yb = used->f_yb;
+        f->f_ub = used->f_ub;
+        f->elongation = used->elongation;
+    }
+    f->material = used->material;
+}
+
 int Fastener_Form_To_Record(FastenerRecord* f)
 {
     if (!f)
@@ -108,7 +154,11 @@ int Fastener_Form_To_Record(FastenerRecord* f)
     const ShownHoleLength* h = _Hole_Length(f, 0);
     if (_Slotted(f) && h)
         f->bore_extra = h->length - f->d;
-    return Derive_Fastener_Record(f, nullptr, 0);
+    FastenerRecord used;
+    Copy_Fastener_Record(f, &used);
+    const int result = Derive_Fastener_Record(&used, nullptr, 0);
+    _Take_Derived(f, &used);
+    return result;
 }
 
 void Reset_Fastener_Sub_Form(void)

@@ -382,3 +382,23 @@ TEST(BoltsShear, InputProtocol)
     EXPECT_TRUE(Contains(text, "Materialsicherheitsbeiwerte:  \xC0\xCE\\M2\xCEr = 1.25,  \xC0\xCE\\M3\xCEr = 1.25  "
                                "(benutzerdefiniert)\n")) << text;
 }
+
+/* A slip-resistant tick on a bolt that cannot be preloaded (4.6 without an
+   HV set) stays in the record; the check says the computation goes
+   without it. */
+TEST(BoltsShear, ASlipTickWithoutPreloadIsKeptAndNamed)
+{
+    EditionScope ed(EDITION_2010);
+    BoltsShearRecord r = Sample(1, 1);
+    r.fastener.grade_index = GRADE_4_6;
+    r.fastener.hv_set = 0;
+    r.fastener.slip_resistant = 1;
+    PrintCapture cap;
+    EXPECT_EQ(Bolts_Shear_Check(&r, cap.Stream(), 0, 0), 0);
+    End_Print_List_Text(cap.Stream());
+    EXPECT_TRUE(Contains(cap.Text(), "gleitfeste Verbindung nur mit vorgespannten Schrauben, gerechnet ohne "
+                                     "Gleitfestigkeit\n"))
+        << cap.Text();
+    EXPECT_EQ(r.fastener.slip_resistant, 1);
+    EXPECT_EQ(r.shear_category, 1);                 /* A: not slip resistant */
+}
