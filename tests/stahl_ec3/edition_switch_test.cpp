@@ -133,6 +133,9 @@ struct SwitchCase {
     const char* name;
     int icon;
     std::string input;
+    /* a value both saves must still hold: its line and place (from 1 and 0) */
+    int kept_line = 0, kept_index = 0;
+    const char* kept_value = nullptr;
 };
 
 }
@@ -204,7 +207,9 @@ TEST(EditionSwitch, ThereAndBackKeepsTheInputFile)
     /* slip class 4 (C, μ 0.35) of slip-resistant bolts: the first value of
        line 13 */
     cases.push_back({"slip class 4, 2025", 21, With_Value(With_Value(shear_2025, 6, 2, "1"), 13, 0, "4")});
-    cases.push_back({"anchor bolt, 2025", 20, With_Value(In_Edition(Sample_Input(20), 1), 6, 0, "4")});
+    /* an anchor bolt, which the bolt-only page keeps (red) for the user to
+       change: both saves keep the kind */
+    cases.push_back({"anchor bolt, 2025", 20, With_Value(In_Edition(Sample_Input(20), 1), 6, 0, "4"), 6, 0, "4"});
 
     const std::string save = Toolbar_Click(5) + BOX_OK;
     const std::string leave = Toolbar_Click(7) + END_NO_SAVE + END_OK;
@@ -220,6 +225,9 @@ TEST(EditionSwitch, ThereAndBackKeepsTheInputFile)
         const std::string switched = Saved_After(c.icon, c.input, there_and_back + save + leave, &why);
         ASSERT_FALSE(switched.empty()) << why;
         EXPECT_EQ(switched, plain);
+        if (c.kept_value) {
+            EXPECT_EQ(With_Value(plain, c.kept_line, c.kept_index, c.kept_value), plain);
+        }
     }
 }
 
