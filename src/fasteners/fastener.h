@@ -107,6 +107,12 @@ int Read_Fastener_Record(FILE* file, FastenerRecord* fastener);
 /* Derivation and admissibility. */
 int Derive_Fastener_Record(FastenerRecord* fastener, PrintStream* stream, int message_flag);
 
+/* The fastener as computed: a copy of the record derived for the edition in
+   force (lines and boxes as Derive_Fastener_Record); the record keeps what
+   the user entered. */
+int Fastener_Record_In_Use(const FastenerRecord* fastener, FastenerRecord* used, PrintStream* stream,
+                           int message_flag);
+
 /* The kinds of fastener a component offers, as a set of (1 << kind). */
 #define FASTENER_OFFERS_BOLT (1 << FASTENER_BOLT)
 

@@ -561,6 +561,14 @@ static void _Print_Edition_Replacements(const FastenerRecord* f, PrintStream* st
         Print_List_Text(stream, "%s%s\n", LINE_LEAD, notes[i]);
 }
 
+int Fastener_Record_In_Use(const FastenerRecord* f, FastenerRecord* used, PrintStream* stream, int message_flag)
+{
+    if (!f || !used)
+        return 0;
+    Copy_Fastener_Record(f, used);
+    return Derive_Fastener_Record(used, stream, message_flag);
+}
+
 int Check_Fastener_Kind_Offered(const FastenerRecord* f, int offered, PrintStream* stream, int message_flag)
 {
     if (!f || (f->kind >= 0 && f->kind < 31 && (offered & (1 << f->kind))))

@@ -102,8 +102,7 @@ void Bolts_Shear_Prepare(BoltsShearRecord* rec)
    keeps what was entered. The derivation's lines go to s. */
 static int _Fastener_In_Use(const BoltsShearRecord* rec, FastenerRecord* used, PrintStream* s, int msgbox)
 {
-    Copy_Fastener_Record(&rec->fastener, used);
-    return Derive_Fastener_Record(used, s, msgbox);
+    return Fastener_Record_In_Use(&rec->fastener, used, s, msgbox);
 }
 
 /* The categories that follow the fastener: C when slip resistant, else A;

@@ -80,9 +80,10 @@ void Bolts_Tension_Prepare(BoltsTensionRecord* rec)
    what was entered; the derivation's lines go to s. */
 static int _Fastener_In_Use(const BoltsTensionRecord* rec, FastenerRecord* used, PrintStream* s, int msgbox)
 {
-    Copy_Fastener_Record(&rec->fastener, used);
-    used->slip_resistant = 0;
-    return Derive_Fastener_Record(used, s, msgbox);
+    FastenerRecord entered;
+    Copy_Fastener_Record(&rec->fastener, &entered);
+    entered.slip_resistant = 0;
+    return Fastener_Record_In_Use(&entered, used, s, msgbox);
 }
 
 /* The plate as computed: its material's values for the thickness. */
