@@ -111,6 +111,8 @@ int Bolts_Tension_Check(BoltsTensionRecord* rec, PrintStream* s, int detail, int
     FastenerRecord fastener;
     if (_Fastener_In_Use(rec, &fastener, s, msgbox))
         error = 1;
+    if (rec->fastener.slip_resistant)
+        Print_List_Text(s, "%sgleitfeste Verbindung wird bei Zugbeanspruchung nicht angesetzt\n", LINE_LEAD);
     /* The category follows the fastener here, not only in the form, so that
        a file gives the same print list in batch mode and interactively. */
     rec->tension_category = _Tension_Category(&fastener);

@@ -141,9 +141,14 @@ TEST(BoltsTension, CheckKeepsTheRecordAndSetsTheCategory)
     BoltsTensionRecord r = Sample(1, 15.0);
     r.fastener.slip_resistant = 1;
     r.tension_category = 4;
-    EXPECT_EQ(Bolts_Tension_Check(&r, nullptr, 0, 0), 0);
-    /* the friction switch is the user's: the tension check works without it */
+    PrintCapture cap;
+    EXPECT_EQ(Bolts_Tension_Check(&r, cap.Stream(), 0, 0), 0);
+    End_Print_List_Text(cap.Stream());
+    /* the friction switch is the user's: the tension check works without
+       it and says so */
     EXPECT_EQ(r.fastener.slip_resistant, 1);
+    EXPECT_TRUE(Contains(cap.Text(), "gleitfeste Verbindung wird bei Zugbeanspruchung nicht angesetzt\n"))
+        << cap.Text();
     /* a preloaded fastener is category E also in batch mode, where no form runs */
     EXPECT_EQ(r.tension_category, 5);
 
