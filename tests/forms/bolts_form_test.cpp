@@ -372,3 +372,27 @@ TEST_F(BoltsTensionPage, AKindThePageDoesNotOfferShowsRedUntilTheBoltIsChosen)
         EXPECT_EQ(Caption_With(view, "hier nicht vorgesehen"), nullptr) << c.component;
     }
 }
+
+/* A count the file holds below one (an input error of the check) survives
+   a page that is opened and saved unchanged, on components 10 to 12. */
+TEST_F(BoltsTensionPage, AStoredCountBelowOneIsNotReplaced)
+{
+    struct Case { int component; int* count; };
+    const Case CASES[] = {
+        { 10, &JOB.bolts_tension.n },
+        { 11, &JOB.bolts_shear.n },
+        { 12, &JOB.plate_bearing.n_s1 },
+        { 12, &JOB.plate_bearing.n_s2 },
+    };
+    for (const Case& c : CASES) {
+        for (int stored : { 0, -3 }) {
+            Open(c.component, EDITION_2025);
+            *c.count = stored;
+            Component_Record_To_Form(&JOB, c.component);
+            Draw();
+            Component_Form_To_Record(&JOB, c.component);
+            EXPECT_EQ(*c.count, stored) << c.component;
+            Component_Record_To_Form(&JOB, c.component);
+        }
+    }
+}
