@@ -106,6 +106,21 @@ int Read_Fastener_Record(FILE* file, FastenerRecord* fastener);
 
 /* Derivation and admissibility. */
 int Derive_Fastener_Record(FastenerRecord* fastener, PrintStream* stream, int message_flag);
+
+/* The fastener as computed: a copy of the record derived for the edition in
+   force (lines and boxes as Derive_Fastener_Record); the record keeps what
+   the user entered. */
+int Fastener_Record_In_Use(const FastenerRecord* fastener, FastenerRecord* used, PrintStream* stream,
+                           int message_flag);
+
+/* The kinds of fastener a component offers, as a set of (1 << kind). */
+#define FASTENER_OFFERS_BOLT (1 << FASTENER_BOLT)
+
+/* 0 when the record's kind is one the component offers (offered, a set of
+   1 << kind). Otherwise 1 and the input error "Verbindungsmittel <kind>
+   ist hier nicht vorgesehen" in the print list (and a box with
+   message_flag); the record keeps the kind. */
+int Check_Fastener_Kind_Offered(const FastenerRecord* fastener, int offered, PrintStream* stream, int message_flag);
 int Derive_Pin_Fastener(FastenerRecord* fastener, PrintStream* stream, int message_flag);
 enum { FASTENER_NOTE_COUNT = 5, FASTENER_NOTE_SIZE = 128 };
 /* The texts for the inputs the edition in force does not offer, after a

@@ -420,6 +420,10 @@ static void _Derive_Preload(FastenerRecord* f, PrintStream* stream, int message_
             preloadable = f->grade_index == GRADE_8_8 || f->grade_index == GRADE_10_9 || f->grade_index == GRADE_A80;
     }
     if (!preloadable) {
+        /* the record keeps the tick; the computation goes without it */
+        if (f->slip_resistant)
+            Print_List_Text(stream, "%sgleitfeste Verbindung nur mit vorgespannten Schrauben, gerechnet ohne "
+                                    "Gleitfestigkeit\n", LINE_LEAD);
         f->preloaded = 0;
         f->slip_resistant = 0;
         return;
@@ -555,6 +559,25 @@ static void _Print_Edition_Replacements(const FastenerRecord* f, PrintStream* st
     const int n = Fastener_Edition_Notes(f, notes, FASTENER_NOTE_COUNT);
     for (int i = 0; i < n; i++)
         Print_List_Text(stream, "%s%s\n", LINE_LEAD, notes[i]);
+}
+
+int Fastener_Record_In_Use(const FastenerRecord* f, FastenerRecord* used, PrintStream* stream, int message_flag)
+{
+    if (!f || !used)
+        return 0;
+    Copy_Fastener_Record(f, used);
+    return Derive_Fastener_Record(used, stream, message_flag);
+}
+
+int Check_Fastener_Kind_Offered(const FastenerRecord* f, int offered, PrintStream* stream, int message_flag)
+{
+    if (!f || (f->kind >= 0 && f->kind < 31 && (offered & (1 << f->kind))))
+        return 0;
+    char text[128];
+    const char* name = f->kind >= FASTENER_BOLT && f->kind <= FASTENER_ANCHOR ? FASTENER_KIND_NAMES[f->kind] : "?";
+    snprintf(text, sizeof text, "Verbindungsmittel %s ist hier nicht vorgesehen", name);
+    _Violation(stream, message_flag, text, text);
+    return 1;
 }
 
 /* The record's values for the edition in force; the user's values of the

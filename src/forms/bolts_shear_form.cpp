@@ -68,7 +68,7 @@ void Bolts_Shear_Form_To_Record(BoltsShearRecord* rec)
         return;
     Fastener_Form_To_Record(&rec->fastener);
     rec->shear_plane_flags = FORM.thread ? BOLTS_SHEAR_THREAD_FLAG : 0;
-    rec->n = Form_Count(FORM.count);
+    rec->n = Form_Count_Or_Kept(FORM.count, rec->n);
     rec->shear_category += SHEAR_CATEGORY_A;
     rec->tension_category += TENSION_CATEGORY_D;
     if (!FORM.packing)

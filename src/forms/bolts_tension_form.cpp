@@ -54,7 +54,7 @@ void Bolts_Tension_Form_To_Record(BoltsTensionRecord* rec)
         return;
     Fastener_Form_To_Record(&rec->fastener);
     rec->tension_category = rec->fastener.preloaded ? TENSION_CATEGORY_E : TENSION_CATEGORY_D;
-    rec->n = Form_Count(FORM_COUNT);
+    rec->n = Form_Count_Or_Kept(FORM_COUNT, rec->n);
 }
 
 void Bolts_Tension_Form(BoltsTensionRecord* rec, int view, int x, int* y, int width, int enabled)

@@ -98,6 +98,52 @@ void Fastener_Record_To_Form(FastenerRecord* f)
         _Hole_Length(f, 1)->length = f->bore_extra + f->d;
 }
 
+/* What the page takes from the derivation: the values that follow from the
+   catalogue size and grade while they are chosen (the file stores them for
+   the page), the nearest size and grade of user values, and the inputs an
+   edition replaces together with the user's values of them (written back to
+   the file by its writer). A clamp of a typed value, an option the others
+   exclude and a switch the fastener cannot take stay as typed: the check
+   computes with a derived copy and says what it takes. */
+static void _Take_Derived(FastenerRecord* f, const FastenerRecord* used)
+{
+    f->kind = used->kind;
+    f->bore_type = used->bore_type;
+    f->two_mm_clearance = used->two_mm_clearance;
+    f->countersunk = used->countersunk;
+    f->t_ms = used->t_ms;
+    f->bore_extra = used->bore_extra;
+    f->entered_held = used->entered_held;
+    f->entered = used->entered;
+    f->derived = used->derived;
+    f->nearest_grade = used->nearest_grade;
+    f->nearest_size = used->nearest_size;
+    f->preloaded = used->preloaded;
+    f->washers = used->washers;
+    if (f->nonstandard_size) {
+        f->size_index = used->size_index;
+    } else {
+        f->d = used->d;
+        f->clearance = used->clearance;
+        f->A = used->A;
+        f->A_s = used->A_s;
+        f->s = used->s;
+        f->e = used->e;
+        f->washer_t = used->washer_t;
+        f->washer_d = used->washer_d;
+        f->head_k = used->head_k;
+        f->nut_m = used->nut_m;
+    }
+    if (f->user_strengths) {
+        f->grade_index = used->grade_index;
+    } else {
+        f->f_yb = used->f_yb;
+        f->f_ub = used->f_ub;
+        f->elongation = used->elongation;
+    }
+    f->material = used->material;
+}
+
 int Fastener_Form_To_Record(FastenerRecord* f)
 {
     if (!f)
@@ -108,7 +154,11 @@ int Fastener_Form_To_Record(FastenerRecord* f)
     const ShownHoleLength* h = _Hole_Length(f, 0);
     if (_Slotted(f) && h)
         f->bore_extra = h->length - f->d;
-    return Derive_Fastener_Record(f, nullptr, 0);
+    FastenerRecord used;
+    Copy_Fastener_Record(f, &used);
+    const int result = Derive_Fastener_Record(&used, nullptr, 0);
+    _Take_Derived(f, &used);
+    return result;
 }
 
 void Reset_Fastener_Sub_Form(void)
@@ -657,10 +707,15 @@ int* Fastener_Sub_Form(FastenerRecord* f, int view, int x, int* y, int step, int
     const int on = enabled != 0;
     FastenerBlock b = {f, view, x, *y, step, step2, width, on, flags, option_layout, 0, 0, nullptr, *y};
     const int bolt_only = flags & (FASTENER_FORM_BOLT_NO_NUT_SINK | FASTENER_FORM_BOLT_NO_SINK);
-    if (bolt_only) {
+    /* a page that offers bolts only keeps another kind read from the file
+       (an input error of the check) and shows it red until the user chooses
+       the bolt */
+    static int offered_shown = 0, offering = 0;
+    if (bolt_only && offering && offered_shown == 1)
         f->kind = FASTENER_BOLT;
+    offering = 0;
+    if (bolt_only && f->kind == FASTENER_BOLT)
         f->threaded_hole = 0;
-    }
     if (flags & FASTENER_FORM_BOLT_NO_NUT_SINK)
         f->t_ms = 0.0;
     if (flags & FASTENER_FORM_BOLT_NO_SINK)
@@ -672,6 +727,18 @@ int* Fastener_Sub_Form(FastenerRecord* f, int view, int x, int* y, int step, int
     _Build_Lists(f, on, flags);
 
     _New_Slot(b, 1);
+    if (bolt_only && f->kind != FASTENER_BOLT) {
+        static ListEntry OFFERED[2];
+        const int kept = f->kind >= 0 && f->kind < KIND_COUNT ? f->kind : FASTENER_ANCHOR;
+        OFFERED[0] = {on ? UI_RED : UI_SILVER, KIND_TEXT[kept]};
+        OFFERED[1] = {b.text, KIND_TEXT[FASTENER_BOLT]};
+        offered_shown = 0;
+        offering = 1;
+        _Caption(b, 0, 0, "Verbindungsmittel", FONT_BOLD, on ? UI_RED : UI_SILVER);
+        Add_List_to_View(view, x + 135, b.y, OFFERED, FONT_NORMAL, 14, 2, &offered_shown, b.slot);
+        Add_Caption_to_View(view, x + 250, b.y, "hier nicht vorgesehen", FONT_SUBSCRIPT, on ? UI_RED : UI_SILVER, 0);
+        b.y += step;
+    }
     if (!bolt_only) {
         _Caption(b, 0, 0, "Verbindungsmittel", FONT_BOLD, b.text);
         /* the anchor bolt is a fastener of the 2025 edition: the shorter

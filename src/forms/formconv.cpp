@@ -24,6 +24,11 @@ int Form_Count(double value)
     return (int)(value + 0.1);
 }
 
+int Form_Count_Or_Kept(double value, int kept)
+{
+    return value == (double)kept ? kept : Form_Count(value);
+}
+
 int Form_Text_Colour(int on)
 {
     return on ? UI_BLACK : UI_SILVER;

@@ -44,6 +44,10 @@ inline int Is_Enabled(int activity)
    after 0.1 is added (2.95 is 3), below 0 and a value that is no number
    0, at most 10^9, so that no conversion is undefined. */
 int Form_Count(double value);
+/* The count of the field, or the record's count kept when the field still
+   shows it: a count the file holds (0 or negative, an input error of the
+   check) is not replaced by a page that was only opened and saved. */
+int Form_Count_Or_Kept(double value, int kept);
 
 /* Colours of the roles: text black or grey 192, unit grey 160 or grey 192. */
 int Form_Text_Colour(int on);

@@ -49,8 +49,8 @@ void Plate_Bearing_Form_To_Record(PlateBearingRecord* rec)
     if (!rec)
         return;
     Fastener_Form_To_Record(&rec->fastener);
-    rec->n_s1 = Form_Count(FORM.n_s1);
-    rec->n_s2 = Form_Count(FORM.n_s2);
+    rec->n_s1 = Form_Count_Or_Kept(FORM.n_s1, rec->n_s1);
+    rec->n_s2 = Form_Count_Or_Kept(FORM.n_s2, rec->n_s2);
 }
 
 /* Greyed lines of this form are grey 130. */

@@ -22,6 +22,7 @@ struct ProfileFormSlot {
     char texts[PROFILE_TYPE_COUNT][12];
     ListEntry entries[PROFILE_TYPE_COUNT];
     const ProfileRecord* owner;         /* the record the slot was taken for */
+    int manager_shown;                  /* the last build showed the manager road */
 };
 
 static ProfileFormSlot PROFILE_SLOT[PROFILE_SLOTS];
@@ -277,6 +278,7 @@ static ProfileFormSlot* _Profile_Slot(const ProfileRecord* p)
         Profile_Manager_Available(&spare->name);
         spare->button = 0;
         spare->owner = p;
+        spare->manager_shown = 0;
         return spare;
     }
     ProfileFormSlot* s = &PROFILE_SLOT[n];
@@ -284,6 +286,7 @@ static ProfileFormSlot* _Profile_Slot(const ProfileRecord* p)
         Profile_Manager_Available(&s->name);
         s->button = 0;
         s->owner = p;
+        s->manager_shown = 0;
     }
     return s;
 }
@@ -362,7 +365,11 @@ static int _Parametric_Part(ProfileFormSlot* s, ProfileRecord* p, int view, int 
     } else if (n == 1) {
         p->type = wanted[0];
     }
-    if (!p->unlisted) {                 /* a profile the data lack keeps its name */
+    /* The name the file stores with a parametrised profile stays; only the
+       switch from the manager road on the page drops the manager's name,
+       which no longer describes the dimensions typed now (a profile the
+       data lack keeps its name all the same). */
+    if (s->manager_shown && !p->unlisted) {
         memset(p->name, ' ', PROFILE_NAME_SIZE - 1);
         p->name[PROFILE_NAME_SIZE - 1] = '\0';
     }
@@ -400,6 +407,7 @@ int Profile_Sub_Form(ProfileRecord* p, int view, int x, int* y, int step, int sm
                            first_line);
     else if (p->source == SOURCE_PARAMETRIC)
         *y = _Parametric_Part(s, p, view, x, *y, step, small_step, enabled, wanted, n, detailed, first_line);
+    s->manager_shown = p->source == SOURCE_MANAGER;
 
     if (options & PROFILE_FORM_MATERIAL) {
         if (p->source == SOURCE_PARAMETRIC)

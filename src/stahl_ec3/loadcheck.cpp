@@ -182,12 +182,14 @@ static void _Check_Bolts_Shear(const JobRecord* job, const LoadRecord* l, PrintS
     (void)detail;
     const BoltsShearRecord* b = &job->bolts_shear;
     double E1 = l->values[0], E2 = l->values[1], E3 = l->values[2];
+    /* no shear: said with the warning mark, and the row's other values are
+       still compared (a tension above F_t,Rd fails without any shear) */
     if (fabs(E1) <= ZERO_BAND) {
         if (s)
             Print_List_Text(s, "╬tF╬\\v,Ed╬r = 0  %s\n", Warning_Mark_Markup());
-        return;
+    } else {
+        _Compare_Generic(s, printing, "F", "v,", E1, b->F_v_Rd, U);
     }
-    _Compare_Generic(s, printing, "F", "v,", E1, b->F_v_Rd, U);
     if (fabs(E2) > ZERO_BAND) {
         if (E2 >= -ZERO_BAND && b->F_t_Rd < ZERO_BAND && !b->shear_with_tension)
             _Update_U(U, 0.0);          /* tension not asked for: nothing to compare */

@@ -239,3 +239,33 @@ TEST(FastenerProtocol, IndentComesBack)
     }
     Print_Fastener_Connection_Input(nullptr, nullptr, 0);
 }
+
+/* A plate grade the 2010 edition does not offer (1.4301, kept from 2025):
+   the short material line names what is computed with, S235 (f_y = 235
+   N/mm² for t = 10 mm), and the note names the kept grade; no line speaks
+   of the kept grade as if it were computed. */
+TEST(FastenerProtocol, AKeptGradeIsNamedOnlyInItsNote)
+{
+    EditionScope edition(EDITION_2010);
+    ConnectionFixture fx;
+    fx.c.shared_material = 1;
+    fx.c.plate1.material.grade_index = FIRST_STAINLESS_GRADE;      /* 1.4301 */
+    Check_Steel_Material(&fx.c.plate1.material, fx.c.plate1.t, nullptr, 0, "");
+    struct Case { int detail; const char* line; };
+    const Case CASES[] = {
+        { 0, "Stahlg\x81te S235\n" },
+        { 2, "Stahlg\x81te S235, Rechenparameter:\n" },
+    };
+    for (const Case& k : CASES) {
+        const std::string text = Protocol(fx.c, k.detail);
+        EXPECT_NE(text.find(k.line), std::string::npos) << k.detail << "\n" << text;
+        EXPECT_NE(text.find("Stahlsorte 1.4301 ist in dieser Ausgabe nicht vorgesehen, gerechnet mit S235\n"),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("Stahlg\x81te 1.4301"), std::string::npos) << text;
+        EXPECT_EQ(text.find("Edelstahl"), std::string::npos) << text;
+        if (k.detail == 2) {
+            EXPECT_NE(text.find("f\xCE\\y\xCEr = 235.0 N/mm\xFD"), std::string::npos) << text;
+        }
+    }
+}

@@ -334,3 +334,65 @@ TEST_F(BoltsTensionPage, CountsOfComponents10To12AreBounded)
             EXPECT_EQ(*f.stored, c.stored) << "component " << f.component << " " << f.label << " " << c.typed;
         }
 }
+
+/* A kind the page does not offer (an anchor bolt read from the file) stays
+   in the record and shows red beside the bolt it offers, on the pages of
+   components 10 to 12, until the bolt is chosen. */
+TEST_F(BoltsTensionPage, AKindThePageDoesNotOfferShowsRedUntilTheBoltIsChosen)
+{
+    struct Case { int component; FastenerRecord* fastener; };
+    const Case CASES[] = {
+        { 10, &JOB.bolts_tension.fastener },
+        { 11, &JOB.bolts_shear.fastener },
+        { 12, &JOB.plate_bearing.fastener },
+    };
+    for (const Case& c : CASES) {
+        Open(c.component, EDITION_2025);
+        c.fastener->kind = FASTENER_ANCHOR;
+        Changed();
+        Component_Form_To_Record(&JOB, c.component);
+        Component_Record_To_Form(&JOB, c.component);
+        Changed();
+        EXPECT_EQ(c.fastener->kind, FASTENER_ANCHOR) << c.component;
+        const ViewItem* note = Caption_With(view, "hier nicht vorgesehen");
+        ASSERT_NE(note, nullptr) << c.component;
+        EXPECT_EQ(note->colour, UI_RED);
+        const ViewItem* list = nullptr;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_LIST && it->y == note->y)
+                list = it;
+        ASSERT_NE(list, nullptr) << c.component;
+        ASSERT_EQ(list->aux2, 2);
+        EXPECT_STREQ(list->entries[0].text, "Ankerschraube");
+        EXPECT_EQ(list->entries[0].colour, UI_RED);
+        EXPECT_STREQ(list->entries[1].text, "Schraube");
+        *list->value = 1;                       /* the bolt chosen */
+        Changed();
+        EXPECT_EQ(c.fastener->kind, FASTENER_BOLT) << c.component;
+        EXPECT_EQ(Caption_With(view, "hier nicht vorgesehen"), nullptr) << c.component;
+    }
+}
+
+/* A count the file holds below one (an input error of the check) survives
+   a page that is opened and saved unchanged, on components 10 to 12. */
+TEST_F(BoltsTensionPage, AStoredCountBelowOneIsNotReplaced)
+{
+    struct Case { int component; int* count; };
+    const Case CASES[] = {
+        { 10, &JOB.bolts_tension.n },
+        { 11, &JOB.bolts_shear.n },
+        { 12, &JOB.plate_bearing.n_s1 },
+        { 12, &JOB.plate_bearing.n_s2 },
+    };
+    for (const Case& c : CASES) {
+        for (int stored : { 0, -3 }) {
+            Open(c.component, EDITION_2025);
+            *c.count = stored;
+            Component_Record_To_Form(&JOB, c.component);
+            Draw();
+            Component_Form_To_Record(&JOB, c.component);
+            EXPECT_EQ(*c.count, stored) << c.component;
+            Component_Record_To_Form(&JOB, c.component);
+        }
+    }
+}

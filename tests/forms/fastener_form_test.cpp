@@ -97,13 +97,17 @@ TEST_F(FastenerForm, TypedSlotLength)
 }
 
 /* Flags 0x86: bolt only, no kind line, no countersunk, slip-resistant or
-   fit-bolt option; a rivet becomes a bolt. */
+   fit-bolt option; a rivet read from a file stays a rivet and its kind line
+   shows it red until the bolt is chosen. */
 TEST_F(FastenerForm, FlagsOfTheBoltComponents)
 {
     f.kind = FASTENER_RIVET;
     f.hv_set = 0;
     Build(0x86);
-    EXPECT_EQ(f.kind, FASTENER_BOLT);
+    EXPECT_EQ(f.kind, FASTENER_RIVET);
+    EXPECT_NE(Caption_With(view, "hier nicht vorgesehen"), nullptr);
+    f.kind = FASTENER_BOLT;
+    Build(0x86);
     EXPECT_EQ(Caption_With(view, "Verbindungsmittel"), nullptr);
     for (const char* box : {"Senkschraube", "gleitfeste Verbindung", "Passschraube"})
         EXPECT_EQ(Item_With(view, VIEW_CHECK_BOX, box), nullptr) << box;
@@ -386,4 +390,45 @@ TEST_F(FastenerForm, FourBoltRowNote)
         EXPECT_EQ(lines[i]->colour, UI_BROWN);
     }
     EXPECT_STREQ(lines[4]->text, "Randbedingungen durchgeführt.");
+}
+
+/* The page's conversion takes what follows from the catalogue (a new size
+   brings its diameter and areas) but never a clamp of a typed value or a
+   switch the fastener cannot take: those stay as typed, the check computes
+   with a derived copy. */
+TEST_F(FastenerForm, TheConversionKeepsTypedValues)
+{
+    struct Case {
+        const char* what;
+        void (*set)(FastenerRecord*);
+        bool (*kept)(const FastenerRecord*);
+    };
+    const Case CASES[] = {
+        { "slip resistant without preload (4.6, no HV set)",
+          [](FastenerRecord* r) { r->grade_index = GRADE_4_6; r->hv_set = 0; r->slip_resistant = 1; },
+          [](const FastenerRecord* r) { return r->slip_resistant == 1; } },
+        { "user f_yb 800.05 above f_ub 800",
+          [](FastenerRecord* r) { r->user_strengths = 1; r->f_yb = 800.05; r->f_ub = 800.0; },
+          [](const FastenerRecord* r) { return r->f_yb == 800.05; } },
+        { "anchor thread length 10 below its 40 mm",
+          [](FastenerRecord* r) { r->kind = FASTENER_ANCHOR; r->thread_length = 10.0; },
+          [](const FastenerRecord* r) { return r->thread_length == 10.0; } },
+        { "anchor plate 300 wider than d + 6 t_h = 20 + 6 x 20",
+          [](FastenerRecord* r) { r->kind = FASTENER_ANCHOR; r->anchor_plate = 1; r->d_h = 300.0; },
+          [](const FastenerRecord* r) { return r->d_h == 300.0; } },
+    };
+    for (const Case& c : CASES) {
+        Set_Fastener_Record_Defaults(&f);
+        Fastener_Record_To_Form(&f);
+        c.set(&f);
+        Fastener_Form_To_Record(&f);
+        EXPECT_TRUE(c.kept(&f)) << c.what;
+    }
+    /* a catalogue size chosen brings its values: M24, A_s = 353 mm² */
+    Set_Fastener_Record_Defaults(&f);
+    Fastener_Record_To_Form(&f);
+    f.size_index = SIZE_M24;
+    Fastener_Form_To_Record(&f);
+    EXPECT_DOUBLE_EQ(f.d, 24.0);
+    EXPECT_NEAR(f.A_s, 353.0, 0.5);
 }

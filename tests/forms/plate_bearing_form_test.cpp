@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 #include "forms/plate_bearing_form.h"
 #include "pages_9_to_20.h"
@@ -25,6 +26,14 @@ void Angle(ProfileRecord* p, double h, double b)
     p->b_fo = b;
     p->t_w = p->t_fo = 10.0;
     p->rolled = 0;
+}
+
+/* A name without the blanks that pad it. */
+std::string Trimmed(const char* name)
+{
+    std::string text(name);
+    const size_t end = text.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
 }
 
 /* The plate of the defaults (M20 bolts, e1 40, p1 120, e2 30, p2 80 mm)
@@ -243,4 +252,27 @@ TEST_F(PlateBearingPage, DimensionsBelowThePlateStayInsideTheFrame)
     }
     EXPECT_EQ(labels, 2);
     EXPECT_LE(lowest, bottom - 8) << "frame bottom " << bottom;
+}
+
+/* A parametrised angle stored with a name (the sample's "L 120 X 10"):
+   the 2025 page and its save keep the name; a switch from the manager road
+   on the page drops the manager's name. */
+TEST_F(PlateBearingPage, AParametrisedAngleKeepsItsStoredName)
+{
+    Open(12, EDITION_2025);
+    rec.angle_flag = 1;
+    ASSERT_EQ(rec.angle.source, SOURCE_MANAGER);
+    Changed();
+    rec.angle.source = SOURCE_PARAMETRIC;              /* switched on the page */
+    Changed();
+    EXPECT_EQ(Trimmed(rec.angle.name), "");
+
+    Open(12, EDITION_2025);
+    rec.angle_flag = 1;
+    rec.angle.source = SOURCE_PARAMETRIC;              /* as the file stores it */
+    snprintf(rec.angle.name, sizeof rec.angle.name, "%s", "L 120 X 10");
+    Changed();
+    Plate_Bearing_Form_To_Record(&rec);
+    Changed();
+    EXPECT_EQ(Trimmed(rec.angle.name), "L 120 X 10");
 }

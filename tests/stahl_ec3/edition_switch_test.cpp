@@ -133,6 +133,9 @@ struct SwitchCase {
     const char* name;
     int icon;
     std::string input;
+    /* a value both saves must still hold: its line and place (from 1 and 0) */
+    int kept_line = 0, kept_index = 0;
+    const char* kept_value = nullptr;
 };
 
 }
@@ -204,7 +207,9 @@ TEST(EditionSwitch, ThereAndBackKeepsTheInputFile)
     /* slip class 4 (C, μ 0.35) of slip-resistant bolts: the first value of
        line 13 */
     cases.push_back({"slip class 4, 2025", 21, With_Value(With_Value(shear_2025, 6, 2, "1"), 13, 0, "4")});
-    cases.push_back({"anchor bolt, 2025", 20, With_Value(In_Edition(Sample_Input(20), 1), 6, 0, "4")});
+    /* an anchor bolt, which the bolt-only page keeps (red) for the user to
+       change: both saves keep the kind */
+    cases.push_back({"anchor bolt, 2025", 20, With_Value(In_Edition(Sample_Input(20), 1), 6, 0, "4"), 6, 0, "4"});
 
     /* component 7 in 2010 with welds and the whole force by contact: the
        German annex of 2025 computes with 90 % and leaves the 100 % */
@@ -230,6 +235,39 @@ TEST(EditionSwitch, ThereAndBackKeepsTheInputFile)
         const std::string switched = Saved_After(c.icon, c.input, there_and_back + save + leave, &why);
         ASSERT_FALSE(switched.empty()) << why;
         EXPECT_EQ(switched, plain);
+        if (c.kept_value) {
+            EXPECT_EQ(With_Value(plain, c.kept_line, c.kept_index, c.kept_value), plain);
+        }
+    }
+}
+
+/* A fastener kind the component does not offer (an anchor bolt in K20 or
+   K21, whose pages offer bolts only) is an input error in batch mode and on
+   the page alike: the print list names it, and an unchanged save on the
+   page keeps the kind, so the file gives the same list again. */
+TEST(EditionSwitch, AFastenerKindTheComponentDoesNotOfferIsRefusedOnBothRoads)
+{
+    struct Case { int icon, edition; };
+    const Case CASES[] = { { 20, 1 }, { 21, 0 } };
+    const std::string save = Toolbar_Click(5) + BOX_OK;
+    const std::string leave = Toolbar_Click(7) + END_NO_SAVE + END_OK;
+    const std::string refused = "Verbindungsmittel Ankerschraube ist hier nicht vorgesehen";
+    for (const Case& c : CASES) {
+        SCOPED_TRACE("K" + std::to_string(c.icon));
+        /* the kind is the first value of the fastener line, line 6 */
+        const std::string input = With_Value(In_Edition(Sample_Input(c.icon), c.edition), 6, 0, "4");
+        int rc = 0;
+        const std::string batch = Run_Input(c.icon, input, &rc);
+        EXPECT_TRUE(Contains(batch, refused)) << batch;
+        EXPECT_TRUE(Contains(batch, "Fehler in den Eingabedaten")) << batch;
+        EXPECT_FALSE(Contains(batch, "Nachweis erbracht")) << batch;
+        std::string why;
+        const std::string saved = Saved_After(c.icon, input, save + leave, &why);
+        ASSERT_FALSE(saved.empty()) << why;
+        EXPECT_EQ(With_Value(saved, 6, 0, "4"), saved) << "the page replaced the kind";
+        const std::string again = Run_Input(c.icon, saved, &rc);
+        EXPECT_TRUE(Contains(again, refused)) << again;
+        EXPECT_FALSE(Contains(again, "Nachweis erbracht")) << again;
     }
 }
 

@@ -167,14 +167,16 @@ TEST(LoadCheck, SilentRunOnlyFillsUtilisations)
 
 TEST(LoadCheck, BoltsInShear)
 {
-    /* zero shear: the purple line, nothing compared */
+    /* zero shear: the purple line, and the tension is still compared:
+       U = 50 kN / 100 kN */
     Job j(11, 1);
     j.job->bolts_shear.F_v_Rd = 100000.0;
     j.job->bolts_shear.F_t_Rd = 100000.0;
+    j.job->bolts_shear.shear_with_tension = 1;
     j.Load(0, 0.0, 50000.0);
     std::string text = Check_Text(j.job, 11, 1);
     EXPECT_TRUE(Has(text, std::string("\xCEtF\xCE\\v,Ed\xCEr = 0  ") + Warning_Mark_Markup())) << text;
-    EXPECT_EQ(j.job->loads[0].U, 0.0);
+    EXPECT_DOUBLE_EQ(j.job->loads[0].U, 0.5);
 
     /* a third value has no resistance */
     Job k(11, 1);
@@ -279,6 +281,63 @@ TEST(LoadCheck, EveryColumnOfARowIsCheckedAgainstTheResistance)
         std::string text = Check_Text(job, component, 1);
         EXPECT_DOUBLE_EQ(job->loads[0].U, 0.5) << component;
         EXPECT_TRUE(Has(text, "Ed\xCEr = 150.0 kN  <  ")) << component << "\n" << text;
+    }
+}
+
+/* A row whose one value is zero still checks its other values: the
+   components whose check reads a row as a whole, each with a zero in one
+   column and a value beyond its resistance in another. */
+TEST(LoadCheck, AZeroInOneColumnLeavesTheOthersChecked)
+{
+    struct Case {
+        const char* what;
+        int component;
+        double v1, v2, v3;
+        double U;
+    };
+    const Case CASES[] = {
+        /* K21 with shear and tension: F_t,Ed = 1000 kN against F_t,Rd = 705.0 kN */
+        { "bolts in shear, no shear", 11, 0.0, 1000000.0, 0.0, 1000.0 / 705.0 },
+        /* the plate: no tension, compression 300 kN against N_c,Rd = 200 kN */
+        { "plate, no tension", 9, 0.0, 300000.0, 0.0, 300.0 / 200.0 },
+        /* directional weld method, no F_1: S = sqrt(3) 100 kN on 500 mm^2 against 200 N/mm^2 */
+        { "weld, no normal force", 19, 0.0, 100000.0, 0.0, std::sqrt(3.0) * 100000.0 / 500.0 / 200.0 },
+        /* a bolt row of the end plate, no first value: 2 x 150 kN against 200 kN */
+        { "end plate, first value zero", 5, 0.0, 150000.0, 0.0, 2.0 * 150.0 / 200.0 },
+    };
+    for (const Case& c : CASES) {
+        Job j(c.component, 1);
+        JobRecord* job = j.job;
+        switch (c.component) {
+        case 11:
+            job->bolts_shear.shear_with_tension = 1;
+            job->bolts_shear.F_v_Rd = 500000.0;
+            job->bolts_shear.F_t_Rd = 705000.0;
+            break;
+        case 9:
+            job->plate.tension = 1;
+            job->plate.compression = 1;
+            job->plate.N_t_Rd = 200000.0;
+            job->plate.N_c_Rd = 200000.0;
+            break;
+        case 19:
+            job->weld.method = 1;
+            job->weld.weld.l_w = 100.0;
+            job->weld.weld.a = 5.0;
+            job->weld.f_w_1_Rd = 200.0;
+            job->weld.f_w_2_Rd = 200.0;
+            break;
+        case 5:
+            job->end_plate.n_sr = 2;
+            job->end_plate.n_rows = 1;
+            job->end_plate.F_row[0] = 200000.0;
+            break;
+        }
+        j.Load(0, c.v1, c.v2, c.v3);
+        std::string text = Check_Text(job, c.component, 1);
+        EXPECT_NEAR(job->loads[0].U, c.U, 1e-9) << c.what << "\n" << text;
+        EXPECT_TRUE(Has(text, NOT_ENSURED)) << c.what << "\n" << text;
+        EXPECT_FALSE(Has(text, PROOF_OK)) << c.what << "\n" << text;
     }
 }
 

@@ -98,26 +98,42 @@ void Bolts_Shear_Prepare(BoltsShearRecord* rec)
     rec->gamma_M3 = annex.gamma_M3;
 }
 
+/* The fastener as computed: derived for the edition in force; the record
+   keeps what was entered. The derivation's lines go to s. */
+static int _Fastener_In_Use(const BoltsShearRecord* rec, FastenerRecord* used, PrintStream* s, int msgbox)
+{
+    return Fastener_Record_In_Use(&rec->fastener, used, s, msgbox);
+}
+
+/* The categories that follow the fastener: C when slip resistant, else A;
+   E when preloaded, else D (EN 1993-1-8 3.4). */
+static void _Take_Categories(BoltsShearRecord* rec, const FastenerRecord* used)
+{
+    rec->shear_category = used->slip_resistant ? SHEAR_CATEGORY_C : SHEAR_CATEGORY_A;
+    rec->tension_category = used->preloaded ? TENSION_CATEGORY_E : TENSION_CATEGORY_D;
+}
+
 int Bolts_Shear_Check(BoltsShearRecord* rec, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
     if (!rec)
         return 1;
     int error = 0;
-    if (rec->n <= 0)
-        rec->n = 1;
     if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", "ns", rec->n, MAX_GROUP_BOLTS))
         error = 1;
     const int thread = (rec->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG) != 0;
     if (rec->shear_plane_flags != 0 && !thread)
         error = 1;
-    if (Derive_Fastener_Record(&rec->fastener, s, msgbox))
+    /* the page offers bolts only: another kind is the user's to change */
+    if (Check_Fastener_Kind_Offered(&rec->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
         error = 1;
-    if (rec->fastener.fit_bolt && thread)
+    FastenerRecord fastener;
+    if (_Fastener_In_Use(rec, &fastener, s, msgbox))
         error = 1;
-    const int slip = rec->fastener.slip_resistant != 0;
-    rec->shear_category = slip ? SHEAR_CATEGORY_C : SHEAR_CATEGORY_A;
-    rec->tension_category = rec->fastener.preloaded ? TENSION_CATEGORY_E : TENSION_CATEGORY_D;
+    if (fastener.fit_bolt && thread)
+        error = 1;
+    const int slip = fastener.slip_resistant != 0;
+    _Take_Categories(rec, &fastener);
     /* a damaged file must not index past the slip-factor table */
     if (slip && !_Slip_Class_Valid(rec->slip_class))
         error = 1;
@@ -131,7 +147,7 @@ int Bolts_Shear_Check(BoltsShearRecord* rec, PrintStream* s, int detail, int msg
 
 /* The tension part: F_t,Rd of the group on a connection of its own with γM2
    only; 0 ok, 1 without a positive resistance. */
-static int _Compute_Tension(BoltsShearRecord* rec, PrintStream* s, int detail)
+static int _Compute_Tension(BoltsShearRecord* rec, const FastenerRecord* fastener, PrintStream* s, int detail)
 {
     PartialFactors factors;
     Init_Partial_Factors(&factors);
@@ -140,7 +156,7 @@ static int _Compute_Tension(BoltsShearRecord* rec, PrintStream* s, int detail)
     FastenerConnection c;
     Init_Fastener_Connection(&c);
     c.partial_factors = &factors;
-    Copy_Fastener_Record(&rec->fastener, &c.fastener);
+    Copy_Fastener_Record(fastener, &c.fastener);
     c.tension_category = rec->tension_category;
 
     if (s && detail >= DETAIL_FULL)
@@ -177,7 +193,10 @@ int Bolts_Shear_Compute(BoltsShearRecord* rec, PrintStream* s, int detail)
     FastenerConnection c;
     Init_Fastener_Connection(&c);
     c.partial_factors = &factors;
-    Copy_Fastener_Record(&rec->fastener, &c.fastener);
+    FastenerRecord fastener;
+    _Fastener_In_Use(rec, &fastener, nullptr, 0);
+    _Take_Categories(rec, &fastener);
+    Copy_Fastener_Record(&fastener, &c.fastener);
     if (rec->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG)
         c.options |= FC_THREAD_IN_SHEAR_PLANE;
     c.filler_t = rec->t_p;
@@ -188,7 +207,7 @@ int Bolts_Shear_Compute(BoltsShearRecord* rec, PrintStream* s, int detail)
     c.L_j = rec->L_j;
     c.p1 = 0.5 * rec->L_j;
 
-    const int slip = rec->fastener.slip_resistant != 0;
+    const int slip = fastener.slip_resistant != 0;
     const int n = rec->n, m = rec->m;
     int sub_result;
     double single, value;
@@ -236,7 +255,7 @@ int Bolts_Shear_Compute(BoltsShearRecord* rec, PrintStream* s, int detail)
     }
     int result = Print_Resistance_End(s, value) ? 1 : sub_result;
 
-    if (rec->shear_with_tension && _Compute_Tension(rec, s, detail))
+    if (rec->shear_with_tension && _Compute_Tension(rec, &fastener, s, detail))
         result = 1;
     return result ? 1 : 0;
 }
@@ -318,8 +337,10 @@ void Bolts_Shear_Print_Input(BoltsShearRecord* rec, PrintStream* s, int info)
 {
     if (!rec || !s)
         return;
+    FastenerRecord fastener;            /* the values the edition computes with */
+    _Fastener_In_Use(rec, &fastener, nullptr, 0);
     const int thread = (rec->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG) != 0;
-    Print_Fastener_Record(&rec->fastener, thread ? 1 : 0, rec->shear_with_tension ? 1 : 2, s, info);
+    Print_Fastener_Record(&fastener, thread ? 1 : 0, rec->shear_with_tension ? 1 : 2, s, info);
 
     Print_List_Text(s, "%s%d-schnittige Verbindung", LINE_LEAD, rec->m);
     if (rec->t_p > 0.001)
@@ -330,7 +351,7 @@ void Bolts_Shear_Print_Input(BoltsShearRecord* rec, PrintStream* s, int info)
         Print_List_Text(s, "%slanger Anschluss in Kraftrichtung: Abstand zwischen erster und letzter Schraube "
                            "L╬\\j╬r = %.1lf mm\n",
                         LINE_LEAD, rec->L_j);
-    if (rec->fastener.slip_resistant) {
+    if (fastener.slip_resistant) {
         _Print_Slip_Class_In_Use(rec, s);
         const int used = Bolts_Shear_Slip_Class_In_Use(rec);
         Print_List_Text(s, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl " G_MU " = %.2lf)\n", LINE_LEAD,
@@ -345,7 +366,7 @@ void Bolts_Shear_Print_Input(BoltsShearRecord* rec, PrintStream* s, int info)
         Print_List_Text(s, "%sAnzahl Schrauben n╬\\s╬r = %d\n", LINE_LEAD, rec->n);
 
     Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, rec->gamma_M2);
-    if (rec->fastener.preloaded && rec->fastener.slip_resistant)
+    if (fastener.preloaded && fastener.slip_resistant)
         Print_List_Text(s, ",  " G_GAMMA "╬\\M3╬r = %.2lf", rec->gamma_M3);
     Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");

@@ -75,21 +75,49 @@ void Bolts_Tension_Prepare(BoltsTensionRecord* rec)
     rec->gamma_M7 = annex.gamma_M7;
 }
 
+/* The fastener as computed: derived for the edition in force, never slip
+   resistant (a tension connection has no friction surface). The record keeps
+   what was entered; the derivation's lines go to s. */
+static int _Fastener_In_Use(const BoltsTensionRecord* rec, FastenerRecord* used, PrintStream* s, int msgbox)
+{
+    FastenerRecord entered;
+    Copy_Fastener_Record(&rec->fastener, &entered);
+    entered.slip_resistant = 0;
+    return Fastener_Record_In_Use(&entered, used, s, msgbox);
+}
+
+/* The plate as computed: its material's values for the thickness. */
+static int _Plate_In_Use(const BoltsTensionRecord* rec, SteelPlate* used, PrintStream* s, int msgbox)
+{
+    Copy_Steel_Plate(&rec->plate, used);
+    return Check_Steel_Plate(used, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: ");
+}
+
+/* Category E with a preloaded fastener, D otherwise, EN 1993-1-8 3.4.2. */
+static int _Tension_Category(const FastenerRecord* used)
+{
+    return used->preloaded ? TENSION_CATEGORY_E : TENSION_CATEGORY_D;
+}
+
 int Bolts_Tension_Check(BoltsTensionRecord* rec, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
     if (!rec)
         return 1;
-    if (rec->n <= 0)
-        rec->n = 1;
-    rec->fastener.slip_resistant = 0;
     int error = Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", "ns", rec->n, MAX_GROUP_BOLTS);
-    if (Derive_Fastener_Record(&rec->fastener, s, msgbox))
+    /* the page offers bolts only: another kind is the user's to change */
+    if (Check_Fastener_Kind_Offered(&rec->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
         error = 1;
+    FastenerRecord fastener;
+    if (_Fastener_In_Use(rec, &fastener, s, msgbox))
+        error = 1;
+    if (rec->fastener.slip_resistant)
+        Print_List_Text(s, "%sgleitfeste Verbindung wird bei Zugbeanspruchung nicht angesetzt\n", LINE_LEAD);
     /* The category follows the fastener here, not only in the form, so that
        a file gives the same print list in batch mode and interactively. */
-    rec->tension_category = rec->fastener.preloaded ? TENSION_CATEGORY_E : TENSION_CATEGORY_D;
-    if (Check_Steel_Plate(&rec->plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: "))
+    rec->tension_category = _Tension_Category(&fastener);
+    SteelPlate plate;
+    if (_Plate_In_Use(rec, &plate, s, msgbox))
         error = 1;
     /* γM2 divides both resistances: a factor of 0 is an input error. */
     if ((rec->check_tension || rec->check_punching) && rec->gamma_M2 < 0.01)
@@ -111,10 +139,11 @@ int Bolts_Tension_Compute(BoltsTensionRecord* rec, PrintStream* s, int detail)
     FastenerConnection c;
     Init_Fastener_Connection(&c);
     c.partial_factors = &factors;
-    Copy_Fastener_Record(&rec->fastener, &c.fastener);
-    Copy_Steel_Plate(&rec->plate, &c.plate1);
-    Copy_Steel_Plate(&rec->plate, &c.plate2);
+    _Fastener_In_Use(rec, &c.fastener, nullptr, 0);
+    _Plate_In_Use(rec, &c.plate1, nullptr, 0);
+    Copy_Steel_Plate(&c.plate1, &c.plate2);
     c.k2_one = 0;
+    rec->tension_category = _Tension_Category(&c.fastener);
     c.tension_category = rec->tension_category;
 
     if (s && detail >= DETAIL_FULL)
@@ -228,10 +257,12 @@ void Bolts_Tension_Print_Input(BoltsTensionRecord* rec, PrintStream* s, int info
 {
     if (!rec || !s)
         return;
+    FastenerRecord fastener;            /* the values the edition computes with */
+    _Fastener_In_Use(rec, &fastener, nullptr, 0);
     double indent = Get_Paragraph_Indent();
     Print_List_Text(s, "%sVerbindungsmittel:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    Print_Fastener_Record(&rec->fastener, -1, 133, s, info);
+    Print_Fastener_Record(&fastener, -1, 133, s, info);
     Set_Paragraph_Indent(indent);
 
     Print_List_Text(s, "%sAnschlussblech:\n", LINE_LEAD);
@@ -246,15 +277,15 @@ void Bolts_Tension_Print_Input(BoltsTensionRecord* rec, PrintStream* s, int info
         Print_List_Text(s, "Zugversagen");
     else if (rec->check_punching)
         Print_List_Text(s, "Durchstanzen");
-    Print_List_Text(s, ", %svorgespannte Zugverbindung (Kategorie %s)", rec->fastener.preloaded ? "" : "nicht ",
-                    _Category_Letter(rec->tension_category));
+    Print_List_Text(s, ", %svorgespannte Zugverbindung (Kategorie %s)", fastener.preloaded ? "" : "nicht ",
+                    _Category_Letter(_Tension_Category(&fastener)));
     Print_List_Text(s, "\n");
 
     if (rec->n > 1)
         Print_List_Text(s, "%sAnzahl Schrauben n╬\\s╬r = %d\n", LINE_LEAD, rec->n);
 
     Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, rec->gamma_M2);
-    if (rec->fastener.slip_resistant)
+    if (fastener.slip_resistant)
         Print_List_Text(s, ",  " G_GAMMA "╬\\M7╬r = %.2lf", rec->gamma_M7);
     Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");

@@ -7,6 +7,15 @@
 int Check_Count_Limit(PrintStream* s, int msgbox, const char* name, const char* symbol, const char* plain, int value,
                       int limit)
 {
+    if (value < 1) {
+        /* no count is replaced: a count below one is the user's to mend */
+        if (s)
+            Print_List_Text(s, "%s%s %s = %d, mindestens 1 erforderlich %s\n", LINE_LEAD, name, symbol, value,
+                            Error_Mark_Markup());
+        if (msgbox)
+            PrintMessage("%s %s = %d, mindestens 1 erforderlich", name, plain, value);
+        return 1;
+    }
     if (value <= limit)
         return 0;
     if (s)

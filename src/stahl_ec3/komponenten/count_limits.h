@@ -1,7 +1,7 @@
 /* Upper limits of the count fields of the components: as many bolts as the
    sketches, the bolt-by-bolt checks and the print list can carry. A count
-   above its limit is an input error of the component's check, named with
-   its field and the limit; the record keeps the count. */
+   below one or above its limit is an input error of the component's check,
+   named with its field and the limit; the record keeps the count. */
 #ifndef STAHL_EC3_KOMPONENTEN_COUNT_LIMITS_H
 #define STAHL_EC3_KOMPONENTEN_COUNT_LIMITS_H
 
@@ -15,9 +15,10 @@ const int MAX_GROUP_BOLTS = 1000;
    end plate. */
 const int MAX_BEARING_BOLTS = 20;
 
-/* 0 when value is at most limit. Otherwise 1, and the line "<name>
-   <symbol> = <value>, höchstens <limit> zulässig" in the print list (symbol
-   in print mark-up) and in a message box with msgbox (plain symbol). */
+/* 0 when value lies in 1 .. limit. Otherwise 1, and the line "<name>
+   <symbol> = <value>, höchstens <limit> zulässig" (or "mindestens 1
+   erforderlich" below one) in the print list (symbol in print mark-up) and
+   in a message box with msgbox (plain symbol). */
 int Check_Count_Limit(PrintStream* s, int msgbox, const char* name, const char* symbol, const char* plain, int value,
                       int limit);
 

@@ -74,9 +74,16 @@ void Plate_Bearing_Copy(const PlateBearingRecord* src, PlateBearingRecord* dst)
     Profile_Copy(&src->angle, &dst->angle);
 }
 
+/* While the angle is not chosen its material follows the plate's, so that
+   an angle, once chosen, starts as the plate: a derivation the file stores
+   on purpose, taken here and never in the check. */
 void Plate_Bearing_Prepare(PlateBearingRecord* rec)
 {
-    if (!rec || !rec->std_factors)
+    if (!rec)
+        return;
+    if (!rec->angle_flag)
+        Copy_Steel_Material(&rec->plate.material, &rec->angle.material);
+    if (!rec->std_factors)
         return;
     AnnexFactors annex;
     Fill_Annex_Factors(0, &annex);
@@ -88,20 +95,36 @@ int Plate_Bearing_Angle_In_Use(const PlateBearingRecord* rec)
     return rec && rec->angle_flag && ACTIVE_EDITION == EDITION_2025;
 }
 
+/* The working copy with everything the check and the computation derive:
+   the fastener for the edition, the angle's section values and its leg as
+   the plate (2025), the plate's material values for its thickness and the
+   length of the joint. The derivations' lines and input errors go to s. */
+static int _In_Use(const PlateBearingRecord* rec, PlateBearingRecord* used, PrintStream* s, int msgbox)
+{
+    Plate_Bearing_Copy(rec, used);
+    int error = 0;
+    if (Derive_Fastener_Record(&used->fastener, s, msgbox))
+        error = 1;
+    used->L_j = rec->n_s1 > 2 ? (rec->n_s1 - 1) * rec->p1 : 0.0;
+    if (Plate_Bearing_Angle_In_Use(rec)) {
+        Profile_Compute(&used->angle, s, 0, "Winkelprofil");     /* the material is checked as the plate's */
+        /* one bolt across the force, one shear plane, the leg as the plate */
+        used->n_s2 = 1;
+        used->m = 1;
+        used->p2 = 0.0;
+        used->leg = rec->leg < 1 ? 1 : rec->leg > 2 ? 2 : rec->leg;
+        used->plate.t = used->leg == 1 ? used->angle.t_w : used->angle.t_fo;
+        Copy_Steel_Material(&used->angle.material, &used->plate.material);
+    }
+    if (Check_Steel_Plate(&used->plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: "))
+        error = 1;
+    return error;
+}
+
 void Plate_Bearing_In_Use(const PlateBearingRecord* rec, PlateBearingRecord* used)
 {
-    if (!rec || !used)
-        return;
-    *used = *rec;
-    if (!Plate_Bearing_Angle_In_Use(rec))
-        return;
-    /* one bolt across the force, one shear plane, the leg as the plate */
-    used->n_s2 = 1;
-    used->m = 1;
-    used->p2 = 0.0;
-    used->leg = rec->leg < 1 ? 1 : rec->leg > 2 ? 2 : rec->leg;
-    used->plate.t = used->leg == 1 ? rec->angle.t_w : rec->angle.t_fo;
-    Copy_Steel_Material(&rec->angle.material, &used->plate.material);
+    if (rec && used)
+        _In_Use(rec, used, nullptr, 0);
 }
 
 int Plate_Bearing_Check(PlateBearingRecord* rec, PrintStream* s, int detail, int msgbox)
@@ -110,35 +133,23 @@ int Plate_Bearing_Check(PlateBearingRecord* rec, PrintStream* s, int detail, int
     if (!rec)
         return 1;
     int error = 0;
-    if (rec->n_s1 <= 0)
-        rec->n_s1 = 1;
-    if (rec->n_s2 <= 0)
-        rec->n_s2 = 1;
     if ((rec->n_s1 > 1 && rec->p1 < 0.01) || (rec->n_s2 > 1 && rec->p2 < 0.01))
         error = 1;
-    /* 2010: bearing only; the angle, the block tearing and the deformation
-       limit stay in the record for the 2025 edition. 2025 computes the angle
-       on a copy (Plate_Bearing_In_Use): the plate's inputs stay for 2010. */
-    if (Plate_Bearing_Angle_In_Use(rec))
-        Profile_Compute(&rec->angle, s, 0, "Winkelprofil");      /* its result is not used */
-    else if (!rec->angle_flag)
-        Copy_Steel_Material(&rec->plate.material, &rec->angle.material);   /* an angle starts as the plate */
     if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n╬\\s1╬r", "ns1", rec->n_s1, MAX_BEARING_BOLTS))
         error = 1;
     if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben je Schraubenreihe", "n╬\\s2╬r", "ns2", rec->n_s2,
                           MAX_BEARING_BOLTS))
         error = 1;
-    rec->L_j = rec->n_s1 > 2 ? (rec->n_s1 - 1) * rec->p1 : 0.0;
-    if (Derive_Fastener_Record(&rec->fastener, s, msgbox))
+    /* 2010: bearing only; the angle, the block tearing and the deformation
+       limit stay in the record for the 2025 edition. Both editions compute
+       on the working copy: the record keeps the user's inputs. */
+    /* the page offers bolts only: another kind is the user's to change */
+    if (Check_Fastener_Kind_Offered(&rec->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
         error = 1;
     PlateBearingRecord used;
-    Plate_Bearing_In_Use(rec, &used);
-    if (Check_Steel_Plate(&used.plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: "))
+    if (_In_Use(rec, &used, s, msgbox))
         error = 1;
-    if (Plate_Bearing_Angle_In_Use(rec))
-        rec->angle.material = used.plate.material;
-    else
-        rec->plate.material = used.plate.material;
+    rec->L_j = used.L_j;
     /* γM2 divides every resistance: a factor of 0 is an input error */
     if (rec->gamma_M2 < 0.01)
         error = 1;

@@ -245,7 +245,7 @@ TEST(BoltsShear, CheckRefusals)
         { "slip class 4",                0, 0, 1, 4, 0, 1.25, 1.25, 0 },
     };
     for (const Case& c : cases) {
-        BoltsShearRecord r = Sample(0, 1);
+        BoltsShearRecord r = Sample(1, 1);
         r.shear_plane_flags = c.flags;
         r.fastener.fit_bolt = c.fit;
         r.fastener.slip_resistant = c.slip;
@@ -254,7 +254,12 @@ TEST(BoltsShear, CheckRefusals)
         r.gamma_M2 = c.gM2;
         r.gamma_M3 = c.gM3;
         EXPECT_EQ(Bolts_Shear_Check(&r, nullptr, 0, 0), c.expected) << c.what;
-        EXPECT_EQ(r.n, 1) << c.what;
+    }
+    /* a count below one is refused and kept */
+    for (int n : {0, -3}) {
+        BoltsShearRecord r = Sample(n, 1);
+        EXPECT_EQ(Bolts_Shear_Check(&r, nullptr, 0, 0), 1) << n;
+        EXPECT_EQ(r.n, n);
     }
 }
 
@@ -376,4 +381,24 @@ TEST(BoltsShear, InputProtocol)
     EXPECT_TRUE(Contains(text, "Anzahl Schrauben n\xCE\\s\xCEr = 4\n")) << text;
     EXPECT_TRUE(Contains(text, "Materialsicherheitsbeiwerte:  \xC0\xCE\\M2\xCEr = 1.25,  \xC0\xCE\\M3\xCEr = 1.25  "
                                "(benutzerdefiniert)\n")) << text;
+}
+
+/* A slip-resistant tick on a bolt that cannot be preloaded (4.6 without an
+   HV set) stays in the record; the check says the computation goes
+   without it. */
+TEST(BoltsShear, ASlipTickWithoutPreloadIsKeptAndNamed)
+{
+    EditionScope ed(EDITION_2010);
+    BoltsShearRecord r = Sample(1, 1);
+    r.fastener.grade_index = GRADE_4_6;
+    r.fastener.hv_set = 0;
+    r.fastener.slip_resistant = 1;
+    PrintCapture cap;
+    EXPECT_EQ(Bolts_Shear_Check(&r, cap.Stream(), 0, 0), 0);
+    End_Print_List_Text(cap.Stream());
+    EXPECT_TRUE(Contains(cap.Text(), "gleitfeste Verbindung nur mit vorgespannten Schrauben, gerechnet ohne "
+                                     "Gleitfestigkeit\n"))
+        << cap.Text();
+    EXPECT_EQ(r.fastener.slip_resistant, 1);
+    EXPECT_EQ(r.shear_category, 1);                 /* A: not slip resistant */
 }

@@ -135,24 +135,43 @@ TEST(BoltsTension, NoCheckSwitchedOnGivesZeroResistance)
     EXPECT_EQ(Bolts_Tension_Compute(&r, nullptr, DETAIL_STANDARD), 1);
 }
 
-TEST(BoltsTension, CheckCorrectsCountClearsSlipAndSetsCategory)
+TEST(BoltsTension, CheckKeepsTheRecordAndSetsTheCategory)
 {
     EditionScope ed(EDITION_2010);
-    BoltsTensionRecord r = Sample(0, 15.0);
+    BoltsTensionRecord r = Sample(1, 15.0);
     r.fastener.slip_resistant = 1;
     r.tension_category = 4;
-    EXPECT_EQ(Bolts_Tension_Check(&r, nullptr, 0, 0), 0);
-    EXPECT_EQ(r.n, 1);
-    EXPECT_EQ(r.fastener.slip_resistant, 0);
+    PrintCapture cap;
+    EXPECT_EQ(Bolts_Tension_Check(&r, cap.Stream(), 0, 0), 0);
+    End_Print_List_Text(cap.Stream());
+    /* the friction switch is the user's: the tension check works without
+       it and says so */
+    EXPECT_EQ(r.fastener.slip_resistant, 1);
+    EXPECT_TRUE(Contains(cap.Text(), "gleitfeste Verbindung wird bei Zugbeanspruchung nicht angesetzt\n"))
+        << cap.Text();
     /* a preloaded fastener is category E also in batch mode, where no form runs */
-    EXPECT_EQ(r.fastener.preloaded, 1);
     EXPECT_EQ(r.tension_category, 5);
 
-    r.n = -3;
     r.fastener.hv_set = 0;
     EXPECT_EQ(Bolts_Tension_Check(&r, nullptr, 0, 0), 0);
-    EXPECT_EQ(r.n, 1);
-    EXPECT_EQ(r.tension_category, r.fastener.preloaded ? 5 : 4);
+    EXPECT_EQ(r.tension_category, 4);
+}
+
+/* A count below one is an input error that names the field; the record
+   keeps the count. */
+TEST(BoltsTension, CountBelowOneIsAnInputError)
+{
+    EditionScope ed(EDITION_2010);
+    for (int n : {0, -3}) {
+        BoltsTensionRecord r = Sample(n, 15.0);
+        PrintCapture cap;
+        EXPECT_EQ(Bolts_Tension_Check(&r, cap.Stream(), 0, 0), 1) << n;
+        End_Print_List_Text(cap.Stream());
+        EXPECT_TRUE(Contains(cap.Text(), "Anzahl Schrauben n\xCE\\s\xCEr = " + std::to_string(n)
+                                             + ", mindestens 1 erforderlich"))
+            << cap.Text();
+        EXPECT_EQ(r.n, n);
+    }
 }
 
 TEST(BoltsTension, CheckRefusesAMissingPartialFactorAndAThinPlate)
@@ -265,7 +284,7 @@ TEST(BoltsTension, InputProtocol)
     EXPECT_TRUE(Contains(text, "Materialsicherheitsbeiwerte:  \xC0\xCE\\M2\xCEr = 1.25  (benutzerdefiniert)\n")) << text;
 
     r.check_tension = 0;
-    r.fastener.preloaded = 0;
+    r.fastener.hv_set = 0;              /* without the HV set the bolt is not preloaded */
     r.tension_category = 4;
     r.n = 1;
     r.std_factors = 1;

@@ -167,7 +167,7 @@ TEST(PlateBearing, NetAreaOfAnAngleConnectedByOneLeg)
         EXPECT_EQ(r.n_s2, sample.n_s2);
         EXPECT_DOUBLE_EQ(r.p2, sample.p2);
         EXPECT_DOUBLE_EQ(r.plate.t, sample.plate.t);
-        const double A = r.angle.A;
+        const double A = used.angle.A;     /* the section values of the working copy */
         ASSERT_GT(A, 2000.0);
         const double A_net = A - 22.0 * 10.0 - (leg == 2 ? 10.0 * (150.0 - 100.0) : 0.0);
         int result = -1;
@@ -189,12 +189,24 @@ TEST(PlateBearing, NetAreaOfAnAngleConnectedByOneLeg)
 TEST(PlateBearing, CheckRules)
 {
     EditionScope ed(EDITION_2025);
-    PlateBearingRecord r = Sample();
-    r.n_s1 = 0;
-    r.n_s2 = -2;
-    EXPECT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
-    EXPECT_EQ(r.n_s1, 1);
-    EXPECT_EQ(r.n_s2, 1);
+    /* a count below one is an input error that names its field; the
+       record keeps the count */
+    struct CountCase { int n_s1, n_s2; const char* line; };
+    const CountCase counts[] = {
+        { 0, 2, "Anzahl Schraubenreihen n\xCE\\s1\xCEr = 0, mindestens 1 erforderlich" },
+        { 2, -3, "Anzahl Schrauben je Schraubenreihe n\xCE\\s2\xCEr = -3, mindestens 1 erforderlich" },
+    };
+    for (const CountCase& c : counts) {
+        PlateBearingRecord r = Sample();
+        r.n_s1 = c.n_s1;
+        r.n_s2 = c.n_s2;
+        PrintCapture cap;
+        EXPECT_EQ(Plate_Bearing_Check(&r, cap.Stream(), 0, 0), 1) << c.line;
+        End_Print_List_Text(cap.Stream());
+        EXPECT_TRUE(Contains(cap.Text(), c.line)) << cap.Text();
+        EXPECT_EQ(r.n_s1, c.n_s1);
+        EXPECT_EQ(r.n_s2, c.n_s2);
+    }
 
     struct Case { int n_s1, n_s2; double p1, p2, gamma_M2; int expected; };
     const Case cases[] = {
@@ -421,4 +433,74 @@ TEST(PlateBearing, InputProtocol)
     EXPECT_TRUE(Contains(text, "Randabstand e\xCE\\" "2\xCEr = 30.0 mm,  Lochabstand p\xCE\\" "2\xCEr = 80.0 mm\n")) << text;
     EXPECT_TRUE(Contains(text, "Blockversagen von Schraubengruppen\n")) << text;
     EXPECT_TRUE(Contains(text, "Materialsicherheitsbeiwert:  \xC0\xCE\\M2\xCEr = 1.25  (benutzerdefiniert)\n")) << text;
+}
+
+/* An angle connected by one leg (2025): F_b,Rd = min(ΣF_b,Rd, N_u,Rd) with
+   N_u,Rd = 0.75 A_net f_u / γM2. L 100 x 10 (r1 12, r2 6: A = 10 (2 x 100 -
+   10) + (1 - π/4)(12² - 2 x 6²) = 1915.45 mm²), six M20 10.9 in one row
+   (d0 22), e1 40, e2 40, p1 55, S235: the bolts bear far more than the net
+   section carries, N_u,Rd = 0.75 (1915.45 - 22 x 10) 360 / 1.25 = 366.22 kN
+   governs. */
+TEST(PlateBearing, TheNetSectionOfTheAngleLimitsTheBearingSum)
+{
+    EditionScope ed(EDITION_2025);
+    PlateBearingRecord r = Sample();
+    r.angle_flag = 1;
+    r.leg = 1;
+    r.block_tearing = 0;
+    r.n_s1 = 6;
+    r.n_s2 = 1;
+    r.e1 = 40.0;
+    r.e2 = 40.0;
+    r.p1 = 55.0;
+    r.p2 = 0.0;
+    ASSERT_EQ(Profile_Default_L100x10(&r.angle), 0);
+    Set_Default_Steel_Material(&r.angle.material);
+    ASSERT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
+    PlateBearingRecord used;
+    Plate_Bearing_In_Use(&r, &used);
+    const double A = 10.0 * (2.0 * 100.0 - 10.0) + (1.0 - M_PI / 4.0) * (12.0 * 12.0 - 2.0 * 6.0 * 6.0);
+    ASSERT_NEAR(used.angle.A, A, 0.01);
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_EQ(result, 0) << text;
+    const double N_u = 0.75 * (A - 22.0 * 10.0) * 360.0 / 1.25;
+    EXPECT_NEAR(r.F_b_Rd, N_u, 1.0) << text;
+    EXPECT_TRUE(Contains(text, "N\xCE\\u,Rd\xCEr) = 366.2 kN\n")) << text;
+}
+
+/* The leg that is connected is the plate: leg 1 bears with t_w, leg 2 with
+   t_fo, and the net area A - d0 t takes the same thickness (for the shorter
+   leg 2 also - t (h - b_fo)). L 150 x 100 typed with t_w 10, t_fo 12. */
+TEST(PlateBearing, TheConnectedLegGivesTheThickness)
+{
+    EditionScope ed(EDITION_2025);
+    struct Case { int leg; double t; };
+    const Case CASES[] = { { 1, 10.0 }, { 2, 12.0 } };
+    for (const Case& c : CASES) {
+        PlateBearingRecord r = Sample();
+        r.angle_flag = 1;
+        r.leg = c.leg;
+        r.block_tearing = 0;
+        Profile_Init(&r.angle);
+        r.angle.source = SOURCE_PARAMETRIC;
+        r.angle.type = PROFILE_ANGLE;
+        r.angle.h = 150.0;
+        r.angle.t_w = 10.0;
+        r.angle.b_fo = 100.0;
+        r.angle.t_fo = 12.0;
+        r.angle.rolled = 1;
+        r.angle.r_o = 12.0;
+        Set_Default_Steel_Material(&r.angle.material);
+        ASSERT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
+        PlateBearingRecord used;
+        Plate_Bearing_In_Use(&r, &used);
+        EXPECT_DOUBLE_EQ(used.plate.t, c.t) << c.leg;
+        const double A_net = used.angle.A - 22.0 * c.t - (c.leg == 2 ? c.t * (150.0 - 100.0) : 0.0);
+        int result = -1;
+        std::string text = Computed(&r, DETAIL_FULL, &result);
+        char area[64];
+        snprintf(area, sizeof area, "A\xCE\\net,L\xCEr = %.1lf mm\xFD", A_net);
+        EXPECT_TRUE(Contains(text, area)) << c.leg << " " << area << "\n" << text;
+    }
 }
