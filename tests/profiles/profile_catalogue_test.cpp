@@ -188,6 +188,8 @@ TEST(ProfileCatalogue, ComponentsComputeWithTheNewSections)
         ColumnWebPanelRecord rec;
         Column_Web_Panel_Defaults(&rec);
         ASSERT_EQ(Profile_From_Manager_Name(&rec.column_profile, c.name), 0) << c.name;
+        /* Prepare takes the column's dimensions from its profile */
+        Column_Web_Panel_Prepare(&rec);
         ASSERT_EQ(Column_Web_Panel_Check(&rec, nullptr, 0, 0), 0) << c.name;
         EXPECT_EQ(Column_Web_Panel_Compute(&rec, nullptr, 0), 0) << c.name;
         /* d_c = h - 2 t_f - 2 r; A_vz = A - 2 b t_f + (t_w + 2 r) t_f */
@@ -207,6 +209,7 @@ TEST(ProfileCatalogue, ComponentsComputeWithTheNewSections)
         Flange_Cleat_Defaults(&rec);
         ASSERT_EQ(Profile_From_Manager_Name(&rec.profile, a.name), 0) << a.name;
         rec.g_a = 0.5 * a.t;
+        Flange_Cleat_Prepare(&rec);
         ASSERT_EQ(Flange_Cleat_Check(&rec, nullptr, 0, 0), 0) << a.name;
         EXPECT_NEAR(rec.l_1a, a.leg, 1e-3) << a.name;
         EXPECT_NEAR(rec.t_1a, a.t, 1e-4) << a.name;

@@ -255,7 +255,8 @@ static void _Working_Value_Lines(PrintStream* s, const HaunchedBeamRecord* rec, 
     if (!s)
         return;
     if (n->alpha_negative)
-        Print_List_Text(s, "%s" G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE ", gerechnet mit " G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE "\n",
+        /* the angle is at most 0.01° below zero here: three decimals show it */
+        Print_List_Text(s, "%s" G_ALPHA "╬\\v╬r = %.3lf" G_DEGREE ", gerechnet mit " G_ALPHA "╬\\v╬r = %.3lf" G_DEGREE "\n",
                         LINE_LEAD, rec->alpha_v, w->alpha_v);
     if (n->V_dropped == 1)
         Print_List_Text(s, "%sV╬\\Ed,v╬r wird in dieser Ausgabe nicht angesetzt\n", LINE_LEAD);
