@@ -7,7 +7,11 @@
    S355 f_u 510; gamma_M2 1.25. */
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "fasteners/fastconn.h"
+#include "nad/nad.h"
+#include "capture.h"
 #include "fastconn_fixture.h"
 #include "support/edition_scope.h"
 
@@ -197,14 +201,15 @@ TEST(TermsDecideBearing, ThicknessAndDiameterInUse)
         EXPECT_NEAR(fx.c.F_b_Rd_2, k_alpha * 360 * 20 * (12.0 - 6.0 / 2.0) / 1.25, 0.01) << "countersunk plate 2";
     }
     {
-        /* rivet, hole 21, f_ur 400: alpha_b = min(40/63 = 0.635, 400/360, 1) */
+        /* rivet, hole 21, f_ur 400 in S355: alpha_b = min(60/63 = 0.952, 400/510 = 0.784, 1) */
         ConnectionFixture fx;
         fx.c.fastener.kind = FASTENER_RIVET;
         fx.c.fastener.d0_given = 21.0;
         fx.c.fastener.material.f_u = 400.0;
-        fx.c.e1_1 = 40.0;
+        fx.c.plate1.material.f_u = 510.0;
+        fx.c.e1_1 = 60.0;
         Calc_Bearing_Resistance(&fx.c, nullptr, 0, 1);
-        EXPECT_NEAR(fx.c.F_b_Rd_1, 2.5 * (40.0 / 63.0) * 360 * 21 * 10 / 1.25, 0.01) << "rivet";
+        EXPECT_NEAR(fx.c.F_b_Rd_1, 2.5 * (400.0 / 510.0) * 510 * 21 * 10 / 1.25, 0.01) << "rivet";
     }
     {
         /* single lap, one row, e1 30: k1 alpha_b = 2.5*30/66 = 1.136 < 1.5 stays */
@@ -214,6 +219,215 @@ TEST(TermsDecideBearing, ThicknessAndDiameterInUse)
         Calc_Bearing_Resistance(&fx.c, nullptr, 0, 1);
         EXPECT_NEAR(fx.c.F_b_Rd_1, 2.5 * (30.0 / 66.0) * 360 * 20 * 10 / 1.25, 0.01) << "single lap below 1.5";
     }
+}
+
+/* At t_p = d/3 the factor 9d/(8d + 3t_p) is 1 already; the list says which
+   side of the limit the plate lies: up to d/3 + 0.001 mm it takes no
+   reduction, above it beta_p is printed. */
+TEST(TermsDecideBearing, FillerLimitSaidInTheList)
+{
+    EditionScope edition(EDITION_2010);
+    struct { double t_p; bool reduced; } cases[] = { { 20.0 / 3.0, false }, { 20.0 / 3.0 + 0.01, true } };
+    for (const auto& s : cases) {
+        ConnectionFixture fx;
+        fx.c.e1_1 = 40.0;
+        fx.c.filler_flag = 1;
+        fx.c.filler_t = s.t_p;
+        CaptureStream cap;
+        Calc_Bearing_Resistance(&fx.c, cap.Stream(), 2, 1);
+        EXPECT_EQ(cap.Contains("keine Abminderung"), !s.reduced) << s.t_p;
+        EXPECT_EQ(cap.Contains("mm > d/3 = 6.7 mm"), s.reduced) << s.t_p;
+    }
+}
+
+/* ---- anchor bolts in tension with anchor plate or headed stud: steel
+   N_Rd,s = 0.9 f_ub A_s / gamma_Ms with gamma_Ms = 1.5 for f_ub > 800 or
+   f_yb/f_ub > 0.8, else max(f_ub/f_yb, 1.25); pull-out of the anchor plate
+   N_Rd,p = 7.5 pi/4 (d_h,eff^2 - d^2) min(f_ck, 60) / gamma_c with
+   d_h,eff = min(d_h, 6 t_h + d); the smaller governs. gamma_c 1.5. ---- */
+
+struct AnchorTensionCase {
+    const char* what;
+    int anchor_plate;
+    double f_ub, f_yb, d_h, t_h, f_ck;
+    double expected;
+};
+
+const AnchorTensionCase ANCHOR_TENSION[] = {
+    /* 450/500 = 0.9 > 0.8 with f_ub 500 <= 800: gamma_Ms 1.5 (max(500/450, 1.25) would give 1.25) */
+    { "f_yb/f_ub above 0.8", 2, 500, 450, 0, 0, 25, 0.9 * 500 * 245 / 1.5 },
+    /* 400.4/500 = 0.8008 below 0.801: max(500/400.4 = 1.2488, 1.25) = 1.25 */
+    { "1.25 between the limits", 2, 500, 400.4, 0, 0, 25, 0.9 * 500 * 245 / 1.25 },
+    /* steel 0.9*400*245/(400/240) = 52.92 kN; d_h 30 < 6*5 + 20 = 50; pull-out 49.09 kN governs */
+    { "d_h and pull-out decide", 1, 400, 240, 30, 5, 25,
+      7.5 * M_PI / 4.0 * (30.0 * 30.0 - 20.0 * 20.0) * 25 / 1.5 },
+    /* 6*2 + 20 = 32 < d_h 60; pull-out 7.5 pi/4 (32^2 - 20^2) 20/1.5 = 49.01 kN < 52.92 kN */
+    { "6 t_h + d decides", 1, 400, 240, 60, 2, 20,
+      7.5 * M_PI / 4.0 * (32.0 * 32.0 - 20.0 * 20.0) * 20 / 1.5 },
+    /* f_ck 70 taken as 60: 7.5 pi/4 (900 - 400) 60/1.5 = 117.81 kN < steel 0.9*1000*245/1.5 = 147 kN */
+    { "f_ck limited to 60", 1, 1000, 900, 30, 5, 70,
+      7.5 * M_PI / 4.0 * (30.0 * 30.0 - 20.0 * 20.0) * 60 / 1.5 },
+};
+
+TEST(TermsDecideTension, AnchorSteelAndPullOut)
+{
+    const double saved = Get_NAD_EC2_Params()->gamma_c[0];
+    Get_NAD_EC2_Params()->gamma_c[0] = 1.5;
+    for (const AnchorTensionCase& s : ANCHOR_TENSION) {
+        ConnectionFixture fx;
+        FastenerRecord* f = &fx.c.fastener;
+        f->kind = FASTENER_ANCHOR;
+        f->anchor_plate = s.anchor_plate;
+        f->f_ub = s.f_ub;
+        f->f_yb = s.f_yb;
+        f->d_h = s.d_h;
+        f->t_h = s.t_h;
+        fx.c.plate2.material.f_y = s.f_ck;
+        EXPECT_EQ(Calc_Fastener_Tension_Resistance(&fx.c, nullptr, 0), 0) << s.what;
+        EXPECT_NEAR(fx.c.F_t_Rd, s.expected, 0.01) << s.what;
+    }
+    Get_NAD_EC2_Params()->gamma_c[0] = saved;
+}
+
+/* ---- punching B_p,Rd = 0.6 pi d_m t_p f_u / gamma_M2, d_m = (s + e)/2,
+   a countersunk bolt with min(d_m, d_m of the countersink); 2025 countersunk
+   0.3 pi (d0 + t_p) t_p f_u / gamma_M2, d0 of a rivet its hole. s 30,
+   e 32.95: d_m = 31.475. ---- */
+
+struct PunchingCase {
+    const char* what;
+    int edition, kind, countersunk;
+    double d_m_countersunk;
+    double expected;
+};
+
+const PunchingCase PUNCHING[] = {
+    { "countersink d_m decides", EDITION_2010, FASTENER_BOLT, 1, 28.0, 0.6 * M_PI * 28.0 * 10 * 360 / 1.25 },
+    { "head d_m decides", EDITION_2010, FASTENER_BOLT, 1, 35.0, 0.6 * M_PI * 31.475 * 10 * 360 / 1.25 },
+    /* a countersunk rivet under 2010 keeps (s + e)/2 */
+    { "rivet under 2010", EDITION_2010, FASTENER_RIVET, 1, 28.0, 0.6 * M_PI * 31.475 * 10 * 360 / 1.25 },
+    /* d0 of the rivet 21, not d + clearance = 22 */
+    { "rivet under 2025", EDITION_2025, FASTENER_RIVET, 1, 28.0, 0.3 * M_PI * (21.0 + 10.0) * 10 * 360 / 1.25 },
+};
+
+TEST(TermsDecidePunching, HeadCountersinkAndEdition)
+{
+    for (const PunchingCase& s : PUNCHING) {
+        EditionScope edition(s.edition);
+        ConnectionFixture fx;
+        FastenerRecord* f = &fx.c.fastener;
+        f->kind = s.kind;
+        f->countersunk = s.countersunk;
+        f->d_m_countersunk = s.d_m_countersunk;
+        f->d0_given = 21.0;
+        f->s = 30.0;
+        f->e = 32.95;
+        fx.c.plate2.t = 12.0;           /* plate 1 (10 * 360) is the weaker */
+        EXPECT_EQ(Calc_Punching_Shear_Resistance(&fx.c, nullptr, 0), 0) << s.what;
+        EXPECT_NEAR(fx.c.B_p_Rd, s.expected, 0.01) << s.what;
+    }
+}
+
+/* ---- slip F_s,Rd = k_s n mu (F_p,C - 0.8 F_t,Ed) / gamma_M3 with
+   F_p,C = 0.7 f_ub A_s = 137.2 kN; gamma_M3 1.35 here against gamma_M2
+   1.25, so the two cannot stand in for each other. ---- */
+
+struct SlipCase {
+    const char* what;
+    int shear_planes, tension_category;
+    double F_t_Ed, preload;
+    double expected;
+};
+
+const SlipCase SLIP[] = {
+    { "two friction faces", 2, TENSION_CATEGORY_D, 0, 0, 1.0 * 2 * 0.5 * 137200 / 1.35 },
+    /* a tension category of 0 takes no tension off the preload */
+    { "no tension category", 1, 0, 50000, 0, 1.0 * 1 * 0.5 * 137200 / 1.35 },
+    { "tension with two faces", 2, TENSION_CATEGORY_D, 50000, 0, 1.0 * 2 * 0.5 * (137200 - 0.8 * 50000) / 1.35 },
+    /* the user preload 137.2 kN equals F_p,C and counts; 137.4 kN exceeds it by more than 0.1 N and does not */
+    { "user preload at F_p,C", 1, TENSION_CATEGORY_D, 0, 137200, 0.5 * 137200 / 1.35 },
+    { "user preload below", 1, TENSION_CATEGORY_D, 0, 100000, 0.5 * 100000 / 1.35 },
+};
+
+TEST(TermsDecideSlip, FacesTensionAndPreload)
+{
+    for (const SlipCase& s : SLIP) {
+        ConnectionFixture fx;
+        fx.pf.annex.gamma_M3 = 1.35;
+        fx.c.fastener.slip_resistant = 1;
+        fx.c.fastener.preload_given = s.preload;
+        fx.c.shear_planes = s.shear_planes;
+        fx.c.tension_category = s.tension_category;
+        fx.c.F_t_Ed = s.F_t_Ed;
+        EXPECT_EQ(Calc_Slip_Resistance(&fx.c, nullptr, 0), 0) << s.what;
+        EXPECT_NEAR(fx.c.F_s_Rd, s.expected, 0.01) << s.what;
+    }
+}
+
+/* ---- anchor bolts in shear, steel failure. With a mortar layer
+   t_m >= d/2: lever arm l_a = t_m + t/2 (+ d/2 for f_c >= 30),
+   M_Rk,s = 0.9 f_yb d^3/6 (1 - N_Ed/N_Rd,s), V_Rk,s = alpha_M M_Rk,s / l_a;
+   otherwise V_Rk,s = c k6 A_s f_ub with k6 0.5 above f_ub 500 else 0.6 and
+   c = 0.8 when l_e < 5d and f_ck < 20. F_v,Rd = V_Rk,s / gamma_Ms. ---- */
+
+/* f_ub 400, f_yb 240: gamma_Ms = 400/240, N_Rd,s = 0.9*400*245*240/400 = 52920 N, M0 = 0.9*240*8000/6 = 288000 Nmm */
+const double GMS_400 = 400.0 / 240.0, N_RD_S_400 = 52920.0, M0_400 = 0.9 * 240 * 8000.0 / 6.0;
+
+struct AnchorShearCase {
+    const char* what;
+    double f_ub, f_yb;
+    double t_m;                     /* 0: no mortar layer */
+    double f_ck, l_e, alpha_M, F_t_Ed;
+    double expected;
+};
+
+const AnchorShearCase ANCHOR_SHEAR[] = {
+    /* l_a = 12 + 10/2 = 17 (f_c 25 < 30), alpha_M 2 */
+    { "lever arm, tension", 400, 240, 12, 25, 150, 2.0, 20000,
+      2.0 * M0_400 * (1.0 - 20000.0 / N_RD_S_400) / 17.0 / GMS_400 },
+    /* f_c 35: l_a = 12 + 5 + 20/2 = 27; compression N_Ed = max(-5000, 0) = 0 */
+    { "lever arm, strong mortar, compression", 400, 240, 12, 35, 150, 1.0, -5000, M0_400 / 27.0 / GMS_400 },
+    /* t_m 9.5 < d/2 = 10: no lever arm; l_e 80 < 100 but f_ck 25: c = 1 */
+    { "thin mortar, no lever arm", 400, 240, 9.5, 25, 80, 1.0, 0, 0.6 * 245 * 400 / GMS_400 },
+    { "short and weak concrete: c 0.8", 400, 240, 0, 16, 80, 1.0, 0, 0.8 * 0.6 * 245 * 400 / GMS_400 },
+    /* l_e 100 = 5 d: c = 1 */
+    { "embedment 5 d", 400, 240, 0, 16, 100, 1.0, 0, 0.6 * 245 * 400 / GMS_400 },
+    /* f_ub 600, f_yb 420: k6 0.5, gamma_Ms = max(600/420, 1.25) */
+    { "k6 0.5", 600, 420, 0, 25, 150, 1.0, 0, 0.5 * 245 * 600 / (600.0 / 420.0) },
+};
+
+TEST(TermsDecideShear, AnchorSteelFailure)
+{
+    for (const AnchorShearCase& s : ANCHOR_SHEAR) {
+        ConnectionFixture fx;
+        FastenerRecord* f = &fx.c.fastener;
+        f->kind = FASTENER_ANCHOR;
+        f->anchor_plate = 1;
+        f->f_ub = s.f_ub;
+        f->f_yb = s.f_yb;
+        f->thread_length = s.l_e;
+        fx.c.filler_flag = s.t_m > 0.0;
+        fx.c.filler_t = s.t_m;
+        fx.c.plate2.material.f_y = s.f_ck;
+        fx.c.clamping_degree = s.alpha_M;
+        fx.c.F_t_Ed = s.F_t_Ed;
+        EXPECT_EQ(Calc_Shear_Resistance(&fx.c, nullptr, 0), 0) << s.what;
+        EXPECT_NEAR(fx.c.F_v_Rd, s.expected, 0.01) << s.what;
+    }
+}
+
+/* A round-steel anchor with the thread in the shear plane: f_yb below 235
+   counts as 235, alpha_b = 0.44 - 0.0003 * 235; no suitability tests: * 0.85. */
+TEST(TermsDecideShear, AnchorThreadLowerLimit)
+{
+    ConnectionFixture fx;
+    FastenerRecord* f = &fx.c.fastener;
+    f->kind = FASTENER_ANCHOR;
+    f->f_yb = 200.0;
+    f->f_ub = 340.0;
+    fx.c.options |= FC_THREAD_IN_SHEAR_PLANE;
+    Calc_Shear_Resistance(&fx.c, nullptr, 0);
+    EXPECT_NEAR(fx.c.F_v_Rd, 0.85 * (0.44 - 0.0003 * 235.0) * 340 * 245 / 1.25, 0.01);
 }
 
 }  // namespace
