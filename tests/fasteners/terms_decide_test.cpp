@@ -344,8 +344,9 @@ const SlipCase SLIP[] = {
     /* a tension category of 0 takes no tension off the preload */
     { "no tension category", 1, 0, 50000, 0, 1.0 * 1 * 0.5 * 137200 / 1.35 },
     { "tension with two faces", 2, TENSION_CATEGORY_D, 50000, 0, 1.0 * 2 * 0.5 * (137200 - 0.8 * 50000) / 1.35 },
-    /* the user preload 137.2 kN equals F_p,C and counts; 137.4 kN exceeds it by more than 0.1 N and does not */
-    { "user preload at F_p,C", 1, TENSION_CATEGORY_D, 0, 137200, 0.5 * 137200 / 1.35 },
+    /* the user preload counts up to F_p,C + 0.1 N: 137200.09 N does, 137200.2 N does not */
+    { "user preload within 0.1 N of F_p,C", 1, TENSION_CATEGORY_D, 0, 137200.09, 0.5 * 137200.09 / 1.35 },
+    { "user preload above F_p,C", 1, TENSION_CATEGORY_D, 0, 137200.2, 0.5 * 137200 / 1.35 },
     { "user preload below", 1, TENSION_CATEGORY_D, 0, 100000, 0.5 * 100000 / 1.35 },
 };
 
@@ -360,7 +361,7 @@ TEST(TermsDecideSlip, FacesTensionAndPreload)
         fx.c.tension_category = s.tension_category;
         fx.c.F_t_Ed = s.F_t_Ed;
         EXPECT_EQ(Calc_Slip_Resistance(&fx.c, nullptr, 0), 0) << s.what;
-        EXPECT_NEAR(fx.c.F_s_Rd, s.expected, 0.01) << s.what;
+        EXPECT_NEAR(fx.c.F_s_Rd, s.expected, 0.002) << s.what;
     }
 }
 
@@ -409,6 +410,7 @@ TEST(TermsDecideShear, AnchorSteelFailure)
         fx.c.filler_flag = s.t_m > 0.0;
         fx.c.filler_t = s.t_m;
         fx.c.plate2.material.f_y = s.f_ck;
+        fx.c.plate2.t = 300.0;          /* the concrete: its depth is no part of the lever arm */
         fx.c.clamping_degree = s.alpha_M;
         fx.c.F_t_Ed = s.F_t_Ed;
         EXPECT_EQ(Calc_Shear_Resistance(&fx.c, nullptr, 0), 0) << s.what;
