@@ -14,6 +14,7 @@
 #include "capture.h"
 #include "fastconn_fixture.h"
 #include "support/edition_scope.h"
+#include "weld_fixture.h"
 
 namespace {
 
@@ -430,6 +431,119 @@ TEST(TermsDecideShear, AnchorThreadLowerLimit)
     fx.c.options |= FC_THREAD_IN_SHEAR_PLANE;
     Calc_Shear_Resistance(&fx.c, nullptr, 0);
     EXPECT_NEAR(fx.c.F_v_Rd, 0.85 * (0.44 - 0.0003 * 235.0) * 340 * 245 / 1.25, 0.01);
+}
+
+
+/* ---- welds: f_1w,d = f_u / (beta_w gamma_M2) of the plate with the smaller
+   f_u (plate 1 on a tie); on high-strength steel (f_y 460 and above) with a
+   filler metal f_u,mod = 0.25 f_u + 0.75 f_u,FM and beta_w by the filler's
+   strength: 0.89 up to 500, 0.85 up to 530, 1.09 up to 770, 1.19 above.
+   Plates set by hand: f_y, f_u, beta_w, t 10. ---- */
+
+static SteelPlate Hand_Plate(double f_y, double f_u, double beta_w, double t)
+{
+    SteelPlate p;
+    Init_Steel_Plate(&p);
+    p.t = t;
+    p.material.f_y = f_y;
+    p.material.f_u = p.material.f_u1 = f_u;
+    p.material.beta_w = beta_w;
+    return p;
+}
+
+struct FillerCase {
+    double f_y, f_u_fm;
+    double expected;                /* N/mm² */
+};
+
+const FillerCase FILLER[] = {
+    { 460, 470, (0.25 * 540 + 0.75 * 470) / (0.89 * 1.25) },
+    { 460, 500, (0.25 * 540 + 0.75 * 500) / (0.89 * 1.25) },
+    { 460, 510, (0.25 * 540 + 0.75 * 510) / (0.85 * 1.25) },
+    { 460, 530, (0.25 * 540 + 0.75 * 530) / (0.85 * 1.25) },
+    { 460, 640, (0.25 * 540 + 0.75 * 640) / (1.09 * 1.25) },
+    { 460, 770, (0.25 * 540 + 0.75 * 770) / (1.09 * 1.25) },
+    { 460, 890, (0.25 * 540 + 0.75 * 890) / (1.19 * 1.25) },
+    /* f_y 459 is not high-strength: the plate's f_u and beta_w 1.0 */
+    { 459, 640, 540 / (1.0 * 1.25) },
+    /* no filler strength: the plate's values */
+    { 460, 0, 540 / (1.0 * 1.25) },
+};
+
+TEST(TermsDecideWeld, FillerMetalBands)
+{
+    for (const FillerCase& s : FILLER) {
+        SteelPlate p1 = Hand_Plate(s.f_y, 540, 1.0, 10), p2 = Hand_Plate(s.f_y, 540, 1.0, 10);
+        EXPECT_NEAR(Calc_Fillet_Weld_Strength(&p1, &p2, s.f_u_fm, 1.25, nullptr, 0), s.expected, 1e-9)
+            << s.f_y << " " << s.f_u_fm;
+    }
+}
+
+TEST(TermsDecideWeld, WeakerPlateAndItsBetaW)
+{
+    /* equal f_u: plate 1 with its beta_w 0.8, not plate 2's 0.85 */
+    SteelPlate p1 = Hand_Plate(235, 360, 0.8, 10), p2 = Hand_Plate(235, 360, 0.85, 12);
+    EXPECT_NEAR(Calc_Fillet_Weld_Strength(&p1, &p2, 0, 1.25, nullptr, 0), 360 / (0.8 * 1.25), 1e-9);
+    /* plate 2 weaker by 0.1 N/mm²: its f_u and beta_w */
+    p2.material.f_u = 359.9;
+    EXPECT_NEAR(Calc_Fillet_Weld_Strength(&p1, &p2, 0, 1.25, nullptr, 0), 359.9 / (0.85 * 1.25), 1e-9);
+    EXPECT_NEAR(Calc_Weld_Shear_Strength(&p1, &p2, 0, 1.25, nullptr, 0), 359.9 / (std::sqrt(3.0) * 0.85 * 1.25), 1e-9);
+    EXPECT_NEAR(Calc_Butt_Weld_Strength(&p1, &p2, 0, 1.25, nullptr, 0), 0.9 * 359.9 / 1.25, 1e-9);
+}
+
+/* The German annex keeps the f_u of the first band for plates thicker than
+   40 mm in the fillet weld, not in the fully penetrated butt weld; a butt
+   weld not fully penetrated is computed as a fillet weld with its throat. */
+class TermsDecideWeldConnection : public WeldTest {};
+
+TEST_F(TermsDecideWeldConnection, ThickPlateAndPenetration)
+{
+    struct { double t; int na_de, type, full; double expected; } cases[] = {
+        /* thick plate (f_u 470, first band 490), NA-DE: simplified with 490 */
+        { 50, 1, WELD_FILLET, 0, 490 / (std::sqrt(3.0) * 0.9 * 1.25) * 8 * 1000 },
+        /* 40 mm is not thicker than 40: 470 */
+        { 40, 1, WELD_FILLET, 0, 470 / (std::sqrt(3.0) * 0.9 * 1.25) * 8 * 1000 },
+        /* without the annex: 470 */
+        { 50, 0, WELD_FILLET, 0, 470 / (std::sqrt(3.0) * 0.9 * 1.25) * 8 * 1000 },
+        /* full butt weld: 0.9 * 470 * a / gamma_M2 even under the annex */
+        { 50, 1, WELD_BUTT, 1, 0.9 * 470 * 8 / 1.25 * 1000 },
+        /* a butt weld not fully penetrated: the fillet formula */
+        { 50, 0, WELD_BUTT, 0, 470 / (std::sqrt(3.0) * 0.9 * 1.25) * 8 * 1000 },
+    };
+    for (const auto& s : cases) {
+        Set_NA_DE(s.na_de);
+        c.plate1 = Hand_Plate(355, 470, 0.9, s.t);
+        c.plate1.material.f_u1 = 490;
+        c.plate2 = c.plate1;
+        c.weld.weld_type = s.type;
+        c.weld.full_penetration = s.full;
+        c.weld.a = 8;
+        EXPECT_EQ(Calc_Weld_Resistance(&c, nullptr, 0), 0) << s.t << " " << s.type;
+        EXPECT_NEAR(c.F_w_Rd, s.expected, 1e-6) << s.t << " " << s.na_de << " " << s.type << " " << s.full;
+    }
+}
+
+/* ---- block tearing with gamma_M0 1.1 apart from gamma_M2 1.25 (2010), and
+   an angle under 2025 whose own block is stronger than 0.75 A_net f_u ---- */
+
+TEST(TermsDecideBlock, PartialFactorsAndAngleMinimum)
+{
+    {
+        EditionScope edition(EDITION_2010);
+        /* eccentric: 0.5 * 40*10 * 360/1.25 + 235 * 100*10 / (sqrt3 * 1.1) */
+        EXPECT_NEAR(Calc_Block_Tearing_Resistance(0, 10.0, 40, 100, 130, 235, 360, 1.1, 1.25, nullptr, 0),
+                    0.5 * 400 * 360 / 1.25 + 235 * 1000 / (std::sqrt(3.0) * 1.1), 0.01);
+    }
+    EditionScope edition(EDITION_2025);
+    /* three bolts, p1 80, e1 40, e2 30, d0 22: L_gv = 40 + 2*80 = 200, L_nv = 200 - 2*22 - 11 = 145,
+       L_nt = 30 - 11 = 19; V_eff = (190*360 + min(2000*235, 1450*360)/sqrt3)/1.25 = 271.8 kN
+       > N_t,Rd = 0.75*1000*360/1.25 = 216.0 kN, which governs */
+    EXPECT_NEAR(Calc_Angle_Tension_Resistance(3, 40, 80, 30, 22, 10, 1000, 235, 360, 1.25, 1, nullptr, 0),
+                0.75 * 1000 * 360 / 1.25, 0.01);
+    /* the same leg with A_net 1500: N_t,Rd = 324.0 kN, the block (with A_gv f_y = 470 kN deciding its
+       minimum against A_nv f_u = 522 kN) governs */
+    EXPECT_NEAR(Calc_Angle_Tension_Resistance(3, 40, 80, 30, 22, 10, 1500, 235, 360, 1.25, 1, nullptr, 0),
+                (190 * 360 + 2000 * 235 / std::sqrt(3.0)) / 1.25, 0.01);
 }
 
 }  // namespace
