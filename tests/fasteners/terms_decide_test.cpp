@@ -546,4 +546,107 @@ TEST(TermsDecideBlock, PartialFactorsAndAngleMinimum)
                 (190 * 360 + 2000 * 235 / std::sqrt(3.0)) / 1.25, 0.01);
 }
 
+/* ---- resin bearing of injection bolts F_b,Rd,resin = k_t k_s d t_b beta
+   f_b,resin / gamma_M4 with t_b = min(t1, 2 t2, 1.5 d), beta from t1/t2
+   (4/3 up to 1, 1.0 from 2, 5/3 - r/3 between), k_t 1.2 (ULS) or 1.0
+   (category B). M20 8.8, f_b,resin 150, gamma_M4 1.0. ---- */
+
+struct ResinCase {
+    const char* what;
+    int edition, category;
+    double t1, t2;
+    double expected;
+};
+
+const ResinCase RESIN[] = {
+    /* t_b = min(30, 2*12 = 24, 30) = 24; r = 2.5: beta 1.0 */
+    { "2 t2 decides", EDITION_2010, SHEAR_CATEGORY_A, 30, 12, 1.2 * 20 * 24 * 1.0 * 150 },
+    /* r = 9/12 < 1: beta 4/3; t_b = t1 = 9 */
+    { "thinner first plate", EDITION_2010, SHEAR_CATEGORY_A, 9, 12, 1.2 * 20 * 9 * (4.0 / 3.0) * 150 },
+    /* category B (preloaded, slip-resistant at the serviceability limit state): k_t 1.0; r 1.5: beta = 5/3 - 1.5/3 */
+    { "serviceability k_t", EDITION_2010, SHEAR_CATEGORY_B, 15, 10, 1.0 * 20 * 15 * (5.0 / 3.0 - 0.5) * 150 },
+    /* 2025: t_b = min(40, 40, 30) = 30 never exceeds 3 d = 60, the length rule leaves it */
+    { "2025 long bolt", EDITION_2025, SHEAR_CATEGORY_A, 40, 20, 1.2 * 20 * 30 * 1.0 * 150 },
+};
+
+TEST(TermsDecideResin, EachTermOfTheResinBearing)
+{
+    for (const ResinCase& s : RESIN) {
+        EditionScope edition(s.edition);
+        ConnectionFixture fx;
+        fx.pf.annex.gamma_M4 = 1.0;
+        fx.c.fastener.kind = FASTENER_INJECTION_BOLT;
+        fx.c.fastener.f_b_resin = 150.0;
+        fx.c.plate1.t = s.t1;
+        fx.c.plate2.t = s.t2;
+        fx.c.e1_1 = fx.c.e1_2 = 40.0;
+        fx.c.e2_1 = fx.c.e2_2 = 30.0;
+        fx.c.shear_category = s.category;
+        fx.c.fastener.slip_resistant = fx.c.fastener.hv_set = s.category == SHEAR_CATEGORY_B;
+        fx.c.tension_category = TENSION_CATEGORY_NONE;
+        fx.c.forces_given = 1;
+        fx.c.F_v_Ed = 10000.0;
+        fx.c.F_v_Ed_ser = 10000.0;
+        Check_Fastener_Connection(&fx.c, nullptr, 0);
+        EXPECT_NEAR(fx.c.F_b_Rd_resin, s.expected, 1e-6) << s.what;
+    }
+}
+
+/* ---- moment and shear of a pin: lever (t1 + 4c + 2 t2)/8 under 2010; the
+   four situations of 2025 with the share of eye bar 2
+   alpha = (t1 + t2 + 4c) / (2 (t1 + t2) + 4c). t1 10, t2 16, c 2 so that no
+   two of them stand in for each other: lever = 50/8, alpha = 34/60.
+   F_Ed 100 kN, F_Ed,ser 60 kN; moments in N*m. ---- */
+
+struct PinCase {
+    int edition, situation, serviceability;
+    double M, V;
+};
+
+const double ALPHA_PIN = (10.0 + 16.0 + 4.0 * 2.0) / (2.0 * (10.0 + 16.0) + 4.0 * 2.0);
+
+const PinCase PIN[] = {
+    { EDITION_2010, 2, 0, 100000 * (10 + 4 * 2 + 2 * 16) / 8.0 * 0.001, 100000 },
+    { EDITION_2010, 0, 1, 60000 * (10 + 4 * 2 + 2 * 16) / 8.0 * 0.001, 60000 },
+    { EDITION_2025, 0, 0, 100000 * (10 + 4 * 2 + 2 * 16) / 8.0 * 0.001, 0 },
+    { EDITION_2025, 1, 0, 100000 * (2 * 2 + 16) / 4.0 * 0.001, 100000 / 2.0 },
+    /* the shear of situation 1 is F_Ed/2 also at the serviceability limit state */
+    { EDITION_2025, 1, 1, 60000 * (2 * 2 + 16) / 4.0 * 0.001, 100000 / 2.0 },
+    { EDITION_2025, 2, 0, ALPHA_PIN * 100000 * 16 / 2.0 * 0.001, ALPHA_PIN * 100000 },
+    { EDITION_2025, 3, 0, (1 - ALPHA_PIN) * 100000 * (16 + 4 * 2) / 2.0 * 0.001, (1 - ALPHA_PIN) * 100000 },
+    { EDITION_2025, 4, 0, 0, 0 },
+};
+
+TEST(TermsDecidePin, MomentAndShearOfEachSituation)
+{
+    for (const PinCase& s : PIN) {
+        EditionScope edition(s.edition);
+        ConnectionFixture fx;
+        fx.c.fastener.kind = FASTENER_PIN;
+        fx.c.plate1.t = 10.0;
+        fx.c.plate2.t = 16.0;
+        fx.c.plate_gap = 2.0;
+        fx.c.F_v_Ed = 100000.0;
+        fx.c.F_v_Ed_ser = 60000.0;
+        double M = -1.0, V = -1.0;
+        Calc_Pin_Moment_And_Shear(&fx.c, s.situation, s.serviceability, &M, &V, nullptr, 0);
+        EXPECT_NEAR(M, s.M, 1e-6) << s.edition << " situation " << s.situation << " ser " << s.serviceability;
+        EXPECT_NEAR(V, s.V, 1e-6) << s.edition << " situation " << s.situation << " ser " << s.serviceability;
+    }
+    /* eye bar 2 bears half the force under 2010 and the share alpha under 2025 */
+    ConnectionFixture fx;
+    fx.c.fastener.kind = FASTENER_PIN;
+    fx.c.plate1.t = 10.0;
+    fx.c.plate2.t = 16.0;
+    fx.c.plate_gap = 2.0;
+    fx.c.F_v_Ed = 100000.0;
+    fx.c.F_v_Ed_ser = 60000.0;
+    {
+        EditionScope edition(EDITION_2010);
+        EXPECT_NEAR(Calc_Eye_Bar_2_Bearing_Force(&fx.c, 1, nullptr, 0), 0.5 * 60000, 1e-6);
+    }
+    EditionScope edition(EDITION_2025);
+    EXPECT_NEAR(Calc_Eye_Bar_2_Bearing_Force(&fx.c, 0, nullptr, 0), ALPHA_PIN * 100000, 1e-6);
+}
+
 }  // namespace
