@@ -649,4 +649,85 @@ TEST(TermsDecidePin, MomentAndShearOfEachSituation)
     EXPECT_NEAR(Calc_Eye_Bar_2_Bearing_Force(&fx.c, 0, nullptr, 0), ALPHA_PIN * 100000, 1e-6);
 }
 
+
+/* ---- the tension resistance of a slip-resistant bolt is the smaller of
+   k2 f_ub A_s / gamma_M2 and the preload F_p,C / gamma_M7 (0.7 f_ub A_s
+   unless the user gives one). M20 10.9, A_s 244.8, gamma_M2 1.25,
+   gamma_M7 1.1. ---- */
+
+struct BoltTensionCase {
+    const char* what;
+    int countersunk, slip_resistant;
+    double preload;
+    double expected;
+};
+
+const BoltTensionCase BOLT_TENSION[] = {
+    /* countersunk (2010): 0.63*1000*244.8/1.25 = 123.4 kN < 0.7*1000*244.8/1.1 = 155.8 kN */
+    { "countersunk k2 below the preload", 1, 1, 0, 0.63 * 1000 * 244.8 / 1.25 },
+    /* user preload 200 kN / 1.1 = 181.8 kN > 0.9*1000*244.8/1.25 = 176.3 kN */
+    { "user preload above k2 f_ub A_s", 0, 1, 200000, 0.9 * 1000 * 244.8 / 1.25 },
+    { "user preload below", 0, 1, 150000, 150000 / 1.1 },
+    /* not slip-resistant: the preload never limits */
+    { "not slip-resistant", 0, 0, 150000, 0.9 * 1000 * 244.8 / 1.25 },
+};
+
+TEST(TermsDecideBoltTension, PreloadLimitsOnlyWhenSmaller)
+{
+    EditionScope edition(EDITION_2010);
+    for (const BoltTensionCase& s : BOLT_TENSION) {
+        FastenerRecord f;
+        Set_Fastener_Record_Defaults(&f);
+        f.countersunk = s.countersunk;
+        f.slip_resistant = s.slip_resistant;
+        f.preload_given = s.preload;
+        EXPECT_NEAR(Calc_Bolt_Tension_Resistance(&f, 0, 1.25, 1.1, nullptr, 0), s.expected, 1e-6) << s.what;
+    }
+}
+
+/* Directional method: condition 1 sigma_1 = (s^2 + 3 (tp^2 + tq^2))^1/2
+   against f_1w,d = f_u / (beta_w gamma_M2), condition 2 |s| against
+   f_2w,d = 0.9 f_u / gamma_M2; the larger utilisation is kept. With a filler
+   on high-strength steel f_1w,d takes f_u,mod and the filler's beta_w, f_2w,d
+   keeps the plate's f_u. Stresses given (force mode 2), S235 plates 10 mm:
+   f_1w,d = 360/(0.8*1.25) = 360, f_2w,d = 0.9*360/1.25 = 259.2 N/mm². */
+TEST_F(TermsDecideWeldConnection, DirectionalMethodBothConditions)
+{
+    struct { double s, tp, tq, U_max; } cases[] = {
+        /* condition 2 decides: 300/259.2 = 1.157 > 300/360 */
+        { 300, 0, 0, 300 / 259.2 },
+        /* condition 1 decides: sqrt(100^2 + 3*(100^2 + 100^2))/360 = 0.735 > 100/259.2 */
+        { 100, 100, 100, std::sqrt(100.0 * 100 + 3 * (100.0 * 100 + 100.0 * 100)) / 360 },
+    };
+    for (const auto& k : cases) {
+        c.plate1 = Hand_Plate(235, 360, 0.8, 10);
+        c.plate2 = Hand_Plate(235, 360, 0.8, 10);
+        c.weld.weld_type = WELD_FILLET;
+        c.weld.a = 5;
+        c.options = WELD_OPTION_DIRECTIONAL;
+        c.forces_given = 1;
+        c.force_mode = 2;
+        c.sigma_perp = k.s;
+        c.tau_perp = k.tp;
+        c.tau_par = k.tq;
+        c.U_max = 0.0;
+        CaptureStream cap;
+        Check_Fillet_Weld(&c, cap.Stream(), 0, "");
+        EXPECT_NEAR(c.U_max, k.U_max, 1e-9) << k.s << " " << k.tp;
+    }
+
+    /* S460 with a user filler 600: f_1w,d = (0.25*540 + 0.75*600)/(1.09*1.25), f_2w,d = 0.9*540/1.25 */
+    c.plate1 = Hand_Plate(460, 540, 1.0, 10);
+    c.plate2 = Hand_Plate(460, 540, 1.0, 10);
+    c.weld.filler_given = 1;
+    c.weld.filler_user = 1;
+    c.weld.f_u_fm = 600;
+    c.options = WELD_OPTION_DIRECTIONAL;
+    c.forces_given = 0;
+    CaptureStream cap;
+    Check_Fillet_Weld(&c, cap.Stream(), 0, "");
+    EXPECT_NEAR(c.f1w_d, (0.25 * 540 + 0.75 * 600) / (1.09 * 1.25), 1e-9);
+    EXPECT_NEAR(c.f2w_d, 0.9 * 540 / 1.25, 1e-9);
+}
+
 }  // namespace
