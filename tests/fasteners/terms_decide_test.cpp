@@ -730,4 +730,49 @@ TEST_F(TermsDecideWeldConnection, DirectionalMethodBothConditions)
     EXPECT_NEAR(c.f2w_d, 0.9 * 540 / 1.25, 1e-9);
 }
 
+
+/* ---- the maximum distances of EN 1993-1-8 Table 3.3: spacings
+   min(14 t_min, 200 mm), for weathering steel min(14 t_min, 175 mm); the end
+   distance 4 t + 40 mm, for weathering steel max(8 t, 125 mm). Each term made
+   to decide; the list names the limit with its value. ---- */
+
+struct MaxDistanceCase {
+    const char* what;
+    double t1, t2;
+    int weathering_grade;           /* -1: S235 */
+    double e1, p1;
+    const char* expected[2];
+};
+
+const MaxDistanceCase MAX_DISTANCES[] = {
+    /* 14*16 = 224 > 200 */
+    { "200 mm decides", 16, 16, -1, 40, 250,
+      { "min(14╬/.╬rt╬\\min╬r, 200 mm) = 200.0 mm", "4╬/.╬rt╬\\1╬r + 40 mm = 104.0 mm" } },
+    /* 14*10 = 140 < 175; 8*10 = 80 < 125 */
+    { "weathering, thin", 10, 10, 12, 130, 150,
+      { "min(14╬/.╬rt╬\\min╬r, 175 mm) = 140.0 mm", "max(8╬/.╬rt╬\\1╬r, 125 mm) = 125.0 mm" } },
+    /* 14*16 = 224 > 175; 8*16 = 128 > 125 */
+    { "weathering, thick", 16, 20, 12, 130, 180,
+      { "min(14╬/.╬rt╬\\min╬r, 175 mm) = 175.0 mm", "max(8╬/.╬rt╬\\1╬r, 125 mm) = 128.0 mm" } },
+};
+
+TEST(TermsDecideDistances, MaximaOfEachKindOfSteel)
+{
+    for (const MaxDistanceCase& s : MAX_DISTANCES) {
+        ConnectionFixture fx;
+        fx.c.fastener.size_index = SIZE_M20;
+        fx.c.plate1.t = s.t1;
+        fx.c.plate2.t = s.t2;
+        if (s.weathering_grade >= 0)
+            fx.c.plate1.material.grade_index = fx.c.plate1.material.equivalent_grade = s.weathering_grade;
+        fx.c.e1_1 = fx.c.e1_2 = s.e1;
+        fx.c.e2_1 = fx.c.e2_2 = 30.0;
+        fx.c.p1 = s.p1;
+        CaptureStream cap;
+        Check_Fastener_Connection_Input(&fx.c, cap.Stream(), nullptr);
+        for (const char* line : s.expected)
+            EXPECT_TRUE(cap.Contains(line)) << s.what << ": " << line << "\n" << cap.Text();
+    }
+}
+
 }  // namespace
