@@ -775,4 +775,44 @@ TEST(TermsDecideDistances, MaximaOfEachKindOfSteel)
     }
 }
 
+
+/* ---- a bonded anchor pair: s = (p1 + p2)/2, the critical spacing
+   s_cr,Np = min(7.3 d sqrt(0.8 tau_Rk,20), 3 h_ef) and the group factor
+   psi_g,Np = max(psi0_g - (psi0_g - 1) sqrt(s/s_cr,Np), 1). EN 1992 values:
+   gamma_c 1.5, v_min factor 0.0525; f_ck 25, member 200 mm (k = 2), d 20:
+   tau_Rk = 0.0525 * 2^1.5 * sqrt(f_ck) = 0.742, tau_Rk,20 = 0.664 N/mm²,
+   7.3 d sqrt(0.8 tau_Rk,20) = 106.4 mm, N0_Rk,p = 0.8 tau_Rk pi d h_ef. ---- */
+
+TEST(TermsDecideAnchor, BondedPairSpacingTerms)
+{
+    const NadEc2Params saved = *Get_NAD_EC2_Params();
+    NadEc2Params* ec2 = Get_NAD_EC2_Params();
+    ec2->gamma_c[0] = 1.5;
+    ec2->v_min_factor = 0.0525;
+    ec2->opt_v_min = 2;
+    const double tau = 0.0525 * std::pow(2.0, 1.5) * 5.0, tau20 = 0.0525 * std::pow(2.0, 1.5) * std::sqrt(20.0);
+    /* h_ef 30: tau_Rk,c = 7.7 sqrt(30*25)/(pi*20) = 3.356, psi0_g = sqrt2 - (sqrt2 - 1)(tau20/3.356)^1.5 = 1.378 */
+    const double psi0_30 = std::sqrt(2.0) - (std::sqrt(2.0) - 1.0) * std::pow(tau20 / (7.7 * std::sqrt(750.0) / (M_PI * 20)), 1.5);
+    struct { double h_ef, p1, p2, expected; } cases[] = {
+        /* s_cr = 3*30 = 90 < 106.4; s = (60 + 80)/2 = 70 */
+        { 30, 60, 80, (psi0_30 - (psi0_30 - 1.0) * std::sqrt(70.0 / 90.0)) * 0.8 * tau * M_PI * 20 * 30 },
+        /* s_cr = 106.4 < 3*150; s = (120 + 140)/2 = 130 > s_cr: psi_g = 1 */
+        { 150, 120, 140, 1.0 * 0.8 * tau * M_PI * 20 * 150 },
+    };
+    for (const auto& k : cases) {
+        ConnectionFixture fx;
+        fx.c.fastener.kind = FASTENER_ANCHOR;
+        fx.c.fastener.anchor_plate = 2;
+        fx.c.fastener.thread_length = k.h_ef;
+        fx.c.plate2.material.f_y = 25.0;
+        fx.c.plate2.t = 200.0;
+        fx.c.p1 = k.p1;
+        fx.c.p2 = k.p2;
+        EXPECT_NEAR(Calc_Concrete_Cone_Resistance(&fx.c, 1, nullptr, 0), k.expected, 1e-6) << k.h_ef;
+    }
+    EXPECT_NEAR(7.3 * 20.0 * std::sqrt(0.8 * tau20), 106.4, 0.05);
+    EXPECT_GT(psi0_30, 1.0);
+    *Get_NAD_EC2_Params() = saved;
+}
+
 }  // namespace
