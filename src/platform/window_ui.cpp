@@ -115,6 +115,10 @@ struct Editor {
     bool number = false;
     const char* (*check)(const char* text) = nullptr;
     bool refused = false;                    /* leaving was refused: not a number */
+    double max = 0.0;                        /* a number field's bound, 0: the files' */
+    std::string unit;
+    kwv::SavedRect* under = nullptr;              /* the screen under the box and its note */
+    std::string refusal;                     /* a number refused, as the note says it */
     bool dragging = false;
     int scroll = 0;                          /* pixels of text left of the box */
 };
@@ -130,7 +134,9 @@ bool _Takeable()
     double v;
     if (EDITOR.check && EDITOR.text != EDITOR.initial)
         return EDITOR.check(EDITOR.text.c_str()) == nullptr;
-    return !EDITOR.number || EDITOR.text == EDITOR.initial || kwv::Field_Number(EDITOR.text, &v);
+    (void)v;
+    return !EDITOR.number || EDITOR.text == EDITOR.initial
+           || kwv::Number_Refusal(EDITOR.text, EDITOR.max, EDITOR.unit).empty();
 }
 
 void _Delete_Selection()
@@ -195,6 +201,34 @@ size_t _Caret_At(int x)
     return best;
 }
 
+void _Draw_Editor();
+
+/* A number too large for its field says under the box, in red, how large
+   one may be; the note goes when the text is taken or changed. */
+void _Draw_Refusal(const std::string& why)
+{
+    Editor& ed = EDITOR;
+    const std::string note = why == "keine Zahl" ? std::string() : why;
+    if (note == ed.refusal)
+        return;
+    if (!ed.refusal.empty() && ed.under) {
+        /* the page under the old note, then the box again */
+        kwv::Screen_Restore(*ed.under);
+        ed.refusal.clear();
+        _Draw_Editor();
+        return;
+    }
+    ed.refusal = note;
+    if (note.empty())
+        return;
+    Drawing d(PAGE_FONT);
+    const int w = _Text_Width(note.data(), note.size()) + 10;
+    _Box(ed.x0, ed.y1 + 1, ed.x0 + w, ed.y1 + 18, WHITE_CI, _Red());
+    pxView(ed.x0 + 1, ed.y1 + 2, ed.x0 + w - 1, ed.y1 + 17);
+    pxFgc(_Red());
+    pxText(ed.x0 + 5, ed.y1 + 14, note.data(), (int)note.size());
+}
+
 void _Draw_Editor()
 {
     Editor& ed = EDITOR;
@@ -207,11 +241,13 @@ void _Draw_Editor()
         pxFgc(_Selection());
         pxRect(tx + _Text_Width(ed.text.data(), a), ed.y0 + 3, tx + _Text_Width(ed.text.data(), b) - 1, ed.y1 - 3);
     }
-    pxFgc(ed.refused && !_Takeable() ? _Red() : BLACK_CI);
+    const bool red = ed.refused && !_Takeable();
+    pxFgc(red ? _Red() : BLACK_CI);
     pxText(tx, ed.y0 + 13, ed.text.data(), (int)ed.text.size());
     int cx = tx + _Text_Width(ed.text.data(), ed.caret);
     pxFgc(BLACK_CI);
     pxLine(cx, ed.y0 + 3, cx, ed.y1 - 3);
+    _Draw_Refusal(red && ed.number ? kwv::Number_Refusal(ed.text, ed.max, ed.unit) : std::string());
 }
 
 /* One key; true (with *leave set to the key) when it leaves the box. */
@@ -524,8 +560,32 @@ const std::string& Special_Characters()
 
 /* The program's files hold no number of a larger magnitude (their readers
    refuse one as they refuse "nan"): a field does not take what could not
-   be saved and read again. */
+   be saved and read again. A field of the page passes its own, lower
+   bound (Set_Short_Edit_Float_Limit). */
 static const double FIELD_NUMBER_MAX = 1e15;
+
+/* "10^9" for a power of ten, else the number as printf's %.15g writes it. */
+static std::string _Limit_Text(double limit)
+{
+    const double e = std::round(std::log10(limit));
+    char text[40];
+    if (e >= 3 && std::fabs(std::pow(10.0, e) - limit) <= 1e-9 * limit)
+        std::snprintf(text, sizeof text, "10^%d", (int)e);
+    else
+        std::snprintf(text, sizeof text, "%.15g", limit);
+    return text;
+}
+
+std::string Number_Refusal(const std::string& text, double max, const std::string& unit)
+{
+    double v;
+    if (!Field_Number(text, &v))
+        return "keine Zahl";
+    const double limit = max > 0.0 && max < FIELD_NUMBER_MAX ? max : FIELD_NUMBER_MAX;
+    if (std::fabs(v) <= limit)
+        return "";
+    return "Zahl zu groß, Betrag höchstens " + _Limit_Text(limit) + (unit.empty() ? "" : " " + unit);
+}
 
 bool Field_Number(const std::string& text, double* value)
 {
@@ -574,6 +634,8 @@ int Window_Edit_Field(FieldEdit& field)
     ed = Editor();
     ed.number = field.number;
     ed.check = field.check;
+    ed.max = field.max;
+    ed.unit = field.unit;
     ed.limit = field.limit > 0 ? (size_t)field.limit : 0;
     ed.text = field.text.substr(0, ed.limit);
     ed.initial = ed.text;
@@ -592,7 +654,10 @@ int Window_Edit_Field(FieldEdit& field)
     ed.x0 = bx;
     ed.y0 = by;
     SavedRect under;
-    Screen_Save(ed.x0, ed.y0, ed.x1, ed.y1, under);
+    /* with the strip below the box where a number field's note may stand */
+    Screen_Save(ed.x0, ed.y0, ed.number ? std::max(ed.x1, ed.x0 + 420) : ed.x1, ed.number ? ed.y1 + 19 : ed.y1, under);
+    ed.under = &under;
+    ed.refusal.clear();
     Backend_Text_Input_At(ed.x0, ed.y0, ed.x1, ed.y1);
     ed.open = true;
     int leave = KEY_ESC;
@@ -653,6 +718,8 @@ int Window_Edit_Field(FieldEdit& field)
     }
     ed.open = false;
     Screen_Restore(under);
+    ed.under = nullptr;
+    ed.refusal.clear();
     field.text = ed.text;
     return leave;
 }
@@ -783,7 +850,15 @@ bool Window_Editor_Open() { return EDITOR.open; }
 
 const char* Window_Editor_Check(const std::string& text)
 {
-    if (!EDITOR.open || !EDITOR.check || text == EDITOR.initial)
+    if (!EDITOR.open || text == EDITOR.initial)
+        return nullptr;
+    if (EDITOR.number) {
+        /* a number beyond the field's bound; "keine Zahl" is the caller's */
+        static std::string why;
+        why = Number_Refusal(text, EDITOR.max, EDITOR.unit);
+        return why.empty() || why == "keine Zahl" ? nullptr : why.c_str();
+    }
+    if (!EDITOR.check)
         return nullptr;
     return EDITOR.check(text.c_str());
 }
