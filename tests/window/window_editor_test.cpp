@@ -333,6 +333,53 @@ TEST_F(WindowEditor, NumberFieldTakesOnlyNumbers)
     }
 }
 
+/* A field whose value the file stores scaled passes its bound in its own
+   unit: 10^9 kN (10^12 N) is taken; just beyond it the box stays open with
+   the text red and a red note under the box that names the bound and the
+   unit, until Esc keeps the old value. */
+TEST_F(WindowEditor, NumberFieldRefusesWhatLiesBeyondItsBound)
+{
+    struct BoundCase {
+        const char* typed;
+        double expected;
+        bool note;
+    };
+    const BoundCase CASES[] = {
+        {"1e9", 1e9, false},
+        {"-1e9", -1e9, false},
+        {"1.000001e9", 20.04, true},
+        {"-1.000001e9", 20.04, true},
+    };
+    for (const BoundCase& c : CASES) {
+        user.Type(c.typed);
+        user.Key(SDLK_RETURN);
+        int red = -1;
+        std::string why;
+        STEPS.push_back([&] {
+            /* the strip under the box, (193, 120) to (600, 137) */
+            red = 0;
+            for (int x = 193; x < 600; x++)
+                for (int y = 121; y < 137; y++) {
+                    const int rgb = kwvtest::Pixel(x, y);
+                    red += rgb >= 0 && ((rgb >> 16) & 255) > 180 && ((rgb >> 8) & 255) < 80 && (rgb & 255) < 80;
+                }
+            why = kwv::Window_Editor_Check(c.typed) ? kwv::Window_Editor_Check(c.typed) : "";
+            if (const char* keep = getenv("FORMS_SNAPSHOT_DIR"))
+                kwvtest::Save_Screen_PNG((std::string(keep) + "/field_bound.png").c_str());
+            user.Key(SDLK_ESCAPE);
+        });
+        double v = 20.04;
+        Set_Short_Edit_Float_Limit(1e9, "kN");
+        Edit_Number(&v);
+        EXPECT_DOUBLE_EQ(v, c.expected) << c.typed;
+        if (c.note) {
+            EXPECT_GT(red, 20) << c.typed;
+            EXPECT_EQ(why, "Zahl zu gro\xE1, Betrag h\x94" "chstens 10^9 kN") << c.typed;
+        }
+        STEPS.clear();
+    }
+}
+
 /* The caret and the editing keys: End, Backspace, Home, Del, Left, Right. */
 TEST_F(WindowEditor, CaretAndEditingKeys)
 {
