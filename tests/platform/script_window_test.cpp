@@ -343,6 +343,41 @@ TEST_P(ScriptBothWays, NumberFieldEditsEndAlike)
     }
 }
 
+/* A field with a bound of its own (10^9 kN, a field whose file holds N)
+   takes the bound and refuses what lies beyond it, headless and in the
+   window alike: the old value stays, the script's key leaves, and
+   standard error names the bound with the unit. */
+TEST_P(ScriptBothWays, BoundedNumberFieldEditsEndAlike)
+{
+    if (parent)
+        return;
+    struct EditCase {
+        const char* entry;
+        double value;                        /* afterwards, from 20.04 */
+        int key;
+        bool refused;
+    };
+    static const EditCase CASES[] = {
+        {"edit \"1e9\" enter", 1e9, 13, false},
+        {"edit \"-1e9\" tab", -1e9, 9, false},
+        {"edit \"1.000001e9\" enter", 20.04, 13, true},
+        {"edit \"-2e9\" tab", 20.04, 9, true},
+    };
+    for (const EditCase& c : CASES) {
+        kwvtest::Push_Script(std::string(c.entry) + "\nkey x\n");
+        double v = 20.04;
+        testing::internal::CaptureStderr();
+        Set_Short_Edit_Float_Limit(1e9, "kN");
+        Short_Edit_Float(200, 200, "%6.1f", &v);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_DOUBLE_EQ(v, c.value) << c.entry;
+        EXPECT_EQ(LAST_SHEET_EDIT_KEY, c.key) << c.entry;
+        EXPECT_EQ(err.find("chstens 10^9 kN, der Wert bleibt 20.0: " + std::string(c.entry)) != std::string::npos,
+                  c.refused) << c.entry << "\n" << err;
+        EXPECT_EQ(getkey(), 'x') << c.entry << ": the editor is closed";
+    }
+}
+
 /* The editor opens with the field's whole value, also where the field's
    format is narrower than the value: leaving it refused names the value
    as it stands, and retyping it changes nothing. */
