@@ -133,3 +133,78 @@ TEST_F(FieldBound, ScaledFieldsTakeTheBoundAndRefuseWhatLiesBeyond)
         }
     }
 }
+
+namespace {
+
+/* Coloured pixels (the sketch's fills, arrows and labels; not the page's
+   cream, grey or black) in a rectangle of the screen. */
+int Coloured(int x0, int y0, int x1, int y1)
+{
+    int n = 0;
+    for (int x = x0; x <= x1; x++)
+        for (int y = y0; y <= y1; y++) {
+            const int rgb = kwvtest::Pixel(x, y);
+            if (rgb < 0)
+                continue;
+            const int r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
+            n += std::max(r, std::max(g, b)) - std::min(r, std::min(g, b)) > 60;
+        }
+    return n;
+}
+
+struct SketchCase {
+    const char* what;
+    int component;
+    double* (*field)();
+    double at_bound;                    /* in the field's unit */
+    void (*set)(JobRecord* job);
+};
+
+const SketchCase SKETCHES[] = {
+    {"K17 h = 10^12 mm", 7, [] { return &JOB.beam_flange_compression.h; }, 1e12,
+     [](JobRecord* j) { j->beam_flange_compression.profile_flag = 0; }},
+    {"K24 L_v = 10^12 mm", 20, [] { return &JOB.haunched_beam.L_v; }, 1e12, nullptr},
+    {"K15 M_k = -10^6 kNm", 15, [] { return &JOB.thermal_end_plate.M_k; }, -1e6, nullptr},
+};
+
+}
+
+/* A value at the bound typed into a field that the sketch draws from: the
+   sketch, its force arrows and their labels stay inside the sketch's
+   frame (nothing coloured right of it or below it). The PNGs are left in
+   forms_pages/. */
+TEST_F(FieldBound, TheSketchAtTheBoundStaysInItsFrame)
+{
+    for (const SketchCase& c : SKETCHES) {
+        if (c.component == 15)
+            Open_Sample(15, 25);
+        else
+            Open(c.component, EDITION_2025);
+        if (c.set)
+            c.set(&JOB);
+        Draw();
+        const ViewItem* field = Field_Of(c.field());
+        ASSERT_NE(field, nullptr) << c.what;
+        char text[64];
+        snprintf(text, sizeof text, "%.17g", c.at_bound);
+        Type_Into(view, field, text);
+        Changed();
+        EXPECT_DOUBLE_EQ(*c.field(), c.at_bound) << c.what;
+        std::string name = std::string("bound_") + c.what;
+        for (char& ch : name)
+            if (ch == ' ' || ch == '=' || ch == '^')
+                ch = '_';
+        Paint(name.c_str());
+        const ViewItem* frame = nullptr;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_CUSTOM_AREA)
+                frame = it;
+        ASSERT_NE(frame, nullptr) << c.what;
+        int ox = 0, oy = 0;
+        Get_View_Screen_Origin(view, &ox, &oy);
+        const int x0 = ox + frame->x, y0 = oy + frame->y, x1 = ox + frame->x2, y1 = oy + frame->y2;
+        EXPECT_GT(Coloured(x0 + 2, y0 + 2, x1 - 2, y1 - 2), 100) << c.what << ": the sketch is drawn";
+        EXPECT_EQ(Coloured(x1 + 2, y0 - 20, NPIXEL_X - 30, y1 + 60), 0) << c.what << ": right of the frame";
+        EXPECT_EQ(Coloured(x0, y1 + 2, x1, y1 + 60), 0) << c.what << ": below the frame";
+    }
+}
