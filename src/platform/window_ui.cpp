@@ -117,7 +117,7 @@ struct Editor {
     bool refused = false;                    /* leaving was refused: not a number */
     double max = 0.0;                        /* a number field's bound, 0: the files' */
     std::string unit;
-    kwv::SavedRect* under = nullptr;              /* the screen under the box and its note */
+    kwv::SavedRect* under = nullptr;         /* the screen under the box and its note */
     std::string refusal;                     /* a number refused, as the note says it */
     bool dragging = false;
     int scroll = 0;                          /* pixels of text left of the box */
@@ -131,10 +131,8 @@ size_t _Sel_End() { return std::max(EDITOR.caret, EDITOR.anchor); }
    a finite number, or with the text it was opened with. */
 bool _Takeable()
 {
-    double v;
     if (EDITOR.check && EDITOR.text != EDITOR.initial)
         return EDITOR.check(EDITOR.text.c_str()) == nullptr;
-    (void)v;
     return !EDITOR.number || EDITOR.text == EDITOR.initial
            || kwv::Number_Refusal(EDITOR.text, EDITOR.max, EDITOR.unit).empty();
 }
@@ -223,10 +221,12 @@ void _Draw_Refusal(const std::string& why)
         return;
     Drawing d(PAGE_FONT);
     const int w = _Text_Width(note.data(), note.size()) + 10;
-    _Box(ed.x0, ed.y1 + 1, ed.x0 + w, ed.y1 + 18, WHITE_CI, _Red());
-    pxView(ed.x0 + 1, ed.y1 + 2, ed.x0 + w - 1, ed.y1 + 17);
+    /* under the box, moved left where the screen ends */
+    const int x = std::max(0, std::min(ed.x0, NPIXEL_X - 1 - w));
+    _Box(x, ed.y1 + 1, x + w, ed.y1 + 18, WHITE_CI, _Red());
+    pxView(x + 1, ed.y1 + 2, x + w - 1, ed.y1 + 17);
     pxFgc(_Red());
-    pxText(ed.x0 + 5, ed.y1 + 14, note.data(), (int)note.size());
+    pxText(x + 5, ed.y1 + 14, note.data(), (int)note.size());
 }
 
 void _Draw_Editor()
@@ -654,8 +654,13 @@ int Window_Edit_Field(FieldEdit& field)
     ed.x0 = bx;
     ed.y0 = by;
     SavedRect under;
-    /* with the strip below the box where a number field's note may stand */
-    Screen_Save(ed.x0, ed.y0, ed.number ? std::max(ed.x1, ed.x0 + 420) : ed.x1, ed.number ? ed.y1 + 19 : ed.y1, under);
+    /* with the strip below the box where a number field's note may stand
+       (at most 420 pixels wide, moved left where the screen ends) */
+    const int note_x = std::max(0, std::min(ed.x0, NPIXEL_X - 1 - 420));
+    if (ed.number)
+        Screen_Save(note_x, ed.y0, std::max(ed.x1, note_x + 420), ed.y1 + 19, under);
+    else
+        Screen_Save(ed.x0, ed.y0, ed.x1, ed.y1, under);
     ed.under = &under;
     ed.refusal.clear();
     Backend_Text_Input_At(ed.x0, ed.y0, ed.x1, ed.y1);

@@ -341,40 +341,52 @@ TEST_F(WindowEditor, NumberFieldRefusesWhatLiesBeyondItsBound)
 {
     struct BoundCase {
         const char* typed;
+        int x;                               /* the field's x; 700: near the screen's right end */
         double expected;
         bool note;
     };
     const BoundCase CASES[] = {
-        {"1e9", 1e9, false},
-        {"-1e9", -1e9, false},
-        {"1.000001e9", 20.04, true},
-        {"-1.000001e9", 20.04, true},
+        {"1e9", 192, 1e9, false},
+        {"-1e9", 192, -1e9, false},
+        {"1.000001e9", 192, 20.04, true},
+        {"-1.000001e9", 192, 20.04, true},
+        {"2e9", 700, 20.04, true},
     };
     for (const BoundCase& c : CASES) {
         user.Type(c.typed);
         user.Key(SDLK_RETURN);
-        int red = -1;
+        int red = -1, left = 9999, right = -1;
         std::string why;
         STEPS.push_back([&] {
-            /* the strip under the box, (193, 120) to (600, 137) */
+            /* the strip under the box, y 121 to 136, across the screen */
             red = 0;
-            for (int x = 193; x < 600; x++)
+            for (int x = 0; x < 800; x++)
                 for (int y = 121; y < 137; y++) {
                     const int rgb = kwvtest::Pixel(x, y);
-                    red += rgb >= 0 && ((rgb >> 16) & 255) > 180 && ((rgb >> 8) & 255) < 80 && (rgb & 255) < 80;
+                    if (rgb >= 0 && ((rgb >> 16) & 255) > 180 && ((rgb >> 8) & 255) < 80 && (rgb & 255) < 80) {
+                        red++;
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
                 }
             why = kwv::Window_Editor_Check(c.typed) ? kwv::Window_Editor_Check(c.typed) : "";
             if (const char* keep = getenv("FORMS_SNAPSHOT_DIR"))
-                kwvtest::Save_Screen_PNG((std::string(keep) + "/field_bound.png").c_str());
+                kwvtest::Save_Screen_PNG((std::string(keep) + "/field_bound_" + std::to_string(c.x) + ".png").c_str());
             user.Key(SDLK_ESCAPE);
         });
         double v = 20.04;
         Set_Short_Edit_Float_Limit(1e9, "kN");
-        Edit_Number(&v);
+        {
+            Watchdog w(EDITOR_WAIT_SECONDS, "the number editor");
+            Short_Edit_Float(c.x, 100, "%8.1f", &v);
+        }
         EXPECT_DOUBLE_EQ(v, c.expected) << c.typed;
         if (c.note) {
             EXPECT_GT(red, 20) << c.typed;
             EXPECT_EQ(why, "Zahl zu gro\xE1, Betrag h\x94" "chstens 10^9 kN") << c.typed;
+            /* the whole note on the screen: at the right end moved left */
+            EXPECT_GT(right - left, 150) << c.typed;
+            EXPECT_LE(right, 799) << c.typed;
         }
         STEPS.clear();
     }
