@@ -1,5 +1,5 @@
 /* The load table of the main page: one row per load combination with its
-   name and one to three design values in kN, on a row table built from the
+   name and its three design values in kN, on a row table built from the
    job's load records and written back into a new array after every change. */
 #include <cstdio>
 #include <cstring>
