@@ -906,7 +906,9 @@ TEST_F(WindowPage, TypedValuesReachTheInputFileAndThePrintList)
     user.Key(SDLK_ESCAPE);
     user.Click(703, 214);                    /* load 1, 100.0 kN */
     user.Type("150");
-    user.Key(SDLK_TAB);                      /* its name is next */
+    user.Key(SDLK_TAB);                      /* its two further values, then its name */
+    user.Key(SDLK_TAB);
+    user.Key(SDLK_TAB);
     user.Type("Tr\xC3\xA4ger-Sto\xC3\x9F");
     user.Key(SDLK_RETURN);
     Toolbar(5);                              /* save */
