@@ -2,6 +2,7 @@
    modifiers of the last item, layout and scrolling. */
 
 #include "formkit/views.h"
+#include "kwvlib/numbound.h"
 
 #include "formkit/form_internal.h"
 #include "formkit/textbox.h"
@@ -850,6 +851,25 @@ void Set_View_Field_Width(int view, int width)
 {
     if (ViewItem* it = _Last_Of(view, VIEW_TEXT))
         it->aux2 = width > 0 ? width : 0;
+}
+
+void Set_View_Float_Unit(int view, double scale, const char* unit)
+{
+    ViewArea* a = _Area(view);
+    ViewItem* last = nullptr;
+    for (ViewItem* it = a ? a->first : nullptr; it; it = it->next)
+        if (it->kind == VIEW_FLOAT)
+            last = it;
+    if (!last)
+        return;
+    last->stored_scale = scale > 0.0 ? scale : 1.0;
+    last->unit = unit;
+}
+
+double View_Float_Limit(const ViewItem* field)
+{
+    const double scale = field && field->stored_scale > 0.0 ? field->stored_scale : 1.0;
+    return FIELD_STORED_MAX / scale;
 }
 
 void Set_View_Text_Check(int view, ViewTextCheckFct check)

@@ -100,6 +100,9 @@ struct ViewItem {
     ViewIntChangeFct change_int;
     ViewFloatChangeFct change_float;
     ViewTextCheckFct check_text;     /* text field: refuses a typed text, null takes every one */
+    double stored_scale;             /* number field: the stored value per unit of the field
+                                        (1000 for kN stored in N); 0 counts as 1 */
+    const char* unit;                /* number field: its unit (a static text), or null */
     void* object;        /* custom area data */
     const ViewImage* mask;           /* image item */
     const KWVImage* image;           /* memory bitmap; check box: unchecked image */
@@ -222,6 +225,14 @@ void Set_View_Text_Max_Length(int view, int n);
 /* The last text field's box is width pixels wide whatever its text, which is
    cut at the box (0: as wide as its text). */
 void Set_View_Field_Width(int view, int width);
+/* The last number field of the view shows its value in a unit the record
+   stores scaled (a stored value is scale times the field's: 1000 for kN
+   in N); the field takes no number whose stored value would exceed
+   FIELD_STORED_MAX, and its refusal names the limit in the unit (a static
+   text, or null). */
+void Set_View_Float_Unit(int view, double scale, const char* unit);
+/* The largest magnitude the number field takes, in its own unit. */
+double View_Float_Limit(const ViewItem* field);
 /* The last text field takes only a text the check lets through. */
 void Set_View_Text_Check(int view, ViewTextCheckFct check);
 void Set_View_Disabled_Text(int view, const char* text);

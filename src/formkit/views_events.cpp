@@ -355,6 +355,7 @@ static int _Edit_Field(ViewArea* a, ViewItem* it)
             it->change_int(*it->value);
         break;
     case VIEW_FLOAT: {
+        Set_Short_Edit_Float_Limit(View_Float_Limit(it), it->unit);
         r = Short_Edit_Float(x - 8, y - 14, it->text, it->dvalue);
         const double typed = it->dvalue ? *it->dvalue : 0.0;
         if (it->change_float)

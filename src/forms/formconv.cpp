@@ -4,6 +4,7 @@
 
 #include "fasteners/weld.h"
 #include "forms/compforms.h"
+#include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/job.h"
@@ -39,6 +40,28 @@ int Form_Unit_Colour(int on)
     return on ? UI_MID_GREY : UI_SILVER;
 }
 
+/* The units a form shows where the record stores another (N, N mm, mm²,
+   mm³): the record holds the field's value times the factor. */
+struct ShownUnit {
+    const char* unit;
+    double stored;
+};
+static const ShownUnit SHOWN_UNITS[] = {
+    {"kN", 1e3},
+    {"kNm", 1e6},
+    {"cm²", 1e2},
+    {"cm" G_CUBE, 1e3},
+    {"cm³", 1e3},
+};
+
+static double _Stored_Scale(const char* unit)
+{
+    for (const ShownUnit& u : SHOWN_UNITS)
+        if (unit && strcmp(unit, u.unit) == 0)
+            return u.stored;
+    return 1.0;
+}
+
 void Add_Value_Line(int view, int x, int y, const FormColumns& c, const ValueLine& line, int text_colour,
                     int unit_colour, int* activity, int value_colour)
 {
@@ -50,6 +73,8 @@ void Add_Value_Line(int view, int x, int y, const FormColumns& c, const ValueLin
         Add_Caption_to_View(view, x + c.index, y + 2, line.index, FONT_SUBSCRIPT, text_colour, 0);
     Add_Float_to_View(view, x + c.value, y, line.value, line.format, FONT_NORMAL,
                       value_colour >= 0 ? value_colour : text_colour, activity);
+    /* the field's bound holds for the value the file stores */
+    Set_View_Float_Unit(view, _Stored_Scale(line.unit), line.unit);
     if (line.clamp)
         Set_View_Change_Callback(view, line.clamp);
     if (line.unit)

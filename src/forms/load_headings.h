@@ -39,23 +39,28 @@ const char* const LOAD_HEADING_UNIT = "[kN]";
 const char* const LOAD_HEADING_UNIT_PER_LENGTH = "[kN/cm]";
 const char* const LOAD_NAME_HEADING = "Bezeichnung";
 
+/* Every component shows the three values a load combination holds: the
+   check with the load combinations looks at each of them (components
+   that take one force compare every value with their one resistance), so
+   none may stand hidden behind the page. A column whose check a switch
+   of the component leaves out is shown read-only (loadtable.cpp). */
 constexpr LoadTableLayout LOAD_TABLE_LAYOUTS[] = {
-    {1, "EC3_lasten_komp1.bmp", 420, 1, {47, 0, 0}, 129, 0, 0, Load_Column_Headings(1)},
-    {2, "EC3_lasten_komp2.bmp", 420, 1, {47, 0, 0}, 129, 0, 0, Load_Column_Headings(2)},
-    {3, "EC3_lasten_komp3.bmp", 420, 1, {47, 0, 0}, 129, 0, 0, Load_Column_Headings(3)},
-    {4, "EC3_lasten_komp4.bmp", 420, 1, {47, 0, 0}, 129, 0, 0, Load_Column_Headings(4)},
-    {5, "EC3_lasten_komp5.bmp", 420, 1, {47, 0, 0}, 129, 0, 0, Load_Column_Headings(5)},
-    {6, "EC3_lasten_komp6.bmp", 420, 1, {47, 0, 0}, 129, 0, 0, Load_Column_Headings(6)},
-    {7, "EC3_lasten_komp7.bmp", 420, 1, {47, 0, 0}, 129, 0, 0, Load_Column_Headings(7)},
-    {8, "EC3_lasten_komp8.bmp", 420, 1, {47, 0, 0}, 129, 0, 0, Load_Column_Headings(8)},
+    {1, "EC3_lasten_komp1.bmp", 580, 3, {47, 129, 211}, 293, 0, 0, Load_Column_Headings(1)},
+    {2, "EC3_lasten_komp2.bmp", 580, 3, {47, 129, 211}, 293, 0, 0, Load_Column_Headings(2)},
+    {3, "EC3_lasten_komp3.bmp", 580, 3, {47, 129, 211}, 293, 0, 0, Load_Column_Headings(3)},
+    {4, "EC3_lasten_komp4.bmp", 580, 3, {47, 129, 211}, 293, 0, 0, Load_Column_Headings(4)},
+    {5, "EC3_lasten_komp5.bmp", 580, 3, {47, 129, 211}, 293, 0, 0, Load_Column_Headings(5)},
+    {6, "EC3_lasten_komp6.bmp", 580, 3, {47, 129, 211}, 293, 0, 0, Load_Column_Headings(6)},
+    {7, "EC3_lasten_komp7.bmp", 580, 3, {47, 129, 211}, 293, 0, 0, Load_Column_Headings(7)},
+    {8, "EC3_lasten_komp8.bmp", 580, 3, {47, 129, 211}, 293, 0, 0, Load_Column_Headings(8)},
     {9, "EC3_lasten_komp9.bmp", 580, 3, {47, 129, 211}, 293, 0, 0, Load_Column_Headings(9)},
-    {10, "EC3_lasten_komp10.bmp", 420, 1, {47, 0, 0}, 129, 0, 0, Load_Column_Headings(10)},
-    {11, "EC3_lasten_komp11.bmp", 500, 2, {47, 129, 0}, 211, 0, 0, Load_Column_Headings(11)},
-    {12, "EC3_lasten_komp12.bmp", 420, 1, {47, 0, 0}, 129, 0, 0, Load_Column_Headings(12)},
+    {10, "EC3_lasten_komp10.bmp", 580, 3, {47, 129, 211}, 293, 0, 0, Load_Column_Headings(10)},
+    {11, "EC3_lasten_komp11.bmp", 580, 3, {47, 129, 211}, 293, 0, 0, Load_Column_Headings(11)},
+    {12, "EC3_lasten_komp12.bmp", 580, 3, {47, 129, 211}, 293, 0, 0, Load_Column_Headings(12)},
     /* the weld's picture under its notes */
     {19, "EC3_lasten_komp19b.bmp", 580, 3, {47, 129, 211}, 293, 5, 1, Load_Column_Headings(19)},
-    {20, "EC3_lasten_komp20a.bmp", 500, 1, {47, 0, 0}, 129, 0, 0, Load_Column_Headings(20)},
-    {15, "EC3_lasten_komp15.bmp", 420, 1, {47, 0, 0}, 129, 0, 0, Load_Column_Headings(15)},
+    {20, "EC3_lasten_komp20a.bmp", 580, 3, {47, 129, 211}, 293, 0, 0, Load_Column_Headings(20)},
+    {15, "EC3_lasten_komp15.bmp", 580, 3, {47, 129, 211}, 293, 0, 0, Load_Column_Headings(15)},
 };
 
 /* Each row in icon order, with the columns of its own component. */

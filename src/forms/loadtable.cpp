@@ -1,5 +1,5 @@
 /* The load table of the main page: one row per load combination with its
-   name and one to three design values in kN, on a row table built from the
+   name and its three design values in kN, on a row table built from the
    job's load records and written back into a new array after every change. */
 #include <cstdio>
 #include <cstring>
@@ -176,6 +176,7 @@ int Load_Table_Row_Form(int mode, int view, int x, int y, void* data)
     y += 10;
     /* negative values are loads the other way round: no clamp; a column
        whose check is off shows its values read-only */
+    const int per_length = LOAD_TABLE_JOB && Component_Loads_Per_Length(LOAD_TABLE_JOB, LOAD_TABLE_COMPONENT);
     for (int k = 0; k < c.values; k++) {
         if (LOAD_COLUMN_OFF[k])
             Add_Float_to_View(view, x + c.value_x[k], y, &row->values[k], "%8.1f", FONT_NORMAL,
@@ -183,6 +184,8 @@ int Load_Table_Row_Form(int mode, int view, int x, int y, void* data)
         else
             Add_Float_to_View(view, x + c.value_x[k], y, &row->values[k], "%8.1f", FONT_NORMAL,
                               LOAD_TABLE_COLOUR, &LOAD_TABLE_ACTIVE);
+        /* kN on the page, N in the records */
+        Set_View_Float_Unit(view, 1000.0, per_length ? "kN/cm" : "kN");
     }
     Add_Text_to_View(view, x + c.name_x, y, row->name, FONT_NORMAL, LOAD_TABLE_COLOUR, &LOAD_TABLE_ACTIVE);
     Set_View_Text_Max_Length(view, LOAD_NAME_MAX - 1);

@@ -82,9 +82,24 @@ static std::string _Trimmed(const std::string& text, bool left)
 /* The longest text a number field's editor takes. */
 static const int NUMBER_EDIT_LENGTH = 31;
 
+/* The bound and unit of the next number field's editor (0: the files'). */
+static double FLOAT_LIMIT = 0.0;
+static std::string FLOAT_UNIT;
+
+void Set_Short_Edit_Float_Limit(double limit, const char* unit)
+{
+    FLOAT_LIMIT = limit > 0.0 ? limit : 0.0;
+    FLOAT_UNIT = unit ? unit : "";
+}
+
 int Short_Edit_Float(int x, int y, const char* format, double* value)
 {
     kwv::Record_Call("Short_Edit_Float(%d,%d,%s)", x, y, _S(format));
+    /* the bound holds for this editor only */
+    const double limit = FLOAT_LIMIT;
+    const std::string unit = FLOAT_UNIT;
+    FLOAT_LIMIT = 0.0;
+    FLOAT_UNIT.clear();
     /* the whole value, also where the page shows it shortened to the
        field's width: the editor never shows digits that are not there */
     const char* f = format ? format : "%g";
@@ -104,12 +119,15 @@ int Short_Edit_Float(int x, int y, const char* format, double* value)
         field.text = _Trimmed(shown, true);
         field.limit = std::max(NUMBER_EDIT_LENGTH, (int)field.text.size());
         field.number = true;
+        field.max = limit;
+        field.unit = unit;
         std::string opened = field.text;
         int key = kwv::Window_Edit_Field(field);
         LAST_SHEET_EDIT_KEY = key;
         /* the text as opened is the rounded value: leaving it changes nothing */
         double v;
-        if (key != 27 && value && field.text != opened && kwv::Field_Number(field.text, &v))
+        if (key != 27 && value && field.text != opened && kwv::Number_Refusal(field.text, limit, unit).empty()
+            && kwv::Field_Number(field.text, &v))
             *value = v;
         return (key == 13 || key == 9) ? 1 : 0;
     }
@@ -126,10 +144,11 @@ int Short_Edit_Float(int x, int y, const char* format, double* value)
         /* as in the window: the text as opened is the rounded value, leaving
            it changes nothing */
         if (e.key != 27 && value && e.text != _Trimmed(shown, true)) {
-            if (kwv::Field_Number(e.text, &v))
+            const std::string why = kwv::Number_Refusal(e.text, limit, unit);
+            if (why.empty() && kwv::Field_Number(e.text, &v))
                 *value = v;
             else                             /* the window's box would stay open */
-                std::fprintf(stderr, "KWV_SCRIPT: Zeile %d: keine Zahl, der Wert bleibt %s: %s\n", e.line_no,
+                std::fprintf(stderr, "KWV_SCRIPT: Zeile %d: %s, der Wert bleibt %s: %s\n", e.line_no, why.c_str(),
                              _Trimmed(shown, true).c_str(), e.line.c_str());
         }
         result = (e.key == 13 || e.key == 9) ? 1 : 0;

@@ -128,6 +128,9 @@ void Draw_Prop_Sheet_Box(int x0, int y0, int x1, int y1);
 /* In-place editors: result non-0 = the user asks for the next field. */
 extern int LAST_SHEET_EDIT_KEY;
 int  Short_Edit_Float(int x, int y, const char* format, double* value);
+/* The next Short_Edit_Float takes no number of a larger magnitude than
+   limit (0: the files' bound) and names the limit with the unit. */
+void Set_Short_Edit_Float_Limit(double limit, const char* unit);
 int  Short_Edit_Text(int x, int y, char* buffer, int maxlen, int a5);
 void Set_Short_Edit_Text_Scrollmode(int length);
 /* The check of the next text editor only: null when the typed text may be

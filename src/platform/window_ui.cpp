@@ -115,6 +115,9 @@ struct Editor {
     bool number = false;
     const char* (*check)(const char* text) = nullptr;
     bool refused = false;                    /* leaving was refused: not a number */
+    double max = 0.0;                        /* a number field's bound, 0: the files' */
+    std::string unit;
+    kwv::SavedRect* under = nullptr;         /* the screen under the box and its note */
     bool dragging = false;
     int scroll = 0;                          /* pixels of text left of the box */
     bool note_shown = false;                 /* the reason of a refusal stands under the box */
@@ -129,10 +132,10 @@ size_t _Sel_End() { return std::max(EDITOR.caret, EDITOR.anchor); }
    a finite number, or with the text it was opened with. */
 bool _Takeable()
 {
-    double v;
     if (EDITOR.check && EDITOR.text != EDITOR.initial)
         return EDITOR.check(EDITOR.text.c_str()) == nullptr;
-    return !EDITOR.number || EDITOR.text == EDITOR.initial || kwv::Field_Number(EDITOR.text, &v);
+    return !EDITOR.number || EDITOR.text == EDITOR.initial
+           || kwv::Number_Refusal(EDITOR.text, EDITOR.max, EDITOR.unit).empty();
 }
 
 void _Delete_Selection()
@@ -206,7 +209,10 @@ const char* _Refusal_Reason()
         if (reason)
             return reason;
     }
-    return "keine Zahl";
+    /* a number beyond the field's bound names the bound */
+    static std::string why;
+    why = EDITOR.number ? kwv::Number_Refusal(EDITOR.text, EDITOR.max, EDITOR.unit) : std::string();
+    return why.empty() ? "keine Zahl" : why.c_str();
 }
 
 /* The reason of a refused leaving in red under the box, as long as the text
@@ -249,7 +255,8 @@ void _Draw_Editor()
         pxFgc(_Selection());
         pxRect(tx + _Text_Width(ed.text.data(), a), ed.y0 + 3, tx + _Text_Width(ed.text.data(), b) - 1, ed.y1 - 3);
     }
-    pxFgc(ed.refused && !_Takeable() ? _Red() : BLACK_CI);
+    const bool red = ed.refused && !_Takeable();
+    pxFgc(red ? _Red() : BLACK_CI);
     pxText(tx, ed.y0 + 13, ed.text.data(), (int)ed.text.size());
     int cx = tx + _Text_Width(ed.text.data(), ed.caret);
     pxFgc(BLACK_CI);
@@ -566,8 +573,32 @@ const std::string& Special_Characters()
 
 /* The program's files hold no number of a larger magnitude (their readers
    refuse one as they refuse "nan"): a field does not take what could not
-   be saved and read again. */
+   be saved and read again. A field of the page passes its own, lower
+   bound (Set_Short_Edit_Float_Limit). */
 static const double FIELD_NUMBER_MAX = 1e15;
+
+/* "10^9" for a power of ten, else the number as printf's %.15g writes it. */
+static std::string _Limit_Text(double limit)
+{
+    const double e = std::round(std::log10(limit));
+    char text[40];
+    if (e >= 3 && std::fabs(std::pow(10.0, e) - limit) <= 1e-9 * limit)
+        std::snprintf(text, sizeof text, "10^%d", (int)e);
+    else
+        std::snprintf(text, sizeof text, "%.15g", limit);
+    return text;
+}
+
+std::string Number_Refusal(const std::string& text, double max, const std::string& unit)
+{
+    double v;
+    if (!Field_Number(text, &v))
+        return "keine Zahl";
+    const double limit = max > 0.0 && max < FIELD_NUMBER_MAX ? max : FIELD_NUMBER_MAX;
+    if (std::fabs(v) <= limit)
+        return "";
+    return "Zahl zu groß, Betrag höchstens " + _Limit_Text(limit) + (unit.empty() ? "" : " " + unit);
+}
 
 bool Field_Number(const std::string& text, double* value)
 {
@@ -616,6 +647,8 @@ int Window_Edit_Field(FieldEdit& field)
     ed = Editor();
     ed.number = field.number;
     ed.check = field.check;
+    ed.max = field.max;
+    ed.unit = field.unit;
     ed.limit = field.limit > 0 ? (size_t)field.limit : 0;
     ed.text = field.text.substr(0, ed.limit);
     ed.initial = ed.text;
@@ -634,7 +667,14 @@ int Window_Edit_Field(FieldEdit& field)
     ed.x0 = bx;
     ed.y0 = by;
     SavedRect under;
-    Screen_Save(ed.x0, ed.y0, ed.x1, ed.y1, under);
+    /* with the strip below the box where a number field's note may stand
+       (at most 420 pixels wide, moved left where the screen ends) */
+    const int note_x = std::max(0, std::min(ed.x0, NPIXEL_X - 1 - 420));
+    if (ed.number)
+        Screen_Save(note_x, ed.y0, std::max(ed.x1, note_x + 420), ed.y1 + 19, under);
+    else
+        Screen_Save(ed.x0, ed.y0, ed.x1, ed.y1, under);
+    ed.under = &under;
     Backend_Text_Input_At(ed.x0, ed.y0, ed.x1, ed.y1);
     ed.open = true;
     int leave = KEY_ESC;
@@ -699,6 +739,7 @@ int Window_Edit_Field(FieldEdit& field)
         kwv::Screen_Restore(ed.note_under);
     ed.note_shown = false;
     Screen_Restore(under);
+    ed.under = nullptr;
     field.text = ed.text;
     return leave;
 }
@@ -829,7 +870,15 @@ bool Window_Editor_Open() { return EDITOR.open; }
 
 const char* Window_Editor_Check(const std::string& text)
 {
-    if (!EDITOR.open || !EDITOR.check || text == EDITOR.initial)
+    if (!EDITOR.open || text == EDITOR.initial)
+        return nullptr;
+    if (EDITOR.number) {
+        /* a number beyond the field's bound; "keine Zahl" is the caller's */
+        static std::string why;
+        why = Number_Refusal(text, EDITOR.max, EDITOR.unit);
+        return why.empty() || why == "keine Zahl" ? nullptr : why.c_str();
+    }
+    if (!EDITOR.check)
         return nullptr;
     return EDITOR.check(text.c_str());
 }

@@ -39,6 +39,10 @@ struct FieldEdit {
     int limit = 0;
     bool number = false;
     const char* (*check)(const char* text) = nullptr;   /* a text field's: null takes the text */
+    /* a number field's largest magnitude in the field's unit (0: the
+       files' bound) and that unit, which the refusal names */
+    double max = 0.0;
+    std::string unit;
 };
 
 /* Edits the field in the window until the user leaves it; text becomes what
@@ -63,6 +67,12 @@ const std::string& Special_Characters();
    value that is not finite ("nan", "inf", "1e999") and for one of a
    magnitude above 10^15, which no file of the program may hold. */
 bool Field_Number(const std::string& text, double* value);
+
+/* Why a number field does not take the text: "" when it does, else
+   "keine Zahl" or the largest magnitude it takes in its unit
+   ("Zahl zu groß, Betrag höchstens 10^9 kN"); max 0 is the files'
+   bound. */
+std::string Number_Refusal(const std::string& text, double max, const std::string& unit);
 
 /* Called each time one of these editors waits for the window's next event
    (a test answers what is open at that moment); null: none. */

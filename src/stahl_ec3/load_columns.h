@@ -1,7 +1,8 @@
 /* The quantities of the three design values of a load combination per
    component: the load table's headings name them, the load list of the
-   print list labels the values with them. A column the page does not show
-   keeps the blank subscript of its kind of force ("F", " ,Ed").
+   print list labels the values with them. A component that takes one
+   force compares every value with its one resistance; its further columns
+   keep the blank subscript of their kind of force ("F", " ,Ed").
 
    Plain data without dependencies: the bitmap program includes it too. */
 #ifndef STAHL_EC3_LOAD_COLUMNS_H
@@ -41,7 +42,6 @@ constexpr LoadColumnRow LOAD_COLUMNS[] = {
     /* the weld forces of the directional method; the first is F_w,Ed of
        the simplified one */
     {19, {{"F", "1,w,Ed"}, {"F", "2,w,Ed"}, {"F", "3,w,Ed"}}},
-    /* the page shows the first value only */
     {20, {{"F", "c,v,Ed"}, {"F", "c,f,b,Ed"}, {"V", " ,Ed"}}},
     {15, {{"F", "c,e,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
 };

@@ -133,7 +133,9 @@ static void _Check_Flange_Cleat(const JobRecord* job, const LoadRecord* l, Print
         double u = _Ratio(F, R);
         if (printing)
             _Print_Force_Comparison(s, "F", F, R, u);
-        *U = u;
+        /* the U rule, as everywhere: a later, smaller value of the row
+           must not hide a failing one */
+        _Update_U(U, u);
     }
 }
 

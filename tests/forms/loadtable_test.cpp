@@ -86,13 +86,15 @@ struct ColumnCase {
     int hx0, hy0, hx1, hy1;        /* the picture's rectangle relative to (X, Y) */
 };
 
+/* Every component shows the three values of a row: its check looks at
+   each of them. */
 const ColumnCase COLUMNS[] = {
-    {1, {47}, 129, "EC3_lasten_komp1.bmp", 31, 0, 451, 65},
+    {1, {47, 129, 211}, 293, "EC3_lasten_komp1.bmp", 31, 0, 611, 65},
     {9, {47, 129, 211}, 293, "EC3_lasten_komp9.bmp", 31, 0, 611, 65},
-    {11, {47, 129}, 211, "EC3_lasten_komp11.bmp", 31, 0, 531, 65},
+    {11, {47, 129, 211}, 293, "EC3_lasten_komp11.bmp", 31, 0, 611, 65},
     {19, {47, 129, 211}, 293, "EC3_lasten_komp19b.bmp", 31, 5, 611, 70},
-    {20, {47}, 129, "EC3_lasten_komp20a.bmp", 31, 0, 531, 65},
-    {15, {47}, 129, "EC3_lasten_komp15.bmp", 31, 0, 451, 65},
+    {20, {47, 129, 211}, 293, "EC3_lasten_komp20a.bmp", 31, 0, 611, 65},
+    {15, {47, 129, 211}, 293, "EC3_lasten_komp15.bmp", 31, 0, 611, 65},
 };
 
 }
@@ -205,7 +207,7 @@ TEST_F(LoadTable, ExistingTableIsKept)
     Set_Loads({{5000.0}, {6000.0}});
     Build(1);
     std::vector<const ViewItem*> fields = Of_Kind(VIEW_FLOAT);
-    ASSERT_EQ(fields.size(), 1u);
+    ASSERT_EQ(fields.size(), 3u);              /* one row, three values */
     EXPECT_DOUBLE_EQ(*fields[0]->dvalue, 1.0);
 }
 
@@ -253,22 +255,24 @@ struct QuantityCase {
     std::vector<std::string> quantities;    /* symbol and subscript */
 };
 
+/* A component that takes one force compares its further values with the
+   same resistance; the load list names them with a blank subscript. */
 const QuantityCase QUANTITIES[] = {
-    {1, {"V c,w,Ed"}},
-    {2, {"F c,wc,Ed"}},
-    {3, {"F t,wc,Ed"}},
-    {4, {"F fc,Ed"}},
-    {5, {"F ep,Ed"}},
-    {6, {"F a,Ed"}},
-    {7, {"F c,f,Ed"}},
-    {8, {"F t,wb,Ed"}},
+    {1, {"V c,w,Ed", "F  ,Ed", "V  ,Ed"}},
+    {2, {"F c,wc,Ed", "F  ,Ed", "V  ,Ed"}},
+    {3, {"F t,wc,Ed", "F  ,Ed", "V  ,Ed"}},
+    {4, {"F fc,Ed", "F  ,Ed", "V  ,Ed"}},
+    {5, {"F ep,Ed", "F  ,Ed", "V  ,Ed"}},
+    {6, {"F a,Ed", "F  ,Ed", "V  ,Ed"}},
+    {7, {"F c,f,Ed", "F  ,Ed", "V  ,Ed"}},
+    {8, {"F t,wb,Ed", "F  ,Ed", "V  ,Ed"}},
     {9, {"F t,Ed", "F c,Ed", "V p,Ed"}},            /* tension, compression, shear */
-    {10, {"F t,Ed"}},
-    {11, {"F v,Ed", "F t,Ed"}},                     /* shear, tension */
-    {12, {"F b,Ed"}},
-    {15, {"F c,e,Ed"}},
+    {10, {"F t,Ed", "F  ,Ed", "V  ,Ed"}},
+    {11, {"F v,Ed", "F t,Ed", "V  ,Ed"}},           /* shear, tension */
+    {12, {"F b,Ed", "F  ,Ed", "V  ,Ed"}},
+    {15, {"F c,e,Ed", "F  ,Ed", "V  ,Ed"}},
     {19, {"F 1,w,Ed", "F 2,w,Ed", "F 3,w,Ed"}},
-    {20, {"F c,v,Ed"}},
+    {20, {"F c,v,Ed", "F c,f,b,Ed", "V  ,Ed"}},
 };
 
 /* Runs of screen columns with dark pixels in the rows y0..y1, split where
@@ -386,8 +390,8 @@ const SwitchCase SWITCHES[] = {
     {"plate, compression off", 9, [](JobRecord* j) { Plate(j, 1, 0, 1); }, {0, 1, 0}},
     {"plate, all on", 9, [](JobRecord* j) { Plate(j, 1, 1, 1); }, {0, 0, 0}},
     {"plate, tension and shear off", 9, [](JobRecord* j) { Plate(j, 0, 1, 0); }, {1, 0, 1}},
-    {"bolts in shear without tension", 11, [](JobRecord* j) { j->bolts_shear.shear_with_tension = 0; }, {0, 1}},
-    {"bolts in shear with tension", 11, [](JobRecord* j) { j->bolts_shear.shear_with_tension = 1; }, {0, 0}},
+    {"bolts in shear without tension", 11, [](JobRecord* j) { j->bolts_shear.shear_with_tension = 0; }, {0, 1, 0}},
+    {"bolts in shear with tension", 11, [](JobRecord* j) { j->bolts_shear.shear_with_tension = 1; }, {0, 0, 0}},
     {"weld, simplified method", 19, [](JobRecord* j) { j->weld.method = 0; }, {0, 1, 1}},
     {"weld, directional method", 19, [](JobRecord* j) { j->weld.method = 1; }, {0, 0, 0}},
 };

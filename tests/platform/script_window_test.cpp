@@ -343,6 +343,41 @@ TEST_P(ScriptBothWays, NumberFieldEditsEndAlike)
     }
 }
 
+/* A field with a bound of its own (10^9 kN, a field whose file holds N)
+   takes the bound and refuses what lies beyond it, headless and in the
+   window alike: the old value stays, the script's key leaves, and
+   standard error names the bound with the unit. */
+TEST_P(ScriptBothWays, BoundedNumberFieldEditsEndAlike)
+{
+    if (parent)
+        return;
+    struct EditCase {
+        const char* entry;
+        double value;                        /* afterwards, from 20.04 */
+        int key;
+        bool refused;
+    };
+    static const EditCase CASES[] = {
+        {"edit \"1e9\" enter", 1e9, 13, false},
+        {"edit \"-1e9\" tab", -1e9, 9, false},
+        {"edit \"1.000001e9\" enter", 20.04, 13, true},
+        {"edit \"-2e9\" tab", 20.04, 9, true},
+    };
+    for (const EditCase& c : CASES) {
+        kwvtest::Push_Script(std::string(c.entry) + "\nkey x\n");
+        double v = 20.04;
+        testing::internal::CaptureStderr();
+        Set_Short_Edit_Float_Limit(1e9, "kN");
+        Short_Edit_Float(200, 200, "%6.1f", &v);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_DOUBLE_EQ(v, c.value) << c.entry;
+        EXPECT_EQ(LAST_SHEET_EDIT_KEY, c.key) << c.entry;
+        EXPECT_EQ(err.find("chstens 10^9 kN, der Wert bleibt 20.0: " + std::string(c.entry)) != std::string::npos,
+                  c.refused) << c.entry << "\n" << err;
+        EXPECT_EQ(getkey(), 'x') << c.entry << ": the editor is closed";
+    }
+}
+
 /* The editor opens with the field's whole value, also where the field's
    format is narrower than the value: leaving it refused names the value
    as it stands, and retyping it changes nothing. */
@@ -480,14 +515,14 @@ const SampleScript SAMPLES[] = {
     /* the plate in bearing: fitted bolt, double shear, deformation limited */
     {22, "move 200 200\nclick 95 159\nclick 155 274\nclick 25 552\n"},
     /* values typed into the fields' editors: the end plate 25 thick (Enter
-       walks on to its width, left with Esc), load 1 150 kN and, after Tab,
-       its name with umlauts */
+       walks on to its width, left with Esc), load 1 150 kN and, after Tab
+       over the other two values, its name with umlauts */
     {15, "click 164 115\nedit \"25\" enter\nedit \"\" esc\nclick 703 214\nedit \"150\" tab\n"
-         "edit \"Schnee \xC3\xA4\xC3\xB6\xC3\xBC\" enter\n",
+         "edit \"0\" tab\nedit \"0\" tab\nedit \"Schnee \xC3\xA4\xC3\xB6\xC3\xBC\" enter\n",
      nullptr, {"\n 25.000000 280.000000 400.000000\n", "\n Schnee~\x84\x94\x81~", "\n 150000.000000 0.000000 0.000000\n"}},
-    /* the load and its name, the column's mark; Enter on the mark walks on to
+    /* the load, the other two values and its name, the column's mark; Enter on the mark walks on to
        the standard's list, which Esc closes */
-    {11, "click 703 215\nedit \"250\" tab\nedit \"Ecke S\xC3\xBC" "d\" enter\nclick 157 286\n"
+    {11, "click 703 215\nedit \"250\" tab\nedit \"0\" tab\nedit \"0\" tab\nedit \"Ecke S\xC3\xBC" "d\" enter\nclick 157 286\n"
          "edit \"St\xC3\xBCtze B2\" enter\nkey esc\n",
      nullptr, {"\n St\x81tze~B2~", "\n Ecke~S\x81" "d~", "\n 250000.000000 0.000000 0.000000\n"}},
     /* a text that is not a number: the thickness stays 8.0 and the editor
@@ -607,7 +642,7 @@ TEST(SamplePagesInTheWindow, AnEditLongerThanItsFieldTakesWhatTheFieldHolds)
     for (int i = 0; i < 70000; ++i)
         name += (char)('A' + i % 26);
     const std::string script = "click 164 115\nedit \"25" + blanks + "\" enter\nedit \"\" esc\nclick 703 214\n"
-                               "edit \"150\" tab\nedit \"" + name + "\" enter\n" + SAVE_AND_END;
+                               "edit \"150\" tab\nedit \"0\" tab\nedit \"0\" tab\nedit \"" + name + "\" enter\n" + SAVE_AND_END;
     SampleRun headless = Run_Sample(15, script, "headless");
     SampleRun window = Run_Sample(15, script, "window");
     if (window.err.find("Kein Fenster m") != std::string::npos)

@@ -541,7 +541,7 @@ const struct {
    K15 with t_ep typed as 25 (the file holds 20). */
 TEST_F(Run, FailedSaveWritesNoPrintListOfUnsavedValues)
 {
-    enum Fault { WRITE_FAILS, RENAME_FAILS, READ_ONLY, VALUE_REFUSED };
+    enum Fault { WRITE_FAILS, RENAME_FAILS, READ_ONLY };
     struct FaultCase {
         const char* name;
         Fault fault;
@@ -550,8 +550,9 @@ TEST_F(Run, FailedSaveWritesNoPrintListOfUnsavedValues)
         {"the write fails", WRITE_FAILS},
         {"the rename fails", RENAME_FAILS},
         {"the input file is read-only", READ_ONLY},
-        {"a load of 10^15 kN (10^18 N in the file)", VALUE_REFUSED},
     };
+    /* a value the file could not hold no longer reaches a save: its field
+       refuses it (ValueBeyondTheFieldBoundNeverReachesTheSave) */
     const std::string original = Read_File_Bytes(std::string(STAHL_SOURCE_DIR) + "/examples/K15_01.INP");
     for (const FaultCase& f : FAULTS) {
         for (const auto& road : ROADS) {
@@ -569,8 +570,6 @@ TEST_F(Run, FailedSaveWritesNoPrintListOfUnsavedValues)
             if (f.fault == READ_ONLY)
                 fs::permissions("K15_01.INP", fs::perms(0444));
             std::string script = Type_T_ep("25");
-            if (f.fault == VALUE_REFUSED)
-                script += Type_Load("1e15");
             /* "speichern und beenden": the box, the page stays */
             script += Toolbar_Click(7) + END_OK + BOX_OK + road.script;
             EXPECT_EQ(Run_Sample("15", script), 0);
@@ -582,61 +581,45 @@ TEST_F(Run, FailedSaveWritesNoPrintListOfUnsavedValues)
     }
 }
 
-/* After a save earlier in the run, a later save that fails leaves, by
-   either road, the print list of the saved file (t_ep 22), as a batch run
-   of that file writes it, and exit code 1: not the one of the values
-   typed afterwards (t_ep 25 and a load the file cannot hold). The box of
-   the refused save names the load and its value. */
-TEST_F(Run, FailedSaveAfterASaveLeavesThePrintListOfTheSavedFile)
+/* After a save earlier in the run (t_ep 22), a load typed as 10^15 kN,
+   which the file could not hold, is refused by its field (at most 10^9 kN):
+   the later "speichern und beenden" saves what the page shows, t_ep 25 and
+   the load as it was, with the print list a batch run of that file
+   writes, and exit code 1. No box of a refused save. */
+TEST_F(Run, LoadBeyondItsBoundAfterASaveIsRefusedByItsField)
 {
     const std::string original = Read_File_Bytes(std::string(STAHL_SOURCE_DIR) + "/examples/K15_01.INP");
-    for (const auto& road : ROADS) {
-        SCOPED_TRACE(road.name);
-        kwvtest::Reset();
-        Write("K15_01.INP", original);
-        Write("K15_01.PRL", OLD_LIST);
-        fs::copy_file(fs::path(STAHL_SOURCE_DIR) / "examples" / "K15_01.TXT", "K15_01.TXT",
-                      fs::copy_options::overwrite_existing);
-        const std::string script = Type_T_ep("22") + Toolbar_Click(5) + BOX_OK + Type_T_ep("25") +
-                                   Type_Load("1e15") + Toolbar_Click(7) + END_OK + BOX_OK + road.script;
-        EXPECT_EQ(Run_Sample("15", script), 1);
-        EXPECT_EQ(Boxes_With(SAVED), 1);
-        int named = 0;
-        for (const kwvtest::MessageRecord& m : kwvtest::Messages())
-            if (m.lines.size() == 3 && m.lines[0] == WRITE_ERROR) {
-                named++;
-                EXPECT_EQ(m.lines[1], "Nicht gespeichert: Beanspruchung 1 (LK 1), Wert 1 = 1e+15 kN.");
-                EXPECT_EQ(m.lines[2], "Die Eingabedatei nimmt nur Zahlen bis 10^15 im Betrag auf.");
-            }
-        EXPECT_EQ(named, 1);
-        const std::string saved = Read("K15_01.INP");
-        EXPECT_NE(saved.find("\n 22.000000 "), std::string::npos) << saved;
-        const std::string list = Read("K15_01.PRL");
-        EXPECT_NE(list.find("Dicke t\xCE\\ep\xCEr = 22.0 mm"), std::string::npos);
-        EXPECT_EQ(list, Batch_List("15", saved));
-    }
+    kwvtest::Reset();
+    Write("K15_01.INP", original);
+    Write("K15_01.PRL", OLD_LIST);
+    fs::copy_file(fs::path(STAHL_SOURCE_DIR) / "examples" / "K15_01.TXT", "K15_01.TXT",
+                  fs::copy_options::overwrite_existing);
+    const std::string script = Type_T_ep("22") + Toolbar_Click(5) + BOX_OK + Type_T_ep("25") + Type_Load("1e15") +
+                               Toolbar_Click(7) + END_OK;
+    EXPECT_EQ(Run_Sample("15", script), 1);
+    EXPECT_EQ(Boxes_With(WRITE_ERROR), 0);
+    const std::string saved = Read("K15_01.INP");
+    EXPECT_NE(saved.find("\n 25.000000 "), std::string::npos) << saved;
+    /* the sample's load, 100 kN */
+    EXPECT_NE(saved.find("\n 100000.000000 0.000000 0.000000\n"), std::string::npos) << saved;
+    const std::string list = Read("K15_01.PRL");
+    EXPECT_NE(list.find("Dicke t\xCE\\ep\xCEr = 25.0 mm"), std::string::npos);
+    EXPECT_EQ(list, Batch_List("15", saved));
 }
 
-/* A save that a field's value keeps from being written names the field
-   and the value as the field shows it: K17's V_Ed (field at 313, 282) in
-   kN, which the file holds in N, typed as 10^15 (Enter goes on to A_v,
-   which Esc leaves). The old file stays. */
-TEST_F(Run, SaveRefusedForAValueNamesTheField)
+/* A value the file could not hold never reaches a save: K17's V_Ed (field
+   at 313, 282) in kN, which the file holds in N, typed as 10^15 kN, is
+   refused by its field (at most 10^9 kN), which keeps 400 kN; the save
+   then writes the file with 400000 N and no box of a refused value. */
+TEST_F(Run, ValueBeyondTheFieldBoundNeverReachesTheSave)
 {
     const std::string original = Read_File_Bytes(std::string(STAHL_SOURCE_DIR) + "/examples/K17_01.INP");
     Write("K17_01.INP", original);
     fs::copy_file(fs::path(STAHL_SOURCE_DIR) / "examples" / "K17_01.TXT", "K17_01.TXT");
     const std::string script = "click 313 282\nedit \"1e15\" enter\nedit \"\" esc\n" + Toolbar_Click(5) + BOX_OK +
                                Toolbar_Click(7) + END_NO_SAVE + END_OK;
-    EXPECT_EQ(Run_Sample("17", script), 0);
-    int named = 0;
-    for (const kwvtest::MessageRecord& m : kwvtest::Messages())
-        if (!m.lines.empty() && m.lines[0] == WRITE_ERROR) {
-            named++;
-            ASSERT_EQ(m.lines.size(), 3u);
-            EXPECT_EQ(m.lines[1], "Nicht gespeichert: V_Ed = 1e+15.");
-        }
-    EXPECT_EQ(named, 1);
+    EXPECT_EQ(Run_Sample("17", script), 1);
+    EXPECT_EQ(Boxes_With(WRITE_ERROR), 0);
+    EXPECT_EQ(Boxes_With(SAVED), 1);
     EXPECT_EQ(Read("K17_01.INP"), original);
-    EXPECT_FALSE(fs::exists("K17_01.PRL"));
 }

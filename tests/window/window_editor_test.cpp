@@ -333,6 +333,65 @@ TEST_F(WindowEditor, NumberFieldTakesOnlyNumbers)
     }
 }
 
+/* A field whose value the file stores scaled passes its bound in its own
+   unit: 10^9 kN (10^12 N) is taken; just beyond it the box stays open with
+   the text red and a red note under the box that names the bound and the
+   unit, until Esc keeps the old value. */
+TEST_F(WindowEditor, NumberFieldRefusesWhatLiesBeyondItsBound)
+{
+    struct BoundCase {
+        const char* typed;
+        int x;                               /* the field's x; 700: near the screen's right end */
+        double expected;
+        bool note;
+    };
+    const BoundCase CASES[] = {
+        {"1e9", 192, 1e9, false},
+        {"-1e9", 192, -1e9, false},
+        {"1.000001e9", 192, 20.04, true},
+        {"-1.000001e9", 192, 20.04, true},
+        {"2e9", 700, 20.04, true},
+    };
+    for (const BoundCase& c : CASES) {
+        user.Type(c.typed);
+        user.Key(SDLK_RETURN);
+        int red = -1, left = 9999, right = -1;
+        std::string why;
+        STEPS.push_back([&] {
+            /* the strip under the box, y 121 to 136, across the screen */
+            red = 0;
+            for (int x = 0; x < 800; x++)
+                for (int y = 121; y < 137; y++) {
+                    const int rgb = kwvtest::Pixel(x, y);
+                    if (rgb >= 0 && ((rgb >> 16) & 255) > 180 && ((rgb >> 8) & 255) < 80 && (rgb & 255) < 80) {
+                        red++;
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                }
+            why = kwv::Window_Editor_Check(c.typed) ? kwv::Window_Editor_Check(c.typed) : "";
+            if (const char* keep = getenv("FORMS_SNAPSHOT_DIR"))
+                kwvtest::Save_Screen_PNG((std::string(keep) + "/field_bound_" + std::to_string(c.x) + ".png").c_str());
+            user.Key(SDLK_ESCAPE);
+        });
+        double v = 20.04;
+        Set_Short_Edit_Float_Limit(1e9, "kN");
+        {
+            Watchdog w(EDITOR_WAIT_SECONDS, "the number editor");
+            Short_Edit_Float(c.x, 100, "%8.1f", &v);
+        }
+        EXPECT_DOUBLE_EQ(v, c.expected) << c.typed;
+        if (c.note) {
+            EXPECT_GT(red, 20) << c.typed;
+            EXPECT_EQ(why, "Zahl zu gro\xE1, Betrag h\x94" "chstens 10^9 kN") << c.typed;
+            /* the whole note on the screen: at the right end moved left */
+            EXPECT_GT(right - left, 150) << c.typed;
+            EXPECT_LE(right, 799) << c.typed;
+        }
+        STEPS.clear();
+    }
+}
+
 /* The caret and the editing keys: End, Backspace, Home, Del, Left, Right. */
 TEST_F(WindowEditor, CaretAndEditingKeys)
 {
@@ -887,7 +946,9 @@ TEST_F(WindowPage, TypedValuesReachTheInputFileAndThePrintList)
     user.Key(SDLK_ESCAPE);
     user.Click(703, 214);                    /* load 1, 100.0 kN */
     user.Type("150");
-    user.Key(SDLK_TAB);                      /* its name is next */
+    user.Key(SDLK_TAB);                      /* its two further values, then its name */
+    user.Key(SDLK_TAB);
+    user.Key(SDLK_TAB);
     user.Type("Tr\xC3\xA4ger-Sto\xC3\x9F");
     user.Key(SDLK_RETURN);
     Toolbar(5);                              /* save */
