@@ -867,7 +867,10 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* rec, PrintStream* s, int info)
 
         Print_List_Text(s, "%sVerbindungsmittel:\n", LINE_LEAD);
         Set_Paragraph_Indent(indent + 0.3);
-        Print_Fastener_Record(&rec->bolts, -1, 6, s, info);
+        /* the bolts as computed: the catalogue's values of the edition in force */
+        FastenerRecord used;
+        Fastener_Record_In_Use(&rec->bolts, &used, nullptr, 0);
+        Print_Fastener_Record(&used, -1, 6, s, info);
         if (rec->backing_plates) {
             Print_List_Text(s, "%sFlanschverstärkung: ", LINE_LEAD);
             Print_Steel_Plate(&rec->backing_plate, s, PLATE_THICKNESS, info, "bp");

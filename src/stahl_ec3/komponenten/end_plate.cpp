@@ -883,7 +883,10 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
 
     Print_List_Text(s, "%sVerbindungsmittel:\n", L);
     _Indent(0.3);
-    Print_Fastener_Record(&rec->bolts, -1, 6, s, fastener_detail);
+    /* the bolts as computed: the catalogue's values of the edition in force */
+    FastenerRecord used;
+    Fastener_Record_In_Use(&rec->bolts, &used, nullptr, 0);
+    Print_Fastener_Record(&used, -1, 6, s, fastener_detail);
     _Indent(-0.3);
 
     Print_List_Text(s, "%sInsgesamt %d Schraubenreihen", L, rec->n_rows);

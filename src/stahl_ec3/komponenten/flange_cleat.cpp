@@ -386,7 +386,10 @@ void Flange_Cleat_Print_Input(FlangeCleatRecord* rec, PrintStream* s, int info)
     Print_List_Text(s, "%sVerbindungsmittel:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
     Print_List_Text(s, "%sSchrauben, ", LINE_LEAD);
-    Print_Fastener_Record(&rec->bolts, -1, 6, s, info);
+    /* the bolts as computed: the catalogue's values of the edition in force */
+    FastenerRecord used;
+    Fastener_Record_In_Use(&rec->bolts, &used, nullptr, 0);
+    Print_Fastener_Record(&used, -1, 6, s, info);
     Set_Paragraph_Indent(indent);
 
     Print_List_Text(s, "%sAbstand der Schraubenreihe (im Schenkel 1) vom Rand e╬\\1╬r = %.1lf mm\n", LINE_LEAD, rec->e1);

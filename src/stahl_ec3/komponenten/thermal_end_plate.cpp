@@ -966,7 +966,10 @@ void Thermal_End_Plate_Print_Input(ThermalEndPlateRecord* rec, PrintStream* s, i
         Print_List_Text(s, "%sSchweißnaht zwischen Trägerflansch und Stirnblech, Dicke a╬\\p╬r = %.1lf mm\n", LINE_LEAD,
                         rec->a_p);
     Print_List_Text(s, "%sSchrauben, ", LINE_LEAD);
-    Print_Fastener_Record(&rec->bolts, -1, 14, s, info);
+    /* the bolts as computed: the catalogue's values of the edition in force */
+    FastenerRecord used;
+    Fastener_Record_In_Use(&rec->bolts, &used, nullptr, 0);
+    Print_Fastener_Record(&used, -1, 14, s, info);
     Print_List_Text(s, "%sn╬\\s╬r = %d Schraubenreihen mit je n╬\\sr╬r = %d Schrauben je Reihe\n", LINE_LEAD, rec->n_s,
                     rec->n_sr);
     if (rec->uniform_forces) {
