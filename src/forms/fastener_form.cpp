@@ -122,7 +122,8 @@ static void _Take_Derived(FastenerRecord* f, const FastenerRecord* used)
     f->nearest_grade = used->nearest_grade;
     f->nearest_size = used->nearest_size;
     f->preloaded = used->preloaded;
-    f->washers = used->washers;
+    /* the washers stay as stored: a catalogue size derives them for every
+       computation and sketch, a user size has them chosen on the page */
     if (f->nonstandard_size) {
         f->size_index = used->size_index;
     } else {

@@ -438,6 +438,9 @@ TEST_F(FastenerForm, TheConversionKeepsTypedValues)
         { "anchor plate 300 wider than d + 6 t_h = 20 + 6 x 20",
           [](FastenerRecord* r) { r->kind = FASTENER_ANCHOR; r->anchor_plate = 1; r->d_h = 300.0; },
           [](const FastenerRecord* r) { return r->d_h == 300.0; } },
+        { "washer on one side for the preloaded M20, which has them on both",
+          [](FastenerRecord* r) { r->washers = 1; },
+          [](const FastenerRecord* r) { return r->washers == 1; } },
     };
     for (const Case& c : CASES) {
         Set_Fastener_Record_Defaults(&f);
