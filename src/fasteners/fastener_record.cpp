@@ -139,5 +139,15 @@ int Read_Fastener_Record(FILE* file, FastenerRecord* f)
         || f->size_index >= BOLT_SIZE_COUNT || f->grade_index < 0 || f->grade_index >= BOLT_GRADE_COUNT
         || f->bore_type < HOLE_NORMAL || f->bore_type > HOLE_LONG_SLOT_ALONG)
         return 1;
+    /* the switches read are 0 or 1, the washers on one side (1) or both
+       (2), 0 in a block of a record never derived; what an older block
+       lacks keeps the record's value */
+    const int switches[] = { f->slip_resistant, f->hv_set, f->fit_bolt,
+                             version >= 2 ? f->countersunk : 0, version >= 6 ? f->threaded_hole : 0 };
+    for (int value : switches)
+        if (value != 0 && value != 1)
+            return 1;
+    if (version >= 5 && (f->washers < 0 || f->washers > 2))
+        return 1;
     return 0;
 }

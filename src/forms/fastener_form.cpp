@@ -29,12 +29,15 @@ static int _Row_Of_Size(int size)
     return 0;
 }
 
-/* The size row a fastener block keeps between page builds and the record
-   it was taken for. */
+/* The size row a fastener block keeps between page builds, the record it
+   was taken for and the size the last build gave that record: a record
+   that holds another size since (read from a file, a page opened anew in
+   the same place) starts from its own size. */
 struct FastenerSlot {
     int has_row;
     int row;
     const FastenerRecord* owner;
+    int size;
 };
 
 static int LISTS_BUILT = 0;
@@ -119,7 +122,8 @@ static void _Take_Derived(FastenerRecord* f, const FastenerRecord* used)
     f->nearest_grade = used->nearest_grade;
     f->nearest_size = used->nearest_size;
     f->preloaded = used->preloaded;
-    f->washers = used->washers;
+    /* the washers stay as stored: a catalogue size derives them for every
+       computation and sketch, a user size has them chosen on the page */
     if (f->nonstandard_size) {
         f->size_index = used->size_index;
     } else {
@@ -243,12 +247,20 @@ static int* _Size_Row(const FastenerRecord* f)
         return spare;
     }
     FastenerSlot* s = &FASTENER_SLOT[n];
-    if (!s->has_row || s->owner != f) {
+    if (!s->has_row || s->owner != f || s->size != f->size_index) {
         s->row = _Row_Of_Size(f->size_index);
         s->has_row = 1;
         s->owner = f;
     }
     return &s->row;
+}
+
+/* The size the build gave the record, for the next build of its slot. */
+static void _Keep_Size(const FastenerRecord* f)
+{
+    const int n = FASTENER_SUB_FORM_SLOT;
+    if (n >= 0 && n < FASTENER_SLOTS && FASTENER_SLOT[n].owner == f)
+        FASTENER_SLOT[n].size = f->size_index;
 }
 
 /* The state of one build of the block. */
@@ -417,6 +429,7 @@ static void _Size_Block(FastenerBlock& b)
     _Caption(b, 0, 0, "Schraubengröße", FONT_NORMAL, b.text);
     Add_List_to_View(b.view, b.x + 135, b.y, SIZE_LIST, FONT_NORMAL, 3, BOLT_SIZE_COUNT, row, list_slot);
     f->size_index = SIZE_OF_ROW[*row];
+    _Keep_Size(f);
     _New_Slot(b, 1);
     Add_Check_Box_to_View(b.view, b.x + 225, b.y, "Vorgabe", FONT_NORMAL, b.text, &f->nonstandard_size, b.slot);
     if (!f->nonstandard_size) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <vector>
 
 class FastenerRecordTest : public ::testing::Test {
 protected:
@@ -76,6 +78,52 @@ TEST_F(FastenerRecordTest, WriteReadRoundTrip)
     EXPECT_EQ(Compare_Fastener_Records(&f, &r), 0);
     EXPECT_EQ(Compare_Fastener_Records(&f, nullptr), 0);
     EXPECT_EQ(Write_Fastener_Record(nullptr, &f), 1);
+}
+
+/* A switch of the value line other than 0 or 1, and washers other than
+   none derived yet (0), one side (1) or both (2), are read errors of the
+   block; the others read back. Places counted from 1 on the value line. */
+TEST_F(FastenerRecordTest, SwitchesOutsideTheirValuesAreRefused)
+{
+    FastenerRecord f;
+    Set_Fastener_Record_Defaults(&f);
+    FILE* file = tmpfile();
+    ASSERT_EQ(Write_Fastener_Record(file, &f), 0);
+    rewind(file);
+    std::string text;
+    for (int c; (c = fgetc(file)) != EOF;)
+        text.push_back((char)c);
+    fclose(file);
+    const size_t first = text.find('\n') + 1, end = text.find('\n', first);
+    std::vector<std::string> values;
+    char buffer[64];
+    for (size_t at = first; sscanf(text.c_str() + at, "%63s", buffer) == 1 && at < end;) {
+        values.push_back(buffer);
+        at = text.find_first_not_of(' ', text.find(buffer, at) + strlen(buffer));
+    }
+    ASSERT_EQ(values.size(), 37u);
+    struct Case { int place; const char* name; int low, high; };
+    static const Case CASES[] = {
+        { 3, "slip_resistant", 0, 1 }, { 6, "hv_set", 0, 1 }, { 7, "fit_bolt", 0, 1 },
+        { 29, "countersunk", 0, 1 }, { 35, "threaded_hole", 0, 1 }, { 34, "washers", 0, 2 },
+    };
+    for (const Case& c : CASES) {
+        for (int value : { c.low - 1, c.low, c.high, c.high + 1, 20, -3 }) {
+            std::vector<std::string> changed = values;
+            changed[c.place - 1] = std::to_string(value);
+            std::string line;
+            for (const std::string& v : changed)
+                line += " " + v;
+            const std::string block = text.substr(0, first) + line + text.substr(end);
+            FILE* in = Text_File(block);
+            FastenerRecord r;
+            Init_Fastener_Record(&r);
+            const int refused = Read_Fastener_Record(in, &r);
+            fclose(in);
+            const bool meaningful = value >= c.low && value <= c.high;
+            EXPECT_EQ(refused, meaningful ? 0 : 1) << c.name << " = " << value;
+        }
+    }
 }
 
 /* A block of the given version: the 28 leading values (size index given),

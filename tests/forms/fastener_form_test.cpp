@@ -354,6 +354,28 @@ TEST_F(FastenerForm, SlotsFollowTheirRecords)
     Fastener_Form_To_Record(&g);
 }
 
+/* A page opened anew on a record at the same place starts from its record:
+   the row M10 chosen on the last page does not turn the new record's M20
+   into M10 (the program keeps the rows between builds of one page only). */
+TEST_F(FastenerForm, NewPageStartsFromItsRecord)
+{
+    Build(0x86);
+    const ViewItem* sizes = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_LIST && it->aux2 == 14)
+            sizes = it;
+    ASSERT_NE(sizes, nullptr);
+    *sizes->value = 3;                                      /* M10 */
+    Build(0x86);
+    ASSERT_EQ(f.size_index, SIZE_M10);
+    Fastener_Form_To_Record(&f);
+    /* the next page: a fresh record in the same place, M20 */
+    Set_Fastener_Record_Defaults(&f);
+    Fastener_Record_To_Form(&f);
+    Build(0x86);
+    EXPECT_EQ(f.size_index, SIZE_M20);
+}
+
 /* Rivets and pins show their own lines and end there. */
 TEST_F(FastenerForm, RivetAndPin)
 {
@@ -416,6 +438,9 @@ TEST_F(FastenerForm, TheConversionKeepsTypedValues)
         { "anchor plate 300 wider than d + 6 t_h = 20 + 6 x 20",
           [](FastenerRecord* r) { r->kind = FASTENER_ANCHOR; r->anchor_plate = 1; r->d_h = 300.0; },
           [](const FastenerRecord* r) { return r->d_h == 300.0; } },
+        { "washer on one side for the preloaded M20, which has them on both",
+          [](FastenerRecord* r) { r->washers = 1; },
+          [](const FastenerRecord* r) { return r->washers == 1; } },
     };
     for (const Case& c : CASES) {
         Set_Fastener_Record_Defaults(&f);

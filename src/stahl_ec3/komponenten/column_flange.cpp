@@ -322,7 +322,8 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, ColumnFlangeRecord* r
     if (Check_Steel_Plate(&rec->column_flange, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
                           "Stützenflansch: "))
         error = 1;
-    if (Derive_Fastener_Record(&rec->bolts, s, msgbox))
+    /* the bolts as computed, derived from the stored ones */
+    if (Fastener_Record_In_Use(&stored->bolts, &rec->bolts, s, msgbox))
         error = 1;
     const double d = rec->bolts.d;
 
@@ -415,6 +416,8 @@ void Column_Flange_In_Use(const ColumnFlangeRecord* rec, ColumnFlangeRecord* w, 
     if (!rec || !w)
         return;
     *w = *rec;
+    /* the bolts as computed (sizes and strengths of the edition in force) */
+    Fastener_Record_In_Use(&rec->bolts, &w->bolts, nullptr, 0);
     if (!w->filler_user)
         w->f_u_FM = Get_Filler_Metal_Strength(0, w->filler_index, w->f_u_FM);
     /* the page has one thickness and one weld for all stiffeners: the
@@ -552,9 +555,7 @@ int Column_Flange_Check(ColumnFlangeRecord* rec, PrintStream* s, int detail, int
         return 1;
     ColumnFlangeRecord w;
     const int error = _Check_In_Use(rec, &w, s, msgbox);
-    /* the fastener record derives its sizes itself and keeps what was
-       entered apart from them; the rest are results */
-    Copy_Fastener_Record(&w.bolts, &rec->bolts);
+    /* the bolts were derived on the working record; the rest are results */
     rec->b_bp = w.b_bp;
     rec->l_bp = w.l_bp;
     rec->d_st = w.d_st;
@@ -866,7 +867,10 @@ int Column_Flange_Print_Input(ColumnFlangeRecord* rec, PrintStream* s, int info)
 
         Print_List_Text(s, "%sVerbindungsmittel:\n", LINE_LEAD);
         Set_Paragraph_Indent(indent + 0.3);
-        Print_Fastener_Record(&rec->bolts, -1, 6, s, info);
+        /* the bolts as computed: the catalogue's values of the edition in force */
+        FastenerRecord used;
+        Fastener_Record_In_Use(&rec->bolts, &used, nullptr, 0);
+        Print_Fastener_Record(&used, -1, 6, s, info);
         if (rec->backing_plates) {
             Print_List_Text(s, "%sFlanschverstärkung: ", LINE_LEAD);
             Print_Steel_Plate(&rec->backing_plate, s, PLATE_THICKNESS, info, "bp");

@@ -323,8 +323,11 @@ void End_Plate_In_Use(const EndPlateRecord* rec, EndPlateRecord* w, PrintStream*
 {
     if (!rec || !w)
         return;
-    if (w != rec)
+    if (w != rec) {
         *w = *rec;
+        /* the bolts as computed (sizes and strengths of the edition in force) */
+        Fastener_Record_In_Use(&rec->bolts, &w->bolts, nullptr, 0);
+    }
     /* the strengths in use of the steels follow the plate's thickness, for
        the beam's steel in a four-bolt layout too (as the stored files expect) */
     Check_Steel_Plate(&w->plate, nullptr, 0, 0, "");
@@ -414,7 +417,8 @@ int End_Plate_Check(EndPlateRecord* stored, PrintStream* s, int detail, int msgb
     char line[300], box[240];
 
     /* the record keeps the user's input; the rules run on the values in use */
-    const int bolts_error = Derive_Fastener_Record(&stored->bolts, s, msgbox);
+    FastenerRecord bolts;
+    const int bolts_error = Fastener_Record_In_Use(&stored->bolts, &bolts, s, msgbox);
     EndPlateRecord work;
     End_Plate_In_Use(stored, &work, s);
     EndPlateRecord* rec = &work;
@@ -879,7 +883,10 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
 
     Print_List_Text(s, "%sVerbindungsmittel:\n", L);
     _Indent(0.3);
-    Print_Fastener_Record(&rec->bolts, -1, 6, s, fastener_detail);
+    /* the bolts as computed: the catalogue's values of the edition in force */
+    FastenerRecord used;
+    Fastener_Record_In_Use(&rec->bolts, &used, nullptr, 0);
+    Print_Fastener_Record(&used, -1, 6, s, fastener_detail);
     _Indent(-0.3);
 
     Print_List_Text(s, "%sInsgesamt %d Schraubenreihen", L, rec->n_rows);

@@ -123,9 +123,11 @@ int Flange_Cleat_Check(FlangeCleatRecord* rec, PrintStream* s, int detail, int m
     /* the strengths in use afterwards are those of leg 2 */
     if (Check_Steel_Material(&material, rec->t_2a, s, msgbox, "Winkelschenkel 2: "))
         error = 1;
-    if (Derive_Fastener_Record(&rec->bolts, s, msgbox))
+    /* the bolts as computed; the record keeps what was entered */
+    FastenerRecord bolts;
+    if (Fastener_Record_In_Use(&rec->bolts, &bolts, s, msgbox))
         error = 1;
-    if (!rec->bolts.preloaded && rec->t_fc < 0.01) {
+    if (!bolts.preloaded && rec->t_fc < 0.01) {
         error = 1;
         if (s)
             Print_List_Text(s, "%sDicke des Stützenflanschs (T-Stummel) nicht angegeben %s\n", LINE_LEAD,
@@ -222,7 +224,7 @@ int Flange_Cleat_Compute(FlangeCleatRecord* rec, PrintStream* s, int detail)
     Copy_Steel_Material(&material, &t.flange.material);
     t.flange.t = rec->t_1a;
     t.flange.l = rec->b_a;
-    Copy_Fastener_Record(&rec->bolts, &t.bolts);
+    Fastener_Record_In_Use(&rec->bolts, &t.bolts, nullptr, 0);
     t.element_kind = TSTUB_EXTENSION;
     t.alternative_method = rec->alternative_method;
     t.t_connected = rec->t_fc;
@@ -384,7 +386,10 @@ void Flange_Cleat_Print_Input(FlangeCleatRecord* rec, PrintStream* s, int info)
     Print_List_Text(s, "%sVerbindungsmittel:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
     Print_List_Text(s, "%sSchrauben, ", LINE_LEAD);
-    Print_Fastener_Record(&rec->bolts, -1, 6, s, info);
+    /* the bolts as computed: the catalogue's values of the edition in force */
+    FastenerRecord used;
+    Fastener_Record_In_Use(&rec->bolts, &used, nullptr, 0);
+    Print_Fastener_Record(&used, -1, 6, s, info);
     Set_Paragraph_Indent(indent);
 
     Print_List_Text(s, "%sAbstand der Schraubenreihe (im Schenkel 1) vom Rand e╬\\1╬r = %.1lf mm\n", LINE_LEAD, rec->e1);

@@ -182,7 +182,9 @@ int Thermal_End_Plate_Check(ThermalEndPlateRecord* rec, PrintStream* s, int deta
     SteelPlate layer = rec->layer;
     if (Check_Steel_Plate(&layer, s, msgbox, 0x70, "Trennschicht: "))
         error = 1;
-    if (Derive_Fastener_Record(&rec->bolts, s, msgbox))
+    /* the bolts as computed; the record keeps what was entered */
+    FastenerRecord bolts;
+    if (Fastener_Record_In_Use(&rec->bolts, &bolts, s, msgbox))
         error = 1;
 
     /* Values the form always gives; the approval and the row count come
@@ -223,7 +225,7 @@ int Thermal_End_Plate_Check(ThermalEndPlateRecord* rec, PrintStream* s, int deta
     }
 
     if (rec->F_p_C > 0.01) {
-        const double allowed = Calc_Preload_Force(rec->bolts.f_ub, rec->bolts.A_s, 0.0, nullptr, 0);
+        const double allowed = Calc_Preload_Force(bolts.f_ub, bolts.A_s, 0.0, nullptr, 0);
         if (rec->F_p_C > allowed + 0.001) {
             if (s)
                 Print_List_Text(s, "%sVorspannkraft überschreitet zul. Vorspannkraft (F╬\\p,C╬r = %.1lf kN > zul F╬\\p,C╬r = %.1lf kN) %s\n",
@@ -247,7 +249,9 @@ static const char* _Rows_Plural(int count)
 static int _Check_Bolts_As_Pins(ThermalEndPlateRecord* rec, PrintStream* s, int detail, int n_d)
 {
     const double indent = s ? Get_Paragraph_Indent() : 0;
-    const FastenerRecord* bolt = &rec->bolts;
+    FastenerRecord used;
+    Fastener_Record_In_Use(&rec->bolts, &used, nullptr, 0);
+    const FastenerRecord* bolt = &used;
     const double t_e = rec->layer.t;
     int shared = n_d;
     if (n_d == 0)
@@ -635,7 +639,9 @@ static double _Shape_Factor(const ThermalEndPlateRecord* rec, PrintStream* s, in
 {
     const double t_e = rec->layer.t, b_e = rec->layer.b;
 
-    const double hole = rec->bolts.d + rec->bolts.clearance;
+    FastenerRecord bolt;
+    Fastener_Record_In_Use(&rec->bolts, &bolt, nullptr, 0);
+    const double hole = bolt.d + bolt.clearance;
     const double A_s = M_PI * hole * hole / 4.0;
     const double U_s = M_PI * hole;
     const double S = (h_m * b_e - n_d * A_s) / (t_e * (2.0 * (h_m + b_e) + n_d * U_s));
@@ -960,7 +966,10 @@ void Thermal_End_Plate_Print_Input(ThermalEndPlateRecord* rec, PrintStream* s, i
         Print_List_Text(s, "%sSchweißnaht zwischen Trägerflansch und Stirnblech, Dicke a╬\\p╬r = %.1lf mm\n", LINE_LEAD,
                         rec->a_p);
     Print_List_Text(s, "%sSchrauben, ", LINE_LEAD);
-    Print_Fastener_Record(&rec->bolts, -1, 14, s, info);
+    /* the bolts as computed: the catalogue's values of the edition in force */
+    FastenerRecord used;
+    Fastener_Record_In_Use(&rec->bolts, &used, nullptr, 0);
+    Print_Fastener_Record(&used, -1, 14, s, info);
     Print_List_Text(s, "%sn╬\\s╬r = %d Schraubenreihen mit je n╬\\sr╬r = %d Schrauben je Reihe\n", LINE_LEAD, rec->n_s,
                     rec->n_sr);
     if (rec->uniform_forces) {
