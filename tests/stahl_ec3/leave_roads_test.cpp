@@ -4,6 +4,8 @@
    writes for the file, and a PDF beside it made from that list. */
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,15 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+/* A PDF without its creation and modification dates: two renders of one
+   list differ only there when they fall in different seconds. */
+std::string Without_Dates(std::string pdf)
+{
+    static const std::regex DATES("/(CreationDate|ModDate) \\(D:[^)]*\\)");
+    return std::regex_replace(pdf, DATES, "");
+}
+
 
 /* The line of the list that names the end plate's thickness, for a report. */
 std::string Plate_Line(const std::string& list)
@@ -164,7 +175,7 @@ TEST_F(LeaveRoads, EveryRoadEndsWithTheListOfTheFileOnDisk)
         if (fs::exists(folder + "/K15_01.pdf")) {
             const std::string check = folder + "_check.pdf";
             ASSERT_EQ(Render_Print_List_PDF((folder + "/K15_01.PRL").c_str(), check.c_str()), 0);
-            EXPECT_EQ(Read_File_Bytes(folder + "/K15_01.pdf"), Read_File_Bytes(check));
+            EXPECT_EQ(Without_Dates(Read_File_Bytes(folder + "/K15_01.pdf")), Without_Dates(Read_File_Bytes(check)));
         }
     }
 }
