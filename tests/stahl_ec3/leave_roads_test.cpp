@@ -4,7 +4,6 @@
    writes for the file, and a PDF beside it made from that list. */
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include <chrono>
 #include <filesystem>
@@ -28,8 +27,16 @@ namespace {
    list differ only there when they fall in different seconds. */
 std::string Without_Dates(std::string pdf)
 {
-    static const std::regex DATES("/(CreationDate|ModDate) \\(D:[^)]*\\)");
-    return std::regex_replace(pdf, DATES, "");
+    for (const char* key : {"/CreationDate (", "/ModDate ("}) {
+        size_t at = 0;
+        while ((at = pdf.find(key, at)) != std::string::npos) {
+            const size_t end = pdf.find(')', at);
+            if (end == std::string::npos)
+                break;
+            pdf.erase(at, end + 1 - at);
+        }
+    }
+    return pdf;
 }
 
 
