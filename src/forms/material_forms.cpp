@@ -223,10 +223,7 @@ static MaterialSlot* _Material_Slot(const SteelMaterial* m)
     if (n < 0 || n >= MATERIAL_SLOTS)
         return nullptr;
     MaterialSlot* s = &MATERIAL_SLOT[n];
-    /* the row is taken anew when the record is another one or when its
-       grade is no longer the one the row gave (a file read into the same
-       record): a stale row would overwrite the grade the file stores */
-    if (!s->has_row || s->owner != m || _Grade_Of_Row(s->last_row) != m->grade_index) {
+    if (!s->has_row || s->owner != m) {
         s->row = s->last_row = Steel_Grade_List_Row(m->grade_index);
         s->has_row = 1;
         s->owner = m;

@@ -114,6 +114,8 @@ int Read_Steel_Material(FILE* f, SteelMaterial* m)
     m->f_y = w.f_y;
     m->f_u = w.f_u;
     m->equivalent_grade = w.equivalent_grade;
+    m->designation[MATERIAL_DESIGNATION_LENGTH] = 0;
+    Pad_Blanks(m->designation, sizeof m->designation);
     return 0;
 }
 
