@@ -109,13 +109,7 @@ int Read_Steel_Material(FILE* f, SteelMaterial* m)
     /* f_y and f_u at thickness 0 and the equivalent grade are not stored:
        they come from a checked copy, so that the stored bands, β_w, E, G
        and ν stay what the file holds (a hand-edited f_y included) */
-    SteelMaterial w = *m;
-    Check_Steel_Material(&w, 0.0, nullptr, 0, nullptr);
-    m->f_y = w.f_y;
-    m->f_u = w.f_u;
-    m->equivalent_grade = w.equivalent_grade;
-    m->designation[MATERIAL_DESIGNATION_LENGTH] = 0;
-    Pad_Blanks(m->designation, sizeof m->designation);
+    Check_Stored_Steel_Material(m, 0.0, nullptr, 0, nullptr);
     return 0;
 }
 
