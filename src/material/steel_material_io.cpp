@@ -75,7 +75,8 @@ int Read_Steel_Material(FILE* f, SteelMaterial* m)
     int version = 0;
     if (Read_Values(f, "%d", &version) != 1)
         return 1;
-    if (!Check_Block_Version(version, MATERIAL_BLOCK_VERSION, 0))
+    /* a block version below 0 was never written */
+    if (version < 0 || !Check_Block_Version(version, MATERIAL_BLOCK_VERSION, 0))
         return 1;
     if (version > 9998)
         version = MATERIAL_BLOCK_VERSION;

@@ -296,3 +296,21 @@ TEST_F(MaterialBlock, ReaderRefusesIntegersOutOfRange)
         fclose(f);
     }
 }
+
+/* A negative block version was never written: the plate block and the
+   material block refuse it; versions 0 (plate) and 0 … 3 (material) are read. */
+TEST_F(MaterialBlock, NegativeBlockVersionsAreReadErrors)
+{
+    const std::string material = " 0 0 0 0 0.8 210000 0.3 80769.2 1.2 235 360 215 360 215 360\n x\n 0\n";
+    struct Case { std::string plate_version, material_version; int refused; };
+    const Case cases[] = {
+        {" 0", " 3", 0}, {" -3", " 3", 1}, {" -1", " 3", 1}, {" 0", " -3", 1}, {" 0", " -1", 1},
+    };
+    for (const Case& c : cases) {
+        SteelPlate p;
+        Init_Steel_Plate(&p);
+        FILE* f = Bytes_File(c.plate_version + "\n 10 100 200\n" + c.material_version + "\n" + material);
+        EXPECT_EQ(Read_Steel_Plate(f, &p), c.refused) << c.plate_version << " / " << c.material_version;
+        fclose(f);
+    }
+}
