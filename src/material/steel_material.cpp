@@ -359,3 +359,16 @@ int Check_Steel_Material(SteelMaterial* m, double t, PrintStream* stream, int me
     _Pad_Designation(m);
     return result;
 }
+
+int Check_Stored_Steel_Material(SteelMaterial* m, double t, PrintStream* stream, int message_flag, const char* label)
+{
+    if (!m)
+        return 0;
+    SteelMaterial w = *m;
+    const int result = Check_Steel_Material(&w, t, stream, message_flag, label);
+    m->f_y = w.f_y;
+    m->f_u = w.f_u;
+    m->equivalent_grade = w.equivalent_grade;
+    _Pad_Designation(m);
+    return result;
+}

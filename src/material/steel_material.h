@@ -51,6 +51,13 @@ int  Compare_Steel_Material(const SteelMaterial* a, const SteelMaterial* b);
 int  Check_Steel_Material(SteelMaterial* material, double t, PrintStream* stream,
                           int message_flag, const char* label);
 
+/* The same check on a working copy: of what it derives only the values
+   the file does not store (f_y and f_u at the thickness t, the equivalent
+   grade) are taken into the record; the stored bands, β_w, E, G, ν and α_T
+   stay as entered. For records whose block is stored. */
+int  Check_Stored_Steel_Material(SteelMaterial* material, double t, PrintStream* stream,
+                                 int message_flag, const char* label);
+
 /* The grade the current edition computes a standard steel with: the
    record's grade, or 0 ("S235") for a grade the edition does not offer. */
 int  Steel_Grade_In_Use(const SteelMaterial* material);

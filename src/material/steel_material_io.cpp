@@ -47,6 +47,27 @@ static int _Read_Designation_Token(FILE* f, char* out)
     return 1;
 }
 
+/* The integers of the block that only have a meaning within their range:
+   the grade index (a row of the kind's table), the switch of the user's
+   values and the buckling class A or B. Anything else is a read error. */
+static int _Stored_Switches_Valid(const SteelMaterial* m)
+{
+    if (m->user_values != 0 && m->user_values != 1)
+        return 0;
+    if (m->buckling_class != 0 && m->buckling_class != 1)
+        return 0;
+    int rows = -1;
+    if (m->kind == MATERIAL_KIND_STEEL)
+        rows = STEEL_GRADE_COUNT;
+    else if (m->kind == MATERIAL_KIND_LIBRARY)
+        rows = 12;
+    else if (m->kind == MATERIAL_KIND_ALUMINIUM)
+        rows = ALUMINIUM_ALLOY_COUNT;
+    if (rows > 0 && (m->grade_index < 0 || m->grade_index >= rows))
+        return 0;
+    return 1;
+}
+
 int Read_Steel_Material(FILE* f, SteelMaterial* m)
 {
     if (!f || !m)
@@ -54,7 +75,8 @@ int Read_Steel_Material(FILE* f, SteelMaterial* m)
     int version = 0;
     if (Read_Values(f, "%d", &version) != 1)
         return 1;
-    if (!Check_Block_Version(version, MATERIAL_BLOCK_VERSION, 0))
+    /* a block version below 0 was never written */
+    if (version < 0 || !Check_Block_Version(version, MATERIAL_BLOCK_VERSION, 0))
         return 1;
     if (version > 9998)
         version = MATERIAL_BLOCK_VERSION;
@@ -75,11 +97,20 @@ int Read_Steel_Material(FILE* f, SteelMaterial* m)
     }
     if (version > 2 && Read_Values(f, "%d", &m->buckling_class) != 1)
         return 1;
+    if (!_Stored_Switches_Valid(m))
+        return 1;
     if (version == 0) {
+        /* the old single pair stands for every band; a standard grade takes
+           its bands from the table, as the old block meant */
         m->f_y1 = m->f_y2 = m->f_y3 = old_f_y;
         m->f_u1 = m->f_u2 = m->f_u3 = old_f_u;
+        Check_Steel_Material(m, 0.0, nullptr, 0, nullptr);
+        return 0;
     }
-    Check_Steel_Material(m, 0.0, nullptr, 0, nullptr);
+    /* f_y and f_u at thickness 0 and the equivalent grade are not stored:
+       they come from a checked copy, so that the stored bands, β_w, E, G
+       and ν stay what the file holds (a hand-edited f_y included) */
+    Check_Stored_Steel_Material(m, 0.0, nullptr, 0, nullptr);
     return 0;
 }
 

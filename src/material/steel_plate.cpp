@@ -108,7 +108,8 @@ int Read_Steel_Plate(FILE* f, SteelPlate* p)
     int version = 0;
     if (Read_Values(f, "%d", &version) != 1)
         return 1;
-    if (!Check_Block_Version(version, PLATE_BLOCK_VERSION, 0))
+    /* a block version below 0 was never written */
+    if (version < 0 || !Check_Block_Version(version, PLATE_BLOCK_VERSION, 0))
         return 1;
     if (Read_Values(f, "%lf%lf%lf", &p->t, &p->b, &p->l) != 3)
         return 1;

@@ -212,7 +212,7 @@ int Profile_Compute(ProfileRecord* p, PrintStream* stream, int message_flag, con
     Profile_Closed_Form_Values(p);
     p->I_w = 0;
 
-    return Check_Steel_Material(&p->material, Get_Profile_Max_Thickness(p), stream, message_flag,
+    return Check_Stored_Steel_Material(&p->material, Get_Profile_Max_Thickness(p), stream, message_flag,
                                 prefix) != 0 ? 1 : 0;
 }
 

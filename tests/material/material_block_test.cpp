@@ -253,3 +253,64 @@ TEST_F(MaterialBlock, PlateCopyAndCompare)
     EXPECT_DOUBLE_EQ(b.t, 0.0);
     EXPECT_EQ(Compare_Steel_Plate(&a, nullptr), 0);
 }
+
+/* The reader keeps what the block stores: the bands, β_w and E of a
+   standard grade even where a hand edit made them differ from the table;
+   only f_y and f_u at thickness 0 (not stored) come from the table. */
+TEST_F(MaterialBlock, ReaderKeepsHandEditedValuesOfAStandardGrade)
+{
+    SteelMaterial m;
+    Init_Steel_Material(&m);
+    /* grade 0 ("S235": f_y = 235, f_u = 360 up to 40 mm), stored f_y1 = 250 */
+    FILE* f = Bytes_File(" 3\n 0 0 0 0 0.95 200000 0.3 76923.1 1.2 250 370 240 365 230 355\n x\n 0\n");
+    ASSERT_EQ(Read_Steel_Material(f, &m), 0);
+    fclose(f);
+    EXPECT_DOUBLE_EQ(m.f_y1, 250);
+    EXPECT_DOUBLE_EQ(m.f_u1, 370);
+    EXPECT_DOUBLE_EQ(m.f_y3, 230);
+    EXPECT_DOUBLE_EQ(m.beta_w, 0.95);
+    EXPECT_DOUBLE_EQ(m.E, 200000);
+    EXPECT_DOUBLE_EQ(m.G, 76923.1);
+    EXPECT_DOUBLE_EQ(m.f_y, 235);          /* the table at thickness 0 */
+    EXPECT_DOUBLE_EQ(m.f_u, 360);
+}
+
+/* Integers without a meaning outside their range are read errors: the
+   grade index (0 … 47 for steel), the user-values switch and the buckling
+   class (A = 0, B = 1). The edges inside are read. */
+TEST_F(MaterialBlock, ReaderRefusesIntegersOutOfRange)
+{
+    struct Case { const char* grade_and_switch; const char* buckling; int refused; };
+    const Case cases[] = {
+        {"0 0", "0", 0},  {"47 0", "0", 0}, {"7 1", "1", 0},
+        {"48 0", "0", 1}, {"230 0", "0", 1}, {"-3 0", "0", 1},
+        {"0 2", "0", 1},  {"0 -3", "0", 1},
+        {"0 0", "2", 1},  {"0 0", "-3", 1},
+    };
+    for (const Case& c : cases) {
+        SteelMaterial m;
+        Init_Steel_Material(&m);
+        FILE* f = Bytes_File(std::string(" 3\n ") + c.grade_and_switch +
+                             " 0 0 0.8 210000 0.3 80769.2 1.2 235 360 215 360 215 360\n x\n " + c.buckling + "\n");
+        EXPECT_EQ(Read_Steel_Material(f, &m), c.refused) << c.grade_and_switch << " / " << c.buckling;
+        fclose(f);
+    }
+}
+
+/* A negative block version was never written: the plate block and the
+   material block refuse it; versions 0 (plate) and 0 … 3 (material) are read. */
+TEST_F(MaterialBlock, NegativeBlockVersionsAreReadErrors)
+{
+    const std::string material = " 0 0 0 0 0.8 210000 0.3 80769.2 1.2 235 360 215 360 215 360\n x\n 0\n";
+    struct Case { std::string plate_version, material_version; int refused; };
+    const Case cases[] = {
+        {" 0", " 3", 0}, {" -3", " 3", 1}, {" -1", " 3", 1}, {" 0", " -3", 1}, {" 0", " -1", 1},
+    };
+    for (const Case& c : cases) {
+        SteelPlate p;
+        Init_Steel_Plate(&p);
+        FILE* f = Bytes_File(c.plate_version + "\n 10 100 200\n" + c.material_version + "\n" + material);
+        EXPECT_EQ(Read_Steel_Plate(f, &p), c.refused) << c.plate_version << " / " << c.material_version;
+        fclose(f);
+    }
+}

@@ -870,8 +870,9 @@ int Column_Web_Panel_Read(FILE* fp, ColumnWebPanelRecord* rec)
         if (Read_Values(fp, "%d%d%lf%lf%lf%lf", &rec->stiffeners, &rec->n_web_plates, &rec->d_st, &rec->a_s, &reserved_1,
                    &reserved_2) != 6)
             return 1;
-        /* the plate count decides the web's area: only 0, 1 or 2 plates */
-        if (rec->n_web_plates < 0 || rec->n_web_plates > 2)
+        /* the plate count decides the web's area: only 0, 1 or 2 plates;
+           the stiffeners are there or not */
+        if (rec->n_web_plates < 0 || rec->n_web_plates > 2 || (rec->stiffeners != 0 && rec->stiffeners != 1))
             return 1;
         if (Read_Steel_Material(fp, &rec->column_material))
             return 1;

@@ -831,3 +831,27 @@ TEST_F(ColumnWebPanelTest, InputProtocol)
         EXPECT_TRUE(cap.Contains("Schweißzusatzwerkstoff bei hochfesten Blechen G46\n")) << cap.Text();
     }
 }
+
+/* The second line of the block holds the stiffener switch and the plate
+   count: a switch other than 0/1 has no meaning and is a read error, like
+   a plate count beyond 0 … 2. */
+TEST_F(ColumnWebPanelTest, ReaderRefusesAStiffenerSwitchOutOfRange)
+{
+    Column_Web_Panel_Defaults(&rec);
+    ASSERT_EQ(Column_Web_Panel_Check(&rec, nullptr, 0, 0), 0);
+    const std::string text = Block_Written(Column_Web_Panel_Write, &rec);
+    struct Case { const char* line; int refused; };
+    const Case cases[] = {
+        {" 0 0 0.000000 0.000000 0.000000 0.000000", 0},
+        {" 1 2 0.000000 0.000000 0.000000 0.000000", 0},
+        {" 2 0 0.000000 0.000000 0.000000 0.000000", 1},
+        {" 20 0 0.000000 0.000000 0.000000 0.000000", 1},
+        {" -3 0 0.000000 0.000000 0.000000 0.000000", 1},
+        {" 0 3 0.000000 0.000000 0.000000 0.000000", 1},
+    };
+    for (const Case& c : cases) {
+        ColumnWebPanelRecord r;
+        Column_Web_Panel_Init(&r);
+        EXPECT_EQ(Block_Read(Column_Web_Panel_Read, Replace_Line(text, 2, c.line), &r), c.refused) << c.line;
+    }
+}

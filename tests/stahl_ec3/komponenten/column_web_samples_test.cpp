@@ -8,12 +8,14 @@
 #include "nad/nad_infile.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 
 namespace fs = std::filesystem;
@@ -196,4 +198,61 @@ TEST(HaunchedBeamSamples, K24BatchRun)
     };
     for (const char* part : PARTS)
         EXPECT_NE(prl.find(part), std::string::npos) << part << "\n---\n" << prl;
+}
+
+/* A file whose material blocks were edited by hand (f_y up to 40 mm 251.5
+   and β_w 0.93 instead of grade S235's 235 and 0.8, the other bands as the
+   table has them) keeps them through reading, the check and the
+   computation: the table's values are working values only. */
+TEST(HandEditedMaterial, StoredValuesSurviveReadCheckAndCompute)
+{
+    /* a material line: grade, switch, two zeros, β_w, E, ν, G, α_T, six bands */
+    auto edited = [](const std::string& block) {
+        std::istringstream in(block);
+        std::string out, line;
+        while (std::getline(in, line)) {
+            std::istringstream words(line);
+            std::vector<std::string> w;
+            for (std::string x; words >> x;)
+                w.push_back(x);
+            if (w.size() == 15 && w[5] == "210000.000000" && w[9] == "235.000000" && w[1] == "0") {
+                w[4] = "0.930000";
+                w[9] = "251.500000";
+                line.clear();
+                for (const std::string& x : w)
+                    line += " " + x;
+            }
+            out += line + "\n";
+        }
+        return out;
+    };
+    auto block_of = [](JobRecord* job, int component) {
+        FILE* f = tmpfile();
+        Component_Write(f, job, component);
+        std::string text = File_Text(f);
+        fclose(f);
+        return text;
+    };
+    for (int component : {1, 2, 3, 4, 7, 8}) {
+        JobRecord* job = New_Sample_Job(component, EDITION_2010, 100000.0);
+        Component_Check(job, component, nullptr, 0, 0);
+        const std::string hand = edited(block_of(job, component));
+        ASSERT_NE(hand.find(" 251.500000 "), std::string::npos) << "component " << component;
+        FILE* f = tmpfile();
+        fputs(hand.c_str(), f);
+        rewind(f);
+        ASSERT_EQ(Component_Read(f, job, component), 0) << "component " << component;
+        fclose(f);
+        Component_Compute(job, component, nullptr, 0);
+        /* a profile name comes back blank-padded: compared without the padding */
+        auto unpadded = [](std::string t) {
+            t.erase(std::remove(t.begin(), t.end(), '~'), t.end());
+            return t;
+        };
+        EXPECT_EQ(unpadded(block_of(job, component)), unpadded(hand)) << "component " << component;
+        free(job->loads);
+        free(job->print.remarks);
+        free(job);
+    }
+    Set_Edition(EDITION_2010);
 }
