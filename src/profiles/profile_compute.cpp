@@ -204,9 +204,8 @@ int Profile_Compute(ProfileRecord* p, PrintStream* stream, int message_flag, con
             size_t n = std::strlen(compact);
             p->hot_formed = (n >= 2 && compact[n - 2] == 'k') ? 0 : 1;
         }
-    } else {
-        p->hot_formed = 0;
     }
+    /* other types keep the switch as stored: only hollow sections use it */
 
     Calc_Profile_Dwqb_Values(p, nullptr, nullptr, 0, 0, nullptr);
     Profile_Closed_Form_Values(p);

@@ -687,6 +687,11 @@ int End_Plate_Read(FILE* fp, EndPlateRecord* rec)
         for (int i = 0; i < n; i++)
             if (Read_Values(fp, "%d%d", &rec->row_bolts[i], &rec->row_kind[i]) != 2)
                 return 1;
+        /* a row holds at most four bolts; its kind is outer, inner or none */
+        for (int i = 0; i < n; i++)
+            if (rec->row_bolts[i] < 0 || rec->row_bolts[i] > 4 || rec->row_kind[i] < 0 ||
+                rec->row_kind[i] > 2)
+                return 1;
     }
     if (v >= 14) {
         if (Read_Values(fp, "%d", &rec->all_groups) != 1)
