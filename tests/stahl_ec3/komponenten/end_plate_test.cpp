@@ -1088,3 +1088,28 @@ TEST(EndPlate, ShortRibIsNotEffective)
     /* without the rib the overhang row is that of the defaults */
     EXPECT_NEAR(r.F_row[0], Mode_2(140, 40 - LEG * 7, 40), 1.0);
 }
+
+/* A row holds 0 to 4 bolts and is outer (0), inner (1) or empty (2): a block
+   with another count or kind is a read error; 0 bolts is read as stored. */
+TEST(EndPlateBlock, RowBoltsAndKindsOutsideTheirRangeAreRefused)
+{
+    struct RowCase { int bolts, kind, read_result; };
+    const RowCase CASES[] = {
+        { 0, 0, 0 }, { 4, 2, 0 }, { 2, 1, 0 },
+        { -3, 0, 1 }, { 5, 0, 1 }, { 20, 1, 1 }, { 2, -1, 1 }, { 2, 3, 1 },
+    };
+    for (const RowCase& c : CASES) {
+        EndPlateRecord r = Sample();
+        r.n_rows = 2;
+        r.row_bolts[0] = 2; r.row_kind[0] = 0;
+        r.row_bolts[1] = c.bolts; r.row_kind[1] = c.kind;
+        std::string text = Block_Written(End_Plate_Write, &r);
+        EndPlateRecord back;
+        End_Plate_Init(&back);
+        EXPECT_EQ(Block_Read(End_Plate_Read, text, &back), c.read_result)
+            << "bolts " << c.bolts << " kind " << c.kind;
+        if (c.read_result == 0) {
+            EXPECT_EQ(back.row_bolts[1], c.bolts);
+        }
+    }
+}
