@@ -655,6 +655,8 @@ int End_Plate_Read(FILE* fp, EndPlateRecord* rec)
     if (v >= 5) {
         if (Read_Values(fp, "%d%lf%lf", &rec->n_sr, &rec->w2, &rec->b_fb) != 3)
             return 1;
+        if (rec->n_sr < 1 || rec->n_sr > 4)
+            return 1;           /* bolts per row: the check computes 2 or 4 */
         if (Read_Steel_Material(fp, &rec->beam_material))
             return 1;
     }

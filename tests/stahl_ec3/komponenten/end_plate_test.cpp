@@ -1113,3 +1113,22 @@ TEST(EndPlateBlock, RowBoltsAndKindsOutsideTheirRangeAreRefused)
         }
     }
 }
+
+/* Bolts per row: 1 to 4 are read as stored (the check computes 2 or 4 and
+   says so); a negative count or more than four is a read error. */
+TEST(EndPlateBlock, BoltsPerRowOutsideOneToFourAreRefused)
+{
+    struct SrCase { int n_sr, read_result; };
+    const SrCase CASES[] = { { 2, 0 }, { 4, 0 }, { 3, 0 }, { 1, 0 }, { 0, 1 }, { -3, 1 }, { 5, 1 }, { 20, 1 } };
+    for (const SrCase& c : CASES) {
+        EndPlateRecord r = Sample();
+        r.n_sr = c.n_sr;
+        std::string text = Block_Written(End_Plate_Write, &r);
+        EndPlateRecord back;
+        End_Plate_Init(&back);
+        EXPECT_EQ(Block_Read(End_Plate_Read, text, &back), c.read_result) << "n_sr " << c.n_sr;
+        if (c.read_result == 0) {
+            EXPECT_EQ(back.n_sr, c.n_sr);
+        }
+    }
+}
