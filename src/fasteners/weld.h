@@ -26,6 +26,7 @@ struct WeldRecord {
     int filler_index;
     int filler_user;
     double f_u_fm;
+    int retired;                /* a field no longer used: written back as read */
 };
 
 WeldRecord* Init_Weld_Record(WeldRecord* weld);

@@ -249,15 +249,21 @@ int Write_Weld_Record(FILE* file, const WeldRecord* weld)
         return 1;
     if (fprintf(file, " %d\n", WELD_BLOCK_VERSION) < 0)
         return 1;
-    /* the 0 in the sixth place is a field that no longer exists */
+    /* the sixth place is a field that no longer exists: it goes back as read */
     if (fprintf(file, " %d %lf %lf %lf %d %d %lf %lf %d %lf\n", weld->weld_type, weld->a, weld->slot_d,
-                weld->slot_l, weld->full_penetration, 0, weld->angle, weld->l_w, weld->full_length,
+                weld->slot_l, weld->full_penetration, weld->retired, weld->angle, weld->l_w, weld->full_length,
                 weld->penetration) < 0)
         return 1;
     if (fprintf(file, " %d %d %d %lf\n", weld->filler_given, weld->filler_index, weld->filler_user,
                 weld->f_u_fm) < 0)
         return 1;
     return 0;
+}
+
+/* the record's switches are 0 or 1; anything else is a damaged block */
+static int _Switch(int v)
+{
+    return v == 0 || v == 1;
 }
 
 int Read_Weld_Record(FILE* file, WeldRecord* weld)
@@ -269,14 +275,17 @@ int Read_Weld_Record(FILE* file, WeldRecord* weld)
         return 1;
     if (!Check_Block_Version(version, WELD_BLOCK_VERSION, 0))
         return 1;
-    int scratch = 0;
     if (Read_Values(file, "%d%lf%lf%lf%d%d%lf", &weld->weld_type, &weld->a, &weld->slot_d, &weld->slot_l,
-               &weld->full_penetration, &scratch, &weld->angle) != 7)
+               &weld->full_penetration, &weld->retired, &weld->angle) != 7)
         return 1;
     if (weld->weld_type < WELD_FILLET || weld->weld_type > WELD_PLUG)
         return 1;
+    if (!_Switch(weld->full_penetration))
+        return 1;
     if (version >= 1) {
         if (Read_Values(file, "%lf%d", &weld->l_w, &weld->full_length) != 2)
+            return 1;
+        if (!_Switch(weld->full_length))
             return 1;
     } else {
         weld->l_w = 0.0;
@@ -291,6 +300,8 @@ int Read_Weld_Record(FILE* file, WeldRecord* weld)
     if (version >= 3) {
         if (Read_Values(file, "%d%d%d%lf", &weld->filler_given, &weld->filler_index, &weld->filler_user,
                    &weld->f_u_fm) != 4)
+            return 1;
+        if (!_Switch(weld->filler_given) || !_Switch(weld->filler_user))
             return 1;
     }
     return 0;

@@ -52,9 +52,15 @@ void Bolt_Rows_From_Form(BoltRowForm* form, const BoltRowFields& rec)
     *rec.n_rows = Form_Count(form->rows);
     const int n = _Stored_Rows(*rec.n_rows);
     if (!form->four_bolts) {
-        *rec.n_sr = 2;
+        /* a count other than four stays as stored: the check computes it
+           with two bolts and says so */
+        if (*rec.n_sr == 4)
+            *rec.n_sr = 2;
+        /* a row of four the page no longer offers becomes two; a row stored
+           without bolts keeps its count */
         for (int i = 0; i < n; i++)
-            rec.row_bolts[i] = 2;
+            if (rec.row_bolts[i] == 4)
+                rec.row_bolts[i] = 2;
         return;
     }
     *rec.n_sr = 4;

@@ -218,7 +218,7 @@ static void _Manager_Lookup(ProfileFormSlot* s, ProfileRecord* p, int* wanted, i
 {
     if (s->button) {
         TYPE_MESSAGE_SHOWN = 0;
-        if (p->new_manager == 1) {
+        if (Profile_Manager_Available(nullptr) == 1) {
             char name[PROFILE_NAME_SIZE];
             snprintf(name, sizeof name, "%s", s->name.name);
             Trim_Blanks(name);

@@ -17,7 +17,18 @@ static int _Is_Double_T(int type)
 static void _Zero_Welds(ProfileRecord* p)
 {
     p->a_o = p->a_u = 0;
-    p->weld_kind_o = p->weld_kind_u = 0;
+}
+
+/* The weld kinds (fillet or full penetration) that the type has: both
+   web-to-flange welds of a double-T, the top one of a T. The record keeps
+   the switches as stored for every type; the others have no such weld. */
+static int _Weld_Kind_In_Use(const ProfileRecord* p, int top)
+{
+    if (_Is_Double_T(p->type))
+        return top ? p->weld_kind_o : p->weld_kind_u;
+    if (top && (p->type == PROFILE_T || p->type == PROFILE_HALF_I))
+        return p->weld_kind_o;
+    return 0;
 }
 
 static void _Zero_Radii(ProfileRecord* p)
@@ -62,13 +73,11 @@ static int _Complete_And_Validate(ProfileRecord* p)
         return !(p->h < 0.001);
     case PROFILE_ANGLE:
         p->b_fu = p->t_fu = p->r_u = p->a_u = 0;
-        p->weld_kind_o = p->weld_kind_u = 0;
         p->r_2o = std::fmin(p->r_2o, p->t_w);
         p->r_2u = std::fmin(p->r_2u, p->t_fo);
         return !(p->t_fo < 0.001 || p->t_w < 0.001 || p->b_fo < p->t_w || p->h < p->t_fo);
     case PROFILE_C: case PROFILE_U: case PROFILE_Z:
         p->b_fu = p->t_fu = p->r_u = p->r_2u = p->a_u = 0;
-        p->weld_kind_o = p->weld_kind_u = 0;
         p->r_2o = std::fmin(p->r_2o, p->t_fo);
         return !(p->t_fo < 0.001 || p->b_fo < p->t_w || p->t_w < 0.001 || p->h < 2 * p->t_fo);
     case PROFILE_RECTANGLE:
@@ -77,7 +86,6 @@ static int _Complete_And_Validate(ProfileRecord* p)
         p->r_u = p->r_o;
         p->r_2u = p->r_2o;
         p->a_u = p->a_o;
-        p->weld_kind_o = p->weld_kind_u = 0;
         return !(p->t_w < 0.001 || p->b_fo < 0.001 || p->t_fo < 0.001 || p->h < 0.001);
     case PROFILE_TUBE:
         p->rolled = 1;
@@ -88,7 +96,6 @@ static int _Complete_And_Validate(ProfileRecord* p)
     case PROFILE_T: case PROFILE_HALF_I:
         p->b_fo = std::fmax(p->b_fo, p->t_w);
         p->b_fu = p->t_fu = p->r_u = p->r_2u = p->a_u = 0;
-        p->weld_kind_u = 0;
         p->r_2o = std::fmin(p->r_2o, p->t_fo);
         return !(p->t_fo < 0.001 || p->t_w < 0.001 || p->b_fo < 0.001 || p->h < p->t_fo);
     case PROFILE_BOX: {
@@ -189,9 +196,9 @@ int Profile_Compute(ProfileRecord* p, PrintStream* stream, int message_flag, con
     }
 
     if (!p->rolled) {
-        _Weld_Throat(&p->a_o, p->weld_kind_o, p->t_w, p->t_fo, stream, prefix,
+        _Weld_Throat(&p->a_o, _Weld_Kind_In_Use(p, 1), p->t_w, p->t_fo, stream, prefix,
                      "%s%swirksame Nahtdicke a╬\\o╬r < %.1lf mm, wird auf a╬\\o╬r = %.1lf mm gesetzt.\n");
-        _Weld_Throat(&p->a_u, p->weld_kind_u, p->t_w, p->t_fu, stream, prefix,
+        _Weld_Throat(&p->a_u, _Weld_Kind_In_Use(p, 0), p->t_w, p->t_fu, stream, prefix,
                      "%s%swirksame Nahtdicke a╬\\u╬r < %.1lf mm, wird auf a╬\\u╬r = %.1lf mm gesetzt\n");
     }
 
@@ -204,9 +211,8 @@ int Profile_Compute(ProfileRecord* p, PrintStream* stream, int message_flag, con
             size_t n = std::strlen(compact);
             p->hot_formed = (n >= 2 && compact[n - 2] == 'k') ? 0 : 1;
         }
-    } else {
-        p->hot_formed = 0;
     }
+    /* other types keep the switch as stored: only hollow sections use it */
 
     Calc_Profile_Dwqb_Values(p, nullptr, nullptr, 0, 0, nullptr);
     Profile_Closed_Form_Values(p);

@@ -328,6 +328,8 @@ static int _Read_Block(FILE* file, ProfileRecord* p, int* block_version)
                     &p->t_w, &p->b_fo, &p->t_fo, &p->b_fu, &p->t_fu, &p->rolled, &p->r_o,
                     &p->a_o, &p->a_u) != 12)
         return 1;
+    if (p->rolled != 0 && p->rolled != 1)
+        return 1;               /* a switch: welded or rolled */
     if (version > 0) {
         /* read width-limited into a larger buffer, then cut to 39 characters */
         char token[256];
@@ -370,7 +372,10 @@ static int _Read_Block(FILE* file, ProfileRecord* p, int* block_version)
             }
             p->source = SOURCE_PARAMETRIC;
         }
-        p->new_manager = available;
+        /* the stored flag stays as the file holds it: which manager runs is
+           asked where it runs (the page's manager button) */
+        if (p->new_manager != 0 && p->new_manager != 1)
+            return 1;
     } else {
         p->new_manager = Profile_Manager_Available(nullptr);
         if (p->new_manager == 1 && p->source == SOURCE_MANAGER && !REFRESH_MODE &&
@@ -384,8 +389,12 @@ static int _Read_Block(FILE* file, ProfileRecord* p, int* block_version)
         return 1;
     if (version >= 6 && Read_Values(file, "%d%d", &p->weld_kind_o, &p->weld_kind_u) != 2)
         return 1;
+    if (p->weld_kind_o < 0 || p->weld_kind_o > 1 || p->weld_kind_u < 0 || p->weld_kind_u > 1)
+        return 1;               /* switches: fillet or full penetration */
     if (version >= 10 && Read_Values(file, "%d", &p->hot_formed) != 1)
         return 1;
+    if (p->hot_formed != 0 && p->hot_formed != 1)
+        return 1;               /* a switch: cold-formed or hot-finished */
     if (version >= 11)
         return Read_Values(file, "%lf %lf", &p->r_u, &p->r_2u) == 2 ? 0 : 1;
     p->r_u = p->r_o;

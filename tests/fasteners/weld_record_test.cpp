@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <string>
 
 class WeldRecordTest : public ::testing::Test {
 protected:
@@ -158,4 +159,44 @@ TEST_F(WeldRecordTest, OldBlocksAndBounds)
         EXPECT_EQ(Read_Weld_Record(f, &r), 1) << text;
         fclose(f);
     }
+}
+
+/* Full penetration, full length, filler given and filler by the user are
+   switches: a block with another value in one of them is refused. */
+TEST(WeldRecord, SwitchesOutsideZeroAndOneAreRefused)
+{
+    const char* bad[] = {
+        " 3\n 0 4.0 0 0 2 0 90 100 1 0\n 0 0 0 0\n",      /* full penetration */
+        " 3\n 0 4.0 0 0 -3 0 90 100 1 0\n 0 0 0 0\n",
+        " 3\n 0 4.0 0 0 0 0 90 100 2 0\n 0 0 0 0\n",      /* full length */
+        " 3\n 0 4.0 0 0 0 0 90 100 -1 0\n 0 0 0 0\n",
+        " 3\n 0 4.0 0 0 0 0 90 100 1 0\n 20 0 0 0\n",     /* filler given */
+        " 3\n 0 4.0 0 0 0 0 90 100 1 0\n 0 0 -3 0\n",     /* filler by the user */
+    };
+    WeldRecord r;
+    for (const char* text : bad) {
+        Init_Weld_Record(&r);
+        FILE* f = Text_File(text);
+        EXPECT_EQ(Read_Weld_Record(f, &r), 1) << text;
+        fclose(f);
+    }
+}
+
+/* The sixth value of the first line belongs to no field any more: whatever
+   it holds is written back, so the block reads and saves unchanged. */
+TEST(WeldRecord, RetiredValueIsWrittenBackAsRead)
+{
+    const char* text = " 3\n 0 4.000000 0.000000 0.000000 0 20 90.000000 100.000000 1 0.000000\n 0 0 0 0.000000\n";
+    WeldRecord r;
+    Init_Weld_Record(&r);
+    FILE* f = Text_File(text);
+    ASSERT_EQ(Read_Weld_Record(f, &r), 0);
+    fclose(f);
+    FILE* out = tmpfile();
+    ASSERT_EQ(Write_Weld_Record(out, &r), 0);
+    rewind(out);
+    char back[256] = {0};
+    size_t n = fread(back, 1, sizeof back - 1, out);
+    fclose(out);
+    EXPECT_EQ(std::string(back, n), text);
 }

@@ -306,7 +306,33 @@ TEST(ProfileCompute, Completions)
     f.h = 100; f.t_w = 10; f.rolled = 0; f.b_fo = 4; f.r_o = 3; f.a_o = 5; f.weld_kind_o = 1;
     ASSERT_EQ(Profile_Compute(&f, nullptr, 0, ""), 0);
     EXPECT_EQ(f.rolled, 1);
-    EXPECT_EQ(f.b_fo + f.r_o + f.a_o + f.weld_kind_o, 0);
+    EXPECT_EQ(f.b_fo + f.r_o + f.a_o, 0);
+    EXPECT_EQ(f.weld_kind_o, 1);       /* the switch stays; a flat has no such weld */
+}
+
+/* A section without web-to-flange welds keeps the weld switches as stored
+   and computes as if they were off: the same area with 0 and with 1. */
+TEST(ProfileCompute, WeldSwitchesOfSectionsWithoutThoseWelds)
+{
+    struct KindCase { int type; double h, t_w, b_fo, t_fo; };
+    const KindCase CASES[] = {
+        { PROFILE_ANGLE, 100, 10, 80, 10 },
+        { PROFILE_U, 200, 8, 75, 11 },
+        { PROFILE_FLAT, 100, 10, 0, 0 },
+        { PROFILE_TUBE, 88.9, 5, 0, 0 },
+    };
+    for (const KindCase& c : CASES) {
+        ProfileRecord off = Parametric(c.type);
+        off.h = c.h; off.t_w = c.t_w; off.b_fo = c.b_fo; off.t_fo = c.t_fo; off.rolled = 0;
+        ProfileRecord on = off;
+        on.weld_kind_o = 1; on.weld_kind_u = 1;
+        ASSERT_EQ(Profile_Compute(&off, nullptr, 0, ""), 0) << c.type;
+        ASSERT_EQ(Profile_Compute(&on, nullptr, 0, ""), 0) << c.type;
+        EXPECT_EQ(on.weld_kind_o, 1) << c.type;
+        EXPECT_EQ(on.weld_kind_u, 1) << c.type;
+        EXPECT_DOUBLE_EQ(on.A, off.A) << c.type;
+        EXPECT_EQ(on.a_o, off.a_o) << c.type;
+    }
 }
 
 TEST(ProfileCompute, WeldThroats)
@@ -359,7 +385,7 @@ TEST(ProfileCompute, HollowSectionsFormedFromTheName)
     ProfileRecord i = Rolled_I(300, 150, 7.1, 10.7, 15);
     i.hot_formed = 1;
     Profile_Compute(&i, nullptr, 0, "");
-    EXPECT_EQ(i.hot_formed, 0);
+    EXPECT_EQ(i.hot_formed, 1);        /* not used by an open section, kept as stored */
 }
 
 TEST(ProfileCompute, WarpingConstantIsAlwaysZero)

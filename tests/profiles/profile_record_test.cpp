@@ -200,7 +200,7 @@ TEST(ProfileRecord, ManagerProfileWithoutTheNewManagerBecomesParametric)
     ProfileRecord p;
     ASSERT_EQ(Read_Text(" 4\n 1 5 270 8 280 13 280 13 1 24 0 0\n HE280A\n" + m + " 0 1\n", &p), 0);
     EXPECT_EQ(p.source, SOURCE_PARAMETRIC);
-    EXPECT_EQ(p.new_manager, 0);
+    EXPECT_EQ(p.new_manager, 1);       /* the stored flag stays */
 }
 
 TEST(ProfileRecord, RefusedAndDamagedBlocks)
@@ -262,4 +262,47 @@ TEST(ProfileRecord, NetAreaOfOneLegOfAnAngle)
     ASSERT_EQ(Profile_Compute(&flat, nullptr, 0, nullptr), 0);
     EXPECT_NEAR(Calc_Net_Profile_Area(&flat, 1, 3, 18, 12), 200.0 * 12 - 3 * 18 * 12, 1e-6);
     EXPECT_EQ(Calc_Net_Profile_Area(nullptr, 0, 2, 22, 10), 0.0);
+}
+
+/* The block's switches (rolled, manager flag, the two weld kinds, hot-finished)
+   are 0 or 1: any other value is a read error, never read as a neighbour. */
+TEST(ProfileRecord, SwitchesOutsideZeroAndOneAreRefused)
+{
+    std::string m = Material_Block();
+    struct SwitchCase { const char* main_line; const char* manager_line; const char* weld_line; const char* hot_line; };
+    const char* MAIN = " 0 4 300 7.1 150 10.7 150 10.7 1 15 0 0\n";
+    const SwitchCase CASES[] = {
+        { " 0 4 300 7.1 150 10.7 150 10.7 2 15 0 0\n", " 0 0\n", " 0 0 0 0\n", " 0 15 0\n" },
+        { " 0 4 300 7.1 150 10.7 150 10.7 -3 15 0 0\n", " 0 0\n", " 0 0 0 0\n", " 0 15 0\n" },
+        { MAIN, " 0 20\n", " 0 0 0 0\n", " 0 15 0\n" },
+        { MAIN, " 0 -3\n", " 0 0 0 0\n", " 0 15 0\n" },
+        { MAIN, " 0 0\n", " 0 0 2 0\n", " 0 15 0\n" },
+        { MAIN, " 0 0\n", " 0 0 0 -1\n", " 0 15 0\n" },
+        { MAIN, " 0 0\n", " 0 0 0 0\n", " 2 15 0\n" },
+        { MAIN, " 0 0\n", " 0 0 0 0\n", " -3 15 0\n" },
+    };
+    ProfileRecord p;
+    for (const SwitchCase& c : CASES)
+        EXPECT_EQ(Read_Text(std::string(" 11\n") + c.main_line + " IPE300\n" + m + c.manager_line +
+                            c.weld_line + c.hot_line, &p), 1)
+            << c.main_line << c.manager_line << c.weld_line << c.hot_line;
+    /* the same block with every switch at 1 is read */
+    ASSERT_EQ(Read_Text(std::string(" 11\n") + MAIN + " IPE300\n" + m + " 0 1\n 0 0 1 1\n 1 15 0\n", &p), 0);
+}
+
+/* What the block stores stays in the record: the manager flag as the file
+   holds it whatever this installation offers, the hot-finished switch of an
+   open section through the section's computation. */
+TEST(ProfileRecord, StoredSwitchesSurviveReadAndCompute)
+{
+    ASSERT_EQ(Profile_Manager_Available(nullptr), 0);   /* no Shapesel in EXEC */
+    std::string m = Material_Block();
+    ProfileRecord p;
+    ASSERT_EQ(Read_Text(" 11\n 0 4 300 7.1 150 10.7 150 10.7 1 15 0 0\n IPE300\n" + m +
+                        " 0 1\n 0 0 0 0\n 1 15 0\n", &p), 0);
+    EXPECT_EQ(p.new_manager, 1);
+    EXPECT_EQ(p.hot_formed, 1);
+    Profile_Compute(&p, nullptr, 0, "");
+    EXPECT_EQ(p.hot_formed, 1);
+    EXPECT_GT(p.A, 0.0);
 }

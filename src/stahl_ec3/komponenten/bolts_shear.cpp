@@ -266,7 +266,7 @@ int Bolts_Shear_Write(FILE* fp, const BoltsShearRecord* rec)
         return 1;
     if (fprintf(fp, " %d\n", BOLTS_SHEAR_BLOCK_VERSION) < 0)
         return 1;
-    if (fprintf(fp, " %d %d %lf\n", 0, rec->shear_plane_flags, rec->gamma_M2) < 0)
+    if (fprintf(fp, " %d %d %lf\n", rec->retired, rec->shear_plane_flags, rec->gamma_M2) < 0)
         return 1;
     if (Write_Fastener_Record(fp, &rec->fastener))
         return 1;
@@ -282,7 +282,7 @@ int Bolts_Shear_Write(FILE* fp, const BoltsShearRecord* rec)
 
 int Bolts_Shear_Read(FILE* fp, BoltsShearRecord* rec)
 {
-    int v = 0, dropped = 0;
+    int v = 0;
     if (!fp || !rec)
         return 1;
     if (Read_Values(fp, "%d", &v) != 1)
@@ -291,7 +291,7 @@ int Bolts_Shear_Read(FILE* fp, BoltsShearRecord* rec)
         return 1;
     if (v <= 0)
         return 0;
-    if (Read_Values(fp, "%d%d%lf", &dropped, &rec->shear_plane_flags, &rec->gamma_M2) != 3)
+    if (Read_Values(fp, "%d%d%lf", &rec->retired, &rec->shear_plane_flags, &rec->gamma_M2) != 3)
         return 1;
     if (Read_Fastener_Record(fp, &rec->fastener))
         return 1;

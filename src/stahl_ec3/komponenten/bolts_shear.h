@@ -16,6 +16,7 @@
 struct BoltsShearRecord {
     int std_factors;            /* 1: γM2 and γM3 from the national annex */
     double gamma_M2;
+    int    retired;             /* a field no longer used: written back as read */
     double gamma_M3;
     int shear_plane_flags;      /* 4: thread in the shear plane, 0: shank */
     FastenerRecord fastener;    /* its slip-resistant flag selects category C */

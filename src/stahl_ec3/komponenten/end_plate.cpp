@@ -659,6 +659,8 @@ int End_Plate_Read(FILE* fp, EndPlateRecord* rec)
     if (v >= 5) {
         if (Read_Values(fp, "%d%lf%lf", &rec->n_sr, &rec->w2, &rec->b_fb) != 3)
             return 1;
+        if (rec->n_sr < 1 || rec->n_sr > 4)
+            return 1;           /* bolts per row: the check computes 2 or 4 */
         if (Read_Steel_Material(fp, &rec->beam_material))
             return 1;
     }
@@ -690,6 +692,11 @@ int End_Plate_Read(FILE* fp, EndPlateRecord* rec)
         int n = _Rows(rec->n_rows);
         for (int i = 0; i < n; i++)
             if (Read_Values(fp, "%d%d", &rec->row_bolts[i], &rec->row_kind[i]) != 2)
+                return 1;
+        /* a row holds at most four bolts; its kind is outer, inner or none */
+        for (int i = 0; i < n; i++)
+            if (rec->row_bolts[i] < 0 || rec->row_bolts[i] > 4 || rec->row_kind[i] < 0 ||
+                rec->row_kind[i] > 2)
                 return 1;
     }
     if (v >= 14) {

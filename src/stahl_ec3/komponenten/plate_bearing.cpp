@@ -362,7 +362,7 @@ int Plate_Bearing_Write(FILE* fp, const PlateBearingRecord* rec)
     ProfileRecord angle = rec->angle;
     if (fprintf(fp, " %d\n", PLATE_BEARING_BLOCK_VERSION) < 0)
         return 1;
-    if (fprintf(fp, " %d %lf\n", 0, rec->gamma_M2) < 0)
+    if (fprintf(fp, " %d %lf\n", rec->retired, rec->gamma_M2) < 0)
         return 1;
     if (fprintf(fp, " %lf %lf %lf %lf\n", rec->e1, rec->e2, rec->p1, rec->p2) < 0)
         return 1;
@@ -394,7 +394,7 @@ static void _Old_Row_Count(PlateBearingRecord* rec)
 
 int Plate_Bearing_Read(FILE* fp, PlateBearingRecord* rec)
 {
-    int v = 0, dropped = 0;
+    int v = 0;
     if (!fp || !rec)
         return 1;
     if (Read_Values(fp, "%d", &v) != 1)
@@ -402,7 +402,7 @@ int Plate_Bearing_Read(FILE* fp, PlateBearingRecord* rec)
     if (!Check_Block_Version(v, PLATE_BEARING_BLOCK_VERSION, 0))
         return 1;
     if (v >= 1) {
-        if (Read_Values(fp, "%d%lf", &dropped, &rec->gamma_M2) != 2)
+        if (Read_Values(fp, "%d%lf", &rec->retired, &rec->gamma_M2) != 2)
             return 1;
         if (Read_Values(fp, "%lf%lf%lf%lf", &rec->e1, &rec->e2, &rec->p1, &rec->p2) != 4)
             return 1;

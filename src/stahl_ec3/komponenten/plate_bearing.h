@@ -17,6 +17,7 @@
 struct PlateBearingRecord {
     int std_factors;            /* 1: γM2 from the national annex */
     double gamma_M2;
+    int    retired;             /* a field no longer used: written back as read */
     FastenerRecord fastener;
     double t_p;                 /* filler plate, mm; 0 = none */
     SteelPlate plate;           /* plate in bearing ("Anschlussblech") */

@@ -918,6 +918,8 @@ int Thermal_End_Plate_Read(FILE* fp, ThermalEndPlateRecord* rec)
                &r.gamma_M2, &r.uniform_forces, &r.n_sr, &n_s, &r.F_p_C, &r.N_k, &r.M_k, &r.V_Ed, &r.z_se, &r.t_p,
                &r.t_fb, &r.h_b, &r.u_e, &r.z_sb) != 17)
         return 1;
+    if (r.uniform_forces != 0 && r.uniform_forces != 1)
+        return 1;               /* a switch: row forces given or uniform */
     /* a count beyond the 20 rows is kept for the check to name; the block
        holds the rows the writer writes, at most 20 */
     r.n_s = n_s;

@@ -402,3 +402,20 @@ TEST(BoltsShear, ASlipTickWithoutPreloadIsKeptAndNamed)
     EXPECT_EQ(r.fastener.slip_resistant, 1);
     EXPECT_EQ(r.shear_category, 1);                 /* A: not slip resistant */
 }
+
+/* The first value of the block's first line belongs to no field any more:
+   whatever a file holds there is written back unchanged. */
+TEST(BoltsShearBlock, RetiredValueIsWrittenBackAsRead)
+{
+    BoltsShearRecord r;
+    Bolts_Shear_Init(&r);
+    const std::string zero = Block_Written(Bolts_Shear_Write, &r);
+    const size_t at = zero.find('\n') + 1;          /* after the version line */
+    ASSERT_EQ(zero.substr(at, 3), " 0 ");
+    const std::string text = zero.substr(0, at) + " -3 " + zero.substr(at + 3);
+    BoltsShearRecord back;
+    Bolts_Shear_Init(&back);
+    ASSERT_EQ(Block_Read(Bolts_Shear_Read, text, &back), 0);
+    EXPECT_EQ(back.retired, -3);
+    EXPECT_EQ(Block_Written(Bolts_Shear_Write, &back).substr(at, 4), " -3 ");
+}

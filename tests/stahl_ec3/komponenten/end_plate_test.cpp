@@ -1088,3 +1088,47 @@ TEST(EndPlate, ShortRibIsNotEffective)
     /* without the rib the overhang row is that of the defaults */
     EXPECT_NEAR(r.F_row[0], Mode_2(140, 40 - LEG * 7, 40), 1.0);
 }
+
+/* A row holds 0 to 4 bolts and is outer (0), inner (1) or empty (2): a block
+   with another count or kind is a read error; 0 bolts is read as stored. */
+TEST(EndPlateBlock, RowBoltsAndKindsOutsideTheirRangeAreRefused)
+{
+    struct RowCase { int bolts, kind, read_result; };
+    const RowCase CASES[] = {
+        { 0, 0, 0 }, { 4, 2, 0 }, { 2, 1, 0 },
+        { -3, 0, 1 }, { 5, 0, 1 }, { 20, 1, 1 }, { 2, -1, 1 }, { 2, 3, 1 },
+    };
+    for (const RowCase& c : CASES) {
+        EndPlateRecord r = Sample();
+        r.n_rows = 2;
+        r.row_bolts[0] = 2; r.row_kind[0] = 0;
+        r.row_bolts[1] = c.bolts; r.row_kind[1] = c.kind;
+        std::string text = Block_Written(End_Plate_Write, &r);
+        EndPlateRecord back;
+        End_Plate_Init(&back);
+        EXPECT_EQ(Block_Read(End_Plate_Read, text, &back), c.read_result)
+            << "bolts " << c.bolts << " kind " << c.kind;
+        if (c.read_result == 0) {
+            EXPECT_EQ(back.row_bolts[1], c.bolts);
+        }
+    }
+}
+
+/* Bolts per row: 1 to 4 are read as stored (the check computes 2 or 4 and
+   says so); a negative count or more than four is a read error. */
+TEST(EndPlateBlock, BoltsPerRowOutsideOneToFourAreRefused)
+{
+    struct SrCase { int n_sr, read_result; };
+    const SrCase CASES[] = { { 2, 0 }, { 4, 0 }, { 3, 0 }, { 1, 0 }, { 0, 1 }, { -3, 1 }, { 5, 1 }, { 20, 1 } };
+    for (const SrCase& c : CASES) {
+        EndPlateRecord r = Sample();
+        r.n_sr = c.n_sr;
+        std::string text = Block_Written(End_Plate_Write, &r);
+        EndPlateRecord back;
+        End_Plate_Init(&back);
+        EXPECT_EQ(Block_Read(End_Plate_Read, text, &back), c.read_result) << "n_sr " << c.n_sr;
+        if (c.read_result == 0) {
+            EXPECT_EQ(back.n_sr, c.n_sr);
+        }
+    }
+}

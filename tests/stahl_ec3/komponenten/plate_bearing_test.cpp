@@ -504,3 +504,20 @@ TEST(PlateBearing, TheConnectedLegGivesTheThickness)
         EXPECT_TRUE(Contains(text, area)) << c.leg << " " << area << "\n" << text;
     }
 }
+
+/* The first value of the block's first line belongs to no field any more:
+   whatever a file holds there is written back unchanged. */
+TEST(PlateBearingBlock, RetiredValueIsWrittenBackAsRead)
+{
+    PlateBearingRecord r;
+    Plate_Bearing_Init(&r);
+    const std::string zero = Block_Written(Plate_Bearing_Write, &r);
+    const size_t at = zero.find('\n') + 1;          /* after the version line */
+    ASSERT_EQ(zero.substr(at, 3), " 0 ");
+    const std::string text = zero.substr(0, at) + " -3 " + zero.substr(at + 3);
+    PlateBearingRecord back;
+    Plate_Bearing_Init(&back);
+    ASSERT_EQ(Block_Read(Plate_Bearing_Read, text, &back), 0);
+    EXPECT_EQ(back.retired, -3);
+    EXPECT_EQ(Block_Written(Plate_Bearing_Write, &back).substr(at, 4), " -3 ");
+}

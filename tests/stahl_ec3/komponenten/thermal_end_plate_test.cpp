@@ -419,3 +419,20 @@ TEST_F(ThermalEndPlateTest, InputProtocolWithTheSignConventionBesideIt)
     EXPECT_LT(restore, back);
     EXPECT_LT(back, forces);
 }
+
+/* Uniform forces is a switch: 0 and 1 are read as stored, any other value
+   fails the block. */
+TEST_F(ThermalEndPlateTest, UniformForcesOutsideZeroAndOneIsRefused)
+{
+    const int CASES[][2] = { { 0, 0 }, { 1, 0 }, { 2, 1 }, { -3, 1 }, { 20, 1 } };
+    for (const auto& c : CASES) {
+        rec.uniform_forces = c[0];
+        const std::string text = Block_Written(Thermal_End_Plate_Write, &rec);
+        ThermalEndPlateRecord back;
+        Thermal_End_Plate_Init(&back);
+        EXPECT_EQ(Block_Read(Thermal_End_Plate_Read, text, &back), c[1]) << c[0];
+        if (c[1] == 0) {
+            EXPECT_EQ(back.uniform_forces, c[0]);
+        }
+    }
+}
