@@ -339,8 +339,8 @@ static int _Convert_Old_Entries(FILE* f, const char* folder)
         Write_NAD_File(out, &record);
         failed = fflush(out) != 0 || ferror(out);
         failed = fclose(out) != 0 || failed;
-        if (failed)
-            return 1;
+        if (failed || Host_Sync(path) != 0)
+            return 1;               /* each annex on the disk before the folder is named */
         entry++;
     }
     return ferror(f) ? 1 : 0;
@@ -382,10 +382,12 @@ void Safeguard_Proper_Version()
         _Report(2);
         return;
     }
-    const int failed = _Convert_Old_Entries(f, temp);
+    const int failed = _Convert_Old_Entries(f, temp) || Host_Sync(temp) != 0;
     fclose(f);
-    if (!failed && Host_Rename(temp, folder) == 0)
+    if (!failed && Host_Rename(temp, folder) == 0) {
+        Host_Sync_Folder_Of(folder);    /* the name NADS itself on the disk */
         return;
+    }
     Host_Remove_Folder(temp);
     if (!failed && Host_Access(folder, 0) == 0)
         return;                         /* another start converted meanwhile */

@@ -9,11 +9,11 @@
 namespace kwv {
 
 struct Event {
-    enum Type { MOVE, PRESS, RELEASE, WHEEL, KEY, TEXT, CLOSE, EXPOSE, EDIT, ANSWER, MENU, SPECIAL, SNAPSHOT };
+    enum Type { MOVE, PRESS, RELEASE, WHEEL, KEY, TEXT, CLOSE, EXPOSE, EDIT, ANSWER, MENU, SPECIAL, SNAPSHOT, SIGNAL };
     Type type = MOVE;
     int x = 0, y = 0;
     int button = 1;                          /* 1 left, 2 right */
-    int n = 0;                               /* wheel steps, answer, menu entry, byte */
+    int n = 0;                               /* wheel steps, answer, menu entry, byte, signal */
     int key = 0;
     std::string text;                        /* CP850: typed text (TEXT, EDIT); snapshot file */
     std::string line;                        /* the script line, for messages */

@@ -261,6 +261,8 @@ bool Backend_Wait_Event(Event& e, int timeout_ms)
     SDL_Event s;
     Uint32 start = SDL.GetTicks();
     for (;;) {
+        if (Terminate_If_Asked())
+            return false;
         int wait = timeout_ms < 0 ? 100 : timeout_ms - (int)(SDL.GetTicks() - start);
         if (timeout_ms >= 0 && wait <= 0)
             return false;

@@ -10,6 +10,12 @@
 
 namespace kwv {
 
+/* SIGTERM: when it came and the program registered its terminate function
+   (KWVSetTerminateFct), runs that function and ends the run with its exit
+   code. Every wait for input calls it first. true while the function runs:
+   a wait then gets nothing (a box takes its default). */
+bool Terminate_If_Asked();
+
 /* Appends "name(args)" to the call record; args formatted printf-like. */
 void Record_Call(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Record_Message(const kwvtest::MessageRecord& box);

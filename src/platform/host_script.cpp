@@ -8,6 +8,9 @@
    in host_sheets.cpp, the in-place editors in host_editors.cpp, the menus
    and the picker in host_menus.cpp, the message boxes in host_boxes.cpp;
    the script fed into the window's queue is script_events.cpp. */
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -194,6 +197,19 @@ bool _Parse_Line(const std::string& raw, int line_no, std::vector<Event>& out)
         out.push_back(e);
         return true;
     }
+    if (word == "signal") {
+        /* the run gets the signal where the script stands: TERM as at a
+           logout, KILL as at a kill or a power loss */
+        std::string name;
+        in >> name;
+        name = _Lower(name);
+        e.type = Event::SIGNAL;
+        e.n = name == "term" ? SIGTERM : name == "kill" ? SIGKILL : 0;
+        if (e.n == 0)
+            return false;
+        out.push_back(e);
+        return true;
+    }
     if (word == "snapshot") {
         e.type = Event::SNAPSHOT;
         in >> e.text;
@@ -299,9 +315,16 @@ void _Load_Script_File()
 /* Snapshots at the head are taken at once. */
 void _Take_Snapshots()
 {
-    while (!SCRIPT.empty() && SCRIPT.front().type == Event::SNAPSHOT) {
-        kwv::Screen_Save_PNG(SCRIPT.front().text.c_str());
+    while (!SCRIPT.empty() && (SCRIPT.front().type == Event::SNAPSHOT || SCRIPT.front().type == Event::SIGNAL)) {
+        Event e = SCRIPT.front();
         SCRIPT.pop_front();
+        if (e.type == Event::SNAPSHOT) {
+            kwv::Screen_Save_PNG(e.text.c_str());
+        } else {
+            std::fflush(nullptr);
+            ::kill(::getpid(), e.n);
+            kwv::Terminate_If_Asked();
+        }
     }
 }
 
@@ -331,6 +354,8 @@ bool _Window_Event(Event& e, int timeout_ms)
    there is nothing more to come. */
 bool _Next_Event(Event& e, int timeout_ms, const char* waiter)
 {
+    if (kwv::Terminate_If_Asked())
+        return false;
     if (CLOSE_PENDING) {
         CLOSE_PENDING = false;
         e = Event();
@@ -364,6 +389,8 @@ bool _Next_Event(Event& e, int timeout_ms, const char* waiter)
    when the script is exhausted (or the window backend runs). */
 bool _Next_Answer(Event::Type type, Event& e, const char* waiter)
 {
+    if (kwv::Terminate_If_Asked())
+        return false;
     if (kwv::Backend_Is_Window())
         return false;
     _Load_Script_File();
@@ -463,6 +490,8 @@ void Apply_Mouse_Event(const Event& e) { _Apply_Mouse(e); }
 
 bool Next_Box_Event(Event& e, bool (*for_box)(const Event& e, const void* data), const void* data)
 {
+    if (Terminate_If_Asked())
+        return false;
     if (Backend_Is_Window())
         return _Window_Event(e, -1);
     _Load_Script_File();

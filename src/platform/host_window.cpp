@@ -6,6 +6,8 @@
    editor are in host_sheets.cpp, the scrollable areas in host_scroll.cpp,
    the in-place editors and the clipboard in host_editors.cpp, the menus
    and the picker in host_menus.cpp, the message boxes in host_boxes.cpp. */
+#include <signal.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +45,16 @@ int TIMEOUTS_IN_ROW = 0;
 std::vector<std::string> HELP_TOPICS;
 std::vector<kwvtest::ViewerCall> VIEWER_CALLS;
 void (*EXIT_HANDLER)(int) = nullptr;
+int (*TERMINATE_FCT)(void) = nullptr;
+/* Set by the signal handler, read at the waits: nothing else is safe to
+   do inside a handler. */
+volatile sig_atomic_t TERMINATE_ASKED = 0;
+bool TERMINATING = false;
+
+extern "C" void _On_Terminate_Signal(int)
+{
+    TERMINATE_ASKED = 1;
+}
 int TIMER = 0;
 bool GRAPHICS_ON = false;
 std::string FRAME_TITLE;
@@ -94,9 +106,26 @@ void Reset_Input()
     VIEWER_CALLS.clear();
     EXIT_HANDLER = nullptr;
     CLOSE_FCT = nullptr;
+    if (TERMINATE_FCT)
+        ::signal(SIGTERM, SIG_DFL);
+    TERMINATE_FCT = nullptr;
+    TERMINATE_ASKED = 0;
+    TERMINATING = false;
     CLOSE_EXIT_CODE = 0;
     M_XPOS = M_YPOS = M_LEFT = M_RIGHT = M_SCROLL = 0;
     GRAPHICS_ON = false;
+}
+
+bool Terminate_If_Asked()
+{
+    if (TERMINATING)
+        return true;
+    if (!TERMINATE_ASKED || !TERMINATE_FCT)
+        return false;
+    TERMINATING = true;
+    const int code = TERMINATE_FCT();
+    _Host_Exit(code);
+    return true;                        /* a test's exit handler may return */
 }
 
 const std::string& Frame_Title() { return FRAME_TITLE; }
@@ -164,6 +193,18 @@ void KWVSetFrameTitle(const char* title)
 void KWVSetCloseExitCode(int code)
 {
     CLOSE_EXIT_CODE = code;
+}
+
+void KWVSetTerminateFct(int (*fn)(void))
+{
+    TERMINATE_FCT = fn;
+    TERMINATE_ASKED = 0;
+    TERMINATING = false;
+    struct sigaction sa = {};
+    sa.sa_handler = fn ? _On_Terminate_Signal : SIG_DFL;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    ::sigaction(SIGTERM, &sa, nullptr);
 }
 
 void KWVSetCloseFct(int (*fn)(void))

@@ -2,8 +2,10 @@
    system. */
 #include "platform/hostfs.h"
 #include "platform/host_internal.h"
+#include "platform/vodudiredu.h"
 
 #include <dirent.h>
+#include <signal.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <strings.h>
@@ -21,7 +23,7 @@
 namespace {
 
 /* Fragments of the faults tests ask for; empty = none. */
-std::string FAIL_WRITES, FAIL_RENAMES;
+std::string FAIL_WRITES, FAIL_RENAMES, FAIL_SYNCS;
 
 bool _Exists(const std::string& path)
 {
@@ -482,6 +484,45 @@ int Host_Begin_Replace(const char* path, char* target, int target_size, char* te
     return _Make_Temp_File(_Temp_Template(t), temp, temp_size);
 }
 
+int Host_Sync(const char* path)
+{
+    char mapped[4096];
+    if (Host_Path(path, mapped, sizeof mapped, 0) != 0)
+        return -1;
+    if (!FAIL_SYNCS.empty() && std::strstr(mapped, FAIL_SYNCS.c_str()))
+        return -1;
+    int fd = ::open(mapped, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    int result = ::fsync(fd) == 0 ? 0 : -1;
+    if (::close(fd) != 0)
+        result = -1;
+    return result;
+}
+
+int Host_Sync_Folder_Of(const char* path)
+{
+    char mapped[4096];
+    if (Host_Path(path, mapped, sizeof mapped, 1) != 0)
+        return -1;
+    const std::string folder = _Folder_Of(mapped);
+    return Host_Sync(folder.empty() ? "." : folder.c_str());
+}
+
+void Host_Kill_Point(const char* name)
+{
+    static int passes = 0;
+    const char* at = KWVGetEnv("KWV_KILL_AT");
+    if (!at || !name)
+        return;
+    const size_t n = std::strlen(name);
+    if (std::strncmp(at, name, n) != 0 || (at[n] != '\0' && at[n] != ':'))
+        return;
+    const int wanted = at[n] == ':' ? std::atoi(at + n + 1) : 1;
+    if (++passes >= wanted)
+        ::kill(::getpid(), SIGKILL);
+}
+
 int Host_End_Replace(const char* temp, const char* target)
 {
     if (!temp || !target)
@@ -496,10 +537,15 @@ int Host_End_Replace(const char* temp, const char* target)
             /* the file then belongs to the one who saved it */
         }
     }
-    if (Host_Rename(temp, target) != 0) {
+    /* the bytes reach the disk before the name does: after a power loss the
+       target is the old file or the new one, never an empty or cut one;
+       the folder's sync makes the new name itself last */
+    if (Host_Sync(temp) != 0 || Host_Rename(temp, target) != 0) {
         ::unlink(temp);
         return -1;
     }
+    if (Host_Sync_Folder_Of(target) != 0)
+        return -1;
     return 0;
 }
 
@@ -615,6 +661,7 @@ void Reset_File_Faults()
 {
     FAIL_WRITES.clear();
     FAIL_RENAMES.clear();
+    FAIL_SYNCS.clear();
 }
 
 }
@@ -623,5 +670,6 @@ namespace kwvtest {
 
 void Fail_Writes_To(const char* fragment) { FAIL_WRITES = fragment ? fragment : ""; }
 void Fail_Renames_To(const char* fragment) { FAIL_RENAMES = fragment ? fragment : ""; }
+void Fail_Syncs_To(const char* fragment) { FAIL_SYNCS = fragment ? fragment : ""; }
 
 }

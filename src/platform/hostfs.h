@@ -74,10 +74,22 @@ int   Host_Remove_Folder(const char* path);
    above; stale ones of the same target are removed first); -1 when the
    run may not replace the target (Host_May_Replace; errno EISDIR for a
    folder, else EACCES) or no temporary file can be made (errno says why). End: the temporary file takes the target's permissions (and
-   owner where allowed) and is renamed over it; 0 done, -1 failed (the
-   temporary file is removed, the target untouched). */
+   owner where allowed), is synced to the disk and renamed over it, and
+   the folder is synced; 0 done, -1 failed (the temporary file is removed;
+   the target untouched, unless only the folder's sync failed: the new file
+   then stands but is not known to be on the disk). */
 int   Host_Begin_Replace(const char* path, char* target, int target_size, char* temp, int temp_size);
 int   Host_End_Replace(const char* temp, const char* target);
+/* fsync of the file or folder that path names; 0 when its content (a
+   folder: its names) is on the disk. */
+int   Host_Sync(const char* path);
+/* Host_Sync of the folder that holds path. */
+int   Host_Sync_Folder_Of(const char* path);
+/* The way tests kill a run at a chosen point: when the environment value
+   KWV_KILL_AT names this point ("name", or "name:N" for its N-th pass),
+   the run ends there at once by SIGKILL, as a power loss or a kill would
+   end it. Without the value nothing happens. */
+void  Host_Kill_Point(const char* name);
 /* The same as a stream: Open begins the replacement and gives the stream
    of the temporary file (null when the target may not be replaced or no
    temporary file can be made or filled; nothing is left behind then). With

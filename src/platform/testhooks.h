@@ -84,6 +84,9 @@ void Post_Close_Request();
    that contains it fails. Null ends it; Reset ends both. */
 void Fail_Writes_To(const char* fragment);
 void Fail_Renames_To(const char* fragment);
+/* A sync (Host_Sync) of a path that contains the fragment fails, as on a
+   disk that cannot take the bytes. Null ends it; Reset ends it. */
+void Fail_Syncs_To(const char* fragment);
 
 /* The host's current object, as CurOb_Object_Id and the CurOb_ names give
    it; Reset returns it to 0 and empty texts. */

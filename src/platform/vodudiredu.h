@@ -51,6 +51,10 @@ void KWVSetCloseFct(int (*fn)(void));
 /* The exit code with which the program ends when the close function
    answered 0x8000 (0 unless set). */
 void KWVSetCloseExitCode(int code);
+/* SIGTERM (a logout, a closed terminal) no longer ends the program at once:
+   at its next wait for input the host calls fn, which leaves as the
+   program decides, and ends the program with the exit code fn returns. */
+void KWVSetTerminateFct(int (*fn)(void));
 void KWVSetMinMaxSize(int min_x, int min_y, int max_x, int max_y);
 void Set_MouseWheel_Activity(int on);
 int  KWVSetTimer(int value);         /* returns the previous setting */

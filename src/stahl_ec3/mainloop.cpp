@@ -53,12 +53,13 @@ static int LIST_FROM_PAGE;
 /* ---- Leaving without a save ---- */
 
 /* 1 when the print list beside the item may not be the one of its input
-   file: the session saved, wrote the list from unsaved values, or finds a
-   list older than the input (a session ended by a signal after its save,
-   or killed between the save of "speichern und beenden" and its list). */
+   file: the session saved or wrote the list from unsaved values, or the
+   mark beside the item says that a run (this one, or one ended by a kill
+   after its save or its preview) left such a list; a list older than the
+   input is not the input's either. */
 static int _Print_List_May_Differ(void)
 {
-    if (RESULT_CODE == 1 || LIST_FROM_PAGE)
+    if (RESULT_CODE == 1 || LIST_FROM_PAGE || Print_List_Marked())
         return 1;
     char input[KWV_PATH_MAX + 1], list[KWV_PATH_MAX + 1];
     if (!Build_Prefixed_Path(input, INPUT_SUFFIX, sizeof input) || !Build_Prefixed_Path(list, PRINT_SUFFIX, sizeof list))
@@ -67,30 +68,12 @@ static int _Print_List_May_Differ(void)
     return input_time >= 0 && list_time >= 0 && list_time < input_time;
 }
 
-/* The PDF the viewer made beside the print list follows the list: made
-   again from the rebuilt list, or removed when none can be made (or no
-   list stands any more). */
-static void _Follow_With_PDF(int list_written)
-{
-    char list[KWV_PATH_MAX + 1], mapped[4096];
-    if (!Build_Prefixed_Path(list, PRINT_SUFFIX, sizeof list) || Host_Path(list, mapped, sizeof mapped, 0) != 0)
-        return;
-    std::string pdf = mapped;
-    const size_t slash = pdf.find_last_of('/'), dot = pdf.find_last_of('.');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
-        pdf.erase(dot);
-    pdf += ".pdf";
-    if (Host_Access(pdf.c_str(), 0) != 0)
-        return;
-    if (!list_written || Render_Print_List_PDF(mapped, pdf.c_str()) != 0)
-        Host_Remove(pdf.c_str());
-}
-
 /* A session that ends without a save leaves the item's print list built
    from the input file as it stands on disk, so that nothing beside the
    item shows a design that no file holds; a list written from unsaved
    values of a new item, whose input file does not exist, is removed. The
-   exit code: 1 when the job was saved or its list rebuilt, else 0. */
+   PDF beside the list follows it (prlist). The exit code: 1 when the job
+   was saved or its list rebuilt, else 0. */
 static int _Leave_Without_Save(void)
 {
     if (!_Print_List_May_Differ())
@@ -100,17 +83,21 @@ static int _Leave_Without_Save(void)
         if (INPUT_FILE_UNREADABLE) {
             /* as a batch run of the file: no list of defaults in its place */
             Discard_Print_List("die Eingabedatei ist nicht lesbar");
-            _Follow_With_PDF(0);
-        } else {
-            _Follow_With_PDF(1);
         }
         return 1;
     }
-    if (LIST_FROM_PAGE) {
-        Remove_Prefixed_File(PRINT_SUFFIX);
-        _Follow_With_PDF(0);
-    }
+    Remove_Page_Print_List();
     return RESULT_CODE;
+}
+
+/* SIGTERM (a logout, a closed terminal) ends the page as "beenden ohne zu
+   speichern" does; the host runs this at its next wait for input. */
+static int _Leave_On_Terminate(void)
+{
+    const int code = _Leave_Without_Save();
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    return code;
 }
 
 /* ---- Close callback ---- */
@@ -199,6 +186,7 @@ int Save_Job(int confirm)
 {
     char path[KWV_PATH_MAX + 1], target[4096], temp[4096];
     FILE* fp = nullptr;
+    int marked = 0;
     temp[0] = '\0';
     if (Build_Prefixed_Path(path, INPUT_SUFFIX, sizeof path)
         && Host_Begin_Replace(path, target, sizeof target, temp, sizeof temp) == 0)
@@ -213,10 +201,16 @@ int Save_Job(int confirm)
             failed = 1;
         if (fclose(fp) != 0)
             failed = 1;
+        /* the list beside the item is no longer the file's once the file
+           is replaced: the mark says so to any run after a kill */
+        if (!failed)
+            marked = Mark_Print_List() == 1;
         if (!failed && Host_End_Replace(temp, target) != 0)
             failed = 1;
     }
     if (failed) {
+        if (marked)
+            Unmark_Print_List();
         if (temp[0])
             Host_Remove(temp);
         RefusedValue refused;
@@ -257,6 +251,7 @@ static int _Write_Print_List(void)
 {
     Form_To_Job(&JOB);
     double reserved = JOB.print.graphic ? 16.0 : 6.0;
+    Print_List_From_Page(1);
     PrintStream* s = Open_Print_List(POSITION_TITLE.code, POSITION_TITLE.name, 1, reserved,
                                      JOB.print.numbering_suppressed);
     int failed = 1;
@@ -264,6 +259,7 @@ static int _Write_Print_List(void)
         Generate_Print_List(&JOB, CURRENT_COMPONENT, s);
         failed = Close_Print_List(s);
     }
+    Print_List_From_Page(0);
     Job_To_Form(&JOB);
     return failed;
 }
@@ -431,6 +427,7 @@ static void _Set_Up_Screen(int* page_area)
     msStCu(NPIXEL_X / 2, NPIXEL_Y / 2);
     Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
     KWVSetCloseFct(Confirm_Close);
+    KWVSetTerminateFct(_Leave_On_Terminate);
     Init_Helpview(CurOb_Privat_Datapath(), "DUVU_152.HLP");
 
     Set_NoFrameFlag_to_Next_PropSheet();
@@ -483,7 +480,6 @@ static int _Toolbar_Action(int code)
             if (Save_Job(0) != 0)
                 return 0;
             Rebuild_Saved_Print_List();
-            _Follow_With_PDF(1);
             return 1;
         case END_LEAVE_NO_SAVE:
             RESULT_CODE = _Leave_Without_Save();

@@ -15,6 +15,8 @@
 #include "platform/diduvudoder.h"
 #include "platform/hostfs.h"
 #include "platform/print_symbols.h"
+#include "platform/prlview.h"
+#include "platform/terminal.h"
 #include "platform/vodudiredu.h"
 #include "sketches/beam_flange_compression_sketch.h"
 #include "sketches/beam_web_tension_sketch.h"
@@ -47,24 +49,127 @@ static const unsigned int STANDARD_CODES[] = { 11, 12, 13 };
 static char PRINT_TEMP[4096];
 static char PRINT_TARGET[4096];
 
+/* 1 while the page writes the list from its own values (a preview, a
+   print); 0 for a list of the input file on disk. */
+static int LIST_FROM_PAGE_VALUES;
+
+/* 1 when the page's list being written made the mark (there was none). */
+static int MARK_MADE_FOR_PAGE;
+
+/* The mark beside the item while the list there may not be the one of its
+   input file: the name of the list with this ending. */
+static const char MARK_ENDING[] = ".offen";
+
+static int _Mark_Path(char* out, size_t size)
+{
+    char list[KWV_PATH_MAX + 1];
+    if (!Build_Prefixed_Path(list, PRINT_SUFFIX, sizeof list))
+        return 0;
+    return snprintf(out, size, "%s%s", list, MARK_ENDING) < (int)size;
+}
+
+int Print_List_Marked(void)
+{
+    char mark[KWV_PATH_MAX + 16];
+    return _Mark_Path(mark, sizeof mark) && Host_Access(mark, 0) == 0;
+}
+
+/* The mark reaches the disk before the file it warns of changes: a run
+   killed at any later point leaves it standing. */
+int Mark_Print_List(void)
+{
+    char mark[KWV_PATH_MAX + 16];
+    if (!_Mark_Path(mark, sizeof mark))
+        return -1;
+    if (Host_Access(mark, 0) == 0)
+        return 0;
+    FILE* f = Host_Fopen(mark, "w");
+    if (!f)
+        return -1;
+    int failed = fclose(f) != 0;
+    if (failed || Host_Sync(mark) != 0 || Host_Sync_Folder_Of(mark) != 0)
+        return -1;
+    return 1;
+}
+
+/* The mark goes last, when the list and its PDF are the file's (or gone). */
+void Unmark_Print_List(void)
+{
+    char mark[KWV_PATH_MAX + 16];
+    if (!_Mark_Path(mark, sizeof mark) || Host_Access(mark, 0) != 0)
+        return;
+    if (Host_Remove(mark) == 0)
+        Host_Sync_Folder_Of(mark);
+}
+
+void Print_List_From_Page(int on)
+{
+    LIST_FROM_PAGE_VALUES = on ? 1 : 0;
+}
+
+/* The PDF the viewer made of the list at list_path (mapped), into out. */
+static int _PDF_Path(const char* list_path, char* out, size_t size)
+{
+    char mapped[4096];
+    if (Host_Path(list_path, mapped, sizeof mapped, 0) != 0)
+        return 0;
+    char* slash = strrchr(mapped, '/');
+    char* dot = strrchr(mapped, '.');
+    if (dot && (!slash || dot > slash))
+        *dot = '\0';
+    return snprintf(out, size, "%s.pdf", mapped) < (int)size;
+}
+
+/* What became of the PDF beside a list. */
+enum { PDF_NONE = 0, PDF_REMOVED = 1, PDF_KEPT = 2 };
+
+/* Before its list is replaced or removed, the PDF beside it goes, so that
+   a run killed at any point leaves no PDF rather than one of another list.
+   One the run may not replace (read-only, a folder) stays, and a road of
+   the file says so in one line; the page's preview leaves that to the
+   viewer, which tries to make it and says why it cannot. */
+static int _Set_Aside_PDF(const char* list_path, int say)
+{
+    char pdf[4200];
+    if (!_PDF_Path(list_path, pdf, sizeof pdf))
+        return PDF_NONE;
+    if (Host_Access(pdf, 0) != 0)
+        return PDF_NONE;
+    const int result = Host_Discard_File(pdf);
+    if (result == 0) {
+        Host_Sync_Folder_Of(pdf);
+        return PDF_REMOVED;
+    }
+    if (say) {
+        const char* why = result == HOST_IS_FOLDER ? "es ist ein Ordner"
+                        : result == HOST_FILE_READ_ONLY ? "das alte PDF bleibt, es ist schreibgesch\x81tzt"
+                        : result == HOST_NOT_A_FILE ? "das alte PDF bleibt, es ist keine Datei"
+                        : result == HOST_FOLDER_READ_ONLY ? "das alte PDF bleibt, sein Ordner ist schreibgesch\x81tzt"
+                        : "das alte PDF konnte nicht entfernt werden";
+        fprintf(stderr, "PDF %s nicht neu erstellt: %s\n", Path_Text(pdf).c_str(), why);
+        fflush(stderr);
+    }
+    return PDF_KEPT;
+}
+
 /* Why a print list the run may not replace stays (Host_May_Replace). */
 static const char* _Why_Kept(int why, int exists)
 {
     if (why == HOST_IS_FOLDER)
         return "sie ist ein Ordner";
     if (!exists)
-        return "der Ordner ist schreibgeschützt";
+        return "der Ordner ist schreibgesch\x81tzt";
     switch (why) {
-    case HOST_FILE_READ_ONLY: return "die alte Druckliste bleibt, sie ist schreibgeschützt";
-    case HOST_NOT_A_FILE: return "die alte Druckliste bleibt, sie ist keine Datei und gilt als schreibgeschützt";
-    default: return "die alte Druckliste bleibt, ihr Ordner ist schreibgeschützt";
+    case HOST_FILE_READ_ONLY: return "die alte Druckliste bleibt, sie ist schreibgesch\x81tzt";
+    case HOST_NOT_A_FILE: return "die alte Druckliste bleibt, sie ist keine Datei und gilt als schreibgesch\x81tzt";
+    default: return "die alte Druckliste bleibt, ihr Ordner ist schreibgesch\x81tzt";
     }
 }
 
 /* The old list goes only where this run was allowed to replace it: a list
    the user protected is his, outdated or not, and is never emptied. A list
    that is a link to a file elsewhere loses the link only: that file may be
-   anything and stays, which the line says. */
+   anything and stays, which the line says. The PDF beside it goes with it. */
 static void _Discard_Print_List(const char* path, const char* reason)
 {
     const int exists = Host_Access(path, 0) == 0;
@@ -82,6 +187,8 @@ static void _Discard_Print_List(const char* path, const char* reason)
     fprintf(stderr, "Druckliste %s nicht geschrieben: %s%s%s\n", path, reason ? reason : "",
             reason && why ? "; " : "", why ? why : "");
     fflush(stderr);
+    if (result == 0)
+        _Set_Aside_PDF(path, 1);
 }
 
 void Discard_Print_List(const char* reason)
@@ -89,6 +196,31 @@ void Discard_Print_List(const char* reason)
     char path[KWV_PATH_MAX + 1];
     if (Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
         _Discard_Print_List(path, reason);
+    Unmark_Print_List();
+}
+
+void Remove_Page_Print_List(void)
+{
+    char path[KWV_PATH_MAX + 1];
+    if (!Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
+        return;
+    if (Host_Discard_File(path) == 0)
+        _Set_Aside_PDF(path, 1);
+    Unmark_Print_List();
+}
+
+/* A list of the page's values that cannot be written leaves the old list
+   standing: it was the file's (or the page's before), and a preview that
+   failed changed nothing the user asked to keep. */
+static void _Page_List_Not_Written(const char* path, const char* reason)
+{
+    const int exists = Host_Access(path, 0) == 0;
+    fprintf(stderr, "Druckliste %s nicht geschrieben: %s%s\n", path, reason,
+            exists ? "; die alte Druckliste bleibt" : "");
+    fflush(stderr);
+    if (MARK_MADE_FOR_PAGE)
+        Unmark_Print_List();           /* the list standing is the one it was */
+    MARK_MADE_FOR_PAGE = 0;
 }
 
 PrintStream* Open_Print_List(const char* code, const char* name, int no_new_page,
@@ -97,18 +229,32 @@ PrintStream* Open_Print_List(const char* code, const char* name, int no_new_page
     char path[KWV_PATH_MAX + 1];
     PrintStream* s = nullptr;
     PRINT_TEMP[0] = '\0';
+    MARK_MADE_FOR_PAGE = 0;
     if (!Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
         return nullptr;
     if (Host_May_Replace(path) != HOST_MAY_REPLACE) {
-        _Discard_Print_List(path, nullptr);     /* kept, with the reason */
+        if (LIST_FROM_PAGE_VALUES) {
+            _Page_List_Not_Written(path, _Why_Kept(Host_May_Replace(path), Host_Access(path, 0) == 0));
+        } else {
+            _Discard_Print_List(path, nullptr);     /* kept, with the reason */
+            Unmark_Print_List();
+        }
         return nullptr;
     }
+    /* a list of the page's values is marked before it exists */
+    if (LIST_FROM_PAGE_VALUES)
+        MARK_MADE_FOR_PAGE = Mark_Print_List() == 1;
     if (Host_Begin_Replace(path, PRINT_TARGET, sizeof PRINT_TARGET, PRINT_TEMP, sizeof PRINT_TEMP) == 0)
         s = Host_Fopen(PRINT_TEMP, "w");
     if (!s) {
         if (PRINT_TEMP[0])
             Host_Remove(PRINT_TEMP);
-        _Discard_Print_List(path, "die Datei kann nicht angelegt werden");
+        if (LIST_FROM_PAGE_VALUES) {
+            _Page_List_Not_Written(path, "die Datei kann nicht angelegt werden");
+        } else {
+            _Discard_Print_List(path, "die Datei kann nicht angelegt werden");
+            Unmark_Print_List();
+        }
         return nullptr;
     }
     Reset_Heading_Numbers(0, 0, numbering_suppressed ? 3 : 1);
@@ -166,11 +312,32 @@ int Close_Print_List(PrintStream* s)
     Forget_Graphic_Stream(s);
     int failed = fflush(s) != 0 || ferror(s);
     failed = fclose(s) != 0 || failed;
+    int pdf = PDF_NONE;
+    if (!failed)
+        pdf = _Set_Aside_PDF(PRINT_TARGET, !LIST_FROM_PAGE_VALUES);
     if (failed || Host_End_Replace(PRINT_TEMP, PRINT_TARGET) != 0) {
         Host_Remove(PRINT_TEMP);
-        Discard_Print_List("Schreibfehler");
+        char path[KWV_PATH_MAX + 1];
+        if (LIST_FROM_PAGE_VALUES) {
+            if (Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
+                _Page_List_Not_Written(path, "Schreibfehler");
+        } else {
+            Discard_Print_List("Schreibfehler");
+        }
         return 1;
     }
+    if (LIST_FROM_PAGE_VALUES)
+        return 0;                       /* the mark stays: the list is the page's */
+    /* the list is the file's: the PDF that stood beside it is made again
+       from it, and only then does the mark go */
+    Host_Kill_Point("pdf");
+    if (pdf == PDF_REMOVED) {
+        char made[4200];
+        const int result = _PDF_Path(PRINT_TARGET, made, sizeof made) ? Render_Print_List_PDF(PRINT_TARGET, made) : 1;
+        if (result != 0 && result != 3)
+            Host_Discard_File(made);    /* none rather than a part */
+    }
+    Unmark_Print_List();
     return 0;
 }
 

@@ -22,10 +22,30 @@ PrintStream* Open_Print_List(const char* code, const char* name, int no_new_page
 /* See Open_Print_List: 0 written and in place, 1 failed (old list kept or
    removed as Discard_Print_List says). */
 int Close_Print_List(PrintStream* s);
+/* A list of the page's values (a preview, a print) is written between
+   Print_List_From_Page(1) and (0). It is marked beside the item before it
+   is written; when it cannot be written the old list stays and the line
+   says so. Any other list is the one of the input file: once it stands,
+   the PDF that stood beside the old list is made again from it and the
+   mark goes. Before a list replaces another, the PDF beside it is removed
+   (one the run may not replace stays, said in one line). */
+void Print_List_From_Page(int on);
+/* The mark ("<list>.offen") stands while the list beside the item may not
+   be the one of its input file: from before a list of the page's values or
+   a save is written until a list of the file stands. Mark: 1 made, 0 it
+   stood already, -1 it cannot be made. Any run of the item that finds it
+   writes the list of the file. */
+int  Mark_Print_List(void);
+int  Print_List_Marked(void);
+void Unmark_Print_List(void);
+/* Removes the page's list of a new item (no input file), its PDF and the
+   mark. */
+void Remove_Page_Print_List(void);
 /* Removes the old print list of the design item where the run may replace
    it, so that no outdated calculation is shown as the current one; a list
    the run may not replace is kept, never emptied. One line on standard
-   error gives the reason and what became of the old list. */
+   error gives the reason and what became of the old list. The PDF beside
+   it goes too, and the mark. */
 void Discard_Print_List(const char* reason);
 /* Runs the job's check and computation for the component and writes the
    document (input protocol, derivation, check of every load) into s; a null

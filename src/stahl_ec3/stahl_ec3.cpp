@@ -200,8 +200,13 @@ static void _Remove_Stale_Temp_Files(void)
     char path[KWV_PATH_MAX + 1];
     if (Build_Prefixed_Path(path, INPUT_SUFFIX, sizeof path))
         Host_Remove_Stale_Temps(path);
-    if (Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
+    if (Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path)) {
         Host_Remove_Stale_Temps(path);
+        /* and those of the PDF beside the list */
+        char* dot = strrchr(path, '.');
+        if (dot && snprintf(dot, sizeof path - (dot - path), ".pdf") > 0)
+            Host_Remove_Stale_Temps(path);
+    }
 }
 
 int Stahl_EC3_Main(int argc, char** argv)

@@ -1,7 +1,11 @@
 #!/bin/bash
-# Kills the program at random points while it saves an item, writes its
-# print list in a batch run and converts the old user annex file, then
-# starts it once more and checks what is left:
+# Kills the program at random points while it saves an item, shows the
+# print list of unsaved values (preview), writes its print list in a batch
+# run and converts the old user annex file, then starts it once more and
+# checks what is left:
+#   - after a killed preview, the next page run left without saving or the
+#     next batch run leaves the list of the input file and a PDF of that
+#     list or none, never one of the unsaved values;
 #   - the input file and the print list are always whole (byte for byte the
 #     file a complete run writes), never damaged, emptied or missing;
 #   - the folder of user annexes exists whole or not at all;
@@ -26,6 +30,8 @@ rounds=${ROUNDS:-20}
 stale=${STALE_SECONDS:-300}                 # the program's stale time
 [ -x "$bin" ] || { echo "no program: $bin" >&2; exit 2; }
 bin=$(realpath "$bin")                      # the runs start in the item's folder
+prl2pdf=$(dirname "$bin")/prl2pdf
+[ -x "$prl2pdf" ] || { echo "no program: $prl2pdf" >&2; exit 2; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kill_loop_XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -46,9 +52,28 @@ click() { local x=$((959 - 10 + 45 * $1 + 21)); printf 'press left %d 27\nmove %
     click 6
     printf 'click 555 528\nclick 730 570\n'
 } > "$work/saves.script"
+# t_ep typed as 25 (the file holds 20), a preview, and the end without saving.
+{
+    printf 'click 164 115\nedit "25" enter\nedit "" esc\n'
+    click 2
+    click 6
+    printf 'click 555 528\nclick 730 570\n'
+} > "$work/preview.script"
+{ click 6; printf 'click 555 528\nclick 730 570\n'; } > "$work/leave.script"
 
 run_batch() { (cd "$item" && env DRAM="${1:-}" "$bin" K15 15 1 0 -refresh >>"$work/out.log" 2>&1); }
 run_saves() { (cd "$item" && env KWV_SCRIPT="$work/saves.script" "$bin" K15 15 1 0 >>"$work/out.log" 2>&1); }
+run_preview() { (cd "$item" && env KWV_SCRIPT="$work/preview.script" "$bin" K15 15 1 0 >>"$work/out.log" 2>&1); }
+run_leave() { (cd "$item" && env KWV_SCRIPT="$work/leave.script" "$bin" K15 15 1 0 >>"$work/out.log" 2>&1); }
+
+# The PDF beside the item is absent or the one of its list (the dates of
+# two renders aside).
+undated() { LC_ALL=C sed -E 's/\/(CreationDate|ModDate) \([^)]*\)//g' "$1"; }
+pdf_of_list() {
+    [ -e "$item/K15_01.pdf" ] || return 0
+    "$prl2pdf" "$item/K15_01.PRL" "$work/check.pdf" >/dev/null 2>&1 || return 1
+    cmp -s <(undated "$item/K15_01.pdf") <(undated "$work/check.pdf")
+}
 
 # An old annex file of 250 entries: long enough to be killed halfway.
 old=$work/NADs-EC2.DEF
@@ -74,10 +99,13 @@ cmp -s "$item/K15_01.INP" "$work/saved.INP" || fail "ein Stapellauf ändert die 
 
 # Milliseconds one run of each kind takes.
 ms() { local t0=$(date +%s%N); "$@"; echo $((($(date +%s%N) - t0) / 1000000)); }
-t_save=$(ms run_saves); t_batch=$(ms run_batch)
+t_save=$(ms run_saves); t_batch=$(ms run_batch); t_prev=$(ms run_preview)
+[ -e "$item/K15_01.pdf" ] || fail "die Vorschau hinterlässt kein PDF"
+pdf_of_list || fail "das PDF nach der Vorschau und dem Ende ohne Sichern ist nicht das der Druckliste"
+cmp -s "$item/K15_01.PRL" "$work/batch.PRL" || fail "die Druckliste nach der Vorschau ist nicht die der Eingabedatei"
 mkdir -p "$work/timing" && cp "$old" "$work/timing/"
 t_conv=$(ms run_batch "$work/timing")
-echo "Laufzeiten: 30 Sicherungen ${t_save} ms, Stapellauf ${t_batch} ms, Stapellauf mit Umwandlung ${t_conv} ms"
+echo "Laufzeiten: 30 Sicherungen ${t_save} ms, Vorschau ${t_prev} ms, Stapellauf ${t_batch} ms, Stapellauf mit Umwandlung ${t_conv} ms"
 
 annex_complete() {              # NADS of the folder: absent, or whole
     local d=$1/NADS
@@ -105,6 +133,7 @@ kill_run() {
 }
 # the real program is the subshell's child (exec); kill that one
 save_once() { cd "$item" && exec env KWV_SCRIPT="$work/saves.script" "$bin" K15 15 1 0 >>"$work/out.log" 2>&1; }
+preview_once() { cd "$item" && exec env KWV_SCRIPT="$work/preview.script" "$bin" K15 15 1 0 >>"$work/out.log" 2>&1; }
 batch_once() { cd "$item" && exec "$bin" K15 15 1 0 -refresh >>"$work/out.log" 2>&1; }
 convert_once() { cd "$item" && exec env DRAM="$1" "$bin" K15 15 1 0 -refresh >>"$work/out.log" 2>&1; }
 
@@ -113,6 +142,15 @@ for r in $(seq "$rounds"); do
     kill_run t_save save_once
     cmp -s "$item/K15_01.INP" "$work/saved.INP" || fail "Runde $r: Eingabedatei nach Abbruch beim Sichern beschädigt"
     cmp -s "$item/K15_01.PRL" "$work/batch.PRL" || fail "Runde $r: Druckliste nach Abbruch beim Sichern beschädigt"
+
+    # a preview of unsaved values, then the next run of the item: a page
+    # run left without saving, or a batch run
+    kill_run t_prev preview_once
+    if [ $((r % 2)) -eq 0 ]; then next=run_leave; else next=run_batch; fi
+    $next
+    cmp -s "$item/K15_01.PRL" "$work/batch.PRL" || fail "Runde $r: Druckliste nach Abbruch der Vorschau und $next nicht die der Eingabedatei"
+    pdf_of_list || fail "Runde $r: PDF nach Abbruch der Vorschau und $next nicht das der Druckliste"
+    cmp -s "$item/K15_01.INP" "$work/saved.INP" || fail "Runde $r: Eingabedatei nach Abbruch der Vorschau verändert"
 
     # batch run
     kill_run t_batch batch_once
@@ -128,7 +166,7 @@ for r in $(seq "$rounds"); do
 done
 half=$(ls -d "$work"/dram*/NADS.~tmp* 2>/dev/null | wc -l)
 temps=$(ls "$item" | grep -c '~tmp')
-echo "Abbrüche: $kills während des Laufs, $finished Läufe waren schon fertig (Spannen zuletzt ${t_save}, ${t_batch}, ${t_conv} ms)"
+echo "Abbrüche: $kills während des Laufs, $finished Läufe waren schon fertig (Spannen zuletzt ${t_save}, ${t_prev}, ${t_batch}, ${t_conv} ms)"
 echo "nach den Abbrüchen: $temps temporäre Dateien beim Posten, $half halbe Anhangsordner"
 
 # The next start, later than the stale time: every leftover is aged.

@@ -80,12 +80,14 @@ TEST(NadConversionFaults, FailedConversionLeavesNothingAndIsDoneAgain)
         const char* write_fault;
         const char* rename_fault;
         const char* report;
+        const char* sync_fault = nullptr;   /* an annex's bytes not known to be on the disk */
     };
     const Fault FAULTS[] = {
         {"write fails at the first annex", "/1.NAD", nullptr, "Safeguard_Proper_Version: ERROR 4\n"},
         {"write fails after the first annex", "/2.NAD", nullptr, "Safeguard_Proper_Version: ERROR 4\n"},
         {"write fails after the second annex", "/3.NAD", nullptr, "Safeguard_Proper_Version: ERROR 4\n"},
         {"rename refused", nullptr, "NADS", "Safeguard_Proper_Version: ERROR 3\n"},
+        {"the second annex cannot be synced", nullptr, nullptr, "Safeguard_Proper_Version: ERROR 4\n", "/2.NAD"},
     };
     Env("DATA", nullptr);
     const std::map<std::string, std::string> clean = Clean_Conversion();
@@ -96,9 +98,11 @@ TEST(NadConversionFaults, FailedConversionLeavesNothingAndIsDoneAgain)
         Write(dram.path / "NADs-EC2.DEF", OLD_FILE);
         kwvtest::Fail_Writes_To(c.write_fault);
         kwvtest::Fail_Renames_To(c.rename_fault);
+        kwvtest::Fail_Syncs_To(c.sync_fault);
         EXPECT_EQ(Convert(dram), c.report);
         kwvtest::Fail_Writes_To(nullptr);
         kwvtest::Fail_Renames_To(nullptr);
+        kwvtest::Fail_Syncs_To(nullptr);
         EXPECT_EQ(Tree(dram.path), (std::map<std::string, std::string>{{"NADs-EC2.DEF", OLD_FILE}}));
 
         EXPECT_EQ(Convert(dram), "");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/hostfs.h"
+#include "platform/prlview.h"
 #include "platform/testhooks.h"
 #include "stahl_ec3/komponenten/sample_run.h"
 #include "stahl_ec3/stahl_ec3.h"
@@ -90,6 +91,7 @@ struct ListFault {
     int list_mode;              /* of the old list; 0: none; -1: a link to /dev/full; -2: a folder */
     Left left;
     const char* message;        /* the line on standard error, after the file name */
+    const char* sync_fault = nullptr;   /* the new list's bytes not known to be on the disk */
 };
 
 /* A list the run may replace goes when the new one cannot be written (or
@@ -99,6 +101,8 @@ const ListFault LIST_FAULTS[] = {
     {"complete", " -1\n", nullptr, nullptr, WRITABLE, 0644, NEW_LIST, nullptr},
     {"write fails after the first bytes", " -1\n", "A_01.PRL", nullptr, WRITABLE, 0644, NO_LIST, "Schreibfehler"},
     {"replacement refused", " -1\n", nullptr, "A_01.PRL", WRITABLE, 0644, NO_LIST, "Schreibfehler"},
+    {"the new list cannot be synced", " -1\n", nullptr, nullptr, WRITABLE, 0644, NO_LIST, "Schreibfehler",
+     "A_01.PRL.~tmp"},
     {"input unreadable", " 3\n", nullptr, nullptr, WRITABLE, 0644, NO_LIST, "die Eingabedatei ist nicht lesbar"},
     {"list mode 444", " -1\n", nullptr, nullptr, WRITABLE, 0444, KEPT_LIST,
      "die alte Druckliste bleibt, sie ist schreibgesch\x81tzt"},
@@ -149,6 +153,7 @@ TEST(PrintListFaults, NoPartialOrOutdatedListIsLeft)
         kwvtest::Reset();
         kwvtest::Fail_Writes_To(c.write_fault);
         kwvtest::Fail_Renames_To(c.rename_fault);
+        kwvtest::Fail_Syncs_To(c.sync_fault);
         if (c.folder != WRITABLE)
             ::chmod(f.path.c_str(), 0555);
         int rc = c.folder == READ_ONLY_AS_PROGRAM ? Run_Program(f.path, std::string(STAHL_SOURCE_DIR) + "/exec", &err)
@@ -181,6 +186,25 @@ TEST(PrintListFaults, NoPartialOrOutdatedListIsLeft)
             EXPECT_TRUE(n == "A_01.INP" || n == "A_01.PRL") << n;
         EXPECT_EQ(Read_File(f.path + "/A_01.INP"), c.input);
     }
+}
+
+/* A PDF whose bytes are not known to be on the disk is not written: after
+   a power loss it could stand empty. The old PDF stays as it was. */
+TEST(PrintListFaults, APDFThatCannotBeSyncedLeavesTheOldOne)
+{
+    Folder f;
+    ASSERT_FALSE(f.path.empty());
+    Write(f.path + "/A_01.INP", INPUT);
+    std::string err;
+    kwvtest::Reset();
+    ASSERT_EQ(Run_In_Process(f.path, &err), 1);
+    const std::string pdf = f.path + "/A_01.pdf";
+    Write(pdf, "altes PDF");
+    kwvtest::Fail_Syncs_To("A_01.pdf.~tmp");
+    EXPECT_EQ(Render_Print_List_PDF((f.path + "/A_01.PRL").c_str(), pdf.c_str()), 2);
+    kwvtest::Reset();
+    EXPECT_EQ(Read_File(pdf), "altes PDF");
+    EXPECT_EQ(f.Names(), (std::vector<std::string>{"A_01.INP", "A_01.PRL", "A_01.pdf"}));
 }
 
 /* A print list that is a link to a file outside the item's folder: when

@@ -4,6 +4,9 @@
    writes for the file, and a PDF beside it made from that list. */
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -199,4 +202,171 @@ TEST_F(LeaveRoads, AnUntouchedItemKeepsItsListAndEndsWithZero)
     std::ofstream(folder + "/K15_01.PRL", std::ios::binary) << "kept";
     EXPECT_EQ(Session(folder, LEAVE_NO_SAVE, false), 0);
     EXPECT_EQ(Read_File_Bytes(folder + "/K15_01.PRL"), "kept");
+}
+
+/* Roads that end a page run abnormally: a logout (SIGTERM), a kill or a
+   power loss at a chosen point, a protected PDF, a full disk. After each,
+   the next page run left without saving and, from the same state, a batch
+   run leave beside the item the list a batch run writes for the file on
+   disk, and a PDF of that list or none; a PDF the run may not replace
+   stays as it was. The exit codes say what each run did: 1 when it
+   rebuilt the list, 0 when it had nothing to do. */
+namespace {
+
+enum OldPdf { PDF_OF_LIST, PDF_READ_ONLY, PDF_FOLDER };
+
+struct AbnormalRoad {
+    const char* name;
+    std::string script;
+    const char* kill_at;        /* KWV_KILL_AT of the run, or null */
+    const char* full_disk;      /* where its writes fail, or null */
+    OldPdf pdf;                 /* what stands where the PDF goes, made from the file's list */
+    bool same_second;           /* the list's time set to the input's, as in one second */
+    int run_code;               /* exit code of the run; -1 killed */
+    int next_code;              /* of the next page run left without saving */
+};
+
+const std::string TERM = "signal TERM\n";
+const std::string KILL = "signal KILL\n";
+
+const AbnormalRoad ABNORMAL[] = {
+    {"preview, then SIGTERM", TYPE_T_EP_25 + PREVIEW + TERM, nullptr, nullptr, PDF_OF_LIST, false, 1, 0},
+    {"preview, then a kill", TYPE_T_EP_25 + PREVIEW + KILL, nullptr, nullptr, PDF_OF_LIST, false, -1, 1},
+    {"save, then a kill in the list's second", TYPE_T_EP_25 + Toolbar_Click(5) + BOX_OK + KILL, nullptr, nullptr,
+     PDF_OF_LIST, true, -1, 1},
+    {"preview, leave, killed between the rebuilt list and its PDF", TYPE_T_EP_25 + PREVIEW + LEAVE_NO_SAVE, "pdf",
+     nullptr, PDF_OF_LIST, false, -1, 1},
+    {"read-only PDF, preview, then SIGTERM", TYPE_T_EP_25 + PREVIEW + TERM, nullptr, nullptr, PDF_READ_ONLY, false, 1,
+     0},
+    {"folder named like the PDF, preview, then SIGTERM", TYPE_T_EP_25 + PREVIEW + TERM, nullptr, nullptr, PDF_FOLDER,
+     false, 1, 0},
+    {"full disk at the preview, then a kill", TYPE_T_EP_25 + PREVIEW + BOX_OK + KILL, nullptr, "K15_01.PRL",
+     PDF_OF_LIST, false, -1, 0},
+};
+
+}
+
+TEST_F(LeaveRoads, AbnormalEndsLeaveTheListOfTheFileOrNone)
+{
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    int n = 0;
+    for (const AbnormalRoad& r : ABNORMAL) {
+        SCOPED_TRACE(r.name);
+        const std::string folder = dir + "/abnormal" + std::to_string(n++);
+        fs::create_directory(folder);
+        fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
+        fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+        /* the item as a complete run leaves it: the file's list and its PDF */
+        std::ofstream(folder + "/K15_01.PRL", std::ios::binary) << Batch_List(folder);
+        const std::string pdf = folder + "/K15_01.pdf";
+        if (r.pdf == PDF_FOLDER) {
+            fs::create_directory(pdf);
+        } else {
+            ASSERT_EQ(Render_Print_List_PDF((folder + "/K15_01.PRL").c_str(), pdf.c_str()), 0);
+            if (r.pdf == PDF_READ_ONLY)
+                ::chmod(pdf.c_str(), 0444);
+        }
+        const std::string old_pdf = r.pdf == PDF_FOLDER ? "" : Read_File_Bytes(pdf);
+
+        /* the run, in a process of its own that the road may kill */
+        fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Host();
+            kwvtest::Set_Exit_Handler([](int code) {
+                fflush(nullptr);
+                _exit(code);
+            });
+            if (r.kill_at)
+                kwvtest::Set_Env("KWV_KILL_AT", r.kill_at);
+            kwvtest::Fail_Writes_To(r.full_disk);
+            fs::current_path(folder);
+            kwvtest::Push_Script(r.script);
+            char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0";
+            char* argv[] = {a0, a1, a2, a3, a4, nullptr};
+            const int code = Stahl_EC3_Main(5, argv);
+            fflush(nullptr);
+            _exit(code);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (r.run_code < 0) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == r.run_code) << "status " << status;
+        }
+        if (r.same_second && fs::exists(folder + "/K15_01.PRL"))
+            fs::last_write_time(folder + "/K15_01.PRL", fs::last_write_time(folder + "/K15_01.INP"));
+
+        /* the same state for the batch run */
+        const std::string batch_folder = folder + "_refresh";
+        fs::copy(folder, batch_folder, fs::copy_options::recursive);
+        if (r.pdf == PDF_READ_ONLY)
+            ::chmod((batch_folder + "/K15_01.pdf").c_str(), 0444);
+
+        const std::string file_list = Batch_List(folder);
+        ASSERT_NE(Plate_Line(file_list), "");
+        EXPECT_EQ(Session(folder, LEAVE_NO_SAVE, false), r.next_code) << "next page run";
+        Host();
+        fs::current_path(batch_folder);
+        char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0", a5[] = "-refresh";
+        char* argv[] = {a0, a1, a2, a3, a4, a5, nullptr};
+        EXPECT_EQ(Stahl_EC3_Main(6, argv), 1) << "batch run";
+        Drop_Loads();
+        fs::current_path(dir);
+
+        for (const std::string& f : {folder, batch_folder}) {
+            SCOPED_TRACE(f == folder ? "after the next page run" : "after the batch run");
+            const std::string list = Read_File_Bytes(f + "/K15_01.PRL");
+            EXPECT_TRUE(list == file_list) << "beside the item: " << Plate_Line(list)
+                                           << "\nfile's list: " << Plate_Line(file_list);
+            const std::string left = f + "/K15_01.pdf";
+            if (r.pdf == PDF_FOLDER) {
+                EXPECT_TRUE(fs::is_directory(left));
+            } else if (r.pdf == PDF_READ_ONLY) {
+                EXPECT_EQ(Read_File_Bytes(left), old_pdf) << "a read-only PDF is kept";
+            } else if (fs::exists(left)) {
+                const std::string check = f + "_check.pdf";
+                ASSERT_EQ(Render_Print_List_PDF((f + "/K15_01.PRL").c_str(), check.c_str()), 0);
+                EXPECT_EQ(Without_Dates(Read_File_Bytes(left)), Without_Dates(Read_File_Bytes(check)))
+                    << "the PDF is not the one of the list";
+            }
+        }
+        ::chmod(pdf.c_str(), 0644);
+        ::chmod((batch_folder + "/K15_01.pdf").c_str(), 0644);
+    }
+}
+
+/* A save whose bytes are not known to be on the disk is no save: after a
+   power loss the file could be empty although the box said it was saved.
+   The old file stays, the box says "Schreibfehler", and the run, which
+   saved nothing, leaves the list alone and ends with 0. */
+TEST_F(LeaveRoads, ASaveThatCannotBeSyncedKeepsTheOldFile)
+{
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    const std::string folder = dir + "/unsynced";
+    fs::create_directory(folder);
+    fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
+    fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+    std::ofstream(folder + "/K15_01.PRL", std::ios::binary) << "kept";
+    Host();
+    kwvtest::Fail_Syncs_To("K15_01.INP.~tmp");
+    kwvtest::Push_Script(TYPE_T_EP_25 + Toolbar_Click(5) + BOX_OK + LEAVE_NO_SAVE);
+    fs::current_path(folder);
+    char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0";
+    char* argv[] = {a0, a1, a2, a3, a4, nullptr};
+    const int code = Stahl_EC3_Main(5, argv);
+    bool told = false;
+    for (const kwvtest::MessageRecord& m : kwvtest::Messages())
+        for (const std::string& line : m.lines)
+            told = told || line.find("Schreibfehler") != std::string::npos;
+    Drop_Loads();
+    fs::current_path(dir);
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(told);
+    EXPECT_EQ(Read_File_Bytes(folder + "/K15_01.INP"), Read_File_Bytes((examples / "K15_01.INP").string()));
+    EXPECT_EQ(Read_File_Bytes(folder + "/K15_01.PRL"), "kept");
+    for (const auto& e : fs::directory_iterator(folder))
+        EXPECT_EQ(e.path().filename().string().find(".~tmp"), std::string::npos) << e.path();
 }
