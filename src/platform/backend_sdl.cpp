@@ -193,8 +193,10 @@ bool Backend_Open(int width, int height)
         return WINDOW != nullptr;
     if (!Load_Window_Library(SDL2_LIBRARY))
         return false;
-    /* SIGTERM and SIGINT end the program as without a window, at once;
-       the library would make them a close queued behind every event */
+    /* SIGTERM and SIGINT act as without a window (SIGTERM leaves the page
+       through the program's terminate function at the next wait, SIGINT
+       ends it at once); the library would make them a close queued behind
+       every event */
     SDL.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL.Init(SDL_INIT_VIDEO) != 0) {
         if (_Asked_For())

@@ -545,7 +545,7 @@ int Host_End_Replace(const char* temp, const char* target)
         return -1;
     }
     if (Host_Sync_Folder_Of(target) != 0)
-        return -1;
+        return -2;                      /* replaced, but not known to be on the disk */
     return 0;
 }
 

@@ -75,9 +75,9 @@ int   Host_Remove_Folder(const char* path);
    run may not replace the target (Host_May_Replace; errno EISDIR for a
    folder, else EACCES) or no temporary file can be made (errno says why). End: the temporary file takes the target's permissions (and
    owner where allowed), is synced to the disk and renamed over it, and
-   the folder is synced; 0 done, -1 failed (the temporary file is removed;
-   the target untouched, unless only the folder's sync failed: the new file
-   then stands but is not known to be on the disk). */
+   the folder is synced; 0 done, -1 failed (the temporary file is removed,
+   the target untouched), -2 when only the folder's sync failed (the new
+   file stands but is not known to be on the disk). */
 int   Host_Begin_Replace(const char* path, char* target, int target_size, char* temp, int temp_size);
 int   Host_End_Replace(const char* temp, const char* target);
 /* fsync of the file or folder that path names; 0 when its content (a

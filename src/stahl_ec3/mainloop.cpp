@@ -205,8 +205,11 @@ int Save_Job(int confirm)
            is replaced: the mark says so to any run after a kill */
         if (!failed)
             marked = Mark_Print_List() == 1;
-        if (!failed && Host_End_Replace(temp, target) != 0)
+        const int replaced = failed ? -1 : Host_End_Replace(temp, target);
+        if (replaced != 0)
             failed = 1;
+        if (replaced == -2)
+            marked = 0;             /* the file was replaced: the mark stays */
     }
     if (failed) {
         if (marked)

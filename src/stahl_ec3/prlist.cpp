@@ -312,18 +312,20 @@ int Close_Print_List(PrintStream* s)
     Forget_Graphic_Stream(s);
     int failed = fflush(s) != 0 || ferror(s);
     failed = fclose(s) != 0 || failed;
+    /* the PDF is the viewer's, named after the item's list (not after the
+       file a linked list points to) */
+    char path[sizeof PRINT_TARGET];
+    if (!Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
+        memcpy(path, PRINT_TARGET, sizeof path);
     int pdf = PDF_NONE;
     if (!failed)
-        pdf = _Set_Aside_PDF(PRINT_TARGET, !LIST_FROM_PAGE_VALUES);
+        pdf = _Set_Aside_PDF(path, !LIST_FROM_PAGE_VALUES);
     if (failed || Host_End_Replace(PRINT_TEMP, PRINT_TARGET) != 0) {
         Host_Remove(PRINT_TEMP);
-        char path[KWV_PATH_MAX + 1];
-        if (LIST_FROM_PAGE_VALUES) {
-            if (Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
-                _Page_List_Not_Written(path, "Schreibfehler");
-        } else {
+        if (LIST_FROM_PAGE_VALUES)
+            _Page_List_Not_Written(path, "Schreibfehler");
+        else
             Discard_Print_List("Schreibfehler");
-        }
         return 1;
     }
     if (LIST_FROM_PAGE_VALUES)
@@ -333,7 +335,7 @@ int Close_Print_List(PrintStream* s)
     Host_Kill_Point("pdf");
     if (pdf == PDF_REMOVED) {
         char made[4200];
-        const int result = _PDF_Path(PRINT_TARGET, made, sizeof made) ? Render_Print_List_PDF(PRINT_TARGET, made) : 1;
+        const int result = _PDF_Path(path, made, sizeof made) ? Render_Print_List_PDF(PRINT_TARGET, made) : 1;
         if (result != 0 && result != 3)
             Host_Discard_File(made);    /* none rather than a part */
     }

@@ -196,7 +196,10 @@ TEST_F(SaveOnThePage, ValueTheReadersRefuseFailsTheSaveAndKeepsTheOldFile)
             EXPECT_EQ(Read("A_01.INP"), before);
         }
         Free_Job_Heap(&back);
-        for (const auto& e : fs::directory_iterator("."))   /* no temporary file */
-            EXPECT_EQ(e.path().filename(), "A_01.INP");
+        /* no temporary file; the mark of the first save says that the
+           print list is not yet the one of the saved file */
+        for (const auto& e : fs::directory_iterator("."))
+            EXPECT_TRUE(e.path().filename() == "A_01.INP" || e.path().filename() == "A_01.PRL.offen")
+                << e.path();
     }
 }
