@@ -656,9 +656,10 @@ TEST(SamplePagesInTheWindow, AnEditLongerThanItsFieldTakesWhatTheFieldHolds)
     EXPECT_EQ(window.err.find("KWV_SCRIPT"), std::string::npos) << window.err;
 }
 
-/* SIGTERM ends a run in the window as it ends one without: at once, by the
-   signal, with nothing saved, also while a script still has entries to
-   give. The signal is sent once the run has reached its snapshot. */
+/* SIGTERM ends a run in the window as it ends one without: as "beenden
+   ohne zu speichern" does, with nothing saved, also while a script still
+   has entries to give; nothing was changed, so the exit code is 0. The
+   signal is sent once the run has reached its snapshot. */
 TEST(SamplePagesInTheWindow, SigtermEndsTheRunAsWithoutAWindow)
 {
     const char* temp = std::getenv("TEMP");
@@ -732,7 +733,7 @@ TEST(SamplePagesInTheWindow, SigtermEndsTheRunAsWithoutAWindow)
     }
     EXPECT_TRUE(ready) << "the run never reached its snapshot\n" << err;
     EXPECT_TRUE(ended) << "the run did not end within the watchdog's 300 s after SIGTERM";
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM)
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
         << (WIFEXITED(status) ? "exit code " + std::to_string(WEXITSTATUS(status)) : "signal") << "\n" << err;
     EXPECT_EQ(Read(dir + "/K15_01.INP"), Read((examples / "K15_01.INP").string()));
     for (const auto& e : fs::directory_iterator(dir)) {
