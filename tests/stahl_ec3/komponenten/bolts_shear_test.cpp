@@ -182,6 +182,30 @@ TEST(BoltsShear, LongJointReducesShearInBothEditions)
     EXPECT_NEAR(s.F_v_Rd, 0.5 * F_P_C / GAMMA_M3, 0.5);
 }
 
+/* The bands of beta_Lf = 1 - (L_j - 15 d)/(200 d), d 20: no reduction up to
+   L_j = 15 d = 300 mm, a reduction just above it, and 0.75 at least, the
+   bound reached at L_j = 15 d + 0.25*200 d = 1300 mm. */
+TEST(BoltsShear, LongJointFactorInEachBand)
+{
+    EditionScope ed(EDITION_2010);
+    struct Case { double L_j, beta; };
+    const Case CASES[] = {
+        { 300.0, 1.0 },
+        { 310.0, 1.0 - 10.0 / 4000.0 },         /* 0.9975 */
+        { 1290.0, 1.0 - 990.0 / 4000.0 },       /* 0.7525 */
+        { 1310.0, 0.75 },                       /* 0.7475 below the bound */
+    };
+    for (const Case& c : CASES) {
+        BoltsShearRecord r = Sample(1, 1);
+        r.L_j = c.L_j;
+        ASSERT_EQ(Bolts_Shear_Check(&r, nullptr, 0, 0), 0) << c.L_j;
+        int result = -1;
+        Computed(&r, DETAIL_FULL, &result);
+        EXPECT_EQ(result, 0) << c.L_j;
+        EXPECT_NEAR(r.F_v_Rd, c.beta * F_V_SHANK, 0.5) << c.L_j;
+    }
+}
+
 TEST(BoltsShear, ZeroShearPlanesFailTheShearPartButRunTheTensionPart)
 {
     EditionScope ed(EDITION_2010);

@@ -110,6 +110,32 @@ TEST(PlateBearing, TheBoltGradeAgainstThePlateGrade)
     }
 }
 
+/* Counts above two: 3 rows of 3 bolts have an inner column and inner rows.
+   Across the force k1 = min(2.8 e2/d0 - 1.7, 1.4 p2/d0 - 1.7, 2.5) for the
+   two edge columns = min(2.118, 3.391, 2.5) = 2.118, and
+   min(1.4 p2/d0 - 1.7, 2.5) = 2.5 for the inner one; along it alpha_b =
+   40/66 = 0.606 for the end row, min(120/66 - 0.25, 1) = 1 for the two
+   inner rows. k1 alpha_b f_u d t / gamma_M2 with 360*20*20/1.25 = 115.2 kN:
+   (2*2.118 + 2.5) * (0.606 + 1 + 1) * 115.2 kN = 2022.38 kN. */
+TEST(PlateBearing, InnerRowsAndAnInnerColumn2010)
+{
+    EditionScope ed(EDITION_2010);
+    PlateBearingRecord r = Sample();
+    r.n_s1 = 3;
+    r.n_s2 = 3;
+    PrintCapture check;
+    ASSERT_EQ(Plate_Bearing_Check(&r, check.Stream(), 0, 0), 0) << check.Text();
+    const double k1_edge = std::fmin(std::fmin(2.8 * 30.0 / 22.0 - 1.7, 1.4 * 80.0 / 22.0 - 1.7), 2.5);
+    const double k1_inner = std::fmin(1.4 * 80.0 / 22.0 - 1.7, 2.5);
+    const double unit = 360.0 * 20.0 * 20.0 / 1.25;
+    const double expected = (2 * k1_edge + k1_inner) * (40.0 / 66.0 + 1.0 + 1.0) * unit;
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_EQ(result, 0) << text;
+    EXPECT_NEAR(r.F_b_Rd, expected, 1.0) << text;
+    EXPECT_NEAR(expected, 2022380.0, 5.0);
+}
+
 TEST(PlateBearing, BlockTearingLimitsTheSum2025)
 {
     EditionScope ed(EDITION_2025);
