@@ -5,7 +5,7 @@ BUILD_PLAIN := build/plain
 BUILD_DEMO  := build/release
 BUILD_BENCH := build/bench
 
-.PHONY: demo check bench deps fuzz coverage
+.PHONY: demo check bench deps fuzz coverage mutants
 
 deps:
 	bash scripts/install-deps
@@ -33,3 +33,14 @@ bench: deps
 # `check`, and nothing reads a percentage from it.
 coverage: deps
 	JOBS=$(JOBS) bash scripts/coverage
+
+# A map of the slips the tests let through (build/mutants/survivors.txt); not
+# part of `check`, nothing reads a percentage from it. FILES= the sources to
+# mutate (default: the basic components 6-12 and 19, hours of work).
+MUTANT_FILES := src/stahl_ec3/komponenten/weld.cpp src/stahl_ec3/komponenten/plate.cpp \
+	src/stahl_ec3/komponenten/bolts_tension.cpp src/stahl_ec3/komponenten/bolts_shear.cpp \
+	src/stahl_ec3/komponenten/plate_bearing.cpp src/stahl_ec3/komponenten/beam_web_tension.cpp \
+	src/stahl_ec3/komponenten/beam_flange_compression.cpp src/stahl_ec3/komponenten/flange_cleat.cpp
+FILES ?= $(MUTANT_FILES)
+mutants: deps
+	JOBS=$(if $(filter command line environment,$(origin JOBS)),$(JOBS),4) python3 scripts/mutants $(FILES)

@@ -279,6 +279,38 @@ TEST_F(WeldCheckTest, ButtWeld)
     EXPECT_FALSE(std::isnan(c.U_max));
 }
 
+/* A full-penetration butt weld under shear along it, by both methods.
+   Straight joint of 12 and 20 mm S235: throat t = 12 mm, l = 200 mm,
+   V_par = 384 kN: F_V = 384000/200 = 1920 N/mm, tau_par = 1920/12 = 160 N/mm^2.
+   F_w,Rd = 0.9 f_u t / gamma_M2 = 0.9*360*12/1.25 = 3110.4 N/mm.
+   Directional: sigma = (3 tau^2)^1/2 = 277.13 N/mm^2, F_w,Ed = sigma a
+   = 3325.5 N/mm, U = 1.069 (fails). Simplified: the resultant 1920 N/mm,
+   U = 0.617 (passes). */
+TEST_F(WeldCheckTest, ButtWeldUnderShearByBothMethods)
+{
+    /* the verdict is the utilisation; the result says whether the check ran */
+    struct Case { int options; double F_w_Ed; bool not_ok; };
+    const Case CASES[] = {
+        { WELD_OPTION_DIRECTIONAL, std::sqrt(3.0) * 160.0 * 12.0 * 1000, true },
+        { 0, 1920.0 * 1000, false },
+    };
+    for (const Case& k : CASES) {
+        SetUp();
+        c.weld.weld_type = WELD_BUTT; c.weld.full_penetration = 1; c.weld.angle = 0; c.weld.a = 0; c.weld.l_w = 200;
+        c.plate1 = Plate(GRADE_S235, 12);
+        c.plate2 = Plate(GRADE_S235, 20);
+        c.V_par_Ed = 384000; c.side = 1;
+        c.forces_given = 1;
+        c.options = k.options;
+        CaptureStream cap;
+        EXPECT_EQ(Check_Weld_Connection(&c, cap.Stream(), 1, 0, ""), 0) << k.options << "\n" << cap.Text();
+        EXPECT_NEAR(c.F_w_Rd, 0.9 * 360 * 12 / 1.25 * 1000, 1e-6) << k.options;
+        EXPECT_NEAR(c.F_w_Ed, k.F_w_Ed, 1e-6) << k.options;
+        EXPECT_NEAR(c.U_max, k.F_w_Ed / (0.9 * 360 * 12 / 1.25 * 1000), 1e-9) << k.options;
+        EXPECT_EQ(cap.Contains(Not_Ok_Markup()), k.not_ok) << k.options << "\n" << cap.Text();
+    }
+}
+
 TEST_F(WeldCheckTest, ZeroPartialFactorDirectional)
 {
     Standard_Fillet(WELD_OPTION_DIRECTIONAL);

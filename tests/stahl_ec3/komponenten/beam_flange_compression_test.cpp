@@ -124,6 +124,37 @@ TEST(BeamFlangeCompression, EachClassPrintsItsModulus)
     }
 }
 
+/* gamma_M0 not 1: it divides the moment resistance and the shear
+   resistance that decides the reduction. gamma_M0 1.1: F = W f_y/gamma_M0/(h - t_f)
+   = 1112e3*235/1.1/257 = 924.37 kN; with V_Ed 300 kN, V_pl,Rd =
+   3174*235/(sqrt3*1.1) = 391.49 kN, f = 300/(0.5*391.49) = 1.533,
+   rho = (f-1)^2 = 0.284, f_y,red = (1-rho) 235 = 168.3 N/mm^2. */
+TEST(BeamFlangeCompression, GammaM0DividesMomentAndShearResistance)
+{
+    EditionScope ed(EDITION_2010);
+    const double V_pl = 3174.0 * 235.0 / (std::sqrt(3.0) * 1.1);
+    const double f = 300.0e3 / (0.5 * V_pl);
+    const double f_y_red = (1.0 - (f - 1.0) * (f - 1.0)) * 235.0;
+    struct Case { double V_Ed, F, V_pl; };
+    const Case CASES[] = {
+        { 0.0, 1112.0e3 * 235.0 / 1.1 / 257.0, 0.0 },
+        { 300.0e3, 1112.0e3 * f_y_red / 1.1 / 257.0, V_pl },
+    };
+    for (const Case& c : CASES) {
+        BeamFlangeCompressionRecord r = Given();
+        r.gamma_M0 = 1.1;
+        r.V_Ed = c.V_Ed;
+        ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0) << c.V_Ed;
+        int result = -1;
+        std::string text = Computed(&r, DETAIL_STANDARD, &result);
+        EXPECT_EQ(result, 0) << c.V_Ed;
+        EXPECT_NEAR(r.F_c_fb_Rd, c.F, 1e-6) << c.V_Ed << "\n" << text;
+        EXPECT_NEAR(r.V_pl_Rd, c.V_pl, 1e-6) << c.V_Ed;
+    }
+    EXPECT_NEAR(1112.0e3 * 235.0 / 1.1 / 257.0, 924370.0, 5.0);
+    EXPECT_NEAR(V_pl, 391490.0, 5.0);
+}
+
 /* V_Ed 400 kN: f = 400/(0.5·430.64) = 1.858, ρ = (f-1)² = 0.736,
    f_y,red = (1-ρ)·235 = 62.1 N/mm², M_c,Rd = 1112 cm³·62.1 = 69.08 kNm,
    F = 69.08/0.257 = 268.79 kN. */

@@ -22,13 +22,14 @@ bool Has_Line(const std::string& text, const std::string& line)
     return Contains(text, " " + line + "\n");
 }
 
-/* Given values: t_wb 8, b_eff,t,wb 100, S235, user factors γM0 1.00, γM2 1.25. */
+/* Given values: t_wb 8, b_eff,t,wb 100, S235, user factors γM0 1.05, γM2 1.25
+   (γM0 not 1, so that a lost division by it shows). */
 BeamWebTensionRecord Given()
 {
     BeamWebTensionRecord r;
     Beam_Web_Tension_Init(&r);
     r.std_factors = 0;
-    r.gamma_M0 = 1.0;
+    r.gamma_M0 = 1.05;
     r.gamma_M2 = 1.25;
     r.profile_flag = 0;
     r.t_wb = 8.0;
@@ -38,7 +39,7 @@ BeamWebTensionRecord Given()
 }
 
 /* F_t,wb,Rd = b_eff,t,wb t_wb f_y / γM0 */
-const double F_WEB = 100.0 * 8.0 * 235.0 / 1.0;                           /* 188.00 kN */
+const double F_WEB = 100.0 * 8.0 * 235.0 / 1.05;                          /* 179.05 kN */
 /* f_vw,d = (f_u/√3) / (β_w γM2), S235 f_u 360, β_w 0.8 */
 const double F_VW_D = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25);            /* 207.85 N/mm² */
 
@@ -72,7 +73,7 @@ TEST(BeamWebTension, WebResistanceOverTheEffectiveWidth)
     EXPECT_TRUE(Has_Line(text, "wirksame Breite b\xCE\\" "eff,t,wb\xCEr = 100.0 mm  (l\xCE\\" "eff\xCEr aus Gk 5)")) << text;
     EXPECT_TRUE(Has_Line(text, "Tragf\x84higkeit eines Tr\x84gerstegs mit Zugbeanspruchung")) << text;
     EXPECT_TRUE(Has_Line(text, "F\xCE\\t,wb,Rd\xCEr = b\xCE\\" "eff,t,wb\xCEr\xCE/.\xCErt\xCE\\wb\xCEr\xCE/.\xCErf\xCE\\y,wb\xCEr"
-                               " / \xC0\xCE\\M0\xCEr = 188.00 kN")) << text;
+                               " / \xC0\xCE\\M0\xCEr = 179.05 kN")) << text;
     EXPECT_FALSE(Contains(text, "Schwei\xE1")) << text;
 
     text = Computed(&r, DETAIL_FULL, &result);
@@ -80,7 +81,7 @@ TEST(BeamWebTension, WebResistanceOverTheEffectiveWidth)
     EXPECT_TRUE(Has_Line(text, "wirksame Breite des Tr\x84gerstegs mit Zugbeanspruchung b\xCE\\" "eff,t,wb\xCEr = 100.0 mm"
                                "  (l\xCE\\" "eff\xCEr aus Gk 5)")) << text;
     EXPECT_TRUE(Has_Line(text, "F\xCE\\t,wb,Rd\xCEr = b\xCE\\" "eff,t,wb\xCEr\xCE/.\xCErt\xCE\\wb\xCEr\xCE/.\xCErf\xCE\\y,wb\xCEr"
-                               " / \xC0\xCE\\M0\xCEr = 188.00 kN,  f\xCE\\y,wb\xCEr = 235.0 N/mm\xFD")) << text;
+                               " / \xC0\xCE\\M0\xCEr = 179.05 kN,  f\xCE\\y,wb\xCEr = 235.0 N/mm\xFD")) << text;
     text = Computed(&r, DETAIL_MINIMAL, &result);
     EXPECT_FALSE(Contains(text, "wirksame Breite")) << text;
     EXPECT_NEAR(r.F_t_wb_Rd, F_WEB, 1e-6);
@@ -126,7 +127,7 @@ TEST(BeamWebTension, WeldsThatDoNotGovernAreNamedSo)
     EXPECT_EQ(result, 0);
     EXPECT_NEAR(r.F_t_wb_Rd, F_WEB, 1e-6);
     EXPECT_TRUE(Has_Line(text, "Zugtragf\x84higkeit der Schwei\xE1n\x84hte:  F\xCE\\t,w,Rd\xCEr = f\xCE\\sw,d\xCEr\xCE/.\xCEr"
-                               "a\xCE/.\xCErb\xCE\\" "eff,t\xCEr = 207.36 kN  (\xF2 188.00 kN, nicht ma\xE1gebend)")) << text;
+                               "a\xCE/.\xCErb\xCE\\" "eff,t\xCEr = 207.36 kN  (\xF2 179.05 kN, nicht ma\xE1gebend)")) << text;
     EXPECT_TRUE(Contains(text, "durchgeschwei\xE1ten Stumpfnaht")) << text;
     EXPECT_FALSE(Contains(text, "Gesamt")) << text;
 
@@ -137,7 +138,7 @@ TEST(BeamWebTension, WeldsThatDoNotGovernAreNamedSo)
     ASSERT_EQ(Beam_Web_Tension_Check(&r, nullptr, 0, 0), 0);
     text = Computed(&r, DETAIL_STANDARD, &result);
     EXPECT_EQ(r.F_t_wb_Rd, F_WEB);
-    EXPECT_TRUE(Contains(text, " = 188.00 kN  (\xF2 188.00 kN, nicht ma\xE1gebend)\n")) << text;
+    EXPECT_TRUE(Contains(text, " = 179.05 kN  (\xF2 179.05 kN, nicht ma\xE1gebend)\n")) << text;
 }
 
 TEST(BeamWebTension, NegativeWidthEndsWithNegativeResistance)
@@ -149,7 +150,7 @@ TEST(BeamWebTension, NegativeWidthEndsWithNegativeResistance)
     int result = -1;
     std::string text = Computed(&r, DETAIL_STANDARD, &result);
     EXPECT_EQ(result, 1);
-    EXPECT_NEAR(r.F_t_wb_Rd, -50.0 * 8.0 * 235.0, 1e-6);
+    EXPECT_NEAR(r.F_t_wb_Rd, -50.0 * 8.0 * 235.0 / 1.05, 1e-6);
     EXPECT_TRUE(Has_Line(text, "\xCEHWiderstand < 0 " + std::string(Error_Mark_Markup()))) << text;
 }
 
@@ -199,7 +200,7 @@ TEST(BeamWebTension, CheckRefusesValuesThatCannotBeComputed)
 /* A high-strength web welded with a filler metal: user strengths f_y 500,
    f_u 550 N/mm², β_w 0.90; fillet welds a 4 mm on both sides over b 100 mm,
    F_t,w,Rd = 2 f_vw,d a b with f_vw,d = f_u / (√3 β_w γM2), below the web's
-   100·8·500/1.0 = 400 kN. The filler counts only under 2025: there
+   100·8·500/1.05 = 380.95 kN. The filler counts only under 2025: there
    f_u,mod = 0.25 f_u + 0.75 f_u,FM and β_w is the filler's. */
 TEST(BeamWebTension, FillerMetalCountsOnlyUnder2025)
 {
@@ -419,13 +420,14 @@ TEST(BeamWebTension, InputProtocol)
                                "eff\xCEr aus Grundkomponente 5)")) << text;
     EXPECT_TRUE(Has_Line(text, "Die Schwei\xE1n\x84hte werden bei Ermittlung der Zugtragf\x84higkeit nicht ber\x81" "cksichtigt."))
         << text;
-    EXPECT_TRUE(Has_Line(text, "Materialsicherheitsbeiwert:  \xC0\xCE\\M0\xCEr = 1.00  (benutzerdefiniert)")) << text;
+    EXPECT_TRUE(Has_Line(text, "Materialsicherheitsbeiwert:  \xC0\xCE\\M0\xCEr = 1.05  (benutzerdefiniert)")) << text;
 
     r.welds = 1;
     r.a_w = 4.0;
     r.filler_given = 1;
     r.filler_index = 1;
     r.std_factors = 1;
+    Beam_Web_Tension_Prepare(&r);
     text = Printed_Input(&r);
     EXPECT_TRUE(Has_Line(text, "Schwei\xE1n\x84hte zwischen Stirnblech und Tr\x84gersteg  a\xCE\\w\xCEr = 4.0 mm")) << text;
     EXPECT_TRUE(Has_Line(text, "Schwei\xE1zusatzwerkstoff bei hochfesten Blechen G46")) << text;

@@ -18,15 +18,18 @@
 
 namespace {
 
+const double GAMMA_M3 = 1.30;
+
 /* Default bolt M20 10.9 (A 314.16, A_s 244.8 mm², preloaded), user factors
-   γM2 = γM3 = 1.25. */
+   γM2 = 1.25 and γM3 = 1.30 (apart, so that
+   the slip resistance shows which one divides it). */
 BoltsShearRecord Sample(int n, int m)
 {
     BoltsShearRecord r;
     Bolts_Shear_Defaults(&r);
     r.std_factors = 0;
     r.gamma_M2 = 1.25;
-    r.gamma_M3 = 1.25;
+    r.gamma_M3 = GAMMA_M3;
     r.n = n;
     r.m = m;
     return r;
@@ -114,8 +117,8 @@ TEST(BoltsShear, SlipResistantConnection)
     EXPECT_EQ(r.shear_category, 3);
     std::string text = Computed(&r, DETAIL_MINIMAL, &result);
     EXPECT_EQ(result, 0);
-    EXPECT_NEAR(r.F_v_Rd, 0.5 * F_P_C / 1.25, 0.5);
-    EXPECT_TRUE(Contains(text, "F\xCE\\v,Rd\xCEr = 68.54 kN\n")) << text;
+    EXPECT_NEAR(r.F_v_Rd, 0.5 * F_P_C / GAMMA_M3, 0.5);
+    EXPECT_TRUE(Contains(text, "F\xCE\\v,Rd\xCEr = 65.91 kN\n")) << text;
 
     /* with tension F_t,Ed 50 kN: F_p,C - 0.8 F_t,Ed, and the tension part */
     r.shear_with_tension = 1;
@@ -123,9 +126,9 @@ TEST(BoltsShear, SlipResistantConnection)
     ASSERT_EQ(Bolts_Shear_Check(&r, nullptr, 0, 0), 0);
     text = Computed(&r, DETAIL_MINIMAL, &result);
     EXPECT_EQ(result, 0);
-    EXPECT_NEAR(r.F_v_Rd, 0.5 * (F_P_C - 0.8 * 50000.0) / 1.25, 0.5);       /* 52.54 kN */
+    EXPECT_NEAR(r.F_v_Rd, 0.5 * (F_P_C - 0.8 * 50000.0) / GAMMA_M3, 0.5);       /* 0.5·131.36/1.30 = 50.52 kN */
     EXPECT_NEAR(r.F_t_Rd, F_T_RD, 0.5);
-    EXPECT_TRUE(Contains(text, "F\xCE\\v,Rd\xCEr = 52.54 kN\n")) << text;
+    EXPECT_TRUE(Contains(text, "F\xCE\\v,Rd\xCEr = 50.52 kN\n")) << text;
     EXPECT_TRUE(Contains(text, "F\xCE\\t,Rd\xCEr = 176.26 kN\n")) << text;
 
     /* "with tension" off again: the stored 50 kN stays in the record and reduces nothing */
@@ -134,25 +137,25 @@ TEST(BoltsShear, SlipResistantConnection)
     text = Computed(&r, DETAIL_MINIMAL, &result);
     EXPECT_EQ(result, 0);
     EXPECT_DOUBLE_EQ(r.F_t_Ed, 50000.0);
-    EXPECT_NEAR(r.F_v_Rd, 0.5 * F_P_C / 1.25, 0.5);                         /* 68.54 kN */
-    EXPECT_TRUE(Contains(text, "F\xCE\\v,Rd\xCEr = 68.54 kN\n")) << text;
+    EXPECT_NEAR(r.F_v_Rd, 0.5 * F_P_C / GAMMA_M3, 0.5);                         /* 0.5·171.36/1.30 = 65.91 kN */
+    EXPECT_TRUE(Contains(text, "F\xCE\\v,Rd\xCEr = 65.91 kN\n")) << text;
 
     /* n 2, m 2: the friction surfaces are inside F_s,Rd, the label has no m */
     BoltsShearRecord g = Sample(2, 2);
     g.fastener.slip_resistant = 1;
     ASSERT_EQ(Bolts_Shear_Check(&g, nullptr, 0, 0), 0);
     text = Computed(&g, DETAIL_STANDARD, &result);
-    EXPECT_NEAR(g.F_v_Rd, 2 * (2 * 0.5 * F_P_C / 1.25), 0.5);
+    EXPECT_NEAR(g.F_v_Rd, 2 * (2 * 0.5 * F_P_C / GAMMA_M3), 0.5);
     EXPECT_TRUE(Contains(text, "Kategorie der Scherverbindung C,  Gleitfl\x84" "chenklasse A:\n")) << text;
     EXPECT_TRUE(Contains(text, "Abschertragf\x84higkeit f\x81r 2 Schrauben (2-schnittig):  \xB2" "F\xCE\\v,Rd\xCEr = "
-                               "2\xCE/.\xCEr" "F\xCE\\s,Rd\xCEr = 274.18 kN\n")) << text;
-    /* n 1, m 2 */
+                               "2\xCE/.\xCEr" "F\xCE\\s,Rd\xCEr = 263.63 kN\n")) << text;
+    /* n 1, m 2: 2·0.5·171.36/1.30 = 131.82 kN */
     BoltsShearRecord one = Sample(1, 2);
     one.fastener.slip_resistant = 1;
     Bolts_Shear_Check(&one, nullptr, 0, 0);
     text = Computed(&one, DETAIL_STANDARD, &result);
     EXPECT_TRUE(Contains(text, "Abschertragf\x84higkeit je Schraube (2-schnittig):  \xB2" "F\xCE\\v,Rd\xCEr = "
-                               "F\xCE\\s,Rd\xCEr = 137.09 kN\n")) << text;
+                               "F\xCE\\s,Rd\xCEr = 131.82 kN\n")) << text;
 }
 
 TEST(BoltsShear, LongJointReducesShearInBothEditions)
@@ -176,7 +179,31 @@ TEST(BoltsShear, LongJointReducesShearInBothEditions)
     s.L_j = 500.0;
     Bolts_Shear_Check(&s, nullptr, 0, 0);
     EXPECT_EQ(Bolts_Shear_Compute(&s, nullptr, 0), 0);
-    EXPECT_NEAR(s.F_v_Rd, 0.5 * F_P_C / 1.25, 0.5);
+    EXPECT_NEAR(s.F_v_Rd, 0.5 * F_P_C / GAMMA_M3, 0.5);
+}
+
+/* The bands of beta_Lf = 1 - (L_j - 15 d)/(200 d), d 20: no reduction up to
+   L_j = 15 d = 300 mm, a reduction just above it, and 0.75 at least, the
+   bound reached at L_j = 15 d + 0.25*200 d = 1300 mm. */
+TEST(BoltsShear, LongJointFactorInEachBand)
+{
+    EditionScope ed(EDITION_2010);
+    struct Case { double L_j, beta; };
+    const Case CASES[] = {
+        { 300.0, 1.0 },
+        { 310.0, 1.0 - 10.0 / 4000.0 },         /* 0.9975 */
+        { 1290.0, 1.0 - 990.0 / 4000.0 },       /* 0.7525 */
+        { 1310.0, 0.75 },                       /* 0.7475 below the bound */
+    };
+    for (const Case& c : CASES) {
+        BoltsShearRecord r = Sample(1, 1);
+        r.L_j = c.L_j;
+        ASSERT_EQ(Bolts_Shear_Check(&r, nullptr, 0, 0), 0) << c.L_j;
+        int result = -1;
+        Computed(&r, DETAIL_FULL, &result);
+        EXPECT_EQ(result, 0) << c.L_j;
+        EXPECT_NEAR(r.F_v_Rd, c.beta * F_V_SHANK, 0.5) << c.L_j;
+    }
 }
 
 TEST(BoltsShear, ZeroShearPlanesFailTheShearPartButRunTheTensionPart)
@@ -279,7 +306,7 @@ TEST(BoltsShear, WriteThenReadGivesTheSameRecord)
     ASSERT_EQ(Read_Text(text, &back), 0);
     EXPECT_EQ(back.shear_plane_flags, 4);
     EXPECT_DOUBLE_EQ(back.gamma_M2, 1.25);
-    EXPECT_DOUBLE_EQ(back.gamma_M3, 1.25);
+    EXPECT_DOUBLE_EQ(back.gamma_M3, 1.30);
     EXPECT_DOUBLE_EQ(back.t_p, 6.0);
     EXPECT_EQ(back.std_factors, 0);
     EXPECT_EQ(back.n, 4);
@@ -341,7 +368,7 @@ TEST(BoltsShear, OlderNewerAndDamagedBlocks)
     BoltsShearRecord bad;
     Bolts_Shear_Init(&bad);
     std::string damaged = text;
-    size_t pos = damaged.find(" 0 1.250000 0 2");
+    size_t pos = damaged.find(" 0 1.300000 0 2");
     ASSERT_NE(pos, std::string::npos);
     damaged.replace(pos, 2, " 5");
     EXPECT_EQ(Read_Text(damaged, &bad), 1);
@@ -379,7 +406,7 @@ TEST(BoltsShear, InputProtocol)
     EXPECT_TRUE(Contains(text, "Gleiten:  Gleitfl\x84" "chenklasse B (Reibungszahl \xC6 = 0.40)\n")) << text;
     EXPECT_TRUE(Contains(text, "Abscheren mit Zug,  Zugkraft je Schraube F\xCE\\t,Ed\xCEr = 50.0 kN\n")) << text;
     EXPECT_TRUE(Contains(text, "Anzahl Schrauben n\xCE\\s\xCEr = 4\n")) << text;
-    EXPECT_TRUE(Contains(text, "Materialsicherheitsbeiwerte:  \xC0\xCE\\M2\xCEr = 1.25,  \xC0\xCE\\M3\xCEr = 1.25  "
+    EXPECT_TRUE(Contains(text, "Materialsicherheitsbeiwerte:  \xC0\xCE\\M2\xCEr = 1.25,  \xC0\xCE\\M3\xCEr = 1.30  "
                                "(benutzerdefiniert)\n")) << text;
 }
 

@@ -18,13 +18,14 @@ namespace {
 
 /* Given values: t_1a 10, l_1a 100, t_2a 10, r_a 13, b_a 260, g_a 5, e1 40,
    t_fc 13; S235 (f_y 235); bolts M20 10.9 preloaded (d_w 37, A_s 244.8);
-   user factors γM0 1.00, γM2 1.25, γM7 1.10; leg bending on. */
+   user factors γM0 1.05, γM2 1.25, γM7 1.10 (each its own number, so that
+   a lost or exchanged factor shows); leg bending on. */
 FlangeCleatRecord Sample()
 {
     FlangeCleatRecord r;
     Flange_Cleat_Init(&r);
     r.std_factors = 0;
-    r.gamma_M0 = 1.00;
+    r.gamma_M0 = 1.05;
     r.gamma_M2 = 1.25;
     r.gamma_M7 = 1.10;
     r.t_1a = 10.0;
@@ -59,8 +60,8 @@ std::string Computed(FlangeCleatRecord* r, int detail, int* result)
     return cap.Text();
 }
 
-/* Plastic moment of the leg for modes 1 and 2: 0.25·130·10²·235/1.0. */
-const double M_PL = 0.25 * 130.0 * 100.0 * 235.0;
+/* Plastic moment of the leg for modes 1 and 2: 0.25·130·10²·235/1.05. */
+const double M_PL = 0.25 * 130.0 * 100.0 * 235.0 / 1.05;
 
 } // namespace
 
@@ -76,7 +77,7 @@ TEST(FlangeCleat, LegBendingGovernsTheTStub)
 
     /* m = l_1a - t_2a + t_1a/2 - e1 = 100 - 10 + 5 - 40 (g_a 5 > 0.4·10);
        lever arm a = 100 - 13 - 10 - 40 = 37; W_pl = 130·10²/4 = 3250 mm³ */
-    const double F_T_f_Rd = 2.0 * 3250.0 / 37.0 * 235.0 / 1.0;         /* 41.28 kN */
+    const double F_T_f_Rd = 2.0 * 3250.0 / 37.0 * 235.0 / 1.05;        /* 39.32 kN */
     EXPECT_NEAR(r.F_a_Rd, F_T_f_Rd, 0.01);
     EXPECT_DOUBLE_EQ(r.l_eff, 130.0);
     EXPECT_TRUE(Contains(text, "\xCEHWirksame L\x84nge des T-Stummelflanschs (Winkel)\n")) << text;
@@ -88,10 +89,10 @@ TEST(FlangeCleat, LegBendingGovernsTheTStub)
     EXPECT_TRUE(Contains(text, "\xCEHBiegung des Winkelschenkels\n")) << text;
     EXPECT_TRUE(Contains(text, "Nachweis am Anschnitt (Hebelarm a = 37.0 mm)\n")) << text;
     EXPECT_TRUE(Contains(text, "Zugtragf\x84higkeit F\xCE\\T,f,Rd\xCEr = 2\xCE/.\xCErW\xCE\\pl\xCEr/a \xCE/.\xCEr "
-                               "f\xCE\\y\xCEr/\xC0\xCE\\M0\xCEr= 41.28 kN,  W\xCE\\pl\xCEr = 3.25 cm\xFA  (ma\xE1gebend)\n"))
+                               "f\xCE\\y\xCEr/\xC0\xCE\\M0\xCEr= 39.32 kN,  W\xCE\\pl\xCEr = 3.25 cm\xFA  (ma\xE1gebend)\n"))
         << text;
     EXPECT_TRUE(Contains(text, "\xCEHTragf\x84higkeit eines Winkels mit Biegung\xCEr  \n")) << text;
-    EXPECT_TRUE(Contains(text, "F\xCE\\a,Rd\xCEr = 41.28 kN,  zugeh. l\xCE\\eff\xCEr = 130.0 mm\n")) << text;
+    EXPECT_TRUE(Contains(text, "F\xCE\\a,Rd\xCEr = 39.32 kN,  zugeh. l\xCE\\eff\xCEr = 130.0 mm\n")) << text;
     EXPECT_FALSE(Contains(text, "Widerstand")) << text;
 }
 
@@ -104,8 +105,8 @@ TEST(FlangeCleat, TStubModeOneByTheChosenMethod)
     struct Case { int alternative; double expected; };
     const double e_w = 37.0 / 4.0;
     const Case cases[] = {
-        { 0, 4.0 * M_PL / 55.0 },                                                   /* 55.55 kN */
-        { 1, (8.0 * 40.0 - 2.0 * e_w) * M_PL / (2.0 * 55.0 * 40.0 - e_w * 95.0) },  /* 65.39 kN */
+        { 0, 4.0 * M_PL / 55.0 },                                                   /* 52.90 kN */
+        { 1, (8.0 * 40.0 - 2.0 * e_w) * M_PL / (2.0 * 55.0 * 40.0 - e_w * 95.0) },  /* 62.28 kN */
     };
     for (const Case& c : cases) {
         FlangeCleatRecord r = Sample();
@@ -148,20 +149,20 @@ TEST(FlangeCleat, DistanceMByTheGap)
 
 /* Legs of unequal thickness, t_1a 12 at the column and t_2a 8 on the beam,
    so that no formula can take one for the other: 0.4 t_1a = 4.8 decides the
-   branch of m, M_pl = 0.25·130·12²·235 = 1099.80 kNmm, the lever arm of the
+   branch of m, M_pl = 0.25·130·12²·235/1.05 = 1047.43 kNmm, the lever arm of the
    leg bending a = l_1a - r_a - t_2a - e1 = 100 - 13 - 8 - 40 = 39 and
    W_pl = 130·12²/4 = 4680 mm³. Standard method, mode 1 governs: 4 M_pl / m. */
 TEST(FlangeCleat, UnequalLegsTakeEachThicknessWhereItBelongs)
 {
     EditionScope ed(EDITION_2010);
-    const double M_pl = 0.25 * 130.0 * 12.0 * 12.0 * 235.0;
-    const double F_leg = 2.0 * (130.0 * 144.0 / 4.0) / 39.0 * 235.0 / 1.0;          /* 56.40 kN */
+    const double M_pl = 0.25 * 130.0 * 12.0 * 12.0 * 235.0 / 1.05;
+    const double F_leg = 2.0 * (130.0 * 144.0 / 4.0) / 39.0 * 235.0 / 1.05;         /* 53.71 kN */
     struct Case { double g_a, m; int leg_bending; double F; };
     const Case CASES[] = {
         /* g_a 5 > 4.8: m = l_1a - t_2a + t_1a/2 - e1 = 100 - 8 + 6 - 40 */
-        { 5.0, 58.0, 0, 4.0 * M_pl / 58.0 },                                    /* 75.85 kN */
+        { 5.0, 58.0, 0, 4.0 * M_pl / 58.0 },                                    /* 72.24 kN */
         /* g_a 4 <= 4.8: m = l_1a - t_2a - 0.8 r_a - e1 = 100 - 8 - 10.4 - 40 */
-        { 4.0, 41.6, 0, 4.0 * M_pl / 41.6 },                                    /* 105.75 kN */
+        { 4.0, 41.6, 0, 4.0 * M_pl / 41.6 },                                    /* 100.71 kN */
         { 5.0, 58.0, 1, F_leg },
     };
     for (const Case& c : CASES) {
@@ -180,7 +181,7 @@ TEST(FlangeCleat, UnequalLegsTakeEachThicknessWhereItBelongs)
         EXPECT_TRUE(Contains(text, m_line)) << c.g_a << "\n" << text;
         EXPECT_NEAR(r.F_a_Rd, c.F, 1.0) << c.g_a << " " << c.leg_bending << "\n" << text;
     }
-    EXPECT_NEAR(F_leg, 56400.0, 1.0);
+    EXPECT_NEAR(F_leg, 53714.3, 1.0);
 }
 
 TEST(FlangeCleat, CheckRules)
@@ -297,19 +298,19 @@ TEST(FlangeCleat, ResultLinesByDetail)
     int result = -1;
     std::string text = Computed(&r, DETAIL_MINIMAL, &result);
     EXPECT_EQ(result, 0);
-    EXPECT_TRUE(Contains(text, "Tragf\x84higkeit eines Winkels mit Biegung\xCEr  F\xCE\\a,Rd\xCEr = 41.28 kN\n")) << text;
+    EXPECT_TRUE(Contains(text, "Tragf\x84higkeit eines Winkels mit Biegung\xCEr  F\xCE\\a,Rd\xCEr = 39.32 kN\n")) << text;
     EXPECT_FALSE(Contains(text, "irksame")) << text;
     EXPECT_FALSE(Contains(text, "zugeh.")) << text;
 
     text = Computed(&r, DETAIL_STANDARD, &result);
     EXPECT_TRUE(Contains(text, "wirksame L\x84nge des T-Stummelflanschs (Winkel):\n")) << text;
     EXPECT_TRUE(Contains(text, "Biegung des Winkelschenkels:\n")) << text;
-    EXPECT_TRUE(Contains(text, "Zugtragf\x84higkeit F\xCE\\T,f,Rd\xCEr = 41.28 kN  (ma\xE1gebend)\n")) << text;
+    EXPECT_TRUE(Contains(text, "Zugtragf\x84higkeit F\xCE\\T,f,Rd\xCEr = 39.32 kN  (ma\xE1gebend)\n")) << text;
     EXPECT_FALSE(Contains(text, "Hebelarm")) << text;
     EXPECT_FALSE(Contains(text, "Abstand der Schraubenachse vom 2. Schenkel")) << text;
     EXPECT_TRUE(Contains(text, "Tragf\x84higkeit eines Winkels mit Biegung\xCEr  \n")) << text;
     EXPECT_FALSE(Contains(text, "\xCEHTragf\x84higkeit eines Winkels")) << text;
-    EXPECT_TRUE(Contains(text, "F\xCE\\a,Rd\xCEr = 41.28 kN,  zugeh. l\xCE\\eff\xCEr = 130.0 mm\n")) << text;
+    EXPECT_TRUE(Contains(text, "F\xCE\\a,Rd\xCEr = 39.32 kN,  zugeh. l\xCE\\eff\xCEr = 130.0 mm\n")) << text;
 }
 
 TEST(FlangeCleat, BlockWrittenAndReadBack)
@@ -325,7 +326,7 @@ TEST(FlangeCleat, BlockWrittenAndReadBack)
     /* the flag, t_fc and the profile flag stand on one line */
     EXPECT_EQ(text.substr(0, 4), " 7\n ");
     EXPECT_TRUE(Contains(text, "\n 0 13.000000 1\n")) << text;
-    EXPECT_TRUE(Contains(text, " 13.000000 260.000000 10.000000 100.000000 10.000000 5.000000 1.000000 1.250000 "
+    EXPECT_TRUE(Contains(text, " 13.000000 260.000000 10.000000 100.000000 10.000000 5.000000 1.050000 1.250000 "
                                "40.000000\n")) << text;
     EXPECT_EQ(text.substr(text.size() - 14), " 1.200000 1 0\n") << text;
 
@@ -418,7 +419,7 @@ TEST(FlangeCleat, InputProtocolOfGivenValues)
         "Schrauben, ",
         "Abstand der Schraubenreihe (im Schenkel 1) vom Rand e\xCE\\1\xCEr = 40.0 mm\n",
         "Die Berechnung der T-Stummel-Tragf\x84higkeit erfolgt mit dem alternativen Verfahren.\n",
-        "Materialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25,  \xC0\xCE\\M7\xCEr = 1.10  "
+        "Materialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.05,  \xC0\xCE\\M2\xCEr = 1.25,  \xC0\xCE\\M7\xCEr = 1.10  "
         "(benutzerdefiniert)\n",
     };
     for (const char* line : lines)

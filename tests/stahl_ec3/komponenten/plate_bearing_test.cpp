@@ -81,6 +81,61 @@ TEST(PlateBearing, SumOfTheBearingResistances2010)
     EXPECT_FALSE(Contains(text, "Schraube 1")) << text;
 }
 
+/* The bolt's own grade and the plate's own grade: with bolts 4.6
+   (f_ub 400) in an S355 plate (f_u 490) the inner row takes
+   alpha_b = f_ub/f_u = 0.816 < alpha_d = 120/66 - 0.25 = 1.568; the end
+   row keeps alpha_d = 40/66 = 0.606. k1 = 2.8*30/22 - 1.7 = 2.118,
+   F_b,Rd = k1 alpha_b f_u d t / gamma_M2 with d 20, t 20, gamma_M2 1.25:
+   row 1 2.118*0.606*490*400/1.25 = 201.29 kN, row 2 271.13 kN per bolt.
+   With 10.9 bolts in S235 (f_u 360) the inner row is at alpha_b = 1. */
+TEST(PlateBearing, TheBoltGradeAgainstThePlateGrade)
+{
+    EditionScope ed(EDITION_2010);
+    struct Case { int bolt_grade, plate_grade; double f_ub, f_u; };
+    const Case CASES[] = { { 0, 2, 400.0, 490.0 }, { 6, 0, 1000.0, 360.0 } };
+    for (const Case& c : CASES) {
+        PlateBearingRecord r = Sample();
+        r.fastener.grade_index = c.bolt_grade;
+        r.fastener.slip_resistant = 0;
+        r.plate.material.grade_index = c.plate_grade;
+        PrintCapture check;
+        ASSERT_EQ(Plate_Bearing_Check(&r, check.Stream(), 0, 0), 0) << c.bolt_grade << "\n" << check.Text();
+        const double k1 = 2.8 * 30.0 / 22.0 - 1.7;
+        const double row1 = k1 * std::fmin(40.0 / 66.0, c.f_ub / c.f_u) * c.f_u * 20.0 * 20.0 / 1.25;
+        const double row2 = k1 * std::fmin(std::fmin(120.0 / 66.0 - 0.25, c.f_ub / c.f_u), 1.0) * c.f_u * 20.0 * 20.0 / 1.25;
+        int result = -1;
+        std::string text = Computed(&r, DETAIL_STANDARD, &result);
+        EXPECT_EQ(result, 0) << text;
+        EXPECT_NEAR(r.F_b_Rd, 2 * row1 + 2 * row2, 1.0) << c.bolt_grade << "\n" << text;
+    }
+}
+
+/* Counts above two: 3 rows of 3 bolts have an inner column and inner rows.
+   Across the force k1 = min(2.8 e2/d0 - 1.7, 1.4 p2/d0 - 1.7, 2.5) for the
+   two edge columns = min(2.118, 3.391, 2.5) = 2.118, and
+   min(1.4 p2/d0 - 1.7, 2.5) = 2.5 for the inner one; along it alpha_b =
+   40/66 = 0.606 for the end row, min(120/66 - 0.25, 1) = 1 for the two
+   inner rows. k1 alpha_b f_u d t / gamma_M2 with 360*20*20/1.25 = 115.2 kN:
+   (2*2.118 + 2.5) * (0.606 + 1 + 1) * 115.2 kN = 2022.38 kN. */
+TEST(PlateBearing, InnerRowsAndAnInnerColumn2010)
+{
+    EditionScope ed(EDITION_2010);
+    PlateBearingRecord r = Sample();
+    r.n_s1 = 3;
+    r.n_s2 = 3;
+    PrintCapture check;
+    ASSERT_EQ(Plate_Bearing_Check(&r, check.Stream(), 0, 0), 0) << check.Text();
+    const double k1_edge = std::fmin(std::fmin(2.8 * 30.0 / 22.0 - 1.7, 1.4 * 80.0 / 22.0 - 1.7), 2.5);
+    const double k1_inner = std::fmin(1.4 * 80.0 / 22.0 - 1.7, 2.5);
+    const double unit = 360.0 * 20.0 * 20.0 / 1.25;
+    const double expected = (2 * k1_edge + k1_inner) * (40.0 / 66.0 + 1.0 + 1.0) * unit;
+    int result = -1;
+    std::string text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_EQ(result, 0) << text;
+    EXPECT_NEAR(r.F_b_Rd, expected, 1.0) << text;
+    EXPECT_NEAR(expected, 2022380.0, 5.0);
+}
+
 TEST(PlateBearing, BlockTearingLimitsTheSum2025)
 {
     EditionScope ed(EDITION_2025);

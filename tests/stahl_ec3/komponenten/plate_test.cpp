@@ -6,6 +6,7 @@
 #include "nad/nad_infile.h"
 #include "fasteners/capture.h"
 #include "stahl_ec3/komponenten/block_text.h"
+#include "stahl_ec3/komponenten/annex_scope.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -56,6 +57,31 @@ TEST_F(PlateTest, DefaultsWithoutHoles)
     EXPECT_FALSE(cap.Contains("net")) << cap.Text();
     EXPECT_TRUE(cap.Contains("\xCEHTragfähigkeit eines Blechs mit Zugbeanspruchung\n"));
     EXPECT_TRUE(cap.Contains("\xCEHTragfähigkeit eines Blechs mit Querkraftbeanspruchung\n"));
+}
+
+/* A new item takes the annex's factors: gamma_M0 1.00 for the gross
+   section, gamma_M2 1.25 for the net section (both supplied annexes). With
+   holes, b_net 236: N_u,Rd = 0.9*236*8*360/1.25 = 489.37 kN governs over
+   N_pl,Rd = 280*8*235/1.00 = 526.40 kN; in shear V_u,Rd = 236*8*360/(sqrt3*1.25)
+   = 313.93 kN against V_pl,Rd = 280*8*235/(sqrt3*1.00) = 303.92 kN (2010),
+   /1.27 = 239.31 kN (2025). */
+TEST_F(PlateTest, NewItemTakesTheFactorsOfEachAnnex)
+{
+    for (const AnnexCase& a : SUPPLIED_ANNEXES)
+        for (int edition : { EDITION_2010, EDITION_2025 }) {
+            AnnexScope annex(a.annex);
+            Set_Edition(edition);
+            Plate_Defaults(&rec);
+            ASSERT_EQ(rec.std_factors, 1);
+            rec.holes = 1;
+            Plate_Prepare(&rec);
+            EXPECT_EQ(rec.gamma_M0, 1.0) << a.name;
+            EXPECT_EQ(rec.gamma_M2, 1.25) << a.name;
+            EXPECT_EQ(Run(), 0) << a.name;
+            const double V_pl = 280 * 8 * 235 / (sqrt(3.0) * 1.0) / (edition == EDITION_2025 ? 1.27 : 1.0);
+            EXPECT_NEAR(rec.N_t_Rd, 0.9 * 236 * 8 * 360 / 1.25, 1e-6) << a.name << " " << edition;
+            EXPECT_NEAR(rec.V_Rd, std::min(V_pl, 236 * 8 * 360 / (sqrt(3.0) * 1.25)), 1e-6) << a.name << " " << edition;
+        }
 }
 
 struct NetCase {

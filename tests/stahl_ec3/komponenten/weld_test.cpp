@@ -11,6 +11,7 @@
 #include "support/print_capture.h"
 #include "stahl_ec3/komponenten/block_text.h"
 #include "support/edition_scope.h"
+#include "stahl_ec3/komponenten/annex_scope.h"
 #include "nad/nad.h"
 
 namespace {
@@ -70,6 +71,22 @@ TEST(Weld, SimplifiedMethodGivesTheWeldResistanceOverItsLength)
     EXPECT_NEAR(r.F_w_Rd, PER_METRE * 0.130, 1.0);
 }
 
+/* A new item computes with the annex's gamma_M2 (1.25 in both supplied
+   annexes): the same 831.38 N/mm * 130 mm = 108.08 kN. */
+TEST(Weld, NewItemWithTheFactorOfEachAnnex)
+{
+    EditionScope ed(EDITION_2010);
+    for (const AnnexCase& a : SUPPLIED_ANNEXES) {
+        AnnexScope annex(a.annex);
+        WeldComponentRecord r;
+        Weld_Defaults(&r);
+        ASSERT_EQ(r.std_factors, 1) << a.name;
+        ASSERT_EQ(Weld_Check(&r, nullptr, 0, 0), 0) << a.name;
+        EXPECT_EQ(Weld_Compute(&r, nullptr, 0), 0) << a.name;
+        EXPECT_NEAR(r.F_w_Rd, PER_METRE * 0.130, 1.0) << a.name;
+    }
+}
+
 TEST(Weld, WithoutLengthTheResistanceStaysPerMetre)
 {
     EditionScope ed(EDITION_2010);
@@ -80,6 +97,42 @@ TEST(Weld, WithoutLengthTheResistanceStaysPerMetre)
     EXPECT_EQ(result, 0);
     EXPECT_NEAR(r.F_w_Rd, PER_METRE, 1.0);
     EXPECT_FALSE(Contains(text, "Gesamt")) << text;
+}
+
+/* Slot and plug welds take their effective length from the hole, not from
+   a fillet's length l_w = 130 mm the record still holds (the page keeps it
+   when the kind changes). Slot 60 x 120 mm in the 13 mm plate 1 (d >= 4 t
+   = 52): l_eff = 2 (l - d) = 120 mm, F_w,Rd = 831.38 N/mm * 120 mm
+   = 99.77 kN. Plug d 30, l 50, a = t = 13: A_w = pi 30^2/4 + 20*30
+   = 1306.86 mm^2 over pi 30 + 2*20 = 134.25 mm gives 2023.36 N/mm, times
+   l_eff = l = 50 mm: 101.17 kN. The fillet weld runs over its full length
+   in this component: l_eff = l_w = 130 mm, 108.08 kN. */
+TEST(Weld, SlotAndPlugWeldsTakeTheLengthOfTheHole)
+{
+    EditionScope ed(EDITION_2010);
+    struct Case { int type; double a, slot_d, slot_l, l_eff, F_w_Rd; const char* full; };
+    const double plug = F_VW_D * (M_PI * 30 * 30 / 4 + 20 * 30) / (M_PI * 30 + 2 * 20);
+    const Case CASES[] = {
+        { WELD_SLOT, 4.0, 60.0, 120.0, 120.0, PER_METRE * 0.120, "120.0 mm  \x88  F\xCE\\w,Rd\xCEr\xCE/.\xCErl\xCE\\" "eff\xCEr = 99.8 kN" },
+        { WELD_PLUG, 13.0, 30.0, 50.0, 50.0, plug * 50.0, "50.0 mm  \x88  F\xCE\\w,Rd\xCEr\xCE/.\xCErl\xCE\\" "eff\xCEr = 101.2 kN" },
+        { WELD_FILLET, 4.0, 60.0, 120.0, 130.0, PER_METRE * 0.130, "130.0 mm  \x88  F\xCE\\w,Rd\xCEr\xCE/.\xCErl\xCE\\" "eff\xCEr = 108.1 kN" },
+    };
+    for (const Case& k : CASES) {
+        WeldComponentRecord r = Sample(0);
+        r.weld.weld_type = k.type;
+        r.weld.a = k.a;
+        r.weld.slot_d = k.slot_d;
+        r.weld.slot_l = k.slot_l;
+        ASSERT_DOUBLE_EQ(r.weld.l_w, 130.0);
+        PrintCapture check;
+        ASSERT_EQ(Weld_Check(&r, check.Stream(), 0, 0), 0) << k.type << "\n" << check.Text();
+        int result = -1;
+        std::string text = Computed(&r, DETAIL_FULL, &result);
+        EXPECT_EQ(result, 0) << k.type << "\n" << text;
+        EXPECT_NEAR(r.F_w_Rd, k.F_w_Rd, 1.0) << k.type;
+        EXPECT_TRUE(Contains(text, std::string("Nahtl\x84nge l\xCE\\" "eff\xCEr = ") + k.full + " (je Naht)\n")) << k.type << "\n" << text;
+        EXPECT_DOUBLE_EQ(r.weld.l_w, 130.0) << k.type;
+    }
 }
 
 TEST(Weld, DirectionalMethodKeepsTheTwoStressResistances)
