@@ -145,6 +145,10 @@ const PageCase CASES[] = {
      "Scherfuge (Gewinde/Schaft) = 1 ist hier nicht vorgesehen (zulässig: 0 oder 4)"},
     {"K21: shear-plane value 2", 21, {{4, 2, "2"}},
      "Scherfuge (Gewinde/Schaft) = 2 ist hier nicht vorgesehen (zulässig: 0 oder 4)"},
+    /* line 17 of K12 (column web in compression): the standard-factors and
+       the stiffener switch */
+    {"K12 (column web in compression): stiffener switch -3", 12, {{17, 2, "-3"}},
+     "Stegsteifen = -3 ist hier nicht vorgesehen (zulässig: 0 oder 1)"},
     /* 2025, slip-resistant 10.9 bolts with a long joint of 500 mm: the
        page keeps L_j, the list shows it in both runs */
     {"K21: long joint with slip-resistant bolts", 21, {{2, 1, "1"}, {FASTENER_LINE, 3, "1"}, {13, 5, "500.000000"}},
