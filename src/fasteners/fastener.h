@@ -121,6 +121,25 @@ int Fastener_Record_In_Use(const FastenerRecord* fastener, FastenerRecord* used,
    ist hier nicht vorgesehen" in the print list (and a box with
    message_flag); the record keeps the kind. */
 int Check_Fastener_Kind_Offered(const FastenerRecord* fastener, int offered, PrintStream* stream, int message_flag);
+
+/* What a component's page leaves out of the fastener block: the flags its
+   fastener block is built with, declared once beside the component and
+   taken by its page and its check. */
+enum {
+    FASTENER_PAGE_BOLT_NO_NUT_SINK = 0x01,  /* bolts only, no nut countersink, no tapped hole */
+    FASTENER_PAGE_BOLT_NO_SINK = 0x02,      /* bolts only, no countersunk bolt, no tapped hole */
+    FASTENER_PAGE_NO_SLIP = 0x04,           /* no slip-resistant connection */
+    FASTENER_PAGE_HV = 0x08,                /* HV bolt sets of 8.8 or 10.9 required */
+    FASTENER_PAGE_NO_WRENCH = 0x10,         /* no large wrench size */
+    FASTENER_PAGE_NO_FIT_BOLT = 0x80,       /* no fit bolt */
+};
+
+/* 0 when the record sets no option the page of the component leaves out
+   (page_flags as above), nor a large wrench size below M12. Otherwise 1
+   and for each such option the input error that names it, its value and
+   what the page offers (a box with message_flag); the record keeps it. */
+int Check_Fastener_Options_Offered(const FastenerRecord* fastener, int page_flags, PrintStream* stream,
+                                   int message_flag);
 int Derive_Pin_Fastener(FastenerRecord* fastener, PrintStream* stream, int message_flag);
 enum { FASTENER_NOTE_COUNT = 5, FASTENER_NOTE_SIZE = 128 };
 /* The texts for the inputs the edition in force does not offer, after a

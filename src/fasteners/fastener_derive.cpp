@@ -580,6 +580,65 @@ int Check_Fastener_Kind_Offered(const FastenerRecord* f, int offered, PrintStrea
     return 1;
 }
 
+/* One option the page does not offer: its line names the option, the value
+   and what is allowed. */
+static int _Not_Offered(PrintStream* stream, int message_flag, const char* what, const char* allowed)
+{
+    char line[200];
+    snprintf(line, sizeof line, "%s ist hier nicht vorgesehen (%s)", what, allowed);
+    char box[220];
+    snprintf(box, sizeof box, "%s\n", line);
+    _Violation(stream, message_flag, box, line);
+    return 1;
+}
+
+int Check_Fastener_Options_Offered(const FastenerRecord* f, int page_flags, PrintStream* stream, int message_flag)
+{
+    if (!f || (f->kind != FASTENER_BOLT && f->kind != FASTENER_INJECTION_BOLT))
+        return 0;
+    int refused = 0;
+    const int bolt_only = page_flags & (FASTENER_PAGE_BOLT_NO_NUT_SINK | FASTENER_PAGE_BOLT_NO_SINK);
+    const int bolt = f->kind == FASTENER_BOLT;
+    if (bolt_only && f->threaded_hole)
+        refused |= _Not_Offered(stream, message_flag, "Bohrloch mit Gewinde = 1", "zulässig: 0");
+    if ((page_flags & FASTENER_PAGE_BOLT_NO_SINK) && f->countersunk)
+        refused |= _Not_Offered(stream, message_flag, "Senkschraube = 1", "zulässig: 0");
+    /* the nut countersink is an input of the 2010 edition; 2025 computes
+       without it and says so */
+    if ((page_flags & FASTENER_PAGE_BOLT_NO_NUT_SINK) && ACTIVE_EDITION == EDITION_2010 && f->countersunk &&
+        f->t_ms > 0.001) {
+        char what[80];
+        snprintf(what, sizeof what, "Senkung der Mutter t╬\\m,s╬r = %.1lf mm", f->t_ms);
+        refused |= _Not_Offered(stream, message_flag, what, "zulässig: 0");
+    }
+    if ((page_flags & FASTENER_PAGE_NO_SLIP) && f->slip_resistant)
+        refused |= _Not_Offered(stream, message_flag, "gleitfeste Verbindung = 1", "zulässig: 0");
+    if ((page_flags & FASTENER_PAGE_NO_FIT_BOLT) && f->fit_bolt)
+        refused |= _Not_Offered(stream, message_flag, "Passschraube = 1", "zulässig: 0");
+    /* HV sets start at M12 */
+    if (bolt && f->hv_set && ((page_flags & FASTENER_PAGE_NO_WRENCH) || (_Catalogue_Size(f) && f->size_index <= SIZE_M10))) {
+        char what[80];
+        snprintf(what, sizeof what, "große Schlüsselweite (HV) = 1 bei %s",
+                 _Catalogue_Size(f) ? Get_Bolt_Size_Name(f->size_index) : "dieser Schraube");
+        refused |= _Not_Offered(stream, message_flag, what, "HV-Garnituren ab M12");
+    }
+    if (bolt && (page_flags & FASTENER_PAGE_HV)) {
+        if (!f->hv_set)
+            refused |= _Not_Offered(stream, message_flag, "große Schlüsselweite (HV) = 0", "zulässig: 1");
+        if (!f->user_strengths && f->grade_index != GRADE_8_8 && f->grade_index != GRADE_10_9) {
+            char what[80];
+            snprintf(what, sizeof what, "Festigkeitsklasse %s", Get_Bolt_Grade_Name(f->grade_index));
+            refused |= _Not_Offered(stream, message_flag, what, "HV-Garnitur: 8.8 oder 10.9");
+        }
+        if (f->user_strengths && (f->f_yb < 540.1 || f->f_ub < 700.1)) {
+            char what[100];
+            snprintf(what, sizeof what, "f╬\\yb╬r = %.1lf N/mm², f╬\\ub╬r = %.1lf N/mm²", f->f_yb, f->f_ub);
+            refused |= _Not_Offered(stream, message_flag, what, "HV-Garnitur: f╬\\yb╬r > 540, f╬\\ub╬r > 700 N/mm²");
+        }
+    }
+    return refused;
+}
+
 /* The record's values for the edition in force; the user's values of the
    inputs the edition replaces are kept for the input file and the other
    edition. */

@@ -31,11 +31,16 @@ struct BoltsShearFormState {
     double mu;                  /* slip factor, shown only */
     int packing;                /* "Futterblech" */
     int long_joint;             /* "langer Anschluss in Kraftrichtung" */
-    int thread;                 /* 1 thread, 0 shank in the shear plane */
+    int thread;                 /* 1 thread, 0 shank in the shear plane, -1 a value not offered */
     int flags_taken;            /* packing and long joint read from the record once */
+    /* what the last conversion to the page showed: only a change the user
+       made there is written back */
+    int thread_read, packing_read, long_joint_read;
+    int slip_shown, slip_start; /* the slip class shown in place of one not offered, and at first */
+    const BoltsShearRecord* slip_owner;
 };
 
-static BoltsShearFormState FORM = {1.0, 0.0, 0, 0, 0, 0};
+static BoltsShearFormState FORM = {1.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr};
 static char SLIP_TEXT[SLIP_CLASS_COUNT][2];
 static ListEntry SLIP_LIST[SLIP_CLASS_COUNT];
 static int SLIP_LIST_BUILT = 0;
@@ -48,17 +53,20 @@ void Bolts_Shear_Record_To_Form(BoltsShearRecord* rec)
     FORM.count = rec->n;
     rec->shear_category -= SHEAR_CATEGORY_A;
     rec->tension_category -= TENSION_CATEGORY_D;
-    FORM.thread = (rec->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG) != 0;
+    /* the page offers 0 (shank) and 4 (thread); another value stays red */
+    FORM.thread = rec->shear_plane_flags == 0 ? 0 : rec->shear_plane_flags == BOLTS_SHEAR_THREAD_FLAG ? 1 : -1;
+    FORM.thread_read = FORM.thread;
     /* a damaged file must not index past the slip-factor table */
     FORM.mu = rec->slip_class >= 0 && rec->slip_class < SLIP_CLASS_COUNT ? SLIP_FACTOR_MU[rec->slip_class] : 0.0;
-    /* later the boxes live in the form: unticking one clears its value */
-    if (!FORM.flags_taken) {
+    /* later the boxes live in the form: unticking one clears its value; a
+       value the record holds shows its box ticked */
+    if (!FORM.flags_taken || rec->t_p > 0.01)
         FORM.packing = rec->t_p > 0.01;
+    if (!FORM.flags_taken || rec->L_j > 0.01)
         FORM.long_joint = rec->L_j > 0.01;
-        FORM.flags_taken = 1;
-    }
-    if (rec->fastener.slip_resistant)
-        FORM.long_joint = 0;
+    FORM.flags_taken = 1;
+    FORM.packing_read = FORM.packing;
+    FORM.long_joint_read = FORM.long_joint;
     rec->F_t_Ed *= 0.001;
 }
 
@@ -67,14 +75,18 @@ void Bolts_Shear_Form_To_Record(BoltsShearRecord* rec)
     if (!rec)
         return;
     Fastener_Form_To_Record(&rec->fastener);
-    rec->shear_plane_flags = FORM.thread ? BOLTS_SHEAR_THREAD_FLAG : 0;
+    if (FORM.thread != FORM.thread_read && FORM.thread >= 0)
+        rec->shear_plane_flags = FORM.thread ? BOLTS_SHEAR_THREAD_FLAG : 0;
     rec->n = Form_Count_Or_Kept(FORM.count, rec->n);
     rec->shear_category += SHEAR_CATEGORY_A;
     rec->tension_category += TENSION_CATEGORY_D;
-    if (!FORM.packing)
+    if (!FORM.packing && FORM.packing_read)
         rec->t_p = 0.0;
-    if (!FORM.long_joint)
+    if (!FORM.long_joint && FORM.long_joint_read)
         rec->L_j = 0.0;
+    if (FORM.slip_owner == rec && FORM.slip_shown != FORM.slip_start)
+        rec->slip_class = FORM.slip_shown;
+    FORM.slip_owner = nullptr;
     rec->F_t_Ed *= 1000.0;
 }
 
@@ -102,13 +114,14 @@ static void _Slip_And_Categories(BoltsShearRecord* rec, int view, int x, int* y,
            shows the class it computes with, and only a class chosen there
            replaces the record's */
         const int count = y2025 ? 5 : 4;
-        static int shown = -1, showing_for = -1;
-        if (showing_for >= 0 && shown != showing_for && shown >= 0 && shown < count)
-            rec->slip_class = shown;
-        showing_for = -1;
         if (rec->slip_class >= count) {
-            shown = showing_for = Bolts_Shear_Slip_Class_In_Use(rec);
-            Add_List_to_View(view, x + 225, *y, SLIP_LIST, FONT_NORMAL, 4, count, &shown, slot);
+            /* the list shows the class computed with; a class chosen there
+               is taken on the way back */
+            if (FORM.slip_owner != rec) {
+                FORM.slip_shown = FORM.slip_start = Bolts_Shear_Slip_Class_In_Use(rec);
+                FORM.slip_owner = rec;
+            }
+            Add_List_to_View(view, x + 225, *y, SLIP_LIST, FONT_NORMAL, 4, count, &FORM.slip_shown, slot);
             Add_Caption_to_View(view, x + 300, *y, "nicht in dieser Ausgabe", FONT_NORMAL, on ? UI_RED : UI_SILVER,
                                 0);
         } else {
@@ -146,6 +159,12 @@ static void _Joint_Lines(BoltsShearRecord* rec, int view, int x, int* y, int on,
     Add_Option_Button_to_View(view, x + 150, *y, "Schaft liegt in der Scherfuge", FONT_NORMAL, colour, 0,
                               &FORM.thread, slot);
     *y += FORM_LINE_STEP;
+    if (FORM.thread < 0) {
+        char kept[64];
+        snprintf(kept, sizeof kept, "Scherfuge: Wert %d hier nicht vorgesehen", rec->shear_plane_flags);
+        Add_Caption_to_View(view, x + 20, *y - 4, kept, FONT_SUBSCRIPT, on ? UI_RED : UI_SILVER, 0);
+        *y += FORM_NOTE_STEP;
+    }
     Add_Check_Box_to_View(view, x + 20, *y, "Futterblech", FONT_NORMAL, colour, &FORM.packing, slot);
     if (FORM.packing) {
         Add_Caption_to_View(view, x + 95, *y, "mit", FONT_NORMAL, colour, 0);
@@ -154,12 +173,19 @@ static void _Joint_Lines(BoltsShearRecord* rec, int view, int x, int* y, int on,
     }
     *y += FORM_LINE_STEP;
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
-    /* slip-resistant bolts carry no long-joint reduction */
-    Add_Check_Box_to_View(view, x + 20, *y, "langer Anschluss in Kraftrichtung", FONT_NORMAL,
-                          slip ? UI_SILVER : colour, &FORM.long_joint, slip ? &ITEM_DISABLED : slot);
+    /* slip-resistant bolts carry no long-joint reduction: a long joint the
+       file gives them stays red, for the user to clear */
+    const int kept_joint = slip && FORM.long_joint;
+    const int joint_colour = kept_joint && on ? UI_RED : slip ? UI_SILVER : colour;
+    Add_Check_Box_to_View(view, x + 20, *y, "langer Anschluss in Kraftrichtung", FONT_NORMAL, joint_colour,
+                          &FORM.long_joint, slip && !kept_joint ? &ITEM_DISABLED : slot);
     if (FORM.long_joint)
         Add_Value_Line(view, x, *y, {0, 230, 238, 260, 325},
                        {nullptr, "L", "j", &rec->L_j, "%6.1f", Clamp_Non_Negative, "mm"}, colour, unit, slot);
+    if (kept_joint) {
+        *y += FORM_NOTE_STEP;
+        Add_Caption_to_View(view, x + 40, *y, "hier nicht vorgesehen", FONT_SUBSCRIPT, on ? UI_RED : UI_SILVER, 0);
+    }
     *y += FORM_LINE_STEP;
     Add_Check_Box_to_View(view, x + 20, *y, "einschl. Abscheren mit Zug", FONT_NORMAL, colour,
                           &rec->shear_with_tension, slot);
@@ -189,7 +215,7 @@ void Bolts_Shear_Form(BoltsShearRecord* rec, int view, int x, int* y, int width,
     *y += FORM_LINE_STEP;
     /* with tension the nut is needed: no countersunk nut */
     Fastener_Sub_Form(&rec->fastener, view, x, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot,
-                      rec->shear_with_tension ? FASTENER_FORM_BOLT_NO_NUT_SINK : FASTENER_FORM_BOLT_NO_SINK, 1);
+                      BOLTS_SHEAR_FASTENER_PAGE(rec), 1);
     _Slip_And_Categories(rec, view, x, y, on, slot);
     _Joint_Lines(rec, view, x, y, on, slot);
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);

@@ -70,7 +70,7 @@ void Bolts_Tension_Form(BoltsTensionRecord* rec, int view, int x, int* y, int wi
     *y += FORM_LINE_STEP;
     Add_Caption_to_View(view, x, *y, "Schrauben:", FONT_NORMAL, colour, 0);
     Fastener_Sub_Form(&rec->fastener, view, x + 70, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot,
-                      FASTENER_FORM_BOLT_NO_NUT_SINK | FASTENER_FORM_NO_SLIP | FASTENER_FORM_NO_FIT_BOLT, 1);
+                      BOLTS_TENSION_FASTENER_PAGE, 1);
     if (ACTIVE_EDITION == EDITION_2025) {
         Add_Caption_to_View(view, x + 70, *y, "Kategorie der Zugverbindung", FONT_NORMAL, on ? UI_BROWN : UI_SILVER,
                             0);

@@ -264,7 +264,7 @@ static void _Plate_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int w
     Add_Caption_to_View(view, x, *y, "Schrauben:", FONT_BOLD, text, 0);
     *y += FORM_LINE_STEP;
     Fastener_Sub_Form(&rec->bolts, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot,
-                      FASTENER_FORM_BOLT_NO_SINK | FASTENER_FORM_NO_SLIP | FASTENER_FORM_NO_FIT_BOLT, 1);
+                      COLUMN_FLANGE_FASTENER_PAGE, 1);
     Add_Check_Box_to_View(view, x + 40, *y, "Flanschverstärkung", FONT_NORMAL, text, &rec->backing_plates, slot);
     *y += FORM_LINE_STEP;
     if (rec->backing_plates) {

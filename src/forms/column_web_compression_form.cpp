@@ -30,6 +30,9 @@ struct ColumnWebCompressionFormState {
     int stiffeners;
     int web_plates;
     int n_web_plates;           /* 1 or 2 */
+    /* what the last conversion to the page showed: only a change the user
+       made there is written back */
+    int web_plates_read, stiffeners_read, n_read;
 };
 
 static ColumnWebCompressionFormState FORM;
@@ -53,9 +56,16 @@ void Column_Web_Compression_Record_To_Form(ColumnWebCompressionRecord* rec)
     if (!rec)
         return;
     FORM.web_plates = rec->n_plates > 0;
-    FORM.stiffeners = rec->stiffener > 0;
+    /* the check takes every value but 0 as stiffeners: a value other than
+       1 shows ticked and red */
+    FORM.stiffeners = rec->stiffener != 0;
     if (rec->n_plates > 0)
         FORM.n_web_plates = rec->n_plates;
+    else if (FORM.n_web_plates < 1 || FORM.n_web_plates > 2)
+        FORM.n_web_plates = 1;
+    FORM.web_plates_read = FORM.web_plates;
+    FORM.stiffeners_read = FORM.stiffeners;
+    FORM.n_read = FORM.n_web_plates;
     rec->contact *= 100.0;
 }
 
@@ -63,17 +73,14 @@ void Column_Web_Compression_Form_To_Record(ColumnWebCompressionRecord* rec)
 {
     if (!rec)
         return;
-    rec->n_plates = FORM.web_plates ? FORM.n_web_plates : 0;
-    rec->stiffener = FORM.stiffeners;
+    if (FORM.web_plates != FORM.web_plates_read || FORM.n_web_plates != FORM.n_read)
+        rec->n_plates = FORM.web_plates ? FORM.n_web_plates : 0;
+    if (FORM.stiffeners != FORM.stiffeners_read)
+        rec->stiffener = FORM.stiffeners;
     rec->contact *= 0.01;
     if (!rec->profile_flag)
         Copy_Steel_Material(&rec->material, &rec->profile.material);
     Copy_Steel_Material(&rec->material, &rec->web_plate.material);
-    /* the record keeps the count as it was; the form offers 1 or 2 */
-    if (FORM.n_web_plates <= 0)
-        FORM.n_web_plates = 1;
-    else if (FORM.n_web_plates > 2)
-        FORM.n_web_plates = 2;
 }
 
 void Column_Web_Compression_Clamp_Percent(double* value)
@@ -281,8 +288,15 @@ void Column_Web_Compression_Form(ColumnWebCompressionRecord* rec, int view, int 
     *y += FORM_PAIR_STEP;
     if (FORM.web_plates)
         _Web_Plate_Block(rec, view, x, y, width, enabled);
-    Add_Check_Box_to_View(view, x + 20, *y, "Verstärkung des Stützenprofils durch Stegsteifen", FONT_NORMAL, text,
-                          &FORM.stiffeners, slot);
+    const int kept = rec->stiffener != 0 && rec->stiffener != 1 && FORM.stiffeners == FORM.stiffeners_read;
+    Add_Check_Box_to_View(view, x + 20, *y, "Verstärkung des Stützenprofils durch Stegsteifen", FONT_NORMAL,
+                          kept && on ? UI_RED : text, &FORM.stiffeners, slot);
+    if (kept) {
+        char note[48];
+        snprintf(note, sizeof note, "Wert %d hier nicht vorgesehen", rec->stiffener);
+        Add_Caption_to_View(view, x + 40, *y + FORM_NOTE_STEP, note, FONT_SUBSCRIPT, on ? UI_RED : UI_SILVER, 0);
+        *y += FORM_NOTE_STEP;
+    }
     *y += FORM_PAIR_STEP;
     if (FORM.stiffeners)
         _Stiffener_Block(rec, view, x, y, width, enabled);

@@ -26,6 +26,9 @@ struct ColumnWebTensionFormState {
     int web_plates;
     int stiffeners;
     int n_web_plates;           /* 1 or 2 */
+    /* what the last conversion to the page showed: only a change the user
+       made there is written back */
+    int web_plates_read, stiffeners_read, n_read;
 };
 
 static ColumnWebTensionFormState FORM;
@@ -51,25 +54,29 @@ void Column_Web_Tension_Record_To_Form(ColumnWebTensionRecord* rec)
     if (!rec)
         return;
     FORM.web_plates = rec->n_plates > 0;
-    FORM.stiffeners = rec->stiffener_flag > 0;
+    /* the check takes every value but 0 as stiffeners: a value other than
+       1 shows ticked and red */
+    FORM.stiffeners = rec->stiffener_flag != 0;
     if (rec->n_plates > 0)
         FORM.n_web_plates = rec->n_plates;
+    else if (FORM.n_web_plates < 1 || FORM.n_web_plates > 2)
+        FORM.n_web_plates = 1;
+    FORM.web_plates_read = FORM.web_plates;
+    FORM.stiffeners_read = FORM.stiffeners;
+    FORM.n_read = FORM.n_web_plates;
 }
 
 void Column_Web_Tension_Form_To_Record(ColumnWebTensionRecord* rec)
 {
     if (!rec)
         return;
-    rec->n_plates = FORM.web_plates ? FORM.n_web_plates : 0;
-    rec->stiffener_flag = FORM.stiffeners;
+    if (FORM.web_plates != FORM.web_plates_read || FORM.n_web_plates != FORM.n_read)
+        rec->n_plates = FORM.web_plates ? FORM.n_web_plates : 0;
+    if (FORM.stiffeners != FORM.stiffeners_read)
+        rec->stiffener_flag = FORM.stiffeners;
     if (!rec->profile_flag)
         Copy_Steel_Material(&rec->material, &rec->profile.material);
     Copy_Steel_Material(&rec->material, &rec->web_plate.material);
-    /* the record keeps the count as it was; the form offers 1 or 2 */
-    if (FORM.n_web_plates <= 0)
-        FORM.n_web_plates = 1;
-    else if (FORM.n_web_plates > 2)
-        FORM.n_web_plates = 2;
 }
 
 static void _Line(int view, int x, int y, const FormColumns& c, const ValueLine& line, int on, int* slot)
@@ -223,8 +230,18 @@ void Column_Web_Tension_Form(ColumnWebTensionRecord* rec, int view, int x, int* 
         if (FORM.web_plates)
             box_slot = Take_Enable_Slot(enabled);
         *y += step;
+        const int kept =
+            rec->stiffener_flag != 0 && rec->stiffener_flag != 1 && FORM.stiffeners == FORM.stiffeners_read;
+        const int box_on = Is_Enabled(*box_slot);
         Add_Check_Box_to_View(view, x + 20, *y, "Verstärkung des Stützenprofils durch Stegsteifen", FONT_NORMAL,
-                              Form_Text_Colour(Is_Enabled(*box_slot)), &FORM.stiffeners, box_slot);
+                              kept && box_on ? UI_RED : Form_Text_Colour(box_on), &FORM.stiffeners, box_slot);
+        if (kept) {
+            char note[48];
+            snprintf(note, sizeof note, "Wert %d hier nicht vorgesehen", rec->stiffener_flag);
+            Add_Caption_to_View(view, x + 40, *y + FORM_NOTE_STEP, note, FONT_SUBSCRIPT, box_on ? UI_RED : UI_SILVER,
+                                0);
+            *y += FORM_NOTE_STEP;
+        }
         *y += FORM_PAIR_STEP;
         if (FORM.stiffeners)
             _Stiffener_Block(rec, view, x, y, width, enabled);

@@ -205,11 +205,36 @@ int Component_Is_Special(int component)
     return page ? page->special : 0;
 }
 
+/* The page never forces a stored value: in the checked build the record
+   converted to the page and back, untouched, gives the block that was read,
+   and building the page leaves the block as it was. The way back runs on a
+   copy, so that the page goes on with its own record; both blocks are taken
+   after the component's Prepare, which derives on purpose what every check
+   derives. A difference ends the program naming component, line and value. */
+#ifdef STAHL_PAGE_GATE
+static void _Page_Gate_Way_Back(const ComponentPage* page, const JobRecord* job, int component,
+                                const std::string& read)
+{
+    static JobRecord back;
+    back = *job;                /* the heap parts stay the job's: the way back touches no load */
+    page->form_to_record(&back);
+    Component_Stored_Block_Unchanged(component, "the page's way back", read,
+                                     Component_Prepared_Block(&back, component));
+}
+#endif
+
 void Component_Record_To_Form(JobRecord* job, int component)
 {
     const ComponentPage* page = _Component_Page(component);
-    if (job && page)
-        page->record_to_form(job);
+    if (!job || !page)
+        return;
+#ifdef STAHL_PAGE_GATE
+    const std::string read = Component_Prepared_Block(job, component);
+#endif
+    page->record_to_form(job);
+#ifdef STAHL_PAGE_GATE
+    _Page_Gate_Way_Back(page, job, component, read);
+#endif
 }
 
 void Component_Form_To_Record(JobRecord* job, int component)
@@ -222,16 +247,30 @@ void Component_Form_To_Record(JobRecord* job, int component)
 void Component_Form(JobRecord* job, int component, int view, int x, int* y, int width, int enabled)
 {
     const ComponentPage* page = _Component_Page(component);
-    if (job && y && page)
-        page->form(job, view, x, y, width, enabled);
+    if (!job || !y || !page)
+        return;
+#ifdef STAHL_PAGE_GATE
+    const std::string shown = Component_Stored_Block(job, component);
+#endif
+    page->form(job, view, x, y, width, enabled);
+#ifdef STAHL_PAGE_GATE
+    Component_Stored_Block_Unchanged(component, "the page build", shown, Component_Stored_Block(job, component));
+#endif
 }
 
 void Component_Extra_Form(JobRecord* job, int component, int view, int x, int* y, int width,
                           int enabled)
 {
     const ComponentPage* page = _Component_Page(component);
-    if (job && y && page && page->extra_form)
-        page->extra_form(job, view, x, y, width, enabled);
+    if (!job || !y || !page || !page->extra_form)
+        return;
+#ifdef STAHL_PAGE_GATE
+    const std::string shown = Component_Stored_Block(job, component);
+#endif
+    page->extra_form(job, view, x, y, width, enabled);
+#ifdef STAHL_PAGE_GATE
+    Component_Stored_Block_Unchanged(component, "the page build", shown, Component_Stored_Block(job, component));
+#endif
 }
 
 /* The drawing extent W x H of the component's views in mm and the extra

@@ -330,7 +330,7 @@ void End_Plate_Form(EndPlateRecord* rec, int view, int x, int* y, int width, int
     Add_Caption_to_View(view, x, *y, "Schrauben:", FONT_BOLD, text, 0);
     *y += FORM_LINE_STEP;
     Fastener_Sub_Form(&rec->bolts, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot,
-                      FASTENER_FORM_BOLT_NO_SINK | FASTENER_FORM_NO_SLIP | FASTENER_FORM_NO_FIT_BOLT, 1);
+                      END_PLATE_FASTENER_PAGE, 1);
     _Weld_And_Stiffener_Lines(rec, view, x, y, on, slot);
     if (rec->h_pu > 0.1)
         _Rib_Block(rec, view, x, y, width, on, slot);

@@ -53,6 +53,18 @@ struct ShownHoleLength {
 static ShownHoleLength HOLE_LENGTH[HOLE_LENGTHS];
 static int HOLE_LENGTH_NEXT = 0;
 
+/* A kind the page does not offer (another kind where only bolts are, the
+   anchor bolt in the 2010 list) is shown red on a list of its own; the
+   user's choice there replaces the record's kind on the way back, never
+   the building of the page. */
+struct ShownKind {
+    const FastenerRecord* owner;
+    int shown;                  /* the row chosen on the list */
+    int kind_of_row[KIND_COUNT + 1];    /* the kind each row stands for; -1 the kept one */
+    int rows;
+};
+static ShownKind SHOWN_KIND = {nullptr, 0, {-1}, 0};
+
 static char GRADE_TEXT[BOLT_GRADE_COUNT][5];
 static char SIZE_TEXT[BOLT_SIZE_COUNT][5];
 static ListEntry GRADE_LIST[BOLT_GRADE_COUNT];
@@ -86,6 +98,43 @@ static int _Slotted(const FastenerRecord* f)
     return f->bore_type >= HOLE_SHORT_SLOT_ACROSS;
 }
 
+/* What the page showed of a record: its catalogue values are the file's
+   until the user chooses another size, class or kind there. Kept per record;
+   a record the page did not show (a copy converted back) is compared with
+   the last one shown. */
+struct ShownChoice {
+    const FastenerRecord* owner;
+    int kind, size_index, nonstandard_size, grade_index, user_strengths, material_index;
+};
+enum { SHOWN_CHOICES = 16 };
+static ShownChoice SHOWN_CHOICE[SHOWN_CHOICES];
+static int SHOWN_CHOICE_LAST = -1;
+
+static ShownChoice _Choice_Of(const FastenerRecord* f)
+{
+    return {f, f->kind, f->size_index, f->nonstandard_size, f->grade_index, f->user_strengths, f->material_index};
+}
+
+static void _Keep_Shown_Choice(const FastenerRecord* f)
+{
+    int at = -1;
+    for (int i = 0; i < SHOWN_CHOICES && at < 0; i++)
+        if (SHOWN_CHOICE[i].owner == f)
+            at = i;
+    if (at < 0)
+        at = (SHOWN_CHOICE_LAST + 1) % SHOWN_CHOICES;
+    SHOWN_CHOICE[at] = _Choice_Of(f);
+    SHOWN_CHOICE_LAST = at;
+}
+
+static const ShownChoice* _Shown_Choice(const FastenerRecord* f)
+{
+    for (const ShownChoice& c : SHOWN_CHOICE)
+        if (c.owner == f)
+            return &c;
+    return SHOWN_CHOICE_LAST >= 0 ? &SHOWN_CHOICE[SHOWN_CHOICE_LAST] : nullptr;
+}
+
 void Fastener_Record_To_Form(FastenerRecord* f)
 {
     if (!f)
@@ -99,6 +148,7 @@ void Fastener_Record_To_Form(FastenerRecord* f)
     f->preload_given *= 0.001;
     if (_Slotted(f))
         _Hole_Length(f, 1)->length = f->bore_extra + f->d;
+    _Keep_Shown_Choice(f);
 }
 
 /* What the page takes from the derivation: the values that follow from the
@@ -110,6 +160,14 @@ void Fastener_Record_To_Form(FastenerRecord* f)
    computes with a derived copy and says what it takes. */
 static void _Take_Derived(FastenerRecord* f, const FastenerRecord* used)
 {
+    /* the catalogue values of a size and class the page showed stay as the
+       file has them; a choice made on the page brings its own */
+    const ShownChoice* shown = _Shown_Choice(f);
+    const int size_kept = shown && shown->kind == f->kind && shown->size_index == f->size_index &&
+                          shown->nonstandard_size == f->nonstandard_size;
+    const int strength_kept = shown && shown->kind == f->kind && shown->grade_index == f->grade_index &&
+                              shown->user_strengths == f->user_strengths &&
+                              shown->material_index == f->material_index;
     f->kind = used->kind;
     f->bore_type = used->bore_type;
     f->two_mm_clearance = used->two_mm_clearance;
@@ -126,7 +184,7 @@ static void _Take_Derived(FastenerRecord* f, const FastenerRecord* used)
        computation and sketch, a user size has them chosen on the page */
     if (f->nonstandard_size) {
         f->size_index = used->size_index;
-    } else {
+    } else if (!size_kept) {
         f->d = used->d;
         f->clearance = used->clearance;
         f->A = used->A;
@@ -140,24 +198,44 @@ static void _Take_Derived(FastenerRecord* f, const FastenerRecord* used)
     }
     if (f->user_strengths) {
         f->grade_index = used->grade_index;
-    } else {
+    } else if (!strength_kept) {
         f->f_yb = used->f_yb;
         f->f_ub = used->f_ub;
         f->elongation = used->elongation;
     }
-    f->material = used->material;
+    if (!strength_kept)
+        f->material = used->material;
+}
+
+/* The size the user chose on the list of the record's block; a record that
+   holds another size than at the build (read anew) keeps its own. */
+static void _Take_Chosen_Size(FastenerRecord* f)
+{
+    for (FastenerSlot& s : FASTENER_SLOT)
+        if (s.has_row && s.owner == f && s.size == f->size_index && s.row >= 0 && s.row < BOLT_SIZE_COUNT) {
+            f->size_index = SIZE_OF_ROW[s.row];
+            s.size = f->size_index;
+            return;
+        }
 }
 
 int Fastener_Form_To_Record(FastenerRecord* f)
 {
     if (!f)
         return 0;
+    if (SHOWN_KIND.owner == f) {
+        const int row = SHOWN_KIND.shown;
+        if (row >= 0 && row < SHOWN_KIND.rows && SHOWN_KIND.kind_of_row[row] >= 0)
+            f->kind = SHOWN_KIND.kind_of_row[row];
+        SHOWN_KIND.owner = nullptr;
+    }
     f->A *= 100.0;
     f->A_s *= 100.0;
     f->preload_given *= 1000.0;
     const ShownHoleLength* h = _Hole_Length(f, 0);
     if (_Slotted(f) && h)
         f->bore_extra = h->length - f->d;
+    _Take_Chosen_Size(f);
     FastenerRecord used;
     Copy_Fastener_Record(f, &used);
     const int result = Derive_Fastener_Record(&used, nullptr, 0);
@@ -255,7 +333,7 @@ static int* _Size_Row(const FastenerRecord* f)
     return &s->row;
 }
 
-/* The size the build gave the record, for the next build of its slot. */
+/* The record's size at the build, for the next build of its slot. */
 static void _Keep_Size(const FastenerRecord* f)
 {
     const int n = FASTENER_SUB_FORM_SLOT;
@@ -282,6 +360,25 @@ static void _New_Slot(FastenerBlock& b, int on)
 static void _Caption(FastenerBlock& b, int dx, int dy, const char* text, int font, int colour)
 {
     Add_Caption_to_View(b.view, b.x + dx, b.y + dy, text, font, colour, 0);
+}
+
+/* The red of a value the page does not offer here. */
+static int _Kept_Colour(const FastenerBlock& b)
+{
+    return b.slot && Is_Enabled(*b.slot) ? UI_RED : UI_SILVER;
+}
+
+/* A switch the page does not offer here but the file sets: shown red with
+   its note and kept, until the user clears it (set: the value it has to
+   differ from to be shown). */
+static void _Kept_Switch(FastenerBlock& b, const char* caption, int* flag, int offered_value = 0)
+{
+    if (*flag == offered_value)
+        return;
+    const int red = _Kept_Colour(b);
+    Add_Check_Box_to_View(b.view, b.x + 20, b.y, caption, FONT_NORMAL, red, flag, b.slot);
+    Add_Caption_to_View(b.view, b.x + 225, b.y + 2, "hier nicht vorgesehen", FONT_SUBSCRIPT, red, 0);
+    b.y += b.step;
 }
 
 static void _Value(FastenerBlock& b, const FormColumns& c, const char* label, const char* symbol, const char* index,
@@ -428,7 +525,6 @@ static void _Size_Block(FastenerBlock& b)
     int* list_slot = Take_Enable_Slot(b.enabled && !f->nonstandard_size);
     _Caption(b, 0, 0, "Schraubengröße", FONT_NORMAL, b.text);
     Add_List_to_View(b.view, b.x + 135, b.y, SIZE_LIST, FONT_NORMAL, 3, BOLT_SIZE_COUNT, row, list_slot);
-    f->size_index = SIZE_OF_ROW[*row];
     _Keep_Size(f);
     _New_Slot(b, 1);
     Add_Check_Box_to_View(b.view, b.x + 225, b.y, "Vorgabe", FONT_NORMAL, b.text, &f->nonstandard_size, b.slot);
@@ -464,15 +560,14 @@ static void _Strength_Block(FastenerBlock& b)
     Add_List_to_View(b.view, b.x + 135, b.y, GRADE_LIST, FONT_NORMAL, 3, grades, &f->grade_index, list_slot);
     _New_Slot(b, 1);
     Add_Check_Box_to_View(b.view, b.x + 225, b.y, "Vorgabe", FONT_NORMAL, b.text, &f->user_strengths, b.slot);
-    if (Is_Stainless_Bolt_Grade(f->grade_index))
+    /* an HV set takes 8.8 or 10.9: another class from the file stays red */
+    const int kept_grade = !f->user_strengths && (b.flags & FASTENER_FORM_HV) && f->grade_index != GRADE_8_8 &&
+                           f->grade_index != GRADE_10_9;
+    if (kept_grade)
+        _Caption(b, 295, 2, "hier nicht vorgesehen", FONT_SUBSCRIPT, _Kept_Colour(b));
+    else if (Is_Stainless_Bolt_Grade(f->grade_index))
         _Caption(b, 295, 0, "Edelstahl", FONT_SUBSCRIPT, UI_BROWN);
     b.y += b.step;
-    if (!f->user_strengths && (b.flags & FASTENER_FORM_HV)) {
-        if (f->grade_index < GRADE_8_8)
-            f->grade_index = GRADE_8_8;
-        else if (f->grade_index > GRADE_10_9)
-            f->grade_index = GRADE_10_9;
-    }
     if (!f->user_strengths)
         return;
     _New_Slot(b, 1);
@@ -485,11 +580,12 @@ static void _Strength_Block(FastenerBlock& b)
         _Value(b, c, "Bruchdehnung", G_EPS, "ub", &f->elongation, "%6.1f", Clamp_Non_Negative, "%");
         b.y += b.step;
     }
-    if (b.flags & FASTENER_FORM_HV) {
-        if (f->f_yb < 540.1)
-            f->f_yb = 640.0;
-        if (f->f_ub < 700.1)
-            f->f_ub = 800.0;
+    /* an HV set needs f_yb above 540 and f_ub above 700 N/mm²: lower values
+       from the file stay red */
+    if ((b.flags & FASTENER_FORM_HV) && (f->f_yb < 540.1 || f->f_ub < 700.1)) {
+        _Caption(b, 20, 0, "unter den Mindestwerten der HV-Garnitur (540 / 700 N/mm²): hier nicht vorgesehen", FONT_SUBSCRIPT,
+                 _Kept_Colour(b));
+        b.y += b.step;
     }
 }
 
@@ -552,16 +648,19 @@ static void _Preload_Block(FastenerBlock& b)
     if (screwed) {
         const int second_x = b.x + (bolt_only ? 190 : 225);
         if (f->size_index <= SIZE_M10 || (b.flags & FASTENER_FORM_NO_WRENCH)) {
-            f->hv_set = 0;
-            _Preload_Notes(b, second_x, FORM_NOTE_STEP);
-        } else if (b.flags & FASTENER_FORM_HV) {
-            f->hv_set = 1;
-            _Preload_Notes(b, second_x, 0);
-        } else if (b.layout == 0) {
-            /* the older layout: HV sets fixed for HV strengths, the note on
-               the strength line */
-            f->hv_set = _Hv_Capable(f);
+            /* no HV sets below M12: a large wrench size from the file stays red */
             if (f->hv_set)
+                _Kept_Switch(b, "große Schlüsselweite", &f->hv_set);
+            else
+                _Preload_Notes(b, second_x, FORM_NOTE_STEP);
+        } else if (b.flags & FASTENER_FORM_HV) {
+            if (!f->hv_set)
+                _Kept_Switch(b, "große Schlüsselweite", &f->hv_set, 1);
+            else
+                _Preload_Notes(b, second_x, 0);
+        } else if (b.layout == 0) {
+            /* the older layout: the note on the strength line */
+            if (f->hv_set && _Hv_Capable(f))
                 _Preload_Note(b, b.x + (f->user_strengths ? 175 : 130), b.y - b.step,
                               f->user_strengths ? "f     > 700 N/mm²: HV-Schraube" : "FK 8.8 oder 10.9: HV-Schraube");
         } else {
@@ -577,10 +676,10 @@ static void _Preload_Block(FastenerBlock& b)
             Add_Check_Box_to_View(b.view, b.x + 20, b.y, "Passschraube", FONT_NORMAL, b.text, &f->fit_bolt, b.slot);
             b.y += b.step;
         } else {
-            f->fit_bolt = 0;
+            _Kept_Switch(b, "Passschraube", &f->fit_bolt);
         }
     } else {
-        f->fit_bolt = 0;
+        _Kept_Switch(b, "Passschraube", &f->fit_bolt);
     }
     const int hv_strength = f->user_strengths ? f->f_ub > 700.1 : f->grade_index == GRADE_8_8 || f->grade_index == GRADE_10_9;
     if (b.layout != 0 && f->hv_set && hv_strength && !(b.flags & FASTENER_FORM_NO_SLIP)) {
@@ -594,7 +693,7 @@ static void _Preload_Block(FastenerBlock& b)
         }
         b.y += b.step;
     } else {
-        f->slip_resistant = 0;
+        _Kept_Switch(b, "gleitfeste Verbindung", &f->slip_resistant);
     }
     if (b.y < b.note_bottom)
         b.y = b.note_bottom;
@@ -604,10 +703,10 @@ static void _Hole_Block(FastenerBlock& b)
 {
     FastenerRecord* f = b.f;
     const int bolt_only = b.flags & (FASTENER_FORM_BOLT_NO_NUT_SINK | FASTENER_FORM_BOLT_NO_SINK);
-    if (f->fit_bolt || f->countersunk || f->threaded_hole) {
-        f->bore_type = HOLE_NORMAL;
+    /* a fit bolt, a countersunk bolt and a tapped hole take the normal
+       clearance: the derivation computes with it and says so */
+    if (f->fit_bolt || f->countersunk || f->threaded_hole)
         return;
-    }
     if (bolt_only && !(b.flags & FASTENER_FORM_HOLES))
         return;
     _New_Slot(b, 1);
@@ -675,19 +774,24 @@ static void _Countersink_And_Thread(FastenerBlock& b)
                 _Value(b, {0, c0 + 265, c0 + 271, c0 + 300, c0 + 355}, nullptr, "t", "m,s", &f->t_ms, "%5.1f",
                        Clamp_Non_Negative, "mm");
                 _Caption(b, c0 + 265, FORM_NOTE_STEP, "Senkung der Mutter", FONT_SUBSCRIPT, UI_BROWN);
-            } else {
-                f->t_ms = 0.0;
+            } else if (y2010 && f->t_ms > 0.001) {
+                /* a nut countersink the page does not offer here stays red */
+                _Value(b, {0, c0 + 265, c0 + 271, c0 + 300, c0 + 355}, nullptr, "t", "m,s", &f->t_ms, "%5.1f",
+                       Clamp_Non_Negative, "mm");
+                _Caption(b, c0 + 265, FORM_NOTE_STEP, "hier nicht vorgesehen", FONT_SUBSCRIPT, _Kept_Colour(b));
             }
             b.y += FORM_NOTE_STEP;
         }
         b.y += b.step;
-    } else if (b.flags & FASTENER_FORM_BOLT_NO_SINK) {
-        f->countersunk = 0;
+    } else if (bolt && (b.flags & FASTENER_FORM_BOLT_NO_SINK)) {
+        _New_Slot(b, 1);
+        _Kept_Switch(b, "Senkschraube", &f->countersunk);
     }
     if (stainless)
         return;
     if (b.flags & (FASTENER_FORM_BOLT_NO_NUT_SINK | FASTENER_FORM_BOLT_NO_SINK)) {
-        f->threaded_hole = 0;
+        _New_Slot(b, 1);
+        _Kept_Switch(b, "Bohrloch mit Gewinde", &f->threaded_hole);
         return;
     }
     _New_Slot(b, !f->fit_bolt);
@@ -707,6 +811,35 @@ static void _Countersink_And_Thread(FastenerBlock& b)
     b.y += b.step;
 }
 
+/* A kind the page does not offer, kept from the file: red on a list of its
+   own with the kinds offered, until the user chooses one of them. */
+static void _Kept_Kind(FastenerBlock& b, int kinds)
+{
+    FastenerRecord* f = b.f;
+    static ListEntry OFFERED[KIND_COUNT + 1];
+    static char KEPT_TEXT[24];
+    if (f->kind >= 0 && f->kind < KIND_COUNT)
+        snprintf(KEPT_TEXT, sizeof KEPT_TEXT, "%s", KIND_TEXT[f->kind]);
+    else
+        snprintf(KEPT_TEXT, sizeof KEPT_TEXT, "Art %d", f->kind);
+    const int red = b.enabled ? UI_RED : UI_SILVER;
+    if (SHOWN_KIND.owner != f) {
+        SHOWN_KIND.owner = f;
+        SHOWN_KIND.shown = 0;
+    }
+    OFFERED[0] = {red, KEPT_TEXT};
+    SHOWN_KIND.kind_of_row[0] = -1;
+    for (int k = 0; k < kinds; k++) {
+        OFFERED[k + 1] = {b.text, KIND_TEXT[k]};
+        SHOWN_KIND.kind_of_row[k + 1] = k;
+    }
+    SHOWN_KIND.rows = kinds + 1;
+    _Caption(b, 0, 0, "Verbindungsmittel", FONT_BOLD, red);
+    Add_List_to_View(b.view, b.x + 135, b.y, OFFERED, FONT_NORMAL, 14, kinds + 1, &SHOWN_KIND.shown, b.slot);
+    Add_Caption_to_View(b.view, b.x + 250, b.y, "hier nicht vorgesehen", FONT_SUBSCRIPT, red, 0);
+    b.y += b.step;
+}
+
 int* Fastener_Sub_Form(FastenerRecord* f, int view, int x, int* y, int step, int step2, int width, int enabled,
                        int flags, int option_layout)
 {
@@ -720,57 +853,20 @@ int* Fastener_Sub_Form(FastenerRecord* f, int view, int x, int* y, int step, int
     const int on = enabled != 0;
     FastenerBlock b = {f, view, x, *y, step, step2, width, on, flags, option_layout, 0, 0, nullptr, *y};
     const int bolt_only = flags & (FASTENER_FORM_BOLT_NO_NUT_SINK | FASTENER_FORM_BOLT_NO_SINK);
-    /* a page that offers bolts only keeps another kind read from the file
-       (an input error of the check) and shows it red until the user chooses
-       the bolt */
-    static int offered_shown = 0, offering = 0;
-    if (bolt_only && offering && offered_shown == 1)
-        f->kind = FASTENER_BOLT;
-    offering = 0;
-    if (bolt_only && f->kind == FASTENER_BOLT)
-        f->threaded_hole = 0;
-    if (flags & FASTENER_FORM_BOLT_NO_NUT_SINK)
-        f->t_ms = 0.0;
-    if (flags & FASTENER_FORM_BOLT_NO_SINK)
-        f->countersunk = 0;
-    if (flags & FASTENER_FORM_NO_FIT_BOLT)
-        f->fit_bolt = 0;
-    if (flags & FASTENER_FORM_NO_WRENCH)
-        f->hv_set = 0;
     _Build_Lists(f, on, flags);
 
     _New_Slot(b, 1);
-    if (bolt_only && f->kind != FASTENER_BOLT) {
-        static ListEntry OFFERED[2];
-        const int kept = f->kind >= 0 && f->kind < KIND_COUNT ? f->kind : FASTENER_ANCHOR;
-        OFFERED[0] = {on ? UI_RED : UI_SILVER, KIND_TEXT[kept]};
-        OFFERED[1] = {b.text, KIND_TEXT[FASTENER_BOLT]};
-        offered_shown = 0;
-        offering = 1;
-        _Caption(b, 0, 0, "Verbindungsmittel", FONT_BOLD, on ? UI_RED : UI_SILVER);
-        Add_List_to_View(view, x + 135, b.y, OFFERED, FONT_NORMAL, 14, 2, &offered_shown, b.slot);
-        Add_Caption_to_View(view, x + 250, b.y, "hier nicht vorgesehen", FONT_SUBSCRIPT, on ? UI_RED : UI_SILVER, 0);
+    /* the anchor bolt is a fastener of the 2025 edition: the shorter list
+       of 2010 leaves it in the record */
+    const int kinds = bolt_only ? 1 : ACTIVE_EDITION == EDITION_2025 ? 5 : 4;
+    if (f->kind < 0 || f->kind >= kinds) {
+        _Kept_Kind(b, kinds);
+    } else if (!bolt_only) {
+        _Caption(b, 0, 0, "Verbindungsmittel", FONT_BOLD, b.text);
+        Add_List_to_View(view, x + 135, b.y, KIND_LIST, FONT_NORMAL, 14, kinds, &f->kind, b.slot);
         b.y += step;
     }
     if (!bolt_only) {
-        _Caption(b, 0, 0, "Verbindungsmittel", FONT_BOLD, b.text);
-        /* the anchor bolt is a fastener of the 2025 edition: the shorter
-           list of 2010 leaves it in the record, and only a kind chosen there
-           replaces it */
-        const int kinds = ACTIVE_EDITION == EDITION_2025 ? 5 : 4;
-        static int shown_kind = 0, showing_kind = 0;
-        if (showing_kind && shown_kind != 0 && shown_kind < kinds)
-            f->kind = shown_kind;
-        showing_kind = 0;
-        if (f->kind >= kinds) {
-            shown_kind = 0;
-            showing_kind = 1;
-            Add_List_to_View(view, x + 135, b.y, KIND_LIST, FONT_NORMAL, 14, kinds, &shown_kind, b.slot);
-            Add_Caption_to_View(view, x + 250, b.y, "Ankerschraube (Ausgabe 2025)", FONT_SUBSCRIPT, UI_RED, 0);
-        } else {
-            Add_List_to_View(view, x + 135, b.y, KIND_LIST, FONT_NORMAL, 14, kinds, &f->kind, b.slot);
-        }
-        b.y += step;
         if (f->kind == FASTENER_ANCHOR) {
             _Anchor_Lines(b);
         } else if (f->kind == FASTENER_RIVET || f->kind == FASTENER_PIN) {

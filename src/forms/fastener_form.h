@@ -10,14 +10,14 @@
 
 /* Flags of the fastener block. */
 enum {
-    FASTENER_FORM_BOLT_NO_NUT_SINK = 0x01,  /* bolt only, no nut countersink */
-    FASTENER_FORM_BOLT_NO_SINK     = 0x02,  /* bolt only, no countersunk bolt */
-    FASTENER_FORM_NO_SLIP          = 0x04,
-    FASTENER_FORM_HV               = 0x08,  /* HV bolt sets 8.8 or 10.9 required */
-    FASTENER_FORM_NO_WRENCH        = 0x10,
+    FASTENER_FORM_BOLT_NO_NUT_SINK = FASTENER_PAGE_BOLT_NO_NUT_SINK,  /* bolt only, no nut countersink */
+    FASTENER_FORM_BOLT_NO_SINK     = FASTENER_PAGE_BOLT_NO_SINK,  /* bolt only, no countersunk bolt */
+    FASTENER_FORM_NO_SLIP          = FASTENER_PAGE_NO_SLIP,
+    FASTENER_FORM_HV               = FASTENER_PAGE_HV,  /* HV bolt sets 8.8 or 10.9 required */
+    FASTENER_FORM_NO_WRENCH        = FASTENER_PAGE_NO_WRENCH,
     FASTENER_FORM_NO_SIZE          = 0x20,
     FASTENER_FORM_ELONGATION       = 0x40,
-    FASTENER_FORM_NO_FIT_BOLT      = 0x80,
+    FASTENER_FORM_NO_FIT_BOLT      = FASTENER_PAGE_NO_FIT_BOLT,
     FASTENER_FORM_HOLES            = 0x100, /* hole types although bolt only */
     FASTENER_FORM_NO_STAINLESS     = 0x200
 };

@@ -113,7 +113,7 @@ void Flange_Cleat_Form(FlangeCleatRecord* rec, int view, int x, int* y, int widt
     Add_Caption_to_View(view, x, *y, "Schrauben:", FONT_BOLD, text, 0);
     *y += FORM_LINE_STEP;
     Fastener_Sub_Form(&rec->bolts, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot,
-                      FASTENER_FORM_BOLT_NO_SINK | FASTENER_FORM_NO_SLIP | FASTENER_FORM_NO_FIT_BOLT, 1);
+                      FLANGE_CLEAT_FASTENER_PAGE, 1);
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
 
     _Noted_Line(view, x, y, MAIN_1, {"Abstand", "g", "a", &rec->g_a, "%6.1f", Clamp_Non_Negative, "mm"},

@@ -135,7 +135,7 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
 
     Add_Caption_to_View(view, x, *y, "Schrauben:", FONT_NORMAL, colour, 0);
     Fastener_Sub_Form(&rec->fastener, view, x + 70, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot,
-                      FASTENER_FORM_BOLT_NO_NUT_SINK | FASTENER_FORM_NO_SLIP, 1);
+                      PLATE_BEARING_FASTENER_PAGE, 1);
     _Part_Block(rec, view, x, y, width, on, slot);
     Add_Value_Line(view, x, *y, {0, 170, 176, 210, 275},
                    {"Futterblech:", "t", "p", &rec->t_p, "%6.1f", Clamp_Non_Negative, "mm"}, colour, _Unit(on), slot);

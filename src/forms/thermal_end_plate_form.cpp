@@ -105,12 +105,13 @@ void Thermal_End_Plate_Form_To_Record(ThermalEndPlateRecord* rec)
 {
     if (!rec)
         return;
-    rec->n_s = (int)(FORM.rows + 0.1);
+    rec->n_s = Form_Count_Or_Kept(FORM.rows, rec->n_s);
     /* a count the list does not offer (3 in a file) stays until a count is
        chosen: the check names it */
     if ((FORM.four_bolts == 1) != (rec->n_sr == 4))
         rec->n_sr = FORM.four_bolts == 1 ? 4 : 2;
-    if (LAYER_LISTED || FORM.layer != LAYER_SHOWN)
+    /* only a size chosen on the list replaces the record's thickness */
+    if (FORM.layer != LAYER_SHOWN)
         rec->layer.t = LAYER_THICKNESS[FORM.layer >= 0 && FORM.layer < LAYER_SIZES ? FORM.layer : 0];
     _Scale_Loads(rec, rec->n_s, 1000.0, 1e6);
 }
@@ -187,8 +188,7 @@ static void _Bolt_Lines(ThermalEndPlateRecord* rec, int view, int x, int* y, int
     Add_Caption_to_View(view, x, *y, "Schrauben:", FONT_NORMAL, _Text(on), 0);
     *y += FORM_LINE_STEP;
     Fastener_Sub_Form(&rec->bolts, view, x + 20, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot,
-                      FASTENER_FORM_NO_FIT_BOLT | FASTENER_FORM_HV | FASTENER_FORM_NO_SLIP | FASTENER_FORM_BOLT_NO_SINK,
-                      1);
+                      THERMAL_END_PLATE_FASTENER_PAGE, 1);
     /* the preload enters the layer check only for HV sets */
     if (rec->bolts.hv_set) {
         _Line(view, x, *y, {"Vorspannkraft", "F", "p,C", &rec->F_p_C, "%6.1f", Clamp_Non_Negative, "kN"}, _Text(on),
@@ -249,9 +249,16 @@ static void _Load_Lines(ThermalEndPlateRecord* rec, int view, int x, int* y, int
 {
     int* slot = Take_Enable_Slot(enabled);
     const int on = Is_Enabled(*slot);
-    /* the layer is checked with the bolt forces of the elastic stresses */
-    rec->uniform_forces = 1;
+    /* the layer is checked with the bolt forces of the elastic stresses; a
+       file that gives a force per row keeps it, red, until the user ticks */
     Add_Line_to_View(view, x, *y, x + RIGHT_EDGE, *y, UI_GREY);
+    if (rec->uniform_forces != 1) {
+        *y += FORM_LINE_STEP;
+        const int red = on ? UI_RED : UI_SILVER;
+        Add_Check_Box_to_View(view, x + 20, *y, "einheitliche Schraubenkräfte", FONT_NORMAL, red, &rec->uniform_forces,
+                              slot);
+        Add_Caption_to_View(view, x + 225, *y + 2, "hier nicht vorgesehen", FONT_SUBSCRIPT, red, 0);
+    }
     const ValueLine lines[3] = {
         {"Biegemoment (charakteristisch)", "M", "k", &rec->M_k, "%6.1f", nullptr, "kNm"},
         {"Normalkraft (charakteristisch)", "N", "k", &rec->N_k, "%6.1f", nullptr, "kN"},

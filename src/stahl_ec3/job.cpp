@@ -432,6 +432,8 @@ void Component_Print_Input(JobRecord* job, int component, PrintStream* s, int in
 #ifdef STAHL_STORED_GATE
 static std::string _Stored_Block(const JobRecord* job, const ComponentOperations* op)
 {
+    if (!job || !op)
+        return std::string();
     char* text = nullptr;
     size_t size = 0;
     FILE* aside = Host_Memory_Stream(&text, &size);
@@ -459,8 +461,8 @@ static std::string _Block_Line(const std::string& text, int n)
     return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
-static void _Stored_Block_Unchanged(int component, const char* step, const std::string& before,
-                                    const std::string& after)
+void Component_Stored_Block_Unchanged(int component, const char* step, const std::string& before,
+                                      const std::string& after)
 {
     if (before == after)
         return;
@@ -491,6 +493,22 @@ static void _Stored_Block_Unchanged(int component, const char* step, const std::
             component, step, value, line + 1, _Block_Line(before, line).c_str(), _Block_Line(after, line).c_str());
     abort();
 }
+
+std::string Component_Stored_Block(const JobRecord* job, int component)
+{
+    return _Stored_Block(job, _Operations_Of(component));
+}
+
+std::string Component_Prepared_Block(const JobRecord* job, int component)
+{
+    const ComponentOperations* op = _Operations_Of(component);
+    if (!job || !op)
+        return std::string();
+    static JobRecord prepared;
+    prepared = *job;            /* the heap parts stay the job's: Prepare touches no load */
+    op->prepare(&prepared);
+    return _Stored_Block(&prepared, op);
+}
 #endif
 
 /* Prepare first, so that a record with standard partial factors takes those
@@ -511,7 +529,7 @@ int Component_Check(JobRecord* job, int component, PrintStream* s, int detail, i
     int rc = op ? op->check(job, s, detail, msgbox) : -1;
 #ifdef STAHL_STORED_GATE
     if (op)
-        _Stored_Block_Unchanged(component, "the check", before, _Stored_Block(job, op));
+        Component_Stored_Block_Unchanged(component, "the check", before, _Stored_Block(job, op));
 #endif
     if (rc != 0 && s)
         Print_List_Text(s, "%s╬HFehler in den Eingabedaten %s\n", LINE_LEAD, Error_Mark_Markup());
@@ -531,7 +549,7 @@ int Component_Compute(JobRecord* job, int component, PrintStream* s, int detail)
 #endif
     rc = op->compute(job, s, detail);
 #ifdef STAHL_STORED_GATE
-    _Stored_Block_Unchanged(component, "the computation", before, _Stored_Block(job, op));
+    Component_Stored_Block_Unchanged(component, "the computation", before, _Stored_Block(job, op));
 #endif
     return rc;
 }

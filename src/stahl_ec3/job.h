@@ -129,6 +129,19 @@ int Component_Read(FILE* fp, JobRecord* job, int component);
    draw a picture into it). A null job, 0 or a number outside the table:
    nothing. */
 void Component_Print_Input(JobRecord* job, int component, PrintStream* s, int info, int graphic);
+#ifdef STAHL_STORED_GATE
+#include <string>
+/* The checked build's gate on what the file stores: the component's block
+   as the file would get it, and the abort naming component, step, line and
+   value when a step changed it (before and after: two such blocks). */
+std::string Component_Stored_Block(const JobRecord* job, int component);
+/* The block of a copy of the record after the component's Prepare: what a
+   component derives on purpose (the annex's factors, the values of a chosen
+   profile) taken as every check takes it. */
+std::string Component_Prepared_Block(const JobRecord* job, int component);
+void Component_Stored_Block_Unchanged(int component, const char* step, const std::string& before,
+                                      const std::string& after);
+#endif
 /* Prepares the record (the partial factors of the current annex), makes
    the job's edition current and checks the input: 0 the input is sound,
    non-0 it is wrong. With a stream the check's lines go to s, and for

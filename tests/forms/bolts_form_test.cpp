@@ -175,12 +175,24 @@ TEST_F(BoltsShearPage, SlipResistantBoltsHaveNoLongJoint)
     Draw();
     EXPECT_NE(Field_Of(view, &rec.L_j), nullptr);
 
+    /* slip-resistant bolts: the long joint the record holds stays, red and
+       open for the user to clear; once cleared the box is greyed */
+    rec.L_j = 500.0;
     rec.fastener.hv_set = 1;
     rec.fastener.slip_resistant = 1;
     Changed();
     box = Item_With(view, VIEW_CHECK_BOX, "langer Anschluss in Kraftrichtung");
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(*box->value, 0);
+    EXPECT_EQ(*box->value, 1);
+    EXPECT_EQ(box->colour, UI_RED);
+    EXPECT_NE(Caption_With(view, "hier nicht vorgesehen"), nullptr);
+    Component_Form_To_Record(&JOB, 11);
+    EXPECT_DOUBLE_EQ(rec.L_j, 500.0);
+    Component_Record_To_Form(&JOB, 11);
+    *box->value = 0;                        /* unticked as a click does */
+    Changed();
+    box = Item_With(view, VIEW_CHECK_BOX, "langer Anschluss in Kraftrichtung");
+    ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->enabled, &ITEM_DISABLED);
     EXPECT_EQ(Field_Of(view, &rec.L_j), nullptr);
     Component_Form_To_Record(&JOB, 11);

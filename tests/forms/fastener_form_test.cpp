@@ -178,12 +178,18 @@ TEST_F(FastenerForm, PreloadNotes)
     EXPECT_EQ(full->y, preload->y + 14);
     EXPECT_EQ(full->colour, UI_BLUE);
 
-    /* the normal wrench size: not preloaded, no slip resistance */
+    /* the normal wrench size: not preloaded, no slip resistance; the
+       switch the record still holds stays red until the user clears it */
     f.hv_set = 0;
     Build();
     EXPECT_NE(Caption_With(view, "nicht vorgespannt"), nullptr);
+    const ViewItem* kept = Item_With(view, VIEW_CHECK_BOX, "gleitfeste Verbindung");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->colour, UI_RED);
+    EXPECT_EQ(f.slip_resistant, 1);
+    *kept->value = 0;                       /* unticked as a click does */
+    Build();
     EXPECT_EQ(Item_With(view, VIEW_CHECK_BOX, "gleitfeste Verbindung"), nullptr);
-    EXPECT_EQ(f.slip_resistant, 0);
 }
 
 /* An M10 has no wrench-size options and never slip resistance; the German
@@ -198,8 +204,11 @@ TEST_F(FastenerForm, SmallBoltsAndTheGermanRules)
     f.hv_set = 1;
     Build();
     EXPECT_EQ(Item_With(view, VIEW_OPTION_BUTTON, "große Schlüsselweite"), nullptr);
-    EXPECT_EQ(Item_With(view, VIEW_CHECK_BOX, "gleitfeste Verbindung"), nullptr);
-    EXPECT_EQ(f.hv_set, 0);
+    /* the large wrench size of the file stays, red, for the user to clear */
+    const ViewItem* kept = Item_With(view, VIEW_CHECK_BOX, "große Schlüsselweite");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->colour, UI_RED);
+    EXPECT_EQ(f.hv_set, 1);
     const ViewItem* grades = List_Of(&f.grade_index);
     ASSERT_NE(grades, nullptr);
     EXPECT_EQ(grades->entries[GRADE_4_8].colour, UI_BLACK);
@@ -317,10 +326,13 @@ TEST_F(FastenerForm, TwoBlocksKeepTheirSizes)
     *sizes[1]->value = 12;                                  /* M30 */
     page();
     page();
+    EXPECT_EQ(FASTENER_SUB_FORM_SLOT, 2);
+    /* the sizes chosen are taken on the way back, each into its record */
+    Fastener_Form_To_Record(&f);
+    Fastener_Form_To_Record(&g);
     EXPECT_EQ(f.size_index, SIZE_M14);
     EXPECT_EQ(g.size_index, SIZE_M30);
-    EXPECT_EQ(FASTENER_SUB_FORM_SLOT, 2);
-    Fastener_Form_To_Record(&g);
+    Fastener_Record_To_Form(&f);
 }
 
 /* A slot that another record occupies starts from that record's size (an
@@ -367,8 +379,8 @@ TEST_F(FastenerForm, NewPageStartsFromItsRecord)
     ASSERT_NE(sizes, nullptr);
     *sizes->value = 3;                                      /* M10 */
     Build(0x86);
-    ASSERT_EQ(f.size_index, SIZE_M10);
     Fastener_Form_To_Record(&f);
+    ASSERT_EQ(f.size_index, SIZE_M10);
     /* the next page: a fresh record in the same place, M20 */
     Set_Fastener_Record_Defaults(&f);
     Fastener_Record_To_Form(&f);

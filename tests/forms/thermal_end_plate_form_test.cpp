@@ -177,14 +177,21 @@ TEST_F(ThermalEndPlatePage, BoltsPerRowKeptUntilChosen)
     }
 }
 
-/* Every build sets the uniform bolt forces; the preload line belongs to HV
-   sets; "genormt" shows the partial factors blue and read-only. */
+/* Forces per row from a file (uniform forces 0) stay, red, until the user
+   ticks the uniform bolt forces; the preload line belongs to HV sets;
+   "genormt" shows the partial factors blue and read-only. */
 TEST_F(ThermalEndPlatePage, PreloadFactorsAndUniformForces)
 {
     Open(15, EDITION_2025);
     rec.uniform_forces = 0;
     Draw();
-    EXPECT_EQ(rec.uniform_forces, 1);
+    EXPECT_EQ(rec.uniform_forces, 0);
+    const ViewItem* uniform = Item_With(view, VIEW_CHECK_BOX, "einheitliche Schraubenkräfte");
+    ASSERT_NE(uniform, nullptr);
+    EXPECT_EQ(uniform->colour, UI_RED);
+    *uniform->value = 1;                    /* ticked as a click does */
+    Draw();
+    EXPECT_EQ(Item_With(view, VIEW_CHECK_BOX, "einheitliche Schraubenkräfte"), nullptr);
     ASSERT_EQ(rec.bolts.hv_set, 1);
     const ViewItem* preload = Field_Of(view, &rec.F_p_C);
     ASSERT_NE(preload, nullptr);
@@ -206,13 +213,19 @@ TEST_F(ThermalEndPlatePage, PreloadFactorsAndUniformForces)
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->colour, UI_BLUE);
 
-    /* HV sets are required down to M12: an M10 bolt is no HV set, and its
-       preload line goes while F_p,C keeps its value */
+    /* HV sets start at M12: an M10 bolt keeps the large wrench size of its
+       file, red, until the user clears it; then its preload line goes while
+       F_p,C keeps its value */
     rec.bolts.size_index = SIZE_M10;
     Reset_Fastener_Sub_Form();              /* the size list starts from the record */
     rec.std_factors = 0;
     Draw();
-    EXPECT_EQ(rec.bolts.hv_set, 0);
+    EXPECT_EQ(rec.bolts.hv_set, 1);
+    const ViewItem* wrench = Item_With(view, VIEW_CHECK_BOX, "große Schlüsselweite");
+    ASSERT_NE(wrench, nullptr);
+    EXPECT_EQ(wrench->colour, UI_RED);
+    *wrench->value = 0;
+    Draw();
     EXPECT_EQ(Field_Of(view, &rec.F_p_C), nullptr);
     EXPECT_DOUBLE_EQ(rec.F_p_C, 80.0);
     const ViewItem* g = Field_Of(view, &rec.gamma_M0);

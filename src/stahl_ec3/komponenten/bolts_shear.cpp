@@ -1,6 +1,7 @@
 #include "stahl_ec3/komponenten/bolts_shear.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "fasteners/bolt_catalogue.h"
@@ -122,10 +123,17 @@ int Bolts_Shear_Check(BoltsShearRecord* rec, PrintStream* s, int detail, int msg
     if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", "ns", rec->n, MAX_GROUP_BOLTS))
         error = 1;
     const int thread = (rec->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG) != 0;
-    if (rec->shear_plane_flags != 0 && !thread)
+    if (rec->shear_plane_flags != 0 && !thread) {
+        char line[120];
+        snprintf(line, sizeof line, "Scherfuge (Gewinde/Schaft) = %d ist hier nicht vorgesehen (zulässig: 0 oder 4)",
+                 rec->shear_plane_flags);
+        Print_Error_Line(s, line);
         error = 1;
+    }
     /* the page offers bolts only: another kind is the user's to change */
     if (Check_Fastener_Kind_Offered(&rec->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
+        error = 1;
+    if (Check_Fastener_Options_Offered(&rec->fastener, BOLTS_SHEAR_FASTENER_PAGE(rec), s, msgbox))
         error = 1;
     FastenerRecord fastener;
     if (_Fastener_In_Use(rec, &fastener, s, msgbox))

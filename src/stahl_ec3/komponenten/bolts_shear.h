@@ -69,4 +69,9 @@ int Bolts_Shear_Read(FILE* fp, BoltsShearRecord* rec);
    */
 void Bolts_Shear_Print_Input(BoltsShearRecord* rec, PrintStream* s, int info);
 
+/* What the component's page leaves out of its fastener block (its page and
+   its check take it from here): with tension the nut is needed, so no
+   countersunk nut; without it no countersunk bolt. */
+#define BOLTS_SHEAR_FASTENER_PAGE(rec) ((rec)->shear_with_tension ? FASTENER_PAGE_BOLT_NO_NUT_SINK : FASTENER_PAGE_BOLT_NO_SINK)
+
 #endif

@@ -108,6 +108,9 @@ int Bolts_Tension_Check(BoltsTensionRecord* rec, PrintStream* s, int detail, int
     /* the page offers bolts only: another kind is the user's to change */
     if (Check_Fastener_Kind_Offered(&rec->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
         error = 1;
+    /* a slip-resistant connection is computed without slip (said below) */
+    if (Check_Fastener_Options_Offered(&rec->fastener, BOLTS_TENSION_FASTENER_PAGE & ~FASTENER_PAGE_NO_SLIP, s, msgbox))
+        error = 1;
     FastenerRecord fastener;
     if (_Fastener_In_Use(rec, &fastener, s, msgbox))
         error = 1;

@@ -57,4 +57,8 @@ int Bolts_Tension_Read(FILE* fp, BoltsTensionRecord* rec);
    */
 void Bolts_Tension_Print_Input(BoltsTensionRecord* rec, PrintStream* s, int info);
 
+/* What the component's page leaves out of its fastener block (its page and
+   its check take it from here). */
+#define BOLTS_TENSION_FASTENER_PAGE (FASTENER_PAGE_BOLT_NO_NUT_SINK | FASTENER_PAGE_NO_SLIP | FASTENER_PAGE_NO_FIT_BOLT)
+
 #endif

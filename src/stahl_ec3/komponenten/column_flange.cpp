@@ -325,6 +325,8 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, ColumnFlangeRecord* r
     /* the bolts as computed, derived from the stored ones */
     if (Fastener_Record_In_Use(&stored->bolts, &rec->bolts, s, msgbox))
         error = 1;
+    if (Check_Fastener_Options_Offered(&stored->bolts, COLUMN_FLANGE_FASTENER_PAGE, s, msgbox))
+        error = 1;
     const double d = rec->bolts.d;
 
     if (rec->backing_plates) {

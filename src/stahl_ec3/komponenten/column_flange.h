@@ -168,4 +168,8 @@ void Column_Flange_In_Use(const ColumnFlangeRecord* rec, ColumnFlangeRecord* w, 
 int Column_Flange_Compute_Welded(ColumnFlangeRecord* rec, double f_u_FM, PrintStream* s, int detail);
 int Column_Flange_Compute_Bolted(ColumnFlangeRecord* rec, double f_u_FM, PrintStream* s, int detail);
 
+/* What the component's page leaves out of its fastener block (its page and
+   its check take it from here). */
+#define COLUMN_FLANGE_FASTENER_PAGE (FASTENER_PAGE_BOLT_NO_SINK | FASTENER_PAGE_NO_SLIP | FASTENER_PAGE_NO_FIT_BOLT)
+
 #endif

@@ -277,7 +277,14 @@ int Column_Web_Compression_Check(ColumnWebCompressionRecord* rec, PrintStream* s
     if (!rec)
         return 0;
     ColumnWebCompressionRecord w = *rec;
-    const int error = _Check_Working(&w, s, detail, msgbox);
+    int error = _Check_Working(&w, s, detail, msgbox);
+    /* the stiffener switch is 0 or 1; another value is the user's to mend */
+    if (rec->stiffener != 0 && rec->stiffener != 1) {
+        char line[120];
+        snprintf(line, sizeof line, "Stegsteifen = %d ist hier nicht vorgesehen (zulässig: 0 oder 1)", rec->stiffener);
+        Print_Error_Line(s, line);
+        error = 1;
+    }
     /* what the file does not store: the web plates' width in use */
     rec->b_s = w.b_s;
     return error;

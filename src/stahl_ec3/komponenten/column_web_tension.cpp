@@ -245,7 +245,16 @@ int Column_Web_Tension_Check(ColumnWebTensionRecord* rec, PrintStream* s, int de
     if (!rec)
         return 0;
     ColumnWebTensionRecord w = *rec;
-    const int error = _Check_Working(&w, s, detail, msgbox);
+    int error = _Check_Working(&w, s, detail, msgbox);
+    /* the stiffener switch of a welded joint is 0 or 1; another value is the
+       user's to mend (a bolted joint sets none, and says so) */
+    if (rec->connection == 0 && rec->stiffener_flag != 0 && rec->stiffener_flag != 1) {
+        char line[120];
+        snprintf(line, sizeof line, "Stegsteifen = %d ist hier nicht vorgesehen (zulässig: 0 oder 1)",
+                 rec->stiffener_flag);
+        Print_Error_Line(s, line);
+        error = 1;
+    }
     /* what the file does not store: the web plates' width in use */
     rec->b_s = w.b_s;
     return error;

@@ -418,7 +418,8 @@ int End_Plate_Check(EndPlateRecord* stored, PrintStream* s, int detail, int msgb
 
     /* the record keeps the user's input; the rules run on the values in use */
     FastenerRecord bolts;
-    const int bolts_error = Fastener_Record_In_Use(&stored->bolts, &bolts, s, msgbox);
+    const int bolts_error = Fastener_Record_In_Use(&stored->bolts, &bolts, s, msgbox) |
+                            Check_Fastener_Options_Offered(&stored->bolts, END_PLATE_FASTENER_PAGE, s, msgbox);
     EndPlateRecord work;
     End_Plate_In_Use(stored, &work, s);
     EndPlateRecord* rec = &work;

@@ -125,4 +125,8 @@ int End_Plate_Read(FILE* fp, EndPlateRecord* rec);
    The result of the last line written (0 or -1). */
 int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info);
 
+/* What the component's page leaves out of its fastener block (its page and
+   its check take it from here). */
+#define END_PLATE_FASTENER_PAGE (FASTENER_PAGE_BOLT_NO_SINK | FASTENER_PAGE_NO_SLIP | FASTENER_PAGE_NO_FIT_BOLT)
+
 #endif

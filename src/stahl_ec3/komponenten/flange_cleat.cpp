@@ -127,6 +127,8 @@ int Flange_Cleat_Check(FlangeCleatRecord* rec, PrintStream* s, int detail, int m
     FastenerRecord bolts;
     if (Fastener_Record_In_Use(&rec->bolts, &bolts, s, msgbox))
         error = 1;
+    if (Check_Fastener_Options_Offered(&rec->bolts, FLANGE_CLEAT_FASTENER_PAGE, s, msgbox))
+        error = 1;
     if (!bolts.preloaded && rec->t_fc < 0.01) {
         error = 1;
         if (s)

@@ -71,4 +71,8 @@ int Flange_Cleat_Read(FILE* fp, FlangeCleatRecord* rec);
    */
 void Flange_Cleat_Print_Input(FlangeCleatRecord* rec, PrintStream* s, int info);
 
+/* What the component's page leaves out of its fastener block (its page and
+   its check take it from here). */
+#define FLANGE_CLEAT_FASTENER_PAGE (FASTENER_PAGE_BOLT_NO_SINK | FASTENER_PAGE_NO_SLIP | FASTENER_PAGE_NO_FIT_BOLT)
+
 #endif

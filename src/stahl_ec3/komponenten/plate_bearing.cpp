@@ -146,6 +146,8 @@ int Plate_Bearing_Check(PlateBearingRecord* rec, PrintStream* s, int detail, int
     /* the page offers bolts only: another kind is the user's to change */
     if (Check_Fastener_Kind_Offered(&rec->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
         error = 1;
+    if (Check_Fastener_Options_Offered(&rec->fastener, PLATE_BEARING_FASTENER_PAGE, s, msgbox))
+        error = 1;
     PlateBearingRecord used;
     if (_In_Use(rec, &used, s, msgbox))
         error = 1;

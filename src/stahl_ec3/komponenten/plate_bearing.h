@@ -77,4 +77,8 @@ int Plate_Bearing_Read(FILE* fp, PlateBearingRecord* rec);
    */
 void Plate_Bearing_Print_Input(PlateBearingRecord* rec, PrintStream* s, int info);
 
+/* What the component's page leaves out of its fastener block (its page and
+   its check take it from here). */
+#define PLATE_BEARING_FASTENER_PAGE (FASTENER_PAGE_BOLT_NO_NUT_SINK | FASTENER_PAGE_NO_SLIP)
+
 #endif

@@ -186,6 +186,8 @@ int Thermal_End_Plate_Check(ThermalEndPlateRecord* rec, PrintStream* s, int deta
     FastenerRecord bolts;
     if (Fastener_Record_In_Use(&rec->bolts, &bolts, s, msgbox))
         error = 1;
+    if (Check_Fastener_Options_Offered(&rec->bolts, THERMAL_END_PLATE_FASTENER_PAGE, s, msgbox))
+        error = 1;
 
     /* Values the form always gives; the approval and the row count come
        from a file too and select the rule of the layer and the rows of the

@@ -94,4 +94,8 @@ void Thermal_End_Plate_Print_Input(ThermalEndPlateRecord* rec, PrintStream* s, i
    or load, -1 when a check fails. Stores sigma_m_zul, eta_e and eta_b. */
 double Check_Separation_Layer(ThermalEndPlateRecord* rec, PrintStream* s, int detail);
 
+/* What the component's page leaves out of its fastener block (its page and
+   its check take it from here). */
+#define THERMAL_END_PLATE_FASTENER_PAGE (FASTENER_PAGE_NO_FIT_BOLT | FASTENER_PAGE_HV | FASTENER_PAGE_NO_SLIP | FASTENER_PAGE_BOLT_NO_SINK)
+
 #endif

@@ -1,0 +1,178 @@
+/* One file, one result through the page: a file that sets a value the page
+   does not offer (a switch of the fastener block a component leaves out, a
+   class an HV set cannot take, a shear-plane value other than 0 and 4, a
+   stiffener switch other than 0 and 1) gives the same print list in batch
+   mode as after the page has been opened and saved unchanged; the page keeps
+   the value, and the check names it. Each run is the built program in a
+   folder of its own: in the checked build the page runs under the gate that
+   aborts when building or converting the page changes the stored block. */
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "stahl_ec3/komponenten/sample_run.h"
+#include "support/headless_page.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/* The line of the fastener block: the first line of the file with its 37
+   values (kind, grade, slip-resistant, hole type, ..., tapped hole,
+   thread, 2-mm clearance). */
+const int FASTENER_LINE = 0;
+
+struct Change {
+    int line;                   /* from 1; FASTENER_LINE: the fastener line */
+    int word;                   /* from 1 */
+    const char* value;
+};
+
+struct PageCase {
+    const char* name;
+    int icon;
+    std::vector<Change> changes;
+    const char* named;          /* the line both lists hold */
+};
+
+std::vector<std::string> Split_Lines(const std::string& text)
+{
+    std::vector<std::string> out;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos)
+            end = text.size();
+        out.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
+}
+
+std::vector<std::string> Words_Of(const std::string& line)
+{
+    std::vector<std::string> out;
+    size_t from = 0;
+    while ((from = line.find_first_not_of(' ', from)) != std::string::npos) {
+        size_t to = line.find(' ', from);
+        if (to == std::string::npos)
+            to = line.size();
+        out.push_back(line.substr(from, to - from));
+        from = to;
+    }
+    return out;
+}
+
+/* The sample's text with the changes made; "" when a place is missing. */
+std::string Changed(const std::string& text, const std::vector<Change>& changes)
+{
+    std::vector<std::string> lines = Split_Lines(text);
+    int fastener = -1;
+    for (size_t i = 0; i < lines.size() && fastener < 0; i++)
+        if (Words_Of(lines[i]).size() == 37)
+            fastener = (int)i;
+    for (const Change& c : changes) {
+        const int i = c.line == FASTENER_LINE ? fastener : c.line - 1;
+        if (i < 0 || i >= (int)lines.size())
+            return "";
+        std::vector<std::string> w = Words_Of(lines[i]);
+        if (c.word < 1 || c.word > (int)w.size())
+            return "";
+        w[c.word - 1] = c.value;
+        std::string line;
+        for (const std::string& x : w)
+            line += " " + x;
+        lines[i] = line;
+    }
+    std::string out;
+    for (const std::string& l : lines)
+        out += l + "\n";
+    return out;
+}
+
+/* The page opened on the input, saved with "Speichern" and left without a
+   further save; the saved input file, or "" (the reason in *why). */
+std::string Saved_By_The_Page(int icon, const std::string& input, std::string* why)
+{
+    TestDir d;
+    if (d.path.empty()) {
+        *why = "no folder";
+        return "";
+    }
+    const std::string stem = "K" + std::to_string(icon) + "_01";
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    std::ofstream(d.path + "/" + stem + ".INP", std::ios::binary) << input;
+    fs::copy_file(examples / (stem + ".TXT"), d.path + "/" + stem + ".TXT");
+    std::ofstream(d.path + "/script.txt", std::ios::binary)
+        << Toolbar_Click(5) + BOX_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK;
+    const std::string cmd =
+        "cd " + Quote(d.path) + " && KWV_BACKEND=headless KWV_SCREEN=1280x1024 KWV_SCRIPT=script.txt EXEC=" +
+        Quote(std::string(STAHL_SOURCE_DIR) + "/exec") + " DATA=" + Quote(std::string(STAHL_SOURCE_DIR) + "/data") +
+        " " + Quote(STAHL_EC3_BIN) + " K" + std::to_string(icon) + " " + std::to_string(icon) + " 1 0 >" +
+        Quote(d.path + "/.out") + " 2>&1; echo $? >" + Quote(d.path + "/.rc");
+    if (std::system(cmd.c_str()) != 0) {
+        *why = "not started";
+        return "";
+    }
+    const int rc = atoi(Read_File(d.path + "/.rc").c_str());
+    const std::string out = Read_File(d.path + "/.out");
+    if (rc != 1 || out.find("KWV_SCRIPT") != std::string::npos || out.find("ERROR: ") != std::string::npos) {
+        *why = "exit code " + std::to_string(rc) + "\n" + out;
+        return "";
+    }
+    return Read_File(d.path + "/" + stem + ".INP");
+}
+
+/* Values the page leaves out, with the line of the check that names each
+   (fastener line: 2 grade, 3 slip-resistant, 6 large wrench size, 7 fit
+   bolt, 8 size, 35 tapped hole; grades 0 4.6, 8 A70; size 1 M6). */
+const PageCase CASES[] = {
+    {"K20 (bolts in tension): tapped hole", 20, {{FASTENER_LINE, 35, "1"}},
+     "Bohrloch mit Gewinde = 1 ist hier nicht vorgesehen (zulässig: 0)"},
+    {"K14 (column flange): slip-resistant bolts", 14, {{FASTENER_LINE, 3, "1"}},
+     "gleitfeste Verbindung = 1 ist hier nicht vorgesehen (zulässig: 0)"},
+    {"K25 (thermal end plate): grade 4.6", 25, {{FASTENER_LINE, 2, "0"}},
+     "Festigkeitsklasse 4.6 ist hier nicht vorgesehen (HV-Garnitur: 8.8 oder 10.9)"},
+    {"K25: stainless grade 70", 25, {{FASTENER_LINE, 2, "8"}},
+     "Festigkeitsklasse 70 ist hier nicht vorgesehen (HV-Garnitur: 8.8 oder 10.9)"},
+    {"K25: fit bolt", 25, {{FASTENER_LINE, 7, "1"}}, "Passschraube = 1 ist hier nicht vorgesehen (zulässig: 0)"},
+    {"K15 (end plate): M6 with an HV set", 15, {{FASTENER_LINE, 8, "1"}, {FASTENER_LINE, 6, "1"}},
+     "große Schlüsselweite (HV) = 1 bei M6 ist hier nicht vorgesehen (HV-Garnituren ab M12)"},
+    {"K21 (bolts in shear): shear-plane value 1", 21, {{4, 2, "1"}},
+     "Scherfuge (Gewinde/Schaft) = 1 ist hier nicht vorgesehen (zulässig: 0 oder 4)"},
+    {"K21: shear-plane value 2", 21, {{4, 2, "2"}},
+     "Scherfuge (Gewinde/Schaft) = 2 ist hier nicht vorgesehen (zulässig: 0 oder 4)"},
+    /* line 17 of K12 (column web in compression): the standard-factors and
+       the stiffener switch */
+    {"K12 (column web in compression): stiffener switch -3", 12, {{17, 2, "-3"}},
+     "Stegsteifen = -3 ist hier nicht vorgesehen (zulässig: 0 oder 1)"},
+    /* 2025, slip-resistant 10.9 bolts with a long joint of 500 mm: the
+       page keeps L_j, the list shows it in both runs */
+    {"K21: long joint with slip-resistant bolts", 21, {{2, 1, "1"}, {FASTENER_LINE, 3, "1"}, {13, 5, "500.000000"}},
+     "langer Anschluss in Kraftrichtung: Abstand zwischen erster und letzter Schraube L"},
+};
+
+}
+
+TEST(PageKeepsStored, BatchListOfTheFileEqualsTheListAfterAnUnchangedPageSave)
+{
+    for (const PageCase& c : CASES) {
+        SCOPED_TRACE(c.name);
+        const std::string input = Changed(Sample_Input(c.icon), c.changes);
+        ASSERT_FALSE(input.empty());
+        int rc = 0;
+        const std::string from_file = Run_Input(c.icon, input, &rc);
+        ASSERT_FALSE(from_file.empty());
+        std::string why;
+        const std::string saved = Saved_By_The_Page(c.icon, input, &why);
+        ASSERT_FALSE(saved.empty()) << why;
+        /* the value stands in the saved file as it stood in the input */
+        EXPECT_EQ(Changed(saved, c.changes), saved);
+        const std::string after_save = Run_Input(c.icon, saved, &rc);
+        EXPECT_EQ(from_file, after_save);
+        EXPECT_NE(from_file.find(c.named), std::string::npos) << from_file;
+    }
+}
