@@ -219,7 +219,7 @@ static void _Factors_2025(BearingWork* w)
                             LINE_LEAD, d0);
         else if ((f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT) &&
                  f->bore_type == HOLE_OVERSIZED)
-            Print_List_Text(stream, "%sSchraube mit übergro\xDF" "em Loch: Lochdurchmesser d╬\\0╬r = %.1lf mm\n",
+            Print_List_Text(stream, "%sSchraube mit übergroßem Loch: Lochdurchmesser d╬\\0╬r = %.1lf mm\n",
                             LINE_LEAD, d0);
     }
     const int have_p1 = c->p1 > 0.1, have_e1 = e1 > 0.1;

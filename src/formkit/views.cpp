@@ -866,10 +866,22 @@ void Set_View_Float_Unit(int view, double scale, const char* unit)
     last->unit = unit;
 }
 
+void Set_View_Float_Limit(int view, double limit)
+{
+    ViewArea* a = _Area(view);
+    ViewItem* last = nullptr;
+    for (ViewItem* it = a ? a->first : nullptr; it; it = it->next)
+        if (it->kind == VIEW_FLOAT)
+            last = it;
+    if (last && limit > 0.0)
+        last->limit = limit;
+}
+
 double View_Float_Limit(const ViewItem* field)
 {
     const double scale = field && field->stored_scale > 0.0 ? field->stored_scale : 1.0;
-    return FIELD_STORED_MAX / scale;
+    const double stored = FIELD_STORED_MAX / scale;
+    return field && field->limit > 0.0 && field->limit < stored ? field->limit : stored;
 }
 
 void Set_View_Text_Check(int view, ViewTextCheckFct check)

@@ -103,6 +103,8 @@ struct ViewItem {
     double stored_scale;             /* number field: the stored value per unit of the field
                                         (1000 for kN stored in N); 0 counts as 1 */
     const char* unit;                /* number field: its unit (a static text), or null */
+    double limit;                    /* number field: the largest magnitude it takes in its own
+                                        unit when below the stored bound; 0: the stored bound */
     void* object;        /* custom area data */
     const ViewImage* mask;           /* image item */
     const KWVImage* image;           /* memory bitmap; check box: unchecked image */
@@ -231,6 +233,10 @@ void Set_View_Field_Width(int view, int width);
    FIELD_STORED_MAX, and its refusal names the limit in the unit (a static
    text, or null). */
 void Set_View_Float_Unit(int view, double scale, const char* unit);
+/* The last number field of the view takes no magnitude above the limit,
+   in its own unit (an angle: what the angle can mean); its refusal names
+   the limit. */
+void Set_View_Float_Limit(int view, double limit);
 /* The largest magnitude the number field takes, in its own unit. */
 double View_Float_Limit(const ViewItem* field);
 /* The last text field takes only a text the check lets through. */
@@ -261,6 +267,9 @@ void View_Redraw_Callback(int event, int sx, int sy, int x0, int y0, int x1, int
 /* ---- Painting ---- */
 
 void Paint_View_Area(int sx, int sy, int x0, int y0, int x1, int y1, ViewArea* area);
+/* Paints the view on the screen now, as built (nothing while it is not
+   active): a box that opens next stands over the page it speaks of. */
+void Repaint_View_Area(int view);
 /* Popup of a list box: the popup rectangle, the first shown entry, the
    highlighted entry (-1 none), the visible rows and the scroll thumb. */
 struct ListPopup {

@@ -430,6 +430,12 @@ static int _In_Place_Edit(ViewArea* a, ViewItem* it)
     return 1;
 }
 
+void Repaint_View_Area(int view)
+{
+    if (ViewArea* a = _Area(view))
+        _Repaint(a);
+}
+
 void Set_View_Chain_Through_Caller(int view, int on)
 {
     ViewArea* a = _Area(view);
@@ -446,6 +452,9 @@ int Resume_View_Edit(int view)
     if (!a)
         return 0;
     if (a->pending_box[0]) {
+        /* the box stands over the page of the value it speaks of: the
+           caller built it, it is painted before the box opens */
+        _Repaint(a);
         char line[sizeof a->pending_box];
         memcpy(line, a->pending_box, sizeof line);
         a->pending_box[0] = '\0';

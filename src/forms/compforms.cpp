@@ -4,6 +4,8 @@
    with a thermal separation layer). */
 #include "forms/compforms.h"
 
+#include <algorithm>
+
 #include "forms/beam_flange_compression_form.h"
 #include "forms/beam_web_tension_form.h"
 #include "forms/bolts_shear_form.h"
@@ -23,6 +25,7 @@
 #include "stahl_ec3/component_order.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/prlist.h"
+#include "platform/vodudiredu.h"
 
 int PROFILE_FORM_SLOT, STEEL_MATERIAL_SUB_FORM_SLOT, FASTENER_SUB_FORM_SLOT;
 
@@ -313,10 +316,27 @@ int Component_Sketch(JobRecord* job, int component, int x0, int y0, int x1, int 
     const int band = faulty != 0 ? SKETCH_ERROR_BAND : 0;
     SketchFrame f;
     Fit_Sketch_Frame(W, H, margin, x0, y0, x1, y1 - band, &f);
+    if (page && !Sketch_Extent_Drawable(W, H)) {
+        /* one dimension dwarfs the others: the picture would shrink to a
+           line and its arrows and texts stand beside it, outside the frame */
+        Fit_Sketch_Frame(1.0, 1.0, margin, x0, y0, x1, y0 + 80, &f);
+        f.frame_y1 = f.y1 = y0 + 80;
+        Draw_Sketch_Frame(&f);
+        Show_Sketch_Not_Drawable(f.frame_x0 + 15, f.frame_y0 + 30);
+        if (used_height)
+            *used_height = f.frame_y1 - y0;
+        return 0;
+    }
     Draw_Sketch_Frame(&f);
     if (!page)
         return 0;
+    /* whatever a sketch draws stays inside its frame */
+    int vx0, vy0, vx1, vy1;
+    pxQVwp(&vx0, &vy0, &vx1, &vy1);
+    pxView(std::max(vx0, f.frame_x0 + 1), std::max(vy0, f.frame_y0 + 1), std::min(vx1, f.frame_x1 - 1),
+           std::min(vy1, f.frame_y1 - 1));
     int result = page->sketch(job, f.x0, f.y0, f.x1, f.y1, f.scale, used_height);
+    pxView(vx0, vy0, vx1, vy1);
     /* the band is 0 for a component that draws only sound input */
     if (result != 0 && used_height)
         *used_height += band;

@@ -1,5 +1,8 @@
 #include "forms/formconv.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <cstring>
 
 #include "fasteners/weld.h"
@@ -191,6 +194,25 @@ void Draw_Sketch_Frame(const SketchFrame* f)
 void Show_Sketch_Error(int x, int y)
 {
     static const char* const LINES[2] = {"Fehler in den Eingabedaten", "siehe Druckliste"};
+    pxFgc(UI_RED);
+    Pop_RFont(SKETCH_ERROR_FONT);
+    for (int i = 0; i < 2; i++)
+        pxText(x, y + 20 * i, LINES[i], (int)strlen(LINES[i]));
+    Push_RFont();
+    pxFgc(UI_BLACK);
+}
+
+int Sketch_Extent_Drawable(double W, double H)
+{
+    if (!std::isfinite(W) || !std::isfinite(H))
+        return 0;
+    const double w = std::max(W, 1.0), h = std::max(H, 1.0);
+    return w <= SKETCH_MAX_ASPECT * h && h <= SKETCH_MAX_ASPECT * w;
+}
+
+void Show_Sketch_Not_Drawable(int x, int y)
+{
+    static const char* const LINES[2] = {"Skizze bei diesen Abmessungen", "nicht darstellbar"};
     pxFgc(UI_RED);
     Pop_RFont(SKETCH_ERROR_FONT);
     for (int i = 0; i < 2; i++)

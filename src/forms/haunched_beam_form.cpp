@@ -303,6 +303,7 @@ void Haunched_Beam_Form(HaunchedBeamRecord* rec, int view, int x, int* y, int wi
     _Line(view, x, *y, 20,
           {"Neigungswinkel der Voute", G_ALPHA, "v", &rec->alpha_v, "%6.1f", Clamp_Non_Negative, "°"}, colour,
           colour, geometry);
+    Set_View_Float_Limit(view, HAUNCH_ANGLE_LIMIT);
     *y += FORM_LINE_STEP;
     Add_Caption_to_View(view, x, *y, "Träger:", FONT_BOLD, colour, 0);
     *y += FORM_LINE_STEP;

@@ -110,8 +110,19 @@ double Calc_Angle_Between_Lines(double x1, double y1, double x2, double y2, doub
     return std::atan2(std::sqrt(s2 > 0 ? s2 : 0.0), c);
 }
 
+double Bounded_Angle(double angle, double period)
+{
+    if (!std::isfinite(angle))
+        return 0.0;
+    if (std::fabs(angle) > 16 * period)
+        return std::fmod(angle, period);
+    return angle;
+}
+
 double Mean_Angle_Degrees(double a, double b)
 {
+    a = Bounded_Angle(a, 360.0);
+    b = Bounded_Angle(b, 360.0);
     while (Round_to_Decimals(a, 3) < 0)
         a += 360.0;
     while (Round_to_Decimals(b, 3) < 0)
@@ -136,6 +147,7 @@ double Mean_Angle_Radians(double a, double b)
 
 double Normalize_Angle(double angle)
 {
+    angle = Bounded_Angle(angle, 2 * PI);
     while (Round_to_Decimals(angle, 4) < 0)
         angle += 2 * PI;
     return angle;

@@ -42,6 +42,12 @@ double Mean_Angle_Degrees(double a, double b);
 double Mean_Angle_Radians(double a, double b);
 /* Adds 2*pi while the angle is negative; angles of 2*pi or more are kept. */
 double Normalize_Angle(double angle);
+/* The angle brought near zero in bounded time, for the loops that turn an
+   angle by one period at a time: beyond 16 periods the remainder of the
+   division by the period replaces it, so such a loop runs at most 17
+   times; a smaller angle is returned unchanged (a drawing keeps its
+   digits). A non-finite angle gives 0. */
+double Bounded_Angle(double angle, double period);
 
 /* P1 + d*(c, s) for from_second 0, else P2 + d*(c, s). */
 void Point_Along_Line(double x1, double y1, double x2, double y2, double d, int from_second,

@@ -190,7 +190,7 @@ int Get_Layout_Version(void)
 
 void Set_Graphic_Text_Angle(double angle)
 {
-    double a = angle * GRAPHIC.direction_sign;
+    double a = Bounded_Angle(angle * GRAPHIC.direction_sign, TWO_PI);
     while (a > TWO_PI)
         a -= TWO_PI;
     GRAPHIC.text_angle = a;

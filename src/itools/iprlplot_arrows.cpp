@@ -84,6 +84,9 @@ void Draw_Graphic_Force_Arrow(double x, double y, double angle, double length,
                               double head_length, double head_width, int head_style,
                               double text_height, const char* label)
 {
+    if (!std::isfinite(angle))
+        return;                 /* no direction: no arrow */
+    angle = Bounded_Angle(angle, TWO_PI);
     while (angle < 0)
         angle += TWO_PI;
     double px[6], py[6];

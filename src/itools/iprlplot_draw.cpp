@@ -253,8 +253,8 @@ void Fill_Graphic_Ring(double x, double y, double outer_d, double inner_d)
    end follows until it lies at or after the start. */
 static void _Arc_Angles(double start, double sweep, double* s, double* e)
 {
-    *s = start * DEGREE;
-    *e = *s + sweep * DEGREE;
+    *s = Bounded_Angle(start * DEGREE, 2 * PI);
+    *e = *s + Bounded_Angle(sweep * DEGREE, 2 * PI);
     while (*s < 0)
         *s += 2 * PI;
     while (*s > *e)

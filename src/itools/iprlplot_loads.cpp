@@ -43,10 +43,16 @@ static void _Load_Label(double cx, double cy, double text_height, const char* la
 }
 
 /* Stations: a truncation, never a rounding, and at least 2. */
+static const int MAX_LOAD_STATIONS = 1000;
+
 static int _Block_Stations(double per_unit, double extent)
 {
-    int n = (int)std::trunc(per_unit * GRAPHIC.max_scale * extent + 0.0001);
-    return n < 2 ? 2 : n;
+    /* the count is taken before it becomes an int: a load far longer than
+       the page gets no more arrows than a page can show apart */
+    const double n = std::trunc(per_unit * GRAPHIC.max_scale * extent + 0.0001);
+    if (!(n >= 2))
+        return 2;
+    return n > MAX_LOAD_STATIONS ? MAX_LOAD_STATIONS : (int)n;
 }
 
 void Draw_Graphic_Line_Load(double x1, double y1, double x2, double y2, double q,
@@ -104,9 +110,8 @@ static LinearFrame _Linear_Frame(double x1, double y1, double x2, double y2, dou
     f.theta = std::atan2(y2 - y1, x2 - x1);
     f.ux = std::cos(f.theta);
     f.uy = std::sin(f.theta);
-    f.n = (int)std::trunc(f.length * per_unit);
-    if (f.n < 1)
-        f.n = 1;
+    const double n = std::trunc(f.length * per_unit);
+    f.n = !(n >= 1) ? 1 : n > MAX_LOAD_STATIONS ? MAX_LOAD_STATIONS : (int)n;
     f.step = f.length / f.n;
     return f;
 }

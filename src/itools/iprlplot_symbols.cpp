@@ -455,6 +455,9 @@ static void _Swap(double* a, double* b)
     *b = t;
 }
 
+/* More hatch lines than a page can show apart. */
+static const double MAX_HATCH_LINES = 10000;
+
 /* The strip as hatch lines of the plot file, in the plot file's y. */
 static void _Plot_Hatch(double p1x, double p1y, double p2x, double p2y, double q1x, double q1y,
                         double dx, double dy, double theta, double w, int side)
@@ -469,6 +472,13 @@ static void _Plot_Hatch(double p1x, double p1y, double p2x, double p2y, double q
     double X0 = std::fmin(p2x, q1x), X1 = std::fmax(p2x, q1x);
     double Y0 = std::fmin(p2y, q1y), Y1 = std::fmax(p2y, q1y);
     if (!(X0 <= p1x && Y0 <= p1y))
+        return;
+    /* the walk steps by the strip's width: a strip of no width, or one
+       far longer than wide, gets no hatch lines rather than a walk
+       without end */
+    const double walk_x = std::fabs(dy) > 0 ? (p1x - X0) / std::fabs(dy) : HUGE_VAL;
+    const double walk_y = std::fabs(dx) > 0 ? (p1y - Y0) / std::fabs(dx) : HUGE_VAL;
+    if (!(std::fmin(walk_x, walk_y) <= MAX_HATCH_LINES))
         return;
     double hx, hy;
     if (side == 2) {

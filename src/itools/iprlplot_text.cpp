@@ -297,6 +297,7 @@ static double _Write_Dimension(double x1, double y1, double x2, double y2, doubl
     if (GRAPHIC.y_down)
         angle += PI;
     angle *= GRAPHIC.direction_sign;
+    angle = Bounded_Angle(angle, TWO_PI);
     while (angle > TWO_PI)
         angle -= TWO_PI;
     GRAPHIC.text_angle = angle;

@@ -1,7 +1,9 @@
 /* prl2pdf IN.PRL OUT.pdf: renders a print list as the host viewer shows it.
    Exit code 0 when the whole list was rendered, 1 when the list cannot be
-   read (missing, a folder) or the PDF cannot be written (an old PDF then
-   stays whole); one line on standard error says which and why. 3 when
+   read (missing, a folder, no regular file such as a pipe), when the file
+   is no print list (empty, a picture) or when the PDF cannot be written
+   (an old PDF then stays whole); one line on standard error says which
+   and why, and no PDF is written from what is no list. 3 when
    damaged records were skipped (the PDF holds the rest; one line on
    standard error names them). 4 when the list is longer than any the
    program writes (PRINT_LIST_LIMIT): it is not read, and one line names the
@@ -30,8 +32,8 @@ int main(int argc, char** argv)
     }
     if (result == 2)
         Report_PDF_Not_Written(stderr, argv[2], damage.pdf_error);
-    if (result == 1) {
-        std::fprintf(stderr, "Druckliste nicht lesbar: %s\n", Path_Text(argv[1]).c_str());
+    if (result == 1 || result == 5 || result == 6) {
+        Report_Print_List_Unread(stderr, argv[1], result);
         std::fflush(stderr);
     }
     return result == 0 ? 0 : 1;

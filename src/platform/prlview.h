@@ -18,13 +18,15 @@ struct PrintListDamage {
 };
 
 /* The longest list the viewer reads: the longest the program writes is
-   about 1.3 MB; a file beyond this is no list of it (or /dev/zero). */
+   about 1.3 MB; a file beyond this is no list of it. */
 const size_t PRINT_LIST_LIMIT = 16u * 1024 * 1024;
 
 /* 0 on success; 1 when the list cannot be read, 2 when the PDF cannot be
    written (an old PDF then stays), 3 when the PDF was written without the
    damaged records of the list (damage, when given, says which), 4 when the
-   list holds more than PRINT_LIST_LIMIT bytes (nothing is written). */
+   list holds more than PRINT_LIST_LIMIT bytes (nothing is written), 5 when
+   the name is no regular file (a pipe, a device: it is not opened), 6 when
+   the file is no print list (empty, a picture: no PDF is written). */
 int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListDamage* damage = nullptr);
 
 /* Lays the list out without writing a PDF and checks what the pages hold:
@@ -35,6 +37,11 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListD
    described, UTF-8, into problems when given; those between two texts of
    one picture begin with "im Bild: "); -1 when unreadable. */
 int Check_Print_List_Layout(const char* prl_path, std::vector<std::string>* problems);
+
+/* One line on the stream that says why the list was not read: result 5
+   of Render_Print_List_PDF (no regular file), 6 (no print list), any
+   other (cannot be read). */
+void Report_Print_List_Unread(FILE* to, const char* prl_path, int result);
 
 /* One line on the stream that names the list and its skipped records. */
 void Report_Print_List_Damage(FILE* to, const char* prl_path, const PrintListDamage& damage);

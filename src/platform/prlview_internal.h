@@ -272,8 +272,17 @@ private:
 /* The lines of a list file, without their line ends. PRINT_LIST_READ, or
    PRINT_LIST_UNREADABLE when it cannot be opened or read, or
    PRINT_LIST_TOO_LONG (lines then empty) when it holds more than
-   PRINT_LIST_LIMIT bytes. */
-enum { PRINT_LIST_READ = 0, PRINT_LIST_UNREADABLE = 1, PRINT_LIST_TOO_LONG = 4 };
+   PRINT_LIST_LIMIT bytes, PRINT_LIST_NOT_REGULAR when the name is no
+   regular file (a pipe would wait for a writer without end, a device give
+   no end), PRINT_LIST_NOT_A_LIST when the file holds no block of a list
+   (empty, or a picture): its first line that is not blank opens a block. */
+enum {
+    PRINT_LIST_READ = 0,
+    PRINT_LIST_UNREADABLE = 1,
+    PRINT_LIST_TOO_LONG = 4,
+    PRINT_LIST_NOT_REGULAR = 5,
+    PRINT_LIST_NOT_A_LIST = 6
+};
 int _Read_Lines(const char* path, ListLines& lines);
 
 std::string _Trim(const std::string& s);

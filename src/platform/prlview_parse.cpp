@@ -410,6 +410,11 @@ int _Read_Lines(const char* path, ListLines& lines)
 {
     lines.text.clear();
     lines.start.assign(1, 0);
+    /* only a regular file is opened: a pipe would wait for a writer for
+       ever; a folder opens and reads nothing (unreadable, as before) */
+    struct stat st;
+    if (stat(path, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
+        return PRINT_LIST_NOT_REGULAR;
     FILE* f = Host_Fopen(path, "rb");
     if (!f)
         return PRINT_LIST_UNREADABLE;
@@ -441,6 +446,15 @@ int _Read_Lines(const char* path, ListLines& lines)
     if (result == PRINT_LIST_READ && std::ferror(f))
         result = PRINT_LIST_UNREADABLE;     /* a folder opens, and reads nothing */
     std::fclose(f);
+    if (result == PRINT_LIST_READ) {
+        /* every list the program writes opens with a block ("#..."); an
+           empty file or a picture is no list, and gives no empty PDF */
+        size_t i = 0;
+        while (i < lines.text.size() && _Is_Blank(lines.text[i]))
+            ++i;
+        if (i == lines.text.size() || lines.text[i] != '#')
+            result = PRINT_LIST_NOT_A_LIST;
+    }
     if (result != PRINT_LIST_READ) {
         lines.text.clear();
         lines.start.assign(1, 0);
@@ -466,6 +480,18 @@ void Report_Print_List_Damage(FILE* to, const char* prl_path, const PrintListDam
         std::snprintf(text, sizeof text, "Druckliste beschädigt: %s: %d Einträge übersprungen\n", path.c_str(),
                       damage.skipped);
     std::fputs(text, to);
+    std::fflush(to);
+}
+
+void Report_Print_List_Unread(FILE* to, const char* prl_path, int result)
+{
+    const std::string name = Path_Text(prl_path);
+    if (result == PRINT_LIST_NOT_REGULAR)
+        std::fprintf(to, "Druckliste nicht lesbar: %s ist keine gewöhnliche Datei\n", name.c_str());
+    else if (result == PRINT_LIST_NOT_A_LIST)
+        std::fprintf(to, "Keine Druckliste: %s\n", name.c_str());
+    else
+        std::fprintf(to, "Druckliste nicht lesbar: %s\n", name.c_str());
     std::fflush(to);
 }
 

@@ -116,6 +116,18 @@ std::string Path_Text(const char* path)
             p += have;
             continue;
         }
+        /* only the shortest form of a character counts: an overlong "/" or
+           NUL (C0 AF, C0 80) would change the path or end the message;
+           surrogates and code points beyond U+10FFFF are no characters */
+        unsigned long cp = len == 1 ? *p : len == 2 ? *p & 0x1Fu : len == 3 ? *p & 0x0Fu : *p & 0x07u;
+        for (size_t k = 1; k < len; ++k)
+            cp = (cp << 6) | (p[k] & 0x3Fu);
+        static const unsigned long SHORTEST[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < SHORTEST[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            out += '?';
+            p += len;
+            continue;
+        }
         std::string one((const char*)p, len);
         std::string byte = UTF8_To_CP850(one.c_str());
         out += byte.size() == 1 ? byte : std::string("?");

@@ -69,7 +69,7 @@ std::string _Render(const char* path)
         return std::string();
     }
     if (result != 0) {
-        std::printf("Druckliste nicht lesbar: %s\n", Path_Text(path).c_str());
+        Report_Print_List_Unread(stdout, path, result);
         std::fflush(stdout);
         return std::string();
     }

@@ -577,6 +577,8 @@ const std::string& Special_Characters()
    bound (Set_Short_Edit_Float_Limit). */
 static const double FIELD_NUMBER_MAX = 1e15;
 
+static bool _Number_Syntax(const std::string& text, double* value);
+
 /* "10^9" for a power of ten, else the number as printf's %.15g writes it. */
 static std::string _Limit_Text(double limit)
 {
@@ -592,7 +594,7 @@ static std::string _Limit_Text(double limit)
 std::string Number_Refusal(const std::string& text, double max, const std::string& unit)
 {
     double v;
-    if (!Field_Number(text, &v))
+    if (!_Number_Syntax(text, &v))
         return "keine Zahl";
     const double limit = max > 0.0 && max < FIELD_NUMBER_MAX ? max : FIELD_NUMBER_MAX;
     if (std::fabs(v) <= limit)
@@ -600,7 +602,10 @@ std::string Number_Refusal(const std::string& text, double max, const std::strin
     return "Zahl zu groß, Betrag höchstens " + _Limit_Text(limit) + (unit.empty() ? "" : " " + unit);
 }
 
-bool Field_Number(const std::string& text, double* value)
+/* 1 when the text is a number as a field takes it (a sign, digits with a
+   point or a comma, an exponent); *value is what it means, infinite when
+   it is beyond every double ("1e999"). */
+static bool _Number_Syntax(const std::string& text, double* value)
 {
     std::string t = text;
     std::replace(t.begin(), t.end(), ',', '.');
@@ -634,8 +639,14 @@ bool Field_Number(const std::string& text, double* value)
     if (i != t.size())
         return false;
     /* the program runs in the C locale: strtod reads the point */
-    double v = std::strtod(t.c_str(), nullptr);
-    if (!std::isfinite(v) || std::fabs(v) > FIELD_NUMBER_MAX)
+    *value = std::strtod(t.c_str(), nullptr);
+    return true;
+}
+
+bool Field_Number(const std::string& text, double* value)
+{
+    double v;
+    if (!_Number_Syntax(text, &v) || !std::isfinite(v) || std::fabs(v) > FIELD_NUMBER_MAX)
         return false;
     *value = v;
     return true;

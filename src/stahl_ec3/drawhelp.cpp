@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "itools/geomlib.h"
 #include "itools/iprlplot.h"
 #include "itools/tolm.h"
 #include "platform/print_symbols.h"
@@ -407,8 +408,11 @@ void Draw_Round_Ring(int x, int y, int outer_r, int inner_r, int corners, int fi
 void Draw_Round_Sector(int x, int y, int r, double start, double sweep, int fill_colour,
                        int outline_colour, int outline_width)
 {
-    if (sweep < 0.001)
+    if (!(sweep >= 0.001) || !std::isfinite(start))
         return;
+    start = Bounded_Angle(start, 360.0);  /* degrees; the grid index stays an int */
+    if (sweep > 720.0)
+        sweep = 720.0;                    /* the outline stops at 64 grid steps anyway */
     int first = (int)((start + 0.001) / 11.25);
     int last = (int)((start + sweep + 0.001) / 11.25 + 1) - 1;
     if (last - first > 64)
@@ -518,6 +522,10 @@ void Draw_Screen_Force_Arrow(int x, int y, int length, int reverse, const char* 
 void Draw_Screen_Force_Arrow_Placed(int x, int y, int length, int reverse, const char* label,
                                     double angle, int place)
 {
+    if (!std::isfinite(angle))
+        return;                 /* no direction: no arrow */
+    /* by whole turns: each half turn below flips the arrow */
+    angle = Bounded_Angle(angle, 2 * PI);
     while (angle > PI / 2 + 0.001) {
         angle -= PI;
         reverse = !reverse;
@@ -572,6 +580,10 @@ void Draw_Screen_Axis_Arrow(int x, int y, int length, const char* label, double 
 void Draw_Screen_Arrowhead(int x, int y, double angle)
 {
     int flip = 0;
+    if (!std::isfinite(angle))
+        return;
+    /* by whole turns: a half turn flips the head */
+    angle = Bounded_Angle(angle, 2 * PI);
     while (angle > PI / 2 + 0.001) {
         angle -= PI;
         flip = !flip;
@@ -683,11 +695,16 @@ void Draw_Screen_Text(int x, int y, const char* text, int centred, int colour, i
 
 /* ---- Rounding ---- */
 
+/* Far beyond any screen, and small enough that the sketches' sums and
+   differences of a few pixel values stay within an int when a dimension
+   stands at a field's bound. */
+static const double PIXEL_LIMIT = 16777216.0;
+
 int Round_Pixel(double x)
 {
     double a = std::fabs(x) + 5.0 / 9.0;
-    if (a > 2147483647.0)
-        a = 2147483647.0;
+    if (!(a <= PIXEL_LIMIT))
+        a = PIXEL_LIMIT;            /* NaN too */
     int v = (int)a;
     return x < 0 ? -v : v;
 }

@@ -304,6 +304,11 @@ void Follow_Load_Unit(int start)
                 loaded = 1;
     if (!loaded)
         return;
+    /* the box stands over the page of the value just taken (its U) */
+    if (MAIN_VIEW >= 0) {
+        Layout_View_Area(MAIN_VIEW);
+        Repaint_View_Area(MAIN_VIEW);
+    }
     /* the stored numbers stay as they are: only what they mean changed */
     Init_Message();
     Fill_Message(per_length ? "Ohne Nahtlänge (lw = 0) werden die Bemessungskräfte in kN/cm gelesen,"

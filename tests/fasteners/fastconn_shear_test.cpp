@@ -319,6 +319,12 @@ TEST(FastconnBearing, OversizedHolesOfTheCatalogue)
         EXPECT_EQ(Calc_Shear_Resistance(&fx.c, shear.Stream(), 1), 0);
         EXPECT_NEAR(fx.c.F_v_Rd, k.F_v, 0.01) << k.edition << " " << k.hole;
         EXPECT_EQ(shear.Contains("Abscheren gesondert nachzuweisen"), k.hole == HOLE_OVERSIZED) << shear.Text();
+        /* the 2025 full text names the hole with the sharp s of the code page */
+        CaptureStream full;
+        Calc_Bearing_Resistance(&fx.c, full.Stream(), 2, 1);
+        EXPECT_EQ(full.Contains("Schraube mit übergroßem Loch: Lochdurchmesser"),
+                  k.edition == EDITION_2025 && k.hole == HOLE_OVERSIZED)
+            << full.Text();
     }
     Set_Edition(EDITION_2010);
 }

@@ -80,8 +80,9 @@ static double Child_Seconds()
 
 TEST_F(PrlDamage, ReproducersEndQuicklyWithTheirExitCode)
 {
-    /* the time of an empty list is what starting the viewer costs */
-    std::string empty = Write("empty.PRL", "");
+    /* the time of a list of one empty block is what starting the viewer
+       costs (an empty file is no list) */
+    std::string empty = Write("empty.PRL", "#END_OF_TEXT\n0x0\n-1\n");
     double before = Child_Seconds();
     ASSERT_EQ(std::system((std::string(PRL2PDF_BIN) + " '" + empty + "' '" + dir + "/empty.pdf'").c_str()), 0);
     double start_up = Child_Seconds() - before;

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -151,9 +152,9 @@ TEST_F(PrlWrite, AFolderInThePdfsPlaceIsNamedAsSuch)
     fs::remove(dir + ".err");
 }
 
-/* A list longer than any the program writes, or one without end, is not
-   read at all: exit code 4 and one line that names the file and the limit,
-   no PDF. */
+/* A list longer than any the program writes is not read at all: exit
+   code 4 and one line that names the file and the limit, no PDF. (A
+   device without end, such as /dev/zero, is no regular file: below.) */
 TEST_F(PrlWrite, AListBeyondTheLimitIsRefusedUnread)
 {
     std::string over = dir + "/gross.PRL";
@@ -161,7 +162,7 @@ TEST_F(PrlWrite, AListBeyondTheLimitIsRefusedUnread)
         std::ofstream(over, std::ios::binary) << ONE_PARAGRAPH;
     }
     fs::resize_file(over, PRINT_LIST_LIMIT + 1);   /* one byte too many */
-    for (const std::string& list : {over, std::string("/dev/zero")}) {
+    for (const std::string& list : {over}) {
         SCOPED_TRACE(list);
         std::string err;
         EXPECT_EQ(Run_Prl2pdf_Limited(list, dir + "/L.pdf", 0, err, dir + ".err"), 4);
@@ -184,6 +185,33 @@ TEST_F(PrlWrite, AListThatIsAFolderOrMissingIsNotRead)
         EXPECT_EQ(Run_Prl2pdf_Limited(dir + "/" + name, dir + "/L.pdf", 0, err, dir + ".err"), 1);
         EXPECT_EQ(err.substr(0, err.find('\n') + 1), "Druckliste nicht lesbar: " + dir + "/" + name + "\n");
         EXPECT_EQ(Names(), (std::vector<std::string>{"L.PRL"}));
+    }
+    fs::remove(dir + ".err");
+}
+
+/* What is no print list gives no PDF and no exit code 0: a pipe (which
+   would wait for a writer for ever) or a device is not opened; an empty
+   file, one of blanks or a picture is read and refused. One line each. */
+TEST_F(PrlWrite, WhatIsNoListGivesNoPdf)
+{
+    const std::string fifo = dir + "/P.PRL";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    static const char PNG[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x01";
+    struct Case { std::string list, line; };
+    const Case CASES[] = {
+        {fifo, "Druckliste nicht lesbar: " + fifo + " ist keine gew\xC3\xB6hnliche Datei\n"},
+        {"/dev/zero", "Druckliste nicht lesbar: /dev/zero ist keine gew\xC3\xB6hnliche Datei\n"},
+        {Write("leer.PRL", ""), "Keine Druckliste: " + dir + "/leer.PRL\n"},
+        {Write("blank.PRL", "\n   \n\n"), "Keine Druckliste: " + dir + "/blank.PRL\n"},
+        {Write("bild.PRL", std::string(PNG, sizeof PNG - 1)), "Keine Druckliste: " + dir + "/bild.PRL\n"},
+        {Write("text.PRL", "POS. 1\n#SHOWPARA\n"), "Keine Druckliste: " + dir + "/text.PRL\n"},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.list);
+        std::string err;
+        EXPECT_EQ(Run_Prl2pdf_Limited(c.list, dir + "/L.pdf", 0, err, dir + ".err"), 1);
+        EXPECT_EQ(err.substr(0, err.find('\n') + 1), c.line);
+        EXPECT_FALSE(fs::exists(dir + "/L.pdf"));
     }
     fs::remove(dir + ".err");
 }

@@ -132,13 +132,16 @@ TEST_F(Script, NumberEditorKeepsTheValueForWhatIsNoNumber)
 {
     static const char* const TYPED[] = {"abc", "nan", "inf", "-infinity", "1e999", "0x10", "", "2,5,1"};
     for (const char* typed : TYPED) {
+        /* a number beyond every double is a number too large */
+        const std::string reason = std::string(typed) == "1e999" ? "Zahl zu gro\xE1, Betrag h\x94" "chstens 10^15"
+                                                                  : "keine Zahl";
         kwvtest::Push_Script(std::string("edit \"") + typed + "\" tab\n");
         double v = 20.0;
         testing::internal::CaptureStderr();
         EXPECT_NE(Short_Edit_Float(100, 100, "%8.2f", &v), 0) << typed;
         std::string err = testing::internal::GetCapturedStderr();
         EXPECT_DOUBLE_EQ(v, 20.0) << typed;
-        EXPECT_NE(err.find("keine Zahl, der Wert bleibt 20.00: edit \"" + std::string(typed) + "\" tab"),
+        EXPECT_NE(err.find(reason + ", der Wert bleibt 20.00: edit \"" + std::string(typed) + "\" tab"),
                   std::string::npos) << err;
     }
     kwvtest::Push_Script("edit \" -1.5E+2 \" enter\n");

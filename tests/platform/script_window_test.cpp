@@ -311,22 +311,25 @@ TEST_P(ScriptBothWays, NumberFieldEditsEndAlike)
         const char* entry;
         double value;                        /* afterwards, from 20.04 */
         int result, key;
-        bool refused;
+        const char* refused;                 /* the reason on standard error, or null */
     };
+    /* every number too large says so, up to 1e999, which no double holds */
+    static const char* const LARGE = "Zahl zu gro\xE1, Betrag h\x94" "chstens 10^15";
     static const EditCase CASES[] = {
-        {"edit \"22,5\" enter", 22.5, 1, 13, false},
-        {"edit \" 3e2 \" up", 300.0, 0, 328, false},
-        {"edit \"abc\" enter", 20.04, 1, 13, true},
-        {"edit \"\" tab", 20.04, 1, 9, true},
-        {"edit \"1e999\" down", 20.04, 0, 336, true},
+        {"edit \"22,5\" enter", 22.5, 1, 13, nullptr},
+        {"edit \" 3e2 \" up", 300.0, 0, 328, nullptr},
+        {"edit \"abc\" enter", 20.04, 1, 13, "keine Zahl"},
+        {"edit \"\" tab", 20.04, 1, 9, "keine Zahl"},
+        {"edit \"1e999\" down", 20.04, 0, 336, LARGE},
         /* no file of the program holds a magnitude above 10^15 */
-        {"edit \"1e15\" enter", 1e15, 1, 13, false},
-        {"edit \"-1e15\" tab", -1e15, 1, 9, false},
-        {"edit \"1.0000001e15\" enter", 20.04, 1, 13, true},
-        {"edit \"-2e15\" tab", 20.04, 1, 9, true},
-        {"edit \"1e20\" enter", 20.04, 1, 13, true},
-        {"edit \"abc\" esc", 20.04, 0, 27, false},
-        {"edit \"20.0\" enter", 20.04, 1, 13, false},
+        {"edit \"1e15\" enter", 1e15, 1, 13, nullptr},
+        {"edit \"-1e15\" tab", -1e15, 1, 9, nullptr},
+        {"edit \"1.0000001e15\" enter", 20.04, 1, 13, LARGE},
+        {"edit \"-2e15\" tab", 20.04, 1, 9, LARGE},
+        {"edit \"1e20\" enter", 20.04, 1, 13, LARGE},
+        {"edit \"-1e400\" tab", 20.04, 1, 9, LARGE},
+        {"edit \"abc\" esc", 20.04, 0, 27, nullptr},
+        {"edit \"20.0\" enter", 20.04, 1, 13, nullptr},
     };
     for (const EditCase& c : CASES) {
         kwvtest::Push_Script(std::string(c.entry) + "\nkey x\n");
@@ -337,8 +340,11 @@ TEST_P(ScriptBothWays, NumberFieldEditsEndAlike)
         EXPECT_DOUBLE_EQ(v, c.value) << c.entry;
         EXPECT_EQ(result, c.result) << c.entry;
         EXPECT_EQ(LAST_SHEET_EDIT_KEY, c.key) << c.entry;
-        EXPECT_EQ(err.find("keine Zahl, der Wert bleibt 20.0: " + std::string(c.entry)) != std::string::npos,
-                  c.refused) << c.entry << "\n" << err;
+        if (c.refused)
+            EXPECT_NE(err.find(std::string(c.refused) + ", der Wert bleibt 20.0: " + c.entry), std::string::npos)
+                << c.entry << "\n" << err;
+        else
+            EXPECT_EQ(err.find("der Wert bleibt"), std::string::npos) << c.entry << "\n" << err;
         EXPECT_EQ(getkey(), 'x') << c.entry << ": the editor is closed";
     }
 }

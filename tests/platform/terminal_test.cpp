@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "platform/terminal.h"
@@ -79,4 +80,49 @@ TEST(Terminal, EveryHighByteReachesAUTF8TerminalAsItsCharacter)
                                  + u8"\u00AD±≥≤¶§÷≈°¨³¹³²■\u00A0";
     EXPECT_EQ(Child_Output("C.UTF-8", "", all), expected);
     EXPECT_EQ(Child_Output("C", "", all), std::string(all));
+}
+
+/* A path's bytes as the message shows them under a UTF-8 locale: only the
+   shortest form of a character is taken; an overlong form (a "/" or a NUL
+   in disguise), a surrogate, a code point beyond U+10FFFF, a stray or a
+   cut-off sequence each become one '?'. Each path is its own allocation of
+   exactly its bytes and the NUL, so that the sanitizer sees a read past
+   the end. */
+TEST(Terminal, PathTextMarksEveryMalformedSequence)
+{
+    struct Case { const char* bytes; const char* shown; };
+    static const Case CASES[] = {
+        {"a\xC0\xAF" "b", "a?b"},                 /* overlong '/' */
+        {"a\xC0\x80" "b", "a?b"},                 /* overlong NUL */
+        {"a\xC1\xBF" "b", "a?b"},                 /* overlong U+007F */
+        {"a\xE0\x80\xAF" "b", "a?b"},             /* overlong '/' in three bytes */
+        {"a\xE0\x9F\xBF" "b", "a?b"},             /* U+07FF in three bytes */
+        {"a\xF0\x80\x80\xAF" "b", "a?b"},         /* overlong '/' in four bytes */
+        {"a\xF0\x8F\xBF\xBF" "b", "a?b"},         /* U+FFFF in four bytes */
+        {"a\xED\xA0\x80" "b", "a?b"},             /* surrogate U+D800 */
+        {"a\xED\xBF\xBF" "b", "a?b"},             /* surrogate U+DFFF */
+        {"a\xF4\x90\x80\x80" "b", "a?b"},         /* U+110000 */
+        {"a\x80" "b", "a?b"},                     /* stray continuation byte */
+        {"a\xC3", "a?"},                          /* cut off at the end */
+        {"a\xE2\x82", "a?"},
+        {"a\xF0\x9F\x98", "a?"},
+        {"\xC3", "?"},
+        {"B\xC3\xBC" "ro", "B\x81ro"},            /* U+00FC, the shortest form */
+        {"\xC3\x9F", "\xE1"},                     /* U+00DF */
+        {"\xC2\x80", "?"},                        /* U+0080: no byte of the code page */
+    };
+    const char* saved = std::getenv("LC_ALL");
+    const std::string old = saved ? saved : "";
+    setenv("LC_ALL", "C.UTF-8", 1);
+    for (const Case& c : CASES) {
+        const size_t n = std::strlen(c.bytes);
+        char* exact = (char*)std::malloc(n + 1);
+        std::memcpy(exact, c.bytes, n + 1);
+        EXPECT_EQ(Path_Text(exact), c.shown) << "bytes of " << n;
+        std::free(exact);
+    }
+    if (saved)
+        setenv("LC_ALL", old.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
 }

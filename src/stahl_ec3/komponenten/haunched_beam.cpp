@@ -13,6 +13,7 @@
 #include "material/partial_factors.h"
 #include "nad/nad.h"
 #include "platform/print_symbols.h"
+#include "platform/vodudiredu.h"
 #include "profiles/profile_class.h"
 #include "stahl_ec3/boltgroup.h"
 #include "stahl_ec3/job.h"
@@ -330,6 +331,20 @@ int Haunched_Beam_Check(HaunchedBeamRecord* entered, PrintStream* s, int detail,
         error = 1;
     if (entered->alpha_v < -0.01)
         error = 1;
+    /* the haunch flange turns away from the beam flange by less than a
+       right angle; a file may store more (the page and the batch run
+       refuse it here alike) */
+    if (!(std::fabs(entered->alpha_v) < HAUNCH_ANGLE_LIMIT)) {
+        if (s)
+            Print_List_Text(s, "%sNeigungswinkel der Voute " G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE ", zulässig -90" G_DEGREE
+                               " < " G_ALPHA "╬\\v╬r < 90" G_DEGREE " %s\n",
+                            LINE_LEAD, entered->alpha_v, Error_Mark_Markup());
+        if (msgbox)
+            PrintMessage("Neigungswinkel der Voute " G_ALPHA "v = %.1lf" G_DEGREE ", zulässig -90" G_DEGREE " < " G_ALPHA
+                         "v < 90" G_DEGREE,
+                         entered->alpha_v);
+        error = 1;
+    }
 
     /* the German rules take the flanges alone: the class is not used */
     if (rec->column_junction && !na_de && (rec->section_class < 1 || rec->section_class > 4))

@@ -16,6 +16,10 @@
 #include "material/steel_plate.h"
 #include "profiles/profile.h"
 
+/* |α_v| lies below it, degrees: the haunch flange turns away from the
+   beam flange by less than a right angle. */
+const double HAUNCH_ANGLE_LIMIT = 90.0;
+
 struct HaunchedBeamRecord {
     int std_factors;            /* 1: γM0, γM1, γM2 from the national annex */
     double gamma_M0;
