@@ -5,6 +5,7 @@
    the flange). The flange welds carry the part of the force that does not
    pass by contact; an over-utilised weld lowers the resistance. */
 #include "stahl_ec3/komponenten/beam_flange_compression.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 
 #include <cassert>
 #include <algorithm>
@@ -220,7 +221,9 @@ int Beam_Flange_Compression_Check(BeamFlangeCompressionRecord* rec, PrintStream*
     BeamFlangeCompressionRecord w = _Working(rec, s, detail);
 
     int error = 0;
-    if (w.h < 0.01 || w.t_f < 0.01 || w.gamma_M0 < 0.01 || !_Valid_Class(w.section_class))
+    if (w.h < 0.01 || w.t_f < 0.01 || w.gamma_M0 < 0.01)
+        error = 1;
+    if (Check_Choice_Range(s, msgbox, "Querschnittsklasse", w.section_class, 1, 4))
         error = 1;
     /* the lever arm h - t_f divides M_c,Rd */
     if (w.h - w.t_f < 0.01)
