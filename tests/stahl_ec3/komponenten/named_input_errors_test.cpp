@@ -6,6 +6,7 @@
 #include <string>
 
 #include "stahl_ec3/komponenten/beam_flange_compression.h"
+#include "stahl_ec3/komponenten/beam_web_tension.h"
 #include "stahl_ec3/komponenten/column_web_compression.h"
 #include "stahl_ec3/komponenten/haunched_beam.h"
 #include "stahl_ec3/komponenten/sample_run.h"
@@ -65,6 +66,32 @@ const RefusedInput REFUSED[] = {
          return Beam_Flange_Compression_Check(&r, s, 0, 0);
      },
      "Querschnittsklasse 0 nicht zulässig, nur 1 bis 4"},
+    {"beam flange in compression, flange thickness below zero",
+     [](PrintStream* s) {
+         BeamFlangeCompressionRecord r;
+         Beam_Flange_Compression_Defaults(&r);
+         r.profile_flag = 0;
+         r.t_f = -3.0;
+         return Beam_Flange_Compression_Check(&r, s, 0, 0);
+     },
+     "Flanschdicke t\xCE\\f\xCEr = -3.0 mm, > 0 erforderlich"},
+    {"beam web in tension, no web",
+     [](PrintStream* s) {
+         BeamWebTensionRecord r;
+         Beam_Web_Tension_Defaults(&r);
+         r.t_wb = 0.0;
+         return Beam_Web_Tension_Check(&r, s, 0, 0);
+     },
+     "Stegdicke t\xCE\\wb\xCEr = 0.0 mm, > 0 erforderlich"},
+    {"beam web in tension, no partial factor",
+     [](PrintStream* s) {
+         BeamWebTensionRecord r;
+         Beam_Web_Tension_Defaults(&r);
+         r.std_factors = 0;
+         r.gamma_M0 = 0.0;
+         return Beam_Web_Tension_Check(&r, s, 0, 0);
+     },
+     "Teilsicherheitsbeiwert \xC0\xCE\\M0\xCEr = 0.00, > 0 erforderlich"},
     {"haunched beam, class 5 at the column",
      [](PrintStream* s) {
          HaunchedBeamRecord r;
