@@ -241,21 +241,27 @@ TEST(EditionSwitch, ThereAndBackKeepsTheInputFile)
     }
 }
 
-/* A fastener kind the component does not offer (an anchor bolt in K20 or
-   K21, whose pages offer bolts only) is an input error in batch mode and on
-   the page alike: the print list names it, and an unchanged save on the
-   page keeps the kind, so the file gives the same list again. */
+/* A fastener kind the component does not offer (an anchor bolt or a rivet
+   in any component with bolts, whose pages offer bolts only) is an input
+   error in batch mode and on the page alike: the print list names it, and
+   an unchanged save on the page keeps the kind, so the file gives the same
+   list again. */
 TEST(EditionSwitch, AFastenerKindTheComponentDoesNotOfferIsRefusedOnBothRoads)
 {
-    struct Case { int icon, edition; };
-    const Case CASES[] = { { 20, 1 }, { 21, 0 } };
+    /* fastener_line: the line of the fastener values, whose first is the kind */
+    struct Case { int icon, edition, fastener_line; const char* kind; const char* name; };
+    const Case CASES[] = {
+        {14, 1, 9, "4", "Ankerschraube"}, {15, 1, 8, "4", "Ankerschraube"}, {16, 1, 6, "1", "Niet"},
+        {20, 1, 6, "4", "Ankerschraube"}, {21, 0, 6, "4", "Ankerschraube"}, {22, 1, 7, "1", "Niet"},
+        {25, 1, 13, "4", "Ankerschraube"},
+    };
     const std::string save = Toolbar_Click(5) + BOX_OK;
     const std::string leave = Toolbar_Click(7) + END_NO_SAVE + END_OK;
-    const std::string refused = "Verbindungsmittel Ankerschraube ist hier nicht vorgesehen";
     for (const Case& c : CASES) {
         SCOPED_TRACE("K" + std::to_string(c.icon));
-        /* the kind is the first value of the fastener line, line 6 */
-        const std::string input = With_Value(In_Edition(Sample_Input(c.icon), c.edition), 6, 0, "4");
+        const std::string refused = std::string("Verbindungsmittel ") + c.name + " ist hier nicht vorgesehen";
+        const std::string input =
+            With_Value(In_Edition(Sample_Input(c.icon), c.edition), c.fastener_line, 0, c.kind);
         int rc = 0;
         const std::string batch = Run_Input(c.icon, input, &rc);
         EXPECT_TRUE(Contains(batch, refused)) << batch;
@@ -264,7 +270,7 @@ TEST(EditionSwitch, AFastenerKindTheComponentDoesNotOfferIsRefusedOnBothRoads)
         std::string why;
         const std::string saved = Saved_After(c.icon, input, save + leave, &why);
         ASSERT_FALSE(saved.empty()) << why;
-        EXPECT_EQ(With_Value(saved, 6, 0, "4"), saved) << "the page replaced the kind";
+        EXPECT_EQ(With_Value(saved, c.fastener_line, 0, c.kind), saved) << "the page replaced the kind";
         const std::string again = Run_Input(c.icon, saved, &rc);
         EXPECT_TRUE(Contains(again, refused)) << again;
         EXPECT_FALSE(Contains(again, "Nachweis erbracht")) << again;

@@ -5,6 +5,7 @@
    the flange). The flange welds carry the part of the force that does not
    pass by contact; an over-utilised weld lowers the resistance. */
 #include "stahl_ec3/komponenten/beam_flange_compression.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 
 #include <cassert>
 #include <algorithm>
@@ -220,21 +221,26 @@ int Beam_Flange_Compression_Check(BeamFlangeCompressionRecord* rec, PrintStream*
     BeamFlangeCompressionRecord w = _Working(rec, s, detail);
 
     int error = 0;
-    if (w.h < 0.01 || w.t_f < 0.01 || w.gamma_M0 < 0.01 || !_Valid_Class(w.section_class))
+    error |= Check_Positive_Input(s, msgbox, "Trägerhöhe", "h", "h", w.h, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Flanschdicke", "t╬\\f╬r", "tf", w.t_f, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", w.gamma_M0, "");
+    if (Check_Choice_Range(s, msgbox, "Querschnittsklasse", w.section_class, 1, 4))
         error = 1;
     /* the lever arm h - t_f divides M_c,Rd */
-    if (w.h - w.t_f < 0.01)
-        error = 1;
-    if (w.W < 0.01 || (std::fabs(w.V_Ed) > 0.001 && w.A_v < 0.01))
-        error = 1;
+    if (w.h >= 0.01 && w.t_f >= 0.01)
+        error |= Check_Positive_Input(s, msgbox, "Hebelarm", "h - t╬\\f╬r", "h - tf", w.h - w.t_f, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Widerstandsmoment", "W", "W", w.W, "mm³");
+    if (std::fabs(w.V_Ed) > 0.001)
+        error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\v╬r", "Av", w.A_v, "mm²");
     if (Check_Steel_Material(&w.material, w.t_f, s, msgbox, "Flansch: "))
         error = 1;
     /* the filler index selects f_u,FM from a table of four; γM2 divides the
        weld strengths of a weld check that was asked for */
     if (!_Filler_Index_Valid(w.filler_index))
-        error = 1;
-    if (w.welds && w.a_f > 0.1 && w.gamma_M2 < 0.01)
-        error = 1;
+        error |= Check_Choice_Range(s, msgbox, "Schweißzusatz Nr.", w.filler_index, 0, FILLER_METAL_COUNT - 1);
+    if (w.welds && w.a_f > 0.1)
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", w.gamma_M2,
+                                      "");
     return error;
 }
 

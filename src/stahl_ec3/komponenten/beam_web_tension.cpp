@@ -3,6 +3,7 @@
    effective width being Σl_eff of the end plate's T-stub. The welds between
    end plate and web, over the same width, may govern. */
 #include "stahl_ec3/komponenten/beam_web_tension.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 
 #include <cmath>
 #include <cstring>
@@ -130,20 +131,21 @@ int Beam_Web_Tension_Check(BeamWebTensionRecord* rec, PrintStream* s, int detail
         return 0;
     BeamWebTensionRecord w = _Working(rec, s);
     int error = 0;
+    error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wb╬r", "twb", w.t_wb, "mm");
     /* a negative width passes: it ends in "Widerstand < 0" */
-    if (w.t_wb < 0.01 || std::fabs(w.b_eff) < 0.01)
-        error = 1;
+    if (std::fabs(w.b_eff) < 0.01)
+        error |= Check_Positive_Input(s, msgbox, "wirksame Länge", "b╬\\eff,t,wb╬r", "beff,t,wb", w.b_eff, "mm");
     if (Check_Steel_Material(&w.material, w.t_wb, s, msgbox, "Steg: "))
         error = 1;
 
     /* The form offers neither of these, so no text: the filler index selects
        f_u,FM from a table of four, and the partial factors divide. */
     if (!_Filler_Index_Valid(w.filler_index))
-        error = 1;
-    if (w.gamma_M0 < 0.01)
-        error = 1;
-    if (w.welds && w.a_w > 0.1 && w.gamma_M2 < 0.01)
-        error = 1;
+        error |= Check_Choice_Range(s, msgbox, "Schweißzusatz Nr.", w.filler_index, 0, FILLER_METAL_COUNT - 1);
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", w.gamma_M0, "");
+    if (w.welds && w.a_w > 0.1)
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", w.gamma_M2,
+                                      "");
     return error;
 }
 

@@ -322,6 +322,10 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, ColumnFlangeRecord* r
     if (Check_Steel_Plate(&rec->column_flange, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
                           "Stützenflansch: "))
         error = 1;
+    /* the page offers bolts only: another kind (an anchor bolt of rebar
+       steel, a rivet) has no tension resistance of a bolt */
+    if (Check_Fastener_Kind_Offered(&stored->bolts, FASTENER_OFFERS_BOLT, s, msgbox))
+        error = 1;
     /* the bolts as computed, derived from the stored ones */
     if (Fastener_Record_In_Use(&stored->bolts, &rec->bolts, s, msgbox))
         error = 1;

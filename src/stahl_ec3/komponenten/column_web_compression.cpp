@@ -1,4 +1,5 @@
 #include "stahl_ec3/komponenten/column_web_compression.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 
 #include <cmath>
 #include <cstring>
@@ -164,12 +165,14 @@ static int _Check_Working(ColumnWebCompressionRecord* w, PrintStream* s, int det
             Compute_Web_Panel_Area(p->A_vz, p->rolled, p->h, p->t_fo, p->t_fu, p->t_w, s, 2);
     }
 
-    if (w->d_c < 0.01 || w->t_wc < 0.01 || w->A_vc < 0.01)
-        error = 1;
-    if (w->t_fb < 0.01 || w->t_fc < 0.01)
-        error = 1;
-    if (w->connection == CWC_END_PLATE && w->s_p < 0.01)
-        error = 1;
+    /* each input the resistance is measured with, named with its value */
+    error |= Check_Positive_Input(s, msgbox, "Steghöhe", "d╬\\c╬r", "dc", w->d_c, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wc╬r", "twc", w->t_wc, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\vc╬r", "Avc", w->A_vc, "mm²");
+    error |= Check_Positive_Input(s, msgbox, "Trägerflanschdicke", "t╬\\fb╬r", "tfb", w->t_fb, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stützenflanschdicke", "t╬\\fc╬r", "tfc", w->t_fc, "mm");
+    if (w->connection == CWC_END_PLATE)
+        error |= Check_Positive_Input(s, msgbox, "Lastausbreitung im Stirnblech", "s╬\\p╬r", "sp", w->s_p, "mm");
     if (Check_Steel_Material(&w->material, w->t_wc, s, msgbox, "Steg: "))
         error = 1;
     /* the weld cannot be thicker than the beam flange: a = t_fb is a
@@ -246,8 +249,7 @@ static int _Check_Working(ColumnWebCompressionRecord* w, PrintStream* s, int det
         }
         if (Check_Steel_Plate(st, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Stegsteifen: "))
             error = 1;
-        if (w->d_st < 0.01)
-            error = 1;
+        error |= Check_Positive_Input(s, msgbox, "Stegsteifen: Abstand", "d╬\\st╬r", "dst", w->d_st, "mm");
     }
 
     const double contact = _Contact_In_Use(w->contact);
@@ -258,10 +260,10 @@ static int _Check_Working(ColumnWebCompressionRecord* w, PrintStream* s, int det
 
     /* the computation divides by these factors: 0 would give an unbounded
        resistance */
-    if (w->gamma_M0 < 0.01 || w->gamma_M1 < 0.01)
-        error = 1;
-    if (w->welds && _Has_Welds(w) && w->gamma_M2 < 0.01)
-        error = 1;
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", w->gamma_M0, "");
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M1╬r", "gamma_M1", w->gamma_M1, "");
+    if (w->welds && _Has_Welds(w))
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", w->gamma_M2, "");
     return error;
 }
 

@@ -25,3 +25,30 @@ int Check_Count_Limit(PrintStream* s, int msgbox, const char* name, const char* 
         PrintMessage("%s %s = %d, höchstens %d zulässig", name, plain, value, limit);
     return 1;
 }
+
+int Check_Positive_Input(PrintStream* s, int msgbox, const char* name, const char* symbol, const char* plain,
+                         double value, const char* unit)
+{
+    if (value >= 0.01)
+        return 0;
+    if (s)
+        Print_List_Text(s, unit[0] ? "%s%s %s = %.1lf%s%s, > 0 erforderlich %s\n"
+                                   : "%s%s %s = %.2lf%s%s, > 0 erforderlich %s\n",
+                        LINE_LEAD, name, symbol, value, unit[0] ? " " : "", unit, Error_Mark_Markup());
+    if (msgbox)
+        PrintMessage(unit[0] ? "%s %s = %.1lf%s%s, > 0 erforderlich" : "%s %s = %.2lf%s%s, > 0 erforderlich", name,
+                     plain, value, unit[0] ? " " : "", unit);
+    return 1;
+}
+
+int Check_Choice_Range(PrintStream* s, int msgbox, const char* name, int value, int low, int high)
+{
+    if (value >= low && value <= high)
+        return 0;
+    if (s)
+        Print_List_Text(s, "%s%s %d nicht zulässig, nur %d bis %d %s\n", LINE_LEAD, name, value, low, high,
+                        Error_Mark_Markup());
+    if (msgbox)
+        PrintMessage("%s %d nicht zulässig, nur %d bis %d", name, value, low, high);
+    return 1;
+}

@@ -22,4 +22,17 @@ const int MAX_BEARING_BOLTS = 20;
 int Check_Count_Limit(PrintStream* s, int msgbox, const char* name, const char* symbol, const char* plain, int value,
                       int limit);
 
+/* 0 when value is at least 0.01. Otherwise 1, and the line "<name>
+   <symbol> = <value> <unit>, > 0 erforderlich" with the error mark in the
+   print list (symbol in print mark-up) and in a message box with msgbox
+   (plain symbol): an input the computation divides by or measures with,
+   named with its value. */
+int Check_Positive_Input(PrintStream* s, int msgbox, const char* name, const char* symbol, const char* plain,
+                         double value, const char* unit);
+
+/* 0 when value lies in low .. high. Otherwise 1, and the line "<name> <value>
+   nicht zulässig, nur <low> bis <high>" with the error mark (and in a
+   message box with msgbox). */
+int Check_Choice_Range(PrintStream* s, int msgbox, const char* name, int value, int low, int high);
+
 #endif

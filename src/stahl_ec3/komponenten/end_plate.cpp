@@ -417,9 +417,13 @@ int End_Plate_Check(EndPlateRecord* stored, PrintStream* s, int detail, int msgb
     char line[300], box[240];
 
     /* the record keeps the user's input; the rules run on the values in use */
+    /* the page offers bolts only: another kind (an anchor bolt of rebar
+       steel, a rivet) has no tension resistance of a bolt */
+    const int kind_error = Check_Fastener_Kind_Offered(&stored->bolts, FASTENER_OFFERS_BOLT, s, msgbox);
     FastenerRecord bolts;
     const int bolts_error = Fastener_Record_In_Use(&stored->bolts, &bolts, s, msgbox) |
-                            Check_Fastener_Options_Offered(&stored->bolts, END_PLATE_FASTENER_PAGE, s, msgbox);
+                            Check_Fastener_Options_Offered(&stored->bolts, END_PLATE_FASTENER_PAGE, s, msgbox) |
+                            kind_error;
     EndPlateRecord work;
     End_Plate_In_Use(stored, &work, s);
     EndPlateRecord* rec = &work;

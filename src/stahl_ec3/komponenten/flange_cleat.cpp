@@ -123,6 +123,10 @@ int Flange_Cleat_Check(FlangeCleatRecord* rec, PrintStream* s, int detail, int m
     /* the strengths in use afterwards are those of leg 2 */
     if (Check_Steel_Material(&material, rec->t_2a, s, msgbox, "Winkelschenkel 2: "))
         error = 1;
+    /* the page offers bolts only: another kind (an anchor bolt of rebar
+       steel, a rivet) has no tension resistance of a bolt */
+    if (Check_Fastener_Kind_Offered(&rec->bolts, FASTENER_OFFERS_BOLT, s, msgbox))
+        error = 1;
     /* the bolts as computed; the record keeps what was entered */
     FastenerRecord bolts;
     if (Fastener_Record_In_Use(&rec->bolts, &bolts, s, msgbox))

@@ -1,4 +1,5 @@
 #include "stahl_ec3/komponenten/haunched_beam.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 
 #include <cassert>
 #include <cmath>
@@ -318,7 +319,6 @@ int Haunched_Beam_Check(HaunchedBeamRecord* entered, PrintStream* s, int detail,
     if (!entered)
         return 0;
     int error = 0;
-    const int na_de = Get_NAD_NA_DE_Flag();
     HaunchedBeamRecord used;
     HaunchedBeamNotes notes;
     _In_Use(entered, &used, &notes);
@@ -346,8 +346,11 @@ int Haunched_Beam_Check(HaunchedBeamRecord* entered, PrintStream* s, int detail,
         error = 1;
     }
 
-    /* the German rules take the flanges alone: the class is not used */
-    if (rec->column_junction && !na_de && (rec->section_class < 1 || rec->section_class > 4))
+    /* the junction at the column is computed as component 7 with this
+       class, under the German rules too (elastic for class 3): a class it
+       does not know is named here, not left to end the computation */
+    if (rec->column_junction &&
+        Check_Choice_Range(s, msgbox, "Querschnittsklasse des Voutenflanschs", rec->section_class, 1, 4))
         error = 1;
 
     if (rec->beam_junction) {

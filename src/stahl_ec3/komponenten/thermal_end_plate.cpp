@@ -182,6 +182,10 @@ int Thermal_End_Plate_Check(ThermalEndPlateRecord* rec, PrintStream* s, int deta
     SteelPlate layer = rec->layer;
     if (Check_Steel_Plate(&layer, s, msgbox, 0x70, "Trennschicht: "))
         error = 1;
+    /* the page offers bolts only: another kind (an anchor bolt of rebar
+       steel, a rivet) has no tension resistance of a bolt */
+    if (Check_Fastener_Kind_Offered(&rec->bolts, FASTENER_OFFERS_BOLT, s, msgbox))
+        error = 1;
     /* the bolts as computed; the record keeps what was entered */
     FastenerRecord bolts;
     if (Fastener_Record_In_Use(&rec->bolts, &bolts, s, msgbox))

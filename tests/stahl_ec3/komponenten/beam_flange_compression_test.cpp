@@ -252,7 +252,8 @@ TEST(BeamFlangeCompression, CheckRefusesValuesThatCannotBeComputed)
         PrintCapture cap;
         EXPECT_EQ(Beam_Flange_Compression_Check(&r, cap.Stream(), 1, 0), 1) << c.what;
         End_Print_List_Text(cap.Stream());
-        EXPECT_EQ(cap.Text(), "") << c.what;           /* silent rules */
+        /* each refusal is named, with the error mark */
+        EXPECT_NE(cap.Text().find(Error_Mark_Markup()), std::string::npos) << c.what << "\n" << cap.Text();
     }
     /* passes: no shear without A_v; γM2 0 when no weld is checked */
     BeamFlangeCompressionRecord r = Given();

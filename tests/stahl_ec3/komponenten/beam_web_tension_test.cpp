@@ -173,7 +173,8 @@ TEST(BeamWebTension, CheckRefusesValuesThatCannotBeComputed)
         PrintCapture cap;
         EXPECT_EQ(Beam_Web_Tension_Check(&r, cap.Stream(), 0, 0), 1) << c.what;
         End_Print_List_Text(cap.Stream());
-        EXPECT_EQ(cap.Text(), "") << c.what;
+        /* each refusal is named, with the error mark */
+        EXPECT_NE(cap.Text().find(Error_Mark_Markup()), std::string::npos) << c.what << "\n" << cap.Text();
     }
     /* γM2 is not needed without a weld check */
     BeamWebTensionRecord r = Given();

@@ -192,14 +192,19 @@ TEST_F(HaunchedBeamTest, CheckCorrectsAndRefuses)
     EXPECT_TRUE(cap.Contains("Druckkontakt 120%, gerechnet mit 100%\n")) << cap.Text();
     Set_German_Rules(1);
     rec.contact = 0.95;
-    rec.section_class = 5;
+    rec.section_class = 4;
     rec.V_Ed_v = 50000;
     CaptureStream de;
-    EXPECT_EQ(Haunched_Beam_Check(&rec, de.Stream(), 0, 0), 0);      /* class not used under NA-DE */
+    EXPECT_EQ(Haunched_Beam_Check(&rec, de.Stream(), 0, 0), 0);
     EXPECT_DOUBLE_EQ(rec.contact, 0.95);
     EXPECT_DOUBLE_EQ(rec.V_Ed_v, 50000);
     EXPECT_TRUE(de.Contains("Druckkontakt 95%, gerechnet mit 90%\n")) << de.Text();
     EXPECT_TRUE(de.Contains("V\xCE\\" "Ed,v\xCEr wird nach NA-DE nicht angesetzt\n")) << de.Text();
+    /* the German rules compute the junction with the class too: 5 is named */
+    rec.section_class = 5;
+    CaptureStream de5;
+    EXPECT_EQ(Haunched_Beam_Check(&rec, de5.Stream(), 0, 0), 1);
+    EXPECT_TRUE(de5.Contains("Querschnittsklasse des Voutenflanschs 5 nicht zul\x84ssig, nur 1 bis 4")) << de5.Text();
     Set_German_Rules(0);
     EXPECT_EQ(Haunched_Beam_Check(&rec, nullptr, 0, 0), 1);
 
