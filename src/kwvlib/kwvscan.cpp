@@ -2,6 +2,9 @@
    which is not a finite number as the end of the conversion. */
 #include "kwvlib/kwvscan.h"
 
+#include "kwvlib/field_decl.h"
+
+#include <cctype>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -159,6 +162,37 @@ static int _Checked_Scan(const char* format, va_list args, Scan scan)
     return _Cut_At_Non_Finite(&list, scan(args));
 }
 
+/* The conversions of a format that count in the result. */
+static int _Conversions(const char* f)
+{
+    int n = 0;
+    while (*f) {
+        if (*f++ != '%')
+            continue;
+        if (*f == '%') {
+            f++;
+            continue;
+        }
+        const int suppressed = *f == '*';
+        if (suppressed)
+            f++;
+        while (isdigit((unsigned char)*f))
+            f++;
+        if (*f == 'm')
+            f++;
+        while (*f && strchr("hlLqjzt", *f))
+            f++;
+        if (!*f)
+            break;
+        const char conversion = *f++;
+        if (conversion == '[')
+            f = _Skip_Scanset(f);
+        if (!suppressed && conversion != 'n')
+            n++;
+    }
+    return n;
+}
+
 int Read_Values(FILE* stream, const char* format, ...)
 {
     if (!stream || !format)
@@ -167,6 +201,10 @@ int Read_Values(FILE* stream, const char* format, ...)
     va_start(args, format);
     const int result = _Checked_Scan(format, args, [&](va_list a) { return vfscanf(stream, format, a); });
     va_end(args);
+    /* a read that took fewer values than it asks for: the token where it
+       stopped is the cause, unless a reader refuses a value later */
+    if (result < _Conversions(format))
+        Read_Error_Note_Scan(stream);
     return result;
 }
 

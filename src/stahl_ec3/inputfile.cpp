@@ -8,6 +8,7 @@
 
 #include "base/edition.h"
 #include "kwvlib/blockver.h"
+#include "kwvlib/field_decl.h"
 #include "kwvlib/kwvmem.h"
 #include "kwvlib/numbound.h"
 #include "kwvlib/kwvscan.h"
@@ -64,6 +65,7 @@ static int _Numbers_Valid(const char* text, size_t size, double* refused = nullp
 }
 
 int INPUT_FILE_UNREADABLE;
+char INPUT_READ_ERROR[256];
 
 /* A saved file must be one the program can read again: a value the readers
    refuse ("nan", "inf", beyond FILE_NUMBER_MAX) fails the save, and the
@@ -148,6 +150,7 @@ int Read_Input_File(FILE* fp, JobRecord* job, int component)
     int version = 0;
     if (!fp || !job)
         return 1;
+    Read_Error_Clear();
     Init_Job(job, component);
     if (Read_Values(fp, "%d", &version) != 1)
         return 1;

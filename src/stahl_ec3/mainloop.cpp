@@ -99,7 +99,7 @@ static int _Leave_Without_Save(void)
         Rebuild_Saved_Print_List();
         if (INPUT_FILE_UNREADABLE) {
             /* as a batch run of the file: no list of defaults in its place */
-            Discard_Print_List("die Eingabedatei ist nicht lesbar");
+            Discard_Print_List(Unreadable_Input_Reason());
             _Follow_With_PDF(0);
         } else {
             _Follow_With_PDF(1);
