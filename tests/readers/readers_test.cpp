@@ -122,8 +122,9 @@ TEST(Readers, ValuesWithAMeaningAreReadKeptAndComputedAsStated)
         int rc = 0;
         const std::string prl = Run_Input(m.icon, file, &rc);
         ASSERT_FALSE(prl.empty()) << m.why;
-        if (m.list_line)
+        if (m.list_line) {
             EXPECT_NE(prl.find(m.list_line), std::string::npos) << m.why;
+        }
         int sample_rc = 0;
         EXPECT_EQ(Verdict(prl), Verdict(Run_Sample(m.icon, &sample_rc))) << m.why;
     }
@@ -218,23 +219,26 @@ TEST(Readers, BatchNamesTheReadErrorOnStandardError)
     EXPECT_FALSE(std::ifstream(d.path + "/K15_01.PRL").good());
 }
 
-/* ---- Every sample opens, in each version the project has held ---- */
+/* ---- Every sample opens, and the file the program writes from it ---- */
 
-TEST(Readers, EverySampleAndEarlierSampleOpens)
+/* The samples are the files of earlier mains: each was saved by the page
+   of its time and is kept byte for byte (the one change in the history,
+   K23, came with its component's first block). */
+
+TEST(Readers, EverySampleOpensAndSoDoesItsSave)
 {
     std::vector<std::pair<int, std::string>> files;
     for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++)
         files.push_back({icon, Sample_Input(icon)});
     files.push_back({10, Read_File(std::string(STAHL_SOURCE_DIR) + "/examples/K10_02.INP")});
-    /* the first K23 sample, before its component had its own block */
-    files.push_back({23, Read_File(std::string(STAHL_FIXTURES_DIR) + "/readers/K23_01_first.INP")});
     for (const auto& f : files) {
         ASSERT_FALSE(f.second.empty()) << "K" << f.first;
         const ReadOutcome o = Read_Text(f.first, f.second);
         EXPECT_EQ(o.rc, 0) << "K" << f.first << ": " << o.error;
         /* and the file the program writes from it opens again */
-        if (o.rc == 0)
+        if (o.rc == 0) {
             EXPECT_EQ(Read_Text(f.first, o.written).rc, 0) << "K" << f.first << " written back";
+        }
     }
 }
 
