@@ -12,8 +12,6 @@
 
 #include <cstdio>
 
-#include "kwvlib/field_decl.h"
-
 enum {
     FASTENER_BOLT = 0,
     FASTENER_RIVET = 1,
@@ -105,8 +103,6 @@ void Copy_Fastener_Record(const FastenerRecord* source, FastenerRecord* target);
 int Compare_Fastener_Records(const FastenerRecord* a, const FastenerRecord* b);
 int Write_Fastener_Record(FILE* file, const FastenerRecord* fastener);
 int Read_Fastener_Record(FILE* file, FastenerRecord* fastener);
-/* What the fastener block may hold (kwvlib/field_decl.h). */
-extern const BlockDecl FASTENER_BLOCK;
 
 /* Derivation and admissibility. */
 int Derive_Fastener_Record(FastenerRecord* fastener, PrintStream* stream, int message_flag);

@@ -1,6 +1,7 @@
 /* Fastener record: initialisation, copy, comparison and its block in the
    input data file. */
 #include "fasteners/fastener.h"
+#include "kwvlib/field_decl.h"
 #include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
 
@@ -33,6 +34,7 @@ static const FieldDecl FASTENER_FIELDS[] = {
     {"Ankerplatte", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
     {"Versuche", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
 };
+extern const BlockDecl FASTENER_BLOCK;
 const BlockDecl FASTENER_BLOCK = {"Verbindungsmittel", FASTENER_FIELDS, (int)(sizeof FASTENER_FIELDS / sizeof FASTENER_FIELDS[0])};
 
 void Init_Fastener_Record(FastenerRecord* fastener)

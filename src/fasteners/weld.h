@@ -5,8 +5,6 @@
 #include "fasteners/fastener_services.h"
 #include <cstdio>
 
-#include "kwvlib/field_decl.h"
-
 enum { WELD_FILLET = 0, WELD_SLOT = 1, WELD_BUTT = 2, WELD_PLUG = 3 };
 enum { FILLER_METAL_COUNT = 4 };
 
@@ -43,8 +41,6 @@ void Print_Weld_Record_By_Mode(const WeldRecord* weld, int side, int filler_plat
                                PrintStream* stream, int detail, int mode);
 int Write_Weld_Record(FILE* file, const WeldRecord* weld);
 int Read_Weld_Record(FILE* file, WeldRecord* weld);
-/* What the weld block may hold (kwvlib/field_decl.h). */
-extern const BlockDecl WELD_BLOCK;
 
 /* Geometry and minimum length, EN 1993-1-8 4.3 and 4.5 with the German rules. */
 int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, int hollow_section,

@@ -1,6 +1,7 @@
 /* Weld record, filler metals, effective weld length (EN 1993-1-8 4.5.1) and
    the description of a weld in the input protocol. */
 #include "fasteners/weld.h"
+#include "kwvlib/field_decl.h"
 #include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
 #include "platform/print_symbols.h"
@@ -272,6 +273,7 @@ static const FieldDecl WELD_FIELDS[] = {
      "gerechnet mit dem gespeicherten f_u,FM"},
     {"eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
 };
+extern const BlockDecl WELD_BLOCK;
 const BlockDecl WELD_BLOCK = {"Schweißnaht", WELD_FIELDS, (int)(sizeof WELD_FIELDS / sizeof WELD_FIELDS[0])};
 
 int Read_Weld_Record(FILE* file, WeldRecord* weld)

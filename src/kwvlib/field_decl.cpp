@@ -9,6 +9,8 @@ static ReadError READ_ERROR;
 /* 1 while the noted cause is a value a reader refused (not a token the
    scan could not take): a later scan does not replace it */
 static int READ_ERROR_DECLARED;
+/* where the last complete read ended */
+static long LAST_READ_END = -1;
 static FieldTracer TRACER;
 static void* TRACER_DATA;
 
@@ -93,7 +95,9 @@ int Read_Declared(FILE* fp, const BlockDecl* block, const char* name, int value,
     }
     if (TRACER)
         TRACER(block, field, value, _Token_Start(fp, back), TRACER_DATA);
-    if (field->beyond != BEYOND_READ_ERROR || Field_Offered(field, value))
+    const int refused = field->beyond == BEYOND_READ_ERROR ? !Field_Offered(field, value)
+                                                           : field->low_refused && value < field->low;
+    if (!refused)
         return 0;
     char text[16], allowed[80];
     snprintf(text, sizeof text, "%d", value);
@@ -106,6 +110,35 @@ void Read_Error_Clear(void)
 {
     memset(&READ_ERROR, 0, sizeof READ_ERROR);
     READ_ERROR_DECLARED = 0;
+    LAST_READ_END = -1;
+}
+
+void Read_Error_Note_Last_Read(FILE* fp)
+{
+    LAST_READ_END = fp ? ftell(fp) : -1;
+}
+
+/* A refusal without a note: the last value read, where it starts, as the
+   cause. */
+static void _Note_Last_Read(FILE* fp)
+{
+    if (!fp || LAST_READ_END < 0 || fseek(fp, LAST_READ_END, SEEK_SET) != 0)
+        return;
+    const long start = _Token_Start(fp, 0);
+    char token[sizeof READ_ERROR.value];
+    size_t n = 0;
+    if (start >= 0 && fseek(fp, start, SEEK_SET) == 0) {
+        int c;
+        while (n + 1 < sizeof token && (c = fgetc(fp)) != EOF && !isspace(c))
+            token[n++] = (char)c;
+    }
+    token[n] = '\0';
+    clearerr(fp);
+    memset(&READ_ERROR, 0, sizeof READ_ERROR);
+    READ_ERROR.noted = 1;
+    READ_ERROR.offset = start;
+    snprintf(READ_ERROR.value, sizeof READ_ERROR.value, "%s", token);
+    snprintf(READ_ERROR.allowed, sizeof READ_ERROR.allowed, "%s", "?");
 }
 
 const ReadError* Read_Error_Last(void)
@@ -159,6 +192,8 @@ void Read_Error_Text(FILE* fp, char* out, size_t size)
         return;
     out[0] = '\0';
     if (!READ_ERROR.noted)
+        _Note_Last_Read(fp);
+    if (!READ_ERROR.noted)
         return;
     int line = 0;
     if (fp && READ_ERROR.offset >= 0) {
@@ -184,6 +219,8 @@ void Read_Error_Text(FILE* fp, char* out, size_t size)
     if (e.field[0])
         snprintf(out, size, "%s%s%s: %s = %s, erlaubt %s", where, e.block[0] ? ", " : "", e.block, e.field, e.value,
                  e.allowed);
+    else if (e.value[0] && e.allowed[0])
+        snprintf(out, size, "%s: der Wert «%s» passt nicht an diese Stelle des Blocks", where, e.value);
     else if (e.value[0])
         snprintf(out, size, "%s: «%s» ist keine lesbare Zahl", where, e.value);
     else

@@ -38,6 +38,8 @@ struct FieldDecl {
     int values[FIELD_VALUES_MAX];
     FieldBeyond beyond;
     const char* meaning;        /* what a value outside means, as the list says it */
+    int low_refused = 0;        /* 1: a value below low is a read error whatever
+                                   beyond says (a count whose slots are read by it) */
 };
 
 struct BlockDecl {
@@ -89,6 +91,11 @@ void Read_Error_Note(long offset, const char* block, const char* field, const ch
    a cause is noted already (the checked scan calls it when a read takes
    fewer values than it asks for). */
 void Read_Error_Note_Scan(FILE* fp);
+
+/* Notes where the last complete read ended: a block that refuses what it
+   just read without a note of its own (a block version newer than the
+   program) is named by it. */
+void Read_Error_Note_Last_Read(FILE* fp);
 
 /* The read error as the user reads it, its line counted in fp (which is
    read from its start; its place is kept): "Zeile 12, Stirnblech:

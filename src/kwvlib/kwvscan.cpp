@@ -205,6 +205,8 @@ int Read_Values(FILE* stream, const char* format, ...)
        stopped is the cause, unless a reader refuses a value later */
     if (result < _Conversions(format))
         Read_Error_Note_Scan(stream);
+    else
+        Read_Error_Note_Last_Read(stream);
     return result;
 }
 

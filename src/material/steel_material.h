@@ -6,8 +6,6 @@
    Strengths and moduli in N/mm². */
 #include <cstdio>
 
-#include "kwvlib/field_decl.h"
-
 #include "base/print_stream.h"
 
 enum {
@@ -67,8 +65,6 @@ int  Steel_Grade_In_Use(const SteelMaterial* material);
 /* File block and print lines. */
 int  Write_Steel_Material(FILE* file, SteelMaterial* material);
 int  Read_Steel_Material(FILE* file, SteelMaterial* material);
-/* What the material block may hold (kwvlib/field_decl.h). */
-extern const BlockDecl MATERIAL_BLOCK;
 void Print_Material_Lines(const SteelMaterial* material, PrintStream* stream, int print_flags,
                           int parameter_line, const char* index);
 void Print_Steel_Material(const SteelMaterial* material, PrintStream* stream, int print_flags,

@@ -1,6 +1,7 @@
 /* Steel material: the block of the input data file and the print lines of
    the input protocol. */
 #include "kwvlib/blockver.h"
+#include "kwvlib/field_decl.h"
 #include "kwvlib/strhelp.h"
 #include "material/steel_material.h"
 #include "kwvlib/kwvscan.h"
@@ -48,16 +49,17 @@ static int _Read_Designation_Token(FILE* f, char* out)
 }
 
 /* The grade index is a row of the kind's table. Outside it the material
-   still has a meaning: with the user's values f_y and f_u in use stay as
-   stored; a standard grade outside the table is the check's input error,
-   which names it. The switch of the user's values and the buckling class
-   A or B have no meaning outside 0 and 1. */
+   still has a meaning: with the user's values f_y and f_u in use are the
+   stored ones; a standard grade outside the table is computed as S235,
+   which the list says. The switch of the user's values and the buckling
+   class A or B have no meaning outside 0 and 1. */
 static const FieldDecl MATERIAL_FIELDS[] = {
-    {"Stahlgüte", FIELD_INDEX, 0, 0, STEEL_GRADE_COUNT - 1, 0, {}, BEYOND_INPUT_ERROR,
-     "mit eigenen Werten gerechnet mit den gespeicherten Werten"},
+    {"Stahlgüte", FIELD_INDEX, 0, 0, STEEL_GRADE_COUNT - 1, 0, {}, BEYOND_KEPT,
+     "gerechnet mit S235, mit eigenen Werten mit den gespeicherten"},
     {"eigene Werte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
     {"Beulklasse", FIELD_CHOICE, 3, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
 };
+extern const BlockDecl MATERIAL_BLOCK;
 const BlockDecl MATERIAL_BLOCK = {"Material", MATERIAL_FIELDS, (int)(sizeof MATERIAL_FIELDS / sizeof MATERIAL_FIELDS[0])};
 
 /* An alloy index outside the table of the aluminium kind (which the owner

@@ -110,8 +110,6 @@ int    Profile_Init(ProfileRecord* p);
 int    Profile_Copy(const ProfileRecord* source, ProfileRecord* destination);
 int    Profile_Write(FILE* file, ProfileRecord* p);
 int    Profile_Read(FILE* file, ProfileRecord* p);
-/* What the profile block may hold (kwvlib/field_decl.h). */
-extern const BlockDecl PROFILE_BLOCK;
 /* A less n holes of diameter d in the thickness t (an angle: of one leg). */
 double Calc_Net_Profile_Area(const ProfileRecord* p, int leg, int n, double d, double t);
 

@@ -1,6 +1,7 @@
 /* The profile record: its helpers, whole-record operations and its block in
    the input data file. */
 #include "profiles/profile.h"
+#include "kwvlib/field_decl.h"
 
 #include <cmath>
 #include <cstring>
@@ -327,6 +328,7 @@ static const FieldDecl PROFILE_FIELDS[] = {
     {"Naht unten", FIELD_CHOICE, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: durchgeschweißt"},
     {"warmgefertigt", FIELD_SWITCH, 10, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
 };
+extern const BlockDecl PROFILE_BLOCK;
 const BlockDecl PROFILE_BLOCK = {"Profil", PROFILE_FIELDS, (int)(sizeof PROFILE_FIELDS / sizeof PROFILE_FIELDS[0])};
 
 static int _Read_Block(FILE* file, ProfileRecord* p, int* block_version)

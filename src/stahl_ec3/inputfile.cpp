@@ -1,4 +1,5 @@
 #include "stahl_ec3/inputfile.h"
+#include "stahl_ec3/read_error.h"
 
 #include <cctype>
 #include <cmath>

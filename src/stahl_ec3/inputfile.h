@@ -21,11 +21,6 @@
    loading of the job, cleared by a save. */
 extern int INPUT_FILE_UNREADABLE;
 
-/* Why the input file could not be read, as the user reads it: the line,
-   the field and the value ("Zeile 12, Stirnblech: ..."); empty while the
-   file was read. Set by the loading of the job. */
-extern char INPUT_READ_ERROR[256];
-
 /* 1 also when the job holds a number the readers would refuse (not
    finite, beyond FILE_NUMBER_MAX); the caller drops what was written. */
 int Write_Input_File(FILE* fp, JobRecord* job, int component);

@@ -1,4 +1,5 @@
 #include "stahl_ec3/mainloop.h"
+#include "stahl_ec3/read_error.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,5 @@
 #include "stahl_ec3/stahl_ec3.h"
+#include "stahl_ec3/read_error.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -25,9 +25,6 @@ void Print_Usage(const char* program);
 
 /* 0, or 1 when a read error ended a batch run (exit code 1 at once). */
 int Load_Job(void);
-/* "die Eingabedatei ist nicht lesbar", with the line, field and value that
-   made the last load fail when they are known. */
-const char* Unreadable_Input_Reason(void);
 /* Reads JOB from the import file in TEMP; on a read error the defaults. */
 void Import_Job(void);
 /* Form to JOB, the import when IMPORT_FLAG is set, the component's check

@@ -10,6 +10,7 @@
 
 #include "kwvlib/field_decl.h"
 #include "stahl_ec3/component_order.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/sample_run.h"
@@ -78,7 +79,7 @@ struct Meaning {
     const char* value;
     const char* why;
     /* a line of the batch list that says how the value is computed, or
-       null (the list's closing line is then compared with the sample's) */
+       null: the list then closes as the sample's does */
     const char* list_line;
 };
 
@@ -92,6 +93,10 @@ const Meaning MEANINGS[] = {
     {15, 34, 3, "2", "top weld kind 2: full penetration", nullptr},
     {15, 34, 4, "48", "bottom weld kind 48: full penetration", nullptr},
     {15, 34, 3, "-1", "top weld kind -1: full penetration", nullptr},
+    /* K21 line 4: retired value, shear-plane flags, gamma_M2; flags other
+       than 0 and 4 are kept for the check, which refuses them */
+    {21, 4, 2, "1", "shear-plane flags 1: the check's input error", "Fehler in den Eingabedaten"},
+    {21, 4, 2, "2", "shear-plane flags 2: the check's input error", "Fehler in den Eingabedaten"},
 };
 
 /* The closing verdict of a list: its last line that names one. */
@@ -124,9 +129,10 @@ TEST(Readers, ValuesWithAMeaningAreReadKeptAndComputedAsStated)
         ASSERT_FALSE(prl.empty()) << m.why;
         if (m.list_line) {
             EXPECT_NE(prl.find(m.list_line), std::string::npos) << m.why;
+        } else {
+            int sample_rc = 0;
+            EXPECT_EQ(Verdict(prl), Verdict(Run_Sample(m.icon, &sample_rc))) << m.why;
         }
-        int sample_rc = 0;
-        EXPECT_EQ(Verdict(prl), Verdict(Run_Sample(m.icon, &sample_rc))) << m.why;
     }
 }
 
@@ -148,8 +154,8 @@ TEST(Readers, UserValuesWithAGradeOutsideTheTableKeepTheStoredStrengths)
         EXPECT_EQ(Block_Of(o.written), Block_Of(file).substr(0, Block_Of(o.written).size())) << "grade " << grade;
         int rc = 0;
         const std::string prl = Run_Input(15, file, &rc);
-        EXPECT_NE(prl.find("f╬\\yp╬r = 250.0 N/mm²"), std::string::npos) << "grade " << grade;
-        EXPECT_NE(prl.find("f╬\\up╬r = 370.0 N/mm²"), std::string::npos) << "grade " << grade;
+        EXPECT_NE(prl.find("f╬\\yep╬r = 250.0 N/mm²"), std::string::npos) << "grade " << grade;
+        EXPECT_NE(prl.find("f╬\\uep╬r = 370.0 N/mm²"), std::string::npos) << "grade " << grade;
     }
 }
 
@@ -172,6 +178,13 @@ const Refusal REFUSALS[] = {
     {15, 10, 2, "2", "Material: eigene Werte = 2, erlaubt 0 oder 1"},
     /* line 27: the beam profile's line 2, its rolled switch */
     {15, 27, 9, "2", "Profil: gewalzt = 2, erlaubt 0 oder 1"},
+    {15, 27, 9, "-1", "Profil: gewalzt = -1, erlaubt 0 oder 1"},
+    {15, 8, 4, "6", "Verbindungsmittel: Lochart = 6, erlaubt 0 bis 5"},
+    /* K21 line 13: slip class, gamma_M3, shear with tension, shear planes m */
+    {21, 13, 1, "5", "Schrauben auf Abscheren: Gleitflächenklasse = 5, erlaubt 0 bis 4"},
+    {21, 13, 4, "3", "Schrauben auf Abscheren: Scherfugen m = 3, erlaubt 1 oder 2"},
+    /* K14 line 4: connection kind, backing plates, group rows, stiffeners */
+    {14, 4, 3, "0", "Stützenflansch: Schraubenreihen für Gruppen = 0, erlaubt 1 bis 20"},
     /* line 38: the rows' bolts and kinds */
     {15, 38, 1, "5", "Stirnblech: Schrauben der Reihe = 5, erlaubt 0 bis 4"},
     {15, 38, 2, "3", "Stirnblech: Art der Reihe = 3, erlaubt 0 bis 2"},
@@ -265,6 +278,22 @@ TEST(Readers, OfferedValuesAndTheirText)
     EXPECT_STREQ(text, "0 oder 1");
     Field_Offered_Text(&set, text, sizeof text);
     EXPECT_STREQ(text, "2 oder 4");
+}
+
+/* Each declared field is found by its block and name, and its offered
+   values are the ones a page may show without a note. */
+TEST(Readers, DeclaredFieldsAreFoundByBlockAndName)
+{
+    for (int b = 0; b < STORED_BLOCK_COUNT; b++)
+        for (int i = 0; i < STORED_BLOCKS[b]->count; i++) {
+            const FieldDecl* f = &STORED_BLOCKS[b]->fields[i];
+            EXPECT_EQ(Stored_Field(STORED_BLOCKS[b]->block, f->name), f) << STORED_BLOCKS[b]->block << " " << f->name;
+            EXPECT_LE(f->n_values, (int)FIELD_VALUES_MAX) << f->name;
+        }
+    EXPECT_TRUE(Stored_Value_Offered("Stirnblech", "n_sr", 4));
+    EXPECT_FALSE(Stored_Value_Offered("Stirnblech", "n_sr", 3));
+    EXPECT_FALSE(Stored_Value_Offered("Verbindungsmittel", "Art des Verbindungsmittels", 5));
+    EXPECT_TRUE(Stored_Value_Offered("Stirnblech", "kein solches Feld", 48));
 }
 
 }

@@ -1,6 +1,7 @@
 /* Basic component 5, end plate in bending: record, defaults, input check,
    file block and input protocol. The resistance is in end_plate_compute.cpp. */
 #include "stahl_ec3/komponenten/end_plate.h"
+#include "kwvlib/field_decl.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -650,6 +651,7 @@ static const FieldDecl END_PLATE_FIELDS[] = {
     {"Schweißzusatz", FIELD_INDEX, 18, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
     {"eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 18, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
 };
+extern const BlockDecl END_PLATE_BLOCK;
 const BlockDecl END_PLATE_BLOCK = {"Stirnblech", END_PLATE_FIELDS,
                                    (int)(sizeof END_PLATE_FIELDS / sizeof END_PLATE_FIELDS[0])};
 

@@ -121,9 +121,6 @@ int End_Plate_Write(FILE* fp, const EndPlateRecord* rec);
    it goes). 0 success, 1 read error, a value out of range or a block newer
    than the program. */
 int End_Plate_Read(FILE* fp, EndPlateRecord* rec);
-/* What the end plate's block may hold (kwvlib/field_decl.h); the block
-   of the end plate with separation layer holds it too. */
-extern const BlockDecl END_PLATE_BLOCK;
 /* The input as print-list lines to s; info adds the material parameter lines.
    The result of the last line written (0 or -1). */
 int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info);
