@@ -162,8 +162,13 @@ int Read_Input_File(FILE* fp, JobRecord* job, int component)
         Component_Defaults(job, component);
         return 0;
     }
-    if (!Check_Block_Version(version, INPUT_FILE_VERSION, 0))
+    if (!Check_Block_Version(version, INPUT_FILE_VERSION, 0)) {
+        char value[16], allowed[32];
+        snprintf(value, sizeof value, "%d", version);
+        snprintf(allowed, sizeof allowed, "höchstens %d", INPUT_FILE_VERSION);
+        Read_Error_Note(0, "Eingabedatei", "Dateiversion", value, allowed);
         return 1;
+    }
     if (version > 1) {
         if (Read_Values(fp, "%d", &job->edition) != 1)
             return 1;
