@@ -1,6 +1,7 @@
 /* Fastener record: initialisation, copy, comparison and its block in the
    input data file. */
 #include "fasteners/fastener.h"
+#include "kwvlib/field_decl.h"
 #include "kwvlib/blockver.h"
 #include "kwvlib/kwvscan.h"
 
@@ -8,6 +9,33 @@
 #include <cstring>
 
 static const int FASTENER_BLOCK_VERSION = 9;
+
+/* The kind, the catalogue rows and the hole index tables: a value outside
+   them has no row to read and is refused. The switches the checks test as
+   0 or 1 are refused outside, the washers are one side (1) or both (2), 0
+   in a block of a record never derived. The switches no check reads as
+   other than "non-zero" keep what the file holds. */
+static const FieldDecl FASTENER_FIELDS[] = {
+    {"Art des Verbindungsmittels", FIELD_CHOICE, 0, FASTENER_BOLT, FASTENER_ANCHOR, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"Festigkeitsklasse", FIELD_INDEX, 0, 0, BOLT_GRADE_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"gleitfeste Verbindung", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"Lochart", FIELD_CHOICE, 0, HOLE_NORMAL, HOLE_LONG_SLOT_ALONG, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"HV-Garnitur", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"Passschraube", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"Schraubengröße", FIELD_INDEX, 0, 0, BOLT_SIZE_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"eigene Festigkeiten", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: eigene Festigkeiten"},
+    {"Sondergröße", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: eigene Abmessungen"},
+    {"auswechselbarer Bolzen", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: auswechselbar"},
+    {"Werkstoff", FIELD_INDEX, 0, 0, 2, 0, {}, BEYOND_KEPT, "gerechnet mit den gespeicherten Festigkeiten"},
+    {"Senkschraube", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"Unterlegscheiben", FIELD_COUNT, 5, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"Gewindeloch", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"2 mm Lochspiel", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Ankerplatte", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Versuche", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+};
+extern const BlockDecl FASTENER_BLOCK;
+const BlockDecl FASTENER_BLOCK = {"Verbindungsmittel", FASTENER_FIELDS, (int)(sizeof FASTENER_FIELDS / sizeof FASTENER_FIELDS[0])};
 
 void Init_Fastener_Record(FastenerRecord* fastener)
 {
@@ -105,25 +133,50 @@ int Read_Fastener_Record(FILE* file, FastenerRecord* f)
         return 1;
     if (version <= 0)
         f->size_index += 4;     /* version 0 knew the sizes from M12 on */
-    if (version >= 2 && Read_Values(file, "%d%lf%lf", &f->countersunk, &f->t_ms, &f->d_m_countersunk) != 3)
-        return 1;
+    /* the first line's integers, with how many values the read took after
+       each */
+    const struct {
+        const char* name;
+        int value, back;
+    } first[] = {
+        {"Art des Verbindungsmittels", f->kind, 27}, {"Festigkeitsklasse", f->grade_index, 26},
+        {"gleitfeste Verbindung", f->slip_resistant, 25}, {"Lochart", f->bore_type, 24},
+        {"HV-Garnitur", f->hv_set, 22}, {"Passschraube", f->fit_bolt, 21},
+        {"Schraubengröße", f->size_index, 20}, {"eigene Festigkeiten", f->user_strengths, 19},
+        {"Sondergröße", f->nonstandard_size, 18}, {"auswechselbarer Bolzen", f->replaceable_pin, 1},
+        {"Werkstoff", f->material_index, 0},
+    };
+    for (const auto& field : first)
+        if (Read_Declared(file, &FASTENER_BLOCK, field.name, field.value, field.back))
+            return 1;
+    if (version >= 2) {
+        if (Read_Values(file, "%d%lf%lf", &f->countersunk, &f->t_ms, &f->d_m_countersunk) != 3)
+            return 1;
+        if (Read_Declared(file, &FASTENER_BLOCK, "Senkschraube", f->countersunk, 2))
+            return 1;
+    }
     if (version >= 3 && Read_Values(file, "%lf", &f->elongation) != 1)
         return 1;
     if (version >= 4 && Read_Values(file, "%lf", &f->preload_given) != 1)
         return 1;
-    if (version >= 5 && Read_Values(file, "%d", &f->washers) != 1)
+    if (version >= 5 && (Read_Values(file, "%d", &f->washers) != 1
+                         || Read_Declared(file, &FASTENER_BLOCK, "Unterlegscheiben", f->washers, 0)))
         return 1;
-    if (version >= 6 && Read_Values(file, "%d%lf", &f->threaded_hole, &f->thread_length) != 2)
+    if (version >= 6 && (Read_Values(file, "%d%lf", &f->threaded_hole, &f->thread_length) != 2
+                         || Read_Declared(file, &FASTENER_BLOCK, "Gewindeloch", f->threaded_hole, 1)))
         return 1;
-    if (version >= 7 && Read_Values(file, "%d", &f->two_mm_clearance) != 1)
+    if (version >= 7 && (Read_Values(file, "%d", &f->two_mm_clearance) != 1
+                         || Read_Declared(file, &FASTENER_BLOCK, "2 mm Lochspiel", f->two_mm_clearance, 0)))
         return 1;
     if (Read_Steel_Material(file, &f->material))
         return 1;
     if (version >= 8) {
-        if (Read_Values(file, "%d%lf%lf", &f->anchor_plate, &f->d_h, &f->t_h) != 3)
+        if (Read_Values(file, "%d%lf%lf", &f->anchor_plate, &f->d_h, &f->t_h) != 3
+            || Read_Declared(file, &FASTENER_BLOCK, "Ankerplatte", f->anchor_plate, 2))
             return 1;
         if (version >= 9) {
-            if (Read_Values(file, "%d", &f->anchor_tests) != 1)
+            if (Read_Values(file, "%d", &f->anchor_tests) != 1
+                || Read_Declared(file, &FASTENER_BLOCK, "Versuche", f->anchor_tests, 0))
                 return 1;
         } else {
             f->anchor_tests = 0;
@@ -134,20 +187,5 @@ int Read_Fastener_Record(FILE* file, FastenerRecord* f)
         f->t_h = 20.0;
         f->anchor_tests = 0;
     }
-    /* indices into the catalogue tables are checked before anyone uses them */
-    if (f->kind < FASTENER_BOLT || f->kind > FASTENER_ANCHOR || f->size_index < 0
-        || f->size_index >= BOLT_SIZE_COUNT || f->grade_index < 0 || f->grade_index >= BOLT_GRADE_COUNT
-        || f->bore_type < HOLE_NORMAL || f->bore_type > HOLE_LONG_SLOT_ALONG)
-        return 1;
-    /* the switches read are 0 or 1, the washers on one side (1) or both
-       (2), 0 in a block of a record never derived; what an older block
-       lacks keeps the record's value */
-    const int switches[] = { f->slip_resistant, f->hv_set, f->fit_bolt,
-                             version >= 2 ? f->countersunk : 0, version >= 6 ? f->threaded_hole : 0 };
-    for (int value : switches)
-        if (value != 0 && value != 1)
-            return 1;
-    if (version >= 5 && (f->washers < 0 || f->washers > 2))
-        return 1;
     return 0;
 }

@@ -2,6 +2,9 @@
    which is not a finite number as the end of the conversion. */
 #include "kwvlib/kwvscan.h"
 
+#include "kwvlib/field_decl.h"
+
+#include <cctype>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -149,14 +152,68 @@ static int _Cut_At_Non_Finite(FloatTargets* list, int assigned)
 /* One read of the scanf family (scan, over the arguments) with its count cut
    at the first floating-point value that is not finite. */
 template <class Scan>
-static int _Checked_Scan(const char* format, va_list args, Scan scan)
+static int _Checked_Scan(const char* format, va_list args, Scan scan, int* assigned = nullptr)
 {
     FloatTargets list;
     va_list walk;
     va_copy(walk, args);
     _Collect_Targets(format, walk, &list);
     va_end(walk);
-    return _Cut_At_Non_Finite(&list, scan(args));
+    const int scanned = scan(args);
+    if (assigned)
+        *assigned = scanned;
+    return _Cut_At_Non_Finite(&list, scanned);
+}
+
+/* The stream placed at the start of the token that a read starting at
+   `start` took as its value number `index` (from 0), each value one token
+   as the blocks are written. */
+static void _Seek_Token(FILE* stream, long start, int index)
+{
+    if (start < 0 || fseek(stream, start, SEEK_SET) != 0)
+        return;
+    int c = fgetc(stream);
+    for (int k = 0; c != EOF; k++) {
+        while (c != EOF && isspace(c))
+            c = fgetc(stream);
+        if (k == index)
+            break;
+        while (c != EOF && !isspace(c))
+            c = fgetc(stream);
+    }
+    if (c != EOF)
+        ungetc(c, stream);
+}
+
+/* The conversions of a format that count in the result. */
+static int _Conversions(const char* f)
+{
+    int n = 0;
+    while (*f) {
+        if (*f++ != '%')
+            continue;
+        if (*f == '%') {
+            f++;
+            continue;
+        }
+        const int suppressed = *f == '*';
+        if (suppressed)
+            f++;
+        while (isdigit((unsigned char)*f))
+            f++;
+        if (*f == 'm')
+            f++;
+        while (*f && strchr("hlLqjzt", *f))
+            f++;
+        if (!*f)
+            break;
+        const char conversion = *f++;
+        if (conversion == '[')
+            f = _Skip_Scanset(f);
+        if (!suppressed && conversion != 'n')
+            n++;
+    }
+    return n;
 }
 
 int Read_Values(FILE* stream, const char* format, ...)
@@ -165,8 +222,26 @@ int Read_Values(FILE* stream, const char* format, ...)
         return EOF;
     va_list args;
     va_start(args, format);
-    const int result = _Checked_Scan(format, args, [&](va_list a) { return vfscanf(stream, format, a); });
+    const long start = ftell(stream);
+    int assigned = 0;
+    const int result =
+        _Checked_Scan(format, args, [&](va_list a) { return vfscanf(stream, format, a); }, &assigned);
     va_end(args);
+    /* a read that took fewer values than it asks for: the token where it
+       stopped is the cause (a value beyond the files' bound was taken by
+       the scan and is found again), unless a reader refuses a value later */
+    if (result < _Conversions(format)) {
+        if (assigned > result) {
+            const long end = ftell(stream);
+            _Seek_Token(stream, start, result);
+            Read_Error_Note_Scan(stream);
+            fseek(stream, end, SEEK_SET);
+        } else {
+            Read_Error_Note_Scan(stream);
+        }
+    } else {
+        Read_Error_Note_Last_Read(stream);
+    }
     return result;
 }
 

@@ -190,7 +190,10 @@ static int _Check_User_Steel(SteelMaterial* m, double t, double t80, PrintStream
     int result = 0;
     int grade = m->grade_index;
     int band = 0;
-    if (grade <= 25 || (grade >= FIRST_HIGH_STRENGTH_GRADE && grade <= 34))
+    /* an index beyond the table names no product: the user's bands are read
+       as those of structural steel (f_y in use would otherwise be what the
+       record held before, 0 after reading the file) */
+    if (grade <= 25 || grade > 47 || (grade >= FIRST_HIGH_STRENGTH_GRADE && grade <= 34))
         band = t < 40.001 ? 1 : t < 80.001 ? 2 : 3;
     else if (grade <= 30)
         band = 1;                       /* stainless: one band for every thickness */

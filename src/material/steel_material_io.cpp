@@ -1,6 +1,7 @@
 /* Steel material: the block of the input data file and the print lines of
    the input protocol. */
 #include "kwvlib/blockver.h"
+#include "kwvlib/field_decl.h"
 #include "kwvlib/strhelp.h"
 #include "material/steel_material.h"
 #include "kwvlib/kwvscan.h"
@@ -47,25 +48,27 @@ static int _Read_Designation_Token(FILE* f, char* out)
     return 1;
 }
 
-/* The integers of the block that only have a meaning within their range:
-   the grade index (a row of the kind's table), the switch of the user's
-   values and the buckling class A or B. Anything else is a read error. */
-static int _Stored_Switches_Valid(const SteelMaterial* m)
+/* The grade index is a row of the kind's table. Outside it the material
+   still has a meaning: with the user's values f_y and f_u in use are the
+   stored ones; a standard grade outside the table is computed as S235,
+   which the list says. The switch of the user's values and the buckling
+   class A or B have no meaning outside 0 and 1. */
+static const FieldDecl MATERIAL_FIELDS[] = {
+    {"Stahlgüte", FIELD_INDEX, 0, 0, STEEL_GRADE_COUNT - 1, 0, {}, BEYOND_KEPT,
+     "gerechnet mit S235, mit eigenen Werten mit den gespeicherten"},
+    {"eigene Werte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"Beulklasse", FIELD_CHOICE, 3, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+};
+extern const BlockDecl MATERIAL_BLOCK;
+const BlockDecl MATERIAL_BLOCK = {"Material", MATERIAL_FIELDS, (int)(sizeof MATERIAL_FIELDS / sizeof MATERIAL_FIELDS[0])};
+
+/* An alloy index outside the table of the aluminium kind (which the owner
+   sets, the block does not store) selects no values: without the user's
+   values it cannot be read. */
+static int _Alloy_Without_Row(const SteelMaterial* m)
 {
-    if (m->user_values != 0 && m->user_values != 1)
-        return 0;
-    if (m->buckling_class != 0 && m->buckling_class != 1)
-        return 0;
-    int rows = -1;
-    if (m->kind == MATERIAL_KIND_STEEL)
-        rows = STEEL_GRADE_COUNT;
-    else if (m->kind == MATERIAL_KIND_LIBRARY)
-        rows = 12;
-    else if (m->kind == MATERIAL_KIND_ALUMINIUM)
-        rows = ALUMINIUM_ALLOY_COUNT;
-    if (rows > 0 && (m->grade_index < 0 || m->grade_index >= rows))
-        return 0;
-    return 1;
+    return m->kind == MATERIAL_KIND_ALUMINIUM && !m->user_values
+           && (m->grade_index < 0 || m->grade_index >= ALUMINIUM_ALLOY_COUNT);
 }
 
 int Read_Steel_Material(FILE* f, SteelMaterial* m)
@@ -83,6 +86,16 @@ int Read_Steel_Material(FILE* f, SteelMaterial* m)
     double old_f_y = 0.0, old_f_u = 0.0;
     if (Read_Values(f, "%d%d%lf%lf%lf", &m->grade_index, &m->user_values, &old_f_y, &old_f_u, &m->beta_w) != 5)
         return 1;
+    if (Read_Declared(f, &MATERIAL_BLOCK, "Stahlgüte", m->grade_index, 4)
+        || Read_Declared(f, &MATERIAL_BLOCK, "eigene Werte", m->user_values, 3))
+        return 1;
+    if (_Alloy_Without_Row(m)) {
+        char value[16], allowed[32];
+        snprintf(value, sizeof value, "%d", m->grade_index);
+        snprintf(allowed, sizeof allowed, "0 bis %d", ALUMINIUM_ALLOY_COUNT - 1);
+        Read_Error_Note(ftell(f), MATERIAL_BLOCK.block, "Legierung", value, allowed);
+        return 1;
+    }
     if (Read_Values(f, "%lf%lf%lf%lf", &m->E, &m->nu, &m->G, &m->alpha_T) != 4)
         return 1;
     if (version > 0 &&
@@ -95,9 +108,8 @@ int Read_Steel_Material(FILE* f, SteelMaterial* m)
         Tilde_To_Blank(token);
         memcpy(m->designation, token, sizeof token);
     }
-    if (version > 2 && Read_Values(f, "%d", &m->buckling_class) != 1)
-        return 1;
-    if (!_Stored_Switches_Valid(m))
+    if (version > 2 && (Read_Values(f, "%d", &m->buckling_class) != 1
+                        || Read_Declared(f, &MATERIAL_BLOCK, "Beulklasse", m->buckling_class, 0)))
         return 1;
     if (version == 0) {
         /* the old single pair stands for every band; a standard grade takes

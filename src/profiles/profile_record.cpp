@@ -1,6 +1,7 @@
 /* The profile record: its helpers, whole-record operations and its block in
    the input data file. */
 #include "profiles/profile.h"
+#include "kwvlib/field_decl.h"
 
 #include <cmath>
 #include <cstring>
@@ -315,6 +316,21 @@ int Profile_Read(FILE* file, ProfileRecord* p)
     return result;
 }
 
+/* The switches of the section (welded or rolled, the manager, cold-formed
+   or hot-finished) have no meaning outside 0 and 1. A weld kind is a
+   fillet weld at 0 and a full-penetration weld otherwise. */
+static const FieldDecl PROFILE_FIELDS[] = {
+    {"Profilquelle", FIELD_CHOICE, 0, SOURCE_PARAMETRIC, SOURCE_NONE, 0, {}, BEYOND_KEPT, nullptr},
+    {"Profiltyp", FIELD_INDEX, 0, 0, PROFILE_TYPE_COUNT - 1, 0, {}, BEYOND_KEPT, nullptr},
+    {"gewalzt", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"neuer Profilmanager", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"Naht oben", FIELD_CHOICE, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: durchgeschweißt"},
+    {"Naht unten", FIELD_CHOICE, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: durchgeschweißt"},
+    {"warmgefertigt", FIELD_SWITCH, 10, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+};
+extern const BlockDecl PROFILE_BLOCK;
+const BlockDecl PROFILE_BLOCK = {"Profil", PROFILE_FIELDS, (int)(sizeof PROFILE_FIELDS / sizeof PROFILE_FIELDS[0])};
+
 static int _Read_Block(FILE* file, ProfileRecord* p, int* block_version)
 {
     Profile_Init(p);
@@ -328,8 +344,10 @@ static int _Read_Block(FILE* file, ProfileRecord* p, int* block_version)
                     &p->t_w, &p->b_fo, &p->t_fo, &p->b_fu, &p->t_fu, &p->rolled, &p->r_o,
                     &p->a_o, &p->a_u) != 12)
         return 1;
-    if (p->rolled != 0 && p->rolled != 1)
-        return 1;               /* a switch: welded or rolled */
+    if (Read_Declared(file, &PROFILE_BLOCK, "Profilquelle", p->source, 11)
+        || Read_Declared(file, &PROFILE_BLOCK, "Profiltyp", p->type, 10)
+        || Read_Declared(file, &PROFILE_BLOCK, "gewalzt", p->rolled, 3))
+        return 1;
     if (version > 0) {
         /* read width-limited into a larger buffer, then cut to 39 characters */
         char token[256];
@@ -374,7 +392,7 @@ static int _Read_Block(FILE* file, ProfileRecord* p, int* block_version)
         }
         /* the stored flag stays as the file holds it: which manager runs is
            asked where it runs (the page's manager button) */
-        if (p->new_manager != 0 && p->new_manager != 1)
+        if (Read_Declared(file, &PROFILE_BLOCK, "neuer Profilmanager", p->new_manager, 0))
             return 1;
     } else {
         p->new_manager = Profile_Manager_Available(nullptr);
@@ -387,14 +405,13 @@ static int _Read_Block(FILE* file, ProfileRecord* p, int* block_version)
     }
     if (version >= 5 && Read_Values(file, "%lf%lf", &p->b_uo, &p->b_uu) != 2)
         return 1;
-    if (version >= 6 && Read_Values(file, "%d%d", &p->weld_kind_o, &p->weld_kind_u) != 2)
+    if (version >= 6 && (Read_Values(file, "%d%d", &p->weld_kind_o, &p->weld_kind_u) != 2
+                         || Read_Declared(file, &PROFILE_BLOCK, "Naht oben", p->weld_kind_o, 1)
+                         || Read_Declared(file, &PROFILE_BLOCK, "Naht unten", p->weld_kind_u, 0)))
         return 1;
-    if (p->weld_kind_o < 0 || p->weld_kind_o > 1 || p->weld_kind_u < 0 || p->weld_kind_u > 1)
-        return 1;               /* switches: fillet or full penetration */
-    if (version >= 10 && Read_Values(file, "%d", &p->hot_formed) != 1)
+    if (version >= 10 && (Read_Values(file, "%d", &p->hot_formed) != 1
+                          || Read_Declared(file, &PROFILE_BLOCK, "warmgefertigt", p->hot_formed, 0)))
         return 1;
-    if (p->hot_formed != 0 && p->hot_formed != 1)
-        return 1;               /* a switch: cold-formed or hot-finished */
     if (version >= 11)
         return Read_Values(file, "%lf %lf", &p->r_u, &p->r_2u) == 2 ? 0 : 1;
     p->r_u = p->r_o;

@@ -1,4 +1,5 @@
 #include "stahl_ec3/inputfile.h"
+#include "stahl_ec3/read_error.h"
 
 #include <cctype>
 #include <cmath>
@@ -8,6 +9,7 @@
 
 #include "base/edition.h"
 #include "kwvlib/blockver.h"
+#include "kwvlib/field_decl.h"
 #include "kwvlib/kwvmem.h"
 #include "kwvlib/numbound.h"
 #include "kwvlib/kwvscan.h"
@@ -64,6 +66,7 @@ static int _Numbers_Valid(const char* text, size_t size, double* refused = nullp
 }
 
 int INPUT_FILE_UNREADABLE;
+char INPUT_READ_ERROR[256];
 
 /* A saved file must be one the program can read again: a value the readers
    refuse ("nan", "inf", beyond FILE_NUMBER_MAX) fails the save, and the
@@ -148,6 +151,7 @@ int Read_Input_File(FILE* fp, JobRecord* job, int component)
     int version = 0;
     if (!fp || !job)
         return 1;
+    Read_Error_Clear();
     Init_Job(job, component);
     if (Read_Values(fp, "%d", &version) != 1)
         return 1;
@@ -158,8 +162,13 @@ int Read_Input_File(FILE* fp, JobRecord* job, int component)
         Component_Defaults(job, component);
         return 0;
     }
-    if (!Check_Block_Version(version, INPUT_FILE_VERSION, 0))
+    if (!Check_Block_Version(version, INPUT_FILE_VERSION, 0)) {
+        char value[16], allowed[32];
+        snprintf(value, sizeof value, "%d", version);
+        snprintf(allowed, sizeof allowed, "höchstens %d", INPUT_FILE_VERSION);
+        Read_Error_Note(0, "Eingabedatei", "Dateiversion", value, allowed);
         return 1;
+    }
     if (version > 1) {
         if (Read_Values(fp, "%d", &job->edition) != 1)
             return 1;

@@ -1,4 +1,5 @@
 #include "stahl_ec3/mainloop.h"
+#include "stahl_ec3/read_error.h"
 
 #include <cmath>
 #include <cstdio>
@@ -82,7 +83,7 @@ static int _Leave_Without_Save(void)
         Rebuild_Saved_Print_List();
         if (INPUT_FILE_UNREADABLE) {
             /* as a batch run of the file: no list of defaults in its place */
-            Discard_Print_List("die Eingabedatei ist nicht lesbar");
+            Discard_Print_List(Unreadable_Input_Reason());
         }
         return 1;
     }

@@ -1,10 +1,12 @@
 #include "stahl_ec3/stahl_ec3.h"
+#include "stahl_ec3/read_error.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "formkit/posfile.h"
+#include "kwvlib/field_decl.h"
 #include "kwvlib/kwvfile.h"
 #include "kwvlib/kwvmem.h"
 #include "nad/nad.h"
@@ -64,6 +66,8 @@ static void _Show_Read_Error(void)
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message("Die Daten können nicht gelesen werden!");
+    if (INPUT_READ_ERROR[0])
+        Fill_Message(INPUT_READ_ERROR);
     Fill_Message("Der Datenzustand wird auf");
     Fill_Message("voreingestellte Werte gesetzt!");
     Draw_Message();
@@ -83,8 +87,10 @@ int Load_Job(void)
 {
     FILE* fp = Open_Prefixed_File(INPUT_SUFFIX, "r");
     INPUT_FILE_UNREADABLE = 0;
+    INPUT_READ_ERROR[0] = '\0';
     if (fp) {
         if (Read_Input_File(fp, &JOB, CURRENT_COMPONENT) != 0) {
+            Read_Error_Text(fp, INPUT_READ_ERROR, sizeof INPUT_READ_ERROR);
             if (REFRESH_MODE) {
                 fclose(fp);
                 return 1;
@@ -112,6 +118,14 @@ int Load_Job(void)
     if (!REFRESH_MODE)
         Job_To_Form(&JOB);
     return 0;
+}
+
+const char* Unreadable_Input_Reason(void)
+{
+    static char reason[sizeof INPUT_READ_ERROR + 48];
+    snprintf(reason, sizeof reason, "die Eingabedatei ist nicht lesbar%s%s", INPUT_READ_ERROR[0] ? ": " : "",
+             INPUT_READ_ERROR);
+    return reason;
 }
 
 void Import_Job(void)
@@ -254,7 +268,7 @@ int Stahl_EC3_Main(int argc, char** argv)
         if (Load_Job() == 0)
             Compute_Job(1);
         else
-            Discard_Print_List("die Eingabedatei ist nicht lesbar");
+            Discard_Print_List(Unreadable_Input_Reason());
         return 1;
     }
     RESULT_CODE = Run_Interactive();

@@ -276,14 +276,15 @@ TEST_F(MaterialBlock, ReaderKeepsHandEditedValuesOfAStandardGrade)
 }
 
 /* Integers without a meaning outside their range are read errors: the
-   grade index (0 … 47 for steel), the user-values switch and the buckling
-   class (A = 0, B = 1). The edges inside are read. */
+   user-values switch and the buckling class (A = 0, B = 1). A grade index
+   outside 0 … 47 has one (computed as S235, or with the user's values as
+   stored) and is read. The edges inside are read. */
 TEST_F(MaterialBlock, ReaderRefusesIntegersOutOfRange)
 {
     struct Case { const char* grade_and_switch; const char* buckling; int refused; };
     const Case cases[] = {
         {"0 0", "0", 0},  {"47 0", "0", 0}, {"7 1", "1", 0},
-        {"48 0", "0", 1}, {"230 0", "0", 1}, {"-3 0", "0", 1},
+        {"48 0", "0", 0}, {"230 0", "0", 0}, {"-3 0", "0", 0}, {"48 1", "0", 0}, {"-1 1", "0", 0},
         {"0 2", "0", 1},  {"0 -3", "0", 1},
         {"0 0", "2", 1},  {"0 0", "-3", 1},
     };

@@ -264,8 +264,10 @@ TEST(ProfileRecord, NetAreaOfOneLegOfAnAngle)
     EXPECT_EQ(Calc_Net_Profile_Area(nullptr, 0, 2, 22, 10), 0.0);
 }
 
-/* The block's switches (rolled, manager flag, the two weld kinds, hot-finished)
-   are 0 or 1: any other value is a read error, never read as a neighbour. */
+/* The block's switches (rolled, manager flag, hot-finished) are 0 or 1: any
+   other value is a read error, never read as a neighbour. A weld kind is a
+   fillet weld at 0 and a full-penetration weld otherwise: below 0 and above
+   1 it is read as stored. */
 TEST(ProfileRecord, SwitchesOutsideZeroAndOneAreRefused)
 {
     std::string m = Material_Block();
@@ -276,8 +278,6 @@ TEST(ProfileRecord, SwitchesOutsideZeroAndOneAreRefused)
         { " 0 4 300 7.1 150 10.7 150 10.7 -3 15 0 0\n", " 0 0\n", " 0 0 0 0\n", " 0 15 0\n" },
         { MAIN, " 0 20\n", " 0 0 0 0\n", " 0 15 0\n" },
         { MAIN, " 0 -3\n", " 0 0 0 0\n", " 0 15 0\n" },
-        { MAIN, " 0 0\n", " 0 0 2 0\n", " 0 15 0\n" },
-        { MAIN, " 0 0\n", " 0 0 0 -1\n", " 0 15 0\n" },
         { MAIN, " 0 0\n", " 0 0 0 0\n", " 2 15 0\n" },
         { MAIN, " 0 0\n", " 0 0 0 0\n", " -3 15 0\n" },
     };
@@ -288,6 +288,12 @@ TEST(ProfileRecord, SwitchesOutsideZeroAndOneAreRefused)
             << c.main_line << c.manager_line << c.weld_line << c.hot_line;
     /* the same block with every switch at 1 is read */
     ASSERT_EQ(Read_Text(std::string(" 11\n") + MAIN + " IPE300\n" + m + " 0 1\n 0 0 1 1\n 1 15 0\n", &p), 0);
+    for (const char* weld_line : {" 0 0 2 0\n", " 0 0 0 -1\n", " 0 0 -3 48\n"}) {
+        ASSERT_EQ(Read_Text(std::string(" 11\n") + MAIN + " IPE300\n" + m + " 0 0\n" + weld_line + " 0 15 0\n", &p), 0)
+            << weld_line;
+        EXPECT_EQ(std::string(" 0 0 ") + std::to_string(p.weld_kind_o) + " " + std::to_string(p.weld_kind_u) + "\n",
+                  weld_line);
+    }
 }
 
 /* What the block stores stays in the record: the manager flag as the file

@@ -178,7 +178,8 @@ TEST(StartUp, BatchRunEndsAtOnceOnAReadError)
     Write_File(d.path + "/A_02.INP", " 3\n");
     RunResult r = Run_Program(d.path, "EXEC=d DRAM=.", "A 23 2 0 -refresh");
     EXPECT_EQ(r.rc, 1);
-    EXPECT_EQ(r.out, "Druckliste A_02.PRL nicht geschrieben: die Eingabedatei ist nicht lesbar\n");
+    /* the cause with its line: a file newer than the program */
+    EXPECT_EQ(r.out, "Druckliste A_02.PRL nicht geschrieben: die Eingabedatei ist nicht lesbar: Zeile 1, Eingabedatei: Dateiversion = 3, erlaubt höchstens 2\n");
     EXPECT_FALSE(fs::exists(d.path + "/A_02.PRL"));
 }
 
@@ -220,7 +221,8 @@ TEST(StartUp, BatchRunRefusesAHugeNumber)
             EXPECT_EQ(r.out, "") << c.thickness;
             EXPECT_TRUE(fs::exists(d.path + "/K19_01.PRL")) << c.thickness;
         } else {
-            EXPECT_EQ(r.out, "Druckliste K19_01.PRL nicht geschrieben: die Eingabedatei ist nicht lesbar\n")
+            EXPECT_EQ(r.out, "Druckliste K19_01.PRL nicht geschrieben: die Eingabedatei ist nicht lesbar: Zeile 5: «" +
+                                 std::string(c.thickness) + "» ist keine lesbare Zahl\n")
                 << c.thickness;
             EXPECT_FALSE(fs::exists(d.path + "/K19_01.PRL")) << c.thickness;
         }
@@ -270,8 +272,8 @@ TEST(StartUpInProcess, BatchReadErrorShowsNothing)
     kwvtest::Reset();
 }
 
-/* Interactive loading of an unreadable file: the "Lesefehler" box, then the
-   default job. */
+/* Interactive loading of an unreadable file: the "Lesefehler" box with the
+   cause, then the default job. */
 TEST(StartUpInProcess, InteractiveReadErrorShowsTheBoxAndSetsDefaults)
 {
     TestDir d;
@@ -288,10 +290,12 @@ TEST(StartUpInProcess, InteractiveReadErrorShowsTheBoxAndSetsDefaults)
         if (m.title != "Lesefehler")
             continue;
         found = true;
-        ASSERT_EQ(m.lines.size(), 3u);
+        ASSERT_EQ(m.lines.size(), 4u);
         EXPECT_EQ(m.lines[0], "Die Daten k\x94nnen nicht gelesen werden!");
-        EXPECT_EQ(m.lines[1], "Der Datenzustand wird auf");
-        EXPECT_EQ(m.lines[2], "voreingestellte Werte gesetzt!");
+        /* the cause, with its line and value */
+        EXPECT_EQ(m.lines[1].compare(0, 6, "Zeile "), 0) << m.lines[1];
+        EXPECT_EQ(m.lines[2], "Der Datenzustand wird auf");
+        EXPECT_EQ(m.lines[3], "voreingestellte Werte gesetzt!");
     }
     EXPECT_TRUE(found);
     kwvtest::Reset();

@@ -1,4 +1,5 @@
 #include "stahl_ec3/komponenten/bolts_shear.h"
+#include "kwvlib/field_decl.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
 #include <cstdio>
@@ -288,6 +289,28 @@ int Bolts_Shear_Write(FILE* fp, const BoltsShearRecord* rec)
     return 0;
 }
 
+/* The shear-plane flags offer the thread in the shear plane (4) or not
+   (0); other flags are the check's input error. The count is checked by
+   the check against its limit. The slip class indexes the slip-factor
+   table and the shear planes multiply the resistance: no meaning outside
+   them. The retired first value is written back as read. */
+static const FieldDecl BOLTS_SHEAR_FIELDS[] = {
+    {"Scherfugen-Kennung", FIELD_CHOICE, 1, 0, 0, 2, {0, BOLTS_SHEAR_THREAD_FLAG}, BEYOND_INPUT_ERROR, nullptr},
+    {"Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Anzahl Schrauben n_s", FIELD_COUNT, 4, 1, MAX_GROUP_BOLTS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
+    {"Gleitflächenklasse", FIELD_INDEX, 5, 0, SLIP_CLASS_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"Abscheren und Zug", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Scherfugen m", FIELD_COUNT, 7, 0, 0, 2, {1, 2}, BEYOND_READ_ERROR, nullptr},
+};
+extern const BlockDecl BOLTS_SHEAR_BLOCK;
+const BlockDecl BOLTS_SHEAR_BLOCK = {"Schrauben auf Abscheren", BOLTS_SHEAR_FIELDS,
+                                     (int)(sizeof BOLTS_SHEAR_FIELDS / sizeof BOLTS_SHEAR_FIELDS[0])};
+
+static int _Declared(FILE* fp, const char* name, int value, int back)
+{
+    return Read_Declared(fp, &BOLTS_SHEAR_BLOCK, name, value, back);
+}
+
 int Bolts_Shear_Read(FILE* fp, BoltsShearRecord* rec)
 {
     int v = 0;
@@ -299,7 +322,8 @@ int Bolts_Shear_Read(FILE* fp, BoltsShearRecord* rec)
         return 1;
     if (v <= 0)
         return 0;
-    if (Read_Values(fp, "%d%d%lf", &rec->retired, &rec->shear_plane_flags, &rec->gamma_M2) != 3)
+    if (Read_Values(fp, "%d%d%lf", &rec->retired, &rec->shear_plane_flags, &rec->gamma_M2) != 3
+        || _Declared(fp, "Scherfugen-Kennung", rec->shear_plane_flags, 1))
         return 1;
     if (Read_Fastener_Record(fp, &rec->fastener))
         return 1;
@@ -314,24 +338,20 @@ int Bolts_Shear_Read(FILE* fp, BoltsShearRecord* rec)
     }
     if (Read_Values(fp, "%lf", &rec->t_p) != 1)
         return 1;
-    if (v >= 3 && Read_Values(fp, "%d", &rec->std_factors) != 1)
+    if (v >= 3 && (Read_Values(fp, "%d", &rec->std_factors) != 1 || _Declared(fp, "Standardbeiwerte", rec->std_factors, 0)))
         return 1;
-    if (v >= 4 && Read_Values(fp, "%d", &rec->n) != 1)
+    if (v >= 4 && (Read_Values(fp, "%d", &rec->n) != 1 || _Declared(fp, "Anzahl Schrauben n_s", rec->n, 0)))
         return 1;
     if (v >= 5) {
-        if (Read_Values(fp, "%d%lf", &rec->slip_class, &rec->gamma_M3) != 2)
-            return 1;
-        /* the class indexes the slip-factor table */
-        if (!_Slip_Class_Valid(rec->slip_class))
+        if (Read_Values(fp, "%d%lf", &rec->slip_class, &rec->gamma_M3) != 2
+            || _Declared(fp, "Gleitflächenklasse", rec->slip_class, 1))
             return 1;
     }
-    if (v >= 6 && Read_Values(fp, "%d", &rec->shear_with_tension) != 1)
+    if (v >= 6 && (Read_Values(fp, "%d", &rec->shear_with_tension) != 1
+                   || _Declared(fp, "Abscheren und Zug", rec->shear_with_tension, 0)))
         return 1;
     if (v >= 7) {
-        if (Read_Values(fp, "%d", &rec->m) != 1)
-            return 1;
-        /* the shear planes multiply the resistance: one or two, as offered */
-        if (rec->m != 1 && rec->m != 2)
+        if (Read_Values(fp, "%d", &rec->m) != 1 || _Declared(fp, "Scherfugen m", rec->m, 0))
             return 1;
     }
     if (v >= 8 && Read_Values(fp, "%lf", &rec->L_j) != 1)

@@ -1,4 +1,5 @@
 #include "stahl_ec3/komponenten/bolts_tension.h"
+#include "kwvlib/field_decl.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
 #include <cstring>
@@ -228,6 +229,18 @@ int Bolts_Tension_Write(FILE* fp, const BoltsTensionRecord* rec)
     return 0;
 }
 
+/* The count is the check's to name below one and above its limit; the
+   switches are tested as non-zero. */
+static const FieldDecl BOLTS_TENSION_FIELDS[] = {
+    {"Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Anzahl Schrauben n_s", FIELD_COUNT, 3, 1, MAX_GROUP_BOLTS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
+    {"Zugnachweis", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Durchstanznachweis", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+};
+extern const BlockDecl BOLTS_TENSION_BLOCK;
+const BlockDecl BOLTS_TENSION_BLOCK = {"Schrauben auf Zug", BOLTS_TENSION_FIELDS,
+                                       (int)(sizeof BOLTS_TENSION_FIELDS / sizeof BOLTS_TENSION_FIELDS[0])};
+
 int Bolts_Tension_Read(FILE* fp, BoltsTensionRecord* rec)
 {
     int v = 0;
@@ -243,15 +256,19 @@ int Bolts_Tension_Read(FILE* fp, BoltsTensionRecord* rec)
         return 1;
     if (Read_Fastener_Record(fp, &rec->fastener))
         return 1;
-    if (v >= 2 && Read_Values(fp, "%d", &rec->std_factors) != 1)
+    if (v >= 2 && (Read_Values(fp, "%d", &rec->std_factors) != 1
+                   || Read_Declared(fp, &BOLTS_TENSION_BLOCK, "Standardbeiwerte", rec->std_factors, 0)))
         return 1;
-    if (v >= 3 && Read_Values(fp, "%d", &rec->n) != 1)
+    if (v >= 3 && (Read_Values(fp, "%d", &rec->n) != 1
+                   || Read_Declared(fp, &BOLTS_TENSION_BLOCK, "Anzahl Schrauben n_s", rec->n, 0)))
         return 1;
     if (v >= 4 && Read_Steel_Plate(fp, &rec->plate))
         return 1;
     if (v >= 5 && Read_Values(fp, "%lf", &rec->gamma_M7) != 1)
         return 1;
-    if (v >= 6 && Read_Values(fp, "%d%d", &rec->check_tension, &rec->check_punching) != 2)
+    if (v >= 6 && (Read_Values(fp, "%d%d", &rec->check_tension, &rec->check_punching) != 2
+                   || Read_Declared(fp, &BOLTS_TENSION_BLOCK, "Zugnachweis", rec->check_tension, 1)
+                   || Read_Declared(fp, &BOLTS_TENSION_BLOCK, "Durchstanznachweis", rec->check_punching, 0)))
         return 1;
     return 0;
 }

@@ -1,6 +1,7 @@
 /* Basic component 5, end plate in bending: record, defaults, input check,
    file block and input protocol. The resistance is in end_plate_compute.cpp. */
 #include "stahl_ec3/komponenten/end_plate.h"
+#include "kwvlib/field_decl.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -629,6 +630,41 @@ int End_Plate_Write(FILE* fp, const EndPlateRecord* rec)
     return 0;
 }
 
+/* The counts above the 20 slots are kept for the check to name; bolts per
+   row other than 2 or 4 are computed as 2 ("n_sr = 3, gerechnet mit
+   n_sr = 2"). A row's bolts and kind, and the filler row, select from
+   tables and have no meaning outside them. The switches are tested as
+   non-zero. */
+static const FieldDecl END_PLATE_FIELDS[] = {
+    {"Schraubenreihen für Gruppen", FIELD_COUNT, 1, 0, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
+    {"Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"letzte Reihe am freien Rand", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"n_sr", FIELD_COUNT, 5, 0, 0, 2, {2, 4}, BEYOND_KEPT, "gerechnet mit n_sr = 2"},
+    {"Träger aus Profil", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
+    {"Berechnungsmethode", FIELD_CHOICE, 7, 0, 2, 0, {}, BEYOND_KEPT, "die Quelle wird nicht genannt"},
+    {"Schraubenreihen", FIELD_COUNT, 7, 0, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
+    {"Schweißnähte nicht berücksichtigen", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Zwischensteife", FIELD_SWITCH, 10, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Gruppen automatisch", FIELD_SWITCH, 11, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"alternatives Verfahren", FIELD_SWITCH, 12, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Schrauben der Reihe", FIELD_COUNT, 13, 0, 4, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"Art der Reihe", FIELD_CHOICE, 13, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"alle Gruppen", FIELD_CHOICE, 14, 0, 0, 3, {0, 1, 2}, BEYOND_KEPT, "ungleich 0: alle Gruppen"},
+    {"korrespondierende Reihe prüfen", FIELD_SWITCH, 16, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Dreieckrippe", FIELD_SWITCH, 17, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Schweißzusatz angegeben", FIELD_SWITCH, 18, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Schweißzusatz", FIELD_INDEX, 18, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 18, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+};
+extern const BlockDecl END_PLATE_BLOCK;
+const BlockDecl END_PLATE_BLOCK = {"Stirnblech", END_PLATE_FIELDS,
+                                   (int)(sizeof END_PLATE_FIELDS / sizeof END_PLATE_FIELDS[0])};
+
+static int _Declared(FILE* fp, const char* name, int value, int back)
+{
+    return Read_Declared(fp, &END_PLATE_BLOCK, name, value, back);
+}
+
 int End_Plate_Read(FILE* fp, EndPlateRecord* rec)
 {
     if (!fp || !rec)
@@ -642,7 +678,8 @@ int End_Plate_Read(FILE* fp, EndPlateRecord* rec)
         /* a count above the 20 slots is kept for the check to name; the
            block holds the spacings and rows of at most 20 slots, as the
            writer writes them */
-        if (Read_Values(fp, "%d", &rec->n_group_rows) != 1)
+        if (Read_Values(fp, "%d", &rec->n_group_rows) != 1
+            || _Declared(fp, "Schraubenreihen für Gruppen", rec->n_group_rows, 0))
             return 1;
         if (Read_Values(fp, "%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &rec->t_fb, &rec->t_wb, &rec->h_b, &rec->b_fc,
                    &rec->a_f, &rec->a_w, &rec->h_pu, &rec->e2, &rec->e1, &rec->gamma_M0, &rec->gamma_M2) != 11)
@@ -655,28 +692,32 @@ int End_Plate_Read(FILE* fp, EndPlateRecord* rec)
         if (Read_Steel_Plate(fp, &rec->plate))
             return 1;
     }
-    if (v >= 2 && Read_Values(fp, "%d", &rec->std_factors) != 1)
+    if (v >= 2 && (Read_Values(fp, "%d", &rec->std_factors) != 1
+                   || _Declared(fp, "Standardbeiwerte", rec->std_factors, 0)))
         return 1;
     if (v >= 3 && Read_Values(fp, "%lf", &rec->t_fc) != 1)
         return 1;
-    if (v >= 4 && Read_Values(fp, "%d", &rec->last_row_at_edge) != 1)
+    if (v >= 4 && (Read_Values(fp, "%d", &rec->last_row_at_edge) != 1
+                   || _Declared(fp, "letzte Reihe am freien Rand", rec->last_row_at_edge, 0)))
         return 1;
     if (v >= 5) {
-        if (Read_Values(fp, "%d%lf%lf", &rec->n_sr, &rec->w2, &rec->b_fb) != 3)
+        if (Read_Values(fp, "%d%lf%lf", &rec->n_sr, &rec->w2, &rec->b_fb) != 3
+            || _Declared(fp, "n_sr", rec->n_sr, 2))
             return 1;
-        if (rec->n_sr < 1 || rec->n_sr > 4)
-            return 1;           /* bolts per row: the check computes 2 or 4 */
         if (Read_Steel_Material(fp, &rec->beam_material))
             return 1;
     }
     if (v >= 6) {
-        if (Read_Values(fp, "%d", &rec->beam_source) != 1)
+        if (Read_Values(fp, "%d", &rec->beam_source) != 1
+            || _Declared(fp, "Träger aus Profil", rec->beam_source, 0))
             return 1;
         if (Profile_Read(fp, &rec->beam_profile))
             return 1;
     }
     if (v >= 7) {
-        if (Read_Values(fp, "%d%d", &rec->four_bolt_method, &rec->n_rows) != 2)
+        if (Read_Values(fp, "%d%d", &rec->four_bolt_method, &rec->n_rows) != 2
+            || _Declared(fp, "Berechnungsmethode", rec->four_bolt_method, 1)
+            || _Declared(fp, "Schraubenreihen", rec->n_rows, 0))
             return 1;
         const int n_g = _Rows(rec->n_group_rows);
         for (int k = (n_g > 1 ? n_g - 1 : 0); k < _Rows(rec->n_rows) - 1; k++)
@@ -685,27 +726,28 @@ int End_Plate_Read(FILE* fp, EndPlateRecord* rec)
     }
     if (v >= 8 && Read_Values(fp, "%lf", &rec->gamma_M7) != 1)
         return 1;
-    if (v >= 9 && Read_Values(fp, "%d", &rec->welds_ignored) != 1)
+    if (v >= 9 && (Read_Values(fp, "%d", &rec->welds_ignored) != 1
+                   || _Declared(fp, "Schweißnähte nicht berücksichtigen", rec->welds_ignored, 0)))
         return 1;
-    if (v >= 10 && Read_Values(fp, "%d%lf%lf%lf", &rec->stiffener, &rec->t_st, &rec->p_st, &rec->a_st) != 4)
+    if (v >= 10 && (Read_Values(fp, "%d%lf%lf%lf", &rec->stiffener, &rec->t_st, &rec->p_st, &rec->a_st) != 4
+                    || _Declared(fp, "Zwischensteife", rec->stiffener, 3)))
         return 1;
-    if (v >= 11 && Read_Values(fp, "%d", &rec->auto_groups) != 1)
+    if (v >= 11 && (Read_Values(fp, "%d", &rec->auto_groups) != 1
+                    || _Declared(fp, "Gruppen automatisch", rec->auto_groups, 0)))
         return 1;
-    if (v >= 12 && Read_Values(fp, "%d", &rec->alternative_method) != 1)
+    if (v >= 12 && (Read_Values(fp, "%d", &rec->alternative_method) != 1
+                    || _Declared(fp, "alternatives Verfahren", rec->alternative_method, 0)))
         return 1;
     if (v >= 13) {
         int n = _Rows(rec->n_rows);
         for (int i = 0; i < n; i++)
-            if (Read_Values(fp, "%d%d", &rec->row_bolts[i], &rec->row_kind[i]) != 2)
-                return 1;
-        /* a row holds at most four bolts; its kind is outer, inner or none */
-        for (int i = 0; i < n; i++)
-            if (rec->row_bolts[i] < 0 || rec->row_bolts[i] > 4 || rec->row_kind[i] < 0 ||
-                rec->row_kind[i] > 2)
+            if (Read_Values(fp, "%d%d", &rec->row_bolts[i], &rec->row_kind[i]) != 2
+                || _Declared(fp, "Schrauben der Reihe", rec->row_bolts[i], 1)
+                || _Declared(fp, "Art der Reihe", rec->row_kind[i], 0))
                 return 1;
     }
     if (v >= 14) {
-        if (Read_Values(fp, "%d", &rec->all_groups) != 1)
+        if (Read_Values(fp, "%d", &rec->all_groups) != 1 || _Declared(fp, "alle Gruppen", rec->all_groups, 0))
             return 1;
         if (rec->all_groups == 1)
             rec->all_groups = 2;
@@ -716,19 +758,21 @@ int End_Plate_Read(FILE* fp, EndPlateRecord* rec)
         rec->t_fb2 = rec->t_fb;
         rec->a_f2 = rec->a_f;
     }
-    if (v >= 16 && Read_Values(fp, "%d", &rec->check_corresponding_row) != 1)
+    if (v >= 16 && (Read_Values(fp, "%d", &rec->check_corresponding_row) != 1
+                    || _Declared(fp, "korrespondierende Reihe prüfen", rec->check_corresponding_row, 0)))
         return 1;
     if (v >= 17) {
-        if (Read_Values(fp, "%d%lf%lf", &rec->rib, &rec->a_R, &rec->c_R) != 3)
+        if (Read_Values(fp, "%d%lf%lf", &rec->rib, &rec->a_R, &rec->c_R) != 3
+            || _Declared(fp, "Dreieckrippe", rec->rib, 2))
             return 1;
         if (Read_Steel_Plate(fp, &rec->rib_plate))
             return 1;
     }
     if (v >= 18) {
-        if (Read_Values(fp, "%d%d%d%lf", &rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_FM) != 4)
-            return 1;
-        /* the index selects a name and a strength of the filler table */
-        if (rec->filler_index < 0 || rec->filler_index >= FILLER_METAL_COUNT)
+        if (Read_Values(fp, "%d%d%d%lf", &rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_FM) != 4
+            || _Declared(fp, "Schweißzusatz angegeben", rec->filler_given, 3)
+            || _Declared(fp, "Schweißzusatz", rec->filler_index, 2)
+            || _Declared(fp, "eigene Festigkeit des Schweißzusatzes", rec->filler_user, 1))
             return 1;
     }
     return 0;

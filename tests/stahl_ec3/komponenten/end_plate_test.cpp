@@ -1114,12 +1114,12 @@ TEST(EndPlateBlock, RowBoltsAndKindsOutsideTheirRangeAreRefused)
     }
 }
 
-/* Bolts per row: 1 to 4 are read as stored (the check computes 2 or 4 and
-   says so); a negative count or more than four is a read error. */
-TEST(EndPlateBlock, BoltsPerRowOutsideOneToFourAreRefused)
+/* Bolts per row: every count is read as stored; the check computes a
+   value other than 2 or 4 as 2 and says so. */
+TEST(EndPlateBlock, BoltsPerRowAreReadAsStored)
 {
     struct SrCase { int n_sr, read_result; };
-    const SrCase CASES[] = { { 2, 0 }, { 4, 0 }, { 3, 0 }, { 1, 0 }, { 0, 1 }, { -3, 1 }, { 5, 1 }, { 20, 1 } };
+    const SrCase CASES[] = { { 2, 0 }, { 4, 0 }, { 3, 0 }, { 1, 0 }, { 0, 0 }, { -3, 0 }, { 5, 0 }, { 20, 0 } };
     for (const SrCase& c : CASES) {
         EndPlateRecord r = Sample();
         r.n_sr = c.n_sr;

@@ -1,0 +1,31 @@
+/* The stored blocks that declare what they may hold. */
+#include "stahl_ec3/file_fields.h"
+
+#include <cstring>
+
+/* defined beside their readers */
+extern const BlockDecl MATERIAL_BLOCK, PROFILE_BLOCK, FASTENER_BLOCK, WELD_BLOCK, END_PLATE_BLOCK,
+    BOLTS_SHEAR_BLOCK, COLUMN_FLANGE_BLOCK, BOLTS_TENSION_BLOCK;
+
+
+const BlockDecl* const STORED_BLOCKS[] = {
+    &MATERIAL_BLOCK, &PROFILE_BLOCK, &FASTENER_BLOCK, &WELD_BLOCK, &END_PLATE_BLOCK, &BOLTS_SHEAR_BLOCK,
+    &COLUMN_FLANGE_BLOCK, &BOLTS_TENSION_BLOCK,
+};
+const int STORED_BLOCK_COUNT = (int)(sizeof STORED_BLOCKS / sizeof STORED_BLOCKS[0]);
+
+const FieldDecl* Stored_Field(const char* block, const char* field)
+{
+    if (!block || !field)
+        return nullptr;
+    for (int i = 0; i < STORED_BLOCK_COUNT; i++)
+        if (strcmp(STORED_BLOCKS[i]->block, block) == 0)
+            return Block_Field(STORED_BLOCKS[i], field);
+    return nullptr;
+}
+
+int Stored_Value_Offered(const char* block, const char* field, int value)
+{
+    const FieldDecl* f = Stored_Field(block, field);
+    return f ? Field_Offered(f, value) : 1;
+}

@@ -1,0 +1,447 @@
+/* One file, one result: for files generated from every sample by setting
+   each declared switch, count, choice and index of its blocks in turn to
+   the values its declaration offers, its edges and one beyond (and each
+   switch the sample leaves off switched on together with such a value, so
+   that a value behind a switch is reached), the batch list of the file is
+   the batch list after the page has read and saved it unchanged, or both
+   end in the same input error; a list that ends in an input error or
+   "nicht ermittelbar" names its cause above it; and a file the readers
+   refuse says so with its line, field and value.
+
+   The fields and their values come from the declarations the readers read
+   with: the sample is read once with a tracer that notes where each
+   declared value stands. */
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kwvlib/field_decl.h"
+#include "stahl_ec3/component_order.h"
+#include "stahl_ec3/inputfile.h"
+#include "stahl_ec3/job.h"
+#include "stahl_ec3/komponenten/sample_run.h"
+#include "support/headless_page.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/* ---- Where the declared values of a sample stand ---- */
+
+struct Place {
+    const BlockDecl* block;
+    const FieldDecl* field;
+    int value;
+    long offset;                /* of its token in the file */
+    int occurrence;             /* the how-many-th place of its field, from 0 */
+};
+
+void Note_Place(const BlockDecl* block, const FieldDecl* field, int value, long offset, void* data)
+{
+    std::vector<Place>* places = static_cast<std::vector<Place>*>(data);
+    int occurrence = 0;
+    for (const Place& p : *places)
+        occurrence += p.field == field;
+    places->push_back({block, field, value, offset, occurrence});
+}
+
+std::vector<Place> Places(int icon, const std::string& text)
+{
+    std::vector<Place> places;
+    FILE* in = tmpfile();
+    fwrite(text.data(), 1, text.size(), in);
+    rewind(in);
+    static JobRecord job;
+    const int component = Icon_To_Component(icon);
+    Init_Job(&job, component);
+    Set_Field_Tracer(Note_Place, &places);
+    const int rc = Read_Input_File(in, &job, component);
+    Set_Field_Tracer(nullptr, nullptr);
+    fclose(in);
+    EXPECT_EQ(rc, 0) << "K" << icon;
+    return places;
+}
+
+/* The text with the token at the offset replaced. */
+std::string With_Token(const std::string& text, long offset, int value)
+{
+    size_t end = text.find_first_of(" \t\r\n", (size_t)offset);
+    if (end == std::string::npos)
+        end = text.size();
+    return text.substr(0, (size_t)offset) + std::to_string(value) + text.substr(end);
+}
+
+/* The values a field is set to: each offered one (the edges and their
+   neighbours of a long range), one beyond each edge. */
+std::vector<int> Values_Of(const FieldDecl* f)
+{
+    std::vector<int> v;
+    if (f->n_values > 0) {
+        v.assign(f->values, f->values + f->n_values);
+        const int lo = *std::min_element(v.begin(), v.end()), hi = *std::max_element(v.begin(), v.end());
+        v.push_back(lo - 1);
+        v.push_back(hi + 1);
+        /* a value between offered ones (3 between 2 and 4) */
+        for (int x = lo + 1; x < hi; x++)
+            if (std::find(v.begin(), v.end(), x) == v.end()) {
+                v.push_back(x);
+                break;
+            }
+        return v;
+    }
+    if (f->high - f->low <= 4) {
+        for (int x = f->low; x <= f->high; x++)
+            v.push_back(x);
+    } else {
+        v = {f->low, f->low + 1, f->high - 1, f->high};
+    }
+    v.push_back(f->low - 1);
+    v.push_back(f->high + 1);
+    return v;
+}
+
+/* ---- The generated files ---- */
+
+struct Input {
+    int icon;
+    std::string what;
+    std::string text;
+};
+
+std::string Describe(const Place& p, int value)
+{
+    return std::string(p.block->block) + " " + p.field->name + " #" + std::to_string(p.occurrence + 1) + " = " +
+           std::to_string(value);
+}
+
+/* The cases the issue names, always run: (icon, block, field, occurrence,
+   value), and a second value set with them (null: none). */
+struct Named {
+    int icon;
+    const char* block;
+    const char* field;
+    int occurrence, value;
+    const char* field2;
+    int value2;
+};
+const Named NAMED[] = {
+    {20, "Verbindungsmittel", "Gewindeloch", 0, 1, nullptr, 0},
+    {14, "Verbindungsmittel", "gleitfeste Verbindung", 0, 1, nullptr, 0},
+    {25, "Verbindungsmittel", "Festigkeitsklasse", 0, 0, nullptr, 0},
+    {25, "Verbindungsmittel", "Passschraube", 0, 1, nullptr, 0},
+    {15, "Verbindungsmittel", "Schraubengröße", 0, 1, "HV-Garnitur", 1},
+    {15, "Profil", "Profiltyp", 0, 1, nullptr, 0},
+    {15, "Verbindungsmittel", "Art des Verbindungsmittels", 0, 4, nullptr, 0},
+    {15, "Verbindungsmittel", "Art des Verbindungsmittels", 0, 1, nullptr, 0},
+    {15, "Stirnblech", "n_sr", 0, 0, nullptr, 0},
+    {15, "Stirnblech", "n_sr", 0, 5, nullptr, 0},
+    {15, "Profil", "Naht oben", 0, 2, nullptr, 0},
+    {15, "Material", "Stahlgüte", 0, 48, nullptr, 0},
+};
+
+/* How many generated files of one sample run in the checked build: the
+   files are taken at a fixed stride so that every field is reached over
+   the samples and the program stays within its time. ONE_RESULT_ALL=1 runs
+   them all. */
+const size_t PER_SAMPLE = 8;
+
+std::vector<Input> Generate(int icon)
+{
+    std::vector<Input> out;
+    const std::string sample = Sample_Input(icon);
+    const std::vector<Place> places = Places(icon, sample);
+    for (const Named& n : NAMED) {
+        if (n.icon != icon)
+            continue;
+        std::string text = sample;
+        std::string what = "named: ";
+        /* the second value first: its offset stands after the first's only
+           when it comes later in the file */
+        std::vector<std::pair<const Place*, int>> sets;
+        for (const Place& p : places)
+            if (strcmp(p.block->block, n.block) == 0 && p.occurrence == n.occurrence
+                && (strcmp(p.field->name, n.field) == 0 || (n.field2 && strcmp(p.field->name, n.field2) == 0)))
+                sets.push_back({&p, strcmp(p.field->name, n.field) == 0 ? n.value : n.value2});
+        std::sort(sets.begin(), sets.end(), [](auto& a, auto& b) { return a.first->offset > b.first->offset; });
+        for (auto& s : sets) {
+            text = With_Token(text, s.first->offset, s.second);
+            what += Describe(*s.first, s.second) + " ";
+        }
+        EXPECT_EQ(sets.size(), n.field2 ? 2u : 1u) << "K" << icon << " " << n.field;
+        out.push_back({icon, what, text});
+    }
+    std::vector<Input> all;
+    for (const Place& p : places)
+        for (int v : Values_Of(p.field))
+            if (v != p.value)
+                all.push_back({icon, Describe(p, v), With_Token(sample, p.offset, v)});
+    /* pairs: a switch the sample leaves off, on, with each value of the
+       other fields of its block */
+    for (size_t s = 0; s < places.size(); s++) {
+        const Place& sw = places[s];
+        if (sw.field->kind != FIELD_SWITCH || sw.value != 0)
+            continue;
+        for (size_t k = 0; k < places.size(); k++) {
+            const Place& p = places[k];
+            if (k == s || p.block != sw.block || p.occurrence != sw.occurrence)
+                continue;
+            for (int v : Values_Of(p.field)) {
+                if (v == p.value)
+                    continue;
+                const Place& later = sw.offset > p.offset ? sw : p;
+                const Place& earlier = sw.offset > p.offset ? p : sw;
+                std::string text = With_Token(sample, later.offset, &later == &sw ? 1 : v);
+                text = With_Token(text, earlier.offset, &earlier == &sw ? 1 : v);
+                all.push_back({icon, Describe(sw, 1) + " with " + Describe(p, v), text});
+            }
+        }
+    }
+    const bool every = getenv("ONE_RESULT_ALL") && atoi(getenv("ONE_RESULT_ALL")) == 1;
+    const size_t stride = every || all.size() <= PER_SAMPLE ? 1 : (all.size() + PER_SAMPLE - 1) / PER_SAMPLE;
+    /* the offset turns with the icon, so that the samples with the same
+       blocks share out the values */
+    for (size_t i = (size_t)icon % stride; i < all.size(); i += stride)
+        out.push_back(all[i]);
+    return out;
+}
+
+/* ---- The two roads ---- */
+
+struct Run {
+    int rc = -1;
+    std::string prl, err, saved;
+};
+
+/* The program in a folder of its own, on the input: batch (script empty),
+   or the page driven by the script; the list, standard error and the
+   input file afterwards. */
+Run Run_Program(int icon, const std::string& input, const std::string& script)
+{
+    Run r;
+    TestDir d;
+    if (d.path.empty())
+        return r;
+    const std::string stem = "K" + std::to_string(icon) + "_01";
+    std::ofstream(d.path + "/" + stem + ".INP", std::ios::binary) << input;
+    fs::copy_file(fs::path(STAHL_SOURCE_DIR) / "examples" / (stem + ".TXT"), d.path + "/" + stem + ".TXT");
+    std::string env = "EXEC=" + Quote(std::string(STAHL_SOURCE_DIR) + "/exec") + " DATA=" +
+                      Quote(std::string(STAHL_SOURCE_DIR) + "/data");
+    std::string args = " K" + std::to_string(icon) + " " + std::to_string(icon) + " 1 0";
+    if (script.empty()) {
+        args += " -refresh";
+    } else {
+        std::ofstream(d.path + "/script.txt", std::ios::binary) << script;
+        env += " KWV_BACKEND=headless KWV_SCREEN=1280x1024 KWV_SCRIPT=script.txt";
+    }
+    const std::string cmd = "cd " + Quote(d.path) + " && " + env + " " + Quote(STAHL_EC3_BIN) + args +
+                            " >/dev/null 2>" + Quote(d.path + "/.err") + "; echo $? >" + Quote(d.path + "/.rc");
+    if (std::system(cmd.c_str()) != 0)
+        return r;
+    r.rc = atoi(Read_File(d.path + "/.rc").c_str());
+    r.err = Read_File(d.path + "/.err");
+    r.prl = Read_File(d.path + "/" + stem + ".PRL");
+    r.saved = Read_File(d.path + "/" + stem + ".INP");
+    return r;
+}
+
+const std::string SAVE_AND_LEAVE = Toolbar_Click(5) + BOX_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK;
+
+/* The list without what differs from run to run: digits of a date
+   (dd.mm.yyyy) and of a time (hh:mm). */
+std::string Without_Dates(std::string s)
+{
+    auto digit = [&](size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; };
+    for (size_t i = 0; i + 10 <= s.size(); i++)
+        if (digit(i) && digit(i + 1) && s[i + 2] == '.' && digit(i + 3) && digit(i + 4) && s[i + 5] == '.' &&
+            digit(i + 6) && digit(i + 7) && digit(i + 8) && digit(i + 9))
+            s.replace(i, 10, "DD.MM.YYYY");
+    for (size_t i = 0; i + 5 <= s.size(); i++)
+        if (digit(i) && digit(i + 1) && s[i + 2] == ':' && digit(i + 3) && digit(i + 4))
+            s.replace(i, 5, "hh:mm");
+    return s;
+}
+
+std::vector<std::string> List_Lines(const std::string& prl)
+{
+    std::vector<std::string> out;
+    size_t at = 0;
+    while (at < prl.size()) {
+        size_t end = prl.find('\n', at);
+        if (end == std::string::npos)
+            end = prl.size();
+        out.push_back(prl.substr(at, end - at));
+        at = end + 1;
+    }
+    return out;
+}
+
+const char* const INPUT_ERROR = "Fehler in den Eingabedaten";
+const char* const NOT_DETERMINABLE = "nicht ermittelbar";
+
+/* The lines with the error mark ("!!"), which name what failed. */
+std::vector<std::string> Error_Lines(const std::string& prl)
+{
+    std::vector<std::string> out;
+    for (const std::string& l : List_Lines(prl))
+        if (l.find("!!") != std::string::npos && l.find(INPUT_ERROR) == std::string::npos
+            && l.find(NOT_DETERMINABLE) == std::string::npos)
+            out.push_back(l);
+    return out;
+}
+
+bool Ends_In_Error(const std::string& prl)
+{
+    return prl.find(INPUT_ERROR) != std::string::npos || prl.find(NOT_DETERMINABLE) != std::string::npos;
+}
+
+/* What is wrong with the input's two roads; empty when nothing. */
+std::string Check_Input(const Input& in)
+{
+    const Run batch = Run_Program(in.icon, in.text, "");
+    if (batch.prl.empty()) {
+        /* refused by the readers: the cause with its line, field, value */
+        if (batch.err.find("die Eingabedatei ist nicht lesbar: Zeile ") == std::string::npos)
+            return "batch wrote no list and named no line: " + batch.err.substr(0, 300);
+        return "";
+    }
+    std::string faults;
+    if (Ends_In_Error(batch.prl) && Error_Lines(batch.prl).empty())
+        faults += "the list ends in an input error and names no cause\n";
+    const Run page = Run_Program(in.icon, in.text, SAVE_AND_LEAVE);
+    if (page.saved.empty() || page.rc < 0)
+        return faults + "the page did not save: " + page.err.substr(0, 300);
+    if (page.saved == in.text)
+        return faults;              /* the same file: the same list */
+    const Run after = Run_Program(in.icon, page.saved, "");
+    const std::string a = Without_Dates(batch.prl), b = Without_Dates(after.prl);
+    if (a == b)
+        return faults;
+    if (Ends_In_Error(batch.prl) && Ends_In_Error(after.prl) && Error_Lines(batch.prl) == Error_Lines(after.prl))
+        return faults;
+    /* the first line that differs, and the first difference of the files */
+    const std::vector<std::string> la = List_Lines(a), lb = List_Lines(b);
+    size_t i = 0;
+    while (i < la.size() && i < lb.size() && la[i] == lb[i])
+        i++;
+    const std::vector<std::string> fa = List_Lines(in.text), fb = List_Lines(page.saved);
+    size_t j = 0;
+    while (j < fa.size() && j < fb.size() && fa[j] == fb[j])
+        j++;
+    faults += "batch list and list after the page's save differ at list line " + std::to_string(i + 1) + ": \"" +
+              (i < la.size() ? la[i] : "<none>") + "\" -> \"" + (i < lb.size() ? lb[i] : "<none>") +
+              "\"; the page saved file line " + std::to_string(j + 1) + ": \"" + (j < fa.size() ? fa[j] : "") +
+              "\" -> \"" + (j < fb.size() ? fb[j] : "") + "\"\n";
+    return faults;
+}
+
+/* Cases the property finds that other work mends (the page's forcings,
+   the options, the causes an input error names): (icon, the start of the
+   input's description), with whose they are. They are reported, not
+   failed; the list shrinks as that work lands. */
+struct Known {
+    int icon;
+    const char* what;
+    const char* whose;
+};
+const Known KNOWN[] = {
+    {11, "Profil Profiltyp #1 = -1",
+     "h61a (page forcing), h61d (cause not named)"},
+    {11, "Material eigene Werte #4 = 1 with Material Stahlgüte #4 = 47",
+     "h61a (page forcing of a grade the page does not offer)"},
+    {12, "Material Stahlgüte #4 = 48",
+     "h61a (page forcing of a grade the page does not offer)"},
+    {12, "Profil neuer Profilmanager #1 = 1 with Profil Profiltyp #1 = 16",
+     "h61a (page takes the catalogue type)"},
+    {14, "named: Verbindungsmittel gleitfeste Verbindung #1 = 1",
+     "h61a (fastener sub-form forcing)"},
+    {14, "Verbindungsmittel Passschraube #1 = 1 with Verbindungsmittel Ankerplatte #1 = 2",
+     "h61a (fastener sub-form forcing)"},
+    {15, "named: Verbindungsmittel Schraubengröße #1 = 1 Verbindungsmittel HV-Garnitur #1 = 1",
+     "h61a (fastener sub-form forcing)"},
+    {15, "named: Profil Profiltyp #1 = 1",
+     "h61a (page forcing), h61d (cause not named)"},
+    {15, "Verbindungsmittel Senkschraube #1 = 1 with Verbindungsmittel gleitfeste Verbindung #1 = 1",
+     "h61a (fastener sub-form forcing)"},
+    {16, "Verbindungsmittel Gewindeloch #1 = 1 with Verbindungsmittel Schraubengröße #1 = 12",
+     "h61a (fastener sub-form forcing)"},
+    {19, "Material Stahlgüte #1 = 48",
+     "h61a (page forcing of a grade the page does not offer)"},
+    {20, "named: Verbindungsmittel Gewindeloch #1 = 1",
+     "h61a (fastener sub-form forcing)"},
+    {20, "Verbindungsmittel HV-Garnitur #1 = 0",
+     "h61a (fastener sub-form forcing)"},
+    {20, "Verbindungsmittel gleitfeste Verbindung #1 = 1 with Verbindungsmittel Lochart #1 = 1",
+     "h61a (fastener sub-form forcing)"},
+    {21, "Verbindungsmittel gleitfeste Verbindung #1 = 1 with Verbindungsmittel HV-Garnitur #1 = 0",
+     "h61a (fastener sub-form forcing)"},
+    {21, "Verbindungsmittel Passschraube #1 = 1 with Verbindungsmittel 2 mm Lochspiel #1 = 1",
+     "h61a (fastener sub-form forcing)"},
+    {21, "Verbindungsmittel Gewindeloch #1 = 1 with Verbindungsmittel Sondergröße #1 = 1",
+     "h61a (fastener sub-form forcing)"},
+    {22, "Verbindungsmittel Gewindeloch #1 = 1 with Verbindungsmittel eigene Festigkeiten #1 = 2",
+     "h61a (fastener sub-form forcing)"},
+    {25, "named: Verbindungsmittel Festigkeitsklasse #1 = 0",
+     "h61a (fastener sub-form forcing)"},
+    {25, "named: Verbindungsmittel Passschraube #1 = 1",
+     "h61a (fastener sub-form forcing)"},
+    {25, "Verbindungsmittel gleitfeste Verbindung #1 = 1 with Verbindungsmittel Passschraube #1 = 1",
+     "h61a (fastener sub-form forcing)"},
+};
+
+const Known* Known_Case(const Input& in)
+{
+    for (const Known& k : KNOWN)
+        if (k.what && k.icon == in.icon && in.what.compare(0, strlen(k.what), k.what) == 0)
+            return &k;
+    return nullptr;
+}
+
+}
+
+TEST(OneResult, BatchListEqualsTheListAfterAnUnchangedPageSave)
+{
+    std::vector<Input> inputs;
+    const char* only = getenv("ONE_RESULT_ICON");
+    for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++) {
+        if (only && atoi(only) != icon)
+            continue;
+        const std::vector<Input> generated = Generate(icon);
+        inputs.insert(inputs.end(), generated.begin(), generated.end());
+    }
+    ASSERT_GT(inputs.size(), 16u);
+    std::vector<std::string> results(inputs.size());
+    std::atomic<size_t> next{0};
+    auto work = [&]() {
+        for (size_t i = next++; i < inputs.size(); i = next++)
+            results[i] = Check_Input(inputs[i]);
+    };
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 4; t++)
+        workers.emplace_back(work);
+    for (std::thread& t : workers)
+        t.join();
+    size_t known = 0;
+    for (size_t i = 0; i < inputs.size(); i++) {
+        if (results[i].empty())
+            continue;
+        if (const Known* k = Known_Case(inputs[i])) {
+            known++;
+            printf("known (%s): K%d %s\n%s", k->whose, inputs[i].icon, inputs[i].what.c_str(), results[i].c_str());
+            continue;
+        }
+        ADD_FAILURE() << "K" << inputs[i].icon << " " << inputs[i].what << "\n" << results[i];
+    }
+    printf("%zu inputs, %zu known cases of other work\n", inputs.size(), known);
+}

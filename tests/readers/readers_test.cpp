@@ -1,0 +1,299 @@
+/* The readers of the input file take what the design gives a meaning and
+   keep it as stored; what they refuse is a read error that names the line,
+   the field and the value, in batch and on the page. Every sample, in each
+   version the project has held, opens. */
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "kwvlib/field_decl.h"
+#include "stahl_ec3/component_order.h"
+#include "stahl_ec3/file_fields.h"
+#include "stahl_ec3/inputfile.h"
+#include "stahl_ec3/job.h"
+#include "stahl_ec3/komponenten/sample_run.h"
+#include "support/edition_scope.h"
+
+namespace {
+
+/* The text with word `word` of line `line` (both from 1) replaced. */
+std::string With_Word(const std::string& text, int line, int word, const std::string& value)
+{
+    size_t at = 0;
+    for (int l = 1; l < line; l++)
+        at = text.find('\n', at) + 1;
+    const size_t end = text.find('\n', at);
+    std::string row = text.substr(at, end - at);
+    size_t from = 0, to = 0;
+    for (int w = 1; w <= word; w++) {
+        from = row.find_first_not_of(' ', to);
+        to = row.find(' ', from);
+        if (to == std::string::npos)
+            to = row.size();
+    }
+    row.replace(from, to - from, value);
+    return text.substr(0, at) + row + text.substr(end);
+}
+
+struct ReadOutcome {
+    int rc;
+    std::string error;          /* the read error as the user reads it */
+    std::string written;        /* the file written back from the record read */
+};
+
+ReadOutcome Read_Text(int icon, const std::string& text)
+{
+    ReadOutcome o;
+    FILE* in = tmpfile();
+    fwrite(text.data(), 1, text.size(), in);
+    rewind(in);
+    static JobRecord job;
+    const int component = Icon_To_Component(icon);
+    Init_Job(&job, component);
+    o.rc = Read_Input_File(in, &job, component);
+    char error[256];
+    Read_Error_Text(in, error, sizeof error);
+    fclose(in);
+    o.error = o.rc ? error : "";
+    if (o.rc == 0)
+        o.written = Written_Back(&job, component);
+    return o;
+}
+
+/* The component block of the file as the record read from it writes it:
+   what the reader keeps of a value. */
+std::string Block_Of(const std::string& file)
+{
+    /* the block starts after the file version and the edition line, and
+       ends before the print control (" 7" then its values) */
+    const size_t start = file.find('\n', file.find('\n') + 1) + 1;
+    return file.substr(start);
+}
+
+/* ---- Values with a meaning: read, kept, computed as stated ---- */
+
+struct Meaning {
+    int icon, line, word;
+    const char* value;
+    const char* why;
+    /* a line of the batch list that says how the value is computed, or
+       null: the list then closes as the sample's does */
+    const char* list_line;
+};
+
+const Meaning MEANINGS[] = {
+    /* K15 line 20: std_factors t_fc last_row_at_edge n_sr w2 b_fb */
+    {15, 20, 4, "0", "bolts per row 0", "n╬\\sr╬r = 0, gerechnet mit n╬\\sr╬r = 2 Schrauben je Reihe"},
+    {15, 20, 4, "5", "bolts per row 5", "n╬\\sr╬r = 5, gerechnet mit n╬\\sr╬r = 2 Schrauben je Reihe"},
+    {15, 20, 4, "-1", "bolts per row -1", "n╬\\sr╬r = -1, gerechnet mit n╬\\sr╬r = 2 Schrauben je Reihe"},
+    /* K15 line 34: b_uo b_uu weld_kind_o weld_kind_u of the beam profile,
+       a rolled HE280A (the weld kinds are not used by a rolled section) */
+    {15, 34, 3, "2", "top weld kind 2: full penetration", nullptr},
+    {15, 34, 4, "48", "bottom weld kind 48: full penetration", nullptr},
+    {15, 34, 3, "-1", "top weld kind -1: full penetration", nullptr},
+    /* K21 line 4: retired value, shear-plane flags, gamma_M2; flags other
+       than 0 and 4 are kept for the check, which refuses them */
+    {21, 4, 2, "1", "shear-plane flags 1: the check's input error", "Fehler in den Eingabedaten"},
+    {21, 4, 2, "2", "shear-plane flags 2: the check's input error", "Fehler in den Eingabedaten"},
+};
+
+/* The closing verdict of a list: its last line that names one. */
+std::string Verdict(const std::string& prl)
+{
+    static const char* const VERDICTS[] = {"Nachweis erbracht", "Tragfähigkeit nicht gewährleistet",
+                                           "Fehler in den Eingabedaten", "nicht ermittelbar"};
+    size_t best = std::string::npos;
+    std::string found;
+    for (const char* v : VERDICTS) {
+        const size_t at = prl.rfind(v);
+        if (at != std::string::npos && (best == std::string::npos || at > best)) {
+            best = at;
+            found = v;
+        }
+    }
+    return found;
+}
+
+TEST(Readers, ValuesWithAMeaningAreReadKeptAndComputedAsStated)
+{
+    for (const Meaning& m : MEANINGS) {
+        const std::string file = With_Word(Sample_Input(m.icon), m.line, m.word, m.value);
+        const ReadOutcome o = Read_Text(m.icon, file);
+        ASSERT_EQ(o.rc, 0) << m.why << ": " << o.error;
+        /* the record keeps it: written back, the block is the file's */
+        EXPECT_EQ(Block_Of(o.written).substr(0, 400), Block_Of(file).substr(0, 400)) << m.why;
+        int rc = 0;
+        const std::string prl = Run_Input(m.icon, file, &rc);
+        ASSERT_FALSE(prl.empty()) << m.why;
+        if (m.list_line) {
+            EXPECT_NE(prl.find(m.list_line), std::string::npos) << m.why;
+        } else {
+            int sample_rc = 0;
+            EXPECT_EQ(Verdict(prl), Verdict(Run_Sample(m.icon, &sample_rc))) << m.why;
+        }
+    }
+}
+
+/* A material with the user's values and a grade index outside the table:
+   f_y and f_u in use are the stored ones. The plate of K15 (lines 16-19,
+   line 17: grade index, user switch, 0, 0, beta_w, E, nu, G, alpha_T, then
+   f_y and f_u of the three bands) with f_y = 250 and f_u = 370 in band 1
+   (t_p = 20 mm < 40 mm). */
+TEST(Readers, UserValuesWithAGradeOutsideTheTableKeepTheStoredStrengths)
+{
+    for (const char* grade : {"-1", "48", "200"}) {
+        std::string file = Sample_Input(15);
+        file = With_Word(file, 17, 1, grade);
+        file = With_Word(file, 17, 2, "1");
+        file = With_Word(file, 17, 10, "250.000000");
+        file = With_Word(file, 17, 11, "370.000000");
+        const ReadOutcome o = Read_Text(15, file);
+        ASSERT_EQ(o.rc, 0) << "grade " << grade << ": " << o.error;
+        EXPECT_EQ(Block_Of(o.written), Block_Of(file).substr(0, Block_Of(o.written).size())) << "grade " << grade;
+        int rc = 0;
+        const std::string prl = Run_Input(15, file, &rc);
+        EXPECT_NE(prl.find("f╬\\yep╬r = 250.0 N/mm²"), std::string::npos) << "grade " << grade;
+        EXPECT_NE(prl.find("f╬\\uep╬r = 370.0 N/mm²"), std::string::npos) << "grade " << grade;
+    }
+}
+
+/* ---- Refused values: a read error naming line, field and value ---- */
+
+struct Refusal {
+    int icon, line, word;
+    const char* value;
+    const char* names;          /* the read error's text after "Zeile N" */
+};
+
+const Refusal REFUSALS[] = {
+    /* K15 line 8: the fastener's first line (kind, grade, slip, bore, ...) */
+    {15, 8, 1, "7", "Verbindungsmittel: Art des Verbindungsmittels = 7, erlaubt 0 bis 4"},
+    {15, 8, 1, "-1", "Verbindungsmittel: Art des Verbindungsmittels = -1, erlaubt 0 bis 4"},
+    {15, 8, 2, "10", "Verbindungsmittel: Festigkeitsklasse = 10, erlaubt 0 bis 9"},
+    {15, 8, 8, "14", "Verbindungsmittel: Schraubengröße = 14, erlaubt 0 bis 13"},
+    {15, 8, 8, "-1", "Verbindungsmittel: Schraubengröße = -1, erlaubt 0 bis 13"},
+    /* line 10: the fastener's material, its user switch */
+    {15, 10, 2, "2", "Material: eigene Werte = 2, erlaubt 0 oder 1"},
+    /* line 27: the beam profile's line 2, its rolled switch */
+    {15, 27, 9, "2", "Profil: gewalzt = 2, erlaubt 0 oder 1"},
+    {15, 27, 9, "-1", "Profil: gewalzt = -1, erlaubt 0 oder 1"},
+    {15, 8, 4, "6", "Verbindungsmittel: Lochart = 6, erlaubt 0 bis 5"},
+    /* K21 line 13: slip class, gamma_M3, shear with tension, shear planes m */
+    {21, 13, 1, "5", "Schrauben auf Abscheren: Gleitflächenklasse = 5, erlaubt 0 bis 4"},
+    {21, 13, 4, "3", "Schrauben auf Abscheren: Scherfugen m = 3, erlaubt 1 oder 2"},
+    /* K14 line 4: connection kind, backing plates, group rows, stiffeners */
+    {14, 4, 3, "0", "Stützenflansch: Schraubenreihen für Gruppen = 0, erlaubt 1 bis 20"},
+    /* line 38: the rows' bolts and kinds */
+    {15, 38, 1, "5", "Stirnblech: Schrauben der Reihe = 5, erlaubt 0 bis 4"},
+    {15, 38, 2, "3", "Stirnblech: Art der Reihe = 3, erlaubt 0 bis 2"},
+    /* a token that is no number */
+    {15, 20, 4, "zwei", "«zwei» ist keine lesbare Zahl"},
+};
+
+TEST(Readers, RefusedValuesNameLineFieldAndValue)
+{
+    for (const Refusal& r : REFUSALS) {
+        const std::string file = With_Word(Sample_Input(r.icon), r.line, r.word, r.value);
+        const ReadOutcome o = Read_Text(r.icon, file);
+        EXPECT_EQ(o.rc, 1) << "line " << r.line << " value " << r.value;
+        const std::string expected = "Zeile " + std::to_string(r.line) + (r.names[0] == '\xAE' ? ": " : ", ") + r.names;
+        EXPECT_EQ(o.error, expected) << "line " << r.line << " value " << r.value;
+    }
+}
+
+/* The profile's weld kinds are read as fillet (0) or full penetration
+   (not 0): below 0 is as read as above 1. */
+TEST(Readers, WeldKindsBelowAndAboveTheSwitchAreRead)
+{
+    for (const char* value : {"-3", "-1", "2", "48"})
+        for (int word : {3, 4})
+            EXPECT_EQ(Read_Text(15, With_Word(Sample_Input(15), 34, word, value)).rc, 0)
+                << "word " << word << " value " << value;
+}
+
+/* Batch names the cause on standard error and writes no list. */
+TEST(Readers, BatchNamesTheReadErrorOnStandardError)
+{
+    TestDir d;
+    ASSERT_FALSE(d.path.empty());
+    const std::string file = With_Word(Sample_Input(15), 38, 1, "5");
+    std::ofstream(d.path + "/K15_01.INP", std::ios::binary) << file;
+    const std::string cmd = "cd " + Quote(d.path) + " && EXEC=" + Quote(std::string(STAHL_SOURCE_DIR) + "/exec") +
+                            " " + Quote(STAHL_EC3_BIN) + " K15 15 1 0 -refresh >/dev/null 2>" +
+                            Quote(d.path + "/err.txt") + "; echo $? >" + Quote(d.path + "/rc.txt");
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    EXPECT_EQ(atoi(Read_File(d.path + "/rc.txt").c_str()), 1);
+    const std::string err = Read_File(d.path + "/err.txt");
+    EXPECT_NE(err.find("die Eingabedatei ist nicht lesbar: Zeile 38, Stirnblech: Schrauben der Reihe = 5, erlaubt 0 bis 4"),
+              std::string::npos)
+        << err;
+    EXPECT_FALSE(std::ifstream(d.path + "/K15_01.PRL").good());
+}
+
+/* ---- Every sample opens, and the file the program writes from it ---- */
+
+/* The samples are the files of earlier mains: each was saved by the page
+   of its time and is kept byte for byte (the one change in the history,
+   K23, came with its component's first block). */
+
+TEST(Readers, EverySampleOpensAndSoDoesItsSave)
+{
+    std::vector<std::pair<int, std::string>> files;
+    for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++)
+        files.push_back({icon, Sample_Input(icon)});
+    files.push_back({10, Read_File(std::string(STAHL_SOURCE_DIR) + "/examples/K10_02.INP")});
+    for (const auto& f : files) {
+        ASSERT_FALSE(f.second.empty()) << "K" << f.first;
+        const ReadOutcome o = Read_Text(f.first, f.second);
+        EXPECT_EQ(o.rc, 0) << "K" << f.first << ": " << o.error;
+        /* and the file the program writes from it opens again */
+        if (o.rc == 0) {
+            EXPECT_EQ(Read_Text(f.first, o.written).rc, 0) << "K" << f.first << " written back";
+        }
+    }
+}
+
+/* ---- The declaration itself ---- */
+
+TEST(Readers, OfferedValuesAndTheirText)
+{
+    const FieldDecl range = {"n", FIELD_COUNT, 0, 1, 20, 0, {}, BEYOND_INPUT_ERROR, nullptr};
+    const FieldDecl two = {"s", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr};
+    const FieldDecl set = {"n_sr", FIELD_COUNT, 0, 0, 0, 2, {2, 4}, BEYOND_KEPT, nullptr};
+    struct Case {
+        const FieldDecl* f;
+        int value, offered;
+    } cases[] = {
+        {&range, 0, 0}, {&range, 1, 1}, {&range, 20, 1}, {&range, 21, 0}, {&two, -1, 0}, {&two, 0, 1},
+        {&two, 1, 1},   {&two, 2, 0},   {&set, 2, 1},    {&set, 3, 0},    {&set, 4, 1},  {&set, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Field_Offered(c.f, c.value), c.offered) << c.f->name << " " << c.value;
+    char text[80];
+    Field_Offered_Text(&range, text, sizeof text);
+    EXPECT_STREQ(text, "1 bis 20");
+    Field_Offered_Text(&two, text, sizeof text);
+    EXPECT_STREQ(text, "0 oder 1");
+    Field_Offered_Text(&set, text, sizeof text);
+    EXPECT_STREQ(text, "2 oder 4");
+}
+
+/* Each declared field is found by its block and name, and its offered
+   values are the ones a page may show without a note. */
+TEST(Readers, DeclaredFieldsAreFoundByBlockAndName)
+{
+    for (int b = 0; b < STORED_BLOCK_COUNT; b++)
+        for (int i = 0; i < STORED_BLOCKS[b]->count; i++) {
+            const FieldDecl* f = &STORED_BLOCKS[b]->fields[i];
+            EXPECT_EQ(Stored_Field(STORED_BLOCKS[b]->block, f->name), f) << STORED_BLOCKS[b]->block << " " << f->name;
+            EXPECT_LE(f->n_values, (int)FIELD_VALUES_MAX) << f->name;
+        }
+    EXPECT_TRUE(Stored_Value_Offered("Stirnblech", "n_sr", 4));
+    EXPECT_FALSE(Stored_Value_Offered("Stirnblech", "n_sr", 3));
+    EXPECT_FALSE(Stored_Value_Offered("Verbindungsmittel", "Art des Verbindungsmittels", 5));
+    EXPECT_TRUE(Stored_Value_Offered("Stirnblech", "kein solches Feld", 48));
+}
+
+}
