@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -133,10 +134,19 @@ void Click(const Option& o, int value)
     Value_Taken();
 }
 
-/* In a child: loads the item of folder, and with option k (from 0) clicks
-   it on and back; writes "options N" for k < 0, else one line when the
-   save differs from the plain save, and ends the process. */
-[[noreturn]] void Run_Option(int icon, const std::string& folder, int k, int out_fd)
+/* How a child takes its option. */
+enum Stage {
+    ROAD,               /* option k clicked on, off, on */
+    TYPE_OVER,          /* option k clicked on, every number field of the page
+                           typed over (+1), saved into the folder as the item */
+    ROAD_BACK,          /* the option given by its value's address, in the
+                           item TYPE_OVER saved: clicked back, then on again */
+};
+
+/* In a child: loads the item of folder and takes option k (from 0) by
+   the stage; writes "options N" for k < 0, else one line per save that
+   differs from the one it should equal, and ends the process. */
+[[noreturn]] void Run_Option(int icon, const std::string& folder, int k, Stage stage, int out_fd)
 {
     auto finish = [&](const std::string& text) {
         if (!text.empty() && write(out_fd, text.data(), text.size()) < 0)
@@ -175,13 +185,48 @@ void Click(const Option& o, int value)
     if (plain.empty())
         finish("refused\n");
     Page();
-    const std::vector<Option> options = Options_Of_Page();
+    std::vector<Option> options = Options_Of_Page();
     if (k < 0)
         finish("options " + std::to_string(options.size()) + "\n");
-    if ((size_t)k >= options.size())
-        finish("");
+    if (stage == ROAD_BACK) {
+        /* "k" is the option's own value: the address and value of the file
+           saved by TYPE_OVER (every child is a fork of one test program) */
+        FILE* f = fopen("option.txt", "r");
+        unsigned long long at = 0;
+        int back = 0;
+        if (!f || fscanf(f, "%llx %d", &at, &back) != 2)
+            finish("no option.txt\n");
+        fclose(f);
+        std::vector<Option> chosen;
+        for (const Option& o : options)
+            if ((unsigned long long)(uintptr_t)o.value == at && o.on == back)
+                chosen.push_back(o);
+        if (chosen.empty())
+            finish("");                 /* not offered on this page */
+        options = chosen;
+        k = 0;
+    }
     const Option o = options[(size_t)k];
     const int before = *o.value;
+    if (stage == TYPE_OVER) {
+        Click(o, o.on);
+        const ViewArea* a = Get_View_Area(PAGE_VIEW);
+        for (ViewItem* it = a ? a->first : nullptr; it; it = it->next)
+            if (it->kind == VIEW_FLOAT && it->dvalue && (!it->enabled || *it->enabled)) {
+                *it->dvalue += 1.0;
+                if (it->change_float)
+                    it->change_float(it->dvalue);
+            }
+        Value_Taken();
+        const std::string typed = Save();
+        std::ofstream(stem + "_01.INP", std::ios::binary) << typed;
+        FILE* f = fopen("option.txt", "w");
+        if (f) {
+            fprintf(f, "%llx %d\n", (unsigned long long)(uintptr_t)o.value, before);
+            fclose(f);
+        }
+        finish(typed.empty() ? "typed over: save refused\n" : "");
+    }
     const std::string road = "\"" + o.label + "\" " + std::to_string(before) + " -> " + std::to_string(o.on);
     std::string report;
     Click(o, o.on);
@@ -208,7 +253,7 @@ struct Child {
     int k = 0;
 };
 
-Child Start_Child(int icon, const std::string& folder, int k)
+Child Start_Child(int icon, const std::string& folder, int k, Stage stage = ROAD)
 {
     Child c;
     c.k = k;
@@ -224,7 +269,7 @@ Child Start_Child(int icon, const std::string& folder, int k)
             dup2(null_fd, 1);
             dup2(null_fd, 2);
         }
-        Run_Option(icon, folder, k, fds[1]);
+        Run_Option(icon, folder, k, stage, fds[1]);
     }
     close(fds[1]);
     c.report = fds[0];
@@ -271,15 +316,30 @@ TEST(OptionsLeft, EveryOptionClickedOnAndOffSavesTheFileOfThePlainSave)
         ASSERT_EQ(head.compare(0, 8, "options "), 0) << stem << ": " << head;
         const int count = atoi(head.c_str() + 8);
         EXPECT_GT(count, 0) << stem << ": no option on the page";
-        /* three children at a time */
-        std::vector<Child> running;
-        int next = 0;
-        while (next < count || !running.empty()) {
-            while (running.size() < 3 && next < count)
-                running.push_back(Start_Child(icon, folder, next++));
-            Child c = running.front();
-            running.erase(running.begin());
-            EXPECT_EQ(Finish_Child(c), "") << stem << " option " << c.k;
+        /* each option clicked on the sample; then on the sample with the
+           option clicked and every number typed over, clicked back: both
+           sides of every option start from a file once */
+        for (Stage stage : {ROAD, TYPE_OVER, ROAD_BACK}) {
+            std::vector<Child> running;
+            int next = 0;
+            while (next < count || !running.empty()) {
+                while (running.size() < 3 && next < count) {
+                    std::string at = folder;
+                    if (stage != ROAD) {
+                        at = folder + "/" + std::to_string(next);
+                        if (stage == TYPE_OVER) {
+                            std::filesystem::create_directories(at);
+                            for (const char* ext : {".TXT", ".INP"})
+                                std::filesystem::copy_file(folder + "/" + stem + ext, at + "/" + stem + ext);
+                        }
+                    }
+                    running.push_back(Start_Child(icon, at, next++, stage));
+                }
+                Child c = running.front();
+                running.erase(running.begin());
+                EXPECT_EQ(Finish_Child(c), "")
+                    << stem << " option " << c.k << (stage == ROAD ? "" : ", typed over and clicked back");
+            }
         }
     }
 }
