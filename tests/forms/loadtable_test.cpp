@@ -391,8 +391,8 @@ const SwitchCase SWITCHES[] = {
     {"plate, compression off", 9, [](JobRecord* j) { Plate(j, 1, 0, 1); }, {0, 1, 0}},
     {"plate, all on", 9, [](JobRecord* j) { Plate(j, 1, 1, 1); }, {0, 0, 0}},
     {"plate, tension and shear off", 9, [](JobRecord* j) { Plate(j, 0, 1, 0); }, {1, 0, 1}},
-    {"bolts in shear without tension", 11, [](JobRecord* j) { j->bolts_shear.shear_with_tension = 0; }, {0, 1, 0}},
-    {"bolts in shear with tension", 11, [](JobRecord* j) { j->bolts_shear.shear_with_tension = 1; }, {0, 0, 0}},
+    {"bolts in shear without tension", 11, [](JobRecord* j) { j->bolts_shear.shear_with_tension = 0; }, {0, 1, 1}},
+    {"bolts in shear with tension", 11, [](JobRecord* j) { j->bolts_shear.shear_with_tension = 1; }, {0, 0, 1}},   /* no third quantity */
     {"weld, simplified method", 19, [](JobRecord* j) { j->weld.method = 0; }, {0, 1, 1}},
     {"weld, directional method", 19, [](JobRecord* j) { j->weld.method = 1; }, {0, 0, 0}},
 };
