@@ -13,6 +13,7 @@
 #include "forms/component_lines.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
+#include "forms/option_sides.h"
 #include "forms/profile_form.h"
 #include "nad/nad.h"
 #include "platform/print_symbols.h"
@@ -161,6 +162,15 @@ void Beam_Flange_Compression_Form(BeamFlangeCompressionRecord* rec, int view, in
 {
     if (!rec || !y)
         return;
+    /* the typed beam for the way back from the profile, the own factors
+       for the way back from "genormt" */
+    const OptionPart typed[] = {{&rec->h, sizeof rec->h},     {&rec->t_f, sizeof rec->t_f},
+                                {&rec->b_f, sizeof rec->b_f}, {&rec->A_v, sizeof rec->A_v},
+                                {&rec->W, sizeof rec->W},     {&rec->material, sizeof rec->material},
+                                {&rec->profile, sizeof rec->profile}};
+    Keep_Option_Sides(&rec->profile_flag, typed, 7);
+    const FactorLine own[2] = {{"M0", &rec->gamma_M0}, {"M2", &rec->gamma_M2}};
+    Keep_Own_Factors(&rec->std_factors, own, 2);
     int* slot = Begin_Form(view, x, y, 7, enabled);
     const int text = Form_Text_Colour(Is_Enabled(*slot));
     Add_Option_Button_to_View(view, x + 20, *y, "Eingabe der benötigten Parameter", FONT_NORMAL, text, 0,

@@ -12,6 +12,7 @@
 #include "forms/component_lines.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
+#include "forms/option_sides.h"
 #include "forms/profile_form.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
@@ -44,6 +45,14 @@ void Beam_Web_Tension_Form(BeamWebTensionRecord* rec, int view, int x, int* y, i
 {
     if (!rec || !y)
         return;
+    /* the typed web and its material for the way back from the profile,
+       the own factors for the way back from "genormt" */
+    const OptionPart typed[] = {{&rec->t_wb, sizeof rec->t_wb},
+                                {&rec->material, sizeof rec->material},
+                                {&rec->profile, sizeof rec->profile}};
+    Keep_Option_Sides(&rec->profile_flag, typed, 3);
+    const FactorLine own[2] = {{"M0", &rec->gamma_M0}, {"M2", &rec->gamma_M2}};
+    Keep_Own_Factors(&rec->std_factors, own, 2);
     int* slot = Begin_Form(view, x, y, 8, enabled);
     const int on = Is_Enabled(*slot);
     const int text = Form_Text_Colour(on), unit = Form_Unit_Colour(on);

@@ -15,6 +15,7 @@
 #include "forms/fastener_form.h"
 #include "forms/factor_lines.h"
 #include "forms/formconv.h"
+#include "forms/option_sides.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
@@ -205,6 +206,12 @@ void Bolts_Shear_Form(BoltsShearRecord* rec, int view, int x, int* y, int width,
     if (!rec || !y)
         return;
     _Build_Slip_List();
+    /* a packing or long joint ticked off clears its value: ticked on
+       again, the value typed comes back */
+    const OptionPart packing[] = {{&rec->t_p, sizeof rec->t_p}};
+    Keep_Option_Sides(&FORM.packing, packing, 1);
+    const OptionPart long_joint[] = {{&rec->L_j, sizeof rec->L_j}};
+    Keep_Option_Sides(&FORM.long_joint, long_joint, 1);
     int* slot = Begin_Form(view, x, y, 11, enabled);
     const int on = Is_Enabled(*slot);
     const int colour = Form_Text_Colour(on);

@@ -17,6 +17,7 @@
 #include "forms/fastener_form.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
+#include "forms/option_sides.h"
 #include "forms/profile_form.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
@@ -363,6 +364,13 @@ void Column_Flange_Form(ColumnFlangeRecord* rec, int view, int x, int* y, int wi
 {
     if (!rec || !y)
         return;
+    /* the stiffeners ticked set their count and spacing: ticked off again,
+       the stored ones come back */
+    const OptionPart stiffeners[] = {{&rec->n_st, sizeof rec->n_st}, {rec->p_st, sizeof rec->p_st}};
+    Keep_Option_Sides(&FORM.stiffeners, stiffeners, 2);
+    /* the typed column for the way back from the profile */
+    const OptionPart typed[] = {{&rec->d_c, sizeof rec->d_c}, {&rec->t_wc, sizeof rec->t_wc}, {&rec->s_c, sizeof rec->s_c}, {&rec->column_flange, sizeof rec->column_flange}, {&rec->column_profile, sizeof rec->column_profile}};
+    Keep_Option_Sides(&rec->column_source, typed, (int)(sizeof typed / sizeof typed[0]));
     int* slot = Begin_Form(view, x, y, 4, enabled);
     const int on = Is_Enabled(*slot);
     const int text = Form_Text_Colour(on);

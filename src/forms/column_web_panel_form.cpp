@@ -11,6 +11,7 @@
 #include "fasteners/weld.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
+#include "forms/option_sides.h"
 #include "forms/profile_form.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
@@ -254,6 +255,12 @@ void Column_Web_Panel_Form(ColumnWebPanelRecord* rec, int view, int x, int* y, i
     if (!rec || !y)
         return;
     Filler_Metal_List();
+    /* the typed column and beam for the way back from the profiles, the
+       own factors for the way back from "genormt" */
+    const OptionPart typed[] = {{&rec->t_wc, sizeof rec->t_wc}, {&rec->t_fc, sizeof rec->t_fc}, {&rec->b_fc, sizeof rec->b_fc}, {&rec->d_c, sizeof rec->d_c}, {&rec->A_vc, sizeof rec->A_vc}, {&rec->h_c, sizeof rec->h_c}, {&rec->h_b, sizeof rec->h_b}, {&rec->t_fb, sizeof rec->t_fb}, {&rec->b_fb, sizeof rec->b_fb}, {&rec->f_yb, sizeof rec->f_yb}, {&rec->d_st, sizeof rec->d_st}, {&rec->column_material, sizeof rec->column_material}, {&rec->column_profile, sizeof rec->column_profile}, {&rec->beam_profile, sizeof rec->beam_profile}};
+    Keep_Option_Sides(&rec->from_profiles, typed, (int)(sizeof typed / sizeof typed[0]));
+    const OptionPart own[] = {{&rec->gamma_M0, sizeof rec->gamma_M0}, {&rec->gamma_M2, sizeof rec->gamma_M2}};
+    Keep_Option_Sides(&rec->std_factors, own, 2);
     int* slot = Begin_Form(view, x, y, 1, enabled);
     const int on = Is_Enabled(*slot);
     const int colour = Form_Text_Colour(on);

@@ -15,6 +15,7 @@
 #include "forms/component_lines.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
+#include "forms/option_sides.h"
 #include "forms/profile_form.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
@@ -201,6 +202,9 @@ void Column_Web_Tension_Form(ColumnWebTensionRecord* rec, int view, int x, int* 
 {
     if (!rec || !y)
         return;
+    /* the typed column for the way back from the profile */
+    const OptionPart typed[] = {{&rec->d_c, sizeof rec->d_c}, {&rec->t_wc, sizeof rec->t_wc}, {&rec->t_fc, sizeof rec->t_fc}, {&rec->s_c, sizeof rec->s_c}, {&rec->A_vc, sizeof rec->A_vc}, {&rec->material, sizeof rec->material}, {&rec->profile, sizeof rec->profile}};
+    Keep_Option_Sides(&rec->profile_flag, typed, (int)(sizeof typed / sizeof typed[0]));
     int* slot = Begin_Form(view, x, y, 3, enabled);
     const int on = Is_Enabled(*slot);
     const int text = Form_Text_Colour(on);

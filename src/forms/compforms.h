@@ -7,6 +7,8 @@
    sub-forms. A component number outside the fifteen makes every
    dispatcher return without effect. */
 
+#include "forms/option_sides.h"
+
 struct JobRecord;
 struct LoadRecord;
 

@@ -45,6 +45,7 @@ void Add_Web_Plate_Remark(int view, int x_remark, int x_mark, int y, double b_s,
 void Add_Partial_Factor_Lines(int view, int x, int* y, const char* caption, const FormColumns& c, int* standard,
                               int enabled, int on, int* slot, const FactorLine* factors, int n)
 {
+    Keep_Own_Factors(standard, factors, n);
     const int text = Form_Text_Colour(on);
     Add_Caption_to_View(view, x, *y, caption, FONT_NORMAL, text, 0);
     Add_Check_Box_to_View(view, x + 20, *y + FORM_PAIR_STEP, "genormt", FONT_NORMAL, text, standard, slot);

@@ -19,6 +19,7 @@
 #include "forms/fastener_form.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
+#include "forms/option_sides.h"
 #include "forms/profile_form.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
@@ -306,6 +307,9 @@ void End_Plate_Form(EndPlateRecord* rec, int view, int x, int* y, int width, int
 {
     if (!rec || !y)
         return;
+    /* the typed beam for the way back from the profile */
+    const OptionPart typed[] = {{&rec->h_b, sizeof rec->h_b}, {&rec->t_wb, sizeof rec->t_wb}, {&rec->b_fb, sizeof rec->b_fb}, {&rec->t_fb, sizeof rec->t_fb}, {&rec->t_fb2, sizeof rec->t_fb2}, {&rec->beam_material, sizeof rec->beam_material}, {&rec->beam_profile, sizeof rec->beam_profile}};
+    Keep_Option_Sides(&rec->beam_source, typed, (int)(sizeof typed / sizeof typed[0]));
     int* slot = Begin_Form(view, x, y, 5, enabled);
     const int on = Is_Enabled(*slot);
     const int text = Form_Text_Colour(on);

@@ -1,14 +1,25 @@
 #include "forms/factor_lines.h"
 
 #include "formkit/views.h"
+#include "forms/option_sides.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/enddlg.h"
+
+void Keep_Own_Factors(int* standard, const FactorLine* factors, int n)
+{
+    OptionPart parts[16];
+    int count = 0;
+    for (int i = 0; i < n && count < 16; i++)
+        parts[count++] = {factors[i].value, sizeof *factors[i].value};
+    Keep_Option_Sides(standard, parts, count);
+}
 
 void Add_Partial_Factor_Lines(int view, int x, int* y, const FormColumns& columns, const char* caption,
                               int text_colour, int* standard, const FactorLine* factors, int n, int enabled,
                               int* slot, const char* unit, int unit_colour)
 {
+    Keep_Own_Factors(standard, factors, n);
     Add_Caption_to_View(view, x, *y, caption, FONT_NORMAL, text_colour, 0);
     Add_Check_Box_to_View(view, x + 20, *y + FORM_PAIR_STEP, "genormt", FONT_NORMAL, text_colour, standard, slot);
     int* values = Take_Enable_Slot(enabled && !*standard);

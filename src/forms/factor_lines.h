@@ -22,4 +22,10 @@ void Add_Partial_Factor_Lines(int view, int x, int* y, const FormColumns& column
                               int text_colour, int* standard, const FactorLine* factors, int n, int enabled,
                               int* slot, const char* unit = nullptr, int unit_colour = -1);
 
+/* "genormt" takes the annex's factors into the record: the own factors
+   typed before are kept for the way back (forms/option_sides.h). Every
+   factor block calls it with the factors it shows; a form whose annex
+   sets factors it does not show calls it first with all of them. */
+void Keep_Own_Factors(int* standard, const FactorLine* factors, int n);
+
 #endif

@@ -9,6 +9,7 @@
 #include "forms/compforms.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
+#include "forms/option_sides.h"
 #include "nad/nad.h"
 #include "platform/print_symbols.h"
 #include "stahl_ec3/enddlg.h"
@@ -845,6 +846,12 @@ int* Fastener_Sub_Form(FastenerRecord* f, int view, int x, int* y, int step, int
 {
     if (!f || !y)
         return y;
+    /* the user's dimensions and strengths for the way back from the
+       catalogue's, which "Vorgabe" switched off puts in their place */
+    const OptionPart dimensions[] = {{&f->d, (size_t)((char*)(&f->nut_m + 1) - (char*)&f->d)}};
+    Keep_Option_Sides(&f->nonstandard_size, dimensions, 1);
+    const OptionPart strengths[] = {{&f->f_yb, (size_t)((char*)(&f->elongation + 1) - (char*)&f->f_yb)}};
+    Keep_Option_Sides(&f->user_strengths, strengths, 1);
     if (!LISTS_BUILT) {
         memset(FASTENER_SLOT, 0, sizeof FASTENER_SLOT);
         LISTS_BUILT = 1;

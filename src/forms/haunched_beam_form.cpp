@@ -14,6 +14,7 @@
 #include "forms/factor_lines.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
+#include "forms/option_sides.h"
 #include "forms/profile_form.h"
 #include "nad/nad.h"
 #include "platform/print_symbols.h"
@@ -271,11 +272,28 @@ static void _Factor_Lines(HaunchedBeamRecord* rec, int view, int x, int* y, int 
                              &rec->std_factors, factors, rec->welds ? 3 : 2, enabled, slot, "", Form_Unit_Colour(on));
 }
 
+/* Each "aus Profil" option keeps the typed dimensions of its part for the
+   way back, and "genormt" the own factors. */
+static void _Keep_Typed_Sides(HaunchedBeamRecord* rec)
+{
+    const OptionPart haunch[] = {{&rec->t_w_v, sizeof rec->t_w_v}, {&rec->t_f_v, sizeof rec->t_f_v},
+                                 {&rec->b_f_v, sizeof rec->b_f_v}, {&rec->s_v, sizeof rec->s_v},
+                                 {&rec->haunch, sizeof rec->haunch}};
+    Keep_Option_Sides(&rec->haunch_from_profile, haunch, 5);
+    const OptionPart beam[] = {{&rec->h_b, sizeof rec->h_b},     {&rec->t_w_b, sizeof rec->t_w_b},
+                               {&rec->t_f_b, sizeof rec->t_f_b}, {&rec->b_f_b, sizeof rec->b_f_b},
+                               {&rec->s_b, sizeof rec->s_b},     {&rec->beam, sizeof rec->beam}};
+    Keep_Option_Sides(&rec->beam_from_profile, beam, 6);
+    const FactorLine factors[3] = {{"M0", &rec->gamma_M0}, {"M1", &rec->gamma_M1}, {"M2", &rec->gamma_M2}};
+    Keep_Own_Factors(&rec->std_factors, factors, 3);
+}
+
 void Haunched_Beam_Form(HaunchedBeamRecord* rec, int view, int x, int* y, int width, int enabled)
 {
     if (!rec || !y)
         return;
     _Build_Lists();
+    _Keep_Typed_Sides(rec);
     int* slot = Begin_Form(view, x, y, 20, enabled);
     const int first_on = Is_Enabled(*slot);
     const int first_colour = Form_Text_Colour(first_on), first_unit = Form_Unit_Colour(first_on);

@@ -7,6 +7,7 @@
 #include "base/edition.h"
 #include "forms/compforms.h"
 #include "forms/formconv.h"
+#include "forms/option_sides.h"
 #include "material/alguete.h"
 #include "material/steel_grades.h"
 #include "platform/print_symbols.h"
@@ -344,6 +345,13 @@ int* Steel_Material_Sub_Form(SteelMaterial* m, int view, int x, int* y, int step
         LISTS_BUILT = 1;
         memset(MATERIAL_SLOT, 0, sizeof MATERIAL_SLOT);
     }
+    /* "Vorgabe" copies the first band into the others: switched off again,
+       the grade's bands of the file come back */
+    const OptionPart values[] = {
+        {&m->f_y1, (size_t)((char*)(&m->beta_w + 1) - (char*)&m->f_y1)},
+        {&m->f_y, (size_t)((char*)(&m->alpha_T + 1) - (char*)&m->f_y)},
+    };
+    Keep_Option_Sides(&m->user_values, values, 2);
     const int on = enabled != 0;
     _Build_Material_List(m->kind, on);
 

@@ -14,6 +14,7 @@
 #include "forms/bolt_rows.h"
 #include "forms/fastener_form.h"
 #include "forms/formconv.h"
+#include "forms/option_sides.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
@@ -277,6 +278,9 @@ void Thermal_End_Plate_Form(ThermalEndPlateRecord* rec, int view, int x, int* y,
     if (!rec || !y)
         return;
     _Build_Lists();
+    /* the own factors for the way back from "genormt" */
+    const OptionPart own[] = {{&rec->gamma_M0, sizeof rec->gamma_M0}, {&rec->gamma_M2, sizeof rec->gamma_M2}};
+    Keep_Option_Sides(&rec->std_factors, own, 2);
     int* slot = Begin_Form(view, x, y, 15, enabled);
     const int on = Is_Enabled(*slot);
     _Layer_Lines(rec, view, x, y, on, slot);

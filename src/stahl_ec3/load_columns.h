@@ -1,8 +1,10 @@
 /* The quantities of the three design values of a load combination per
    component: the load table's headings name them, the load list of the
-   print list labels the values with them. A component that takes one
-   force compares every value with its one resistance; its further columns
-   keep the blank subscript of their kind of force ("F", " ,Ed").
+   print list labels the values with them. Each column bears the symbol of
+   what the check compares it with: a component that takes one force
+   compares every value with its one resistance, so its three columns bear
+   the same symbol; a column whose value the component does not take at all
+   is named E_3 (the check says that it is not checked).
 
    Plain data without dependencies: the bitmap program includes it too. */
 #ifndef STAHL_EC3_LOAD_COLUMNS_H
@@ -22,28 +24,28 @@ struct LoadColumnRow {
 };
 
 /* The columns of component 0, which has none of its own. */
-constexpr LoadColumnRow NO_LOAD_COLUMNS = {0, {{"F", " ,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}};
+constexpr LoadColumnRow NO_LOAD_COLUMNS = {0, {{"F", "Ed"}, {"F", "Ed"}, {"F", "Ed"}}};
 
 constexpr LoadColumnRow LOAD_COLUMNS[] = {
-    {1, {{"V", "c,w,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
-    {2, {{"F", "c,wc,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
-    {3, {{"F", "t,wc,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
-    {4, {{"F", "fc,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
-    {5, {{"F", "ep,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
-    {6, {{"F", "a,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
-    {7, {{"F", "c,f,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
-    {8, {{"F", "t,wb,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
+    {1, {{"V", "c,w,Ed"}, {"V", "c,w,Ed"}, {"V", "c,w,Ed"}}},
+    {2, {{"F", "c,wc,Ed"}, {"F", "c,wc,Ed"}, {"F", "c,wc,Ed"}}},
+    {3, {{"F", "t,wc,Ed"}, {"F", "t,wc,Ed"}, {"F", "t,wc,Ed"}}},
+    {4, {{"F", "fc,Ed"}, {"F", "fc,Ed"}, {"F", "fc,Ed"}}},
+    {5, {{"F", "ep,Ed"}, {"F", "ep,Ed"}, {"F", "ep,Ed"}}},
+    {6, {{"F", "a,Ed"}, {"F", "a,Ed"}, {"F", "a,Ed"}}},
+    {7, {{"F", "c,f,Ed"}, {"F", "c,f,Ed"}, {"F", "c,f,Ed"}}},
+    {8, {{"F", "t,wb,Ed"}, {"F", "t,wb,Ed"}, {"F", "t,wb,Ed"}}},
     /* tension, compression, shear of the plate */
     {9, {{"F", "t,Ed"}, {"F", "c,Ed"}, {"V", "p,Ed"}}},
-    {10, {{"F", "t,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
-    /* shear and tension per bolt */
-    {11, {{"F", "v,Ed"}, {"F", "t,Ed"}, {"V", " ,Ed"}}},
-    {12, {{"F", "b,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
+    {10, {{"F", "t,Ed"}, {"F", "t,Ed"}, {"F", "t,Ed"}}},
+    /* shear and tension per bolt; no third quantity */
+    {11, {{"F", "v,Ed"}, {"F", "t,Ed"}, {"E", "3"}}},
+    {12, {{"F", "b,Ed"}, {"F", "b,Ed"}, {"F", "b,Ed"}}},
     /* the weld forces of the directional method; the first is F_w,Ed of
        the simplified one */
     {19, {{"F", "1,w,Ed"}, {"F", "2,w,Ed"}, {"F", "3,w,Ed"}}},
-    {20, {{"F", "c,v,Ed"}, {"F", "c,f,b,Ed"}, {"V", " ,Ed"}}},
-    {15, {{"F", "c,e,Ed"}, {"F", " ,Ed"}, {"V", " ,Ed"}}},
+    {20, {{"F", "c,v,Ed"}, {"F", "c,v,Ed"}, {"F", "c,v,Ed"}}},
+    {15, {{"F", "c,e,Ed"}, {"F", "c,e,Ed"}, {"F", "c,e,Ed"}}},
 };
 static_assert(Rows_In_Icon_Order(LOAD_COLUMNS), "LOAD_COLUMNS must hold one row per component in icon order");
 

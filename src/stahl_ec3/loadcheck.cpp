@@ -198,8 +198,10 @@ static void _Check_Bolts_Shear(const JobRecord* job, const LoadRecord* l, PrintS
         else
             _Compare_Generic(s, printing, "F", "t,", E2, b->F_t_Rd, U);
     }
-    if (fabs(E3) > ZERO_BAND)
-        _Compare_Generic(s, printing, "F", "t,", E3, 0.0, U);
+    /* E3 is no force of this component: a value there is named as not
+       checked (_Print_Unchecked_Values), never compared with a resistance
+       of 0, which would fail a joint whose bolts carry their loads */
+    (void)E3;
     if (b->F_v_Rd > ZERO_BAND && b->F_t_Rd > ZERO_BAND && fabs(E1) > ZERO_BAND && E2 > ZERO_BAND) {
         double u = fabs(E1) / b->F_v_Rd + (E2 / b->F_t_Rd) * (1.0 / 1.4);
         if (u > 1.0 && u < 1.001)
@@ -540,9 +542,11 @@ static int _Plate_Compression_Off(const JobRecord* job) { return !job->plate.com
 static int _Plate_Shear_Off(const JobRecord* job) { return !job->plate.shear; }
 static int _Bolts_Tension_Off(const JobRecord* job) { return !job->bolts_shear.shear_with_tension; }
 static int _Weld_Directional_Off(const JobRecord* job) { return job->weld.method != 1; }
+/* A column of a quantity the component does not take at all. */
+static int _Not_Taken(const JobRecord*) { return 1; }
 
 /* Design value columns that a switch of the component leaves out of the
-   check: the column (its label in the print list is the load column's),
+   check, or that hold no quantity of the component at all: the column (its label in the print list is the load column's),
    the switch as the page names it, whether the check refuses a negative
    value there all the same (then it is not named as unchecked), and the
    switch itself (1: the column is off). */
@@ -559,6 +563,7 @@ static const SwitchedColumn SWITCHED_COLUMNS[] = {
     { 9, 1, "Nachweis Druck nicht gewählt", 0, _Plate_Compression_Off },
     { 9, 2, "Nachweis Schub nicht gewählt", 0, _Plate_Shear_Off },
     { 11, 1, "einschl. Abscheren mit Zug nicht gewählt", 1, _Bolts_Tension_Off },
+    { 11, 2, "Schrauben auf Abscheren nehmen nur F╬\\v,Ed╬r und F╬\\t,Ed╬r auf", 0, _Not_Taken },
     { 19, 1, "richtungsbezogenes Verfahren nicht gewählt", 0, _Weld_Directional_Off },
     { 19, 2, "richtungsbezogenes Verfahren nicht gewählt", 0, _Weld_Directional_Off },
 };

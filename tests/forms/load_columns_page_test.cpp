@@ -54,7 +54,7 @@ struct PageCase {
 const PageCase PAGES[] = {
     {"1", 1, nullptr, {0, 0, 0}},
     {"6", 6, nullptr, {0, 0, 0}},
-    {"11, shear alone", 11, [](JobRecord* j) { j->bolts_shear.shear_with_tension = 0; }, {0, 1, 0}},
+    {"11, shear alone", 11, [](JobRecord* j) { j->bolts_shear.shear_with_tension = 0; }, {0, 1, 1}},    /* no third quantity */
     {"12", 12, nullptr, {0, 0, 0}},
     {"19, simplified", 19, [](JobRecord* j) { j->weld.method = 0; }, {0, 1, 1}},
     {"20", 20, nullptr, {0, 0, 0}},

@@ -255,24 +255,25 @@ struct QuantityCase {
     std::vector<std::string> quantities;    /* symbol and subscript */
 };
 
-/* A component that takes one force compares its further values with the
-   same resistance; the load list names them with a blank subscript. */
+/* A component that takes one force compares every value with its one
+   resistance: each column bears that force's symbol. Bolts in shear take
+   no third quantity: its column is E_3, read-only. */
 const QuantityCase QUANTITIES[] = {
-    {1, {"V c,w,Ed", "F  ,Ed", "V  ,Ed"}},
-    {2, {"F c,wc,Ed", "F  ,Ed", "V  ,Ed"}},
-    {3, {"F t,wc,Ed", "F  ,Ed", "V  ,Ed"}},
-    {4, {"F fc,Ed", "F  ,Ed", "V  ,Ed"}},
-    {5, {"F ep,Ed", "F  ,Ed", "V  ,Ed"}},
-    {6, {"F a,Ed", "F  ,Ed", "V  ,Ed"}},
-    {7, {"F c,f,Ed", "F  ,Ed", "V  ,Ed"}},
-    {8, {"F t,wb,Ed", "F  ,Ed", "V  ,Ed"}},
+    {1, {"V c,w,Ed", "V c,w,Ed", "V c,w,Ed"}},
+    {2, {"F c,wc,Ed", "F c,wc,Ed", "F c,wc,Ed"}},
+    {3, {"F t,wc,Ed", "F t,wc,Ed", "F t,wc,Ed"}},
+    {4, {"F fc,Ed", "F fc,Ed", "F fc,Ed"}},
+    {5, {"F ep,Ed", "F ep,Ed", "F ep,Ed"}},
+    {6, {"F a,Ed", "F a,Ed", "F a,Ed"}},
+    {7, {"F c,f,Ed", "F c,f,Ed", "F c,f,Ed"}},
+    {8, {"F t,wb,Ed", "F t,wb,Ed", "F t,wb,Ed"}},
     {9, {"F t,Ed", "F c,Ed", "V p,Ed"}},            /* tension, compression, shear */
-    {10, {"F t,Ed", "F  ,Ed", "V  ,Ed"}},
-    {11, {"F v,Ed", "F t,Ed", "V  ,Ed"}},           /* shear, tension */
-    {12, {"F b,Ed", "F  ,Ed", "V  ,Ed"}},
-    {15, {"F c,e,Ed", "F  ,Ed", "V  ,Ed"}},
+    {10, {"F t,Ed", "F t,Ed", "F t,Ed"}},
+    {11, {"F v,Ed", "F t,Ed", "E 3"}},              /* shear, tension, none */
+    {12, {"F b,Ed", "F b,Ed", "F b,Ed"}},
+    {15, {"F c,e,Ed", "F c,e,Ed", "F c,e,Ed"}},
     {19, {"F 1,w,Ed", "F 2,w,Ed", "F 3,w,Ed"}},
-    {20, {"F c,v,Ed", "F c,f,b,Ed", "V  ,Ed"}},
+    {20, {"F c,v,Ed", "F c,v,Ed", "F c,v,Ed"}},
 };
 
 /* Runs of screen columns with dark pixels in the rows y0..y1, split where
@@ -390,8 +391,8 @@ const SwitchCase SWITCHES[] = {
     {"plate, compression off", 9, [](JobRecord* j) { Plate(j, 1, 0, 1); }, {0, 1, 0}},
     {"plate, all on", 9, [](JobRecord* j) { Plate(j, 1, 1, 1); }, {0, 0, 0}},
     {"plate, tension and shear off", 9, [](JobRecord* j) { Plate(j, 0, 1, 0); }, {1, 0, 1}},
-    {"bolts in shear without tension", 11, [](JobRecord* j) { j->bolts_shear.shear_with_tension = 0; }, {0, 1, 0}},
-    {"bolts in shear with tension", 11, [](JobRecord* j) { j->bolts_shear.shear_with_tension = 1; }, {0, 0, 0}},
+    {"bolts in shear without tension", 11, [](JobRecord* j) { j->bolts_shear.shear_with_tension = 0; }, {0, 1, 1}},
+    {"bolts in shear with tension", 11, [](JobRecord* j) { j->bolts_shear.shear_with_tension = 1; }, {0, 0, 1}},   /* no third quantity */
     {"weld, simplified method", 19, [](JobRecord* j) { j->weld.method = 0; }, {0, 1, 1}},
     {"weld, directional method", 19, [](JobRecord* j) { j->weld.method = 1; }, {0, 0, 0}},
 };

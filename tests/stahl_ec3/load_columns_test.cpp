@@ -9,6 +9,7 @@
 #include <string>
 
 #include "forms/load_headings.h"
+#include "stahl_ec3/komponenten/sample_run.h"
 #include "stahl_ec3/loadcheck.h"
 #include "stahl_ec3/textout.h"
 
@@ -140,4 +141,49 @@ TEST(LoadColumns, ThePageShowsWhatTheCheckTakes)
             free(job);
         }
     }
+}
+
+/* Every column bears the symbol of what it is compared with: a symbol
+   and a subscript, never a blank one. */
+TEST(LoadColumns, EveryHeadingNamesItsQuantity)
+{
+    for (const LoadTableLayout& l : LOAD_TABLE_LAYOUTS)
+        for (int k = 0; k < l.values; k++) {
+            const std::string symbol = l.heading[k].symbol, index = l.heading[k].index;
+            EXPECT_FALSE(symbol.empty()) << "component " << l.component << " column " << k + 1;
+            EXPECT_TRUE(!index.empty() && index.find(' ') == std::string::npos)
+                << "component " << l.component << " column " << k + 1 << ": \"" << index << "\"";
+        }
+}
+
+/* The sample of the bolts in shear with 50 kN in the third column, which
+   the bolts do not take: the list names the value and the item keeps the
+   verdict of its shear check, line for line as without it. */
+TEST(LoadColumns, BoltsInShearNameTheirThirdValueAndKeepTheirVerdict)
+{
+    const std::string sample = Sample_Input(21);
+    const size_t name = sample.find(" LK~1");
+    ASSERT_NE(name, std::string::npos);
+    const size_t values = sample.find('\n', name) + 1;
+    const size_t end = sample.find('\n', values);
+    const std::string line = sample.substr(values, end - values);
+    ASSERT_EQ(line.substr(line.size() - 9), " 0.000000") << line;
+    const std::string with_third =
+        sample.substr(0, values) + line.substr(0, line.size() - 9) + " 50000.000000" + sample.substr(end);
+    int rc_sample = 0, rc = 0;
+    const std::string plain = Run_Input(21, sample, &rc_sample);
+    const std::string prl = Run_Input(21, with_third, &rc);
+    ASSERT_FALSE(plain.empty());
+    ASSERT_FALSE(prl.empty());
+    const char* const SHEAR = "\xCEtF\xCE\\v,Ed\xCEr = ";
+    const size_t at = plain.find(SHEAR), at3 = prl.find(SHEAR);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_NE(at3, std::string::npos);
+    EXPECT_EQ(prl.substr(at3, prl.find('\n', at3) - at3), plain.substr(at, plain.find('\n', at) - at));
+    EXPECT_TRUE(Has_Line(prl, "\xCEtE\xCE\\3\xCEr = 50.0 kN wird nicht nachgewiesen (Schrauben auf Abscheren nehmen nur "
+                              "F\xCE\\v,Ed\xCEr und F\xCE\\t,Ed\xCEr auf)"))
+        << prl;
+    EXPECT_EQ(prl.find("Rd\xCEr \xF3 0"), std::string::npos);
+    EXPECT_NE(prl.find("Nachweis erbracht"), std::string::npos);
+    EXPECT_EQ(prl.find("nicht gew\x84hrleistet"), std::string::npos);
 }

@@ -178,12 +178,17 @@ TEST(LoadCheck, BoltsInShear)
     EXPECT_TRUE(Has(text, std::string("\xCEtF\xCE\\v,Ed\xCEr = 0  ") + Warning_Mark_Markup())) << text;
     EXPECT_DOUBLE_EQ(j.job->loads[0].U, 0.5);
 
-    /* a third value has no resistance */
+    /* the bolts take no third value: it is named, not compared with a
+       resistance of 0; U = 10 kN / 100 kN from the shear alone */
     Job k(11, 1);
     k.job->bolts_shear.F_v_Rd = 100000.0;
-    k.Load(0, 10000.0, 0.0, 5000.0);
-    Check_Text(k.job, 11, 1);
-    EXPECT_EQ(k.job->loads[0].U, -1.0);
+    k.Load(0, 10000.0, 0.0, 50000.0);
+    text = Check_Text(k.job, 11, 1);
+    EXPECT_DOUBLE_EQ(k.job->loads[0].U, 10000.0 / 100000.0);
+    EXPECT_TRUE(Has(text, "\xCEtE\xCE\\3\xCEr = 50.0 kN wird nicht nachgewiesen (Schrauben auf Abscheren nehmen nur "
+                          "F\xCE\\v,Ed\xCEr und F\xCE\\t,Ed\xCEr auf)\n"))
+        << text;
+    EXPECT_FALSE(Has(text, "Rd\xCEr \xF3 0")) << text;
 
     /* interaction: 50/100 + 70/(1.4*100) = 1.0 */
     Job m(11, 1);
