@@ -514,6 +514,46 @@ TEST_F(ColumnWebCompressionTest, ShortStiffeners)
     EXPECT_NEAR(rec.F_c_wc_Rd, rho * F_M0, 0.01);
 }
 
+/* Short stiffeners act while λ_F = √(l_y·t_w·f_y/F_cr) ≤ 0.5, with
+   F_cr = 0.9·k_F·E·t_w³/h_wc, k_F = 6 + 2·(244/1000)², l_y = b_eff = 254.8:
+   λ_F = √(254.8·235·244/(0.9·k_F·210000·t_w²)), 0.4937 at t_w 7.2 (effective,
+   F = F_M0) and 0.5078 at t_w 7.0 (not effective, F = ρ·F_M0; without the
+   0.9 of F_cr it would be 0.4817). The stiffeners S355 on the S235 column. */
+TEST_F(ColumnWebCompressionTest, ShortStiffenersActUpToLambdaFOfOneHalf)
+{
+    struct Case { double t_wc; int effective; const char* lambda; };
+    const Case CASES[] = {
+        { 7.2, 1, " = 0.494" },
+        { 7.0, 0, " = 0.508" },
+    };
+    const double b_eff = B_EFF, k_F = 6 + 2 * (244.0 / 1000) * (244.0 / 1000);
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.t_wc);
+        const double lambda_F = std::sqrt(b_eff * c.t_wc * F_Y / (0.9 * k_F * E_S * std::pow(c.t_wc, 3) / 244.0));
+        EXPECT_EQ(lambda_F < 0.5, c.effective == 1);
+        const double F_M0 = Omega_1(b_eff, c.t_wc, A_VC) * 0.9 * b_eff * c.t_wc * F_Y;
+        const double lp = Lambda_p(b_eff, D_C, c.t_wc), rho = (lp - 0.2) / (lp * lp);
+        Given_Column(D_C, c.t_wc, A_VC);
+        rec.stiffener = 1;
+        rec.stiffeners.t = 10;
+        rec.stiffeners.b = 100;
+        rec.stiffeners.l = 240;             /* above l_min = 0.5·F_M0/(t_w·f_y/√3) + 1.5·s_c ≈ 203 */
+        Set_Default_Steel_Material(&rec.stiffeners.material);
+        rec.stiffeners.material.grade_index = 2;
+        rec.d_st = 1000;
+        CaptureStream cap;
+        ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
+        EXPECT_TRUE(cap.Contains(std::string("/F\xCE\\cr\xCEr)\xCE/1/2\xCEr") + c.lambda)) << cap.Text();
+        if (c.effective) {
+            EXPECT_NEAR(rec.F_c_wc_Rd, F_M0, 0.01);
+            EXPECT_TRUE(cap.Contains("\xC5\xCE\\F\xCEr \xF3 0.5: Stegbeulen nicht relevant\n")) << cap.Text();
+        } else {
+            EXPECT_NEAR(rec.F_c_wc_Rd, rho * F_M0, 0.01);
+            EXPECT_TRUE(cap.Contains("\xC5\xCE\\F\xCEr > 0.5: Stegsteifen nicht wirksam\n")) << cap.Text();
+        }
+    }
+}
+
 /* Full-depth stiffeners (l_st = 0) as a cruciform column: I_st,min by a/h,
    χ of curve c, then the welds and the maximum with the unstiffened web. */
 TEST_F(ColumnWebCompressionTest, FullDepthStiffeners)
