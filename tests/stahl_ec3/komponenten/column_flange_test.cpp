@@ -84,6 +84,14 @@ double Mode_2(double leff, double t_f, double m, double n, int rows = 1)
     return (2 * M_pl_2 + n * rows * SUM_FT) / (m + n);
 }
 
+/* The same with partial factors of their own: M_pl,2 = 0.25·l_eff·t_f²·f_y/γM0,
+   ΣF_t,Rd = 2·0.9·1000·244.8/γM2. */
+double Mode_2(double leff, double t_f, double m, double n, int rows, double gamma_M0, double gamma_M2)
+{
+    const double M_pl_2 = 0.25 * leff * t_f * t_f * 235.0 / gamma_M0;
+    return (2 * M_pl_2 + n * rows * 2 * 0.9 * 1000 * 244.8 / gamma_M2) / (m + n);
+}
+
 /* Alternative method of mode 1 with e_w = d_w/4 = 37/4. */
 double Mode_1_Alternative(double leff, double t_f, double m, double n)
 {
@@ -443,19 +451,24 @@ TEST(ColumnFlange, DefaultsGiveTheRowAndGroupResistances)
     EXPECT_TRUE(Contains(o.text, "F\xCE\\" "ep,Rd,1-2\xCEr = 403.61 kN")) << o.text;
 }
 
+/* With γM0 1.05 and γM2 1.3 each dividing its own term: mode 2 still
+   governs (row: mode 1 481.31 kN, mode 3 338.95 kN). */
 TEST(ColumnFlange, Heb300RowAndGroup)
 {
     EditionScope ed(EDITION_2010);
     ColumnFlangeRecord r = Heb300();
+    r.gamma_M0 = 1.05;
+    r.gamma_M2 = 1.3;
     Outcome o = Checked_And_Computed(&r, DETAIL_STANDARD);
     ASSERT_EQ(o.check, 0) << o.text;
     EXPECT_EQ(o.result, 0) << o.text;
     /* m = 0.5·(300-11) - 0.8·27 - 75 = 47.9, n = 1.25m = 59.875 */
     const double m = 47.9, n = 59.875;
-    const double leff = 4 * m + 1.25 * 75;                        /* 285.35 */
-    EXPECT_NEAR(r.F_row[0], Mode_2(leff, 19, m, n), 1.0);       /* 308.15 kN */
-    const double nc = 4 * m + 2 * (0.625 * 75 + 0.5 * 95);      /* 380.35 */
-    EXPECT_NEAR(r.F_g[0], Mode_2(nc, 19, m, n, 2), 1.0);        /* 541.38 kN */
+    const double leff = 4 * m + 1.25 * 75;                                  /* 285.35 */
+    EXPECT_NEAR(r.F_row[0], Mode_2(leff, 19, m, n, 1, 1.05, 1.3), 1.0);    /* 295.27 kN */
+    const double nc = 4 * m + 2 * (0.625 * 75 + 0.5 * 95);                /* 380.35 */
+    EXPECT_NEAR(r.F_g[0], Mode_2(nc, 19, m, n, 2, 1.05, 1.3), 1.0);       /* 519.18 kN */
+    EXPECT_EQ(r.gamma_M0, 1.05);
 }
 
 TEST(ColumnFlange, GoverningGroupIsTheSmallestResistancePerRow)

@@ -367,6 +367,64 @@ TEST_F(ColumnWebCompressionTest, WebPlateWeldsLimitTheResistance)
     EXPECT_TRUE(cap.Contains("Schweißnahttragfähigkeit 1\xCE/.\xCEr" "F\xCE\\w,Rd\xCEr = 21.18 kN  <  ")) << cap.Text();
 }
 
+/* Every partial factor its own number, γM0 1.05, γM1 1.1, γM2 1.3, each
+   dividing its own resistance: F_M0 = ω·k_wc·b_eff·t_w·f_y/γM0,
+   F_M1 = ω·k_wc·ρ·b_eff·t_w·f_y/γM1, the welds of a web plate
+   F_w = a_s·b_eff·f_u/(√3·β_w·γM2). The HE 280 A of the defaults (ρ 0.8845)
+   and a stocky HE B 300 (ρ = 1: F_M1 = F_M0·γM0/γM1 still governs). */
+TEST_F(ColumnWebCompressionTest, EachPartialFactorDividesItsOwnResistance)
+{
+    const double G_M0 = 1.05, G_M1 = 1.1, G_M2 = 1.3;
+    const double b_stocky = 10 + 2 * std::sqrt(2.0) * 7 + 5 * (19 + 27) + 40;
+    const double lp = Lambda_p(B_EFF, D_C, T_WC), rho = (lp - 0.2) / (lp * lp);
+    const double w_he280 = Omega_1(B_EFF, T_WC, A_VC), w_stocky = Omega_1(b_stocky, 11, 4743);
+    struct Case {
+        const char* name;
+        int stocky;
+        double a_s;                 /* web plate with welds, 0: none */
+        double F_M0, F_M1, expected;
+    };
+    const double F_M0_he280 = w_he280 * 0.9 * B_EFF * T_WC * F_Y / G_M0;
+    const double F_M1_he280 = w_he280 * 0.9 * rho * B_EFF * T_WC * F_Y / G_M1;
+    const double F_M0_stocky = w_stocky * 0.9 * b_stocky * 11 * F_Y / G_M0;
+    const double F_M1_stocky = w_stocky * 0.9 * 1.0 * b_stocky * 11 * F_Y / G_M1;
+    const Case CASES[] = {
+        { "HE 280 A", 0, 0, F_M0_he280, F_M1_he280, F_M1_he280 },
+        { "HE B 300, rho 1", 1, 0, F_M0_stocky, F_M1_stocky, F_M1_stocky },
+        { "welds of a plate", 0, 0.4, 0, 0, 0.4 * B_EFF * F_U / (std::sqrt(3.0) * 0.8 * G_M2) },
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        rec.gamma_M0 = G_M0;
+        rec.gamma_M1 = G_M1;
+        rec.gamma_M2 = G_M2;
+        if (c.stocky) {
+            Given_Column(208.0, 11.0, 4743.0);
+            rec.t_fc = 19.0;
+            rec.s_c = 27.0;
+        } else {
+            Given_Column();
+        }
+        if (c.a_s > 0) {
+            rec.n_plates = 1;
+            rec.web_plate.t = 8.0;
+            rec.a_s = c.a_s;
+            rec.welds = 1;
+        }
+        CaptureStream cap;
+        ASSERT_EQ(Run(cap.Stream(), 1), 0) << cap.Text();
+        EXPECT_NEAR(rec.F_c_wc_Rd, c.expected, 0.01) << cap.Text();
+        if (c.F_M0 > 0) {
+            char line[80];
+            snprintf(line, sizeof line, "/ \xC0\xCE\\M0\xCEr = %.2lf kN\n", c.F_M0 * 0.001);
+            EXPECT_TRUE(cap.Contains(line)) << line << cap.Text();
+            snprintf(line, sizeof line, "/ \xC0\xCE\\M1\xCEr = %.2lf kN (maßgebend)\n", c.F_M1 * 0.001);
+            EXPECT_TRUE(cap.Contains(line)) << line << cap.Text();
+        }
+    }
+}
+
 TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
 {
     /* a column given directly without depth fails silently */
