@@ -622,6 +622,8 @@ TEST_F(ColumnWebCompressionTest, FullDepthStiffeners)
     rec.stiffeners.b = 100;
     rec.stiffeners.l = 0;
     Set_Default_Steel_Material(&rec.stiffeners.material);
+    rec.stiffeners.material.grade_index = 2;    /* S355 stiffeners on the S235 column */
+    rec.gamma_M1 = 1.1;
     /* a/h = 1.4137 lies within 0.001 below √2: I_st,min = 0.75·244·8³ = 9.37 cm⁴
        (the 1.5 rule would give 9.17) */
     rec.d_st = 1.4137 * 244.0;
@@ -629,9 +631,11 @@ TEST_F(ColumnWebCompressionTest, FullDepthStiffeners)
     ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
     EXPECT_TRUE(cap.Contains("a/h\xCE\\wc\xCEr = 1.41 \xF2 2\xCE/1/2\xCEr:  I\xCE\\st,min\xCEr")) << cap.Text();
     EXPECT_TRUE(cap.Contains(" = 9.37 cm\xCE/4\xCEr")) << cap.Text();
-    /* A_st = 208·10; λ̄ = 244/(i·93.9) < 0.2: F = A_st·f_y/γM1 = 488.80 kN */
-    EXPECT_NEAR(rec.F_c_wc_Rd, 208.0 * 10.0 * F_Y, 0.01);
+    /* A_st = 208·10; λ̄ = 244/(i·76.4) < 0.2: F = A_st·f_y,st/γM1 = 208·10·355/1.1 = 671.27 kN */
+    EXPECT_NEAR(rec.F_c_wc_Rd, 208.0 * 10.0 * 355.0 / 1.1, 0.01);
     EXPECT_TRUE(cap.Contains("(Tragfähigkeit mit Quersteifen)")) << cap.Text();
+    rec.stiffeners.material.grade_index = 0;
+    rec.gamma_M1 = 1.0;
 
     /* λ̄ = 0.2005 with b_st 20, t_st 15: i = 48/√12, h_wc = 0.2005·i·λ_1 */
     const double lambda_1 = M_PI * std::sqrt(E_S / F_Y);

@@ -442,6 +442,30 @@ double Unstiffened_HE280A()
     return Omega_1(b_eff, 8, A_VZ_HE280A) * 8 * 235 * b_eff;
 }
 
+/* The stiffeners' own grade and γM0: S355 stiffeners 100 × 10 on the S235
+   HE 280 A, γM0 1.05: F_st = (2·100 + 8)·10·355/1.05 = 703.24 kN, above the
+   unstiffened ω_1·8·235·214.80/1.05 (with the column's f_y it would be
+   465.52 kN). */
+TEST(ColumnWebTension, FullDepthStiffenersTakeTheirOwnGrade)
+{
+    EditionScope ed(EDITION_2010);
+    ColumnWebTensionRecord r = Welded_HE280A();
+    r.gamma_M0 = 1.05;
+    r.stiffener_flag = 1;
+    r.stiffener.t = 10;
+    r.stiffener.b = 100;
+    r.stiffener.l = 0;
+    Set_Default_Steel_Material(&r.stiffener.material);
+    r.stiffener.material.grade_index = 2;
+    int result = -1;
+    const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    const double F_st = (2 * 100 + 8) * 10 * 355.0 / 1.05;
+    ASSERT_GT(F_st, Unstiffened_HE280A() / 1.05);
+    EXPECT_NEAR(r.F_t_wc_Rd, F_st, 0.5) << text;
+    EXPECT_EQ(r.stiffener.material.grade_index, 2);
+}
+
 TEST(ColumnWebTension, FullDepthStiffenersActAsATensionMember)
 {
     EditionScope ed(EDITION_2010);
