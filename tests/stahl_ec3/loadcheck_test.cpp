@@ -432,6 +432,49 @@ TEST(LoadCheck, ColumnFlangeChecksTheRowsItComputed)
     EXPECT_DOUBLE_EQ(j.job->loads[0].U, 2 * 30000.0 / 100000.0);
 }
 
+/* Component 4 checks the groups its computation evaluated: an old block's
+   group switch 1 is computed as 2 (all groups), so group 2 (rows 2-3,
+   F_g 100 kN) is checked with 2·2·30 kN: U = 1.2. Switch 0 checks the
+   governing group of the stiffeners instead (F_group 400 kN, 3 rows:
+   3·2·30/400 = 0.45, below the rows' 2·30/100 = 0.6). The record keeps its
+   switch. */
+TEST(LoadCheck, ColumnFlangeChecksTheGroupsItComputed)
+{
+    struct Case { int stored; int used; double U; };
+    const Case CASES[] = {
+        { 1, 2, 2 * 2 * 30000.0 / 100000.0 },
+        { 2, 2, 2 * 2 * 30000.0 / 100000.0 },
+        { 0, 0, 2 * 30000.0 / 100000.0 },
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.stored);
+        Job j(4, 1);
+        ColumnFlangeRecord& cf = j.job->column_flange;
+        Column_Flange_Defaults(&cf);
+        cf.n_rows = cf.n_group_rows = 3;
+        cf.p[1] = 80;
+        cf.row_bolts[1] = cf.row_bolts[2] = 2;
+        cf.all_groups = c.stored;
+        ASSERT_EQ(Column_Flange_Check(&cf, nullptr, 0, 0), 0);
+        Column_Flange_Compute(&cf, nullptr, 0);
+        ASSERT_EQ(cf.all_groups, c.stored);
+        ASSERT_EQ(cf.groups_used, c.used);
+        cf.F_row[0] = 200000.0;
+        cf.F_row[1] = 150000.0;
+        cf.F_row[2] = 100000.0;
+        cf.auto_groups = 1;                     /* n_rows - 1 = 2 groups */
+        cf.first_g[0] = 0; cf.last_g[0] = 1; cf.F_g[0] = 500000.0;
+        cf.first_g[1] = 1; cf.last_g[1] = 2; cf.F_g[1] = 100000.0;
+        cf.upper_group_rows = 0;
+        cf.group_rows = 3;
+        cf.F_group = 400000.0;
+        j.Load(0, 30000.0);
+        std::string text = Check_Text(j.job, 4, 1);
+        EXPECT_DOUBLE_EQ(j.job->loads[0].U, c.U) << text;
+        EXPECT_EQ(cf.all_groups, c.stored);
+    }
+}
+
 /* The rows are those computed: a row count left below the group limit
    counts as the group limit, so row 3 (100 kN) governs either way:
    U = 2 x 30 kN / 100 kN. */

@@ -84,6 +84,14 @@ double Mode_2(double leff, double t_f, double m, double n, int rows = 1)
     return (2 * M_pl_2 + n * rows * SUM_FT) / (m + n);
 }
 
+/* The same with partial factors of their own: M_pl,2 = 0.25·l_eff·t_f²·f_y/γM0,
+   ΣF_t,Rd = 2·0.9·1000·244.8/γM2. */
+double Mode_2(double leff, double t_f, double m, double n, int rows, double gamma_M0, double gamma_M2)
+{
+    const double M_pl_2 = 0.25 * leff * t_f * t_f * 235.0 / gamma_M0;
+    return (2 * M_pl_2 + n * rows * 2 * 0.9 * 1000 * 244.8 / gamma_M2) / (m + n);
+}
+
 /* Alternative method of mode 1 with e_w = d_w/4 = 37/4. */
 double Mode_1_Alternative(double leff, double t_f, double m, double n)
 {
@@ -443,19 +451,24 @@ TEST(ColumnFlange, DefaultsGiveTheRowAndGroupResistances)
     EXPECT_TRUE(Contains(o.text, "F\xCE\\" "ep,Rd,1-2\xCEr = 403.61 kN")) << o.text;
 }
 
+/* With γM0 1.05 and γM2 1.3 each dividing its own term: mode 2 still
+   governs (row: mode 1 481.31 kN, mode 3 338.95 kN). */
 TEST(ColumnFlange, Heb300RowAndGroup)
 {
     EditionScope ed(EDITION_2010);
     ColumnFlangeRecord r = Heb300();
+    r.gamma_M0 = 1.05;
+    r.gamma_M2 = 1.3;
     Outcome o = Checked_And_Computed(&r, DETAIL_STANDARD);
     ASSERT_EQ(o.check, 0) << o.text;
     EXPECT_EQ(o.result, 0) << o.text;
     /* m = 0.5·(300-11) - 0.8·27 - 75 = 47.9, n = 1.25m = 59.875 */
     const double m = 47.9, n = 59.875;
-    const double leff = 4 * m + 1.25 * 75;                        /* 285.35 */
-    EXPECT_NEAR(r.F_row[0], Mode_2(leff, 19, m, n), 1.0);       /* 308.15 kN */
-    const double nc = 4 * m + 2 * (0.625 * 75 + 0.5 * 95);      /* 380.35 */
-    EXPECT_NEAR(r.F_g[0], Mode_2(nc, 19, m, n, 2), 1.0);        /* 541.38 kN */
+    const double leff = 4 * m + 1.25 * 75;                                  /* 285.35 */
+    EXPECT_NEAR(r.F_row[0], Mode_2(leff, 19, m, n, 1, 1.05, 1.3), 1.0);    /* 295.27 kN */
+    const double nc = 4 * m + 2 * (0.625 * 75 + 0.5 * 95);                /* 380.35 */
+    EXPECT_NEAR(r.F_g[0], Mode_2(nc, 19, m, n, 2, 1.05, 1.3), 1.0);       /* 519.18 kN */
+    EXPECT_EQ(r.gamma_M0, 1.05);
 }
 
 TEST(ColumnFlange, GoverningGroupIsTheSmallestResistancePerRow)
@@ -711,6 +724,79 @@ TEST(ColumnFlange, RowsBelowTheLastStiffenerAreNotCounted)
     /* row 1 lies 50 - 0 - (5 + 0.8·√2·5) = 39.34 mm above the first stiffener,
        within 2m: it is stiffened */
     EXPECT_NEAR(r.m2_row[0], 50 - (5 + 0.8 * std::sqrt(2.0) * 5), 1e-6);
+}
+
+/* Zones of n_st stiffeners: the first takes its own pair (t_st1, a_st1),
+   the last the page's pair (t_st, a_st), every one between takes t_stz with
+   a_st; a weld as thick as its stiffener widens nothing. */
+TEST(ColumnFlange, StiffenerZonesTakeTheMiddleThicknessBetweenFirstAndLast)
+{
+    struct Case {
+        const char* what;
+        int n_st;
+        double t_stz;
+        double A[4], B[4];
+    };
+    const Case CASES[] = {
+        { "four, middle 15", 4, 15, { 7, 15, 15, 10 }, { 3, 5, 5, 5 } },
+        { "three, middle 15", 3, 15, { 7, 15, 10 }, { 3, 5, 5 } },
+        { "three, no middle thickness", 3, 0, { 7, 10, 10 }, { 3, 5, 5 } },
+        { "three, middle as thick as its weld", 3, 5, { 7, 5, 10 }, { 3, 0, 5 } },
+        { "two: first and last only", 2, 15, { 7, 10 }, { 3, 5 } },
+    };
+    for (const Case& c : CASES) {
+        ColumnFlangeRecord r = Sample();
+        r.stiffener_welds = 1;
+        r.stiffener_plate.t = 10;
+        r.a_st = 5;
+        r.t_st1 = 7;
+        r.a_st1 = 3;
+        r.t_stz = c.t_stz;
+        double A[MAX_BOLT_ROWS] = {}, B[MAX_BOLT_ROWS] = {};
+        Column_Flange_Stiffener_Zones(&r, c.n_st, A, B);
+        for (int k = 0; k < c.n_st; k++) {
+            EXPECT_EQ(A[k], c.A[k]) << c.what << " zone " << k;
+            EXPECT_EQ(B[k], c.B[k]) << c.what << " zone " << k;
+        }
+    }
+}
+
+/* Three stiffeners 10 mm at 50, 200 and 350 mm, the middle one t_stz 20,
+   welds a_st 5; rows at 0, 150, 250 and 450 mm. Rows 2 and 3 lie next to the
+   middle stiffener: m_2 = 50 - (20/2 + 0.8·√2·5) = 34.34 mm (with 10 mm it
+   would be 39.34 mm). The middle stiffener's thickness also bounds its
+   spacing to the next: p_st,2-3 = 18 ≤ t_stz = 20 is refused. */
+TEST(ColumnFlange, MiddleStiffenerThicknessBoundsTheRowsBesideIt)
+{
+    EditionScope ed(EDITION_2010);
+    ColumnFlangeRecord r = Sample();
+    r.n_rows = r.n_group_rows = 4;
+    r.p[0] = 150;
+    r.p[1] = 100;
+    r.p[2] = 200;
+    r.row_bolts[2] = r.row_bolts[3] = 2;
+    r.stiffeners = 1;
+    r.n_st = 3;
+    r.e_st = 50;
+    r.p_st[0] = 150;
+    r.p_st[1] = 150;
+    r.stiffener_plate.t = 10;
+    r.t_stz = 20;
+    r.a_st = 5;
+    Set_Default_Steel_Material(&r.stiffener_plate.material);
+    Outcome o = Checked_And_Computed(&r, DETAIL_STANDARD);
+    ASSERT_EQ(o.check, 0) << o.text;
+    const double m2 = 50 - (20 / 2.0 + 0.8 * std::sqrt(2.0) * 5);
+    EXPECT_NEAR(r.m2_row[1], m2, 1e-6) << o.text;
+    EXPECT_NEAR(r.m2_row[2], m2, 1e-6) << o.text;
+    EXPECT_EQ(r.t_stz, 20);
+
+    r.p_st[1] = 18;
+    PrintCapture cap;
+    EXPECT_EQ(Column_Flange_Check(&r, cap.Stream(), DETAIL_STANDARD, 0), 1);
+    End_Print_List_Text(cap.Stream());
+    EXPECT_TRUE(Contains(cap.Text(), "Abstand zwischen den Steifen p╬\\st,2-3╬r = 18.0 mm \xF3 t╬\\st╬r = 20.0 mm\n"))
+        << cap.Text();
 }
 
 TEST(ColumnFlange, WeldedFullHeightStiffenersWithWeakWelds)

@@ -367,6 +367,64 @@ TEST_F(ColumnWebCompressionTest, WebPlateWeldsLimitTheResistance)
     EXPECT_TRUE(cap.Contains("Schweißnahttragfähigkeit 1\xCE/.\xCEr" "F\xCE\\w,Rd\xCEr = 21.18 kN  <  ")) << cap.Text();
 }
 
+/* Every partial factor its own number, γM0 1.05, γM1 1.1, γM2 1.3, each
+   dividing its own resistance: F_M0 = ω·k_wc·b_eff·t_w·f_y/γM0,
+   F_M1 = ω·k_wc·ρ·b_eff·t_w·f_y/γM1, the welds of a web plate
+   F_w = a_s·b_eff·f_u/(√3·β_w·γM2). The HE 280 A of the defaults (ρ 0.8845)
+   and a stocky HE B 300 (ρ = 1: F_M1 = F_M0·γM0/γM1 still governs). */
+TEST_F(ColumnWebCompressionTest, EachPartialFactorDividesItsOwnResistance)
+{
+    const double G_M0 = 1.05, G_M1 = 1.1, G_M2 = 1.3;
+    const double b_stocky = 10 + 2 * std::sqrt(2.0) * 7 + 5 * (19 + 27) + 40;
+    const double lp = Lambda_p(B_EFF, D_C, T_WC), rho = (lp - 0.2) / (lp * lp);
+    const double w_he280 = Omega_1(B_EFF, T_WC, A_VC), w_stocky = Omega_1(b_stocky, 11, 4743);
+    struct Case {
+        const char* name;
+        int stocky;
+        double a_s;                 /* web plate with welds, 0: none */
+        double F_M0, F_M1, expected;
+    };
+    const double F_M0_he280 = w_he280 * 0.9 * B_EFF * T_WC * F_Y / G_M0;
+    const double F_M1_he280 = w_he280 * 0.9 * rho * B_EFF * T_WC * F_Y / G_M1;
+    const double F_M0_stocky = w_stocky * 0.9 * b_stocky * 11 * F_Y / G_M0;
+    const double F_M1_stocky = w_stocky * 0.9 * 1.0 * b_stocky * 11 * F_Y / G_M1;
+    const Case CASES[] = {
+        { "HE 280 A", 0, 0, F_M0_he280, F_M1_he280, F_M1_he280 },
+        { "HE B 300, rho 1", 1, 0, F_M0_stocky, F_M1_stocky, F_M1_stocky },
+        { "welds of a plate", 0, 0.4, 0, 0, 0.4 * B_EFF * F_U / (std::sqrt(3.0) * 0.8 * G_M2) },
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        rec.gamma_M0 = G_M0;
+        rec.gamma_M1 = G_M1;
+        rec.gamma_M2 = G_M2;
+        if (c.stocky) {
+            Given_Column(208.0, 11.0, 4743.0);
+            rec.t_fc = 19.0;
+            rec.s_c = 27.0;
+        } else {
+            Given_Column();
+        }
+        if (c.a_s > 0) {
+            rec.n_plates = 1;
+            rec.web_plate.t = 8.0;
+            rec.a_s = c.a_s;
+            rec.welds = 1;
+        }
+        CaptureStream cap;
+        ASSERT_EQ(Run(cap.Stream(), 1), 0) << cap.Text();
+        EXPECT_NEAR(rec.F_c_wc_Rd, c.expected, 0.01) << cap.Text();
+        if (c.F_M0 > 0) {
+            char line[80];
+            snprintf(line, sizeof line, "/ \xC0\xCE\\M0\xCEr = %.2lf kN\n", c.F_M0 * 0.001);
+            EXPECT_TRUE(cap.Contains(line)) << line << cap.Text();
+            snprintf(line, sizeof line, "/ \xC0\xCE\\M1\xCEr = %.2lf kN (maßgebend)\n", c.F_M1 * 0.001);
+            EXPECT_TRUE(cap.Contains(line)) << line << cap.Text();
+        }
+    }
+}
+
 TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
 {
     /* a column given directly without depth fails silently */
@@ -514,6 +572,46 @@ TEST_F(ColumnWebCompressionTest, ShortStiffeners)
     EXPECT_NEAR(rec.F_c_wc_Rd, rho * F_M0, 0.01);
 }
 
+/* Short stiffeners act while λ_F = √(l_y·t_w·f_y/F_cr) ≤ 0.5, with
+   F_cr = 0.9·k_F·E·t_w³/h_wc, k_F = 6 + 2·(244/1000)², l_y = b_eff = 254.8:
+   λ_F = √(254.8·235·244/(0.9·k_F·210000·t_w²)), 0.4937 at t_w 7.2 (effective,
+   F = F_M0) and 0.5078 at t_w 7.0 (not effective, F = ρ·F_M0; without the
+   0.9 of F_cr it would be 0.4817). The stiffeners S355 on the S235 column. */
+TEST_F(ColumnWebCompressionTest, ShortStiffenersActUpToLambdaFOfOneHalf)
+{
+    struct Case { double t_wc; int effective; const char* lambda; };
+    const Case CASES[] = {
+        { 7.2, 1, " = 0.494" },
+        { 7.0, 0, " = 0.508" },
+    };
+    const double b_eff = B_EFF, k_F = 6 + 2 * (244.0 / 1000) * (244.0 / 1000);
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.t_wc);
+        const double lambda_F = std::sqrt(b_eff * c.t_wc * F_Y / (0.9 * k_F * E_S * std::pow(c.t_wc, 3) / 244.0));
+        EXPECT_EQ(lambda_F < 0.5, c.effective == 1);
+        const double F_M0 = Omega_1(b_eff, c.t_wc, A_VC) * 0.9 * b_eff * c.t_wc * F_Y;
+        const double lp = Lambda_p(b_eff, D_C, c.t_wc), rho = (lp - 0.2) / (lp * lp);
+        Given_Column(D_C, c.t_wc, A_VC);
+        rec.stiffener = 1;
+        rec.stiffeners.t = 10;
+        rec.stiffeners.b = 100;
+        rec.stiffeners.l = 240;             /* above l_min = 0.5·F_M0/(t_w·f_y/√3) + 1.5·s_c ≈ 203 */
+        Set_Default_Steel_Material(&rec.stiffeners.material);
+        rec.stiffeners.material.grade_index = 2;
+        rec.d_st = 1000;
+        CaptureStream cap;
+        ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
+        EXPECT_TRUE(cap.Contains(std::string("/F\xCE\\cr\xCEr)\xCE/1/2\xCEr") + c.lambda)) << cap.Text();
+        if (c.effective) {
+            EXPECT_NEAR(rec.F_c_wc_Rd, F_M0, 0.01);
+            EXPECT_TRUE(cap.Contains("\xC5\xCE\\F\xCEr \xF3 0.5: Stegbeulen nicht relevant\n")) << cap.Text();
+        } else {
+            EXPECT_NEAR(rec.F_c_wc_Rd, rho * F_M0, 0.01);
+            EXPECT_TRUE(cap.Contains("\xC5\xCE\\F\xCEr > 0.5: Stegsteifen nicht wirksam\n")) << cap.Text();
+        }
+    }
+}
+
 /* Full-depth stiffeners (l_st = 0) as a cruciform column: I_st,min by a/h,
    χ of curve c, then the welds and the maximum with the unstiffened web. */
 TEST_F(ColumnWebCompressionTest, FullDepthStiffeners)
@@ -524,6 +622,8 @@ TEST_F(ColumnWebCompressionTest, FullDepthStiffeners)
     rec.stiffeners.b = 100;
     rec.stiffeners.l = 0;
     Set_Default_Steel_Material(&rec.stiffeners.material);
+    rec.stiffeners.material.grade_index = 2;    /* S355 stiffeners on the S235 column */
+    rec.gamma_M1 = 1.1;
     /* a/h = 1.4137 lies within 0.001 below √2: I_st,min = 0.75·244·8³ = 9.37 cm⁴
        (the 1.5 rule would give 9.17) */
     rec.d_st = 1.4137 * 244.0;
@@ -531,9 +631,11 @@ TEST_F(ColumnWebCompressionTest, FullDepthStiffeners)
     ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
     EXPECT_TRUE(cap.Contains("a/h\xCE\\wc\xCEr = 1.41 \xF2 2\xCE/1/2\xCEr:  I\xCE\\st,min\xCEr")) << cap.Text();
     EXPECT_TRUE(cap.Contains(" = 9.37 cm\xCE/4\xCEr")) << cap.Text();
-    /* A_st = 208·10; λ̄ = 244/(i·93.9) < 0.2: F = A_st·f_y/γM1 = 488.80 kN */
-    EXPECT_NEAR(rec.F_c_wc_Rd, 208.0 * 10.0 * F_Y, 0.01);
+    /* A_st = 208·10; λ̄ = 244/(i·76.4) < 0.2: F = A_st·f_y,st/γM1 = 208·10·355/1.1 = 671.27 kN */
+    EXPECT_NEAR(rec.F_c_wc_Rd, 208.0 * 10.0 * 355.0 / 1.1, 0.01);
     EXPECT_TRUE(cap.Contains("(Tragfähigkeit mit Quersteifen)")) << cap.Text();
+    rec.stiffeners.material.grade_index = 0;
+    rec.gamma_M1 = 1.0;
 
     /* λ̄ = 0.2005 with b_st 20, t_st 15: i = 48/√12, h_wc = 0.2005·i·λ_1 */
     const double lambda_1 = M_PI * std::sqrt(E_S / F_Y);

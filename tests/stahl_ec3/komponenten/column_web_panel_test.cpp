@@ -10,17 +10,20 @@
 #include <cmath>
 #include <string>
 
-/* Hand values: S235 (f_y 235, f_u 360, ε = 1, β_w 0.8), γM0 1.0, γM2 1.25.
+/* Hand values: column S235 (f_y 235, f_u 360, ε = 1, β_w 0.8), stiffeners
+   S355 (f_y 355), beam flange f_yb 275: each moment takes its own member's
+   grade. γM0 1.05, γM2 1.25: every term but the welds' is divided by γM0.
    V_pl = 0.9·f_y·A/(√3·γM0); M_pl = b·t²/4·f_y/γM0.
    HE B 300 by its dimensions: h 300, b 300, t_w 11, t_f 19, r 27,
    A = 2·300·19 + 262·11 + (4 - π)·27², A_vz = A - 2·300·19 + (11 + 2·27)·19,
    d_c = 300 - 2·19 - 2·27 = 208. Beam IPE 200: h 200, b 100, t_f 8.5. */
-static const double F_Y = 235, G_M0 = 1.0, G_M2 = 1.25;
+static const double F_Y = 235, F_Y_ST = 355, F_Y_B = 275, G_M0 = 1.05, G_M2 = 1.25;
+static const int S235 = 0, S355 = 2;
 static const double HEB300_A = 2 * 300 * 19 + 262 * 11 + (4 - M_PI) * 27 * 27;
 static const double HEB300_A_VZ = HEB300_A - 2 * 300 * 19 + (11 + 2 * 27) * 19;
-static const double M_FC = 300 * 19 * 19 / 4.0 * F_Y / G_M0;               /* 6.363 kNm */
-static const double M_ST = (2 * 144.5 + 11) * 10 * 10 / 4.0 * F_Y / G_M0;  /* 1.763 kNm */
-static const double M_FB = 100 * 8.5 * 8.5 / 4.0 * F_Y / G_M0;
+static const double M_FC = 300 * 19 * 19 / 4.0 * F_Y / G_M0;               /* 6.060 kNm */
+static const double M_ST = (2 * 144.5 + 11) * 10 * 10 / 4.0 * F_Y_ST / G_M0;  /* 2.536 kNm */
+static const double M_FB = 100 * 8.5 * 8.5 / 4.0 * F_Y_B / G_M0;              /* 0.473 kNm */
 static const double F_VW_D = 360 / (std::sqrt(3.0) * 0.8 * G_M2);            /* 207.85 N/mm² */
 
 static double V_Pl(double A)
@@ -67,7 +70,9 @@ protected:
         rec.h_b = 200;
         rec.t_fb = 8.5;
         rec.b_fb = 100;
-        rec.f_yb = 235;
+        rec.f_yb = F_Y_B;
+        Set_Default_Steel_Material(&rec.stiffener_plate.material);
+        rec.stiffener_plate.material.grade_index = S355;
     }
     void Stiffeners(double t_st)
     {
@@ -112,10 +117,10 @@ TEST_F(ColumnWebPanelTest, DefaultsWithTheProfilesInBothEditions)
     CaptureStream cap;
     ASSERT_EQ(Run(cap.Stream(), 0), 0) << cap.Text();
     EXPECT_NEAR(rec.A_vc, A_vz, 0.05);
-    EXPECT_NEAR(rec.V_wp_Rd, V_Pl(A_vz), 0.05);           /* 387.63 kN */
+    EXPECT_NEAR(rec.V_wp_Rd, V_Pl(A_vz), 0.05);           /* 369.17 kN */
     const std::string dot = MULTIPLY_SIGN;
     EXPECT_TRUE(cap.Contains("plastische Schubtragfähigkeit V" + Sub("wp,Rd") + " = (0.9" + dot + "f" + Sub("y,w") + dot
-                             + "A" + Sub("v") + ") / (3\xCE/1/2\xCEr" + dot + "\xC0" + Sub("M0") + ") = 387.63 kN\n"))
+                             + "A" + Sub("v") + ") / (3\xCE/1/2\xCEr" + dot + "\xC0" + Sub("M0") + ") = 369.17 kN\n"))
         << cap.Text();
 
     /* 2025: A_wp = h·t_w of the rolled profile plus 4·M_pl,fc,Rd/h_r. */
@@ -136,7 +141,7 @@ TEST_F(ColumnWebPanelTest, ShearResistanceWithStiffenersAndFlanges)
     const double V_3300 = V_Pl(300 * 11);
     const ResistanceCase CASES[] = {
         { "2010 plain", EDITION_2010, 0, 1, 0, HEB300_A_VZ, 0, V_Pl(HEB300_A_VZ) },
-        /* welded: d_st = 200 - 8.5; 4·M_fc/d_st = 132.90 kN above 2·(M_fc + M_st)/d_st = 84.86 kN */
+        /* welded: d_st = 200 - 8.5; 4·M_fc/d_st = 126.57 kN above 2·(M_fc + M_st)/d_st = 89.77 kN */
         { "2010 stiffeners", EDITION_2010, 1, 0, 0, HEB300_A_VZ, 0, V_Pl(HEB300_A_VZ) + 2 * (M_FC + M_ST) / 191.5 },
         { "2025 bolted", EDITION_2025, 0, 1, 0, 3300, 0, V_3300 + 4 * M_FC / 140 },
         /* with stiffeners the frame term holds the flange hinges: no 4·M_fc/z_wp besides it */
@@ -181,25 +186,25 @@ TEST_F(ColumnWebPanelTest, ShearResistanceWithStiffenersAndFlanges)
 /* Each term of the stiffener frame decides in one case: the stiffener
    (width limited to (300 - 11)/2 = 144.5) weaker and stronger than the
    column flange (2010) and than the beam flange (2025, welded one-sided,
-   k = 2). M_pl,st,Rd = (2·144.5 + 11)·t_st²/4·f_y/γM0; d_st = 200 - 8.5. */
+   k = 2). M_pl,st,Rd = (2·144.5 + 11)·t_st²/4·f_y,st/γM0; d_st = 200 - 8.5. */
 TEST_F(ColumnWebPanelTest, EachTermOfTheStiffenerFrameDecides)
 {
-    auto M_st = [](double t) { return (2 * 144.5 + 11) * t * t / 4.0 * F_Y / G_M0; };
+    auto M_st = [](double t) { return (2 * 144.5 + 11) * t * t / 4.0 * F_Y_ST / G_M0; };
     struct Case {
         const char* name;
         int edition;
         double t_st, A_vc, expected;
     };
     const Case CASES[] = {
-        /* M_st(10) = 1.76 kNm < M_fc = 6.36 kNm: 2·(M_fc + M_st)/d_st below 4·M_fc/d_st */
+        /* M_st(10) = 2.54 kNm < M_fc = 6.06 kNm: 2·(M_fc + M_st)/d_st below 4·M_fc/d_st */
         { "2010, stiffener weaker than the flange", EDITION_2010, 10, HEB300_A_VZ,
           V_Pl(HEB300_A_VZ) + 2 * (M_FC + M_st(10)) / 191.5 },
-        /* M_st(25) = 11.02 kNm > M_fc: 4·M_fc/d_st = 132.90 kN decides */
+        /* M_st(25) = 15.85 kNm > M_fc: 4·M_fc/d_st = 126.57 kN decides */
         { "2010, stiffener stronger than the flange", EDITION_2010, 25, HEB300_A_VZ,
           V_Pl(HEB300_A_VZ) + 4 * M_FC / 191.5 },
-        /* 2·M_fb = 0.85 kNm < 4·M_st(10) = 7.05 kNm */
+        /* 2·M_fb = 0.95 kNm < 4·M_st(10) = 10.14 kNm */
         { "2025, beam flange weaker", EDITION_2025, 10, 3300, V_Pl(3300) + (4 * M_FC + 2 * M_FB) / 191.5 },
-        /* 4·M_st(2) = 4·0.0705 = 0.28 kNm < 2·M_fb = 0.85 kNm */
+        /* 4·M_st(2) = 4·0.1014 = 0.41 kNm < 2·M_fb = 0.95 kNm */
         { "2025, stiffener weaker", EDITION_2025, 2, 3300, V_Pl(3300) + (4 * M_FC + 4 * M_st(2)) / 191.5 },
     };
     for (const Case& c : CASES) {
@@ -214,6 +219,53 @@ TEST_F(ColumnWebPanelTest, EachTermOfTheStiffenerFrameDecides)
     }
 }
 
+/* Column, stiffeners and beam of three grades: HE B 300 in S355, stiffeners
+   2 × 144.5 × 10 in S235, beam flange f_yb 275, welded one-sided, d_st = 191.5:
+     M_pl,fc,Rd = 300·19²/4·355 = 9.6116 kNm, M_pl,st,Rd = (2·144.5 + 11)·10²/4·235 = 1.7625 kNm,
+     M_pl,fb,Rd = 100·8.5²/4·275 = 0.4967 kNm, γM0 1.0;
+   2010: V_wp,add,Rd = 4·M_pl,fc,Rd/d_st = 200.77 kN, limited to
+     2·(M_pl,fc,Rd + M_pl,st,Rd)/d_st = 2·(9.6116 + 1.7625)/0.1915 = 118.79 kN;
+   2025 (A_wp 3300): + (4·M_pl,fc,Rd + min(2·M_pl,fb,Rd, 4·M_pl,st,Rd))/d_st. */
+TEST_F(ColumnWebPanelTest, EachMomentTakesItsOwnMembersGrade)
+{
+    const double M_fc = 300 * 19 * 19 / 4.0 * 355 / 1.0;
+    const double M_st = (2 * 144.5 + 11) * 10 * 10 / 4.0 * 235 / 1.0;
+    const double M_fb = 100 * 8.5 * 8.5 / 4.0 * 275 / 1.0;
+    ASSERT_NEAR(M_st, 1.7625e6, 1e-6);
+    auto V_pl_355 = [](double A) { return 0.9 * 355 * A / (std::sqrt(3.0) * 1.0); };
+    struct Case {
+        const char* name;
+        int edition;
+        double A_vc, expected;
+        const char* line;           /* the frame's value as printed */
+    };
+    const Case CASES[] = {
+        { "2010", EDITION_2010, HEB300_A_VZ, V_pl_355(HEB300_A_VZ) + 2 * (M_fc + M_st) / 191.5, "= 118.79 kN" },
+        { "2025", EDITION_2025, 3300, V_pl_355(3300) + (4 * M_fc + std::fmin(2 * M_fb, 4 * M_st)) / 191.5,
+          "= 205.95 kN" },
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.name);
+        Set_Edition(c.edition);
+        HEB300();
+        rec.gamma_M0 = 1.0;
+        rec.column_material.grade_index = S355;
+        rec.stiffener_plate.material.grade_index = S235;
+        rec.A_vc = c.A_vc;
+        rec.bolted = 0;
+        Stiffeners(10);
+        rec.stiffener_plate.b = 144.5;
+        CaptureStream cap;
+        ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
+        EXPECT_NEAR(rec.V_wp_Rd, c.expected, 1e-3);
+        EXPECT_TRUE(cap.Contains(c.line)) << cap.Text();
+        EXPECT_TRUE(cap.Contains("plastische Biegetragfähigkeit der Stegsteife M" + Sub("pl,st,Rd")))
+            << cap.Text();
+        EXPECT_TRUE(cap.Contains(") / \xC0" + Sub("M0") + " = 1.76 kNm\n")) << cap.Text();
+        EXPECT_EQ(rec.stiffener_plate.material.grade_index, S235);
+    }
+}
+
 TEST_F(ColumnWebPanelTest, StiffenerFrameAboveItsLimitIsWrittenWithTheLimit)
 {
     HEB300();
@@ -223,12 +275,12 @@ TEST_F(ColumnWebPanelTest, StiffenerFrameAboveItsLimitIsWrittenWithTheLimit)
     ASSERT_EQ(Run(cap.Stream(), 1), 0);
     const std::string dot = MULTIPLY_SIGN;
     EXPECT_TRUE(cap.Contains("zusätzliche Tragfähigkeit V" + Sub("wp,add,Rd") + " = 4" + dot + "M" + Sub("pl,fc,Rd") + "/d"
-                             + Sub("st") + " = 132.90 kN\n"))
+                             + Sub("st") + " = 126.57 kN\n"))
         << cap.Text();
     EXPECT_TRUE(cap.Contains("  V" + Sub("wp,add,Rd") + "  >  2" + dot + "(M" + Sub("pl,fc,Rd") + "+M" + Sub("pl,st,Rd")
-                             + ")/d" + Sub("st") + " = 84.86 kN  \x88  V" + Sub("wp,add,Rd") + " = 84.86 kN\n"))
+                             + ")/d" + Sub("st") + " = 89.77 kN  \x88  V" + Sub("wp,add,Rd") + " = 89.77 kN\n"))
         << cap.Text();
-    EXPECT_TRUE(cap.Contains("plastische Schubtragfähigkeit mit Quersteifen V" + Sub("wp,Rd") + " = 664.00 kN\n"))
+    EXPECT_TRUE(cap.Contains("plastische Schubtragfähigkeit mit Quersteifen V" + Sub("wp,Rd") + " = 641.33 kN\n"))
         << cap.Text();
 }
 
@@ -236,13 +288,13 @@ TEST_F(ColumnWebPanelTest, StiffenerFrameAboveItsLimitIsWrittenWithTheLimit)
    the place of the flange contribution 4·M_pl,fc,Rd/z_wp (both hold the same
    four hinges of the column flanges), and the print list says so.
    HE B 300 with A_wp = 300·11 = 3300 mm², stiffeners 10 mm, b_st = 144.5:
-     M_pl,fc,Rd = 300·19²/4·235 = 6.3626 kNm, M_pl,st,Rd = (2·144.5 + 11)·10²/4·235 = 1.7625 kNm,
-     M_pl,fb,Rd = 100·8.5²/4·235 = 0.4245 kNm, V_pl = 0.9·235·3300/√3 = 402.96 kN.
+     M_pl,fc,Rd = 300·19²/4·235/1.05 = 6.0596 kNm, M_pl,st,Rd = (2·144.5 + 11)·10²/4·355/1.05 = 2.5357 kNm,
+     M_pl,fb,Rd = 100·8.5²/4·275/1.05 = 0.4731 kNm, V_pl = 0.9·235·3300/(√3·1.05) = 383.77 kN.
    welded one-sided, d_st = z_wp = 200 - 8.5 = 191.5:
-     V_wp,add,Rd = (4·6.3626 + min(2·0.4245, 4·1.7625))/0.1915 = 137.33 kN, V_wp,Rd = 540.30 kN
-     (counted twice it would be 540.30 + 4·6.3626/0.1915 = 673.20 kN);
+     V_wp,add,Rd = (4·6.0596 + min(2·0.4731, 4·2.5357))/0.1915 = 131.51 kN, V_wp,Rd = 515.29 kN
+     (counted twice it would be 515.29 + 4·6.0596/0.1915 = 641.86 kN);
    bolted, h_r = 140, d_st = 120 <= h_r, k = 4:
-     V_wp,add,Rd = (4·6.3626 + 4·1.7625)/0.140 = 232.15 kN, V_wp,Rd = 635.11 kN. */
+     V_wp,add,Rd = (4·6.0596 + 4·2.5357)/0.140 = 245.58 kN, V_wp,Rd = 629.36 kN. */
 TEST_F(ColumnWebPanelTest, StiffenersTakeThePlaceOfTheFlangeContribution)
 {
     struct FrameCase {
@@ -252,12 +304,12 @@ TEST_F(ColumnWebPanelTest, StiffenersTakeThePlaceOfTheFlangeContribution)
         const char* V_add_text;
         const char* lever;
     };
-    const double V_pl = 0.9 * 235 * 3300 / std::sqrt(3.0);
+    const double V_pl = 0.9 * 235 * 3300 / (std::sqrt(3.0) * G_M0);
     const double welded_add = (4 * M_FC + std::fmin(2 * M_FB, 4 * M_ST)) / 191.5;
     const double bolted_add = (4 * M_FC + 4 * M_ST) / 140;
     const FrameCase CASES[] = {
-        { "welded", 0, 0, welded_add, V_pl + welded_add, "137.33", "d" },
-        { "bolted", 1, 120, bolted_add, V_pl + bolted_add, "232.15", "h" },
+        { "welded", 0, 0, welded_add, V_pl + welded_add, "131.51", "d" },
+        { "bolted", 1, 120, bolted_add, V_pl + bolted_add, "245.58", "h" },
     };
     const std::string dot = MULTIPLY_SIGN;
     for (const FrameCase& c : CASES) {
@@ -462,12 +514,13 @@ struct WeldCase {
 TEST_F(ColumnWebPanelTest, WeldOfTheWebPlateLimitsItsShare)
 {
     /* 2010, one plate 208 x 8 with a fillet weld all round, L = b_s = 208:
-       F_w,Rd = a·208·f_vw,d against V' = 208·8·f_y·0.9/√3; at a = 4.7 both agree. */
+       F_w,Rd = a·208·f_vw,d against V' = 208·8·f_y·0.9/(√3·γM0) = 193.51 kN; at
+       a = 4.48 the weld is just the stronger (193.68 kN). */
     const double A = HEB300_A_VZ + 208 * 8;
     const double share = V_Pl(208 * 8);
     const WeldCase CASES[] = {
         { "a 3 governs", 3, V_Pl(A) - (share - 3 * 208 * F_VW_D), true },
-        { "a 4.7 equal", 4.7, V_Pl(A), false },
+        { "a 4.48 just above the share", 4.48, V_Pl(A), false },
         { "a 6 not governing", 6, V_Pl(A), false },
     };
     for (const WeldCase& c : CASES) {
@@ -816,7 +869,7 @@ TEST_F(ColumnWebPanelTest, InputProtocol)
         EXPECT_FALSE(cap.Contains("Schweißzusatzwerkstoff")) << cap.Text();
         EXPECT_TRUE(cap.Contains(",  \xC0" + Sub("M2") + " = 1.25  (benutzerdefiniert)\n")) << cap.Text();
         EXPECT_TRUE(cap.Contains("Träger:\n")) << cap.Text();
-        EXPECT_TRUE(cap.Contains("char. Streckgrenze f" + Sub("yb") + " = 235.0 N/mm²\n")) << cap.Text();
+        EXPECT_TRUE(cap.Contains("char. Streckgrenze f" + Sub("yb") + " = 275.0 N/mm²\n")) << cap.Text();
         EXPECT_TRUE(cap.Contains("zweiseitige Anschlusskonfiguration\n")) << cap.Text();
     }
 

@@ -385,6 +385,53 @@ TEST(ColumnWebTension, PlatesWeldedToTheFlanges2025)
     EXPECT_TRUE(Contains(one, "Stegblech wird nicht berücksichtigt")) << one;
 }
 
+/* omega of EN 1993-1-8 Table 6.3 for each band of beta */
+static double Omega_Of_Beta(double b_eff, double t_w, double A, double beta)
+{
+    const double x = b_eff * t_w / A;
+    const double w1 = 1.0 / std::sqrt(1.0 + 1.3 * x * x), w2 = 1.0 / std::sqrt(1.0 + 5.2 * x * x);
+    if (beta <= 0.5)
+        return 1.0;
+    if (beta < 1.0)
+        return w1 + 2.0 * (1.0 - beta) * (1.0 - w1);
+    return w1 + (beta - 1.0) * (w2 - w1);
+}
+
+/* 2025, two plates welded to the flanges: each plate is a welded web of its
+   own and takes ω of β like the column web, with its own area A = b_s·t_s:
+   F = ω(100·8/A_vz)·8·235·100/γM0 + 2·ω(b_eff,p·8/(244·8))·235·8·b_eff,p/γM0,
+   b_eff,p = 10 + 2√2·7 + 5·(13 + √2·5), γM0 1.05. One β inside each band
+   near its edges. */
+TEST(ColumnWebTension, PlatesWeldedToTheFlangesTakeOmegaOfBeta2025)
+{
+    EditionScope ed(EDITION_2025);
+    const double b_eff_p = 10 + 2 * SQ2 * 7 + 5 * (13 + SQ2 * 5);
+    const double G_M0 = 1.05;
+    for (double beta : { 0.5, 0.9, 1.0, 1.1, 1.9, 2.0 }) {
+        SCOPED_TRACE(beta);
+        ColumnWebTensionRecord r = Bolted_HE280A(100);
+        r.gamma_M0 = G_M0;
+        r.beta = beta;
+        r.t_fb = 10;
+        r.a_b = 7;
+        r.n_plates = 2;
+        r.web_plate.t = 8;
+        r.web_plate.b = 244;
+        r.a_s = 5;
+        int result = -1;
+        const std::string text = Computed(&r, DETAIL_FULL, &result);
+        EXPECT_EQ(result, 0);
+        const double web = Omega_Of_Beta(100, 8, A_VZ_HE280A, beta) * 8 * 235 * 100 / G_M0;
+        const double plate = Omega_Of_Beta(b_eff_p, 8, 244 * 8, beta) * 235 * 8 * b_eff_p / G_M0;
+        EXPECT_NEAR(r.F_t_wc_Rd, web + 2 * plate, 1.0) << text;
+        char line[120];
+        /* the plate's own line, ω included */
+        snprintf(line, sizeof line, ") / \xC0╬\\M0╬r = %.2lf kN\n", plate * 0.001);
+        EXPECT_TRUE(Contains(text, line)) << text;
+        EXPECT_EQ(r.beta, beta);
+    }
+}
+
 /* ---- Stiffeners ------------------------------------------------------------ */
 
 /* Welded t_fb 10, a_b 7 on HE 280 A given by its dimensions: the unstiffened
@@ -393,6 +440,30 @@ double Unstiffened_HE280A()
 {
     const double b_eff = 10 + 5 * 37 + 2 * SQ2 * 7;
     return Omega_1(b_eff, 8, A_VZ_HE280A) * 8 * 235 * b_eff;
+}
+
+/* The stiffeners' own grade and γM0: S355 stiffeners 100 × 10 on the S235
+   HE 280 A, γM0 1.05: F_st = (2·100 + 8)·10·355/1.05 = 703.24 kN, above the
+   unstiffened ω_1·8·235·214.80/1.05 (with the column's f_y it would be
+   465.52 kN). */
+TEST(ColumnWebTension, FullDepthStiffenersTakeTheirOwnGrade)
+{
+    EditionScope ed(EDITION_2010);
+    ColumnWebTensionRecord r = Welded_HE280A();
+    r.gamma_M0 = 1.05;
+    r.stiffener_flag = 1;
+    r.stiffener.t = 10;
+    r.stiffener.b = 100;
+    r.stiffener.l = 0;
+    Set_Default_Steel_Material(&r.stiffener.material);
+    r.stiffener.material.grade_index = 2;
+    int result = -1;
+    const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    const double F_st = (2 * 100 + 8) * 10 * 355.0 / 1.05;
+    ASSERT_GT(F_st, Unstiffened_HE280A() / 1.05);
+    EXPECT_NEAR(r.F_t_wc_Rd, F_st, 0.5) << text;
+    EXPECT_EQ(r.stiffener.material.grade_index, 2);
 }
 
 TEST(ColumnWebTension, FullDepthStiffenersActAsATensionMember)

@@ -145,6 +145,30 @@ TEST(EndPlate, DefaultsComputeTheOverhangRowAndTheRowBetweenTheFlanges)
     EXPECT_FALSE(Contains(text, "Überstehender Teil")) << text;
 }
 
+/* The plate's own grade and each partial factor its own: plate S355 on the
+   S235 beam, γM0 1.05, γM2 1.3. Overhang row, mode 2 of Table 6.2 governs:
+   (2·0.25·140·20²·355/1.05 + 40·2·0.9·1000·244.8/1.3)/(m_x + 40) = 319.53 kN
+   (mode 3 ΣF_t,Rd = 338.95 kN). */
+TEST(EndPlate, OverhangRowTakesThePlatesGradeAndItsOwnFactors)
+{
+    EditionScope ed(EDITION_2010);
+    EndPlateRecord r = Sample();
+    r.gamma_M0 = 1.05;
+    r.gamma_M2 = 1.3;
+    r.plate.material.grade_index = 2;
+    ASSERT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0);
+    int result = -1;
+    const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    const double m_x = 40 - LEG * 7;
+    const double M_pl = 0.25 * 140 * 20 * 20 * 355 / 1.05;
+    const double sum_F_t = 2 * 0.9 * 1000 * 244.8 / 1.3;
+    const double F = (2 * M_pl + 40 * sum_F_t) / (m_x + 40);
+    ASSERT_LT(F, sum_F_t);
+    EXPECT_NEAR(r.F_row[0], F, 1.0) << text;
+    EXPECT_EQ(r.plate.material.grade_index, 2);
+}
+
 TEST(EndPlate, MissingCorrespondingRowHalvesTheOverhangOrIsReported)
 {
     EditionScope ed(EDITION_2010);

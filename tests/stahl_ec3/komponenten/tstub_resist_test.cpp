@@ -534,3 +534,37 @@ TEST_F(TStubResistTest, FourBoltModel1BeamFlangeLimitGoverns)
     ASSERT_EQ(Compute_TStub_Tension_Resistance(&t, cap.Stream(), 2, 1), 0) << cap.Text();
     EXPECT_NEAR(t.F_T_Rd, limit, 0.01);
 }
+
+/* The same cap for an L-stub (lengths given): F_T,Rd is halved and so is the
+   beam flange's area, A_F = b_st·t_st/2. Beam flange 150 × 1 in S235 on the
+   S355 plate, t_w 5, γM0 1.05: max F_T,Rd = (150·1/2 + 170·ψ_S·5)·235/1.05
+   = 102.7 kN governs the halved row (T-stub: (150·1 + 170·ψ_S·5)·235/1.05). */
+TEST_F(TStubResistTest, FourBoltModel1BeamFlangeLimitOfAnLStubTakesHalfTheFlange)
+{
+    const double m = 30, m_s = 35, w2 = 60;
+    const double S = 2 / pow(m_s, 3) + 1 / pow(m + w2, 3) + 1 / pow(m, 3);
+    const double psi_S = (1 / pow(m + w2, 3) + 1 / pow(m, 3)) / S;
+    const double G_M0 = 1.05;
+    struct Case { int l_stub; double A_F; };
+    const Case CASES[] = { { 1, 150 * 1.0 / 2 }, { 0, 150 * 1.0 } };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.l_stub);
+        pf.annex.gamma_M0 = G_M0;
+        TStub t = Four_Bolt_Row(1, 170);
+        t.joint_type = 0;
+        t.lengths_given = 1;
+        t.l_stub = c.l_stub;
+        t.second_plate.t = 1.0;
+        Material(&t.second_plate.material, S235);
+        t.t_w = 5;
+        const double limit = (c.A_F + 170 * psi_S * 5) * 235 / G_M0;
+        CaptureStream cap;
+        ASSERT_EQ(Compute_TStub_Tension_Resistance(&t, cap.Stream(), 2, 1), 0) << cap.Text();
+        EXPECT_NEAR(t.F_T_Rd, limit, 0.01) << cap.Text();
+        char text[200];
+        snprintf(text, sizeof text, "mit  A\xCE\\" "F\xCEr = b\xCE\\st\xCEr%st\xCE\\st\xCEr%s = %.1lf mm\xFD", MULTIPLY_SIGN,
+                 c.l_stub ? "/2" : "", c.A_F);
+        EXPECT_TRUE(cap.Contains(text)) << text << cap.Text();
+        EXPECT_EQ(cap.Contains("L-Stummelflansch: F\xCE\\T,1-3,Rd\xCEr werden halbiert\n"), c.l_stub == 1);
+    }
+}
