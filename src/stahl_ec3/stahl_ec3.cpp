@@ -86,6 +86,9 @@ static void _Read_Job_Annex(FILE* fp)
 int Load_Job(void)
 {
     FILE* fp = Open_Prefixed_File(INPUT_SUFFIX, "r");
+    /* a job read anew starts from what its file stores, with no side of an
+       option kept from the job before */
+    Forget_Option_Sides();
     INPUT_FILE_UNREADABLE = 0;
     INPUT_READ_ERROR[0] = '\0';
     if (fp) {
@@ -142,6 +145,7 @@ void Import_Job(void)
         PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht importiert werden!");
         return;
     }
+    Forget_Option_Sides();
     if (Read_Input_File(fp, &JOB, CURRENT_COMPONENT) != 0) {
         _Show_Read_Error();
         Set_Job_Defaults(&JOB, CURRENT_COMPONENT);

@@ -1,9 +1,11 @@
 /* Every form test starts in the edition a fresh program starts in, with
    the profile blocks as new and a load table that follows no job: a page
    test that switches the edition leaves it switched, one that showed the
-   type message leaves it shown, and a test's job is gone after it. */
+   type message leaves it shown, an option's kept sides belong to the
+   test's job, and a test's job is gone after it. */
 #include "base/edition.h"
 #include "forms/compforms.h"
+#include "forms/option_sides.h"
 #include "forms/profile_form.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@ public:
         Set_Edition(start_);
         Reset_Profile_Sub_Forms();
         Load_Table_Switches(nullptr);
+        Forget_Option_Sides();
     }
 
 private:

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "form_fixture.h"
+#include "forms/option_sides.h"
 #include "kwvlib/kwvmem.h"
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/mainloop.h"
@@ -96,6 +97,7 @@ protected:
         JOB.loads = nullptr;
         Init_Job(&JOB, component);
         Set_Job_Defaults(&JOB, component);
+        Forget_Option_Sides();
         JOB.edition = edition;
         JOB.proof = 1;
         JOB.n_loads = 1;
