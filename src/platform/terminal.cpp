@@ -14,6 +14,7 @@
 #include <string>
 
 #include "platform/cp850.h"
+#include "platform/vodudiredu.h"
 
 namespace {
 
@@ -134,4 +135,15 @@ std::string Path_Text(const char* path)
         p += len;
     }
     return out;
+}
+
+static int _Set(const char* name)
+{
+    const char* value = KWVGetEnv(name);
+    return value && *value;
+}
+
+int Page_Has_No_Window_Or_Script(void)
+{
+    return !_Set("KWV_BACKEND") && !_Set("DISPLAY") && !_Set("WAYLAND_DISPLAY") && !_Set("KWV_SCRIPT");
 }

@@ -22,4 +22,10 @@ int Locale_Is_UTF8(void);
    that is no UTF-8 become '?'. Under another locale the bytes stay. */
 std::string Path_Text(const char* path);
 
+/* 1 when a page started now would have nothing to show it and nothing to
+   drive it: no window backend asked for (KWV_BACKEND unset), no display
+   named (DISPLAY, WAYLAND_DISPLAY) and no script (KWV_SCRIPT). Such a page
+   would end at once with its questions unanswered. */
+int Page_Has_No_Window_Or_Script(void);
+
 #endif

@@ -12,6 +12,7 @@
 #include "nad/nad.h"
 #include "nad/nad_infile.h"
 #include "platform/hostfs.h"
+#include "platform/terminal.h"
 #include "platform/vodudiredu.h"
 #include "forms/compforms.h"
 #include "stahl_ec3/inputfile.h"
@@ -257,6 +258,16 @@ int Stahl_EC3_Main(int argc, char** argv)
         /* the host always sets it; started by hand the user learns why
            nothing happened */
         fprintf(stderr, "stahl_ec3: EXEC ist nicht gesetzt (Ordner der Programme und der Versionsdatei)\n");
+        return 0;
+    }
+
+    if (!REFRESH_MODE && Page_Has_No_Window_Or_Script()) {
+        /* started by hand on a machine without a screen: the page could
+           neither be seen nor answered, so say how the item is computed */
+        fprintf(stderr,
+                "stahl_ec3: Kein Fenster möglich: keine Anzeige (DISPLAY oder WAYLAND_DISPLAY) und kein Skript "
+                "(KWV_SCRIPT).\nDie Druckliste im Stapelbetrieb: %s %s %s %s %s -refresh\n",
+                program, argv[1], argv[2], argv[3], argv[4]);
         return 0;
     }
 

@@ -253,6 +253,23 @@ TEST(StartUp, RefreshCountsOnlyAsFifthArgument)
     EXPECT_FALSE(fs::exists(d.path + "/A_02.PRL"));
 }
 
+/* Started by hand without a screen and without a script, the page could
+   not be seen nor answered: the run says so and how to compute the item in
+   batch mode, and touches nothing. A named backend or a script starts it. */
+TEST(StartUp, WithoutWindowAndScriptThePageSaysHowToRunInBatch)
+{
+    TestDir d;
+    const std::string bare = "env -u KWV_BACKEND -u DISPLAY -u WAYLAND_DISPLAY -u KWV_SCRIPT EXEC=d";
+    RunResult r = Run_Program(d.path, bare, "A 23 2 0");
+    EXPECT_EQ(r.rc, 0);
+    EXPECT_NE(r.out.find("Kein Fenster m"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("A 23 2 0 -refresh"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("KWV_SCRIPT: Meldung ohne Antwort"), std::string::npos) << r.out;
+    EXPECT_TRUE(Files_In(d.path).empty());
+    r = Run_Program(d.path, bare + " KWV_BACKEND=headless", "A 23 2 0");
+    EXPECT_EQ(r.out.find("Kein Fenster m"), std::string::npos) << r.out;
+}
+
 /* In-process: a batch run never shows a message box, not even for a file
    that is newer than the program. */
 TEST(StartUpInProcess, BatchReadErrorShowsNothing)
