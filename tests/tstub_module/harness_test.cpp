@@ -311,6 +311,9 @@ TEST_F(HarnessTest, TwoFastenerBlocksKeepTheirSizes)
     ASSERT_EQ(lists.size(), 2u);
     *lists[0]->value = Row_Of(lists[0], "M24");
     *lists[1]->value = Row_Of(lists[1], "M16");
+    /* the sizes chosen are taken on the way back to the records, as after
+       every change of the page; building the page writes no record */
+    harness::To_Record();
     harness::Build(view);
     EXPECT_EQ(r->tstub.bolts.size_index, SIZE_M24);
     EXPECT_EQ(r->fastener.fastener.size_index, SIZE_M16);
