@@ -370,8 +370,10 @@ int* Steel_Material_Sub_Form(SteelMaterial* m, int view, int x, int* y, int step
             ms->row = ms->last_row = ms->shown;         /* a grade chosen in the shorter list */
         if (ms)
             ms->showing = 0;
-        if (*row >= count) {
-            /* the grade stays in the record for the edition that lists it */
+        if (*row < 0 || *row >= count) {
+            /* the grade stays in the record: for the edition that lists it,
+               and a grade of no list (a file's index beyond the table) as
+               the file stores it, shown as not offered */
             static int spare_shown;
             int* shown = ms ? &ms->shown : &spare_shown;
             *shown = 0;
@@ -382,8 +384,9 @@ int* Steel_Material_Sub_Form(SteelMaterial* m, int view, int x, int* y, int step
         } else {
             Add_List_to_View(view, x + 80, *y, STEEL_LIST, FONT_NORMAL, 12, count, row, list_slot);
         }
-        m->grade_index = _Grade_Of_Row(*row);
-        if (ms)
+        if (!not_offered)
+            m->grade_index = _Grade_Of_Row(*row);
+        if (ms && *row >= 0)
             ms->last_row = *row;
     } else if (m->kind == MATERIAL_KIND_LIBRARY) {
         Add_List_to_View(view, x + 80, *y, LIBRARY_LIST, FONT_NORMAL, 12, LIBRARY_ROWS, &m->grade_index,

@@ -161,8 +161,8 @@ void Read_Error_Note(long offset, const char* block, const char* field, const ch
 
 void Read_Error_Note_Scan(FILE* fp)
 {
-    if (READ_ERROR_DECLARED || !fp)
-        return;
+    if (READ_ERROR_DECLARED || !fp || ferror(fp))
+        return;                                 /* bytes that could not be read: no token is the cause */
     const long at = ftell(fp);
     if (at < 0)
         return;
@@ -191,6 +191,10 @@ void Read_Error_Text(FILE* fp, char* out, size_t size)
     if (!out || size == 0)
         return;
     out[0] = '\0';
+    /* the bytes themselves could not be read (a folder in the file's place,
+       a device error): no line or value of the file is the cause */
+    if (fp && ferror(fp))
+        return;
     if (!READ_ERROR.noted)
         _Note_Last_Read(fp);
     if (!READ_ERROR.noted)

@@ -346,58 +346,22 @@ std::string Check_Input(const Input& in)
     return faults;
 }
 
-/* Cases the property finds that other work mends (the page's forcings,
-   the options, the causes an input error names): (icon, the start of the
-   input's description), with whose they are. They are reported, not
-   failed; the list shrinks as that work lands. */
+/* Cases the property still finds, left for a later round: a profile name
+   of the table stored with another type (the page takes the table's type,
+   batch computes with the stored one and names no cause), and a material
+   that follows the profile with user values beside a grade the lists lack.
+   They are reported, not failed; a case that holds is taken out here so
+   that the property holds it from then on. */
 struct Known {
     int icon;
     const char* what;
     const char* whose;
 };
 const Known KNOWN[] = {
-    {11, "Profil Profiltyp #1 = -1",
-     "h61a (page forcing), h61d (cause not named)"},
-    {11, "Material eigene Werte #4 = 1 with Material Stahlgüte #4 = 47",
-     "h61a (page forcing of a grade the page does not offer)"},
-    {12, "Material Stahlgüte #4 = 48",
-     "h61a (page forcing of a grade the page does not offer)"},
-    {12, "Profil neuer Profilmanager #1 = 1 with Profil Profiltyp #1 = 16",
-     "h61a (page takes the catalogue type)"},
-    {14, "named: Verbindungsmittel gleitfeste Verbindung #1 = 1",
-     "h61a (fastener sub-form forcing)"},
-    {14, "Verbindungsmittel Passschraube #1 = 1 with Verbindungsmittel Ankerplatte #1 = 2",
-     "h61a (fastener sub-form forcing)"},
-    {15, "named: Verbindungsmittel Schraubengröße #1 = 1 Verbindungsmittel HV-Garnitur #1 = 1",
-     "h61a (fastener sub-form forcing)"},
-    {15, "named: Profil Profiltyp #1 = 1",
-     "h61a (page forcing), h61d (cause not named)"},
-    {15, "Verbindungsmittel Senkschraube #1 = 1 with Verbindungsmittel gleitfeste Verbindung #1 = 1",
-     "h61a (fastener sub-form forcing)"},
-    {16, "Verbindungsmittel Gewindeloch #1 = 1 with Verbindungsmittel Schraubengröße #1 = 12",
-     "h61a (fastener sub-form forcing)"},
-    {19, "Material Stahlgüte #1 = 48",
-     "h61a (page forcing of a grade the page does not offer)"},
-    {20, "named: Verbindungsmittel Gewindeloch #1 = 1",
-     "h61a (fastener sub-form forcing)"},
-    {20, "Verbindungsmittel HV-Garnitur #1 = 0",
-     "h61a (fastener sub-form forcing)"},
-    {20, "Verbindungsmittel gleitfeste Verbindung #1 = 1 with Verbindungsmittel Lochart #1 = 1",
-     "h61a (fastener sub-form forcing)"},
-    {21, "Verbindungsmittel gleitfeste Verbindung #1 = 1 with Verbindungsmittel HV-Garnitur #1 = 0",
-     "h61a (fastener sub-form forcing)"},
-    {21, "Verbindungsmittel Passschraube #1 = 1 with Verbindungsmittel 2 mm Lochspiel #1 = 1",
-     "h61a (fastener sub-form forcing)"},
-    {21, "Verbindungsmittel Gewindeloch #1 = 1 with Verbindungsmittel Sondergröße #1 = 1",
-     "h61a (fastener sub-form forcing)"},
-    {22, "Verbindungsmittel Gewindeloch #1 = 1 with Verbindungsmittel eigene Festigkeiten #1 = 2",
-     "h61a (fastener sub-form forcing)"},
-    {25, "named: Verbindungsmittel Festigkeitsklasse #1 = 0",
-     "h61a (fastener sub-form forcing)"},
-    {25, "named: Verbindungsmittel Passschraube #1 = 1",
-     "h61a (fastener sub-form forcing)"},
-    {25, "Verbindungsmittel gleitfeste Verbindung #1 = 1 with Verbindungsmittel Passschraube #1 = 1",
-     "h61a (fastener sub-form forcing)"},
+    {11, "Profil Profiltyp #1 = -1", "catalogue name with another type"},
+    {11, "Material eigene Werte #4 = 1 with Material Stahlgüte #4 = 47", "material following the profile"},
+    {12, "Profil neuer Profilmanager #1 = 1 with Profil Profiltyp #1 = 16", "catalogue name with another type"},
+    {15, "named: Profil Profiltyp #1 = 1", "catalogue name with another type"},
 };
 
 const Known* Known_Case(const Input& in)
@@ -443,5 +407,5 @@ TEST(OneResult, BatchListEqualsTheListAfterAnUnchangedPageSave)
         }
         ADD_FAILURE() << "K" << inputs[i].icon << " " << inputs[i].what << "\n" << results[i];
     }
-    printf("%zu inputs, %zu known cases of other work\n", inputs.size(), known);
+    printf("%zu inputs, %zu known cases left for a later round\n", inputs.size(), known);
 }

@@ -140,6 +140,7 @@ protected:
         fs::current_path(dir);
         Set_File_Prefix("A");
         snprintf(INPUT_SUFFIX, sizeof INPUT_SUFFIX, "_01.INP");
+        snprintf(PRINT_SUFFIX, sizeof PRINT_SUFFIX, "_01.PRL");     /* the save's mark is named after it */
         CURRENT_COMPONENT = WELD;
         RESULT_CODE = 0;
     }

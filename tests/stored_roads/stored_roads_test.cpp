@@ -28,6 +28,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "formkit/posfile.h"
@@ -582,13 +583,13 @@ bool Left_Out(int icon, int line, int value)
     return false;
 }
 
-/* Runs the inputs three children at a time, each in a folder of its own
-   beside the sample's position file; done gets each outcome with the
-   input's plain save ("" when there was none). */
+/* Runs the inputs a child per processor at a time (three at least), each
+   in a folder of its own beside the sample's position file; done gets each
+   outcome with the input's plain save ("" when there was none). */
 void Run_All(const std::string& root, const std::vector<Generated>& inputs,
              const std::function<void(const Generated&, const Outcome&, const std::string&)>& done)
 {
-    const size_t PARALLEL = 3;
+    const size_t PARALLEL = std::max<size_t>(3, std::thread::hardware_concurrency());
     std::vector<Child> running;
     size_t next = 0;
     auto folder_of = [&](size_t i) {
