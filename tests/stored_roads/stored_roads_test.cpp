@@ -573,6 +573,9 @@ const LeftOut LEFT_OUT[] = {
     {12, 17, 2, NORMALISED}, {12, 24, 2, NORMALISED}, {12, 32, 2, NORMALISED}, {13, 4, 9, NORMALISED},
     {13, 9, 1, NORMALISED},  {13, 33, 1, NORMALISED}, {14, 26, 1, NORMALISED}, {14, 47, 2, NORMALISED},
     {15, 24, 1, NORMALISED}, {21, 4, 2, NORMALISED},  {25, 13, 29, NORMALISED},
+    /* a negative grade index of these materials (read since the readers
+       keep it) is still written as 0 by the page */
+    {13, 7, 1, NORMALISED},  {14, 24, 1, NORMALISED}, {15, 22, 1, NORMALISED},
 };
 
 bool Left_Out(int icon, int line, int value)
