@@ -247,33 +247,35 @@ void Component_Form_To_Record(JobRecord* job, int component)
         page->form_to_record(job);
 }
 
-void Component_Form(JobRecord* job, int component, int view, int x, int* y, int width, int enabled)
+/* Builds one form of the page; under the page gate the block the file
+   would get must be the same before and after. */
+static void _Build_Form(void (*form)(JobRecord*, int, int, int*, int, int), JobRecord* job, int component,
+                        int view, int x, int* y, int width, int enabled)
 {
-    const ComponentPage* page = _Component_Page(component);
-    if (!job || !y || !page)
-        return;
 #ifdef STAHL_PAGE_GATE
     const std::string shown = Component_Stored_Block(job, component);
+#else
+    (void)component;
 #endif
-    page->form(job, view, x, y, width, enabled);
+    form(job, view, x, y, width, enabled);
 #ifdef STAHL_PAGE_GATE
     Component_Stored_Block_Unchanged(component, "the page build", shown, Component_Stored_Block(job, component));
 #endif
+}
+
+void Component_Form(JobRecord* job, int component, int view, int x, int* y, int width, int enabled)
+{
+    const ComponentPage* page = _Component_Page(component);
+    if (job && y && page)
+        _Build_Form(page->form, job, component, view, x, y, width, enabled);
 }
 
 void Component_Extra_Form(JobRecord* job, int component, int view, int x, int* y, int width,
                           int enabled)
 {
     const ComponentPage* page = _Component_Page(component);
-    if (!job || !y || !page || !page->extra_form)
-        return;
-#ifdef STAHL_PAGE_GATE
-    const std::string shown = Component_Stored_Block(job, component);
-#endif
-    page->extra_form(job, view, x, y, width, enabled);
-#ifdef STAHL_PAGE_GATE
-    Component_Stored_Block_Unchanged(component, "the page build", shown, Component_Stored_Block(job, component));
-#endif
+    if (job && y && page && page->extra_form)
+        _Build_Form(page->extra_form, job, component, view, x, y, width, enabled);
 }
 
 /* The drawing extent W x H of the component's views in mm and the extra
