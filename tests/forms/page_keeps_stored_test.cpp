@@ -97,33 +97,7 @@ std::string Changed(const std::string& text, const std::vector<Change>& changes)
    further save; the saved input file, or "" (the reason in *why). */
 std::string Saved_By_The_Page(int icon, const std::string& input, std::string* why)
 {
-    TestDir d;
-    if (d.path.empty()) {
-        *why = "no folder";
-        return "";
-    }
-    const std::string stem = "K" + std::to_string(icon) + "_01";
-    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
-    std::ofstream(d.path + "/" + stem + ".INP", std::ios::binary) << input;
-    fs::copy_file(examples / (stem + ".TXT"), d.path + "/" + stem + ".TXT");
-    std::ofstream(d.path + "/script.txt", std::ios::binary)
-        << Toolbar_Click(5) + BOX_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK;
-    const std::string cmd =
-        "cd " + Quote(d.path) + " && KWV_BACKEND=headless KWV_SCREEN=1280x1024 KWV_SCRIPT=script.txt EXEC=" +
-        Quote(std::string(STAHL_SOURCE_DIR) + "/exec") + " DATA=" + Quote(std::string(STAHL_SOURCE_DIR) + "/data") +
-        " " + Quote(STAHL_EC3_BIN) + " K" + std::to_string(icon) + " " + std::to_string(icon) + " 1 0 >" +
-        Quote(d.path + "/.out") + " 2>&1; echo $? >" + Quote(d.path + "/.rc");
-    if (std::system(cmd.c_str()) != 0) {
-        *why = "not started";
-        return "";
-    }
-    const int rc = atoi(Read_File(d.path + "/.rc").c_str());
-    const std::string out = Read_File(d.path + "/.out");
-    if (rc != 1 || out.find("KWV_SCRIPT") != std::string::npos || out.find("ERROR: ") != std::string::npos) {
-        *why = "exit code " + std::to_string(rc) + "\n" + out;
-        return "";
-    }
-    return Read_File(d.path + "/" + stem + ".INP");
+    return Saved_After_Script(icon, input, Toolbar_Click(5) + BOX_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK, why);
 }
 
 /* Values the page leaves out, with the line of the check that names each

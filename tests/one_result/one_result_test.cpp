@@ -32,6 +32,7 @@
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/sample_run.h"
+#include "support/property_share.h"
 #include "support/headless_page.h"
 
 namespace fs = std::filesystem;
@@ -382,7 +383,9 @@ TEST(OneResult, BatchListEqualsTheListAfterAnUnchangedPageSave)
         if (only && atoi(only) != icon)
             continue;
         const std::vector<Input> generated = Generate(icon);
-        inputs.insert(inputs.end(), generated.begin(), generated.end());
+        for (size_t i = 0; i < generated.size(); i++)
+            if (Property_Takes(i, icon))
+                inputs.push_back(generated[i]);
     }
     ASSERT_GT(inputs.size(), 16u);
     std::vector<std::string> results(inputs.size());

@@ -39,68 +39,12 @@
 #include "stahl_ec3/stahl_ec3.h"
 #include "stahl_ec3/textout.h"
 #include "support/headless_page.h"
+#include "support/page_in_memory.h"
+#include "support/property_share.h"
 
 namespace {
 
 int PAGE_VIEW = -1;
-
-/* One pass of the main loop: the page built and its sketch painted. */
-void Page()
-{
-    Clear_View_Area(PAGE_VIEW);
-    Draw_Main_Page(PAGE_VIEW, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    Layout_View_Area(PAGE_VIEW);
-    Draw_Sketch_Callback(0, 0, 400, 200, &JOB);
-}
-
-/* A value taken on the page: built, checked, built again. */
-void Value_Taken()
-{
-    Page();
-    Check_Job();
-    Page();
-}
-
-/* "Speichern" into memory: "" when the save would be refused. */
-std::string Save()
-{
-    Form_To_Job(&JOB);
-    char* text = nullptr;
-    size_t size = 0;
-    FILE* fp = open_memstream(&text, &size);
-    int failed = fp == nullptr;
-    if (fp) {
-        failed = Write_Input_File(fp, &JOB, CURRENT_COMPONENT) != 0;
-        Write_Active_NAD_Name(fp);
-        fclose(fp);
-    }
-    Job_To_Form(&JOB);
-    const std::string saved = failed || !text ? std::string() : std::string(text, size);
-    free(text);
-    return saved;
-}
-
-std::string First_Difference(const std::string& a, const std::string& b)
-{
-    std::vector<std::string> la, lb;
-    for (const std::string* t : {&a, &b}) {
-        std::vector<std::string>& l = t == &a ? la : lb;
-        size_t at = 0;
-        while (at < t->size()) {
-            size_t end = t->find('\n', at);
-            if (end == std::string::npos)
-                end = t->size();
-            l.push_back(t->substr(at, end - at));
-            at = end + 1;
-        }
-    }
-    for (size_t i = 0; i < la.size() || i < lb.size(); i++) {
-        const std::string x = i < la.size() ? la[i] : "<none>", y = i < lb.size() ? lb[i] : "<none>";
-        if (x != y)
-            return "line " + std::to_string(i + 1) + ": \"" + x + "\" -> \"" + y + "\"";
-    }
-    return "";
-}
 
 /* The options of the page a click can change: enabled check boxes, and
    option buttons other than the current choice of their group. */
@@ -131,7 +75,7 @@ void Click(const Option& o, int value)
     *o.value = value;
     if (o.change)
         o.change(value);
-    Value_Taken();
+    Page_Value_Taken(PAGE_VIEW);
 }
 
 /* How a child takes its option. */
@@ -155,36 +99,12 @@ enum Stage {
     };
     if (chdir(folder.c_str()) != 0)
         finish("no folder\n");
-    const std::string stem = "K" + std::to_string(icon);
-    kwvtest::Reset();
-    kwvtest::Set_Env("KWV_BACKEND", "headless");
-    snprintf(IDENTIFIER, sizeof IDENTIFIER, "%s", stem.c_str());
-    Set_File_Prefix(IDENTIFIER);
-    snprintf(INPUT_SUFFIX, sizeof INPUT_SUFFIX, "_01.INP");
-    snprintf(PRINT_SUFFIX, sizeof PRINT_SUFFIX, "_01.PRL");
-    snprintf(POSITION_FILE_SUFFIX, sizeof POSITION_FILE_SUFFIX, "_01.TXT");
-    Read_Position_Title(IDENTIFIER);
-    Init_Host_Stdio();
-    Init_RFont();
-    Init_NAD_Hook(4);
-    REFRESH_MODE = 0;
-    IMPORT_FLAG = 0;
-    CURRENT_COMPONENT = Icon_To_Component(icon);
-    PAGE_VIEW = Open_Headless_Page_View();
-    MAIN_VIEW = PAGE_VIEW;
-    if (PAGE_VIEW < 0)
-        finish("no screen\n");
-    Load_Job();
-    if (INPUT_FILE_UNREADABLE)
-        finish("refused\n");
-    Check_Job();
-    Compute_Job(0);
-    RESULT_CODE = 0;
-    Page();
-    const std::string plain = Save();
+    if (const char* why = Open_Item_On_Headless_Page(icon, &PAGE_VIEW))
+        finish(std::string(why) + "\n");
+    const std::string plain = Save_To_Memory();
     if (plain.empty())
         finish("refused\n");
-    Page();
+    Paint_Page(PAGE_VIEW);
     std::vector<Option> options = Options_Of_Page();
     if (k < 0)
         finish("options " + std::to_string(options.size()) + "\n");
@@ -217,9 +137,9 @@ enum Stage {
                 if (it->change_float)
                     it->change_float(it->dvalue);
             }
-        Value_Taken();
-        const std::string typed = Save();
-        std::ofstream(stem + "_01.INP", std::ios::binary) << typed;
+        Page_Value_Taken(PAGE_VIEW);
+        const std::string typed = Save_To_Memory();
+        std::ofstream("K" + std::to_string(icon) + "_01.INP", std::ios::binary) << typed;
         FILE* f = fopen("option.txt", "w");
         if (f) {
             fprintf(f, "%llx %d\n", (unsigned long long)(uintptr_t)o.value, before);
@@ -230,15 +150,15 @@ enum Stage {
     const std::string road = "\"" + o.label + "\" " + std::to_string(before) + " -> " + std::to_string(o.on);
     std::string report;
     Click(o, o.on);
-    const std::string chosen = Save();
+    const std::string chosen = Save_To_Memory();
     Click(o, before);
-    const std::string back = Save();
+    const std::string back = Save_To_Memory();
     if (back != plain)
         report += road + " -> " + std::to_string(before) + ": " +
                   (back.empty() ? "save refused" : First_Difference(plain, back)) + "\n";
     /* and the other way: the option's side chosen, left and chosen again */
     Click(o, o.on);
-    const std::string again = Save();
+    const std::string again = Save_To_Memory();
     if (again != chosen)
         report += road + " -> " + std::to_string(before) + " -> " + std::to_string(o.on) + ": " +
                   (again.empty() ? "save refused" : First_Difference(chosen, again)) + "\n";
@@ -324,6 +244,10 @@ TEST(OptionsLeft, EveryOptionClickedOnAndOffSavesTheFileOfThePlainSave)
             int next = 0;
             while (next < count || !running.empty()) {
                 while (running.size() < 3 && next < count) {
+                    if (!Property_Takes((size_t)next, icon)) {
+                        next++;
+                        continue;
+                    }
                     std::string at = folder;
                     if (stage != ROAD) {
                         at = folder + "/" + std::to_string(next);
@@ -335,6 +259,8 @@ TEST(OptionsLeft, EveryOptionClickedOnAndOffSavesTheFileOfThePlainSave)
                     }
                     running.push_back(Start_Child(icon, at, next++, stage));
                 }
+                if (running.empty())
+                    break;
                 Child c = running.front();
                 running.erase(running.begin());
                 EXPECT_EQ(Finish_Child(c), "")

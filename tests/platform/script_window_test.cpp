@@ -66,9 +66,16 @@ ChildRun Run_In_Window_Child()
     std::string out = fs::temp_directory_path().string() + "/script_window_" + std::to_string(getpid()) + ".out";
     std::vector<std::string> env_text = {std::string(CHILD_FLAG) + "=1", "SDL_VIDEODRIVER=offscreen",
                                          "ASAN_OPTIONS=detect_leaks=0"};
-    for (char** e = environ; *e; ++e)
-        if (std::string(*e).rfind("SDL_VIDEODRIVER=", 0) != 0 && std::string(*e).rfind("ASAN_OPTIONS=", 0) != 0)
+    /* the child runs its one test whole, whatever shard the parent is */
+    for (char** e = environ; *e; ++e) {
+        const std::string var(*e);
+        bool kept = true;
+        for (const char* name : {"SDL_VIDEODRIVER=", "ASAN_OPTIONS=", "GTEST_TOTAL_SHARDS=", "GTEST_SHARD_INDEX=",
+                                 "GTEST_SHARD_STATUS_FILE="})
+            kept = kept && var.rfind(name, 0) != 0;
+        if (kept)
             env_text.push_back(*e);
+    }
     std::vector<char*> env;
     for (std::string& s : env_text)
         env.push_back(&s[0]);

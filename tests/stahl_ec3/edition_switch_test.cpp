@@ -29,38 +29,6 @@ std::string Switch_Edition(const char* key)
            "\nkey enter\nedit \"\" esc\n";
 }
 
-/* Runs the built program on the input text with the script; the saved
-   input file, or "" when the run went wrong (the reason in *why). */
-std::string Saved_After(int icon, const std::string& input, const std::string& script, std::string* why)
-{
-    TestDir d;
-    if (d.path.empty()) {
-        *why = "no folder";
-        return "";
-    }
-    const std::string stem = "K" + std::to_string(icon) + "_01";
-    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
-    std::ofstream(d.path + "/" + stem + ".INP", std::ios::binary) << input;
-    fs::copy_file(examples / (stem + ".TXT"), d.path + "/" + stem + ".TXT");
-    std::ofstream(d.path + "/script.txt", std::ios::binary) << script;
-    const std::string cmd =
-        "cd " + Quote(d.path) + " && KWV_BACKEND=headless KWV_SCREEN=1280x1024 KWV_SCRIPT=script.txt EXEC=" +
-        Quote(std::string(STAHL_SOURCE_DIR) + "/exec") + " DATA=" + Quote(std::string(STAHL_SOURCE_DIR) + "/data") +
-        " " + Quote(STAHL_EC3_BIN) + " K" + std::to_string(icon) + " " + std::to_string(icon) + " 1 0 >" +
-        Quote(d.path + "/.out") + " 2>&1; echo $? >" + Quote(d.path + "/.rc");
-    if (std::system(cmd.c_str()) != 0) {
-        *why = "not started";
-        return "";
-    }
-    const int rc = atoi(Read_File(d.path + "/.rc").c_str());
-    const std::string out = Read_File(d.path + "/.out");
-    if (rc != 1 || out.find("KWV_SCRIPT") != std::string::npos || out.find("ERROR: ") != std::string::npos) {
-        *why = "exit code " + std::to_string(rc) + "\n" + out;
-        return "";
-    }
-    return Read_File(d.path + "/" + stem + ".INP");
-}
-
 /* The sample's text with one line replaced (lines counted from 1). */
 std::string With_Line(const std::string& text, int line, const std::string& replacement)
 {
@@ -228,11 +196,11 @@ TEST(EditionSwitch, ThereAndBackKeepsTheInputFile)
         /* the edition the item holds: the second line, " 0 ..." 2010 */
         const bool in_2010 = c.input.compare(c.input.find('\n') + 1, 3, " 0 ") == 0;
         std::string why;
-        const std::string plain = Saved_After(c.icon, c.input, save + leave, &why);
+        const std::string plain = Saved_After_Script(c.icon, c.input, save + leave, &why);
         ASSERT_FALSE(plain.empty()) << why;
         const std::string there_and_back = Switch_Edition(in_2010 ? "down" : "up") +
                                            Switch_Edition(in_2010 ? "up" : "down");
-        const std::string switched = Saved_After(c.icon, c.input, there_and_back + save + leave, &why);
+        const std::string switched = Saved_After_Script(c.icon, c.input, there_and_back + save + leave, &why);
         ASSERT_FALSE(switched.empty()) << why;
         EXPECT_EQ(switched, plain);
         if (c.kept_value) {
@@ -268,7 +236,7 @@ TEST(EditionSwitch, AFastenerKindTheComponentDoesNotOfferIsRefusedOnBothRoads)
         EXPECT_TRUE(Contains(batch, "Fehler in den Eingabedaten")) << batch;
         EXPECT_FALSE(Contains(batch, "Nachweis erbracht")) << batch;
         std::string why;
-        const std::string saved = Saved_After(c.icon, input, save + leave, &why);
+        const std::string saved = Saved_After_Script(c.icon, input, save + leave, &why);
         ASSERT_FALSE(saved.empty()) << why;
         EXPECT_EQ(With_Value(saved, c.fastener_line, 0, c.kind), saved) << "the page replaced the kind";
         const std::string again = Run_Input(c.icon, saved, &rc);

@@ -480,8 +480,13 @@ int Run_Sample(const std::string& icon, const std::string& script)
         code = e.code;
     }
     /* the page's load table of a run the close button ended stays: taken
-       up, so that the next run starts from its own file */
+       up, so that the next run starts from its own file; and its page,
+       whose fields point into that table, goes with it */
     Load_Table_To_Records(&JOB);
+    if (MAIN_VIEW >= 0) {
+        Free_View_Area(MAIN_VIEW);
+        MAIN_VIEW = -1;
+    }
     return code;
 }
 

@@ -45,6 +45,8 @@
 #include "stahl_ec3/stahl_ec3.h"
 #include "stahl_ec3/textout.h"
 #include "support/headless_page.h"
+#include "support/page_in_memory.h"
+#include "support/property_share.h"
 
 namespace {
 
@@ -166,59 +168,6 @@ std::string In_Context(std::string text, int edition, const char* annex)
 
 int PAGE_VIEW = -1;
 
-/* One pass of the main loop: the page built and painted (the sketch's
-   paint converts and checks the form as the screen does). */
-void Page()
-{
-    Clear_View_Area(PAGE_VIEW);
-    Draw_Main_Page(PAGE_VIEW, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    Layout_View_Area(PAGE_VIEW);
-    Draw_Sketch_Callback(0, 0, 400, 200, &JOB);
-}
-
-/* A change of a field of the page: the event redraws and checks, the loop
-   redraws once more. */
-void Field_Changed()
-{
-    Page();
-    Check_Job();
-    Page();
-}
-
-/* "Speichern" from the toolbar, its file kept in memory (the save's
-   rename and flush to disk add nothing here but time): the form into the
-   job, the input file and the annex's name written, the job back into the
-   form. "" when the save would be refused. */
-std::string Save()
-{
-    Form_To_Job(&JOB);
-    char* text = nullptr;
-    size_t size = 0;
-    FILE* fp = open_memstream(&text, &size);
-    int failed = fp == nullptr;
-    if (fp) {
-        failed = Write_Input_File(fp, &JOB, CURRENT_COMPONENT) != 0;
-        Write_Active_NAD_Name(fp);
-        fclose(fp);
-    }
-    Job_To_Form(&JOB);
-    const std::string saved = failed || !text ? std::string() : std::string(text, size);
-    free(text);
-    return saved;
-}
-
-/* The first line where two saved files differ, for the report. */
-std::string First_Difference(const std::string& a, const std::string& b)
-{
-    const std::vector<std::string> la = Lines(a), lb = Lines(b);
-    for (size_t i = 0; i < la.size() || i < lb.size(); i++) {
-        const std::string x = i < la.size() ? la[i] : "<none>", y = i < lb.size() ? lb[i] : "<none>";
-        if (x != y)
-            return "line " + std::to_string(i + 1) + ": \"" + x + "\" -> \"" + y + "\"";
-    }
-    return "";
-}
-
 /* The profile name fields of the page that a user can type into. */
 std::vector<ViewItem*> Profile_Name_Fields()
 {
@@ -270,33 +219,9 @@ const char* const PLAIN_SAVE = "plain.sav";
     const std::string path = folder + "/" + stem + "_01.INP";
     std::ofstream(path, std::ios::binary) << input;
 
-    kwvtest::Reset();
-    kwvtest::Set_Env("KWV_BACKEND", "headless");
-    snprintf(IDENTIFIER, sizeof IDENTIFIER, "%s", stem.c_str());
-    Set_File_Prefix(IDENTIFIER);
-    snprintf(INPUT_SUFFIX, sizeof INPUT_SUFFIX, "_01.INP");
-    snprintf(PRINT_SUFFIX, sizeof PRINT_SUFFIX, "_01.PRL");
-    snprintf(POSITION_FILE_SUFFIX, sizeof POSITION_FILE_SUFFIX, "_01.TXT");
-    Read_Position_Title(IDENTIFIER);
-    Init_Host_Stdio();
-    Init_RFont();
-    Init_NAD_Hook(4);
-    REFRESH_MODE = 0;
-    IMPORT_FLAG = 0;
-    CURRENT_COMPONENT = Icon_To_Component(icon);
-    PAGE_VIEW = Open_Headless_Page_View();
-    MAIN_VIEW = PAGE_VIEW;
-    if (PAGE_VIEW < 0)
-        finish("no screen\n");
-
-    Load_Job();
-    if (INPUT_FILE_UNREADABLE)
-        finish("refused\n");
-    Check_Job();
-    Compute_Job(0);
-    RESULT_CODE = 0;
-    Page();
-    const std::string plain = Save();
+    if (const char* why = Open_Item_On_Headless_Page(icon, &PAGE_VIEW))
+        finish(std::string(why) + "\n");
+    const std::string plain = Save_To_Memory();
     if (plain.empty())
         finish("refused\n");
     std::ofstream(folder + "/" + PLAIN_SAVE, std::ios::binary) << plain;
@@ -306,7 +231,7 @@ const char* const PLAIN_SAVE = "plain.sav";
                   ": \"" + Value_At(input, line, value) + "\" -> \"" + Value_At(plain, line, value) + "\"\n";
 
     auto compare = [&](const char* road) {
-        const std::string saved = Save();
+        const std::string saved = Save_To_Memory();
         if (saved != plain)
             report += std::string(road) + ": " + (saved.empty() ? "save refused" : First_Difference(plain, saved)) +
                       "\n";
@@ -315,18 +240,18 @@ const char* const PLAIN_SAVE = "plain.sav";
     /* the list "Vorschrift" */
     const int edition = JOB.edition;
     JOB.edition = 1 - edition;
-    Field_Changed();
+    Page_Value_Taken(PAGE_VIEW);
     JOB.edition = edition;
-    Field_Changed();
+    Page_Value_Taken(PAGE_VIEW);
     compare(edition == EDITION_2010 ? "2010 -> 2025 -> 2010" : "2025 -> 2010 -> 2025");
 
     /* the annex chosen in its dialog: the page is redrawn after it */
     const std::string annex = Get_NAD_Name() ? Get_NAD_Name() : "";
     const std::string other = annex == ANNEX_DE ? ANNEX_EC : ANNEX_DE;
     Set_NAD_By_Name(other.c_str());
-    Page();
+    Paint_Page(PAGE_VIEW);
     Set_NAD_By_Name(annex.c_str());
-    Page();
+    Paint_Page(PAGE_VIEW);
     compare((annex + " -> " + other + " -> " + annex).c_str());
 
     /* every profile of the page typed over and typed back */
@@ -342,12 +267,12 @@ const char* const PLAIN_SAVE = "plain.sav";
         if (old.size() < 6)
             continue;
         snprintf(f->text, old.size() + 1, "%s", "IPE100");
-        Field_Changed();
+        Page_Value_Taken(PAGE_VIEW);
         fields = Profile_Name_Fields();
         if (k >= fields.size())
             break;
         snprintf(fields[k]->text, old.size() + 1, "%s", old.c_str());
-        Field_Changed();
+        Page_Value_Taken(PAGE_VIEW);
         compare(("profile " + std::to_string(k + 1) + " -> IPE100 -> back").c_str());
     }
     finish(report);
@@ -630,8 +555,13 @@ TEST(StoredRoads, EveryRoadOfThePageSavesTheFileOfThePlainSave)
             continue;
         const std::vector<Generated> generated = Generate(icon);
         EXPECT_GT(generated.size(), 4u) << "K" << icon << ": no value of the block found";
-        for (const Generated& g : generated)
-            (g.line == 0 && g.what.compare(0, 6, "sample") == 0 ? samples : inputs).push_back(g);
+        size_t index = 0;
+        for (const Generated& g : generated) {
+            if (g.line == 0 && g.what.compare(0, 6, "sample") == 0)
+                samples.push_back(g);
+            else if (Property_Takes(index++, icon))
+                inputs.push_back(g);
+        }
     }
     size_t refused = 0, count = 0;
     int reported = 0;

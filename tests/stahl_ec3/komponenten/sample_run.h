@@ -83,6 +83,42 @@ inline std::string Run_Input(int icon, const std::string& inp, int* rc)
     return Read_File(d.path + "/" + stem + ".PRL");
 }
 
+/* Runs the program on the page of the input text, driven by the script
+   (screen 1280 x 1024), beside a copy of the position file of K<icon>_01;
+   the input file afterwards, or "" when the run did not end as a page left
+   with the end dialog does (the reason in *why). */
+inline std::string Saved_After_Script(int icon, const std::string& input, const std::string& script,
+                                      std::string* why)
+{
+    namespace fs = std::filesystem;
+    TestDir d;
+    if (d.path.empty()) {
+        *why = "no folder";
+        return "";
+    }
+    const std::string stem = "K" + std::to_string(icon) + "_01";
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    std::ofstream(d.path + "/" + stem + ".INP", std::ios::binary) << input;
+    fs::copy_file(examples / (stem + ".TXT"), d.path + "/" + stem + ".TXT");
+    std::ofstream(d.path + "/script.txt", std::ios::binary) << script;
+    const std::string cmd =
+        "cd " + Quote(d.path) + " && KWV_BACKEND=headless KWV_SCREEN=1280x1024 KWV_SCRIPT=script.txt EXEC=" +
+        Quote(std::string(STAHL_SOURCE_DIR) + "/exec") + " DATA=" + Quote(std::string(STAHL_SOURCE_DIR) + "/data") +
+        " " + Quote(STAHL_EC3_BIN) + " K" + std::to_string(icon) + " " + std::to_string(icon) + " 1 0 >" +
+        Quote(d.path + "/.out") + " 2>&1; echo $? >" + Quote(d.path + "/.rc");
+    if (std::system(cmd.c_str()) != 0) {
+        *why = "not started";
+        return "";
+    }
+    const int rc = atoi(Read_File(d.path + "/.rc").c_str());
+    const std::string out = Read_File(d.path + "/.out");
+    if (rc != 1 || out.find("KWV_SCRIPT") != std::string::npos || out.find("ERROR: ") != std::string::npos) {
+        *why = "exit code " + std::to_string(rc) + "\n" + out;
+        return "";
+    }
+    return Read_File(d.path + "/" + stem + ".INP");
+}
+
 /* Runs the program on a copy of K<icon>_01 and gives the print list. */
 inline std::string Run_Sample(int icon, int* rc)
 {
