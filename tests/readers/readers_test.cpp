@@ -159,6 +159,57 @@ TEST(Readers, UserValuesWithAGradeOutsideTheTableKeepTheStoredStrengths)
     }
 }
 
+/* A profile of the catalogue stored with a type or a rolled switch its
+   name does not give: the name says what the profile is, on both roads,
+   so it is computed as the catalogue's profile and the list says so; the
+   record keeps what the file stores and writes it back. Profile line 2:
+   source, type, h, t_w, b_fo, t_fo, b_fu, t_fu, rolled, ... */
+/* Line n (from 1) of the text. */
+std::string Line_Of(const std::string& text, int n)
+{
+    size_t at = 0;
+    for (int l = 1; l < n && at != std::string::npos; l++)
+        at = text.find('\n', at) == std::string::npos ? std::string::npos : text.find('\n', at) + 1;
+    return at == std::string::npos ? "" : text.substr(at, text.find('\n', at) - at);
+}
+
+struct CatalogueCase {
+    int icon, line, word;
+    const char* value;
+    const char* list_line;      /* null: computed as the sample (type 0 takes the name's) */
+};
+
+const CatalogueCase CATALOGUE[] = {
+    {15, 27, 2, "1", "Profiltyp 1 passt nicht zum Profil HE280A, gerechnet mit H-Profil"},
+    {11, 24, 2, "-1", "Profiltyp -1 passt nicht zum Profil HE280A, gerechnet mit H-Profil"},
+    {12, 26, 2, "16", "Profiltyp 16 passt nicht zum Profil HE280A, gerechnet mit H-Profil"},
+    {11, 24, 9, "0", "gewalzt = 0 gespeichert, gerechnet als gewalztes Profil der Profiltabelle"},
+    /* profiles the sample's list does not print (the beam of the 2010
+       edition, a cleat given by its legs) */
+    {11, 35, 2, "-1", nullptr},
+    {16, 18, 2, "4", nullptr},
+    {15, 27, 2, "0", nullptr},
+};
+
+TEST(Readers, ACatalogueNameWithAnotherTypeIsComputedAsTheNamedProfileAndKeptAsStored)
+{
+    for (const CatalogueCase& c : CATALOGUE) {
+        SCOPED_TRACE("K" + std::to_string(c.icon) + " line " + std::to_string(c.line) + " = " + c.value);
+        const std::string file = With_Word(Sample_Input(c.icon), c.line, c.word, c.value);
+        const ReadOutcome o = Read_Text(c.icon, file);
+        ASSERT_EQ(o.rc, 0) << o.error;
+        /* the profile's line goes back as stored */
+        EXPECT_EQ(Line_Of(o.written, c.line), Line_Of(file, c.line));
+        int rc = 0, sample_rc = 0;
+        const std::string prl = Run_Input(c.icon, file, &rc);
+        ASSERT_FALSE(prl.empty());
+        if (c.list_line) {
+            EXPECT_NE(prl.find(c.list_line), std::string::npos) << prl;
+        }
+        EXPECT_EQ(Verdict(prl), Verdict(Run_Sample(c.icon, &sample_rc)));
+    }
+}
+
 /* ---- Refused values: a read error naming line, field and value ---- */
 
 struct Refusal {
