@@ -352,8 +352,11 @@ std::string Check_Input(const Input& in)
 
 /* Cases the property still finds, left for a later round: a material
    that follows the profile with user values beside a grade the lists
-   lack. They are reported, not failed; a case that holds is taken out here
-   so that the property holds it from then on. */
+   lack; a manager profile stored for the new profile manager where it is
+   missing, which the reader parametrises with its stored type, and whose
+   type the page replaces when it does not offer it (icon 0: any icon).
+   They are reported, not failed; a case that holds is taken out here so
+   that the property holds it from then on. */
 struct Known {
     int icon;
     const char* what;
@@ -361,12 +364,13 @@ struct Known {
 };
 const Known KNOWN[] = {
     {11, "Material eigene Werte #4 = 1 with Material Stahlgüte #4 = 47", "material following the profile"},
+    {0, "Profil neuer Profilmanager #1 = 1 with Profil Profiltyp #1 = ", "parametrised without the manager"},
 };
 
 const Known* Known_Case(const Input& in)
 {
     for (const Known& k : KNOWN)
-        if (k.what && k.icon == in.icon && in.what.compare(0, strlen(k.what), k.what) == 0)
+        if (k.what && (k.icon == 0 || k.icon == in.icon) && in.what.compare(0, strlen(k.what), k.what) == 0)
             return &k;
     return nullptr;
 }

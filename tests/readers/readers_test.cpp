@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -304,6 +305,24 @@ TEST(Readers, EverySampleOpensAndSoDoesItsSave)
             EXPECT_EQ(Read_Text(f.first, o.written).rc, 0) << "K" << f.first << " written back";
         }
     }
+}
+
+/* Every declared block is read through its declaration: reading the
+   samples reaches a field of each, so the generated files of the property
+   set its values. */
+TEST(Readers, EveryDeclaredBlockIsReachedByTheSamples)
+{
+    std::set<const BlockDecl*> reached;
+    Set_Field_Tracer(
+        [](const BlockDecl* block, const FieldDecl*, int, long, void* data) {
+            static_cast<std::set<const BlockDecl*>*>(data)->insert(block);
+        },
+        &reached);
+    for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++)
+        EXPECT_EQ(Read_Text(icon, Sample_Input(icon)).rc, 0) << "K" << icon;
+    Set_Field_Tracer(nullptr, nullptr);
+    for (int b = 0; b < STORED_BLOCK_COUNT; b++)
+        EXPECT_TRUE(reached.count(STORED_BLOCKS[b])) << STORED_BLOCKS[b]->block;
 }
 
 /* ---- The declaration itself ---- */
