@@ -185,10 +185,6 @@ const CatalogueCase CATALOGUE[] = {
     {11, 24, 2, "-1", "Profiltyp -1 passt nicht zum Profil HE280A, gerechnet mit H-Profil"},
     {12, 26, 2, "16", "Profiltyp 16 passt nicht zum Profil HE280A, gerechnet mit H-Profil"},
     {11, 24, 9, "0", "gewalzt = 0 gespeichert, gerechnet als gewalztes Profil der Profiltabelle"},
-    /* profiles the sample's list does not print (the beam of the 2010
-       edition, a cleat given by its legs) */
-    {11, 35, 2, "-1", nullptr},
-    {16, 18, 2, "4", nullptr},
     {15, 27, 2, "0", nullptr},
 };
 

@@ -290,7 +290,10 @@ TEST(NamedInputErrors, EachRefusedInputIsNamedWithItsValueAndWhatIsAllowed)
         /* the named line carries the error mark (after its colour ends, when it is red) */
         const std::string text = cap.Text();
         const size_t at = text.find(r.named);
-        ASSERT_NE(at, std::string::npos) << text;
+        if (at == std::string::npos) {
+            ADD_FAILURE() << "not named: " << text;
+            continue;
+        }
         const std::string line = text.substr(at, text.find('\n', at) - at);
         EXPECT_NE(line.find(Error_Mark_Markup()), std::string::npos) << line;
     }
