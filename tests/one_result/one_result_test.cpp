@@ -354,9 +354,12 @@ std::string Check_Input(const Input& in)
    that follows the profile with user values beside a grade the lists
    lack; a manager profile stored for the new profile manager where it is
    missing, which the reader parametrises with its stored type, and whose
-   type the page replaces when it does not offer it (icon 0: any icon).
-   They are reported, not failed; a case that holds is taken out here so
-   that the property holds it from then on. */
+   type the page replaces when it does not offer it (icon 0: any icon);
+   K18's parametrised profile of type 0 ("Default"), which the page
+   replaces by the first type it offers once "aus Profil" is on. A case is
+   found by a part of its description. They are reported, not failed; a
+   case that holds is taken out here so that the property holds it from
+   then on. */
 struct Known {
     int icon;
     const char* what;
@@ -365,12 +368,13 @@ struct Known {
 const Known KNOWN[] = {
     {11, "Material eigene Werte #4 = 1 with Material Stahlgüte #4 = 47", "material following the profile"},
     {0, "Profil neuer Profilmanager #1 = 1 with Profil Profiltyp #1 = ", "parametrised without the manager"},
+    {18, "Trägersteg (Zug) aus Profil #1 = ", "profile type 0 replaced by the page"},
 };
 
 const Known* Known_Case(const Input& in)
 {
     for (const Known& k : KNOWN)
-        if (k.what && (k.icon == 0 || k.icon == in.icon) && in.what.compare(0, strlen(k.what), k.what) == 0)
+        if (k.what && (k.icon == 0 || k.icon == in.icon) && in.what.find(k.what) != std::string::npos)
             return &k;
     return nullptr;
 }

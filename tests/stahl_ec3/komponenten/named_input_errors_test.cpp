@@ -235,6 +235,16 @@ const RefusedInput REFUSED[] = {
          return Weld_Check(&r, s, 0, 0);
      },
      "Teilsicherheitsbeiwert \xC0\xCE\\M2\xCEr = 0.00, > 0 erforderlich"},
+    {"weld, a slot no longer than wide",
+     [](PrintStream* s) {
+         WeldComponentRecord r;
+         Weld_Defaults(&r);
+         r.weld.weld_type = WELD_SLOT;
+         r.weld.slot_d = 20.0;
+         r.weld.slot_l = 15.0;
+         return Weld_Check(&r, s, 0, 0);
+     },
+     "Lochlänge l = 15.0 mm \xF3 Schlitzdurchmesser d = 20.0 mm, l > d erforderlich"},
     {"haunched beam, angle below zero",
      [](PrintStream* s) {
          HaunchedBeamRecord r;
