@@ -289,8 +289,12 @@ static int _Check_Slot_Length(const _WeldCheck* c, const WeldRecord* weld)
 {
     if (!(weld->slot_l < weld->slot_d + 0.001))
         return 0;
-    Print_List_Text(c->stream, "%s%sLochlänge l = %.1lf mm " G_LE " Schlitzdurchmesser d\n", LINE_LEAD, c->label,
-                    weld->slot_l);
+    Print_List_Text(c->stream, "%s%sLochlänge l = %.1lf mm " G_LE " Schlitzdurchmesser d = %.1lf mm, l > d erforderlich  %s\n",
+                    LINE_LEAD, c->label, weld->slot_l, weld->slot_d, Error_Mark_Markup());
+    char box[160];
+    snprintf(box, sizeof box, "Lochlänge l = %.1lf mm " G_LE " Schlitzdurchmesser d = %.1lf mm, l > d erforderlich",
+             weld->slot_l, weld->slot_d);
+    _Box(c->message_flag, box);
     return 1;
 }
 

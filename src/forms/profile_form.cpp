@@ -238,8 +238,10 @@ static void _Manager_Lookup(ProfileFormSlot* s, ProfileRecord* p, int* wanted, i
             s->name.db_record = Find_Db_Profile(chosen);
         }
         s->button = 0;
-        if (_Take_Manager_Profile(s, p, wanted, n, first_line))
+        if (_Take_Manager_Profile(s, p, wanted, n, first_line)) {
             p->unlisted = 0;
+            p->from_name = 0;           /* the user's own choice */
+        }
         return;
     }
     char name[PROFILE_NAME_SIZE];
@@ -333,6 +335,14 @@ static int _Manager_Part(ProfileFormSlot* s, ProfileRecord* p, int view, int x, 
     if (name_length >= 1 && name_length <= 39)
         Set_View_Text_Max_Length(view, name_length);
     Set_View_Text_Check(view, _Typed_Profile_Name);
+    if (Profile_Type_Not_Its_Name(p)) {
+        /* the stored type stays as stored; the name says what is computed */
+        char note[80];
+        snprintf(note, sizeof note, "Profiltyp %d hier nicht vorgesehen, gerechnet nach dem Namen", p->stored_type);
+        y += FORM_NOTE_STEP;
+        Add_Caption_to_View(view, x + 80, y + step - FORM_NOTE_STEP, note, FONT_SUBSCRIPT,
+                            Is_Enabled(*slot) ? UI_RED : UI_SILVER, 0);
+    }
     return y + step;
 }
 

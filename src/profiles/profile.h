@@ -89,6 +89,14 @@ struct ProfileRecord {
        values stored beside the name; shown and computed as a parametrised
        profile, written back as the manager profile it was read as */
     int    unlisted;
+    /* 1: a manager profile read by its name: its type and rolled switch
+       come from the name (a type its name does not fit, a flat bar named
+       HE280A, is said in the print list), and the file gets back the type
+       and switch it stored (stored_type, stored_rolled); only a profile
+       chosen anew on the page replaces them */
+    int    from_name;
+    int    stored_type;
+    int    stored_rolled;
 };
 
 /* Names of the type codes, blank-padded to 10, and the profile-manager
@@ -191,6 +199,9 @@ const char* Run_Profile_Manager(int mode);
 int    Set_Profile_Name(ProfileNameSlot* slot, const char* name);
 void   Fill_Profile_From_Manager(ProfileNameSlot* slot, ProfileRecord* p);
 int    Match_Manager_Profile_Type(const char* name, int* type);
+/* 1 when a profile read by its name stored a type the name does not fit
+   (type 0 takes the name's type and fits every name). */
+int    Profile_Type_Not_Its_Name(const ProfileRecord* p);
 int    Profile_From_Manager_Name(ProfileRecord* p, const char* name);
 struct SteelPlate;
 int    Profile_From_Plate(const SteelPlate* plate, ProfileRecord* p);

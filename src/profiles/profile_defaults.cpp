@@ -4,6 +4,7 @@
 #include "profiles/profile.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "kwvlib/strhelp.h"
@@ -124,6 +125,17 @@ int Match_Manager_Profile_Type(const char* name, int* type)
         return 1;
     }
     return wanted == single;
+}
+
+int Profile_Type_Not_Its_Name(const ProfileRecord* p)
+{
+    if (!p || !p->from_name || p->source != SOURCE_MANAGER || p->stored_type == 0)
+        return 0;
+    char name[PROFILE_NAME_SIZE];
+    snprintf(name, sizeof name, "%s", p->name);
+    Trim_Blanks(name);
+    int type = p->stored_type;
+    return !Match_Manager_Profile_Type(name, &type);
 }
 
 int Profile_From_Manager_Name(ProfileRecord* p, const char* name)

@@ -578,6 +578,18 @@ void Profile_Print(const ProfileRecord* record, PrintStream* stream, int long_fo
         char name[PROFILE_NAME_SIZE + 1];
         snprintf(name, sizeof name, "%.*s", (int)PROFILE_NAME_SIZE - 1, p->name);
         Trim_Blanks(name);
+        if (Profile_Type_Not_Its_Name(p)) {
+            /* the stored type stays in the file; the name says what is computed */
+            char used[16];
+            snprintf(used, sizeof used, "%s",
+                     PROFILE_TYPE_NAMES[p->type >= 0 && p->type < PROFILE_TYPE_COUNT ? p->type : PROFILE_DEFAULT]);
+            Trim_Blanks(used);
+            Print_List_Text(stream, "%sProfiltyp %d passt nicht zum Profil %s, gerechnet mit %s\n", LINE_LEAD,
+                            p->stored_type, name, used);
+        }
+        if (p->from_name && p->stored_rolled != p->rolled)
+            Print_List_Text(stream, "%sgewalzt = %d gespeichert, gerechnet als gewalztes Profil der Profiltabelle\n",
+                            LINE_LEAD, p->stored_rolled);
         Print_List_Text(stream, "%sProfil  %s", LINE_LEAD, name);
         if (!values) {
             if (flags & 1) {

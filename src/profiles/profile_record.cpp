@@ -220,8 +220,10 @@ int Profile_Write(FILE* file, ProfileRecord* p)
         return 1;
     /* a profile the data lack goes back as the manager profile it was read as */
     const int source = p->unlisted ? SOURCE_MANAGER : p->source;
-    if (std::fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", source, p->type,
-                     p->h, p->t_w, p->b_fo, p->t_fo, p->b_fu, p->t_fu, p->rolled, p->r_o,
+    /* a profile read by its name gets back the type and switch it stored */
+    const int kept = p->from_name && source == SOURCE_MANAGER;
+    if (std::fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", source, kept ? p->stored_type : p->type,
+                     p->h, p->t_w, p->b_fo, p->t_fo, p->b_fu, p->t_fu, kept ? p->stored_rolled : p->rolled, p->r_o,
                      p->a_o, p->a_u) < 0)
         return 1;
     char name[PROFILE_NAME_SIZE];
@@ -277,8 +279,9 @@ static void _Nameless_Manager_Profile(ProfileRecord* p)
    blanks) takes the data's values and spelling over those stored beside it;
    a name they lack (a profile of another installation) keeps the stored
    values as a parametrised profile, which the print list names. A name
-   whose profile does not fit the stored type keeps the stored values, as
-   on the page. */
+   whose profile does not fit the stored type is computed as the profile
+   of the name; the stored type is kept for the file and named in the
+   print list. */
 static void _Named_Manager_Profile(ProfileRecord* p, const char* name)
 {
     char spelled[PROFILE_NAME_SIZE];
@@ -288,8 +291,17 @@ static void _Named_Manager_Profile(ProfileRecord* p, const char* name)
         return;
     }
     int type = p->type;             /* type 0 takes the type of the name */
-    if (!Match_Manager_Profile_Type(spelled, &type))
-        return;
+    if (!Match_Manager_Profile_Type(spelled, &type)) {
+        /* the name decides what the profile is, as on the page: a stored
+           type it does not fit is computed as the name's own type; a name
+           of no profile class keeps the stored values */
+        type = 0;
+        if (!Match_Manager_Profile_Type(spelled, &type))
+            return;
+    }
+    p->from_name = 1;
+    p->stored_type = p->type;
+    p->stored_rolled = p->rolled;
     ProfileNameSlot slot;
     Profile_Manager_Available(&slot);
     Set_Profile_Name(&slot, spelled);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,53 @@ TEST(Readers, UserValuesWithAGradeOutsideTheTableKeepTheStoredStrengths)
     }
 }
 
+/* A profile of the catalogue stored with a type or a rolled switch its
+   name does not give: the name says what the profile is, on both roads,
+   so it is computed as the catalogue's profile and the list says so; the
+   record keeps what the file stores and writes it back. Profile line 2:
+   source, type, h, t_w, b_fo, t_fo, b_fu, t_fu, rolled, ... */
+/* Line n (from 1) of the text. */
+std::string Line_Of(const std::string& text, int n)
+{
+    size_t at = 0;
+    for (int l = 1; l < n && at != std::string::npos; l++)
+        at = text.find('\n', at) == std::string::npos ? std::string::npos : text.find('\n', at) + 1;
+    return at == std::string::npos ? "" : text.substr(at, text.find('\n', at) - at);
+}
+
+struct CatalogueCase {
+    int icon, line, word;
+    const char* value;
+    const char* list_line;      /* null: computed as the sample (type 0 takes the name's) */
+};
+
+const CatalogueCase CATALOGUE[] = {
+    {15, 27, 2, "1", "Profiltyp 1 passt nicht zum Profil HE280A, gerechnet mit H-Profil"},
+    {11, 24, 2, "-1", "Profiltyp -1 passt nicht zum Profil HE280A, gerechnet mit H-Profil"},
+    {12, 26, 2, "16", "Profiltyp 16 passt nicht zum Profil HE280A, gerechnet mit H-Profil"},
+    {11, 24, 9, "0", "gewalzt = 0 gespeichert, gerechnet als gewalztes Profil der Profiltabelle"},
+    {15, 27, 2, "0", nullptr},
+};
+
+TEST(Readers, ACatalogueNameWithAnotherTypeIsComputedAsTheNamedProfileAndKeptAsStored)
+{
+    for (const CatalogueCase& c : CATALOGUE) {
+        SCOPED_TRACE("K" + std::to_string(c.icon) + " line " + std::to_string(c.line) + " = " + c.value);
+        const std::string file = With_Word(Sample_Input(c.icon), c.line, c.word, c.value);
+        const ReadOutcome o = Read_Text(c.icon, file);
+        ASSERT_EQ(o.rc, 0) << o.error;
+        /* the profile's line goes back as stored */
+        EXPECT_EQ(Line_Of(o.written, c.line), Line_Of(file, c.line));
+        int rc = 0, sample_rc = 0;
+        const std::string prl = Run_Input(c.icon, file, &rc);
+        ASSERT_FALSE(prl.empty());
+        if (c.list_line) {
+            EXPECT_NE(prl.find(c.list_line), std::string::npos) << prl;
+        }
+        EXPECT_EQ(Verdict(prl), Verdict(Run_Sample(c.icon, &sample_rc)));
+    }
+}
+
 /* ---- Refused values: a read error naming line, field and value ---- */
 
 struct Refusal {
@@ -253,6 +301,24 @@ TEST(Readers, EverySampleOpensAndSoDoesItsSave)
             EXPECT_EQ(Read_Text(f.first, o.written).rc, 0) << "K" << f.first << " written back";
         }
     }
+}
+
+/* Every declared block is read through its declaration: reading the
+   samples reaches a field of each, so the generated files of the property
+   set its values. */
+TEST(Readers, EveryDeclaredBlockIsReachedByTheSamples)
+{
+    std::set<const BlockDecl*> reached;
+    Set_Field_Tracer(
+        [](const BlockDecl* block, const FieldDecl*, int, long, void* data) {
+            static_cast<std::set<const BlockDecl*>*>(data)->insert(block);
+        },
+        &reached);
+    for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++)
+        EXPECT_EQ(Read_Text(icon, Sample_Input(icon)).rc, 0) << "K" << icon;
+    Set_Field_Tracer(nullptr, nullptr);
+    for (int b = 0; b < STORED_BLOCK_COUNT; b++)
+        EXPECT_TRUE(reached.count(STORED_BLOCKS[b])) << STORED_BLOCKS[b]->block;
 }
 
 /* ---- The declaration itself ---- */

@@ -476,15 +476,13 @@ std::vector<Generated> Generate(int icon)
    is still the file saved after A). File lines and values from 1.
    Derived on purpose: a material that follows another record (the column's
    from its profile, a web plate's or an angle's from the column or the
-   plate) takes its kind and grade from there; a profile named in the
-   catalogue takes its type and its rolled switch from the name.
+   plate) takes its kind and grade from there.
    Not yet kept: the page or the reader still normalises these. */
 struct LeftOut {
     int icon, line, value;
     const char* why;
 };
 const char* const FOLLOWS = "material follows another record";
-const char* const CATALOGUE = "catalogue profile: type and rolled from the name";
 const char* const NORMALISED = "still normalised by the page or the reader";
 const LeftOut LEFT_OUT[] = {
     {11, 7, 1, FOLLOWS},     {11, 7, 2, FOLLOWS},     {11, 19, 1, FOLLOWS},    {11, 19, 2, FOLLOWS},
@@ -494,7 +492,6 @@ const LeftOut LEFT_OUT[] = {
     {17, 15, 1, FOLLOWS},    {17, 15, 2, FOLLOWS},    {22, 24, 1, FOLLOWS},    {22, 24, 2, FOLLOWS},
     {24, 16, 1, FOLLOWS},    {24, 16, 2, FOLLOWS},    {24, 24, 1, FOLLOWS},    {24, 24, 2, FOLLOWS},
     {24, 35, 1, FOLLOWS},    {24, 35, 2, FOLLOWS},
-    {11, 24, 9, CATALOGUE},  {11, 35, 2, CATALOGUE},  {15, 27, 9, CATALOGUE},  {16, 18, 2, CATALOGUE},
     {12, 17, 2, NORMALISED}, {12, 24, 2, NORMALISED}, {12, 32, 2, NORMALISED}, {13, 4, 9, NORMALISED},
     {13, 9, 1, NORMALISED},  {13, 33, 1, NORMALISED}, {14, 26, 1, NORMALISED}, {14, 47, 2, NORMALISED},
     {15, 24, 1, NORMALISED}, {21, 4, 2, NORMALISED},  {25, 13, 29, NORMALISED},

@@ -139,18 +139,23 @@ int Bolts_Shear_Check(BoltsShearRecord* rec, PrintStream* s, int detail, int msg
     FastenerRecord fastener;
     if (_Fastener_In_Use(rec, &fastener, s, msgbox))
         error = 1;
-    if (fastener.fit_bolt && thread)
+    if (fastener.fit_bolt && thread) {
+        /* a fit bolt's shank fills the hole: its shear plane is never in the thread */
+        Print_Error_Line(s, "Passschraube mit Gewinde in der Scherfuge ist nicht vorgesehen (zulässig: Schaft liegt in der Scherfuge)");
+        if (msgbox)
+            PrintMessage("%s", "Passschraube mit Gewinde in der Scherfuge ist nicht vorgesehen");
         error = 1;
+    }
     const int slip = fastener.slip_resistant != 0;
     _Take_Categories(rec, &fastener);
     /* a damaged file must not index past the slip-factor table */
     if (slip && !_Slip_Class_Valid(rec->slip_class))
-        error = 1;
+        error |= Check_Choice_Range(s, msgbox, "Gleitflächenklasse", rec->slip_class, 0, SLIP_CLASS_COUNT - 1);
     /* the partial factors that Compute divides by */
-    if ((!slip || rec->shear_with_tension) && rec->gamma_M2 < 0.01)
-        error = 1;
-    if (slip && rec->gamma_M3 < 0.01)
-        error = 1;
+    if (!slip || rec->shear_with_tension)
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", rec->gamma_M2, "");
+    if (slip)
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M3╬r", "gamma_M3", rec->gamma_M3, "");
     return error;
 }
 

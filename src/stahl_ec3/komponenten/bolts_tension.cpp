@@ -124,8 +124,8 @@ int Bolts_Tension_Check(BoltsTensionRecord* rec, PrintStream* s, int detail, int
     if (_Plate_In_Use(rec, &plate, s, msgbox))
         error = 1;
     /* γM2 divides both resistances: a factor of 0 is an input error. */
-    if ((rec->check_tension || rec->check_punching) && rec->gamma_M2 < 0.01)
-        error = 1;
+    if (rec->check_tension || rec->check_punching)
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", rec->gamma_M2, "");
     return error;
 }
 

@@ -222,9 +222,9 @@ void Column_Flange_Copy(const ColumnFlangeRecord* src, ColumnFlangeRecord* dst)
 static int _Check_Welded(ColumnFlangeRecord* rec, PrintStream* s, int msgbox)
 {
     int error = 0;
-    if (Check_Steel_Plate(&rec->column_flange, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Stützenflansch: ")
-        || rec->t_wc < 0.01)
+    if (Check_Steel_Plate(&rec->column_flange, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Stützenflansch: "))
         error = 1;
+    error |= Check_Positive_Input(s, msgbox, "Dicke des Stützenstegs", "t╬\\wc╬r", "twc", rec->t_wc, "mm");
     if (Check_Steel_Plate(&rec->beam_flange, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
                           "Trägerflansch: "))
         error = 1;
@@ -232,8 +232,7 @@ static int _Check_Welded(ColumnFlangeRecord* rec, PrintStream* s, int msgbox)
         return error;
 
     SteelPlate* st = &rec->stiffener_plate;
-    if (rec->d_c < 0.01)
-        error = 1;
+    error |= Check_Positive_Input(s, msgbox, "Höhe des Stützenstegs", "d╬\\c╬r", "dc", rec->d_c, "mm");
     if (Check_Steel_Plate(st, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Quersteifen: "))
         error = 1;
     return error;
@@ -243,8 +242,10 @@ static int _Check_Stiffeners(ColumnFlangeRecord* rec, PrintStream* s, int msgbox
 {
     int error = 0;
     SteelPlate* st = &rec->stiffener_plate;
-    if (rec->n_st > MAX_BOLT_ROWS)
+    if (rec->n_st > MAX_BOLT_ROWS) {
+        Check_Count_Limit(s, msgbox, "Anzahl Quersteifen", "n╬\\st╬r", "nst", rec->n_st, MAX_BOLT_ROWS);
         return 1;
+    }
     const int n_st = rec->n_st;
     double A[MAX_BOLT_ROWS], B[MAX_BOLT_ROWS];
     Column_Flange_Stiffener_Zones(rec, n_st, A, B);
@@ -265,7 +266,8 @@ static int _Check_Stiffeners(ColumnFlangeRecord* rec, PrintStream* s, int msgbox
             rec->d_st += p_k;
         }
         if (rec->d_st < 0.01)
-            error = 1;
+            error |= Check_Positive_Input(s, msgbox, "Abstand der äußeren Steifen", "d╬\\st╬r",
+                                          "dst", rec->d_st, "mm");
     }
     for (int k = n_st - 1; k < MAX_BOLT_ROWS; k++)
         if (k >= 0)
@@ -280,8 +282,10 @@ static int _Check_Stiffeners(ColumnFlangeRecord* rec, PrintStream* s, int msgbox
 static int _Check_Bolted(const ColumnFlangeRecord* stored, ColumnFlangeRecord* rec, PrintStream* s, int msgbox)
 {
     int error = 0;
-    if (rec->n_rows <= 0 || rec->n_group_rows <= 0 || rec->e2s < 0.01)
+    /* the counts below one are named with the stored ones below */
+    if (rec->n_rows <= 0 || rec->n_group_rows <= 0)
         error = 1;
+    error |= Check_Positive_Input(s, msgbox, "Randabstand der Schrauben", "e╬\\2s╬r", "e2s", rec->e2s, "mm");
     /* counts beyond the 20 slots cannot be computed: the working record
        holds the bounded counts, the stored ones are named here */
     if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n", "n", stored->n_rows, MAX_BOLT_ROWS))
@@ -345,6 +349,9 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, ColumnFlangeRecord* r
             /* EN 1993-1-8:2025 6.2.6.4.3: width and length of backing plates */
             const double b_free = rec->column_flange.b - rec->t_wc - 2 * rec->s_c;
             if (b_free < 0.02) {
+                error |= Check_Positive_Input(s, msgbox, "Flanschverstärkung: freie Breite",
+                                              "b╬\\fc╬r - t╬\\wc╬r - 2s╬\\c╬r",
+                                              "bfc - twc - 2 sc", b_free, "mm");
                 error = 1;
             } else {
                 const double b_lim = b_free / 2;
@@ -358,6 +365,7 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, ColumnFlangeRecord* r
                 }
             }
             if (d < 0.005) {
+                error |= Check_Positive_Input(s, msgbox, "Flanschverstärkung: Schraubendurchmesser", "d", "d", d, "mm");
                 error = 1;
             } else {
                 if (bp->l < 0.01)
@@ -546,8 +554,8 @@ static int _Check_In_Use(const ColumnFlangeRecord* rec, ColumnFlangeRecord* w, P
     Column_Flange_In_Use(rec, w, s);
     int error = 0;
     /* γM0 and γM2 divide every resistance: a factor of 0 cannot be computed */
-    if (w->gamma_M0 < 0.01 || w->gamma_M2 < 0.01)
-        error = 1;
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", w->gamma_M0, "");
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", w->gamma_M2, "");
     if (w->connection_kind == CONNECTION_WELDED)
         error |= _Check_Welded(w, s, msgbox);
     else

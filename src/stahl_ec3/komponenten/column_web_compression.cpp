@@ -8,6 +8,7 @@
 #include "fasteners/weld.h"
 #include "fasteners/weld_connection.h"
 #include "kwvlib/blockver.h"
+#include "kwvlib/field_decl.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "nad/nad.h"
@@ -165,6 +166,8 @@ static int _Check_Working(ColumnWebCompressionRecord* w, PrintStream* s, int det
             Compute_Web_Panel_Area(p->A_vz, p->rolled, p->h, p->t_fo, p->t_fu, p->t_w, s, 2);
     }
 
+    /* the kind of joint selects the load spread: no other is computed */
+    error |= Check_Choice_Range(s, msgbox, "Anschlussart", w->connection, CWC_WELDED_BEAM, CWC_ANGLE_CLEAT);
     /* each input the resistance is measured with, named with its value */
     error |= Check_Positive_Input(s, msgbox, "Steghöhe", "d╬\\c╬r", "dc", w->d_c, "mm");
     error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wc╬r", "twc", w->t_wc, "mm");
@@ -1247,6 +1250,28 @@ int Column_Web_Compression_Write(FILE* fp, const ColumnWebCompressionRecord* rec
     return 0;
 }
 
+/* The plate count multiplies the web thickness (0, 1 or 2 plates): no meaning outside. The kind of
+   joint and the stiffener switch outside their values are input errors the check names; the other
+   switches are tested as non-zero. */
+static const FieldDecl COLUMN_WEB_COMPRESSION_FIELDS[] = {
+    {"Stegbleche", FIELD_COUNT, 1, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"Anschlussart", FIELD_CHOICE, 1, CWC_WELDED_BEAM, CWC_ANGLE_CLEAT, 0, {}, BEYOND_INPUT_ERROR, nullptr},
+    {"Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Stegsteifen", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_INPUT_ERROR, nullptr},
+    {"aus Profil", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
+    {"Schweißnähte", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Schweißzusatz angegeben", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Schweißzusatz", FIELD_INDEX, 9, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+};
+extern const BlockDecl COLUMN_WEB_COMPRESSION_BLOCK;
+const BlockDecl COLUMN_WEB_COMPRESSION_BLOCK = {"Stützensteg (Druck)", COLUMN_WEB_COMPRESSION_FIELDS, (int)(sizeof COLUMN_WEB_COMPRESSION_FIELDS / sizeof COLUMN_WEB_COMPRESSION_FIELDS[0])};
+
+static int _Declared(FILE* fp, const char* name, int value, int back)
+{
+    return Read_Declared(fp, &COLUMN_WEB_COMPRESSION_BLOCK, name, value, back);
+}
+
 int Column_Web_Compression_Read(FILE* fp, ColumnWebCompressionRecord* rec)
 {
     int v = 0, dropped_int = 0;
@@ -1262,30 +1287,31 @@ int Column_Web_Compression_Read(FILE* fp, ColumnWebCompressionRecord* rec)
     if (Read_Values(fp, "%lf%lf%lf%lf%lf%lf%lf%lf", &rec->A_vc, &rec->d_c, &rec->t_wc, &dropped, &rec->sigma_com_Ed,
                &rec->gamma_M0, &rec->gamma_M1, &rec->beta) != 8)
         return 1;
-    if (Read_Values(fp, "%d%lf", &rec->n_plates, &rec->a_s) != 2)
-        return 1;
     /* the plate count multiplies the web thickness: only 0, 1 or 2 plates */
-    if (rec->n_plates < 0 || rec->n_plates > 2)
+    if (Read_Values(fp, "%d%lf", &rec->n_plates, &rec->a_s) != 2 || _Declared(fp, "Stegbleche", rec->n_plates, 1))
         return 1;
-    if (Read_Values(fp, "%d%lf%lf%lf%lf%lf", &rec->connection, &rec->t_fb, &rec->a, &rec->t_fc, &rec->s_c, &rec->s_p) != 6)
+    if (Read_Values(fp, "%d%lf%lf%lf%lf%lf", &rec->connection, &rec->t_fb, &rec->a, &rec->t_fc, &rec->s_c, &rec->s_p) != 6
+        || _Declared(fp, "Anschlussart", rec->connection, 5))
         return 1;
     if (Read_Steel_Material(fp, &rec->material) || Read_Steel_Plate(fp, &rec->web_plate))
         return 1;
-    if (v >= 2 && Read_Values(fp, "%d", &rec->std_factors) != 1)
+    if (v >= 2 && (Read_Values(fp, "%d", &rec->std_factors) != 1 || _Declared(fp, "Standardbeiwerte", rec->std_factors, 0)))
         return 1;
     if (v >= 3) {
-        if (Read_Values(fp, "%d", &rec->stiffener) != 1 || Read_Steel_Plate(fp, &rec->stiffeners))
+        if (Read_Values(fp, "%d", &rec->stiffener) != 1 || _Declared(fp, "Stegsteifen", rec->stiffener, 0)
+            || Read_Steel_Plate(fp, &rec->stiffeners))
             return 1;
     }
     if (v >= 4 && Read_Values(fp, "%lf%d", &rec->d_st, &dropped_int) != 2)
         return 1;
     if (v >= 5) {
-        if (Read_Values(fp, "%d", &rec->profile_flag) != 1 || Profile_Read(fp, &rec->profile))
+        if (Read_Values(fp, "%d", &rec->profile_flag) != 1 || _Declared(fp, "aus Profil", rec->profile_flag, 0)
+            || Profile_Read(fp, &rec->profile))
             return 1;
     }
     if (v >= 6 && Read_Values(fp, "%lf", &rec->c_st) != 1)
         return 1;
-    if (v >= 7 && Read_Values(fp, "%d%lf", &rec->welds, &rec->gamma_M2) != 2)
+    if (v >= 7 && (Read_Values(fp, "%d%lf", &rec->welds, &rec->gamma_M2) != 2 || _Declared(fp, "Schweißnähte", rec->welds, 1)))
         return 1;
     if (v >= 8 && Read_Values(fp, "%lf%lf", &rec->a_st, &rec->contact) != 2)
         return 1;
@@ -1293,7 +1319,9 @@ int Column_Web_Compression_Read(FILE* fp, ColumnWebCompressionRecord* rec)
         if (Read_Values(fp, "%d%d%d%lf", &rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm) != 4)
             return 1;
         /* an index into the filler tables */
-        if (rec->filler_index < 0 || rec->filler_index >= FILLER_METAL_COUNT)
+        if (_Declared(fp, "Schweißzusatz angegeben", rec->filler_given, 3)
+            || _Declared(fp, "Schweißzusatz", rec->filler_index, 2)
+            || _Declared(fp, "eigene Festigkeit des Schweißzusatzes", rec->filler_user, 1))
             return 1;
     }
     return 0;

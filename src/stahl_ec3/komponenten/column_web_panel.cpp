@@ -12,12 +12,14 @@
 #include "fasteners/weld.h"
 #include "fasteners/weld_connection.h"
 #include "kwvlib/blockver.h"
+#include "kwvlib/field_decl.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/boltgroup.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/verdict.h"
 
 /* 0.9 / sqrt(3): the factor of the plastic shear resistance of the web. */
@@ -196,12 +198,17 @@ static int _Check_Working(ColumnWebPanelRecord* w, PrintStream* s, int detail, i
     }
     w->r_c = 0.5 * (w->h_c - w->d_c - 2.0 * w->t_fc);
 
-    if (w->d_c < 0.01 || w->t_wc < 0.01 || w->A_vc < 0.01)
-        error = 1;
+    /* each input the resistance is measured with, named with its value */
+    error |= Check_Positive_Input(s, msgbox, "Stütze: Steghöhe", "d╬\\c╬r", "dc", w->d_c, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stütze: Stegdicke", "t╬\\wc╬r", "twc", w->t_wc, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\vc╬r", "Avc", w->A_vc, "mm²");
     if (Check_Steel_Material(&w->column_material, w->t_wc, s, msgbox, "Stützensteg: "))
         error = 1;
-    if (w->h_c < 0.01 || w->t_fc < 0.01 || w->b_fc < 0.01 || (w->bolted && w->h_r < 0.01))
-        error = 1;
+    error |= Check_Positive_Input(s, msgbox, "Stütze: Profilhöhe", "h╬\\c╬r", "hc", w->h_c, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stütze: Flanschdicke", "t╬\\fc╬r", "tfc", w->t_fc, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stütze: Flanschbreite", "b╬\\fc╬r", "bfc", w->b_fc, "mm");
+    if (w->bolted)
+        error |= Check_Positive_Input(s, msgbox, "Abstand letzte Zugschraubenreihe", "h╬\\r╬r", "hr", w->h_r, "mm");
 
     if (w->n_web_plates > 0) {
         SteelPlate* plate = &w->web_plate;
@@ -229,16 +236,17 @@ static int _Check_Working(ColumnWebPanelRecord* w, PrintStream* s, int detail, i
 
     if (w->stiffeners) {
         SteelPlate* st = &w->stiffener_plate;
-        if (w->t_fb < 0.01 || w->b_fb < 0.01) {
+        const int beam_error = Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", "tfb", w->t_fb, "mm")
+                             | Check_Positive_Input(s, msgbox, "Träger: Flanschbreite", "b╬\\fb╬r", "bfb", w->b_fb, "mm");
+        if (beam_error) {
             error = 1;
         } else if (st->t < 0.01) {
             Print_Value_In_Use(s, "Stegsteifen: ", "t╬\\st╬r", st->t, " = t╬\\fb╬r", w->t_fb, "mm");
             st->t = w->t_fb;
         }
-        if (w->f_yb < 0.01)
-            error = 1;
+        error |= Check_Positive_Input(s, msgbox, "Träger: Streckgrenze", "f╬\\yb╬r", "fyb", w->f_yb, "N/mm²");
         if (w->t_fc < 0.01 || w->b_fc < 0.01) {
-            error = 1;
+            error = 1;                  /* named above */
         } else {
             /* the stiffener reaches no further than the flange's outstand */
             const double outstand = 0.5 * (w->b_fc - w->t_wc);
@@ -258,21 +266,24 @@ static int _Check_Working(ColumnWebPanelRecord* w, PrintStream* s, int detail, i
                                 w->d_st, Not_Ok_Markup());
                 if (msgbox)
                     PrintMessage("Stegsteifen: Abstand der Stegsteifen dst = %.1lf mm fehlt", w->d_st);
+            } else {
+                /* a welded joint's distance is h_b - t_fb */
+                Check_Positive_Input(s, msgbox, "Stegsteifen: Abstand", "d╬\\st╬r = h╬\\b╬r - t╬\\fb╬r",
+                                     "dst = hb - tfb", w->d_st, "mm");
             }
             error = 1;
         }
     }
 
-    /* Values the computation divides by; the form offers none of them as
-       zero, so no text: a user partial factor of 0 would give an unbounded
-       resistance, a welded joint without lever arm an unbounded flange
-       contribution (2025). */
-    if (w->gamma_M0 < 0.01)
-        error = 1;
-    if (w->n_web_plates > 0 && w->plate_welds_counted && w->gamma_M2 < 0.01)
-        error = 1;
-    if (ACTIVE_EDITION == EDITION_2025 && !w->bolted && w->d_st < 0.01)
-        error = 1;
+    /* Values the computation divides by: a partial factor of 0 would give
+       an unbounded resistance, a welded joint without lever arm an
+       unbounded flange contribution (2025). */
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", w->gamma_M0, "");
+    if (w->n_web_plates > 0 && w->plate_welds_counted)
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", w->gamma_M2, "");
+    if (ACTIVE_EDITION == EDITION_2025 && !w->bolted && !w->stiffeners)
+        error |= Check_Positive_Input(s, msgbox, "Hebelarm", "d╬\\st╬r = h╬\\b╬r - t╬\\fb╬r", "dst = hb - tfb",
+                                      w->d_st, "mm");
     return error;
 }
 
@@ -851,6 +862,28 @@ static void _Complete_Old_Block(ColumnWebPanelRecord* rec)
     rec->h_r = 0.7 * (rec->t_fc + rec->d_st);
 }
 
+/* The plate count decides the web's area (0, 1 or 2 plates) and the stiffeners are there or not: values
+   outside are no meaning. The other switches are tested as non-zero. */
+static const FieldDecl COLUMN_WEB_PANEL_FIELDS[] = {
+    {"Stegsteifen", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"Stegbleche", FIELD_COUNT, 1, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"aus Profilen", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profilen"},
+    {"geschraubt", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: geschraubt"},
+    {"zweiseitig", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Schweißnähte der Stegbleche", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Schweißzusatz angegeben", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Schweißzusatz", FIELD_INDEX, 5, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+};
+extern const BlockDecl COLUMN_WEB_PANEL_BLOCK;
+const BlockDecl COLUMN_WEB_PANEL_BLOCK = {"Stützenstegfeld", COLUMN_WEB_PANEL_FIELDS, (int)(sizeof COLUMN_WEB_PANEL_FIELDS / sizeof COLUMN_WEB_PANEL_FIELDS[0])};
+
+static int _Declared(FILE* fp, const char* name, int value, int back)
+{
+    return Read_Declared(fp, &COLUMN_WEB_PANEL_BLOCK, name, value, back);
+}
+
 int Column_Web_Panel_Read(FILE* fp, ColumnWebPanelRecord* rec)
 {
     if (!fp || !rec)
@@ -870,9 +903,7 @@ int Column_Web_Panel_Read(FILE* fp, ColumnWebPanelRecord* rec)
         if (Read_Values(fp, "%d%d%lf%lf%lf%lf", &rec->stiffeners, &rec->n_web_plates, &rec->d_st, &rec->a_s, &reserved_1,
                    &reserved_2) != 6)
             return 1;
-        /* the plate count decides the web's area: only 0, 1 or 2 plates;
-           the stiffeners are there or not */
-        if (rec->n_web_plates < 0 || rec->n_web_plates > 2 || (rec->stiffeners != 0 && rec->stiffeners != 1))
+        if (_Declared(fp, "Stegsteifen", rec->stiffeners, 5) || _Declared(fp, "Stegbleche", rec->n_web_plates, 4))
             return 1;
         if (Read_Steel_Material(fp, &rec->column_material))
             return 1;
@@ -881,10 +912,11 @@ int Column_Web_Panel_Read(FILE* fp, ColumnWebPanelRecord* rec)
         if (Read_Steel_Plate(fp, &rec->web_plate))
             return 1;
     }
-    if (version >= 2 && Read_Values(fp, "%d", &rec->std_factors) != 1)
+    if (version >= 2 && (Read_Values(fp, "%d", &rec->std_factors) != 1
+                         || _Declared(fp, "Standardbeiwerte", rec->std_factors, 0)))
         return 1;
     if (version >= 3) {
-        if (Read_Values(fp, "%d", &rec->from_profiles) != 1)
+        if (Read_Values(fp, "%d", &rec->from_profiles) != 1 || _Declared(fp, "aus Profilen", rec->from_profiles, 0))
             return 1;
         if (Profile_Read(fp, &rec->column_profile))
             return 1;
@@ -894,11 +926,13 @@ int Column_Web_Panel_Read(FILE* fp, ColumnWebPanelRecord* rec)
         return 0;
     }
     if (Read_Values(fp, "%lf%lf%lf%lf%lf%lf%d%d", &rec->h_c, &rec->h_r, &rec->f_yb, &rec->t_fb, &rec->b_fb, &rec->h_b,
-               &rec->bolted, &rec->two_sided) != 8)
+               &rec->bolted, &rec->two_sided) != 8
+        || _Declared(fp, "geschraubt", rec->bolted, 1) || _Declared(fp, "zweiseitig", rec->two_sided, 0))
         return 1;
     if (Profile_Read(fp, &rec->beam_profile))
         return 1;
-    if (Read_Values(fp, "%d%lf", &rec->plate_welds_counted, &rec->gamma_M2) != 2)
+    if (Read_Values(fp, "%d%lf", &rec->plate_welds_counted, &rec->gamma_M2) != 2
+        || _Declared(fp, "Schweißnähte der Stegbleche", rec->plate_welds_counted, 1))
         return 1;
     if (version >= 5) {
         int given = 0, index = 0, user = 0;
@@ -906,7 +940,8 @@ int Column_Web_Panel_Read(FILE* fp, ColumnWebPanelRecord* rec)
         if (Read_Values(fp, "%d%d%d%lf", &given, &index, &user, &f_u) != 4)
             return 1;
         /* the index selects a filler metal of a table of four */
-        if (index < 0 || index >= FILLER_METAL_COUNT)
+        if (_Declared(fp, "Schweißzusatz angegeben", given, 3) || _Declared(fp, "Schweißzusatz", index, 2)
+            || _Declared(fp, "eigene Festigkeit des Schweißzusatzes", user, 1))
             return 1;
         rec->filler_given = given;
         rec->filler_index = index;

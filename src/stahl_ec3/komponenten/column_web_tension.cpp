@@ -7,11 +7,13 @@
 #include "fasteners/weld.h"
 #include "fasteners/weld_connection.h"
 #include "kwvlib/blockver.h"
+#include "kwvlib/field_decl.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "material/steel_grades.h"
 #include "platform/print_symbols.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/stiffener_rib.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/prtctrl.h"
@@ -137,24 +139,29 @@ static int _Check_Working(ColumnWebTensionRecord* w, PrintStream* s, int detail,
         Profile_Compute(&w->profile, nullptr, 0, "");
     const ProfileRecord* p = &w->profile;
 
-    if (w->connection == 0) {
-        if (w->d_c < 0.01 || w->t_wc < 0.01 || w->A_vc < 0.01 || w->t_fb < 0.01 || w->t_fc < 0.01)
-            error = 1;
-    } else {
+    if (w->connection != 0) {
         /* stiffeners serve welded beam flanges only */
         if (w->stiffener_flag && s)
             Print_List_Text(s, "%sStegsteifen werden bei dieser Anschlussart nicht angesetzt\n", LINE_LEAD);
         w->stiffener_flag = 0;
-        if (w->d_c < 0.01 || w->t_wc < 0.01 || w->A_vc < 0.01)
-            error = 1;
-        if (w->connection > 0 && std::fabs(w->b_eff_given) < 0.01)
-            error = 1;
+    }
+    /* each input the resistance is measured with, named with its value */
+    error |= Check_Positive_Input(s, msgbox, "Steghöhe", "d╬\\c╬r", "dc", w->d_c, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wc╬r", "twc", w->t_wc, "mm");
+    error |= Check_Positive_Input(s, msgbox, ACTIVE_EDITION == EDITION_2010 ? "Schubfläche" : "Stegfläche",
+                                  ACTIVE_EDITION == EDITION_2010 ? "A╬\\vc╬r" : "A╬\\wp╬r",
+                                  ACTIVE_EDITION == EDITION_2010 ? "Avc" : "Awp", w->A_vc, "mm²");
+    if (w->connection == 0) {
+        error |= Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\fb╬r", "tfb", w->t_fb, "mm");
+        error |= Check_Positive_Input(s, msgbox, "Flanschdicke der Stütze", "t╬\\fc╬r", "tfc", w->t_fc, "mm");
+    } else if (w->connection > 0 && std::fabs(w->b_eff_given) < 0.01) {
+        error |= Check_Positive_Input(s, msgbox, "wirksame Breite des Stützenstegs", "b╬\\eff,t╬r", "beff,t",
+                                      w->b_eff_given, "mm");
     }
     if (Check_Steel_Material(&w->material, w->t_wc, s, msgbox, "Stützensteg: "))
         error = 1;
     /* γM0 divides every resistance of the web: a factor of 0 is an input error */
-    if (w->gamma_M0 < 0.01)
-        error = 1;
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", w->gamma_M0, "");
     if (w->a_b > w->t_fb - 0.01) {
         /* the weld cannot be thicker than the beam flange */
         if (w->connection == 0 && w->a_b > 0.1)
@@ -195,7 +202,8 @@ static int _Check_Working(ColumnWebTensionRecord* w, PrintStream* s, int detail,
                     b = std::fmax(b, w->d_c);
             }
             if (w->gamma_M2 < 0.001)
-                error = 1;
+                error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2",
+                                              w->gamma_M2, "");
         }
         w->b_s = b;
         SteelPlate plate = Web_Plate_In_Use(wp, b);
@@ -218,8 +226,13 @@ static int _Check_Working(ColumnWebTensionRecord* w, PrintStream* s, int detail,
             l = h_wc - std::fmax(w->s_c, c);
         Print_Value_In_Use(s, "Stegsteifen: ", "l╬\\st╬r", st->l, "", l, "mm");
         st->l = l;
-        if (w->a_st > 0.01 && w->gamma_M2 < 0.001)
+        /* named once when the web plates' welds named it */
+        if (w->a_st > 0.01 && w->gamma_M2 < 0.001) {
+            if (!(w->n_plates > 0 && w->a_s > 0.01))
+                Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", w->gamma_M2,
+                                     "");
             error = 1;
+        }
         /* the stiffener reaches no further than the flange's outstand */
         const double outstand = (p->b_fu - w->t_wc) / 2.0;
         if (w->profile_flag && (st->b < 0.01 || st->b > outstand)) {
@@ -1082,6 +1095,28 @@ int Column_Web_Tension_Write(FILE* fp, const ColumnWebTensionRecord* rec)
     return 0;
 }
 
+/* More plates than a web can carry on its two faces (0, 1 or 2) are no meaning. A kind of joint other
+   than 0 is a bolted one; the stiffener switch of a welded joint outside 0 and 1 is an input error the
+   check names; the other switches are tested as non-zero. */
+static const FieldDecl COLUMN_WEB_TENSION_FIELDS[] = {
+    {"Stegbleche", FIELD_COUNT, 1, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"Anschlussart", FIELD_CHOICE, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: geschraubt"},
+    {"Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"aus Profil", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
+    {"Stegsteifen", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_INPUT_ERROR, nullptr},
+    {"Schweißnähte", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Schweißzusatz angegeben", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Schweißzusatz", FIELD_INDEX, 7, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+};
+extern const BlockDecl COLUMN_WEB_TENSION_BLOCK;
+const BlockDecl COLUMN_WEB_TENSION_BLOCK = {"Stützensteg (Zug)", COLUMN_WEB_TENSION_FIELDS, (int)(sizeof COLUMN_WEB_TENSION_FIELDS / sizeof COLUMN_WEB_TENSION_FIELDS[0])};
+
+static int _Declared(FILE* fp, const char* name, int value, int back)
+{
+    return Read_Declared(fp, &COLUMN_WEB_TENSION_BLOCK, name, value, back);
+}
+
 int Column_Web_Tension_Read(FILE* fp, ColumnWebTensionRecord* rec)
 {
     int v = 0, dropped_int = 0;
@@ -1095,27 +1130,32 @@ int Column_Web_Tension_Read(FILE* fp, ColumnWebTensionRecord* rec)
     if (v <= 0)
         return 0;
     if (Read_Values(fp, "%lf%lf%lf%lf%lf%lf%d%lf", &rec->d_c, &rec->t_wc, &rec->A_vc, &rec->gamma_M0, &rec->beta, &dropped,
-               &rec->n_plates, &rec->a_s) != 8)
+               &rec->n_plates, &rec->a_s) != 8
+        || _Declared(fp, "Stegbleche", rec->n_plates, 1))
         return 1;
     if (v >= 2 && Read_Values(fp, "%d", &dropped_int) != 1)
         return 1;
     if (Read_Values(fp, "%d%lf%lf%lf%lf%lf", &rec->connection, &rec->t_fb, &rec->a_b, &rec->t_fc, &rec->s_c,
-               &rec->b_eff_given) != 6)
+               &rec->b_eff_given) != 6
+        || _Declared(fp, "Anschlussart", rec->connection, 5))
         return 1;
     if (Read_Steel_Material(fp, &rec->material) || Read_Steel_Plate(fp, &rec->web_plate))
         return 1;
-    if (v >= 3 && Read_Values(fp, "%d", &rec->std_factors) != 1)
+    if (v >= 3 && (Read_Values(fp, "%d", &rec->std_factors) != 1 || _Declared(fp, "Standardbeiwerte", rec->std_factors, 0)))
         return 1;
     if (v >= 4) {
-        if (Read_Values(fp, "%d", &rec->profile_flag) != 1 || Profile_Read(fp, &rec->profile))
+        if (Read_Values(fp, "%d", &rec->profile_flag) != 1 || _Declared(fp, "aus Profil", rec->profile_flag, 0)
+            || Profile_Read(fp, &rec->profile))
             return 1;
     }
     if (v >= 5) {
-        if (Read_Steel_Plate(fp, &rec->stiffener) || Read_Values(fp, "%d%lf", &rec->stiffener_flag, &dropped) != 2)
+        if (Read_Steel_Plate(fp, &rec->stiffener) || Read_Values(fp, "%d%lf", &rec->stiffener_flag, &dropped) != 2
+            || _Declared(fp, "Stegsteifen", rec->stiffener_flag, 1))
             return 1;
     }
     if (v >= 6) {
-        if (Read_Values(fp, "%d%lf", &rec->welds_flag, &rec->gamma_M2) != 2 || Read_Values(fp, "%lf%lf", &rec->c_st, &rec->a_st) != 2)
+        if (Read_Values(fp, "%d%lf", &rec->welds_flag, &rec->gamma_M2) != 2
+            || _Declared(fp, "Schweißnähte", rec->welds_flag, 1) || Read_Values(fp, "%lf%lf", &rec->c_st, &rec->a_st) != 2)
             return 1;
     }
     if (v >= 7) {
@@ -1123,12 +1163,11 @@ int Column_Web_Tension_Read(FILE* fp, ColumnWebTensionRecord* rec)
                    &rec->f_u_FM) != 4)
             return 1;
         /* the index selects a row of the filler-metal tables */
-        if (rec->filler_index < 0 || rec->filler_index >= FILLER_METAL_COUNT)
+        if (_Declared(fp, "Schweißzusatz angegeben", rec->high_strength_filler, 3)
+            || _Declared(fp, "Schweißzusatz", rec->filler_index, 2)
+            || _Declared(fp, "eigene Festigkeit des Schweißzusatzes", rec->filler_user, 1))
             return 1;
     }
-    /* more plates than a web can carry on its two faces mean a damaged file */
-    if (rec->n_plates < 0 || rec->n_plates > 2)
-        return 1;
     return 0;
 }
 

@@ -436,9 +436,13 @@ int End_Plate_Check(EndPlateRecord* stored, PrintStream* s, int detail, int msgb
     if (counts_error)
         error = 1;
 
-    if (rec->t_wb < 0.01 || rec->t_fb < 0.01 || rec->b_fb < 0.01 || rec->h_b < 0.01 || rec->b_fc < 0.01 ||
-        rec->t_fc < 0.01)
-        error = 1;
+    /* each input the resistance is measured with, named with its value */
+    error |= Check_Positive_Input(s, msgbox, "Träger: Stegdicke", "t╬\\wb╬r", "twb", rec->t_wb, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", "tfb", rec->t_fb, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschbreite", "b╬\\fb╬r", "bfb", rec->b_fb, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", "hb", rec->h_b, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stützenflansch: Blechbreite", "b╬\\fc╬r", "bfc", rec->b_fc, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stützenflansch: Blechdicke", "t╬\\fc╬r", "tfc", rec->t_fc, "mm");
     if (rec->stiffener && rec->p_st < rec->t_fb) {
         snprintf(line, sizeof line, "Zwischensteife liegt auf dem oberen Trägerflansch %s\n", Error_Mark_Markup());
         _Error_Line(s, msgbox, line, "Zwischensteife liegt auf dem oberen Trägerflansch!");
@@ -457,12 +461,11 @@ int End_Plate_Check(EndPlateRecord* stored, PrintStream* s, int detail, int msgb
         _Error_Line(s, msgbox, line, box);
         error = 1;
     }
+    /* counts below one are named with the stored counts above */
     if (rec->n_group_rows <= 0 || rec->n_rows <= 0)
         error = 1;
-    if (rec->e1 < 0.01 || rec->e2 < 0.01)
-        error = 1;
-    if (rec->h_b < 0.01 || rec->t_fb < 0.01 || rec->t_wb < 0.01)
-        error = 1;
+    error |= Check_Positive_Input(s, msgbox, "Randabstand", "e╬\\1╬r", "e1", rec->e1, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Randabstand", "e╬\\2╬r", "e2", rec->e2, "mm");
 
     if (bolts_error)
         error = 1;
@@ -478,7 +481,7 @@ int End_Plate_Check(EndPlateRecord* stored, PrintStream* s, int detail, int msgb
             error = 1;
         }
         if (rec->b_fb < 0.01)
-            error = 1;
+            error = 1;                  /* named above */
         /* the beam's steel at the plate's thickness, as the stored files expect */
         if (Check_Steel_Material(&rec->beam_material, rec->plate.t, s, msgbox, "Stirnblech: "))
             error = 1;
@@ -515,7 +518,8 @@ int End_Plate_Check(EndPlateRecord* stored, PrintStream* s, int detail, int msgb
                 }
             }
             if (sum < 0.01)
-                error = 1;
+                error |= Check_Positive_Input(s, msgbox, "Abstand der äußeren Steifen", G_SUM "p╬\\st╬r", "sum pst",
+                                              sum, "mm");
         }
         if (Check_Steel_Plate(&rec->plate, s, msgbox, 113, "Stirnblech: "))
             error = 1;
@@ -557,12 +561,10 @@ int End_Plate_Check(EndPlateRecord* stored, PrintStream* s, int detail, int msgb
         }
     }
 
-    /* A partial factor the resistance divides by must be given; the form
-       offers no zero, so there is no text. */
-    if (rec->gamma_M0 < 0.01 || rec->gamma_M2 < 0.01)
-        error = 1;
-    if (rec->filler_index < 0 || rec->filler_index >= FILLER_METAL_COUNT)
-        error = 1;
+    /* a partial factor the resistance divides by must be given */
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", rec->gamma_M0, "");
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", rec->gamma_M2, "");
+    error |= Check_Choice_Range(s, msgbox, "Schweißzusatz", rec->filler_index, 0, FILLER_METAL_COUNT - 1);
     return error;
 }
 

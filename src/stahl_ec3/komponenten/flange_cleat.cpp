@@ -3,9 +3,11 @@
 #include <cstring>
 
 #include "kwvlib/blockver.h"
+#include "kwvlib/field_decl.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
@@ -109,12 +111,15 @@ int Flange_Cleat_Check(FlangeCleatRecord* rec, PrintStream* s, int detail, int m
         return 0;
     int error = 0;
     /* the legs of a chosen angle came in by Prepare; the check only reads */
-    if (rec->t_1a < 0.01 || rec->l_1a < 0.01 || rec->t_2a < 0.01 || rec->b_a < 0.01 || rec->e1 < 0.01)
-        error = 1;
+    error |= Check_Positive_Input(s, msgbox, "Dicke des Winkelschenkels", "t╬\\1a╬r", "t1a", rec->t_1a, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Länge des Winkelschenkels", "l╬\\1a╬r", "l1a", rec->l_1a, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Dicke des Winkelschenkels", "t╬\\2a╬r", "t2a", rec->t_2a, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Breite des Flanschwinkels", "b╬\\a╬r", "ba", rec->b_a, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Abstand", "e╬\\1╬r", "e1", rec->e1, "mm");
     /* the T-stub and the leg bending divide by γM0, the bolts by γM2; γM7 may
        be 0, which the preload reads as "no γM7" */
-    if (rec->gamma_M0 < 0.01 || rec->gamma_M2 < 0.01)
-        error = 1;
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", rec->gamma_M0, "");
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", rec->gamma_M2, "");
     /* the strengths of the edition's grade, on a copy: the record keeps the
        stored values of its material */
     SteelMaterial material = rec->material;
@@ -328,6 +333,21 @@ int Flange_Cleat_Write(FILE* fp, const FlangeCleatRecord* rec)
     return 0;
 }
 
+/* The switches are tested as non-zero. */
+static const FieldDecl FLANGE_CLEAT_FIELDS[] = {
+    {"Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"aus Profil", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
+    {"Schenkelbiegung", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"alternatives Verfahren", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+};
+extern const BlockDecl FLANGE_CLEAT_BLOCK;
+const BlockDecl FLANGE_CLEAT_BLOCK = {"Flanschwinkel", FLANGE_CLEAT_FIELDS, (int)(sizeof FLANGE_CLEAT_FIELDS / sizeof FLANGE_CLEAT_FIELDS[0])};
+
+static int _Declared(FILE* fp, const char* name, int value, int back)
+{
+    return Read_Declared(fp, &FLANGE_CLEAT_BLOCK, name, value, back);
+}
+
 int Flange_Cleat_Read(FILE* fp, FlangeCleatRecord* rec)
 {
     int v = 0;
@@ -344,21 +364,22 @@ int Flange_Cleat_Read(FILE* fp, FlangeCleatRecord* rec)
         if (Read_Fastener_Record(fp, &rec->bolts) || Read_Steel_Material(fp, &rec->material))
             return 1;
     }
-    if (v >= 2 && Read_Values(fp, "%d", &rec->std_factors) != 1)
+    if (v >= 2 && (Read_Values(fp, "%d", &rec->std_factors) != 1 || _Declared(fp, "Standardbeiwerte", rec->std_factors, 0)))
         return 1;
     if (v >= 3 && Read_Values(fp, "%lf", &rec->t_fc) != 1)
         return 1;
     if (v >= 4) {
-        if (Read_Values(fp, "%d", &rec->profile_flag) != 1)
+        if (Read_Values(fp, "%d", &rec->profile_flag) != 1 || _Declared(fp, "aus Profil", rec->profile_flag, 0))
             return 1;
         if (Profile_Read(fp, &rec->profile))
             return 1;
     }
     if (v >= 5 && Read_Values(fp, "%lf", &rec->gamma_M7) != 1)
         return 1;
-    if (v >= 6 && Read_Values(fp, "%d", &rec->leg_bending) != 1)
+    if (v >= 6 && (Read_Values(fp, "%d", &rec->leg_bending) != 1 || _Declared(fp, "Schenkelbiegung", rec->leg_bending, 0)))
         return 1;
-    if (v >= 7 && Read_Values(fp, "%d", &rec->alternative_method) != 1)
+    if (v >= 7 && (Read_Values(fp, "%d", &rec->alternative_method) != 1
+                   || _Declared(fp, "alternatives Verfahren", rec->alternative_method, 0)))
         return 1;
     return 0;
 }

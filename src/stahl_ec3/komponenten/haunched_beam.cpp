@@ -9,6 +9,7 @@
 #include "fasteners/weld.h"
 #include "fasteners/weld_connection.h"
 #include "kwvlib/blockver.h"
+#include "kwvlib/field_decl.h"
 #include "kwvlib/kwvscan.h"
 #include "kwvlib/strhelp.h"
 #include "material/partial_factors.h"
@@ -326,11 +327,28 @@ int Haunched_Beam_Check(HaunchedBeamRecord* entered, PrintStream* s, int detail,
 
     if (Check_Steel_Material(&rec->material, 0.0, s, msgbox, "Voute: "))
         error = 1;
-    if (rec->t_w_v < 0.01 || rec->b_f_v < 0.01 || rec->t_f_v < 0.01 || rec->t_w_b < 0.01 || rec->b_f_b < 0.01 ||
-        rec->L_v < 0.01)
+    /* each input the resistance is measured with, named with its value */
+    error |= Check_Positive_Input(s, msgbox, "Stegdicke der Voute", "t╬\\w,v╬r", "twv", rec->t_w_v, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Flanschbreite der Voute", "b╬\\f,v╬r", "bfv", rec->b_f_v, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Flanschdicke der Voute", "t╬\\f,v╬r", "tfv", rec->t_f_v, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stegdicke des Trägers", "t╬\\w,b╬r", "twb", rec->t_w_b, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Flanschbreite des Trägers", "b╬\\f,b╬r", "bfb", rec->b_f_b, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Länge der Voute", "L╬\\v╬r", "Lv", rec->L_v, "mm");
+    /* the haunch widens the beam: a negative angle has no haunch (an angle
+       beyond a right angle is named below) */
+    if (entered->alpha_v < -0.01 && std::fabs(entered->alpha_v) < HAUNCH_ANGLE_LIMIT) {
+        if (s)
+            Print_List_Text(s, "%sNeigungswinkel der Voute " G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE ", zulässig 0" G_DEGREE
+                               " " G_LE " " G_ALPHA "╬\\v╬r < 90" G_DEGREE " %s\n",
+                            LINE_LEAD, entered->alpha_v, Error_Mark_Markup());
+        if (msgbox)
+            PrintMessage("Neigungswinkel der Voute " G_ALPHA "v = %.1lf" G_DEGREE ", zulässig 0" G_DEGREE " " G_LE " " G_ALPHA
+                         "v < 90" G_DEGREE,
+                         entered->alpha_v);
         error = 1;
-    if (entered->alpha_v < -0.01)
+    } else if (entered->alpha_v < -0.01) {
         error = 1;
+    }
     /* the haunch flange turns away from the beam flange by less than a
        right angle; a file may store more (the page and the batch run
        refuse it here alike) */
@@ -354,8 +372,8 @@ int Haunched_Beam_Check(HaunchedBeamRecord* entered, PrintStream* s, int detail,
         error = 1;
 
     if (rec->beam_junction) {
-        if (rec->t_f_b < 0.01 || rec->h_b < 0.01)
-            error = 1;
+        error |= Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\f,b╬r", "tfb", rec->t_f_b, "mm");
+        error |= Check_Positive_Input(s, msgbox, "Höhe des Trägers", "h╬\\b╬r", "hb", rec->h_b, "mm");
         if (rec->stiffener &&
             Check_Steel_Plate(&rec->stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
                               "Trägersteifen: "))
@@ -363,16 +381,15 @@ int Haunched_Beam_Check(HaunchedBeamRecord* entered, PrintStream* s, int detail,
     }
 
     /* the filler index selects a row of the filler tables */
-    if (rec->filler_index < 0 || rec->filler_index >= FILLER_METAL_COUNT)
-        error = 1;
+    error |= Check_Choice_Range(s, msgbox, "Schweißzusatz", rec->filler_index, 0, FILLER_METAL_COUNT - 1);
 
     /* a user factor of 0 would divide by zero, or skip the weld check */
-    if ((rec->column_junction || rec->beam_junction) && rec->gamma_M0 < 0.01)
-        error = 1;
-    if (rec->beam_junction && rec->gamma_M1 < 0.01)
-        error = 1;
-    if (rec->welds && rec->a_f > 0.1 && rec->gamma_M2 < 0.01)
-        error = 1;
+    if (rec->column_junction || rec->beam_junction)
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", rec->gamma_M0, "");
+    if (rec->beam_junction)
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M1╬r", "gamma_M1", rec->gamma_M1, "");
+    if (rec->welds && rec->a_f > 0.1)
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", rec->gamma_M2, "");
     if (error)
         return 1;
 
@@ -870,6 +887,29 @@ int Haunched_Beam_Write(FILE* fp, const HaunchedBeamRecord* rec)
     return 0;
 }
 
+/* A section class outside 1 to 4 is an input error the check names at the column; the filler row
+   selects from a table; the switches are tested as non-zero. */
+static const FieldDecl HAUNCHED_BEAM_FIELDS[] = {
+    {"Querschnittsklasse", FIELD_CHOICE, 1, 1, 4, 0, {}, BEYOND_INPUT_ERROR, nullptr},
+    {"Anschnitt an der Stütze", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Voutenende am Träger", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Trägersteifen", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Träger aus Profil", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
+    {"Schweißnähte", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Voute aus Profil", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
+    {"Schweißzusatz angegeben", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Schweißzusatz", FIELD_INDEX, 8, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+};
+extern const BlockDecl HAUNCHED_BEAM_BLOCK;
+const BlockDecl HAUNCHED_BEAM_BLOCK = {"Voute", HAUNCHED_BEAM_FIELDS, (int)(sizeof HAUNCHED_BEAM_FIELDS / sizeof HAUNCHED_BEAM_FIELDS[0])};
+
+static int _Declared(FILE* fp, const char* name, int value, int back)
+{
+    return Read_Declared(fp, &HAUNCHED_BEAM_BLOCK, name, value, back);
+}
+
 int Haunched_Beam_Read(FILE* fp, HaunchedBeamRecord* rec)
 {
     int v = 0;
@@ -884,33 +924,39 @@ int Haunched_Beam_Read(FILE* fp, HaunchedBeamRecord* rec)
         if (Read_Values(fp, "%lf%lf%lf%lf", &rec->t_w_v, &rec->t_f_v, &rec->b_f_v, &rec->alpha_v) != 4)
             return 1;
         if (Read_Values(fp, "%lf%lf%lf%d%lf", &rec->t_w_b, &rec->t_f_b, &rec->b_f_b, &rec->section_class,
-                   &rec->gamma_M0) != 5)
+                   &rec->gamma_M0) != 5
+            || _Declared(fp, "Querschnittsklasse", rec->section_class, 1))
             return 1;
         if (v >= 2 && Read_Values(fp, "%lf", &rec->gamma_M1) != 1)
             return 1;
         if (Read_Steel_Material(fp, &rec->material))
             return 1;
         if (Read_Values(fp, "%d%lf%lf%lf%lf%lf", &rec->column_junction, &rec->L_v, &rec->s_v, &rec->V_Ed_v, &reserved[0],
-                   &reserved[1]) != 6)
+                   &reserved[1]) != 6
+            || _Declared(fp, "Anschnitt an der Stütze", rec->column_junction, 5))
             return 1;
         if (Read_Values(fp, "%d%lf%lf%lf%lf%lf", &rec->beam_junction, &rec->sigma_com_Ed, &reserved[2], &rec->h_b,
-                   &rec->c_st, &rec->s_b) != 6)
+                   &rec->c_st, &rec->s_b) != 6
+            || _Declared(fp, "Voutenende am Träger", rec->beam_junction, 5))
             return 1;
     }
-    if (v >= 3 && Read_Values(fp, "%d", &rec->std_factors) != 1)
+    if (v >= 3 && (Read_Values(fp, "%d", &rec->std_factors) != 1 || _Declared(fp, "Standardbeiwerte", rec->std_factors, 0)))
         return 1;
     if (v >= 4) {
-        if (Read_Values(fp, "%d", &rec->stiffener) != 1 || Read_Steel_Plate(fp, &rec->stiffener_plate))
+        if (Read_Values(fp, "%d", &rec->stiffener) != 1 || _Declared(fp, "Trägersteifen", rec->stiffener, 0)
+            || Read_Steel_Plate(fp, &rec->stiffener_plate))
             return 1;
     }
     if (v >= 5) {
-        if (Read_Values(fp, "%d", &rec->beam_from_profile) != 1 || Profile_Read(fp, &rec->beam))
+        if (Read_Values(fp, "%d", &rec->beam_from_profile) != 1
+            || _Declared(fp, "Träger aus Profil", rec->beam_from_profile, 0) || Profile_Read(fp, &rec->beam))
             return 1;
     }
-    if (v >= 6 && Read_Values(fp, "%d", &rec->welds) != 1)
+    if (v >= 6 && (Read_Values(fp, "%d", &rec->welds) != 1 || _Declared(fp, "Schweißnähte", rec->welds, 0)))
         return 1;
     if (v >= 7) {
-        if (Read_Values(fp, "%lf%lf%lf%d", &rec->a_f, &rec->gamma_M2, &rec->contact, &rec->haunch_from_profile) != 4)
+        if (Read_Values(fp, "%lf%lf%lf%d", &rec->a_f, &rec->gamma_M2, &rec->contact, &rec->haunch_from_profile) != 4
+            || _Declared(fp, "Voute aus Profil", rec->haunch_from_profile, 0))
             return 1;
         if (Profile_Read(fp, &rec->haunch))
             return 1;
@@ -918,7 +964,9 @@ int Haunched_Beam_Read(FILE* fp, HaunchedBeamRecord* rec)
     if (v >= 8) {
         if (Read_Values(fp, "%d%d%d%lf", &rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm) != 4)
             return 1;
-        if (rec->filler_index < 0 || rec->filler_index >= FILLER_METAL_COUNT)
+        if (_Declared(fp, "Schweißzusatz angegeben", rec->filler_given, 3)
+            || _Declared(fp, "Schweißzusatz", rec->filler_index, 2)
+            || _Declared(fp, "eigene Festigkeit des Schweißzusatzes", rec->filler_user, 1))
             return 1;
     }
     /* older blocks stored the weld throat at the haunch web: make it a leg */

@@ -8,11 +8,13 @@
 
 #include "base/edition.h"
 #include "kwvlib/blockver.h"
+#include "kwvlib/field_decl.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "material/plate_resistance.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/verdict.h"
 
 const char HOLE_EDGE_TEXTS[HOLE_EDGE_KINDS][HOLE_EDGE_TEXT_SIZE] = {
@@ -155,23 +157,6 @@ void Plate_Prepare(PlateComponentRecord* rec)
     rec->gamma_M2 = annex.gamma_M2;
 }
 
-/* One violated rule: the print-list line first, then the message box. */
-static void _Rule(PrintStream* s, int msgbox, const char* line, const char* box, const char* name, int value)
-{
-    if (s) {
-        if (name)
-            Print_List_Text(s, line, LINE_LEAD, name);
-        else
-            Print_List_Text(s, line, LINE_LEAD, value);
-    }
-    if (msgbox) {
-        if (name)
-            PrintMessage(box, name);
-        else
-            PrintMessage(box, value);
-    }
-}
-
 int Plate_Check(PlateComponentRecord* rec, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
@@ -187,29 +172,31 @@ int Plate_Check(PlateComponentRecord* rec, PrintStream* s, int detail, int msgbo
         /* the hole type is offered only where holes are deducted */
         if (rec->compression && rec->compression_hole_kind > 0 && w.holes) {
             const char* name = _Compression_Hole_Name(rec->compression_hole_kind);
+            char what[80];
+            snprintf(what, sizeof what, "Druck - %s: Netto-Blechbreite", name);
             if (rec->b_net < 0.01) {
-                _Rule(s, msgbox, "%sDruck - %s: Netto-Blechbreite = 0 ?\n", "Druck - %s: Netto-Blechbreite = 0?", name, 0);
-                error = 1;
-            }
-            if (rec->b_net > rec->b - 0.01) {
-                _Rule(s, msgbox, "%sDruck - %s: Netto-Blechbreite " G_GE " Brutto-Blechbreite !\n",
-                      "Druck - %s: Netto-Blechbreite " G_GE " Brutto-Blechbreite!", name, 0);
+                error |= Check_Positive_Input(s, msgbox, what, "b╬\\net╬r", "bnet", rec->b_net, "mm");
+            } else if (rec->b_net > rec->b - 0.01) {
+                if (s)
+                    Print_List_Text(s, "%s%s b╬\\net╬r = %.1lf mm " G_GE " Brutto-Blechbreite b = %.1lf mm %s\n",
+                                    LINE_LEAD, what, rec->b_net, rec->b, Error_Mark_Markup());
+                if (msgbox)
+                    PrintMessage("%s bnet = %.1lf mm " G_GE " Brutto-Blechbreite b = %.1lf mm", what, rec->b_net, rec->b);
                 error = 1;
             }
         }
     }
-    if (rec->t < 0.01 || rec->b < 0.01)
-        error = 1;
-    if (rec->compression && (rec->section_class < 1 || rec->section_class > 4)) {
-        _Rule(s, msgbox, "%sQuerschnittsklasse %d nicht zulässig !\n", "Querschnittsklasse %d nicht zulässig!", nullptr,
-              rec->section_class);
-        error = 1;
-    }
+    error |= Check_Positive_Input(s, msgbox, "Blechdicke", "t", "t", rec->t, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Blechbreite", "b", "b", rec->b, "mm");
+    if (rec->compression)
+        error |= Check_Choice_Range(s, msgbox, "Querschnittsklasse", rec->section_class, 1, 4);
     if ((rec->tension || rec->shear) && w.b_net > rec->b + 0.01) {
         if (s)
-            Print_List_Text(s, "%sNetto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite !\n", LINE_LEAD);
+            Print_List_Text(s, "%sNetto-Blechbreite (unter Lochabzug) b╬\\net╬r = %.1lf mm > Brutto-Blechbreite b = %.1lf mm %s\n",
+                            LINE_LEAD, w.b_net, rec->b, Error_Mark_Markup());
         if (msgbox)
-            PrintMessage("%s", "Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite!");
+            PrintMessage("Netto-Blechbreite (unter Lochabzug) bnet = %.1lf mm > Brutto-Blechbreite b = %.1lf mm", w.b_net,
+                         rec->b);
         error = 1;
     }
     /* the strengths of the edition's grade for t, on a copy: the record
@@ -218,15 +205,15 @@ int Plate_Check(PlateComponentRecord* rec, PrintStream* s, int detail, int msgbo
     if (Check_Steel_Material(&material, rec->t, s, msgbox, ""))
         error = 1;
 
-    /* Kinds outside their tables and partial factors that would divide by
-       zero cannot be computed; the form offers neither, so no text. */
-    if (rec->hole_edge_kind < 0 || rec->hole_edge_kind >= HOLE_EDGE_KINDS || rec->compression_hole_kind < 0
-        || rec->compression_hole_kind >= COMPRESSION_HOLE_KINDS)
-        error = 1;
-    if ((rec->tension || rec->compression || rec->shear) && rec->gamma_M0 < 0.01)
-        error = 1;
-    if ((rec->tension || rec->shear) && _Net_Section_Used(rec, w) && rec->gamma_M2 < 0.01)
-        error = 1;
+    /* kinds outside their tables and partial factors that would divide by
+       zero cannot be computed */
+    error |= Check_Choice_Range(s, msgbox, "Abminderungsbeiwert (Lochrand)", rec->hole_edge_kind, 0, HOLE_EDGE_KINDS - 1);
+    error |= Check_Choice_Range(s, msgbox, "Lochart unter Druck", rec->compression_hole_kind, 0,
+                                COMPRESSION_HOLE_KINDS - 1);
+    if (rec->tension || rec->compression || rec->shear)
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", rec->gamma_M0, "");
+    if ((rec->tension || rec->shear) && _Net_Section_Used(rec, w))
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", rec->gamma_M2, "");
     return error;
 }
 
@@ -347,6 +334,27 @@ int Plate_Write(FILE* fp, const PlateComponentRecord* rec)
     return 0;
 }
 
+/* The hole kinds index tables: no meaning outside them. A section class outside 1 to 4 is an input
+   error the check names when the plate is in compression; the switches are tested as non-zero. */
+static const FieldDecl PLATE_FIELDS[] = {
+    {"Zug", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Druck", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Schub", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Querschnittsklasse", FIELD_CHOICE, 1, 1, 4, 0, {}, BEYOND_INPUT_ERROR, nullptr},
+    {"Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Abminderungsbeiwert (Lochrand)", FIELD_CHOICE, 5, 0, HOLE_EDGE_KINDS - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"Kategorie C", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Lochart unter Druck", FIELD_CHOICE, 5, 0, COMPRESSION_HOLE_KINDS - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"Lochabzug", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+};
+extern const BlockDecl PLATE_COMPONENT_BLOCK;
+const BlockDecl PLATE_COMPONENT_BLOCK = {"Blech", PLATE_FIELDS, (int)(sizeof PLATE_FIELDS / sizeof PLATE_FIELDS[0])};
+
+static int _Declared(FILE* fp, const char* name, int value, int back)
+{
+    return Read_Declared(fp, &PLATE_COMPONENT_BLOCK, name, value, back);
+}
+
 int Plate_Read(FILE* fp, PlateComponentRecord* rec)
 {
     if (!fp || !rec)
@@ -359,7 +367,9 @@ int Plate_Read(FILE* fp, PlateComponentRecord* rec)
     if (version > PLATE_BLOCK_VERSION)
         version = PLATE_BLOCK_VERSION;         /* a stored version above 9998 */
     if (version >= 1) {
-        if (Read_Values(fp, "%d %d %d %d", &rec->tension, &rec->compression, &rec->shear, &rec->section_class) != 4)
+        if (Read_Values(fp, "%d %d %d %d", &rec->tension, &rec->compression, &rec->shear, &rec->section_class) != 4
+            || _Declared(fp, "Zug", rec->tension, 3) || _Declared(fp, "Druck", rec->compression, 2)
+            || _Declared(fp, "Schub", rec->shear, 1) || _Declared(fp, "Querschnittsklasse", rec->section_class, 0))
             return 1;
         double placeholder = 0;
         if (Read_Values(fp, "%lf %lf %lf %lf %lf", &rec->b_net, &rec->b, &rec->t, &placeholder, &rec->gamma_M0) != 5)
@@ -369,7 +379,8 @@ int Plate_Read(FILE* fp, PlateComponentRecord* rec)
         if (Read_Steel_Material(fp, &rec->material))
             return 1;
     }
-    if (version >= 3 && Read_Values(fp, "%d", &rec->std_factors) != 1)
+    if (version >= 3
+        && (Read_Values(fp, "%d", &rec->std_factors) != 1 || _Declared(fp, "Standardbeiwerte", rec->std_factors, 0)))
         return 1;
     if (version >= 4 && Read_Values(fp, "%lf", &rec->b_eff) != 1)
         return 1;
@@ -379,7 +390,8 @@ int Plate_Read(FILE* fp, PlateComponentRecord* rec)
         if (Read_Values(fp, "%d %lf %d %d %d", &edge, &k, &cat_c, &compression_hole, &holes) != 5)
             return 1;
         /* both kinds index tables: a value outside them is a damaged file */
-        if (edge < 0 || edge >= HOLE_EDGE_KINDS || compression_hole < 0 || compression_hole >= COMPRESSION_HOLE_KINDS)
+        if (_Declared(fp, "Abminderungsbeiwert (Lochrand)", edge, 4) || _Declared(fp, "Kategorie C", cat_c, 2)
+            || _Declared(fp, "Lochart unter Druck", compression_hole, 1) || _Declared(fp, "Lochabzug", holes, 0))
             return 1;
         rec->hole_edge_kind = edge;
         rec->k = k;

@@ -8,6 +8,7 @@
 #include "base/run_mode.h"
 #include "fasteners/fastconn.h"
 #include "kwvlib/blockver.h"
+#include "kwvlib/field_decl.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"
@@ -133,8 +134,10 @@ int Plate_Bearing_Check(PlateBearingRecord* rec, PrintStream* s, int detail, int
     if (!rec)
         return 1;
     int error = 0;
-    if ((rec->n_s1 > 1 && rec->p1 < 0.01) || (rec->n_s2 > 1 && rec->p2 < 0.01))
-        error = 1;
+    if (rec->n_s1 > 1)
+        error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\1╬r", "p1", rec->p1, "mm");
+    if (rec->n_s2 > 1)
+        error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\2╬r", "p2", rec->p2, "mm");
     if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n╬\\s1╬r", "ns1", rec->n_s1, MAX_BEARING_BOLTS))
         error = 1;
     if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben je Schraubenreihe", "n╬\\s2╬r", "ns2", rec->n_s2,
@@ -153,8 +156,7 @@ int Plate_Bearing_Check(PlateBearingRecord* rec, PrintStream* s, int detail, int
         error = 1;
     rec->L_j = used.L_j;
     /* γM2 divides every resistance: a factor of 0 is an input error */
-    if (rec->gamma_M2 < 0.01)
-        error = 1;
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", rec->gamma_M2, "");
     return error;
 }
 
@@ -394,6 +396,29 @@ static void _Old_Row_Count(PlateBearingRecord* rec)
     }
 }
 
+/* The shear planes multiply the resistance (one or two): no meaning outside. The counts outside 1 to
+   20 are input errors the check names; a leg below 1 is computed as leg 1, above 2 as leg 2; the
+   switches are tested as non-zero. */
+static const FieldDecl PLATE_BEARING_FIELDS[] = {
+    {"Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Schrauben je Reihe n_s2", FIELD_COUNT, 4, 1, MAX_BEARING_BOLTS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
+    {"einschnittige Überlappung", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Scherfugen", FIELD_COUNT, 7, 1, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"Schraubenreihen n_s1", FIELD_COUNT, 7, 1, MAX_BEARING_BOLTS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
+    {"Begrenzung der Lochleibungsverformung", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Blockversagen", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Winkel", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: Winkel"},
+    {"Schenkel", FIELD_CHOICE, 8, 1, 2, 0, {}, BEYOND_KEPT, "kleiner 1: Schenkel 1, größer 2: Schenkel 2"},
+    {"langer Anschluss", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+};
+extern const BlockDecl PLATE_BEARING_BLOCK;
+const BlockDecl PLATE_BEARING_BLOCK = {"Lochleibung", PLATE_BEARING_FIELDS, (int)(sizeof PLATE_BEARING_FIELDS / sizeof PLATE_BEARING_FIELDS[0])};
+
+static int _Declared(FILE* fp, const char* name, int value, int back)
+{
+    return Read_Declared(fp, &PLATE_BEARING_BLOCK, name, value, back);
+}
+
 int Plate_Bearing_Read(FILE* fp, PlateBearingRecord* rec)
 {
     int v = 0;
@@ -417,11 +442,12 @@ int Plate_Bearing_Read(FILE* fp, PlateBearingRecord* rec)
                 return 1;
         }
     }
-    if (v >= 3 && Read_Values(fp, "%d", &rec->std_factors) != 1)
+    if (v >= 3 && (Read_Values(fp, "%d", &rec->std_factors) != 1 || _Declared(fp, "Standardbeiwerte", rec->std_factors, 0)))
         return 1;
-    if (v >= 4 && Read_Values(fp, "%d", &rec->n_s2) != 1)
+    if (v >= 4 && (Read_Values(fp, "%d", &rec->n_s2) != 1 || _Declared(fp, "Schrauben je Reihe n_s2", rec->n_s2, 0)))
         return 1;
-    if (v >= 5 && Read_Values(fp, "%d%lf", &rec->single_lap, &rec->t_p) != 2)
+    if (v >= 5 && (Read_Values(fp, "%d%lf", &rec->single_lap, &rec->t_p) != 2
+                   || _Declared(fp, "einschnittige Überlappung", rec->single_lap, 1)))
         return 1;
     if (v <= 6)
         rec->single_lap = 1;
@@ -429,14 +455,16 @@ int Plate_Bearing_Read(FILE* fp, PlateBearingRecord* rec)
         _Old_Row_Count(rec);
         return 0;
     }
-    if (Read_Values(fp, "%d%d", &rec->m, &rec->n_s1) != 2)
-        return 1;
     /* the shear planes multiply the resistance: one or two, as offered */
-    if (rec->m != 1 && rec->m != 2)
+    if (Read_Values(fp, "%d%d", &rec->m, &rec->n_s1) != 2 || _Declared(fp, "Scherfugen", rec->m, 1)
+        || _Declared(fp, "Schraubenreihen n_s1", rec->n_s1, 0))
         return 1;
     if (v >= 8) {
         if (Read_Values(fp, "%d%d%d%d%d", &rec->limit_deformation, &rec->block_tearing, &rec->angle_flag, &rec->leg,
-                   &rec->long_joint) != 5)
+                   &rec->long_joint) != 5
+            || _Declared(fp, "Begrenzung der Lochleibungsverformung", rec->limit_deformation, 4)
+            || _Declared(fp, "Blockversagen", rec->block_tearing, 3) || _Declared(fp, "Winkel", rec->angle_flag, 2)
+            || _Declared(fp, "Schenkel", rec->leg, 1) || _Declared(fp, "langer Anschluss", rec->long_joint, 0))
             return 1;
         if (Profile_Read(fp, &rec->angle))
             return 1;

@@ -14,6 +14,7 @@
 
 #include "fasteners/fastconn.h"
 #include "kwvlib/blockver.h"
+#include "kwvlib/field_decl.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "platform/diduvudoder.h"
@@ -196,13 +197,24 @@ int Thermal_End_Plate_Check(ThermalEndPlateRecord* rec, PrintStream* s, int deta
     /* Values the form always gives; the approval and the row count come
        from a file too and select the rule of the layer and the rows of the
        arrays. */
-    if (rec->gamma_Me < 0.01 || rec->gamma_M0 < 0.01 || rec->gamma_M2 < 0.01 || rec->z_sb < 0.01 || rec->z_se < 0.01
-        || rec->t_p < 0.01 || rec->t_fb < 0.01 || rec->h_b < 0.01)
+    error |= Check_Positive_Input(s, msgbox, "Materialsicherheitsbeiwert", G_GAMMA "╬\\Me╬r", "gamma_Me", rec->gamma_Me, "");
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", rec->gamma_M0, "");
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", rec->gamma_M2, "");
+    error |= Check_Positive_Input(s, msgbox, "Abstand der Systemachse von Oberkante Träger", "z╬\\sb╬r", "zsb", rec->z_sb, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Abstand der Systemachse von Oberkante Trennschicht", "z╬\\se╬r", "zse", rec->z_se, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stirnblech: Blechdicke", "t╬\\p╬r", "tp", rec->t_p, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", "tfb", rec->t_fb, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", "hb", rec->h_b, "mm");
+    if (rec->n_sr != 2 && rec->n_sr != 4) {
+        char line[120];
+        snprintf(line, sizeof line, "Anzahl Schrauben je Reihe n╬\\sr╬r = %d nicht zulässig, nur 2 oder 4", rec->n_sr);
+        Print_Error_Line(s, line);
+        if (msgbox)
+            PrintMessage("Anzahl Schrauben je Reihe nsr = %d nicht zulässig, nur 2 oder 4", rec->n_sr);
         error = 1;
-    if (rec->n_sr != 2 && rec->n_sr != 4)
-        error = 1;
-    if (rec->approval != APPROVAL_UNTIL_2016 && rec->approval != APPROVAL_UNTIL_2029)
-        error = 1;
+    }
+    error |= Check_Choice_Range(s, msgbox, "Zulassung", rec->approval, APPROVAL_UNTIL_2016, APPROVAL_UNTIL_2029);
+    /* a count below 0 is named with the count limit below */
     if (rec->n_s < 0)
         error = 1;
     if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n╬\\s╬r", "ns", rec->n_s, THERMAL_MAX_ROWS))
@@ -907,6 +919,24 @@ int Thermal_End_Plate_Write(FILE* fp, const ThermalEndPlateRecord* rec)
     return 0;
 }
 
+/* The force switch selects how the row forces are read (given or uniform): no meaning outside 0
+   and 1. Bolts per row other than 2 or 4, a row count outside 1 to 20 and an approval the page does
+   not offer are input errors the check names. */
+static const FieldDecl THERMAL_END_PLATE_FIELDS[] = {
+    {"Standardbeiwerte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"gleichmäßige Schraubenkräfte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"n_sr", FIELD_COUNT, 0, 0, 0, 2, {2, 4}, BEYOND_INPUT_ERROR, nullptr},
+    {"Schraubenreihen n_s", FIELD_COUNT, 0, 1, THERMAL_MAX_ROWS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
+    {"Zulassung", FIELD_CHOICE, 2, APPROVAL_UNTIL_2016, APPROVAL_UNTIL_2029, 0, {}, BEYOND_INPUT_ERROR, nullptr},
+};
+extern const BlockDecl THERMAL_END_PLATE_BLOCK;
+const BlockDecl THERMAL_END_PLATE_BLOCK = {"Stirnblech mit Trennschicht", THERMAL_END_PLATE_FIELDS, (int)(sizeof THERMAL_END_PLATE_FIELDS / sizeof THERMAL_END_PLATE_FIELDS[0])};
+
+static int _Declared(FILE* fp, const char* name, int value, int back)
+{
+    return Read_Declared(fp, &THERMAL_END_PLATE_BLOCK, name, value, back);
+}
+
 int Thermal_End_Plate_Read(FILE* fp, ThermalEndPlateRecord* rec)
 {
     if (!fp || !rec)
@@ -924,8 +954,9 @@ int Thermal_End_Plate_Read(FILE* fp, ThermalEndPlateRecord* rec)
                &r.gamma_M2, &r.uniform_forces, &r.n_sr, &n_s, &r.F_p_C, &r.N_k, &r.M_k, &r.V_Ed, &r.z_se, &r.t_p,
                &r.t_fb, &r.h_b, &r.u_e, &r.z_sb) != 17)
         return 1;
-    if (r.uniform_forces != 0 && r.uniform_forces != 1)
-        return 1;               /* a switch: row forces given or uniform */
+    if (_Declared(fp, "Standardbeiwerte", r.std_factors, 15) || _Declared(fp, "gleichmäßige Schraubenkräfte", r.uniform_forces, 12)
+        || _Declared(fp, "n_sr", r.n_sr, 11) || _Declared(fp, "Schraubenreihen n_s", n_s, 10))
+        return 1;
     /* a count beyond the 20 rows is kept for the check to name; the block
        holds the rows the writer writes, at most 20 */
     r.n_s = n_s;
@@ -939,7 +970,7 @@ int Thermal_End_Plate_Read(FILE* fp, ThermalEndPlateRecord* rec)
         return 1;
     if (version >= 1 && Read_Values(fp, "%lf", &r.a_p) != 1)
         return 1;
-    if (version >= 2 && Read_Values(fp, "%d", &r.approval) != 1)
+    if (version >= 2 && (Read_Values(fp, "%d", &r.approval) != 1 || _Declared(fp, "Zulassung", r.approval, 0)))
         return 1;
     return 0;
 }

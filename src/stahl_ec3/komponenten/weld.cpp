@@ -7,11 +7,13 @@
 #include "base/edition.h"
 #include "fasteners/weld_connection.h"
 #include "kwvlib/blockver.h"
+#include "kwvlib/field_decl.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "material/steel_grades.h"
 #include "platform/print_symbols.h"
 #include "profiles/profile.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -139,8 +141,7 @@ int Weld_Check(WeldComponentRecord* rec, PrintStream* s, int detail, int msgbox)
     if (Check_Steel_Plate(&used.plate2, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 2: "))
         error = 1;
     /* γM2 divides every weld strength: a factor of 0 is an input error */
-    if (rec->gamma_M2 < 0.01)
-        error = 1;
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", rec->gamma_M2, "");
     return error;
 }
 
@@ -254,6 +255,23 @@ int Weld_Write(FILE* fp, const WeldComponentRecord* rec)
     return 0;
 }
 
+/* The method is the directional one at 1 and the simplified one otherwise; a leg other than 1 is
+   leg 2; the switches are tested as non-zero. */
+static const FieldDecl WELD_COMPONENT_FIELDS[] = {
+    {"Futterblech", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {"Verfahren", FIELD_CHOICE, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 1: vereinfachtes Verfahren"},
+    {"Winkel", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: Winkel"},
+    {"Schenkel", FIELD_CHOICE, 4, 1, 2, 0, {}, BEYOND_KEPT, "ungleich 1: Schenkel 2"},
+};
+extern const BlockDecl WELD_COMPONENT_BLOCK;
+const BlockDecl WELD_COMPONENT_BLOCK = {"Schweißverbindung", WELD_COMPONENT_FIELDS, (int)(sizeof WELD_COMPONENT_FIELDS / sizeof WELD_COMPONENT_FIELDS[0])};
+
+static int _Declared(FILE* fp, const char* name, int value, int back)
+{
+    return Read_Declared(fp, &WELD_COMPONENT_BLOCK, name, value, back);
+}
+
 int Weld_Read(FILE* fp, WeldComponentRecord* rec)
 {
     int v = 0;
@@ -265,17 +283,19 @@ int Weld_Read(FILE* fp, WeldComponentRecord* rec)
         return 1;
     if (v <= 0)
         return 0;
-    if (Read_Values(fp, "%lf%d%d%lf", &rec->gamma_M2, &rec->weld_side, &rec->filler_flag, &rec->t_p) != 4)
+    if (Read_Values(fp, "%lf%d%d%lf", &rec->gamma_M2, &rec->weld_side, &rec->filler_flag, &rec->t_p) != 4
+        || _Declared(fp, "Futterblech", rec->filler_flag, 1))
         return 1;
     if (Read_Weld_Record(fp, &rec->weld) || Read_Steel_Plate(fp, &rec->plate1) ||
         Read_Steel_Plate(fp, &rec->plate2))
         return 1;
-    if (v >= 2 && Read_Values(fp, "%d", &rec->std_factors) != 1)
+    if (v >= 2 && (Read_Values(fp, "%d", &rec->std_factors) != 1 || _Declared(fp, "Standardbeiwerte", rec->std_factors, 0)))
         return 1;
-    if (v >= 3 && Read_Values(fp, "%d", &rec->method) != 1)
+    if (v >= 3 && (Read_Values(fp, "%d", &rec->method) != 1 || _Declared(fp, "Verfahren", rec->method, 0)))
         return 1;
     if (v >= 4) {
-        if (Read_Values(fp, "%d%d", &rec->angle_flag, &rec->leg) != 2)
+        if (Read_Values(fp, "%d%d", &rec->angle_flag, &rec->leg) != 2 || _Declared(fp, "Winkel", rec->angle_flag, 1)
+            || _Declared(fp, "Schenkel", rec->leg, 0))
             return 1;
         if (Profile_Read(fp, &rec->angle))
             return 1;

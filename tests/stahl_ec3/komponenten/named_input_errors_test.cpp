@@ -7,8 +7,18 @@
 
 #include "stahl_ec3/komponenten/beam_flange_compression.h"
 #include "stahl_ec3/komponenten/beam_web_tension.h"
+#include "stahl_ec3/komponenten/bolts_shear.h"
+#include "stahl_ec3/komponenten/bolts_tension.h"
+#include "stahl_ec3/komponenten/column_flange.h"
 #include "stahl_ec3/komponenten/column_web_compression.h"
+#include "stahl_ec3/komponenten/column_web_panel.h"
+#include "stahl_ec3/komponenten/column_web_tension.h"
+#include "stahl_ec3/komponenten/end_plate.h"
+#include "stahl_ec3/komponenten/flange_cleat.h"
 #include "stahl_ec3/komponenten/haunched_beam.h"
+#include "stahl_ec3/komponenten/plate_bearing.h"
+#include "stahl_ec3/komponenten/thermal_end_plate.h"
+#include "stahl_ec3/komponenten/weld.h"
 #include "stahl_ec3/komponenten/sample_run.h"
 #include "stahl_ec3/verdict.h"
 #include "support/edition_scope.h"
@@ -101,6 +111,180 @@ const RefusedInput REFUSED[] = {
          return Haunched_Beam_Check(&r, s, 0, 0);
      },
      "Querschnittsklasse des Voutenflanschs 5 nicht zulässig, nur 1 bis 4"},
+    {"column web panel, no column flange",
+     [](PrintStream* s) {
+         ColumnWebPanelRecord r;
+         Column_Web_Panel_Defaults(&r);
+         r.from_profiles = 0;
+         r.t_fc = 0.0;
+         return Column_Web_Panel_Check(&r, s, 0, 0);
+     },
+     "Stütze: Flanschdicke t\xCE\\fc\xCEr = 0.0 mm, > 0 erforderlich"},
+    {"column web panel, no partial factor",
+     [](PrintStream* s) {
+         ColumnWebPanelRecord r;
+         Column_Web_Panel_Defaults(&r);
+         r.gamma_M0 = 0.0;
+         return Column_Web_Panel_Check(&r, s, 0, 0);
+     },
+     "Teilsicherheitsbeiwert \xC0\xCE\\M0\xCEr = 0.00, > 0 erforderlich"},
+    {"column web in tension, bolted without effective width",
+     [](PrintStream* s) {
+         ColumnWebTensionRecord r;
+         Column_Web_Tension_Defaults(&r);
+         r.connection = 1;
+         r.b_eff_given = 0.0;
+         return Column_Web_Tension_Check(&r, s, 0, 0);
+     },
+     "wirksame Breite des Stützenstegs b\xCE\\eff,t\xCEr = 0.0 mm, > 0 erforderlich"},
+    {"column web in tension, welded without beam flange",
+     [](PrintStream* s) {
+         ColumnWebTensionRecord r;
+         Column_Web_Tension_Defaults(&r);
+         r.connection = 0;
+         r.t_fb = -2.0;
+         return Column_Web_Tension_Check(&r, s, 0, 0);
+     },
+     "Flanschdicke des Trägers t\xCE\\fb\xCEr = -2.0 mm, > 0 erforderlich"},
+    {"column flange, bolts without edge distance",
+     [](PrintStream* s) {
+         ColumnFlangeRecord r;
+         Column_Flange_Defaults(&r);
+         r.connection_kind = CONNECTION_END_PLATE;
+         r.e2s = 0.0;
+         return Column_Flange_Check(&r, s, 0, 0);
+     },
+     "Randabstand der Schrauben e\xCE\\2s\xCEr = 0.0 mm, > 0 erforderlich"},
+    {"column flange, welded beam without column web",
+     [](PrintStream* s) {
+         ColumnFlangeRecord r;
+         Column_Flange_Defaults(&r);
+         r.connection_kind = CONNECTION_WELDED;
+         r.t_wc = 0.0;
+         return Column_Flange_Check(&r, s, 0, 0);
+     },
+     "Dicke des Stützenstegs t\xCE\\wc\xCEr = 0.0 mm, > 0 erforderlich"},
+    {"end plate, no column flange thickness",
+     [](PrintStream* s) {
+         EndPlateRecord r;
+         End_Plate_Defaults(&r);
+         r.t_fc = 0.0;
+         return End_Plate_Check(&r, s, 0, 0);
+     },
+     "Stützenflansch: Blechdicke t\xCE\\fc\xCEr = 0.0 mm, > 0 erforderlich"},
+    {"end plate, no partial factor",
+     [](PrintStream* s) {
+         EndPlateRecord r;
+         End_Plate_Defaults(&r);
+         r.std_factors = 0;
+         r.gamma_M2 = 0.0;
+         return End_Plate_Check(&r, s, 0, 0);
+     },
+     "Teilsicherheitsbeiwert \xC0\xCE\\M2\xCEr = 0.00, > 0 erforderlich"},
+    {"flange cleat, no cleat width",
+     [](PrintStream* s) {
+         FlangeCleatRecord r;
+         Flange_Cleat_Defaults(&r);
+         r.b_a = 0.0;
+         return Flange_Cleat_Check(&r, s, 0, 0);
+     },
+     "Breite des Flanschwinkels b\xCE\\a\xCEr = 0.0 mm, > 0 erforderlich"},
+    {"bolts in tension, no partial factor",
+     [](PrintStream* s) {
+         BoltsTensionRecord r;
+         Bolts_Tension_Defaults(&r);
+         r.std_factors = 0;
+         r.check_tension = 1;
+         r.gamma_M2 = 0.0;
+         return Bolts_Tension_Check(&r, s, 0, 0);
+     },
+     "Teilsicherheitsbeiwert \xC0\xCE\\M2\xCEr = 0.00, > 0 erforderlich"},
+    {"bolts in shear, fit bolt with its thread in the shear plane",
+     [](PrintStream* s) {
+         BoltsShearRecord r;
+         Bolts_Shear_Defaults(&r);
+         r.fastener.fit_bolt = 1;
+         r.shear_plane_flags = BOLTS_SHEAR_THREAD_FLAG;
+         return Bolts_Shear_Check(&r, s, 0, 0);
+     },
+     "Passschraube mit Gewinde in der Scherfuge ist nicht vorgesehen (zulässig: Schaft liegt in der Scherfuge)"},
+    {"bolts in shear, slip class beyond the table",
+     [](PrintStream* s) {
+         BoltsShearRecord r;
+         Bolts_Shear_Defaults(&r);
+         r.fastener.slip_resistant = 1;
+         r.slip_class = 9;
+         return Bolts_Shear_Check(&r, s, 0, 0);
+     },
+     "Gleitflächenklasse 9 nicht zulässig, nur 0 bis 4"},
+    {"plate bearing, two rows without spacing",
+     [](PrintStream* s) {
+         PlateBearingRecord r;
+         Plate_Bearing_Defaults(&r);
+         r.n_s1 = 2;
+         r.p1 = 0.0;
+         return Plate_Bearing_Check(&r, s, 0, 0);
+     },
+     "Lochabstand p\xCE\\1\xCEr = 0.0 mm, > 0 erforderlich"},
+    {"weld, no partial factor",
+     [](PrintStream* s) {
+         WeldComponentRecord r;
+         Weld_Defaults(&r);
+         r.std_factors = 0;
+         r.gamma_M2 = 0.0;
+         return Weld_Check(&r, s, 0, 0);
+     },
+     "Teilsicherheitsbeiwert \xC0\xCE\\M2\xCEr = 0.00, > 0 erforderlich"},
+    {"weld, a slot no longer than wide",
+     [](PrintStream* s) {
+         WeldComponentRecord r;
+         Weld_Defaults(&r);
+         r.weld.weld_type = WELD_SLOT;
+         r.weld.slot_d = 20.0;
+         r.weld.slot_l = 15.0;
+         return Weld_Check(&r, s, 0, 0);
+     },
+     "Lochlänge l = 15.0 mm \xF3 Schlitzdurchmesser d = 20.0 mm, l > d erforderlich"},
+    {"haunched beam, angle below zero",
+     [](PrintStream* s) {
+         HaunchedBeamRecord r;
+         Haunched_Beam_Defaults(&r);
+         r.alpha_v = -5.0;
+         return Haunched_Beam_Check(&r, s, 0, 0);
+     },
+     "Neigungswinkel der Voute \xBA\xCE\\v\xCEr = -5.0\xF8, zulässig 0\xF8 \xF3 \xBA\xCE\\v\xCEr < 90\xF8"},
+    {"haunched beam, no haunch length",
+     [](PrintStream* s) {
+         HaunchedBeamRecord r;
+         Haunched_Beam_Defaults(&r);
+         r.L_v = 0.0;
+         return Haunched_Beam_Check(&r, s, 0, 0);
+     },
+     "Länge der Voute L\xCE\\v\xCEr = 0.0 mm, > 0 erforderlich"},
+    {"thermal end plate, three bolts per row",
+     [](PrintStream* s) {
+         ThermalEndPlateRecord r;
+         Thermal_End_Plate_Defaults(&r);
+         r.n_sr = 3;
+         return Thermal_End_Plate_Check(&r, s, 0, 0);
+     },
+     "Anzahl Schrauben je Reihe n\xCE\\sr\xCEr = 3 nicht zulässig, nur 2 oder 4"},
+    {"thermal end plate, an approval the page does not offer",
+     [](PrintStream* s) {
+         ThermalEndPlateRecord r;
+         Thermal_End_Plate_Defaults(&r);
+         r.approval = 2;
+         return Thermal_End_Plate_Check(&r, s, 0, 0);
+     },
+     "Zulassung 2 nicht zulässig, nur 0 bis 1"},
+    {"thermal end plate, no end plate",
+     [](PrintStream* s) {
+         ThermalEndPlateRecord r;
+         Thermal_End_Plate_Defaults(&r);
+         r.t_p = 0.0;
+         return Thermal_End_Plate_Check(&r, s, 0, 0);
+     },
+     "Stirnblech: Blechdicke t\xCE\\p\xCEr = 0.0 mm, > 0 erforderlich"},
 };
 
 }
@@ -113,7 +297,15 @@ TEST(NamedInputErrors, EachRefusedInputIsNamedWithItsValueAndWhatIsAllowed)
         const int result = r.check(cap.Stream());
         End_Print_List_Text(cap.Stream());
         EXPECT_EQ(result, 1);
-        EXPECT_NE(cap.Text().find(std::string(r.named) + " " + Error_Mark_Markup()), std::string::npos) << cap.Text();
+        /* the named line carries the error mark (after its colour ends, when it is red) */
+        const std::string text = cap.Text();
+        const size_t at = text.find(r.named);
+        if (at == std::string::npos) {
+            ADD_FAILURE() << "not named: " << text;
+            continue;
+        }
+        const std::string line = text.substr(at, text.find('\n', at) - at);
+        EXPECT_NE(line.find(Error_Mark_Markup()), std::string::npos) << line;
     }
 }
 

@@ -261,21 +261,26 @@ struct RuleCase {
     const char* name;
     int edition, compression, section_class, holes, compression_hole_kind;
     double b_net, gamma_M0, gamma_M2;
-    const char* line;           /* the print-list line, null: refused silently */
+    const char* line;           /* the print-list line before its error mark */
 };
 
 TEST_F(PlateTest, InputErrors)
 {
+    /* each refusal names its field, the value and what is allowed */
     const RuleCase CASES[] = {
-        { "class 5", EDITION_2010, 1, 5, 0, 0, 236, 1, 1.25, "Querschnittsklasse 5 nicht zulässig !\n" },
-        { "class 0", EDITION_2010, 1, 0, 0, 0, 236, 1, 1.25, "Querschnittsklasse 0 nicht zulässig !\n" },
-        { "net above gross", EDITION_2010, 0, 1, 1, 0, 290, 1, 1.25, "Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite !\n" },
-        { "slot without net width", EDITION_2025, 1, 1, 1, 2, 0, 1, 1.25, "Druck - Langloch: Netto-Blechbreite = 0 ?\n" },
+        { "class 5", EDITION_2010, 1, 5, 0, 0, 236, 1, 1.25, "Querschnittsklasse 5 nicht zulässig, nur 1 bis 4" },
+        { "class 0", EDITION_2010, 1, 0, 0, 0, 236, 1, 1.25, "Querschnittsklasse 0 nicht zulässig, nur 1 bis 4" },
+        { "net above gross", EDITION_2010, 0, 1, 1, 0, 290, 1, 1.25,
+          "Netto-Blechbreite (unter Lochabzug) b\xCE\\net\xCEr = 290.0 mm > Brutto-Blechbreite b = 280.0 mm" },
+        { "slot without net width", EDITION_2025, 1, 1, 1, 2, 0, 1, 1.25,
+          "Druck - Langloch: Netto-Blechbreite b\xCE\\net\xCEr = 0.0 mm, > 0 erforderlich" },
         { "oversize hole, net = gross", EDITION_2025, 1, 1, 1, 1, 280, 1, 1.25,
-          "Druck - übergroßes Loch: Netto-Blechbreite \xF2 Brutto-Blechbreite !\n" },
+          "Druck - übergroßes Loch: Netto-Blechbreite b\xCE\\net\xCEr = 280.0 mm \xF2 Brutto-Blechbreite b = 280.0 mm" },
         /* partial factors that would divide by zero */
-        { "gamma M0 zero", EDITION_2010, 0, 1, 0, 0, 236, 0, 1.25, nullptr },
-        { "gamma M2 zero at the net section", EDITION_2010, 0, 1, 1, 0, 236, 1, 0, nullptr },
+        { "gamma M0 zero", EDITION_2010, 0, 1, 0, 0, 236, 0, 1.25,
+          "Teilsicherheitsbeiwert \xC0\xCE\\M0\xCEr = 0.00, > 0 erforderlich" },
+        { "gamma M2 zero at the net section", EDITION_2010, 0, 1, 1, 0, 236, 1, 0,
+          "Teilsicherheitsbeiwert \xC0\xCE\\M2\xCEr = 0.00, > 0 erforderlich" },
     };
     for (const RuleCase& c : CASES) {
         Set_Edition(c.edition);
@@ -291,13 +296,8 @@ TEST_F(PlateTest, InputErrors)
         Reset_Messages();
         CaptureStream cap;
         EXPECT_EQ(Plate_Check(&rec, cap.Stream(), 0, 1), 1) << c.name;
-        if (c.line) {
-            EXPECT_EQ(cap.Text(), c.line) << c.name;
-            EXPECT_EQ(Message_Count(), 1) << c.name;
-        } else {
-            EXPECT_EQ(cap.Text(), "") << c.name;
-            EXPECT_EQ(Message_Count(), 0) << c.name;
-        }
+        EXPECT_EQ(cap.Text(), std::string(c.line) + " " + Error_Mark_Markup() + "\n") << c.name;
+        EXPECT_EQ(Message_Count(), 1) << c.name;
     }
 
     /* a stiffener rib check: compression with γM0 only, no holes, γM2 left 0 */
