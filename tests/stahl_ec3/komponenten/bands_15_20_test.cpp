@@ -511,4 +511,47 @@ TEST_F(HaunchBands, WeldUtilisationJustAboveOne)
     }
 }
 
+/* The beam's web stiffener, in a steel of its own (S355 against the beam's
+   S235), within the clear web v = h_b - 2 t_f,b = 244 mm less the cope
+   max(s_b, 1.5 s_b) = 36 mm: a length within 0.001 mm of v counts as v (a
+   stiffener over the whole web), one above v - 36 = 208 as 208, below it as
+   given; a width above the outstand (280 - 8)/2 = 136 mm as 136. The record
+   keeps what was entered and the print list says what is computed with. */
+TEST_F(HaunchBands, StiffenerCloseToTheBoundsOfItsLengthAndWidth)
+{
+    struct Case { double l, b, l_used; const char* note; };
+    const Case CASES[] = {
+        { 244.002, 100, 244.0, "l\xCE\\st\xCEr = 244.0 mm, gerechnet mit l\xCE\\st\xCEr = 244.0 mm\n" },
+        { 243.9995, 100, 244.0, nullptr },
+        { 243.99, 100, 208.0, "l\xCE\\st\xCEr = 244.0 mm, gerechnet mit l\xCE\\st\xCEr = 208.0 mm\n" },
+        { 208.01, 100, 208.0, "l\xCE\\st\xCEr = 208.0 mm, gerechnet mit l\xCE\\st\xCEr = 208.0 mm\n" },
+        { 207.99, 100, 207.99, nullptr },
+        { 150, 136.0, 150, nullptr },
+        { 150, 136.01, 150, "b\xCE\\st\xCEr = 136.0 mm > (b\xCE\\" "f,b\xCEr-t\xCE\\w,b\xCEr)/2 = 136.0 mm, gerechnet mit b\xCE\\st\xCEr = 136.0 mm\n" },
+    };
+    for (const Case& c : CASES) {
+        SetUp();
+        rec.column_junction = 0;
+        rec.beam_junction = 1;
+        rec.stiffener = 1;
+        rec.stiffener_plate.t = 10;
+        Set_Default_Steel_Material(&rec.stiffener_plate.material);
+        rec.stiffener_plate.material.grade_index = 2;
+        rec.stiffener_plate.l = c.l;
+        rec.stiffener_plate.b = c.b;
+        HaunchedBeamRecord used;
+        Haunched_Beam_In_Use(&rec, &used);
+        EXPECT_DOUBLE_EQ(used.stiffener_plate.l, c.l_used) << c.l;
+        EXPECT_DOUBLE_EQ(used.stiffener_plate.b, std::fmin(c.b, 136.0)) << c.b;
+        CaptureStream cap;
+        EXPECT_EQ(Haunched_Beam_Check(&rec, cap.Stream(), 0, 0), 0) << c.l << "\n" << cap.Text();
+        EXPECT_DOUBLE_EQ(rec.stiffener_plate.l, c.l);
+        EXPECT_DOUBLE_EQ(rec.stiffener_plate.b, c.b);
+        if (c.note)
+            EXPECT_TRUE(cap.Contains(c.note)) << c.l << " " << c.b << "\n" << cap.Text();
+        else
+            EXPECT_FALSE(cap.Contains("gerechnet mit")) << c.l << " " << c.b << "\n" << cap.Text();
+    }
+}
+
 } // namespace
