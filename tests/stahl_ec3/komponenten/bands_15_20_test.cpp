@@ -134,6 +134,21 @@ TEST_F(ThermalBands, AdmissibleStressCapsAndSpread)
     }
 }
 
+/* The rule of the admissible stress with its uncapped value stands in the
+   full print only; the shorter ones give the value alone. */
+TEST_F(ThermalBands, AdmissibleStressRuleInTheFullPrintOnly)
+{
+    const std::string rule = std::string(" = 16.2") + MULTIPLY_SIGN + "S\xCE/0.75\xCEr = 35.64 N/mm²  <  42 N/mm²\n";
+    for (int detail = 0; detail <= 2; detail++) {
+        SetUp();
+        CaptureStream cap;
+        ASSERT_EQ(Run(cap.Stream(), detail), 0) << cap.Text();
+        EXPECT_EQ(cap.Contains(rule), detail == 2) << detail << "\n" << cap.Text();
+        EXPECT_EQ(cap.Contains("zulässige mittlere Druckspannung \xCC\xCE\\md,zul\xCEr = 35.64 N/mm²\n"), detail == 1)
+            << detail << "\n" << cap.Text();
+    }
+}
+
 /* The rows of each zone, close to the zone's edge. Without preload
    (N_k 340 kN instead) a third row changes nothing but the counts:
    - effective compression zone, top compressed: rows with
