@@ -467,8 +467,11 @@ TEST_F(HaunchBands, ModulusAtTheColumnFaceByClassAndHeight)
    t_f,v 4, t_w,v 8, s_v 20, α_v 5°: t' = 4/cos 5° = 4.0153 mm,
    b_max = 42·4.0153·0.8136 = 137.21 mm; the outstand stays class 3 up to
    b_f,v = 2·14·0.8136·4 + 48 = 139.12 mm. b_f,v 136 counts whole,
-   F = 136·t'·355/γM0/cos 5° = 185.32 kN; b_f,v 138 counts with b_max,
-   186.97 kN (with 138 it would be 188.05 kN). */
+   F = 136·t'·355/γM0/cos 5° = 185.33 kN; b_f,v 138 counts with b_max,
+   186.98 kN (with 138 it would be 188.06 kN). The full print gives the
+   modulus of the flanges alone, W = b_max·t'·(h - t') = 204.381 cm³ with
+   h = 270 + 1200·tan 5° = 374.99 mm; the shortest print says nothing of
+   the width. */
 TEST_F(HaunchBands, GermanRulesLimitTheFlangeWidthCloseToTheLimit)
 {
     Get_NAD_Record()->na_de_flag = 1;
@@ -487,6 +490,16 @@ TEST_F(HaunchBands, GermanRulesLimitTheFlangeWidthCloseToTheLimit)
         ASSERT_EQ(Run(cap.Stream(), 2), 0) << b << "\n" << cap.Text();
         EXPECT_NEAR(rec.F_c_f_Rd, std::fmin(b, b_max) * t * 355 / HB_M0 / std::cos(Rad(5)), 1e-6) << b;
         EXPECT_EQ(cap.Contains("  \x88  b\xCE\\" "f,v\xCEr = 137.2 mm"), b > b_max) << b << "\n" << cap.Text();
+        if (b > b_max) {
+            const std::string d = MULTIPLY_SIGN;
+            EXPECT_TRUE(cap.Contains("plastisches Widerstandsmoment W\xCE\\pl,v\xCEr = b\xCE\\" "f,v\xCEr" + d + "t\xCE\\" "f,v\xCEr" + d
+                                     + "(h-t\xCE\\" "f,v\xCEr) = 204.381 cm\xFA\n"))
+                << cap.Text();
+            CaptureStream shortest;
+            ASSERT_EQ(Run(shortest.Stream(), 0), 0) << shortest.Text();
+            EXPECT_FALSE(shortest.Contains("nur des Flanschs")) << shortest.Text();
+            EXPECT_FALSE(shortest.Contains("Flanschbreite der Voute b\xCE\\" "f,v\xCEr")) << shortest.Text();
+        }
     }
 }
 
