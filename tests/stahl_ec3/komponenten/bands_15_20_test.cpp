@@ -477,7 +477,9 @@ TEST_F(HaunchBands, GermanRulesLimitTheFlangeWidthCloseToTheLimit)
     Get_NAD_Record()->na_de_flag = 1;
     const double eps = std::sqrt(235.0 / 355.0), t = 4 / std::cos(Rad(5)), b_max = 42 * t * eps;
     EXPECT_NEAR(b_max, 137.21, 0.005);
-    for (double b : { 136.0, 138.0 }) {
+    /* b_max + 0.005 lies within the print's tolerance of 0.01 mm: computed
+       with b_max, no arrow */
+    for (double b : { 136.0, b_max + 0.005, 138.0 }) {
         SetUp();
         Get_NAD_Record()->na_de_flag = 1;
         rec.material.grade_index = 2;
@@ -489,8 +491,8 @@ TEST_F(HaunchBands, GermanRulesLimitTheFlangeWidthCloseToTheLimit)
         CaptureStream cap;
         ASSERT_EQ(Run(cap.Stream(), 2), 0) << b << "\n" << cap.Text();
         EXPECT_NEAR(rec.F_c_f_Rd, std::fmin(b, b_max) * t * 355 / HB_M0 / std::cos(Rad(5)), 1e-6) << b;
-        EXPECT_EQ(cap.Contains("  \x88  b\xCE\\" "f,v\xCEr = 137.2 mm"), b > b_max) << b << "\n" << cap.Text();
-        if (b > b_max) {
+        EXPECT_EQ(cap.Contains("  \x88  b\xCE\\" "f,v\xCEr = 137.2 mm"), b > b_max + 0.01) << b << "\n" << cap.Text();
+        if (b > b_max + 0.01) {
             const std::string d = MULTIPLY_SIGN;
             EXPECT_TRUE(cap.Contains("plastisches Widerstandsmoment W\xCE\\pl,v\xCEr = b\xCE\\" "f,v\xCEr" + d + "t\xCE\\" "f,v\xCEr" + d
                                      + "(h-t\xCE\\" "f,v\xCEr) = 204.381 cm\xFA\n"))
