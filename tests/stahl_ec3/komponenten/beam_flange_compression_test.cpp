@@ -32,14 +32,16 @@ bool Has_Line(const std::string& text, const std::string& line)
     return Contains(text, " " + line + "\n");
 }
 
-/* Given values: h 270, t_f 13, W 1112 cm³, A_v 3174 mm², class 1, S235,
-   user factors γM0 1.00, γM2 1.25. */
+/* Given values: h 270, t_f 13, W 1112 cm³, A_v 3174 mm², class 1, S355
+   (f_y 355, f_u 490, β_w 0.9: no default steel, so that a strength taken
+   from elsewhere shows), user factors each its own number: γM0 1.05,
+   γM2 1.25. */
 BeamFlangeCompressionRecord Given()
 {
     BeamFlangeCompressionRecord r;
     Beam_Flange_Compression_Init(&r);
     r.std_factors = 0;
-    r.gamma_M0 = 1.0;
+    r.gamma_M0 = 1.05;
     r.gamma_M2 = 1.25;
     r.section_class = 1;
     r.profile_flag = 0;
@@ -49,12 +51,15 @@ BeamFlangeCompressionRecord Given()
     r.W = 1112.0e3;
     r.A_v = 3174.0;
     Set_Default_Steel_Material(&r.material);
+    r.material.grade_index = 2;
+    Check_Steel_Material(&r.material, r.t_f, nullptr, 0, "");
     return r;
 }
 
-/* F_c,fb,Rd = W f_y / γM0 / (h - t_f) */
-const double F_GIVEN = 1112.0e3 * 235.0 / 1.0 / (270.0 - 13.0);          /* 1016.81 kN */
-const double V_PL_GIVEN = 3174.0 * 235.0 / (std::sqrt(3.0) * 1.0);      /* 430.6 kN */
+/* F_c,fb,Rd = W f_y / γM0 / (h - t_f); M_c,Rd = 1112·355/1.05 = 375.96 kNm */
+const double F_Y = 355.0, G_M0 = 1.05;
+const double F_GIVEN = 1112.0e3 * F_Y / G_M0 / (270.0 - 13.0);          /* 1462.89 kN */
+const double V_PL_GIVEN = 3174.0 * F_Y / (std::sqrt(3.0) * G_M0);      /* 619.56 kN */
 
 std::string Computed(BeamFlangeCompressionRecord* r, int detail, int* result)
 {
@@ -85,9 +90,9 @@ TEST(BeamFlangeCompression, GivenValuesGiveTheFlangeForceOfTheBendingResistance)
     EXPECT_NEAR(r.F_c_fb_Rd, F_GIVEN, 1e-6);
     EXPECT_EQ(r.V_pl_Rd, 0.0);
     EXPECT_TRUE(Has_Line(text, "Tragf\x84higkeit M\xCE\\c,Rd\xCEr = M\xCE\\pl,Rd\xCEr = (W\xCE\\pl\xCEr\xCE/.\xCErf\xCE\\y\xCEr)"
-                               " / \xC0\xCE\\M0\xCEr = 261.32 kNm,  W\xCE\\pl\xCEr = 1112.00 cm\xFA")) << text;
+                               " / \xC0\xCE\\M0\xCEr = 375.96 kNm,  W\xCE\\pl\xCEr = 1112.00 cm\xFA")) << text;
     EXPECT_TRUE(Has_Line(text, "Tragf\x84higkeit eines Flanschs und Stegs mit Druck")) << text;
-    EXPECT_TRUE(Has_Line(text, "F\xCE\\" "c,f,Rd\xCEr = M\xCE\\" "c,Rd\xCEr / (h - t\xCE\\" "f\xCEr) = 1016.81 kN")) << text;
+    EXPECT_TRUE(Has_Line(text, "F\xCE\\" "c,f,Rd\xCEr = M\xCE\\" "c,Rd\xCEr / (h - t\xCE\\" "f\xCEr) = 1462.89 kN")) << text;
 
     /* detail 0: no moment line; detail 2: class heading and lever arm */
     text = Computed(&r, DETAIL_MINIMAL, &result);
@@ -95,7 +100,7 @@ TEST(BeamFlangeCompression, GivenValuesGiveTheFlangeForceOfTheBendingResistance)
     EXPECT_TRUE(Has_Line(text, "Tragf\x84higkeit eines Flanschs und Stegs mit Druck:")) << text;
     text = Computed(&r, DETAIL_FULL, &result);
     EXPECT_TRUE(Has_Line(text, "\xCEH" "Beanspruchung f\x81r Querschnittsklasse 1")) << text;
-    EXPECT_TRUE(Has_Line(text, "F\xCE\\" "c,f,Rd\xCEr = M\xCE\\" "c,Rd\xCEr / (h - t\xCE\\" "f\xCEr) = 1016.81 kN,"
+    EXPECT_TRUE(Has_Line(text, "F\xCE\\" "c,f,Rd\xCEr = M\xCE\\" "c,Rd\xCEr / (h - t\xCE\\" "f\xCEr) = 1462.89 kN,"
                                "  (h - t\xCE\\" "f\xCEr) = 257.0 mm")) << text;
     EXPECT_FALSE(Contains(text, "Querkraft")) << text;
 }
@@ -106,11 +111,11 @@ TEST(BeamFlangeCompression, EachClassPrintsItsModulus)
     struct Case { int section_class; const char* line; };
     static const Case CASES[] = {
         { 2, "Tragf\x84higkeit M\xCE\\" "c,Rd\xCEr = M\xCE\\pl,Rd\xCEr = (W\xCE\\pl\xCEr\xCE/.\xCErf\xCE\\y\xCEr) / \xC0\xCE\\M0\xCEr"
-             " = 261.32 kNm,  W\xCE\\pl\xCEr = 1112.00 cm\xFA" },
+             " = 375.96 kNm,  W\xCE\\pl\xCEr = 1112.00 cm\xFA" },
         { 3, "Tragf\x84higkeit M\xCE\\" "c,Rd\xCEr = M\xCE\\" "el,Rd\xCEr = (W\xCE\\" "el,min\xCEr\xCE/.\xCErf\xCE\\y\xCEr) / \xC0\xCE\\M0\xCEr"
-             " = 261.32 kNm,  W\xCE\\" "el,min\xCEr = 1112.00 cm\xFA" },
+             " = 375.96 kNm,  W\xCE\\" "el,min\xCEr = 1112.00 cm\xFA" },
         { 4, "Tragf\x84higkeit M\xCE\\" "c,Rd\xCEr = (W\xCE\\" "eff,min\xCEr\xCE/.\xCErf\xCE\\y\xCEr) / \xC0\xCE\\M0\xCEr"
-             " = 261.32 kNm,  W\xCE\\" "eff,min\xCEr = 1112.00 cm\xFA" },
+             " = 375.96 kNm,  W\xCE\\" "eff,min\xCEr = 1112.00 cm\xFA" },
     };
     for (const Case& c : CASES) {
         BeamFlangeCompressionRecord r = Given();
@@ -126,19 +131,19 @@ TEST(BeamFlangeCompression, EachClassPrintsItsModulus)
 
 /* gamma_M0 not 1: it divides the moment resistance and the shear
    resistance that decides the reduction. gamma_M0 1.1: F = W f_y/gamma_M0/(h - t_f)
-   = 1112e3*235/1.1/257 = 924.37 kN; with V_Ed 300 kN, V_pl,Rd =
-   3174*235/(sqrt3*1.1) = 391.49 kN, f = 300/(0.5*391.49) = 1.533,
-   rho = (f-1)^2 = 0.284, f_y,red = (1-rho) 235 = 168.3 N/mm^2. */
+   = 1112e3*355/1.1/257 = 1396.39 kN; with V_Ed 450 kN, V_pl,Rd =
+   3174*355/(sqrt3*1.1) = 591.40 kN, f = 450/(0.5*591.40) = 1.522,
+   rho = (f-1)^2 = 0.272, f_y,red = (1-rho) 355 = 258.3 N/mm^2. */
 TEST(BeamFlangeCompression, GammaM0DividesMomentAndShearResistance)
 {
     EditionScope ed(EDITION_2010);
-    const double V_pl = 3174.0 * 235.0 / (std::sqrt(3.0) * 1.1);
-    const double f = 300.0e3 / (0.5 * V_pl);
-    const double f_y_red = (1.0 - (f - 1.0) * (f - 1.0)) * 235.0;
+    const double V_pl = 3174.0 * F_Y / (std::sqrt(3.0) * 1.1);
+    const double f = 450.0e3 / (0.5 * V_pl);
+    const double f_y_red = (1.0 - (f - 1.0) * (f - 1.0)) * F_Y;
     struct Case { double V_Ed, F, V_pl; };
     const Case CASES[] = {
-        { 0.0, 1112.0e3 * 235.0 / 1.1 / 257.0, 0.0 },
-        { 300.0e3, 1112.0e3 * f_y_red / 1.1 / 257.0, V_pl },
+        { 0.0, 1112.0e3 * F_Y / 1.1 / 257.0, 0.0 },
+        { 450.0e3, 1112.0e3 * f_y_red / 1.1 / 257.0, V_pl },
     };
     for (const Case& c : CASES) {
         BeamFlangeCompressionRecord r = Given();
@@ -151,42 +156,43 @@ TEST(BeamFlangeCompression, GammaM0DividesMomentAndShearResistance)
         EXPECT_NEAR(r.F_c_fb_Rd, c.F, 1e-6) << c.V_Ed << "\n" << text;
         EXPECT_NEAR(r.V_pl_Rd, c.V_pl, 1e-6) << c.V_Ed;
     }
-    EXPECT_NEAR(1112.0e3 * 235.0 / 1.1 / 257.0, 924370.0, 5.0);
-    EXPECT_NEAR(V_pl, 391490.0, 5.0);
+    EXPECT_NEAR(1112.0e3 * F_Y / 1.1 / 257.0, 1396390.0, 5.0);
+    EXPECT_NEAR(V_pl, 591400.0, 5.0);
+    EXPECT_NEAR(f_y_red, 258.34, 0.005);
 }
 
-/* V_Ed 400 kN: f = 400/(0.5·430.64) = 1.858, ρ = (f-1)² = 0.736,
-   f_y,red = (1-ρ)·235 = 62.1 N/mm², M_c,Rd = 1112 cm³·62.1 = 69.08 kNm,
-   F = 69.08/0.257 = 268.79 kN. */
+/* V_Ed 560 kN: f = 560/(0.5·619.56) = 1.808, ρ = (f-1)² = 0.652,
+   f_y,red = (1-ρ)·355 = 123.4 N/mm², M_c,Rd = 1112 cm³·123.4/1.05 = 130.68 kNm,
+   F = 130.68/0.257 = 508.47 kN. */
 TEST(BeamFlangeCompression, ShearAboveHalfThePlasticResistanceReducesTheYieldStrength)
 {
     EditionScope ed(EDITION_2010);
     BeamFlangeCompressionRecord r = Given();
-    r.V_Ed = -400.0e3;                      /* the sign does not count */
+    r.V_Ed = -560.0e3;                      /* the sign does not count */
     ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0);
     int result = -1;
     std::string text = Computed(&r, DETAIL_STANDARD, &result);
     EXPECT_EQ(result, 0);
-    const double f = 400.0e3 / (0.5 * V_PL_GIVEN);
+    const double f = 560.0e3 / (0.5 * V_PL_GIVEN);
     const double rho = (f - 1.0) * (f - 1.0);
-    const double f_y_red = (1.0 - rho) * 235.0;
+    const double f_y_red = (1.0 - rho) * F_Y;
     EXPECT_NEAR(r.V_pl_Rd, V_PL_GIVEN, 1e-6);
-    EXPECT_NEAR(r.F_c_fb_Rd, 1112.0e3 * f_y_red / 1.0 / 257.0, 1e-6);
-    EXPECT_NEAR(r.F_c_fb_Rd * 0.001, 268.79, 0.005);
+    EXPECT_NEAR(r.F_c_fb_Rd, 1112.0e3 * f_y_red / G_M0 / 257.0, 1e-6);
+    EXPECT_NEAR(r.F_c_fb_Rd * 0.001, 508.47, 0.005);
     EXPECT_TRUE(Has_Line(text, "Beanspruchung durch Biegung mit Querkraft:  V\xCE\\" "Ed\xCEr > 0.5\xCE/.\xCErV\xCE\\pl,Rd\xCEr"
-                               " = 215.3 kN  \x88  Streckgrenze abmindern !")) << text;
-    EXPECT_TRUE(Has_Line(text, "f\xCE\\y,red\xCEr = (1-\xCB)\xCE/.\xCErf\xCE\\y\xCEr = 62.1 N/mm\xFD  mit  \xCB = 0.736")) << text;
+                               " = 309.8 kN  \x88  Streckgrenze abmindern !")) << text;
+    EXPECT_TRUE(Has_Line(text, "f\xCE\\y,red\xCEr = (1-\xCB)\xCE/.\xCErf\xCE\\y\xCEr = 123.4 N/mm\xFD  mit  \xCB = 0.652")) << text;
     const std::string red = std::string(Red_Markup()) + ",red" + Colour_End_Markup();
     EXPECT_TRUE(Has_Line(text, "Tragf\x84higkeit M\xCE\\" "c,Rd\xCEr = M\xCE\\pl,Rd\xCEr = (W\xCE\\pl\xCEr\xCE/.\xCErf\xCE\\y" + red +
-                               "\xCEr) / \xC0\xCE\\M0\xCEr = 69.08 kNm,  W\xCE\\pl\xCEr = 1112.00 cm\xFA")) << text;
+                               "\xCEr) / \xC0\xCE\\M0\xCEr = 130.68 kNm,  W\xCE\\pl\xCEr = 1112.00 cm\xFA")) << text;
 
     text = Computed(&r, DETAIL_FULL, &result);
     EXPECT_TRUE(Has_Line(text, "\xCEH" "Beanspruchung durch Biegung mit Querkraft")) << text;
     EXPECT_TRUE(Has_Line(text, "V\xCE\\pl,Rd\xCEr = A\xCE\\v\xCEr\xCE/.\xCEr(f\xCE\\y\xCEr/3\xCE/1/2\xCEr) / \xC0\xCE\\M0\xCEr"
-                               " = 430.6 kN,  A\xCE\\v\xCEr = 31.74 cm\xFD")) << text;
-    EXPECT_TRUE(Has_Line(text, "f = V\xCE\\" "Ed\xCEr/(0.5\xCE/.\xCErV\xCE\\pl,Rd\xCEr) = 1.858 > 1  mit  V\xCE\\" "Ed\xCEr = 400.0 kN"
-                               " \x88  \xCB = (f-1)\xFD = 0.736")) << text;
-    EXPECT_TRUE(Has_Line(text, "f\xCE\\y,red\xCEr = (1-\xCB)\xCE/.\xCErf\xCE\\y\xCEr = 62.1 N/mm\xFD,  f\xCE\\y\xCEr = 235.0 N/mm\xFD")) << text;
+                               " = 619.6 kN,  A\xCE\\v\xCEr = 31.74 cm\xFD")) << text;
+    EXPECT_TRUE(Has_Line(text, "f = V\xCE\\" "Ed\xCEr/(0.5\xCE/.\xCErV\xCE\\pl,Rd\xCEr) = 1.808 > 1  mit  V\xCE\\" "Ed\xCEr = 560.0 kN"
+                               " \x88  \xCB = (f-1)\xFD = 0.652")) << text;
+    EXPECT_TRUE(Has_Line(text, "f\xCE\\y,red\xCEr = (1-\xCB)\xCE/.\xCErf\xCE\\y\xCEr = 123.4 N/mm\xFD,  f\xCE\\y\xCEr = 355.0 N/mm\xFD")) << text;
 }
 
 TEST(BeamFlangeCompression, ShearUpToHalfThePlasticResistanceHasNoInfluence)
@@ -211,7 +217,7 @@ TEST(BeamFlangeCompression, ShearUpToHalfThePlasticResistanceHasNoInfluence)
     int result = -1;
     std::string text = Computed(&r, DETAIL_STANDARD, &result);
     EXPECT_TRUE(Has_Line(text, "Beanspruchung durch Biegung mit Querkraft:  V\xCE\\" "Ed\xCEr = 200.0 kN \xF3 0.5\xCE/.\xCEr"
-                               "V\xCE\\pl,Rd\xCEr = 215.3 kN  \x88  kein Einfluss")) << text;
+                               "V\xCE\\pl,Rd\xCEr = 309.8 kN  \x88  kein Einfluss")) << text;
 }
 
 TEST(BeamFlangeCompression, ShearEqualToThePlasticResistanceLeavesNoYieldStrength)
@@ -269,7 +275,7 @@ TEST(BeamFlangeCompression, CheckRefusesValuesThatCannotBeComputed)
 
 /* The check keeps the weld input and the computation works with the
    share the edition and the annex allow: the weld takes
-   N_c,Ed = (1 - share) F with F = 1016.81 kN; the German annex of 2025 lets
+   N_c,Ed = (1 - share) F with F = 1462.89 kN; the German annex of 2025 lets
    at most 90 % pass by contact. */
 TEST(BeamFlangeCompression, ContactShareIsComputedWithinItsBoundsAndKept)
 {
@@ -303,7 +309,7 @@ TEST(BeamFlangeCompression, ContactShareIsComputedWithinItsBoundsAndKept)
         EXPECT_EQ(Contains(check.Text(), "gerechnet mit"), c.used != c.share) << check.Text();
     }
     /* the German annex of 2025: 100 % entered, 90 % computed */
-    EXPECT_NEAR(0.1 * F_GIVEN * 0.001, 101.7, 0.05);
+    EXPECT_NEAR(0.1 * F_GIVEN * 0.001, 146.3, 0.05);
     {
         EditionScope ed(EDITION_2025);
         NaDeScope na(1);
@@ -358,7 +364,7 @@ TEST(BeamFlangeCompression, OverUtilisedWeldsLowerTheResistance)
 {
     EditionScope ed(EDITION_2010);
     NaDeScope na(0);
-    const double f_vw_d = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25);      /* 207.8 N/mm² */
+    const double f_vw_d = 490.0 / (std::sqrt(3.0) * 0.9 * 1.25);      /* S355: 251.47 N/mm² */
     BeamFlangeCompressionRecord r = Given();
     r.welds = 1;
     r.a_f = 5.0;
@@ -366,18 +372,18 @@ TEST(BeamFlangeCompression, OverUtilisedWeldsLowerTheResistance)
     int result = -1;
     std::string text = Computed(&r, DETAIL_STANDARD, &result);
     EXPECT_EQ(result, 0);
-    EXPECT_NEAR(r.F_c_fb_Rd, f_vw_d * 5.0 * 2.0 * 280.0, 0.5) << text;     /* 581.97 kN */
+    EXPECT_NEAR(r.F_c_fb_Rd, f_vw_d * 5.0 * 2.0 * 280.0, 0.5) << text;     /* 704.11 kN */
     EXPECT_TRUE(Has_Line(text, "Tragf\x84higkeit der Schwei\xE1n\x84hte")) << text;
-    EXPECT_TRUE(Has_Line(text, "Druckkraft N\xCE\\" "c,Ed\xCEr = 1016.8 kN")) << text;
-    EXPECT_TRUE(Has_Line(text, " \x88  F\xCE\\" "c,f,Rd\xCEr / max U = 581.97 kN " + std::string(Warning_Mark_Markup()))) << text;
+    EXPECT_TRUE(Has_Line(text, "Druckkraft N\xCE\\" "c,Ed\xCEr = 1462.9 kN")) << text;
+    EXPECT_TRUE(Has_Line(text, " \x88  F\xCE\\" "c,f,Rd\xCEr / max U = 704.11 kN " + std::string(Warning_Mark_Markup()))) << text;
 
-    /* half the force by contact: U = 0.5·1016.81/581.97 = 0.874, the resistance stays */
-    r.contact_share = 0.5;
+    /* 60 % of the force by contact: U = 0.4·1462.89/704.11 = 0.831, the resistance stays */
+    r.contact_share = 0.6;
     text = Computed(&r, DETAIL_FULL, &result);
     EXPECT_EQ(result, 0);
     EXPECT_NEAR(r.F_c_fb_Rd, F_GIVEN, 1e-6);
     EXPECT_TRUE(Has_Line(text, "\xCEHTragf\x84higkeit der Schwei\xE1n\x84hte \xCEr(vereinfachtes Verfahren)")) << text;
-    EXPECT_TRUE(Has_Line(text, "Druckkraft N\xCE\\" "c,Ed\xCEr = 508.4 kN (50% Druckkontakt)")) << text;
+    EXPECT_TRUE(Has_Line(text, "Druckkraft N\xCE\\" "c,Ed\xCEr = 585.2 kN (60% Druckkontakt)")) << text;
     EXPECT_TRUE(Has_Line(text, "beidseitige Kehlnaht mit a = 5.0 mm,  Nahtl\x84nge l\xCE\\w\xCEr = 280.0 mm,"
                                "  Flanschwinkel \xDA = 90.0\xF8")) << text;
     EXPECT_FALSE(Contains(text, "max U")) << text;
@@ -391,7 +397,7 @@ TEST(BeamFlangeCompression, OverUtilisedWeldsLowerTheResistance)
 
 /* An inclined flange: the weld meets the plate at θ = 90° - α_f, which the
    weld check gets as the angle of its plates (α_f 20°: 70°, not 20°). The
-   force per length N/2 / l_w = 1016.81/2/0.280 = 1815.73 kN/m splits into
+   force per length N/2 / l_w = 1462.89/2/0.280 = 2612.30 kN/m splits into
    σ_⊥ = F sin(θ/2) and τ_⊥ = F cos(θ/2). */
 TEST(BeamFlangeCompression, InclinedFlangeWeldsAtNinetyLessTheInclination)
 {
@@ -411,7 +417,7 @@ TEST(BeamFlangeCompression, InclinedFlangeWeldsAtNinetyLessTheInclination)
     snprintf(forces, sizeof forces, "F\xCE\\Ed\xCEr(\xCC\xCE\\s\xCEr) = %.2lf kN/m, F\xCE\\Ed\xCEr(\xD6\xCE\\s\xCEr) = %.2lf kN/m",
              F * std::sin(half), F * std::cos(half));
     EXPECT_TRUE(Contains(text, forces)) << forces << "\n" << text;
-    EXPECT_NEAR(F * std::sin(half), 1041.46, 0.01);
+    EXPECT_NEAR(F * std::sin(half), 1498.35, 0.01);
 }
 
 TEST(BeamFlangeCompression, FailedWeldCheckLeavesNoResistance)
@@ -435,10 +441,11 @@ TEST(BeamFlangeCompression, RunsOnATemporaryRecordOfAnotherComponent)
     EditionScope ed(EDITION_2010);
     SteelMaterial steel;
     Set_Default_Steel_Material(&steel);
+    steel.grade_index = 2;
     BeamFlangeCompressionRecord t;
     Beam_Flange_Compression_Init(&t);
     t.std_factors = 0;
-    t.gamma_M0 = 1.0;
+    t.gamma_M0 = 1.05;
     t.section_class = 1;
     t.profile_flag = 0;
     t.h = 270.0;
@@ -455,7 +462,7 @@ TEST(BeamFlangeCompression, RunsOnATemporaryRecordOfAnotherComponent)
     std::string text = Computed(&t, DETAIL_STANDARD, &result);
     EXPECT_EQ(result, 0);
     EXPECT_NEAR(t.F_c_fb_Rd, F_GIVEN, 1e-6);
-    EXPECT_TRUE(Has_Line(text, "F\xCE\\" "c,f,Rd\xCEr = M\xCE\\" "c,Rd\xCEr / (h - t\xCE\\" "f\xCEr) = 1016.81 kN")) << text;
+    EXPECT_TRUE(Has_Line(text, "F\xCE\\" "c,f,Rd\xCEr = M\xCE\\" "c,Rd\xCEr / (h - t\xCE\\" "f\xCEr) = 1462.89 kN")) << text;
 
     BeamFlangeCompressionRecord own = Given();
     ASSERT_EQ(Beam_Flange_Compression_Check(&own, nullptr, 0, 0), 0);
@@ -603,7 +610,8 @@ TEST(BeamFlangeCompression, DeepBeamOf2010CountsAFifthOfItsWeb)
         Computed(&r, DETAIL_MINIMAL, &result);
         EXPECT_EQ(result, 0);
         EXPECT_EQ(r.W, W_stored);
-        const double W_used = r.F_c_fb_Rd * (700.0 - 20.0) * 1.0 / 235.0;
+        /* the profile's S235, not the record's S355 */
+        const double W_used = r.F_c_fb_Rd * (700.0 - 20.0) * G_M0 / 235.0;
         if (!c.reduced) {
             EXPECT_NEAR(W_used, W_stored, 1e-6 * W_stored);
         }
@@ -774,7 +782,7 @@ TEST(BeamFlangeCompression, InputProtocolOfGivenValues)
     EXPECT_TRUE(Has_Line(text, "Schwei\xE1n\x84hte:  Kehlnahtdicke a\xCE\\" "f\xCEr = 5.0 mm,  Flanschneigung \xBA\xCE\\" "f\xCEr"
                                " = 3.0\xF8,  30% Spannungsabtrag \x81" "ber Druckkontakt")) << text;
     EXPECT_TRUE(Has_Line(text, "Schwei\xE1zusatzwerkstoff bei hochfesten Blechen G46")) << text;
-    EXPECT_TRUE(Has_Line(text, "Materialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25  (benutzerdefiniert)"))
+    EXPECT_TRUE(Has_Line(text, "Materialsicherheitsbeiwerte:  \xC0\xCE\\M0\xCEr = 1.05,  \xC0\xCE\\M2\xCEr = 1.25  (benutzerdefiniert)"))
         << text;
 
     r.welds = 0;
@@ -782,7 +790,7 @@ TEST(BeamFlangeCompression, InputProtocolOfGivenValues)
     r.std_factors = 1;
     text = Printed_Input(&r);
     EXPECT_TRUE(Has_Line(text, "effektives Widerstandsmoment W\xCE\\" "eff\xCEr = 1112.000 cm\xFA")) << text;
-    EXPECT_TRUE(Has_Line(text, "Materialsicherheitsbeiwert:  \xC0\xCE\\M0\xCEr = 1.00  (genormt)")) << text;
+    EXPECT_TRUE(Has_Line(text, "Materialsicherheitsbeiwert:  \xC0\xCE\\M0\xCEr = 1.05  (genormt)")) << text;
     EXPECT_FALSE(Contains(text, "Schwei\xE1")) << text;
 }
 

@@ -125,6 +125,58 @@ TEST(FlangeCleat, TStubModeOneByTheChosenMethod)
     }
 }
 
+/* The cleat in a steel of its own, not the default S235 of the bolts'
+   neighbours: S355 (f_y 355 for 10 mm).
+   - Given values: the leg in bending, 2·3250/37·355/1.05 = 59.40 kN, governs
+     the T-stub, whose mode 1 (alternative method) is
+     (8·40 - 2·9.25)·M_pl/(2·55·40 - 9.25·95) = 94.08 kN with
+     M_pl = 0.25·130·10²·355/1.05 = 1098.81 kNmm; mode 2
+     (2 M_pl + 40·2·176.26 kN)/95 = 171.55 kN.
+   - From the angle profile (L 150 x 100 x 10 in S355) while the record's own
+     material still says S235: the preparation before the check takes the
+     profile's steel, so the T-stub gives the same 94.08 kN (62.28 kN with
+     S235). */
+TEST(FlangeCleat, TheCleatInASteelOfItsOwn)
+{
+    EditionScope ed(EDITION_2010);
+    const double M_pl = 0.25 * 130.0 * 100.0 * 355.0 / 1.05;
+    const double e_w = 37.0 / 4.0;
+    const double mode1 = (8.0 * 40.0 - 2.0 * e_w) * M_pl / (2.0 * 55.0 * 40.0 - e_w * 95.0);
+    const double leg = 2.0 * 3250.0 / 37.0 * 355.0 / 1.05;
+    EXPECT_NEAR(mode1, 94084.0, 1.0);
+    EXPECT_NEAR(leg, 59395.1, 0.1);
+
+    FlangeCleatRecord r = Sample();
+    r.material.grade_index = 2;
+    int result = -1;
+    std::string text = Checked(&r, &result);
+    ASSERT_EQ(result, 0) << text;
+    text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_EQ(result, 0) << text;
+    EXPECT_NEAR(r.F_a_Rd, leg, 0.01) << text;
+    r.leg_bending = 0;
+    text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_NEAR(r.F_a_Rd, mode1, 1.0) << text;
+
+    FlangeCleatRecord p;
+    Flange_Cleat_Defaults(&p);
+    p.std_factors = 0;
+    p.gamma_M0 = 1.05;
+    p.gamma_M2 = 1.25;
+    p.gamma_M7 = 1.10;
+    Set_Default_Steel_Material(&p.profile.material);
+    p.profile.material.grade_index = 2;
+    Set_Default_Steel_Material(&p.material);
+    ASSERT_EQ(p.profile_flag, 1);
+    Flange_Cleat_Prepare(&p);
+    text = Checked(&p, &result);
+    ASSERT_EQ(result, 0) << text;
+    EXPECT_EQ(p.material.grade_index, 2);
+    text = Computed(&p, DETAIL_FULL, &result);
+    EXPECT_EQ(result, 0) << text;
+    EXPECT_NEAR(p.F_a_Rd, mode1, 1.0) << text;
+}
+
 TEST(FlangeCleat, DistanceMByTheGap)
 {
     EditionScope ed(EDITION_2010);

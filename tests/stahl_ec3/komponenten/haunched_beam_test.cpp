@@ -12,8 +12,10 @@
 /* Beam and haunch given by their values (S235, f_y 235, f_u 360):
    beam b_f,b 280, t_w,b 8, t_f,b 13, h_b 270, s_b 24; haunch t_w,v 8,
    b_f,v 280, t_f,v 13, s_v 24; L_v 1200, α_v 20°; class 1; user factors
-   γM0 = γM1 = 1.0, γM2 = 1.25. */
+   each its own number, so that a factor taken for another shows:
+   γM0 1.05, γM1 1.15, γM2 1.25. */
 static const double F_Y = 235.0, F_U = 360.0;
+static const double G_M0 = 1.05, G_M1 = 1.15, G_M2 = 1.25;
 
 static double Rad(double degrees)
 {
@@ -36,9 +38,9 @@ protected:
         Reset_Messages();
         Haunched_Beam_Defaults(&rec);
         rec.std_factors = 0;
-        rec.gamma_M0 = 1.0;
-        rec.gamma_M1 = 1.0;
-        rec.gamma_M2 = 1.25;
+        rec.gamma_M0 = G_M0;
+        rec.gamma_M1 = G_M1;
+        rec.gamma_M2 = G_M2;
         rec.beam_from_profile = 0;
         rec.b_f_b = 280;
         rec.t_w_b = 8;
@@ -73,15 +75,15 @@ protected:
 
 /* Column face, 2025 without German rules: the flanges alone,
    W = b_f,v·t'·(h - t') with t' = 13/cos 20° = 13.83 mm, h = 270 + 1200·tan 20°
-   = 706.8 mm; F_c,fb,Rd = W·f_y/(h - t') = b_f,v·t'·f_y = 910.30 kN, referred
-   to the haunch flange /cos 20° = 968.72 kN. */
+   = 706.8 mm; F_c,fb,Rd = W·f_y/γM0/(h - t') = b_f,v·t'·f_y/γM0 = 866.95 kN,
+   referred to the haunch flange /cos 20° = 922.59 kN. */
 TEST_F(HaunchedBeamTest, ColumnFaceOfTheSample)
 {
     const double t = 13.0 / std::cos(Rad(20)), h = 270.0 + 1200.0 * std::tan(Rad(20));
     const double W = 280.0 * t * (h - t);
-    const double F = 280.0 * t * F_Y / std::cos(Rad(20));
+    const double F = 280.0 * t * F_Y / G_M0 / std::cos(Rad(20));
     EXPECT_NEAR(W * 0.001, 2684.138, 0.0005);
-    EXPECT_NEAR(F * 0.001, 968.72, 0.005);
+    EXPECT_NEAR(F * 0.001, 922.59, 0.005);
     for (int na_de = 0; na_de <= 1; na_de++) {
         Set_German_Rules(na_de);
         CaptureStream cap;
@@ -92,14 +94,16 @@ TEST_F(HaunchedBeamTest, ColumnFaceOfTheSample)
         EXPECT_TRUE(cap.Contains("h\xCE\\" "b\xCEr+h\xCE\\v\xCEr = 706.8 mm\n")) << cap.Text();
         EXPECT_TRUE(cap.Contains("t\xCE\\" "f,v\xCEr/cos(\xBA\xCE\\v\xCEr) = 13.8 mm")) << cap.Text();
         EXPECT_TRUE(cap.Contains(" = 2684.138 cm\xFA\n")) << cap.Text();
-        EXPECT_TRUE(cap.Contains("bezogen auf den Voutenflansch F\xCE\\" "c,f,Rd\xCEr/cos(\xBA\xCE\\v\xCEr) = 968.72 kN\n"))
+        EXPECT_TRUE(cap.Contains("bezogen auf den Voutenflansch F\xCE\\" "c,f,Rd\xCEr/cos(\xBA\xCE\\v\xCEr) = 922.59 kN\n"))
             << cap.Text();
     }
 }
 
 /* Beam junction: component 2 on the beam web with b_eff = s_s + 5·(t_fb + s_b),
    s_s = 13/sin 20° = 38.01 mm; k_wc = 1 (σ 0), β = 1: ω1 with A_vz of the
-   rolled section, ρ of λ_p; F_c,w,Rd/sin 20° governs the minimum. */
+   rolled section, ρ of λ_p = 0.815 (0.896); F_c,w,Rd = min(ω b_eff t_w f_y/γM0,
+   ω ρ b_eff t_w f_y/γM1), here the second (ρ/γM1 = 0.779 < 1/γM0 = 0.952);
+   F_c,w,Rd/sin 20° governs the minimum. */
 TEST_F(HaunchedBeamTest, BeamJunctionAndTheMinimum)
 {
     rec.beam_junction = 1;
@@ -111,9 +115,10 @@ TEST_F(HaunchedBeamTest, BeamJunctionAndTheMinimum)
     const double x = b_eff * 8 / A_vz, omega = 1 / std::sqrt(1 + 1.3 * x * x);
     const double lp = 0.932 * std::sqrt(b_eff * 196 * F_Y / (210000.0 * 64));
     const double rho = lp > 0.674 ? (lp - 0.22) / (lp * lp) : 1.0;
-    const double F_w = omega * rho * b_eff * 8 * F_Y;
+    const double F_w = std::fmin(omega * b_eff * 8 * F_Y / G_M0, omega * rho * b_eff * 8 * F_Y / G_M1);
     EXPECT_NEAR(rec.F_c_w_Rd, F_w, 5.0);
-    const double F_f = 280.0 * (13.0 / std::cos(Rad(20))) * F_Y / std::cos(Rad(20));
+    EXPECT_LT(rho / G_M1, 1 / G_M0);
+    const double F_f = 280.0 * (13.0 / std::cos(Rad(20))) * F_Y / G_M0 / std::cos(Rad(20));
     EXPECT_NEAR(rec.F_c_v_Rd, std::fmin(F_f, rec.F_c_w_Rd / std::sin(Rad(20))), 0.01);
     EXPECT_LT(rec.F_c_v_Rd, F_f);
 }
@@ -131,7 +136,7 @@ TEST_F(HaunchedBeamTest, SectionAtTheColumnFace)
 
     /* S355, t_f,v 10, b_f,v 200, α_v 20°: ε = √(235/355) = 0.8136, t' = 10/cos 20° = 10.64 mm,
        b_max = 42·10.64·0.8136 = 363.65 mm (without ε 446.95 mm), above b_f,v: the flange
-       counts whole, F_c,f,Rd = 200·10.642·355/cos 20° = 804.07 kN */
+       counts whole, F_c,f,Rd = 200·10.642·355/γM0/cos 20° = 765.77 kN */
     Set_German_Rules(1);
     rec.material.grade_index = 2;
     rec.t_f_v = 10;
@@ -140,7 +145,8 @@ TEST_F(HaunchedBeamTest, SectionAtTheColumnFace)
     ASSERT_EQ(Run(de.Stream(), 2), 0) << de.Text();
     const double eps = std::sqrt(235.0 / 355.0), t = 10.0 / std::cos(Rad(20)), b_max = 42 * t * eps;
     EXPECT_NEAR(b_max, 363.65, 0.005);
-    EXPECT_NEAR(rec.F_c_f_Rd, 200 * t * 355.0 / std::cos(Rad(20)), 0.01);
+    EXPECT_NEAR(rec.F_c_f_Rd, 200 * t * 355.0 / G_M0 / std::cos(Rad(20)), 0.01);
+    EXPECT_NEAR(rec.F_c_f_Rd * 0.001, 765.77, 0.005);
     EXPECT_TRUE(de.Contains("Flanschbreite der Voute b\xCE\\" "f,v\xCEr = 200.0 mm  ")) << de.Text();
     EXPECT_TRUE(de.Contains(" = 363.6 mm  (\xBE = 0.81)")) << de.Text();
 }
@@ -244,8 +250,8 @@ TEST_F(HaunchedBeamTest, FailedRunLeavesNoOldResult)
    f_vw,d·a, f_vw,d = 360/(√3·0.8·1.25). */
 TEST_F(HaunchedBeamTest, WeldsLowerTheResistance)
 {
-    const double F = 280.0 * (13.0 / std::cos(Rad(20))) * F_Y / std::cos(Rad(20));
-    const double f_vw = F_U / (std::sqrt(3.0) * 0.8 * 1.25), l_w = 280 - 4 - 24;
+    const double F = 280.0 * (13.0 / std::cos(Rad(20))) * F_Y / G_M0 / std::cos(Rad(20));
+    const double f_vw = F_U / (std::sqrt(3.0) * 0.8 * G_M2), l_w = 280 - 4 - 24;
     rec.welds = 1;
     rec.a_f = F / 2 / l_w / (f_vw * 1.25);          /* U = 1.25 */
     CaptureStream cap;

@@ -13,7 +13,8 @@
 /* The default record by hand: layer 10 x 130 x 320, z_se 160 (e = z_se - l_e/2 = 0),
    rows at -105 and +105 with 2 bolts M20 10.9 in 22 mm holes, F_p,C 80 kN,
    N_k 20 kN, M_k -30 kNm, uniform bolt forces, t_p 20, t_fb 10.7, h_b 300,
-   z_sb 150, a_p 0, γMe 1.0. Compression negative. */
+   z_sb 150, a_p 0, γMe 1.0; the pin check's γM0 1.05 and γM2 1.25.
+   Compression negative. */
 namespace hand {
 const double b_e = 130, l_e = 320, t_e = 10;
 const double N = 20000 + 2 * 2 * 80000.0;                             /* 340 kN */
@@ -45,7 +46,7 @@ protected:
     {
         Thermal_End_Plate_Defaults(&rec);
         rec.std_factors = 0;
-        rec.gamma_M0 = 1.0;
+        rec.gamma_M0 = 1.05;                /* each factor its own number: γMe 1.0 */
         rec.gamma_M2 = 1.25;
     }
     int Run(PrintStream* s = nullptr, int detail = 2)
@@ -395,7 +396,7 @@ TEST_F(ThermalEndPlateTest, InputProtocolWithTheSignConventionBesideIt)
     EXPECT_TRUE(cap.Contains("Materialsicherheitsbeiwert \xC0\xCE\\Me\xCEr = 1.00\n")) << text;
     EXPECT_TRUE(cap.Contains("n\xCE\\s\xCEr = 2 Schraubenreihen mit je n\xCE\\sr\xCEr = 2 Schrauben je Reihe\n")) << text;
     EXPECT_TRUE(cap.Contains("Vorspannkraft je Schraube F\xCE\\p,C\xCEr = 80.0 kN\n")) << text;
-    EXPECT_TRUE(cap.Contains("Materialsicherheitsbeiwerte \xC0\xCE\\M0\xCEr = 1.00,  \xC0\xCE\\M2\xCEr = 1.25  (benutzerdefiniert)\n")) << text;
+    EXPECT_TRUE(cap.Contains("Materialsicherheitsbeiwerte \xC0\xCE\\M0\xCEr = 1.05,  \xC0\xCE\\M2\xCEr = 1.25  (benutzerdefiniert)\n")) << text;
     EXPECT_TRUE(cap.Contains("N\xCE\\k\xCEr = 20.0 kN,  M\xCE\\k\xCEr = -30.0 kNm\n")) << text;
     EXPECT_TRUE(cap.Contains("Querkraft am Stirnblech (design) V\xCE\\" "Ed\xCEr = 40.0 kN\n")) << text;
 
