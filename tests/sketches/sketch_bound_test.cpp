@@ -134,25 +134,6 @@ protected:
     int SENTINEL = 0;
 };
 
-/* Sketches that still compute a pixel beyond an int with a dimension at
-   the bound, which ends the program under the sanitizer (icon, line, value
-   of the file): left for a later round, each named. */
-struct KnownFault {
-    int icon, line, value;
-};
-const KnownFault KNOWN_FAULTS[] = {
-    {13, 5, 2},
-};
-
-bool Known_Fault(const char* stem, int line, int value)
-{
-    const int icon = std::atoi(stem + 1);
-    for (const KnownFault& f : KNOWN_FAULTS)
-        if (f.icon == icon && f.line == line && f.value == value)
-            return true;
-    return false;
-}
-
 JobRecord JOB_UNDER_TEST;
 
 const char* const STEMS[] = {"K10_01", "K10_02", "K11_01", "K12_01", "K13_01", "K14_01",
@@ -277,8 +258,6 @@ std::string Print_Outside(JobRecord* job, int component, bool* said)
 TEST_F(SketchBound, EveryDimensionAtItsBoundDrawsInsideTheFrame)
 {
     Each_Sample_At_Its_Bounds(&JOB_UNDER_TEST, [&](const char* stem, int component, int line, int value) {
-        if (Known_Fault(stem, line, value))
-            return;
         bool not_drawable = false;
         EXPECT_EQ(Paint(&JOB_UNDER_TEST, component, &not_drawable), "") << Where(stem, line, value);
         if (line == 0) {
