@@ -648,7 +648,10 @@ void Print_Component_Graphic(JobRecord* job, int component, PrintStream* s, doub
         Print_to_Stream(g, " -1\n");
         Forget_Graphic_Stream(g);
         const int written = fclose(g) == 0;
-        const double e = 1e-6 * (x1 - x0);
+        /* arrows and dimension lines sized on paper may stand a little
+           beyond the window (at a fixed scale more so), and the list's
+           picture grows to hold them; a part placed far off is not drawn */
+        const double e = PRINT_PICTURE_REACH * o;
         const int inside = written && ex0 >= x0 - e && ex1 <= x1 + e && ey0 >= y1 - e && ey1 <= y0 + e;
         if (inside)
             fwrite(drawn, 1, drawn_size, s);

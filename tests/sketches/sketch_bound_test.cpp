@@ -196,10 +196,9 @@ std::vector<double> Numbers(const std::string& record)
 }
 
 /* The component's picture as the print list's graphic block: the first
-   point it draws outside its window (lines, polygons and rectangles
-   within the window; the anchor of a text within it grown by a text's
-   size, 0.5 cm of paper, as dimension numbers stand beside their line), or
-   "". *said: the picture says it cannot draw the design. */
+   point it draws (a corner of a line, polygon or rectangle, the anchor of
+   a text) further than PRINT_PICTURE_REACH cm of paper outside its window,
+   or "". *said: the picture says it cannot draw the design. */
 std::string Print_Outside(JobRecord* job, int component, bool* said)
 {
     char* text = nullptr;
@@ -230,7 +229,7 @@ std::string Print_Outside(JobRecord* job, int component, bool* said)
             continue;
         const int code = (int)v[0];
         std::vector<double> pts;
-        double grow = 1e-6;
+        const double grow = PRINT_PICTURE_REACH;
         if ((code == 1 || code == 24) && v.size() >= 5) {
             pts.assign(v.begin() + 1, v.begin() + 5);
         } else if (code == 18 && v.size() >= 2) {
@@ -242,7 +241,6 @@ std::string Print_Outside(JobRecord* job, int component, bool* said)
             }
         } else if ((code == 2 || code == 3 || code == 9 || code == 10) && v.size() >= 3) {
             pts.assign(v.begin() + 1, v.begin() + 3);
-            grow = 0.5;
             *said = *said || lines[at].find("nicht darstellbar") != std::string::npos;
         }
         for (size_t k = 0; k + 1 < pts.size(); k += 2)
@@ -267,7 +265,7 @@ TEST_F(SketchBound, EveryDimensionAtItsBoundDrawsInsideTheFrame)
 }
 
 /* The print list's picture holds the same: every point it draws stands in
-   its window, or it says that the design cannot be drawn. */
+   reach of its window, or it says that the design cannot be drawn. */
 TEST_F(SketchBound, EveryDimensionAtItsBoundPrintsInsideThePicture)
 {
     Each_Sample_At_Its_Bounds(&JOB_UNDER_TEST, [&](const char* stem, int component, int line, int value) {
