@@ -199,14 +199,14 @@ std::vector<double> Numbers(const std::string& record)
    point it draws (a corner of a line, polygon or rectangle, the anchor of
    a text) further than PRINT_PICTURE_REACH cm of paper outside its window,
    or "". *said: the picture says it cannot draw the design. */
-std::string Print_Outside(JobRecord* job, int component, bool* said)
+std::string Print_Outside(JobRecord* job, int component, bool* said, double scale = 0.0)
 {
     char* text = nullptr;
     size_t size = 0;
     FILE* out = open_memstream(&text, &size);
     if (!out)
         return "no stream";
-    Print_Component_Graphic(job, component, out, 0.0);
+    Print_Component_Graphic(job, component, out, scale);
     fclose(out);
     const std::vector<std::string> lines = Lines(std::string(text, size));
     free(text);
@@ -273,6 +273,11 @@ TEST_F(SketchBound, EveryDimensionAtItsBoundPrintsInsideThePicture)
         EXPECT_EQ(Print_Outside(&JOB_UNDER_TEST, component, &said), "") << Where(stem, line, value);
         if (line == 0) {
             EXPECT_FALSE(said) << Where(stem, line, value);
+            /* the samples at fixed scales (the print settings take any) too */
+            for (double scale : {5.0, 10.0, 20.0, 50.0}) {
+                EXPECT_EQ(Print_Outside(&JOB_UNDER_TEST, component, &said, scale), "") << stem << " 1:" << scale;
+                EXPECT_FALSE(said) << stem << " 1:" << scale;
+            }
         }
     });
 }
