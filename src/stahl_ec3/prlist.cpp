@@ -618,15 +618,17 @@ void Print_Component_Graphic(JobRecord* job, int component, PrintStream* s, doub
        shows at the smallest scale: the picture would be a line with its
        arrows and numbers beside it */
     const int fitted = label || (W * m <= 12.8 + 1e-6 && H * m <= 20.0 + 1e-6);
-    char* drawn = nullptr;
-    size_t drawn_size = 0;
-    PrintStream* g = Sketch_Extent_Drawable(W, H) && fitted ? open_memstream(&drawn, &drawn_size) : nullptr;
-    if (!g) {
+    if (!Sketch_Extent_Drawable(W, H) || !fitted) {
         _Print_Sketch_Not_Drawable(s);
     } else {
         /* drawn aside first: a part placed by a dimension that the extents
-           do not hold (a gap, a spacing at its bound) may land outside the
-           window, and then the block says so instead */
+           do not hold (a gap, a spacing at its bound) may land far outside
+           the window, and then the block says so instead (without memory
+           for the aside it is drawn as it comes) */
+        char* drawn = nullptr;
+        size_t drawn_size = 0;
+        PrintStream* aside = Host_Memory_Stream(&drawn, &drawn_size);
+        PrintStream* g = aside ? aside : s;
         const double x0 = -0.4 * o, y0 = H + o, x1 = W + 2.8 * o, y1 = -o;
         Begin_Graphic(g, x0, y0, x1, y1, m, m, 0.0, nullptr);
         Set_Graphic_Colour_Mode(1);
@@ -646,18 +648,19 @@ void Print_Component_Graphic(JobRecord* job, int component, PrintStream* s, doub
         Get_Graphic_Extent(&ex0, &ey0, &ex1, &ey1);
         Restore_Graphic_State();
         Print_to_Stream(g, " -1\n");
-        Forget_Graphic_Stream(g);
-        const int written = fclose(g) == 0;
-        /* arrows and dimension lines sized on paper may stand a little
-           beyond the window (at a fixed scale more so), and the list's
-           picture grows to hold them; a part placed far off is not drawn */
-        const double e = PRINT_PICTURE_REACH * o;
-        const int inside = written && ex0 >= x0 - e && ex1 <= x1 + e && ey0 >= y1 - e && ey1 <= y0 + e;
-        if (inside)
-            fwrite(drawn, 1, drawn_size, s);
-        else
-            _Print_Sketch_Not_Drawable(s);
-        free(drawn);
+        if (aside) {
+            Forget_Graphic_Stream(aside);
+            const int written = fclose(aside) == 0;
+            /* arrows and dimension lines sized on paper may stand a little
+               beyond the window (at a fixed scale more so), and the list's
+               picture grows to hold them; a part placed far off is not drawn */
+            const double e = PRINT_PICTURE_REACH * o;
+            if (written && ex0 >= x0 - e && ex1 <= x1 + e && ey0 >= y1 - e && ey1 <= y0 + e)
+                fwrite(drawn, 1, drawn_size, s);
+            else
+                _Print_Sketch_Not_Drawable(s);
+            free(drawn);
+        }
     }
     PRL_setYPositionCM(s, 4, 0.0);
     PRL_setYPositionCM(s, 1, -0.5);
