@@ -427,11 +427,14 @@ int Column_Web_Compression_Sketch(ColumnWebCompressionRecord* user, int x0, int 
 
     const int o_px = Round_Pixel(o * s);
     const int ta_px = cleat ? Round_Pixel(s * t_fb) : 0;
+    int band_top = 0, band_bottom = -1;          /* the lower stiffener, where it is drawn */
     if (stiff) {
         const double Ls = st->l > 0.1 && st->l < 2.0 * s_c + d_c ? st->l : 2.0 * s_c + d_c;
         const int t_st = Round_Pixel(s * st->t);
         const int xs = x_fr - Round_Pixel(Ls * s);
         const int lower = bottom - o_px + Round_Pixel(st->t * s / 2.0) + ta_px;
+        band_top = lower - t_st;
+        band_bottom = lower;
         const int upper = top + o_px + Round_Pixel(st->t * s / 2.0) - ta_px;
         Draw_Rect(xs, lower - t_st, x_fr, lower, UI_LIGHT_GREY, 1, UI_BLACK);
         Draw_Rect(xs, upper - t_st, x_fr, upper, UI_LIGHT_GREY, 1, UI_BLACK);
@@ -484,10 +487,13 @@ int Column_Web_Compression_Sketch(ColumnWebCompressionRecord* user, int x0, int 
     const int x_in = cleat ? x_R + Round_Pixel(s * t_fb) + Round_Pixel(s * a) + half
                            : x_e + Round_Pixel(leg * s) + half;
     const int x_web = x_R - Round_Pixel(s * t_fc) - Round_Pixel(s * s_c) - half;
+    /* in the web the arrow and its label stand above the lower stiffener,
+       not on its band */
+    const int y_web = y_A >= band_top - 8 && y_A <= band_bottom + 8 ? band_top - 9 : y_A;
     pxFgc(UI_DARK_RED_2);
     Draw_Screen_Force_Arrow(x_in, y_A, La, 1, "", 0.0);
-    Draw_Screen_Force_Arrow(x_web, y_A, La, 0, "", 0.0);
-    pxText(x_web - La - 5, y_A, "Fc", 2);
+    Draw_Screen_Force_Arrow(x_web, y_web, La, 0, "", 0.0);
+    pxText(x_web - La - 5, y_web, "Fc", 2);
     pxFgc(UI_BLACK);
     return 0;
 }

@@ -286,7 +286,11 @@ static const double SQRT2 = 1.4142135623730951;
 /* A floating-point pixel value cut toward zero to a whole pixel. */
 static int _Cut(double v)
 {
-    return (int)v;
+    /* a dimension at its bound gives a value beyond an int: held at the
+       range of Round_Pixel (NaN at its upper end), so that sums of a few
+       pixel values stay ints */
+    const double limit = 16777216.0;
+    return std::fabs(v) <= limit ? (int)v : v < 0 ? -(int)limit : (int)limit;
 }
 
 int Column_Web_Tension_Sketch(ColumnWebTensionRecord* user, int x0, int y0, int x1, int y1, double s,

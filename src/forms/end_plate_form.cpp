@@ -378,7 +378,11 @@ static const double SQRT2 = 1.4142135623730951;
 
 static int _Cut(double v)
 {
-    return (int)v;
+    /* a dimension at its bound gives a value beyond an int: held at the
+       range of Round_Pixel (NaN at its upper end), so that sums of a few
+       pixel values stay ints */
+    const double limit = 16777216.0;
+    return std::fabs(v) <= limit ? (int)v : v < 0 ? -(int)limit : (int)limit;
 }
 
 /* The triangular rib in the overhang: recess c at the plate and the

@@ -328,10 +328,14 @@ static double _Write_Dimension(double x1, double y1, double x2, double y2, doubl
         GRAPHIC.stagger_toggle = 0;
         result = 0.0;
         double q = 2 * H * k / sy;
-        /* beyond an end: a text along a sloping line keeps a further half
-           height from the end, which its turned corner would touch */
+        /* beyond an end: a turned text (along a line that is not level)
+           keeps half a height clear of the end's stroke and of the line
+           running on past it, which its last glyph would touch; along a
+           sloping line a further half height, which its turned corner
+           would touch */
+        const double turned = std::fabs(s) > 0.01 ? 0.5 : 0.0;
         const double sloping = std::fabs(s) > 0.01 && std::fabs(c) > 0.01 ? 0.5 : 0.0;
-        const double beyond = (n + sloping) * H;
+        const double beyond = (n + turned + sloping) * H;
         if (u == -1) {
             cx = ax - s * q - beyond * c / sx;
             cy = ay + c * q - beyond * s / sy;

@@ -308,7 +308,9 @@ static void _View_2(EndPlateRecord* r, PrintStream* s, double u, double x_ref, d
         Draw_Graphic_Dimension(x_c + x_out, yD, x_c + x_in, yD, 0.1, 0);
         Draw_Graphic_Dimension(x_c + x_in, yD, x_c - x_in, yD, 0.1, 2);
     }
-    Draw_Graphic_Dimension(x_c + r->b_fb / 2, f.y_T, x_c - r->b_fb / 2, f.y_T, 0.1, -2);
+    /* measured from left to right: the number stands above the column's
+       top edge, clear of its hatch */
+    Draw_Graphic_Dimension(x_c - r->b_fb / 2, f.y_T, x_c + r->b_fb / 2, f.y_T, 0.1, 2);
     if (fabs(r->b_fc - b_p) > 0.1)
         Draw_Graphic_Dimension(x_c + r->b_fc / 2, y_ref, x_c - r->b_fc / 2, y_ref, 0.1, -2);
 

@@ -1,11 +1,14 @@
 #include "stahl_ec3/prlist.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "itools/iprlplot.h"
 #include "itools/iprlwrt.h"
 #include "itools/tolm.h"
+#include "forms/formconv.h"
 #include "kwvlib/strhelp.h"
 #include "material/ctools.h"
 #include "kwvlib/kwvfile.h"
@@ -570,6 +573,24 @@ void Component_Sketch_Extent(JobRecord* job, int component, double* w1, double* 
         p->sketch_extent(job, w1, w2, h1, h2);
 }
 
+/* A picture that cannot show the design: the two lines the page's sketch
+   shows in its frame, in a block of their own. */
+static void _Print_Sketch_Not_Drawable(PrintStream* s)
+{
+    Begin_Graphic(s, 0.0, 1.6, 12.0, 0.0, 1.0, 1.0, 0.0, nullptr);
+    Set_Graphic_Colour_Mode(1);
+    Save_Graphic_State();
+    Print_to_Stream(s, " 8 %d\n", 6);
+    Print_to_Stream(s, " 7 %d\n", 9);
+    Init_Plot_Palette();
+    Set_Plot_Palette_Colour(PLOT_RED);
+    Draw_Graphic_Text(0.0, 1.0, 0, 0, "Skizze bei diesen Abmessungen");
+    Draw_Graphic_Text(0.0, 0.4, 0, 0, "nicht darstellbar");
+    Set_Plot_Palette_Colour(PLOT_BLACK);
+    Restore_Graphic_State();
+    Print_to_Stream(s, " -1\n");
+}
+
 void Print_Component_Graphic(JobRecord* job, int component, PrintStream* s, double scale)
 {
     if (!job || !s)
@@ -593,21 +614,54 @@ void Print_Component_Graphic(JobRecord* job, int component, PrintStream* s, doub
         m = 0.1 / scale;
     }
     double o = 1.0 / m;
-    Begin_Graphic(s, -0.4 * o, H + o, W + 2.8 * o, -o, m, m, 0.0, nullptr);
-    Set_Graphic_Colour_Mode(1);
-    Save_Graphic_State();
-    Print_to_Stream(s, " 8 %d\n", 6);
-    Print_to_Stream(s, " 7 %d\n", 9);
-    Print_to_Stream(s, " 4 %d\n", 1);
-    Print_to_Stream(s, " 38 %d %s %d\n", 0, "", 0);
-    Set_Dimension_End_Flags(8);
-    Init_Plot_Palette();
-    if (label)
-        Draw_Graphic_Text(W + 2.8 * o, -o, 0, 1, "M 1:%.1lf", scale);
-    Component_Print_Sketch(job, component, s, o, 0.5 * w1, 1);
-    Component_Print_Sketch(job, component, s, o, w1 + w2 + 1.2 * o, 2);
-    Restore_Graphic_State();
-    Print_to_Stream(s, " -1\n");
+    /* one extent dwarfs the other, or the design is beyond what a page
+       shows at the smallest scale: the picture would be a line with its
+       arrows and numbers beside it */
+    const int fitted = label || (W * m <= 12.8 + 1e-6 && H * m <= 20.0 + 1e-6);
+    if (!Sketch_Extent_Drawable(W, H) || !fitted) {
+        _Print_Sketch_Not_Drawable(s);
+    } else {
+        /* drawn aside first: a part placed by a dimension that the extents
+           do not hold (a gap, a spacing at its bound) may land far outside
+           the window, and then the block says so instead (without memory
+           for the aside it is drawn as it comes) */
+        char* drawn = nullptr;
+        size_t drawn_size = 0;
+        PrintStream* aside = Host_Memory_Stream(&drawn, &drawn_size);
+        PrintStream* g = aside ? aside : s;
+        const double x0 = -0.4 * o, y0 = H + o, x1 = W + 2.8 * o, y1 = -o;
+        Begin_Graphic(g, x0, y0, x1, y1, m, m, 0.0, nullptr);
+        Set_Graphic_Colour_Mode(1);
+        Save_Graphic_State();
+        Print_to_Stream(g, " 8 %d\n", 6);
+        Print_to_Stream(g, " 7 %d\n", 9);
+        Print_to_Stream(g, " 4 %d\n", 1);
+        Print_to_Stream(g, " 38 %d %s %d\n", 0, "", 0);
+        Set_Dimension_End_Flags(8);
+        Init_Plot_Palette();
+        if (label)
+            Draw_Graphic_Text(W + 2.8 * o, -o, 0, 1, "M 1:%.1lf", scale);
+        Reset_Graphic_Extent();
+        Component_Print_Sketch(job, component, g, o, 0.5 * w1, 1);
+        Component_Print_Sketch(job, component, g, o, w1 + w2 + 1.2 * o, 2);
+        double ex0, ey0, ex1, ey1;
+        Get_Graphic_Extent(&ex0, &ey0, &ex1, &ey1);
+        Restore_Graphic_State();
+        Print_to_Stream(g, " -1\n");
+        if (aside) {
+            Forget_Graphic_Stream(aside);
+            const int written = fclose(aside) == 0;
+            /* arrows and dimension lines sized on paper may stand a little
+               beyond the window (at a fixed scale more so), and the list's
+               picture grows to hold them; a part placed far off is not drawn */
+            const double e = PRINT_PICTURE_REACH * o;
+            if (written && ex0 >= x0 - e && ex1 <= x1 + e && ey0 >= y1 - e && ey1 <= y0 + e)
+                fwrite(drawn, 1, drawn_size, s);
+            else
+                _Print_Sketch_Not_Drawable(s);
+            free(drawn);
+        }
+    }
     PRL_setYPositionCM(s, 4, 0.0);
     PRL_setYPositionCM(s, 1, -0.5);
 }

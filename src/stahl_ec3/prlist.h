@@ -54,9 +54,16 @@ void Generate_Print_List(JobRecord* job, int component, PrintStream* s);
 /* The load list of the input protocol: one line per load with its
    labels and values, or a note that there are none. */
 void Print_Load_Combinations(JobRecord* job, int component, PrintStream* s, int detail);
+/* How far, in cm of paper, what a component's picture draws may reach
+   beyond its window before the picture says that it cannot draw the
+   design (in place of a picture shrunk to a line or a part far off). */
+const double PRINT_PICTURE_REACH = 3.0;
 /* The component's picture block: both views side by side; scale > 0.001
    draws at 1:scale with the label "M 1:scale", otherwise the scale is
-   fitted to 12.8 x 20 cm. Nothing for a component whose check fails. */
+   fitted to 12.8 x 20 cm. Nothing for a component whose check fails; the
+   two lines "Skizze bei diesen Abmessungen" and "nicht darstellbar" for a
+   design one of whose extents dwarfs the other, or that a page cannot
+   hold at the smallest scale, or whose picture reaches further. */
 void Print_Component_Graphic(JobRecord* job, int component, PrintStream* s, double scale);
 /* One view (1 or 2) of the component's picture into the open graphic block,
    a the offset unit, b the view's reference x. */

@@ -285,6 +285,34 @@ TEST_F(CompressionSketch, CleatsOnASmallScale)
     EXPECT_EQ(arrows[0][0] + 7, 87);
 }
 
+/* With transverse stiffeners the lower one lies on the line of the beam's
+   compression flange: the arrow into the web and its "Fc" stand above the
+   stiffener's band (light grey, 12 thick at d_st 200), clear of it by more
+   than the arrowhead's half height and half the label's, 5 px. */
+TEST_F(CompressionSketch, ForceInTheWebStandsOffTheLowerStiffener)
+{
+    EditionScope edition(EDITION_2025);
+    rec.stiffener = 1;
+    rec.stiffeners.t = 12;
+    rec.stiffeners.b = 120;
+    rec.d_st = 200;
+    rec.a_st = 5;
+    ASSERT_EQ(Column_Web_Compression_Sketch(&rec, 0, 0, 400, 300, 1.0, nullptr), 0);
+    const std::vector<std::vector<int>> bands = Fills(Nearest_RGB_Color(224, 224, 224));
+    ASSERT_EQ(bands.size(), 2u);
+    const std::vector<int>& lower = bands[0][1] > bands[1][1] ? bands[0] : bands[1];
+    std::vector<int> ys;
+    for (const std::vector<int>& a : Arrows())
+        if (a[2] <= lower[2])               /* the arrow into the web, left of the beam */
+            ys.push_back(a[1]);
+    for (const kwvtest::DrawCall& t : Named("pxText"))
+        if (t.text == "Fc")
+            ys.push_back(t.args[1]);
+    ASSERT_EQ(ys.size(), 2u);
+    for (int y : ys)
+        EXPECT_TRUE(y < lower[1] - 5 || y > lower[3] + 5) << y << " on the band " << lower[1] << ".." << lower[3];
+}
+
 TEST_F(CompressionSketch, InvalidInput)
 {
     EditionScope edition(EDITION_2010);

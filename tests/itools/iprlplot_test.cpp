@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "itools/iprlplot.h"
 #include "itools/tolm.h"
@@ -466,6 +468,35 @@ TEST_F(GraphicTest, DimensionRecordsAndDotEnds)
 
     Draw_Graphic_Dimension(10, 10, 10.001, 10, 0.2, 0);
     EXPECT_EQ(out.Take(), " 30\n 52\n 31\n 53\n");
+}
+
+/* A number set beyond an end of a line that is not level is turned with
+   the line; its last glyph keeps clear of the end's stroke (0.017 cm wide,
+   across the line) by a quarter of the number's height, so that the two do
+   not touch on the page. The number's half length from the print font's
+   digits, 0.87 of the height each. Records in cm (scale 0.01: the lines
+   measure 13 units, the number 0.21 cm high needs more). */
+TEST_F(GraphicTest, ATurnedNumberBeyondAnEndKeepsClearOfItsStroke)
+{
+    struct Line {
+        const char* name;
+        double dx, dy;                  /* direction, unit length */
+    } const LINES[] = {{"up", 0, 1}, {"down", 0, -1}, {"sloping", 0.6, 0.8}};
+    for (const Line& l : LINES) {
+        Begin_Graphic(out.Stream(), 0, 0, 1000, 1000, 0.01, 0.01, 0, nullptr);
+        out.Take();
+        const double x1 = 500, y1 = 500, x2 = x1 + 13 * l.dx, y2 = y1 + 13 * l.dy;
+        Draw_Graphic_Dimension(x1, y1, x2, y2, 0.1, -2);     /* beyond the first end */
+        const std::vector<std::string> texts = Records(out.Take(), " 10 ");
+        ASSERT_EQ(texts.size(), 1u) << l.name;
+        double ax = 0, ay = 0;
+        ASSERT_EQ(std::sscanf(texts[0].c_str(), " 10 %lf %lf", &ax, &ay), 2) << l.name;
+        EXPECT_EQ(Quoted(texts[0]), "13") << l.name;
+        /* from the end (5, 5 cm) back along the line to the number's middle */
+        const double along = -((ax - 5.0) * l.dx + (ay - 5.0) * l.dy);
+        const double height = 0.21, half = 2 * 0.87 * height / 2, stroke = 0.017 / 2;
+        EXPECT_GE(along - half - stroke, height / 4) << l.name;
+    }
 }
 
 TEST_F(GraphicTest, CrowdedDimensionTextsAlternate)

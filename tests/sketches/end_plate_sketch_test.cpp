@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
 #include <string>
 
 #include "itools/graphic_capture.h"
@@ -149,4 +152,42 @@ TEST_F(PlatePicture, OtherViewsDrawNothing)
     End_Plate_Print_Sketch(&r, nullptr, 10, 0, 0, 0.6, 0.6, 0);
     End_Plate_Print_Sketch(nullptr, nullptr, 10, 0, 0, 0.6, 0.6, 1);
     EXPECT_TRUE(out.Take().empty());
+}
+
+/* The beam flange's width, measured along the column's top edge in the
+   view onto the plate, stands above every hatched part (its number half
+   its height, 0.21 cm of paper, clear), not inside the column's hatch.
+   Drawn at 1:100, the records in cm of paper. */
+TEST_F(PlatePicture, FlangeWidthStandsAboveTheHatch)
+{
+    Begin_Graphic(out.Stream(), -1000, -1000, 1000, 1000, 0.1, 0.1, 0, nullptr);
+    out.Take();
+    EndPlateRecord r = Plate();
+    r.b_fb = 260;                       /* its own number */
+    double w1, w2;
+    End_Plate_Sketch_Extent(&r, &w1, &w2, nullptr, nullptr);
+    const double u = 10;
+    End_Plate_Print_Sketch(&r, nullptr, u, w1 + w2 + 12, 0, 0.6, 0.6, 2);
+    double hatch_top = -1e300, number_y = -1e300;
+    int pattern = 0;
+    for (const std::string& line : Split_Lines(out.Take())) {
+        double v[5];
+        if (std::sscanf(line.c_str(), " 20 %lf", v) == 1)
+            pattern = (int)v[0];
+        const bool hatch = pattern % 2 != 0 && pattern != 55 && pattern != 59;
+        if (hatch && std::sscanf(line.c_str(), " 24 %lf %lf %lf %lf", v, v + 1, v + 2, v + 3) == 4)
+            hatch_top = std::max(hatch_top, std::max(v[1], v[3]));
+        int n = 0;
+        if (hatch && std::sscanf(line.c_str(), " 18 %d", &n) == 1) {
+            std::istringstream corners(line.substr(4));
+            corners >> n;
+            for (int k = 0; k < n && corners >> v[0] >> v[1]; k++)
+                hatch_top = std::max(hatch_top, v[1]);
+        }
+        if (Starts_With(line, " 10 ") && Quoted(line) == "260")
+            std::sscanf(line.c_str(), " 10 %lf %lf", v, &number_y);
+    }
+    ASSERT_GT(hatch_top, -1e300);
+    ASSERT_GT(number_y, -1e300);
+    EXPECT_GE(number_y - hatch_top, 0.21 / 2);
 }

@@ -1,7 +1,8 @@
-/* The page's sketch of every sample stays inside its frame when any one
-   dimension of the component's block stands at the bound a field takes
-   (10^12 in the stored unit): nothing is painted outside the frame, and a
-   design whose extents the picture cannot show says so in the frame. */
+/* The sketch of every sample, on the page and in the print list, stays
+   inside its frame when any one dimension of the component's block stands
+   at the bound a field takes (10^12 in the stored unit): nothing is painted
+   outside the frame, and a design whose extents the picture cannot show
+   says so in the frame. */
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "stahl_ec3/drawhelp.h"
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/job.h"
+#include "stahl_ec3/prlist.h"
 
 namespace {
 
@@ -132,43 +134,22 @@ protected:
     int SENTINEL = 0;
 };
 
-/* Sketches that still compute a pixel beyond an int with a dimension at
-   the bound, which ends the program under the sanitizer (icon, line, value
-   of the file): left for a later round, each named. */
-struct KnownFault {
-    int icon, line, value;
-};
-const KnownFault KNOWN_FAULTS[] = {
-    {13, 5, 2},
-};
-
-bool Known_Fault(const char* stem, int line, int value)
-{
-    const int icon = std::atoi(stem + 1);
-    for (const KnownFault& f : KNOWN_FAULTS)
-        if (f.icon == icon && f.line == line && f.value == value)
-            return true;
-    return false;
-}
-
 JobRecord JOB_UNDER_TEST;
 
-} // namespace
+const char* const STEMS[] = {"K10_01", "K10_02", "K11_01", "K12_01", "K13_01", "K14_01",
+                             "K15_01", "K16_01", "K17_01", "K18_01", "K19_01", "K20_01",
+                             "K21_01", "K22_01", "K23_01", "K24_01", "K25_01"};
 
-TEST_F(SketchBound, EveryDimensionAtItsBoundDrawsInsideTheFrame)
+/* Calls check with every sample read as stored (line and value 0) and
+   with each decimal of its component's block set to the bound in turn
+   (line and value of the file, from 1), each read into the job. */
+template <class Check> void Each_Sample_At_Its_Bounds(JobRecord* job, Check check)
 {
-    static const char* const STEMS[] = {"K10_01", "K10_02", "K11_01", "K12_01", "K13_01", "K14_01",
-                                        "K15_01", "K16_01", "K17_01", "K18_01", "K19_01", "K20_01",
-                                        "K21_01", "K22_01", "K23_01", "K24_01", "K25_01"};
     for (const char* stem : STEMS) {
-        const int icon = std::atoi(stem + 1);
-        const int component = Icon_To_Component(icon);
+        const int component = Icon_To_Component(std::atoi(stem + 1));
         const std::string sample = Sample(stem);
-        JobRecord* job = &JOB_UNDER_TEST;
         ASSERT_EQ(Read_Into(job, component, sample), 0) << stem;
-        bool not_drawable = false;
-        EXPECT_EQ(Paint(job, component, &not_drawable), "") << stem << " as stored";
-        EXPECT_FALSE(not_drawable) << stem << " as stored";
+        check(stem, component, 0, 0);
         const int count = Block_Count(job, component);
         const std::vector<std::string> lines = Lines(sample);
         for (int l = 2; l < 2 + count && l < (int)lines.size(); l++) {
@@ -185,13 +166,120 @@ TEST_F(SketchBound, EveryDimensionAtItsBoundDrawsInsideTheFrame)
                 changed[l] = line;
                 if (Read_Into(job, component, Joined(changed)) != 0)
                     continue;               /* a value the reader refuses */
-                if (Known_Fault(stem, l + 1, k + 1))
-                    continue;
-                EXPECT_EQ(Paint(job, component, &not_drawable), "")
-                    << stem << ", line " << l + 1 << ", value " << k + 1;
+                check(stem, component, l + 1, k + 1);
             }
         }
     }
+}
+
+std::string Where(const char* stem, int line, int value)
+{
+    if (line == 0)
+        return std::string(stem) + " as stored";
+    return std::string(stem) + ", line " + std::to_string(line) + ", value " + std::to_string(value);
+}
+
+/* The numbers of a record line up to its first word that is none. */
+std::vector<double> Numbers(const std::string& record)
+{
+    std::vector<double> v;
+    std::stringstream ss(record);
+    std::string w;
+    while (ss >> w) {
+        char* end = nullptr;
+        const double d = strtod(w.c_str(), &end);
+        if (end == w.c_str() || *end != '\0')
+            break;
+        v.push_back(d);
+    }
+    return v;
+}
+
+/* The component's picture as the print list's graphic block: the first
+   point it draws (a corner of a line, polygon or rectangle, the anchor of
+   a text) further than PRINT_PICTURE_REACH cm of paper outside its window,
+   or "". *said: the picture says it cannot draw the design. */
+std::string Print_Outside(JobRecord* job, int component, bool* said, double scale = 0.0)
+{
+    char* text = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&text, &size);
+    if (!out)
+        return "no stream";
+    Print_Component_Graphic(job, component, out, scale);
+    fclose(out);
+    const std::vector<std::string> lines = Lines(std::string(text, size));
+    free(text);
+    *said = false;
+    size_t at = 0;
+    while (at < lines.size() && lines[at] != "#SHOWGRAFIC")
+        at++;
+    while (at < lines.size() && lines[at] != "-1")
+        at++;
+    if (++at >= lines.size())
+        return "";                          /* no picture: the check refused the input */
+    const std::vector<double> win = Numbers(lines[at]);
+    if (win.size() != 4)
+        return "no window: " + lines[at];
+    const double x0 = std::min(win[0], win[1]), x1 = std::max(win[0], win[1]);
+    const double y0 = std::min(win[2], win[3]), y1 = std::max(win[2], win[3]);
+    for (at++; at < lines.size() && lines[at] != " -1"; at++) {
+        std::vector<double> v = Numbers(lines[at]);
+        if (v.empty())
+            continue;
+        const int code = (int)v[0];
+        std::vector<double> pts;
+        const double grow = PRINT_PICTURE_REACH;
+        if ((code == 1 || code == 24) && v.size() >= 5) {
+            pts.assign(v.begin() + 1, v.begin() + 5);
+        } else if (code == 18 && v.size() >= 2) {
+            const size_t n = (size_t)v[1];
+            pts.assign(v.begin() + 2, v.end());
+            while (pts.size() < 2 * n && at + 1 < lines.size()) {
+                const std::vector<double> more = Numbers(lines[++at]);
+                pts.insert(pts.end(), more.begin(), more.end());
+            }
+        } else if ((code == 2 || code == 3 || code == 9 || code == 10) && v.size() >= 3) {
+            pts.assign(v.begin() + 1, v.begin() + 3);
+            *said = *said || lines[at].find("nicht darstellbar") != std::string::npos;
+        }
+        for (size_t k = 0; k + 1 < pts.size(); k += 2)
+            if (!(pts[k] >= x0 - grow && pts[k] <= x1 + grow && pts[k + 1] >= y0 - grow && pts[k + 1] <= y1 + grow))
+                return lines[at] + " (window " + std::to_string(x0) + ".." + std::to_string(x1) + ", " + std::to_string(y0) + ".." +
+                       std::to_string(y1) + ")";
+    }
+    return "";
+}
+
+} // namespace
+
+TEST_F(SketchBound, EveryDimensionAtItsBoundDrawsInsideTheFrame)
+{
+    Each_Sample_At_Its_Bounds(&JOB_UNDER_TEST, [&](const char* stem, int component, int line, int value) {
+        bool not_drawable = false;
+        EXPECT_EQ(Paint(&JOB_UNDER_TEST, component, &not_drawable), "") << Where(stem, line, value);
+        if (line == 0) {
+            EXPECT_FALSE(not_drawable) << Where(stem, line, value);
+        }
+    });
+}
+
+/* The print list's picture holds the same: every point it draws stands in
+   reach of its window, or it says that the design cannot be drawn. */
+TEST_F(SketchBound, EveryDimensionAtItsBoundPrintsInsideThePicture)
+{
+    Each_Sample_At_Its_Bounds(&JOB_UNDER_TEST, [&](const char* stem, int component, int line, int value) {
+        bool said = false;
+        EXPECT_EQ(Print_Outside(&JOB_UNDER_TEST, component, &said), "") << Where(stem, line, value);
+        if (line == 0) {
+            EXPECT_FALSE(said) << Where(stem, line, value);
+            /* the samples at fixed scales (the print settings take any) too */
+            for (double scale : {5.0, 10.0, 20.0, 50.0}) {
+                EXPECT_EQ(Print_Outside(&JOB_UNDER_TEST, component, &said, scale), "") << stem << " 1:" << scale;
+                EXPECT_FALSE(said) << stem << " 1:" << scale;
+            }
+        }
+    });
 }
 
 /* The end plate of K15 with t_ep at the bound: one dimension dwarfs the

@@ -628,3 +628,42 @@ TEST_F(Run, ValueBeyondTheFieldBoundNeverReachesTheSave)
     EXPECT_EQ(Boxes_With(SAVED), 1);
     EXPECT_EQ(Read("K17_01.INP"), original);
 }
+
+namespace {
+
+/* Whether the snapshot shows a pixel of the colour on the middle row of
+   K15's governing utilisation, where "0.697 <= 1 ok" stands in green on the
+   sample's page (x 770 to 905) and a red "Tragfähigkeit nicht
+   ermittelbar" begins further left. */
+bool U_Row_Shows(const char* png, bool green)
+{
+    for (int x = green ? 770 : 630; x <= 905; x++) {
+        const int p = kwvtest::PNG_Pixel(png, x, 268);
+        const int r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+        if (p >= 0 && (green ? g > 90 && r < 80 && b < 80 : r > 150 && g < 80 && b < 80))
+            return true;
+    }
+    return false;
+}
+
+}
+
+/* A box opens over the page of the value it speaks of: -5 typed in K15's
+   t_ep is set to 0, the design can no longer be computed, and while the
+   box is open the page says so where it showed the green "0.697 <= 1 ok"
+   of the sample's 20 mm. */
+TEST_F(Run, ABoxOpensOverThePageOfTheNewValue)
+{
+    const std::string line = "F\x81r t_ep ist kein negativer Wert zul\x84ssig: -5 wurde durch 0 ersetzt.";
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    fs::copy_file(examples / "K15_01.INP", "K15_01.INP");
+    fs::copy_file(examples / "K15_01.TXT", "K15_01.TXT");
+    kwvtest::Reset();
+    const std::string script = "snapshot before.png\nclick 164 115\nedit \"-5\" enter\nsnapshot box.png\n" + BOX_OK +
+                               "edit \"\" esc\n" + Toolbar_Click(7) + END_NO_SAVE + END_OK;
+    EXPECT_EQ(Run_Sample("15", script), 0);
+    EXPECT_EQ(Boxes_With(line), 1);
+    EXPECT_TRUE(U_Row_Shows("before.png", true));
+    EXPECT_FALSE(U_Row_Shows("box.png", true));
+    EXPECT_TRUE(U_Row_Shows("box.png", false));
+}
