@@ -36,6 +36,10 @@ static const int I_TYPES[] = {PROFILE_I, PROFILE_H, PROFILE_DIL, PROFILE_S, PROF
    check names it as an input error. */
 static int STORED_CLASS = 1, SHOWN_ROW = 0;
 
+/* The materials the page does not show follow the one it shows only
+   after the user changed that one on the page. */
+static FollowedMaterial FOLLOWED;
+
 void Beam_Flange_Compression_Record_To_Form(BeamFlangeCompressionRecord* rec)
 {
     if (!rec)
@@ -47,6 +51,7 @@ void Beam_Flange_Compression_Record_To_Form(BeamFlangeCompressionRecord* rec)
     rec->W *= 0.001;
     rec->V_Ed *= 0.001;
     rec->contact_share *= 100.0;
+    Followed_Material_Shown(&FOLLOWED, &rec->material, rec->profile_flag);
 }
 
 void Beam_Flange_Compression_Form_To_Record(BeamFlangeCompressionRecord* rec)
@@ -59,7 +64,7 @@ void Beam_Flange_Compression_Form_To_Record(BeamFlangeCompressionRecord* rec)
     rec->V_Ed *= 1000.0;
     rec->contact_share *= 0.01;
     if (!rec->profile_flag)
-        Copy_Steel_Material(&rec->material, &rec->profile.material);
+        Follow_Material(&FOLLOWED, &rec->material, rec->profile_flag, &rec->profile.material);
 }
 
 void Beam_Flange_Compression_Clamp_Percent(double* value)
@@ -106,11 +111,20 @@ static void _Class_Lines(BeamFlangeCompressionRecord* rec, int view, int x, int*
 {
     static ListEntry CLASSES[4];
     static const char* const NAMES[4] = {"1", "2", "3", "4"};
+    /* a stored class the list lacks stays until a row is chosen: its row
+       red, the class named beside the list */
+    const int kept = rec->section_class == SHOWN_ROW && (STORED_CLASS < 1 || STORED_CLASS > 4);
+    const int red = on ? UI_RED : UI_SILVER;
     for (int i = 0; i < 4; i++)
-        CLASSES[i] = {UI_BLACK, NAMES[i]};
+        CLASSES[i] = {kept && i == SHOWN_ROW ? red : UI_BLACK, NAMES[i]};
     const int text = on ? UI_BLACK : UI_GREY, unit = Form_Unit_Colour(on);
     Add_Caption_to_View(view, x, *y, "Querschnittsklasse", FONT_NORMAL, text, 0);
     Add_List_to_View(view, x + 280, *y, CLASSES, FONT_NORMAL, 4, 4, &rec->section_class, slot);
+    if (kept) {
+        char note[48];
+        snprintf(note, sizeof note, "Klasse %d hier nicht vorgesehen", STORED_CLASS);
+        Add_Caption_to_View(view, x + 345, *y, note, FONT_SUBSCRIPT, red, 0);
+    }
     *y += FORM_LINE_STEP;
     if (!rec->profile_flag) {
         static const char* const LABELS[3] = {"plastisches Widerstandsmoment", "elastisches Widerstandsmoment",
@@ -146,9 +160,9 @@ static void _Weld_Block(BeamFlangeCompressionRecord* rec, int view, int x, int* 
     Add_Caption_to_View(view, x + 60, *y, "% der Druckspannung über Kontakt abtragen", FONT_NORMAL, text, 0);
     *y += FORM_LINE_STEP;
     /* the German annex of 2025 lets at most 90 % pass by contact: the field
-       keeps what was typed, the note says what is computed */
+       keeps what was typed, the note under it says what is computed and why */
     if (ACTIVE_EDITION == EDITION_2025 && Get_NAD_NA_DE_Flag() && rec->contact_share > 90.0 + 1e-9) {
-        Add_Caption_to_View(view, x + 60, *y, "gerechnet mit 90 % (NA-DE)", FONT_NORMAL, UI_BROWN, 0);
+        Add_Caption_to_View(view, x + 25, *y, "gerechnet mit 90 % nach NA-DE", FONT_NORMAL, UI_BROWN, 0);
         *y += FORM_LINE_STEP;
     }
     if (rec->a_f > 0.01 && ACTIVE_EDITION == EDITION_2025) {

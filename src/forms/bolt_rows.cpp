@@ -43,37 +43,39 @@ void Bolt_Rows_To_Form(BoltRowForm* form, const BoltRowFields& rec)
         if (i < n && rec.row_bolts[i] == 2)
             a = rec.row_kind[i] == 1 ? ROW_INNER_BOLTS : ROW_OUTER_BOLTS;
         form->arrangement[i] = a;
+        form->arrangement_read[i] = a;
     }
+    form->rows_read = n;
 }
 
 void Bolt_Rows_From_Form(BoltRowForm* form, const BoltRowFields& rec)
 {
-    *rec.n_group_rows = Form_Count(form->group_rows);
-    *rec.n_rows = Form_Count(form->rows);
+    *rec.n_group_rows = Form_Count_Or_Kept(form->group_rows, *rec.n_group_rows);
+    *rec.n_rows = Form_Count_Or_Kept(form->rows, *rec.n_rows);
     const int n = _Stored_Rows(*rec.n_rows);
     if (!form->four_bolts) {
-        /* a count other than four stays as stored: the check computes it
-           with two bolts and says so */
+        if (form->memo != 1)
+            return;                     /* the rows stay as stored */
+        /* the model switched off on the page: a count other than four
+           stays as stored (the check computes it with two bolts and says
+           so); a row of four the page no longer offers becomes two, a row
+           stored without bolts keeps its count */
         if (*rec.n_sr == 4)
             *rec.n_sr = 2;
-        /* a row of four the page no longer offers becomes two; a row stored
-           without bolts keeps its count */
         for (int i = 0; i < n; i++)
             if (rec.row_bolts[i] == 4)
                 rec.row_bolts[i] = 2;
         return;
     }
+    /* the model just chosen: every row gets four bolts */
+    const int chosen_now = form->memo != 1;
     *rec.n_sr = 4;
     for (int i = 0; i < n; i++) {
         const int a = form->arrangement[i];
-        if (form->memo == 1) {
-            rec.row_bolts[i] = a == ROW_FOUR_BOLTS ? 4 : 2;
-            rec.row_kind[i] = a == ROW_OUTER_BOLTS ? 0 : 1;
-        } else {
-            /* the model was just chosen: every row gets four bolts */
-            rec.row_bolts[i] = 4;
-            rec.row_kind[i] = a == ROW_OUTER_BOLTS ? 0 : 1;
-        }
+        if (!chosen_now && i < form->rows_read && a == form->arrangement_read[i])
+            continue;
+        rec.row_bolts[i] = chosen_now || a == ROW_FOUR_BOLTS ? 4 : 2;
+        rec.row_kind[i] = a == ROW_OUTER_BOLTS ? 0 : 1;
     }
     form->memo = 1;
 }

@@ -31,6 +31,9 @@ struct BoltRowForm {
     int four_bolts;
     int memo;
     int arrangement[MAX_BOLT_ROWS];
+    /* as the record gave them: a row the user left keeps what it stores */
+    int rows_read;
+    int arrangement_read[MAX_BOLT_ROWS];
 };
 
 /* The rows of a record: counts, model 2 or 4, per row the bolts (2 or 4)
@@ -45,11 +48,13 @@ struct BoltRowFields {
 
 /* Record -> form. Rows beyond the first 20 are never touched. */
 void Bolt_Rows_To_Form(BoltRowForm* form, const BoltRowFields& rec);
-/* Form -> record: the counts (+ 0.1, truncated; kept as they are, so that
-   the check reports a count beyond 20), and the model: four bolts per row
-   follow the arrangements once the record held the model, and on the first
-   conversion after it was chosen every row gets four bolts; two bolts per
-   row give every row two bolts and keep the position flags. */
+/* Form -> record: the counts (+ 0.1, truncated; a count the field left
+   as stored stays, so that the check reports a count beyond 20 or below
+   1), and the model: under four bolts per row a row whose arrangement the
+   user chose, and a row the user added, follow the arrangement; on the
+   first conversion after the model was chosen every row gets four bolts;
+   switched to two bolts per row, every row gets two bolts and keeps its
+   position flag. A row the user left keeps what the record stores. */
 void Bolt_Rows_From_Form(BoltRowForm* form, const BoltRowFields& rec);
 
 /* The rows of the form: the count truncated, at most 20. */

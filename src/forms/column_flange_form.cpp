@@ -31,9 +31,13 @@ struct ColumnFlangeFormState {
     int stiffeners;
     int intermediate;           /* "Zwischensteife" of an end plate */
     double d_st;                /* stiffener spacings summed, mm */
+    /* as the record gave them: stiffeners the user left keep their
+       count and spacings as stored */
+    int stiffeners_read, intermediate_read;
+    double d_st_read;
 };
 
-static ColumnFlangeFormState FORM = {{0.0, 0.0, 0, -1, {0}}, 0, 0, 0.0};
+static ColumnFlangeFormState FORM = {{0.0, 0.0, 0, -1, {0}, 0, {0}}, 0, 0, 0.0, 0, 0, 0.0};
 
 /* Column, stiffener and beam lines: labels at x + 40, symbols at x + 320
    (subscripts 8 px right, 6 after "t"), values at x + 350, units at
@@ -65,6 +69,22 @@ static BoltRowFields _Rows(ColumnFlangeRecord* rec)
     return {&rec->n_rows, &rec->n_group_rows, &rec->n_sr, rec->row_bolts, rec->row_kind};
 }
 
+/* The materials the page does not show follow the one it shows only
+   after the user changed that one on the page. */
+static FollowedMaterial FOLLOWED;
+
+/* The material the page shows for the column and what decides the
+   following: the column from its profile, the welded kind. */
+static const SteelMaterial* _Column_Material(const ColumnFlangeRecord* rec)
+{
+    return rec->column_source ? &rec->column_profile.material : &rec->column_flange.material;
+}
+
+static int _Follow_State(const ColumnFlangeRecord* rec)
+{
+    return (rec->column_source ? 1 : 0) | (rec->connection_kind == CONNECTION_WELDED ? 2 : 0);
+}
+
 void Column_Flange_Record_To_Form(ColumnFlangeRecord* rec)
 {
     if (!rec)
@@ -77,6 +97,10 @@ void Column_Flange_Record_To_Form(ColumnFlangeRecord* rec)
     const int n_st = rec->n_st > MAX_BOLT_ROWS ? MAX_BOLT_ROWS : rec->n_st;
     for (int k = 0; k < n_st - 1; k++)
         FORM.d_st += rec->p_st[k];
+    FORM.stiffeners_read = FORM.stiffeners;
+    FORM.intermediate_read = FORM.intermediate;
+    FORM.d_st_read = FORM.d_st;
+    Followed_Material_Shown(&FOLLOWED, _Column_Material(rec), _Follow_State(rec));
 }
 
 void Column_Flange_Form_To_Record(ColumnFlangeRecord* rec)
@@ -85,7 +109,11 @@ void Column_Flange_Form_To_Record(ColumnFlangeRecord* rec)
         return;
     Fastener_Form_To_Record(&rec->bolts);
     rec->stiffeners = FORM.stiffeners;
-    if (rec->connection_kind == CONNECTION_CLEAT) {
+    const int stiffeners_changed = FORM.stiffeners != FORM.stiffeners_read ||
+                                   FORM.intermediate != FORM.intermediate_read || FORM.d_st != FORM.d_st_read;
+    if (!stiffeners_changed) {
+        /* count and spacings stay as stored */
+    } else if (rec->connection_kind == CONNECTION_CLEAT) {
         /* a cleat holds one row: the check computes with one and says so,
            the row counts keep what they hold */
         FORM.d_st = 0.0;
@@ -105,14 +133,17 @@ void Column_Flange_Form_To_Record(ColumnFlangeRecord* rec)
         }
     }
     Bolt_Rows_From_Form(&FORM.rows, _Rows(rec));
-    if (!rec->column_source)
-        Copy_Steel_Material(&rec->column_flange.material, &rec->column_profile.material);
     /* the beam flange of a welded connection has a material field of its
        own on the page; for bolted kinds it and the backing plates follow
-       the column flange */
+       the column flange (which follows the column's profile when taken
+       from it) */
+    const SteelMaterial column = *_Column_Material(rec);
+    const int state = _Follow_State(rec);
+    if (!rec->column_source)
+        Follow_Material(&FOLLOWED, &column, state, &rec->column_profile.material);
     if (rec->connection_kind != CONNECTION_WELDED)
-        Copy_Steel_Material(&rec->column_flange.material, &rec->beam_flange.material);
-    Copy_Steel_Material(&rec->column_flange.material, &rec->backing_plate.material);
+        Follow_Material(&FOLLOWED, &column, state, &rec->beam_flange.material);
+    Follow_Material(&FOLLOWED, &column, state, &rec->backing_plate.material);
     Column_Flange_Prepare(rec);
 }
 

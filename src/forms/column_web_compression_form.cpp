@@ -52,6 +52,10 @@ static const int RIGHT_EDGE = 395;
 
 static const int I_TYPES[] = {PROFILE_I, PROFILE_H, PROFILE_DIL, PROFILE_S, PROFILE_W, -1};
 
+/* The materials the page does not show follow the one it shows only
+   after the user changed that one on the page. */
+static FollowedMaterial FOLLOWED;
+
 void Column_Web_Compression_Record_To_Form(ColumnWebCompressionRecord* rec)
 {
     if (!rec)
@@ -68,6 +72,7 @@ void Column_Web_Compression_Record_To_Form(ColumnWebCompressionRecord* rec)
     FORM.stiffeners_read = FORM.stiffeners;
     FORM.n_read = FORM.n_web_plates;
     rec->contact *= 100.0;
+    Followed_Material_Shown(&FOLLOWED, &rec->material, rec->profile_flag);
 }
 
 void Column_Web_Compression_Form_To_Record(ColumnWebCompressionRecord* rec)
@@ -80,8 +85,8 @@ void Column_Web_Compression_Form_To_Record(ColumnWebCompressionRecord* rec)
         rec->stiffener = FORM.stiffeners;
     rec->contact *= 0.01;
     if (!rec->profile_flag)
-        Copy_Steel_Material(&rec->material, &rec->profile.material);
-    Copy_Steel_Material(&rec->material, &rec->web_plate.material);
+        Follow_Material(&FOLLOWED, &rec->material, rec->profile_flag, &rec->profile.material);
+    Follow_Material(&FOLLOWED, &rec->material, rec->profile_flag, &rec->web_plate.material);
 }
 
 void Column_Web_Compression_Clamp_Percent(double* value)
@@ -178,16 +183,18 @@ static void _Stiffener_Block(ColumnWebCompressionRecord* rec, int view, int x, i
     *y += FORM_LINE_STEP;
     _Line(view, x, *y, BLOCK, {"Nahtdicke", "a", "st", &rec->a_st, "%6.1f", Clamp_Non_Negative, "mm"}, text, on,
           slot);
-    /* the German annex of 2025 admits at most 90 % by contact: the field
-       keeps the share typed, the note says what is computed with (the form
-       holds the share in percent) */
-    if (ACTIVE_EDITION == EDITION_2025 && Get_NAD_NA_DE_Flag() && rec->contact > 90.0 + 1e-9)
-        Add_Caption_to_View(view, x + BLOCK_REMARK, *y, "Kontakt: gerechnet mit 90 %", FONT_SUBSCRIPT, UI_BROWN, 0);
     *y += FORM_LINE_STEP;
     Add_Float_to_View(view, x + 25, *y, &rec->contact, "%3.0f", FONT_NORMAL, text, slot);
     Set_View_Change_Callback(view, Column_Web_Compression_Clamp_Percent);
     Add_Caption_to_View(view, x + 60, *y, "% der Druckspannung über Kontakt abtragen", FONT_NORMAL, text, 0);
     *y += FORM_LINE_STEP;
+    /* the German annex of 2025 admits at most 90 % by contact: the field
+       keeps the share typed, the note under it says what is computed with
+       and why (the form holds the share in percent) */
+    if (ACTIVE_EDITION == EDITION_2025 && Get_NAD_NA_DE_Flag() && rec->contact > 90.0 + 1e-9) {
+        Add_Caption_to_View(view, x + 25, *y, "gerechnet mit 90 % nach NA-DE", FONT_NORMAL, UI_BROWN, 0);
+        *y += FORM_LINE_STEP;
+    }
     Take_Enable_Slot(enabled);
 }
 

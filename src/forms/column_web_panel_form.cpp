@@ -38,6 +38,10 @@ static const int RIGHT_EDGE = 335;
 /* The admissible column and beam profiles: the I-shaped types. */
 static const int I_TYPES[] = {PROFILE_I, PROFILE_H, PROFILE_DIL, PROFILE_S, PROFILE_W, -1};
 
+/* The materials the page does not show follow the one it shows only
+   after the user changed that one on the page. */
+static FollowedMaterial FOLLOWED;
+
 void Column_Web_Panel_Record_To_Form(ColumnWebPanelRecord* rec)
 {
     if (!rec)
@@ -45,6 +49,7 @@ void Column_Web_Panel_Record_To_Form(ColumnWebPanelRecord* rec)
     FORM.web_plates = rec->n_web_plates > 0;
     FORM.stiffeners = rec->stiffeners > 0;
     FORM.n_web_plates = rec->n_web_plates > 0 ? rec->n_web_plates : 1;
+    Followed_Material_Shown(&FOLLOWED, &rec->column_material, rec->from_profiles);
 }
 
 void Column_Web_Panel_Form_To_Record(ColumnWebPanelRecord* rec)
@@ -54,8 +59,8 @@ void Column_Web_Panel_Form_To_Record(ColumnWebPanelRecord* rec)
     rec->n_web_plates = FORM.web_plates ? FORM.n_web_plates : 0;
     rec->stiffeners = FORM.stiffeners;
     if (!rec->from_profiles)
-        Copy_Steel_Material(&rec->column_material, &rec->column_profile.material);
-    Copy_Steel_Material(&rec->column_material, &rec->web_plate.material);
+        Follow_Material(&FOLLOWED, &rec->column_material, rec->from_profiles, &rec->column_profile.material);
+    Follow_Material(&FOLLOWED, &rec->column_material, rec->from_profiles, &rec->web_plate.material);
     Column_Web_Panel_Prepare(rec);
 }
 

@@ -50,6 +50,10 @@ static const int RIGHT_EDGE = 395;
 
 static const int I_TYPES[] = {PROFILE_I, PROFILE_H, PROFILE_DIL, PROFILE_S, PROFILE_W, -1};
 
+/* The materials the page does not show follow the one it shows only
+   after the user changed that one on the page. */
+static FollowedMaterial FOLLOWED;
+
 void Column_Web_Tension_Record_To_Form(ColumnWebTensionRecord* rec)
 {
     if (!rec)
@@ -65,6 +69,7 @@ void Column_Web_Tension_Record_To_Form(ColumnWebTensionRecord* rec)
     FORM.web_plates_read = FORM.web_plates;
     FORM.stiffeners_read = FORM.stiffeners;
     FORM.n_read = FORM.n_web_plates;
+    Followed_Material_Shown(&FOLLOWED, &rec->material, rec->profile_flag);
 }
 
 void Column_Web_Tension_Form_To_Record(ColumnWebTensionRecord* rec)
@@ -76,8 +81,8 @@ void Column_Web_Tension_Form_To_Record(ColumnWebTensionRecord* rec)
     if (FORM.stiffeners != FORM.stiffeners_read)
         rec->stiffener_flag = FORM.stiffeners;
     if (!rec->profile_flag)
-        Copy_Steel_Material(&rec->material, &rec->profile.material);
-    Copy_Steel_Material(&rec->material, &rec->web_plate.material);
+        Follow_Material(&FOLLOWED, &rec->material, rec->profile_flag, &rec->profile.material);
+    Follow_Material(&FOLLOWED, &rec->material, rec->profile_flag, &rec->web_plate.material);
 }
 
 static void _Line(int view, int x, int y, const FormColumns& c, const ValueLine& line, int on, int* slot)

@@ -18,6 +18,7 @@
 #include "forms/flange_cleat_form.h"
 #include "forms/formconv.h"
 #include "forms/haunched_beam_form.h"
+#include "forms/option_sides.h"
 #include "forms/plate_bearing_form.h"
 #include "forms/plate_form.h"
 #include "forms/thermal_end_plate_form.h"
@@ -248,18 +249,22 @@ void Component_Form_To_Record(JobRecord* job, int component)
 }
 
 /* Builds one form of the page; under the page gate the block the file
-   would get must be the same before and after. */
+   would get must be the same before and after, unless the build put back
+   the side of an option the user switched (his own choice). */
 static void _Build_Form(void (*form)(JobRecord*, int, int, int*, int, int), JobRecord* job, int component,
                         int view, int x, int* y, int width, int enabled)
 {
 #ifdef STAHL_PAGE_GATE
     const std::string shown = Component_Stored_Block(job, component);
+    const unsigned long switches = Option_Switches_Seen();
 #else
     (void)component;
 #endif
     form(job, view, x, y, width, enabled);
 #ifdef STAHL_PAGE_GATE
-    Component_Stored_Block_Unchanged(component, "the page build", shown, Component_Stored_Block(job, component));
+    if (Option_Switches_Seen() == switches)
+        Component_Stored_Block_Unchanged(component, "the page build", shown,
+                                         Component_Stored_Block(job, component));
 #endif
 }
 

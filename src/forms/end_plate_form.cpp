@@ -26,7 +26,7 @@
 #include "stahl_ec3/enddlg.h"
 #include "stahl_ec3/verdict.h"
 
-static BoltRowForm FORM = {0.0, 0.0, 0, -1, {0}};
+static BoltRowForm FORM = {0.0, 0.0, 0, -1, {0}, 0, {0}};
 
 /* Counterpart-flange and rib lines: symbols at x + 100, values at x + 130,
    units at x + 195. Beam, weld and stiffener lines: symbols at x + 265,
@@ -55,6 +55,10 @@ static BoltRowFields _Rows(EndPlateRecord* rec)
 static double A_F_SHOWN = 0;
 static int A_F_SHOWN_SET = 0;
 
+/* The materials the page does not show follow the one it shows only
+   after the user changed that one on the page. */
+static FollowedMaterial FOLLOWED;
+
 void End_Plate_Record_To_Form(EndPlateRecord* rec)
 {
     if (!rec)
@@ -63,6 +67,7 @@ void End_Plate_Record_To_Form(EndPlateRecord* rec)
     Bolt_Rows_To_Form(&FORM, _Rows(rec));
     A_F_SHOWN = rec->a_f;
     A_F_SHOWN_SET = 1;
+    Followed_Material_Shown(&FOLLOWED, &rec->beam_material, rec->beam_source);
 }
 
 void End_Plate_Form_To_Record(EndPlateRecord* rec)
@@ -74,7 +79,7 @@ void End_Plate_Form_To_Record(EndPlateRecord* rec)
     if (A_F_SHOWN_SET && rec->a_f != A_F_SHOWN)
         rec->a_f2 = rec->a_f;
     if (!rec->beam_source)
-        Copy_Steel_Material(&rec->beam_material, &rec->beam_profile.material);
+        Follow_Material(&FOLLOWED, &rec->beam_material, rec->beam_source, &rec->beam_profile.material);
 }
 
 static void _Line(int view, int x, int y, const FormColumns& c, const ValueLine& line, int on, int* slot)

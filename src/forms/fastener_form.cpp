@@ -12,6 +12,7 @@
 #include "forms/option_sides.h"
 #include "nad/nad.h"
 #include "platform/print_symbols.h"
+#include "platform/vodudiredu.h"
 #include "stahl_ec3/enddlg.h"
 #include "stahl_ec3/verdict.h"
 
@@ -836,8 +837,14 @@ static void _Kept_Kind(FastenerBlock& b, int kinds)
     }
     SHOWN_KIND.rows = kinds + 1;
     _Caption(b, 0, 0, "Verbindungsmittel", FONT_BOLD, red);
-    Add_List_to_View(b.view, b.x + 135, b.y, OFFERED, FONT_NORMAL, 14, kinds + 1, &SHOWN_KIND.shown, b.slot);
-    Add_Caption_to_View(b.view, b.x + 250, b.y, "hier nicht vorgesehen", FONT_SUBSCRIPT, red, 0);
+    const int list_x = b.x + 135, list_chars = 14;
+    Add_List_to_View(b.view, list_x, b.y, OFFERED, FONT_NORMAL, list_chars, kinds + 1, &SHOWN_KIND.shown, b.slot);
+    /* the note starts clear of the list's frame and its drop-down button
+       (the frame ends 25 px beyond the text width, as the list is drawn) */
+    Pop_RFont(0);
+    const int list_right = list_x + list_chars * (RFONT_WIDTH + RFONT_SPACE) + 25;
+    Push_RFont();
+    Add_Caption_to_View(b.view, list_right + 8, b.y, "hier nicht vorgesehen", FONT_SUBSCRIPT, red, 0);
     b.y += b.step;
 }
 

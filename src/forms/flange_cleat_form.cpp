@@ -13,6 +13,7 @@
 #include "forms/fastener_form.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
+#include "forms/option_sides.h"
 #include "forms/profile_form.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
@@ -34,12 +35,17 @@ static const FormColumns MAIN = {0, 240, 246, 270, 335};
 static const FormColumns MAIN_1 = {0, 240, 248, 270, 335};
 static const int RIGHT_EDGE = 355;
 
+/* The materials the page does not show follow the one it shows only
+   after the user changed that one on the page. */
+static FollowedMaterial FOLLOWED;
+
 void Flange_Cleat_Record_To_Form(FlangeCleatRecord* rec)
 {
     if (!rec)
         return;
     Fastener_Record_To_Form(&rec->bolts);
     FORM.leg_bending = rec->leg_bending;
+    Followed_Material_Shown(&FOLLOWED, &rec->material, rec->profile_flag);
 }
 
 void Flange_Cleat_Form_To_Record(FlangeCleatRecord* rec)
@@ -50,7 +56,7 @@ void Flange_Cleat_Form_To_Record(FlangeCleatRecord* rec)
     rec->leg_bending = FORM.leg_bending;
     /* from the profile the check takes the legs and the material */
     if (rec->profile_flag == 0)
-        Copy_Steel_Material(&rec->material, &rec->profile.material);
+        Follow_Material(&FOLLOWED, &rec->material, rec->profile_flag, &rec->profile.material);
 }
 
 /* Texts black and units grey 160, or both grey 130 when greyed. */

@@ -55,6 +55,10 @@ static void _Build_Lists(void)
 
 /* A stored class the list does not offer (outside 1 to 4): kept for the
    file while its list row stays as shown. */
+/* The materials the page does not show follow the one it shows only
+   after the user changed that one on the page. */
+static FollowedMaterial FOLLOWED;
+
 static int CLASS_KEPT = 0;
 static int KEPT_CLASS = 0;
 static int KEPT_ROW = 0;
@@ -74,6 +78,7 @@ void Haunched_Beam_Record_To_Form(HaunchedBeamRecord* rec)
     KEPT_ROW = rec->section_class;
     rec->V_Ed_v *= 0.001;
     rec->contact *= 100.0;
+    Followed_Material_Shown(&FOLLOWED, &rec->material, rec->beam_junction && rec->stiffener);
 }
 
 /* Beam and haunch are of the main material; a stiffener shown on the form
@@ -90,10 +95,11 @@ void Haunched_Beam_Form_To_Record(HaunchedBeamRecord* rec)
     CLASS_KEPT = 0;
     rec->V_Ed_v *= 1000.0;
     rec->contact *= 0.01;
-    Copy_Steel_Material(&rec->material, &rec->beam.material);
-    Copy_Steel_Material(&rec->material, &rec->haunch.material);
-    if (!(rec->beam_junction && rec->stiffener))
-        Copy_Steel_Material(&rec->material, &rec->stiffener_plate.material);
+    const int own_stiffener = rec->beam_junction && rec->stiffener;
+    Follow_Material(&FOLLOWED, &rec->material, own_stiffener, &rec->beam.material);
+    Follow_Material(&FOLLOWED, &rec->material, own_stiffener, &rec->haunch.material);
+    if (!own_stiffener)
+        Follow_Material(&FOLLOWED, &rec->material, own_stiffener, &rec->stiffener_plate.material);
 }
 
 void Haunched_Beam_Clamp_Percent(double* value)

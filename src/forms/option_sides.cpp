@@ -26,6 +26,13 @@ static size_t _Size(const OptionPart* parts, int count)
     return size;
 }
 
+static unsigned long SWITCHES_SEEN = 0;
+
+unsigned long Option_Switches_Seen(void)
+{
+    return SWITCHES_SEEN;
+}
+
 void Keep_Option_Sides(int* option, const OptionPart* parts, int count)
 {
     if (!option || !parts || count <= 0)
@@ -40,6 +47,7 @@ void Keep_Option_Sides(int* option, const OptionPart* parts, int count)
     const int chosen = *option;
     if (chosen == o.last)
         return;
+    SWITCHES_SEEN++;
     std::vector<unsigned char>& left = o.sides[o.last];
     left.resize(_Size(parts, count));
     size_t at = 0;
@@ -62,7 +70,43 @@ void Keep_Option_Sides(int* option, const OptionPart* parts, int count)
     o.last = chosen;
 }
 
+/* Counts the jobs read anew: a material shown for an earlier job is not
+   the record's. */
+static unsigned long SHOWN_GENERATION = 1;
+
+static int _Same_Stored_Material(const SteelMaterial* a, const SteelMaterial* b)
+{
+    return a->grade_index == b->grade_index && a->user_values == b->user_values && a->kind == b->kind &&
+           a->buckling_class == b->buckling_class && a->f_y1 == b->f_y1 && a->f_u1 == b->f_u1 &&
+           a->f_y2 == b->f_y2 && a->f_u2 == b->f_u2 && a->f_y3 == b->f_y3 && a->f_u3 == b->f_u3 &&
+           a->E == b->E && a->beta_w == b->beta_w && a->G == b->G && a->nu == b->nu &&
+           a->alpha_T == b->alpha_T && strncmp(a->designation, b->designation, sizeof a->designation) == 0;
+}
+
+void Followed_Material_Shown(FollowedMaterial* f, const SteelMaterial* leader, int state)
+{
+    if (!f || !leader)
+        return;
+    f->shown = *leader;
+    f->state = state;
+    f->generation = SHOWN_GENERATION;
+}
+
+int Followed_Material_Changed(const FollowedMaterial* f, const SteelMaterial* leader, int state)
+{
+    if (!f || !leader || f->generation != SHOWN_GENERATION)
+        return 1;
+    return f->state != state || !_Same_Stored_Material(&f->shown, leader);
+}
+
+void Follow_Material(const FollowedMaterial* f, const SteelMaterial* leader, int state, SteelMaterial* follower)
+{
+    if (Followed_Material_Changed(f, leader, state))
+        Copy_Steel_Material(leader, follower);
+}
+
 void Forget_Option_Sides(void)
 {
     _Options().clear();
+    SHOWN_GENERATION++;
 }

@@ -14,6 +14,8 @@
 
 #include <cstddef>
 
+#include "material/steel_material.h"
+
 /* A stretch of the record that the option's choice decides. */
 struct OptionPart {
     void* at;
@@ -26,6 +28,30 @@ struct OptionPart {
    value chosen, also when it lies inside a part). The first build of an
    option only notes its value. */
 void Keep_Option_Sides(int* option, const OptionPart* parts, int count);
+
+/* How many times a build so far met an option the user had switched: the
+   page's gate lets such a build change the record, as the user chose. */
+unsigned long Option_Switches_Seen(void);
+
+/* A material the page does not show that follows one it shows (a web
+   plate's follows the column's; a profile's the typed material's while the
+   profile is not used): on the way back it takes the shown material only
+   when the user changed that material, or the switch that decides the
+   following, on the page since the record was shown. Else it keeps what
+   the record holds, and a file whose follower differs saves as read. */
+struct FollowedMaterial {
+    SteelMaterial shown;                /* the leader when the record was shown */
+    int state;                          /* the page's switches that decide the following */
+    unsigned long generation;           /* 0: never shown */
+};
+
+/* The record shown on the page (its Record_To_Form). */
+void Followed_Material_Shown(FollowedMaterial* f, const SteelMaterial* leader, int state);
+/* 1 when the followers take the leader now: the page changed the leader
+   or the state since it was shown, or the record was not shown. */
+int Followed_Material_Changed(const FollowedMaterial* f, const SteelMaterial* leader, int state);
+/* The follower takes the leader when Followed_Material_Changed says so. */
+void Follow_Material(const FollowedMaterial* f, const SteelMaterial* leader, int state, SteelMaterial* follower);
 
 /* Forgets every option and its sides: a job read anew starts from what
    the file stores. */

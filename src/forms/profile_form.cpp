@@ -9,6 +9,7 @@
 #include "forms/compforms.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
+#include "forms/option_sides.h"
 #include "kwvlib/strhelp.h"
 #include "platform/vodudiredu.h"
 #include "profiles/profile_db.h"
@@ -153,14 +154,45 @@ static void _Manager_Filter(const int* wanted, int n, char* filter, size_t size)
     }
 }
 
-/* The manager profile of the slot's name: the first wanted type it fits
-   sets the record's type and values; else the message and no name. */
+/* The profile's values from the manager; the name keeps the bytes the
+   record holds when it names the same profile (a name stored without its
+   trailing blanks is saved as it was read). */
+static void _Fill_Keeping_Name(ProfileFormSlot* s, ProfileRecord* p)
+{
+    char stored[PROFILE_NAME_SIZE], kept[PROFILE_NAME_SIZE];
+    snprintf(stored, sizeof stored, "%s", p->name);
+    snprintf(kept, sizeof kept, "%s", p->name);
+    Trim_Blanks(kept);
+    Fill_Profile_From_Manager(&s->name, p);
+    char now[PROFILE_NAME_SIZE];
+    snprintf(now, sizeof now, "%s", p->name);
+    Trim_Blanks(now);
+    if (strcmp(now, kept) == 0)
+        snprintf(p->name, sizeof p->name, "%s", stored);
+}
+
+/* The manager profile of the slot's name: the record's type when the name
+   fits it and a type the page wants (an HE profile stored as 'H' stays
+   'H'), else the first wanted type it fits, sets the record's type and
+   values; else the message and no name. */
 static int _Take_Manager_Profile(ProfileFormSlot* s, ProfileRecord* p, int* wanted, int n, const char* first_line)
 {
+    /* a name the page takes keeps the type the record holds when the name
+       is of that type too (a halved I section where the page asks for a
+       tee of the same family) */
+    int stored = p->type, fits = 0;
+    for (int i = 0; i < n && !fits; i++) {
+        int w = wanted[i];
+        fits = Match_Manager_Profile_Type(s->name.name, &w);
+    }
+    if (fits && stored > 0 && Match_Manager_Profile_Type(s->name.name, &stored) && stored == p->type) {
+        _Fill_Keeping_Name(s, p);
+        return 1;
+    }
     for (int i = 0; i < n; i++)
         if (Match_Manager_Profile_Type(s->name.name, &wanted[i])) {
             p->type = wanted[i];
-            Fill_Profile_From_Manager(&s->name, p);
+            _Fill_Keeping_Name(s, p);
             return 1;
         }
     if (!TYPE_MESSAGE_SHOWN)
@@ -404,6 +436,10 @@ int Profile_Sub_Form(ProfileRecord* p, int view, int x, int* y, int step, int sm
     ProfileFormSlot* s = _Profile_Slot(p);
     _Prepare_Class_List(s, wanted, n, Is_Enabled(enabled));
 
+    /* the name of the road left comes back with it: the manager's name
+       is dropped on the parametrised road (below), as the user chose */
+    const OptionPart name_part[] = {{p->name, sizeof p->name}};
+    Keep_Option_Sides(&p->source, name_part, 1);
     int* slot = Take_Enable_Slot(Is_Enabled(enabled));
     const int colour = Form_Text_Colour(Is_Enabled(*slot));
     const int y_first = *y;

@@ -142,9 +142,10 @@ static void _Length_Lines(WeldBlock& b)
         Add_Caption_to_View(b.view, b.x + 200, b.y + 2, "eff", FONT_SUBSCRIPT, b.text, 0);
         Add_Caption_to_View(b.view, b.x + 234, b.y + 2, "w", FONT_SUBSCRIPT, b.text, 0);
         b.y += b.step;
-    } else {
-        w->full_length = 1;
     }
+    /* without the box the weld is computed over its whole length whatever
+       the switch holds (a butt weld, the weld component): the switch stays
+       as stored */
 }
 
 /* The throat line; 7 to go on with the opening angle, 8 with the filler

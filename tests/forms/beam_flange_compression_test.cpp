@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <cmath>
 
 #include "components_2_8.h"
@@ -64,26 +66,45 @@ TEST_F(BeamFlangeForm, ConversionTable)
     EXPECT_EQ(Field_Of(view, &rec->contact_share)->change_float, Beam_Flange_Compression_Clamp_Percent);
 }
 
-/* A stored class 0 or 7 is shown as class 1 or 4 and written back so; the
-   modulus line names the class's modulus. */
+/* A stored class 0, 5 or 7 is shown on the row of class 1 or 4 in red,
+   named beside the list, and written back as stored; the modulus line
+   names the class's modulus. */
 TEST_F(BeamFlangeForm, SectionClass)
 {
     EditionScope edition(EDITION_2010);
     struct Case {
         int stored, row, back;
         const char* modulus;
+        const char* note;
     };
     /* a class outside 1 to 4 shows as the nearer row and is stored back
        as it was: the check names it */
-    const Case CASES[] = {{0, 0, 0, "plastisches Widerstandsmoment"},
-                          {3, 2, 3, "elastisches Widerstandsmoment"},
-                          {7, 3, 7, "effektives Widerstandsmoment"}};
+    const Case CASES[] = {{0, 0, 0, "plastisches Widerstandsmoment", "Klasse 0 hier nicht vorgesehen"},
+                          {3, 2, 3, "elastisches Widerstandsmoment", nullptr},
+                          {5, 3, 5, "effektives Widerstandsmoment", "Klasse 5 hier nicht vorgesehen"},
+                          {7, 3, 7, "effektives Widerstandsmoment", "Klasse 7 hier nicht vorgesehen"}};
     for (const Case& c : CASES) {
         rec->section_class = c.stored;
         Show();
         EXPECT_EQ(rec->section_class, c.row);
         Build();
         EXPECT_NE(Caption_With(view, c.modulus), nullptr) << c.stored;
+        const ViewItem* list = Bound_To(view, VIEW_LIST, &rec->section_class);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->entries[c.row].colour, c.note ? UI_RED : UI_BLACK) << c.stored;
+        const ViewItem* note = nullptr;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_CAPTION && it->text && strstr(it->text, "nicht vorgesehen"))
+                note = it;
+        if (c.note) {
+            ASSERT_NE(note, nullptr) << c.stored;
+            EXPECT_STREQ(note->text, c.note);
+            EXPECT_EQ(note->colour, UI_RED);
+            EXPECT_EQ(note->y, list->y);
+            EXPECT_GE(note->x, list->x + list->aux + 25) << "beside the list, clear of its button";
+        } else {
+            EXPECT_EQ(note, nullptr) << c.stored;
+        }
         Store();
         EXPECT_EQ(rec->section_class, c.back);
     }
@@ -122,7 +143,8 @@ TEST_F(BeamFlangeForm, LinesByValues)
 }
 
 /* A share of 100 % stays in its field; under the German annex of 2025 a
-   note says that 90 % is computed, in no other context. */
+   note under that field says that 90 % is computed and why, in no other
+   context. */
 TEST_F(BeamFlangeForm, ContactShareAboveTheAnnexLimitIsNoted)
 {
     struct Case { int edition, na_de; double percent; bool note; };
@@ -138,8 +160,14 @@ TEST_F(BeamFlangeForm, ContactShareAboveTheAnnexLimitIsNoted)
         rec->a_f = 5.0;
         rec->contact_share = c.percent * 0.01;
         Build();
-        EXPECT_EQ(Caption_With(view, "gerechnet mit 90 % (NA-DE)") != nullptr, c.note)
-            << c.edition << " " << c.na_de << " " << c.percent;
+        const ViewItem* note = Caption_With(view, "gerechnet mit 90 % nach NA-DE");
+        EXPECT_EQ(note != nullptr, c.note) << c.edition << " " << c.na_de << " " << c.percent;
+        if (note) {
+            const ViewItem* share = Field_Of(view, &rec->contact_share);
+            ASSERT_NE(share, nullptr);
+            EXPECT_EQ(note->x, share->x);
+            EXPECT_GT(note->y, share->y);
+        }
         Store();
         EXPECT_DOUBLE_EQ(rec->contact_share, c.percent * 0.01);
     }

@@ -378,6 +378,8 @@ TEST_F(BoltsTensionPage, AKindThePageDoesNotOfferShowsRedUntilTheBoltIsChosen)
         EXPECT_STREQ(list->entries[0].text, "Ankerschraube");
         EXPECT_EQ(list->entries[0].colour, UI_RED);
         EXPECT_STREQ(list->entries[1].text, "Schraube");
+        /* the note starts clear of the list's frame and drop-down button */
+        EXPECT_GE(note->x, list->x + list->aux + 25) << c.component;
         *list->value = 1;                       /* the bolt chosen */
         Changed();
         EXPECT_EQ(c.fastener->kind, FASTENER_BOLT) << c.component;

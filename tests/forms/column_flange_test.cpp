@@ -75,8 +75,11 @@ TEST_F(FlangeForm, CleatConversion)
     EXPECT_EQ(rec->n_rows, 3);
     EXPECT_EQ(rec->n_group_rows, 2);
     EXPECT_EQ(rec->e_fb, 0.0);
-    EXPECT_EQ(rec->n_st, 2);
-    EXPECT_EQ(rec->p_st[0], 0.0);
+    /* the cleat's one row: the stiffener spacings stay as stored, the
+       check computes with one row and says so */
+    EXPECT_EQ(rec->n_st, 3);
+    EXPECT_EQ(rec->p_st[0], 40.0);
+    EXPECT_EQ(rec->p_st[1], 60.0);
 }
 
 struct SpacingCase {
@@ -377,8 +380,17 @@ TEST_F(FlangeSketch, ArrowsAndRows)
 TEST_F(FlangeForm, WeldedBeamFlangeKeepsItsMaterial)
 {
     EditionScope edition(EDITION_2010);
-    struct Case { int kind, expected_grade; };
-    const Case CASES[] = { { CONNECTION_WELDED, 2 }, { CONNECTION_END_PLATE, 0 } };
+    /* column flange grade 0 (S235), beam flange and backing plate stored
+       with grade 2; the page shows the beam flange's material only for a
+       welded connection. A material the page does not show follows the
+       column flange only once the user chose another grade for it. */
+    struct Case { int kind, chosen_grade, beam_grade, backing_grade; };
+    const Case CASES[] = {
+        { CONNECTION_WELDED,    -1, 2, 2 },      /* untouched: as stored */
+        { CONNECTION_END_PLATE, -1, 2, 2 },
+        { CONNECTION_WELDED,     3, 2, 3 },      /* grade 3 chosen on the page */
+        { CONNECTION_END_PLATE,  3, 3, 3 },
+    };
     for (const Case& c : CASES) {
         Start(4);
         rec = &job->column_flange;
@@ -388,9 +400,13 @@ TEST_F(FlangeForm, WeldedBeamFlangeKeepsItsMaterial)
         rec->column_flange.material.grade_index = 0;
         Set_Default_Steel_Material(&rec->beam_flange.material);
         rec->beam_flange.material.grade_index = 2;
+        rec->backing_plate.material = rec->beam_flange.material;
         Build();
+        if (c.chosen_grade >= 0)
+            rec->column_flange.material.grade_index = c.chosen_grade;
         Store();
-        EXPECT_EQ(rec->beam_flange.material.grade_index, c.expected_grade) << c.kind;
+        EXPECT_EQ(rec->beam_flange.material.grade_index, c.beam_grade) << c.kind << " " << c.chosen_grade;
+        EXPECT_EQ(rec->backing_plate.material.grade_index, c.backing_grade) << c.kind << " " << c.chosen_grade;
     }
 }
 

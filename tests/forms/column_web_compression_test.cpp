@@ -148,8 +148,9 @@ TEST_F(CompressionForm, ContactShare)
 }
 
 /* The German annex of 2025 computes with at most 90 % by contact: the page
-   keeps the share typed, and a note beside the weld says what is computed
-   with; the other contexts compute with the share typed and say nothing. */
+   keeps the share typed, and a note under the share's own field (not on
+   the weld's line above it) says what is computed with and why; the other
+   contexts compute with the share typed and say nothing. */
 TEST_F(CompressionForm, ContactShareAboveTheAnnexLimitIsKeptAndSaid)
 {
     rec->stiffener = 1;
@@ -176,8 +177,14 @@ TEST_F(CompressionForm, ContactShareAboveTheAnnexLimitIsKeptAndSaid)
         EXPECT_NEAR(rec->contact, c.typed / 100, 1e-12) << c.edition << " " << c.german << " " << c.typed;
         Show();
         Build();
-        EXPECT_EQ(Caption_With(view, "Kontakt: gerechnet mit 90 %") != nullptr, c.note)
-            << c.edition << " " << c.german << " " << c.typed;
+        const ViewItem* note = Caption_With(view, "gerechnet mit 90 % nach NA-DE");
+        EXPECT_EQ(note != nullptr, c.note) << c.edition << " " << c.german << " " << c.typed;
+        if (note) {
+            const ViewItem* share = Field_Of(view, &rec->contact);
+            ASSERT_NE(share, nullptr);
+            EXPECT_EQ(note->x, share->x);
+            EXPECT_GT(note->y, share->y);
+        }
     }
     Get_NAD_Record()->na_de_flag = annex;
 }

@@ -160,8 +160,10 @@ TEST(HaunchedBeamConversion, FlangeClassIsTheListRow)
     }
 }
 
-/* The main material goes into both profiles, and into the stiffener unless
-   the stiffener is shown (both the beam section and the stiffener set). */
+/* A material chosen for the main material on the page goes into both
+   profiles, and into the stiffener unless the stiffener is shown (both the
+   beam section and the stiffener set); a page left untouched saves each
+   material as the file stores it. */
 TEST(HaunchedBeamConversion, MaterialsFollowTheMainMaterial)
 {
     const int cases[][3] = {{0, 0, 1}, {1, 0, 1}, {0, 1, 1}, {1, 1, 0}};
@@ -172,12 +174,22 @@ TEST(HaunchedBeamConversion, MaterialsFollowTheMainMaterial)
         rec.material.grade_index = 3;
         rec.beam_junction = c[0];
         rec.stiffener = c[1];
+        rec.beam.material.grade_index = 5;
+        rec.haunch.material.grade_index = 6;
         rec.stiffener_plate.material.grade_index = 9;
+        /* the page left untouched: each keeps what the file stores */
         Haunched_Beam_Record_To_Form(&rec);
         Haunched_Beam_Form_To_Record(&rec);
-        EXPECT_EQ(rec.beam.material.grade_index, 3);
-        EXPECT_EQ(rec.haunch.material.grade_index, 3);
-        EXPECT_EQ(rec.stiffener_plate.material.grade_index, c[2] ? 3 : 9) << c[0] << c[1];
+        EXPECT_EQ(rec.beam.material.grade_index, 5);
+        EXPECT_EQ(rec.haunch.material.grade_index, 6);
+        EXPECT_EQ(rec.stiffener_plate.material.grade_index, 9) << c[0] << c[1];
+        /* grade 4 chosen for the main material on the page */
+        Haunched_Beam_Record_To_Form(&rec);
+        rec.material.grade_index = 4;
+        Haunched_Beam_Form_To_Record(&rec);
+        EXPECT_EQ(rec.beam.material.grade_index, 4);
+        EXPECT_EQ(rec.haunch.material.grade_index, 4);
+        EXPECT_EQ(rec.stiffener_plate.material.grade_index, c[2] ? 4 : 9) << c[0] << c[1];
     }
 }
 

@@ -97,6 +97,9 @@ void Weld_In_Use(const WeldComponentRecord* rec, WeldComponentRecord* used)
     /* the component welds on both sides: the side a file may hold is kept
        for it, the computation and the print take 0 */
     used->weld_side = 0;
+    /* and computes a fillet weld over its whole length: the switch a file
+       may hold is kept for it, the computation and the print take 1 */
+    used->weld.full_length = 1;
     /* the strengths of a grade are those of the edition and the annex in
        force, for the thickness: taken on the copy, the record keeps what
        its file holds */
