@@ -66,6 +66,14 @@ EXCEPTIONS = {
         "the start-up moves the job between the forms and the records",
 }
 
+# The basic components (stahl_ec3/komponenten/) sit below the rest of
+# stahl_ec3/, which dispatches to them: of it they use the open headers and
+# these plain ones only, so that no include closes a cycle through the job.
+KOMPONENTEN_MAY_USE = [
+    "stahl_ec3/component_order.h",
+    "stahl_ec3/prtctrl.h",
+]
+
 INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')
 
 
@@ -120,6 +128,25 @@ def upward_includes(src):
     return sorted(found)
 
 
+def komponenten_includes(src):
+    """The includes of stahl_ec3/komponenten/ that reach into the rest of
+    stahl_ec3/ past its open and plain headers."""
+    found = []
+    top = os.path.join(src, "stahl_ec3", "komponenten")
+    for name in sorted(os.listdir(top)) if os.path.isdir(top) else []:
+        if not name.endswith((".cpp", ".h")):
+            continue
+        path = "stahl_ec3/komponenten/" + name
+        with open(os.path.join(src, path), encoding="utf-8", errors="replace") as f:
+            for line in f:
+                m = INCLUDE.match(line)
+                header = resolve(src, path, m.group(1)) if m else None
+                if (header and header.startswith("stahl_ec3/") and not header.startswith("stahl_ec3/komponenten/")
+                        and not is_open(header) and header not in KOMPONENTEN_MAY_USE):
+                    found.append((path, header))
+    return found
+
+
 def main(argv):
     listing = "--list" in argv
     args = [a for a in argv if a != "--list"]
@@ -144,6 +171,9 @@ def main(argv):
             failed = True
         if listing or kind == "violation":
             print("%-10s src/%s -> %s" % (kind, path, header))
+    for path, header in komponenten_includes(src):
+        print("%-10s src/%s -> %s (a basic component reaches above itself)" % ("violation", path, header))
+        failed = True
     for path, header in sorted(set(EXCEPTIONS) - used):
         print("stale exception: src/%s -> %s" % (path, header))
         failed = True

@@ -666,17 +666,6 @@ void Print_Component_Graphic(JobRecord* job, int component, PrintStream* s, doub
     PRL_setYPositionCM(s, 1, -0.5);
 }
 
-void Insert_Font_Picture(PrintStream* s, const char* name, double width, double height)
-{
-    if (!s || !name || !name[0] || width < 1.0 || height < 0.5)
-        return;
-    fprintf(s, "#SHOWGRAFIC\n0 0 0\n0 0 0\n");
-    fprintf(s, "-1\n");
-    fprintf(s, "0 %lf 0 %lf\n", width, height);
-    fprintf(s, "27 0 %lf %%FONT%%\\%s.ocm\n", height, name);
-    fprintf(s, "-1\n");
-}
-
 /* ---- The document ----------------------------------------------------------- */
 
 void Print_Four_Bolt_Literature(PrintStream* s, int method)

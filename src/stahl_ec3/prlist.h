@@ -73,9 +73,6 @@ void Component_Print_Sketch(JobRecord* job, int component, PrintStream* s, doubl
    component without a picture. */
 void Component_Sketch_Extent(JobRecord* job, int component, double* width_1, double* width_2,
                              double* height_1, double* height_2);
-/* A picture block showing the font picture name (width, height in cm);
-   nothing for a null or empty name, width < 1 or height < 0.5. */
-void Insert_Font_Picture(PrintStream* s, const char* name, double width, double height);
 /* The literature entry of the model for rows of four bolts (0 research
    report, 1 dissertation, 2 handbook), one to three lines. */
 void Print_Four_Bolt_Literature(PrintStream* s, int method);

@@ -1030,3 +1030,14 @@ int Get_Picture_Info(const char* path, PictureInfo* info)
     KWVRemoveFile(result_name, 0);
     return result;
 }
+
+void Insert_Font_Picture(PrintStream* s, const char* name, double width, double height)
+{
+    if (!s || !name || !name[0] || width < 1.0 || height < 0.5)
+        return;
+    fprintf(s, "#SHOWGRAFIC\n0 0 0\n0 0 0\n");
+    fprintf(s, "-1\n");
+    fprintf(s, "0 %lf 0 %lf\n", width, height);
+    fprintf(s, "27 0 %lf %%FONT%%\\%s.ocm\n", height, name);
+    fprintf(s, "-1\n");
+}

@@ -247,4 +247,8 @@ int Read_Picture_Info(FILE* stream, PictureInfo* info);
    (info then reset). */
 int Get_Picture_Info(const char* path, PictureInfo* info);
 
+/* A picture block showing the font picture name (width, height in cm);
+   nothing for a null or empty name, width < 1 or height < 0.5. */
+void Insert_Font_Picture(PrintStream* s, const char* name, double width, double height);
+
 #endif

@@ -18,7 +18,7 @@
 #include "platform/vodudiredu.h"
 #include "profiles/profile_class.h"
 #include "stahl_ec3/boltgroup.h"
-#include "stahl_ec3/job.h"
+#include "stahl_ec3/component_order.h"
 #include "stahl_ec3/komponenten/beam_flange_compression.h"
 #include "stahl_ec3/komponenten/column_web_compression.h"
 #include "stahl_ec3/prtctrl.h"
@@ -416,10 +416,10 @@ int Haunched_Beam_Check(HaunchedBeamRecord* entered, PrintStream* s, int detail,
 static void _Part_Heading(PrintStream* s, int detail, const char* text, int component)
 {
     if (detail == 0)
-        Print_List_Text(s, "%s%s:╬r ╬S(%s %d: %s)╬r\n", LINE_LEAD, text, "Gk", component, Component_Title(component, 1));
+        Print_List_Text(s, "%s%s:╬r ╬S(%s %d: %s)╬r\n", LINE_LEAD, text, "Gk", component, Component_Title_Of(component, 1));
     else
         Print_List_Text(s, "%s╬H%s:╬r ╬S(%s %d: %s)╬r\n", LINE_LEAD, text, "Grundkomponente", component,
-                        Component_Title(component, 1));
+                        Component_Title_Of(component, 1));
 }
 
 /* Junction at the column face: component 7 on the symmetric I-section of

@@ -20,7 +20,7 @@
 #include "platform/diduvudoder.h"
 #include "platform/print_symbols.h"
 #include "stahl_ec3/komponenten/count_limits.h"
-#include "stahl_ec3/prlist.h"
+#include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
 /* Name of the approval's end year. */
