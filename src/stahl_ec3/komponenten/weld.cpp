@@ -321,7 +321,14 @@ void Weld_Print_Input(WeldComponentRecord* entered, PrintStream* s, int info)
     const double indent = Get_Paragraph_Indent();
     Print_List_Text(s, "%sSchweißnaht:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    Print_Weld_Record_By_Mode(&rec->weld, rec->weld_side, rec->filler_flag, high_strength, s, info, 2);
+    /* the throat as entered; on the angle's leg it is computed no thicker
+       than the leg, said beneath */
+    WeldRecord shown = rec->weld;
+    shown.a = entered->weld.a;
+    Print_Weld_Record_By_Mode(&shown, rec->weld_side, rec->filler_flag, high_strength, s, info, 2);
+    if (rec->weld.a != entered->weld.a)
+        Print_List_Text(s, "%sa = %.1lf mm > t = %.1lf mm (Winkelschenkel), gerechnet mit a = %.1lf mm\n", LINE_LEAD,
+                        entered->weld.a, _Leg_Thickness(rec), rec->weld.a);
     Set_Paragraph_Indent(indent);
 
     Print_List_Text(s, "%sVerbindungsbleche:\n", LINE_LEAD);

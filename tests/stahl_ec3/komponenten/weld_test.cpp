@@ -382,6 +382,35 @@ TEST(Weld, InputProtocol)
     EXPECT_FALSE(Contains(text, "Futterblech")) << text;
 }
 
+/* 2025 on the leg of an L120x10 (t = 10 mm): a throat of 12 mm typed is
+   listed as typed and computed as 10 mm, said on a line of its own; 8 mm
+   stays as it is, with no such line. */
+TEST(Weld, AThroatAboveTheLegIsListedAsTypedAndComputedWithTheLeg)
+{
+    EditionScope ed(EDITION_2025);
+    struct Case {
+        double a;
+        bool limited;
+    };
+    for (const Case& c : {Case{12.0, true}, Case{8.0, false}}) {
+        WeldComponentRecord r = Sample(0);
+        r.angle_flag = 1;
+        r.leg = 2;
+        r.weld.a = c.a;
+        PrintCapture cap;
+        Weld_Print_Input(&r, cap.Stream(), 0);
+        End_Print_List_Text(cap.Stream());
+        const std::string text = cap.Text();
+        char typed[64];
+        snprintf(typed, sizeof typed, "Nahtdicke a = %.1f mm", c.a);
+        EXPECT_TRUE(Contains(text, typed)) << text;
+        EXPECT_EQ(Contains(text, "a = 12.0 mm > t = 10.0 mm (Winkelschenkel), gerechnet mit a = 10.0 mm\n"),
+                  c.limited)
+            << text;
+        EXPECT_DOUBLE_EQ(r.weld.a, c.a);
+    }
+}
+
 /* A butt weld not flagged as fully penetrated, welded from one side with
    a = t_2 = 10 mm at 90°, is one: the check takes it, the print list says so
    and F_w,Rd = 0.9·f_u·t/γM2·l_w = 0.9·360·10/1.25·130 = 336.96 kN. With
