@@ -202,14 +202,6 @@ void Show_Sketch_Error(int x, int y)
     pxFgc(UI_BLACK);
 }
 
-int Sketch_Extent_Drawable(double W, double H)
-{
-    if (!std::isfinite(W) || !std::isfinite(H))
-        return 0;
-    const double w = std::max(W, 1.0), h = std::max(H, 1.0);
-    return w <= SKETCH_MAX_ASPECT * h && h <= SKETCH_MAX_ASPECT * w;
-}
-
 void Show_Sketch_Not_Drawable(int x, int y)
 {
     static const char* const LINES[2] = {"Skizze bei diesen Abmessungen", "nicht darstellbar"};

@@ -8,6 +8,7 @@
    texts of the screen sketches. */
 
 #include "formkit/views.h"
+#include "sketches/sketch_extent.h"
 #include "stahl_ec3/drawhelp.h"
 
 /* The forms' names of the frame's objects: the same variables, so that an
@@ -113,11 +114,6 @@ void Fit_Sketch_Frame(double W, double H, int margin, int x0, int y0, int x1, in
 /* Fills the frame white and draws its sides 2 px wide in grey 130. */
 void Draw_Sketch_Frame(const SketchFrame* f);
 
-/* 1 when a picture of the extents W x H (mm) can be drawn: both finite and
-   neither more than SKETCH_MAX_ASPECT times the other (a larger one is
-   taken as 1 mm below 1 mm, as the frame does). */
-const double SKETCH_MAX_ASPECT = 40.0;
-int Sketch_Extent_Drawable(double W, double H);
 /* "Skizze bei diesen Abmessungen" and "nicht darstellbar" at (x, y) and
    20 px lower, in the sketches' error font. */
 void Show_Sketch_Not_Drawable(int x, int y);
