@@ -206,9 +206,9 @@ int Thermal_End_Plate_Check(ThermalEndPlateRecord* rec, PrintStream* s, int deta
     error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", "tfb", rec->t_fb, "mm");
     error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", "hb", rec->h_b, "mm");
     if (rec->n_sr != 2 && rec->n_sr != 4) {
-        char line[120];
-        snprintf(line, sizeof line, "Anzahl Schrauben je Reihe n╬\\sr╬r = %d nicht zulässig, nur 2 oder 4", rec->n_sr);
-        Print_Error_Line(s, line);
+        if (s)
+            Print_List_Text(s, "%sAnzahl Schrauben je Reihe n╬\\sr╬r = %d nicht zulässig, nur 2 oder 4 %s\n", LINE_LEAD,
+                            rec->n_sr, Error_Mark_Markup());
         if (msgbox)
             PrintMessage("Anzahl Schrauben je Reihe nsr = %d nicht zulässig, nur 2 oder 4", rec->n_sr);
         error = 1;

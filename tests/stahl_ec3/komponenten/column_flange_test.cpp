@@ -371,7 +371,8 @@ TEST(ColumnFlange, WeldedStiffenersAreCutToTheClearHeight)
     }
 }
 
-TEST(ColumnFlange, PartialFactorOfZeroFailsTheCheckSilently)
+/* a factor the resistances divide by, refused and named with its value */
+TEST(ColumnFlange, PartialFactorOfZeroFailsTheCheckByName)
 {
     struct Case { double gamma_M0, gamma_M2; int kind; };
     const Case CASES[] = { { 0, 1.25, 1 }, { 1.0, 0, 1 }, { 0, 1.25, 0 }, { 1.0, 0.005, 0 } };
@@ -383,7 +384,9 @@ TEST(ColumnFlange, PartialFactorOfZeroFailsTheCheckSilently)
         PrintCapture cap;
         EXPECT_EQ(Column_Flange_Check(&r, cap.Stream(), 0, 0), 1);
         End_Print_List_Text(cap.Stream());
-        EXPECT_EQ(cap.Text(), "");
+        const std::string named = std::string("Teilsicherheitsbeiwert \xC0\xCE\\") + (c.gamma_M0 < 0.01 ? "M0" : "M2") +
+                                  "\xCEr = ";
+        EXPECT_NE(cap.Text().find(named), std::string::npos) << cap.Text();
     }
 }
 

@@ -862,7 +862,7 @@ TEST(EndPlateCheck, RibNotesLeaveTheInputValid)
     EC3_NOTICE_PENDING = 0;
 }
 
-TEST(EndPlateCheck, MissingPartialFactorFailsWithoutTextTooManyRowsFail)
+TEST(EndPlateCheck, MissingPartialFactorFailsByNameTooManyRowsFail)
 {
     struct FactorCase { double g0, g2, g7; int expected; };
     static const FactorCase CASES[] = {
@@ -878,7 +878,8 @@ TEST(EndPlateCheck, MissingPartialFactorFailsWithoutTextTooManyRowsFail)
         int result = -1;
         std::string text = Checked(&r, &result);
         EXPECT_EQ(result, c.expected) << c.g0 << " " << c.g2 << " " << c.g7;
-        EXPECT_EQ(text, "");
+        /* a refused factor is named; γM7 0 is no refusal */
+        EXPECT_EQ(text.find("Teilsicherheitsbeiwert") != std::string::npos, c.expected == 1) << text;
     }
     EndPlateRecord r = Sample();
     r.n_rows = 25;

@@ -230,7 +230,8 @@ TEST_F(PlateTest, HolesAndNetWidthAreKeptInBothEditions)
         EXPECT_EQ(rec.holes, c.holes) << c.what;
         EXPECT_EQ(rec.b_net, c.b_net) << c.what;
         if (c.error)
-            EXPECT_TRUE(cap.Contains("Netto-Blechbreite (unter Lochabzug) > Brutto-Blechbreite !\n")) << c.what;
+            EXPECT_TRUE(cap.Contains("Netto-Blechbreite (unter Lochabzug) b\xCE\\net\xCEr = 300.0 mm > Brutto-Blechbreite b = 280.0 mm"))
+                << c.what;
         else
             EXPECT_NEAR(rec.N_t_Rd, c.N_t, 1e-6) << c.what;
     }

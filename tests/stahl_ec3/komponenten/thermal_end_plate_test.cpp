@@ -251,14 +251,17 @@ TEST_F(ThermalEndPlateTest, CheckRules)
         /* M20 10.9: 0.7·1000·244.8 = 171.36 kN */
         { "preload above 0.7 f_ub A_s", [](ThermalEndPlateRecord* r) { r->F_p_C = 200000; }, 1,
           "Vorspannkraft überschreitet zul. Vorspannkraft (F\xCE\\p,C\xCEr = 200.0 kN > zul F\xCE\\p,C\xCEr = 171.4 kN) " },
-        { "approval 2", [](ThermalEndPlateRecord* r) { r->approval = 2; }, 1, nullptr },
+        { "approval 2", [](ThermalEndPlateRecord* r) { r->approval = 2; }, 1, "Zulassung 2 nicht zulässig, nur 0 bis 1 " },
         /* more rows than the record holds: named with the field and the limit */
         { "21 rows", [](ThermalEndPlateRecord* r) { r->n_s = 21; }, 1,
           "Anzahl Schraubenreihen n\xCE\\s\xCEr = 21, höchstens 20 zulässig " },
         { "20 rows", [](ThermalEndPlateRecord* r) { r->n_s = 20; }, 0, nullptr },
-        { "3 bolts a row", [](ThermalEndPlateRecord* r) { r->n_sr = 3; }, 1, nullptr },
-        { "gamma_M0 0", [](ThermalEndPlateRecord* r) { r->gamma_M0 = 0; }, 1, nullptr },
-        { "gamma_Me 0", [](ThermalEndPlateRecord* r) { r->gamma_Me = 0; }, 1, nullptr },
+        { "3 bolts a row", [](ThermalEndPlateRecord* r) { r->n_sr = 3; }, 1,
+          "Anzahl Schrauben je Reihe n\xCE\\sr\xCEr = 3 nicht zulässig, nur 2 oder 4 " },
+        { "gamma_M0 0", [](ThermalEndPlateRecord* r) { r->gamma_M0 = 0; }, 1,
+          "Teilsicherheitsbeiwert \xC0\xCE\\M0\xCEr = 0.00, > 0 erforderlich " },
+        { "gamma_Me 0", [](ThermalEndPlateRecord* r) { r->gamma_Me = 0; }, 1,
+          "Materialsicherheitsbeiwert \xC0\xCE\\Me\xCEr = 0.00, > 0 erforderlich " },
     };
     for (const CheckCase& c : CASES) {
         Defaults();
