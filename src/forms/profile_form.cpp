@@ -24,6 +24,7 @@ struct ProfileFormSlot {
     ListEntry entries[PROFILE_TYPE_COUNT];
     const ProfileRecord* owner;         /* the record the slot was taken for */
     int manager_shown;                  /* the last build showed the manager road */
+    int type_kept;                      /* the record's type, which its name does not fit, kept */
 };
 
 static ProfileFormSlot PROFILE_SLOT[PROFILE_SLOTS];
@@ -154,11 +155,15 @@ static void _Manager_Filter(const int* wanted, int n, char* filter, size_t size)
     }
 }
 
-/* The profile's values from the manager; the name keeps the bytes the
-   record holds when it names the same profile (a name stored without its
-   trailing blanks is saved as it was read). */
-static void _Fill_Keeping_Name(ProfileFormSlot* s, ProfileRecord* p)
+/* The profile's values from the manager; unless the user chose the name,
+   the name keeps the bytes the record holds when it names the same profile
+   (a name stored without its trailing blanks is saved as it was read). */
+static void _Fill_Keeping_Name(ProfileFormSlot* s, ProfileRecord* p, int keep)
 {
+    if (!keep) {
+        Fill_Profile_From_Manager(&s->name, p);
+        return;
+    }
     char stored[PROFILE_NAME_SIZE], kept[PROFILE_NAME_SIZE];
     snprintf(stored, sizeof stored, "%s", p->name);
     snprintf(kept, sizeof kept, "%s", p->name);
@@ -175,8 +180,10 @@ static void _Fill_Keeping_Name(ProfileFormSlot* s, ProfileRecord* p)
    fits it and a type the page wants (an HE profile stored as 'H' stays
    'H'), else the first wanted type it fits, sets the record's type and
    values; else the message and no name. */
-static int _Take_Manager_Profile(ProfileFormSlot* s, ProfileRecord* p, int* wanted, int n, const char* first_line)
+static int _Take_Manager_Profile(ProfileFormSlot* s, ProfileRecord* p, int* wanted, int n, const char* first_line,
+                                 int keep_type = 0)
 {
+    s->type_kept = 0;
     /* a name the page takes keeps the type the record holds when the name
        is of that type too (a halved I section where the page asks for a
        tee of the same family) */
@@ -186,13 +193,21 @@ static int _Take_Manager_Profile(ProfileFormSlot* s, ProfileRecord* p, int* want
         fits = Match_Manager_Profile_Type(s->name.name, &w);
     }
     if (fits && stored > 0 && Match_Manager_Profile_Type(s->name.name, &stored) && stored == p->type) {
-        _Fill_Keeping_Name(s, p);
+        _Fill_Keeping_Name(s, p, keep_type);
+        return 1;
+    }
+    /* a type the name does not fit, read from the file, stays until the
+       user chooses a profile: shown red under the name */
+    if (fits && keep_type) {
+        _Fill_Keeping_Name(s, p, keep_type);
+        p->type = stored;
+        s->type_kept = 1;
         return 1;
     }
     for (int i = 0; i < n; i++)
         if (Match_Manager_Profile_Type(s->name.name, &wanted[i])) {
             p->type = wanted[i];
-            _Fill_Keeping_Name(s, p);
+            _Fill_Keeping_Name(s, p, keep_type);
             return 1;
         }
     if (!TYPE_MESSAGE_SHOWN)
@@ -249,6 +264,7 @@ static const char* _Typed_Profile_Name(const char* text)
 static void _Manager_Lookup(ProfileFormSlot* s, ProfileRecord* p, int* wanted, int n, const char* first_line)
 {
     if (s->button) {
+        Option_Switch_Applied();        /* the manager run on the user's click */
         TYPE_MESSAGE_SHOWN = 0;
         if (Profile_Manager_Available(nullptr) == 1) {
             char name[PROFILE_NAME_SIZE];
@@ -270,8 +286,11 @@ static void _Manager_Lookup(ProfileFormSlot* s, ProfileRecord* p, int* wanted, i
             s->name.db_record = Find_Db_Profile(chosen);
         }
         s->button = 0;
-        if (_Take_Manager_Profile(s, p, wanted, n, first_line))
+        if (_Take_Manager_Profile(s, p, wanted, n, first_line)) {
             p->unlisted = 0;
+            if (chosen)
+                p->new_manager = Profile_Manager_Available(nullptr);
+        }
         return;
     }
     char name[PROFILE_NAME_SIZE];
@@ -293,8 +312,13 @@ static void _Manager_Lookup(ProfileFormSlot* s, ProfileRecord* p, int* wanted, i
         if (!_Name_Not_Found(s, p, name))
             return;
     }
+    /* a name typed over the one the block showed: its values are the
+       user's choice */
+    const int typed = shown[0] && strcmp(shown, name) != 0;
+    if (typed)
+        Option_Switch_Applied();
     Set_Profile_Name(&s->name, p->name);
-    if (!_Take_Manager_Profile(s, p, wanted, n, first_line)) {
+    if (!_Take_Manager_Profile(s, p, wanted, n, first_line, !typed)) {
         Remove_Blanks(p->name);
         Pad_Blanks(p->name, PROFILE_NAME_SIZE);
     }
@@ -365,6 +389,13 @@ static int _Manager_Part(ProfileFormSlot* s, ProfileRecord* p, int view, int x, 
     if (name_length >= 1 && name_length <= 39)
         Set_View_Text_Max_Length(view, name_length);
     Set_View_Text_Check(view, _Typed_Profile_Name);
+    if (s->type_kept) {
+        char note[64];
+        snprintf(note, sizeof note, "Profiltyp %d hier nicht vorgesehen", p->type);
+        Add_Caption_to_View(view, x + 80, y + FORM_NOTE_STEP, note, FONT_SUBSCRIPT,
+                            Is_Enabled(*slot) ? UI_RED : UI_SILVER, 0);
+        y += FORM_NOTE_STEP;
+    }
     return y + step;
 }
 
@@ -415,8 +446,10 @@ int Profile_Sub_Form(ProfileRecord* p, int view, int x, int* y, int step, int sm
     if (!p || !y)
         return y ? *y : 0;
     if (!SLOTS_INITIALISED) {
+        /* the record keeps the manager its file names (new_manager): only a
+           profile chosen in the manager sets it */
         for (ProfileFormSlot& s : PROFILE_SLOT) {
-            p->new_manager = Profile_Manager_Available(&s.name);
+            Profile_Manager_Available(&s.name);
             s.button = 0;
             s.owner = nullptr;
         }
