@@ -25,6 +25,11 @@ struct ProfileFormSlot {
     const ProfileRecord* owner;         /* the record the slot was taken for */
     int manager_shown;                  /* the last build showed the manager road */
     int type_kept;                      /* the record's type, which its name does not fit, kept */
+    /* the name and type the block first showed: that name typed again
+       gives that type back */
+    int has_read;
+    char read_name[PROFILE_NAME_SIZE];
+    int read_type;
 };
 
 static ProfileFormSlot PROFILE_SLOT[PROFILE_SLOTS];
@@ -317,8 +322,16 @@ static void _Manager_Lookup(ProfileFormSlot* s, ProfileRecord* p, int* wanted, i
     const int typed = shown[0] && strcmp(shown, name) != 0;
     if (typed)
         Option_Switch_Applied();
+    if (!s->has_read) {
+        s->has_read = 1;
+        snprintf(s->read_name, sizeof s->read_name, "%s", name);
+        s->read_type = p->type;
+    }
+    const int typed_back = typed && strcmp(name, s->read_name) == 0;
+    if (typed_back)
+        p->type = s->read_type;
     Set_Profile_Name(&s->name, p->name);
-    if (!_Take_Manager_Profile(s, p, wanted, n, first_line, !typed)) {
+    if (!_Take_Manager_Profile(s, p, wanted, n, first_line, !typed || typed_back)) {
         Remove_Blanks(p->name);
         Pad_Blanks(p->name, PROFILE_NAME_SIZE);
     }
@@ -335,6 +348,7 @@ static ProfileFormSlot* _Profile_Slot(const ProfileRecord* p)
         spare->button = 0;
         spare->owner = p;
         spare->manager_shown = 0;
+        spare->has_read = 0;
         return spare;
     }
     ProfileFormSlot* s = &PROFILE_SLOT[n];
@@ -343,6 +357,7 @@ static ProfileFormSlot* _Profile_Slot(const ProfileRecord* p)
         s->button = 0;
         s->owner = p;
         s->manager_shown = 0;
+        s->has_read = 0;
     }
     return s;
 }
