@@ -28,7 +28,8 @@ struct ProfileFormSlot {
     /* the name and type the block first showed: that name typed again
        gives that type back */
     int has_read;
-    char read_name[PROFILE_NAME_SIZE];
+    char read_name[PROFILE_NAME_SIZE];  /* trimmed */
+    char read_bytes[PROFILE_NAME_SIZE]; /* as the record held it */
     int read_type;
 };
 
@@ -169,16 +170,40 @@ static void _Fill_Keeping_Name(ProfileFormSlot* s, ProfileRecord* p, int keep)
         Fill_Profile_From_Manager(&s->name, p);
         return;
     }
-    char stored[PROFILE_NAME_SIZE], kept[PROFILE_NAME_SIZE];
-    snprintf(stored, sizeof stored, "%s", p->name);
+    const ProfileRecord stored = *p;
+    char kept[PROFILE_NAME_SIZE];
     snprintf(kept, sizeof kept, "%s", p->name);
     Trim_Blanks(kept);
     Fill_Profile_From_Manager(&s->name, p);
     char now[PROFILE_NAME_SIZE];
     snprintf(now, sizeof now, "%s", p->name);
     Trim_Blanks(now);
-    if (strcmp(now, kept) == 0)
-        snprintf(p->name, sizeof p->name, "%s", stored);
+    if (strcmp(now, kept) != 0)
+        return;
+    /* the same profile: of the manager's data only the values the block
+       does not store are taken; what it stores stays as read (a rolled
+       switch or a dimension the data give otherwise is the check's) */
+    snprintf(p->name, sizeof p->name, "%s", stored.name);
+    p->type = stored.type;
+    p->h = stored.h;
+    p->t_w = stored.t_w;
+    p->b_fo = stored.b_fo;
+    p->t_fo = stored.t_fo;
+    p->b_fu = stored.b_fu;
+    p->t_fu = stored.t_fu;
+    p->rolled = stored.rolled;
+    p->r_o = stored.r_o;
+    p->r_u = stored.r_u;
+    p->r_2o = stored.r_2o;
+    p->r_2u = stored.r_2u;
+    p->a_o = stored.a_o;
+    p->a_u = stored.a_u;
+    p->b_uo = stored.b_uo;
+    p->b_uu = stored.b_uu;
+    p->weld_kind_o = stored.weld_kind_o;
+    p->weld_kind_u = stored.weld_kind_u;
+    p->hot_formed = stored.hot_formed;
+    p->new_manager = stored.new_manager;
 }
 
 /* The manager profile of the slot's name: the record's type when the name
@@ -325,13 +350,20 @@ static void _Manager_Lookup(ProfileFormSlot* s, ProfileRecord* p, int* wanted, i
     if (!s->has_read) {
         s->has_read = 1;
         snprintf(s->read_name, sizeof s->read_name, "%s", name);
+        snprintf(s->read_bytes, sizeof s->read_bytes, "%s", p->name);
         s->read_type = p->type;
     }
     const int typed_back = typed && strcmp(name, s->read_name) == 0;
-    if (typed_back)
-        p->type = s->read_type;
     Set_Profile_Name(&s->name, p->name);
-    if (!_Take_Manager_Profile(s, p, wanted, n, first_line, !typed || typed_back)) {
+    const int taken = _Take_Manager_Profile(s, p, wanted, n, first_line, !typed);
+    if (taken && typed_back) {
+        /* the name read typed again: its type and its bytes as read */
+        int t = s->read_type;
+        s->type_kept = !(t > 0 && Match_Manager_Profile_Type(s->name.name, &t) && t == s->read_type);
+        p->type = s->read_type;
+        snprintf(p->name, sizeof p->name, "%s", s->read_bytes);
+    }
+    if (!taken) {
         Remove_Blanks(p->name);
         Pad_Blanks(p->name, PROFILE_NAME_SIZE);
     }
@@ -500,7 +532,14 @@ int Profile_Sub_Form(ProfileRecord* p, int view, int x, int* y, int step, int sm
                                 Form_Text_Colour(Is_Enabled(enabled)), (int)(options & (PROFILE_FORM_BETA_W | PROFILE_FORM_E)));
     }
     End_Form(Is_Enabled(enabled));
-    Profile_Compute(p, nullptr, 0, "");
+    if (p->source == SOURCE_MANAGER && s->type_kept) {
+        /* a type its name does not fit: computed for the page on a copy,
+           the record keeps the dimensions it stores */
+        ProfileRecord shown = *p;
+        Profile_Compute(&shown, nullptr, 0, "");
+    } else {
+        Profile_Compute(p, nullptr, 0, "");
+    }
     PROFILE_FORM_SLOT++;
     return *y;
 }
