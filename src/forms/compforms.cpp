@@ -224,10 +224,6 @@ static void _Page_Gate_Way_Back(const ComponentPage* page, const JobRecord* job,
     page->form_to_record(&back);
     Component_Stored_Block_Unchanged(component, "the page's way back", read,
                                      Component_Prepared_Block(&back, component));
-    /* the way back consumed what the forms keep from the conversion (a
-       class the list lacks, the rows as read): the same record shown again
-       gives the page its state back, so that the gate changes nothing */
-    page->record_to_form(&back);
 }
 #endif
 

@@ -228,7 +228,7 @@ static int _Take_Manager_Profile(ProfileFormSlot* s, ProfileRecord* p, int* want
     }
     /* a type the name does not fit, read from the file, stays until the
        user chooses a profile: shown red under the name */
-    if (fits && keep_type) {
+    if (fits && keep_type && stored > 0) {
         _Fill_Keeping_Name(s, p, keep_type);
         p->type = stored;
         s->type_kept = 1;

@@ -360,9 +360,10 @@ TEST_F(MaterialForm, PerBandVariant)
     EXPECT_EQ(Field_Of(view, &m.f_y2)->y, 100 + 66 + 12 + 18);
     EXPECT_EQ(y, 100 + 44 + 3 * (22 + 12 + 18));
     EXPECT_DOUBLE_EQ(m.f_y3, 500.0);                         /* nothing copied */
-    /* the mode ends with the call */
+    /* the mode ends with the call: one value shown, the bands kept */
     Build(&m);
-    EXPECT_DOUBLE_EQ(m.f_y3, m.f_y1);
+    EXPECT_DOUBLE_EQ(m.f_y3, 500.0);
+    EXPECT_EQ(Field_Of(view, &m.f_y3), nullptr);
 }
 
 /* Library grades and aluminium alloys. */

@@ -633,6 +633,14 @@ TEST_F(ProfileForm, AStoredManagerProfileKeepsTypeNameAndManager)
         Build();
         EXPECT_EQ(p.type, c.type) << c.name << " " << c.type;
     }
+    Want(I_SHAPES);
+    Profile_Init(&p);
+    p.source = SOURCE_MANAGER;
+    p.type = 20;
+    snprintf(p.name, sizeof p.name, "%s", "HE280A");
+    Reset_Profile_Sub_Forms();
+    Build();
+    ASSERT_NE(Caption_With(view, "Profiltyp 20 hier nicht vorgesehen"), nullptr);
     snprintf(p.name, sizeof p.name, "%s", "HE300B");
     Build();
     EXPECT_EQ(p.type, PROFILE_I);
