@@ -92,7 +92,8 @@ void Haunched_Beam_Form_To_Record(HaunchedBeamRecord* rec)
         rec->section_class = KEPT_CLASS;
     else
         rec->section_class += 1;
-    CLASS_KEPT = 0;
+    /* the kept class stays noted until the record is shown again: a second
+       way back (the page gate's, on a copy) keeps it the same */
     rec->V_Ed_v *= 1000.0;
     rec->contact *= 0.01;
     const int own_stiffener = rec->beam_junction && rec->stiffener;

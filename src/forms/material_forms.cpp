@@ -102,6 +102,11 @@ struct MaterialSlot {
        row */
     int shown;
     int showing;
+    /* the single user strength and the switch as the last build showed
+       them: only a value typed there, or "Vorgabe" ticked, goes into the
+       thickness bands */
+    int has_shown, shown_user;
+    double shown_f_y1, shown_f_u1;
 };
 
 static MaterialSlot MATERIAL_SLOT[MATERIAL_SLOTS];
@@ -228,6 +233,7 @@ static MaterialSlot* _Material_Slot(const SteelMaterial* m)
         s->row = s->last_row = Steel_Grade_List_Row(m->grade_index);
         s->has_row = 1;
         s->owner = m;
+        s->has_shown = 0;
     }
     if (_Is_Separator_Row(s->row))
         s->row = s->last_row;
@@ -284,8 +290,8 @@ static void _Per_Band_Lines(SteelMaterial* m, int view, int x, int* y, int step,
     }
 }
 
-static void _User_Value_Lines(SteelMaterial* m, int view, int x, int* y, int step, int step2, int on, int colour,
-                              int unit, int flags)
+static void _User_Value_Lines(SteelMaterial* m, MaterialSlot* ms, int view, int x, int* y, int step, int step2,
+                              int on, int colour, int unit, int flags)
 {
     int* slot = Take_Enable_Slot(on);
     const int text = on ? colour : UI_GREY;
@@ -309,8 +315,24 @@ static void _User_Value_Lines(SteelMaterial* m, int view, int x, int* y, int ste
                        text, unit, slot, red ? UI_RED : -1);
         *y += step;
         if (!PER_BAND_MODE) {
-            m->f_y2 = m->f_y3 = m->f_y = m->f_y1;
-            m->f_u2 = m->f_u3 = m->f_u = m->f_u1;
+            /* one value for every thickness: a value typed here (or the
+               switch just ticked) goes into the bands; bands the file holds
+               otherwise stay, red, until then */
+            const int chosen = ms && ms->has_shown &&
+                               (!ms->shown_user || ms->shown_f_y1 != m->f_y1 || ms->shown_f_u1 != m->f_u1);
+            if (chosen) {
+                m->f_y2 = m->f_y3 = m->f_y1;
+                m->f_u2 = m->f_u3 = m->f_u1;
+            }
+            m->f_y = m->f_y1;
+            m->f_u = m->f_u1;
+            if (m->f_y2 != m->f_y1 || m->f_y3 != m->f_y1 || m->f_u2 != m->f_u1 || m->f_u3 != m->f_u1) {
+                char note[96];
+                snprintf(note, sizeof note, "t > 40 mm: f = %.1f / %.1f und %.1f / %.1f N/mm² hier nicht vorgesehen",
+                         m->f_y2, m->f_u2, m->f_y3, m->f_u3);
+                Add_Caption_to_View(view, x + 20, *y, note, FONT_SUBSCRIPT, on ? UI_RED : UI_SILVER, 0);
+                *y += FORM_NOTE_STEP;
+            }
         }
     }
     if (flags & SUB_FORM_E) {
@@ -429,8 +451,15 @@ int* Steel_Material_Sub_Form(SteelMaterial* m, int view, int x, int* y, int step
         *y += step;
     }
 
+    MaterialSlot* shown_slot = _Material_Slot(m);
     if (m->user_values)
-        _User_Value_Lines(m, view, x, y, step, step2, on, colour, unit, flags);
+        _User_Value_Lines(m, shown_slot, view, x, y, step, step2, on, colour, unit, flags);
+    if (shown_slot) {
+        shown_slot->has_shown = 1;
+        shown_slot->shown_user = m->user_values;
+        shown_slot->shown_f_y1 = m->f_y1;
+        shown_slot->shown_f_u1 = m->f_u1;
+    }
 
     End_Form(on);
     STEEL_MATERIAL_SUB_FORM_SLOT++;

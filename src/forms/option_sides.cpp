@@ -33,6 +33,11 @@ unsigned long Option_Switches_Seen(void)
     return SWITCHES_SEEN;
 }
 
+void Option_Switch_Applied(void)
+{
+    SWITCHES_SEEN++;
+}
+
 void Keep_Option_Sides(int* option, const OptionPart* parts, int count)
 {
     if (!option || !parts || count <= 0)

@@ -29,9 +29,13 @@ struct OptionPart {
    option only notes its value. */
 void Keep_Option_Sides(int* option, const OptionPart* parts, int count);
 
-/* How many times a build so far met an option the user had switched: the
+/* How many times a build so far met an option the user had switched, or
+   applied another choice of his (a profile name typed over another): the
    page's gate lets such a build change the record, as the user chose. */
 unsigned long Option_Switches_Seen(void);
+/* A build applies a choice of the user's that is no option (a name typed
+   into a field that the build looks up). */
+void Option_Switch_Applied(void);
 
 /* A material the page does not show that follows one it shows (a web
    plate's follows the column's; a profile's the typed material's while the

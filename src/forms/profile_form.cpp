@@ -24,6 +24,13 @@ struct ProfileFormSlot {
     ListEntry entries[PROFILE_TYPE_COUNT];
     const ProfileRecord* owner;         /* the record the slot was taken for */
     int manager_shown;                  /* the last build showed the manager road */
+    int type_kept;                      /* the record's type, which its name does not fit, kept */
+    /* the name and type the block first showed: that name typed again
+       gives that type back */
+    int has_read;
+    char read_name[PROFILE_NAME_SIZE];  /* trimmed */
+    char read_bytes[PROFILE_NAME_SIZE]; /* as the record held it */
+    int read_type;
 };
 
 static ProfileFormSlot PROFILE_SLOT[PROFILE_SLOTS];
@@ -154,29 +161,59 @@ static void _Manager_Filter(const int* wanted, int n, char* filter, size_t size)
     }
 }
 
-/* The profile's values from the manager; the name keeps the bytes the
-   record holds when it names the same profile (a name stored without its
-   trailing blanks is saved as it was read). */
-static void _Fill_Keeping_Name(ProfileFormSlot* s, ProfileRecord* p)
+/* The profile's values from the manager; unless the user chose the name,
+   the name keeps the bytes the record holds when it names the same profile
+   (a name stored without its trailing blanks is saved as it was read). */
+static void _Fill_Keeping_Name(ProfileFormSlot* s, ProfileRecord* p, int keep)
 {
-    char stored[PROFILE_NAME_SIZE], kept[PROFILE_NAME_SIZE];
-    snprintf(stored, sizeof stored, "%s", p->name);
+    if (!keep) {
+        Fill_Profile_From_Manager(&s->name, p);
+        return;
+    }
+    const ProfileRecord stored = *p;
+    char kept[PROFILE_NAME_SIZE];
     snprintf(kept, sizeof kept, "%s", p->name);
     Trim_Blanks(kept);
     Fill_Profile_From_Manager(&s->name, p);
     char now[PROFILE_NAME_SIZE];
     snprintf(now, sizeof now, "%s", p->name);
     Trim_Blanks(now);
-    if (strcmp(now, kept) == 0)
-        snprintf(p->name, sizeof p->name, "%s", stored);
+    if (strcmp(now, kept) != 0)
+        return;
+    /* the same profile: of the manager's data only the values the block
+       does not store are taken; what it stores stays as read (a rolled
+       switch or a dimension the data give otherwise is the check's) */
+    snprintf(p->name, sizeof p->name, "%s", stored.name);
+    p->type = stored.type;
+    p->h = stored.h;
+    p->t_w = stored.t_w;
+    p->b_fo = stored.b_fo;
+    p->t_fo = stored.t_fo;
+    p->b_fu = stored.b_fu;
+    p->t_fu = stored.t_fu;
+    p->rolled = stored.rolled;
+    p->r_o = stored.r_o;
+    p->r_u = stored.r_u;
+    p->r_2o = stored.r_2o;
+    p->r_2u = stored.r_2u;
+    p->a_o = stored.a_o;
+    p->a_u = stored.a_u;
+    p->b_uo = stored.b_uo;
+    p->b_uu = stored.b_uu;
+    p->weld_kind_o = stored.weld_kind_o;
+    p->weld_kind_u = stored.weld_kind_u;
+    p->hot_formed = stored.hot_formed;
+    p->new_manager = stored.new_manager;
 }
 
 /* The manager profile of the slot's name: the record's type when the name
    fits it and a type the page wants (an HE profile stored as 'H' stays
    'H'), else the first wanted type it fits, sets the record's type and
    values; else the message and no name. */
-static int _Take_Manager_Profile(ProfileFormSlot* s, ProfileRecord* p, int* wanted, int n, const char* first_line)
+static int _Take_Manager_Profile(ProfileFormSlot* s, ProfileRecord* p, int* wanted, int n, const char* first_line,
+                                 int keep_type = 0)
 {
+    s->type_kept = 0;
     /* a name the page takes keeps the type the record holds when the name
        is of that type too (a halved I section where the page asks for a
        tee of the same family) */
@@ -186,13 +223,21 @@ static int _Take_Manager_Profile(ProfileFormSlot* s, ProfileRecord* p, int* want
         fits = Match_Manager_Profile_Type(s->name.name, &w);
     }
     if (fits && stored > 0 && Match_Manager_Profile_Type(s->name.name, &stored) && stored == p->type) {
-        _Fill_Keeping_Name(s, p);
+        _Fill_Keeping_Name(s, p, keep_type);
+        return 1;
+    }
+    /* a type the name does not fit, read from the file, stays until the
+       user chooses a profile: shown red under the name */
+    if (fits && keep_type && stored > 0) {
+        _Fill_Keeping_Name(s, p, keep_type);
+        p->type = stored;
+        s->type_kept = 1;
         return 1;
     }
     for (int i = 0; i < n; i++)
         if (Match_Manager_Profile_Type(s->name.name, &wanted[i])) {
             p->type = wanted[i];
-            _Fill_Keeping_Name(s, p);
+            _Fill_Keeping_Name(s, p, keep_type);
             return 1;
         }
     if (!TYPE_MESSAGE_SHOWN)
@@ -249,6 +294,7 @@ static const char* _Typed_Profile_Name(const char* text)
 static void _Manager_Lookup(ProfileFormSlot* s, ProfileRecord* p, int* wanted, int n, const char* first_line)
 {
     if (s->button) {
+        Option_Switch_Applied();        /* the manager run on the user's click */
         TYPE_MESSAGE_SHOWN = 0;
         if (Profile_Manager_Available(nullptr) == 1) {
             char name[PROFILE_NAME_SIZE];
@@ -273,6 +319,8 @@ static void _Manager_Lookup(ProfileFormSlot* s, ProfileRecord* p, int* wanted, i
         if (_Take_Manager_Profile(s, p, wanted, n, first_line)) {
             p->unlisted = 0;
             p->from_name = 0;           /* the user's own choice */
+            if (chosen)
+                p->new_manager = Profile_Manager_Available(nullptr);
         }
         return;
     }
@@ -295,8 +343,28 @@ static void _Manager_Lookup(ProfileFormSlot* s, ProfileRecord* p, int* wanted, i
         if (!_Name_Not_Found(s, p, name))
             return;
     }
+    /* a name typed over the one the block showed: its values are the
+       user's choice */
+    const int typed = shown[0] && strcmp(shown, name) != 0;
+    if (typed)
+        Option_Switch_Applied();
+    if (!s->has_read) {
+        s->has_read = 1;
+        snprintf(s->read_name, sizeof s->read_name, "%s", name);
+        snprintf(s->read_bytes, sizeof s->read_bytes, "%s", p->name);
+        s->read_type = p->type;
+    }
+    const int typed_back = typed && strcmp(name, s->read_name) == 0;
     Set_Profile_Name(&s->name, p->name);
-    if (!_Take_Manager_Profile(s, p, wanted, n, first_line)) {
+    const int taken = _Take_Manager_Profile(s, p, wanted, n, first_line, !typed);
+    if (taken && typed_back) {
+        /* the name read typed again: its type and its bytes as read */
+        int t = s->read_type;
+        s->type_kept = !(t > 0 && Match_Manager_Profile_Type(s->name.name, &t) && t == s->read_type);
+        p->type = s->read_type;
+        snprintf(p->name, sizeof p->name, "%s", s->read_bytes);
+    }
+    if (!taken) {
         Remove_Blanks(p->name);
         Pad_Blanks(p->name, PROFILE_NAME_SIZE);
     }
@@ -313,6 +381,7 @@ static ProfileFormSlot* _Profile_Slot(const ProfileRecord* p)
         spare->button = 0;
         spare->owner = p;
         spare->manager_shown = 0;
+        spare->has_read = 0;
         return spare;
     }
     ProfileFormSlot* s = &PROFILE_SLOT[n];
@@ -321,6 +390,7 @@ static ProfileFormSlot* _Profile_Slot(const ProfileRecord* p)
         s->button = 0;
         s->owner = p;
         s->manager_shown = 0;
+        s->has_read = 0;
     }
     return s;
 }
@@ -374,6 +444,12 @@ static int _Manager_Part(ProfileFormSlot* s, ProfileRecord* p, int view, int x, 
         y += FORM_NOTE_STEP;
         Add_Caption_to_View(view, x + 80, y + step - FORM_NOTE_STEP, note, FONT_SUBSCRIPT,
                             Is_Enabled(*slot) ? UI_RED : UI_SILVER, 0);
+    } else if (s->type_kept) {
+        char note[64];
+        snprintf(note, sizeof note, "Profiltyp %d hier nicht vorgesehen", p->type);
+        Add_Caption_to_View(view, x + 80, y + FORM_NOTE_STEP, note, FONT_SUBSCRIPT,
+                            Is_Enabled(*slot) ? UI_RED : UI_SILVER, 0);
+        y += FORM_NOTE_STEP;
     }
     return y + step;
 }
@@ -425,8 +501,10 @@ int Profile_Sub_Form(ProfileRecord* p, int view, int x, int* y, int step, int sm
     if (!p || !y)
         return y ? *y : 0;
     if (!SLOTS_INITIALISED) {
+        /* the record keeps the manager its file names (new_manager): only a
+           profile chosen in the manager sets it */
         for (ProfileFormSlot& s : PROFILE_SLOT) {
-            p->new_manager = Profile_Manager_Available(&s.name);
+            Profile_Manager_Available(&s.name);
             s.button = 0;
             s.owner = nullptr;
         }
@@ -462,7 +540,14 @@ int Profile_Sub_Form(ProfileRecord* p, int view, int x, int* y, int step, int sm
                                 Form_Text_Colour(Is_Enabled(enabled)), (int)(options & (PROFILE_FORM_BETA_W | PROFILE_FORM_E)));
     }
     End_Form(Is_Enabled(enabled));
-    Profile_Compute(p, nullptr, 0, "");
+    if (p->source == SOURCE_MANAGER && s->type_kept) {
+        /* a type its name does not fit: computed for the page on a copy,
+           the record keeps the dimensions it stores */
+        ProfileRecord shown = *p;
+        Profile_Compute(&shown, nullptr, 0, "");
+    } else {
+        Profile_Compute(p, nullptr, 0, "");
+    }
     PROFILE_FORM_SLOT++;
     return *y;
 }

@@ -225,13 +225,13 @@ TEST_F(MaterialForm, BeyondTheLastSlot)
 }
 
 /* User values: the grade list is disabled, the designation stays editable,
-   f_y and f_u follow; f_y 400 above f_u 360 marks f_u red; band 1 is
-   copied into the other bands and the values in use. */
+   f_y and f_u follow; f_y 400 above f_u 360 marks f_u red; band 1 is the
+   value in use. */
 TEST_F(MaterialForm, UserValues)
 {
     m.user_values = 1;
-    m.f_y1 = 400;
-    m.f_u1 = 360;
+    m.f_y1 = m.f_y2 = m.f_y3 = 400;
+    m.f_u1 = m.f_u2 = m.f_u3 = 360;
     Build(&m, 1, SUB_FORM_BETA_W | SUB_FORM_E | SUB_FORM_ALPHA_T);
     EXPECT_EQ(*First_List()->enabled, ITEM_DISABLED);
     const ViewItem* designation = nullptr;
@@ -281,6 +281,45 @@ TEST_F(MaterialForm, UserValues)
     EXPECT_EQ(Field_Of(view, &m.E), nullptr);               /* no flags */
 }
 
+/* One user value for every thickness: the bands a file holds otherwise
+   (f_y 400 / 380 / 360) stay, named red under the values, until a value is
+   typed there or "Vorgabe" is ticked; then every band takes it. */
+TEST_F(MaterialForm, UserValueBandsOfTheFileStayUntilAValueIsTyped)
+{
+    const char* const NOTE = "t > 40 mm: f = 380.0 / 500.0 und 360.0 / 490.0 N/mm² hier nicht vorgesehen";
+    m.user_values = 1;
+    m.f_y1 = 400;
+    m.f_u1 = 510;
+    m.f_y2 = 380;
+    m.f_u2 = 500;
+    m.f_y3 = 360;
+    m.f_u3 = 490;
+    Build(&m);
+    Build(&m);
+    EXPECT_DOUBLE_EQ(m.f_y2, 380.0);
+    EXPECT_DOUBLE_EQ(m.f_u3, 490.0);
+    const ViewItem* note = Caption_With(view, NOTE);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->colour, UI_RED);
+    EXPECT_GT(note->y, Field_Of(view, &m.f_u1)->y);
+    m.f_y1 = 420;                                   /* typed */
+    Build(&m);
+    EXPECT_DOUBLE_EQ(m.f_y2, 420.0);
+    EXPECT_DOUBLE_EQ(m.f_y3, 420.0);
+    EXPECT_DOUBLE_EQ(m.f_u2, 510.0);
+    EXPECT_DOUBLE_EQ(m.f_u3, 510.0);
+    EXPECT_EQ(Caption_With(view, NOTE), nullptr);
+    /* "Vorgabe" ticked on the page: the grade's bands give way to the value */
+    SteelMaterial grade;
+    Set_Default_Steel_Material(&grade);
+    Build(&grade);
+    grade.user_values = 1;
+    grade.f_y1 = 300;
+    Build(&grade);
+    EXPECT_DOUBLE_EQ(grade.f_y2, 300.0);
+    EXPECT_DOUBLE_EQ(grade.f_y3, 300.0);
+}
+
 /* A disabled sub-form: grey captions and entries, every slot disabled,
    the user lines in grey 130. */
 TEST_F(MaterialForm, Disabled)
@@ -321,9 +360,10 @@ TEST_F(MaterialForm, PerBandVariant)
     EXPECT_EQ(Field_Of(view, &m.f_y2)->y, 100 + 66 + 12 + 18);
     EXPECT_EQ(y, 100 + 44 + 3 * (22 + 12 + 18));
     EXPECT_DOUBLE_EQ(m.f_y3, 500.0);                         /* nothing copied */
-    /* the mode ends with the call */
+    /* the mode ends with the call: one value shown, the bands kept */
     Build(&m);
-    EXPECT_DOUBLE_EQ(m.f_y3, m.f_y1);
+    EXPECT_DOUBLE_EQ(m.f_y3, 500.0);
+    EXPECT_EQ(Field_Of(view, &m.f_y3), nullptr);
 }
 
 /* Library grades and aluminium alloys. */

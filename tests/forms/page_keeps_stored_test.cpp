@@ -127,6 +127,16 @@ const PageCase CASES[] = {
        page keeps L_j, the list shows it in both runs */
     {"K21: long joint with slip-resistant bolts", 21, {{2, 1, "1"}, {FASTENER_LINE, 3, "1"}, {13, 5, "500.000000"}},
      "langer Anschluss in Kraftrichtung: Abstand zwischen erster und letzter Schraube L"},
+    /* the column's HE 280 A stored as type 5 ('H'), which the page wrote
+       as the first type its list wants ('I') */
+    {"K11 (column web panel): HE profile of type H", 11, {{24, 2, "5"}}, "HE280A"},
+    /* the beam flange of a bolted connection, which follows the column
+       flange on the page, stored with grade 2: kept until the user
+       changes the column flange's grade */
+    {"K14 (column flange): beam flange material of its own", 14, {{36, 1, "2"}}, "Profil  HE280A, Stahlgüte S235"},
+    /* the weld component computes a fillet weld over its whole length;
+       its page shows no box for the switch, which stays as stored */
+    {"K23 (weld): full-length switch 0", 23, {{6, 9, "0"}}, "(voll ausgeführt)"},
 };
 
 }

@@ -259,7 +259,8 @@ TEST_F(ProfileForm, UnknownOrEmptyNameKeepsTheProfile)
     for (const char* name : refused) {
         Profile_Default_HE280A(&p);
         Build();
-        ASSERT_EQ(std::string(p.name).compare(0, 7, "HE280A "), 0);
+        /* the page keeps the name's bytes as the record holds them */
+        ASSERT_EQ(std::string(p.name), "HE280A");
         const ViewItem* field = nullptr;
         for (const ViewItem* it : Items(view))
             if (it->kind == VIEW_TEXT)
@@ -581,4 +582,67 @@ TEST_F(ProfileManagerRoad, ChosenProfileOfAnotherClass)
 {
     static const int types[] = {3, -1};
     EXPECT_EXIT(std::exit(Run_Manager_Road(types, PROFILE_DEFAULT, "L")), ::testing::ExitedWithCode(0), "");
+}
+
+/* A manager profile read from a file goes through an untouched page as
+   stored: its type (an HE section stored as 'H' where the list wants 'I'
+   first, a halved I section where the page wants a tee of that family, a
+   type its name does not fit, named red under the name), its name's bytes
+   (a name stored without trailing blanks) and the manager it was chosen
+   in. */
+TEST_F(ProfileForm, AStoredManagerProfileKeepsTypeNameAndManager)
+{
+    const int TEES[] = {PROFILE_T, -1};
+    struct Case {
+        const char* name;
+        int type;
+        bool tees;
+        int new_manager;
+        const char* note;
+    };
+    const Case CASES[] = {
+        {"HE280A", PROFILE_H, false, 0, nullptr},
+        {"HE280A", PROFILE_H, false, 1, nullptr},
+        {"HE280A", PROFILE_ROUND_BAR, false, 0, "Profiltyp 2 hier nicht vorgesehen"},
+        {"HE280A", 20, false, 0, "Profiltyp 20 hier nicht vorgesehen"},
+        {"IPE200", PROFILE_I, false, 0, nullptr},
+        {"\xAB HE300A", PROFILE_HALF_I, true, 0, nullptr},
+    };
+    for (const Case& c : CASES) {
+        Profile_Init(&p);
+        p.source = SOURCE_MANAGER;
+        p.type = c.type;
+        p.new_manager = c.new_manager;
+        snprintf(p.name, sizeof p.name, "%s", c.name);
+        if (c.tees)
+            Want(TEES);
+        else
+            Want(I_SHAPES);
+        Reset_Profile_Sub_Forms();
+        Build();
+        EXPECT_EQ(p.type, c.type) << c.name << " " << c.type;
+        EXPECT_EQ(std::string(p.name), c.name) << c.type;
+        EXPECT_EQ(p.new_manager, c.new_manager) << c.name << " " << c.type;
+        const ViewItem* note = c.note ? Caption_With(view, c.note) : nullptr;
+        EXPECT_EQ(note != nullptr, c.note != nullptr) << c.name << " " << c.type;
+        if (note) {
+            EXPECT_EQ(note->colour, UI_RED);
+        }
+        /* the same name typed again is no choice; another typed takes the
+           type the page wants */
+        Build();
+        EXPECT_EQ(p.type, c.type) << c.name << " " << c.type;
+    }
+    Want(I_SHAPES);
+    Profile_Init(&p);
+    p.source = SOURCE_MANAGER;
+    p.type = 20;
+    snprintf(p.name, sizeof p.name, "%s", "HE280A");
+    Reset_Profile_Sub_Forms();
+    Build();
+    ASSERT_NE(Caption_With(view, "Profiltyp 20 hier nicht vorgesehen"), nullptr);
+    snprintf(p.name, sizeof p.name, "%s", "HE300B");
+    Build();
+    EXPECT_EQ(p.type, PROFILE_I);
+    EXPECT_EQ(Caption_With(view, "Profiltyp 20 hier nicht vorgesehen"), nullptr);
 }

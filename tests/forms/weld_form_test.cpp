@@ -83,15 +83,16 @@ TEST_F(WeldForm, FilletWeldOfTheFullBlock)
 }
 
 /* Flags 0x02 (component 19, 2010): fillet and butt only; no full-length
-   box (the flag becomes 1); a full butt weld's throat " = t", or
-   " = min(t,t)" without an opening angle. */
+   box (the flag stays as stored: the component computes the whole length
+   whatever it holds); a full butt weld's throat " = t", or " = min(t,t)"
+   without an opening angle. */
 TEST_F(WeldForm, ComponentFlags)
 {
     w.full_length = 0;
     Build(0x02);
     EXPECT_EQ(Option("Schlitznaht"), nullptr);
     EXPECT_EQ(Item_With(view, VIEW_CHECK_BOX, "Schweißnaht voll ausgeführt"), nullptr);
-    EXPECT_EQ(w.full_length, 1);
+    EXPECT_EQ(w.full_length, 0);
     EXPECT_EQ(Item_With(view, VIEW_CHECK_BOX, "Schweißzusatzwerkstoff bei hochfesten Blechen"), nullptr);
 
     w.weld_type = WELD_BUTT;

@@ -476,28 +476,35 @@ std::vector<Generated> Generate(int icon)
    is still the file saved after A). File lines and values from 1.
    Derived on purpose: a material that follows another record (the column's
    from its profile, a web plate's or an angle's from the column or the
-   plate) takes its kind and grade from there.
-   Not yet kept: the page or the reader still normalises these. */
+   plate) takes its kind and grade from there; a profile named in the
+   catalogue takes its type and its rolled switch from the name.
+   Not kept: a place of the block that no longer holds a value, which the
+   writer fills with 0. */
 struct LeftOut {
     int icon, line, value;
     const char* why;
 };
 const char* const FOLLOWS = "material follows another record";
-const char* const NORMALISED = "still normalised by the page or the reader";
+const char* const CATALOGUE = "catalogue profile: type and rolled from the name";
+const char* const RETIRED = "a place the block no longer uses, written as 0";
+/* The materials below follow a profile or another material in the
+   component's preparation (the web plate the column, the column the
+   profile taken from the catalogue), which every check runs; a material
+   that only the page let follow another keeps what the file stores until
+   the user changes the one it follows. */
 const LeftOut LEFT_OUT[] = {
     {11, 7, 1, FOLLOWS},     {11, 7, 2, FOLLOWS},     {11, 19, 1, FOLLOWS},    {11, 19, 2, FOLLOWS},
     {12, 8, 1, FOLLOWS},     {12, 8, 2, FOLLOWS},     {12, 14, 1, FOLLOWS},    {12, 14, 2, FOLLOWS},
     {13, 13, 1, FOLLOWS},    {13, 13, 2, FOLLOWS},    {14, 30, 1, FOLLOWS},    {14, 30, 2, FOLLOWS},
-    {14, 36, 1, FOLLOWS},    {14, 36, 2, FOLLOWS},    {16, 21, 1, FOLLOWS},    {16, 21, 2, FOLLOWS},
-    {17, 15, 1, FOLLOWS},    {17, 15, 2, FOLLOWS},    {22, 24, 1, FOLLOWS},    {22, 24, 2, FOLLOWS},
-    {24, 16, 1, FOLLOWS},    {24, 16, 2, FOLLOWS},    {24, 24, 1, FOLLOWS},    {24, 24, 2, FOLLOWS},
-    {24, 35, 1, FOLLOWS},    {24, 35, 2, FOLLOWS},
-    {12, 17, 2, NORMALISED}, {12, 24, 2, NORMALISED}, {12, 32, 2, NORMALISED}, {13, 4, 9, NORMALISED},
-    {13, 9, 1, NORMALISED},  {13, 33, 1, NORMALISED}, {14, 26, 1, NORMALISED}, {14, 47, 2, NORMALISED},
-    {15, 24, 1, NORMALISED}, {21, 4, 2, NORMALISED},  {25, 13, 29, NORMALISED},
-    /* a negative grade index of these materials (read since the readers
-       keep it) is still written as 0 by the page */
-    {13, 7, 1, NORMALISED},  {14, 24, 1, NORMALISED}, {15, 22, 1, NORMALISED},
+    {22, 24, 1, FOLLOWS},    {22, 24, 2, FOLLOWS},
+    /* a negative grade index or a buckling class of a material that
+       follows the profile in the preparation */
+    {13, 7, 1, FOLLOWS},     {13, 9, 1, FOLLOWS},     {15, 22, 1, FOLLOWS},    {15, 24, 1, FOLLOWS},
+    /* the type of a catalogue profile: 0 is taken from the name by the
+       preparation */
+    {11, 24, 2, CATALOGUE},  {12, 26, 2, CATALOGUE},  {13, 18, 2, CATALOGUE},  {14, 41, 2, CATALOGUE},
+    {15, 27, 2, CATALOGUE},
+    {12, 24, 2, RETIRED},    {13, 4, 9, RETIRED},
 };
 
 bool Left_Out(int icon, int line, int value)
