@@ -430,6 +430,7 @@ TEST_F(HaunchBands, OutstandOfTheHaunchFlangeAtItsClassLimit)
     CaptureStream shortest;
     ASSERT_EQ(Run(shortest.Stream(), 0), 0);
     EXPECT_FALSE(shortest.Contains("nur der Flansche")) << shortest.Text();
+    EXPECT_FALSE(shortest.Contains("Widerstandsmoment W\xCE\\pl,v")) << shortest.Text();
     SetUp();
     rec.b_f_v = 422;
     CaptureStream four;
