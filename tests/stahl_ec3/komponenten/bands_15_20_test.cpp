@@ -6,6 +6,7 @@
 #include "base/edition.h"
 #include "fasteners/capture.h"
 #include "nad/nad.h"
+#include "profiles/profile.h"
 #include "stahl_ec3/komponenten/haunched_beam.h"
 #include "stahl_ec3/komponenten/thermal_end_plate.h"
 #include "stahl_ec3/verdict.h"
@@ -419,6 +420,19 @@ TEST_F(HaunchBands, OutstandOfTheHaunchFlangeAtItsClassLimit)
     EXPECT_NEAR(rec.F_c_v_Rd, 418 * t * 235 / HB_M0 / std::cos(Rad(20)), 1e-6);
     EXPECT_NEAR(rec.F_c_v_Rd * 0.001, 1377.29, 0.005);
     EXPECT_TRUE(cap.Contains("nicht beulgefährdet:  3 ")) << cap.Text();
+    /* 2025 without the German rules: the flanges alone, W = b_f,v t'(h - t')
+       = 418·13.834·692.93 = 4007.035 cm³, said in the full print only */
+    const std::string d = MULTIPLY_SIGN;
+    EXPECT_TRUE(cap.Contains("Tragfähigkeit nur der Flansche (ohne Steg, plastisch: Q-Klasse 1)\n")) << cap.Text();
+    EXPECT_TRUE(cap.Contains("plastisches Widerstandsmoment W\xCE\\pl,v\xCEr = b\xCE\\" "f,v\xCEr" + d + "t\xCE\\" "f,v\xCEr" + d
+                             + "(h-t\xCE\\" "f,v\xCEr) = 4007.035 cm\xFA\n"))
+        << cap.Text();
+    CaptureStream shortest, standard;
+    ASSERT_EQ(Run(shortest.Stream(), 0), 0);
+    EXPECT_FALSE(shortest.Contains("nur der Flansche")) << shortest.Text();
+    ASSERT_EQ(Run(standard.Stream(), 1), 0);
+    EXPECT_TRUE(standard.Contains("Tragfähigkeit nur der Flansche")) << standard.Text();
+    EXPECT_FALSE(shortest.Contains("Widerstandsmoment W\xCE\\pl,v")) << shortest.Text();
     SetUp();
     rec.b_f_v = 422;
     CaptureStream four;
@@ -458,6 +472,13 @@ TEST_F(HaunchBands, ModulusAtTheColumnFaceByClassAndHeight)
         const double F = W * 235 / HB_M0 / (h - t) / std::cos(Rad(20));
         CaptureStream cap;
         ASSERT_EQ(Run(cap.Stream(), 2), 0) << c.L_v << "\n" << cap.Text();
+        /* the plastic moduli are switched on for this section only */
+        EXPECT_EQ(Plastic_Moduli_Switch, 0) << c.L_v;
+        /* the modulus by its name; with a web there is no flange-only formula */
+        EXPECT_TRUE(cap.Contains(c.section_class == 3 ? "elastisches Widerstandsmoment W\xCE\\" "el,v\xCEr = "
+                                                      : "plastisches Widerstandsmoment W\xCE\\pl,v\xCEr = "))
+            << cap.Text();
+        EXPECT_FALSE(cap.Contains("(h-t\xCE\\" "f,v\xCEr)")) << cap.Text();
         EXPECT_NEAR(rec.F_c_f_Rd, F, 2e-4 * F) << c.L_v << " " << c.section_class;
         EXPECT_NEAR(F * 0.001, c.F_kN, 0.005) << c.L_v << " " << c.section_class;
     }
@@ -497,7 +518,9 @@ TEST_F(HaunchBands, GermanRulesLimitTheFlangeWidthCloseToTheLimit)
             EXPECT_TRUE(cap.Contains("plastisches Widerstandsmoment W\xCE\\pl,v\xCEr = b\xCE\\" "f,v\xCEr" + d + "t\xCE\\" "f,v\xCEr" + d
                                      + "(h-t\xCE\\" "f,v\xCEr) = 204.381 cm\xFA\n"))
                 << cap.Text();
-            CaptureStream shortest;
+            CaptureStream shortest, standard;
+            ASSERT_EQ(Run(standard.Stream(), 1), 0) << standard.Text();
+            EXPECT_TRUE(standard.Contains("Tragfähigkeit nur des Flanschs")) << standard.Text();
             ASSERT_EQ(Run(shortest.Stream(), 0), 0) << shortest.Text();
             EXPECT_FALSE(shortest.Contains("nur des Flanschs")) << shortest.Text();
             EXPECT_FALSE(shortest.Contains("Flanschbreite der Voute b\xCE\\" "f,v\xCEr")) << shortest.Text();
