@@ -549,6 +549,15 @@ TEST_F(HaunchBands, WeldUtilisationJustAboveOne)
         EXPECT_EQ(cap.Contains("max U"), U > 1.001) << U << "\n" << cap.Text();
     }
 
+    /* the whole force by contact leaves the weld unloaded, U = 0: the
+       resistance stays F (no division by U) */
+    SetUp();
+    rec.welds = 1;
+    rec.a_f = 5;
+    rec.contact = 1.0;
+    ASSERT_EQ(Run(), 0);
+    EXPECT_NEAR(rec.F_c_v_Rd, F, 1e-6 * F);
+
     /* a throat within 0.01 mm of t_f,v is the full-penetration butt weld
        of t_f,v; 0.02 below it stays a fillet */
     struct Kind { double a_f; const char* line; };
