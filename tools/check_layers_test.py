@@ -17,7 +17,8 @@ PROBES = [
     ("platform/layer_probe.cpp", "stahl_ec3/job.h", True),
     ("platform/layer_probe.cpp", "../forms/load_headings.h", True),
     ("stahl_ec3/komponenten/layer_probe.cpp", "../../forms/compforms.h", True),
-    ("stahl_ec3/komponenten/layer_probe.cpp", "../job.h", False),
+    ("stahl_ec3/komponenten/layer_probe.cpp", "../component_order.h", False),
+    ("stahl_ec3/komponenten/layer_probe.cpp", "../job.h", True),
     ("forms/layer_probe.cpp", "../base/edition.h", False),
     ("forms/layer_probe.cpp", "compforms.h", False),
 ]

@@ -7,6 +7,7 @@
 #include "fasteners/capture.h"
 #include "nad/nad.h"
 #include "profiles/profile.h"
+#include "stahl_ec3/komponenten/haunch_fixture.h"
 #include "stahl_ec3/komponenten/haunched_beam.h"
 #include "stahl_ec3/komponenten/thermal_end_plate.h"
 #include "stahl_ec3/verdict.h"
@@ -370,28 +371,7 @@ protected:
         Set_Edition(EDITION_2025);
         Get_NAD_Record()->na_de_flag = 0;
         Reset_Messages();
-        Haunched_Beam_Defaults(&rec);
-        rec.std_factors = 0;
-        rec.gamma_M0 = HB_M0;
-        rec.gamma_M1 = HB_M1;
-        rec.gamma_M2 = HB_M2;
-        rec.beam_from_profile = 0;
-        rec.b_f_b = 280;
-        rec.t_w_b = 8;
-        rec.t_f_b = 13;
-        rec.h_b = 270;
-        rec.s_b = 24;
-        rec.haunch_from_profile = 0;
-        rec.t_w_v = 8;
-        rec.b_f_v = 280;
-        rec.t_f_v = 13;
-        rec.s_v = 24;
-        rec.L_v = 1200;
-        rec.alpha_v = 20;
-        rec.section_class = 1;
-        rec.beam_junction = 0;
-        rec.column_junction = 1;
-        rec.welds = 0;
+        Typed_Haunched_Beam(&rec, HB_M0, HB_M1, HB_M2);
     }
     void TearDown() override
     {
