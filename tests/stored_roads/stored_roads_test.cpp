@@ -578,8 +578,7 @@ const LeftOut LEFT_OUT[] = {
     {11, 24, 9, CATALOGUE},  {11, 35, 2, CATALOGUE},  {15, 27, 9, CATALOGUE},  {16, 18, 2, CATALOGUE},
     /* the type of a catalogue profile: 0 is taken from the name by the
        preparation */
-    {11, 24, 2, CATALOGUE},  {12, 26, 2, CATALOGUE},  {13, 18, 2, CATALOGUE},  {14, 41, 2, CATALOGUE},
-    {15, 27, 2, CATALOGUE},
+    {11, 24, 2, CATALOGUE},  {12, 26, 2, CATALOGUE},  {14, 41, 2, CATALOGUE},
     {12, 24, 2, RETIRED},    {13, 4, 9, RETIRED},
 };
 
