@@ -331,7 +331,7 @@ static void _User_Value_Lines(SteelMaterial* m, MaterialSlot* ms, int view, int 
                 snprintf(note, sizeof note, "t > 40 mm: f = %.1f / %.1f und %.1f / %.1f N/mm² hier nicht vorgesehen",
                          m->f_y2, m->f_u2, m->f_y3, m->f_u3);
                 Add_Caption_to_View(view, x + 20, *y, note, FONT_SUBSCRIPT, on ? UI_RED : UI_SILVER, 0);
-                *y += FORM_NOTE_STEP;
+                *y += step;
             }
         }
     }

@@ -234,10 +234,12 @@ static int _Take_Manager_Profile(ProfileFormSlot* s, ProfileRecord* p, int* want
         s->type_kept = 1;
         return 1;
     }
+    /* no type yet (0), or the user's name: the type the page wants and
+       the manager's values */
     for (int i = 0; i < n; i++)
         if (Match_Manager_Profile_Type(s->name.name, &wanted[i])) {
             p->type = wanted[i];
-            _Fill_Keeping_Name(s, p, keep_type);
+            _Fill_Keeping_Name(s, p, 0);
             return 1;
         }
     if (!TYPE_MESSAGE_SHOWN)

@@ -502,8 +502,7 @@ const LeftOut LEFT_OUT[] = {
     {13, 7, 1, FOLLOWS},     {13, 9, 1, FOLLOWS},     {15, 22, 1, FOLLOWS},    {15, 24, 1, FOLLOWS},
     /* the type of a catalogue profile: 0 is taken from the name by the
        preparation */
-    {11, 24, 2, CATALOGUE},  {12, 26, 2, CATALOGUE},  {13, 18, 2, CATALOGUE},  {14, 41, 2, CATALOGUE},
-    {15, 27, 2, CATALOGUE},
+    {11, 24, 2, CATALOGUE},  {12, 26, 2, CATALOGUE},  {14, 41, 2, CATALOGUE},
     {12, 24, 2, RETIRED},    {13, 4, 9, RETIRED},
 };
 
