@@ -323,6 +323,7 @@ static void _User_Value_Lines(SteelMaterial* m, MaterialSlot* ms, int view, int 
             if (chosen) {
                 m->f_y2 = m->f_y3 = m->f_y1;
                 m->f_u2 = m->f_u3 = m->f_u1;
+                Option_Switch_Applied();        /* the user's own value */
             }
             m->f_y = m->f_y1;
             m->f_u = m->f_u1;

@@ -31,7 +31,19 @@ struct ProfileFormSlot {
     char read_name[PROFILE_NAME_SIZE];  /* trimmed */
     char read_bytes[PROFILE_NAME_SIZE]; /* as the record held it */
     int read_type;
+    /* the record as the last build left it: a dimension changed since is
+       the user's own, and the values that follow it may follow */
+    int has_built;
+    ProfileRecord built;
 };
+
+/* 1 when two records hold the same dimensions of the section. */
+static int Profile_Dimensions_Equal(const ProfileRecord* a, const ProfileRecord* b)
+{
+    return a->type == b->type && a->h == b->h && a->t_w == b->t_w && a->b_fo == b->b_fo && a->t_fo == b->t_fo
+           && a->b_fu == b->b_fu && a->t_fu == b->t_fu && a->r_o == b->r_o && a->r_u == b->r_u
+           && a->r_2o == b->r_2o && a->r_2u == b->r_2u && a->a_o == b->a_o && a->a_u == b->a_u;
+}
 
 static ProfileFormSlot PROFILE_SLOT[PROFILE_SLOTS];
 /* Blocks beyond the last slot work from their record at every build. */
@@ -384,6 +396,7 @@ static ProfileFormSlot* _Profile_Slot(const ProfileRecord* p)
         spare->owner = p;
         spare->manager_shown = 0;
         spare->has_read = 0;
+        spare->has_built = 0;
         return spare;
     }
     ProfileFormSlot* s = &PROFILE_SLOT[n];
@@ -393,6 +406,7 @@ static ProfileFormSlot* _Profile_Slot(const ProfileRecord* p)
         s->owner = p;
         s->manager_shown = 0;
         s->has_read = 0;
+        s->has_built = 0;
     }
     return s;
 }
@@ -548,8 +562,20 @@ int Profile_Sub_Form(ProfileRecord* p, int view, int x, int* y, int step, int sm
         ProfileRecord shown = *p;
         Profile_Compute(&shown, nullptr, 0, "");
     } else {
-        Profile_Compute(p, nullptr, 0, "");
+        /* the values that follow a typed dimension (the lower flange of a
+           symmetric section, ...) follow it once the user typed one; a
+           record read from a file keeps what it stores */
+        ProfileRecord computed = *p;
+        Profile_Compute(&computed, nullptr, 0, "");
+        if (!s->has_built) {
+            Profile_Compute(p, nullptr, 0, "");
+        } else if (!Profile_Dimensions_Equal(&s->built, p) && !Profile_Dimensions_Equal(&computed, p)) {
+            *p = computed;
+            Option_Switch_Applied();
+        }
     }
+    s->built = *p;
+    s->has_built = 1;
     PROFILE_FORM_SLOT++;
     return *y;
 }
