@@ -17,37 +17,17 @@
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/sample_run.h"
 #include "support/edition_scope.h"
+#include "readers/read_text.h"
 
 namespace {
 
-struct Outcome {
-    int rc;
-    std::string error;
-    std::string written;
-};
+using Outcome = ReadOutcome;
 
+/* Read with the edition kept: the file's edition line switches it. */
 Outcome Read_Bytes(int icon, const std::string& bytes)
 {
-    EditionScope keep(ACTIVE_EDITION);          /* the file's edition line switches it */
-    Outcome o;
-    FILE* in = tmpfile();
-    EXPECT_NE(in, nullptr);
-    if (!in)
-        return { -1, "", "" };
-    fwrite(bytes.data(), 1, bytes.size(), in);
-    rewind(in);
-    static JobRecord job;
-    const int component = Icon_To_Component(icon);
-    Init_Job(&job, component);
-    o.rc = Read_Input_File(in, &job, component);
-    char error[256];
-    error[0] = '\0';
-    Read_Error_Text(in, error, sizeof error);
-    fclose(in);
-    o.error = o.rc ? error : "";
-    if (o.rc == 0)
-        o.written = Written_Back(&job, component);
-    return o;
+    EditionScope keep(ACTIVE_EDITION);
+    return Read_Text(icon, bytes);
 }
 
 /* Offsets of the starts of the lines of text (one past the last newline

@@ -16,6 +16,7 @@
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/sample_run.h"
 #include "support/edition_scope.h"
+#include "readers/read_text.h"
 
 namespace {
 
@@ -36,31 +37,6 @@ std::string With_Word(const std::string& text, int line, int word, const std::st
     }
     row.replace(from, to - from, value);
     return text.substr(0, at) + row + text.substr(end);
-}
-
-struct ReadOutcome {
-    int rc;
-    std::string error;          /* the read error as the user reads it */
-    std::string written;        /* the file written back from the record read */
-};
-
-ReadOutcome Read_Text(int icon, const std::string& text)
-{
-    ReadOutcome o;
-    FILE* in = tmpfile();
-    fwrite(text.data(), 1, text.size(), in);
-    rewind(in);
-    static JobRecord job;
-    const int component = Icon_To_Component(icon);
-    Init_Job(&job, component);
-    o.rc = Read_Input_File(in, &job, component);
-    char error[256];
-    Read_Error_Text(in, error, sizeof error);
-    fclose(in);
-    o.error = o.rc ? error : "";
-    if (o.rc == 0)
-        o.written = Written_Back(&job, component);
-    return o;
 }
 
 /* The component block of the file as the record read from it writes it:
