@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstring>
+#include <string>
 
 #include "kwvlib/kwvfile.h"
 #include "kwvlib/kwvscan.h"
@@ -10,6 +11,7 @@
 #include "platform/hostfs.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
+#include "stahl_ec3/verdict.h"
 
 /* Largest formatted text of one Print_List_Text call is 999 characters;
    record lines are short. */
@@ -644,6 +646,58 @@ int Print_List_Text(PrintStream* stream, const char* format, ...)
             break;
     }
     return 0;
+}
+
+/* "<stored_format>, gerechnet mit <used_format>" as one format, with lead
+   and end as given; false when it does not fit. */
+static bool _Working_Format(char* out, size_t size, const char* lead, const char* stored_format,
+                            const char* used_format, const char* end)
+{
+    if (!stored_format || !used_format)
+        return false;
+    std::string f;
+    for (const char* c = lead; *c; c++)
+        f += *c == '%' ? std::string("%%") : std::string(1, *c);
+    f += stored_format;
+    f += ", gerechnet mit ";
+    f += used_format;
+    f += end;
+    if (f.size() >= size)
+        return false;
+    memcpy(out, f.c_str(), f.size() + 1);
+    return true;
+}
+
+int Working_Value_Text(char* out, size_t size, const char* stored_format, const char* used_format, ...)
+{
+    if (!out || size == 0)
+        return -1;
+    out[0] = '\0';
+    char format[TEXT_BUFFER];
+    if (!_Working_Format(format, sizeof format, "", stored_format, used_format, ""))
+        return -1;
+    va_list args;
+    va_start(args, used_format);
+    const int n = Format_Print_Number_Text(out, size, format, args);
+    va_end(args);
+    return n;
+}
+
+int Print_Working_Value(PrintStream* stream, const char* stored_format, const char* used_format, ...)
+{
+    if (!stream)
+        return -1;
+    char format[TEXT_BUFFER];
+    if (!_Working_Format(format, sizeof format, LINE_LEAD, stored_format, used_format, "\n"))
+        return -1;
+    char text[TEXT_BUFFER];
+    va_list args;
+    va_start(args, used_format);
+    const int n = Format_Print_Number_Text(text, sizeof text, format, args);
+    va_end(args);
+    if (n < 0 || n >= (int)sizeof text)
+        return -1;
+    return Print_List_Text(stream, "%s", text);
 }
 
 int End_Print_List_Text(PrintStream* stream)

@@ -128,6 +128,15 @@ int Format_Print_Number_Text(char* out, size_t size, const char* format, va_list
    numbers as Format_Print_Number_Text writes them. */
 int Print_List_Text(PrintStream* stream, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
+/* The line of a working value: "<what the file stores>, gerechnet mit
+   <what is computed with>". Each part is a format as above; the arguments
+   of the stored part come first. The file keeps its value; the line says
+   what a check computes with instead. Working_Value_Text writes the same
+   text without the line's lead and end (for the page's notes). Both return
+   as Print_List_Text and Format_Print_Number_Text do. */
+int Print_Working_Value(PrintStream* stream, const char* stored_format, const char* used_format, ...);
+int Working_Value_Text(char* out, size_t size, const char* stored_format, const char* used_format, ...);
+
 /* Closes the open text block (the open line ended, #END_OF_TEXT and the
    closing record) and resets format and tab stops. 0 success, -1 failure or
    no text written since the writer was fresh or closed. */

@@ -574,3 +574,27 @@ TEST(TextWriter, ZeroIsPrintedWithoutASign)
     for (const ZeroCase& c : CASES)
         EXPECT_EQ(Number_Text(c.format, c.value), c.text) << c.format << " " << c.value;
 }
+
+/* A working value's line: the stored part's arguments come first, the
+   used part's after them; a percent sign in either part stays one. */
+TEST(TextWriter, WorkingValueLineJoinsStoredAndUsedParts)
+{
+    PrintCapture out;
+    EXPECT_EQ(Print_Working_Value(out.Stream(), "a = %.1lf mm > t = %.1lf mm", "a = %.1lf mm", 12.0, 10.0, 10.0), 0);
+    EXPECT_EQ(Print_Working_Value(out.Stream(), "Druckkontakt %.0lf%%", "%.0lf%%", 100.0, 90.0), 0);
+    EXPECT_EQ(Print_Working_Value(out.Stream(), "n = %d", "n = %d Schrauben", 3, 2), 0);
+    End_Print_List_Text(out.Stream());
+    EXPECT_EQ(out.Text(), OPEN +
+                              " a = 12.0 mm > t = 10.0 mm, gerechnet mit a = 10.0 mm\n"
+                              " Druckkontakt 100%, gerechnet mit 90%\n"
+                              " n = 3, gerechnet mit n = 2 Schrauben\n" +
+                              CLOSE);
+
+    char text[64];
+    EXPECT_EQ(Working_Value_Text(text, sizeof text, "b = %.1lf mm", "b = %.1lf mm", 20.0, 15.5), 38);
+    EXPECT_STREQ(text, "b = 20.0 mm, gerechnet mit b = 15.5 mm");
+    /* too long for the buffer: the count of what did not fit, as snprintf */
+    char small[8];
+    EXPECT_GT(Working_Value_Text(small, sizeof small, "b = %.1lf mm", "b = %.1lf mm", 20.0, 15.5),
+              (int)sizeof small - 1);
+}
