@@ -38,33 +38,54 @@ void Option_Switch_Applied(void)
     SWITCHES_SEEN++;
 }
 
+/* The parts' bytes as one side. */
+static std::vector<unsigned char> _Side_Of(const OptionPart* parts, int count)
+{
+    std::vector<unsigned char> side(_Size(parts, count));
+    size_t at = 0;
+    for (int i = 0; i < count; i++)
+        if (parts[i].at) {
+            memcpy(side.data() + at, parts[i].at, parts[i].size);
+            at += parts[i].size;
+        }
+    return side;
+}
+
 void Keep_Option_Sides(int* option, const OptionPart* parts, int count)
 {
     if (!option || !parts || count <= 0)
         return;
     std::map<const int*, OptionSides>& options = _Options();
     auto found = options.find(option);
+    /* Each build keeps the side shown, so that the side left is the one the
+       user saw before his click: the screen repaints at the click, and its
+       sketch has run the preparation with the new choice before the page is
+       built again (values taken from an empty profile over the typed ones). */
     if (found == options.end()) {
-        options[option].last = *option;
+        OptionSides& o = options[option];
+        o.last = *option;
+        o.sides[o.last] = _Side_Of(parts, count);
         return;
     }
     OptionSides& o = found->second;
     const int chosen = *option;
-    if (chosen == o.last)
+    if (chosen == o.last) {
+        /* a second call of one build with fewer parts (the factor lines
+           shown of those kept) leaves the whole side */
+        std::vector<unsigned char>& shown = o.sides[chosen];
+        if (_Size(parts, count) >= shown.size())
+            shown = _Side_Of(parts, count);
         return;
+    }
     SWITCHES_SEEN++;
+    const size_t size = _Size(parts, count);
     std::vector<unsigned char>& left = o.sides[o.last];
-    left.resize(_Size(parts, count));
-    size_t at = 0;
-    for (int i = 0; i < count; i++)
-        if (parts[i].at) {
-            memcpy(left.data() + at, parts[i].at, parts[i].size);
-            at += parts[i].size;
-        }
+    if (left.size() != size)
+        left = _Side_Of(parts, count);
     auto back = o.sides.find(chosen);
     /* a side kept with other parts (another shape of the form) is not put back */
-    if (back != o.sides.end() && back->second.size() == left.size()) {
-        at = 0;
+    if (back != o.sides.end() && back->second.size() == size) {
+        size_t at = 0;
         for (int i = 0; i < count; i++)
             if (parts[i].at) {
                 memcpy(parts[i].at, back->second.data() + at, parts[i].size);

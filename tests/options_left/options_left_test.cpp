@@ -70,11 +70,15 @@ std::vector<Option> Options_Of_Page()
     return out;
 }
 
+/* As the screen takes a click: the value, its callback, the area repainted
+   at once (the sketch converts and checks the form with the new choice),
+   then the page built anew. */
 void Click(const Option& o, int value)
 {
     *o.value = value;
     if (o.change)
         o.change(value);
+    Draw_Sketch_Callback(0, 0, 400, 200, &JOB);
     Page_Value_Taken(PAGE_VIEW);
 }
 
