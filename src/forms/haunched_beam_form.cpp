@@ -31,7 +31,7 @@ static const FormColumns COLUMNS = {40, 280, 288, 330, 395};
 static const FormColumns COLUMNS_T = {40, 280, 286, 330, 395};
 static const int RIGHT_EDGE = 415;
 
-static char CLASS_TEXT[4][4];
+static char CLASS_TEXT[4][12];
 static ListEntry CLASS_LIST[4];
 static char FILLER_NAME[FILLER_METAL_COUNT][4];
 static ListEntry FILLER_LIST[FILLER_METAL_COUNT];

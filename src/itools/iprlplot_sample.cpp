@@ -18,7 +18,7 @@ void Write_Fill_Pattern_Sample(FILE* stream)
         Draw_Graphic_Rectangle(x, y, x + 2.5, y + 2);
         Set_Graphic_Fill_Pattern(0);
         Fill_Graphic_Rectangle(x + 1, y + 0.75, x + 1.5, y + 1.25);
-        char number[8];
+        char number[12];
         snprintf(number, sizeof number, "%d", i);
         Draw_Graphic_Text_Centered(x + 1.25, y + 1, number);
         if (x >= 12.5) {
