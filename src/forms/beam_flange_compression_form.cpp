@@ -20,6 +20,7 @@
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
 /* Symbols at x + 245 (one-letter subscripts 8 px right, 6 after "t"),
@@ -31,40 +32,38 @@ static const int RIGHT_EDGE = 365;
 
 static const int I_TYPES[] = {PROFILE_I, PROFILE_H, PROFILE_DIL, PROFILE_S, PROFILE_W, -1};
 
-/* Classes 1 to 4 as list rows 0 to 3; a stored class outside them shows
-   as the nearer row and, unless a row is chosen, goes back as stored: the
-   check names it as an input error. */
-static int STORED_CLASS = 1, SHOWN_ROW = 0;
+static const char* const CLASS_NAMES[4] = {"1", "2", "3", "4"};
 
-/* The materials the page does not show follow the one it shows only
-   after the user changed that one on the page. */
-static FollowedMaterial FOLLOWED;
+/* What the page showed of the record, for the way back: the section
+   class (classes 1 to 4 as list rows 0 to 3), and the material the ones
+   the page does not show follow only after the user changed it there. */
+struct BeamFlangeCompressionFormState {
+    KeptChoice section_class;
+    FollowedMaterial followed;
+};
+static BeamFlangeCompressionFormState FORM;
 
 void Beam_Flange_Compression_Record_To_Form(BeamFlangeCompressionRecord* rec)
 {
     if (!rec)
         return;
-    STORED_CLASS = rec->section_class;
-    int row = rec->section_class - 1;
-    rec->section_class = row < 0 ? 0 : row > 3 ? 3 : row;
-    SHOWN_ROW = rec->section_class;
+    rec->section_class = Form_Row_Of_Choice(rec->section_class, 1, 4, &FORM.section_class);
     rec->W *= 0.001;
     rec->V_Ed *= 0.001;
     rec->contact_share *= 100.0;
-    Followed_Material_Shown(&FOLLOWED, &rec->material, rec->profile_flag);
+    Followed_Material_Shown(&FORM.followed, &rec->material, rec->profile_flag);
 }
 
 void Beam_Flange_Compression_Form_To_Record(BeamFlangeCompressionRecord* rec)
 {
     if (!rec)
         return;
-    const int kept = rec->section_class == SHOWN_ROW && (STORED_CLASS < 1 || STORED_CLASS > 4);
-    rec->section_class = kept ? STORED_CLASS : rec->section_class + 1;
+    rec->section_class = Form_Choice_Or_Kept(rec->section_class, &FORM.section_class);
     rec->W *= 1000.0;
     rec->V_Ed *= 1000.0;
     rec->contact_share *= 0.01;
     if (!rec->profile_flag)
-        Follow_Material(&FOLLOWED, &rec->material, rec->profile_flag, &rec->profile.material);
+        Follow_Material(&FORM.followed, &rec->material, rec->profile_flag, &rec->profile.material);
 }
 
 void Beam_Flange_Compression_Clamp_Percent(double* value)
@@ -109,22 +108,9 @@ static void _Beam_Block(BeamFlangeCompressionRecord* rec, int view, int x, int* 
    shear force in dark red. */
 static void _Class_Lines(BeamFlangeCompressionRecord* rec, int view, int x, int* y, int on, int* slot)
 {
-    static ListEntry CLASSES[4];
-    static const char* const NAMES[4] = {"1", "2", "3", "4"};
-    /* a stored class the list lacks stays until a row is chosen: its row
-       red, the class named beside the list */
-    const int kept = rec->section_class == SHOWN_ROW && (STORED_CLASS < 1 || STORED_CLASS > 4);
-    const int red = on ? UI_RED : UI_SILVER;
-    for (int i = 0; i < 4; i++)
-        CLASSES[i] = {kept && i == SHOWN_ROW ? red : UI_BLACK, NAMES[i]};
     const int text = on ? UI_BLACK : UI_GREY, unit = Form_Unit_Colour(on);
     Add_Caption_to_View(view, x, *y, "Querschnittsklasse", FONT_NORMAL, text, 0);
-    Add_List_to_View(view, x + 280, *y, CLASSES, FONT_NORMAL, 4, 4, &rec->section_class, slot);
-    if (kept) {
-        char note[48];
-        snprintf(note, sizeof note, "Klasse %d hier nicht vorgesehen", STORED_CLASS);
-        Add_Caption_to_View(view, x + 345, *y, note, FONT_SUBSCRIPT, red, 0);
-    }
+    Add_Choice_List(view, x + 280, *y, CLASS_NAMES, 4, 4, &rec->section_class, slot, &FORM.section_class, "Klasse");
     *y += FORM_LINE_STEP;
     if (!rec->profile_flag) {
         static const char* const LABELS[3] = {"plastisches Widerstandsmoment", "elastisches Widerstandsmoment",
@@ -151,7 +137,7 @@ static void _Weld_Block(BeamFlangeCompressionRecord* rec, int view, int x, int* 
        full-penetration weld of the flange's thickness */
     if (rec->a_f > rec->t_f + 0.001) {
         char note[64];
-        snprintf(note, sizeof note, "gerechnet mit a = %.1f mm (durchgeschweißt)", rec->t_f);
+        Working_Value_Text(note, sizeof note, "", "a = %.1f mm (durchgeschweißt)", rec->t_f);
         Add_Caption_to_View(view, x + 60, *y, note, FONT_NORMAL, UI_BROWN, 0);
         *y += FORM_LINE_STEP;
     }

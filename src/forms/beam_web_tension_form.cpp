@@ -19,6 +19,7 @@
 #include "sketches/screen_prim.h"
 #include "sketches/screen_profile.h"
 #include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
 /* Symbols at x + 240 (subscripts 8 px right, 6 after "t"), values at
@@ -95,7 +96,7 @@ void Beam_Web_Tension_Form(BeamWebTensionRecord* rec, int view, int x, int* y, i
            a full-penetration weld of the web's thickness */
         if (rec->a_w > rec->t_wb + 0.001) {
             char note[64];
-            snprintf(note, sizeof note, "gerechnet mit a = %.1f mm (durchgeschweißt)", rec->t_wb);
+            Working_Value_Text(note, sizeof note, "", "a = %.1f mm (durchgeschweißt)", rec->t_wb);
             Add_Caption_to_View(view, x + 20, *y, note, FONT_NORMAL, UI_BROWN, 0);
             *y += FORM_LINE_STEP;
         }

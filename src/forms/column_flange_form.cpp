@@ -23,6 +23,7 @@
 #include "sketches/screen_prim.h"
 #include "sketches/screen_profile.h"
 #include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
 /* What the form shows in another shape than the record. */
@@ -216,7 +217,7 @@ static void _Computed_With_Note(int view, int x, int y, double typed, double use
     if (std::fabs(typed - used) < 0.001)
         return;
     char note[48];
-    snprintf(note, sizeof note, "gerechnet mit %.1lf mm", used);
+    Working_Value_Text(note, sizeof note, "", "%.1lf mm", used);
     Add_Caption_to_View(view, x + 455, y, note, FONT_SUBSCRIPT, UI_BROWN, 0);
 }
 

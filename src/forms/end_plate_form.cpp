@@ -24,6 +24,7 @@
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
 static BoltRowForm FORM = {0.0, 0.0, 0, -1, {0}, 0, {0}};
@@ -107,7 +108,7 @@ static void _In_Use_Note(int view, int x, int* y, const char* symbol, double giv
     if (std::fabs(given - used) < 1e-9)
         return;
     char note[64];
-    snprintf(note, sizeof note, "gerechnet mit %s = %.1lf mm", symbol, used);
+    Working_Value_Text(note, sizeof note, "", "%s = %.1lf mm", symbol, used);
     Add_Caption_to_View(view, x + 20, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
     *y += FORM_LINE_STEP;
 }

@@ -33,6 +33,55 @@ int Form_Count_Or_Kept(double value, int kept)
     return value == (double)kept ? kept : Form_Count(value);
 }
 
+int Form_Row_Of_Choice(int stored, int first, int rows, KeptChoice* choice)
+{
+    const long long last = rows > 0 ? rows - 1 : 0;
+    const long long offset = (long long)stored - first;     /* any int the file holds */
+    const int row = (int)(offset < 0 ? 0 : offset > last ? last : offset);
+    if (choice) {
+        choice->stored = stored;
+        choice->first = first;
+        choice->row = row;
+        choice->lacked = offset < 0 || offset > last;
+    }
+    return row;
+}
+
+int Form_Choice_Is_Kept(int row, const KeptChoice* choice)
+{
+    return choice && choice->lacked && row == choice->row;
+}
+
+int Form_Choice_Or_Kept(int row, const KeptChoice* choice)
+{
+    if (!choice)
+        return row;
+    return Form_Choice_Is_Kept(row, choice) ? choice->stored : choice->first + row;
+}
+
+void Add_Choice_List(int view, int x, int y, const char* const* names, int rows, int width, int* row, int* slot,
+                     KeptChoice* choice, const char* name)
+{
+    if (!names || !row || !choice)
+        return;
+    if (rows > KEPT_CHOICE_ROWS)
+        rows = KEPT_CHOICE_ROWS;
+    const int kept = Form_Choice_Is_Kept(*row, choice);
+    const int red = !slot || Is_Enabled(*slot) ? UI_RED : UI_SILVER;
+    for (int i = 0; i < rows; i++)
+        choice->entries[i] = {kept && i == choice->row ? red : UI_BLACK, names[i]};
+    Add_List_to_View(view, x, y, choice->entries, FONT_NORMAL, width, rows, row, slot);
+    if (!kept)
+        return;
+    /* the list's frame ends 25 px beyond its text, the button inside it */
+    Pop_RFont(0);
+    const int right = x + width * (RFONT_WIDTH + RFONT_SPACE) + 25;
+    Push_RFont();
+    char note[64];
+    snprintf(note, sizeof note, "%s %d hier nicht vorgesehen", name ? name : "Wert", choice->stored);
+    Add_Caption_to_View(view, right + 8, y, note, FONT_SUBSCRIPT, red, 0);
+}
+
 int Form_Text_Colour(int on)
 {
     return on ? UI_BLACK : UI_SILVER;

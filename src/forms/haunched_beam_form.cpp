@@ -31,54 +31,25 @@ static const FormColumns COLUMNS = {40, 280, 288, 330, 395};
 static const FormColumns COLUMNS_T = {40, 280, 286, 330, 395};
 static const int RIGHT_EDGE = 415;
 
-static char CLASS_TEXT[4][12];
-static ListEntry CLASS_LIST[4];
-static char FILLER_NAME[FILLER_METAL_COUNT][4];
-static ListEntry FILLER_LIST[FILLER_METAL_COUNT];
-static int LISTS_BUILT = 0;
-static char CST_NOTE[40];
+static const char* const CLASS_NAMES[4] = {"1", "2", "3", "4"};
 
-static void _Build_Lists(void)
-{
-    if (LISTS_BUILT)
-        return;
-    for (int i = 0; i < 4; i++) {
-        snprintf(CLASS_TEXT[i], sizeof CLASS_TEXT[i], "%d", i + 1);
-        CLASS_LIST[i] = {UI_BLACK, CLASS_TEXT[i]};
-    }
-    for (int i = 0; i < FILLER_METAL_COUNT; i++) {
-        snprintf(FILLER_NAME[i], sizeof FILLER_NAME[i], "%s", Get_Filler_Metal_Name(i));
-        FILLER_LIST[i] = {UI_BLACK, FILLER_NAME[i]};
-    }
-    LISTS_BUILT = 1;
-}
-
-/* A stored class the list does not offer (outside 1 to 4): kept for the
-   file while its list row stays as shown. */
-/* The materials the page does not show follow the one it shows only
-   after the user changed that one on the page. */
-static FollowedMaterial FOLLOWED;
-
-static int CLASS_KEPT = 0;
-static int KEPT_CLASS = 0;
-static int KEPT_ROW = 0;
+/* What the page showed of the record, for the way back: the flange class
+   (classes 1 to 4 as list rows 0 to 3), and the main material the ones the
+   page does not show follow only after the user changed it there. */
+struct HaunchedBeamFormState {
+    KeptChoice section_class;
+    FollowedMaterial followed;
+};
+static HaunchedBeamFormState FORM;
 
 void Haunched_Beam_Record_To_Form(HaunchedBeamRecord* rec)
 {
     if (!rec)
         return;
-    const int stored = rec->section_class;
-    rec->section_class -= 1;
-    if (rec->section_class < 0)
-        rec->section_class = 0;
-    if (rec->section_class > 3)
-        rec->section_class = 3;
-    CLASS_KEPT = stored < 1 || stored > 4;
-    KEPT_CLASS = stored;
-    KEPT_ROW = rec->section_class;
+    rec->section_class = Form_Row_Of_Choice(rec->section_class, 1, 4, &FORM.section_class);
     rec->V_Ed_v *= 0.001;
     rec->contact *= 100.0;
-    Followed_Material_Shown(&FOLLOWED, &rec->material, rec->beam_junction && rec->stiffener);
+    Followed_Material_Shown(&FORM.followed, &rec->material, rec->beam_junction && rec->stiffener);
 }
 
 /* Beam and haunch are of the main material; a stiffener shown on the form
@@ -87,20 +58,14 @@ void Haunched_Beam_Form_To_Record(HaunchedBeamRecord* rec)
 {
     if (!rec)
         return;
-    /* an unchosen row keeps the stored class the list lacks */
-    if (CLASS_KEPT && rec->section_class == KEPT_ROW)
-        rec->section_class = KEPT_CLASS;
-    else
-        rec->section_class += 1;
-    /* the kept class stays noted until the record is shown again: a second
-       way back (the page gate's, on a copy) keeps it the same */
+    rec->section_class = Form_Choice_Or_Kept(rec->section_class, &FORM.section_class);
     rec->V_Ed_v *= 1000.0;
     rec->contact *= 0.01;
     const int own_stiffener = rec->beam_junction && rec->stiffener;
-    Follow_Material(&FOLLOWED, &rec->material, own_stiffener, &rec->beam.material);
-    Follow_Material(&FOLLOWED, &rec->material, own_stiffener, &rec->haunch.material);
+    Follow_Material(&FORM.followed, &rec->material, own_stiffener, &rec->beam.material);
+    Follow_Material(&FORM.followed, &rec->material, own_stiffener, &rec->haunch.material);
     if (!own_stiffener)
-        Follow_Material(&FOLLOWED, &rec->material, own_stiffener, &rec->stiffener_plate.material);
+        Follow_Material(&FORM.followed, &rec->material, own_stiffener, &rec->stiffener_plate.material);
 }
 
 void Haunched_Beam_Clamp_Percent(double* value)
@@ -190,14 +155,9 @@ static void _Column_Section(HaunchedBeamRecord* rec, int view, int x, int* y, in
 {
     Add_Caption_to_View(view, x + 20, *y, "Querschnittsklasse des Voutenflanschs", FONT_NORMAL, Form_Text_Colour(on),
                         0);
-    Add_List_to_View(view, x + 330, *y, CLASS_LIST, FONT_NORMAL, 4, 4, &rec->section_class, slot);
-    if (CLASS_KEPT && rec->section_class == KEPT_ROW) {
-        /* the file's class stays until a row is chosen; the check refuses it
-           unless the German rules leave the class unused */
-        char note[40];
-        snprintf(note, sizeof note, "Klasse %d nicht vorgesehen", KEPT_CLASS);
-        Add_Caption_to_View(view, x + 390, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
-    }
+    /* the check refuses a kept class unless the German rules leave the
+       class unused */
+    Add_Choice_List(view, x + 330, *y, CLASS_NAMES, 4, 4, &rec->section_class, slot, &FORM.section_class, "Klasse");
     *y += FORM_LINE_STEP;
     /* the shear at the column face enters only the 2010 edition without
        the German national rules */
@@ -223,8 +183,9 @@ static void _Stiffener_Lines(HaunchedBeamRecord* rec, int view, int x, int* y, i
     Add_Value_Line(view, x, *y, {40, 120, 126, 150, 215},
                    {"Aussparung", "c", "st", &rec->c_st, "%6.1f", Clamp_Non_Negative, "mm"}, colour,
                    Form_Unit_Colour(on), ACTIVE_EDITION == EDITION_2025 ? slot : &ITEM_DISABLED);
-    snprintf(CST_NOTE, sizeof CST_NOTE, "= 0: cst = %.1lf x sb", 1.5);
-    Add_Caption_to_View(view, x + 255, *y, CST_NOTE, FONT_SUBSCRIPT, UI_BROWN, 0);
+    char note[40];
+    snprintf(note, sizeof note, "= 0: cst = %.1lf x sb", 1.5);
+    Add_Caption_to_View(view, x + 255, *y, note, FONT_SUBSCRIPT, UI_BROWN, 0);
     *y += FORM_LINE_STEP;
 }
 
@@ -252,8 +213,8 @@ static void _Weld_Group(HaunchedBeamRecord* rec, int view, int x, int* y, int on
         Add_Check_Box_to_View(view, x + 40, *y, "Schweißzusatzwerkstoff bei hochfesten Blechen", FONT_NORMAL, colour,
                               &rec->filler_given, slot);
         if (rec->filler_given) {
-            Add_List_to_View(view, x + 336, *y, FILLER_LIST, FONT_NORMAL, 3, FILLER_METAL_COUNT, &rec->filler_index,
-                             rec->filler_user ? &ITEM_DISABLED : slot);
+            Add_List_to_View(view, x + 336, *y, Filler_Metal_List(), FONT_NORMAL, 3, FILLER_METAL_COUNT,
+                             &rec->filler_index, rec->filler_user ? &ITEM_DISABLED : slot);
             Add_Check_Box_to_View(view, x + 415, *y, "Vorgabe", FONT_NORMAL, colour, &rec->filler_user, slot);
             if (rec->filler_user) {
                 *y += FORM_LINE_STEP;
@@ -299,7 +260,6 @@ void Haunched_Beam_Form(HaunchedBeamRecord* rec, int view, int x, int* y, int wi
 {
     if (!rec || !y)
         return;
-    _Build_Lists();
     _Keep_Typed_Sides(rec);
     int* slot = Begin_Form(view, x, y, 20, enabled);
     const int first_on = Is_Enabled(*slot);

@@ -12,6 +12,7 @@
 #include "material/steel_grades.h"
 #include "platform/print_symbols.h"
 #include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
 /* ---- Plate sub-form ---- */
@@ -447,7 +448,7 @@ int* Steel_Material_Sub_Form(SteelMaterial* m, int view, int x, int* y, int step
                  Get_Steel_Grade_Name(0, (unsigned)m->grade_index));
         Add_Caption_to_View(view, x, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
         *y += step;
-        snprintf(note, sizeof note, "gerechnet mit %s", Get_Steel_Grade_Name(0, (unsigned)Steel_Grade_In_Use(m)));
+        Working_Value_Text(note, sizeof note, "", "%s", Get_Steel_Grade_Name(0, (unsigned)Steel_Grade_In_Use(m)));
         Add_Caption_to_View(view, x, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
         *y += step;
     }

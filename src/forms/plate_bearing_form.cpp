@@ -18,6 +18,7 @@
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
 /* Labels at x + 20, symbols at x + 170, values at x + 210, units at x + 275. */
@@ -161,9 +162,12 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
         *y += FORM_LINE_STEP;
     }
     Add_Caption_to_View(view, x, *y, "quer zur Kraftrichtung:", FONT_NORMAL, colour, 0);
-    if (Plate_Bearing_Angle_In_Use(rec))   /* the plate's bolts across stay for 2010 */
-        Add_Caption_to_View(view, x + 160, *y, "Winkel: gerechnet mit einer Schraube", FONT_NORMAL,
-                            on ? UI_RED : UI_SILVER, 0);
+    if (Plate_Bearing_Angle_In_Use(rec)) {     /* the plate's bolts across stay for 2010 */
+        char bolts[40], note[48];
+        Working_Value_Text(bolts, sizeof bolts, "", "einer Schraube");
+        snprintf(note, sizeof note, "Winkel: %s", bolts);
+        Add_Caption_to_View(view, x + 160, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
+    }
     *y += FORM_LINE_STEP;
     _Pattern_Lines(view, x, y, &rec->e2, &rec->p2, &FORM.n_s2, "2", "s2", on, slot);
     *y += FORM_LINE_STEP;

@@ -24,7 +24,7 @@ static const FormColumns BLOCK_COLUMNS = {70, 220, 228, 260, 325};
 static const int NOTE_X = 350;
 static const int RIGHT_EDGE = 345;
 
-static ListEntry CLASS_ENTRIES[4];
+static const char* const CLASS_NAMES[4] = {"1", "2", "3", "4"};
 static ListEntry REDUCTION_ENTRIES[4];
 static ListEntry HOLE_TYPE_ENTRIES[3];
 static int LISTS_BUILT = 0;
@@ -35,11 +35,8 @@ static void _Build_Lists(void)
         return;
     static const char* const REDUCTIONS[4] = {"glatte Löcher", "raue Löcher", "Ermüdung", "frei"};
     static const char* const HOLE_TYPES[3] = {"normales Lochspiel", "übergroßes Loch", "Langloch"};
-    static const char* const CLASSES[4] = {"1", "2", "3", "4"};
-    for (int i = 0; i < 4; i++) {
-        CLASS_ENTRIES[i] = {UI_BLACK, CLASSES[i]};
+    for (int i = 0; i < 4; i++)
         REDUCTION_ENTRIES[i] = {i == 3 ? UI_RED : UI_BLACK, REDUCTIONS[i]};
-    }
     for (int i = 0; i < 3; i++)
         HOLE_TYPE_ENTRIES[i] = {UI_BLACK, HOLE_TYPES[i]};
     LISTS_BUILT = 1;
@@ -52,21 +49,18 @@ static int _Net_Inside(const PlateComponentRecord* rec, double tol)
     return rec->b_net > tol && rec->b_net < rec->b - tol;
 }
 
-/* A stored class outside 1 to 4 shows as the nearer row; unless a row is
-   chosen it goes back as stored, and the check names it as an input error. */
-static int STORED_CLASS = 1, SHOWN_ROW = 0;
+/* What the page showed of the record, for the way back: the section
+   class, classes 1 to 4 as list rows 0 to 3. */
+struct PlateFormState {
+    KeptChoice section_class;
+};
+static PlateFormState FORM;
 
 void Plate_Record_To_Form(PlateComponentRecord* rec)
 {
     if (!rec)
         return;
-    STORED_CLASS = rec->section_class;
-    rec->section_class -= 1;
-    if (rec->section_class < 0)
-        rec->section_class = 0;
-    if (rec->section_class > 3)
-        rec->section_class = 3;
-    SHOWN_ROW = rec->section_class;
+    rec->section_class = Form_Row_Of_Choice(rec->section_class, 1, 4, &FORM.section_class);
 }
 
 /* The 2010 edition has no choice of the hole edge, hole type or category C
@@ -76,8 +70,7 @@ void Plate_Form_To_Record(PlateComponentRecord* rec)
 {
     if (!rec)
         return;
-    const int kept = rec->section_class == SHOWN_ROW && (STORED_CLASS < 1 || STORED_CLASS > 4);
-    rec->section_class = kept ? STORED_CLASS : rec->section_class + 1;
+    rec->section_class = Form_Choice_Or_Kept(rec->section_class, &FORM.section_class);
 }
 
 static void _Note(int view, int x, int y, const char* text)
@@ -115,7 +108,7 @@ static void _Compression_Block(PlateComponentRecord* rec, int view, int x, int* 
 {
     const int colour = Form_Text_Colour(on);
     Add_Caption_to_View(view, x + 70, *y, "Querschnittsklasse", FONT_NORMAL, colour, 0);
-    Add_List_to_View(view, x + 260, *y, CLASS_ENTRIES, FONT_NORMAL, 4, 4, &rec->section_class, slot);
+    Add_Choice_List(view, x + 260, *y, CLASS_NAMES, 4, 4, &rec->section_class, slot, &FORM.section_class, "Klasse");
     if (rec->section_class == 3) {
         *y += FORM_LINE_STEP;
         Add_Value_Line(view, x, *y, BLOCK_COLUMNS,

@@ -13,6 +13,7 @@
 #include "kwvlib/strhelp.h"
 #include "platform/vodudiredu.h"
 #include "profiles/profile_db.h"
+#include "stahl_ec3/textout.h"
 
 enum { PROFILE_SLOTS = 10, MAX_WANTED = 18, LISTED_TYPES = 16, TYPE_LINE_SIZE = 200 };
 
@@ -287,7 +288,7 @@ static int _Name_Not_Found(ProfileFormSlot* s, ProfileRecord* p, const char* nam
         Draw_Message();
         return 1;
     }
-    snprintf(line, sizeof line, "Profil %s nicht in der Profiltabelle, gerechnet mit den gespeicherten Werten", name);
+    Working_Value_Text(line, sizeof line, "Profil %s nicht in der Profiltabelle", "den gespeicherten Werten", name);
     Fill_Message(line);
     Draw_Message();
     p->unlisted = 1;

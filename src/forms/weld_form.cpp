@@ -16,6 +16,7 @@
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/textout.h"
 #include "sketches/screen_profile.h"
 
 static const double PI = 3.14159265358979323846;
@@ -116,8 +117,9 @@ void Weld_Form(WeldComponentRecord* rec, int view, int x, int* y, int width, int
             Weld_In_Use(rec, &used);
             if (used.weld.a != rec->weld.a || used.weld.angle != rec->weld.angle ||
                 used.weld.full_penetration != rec->weld.full_penetration) {
-                char note[96];
-                snprintf(note, sizeof note, "Winkel: gerechnet mit Kehlnaht a = %.1lf mm, rechtwinklig", used.weld.a);
+                char fillet[80], note[96];
+                Working_Value_Text(fillet, sizeof fillet, "", "Kehlnaht a = %.1lf mm, rechtwinklig", used.weld.a);
+                snprintf(note, sizeof note, "Winkel: %s", fillet);
                 Add_Caption_to_View(view, x + 20, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
                 *y += FORM_LINE_STEP;
             }

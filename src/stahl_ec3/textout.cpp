@@ -649,7 +649,8 @@ int Print_List_Text(PrintStream* stream, const char* format, ...)
 }
 
 /* "<stored_format>, gerechnet mit <used_format>" as one format, with lead
-   and end as given; false when it does not fit. */
+   and end as given ("gerechnet mit <used_format>" for an empty stored
+   part); false when it does not fit. */
 static bool _Working_Format(char* out, size_t size, const char* lead, const char* stored_format,
                             const char* used_format, const char* end)
 {
@@ -659,7 +660,7 @@ static bool _Working_Format(char* out, size_t size, const char* lead, const char
     for (const char* c = lead; *c; c++)
         f += *c == '%' ? std::string("%%") : std::string(1, *c);
     f += stored_format;
-    f += ", gerechnet mit ";
+    f += *stored_format ? ", gerechnet mit " : "gerechnet mit ";
     f += used_format;
     f += end;
     if (f.size() >= size)

@@ -132,8 +132,10 @@ int Print_List_Text(PrintStream* stream, const char* format, ...)
    <what is computed with>". Each part is a format as above; the arguments
    of the stored part come first. The file keeps its value; the line says
    what a check computes with instead. Working_Value_Text writes the same
-   text without the line's lead and end (for the page's notes). Both return
-   as Print_List_Text and Format_Print_Number_Text do. */
+   text without the line's lead and end (for the page's notes). An empty
+   stored part writes "gerechnet mit <used>" alone: a page's note under the
+   field that shows the stored value. Both return as Print_List_Text and
+   Format_Print_Number_Text do. */
 int Print_Working_Value(PrintStream* stream, const char* stored_format, const char* used_format, ...);
 int Working_Value_Text(char* out, size_t size, const char* stored_format, const char* used_format, ...);
 

@@ -593,6 +593,9 @@ TEST(TextWriter, WorkingValueLineJoinsStoredAndUsedParts)
     char text[64];
     EXPECT_EQ(Working_Value_Text(text, sizeof text, "b = %.1lf mm", "b = %.1lf mm", 20.0, 15.5), 38);
     EXPECT_STREQ(text, "b = 20.0 mm, gerechnet mit b = 15.5 mm");
+    /* no stored part: the page's note under a field that shows the stored value */
+    EXPECT_EQ(Working_Value_Text(text, sizeof text, "", "a = %.1lf mm", 10.0), 25);
+    EXPECT_STREQ(text, "gerechnet mit a = 10.0 mm");
     /* too long for the buffer: the count of what did not fit, as snprintf */
     char small[8];
     EXPECT_GT(Working_Value_Text(small, sizeof small, "b = %.1lf mm", "b = %.1lf mm", 20.0, 15.5),

@@ -1,0 +1,107 @@
+/* A section class the page's list lacks, on the three pages with a class
+   list (components 7, 9 and 20): the nearer row shows it red with the
+   class named beside the list, and the page writes it back unchanged, also
+   on a second way back as the page gate takes it, until a row is chosen. */
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "components_2_8.h"
+
+namespace {
+
+class KeptClass : public ComponentForm {
+protected:
+    /* The component with its class list on the page. */
+    int* Open(int c, int stored)
+    {
+        Start(c);
+        int* section_class = nullptr;
+        switch (c) {
+        case 7:
+            section_class = &job->beam_flange_compression.section_class;
+            break;
+        case 9:
+            job->plate.compression = 1;
+            section_class = &job->plate.section_class;
+            break;
+        case 20:
+            job->haunched_beam.column_junction = 1;
+            section_class = &job->haunched_beam.section_class;
+            break;
+        }
+        *section_class = stored;
+        return section_class;
+    }
+    const ViewItem* Note()
+    {
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_CAPTION && it->text && strstr(it->text, "nicht vorgesehen"))
+                return it;
+        return nullptr;
+    }
+};
+
+}
+
+TEST_F(KeptClass, ShownRedBesideTheListAndKeptUntilARowIsChosen)
+{
+    struct Case {
+        int component, stored, row;
+        const char* note;           /* null: the list offers the class */
+        int chosen;                 /* the row the user picks; -1 none */
+        int back;
+    };
+    const Case CASES[] = {
+        {7, 0, 0, "Klasse 0 hier nicht vorgesehen", -1, 0},
+        {9, 7, 3, "Klasse 7 hier nicht vorgesehen", -1, 7},
+        {20, -2, 0, "Klasse -2 hier nicht vorgesehen", -1, -2},
+        {20, 21, 3, "Klasse 21 hier nicht vorgesehen", -1, 21},
+        {9, 3, 2, nullptr, -1, 3},
+        {20, 4, 3, nullptr, -1, 4},
+        /* a row the user picks is its class, and the note goes */
+        {9, 7, 3, "Klasse 7 hier nicht vorgesehen", 1, 2},
+        {20, 0, 0, "Klasse 0 hier nicht vorgesehen", 3, 4},
+        {7, 5, 3, "Klasse 5 hier nicht vorgesehen", 0, 1},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(testing::Message() << "component " << c.component << " stored " << c.stored << " chosen "
+                                        << c.chosen);
+        int* section_class = Open(c.component, c.stored);
+        Build();
+        EXPECT_EQ(*section_class, c.row);
+        const ViewItem* list = Bound_To(view, VIEW_LIST, section_class);
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < 4; i++)
+            EXPECT_EQ(list->entries[i].colour, c.note && i == c.row ? UI_RED : UI_BLACK) << "row " << i;
+        const ViewItem* note = Note();
+        if (c.note) {
+            ASSERT_NE(note, nullptr);
+            EXPECT_STREQ(note->text, c.note);
+            EXPECT_EQ(note->colour, UI_RED);
+            EXPECT_EQ(note->y, list->y);
+            EXPECT_GE(note->x, list->x + list->aux + 25) << "beside the list, clear of its button";
+        } else {
+            EXPECT_EQ(note, nullptr);
+        }
+        if (c.chosen >= 0) {
+            *section_class = c.chosen;
+            Build();
+            EXPECT_EQ(Note(), nullptr);
+            list = Bound_To(view, VIEW_LIST, section_class);
+            ASSERT_NE(list, nullptr);
+            for (int i = 0; i < 4; i++)
+                EXPECT_EQ(list->entries[i].colour, UI_BLACK) << "row " << i;
+        }
+        /* the page gate converts a copy back before the page does */
+        static JobRecord copy;
+        copy = *job;
+        Component_Form_To_Record(&copy, c.component);
+        Store();
+        EXPECT_EQ(*section_class, c.back);
+        EXPECT_EQ(c.component == 7   ? copy.beam_flange_compression.section_class
+                  : c.component == 9 ? copy.plate.section_class
+                                     : copy.haunched_beam.section_class,
+                  c.back);
+    }
+}
