@@ -143,8 +143,6 @@ void Fastener_Record_To_Form(FastenerRecord* f)
         return;
     if (f->nonstandard_size)
         f->size_index = f->nearest_size;
-    if (f->user_strengths)
-        f->grade_index = f->nearest_grade;
     f->A *= 0.01;
     f->A_s *= 0.01;
     f->preload_given *= 0.001;
@@ -198,9 +196,9 @@ static void _Take_Derived(FastenerRecord* f, const FastenerRecord* used)
         f->head_k = used->head_k;
         f->nut_m = used->nut_m;
     }
-    if (f->user_strengths) {
-        f->grade_index = used->grade_index;
-    } else if (!strength_kept) {
+    /* with user strengths the class stays as stored; the page shows the
+       nearest one */
+    if (!f->user_strengths && !strength_kept) {
         f->f_yb = used->f_yb;
         f->f_ub = used->f_ub;
         f->elongation = used->elongation;
@@ -362,6 +360,12 @@ static void _New_Slot(FastenerBlock& b, int on)
 static void _Caption(FastenerBlock& b, int dx, int dy, const char* text, int font, int colour)
 {
     Add_Caption_to_View(b.view, b.x + dx, b.y + dy, text, font, colour, 0);
+}
+
+/* The class the page shows: with user strengths the one nearest to them. */
+static int _Grade_Shown(const FastenerRecord* f)
+{
+    return f->user_strengths ? f->nearest_grade : f->grade_index;
 }
 
 /* The red of a value the page does not offer here. */
@@ -559,7 +563,15 @@ static void _Strength_Block(FastenerBlock& b)
     int* list_slot = Take_Enable_Slot(b.enabled && !f->user_strengths);
     _Caption(b, 0, 0, "Festigkeitsklasse", FONT_NORMAL, b.text);
     const int grades = (b.flags & FASTENER_FORM_NO_STAINLESS) ? 7 : BOLT_GRADE_COUNT;
-    Add_List_to_View(b.view, b.x + 135, b.y, GRADE_LIST, FONT_NORMAL, 3, grades, &f->grade_index, list_slot);
+    /* user strengths: the switched-off list shows the class nearest to
+       them, the record keeps the class it stores */
+    static int NEAREST_SHOWN[16];
+    int* grade = &f->grade_index;
+    if (f->user_strengths) {
+        grade = &NEAREST_SHOWN[(unsigned)FASTENER_SUB_FORM_SLOT % 16u];
+        *grade = f->nearest_grade;
+    }
+    Add_List_to_View(b.view, b.x + 135, b.y, GRADE_LIST, FONT_NORMAL, 3, grades, grade, list_slot);
     _New_Slot(b, 1);
     Add_Check_Box_to_View(b.view, b.x + 225, b.y, "Vorgabe", FONT_NORMAL, b.text, &f->user_strengths, b.slot);
     /* an HV set takes 8.8 or 10.9: another class from the file stays red */
@@ -567,7 +579,7 @@ static void _Strength_Block(FastenerBlock& b)
                            f->grade_index != GRADE_10_9;
     if (kept_grade)
         _Caption(b, 295, 2, "hier nicht vorgesehen", FONT_SUBSCRIPT, _Kept_Colour(b));
-    else if (Is_Stainless_Bolt_Grade(f->grade_index))
+    else if (Is_Stainless_Bolt_Grade(_Grade_Shown(f)))
         _Caption(b, 295, 0, "Edelstahl", FONT_SUBSCRIPT, UI_BROWN);
     b.y += b.step;
     if (!f->user_strengths)
@@ -758,13 +770,13 @@ static void _Countersink_And_Thread(FastenerBlock& b)
 {
     FastenerRecord* f = b.f;
     const int bolt = f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT;
-    const int stainless = Is_Stainless_Bolt_Grade(f->grade_index);
+    const int stainless = Is_Stainless_Bolt_Grade(_Grade_Shown(f));
     if (!bolt && f->kind != FASTENER_ANCHOR)
         return;
     if (bolt && ACTIVE_EDITION == EDITION_2010 && stainless)
         return;
     if (bolt && !f->hv_set && !(b.flags & FASTENER_FORM_BOLT_NO_SINK)) {
-        _New_Slot(b, f->grade_index <= GRADE_10_9);
+        _New_Slot(b, _Grade_Shown(f) <= GRADE_10_9);
         Add_Check_Box_to_View(b.view, b.x + 20, b.y, "Senkschraube", FONT_NORMAL, b.text, &f->countersunk, b.slot);
         if (f->countersunk) {
             const int y2010 = ACTIVE_EDITION == EDITION_2010;

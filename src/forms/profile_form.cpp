@@ -3,6 +3,7 @@
    profile, then the material; the section values are computed anew. */
 #include "forms/profile_form.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -613,7 +614,12 @@ int Profile_Sub_Form(ProfileRecord* p, int view, int x, int* y, int step, int sm
         ProfileRecord computed = *p;
         Profile_Compute(&computed, nullptr, 0, "");
         if (!s->has_built) {
-            Profile_Compute(p, nullptr, 0, "");
+            /* the section values for the page; what the record stores
+               stays (the completion of a class it does not fit, a clamped
+               radius or throat are the check's working values) */
+            const size_t from = offsetof(ProfileRecord, d_w);
+            const size_t to = offsetof(ProfileRecord, doubly_symmetric) + sizeof p->doubly_symmetric;
+            memcpy((char*)p + from, (const char*)&computed + from, to - from);
         } else if (!Profile_Dimensions_Equal(&s->built, p) && !Profile_Dimensions_Equal(&computed, p)) {
             *p = computed;
             Option_Switch_Applied();
