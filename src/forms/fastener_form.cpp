@@ -141,8 +141,6 @@ void Fastener_Record_To_Form(FastenerRecord* f)
 {
     if (!f)
         return;
-    if (f->nonstandard_size)
-        f->size_index = f->nearest_size;
     f->A *= 0.01;
     f->A_s *= 0.01;
     f->preload_given *= 0.001;
@@ -182,9 +180,9 @@ static void _Take_Derived(FastenerRecord* f, const FastenerRecord* used)
     f->preloaded = used->preloaded;
     /* the washers stay as stored: a catalogue size derives them for every
        computation and sketch, a user size has them chosen on the page */
-    if (f->nonstandard_size) {
-        f->size_index = used->size_index;
-    } else if (!size_kept) {
+    /* with user dimensions the size stays as stored; the page shows the
+       nearest one */
+    if (!f->nonstandard_size && !size_kept) {
         f->d = used->d;
         f->clearance = used->clearance;
         f->A = used->A;
@@ -211,6 +209,8 @@ static void _Take_Derived(FastenerRecord* f, const FastenerRecord* used)
    holds another size than at the build (read anew) keeps its own. */
 static void _Take_Chosen_Size(FastenerRecord* f)
 {
+    if (f->nonstandard_size)
+        return;                         /* the list shows the nearest size */
     for (FastenerSlot& s : FASTENER_SLOT)
         if (s.has_row && s.owner == f && s.size == f->size_index && s.row >= 0 && s.row < BOLT_SIZE_COUNT) {
             f->size_index = SIZE_OF_ROW[s.row];
@@ -319,6 +319,14 @@ static void _Build_Lists(const FastenerRecord* f, int on, int flags)
 static int* _Size_Row(const FastenerRecord* f)
 {
     int n = FASTENER_SUB_FORM_SLOT;
+    if (f->nonstandard_size) {
+        /* user dimensions: the switched-off list shows the size nearest to
+           them, the record keeps the size it stores */
+        static int NEAREST_ROW[16];
+        int* shown = &NEAREST_ROW[(unsigned)n % 16u];
+        *shown = _Row_Of_Size(f->nearest_size);
+        return shown;
+    }
     if (n < 0 || n >= FASTENER_SLOTS) {
         int* spare = &SPARE_ROW[(unsigned)n % 16u];
         *spare = _Row_Of_Size(f->size_index);
@@ -654,14 +662,15 @@ static void _Preload_Notes(FastenerBlock& b, int second_x, int dy)
 static void _Preload_Block(FastenerBlock& b)
 {
     FastenerRecord* f = b.f;
-    if (f->size_index < 0 || f->size_index >= BOLT_SIZE_COUNT)
+    const int size = f->nonstandard_size ? f->nearest_size : f->size_index;
+    if (size < 0 || size >= BOLT_SIZE_COUNT)
         return;
     _New_Slot(b, 1);
     const int bolt_only = b.flags & (FASTENER_FORM_BOLT_NO_NUT_SINK | FASTENER_FORM_BOLT_NO_SINK);
     const int screwed = f->kind != FASTENER_INJECTION_BOLT && f->kind != FASTENER_ANCHOR;
     if (screwed) {
         const int second_x = b.x + (bolt_only ? 190 : 225);
-        if (f->size_index <= SIZE_M10 || (b.flags & FASTENER_FORM_NO_WRENCH)) {
+        if (size <= SIZE_M10 || (b.flags & FASTENER_FORM_NO_WRENCH)) {
             /* no HV sets below M12: a large wrench size from the file stays red */
             if (f->hv_set)
                 _Kept_Switch(b, "große Schlüsselweite", &f->hv_set);

@@ -155,8 +155,10 @@ const Named NAMED[] = {
     /* a manager profile of the new manager, read parametrised where it
        is missing, of a type the page does not offer */
     {13, "Profil", "neuer Profilmanager", 0, 1, "Profiltyp", 3},
-    /* user strengths beside a class of their own */
+    /* user strengths beside a class of their own, user dimensions beside
+       a size of their own */
     {22, "Verbindungsmittel", "eigene Festigkeiten", 0, 1, "Festigkeitsklasse", 8},
+    {21, "Verbindungsmittel", "Sondergröße", 0, 1, "Schraubengröße", 0},
 };
 
 /* How many generated files of one sample run in the checked build: the
@@ -334,6 +336,13 @@ std::string Check_Input(const Input& in)
     const Run page = Run_Program(in.icon, in.text, SAVE_AND_LEAVE);
     if (page.saved.empty() || page.rc < 0)
         return faults + "the page did not save: " + page.err.substr(0, 300);
+    /* a page that ended on the way (the checked build's gate) left the
+       input as it was: no save to compare */
+    const size_t gate = page.err.find("stored-value gate");
+    if (gate != std::string::npos)
+        return faults + "the page ended: " + page.err.substr(gate, page.err.find('\n', gate) - gate) + "\n";
+    if (page.rc >= 128)
+        return faults + "the page ended abnormally (" + std::to_string(page.rc) + ")\n";
     if (page.saved == in.text)
         return faults;              /* the same file: the same list */
     const Run after = Run_Program(in.icon, page.saved, "");
