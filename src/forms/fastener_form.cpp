@@ -141,10 +141,6 @@ void Fastener_Record_To_Form(FastenerRecord* f)
 {
     if (!f)
         return;
-    if (f->nonstandard_size)
-        f->size_index = f->nearest_size;
-    if (f->user_strengths)
-        f->grade_index = f->nearest_grade;
     f->A *= 0.01;
     f->A_s *= 0.01;
     f->preload_given *= 0.001;
@@ -184,9 +180,9 @@ static void _Take_Derived(FastenerRecord* f, const FastenerRecord* used)
     f->preloaded = used->preloaded;
     /* the washers stay as stored: a catalogue size derives them for every
        computation and sketch, a user size has them chosen on the page */
-    if (f->nonstandard_size) {
-        f->size_index = used->size_index;
-    } else if (!size_kept) {
+    /* with user dimensions the size stays as stored; the page shows the
+       nearest one */
+    if (!f->nonstandard_size && !size_kept) {
         f->d = used->d;
         f->clearance = used->clearance;
         f->A = used->A;
@@ -198,9 +194,9 @@ static void _Take_Derived(FastenerRecord* f, const FastenerRecord* used)
         f->head_k = used->head_k;
         f->nut_m = used->nut_m;
     }
-    if (f->user_strengths) {
-        f->grade_index = used->grade_index;
-    } else if (!strength_kept) {
+    /* with user strengths the class stays as stored; the page shows the
+       nearest one */
+    if (!f->user_strengths && !strength_kept) {
         f->f_yb = used->f_yb;
         f->f_ub = used->f_ub;
         f->elongation = used->elongation;
@@ -213,6 +209,8 @@ static void _Take_Derived(FastenerRecord* f, const FastenerRecord* used)
    holds another size than at the build (read anew) keeps its own. */
 static void _Take_Chosen_Size(FastenerRecord* f)
 {
+    if (f->nonstandard_size)
+        return;                         /* the list shows the nearest size */
     for (FastenerSlot& s : FASTENER_SLOT)
         if (s.has_row && s.owner == f && s.size == f->size_index && s.row >= 0 && s.row < BOLT_SIZE_COUNT) {
             f->size_index = SIZE_OF_ROW[s.row];
@@ -321,6 +319,14 @@ static void _Build_Lists(const FastenerRecord* f, int on, int flags)
 static int* _Size_Row(const FastenerRecord* f)
 {
     int n = FASTENER_SUB_FORM_SLOT;
+    if (f->nonstandard_size) {
+        /* user dimensions: the switched-off list shows the size nearest to
+           them, the record keeps the size it stores */
+        static int NEAREST_ROW[16];
+        int* shown = &NEAREST_ROW[(unsigned)n % 16u];
+        *shown = _Row_Of_Size(f->nearest_size);
+        return shown;
+    }
     if (n < 0 || n >= FASTENER_SLOTS) {
         int* spare = &SPARE_ROW[(unsigned)n % 16u];
         *spare = _Row_Of_Size(f->size_index);
@@ -362,6 +368,12 @@ static void _New_Slot(FastenerBlock& b, int on)
 static void _Caption(FastenerBlock& b, int dx, int dy, const char* text, int font, int colour)
 {
     Add_Caption_to_View(b.view, b.x + dx, b.y + dy, text, font, colour, 0);
+}
+
+/* The class the page shows: with user strengths the one nearest to them. */
+static int _Grade_Shown(const FastenerRecord* f)
+{
+    return f->user_strengths ? f->nearest_grade : f->grade_index;
 }
 
 /* The red of a value the page does not offer here. */
@@ -559,7 +571,15 @@ static void _Strength_Block(FastenerBlock& b)
     int* list_slot = Take_Enable_Slot(b.enabled && !f->user_strengths);
     _Caption(b, 0, 0, "Festigkeitsklasse", FONT_NORMAL, b.text);
     const int grades = (b.flags & FASTENER_FORM_NO_STAINLESS) ? 7 : BOLT_GRADE_COUNT;
-    Add_List_to_View(b.view, b.x + 135, b.y, GRADE_LIST, FONT_NORMAL, 3, grades, &f->grade_index, list_slot);
+    /* user strengths: the switched-off list shows the class nearest to
+       them, the record keeps the class it stores */
+    static int NEAREST_SHOWN[16];
+    int* grade = &f->grade_index;
+    if (f->user_strengths) {
+        grade = &NEAREST_SHOWN[(unsigned)FASTENER_SUB_FORM_SLOT % 16u];
+        *grade = f->nearest_grade;
+    }
+    Add_List_to_View(b.view, b.x + 135, b.y, GRADE_LIST, FONT_NORMAL, 3, grades, grade, list_slot);
     _New_Slot(b, 1);
     Add_Check_Box_to_View(b.view, b.x + 225, b.y, "Vorgabe", FONT_NORMAL, b.text, &f->user_strengths, b.slot);
     /* an HV set takes 8.8 or 10.9: another class from the file stays red */
@@ -567,7 +587,7 @@ static void _Strength_Block(FastenerBlock& b)
                            f->grade_index != GRADE_10_9;
     if (kept_grade)
         _Caption(b, 295, 2, "hier nicht vorgesehen", FONT_SUBSCRIPT, _Kept_Colour(b));
-    else if (Is_Stainless_Bolt_Grade(f->grade_index))
+    else if (Is_Stainless_Bolt_Grade(_Grade_Shown(f)))
         _Caption(b, 295, 0, "Edelstahl", FONT_SUBSCRIPT, UI_BROWN);
     b.y += b.step;
     if (!f->user_strengths)
@@ -642,14 +662,15 @@ static void _Preload_Notes(FastenerBlock& b, int second_x, int dy)
 static void _Preload_Block(FastenerBlock& b)
 {
     FastenerRecord* f = b.f;
-    if (f->size_index < 0 || f->size_index >= BOLT_SIZE_COUNT)
+    const int size = f->nonstandard_size ? f->nearest_size : f->size_index;
+    if (size < 0 || size >= BOLT_SIZE_COUNT)
         return;
     _New_Slot(b, 1);
     const int bolt_only = b.flags & (FASTENER_FORM_BOLT_NO_NUT_SINK | FASTENER_FORM_BOLT_NO_SINK);
     const int screwed = f->kind != FASTENER_INJECTION_BOLT && f->kind != FASTENER_ANCHOR;
     if (screwed) {
         const int second_x = b.x + (bolt_only ? 190 : 225);
-        if (f->size_index <= SIZE_M10 || (b.flags & FASTENER_FORM_NO_WRENCH)) {
+        if (size <= SIZE_M10 || (b.flags & FASTENER_FORM_NO_WRENCH)) {
             /* no HV sets below M12: a large wrench size from the file stays red */
             if (f->hv_set)
                 _Kept_Switch(b, "große Schlüsselweite", &f->hv_set);
@@ -758,13 +779,13 @@ static void _Countersink_And_Thread(FastenerBlock& b)
 {
     FastenerRecord* f = b.f;
     const int bolt = f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT;
-    const int stainless = Is_Stainless_Bolt_Grade(f->grade_index);
+    const int stainless = Is_Stainless_Bolt_Grade(_Grade_Shown(f));
     if (!bolt && f->kind != FASTENER_ANCHOR)
         return;
     if (bolt && ACTIVE_EDITION == EDITION_2010 && stainless)
         return;
     if (bolt && !f->hv_set && !(b.flags & FASTENER_FORM_BOLT_NO_SINK)) {
-        _New_Slot(b, f->grade_index <= GRADE_10_9);
+        _New_Slot(b, _Grade_Shown(f) <= GRADE_10_9);
         Add_Check_Box_to_View(b.view, b.x + 20, b.y, "Senkschraube", FONT_NORMAL, b.text, &f->countersunk, b.slot);
         if (f->countersunk) {
             const int y2010 = ACTIVE_EDITION == EDITION_2010;

@@ -109,10 +109,22 @@ static int _Same_Stored_Material(const SteelMaterial* a, const SteelMaterial* b)
            a->alpha_T == b->alpha_T && strncmp(a->designation, b->designation, sizeof a->designation) == 0;
 }
 
+/* The followers as the job's record held them when first met, by their
+   place: the job's record and the page gate's copy of it each keep theirs. */
+static std::map<const SteelMaterial*, SteelMaterial>& _Followers_Read()
+{
+    static std::map<const SteelMaterial*, SteelMaterial> read;
+    return read;
+}
+
 void Followed_Material_Shown(FollowedMaterial* f, const SteelMaterial* leader, int state)
 {
     if (!f || !leader)
         return;
+    if (f->generation != SHOWN_GENERATION) {
+        f->read = *leader;
+        f->read_state = state;
+    }
     f->shown = *leader;
     f->state = state;
     f->generation = SHOWN_GENERATION;
@@ -127,6 +139,16 @@ int Followed_Material_Changed(const FollowedMaterial* f, const SteelMaterial* le
 
 void Follow_Material(const FollowedMaterial* f, const SteelMaterial* leader, int state, SteelMaterial* follower)
 {
+    if (!follower)
+        return;
+    const int shown = f && leader && f->generation == SHOWN_GENERATION;
+    std::map<const SteelMaterial*, SteelMaterial>& read = _Followers_Read();
+    if (shown && read.find(follower) == read.end())
+        read[follower] = *follower;
+    if (shown && f->read_state == state && _Same_Stored_Material(&f->read, leader)) {
+        Copy_Steel_Material(&read[follower], follower);
+        return;
+    }
     if (Followed_Material_Changed(f, leader, state))
         Copy_Steel_Material(leader, follower);
 }
@@ -134,5 +156,6 @@ void Follow_Material(const FollowedMaterial* f, const SteelMaterial* leader, int
 void Forget_Option_Sides(void)
 {
     _Options().clear();
+    _Followers_Read().clear();
     SHOWN_GENERATION++;
 }

@@ -42,11 +42,16 @@ void Option_Switch_Applied(void);
    profile is not used): on the way back it takes the shown material only
    when the user changed that material, or the switch that decides the
    following, on the page since the record was shown. Else it keeps what
-   the record holds, and a file whose follower differs saves as read. */
+   the record holds, and a file whose follower differs saves as read. A
+   leader and switches back as the job was read give each follower back
+   what the file stored: an option tried and left (with a save between)
+   saves the file it started from. */
 struct FollowedMaterial {
     SteelMaterial shown;                /* the leader when the record was shown */
     int state;                          /* the page's switches that decide the following */
     unsigned long generation;           /* 0: never shown */
+    SteelMaterial read;                 /* the leader and switches when the job's record was first shown */
+    int read_state;
 };
 
 /* The record shown on the page (its Record_To_Form). */

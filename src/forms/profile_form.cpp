@@ -3,6 +3,7 @@
    profile, then the material; the section values are computed anew. */
 #include "forms/profile_form.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -482,23 +483,56 @@ void Reset_Profile_Sub_Forms()
     TYPE_MESSAGE_SHOWN = 0;
 }
 
-/* The parametrised road: class list or fixed class, then the dimension lines. */
+/* 1 when the user changed a dimension or switch of the block since its
+   last build (the class aside). */
+static int _Typed_Since(const ProfileRecord* last, const ProfileRecord* p)
+{
+    ProfileRecord before = *last;
+    before.type = p->type;
+    return !Profile_Dimensions_Equal(&before, p) || before.rolled != p->rolled ||
+           before.weld_kind_o != p->weld_kind_o || before.weld_kind_u != p->weld_kind_u;
+}
+
+/* The parametrised road: class list or fixed class, then the dimension
+   lines. A class the page does not offer, read from a file, stays with its
+   note until the user picks one in the list (the box then names those
+   offered, and the first of them is taken) or, where the page offers one
+   class only, types a dimension of it. */
 static int _Parametric_Part(ProfileFormSlot* s, ProfileRecord* p, int view, int x, int y, int step, int small_step,
                             int enabled, int* wanted, int n, int detailed, const char* first_line)
 {
     int* slot = Take_Enable_Slot(Is_Enabled(enabled));
     const int colour = Form_Text_Colour(Is_Enabled(*slot));
+    const int picked = s->has_built && s->built.type != p->type;
+    int kept = 0;
     if (n > 1 || (n == 1 && wanted[0] == 0)) {
         Add_Caption_to_View(view, x + 20, y, "Profilklasse", FONT_NORMAL, colour, 0);
         Add_List_to_View(view, x + 165, y, s->entries, FONT_NORMAL, 10, LISTED_TYPES, &p->type, slot);
         if (wanted[0] != 0 && !_Is_Wanted(wanted, n, p->type)) {
-            TYPE_MESSAGE_SHOWN = 0;
-            Show_Profile_Type_Message(n, wanted, p->source, first_line);
-            p->type = wanted[0];
+            if (picked) {
+                TYPE_MESSAGE_SHOWN = 0;
+                Show_Profile_Type_Message(n, wanted, p->source, first_line);
+                p->type = wanted[0];
+                Option_Switch_Applied();
+            } else {
+                kept = 1;
+            }
         }
         y += step;
-    } else if (n == 1) {
-        p->type = wanted[0];
+    } else if (n == 1 && p->type != wanted[0]) {
+        if (s->has_built && _Typed_Since(&s->built, p)) {
+            p->type = wanted[0];
+            Option_Switch_Applied();
+        } else {
+            kept = 1;
+        }
+    }
+    char note[48];
+    snprintf(note, sizeof note, "Profiltyp %d hier nicht vorgesehen", p->type);
+    const int note_colour = Is_Enabled(*slot) ? UI_RED : UI_SILVER;
+    if (kept && n != 1) {
+        Add_Caption_to_View(view, x + 20, y, note, FONT_SUBSCRIPT, note_colour, 0);
+        y += FORM_NOTE_STEP;
     }
     /* The name the file stores with a parametrised profile stays; only the
        switch from the manager road on the page drops the manager's name,
@@ -508,7 +542,19 @@ static int _Parametric_Part(ProfileFormSlot* s, ProfileRecord* p, int view, int 
         memset(p->name, ' ', PROFILE_NAME_SIZE - 1);
         p->name[PROFILE_NAME_SIZE - 1] = '\0';
     }
-    return Parametric_Profile_Lines(p, view, x, y, step, small_step, slot, n == 1 && wanted[0] > 0, detailed);
+    if (kept && n == 1) {
+        /* the lines of the one class offered, the record keeping its type */
+        const int stored = p->type;
+        ProfileRecord last = s->built;
+        last.type = p->type = wanted[0];
+        y = Parametric_Profile_Lines(p, view, x, y, step, small_step, slot, 1, detailed,
+                                     s->has_built ? &last : nullptr);
+        p->type = stored;
+        Add_Caption_to_View(view, x + 20, y, note, FONT_SUBSCRIPT, note_colour, 0);
+        return y + FORM_NOTE_STEP;
+    }
+    return Parametric_Profile_Lines(p, view, x, y, step, small_step, slot, n == 1 && wanted[0] > 0, detailed,
+                                    s->has_built ? &s->built : nullptr);
 }
 
 int Profile_Sub_Form(ProfileRecord* p, int view, int x, int* y, int step, int small_step, int width, int enabled,
@@ -569,7 +615,12 @@ int Profile_Sub_Form(ProfileRecord* p, int view, int x, int* y, int step, int sm
         ProfileRecord computed = *p;
         Profile_Compute(&computed, nullptr, 0, "");
         if (!s->has_built) {
-            Profile_Compute(p, nullptr, 0, "");
+            /* the section values for the page; what the record stores
+               stays (the completion of a class it does not fit, a clamped
+               radius or throat are the check's working values) */
+            const size_t from = offsetof(ProfileRecord, d_w);
+            const size_t to = offsetof(ProfileRecord, doubly_symmetric) + sizeof p->doubly_symmetric;
+            memcpy((char*)p + from, (const char*)&computed + from, to - from);
         } else if (!Profile_Dimensions_Equal(&s->built, p) && !Profile_Dimensions_Equal(&computed, p)) {
             *p = computed;
             Option_Switch_Applied();

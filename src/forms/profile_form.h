@@ -38,8 +38,11 @@ void Reset_Profile_Sub_Forms();
 /* The dimension lines of a parametrised profile on the caller's slot: the
    heading of a class that is the only one admitted (one_class), the type's
    lines, the cold/hot choice of hollow sections, rolled or welded with
-   radii or welds on slots of their own. The new y. */
+   radii or welds on slots of their own. The values the normal mode shows
+   once for a pair follow the one shown when the user changed it since
+   last (the block after its last build; null at the first); else they
+   stay as stored, a differing one named in red. The new y. */
 int Parametric_Profile_Lines(ProfileRecord* profile, int view, int x, int y, int step, int small_step,
-                             int* slot, int one_class, int detailed);
+                             int* slot, int one_class, int detailed, const ProfileRecord* last);
 
 #endif

@@ -1,23 +1,27 @@
 /* The dimension lines of a parametrised profile. In the normal mode one
    value stands for the equal upper and lower parts and is written into
-   both fields; the detailed mode asks for them separately. */
+   both fields when the user types it; the detailed mode asks for them
+   separately. */
+#include <cstdio>
+#include <cstring>
+
 #include "forms/formconv.h"
+#include "forms/option_sides.h"
 #include "forms/profile_form.h"
 #include "stahl_ec3/enddlg.h"
 
 /* The dimensions d1 .. d8 of the record. */
+static double ProfileRecord::* const DIMENSIONS[9] = {
+    nullptr,
+    &ProfileRecord::h,    &ProfileRecord::t_w,  &ProfileRecord::b_fo, &ProfileRecord::t_fo,
+    &ProfileRecord::b_fu, &ProfileRecord::t_fu, &ProfileRecord::b_uo, &ProfileRecord::b_uu,
+};
+/* Their names in a note. */
+static const char* const DIMENSION_NAMES[9] = {"", "h", "t_w", "b_fo", "t_fo", "b_fu", "t_fu", "b_uo", "b_uu"};
+
 static double* _Dimension(ProfileRecord* p, int i)
 {
-    switch (i) {
-    case 1: return &p->h;
-    case 2: return &p->t_w;
-    case 3: return &p->b_fo;
-    case 4: return &p->t_fo;
-    case 5: return &p->b_fu;
-    case 6: return &p->t_fu;
-    case 7: return &p->b_uo;
-    default: return &p->b_uu;
-    }
+    return &(p->*DIMENSIONS[i >= 1 && i <= 8 ? i : 8]);
 }
 
 struct DimensionLine {
@@ -171,8 +175,57 @@ static void _Heading_Frame(int view, int x, int* y, int step)
     Add_Frame_to_View(view, x + 20, *y - 8, x + 175, *y + 2, UI_PALE_GREEN);
 }
 
+/* The values of the normal mode that stand for a pair (the lower flange
+   of a symmetric section, its radius and weld) follow the value shown when
+   the user changed that one, or the class, since the block's last build:
+   his own choice, of which the page's gate is told. Else they keep what
+   the record holds (a file may store them apart), and one that differs is
+   named under the lines. */
+struct Following {
+    const ProfileRecord* last;          /* the block after its last build; null at the first */
+    char kept[160];                     /* "b_fu = 290.0 mm, ..." */
+};
+
+static void _Note_Kept(Following* f, const char* name, double value, const char* unit)
+{
+    const size_t used = strlen(f->kept);
+    snprintf(f->kept + used, sizeof f->kept - used, "%s%s = %.1f%s", used ? ", " : "", name, value, unit);
+}
+
+static int _User_Changed(const Following* f, const ProfileRecord* p)
+{
+    return f->last && f->last->type != p->type;
+}
+
+static void _Follow(ProfileRecord* p, Following* f, double ProfileRecord::*to, double ProfileRecord::*from,
+                    const char* name)
+{
+    if (p->*to == p->*from)
+        return;
+    if (_User_Changed(f, p) || (f->last && f->last->*from != p->*from)) {
+        p->*to = p->*from;
+        Option_Switch_Applied();
+        return;
+    }
+    _Note_Kept(f, name, p->*to, " mm");
+}
+
+static void _Follow(ProfileRecord* p, Following* f, int ProfileRecord::*to, int ProfileRecord::*from,
+                    const char* name)
+{
+    if (p->*to == p->*from)
+        return;
+    if (_User_Changed(f, p) || (f->last && f->last->*from != p->*from)) {
+        p->*to = p->*from;
+        Option_Switch_Applied();
+        return;
+    }
+    const size_t used = strlen(f->kept);
+    snprintf(f->kept + used, sizeof f->kept - used, "%s%s = %d", used ? ", " : "", name, p->*to);
+}
+
 /* Radius lines of a rolled profile. */
-static int _Radius_Lines(ProfileRecord* p, int view, int x, int y, int step, int on, int detailed)
+static int _Radius_Lines(ProfileRecord* p, Following* f, int view, int x, int y, int step, int on, int detailed)
 {
     const int type = p->type;
     const int double_t = _Is_Double_T(type);
@@ -186,7 +239,7 @@ static int _Radius_Lines(ProfileRecord* p, int view, int x, int y, int step, int
     } else {
         _Line(view, x, y, nullptr, 20, "r", nullptr, &p->r_o, on, slot);
         if (!detailed)
-            p->r_u = p->r_o;
+            _Follow(p, f, &ProfileRecord::r_u, &ProfileRecord::r_o, "r_u");
     }
     y += step;
     if (second) {
@@ -197,17 +250,26 @@ static int _Radius_Lines(ProfileRecord* p, int view, int x, int y, int step, int
             _Line(view, x, y, nullptr, 20, "r", double_t ? "2u" : "2,2", &p->r_2u, on, slot);
             y += step;
         } else {
-            p->r_2u = p->r_2o;
+            _Follow(p, f, &ProfileRecord::r_2u, &ProfileRecord::r_2o, "r_2u");
         }
     } else {
-        p->r_2o = p->r_2u = 0.0;
+        /* a class without a second radius: gone when the user chose the
+           class, else kept as stored (the section computes with it) */
+        for (double ProfileRecord::*r : {&ProfileRecord::r_2o, &ProfileRecord::r_2u})
+            if (p->*r != 0.0 && _User_Changed(f, p)) {
+                p->*r = 0.0;
+                Option_Switch_Applied();
+            } else if (p->*r != 0.0) {
+                _Note_Kept(f, r == &ProfileRecord::r_2o ? "r_2o" : "r_2u", p->*r, " mm");
+            }
     }
     return y;
 }
 
 /* Web-to-flange welds of a welded profile: fillet with its throat or
    full-penetration butt weld, upper and (detailed) lower. */
-static int _Weld_Lines(ProfileRecord* p, int view, int x, int y, int step, int small_step, int on, int detailed)
+static int _Weld_Lines(ProfileRecord* p, Following* f, int view, int x, int y, int step, int small_step, int on,
+                       int detailed)
 {
     int* slot = Take_Enable_Slot(on);
     const int colour = Form_Text_Colour(on);
@@ -236,14 +298,14 @@ static int _Weld_Lines(ProfileRecord* p, int view, int x, int y, int step, int s
         y += step;
     }
     if (double_t && !detailed) {
-        p->a_u = p->a_o;
-        p->weld_kind_u = p->weld_kind_o;
+        _Follow(p, f, &ProfileRecord::a_u, &ProfileRecord::a_o, "a_u");
+        _Follow(p, f, &ProfileRecord::weld_kind_u, &ProfileRecord::weld_kind_o, "Naht unten");
     }
     return y;
 }
 
-int Parametric_Profile_Lines(ProfileRecord* p, int view, int x, int y, int step, int small_step, int* slot,
-                             int one_class, int detailed)
+static int _Lines(ProfileRecord* p, Following* f, int view, int x, int y, int step, int small_step, int* slot,
+                  int one_class, int detailed)
 {
     const int on = Is_Enabled(*slot);
     const int colour = Form_Text_Colour(on);
@@ -267,7 +329,7 @@ int Parametric_Profile_Lines(ProfileRecord* p, int view, int x, int y, int step,
     if (!detailed)
         for (const auto& copy : t.copies)
             if (copy[0] > 0)
-                *_Dimension(p, copy[0]) = *_Dimension(p, copy[1]);
+                _Follow(p, f, DIMENSIONS[copy[0]], DIMENSIONS[copy[1]], DIMENSION_NAMES[copy[0]]);
 
     if (type == PROFILE_RECTANGLE || type == PROFILE_TUBE) {
         Add_Option_Button_to_View(view, x + 40, y, "kaltgefertigt", FONT_NORMAL, colour, 0, &p->hot_formed, slot);
@@ -282,7 +344,7 @@ int Parametric_Profile_Lines(ProfileRecord* p, int view, int x, int y, int step,
     Add_Option_Button_to_View(view, x + 40, y, "gewalztes Profil", FONT_NORMAL, colour, 1, &p->rolled, rolled_slot);
     y += small_step;
     if (p->rolled == 1)
-        y = _Radius_Lines(p, view, x, y, step, on, detailed);
+        y = _Radius_Lines(p, f, view, x, y, step, on, detailed);
     rolled_slot = Take_Enable_Slot(on);
     Add_Option_Button_to_View(view, x + 40, y, "geschweißtes Profil", FONT_NORMAL, colour, 0, &p->rolled,
                               rolled_slot);
@@ -290,6 +352,20 @@ int Parametric_Profile_Lines(ProfileRecord* p, int view, int x, int y, int step,
     const int no_welds = type == PROFILE_ANGLE || type == PROFILE_C || type == PROFILE_RECTANGLE ||
                          type == PROFILE_U || type == PROFILE_Z;
     if (p->rolled == 0 && !no_welds)
-        y = _Weld_Lines(p, view, x, y, step, small_step, on, detailed);
+        y = _Weld_Lines(p, f, view, x, y, step, small_step, on, detailed);
+    return y;
+}
+
+int Parametric_Profile_Lines(ProfileRecord* p, int view, int x, int y, int step, int small_step, int* slot,
+                             int one_class, int detailed, const ProfileRecord* last)
+{
+    Following f = {last, ""};
+    y = _Lines(p, &f, view, x, y, step, small_step, slot, one_class, detailed);
+    if (f.kept[0]) {
+        char note[200];
+        snprintf(note, sizeof note, "%s hier nicht vorgesehen", f.kept);
+        Add_Caption_to_View(view, x + 20, y, note, FONT_SUBSCRIPT, Is_Enabled(*slot) ? UI_RED : UI_SILVER, 0);
+        y += step;
+    }
     return y;
 }

@@ -127,8 +127,8 @@ static void _Length_Lines(WeldBlock& b)
     WeldRecord* w = b.weld;
     _New_Slot(b);
     if (_Has(b, 0x01 | 0x04 | 0x08)) {
-        w->l_w = 0.0;
-        w->full_length = 1;
+        /* no length line: the weld runs over the whole length of its
+           joint; the length and the switch stay as stored */
         return;
     }
     Add_Value_Line(b.view, b.x, b.y, {0, b.c.symbol, b.c.symbol + 4, b.c.field, b.c.unit},

@@ -134,6 +134,15 @@ const PageCase CASES[] = {
        flange on the page, stored with grade 2: kept until the user
        changes the column flange's grade */
     {"K14 (column flange): beam flange material of its own", 14, {{36, 1, "2"}}, "Profil  HE280A, Stahlgüte S235"},
+    /* K13 (column web in tension): the column as a parametrised H section
+       whose lower flange the file stores wider than the upper one; the
+       page shows one flange width for both and keeps the lower one */
+    {"K13 (column web in tension): lower flange stored apart", 13, {{18, 1, "0"}, {18, 7, "290.000000"}},
+     "Flanschbreite unten b╬\\fu╬r = 290.0 mm"},
+    /* K22 (plate in bearing): user strengths beside the stored class 70,
+       which the page showed as the class nearest to them and wrote so */
+    {"K22 (plate in bearing): user strengths with a class of their own", 22,
+     {{FASTENER_LINE, 2, "8"}, {FASTENER_LINE, 9, "1"}}, "char. Zugfestigkeit f╬\\ub╬r = 1000.0 N/mm²"},
     /* the weld component computes a fillet weld over its whole length;
        its page shows no box for the switch, which stays as stored */
     {"K23 (weld): full-length switch 0", 23, {{6, 9, "0"}}, "(voll ausgeführt)"},

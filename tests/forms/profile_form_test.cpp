@@ -91,9 +91,23 @@ TEST_F(ProfileForm, ClassListOfTheWantedTypes)
 }
 
 /* Choosing a type the form does not admit: the message names the admitted
-   ones and the first of them is taken. */
+   ones and the first of them is taken. Such a type read from a file stays,
+   named in red, without a message, until the user picks a class. */
 TEST_F(ProfileForm, InadmissibleTypeFallsBackWithAMessage)
 {
+    for (int stored : {PROFILE_DEFAULT, PROFILE_U}) {
+        Reset_Profile_Sub_Forms();
+        p.type = stored;
+        Build();
+        EXPECT_EQ(p.type, stored);
+        const std::string note = "Profiltyp " + std::to_string(stored) + " hier nicht vorgesehen";
+        ASSERT_NE(Caption_With(view, note.c_str()), nullptr) << note;
+        EXPECT_EQ(Caption_With(view, note.c_str())->colour, UI_RED);
+        EXPECT_TRUE(kwvtest::Messages().empty());
+        Build();
+        EXPECT_EQ(p.type, stored);
+    }
+    p.type = PROFILE_I;
     Build();
     *Class_List()->value = PROFILE_U;
     Build();
@@ -125,15 +139,23 @@ TEST_F(ProfileForm, CodeZeroAdmitsEveryClass)
     EXPECT_TRUE(kwvtest::Messages().empty());
 }
 
-/* One class only: no list; its heading in the light green frame; another
-   type becomes that one without a message. */
+/* One class only: no list; its heading in the light green frame and its
+   lines; another type the record holds stays, named in red, until the user
+   types a dimension: then the block is of that class, without a message. */
 TEST_F(ProfileForm, OneClassShowsItsHeading)
 {
     const int angle[] = {3, -1};
     Want(angle);
     Build();
     EXPECT_EQ(Class_List(), nullptr);
+    EXPECT_EQ(p.type, PROFILE_I);
+    const ViewItem* kept = Caption_With(view, "Profiltyp 4 hier nicht vorgesehen");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->colour, UI_RED);
+    p.h += 1.0;
+    Build();
     EXPECT_EQ(p.type, PROFILE_ANGLE);
+    EXPECT_EQ(Caption_With(view, "Profiltyp 4 hier nicht vorgesehen"), nullptr);
     EXPECT_TRUE(kwvtest::Messages().empty());
     const ViewItem* heading = Caption_With(view, "L-Profil");
     ASSERT_NE(heading, nullptr);
@@ -348,37 +370,52 @@ TEST_F(ProfileForm, UnlistedProfileKeepsItsValuesOnThePage)
     EXPECT_NEAR(p.t_fo, 19.0, 1e-4);
 }
 
-struct CopyCase {
-    int type;
-    double* (*to)(ProfileRecord*);
-    double* (*from)(ProfileRecord*);
-    const char* what;
-};
-
-/* The normal mode writes one value into both fields. */
-TEST_F(ProfileForm, NormalModeWritesBothFields)
+/* The normal mode shows one value for a pair: a value the user types there
+   goes into both fields; a pair the record holds apart (read so from a
+   file) stays apart until then, and the kept value is named in red. */
+TEST_F(ProfileForm, NormalModeWritesBothFieldsOfAPairTheUserTypes)
 {
-    const CopyCase cases[] = {
-        {PROFILE_I, [](ProfileRecord* r) { return &r->b_fu; }, [](ProfileRecord* r) { return &r->b_fo; }, "I d5 = d3"},
-        {PROFILE_I, [](ProfileRecord* r) { return &r->t_fu; }, [](ProfileRecord* r) { return &r->t_fo; }, "I d6 = d4"},
-        {PROFILE_ANGLE, [](ProfileRecord* r) { return &r->t_fo; }, [](ProfileRecord* r) { return &r->t_w; }, "L d4 = d2"},
-        {PROFILE_U, [](ProfileRecord* r) { return &r->t_w; }, [](ProfileRecord* r) { return &r->t_fo; }, "U d2 = d4"},
-        {PROFILE_RECTANGLE, [](ProfileRecord* r) { return &r->t_w; }, [](ProfileRecord* r) { return &r->t_fo; },
-         "Rechteck d2 = d4"},
+    struct PairCase {
+        int type;
+        double ProfileRecord::*to, ProfileRecord::*from;
+        double stored;              /* the kept value, apart from the one shown */
+        const char* note;
+    };
+    const PairCase cases[] = {
+        {PROFILE_I, &ProfileRecord::b_fu, &ProfileRecord::b_fo, 150.0, "b_fu = 150.0 mm hier nicht vorgesehen"},
+        {PROFILE_I, &ProfileRecord::t_fu, &ProfileRecord::t_fo, 12.0, "t_fu = 12.0 mm hier nicht vorgesehen"},
+        {PROFILE_ANGLE, &ProfileRecord::t_fo, &ProfileRecord::t_w, 8.0, "t_fo = 8.0 mm hier nicht vorgesehen"},
+        {PROFILE_U, &ProfileRecord::t_w, &ProfileRecord::t_fo, 7.0, "t_w = 7.0 mm hier nicht vorgesehen"},
+        {PROFILE_RECTANGLE, &ProfileRecord::t_w, &ProfileRecord::t_fo, 7.0, "t_w = 7.0 mm hier nicht vorgesehen"},
     };
     const int all[] = {0, -1};
     Want(all);
-    for (const CopyCase& c : cases) {
+    for (const PairCase& c : cases) {
+        SCOPED_TRACE(c.note);
+        Reset_Profile_Sub_Forms();          /* the record as a file gives it */
         p.type = c.type;
         p.h = 200;
         p.t_w = 6;
         p.b_fo = 200;
         p.t_fo = 15;
-        p.b_fu = p.t_fu = 0;
+        p.b_fu = 200;
+        p.t_fu = 15;
+        p.r_u = p.r_o;
+        p.*c.to = c.stored;
         Build();
-        EXPECT_DOUBLE_EQ(*c.to(&p), *c.from(&p)) << c.what;
+        EXPECT_DOUBLE_EQ(p.*c.to, c.stored);
+        const ViewItem* note = Caption_With(view, c.note);
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->colour, UI_RED);
+        /* typed: both fields hold it, the note is gone */
+        p.*c.from += 1.0;
+        Build();
+        EXPECT_DOUBLE_EQ(p.*c.to, p.*c.from);
+        EXPECT_EQ(Caption_With(view, c.note), nullptr);
     }
     p.type = PROFILE_I;
+    p.b_fo = 200;
+    p.t_fo = 15;
     Build();
     EXPECT_DOUBLE_EQ(p.b_fu, 200.0);
     EXPECT_DOUBLE_EQ(p.t_fu, 15.0);
@@ -410,7 +447,12 @@ TEST_F(ProfileForm, RolledOrWelded)
     p.r_2o = p.r_2u = 5;
     Build();
     EXPECT_EQ(Symbols("r"), 2);
-    EXPECT_DOUBLE_EQ(p.r_u, p.r_o);
+    /* the lower radius the record holds apart stays until one is typed */
+    EXPECT_DOUBLE_EQ(p.r_u, 0.0);
+    EXPECT_NE(Caption_With(view, "b_fu = 0.0 mm, t_fu = 0.0 mm, r_u = 0.0 mm hier nicht vorgesehen"), nullptr);
+    p.r_o = 14;
+    Build();
+    EXPECT_DOUBLE_EQ(p.r_u, 14.0);
     EXPECT_EQ(Caption_With(view, "Kehlnaht"), nullptr);
     const ViewItem* rolled = Item_With(view, VIEW_OPTION_BUTTON, "gewalztes Profil");
     ASSERT_NE(rolled, nullptr);

@@ -162,17 +162,29 @@ TEST_F(WeldForm, RightAnglesOnly)
     EXPECT_DOUBLE_EQ(w.angle, 0.0);
 }
 
+/* The blocks without a length line (the weld runs over its joint): the
+   length and the full-length switch stay as stored. */
+TEST_F(WeldForm, ABlockWithoutALengthLineKeepsTheStoredLength)
+{
+    for (int flags : {-1, 0x01, 0x04, 0x08}) {
+        w.weld_type = WELD_FILLET;
+        w.l_w = 120;
+        w.full_length = 0;
+        Build(flags);
+        EXPECT_EQ(Field_Of(view, &w.l_w), nullptr) << flags;
+        EXPECT_DOUBLE_EQ(w.l_w, 120.0) << flags;
+        EXPECT_EQ(w.full_length, 0) << flags;
+    }
+}
+
 /* Negative flags: the throat line alone in compact columns; the weld
-   becomes a fillet weld without length at 90 degrees. */
+   becomes a fillet weld at 90 degrees. */
 TEST_F(WeldForm, CompactThroatLine)
 {
     w.weld_type = WELD_BUTT;
     w.angle = 70;
-    w.full_length = 0;
     Build(-1);
     EXPECT_EQ(w.weld_type, WELD_FILLET);
-    EXPECT_DOUBLE_EQ(w.l_w, 0.0);
-    EXPECT_EQ(w.full_length, 1);
     EXPECT_DOUBLE_EQ(w.angle, 90.0);
     std::vector<const ViewItem*> items = Items(view);
     const ViewItem* a = Field_Of(view, &w.a);

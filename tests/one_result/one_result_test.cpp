@@ -150,6 +150,15 @@ const Named NAMED[] = {
     {15, "Stirnblech", "n_sr", 0, 5, nullptr, 0},
     {15, "Profil", "Naht oben", 0, 2, nullptr, 0},
     {15, "Material", "Stahlgüte", 0, 48, nullptr, 0},
+    /* the profile the page shows once "aus Profil" is on: type 0 stays */
+    {18, "Trägersteg (Zug)", "aus Profil", 0, 1, nullptr, 0},
+    /* a manager profile of the new manager, read parametrised where it
+       is missing, of a type the page does not offer */
+    {13, "Profil", "neuer Profilmanager", 0, 1, "Profiltyp", 3},
+    /* user strengths beside a class of their own, user dimensions beside
+       a size of their own */
+    {22, "Verbindungsmittel", "eigene Festigkeiten", 0, 1, "Festigkeitsklasse", 8},
+    {21, "Verbindungsmittel", "Sondergröße", 0, 1, "Schraubengröße", 0},
 };
 
 /* How many generated files of one sample run in the checked build: the
@@ -327,6 +336,13 @@ std::string Check_Input(const Input& in)
     const Run page = Run_Program(in.icon, in.text, SAVE_AND_LEAVE);
     if (page.saved.empty() || page.rc < 0)
         return faults + "the page did not save: " + page.err.substr(0, 300);
+    /* a page that ended on the way (the checked build's gate) left the
+       input as it was: no save to compare */
+    const size_t gate = page.err.find("stored-value gate");
+    if (gate != std::string::npos)
+        return faults + "the page ended: " + page.err.substr(gate, page.err.find('\n', gate) - gate) + "\n";
+    if (page.rc >= 128)
+        return faults + "the page ended abnormally (" + std::to_string(page.rc) + ")\n";
     if (page.saved == in.text)
         return faults;              /* the same file: the same list */
     const Run after = Run_Program(in.icon, page.saved, "");
@@ -353,14 +369,9 @@ std::string Check_Input(const Input& in)
 
 /* Cases the property still finds, left for a later round: a material
    that follows the profile with user values beside a grade the lists
-   lack; a manager profile stored for the new profile manager where it is
-   missing, which the reader parametrises with its stored type, and whose
-   type the page replaces when it does not offer it (icon 0: any icon);
-   K18's parametrised profile of type 0 ("Default"), which the page
-   replaces by the first type it offers once "aus Profil" is on. A case is
-   found by a part of its description. They are reported, not failed; a
-   case that holds is taken out here so that the property holds it from
-   then on. */
+   lack. A case is found by a part of its description (icon 0: any icon).
+   They are reported, not failed; a case that holds is taken out here so
+   that the property holds it from then on. */
 struct Known {
     int icon;
     const char* what;
@@ -368,8 +379,6 @@ struct Known {
 };
 const Known KNOWN[] = {
     {11, "Material eigene Werte #4 = 1 with Material Stahlgüte #4 = 47", "material following the profile"},
-    {0, "Profil neuer Profilmanager #1 = 1 with Profil Profiltyp #1 = ", "parametrised without the manager"},
-    {18, "Trägersteg (Zug) aus Profil #1 = ", "profile type 0 replaced by the page"},
 };
 
 const Known* Known_Case(const Input& in)

@@ -223,15 +223,14 @@ std::string Finish_Child(Child& c)
 
 /* Roads that still change the file, left for a later round: reported,
    not failed; a case that holds is taken out here so that the property
-   holds it from then on. Stage -1: every stage. */
+   holds it from then on. Stage -1: every stage; icon 0: no case (the
+   table is empty now). */
 struct Known {
     int icon, option, stage;
     const char* what;
 };
 static const Known KNOWN[] = {
-    {13, 1, TYPE_OVER, "the lower flange of a symmetric section follows a typed upper one at the page build"},
-    {13, 1, ROAD_BACK, "the lower flange of a symmetric section follows a typed upper one at the page build"},
-    {24, 0, -1, "\"Vorgabe\" on and off leaves the grade's strengths in a material whose own values were 0"},
+    {0, 0, 0, nullptr},
 };
 
 static const char* Known_Case(int icon, int option, int stage)
