@@ -525,6 +525,11 @@ TEST(FlangeCleat, CopyAndClear)
     EXPECT_EQ(c.leg_bending, 1);
     EXPECT_EQ(c.F_a_Rd, 0.0);
     EXPECT_EQ(c.l_eff, 0.0);
+    /* a missing record on either side copies nothing */
+    Flange_Cleat_Copy(nullptr, &c);
+    Flange_Cleat_Copy(&r, nullptr);
+    EXPECT_DOUBLE_EQ(c.b_a, 260.0);
+    EXPECT_EQ(c.leg_bending, 1);
     Flange_Cleat_Clear(&r);
     EXPECT_EQ(r.F_a_Rd, 0.0);
     EXPECT_EQ(r.l_eff, 0.0);
