@@ -312,10 +312,14 @@ TEST(FlangeCleat, NoEffectiveDistanceEndsTheComputation)
     r.g_a = 4.0;
     r.e1 = 80.0;
     ASSERT_EQ(Flange_Cleat_Check(&r, nullptr, 0, 0), 0);
+    /* the results of an earlier run do not outlive this one */
+    r.F_a_Rd = 94080.0;
+    r.l_eff = 130.0;
     int result = -1;
     std::string text = Computed(&r, DETAIL_FULL, &result);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(r.F_a_Rd, 0.0);
+    EXPECT_EQ(r.l_eff, 0.0);
     EXPECT_TRUE(Contains(text, "wirksame L\x84nge des \x84quivalenten T-Stummels nicht ermittelbar !")) << text;
     EXPECT_FALSE(Contains(text, "Grenzzugkraft")) << text;
     EXPECT_EQ(Flange_Cleat_Compute(&r, nullptr, 0), 1);
