@@ -395,6 +395,53 @@ TEST(BeamFlangeCompression, OverUtilisedWeldsLowerTheResistance)
     EXPECT_NEAR(r.F_c_fb_Rd, F_GIVEN, 1e-6) << text;
 }
 
+/* The filler metal of the flange welds (2025) on a high-strength beam,
+   S460 N/NL (f_y 460, f_u 540, β_w 0.85; 2010: β_w 1.0), the German rules
+   off for the steel as well. Fillets a = 5 mm over l_w = b_f = 280 mm are
+   far too weak for F = 1112·460/1.05/257 = 1895.6 kN, so the resistance
+   becomes F/U = 2·b_f·a·f_vw,d with f_vw,d = f_u/(√3 β_w γM2):
+   - no filler given: 540/(√3·0.85·1.25) = 293.43 N/mm², 821.60 kN;
+   - G42 from the catalogue (f_u,FM 500, β_w 0.89; the stored 999 is not
+     used): f_u,mod = 0.25·540 + 0.75·500 = 510, 264.67 N/mm², 741.08 kN;
+   - a strength of the user's own, f_u,FM 600 (β_w 1.09 for 530 < f_u,FM
+     <= 770): f_u,mod = 585, 247.89 N/mm², 694.09 kN;
+   - 2010 knows no filler metal: 540/(√3·1.0·1.25) = 249.42 N/mm²,
+     698.36 kN. */
+TEST(BeamFlangeCompression, FillerMetalOfTheFlangeWelds)
+{
+    NaDeScope na(0);
+    struct SteelRulesOff {
+        int kept = Get_NAD_EC3_Params()->na_de_flag;
+        SteelRulesOff() { Get_NAD_EC3_Params()->na_de_flag = 0; }
+        ~SteelRulesOff() { Get_NAD_EC3_Params()->na_de_flag = kept; }
+    } steel_rules_off;
+    struct Case { const char* name; int edition, given, user; double f_u_fm, f_u, beta_w; };
+    const Case CASES[] = {
+        { "no filler", EDITION_2025, 0, 0, 500, 540, 0.85 },
+        { "G42", EDITION_2025, 1, 0, 999, 0.25 * 540 + 0.75 * 500, 0.89 },
+        { "own 600", EDITION_2025, 1, 1, 600, 0.25 * 540 + 0.75 * 600, 1.09 },
+        { "2010, G42", EDITION_2010, 1, 0, 999, 540, 1.0 },
+    };
+    for (const Case& c : CASES) {
+        EditionScope ed(c.edition);
+        BeamFlangeCompressionRecord r = Given();
+        r.material.grade_index = 7;
+        r.welds = 1;
+        r.a_f = 5.0;
+        r.filler_given = c.given;
+        r.filler_index = 0;
+        r.filler_user = c.user;
+        r.f_u_fm = c.f_u_fm;
+        ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0) << c.name;
+        int result = -1;
+        std::string text = Computed(&r, DETAIL_FULL, &result);
+        EXPECT_EQ(result, 0) << c.name << "\n" << text;
+        EXPECT_NEAR(r.F_c_fb_Rd, 2 * 280 * 5 * c.f_u / (std::sqrt(3.0) * c.beta_w * 1.25), 1e-6) << c.name << "\n"
+                                                                                                << text;
+    }
+    EXPECT_NEAR(2 * 280 * 5 * 510 / (std::sqrt(3.0) * 0.89 * 1.25), 741084, 1);
+}
+
 /* An inclined flange: the weld meets the plate at θ = 90° - α_f, which the
    weld check gets as the angle of its plates (α_f 20°: 70°, not 20°). The
    force per length N/2 / l_w = 1462.89/2/0.280 = 2612.30 kN/m splits into
