@@ -376,6 +376,7 @@ TEST(BeamFlangeCompression, OverUtilisedWeldsLowerTheResistance)
     EXPECT_TRUE(Has_Line(text, "Tragf\x84higkeit der Schwei\xE1n\x84hte")) << text;
     EXPECT_TRUE(Has_Line(text, "Druckkraft N\xCE\\" "c,Ed\xCEr = 1462.9 kN")) << text;
     EXPECT_TRUE(Has_Line(text, " \x88  F\xCE\\" "c,f,Rd\xCEr / max U = 704.11 kN " + std::string(Warning_Mark_Markup()))) << text;
+    EXPECT_FALSE(Contains(text, "Nahtl\x84nge")) << text;          /* the weld's kind and length: full print only */
 
     /* 60 % of the force by contact: U = 0.4·1462.89/704.11 = 0.831, the resistance stays */
     r.contact_share = 0.6;
@@ -393,6 +394,29 @@ TEST(BeamFlangeCompression, OverUtilisedWeldsLowerTheResistance)
     text = Computed(&r, DETAIL_STANDARD, &result);
     EXPECT_EQ(result, 0);
     EXPECT_NEAR(r.F_c_fb_Rd, F_GIVEN, 1e-6) << text;
+}
+
+/* The resistance is lowered to F/U only from U = 1.001 on. S355 fillets
+   over l_w = b_f = 280 mm with f_vw,d = 490/(√3·0.9·1.25) = 251.47 N/mm²
+   and a = F/(2·b_f·f_vw,d·U): U 1.0005 keeps F = 1462.89 kN, U 1.002 gives
+   F/1.002 = 1459.97 kN with the warning mark. */
+TEST(BeamFlangeCompression, WeldUtilisationJustAboveOne)
+{
+    EditionScope ed(EDITION_2010);
+    NaDeScope na(0);
+    const double f_vw_d = 490.0 / (std::sqrt(3.0) * 0.9 * 1.25);
+    for (double U : { 1.0005, 1.002 }) {
+        BeamFlangeCompressionRecord r = Given();
+        r.welds = 1;
+        r.a_f = F_GIVEN / (2 * 280 * f_vw_d * U);
+        ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0) << U;
+        int result = -1;
+        std::string text = Computed(&r, DETAIL_FULL, &result);
+        EXPECT_EQ(result, 0) << U << "\n" << text;
+        EXPECT_NEAR(r.F_c_fb_Rd, U < 1.001 ? F_GIVEN : F_GIVEN / U, 0.5) << U << "\n" << text;
+        EXPECT_EQ(Contains(text, "/ max U = 1459.97 kN " + std::string(Warning_Mark_Markup())), U > 1.001) << U << "\n"
+                                                                                                           << text;
+    }
 }
 
 /* The filler metal of the flange welds (2025) on a high-strength beam,
