@@ -399,8 +399,13 @@ TEST(FlangeCleat, BlockWrittenAndReadBack)
 
     EXPECT_EQ(Flange_Cleat_Write(nullptr, &r), 1);
     FILE* f = tmpfile();
+    ASSERT_NE(f, nullptr);
     EXPECT_EQ(Flange_Cleat_Write(f, nullptr), 1);
+    /* a whole block waiting in the file: a missing record still reads nothing */
+    fputs(text.c_str(), f);
+    rewind(f);
     EXPECT_EQ(Flange_Cleat_Read(f, nullptr), 1);
+    EXPECT_EQ(Flange_Cleat_Read(nullptr, &back), 1);
     fclose(f);
 }
 
