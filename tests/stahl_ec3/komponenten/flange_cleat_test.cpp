@@ -442,6 +442,28 @@ TEST(FlangeCleat, OlderBlocksKeepWhatTheyLack)
         EXPECT_EQ(old.alternative_method, 0) << c.version;
     }
 
+    /* versions 4 to 6: the profile, then the last line ends earlier,
+       γM7 from 5 on, leg bending from 6 on */
+    ASSERT_EQ(full.substr(full.size() - 14), " 1.100000 1 1\n");
+    const std::string upto4 = full.substr(3, full.size() - 3 - 14);
+    struct Late { int version; std::string tail; double gamma_M7; int leg_bending; };
+    const Late late[] = { { 4, "", 1.3, 0 }, { 5, " 1.100000\n", 1.1, 0 }, { 6, " 1.100000 1\n", 1.1, 1 } };
+    for (const Late& c : late) {
+        FlangeCleatRecord old;
+        Flange_Cleat_Init(&old);
+        old.profile_flag = 1;
+        old.gamma_M7 = 1.3;
+        old.leg_bending = 0;
+        old.alternative_method = 0;
+        const std::string block = " " + std::to_string(c.version) + "\n" + upto4 + c.tail;
+        ASSERT_EQ(Block_Read(Flange_Cleat_Read, block, &old), 0) << block;
+        EXPECT_DOUBLE_EQ(old.t_fc, 13.0) << c.version;
+        EXPECT_EQ(old.profile_flag, 0) << c.version;
+        EXPECT_DOUBLE_EQ(old.gamma_M7, c.gamma_M7) << c.version;
+        EXPECT_EQ(old.leg_bending, c.leg_bending) << c.version;
+        EXPECT_EQ(old.alternative_method, 0) << c.version;
+    }
+
     /* version 0: nothing beyond the version */
     FlangeCleatRecord v0;
     Flange_Cleat_Init(&v0);
