@@ -517,6 +517,13 @@ TEST(FlangeCleat, InputProtocolOfGivenValues)
     EXPECT_FALSE(Contains(cap2.Text(), "Dicke des St\x81tzenflanschs")) << cap2.Text();
     EXPECT_TRUE(Contains(cap2.Text(), "mit dem Standard-Verfahren.\n")) << cap2.Text();
     EXPECT_TRUE(Contains(cap2.Text(), "  (genormt)\n")) << cap2.Text();
+
+    /* without a stream or a record nothing is printed */
+    Flange_Cleat_Print_Input(&r, nullptr, 1);
+    PrintCapture none;
+    Flange_Cleat_Print_Input(nullptr, none.Stream(), 1);
+    End_Print_List_Text(none.Stream());
+    EXPECT_EQ(none.Text(), "");
 }
 
 TEST(FlangeCleat, DefaultsFromTheAngleProfile)
