@@ -318,31 +318,37 @@ TEST_F(ThermalBands, BoltsAsPinsEachFactorItsOwn)
    - M_k 0.012 kNm, 0.01082 apart, outside: the bottom is compressed,
      z_c = -160, h0 = l, T negative (no row in tension), h_m = -2(M0/N - 160)
      = 319.929, σm = N²/(2 b (160 N - M0)) = 8.17488, n_d = 4,
-     S = 3.40641, σm,zul = 40.6198, η = 0.281755. */
+     S = 3.40641, σm,zul = 40.6198, η = 0.281755.
+   The system axis 10 mm below the layer's (z_se 170, e = 10) moves every
+   row by e (z' = -95 and 115, Σz = 20, Σp = 3.2 kNm), adds N_k e to the
+   moment (M0 = -29.8 kNm) and leaves the overhang ü_b = 0 below the beam
+   (b_eff = 10.7 + 30 + 0 = 40.7 mm). */
 TEST_F(ThermalBands, PreloadMomentAndEqualEdgeStressesCloseToTheirBands)
 {
     const double b = 130, l = 320, N = 340000, F_p = 80000;
-    struct Case { const char* name; double d, M_k; bool preload_moment; };
+    struct Case { const char* name; double d, M_k, e; bool preload_moment; };
     const Case CASES[] = {
-        { "sum z 0.09", 0.09, -30e6, false },
-        { "sum z 0.105", 0.105, -30e6, true },
-        { "edges 0.00901 apart", 0, 10000, false },
-        { "edges 0.01082 apart", 0, 12000, false },
+        { "sum z 0.09", 0.09, -30e6, 0, false },
+        { "sum z 0.105", 0.105, -30e6, 0, true },
+        { "edges 0.00901 apart", 0, 10000, 0, false },
+        { "edges 0.01082 apart", 0, 12000, 0, false },
+        { "axis 10 below", 0, -30e6, 10, true },
     };
     for (const Case& c : CASES) {
         SetUp();
         rec.z_r[1] = 105 + c.d;
         rec.M_k = c.M_k;
-        const double M0 = c.M_k;
+        rec.z_se = 160 + c.e;
+        const double M0 = c.M_k + 20000 * c.e, sum_z = c.d + 2 * c.e;
         double h_m, s_m;
         int n_d;
-        if (c.d > 0) {
-            const double sigma_N = -N / (b * l), dsigma = 6 * (M0 + 2 * F_p * c.d) / (b * l * l);
+        if (c.M_k < 0) {
+            const double sigma_N = -N / (b * l), dsigma = 6 * (M0 + 2 * F_p * sum_z) / (b * l * l);
             const double so = sigma_N + dsigma, su = sigma_N - dsigma;
             const double z0 = l * so / (so - su) - l / 2, z_c = l / 2;
             const double T = 6 * M0 * (z0 * z0 - z_c * z_c) / (l * l * l) + N * (z0 - z_c) / l;
-            const double p = c.preload_moment ? 2 * F_p * c.d : 0.0;
-            const double Fz = T * (105 + c.d);
+            const double p = c.preload_moment ? 2 * F_p * sum_z : 0.0;
+            const double Fz = T * (105 + c.d + c.e);
             h_m = 2 * ((M0 + p + Fz) / (N + T) + z_c);
             s_m = (N + T) * (N + T) / (2 * b * (z_c * (N + T) + M0 + p + Fz));
             n_d = 2;
@@ -361,7 +367,8 @@ TEST_F(ThermalBands, PreloadMomentAndEqualEdgeStressesCloseToTheirBands)
         EXPECT_EQ(Run(cap.Stream(), 2), 0) << c.name << "\n" << cap.Text();
         EXPECT_NEAR(rec.sigma_m_zul, zul, 1e-9) << c.name;
         EXPECT_NEAR(rec.eta_e, 1.4 * s_m / zul, 1e-9) << c.name;
-        EXPECT_NEAR(rec.F_c_e_Rd, 130 * 50.7 * zul * 5 / 7 / GAMMA_ME, 1e-6) << c.name;
+        const double b_eff = 10.7 + 30 + std::fmin(10 - c.e, 30);
+        EXPECT_NEAR(rec.F_c_e_Rd, 130 * b_eff * zul * 5 / 7 / GAMMA_ME, 1e-6) << c.name;
         const std::string moment = std::string("+2") + MULTIPLY_SIGN + "F\xCE\\p,C\xCEr" + MULTIPLY_SIGN + G_SUM + "z\xCE\\r,i\xCEr";
         EXPECT_EQ(cap.Contains(moment), c.preload_moment) << c.name << "\n" << cap.Text();
         EXPECT_EQ(cap.Contains("h\xCE\\m\xCEr > h\xCE\\" "0\xCEr"), c.M_k == 10000) << c.name << "\n" << cap.Text();
