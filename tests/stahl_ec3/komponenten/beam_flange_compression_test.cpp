@@ -133,7 +133,9 @@ TEST(BeamFlangeCompression, EachClassPrintsItsModulus)
    resistance that decides the reduction. gamma_M0 1.1: F = W f_y/gamma_M0/(h - t_f)
    = 1112e3*355/1.1/257 = 1396.39 kN; with V_Ed 450 kN, V_pl,Rd =
    3174*355/(sqrt3*1.1) = 591.40 kN, f = 450/(0.5*591.40) = 1.522,
-   rho = (f-1)^2 = 0.272, f_y,red = (1-rho) 355 = 258.3 N/mm^2. */
+   rho = (f-1)^2 = 0.272, f_y,red = (1-rho) 355 = 258.3 N/mm^2. Just above
+   the bound f = 1.001: f = 1.002 gives rho = 0.000004 and F = 1396.39 kN
+   less 5.6 N. */
 TEST(BeamFlangeCompression, GammaM0DividesMomentAndShearResistance)
 {
     EditionScope ed(EDITION_2010);
@@ -144,6 +146,7 @@ TEST(BeamFlangeCompression, GammaM0DividesMomentAndShearResistance)
     const Case CASES[] = {
         { 0.0, 1112.0e3 * F_Y / 1.1 / 257.0, 0.0 },
         { 450.0e3, 1112.0e3 * f_y_red / 1.1 / 257.0, V_pl },
+        { 1.002 * 0.5 * V_pl, 1112.0e3 * (1.0 - 0.002 * 0.002) * F_Y / 1.1 / 257.0, V_pl },
     };
     for (const Case& c : CASES) {
         BeamFlangeCompressionRecord r = Given();
