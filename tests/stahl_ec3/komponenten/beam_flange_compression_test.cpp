@@ -196,6 +196,11 @@ TEST(BeamFlangeCompression, ShearAboveHalfThePlasticResistanceReducesTheYieldStr
     EXPECT_TRUE(Has_Line(text, "f = V\xCE\\" "Ed\xCEr/(0.5\xCE/.\xCErV\xCE\\pl,Rd\xCEr) = 1.808 > 1  mit  V\xCE\\" "Ed\xCEr = 560.0 kN"
                                " \x88  \xCB = (f-1)\xFD = 0.652")) << text;
     EXPECT_TRUE(Has_Line(text, "f\xCE\\y,red\xCEr = (1-\xCB)\xCE/.\xCErf\xCE\\y\xCEr = 123.4 N/mm\xFD,  f\xCE\\y\xCEr = 355.0 N/mm\xFD")) << text;
+
+    /* the shortest print gives the force alone */
+    text = Computed(&r, DETAIL_MINIMAL, &result);
+    EXPECT_NEAR(r.F_c_fb_Rd * 0.001, 508.47, 0.005);
+    EXPECT_FALSE(Contains(text, "Querkraft")) << text;
 }
 
 TEST(BeamFlangeCompression, ShearUpToHalfThePlasticResistanceHasNoInfluence)
