@@ -6,6 +6,7 @@
 #include "base/edition.h"
 #include "fasteners/capture.h"
 #include "nad/nad.h"
+#include "platform/print_symbols.h"
 #include "profiles/profile.h"
 #include "stahl_ec3/komponenten/haunch_fixture.h"
 #include "stahl_ec3/komponenten/haunched_beam.h"
@@ -293,6 +294,89 @@ TEST_F(ThermalBands, BoltsAsPinsEachFactorItsOwn)
         EXPECT_EQ(Run(cap.Stream(), 2), c.result) << c.name << "\n" << cap.Text();
         EXPECT_NEAR(rec.eta_b, c.eta_b, 1e-4) << c.name << "\n" << cap.Text();
     }
+}
+
+/* The preload's moment n_sr F_p,C Σz counts only when the rows' lever arms
+   about the layer axis sum to more than 0.1 mm. With the row +105 moved by
+   d (Σz = d, e = 0) and uniform forces, by hand:
+   σo,u = -N/(b l) ± 6 (M0 + 2 F_p,C Σz)/(b l²), z0 = l σo/(σo - σu) - l/2,
+   z_c = 160, T = 6 M0 (z0² - z_c²)/l³ + N (z0 - z_c)/l in the row 105 + d,
+   ΣFz = T (105 + d), Σp = 2 F_p,C Σz or 0,
+   h_m = 2((M0 + Σp + ΣFz)/(N + T) + z_c),
+   σm = (N + T)²/(2 b (z_c (N + T) + M0 + Σp + ΣFz)), n_d = 2.
+   - d 0.09, inside: Σp = 0, h_m = 167.030, σm = 16.6714, S = 2.8614,
+     σm,zul = 35.6408, η = 0.65487;
+   - d 0.105, outside: Σp = 16.8 kNmm, h_m = 167.125, σm = 16.6620,
+     S = 2.8623, σm,zul = 35.6496, η = 0.65434 (without Σp 0.65409).
+   The edge stresses differ by 12 M0/(b l²) (no preload moment): below 0.01
+   they count as equal, the mean -N/(b l) on the whole layer, no row in
+   tension, z_c = z0 = l/2 and h0 = l:
+   - M_k 0.010 kNm, 0.00901 N/mm² apart, inside: h_m = 2(M0/N + 160)
+     = 320.059 > h0, limited to 320; σm = N²/(2 b (160 N + M0)) = 8.17157,
+     both rows in the zone, n_d = 4, S = (320 b - 4 A_s)/(t (2 (320 + b)
+     + 4 U_s)) = 3.40679, σm,zul = 40.6231, η = 0.281618;
+   - M_k 0.012 kNm, 0.01082 apart, outside: the bottom is compressed,
+     z_c = -160, h0 = l, T negative (no row in tension), h_m = -2(M0/N - 160)
+     = 319.929, σm = N²/(2 b (160 N - M0)) = 8.17488, n_d = 4,
+     S = 3.40641, σm,zul = 40.6198, η = 0.281755.
+   The system axis 10 mm below the layer's (z_se 170, e = 10) moves every
+   row by e (z' = -95 and 115, Σz = 20, Σp = 3.2 kNm), adds N_k e to the
+   moment (M0 = -29.8 kNm) and leaves the overhang ü_b = 0 below the beam
+   (b_eff = 10.7 + 30 + 0 = 40.7 mm). */
+TEST_F(ThermalBands, PreloadMomentAndEqualEdgeStressesCloseToTheirBands)
+{
+    const double b = 130, l = 320, N = 340000, F_p = 80000;
+    struct Case { const char* name; double d, M_k, e; bool preload_moment; };
+    const Case CASES[] = {
+        { "sum z 0.09", 0.09, -30e6, 0, false },
+        { "sum z 0.105", 0.105, -30e6, 0, true },
+        { "edges 0.00901 apart", 0, 10000, 0, false },
+        { "edges 0.01082 apart", 0, 12000, 0, false },
+        { "axis 10 below", 0, -30e6, 10, true },
+    };
+    for (const Case& c : CASES) {
+        SetUp();
+        rec.z_r[1] = 105 + c.d;
+        rec.M_k = c.M_k;
+        rec.z_se = 160 + c.e;
+        const double M0 = c.M_k + 20000 * c.e, sum_z = c.d + 2 * c.e;
+        double h_m, s_m;
+        int n_d;
+        if (c.M_k < 0) {
+            const double sigma_N = -N / (b * l), dsigma = 6 * (M0 + 2 * F_p * sum_z) / (b * l * l);
+            const double so = sigma_N + dsigma, su = sigma_N - dsigma;
+            const double z0 = l * so / (so - su) - l / 2, z_c = l / 2;
+            const double T = 6 * M0 * (z0 * z0 - z_c * z_c) / (l * l * l) + N * (z0 - z_c) / l;
+            const double p = c.preload_moment ? 2 * F_p * sum_z : 0.0;
+            const double Fz = T * (105 + c.d + c.e);
+            h_m = 2 * ((M0 + p + Fz) / (N + T) + z_c);
+            s_m = (N + T) * (N + T) / (2 * b * (z_c * (N + T) + M0 + p + Fz));
+            n_d = 2;
+        } else if (12 * M0 / (b * l * l) < 0.01) {
+            h_m = std::fmin(2 * (M0 / N + l / 2), l);
+            s_m = N * N / (2 * b * (l / 2 * N + M0));
+            n_d = 4;
+        } else {
+            h_m = -2 * (M0 / N - l / 2);
+            s_m = N * N / (2 * b * (l / 2 * N - M0));
+            n_d = 4;
+        }
+        const double S = (h_m * b - n_d * A_HOLE) / (10 * (2 * (h_m + b) + n_d * U_HOLE));
+        const double zul = 16.2 * std::pow(S, 0.75);
+        CaptureStream cap;
+        EXPECT_EQ(Run(cap.Stream(), 2), 0) << c.name << "\n" << cap.Text();
+        EXPECT_NEAR(rec.sigma_m_zul, zul, 1e-9) << c.name;
+        EXPECT_NEAR(rec.eta_e, 1.4 * s_m / zul, 1e-9) << c.name;
+        const double b_eff = 10.7 + 30 + std::fmin(10 - c.e, 30);
+        EXPECT_NEAR(rec.F_c_e_Rd, 130 * b_eff * zul * 5 / 7 / GAMMA_ME, 1e-6) << c.name;
+        const std::string moment = std::string("+2") + MULTIPLY_SIGN + "F\xCE\\p,C\xCEr" + MULTIPLY_SIGN + G_SUM + "z\xCE\\r,i\xCEr";
+        EXPECT_EQ(cap.Contains(moment), c.preload_moment) << c.name << "\n" << cap.Text();
+        EXPECT_EQ(cap.Contains("h\xCE\\m\xCEr > h\xCE\\" "0\xCEr"), c.M_k == 10000) << c.name << "\n" << cap.Text();
+    }
+    /* the hand values above */
+    EXPECT_NEAR(16.2 * std::pow((320 * b - 4 * A_HOLE) / (10 * (2 * (320 + b) + 4 * U_HOLE)), 0.75), 40.6231, 5e-4);
+    EXPECT_NEAR(N * N / (2 * b * (l / 2 * N + 10000)), 8.17157, 5e-5);
+    EXPECT_NEAR(N * N / (2 * b * (l / 2 * N - 12000)), 8.17488, 5e-5);
 }
 
 /* The check's bounds, each just inside and just outside. */

@@ -133,7 +133,9 @@ TEST(BeamFlangeCompression, EachClassPrintsItsModulus)
    resistance that decides the reduction. gamma_M0 1.1: F = W f_y/gamma_M0/(h - t_f)
    = 1112e3*355/1.1/257 = 1396.39 kN; with V_Ed 450 kN, V_pl,Rd =
    3174*355/(sqrt3*1.1) = 591.40 kN, f = 450/(0.5*591.40) = 1.522,
-   rho = (f-1)^2 = 0.272, f_y,red = (1-rho) 355 = 258.3 N/mm^2. */
+   rho = (f-1)^2 = 0.272, f_y,red = (1-rho) 355 = 258.3 N/mm^2. Just above
+   the bound f = 1.001: f = 1.002 gives rho = 0.000004 and F = 1396.39 kN
+   less 5.6 N. */
 TEST(BeamFlangeCompression, GammaM0DividesMomentAndShearResistance)
 {
     EditionScope ed(EDITION_2010);
@@ -144,6 +146,7 @@ TEST(BeamFlangeCompression, GammaM0DividesMomentAndShearResistance)
     const Case CASES[] = {
         { 0.0, 1112.0e3 * F_Y / 1.1 / 257.0, 0.0 },
         { 450.0e3, 1112.0e3 * f_y_red / 1.1 / 257.0, V_pl },
+        { 1.002 * 0.5 * V_pl, 1112.0e3 * (1.0 - 0.002 * 0.002) * F_Y / 1.1 / 257.0, V_pl },
     };
     for (const Case& c : CASES) {
         BeamFlangeCompressionRecord r = Given();
@@ -193,6 +196,11 @@ TEST(BeamFlangeCompression, ShearAboveHalfThePlasticResistanceReducesTheYieldStr
     EXPECT_TRUE(Has_Line(text, "f = V\xCE\\" "Ed\xCEr/(0.5\xCE/.\xCErV\xCE\\pl,Rd\xCEr) = 1.808 > 1  mit  V\xCE\\" "Ed\xCEr = 560.0 kN"
                                " \x88  \xCB = (f-1)\xFD = 0.652")) << text;
     EXPECT_TRUE(Has_Line(text, "f\xCE\\y,red\xCEr = (1-\xCB)\xCE/.\xCErf\xCE\\y\xCEr = 123.4 N/mm\xFD,  f\xCE\\y\xCEr = 355.0 N/mm\xFD")) << text;
+
+    /* the shortest print gives the force alone */
+    text = Computed(&r, DETAIL_MINIMAL, &result);
+    EXPECT_NEAR(r.F_c_fb_Rd * 0.001, 508.47, 0.005);
+    EXPECT_FALSE(Contains(text, "Querkraft")) << text;
 }
 
 TEST(BeamFlangeCompression, ShearUpToHalfThePlasticResistanceHasNoInfluence)
@@ -376,6 +384,7 @@ TEST(BeamFlangeCompression, OverUtilisedWeldsLowerTheResistance)
     EXPECT_TRUE(Has_Line(text, "Tragf\x84higkeit der Schwei\xE1n\x84hte")) << text;
     EXPECT_TRUE(Has_Line(text, "Druckkraft N\xCE\\" "c,Ed\xCEr = 1462.9 kN")) << text;
     EXPECT_TRUE(Has_Line(text, " \x88  F\xCE\\" "c,f,Rd\xCEr / max U = 704.11 kN " + std::string(Warning_Mark_Markup()))) << text;
+    EXPECT_FALSE(Contains(text, "Nahtl\x84nge")) << text;          /* the weld's kind and length: full print only */
 
     /* 60 % of the force by contact: U = 0.4·1462.89/704.11 = 0.831, the resistance stays */
     r.contact_share = 0.6;
@@ -393,6 +402,76 @@ TEST(BeamFlangeCompression, OverUtilisedWeldsLowerTheResistance)
     text = Computed(&r, DETAIL_STANDARD, &result);
     EXPECT_EQ(result, 0);
     EXPECT_NEAR(r.F_c_fb_Rd, F_GIVEN, 1e-6) << text;
+}
+
+/* The resistance is lowered to F/U only from U = 1.001 on. S355 fillets
+   over l_w = b_f = 280 mm with f_vw,d = 490/(√3·0.9·1.25) = 251.47 N/mm²
+   and a = F/(2·b_f·f_vw,d·U): U 1.0005 keeps F = 1462.89 kN, U 1.002 gives
+   F/1.002 = 1459.97 kN with the warning mark. */
+TEST(BeamFlangeCompression, WeldUtilisationJustAboveOne)
+{
+    EditionScope ed(EDITION_2010);
+    NaDeScope na(0);
+    const double f_vw_d = 490.0 / (std::sqrt(3.0) * 0.9 * 1.25);
+    for (double U : { 1.0005, 1.002 }) {
+        BeamFlangeCompressionRecord r = Given();
+        r.welds = 1;
+        r.a_f = F_GIVEN / (2 * 280 * f_vw_d * U);
+        ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0) << U;
+        int result = -1;
+        std::string text = Computed(&r, DETAIL_FULL, &result);
+        EXPECT_EQ(result, 0) << U << "\n" << text;
+        EXPECT_NEAR(r.F_c_fb_Rd, U < 1.001 ? F_GIVEN : F_GIVEN / U, 0.5) << U << "\n" << text;
+        EXPECT_EQ(Contains(text, "/ max U = 1459.97 kN " + std::string(Warning_Mark_Markup())), U > 1.001) << U << "\n"
+                                                                                                           << text;
+    }
+}
+
+/* The filler metal of the flange welds (2025) on a high-strength beam,
+   S460 N/NL (f_y 460, f_u 540, β_w 0.85; 2010: β_w 1.0), the German rules
+   off for the steel as well. Fillets a = 5 mm over l_w = b_f = 280 mm are
+   far too weak for F = 1112·460/1.05/257 = 1895.6 kN, so the resistance
+   becomes F/U = 2·b_f·a·f_vw,d with f_vw,d = f_u/(√3 β_w γM2):
+   - no filler given: 540/(√3·0.85·1.25) = 293.43 N/mm², 821.60 kN;
+   - G42 from the catalogue (f_u,FM 500, β_w 0.89; the stored 999 is not
+     used): f_u,mod = 0.25·540 + 0.75·500 = 510, 264.67 N/mm², 741.08 kN;
+   - a strength of the user's own, f_u,FM 600 (β_w 1.09 for 530 < f_u,FM
+     <= 770): f_u,mod = 585, 247.89 N/mm², 694.09 kN;
+   - 2010 knows no filler metal: 540/(√3·1.0·1.25) = 249.42 N/mm²,
+     698.36 kN. */
+TEST(BeamFlangeCompression, FillerMetalOfTheFlangeWelds)
+{
+    NaDeScope na(0);
+    struct SteelRulesOff {
+        int kept = Get_NAD_EC3_Params()->na_de_flag;
+        SteelRulesOff() { Get_NAD_EC3_Params()->na_de_flag = 0; }
+        ~SteelRulesOff() { Get_NAD_EC3_Params()->na_de_flag = kept; }
+    } steel_rules_off;
+    struct Case { const char* name; int edition, given, user; double f_u_fm, f_u, beta_w; };
+    const Case CASES[] = {
+        { "no filler", EDITION_2025, 0, 0, 500, 540, 0.85 },
+        { "G42", EDITION_2025, 1, 0, 999, 0.25 * 540 + 0.75 * 500, 0.89 },
+        { "own 600", EDITION_2025, 1, 1, 600, 0.25 * 540 + 0.75 * 600, 1.09 },
+        { "2010, G42", EDITION_2010, 1, 0, 999, 540, 1.0 },
+    };
+    for (const Case& c : CASES) {
+        EditionScope ed(c.edition);
+        BeamFlangeCompressionRecord r = Given();
+        r.material.grade_index = 7;
+        r.welds = 1;
+        r.a_f = 5.0;
+        r.filler_given = c.given;
+        r.filler_index = 0;
+        r.filler_user = c.user;
+        r.f_u_fm = c.f_u_fm;
+        ASSERT_EQ(Beam_Flange_Compression_Check(&r, nullptr, 0, 0), 0) << c.name;
+        int result = -1;
+        std::string text = Computed(&r, DETAIL_FULL, &result);
+        EXPECT_EQ(result, 0) << c.name << "\n" << text;
+        EXPECT_NEAR(r.F_c_fb_Rd, 2 * 280 * 5 * c.f_u / (std::sqrt(3.0) * c.beta_w * 1.25), 1e-6) << c.name << "\n"
+                                                                                                << text;
+    }
+    EXPECT_NEAR(2 * 280 * 5 * 510 / (std::sqrt(3.0) * 0.89 * 1.25), 741084, 1);
 }
 
 /* An inclined flange: the weld meets the plate at θ = 90° - α_f, which the

@@ -312,10 +312,14 @@ TEST(FlangeCleat, NoEffectiveDistanceEndsTheComputation)
     r.g_a = 4.0;
     r.e1 = 80.0;
     ASSERT_EQ(Flange_Cleat_Check(&r, nullptr, 0, 0), 0);
+    /* the results of an earlier run do not outlive this one */
+    r.F_a_Rd = 94080.0;
+    r.l_eff = 130.0;
     int result = -1;
     std::string text = Computed(&r, DETAIL_FULL, &result);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(r.F_a_Rd, 0.0);
+    EXPECT_EQ(r.l_eff, 0.0);
     EXPECT_TRUE(Contains(text, "wirksame L\x84nge des \x84quivalenten T-Stummels nicht ermittelbar !")) << text;
     EXPECT_FALSE(Contains(text, "Grenzzugkraft")) << text;
     EXPECT_EQ(Flange_Cleat_Compute(&r, nullptr, 0), 1);
@@ -395,8 +399,13 @@ TEST(FlangeCleat, BlockWrittenAndReadBack)
 
     EXPECT_EQ(Flange_Cleat_Write(nullptr, &r), 1);
     FILE* f = tmpfile();
+    ASSERT_NE(f, nullptr);
     EXPECT_EQ(Flange_Cleat_Write(f, nullptr), 1);
+    /* a whole block waiting in the file: a missing record still reads nothing */
+    fputs(text.c_str(), f);
+    rewind(f);
     EXPECT_EQ(Flange_Cleat_Read(f, nullptr), 1);
+    EXPECT_EQ(Flange_Cleat_Read(nullptr, &back), 1);
     fclose(f);
 }
 
@@ -430,6 +439,28 @@ TEST(FlangeCleat, OlderBlocksKeepWhatTheyLack)
         EXPECT_EQ(old.profile_flag, c.profile_flag) << c.version;
         EXPECT_DOUBLE_EQ(old.gamma_M7, 1.3) << c.version;
         EXPECT_EQ(old.leg_bending, 1) << c.version;
+        EXPECT_EQ(old.alternative_method, 0) << c.version;
+    }
+
+    /* versions 4 to 6: the profile, then the last line ends earlier,
+       γM7 from 5 on, leg bending from 6 on */
+    ASSERT_EQ(full.substr(full.size() - 14), " 1.100000 1 1\n");
+    const std::string upto4 = full.substr(3, full.size() - 3 - 14);
+    struct Late { int version; std::string tail; double gamma_M7; int leg_bending; };
+    const Late late[] = { { 4, "", 1.3, 0 }, { 5, " 1.100000\n", 1.1, 0 }, { 6, " 1.100000 1\n", 1.1, 1 } };
+    for (const Late& c : late) {
+        FlangeCleatRecord old;
+        Flange_Cleat_Init(&old);
+        old.profile_flag = 1;
+        old.gamma_M7 = 1.3;
+        old.leg_bending = 0;
+        old.alternative_method = 0;
+        const std::string block = " " + std::to_string(c.version) + "\n" + upto4 + c.tail;
+        ASSERT_EQ(Block_Read(Flange_Cleat_Read, block, &old), 0) << block;
+        EXPECT_DOUBLE_EQ(old.t_fc, 13.0) << c.version;
+        EXPECT_EQ(old.profile_flag, 0) << c.version;
+        EXPECT_DOUBLE_EQ(old.gamma_M7, c.gamma_M7) << c.version;
+        EXPECT_EQ(old.leg_bending, c.leg_bending) << c.version;
         EXPECT_EQ(old.alternative_method, 0) << c.version;
     }
 
@@ -486,6 +517,13 @@ TEST(FlangeCleat, InputProtocolOfGivenValues)
     EXPECT_FALSE(Contains(cap2.Text(), "Dicke des St\x81tzenflanschs")) << cap2.Text();
     EXPECT_TRUE(Contains(cap2.Text(), "mit dem Standard-Verfahren.\n")) << cap2.Text();
     EXPECT_TRUE(Contains(cap2.Text(), "  (genormt)\n")) << cap2.Text();
+
+    /* without a stream or a record nothing is printed */
+    Flange_Cleat_Print_Input(&r, nullptr, 1);
+    PrintCapture none;
+    Flange_Cleat_Print_Input(nullptr, none.Stream(), 1);
+    End_Print_List_Text(none.Stream());
+    EXPECT_EQ(none.Text(), "");
 }
 
 TEST(FlangeCleat, DefaultsFromTheAngleProfile)
@@ -525,6 +563,11 @@ TEST(FlangeCleat, CopyAndClear)
     EXPECT_EQ(c.leg_bending, 1);
     EXPECT_EQ(c.F_a_Rd, 0.0);
     EXPECT_EQ(c.l_eff, 0.0);
+    /* a missing record on either side copies nothing */
+    Flange_Cleat_Copy(nullptr, &c);
+    Flange_Cleat_Copy(&r, nullptr);
+    EXPECT_DOUBLE_EQ(c.b_a, 260.0);
+    EXPECT_EQ(c.leg_bending, 1);
     Flange_Cleat_Clear(&r);
     EXPECT_EQ(r.F_a_Rd, 0.0);
     EXPECT_EQ(r.l_eff, 0.0);

@@ -256,6 +256,51 @@ TEST_F(HaunchedBeamTest, WeldsLowerTheResistance)
     EXPECT_TRUE(bad.Contains("\xCEHWiderstand < 0 ")) << bad.Text();
 }
 
+/* The filler metal of the haunch welds (2025) on a high-strength haunch,
+   S460 N/NL (f_y 460, f_u 540, β_w 0.85; 2010: β_w 1.0), the German rules
+   off for the steel as well. Fillets a = 5 mm over l_w = 252 mm are far
+   too weak for the flange force (2025: F = 280·t'·460/γM0/cos 20°
+   = 1805.9 kN), so the resistance becomes what the welds carry,
+   F/U = 2·l_w·a·f_vw,d with f_vw,d = f_u/(√3 β_w γM2):
+   - no filler given: 540/(√3·0.85·1.25) = 293.43 N/mm², 739.44 kN;
+   - G42 from the catalogue (f_u,FM 500, β_w 0.89; the stored 999 is not
+     used): f_u,mod = 0.25·540 + 0.75·500 = 510, 264.67 N/mm², 666.98 kN;
+   - a strength of the user's own, f_u,FM 600 (β_w 1.09 for 530 < f_u,FM
+     <= 770): f_u,mod = 585, 247.89 N/mm², 624.68 kN;
+   - 2010 knows no filler metal: 540/(√3·1.0·1.25) = 249.42 N/mm²,
+     628.53 kN. */
+TEST_F(HaunchedBeamTest, FillerMetalOfTheHaunchWelds)
+{
+    struct SteelRulesOff {
+        int kept = Get_NAD_EC3_Params()->na_de_flag;
+        SteelRulesOff() { Get_NAD_EC3_Params()->na_de_flag = 0; }
+        ~SteelRulesOff() { Get_NAD_EC3_Params()->na_de_flag = kept; }
+    } steel_rules_off;
+    struct Case { const char* name; int edition, given, user; double f_u_fm, f_u, beta_w; };
+    const Case CASES[] = {
+        { "no filler", EDITION_2025, 0, 0, 500, 540, 0.85 },
+        { "G42", EDITION_2025, 1, 0, 999, 0.25 * 540 + 0.75 * 500, 0.89 },
+        { "own 600", EDITION_2025, 1, 1, 600, 0.25 * 540 + 0.75 * 600, 1.09 },
+        { "2010, G42", EDITION_2010, 1, 0, 999, 540, 1.0 },
+    };
+    for (const Case& c : CASES) {
+        SetUp();
+        Set_Edition(c.edition);
+        rec.material.grade_index = 7;
+        rec.welds = 1;
+        rec.a_f = 5;
+        rec.filler_given = c.given;
+        rec.filler_index = 0;
+        rec.filler_user = c.user;
+        rec.f_u_fm = c.f_u_fm;
+        const double f_vw = c.f_u / (std::sqrt(3.0) * c.beta_w * G_M2);
+        CaptureStream cap;
+        ASSERT_EQ(Run(cap.Stream(), 2), 0) << c.name << "\n" << cap.Text();
+        EXPECT_NEAR(rec.F_c_v_Rd, 2 * 252 * 5 * f_vw, 1e-6) << c.name << "\n" << cap.Text();
+    }
+    EXPECT_NEAR(2 * 252 * 5 * 510 / (std::sqrt(3.0) * 0.89 * G_M2), 666980, 5);
+}
+
 TEST_F(HaunchedBeamTest, BlockRoundTripAndOldVersions)
 {
     rec.welds = 1;
