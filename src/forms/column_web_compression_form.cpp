@@ -365,7 +365,7 @@ int Column_Web_Compression_Sketch(ColumnWebCompressionRecord* user, int x0, int 
     /* drawn as computed: the check's working record */
     ColumnWebCompressionRecord in_use;
     if (user)
-        in_use = Column_Web_Compression_In_Use(user);
+        Column_Web_Compression_In_Use(user, &in_use, nullptr);
     ColumnWebCompressionRecord* rec = user ? &in_use : nullptr;
     (void)x1;
     if (!rec)

@@ -141,8 +141,10 @@ static void _Beam_Block(ColumnWebPanelRecord* rec, int view, int x, int* y, int 
    radii, or narrower than d_c (then marked). */
 static void _Web_Plate_Remark(ColumnWebPanelRecord* rec, int view, int x, int y)
 {
+    ColumnWebPanelRecord used;
+    Column_Web_Panel_In_Use(rec, &used, nullptr);
     const double b_s = rec->web_plate.b, d_c = rec->d_c;
-    if (b_s > d_c - 0.01 + 2.0 * rec->r_c)
+    if (b_s > d_c - 0.01 + 2.0 * used.r_c)
         snprintf(REMARK, sizeof REMARK, "= hwc (kein Kontakt)");
     else if (b_s > d_c - 0.01)
         snprintf(REMARK, sizeof REMARK, "= dc (Kontakt)");
@@ -332,7 +334,7 @@ int Column_Web_Panel_Sketch(ColumnWebPanelRecord* user, int x0, int y0, int x1, 
     /* drawn as computed: the check's working record */
     ColumnWebPanelRecord in_use;
     if (user)
-        in_use = Column_Web_Panel_In_Use(user);
+        Column_Web_Panel_In_Use(user, &in_use, nullptr);
     ColumnWebPanelRecord* rec = user ? &in_use : nullptr;
     if (!rec)
         return 0;

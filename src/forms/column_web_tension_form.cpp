@@ -304,7 +304,7 @@ int Column_Web_Tension_Sketch(ColumnWebTensionRecord* user, int x0, int y0, int 
     /* drawn as computed: the check's working record */
     ColumnWebTensionRecord in_use;
     if (user)
-        in_use = Column_Web_Tension_In_Use(user);
+        Column_Web_Tension_In_Use(user, &in_use, nullptr);
     ColumnWebTensionRecord* rec = user ? &in_use : nullptr;
     (void)x1;
     if (!rec)

@@ -26,6 +26,19 @@ struct FlangeFrame {
     double y[MAX_BOLT_ROWS];
 };
 
+/* The stored record as drawn: its entries, with the backing plates' sizes
+   and the stiffeners' distance as the computation derives them. */
+static ColumnFlangeRecord _Drawn(const ColumnFlangeRecord* stored)
+{
+    ColumnFlangeRecord used;
+    Column_Flange_In_Use(stored, &used, nullptr);
+    ColumnFlangeRecord drawn = *stored;
+    drawn.b_bp = used.b_bp;
+    drawn.l_bp = used.l_bp;
+    drawn.d_st = used.d_st;
+    return drawn;
+}
+
 static FlangeFrame _Frame(const ColumnFlangeRecord* r)
 {
     FlangeFrame f;
@@ -86,7 +99,8 @@ void Column_Flange_Sketch_Extent(ColumnFlangeRecord* rec, double* width_1, doubl
 {
     if (rec == nullptr)
         return;
-    const FlangeFrame f = _Frame(rec);
+    const ColumnFlangeRecord drawn = _Drawn(rec);
+    const FlangeFrame f = _Frame(&drawn);
     if (width_1)
         *width_1 = f.W1;
     if (width_2)
@@ -526,8 +540,9 @@ void Column_Flange_Print_Sketch(ColumnFlangeRecord* rec, PrintStream* s, double 
     if (rec == nullptr)
         return;
     Init_Plot_Palette();
+    ColumnFlangeRecord drawn = _Drawn(rec);
     if (view == 1)
-        _View_1(rec, s, u, x_ref, y_ref, gap_x, gap_y);
+        _View_1(&drawn, s, u, x_ref, y_ref, gap_x, gap_y);
     else if (view == 2)
-        _View_2(rec, s, u, x_ref, y_ref, gap_x, gap_y);
+        _View_2(&drawn, s, u, x_ref, y_ref, gap_x, gap_y);
 }

@@ -41,7 +41,7 @@ void Column_Web_Compression_Sketch_Extent(ColumnWebCompressionRecord* user, doub
     /* drawn as computed: the check's working record */
     ColumnWebCompressionRecord in_use;
     if (user)
-        in_use = Column_Web_Compression_In_Use(user);
+        Column_Web_Compression_In_Use(user, &in_use, nullptr);
     ColumnWebCompressionRecord* rec = user ? &in_use : nullptr;
     if (!rec)
         return;
@@ -283,7 +283,7 @@ void Column_Web_Compression_Print_Sketch(ColumnWebCompressionRecord* user, Print
     /* drawn as computed: the check's working record */
     ColumnWebCompressionRecord in_use;
     if (user)
-        in_use = Column_Web_Compression_In_Use(user);
+        Column_Web_Compression_In_Use(user, &in_use, nullptr);
     ColumnWebCompressionRecord* rec = user ? &in_use : nullptr;
     if (!rec)
         return;

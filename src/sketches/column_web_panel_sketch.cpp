@@ -41,7 +41,7 @@ void Column_Web_Panel_Sketch_Extent(ColumnWebPanelRecord* user, double* width_1,
     /* drawn as computed: the check's working record */
     ColumnWebPanelRecord in_use;
     if (user)
-        in_use = Column_Web_Panel_In_Use(user);
+        Column_Web_Panel_In_Use(user, &in_use, nullptr);
     ColumnWebPanelRecord* rec = user ? &in_use : nullptr;
     if (!rec)
         return;
@@ -248,7 +248,7 @@ void Column_Web_Panel_Print_Sketch(ColumnWebPanelRecord* user, PrintStream* s, d
     /* drawn as computed: the check's working record */
     ColumnWebPanelRecord in_use;
     if (user)
-        in_use = Column_Web_Panel_In_Use(user);
+        Column_Web_Panel_In_Use(user, &in_use, nullptr);
     ColumnWebPanelRecord* rec = user ? &in_use : nullptr;
     if (!rec)
         return;

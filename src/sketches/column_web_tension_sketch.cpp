@@ -33,7 +33,7 @@ void Column_Web_Tension_Sketch_Extent(ColumnWebTensionRecord* user, double* widt
     /* drawn as computed: the check's working record */
     ColumnWebTensionRecord in_use;
     if (user)
-        in_use = Column_Web_Tension_In_Use(user);
+        Column_Web_Tension_In_Use(user, &in_use, nullptr);
     ColumnWebTensionRecord* rec = user ? &in_use : nullptr;
     if (!rec)
         return;
@@ -230,7 +230,7 @@ void Column_Web_Tension_Print_Sketch(ColumnWebTensionRecord* user, PrintStream* 
     /* drawn as computed: the check's working record */
     ColumnWebTensionRecord in_use;
     if (user)
-        in_use = Column_Web_Tension_In_Use(user);
+        Column_Web_Tension_In_Use(user, &in_use, nullptr);
     ColumnWebTensionRecord* rec = user ? &in_use : nullptr;
     if (!rec)
         return;

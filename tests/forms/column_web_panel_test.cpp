@@ -224,7 +224,7 @@ TEST_F(PanelForm, WebPlateRemark)
         rec.web_plate.t = 10;
         rec.web_plate.b = c.b_s;
         rec.d_c = c.d_c;
-        rec.r_c = c.r_c;
+        rec.h_c = c.d_c + 2.0 * (c.r_c + rec.t_fc);     /* the page derives r_c from the column */
         Build();
         const ViewItem* remark = Caption_With(view, c.remark);
         ASSERT_NE(remark, nullptr) << c.remark;

@@ -4,6 +4,7 @@
 #include "stahl_ec3/komponenten/column_flange.h"
 #include "kwvlib/field_decl.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -217,43 +218,256 @@ void Column_Flange_Copy(const ColumnFlangeRecord* src, ColumnFlangeRecord* dst)
     dst->stiffener_welds = src->stiffener_welds;
 }
 
+/* ---- working values ---------------------------------------------------- */
+
+/* The derived values of the plates: their material values for their own
+   thickness (the check names what is wrong with them). */
+static void _Plate_Material_In_Use(SteelPlate* plate)
+{
+    Check_Steel_Material(&plate->material, plate->t, nullptr, 0, "");
+}
+
+void Column_Flange_In_Use(const ColumnFlangeRecord* stored, ColumnFlangeRecord* used, ColumnFlangeNotes* notes)
+{
+    assert(stored && used && stored != used);
+    if (!stored || !used || stored == used)
+        return;
+    ColumnFlangeNotes n = {};
+    *used = *stored;
+    /* the bolts as computed (sizes and strengths of the edition in force) */
+    Fastener_Record_In_Use(&stored->bolts, &used->bolts, nullptr, 0);
+    if (!used->filler_user)
+        used->f_u_FM = Get_Filler_Metal_Strength(0, used->filler_index, used->f_u_FM);
+    /* the page has one thickness and one weld for all stiffeners: the
+       first stiffener is computed with them, the block keeps its own pair */
+    used->a_st1 = stored->a_st;
+    used->t_st1 = stored->stiffener_plate.t;
+    /* group evaluation 1 of old blocks means all groups */
+    if (used->all_groups == 1)
+        used->all_groups = 2;
+    _Plate_Material_In_Use(&used->column_flange);
+    SteelPlate* st = &used->stiffener_plate;
+
+    if (used->connection_kind == CONNECTION_WELDED) {
+        _Plate_Material_In_Use(&used->beam_flange);
+        /* the throat of a fillet weld is bounded by the thinner plate */
+        if (used->a_r > used->beam_flange.t - 0.01) {
+            n.a_r = used->a_r > used->beam_flange.t + 0.001;
+            used->a_r = used->beam_flange.t;
+        }
+        if (used->stiffeners) {
+            if (used->d_c >= 0.01) {
+                const double h_w = used->d_c + 2 * used->s_c;     /* clear web height between the flanges */
+                const double c = used->c_st > 0.01 ? used->c_st : 1.5 * used->s_c;
+                const double cut = used->s_c > c ? used->s_c : c;
+                n.h_w = h_w;
+                n.cut = cut;
+                if (st->l > h_w - 0.001) {
+                    n.l_st = st->l > h_w + 0.001 ? 1 : 0;
+                    st->l = h_w;
+                } else if (st->l > h_w - cut) {
+                    /* the stiffener clears the root radius or its cut-out */
+                    n.l_st = 2;
+                    st->l = h_w - cut;
+                }
+            }
+            /* a stiffener reaches at most the flange's free edge */
+            const double b_max = (used->column_flange.b - used->t_wc) / 2;
+            if (st->b > b_max) {
+                n.b_st = 1;
+                st->b = b_max;
+            }
+            if (used->a_st > st->t - 0.01) {
+                n.a_st = used->a_st > st->t + 0.001;
+                used->a_st = st->t;
+            }
+            _Plate_Material_In_Use(st);
+        }
+        if (notes)
+            *notes = n;
+        return;
+    }
+
+    if (used->n_sr != 2 && used->n_sr != 4) {
+        n.n_sr = 1;
+        used->n_sr = 2;
+    }
+    if (used->connection_kind == CONNECTION_CLEAT) {
+        /* a flange cleat holds one bolt row */
+        n.cleat_rows = used->n_rows != 1 || used->n_group_rows != 1;
+        used->n_rows = 1;
+        used->n_group_rows = 1;
+        used->n_st = 2;
+    } else if (used->n_rows < used->n_group_rows && used->n_rows > 0 && used->n_group_rows <= MAX_BOLT_ROWS) {
+        n.group_rows = 1;
+        used->n_rows = used->n_group_rows;
+    }
+    /* counts beyond the slots are input errors of the check; the working
+       record never reaches past its arrays */
+    used->n_rows = _Bounded(used->n_rows);
+    used->n_group_rows = _Bounded(used->n_group_rows);
+    const int rows = used->n_rows;
+    for (int j = rows - 1; j < MAX_BOLT_ROWS; j++)
+        if (j >= 0)
+            used->p[j] = 0;
+    if (used->stiffeners) {
+        if (used->a_st > st->t - 0.01) {
+            n.a_st = used->a_st > st->t + 0.001;
+            used->a_st = st->t;
+        }
+        if (used->n_st < 2) {
+            n.n_st = 1;
+            used->n_st = 2;
+        }
+        used->n_st = _Bounded(used->n_st);
+        for (int k = used->n_st - 1; k < MAX_BOLT_ROWS; k++)
+            if (k >= 0)
+                used->p_st[k] = 0;
+        if (used->n_rows < used->n_group_rows)
+            used->n_group_rows = used->n_rows;
+        /* the distance of the outer stiffeners of an end plate */
+        if (used->connection_kind == CONNECTION_END_PLATE) {
+            used->d_st = 0;
+            for (int k = 1; k <= used->n_st - 1; k++)
+                used->d_st += used->p_st[k - 1];
+        }
+        _Plate_Material_In_Use(st);
+    }
+    /* groups of rows with four bolts only in the model that forms them */
+    if (used->n_sr == 4 && used->four_bolt_method != 2)
+        used->auto_groups = 0;
+    for (int i = 0; i < rows; i++) {
+        if (used->n_sr == 2) {
+            if (used->row_bolts[i] > 0)
+                used->row_bolts[i] = 2;
+            used->row_kind[i] = 0;
+        } else if (used->row_bolts[i] == 4) {
+            used->row_kind[i] = 1;
+        }
+    }
+    for (int i = rows; i < MAX_BOLT_ROWS; i++) {
+        used->row_bolts[i] = used->n_sr;
+        used->row_kind[i] = 0;
+    }
+    if (used->backing_plates) {
+        /* b_bp and l_bp as computed: the plate keeps the sizes entered;
+           2025 takes b_free/2 and 2d for a size not entered */
+        SteelPlate* bp = &used->backing_plate;
+        _Plate_Material_In_Use(bp);
+        used->b_bp = bp->b;
+        used->l_bp = bp->l;
+        if (ACTIVE_EDITION == EDITION_2025) {
+            const double b_free = used->column_flange.b - used->t_wc - 2 * used->s_c;
+            if (b_free >= 0.02 && bp->b < 0.01)
+                used->b_bp = b_free / 2;
+            if (used->bolts.d >= 0.005 && bp->l < 0.01)
+                used->l_bp = 2 * used->bolts.d;
+        }
+    }
+    if (notes)
+        *notes = n;
+}
+
+/* "<symbol> = <stored> mm > <limit text> = <limit> mm, gerechnet mit
+   <symbol> = <limit> mm": the line of a length that the computation bounds. */
+static void _Bounded_Length_Note(PrintStream* s, const char* symbol, double stored, const char* limit_text,
+                                 double limit)
+{
+    if (s)
+        Print_Working_Value(s, "%s = %.1lf mm > %s = %.1lf mm", "%s = %.1lf mm", symbol, stored, limit_text, limit,
+                            symbol, limit);
+}
+
+/* The lines of the working values that differ from the stored ones, in the
+   order of their derivation. */
+static void _Working_Value_Lines(PrintStream* s, const ColumnFlangeRecord* stored, const ColumnFlangeRecord* used,
+                                 const ColumnFlangeNotes* n)
+{
+    if (!s)
+        return;
+    const SteelPlate* st = &stored->stiffener_plate;
+    if (used->connection_kind == CONNECTION_WELDED) {
+        if (n->a_r)
+            _Bounded_Length_Note(s, "a╬\\b╬r", stored->a_r, "t╬\\fb╬r", used->beam_flange.t);
+        if (!used->stiffeners)
+            return;
+        char limit[64];
+        if (n->l_st == 1) {
+            snprintf(limit, sizeof limit, "d╬\\c╬r + 2%ss╬\\c╬r", MULTIPLY_SIGN);
+            _Bounded_Length_Note(s, "l╬\\st╬r", st->l, limit, n->h_w);
+        } else if (n->l_st == 2) {
+            snprintf(limit, sizeof limit, "d╬\\c╬r + 2%ss╬\\c╬r - %.1lf mm", MULTIPLY_SIGN, n->cut);
+            _Bounded_Length_Note(s, "l╬\\st╬r", st->l, limit, n->h_w - n->cut);
+        }
+        if (n->b_st)
+            _Bounded_Length_Note(s, "b╬\\st╬r", st->b, "(b╬\\fc╬r - t╬\\wc╬r)/2", used->stiffener_plate.b);
+        if (n->a_st)
+            _Bounded_Length_Note(s, "a╬\\st╬r", stored->a_st, "t╬\\st╬r", st->t);
+        return;
+    }
+    if (n->n_sr)
+        Print_Working_Value(s, "Anzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d", "n╬\\sr╬r = 2", stored->n_sr);
+    if (n->cleat_rows)
+        Print_List_Text(s, "%sFlanschwinkel: gerechnet mit einer Schraubenreihe\n", LINE_LEAD);
+    if (n->group_rows)
+        Print_Working_Value(s, "Schraubenreihen zur Gruppenbildung n╬\\g╬r = %d > n = %d", "n = %d",
+                            stored->n_group_rows, stored->n_rows, stored->n_group_rows);
+    if (!used->stiffeners)
+        return;
+    if (n->a_st)
+        _Bounded_Length_Note(s, "a╬\\st╬r", stored->a_st, "t╬\\st╬r", st->t);
+    if (n->n_st)
+        Print_Working_Value(s, "Anzahl Steifen n╬\\st╬r = %d", "n╬\\st╬r = 2", stored->n_st);
+}
+
 /* ---- input check ------------------------------------------------------- */
 
-static int _Check_Welded(ColumnFlangeRecord* rec, PrintStream* s, int msgbox)
+/* A plate of the working record checked with its material as stored: the
+   check names what the stored material lacks. */
+static int _Check_Plate(const SteelPlate* used, const SteelPlate* stored, PrintStream* s, int msgbox, int mask,
+                        const char* label)
+{
+    SteelPlate plate = *used;
+    plate.material = stored->material;
+    return Check_Steel_Plate(&plate, s, msgbox, mask, label);
+}
+
+static int _Check_Welded(const ColumnFlangeRecord* stored, const ColumnFlangeRecord* used, PrintStream* s,
+                         int msgbox)
 {
     int error = 0;
-    if (Check_Steel_Plate(&rec->column_flange, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Stützenflansch: "))
+    if (_Check_Plate(&used->column_flange, &stored->column_flange, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL,
+                     "Stützenflansch: "))
         error = 1;
-    error |= Check_Positive_Input(s, msgbox, "Dicke des Stützenstegs", "t╬\\wc╬r", "twc", rec->t_wc, "mm");
-    if (Check_Steel_Plate(&rec->beam_flange, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
-                          "Trägerflansch: "))
+    error |= Check_Positive_Input(s, msgbox, "Dicke des Stützenstegs", "t╬\\wc╬r", "twc", used->t_wc, "mm");
+    if (_Check_Plate(&used->beam_flange, &stored->beam_flange, s, msgbox,
+                     PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Trägerflansch: "))
         error = 1;
-    if (!rec->stiffeners)
+    if (!used->stiffeners)
         return error;
 
-    SteelPlate* st = &rec->stiffener_plate;
-    error |= Check_Positive_Input(s, msgbox, "Höhe des Stützenstegs", "d╬\\c╬r", "dc", rec->d_c, "mm");
-    if (Check_Steel_Plate(st, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Quersteifen: "))
+    error |= Check_Positive_Input(s, msgbox, "Höhe des Stützenstegs", "d╬\\c╬r", "dc", used->d_c, "mm");
+    if (_Check_Plate(&used->stiffener_plate, &stored->stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL,
+                     "Quersteifen: "))
         error = 1;
     return error;
 }
 
-static int _Check_Stiffeners(ColumnFlangeRecord* rec, PrintStream* s, int msgbox, double d_p)
+static int _Check_Stiffeners(const ColumnFlangeRecord* stored, const ColumnFlangeRecord* used, PrintStream* s,
+                             int msgbox, double d_p)
 {
     int error = 0;
-    SteelPlate* st = &rec->stiffener_plate;
-    if (rec->n_st > MAX_BOLT_ROWS) {
-        Check_Count_Limit(s, msgbox, "Anzahl Quersteifen", "n╬\\st╬r", "nst", rec->n_st, MAX_BOLT_ROWS);
+    if (used->n_st > MAX_BOLT_ROWS) {
+        Check_Count_Limit(s, msgbox, "Anzahl Quersteifen", "n╬\\st╬r", "nst", used->n_st, MAX_BOLT_ROWS);
         return 1;
     }
-    const int n_st = rec->n_st;
+    const int n_st = used->n_st;
     double A[MAX_BOLT_ROWS], B[MAX_BOLT_ROWS];
-    Column_Flange_Stiffener_Zones(rec, n_st, A, B);
+    Column_Flange_Stiffener_Zones(used, n_st, A, B);
 
-    if (rec->connection_kind == CONNECTION_END_PLATE) {
-        rec->d_st = 0;
+    if (used->connection_kind == CONNECTION_END_PLATE) {
         for (int k = 1; k <= n_st - 1; k++) {
-            const double p_k = rec->p_st[k - 1];
+            const double p_k = used->p_st[k - 1];
             if (p_k < A[k - 1] + 0.001) {
                 if (s)
                     Print_List_Text(s, "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm " G_LE " t╬\\st╬r = %.1lf mm\n",
@@ -263,29 +477,26 @@ static int _Check_Stiffeners(ColumnFlangeRecord* rec, PrintStream* s, int msgbox
                                  A[k - 1]);
                 error = 1;
             }
-            rec->d_st += p_k;
         }
-        if (rec->d_st < 0.01)
+        if (used->d_st < 0.01)
             error |= Check_Positive_Input(s, msgbox, "Abstand der äußeren Steifen", "d╬\\st╬r",
-                                          "dst", rec->d_st, "mm");
+                                          "dst", used->d_st, "mm");
     }
-    for (int k = n_st - 1; k < MAX_BOLT_ROWS; k++)
-        if (k >= 0)
-            rec->p_st[k] = 0;
-    if (Check_Steel_Plate(st, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Quersteifen: "))
+    if (_Check_Plate(&used->stiffener_plate, &stored->stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL,
+                     "Quersteifen: "))
         error = 1;
-    if (Check_Rows_At_Stiffener(&rec->n_rows, rec->p, rec->e1s, n_st, rec->p_st, rec->e_st, A, B, d_p, s, msgbox))
+    if (Check_Rows_At_Stiffener(&used->n_rows, used->p, used->e1s, n_st, used->p_st, used->e_st, A, B, d_p, s, msgbox))
         error = 1;
     return error;
 }
 
-static int _Check_Bolted(const ColumnFlangeRecord* stored, ColumnFlangeRecord* rec, PrintStream* s, int msgbox)
+static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRecord* used, PrintStream* s, int msgbox)
 {
     int error = 0;
     /* the counts below one are named with the stored ones below */
-    if (rec->n_rows <= 0 || rec->n_group_rows <= 0)
+    if (used->n_rows <= 0 || used->n_group_rows <= 0)
         error = 1;
-    error |= Check_Positive_Input(s, msgbox, "Randabstand der Schrauben", "e╬\\2s╬r", "e2s", rec->e2s, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Randabstand der Schrauben", "e╬\\2s╬r", "e2s", used->e2s, "mm");
     /* counts beyond the 20 slots cannot be computed: the working record
        holds the bounded counts, the stored ones are named here */
     if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n", "n", stored->n_rows, MAX_BOLT_ROWS))
@@ -295,59 +506,57 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, ColumnFlangeRecord* r
         error = 1;
     if (error && (stored->n_rows > MAX_BOLT_ROWS || stored->n_group_rows > MAX_BOLT_ROWS))
         return 1;
-    const int n = rec->n_rows;
-    const double d_p = rec->bolts.washer_d;
+    const int n = used->n_rows;
+    const double d_p = used->bolts.washer_d;
 
-    if (rec->t_ep < 0.01 || rec->b_ep < 0.01) {
+    if (used->t_ep < 0.01 || used->b_ep < 0.01) {
         if (s)
             Print_List_Text(s, "%sAbmessungen des Stirnblechs überrpüfen %s\n", LINE_LEAD, Error_Mark_Markup());
         if (msgbox)
             PrintMessage("%s", "Abmessungen des Stirnblechs überrpüfen");
         error = 1;
     }
-    if (rec->n_sr == 4 && rec->w2 < d_p) {
+    if (used->n_sr == 4 && used->w2 < d_p) {
         if (s)
             Print_List_Text(s, "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
-                            LINE_LEAD, rec->w2, d_p);
+                            LINE_LEAD, used->w2, d_p);
         if (msgbox)
-            PrintMessage("Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", rec->w2, d_p);
+            PrintMessage("Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", used->w2, d_p);
         error = 1;
     }
     for (int i = 1; i <= n - 1; i++) {
-        if (rec->p[i - 1] < d_p) {
+        if (used->p[i - 1] < d_p) {
             if (s)
                 Print_List_Text(s, "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
-                                LINE_LEAD, i, i + 1, rec->p[i - 1], d_p);
+                                LINE_LEAD, i, i + 1, used->p[i - 1], d_p);
             if (msgbox)
                 PrintMessage("Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i, i + 1,
-                             rec->p[i - 1], d_p);
+                             used->p[i - 1], d_p);
             error = 1;
         }
     }
-    if (Check_Steel_Plate(&rec->column_flange, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
-                          "Stützenflansch: "))
+    if (_Check_Plate(&used->column_flange, &stored->column_flange, s, msgbox,
+                     PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Stützenflansch: "))
         error = 1;
     /* the page offers bolts only: another kind (an anchor bolt of rebar
        steel, a rivet) has no tension resistance of a bolt */
     if (Check_Fastener_Kind_Offered(&stored->bolts, FASTENER_OFFERS_BOLT, s, msgbox))
         error = 1;
-    /* the bolts as computed, derived from the stored ones */
-    if (Fastener_Record_In_Use(&stored->bolts, &rec->bolts, s, msgbox))
+    /* the bolts as computed, derived from the stored ones: what they lack named */
+    FastenerRecord bolts;
+    if (Fastener_Record_In_Use(&stored->bolts, &bolts, s, msgbox))
         error = 1;
     if (Check_Fastener_Options_Offered(&stored->bolts, COLUMN_FLANGE_FASTENER_PAGE, s, msgbox))
         error = 1;
-    const double d = rec->bolts.d;
+    const double d = used->bolts.d;
 
-    if (rec->backing_plates) {
-        SteelPlate* bp = &rec->backing_plate;
-        if (Check_Steel_Plate(bp, s, msgbox, PLATE_THICKNESS, "Flanschverstärkung: "))
+    if (used->backing_plates) {
+        if (_Check_Plate(&used->backing_plate, &stored->backing_plate, s, msgbox, PLATE_THICKNESS,
+                         "Flanschverstärkung: "))
             error = 1;
-        /* b_bp and l_bp are results: the plate keeps the sizes entered */
-        rec->b_bp = bp->b;
-        rec->l_bp = bp->l;
         if (ACTIVE_EDITION == EDITION_2025) {
             /* EN 1993-1-8:2025 6.2.6.4.3: width and length of backing plates */
-            const double b_free = rec->column_flange.b - rec->t_wc - 2 * rec->s_c;
+            const double b_free = used->column_flange.b - used->t_wc - 2 * used->s_c;
             if (b_free < 0.02) {
                 error |= Check_Positive_Input(s, msgbox, "Flanschverstärkung: freie Breite",
                                               "b╬\\fc╬r - t╬\\wc╬r - 2s╬\\c╬r",
@@ -355,12 +564,10 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, ColumnFlangeRecord* r
                 error = 1;
             } else {
                 const double b_lim = b_free / 2;
-                if (bp->b < 0.01)
-                    rec->b_bp = b_lim;
-                if (rec->b_bp < b_lim - 0.01) {
+                if (used->b_bp < b_lim - 0.01) {
                     if (s)
                         Print_List_Text(s, "%sBreite der Flanschverstärkung b╬\\bp╬r = %.1lf mm < %.1lf mm %s\n",
-                                        LINE_LEAD, rec->b_bp, b_lim, EC3_Condition_Markup());
+                                        LINE_LEAD, used->b_bp, b_lim, EC3_Condition_Markup());
                     EC3_NOTICE_PENDING = 1;
                 }
             }
@@ -368,27 +575,25 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, ColumnFlangeRecord* r
                 error |= Check_Positive_Input(s, msgbox, "Flanschverstärkung: Schraubendurchmesser", "d", "d", d, "mm");
                 error = 1;
             } else {
-                if (bp->l < 0.01)
-                    rec->l_bp = 2 * d;
-                if (rec->l_bp < 2 * d - 0.01) {
+                if (used->l_bp < 2 * d - 0.01) {
                     if (s)
                         Print_List_Text(s, "%sLänge der Flanschverstärkung l╬\\bp╬r = %.1lf mm < %.1lf mm %s\n",
-                                        LINE_LEAD, rec->l_bp, 2 * d, EC3_Condition_Markup());
+                                        LINE_LEAD, used->l_bp, 2 * d, EC3_Condition_Markup());
                     EC3_NOTICE_PENDING = 1;
                 }
             }
         }
     }
-    if (rec->e1s > 0.001 && rec->e1s < d + 0.001) {
+    if (used->e1s > 0.001 && used->e1s < d + 0.001) {
         if (s)
             Print_List_Text(s, "%sDie erste Schraubenreihe befindet sich nicht an der Stütze (e╬\\1╬r' = %.1lf mm < d = %.1lf mm)\n",
-                            LINE_LEAD, rec->e1s, d);
+                            LINE_LEAD, used->e1s, d);
         if (msgbox)
             PrintMessage("%s", "Die erste Schraubenreihe befindet sich nicht an der Stütze");
         error = 1;
     }
-    if (rec->connection_kind == CONNECTION_CLEAT) {
-        if (rec->e_fb < 0.001) {
+    if (used->connection_kind == CONNECTION_CLEAT) {
+        if (used->e_fb < 0.001) {
             if (s)
                 Print_List_Text(s, "%sDie erste Schraubenreihe befindet sich nicht am Flanschwinkel (e╬\\fb╬r " G_LE " 0)\n",
                                 LINE_LEAD);
@@ -397,229 +602,85 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, ColumnFlangeRecord* r
             error = 1;
         }
     }
-    if (rec->stiffeners && _Check_Stiffeners(rec, s, msgbox, d_p))
+    if (used->stiffeners && _Check_Stiffeners(stored, used, s, msgbox, d_p))
         error = 1;
 
-    const double b_fc = rec->column_flange.b;
-    const double b_lim = b_fc - 2 * (rec->e2s - 0.5 * d_p);
-    if (rec->b_ep > 0.01 && rec->b_ep < b_lim) {
+    const double b_fc = used->column_flange.b;
+    const double b_lim = b_fc - 2 * (used->e2s - 0.5 * d_p);
+    if (used->b_ep > 0.01 && used->b_ep < b_lim) {
         if (s)
             Print_List_Text(s, "%sStirnblech bzw. Flanschwinkel: Blechbreite b╬\\ep╬r = %.1lf mm < b╬\\fc╬r - 2%s(e╬\\2s╬r-0.5%sd╬\\p╬r) = %.1lf mm\n",
-                            LINE_LEAD, rec->b_ep, MULTIPLY_SIGN, MULTIPLY_SIGN, b_lim);
+                            LINE_LEAD, used->b_ep, MULTIPLY_SIGN, MULTIPLY_SIGN, b_lim);
         if (msgbox)
-            PrintMessage("Blechbreite bep = %.1lf mm < %.1lf mm", rec->b_ep, b_lim);
+            PrintMessage("Blechbreite bep = %.1lf mm < %.1lf mm", used->b_ep, b_lim);
         error = 1;
     }
-    if (rec->n_sr == 4 && rec->four_bolt_method != 2 && stored->auto_groups && s)
+    if (used->n_sr == 4 && used->four_bolt_method != 2 && stored->auto_groups && s)
         Print_List_Text(s, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n",
                         LINE_LEAD);
     return error;
 }
 
-/* "<symbol> = <stored> mm > <limit text> = <limit> mm, gerechnet mit
-   <symbol> = <limit> mm": the line of a length that the computation bounds. */
-static void _Bounded_Length_Note(PrintStream* s, const char* symbol, double stored, const char* limit_text,
-                                 double limit)
+int Column_Flange_Check(const ColumnFlangeRecord* stored, PrintStream* s, int detail, int msgbox)
 {
-    if (s)
-        Print_List_Text(s, "%s%s = %.1lf mm > %s = %.1lf mm, gerechnet mit %s = %.1lf mm\n", LINE_LEAD, symbol,
-                        stored, limit_text, limit, symbol, limit);
-}
-
-void Column_Flange_In_Use(const ColumnFlangeRecord* rec, ColumnFlangeRecord* w, PrintStream* s)
-{
-    if (!rec || !w)
-        return;
-    *w = *rec;
-    /* the bolts as computed (sizes and strengths of the edition in force) */
-    Fastener_Record_In_Use(&rec->bolts, &w->bolts, nullptr, 0);
-    if (!w->filler_user)
-        w->f_u_FM = Get_Filler_Metal_Strength(0, w->filler_index, w->f_u_FM);
-    /* the page has one thickness and one weld for all stiffeners: the
-       first stiffener is computed with them, the block keeps its own pair */
-    w->a_st1 = rec->a_st;
-    w->t_st1 = rec->stiffener_plate.t;
-    /* group evaluation 1 of old blocks means all groups */
-    if (w->all_groups == 1)
-        w->all_groups = 2;
-    SteelPlate* st = &w->stiffener_plate;
-
-    if (w->connection_kind == CONNECTION_WELDED) {
-        /* the throat of a fillet weld is bounded by the thinner plate */
-        if (w->a_r > w->beam_flange.t - 0.01) {
-            if (w->a_r > w->beam_flange.t + 0.001)
-                _Bounded_Length_Note(s, "a╬\\b╬r", w->a_r, "t╬\\fb╬r", w->beam_flange.t);
-            w->a_r = w->beam_flange.t;
-        }
-        if (!w->stiffeners)
-            return;
-        if (w->d_c >= 0.01) {
-            const double h_w = w->d_c + 2 * w->s_c;     /* clear web height between the flanges */
-            const double c = w->c_st > 0.01 ? w->c_st : 1.5 * w->s_c;
-            const double cut = w->s_c > c ? w->s_c : c;
-            char limit[64];
-            if (st->l > h_w - 0.001) {
-                snprintf(limit, sizeof limit, "d╬\\c╬r + 2%ss╬\\c╬r", MULTIPLY_SIGN);
-                if (st->l > h_w + 0.001)
-                    _Bounded_Length_Note(s, "l╬\\st╬r", st->l, limit, h_w);
-                st->l = h_w;
-            } else if (st->l > h_w - cut) {
-                /* the stiffener clears the root radius or its cut-out */
-                snprintf(limit, sizeof limit, "d╬\\c╬r + 2%ss╬\\c╬r - %.1lf mm", MULTIPLY_SIGN, cut);
-                _Bounded_Length_Note(s, "l╬\\st╬r", st->l, limit, h_w - cut);
-                st->l = h_w - cut;
-            }
-        }
-        /* a stiffener reaches at most the flange's free edge */
-        const double b_max = (w->column_flange.b - w->t_wc) / 2;
-        if (st->b > b_max) {
-            _Bounded_Length_Note(s, "b╬\\st╬r", st->b, "(b╬\\fc╬r - t╬\\wc╬r)/2", b_max);
-            st->b = b_max;
-        }
-        if (w->a_st > st->t - 0.01) {
-            if (w->a_st > st->t + 0.001)
-                _Bounded_Length_Note(s, "a╬\\st╬r", w->a_st, "t╬\\st╬r", st->t);
-            w->a_st = st->t;
-        }
-        return;
-    }
-
-    if (w->n_sr != 2 && w->n_sr != 4) {
-        if (s)
-            Print_List_Text(s, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d, gerechnet mit n╬\\sr╬r = 2\n",
-                            LINE_LEAD, w->n_sr);
-        w->n_sr = 2;
-    }
-    if (w->connection_kind == CONNECTION_CLEAT) {
-        /* a flange cleat holds one bolt row */
-        if ((w->n_rows != 1 || w->n_group_rows != 1) && s)
-            Print_List_Text(s, "%sFlanschwinkel: gerechnet mit einer Schraubenreihe\n", LINE_LEAD);
-        w->n_rows = 1;
-        w->n_group_rows = 1;
-        w->n_st = 2;
-    } else if (w->n_rows < w->n_group_rows && w->n_rows > 0 && w->n_group_rows <= MAX_BOLT_ROWS) {
-        if (s)
-            Print_List_Text(s, "%sSchraubenreihen zur Gruppenbildung n╬\\g╬r = %d > n = %d, gerechnet mit n = %d\n",
-                            LINE_LEAD, w->n_group_rows, w->n_rows, w->n_group_rows);
-        w->n_rows = w->n_group_rows;
-    }
-    /* counts beyond the slots are input errors of the check; the working
-       record never reaches past its arrays */
-    w->n_rows = _Bounded(w->n_rows);
-    w->n_group_rows = _Bounded(w->n_group_rows);
-    const int n = w->n_rows;
-    for (int j = n - 1; j < MAX_BOLT_ROWS; j++)
-        if (j >= 0)
-            w->p[j] = 0;
-    if (w->stiffeners) {
-        if (w->a_st > st->t - 0.01) {
-            if (w->a_st > st->t + 0.001)
-                _Bounded_Length_Note(s, "a╬\\st╬r", w->a_st, "t╬\\st╬r", st->t);
-            w->a_st = st->t;
-        }
-        if (w->n_st < 2) {
-            if (s)
-                Print_List_Text(s, "%sAnzahl Steifen n╬\\st╬r = %d, gerechnet mit n╬\\st╬r = 2\n", LINE_LEAD,
-                                w->n_st);
-            w->n_st = 2;
-        }
-        w->n_st = _Bounded(w->n_st);
-        for (int k = w->n_st - 1; k < MAX_BOLT_ROWS; k++)
-            if (k >= 0)
-                w->p_st[k] = 0;
-        if (w->n_rows < w->n_group_rows)
-            w->n_group_rows = w->n_rows;
-    }
-    /* groups of rows with four bolts only in the model that forms them */
-    if (w->n_sr == 4 && w->four_bolt_method != 2)
-        w->auto_groups = 0;
-    for (int i = 0; i < n; i++) {
-        if (w->n_sr == 2) {
-            if (w->row_bolts[i] > 0)
-                w->row_bolts[i] = 2;
-            w->row_kind[i] = 0;
-        } else if (w->row_bolts[i] == 4) {
-            w->row_kind[i] = 1;
-        }
-    }
-    for (int i = n; i < MAX_BOLT_ROWS; i++) {
-        w->row_bolts[i] = w->n_sr;
-        w->row_kind[i] = 0;
-    }
-}
-
-/* The working record checked: notes and errors to s. */
-static int _Check_In_Use(const ColumnFlangeRecord* rec, ColumnFlangeRecord* w, PrintStream* s, int msgbox)
-{
-    Column_Flange_In_Use(rec, w, s);
+    (void)detail;
+    if (!stored)
+        return 1;
+    ColumnFlangeRecord used;
+    ColumnFlangeNotes notes;
+    Column_Flange_In_Use(stored, &used, &notes);
+    _Working_Value_Lines(s, stored, &used, &notes);
     int error = 0;
     /* γM0 and γM2 divide every resistance: a factor of 0 cannot be computed */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", w->gamma_M0, "");
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", w->gamma_M2, "");
-    if (w->connection_kind == CONNECTION_WELDED)
-        error |= _Check_Welded(w, s, msgbox);
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "");
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used.gamma_M2, "");
+    if (used.connection_kind == CONNECTION_WELDED)
+        error |= _Check_Welded(stored, &used, s, msgbox);
     else
-        error |= _Check_Bolted(rec, w, s, msgbox);
+        error |= _Check_Bolted(stored, &used, s, msgbox);
     return error ? 1 : 0;
 }
 
-int Column_Flange_Check(ColumnFlangeRecord* rec, PrintStream* s, int detail, int msgbox)
+/* The results of a computation on the working record into the stored one. */
+static void _Take_Results(const ColumnFlangeRecord* used, ColumnFlangeRecord* stored)
 {
-    (void)detail;
-    if (!rec)
-        return 1;
-    ColumnFlangeRecord w;
-    const int error = _Check_In_Use(rec, &w, s, msgbox);
-    /* the bolts were derived on the working record; the rest are results */
-    rec->b_bp = w.b_bp;
-    rec->l_bp = w.l_bp;
-    rec->d_st = w.d_st;
-    return error;
-}
-
-/* The results of a computation on the working record w into rec. */
-static void _Take_Results(const ColumnFlangeRecord* w, ColumnFlangeRecord* rec)
-{
-    rec->upper_group_rows = w->upper_group_rows;
-    rec->group_rows = w->group_rows;
-    rec->F_upper_group = w->F_upper_group;
-    rec->leff_upper_group = w->leff_upper_group;
-    rec->F_group = w->F_group;
-    rec->leff_group = w->leff_group;
-    rec->F_t_fc_Rd = w->F_t_fc_Rd;
-    rec->b_eff_b_fc = w->b_eff_b_fc;
+    stored->upper_group_rows = used->upper_group_rows;
+    stored->group_rows = used->group_rows;
+    stored->F_upper_group = used->F_upper_group;
+    stored->leff_upper_group = used->leff_upper_group;
+    stored->F_group = used->F_group;
+    stored->leff_group = used->leff_group;
+    stored->F_t_fc_Rd = used->F_t_fc_Rd;
+    stored->b_eff_b_fc = used->b_eff_b_fc;
     for (int i = 0; i < MAX_BOLT_ROWS; i++) {
-        rec->F_row[i] = w->F_row[i];
-        rec->leff_row[i] = w->leff_row[i];
-        rec->leff_min_row[i] = w->leff_min_row[i];
-        rec->psi_F_row[i] = w->psi_F_row[i];
-        rec->m2_row[i] = w->m2_row[i];
-        rec->m_row[i] = w->m_row[i];
-        rec->leff_g[i] = w->leff_g[i];
-        rec->F_g[i] = w->F_g[i];
-        rec->first_g[i] = w->first_g[i];
-        rec->last_g[i] = w->last_g[i];
+        stored->F_row[i] = used->F_row[i];
+        stored->leff_row[i] = used->leff_row[i];
+        stored->leff_min_row[i] = used->leff_min_row[i];
+        stored->psi_F_row[i] = used->psi_F_row[i];
+        stored->m2_row[i] = used->m2_row[i];
+        stored->m_row[i] = used->m_row[i];
+        stored->leff_g[i] = used->leff_g[i];
+        stored->F_g[i] = used->F_g[i];
+        stored->first_g[i] = used->first_g[i];
+        stored->last_g[i] = used->last_g[i];
     }
-    rec->b_bp = w->b_bp;
-    rec->l_bp = w->l_bp;
-    rec->d_st = w->d_st;
-    rec->rows_used = w->n_rows;
-    rec->groups_used = w->all_groups;
+    stored->rows_used = used->n_rows;
+    stored->groups_used = used->all_groups;
 }
 
-int Column_Flange_Compute(ColumnFlangeRecord* rec, PrintStream* s, int detail)
+int Column_Flange_Compute(ColumnFlangeRecord* stored, PrintStream* s, int detail)
 {
-    if (!rec)
+    if (!stored)
         return 1;
-    /* the computation works on the checked working record; the record
-       keeps the input and takes the results */
-    ColumnFlangeRecord w;
-    _Check_In_Use(rec, &w, nullptr, 0);
-    const double f_u_FM = ACTIVE_EDITION == EDITION_2025 && w.filler_given ? w.f_u_FM : 0;
-    Column_Flange_Clear(&w);
-    const int result = w.connection_kind == CONNECTION_WELDED ? Column_Flange_Compute_Welded(&w, f_u_FM, s, detail)
-                                                              : Column_Flange_Compute_Bolted(&w, f_u_FM, s, detail);
-    _Take_Results(&w, rec);
+    /* the computation works on the working values; the record keeps the
+       input and takes the results */
+    ColumnFlangeRecord used;
+    Column_Flange_In_Use(stored, &used, nullptr);
+    const double f_u_FM = ACTIVE_EDITION == EDITION_2025 && used.filler_given ? used.f_u_FM : 0;
+    Column_Flange_Clear(&used);
+    const int result = used.connection_kind == CONNECTION_WELDED ? Column_Flange_Compute_Welded(&used, f_u_FM, s, detail)
+                                                              : Column_Flange_Compute_Bolted(&used, f_u_FM, s, detail);
+    _Take_Results(&used, stored);
     return result;
 }
 
@@ -878,161 +939,161 @@ static int _Welds_Matter(const ColumnFlangeRecord* rec)
            && rec->column_profile.source == SOURCE_PARAMETRIC && !rec->column_profile.rolled;
 }
 
-int Column_Flange_Print_Input(ColumnFlangeRecord* rec, PrintStream* s, int info)
+int Column_Flange_Print_Input(ColumnFlangeRecord* stored, PrintStream* s, int info)
 {
-    if (!rec || !s)
+    if (!stored || !s)
         return 0;
     const double indent = Get_Paragraph_Indent();
-    const double b_fc = rec->column_flange.b;
+    const double b_fc = stored->column_flange.b;
+    ColumnFlangeRecord used;
+    Column_Flange_In_Use(stored, &used, nullptr);
 
-    if (rec->column_source) {
+    if (stored->column_source) {
         Print_List_Text(s, "%sStütze:\n", LINE_LEAD);
         Set_Paragraph_Indent(indent + 0.3);
-        Profile_Print(&rec->column_profile, s, 1, info, 1);
+        Profile_Print(&stored->column_profile, s, 1, info, 1);
         Set_Paragraph_Indent(indent);
     } else {
         Print_List_Text(s, "%sStützenflansch:\n", LINE_LEAD);
         Set_Paragraph_Indent(indent + 0.3);
-        Print_Steel_Plate(&rec->column_flange, s, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, info, "fc");
+        Print_Steel_Plate(&stored->column_flange, s, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, info, "fc");
         Set_Paragraph_Indent(indent);
-        if (rec->d_c > 0.01)
-            Print_List_Text(s, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n", LINE_LEAD, rec->d_c);
-        Print_List_Text(s, "%sDicke des Stützenstegs t╬\\wc╬r = %.1lf mm\n", LINE_LEAD, rec->t_wc);
+        if (stored->d_c > 0.01)
+            Print_List_Text(s, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n", LINE_LEAD, stored->d_c);
+        Print_List_Text(s, "%sDicke des Stützenstegs t╬\\wc╬r = %.1lf mm\n", LINE_LEAD, stored->t_wc);
         Print_List_Text(s, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n", LINE_LEAD,
-                        rec->s_c);
+                        stored->s_c);
     }
 
-    if (rec->connection_kind != CONNECTION_WELDED) {
+    if (stored->connection_kind != CONNECTION_WELDED) {
         Print_List_Text(s, "%sBreite", LINE_LEAD);
-        if (rec->t_ep > 0.1)
+        if (stored->t_ep > 0.1)
             Print_List_Text(s, ", Dicke");
-        Print_List_Text(s, " des Stirnblechs oder Flanschwinkels b╬\\ep╬r = %.1lf mm", rec->b_ep);
-        if (rec->t_ep > 0.1)
-            Print_List_Text(s, ",  t╬\\ep╬r = %.1lf mm", rec->t_ep);
+        Print_List_Text(s, " des Stirnblechs oder Flanschwinkels b╬\\ep╬r = %.1lf mm", stored->b_ep);
+        if (stored->t_ep > 0.1)
+            Print_List_Text(s, ",  t╬\\ep╬r = %.1lf mm", stored->t_ep);
         Print_List_Text(s, "\n");
 
         Print_List_Text(s, "%sVerbindungsmittel:\n", LINE_LEAD);
         Set_Paragraph_Indent(indent + 0.3);
         /* the bolts as computed: the catalogue's values of the edition in force */
-        FastenerRecord used;
-        Fastener_Record_In_Use(&rec->bolts, &used, nullptr, 0);
-        Print_Fastener_Record(&used, -1, 6, s, info);
-        if (rec->backing_plates) {
+        Print_Fastener_Record(&used.bolts, -1, 6, s, info);
+        if (stored->backing_plates) {
             Print_List_Text(s, "%sFlanschverstärkung: ", LINE_LEAD);
-            Print_Steel_Plate(&rec->backing_plate, s, PLATE_THICKNESS, info, "bp");
+            Print_Steel_Plate(&stored->backing_plate, s, PLATE_THICKNESS, info, "bp");
         }
         Set_Paragraph_Indent(indent);
 
-        Print_List_Text(s, "%sInsgesamt %d Schraubenreihen", LINE_LEAD, rec->n_rows);
-        Print_List_Text(s, ", davon maximal %d Schraubenreihen für die Gruppenbildung", rec->n_group_rows);
+        Print_List_Text(s, "%sInsgesamt %d Schraubenreihen", LINE_LEAD, stored->n_rows);
+        Print_List_Text(s, ", davon maximal %d Schraubenreihen für die Gruppenbildung", stored->n_group_rows);
         Print_List_Text(s, "\n");
-        if (rec->auto_groups) {
+        if (stored->auto_groups) {
             Print_List_Text(s, "%sSchraubengruppen automatisch bilden", LINE_LEAD);
-            if (rec->n_sr == 4)
+            if (stored->n_sr == 4)
                 Print_List_Text(s, " (nicht bei 4 Schrauben je Reihe)");
             Print_List_Text(s, ", Berücks. ");
-            Print_List_Text(s, rec->all_groups ? "aller Gruppen" : "der maßgebenden Gruppe");
+            Print_List_Text(s, stored->all_groups ? "aller Gruppen" : "der maßgebenden Gruppe");
             Print_List_Text(s, "\n");
         }
-        if (rec->n_sr == 4) {
-            const int n = _Bounded(rec->n_rows);
+        if (stored->n_sr == 4) {
+            const int n = _Bounded(stored->n_rows);
             int mixed = 0;
             for (int i = 0; i < n; i++)
-                if (rec->row_bolts[i] != 4)
+                if (stored->row_bolts[i] != 4)
                     mixed = 1;
             Print_List_Text(s, "%sAnzahl Schrauben je Schraubenreihe n╬\\sr╬r = %d", LINE_LEAD, 4);
             if (mixed)
                 Print_List_Text(s, " (maximal)");
             Print_List_Text(s, "\n");
             if (mixed)
-                _Print_Row_List(rec, s);
+                _Print_Row_List(stored, s);
             Print_List_Text(s, "%sBerechnungsmethode nach ", LINE_LEAD);
-            if (rec->four_bolt_method >= 0 && rec->four_bolt_method <= 2)
-                Print_List_Text(s, "%s", FOUR_BOLT_SOURCES[rec->four_bolt_method]);
+            if (stored->four_bolt_method >= 0 && stored->four_bolt_method <= 2)
+                Print_List_Text(s, "%s", FOUR_BOLT_SOURCES[stored->four_bolt_method]);
             Print_List_Text(s, "\n");
         }
-        if (rec->e1s > 0.001)
+        if (stored->e1s > 0.001)
             Print_List_Text(s, "%sAbstand der ersten Schraubenreihe vom freien Rand der Stütze e╬\\1s╬r = %.1lf mm\n",
-                            LINE_LEAD, rec->e1s);
-        if (rec->n_rows > 1) {
+                            LINE_LEAD, stored->e1s);
+        if (stored->n_rows > 1) {
             Print_List_Text(s, "%sAbstand der Schraubenreihen voneinander", LINE_LEAD);
-            _Print_Spacings(s, "", rec->p, _Bounded(rec->n_rows) - 1);
+            _Print_Spacings(s, "", stored->p, _Bounded(stored->n_rows) - 1);
         }
         Print_List_Text(s, "%sAbstand der äußeren Schrauben vom seitl. Rand des Stützenflanschs e╬\\2s╬r = %.1lf mm",
-                        LINE_LEAD, rec->e2s);
-        if (std::fabs(b_fc - rec->b_ep) > 0.1)
-            Print_List_Text(s, " (des Stirnblechs e╬\\2╬r = %.1lf mm)", (rec->b_ep - b_fc) / 2 + rec->e2s);
+                        LINE_LEAD, stored->e2s);
+        if (std::fabs(b_fc - stored->b_ep) > 0.1)
+            Print_List_Text(s, " (des Stirnblechs e╬\\2╬r = %.1lf mm)", (stored->b_ep - b_fc) / 2 + stored->e2s);
         Print_List_Text(s, "\n");
-        if (rec->n_sr == 4)
+        if (stored->n_sr == 4)
             Print_List_Text(s, "%sAbstand der Schrauben voneinander w╬\\2╬r = %.1lf mm,  w╬\\1╬r = %.1lf mm\n", LINE_LEAD,
-                            rec->w2, b_fc - 2 * (rec->w2 + rec->e2s));
+                            stored->w2, b_fc - 2 * (stored->w2 + stored->e2s));
 
-        if (rec->stiffeners) {
+        if (stored->stiffeners) {
             Print_List_Text(s, "%sVerstärkung des Stützenstegs durch Quersteifen:\n", LINE_LEAD);
             Set_Paragraph_Indent(indent + 0.3);
-            Print_Steel_Plate(&rec->stiffener_plate, s, PLATE_THICKNESS | PLATE_MATERIAL, info, "st");
-            const double t_st = rec->stiffener_plate.t;
-            if (rec->n_st > 1) {
-                Print_List_Text(s, "%sInsgesamt %d Steifen", LINE_LEAD, rec->n_st);
-                if (rec->n_st > 2) {
-                    Print_List_Text(s, ", davon %d Zwischensteife%s", rec->n_st - 2, rec->n_st - 2 == 1 ? "" : "n");
-                    if (rec->t_stz > 0.001 && std::fabs(rec->t_stz - t_st) > 0.001)
-                        Print_List_Text(s, " der Dicke t╬\\st,z╬r = %.1lf mm", rec->t_stz);
+            Print_Steel_Plate(&stored->stiffener_plate, s, PLATE_THICKNESS | PLATE_MATERIAL, info, "st");
+            const double t_st = stored->stiffener_plate.t;
+            if (stored->n_st > 1) {
+                Print_List_Text(s, "%sInsgesamt %d Steifen", LINE_LEAD, stored->n_st);
+                if (stored->n_st > 2) {
+                    Print_List_Text(s, ", davon %d Zwischensteife%s", stored->n_st - 2, stored->n_st - 2 == 1 ? "" : "n");
+                    if (stored->t_stz > 0.001 && std::fabs(stored->t_stz - t_st) > 0.001)
+                        Print_List_Text(s, " der Dicke t╬\\st,z╬r = %.1lf mm", stored->t_stz);
                 }
                 Print_List_Text(s, "\n");
                 Print_List_Text(s, "%sAbstand der Steifen voneinander", LINE_LEAD);
-                _Print_Spacings(s, "st,", rec->p_st, _Bounded(rec->n_st) - 1);
-            } else if (rec->d_st > 0.001) {
-                Print_List_Text(s, "%sAbstand der Quersteifen voneinander d╬\\st╬r = %.1lf mm\n", LINE_LEAD, rec->d_st);
+                _Print_Spacings(s, "st,", stored->p_st, _Bounded(stored->n_st) - 1);
+            } else if (used.d_st > 0.001) {
+                Print_List_Text(s, "%sAbstand der Quersteifen voneinander d╬\\st╬r = %.1lf mm\n", LINE_LEAD, used.d_st);
             } else {
                 Print_List_Text(s, "%sQuersteifen in Höhe von Druck- und Zugflansch des Trägers\n", LINE_LEAD);
             }
             Print_List_Text(s, "%sAbstand der obersten Steife von der ersten Schraubenreihe e╬\\st╬r = %.1lf mm\n",
-                            LINE_LEAD, rec->e_st);
-            if (rec->a_st > 0.1)
+                            LINE_LEAD, stored->e_st);
+            if (stored->a_st > 0.1)
                 Print_List_Text(s, "%sDicke der Schweißnaht zwischen Steife%s und Stützenflansch a╬\\st╬r = %.1lf mm\n",
-                                LINE_LEAD, rec->n_st > 1 ? "n" : "", rec->a_st);
+                                LINE_LEAD, stored->n_st > 1 ? "n" : "", stored->a_st);
             Set_Paragraph_Indent(indent);
         }
         Print_List_Text(s, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", LINE_LEAD,
-                        rec->alternative_method == 1 ? "alternativen " : "Standard-");
-        if (rec->connection_kind == CONNECTION_END_PLATE && rec->welds_ignored)
+                        stored->alternative_method == 1 ? "alternativen " : "Standard-");
+        if (stored->connection_kind == CONNECTION_END_PLATE && stored->welds_ignored)
             Print_List_Text(s, "%sDie Schweißnähte werden bei Ermittlung der T-Stummel-Tragfähigkeit nicht berücksichtigt.\n",
                             LINE_LEAD);
     } else {
         Print_List_Text(s, "%sTrägerflansch:\n", LINE_LEAD);
         Set_Paragraph_Indent(indent + 0.3);
-        Print_Steel_Plate(&rec->beam_flange, s, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, info, "b");
+        Print_Steel_Plate(&stored->beam_flange, s, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, info, "b");
         Set_Paragraph_Indent(indent);
         Print_List_Text(s, "%sSchweißnahtdicke zum Anschluss des Trägers an die Stütze a╬\\b╬r = %.1lf mm\n", LINE_LEAD,
-                        rec->a_r);
-        if (rec->stiffeners) {
+                        stored->a_r);
+        if (stored->stiffeners) {
             Print_List_Text(s, "%sVerstärkung des Stützenstegs durch Quersteifen:\n", LINE_LEAD);
             Set_Paragraph_Indent(indent + 0.3);
-            Print_Steel_Plate(&rec->stiffener_plate, s, PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL,
+            Print_Steel_Plate(&stored->stiffener_plate, s, PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL,
                               info, "st");
             Set_Paragraph_Indent(indent);
-            if (rec->c_st > 0.1)
-                Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", LINE_LEAD, rec->c_st);
-            if (rec->a_st > 0.1)
-                Print_List_Text(s, "%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm\n", LINE_LEAD, rec->a_st);
+            if (stored->c_st > 0.1)
+                Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->c_st);
+            if (stored->a_st > 0.1)
+                Print_List_Text(s, "%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->a_st);
         }
     }
 
-    if (ACTIVE_EDITION == EDITION_2025 && rec->filler_given && _Welds_Matter(rec)) {
+    if (ACTIVE_EDITION == EDITION_2025 && stored->filler_given && _Welds_Matter(stored)) {
         Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", LINE_LEAD);
-        if (!rec->filler_user)
-            Print_List_Text(s, " %s", Get_Filler_Metal_Name(rec->filler_index));
-        if (rec->filler_user || info) {
+        if (!stored->filler_user)
+            Print_List_Text(s, " %s", Get_Filler_Metal_Name(stored->filler_index));
+        if (stored->filler_user || info) {
             Print_List_Text(s, ": ");
             Print_List_Text(s, "Zugfestigkeit");
             Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²",
-                            Get_Filler_Metal_Strength(rec->filler_user, rec->filler_index, rec->f_u_FM));
+                            Get_Filler_Metal_Strength(stored->filler_user, stored->filler_index, stored->f_u_FM));
         }
         Print_List_Text(s, "\n");
     }
     Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf,  " G_GAMMA "╬\\M7╬r = %.2lf",
-                    LINE_LEAD, rec->gamma_M0, rec->gamma_M2, rec->gamma_M7);
-    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+                    LINE_LEAD, stored->gamma_M0, stored->gamma_M2, stored->gamma_M7);
+    Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     return Print_List_Text(s, "\n");
 }

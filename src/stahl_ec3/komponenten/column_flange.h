@@ -46,8 +46,9 @@ struct ColumnFlangeRecord {
     FastenerRecord bolts;
     int backing_plates;
     SteelPlate backing_plate;
-    /* derived by the check: the backing plates' width and length as drawn;
-       2025 takes b_free/2 and 2d for a size not entered, the record keeps 0 */
+    /* working values only (Column_Flange_In_Use): the backing plates' width
+       and length as computed; 2025 takes b_free/2 and 2d for a size not
+       entered, the record keeps 0 */
     double b_bp, l_bp;
     double e1s;                 /* first row from the free column end; 0: column continues */
     double p[MAX_BOLT_ROWS];    /* slot j: spacing of rows j+1 and j+2 */
@@ -103,7 +104,7 @@ struct ColumnFlangeRecord {
     int ultimate_switch;        /* always 0 */
     int weld_option;            /* always 1 */
     int stiffener_welds;        /* always 1 */
-    double d_st;                /* sum of the stiffener spacings (end plates) */
+    double d_st;                /* working value only: sum of the stiffener spacings (end plates) */
     /* results: the bolt rows and the group evaluation the computation used */
     int rows_used;
     int groups_used;
@@ -121,10 +122,10 @@ void Column_Flange_Defaults(ColumnFlangeRecord* rec);
 void Column_Flange_Copy(const ColumnFlangeRecord* src, ColumnFlangeRecord* dst);
 /* With std_factors set: γM0, γM2 and γM7 from the national annex. */
 void Column_Flange_Prepare(ColumnFlangeRecord* rec);
-/* Checks and completes the input before Compute; messages go to the print
-   list s (may be null) and, with msgbox set, to a message box. 0 input
-   complete, 1 input error. */
-int Column_Flange_Check(ColumnFlangeRecord* rec, PrintStream* s, int detail, int msgbox);
+/* Checks the input on its working values before Compute; messages go to
+   the print list s (may be null) and, with msgbox set, to a message box.
+   0 input complete, 1 input error. */
+int Column_Flange_Check(const ColumnFlangeRecord* stored, PrintStream* s, int detail, int msgbox);
 /* Computes F_t_fc_Rd (N) with the values of the rows and groups (F_row,
    leff_row, F_group, ...; lengths mm) into rec and writes the derivation to s
    (null: none) at the given detail (DETAIL_*). 0 success, 1 failure, also for
@@ -157,16 +158,31 @@ double Compute_Welded_Flange_Beff(const SteelPlate* plate, int weld_option, Prin
    does not widen the zone), for n_st stiffeners (at most 20). */
 void Column_Flange_Stiffener_Zones(const ColumnFlangeRecord* rec, int n_st, double* A, double* B);
 
-/* The working record w of a check or computation: a copy of rec with the
-   bounds and the model's values applied (a weld no thicker than its plate,
-   a stiffener within the web, the counts of a cleat, ...); each bound that
-   changes an entered value is named in s (null: silent). rec is not
-   changed. */
-void Column_Flange_In_Use(const ColumnFlangeRecord* rec, ColumnFlangeRecord* w, PrintStream* s);
+/* Why a working value differs from the stored one; the check says each in
+   the print list. */
+struct ColumnFlangeNotes {
+    int a_r;                    /* the beam's weld bounded by its flange */
+    int l_st;                   /* 1: the clear web height, 2: less the root or cut-out */
+    double h_w, cut;            /* the bounds of l_st */
+    int b_st;                   /* beyond the flange's free edge */
+    int a_st;                   /* the stiffeners' weld bounded by their thickness */
+    int n_sr;                   /* neither 2 nor 4 bolts a row */
+    int cleat_rows;             /* a flange cleat holds one row */
+    int group_rows;             /* more group rows than rows */
+    int n_st;                   /* fewer than two stiffeners */
+};
+
+/* The working values of a check, a computation or a sketch, derived
+   without a stream: a copy of the stored record with the bounds and the
+   model's values applied (a weld no thicker than its plate, a stiffener
+   within the web, the counts of a cleat, the backing plates' sizes, the
+   plates' material values, ...); notes (may be null) say why a value
+   differs. stored and used are two records. */
+void Column_Flange_In_Use(const ColumnFlangeRecord* stored, ColumnFlangeRecord* used, ColumnFlangeNotes* notes);
 
 /* Parts of the computation in their own files, each on the working record. */
-int Column_Flange_Compute_Welded(ColumnFlangeRecord* rec, double f_u_FM, PrintStream* s, int detail);
-int Column_Flange_Compute_Bolted(ColumnFlangeRecord* rec, double f_u_FM, PrintStream* s, int detail);
+int Column_Flange_Compute_Welded(ColumnFlangeRecord* used, double f_u_FM, PrintStream* s, int detail);
+int Column_Flange_Compute_Bolted(ColumnFlangeRecord* used, double f_u_FM, PrintStream* s, int detail);
 
 /* What the component's page leaves out of its fastener block (its page and
    its check take it from here). */

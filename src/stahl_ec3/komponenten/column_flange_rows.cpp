@@ -52,7 +52,7 @@ double Compute_Row_Stiffener_Distance(int i, int n, const double* y, const doubl
 namespace {
 
 struct Run {
-    ColumnFlangeRecord* rec;
+    ColumnFlangeRecord* used;
     PrintStream* s;
     int detail;
     TStub t;
@@ -73,7 +73,7 @@ enum { ROW_OK = 0, ROW_SKIPPED = 1, LEFF_FAILURE = 2, RESISTANCE_FAILURE = 3 };
    row i; the row's e into *e_i. */
 int _Setup_Row(Run& r, int i, int single, double* e_i)
 {
-    ColumnFlangeRecord* rec = r.rec;
+    ColumnFlangeRecord* used = r.used;
     TStub& t = r.t;
     PrintStream* s = r.s;
     const int full = s && r.detail >= DETAIL_FULL;
@@ -81,18 +81,18 @@ int _Setup_Row(Run& r, int i, int single, double* e_i)
     t.rows = 1;
     t.single_row = single;
     *e_i = r.e;
-    if (rec->n_sr != 4) {
+    if (used->n_sr != 4) {
         t.bolts_per_row = 2;
         t.w2 = 0;
     } else {
-        t.bolts_per_row = rec->row_bolts[i];
+        t.bolts_per_row = used->row_bolts[i];
         if (t.bolts_per_row == 4) {
-            t.w2 = rec->w2;
-            t.four_bolt_method = rec->four_bolt_method;
+            t.w2 = used->w2;
+            t.four_bolt_method = used->four_bolt_method;
         } else if (t.bolts_per_row == 2) {
             t.w2 = 0;
-            if (rec->row_kind[i] != 0)
-                *e_i = r.e + rec->w2;       /* the two inner bolts */
+            if (used->row_kind[i] != 0)
+                *e_i = r.e + used->w2;       /* the two inner bolts */
         } else if (single) {
             if (s && r.detail >= 1)
                 Print_List_Text(s, "%s%d Schrauben je Reihe: Schraubenreihe %d wird ignoriert", LINE_LEAD,
@@ -101,7 +101,7 @@ int _Setup_Row(Run& r, int i, int single, double* e_i)
         }
     }
     if (r.n_st > 0) {
-        const double e_m = t.bolts_per_row == 4 ? r.e + rec->w2 : r.e;
+        const double e_m = t.bolts_per_row == 4 ? r.e + used->w2 : r.e;
         const double m_0 = Compute_TStub_M(TSTUB_COLUMN_FLANGE, r.b_fc, r.t_wc, r.w_s, e_m, 0, 0, nullptr, 0);
         double m2 = Compute_Row_Stiffener_Distance(i, r.n, r.y, r.o, r.n_st, r.st);
         const double found = m2;
@@ -113,7 +113,7 @@ int _Setup_Row(Run& r, int i, int single, double* e_i)
                 m2 = 0;
         }
         t.m2 = m2;
-        rec->m2_row[i] = m2;
+        used->m2_row[i] = m2;
         if (full && found > 0.001) {
             Print_List_Text(s, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm", LINE_LEAD, found);
             if (m2 <= 0.001)
@@ -121,12 +121,12 @@ int _Setup_Row(Run& r, int i, int single, double* e_i)
             Print_List_Text(s, "\n");
         }
     }
-    if (t.bolts_per_row == 4 && !t.next_to_stiffener && rec->four_bolt_method != 2) {
+    if (t.bolts_per_row == 4 && !t.next_to_stiffener && used->four_bolt_method != 2) {
         t.bolts_per_row = 2;
         t.w2 = 0;
-        const int inner = rec->row_kind[i] != 0;
-        *e_i = inner ? r.e + rec->w2 : r.e;
-        rec->row_bolts[i] = 2;
+        const int inner = used->row_kind[i] != 0;
+        *e_i = inner ? r.e + used->w2 : r.e;
+        used->row_bolts[i] = 2;
         if (full)
             Print_List_Text(s, "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n",
                             LINE_LEAD, inner ? "Innen" : "Außen");
@@ -135,9 +135,9 @@ int _Setup_Row(Run& r, int i, int single, double* e_i)
 }
 
 /* e1 of the first row of the column; 0 means no free end. */
-double _First_Row_E1(const ColumnFlangeRecord* rec)
+double _First_Row_E1(const ColumnFlangeRecord* used)
 {
-    return rec->e1s > 0.1 ? rec->e1s : 0;
+    return used->e1s > 0.1 ? used->e1s : 0;
 }
 
 /* The distance m of the row (into the T-stub and the record). */
@@ -149,13 +149,13 @@ int _Row_M(Run& r, int i, double e_i, PrintStream* s, int detail)
         Print_List_Text(s, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", LINE_LEAD, e_i);
     t.m = Compute_TStub_M(TSTUB_COLUMN_FLANGE, r.b_fc, r.t_wc, r.w_s, e_i + t.w2, 0, 0, s,
                           detail >= DETAIL_FULL ? detail : 0);
-    r.rec->m_row[i] = t.m;
+    r.used->m_row[i] = t.m;
     return t.m < 0.001 ? LEFF_FAILURE : ROW_OK;
 }
 
 int _Single_Row(Run& r, int i)
 {
-    ColumnFlangeRecord* rec = r.rec;
+    ColumnFlangeRecord* used = r.used;
     TStub& t = r.t;
     PrintStream* s = r.s;
     double e_i;
@@ -164,8 +164,8 @@ int _Single_Row(Run& r, int i)
         return status;
 
     if (i == 0) {
-        t.e1 = _First_Row_E1(rec);
-        t.inner_row = t.next_to_stiffener && (t.e1 < 0.001 || rec->e_st < 0.001);
+        t.e1 = _First_Row_E1(used);
+        t.inner_row = t.next_to_stiffener && (t.e1 < 0.001 || used->e_st < 0.001);
     } else if (i == r.n_g - 1) {
         t.e1 = 0;
         t.inner_row = t.next_to_stiffener;
@@ -178,15 +178,15 @@ int _Single_Row(Run& r, int i)
     if (t.next_to_stiffener)
         t.b_st = r.b_fc;
 
-    t.geometry_mode = rec->stiffener_welds;
+    t.geometry_mode = used->stiffener_welds;
     if (Check_TStub_Geometry(&t, TSTUB_COLUMN_FLANGE, r.d_p, s, 0))
         return LEFF_FAILURE;
     Compute_TStub_Effective_Lengths(&t, TSTUB_COLUMN_FLANGE, r.d_p, s, r.detail, 0);
     if (t.sum_leff_1 < 0.001 || t.sum_leff_2 < 0.001)
         return LEFF_FAILURE;
     const double l_min = t.sum_leff_1 < t.sum_leff_2 ? t.sum_leff_1 : t.sum_leff_2;
-    if (l_min < rec->leff_min_row[i])
-        rec->leff_min_row[i] = l_min;
+    if (l_min < used->leff_min_row[i])
+        used->leff_min_row[i] = l_min;
 
     const double e_min = Compute_TStub_E_Min(TSTUB_COLUMN_FLANGE, r.b_fc, r.b_ep, e_i, t.e1, s, 0);
     if (e_min < 0.001)
@@ -195,9 +195,9 @@ int _Single_Row(Run& r, int i)
     t.m_res = t.m;
     if (Compute_TStub_Tension_Resistance(&t, s, r.detail, 1))
         return RESISTANCE_FAILURE;
-    rec->F_row[i] = t.F_T_Rd;
-    rec->leff_row[i] = t.l_eff;
-    rec->psi_F_row[i] = t.psi_F;
+    used->F_row[i] = t.F_T_Rd;
+    used->leff_row[i] = t.l_eff;
+    used->psi_F_row[i] = t.psi_F;
     return ROW_OK;
 }
 
@@ -213,7 +213,7 @@ struct GroupResult {
 /* One group of rows first..last (from 0) as one T-stub. */
 GroupResult _Group(Run& r, int first, int last, double p_min, int row_headings)
 {
-    ColumnFlangeRecord* rec = r.rec;
+    ColumnFlangeRecord* used = r.used;
     TStub& t = r.t;
     PrintStream* s = r.s;
     const int detail = r.detail;
@@ -236,20 +236,20 @@ GroupResult _Group(Run& r, int first, int last, double p_min, int row_headings)
         if (end) {
             t.inner_row = 0;
             if (t.next_to_stiffener)
-                t.inner_row = i == 0 ? (_First_Row_E1(rec) < 0.001 || rec->e_st < 0.001) : 1;
+                t.inner_row = i == 0 ? (_First_Row_E1(used) < 0.001 || used->e_st < 0.001) : 1;
         } else {
             t.inner_row = 1;
         }
-        t.e1 = i == 0 ? _First_Row_E1(rec) : 0;
+        t.e1 = i == 0 ? _First_Row_E1(used) : 0;
         if (_Row_M(r, i, e_i, full_s, detail) != ROW_OK) {
             g.status = LEFF_FAILURE;
             break;
         }
-        t.geometry_mode = rec->stiffener_welds;
+        t.geometry_mode = used->stiffener_welds;
 
         /* spacing of the row within the group */
-        const double above = i > first ? rec->p[i - 1] : 0;
-        const double below = i < last ? rec->p[i] : 0;
+        const double above = i > first ? used->p[i - 1] : 0;
+        const double below = i < last ? used->p[i] : 0;
         double p;
         if (i == first)
             p = below;
@@ -321,12 +321,12 @@ GroupResult _Group(Run& r, int first, int last, double p_min, int row_headings)
 }
 
 /* The smallest spacing p_j-(j+1) for j = from..to (from 1). */
-double _P_Min(const ColumnFlangeRecord* rec, int from, int to)
+double _P_Min(const ColumnFlangeRecord* used, int from, int to)
 {
     double p_min = 0;
     int any = 0;
     for (int j = from; j <= to; j++) {
-        const double p = rec->p[j - 1];
+        const double p = used->p[j - 1];
         if (!any || p < p_min)
             p_min = p;
         any = 1;
@@ -344,7 +344,7 @@ void _Group_Heading(PrintStream* s, const char* title, int size, const char* whe
    else the outcome of its resistance test. */
 int _Upper_Group(Run& r, int* failure)
 {
-    ColumnFlangeRecord* rec = r.rec;
+    ColumnFlangeRecord* used = r.used;
     PrintStream* s = r.s;
     const int detail = r.detail;
     if (r.y[0] > r.st[0] - 0.001)
@@ -354,10 +354,10 @@ int _Upper_Group(Run& r, int* failure)
         if (r.y[i] < r.st[0] + 0.001)
             c++;
     if (c < 2) {
-        rec->upper_group_rows = c;
+        used->upper_group_rows = c;
         return -1;
     }
-    const double p_min = _P_Min(rec, 1, c - 1);
+    const double p_min = _P_Min(used, 1, c - 1);
     const double indent = s ? Get_Paragraph_Indent() : 0;
     if (s && detail >= 1) {
         Add_Paragraph_Space(0.3);
@@ -371,9 +371,9 @@ int _Upper_Group(Run& r, int* failure)
     }
     if (g.closed)
         return -1;
-    rec->upper_group_rows = c;
-    rec->F_upper_group = g.F;
-    rec->leff_upper_group = g.l_eff;
+    used->upper_group_rows = c;
+    used->F_upper_group = g.F;
+    used->leff_upper_group = g.l_eff;
     if (s) {
         Print_List_Text(s, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (Schraubengruppe, %d Reihen)\n",
                         LINE_LEAD, detail >= 1 ? "╬H" : "", g.l_eff > 0.001 ? " und effektive Länge" : "", c);
@@ -391,7 +391,7 @@ int _Upper_Group(Run& r, int* failure)
    group decides the result, else the outcome. */
 int _Row_Groups(Run& r, int* failure)
 {
-    ColumnFlangeRecord* rec = r.rec;
+    ColumnFlangeRecord* used = r.used;
     PrintStream* s = r.s;
     const int detail = r.detail;
     const int n_g = r.n_g < r.n ? r.n_g : r.n;
@@ -418,10 +418,10 @@ int _Row_Groups(Run& r, int* failure)
     }
     if (last - first + 1 < 2)
         return -1;
-    const double p_min = _P_Min(rec, first + 1, r.n_g - 1 < MAX_BOLT_ROWS - 1 ? r.n_g - 1 : MAX_BOLT_ROWS - 1);
+    const double p_min = _P_Min(used, first + 1, r.n_g - 1 < MAX_BOLT_ROWS - 1 ? r.n_g - 1 : MAX_BOLT_ROWS - 1);
     const char* where = r.n_st > 0 ? " (zwischen den Steifen)" : "";
     const double indent = s ? Get_Paragraph_Indent() : 0;
-    const int automatic = rec->auto_groups;
+    const int automatic = used->auto_groups;
     const int candidates = automatic ? last - first : 1;
     int start = first, size = automatic ? 2 : last - first + 1;
     int computed = 0, governing = -1;
@@ -441,9 +441,9 @@ int _Row_Groups(Run& r, int* failure)
                 snprintf(title, sizeof title, "(Gruppe von Schraubenreihen)");
             _Group_Heading(s, title, size, where);
         }
-        rec->leff_g[k] = 0;
-        rec->group_rows = 0;
-        rec->F_group = rec->leff_group = 0;
+        used->leff_g[k] = 0;
+        used->group_rows = 0;
+        used->F_group = used->leff_group = 0;
         GroupResult g = _Group(r, start, g_last, p_min, 1);
         if (g.status != ROW_OK) {
             *failure = g.status;
@@ -460,13 +460,13 @@ int _Row_Groups(Run& r, int* failure)
             continue;
         }
         computed = 1;
-        rec->group_rows = size;
-        rec->F_group = g.F;
-        rec->leff_group = g.l_eff;
-        rec->leff_g[k] = g.l_eff;
-        rec->F_g[k] = g.F;
-        rec->first_g[k] = start;
-        rec->last_g[k] = g_last;
+        used->group_rows = size;
+        used->F_group = g.F;
+        used->leff_group = g.l_eff;
+        used->leff_g[k] = g.l_eff;
+        used->F_g[k] = g.F;
+        used->first_g[k] = start;
+        used->last_g[k] = g_last;
         if (!automatic) {
             if (s && g.l_eff > 0.001) {
                 if (detail < 1) {
@@ -494,36 +494,36 @@ int _Row_Groups(Run& r, int* failure)
     if (!automatic)
         return -1;
 
-    if (rec->all_groups == 0) {
+    if (used->all_groups == 0) {
         if (governing >= 0) {
-            rec->group_rows = rec->last_g[governing] - rec->first_g[governing] + 1;
-            rec->F_group = rec->F_g[governing];
-            rec->leff_group = rec->leff_g[governing];
+            used->group_rows = used->last_g[governing] - used->first_g[governing] + 1;
+            used->F_group = used->F_g[governing];
+            used->leff_group = used->leff_g[governing];
         } else {
-            rec->group_rows = 0;
-            rec->F_group = rec->leff_group = 0;
+            used->group_rows = 0;
+            used->F_group = used->leff_group = 0;
         }
         if (s) {
             if (detail >= DETAIL_FULL)
                 Add_Paragraph_Space(0.3);
             Print_List_Text(s, "%s%sTragfähigkeit%s eines Stützenflanschs mit Biegung (maßgebende Schraubengruppe)\n",
-                            LINE_LEAD, detail >= 1 ? "╬H" : "", rec->leff_group > 0.001 ? " und effektive Länge" : "");
+                            LINE_LEAD, detail >= 1 ? "╬H" : "", used->leff_group > 0.001 ? " und effektive Länge" : "");
             Set_Paragraph_Indent(indent + 0.3);
-            Print_List_Text(s, "%sF╬\\t,fc,Rd╬r = %.1lf kN", LINE_LEAD, rec->F_group * 0.001);
-            if (rec->leff_group > 0.001)
-                Print_List_Text(s, ",  " G_SUM "l╬\\eff╬r = %.1lf mm", rec->leff_group);
-            Print_List_Text(s, ",  %d Reihen\n", rec->group_rows);
+            Print_List_Text(s, "%sF╬\\t,fc,Rd╬r = %.1lf kN", LINE_LEAD, used->F_group * 0.001);
+            if (used->leff_group > 0.001)
+                Print_List_Text(s, ",  " G_SUM "l╬\\eff╬r = %.1lf mm", used->leff_group);
+            Print_List_Text(s, ",  %d Reihen\n", used->group_rows);
             Set_Paragraph_Indent(indent);
         }
-        return Print_Resistance_End(s, rec->F_group);
+        return Print_Resistance_End(s, used->F_group);
     }
 
-    rec->group_rows = 0;
-    rec->F_group = rec->leff_group = 0;
+    used->group_rows = 0;
+    used->F_group = used->leff_group = 0;
     if (s) {
         int any_length = 0;
         for (int k = 0; k < candidates; k++)
-            if (rec->first_g[k] >= 0 && rec->leff_g[k] > 0.001)
+            if (used->first_g[k] >= 0 && used->leff_g[k] > 0.001)
                 any_length = 1;
         if (detail >= DETAIL_FULL)
             Add_Paragraph_Space(0.3);
@@ -531,14 +531,14 @@ int _Row_Groups(Run& r, int* failure)
                         detail >= 1 ? "╬H" : "", any_length ? " und effektive Längen" : "");
         Set_Paragraph_Indent(indent + 0.3);
         for (int k = 0; k < candidates; k++) {
-            if (rec->first_g[k] < 0 || rec->F_g[k] < 0.001)
+            if (used->first_g[k] < 0 || used->F_g[k] < 0.001)
                 continue;
-            Print_List_Text(s, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", LINE_LEAD, rec->first_g[k] + 1, rec->last_g[k] + 1,
-                            rec->F_g[k] * 0.001);
-            if (rec->leff_g[k] > 0.001)
-                Print_List_Text(s, ",  " G_SUM "l╬\\eff╬r = %.1lf mm", rec->leff_g[k]);
+            Print_List_Text(s, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", LINE_LEAD, used->first_g[k] + 1, used->last_g[k] + 1,
+                            used->F_g[k] * 0.001);
+            if (used->leff_g[k] > 0.001)
+                Print_List_Text(s, ",  " G_SUM "l╬\\eff╬r = %.1lf mm", used->leff_g[k]);
             if (detail >= 1)
-                Print_List_Text(s, ",  %d Reihen", rec->last_g[k] - rec->first_g[k] + 1);
+                Print_List_Text(s, ",  %d Reihen", used->last_g[k] - used->first_g[k] + 1);
             Print_List_Text(s, "\n");
         }
         Set_Paragraph_Indent(indent);
@@ -549,17 +549,17 @@ int _Row_Groups(Run& r, int* failure)
 /* Row positions, stiffener positions, zones and offsets. */
 void _Prepare_Positions(Run& r)
 {
-    ColumnFlangeRecord* rec = r.rec;
-    const int n_rec = rec->n_rows < MAX_BOLT_ROWS ? rec->n_rows : MAX_BOLT_ROWS;
-    Compute_Row_Positions(n_rec, r.y, rec->e1s, rec->p);
+    ColumnFlangeRecord* used = r.used;
+    const int n_rec = used->n_rows < MAX_BOLT_ROWS ? used->n_rows : MAX_BOLT_ROWS;
+    Compute_Row_Positions(n_rec, r.y, used->e1s, used->p);
     r.n_st = 0;
-    if (!rec->stiffeners)
+    if (!used->stiffeners)
         return;
-    r.n_st = rec->n_st < 2 ? 2 : rec->n_st > MAX_BOLT_ROWS ? MAX_BOLT_ROWS : rec->n_st;
-    Column_Flange_Stiffener_Zones(rec, r.n_st, r.A, r.B);
-    if (rec->n_st < 2)
-        r.A[0] = r.A[1] = rec->stiffener_plate.t;
-    Compute_Row_Positions(r.n_st, r.st, rec->e1s + rec->e_st, rec->p_st);
+    r.n_st = used->n_st < 2 ? 2 : used->n_st > MAX_BOLT_ROWS ? MAX_BOLT_ROWS : used->n_st;
+    Column_Flange_Stiffener_Zones(used, r.n_st, r.A, r.B);
+    if (used->n_st < 2)
+        r.A[0] = r.A[1] = used->stiffener_plate.t;
+    Compute_Row_Positions(r.n_st, r.st, used->e1s + used->e_st, used->p_st);
     for (int k = 0; k < r.n_st; k++) {
         r.o[k] = r.A[k] / 2 + WELD_LEG_FACTOR * r.B[k];
         /* a thin plate is no stiffener */
@@ -570,36 +570,36 @@ void _Prepare_Positions(Run& r)
 
 } // namespace
 
-int Column_Flange_Compute_Bolted(ColumnFlangeRecord* rec, double f_u_FM, PrintStream* s, int detail)
+int Column_Flange_Compute_Bolted(ColumnFlangeRecord* used, double f_u_FM, PrintStream* s, int detail)
 {
     Run r = Run();
-    r.rec = rec;
+    r.used = used;
     r.s = s;
     r.detail = detail;
-    r.b_fc = rec->column_flange.b;
-    r.b_ep = rec->b_ep;
-    r.t_wc = rec->t_wc;
-    r.w_s = 0.8 * rec->s_c;
-    r.e = rec->e2s;
-    r.d_p = rec->bolts.washer_d;
+    r.b_fc = used->column_flange.b;
+    r.b_ep = used->b_ep;
+    r.t_wc = used->t_wc;
+    r.w_s = 0.8 * used->s_c;
+    r.e = used->e2s;
+    r.d_p = used->bolts.washer_d;
     int joint_type = -1;
-    if (rec->four_bolt_method == 1)
-        joint_type = rec->e_st < -0.001 ? 1 : 0;
+    if (used->four_bolt_method == 1)
+        joint_type = used->e_st < -0.001 ? 1 : 0;
 
-    const int n_rec = rec->n_rows < 0 ? 0 : rec->n_rows > MAX_BOLT_ROWS ? MAX_BOLT_ROWS : rec->n_rows;
+    const int n_rec = used->n_rows < 0 ? 0 : used->n_rows > MAX_BOLT_ROWS ? MAX_BOLT_ROWS : used->n_rows;
     r.n = n_rec;
-    r.n_g = rec->n_group_rows < 0 ? 0 : rec->n_group_rows > MAX_BOLT_ROWS ? MAX_BOLT_ROWS : rec->n_group_rows;
+    r.n_g = used->n_group_rows < 0 ? 0 : used->n_group_rows > MAX_BOLT_ROWS ? MAX_BOLT_ROWS : used->n_group_rows;
     for (int i = 0; i < n_rec; i++)
-        rec->leff_min_row[i] = NO_LIMIT;
+        used->leff_min_row[i] = NO_LIMIT;
     int groups = 1;
-    if (rec->n_sr == 4) {
-        Print_Four_Bolt_Row_Basis(rec->four_bolt_method, joint_type, s, detail);
-        groups = rec->four_bolt_method == 2;
+    if (used->n_sr == 4) {
+        Print_Four_Bolt_Row_Basis(used->four_bolt_method, joint_type, s, detail);
+        groups = used->four_bolt_method == 2;
     }
     _Prepare_Positions(r);
     if (r.n_st > 0) {
         int n = n_rec;
-        Count_Rows_Above_Stiffener(&n, rec->p, rec->e1s, r.n_st, rec->p_st, rec->e_st, r.A, r.B, r.d_p);
+        Count_Rows_Above_Stiffener(&n, used->p, used->e1s, r.n_st, used->p_st, used->e_st, r.A, r.B, r.d_p);
         if (n >= 0 && n < n_rec) {
             r.n = n;
             if (s && detail >= 1) {
@@ -610,32 +610,32 @@ int Column_Flange_Compute_Bolted(ColumnFlangeRecord* rec, double f_u_FM, PrintSt
     }
 
     Init_Partial_Factors(&r.factors);
-    r.factors.annex.gamma_M0 = rec->gamma_M0;
-    r.factors.annex.gamma_M2 = rec->gamma_M2;
-    r.factors.annex.gamma_M7 = rec->gamma_M7;
+    r.factors.annex.gamma_M0 = used->gamma_M0;
+    r.factors.annex.gamma_M2 = used->gamma_M2;
+    r.factors.annex.gamma_M7 = used->gamma_M7;
     TStub& t = r.t;
     Init_TStub(&t);
-    Copy_Steel_Plate(&rec->column_flange, &t.flange);
-    t.backing_plates = rec->backing_plates;
-    t.t_bp = rec->backing_plate.t;
-    Copy_Fastener_Record(&rec->bolts, &t.bolts);
-    if (rec->stiffeners) {
-        double t_st = rec->stiffener_plate.t;
-        if (rec->n_st > 2 && rec->t_stz > 0.001 && rec->t_stz < t_st)
-            t_st = rec->t_stz;
+    Copy_Steel_Plate(&used->column_flange, &t.flange);
+    t.backing_plates = used->backing_plates;
+    t.t_bp = used->backing_plate.t;
+    Copy_Fastener_Record(&used->bolts, &t.bolts);
+    if (used->stiffeners) {
+        double t_st = used->stiffener_plate.t;
+        if (used->n_st > 2 && used->t_stz > 0.001 && used->t_stz < t_st)
+            t_st = used->t_stz;
         t.second_plate.t = t_st;
         t.second_plate.l = r.b_fc;
-        Copy_Steel_Material(&rec->stiffener_plate.material, &t.second_plate.material);
+        Copy_Steel_Material(&used->stiffener_plate.material, &t.second_plate.material);
     }
     t.element_kind = TSTUB_COLUMN_FLANGE;
-    t.alternative_method = rec->n_sr == 4 ? 1 : rec->alternative_method;
-    t.t_connected = rec->t_ep;
-    t.t_w = rec->t_wc;
+    t.alternative_method = used->n_sr == 4 ? 1 : used->alternative_method;
+    t.t_connected = used->t_ep;
+    t.t_w = used->t_wc;
     t.joint_type = joint_type;
-    t.welds_ignored = rec->connection_kind == CONNECTION_END_PLATE ? rec->welds_ignored : 1;
+    t.welds_ignored = used->connection_kind == CONNECTION_END_PLATE ? used->welds_ignored : 1;
     t.partial_factors = &r.factors;
-    t.ultimate = rec->ultimate_switch;
-    t.weld_method = rec->weld_option;
+    t.ultimate = used->ultimate_switch;
+    t.weld_method = used->weld_option;
     t.f_u_FM = f_u_FM;
     t.print_option = 0;
     t.forces_given = 0;
@@ -649,7 +649,7 @@ int Column_Flange_Compute_Bolted(ColumnFlangeRecord* rec, double f_u_FM, PrintSt
     }
     assert(r.n <= MAX_BOLT_ROWS);       /* n_rows clamped above, then only lowered */
     for (int i = 0; i < r.n && failure == ROW_OK; i++) {
-        if (rec->row_bolts[i] <= 0)
+        if (used->row_bolts[i] <= 0)
             continue;
         if (first < 0)
             first = i;
@@ -669,15 +669,15 @@ int Column_Flange_Compute_Bolted(ColumnFlangeRecord* rec, double f_u_FM, PrintSt
         if (s && first >= 0) {
             int any_length = 0;
             for (int i = first; i < r.n; i++)
-                if (rec->leff_row[i] > 0.001)
+                if (used->leff_row[i] > 0.001)
                     any_length = 1;
             Print_List_Text(s, "%s%sTragfähigkeiten%s eines Stützenflanschs mit Biegung (je Schraubenreihe)\n",
                             LINE_LEAD, detail >= 1 ? "╬H" : "", any_length ? " und effektive Längen" : "");
             Set_Paragraph_Indent(indent + 0.3);
             for (int i = first; i < r.n; i++) {
-                Print_List_Text(s, "%sF╬\\t,fc,Rd,%d╬r = %.2lf kN", LINE_LEAD, i + 1, rec->F_row[i] * 0.001);
-                if (rec->leff_row[i] > 0.001)
-                    Print_List_Text(s, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, rec->leff_row[i]);
+                Print_List_Text(s, "%sF╬\\t,fc,Rd,%d╬r = %.2lf kN", LINE_LEAD, i + 1, used->F_row[i] * 0.001);
+                if (used->leff_row[i] > 0.001)
+                    Print_List_Text(s, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, used->leff_row[i]);
                 Print_List_Text(s, "\n");
             }
             Set_Paragraph_Indent(indent);
@@ -685,10 +685,10 @@ int Column_Flange_Compute_Bolted(ColumnFlangeRecord* rec, double f_u_FM, PrintSt
         /* rows without bolts count with 0 */
         double F_min = 0;
         if (first >= 0) {
-            F_min = rec->F_row[first];
+            F_min = used->F_row[first];
             for (int i = first; i < r.n; i++)
-                if (rec->F_row[i] < F_min)
-                    F_min = rec->F_row[i];
+                if (used->F_row[i] < F_min)
+                    F_min = used->F_row[i];
         }
         result = Print_Resistance_End(s, F_min);
 
@@ -719,7 +719,7 @@ int Column_Flange_Compute_Bolted(ColumnFlangeRecord* rec, double f_u_FM, PrintSt
     if (s)
         Set_Paragraph_Indent(indent);
     for (int i = 0; i < n_rec; i++)
-        if (rec->leff_min_row[i] > 1e9)
-            rec->leff_min_row[i] = 0;
+        if (used->leff_min_row[i] > 1e9)
+            used->leff_min_row[i] = 0;
     return result;
 }

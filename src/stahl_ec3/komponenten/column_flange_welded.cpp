@@ -170,7 +170,7 @@ void _Not_Effective(PrintStream* s, int detail)
 }
 
 struct Welded {
-    ColumnFlangeRecord* rec;
+    ColumnFlangeRecord* used;
     PrintStream* s;
     int detail;
     double f_u_FM;
@@ -182,32 +182,32 @@ struct Welded {
    resistance is F_st (0: none). */
 int _Unstiffened(Welded& w, int heading, double F_st)
 {
-    ColumnFlangeRecord* rec = w.rec;
+    ColumnFlangeRecord* used = w.used;
     PrintStream* s = w.s;
     const int detail = w.detail;
-    const SteelPlate& fc = rec->column_flange;
+    const SteelPlate& fc = used->column_flange;
     if (heading && s && detail >= 1) {
         Set_Paragraph_Indent(w.indent);
         _Heading(s, detail, "Tragfähigkeit eines nicht ausgesteiften Stützenflanschs mit Biegung", w.indent, 0);
     }
-    const double b_eff = Compute_Welded_Flange_Beff(&rec->beam_flange, rec->weld_option, s, fc.b, fc.t, rec->t_wc,
-                                                    rec->s_c, fc.material.f_y, rec->a_r, w.f_u_FM, rec->gamma_M0,
-                                                    rec->gamma_M2, detail);
-    rec->b_eff_b_fc = b_eff;
+    const double b_eff = Compute_Welded_Flange_Beff(&used->beam_flange, used->weld_option, s, fc.b, fc.t, used->t_wc,
+                                                    used->s_c, fc.material.f_y, used->a_r, w.f_u_FM, used->gamma_M0,
+                                                    used->gamma_M2, detail);
+    used->b_eff_b_fc = b_eff;
     if (b_eff <= 0.001) {
-        if (!rec->stiffeners) {
+        if (!used->stiffeners) {
             Print_Error_Line(s, "Der Anschluss ist auszusteifen (Stegsteifen)");
             return 1;
         }
         if (F_st > 0.001) {
-            rec->F_t_fc_Rd = F_st;
-            rec->b_eff_b_fc = w.b_eff_st;
+            used->F_t_fc_Rd = F_st;
+            used->b_eff_b_fc = w.b_eff_st;
             return 0;
         }
         return 1;
     }
-    const double F = b_eff * rec->beam_flange.t * rec->beam_flange.material.f_y / rec->gamma_M0;
-    rec->F_t_fc_Rd = F;
+    const double F = b_eff * used->beam_flange.t * used->beam_flange.material.f_y / used->gamma_M0;
+    used->F_t_fc_Rd = F;
     if (s) {
         const double indent = Get_Paragraph_Indent();
         if (detail >= 1) {
@@ -229,8 +229,8 @@ int _Unstiffened(Welded& w, int heading, double F_st)
     }
     if (F_st > 0.001) {
         if (F < F_st - 0.001) {
-            rec->F_t_fc_Rd = F_st;
-            rec->b_eff_b_fc = w.b_eff_st;
+            used->F_t_fc_Rd = F_st;
+            used->b_eff_b_fc = w.b_eff_st;
             if (s)
                 Print_List_Text(s, "%s " G_ARROW "  Tragfähigkeit des ausgesteiften Stützenflanschs F╬\\t,fc,Rd╬r = %.2lf kN,  b╬\\eff,b,fc╬r = %.1lf mm\n",
                                 LINE_LEAD, F_st * 0.001, w.b_eff_st);
@@ -238,21 +238,21 @@ int _Unstiffened(Welded& w, int heading, double F_st)
             _Not_Effective(s, detail);
         }
     }
-    return Print_Resistance_End(s, rec->F_t_fc_Rd);
+    return Print_Resistance_End(s, used->F_t_fc_Rd);
 }
 
 /* Stiffeners over the full clear height: the stiffener area carries the
    force; its welds to the flange are verified. */
 int _Full_Height(Welded& w, double b_st_given)
 {
-    ColumnFlangeRecord* rec = w.rec;
+    ColumnFlangeRecord* used = w.used;
     PrintStream* s = w.s;
     const int detail = w.detail;
-    const SteelPlate& st = rec->stiffener_plate;
+    const SteelPlate& st = used->stiffener_plate;
     const double A_st = w.b_eff_st * st.t;
-    const double F = A_st * st.material.f_y / rec->gamma_M0;
-    rec->F_t_fc_Rd = F;
-    rec->b_eff_b_fc = w.b_eff_st;
+    const double F = A_st * st.material.f_y / used->gamma_M0;
+    used->F_t_fc_Rd = F;
+    used->b_eff_b_fc = w.b_eff_st;
     if (s && detail >= 1) {
         _Heading(s, detail, "Verstärkung des Flanschs durch zwischenliegende Quersteifen", w.indent, 0);
         Print_List_Text(s, "%sFläche der Steifen einschl. Steg A╬\\st╬r = (2%sb╬\\st╬r+t╬\\wc╬r)%st╬\\st╬r = %.2lf cm²\n",
@@ -264,7 +264,7 @@ int _Full_Height(Welded& w, double b_st_given)
             Print_List_Text(s, "%seffektive Länge b╬\\eff,b,fc╬r = 2%sb╬\\st╬r+t╬\\wc╬r = %.1lf mm", LINE_LEAD,
                             MULTIPLY_SIGN, w.b_eff_st);
             if (b_st_given <= 0.01)
-                Print_List_Text(s, ",  b╬\\st╬r = %.1lf mm", (w.b_eff_st - rec->t_wc) / 2);
+                Print_List_Text(s, ",  b╬\\st╬r = %.1lf mm", (w.b_eff_st - used->t_wc) / 2);
             Print_List_Text(s, "\n");
             Set_Paragraph_Indent(w.indent);
         } else {
@@ -288,30 +288,30 @@ int _Full_Height(Welded& w, double b_st_given)
     }
     PartialFactors factors;
     Init_Partial_Factors(&factors);
-    factors.annex.gamma_M2 = rec->gamma_M2;
+    factors.annex.gamma_M2 = used->gamma_M2;
     WeldConnection c;
     Init_Weld_Connection(&c);
     c.factors = &factors;
-    if (rec->a_st >= st.t - 0.001) {
+    if (used->a_st >= st.t - 0.001) {
         c.weld.weld_type = WELD_BUTT;
         c.weld.full_penetration = 1;
     } else {
         c.weld.weld_type = WELD_FILLET;
     }
-    c.weld.a = rec->a_st;
+    c.weld.a = used->a_st;
     c.weld.l_w = w.b_eff_st;
     c.weld.angle = 90.0;
     if (ACTIVE_EDITION == EDITION_2025) {
-        assert(rec->filler_index >= 0 && rec->filler_index < FILLER_METAL_COUNT);    /* refused when read */
-        c.weld.filler_given = rec->filler_given;
-        c.weld.filler_index = rec->filler_index;
-        c.weld.filler_user = rec->filler_user;
-        c.weld.f_u_fm = rec->f_u_FM;
+        assert(used->filler_index >= 0 && used->filler_index < FILLER_METAL_COUNT);    /* refused when read */
+        c.weld.filler_given = used->filler_given;
+        c.weld.filler_index = used->filler_index;
+        c.weld.filler_user = used->filler_user;
+        c.weld.f_u_fm = used->f_u_FM;
     }
-    Copy_Steel_Plate(&rec->column_flange, &c.plate1);
+    Copy_Steel_Plate(&used->column_flange, &c.plate1);
     Copy_Steel_Plate(&st, &c.plate2);
     c.N_Ed = F;
-    c.options = rec->weld_option == 1 ? 0 : WELD_OPTION_DIRECTIONAL;
+    c.options = used->weld_option == 1 ? 0 : WELD_OPTION_DIRECTIONAL;
     c.forces_given = 1;
     const int weld_result = Check_Weld_Connection(&c, s, detail >= DETAIL_FULL ? 1 : 0, 0, "st");
     if (weld_result) {
@@ -320,57 +320,57 @@ int _Full_Height(Welded& w, double b_st_given)
     }
     if (c.U_max > 1.001) {
         /* the welds govern: two welds of F_w,Rd (N/m) over l_w (mm) */
-        rec->F_t_fc_Rd = c.F_w_Rd * c.weld.l_w * 0.002;
+        used->F_t_fc_Rd = c.F_w_Rd * c.weld.l_w * 0.002;
         if (s) {
             Print_List_Text(s, "%s%sSchweißnähte maßgebend F╬\\t,fc,Rd╬r", LINE_LEAD, detail >= 1 ? "Tragfähigkeit der " : "");
             if (detail >= 1)
                 Print_List_Text(s, " = 2%sF╬\\w,Rd╬r%sa", MULTIPLY_SIGN, MULTIPLY_SIGN);
-            Print_List_Text(s, " = %.2lf kN\n", rec->F_t_fc_Rd * 0.001);
+            Print_List_Text(s, " = %.2lf kN\n", used->F_t_fc_Rd * 0.001);
         }
     }
     if (s)
         Set_Paragraph_Indent(w.indent);
-    return Print_Resistance_End(s, rec->F_t_fc_Rd);
+    return Print_Resistance_End(s, used->F_t_fc_Rd);
 }
 
 /* Shorter stiffeners: the force they pass into the web by shear over
    their length, then the ribs, with the unstiffened flange as control. */
 int _Shorter(Welded& w)
 {
-    ColumnFlangeRecord* rec = w.rec;
+    ColumnFlangeRecord* used = w.used;
     PrintStream* s = w.s;
     const int detail = w.detail;
-    const SteelPlate& fc = rec->column_flange;
-    SteelPlate st = rec->stiffener_plate;
+    const SteelPlate& fc = used->column_flange;
+    SteelPlate st = used->stiffener_plate;
     const double l_st = st.l;
-    const double l_lim = 2 * (rec->s_c > rec->c_st ? rec->s_c : rec->c_st);
+    const double l_lim = 2 * (used->s_c > used->c_st ? used->s_c : used->c_st);
     if (l_st <= l_lim - 0.1) {
         if (s && detail >= 1)
             Print_List_Text(s, "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm: Stegsteifen nicht wirksam !\n", LINE_LEAD,
                             l_lim);
         return _Unstiffened(w, 1, 0);
     }
-    const double r = rec->c_st > 0.001 ? rec->c_st : 1.5 * rec->s_c;
+    const double r = used->c_st > 0.001 ? used->c_st : 1.5 * used->s_c;
     if (s) {
         _Heading(s, detail, "Länge der Steifen", w.indent, 1);
         if (detail == 1)
             Set_Paragraph_Indent(w.indent + 0.3);
     }
     const double f_y = fc.material.f_y;
-    double F_Ed = fc.b * fc.t * f_y / rec->gamma_M0;        /* yield force of the column flange */
+    double F_Ed = fc.b * fc.t * f_y / used->gamma_M0;        /* yield force of the column flange */
     double l_min = 0;
     int result;
-    if (Check_Stiffener_Weld_Length(1, &st, r, rec->t_wc, F_Ed, f_y, rec->gamma_M0, "w", &l_min, nullptr, detail) == 0) {
-        result = Check_Stiffener_Weld_Length(1, &st, r, rec->t_wc, F_Ed, f_y, rec->gamma_M0, "w", &l_min, s, detail);
+    if (Check_Stiffener_Weld_Length(1, &st, r, used->t_wc, F_Ed, f_y, used->gamma_M0, "w", &l_min, nullptr, detail) == 0) {
+        result = Check_Stiffener_Weld_Length(1, &st, r, used->t_wc, F_Ed, f_y, used->gamma_M0, "w", &l_min, s, detail);
     } else {
         /* too short: the force it can pass, l_min being linear in F_Ed */
         for (int step = 0; step < MAX_FORCE_STEPS && l_min > l_st + 0.001 && l_min > 0.001; step++) {
             F_Ed = F_Ed * l_st / l_min;
-            Check_Stiffener_Weld_Length(1, &st, r, rec->t_wc, F_Ed, f_y, rec->gamma_M0, "w", &l_min, nullptr, detail);
+            Check_Stiffener_Weld_Length(1, &st, r, used->t_wc, F_Ed, f_y, used->gamma_M0, "w", &l_min, nullptr, detail);
         }
         if (s && detail >= 1)
             Print_List_Text(s, "%sNachweis für F╬\\t,Ed╬r = %.2lf kN\n", LINE_LEAD, F_Ed * 0.001);
-        result = Check_Stiffener_Weld_Length(1, &st, r, rec->t_wc, F_Ed, f_y, rec->gamma_M0, "w", &l_min, s, detail);
+        result = Check_Stiffener_Weld_Length(1, &st, r, used->t_wc, F_Ed, f_y, used->gamma_M0, "w", &l_min, s, detail);
     }
     if (result) {
         if (s && detail >= 1)
@@ -388,30 +388,30 @@ int _Shorter(Welded& w)
     }
 
     ProfileRecord column;
-    if (rec->column_source) {
-        Profile_Copy(&rec->column_profile, &column);
+    if (used->column_source) {
+        Profile_Copy(&used->column_profile, &column);
     } else {
         Profile_Init(&column);
         column.source = SOURCE_PARAMETRIC;
         column.type = PROFILE_I;
         column.rolled = 1;
-        column.h = rec->d_c + 2 * (rec->s_c + fc.t);
-        column.t_w = rec->t_wc;
+        column.h = used->d_c + 2 * (used->s_c + fc.t);
+        column.t_w = used->t_wc;
         column.b_fo = column.b_fu = fc.b;
         column.t_fo = column.t_fu = fc.t;
-        column.r_o = column.r_u = rec->s_c;
+        column.r_o = column.r_u = used->s_c;
         Copy_Steel_Material(&fc.material, &column.material);
         Profile_Compute(&column, nullptr, 0, nullptr);
     }
     double U = 0;
-    if (Check_Stiffener_Rib(&column, RIB_TENSION, RIB_SECTIONS_BOTH, RIB_WELD_SIMPLIFIED_QUIET, F_Ed, 2, &st, rec->c_st,
-                            rec->a_st, 0, 0, w.f_u_FM, rec->gamma_M0, rec->gamma_M2, &U, nullptr, nullptr, detail) == 0
+    if (Check_Stiffener_Rib(&column, RIB_TENSION, RIB_SECTIONS_BOTH, RIB_WELD_SIMPLIFIED_QUIET, F_Ed, 2, &st, used->c_st,
+                            used->a_st, 0, 0, w.f_u_FM, used->gamma_M0, used->gamma_M2, &U, nullptr, nullptr, detail) == 0
         && U > 1.001)
         F_Ed /= U;
     if (s && detail >= 1)
         Print_List_Text(s, "%sNachweis für F╬\\t,Ed╬r = %.2lf kN\n", LINE_LEAD, F_Ed * 0.001);
     const int rib = Check_Stiffener_Rib(&column, RIB_TENSION, RIB_SECTIONS_BOTH, RIB_WELD_SIMPLIFIED_QUIET, F_Ed, 2, &st,
-                                        rec->c_st, rec->a_st, 0, 0, w.f_u_FM, rec->gamma_M0, rec->gamma_M2, &U,
+                                        used->c_st, used->a_st, 0, 0, w.f_u_FM, used->gamma_M0, used->gamma_M2, &U,
                                         nullptr, s, detail);
     if (rib || U > 1.001) {
         _Not_Effective(s, detail);
@@ -437,25 +437,25 @@ int _Shorter(Welded& w)
 
 } // namespace
 
-int Column_Flange_Compute_Welded(ColumnFlangeRecord* rec, double f_u_FM, PrintStream* s, int detail)
+int Column_Flange_Compute_Welded(ColumnFlangeRecord* used, double f_u_FM, PrintStream* s, int detail)
 {
-    if (!rec)
+    if (!used)
         return 1;
     Welded w;
-    w.rec = rec;
+    w.used = used;
     w.s = s;
     w.detail = detail;
     w.f_u_FM = f_u_FM;
     w.indent = s ? Get_Paragraph_Indent() : 0;
-    const double b_st = rec->stiffener_plate.b;
-    const double b_st_used = b_st > 0.01 ? b_st : (rec->column_flange.b - rec->t_wc) / 2;
-    w.b_eff_st = 2 * b_st_used + rec->t_wc;
+    const double b_st = used->stiffener_plate.b;
+    const double b_st_used = b_st > 0.01 ? b_st : (used->column_flange.b - used->t_wc) / 2;
+    w.b_eff_st = 2 * b_st_used + used->t_wc;
     int result;
-    if (!rec->stiffeners) {
+    if (!used->stiffeners) {
         result = _Unstiffened(w, 0, 0);
     } else {
-        const double l_st = rec->stiffener_plate.l;
-        const int full_height = l_st < 0.01 || l_st > 2 * rec->s_c + rec->d_c - 0.01;
+        const double l_st = used->stiffener_plate.l;
+        const int full_height = l_st < 0.01 || l_st > 2 * used->s_c + used->d_c - 0.01;
         result = full_height ? _Full_Height(w, b_st) : _Shorter(w);
     }
     if (s)

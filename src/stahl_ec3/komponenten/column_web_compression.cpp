@@ -1,6 +1,7 @@
 #include "stahl_ec3/komponenten/column_web_compression.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -63,7 +64,6 @@ void Column_Web_Compression_Defaults(ColumnWebCompressionRecord* rec)
     rec->profile_flag = 1;
     Profile_Default_HE280A(&rec->profile);
     Column_Web_Compression_Prepare(rec);       /* the column values of the profile */
-    Column_Web_Compression_Check(rec, nullptr, 0, 0);
     rec->connection = CWC_END_PLATE;
     rec->n_plates = 0;
     rec->stiffener = 0;
@@ -149,149 +149,145 @@ static double _Contact_In_Use(double contact)
     return std::fmin(contact, 1.0);
 }
 
-/* The check on the working record w, a copy of the user's record: the
-   clamps and the edition's values go into w only, and the print list says
-   what is computed with. The computation takes the same working record. */
-static int _Check_Working(ColumnWebCompressionRecord* w, PrintStream* s, int detail, int msgbox)
+void Column_Web_Compression_In_Use(const ColumnWebCompressionRecord* stored, ColumnWebCompressionRecord* used,
+                                   ColumnWebCompressionNotes* notes)
 {
-    int error = 0;
+    assert(stored && used && stored != used);
+    if (!stored || !used || stored == used)
+        return;
+    ColumnWebCompressionNotes n = {};
     const int e2025 = ACTIVE_EDITION == EDITION_2025;
-
-    if (w->profile_flag) {
-        /* the working profile with its dimensions (the stiffeners' outstand) */
-        Profile_Compute(&w->profile, nullptr, 0, "");
-        /* the line of the web panel area; the area itself is the record's */
-        const ProfileRecord* p = &w->profile;
-        if (s && detail)
-            Compute_Web_Panel_Area(p->A_vz, p->rolled, p->h, p->t_fo, p->t_fu, p->t_w, s, 2);
-    }
-
-    /* the kind of joint selects the load spread: no other is computed */
-    error |= Check_Choice_Range(s, msgbox, "Anschlussart", w->connection, CWC_WELDED_BEAM, CWC_ANGLE_CLEAT);
-    /* each input the resistance is measured with, named with its value */
-    error |= Check_Positive_Input(s, msgbox, "Steghöhe", "d╬\\c╬r", "dc", w->d_c, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wc╬r", "twc", w->t_wc, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\vc╬r", "Avc", w->A_vc, "mm²");
-    error |= Check_Positive_Input(s, msgbox, "Trägerflanschdicke", "t╬\\fb╬r", "tfb", w->t_fb, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Stützenflanschdicke", "t╬\\fc╬r", "tfc", w->t_fc, "mm");
-    if (w->connection == CWC_END_PLATE)
-        error |= Check_Positive_Input(s, msgbox, "Lastausbreitung im Stirnblech", "s╬\\p╬r", "sp", w->s_p, "mm");
-    if (Check_Steel_Material(&w->material, w->t_wc, s, msgbox, "Steg: "))
-        error = 1;
+    *used = *stored;
+    /* the working profile with its dimensions (the stiffeners' outstand) */
+    if (used->profile_flag)
+        Profile_Compute(&used->profile, nullptr, 0, "");
+    Check_Steel_Material(&used->material, used->t_wc, nullptr, 0, "");
     /* the weld cannot be thicker than the beam flange: a = t_fb is a
        full-penetration weld */
-    if ((w->connection == CWC_WELDED_BEAM || w->connection == CWC_END_PLATE) && w->a > w->t_fb - 0.01) {
-        Print_Value_In_Use(s, "", w->connection == CWC_END_PLATE ? "a╬\\p╬r" : "a╬\\b╬r", w->a, " = t╬\\fb╬r",
-                           w->t_fb, "mm");
-        w->a = w->t_fb;
+    if ((used->connection == CWC_WELDED_BEAM || used->connection == CWC_END_PLATE) && used->a > used->t_fb - 0.01) {
+        used->a = used->t_fb;
+        n.a_butt = 1;
     }
-    if (w->connection == CWC_ANGLE_CLEAT || w->e_prime < 0.0)
-        w->e_prime = 0.0;
+    if (used->connection == CWC_ANGLE_CLEAT || used->e_prime < 0.0)
+        used->e_prime = 0.0;
 
-    if (w->n_plates > 0) {
-        SteelPlate* wp = &w->web_plate;
-        const double h_wc = w->d_c + 2.0 * w->s_c;
-        Copy_Steel_Material(&w->material, &wp->material);
-        if (wp->t < 0.01) {
-            Print_Value_In_Use(s, "Stegblech: ", "t╬\\s╬r", wp->t, " = t╬\\wc╬r", w->t_wc, "mm");
-            wp->t = w->t_wc;
-        }
-        if (wp->b < 0.01)
-            wp->b = w->d_c;                     /* the input protocol says it beside the width */
+    if (used->n_plates > 0) {
+        const double h_wc = used->d_c + 2.0 * used->s_c;
+        Web_Plate_Derive(&stored->web_plate, stored->a_s, &used->material, used->t_wc, used->d_c, &used->web_plate,
+                         &used->a_s, &n.web_plate);
+        const SteelPlate* wp = &used->web_plate;
         /* the width the edition computes with */
         double b = wp->b;
         if (!e2025) {
-            if (b > w->d_c - 0.01)
-                b = w->d_c;
+            if (b > used->d_c - 0.01)
+                b = used->d_c;
         } else if (b > h_wc - 0.01) {
             b = h_wc;                           /* between the flanges, welded to them */
-        } else if (b > w->d_c - 0.01) {
-            b = w->d_c;
+        } else if (b > used->d_c - 0.01) {
+            b = used->d_c;
         }
-        if (w->a_s > wp->t - 0.01) {
-            /* a throat as thick as the plate: a full-penetration butt weld */
-            Print_Value_In_Use(s, "Stegblech: ", "a╬\\s╬r", w->a_s, " = t╬\\s╬r", wp->t, "mm");
-            w->a_s = wp->t;
-        }
-        if (e2025 && w->a_s > 0.01 && b < h_wc - 0.001) {
-            if (w->a_s < wp->t - 0.001)
-                b = std::fmax(b, w->d_c - 2.0 * std::sqrt(2.0) * w->a_s);
+        if (e2025 && used->a_s > 0.01 && b < h_wc - 0.001) {
+            if (used->a_s < wp->t - 0.001)
+                b = std::fmax(b, used->d_c - 2.0 * std::sqrt(2.0) * used->a_s);
             else
-                b = std::fmax(b, w->d_c);
+                b = std::fmax(b, used->d_c);
         }
-        w->b_s = b;
-        SteelPlate plate = Web_Plate_In_Use(wp, w->b_s);
-        if (Check_Steel_Plate(&plate, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH, "Stegblech: "))
-            error = 1;
-        wp->material = plate.material;
-        if (Check_Web_Plate_Dimensions(&plate, w->a_s, w->t_wc, w->d_c, h_wc, &w->material, 1, s, detail))
-            error = 1;
+        used->b_s = b;
     }
 
-    if (w->stiffener) {
-        SteelPlate* st = &w->stiffeners;
-        const double h_wc = w->d_c + 2.0 * w->s_c;
-        const double c = w->c_st > 0.01 ? w->c_st : 1.5 * w->s_c;
-        const double cut = std::fmax(w->s_c, c);
-        /* a stiffener reaching into the cut-out is a full-depth one */
-        double l = st->l;
-        if (l > h_wc - 0.001)
-            l = h_wc;
-        else if (l > h_wc - cut)
-            l = h_wc - cut;
-        Print_Value_In_Use(s, "Stegsteifen: ", "l╬\\st╬r", st->l, "", l, "mm");
-        st->l = l;
-        if (w->profile_flag) {
+    if (used->stiffener) {
+        SteelPlate* st = &used->stiffeners;
+        const double h_wc = used->d_c + 2.0 * used->s_c;
+        const double c = used->c_st > 0.01 ? used->c_st : 1.5 * used->s_c;
+        st->l = Stiffener_Length_In_Use(st->l, h_wc, std::fmax(used->s_c, c));
+        if (used->profile_flag) {
             /* the stiffener reaches no further than the flange's outstand */
-            const double outstand = (w->profile.b_fu - w->t_wc) / 2.0;
+            const double outstand = (used->profile.b_fu - used->t_wc) / 2.0;
             if (st->b < 0.01 || st->b > outstand) {
-                Print_Value_In_Use(s, "Stegsteifen: ", "b╬\\st╬r", st->b, " = (b╬\\fc╬r - t╬\\wc╬r)/2", outstand,
-                                   "mm");
                 st->b = outstand;
+                n.b_st_outstand = 1;
             }
         }
-        if (Check_Steel_Plate(st, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Stegsteifen: "))
-            error = 1;
-        error |= Check_Positive_Input(s, msgbox, "Stegsteifen: Abstand", "d╬\\st╬r", "dst", w->d_st, "mm");
+        Check_Steel_Material(&st->material, st->t, nullptr, 0, "");
     }
 
-    const double contact = _Contact_In_Use(w->contact);
-    if (s && w->stiffener && w->a_st > 0.1 && std::fabs(contact - w->contact) > 0.0005)
+    used->contact = _Contact_In_Use(stored->contact);
+    if (notes)
+        *notes = n;
+}
+
+int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, PrintStream* s, int detail, int msgbox)
+{
+    if (!stored)
+        return 0;
+    ColumnWebCompressionRecord used;
+    ColumnWebCompressionNotes notes;
+    Column_Web_Compression_In_Use(stored, &used, &notes);
+    int error = 0;
+
+    if (used.profile_flag && s && detail) {
+        /* the line of the web panel area; the area itself is the record's */
+        const ProfileRecord* p = &used.profile;
+        Compute_Web_Panel_Area(p->A_vz, p->rolled, p->h, p->t_fo, p->t_fu, p->t_w, s, 2);
+    }
+
+    /* the kind of joint selects the load spread: no other is computed */
+    error |= Check_Choice_Range(s, msgbox, "Anschlussart", used.connection, CWC_WELDED_BEAM, CWC_ANGLE_CLEAT);
+    /* each input the resistance is measured with, named with its value */
+    error |= Check_Positive_Input(s, msgbox, "Steghöhe", "d╬\\c╬r", "dc", used.d_c, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wc╬r", "twc", used.t_wc, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\vc╬r", "Avc", used.A_vc, "mm²");
+    error |= Check_Positive_Input(s, msgbox, "Trägerflanschdicke", "t╬\\fb╬r", "tfb", used.t_fb, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stützenflanschdicke", "t╬\\fc╬r", "tfc", used.t_fc, "mm");
+    if (used.connection == CWC_END_PLATE)
+        error |= Check_Positive_Input(s, msgbox, "Lastausbreitung im Stirnblech", "s╬\\p╬r", "sp", used.s_p, "mm");
+    SteelMaterial material = stored->material;
+    if (Check_Steel_Material(&material, used.t_wc, s, msgbox, "Steg: "))
+        error = 1;
+    if (notes.a_butt)
+        Print_Value_In_Use(s, "", used.connection == CWC_END_PLATE ? "a╬\\p╬r" : "a╬\\b╬r", stored->a, " = t╬\\fb╬r",
+                           used.t_fb, "mm");
+
+    if (used.n_plates > 0) {
+        const double h_wc = used.d_c + 2.0 * used.s_c;
+        Print_Web_Plate_Working_Values(s, &stored->web_plate, stored->a_s, &used.web_plate, used.a_s, used.t_wc,
+                                       &notes.web_plate);
+        if (Check_Web_Plate_In_Use(&used.web_plate, used.b_s, used.a_s, &used.material, used.t_wc, used.d_c, h_wc,
+                                   PLATE_THICKNESS | PLATE_WIDTH, s, detail, msgbox))
+            error = 1;
+    }
+
+    if (used.stiffener) {
+        const SteelPlate* st = &used.stiffeners;
+        Print_Value_In_Use(s, "Stegsteifen: ", "l╬\\st╬r", stored->stiffeners.l, "", st->l, "mm");
+        if (notes.b_st_outstand)
+            Print_Value_In_Use(s, "Stegsteifen: ", "b╬\\st╬r", stored->stiffeners.b, " = (b╬\\fc╬r - t╬\\wc╬r)/2",
+                               st->b, "mm");
+        /* the stiffener as computed, its material as stored */
+        SteelPlate stiffener = *st;
+        stiffener.material = stored->stiffeners.material;
+        if (Check_Steel_Plate(&stiffener, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Stegsteifen: "))
+            error = 1;
+        error |= Check_Positive_Input(s, msgbox, "Stegsteifen: Abstand", "d╬\\st╬r", "dst", used.d_st, "mm");
+    }
+
+    if (s && used.stiffener && used.a_st > 0.1 && std::fabs(used.contact - stored->contact) > 0.0005)
         Print_List_Text(s, "%sSpannungsabtrag über Druckkontakt %.0lf%%, gerechnet mit %.0lf%%\n", LINE_LEAD,
-                        100.0 * w->contact, 100.0 * contact);
-    w->contact = contact;
+                        100.0 * stored->contact, 100.0 * used.contact);
 
     /* the computation divides by these factors: 0 would give an unbounded
        resistance */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", w->gamma_M0, "");
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M1╬r", "gamma_M1", w->gamma_M1, "");
-    if (w->welds && _Has_Welds(w))
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", w->gamma_M2, "");
-    return error;
-}
-
-ColumnWebCompressionRecord Column_Web_Compression_In_Use(const ColumnWebCompressionRecord* rec)
-{
-    ColumnWebCompressionRecord w = *rec;
-    _Check_Working(&w, nullptr, 0, 0);
-    return w;
-}
-
-int Column_Web_Compression_Check(ColumnWebCompressionRecord* rec, PrintStream* s, int detail, int msgbox)
-{
-    if (!rec)
-        return 0;
-    ColumnWebCompressionRecord w = *rec;
-    int error = _Check_Working(&w, s, detail, msgbox);
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "");
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M1╬r", "gamma_M1", used.gamma_M1, "");
+    if (used.welds && _Has_Welds(&used))
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used.gamma_M2, "");
     /* the stiffener switch is 0 or 1; another value is the user's to mend */
-    if (rec->stiffener != 0 && rec->stiffener != 1) {
+    if (stored->stiffener != 0 && stored->stiffener != 1) {
         char line[120];
-        snprintf(line, sizeof line, "Stegsteifen = %d ist hier nicht vorgesehen (zulässig: 0 oder 1)", rec->stiffener);
+        snprintf(line, sizeof line, "Stegsteifen = %d ist hier nicht vorgesehen (zulässig: 0 oder 1)", stored->stiffener);
         Print_Error_Line(s, line);
         error = 1;
     }
-    /* what the file does not store: the web plates' width in use */
-    rec->b_s = w.b_s;
     return error;
 }
 
@@ -308,23 +304,23 @@ static void _Heading(PrintStream* s, int detail, const char* text, const char* e
 }
 
 /* Filler metal strength handed to the weld routines. */
-static double _Filler_Strength(const ColumnWebCompressionRecord* rec)
+static double _Filler_Strength(const ColumnWebCompressionRecord* used)
 {
-    return (ACTIVE_EDITION == EDITION_2025 && rec->filler_given) ? rec->f_u_fm : 0.0;
+    return (ACTIVE_EDITION == EDITION_2025 && used->filler_given) ? used->f_u_fm : 0.0;
 }
 
 /* Resistance of the weld of one web plate over l_eff, EN 1993-1-8 4.5.3
    and 4.7: the plate against the column flange (thickness min(t_fc, t_s)). */
-static double _Web_Plate_Weld(const ColumnWebCompressionRecord* rec, double l_eff, int plates_at_flanges,
+static double _Web_Plate_Weld(const ColumnWebCompressionRecord* used, double l_eff, int plates_at_flanges,
                               PrintStream* s, int detail)
 {
-    SteelPlate plate = Web_Plate_In_Use(&rec->web_plate, rec->b_s);
+    SteelPlate plate = Web_Plate_In_Use(&used->web_plate, used->b_s);
     SteelPlate second;
     Init_Steel_Plate(&second);
-    Copy_Steel_Material(&rec->material, &second.material);
-    second.t = std::fmin(rec->t_fc, plate.t);
-    const double a_s = rec->a_s;
-    const double f_u_fm = _Filler_Strength(rec);
+    Copy_Steel_Material(&used->material, &second.material);
+    second.t = std::fmin(used->t_fc, plate.t);
+    const double a_s = used->a_s;
+    const double f_u_fm = _Filler_Strength(used);
     PrintStream* ws = detail >= DETAIL_STANDARD ? s : nullptr;
 
     if (s && detail >= DETAIL_STANDARD) {
@@ -341,15 +337,15 @@ static double _Web_Plate_Weld(const ColumnWebCompressionRecord* rec, double l_ef
     double F_w;
     const char* formula;
     if (a_s > plate.t - 0.001) {
-        const double f = Calc_Butt_Weld_Strength(&plate, &second, f_u_fm, rec->gamma_M2, ws, detail);
+        const double f = Calc_Butt_Weld_Strength(&plate, &second, f_u_fm, used->gamma_M2, ws, detail);
         F_w = f * a_s * l_eff;
         formula = "f╬\\sw,d╬r%sa%sl╬\\eff╬r = ";
-    } else if (rec->weld_method == 1) {
-        const double f = Calc_Weld_Shear_Strength(&plate, &second, f_u_fm, rec->gamma_M2, ws, detail);
+    } else if (used->weld_method == 1) {
+        const double f = Calc_Weld_Shear_Strength(&plate, &second, f_u_fm, used->gamma_M2, ws, detail);
         F_w = f * a_s * l_eff;
         formula = "f╬\\vw,d╬r%sa%sl╬\\eff╬r = ";
     } else {
-        const double f = Calc_Fillet_Weld_Strength(&plate, &second, f_u_fm, rec->gamma_M2, ws, detail);
+        const double f = Calc_Fillet_Weld_Strength(&plate, &second, f_u_fm, used->gamma_M2, ws, detail);
         F_w = f * a_s * l_eff / std::sqrt(2.0);
         formula = "f╬\\1w,d╬r%sa%sl╬\\eff╬r/2╬/1/2╬r = ";
     }
@@ -366,11 +362,11 @@ static double _Web_Plate_Weld(const ColumnWebCompressionRecord* rec, double l_ef
 
 /* Effective width of the loaded web, EN 1993-1-8 6.2.6.2 (6.10)-(6.12);
    a = t_fb stands for a full-penetration weld, whose leg adds nothing. */
-static double _Effective_Width(const ColumnWebCompressionRecord* rec, PrintStream* s, int detail)
+static double _Effective_Width(const ColumnWebCompressionRecord* used, PrintStream* s, int detail)
 {
-    const double t_fb = rec->t_fb, a = rec->a;
+    const double t_fb = used->t_fb, a = used->a;
     const int butt = a > t_fb - 0.001;
-    const double X = (butt ? 0.0 : std::sqrt(2.0) * a) + 2.5 * (rec->t_fc + rec->s_c);
+    const double X = (butt ? 0.0 : std::sqrt(2.0) * a) + 2.5 * (used->t_fc + used->s_c);
     const int welded_term = a > 0.1 && !butt;
     double b_eff = 0.0;
     const char* d = MULTIPLY_SIGN;
@@ -380,9 +376,9 @@ static double _Effective_Width(const ColumnWebCompressionRecord* rec, PrintStrea
     const int line = s && detail >= DETAIL_STANDARD;
     const char* lead = "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r";
 
-    switch (rec->connection) {
+    switch (used->connection) {
     case CWC_WELDED_BEAM:
-        if (rec->haunch_mode) {
+        if (used->haunch_mode) {
             b_eff = t_fb + 2.0 * X;
             if (line) {
                 Print_List_Text(s, lead, LINE_LEAD);
@@ -392,9 +388,9 @@ static double _Effective_Width(const ColumnWebCompressionRecord* rec, PrintStrea
                     Print_List_Text(s, ",  s╬\\s╬r = %.1lf mm", t_fb);
                 Print_List_Text(s, "\n");
             }
-        } else if (rec->e_prime >= 0.001) {
+        } else if (used->e_prime >= 0.001) {
             /* one side towards the column end, EN 1993-1-8 6.2.6.2 (2) */
-            b_eff = t_fb + X + std::fmin(rec->e_prime, X);
+            b_eff = t_fb + X + std::fmin(used->e_prime, X);
             if (line) {
                 Print_List_Text(s, lead, LINE_LEAD);
                 if (welded_term)
@@ -412,7 +408,7 @@ static double _Effective_Width(const ColumnWebCompressionRecord* rec, PrintStrea
                     Print_List_Text(s, " = t╬\\fb╬r + 5%s(t╬\\fc╬r+s╬\\c╬r)", d);
             }
         }
-        if (line && !rec->haunch_mode) {
+        if (line && !used->haunch_mode) {
             Print_List_Text(s, " = %.1lf mm", b_eff);
             if (detail >= DETAIL_FULL && a > 0.1)
                 Print_List_Text(s, ",  a╬\\b╬r = %.1lf mm", a);
@@ -420,7 +416,7 @@ static double _Effective_Width(const ColumnWebCompressionRecord* rec, PrintStrea
         }
         break;
     case CWC_END_PLATE:
-        b_eff = t_fb + (butt ? 0.0 : 2.0 * std::sqrt(2.0) * a) + 5.0 * (rec->t_fc + rec->s_c) + rec->s_p;
+        b_eff = t_fb + (butt ? 0.0 : 2.0 * std::sqrt(2.0) * a) + 5.0 * (used->t_fc + used->s_c) + used->s_p;
         if (line) {
             if (welded_term) {
                 Print_List_Text(s,
@@ -429,20 +425,20 @@ static double _Effective_Width(const ColumnWebCompressionRecord* rec, PrintStrea
                                 LINE_LEAD, d, d, d, b_eff);
                 if (detail >= DETAIL_FULL)
                     Print_List_Text(s, ",\n%s  t╬\\fb╬r = %.1lf mm,  a╬\\p╬r = %.1lf mm,  s╬\\p╬r = %.1lf mm", LINE_LEAD,
-                                    t_fb, a, rec->s_p);
+                                    t_fb, a, used->s_p);
             } else {
                 Print_List_Text(s,
                                 "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r = t╬\\fb╬r + 5%s(t╬\\fc╬r+s╬\\c╬r) + "
                                 "s╬\\p╬r = %.1lf mm",
                                 LINE_LEAD, d, b_eff);
                 if (detail >= DETAIL_FULL)
-                    Print_List_Text(s, ",  s╬\\p╬r = %.1lf mm", rec->s_p);
+                    Print_List_Text(s, ",  s╬\\p╬r = %.1lf mm", used->s_p);
             }
             Print_List_Text(s, "\n");
         }
         break;
     case CWC_ANGLE_CLEAT:
-        b_eff = 2.0 * t_fb + 0.6 * a + 5.0 * (rec->t_fc + rec->s_c);
+        b_eff = 2.0 * t_fb + 0.6 * a + 5.0 * (used->t_fc + used->s_c);
         if (line)
             Print_List_Text(s,
                             "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r = 2%st╬\\a╬r + 0.6%sr╬\\a╬r + "
@@ -457,9 +453,9 @@ static double _Effective_Width(const ColumnWebCompressionRecord* rec, PrintStrea
 }
 
 /* k_wc of EN 1993-1-8 6.2.6.2 (2) for the longitudinal stress in the web. */
-static double _K_wc(const ColumnWebCompressionRecord* rec, double f_y, PrintStream* s, int detail)
+static double _K_wc(const ColumnWebCompressionRecord* used, double f_y, PrintStream* s, int detail)
 {
-    const double sigma = rec->sigma_com_Ed;
+    const double sigma = used->sigma_com_Ed;
     double k = 1.0;
     int negative = 0;
     if (sigma > 0.7 * f_y) {
@@ -500,19 +496,19 @@ static double _K_wc(const ColumnWebCompressionRecord* rec, double f_y, PrintStre
 /* Two web plates welded to the flanges and not in contact with the web
    (2025): each is a welded column web of its own. Gives the resistance of
    one plate, its welds included. */
-static double _Plate_Without_Contact(const ColumnWebCompressionRecord* rec, PrintStream* s, int detail)
+static double _Plate_Without_Contact(const ColumnWebCompressionRecord* used, PrintStream* s, int detail)
 {
-    const SteelPlate* wp = &rec->web_plate;
-    const double t_s = wp->t, b_s = rec->b_s;
-    const double leg = std::sqrt(2.0) * rec->a_s;
+    const SteelPlate* wp = &used->web_plate;
+    const double t_s = wp->t, b_s = used->b_s;
+    const double leg = std::sqrt(2.0) * used->a_s;
     /* the buckling depth of the plate is its width, as the derivation
        states it: never more favourable than b_s less one weld leg */
     const double d_p = b_s;
-    const int butt = rec->a > rec->t_fb - 0.001;
-    const double X_p = (butt ? 0.0 : std::sqrt(2.0) * rec->a) + 2.5 * (rec->t_fc + leg);
-    double b_eff_p = rec->t_fb + 2.0 * X_p;
+    const int butt = used->a > used->t_fb - 0.001;
+    const double X_p = (butt ? 0.0 : std::sqrt(2.0) * used->a) + 2.5 * (used->t_fc + leg);
+    double b_eff_p = used->t_fb + 2.0 * X_p;
     const double b_eff_full = b_eff_p;
-    if (rec->stiffener)
+    if (used->stiffener)
         b_eff_p /= 2.0;
     const double f_y_s = wp->material.f_y, E_s = wp->material.E;
     const char* d = MULTIPLY_SIGN;
@@ -524,25 +520,25 @@ static double _Plate_Without_Contact(const ColumnWebCompressionRecord* rec, Prin
                         "%.1lf mm, s╬\\c╬r = 2╬/1/2╬r%sa╬\\s╬r = %.1lf mm\n",
                         LINE_LEAD, b_s, t_s, d, leg);
         Print_List_Text(s, "%swirksame Breite des Stegs für Querdruck b╬\\eff,c╬r", LINE_LEAD);
-        if (!butt && rec->a > 0.1)
+        if (!butt && used->a > 0.1)
             Print_List_Text(s, " = t╬\\fb╬r + 2%s2╬/1/2╬r%sa╬\\b╬r + 5%s(t╬\\fc╬r+s╬\\c╬r)", d, d, d);
         else
             Print_List_Text(s, " = t╬\\fb╬r + 5%s(t╬\\fc╬r+s╬\\c╬r)", d);
         Print_List_Text(s, " = %.1lf mm\n", b_eff_full);
-        if (rec->stiffener)
+        if (used->stiffener)
             Print_List_Text(s, "%sStegsteifen vorhanden: b╬\\eff,c╬r/2 = %.1lf mm\n", LINE_LEAD, b_eff_p);
         Print_List_Text(s, "%s%sfläche A╬\\%s╬r = b╬\\s╬r%st╬\\s╬r = %.2lf cm²\n", LINE_LEAD, "Steg", "wp", d,
                         b_s * t_s * 0.01);
     }
-    const double beta = rec->beta;
+    const double beta = used->beta;
     double omega = 1.0;
     if (beta > -0.001 && beta < 2.001)
         omega = Compute_Omega(b_eff_p, t_s, b_s * t_s, beta, s, detail);
     const double rho = Compute_Rho_Web_Buckling(b_eff_p, d_p, E_s, t_s, f_y_s, s, detail);
-    double r = rho * rec->gamma_M0 / rec->gamma_M1;
+    double r = rho * used->gamma_M0 / used->gamma_M1;
     if (r > 0.999)
         r = 1.0;
-    double dF = omega * b_eff_p * t_s * f_y_s * r / rec->gamma_M0;
+    double dF = omega * b_eff_p * t_s * f_y_s * r / used->gamma_M0;
     if (dF < 0.0)
         dF = 0.0;
     if (s) {
@@ -559,9 +555,9 @@ static double _Plate_Without_Contact(const ColumnWebCompressionRecord* rec, Prin
         Print_List_Text(s, " = %.2lf kN\n", dF * 0.001);
     }
 
-    if (dF > 0.001 && rec->welds && rec->a_s > 0.001) {
-        if (rec->a_s > 0.1 && b_eff_p > 0.001) {
-            double F_w = _Web_Plate_Weld(rec, b_eff_p, 1, s, detail);
+    if (dF > 0.001 && used->welds && used->a_s > 0.001) {
+        if (used->a_s > 0.1 && b_eff_p > 0.001) {
+            double F_w = _Web_Plate_Weld(used, b_eff_p, 1, s, detail);
             if (F_w > 0.001 && std::fabs(F_w - dF) <= 0.01)
                 F_w = dF;
             const int governs = F_w < dF;
@@ -587,13 +583,13 @@ static double _Plate_Without_Contact(const ColumnWebCompressionRecord* rec, Prin
    contact with the web thicken it; two plates without contact (2025) add
    their own resistance dF. *n becomes the count of plates whose welds step
    in later (0 without contact). */
-static void _Web_Plates(const ColumnWebCompressionRecord* rec, double* t_w, double* dF, int* n, PrintStream* s,
+static void _Web_Plates(const ColumnWebCompressionRecord* used, double* t_w, double* dF, int* n, PrintStream* s,
                         int detail)
 {
-    const int count = rec->n_plates;
-    const double t_s = rec->web_plate.t, b_s = rec->b_s, t_wc = rec->t_wc;
+    const int count = used->n_plates;
+    const double t_s = used->web_plate.t, b_s = used->b_s, t_wc = used->t_wc;
     const int e2025 = ACTIVE_EDITION == EDITION_2025;
-    const int contact = !e2025 || b_s < rec->d_c + 0.001;
+    const int contact = !e2025 || b_s < used->d_c + 0.001;
     const char* plural = count == 1 ? "" : "e";
     const double indent = Get_Paragraph_Indent();
 
@@ -638,7 +634,7 @@ static void _Web_Plates(const ColumnWebCompressionRecord* rec, double* t_w, doub
         } else {
             if (s && detail == DETAIL_STANDARD)
                 Print_List_Text(s, "Berechnung als geschweißter Stützensteg\n");
-            *dF = _Plate_Without_Contact(rec, s, detail);
+            *dF = _Plate_Without_Contact(used, s, detail);
         }
     }
     if (s)
@@ -647,17 +643,17 @@ static void _Web_Plates(const ColumnWebCompressionRecord* rec, double* t_w, doub
 
 /* Welds of the stiffeners to the column flange; F_w or -1 when they set no
    limit. */
-static double _Stiffener_Welds(const ColumnWebCompressionRecord* rec, double F, PrintStream* s, int detail)
+static double _Stiffener_Welds(const ColumnWebCompressionRecord* used, double F, PrintStream* s, int detail)
 {
-    const SteelPlate* st = &rec->stiffeners;
-    const double c = rec->c_st > 0.001 ? rec->c_st : 1.5 * rec->s_c;
+    const SteelPlate* st = &used->stiffeners;
+    const double c = used->c_st > 0.001 ? used->c_st : 1.5 * used->s_c;
     const double l_w = 2.0 * (st->b - c);
     if (l_w <= 0.001)
         return -1.0;
     /* The contact share p goes directly into the flange; the welds carry the
        rest (1 - p), as the weld forces of the stiffener ribs. With the whole
        force in contact the welds set no limit. */
-    const double p = rec->contact;
+    const double p = used->contact;
     const double rest = 1.0 - p;
     if (p > 0.001 && rest <= 0.001)
         return -1.0;
@@ -665,25 +661,25 @@ static double _Stiffener_Welds(const ColumnWebCompressionRecord* rec, double F, 
     SteelPlate plate = *st;
     SteelPlate second;
     Init_Steel_Plate(&second);
-    Copy_Steel_Material(&rec->material, &second.material);
-    second.t = rec->t_fc;
-    const double f_u_fm = _Filler_Strength(rec);
+    Copy_Steel_Material(&used->material, &second.material);
+    second.t = used->t_fc;
+    const double f_u_fm = _Filler_Strength(used);
     PrintStream* ws = detail >= DETAIL_STANDARD ? s : nullptr;
-    const double a = rec->a_st;
+    const double a = used->a_st;
     const char* d = MULTIPLY_SIGN;
 
     if (s)
         _Heading(s, detail, "Tragfähigkeit der Schweißnähte", detail >= DETAIL_STANDARD ? ":\n" : ":  ");
     double F_w;
     const char* formula;
-    if (a > rec->t_fc - 0.001) {
-        F_w = Calc_Butt_Weld_Strength(&plate, &second, f_u_fm, rec->gamma_M2, ws, detail) * l_w * a;
+    if (a > used->t_fc - 0.001) {
+        F_w = Calc_Butt_Weld_Strength(&plate, &second, f_u_fm, used->gamma_M2, ws, detail) * l_w * a;
         formula = " = f╬\\sw,d╬r%sa╬\\st╬r%sb╬\\st╬r";
-    } else if (rec->weld_method == 1) {
-        F_w = 2.0 * a * Calc_Weld_Shear_Strength(&plate, &second, f_u_fm, rec->gamma_M2, ws, detail) * l_w;
+    } else if (used->weld_method == 1) {
+        F_w = 2.0 * a * Calc_Weld_Shear_Strength(&plate, &second, f_u_fm, used->gamma_M2, ws, detail) * l_w;
         formula = " = 2%sf╬\\vw,d╬r%sa╬\\st╬r%sb╬\\st╬r";
     } else {
-        F_w = std::sqrt(2.0) * a * Calc_Fillet_Weld_Strength(&plate, &second, f_u_fm, rec->gamma_M2, ws, detail) * l_w;
+        F_w = std::sqrt(2.0) * a * Calc_Fillet_Weld_Strength(&plate, &second, f_u_fm, used->gamma_M2, ws, detail) * l_w;
         formula = " = 2╬/1/2%sf╬\\1w,d╬r%sa╬\\st╬r%sb╬\\st╬r";
     }
     if (p > 0.001)
@@ -694,7 +690,7 @@ static double _Stiffener_Welds(const ColumnWebCompressionRecord* rec, double F, 
         if (detail >= DETAIL_STANDARD) {
             Print_List_Text(s, "%sDrucktragfähigkeit:  ", LINE_LEAD);
             Print_List_Text(s, "F╬\\c,f,w,Rd╬r");
-            if (a > rec->t_fc - 0.001)
+            if (a > used->t_fc - 0.001)
                 Print_List_Text(s, formula, d, d);
             else
                 Print_List_Text(s, formula, d, d, d);
@@ -723,11 +719,11 @@ static double _Stiffener_Welds(const ColumnWebCompressionRecord* rec, double F, 
 /* Short stiffeners: effective when long enough, not slender and the web
    panel between them does not buckle (EN 1993-1-5 6.4 with k_F of Fig. 6.1
    for a pair of flanges); then the web carries F_M0. */
-static double _Short_Stiffeners(const ColumnWebCompressionRecord* rec, double t_w, double F_M0, double F_un,
+static double _Short_Stiffeners(const ColumnWebCompressionRecord* used, double t_w, double F_M0, double F_un,
                                 double b_eff, double h_wc, PrintStream* s, int detail)
 {
-    const SteelPlate* st = &rec->stiffeners;
-    const double f_y = rec->material.f_y, E = rec->material.E;
+    const SteelPlate* st = &used->stiffeners;
+    const double f_y = used->material.f_y, E = used->material.E;
     const double indent = Get_Paragraph_Indent();
     const char* d = MULTIPLY_SIGN;
     if (s) {
@@ -736,18 +732,18 @@ static double _Short_Stiffeners(const ColumnWebCompressionRecord* rec, double t_
             Set_Paragraph_Indent(indent + 0.3);
     }
     int effective = 1;
-    const double L = 2.0 * std::fmax(rec->s_c, rec->c_st);
+    const double L = 2.0 * std::fmax(used->s_c, used->c_st);
     if (st->l <= L - 0.1) {
         effective = 0;
         if (s && detail >= DETAIL_STANDARD)
             Print_List_Text(s, "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm: Stegsteifen nicht wirksam !\n", LINE_LEAD, L);
     }
     if (effective) {
-        const double c = rec->c_st > 0.001 ? rec->c_st : 1.5 * rec->s_c;
+        const double c = used->c_st > 0.001 ? used->c_st : 1.5 * used->s_c;
         double l_min = 0.0;
         if (s)
             Print_List_Text(s, "%sLänge der Steifen:  ", LINE_LEAD);
-        Check_Stiffener_Weld_Length(1, st, c, t_w, F_M0, f_y, rec->gamma_M0, "w", &l_min, s, detail);
+        Check_Stiffener_Weld_Length(1, st, c, t_w, F_M0, f_y, used->gamma_M0, "w", &l_min, s, detail);
         if (st->l <= l_min - 0.1) {
             effective = 0;
             if (s && detail >= DETAIL_STANDARD)
@@ -758,7 +754,7 @@ static double _Short_Stiffeners(const ColumnWebCompressionRecord* rec, double t_
     if (effective && Classify_Stiffeners(st->b, st->t, &st->material, 0.0, 0.0, s, detail))
         effective = 0;
     if (effective) {
-        const double d_st = rec->d_st;
+        const double d_st = used->d_st;
         const double k_F = d_st >= 0.1 ? 6.0 + 2.0 * (h_wc / d_st) * (h_wc / d_st) : 6.0;
         const double F_cr = 0.9 * k_F * E * t_w * t_w * t_w / h_wc;
         const double l_y = std::fmin(b_eff, d_st);
@@ -812,7 +808,7 @@ static double _Short_Stiffeners(const ColumnWebCompressionRecord* rec, double t_
 
 /* State that passes between the steps of _Full_Depth_Stiffeners. */
 struct StiffenerWork {
-    const ColumnWebCompressionRecord* rec;
+    const ColumnWebCompressionRecord* used;
     PrintStream* s;
     int detail;
     double indent;
@@ -830,12 +826,12 @@ static void _Stiffener_Work_Init(StiffenerWork* sw)
    stiffeners fall short. */
 static void _Minimum_Inertia(StiffenerWork* sw, int* effective)
 {
-    const ColumnWebCompressionRecord* rec = sw->rec;
+    const ColumnWebCompressionRecord* used = sw->used;
     PrintStream* s = sw->s;
     const int detail = sw->detail;
     const double indent = sw->indent, t_w = sw->t_w, h_wc = sw->h_wc, t_st = sw->t_st, b_st = sw->b_st;
     const char* d = MULTIPLY_SIGN;
-    const double a = rec->d_st;
+    const double a = used->d_st;
     const double a_h = a >= 0.001 ? a / h_wc : std::sqrt(2.0);
     const int short_panel = a_h < std::sqrt(2.0) - 0.001;
     const double I_min = short_panel ? 1.5 * std::pow(h_wc * t_w, 3.0) / (a * a) : 0.75 * h_wc * t_w * t_w * t_w;
@@ -925,8 +921,8 @@ static void _Torsional_Buckling(const StiffenerWork* sw, int* effective)
 /* The stiffened web as a column, buckling curve c. */
 static double _Stiffened_Column(const StiffenerWork* sw)
 {
-    const ColumnWebCompressionRecord* rec = sw->rec;
-    const SteelPlate* st = &rec->stiffeners;
+    const ColumnWebCompressionRecord* used = sw->used;
+    const SteelPlate* st = &used->stiffeners;
     PrintStream* s = sw->s;
     const int detail = sw->detail;
     const double indent = sw->indent, t_w = sw->t_w, h_wc = sw->h_wc, t_st = sw->t_st, b_st = sw->b_st, f_y_st = sw->f_y_st, E_st = sw->E_st, I_st = sw->I_st;
@@ -941,7 +937,7 @@ static double _Stiffened_Column(const StiffenerWork* sw)
         Phi = 0.5 * (1.0 + 0.49 * (lambda - 0.2) + lambda * lambda);
         chi = std::fmin(1.0, 1.0 / (Phi + std::sqrt(Phi * Phi - lambda * lambda)));
     }
-    double F = chi * A_st * f_y_st / rec->gamma_M1;
+    double F = chi * A_st * f_y_st / used->gamma_M1;
     const int class_4 = Classify_Plate(PART_OUTSTAND, b_st, t_st, &st->material, 0.0, 0.0, nullptr, 0) == 4;
     if (s) {
         _Heading(s, detail, "Tragfähigkeit des ausgesteiften Stegs mit Querdruckbeanspruchung",
@@ -1012,7 +1008,7 @@ static double _Stiffened_Column(const StiffenerWork* sw)
 /* The larger of stiffened and unstiffened web. */
 static double _Maximum_Resistance(const StiffenerWork* sw, double stiffened, double F_un)
 {
-    const ColumnWebCompressionRecord* rec = sw->rec;
+    const ColumnWebCompressionRecord* used = sw->used;
     PrintStream* s = sw->s;
     const int detail = sw->detail;
     const double indent = sw->indent;
@@ -1020,12 +1016,12 @@ static double _Maximum_Resistance(const StiffenerWork* sw, double stiffened, dou
     if (s) {
         _Heading(s, detail, "Maximale Tragfähigkeit", ":\n");
         Set_Paragraph_Indent(indent + 0.3);
-        if (rec->n_plates >= 1) {
+        if (used->n_plates >= 1) {
             Print_List_Text(s, "%s", LINE_LEAD);
             Print_List_Text(s,
                             "Stegsteifen F╬\\c,w,Rd╬r = %.2lf kN  %s  Stegblech%s F╬\\c,w,Rd╬r = %.2lf kN  " G_ARROW "  ",
                             stiffened * 0.001, Relation_Sign_GE((float)stiffened, (float)F_un),
-                            rec->n_plates == 1 ? "" : "e", F_un * 0.001);
+                            used->n_plates == 1 ? "" : "e", F_un * 0.001);
             Print_List_Text(s, "F╬\\c,w,Rd╬r = %.2lf kN\n", F * 0.001);
         } else {
             Print_List_Text(s, "%sF╬\\c,w,Rd╬r = %.1lf kN", LINE_LEAD, F * 0.001);
@@ -1043,17 +1039,17 @@ static double _Maximum_Resistance(const StiffenerWork* sw, double stiffened, dou
 /* Full-depth stiffeners as a cruciform column with the adjoining web,
    EN 1993-1-5 9.1, 9.3.3 and 9.4 (buckling curve c), limited by their
    welds to the column flange; the larger of stiffened and unstiffened web. */
-static double _Full_Depth_Stiffeners(const ColumnWebCompressionRecord* rec, double t_w, double F_un, double h_wc,
+static double _Full_Depth_Stiffeners(const ColumnWebCompressionRecord* used, double t_w, double F_un, double h_wc,
                                      PrintStream* s, int detail)
 {
     StiffenerWork sw;
     _Stiffener_Work_Init(&sw);
-    sw.rec = rec;
+    sw.used = used;
     sw.s = s;
     sw.detail = detail;
     sw.t_w = t_w;
     sw.h_wc = h_wc;
-    const SteelPlate* st = &rec->stiffeners;
+    const SteelPlate* st = &used->stiffeners;
     sw.t_st = st->t;
     sw.b_st = st->b;
     sw.f_y_st = st->material.f_y;
@@ -1081,8 +1077,8 @@ static double _Full_Depth_Stiffeners(const ColumnWebCompressionRecord* rec, doub
 
     double F = _Stiffened_Column(&sw);
 
-    if (rec->welds && rec->a_st > 0.1 && rec->gamma_M2 > 0.001) {
-        const double F_w = _Stiffener_Welds(rec, F, s, detail);
+    if (used->welds && used->a_st > 0.1 && used->gamma_M2 > 0.001) {
+        const double F_w = _Stiffener_Welds(used, F, s, detail);
         if (F_w >= 0.0 && F > F_w)
             F = F_w;
     }
@@ -1090,66 +1086,48 @@ static double _Full_Depth_Stiffeners(const ColumnWebCompressionRecord* rec, doub
     return _Maximum_Resistance(&sw, F, F_un);
 }
 
-static int _Compute_Working(ColumnWebCompressionRecord* rec, PrintStream* s, int detail);
-
-int Column_Web_Compression_Compute(ColumnWebCompressionRecord* user, PrintStream* s, int detail)
+static int _Compute_Working(ColumnWebCompressionRecord* used, PrintStream* s, int detail)
 {
-    if (!user)
-        return 1;
-    /* the computation works on the check's working record; the user's
-       record takes the results only */
-    ColumnWebCompressionRecord work = Column_Web_Compression_In_Use(user);
-    ColumnWebCompressionRecord* rec = &work;
-    rec->b_eff_c_wc = 0.0;
-    rec->F_c_wc_Rd = 0.0;
-    const int rc = _Compute_Working(rec, s, detail);
-    user->b_eff_c_wc = rec->b_eff_c_wc;
-    user->F_c_wc_Rd = rec->F_c_wc_Rd;
-    return rc;
-}
-
-static int _Compute_Working(ColumnWebCompressionRecord* rec, PrintStream* s, int detail)
-{
-    const double f_y = rec->material.f_y, E = rec->material.E;
-    const double h_wc = rec->d_c + 2.0 * rec->s_c;
-    const double l_st = rec->stiffeners.l;
+    const double f_y = used->material.f_y, E = used->material.E;
+    const double h_wc = used->d_c + 2.0 * used->s_c;
+    const double l_st = used->stiffeners.l;
     const int full_depth = l_st < 0.1 || l_st > h_wc - 0.1;
     const char* d = MULTIPLY_SIGN;
-    double t_w = rec->t_wc;
+    double t_w = used->t_wc;
     double dF = 0.0;
     int n = 0;
 
-    if (rec->n_plates > 0)
-        _Web_Plates(rec, &t_w, &dF, &n, s, detail);
+    if (used->n_plates > 0)
+        _Web_Plates(used, &t_w, &dF, &n, s, detail);
 
-    const double b_eff = _Effective_Width(rec, s, detail);
-    rec->b_eff_c_wc = b_eff;
+    const double b_eff = _Effective_Width(used, s, detail);
+    used->b_eff_c_wc = b_eff;
     if (b_eff < 0.001)
         return 1;
 
-    const double k_wc = _K_wc(rec, f_y, s, detail);
+    const double k_wc = _K_wc(used, f_y, s, detail);
 
     if (s && detail >= DETAIL_FULL)
         Print_List_Text(s, "%s╬HPlattenbeulen\n", LINE_LEAD);
-    const double rho = Compute_Rho_Web_Buckling(b_eff, rec->d_c, E, t_w, f_y, s, detail);
+    const double rho = Compute_Rho_Web_Buckling(b_eff, used->d_c, E, t_w, f_y, s, detail);
 
     double omega = 1.0;
-    const int omega_applies = rec->beta > -0.001 && rec->beta < 2.001;
+    const int omega_applies = used->beta > -0.001 && used->beta < 2.001;
     if (omega_applies) {
         if (s && detail >= DETAIL_FULL)
             Print_List_Text(s, "%s╬H%sfläche\n", LINE_LEAD, ACTIVE_EDITION == EDITION_2025 ? "Steg" : "Schub");
-        const double A = Compute_Web_Plate_Area_Increase(rec->A_vc, n, rec->b_s, rec->web_plate.t, rec->d_c,
-                                                         rec->t_wc, 0, detail >= DETAIL_FULL ? s : nullptr, detail);
+        const double A = Compute_Web_Plate_Area_Increase(used->A_vc, n, used->b_s, used->web_plate.t, used->d_c,
+                                                         used->t_wc, 0, detail >= DETAIL_FULL ? s : nullptr, detail);
         if (s && detail >= DETAIL_FULL)
             Print_List_Text(s, "%s╬HInteraktion mit der Schubbeanspruchung\n", LINE_LEAD);
-        omega = Compute_Omega(b_eff, t_w, A, rec->beta, s, detail);
+        omega = Compute_Omega(b_eff, t_w, A, used->beta, s, detail);
         if (omega < 0.001)
             return 1;
     }
 
     /* EN 1993-1-8 (6.9) */
-    const double F_M0 = omega * k_wc * b_eff * t_w * f_y / rec->gamma_M0;
-    const double F_M1 = omega * k_wc * rho * b_eff * t_w * f_y / rec->gamma_M1;
+    const double F_M0 = omega * k_wc * b_eff * t_w * f_y / used->gamma_M0;
+    const double F_M1 = omega * k_wc * rho * b_eff * t_w * f_y / used->gamma_M1;
     double F = std::fmin(F_M0, F_M1);
     if (s) {
         _Heading(s, detail, "Tragfähigkeit eines nicht ausgesteiften Stegs mit Querdruckbeanspruchung", ":\n");
@@ -1187,9 +1165,9 @@ static int _Compute_Working(ColumnWebCompressionRecord* rec, PrintStream* s, int
         }
     }
 
-    if (F > 0.001 && n > 0 && rec->welds && rec->a_s > 0.001 && rec->a_s > 0.1 && b_eff > 0.001) {
-        const int at_flanges = rec->b_s > rec->d_c + 0.001 && !rec->stiffener;
-        double nF_w = n * _Web_Plate_Weld(rec, b_eff, at_flanges, s, detail);
+    if (F > 0.001 && n > 0 && used->welds && used->a_s > 0.001 && used->a_s > 0.1 && b_eff > 0.001) {
+        const int at_flanges = used->b_s > used->d_c + 0.001 && !used->stiffener;
+        double nF_w = n * _Web_Plate_Weld(used, b_eff, at_flanges, s, detail);
         if (std::fabs(nF_w - F) <= 0.01)
             nF_w = F;
         const int governs = F > nF_w;
@@ -1206,14 +1184,30 @@ static int _Compute_Working(ColumnWebCompressionRecord* rec, PrintStream* s, int
             F = nF_w;
     }
 
-    if (rec->stiffener) {
+    if (used->stiffener) {
         if (full_depth)
-            F = _Full_Depth_Stiffeners(rec, t_w, F, h_wc, s, detail);
+            F = _Full_Depth_Stiffeners(used, t_w, F, h_wc, s, detail);
         else
-            F = _Short_Stiffeners(rec, t_w, F_M0, F, b_eff, h_wc, s, detail);
+            F = _Short_Stiffeners(used, t_w, F_M0, F, b_eff, h_wc, s, detail);
     }
-    rec->F_c_wc_Rd = F;
+    used->F_c_wc_Rd = F;
     return Print_Resistance_End(s, F);
+}
+
+int Column_Web_Compression_Compute(ColumnWebCompressionRecord* stored, PrintStream* s, int detail)
+{
+    if (!stored)
+        return 1;
+    /* the computation works on the working values; the stored record takes
+       the results only */
+    ColumnWebCompressionRecord used;
+    Column_Web_Compression_In_Use(stored, &used, nullptr);
+    used.b_eff_c_wc = 0.0;
+    used.F_c_wc_Rd = 0.0;
+    const int rc = _Compute_Working(&used, s, detail);
+    stored->b_eff_c_wc = used.b_eff_c_wc;
+    stored->F_c_wc_Rd = used.F_c_wc_Rd;
+    return rc;
 }
 
 /* ---- file block -------------------------------------------------------- */
@@ -1329,9 +1323,9 @@ int Column_Web_Compression_Read(FILE* fp, ColumnWebCompressionRecord* rec)
 
 /* ---- input protocol ---------------------------------------------------- */
 
-int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* rec, PrintStream* s, int info)
+int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* stored, PrintStream* s, int info)
 {
-    if (!rec || !s)
+    if (!stored || !s)
         return 0;
     const int e2025 = ACTIVE_EDITION == EDITION_2025;
     const double indent = Get_Paragraph_Indent();
@@ -1339,62 +1333,64 @@ int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* rec, PrintStr
 
     r = Print_List_Text(s, "%sStütze:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    if (rec->profile_flag == 1) {
-        Profile_Print(&rec->profile, s, 1, info, 7);
-    } else if (rec->profile_flag == 0) {
-        Print_List_Text(s, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n", LINE_LEAD, rec->d_c);
-        Print_List_Text(s, "%sStegdicke t╬\\wc╬r = %.1lf mm\n", LINE_LEAD, rec->t_wc);
-        Print_List_Text(s, "%sFlanschdicke t╬\\fc╬r = %.1lf mm\n", LINE_LEAD, rec->t_fc);
+    if (stored->profile_flag == 1) {
+        Profile_Print(&stored->profile, s, 1, info, 7);
+    } else if (stored->profile_flag == 0) {
+        Print_List_Text(s, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n", LINE_LEAD, stored->d_c);
+        Print_List_Text(s, "%sStegdicke t╬\\wc╬r = %.1lf mm\n", LINE_LEAD, stored->t_wc);
+        Print_List_Text(s, "%sFlanschdicke t╬\\fc╬r = %.1lf mm\n", LINE_LEAD, stored->t_fc);
         Print_List_Text(s, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n", LINE_LEAD,
-                        rec->s_c);
-        Print_Steel_Material(&rec->material, s, 6, info, "");
+                        stored->s_c);
+        Print_Steel_Material(&stored->material, s, 6, info, "");
         Print_List_Text(s, "%s%sfläche ", LINE_LEAD, e2025 ? "Steg" : "Schub");
-        if (rec->n_plates > 0)
+        if (stored->n_plates > 0)
             Print_List_Text(s, "(ohne Verstärkung) ");
-        r = Print_List_Text(s, "A╬\\%s╬r = %.1lf mm²\n", e2025 ? "wp" : "vc", rec->A_vc);
+        r = Print_List_Text(s, "A╬\\%s╬r = %.1lf mm²\n", e2025 ? "wp" : "vc", stored->A_vc);
     }
     Set_Paragraph_Indent(indent);
 
-    switch (rec->connection) {
+    switch (stored->connection) {
     case CWC_END_PLATE:
         Print_List_Text(s, "%sTräger:\n", LINE_LEAD);
         Set_Paragraph_Indent(indent + 0.3);
-        Print_List_Text(s, "%sFlanschdicke t╬\\fb╬r = %.1lf mm\n", LINE_LEAD, rec->t_fb);
+        Print_List_Text(s, "%sFlanschdicke t╬\\fb╬r = %.1lf mm\n", LINE_LEAD, stored->t_fb);
         Print_List_Text(s, "%sSchweißnaht zwischen Trägerdruckflansch und Stirnblech:  a╬\\p╬r = %.1lf mm\n", LINE_LEAD,
-                        rec->a);
+                        stored->a);
         Set_Paragraph_Indent(indent);
         r = Print_List_Text(s, "%sAusbreitungsmaß durch das Stirnblech:  s╬\\p╬r = 2%s%.1lf = %.1lf mm\n", LINE_LEAD,
-                            MULTIPLY_SIGN, rec->s_p / 2.0, rec->s_p);
+                            MULTIPLY_SIGN, stored->s_p / 2.0, stored->s_p);
         break;
     case CWC_ANGLE_CLEAT:
         Print_List_Text(s, "%sWinkel:\n", LINE_LEAD);
         Set_Paragraph_Indent(indent + 0.3);
-        Print_List_Text(s, "%sBlechdicke t╬\\a╬r = %.1lf mm\n", LINE_LEAD, rec->t_fb);
-        r = Print_List_Text(s, "%sAusrundungsradius:  r╬\\a╬r = %.1lf mm\n", LINE_LEAD, rec->a);
+        Print_List_Text(s, "%sBlechdicke t╬\\a╬r = %.1lf mm\n", LINE_LEAD, stored->t_fb);
+        r = Print_List_Text(s, "%sAusrundungsradius:  r╬\\a╬r = %.1lf mm\n", LINE_LEAD, stored->a);
         Set_Paragraph_Indent(indent);
         break;
     case CWC_WELDED_BEAM:
         Print_List_Text(s, "%sTräger:\n", LINE_LEAD);
         Set_Paragraph_Indent(indent + 0.3);
-        r = Print_List_Text(s, "%sFlanschdicke t╬\\fb╬r = %.1lf mm\n", LINE_LEAD, rec->t_fb);
-        if (rec->a > 0.1)
+        r = Print_List_Text(s, "%sFlanschdicke t╬\\fb╬r = %.1lf mm\n", LINE_LEAD, stored->t_fb);
+        if (stored->a > 0.1)
             r = Print_List_Text(s, "%sSchweißnaht zwischen Trägerdruck- und Stützenflansch:  a╬\\b╬r = %.1lf mm\n",
-                                LINE_LEAD, rec->a);
+                                LINE_LEAD, stored->a);
         Set_Paragraph_Indent(indent);
         break;
     default:
         break;
     }
 
-    if (rec->n_plates > 0) {
-        Print_List_Text(s, "%sVerstärkung des Stützenstegs durch %d Stegblech%s:\n", LINE_LEAD, rec->n_plates,
-                        rec->n_plates == 1 ? "" : "e");
+    if (stored->n_plates > 0) {
+        Print_List_Text(s, "%sVerstärkung des Stützenstegs durch %d Stegblech%s:\n", LINE_LEAD, stored->n_plates,
+                        stored->n_plates == 1 ? "" : "e");
         Set_Paragraph_Indent(indent + 0.3);
-        Print_Steel_Plate(&rec->web_plate, s, PLATE_THICKNESS | PLATE_WIDTH, info, "s");
-        Print_Web_Plate_Width_In_Use(s, rec->web_plate.b, rec->b_s);
-        if (rec->a_s > 0.1) {
-            if (rec->a_s < rec->web_plate.t - 0.001)
-                Print_List_Text(s, "%sKehlnaht, Nahtdicke a╬\\s╬r = %.1lf mm", LINE_LEAD, rec->a_s);
+        Print_Steel_Plate(&stored->web_plate, s, PLATE_THICKNESS | PLATE_WIDTH, info, "s");
+        ColumnWebCompressionRecord used;
+        Column_Web_Compression_In_Use(stored, &used, nullptr);
+        Print_Web_Plate_Width_In_Use(s, stored->web_plate.b, used.b_s);
+        if (stored->a_s > 0.1) {
+            if (stored->a_s < stored->web_plate.t - 0.001)
+                Print_List_Text(s, "%sKehlnaht, Nahtdicke a╬\\s╬r = %.1lf mm", LINE_LEAD, stored->a_s);
             else
                 Print_List_Text(s, "%sdurchgeschweißte Stumpfnaht", LINE_LEAD);
             r = Print_List_Text(s, "\n");
@@ -1402,53 +1398,53 @@ int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* rec, PrintStr
         Set_Paragraph_Indent(indent);
     }
 
-    if (rec->stiffener) {
-        const double l_st = rec->stiffeners.l;
+    if (stored->stiffener) {
+        const double l_st = stored->stiffeners.l;
         Print_List_Text(s, "%sVerstärkung des Stützenstegs durch Stegsteifen%s:\n", LINE_LEAD,
                         l_st < 0.1 ? " (zwischenliegend)" : "");
         Set_Paragraph_Indent(indent + 0.3);
-        Print_Steel_Plate(&rec->stiffeners, s,
+        Print_Steel_Plate(&stored->stiffeners, s,
                           l_st > 0.1 ? PLATE_THICKNESS | PLATE_WIDTH | PLATE_LENGTH | PLATE_MATERIAL
                                      : PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
                           info, "st");
-        r = Print_List_Text(s, "%sAbstand der Steifen d╬\\st╬r = %.1lf mm\n", LINE_LEAD, rec->d_st);
-        if (rec->c_st > 0.1)
-            r = Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", LINE_LEAD, rec->c_st);
-        if (rec->a_st > 0.1) {
-            Print_List_Text(s, "%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm", LINE_LEAD, rec->a_st);
-            if (rec->contact > 0.001)
-                Print_List_Text(s, ",  %.0lf%% Spannungsabtrag über Druckkontakt", 100.0 * rec->contact);
+        r = Print_List_Text(s, "%sAbstand der Steifen d╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->d_st);
+        if (stored->c_st > 0.1)
+            r = Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->c_st);
+        if (stored->a_st > 0.1) {
+            Print_List_Text(s, "%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm", LINE_LEAD, stored->a_st);
+            if (stored->contact > 0.001)
+                Print_List_Text(s, ",  %.0lf%% Spannungsabtrag über Druckkontakt", 100.0 * stored->contact);
             r = Print_List_Text(s, "\n");
         }
         Set_Paragraph_Indent(indent);
     } else {
         Print_List_Text(s, "%smaximale Längsdruckspannung im Stützensteg " G_SIGMA "╬\\com,Ed╬r = %.1lf N/mm²\n", LINE_LEAD,
-                        rec->sigma_com_Ed);
-        r = Print_List_Text(s, "%sÜbertragungsparameter " G_BETA " = %.2lf\n", LINE_LEAD, rec->beta);
+                        stored->sigma_com_Ed);
+        r = Print_List_Text(s, "%sÜbertragungsparameter " G_BETA " = %.2lf\n", LINE_LEAD, stored->beta);
     }
 
-    const int welds = _Has_Welds(rec);
+    const int welds = _Has_Welds(stored);
     if (welds) {
         r = Print_List_Text(s, "%sTragfähigkeit der Schweißnähte wird %sberücksichtigt\n", LINE_LEAD,
-                            rec->welds ? "" : "nicht ");
-        if (e2025 && rec->welds && rec->filler_given) {
+                            stored->welds ? "" : "nicht ");
+        if (e2025 && stored->welds && stored->filler_given) {
             Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", LINE_LEAD);
-            if (!rec->filler_user && rec->filler_index >= 0 && rec->filler_index < FILLER_METAL_COUNT)
-                Print_List_Text(s, " %s", FILLER_METAL_NAMES[rec->filler_index]);
-            if (rec->filler_user || info) {
+            if (!stored->filler_user && stored->filler_index >= 0 && stored->filler_index < FILLER_METAL_COUNT)
+                Print_List_Text(s, " %s", FILLER_METAL_NAMES[stored->filler_index]);
+            if (stored->filler_user || info) {
                 Print_List_Text(s, ": ");
                 Print_List_Text(s, "Zugfestigkeit");
-                Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", rec->f_u_fm);
+                Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", stored->f_u_fm);
             }
             r = Print_List_Text(s, "\n");
         }
     }
 
     Print_List_Text(s, "%sSicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M1╬r = %.2lf", LINE_LEAD,
-                    rec->gamma_M0, rec->gamma_M1);
-    if (rec->welds && welds)
-        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", rec->gamma_M2);
-    Print_List_Text(s, "%s", rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+                    stored->gamma_M0, stored->gamma_M1);
+    if (stored->welds && welds)
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", stored->gamma_M2);
+    Print_List_Text(s, "%s", stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     r = Print_List_Text(s, "\n");
     return r;
 }

@@ -14,6 +14,7 @@
 #include "material/steel_material.h"
 #include "material/steel_plate.h"
 #include "profiles/profile.h"
+#include "stahl_ec3/komponenten/colweb_helpers.h"
 
 /* Connection types of the loading element. */
 enum {
@@ -58,10 +59,18 @@ struct ColumnWebCompressionRecord {
     double f_u_fm;
     int haunch_mode;            /* 1: record of the haunched beam (not on file) */
     double e_prime;             /* free length towards the column end, welded beam (not on file) */
-    double b_s;                 /* derived by the check: the web plates' width the edition
+    double b_s;                 /* working value only: the web plates' width the edition
                                    computes with (web_plate.b keeps the width entered) */
     double b_eff_c_wc;          /* result */
     double F_c_wc_Rd;           /* result: design resistance */
+};
+
+/* Why a working value differs from the stored one; the check says each in
+   the print list. */
+struct ColumnWebCompressionNotes {
+    WebPlateNotes web_plate;
+    int a_butt;                 /* the beam's weld as thick as its flange: a = t_fb */
+    int b_st_outstand;          /* no stiffener width or beyond the flange's outstand */
 };
 
 /* Version of the component's block in the input file. */
@@ -80,18 +89,20 @@ void Column_Web_Compression_Copy(const ColumnWebCompressionRecord* src, ColumnWe
 /* With std_factors set: γM0, γM1 and γM2 from the national annex; the web
    plate takes the column material. */
 void Column_Web_Compression_Prepare(ColumnWebCompressionRecord* rec);
-/* Checks and completes the input before Compute; messages go to the print
-   list s (may be null) and, with msgbox set, to a message box. 0 input
-   complete, 1 input error. */
-int Column_Web_Compression_Check(ColumnWebCompressionRecord* rec, PrintStream* s, int detail, int msgbox);
-/* The record as the check and the computation work with it: the clamps and
-   the edition's values applied to a copy, silently (the record keeps what
-   the file stores). For the sketches, which draw what is computed. */
-ColumnWebCompressionRecord Column_Web_Compression_In_Use(const ColumnWebCompressionRecord* rec);
+/* The working values the check, the computation and the sketches use: a
+   copy of the stored record with the clamps and the edition's values
+   applied, derived without a stream; notes (may be null) say why each
+   differs. stored and used are two records. */
+void Column_Web_Compression_In_Use(const ColumnWebCompressionRecord* stored, ColumnWebCompressionRecord* used,
+                                   ColumnWebCompressionNotes* notes);
+/* Checks the input on its working values before Compute; messages go to
+   the print list s (may be null) and, with msgbox set, to a message box.
+   0 input complete, 1 input error. */
+int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, PrintStream* s, int detail, int msgbox);
 /* Computes b_eff_c_wc (mm) and F_c_wc_Rd (N) into rec and writes the
    derivation to s (null: none) at the given detail (DETAIL_*). 0 success, 1
    failure, also for a resistance of 0 or below (marked in the print list). */
-int Column_Web_Compression_Compute(ColumnWebCompressionRecord* rec, PrintStream* s, int detail);
+int Column_Web_Compression_Compute(ColumnWebCompressionRecord* stored, PrintStream* s, int detail);
 /* Writes the component's block (version COLUMN_WEB_COMPRESSION_BLOCK_VERSION
    first) to fp. 0 success, 1 write error. */
 int Column_Web_Compression_Write(FILE* fp, const ColumnWebCompressionRecord* rec);

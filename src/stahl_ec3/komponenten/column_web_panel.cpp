@@ -5,6 +5,7 @@
    of the column flanges (2025). */
 #include "stahl_ec3/komponenten/column_web_panel.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -59,7 +60,6 @@ void Column_Web_Panel_Defaults(ColumnWebPanelRecord* rec)
     rec->two_sided = 0;
     Profile_Default_IPE200(&rec->beam_profile);
     Column_Web_Panel_Prepare(rec);        /* the column and beam values of the profiles */
-    Column_Web_Panel_Check(rec, nullptr, 0, 0);
     rec->h_r = 0.7 * rec->h_b;
     Column_Web_Panel_Prepare(rec);
 }
@@ -100,8 +100,6 @@ void Column_Web_Panel_Copy(const ColumnWebPanelRecord* src, ColumnWebPanelRecord
     dst->filler_index = src->filler_index;
     dst->filler_user = src->filler_user;
     dst->f_u_FM = src->f_u_FM;
-    dst->r_c = src->r_c;
-    dst->b_s = src->b_s;
 }
 
 /* Column values from the profile: web, mean flange and the shear area of
@@ -163,113 +161,138 @@ void Column_Web_Panel_Prepare(ColumnWebPanelRecord* rec)
 }
 
 /* EN 1993-1-8 6.2.6.1 (6)-(8): the width of a supplementary web plate that
-   the edition computes with (the plate of the working record w). */
-static double _Web_Plate_Width_In_Use(const ColumnWebPanelRecord* w, double h_wc)
+   the edition computes with (the plate of the working record). */
+static double _Web_Plate_Width_In_Use(const ColumnWebPanelRecord* used, double h_wc)
 {
-    const SteelPlate* plate = &w->web_plate;
+    const SteelPlate* plate = &used->web_plate;
     double b = plate->b;
     if (ACTIVE_EDITION == EDITION_2010) {
         /* the plate lies between the root radii */
-        if (b > w->d_c)
-            b = w->d_c;
-    } else if (b > w->d_c + 0.01) {
+        if (b > used->d_c)
+            b = used->d_c;
+    } else if (b > used->d_c + 0.01) {
         b = h_wc;                       /* the plate reaches the flanges */
-    } else if (b > w->d_c - 0.01) {
-        b = w->d_c;
+    } else if (b > used->d_c - 0.01) {
+        b = used->d_c;
     }
-    if (ACTIVE_EDITION == EDITION_2025 && w->a_s > 0.01 && b < h_wc - 0.001) {
-        const double least = w->a_s < plate->t - 0.001 ? w->d_c - 2.0 * std::sqrt(2.0) * w->a_s : w->d_c;
+    if (ACTIVE_EDITION == EDITION_2025 && used->a_s > 0.01 && b < h_wc - 0.001) {
+        const double least = used->a_s < plate->t - 0.001 ? used->d_c - 2.0 * std::sqrt(2.0) * used->a_s : used->d_c;
         if (b < least)
             b = least;
     }
     return b;
 }
 
-/* The check on the working record w, a copy of the user's record: the
-   clamps and the edition's values go into w only, and the print list says
-   what is computed with. The computation takes the same working record. */
-static int _Check_Working(ColumnWebPanelRecord* w, PrintStream* s, int detail, int msgbox)
+/* Whether the beam flange the stiffeners take their thickness from is given. */
+static int _Beam_Flange_Given(const ColumnWebPanelRecord* rec)
 {
-    int error = 0;
-    if (w->from_profiles && s && detail) {
-        /* the line of the web panel area; the area itself is the record's */
-        const ProfileRecord* p = &w->column_profile;
-        Compute_Web_Panel_Area(p->A_vz, p->rolled, p->h, p->t_fo, p->t_fu, p->t_w, s, 2);
+    return rec->t_fb >= 0.01 && rec->b_fb >= 0.01;
+}
+
+void Column_Web_Panel_In_Use(const ColumnWebPanelRecord* stored, ColumnWebPanelRecord* used,
+                             ColumnWebPanelNotes* notes)
+{
+    assert(stored && used && stored != used);
+    if (!stored || !used || stored == used)
+        return;
+    ColumnWebPanelNotes n = {};
+    *used = *stored;
+    used->r_c = 0.5 * (used->h_c - used->d_c - 2.0 * used->t_fc);
+    Check_Steel_Material(&used->column_material, used->t_wc, nullptr, 0, "");
+    if (used->n_web_plates > 0) {
+        const double h_wc = used->d_c + 2.0 * used->r_c;
+        Web_Plate_Derive(&stored->web_plate, stored->a_s, &used->column_material, used->t_wc, used->d_c,
+                         &used->web_plate, &used->a_s, &n.web_plate);
+        used->b_s = _Web_Plate_Width_In_Use(used, h_wc);
     }
-    w->r_c = 0.5 * (w->h_c - w->d_c - 2.0 * w->t_fc);
-
-    /* each input the resistance is measured with, named with its value */
-    error |= Check_Positive_Input(s, msgbox, "Stütze: Steghöhe", "d╬\\c╬r", "dc", w->d_c, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Stütze: Stegdicke", "t╬\\wc╬r", "twc", w->t_wc, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\vc╬r", "Avc", w->A_vc, "mm²");
-    if (Check_Steel_Material(&w->column_material, w->t_wc, s, msgbox, "Stützensteg: "))
-        error = 1;
-    error |= Check_Positive_Input(s, msgbox, "Stütze: Profilhöhe", "h╬\\c╬r", "hc", w->h_c, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Stütze: Flanschdicke", "t╬\\fc╬r", "tfc", w->t_fc, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Stütze: Flanschbreite", "b╬\\fc╬r", "bfc", w->b_fc, "mm");
-    if (w->bolted)
-        error |= Check_Positive_Input(s, msgbox, "Abstand letzte Zugschraubenreihe", "h╬\\r╬r", "hr", w->h_r, "mm");
-
-    if (w->n_web_plates > 0) {
-        SteelPlate* plate = &w->web_plate;
-        const double h_wc = w->d_c + 2.0 * w->r_c;
-        Copy_Steel_Material(&w->column_material, &plate->material);
-        if (plate->t < 0.01) {
-            Print_Value_In_Use(s, "Stegblech: ", "t╬\\s╬r", plate->t, " = t╬\\wc╬r", w->t_wc, "mm");
-            plate->t = w->t_wc;
+    if (used->stiffeners) {
+        SteelPlate* st = &used->stiffener_plate;
+        if (_Beam_Flange_Given(used) && st->t < 0.01) {
+            st->t = used->t_fb;
+            n.t_st_from_beam = 1;
         }
-        if (plate->b < 0.01)
-            plate->b = w->d_c;          /* the input protocol says it beside the width */
-        if (w->a_s > plate->t - 0.01) {
-            /* a throat as thick as the plate: a full-penetration butt weld */
-            Print_Value_In_Use(s, "Stegblech: ", "a╬\\s╬r", w->a_s, " = t╬\\s╬r", plate->t, "mm");
-            w->a_s = plate->t;
-        }
-        w->b_s = _Web_Plate_Width_In_Use(w, h_wc);
-        SteelPlate in_use = Web_Plate_In_Use(plate, w->b_s);
-        if (Check_Steel_Plate(&in_use, s, msgbox, 96, "Stegblech: "))
-            error = 1;
-        plate->material = in_use.material;
-        if (Check_Web_Plate_Dimensions(&in_use, w->a_s, w->t_wc, w->d_c, h_wc, &w->column_material, 1, s, detail))
-            error = 1;
-    }
-
-    if (w->stiffeners) {
-        SteelPlate* st = &w->stiffener_plate;
-        const int beam_error = Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", "tfb", w->t_fb, "mm")
-                             | Check_Positive_Input(s, msgbox, "Träger: Flanschbreite", "b╬\\fb╬r", "bfb", w->b_fb, "mm");
-        if (beam_error) {
-            error = 1;
-        } else if (st->t < 0.01) {
-            Print_Value_In_Use(s, "Stegsteifen: ", "t╬\\st╬r", st->t, " = t╬\\fb╬r", w->t_fb, "mm");
-            st->t = w->t_fb;
-        }
-        error |= Check_Positive_Input(s, msgbox, "Träger: Streckgrenze", "f╬\\yb╬r", "fyb", w->f_yb, "N/mm²");
-        if (w->t_fc < 0.01 || w->b_fc < 0.01) {
-            error = 1;                  /* named above */
-        } else {
+        if (used->t_fc >= 0.01 && used->b_fc >= 0.01) {
             /* the stiffener reaches no further than the flange's outstand */
-            const double outstand = 0.5 * (w->b_fc - w->t_wc);
+            const double outstand = 0.5 * (used->b_fc - used->t_wc);
             if (st->b > outstand || st->b < 0.01) {
-                Print_Value_In_Use(s, "Stegsteifen: ", "b╬\\st╬r", st->b, " = (b╬\\fc╬r - t╬\\wc╬r)/2", outstand,
-                                   "mm");
                 st->b = outstand;
+                n.b_st_outstand = 1;
             }
         }
-        if (Check_Steel_Plate(st, s, msgbox, 97, "Stegsteifen: "))
+        Check_Steel_Material(&st->material, st->t, nullptr, 0, "");
+    }
+    if (notes)
+        *notes = n;
+}
+
+int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, int detail, int msgbox)
+{
+    if (!stored)
+        return 0;
+    ColumnWebPanelRecord used;
+    ColumnWebPanelNotes notes;
+    Column_Web_Panel_In_Use(stored, &used, &notes);
+    int error = 0;
+    if (used.from_profiles && s && detail) {
+        /* the line of the web panel area; the area itself is the record's */
+        const ProfileRecord* p = &used.column_profile;
+        Compute_Web_Panel_Area(p->A_vz, p->rolled, p->h, p->t_fo, p->t_fu, p->t_w, s, 2);
+    }
+
+    /* each input the resistance is measured with, named with its value */
+    error |= Check_Positive_Input(s, msgbox, "Stütze: Steghöhe", "d╬\\c╬r", "dc", used.d_c, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stütze: Stegdicke", "t╬\\wc╬r", "twc", used.t_wc, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\vc╬r", "Avc", used.A_vc, "mm²");
+    SteelMaterial column = stored->column_material;
+    if (Check_Steel_Material(&column, used.t_wc, s, msgbox, "Stützensteg: "))
+        error = 1;
+    error |= Check_Positive_Input(s, msgbox, "Stütze: Profilhöhe", "h╬\\c╬r", "hc", used.h_c, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stütze: Flanschdicke", "t╬\\fc╬r", "tfc", used.t_fc, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stütze: Flanschbreite", "b╬\\fc╬r", "bfc", used.b_fc, "mm");
+    if (used.bolted)
+        error |= Check_Positive_Input(s, msgbox, "Abstand letzte Zugschraubenreihe", "h╬\\r╬r", "hr", used.h_r, "mm");
+
+    if (used.n_web_plates > 0) {
+        const double h_wc = used.d_c + 2.0 * used.r_c;
+        Print_Web_Plate_Working_Values(s, &stored->web_plate, stored->a_s, &used.web_plate, used.a_s, used.t_wc,
+                                       &notes.web_plate);
+        if (Check_Web_Plate_In_Use(&used.web_plate, used.b_s, used.a_s, &used.column_material, used.t_wc, used.d_c,
+                                   h_wc, 96, s, detail, msgbox))
             error = 1;
-        if (w->d_st < 0.01) {
+    }
+
+    if (used.stiffeners) {
+        const SteelPlate* st = &used.stiffener_plate;
+        const int beam_error = Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", "tfb", used.t_fb, "mm")
+                             | Check_Positive_Input(s, msgbox, "Träger: Flanschbreite", "b╬\\fb╬r", "bfb", used.b_fb, "mm");
+        if (beam_error)
+            error = 1;
+        else if (notes.t_st_from_beam)
+            Print_Value_In_Use(s, "Stegsteifen: ", "t╬\\st╬r", stored->stiffener_plate.t, " = t╬\\fb╬r", used.t_fb,
+                               "mm");
+        error |= Check_Positive_Input(s, msgbox, "Träger: Streckgrenze", "f╬\\yb╬r", "fyb", used.f_yb, "N/mm²");
+        if (used.t_fc < 0.01 || used.b_fc < 0.01)
+            error = 1;                  /* named above */
+        else if (notes.b_st_outstand)
+            Print_Value_In_Use(s, "Stegsteifen: ", "b╬\\st╬r", stored->stiffener_plate.b, " = (b╬\\fc╬r - t╬\\wc╬r)/2",
+                               st->b, "mm");
+        /* the plate as computed, its material as stored */
+        SteelPlate stiffener = *st;
+        stiffener.material = stored->stiffener_plate.material;
+        if (Check_Steel_Plate(&stiffener, s, msgbox, 97, "Stegsteifen: "))
+            error = 1;
+        if (used.d_st < 0.01) {
             /* a bolted joint takes the distance as entered: say which input
                is missing (a welded joint derives it from the beam) */
-            if (w->bolted) {
+            if (used.bolted) {
                 Print_List_Text(s, "%sStegsteifen: Abstand der Stegsteifen d╬\\st╬r = %.1lf mm fehlt  %s\n", LINE_LEAD,
-                                w->d_st, Not_Ok_Markup());
+                                used.d_st, Not_Ok_Markup());
                 if (msgbox)
-                    PrintMessage("Stegsteifen: Abstand der Stegsteifen dst = %.1lf mm fehlt", w->d_st);
+                    PrintMessage("Stegsteifen: Abstand der Stegsteifen dst = %.1lf mm fehlt", used.d_st);
             } else {
                 /* a welded joint's distance is h_b - t_fb */
                 Check_Positive_Input(s, msgbox, "Stegsteifen: Abstand", "d╬\\st╬r = h╬\\b╬r - t╬\\fb╬r",
-                                     "dst = hb - tfb", w->d_st, "mm");
+                                     "dst = hb - tfb", used.d_st, "mm");
             }
             error = 1;
         }
@@ -278,31 +301,12 @@ static int _Check_Working(ColumnWebPanelRecord* w, PrintStream* s, int detail, i
     /* Values the computation divides by: a partial factor of 0 would give
        an unbounded resistance, a welded joint without lever arm an
        unbounded flange contribution (2025). */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", w->gamma_M0, "");
-    if (w->n_web_plates > 0 && w->plate_welds_counted)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", w->gamma_M2, "");
-    if (ACTIVE_EDITION == EDITION_2025 && !w->bolted && !w->stiffeners)
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "");
+    if (used.n_web_plates > 0 && used.plate_welds_counted)
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used.gamma_M2, "");
+    if (ACTIVE_EDITION == EDITION_2025 && !used.bolted && !used.stiffeners)
         error |= Check_Positive_Input(s, msgbox, "Hebelarm", "d╬\\st╬r = h╬\\b╬r - t╬\\fb╬r", "dst = hb - tfb",
-                                      w->d_st, "mm");
-    return error;
-}
-
-ColumnWebPanelRecord Column_Web_Panel_In_Use(const ColumnWebPanelRecord* rec)
-{
-    ColumnWebPanelRecord w = *rec;
-    _Check_Working(&w, nullptr, 0, 0);
-    return w;
-}
-
-int Column_Web_Panel_Check(ColumnWebPanelRecord* rec, PrintStream* s, int detail, int msgbox)
-{
-    if (!rec)
-        return 0;
-    ColumnWebPanelRecord w = *rec;
-    const int error = _Check_Working(&w, s, detail, msgbox);
-    /* what the file does not store: the derived radius and plate width */
-    rec->r_c = w.r_c;
-    rec->b_s = w.b_s;
+                                      used.d_st, "mm");
     return error;
 }
 
@@ -379,22 +383,22 @@ static void _Print_Plate_Arrangement(PrintStream* s, int n, int contact, int sti
 
 /* Step of the web plates' welds: F_w,Rd against the plates' share V' of
    the resistance V (both N); gives the resistance after the weld. */
-static double _Web_Plate_Welds(ColumnWebPanelRecord* rec, PrintStream* s, int detail, int contact, double A,
+static double _Web_Plate_Welds(const ColumnWebPanelRecord* used, PrintStream* s, int detail, int contact, double A,
                                double V)
 {
     const int e2025 = ACTIVE_EDITION == EDITION_2025;
-    const SteelPlate* plate = &rec->web_plate;
-    const double b_s = rec->b_s, t_s = plate->t;
+    const SteelPlate* plate = &used->web_plate;
+    const double b_s = used->b_s, t_s = plate->t;
     const char* index = e2025 ? "wp" : "v";
-    const int around = contact || rec->stiffeners;
+    const int around = contact || used->stiffeners;
 
     double L = b_s;
     if (e2025) {
-        L = plate->l < 0.001 ? rec->h_b : plate->l;
+        L = plate->l < 0.001 ? used->h_b : plate->l;
         if (around && L > b_s)
             L = b_s;
     }
-    const int fillet = rec->a_s <= t_s - 0.001;
+    const int fillet = used->a_s <= t_s - 0.001;
 
     if (s && detail >= 1) {
         Print_List_Text(s, around ? "%sTragfähigkeit der umlaufenden Schweißnaht am Stegblech:\n"
@@ -408,19 +412,19 @@ static double _Web_Plate_Welds(ColumnWebPanelRecord* rec, PrintStream* s, int de
     if (L > 0.001) {
         SteelPlate web;
         Init_Steel_Plate(&web);
-        Copy_Steel_Material(&rec->column_material, &web.material);
-        web.t = rec->t_wc;
+        Copy_Steel_Material(&used->column_material, &web.material);
+        web.t = used->t_wc;
         SteelPlate other = *plate;
-        const double f_u_FM = (e2025 && rec->filler_given) ? rec->f_u_FM : 0.0;
+        const double f_u_FM = (e2025 && used->filler_given) ? used->f_u_FM : 0.0;
         PrintStream* ws = detail >= 1 ? s : nullptr;
-        const double f = fillet ? Calc_Weld_Shear_Strength(&web, &other, f_u_FM, rec->gamma_M2, ws, detail)
-                                : Calc_Butt_Weld_Strength(&web, &other, f_u_FM, rec->gamma_M2, ws, detail);
-        F_w = rec->a_s * L * f;
+        const double f = fillet ? Calc_Weld_Shear_Strength(&web, &other, f_u_FM, used->gamma_M2, ws, detail)
+                                : Calc_Butt_Weld_Strength(&web, &other, f_u_FM, used->gamma_M2, ws, detail);
+        F_w = used->a_s * L * f;
         if (!contact)
             F_w *= 2.0;                 /* a plate welded to the flanges on both edges */
     }
 
-    const double share = (A - rec->A_vc) * V / A;
+    const double share = (A - used->A_vc) * V / A;
     if (std::fabs(F_w - share) < 0.01)
         F_w = share;
 
@@ -436,7 +440,7 @@ static double _Web_Plate_Welds(ColumnWebPanelRecord* rec, PrintStream* s, int de
                             MULTIPLY_SIGN, MULTIPLY_SIGN);
             Print_List_Text(s, "%.2lf kN", F_w * 0.001);
             if (detail >= 2)
-                Print_List_Text(s, ",  a = %.1lf mm,  l╬\\" "eff╬r = %.1lf mm", rec->a_s, L);
+                Print_List_Text(s, ",  a = %.1lf mm,  l╬\\" "eff╬r = %.1lf mm", used->a_s, L);
             Print_List_Text(s, "\n");
             Print_List_Text(s, "%s", LINE_LEAD);
             Print_List_Text(s, "anteilige Schubtragfähigkeit V╬\\wp,Rd╬r'");
@@ -465,7 +469,7 @@ static double _Web_Plate_Welds(ColumnWebPanelRecord* rec, PrintStream* s, int de
 
 /* State that passes between the steps of Column_Web_Panel_Compute. */
 struct PanelWork {
-    ColumnWebPanelRecord* rec;
+    const ColumnWebPanelRecord* used;
     PrintStream* s;
     int detail, e2025;
     double indent, f_y, eps, gamma_M0;
@@ -490,7 +494,7 @@ struct PanelMoments {
 /* Web plates: EN 1993-1-8 6.2.6.1 (6)-(8). */
 static void _Web_Thickness(PanelWork* pw)
 {
-    ColumnWebPanelRecord* rec = pw->rec;
+    const ColumnWebPanelRecord* used = pw->used;
     PrintStream* s = pw->s;
     const int detail = pw->detail, e2025 = pw->e2025, n = pw->n, contact = pw->contact;
     const double t_s = pw->t_s;
@@ -500,19 +504,19 @@ static void _Web_Thickness(PanelWork* pw)
     if (n > 0) {
         if (!e2025 || contact) {
             n_eff = 1;
-            delta_t = std::fmin(t_s, rec->t_wc);
-        } else if (n == 2 && rec->stiffeners) {
+            delta_t = std::fmin(t_s, used->t_wc);
+        } else if (n == 2 && used->stiffeners) {
             n_eff = 2;
             delta_t = 2.0 * t_s;
         }
     }
-    const double t_w = rec->t_wc + delta_t;
+    const double t_w = used->t_wc + delta_t;
 
     if (s && detail >= 2) {
         Print_List_Text(s, "%s╬HVoraussetzung\n", LINE_LEAD);
         _Indent(s, 0.3);
         if (n > 0)
-            _Print_Plate_Arrangement(s, n, contact, rec->stiffeners, n_eff, t_s, rec->t_wc, delta_t);
+            _Print_Plate_Arrangement(s, n, contact, used->stiffeners, n_eff, t_s, used->t_wc, delta_t);
     }
     if (s && detail == 1 && e2025 && n > 0 && n_eff == 0)
         Print_List_Text(s, "%sStegblech wird nicht berücksichtigt %s\n", LINE_LEAD, Warning_Mark_Markup());
@@ -522,7 +526,7 @@ static void _Web_Thickness(PanelWork* pw)
             Print_List_Text(s, " = t╬\\wc╬r'+" G_DELTA "t╬\\s╬r");
         Print_List_Text(s, " = %.1lf mm", t_w);
         if (detail >= 2)
-            Print_List_Text(s, ",  t╬\\wc╬r' = %.1lf mm", rec->t_wc);
+            Print_List_Text(s, ",  t╬\\wc╬r' = %.1lf mm", used->t_wc);
         Print_List_Text(s, "\n");
     }
     pw->n_eff = n_eff;
@@ -534,12 +538,12 @@ static void _Web_Thickness(PanelWork* pw)
    with eta = 1.2 (2025). Non-0 when the web is too slender. */
 static int _Slenderness(const PanelWork* pw)
 {
-    ColumnWebPanelRecord* rec = pw->rec;
+    const ColumnWebPanelRecord* used = pw->used;
     PrintStream* s = pw->s;
     const int detail = pw->detail, e2025 = pw->e2025;
     const double indent = pw->indent, eps = pw->eps, h_wc = pw->h_wc, t_w = pw->t_w;
 
-    const double lambda = e2025 ? h_wc / t_w : rec->d_c / t_w;
+    const double lambda = e2025 ? h_wc / t_w : used->d_c / t_w;
     const double limit = e2025 ? 72.0 * eps / 1.2 : 69.0 * eps;
     const int slender = lambda > limit + 0.001;
     if (s) {
@@ -568,7 +572,7 @@ static int _Slenderness(const PanelWork* pw)
    6.2.6.1 (2); A is the shear area. */
 static double _Plastic_Shear(const PanelWork* pw, double* area)
 {
-    ColumnWebPanelRecord* rec = pw->rec;
+    const ColumnWebPanelRecord* used = pw->used;
     PrintStream* s = pw->s;
     const int detail = pw->detail, e2025 = pw->e2025, n_eff = pw->n_eff;
     const double indent = pw->indent, f_y = pw->f_y, gamma_M0 = pw->gamma_M0, t_s = pw->t_s, b_s = pw->b_s;
@@ -578,8 +582,8 @@ static double _Plastic_Shear(const PanelWork* pw, double* area)
         Print_List_Text(s, "%s╬H%sfläche\n", LINE_LEAD, e2025 ? "Steg" : "Schub");
         _Indent(s, 0.3);
     }
-    const double A = Compute_Web_Plate_Area_Increase(rec->A_vc, n_eff, b_s, n_eff == 2 ? t_s : delta_t, rec->d_c,
-                                                     rec->t_wc, rec->stiffeners, s, detail);
+    const double A = Compute_Web_Plate_Area_Increase(used->A_vc, n_eff, b_s, n_eff == 2 ? t_s : delta_t, used->d_c,
+                                                     used->t_wc, used->stiffeners, s, detail);
     if (s && detail >= 2)
         Set_Paragraph_Indent(indent);
 
@@ -590,11 +594,11 @@ static double _Plastic_Shear(const PanelWork* pw, double* area)
     }
     double V = A * f_y * SHEAR_FACTOR / gamma_M0;
     if (s) {
-        if (detail < 1 && rec->stiffeners)
+        if (detail < 1 && used->stiffeners)
             Print_List_Text(s, "\n");
         else {
             Print_List_Text(s, "%splastische Schubtragfähigkeit%s V╬\\wp,Rd╬r = (0.9%sf╬\\y,w╬r%sA╬\\%s╬r) / (3╬/1/2╬r%s" G_GAMMA "╬\\M0╬r) = %.2lf kN",
-                            LINE_LEAD, rec->stiffeners ? " ohne Stegsteifen" : "", MULTIPLY_SIGN, MULTIPLY_SIGN,
+                            LINE_LEAD, used->stiffeners ? " ohne Stegsteifen" : "", MULTIPLY_SIGN, MULTIPLY_SIGN,
                             e2025 ? "wp" : "v", MULTIPLY_SIGN, V * 0.001);
             Print_List_Text(s, "\n");
         }
@@ -605,28 +609,28 @@ static double _Plastic_Shear(const PanelWork* pw, double* area)
 
 static void _Plastic_Moments(const PanelWork* pw, PanelMoments* pm)
 {
-    const ColumnWebPanelRecord* rec = pw->rec;
+    const ColumnWebPanelRecord* used = pw->used;
     const double f_y = pw->f_y, gamma_M0 = pw->gamma_M0;
 
-    pm->W_fc = Compute_W_Pl_Rect(rec->b_fc, rec->t_fc);
+    pm->W_fc = Compute_W_Pl_Rect(used->b_fc, used->t_fc);
     pm->M_fc = pm->W_fc * f_y / gamma_M0;
-    const SteelPlate* st = &rec->stiffener_plate;
-    pm->W_st = Compute_W_Pl_Rect(2.0 * st->b + rec->t_wc, st->t);
+    const SteelPlate* st = &used->stiffener_plate;
+    pm->W_st = Compute_W_Pl_Rect(2.0 * st->b + used->t_wc, st->t);
     pm->M_st = pm->W_st * st->material.f_y / gamma_M0;
-    pm->W_fb = Compute_W_Pl_Rect(rec->b_fb, rec->t_fb);
-    pm->M_fb = pm->W_fb * rec->f_yb / gamma_M0;
+    pm->W_fb = Compute_W_Pl_Rect(used->b_fb, used->t_fb);
+    pm->M_fb = pm->W_fb * used->f_yb / gamma_M0;
 }
 
 /* 6.2.6.1 (4): the frame of the column flanges and the stiffeners (2010). */
 static double _Stiffener_Frame_2010(const PanelWork* pw, const PanelMoments* pm, double V)
 {
-    ColumnWebPanelRecord* rec = pw->rec;
+    const ColumnWebPanelRecord* used = pw->used;
     PrintStream* s = pw->s;
     const int detail = pw->detail;
     const double W_fc = pm->W_fc, M_fc = pm->M_fc, W_st = pm->W_st, M_st = pm->M_st;
 
-    double V_add = 4.0 * M_fc / rec->d_st;
-    const double V_limit = 2.0 * (M_fc + M_st) / rec->d_st;
+    double V_add = 4.0 * M_fc / used->d_st;
+    const double V_limit = 2.0 * (M_fc + M_st) / used->d_st;
     if (s && detail >= 1) {
         Print_List_Text(s, "%sAnordnung von zwischenliegenden Stegsteifen:\n", LINE_LEAD);
         if (detail >= 2) {
@@ -644,7 +648,7 @@ static double _Stiffener_Frame_2010(const PanelWork* pw, const PanelMoments* pm,
             Print_List_Text(s, "%s  %s╬\\wp,add,Rd╬r  >  2%s(M╬\\pl,fc,Rd╬r+M╬\\pl,st,Rd╬r)/d╬\\st╬r = %.2lf kN  " G_ARROW "  %s╬\\wp,add,Rd╬r = %.2lf kN",
                             LINE_LEAD, "V", MULTIPLY_SIGN, V_limit * 0.001, "V", V_limit * 0.001);
             if (detail >= 2)
-                Print_List_Text(s, ",  d╬\\st╬r = %.1lf mm", rec->d_st);
+                Print_List_Text(s, ",  d╬\\st╬r = %.1lf mm", used->d_st);
             Print_List_Text(s, "\n");
         }
         if (detail >= 2)
@@ -662,12 +666,12 @@ static double _Stiffener_Frame_2010(const PanelWork* pw, const PanelMoments* pm,
 /* The column flanges always contribute in the 2025 edition. */
 static double _Flange_Contribution_2025(const PanelWork* pw, const PanelMoments* pm, double V)
 {
-    ColumnWebPanelRecord* rec = pw->rec;
+    const ColumnWebPanelRecord* used = pw->used;
     PrintStream* s = pw->s;
     const int detail = pw->detail;
     const double W_fc = pm->W_fc, M_fc = pm->M_fc;
 
-    const double z_wp = rec->bolted ? rec->h_r : rec->h_b - rec->t_fb;
+    const double z_wp = used->bolted ? used->h_r : used->h_b - used->t_fb;
     const double V_add = 4.0 * M_fc / z_wp;
     if (s && detail >= 1) {
         Print_List_Text(s, "%sBeitrag des Stützenflanschs:\n", LINE_LEAD);
@@ -678,7 +682,7 @@ static double _Flange_Contribution_2025(const PanelWork* pw, const PanelMoments*
         Print_List_Text(s, "%szusätzliche Tragfähigkeit %s╬\\wp,add,Rd╬r = 4%sM╬\\pl,fc,Rd╬r/z╬\\wp╬r = %.1lf kN",
                         LINE_LEAD, "V", MULTIPLY_SIGN, V_add * 0.001);
         Print_List_Text(s, ",  z╬\\wp╬r");
-        Print_List_Text(s, rec->bolted ? " = h╬\\r╬r" : " = h╬\\" "b╬r-t╬\\" "fb╬r");
+        Print_List_Text(s, used->bolted ? " = h╬\\r╬r" : " = h╬\\" "b╬r-t╬\\" "fb╬r");
         Print_List_Text(s, " = %.1lf mm", z_wp);
         Print_List_Text(s, "\n");
         if (detail >= 2)
@@ -697,7 +701,7 @@ static double _Flange_Contribution_2025(const PanelWork* pw, const PanelMoments*
    z_wp = d_st (welded) or h_r (bolted) it is never the smaller. */
 static double _Stiffener_Frame_2025(const PanelWork* pw, const PanelMoments* pm, double V)
 {
-    ColumnWebPanelRecord* rec = pw->rec;
+    const ColumnWebPanelRecord* used = pw->used;
     PrintStream* s = pw->s;
     const int detail = pw->detail;
     const double W_fc = pm->W_fc, M_fc = pm->M_fc, W_st = pm->W_st, M_st = pm->M_st, W_fb = pm->W_fb;
@@ -705,33 +709,33 @@ static double _Stiffener_Frame_2025(const PanelWork* pw, const PanelMoments* pm,
 
     double V_st;
     double k = 0;
-    const char* lever = rec->bolted ? "h╬\\r╬r" : "d╬\\st╬r";
-    if (!rec->bolted) {
-        k = rec->two_sided ? 4.0 : 2.0;
-        V_st = (4.0 * M_fc + std::fmin(k * M_fb, 4.0 * M_st)) / rec->d_st;
+    const char* lever = used->bolted ? "h╬\\r╬r" : "d╬\\st╬r";
+    if (!used->bolted) {
+        k = used->two_sided ? 4.0 : 2.0;
+        V_st = (4.0 * M_fc + std::fmin(k * M_fb, 4.0 * M_st)) / used->d_st;
     } else {
-        k = rec->d_st <= rec->h_r + 0.001 ? 4.0 : 2.0;
-        V_st = (4.0 * M_fc + k * M_st) / rec->h_r;
+        k = used->d_st <= used->h_r + 0.001 ? 4.0 : 2.0;
+        V_st = (4.0 * M_fc + k * M_st) / used->h_r;
     }
     if (s && detail >= 1) {
         Print_List_Text(s, "%sAnordnung von zwischenliegenden Stegsteifen:\n", LINE_LEAD);
         if (detail >= 2) {
             _Indent(s, 0.3);
             _Print_Column_Flange_Moment(s, W_fc, M_fc);
-            if (!rec->bolted)
+            if (!used->bolted)
                 _Print_Beam_Flange_Moment(s, W_fb, M_fb);
             _Print_Stiffener_Moment(s, W_st, M_st);
         }
         Print_List_Text(s, "%szusätzliche Tragfähigkeit %s╬\\wp,add,Rd╬r", LINE_LEAD, "V");
         Print_List_Text(s, " = 4%sM╬\\pl,fc,Rd╬r/%s", MULTIPLY_SIGN, lever);
-        if (!rec->bolted)
+        if (!used->bolted)
             Print_List_Text(s, "+min(%.0lf%sM╬\\pl,fb,Rd╬r,4%sM╬\\pl,st,Rd╬r)/%s", k, MULTIPLY_SIGN,
                             MULTIPLY_SIGN, lever);
         else
             Print_List_Text(s, "+%.0lf%sM╬\\pl,st,Rd╬r/%s", k, MULTIPLY_SIGN, lever);
         Print_List_Text(s, " = %.2lf kN", V_st * 0.001);
         if (detail >= 2)
-            Print_List_Text(s, ",  %s = %.1lf mm", lever, rec->bolted ? rec->h_r : rec->d_st);
+            Print_List_Text(s, ",  %s = %.1lf mm", lever, used->bolted ? used->h_r : used->d_st);
         Print_List_Text(s, "\n");
         Print_List_Text(s, "%sBeitrag des Stützenflanschs 4%sM╬\\pl,fc,Rd╬r/%s in V╬\\wp,add,Rd╬r enthalten, "
                            "nicht zusätzlich angesetzt\n",
@@ -746,31 +750,30 @@ static double _Stiffener_Frame_2025(const PanelWork* pw, const PanelMoments* pm,
     return V;
 }
 
-int Column_Web_Panel_Compute(ColumnWebPanelRecord* user, PrintStream* s, int detail)
+int Column_Web_Panel_Compute(ColumnWebPanelRecord* stored, PrintStream* s, int detail)
 {
-    if (!user)
+    if (!stored)
         return 1;
-    /* the computation works on the check's working record; the user's
-       record takes the result only */
-    ColumnWebPanelRecord work = Column_Web_Panel_In_Use(user);
-    ColumnWebPanelRecord* rec = &work;
-    user->V_wp_Rd = 0;
+    /* the computation works on the working values; the stored record takes
+       the result only */
+    ColumnWebPanelRecord used;
+    Column_Web_Panel_In_Use(stored, &used, nullptr);
+    stored->V_wp_Rd = 0;
     PanelWork pw;
     _Panel_Work_Init(&pw);
-    pw.rec = rec;
+    pw.used = &used;
     pw.s = s;
     pw.detail = detail;
     pw.e2025 = ACTIVE_EDITION == EDITION_2025;
     pw.indent = s ? Get_Paragraph_Indent() : 0;
-    pw.f_y = rec->column_material.f_y;
+    pw.f_y = used.column_material.f_y;
     pw.eps = Compute_Epsilon(pw.f_y, 0.0, nullptr);
-    pw.gamma_M0 = rec->gamma_M0;
-    const SteelPlate* plate = &rec->web_plate;
-    pw.t_s = plate->t;
-    pw.b_s = rec->b_s;
-    pw.n = rec->n_web_plates;
-    pw.contact = pw.b_s < rec->d_c + 0.001;
-    pw.h_wc = rec->d_c + 2.0 * rec->r_c;
+    pw.gamma_M0 = used.gamma_M0;
+    pw.t_s = used.web_plate.t;
+    pw.b_s = used.b_s;
+    pw.n = used.n_web_plates;
+    pw.contact = pw.b_s < used.d_c + 0.001;
+    pw.h_wc = used.d_c + 2.0 * used.r_c;
 
     _Web_Thickness(&pw);
     if (_Slenderness(&pw))
@@ -779,21 +782,21 @@ int Column_Web_Panel_Compute(ColumnWebPanelRecord* user, PrintStream* s, int det
     double V = _Plastic_Shear(&pw, &A);
 
     /* Welds of the web plates limit the plates' share. */
-    if (pw.n_eff > 0 && rec->plate_welds_counted && rec->a_s > 0.1)
-        V = _Web_Plate_Welds(rec, s, detail, pw.contact, A, V);
+    if (pw.n_eff > 0 && used.plate_welds_counted && used.a_s > 0.1)
+        V = _Web_Plate_Welds(&used, s, detail, pw.contact, A, V);
 
     PanelMoments pm;
     _Plastic_Moments(&pw, &pm);
-    if (!pw.e2025 && rec->stiffeners)
+    if (!pw.e2025 && used.stiffeners)
         V = _Stiffener_Frame_2010(&pw, &pm, V);
-    if (pw.e2025 && !rec->stiffeners)
+    if (pw.e2025 && !used.stiffeners)
         V = _Flange_Contribution_2025(&pw, &pm, V);
-    if (pw.e2025 && rec->stiffeners)
+    if (pw.e2025 && used.stiffeners)
         V = _Stiffener_Frame_2025(&pw, &pm, V);
 
     if (s && detail >= 2)
         Set_Paragraph_Indent(pw.indent);
-    user->V_wp_Rd = V;
+    stored->V_wp_Rd = V;
     return Print_Resistance_End(s, V);
 }
 
@@ -953,9 +956,9 @@ int Column_Web_Panel_Read(FILE* fp, ColumnWebPanelRecord* rec)
 
 /* ---- input protocol ---------------------------------------------------- */
 
-int Column_Web_Panel_Print_Input(ColumnWebPanelRecord* rec, PrintStream* s, int info, int graphic)
+int Column_Web_Panel_Print_Input(ColumnWebPanelRecord* stored, PrintStream* s, int info, int graphic)
 {
-    if (!rec || !s)
+    if (!stored || !s)
         return 0;
     const int e2025 = ACTIVE_EDITION == EDITION_2025;
     const double indent = Get_Paragraph_Indent();
@@ -963,52 +966,54 @@ int Column_Web_Panel_Print_Input(ColumnWebPanelRecord* rec, PrintStream* s, int 
 
     r = Print_List_Text(s, "%sStütze:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    if (rec->from_profiles) {
-        Profile_Print(&rec->column_profile, s, 1, info, 3);
+    if (stored->from_profiles) {
+        Profile_Print(&stored->column_profile, s, 1, info, 3);
     } else {
         Print_List_Text(s, "%s", LINE_LEAD);
-        Print_List_Text(s, "Profilhöhe h╬\\" "c╬r = %.1lf mm, ", rec->h_c);
-        Print_List_Text(s, "Steghöhe zwischen den Ausrundungen d╬\\" "c╬r = %.1lf mm, ", rec->d_c);
-        Print_List_Text(s, "Stegdicke t╬\\wc╬r = %.1lf mm", rec->t_wc);
+        Print_List_Text(s, "Profilhöhe h╬\\" "c╬r = %.1lf mm, ", stored->h_c);
+        Print_List_Text(s, "Steghöhe zwischen den Ausrundungen d╬\\" "c╬r = %.1lf mm, ", stored->d_c);
+        Print_List_Text(s, "Stegdicke t╬\\wc╬r = %.1lf mm", stored->t_wc);
         r = Print_List_Text(s, "\n");
-        if (rec->n_web_plates > 0 || graphic) {
-            Print_List_Text(s, "%sFlanschdicke t╬\\" "fc╬r = %.1lf mm", LINE_LEAD, rec->t_fc);
-            r = Print_List_Text(s, ", Flanschbreite b╬\\" "fc╬r = %.1lf mm\n", rec->b_fc);
+        if (stored->n_web_plates > 0 || graphic) {
+            Print_List_Text(s, "%sFlanschdicke t╬\\" "fc╬r = %.1lf mm", LINE_LEAD, stored->t_fc);
+            r = Print_List_Text(s, ", Flanschbreite b╬\\" "fc╬r = %.1lf mm\n", stored->b_fc);
         }
-        Print_Steel_Material(&rec->column_material, s, 2, info, "");
+        Print_Steel_Material(&stored->column_material, s, 2, info, "");
         Print_List_Text(s, "%s%sfläche ", LINE_LEAD, e2025 ? "Steg" : "Schub");
-        if (rec->n_web_plates > 0)
+        if (stored->n_web_plates > 0)
             Print_List_Text(s, "(ohne Verstärkung) ");
-        r = Print_List_Text(s, "A╬\\%s╬r = %.1lf mm²\n", e2025 ? "wp" : "vc", rec->A_vc);
+        r = Print_List_Text(s, "A╬\\%s╬r = %.1lf mm²\n", e2025 ? "wp" : "vc", stored->A_vc);
     }
     Set_Paragraph_Indent(indent);
 
-    if (rec->n_web_plates > 0) {
-        r = Print_List_Text(s, "%sVerstärkung des Stützenstegs durch %d Stegblech%s:\n", LINE_LEAD, rec->n_web_plates,
-                            rec->n_web_plates == 1 ? "" : "e");
+    if (stored->n_web_plates > 0) {
+        r = Print_List_Text(s, "%sVerstärkung des Stützenstegs durch %d Stegblech%s:\n", LINE_LEAD, stored->n_web_plates,
+                            stored->n_web_plates == 1 ? "" : "e");
         Set_Paragraph_Indent(indent + 0.3);
-        Print_Steel_Plate(&rec->web_plate, s, 96, info, "s");
-        Print_Web_Plate_Width_In_Use(s, rec->web_plate.b, rec->b_s);
-        if (rec->a_s > 0.1) {
-            if (rec->a_s < rec->web_plate.t - 0.001)
-                Print_List_Text(s, "%sumlaufende Kehlnaht, Nahtdicke a╬\\s╬r = %.1lf mm", LINE_LEAD, rec->a_s);
+        Print_Steel_Plate(&stored->web_plate, s, 96, info, "s");
+        ColumnWebPanelRecord used;
+        Column_Web_Panel_In_Use(stored, &used, nullptr);
+        Print_Web_Plate_Width_In_Use(s, stored->web_plate.b, used.b_s);
+        if (stored->a_s > 0.1) {
+            if (stored->a_s < stored->web_plate.t - 0.001)
+                Print_List_Text(s, "%sumlaufende Kehlnaht, Nahtdicke a╬\\s╬r = %.1lf mm", LINE_LEAD, stored->a_s);
             else
                 Print_List_Text(s, "%sdurchgeschweißte Stumpfnaht", LINE_LEAD);
-            Print_List_Text(s, ", Tragfähigkeit wird %sberücksichtigt", rec->plate_welds_counted ? "" : "nicht ");
+            Print_List_Text(s, ", Tragfähigkeit wird %sberücksichtigt", stored->plate_welds_counted ? "" : "nicht ");
             r = Print_List_Text(s, "\n");
-            if (e2025 && rec->plate_welds_counted && rec->filler_given) {
+            if (e2025 && stored->plate_welds_counted && stored->filler_given) {
                 Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", LINE_LEAD);
-                if (rec->filler_user) {
+                if (stored->filler_user) {
                     Print_List_Text(s, ": ");
                     Print_List_Text(s, "Zugfestigkeit");
-                    Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", rec->f_u_FM);
+                    Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", stored->f_u_FM);
                     info = 1;           /* the later prints show their parameters too */
                 } else {
-                    Print_List_Text(s, " %s", Get_Filler_Metal_Name(rec->filler_index));
+                    Print_List_Text(s, " %s", Get_Filler_Metal_Name(stored->filler_index));
                     if (info) {
                         Print_List_Text(s, ": ");
                         Print_List_Text(s, "Zugfestigkeit");
-                        Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", rec->f_u_FM);
+                        Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", stored->f_u_FM);
                     }
                 }
                 r = Print_List_Text(s, "\n");
@@ -1017,44 +1022,44 @@ int Column_Web_Panel_Print_Input(ColumnWebPanelRecord* rec, PrintStream* s, int 
         Set_Paragraph_Indent(indent);
     }
 
-    if (rec->stiffeners) {
+    if (stored->stiffeners) {
         r = Print_List_Text(s, "%sVerstärkung des Stützenstegs durch Stegsteifen:\n", LINE_LEAD);
         Set_Paragraph_Indent(indent + 0.3);
-        Print_Steel_Plate(&rec->stiffener_plate, s, 97, info, "st");
-        r = Print_List_Text(s, "%sAbstand der Stegsteifen d╬\\st╬r = %.1lf mm\n", LINE_LEAD, rec->d_st);
+        Print_Steel_Plate(&stored->stiffener_plate, s, 97, info, "st");
+        r = Print_List_Text(s, "%sAbstand der Stegsteifen d╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->d_st);
         Set_Paragraph_Indent(indent);
     }
 
     if (e2025) {
-        if (rec->stiffeners) {
+        if (stored->stiffeners) {
             r = Print_List_Text(s, "%sTräger:\n", LINE_LEAD);
             Set_Paragraph_Indent(indent + 0.3);
-            if (rec->from_profiles) {
-                Profile_Print(&rec->beam_profile, s, 1, info, 1);
+            if (stored->from_profiles) {
+                Profile_Print(&stored->beam_profile, s, 1, info, 1);
             } else {
                 Print_List_Text(s, "%s", LINE_LEAD);
-                Print_List_Text(s, "Profilhöhe h╬\\" "b╬r = %.1lf mm, ", rec->h_b);
-                Print_List_Text(s, "Flanschdicke t╬\\" "fb╬r = %.1lf mm, ", rec->t_fb);
-                Print_List_Text(s, "Flanschbreite b╬\\" "fb╬r = %.1lf mm, ", rec->b_fb);
-                Print_List_Text(s, "char. Streckgrenze f╬\\yb╬r = %.1lf N/mm²", rec->f_yb);
+                Print_List_Text(s, "Profilhöhe h╬\\" "b╬r = %.1lf mm, ", stored->h_b);
+                Print_List_Text(s, "Flanschdicke t╬\\" "fb╬r = %.1lf mm, ", stored->t_fb);
+                Print_List_Text(s, "Flanschbreite b╬\\" "fb╬r = %.1lf mm, ", stored->b_fb);
+                Print_List_Text(s, "char. Streckgrenze f╬\\yb╬r = %.1lf N/mm²", stored->f_yb);
                 r = Print_List_Text(s, "\n");
             }
             Set_Paragraph_Indent(indent);
         }
-        Print_List_Text(s, "%s%s Verbindung: Hebelarm ", LINE_LEAD, rec->bolted ? "geschraubte" : "geschweißte");
-        if (rec->bolted)
-            Print_List_Text(s, "h╬\\r╬r = %.1lf mm", rec->h_r);
+        Print_List_Text(s, "%s%s Verbindung: Hebelarm ", LINE_LEAD, stored->bolted ? "geschraubte" : "geschweißte");
+        if (stored->bolted)
+            Print_List_Text(s, "h╬\\r╬r = %.1lf mm", stored->h_r);
         else
-            Print_List_Text(s, "z╬\\wp╬r = %.1lf mm", rec->d_st);
+            Print_List_Text(s, "z╬\\wp╬r = %.1lf mm", stored->d_st);
         r = Print_List_Text(s, "\n");
-        if (rec->stiffeners)
-            r = Print_List_Text(s, "%s%sseitige Anschlusskonfiguration\n", LINE_LEAD, rec->two_sided ? "zwei" : "ein");
+        if (stored->stiffeners)
+            r = Print_List_Text(s, "%s%sseitige Anschlusskonfiguration\n", LINE_LEAD, stored->two_sided ? "zwei" : "ein");
     }
 
-    Print_List_Text(s, "%sSicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, rec->gamma_M0);
-    if (e2025 && rec->n_web_plates > 0 && rec->plate_welds_counted && rec->a_s > 0.01)
-        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", rec->gamma_M2);
-    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_List_Text(s, "%sSicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, stored->gamma_M0);
+    if (e2025 && stored->n_web_plates > 0 && stored->plate_welds_counted && stored->a_s > 0.01)
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", stored->gamma_M2);
+    Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     r = Print_List_Text(s, "\n");
     return r;
 }

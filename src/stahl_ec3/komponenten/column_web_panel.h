@@ -8,6 +8,7 @@
 
 #include "material/steel_plate.h"
 #include "profiles/profile.h"
+#include "stahl_ec3/komponenten/colweb_helpers.h"
 #include "stahl_ec3/textout.h"
 
 /* Version of the component's block in the input file. */
@@ -47,11 +48,19 @@ struct ColumnWebPanelRecord {
     double f_u_FM;
     /* result */
     double V_wp_Rd;
-    /* derived by the check: h_wc = d_c + 2 r_c */
+    /* working values only (Column_Web_Panel_In_Use), never in the stored
+       record: h_wc = d_c + 2 r_c, and the web plates' width b_s the edition
+       computes with (web_plate.b keeps the width entered) */
     double r_c;
-    /* derived by the check: the web plates' width b_s the edition computes
-       with (web_plate.b keeps the width entered) */
     double b_s;
+};
+
+/* Why a working value differs from the stored one; the check says each in
+   the print list. */
+struct ColumnWebPanelNotes {
+    WebPlateNotes web_plate;
+    int t_st_from_beam;         /* no stiffener thickness: t_st = t_fb */
+    int b_st_outstand;          /* none or beyond the flange's outstand */
 };
 
 /* Every field to its initial value: zeros, standard partial factors on
@@ -66,16 +75,18 @@ void Column_Web_Panel_Copy(const ColumnWebPanelRecord* src, ColumnWebPanelRecord
 /* With std_factors set: γM0 and γM2 from the national annex; the web plate
    takes the column material. */
 void Column_Web_Panel_Prepare(ColumnWebPanelRecord* rec);
-/* Checks and completes the input before Compute; messages go to the print
-   list s (may be null) and, with msgbox set, to a message box. 0 input
-   complete, 1 input error. */
-int Column_Web_Panel_Check(ColumnWebPanelRecord* rec, PrintStream* s, int detail, int msgbox);
-/* The record as the check and the computation work with it: the clamps and
-   the edition's values applied to a copy, silently (the record keeps what
-   the file stores). For the sketches, which draw what is computed. */
-ColumnWebPanelRecord Column_Web_Panel_In_Use(const ColumnWebPanelRecord* rec);
+/* The working values the check, the computation and the sketches use: a
+   copy of the stored record with the clamps and the edition's values
+   applied, derived without a stream; notes (may be null) say why each
+   differs. stored and used are two records. */
+void Column_Web_Panel_In_Use(const ColumnWebPanelRecord* stored, ColumnWebPanelRecord* used,
+                             ColumnWebPanelNotes* notes);
+/* Checks the input on its working values before Compute; messages go to
+   the print list s (may be null) and, with msgbox set, to a message box.
+   0 input complete, 1 input error. */
+int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, int detail, int msgbox);
 /* 0 V_wp,Rd positive, 1 zero or negative, 2 method not applicable (slender web). */
-int Column_Web_Panel_Compute(ColumnWebPanelRecord* rec, PrintStream* s, int detail);
+int Column_Web_Panel_Compute(ColumnWebPanelRecord* stored, PrintStream* s, int detail);
 /* Writes the component's block (version COLUMN_WEB_PANEL_BLOCK_VERSION first)
    to fp. 0 success, 1 write error. */
 int Column_Web_Panel_Write(FILE* fp, const ColumnWebPanelRecord* rec);

@@ -1,5 +1,6 @@
 #include "stahl_ec3/komponenten/column_web_tension.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -64,7 +65,6 @@ void Column_Web_Tension_Defaults(ColumnWebTensionRecord* rec)
     rec->profile_flag = 1;
     Profile_Default_HE280A(&rec->profile);
     Column_Web_Tension_Prepare(rec);           /* the column values of the profile */
-    Column_Web_Tension_Check(rec, nullptr, 0, 0);
     rec->connection = 1;
     rec->b_eff_given = 100.0;
     rec->t_fb = 10.0;
@@ -128,148 +128,143 @@ void Column_Web_Tension_Prepare(ColumnWebTensionRecord* rec)
 
 /* ---- Input check ---------------------------------------------------------- */
 
-/* The check on the working record w, a copy of the user's record: the
-   clamps and the edition's values go into w only, and the print list says
-   what is computed with. The computation takes the same working record. */
-static int _Check_Working(ColumnWebTensionRecord* w, PrintStream* s, int detail, int msgbox)
+void Column_Web_Tension_In_Use(const ColumnWebTensionRecord* stored, ColumnWebTensionRecord* used,
+                               ColumnWebTensionNotes* notes)
 {
-    int error = 0;
+    assert(stored && used && stored != used);
+    if (!stored || !used || stored == used)
+        return;
+    ColumnWebTensionNotes n = {};
+    *used = *stored;
     /* the working profile with its dimensions (the stiffeners' outstand) */
-    if (w->profile_flag)
-        Profile_Compute(&w->profile, nullptr, 0, "");
-    const ProfileRecord* p = &w->profile;
-
-    if (w->connection != 0) {
+    if (used->profile_flag)
+        Profile_Compute(&used->profile, nullptr, 0, "");
+    const ProfileRecord* p = &used->profile;
+    if (used->connection != 0) {
         /* stiffeners serve welded beam flanges only */
-        if (w->stiffener_flag && s)
-            Print_List_Text(s, "%sStegsteifen werden bei dieser Anschlussart nicht angesetzt\n", LINE_LEAD);
-        w->stiffener_flag = 0;
+        n.stiffeners_dropped = used->stiffener_flag != 0;
+        used->stiffener_flag = 0;
     }
-    /* each input the resistance is measured with, named with its value */
-    error |= Check_Positive_Input(s, msgbox, "Steghöhe", "d╬\\c╬r", "dc", w->d_c, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wc╬r", "twc", w->t_wc, "mm");
-    error |= Check_Positive_Input(s, msgbox, ACTIVE_EDITION == EDITION_2010 ? "Schubfläche" : "Stegfläche",
-                                  ACTIVE_EDITION == EDITION_2010 ? "A╬\\vc╬r" : "A╬\\wp╬r",
-                                  ACTIVE_EDITION == EDITION_2010 ? "Avc" : "Awp", w->A_vc, "mm²");
-    if (w->connection == 0) {
-        error |= Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\fb╬r", "tfb", w->t_fb, "mm");
-        error |= Check_Positive_Input(s, msgbox, "Flanschdicke der Stütze", "t╬\\fc╬r", "tfc", w->t_fc, "mm");
-    } else if (w->connection > 0 && std::fabs(w->b_eff_given) < 0.01) {
-        error |= Check_Positive_Input(s, msgbox, "wirksame Breite des Stützenstegs", "b╬\\eff,t╬r", "beff,t",
-                                      w->b_eff_given, "mm");
-    }
-    if (Check_Steel_Material(&w->material, w->t_wc, s, msgbox, "Stützensteg: "))
-        error = 1;
-    /* γM0 divides every resistance of the web: a factor of 0 is an input error */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", w->gamma_M0, "");
-    if (w->a_b > w->t_fb - 0.01) {
+    Check_Steel_Material(&used->material, used->t_wc, nullptr, 0, "");
+    if (used->a_b > used->t_fb - 0.01) {
         /* the weld cannot be thicker than the beam flange */
-        if (w->connection == 0 && w->a_b > 0.1)
-            Print_Value_In_Use(s, "", "a╬\\b╬r", w->a_b, " = t╬\\fb╬r", w->t_fb, "mm");
-        w->a_b = w->t_fb;
+        n.a_b_butt = used->connection == 0 && used->a_b > 0.1;
+        used->a_b = used->t_fb;
     }
 
-    if (w->n_plates > 0) {
-        SteelPlate* wp = &w->web_plate;
-        const double h_wc = w->d_c + 2.0 * w->s_c;
-        Copy_Steel_Material(&w->material, &wp->material);
-        if (wp->t < 0.01) {
-            Print_Value_In_Use(s, "Stegblech: ", "t╬\\s╬r", wp->t, " = t╬\\wc╬r", w->t_wc, "mm");
-            wp->t = w->t_wc;
-        }
-        if (wp->b < 0.01)
-            wp->b = w->d_c;                     /* the input protocol says it beside the width */
+    if (used->n_plates > 0) {
+        const double h_wc = used->d_c + 2.0 * used->s_c;
+        Web_Plate_Derive(&stored->web_plate, stored->a_s, &used->material, used->t_wc, used->d_c, &used->web_plate,
+                         &used->a_s, &n.web_plate);
+        const SteelPlate* wp = &used->web_plate;
         /* the width the edition computes with */
         double b = wp->b;
         if (ACTIVE_EDITION == EDITION_2025) {
             if (b > h_wc - 0.01)
                 b = h_wc;
-            else if (b > w->d_c - 0.01)
-                b = w->d_c;
-        } else if (b > w->d_c) {
-            b = w->d_c;
+            else if (b > used->d_c - 0.01)
+                b = used->d_c;
+        } else if (b > used->d_c) {
+            b = used->d_c;
         }
-        if (w->a_s > wp->t - 0.01) {
-            /* a throat as thick as the plate: a full-penetration butt weld */
-            Print_Value_In_Use(s, "Stegblech: ", "a╬\\s╬r", w->a_s, " = t╬\\s╬r", wp->t, "mm");
-            w->a_s = wp->t;
+        if (used->a_s > 0.01 && ACTIVE_EDITION == EDITION_2025 && b < h_wc - 0.001) {
+            if (used->a_s < wp->t - 0.001)
+                b = std::fmax(b, used->d_c - 2.0 * SQRT2 * used->a_s);
+            else
+                b = std::fmax(b, used->d_c);
         }
-        if (w->a_s > 0.01) {
-            if (ACTIVE_EDITION == EDITION_2025 && b < h_wc - 0.001) {
-                if (w->a_s < wp->t - 0.001)
-                    b = std::fmax(b, w->d_c - 2.0 * SQRT2 * w->a_s);
-                else
-                    b = std::fmax(b, w->d_c);
-            }
-            if (w->gamma_M2 < 0.001)
-                error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2",
-                                              w->gamma_M2, "");
+        used->b_s = b;
+    }
+
+    if (used->stiffener_flag) {
+        SteelPlate* st = &used->stiffener;
+        const double h_wc = used->d_c + 2.0 * used->s_c;
+        const double c = used->c_st > 0.01 ? used->c_st : 1.5 * used->s_c;
+        st->l = Stiffener_Length_In_Use(st->l, h_wc, std::fmax(used->s_c, c));
+        /* the stiffener reaches no further than the flange's outstand */
+        const double outstand = (p->b_fu - used->t_wc) / 2.0;
+        if (used->profile_flag && (st->b < 0.01 || st->b > outstand)) {
+            st->b = outstand;
+            n.b_st_outstand = 1;
         }
-        w->b_s = b;
-        SteelPlate plate = Web_Plate_In_Use(wp, b);
-        if (Check_Steel_Plate(&plate, s, msgbox, 96, "Stegblech: "))
-            error = 1;
-        wp->material = plate.material;
-        if (Check_Web_Plate_Dimensions(&plate, w->a_s, w->t_wc, w->d_c, h_wc, &w->material, 1, s, detail))
+        Check_Steel_Material(&st->material, st->t, nullptr, 0, "");
+    }
+    if (notes)
+        *notes = n;
+}
+
+int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* s, int detail, int msgbox)
+{
+    if (!stored)
+        return 0;
+    ColumnWebTensionRecord used;
+    ColumnWebTensionNotes notes;
+    Column_Web_Tension_In_Use(stored, &used, &notes);
+    int error = 0;
+
+    if (notes.stiffeners_dropped && s)
+        Print_List_Text(s, "%sStegsteifen werden bei dieser Anschlussart nicht angesetzt\n", LINE_LEAD);
+    /* each input the resistance is measured with, named with its value */
+    error |= Check_Positive_Input(s, msgbox, "Steghöhe", "d╬\\c╬r", "dc", used.d_c, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wc╬r", "twc", used.t_wc, "mm");
+    error |= Check_Positive_Input(s, msgbox, ACTIVE_EDITION == EDITION_2010 ? "Schubfläche" : "Stegfläche",
+                                  ACTIVE_EDITION == EDITION_2010 ? "A╬\\vc╬r" : "A╬\\wp╬r",
+                                  ACTIVE_EDITION == EDITION_2010 ? "Avc" : "Awp", used.A_vc, "mm²");
+    if (used.connection == 0) {
+        error |= Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\fb╬r", "tfb", used.t_fb, "mm");
+        error |= Check_Positive_Input(s, msgbox, "Flanschdicke der Stütze", "t╬\\fc╬r", "tfc", used.t_fc, "mm");
+    } else if (used.connection > 0 && std::fabs(used.b_eff_given) < 0.01) {
+        error |= Check_Positive_Input(s, msgbox, "wirksame Breite des Stützenstegs", "b╬\\eff,t╬r", "beff,t",
+                                      used.b_eff_given, "mm");
+    }
+    SteelMaterial material = stored->material;
+    if (Check_Steel_Material(&material, used.t_wc, s, msgbox, "Stützensteg: "))
+        error = 1;
+    /* γM0 divides every resistance of the web: a factor of 0 is an input error */
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "");
+    if (notes.a_b_butt)
+        Print_Value_In_Use(s, "", "a╬\\b╬r", stored->a_b, " = t╬\\fb╬r", used.t_fb, "mm");
+
+    if (used.n_plates > 0) {
+        const double h_wc = used.d_c + 2.0 * used.s_c;
+        Print_Web_Plate_Working_Values(s, &stored->web_plate, stored->a_s, &used.web_plate, used.a_s, used.t_wc,
+                                       &notes.web_plate);
+        if (used.a_s > 0.01 && used.gamma_M2 < 0.001)
+            error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2",
+                                          used.gamma_M2, "");
+        if (Check_Web_Plate_In_Use(&used.web_plate, used.b_s, used.a_s, &used.material, used.t_wc, used.d_c, h_wc,
+                                   96, s, detail, msgbox))
             error = 1;
     }
 
-    if (w->stiffener_flag) {
-        SteelPlate* st = &w->stiffener;
-        const double h_wc = w->d_c + 2.0 * w->s_c;
-        const double c = w->c_st > 0.01 ? w->c_st : 1.5 * w->s_c;
-        /* a stiffener reaching into the cut-out is a full-depth one */
-        double l = st->l;
-        if (l > h_wc - 0.001)
-            l = h_wc;
-        else if (l > h_wc - std::fmax(w->s_c, c))
-            l = h_wc - std::fmax(w->s_c, c);
-        Print_Value_In_Use(s, "Stegsteifen: ", "l╬\\st╬r", st->l, "", l, "mm");
-        st->l = l;
+    if (used.stiffener_flag) {
+        const SteelPlate* st = &used.stiffener;
+        Print_Value_In_Use(s, "Stegsteifen: ", "l╬\\st╬r", stored->stiffener.l, "", st->l, "mm");
         /* named once when the web plates' welds named it */
-        if (w->a_st > 0.01 && w->gamma_M2 < 0.001) {
-            if (!(w->n_plates > 0 && w->a_s > 0.01))
-                Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", w->gamma_M2,
+        if (used.a_st > 0.01 && used.gamma_M2 < 0.001) {
+            if (!(used.n_plates > 0 && used.a_s > 0.01))
+                Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used.gamma_M2,
                                      "");
             error = 1;
         }
-        /* the stiffener reaches no further than the flange's outstand */
-        const double outstand = (p->b_fu - w->t_wc) / 2.0;
-        if (w->profile_flag && (st->b < 0.01 || st->b > outstand)) {
-            Print_Value_In_Use(s, "Stegsteifen: ", "b╬\\st╬r", st->b, " = (b╬\\fc╬r - t╬\\wc╬r)/2", outstand,
-                               "mm");
-            st->b = outstand;
-        }
-        if (Check_Steel_Plate(st, s, msgbox, 97, "Stegsteifen: "))
+        if (notes.b_st_outstand)
+            Print_Value_In_Use(s, "Stegsteifen: ", "b╬\\st╬r", stored->stiffener.b, " = (b╬\\fc╬r - t╬\\wc╬r)/2",
+                               st->b, "mm");
+        /* the stiffener as computed, its material as stored */
+        SteelPlate stiffener = *st;
+        stiffener.material = stored->stiffener.material;
+        if (Check_Steel_Plate(&stiffener, s, msgbox, 97, "Stegsteifen: "))
             error = 1;
     }
-    return error;
-}
-
-ColumnWebTensionRecord Column_Web_Tension_In_Use(const ColumnWebTensionRecord* rec)
-{
-    ColumnWebTensionRecord w = *rec;
-    _Check_Working(&w, nullptr, 0, 0);
-    return w;
-}
-
-int Column_Web_Tension_Check(ColumnWebTensionRecord* rec, PrintStream* s, int detail, int msgbox)
-{
-    if (!rec)
-        return 0;
-    ColumnWebTensionRecord w = *rec;
-    int error = _Check_Working(&w, s, detail, msgbox);
     /* the stiffener switch of a welded joint is 0 or 1; another value is the
        user's to mend (a bolted joint sets none, and says so) */
-    if (rec->connection == 0 && rec->stiffener_flag != 0 && rec->stiffener_flag != 1) {
+    if (stored->connection == 0 && stored->stiffener_flag != 0 && stored->stiffener_flag != 1) {
         char line[120];
         snprintf(line, sizeof line, "Stegsteifen = %d ist hier nicht vorgesehen (zulässig: 0 oder 1)",
-                 rec->stiffener_flag);
+                 stored->stiffener_flag);
         Print_Error_Line(s, line);
         error = 1;
     }
-    /* what the file does not store: the web plates' width in use */
-    rec->b_s = w.b_s;
     return error;
 }
 
@@ -286,18 +281,18 @@ static void _Heading(PrintStream* s, int detail, const char* text)
 }
 
 /* A plate of the column's steel of thickness t: the second part of a weld. */
-static SteelPlate _Column_Plate(const ColumnWebTensionRecord* rec, double t)
+static SteelPlate _Column_Plate(const ColumnWebTensionRecord* used, double t)
 {
     SteelPlate plate;
     Init_Steel_Plate(&plate);
-    Copy_Steel_Material_For_Thickness(&rec->material, &plate.material, t);
+    Copy_Steel_Material_For_Thickness(&used->material, &plate.material, t);
     plate.t = t;
     return plate;
 }
 
-static double _Filler_Strength(const ColumnWebTensionRecord* rec)
+static double _Filler_Strength(const ColumnWebTensionRecord* used)
 {
-    return (ACTIVE_EDITION == EDITION_2025 && rec->high_strength_filler) ? rec->f_u_FM : 0.0;
+    return (ACTIVE_EDITION == EDITION_2025 && used->high_strength_filler) ? used->f_u_FM : 0.0;
 }
 
 /* The throat a_b counted in the width: none for a full-penetration weld. */
@@ -344,17 +339,18 @@ double Compute_Beff_Web_Tension(PrintStream* s, int detail, double t_fb, double 
     return b;
 }
 
-double Compute_Web_Plate_Weld_Resistance(ColumnWebTensionRecord* rec, PrintStream* s, int detail, double l)
+double Compute_Web_Plate_Weld_Resistance(const ColumnWebTensionRecord* used, PrintStream* s, int detail, double l)
 {
-    if (!rec || rec->n_plates <= 0 || !rec->welds_flag || rec->a_s <= 0.1)
+    if (!used || used->n_plates <= 0 || !used->welds_flag || used->a_s <= 0.1)
         return 0.0;
-    SteelPlate* wp = &rec->web_plate;
-    const int to_flanges = rec->b_s > rec->d_c + 0.001;
-    const double l_eff = to_flanges ? Compute_Beff_Web_Tension(nullptr, detail, rec->t_fb, rec->a_b, rec->t_fc, 0.0, 0.0)
+    SteelPlate plate = used->web_plate;    /* the weld routines take no const plate */
+    SteelPlate* wp = &plate;
+    const int to_flanges = used->b_s > used->d_c + 0.001;
+    const double l_eff = to_flanges ? Compute_Beff_Web_Tension(nullptr, detail, used->t_fb, used->a_b, used->t_fc, 0.0, 0.0)
                                     : l;
     if (l_eff <= 0.001)
         return 0.0;
-    SteelPlate second = _Column_Plate(rec, std::fmin(rec->t_fc, wp->t));
+    SteelPlate second = _Column_Plate(used, std::fmin(used->t_fc, wp->t));
     PrintStream* ws = detail >= DETAIL_STANDARD ? s : nullptr;
     if (ws) {
         Print_List_Text(s, "%swirksame Länge der Schweißnaht am Stegblech l╬\\eff╬r", LINE_LEAD);
@@ -367,18 +363,18 @@ double Compute_Web_Plate_Weld_Resistance(ColumnWebTensionRecord* rec, PrintStrea
         }
         Print_List_Text(s, " = %.1lf mm\n", l_eff);
     }
-    const double a = rec->a_s;
-    const double f_fm = _Filler_Strength(rec);
+    const double a = used->a_s;
+    const double f_fm = _Filler_Strength(used);
     double F_w;
     const char* formula;
     if (a > wp->t - 0.001) {
-        F_w = Calc_Butt_Weld_Strength(&second, wp, f_fm, rec->gamma_M2, ws, detail) * l_eff * a;
+        F_w = Calc_Butt_Weld_Strength(&second, wp, f_fm, used->gamma_M2, ws, detail) * l_eff * a;
         formula = "f╬\\sw,d╬r%sa%sl╬\\eff╬r = ";
-    } else if (rec->weld_method == 1) {
-        F_w = Calc_Weld_Shear_Strength(&second, wp, f_fm, rec->gamma_M2, ws, detail) * l_eff * a;
+    } else if (used->weld_method == 1) {
+        F_w = Calc_Weld_Shear_Strength(&second, wp, f_fm, used->gamma_M2, ws, detail) * l_eff * a;
         formula = "f╬\\vw,d╬r%sa%sl╬\\eff╬r = ";
     } else {
-        F_w = a * Calc_Fillet_Weld_Strength(&second, wp, f_fm, rec->gamma_M2, ws, detail) * l_eff / SQRT2;
+        F_w = a * Calc_Fillet_Weld_Strength(&second, wp, f_fm, used->gamma_M2, ws, detail) * l_eff / SQRT2;
         formula = "f╬\\1w,d╬r%sa%sl╬\\eff╬r/2╬/1/2╬r = ";
     }
     if (ws) {
@@ -402,20 +398,20 @@ struct _Stiffened {
 
 /* Full-depth stiffeners: a tension member of the two stiffeners and the web
    between them, limited by the stiffener welds. */
-static void _Full_Depth_Stiffeners(ColumnWebTensionRecord* rec, PrintStream* s, int detail, _Stiffened* st)
+static void _Full_Depth_Stiffeners(ColumnWebTensionRecord* used, PrintStream* s, int detail, _Stiffened* st)
 {
     const double base = Get_Paragraph_Indent();
-    SteelPlate* sp = &rec->stiffener;
-    const double t_wc = rec->t_wc;
+    SteelPlate* sp = &used->stiffener;
+    const double t_wc = used->t_wc;
     _Heading(s, detail, "Verstärkung des Stegs durch zwischenliegende Quersteifen");
     if (s && detail >= DETAIL_FULL)
         Set_Paragraph_Indent(base + 0.3);
 
     const double b_eff = 2.0 * sp->b + t_wc;
     const double A_st = b_eff * sp->t;
-    double F_st = A_st * sp->material.f_y / rec->gamma_M0;
-    rec->F_t_wc_Rd = F_st;
-    rec->b_eff_t_wc = b_eff;
+    double F_st = A_st * sp->material.f_y / used->gamma_M0;
+    used->F_t_wc_Rd = F_st;
+    used->b_eff_t_wc = b_eff;
     if (s) {
         if (detail >= DETAIL_STANDARD) {
             Print_List_Text(s, "%sFläche der Steifen einschl. Steg A╬\\st╬r", LINE_LEAD);
@@ -443,10 +439,10 @@ static void _Full_Depth_Stiffeners(ColumnWebTensionRecord* rec, PrintStream* s, 
 
     /* Welds of the stiffeners. A stiffener without weld throat has no weld
        resistance; its γM2 may then be 0 and is not used. */
-    if (F_st > 0.01 && rec->a_st > 0.001) {
-        SteelPlate second = _Column_Plate(rec, std::fmin(rec->t_fc, t_wc));
-        const double a = rec->a_st, l = b_eff;
-        const double f_fm = _Filler_Strength(rec);
+    if (F_st > 0.01 && used->a_st > 0.001) {
+        SteelPlate second = _Column_Plate(used, std::fmin(used->t_fc, t_wc));
+        const double a = used->a_st, l = b_eff;
+        const double f_fm = _Filler_Strength(used);
         PrintStream* ws = detail >= DETAIL_STANDARD ? s : nullptr;
         const double inner = Get_Paragraph_Indent();
         if (s) {
@@ -460,13 +456,13 @@ static void _Full_Depth_Stiffeners(ColumnWebTensionRecord* rec, PrintStream* s, 
         double F_w;
         const char* formula;
         if (a > sp->t - 0.001) {
-            F_w = Calc_Butt_Weld_Strength(&second, sp, f_fm, rec->gamma_M2, ws, detail) * l * a;
+            F_w = Calc_Butt_Weld_Strength(&second, sp, f_fm, used->gamma_M2, ws, detail) * l * a;
             formula = " = f╬\\sw,d╬r%sa%sl╬\\eff╬r";
-        } else if (rec->weld_method == 1) {
-            F_w = 2.0 * a * Calc_Weld_Shear_Strength(&second, sp, f_fm, rec->gamma_M2, ws, detail) * l;
+        } else if (used->weld_method == 1) {
+            F_w = 2.0 * a * Calc_Weld_Shear_Strength(&second, sp, f_fm, used->gamma_M2, ws, detail) * l;
             formula = " = 2%sf╬\\vw,d╬r%sa%sl╬\\eff╬r";
         } else {
-            F_w = SQRT2 * a * Calc_Fillet_Weld_Strength(&second, sp, f_fm, rec->gamma_M2, ws, detail) * l;
+            F_w = SQRT2 * a * Calc_Fillet_Weld_Strength(&second, sp, f_fm, used->gamma_M2, ws, detail) * l;
             formula = " = 2╬/1/2%sf╬\\1w,d╬r%sa%sl╬\\eff╬r";
         }
         if (ws) {
@@ -495,7 +491,7 @@ static void _Full_Depth_Stiffeners(ColumnWebTensionRecord* rec, PrintStream* s, 
         }
         Set_Paragraph_Indent(inner);
     }
-    if (s && rec->n_plates <= 0)
+    if (s && used->n_plates <= 0)
         Print_List_Text(s, "%sKontrolle:\n", LINE_LEAD);
     Set_Paragraph_Indent(base);
     st->exists = 1;
@@ -505,42 +501,42 @@ static void _Full_Depth_Stiffeners(ColumnWebTensionRecord* rec, PrintStream* s, 
 
 /* The column profile for the rib check: the column's own, or an I-profile
    built from the given web and flange dimensions. */
-static void _Rib_Profile(const ColumnWebTensionRecord* rec, ProfileRecord* p)
+static void _Rib_Profile(const ColumnWebTensionRecord* used, ProfileRecord* p)
 {
     Profile_Init(p);
-    if (rec->profile_flag) {
-        Profile_Copy(&rec->profile, p);
+    if (used->profile_flag) {
+        Profile_Copy(&used->profile, p);
         return;
     }
     p->source = SOURCE_PARAMETRIC;
     p->type = PROFILE_I;
     p->rolled = 1;
-    p->h = rec->d_c + 2.0 * (rec->s_c + rec->t_fc);
-    p->t_w = rec->t_wc;
-    p->b_fo = p->b_fu = rec->t_wc + 2.0 * (rec->stiffener.b + rec->a_st);
-    p->t_fo = p->t_fu = rec->t_fc;
-    p->r_o = p->r_u = rec->s_c;
-    Copy_Steel_Material(&rec->material, &p->material);
+    p->h = used->d_c + 2.0 * (used->s_c + used->t_fc);
+    p->t_w = used->t_wc;
+    p->b_fo = p->b_fu = used->t_wc + 2.0 * (used->stiffener.b + used->a_st);
+    p->t_fo = p->t_fu = used->t_fc;
+    p->r_o = p->r_u = used->s_c;
+    Copy_Steel_Material(&used->material, &p->material);
     Profile_Compute(p, nullptr, 0, "");
 }
 
 /* Short stiffeners: the length that passes their force into the web and the
    ribs' own check. 1 when they are effective (st filled), 0 otherwise. */
-static int _Short_Stiffeners(ColumnWebTensionRecord* rec, PrintStream* s, int detail, _Stiffened* st)
+static int _Short_Stiffeners(ColumnWebTensionRecord* used, PrintStream* s, int detail, _Stiffened* st)
 {
     const double base = Get_Paragraph_Indent();
-    SteelPlate* sp = &rec->stiffener;
-    const double t_wc = rec->t_wc, s_c = rec->s_c;
-    const double h_wc = rec->d_c + 2.0 * s_c;
-    const double f_y = rec->material.f_y;
-    const double L = 2.0 * std::fmax(s_c, rec->c_st);
+    SteelPlate* sp = &used->stiffener;
+    const double t_wc = used->t_wc, s_c = used->s_c;
+    const double h_wc = used->d_c + 2.0 * s_c;
+    const double f_y = used->material.f_y;
+    const double L = 2.0 * std::fmax(s_c, used->c_st);
     if (sp->l <= L - 0.1) {
         if (s && detail >= DETAIL_STANDARD)
             Print_List_Text(s, "%sLänge der Stegsteifen l╬\\st╬r < %.1lf mm: Stegsteifen nicht wirksam !\n", LINE_LEAD,
                             L);
         return 0;
     }
-    const double c = rec->c_st > 0.001 ? rec->c_st : 1.5 * s_c;
+    const double c = used->c_st > 0.001 ? used->c_st : 1.5 * s_c;
     if (s) {
         if (detail >= DETAIL_FULL) {
             Print_List_Text(s, "%s╬HLänge der Steifen\n", LINE_LEAD);
@@ -554,18 +550,18 @@ static int _Short_Stiffeners(ColumnWebTensionRecord* rec, PrintStream* s, int de
 
     /* The yield force of the web over its height, reduced to what the
        stiffener's length can pass into the web. */
-    double F_Ed = f_y * t_wc * h_wc / rec->gamma_M0;
+    double F_Ed = f_y * t_wc * h_wc / used->gamma_M0;
     double l_min = 0.0;
-    int r = Check_Stiffener_Weld_Length(1, sp, c, t_wc, F_Ed, f_y, rec->gamma_M0, "w", &l_min, nullptr, detail);
+    int r = Check_Stiffener_Weld_Length(1, sp, c, t_wc, F_Ed, f_y, used->gamma_M0, "w", &l_min, nullptr, detail);
     if (r && l_min > sp->l + 0.001) {
         for (int k = 0; k < 99 && l_min > sp->l + 0.001; k++) {
             F_Ed *= sp->l / l_min;
-            r = Check_Stiffener_Weld_Length(1, sp, c, t_wc, F_Ed, f_y, rec->gamma_M0, "w", &l_min, nullptr, detail);
+            r = Check_Stiffener_Weld_Length(1, sp, c, t_wc, F_Ed, f_y, used->gamma_M0, "w", &l_min, nullptr, detail);
         }
         if (s && detail >= DETAIL_STANDARD)
             Print_List_Text(s, "%sNachweis für F╬\\t,Ed╬r = %.2lf kN\n", LINE_LEAD, F_Ed * 0.001);
     }
-    r = Check_Stiffener_Weld_Length(1, sp, c, t_wc, F_Ed, f_y, rec->gamma_M0, "w", &l_min, s, detail);
+    r = Check_Stiffener_Weld_Length(1, sp, c, t_wc, F_Ed, f_y, used->gamma_M0, "w", &l_min, s, detail);
     Set_Paragraph_Indent(base);
     if (r) {
         if (s && detail >= DETAIL_STANDARD)
@@ -578,12 +574,12 @@ static int _Short_Stiffeners(ColumnWebTensionRecord* rec, PrintStream* s, int de
     if (s && detail >= DETAIL_FULL)
         Set_Paragraph_Indent(base + 0.3);
     ProfileRecord profile;
-    _Rib_Profile(rec, &profile);
-    const double f_fm = _Filler_Strength(rec);
+    _Rib_Profile(used, &profile);
+    const double f_fm = _Filler_Strength(used);
     double U = 0.0, web_share = 0.0;
     int effective;
     r = Check_Stiffener_Rib(&profile, RIB_TENSION, RIB_SECTIONS_BOTH, RIB_WELD_SIMPLIFIED_QUIET, F_Ed, 2, sp,
-                            rec->c_st, 0.0, rec->a_st, 0.0, f_fm, rec->gamma_M0, rec->gamma_M2, &U, &web_share,
+                            used->c_st, 0.0, used->a_st, 0.0, f_fm, used->gamma_M0, used->gamma_M2, &U, &web_share,
                             nullptr, 0);
     if (r == 0) {
         if (U > 1.001)
@@ -591,13 +587,13 @@ static int _Short_Stiffeners(ColumnWebTensionRecord* rec, PrintStream* s, int de
         if (s) {
             Print_List_Text(s, "%s", LINE_LEAD);
             Print_List_Text(s, "Nachweis für F╬\\t,Ed╬r = %.2lf kN", F_Ed * 0.001);
-            if (rec->b_eff_given > 0.001 && sp->b > 0.01)
+            if (used->b_eff_given > 0.001 && sp->b > 0.01)
                 Print_List_Text(s, ",  b╬\\st╬r = %.1lf mm", sp->b);
             Print_List_Text(s, "\n");
         }
     }
     r = Check_Stiffener_Rib(&profile, RIB_TENSION, RIB_SECTIONS_BOTH, RIB_WELD_SIMPLIFIED_QUIET, F_Ed, 2, sp,
-                            rec->c_st, 0.0, rec->a_st, 0.0, f_fm, rec->gamma_M0, rec->gamma_M2, &U, &web_share, s,
+                            used->c_st, 0.0, used->a_st, 0.0, f_fm, used->gamma_M0, used->gamma_M2, &U, &web_share, s,
                             detail);
     effective = (r == 0 && U <= 1.001);
     if (!effective) {
@@ -623,21 +619,21 @@ static int _Short_Stiffeners(ColumnWebTensionRecord* rec, PrintStream* s, int de
         if (detail >= DETAIL_FULL)
             Print_List_Text(s, ",  b╬\\eff,t,wc╬r = %.1lf mm", st->b_eff);
         Print_List_Text(s, "\n");
-        if (rec->n_plates <= 0)
+        if (used->n_plates <= 0)
             Print_List_Text(s, "%sKontrolle:\n", LINE_LEAD);
     }
     return 1;
 }
 
-static void _Stiffener_Stage(ColumnWebTensionRecord* rec, PrintStream* s, int detail, _Stiffened* st)
+static void _Stiffener_Stage(ColumnWebTensionRecord* used, PrintStream* s, int detail, _Stiffened* st)
 {
-    const double h_wc = rec->d_c + 2.0 * rec->s_c;
-    const double l_st = rec->stiffener.l;
+    const double h_wc = used->d_c + 2.0 * used->s_c;
+    const double l_st = used->stiffener.l;
     if (l_st < 0.01 || l_st > h_wc - 0.01) {
-        _Full_Depth_Stiffeners(rec, s, detail, st);
+        _Full_Depth_Stiffeners(used, s, detail, st);
         return;
     }
-    if (_Short_Stiffeners(rec, s, detail, st))
+    if (_Short_Stiffeners(used, s, detail, st))
         return;
     _Heading(s, detail, "Tragfähigkeit eines nicht ausgesteiften Stützenstegs mit Querzug");
     st->heading_done = s && detail >= DETAIL_STANDARD;
@@ -655,11 +651,11 @@ static void _Print_Butt_Rule(PrintStream* s, double t_shown, double t_w)
    6.2.6.3 (8): a plate counts with at most the web's thickness t_inc; the
    butt-weld test compares a_s with t_butt, the fillet-weld limit uses the
    plate's own t_s. Butt welds count every plate, fillet welds one. */
-static double _Plate_Web_Thickness(const ColumnWebTensionRecord* rec, int n, double t_inc, double t_butt,
+static double _Plate_Web_Thickness(const ColumnWebTensionRecord* used, int n, double t_inc, double t_butt,
                                    PrintStream* s)
 {
-    const SteelPlate* wp = &rec->web_plate;
-    const double t_wc = rec->t_wc, t_s = wp->t, a_s = rec->a_s;
+    const SteelPlate* wp = &used->web_plate;
+    const double t_wc = used->t_wc, t_s = wp->t, a_s = used->a_s;
     const double limit = t_s / SQRT2;
     if (a_s > t_butt - 0.001) {
         const double t_w = t_wc + 0.5 * n * t_inc;
@@ -667,7 +663,7 @@ static double _Plate_Web_Thickness(const ColumnWebTensionRecord* rec, int n, dou
             _Print_Butt_Rule(s, t_butt, t_w);
         return t_w;
     }
-    if (rec->b_s > rec->d_c + 0.001)
+    if (used->b_s > used->d_c + 0.001)
         return t_wc;
     if (a_s >= 0.01 && a_s <= limit - 0.01) {
         if (s) {
@@ -703,12 +699,12 @@ static double _Plate_Web_Thickness(const ColumnWebTensionRecord* rec, int n, dou
 /* 2025 edition, two plates welded to the flanges and not to the web: each is
    a welded column web of its own; its resistance dF (N), limited by its
    welds. */
-static double _Plate_Not_In_Contact(ColumnWebTensionRecord* rec, PrintStream* s, int detail)
+static double _Plate_Not_In_Contact(ColumnWebTensionRecord* used, PrintStream* s, int detail)
 {
-    SteelPlate* wp = &rec->web_plate;
-    const double t_s = wp->t, b_s = rec->b_s, a_s = rec->a_s;
-    const double a = _Counted_Throat(rec->t_fb, rec->a_b);
-    const double b_eff_p = rec->t_fb + 2.0 * SQRT2 * a + 5.0 * (rec->t_fc + SQRT2 * a_s);
+    SteelPlate* wp = &used->web_plate;
+    const double t_s = wp->t, b_s = used->b_s, a_s = used->a_s;
+    const double a = _Counted_Throat(used->t_fb, used->a_b);
+    const double b_eff_p = used->t_fb + 2.0 * SQRT2 * a + 5.0 * (used->t_fc + SQRT2 * a_s);
     PrintStream* ds = detail >= DETAIL_STANDARD ? s : nullptr;
     if (ds) {
         if (detail >= DETAIL_FULL)
@@ -722,13 +718,13 @@ static double _Plate_Not_In_Contact(ColumnWebTensionRecord* rec, PrintStream* s,
         Print_List_Text(s, "\n");
     }
     double omega = 1.0;
-    if (rec->beta > -0.001 && rec->beta < 2.001) {
+    if (used->beta > -0.001 && used->beta < 2.001) {
         if (s && detail >= DETAIL_FULL)
             Print_List_Text(s, "%s%sfläche A╬\\%s╬r = b╬\\s╬r%st╬\\s╬r = %.2lf cm²\n", LINE_LEAD, "Steg", "wp",
                             MULTIPLY_SIGN, b_s * t_s * 0.01);
-        omega = Compute_Omega(b_eff_p, t_s, b_s * t_s, rec->beta, ds, detail);
+        omega = Compute_Omega(b_eff_p, t_s, b_s * t_s, used->beta, ds, detail);
     }
-    double dF = omega * wp->material.f_y * t_s * b_eff_p / rec->gamma_M0;
+    double dF = omega * wp->material.f_y * t_s * b_eff_p / used->gamma_M0;
     if (ds) {
         Print_List_Text(s, "%sTragfähigkeit eines Stegblechs " G_DELTA "F╬\\t,w,Rd╬r", LINE_LEAD);
         if (detail >= DETAIL_FULL)
@@ -736,14 +732,14 @@ static double _Plate_Not_In_Contact(ColumnWebTensionRecord* rec, PrintStream* s,
                             MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
         Print_List_Text(s, " = %.2lf kN\n", dF * 0.001);
     }
-    if (dF > 0.001 && rec->welds_flag && a_s > 0.001) {
+    if (dF > 0.001 && used->welds_flag && a_s > 0.001) {
         if (ds) {
-            if (b_s <= rec->d_c + 0.001 || rec->stiffener_flag)
+            if (b_s <= used->d_c + 0.001 || used->stiffener_flag)
                 Print_List_Text(s, "%sTragfähigkeit der umlaufenden Schweißnaht am Stegblech:\n", LINE_LEAD);
             else
                 Print_List_Text(s, "%sTragfähigkeit der Schweißnähte Stegblech-Stützenflansch:\n", LINE_LEAD);
         }
-        const double F_w = Compute_Web_Plate_Weld_Resistance(rec, s, detail, b_eff_p);
+        const double F_w = Compute_Web_Plate_Weld_Resistance(used, s, detail, b_eff_p);
         if (F_w > 0.001 && std::fabs(F_w - dF) >= 0.01 && F_w < dF) {
             dF = F_w;
             if (ds) {
@@ -764,11 +760,11 @@ static double _Plate_Not_In_Contact(ColumnWebTensionRecord* rec, PrintStream* s,
 /* Supplementary web plates: the web thickness in use, or the resistance dF
    of one plate not in contact with the web. *n becomes the count of plates
    that still act on the web. */
-static double _Web_Plates(ColumnWebTensionRecord* rec, PrintStream* s, int detail, int* n, double* dF)
+static double _Web_Plates(ColumnWebTensionRecord* used, PrintStream* s, int detail, int* n, double* dF)
 {
     const double base = Get_Paragraph_Indent();
-    const SteelPlate* wp = &rec->web_plate;
-    const double t_wc = rec->t_wc, t_s = wp->t;
+    const SteelPlate* wp = &used->web_plate;
+    const double t_wc = used->t_wc, t_s = wp->t;
     const double t_inc = std::fmin(t_s, t_wc);
     PrintStream* ds = detail >= DETAIL_STANDARD ? s : nullptr;
     double t_w = t_wc;
@@ -782,8 +778,8 @@ static double _Web_Plates(ColumnWebTensionRecord* rec, PrintStream* s, int detai
         if (ds && t_s > t_wc + 0.1)
             Print_List_Text(s, "%sStegblechdicke t╬\\s╬r > t╬\\wc╬r  " G_ARROW "  t╬\\s╬r = t╬\\wc╬r = %.1lf mm\n",
                             LINE_LEAD, t_wc);
-        t_w = _Plate_Web_Thickness(rec, *n, t_inc, t_s, ds);
-    } else if (rec->b_s < rec->d_c + 0.001) {
+        t_w = _Plate_Web_Thickness(used, *n, t_inc, t_s, ds);
+    } else if (used->b_s < used->d_c + 0.001) {
         if (ds) {
             Print_List_Text(s, "%sStegblech an den Stützensteg geschweißt (Kontakt)", LINE_LEAD);
             if (*n == 2)
@@ -794,7 +790,7 @@ static double _Web_Plates(ColumnWebTensionRecord* rec, PrintStream* s, int detai
                                 LINE_LEAD, t_wc);
             Print_List_Text(s, "%sVerstärkung " G_DELTA "t╬\\s╬r = %.1lf mm\n", LINE_LEAD, t_inc);
         }
-        t_w = _Plate_Web_Thickness(rec, *n, t_inc, t_inc, ds);
+        t_w = _Plate_Web_Thickness(used, *n, t_inc, t_inc, ds);
     } else {
         if (ds) {
             Print_List_Text(s, "%sStegblech an die Flansche geschweißt (kein Kontakt)", LINE_LEAD);
@@ -809,12 +805,12 @@ static double _Web_Plates(ColumnWebTensionRecord* rec, PrintStream* s, int detai
             if (ds) {
                 Print_List_Text(s, "%sBerechnung als geschweißter Stützensteg", LINE_LEAD);
                 Print_List_Text(s, " mit d╬\\wc╬r = b╬\\s╬r = %.1lf mm, t╬\\wc╬r = t╬\\s╬r = %.1lf mm, s╬\\c╬r = 2╬/1/2╬r%sa╬\\s╬r = %.1lf mm\n",
-                                rec->b_s, t_s, MULTIPLY_SIGN, SQRT2 * rec->a_s);
+                                used->b_s, t_s, MULTIPLY_SIGN, SQRT2 * used->a_s);
             }
-            *dF = _Plate_Not_In_Contact(rec, s, detail);
+            *dF = _Plate_Not_In_Contact(used, s, detail);
         }
         *n = 0;
-        if (ds && rec->a_s > t_s - 0.001)
+        if (ds && used->a_s > t_s - 0.001)
             _Print_Butt_Rule(s, t_s, t_wc);
     }
     Set_Paragraph_Indent(base);
@@ -824,12 +820,12 @@ static double _Web_Plates(ColumnWebTensionRecord* rec, PrintStream* s, int detai
 /* Weld of the beam's tension flange: it must develop the yield force of
    the web strip b_eff,t,wc. A weld as thick as the flange is a
    full-penetration weld even when the web is thicker. 0 proved, 1 not. */
-static int _Beam_Flange_Weld(ColumnWebTensionRecord* rec, PrintStream* s, int detail, double b_eff)
+static int _Beam_Flange_Weld(ColumnWebTensionRecord* used, PrintStream* s, int detail, double b_eff)
 {
-    const double t_wc = rec->t_wc, a_b = rec->a_b, f_y = rec->material.f_y;
-    const double F_Ed = b_eff * t_wc * f_y / rec->gamma_M0;
-    SteelPlate plate = _Column_Plate(rec, t_wc);
-    const double f_fm = _Filler_Strength(rec);
+    const double t_wc = used->t_wc, a_b = used->a_b, f_y = used->material.f_y;
+    const double F_Ed = b_eff * t_wc * f_y / used->gamma_M0;
+    SteelPlate plate = _Column_Plate(used, t_wc);
+    const double f_fm = _Filler_Strength(used);
     PrintStream* ds = detail >= DETAIL_STANDARD ? s : nullptr;
     if (ds) {
         Print_List_Text(s, "%s", LINE_LEAD);
@@ -842,14 +838,14 @@ static int _Beam_Flange_Weld(ColumnWebTensionRecord* rec, PrintStream* s, int de
     }
     double F_Rd;
     const char* formula;
-    if (a_b > rec->t_fb - 0.001 || a_b > t_wc - 0.001) {
-        F_Rd = b_eff * a_b * Calc_Butt_Weld_Strength(&plate, &plate, f_fm, rec->gamma_M2, ds, detail);
+    if (a_b > used->t_fb - 0.001 || a_b > t_wc - 0.001) {
+        F_Rd = b_eff * a_b * Calc_Butt_Weld_Strength(&plate, &plate, f_fm, used->gamma_M2, ds, detail);
         formula = " = f╬\\sw,d╬r%sa%sl╬\\w╬r";
-    } else if (rec->weld_method == 1) {
-        F_Rd = 2.0 * a_b * b_eff * Calc_Weld_Shear_Strength(&plate, &plate, f_fm, rec->gamma_M2, ds, detail);
+    } else if (used->weld_method == 1) {
+        F_Rd = 2.0 * a_b * b_eff * Calc_Weld_Shear_Strength(&plate, &plate, f_fm, used->gamma_M2, ds, detail);
         formula = " = 2%sf╬\\vw,d╬r%sa%sl╬\\w╬r";
     } else {
-        F_Rd = SQRT2 * a_b * b_eff * Calc_Fillet_Weld_Strength(&plate, &plate, f_fm, rec->gamma_M2, ds, detail);
+        F_Rd = SQRT2 * a_b * b_eff * Calc_Fillet_Weld_Strength(&plate, &plate, f_fm, used->gamma_M2, ds, detail);
         formula = " = 2╬/1/2%sf╬\\1w,d╬r%sa%sl╬\\w╬r";
     }
     double U = F_Rd > 0.001 ? F_Ed / F_Rd : -1.0;
@@ -880,12 +876,12 @@ static int _Beam_Flange_Weld(ColumnWebTensionRecord* rec, PrintStream* s, int de
 }
 
 /* The larger of the stiffened and the unstiffened resistance. */
-static void _Compare_Stiffened(ColumnWebTensionRecord* rec, PrintStream* s, int detail, const _Stiffened* st)
+static void _Compare_Stiffened(ColumnWebTensionRecord* used, PrintStream* s, int detail, const _Stiffened* st)
 {
-    const double F_st = st->F, F = rec->F_t_wc_Rd;
+    const double F_st = st->F, F = used->F_t_wc_Rd;
     const double F_max = std::fmax(F_st, F);
     if (s) {
-        if (rec->n_plates > 0) {
+        if (used->n_plates > 0) {
             if (F > 0.001) {
                 Print_List_Text(s, "%s", LINE_LEAD);
                 Print_List_Text(s, detail >= DETAIL_FULL ? "╬HMaximale Tragfähigkeit\n" : "Maximale Tragfähigkeit:\n");
@@ -894,7 +890,7 @@ static void _Compare_Stiffened(ColumnWebTensionRecord* rec, PrintStream* s, int 
                     Set_Paragraph_Indent(base + 0.3);
                     Print_List_Text(s, "%s", LINE_LEAD);
                     Print_List_Text(s, "Stegsteifen F╬\\t,wc,Rd╬r = %.2lf kN  %s  Stegblech%s F╬\\t,wc,Rd╬r = %.2lf kN  " G_ARROW "  ",
-                                    F_st * 0.001, Relation_Sign_GE((float)F_st, (float)F), rec->n_plates == 1 ? "" : "e",
+                                    F_st * 0.001, Relation_Sign_GE((float)F_st, (float)F), used->n_plates == 1 ? "" : "e",
                                     F * 0.001);
                     Print_List_Text(s, "F╬\\t,wc,Rd╬r = %.2lf kN\n", F_max * 0.001);
                     Set_Paragraph_Indent(base);
@@ -910,94 +906,76 @@ static void _Compare_Stiffened(ColumnWebTensionRecord* rec, PrintStream* s, int 
             Print_List_Text(s, "F╬\\t,wc,Rd╬r = %.2lf kN\n", F_max * 0.001);
         }
     }
-    rec->F_t_wc_Rd = F_max;
+    used->F_t_wc_Rd = F_max;
 }
 
 /* The unstiffened web gives no resistance: a stiffened result stands alone. */
-static int _Stiffened_Only(ColumnWebTensionRecord* rec, const _Stiffened* st)
+static int _Stiffened_Only(ColumnWebTensionRecord* used, const _Stiffened* st)
 {
     if (st->exists && st->F > 0.001) {
-        rec->F_t_wc_Rd = st->F;
-        rec->b_eff_t_wc = st->b_eff;
+        used->F_t_wc_Rd = st->F;
+        used->b_eff_t_wc = st->b_eff;
         return 0;
     }
-    rec->F_t_wc_Rd = 0.0;
-    rec->b_eff_t_wc = 0.0;
+    used->F_t_wc_Rd = 0.0;
+    used->b_eff_t_wc = 0.0;
     return 1;
 }
 
-static int _Compute_Working(ColumnWebTensionRecord* rec, PrintStream* s, int detail);
-
-int Column_Web_Tension_Compute(ColumnWebTensionRecord* user, PrintStream* s, int detail)
-{
-    if (!user)
-        return 1;
-    /* the computation works on the check's working record; the user's
-       record takes the results only */
-    ColumnWebTensionRecord work = Column_Web_Tension_In_Use(user);
-    ColumnWebTensionRecord* rec = &work;
-    rec->b_eff_t_wc = 0.0;
-    rec->F_t_wc_Rd = 0.0;
-    const int rc = _Compute_Working(rec, s, detail);
-    user->b_eff_t_wc = rec->b_eff_t_wc;
-    user->F_t_wc_Rd = rec->F_t_wc_Rd;
-    return rc;
-}
-
-static int _Compute_Working(ColumnWebTensionRecord* rec, PrintStream* s, int detail)
+static int _Compute_Working(ColumnWebTensionRecord* used, PrintStream* s, int detail)
 {
     const double base = Get_Paragraph_Indent();
-    const double f_y = rec->material.f_y;
-    const double beta = rec->beta;
+    const double f_y = used->material.f_y;
+    const double beta = used->beta;
     const int beta_in_table = beta > -0.001 && beta < 2.001;
-    double t_w = rec->t_wc;
+    double t_w = used->t_wc;
     double dF = 0.0;
     double b_eff = 0.0;
     _Stiffened st = { 0, 0.0, 0.0, 0 };
 
-    if (rec->connection == 0) {
-        if (rec->stiffener_flag)
-            _Stiffener_Stage(rec, s, detail, &st);
+    if (used->connection == 0) {
+        if (used->stiffener_flag)
+            _Stiffener_Stage(used, s, detail, &st);
     } else {
-        b_eff = rec->b_eff_given;
+        b_eff = used->b_eff_given;
     }
 
-    int n = rec->n_plates;
+    int n = used->n_plates;
     if (n > 0)
-        t_w = _Web_Plates(rec, s, detail, &n, &dF);
+        t_w = _Web_Plates(used, s, detail, &n, &dF);
 
-    if (rec->connection == 0) {
+    if (used->connection == 0) {
         _Heading(s, detail, "wirksame Breite");
-        b_eff = Compute_Beff_Web_Tension(s, detail, rec->t_fb, rec->a_b, rec->t_fc, rec->s_c, rec->e_end);
-        const int plates_apart = rec->n_plates > 0 && rec->b_s > rec->d_c + 0.001;
-        if (!plates_apart && b_eff > 0.1 && rec->a_b > 0.1 && rec->gamma_M0 > 0.1 && rec->gamma_M2 > 0.1) {
-            if (_Beam_Flange_Weld(rec, s, detail, b_eff))
+        b_eff = Compute_Beff_Web_Tension(s, detail, used->t_fb, used->a_b, used->t_fc, used->s_c, used->e_end);
+        const int plates_apart = used->n_plates > 0 && used->b_s > used->d_c + 0.001;
+        if (!plates_apart && b_eff > 0.1 && used->a_b > 0.1 && used->gamma_M0 > 0.1 && used->gamma_M2 > 0.1) {
+            if (_Beam_Flange_Weld(used, s, detail, b_eff))
                 b_eff = 0.0;
         }
     }
-    rec->b_eff_t_wc = b_eff;
+    used->b_eff_t_wc = b_eff;
     if (b_eff < 0.001) {
         Set_Paragraph_Indent(base);
-        return _Stiffened_Only(rec, &st);
+        return _Stiffened_Only(used, &st);
     }
 
     double omega = 1.0;
     if (beta_in_table) {
         if (s && detail >= DETAIL_FULL)
             Print_List_Text(s, "%s╬H%sfläche\n", LINE_LEAD, ACTIVE_EDITION == EDITION_2025 ? "Steg" : "Schub");
-        const double A = Compute_Web_Plate_Area_Increase(rec->A_vc, n, rec->b_s, rec->web_plate.t, rec->d_c,
-                                                         rec->t_wc, 0, detail >= DETAIL_FULL ? s : nullptr, detail);
+        const double A = Compute_Web_Plate_Area_Increase(used->A_vc, n, used->b_s, used->web_plate.t, used->d_c,
+                                                         used->t_wc, 0, detail >= DETAIL_FULL ? s : nullptr, detail);
         if (s && detail >= DETAIL_FULL)
             Print_List_Text(s, "%s╬HInteraktion mit der Schubbeanspruchung\n", LINE_LEAD);
         omega = Compute_Omega(b_eff, t_w, A, beta, s, detail);
         if (omega < 0.001) {
             Set_Paragraph_Indent(base);
-            rec->b_eff_t_wc = 0.0;
-            return _Stiffened_Only(rec, &st);
+            used->b_eff_t_wc = 0.0;
+            return _Stiffened_Only(used, &st);
         }
     }
 
-    double F = omega * t_w * f_y * b_eff / rec->gamma_M0;
+    double F = omega * t_w * f_y * b_eff / used->gamma_M0;
     if (s) {
         if (!st.heading_done) {
             Print_List_Text(s, "%s%sTragfähigkeit eines nicht ausgesteiften Stützenstegs mit Querzug\n", LINE_LEAD,
@@ -1021,9 +999,9 @@ static int _Compute_Working(ColumnWebTensionRecord* rec, PrintStream* s, int det
             Print_List_Text(s, "%sVergrößung der Tragfähigkeit durch Stegbleche: ", LINE_LEAD);
             Print_List_Text(s, "F╬\\t,wc,Rd╬r+2%s" G_DELTA "F╬\\t,w,Rd╬r = %.2lf kN\n", MULTIPLY_SIGN, F * 0.001);
         }
-    } else if (F > 0.001 && n > 0 && rec->welds_flag && rec->a_s > 0.001) {
+    } else if (F > 0.001 && n > 0 && used->welds_flag && used->a_s > 0.001) {
         /* welds of plates in contact with the web */
-        const char* heading = rec->b_s <= rec->d_c + 0.001
+        const char* heading = used->b_s <= used->d_c + 0.001
                                   ? "Tragfähigkeit der umlaufenden Schweißnaht am Stegblech"
                                   : "Tragfähigkeit der Schweißnähte Stegblech-Stützenflansch";
         if (s) {
@@ -1032,7 +1010,7 @@ static int _Compute_Working(ColumnWebTensionRecord* rec, PrintStream* s, int det
             else
                 Print_List_Text(s, "%sSchweißnaht:  ", LINE_LEAD);
         }
-        const double F_w1 = Compute_Web_Plate_Weld_Resistance(rec, s, detail, b_eff);
+        const double F_w1 = Compute_Web_Plate_Weld_Resistance(used, s, detail, b_eff);
         const double F_w = n * F_w1;
         if (F_w > 0.001) {
             const int governs = !(F <= F_w || std::fabs(F - F_w) < 0.01);
@@ -1054,11 +1032,27 @@ static int _Compute_Working(ColumnWebTensionRecord* rec, PrintStream* s, int det
         }
     }
     Set_Paragraph_Indent(base);
-    rec->F_t_wc_Rd = F;
+    used->F_t_wc_Rd = F;
 
     if (st.exists && st.F > 0.001)
-        _Compare_Stiffened(rec, s, detail, &st);
-    return Print_Resistance_End(s, rec->F_t_wc_Rd);
+        _Compare_Stiffened(used, s, detail, &st);
+    return Print_Resistance_End(s, used->F_t_wc_Rd);
+}
+
+int Column_Web_Tension_Compute(ColumnWebTensionRecord* stored, PrintStream* s, int detail)
+{
+    if (!stored)
+        return 1;
+    /* the computation works on the working values; the stored record takes
+       the results only */
+    ColumnWebTensionRecord used;
+    Column_Web_Tension_In_Use(stored, &used, nullptr);
+    used.b_eff_t_wc = 0.0;
+    used.F_t_wc_Rd = 0.0;
+    const int rc = _Compute_Working(&used, s, detail);
+    stored->b_eff_t_wc = used.b_eff_t_wc;
+    stored->F_t_wc_Rd = used.F_t_wc_Rd;
+    return rc;
 }
 
 /* ---- File block ----------------------------------------------------------- */
@@ -1173,57 +1167,59 @@ int Column_Web_Tension_Read(FILE* fp, ColumnWebTensionRecord* rec)
 
 /* ---- Input protocol ------------------------------------------------------- */
 
-int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* rec, PrintStream* s, int info, int graphic)
+int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* stored, PrintStream* s, int info, int graphic)
 {
-    if (!rec || !s)
+    if (!stored || !s)
         return -1;
     const double indent = Get_Paragraph_Indent();
-    const int welded = rec->connection == 0;
+    const int welded = stored->connection == 0;
     const int e2025 = ACTIVE_EDITION == EDITION_2025;
     int r;
     r = Print_List_Text(s, welded ? "%s╬Hgeschweißte Verbindung\n" : "%s╬Hgeschraubte Verbindung\n", LINE_LEAD);
 
     r = Print_List_Text(s, "%sStütze:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    if (rec->profile_flag) {
-        Profile_Print(&rec->profile, s, 1, info, 1);
+    if (stored->profile_flag) {
+        Profile_Print(&stored->profile, s, 1, info, 1);
     } else {
-        Print_List_Text(s, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n", LINE_LEAD, rec->d_c);
-        Print_List_Text(s, "%sStegdicke t╬\\wc╬r = %.1lf mm\n", LINE_LEAD, rec->t_wc);
+        Print_List_Text(s, "%sSteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm\n", LINE_LEAD, stored->d_c);
+        Print_List_Text(s, "%sStegdicke t╬\\wc╬r = %.1lf mm\n", LINE_LEAD, stored->t_wc);
         if (welded || graphic) {
-            Print_List_Text(s, "%sFlanschdicke t╬\\fc╬r = %.1lf mm\n", LINE_LEAD, rec->t_fc);
+            Print_List_Text(s, "%sFlanschdicke t╬\\fc╬r = %.1lf mm\n", LINE_LEAD, stored->t_fc);
             Print_List_Text(s, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Steg s╬\\c╬r = %.1lf mm\n",
-                            LINE_LEAD, rec->s_c);
+                            LINE_LEAD, stored->s_c);
         }
-        Print_Steel_Material(&rec->material, s, 0, info, "");
+        Print_Steel_Material(&stored->material, s, 0, info, "");
         Print_List_Text(s, "%s%sfläche ", LINE_LEAD, e2025 ? "Steg" : "Schub");
-        if (rec->n_plates > 0)
+        if (stored->n_plates > 0)
             Print_List_Text(s, "(ohne Verstärkung) ");
-        r = Print_List_Text(s, "A╬\\%s╬r = %.1lf mm²\n", e2025 ? "wp" : "vc", rec->A_vc);
+        r = Print_List_Text(s, "A╬\\%s╬r = %.1lf mm²\n", e2025 ? "wp" : "vc", stored->A_vc);
     }
     if (!welded)
         r = Print_List_Text(s, "%seffektive Stegbreite aus Querzug b╬\\eff,t,wc╬r = %.1lf mm  (i.A. " G_SUM "l╬\\eff╬r aus Grundkomponente 4)\n",
-                            LINE_LEAD, rec->b_eff_given);
+                            LINE_LEAD, stored->b_eff_given);
     Set_Paragraph_Indent(indent);
 
     if (welded || graphic) {
         Print_List_Text(s, "%sTräger:\n", LINE_LEAD);
         Set_Paragraph_Indent(indent + 0.3);
-        Print_List_Text(s, "%sFlanschdicke t╬\\fb╬r = %.1lf mm\n", LINE_LEAD, rec->t_fb);
+        Print_List_Text(s, "%sFlanschdicke t╬\\fb╬r = %.1lf mm\n", LINE_LEAD, stored->t_fb);
         r = Print_List_Text(s, "%sSchweißnaht zwischen Trägerzug- und Stützenflansch a╬\\b╬r = %.1lf mm\n", LINE_LEAD,
-                            rec->a_b);
+                            stored->a_b);
         Set_Paragraph_Indent(indent);
     }
 
-    if (rec->n_plates > 0) {
-        Print_List_Text(s, "%sVerstärkung des Stützenstegs durch %d Stegblech%s:\n", LINE_LEAD, rec->n_plates,
-                        rec->n_plates == 1 ? "" : "e");
+    if (stored->n_plates > 0) {
+        Print_List_Text(s, "%sVerstärkung des Stützenstegs durch %d Stegblech%s:\n", LINE_LEAD, stored->n_plates,
+                        stored->n_plates == 1 ? "" : "e");
         Set_Paragraph_Indent(indent + 0.3);
-        Print_Steel_Plate(&rec->web_plate, s, 96, info, "s");
-        Print_Web_Plate_Width_In_Use(s, rec->web_plate.b, rec->b_s);
-        if (rec->a_s > 0.1) {
-            if (rec->a_s < rec->web_plate.t - 0.001)
-                Print_List_Text(s, "%sKehlnaht, Nahtdicke a╬\\s╬r = %.1lf mm", LINE_LEAD, rec->a_s);
+        Print_Steel_Plate(&stored->web_plate, s, 96, info, "s");
+        ColumnWebTensionRecord used;
+        Column_Web_Tension_In_Use(stored, &used, nullptr);
+        Print_Web_Plate_Width_In_Use(s, stored->web_plate.b, used.b_s);
+        if (stored->a_s > 0.1) {
+            if (stored->a_s < stored->web_plate.t - 0.001)
+                Print_List_Text(s, "%sKehlnaht, Nahtdicke a╬\\s╬r = %.1lf mm", LINE_LEAD, stored->a_s);
             else
                 Print_List_Text(s, "%sdurchgeschweißte Stumpfnaht", LINE_LEAD);
             r = Print_List_Text(s, "\n");
@@ -1231,42 +1227,42 @@ int Column_Web_Tension_Print_Input(ColumnWebTensionRecord* rec, PrintStream* s, 
         Set_Paragraph_Indent(indent);
     }
 
-    if (rec->stiffener_flag) {
-        const double l_st = rec->stiffener.l;
+    if (stored->stiffener_flag) {
+        const double l_st = stored->stiffener.l;
         Print_List_Text(s, "%sVerstärkung des Stützenstegs durch Stegsteifen%s:\n", LINE_LEAD,
                         l_st < 0.1 ? " (zwischenliegend)" : "");
         Set_Paragraph_Indent(indent + 0.3);
-        Print_Steel_Plate(&rec->stiffener, s, l_st > 0.1 ? 113 : 97, info, "st");
-        if (rec->c_st > 0.1)
-            r = Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", LINE_LEAD, rec->c_st);
-        if (rec->a_st > 0.1)
-            r = Print_List_Text(s, "%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm\n", LINE_LEAD, rec->a_st);
+        Print_Steel_Plate(&stored->stiffener, s, l_st > 0.1 ? 113 : 97, info, "st");
+        if (stored->c_st > 0.1)
+            r = Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->c_st);
+        if (stored->a_st > 0.1)
+            r = Print_List_Text(s, "%sNahtdicke an den Steifen a╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->a_st);
         Set_Paragraph_Indent(indent);
     }
 
     r = Print_List_Text(s, "%sÜbertragungsparameter durch den Einfluss des Stützenstegfelds " G_BETA " = %.2lf\n",
-                        LINE_LEAD, rec->beta);
+                        LINE_LEAD, stored->beta);
 
-    const int plate_welds = rec->n_plates > 0 && rec->a_s > 0.01 && rec->welds_flag;
-    if ((plate_welds || rec->a_b > 0.01) && e2025 && rec->high_strength_filler) {
+    const int plate_welds = stored->n_plates > 0 && stored->a_s > 0.01 && stored->welds_flag;
+    if ((plate_welds || stored->a_b > 0.01) && e2025 && stored->high_strength_filler) {
         Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", LINE_LEAD);
-        if (!rec->filler_user)
-            Print_List_Text(s, " %s", Get_Filler_Metal_Name(rec->filler_index));
-        if (rec->filler_user || info) {
+        if (!stored->filler_user)
+            Print_List_Text(s, " %s", Get_Filler_Metal_Name(stored->filler_index));
+        if (stored->filler_user || info) {
             Print_List_Text(s, ": ");
             Print_List_Text(s, "Zugfestigkeit");
-            Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", rec->f_u_FM);
+            Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", stored->f_u_FM);
         }
         r = Print_List_Text(s, "\n");
     }
 
-    const double h_wc = rec->d_c + 2.0 * rec->s_c;
-    const double l_st = rec->stiffener.l;
-    const int short_stiffener_welds = rec->stiffener_flag && l_st >= 0.1 && l_st <= h_wc - 0.1 && rec->a_st > 0.01;
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, rec->gamma_M0);
+    const double h_wc = stored->d_c + 2.0 * stored->s_c;
+    const double l_st = stored->stiffener.l;
+    const int short_stiffener_welds = stored->stiffener_flag && l_st >= 0.1 && l_st <= h_wc - 0.1 && stored->a_st > 0.01;
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, stored->gamma_M0);
     if (short_stiffener_welds || plate_welds)
-        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", rec->gamma_M2);
-    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", stored->gamma_M2);
+    Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     r = Print_List_Text(s, "\n");
     return r;
 }

@@ -12,6 +12,7 @@
 #include "base/print_stream.h"
 #include "material/steel_plate.h"
 #include "profiles/profile.h"
+#include "stahl_ec3/komponenten/colweb_helpers.h"
 
 struct ColumnWebTensionRecord {
     int std_factors;            /* 1: partial factors from the national annex */
@@ -44,10 +45,19 @@ struct ColumnWebTensionRecord {
     int filler_index;           /* 0 G42, 1 G46, 2 G69, 3 G89 */
     int filler_user;            /* f_u_FM is the user's */
     double f_u_FM;
-    double b_s;                 /* derived by the check: the web plates' width the edition
+    double b_s;                 /* working value only: the web plates' width the edition
                                    computes with (web_plate.b keeps the width entered) */
     double b_eff_t_wc;          /* result: effective width */
     double F_t_wc_Rd;           /* result: design resistance F_t,wc,Rd */
+};
+
+/* Why a working value differs from the stored one; the check says each in
+   the print list. */
+struct ColumnWebTensionNotes {
+    WebPlateNotes web_plate;
+    int stiffeners_dropped;     /* a bolted joint takes no stiffeners */
+    int a_b_butt;               /* the beam's weld as thick as its flange: a_b = t_fb */
+    int b_st_outstand;          /* no stiffener width or beyond the flange's outstand */
 };
 
 /* Version of the component's block in the input file. */
@@ -66,18 +76,20 @@ void Column_Web_Tension_Copy(const ColumnWebTensionRecord* src, ColumnWebTension
 /* With std_factors set: γM0 and γM2 from the national annex; the web plate
    takes the column material. */
 void Column_Web_Tension_Prepare(ColumnWebTensionRecord* rec);
-/* Checks and completes the input before Compute; messages go to the print
-   list s (may be null) and, with msgbox set, to a message box. 0 input
-   complete, 1 input error. */
-int Column_Web_Tension_Check(ColumnWebTensionRecord* rec, PrintStream* s, int detail, int msgbox);
-/* The record as the check and the computation work with it: the clamps and
-   the edition's values applied to a copy, silently (the record keeps what
-   the file stores). For the sketches, which draw what is computed. */
-ColumnWebTensionRecord Column_Web_Tension_In_Use(const ColumnWebTensionRecord* rec);
+/* The working values the check, the computation and the sketches use: a
+   copy of the stored record with the clamps and the edition's values
+   applied, derived without a stream; notes (may be null) say why each
+   differs. stored and used are two records. */
+void Column_Web_Tension_In_Use(const ColumnWebTensionRecord* stored, ColumnWebTensionRecord* used,
+                               ColumnWebTensionNotes* notes);
+/* Checks the input on its working values before Compute; messages go to
+   the print list s (may be null) and, with msgbox set, to a message box.
+   0 input complete, 1 input error. */
+int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* s, int detail, int msgbox);
 /* Computes b_eff_t_wc (mm) and F_t_wc_Rd (N) into rec and writes the
    derivation to s (null: none) at the given detail (DETAIL_*). 0 success, 1
    failure, also for a resistance of 0 or below (marked in the print list). */
-int Column_Web_Tension_Compute(ColumnWebTensionRecord* rec, PrintStream* s, int detail);
+int Column_Web_Tension_Compute(ColumnWebTensionRecord* stored, PrintStream* s, int detail);
 /* Writes the component's block (version COLUMN_WEB_TENSION_BLOCK_VERSION
    first) to fp. 0 success, 1 write error. */
 int Column_Web_Tension_Write(FILE* fp, const ColumnWebTensionRecord* rec);
@@ -96,6 +108,6 @@ double Compute_Beff_Web_Tension(PrintStream* s, int detail, double t_fb, double 
 
 /* Resistance (N) of the welds of one web plate; l is the weld length of a
    plate in contact with the web. 0 without plates, welds flag or weld. */
-double Compute_Web_Plate_Weld_Resistance(ColumnWebTensionRecord* rec, PrintStream* s, int detail, double l);
+double Compute_Web_Plate_Weld_Resistance(const ColumnWebTensionRecord* used, PrintStream* s, int detail, double l);
 
 #endif

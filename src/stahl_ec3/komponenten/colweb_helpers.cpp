@@ -1,5 +1,6 @@
 #include "stahl_ec3/komponenten/colweb_helpers.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "base/edition.h"
@@ -314,32 +315,87 @@ static int _Rule_Printed(PrintStream* stream, int met, int detail)
     return stream && (!met || detail >= 1);
 }
 
-/* EN 1993-1-8 6.2.6.1 (6)-(13): dimensions of a supplementary web plate. */
-SteelPlate Web_Plate_In_Use(const SteelPlate* entered, double b_s)
+SteelPlate Web_Plate_In_Use(const SteelPlate* plate, double b_s)
 {
-    SteelPlate plate = *entered;
-    plate.b = b_s;
-    return plate;
+    SteelPlate in_use = *plate;
+    in_use.b = b_s;
+    return in_use;
 }
 
-void Print_Web_Plate_Width_In_Use(PrintStream* s, double b_entered, double b_used)
+void Web_Plate_Derive(const SteelPlate* stored, double stored_a_s, const SteelMaterial* column, double t_wc,
+                      double d_c, SteelPlate* used, double* used_a_s, WebPlateNotes* notes)
 {
-    if (!s || std::fabs(b_entered - b_used) < 0.001)
+    assert(stored != used);
+    WebPlateNotes n = {};
+    *used = *stored;
+    *used_a_s = stored_a_s;
+    Copy_Steel_Material(column, &used->material);
+    if (used->t < 0.01) {
+        used->t = t_wc;
+        n.t_from_web = 1;
+    }
+    if (used->b < 0.01)
+        used->b = d_c;                  /* the input protocol says it beside the width */
+    if (stored_a_s > used->t - 0.01) {
+        *used_a_s = used->t;
+        n.a_butt = 1;
+    }
+    /* the plate's material values for its own thickness */
+    Check_Steel_Material(&used->material, used->t, nullptr, 0, "");
+    if (notes)
+        *notes = n;
+}
+
+void Print_Web_Plate_Working_Values(PrintStream* s, const SteelPlate* stored, double stored_a_s,
+                                    const SteelPlate* used, double used_a_s, double t_wc, const WebPlateNotes* notes)
+{
+    if (notes->t_from_web)
+        Print_Value_In_Use(s, "Stegblech: ", "t╬\\s╬r", stored->t, " = t╬\\wc╬r", t_wc, "mm");
+    if (notes->a_butt)
+        Print_Value_In_Use(s, "Stegblech: ", "a╬\\s╬r", stored_a_s, " = t╬\\s╬r", used->t, "mm");
+    (void)used_a_s;
+}
+
+int Check_Web_Plate_In_Use(const SteelPlate* used, double b_s, double a_s, const SteelMaterial* column,
+                           double t_wc, double d_c, double h_wc, int mask, PrintStream* s, int detail, int msgbox)
+{
+    SteelPlate plate = Web_Plate_In_Use(used, b_s);
+    Copy_Steel_Material(column, &plate.material);
+    int error = 0;
+    if (Check_Steel_Plate(&plate, s, msgbox, mask, "Stegblech: "))
+        error = 1;
+    if (Check_Web_Plate_Dimensions(&plate, a_s, t_wc, d_c, h_wc, column, 1, s, detail))
+        error = 1;
+    return error;
+}
+
+double Stiffener_Length_In_Use(double l, double h_wc, double cut)
+{
+    if (l > h_wc - 0.001)
+        return h_wc;
+    if (l > h_wc - cut)
+        return h_wc - cut;
+    return l;
+}
+
+void Print_Web_Plate_Width_In_Use(PrintStream* s, double b_stored, double b_used)
+{
+    if (!s || std::fabs(b_stored - b_used) < 0.001)
         return;
-    Print_List_Text(s, "%sStegblechbreite b╬\\s╬r = %.1lf mm ist in dieser Ausgabe nicht vorgesehen, "
-                       "gerechnet mit b╬\\s╬r = %.1lf mm\n",
-                    LINE_LEAD, b_entered, b_used);
+    Print_Working_Value(s, "Stegblechbreite b╬\\s╬r = %.1lf mm ist in dieser Ausgabe nicht vorgesehen",
+                        "b╬\\s╬r = %.1lf mm", b_stored, b_used);
 }
 
-void Print_Value_In_Use(PrintStream* s, const char* label, const char* symbol, double entered, const char* rule,
+void Print_Value_In_Use(PrintStream* s, const char* label, const char* symbol, double stored, const char* rule,
                         double used, const char* unit)
 {
-    if (!s || std::fabs(entered - used) < 0.0005)
+    if (!s || std::fabs(stored - used) < 0.0005)
         return;
-    Print_List_Text(s, "%s%s%s = %.1lf %s, gerechnet mit %s%s = %.1lf %s\n", LINE_LEAD, label, symbol, entered, unit,
-                    symbol, rule, used, unit);
+    Print_Working_Value(s, "%s%s = %.1lf %s", "%s%s = %.1lf %s", label, symbol, stored, unit, symbol, rule, used,
+                        unit);
 }
 
+/* EN 1993-1-8 6.2.6.1 (6)-(13): dimensions of a supplementary web plate. */
 int Check_Web_Plate_Dimensions(const SteelPlate* plate, double a_s, double t_wc, double d_c, double h_wc,
                                const SteelMaterial* column, int mark, PrintStream* stream, int detail)
 {

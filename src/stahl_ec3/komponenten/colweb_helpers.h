@@ -35,19 +35,47 @@ double Compute_Web_Panel_Area(double A_vc, int rolled, double h, double t_fo, do
 double Compute_Web_Plate_Area_Increase(double A, int n_s, double b_s, double t_s, double d_c, double t_wc,
                                        int stiffeners, PrintStream* stream, int detail);
 
-/* 1 only when the plate is wider than h_wc; every other missed rule is an
-   EC 3 condition that sets EC3_NOTICE_PENDING. column may be null. */
-/* The web plate as the edition computes it: the plate entered with the
-   width b_s the component's check derived. */
-SteelPlate Web_Plate_In_Use(const SteelPlate* entered, double b_s);
+/* The web plate as the edition computes it: the plate with the width b_s
+   the component's derivation found. */
+SteelPlate Web_Plate_In_Use(const SteelPlate* plate, double b_s);
+
+/* Why a web plate's working values differ from the stored ones. */
+struct WebPlateNotes {
+    int t_from_web;             /* no thickness given: t_s = t_wc */
+    int a_butt;                 /* a throat as thick as the plate: a butt weld, a_s = t_s */
+};
+/* The web plate the check and the computation use, derived without a
+   stream: the column's material (its values for the plate's thickness),
+   t_s = t_wc and b_s = d_c where none is given, and a throat at least as
+   thick as the plate taken as the plate's (a full-penetration butt weld).
+   The width the edition computes with is the component's own rule. */
+void Web_Plate_Derive(const SteelPlate* stored, double stored_a_s, const SteelMaterial* column, double t_wc,
+                      double d_c, SteelPlate* used, double* used_a_s, WebPlateNotes* notes);
+/* The lines of what Web_Plate_Derive computes with instead of the stored
+   values: the thickness, then the throat. */
+void Print_Web_Plate_Working_Values(PrintStream* stream, const SteelPlate* stored, double stored_a_s,
+                                    const SteelPlate* used, double used_a_s, double t_wc, const WebPlateNotes* notes);
+/* The checks of the web plate as computed (width b_s, the column's material
+   derived): its sizes (mask of Check_Steel_Plate) and the dimension rules.
+   0 complete, 1 input error. */
+int Check_Web_Plate_In_Use(const SteelPlate* used, double b_s, double a_s, const SteelMaterial* column,
+                           double t_wc, double d_c, double h_wc, int mask, PrintStream* stream, int detail,
+                           int msgbox);
+
+/* The length of a transverse stiffener the computation takes: one reaching
+   into the cut-out at the root (cut) is a full-depth one, h_wc. */
+double Stiffener_Length_In_Use(double l, double h_wc, double cut);
+
 /* The line of the input protocol for a web-plate width the edition limits:
    the width entered and the width computed with; nothing when they agree. */
-void Print_Web_Plate_Width_In_Use(PrintStream* stream, double b_entered, double b_used);
-/* The line of the check for a value it computes with instead of the one
-   entered (the record keeps the entry): "<label><symbol> = <entered> <unit>,
-   gerechnet mit <symbol><rule> = <used> <unit>"; nothing when they agree. */
-void Print_Value_In_Use(PrintStream* stream, const char* label, const char* symbol, double entered,
+void Print_Web_Plate_Width_In_Use(PrintStream* stream, double b_stored, double b_used);
+/* The line of a value computed with instead of the stored one: "<label>
+   <symbol> = <stored> <unit>, gerechnet mit <symbol><rule> = <used>
+   <unit>"; nothing when they agree. */
+void Print_Value_In_Use(PrintStream* stream, const char* label, const char* symbol, double stored,
                         const char* rule, double used, const char* unit);
+/* 1 only when the plate is wider than h_wc; every other missed rule is an
+   EC 3 condition that sets EC3_NOTICE_PENDING. column may be null. */
 int Check_Web_Plate_Dimensions(const SteelPlate* plate, double a_s, double t_wc, double d_c, double h_wc,
                                const SteelMaterial* column, int mark, PrintStream* stream, int detail);
 

@@ -3,6 +3,7 @@
 #include "stahl_ec3/komponenten/end_plate.h"
 #include "kwvlib/field_decl.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
@@ -293,123 +294,145 @@ static int _Check_Stiffener_List(const EndPlateRecord* rec, double dist[3], doub
     return k;
 }
 
-/* A note on a value that the check limits or completes: what the user gave
-   stays in the record, the print list says what is computed with. */
-static void _Working_Note(PrintStream* s, const char* format, ...) __attribute__((format(printf, 2, 3)));
-static void _Working_Note(PrintStream* s, const char* format, ...)
-{
-    if (!s)
-        return;
-    char line[300];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(line, sizeof line, format, args);
-    va_end(args);
-    Print_List_Text(s, "%s%s\n", LINE_LEAD, line);
-}
-
 /* A fillet weld thicker than the part it joins counts with the part's
-   thickness (a <= t; a value within 0.01 mm of t is taken as t). */
-static void _Weld_Not_Thicker(double* a, double t, const char* a_name, const char* t_name, PrintStream* s)
+   thickness (a <= t; a value within 0.01 mm of t is taken as t). The weld's
+   value before is noted when it lay beyond t. */
+static void _Weld_Not_Thicker(double* a, double t, int* noted, double* before)
 {
     if (*a > t - 0.01) {
-        if (*a > t)
-            _Working_Note(s, "%s = %.1lf mm > %s = %.1lf mm, gerechnet mit %s = %.1lf mm", a_name, *a, t_name, t,
-                          a_name, t);
+        *noted = *a > t;
+        *before = *a;
         *a = t;
     }
 }
 
-void End_Plate_In_Use(const EndPlateRecord* rec, EndPlateRecord* w, PrintStream* s)
+void End_Plate_In_Use(const EndPlateRecord* stored, EndPlateRecord* used, EndPlateNotes* notes)
 {
-    if (!rec || !w)
+    assert(stored && used && stored != used);
+    if (!stored || !used || stored == used)
         return;
-    if (w != rec) {
-        *w = *rec;
-        /* the bolts as computed (sizes and strengths of the edition in force) */
-        Fastener_Record_In_Use(&rec->bolts, &w->bolts, nullptr, 0);
-    }
+    EndPlateNotes n = {};
+    *used = *stored;
+    /* the bolts as computed (sizes and strengths of the edition in force) */
+    Fastener_Record_In_Use(&stored->bolts, &used->bolts, nullptr, 0);
     /* the strengths in use of the steels follow the plate's thickness, for
        the beam's steel in a four-bolt layout too (as the stored files expect) */
-    Check_Steel_Plate(&w->plate, nullptr, 0, 0, "");
-    if (w->n_sr == 4)
-        Check_Steel_Material(&w->beam_material, w->plate.t, nullptr, 0, "");
+    Check_Steel_Plate(&used->plate, nullptr, 0, 0, "");
+    if (used->n_sr == 4)
+        Check_Steel_Material(&used->beam_material, used->plate.t, nullptr, 0, "");
     /* a beam profile has its compression flange: no free plate end */
-    if (w->beam_source == 1 && w->last_row_at_edge) {
-        _Working_Note(s, "Trägerprofil mit zwei Flanschen: die letzte Schraubenreihe wird nicht am freien Rand gerechnet");
-        w->last_row_at_edge = 0;
+    if (used->beam_source == 1 && used->last_row_at_edge) {
+        n.last_row_at_edge = 1;
+        used->last_row_at_edge = 0;
     }
     /* the plate may end at most in the middle of the tension flange */
-    if (w->h_pu < -w->t_fb / 2) {
-        _Working_Note(s, "h╬\\pü╬r = %.1lf mm < -t╬\\f╬r/2 = %.1lf mm, gerechnet mit h╬\\pü╬r = %.1lf mm", w->h_pu,
-                      -w->t_fb / 2, -w->t_fb / 2);
-        w->h_pu = -w->t_fb / 2;
+    if (used->h_pu < -used->t_fb / 2) {
+        n.h_pu = 1;
+        used->h_pu = -used->t_fb / 2;
     }
     /* a compression flange or its weld left at 0 is the tension flange's */
-    if (!w->last_row_at_edge) {
-        if (w->t_fb2 < 0.001) {
-            _Working_Note(s, "t╬\\f2╬r = %.1lf mm, gerechnet mit t╬\\f2╬r = t╬\\f╬r = %.1lf mm", w->t_fb2, w->t_fb);
-            w->t_fb2 = w->t_fb;
+    if (!used->last_row_at_edge) {
+        if (used->t_fb2 < 0.001) {
+            n.t_fb2 = 1;
+            used->t_fb2 = used->t_fb;
         }
-        if (w->a_f2 < 0.001) {
-            _Working_Note(s, "a╬\\f2╬r = %.1lf mm, gerechnet mit a╬\\f2╬r = a╬\\f╬r = %.1lf mm", w->a_f2, w->a_f);
-            w->a_f2 = w->a_f;
+        if (used->a_f2 < 0.001) {
+            n.a_f2 = 1;
+            used->a_f2 = used->a_f;
         }
     }
-    _Weld_Not_Thicker(&w->a_f, w->t_fb, "a╬\\f╬r", "t╬\\f╬r", s);
-    _Weld_Not_Thicker(&w->a_w, w->t_wb, "a╬\\w╬r", "t╬\\w╬r", s);
-    _Weld_Not_Thicker(&w->a_f2, w->t_fb2, "a╬\\f2╬r", "t╬\\f2╬r", s);
-    if (w->stiffener)
-        _Weld_Not_Thicker(&w->a_st, w->t_st, "a╬\\st╬r", "t╬\\st╬r", s);
-    if (w->h_pu > 0.01 && w->rib)
-        _Weld_Not_Thicker(&w->a_R, w->rib_plate.t, "a╬\\R╬r", "t╬\\R╬r", s);
-    if (w->n_sr != 2 && w->n_sr != 4) {
-        _Working_Note(s, "n╬\\sr╬r = %d, gerechnet mit n╬\\sr╬r = 2 Schrauben je Reihe", w->n_sr);
-        w->n_sr = 2;
+    _Weld_Not_Thicker(&used->a_f, used->t_fb, &n.weld[END_PLATE_WELD_F], &n.weld_before[END_PLATE_WELD_F]);
+    _Weld_Not_Thicker(&used->a_w, used->t_wb, &n.weld[END_PLATE_WELD_W], &n.weld_before[END_PLATE_WELD_W]);
+    _Weld_Not_Thicker(&used->a_f2, used->t_fb2, &n.weld[END_PLATE_WELD_F2], &n.weld_before[END_PLATE_WELD_F2]);
+    if (used->stiffener)
+        _Weld_Not_Thicker(&used->a_st, used->t_st, &n.weld[END_PLATE_WELD_ST], &n.weld_before[END_PLATE_WELD_ST]);
+    if (used->h_pu > 0.01 && used->rib)
+        _Weld_Not_Thicker(&used->a_R, used->rib_plate.t, &n.weld[END_PLATE_WELD_R], &n.weld_before[END_PLATE_WELD_R]);
+    if (used->n_sr != 2 && used->n_sr != 4) {
+        n.n_sr = 1;
+        used->n_sr = 2;
     }
-    if (w->n_rows < w->n_group_rows) {
-        _Working_Note(s, "%d Schraubenreihen insgesamt < %d zur Gruppenbildung, gerechnet mit %d Schraubenreihen",
-                      w->n_rows, w->n_group_rows, w->n_group_rows);
-        w->n_rows = w->n_group_rows;
+    if (used->n_rows < used->n_group_rows) {
+        n.n_rows = 1;
+        used->n_rows = used->n_group_rows;
     }
-    if (w->n_group_rows > w->n_rows)
-        w->n_group_rows = w->n_rows;
-    const int n = _Rows(w->n_rows);
-    for (int k = n > 0 ? n - 1 : 0; k < MAX_BOLT_ROWS; k++)
-        w->p[k] = 0;
+    if (used->n_group_rows > used->n_rows)
+        used->n_group_rows = used->n_rows;
+    const int rows = _Rows(used->n_rows);
+    for (int k = rows > 0 ? rows - 1 : 0; k < MAX_BOLT_ROWS; k++)
+        used->p[k] = 0;
     /* a column flange width left at 0 is the plate's */
-    if (w->b_fc < 0.01) {
-        _Working_Note(s, "b╬\\fc╬r = %.1lf mm, gerechnet mit b╬\\fc╬r = b╬\\ep╬r = %.1lf mm", w->b_fc, w->plate.b);
-        w->b_fc = w->plate.b;
+    if (used->b_fc < 0.01) {
+        n.b_fc = 1;
+        used->b_fc = used->plate.b;
     }
     /* the models for rows of four bolts after the first two bases form no
        groups; the check says so */
-    if (w->n_sr == 4 && (w->four_bolt_method == 0 || w->four_bolt_method == 1)) {
+    if (used->n_sr == 4 && (used->four_bolt_method == 0 || used->four_bolt_method == 1)) {
         const int more_rows =
-            (w->e1 < w->h_pu && w->n_group_rows > 2) || (w->e1 > w->h_pu && w->n_group_rows > 1);
-        if (w->auto_groups || more_rows)
-            w->auto_groups = 0;
+            (used->e1 < used->h_pu && used->n_group_rows > 2) || (used->e1 > used->h_pu && used->n_group_rows > 1);
+        if (used->auto_groups || more_rows)
+            used->auto_groups = 0;
     }
-    for (int i = 0; i < n; i++) {
-        if (w->n_sr == 2) {
-            if (w->row_bolts[i] != 0 && w->row_bolts[i] != 2) {
-                _Working_Note(s, "Reihe %d: %d Schrauben, gerechnet mit 2 Schrauben je Reihe", i + 1,
-                              w->row_bolts[i]);
-                w->row_bolts[i] = 2;
+    for (int i = 0; i < rows; i++) {
+        if (used->n_sr == 2) {
+            if (used->row_bolts[i] != 0 && used->row_bolts[i] != 2) {
+                n.row_bolts[i] = 1;
+                used->row_bolts[i] = 2;
             }
-            w->row_kind[i] = 0;
-        } else if (w->row_bolts[i] == 4) {
-            w->row_kind[i] = 1;
+            used->row_kind[i] = 0;
+        } else if (used->row_bolts[i] == 4) {
+            used->row_kind[i] = 1;
         }
     }
-    for (int i = n; i < MAX_BOLT_ROWS; i++) {
-        w->row_bolts[i] = w->n_sr;
-        w->row_kind[i] = 0;
-        w->p[i] = 0;
+    for (int i = rows; i < MAX_BOLT_ROWS; i++) {
+        used->row_bolts[i] = used->n_sr;
+        used->row_kind[i] = 0;
+        used->p[i] = 0;
     }
+    if (notes)
+        *notes = n;
 }
 
-int End_Plate_Check(EndPlateRecord* stored, PrintStream* s, int detail, int msgbox)
+/* The lines of the values the check limits or completes, in the order of
+   their derivation: what the user gave stays in the record, the print list
+   says what is computed with. */
+static void _Working_Value_Lines(PrintStream* s, const EndPlateRecord* stored, const EndPlateRecord* used,
+                                 const EndPlateNotes* n)
+{
+    if (!s)
+        return;
+    if (n->last_row_at_edge)
+        Print_List_Text(s, "%sTrägerprofil mit zwei Flanschen: die letzte Schraubenreihe wird nicht am freien Rand "
+                           "gerechnet\n",
+                        LINE_LEAD);
+    if (n->h_pu)
+        Print_Working_Value(s, "h╬\\pü╬r = %.1lf mm < -t╬\\f╬r/2 = %.1lf mm", "h╬\\pü╬r = %.1lf mm", stored->h_pu,
+                            -stored->t_fb / 2, -stored->t_fb / 2);
+    if (n->t_fb2)
+        Print_Working_Value(s, "t╬\\f2╬r = %.1lf mm", "t╬\\f2╬r = t╬\\f╬r = %.1lf mm", stored->t_fb2, stored->t_fb);
+    if (n->a_f2)
+        Print_Working_Value(s, "a╬\\f2╬r = %.1lf mm", "a╬\\f2╬r = a╬\\f╬r = %.1lf mm", stored->a_f2, stored->a_f);
+    static const char* const WELD[END_PLATE_WELDS] = {"a╬\\f╬r", "a╬\\w╬r", "a╬\\f2╬r", "a╬\\st╬r", "a╬\\R╬r"};
+    static const char* const PART[END_PLATE_WELDS] = {"t╬\\f╬r", "t╬\\w╬r", "t╬\\f2╬r", "t╬\\st╬r", "t╬\\R╬r"};
+    const double t[END_PLATE_WELDS] = {used->t_fb, used->t_wb, used->t_fb2, used->t_st, used->rib_plate.t};
+    for (int k = 0; k < END_PLATE_WELDS; k++)
+        if (n->weld[k])
+            Print_Working_Value(s, "%s = %.1lf mm > %s = %.1lf mm", "%s = %.1lf mm", WELD[k], n->weld_before[k],
+                                PART[k], t[k], WELD[k], t[k]);
+    if (n->n_sr)
+        Print_Working_Value(s, "n╬\\sr╬r = %d", "n╬\\sr╬r = 2 Schrauben je Reihe", stored->n_sr);
+    if (n->n_rows)
+        Print_Working_Value(s, "%d Schraubenreihen insgesamt < %d zur Gruppenbildung", "%d Schraubenreihen",
+                            stored->n_rows, stored->n_group_rows, stored->n_group_rows);
+    if (n->b_fc)
+        Print_Working_Value(s, "b╬\\fc╬r = %.1lf mm", "b╬\\fc╬r = b╬\\ep╬r = %.1lf mm", stored->b_fc, used->plate.b);
+    for (int i = 0; i < MAX_BOLT_ROWS; i++)
+        if (n->row_bolts[i])
+            Print_Working_Value(s, "Reihe %d: %d Schrauben", "2 Schrauben je Reihe", i + 1, stored->row_bolts[i]);
+}
+
+int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
     if (!stored)
@@ -426,8 +449,10 @@ int End_Plate_Check(EndPlateRecord* stored, PrintStream* s, int detail, int msgb
                             Check_Fastener_Options_Offered(&stored->bolts, END_PLATE_FASTENER_PAGE, s, msgbox) |
                             kind_error;
     EndPlateRecord work;
-    End_Plate_In_Use(stored, &work, s);
-    EndPlateRecord* rec = &work;
+    EndPlateNotes notes;
+    End_Plate_In_Use(stored, &work, &notes);
+    _Working_Value_Lines(s, stored, &work, &notes);
+    const EndPlateRecord* used = &work;
     /* the counts as given: more rows than the record's 20 slots are named */
     const int counts_error =
         Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen insgesamt", "n", "n", stored->n_rows, MAX_BOLT_ROWS) |
@@ -437,70 +462,71 @@ int End_Plate_Check(EndPlateRecord* stored, PrintStream* s, int detail, int msgb
         error = 1;
 
     /* each input the resistance is measured with, named with its value */
-    error |= Check_Positive_Input(s, msgbox, "Träger: Stegdicke", "t╬\\wb╬r", "twb", rec->t_wb, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", "tfb", rec->t_fb, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschbreite", "b╬\\fb╬r", "bfb", rec->b_fb, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", "hb", rec->h_b, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Stützenflansch: Blechbreite", "b╬\\fc╬r", "bfc", rec->b_fc, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Stützenflansch: Blechdicke", "t╬\\fc╬r", "tfc", rec->t_fc, "mm");
-    if (rec->stiffener && rec->p_st < rec->t_fb) {
+    error |= Check_Positive_Input(s, msgbox, "Träger: Stegdicke", "t╬\\wb╬r", "twb", used->t_wb, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", "tfb", used->t_fb, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschbreite", "b╬\\fb╬r", "bfb", used->b_fb, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", "hb", used->h_b, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stützenflansch: Blechbreite", "b╬\\fc╬r", "bfc", used->b_fc, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stützenflansch: Blechdicke", "t╬\\fc╬r", "tfc", used->t_fc, "mm");
+    if (used->stiffener && used->p_st < used->t_fb) {
         snprintf(line, sizeof line, "Zwischensteife liegt auf dem oberen Trägerflansch %s\n", Error_Mark_Markup());
         _Error_Line(s, msgbox, line, "Zwischensteife liegt auf dem oberen Trägerflansch!");
         error = 1;
     }
-    if (rec->h_pu > 0.01 && rec->rib && _Check_Rib(rec, s, msgbox))
+    if (used->h_pu > 0.01 && used->rib && _Check_Rib(used, s, msgbox))
         error = 1;
 
-    const double l_p = rec->plate.l, b_p = rec->plate.b;
-    double h_w = rec->h_b - (rec->t_fb + rec->t_fb2);
-    if (l_p - rec->h_pu < h_w - 0.001) {
+    const double l_p = used->plate.l, b_p = used->plate.b;
+    double h_w = used->h_b - (used->t_fb + used->t_fb2);
+    if (l_p - used->h_pu < h_w - 0.001) {
         snprintf(line, sizeof line, "Stirnblechlänge l╬\\ep╬r-h╬\\pü╬r = %.1lf mm < Steghöhe h╬\\w╬r = %.1lf mm\n",
-                 l_p - rec->h_pu, h_w);
-        snprintf(box, sizeof box, "Stirnblechlänge lep-hpü = %.1lf mm < Steghöhe hw = %.1lf mm", l_p - rec->h_pu,
+                 l_p - used->h_pu, h_w);
+        snprintf(box, sizeof box, "Stirnblechlänge lep-hpü = %.1lf mm < Steghöhe hw = %.1lf mm", l_p - used->h_pu,
                  h_w);
         _Error_Line(s, msgbox, line, box);
         error = 1;
     }
     /* counts below one are named with the stored counts above */
-    if (rec->n_group_rows <= 0 || rec->n_rows <= 0)
+    if (used->n_group_rows <= 0 || used->n_rows <= 0)
         error = 1;
-    error |= Check_Positive_Input(s, msgbox, "Randabstand", "e╬\\1╬r", "e1", rec->e1, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Randabstand", "e╬\\2╬r", "e2", rec->e2, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Randabstand", "e╬\\1╬r", "e1", used->e1, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Randabstand", "e╬\\2╬r", "e2", used->e2, "mm");
 
     if (bolts_error)
         error = 1;
-    const int n = _Rows(rec->n_rows);
-    const double d_p = rec->bolts.washer_d;
-    if (rec->n_sr == 4) {
-        if (rec->w2 < d_p) {
+    const int n = _Rows(used->n_rows);
+    const double d_p = used->bolts.washer_d;
+    if (used->n_sr == 4) {
+        if (used->w2 < d_p) {
             snprintf(line, sizeof line,
-                     "Abstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", rec->w2, d_p);
-            snprintf(box, sizeof box, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", rec->w2,
+                     "Abstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", used->w2, d_p);
+            snprintf(box, sizeof box, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", used->w2,
                      d_p);
             _Error_Line(s, msgbox, line, box);
             error = 1;
         }
-        if (rec->b_fb < 0.01)
+        if (used->b_fb < 0.01)
             error = 1;                  /* named above */
         /* the beam's steel at the plate's thickness, as the stored files expect */
-        if (Check_Steel_Material(&rec->beam_material, rec->plate.t, s, msgbox, "Stirnblech: "))
+        SteelMaterial beam = used->beam_material;
+        if (Check_Steel_Material(&beam, used->plate.t, s, msgbox, "Stirnblech: "))
             error = 1;
     }
     for (int k = 1; k < n; k++) {
-        if (rec->p[k - 1] < d_p) {
+        if (used->p[k - 1] < d_p) {
             snprintf(line, sizeof line,
                      "Abstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", k, k + 1,
-                     rec->p[k - 1], d_p);
+                     used->p[k - 1], d_p);
             snprintf(box, sizeof box, "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", k, k + 1,
-                     rec->p[k - 1], d_p);
+                     used->p[k - 1], d_p);
             _Error_Line(s, msgbox, line, box);
             error = 1;
         }
     }
 
-    if (rec->e1 > rec->h_pu + 0.001 || (n > 1 && rec->e1 + rec->p[0] > rec->h_pu + 0.001)) {
+    if (used->e1 > used->h_pu + 0.001 || (n > 1 && used->e1 + used->p[0] > used->h_pu + 0.001)) {
         double dist[3], thick[3], weld[3];
-        int count = _Check_Stiffener_List(rec, dist, thick, weld);
+        int count = _Check_Stiffener_List(used, dist, thick, weld);
         if (count >= 2) {
             double sum = 0;
             for (int j = 0; j < count - 1; j++) {
@@ -521,39 +547,40 @@ int End_Plate_Check(EndPlateRecord* stored, PrintStream* s, int detail, int msgb
                 error |= Check_Positive_Input(s, msgbox, "Abstand der äußeren Steifen", G_SUM "p╬\\st╬r", "sum pst",
                                               sum, "mm");
         }
-        if (Check_Steel_Plate(&rec->plate, s, msgbox, 113, "Stirnblech: "))
+        SteelPlate plate = used->plate;
+        if (Check_Steel_Plate(&plate, s, msgbox, 113, "Stirnblech: "))
             error = 1;
         /* the first stiffener lies at h_pü + t_fb/2 from the tension edge; the
            row routine takes it as an offset from the first row */
         int rows = n;
-        double offset = rec->h_pu + rec->t_fb / 2 - (rec->e1 > 0 ? rec->e1 : 0);
-        if (Check_Rows_At_Stiffener(&rows, rec->p, rec->e1, count, dist, offset, thick, weld, d_p, s, msgbox))
+        double offset = used->h_pu + used->t_fb / 2 - (used->e1 > 0 ? used->e1 : 0);
+        if (Check_Rows_At_Stiffener(&rows, used->p, used->e1, count, dist, offset, thick, weld, d_p, s, msgbox))
             error = 1;
     }
 
-    double x_last = rec->e1;
+    double x_last = used->e1;
     for (int k = 0; k < n - 1; k++)
-        x_last += rec->p[k];
-    double e_min = std::fmin(rec->e1, l_p - x_last);
-    if (e_min < rec->bolts.d - 0.001) {
+        x_last += used->p[k];
+    double e_min = std::fmin(used->e1, l_p - x_last);
+    if (e_min < used->bolts.d - 0.001) {
         snprintf(line, sizeof line,
                  "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e╬\\1╬r = %.1lf mm < d = %.1lf mm)\n",
-                 e_min, rec->bolts.d);
+                 e_min, used->bolts.d);
         _Error_Line(s, msgbox, line, "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech");
         error = 1;
     }
-    const double b_min = b_p - 2 * (rec->e2 - d_p / 2);
-    if (rec->b_fc < b_min) {
+    const double b_min = b_p - 2 * (used->e2 - d_p / 2);
+    if (used->b_fc < b_min) {
         snprintf(line, sizeof line,
                  "Stützenflansch: Blechbreite b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - 2%s(e╬\\2╬r-0.5%sd╬\\ep╬r) = %.1lf mm\n",
-                 rec->b_fc, MULTIPLY_SIGN, MULTIPLY_SIGN, b_min);
-        snprintf(box, sizeof box, "Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm", rec->b_fc, b_min);
+                 used->b_fc, MULTIPLY_SIGN, MULTIPLY_SIGN, b_min);
+        snprintf(box, sizeof box, "Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm", used->b_fc, b_min);
         _Error_Line(s, msgbox, line, box);
         error = 1;
     }
-    if (rec->n_sr == 4 && (rec->four_bolt_method == 0 || rec->four_bolt_method == 1)) {
-        int more_rows = (rec->e1 < rec->h_pu && rec->n_group_rows > 2) ||
-                        (rec->e1 > rec->h_pu && rec->n_group_rows > 1);
+    if (used->n_sr == 4 && (used->four_bolt_method == 0 || used->four_bolt_method == 1)) {
+        int more_rows = (used->e1 < used->h_pu && used->n_group_rows > 2) ||
+                        (used->e1 > used->h_pu && used->n_group_rows > 1);
         if (stored->auto_groups || more_rows) {
             if (s)
                 Print_List_Text(s, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n",
@@ -562,9 +589,9 @@ int End_Plate_Check(EndPlateRecord* stored, PrintStream* s, int detail, int msgb
     }
 
     /* a partial factor the resistance divides by must be given */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", rec->gamma_M0, "");
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", rec->gamma_M2, "");
-    error |= Check_Choice_Range(s, msgbox, "Schweißzusatz", rec->filler_index, 0, FILLER_METAL_COUNT - 1);
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used->gamma_M0, "");
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used->gamma_M2, "");
+    error |= Check_Choice_Range(s, msgbox, "Schweißzusatz", used->filler_index, 0, FILLER_METAL_COUNT - 1);
     return error;
 }
 

@@ -98,17 +98,35 @@ void End_Plate_Copy(const EndPlateRecord* src, EndPlateRecord* dst);
    filler metal's strength of its class; with std_factors set γM0, γM2 and
    γM7 from the national annex. */
 void End_Plate_Prepare(EndPlateRecord* rec);
-/* The values the check and the computation work with: w becomes a copy of
-   rec (w may be rec) in which what the rules limit or complete is replaced
-   (a weld thicker than its part, an overhang beyond half the flange, a
-   compression flange or column flange width left at 0, the rows normalised
-   to the layout). With a stream every replaced input is said there
-   ("..., gerechnet mit ..."). The record itself is never changed here. */
-void End_Plate_In_Use(const EndPlateRecord* rec, EndPlateRecord* w, PrintStream* s);
+/* The welds whose throat the derivation bounds by the part they join. */
+enum { END_PLATE_WELD_F, END_PLATE_WELD_W, END_PLATE_WELD_F2, END_PLATE_WELD_ST, END_PLATE_WELD_R, END_PLATE_WELDS };
+
+/* Why a working value differs from the stored one; the check says each in
+   the print list ("..., gerechnet mit ..."). */
+struct EndPlateNotes {
+    int last_row_at_edge;       /* a beam profile has its compression flange */
+    int h_pu;                   /* beyond half the tension flange */
+    int t_fb2, a_f2;            /* left at 0: the tension flange's */
+    int weld[END_PLATE_WELDS];  /* thicker than its part */
+    double weld_before[END_PLATE_WELDS];
+    int n_sr;                   /* neither 2 nor 4 bolts a row */
+    int n_rows;                 /* fewer rows than group rows */
+    int b_fc;                   /* left at 0: the plate's width */
+    int row_bolts[MAX_BOLT_ROWS];   /* a row of neither 0 nor 2 bolts in a two-bolt layout */
+};
+
+/* The values the check, the computation and the sketches work with,
+   derived without a stream: used becomes a copy of stored in which what the
+   rules limit or complete is replaced (a weld thicker than its part, an
+   overhang beyond half the flange, a compression flange or column flange
+   width left at 0, the rows normalised to the layout, the bolts and steels
+   as the edition computes them); notes (may be null) say why. stored and
+   used are two records. */
+void End_Plate_In_Use(const EndPlateRecord* stored, EndPlateRecord* used, EndPlateNotes* notes);
 /* Checks the input before Compute on the values in use (End_Plate_In_Use); messages go to the print
    list s (may be null) and, with msgbox set, to a message box. 0 input
    complete, 1 input error. */
-int End_Plate_Check(EndPlateRecord* stored, PrintStream* s, int detail, int msgbox);
+int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, int msgbox);
 /* Computes the resistances (N) and effective lengths (mm) of the rows and
    groups (F_row, leff_row, F_group, ...) into rec and writes the derivation
    to s (null: none) at the given detail (DETAIL_*). 0 success, 1 failure,

@@ -24,7 +24,7 @@ static const char ARROW[] = G_ARROW;
 
 /* Working values of one computation. */
 struct EndPlateWork {
-    EndPlateRecord* rec;
+    EndPlateRecord* used;
     PrintStream* s;
     int detail;
     int printing;                       /* stream and detail >= 1 */
@@ -47,38 +47,38 @@ static void _Indent(double step)
     Set_Paragraph_Indent(Get_Paragraph_Indent() + step);
 }
 
-static int _Four_Bolt_Layout(const EndPlateRecord* rec)
+static int _Four_Bolt_Layout(const EndPlateRecord* used)
 {
-    return rec->n_sr == 4;
+    return used->n_sr == 4;
 }
 
 /* Edge distance of row i: the inner bolts of a two-bolt row in a four-bolt
    layout stand w2 further in. */
 static double _Row_E(const EndPlateWork* w, int i)
 {
-    const EndPlateRecord* rec = w->rec;
-    if (_Four_Bolt_Layout(rec) && rec->row_bolts[i] == 2 && rec->row_kind[i] != 0)
-        return w->e + rec->w2;
+    const EndPlateRecord* used = w->used;
+    if (_Four_Bolt_Layout(used) && used->row_bolts[i] == 2 && used->row_kind[i] != 0)
+        return w->e + used->w2;
     return w->e;
 }
 
 /* The T-stub of the plate: its parts, bolts and switches. */
 static void _Init_Stub(EndPlateWork* w, TStub* t, int kind, double t_second)
 {
-    const EndPlateRecord* rec = w->rec;
+    const EndPlateRecord* used = w->used;
     Init_TStub(t);
-    t->flange = rec->plate;
+    t->flange = used->plate;
     t->flange.l = w->b_p;
-    t->second_plate.material = rec->beam_material;
+    t->second_plate.material = used->beam_material;
     t->second_plate.t = t_second;
-    t->second_plate.l = std::fmin(rec->b_fb, w->b_p);
-    t->bolts = rec->bolts;
+    t->second_plate.l = std::fmin(used->b_fb, w->b_p);
+    t->bolts = used->bolts;
     t->element_kind = kind;
-    t->alternative_method = rec->n_sr == 4 ? 1 : rec->alternative_method;
-    t->t_connected = rec->t_fc;
-    t->t_w = rec->t_wb;
+    t->alternative_method = used->n_sr == 4 ? 1 : used->alternative_method;
+    t->t_connected = used->t_fc;
+    t->t_w = used->t_wb;
     t->joint_type = kind == TSTUB_EXTENSION ? 0 : w->J;
-    t->welds_ignored = rec->welds_ignored;
+    t->welds_ignored = used->welds_ignored;
     t->partial_factors = &w->pf;
     t->ultimate = 0;
     t->weld_method = 1;
@@ -103,41 +103,41 @@ static void _Resistance_Failure(EndPlateWork* w)
 
 static void _Start(EndPlateWork* w)
 {
-    EndPlateRecord* rec = w->rec;
-    End_Plate_Clear(rec);
-    int n_rows = rec->n_rows < 0 ? 0 : (rec->n_rows > MAX_BOLT_ROWS ? MAX_BOLT_ROWS : rec->n_rows);
+    EndPlateRecord* used = w->used;
+    End_Plate_Clear(used);
+    int n_rows = used->n_rows < 0 ? 0 : (used->n_rows > MAX_BOLT_ROWS ? MAX_BOLT_ROWS : used->n_rows);
     for (int i = 0; i < n_rows; i++)
-        rec->leff_min_row[i] = 1e10;
+        used->leff_min_row[i] = 1e10;
 
     Init_Partial_Factors(&w->pf);
-    w->pf.annex.gamma_M0 = rec->gamma_M0;
-    w->pf.annex.gamma_M2 = rec->gamma_M2;
-    w->pf.annex.gamma_M7 = rec->gamma_M7;
-    w->J = rec->four_bolt_method == 1 ? (rec->e1 > rec->h_pu ? 1 : 0) : -1;
-    if (rec->n_sr == 4)
-        Print_Four_Bolt_Row_Basis(rec->four_bolt_method, w->J, w->s, w->detail);
+    w->pf.annex.gamma_M0 = used->gamma_M0;
+    w->pf.annex.gamma_M2 = used->gamma_M2;
+    w->pf.annex.gamma_M7 = used->gamma_M7;
+    w->J = used->four_bolt_method == 1 ? (used->e1 > used->h_pu ? 1 : 0) : -1;
+    if (used->n_sr == 4)
+        Print_Four_Bolt_Row_Basis(used->four_bolt_method, w->J, w->s, w->detail);
 
-    w->b_p = rec->plate.b;
-    w->l_p = rec->plate.l;
-    w->e = rec->e2;
-    w->w_a = WELD_LEG * rec->a_w;
-    w->w_f = WELD_LEG * rec->a_f;
-    w->d_p = rec->bolts.washer_d;
-    w->f_u_FM = (ACTIVE_EDITION == EDITION_2025 && rec->filler_given) ? rec->f_u_FM : 0;
+    w->b_p = used->plate.b;
+    w->l_p = used->plate.l;
+    w->e = used->e2;
+    w->w_a = WELD_LEG * used->a_w;
+    w->w_f = WELD_LEG * used->a_f;
+    w->d_p = used->bolts.washer_d;
+    w->f_u_FM = (ACTIVE_EDITION == EDITION_2025 && used->filler_given) ? used->f_u_FM : 0;
 
-    Compute_Row_Positions(n_rows, w->x, rec->e1, rec->p);
+    Compute_Row_Positions(n_rows, w->x, used->e1, used->p);
     w->n = n_rows;
     for (int i = 0; i < n_rows; i++)
-        if (w->x[i] > rec->h_pu + rec->h_b)
+        if (w->x[i] > used->h_pu + used->h_b)
             w->n--;                     /* below the beam */
-    w->n_g = rec->n_group_rows < w->n ? rec->n_group_rows : w->n;
+    w->n_g = used->n_group_rows < w->n ? used->n_group_rows : w->n;
     if (w->n_g < 0)
         w->n_g = 0;
-    w->overhang = rec->h_pu > rec->e1;
+    w->overhang = used->h_pu > used->e1;
     w->first = w->overhang ? 1 : 0;
 
-    if (rec->b_fb > 0.1 && rec->n_sr == 2) {
-        double de2 = w->e - (w->b_p - rec->b_fb) / 2;
+    if (used->b_fb > 0.1 && used->n_sr == 2) {
+        double de2 = w->e - (w->b_p - used->b_fb) / 2;
         if (de2 < -0.001 && w->printing) {
             Print_List_Text(w->s,
                             "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt "
@@ -153,59 +153,59 @@ static void _Start(EndPlateWork* w)
 /* 0 to go on, 1 when the computation ends. */
 static int _Overhang_Row(EndPlateWork* w)
 {
-    EndPlateRecord* rec = w->rec;
+    EndPlateRecord* used = w->used;
     PrintStream* s = w->s;
     const int detail = w->detail;
-    if (rec->row_bolts[0] == 0)
+    if (used->row_bolts[0] == 0)
         return 0;
     if (w->printing) {
         Print_List_Text(s, "%s╬HÜberstehender Teil des Stirnblechs\n", LINE_LEAD);
         Print_List_Text(s, "%s╬SIm überstehenden Teil des Stirnblechs wird nur eine Schraubenreihe (n╬\\b╬r╬S = 1) betrachtet",
                         LINE_LEAD);
-        if (rec->n_sr == 4)
-            Print_List_Text(s, " (%d Schrauben je Reihe)", rec->row_bolts[0]);
+        if (used->n_sr == 4)
+            Print_List_Text(s, " (%d Schrauben je Reihe)", used->row_bolts[0]);
         Print_List_Text(s, ".\n");
     }
     TStub t;
-    _Init_Stub(w, &t, TSTUB_EXTENSION, rec->t_fb);
+    _Init_Stub(w, &t, TSTUB_EXTENSION, used->t_fb);
     Reset_TStub_Geometry(&t);
-    t.bolts_per_row = rec->row_bolts[0];
+    t.bolts_per_row = used->row_bolts[0];
     t.rows = 1;
     t.single_row = 1;
     t.inner_row = 0;
     t.next_to_stiffener = 1;
     t.e = _Row_E(w, 0);
     if (t.bolts_per_row == 4) {
-        t.w2 = rec->w2;
-        t.four_bolt_method = rec->four_bolt_method;
+        t.w2 = used->w2;
+        t.four_bolt_method = used->four_bolt_method;
     }
     t.b_p = w->b_p;
-    t.b_st = std::fmin(rec->b_fb, w->b_p);
-    t.a_st = rec->a_f;
-    t.e1 = rec->e1;
+    t.b_st = std::fmin(used->b_fb, w->b_p);
+    t.a_st = used->a_f;
+    t.e1 = used->e1;
 
     /* the rib counts when it reaches past the bolt */
-    if (rec->rib) {
-        const double l_R = rec->rib_plate.l, need = rec->h_pu - rec->e1 + rec->bolts.d;
+    if (used->rib) {
+        const double l_R = used->rib_plate.l, need = used->h_pu - used->e1 + used->bolts.d;
         if (l_R >= 0.001 && l_R >= need - 0.001) {
             t.rib = 1;
-            t.m = (w->b_p - rec->rib_plate.t) / 2 - WELD_LEG * rec->a_R - t.e;
+            t.m = (w->b_p - used->rib_plate.t) / 2 - WELD_LEG * used->a_R - t.e;
         } else if (s && detail >= 2) {
             Print_List_Text(s, "%sDreieckrippe: l = %.1lf mm  <  %.1lf mm  %s  nicht wirksam\n", LINE_LEAD, l_R, need,
                             ARROW);
         }
     }
 
-    const double m_x = (rec->h_pu - rec->e1) - w->w_f;
+    const double m_x = (used->h_pu - used->e1) - w->w_f;
     if (s && detail >= 2)
         Print_List_Text(s, "%sAbstand der Schraubenachse vom Trägerflansch m╬\\1╬r = %.1lf mm\n", LINE_LEAD, m_x);
     if (m_x < 0.001) {
         _Leff_Failure(w);
         return 1;
     }
-    rec->m_row[0] = m_x;
+    used->m_row[0] = m_x;
     t.m1 = m_x;
-    t.e_min = rec->e1;
+    t.e_min = used->e1;
     t.m_res = m_x;
 
     if (Check_TStub_Geometry(&t, TSTUB_EXTENSION, w->d_p, s, 0)) {
@@ -217,19 +217,19 @@ static int _Overhang_Row(EndPlateWork* w)
         _Leff_Failure(w);
         return 1;
     }
-    rec->leff_min_row[0] = std::fmin(rec->leff_min_row[0], std::fmin(t.sum_leff_1, t.sum_leff_2));
+    used->leff_min_row[0] = std::fmin(used->leff_min_row[0], std::fmin(t.sum_leff_1, t.sum_leff_2));
 
     /* corresponding row below the tension flange (EN 1993-1-8 Table 6.6) */
-    if ((ACTIVE_EDITION == EDITION_2010 || rec->check_corresponding_row) && rec->h_pu > rec->e1 + 0.01) {
-        const double x = rec->h_pu - rec->e1;
-        const double y = rec->n_rows > 1 ? w->x[1] - (rec->h_pu + rec->t_fb) : w->l_p;
+    if ((ACTIVE_EDITION == EDITION_2010 || used->check_corresponding_row) && used->h_pu > used->e1 + 0.01) {
+        const double x = used->h_pu - used->e1;
+        const double y = used->n_rows > 1 ? w->x[1] - (used->h_pu + used->t_fb) : w->l_p;
         const double e_1 = _Row_E(w, 0);
-        const double e_2 = rec->n_rows > 1 ? _Row_E(w, 1) : e_1;
+        const double e_2 = used->n_rows > 1 ? _Row_E(w, 1) : e_1;
         const double de = std::fabs(e_2 - e_1);
         const int position_ok = std::fabs(y - x) <= x;
         const int edge_ok = de <= 0.25 * e_1;
         if (!position_ok || !edge_ok) {
-            if (rec->check_corresponding_row) {
+            if (used->check_corresponding_row) {
                 t.l_stub = 1;
             } else if (s) {
                 double a = position_ok ? de : std::fabs(y - x);
@@ -244,8 +244,8 @@ static int _Overhang_Row(EndPlateWork* w)
         _Resistance_Failure(w);
         return 1;
     }
-    rec->F_row[0] = t.F_T_Rd;
-    rec->leff_row[0] = t.l_eff;
+    used->F_row[0] = t.F_T_Rd;
+    used->leff_row[0] = t.l_eff;
     if (s) {
         Print_List_Text(s, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (Überstand)\n", LINE_LEAD,
                         detail >= 2 ? "╬H" : "", t.l_eff > 0.001 ? " und effektive Länge" : "");
@@ -265,29 +265,29 @@ static int _Overhang_Row(EndPlateWork* w)
 
 static void _Stiffener_Model(EndPlateWork* w, double dist[3], double thick[3], double weld[3])
 {
-    const EndPlateRecord* rec = w->rec;
-    const double s1 = rec->h_pu + rec->t_fb / 2;
-    const double flanges = rec->h_b - (rec->t_fb + rec->t_fb2) / 2;
+    const EndPlateRecord* used = w->used;
+    const double s1 = used->h_pu + used->t_fb / 2;
+    const double flanges = used->h_b - (used->t_fb + used->t_fb2) / 2;
     int k = 0;
     w->s_pos[k] = s1;
-    w->s_off[k] = rec->t_fb / 2 + w->w_f;
-    thick[k] = rec->t_fb;
-    weld[k] = rec->a_f;
+    w->s_off[k] = used->t_fb / 2 + w->w_f;
+    thick[k] = used->t_fb;
+    weld[k] = used->a_f;
     k++;
     w->s_2 = 0;
     double p_st = 0;
-    if (rec->stiffener) {
-        p_st = rec->p_st;
-        if (rec->p_st - 0.001 > w->l_p - (rec->t_fb + rec->h_pu))
+    if (used->stiffener) {
+        p_st = used->p_st;
+        if (used->p_st - 0.001 > w->l_p - (used->t_fb + used->h_pu))
             p_st = 0;
         if (p_st < 0.001)
             p_st = 0;
         w->s_pos[k] = s1 + p_st;
-        w->s_off[k] = rec->t_st / 2 + WELD_LEG * rec->a_st;
+        w->s_off[k] = used->t_st / 2 + WELD_LEG * used->a_st;
         w->s_2 = w->s_pos[k];
-        thick[k] = rec->t_st;
-        weld[k] = rec->a_st;
-        dist[k - 1] = rec->p_st;        /* the row count takes the stiffener as given */
+        thick[k] = used->t_st;
+        weld[k] = used->a_st;
+        dist[k - 1] = used->p_st;        /* the row count takes the stiffener as given */
         k++;
     }
     double to_flange = flanges - p_st;
@@ -295,9 +295,9 @@ static void _Stiffener_Model(EndPlateWork* w, double dist[3], double thick[3], d
         to_flange = 0;
     w->s_pos[k] = w->s_pos[k - 1] + to_flange;
     /* the compression flange's toe lies at its weld a_f; its zone takes a_f2 */
-    w->s_off[k] = rec->t_fb2 / 2 + w->w_f;
-    thick[k] = rec->t_fb2;
-    weld[k] = rec->a_f2;
+    w->s_off[k] = used->t_fb2 / 2 + w->w_f;
+    thick[k] = used->t_fb2;
+    weld[k] = used->a_f2;
     dist[k - 1] = to_flange;
     k++;
     w->n_st = k;
@@ -314,14 +314,14 @@ struct RowSetup {
    lines at detail 2 only. */
 static RowSetup _Row_Setup(EndPlateWork* w, TStub* t, int i, int single)
 {
-    EndPlateRecord* rec = w->rec;
+    EndPlateRecord* used = w->used;
     PrintStream* s = w->s;
     const int full = s && w->detail >= 2;
     RowSetup r = { 0, 0 };
     Reset_TStub_Geometry(t);
     t->rows = 1;
     t->single_row = single;
-    t->bolts_per_row = _Four_Bolt_Layout(rec) ? rec->row_bolts[i] : rec->n_sr;
+    t->bolts_per_row = _Four_Bolt_Layout(used) ? used->row_bolts[i] : used->n_sr;
     t->e = _Row_E(w, i);
     t->b_p = w->b_p;
     if (t->bolts_per_row != 2 && t->bolts_per_row != 4) {
@@ -332,10 +332,10 @@ static RowSetup _Row_Setup(EndPlateWork* w, TStub* t, int i, int single)
         return r;
     }
     if (t->bolts_per_row == 4) {
-        t->w2 = rec->w2;
-        t->four_bolt_method = rec->four_bolt_method;
+        t->w2 = used->w2;
+        t->four_bolt_method = used->four_bolt_method;
     }
-    double m0 = Compute_TStub_M(TSTUB_END_PLATE, w->b_p, rec->t_wb, w->w_a, t->e + t->w2, 0, 0, nullptr, 0);
+    double m0 = Compute_TStub_M(TSTUB_END_PLATE, w->b_p, used->t_wb, w->w_a, t->e + t->w2, 0, 0, nullptr, 0);
     double m2 = Compute_Row_Stiffener_Distance(i, w->n, w->x, w->s_off, w->n_st, w->s_pos);
     if (m2 > 0.001) {
         if (full)
@@ -351,20 +351,20 @@ static RowSetup _Row_Setup(EndPlateWork* w, TStub* t, int i, int single)
             Print_List_Text(s, "\n");
     }
     t->m2 = m2;
-    rec->m2_row[i] = m2;
+    used->m2_row[i] = m2;
 
-    if (t->bolts_per_row == 4 && !t->next_to_stiffener && rec->four_bolt_method != 2) {
-        const int outer = rec->row_kind[i] == 0;
+    if (t->bolts_per_row == 4 && !t->next_to_stiffener && used->four_bolt_method != 2) {
+        const int outer = used->row_kind[i] == 0;
         t->bolts_per_row = 2;
         t->w2 = 0;
-        t->e = outer ? w->e : w->e + rec->w2;
+        t->e = outer ? w->e : w->e + used->w2;
         if (full) {
             /* the group's line keeps its singular, as the print lists always had it */
             Print_List_Text(s, single ? "%s4 Schrauben je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n"
                                       : "%s4 Schraube je Reihe: Es werden nur die beiden %sschrauben berücksichtigt.\n",
                             LINE_LEAD, outer ? "Außen" : "Innen");
         }
-        rec->row_bolts[i] = 2;
+        used->row_bolts[i] = 2;
     }
     return r;
 }
@@ -373,7 +373,7 @@ static RowSetup _Row_Setup(EndPlateWork* w, TStub* t, int i, int single)
    other row is an inner row. */
 static void _End_Row(EndPlateWork* w, TStub* t, int i, int last)
 {
-    const EndPlateRecord* rec = w->rec;
+    const EndPlateRecord* used = w->used;
     if (i != last) {
         t->inner_row = 1;
         t->e1 = 0;
@@ -381,9 +381,9 @@ static void _End_Row(EndPlateWork* w, TStub* t, int i, int last)
     }
     t->inner_row = 0;
     t->e1 = 0;
-    if (rec->last_row_at_edge) {
+    if (used->last_row_at_edge) {
         double e1 = w->l_p - w->x[i];
-        if (e1 > 0.1 && i > 0 && e1 < rec->p[i - 1])
+        if (e1 > 0.1 && i > 0 && e1 < used->p[i - 1])
             t->e1 = e1;
         if (t->e1 > 0.001 && w->s && w->detail >= 2)
             Print_List_Text(w->s, "%sAbstand der Schraubenachse vom freien Rand e╬\\1╬r = %.1lf mm\n", LINE_LEAD, t->e1);
@@ -395,8 +395,8 @@ static void _End_Row(EndPlateWork* w, TStub* t, int i, int last)
 static void _Row_Heading(EndPlateWork* w, int i)
 {
     Print_List_Text(w->s, "%s%sReihe %d", LINE_LEAD, w->detail >= 2 ? "╬H" : "", i + 1);
-    if (w->rec->n_sr == 4)
-        Print_List_Text(w->s, "  ╬r╬S(%d Schrauben je Reihe)", w->rec->row_bolts[i]);
+    if (w->used->n_sr == 4)
+        Print_List_Text(w->s, "  ╬r╬S(%d Schrauben je Reihe)", w->used->row_bolts[i]);
     Print_List_Text(w->s, "\n");
 }
 
@@ -404,7 +404,7 @@ static void _Row_Heading(EndPlateWork* w, int i)
    ends. */
 static int _Single_Rows(EndPlateWork* w)
 {
-    EndPlateRecord* rec = w->rec;
+    EndPlateRecord* used = w->used;
     PrintStream* s = w->s;
     const int detail = w->detail;
     if (w->printing)
@@ -413,24 +413,24 @@ static int _Single_Rows(EndPlateWork* w)
     double dist[3] = { 0, 0, 0 }, thick[3], weld[3];
     _Stiffener_Model(w, dist, thick, weld);
     int n = w->n;
-    Count_Rows_Above_Stiffener(&n, rec->p, rec->e1, w->n_st, dist, w->s_pos[0] - (rec->e1 > 0 ? rec->e1 : 0), thick,
+    Count_Rows_Above_Stiffener(&n, used->p, used->e1, w->n_st, dist, w->s_pos[0] - (used->e1 > 0 ? used->e1 : 0), thick,
                                weld, w->d_p);
     w->n = n;
     assert(w->n <= MAX_BOLT_ROWS);      /* clamped in _Start, then only lowered */
-    if (rec->n_rows > w->n && w->printing) {
+    if (used->n_rows > w->n && w->printing) {
         Print_List_Text(s, "%swirksame Anzahl Schraubenreihen n = %d\n", LINE_LEAD, w->n);
         Add_Paragraph_Space(0.3);
     }
 
     TStub t;
-    _Init_Stub(w, &t, TSTUB_END_PLATE, rec->t_wb);
+    _Init_Stub(w, &t, TSTUB_END_PLATE, used->t_wb);
     if (w->printing) {
         Print_List_Text(s, "%s╬HÄquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):\n", LINE_LEAD);
         Print_List_Text(s, "%s╬Shier: Anzahl Schraubenreihen n╬\\b╬r╬S = 1", LINE_LEAD);
         Print_List_Text(s, "\n");
     }
     for (int i = w->first; i < w->n; i++) {
-        if (rec->row_bolts[i] == 0)
+        if (used->row_bolts[i] == 0)
             continue;
         const int heading = w->printing && w->n > 1;
         if (heading) {
@@ -442,14 +442,14 @@ static int _Single_Rows(EndPlateWork* w)
             _End_Row(w, &t, i, w->n - 1);
             if (s && detail >= 2)
                 Print_List_Text(s, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", LINE_LEAD, t.e);
-            double m = Compute_TStub_M(TSTUB_END_PLATE, w->b_p, rec->t_wb, w->w_a, t.e + t.w2, 0, 0,
+            double m = Compute_TStub_M(TSTUB_END_PLATE, w->b_p, used->t_wb, w->w_a, t.e + t.w2, 0, 0,
                                        detail >= 2 ? s : nullptr, detail);
             int failed = m < 0.001;
             if (!failed) {
-                rec->m_row[i] = m;
+                used->m_row[i] = m;
                 t.m = m;
-                t.b_st = std::fmin(rec->b_fb, w->b_p);
-                t.a_st = rec->a_w;
+                t.b_st = std::fmin(used->b_fb, w->b_p);
+                t.a_st = used->a_w;
                 t.geometry_mode = 1;
                 failed = Check_TStub_Geometry(&t, TSTUB_END_PLATE, w->d_p, s, 0);
             }
@@ -458,8 +458,8 @@ static int _Single_Rows(EndPlateWork* w)
                 failed = t.sum_leff_1 < 0.001 || t.sum_leff_2 < 0.001;
             }
             if (!failed) {
-                rec->leff_min_row[i] = std::fmin(rec->leff_min_row[i], std::fmin(t.sum_leff_1, t.sum_leff_2));
-                t.e_min = Compute_TStub_E_Min(TSTUB_END_PLATE, w->b_p, rec->b_fc, t.e, t.e1, s, 0);
+                used->leff_min_row[i] = std::fmin(used->leff_min_row[i], std::fmin(t.sum_leff_1, t.sum_leff_2));
+                t.e_min = Compute_TStub_E_Min(TSTUB_END_PLATE, w->b_p, used->b_fc, t.e, t.e1, s, 0);
                 t.m_res = m;
                 failed = t.e_min < 0.001;
             }
@@ -475,8 +475,8 @@ static int _Single_Rows(EndPlateWork* w)
                 _Resistance_Failure(w);
                 return 1;
             }
-            rec->F_row[i] = t.F_T_Rd;
-            rec->leff_row[i] = t.l_eff;
+            used->F_row[i] = t.F_T_Rd;
+            used->leff_row[i] = t.l_eff;
             w->result = 0;
         }
         if (heading)
@@ -486,25 +486,25 @@ static int _Single_Rows(EndPlateWork* w)
     if (s && w->first < w->n) {
         int any_leff = 0;
         for (int i = w->first; i < w->n; i++)
-            if (rec->leff_row[i] > 0.001)
+            if (used->leff_row[i] > 0.001)
                 any_leff = 1;
         Print_List_Text(s, "%s%sTragfähigkeiten%s eines Stirnblechs mit Biegung (je %sSchraubenreihe):\n", LINE_LEAD,
                         w->printing ? "╬H" : "", any_leff ? " und effektive Längen" : "",
                         w->overhang && detail == 0 ? "weitere " : "");
         _Indent(0.3);
         for (int i = w->first; i < w->n; i++) {
-            Print_List_Text(s, "%sF╬\\ep,Rd,%d╬r = %.2lf kN", LINE_LEAD, i + 1, rec->F_row[i] * 0.001);
-            if (rec->leff_row[i] > 0.001)
-                Print_List_Text(s, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, rec->leff_row[i]);
+            Print_List_Text(s, "%sF╬\\ep,Rd,%d╬r = %.2lf kN", LINE_LEAD, i + 1, used->F_row[i] * 0.001);
+            if (used->leff_row[i] > 0.001)
+                Print_List_Text(s, ",  l╬\\eff,%d╬r = %.1lf mm", i + 1, used->leff_row[i]);
             Print_List_Text(s, "\n");
         }
         _Indent(-0.3);
     }
     if (w->first < w->n) {
         /* a row without bolts counts with 0 */
-        double F_min = rec->F_row[w->first];
+        double F_min = used->F_row[w->first];
         for (int i = w->first; i < w->n; i++)
-            F_min = std::fmin(F_min, rec->F_row[i]);
+            F_min = std::fmin(F_min, used->F_row[i]);
         if (Print_Resistance_End(s, F_min))
             w->result = 1;
     }
@@ -523,7 +523,7 @@ static void _Close_Line(EndPlateWork* w, int row, int differing, double p, doubl
         Print_List_Text(s,
                         "%sAbstand der Schraubenreihen voneinander zu groß (p╬\\%d-%d╬r = %.1lf mm, p╬\\%d-%d╬r = %.1lf mm)"
                         "  %s  Gruppe geschlossen\n",
-                        LINE_LEAD, row, row + 1, w->rec->p[row - 1], row + 1, row + 2, w->rec->p[row], ARROW);
+                        LINE_LEAD, row, row + 1, w->used->p[row - 1], row + 1, row + 2, w->used->p[row], ARROW);
     else
         Print_List_Text(s,
                         "%sAbstand der Schraubenreihen voneinander zu groß (p = %.1lf mm > " G_DELTA "p╬\\max╬r = %.1lf mm)"
@@ -551,14 +551,14 @@ static void _Group_Work_Init(GroupWork* gw)
 
 static void _Group_Heading(EndPlateWork* w, const GroupWork* gw, int g)
 {
-    EndPlateRecord* rec = w->rec;
+    EndPlateRecord* used = w->used;
     PrintStream* s = w->s;
     const int detail = w->detail;
     const int f = gw->f, k = gw->k, last = gw->last;
 
         if (g == 0 || detail >= 2)
             Add_Paragraph_Space(0.3);
-        if (rec->auto_groups)
+        if (used->auto_groups)
             Print_List_Text(s, "%s╬HÄquivalenter T-Stummelflansch (Schraubengruppe %d):\n", LINE_LEAD, g + 1);
         else
             Print_List_Text(s, "%s╬HÄquivalenter T-Stummelflansch (Gruppe von Schraubenreihen):\n", LINE_LEAD);
@@ -567,7 +567,7 @@ static void _Group_Heading(EndPlateWork* w, const GroupWork* gw, int g)
             Print_List_Text(s, " (");
             int first_listed = 1;
             for (int i = f; i <= last; i++) {
-                if (rec->row_bolts[i] == 0)
+                if (used->row_bolts[i] == 0)
                     continue;
                 Print_List_Text(s, "%sR%d", first_listed ? "" : "+", i + 1);
                 first_listed = 0;
@@ -582,7 +582,7 @@ static void _Group_Heading(EndPlateWork* w, const GroupWork* gw, int g)
    whole computation ends), else 0. */
 static int _Group_Rows(EndPlateWork* w, GroupWork* gw, TStub* tstub)
 {
-    EndPlateRecord* rec = w->rec;
+    EndPlateRecord* used = w->used;
     PrintStream* s = w->s;
     const int detail = w->detail;
     const int last = gw->last;
@@ -593,7 +593,7 @@ static int _Group_Rows(EndPlateWork* w, GroupWork* gw, TStub* tstub)
     double cp = 0, nc = 0, m_last = 0, e_last = 0, e1_last = 0;
     int closed = 0;
     for (int i = f; i <= last && !closed; i++) {
-        if (rec->row_bolts[i] == 0)
+        if (used->row_bolts[i] == 0)
             continue;
         const int full = s && detail >= 2;
         if (full) {
@@ -609,20 +609,20 @@ static int _Group_Rows(EndPlateWork* w, GroupWork* gw, TStub* tstub)
         _End_Row(w, &t, i, last);
         if (full)
             Print_List_Text(s, "%sAbstand der Schraubenachse vom Flanschrand e = %.1lf mm\n", LINE_LEAD, t.e);
-        double m = Compute_TStub_M(TSTUB_END_PLATE, w->b_p, rec->t_wb, w->w_a, t.e + t.w2, 0, 0,
+        double m = Compute_TStub_M(TSTUB_END_PLATE, w->b_p, used->t_wb, w->w_a, t.e + t.w2, 0, 0,
                                    full ? s : nullptr, detail);
         t.m = m;
 
         /* spacing of the row in the group, EN 1993-1-8 Table 6.6 */
         double p;
         if (i == f)
-            p = rec->p[i];
+            p = used->p[i];
         else if (i == last)
-            p = rec->p[i - 1];
+            p = used->p[i - 1];
         else
-            p = (rec->p[i - 1] + rec->p[i]) / 2;
+            p = (used->p[i - 1] + used->p[i]) / 2;
         const double p_max = 1.5 * p_min;
-        if (i != f && i != last && std::fabs(rec->p[i - 1] - rec->p[i]) > p_min / 2 + 0.001) {
+        if (i != f && i != last && std::fabs(used->p[i - 1] - used->p[i]) > p_min / 2 + 0.001) {
             _Close_Line(w, i, 1, p, p_max);
             closed = 1;
         } else if (p > p_max + 0.001) {
@@ -643,9 +643,9 @@ static int _Group_Rows(EndPlateWork* w, GroupWork* gw, TStub* tstub)
         if (full && p > 0.001)
             Print_List_Text(s, "%sAbstand der Schraubenreihen voneinander p = %.1lf mm\n", LINE_LEAD, p);
 
-        t.b_st = std::fmin(rec->b_fb, w->b_p);
+        t.b_st = std::fmin(used->b_fb, w->b_p);
         t.geometry_mode = 1;
-        t.a_st = rec->a_w;
+        t.a_st = used->a_w;
         int failed = Check_TStub_Geometry(&t, TSTUB_END_PLATE, w->d_p, s, 0);
         if (!failed) {
             Compute_TStub_Effective_Lengths(&t, TSTUB_END_PLATE, w->d_p, s, detail, 1);
@@ -677,7 +677,7 @@ static int _Group_Rows(EndPlateWork* w, GroupWork* gw, TStub* tstub)
    the T-stub fails. */
 static int _Group_Resistance(EndPlateWork* w, const GroupWork* gw, TStub* tstub, int g)
 {
-    EndPlateRecord* rec = w->rec;
+    EndPlateRecord* used = w->used;
     PrintStream* s = w->s;
     const int detail = w->detail;
     const int f = gw->f, k = gw->k, last = gw->last;
@@ -702,7 +702,7 @@ static int _Group_Resistance(EndPlateWork* w, const GroupWork* gw, TStub* tstub,
     }
     t.sum_leff_1 = leff_1;
     t.sum_leff_2 = leff_2;
-    t.e_min = Compute_TStub_E_Min(TSTUB_END_PLATE, w->b_p, rec->b_fc, gw->e_last, gw->e1_last, s, 0);
+    t.e_min = Compute_TStub_E_Min(TSTUB_END_PLATE, w->b_p, used->b_fc, gw->e_last, gw->e1_last, s, 0);
     t.m_res = gw->m_last;
     t.rows = k;
     if (Compute_TStub_Tension_Resistance(&t, s, detail, 1)) {
@@ -711,13 +711,13 @@ static int _Group_Resistance(EndPlateWork* w, const GroupWork* gw, TStub* tstub,
     }
     w->result = 0;
     const double F = t.F_T_Rd;
-    rec->F_group = F;
-    rec->group_rows = k;
-    rec->leff_group = t.l_eff;
-    rec->leff_g[g] = t.l_eff;
-    rec->F_g[g] = F;
-    rec->first_g[g] = f;
-    rec->last_g[g] = last;
+    used->F_group = F;
+    used->group_rows = k;
+    used->leff_group = t.l_eff;
+    used->leff_g[g] = t.l_eff;
+    used->F_g[g] = F;
+    used->first_g[g] = f;
+    used->last_g[g] = last;
     return 0;
 }
 
@@ -725,13 +725,13 @@ static int _Group_Resistance(EndPlateWork* w, const GroupWork* gw, TStub* tstub,
    keeps the group with the least resistance per row. */
 static void _Group_Result(EndPlateWork* w, GroupWork* gw, const TStub* t, int g)
 {
-    EndPlateRecord* rec = w->rec;
+    EndPlateRecord* used = w->used;
     PrintStream* s = w->s;
     const int detail = w->detail;
     const int k = gw->k;
     const double F = t->F_T_Rd;
 
-    if (!rec->auto_groups) {
+    if (!used->auto_groups) {
         if (s && t->l_eff > 0.001) {
             if (detail == 0) {
                 Print_List_Text(s, "%sTragfähigkeit und effektive Länge eines Stirnblechs mit Biegung (Schraubengruppe)\n",
@@ -750,7 +750,7 @@ static void _Group_Result(EndPlateWork* w, GroupWork* gw, const TStub* t, int g)
         }
         if (Print_Resistance_End(s, F))
             w->result = 1;
-    } else if (rec->all_groups == 0) {
+    } else if (used->all_groups == 0) {
         const double per_row = F / k;
         if (gw->best < 0 || (per_row > 0.001 && per_row < gw->best_per_row)) {
             gw->best = g;
@@ -762,23 +762,23 @@ static void _Group_Result(EndPlateWork* w, GroupWork* gw, const TStub* t, int g)
 /* The governing group of the automatic search. */
 static void _Governing_Group(EndPlateWork* w, int best)
 {
-    EndPlateRecord* rec = w->rec;
+    EndPlateRecord* used = w->used;
     PrintStream* s = w->s;
     const int detail = w->detail;
 
-    rec->F_group = best >= 0 ? rec->F_g[best] : 0;
-    rec->leff_group = best >= 0 ? rec->leff_g[best] : 0;
-    rec->group_rows = best >= 0 ? rec->last_g[best] - rec->first_g[best] + 1 : 0;
+    used->F_group = best >= 0 ? used->F_g[best] : 0;
+    used->leff_group = best >= 0 ? used->leff_g[best] : 0;
+    used->group_rows = best >= 0 ? used->last_g[best] - used->first_g[best] + 1 : 0;
     if (s) {
         if (detail >= 2)
             Add_Paragraph_Space(0.3);
         Print_List_Text(s, "%s%sTragfähigkeit%s eines Stirnblechs mit Biegung (maßgebende Schraubengruppe)\n",
-                        LINE_LEAD, detail >= 1 ? "╬H" : "", rec->leff_group > 0.001 ? " und effektive Länge" : "");
+                        LINE_LEAD, detail >= 1 ? "╬H" : "", used->leff_group > 0.001 ? " und effektive Länge" : "");
         _Indent(0.3);
-        Print_List_Text(s, "%sF╬\\t,ep,Rd╬r = %.2lf kN", LINE_LEAD, rec->F_group * 0.001);
-        if (rec->leff_group > 0.001)
-            Print_List_Text(s, ",  %sl╬\\eff╬r = %.1lf mm", SUM, rec->leff_group);
-        Print_List_Text(s, ",  %d Reihen", rec->group_rows);
+        Print_List_Text(s, "%sF╬\\t,ep,Rd╬r = %.2lf kN", LINE_LEAD, used->F_group * 0.001);
+        if (used->leff_group > 0.001)
+            Print_List_Text(s, ",  %sl╬\\eff╬r = %.1lf mm", SUM, used->leff_group);
+        Print_List_Text(s, ",  %d Reihen", used->group_rows);
         Print_List_Text(s, "\n");
         _Indent(-0.3);
     }
@@ -787,17 +787,17 @@ static void _Governing_Group(EndPlateWork* w, int best)
 /* Every group of the automatic search, when all groups are asked for. */
 static void _Group_List(EndPlateWork* w, int G)
 {
-    EndPlateRecord* rec = w->rec;
+    EndPlateRecord* used = w->used;
     PrintStream* s = w->s;
     const int detail = w->detail;
 
-    rec->F_group = 0;
-    rec->leff_group = 0;
-    rec->group_rows = 0;
+    used->F_group = 0;
+    used->leff_group = 0;
+    used->group_rows = 0;
     if (s && G > 0) {
         int any_leff = 0;
         for (int g = 0; g < G; g++)
-            if (rec->leff_g[g] > 0.001)
+            if (used->leff_g[g] > 0.001)
                 any_leff = 1;
         if (detail >= 2)
             Add_Paragraph_Space(0.3);
@@ -805,14 +805,14 @@ static void _Group_List(EndPlateWork* w, int G)
                         detail >= 1 ? "╬H" : "", any_leff ? " und effektive Längen" : "");
         _Indent(0.3);
         for (int g = 0; g < G; g++) {
-            if (rec->F_g[g] < 0.001)
+            if (used->F_g[g] < 0.001)
                 continue;
-            Print_List_Text(s, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", LINE_LEAD, rec->first_g[g] + 1, rec->last_g[g] + 1,
-                            rec->F_g[g] * 0.001);
-            if (rec->leff_g[g] > 0.001)
-                Print_List_Text(s, ",  %sl╬\\eff╬r = %.1lf mm", SUM, rec->leff_g[g]);
+            Print_List_Text(s, "%sF╬\\ep,Rd,%d-%d╬r = %.2lf kN", LINE_LEAD, used->first_g[g] + 1, used->last_g[g] + 1,
+                            used->F_g[g] * 0.001);
+            if (used->leff_g[g] > 0.001)
+                Print_List_Text(s, ",  %sl╬\\eff╬r = %.1lf mm", SUM, used->leff_g[g]);
             if (detail >= 1)
-                Print_List_Text(s, ",  %d Reihen", rec->last_g[g] - rec->first_g[g] + 1);
+                Print_List_Text(s, ",  %d Reihen", used->last_g[g] - used->first_g[g] + 1);
             Print_List_Text(s, "\n");
         }
         _Indent(-0.3);
@@ -821,14 +821,14 @@ static void _Group_List(EndPlateWork* w, int G)
 
 static void _Groups(EndPlateWork* w)
 {
-    EndPlateRecord* rec = w->rec;
-    if (rec->n_sr == 4 && rec->four_bolt_method != 2)
+    EndPlateRecord* used = w->used;
+    if (used->n_sr == 4 && used->four_bolt_method != 2)
         return;
     int f = w->first;
     if (w->n_g <= f + 1)
         return;
     int n_a = w->n_g - f;
-    if (rec->stiffener) {
+    if (used->stiffener) {
         n_a = 0;
         while (f + n_a < w->n_g && w->x[f + n_a] <= w->s_2)
             n_a++;
@@ -836,14 +836,14 @@ static void _Groups(EndPlateWork* w)
     if (n_a < 2)
         return;
     const int last_available = f + n_a - 1;
-    double p_min = rec->p[f];
+    double p_min = used->p[f];
     for (int k = f; k < last_available; k++)
-        p_min = std::fmin(p_min, rec->p[k]);
-    const int G = rec->auto_groups ? n_a - 1 : 1;
-    int k = rec->auto_groups ? 2 : n_a;
+        p_min = std::fmin(p_min, used->p[k]);
+    const int G = used->auto_groups ? n_a - 1 : 1;
+    int k = used->auto_groups ? 2 : n_a;
 
     TStub t;
-    _Init_Stub(w, &t, TSTUB_END_PLATE, rec->t_wb);
+    _Init_Stub(w, &t, TSTUB_END_PLATE, used->t_wb);
     GroupWork gw;
     _Group_Work_Init(&gw);
     gw.G = G;
@@ -861,10 +861,10 @@ static void _Groups(EndPlateWork* w)
         if (w->printing)
             _Group_Heading(w, &gw, g);
 
-        rec->leff_g[g] = 0;
-        rec->group_rows = 0;
-        rec->leff_group = 0;
-        rec->F_group = 0;
+        used->leff_g[g] = 0;
+        used->group_rows = 0;
+        used->leff_group = 0;
+        used->F_group = 0;
 
         const int closed = _Group_Rows(w, &gw, &t);
         if (closed < 0)
@@ -878,9 +878,9 @@ static void _Groups(EndPlateWork* w)
         _Group_Result(w, &gw, &t, g);
     }
 
-    if (!rec->auto_groups)
+    if (!used->auto_groups)
         return;
-    if (rec->all_groups == 0) {
+    if (used->all_groups == 0) {
         _Governing_Group(w, gw.best);
         return;
     }
@@ -888,35 +888,35 @@ static void _Groups(EndPlateWork* w)
 }
 
 /* The results of a computation on the values in use into the record. */
-static void _Take_Results(const EndPlateRecord* work, EndPlateRecord* rec)
+static void _Take_Results(const EndPlateRecord* used, EndPlateRecord* stored)
 {
-    rec->group_rows = work->group_rows;
-    rec->F_group = work->F_group;
-    rec->leff_group = work->leff_group;
+    stored->group_rows = used->group_rows;
+    stored->F_group = used->F_group;
+    stored->leff_group = used->leff_group;
     for (int i = 0; i < MAX_BOLT_ROWS; i++) {
-        rec->F_row[i] = work->F_row[i];
-        rec->leff_row[i] = work->leff_row[i];
-        rec->leff_min_row[i] = work->leff_min_row[i];
-        rec->m2_row[i] = work->m2_row[i];
-        rec->m_row[i] = work->m_row[i];
-        rec->leff_g[i] = work->leff_g[i];
-        rec->F_g[i] = work->F_g[i];
-        rec->first_g[i] = work->first_g[i];
-        rec->last_g[i] = work->last_g[i];
+        stored->F_row[i] = used->F_row[i];
+        stored->leff_row[i] = used->leff_row[i];
+        stored->leff_min_row[i] = used->leff_min_row[i];
+        stored->m2_row[i] = used->m2_row[i];
+        stored->m_row[i] = used->m_row[i];
+        stored->leff_g[i] = used->leff_g[i];
+        stored->F_g[i] = used->F_g[i];
+        stored->first_g[i] = used->first_g[i];
+        stored->last_g[i] = used->last_g[i];
     }
 }
 
-int End_Plate_Compute(EndPlateRecord* rec, PrintStream* s, int detail)
+int End_Plate_Compute(EndPlateRecord* stored, PrintStream* s, int detail)
 {
-    if (!rec)
+    if (!stored)
         return 1;
     /* the computation runs on the values in use; the record takes only the
        results, so a four-bolt row computed as a two-bolt row stays as given */
-    EndPlateRecord work;
-    End_Plate_In_Use(rec, &work, nullptr);
+    EndPlateRecord used;
+    End_Plate_In_Use(stored, &used, nullptr);
     EndPlateWork w;
     memset(&w, 0, sizeof w);
-    w.rec = &work;
+    w.used = &used;
     w.s = s;
     w.detail = detail;
     w.printing = s && detail >= 1;
@@ -934,18 +934,18 @@ int End_Plate_Compute(EndPlateRecord* rec, PrintStream* s, int detail)
 
     /* length limits never set are no limits */
     for (int i = 0; i < MAX_BOLT_ROWS; i++)
-        if (work.leff_min_row[i] > 1e9)
-            work.leff_min_row[i] = 0;
+        if (used.leff_min_row[i] > 1e9)
+            used.leff_min_row[i] = 0;
     /* no row and no group with a resistance (every row below the beam, say):
        nothing was found, which the caller must not take for a result */
     int found = 0;
     for (int i = 0; i < MAX_BOLT_ROWS; i++)
-        if (work.F_row[i] > 0.001 || work.F_g[i] > 0.001)
+        if (used.F_row[i] > 0.001 || used.F_g[i] > 0.001)
             found = 1;
     if (!found)
         w.result = 1;
     if (s)
         Set_Paragraph_Indent(indent);
-    _Take_Results(&work, rec);
+    _Take_Results(&used, stored);
     return w.result;
 }

@@ -1242,3 +1242,33 @@ TEST(ColumnFlange, ProfileChangedAndBackKeepsTheBlock)
         }
     }
 }
+
+/* The backing plates' sizes and the stiffeners' distance are working values.
+   2025, HE B 300 by plates (b_fc 300, t_wc 11, r 27): backing plates
+   without sizes are computed b_bp = (300 - 11 - 2·27)/2 = 117.5 wide and
+   2d long; two stiffeners 140 apart give d_st = 140. The check and the
+   computation leave the stored record's fields as they were. */
+TEST(ColumnFlange, BackingPlatesAndStiffenerDistanceAreWorkingValues)
+{
+    EditionScope edition(EDITION_2025);
+    ColumnFlangeRecord r = Heb300();
+    r.backing_plates = 1;
+    r.backing_plate.t = 10;
+    r.backing_plate.b = 0;
+    r.backing_plate.l = 0;
+    r.stiffeners = 1;
+    r.n_st = 2;
+    r.p_st[0] = 140;
+    r.stiffener_plate.t = 10;
+    ColumnFlangeRecord used;
+    Column_Flange_In_Use(&r, &used, nullptr);
+    ASSERT_GT(used.bolts.d, 0.0);
+    EXPECT_DOUBLE_EQ(used.b_bp, 117.5);
+    EXPECT_DOUBLE_EQ(used.l_bp, 2 * used.bolts.d);
+    EXPECT_DOUBLE_EQ(used.d_st, 140);
+    Column_Flange_Check(&r, nullptr, 0, 0);
+    Column_Flange_Compute(&r, nullptr, 0);
+    EXPECT_EQ(r.b_bp, 0.0);
+    EXPECT_EQ(r.l_bp, 0.0);
+    EXPECT_EQ(r.d_st, 0.0);
+}

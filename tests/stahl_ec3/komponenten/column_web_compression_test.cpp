@@ -268,8 +268,10 @@ TEST_F(ColumnWebCompressionTest, WebPlateInContactThickensTheWeb)
         << cap.Text();
     /* the plate without a width is computed with d_c and keeps its entry;
        its length is no input (0) */
+    ColumnWebCompressionRecord used;
+    Column_Web_Compression_In_Use(&rec, &used, nullptr);
     EXPECT_DOUBLE_EQ(rec.web_plate.b, 0.0);
-    EXPECT_DOUBLE_EQ(rec.b_s, D_C);
+    EXPECT_DOUBLE_EQ(used.b_s, D_C);
     EXPECT_DOUBLE_EQ(rec.web_plate.l, 0.0);
     /* ω with the area increased by b_s·min(t_s, t_wc), t_w = 15 */
     const double b_eff = B_EFF, t_w = 15.0;
@@ -438,7 +440,9 @@ TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
     rec.a_s = 20;
     CaptureStream plate;
     EXPECT_EQ(Column_Web_Compression_Check(&rec, plate.Stream(), 0, 0), 0);
-    EXPECT_DOUBLE_EQ(rec.b_s, rec.d_c);
+    ColumnWebCompressionRecord used;
+    Column_Web_Compression_In_Use(&rec, &used, nullptr);
+    EXPECT_DOUBLE_EQ(used.b_s, rec.d_c);
     EXPECT_DOUBLE_EQ(rec.web_plate.b, 0.0);
     EXPECT_DOUBLE_EQ(rec.web_plate.t, 0.0);
     EXPECT_DOUBLE_EQ(rec.a_s, 20.0);
@@ -464,7 +468,8 @@ TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
         rec.a_s = w.a_s;
         Column_Web_Compression_Check(&rec, nullptr, 0, 0);
         /* the edition computes with its width; the record keeps the width entered */
-        EXPECT_NEAR(rec.b_s, w.expected, 1e-9) << w.b_s;
+        Column_Web_Compression_In_Use(&rec, &used, nullptr);
+        EXPECT_NEAR(used.b_s, w.expected, 1e-9) << w.b_s;
         EXPECT_EQ(rec.web_plate.b, w.b_s);
     }
 

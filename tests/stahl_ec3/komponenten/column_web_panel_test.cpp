@@ -109,7 +109,9 @@ TEST_F(ColumnWebPanelTest, DefaultsWithTheProfilesInBothEditions)
     EXPECT_EQ(rec.bolted, 1);
     EXPECT_NEAR(rec.h_r, 0.7 * 200, 1e-9);
     EXPECT_NEAR(rec.d_c, 270 - 2 * 13 - 2 * 24, 1e-6);
-    EXPECT_NEAR(rec.r_c, 24, 1e-6);
+    ColumnWebPanelRecord used;
+    Column_Web_Panel_In_Use(&rec, &used, nullptr);
+    EXPECT_NEAR(used.r_c, 24, 1e-6);
     rec.std_factors = 0;
     rec.gamma_M0 = G_M0;
     rec.gamma_M2 = G_M2;
@@ -399,8 +401,10 @@ TEST_F(ColumnWebPanelTest, SupplementaryWebPlates)
     Plates(2, 8, 0, 0, 0);
     CaptureStream cap;
     ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
+    ColumnWebPanelRecord used;
+    Column_Web_Panel_In_Use(&rec, &used, nullptr);
     EXPECT_NEAR(rec.web_plate.b, 0, 1e-9);              /* kept as entered ... */
-    EXPECT_NEAR(rec.b_s, 208, 1e-9);                    /* ... computed with d_c */
+    EXPECT_NEAR(used.b_s, 208, 1e-9);                   /* ... computed with d_c */
     EXPECT_NEAR(rec.V_wp_Rd, V_Pl(HEB300_A_VZ + 208 * 8), 1e-3);
     EXPECT_TRUE(cap.Contains(", nur ein Stegblech wird berücksichtigt")) << cap.Text();
     EXPECT_TRUE(cap.Contains("Stegdicke einschl. Verstärkung t" + Sub("wc") + " = t" + Sub("wc") + "'+\xA3t" + Sub("s")
@@ -454,8 +458,10 @@ TEST_F(ColumnWebPanelTest, TheEditionsWidthIsComputedAndTheEnteredOneKept)
     Plates(1, 8, 250, 0, 0);
     CaptureStream cap;
     ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
+    ColumnWebPanelRecord used;
+    Column_Web_Panel_In_Use(&rec, &used, nullptr);
     EXPECT_EQ(rec.web_plate.b, 250);
-    EXPECT_NEAR(rec.b_s, 208, 1e-9);
+    EXPECT_NEAR(used.b_s, 208, 1e-9);
     EXPECT_NEAR(rec.V_wp_Rd, V_Pl(HEB300_A_VZ + 208 * 8), 1e-3);
     CaptureStream input;
     Column_Web_Panel_Print_Input(&rec, input.Stream(), 1, 0);
@@ -465,8 +471,9 @@ TEST_F(ColumnWebPanelTest, TheEditionsWidthIsComputedAndTheEnteredOneKept)
 
     Set_Edition(EDITION_2025);
     ASSERT_EQ(Run(), 0);
+    Column_Web_Panel_In_Use(&rec, &used, nullptr);
     EXPECT_EQ(rec.web_plate.b, 250);
-    EXPECT_NEAR(rec.b_s, 262, 1e-9);
+    EXPECT_NEAR(used.b_s, 262, 1e-9);
     Set_Edition(EDITION_2010);
     ASSERT_EQ(Run(), 0);
     EXPECT_EQ(rec.web_plate.b, 250);
@@ -583,9 +590,11 @@ TEST_F(ColumnWebPanelTest, CheckLimitsTheWebPlate)
         rec.h_c = 200 + 48 + 38;
         Plates(1, 10, c.b_s, c.a_s, 0);
         Column_Web_Panel_Check(&rec, nullptr, 0, 0);
-        EXPECT_NEAR(rec.r_c, 24, 1e-9) << c.name;
+        ColumnWebPanelRecord used;
+        Column_Web_Panel_In_Use(&rec, &used, nullptr);
+        EXPECT_NEAR(used.r_c, 24, 1e-9) << c.name;
         /* the edition computes with its width; the record keeps the width entered */
-        EXPECT_NEAR(rec.b_s, c.expected, 1e-9) << c.name;
+        EXPECT_NEAR(used.b_s, c.expected, 1e-9) << c.name;
         EXPECT_EQ(rec.web_plate.b, c.b_s) << c.name;
     }
 

@@ -87,7 +87,7 @@ std::string With_Number(const std::string& block, int n, const char* value)
 template <class Record> struct Component {
     const char* name;
     void (*prepare)(Record*);
-    int (*check)(Record*, PrintStream*, int, int);
+    int (*check)(const Record*, PrintStream*, int, int);
     int (*compute)(Record*, PrintStream*, int);
     int (*write)(FILE*, const Record*);
     int (*read)(FILE*, Record*);

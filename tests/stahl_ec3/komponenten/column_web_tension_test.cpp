@@ -372,7 +372,9 @@ TEST(ColumnWebTension, PlatesWeldedToTheFlanges2025)
     r.a_s = 5;
     int result = -1;
     const std::string text = Computed(&r, DETAIL_STANDARD, &result);
-    EXPECT_NEAR(r.b_s, 244.0, 1e-9);
+    ColumnWebTensionRecord used;
+    Column_Web_Tension_In_Use(&r, &used, nullptr);
+    EXPECT_NEAR(used.b_s, 244.0, 1e-9);
     EXPECT_EQ(r.web_plate.b, 300.0);
     const double b_eff_p = 10 + 2 * SQ2 * 7 + 5 * (13 + SQ2 * 5);
     EXPECT_EQ(result, 0);
@@ -545,7 +547,9 @@ TEST(ColumnWebTension, CheckCompletesAndRefuses)
         r.web_plate.t = 8;
         r.web_plate.b = 196.005;
         EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
-        EXPECT_EQ(r.b_s, 196.0);
+        ColumnWebTensionRecord used;
+        Column_Web_Tension_In_Use(&r, &used, nullptr);
+        EXPECT_EQ(used.b_s, 196.0);
         EXPECT_EQ(r.web_plate.b, 196.005);
         EXPECT_EQ(r.web_plate.l, 0.0);
     }
@@ -559,8 +563,10 @@ TEST(ColumnWebTension, CheckCompletesAndRefuses)
         r.web_plate.b = 150;
         r.a_s = 5;
         EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
-        EXPECT_NEAR(r.b_s, 200 - 2 * SQ2 * 5, 1e-9);           /* computed with; the entry stays */
-        EXPECT_NEAR(r.b_s, 185.86, 0.005);
+        ColumnWebTensionRecord used;
+        Column_Web_Tension_In_Use(&r, &used, nullptr);
+        EXPECT_NEAR(used.b_s, 200 - 2 * SQ2 * 5, 1e-9);        /* computed with; the entry stays */
+        EXPECT_NEAR(used.b_s, 185.86, 0.005);
         EXPECT_DOUBLE_EQ(r.web_plate.b, 150);
     }
     {   /* plate welds need γM2 */

@@ -540,6 +540,20 @@ TEST(EndPlateCheck, LimitedValuesAreWorkingValuesTheRecordKeepsTheInput)
     }
 }
 
+/* The derivation refuses to write its working values into the stored
+   record itself: an overhang of -50 mm beyond -t_f/2 = -10 mm stays -50. */
+TEST(EndPlateCheck, TheDerivationRefusesTheStoredRecordAsItsWorkingRecord)
+{
+    EndPlateRecord r = Sample_Given_Beam(270);
+    r.t_fb = r.t_fb2 = 20;
+    r.h_pu = -50;
+    EXPECT_DEBUG_DEATH(End_Plate_In_Use(&r, &r, nullptr), "");
+    EXPECT_DOUBLE_EQ(r.h_pu, -50);
+    EndPlateRecord used;
+    End_Plate_In_Use(&r, &used, nullptr);
+    EXPECT_DOUBLE_EQ(used.h_pu, -10);
+}
+
 /* The weld at the stiffener and at the rib: a_st <= t_st, a_R <= t_R. */
 TEST(EndPlateCheck, StiffenerAndRibWeldsAreLimitedInUse)
 {
