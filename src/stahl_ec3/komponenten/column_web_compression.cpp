@@ -15,6 +15,7 @@
 #include "platform/print_symbols.h"
 #include "profiles/profile_class.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
+#include "stahl_ec3/komponenten/contact_share.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
@@ -137,18 +138,6 @@ static int _Has_Welds(const ColumnWebCompressionRecord* rec)
     return (rec->n_plates > 0 && rec->a_s > 0.1) || (rec->stiffener && rec->a_st > 0.1);
 }
 
-/* The share of the stiffener force carried by contact that the edition and
-   the annex admit: 0 to 1, under the German annex of the 2025 edition at
-   most 0.9. */
-static double _Contact_In_Use(double contact)
-{
-    if (contact < 0.0)
-        return 0.0;
-    if (ACTIVE_EDITION == EDITION_2025 && Get_NAD_NA_DE_Flag())
-        return std::fmin(contact, 0.9);
-    return std::fmin(contact, 1.0);
-}
-
 /* The check on the working record w, a copy of the user's record: the
    clamps and the edition's values go into w only, and the print list says
    what is computed with. The computation takes the same working record. */
@@ -255,10 +244,9 @@ static int _Check_Working(ColumnWebCompressionRecord* w, PrintStream* s, int det
         error |= Check_Positive_Input(s, msgbox, "Stegsteifen: Abstand", "d╬\\st╬r", "dst", w->d_st, "mm");
     }
 
-    const double contact = _Contact_In_Use(w->contact);
-    if (s && w->stiffener && w->a_st > 0.1 && std::fabs(contact - w->contact) > 0.0005)
-        Print_List_Text(s, "%sSpannungsabtrag über Druckkontakt %.0lf%%, gerechnet mit %.0lf%%\n", LINE_LEAD,
-                        100.0 * w->contact, 100.0 * contact);
+    const double contact = Contact_Share_In_Use(w->contact);
+    if (w->stiffener && w->a_st > 0.1)
+        Print_Contact_Share_In_Use(s, w->contact, contact);
     w->contact = contact;
 
     /* the computation divides by these factors: 0 would give an unbounded

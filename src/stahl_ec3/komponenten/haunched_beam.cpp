@@ -21,6 +21,7 @@
 #include "stahl_ec3/component_order.h"
 #include "stahl_ec3/komponenten/beam_flange_compression.h"
 #include "stahl_ec3/komponenten/column_web_compression.h"
+#include "stahl_ec3/komponenten/contact_share.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -231,14 +232,8 @@ static void _In_Use(const HaunchedBeamRecord* rec, HaunchedBeamRecord* w, Haunch
         }
         Check_Steel_Material(&st->material, st->t, nullptr, 0, "");
     }
-    const double contact_max = e2025 && na_de ? 0.9 : 1.0;
-    if (w->contact < 0.0) {
-        w->contact = 0.0;
-        n.contact_clamped = 1;
-    } else if (w->contact > contact_max) {
-        w->contact = contact_max;
-        n.contact_clamped = 1;
-    }
+    w->contact = Contact_Share_In_Use(rec->contact);
+    n.contact_clamped = w->contact != rec->contact;
     if (w->filler_index >= 0 && w->filler_index < FILLER_METAL_COUNT && !w->filler_user)
         w->f_u_fm = Get_Filler_Metal_Strength(0, w->filler_index, w->f_u_fm);
     if (notes)
@@ -269,8 +264,7 @@ static void _Working_Value_Lines(PrintStream* s, const HaunchedBeamRecord* rec, 
         Print_List_Text(s, "%sa╬\\f╬r = %.1lf mm > t╬\\f,v╬r = %.1lf mm, gerechnet mit a╬\\f╬r = %.1lf mm\n", LINE_LEAD,
                         rec->a_f, w->t_f_v, w->a_f);
     if (n->contact_clamped && rec->welds)
-        Print_List_Text(s, "%sDruckkontakt %.0lf%%, gerechnet mit %.0lf%%\n", LINE_LEAD, rec->contact * 100.0,
-                        w->contact * 100.0);
+        Print_Contact_Share_In_Use(s, rec->contact, w->contact);
     const SteelPlate* st = &rec->stiffener_plate;
     const SteelPlate* used = &w->stiffener_plate;
     if (n->stiffener_b == 1)
