@@ -28,9 +28,8 @@ struct BoltComponent {
     int (*check_with_kind)(int kind, PrintStream* s);
 };
 
-template <class Record, FastenerRecord Record::*bolts>
-int Check_With_Kind(void (*defaults)(Record*), int (*check)(Record*, PrintStream*, int, int), int kind,
-                    PrintStream* s)
+template <class Record, FastenerRecord Record::*bolts, class CheckFunction>
+int Check_With_Kind(void (*defaults)(Record*), CheckFunction check, int kind, PrintStream* s)
 {
     Record r;
     defaults(&r);
