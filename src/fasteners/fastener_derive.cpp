@@ -520,6 +520,14 @@ static void _Add_Note(char notes[][FASTENER_NOTE_SIZE], int* n, int max, const c
         snprintf(notes[(*n)++], FASTENER_NOTE_SIZE, "%s", text);
 }
 
+/* A note of an input the edition replaces by another value:
+   "<stored>, gerechnet mit <used>". */
+static void _Add_Working_Note(char notes[][FASTENER_NOTE_SIZE], int* n, int max, const char* stored, const char* used)
+{
+    if (*n < max)
+        Working_Value_Text(notes[(*n)++], FASTENER_NOTE_SIZE, "%s", "%s", stored, used);
+}
+
 int Fastener_Edition_Notes(const FastenerRecord* f, char notes[][FASTENER_NOTE_SIZE], int max)
 {
     if (!f || !f->entered_held)
@@ -530,13 +538,12 @@ int Fastener_Edition_Notes(const FastenerRecord* f, char notes[][FASTENER_NOTE_S
         const int stainless_bolt =
             f->kind == FASTENER_BOLT && !f->user_strengths && Is_Stainless_Bolt_Grade(f->grade_index);
         if (in.bore_type >= HOLE_LONG_SLOT_ACROSS && f->bore_type < HOLE_LONG_SLOT_ACROSS)
-            _Add_Note(notes, &n, max,
-                      "großes Langloch ist in dieser Ausgabe nur bei gleitfesten Verbindungen vorgesehen, "
-                      "gerechnet mit kurzem Langloch");
+            _Add_Working_Note(notes, &n, max,
+                              "großes Langloch ist in dieser Ausgabe nur bei gleitfesten Verbindungen vorgesehen",
+                              "kurzem Langloch");
         if (in.two_mm_clearance && !f->two_mm_clearance)
-            _Add_Note(notes, &n, max,
-                      "Lochspiel 2 mm ist in dieser Ausgabe nicht vorgesehen, gerechnet mit dem Lochspiel der "
-                      "Schraubengröße");
+            _Add_Working_Note(notes, &n, max, "Lochspiel 2 mm ist in dieser Ausgabe nicht vorgesehen",
+                              "dem Lochspiel der Schraubengröße");
         if (in.countersunk && !f->countersunk && f->kind == FASTENER_RIVET)
             _Add_Note(notes, &n, max, "Senkniet ist in dieser Ausgabe nicht vorgesehen, gerechnet ohne Senkung");
         if (in.countersunk && !f->countersunk && stainless_bolt)

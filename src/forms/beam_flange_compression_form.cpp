@@ -20,6 +20,7 @@
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/komponenten/contact_share.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
@@ -145,10 +146,10 @@ static void _Weld_Block(BeamFlangeCompressionRecord* rec, int view, int x, int* 
     Set_View_Change_Callback(view, Beam_Flange_Compression_Clamp_Percent);
     Add_Caption_to_View(view, x + 60, *y, "% der Druckspannung über Kontakt abtragen", FONT_NORMAL, text, 0);
     *y += FORM_LINE_STEP;
-    /* the German annex of 2025 lets at most 90 % pass by contact: the field
-       keeps what was typed, the note under it says what is computed and why */
-    if (ACTIVE_EDITION == EDITION_2025 && Get_NAD_NA_DE_Flag() && rec->contact_share > 90.0 + 1e-9) {
-        Add_Caption_to_View(view, x + 25, *y, "gerechnet mit 90 % nach NA-DE", FONT_NORMAL, UI_BROWN, 0);
+    /* the field keeps the share typed (in percent); the note under it says
+       the share computed with where the German annex caps it */
+    if (const char* note = Contact_Share_Page_Note(rec->contact_share)) {
+        Add_Caption_to_View(view, x + 25, *y, note, FONT_NORMAL, UI_BROWN, 0);
         *y += FORM_LINE_STEP;
     }
     if (rec->a_f > 0.01 && ACTIVE_EDITION == EDITION_2025) {

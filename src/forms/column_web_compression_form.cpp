@@ -24,6 +24,7 @@
 #include "sketches/screen_prim.h"
 #include "sketches/screen_profile.h"
 #include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/komponenten/contact_share.h"
 #include "stahl_ec3/verdict.h"
 
 /* What the form shows in another shape than the record. */
@@ -188,11 +189,10 @@ static void _Stiffener_Block(ColumnWebCompressionRecord* rec, int view, int x, i
     Set_View_Change_Callback(view, Column_Web_Compression_Clamp_Percent);
     Add_Caption_to_View(view, x + 60, *y, "% der Druckspannung über Kontakt abtragen", FONT_NORMAL, text, 0);
     *y += FORM_LINE_STEP;
-    /* the German annex of 2025 admits at most 90 % by contact: the field
-       keeps the share typed, the note under it says what is computed with
-       and why (the form holds the share in percent) */
-    if (ACTIVE_EDITION == EDITION_2025 && Get_NAD_NA_DE_Flag() && rec->contact > 90.0 + 1e-9) {
-        Add_Caption_to_View(view, x + 25, *y, "gerechnet mit 90 % nach NA-DE", FONT_NORMAL, UI_BROWN, 0);
+    /* the field keeps the share typed (in percent); the note under it says
+       the share computed with where the German annex caps it */
+    if (const char* note = Contact_Share_Page_Note(rec->contact)) {
+        Add_Caption_to_View(view, x + 25, *y, note, FONT_NORMAL, UI_BROWN, 0);
         *y += FORM_LINE_STEP;
     }
     Take_Enable_Slot(enabled);

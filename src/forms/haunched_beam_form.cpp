@@ -372,7 +372,7 @@ int Haunched_Beam_Sketch(HaunchedBeamRecord* entered, int x0, int y0, int x1, in
     /* drawn as computed: the chosen profiles' dimensions, the stiffener's
        working size */
     HaunchedBeamRecord used;
-    Haunched_Beam_In_Use(entered, &used);
+    Haunched_Beam_In_Use(entered, &used, nullptr);
     const HaunchedBeamRecord* rec = &used;
 
     const double alpha = rec->alpha_v * PI / 180.0;

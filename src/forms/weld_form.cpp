@@ -114,7 +114,7 @@ void Weld_Form(WeldComponentRecord* rec, int view, int x, int* y, int width, int
             _Angle_Block(rec, view, x, y, width, on, slot);
             /* the weld's inputs stay for 2010; say what the angle takes */
             WeldComponentRecord used;
-            Weld_In_Use(rec, &used);
+            Weld_In_Use(rec, &used, nullptr);
             if (used.weld.a != rec->weld.a || used.weld.angle != rec->weld.angle ||
                 used.weld.full_penetration != rec->weld.full_penetration) {
                 char fillet[80], note[96];
@@ -226,7 +226,7 @@ int Weld_Sketch(WeldComponentRecord* entered, int x0, int y0, int x1, int y1, do
     if (Show_Sketch_Error_If(Weld_Check(entered, nullptr, 0, 0), x0 + 30, y0 + 30))
         return 1;
     WeldComponentRecord used;           /* drawn as the edition computes it */
-    Weld_In_Use(entered, &used);
+    Weld_In_Use(entered, &used, nullptr);
     WeldComponentRecord* rec = &used;
 
     const WeldRecord* weld = &rec->weld;

@@ -8,6 +8,7 @@
 #include "material/alguete.h"
 #include "material/steel_grades.h"
 #include "platform/print_symbols.h"
+#include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
 #include <cstring>
@@ -192,11 +193,10 @@ static void _Print_Grade_Not_Offered(const SteelMaterial* m, PrintStream* s)
     const int grade = Steel_Grade_In_Use(m);
     if (m->user_values || m->kind != MATERIAL_KIND_STEEL || grade == m->grade_index)
         return;
-    char entered[24], used[24];
-    snprintf(entered, sizeof entered, "%s", Get_Steel_Grade_Name(0, (unsigned)m->grade_index));
+    char stored[24], used[24];
+    snprintf(stored, sizeof stored, "%s", Get_Steel_Grade_Name(0, (unsigned)m->grade_index));
     snprintf(used, sizeof used, "%s", Get_Steel_Grade_Name(0, (unsigned)grade));
-    Print_List_Text(s, "%sStahlsorte %s ist in dieser Ausgabe nicht vorgesehen, gerechnet mit %s\n", LINE_LEAD,
-                    entered, used);
+    Print_Working_Value(s, "Stahlsorte %s ist in dieser Ausgabe nicht vorgesehen", "%s", stored, used);
 }
 
 void Print_Material_Lines(const SteelMaterial* m, PrintStream* s, int flags, int parameter_line, const char* index)

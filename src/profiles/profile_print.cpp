@@ -562,10 +562,9 @@ void Profile_Print(const ProfileRecord* record, PrintStream* stream, int long_fo
         snprintf(name, sizeof name, "%.*s", (int)PROFILE_NAME_SIZE - 1, p->name);
         Trim_Blanks(name);
         if (name[0])
-            Print_List_Text(stream, "%sProfil %s nicht in der Profiltabelle, gerechnet mit den gespeicherten Werten\n",
-                            LINE_LEAD, name);
+            Print_Working_Value(stream, "Profil %s nicht in der Profiltabelle", "den gespeicherten Werten", name);
         else
-            Print_List_Text(stream, "%sProfil ohne Namen, gerechnet mit den gespeicherten Werten\n", LINE_LEAD);
+            Print_Working_Value(stream, "Profil ohne Namen", "den gespeicherten Werten");
         p->source = SOURCE_PARAMETRIC;
     }
 
@@ -584,8 +583,7 @@ void Profile_Print(const ProfileRecord* record, PrintStream* stream, int long_fo
             snprintf(used, sizeof used, "%s",
                      PROFILE_TYPE_NAMES[p->type >= 0 && p->type < PROFILE_TYPE_COUNT ? p->type : PROFILE_DEFAULT]);
             Trim_Blanks(used);
-            Print_List_Text(stream, "%sProfiltyp %d passt nicht zum Profil %s, gerechnet mit %s\n", LINE_LEAD,
-                            p->stored_type, name, used);
+            Print_Working_Value(stream, "Profiltyp %d passt nicht zum Profil %s", "%s", p->stored_type, name, used);
         }
         if (p->from_name && p->stored_rolled != p->rolled)
             Print_List_Text(stream, "%sgewalzt = %d gespeichert, gerechnet als gewalztes Profil der Profiltabelle\n",

@@ -21,7 +21,7 @@ void Haunched_Beam_Sketch_Extent(const HaunchedBeamRecord* entered, double* widt
     if (!entered)
         return;
     HaunchedBeamRecord used;            /* drawn as computed */
-    Haunched_Beam_In_Use(entered, &used);
+    Haunched_Beam_In_Use(entered, &used, nullptr);
     const HaunchedBeamRecord* rec = &used;
     /* room of 6 t_f,b for the beam beyond the haunch on either side */
     const double c = 2.0 * std::fmax(6.0 * rec->t_f_b, 0.0);
@@ -295,7 +295,7 @@ void Haunched_Beam_Print_Sketch(HaunchedBeamRecord* entered, PrintStream* s, dou
     /* drawn as computed: the chosen profiles' dimensions, α_v's size, the
        stiffener's working width and length */
     HaunchedBeamRecord used;
-    Haunched_Beam_In_Use(entered, &used);
+    Haunched_Beam_In_Use(entered, &used, nullptr);
     HaunchedBeamRecord* rec = &used;
     Init_Plot_Palette();
     double w1, w2, h1, h2;

@@ -41,7 +41,7 @@ void Weld_Sketch_Extent(WeldComponentRecord* entered, double* width_1, double* w
     if (entered == nullptr)
         return;
     WeldComponentRecord used;           /* drawn as the edition computes it */
-    Weld_In_Use(entered, &used);
+    Weld_In_Use(entered, &used, nullptr);
     WeldComponentRecord* rec = &used;
     const WeldRecord& w = rec->weld;
     double t1 = rec->plate1.t, t2 = rec->plate2.t;
@@ -86,7 +86,7 @@ void Weld_Print_Sketch(WeldComponentRecord* entered, PrintStream* s, double u, d
     if (entered == nullptr)
         return;
     WeldComponentRecord used;           /* drawn as the edition computes it */
-    Weld_In_Use(entered, &used);
+    Weld_In_Use(entered, &used, nullptr);
     WeldComponentRecord* rec = &used;
     Init_Plot_Palette();
     double w1, w2, h1, h2;

@@ -5,6 +5,7 @@
    the flange). The flange welds carry the part of the force that does not
    pass by contact; an over-utilised weld lowers the resistance. */
 #include "stahl_ec3/komponenten/beam_flange_compression.h"
+#include "stahl_ec3/komponenten/contact_share.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
 #include <cassert>
@@ -90,13 +91,6 @@ static void _Derive_From_Profile(BeamFlangeCompressionRecord* rec, PrintStream* 
     p->material = stored;
 }
 
-/* The largest share of the force that may pass by contact: the German
-   annex of the 2025 edition allows 90 %. */
-static double _Max_Contact_Share()
-{
-    return (ACTIVE_EDITION == EDITION_2025 && Get_NAD_NA_DE_Flag()) ? 0.9 : 1.0;
-}
-
 /* The weld values a check and a computation work with, in the working copy
    w: a throat beyond the flange is a full-penetration weld, the contact
    share stays within its bounds, f_u,FM follows the index unless the user
@@ -110,15 +104,9 @@ static void _Working_Welds(BeamFlangeCompressionRecord* w, PrintStream* s)
                             w->t_f, w->t_f);
         w->a_f = w->t_f;
     }
-    const double max_share = _Max_Contact_Share();
-    double share = w->contact_share;
-    if (share < 0.0)
-        share = 0.0;
-    else if (share > max_share)
-        share = max_share;
-    if (said && share != w->contact_share)
-        Print_List_Text(s, "%sDruckkontakt %.0lf%% %s %.0lf%%, gerechnet mit %.0lf%%\n", LINE_LEAD, w->contact_share * 100.0,
-                        share < w->contact_share ? ">" : "<", share * 100.0, share * 100.0);
+    const double share = Contact_Share_In_Use(w->contact_share);
+    if (said)
+        Print_Contact_Share_In_Use(s, w->contact_share, share);
     w->contact_share = share;
     w->f_u_fm = Get_Filler_Metal_Strength(w->filler_user, w->filler_index, w->f_u_fm);
 }

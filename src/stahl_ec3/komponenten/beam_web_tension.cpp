@@ -5,6 +5,7 @@
 #include "stahl_ec3/komponenten/beam_web_tension.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -106,69 +107,74 @@ void Beam_Web_Tension_Prepare(BeamWebTensionRecord* rec)
     rec->gamma_M2 = annex.gamma_M2;
 }
 
-/* The working copy of a check or a computation: a throat beyond the web is
-   a full-penetration weld, f_u,FM follows the index unless the user gave it.
-   With s a throat cut to t_wb is said. The record keeps the input. */
-static BeamWebTensionRecord _Working(const BeamWebTensionRecord* rec, PrintStream* s)
+void Beam_Web_Tension_In_Use(const BeamWebTensionRecord* stored, BeamWebTensionRecord* used,
+                             BeamWebTensionNotes* notes)
 {
-    BeamWebTensionRecord w = *rec;
-    /* the strengths of the edition's grade for t_wb: the record keeps the
-       stored values of its material */
-    Check_Steel_Material(&w.material, w.t_wb, nullptr, 0, "");
-    if (w.a_w > w.t_wb - 0.01) {
-        if (s && w.welds && w.a_w > w.t_wb + 0.001)
-            Print_List_Text(s, "%sa = %.1lf mm > t╬\\wb╬r = %.1lf mm, gerechnet mit a = %.1lf mm\n", LINE_LEAD, w.a_w, w.t_wb,
-                            w.t_wb);
-        w.a_w = w.t_wb;                     /* full penetration */
+    assert(stored != used);
+    if (!stored || !used || stored == used)
+        return;
+    BeamWebTensionNotes n = {};
+    *used = *stored;
+    /* the strengths of the edition's grade for t_wb */
+    Check_Steel_Material(&used->material, used->t_wb, nullptr, 0, "");
+    if (used->a_w > used->t_wb - 0.01) {
+        n.a_w_cut = used->a_w > used->t_wb + 0.001;
+        used->a_w = used->t_wb;             /* full penetration */
     }
-    w.f_u_fm = Get_Filler_Metal_Strength(w.filler_user, w.filler_index, w.f_u_fm);
-    return w;
+    used->f_u_fm = Get_Filler_Metal_Strength(used->filler_user, used->filler_index, used->f_u_fm);
+    if (notes)
+        *notes = n;
 }
 
-int Beam_Web_Tension_Check(BeamWebTensionRecord* rec, PrintStream* s, int detail, int msgbox)
+int Beam_Web_Tension_Check(const BeamWebTensionRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
-    if (!rec)
+    if (!stored)
         return 0;
-    BeamWebTensionRecord w = _Working(rec, s);
+    BeamWebTensionRecord used;
+    BeamWebTensionNotes notes;
+    Beam_Web_Tension_In_Use(stored, &used, &notes);
+    if (s && notes.a_w_cut && stored->welds)
+        Print_Working_Value(s, "a = %.1lf mm > t╬\\wb╬r = %.1lf mm", "a = %.1lf mm", stored->a_w, stored->t_wb,
+                            used.a_w);
     int error = 0;
-    error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wb╬r", "twb", w.t_wb, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wb╬r", "twb", used.t_wb, "mm");
     /* a negative width passes: it ends in "Widerstand < 0" */
-    if (std::fabs(w.b_eff) < 0.01)
-        error |= Check_Positive_Input(s, msgbox, "wirksame Länge", "b╬\\eff,t,wb╬r", "beff,t,wb", w.b_eff, "mm");
-    if (Check_Steel_Material(&w.material, w.t_wb, s, msgbox, "Steg: "))
+    if (std::fabs(used.b_eff) < 0.01)
+        error |= Check_Positive_Input(s, msgbox, "wirksame Länge", "b╬\\eff,t,wb╬r", "beff,t,wb", used.b_eff, "mm");
+    if (Check_Steel_Material(&used.material, used.t_wb, s, msgbox, "Steg: "))
         error = 1;
 
     /* The form offers neither of these, so no text: the filler index selects
        f_u,FM from a table of four, and the partial factors divide. */
-    if (!_Filler_Index_Valid(w.filler_index))
-        error |= Check_Choice_Range(s, msgbox, "Schweißzusatz Nr.", w.filler_index, 0, FILLER_METAL_COUNT - 1);
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", w.gamma_M0, "");
-    if (w.welds && w.a_w > 0.1)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", w.gamma_M2,
+    if (!_Filler_Index_Valid(used.filler_index))
+        error |= Check_Choice_Range(s, msgbox, "Schweißzusatz Nr.", used.filler_index, 0, FILLER_METAL_COUNT - 1);
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "");
+    if (used.welds && used.a_w > 0.1)
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used.gamma_M2,
                                       "");
     return error;
 }
 
 /* The welds between end plate and web over b_eff,t,wb; returns F_t,w,Rd in N. */
-static double _Weld_Resistance(const BeamWebTensionRecord* rec, PrintStream* s, int detail, double F_t_wb_Rd)
+static double _Weld_Resistance(const BeamWebTensionRecord* used, PrintStream* s, int detail, double F_t_wb_Rd)
 {
     SteelPlate plate;
     Init_Steel_Plate(&plate);
-    plate.t = rec->t_wb;
-    Copy_Steel_Material(&rec->material, &plate.material);
-    const double f_u_fm = (ACTIVE_EDITION == EDITION_2025 && rec->filler_given) ? rec->f_u_fm : 0.0;
+    plate.t = used->t_wb;
+    Copy_Steel_Material(&used->material, &plate.material);
+    const double f_u_fm = (ACTIVE_EDITION == EDITION_2025 && used->filler_given) ? used->f_u_fm : 0.0;
     PrintStream* ws = detail >= DETAIL_STANDARD ? s : nullptr;
 
-    const int full_penetration = rec->a_w > rec->t_wb - 0.001;
+    const int full_penetration = used->a_w > used->t_wb - 0.001;
     double F_t_w_Rd;
     if (full_penetration) {
-        const double f_sw_d = Calc_Butt_Weld_Strength(&plate, &plate, f_u_fm, rec->gamma_M2, ws, detail);
-        F_t_w_Rd = f_sw_d * rec->a_w * rec->b_eff;
+        const double f_sw_d = Calc_Butt_Weld_Strength(&plate, &plate, f_u_fm, used->gamma_M2, ws, detail);
+        F_t_w_Rd = f_sw_d * used->a_w * used->b_eff;
     } else {
         /* fillet welds on both sides of the web */
-        const double f_vw_d = Calc_Weld_Shear_Strength(&plate, &plate, f_u_fm, rec->gamma_M2, ws, detail);
-        F_t_w_Rd = 2.0 * f_vw_d * rec->a_w * rec->b_eff;
+        const double f_vw_d = Calc_Weld_Shear_Strength(&plate, &plate, f_u_fm, used->gamma_M2, ws, detail);
+        F_t_w_Rd = 2.0 * f_vw_d * used->a_w * used->b_eff;
     }
     if (std::fabs(F_t_w_Rd - F_t_wb_Rd) < 0.01)
         F_t_w_Rd = F_t_wb_Rd;
@@ -184,7 +190,7 @@ static double _Weld_Resistance(const BeamWebTensionRecord* rec, PrintStream* s, 
         Print_List_Text(s, " = %.2lf kN", F_t_w_Rd * 0.001);
         if (F_t_wb_Rd > F_t_w_Rd) {
             if (detail >= DETAIL_FULL)
-                Print_List_Text(s, ",  a = %.1lf mm,  b╬\\eff,t╬r = %.1lf mm", rec->a_w, rec->b_eff);
+                Print_List_Text(s, ",  a = %.1lf mm,  b╬\\eff,t╬r = %.1lf mm", used->a_w, used->b_eff);
             Print_List_Text(s, "\n%sGesamttragfähigkeit des Blechs:  F╬\\t,wb,Rd╬r = F╬\\t,w,Rd╬r = %.2lf kN", LINE_LEAD,
                             F_t_w_Rd * 0.001);
             if (detail >= DETAIL_STANDARD)
@@ -197,19 +203,20 @@ static double _Weld_Resistance(const BeamWebTensionRecord* rec, PrintStream* s, 
     return F_t_w_Rd;
 }
 
-int Beam_Web_Tension_Compute(BeamWebTensionRecord* rec, PrintStream* s, int detail)
+int Beam_Web_Tension_Compute(BeamWebTensionRecord* stored, PrintStream* s, int detail)
 {
-    if (!rec)
+    if (!stored)
         return 1;
-    rec->F_t_wb_Rd = 0.0;
-    const BeamWebTensionRecord w = _Working(rec, nullptr);
-    const double f_y = w.material.f_y;
+    stored->F_t_wb_Rd = 0.0;
+    BeamWebTensionRecord used;
+    Beam_Web_Tension_In_Use(stored, &used, nullptr);
+    const double f_y = used.material.f_y;
     const double indent = Get_Paragraph_Indent();
 
     if (s && detail == DETAIL_STANDARD) {
         Print_List_Text(s, "%s", LINE_LEAD);
         Print_List_Text(s, "%s", EFFECTIVE_WIDTH);
-        Print_List_Text(s, WIDTH_VALUE, w.b_eff);
+        Print_List_Text(s, WIDTH_VALUE, used.b_eff);
     } else if (s && detail >= DETAIL_FULL) {
         Print_List_Text(s, "%s", LINE_LEAD);
         Print_List_Text(s, "╬H");
@@ -217,12 +224,12 @@ int Beam_Web_Tension_Compute(BeamWebTensionRecord* rec, PrintStream* s, int deta
         Print_List_Text(s, "\n");
         Set_Paragraph_Indent(indent + 0.3);
         Print_List_Text(s, "%swirksame Breite des Trägerstegs mit Zugbeanspruchung", LINE_LEAD);
-        Print_List_Text(s, WIDTH_VALUE, w.b_eff);
+        Print_List_Text(s, WIDTH_VALUE, used.b_eff);
         Set_Paragraph_Indent(indent);
     }
 
     /* the check refuses γM0 below 0.01 */
-    double F = w.gamma_M0 > 0.0 ? w.b_eff * w.t_wb * f_y / w.gamma_M0 : 0.0;
+    double F = used.gamma_M0 > 0.0 ? used.b_eff * used.t_wb * f_y / used.gamma_M0 : 0.0;
 
     if (s) {
         Print_List_Text(s, "%s", LINE_LEAD);
@@ -238,13 +245,13 @@ int Beam_Web_Tension_Compute(BeamWebTensionRecord* rec, PrintStream* s, int deta
         Set_Paragraph_Indent(indent);
     }
 
-    if (w.welds && w.a_w > 0.1 && w.gamma_M2 > 0.001) {
-        const double F_t_w_Rd = _Weld_Resistance(&w, s, detail, F);
+    if (used.welds && used.a_w > 0.1 && used.gamma_M2 > 0.001) {
+        const double F_t_w_Rd = _Weld_Resistance(&used, s, detail, F);
         if (F_t_w_Rd < F)
             F = F_t_w_Rd;
     }
 
-    rec->F_t_wb_Rd = F;
+    stored->F_t_wb_Rd = F;
     return Print_Resistance_End(s, F);
 }
 
@@ -335,36 +342,36 @@ int Beam_Web_Tension_Read(FILE* fp, BeamWebTensionRecord* rec)
     return 0;
 }
 
-void Beam_Web_Tension_Print_Input(BeamWebTensionRecord* rec, PrintStream* s, int info)
+void Beam_Web_Tension_Print_Input(const BeamWebTensionRecord* stored, PrintStream* s, int info)
 {
-    if (!rec || !s)
+    if (!stored || !s)
         return;
     Print_List_Text(s, "%sTräger:  ", LINE_LEAD);
-    if (rec->profile_flag) {
-        Profile_Print(&rec->profile, s, 1, info, 1);
+    if (stored->profile_flag) {
+        Profile_Print(&stored->profile, s, 1, info, 1);
     } else {
-        Print_List_Text(s, "%sStegdicke t╬\\wb╬r = %.1lf mm,  ", LINE_LEAD, rec->t_wb);
-        Print_Steel_Material(&rec->material, s, 0, info, "");
+        Print_List_Text(s, "%sStegdicke t╬\\wb╬r = %.1lf mm,  ", LINE_LEAD, stored->t_wb);
+        Print_Steel_Material(&stored->material, s, 0, info, "");
     }
     Print_List_Text(s, "%seffektive Breite des Trägerstegs mit Zug b╬\\eff,t,wb╬r = %.1lf mm  (i.A. " G_SUM "l╬\\eff╬r aus Grundkomponente 5)\n",
-                    LINE_LEAD, rec->b_eff);
+                    LINE_LEAD, stored->b_eff);
 
-    const int welds = rec->welds && rec->a_w > 0.1;
+    const int welds = stored->welds && stored->a_w > 0.1;
     if (welds) {
         Print_List_Text(s, "%sSchweißnähte zwischen Stirnblech und Trägersteg ", LINE_LEAD);
-        if (rec->t_wb - 0.001 > rec->a_w)
-            Print_List_Text(s, " a╬\\w╬r = %.1lf mm", rec->a_w);
+        if (stored->t_wb - 0.001 > stored->a_w)
+            Print_List_Text(s, " a╬\\w╬r = %.1lf mm", stored->a_w);
         else
             Print_List_Text(s, "durchgeschweißt");
         Print_List_Text(s, "\n");
-        if (ACTIVE_EDITION == EDITION_2025 && rec->filler_given) {
+        if (ACTIVE_EDITION == EDITION_2025 && stored->filler_given) {
             Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", LINE_LEAD);
-            if (!rec->filler_user)
-                Print_List_Text(s, " %s", Get_Filler_Metal_Name(rec->filler_index));
-            if (rec->filler_user || info) {
+            if (!stored->filler_user)
+                Print_List_Text(s, " %s", Get_Filler_Metal_Name(stored->filler_index));
+            if (stored->filler_user || info) {
                 Print_List_Text(s, ": ");
                 Print_List_Text(s, "Zugfestigkeit");
-                Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", rec->f_u_fm);
+                Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", stored->f_u_fm);
             }
             Print_List_Text(s, "\n");
         }
@@ -372,9 +379,9 @@ void Beam_Web_Tension_Print_Input(BeamWebTensionRecord* rec, PrintStream* s, int
         Print_List_Text(s, "%sDie Schweißnähte werden bei Ermittlung der Zugtragfähigkeit nicht berücksichtigt.\n", LINE_LEAD);
     }
 
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, rec->gamma_M0);
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, stored->gamma_M0);
     if (welds)
-        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", rec->gamma_M2);
-    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", stored->gamma_M2);
+    Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

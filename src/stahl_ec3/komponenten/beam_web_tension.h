@@ -44,14 +44,24 @@ void Beam_Web_Tension_Defaults(BeamWebTensionRecord* rec);
 void Beam_Web_Tension_Copy(const BeamWebTensionRecord* src, BeamWebTensionRecord* dst);
 /* With std_factors set: γM0 and γM2 from the national annex. */
 void Beam_Web_Tension_Prepare(BeamWebTensionRecord* rec);
-/* Checks and completes the input before Compute; messages go to the print
-   list s (may be null) and, with msgbox set, to a message box. 0 input
-   complete, 1 input error. */
-int Beam_Web_Tension_Check(BeamWebTensionRecord* rec, PrintStream* s, int detail, int msgbox);
-/* Computes F_t_wb_Rd (N) into rec and writes the derivation to s (null: none)
+/* Why a working value differs from the stored one. */
+struct BeamWebTensionNotes {
+    int a_w_cut;                /* a throat beyond the web: a full-penetration weld */
+};
+/* The values the check and the computation work with, derived from stored
+   into used (never stored itself) and why into notes (may be null): the
+   grade's strengths for t_wb, a throat beyond the web taken as t_wb, f_u,FM
+   following the index unless the user gave it. */
+void Beam_Web_Tension_In_Use(const BeamWebTensionRecord* stored, BeamWebTensionRecord* used,
+                             BeamWebTensionNotes* notes);
+/* Checks the input before Compute; messages go to the print list s (may be
+   null) and, with msgbox set, to a message box. 0 input complete, 1 input
+   error. */
+int Beam_Web_Tension_Check(const BeamWebTensionRecord* stored, PrintStream* s, int detail, int msgbox);
+/* Computes F_t_wb_Rd (N) into stored and writes the derivation to s (null: none)
    at the given detail (DETAIL_*). 0 success, 1 failure, also for a resistance
    of 0 or below (marked in the print list). */
-int Beam_Web_Tension_Compute(BeamWebTensionRecord* rec, PrintStream* s, int detail);
+int Beam_Web_Tension_Compute(BeamWebTensionRecord* stored, PrintStream* s, int detail);
 /* Writes the component's block (version BEAM_WEB_TENSION_BLOCK_VERSION first)
    to fp. 0 success, 1 write error. */
 int Beam_Web_Tension_Write(FILE* fp, const BeamWebTensionRecord* rec);
@@ -61,6 +71,6 @@ int Beam_Web_Tension_Write(FILE* fp, const BeamWebTensionRecord* rec);
 int Beam_Web_Tension_Read(FILE* fp, BeamWebTensionRecord* rec);
 /* The input as print-list lines to s; info adds the material parameter lines.
    */
-void Beam_Web_Tension_Print_Input(BeamWebTensionRecord* rec, PrintStream* s, int info);
+void Beam_Web_Tension_Print_Input(const BeamWebTensionRecord* stored, PrintStream* s, int info);
 
 #endif

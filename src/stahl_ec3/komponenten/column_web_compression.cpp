@@ -16,6 +16,7 @@
 #include "platform/print_symbols.h"
 #include "profiles/profile_class.h"
 #include "stahl_ec3/komponenten/colweb_helpers.h"
+#include "stahl_ec3/komponenten/contact_share.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
@@ -137,18 +138,6 @@ static int _Has_Welds(const ColumnWebCompressionRecord* rec)
     return (rec->n_plates > 0 && rec->a_s > 0.1) || (rec->stiffener && rec->a_st > 0.1);
 }
 
-/* The share of the stiffener force carried by contact that the edition and
-   the annex admit: 0 to 1, under the German annex of the 2025 edition at
-   most 0.9. */
-static double _Contact_In_Use(double contact)
-{
-    if (contact < 0.0)
-        return 0.0;
-    if (ACTIVE_EDITION == EDITION_2025 && Get_NAD_NA_DE_Flag())
-        return std::fmin(contact, 0.9);
-    return std::fmin(contact, 1.0);
-}
-
 void Column_Web_Compression_In_Use(const ColumnWebCompressionRecord* stored, ColumnWebCompressionRecord* used,
                                    ColumnWebCompressionNotes* notes)
 {
@@ -211,7 +200,7 @@ void Column_Web_Compression_In_Use(const ColumnWebCompressionRecord* stored, Col
         Check_Steel_Material(&st->material, st->t, nullptr, 0, "");
     }
 
-    used->contact = _Contact_In_Use(stored->contact);
+    used->contact = Contact_Share_In_Use(stored->contact);
     if (notes)
         *notes = n;
 }
@@ -271,9 +260,8 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
         error |= Check_Positive_Input(s, msgbox, "Stegsteifen: Abstand", "d╬\\st╬r", "dst", used.d_st, "mm");
     }
 
-    if (s && used.stiffener && used.a_st > 0.1 && std::fabs(used.contact - stored->contact) > 0.0005)
-        Print_List_Text(s, "%sSpannungsabtrag über Druckkontakt %.0lf%%, gerechnet mit %.0lf%%\n", LINE_LEAD,
-                        100.0 * stored->contact, 100.0 * used.contact);
+    if (used.stiffener && used.a_st > 0.1)
+        Print_Contact_Share_In_Use(s, stored->contact, used.contact);
 
     /* the computation divides by these factors: 0 would give an unbounded
        resistance */

@@ -1,5 +1,6 @@
 #include "stahl_ec3/komponenten/flange_cleat.h"
 
+#include <cassert>
 #include <cstring>
 
 #include "kwvlib/blockver.h"
@@ -104,41 +105,55 @@ void Flange_Cleat_Prepare(FlangeCleatRecord* rec)
     rec->gamma_M7 = annex.gamma_M7;
 }
 
-int Flange_Cleat_Check(FlangeCleatRecord* rec, PrintStream* s, int detail, int msgbox)
+void Flange_Cleat_In_Use(const FlangeCleatRecord* stored, FlangeCleatRecord* used, FlangeCleatNotes* notes)
+{
+    assert(stored != used);
+    if (!stored || !used || stored == used)
+        return;
+    *used = *stored;
+    /* the strengths of the edition's grade; those in use are leg 2's */
+    Check_Steel_Material(&used->material, stored->t_1a, nullptr, 0, "");
+    Check_Steel_Material(&used->material, stored->t_2a, nullptr, 0, "");
+    /* the bolts as computed: the catalogue's values of the edition in force */
+    Fastener_Record_In_Use(&stored->bolts, &used->bolts, nullptr, 0);
+    if (notes)
+        *notes = FlangeCleatNotes{};
+}
+
+int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
-    if (!rec)
+    if (!stored)
         return 0;
     int error = 0;
     /* the legs of a chosen angle came in by Prepare; the check only reads */
-    error |= Check_Positive_Input(s, msgbox, "Dicke des Winkelschenkels", "t╬\\1a╬r", "t1a", rec->t_1a, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Länge des Winkelschenkels", "l╬\\1a╬r", "l1a", rec->l_1a, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Dicke des Winkelschenkels", "t╬\\2a╬r", "t2a", rec->t_2a, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Breite des Flanschwinkels", "b╬\\a╬r", "ba", rec->b_a, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Abstand", "e╬\\1╬r", "e1", rec->e1, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Dicke des Winkelschenkels", "t╬\\1a╬r", "t1a", stored->t_1a, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Länge des Winkelschenkels", "l╬\\1a╬r", "l1a", stored->l_1a, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Dicke des Winkelschenkels", "t╬\\2a╬r", "t2a", stored->t_2a, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Breite des Flanschwinkels", "b╬\\a╬r", "ba", stored->b_a, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Abstand", "e╬\\1╬r", "e1", stored->e1, "mm");
     /* the T-stub and the leg bending divide by γM0, the bolts by γM2; γM7 may
        be 0, which the preload reads as "no γM7" */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", rec->gamma_M0, "");
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", rec->gamma_M2, "");
-    /* the strengths of the edition's grade, on a copy: the record keeps the
-       stored values of its material */
-    SteelMaterial material = rec->material;
-    if (Check_Steel_Material(&material, rec->t_1a, s, msgbox, "Winkelschenkel 1: "))
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", stored->gamma_M0, "");
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "");
+    /* the grade's derivation of the working record, with its messages */
+    SteelMaterial material = stored->material;
+    if (Check_Steel_Material(&material, stored->t_1a, s, msgbox, "Winkelschenkel 1: "))
         error = 1;
     /* the strengths in use afterwards are those of leg 2 */
-    if (Check_Steel_Material(&material, rec->t_2a, s, msgbox, "Winkelschenkel 2: "))
+    if (Check_Steel_Material(&material, stored->t_2a, s, msgbox, "Winkelschenkel 2: "))
         error = 1;
     /* the page offers bolts only: another kind (an anchor bolt of rebar
        steel, a rivet) has no tension resistance of a bolt */
-    if (Check_Fastener_Kind_Offered(&rec->bolts, FASTENER_OFFERS_BOLT, s, msgbox))
+    if (Check_Fastener_Kind_Offered(&stored->bolts, FASTENER_OFFERS_BOLT, s, msgbox))
         error = 1;
-    /* the bolts as computed; the record keeps what was entered */
+    /* the bolts' derivation of the working record, with its messages */
     FastenerRecord bolts;
-    if (Fastener_Record_In_Use(&rec->bolts, &bolts, s, msgbox))
+    if (Fastener_Record_In_Use(&stored->bolts, &bolts, s, msgbox))
         error = 1;
-    if (Check_Fastener_Options_Offered(&rec->bolts, FLANGE_CLEAT_FASTENER_PAGE, s, msgbox))
+    if (Check_Fastener_Options_Offered(&stored->bolts, FLANGE_CLEAT_FASTENER_PAGE, s, msgbox))
         error = 1;
-    if (!bolts.preloaded && rec->t_fc < 0.01) {
+    if (!bolts.preloaded && stored->t_fc < 0.01) {
         error = 1;
         if (s)
             Print_List_Text(s, "%sDicke des Stützenflanschs (T-Stummel) nicht angegeben %s\n", LINE_LEAD,
@@ -146,7 +161,7 @@ int Flange_Cleat_Check(FlangeCleatRecord* rec, PrintStream* s, int detail, int m
         if (msgbox)
             PrintMessage("Dicke des Stützenflanschs (T-Stummel) nicht angegeben!");
     }
-    if (rec->g_a > rec->t_1a + 0.001) {
+    if (stored->g_a > stored->t_1a + 0.001) {
         error = 1;
         if (s)
             Print_List_Text(s, "%sSpaltabstand > Schenkeldicke des Winkels %s\n", LINE_LEAD, Error_Mark_Markup());
@@ -180,13 +195,13 @@ static void _Print_M_Line(const FlangeCleatRecord* rec, double m, PrintStream* s
 
 /* Leg 1 in bending at its root: F_T,f,Rd = 2 W_pl / a · f_y / γM0 with
    W_pl = l_eff t_1a² / 4 and the lever arm a from the bolt axis to the root. */
-static void _Leg_Bending(FlangeCleatRecord* rec, double f_y, PrintStream* s, int detail)
+static void _Leg_Bending(FlangeCleatRecord* used, double f_y, PrintStream* s, int detail)
 {
-    const double a = rec->l_1a - rec->r_a - rec->t_2a - rec->e1;
-    const double W_pl = Compute_W_Pl_Rect(rec->l_eff, rec->t_1a);
+    const double a = used->l_1a - used->r_a - used->t_2a - used->e1;
+    const double W_pl = Compute_W_Pl_Rect(used->l_eff, used->t_1a);
     /* no lever arm left: the leg carries nothing (never divide by a) */
-    const double F_T_f_Rd = a < 0.001 ? 0.0 : 2.0 * W_pl / a * f_y / rec->gamma_M0;
-    const int governs = F_T_f_Rd < rec->F_a_Rd - 0.001;
+    const double F_T_f_Rd = a < 0.001 ? 0.0 : 2.0 * W_pl / a * f_y / used->gamma_M0;
+    const int governs = F_T_f_Rd < used->F_a_Rd - 0.001;
 
     if (s && detail >= 1) {
         const double indent = Get_Paragraph_Indent();
@@ -208,51 +223,61 @@ static void _Leg_Bending(FlangeCleatRecord* rec, double f_y, PrintStream* s, int
         Print_List_Text(s, "\n");
         Set_Paragraph_Indent(indent);
     }
-    if (F_T_f_Rd < rec->F_a_Rd)
-        rec->F_a_Rd = F_T_f_Rd;
+    if (F_T_f_Rd < used->F_a_Rd)
+        used->F_a_Rd = F_T_f_Rd;
 }
 
-int Flange_Cleat_Compute(FlangeCleatRecord* rec, PrintStream* s, int detail)
+static int _Compute(FlangeCleatRecord* used, PrintStream* s, int detail);
+
+int Flange_Cleat_Compute(FlangeCleatRecord* stored, PrintStream* s, int detail)
 {
-    if (!rec)
+    if (!stored)
         return 1;
-    rec->F_a_Rd = 0.0;
-    rec->l_eff = 0.0;
-    /* the strengths in use as the check took them: those of leg 2 */
-    SteelMaterial material = rec->material;
-    Check_Steel_Material(&material, rec->t_1a, nullptr, 0, "");
-    Check_Steel_Material(&material, rec->t_2a, nullptr, 0, "");
+    FlangeCleatRecord used;
+    Flange_Cleat_In_Use(stored, &used, nullptr);
+    const int result = _Compute(&used, s, detail);
+    /* the results only: the file stores neither */
+    stored->F_a_Rd = used.F_a_Rd;
+    stored->l_eff = used.l_eff;
+    return result;
+}
+
+static int _Compute(FlangeCleatRecord* used, PrintStream* s, int detail)
+{
+    used->F_a_Rd = 0.0;
+    used->l_eff = 0.0;
+    const SteelMaterial& material = used->material;
 
     PartialFactors factors;
     Init_Partial_Factors(&factors);
-    factors.annex.gamma_M0 = rec->gamma_M0;
-    factors.annex.gamma_M2 = rec->gamma_M2;
-    factors.annex.gamma_M7 = rec->gamma_M7;
+    factors.annex.gamma_M0 = used->gamma_M0;
+    factors.annex.gamma_M2 = used->gamma_M2;
+    factors.annex.gamma_M7 = used->gamma_M7;
 
     /* leg 1 as the extension T-stub: e_x and m_x take the place of e_min and m */
     TStub t;
     Init_TStub(&t);
     Copy_Steel_Material(&material, &t.flange.material);
-    t.flange.t = rec->t_1a;
-    t.flange.l = rec->b_a;
-    Fastener_Record_In_Use(&rec->bolts, &t.bolts, nullptr, 0);
+    t.flange.t = used->t_1a;
+    t.flange.l = used->b_a;
+    Copy_Fastener_Record(&used->bolts, &t.bolts);
     t.element_kind = TSTUB_EXTENSION;
-    t.alternative_method = rec->alternative_method;
-    t.t_connected = rec->t_fc;
+    t.alternative_method = used->alternative_method;
+    t.t_connected = used->t_fc;
     t.welds_ignored = 1;
     t.l_stub = 0;
     t.forces_given = 0;
     t.partial_factors = &factors;
     Reset_TStub_Geometry(&t);
-    const double m = _Distance_M(rec);
-    const double half_width = 0.5 * rec->b_a;
+    const double m = _Distance_M(used);
+    const double half_width = 0.5 * used->b_a;
     t.rows = 1;
     t.single_row = 1;
     t.inner_row = 0;
     t.next_to_stiffener = 1;
-    t.e1 = rec->e1;
+    t.e1 = used->e1;
     t.m1 = m;
-    t.b_p = rec->b_a;
+    t.b_p = used->b_a;
     t.sum_leff_1 = half_width;
     t.sum_leff_2 = half_width;
 
@@ -272,41 +297,41 @@ int Flange_Cleat_Compute(FlangeCleatRecord* rec, PrintStream* s, int detail)
         return 1;
     }
     if (s && detail >= 2)
-        _Print_M_Line(rec, m, s);
-    if (m < 0.001 || rec->e1 < 0.001) {
+        _Print_M_Line(used, m, s);
+    if (m < 0.001 || used->e1 < 0.001) {
         Print_TStub_Leff_Failure(s);
         return 1;
     }
 
-    t.e_min = rec->e1;
+    t.e_min = used->e1;
     t.m_res = m;
     if (Compute_TStub_Tension_Resistance(&t, s, detail, 1)) {
         Print_TStub_Resistance_Failure(s);
         return 1;
     }
-    rec->F_a_Rd = t.F_T_Rd;
-    rec->l_eff = t.l_eff;
+    used->F_a_Rd = t.F_T_Rd;
+    used->l_eff = t.l_eff;
 
-    if (rec->leg_bending)
-        _Leg_Bending(rec, material.f_y, s, detail);
+    if (used->leg_bending)
+        _Leg_Bending(used, material.f_y, s, detail);
 
     if (!s)
-        return rec->F_a_Rd < 0.001 ? 1 : 0;
+        return used->F_a_Rd < 0.001 ? 1 : 0;
 
     if (detail <= 0) {
         Print_List_Text(s, "%s%s", LINE_LEAD, "Tragfähigkeit eines Winkels mit Biegung╬r  ");
-        Print_List_Text(s, "F╬\\a,Rd╬r = %.2lf kN", rec->F_a_Rd * 0.001);
+        Print_List_Text(s, "F╬\\a,Rd╬r = %.2lf kN", used->F_a_Rd * 0.001);
         Print_List_Text(s, "\n");
     } else {
         Print_List_Text(s, "%s%s%s\n", LINE_LEAD, detail >= 2 ? "╬H" : "", "Tragfähigkeit eines Winkels mit Biegung╬r  ");
         Set_Paragraph_Indent(indent + 0.3);
-        Print_List_Text(s, "%sF╬\\a,Rd╬r = %.2lf kN", LINE_LEAD, rec->F_a_Rd * 0.001);
-        if (rec->l_eff > 0.001)
-            Print_List_Text(s, ",  zugeh. l╬\\eff╬r = %.1lf mm", rec->l_eff);
+        Print_List_Text(s, "%sF╬\\a,Rd╬r = %.2lf kN", LINE_LEAD, used->F_a_Rd * 0.001);
+        if (used->l_eff > 0.001)
+            Print_List_Text(s, ",  zugeh. l╬\\eff╬r = %.1lf mm", used->l_eff);
         Print_List_Text(s, "\n");
         Set_Paragraph_Indent(indent);
     }
-    return Print_Resistance_End(s, rec->F_a_Rd);
+    return Print_Resistance_End(s, used->F_a_Rd);
 }
 
 int Flange_Cleat_Write(FILE* fp, const FlangeCleatRecord* rec)
@@ -384,46 +409,45 @@ int Flange_Cleat_Read(FILE* fp, FlangeCleatRecord* rec)
     return 0;
 }
 
-void Flange_Cleat_Print_Input(FlangeCleatRecord* rec, PrintStream* s, int info)
+void Flange_Cleat_Print_Input(const FlangeCleatRecord* stored, PrintStream* s, int info)
 {
-    if (!rec || !s)
+    if (!stored || !s)
         return;
+    FlangeCleatRecord used;             /* the values the edition computes with */
+    Flange_Cleat_In_Use(stored, &used, nullptr);
     const double indent = Get_Paragraph_Indent();
     Print_List_Text(s, "%sFlanschwinkel:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    if (rec->profile_flag) {
-        Profile_Print(&rec->profile, s, 1, info, 1);
+    if (stored->profile_flag) {
+        Profile_Print(&stored->profile, s, 1, info, 1);
     } else {
         Print_List_Text(s, "%sSchenkel 1 an der Stütze:  ", LINE_LEAD);
-        Print_List_Text(s, "Schenkeldicke t╬\\1a╬r = %.1lf mm,  Schenkellänge l╬\\1a╬r = %.1lf mm\n", rec->t_1a,
-                        rec->l_1a);
+        Print_List_Text(s, "Schenkeldicke t╬\\1a╬r = %.1lf mm,  Schenkellänge l╬\\1a╬r = %.1lf mm\n", stored->t_1a,
+                        stored->l_1a);
         Print_List_Text(s, "%sSchenkel 2 am Träger:  ", LINE_LEAD);
-        Print_List_Text(s, "Schenkeldicke t╬\\2a╬r = %.1lf mm\n", rec->t_2a);
-        Print_List_Text(s, "%sAusrundungsradius r╬\\a╬r = %.1lf mm\n", LINE_LEAD, rec->r_a);
+        Print_List_Text(s, "Schenkeldicke t╬\\2a╬r = %.1lf mm\n", stored->t_2a);
+        Print_List_Text(s, "%sAusrundungsradius r╬\\a╬r = %.1lf mm\n", LINE_LEAD, stored->r_a);
     }
-    Print_List_Text(s, "%sBreite des Flanschwinkels b╬\\a╬r = %.1lf mm\n", LINE_LEAD, rec->b_a);
-    if (!rec->profile_flag)
-        Print_Steel_Material(&rec->material, s, 0, info, "");
+    Print_List_Text(s, "%sBreite des Flanschwinkels b╬\\a╬r = %.1lf mm\n", LINE_LEAD, stored->b_a);
+    if (!stored->profile_flag)
+        Print_Steel_Material(&stored->material, s, 0, info, "");
     Set_Paragraph_Indent(indent);
 
-    Print_List_Text(s, "%sAbstand des Trägerkopfes vom Stützenflansch g╬\\a╬r = %.1lf mm\n", LINE_LEAD, rec->g_a);
-    if (rec->t_fc > 0.1)
-        Print_List_Text(s, "%sDicke des Stützenflanschs t╬\\fc╬r = %.1lf mm\n", LINE_LEAD, rec->t_fc);
+    Print_List_Text(s, "%sAbstand des Trägerkopfes vom Stützenflansch g╬\\a╬r = %.1lf mm\n", LINE_LEAD, stored->g_a);
+    if (stored->t_fc > 0.1)
+        Print_List_Text(s, "%sDicke des Stützenflanschs t╬\\fc╬r = %.1lf mm\n", LINE_LEAD, stored->t_fc);
 
     Print_List_Text(s, "%sVerbindungsmittel:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
     Print_List_Text(s, "%sSchrauben, ", LINE_LEAD);
-    /* the bolts as computed: the catalogue's values of the edition in force */
-    FastenerRecord used;
-    Fastener_Record_In_Use(&rec->bolts, &used, nullptr, 0);
-    Print_Fastener_Record(&used, -1, 6, s, info);
+    Print_Fastener_Record(&used.bolts, -1, 6, s, info);
     Set_Paragraph_Indent(indent);
 
-    Print_List_Text(s, "%sAbstand der Schraubenreihe (im Schenkel 1) vom Rand e╬\\1╬r = %.1lf mm\n", LINE_LEAD, rec->e1);
+    Print_List_Text(s, "%sAbstand der Schraubenreihe (im Schenkel 1) vom Rand e╬\\1╬r = %.1lf mm\n", LINE_LEAD, stored->e1);
     Print_List_Text(s, "%sDie Berechnung der T-Stummel-Tragfähigkeit erfolgt mit dem %sVerfahren.\n", LINE_LEAD,
-                    rec->alternative_method ? "alternativen " : "Standard-");
+                    stored->alternative_method ? "alternativen " : "Standard-");
     Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf,  " G_GAMMA "╬\\M7╬r = %.2lf",
-                    LINE_LEAD, rec->gamma_M0, rec->gamma_M2, rec->gamma_M7);
-    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+                    LINE_LEAD, stored->gamma_M0, stored->gamma_M2, stored->gamma_M7);
+    Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

@@ -52,14 +52,22 @@ void Flange_Cleat_Defaults(FlangeCleatRecord* rec);
 void Flange_Cleat_Copy(const FlangeCleatRecord* src, FlangeCleatRecord* dst);
 /* With std_factors set: γM0, γM2 and γM7 from the national annex. */
 void Flange_Cleat_Prepare(FlangeCleatRecord* rec);
-/* Checks and completes the input before Compute; messages go to the print
-   list s (may be null) and, with msgbox set, to a message box. 0 input
-   complete, 1 input error. */
-int Flange_Cleat_Check(FlangeCleatRecord* rec, PrintStream* s, int detail, int msgbox);
-/* Computes F_a_Rd (N) and l_eff (mm) into rec and writes the derivation to s
+/* Nothing of the working values goes unsaid: the strengths follow the
+   grade and the bolts the catalogue. */
+struct FlangeCleatNotes {};
+/* The values the check and the computation work with, derived from stored
+   into used (never stored itself): the grade's strengths for the legs
+   (those of leg 2 in use), the bolts as the edition in force computes
+   them. notes may be null. */
+void Flange_Cleat_In_Use(const FlangeCleatRecord* stored, FlangeCleatRecord* used, FlangeCleatNotes* notes);
+/* Checks the input before Compute; messages go to the print list s (may be
+   null) and, with msgbox set, to a message box. 0 input complete, 1 input
+   error. */
+int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int detail, int msgbox);
+/* Computes F_a_Rd (N) and l_eff (mm) into stored and writes the derivation to s
    (null: none) at the given detail (DETAIL_*). 0 success, 1 failure, also for
    a resistance of 0 or below (marked in the print list). */
-int Flange_Cleat_Compute(FlangeCleatRecord* rec, PrintStream* s, int detail);
+int Flange_Cleat_Compute(FlangeCleatRecord* stored, PrintStream* s, int detail);
 /* Writes the component's block (version FLANGE_CLEAT_BLOCK_VERSION first) to
    fp. 0 success, 1 write error. */
 int Flange_Cleat_Write(FILE* fp, const FlangeCleatRecord* rec);
@@ -69,7 +77,7 @@ int Flange_Cleat_Write(FILE* fp, const FlangeCleatRecord* rec);
 int Flange_Cleat_Read(FILE* fp, FlangeCleatRecord* rec);
 /* The input as print-list lines to s; info adds the material parameter lines.
    */
-void Flange_Cleat_Print_Input(FlangeCleatRecord* rec, PrintStream* s, int info);
+void Flange_Cleat_Print_Input(const FlangeCleatRecord* stored, PrintStream* s, int info);
 
 /* What the component's page leaves out of its fastener block (its page and
    its check take it from here). */

@@ -21,6 +21,7 @@
 #include "stahl_ec3/component_order.h"
 #include "stahl_ec3/komponenten/beam_flange_compression.h"
 #include "stahl_ec3/komponenten/column_web_compression.h"
+#include "stahl_ec3/komponenten/contact_share.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -172,51 +173,41 @@ void Haunched_Beam_Prepare(HaunchedBeamRecord* rec)
 
 /* ---- working values ---------------------------------------------------- */
 
-/* Why a working value differs from the stored one; each is said once in the
-   print list, the record keeps what the user entered. */
-struct HaunchedBeamNotes {
-    int V_dropped;              /* 1: this edition, 2: German rules */
-    int alpha_negative;
-    int a_f_clamped;
-    int contact_clamped;
-    int stiffener_l;            /* 1: the clear web height, 2: less the cope */
-    int stiffener_b;            /* 1: no width given, 2: wider than the outstand */
-};
-
 /* The values Check and Compute work with: a copy of the record with the
    dimensions of the chosen profiles, α_v positive, V_Ed,v dropped where the
    edition or the German rules take no interaction, a_f at most t_f,v (a
    full-penetration butt weld), the stiffener within the web, the contact
    share within its bounds and f_u,FM of the chosen filler. */
-static void _In_Use(const HaunchedBeamRecord* rec, HaunchedBeamRecord* w, HaunchedBeamNotes* notes)
+void Haunched_Beam_In_Use(const HaunchedBeamRecord* stored, HaunchedBeamRecord* used, HaunchedBeamNotes* notes)
 {
-    if (!rec || !w)
+    assert(stored != used);
+    if (!stored || !used || stored == used)
         return;
     HaunchedBeamNotes n = {};
-    *w = *rec;
-    _Dimensions_From_Profiles(w);
-    Check_Steel_Material(&w->material, 0.0, nullptr, 0, "");
+    *used = *stored;
+    _Dimensions_From_Profiles(used);
+    Check_Steel_Material(&used->material, 0.0, nullptr, 0, "");
     const int na_de = Get_NAD_NA_DE_Flag();
     const int e2025 = ACTIVE_EDITION == EDITION_2025;
-    if (w->alpha_v < 0.0) {
-        w->alpha_v = -w->alpha_v;
+    if (used->alpha_v < 0.0) {
+        used->alpha_v = -used->alpha_v;
         n.alpha_negative = 1;
     }
-    if (w->column_junction) {
-        if (std::fabs(w->V_Ed_v) > 0.0 && (na_de || e2025)) {
+    if (used->column_junction) {
+        if (std::fabs(used->V_Ed_v) > 0.0 && (na_de || e2025)) {
             n.V_dropped = na_de ? 2 : 1;
-            w->V_Ed_v = 0.0;
+            used->V_Ed_v = 0.0;
         }
-        if (w->a_f > w->t_f_v - 0.01) {
-            n.a_f_clamped = w->a_f > w->t_f_v + 0.01;
-            w->a_f = w->t_f_v;
+        if (used->a_f > used->t_f_v - 0.01) {
+            n.a_f_clamped = used->a_f > used->t_f_v + 0.01;
+            used->a_f = used->t_f_v;
         }
     }
-    if (w->beam_junction && w->stiffener) {
-        SteelPlate* st = &w->stiffener_plate;
-        const double c = w->c_st > 0.01 ? w->c_st : 1.5 * w->s_b;
-        const double v = w->h_b - 2.0 * w->t_f_b;
-        const double cut = std::fmax(w->s_b, c);
+    if (used->beam_junction && used->stiffener) {
+        SteelPlate* st = &used->stiffener_plate;
+        const double c = used->c_st > 0.01 ? used->c_st : 1.5 * used->s_b;
+        const double v = used->h_b - 2.0 * used->t_f_b;
+        const double cut = std::fmax(used->s_b, c);
         if (st->l > v - 0.001) {
             n.stiffener_l = st->l > v + 0.001 ? 1 : 0;
             st->l = v;
@@ -224,63 +215,51 @@ static void _In_Use(const HaunchedBeamRecord* rec, HaunchedBeamRecord* w, Haunch
             n.stiffener_l = 2;
             st->l = v - cut;
         }
-        const double outstand = (w->b_f_b - w->t_w_b) / 2.0;
+        const double outstand = (used->b_f_b - used->t_w_b) / 2.0;
         if (st->b < 0.01 || st->b > outstand) {
             n.stiffener_b = st->b < 0.01 ? 1 : 2;
             st->b = outstand;
         }
         Check_Steel_Material(&st->material, st->t, nullptr, 0, "");
     }
-    const double contact_max = e2025 && na_de ? 0.9 : 1.0;
-    if (w->contact < 0.0) {
-        w->contact = 0.0;
-        n.contact_clamped = 1;
-    } else if (w->contact > contact_max) {
-        w->contact = contact_max;
-        n.contact_clamped = 1;
-    }
-    if (w->filler_index >= 0 && w->filler_index < FILLER_METAL_COUNT && !w->filler_user)
-        w->f_u_fm = Get_Filler_Metal_Strength(0, w->filler_index, w->f_u_fm);
+    used->contact = Contact_Share_In_Use(stored->contact);
+    n.contact_clamped = used->contact != stored->contact;
+    if (used->filler_index >= 0 && used->filler_index < FILLER_METAL_COUNT && !used->filler_user)
+        used->f_u_fm = Get_Filler_Metal_Strength(0, used->filler_index, used->f_u_fm);
     if (notes)
         *notes = n;
 }
 
-void Haunched_Beam_In_Use(const HaunchedBeamRecord* rec, HaunchedBeamRecord* used)
-{
-    _In_Use(rec, used, nullptr);
-}
 
 /* The lines that say what was computed with where it is not what the
    record holds. */
-static void _Working_Value_Lines(PrintStream* s, const HaunchedBeamRecord* rec, const HaunchedBeamRecord* w,
+static void _Working_Value_Lines(PrintStream* s, const HaunchedBeamRecord* stored, const HaunchedBeamRecord* used,
                                  const HaunchedBeamNotes* n)
 {
     if (!s)
         return;
     if (n->alpha_negative)
         /* the angle is at most 0.01° below zero here: three decimals show it */
-        Print_List_Text(s, "%s" G_ALPHA "╬\\v╬r = %.3lf" G_DEGREE ", gerechnet mit " G_ALPHA "╬\\v╬r = %.3lf" G_DEGREE "\n",
-                        LINE_LEAD, rec->alpha_v, w->alpha_v);
+        Print_Working_Value(s, G_ALPHA "╬\\v╬r = %.3lf" G_DEGREE, G_ALPHA "╬\\v╬r = %.3lf" G_DEGREE, stored->alpha_v,
+                            used->alpha_v);
     if (n->V_dropped == 1)
         Print_List_Text(s, "%sV╬\\Ed,v╬r wird in dieser Ausgabe nicht angesetzt\n", LINE_LEAD);
     else if (n->V_dropped == 2)
         Print_List_Text(s, "%sV╬\\Ed,v╬r wird nach NA-DE nicht angesetzt\n", LINE_LEAD);
-    if (n->a_f_clamped && rec->welds)
-        Print_List_Text(s, "%sa╬\\f╬r = %.1lf mm > t╬\\f,v╬r = %.1lf mm, gerechnet mit a╬\\f╬r = %.1lf mm\n", LINE_LEAD,
-                        rec->a_f, w->t_f_v, w->a_f);
-    if (n->contact_clamped && rec->welds)
-        Print_List_Text(s, "%sDruckkontakt %.0lf%%, gerechnet mit %.0lf%%\n", LINE_LEAD, rec->contact * 100.0,
-                        w->contact * 100.0);
-    const SteelPlate* st = &rec->stiffener_plate;
-    const SteelPlate* used = &w->stiffener_plate;
+    if (n->a_f_clamped && stored->welds)
+        Print_Working_Value(s, "a╬\\f╬r = %.1lf mm > t╬\\f,v╬r = %.1lf mm", "a╬\\f╬r = %.1lf mm", stored->a_f, used->t_f_v,
+                            used->a_f);
+    if (n->contact_clamped && stored->welds)
+        Print_Contact_Share_In_Use(s, stored->contact, used->contact);
+    const SteelPlate* st = &stored->stiffener_plate;
+    const SteelPlate* st_used = &used->stiffener_plate;
     if (n->stiffener_b == 1)
-        Print_List_Text(s, "%sSteifenbreite nicht angegeben, gerechnet mit b╬\\st╬r = (b╬\\f,b╬r-t╬\\w,b╬r)/2 = %.1lf mm\n",
-                        LINE_LEAD, used->b);
+        Print_Working_Value(s, "Steifenbreite nicht angegeben", "b╬\\st╬r = (b╬\\f,b╬r-t╬\\w,b╬r)/2 = %.1lf mm", st_used->b);
     else if (n->stiffener_b == 2)
-        Print_List_Text(s, "%sb╬\\st╬r = %.1lf mm > (b╬\\f,b╬r-t╬\\w,b╬r)/2 = %.1lf mm, gerechnet mit b╬\\st╬r = %.1lf mm\n",
-                        LINE_LEAD, st->b, used->b, used->b);
+        Print_Working_Value(s, "b╬\\st╬r = %.1lf mm > (b╬\\f,b╬r-t╬\\w,b╬r)/2 = %.1lf mm", "b╬\\st╬r = %.1lf mm", st->b,
+                            st_used->b, st_used->b);
     if (n->stiffener_l)
-        Print_List_Text(s, "%sl╬\\st╬r = %.1lf mm, gerechnet mit l╬\\st╬r = %.1lf mm\n", LINE_LEAD, st->l, used->l);
+        Print_Working_Value(s, "l╬\\st╬r = %.1lf mm", "l╬\\st╬r = %.1lf mm", st->l, st_used->l);
 }
 
 /* ---- input check ------------------------------------------------------- */
@@ -315,97 +294,96 @@ static void _Angle_Condition(PrintStream* s, int detail, double alpha)
     Print_List_Text(s, "  %s\n", met ? Condition_Ok_Markup() : EC3_Condition_Markup());
 }
 
-int Haunched_Beam_Check(HaunchedBeamRecord* entered, PrintStream* s, int detail, int msgbox)
+int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int detail, int msgbox)
 {
-    if (!entered)
+    if (!stored)
         return 0;
     int error = 0;
     HaunchedBeamRecord used;
     HaunchedBeamNotes notes;
-    _In_Use(entered, &used, &notes);
-    HaunchedBeamRecord* rec = &used;
+    Haunched_Beam_In_Use(stored, &used, &notes);
 
-    if (Check_Steel_Material(&rec->material, 0.0, s, msgbox, "Voute: "))
+    if (Check_Steel_Material(&used.material, 0.0, s, msgbox, "Voute: "))
         error = 1;
     /* each input the resistance is measured with, named with its value */
-    error |= Check_Positive_Input(s, msgbox, "Stegdicke der Voute", "t╬\\w,v╬r", "twv", rec->t_w_v, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Flanschbreite der Voute", "b╬\\f,v╬r", "bfv", rec->b_f_v, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Flanschdicke der Voute", "t╬\\f,v╬r", "tfv", rec->t_f_v, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Stegdicke des Trägers", "t╬\\w,b╬r", "twb", rec->t_w_b, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Flanschbreite des Trägers", "b╬\\f,b╬r", "bfb", rec->b_f_b, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Länge der Voute", "L╬\\v╬r", "Lv", rec->L_v, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stegdicke der Voute", "t╬\\w,v╬r", "twv", used.t_w_v, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Flanschbreite der Voute", "b╬\\f,v╬r", "bfv", used.b_f_v, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Flanschdicke der Voute", "t╬\\f,v╬r", "tfv", used.t_f_v, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stegdicke des Trägers", "t╬\\w,b╬r", "twb", used.t_w_b, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Flanschbreite des Trägers", "b╬\\f,b╬r", "bfb", used.b_f_b, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Länge der Voute", "L╬\\v╬r", "Lv", used.L_v, "mm");
     /* the haunch widens the beam: a negative angle has no haunch (an angle
        beyond a right angle is named below) */
-    if (entered->alpha_v < -0.01 && std::fabs(entered->alpha_v) < HAUNCH_ANGLE_LIMIT) {
+    if (stored->alpha_v < -0.01 && std::fabs(stored->alpha_v) < HAUNCH_ANGLE_LIMIT) {
         if (s)
             Print_List_Text(s, "%sNeigungswinkel der Voute " G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE ", zulässig 0" G_DEGREE
                                " " G_LE " " G_ALPHA "╬\\v╬r < 90" G_DEGREE " %s\n",
-                            LINE_LEAD, entered->alpha_v, Error_Mark_Markup());
+                            LINE_LEAD, stored->alpha_v, Error_Mark_Markup());
         if (msgbox)
             PrintMessage("Neigungswinkel der Voute " G_ALPHA "v = %.1lf" G_DEGREE ", zulässig 0" G_DEGREE " " G_LE " " G_ALPHA
                          "v < 90" G_DEGREE,
-                         entered->alpha_v);
+                         stored->alpha_v);
         error = 1;
-    } else if (entered->alpha_v < -0.01) {
+    } else if (stored->alpha_v < -0.01) {
         error = 1;
     }
     /* the haunch flange turns away from the beam flange by less than a
        right angle; a file may store more (the page and the batch run
        refuse it here alike) */
-    if (!(std::fabs(entered->alpha_v) < HAUNCH_ANGLE_LIMIT)) {
+    if (!(std::fabs(stored->alpha_v) < HAUNCH_ANGLE_LIMIT)) {
         if (s)
             Print_List_Text(s, "%sNeigungswinkel der Voute " G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE ", zulässig -90" G_DEGREE
                                " < " G_ALPHA "╬\\v╬r < 90" G_DEGREE " %s\n",
-                            LINE_LEAD, entered->alpha_v, Error_Mark_Markup());
+                            LINE_LEAD, stored->alpha_v, Error_Mark_Markup());
         if (msgbox)
             PrintMessage("Neigungswinkel der Voute " G_ALPHA "v = %.1lf" G_DEGREE ", zulässig -90" G_DEGREE " < " G_ALPHA
                          "v < 90" G_DEGREE,
-                         entered->alpha_v);
+                         stored->alpha_v);
         error = 1;
     }
 
     /* the junction at the column is computed as component 7 with this
        class, under the German rules too (elastic for class 3): a class it
        does not know is named here, not left to end the computation */
-    if (rec->column_junction &&
-        Check_Choice_Range(s, msgbox, "Querschnittsklasse des Voutenflanschs", rec->section_class, 1, 4))
+    if (used.column_junction &&
+        Check_Choice_Range(s, msgbox, "Querschnittsklasse des Voutenflanschs", used.section_class, 1, 4))
         error = 1;
 
-    if (rec->beam_junction) {
-        error |= Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\f,b╬r", "tfb", rec->t_f_b, "mm");
-        error |= Check_Positive_Input(s, msgbox, "Höhe des Trägers", "h╬\\b╬r", "hb", rec->h_b, "mm");
-        if (rec->stiffener &&
-            Check_Steel_Plate(&rec->stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
+    if (used.beam_junction) {
+        error |= Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\f,b╬r", "tfb", used.t_f_b, "mm");
+        error |= Check_Positive_Input(s, msgbox, "Höhe des Trägers", "h╬\\b╬r", "hb", used.h_b, "mm");
+        if (used.stiffener &&
+            Check_Steel_Plate(&used.stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
                               "Trägersteifen: "))
             error = 1;
     }
 
     /* the filler index selects a row of the filler tables */
-    error |= Check_Choice_Range(s, msgbox, "Schweißzusatz", rec->filler_index, 0, FILLER_METAL_COUNT - 1);
+    error |= Check_Choice_Range(s, msgbox, "Schweißzusatz", used.filler_index, 0, FILLER_METAL_COUNT - 1);
 
     /* a user factor of 0 would divide by zero, or skip the weld check */
-    if (rec->column_junction || rec->beam_junction)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", rec->gamma_M0, "");
-    if (rec->beam_junction)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M1╬r", "gamma_M1", rec->gamma_M1, "");
-    if (rec->welds && rec->a_f > 0.1)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", rec->gamma_M2, "");
+    if (used.column_junction || used.beam_junction)
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "");
+    if (used.beam_junction)
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M1╬r", "gamma_M1", used.gamma_M1, "");
+    if (used.welds && used.a_f > 0.1)
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used.gamma_M2, "");
     if (error)
         return 1;
 
     if (!s)
         return 0;
-    _Working_Value_Lines(s, entered, rec, &notes);
-    _Condition_Line(s, detail, !(rec->t_w_v < rec->t_w_b - 0.001),
-                    "%sStegblechdicke der Voute t╬\\wv╬r = %.1lf mm %s Trägerstegdicke t╬\\wb╬r = %.1lf mm  ", rec->t_w_v,
-                    rec->t_w_b);
-    _Condition_Line(s, detail, !(rec->t_f_v < rec->t_f_b - 0.001),
-                    "%sFlanschdicke der Voute t╬\\fv╬r = %.1lf mm %s Trägerflanschdicke t╬\\fb╬r = %.1lf mm  ", rec->t_f_v,
-                    rec->t_f_b);
-    _Condition_Line(s, detail, !(rec->b_f_v < rec->b_f_b - 0.001),
+    _Working_Value_Lines(s, stored, &used, &notes);
+    _Condition_Line(s, detail, !(used.t_w_v < used.t_w_b - 0.001),
+                    "%sStegblechdicke der Voute t╬\\wv╬r = %.1lf mm %s Trägerstegdicke t╬\\wb╬r = %.1lf mm  ", used.t_w_v,
+                    used.t_w_b);
+    _Condition_Line(s, detail, !(used.t_f_v < used.t_f_b - 0.001),
+                    "%sFlanschdicke der Voute t╬\\fv╬r = %.1lf mm %s Trägerflanschdicke t╬\\fb╬r = %.1lf mm  ", used.t_f_v,
+                    used.t_f_b);
+    _Condition_Line(s, detail, !(used.b_f_v < used.b_f_b - 0.001),
                     "%sFlanschbreite der Voute b╬\\fv╬r = %.1lf mm %s Trägerflanschbreite b╬\\fb╬r = %.1lf mm  ",
-                    rec->b_f_v, rec->b_f_b);
-    _Angle_Condition(s, detail, rec->alpha_v);
+                    used.b_f_v, used.b_f_b);
+    _Angle_Condition(s, detail, used.alpha_v);
     if (detail != 0)
         Add_Paragraph_Space(0.3);
     return 0;
@@ -425,13 +403,13 @@ static void _Part_Heading(PrintStream* s, int detail, const char* text, int comp
 /* Junction at the column face: component 7 on the symmetric I-section of
    beam and haunch, the haunch flange cut parallel to the beam flange.
    Gives 0 when the part succeeds. */
-static int _Column_Junction(HaunchedBeamRecord* rec, PrintStream* s, int detail)
+static int _Column_Junction(HaunchedBeamRecord* used, PrintStream* s, int detail)
 {
     const int na_de = Get_NAD_NA_DE_Flag();
-    const double alpha = _Radians(rec->alpha_v);
-    const double h = rec->h_b + rec->L_v * std::tan(alpha);
-    const double t_fv = rec->t_f_v / std::cos(alpha);
-    const int c = rec->section_class;
+    const double alpha = _Radians(used->alpha_v);
+    const double h = used->h_b + used->L_v * std::tan(alpha);
+    const double t_fv = used->t_f_v / std::cos(alpha);
+    const int c = used->section_class;
     const double indent = Get_Paragraph_Indent();
     const char* d = MULTIPLY_SIGN;
 
@@ -450,11 +428,11 @@ static int _Column_Junction(HaunchedBeamRecord* rec, PrintStream* s, int detail)
     P.type = PROFILE_I;
     P.rolled = 0;
     P.h = h;
-    P.t_w = std::fmin(rec->t_w_b, rec->t_w_v);
-    P.b_fo = P.b_fu = rec->b_f_v;
+    P.t_w = std::fmin(used->t_w_b, used->t_w_v);
+    P.b_fo = P.b_fu = used->b_f_v;
     P.t_fo = P.t_fu = t_fv;
-    P.a_o = P.a_u = rec->s_v / std::sqrt(2.0);         /* s_v is a leg length */
-    Copy_Steel_Material(&rec->material, &P.material);
+    P.a_o = P.a_u = used->s_v / std::sqrt(2.0);         /* s_v is a leg length */
+    Copy_Steel_Material(&used->material, &P.material);
     Profile_Compute(&P, nullptr, 0, "");
 
     if (s && detail > 0) {
@@ -464,12 +442,12 @@ static int _Column_Junction(HaunchedBeamRecord* rec, PrintStream* s, int detail)
         Print_List_Text(s, " = %.1lf mm\n", h);
         if (detail >= DETAIL_FULL) {
             Print_List_Text(s, "%sFlansch-, Stegdicken ", LINE_LEAD);
-            Print_List_Text(s, "t╬\\f,b╬r = %.1lf mm,  ", rec->t_f_b);
+            Print_List_Text(s, "t╬\\f,b╬r = %.1lf mm,  ", used->t_f_b);
             Print_List_Text(s, "t╬\\f,v╬r/cos(" G_ALPHA "╬\\v╬r) = %.1lf mm", t_fv);
             Print_List_Text(s, ",  t╬\\w╬r = %.1lf mm\n", P.t_w);
             Print_List_Text(s, "\n");
             Print_List_Text(s, "%sAnnahme symmetrisches I-Profil: t╬\\f,v╬r = %.1lf mm, b╬\\f,v╬r = %.1lf mm\n", LINE_LEAD,
-                            t_fv, rec->b_f_v);
+                            t_fv, used->b_f_v);
         }
     }
 
@@ -482,15 +460,15 @@ static int _Column_Junction(HaunchedBeamRecord* rec, PrintStream* s, int detail)
         /* German rules: the flanges alone, at most 42·t_f·ε wide */
         const double eps = Compute_Epsilon(P.material.f_y, 0.0, nullptr);
         const double b_max = 42.0 * t_fv * eps;
-        const double b = std::fmin(rec->b_f_v, b_max);
+        const double b = std::fmin(used->b_f_v, b_max);
         W = b * t_fv * (h - t_fv);
         P.t_w = 0.0;
         A_v = 0.0;
         if (s && detail > 0) {
             Print_List_Text(s, "%sTragfähigkeit nur des Flanschs (%sohne Steg, plastisch: Q-Klasse %d)\n", LINE_LEAD,
                             ACTIVE_EDITION == EDITION_2010 ? "NA-DE: " : "", c);
-            Print_List_Text(s, "%sFlanschbreite der Voute b╬\\f,v╬r = %.1lf mm  %s  max b╬\\f,v╬r", LINE_LEAD, rec->b_f_v,
-                            Relation_Sign_LE((float)rec->b_f_v, (float)b_max));
+            Print_List_Text(s, "%sFlanschbreite der Voute b╬\\f,v╬r = %.1lf mm  %s  max b╬\\f,v╬r", LINE_LEAD, used->b_f_v,
+                            Relation_Sign_LE((float)used->b_f_v, (float)b_max));
             if (detail == DETAIL_STANDARD) {
                 Print_List_Text(s, " = %.1lf mm", b_max);
             } else {
@@ -498,7 +476,7 @@ static int _Column_Junction(HaunchedBeamRecord* rec, PrintStream* s, int detail)
                 Print_List_Text(s, " = %.1lf mm", b_max);
                 Print_List_Text(s, "  (" G_EPS " = %.2lf)", eps);
             }
-            if (rec->b_f_v > b_max + 0.01)
+            if (used->b_f_v > b_max + 0.01)
                 Print_List_Text(s, "  " G_ARROW "  b╬\\f,v╬r = %.1lf mm", b_max);
             else
                 Print_List_Text(s, "  %s", Condition_Ok_Markup());
@@ -516,7 +494,7 @@ static int _Column_Junction(HaunchedBeamRecord* rec, PrintStream* s, int detail)
         W = P.W_pl_y;
         Enable_Plastic_Moduli(0);
     } else {
-        W = rec->b_f_v * t_fv * (h - t_fv);
+        W = used->b_f_v * t_fv * (h - t_fv);
         P.t_w = 0.0;
         A_v = 0.0;
         if (s && detail > 0)
@@ -535,38 +513,38 @@ static int _Column_Junction(HaunchedBeamRecord* rec, PrintStream* s, int detail)
             Print_List_Text(s, "elastisches Widerstandsmoment W╬\\el,v╬r = %.3lf cm" G_CUBE, W * 0.001);
         }
         Print_List_Text(s, "\n");
-        if (std::fabs(rec->V_Ed_v) > 0.1 && A_v > 0.001)
+        if (std::fabs(used->V_Ed_v) > 0.1 && A_v > 0.001)
             Print_List_Text(s, "%sSchubfläche A╬\\v,v╬r = %.2lf mm²\n", LINE_LEAD, A_v);
     }
 
     BeamFlangeCompressionRecord b;
     Beam_Flange_Compression_Init(&b);
     b.std_factors = 0;
-    b.gamma_M0 = rec->gamma_M0;
+    b.gamma_M0 = used->gamma_M0;
     b.section_class = c;
     b.profile_flag = 0;
     b.h = h;
     b.t_f = t_fv;
     b.W = W;
     b.A_v = A_v;
-    Copy_Steel_Material(&rec->material, &b.material);
-    b.V_Ed = P.t_w > 0.001 ? rec->V_Ed_v : 0.0;
+    Copy_Steel_Material(&used->material, &b.material);
+    b.V_Ed = P.t_w > 0.001 ? used->V_Ed_v : 0.0;
     b.welds = 0;
     if (ACTIVE_EDITION == EDITION_2025) {
-        b.filler_given = rec->filler_given;
-        b.filler_index = rec->filler_index;
-        b.filler_user = rec->filler_user;
-        b.f_u_fm = rec->f_u_fm;
+        b.filler_given = used->filler_given;
+        b.filler_index = used->filler_index;
+        b.filler_user = used->filler_user;
+        b.f_u_fm = used->f_u_fm;
     }
     int failed = 1;
     if (Beam_Flange_Compression_Check(&b, s, 0, 0) == 0)
         failed = Beam_Flange_Compression_Compute(&b, s, detail) != 0;
     if (!failed) {
-        rec->F_c_f_Rd = b.F_c_fb_Rd / std::cos(alpha);
+        used->F_c_f_Rd = b.F_c_fb_Rd / std::cos(alpha);
         if (s && detail > 0) {
             Set_Paragraph_Indent(Get_Paragraph_Indent() + 0.3);
             Print_List_Text(s, "%sbezogen auf den Voutenflansch F╬\\c,f,Rd╬r/cos(" G_ALPHA "╬\\v╬r) = %.2lf kN\n", LINE_LEAD,
-                            rec->F_c_f_Rd * 0.001);
+                            used->F_c_f_Rd * 0.001);
             Set_Paragraph_Indent(Get_Paragraph_Indent() - 0.3);
         }
     }
@@ -580,7 +558,7 @@ static int _Column_Junction(HaunchedBeamRecord* rec, PrintStream* s, int detail)
 
 /* Junction with the beam's lower flange: component 2 on the beam web, the
    haunch flange bearing over s_s = t_f,v/sin α_v. Gives 0 on success. */
-static int _Beam_Junction(HaunchedBeamRecord* rec, PrintStream* s, int detail)
+static int _Beam_Junction(HaunchedBeamRecord* used, PrintStream* s, int detail)
 {
     const double indent = Get_Paragraph_Indent();
     if (s) {
@@ -592,27 +570,27 @@ static int _Beam_Junction(HaunchedBeamRecord* rec, PrintStream* s, int detail)
     ColumnWebCompressionRecord w;
     Column_Web_Compression_Init(&w);
     w.std_factors = 0;
-    w.gamma_M0 = rec->gamma_M0;
-    w.gamma_M1 = rec->gamma_M1;
-    w.gamma_M2 = rec->gamma_M2;
+    w.gamma_M0 = used->gamma_M0;
+    w.gamma_M1 = used->gamma_M1;
+    w.gamma_M2 = used->gamma_M2;
     w.connection = CWC_WELDED_BEAM;
     w.haunch_mode = 1;
-    w.t_fb = _Bearing_Length(rec);
+    w.t_fb = _Bearing_Length(used);
     w.beta = 1.0;
-    w.sigma_com_Ed = rec->sigma_com_Ed;
+    w.sigma_com_Ed = used->sigma_com_Ed;
     w.n_plates = 0;
-    w.stiffener = rec->stiffener;
-    Copy_Steel_Plate(&rec->stiffener_plate, &w.stiffeners);
-    w.d_st = rec->L_v;
-    w.c_st = rec->c_st;
+    w.stiffener = used->stiffener;
+    Copy_Steel_Plate(&used->stiffener_plate, &w.stiffeners);
+    w.d_st = used->L_v;
+    w.c_st = used->c_st;
     if (ACTIVE_EDITION == EDITION_2025) {
-        w.filler_given = rec->filler_given;
-        w.filler_index = rec->filler_index;
-        w.filler_user = rec->filler_user;
-        w.f_u_fm = rec->f_u_fm;
+        w.filler_given = used->filler_given;
+        w.filler_index = used->filler_index;
+        w.filler_user = used->filler_user;
+        w.f_u_fm = used->f_u_fm;
     }
-    if (rec->beam_from_profile) {
-        Profile_Copy(&rec->beam, &w.profile);
+    if (used->beam_from_profile) {
+        Profile_Copy(&used->beam, &w.profile);
         w.profile_flag = 1;
     } else {
         ProfileRecord P;
@@ -620,12 +598,12 @@ static int _Beam_Junction(HaunchedBeamRecord* rec, PrintStream* s, int detail)
         P.source = SOURCE_PARAMETRIC;
         P.type = PROFILE_I;
         P.rolled = 1;
-        P.h = rec->h_b;
-        P.t_w = rec->t_w_b;
-        P.b_fo = P.b_fu = rec->b_f_b;
-        P.t_fo = P.t_fu = rec->t_f_b;
-        P.r_o = P.r_u = rec->s_b;
-        Copy_Steel_Material(&rec->material, &P.material);
+        P.h = used->h_b;
+        P.t_w = used->t_w_b;
+        P.b_fo = P.b_fu = used->b_f_b;
+        P.t_fo = P.t_fu = used->t_f_b;
+        P.r_o = P.r_u = used->s_b;
+        Copy_Steel_Material(&used->material, &P.material);
         Profile_Compute(&P, nullptr, 0, "");
         w.profile_flag = 0;
         w.d_c = P.d_w;
@@ -633,7 +611,7 @@ static int _Beam_Junction(HaunchedBeamRecord* rec, PrintStream* s, int detail)
         w.A_vc = P.A_vz;
         w.t_fc = P.t_fu;
         w.s_c = _Web_Corner(&P, 0);
-        Copy_Steel_Material(&rec->material, &w.material);
+        Copy_Steel_Material(&used->material, &w.material);
         if (s && detail > 0)
             Print_List_Text(s, "%sSchubfläche A╬\\v,b╬r = %.2lf mm²\n", LINE_LEAD, P.A_vz);
     }
@@ -644,12 +622,12 @@ static int _Beam_Junction(HaunchedBeamRecord* rec, PrintStream* s, int detail)
     Column_Web_Compression_Check(&w, s, 0, 0);
     const int failed = Column_Web_Compression_Compute(&w, s, detail) != 0;
     if (!failed) {
-        rec->F_c_w_Rd = w.F_c_wc_Rd;
+        used->F_c_w_Rd = w.F_c_wc_Rd;
         if (s && detail > 0) {
-            const double sin_a = std::sin(_Radians(rec->alpha_v));
+            const double sin_a = std::sin(_Radians(used->alpha_v));
             Print_List_Text(s, "%sbezogen auf den Voutenflansch F╬\\c,w,Rd╬r", LINE_LEAD);
             Print_List_Text(s, "/sin(%s)", G_ALPHA "╬\\v╬r");
-            Print_List_Text(s, " = %.2lf kN\n", sin_a != 0.0 ? rec->F_c_w_Rd / sin_a * 0.001 : 0.0);
+            Print_List_Text(s, " = %.2lf kN\n", sin_a != 0.0 ? used->F_c_w_Rd / sin_a * 0.001 : 0.0);
         }
     }
     if (s) {
@@ -663,12 +641,12 @@ static int _Beam_Junction(HaunchedBeamRecord* rec, PrintStream* s, int detail)
 /* Welds of the haunch flange at the column, simplified method: the force
    that contact does not pass. An over-utilised weld lowers F_c,v,Rd to the
    force the weld just carries. */
-static int _Weld_Check(HaunchedBeamRecord* rec, PrintStream* s, int detail)
+static int _Weld_Check(HaunchedBeamRecord* used, PrintStream* s, int detail)
 {
     const double indent = Get_Paragraph_Indent();
     PartialFactors factors;
     Init_Partial_Factors(&factors);
-    factors.annex.gamma_M2 = rec->gamma_M2;
+    factors.annex.gamma_M2 = used->gamma_M2;
     WeldConnection c;
     Init_Weld_Connection(&c);
     c.factors = &factors;
@@ -693,43 +671,43 @@ static int _Weld_Check(HaunchedBeamRecord* rec, PrintStream* s, int detail)
             Set_Paragraph_Indent(indent + 0.3);
         }
     }
-    if (std::fabs(rec->F_c_v_Rd) <= 0.001) {
+    if (std::fabs(used->F_c_v_Rd) <= 0.001) {
         if (s)
             Set_Paragraph_Indent(indent);
         return 1;
     }
 
-    Copy_Steel_Material(&rec->material, &c.plate1.material);
-    Copy_Steel_Material(&rec->material, &c.plate2.material);
-    c.plate1.t = c.plate2.t = rec->t_f_v;
-    const double l_w = rec->b_f_v - rec->t_w_v / 2.0 - rec->s_v;
-    const int butt = rec->a_f >= rec->t_f_v - 0.001;
-    c.weld.a = rec->a_f;
+    Copy_Steel_Material(&used->material, &c.plate1.material);
+    Copy_Steel_Material(&used->material, &c.plate2.material);
+    c.plate1.t = c.plate2.t = used->t_f_v;
+    const double l_w = used->b_f_v - used->t_w_v / 2.0 - used->s_v;
+    const int butt = used->a_f >= used->t_f_v - 0.001;
+    c.weld.a = used->a_f;
     c.weld.l_w = l_w;
-    c.weld.angle = rec->alpha_v;
+    c.weld.angle = used->alpha_v;
     c.weld.weld_type = butt ? WELD_BUTT : WELD_FILLET;
     c.weld.full_penetration = butt;
     if (ACTIVE_EDITION == EDITION_2025) {
-        c.weld.filler_given = rec->filler_given;
-        c.weld.filler_index = rec->filler_index;
-        c.weld.filler_user = rec->filler_user;
-        c.weld.f_u_fm = rec->f_u_fm;
+        c.weld.filler_given = used->filler_given;
+        c.weld.filler_index = used->filler_index;
+        c.weld.filler_user = used->filler_user;
+        c.weld.f_u_fm = used->f_u_fm;
     }
-    c.N_Ed = (rec->contact - 1.0) * rec->F_c_v_Rd;       /* compression: negative */
+    c.N_Ed = (used->contact - 1.0) * used->F_c_v_Rd;       /* compression: negative */
 
     if (s) {
         Print_List_Text(s, "%sDruckkraft N╬\\v,Ed╬r = %.1lf kN", LINE_LEAD, -c.N_Ed * 0.001);
-        if (rec->contact > 0.01)
-            Print_List_Text(s, " (%.0lf%% Druckkontakt)", rec->contact * 100.0);
+        if (used->contact > 0.01)
+            Print_List_Text(s, " (%.0lf%% Druckkontakt)", used->contact * 100.0);
         Print_List_Text(s, "\n");
         if (detail >= DETAIL_FULL) {
             Print_List_Text(s, "%s", LINE_LEAD);
             if (butt)
                 Print_List_Text(s, "durchgeschweißte Stumpfnaht");
             else
-                Print_List_Text(s, "beidseitige Kehlnaht mit a = %.1lf mm", rec->a_f);
+                Print_List_Text(s, "beidseitige Kehlnaht mit a = %.1lf mm", used->a_f);
             Print_List_Text(s, ",  Nahtlänge l╬\\w╬r = %.1lf mm", l_w);
-            Print_List_Text(s, ",  Voutenwinkel " G_THETA_2 " = %.1lf" G_DEGREE, rec->alpha_v);
+            Print_List_Text(s, ",  Voutenwinkel " G_THETA_2 " = %.1lf" G_DEGREE, used->alpha_v);
             Print_List_Text(s, "\n");
         }
     }
@@ -739,52 +717,52 @@ static int _Weld_Check(HaunchedBeamRecord* rec, PrintStream* s, int detail)
     const double U = c.U_max;
     int result = 0;
     if (U < 0.0 || U >= 1.001) {
-        rec->F_c_v_Rd /= U;
+        used->F_c_v_Rd /= U;
         if (s) {
-            Print_List_Text(s, "%s " G_ARROW "  F╬\\c,v,Rd╬r / max U = %.2lf kN", LINE_LEAD, rec->F_c_v_Rd * 0.001);
+            Print_List_Text(s, "%s " G_ARROW "  F╬\\c,v,Rd╬r / max U = %.2lf kN", LINE_LEAD, used->F_c_v_Rd * 0.001);
             if (detail > 0)
                 Print_List_Text(s, " %s", Warning_Mark_Markup());
             Print_List_Text(s, "\n");
         }
         /* a failed weld check leaves a negative resistance: no success */
         if (U < 0.0)
-            result = Print_Resistance_End(s, rec->F_c_v_Rd);
+            result = Print_Resistance_End(s, used->F_c_v_Rd);
     }
     if (s)
         Set_Paragraph_Indent(indent);
     return result;
 }
 
-static int _Compute(HaunchedBeamRecord* rec, PrintStream* s, int detail);
+static int _Compute(HaunchedBeamRecord* used, PrintStream* s, int detail);
 
 /* Computes on the working values of _In_Use; only the results go back into
    the record. */
-int Haunched_Beam_Compute(HaunchedBeamRecord* entered, PrintStream* s, int detail)
+int Haunched_Beam_Compute(HaunchedBeamRecord* stored, PrintStream* s, int detail)
 {
-    if (!entered)
+    if (!stored)
         return 1;
     HaunchedBeamRecord used;
-    _In_Use(entered, &used, nullptr);
+    Haunched_Beam_In_Use(stored, &used, nullptr);
     const int result = _Compute(&used, s, detail);
-    entered->F_c_f_Rd = used.F_c_f_Rd;
-    entered->F_c_w_Rd = used.F_c_w_Rd;
-    entered->F_c_v_Rd = used.F_c_v_Rd;
+    stored->F_c_f_Rd = used.F_c_f_Rd;
+    stored->F_c_w_Rd = used.F_c_w_Rd;
+    stored->F_c_v_Rd = used.F_c_v_Rd;
     return result;
 }
 
-static int _Compute(HaunchedBeamRecord* rec, PrintStream* s, int detail)
+static int _Compute(HaunchedBeamRecord* used, PrintStream* s, int detail)
 {
-    assert(rec->filler_index >= 0 && rec->filler_index < FILLER_METAL_COUNT);    /* Haunched_Beam_Check refuses others */
-    rec->F_c_f_Rd = 0.0;
-    rec->F_c_w_Rd = 0.0;
-    rec->F_c_v_Rd = 0.0;
-    const double alpha = _Radians(rec->alpha_v);
+    assert(used->filler_index >= 0 && used->filler_index < FILLER_METAL_COUNT);    /* Haunched_Beam_Check refuses others */
+    used->F_c_f_Rd = 0.0;
+    used->F_c_w_Rd = 0.0;
+    used->F_c_v_Rd = 0.0;
+    const double alpha = _Radians(used->alpha_v);
     const double sin_a = std::sin(alpha);
     const double indent = Get_Paragraph_Indent();
 
     /* the outstand of the haunch flange must not buckle */
-    const int k = Classify_Plate(PART_OUTSTAND, (rec->b_f_v - rec->t_w_v - 2.0 * rec->s_v) / 2.0, rec->t_f_v,
-                                 &rec->material, 0.0, 0.0, nullptr, 0);
+    const int k = Classify_Plate(PART_OUTSTAND, (used->b_f_v - used->t_w_v - 2.0 * used->s_v) / 2.0, used->t_f_v,
+                                 &used->material, 0.0, 0.0, nullptr, 0);
     if (s) {
         if (detail == 0)
             Print_List_Text(s, "%sQuerschnittsklasse des Voutenflanschs ", LINE_LEAD);
@@ -795,30 +773,30 @@ static int _Compute(HaunchedBeamRecord* rec, PrintStream* s, int detail)
     }
     if (k >= 4)
         return 1;
-    if (s && detail >= DETAIL_FULL && (rec->column_junction || rec->beam_junction))
+    if (s && detail >= DETAIL_FULL && (used->column_junction || used->beam_junction))
         Add_Paragraph_Space(0.3);
 
     int failed = 0;
-    if (rec->column_junction) {
-        failed = _Column_Junction(rec, s, detail);
-        if (failed && !s && !rec->beam_junction)
+    if (used->column_junction) {
+        failed = _Column_Junction(used, s, detail);
+        if (failed && !s && !used->beam_junction)
             return 1;
     }
-    if (rec->beam_junction && _Beam_Junction(rec, s, detail))
+    if (used->beam_junction && _Beam_Junction(used, s, detail))
         failed = 1;
     if (failed)
         return 1;
 
     double F = 0.0;
-    if (rec->column_junction && rec->beam_junction)
-        F = std::fmin(rec->F_c_f_Rd, sin_a != 0.0 ? rec->F_c_w_Rd / sin_a : 0.0);
-    else if (rec->column_junction)
-        F = rec->F_c_f_Rd;
-    else if (rec->beam_junction)
-        F = sin_a != 0.0 ? rec->F_c_w_Rd / sin_a : 0.0;
+    if (used->column_junction && used->beam_junction)
+        F = std::fmin(used->F_c_f_Rd, sin_a != 0.0 ? used->F_c_w_Rd / sin_a : 0.0);
+    else if (used->column_junction)
+        F = used->F_c_f_Rd;
+    else if (used->beam_junction)
+        F = sin_a != 0.0 ? used->F_c_w_Rd / sin_a : 0.0;
     if (F > 1e9)
         F = 0.0;
-    rec->F_c_v_Rd = F;
+    used->F_c_v_Rd = F;
 
     if (s) {
         if (detail == 0) {
@@ -831,15 +809,15 @@ static int _Compute(HaunchedBeamRecord* rec, PrintStream* s, int detail)
             if (detail >= DETAIL_FULL)
                 Print_List_Text(s, "bezogen auf den Voutenflansch ");
             Print_List_Text(s, "F╬\\c,v,Rd╬r = ");
-            if (rec->column_junction && rec->beam_junction) {
+            if (used->column_junction && used->beam_junction) {
                 Print_List_Text(s, "min(");
                 Print_List_Text(s, "F╬\\c,f,Rd╬r");
                 Print_List_Text(s, ",");
                 Print_List_Text(s, "F╬\\c,w,Rd╬r/sin(%s)", G_ALPHA "╬\\v╬r");
                 Print_List_Text(s, ")");
-            } else if (rec->column_junction) {
+            } else if (used->column_junction) {
                 Print_List_Text(s, "F╬\\c,f,Rd╬r");
-            } else if (rec->beam_junction) {
+            } else if (used->beam_junction) {
                 Print_List_Text(s, "F╬\\c,w,Rd╬r/sin(%s)", G_ALPHA "╬\\v╬r");
             }
             Print_List_Text(s, " = %.2lf kN\n", F * 0.001);
@@ -847,9 +825,9 @@ static int _Compute(HaunchedBeamRecord* rec, PrintStream* s, int detail)
         }
     }
 
-    if (!(rec->welds && rec->a_f > 0.1 && rec->gamma_M2 > 0.001))
+    if (!(used->welds && used->a_f > 0.1 && used->gamma_M2 > 0.001))
         return 0;
-    return _Weld_Check(rec, s, detail);
+    return _Weld_Check(used, s, detail);
 }
 
 /* ---- file block -------------------------------------------------------- */
@@ -979,122 +957,122 @@ int Haunched_Beam_Read(FILE* fp, HaunchedBeamRecord* rec)
 
 /* ---- input protocol ---------------------------------------------------- */
 
-void Haunched_Beam_Print_Input(HaunchedBeamRecord* rec, PrintStream* s, int info)
+void Haunched_Beam_Print_Input(const HaunchedBeamRecord* stored, PrintStream* s, int info)
 {
-    if (!rec || !s)
+    if (!stored || !s)
         return;
     const double indent = Get_Paragraph_Indent();
     const char* d = MULTIPLY_SIGN;
 
     Print_List_Text(s, "%sMaterial:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    Print_Steel_Material(&rec->material, s, 4, info, "");
+    Print_Steel_Material(&stored->material, s, 4, info, "");
     Set_Paragraph_Indent(indent);
 
     Print_List_Text(s, "%sTräger:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    if (rec->beam_from_profile) {
-        Profile_Print(&rec->beam, s, 1, info, 0);
+    if (stored->beam_from_profile) {
+        Profile_Print(&stored->beam, s, 1, info, 0);
     } else {
-        Print_List_Text(s, "%sHöhe h╬\\b╬r = %.1lf mm,  ", LINE_LEAD, rec->h_b);
-        Print_List_Text(s, "Stegdicke t╬\\w,b╬r = %.1lf mm,  ", rec->t_w_b);
-        Print_List_Text(s, "Flanschdicke t╬\\f,b╬r = %.1lf mm,  ", rec->t_f_b);
-        Print_List_Text(s, "Flanschbreite b╬\\f,b╬r = %.1lf mm\n", rec->b_f_b);
-        if (rec->beam_junction) {
+        Print_List_Text(s, "%sHöhe h╬\\b╬r = %.1lf mm,  ", LINE_LEAD, stored->h_b);
+        Print_List_Text(s, "Stegdicke t╬\\w,b╬r = %.1lf mm,  ", stored->t_w_b);
+        Print_List_Text(s, "Flanschdicke t╬\\f,b╬r = %.1lf mm,  ", stored->t_f_b);
+        Print_List_Text(s, "Flanschbreite b╬\\f,b╬r = %.1lf mm\n", stored->b_f_b);
+        if (stored->beam_junction) {
             Print_List_Text(s, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Trägersteg s╬\\b╬r = %.1lf mm\n",
-                            LINE_LEAD, rec->s_b);
+                            LINE_LEAD, stored->s_b);
             if (ACTIVE_EDITION == EDITION_2010)
                 Print_List_Text(s,
                                 "%sSteghöhe zwischen den Ausrundungen d╬\\b╬r = h╬\\b╬r - 2%s(t╬\\f,b╬r+s╬\\b╬r) = %.1lf mm\n",
-                                LINE_LEAD, d, rec->h_b - 2.0 * (rec->t_f_b + rec->s_b));
+                                LINE_LEAD, d, stored->h_b - 2.0 * (stored->t_f_b + stored->s_b));
         }
     }
     Set_Paragraph_Indent(indent);
 
     Print_List_Text(s, "%sVoute:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    if (rec->haunch_from_profile) {
-        Profile_Print(&rec->haunch, s, 1, info, 0);
+    if (stored->haunch_from_profile) {
+        Profile_Print(&stored->haunch, s, 1, info, 0);
     } else {
-        Print_List_Text(s, "%sStegdicke t╬\\w,v╬r = %.1lf mm,  ", LINE_LEAD, rec->t_w_v);
-        Print_List_Text(s, "Flanschdicke t╬\\f,v╬r = %.1lf mm,  ", rec->t_f_v);
-        Print_List_Text(s, "Flanschbreite b╬\\f,v╬r = %.1lf mm\n", rec->b_f_v);
+        Print_List_Text(s, "%sStegdicke t╬\\w,v╬r = %.1lf mm,  ", LINE_LEAD, stored->t_w_v);
+        Print_List_Text(s, "Flanschdicke t╬\\f,v╬r = %.1lf mm,  ", stored->t_f_v);
+        Print_List_Text(s, "Flanschbreite b╬\\f,v╬r = %.1lf mm\n", stored->b_f_v);
         Print_List_Text(s, "%sAusrundung bzw. Länge des Schweißnahtschenkels am Voutensteg s╬\\v╬r = %.1lf mm\n",
-                        LINE_LEAD, rec->s_v);
+                        LINE_LEAD, stored->s_v);
     }
-    Print_List_Text(s, "%sLänge, Neigungswinkel L╬\\v╬r = %.1lf mm,  ", LINE_LEAD, rec->L_v);
-    Print_List_Text(s, G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE, rec->alpha_v);
-    if (std::fabs(rec->alpha_v) > 0.01) {
+    Print_List_Text(s, "%sLänge, Neigungswinkel L╬\\v╬r = %.1lf mm,  ", LINE_LEAD, stored->L_v);
+    Print_List_Text(s, G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE, stored->alpha_v);
+    if (std::fabs(stored->alpha_v) > 0.01) {
         Print_List_Text(s, "  " G_ARROW "  ");
         Print_List_Text(s, "h╬\\v╬r = L╬\\v╬r%stan(" G_ALPHA "╬\\v╬r)", d);
-        Print_List_Text(s, " = %.2lf mm", rec->L_v * std::tan(_Radians(rec->alpha_v)));
+        Print_List_Text(s, " = %.2lf mm", stored->L_v * std::tan(_Radians(stored->alpha_v)));
     }
     Print_List_Text(s, "\n");
-    if (rec->beam_junction) {
+    if (stored->beam_junction) {
         Print_List_Text(s, "%sSchnittlänge des Voutenflanschs parallel zum Trägerflansch s╬\\s╬r = t╬\\f,v╬r/sin(%s) = %.2lf mm",
-                        LINE_LEAD, G_ALPHA "╬\\v╬r", _Bearing_Length(rec));
+                        LINE_LEAD, G_ALPHA "╬\\v╬r", _Bearing_Length(stored));
         Print_List_Text(s, "\n");
     }
     Set_Paragraph_Indent(indent);
 
-    if (rec->column_junction) {
+    if (stored->column_junction) {
         Print_List_Text(s, "%sAnschnitt Voute-Stütze:\n", LINE_LEAD);
         Set_Paragraph_Indent(indent + 0.3);
-        Print_List_Text(s, "%sQuerschnittsklasse des Voutenflanschs %d", LINE_LEAD, rec->section_class);
+        Print_List_Text(s, "%sQuerschnittsklasse des Voutenflanschs %d", LINE_LEAD, stored->section_class);
         Print_List_Text(s, "\n");
-        if (std::fabs(rec->V_Ed_v) > 0.1) {
+        if (std::fabs(stored->V_Ed_v) > 0.1) {
             Print_List_Text(s, "%sMomenten-Querkraft-Interaktion:  Querkraft V╬\\Ed,v╬r = %.2lf kN", LINE_LEAD,
-                            rec->V_Ed_v * 0.001);
+                            stored->V_Ed_v * 0.001);
             Print_List_Text(s, "\n");
         }
         Set_Paragraph_Indent(indent);
     }
 
-    if (rec->beam_junction) {
+    if (stored->beam_junction) {
         Print_List_Text(s, "%sAnschnitt Voute-Träger:\n", LINE_LEAD);
         Set_Paragraph_Indent(indent + 0.3);
-        if (std::fabs(rec->sigma_com_Ed) > 0.1)
+        if (std::fabs(stored->sigma_com_Ed) > 0.1)
             Print_List_Text(s, "%smaximale Längsdruckspannung im Trägersteg " G_SIGMA "╬\\com,Ed╬r = %.1lf N/mm²\n",
-                            LINE_LEAD, rec->sigma_com_Ed);
-        if (rec->stiffener) {
+                            LINE_LEAD, stored->sigma_com_Ed);
+        if (stored->stiffener) {
             /* the width computed with: no width or one beyond the outstand
                takes (b_f,b - t_w,b)/2, said by the check's line */
             HaunchedBeamRecord used;
-            _In_Use(rec, &used, nullptr);
-            SteelPlate copy = rec->stiffener_plate;
+            Haunched_Beam_In_Use(stored, &used, nullptr);
+            SteelPlate copy = stored->stiffener_plate;
             copy.b = used.stiffener_plate.b;
             if (copy.l < 0.01)
-                copy.l = rec->h_b - 2.0 * rec->t_f_b;
-            const double l = rec->stiffener_plate.l;
+                copy.l = stored->h_b - 2.0 * stored->t_f_b;
+            const double l = stored->stiffener_plate.l;
             Print_List_Text(s, "%sVerstärkung des Trägerstegs durch Stegsteifen%s:\n", LINE_LEAD,
                             l < 0.1 ? " (zwischenliegend)" : "");
             Set_Paragraph_Indent(indent + 0.6);
             Print_Steel_Plate(&copy, s, l > 0.1 ? 0x71 : 0x61, info, "st");
-            if (rec->c_st > 0.1)
-                Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", LINE_LEAD, rec->c_st);
+            if (stored->c_st > 0.1)
+                Print_List_Text(s, "%sAussparung an den Steifen c╬\\st╬r = %.1lf mm\n", LINE_LEAD, stored->c_st);
             Set_Paragraph_Indent(indent + 0.3);
         }
         Set_Paragraph_Indent(indent);
     }
 
-    if (rec->welds && rec->a_f > 0.01) {
+    if (stored->welds && stored->a_f > 0.01) {
         Print_List_Text(s, "%sSchweißnähte zwischen Voute und Stütze:\n", LINE_LEAD);
         Set_Paragraph_Indent(indent + 0.3);
-        if (rec->a_f < rec->t_f_v - 0.001)
-            Print_List_Text(s, "%sNahtdicke a╬\\f╬r = %.1lf mm", LINE_LEAD, rec->a_f);
+        if (stored->a_f < stored->t_f_v - 0.001)
+            Print_List_Text(s, "%sNahtdicke a╬\\f╬r = %.1lf mm", LINE_LEAD, stored->a_f);
         else
             Print_List_Text(s, "%sdurchgeschweißte Stumpfnaht", LINE_LEAD);
-        if (rec->contact > 0.001)
-            Print_List_Text(s, ",  %.0lf%% Spannungsabtrag über Druckkontakt", rec->contact * 100.0);
+        if (stored->contact > 0.001)
+            Print_List_Text(s, ",  %.0lf%% Spannungsabtrag über Druckkontakt", stored->contact * 100.0);
         Print_List_Text(s, "\n");
-        if (ACTIVE_EDITION == EDITION_2025 && rec->filler_given) {
+        if (ACTIVE_EDITION == EDITION_2025 && stored->filler_given) {
             Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", LINE_LEAD);
-            if (!rec->filler_user && rec->filler_index >= 0 && rec->filler_index < FILLER_METAL_COUNT)
-                Print_List_Text(s, " %s", FILLER_METAL_NAMES[rec->filler_index]);
-            if (rec->filler_user || info) {
+            if (!stored->filler_user && stored->filler_index >= 0 && stored->filler_index < FILLER_METAL_COUNT)
+                Print_List_Text(s, " %s", FILLER_METAL_NAMES[stored->filler_index]);
+            if (stored->filler_user || info) {
                 Print_List_Text(s, ": ");
                 Print_List_Text(s, "Zugfestigkeit");
-                Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", rec->f_u_fm);
+                Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²", stored->f_u_fm);
             }
             Print_List_Text(s, "\n");
         }
@@ -1102,9 +1080,9 @@ void Haunched_Beam_Print_Input(HaunchedBeamRecord* rec, PrintStream* s, int info
     }
 
     Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M1╬r = %.2lf", LINE_LEAD,
-                    rec->gamma_M0, rec->gamma_M1);
-    if (rec->welds)
-        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", rec->gamma_M2);
-    Print_List_Text(s, "%s", rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+                    stored->gamma_M0, stored->gamma_M1);
+    if (stored->welds)
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", stored->gamma_M2);
+    Print_List_Text(s, "%s", stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

@@ -75,21 +75,31 @@ void Haunched_Beam_Defaults(HaunchedBeamRecord* rec);
 void Haunched_Beam_Copy(const HaunchedBeamRecord* src, HaunchedBeamRecord* dst);
 /* With std_factors set: γM0, γM1 and γM2 from the national annex. */
 void Haunched_Beam_Prepare(HaunchedBeamRecord* rec);
-/* used becomes the copy of rec that Check and Compute work with: the
+/* Why a working value differs from the stored one; each is said once in the
+   print list, the stored record keeps what the user entered. */
+struct HaunchedBeamNotes {
+    int V_dropped;              /* 1: this edition, 2: German rules */
+    int alpha_negative;
+    int a_f_clamped;
+    int contact_clamped;
+    int stiffener_l;            /* 1: the clear web height, 2: less the cope */
+    int stiffener_b;            /* 1: no width given, 2: wider than the outstand */
+};
+/* used becomes the copy of stored (never stored itself) that Check and
+   Compute work with, and notes (may be null) why it differs: the
    dimensions of the chosen profiles, α_v positive, V_Ed,v dropped where the
    edition or the German rules take none, a_f at most t_f,v, the stiffener
    within the web and the outstand, the contact share within its bounds,
-   f_u,FM of the chosen filler. The record keeps what was entered. */
-void Haunched_Beam_In_Use(const HaunchedBeamRecord* rec, HaunchedBeamRecord* used);
+   f_u,FM of the chosen filler. */
+void Haunched_Beam_In_Use(const HaunchedBeamRecord* stored, HaunchedBeamRecord* used, HaunchedBeamNotes* notes);
 /* Checks the input before Compute (on the working values of
-   Haunched_Beam_In_Use; the record is not changed); messages go to the print
-   list s (may be null) and, with msgbox set, to a message box. 0 input
-   complete, 1 input error. */
-int Haunched_Beam_Check(HaunchedBeamRecord* rec, PrintStream* s, int detail, int msgbox);
-/* Computes F_c_f_Rd, F_c_w_Rd and F_c_v_Rd (N) into rec and writes the
+   Haunched_Beam_In_Use); messages go to the print list s (may be null) and,
+   with msgbox set, to a message box. 0 input complete, 1 input error. */
+int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int detail, int msgbox);
+/* Computes F_c_f_Rd, F_c_w_Rd and F_c_v_Rd (N) into stored and writes the
    derivation to s (null: none) at the given detail (DETAIL_*). 0 success, 1
    failure, also for a resistance of 0 or below (marked in the print list). */
-int Haunched_Beam_Compute(HaunchedBeamRecord* rec, PrintStream* s, int detail);
+int Haunched_Beam_Compute(HaunchedBeamRecord* stored, PrintStream* s, int detail);
 /* Writes the component's block (version HAUNCHED_BEAM_BLOCK_VERSION first) to
    fp. 0 success, 1 write error. */
 int Haunched_Beam_Write(FILE* fp, const HaunchedBeamRecord* rec);
@@ -99,6 +109,6 @@ int Haunched_Beam_Write(FILE* fp, const HaunchedBeamRecord* rec);
 int Haunched_Beam_Read(FILE* fp, HaunchedBeamRecord* rec);
 /* The input as print-list lines to s; info adds the material parameter lines.
    */
-void Haunched_Beam_Print_Input(HaunchedBeamRecord* rec, PrintStream* s, int info);
+void Haunched_Beam_Print_Input(const HaunchedBeamRecord* stored, PrintStream* s, int info);
 
 #endif

@@ -4,6 +4,7 @@
    with the effective width. */
 #include "stahl_ec3/komponenten/plate.h"
 
+#include <cassert>
 #include <cstring>
 
 #include "base/edition.h"
@@ -37,45 +38,25 @@ int Plate_Holes_In_Use(const PlateComponentRecord* rec)
     return rec->holes;
 }
 
-/* The widths and the factor the check and the computation work with. The
-   record keeps what the user entered: without deducted holes the net width
-   is the gross width, b_eff is at most b, and k follows the hole edge. */
-struct PlateWorking {
-    int holes;
-    double b_net;
-    double b_eff;
-    double k;
-};
-
-static double _K_Of_Hole_Edge(const PlateComponentRecord* rec)
+static double _K_Of_Hole_Edge(const PlateComponentRecord* stored)
 {
-    switch (rec->hole_edge_kind) {
+    switch (stored->hole_edge_kind) {
     case 0: return 1.0;
     case 1: case 2: return 0.9;
     default: break;
     }
     /* "benutzerdefiniert": the user's k within (0, 1] */
-    if (rec->k > 1)
+    if (stored->k > 1)
         return 1.0;
-    if (rec->k < 0.01)
+    if (stored->k < 0.01)
         return 0.9;
-    return rec->k;
-}
-
-static PlateWorking _Working(const PlateComponentRecord* rec)
-{
-    PlateWorking w;
-    w.holes = Plate_Holes_In_Use(rec);
-    w.b_net = w.holes ? rec->b_net : rec->b;
-    w.b_eff = rec->b_eff > rec->b ? rec->b : rec->b_eff;
-    w.k = _K_Of_Hole_Edge(rec);
-    return w;
+    return stored->k;
 }
 
 /* The net section applies to a net width strictly between 0.01 and b - 0.01. */
-static int _Net_Section_Used(const PlateComponentRecord* rec, const PlateWorking& w)
+static int _Net_Section_Used(const PlateComponentRecord* used)
 {
-    return w.holes && w.b_net > 0.01 && w.b_net < rec->b - 0.01;
+    return used->holes && used->b_net > 0.01 && used->b_net < used->b - 0.01;
 }
 
 void Plate_Init(PlateComponentRecord* rec)
@@ -157,63 +138,82 @@ void Plate_Prepare(PlateComponentRecord* rec)
     rec->gamma_M2 = annex.gamma_M2;
 }
 
-int Plate_Check(PlateComponentRecord* rec, PrintStream* s, int detail, int msgbox)
+void Plate_In_Use(const PlateComponentRecord* stored, PlateComponentRecord* used, PlateNotes* notes)
+{
+    assert(stored != used);
+    if (!stored || !used || stored == used)
+        return;
+    PlateNotes n = {};
+    *used = *stored;
+    used->holes = Plate_Holes_In_Use(stored);
+    used->b_net = used->holes ? stored->b_net : stored->b;
+    if (stored->b_eff > stored->b) {
+        used->b_eff = stored->b;
+        n.b_eff_cut = 1;
+    }
+    used->k = _K_Of_Hole_Edge(stored);
+    n.k_cut = stored->hole_edge_kind == 3 && used->k != stored->k;
+    /* the strengths of the edition's grade for t */
+    Check_Steel_Material(&used->material, stored->t, nullptr, 0, "");
+    if (notes)
+        *notes = n;
+}
+
+int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
-    if (!rec)
+    if (!stored)
         return 0;
     int error = 0;
-    /* The check reads the record and works with the widths of _Working: it
-       never writes what the file stores. The 2010 edition reads neither the
-       hole edge, k, category C nor the hole type (its k is 0.9): they stay
-       in the record for 2025. */
-    const PlateWorking w = _Working(rec);
+    /* The 2010 edition reads neither the hole edge, k, category C nor the
+       hole type (its k is 0.9): they stay in the record for 2025. */
+    PlateComponentRecord used;
+    Plate_In_Use(stored, &used, nullptr);
     if (ACTIVE_EDITION == EDITION_2025) {
         /* the hole type is offered only where holes are deducted */
-        if (rec->compression && rec->compression_hole_kind > 0 && w.holes) {
-            const char* name = _Compression_Hole_Name(rec->compression_hole_kind);
+        if (stored->compression && stored->compression_hole_kind > 0 && used.holes) {
+            const char* name = _Compression_Hole_Name(stored->compression_hole_kind);
             char what[80];
             snprintf(what, sizeof what, "Druck - %s: Netto-Blechbreite", name);
-            if (rec->b_net < 0.01) {
-                error |= Check_Positive_Input(s, msgbox, what, "b╬\\net╬r", "bnet", rec->b_net, "mm");
-            } else if (rec->b_net > rec->b - 0.01) {
+            if (stored->b_net < 0.01) {
+                error |= Check_Positive_Input(s, msgbox, what, "b╬\\net╬r", "bnet", stored->b_net, "mm");
+            } else if (stored->b_net > stored->b - 0.01) {
                 if (s)
                     Print_List_Text(s, "%s%s b╬\\net╬r = %.1lf mm " G_GE " Brutto-Blechbreite b = %.1lf mm %s\n",
-                                    LINE_LEAD, what, rec->b_net, rec->b, Error_Mark_Markup());
+                                    LINE_LEAD, what, stored->b_net, stored->b, Error_Mark_Markup());
                 if (msgbox)
-                    PrintMessage("%s bnet = %.1lf mm " G_GE " Brutto-Blechbreite b = %.1lf mm", what, rec->b_net, rec->b);
+                    PrintMessage("%s bnet = %.1lf mm " G_GE " Brutto-Blechbreite b = %.1lf mm", what, stored->b_net, stored->b);
                 error = 1;
             }
         }
     }
-    error |= Check_Positive_Input(s, msgbox, "Blechdicke", "t", "t", rec->t, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Blechbreite", "b", "b", rec->b, "mm");
-    if (rec->compression)
-        error |= Check_Choice_Range(s, msgbox, "Querschnittsklasse", rec->section_class, 1, 4);
-    if ((rec->tension || rec->shear) && w.b_net > rec->b + 0.01) {
+    error |= Check_Positive_Input(s, msgbox, "Blechdicke", "t", "t", stored->t, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Blechbreite", "b", "b", stored->b, "mm");
+    if (stored->compression)
+        error |= Check_Choice_Range(s, msgbox, "Querschnittsklasse", stored->section_class, 1, 4);
+    if ((stored->tension || stored->shear) && used.b_net > stored->b + 0.01) {
         if (s)
             Print_List_Text(s, "%sNetto-Blechbreite (unter Lochabzug) b╬\\net╬r = %.1lf mm > Brutto-Blechbreite b = %.1lf mm %s\n",
-                            LINE_LEAD, w.b_net, rec->b, Error_Mark_Markup());
+                            LINE_LEAD, used.b_net, stored->b, Error_Mark_Markup());
         if (msgbox)
-            PrintMessage("Netto-Blechbreite (unter Lochabzug) bnet = %.1lf mm > Brutto-Blechbreite b = %.1lf mm", w.b_net,
-                         rec->b);
+            PrintMessage("Netto-Blechbreite (unter Lochabzug) bnet = %.1lf mm > Brutto-Blechbreite b = %.1lf mm", used.b_net,
+                         stored->b);
         error = 1;
     }
-    /* the strengths of the edition's grade for t, on a copy: the record
-       keeps the stored values of its material */
-    SteelMaterial material = rec->material;
-    if (Check_Steel_Material(&material, rec->t, s, msgbox, ""))
+    /* the grade's derivation again, with its messages */
+    SteelMaterial material = stored->material;
+    if (Check_Steel_Material(&material, stored->t, s, msgbox, ""))
         error = 1;
 
     /* kinds outside their tables and partial factors that would divide by
        zero cannot be computed */
-    error |= Check_Choice_Range(s, msgbox, "Abminderungsbeiwert (Lochrand)", rec->hole_edge_kind, 0, HOLE_EDGE_KINDS - 1);
-    error |= Check_Choice_Range(s, msgbox, "Lochart unter Druck", rec->compression_hole_kind, 0,
+    error |= Check_Choice_Range(s, msgbox, "Abminderungsbeiwert (Lochrand)", stored->hole_edge_kind, 0, HOLE_EDGE_KINDS - 1);
+    error |= Check_Choice_Range(s, msgbox, "Lochart unter Druck", stored->compression_hole_kind, 0,
                                 COMPRESSION_HOLE_KINDS - 1);
-    if (rec->tension || rec->compression || rec->shear)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", rec->gamma_M0, "");
-    if ((rec->tension || rec->shear) && _Net_Section_Used(rec, w))
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", rec->gamma_M2, "");
+    if (stored->tension || stored->compression || stored->shear)
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", stored->gamma_M0, "");
+    if ((stored->tension || stored->shear) && _Net_Section_Used(&used))
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "");
     return error;
 }
 
@@ -238,60 +238,71 @@ static int _Finish(PrintStream* s, int detail, double R, double indent)
     return failure;
 }
 
-int Plate_Compute(PlateComponentRecord* rec, PrintStream* s, int detail)
-{
-    if (!rec)
-        return 1;
-    rec->N_t_Rd = rec->N_c_Rd = rec->V_Rd = 0;
-    int failure = 0;
-    SteelMaterial material = rec->material;
-    Check_Steel_Material(&material, rec->t, nullptr, 0, "");
-    const double f_y = material.f_y, f_u = material.f_u;
-    const double indent = s ? Get_Paragraph_Indent() : 0;
-    const PlateWorking wk = _Working(rec);
-    const int net = _Net_Section_Used(rec, wk);
+static int _Compute(PlateComponentRecord* used, PrintStream* s, int detail);
 
-    if (rec->tension) {
+int Plate_Compute(PlateComponentRecord* stored, PrintStream* s, int detail)
+{
+    if (!stored)
+        return 1;
+    PlateComponentRecord used;
+    Plate_In_Use(stored, &used, nullptr);
+    const int failure = _Compute(&used, s, detail);
+    /* the results only: the file stores none of them */
+    stored->N_t_Rd = used.N_t_Rd;
+    stored->N_c_Rd = used.N_c_Rd;
+    stored->V_Rd = used.V_Rd;
+    return failure;
+}
+
+static int _Compute(PlateComponentRecord* used, PrintStream* s, int detail)
+{
+    used->N_t_Rd = used->N_c_Rd = used->V_Rd = 0;
+    int failure = 0;
+    const double f_y = used->material.f_y, f_u = used->material.f_u;
+    const double indent = s ? Get_Paragraph_Indent() : 0;
+    const int net = _Net_Section_Used(used);
+
+    if (used->tension) {
         _Header(s, detail, "Tragfähigkeit eines Blechs mit Zugbeanspruchung", 0);
         const int e2025 = ACTIVE_EDITION == EDITION_2025;
-        const double k = e2025 ? wk.k : 0.9;
-        const int category_c = e2025 ? rec->category_c : 0;
-        rec->N_t_Rd = Check_Plate_Tension(f_y, f_u, rec->t, rec->b, wk.b_net, net ? k : 0, net ? category_c : 0,
-                                          rec->gamma_M0, rec->gamma_M2, s, detail);
-        failure |= _Finish(s, detail, rec->N_t_Rd, indent);
+        const double k = e2025 ? used->k : 0.9;
+        const int category_c = e2025 ? used->category_c : 0;
+        used->N_t_Rd = Check_Plate_Tension(f_y, f_u, used->t, used->b, used->b_net, net ? k : 0, net ? category_c : 0,
+                                          used->gamma_M0, used->gamma_M2, s, detail);
+        failure |= _Finish(s, detail, used->N_t_Rd, indent);
     }
 
-    if (rec->compression) {
-        const int c = rec->section_class;
+    if (used->compression) {
+        const int c = used->section_class;
         _Header(s, detail, "Tragfähigkeit eines Blechs mit Druckbeanspruchung", c);
         if (s && detail < 1)
             Print_List_Text(s, "%s", LINE_LEAD);
         if (c >= 1 && c <= 3) {
             /* oversize and slotted holes reduce the section in compression (2025) */
-            const int use_net = ACTIVE_EDITION == EDITION_2025 && net && rec->compression_hole_kind > 0;
-            const double w = use_net ? wk.b_net : rec->b;
+            const int use_net = ACTIVE_EDITION == EDITION_2025 && net && used->compression_hole_kind > 0;
+            const double w = use_net ? used->b_net : used->b;
             const char* sub = use_net ? "╬\\net╬r" : "";
-            rec->N_c_Rd = rec->t * f_y * w / rec->gamma_M0;
+            used->N_c_Rd = used->t * f_y * w / used->gamma_M0;
             if (s && detail < 1) {
-                Print_List_Text(s, "Drucktragfähigkeit N╬\\c,Rd╬r = %.2lf kN\n", rec->N_c_Rd * 0.001);
+                Print_List_Text(s, "Drucktragfähigkeit N╬\\c,Rd╬r = %.2lf kN\n", used->N_c_Rd * 0.001);
             } else if (s) {
                 Print_List_Text(s, "%sDrucktragfähigkeit N╬\\c,Rd╬r = (A%s%sf╬\\y╬r) / " G_GAMMA "╬\\M0╬r = %.2lf kN",
-                                LINE_LEAD, sub, MULTIPLY_SIGN, rec->N_c_Rd * 0.001);
+                                LINE_LEAD, sub, MULTIPLY_SIGN, used->N_c_Rd * 0.001);
                 if (detail >= 2)
-                    Print_List_Text(s, ",  A%s = b%s%st = %.2lf cm²,  b%s = %.1lf mm", sub, sub, MULTIPLY_SIGN, w * rec->t * 0.01,
+                    Print_List_Text(s, ",  A%s = b%s%st = %.2lf cm²,  b%s = %.1lf mm", sub, sub, MULTIPLY_SIGN, w * used->t * 0.01,
                                     sub, w);
                 Print_List_Text(s, "\n");
             }
-        } else if (wk.b_eff > 0.01) {
-            rec->N_c_Rd = wk.b_eff * rec->t * f_y / rec->gamma_M0;
+        } else if (used->b_eff > 0.01) {
+            used->N_c_Rd = used->b_eff * used->t * f_y / used->gamma_M0;
             if (s && detail < 1) {
-                Print_List_Text(s, "Drucktragfähigkeit N╬\\c,Rd╬r = %.2lf kN\n", rec->N_c_Rd * 0.001);
+                Print_List_Text(s, "Drucktragfähigkeit N╬\\c,Rd╬r = %.2lf kN\n", used->N_c_Rd * 0.001);
             } else if (s) {
                 Print_List_Text(s, "%sDrucktragfähigkeit N╬\\c,Rd╬r = (A╬\\eff╬r%sf╬\\y╬r) / " G_GAMMA "╬\\M0╬r = %.2lf kN",
-                                LINE_LEAD, MULTIPLY_SIGN, rec->N_c_Rd * 0.001);
+                                LINE_LEAD, MULTIPLY_SIGN, used->N_c_Rd * 0.001);
                 if (detail >= 2)
                     Print_List_Text(s, ",  A╬\\eff╬r = b╬\\eff╬r%st = %.2lf cm²,  b╬\\eff╬r = %.1lf mm", MULTIPLY_SIGN,
-                                    wk.b_eff * rec->t * 0.01, wk.b_eff);
+                                    used->b_eff * used->t * 0.01, used->b_eff);
                 Print_List_Text(s, "\n");
             }
         } else if (s && detail >= 1) {
@@ -299,15 +310,15 @@ int Plate_Compute(PlateComponentRecord* rec, PrintStream* s, int detail)
         } else if (s) {
             Print_List_Text(s, "Drucktragfähigkeit N╬\\c,Rd╬r = %.2lf kN\n", 0.0);
         }
-        failure |= _Finish(s, detail, rec->N_c_Rd, indent);
+        failure |= _Finish(s, detail, used->N_c_Rd, indent);
     }
 
-    if (rec->shear) {
+    if (used->shear) {
         /* 2025: the net-section check of shear runs only at deducted holes */
-        const double gamma_M2 = ACTIVE_EDITION == EDITION_2010 ? rec->gamma_M2 : (net ? rec->gamma_M2 : 0);
+        const double gamma_M2 = ACTIVE_EDITION == EDITION_2010 ? used->gamma_M2 : (net ? used->gamma_M2 : 0);
         _Header(s, detail, "Tragfähigkeit eines Blechs mit Querkraftbeanspruchung", 0);
-        rec->V_Rd = Check_Plate_Shear(f_y, f_u, rec->t, rec->b, wk.b_net, rec->gamma_M0, gamma_M2, s, detail, "b");
-        failure |= _Finish(s, detail, rec->V_Rd, indent);
+        used->V_Rd = Check_Plate_Shear(f_y, f_u, used->t, used->b, used->b_net, used->gamma_M0, gamma_M2, s, detail, "b");
+        failure |= _Finish(s, detail, used->V_Rd, indent);
     }
     return failure;
 }
@@ -402,53 +413,55 @@ int Plate_Read(FILE* fp, PlateComponentRecord* rec)
     return 0;
 }
 
-void Plate_Print_Input(PlateComponentRecord* rec, PrintStream* s, int info)
+void Plate_Print_Input(const PlateComponentRecord* stored, PrintStream* s, int info)
 {
-    if (!rec || !s)
+    if (!stored || !s)
         return;
-    const PlateWorking wk = _Working(rec);
-    const int net = _Net_Section_Used(rec, wk);
+    PlateComponentRecord used;
+    PlateNotes notes;
+    Plate_In_Use(stored, &used, &notes);
+    const int net = _Net_Section_Used(&used);
     const int edition_2025 = ACTIVE_EDITION == EDITION_2025;
-    Print_List_Text(s, "%sBlechdicke t = %.1lf mm", LINE_LEAD, rec->t);
-    if (rec->tension || rec->compression || rec->shear)
-        Print_List_Text(s, ",  Blechbreite b = %.1lf mm", rec->b);
-    if (net && (rec->tension || rec->shear || (rec->compression && rec->compression_hole_kind > 0)))
-        Print_List_Text(s, ",  Netto-Breite b╬\\net╬r = %.1lf mm", rec->b_net);
-    if (rec->compression && rec->section_class == 4)
-        Print_List_Text(s, ",  wirksame Breite b╬\\eff╬r = %.1lf mm", rec->b_eff);
+    Print_List_Text(s, "%sBlechdicke t = %.1lf mm", LINE_LEAD, stored->t);
+    if (stored->tension || stored->compression || stored->shear)
+        Print_List_Text(s, ",  Blechbreite b = %.1lf mm", stored->b);
+    if (net && (stored->tension || stored->shear || (stored->compression && stored->compression_hole_kind > 0)))
+        Print_List_Text(s, ",  Netto-Breite b╬\\net╬r = %.1lf mm", stored->b_net);
+    if (stored->compression && stored->section_class == 4)
+        Print_List_Text(s, ",  wirksame Breite b╬\\eff╬r = %.1lf mm", stored->b_eff);
     Print_List_Text(s, ",  ");
-    Print_Steel_Material(&rec->material, s, 0, info, "");
+    Print_Steel_Material(&stored->material, s, 0, info, "");
     Print_List_Text(s, "\n");
-    if (rec->compression && rec->section_class == 4 && wk.b_eff < rec->b_eff)
-        Print_List_Text(s, "%sb╬\\eff╬r = %.1lf mm > b = %.1lf mm, gerechnet mit b╬\\eff╬r = %.1lf mm\n", LINE_LEAD, rec->b_eff,
-                        rec->b, wk.b_eff);
+    if (stored->compression && stored->section_class == 4 && notes.b_eff_cut)
+        Print_Working_Value(s, "b╬\\eff╬r = %.1lf mm > b = %.1lf mm", "b╬\\eff╬r = %.1lf mm", stored->b_eff, stored->b,
+                            used.b_eff);
 
-    if (edition_2025 && rec->tension && net) {
-        const int kind = rec->hole_edge_kind >= 0 && rec->hole_edge_kind < HOLE_EDGE_KINDS ? rec->hole_edge_kind : 3;
+    if (edition_2025 && stored->tension && net) {
+        const int kind = stored->hole_edge_kind >= 0 && stored->hole_edge_kind < HOLE_EDGE_KINDS ? stored->hole_edge_kind : 3;
         /* k as computed: the one of the hole edge, or the user's within (0, 1] */
-        Print_List_Text(s, "%sZug: Abminderungsbeiwert k = %.2lf ╬S(%s)╬r", LINE_LEAD, wk.k, HOLE_EDGE_TEXTS[kind]);
-        if (rec->category_c)
+        Print_List_Text(s, "%sZug: Abminderungsbeiwert k = %.2lf ╬S(%s)╬r", LINE_LEAD, used.k, HOLE_EDGE_TEXTS[kind]);
+        if (stored->category_c)
             Print_List_Text(s, ",  gleitfeste Scherverbindung im GZT (Kategorie C)");
         Print_List_Text(s, "\n");
-        if (rec->hole_edge_kind == 3 && wk.k != rec->k)
-            Print_List_Text(s, "%sk = %.2lf eingegeben, gerechnet mit k = %.2lf\n", LINE_LEAD, rec->k, wk.k);
+        if (notes.k_cut)
+            Print_Working_Value(s, "k = %.2lf eingegeben", "k = %.2lf", stored->k, used.k);
     }
-    if (rec->compression) {
-        Print_List_Text(s, "%sDruck: Querschnittsklasse %d", LINE_LEAD, rec->section_class);
+    if (stored->compression) {
+        Print_List_Text(s, "%sDruck: Querschnittsklasse %d", LINE_LEAD, stored->section_class);
         if (edition_2025 && net) {
-            if (rec->compression_hole_kind == 0)
+            if (stored->compression_hole_kind == 0)
                 Print_List_Text(s, ",  normales Lochspiel");
             else
-                Print_List_Text(s, ",  %s", _Compression_Hole_Name(rec->compression_hole_kind));
+                Print_List_Text(s, ",  %s", _Compression_Hole_Name(stored->compression_hole_kind));
         }
         Print_List_Text(s, "\n");
     }
     Print_List_Text(s, "\n");
-    if (rec->tension || rec->shear)
+    if (stored->tension || stored->shear)
         Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD,
-                        rec->gamma_M0, rec->gamma_M2);
+                        stored->gamma_M0, stored->gamma_M2);
     else
-        Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, rec->gamma_M0);
-    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+        Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, stored->gamma_M0);
+    Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

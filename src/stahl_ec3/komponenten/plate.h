@@ -51,17 +51,28 @@ void Plate_Defaults(PlateComponentRecord* rec);
 void Plate_Copy(const PlateComponentRecord* src, PlateComponentRecord* dst);
 /* With std_factors set: γM0 and γM2 from the national annex. */
 void Plate_Prepare(PlateComponentRecord* rec);
-/* Checks and completes the input before Compute; messages go to the print
-   list s (may be null) and, with msgbox set, to a message box. 0 input
-   complete, 1 input error. */
-int Plate_Check(PlateComponentRecord* rec, PrintStream* s, int detail, int msgbox);
 /* 1 when the check deducts holes: the tick under 2025; under 2010, whose
    page has no tick, a net width above 0. */
 int Plate_Holes_In_Use(const PlateComponentRecord* rec);
-/* Computes N_t_Rd, N_c_Rd and V_Rd (N) into rec and writes the derivation to
+/* Why a working value differs from the stored one. */
+struct PlateNotes {
+    int b_eff_cut;              /* b_eff wider than the plate */
+    int k_cut;                  /* the user's k outside (0, 1] */
+};
+/* The values the check and the computation work with, derived from stored
+   into used (never stored itself) and why into notes (may be null): the
+   holes deducted as the edition asks, without them the gross width as the
+   net width, b_eff at most b, k following the hole edge, the grade's
+   strengths for t. */
+void Plate_In_Use(const PlateComponentRecord* stored, PlateComponentRecord* used, PlateNotes* notes);
+/* Checks the input before Compute; messages go to the print list s (may be
+   null) and, with msgbox set, to a message box. 0 input complete, 1 input
+   error. */
+int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, int msgbox);
+/* Computes N_t_Rd, N_c_Rd and V_Rd (N) into stored and writes the derivation to
    s (null: none) at the given detail (DETAIL_*). 0 success, 1 failure, also
    for a resistance of 0 or below (marked in the print list). */
-int Plate_Compute(PlateComponentRecord* rec, PrintStream* s, int detail);
+int Plate_Compute(PlateComponentRecord* stored, PrintStream* s, int detail);
 /* Writes the component's block (version PLATE_BLOCK_VERSION first) to fp. 0
    success, 1 write error. */
 int Plate_Write(FILE* fp, const PlateComponentRecord* rec);
@@ -69,8 +80,9 @@ int Plate_Write(FILE* fp, const PlateComponentRecord* rec);
    it goes). 0 success, 1 read error, a value out of range or a block newer
    than the program. */
 int Plate_Read(FILE* fp, PlateComponentRecord* rec);
-/* The input as print-list lines to s; info adds the material parameter lines.
-   */
-void Plate_Print_Input(PlateComponentRecord* rec, PrintStream* s, int info);
+/* The input as print-list lines to s, each value as stored and a working
+   value that differs on a line of its own; info adds the material
+   parameter lines. */
+void Plate_Print_Input(const PlateComponentRecord* stored, PrintStream* s, int info);
 
 #endif

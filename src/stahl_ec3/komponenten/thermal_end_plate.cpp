@@ -149,30 +149,29 @@ static int _No_Load(const ThermalEndPlateRecord* rec)
     return std::fabs(rec->N_k) < 0.001 && std::fabs(rec->M_k) < 0.001 && rec->F_p_C < 0.001;
 }
 
-double Thermal_End_Plate_Overhang_In_Use(const ThermalEndPlateRecord* rec, PrintStream* s)
+double Thermal_End_Plate_Overhang_In_Use(const ThermalEndPlateRecord* stored, PrintStream* s)
 {
-    const double t_e = rec->layer.t;
-    double u_e = rec->u_e;
+    const double t_e = stored->layer.t;
+    double u_e = stored->u_e;
     if (u_e < 0) {
         u_e = 0;
         if (s)
-            Print_List_Text(s, "%sü╬\\e╬r = %.1lf mm < 0, gerechnet mit ü╬\\e╬r = %.1lf mm\n", LINE_LEAD, rec->u_e, u_e);
+            Print_Working_Value(s, "ü╬\\e╬r = %.1lf mm < 0", "ü╬\\e╬r = %.1lf mm", stored->u_e, u_e);
     } else if (u_e > t_e) {
         u_e = t_e;
         if (s)
-            Print_List_Text(s, "%sü╬\\e╬r = %.1lf mm > t╬\\e╬r = %.1lf mm, gerechnet mit ü╬\\e╬r = %.1lf mm\n", LINE_LEAD,
-                            rec->u_e, t_e, u_e);
+            Print_Working_Value(s, "ü╬\\e╬r = %.1lf mm > t╬\\e╬r = %.1lf mm", "ü╬\\e╬r = %.1lf mm", stored->u_e, t_e, u_e);
     }
     return u_e;
 }
 
-int Thermal_End_Plate_Check(ThermalEndPlateRecord* rec, PrintStream* s, int detail, int msgbox)
+int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
-    if (!rec)
+    if (!stored)
         return 0;
     int error = 0;
-    if (_No_Load(rec)) {
+    if (_No_Load(stored)) {
         if (s)
             Print_List_Text(s, "%skeine Belastung vorhanden  " G_ARROW "  Tragfähigkeit nicht ermittelbar %s\n", LINE_LEAD,
                             Error_Mark_Markup());
@@ -180,52 +179,52 @@ int Thermal_End_Plate_Check(ThermalEndPlateRecord* rec, PrintStream* s, int deta
     }
     /* the layer's dimensions; its material is checked on a copy, the
        record keeps the strengths it was given */
-    SteelPlate layer = rec->layer;
+    SteelPlate layer = stored->layer;
     if (Check_Steel_Plate(&layer, s, msgbox, 0x70, "Trennschicht: "))
         error = 1;
     /* the page offers bolts only: another kind (an anchor bolt of rebar
        steel, a rivet) has no tension resistance of a bolt */
-    if (Check_Fastener_Kind_Offered(&rec->bolts, FASTENER_OFFERS_BOLT, s, msgbox))
+    if (Check_Fastener_Kind_Offered(&stored->bolts, FASTENER_OFFERS_BOLT, s, msgbox))
         error = 1;
     /* the bolts as computed; the record keeps what was entered */
     FastenerRecord bolts;
-    if (Fastener_Record_In_Use(&rec->bolts, &bolts, s, msgbox))
+    if (Fastener_Record_In_Use(&stored->bolts, &bolts, s, msgbox))
         error = 1;
-    if (Check_Fastener_Options_Offered(&rec->bolts, THERMAL_END_PLATE_FASTENER_PAGE, s, msgbox))
+    if (Check_Fastener_Options_Offered(&stored->bolts, THERMAL_END_PLATE_FASTENER_PAGE, s, msgbox))
         error = 1;
 
     /* Values the form always gives; the approval and the row count come
        from a file too and select the rule of the layer and the rows of the
        arrays. */
-    error |= Check_Positive_Input(s, msgbox, "Materialsicherheitsbeiwert", G_GAMMA "╬\\Me╬r", "gamma_Me", rec->gamma_Me, "");
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", rec->gamma_M0, "");
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", rec->gamma_M2, "");
-    error |= Check_Positive_Input(s, msgbox, "Abstand der Systemachse von Oberkante Träger", "z╬\\sb╬r", "zsb", rec->z_sb, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Abstand der Systemachse von Oberkante Trennschicht", "z╬\\se╬r", "zse", rec->z_se, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Stirnblech: Blechdicke", "t╬\\p╬r", "tp", rec->t_p, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", "tfb", rec->t_fb, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", "hb", rec->h_b, "mm");
-    if (rec->n_sr != 2 && rec->n_sr != 4) {
+    error |= Check_Positive_Input(s, msgbox, "Materialsicherheitsbeiwert", G_GAMMA "╬\\Me╬r", "gamma_Me", stored->gamma_Me, "");
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", stored->gamma_M0, "");
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "");
+    error |= Check_Positive_Input(s, msgbox, "Abstand der Systemachse von Oberkante Träger", "z╬\\sb╬r", "zsb", stored->z_sb, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Abstand der Systemachse von Oberkante Trennschicht", "z╬\\se╬r", "zse", stored->z_se, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stirnblech: Blechdicke", "t╬\\p╬r", "tp", stored->t_p, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", "tfb", stored->t_fb, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", "hb", stored->h_b, "mm");
+    if (stored->n_sr != 2 && stored->n_sr != 4) {
         if (s)
             Print_List_Text(s, "%sAnzahl Schrauben je Reihe n╬\\sr╬r = %d nicht zulässig, nur 2 oder 4 %s\n", LINE_LEAD,
-                            rec->n_sr, Error_Mark_Markup());
+                            stored->n_sr, Error_Mark_Markup());
         if (msgbox)
-            PrintMessage("Anzahl Schrauben je Reihe nsr = %d nicht zulässig, nur 2 oder 4", rec->n_sr);
+            PrintMessage("Anzahl Schrauben je Reihe nsr = %d nicht zulässig, nur 2 oder 4", stored->n_sr);
         error = 1;
     }
-    error |= Check_Choice_Range(s, msgbox, "Zulassung", rec->approval, APPROVAL_UNTIL_2016, APPROVAL_UNTIL_2029);
+    error |= Check_Choice_Range(s, msgbox, "Zulassung", stored->approval, APPROVAL_UNTIL_2016, APPROVAL_UNTIL_2029);
     /* a count below 0 is named with the count limit below */
-    if (rec->n_s < 0)
+    if (stored->n_s < 0)
         error = 1;
-    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n╬\\s╬r", "ns", rec->n_s, THERMAL_MAX_ROWS))
+    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n╬\\s╬r", "ns", stored->n_s, THERMAL_MAX_ROWS))
         error = 1;
 
     /* the overhang of the end plate counts between 0 and the layer's
        thickness; the record keeps what was given */
-    const double t_e = rec->layer.t, l_e = rec->layer.l;
-    const double u_e = Thermal_End_Plate_Overhang_In_Use(rec, s);
+    const double t_e = stored->layer.t, l_e = stored->layer.l;
+    const double u_e = Thermal_End_Plate_Overhang_In_Use(stored, s);
 
-    if (t_e > rec->t_p + 0.001) {
+    if (t_e > stored->t_p + 0.001) {
         if (s)
             Print_List_Text(s, "%sDie Trennschichtdicke ist größer als die Stirnblechdicke %s\n", LINE_LEAD,
                             Error_Mark_Markup());
@@ -233,21 +232,21 @@ int Thermal_End_Plate_Check(ThermalEndPlateRecord* rec, PrintStream* s, int deta
     }
 
     /* The layer covers the beam where the beam bears on the end plate. */
-    const double top = std::fmin(rec->z_sb, rec->z_se + u_e);
-    const double bottom = std::fmin(rec->h_b - rec->z_sb, l_e - rec->z_se + u_e);
-    if (top - 0.001 > rec->z_se || bottom - 0.001 > l_e - rec->z_se) {
+    const double top = std::fmin(stored->z_sb, stored->z_se + u_e);
+    const double bottom = std::fmin(stored->h_b - stored->z_sb, l_e - stored->z_se + u_e);
+    if (top - 0.001 > stored->z_se || bottom - 0.001 > l_e - stored->z_se) {
         if (s)
             Print_List_Text(s, "%sDie Trennschichtlänge deckt nicht die gesamte Trägerhöhe ab %s\n", LINE_LEAD,
                             Error_Mark_Markup());
         error = 1;
     }
 
-    if (rec->F_p_C > 0.01) {
+    if (stored->F_p_C > 0.01) {
         const double allowed = Calc_Preload_Force(bolts.f_ub, bolts.A_s, 0.0, nullptr, 0);
-        if (rec->F_p_C > allowed + 0.001) {
+        if (stored->F_p_C > allowed + 0.001) {
             if (s)
                 Print_List_Text(s, "%sVorspannkraft überschreitet zul. Vorspannkraft (F╬\\p,C╬r = %.1lf kN > zul F╬\\p,C╬r = %.1lf kN) %s\n",
-                                LINE_LEAD, rec->F_p_C * 0.001, allowed * 0.001, Error_Mark_Markup());
+                                LINE_LEAD, stored->F_p_C * 0.001, allowed * 0.001, Error_Mark_Markup());
             error = 1;
         }
     }
@@ -977,54 +976,54 @@ int Thermal_End_Plate_Read(FILE* fp, ThermalEndPlateRecord* rec)
 
 /* ---- input protocol ---------------------------------------------------- */
 
-void Thermal_End_Plate_Print_Input(ThermalEndPlateRecord* rec, PrintStream* s, int info)
+void Thermal_End_Plate_Print_Input(const ThermalEndPlateRecord* stored, PrintStream* s, int info)
 {
-    if (!rec || !s)
+    if (!stored || !s)
         return;
     const double indent = Get_Paragraph_Indent();
 
     Print_List_Text(s, "%sThermische Trennschicht (Elastomerlager", LINE_LEAD);
-    Print_List_Text(s, ", Zulassung bis %s", _Approval_Year(rec->approval));
+    Print_List_Text(s, ", Zulassung bis %s", _Approval_Year(stored->approval));
     Print_List_Text(s, "):\n");
     Set_Paragraph_Indent(indent + 0.3);
-    Print_Steel_Plate(&rec->layer, s, 0x70, info, "e");
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwert " G_GAMMA "╬\\Me╬r = %.2lf\n", LINE_LEAD, rec->gamma_Me);
+    Print_Steel_Plate(&stored->layer, s, 0x70, info, "e");
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwert " G_GAMMA "╬\\Me╬r = %.2lf\n", LINE_LEAD, stored->gamma_Me);
     Set_Paragraph_Indent(indent);
 
     Print_List_Text(s, "%sTräger:  ", LINE_LEAD);
-    Print_List_Text(s, "Höhe h╬\\" "b╬r = %.1lf mm,  Flanschdicke t╬\\" "fb╬r = %.1lf mm\n", rec->h_b, rec->t_fb);
+    Print_List_Text(s, "Höhe h╬\\" "b╬r = %.1lf mm,  Flanschdicke t╬\\" "fb╬r = %.1lf mm\n", stored->h_b, stored->t_fb);
     Print_List_Text(s, "%sStirnblech:  ", LINE_LEAD);
-    Print_List_Text(s, "Blechdicke t╬\\p╬r = %.1lf mm", rec->t_p);
-    if (rec->a_p > 0.1)
-        Print_List_Text(s, ",  Schweißnahtdicke Träger-Stirnblech a╬\\p╬r = %.1lf mm", rec->a_p);
+    Print_List_Text(s, "Blechdicke t╬\\p╬r = %.1lf mm", stored->t_p);
+    if (stored->a_p > 0.1)
+        Print_List_Text(s, ",  Schweißnahtdicke Träger-Stirnblech a╬\\p╬r = %.1lf mm", stored->a_p);
     Print_List_Text(s, "\n");
 
     Print_List_Text(s, "%sVerbindungsmittel:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    if (rec->a_p > 0.1)
+    if (stored->a_p > 0.1)
         Print_List_Text(s, "%sSchweißnaht zwischen Trägerflansch und Stirnblech, Dicke a╬\\p╬r = %.1lf mm\n", LINE_LEAD,
-                        rec->a_p);
+                        stored->a_p);
     Print_List_Text(s, "%sSchrauben, ", LINE_LEAD);
     /* the bolts as computed: the catalogue's values of the edition in force */
     FastenerRecord used;
-    Fastener_Record_In_Use(&rec->bolts, &used, nullptr, 0);
+    Fastener_Record_In_Use(&stored->bolts, &used, nullptr, 0);
     Print_Fastener_Record(&used, -1, 14, s, info);
-    Print_List_Text(s, "%sn╬\\s╬r = %d Schraubenreihen mit je n╬\\sr╬r = %d Schrauben je Reihe\n", LINE_LEAD, rec->n_s,
-                    rec->n_sr);
-    if (rec->uniform_forces) {
+    Print_List_Text(s, "%sn╬\\s╬r = %d Schraubenreihen mit je n╬\\sr╬r = %d Schrauben je Reihe\n", LINE_LEAD, stored->n_s,
+                    stored->n_sr);
+    if (stored->uniform_forces) {
         Print_List_Text(s, "%seinheitliche Schraubenkräfte\n", LINE_LEAD);
     } else {
         Print_List_Text(s, "%sSchraubenkraft F╬\\r╬r, Schraubenachsenabstand z╬\\r╬r:\n", LINE_LEAD);
-        for (int i = 0; i < _Rows(rec); i++)
+        for (int i = 0; i < _Rows(stored); i++)
             Print_List_Text(s, "%sReihe %d: ╬tF╬\\r,%d╬r = %.1lf kN  ╬tz╬\\r,%d╬r = %.1lf mm\n", LINE_LEAD, i + 1, i + 1,
-                            rec->F_r[i] * 0.001, i + 1, rec->z_r[i]);
+                            stored->F_r[i] * 0.001, i + 1, stored->z_r[i]);
     }
-    if (rec->uniform_forces == 1)
-        Print_List_Text(s, "%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN\n", LINE_LEAD, rec->F_p_C * 0.001);
-    if (rec->V_Ed > 0.001) {
+    if (stored->uniform_forces == 1)
+        Print_List_Text(s, "%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN\n", LINE_LEAD, stored->F_p_C * 0.001);
+    if (stored->V_Ed > 0.001) {
         Print_List_Text(s, "%sMaterialsicherheitsbeiwerte " G_GAMMA "╬\\M0╬r = %.2lf,  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD,
-                        rec->gamma_M0, rec->gamma_M2);
-        Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+                        stored->gamma_M0, stored->gamma_M2);
+        Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
         Print_List_Text(s, "\n");
     }
     Set_Paragraph_Indent(indent);
@@ -1040,10 +1039,10 @@ void Thermal_End_Plate_Print_Input(ThermalEndPlateRecord* rec, PrintStream* s, i
 
     Print_List_Text(s, "%sSchnittgrößen (Vorzeichen EC3-konform):\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    Print_List_Text(s, "%sAbstand der Systemachse von Oberkante Trennschicht z╬\\se╬r = %.1lf mm\n", LINE_LEAD, rec->z_se);
+    Print_List_Text(s, "%sAbstand der Systemachse von Oberkante Trennschicht z╬\\se╬r = %.1lf mm\n", LINE_LEAD, stored->z_se);
     Print_List_Text(s, "%sNormalkraft, Biegemoment in der Systemachse (charakteristisch) N╬\\k╬r = %.1lf kN,  M╬\\k╬r = %.1lf kNm\n",
-                    LINE_LEAD, rec->N_k * 0.001, rec->M_k * 1e-6);
-    if (rec->V_Ed > 0.001)
-        Print_List_Text(s, "%sQuerkraft am Stirnblech (design) V╬\\" "Ed╬r = %.1lf kN\n", LINE_LEAD, rec->V_Ed * 0.001);
+                    LINE_LEAD, stored->N_k * 0.001, stored->M_k * 1e-6);
+    if (stored->V_Ed > 0.001)
+        Print_List_Text(s, "%sQuerkraft am Stirnblech (design) V╬\\" "Ed╬r = %.1lf kN\n", LINE_LEAD, stored->V_Ed * 0.001);
     Set_Paragraph_Indent(indent);
 }

@@ -64,15 +64,15 @@ void Thermal_End_Plate_Defaults(ThermalEndPlateRecord* rec);
 void Thermal_End_Plate_Copy(const ThermalEndPlateRecord* src, ThermalEndPlateRecord* dst);
 /* With std_factors set: γM0 and γM2 from the national annex. */
 void Thermal_End_Plate_Prepare(ThermalEndPlateRecord* rec);
-/* Checks and completes the input before Compute; messages go to the print
-   list s (may be null) and, with msgbox set, to a message box. 0 input
-   complete, 1 input error. */
-int Thermal_End_Plate_Check(ThermalEndPlateRecord* rec, PrintStream* s, int detail, int msgbox);
+/* Checks the input before Compute; messages go to the print list s (may be
+   null) and, with msgbox set, to a message box. 0 input complete, 1 input
+   error. */
+int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s, int detail, int msgbox);
 /* The overhang u_e of the end plate beyond the layer as the check and the
    pictures count it: not below 0 and not beyond the layer's thickness t_e.
    With a stream a limited value is said ("..., gerechnet mit ü_e = ...");
-   the record keeps what was given. */
-double Thermal_End_Plate_Overhang_In_Use(const ThermalEndPlateRecord* rec, PrintStream* s);
+   the stored record keeps what was given. */
+double Thermal_End_Plate_Overhang_In_Use(const ThermalEndPlateRecord* stored, PrintStream* s);
 /* Computes A_eff (mm²), sigma_m_zul (N/mm²), F_c_e_Rd (N) and the
    utilisations eta_e and eta_b into rec and writes the derivation to s (null:
    none) at the given detail (DETAIL_*). 0 success, 1 failure, also for a
@@ -87,7 +87,7 @@ int Thermal_End_Plate_Write(FILE* fp, const ThermalEndPlateRecord* rec);
 int Thermal_End_Plate_Read(FILE* fp, ThermalEndPlateRecord* rec);
 /* The input as print-list lines to s; info adds the material parameter lines.
    */
-void Thermal_End_Plate_Print_Input(ThermalEndPlateRecord* rec, PrintStream* s, int info);
+void Thermal_End_Plate_Print_Input(const ThermalEndPlateRecord* stored, PrintStream* s, int info);
 
 /* The layer under the characteristic forces and the bolts of its compression
    zone as pins: the effective length h_m (> 0), 0 without compression zone

@@ -1,6 +1,7 @@
 #include "stahl_ec3/komponenten/weld.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -89,11 +90,13 @@ int Weld_Angle_In_Use(const WeldComponentRecord* rec)
     return rec && rec->angle_flag && ACTIVE_EDITION == EDITION_2025;
 }
 
-void Weld_In_Use(const WeldComponentRecord* rec, WeldComponentRecord* used)
+void Weld_In_Use(const WeldComponentRecord* stored, WeldComponentRecord* used, WeldNotes* notes)
 {
-    if (!rec || !used)
+    assert(stored != used);
+    if (!stored || !used || stored == used)
         return;
-    *used = *rec;
+    WeldNotes n = {};
+    *used = *stored;
     /* the component welds on both sides: the side a file may hold is kept
        for it, the computation and the print take 0 */
     used->weld_side = 0;
@@ -101,100 +104,104 @@ void Weld_In_Use(const WeldComponentRecord* rec, WeldComponentRecord* used)
        may hold is kept for it, the computation and the print take 1 */
     used->weld.full_length = 1;
     /* the strengths of a grade are those of the edition and the annex in
-       force, for the thickness: taken on the copy, the record keeps what
-       its file holds */
+       force, for the thickness */
     Check_Steel_Plate(&used->plate1, nullptr, 0, 0, "");
     Check_Steel_Plate(&used->plate2, nullptr, 0, 0, "");
-    Check_Steel_Material(&used->angle.material, _Leg_Thickness(rec), nullptr, 0, "");
-    if (!Weld_Angle_In_Use(rec))
-        return;
-    /* the leg of the angle: a fillet weld at right angles, no packing, the
-       throat no thicker than the leg */
-    const double x = _Leg_Thickness(rec);
-    if (used->weld.weld_type == WELD_BUTT)
-        used->weld.full_penetration = 0;
-    if (x > 0.01 && used->weld.a > x)
-        used->weld.a = x;
-    used->filler_flag = 0;
-    used->weld.angle = 90.0;
+    Check_Steel_Material(&used->angle.material, _Leg_Thickness(stored), nullptr, 0, "");
+    if (Weld_Angle_In_Use(stored)) {
+        /* the leg of the angle: a fillet weld at right angles, no packing,
+           the throat no thicker than the leg */
+        const double x = _Leg_Thickness(stored);
+        if (used->weld.weld_type == WELD_BUTT)
+            used->weld.full_penetration = 0;
+        if (x > 0.01 && used->weld.a > x) {
+            used->weld.a = x;
+            n.a_at_leg = 1;
+        }
+        used->filler_flag = 0;
+        used->weld.angle = 90.0;
+    }
+    if (notes)
+        *notes = n;
 }
 
-int Weld_Check(WeldComponentRecord* rec, PrintStream* s, int detail, int msgbox)
+int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, int msgbox)
 {
-    if (!rec)
+    if (!stored)
         return 1;
     /* 2010 welds plate 2; the angle stays in the record for 2025, whose
-       computation takes it on a copy (Weld_In_Use): the weld's inputs stay
-       for 2010 */
+       computation takes it on the working copy: the weld's inputs stay for
+       2010 */
     WeldComponentRecord used;
-    Weld_In_Use(rec, &used);
+    Weld_In_Use(stored, &used, nullptr);
     int error = 0;
     /* a butt weld whose throat reaches through the part is fully penetrated
        (the computation takes it so): no limit of a partial one applies.
        The computation welds the plates from one side, the angle's leg from
        both. */
-    const int side = Weld_Angle_In_Use(rec) ? 0 : 1;
-    const double t2 = Weld_Angle_In_Use(rec) ? _Leg_Thickness(rec) : rec->plate2.t;
-    if (Butt_Weld_Reaches_Through(&used.weld, rec->plate1.t, t2, side))
+    const int side = Weld_Angle_In_Use(stored) ? 0 : 1;
+    const double t2 = Weld_Angle_In_Use(stored) ? _Leg_Thickness(stored) : stored->plate2.t;
+    if (Butt_Weld_Reaches_Through(&used.weld, stored->plate1.t, t2, side))
         used.weld.full_penetration = 1;
-    if (Check_Weld_Geometry(&used.weld, rec->plate1.t, rec->plate2.t, 0, 0, s, msgbox, "", detail))
+    if (Check_Weld_Geometry(&used.weld, stored->plate1.t, stored->plate2.t, 0, 0, s, msgbox, "", detail))
         error = 1;
     if (Check_Steel_Plate(&used.plate1, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 1: "))
         error = 1;
     if (Check_Steel_Plate(&used.plate2, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 2: "))
         error = 1;
     /* γM2 divides every weld strength: a factor of 0 is an input error */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", rec->gamma_M2, "");
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "");
     return error;
 }
 
 
-static int _Compute(WeldComponentRecord* rec, PrintStream* s, int detail);
+static int _Compute(WeldComponentRecord* used, PrintStream* s, int detail);
 
-int Weld_Compute(WeldComponentRecord* entered, PrintStream* s, int detail)
+int Weld_Compute(WeldComponentRecord* stored, PrintStream* s, int detail)
 {
-    if (!entered)
+    if (!stored)
         return 1;
     WeldComponentRecord used;
-    Weld_In_Use(entered, &used);
+    Weld_In_Use(stored, &used, nullptr);
     const int result = _Compute(&used, s, detail);
-    entered->F_w_Rd = used.F_w_Rd;
-    entered->f_w_1_Rd = used.f_w_1_Rd;
-    entered->f_w_2_Rd = used.f_w_2_Rd;
+    /* the results only: the file stores none of them */
+    stored->F_w_Rd = used.F_w_Rd;
+    stored->f_w_1_Rd = used.f_w_1_Rd;
+    stored->f_w_2_Rd = used.f_w_2_Rd;
     return result;
 }
 
-static int _Compute(WeldComponentRecord* rec, PrintStream* s, int detail)
+static int _Compute(WeldComponentRecord* used, PrintStream* s, int detail)
 {
-    rec->F_w_Rd = 0.0;
+    used->F_w_Rd = 0.0;
 
     PartialFactors factors;
     Init_Partial_Factors(&factors);
-    factors.annex.gamma_M2 = rec->gamma_M2;
+    factors.annex.gamma_M2 = used->gamma_M2;
 
     WeldConnection c;
     Init_Weld_Connection(&c);
     c.factors = &factors;
-    Copy_Weld_Record(&rec->weld, &c.weld);
-    Copy_Steel_Plate(&rec->plate1, &c.plate1);
-    c.has_filler_plate = rec->filler_flag;
-    c.t_filler = rec->t_p;
+    Copy_Weld_Record(&used->weld, &c.weld);
+    Copy_Steel_Plate(&used->plate1, &c.plate1);
+    c.has_filler_plate = used->filler_flag;
+    c.t_filler = used->t_p;
     c.weld.full_length = 1;                 /* l_eff = l_w */
-    if (Weld_Angle_In_Use(rec)) {
-        c.plate2.t = _Leg_Thickness(rec);
-        Copy_Steel_Material(&rec->angle.material, &c.plate2.material);
+    if (Weld_Angle_In_Use(used)) {
+        c.plate2.t = _Leg_Thickness(used);
+        Copy_Steel_Material(&used->angle.material, &c.plate2.material);
         c.weld.angle = 90.0;
         c.side = 0;
     } else {
-        Copy_Steel_Plate(&rec->plate2, &c.plate2);
+        Copy_Steel_Plate(&used->plate2, &c.plate2);
         c.side = 1;
     }
-    c.options = rec->method == 1 ? WELD_OPTION_DIRECTIONAL : 0;
+    c.options = used->method == 1 ? WELD_OPTION_DIRECTIONAL : 0;
 
     int failed = Check_Weld_Connection(&c, s, detail, 0, "");
 
-    const WeldRecord* w = &rec->weld;
-    if (w->weld_type == WELD_FILLET && rec->filler_flag && c.a_req > 0.001) {
+    const WeldRecord* w = &used->weld;
+    if (w->weld_type == WELD_FILLET && used->filler_flag && c.a_req > 0.001) {
         const double ratio = w->a > 0.001 ? c.a_req / w->a : 1000.0;
         /* a_erf may exceed a by 0.1 % */
         const int ok = ratio <= 1.001;
@@ -211,28 +218,28 @@ static int _Compute(WeldComponentRecord* rec, PrintStream* s, int detail)
     }
 
     const int full_butt = w->weld_type == WELD_BUTT && w->full_penetration;
-    if (rec->method == 1 && !full_butt) {
-        rec->f_w_1_Rd = c.f1w_d;
-        rec->f_w_2_Rd = c.f2w_d;
-        if (Print_Resistance_End(s, std::min(rec->f_w_1_Rd, rec->f_w_2_Rd)))
+    if (used->method == 1 && !full_butt) {
+        used->f_w_1_Rd = c.f1w_d;
+        used->f_w_2_Rd = c.f2w_d;
+        if (Print_Resistance_End(s, std::min(used->f_w_1_Rd, used->f_w_2_Rd)))
             return 1;
         return failed;
     }
 
     /* simplified method, or a full-penetration butt weld: F_w,Rd per length */
-    rec->F_w_Rd = c.F_w_Rd;
-    if (Print_Resistance_End(s, rec->F_w_Rd))
+    used->F_w_Rd = c.F_w_Rd;
+    if (Print_Resistance_End(s, used->F_w_Rd))
         return 1;
     if (w->l_w > 0.001) {
-        rec->F_w_Rd = c.F_w_Rd * c.l_eff * 0.001;          /* N/m · mm -> N */
+        used->F_w_Rd = c.F_w_Rd * c.l_eff * 0.001;          /* N/m · mm -> N */
         if (s && detail >= DETAIL_FULL) {
             const double indent = Get_Paragraph_Indent();
             Set_Paragraph_Indent(indent + 0.3);
             Print_List_Text(s, "%sNahtlänge l╬\\eff╬r = %.1lf mm  " G_ARROW "  F╬\\w,Rd╬r%sl╬\\eff╬r = %.1lf kN (je Naht)\n", LINE_LEAD,
-                            c.l_eff, MULTIPLY_SIGN, rec->F_w_Rd * 0.001);
+                            c.l_eff, MULTIPLY_SIGN, used->F_w_Rd * 0.001);
             Set_Paragraph_Indent(indent);
         } else if (s && detail == DETAIL_STANDARD) {
-            Print_List_Text(s, "%sGesamt F╬\\w,Rd╬r = %.1lf kN (je Naht)\n", LINE_LEAD, rec->F_w_Rd * 0.001);
+            Print_List_Text(s, "%sGesamt F╬\\w,Rd╬r = %.1lf kN (je Naht)\n", LINE_LEAD, used->F_w_Rd * 0.001);
         }
     }
     return failed;
@@ -306,54 +313,54 @@ int Weld_Read(FILE* fp, WeldComponentRecord* rec)
     return 0;
 }
 
-void Weld_Print_Input(WeldComponentRecord* entered, PrintStream* s, int info)
+void Weld_Print_Input(const WeldComponentRecord* stored, PrintStream* s, int info)
 {
-    WeldComponentRecord used;           /* the values the edition computes with */
-    Weld_In_Use(entered, &used);
-    WeldComponentRecord* rec = entered ? &used : nullptr;
-    if (!rec || !s)
+    if (!stored || !s)
         return;
+    WeldComponentRecord used;           /* the values the edition computes with */
+    WeldNotes notes;
+    Weld_In_Use(stored, &used, &notes);
     int high_strength = 0;
     if (ACTIVE_EDITION == EDITION_2025) {
-        const double f_y2 = Weld_Angle_In_Use(rec) ? rec->angle.material.f_y : rec->plate2.material.f_y;
-        high_strength = Is_High_Strength_Steel(rec->plate1.material.f_y) && Is_High_Strength_Steel(f_y2);
+        const double f_y2 = Weld_Angle_In_Use(&used) ? used.angle.material.f_y : used.plate2.material.f_y;
+        high_strength = Is_High_Strength_Steel(used.plate1.material.f_y) && Is_High_Strength_Steel(f_y2);
     }
     const double indent = Get_Paragraph_Indent();
     Print_List_Text(s, "%sSchweißnaht:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    /* the throat as entered; on the angle's leg it is computed no thicker
+    /* the throat as stored; on the angle's leg it is computed no thicker
        than the leg, said beneath */
-    WeldRecord shown = rec->weld;
-    shown.a = entered->weld.a;
-    Print_Weld_Record_By_Mode(&shown, rec->weld_side, rec->filler_flag, high_strength, s, info, 2);
-    if (rec->weld.a != entered->weld.a)
-        Print_List_Text(s, "%sa = %.1lf mm > t = %.1lf mm (Winkelschenkel), gerechnet mit a = %.1lf mm\n", LINE_LEAD,
-                        entered->weld.a, _Leg_Thickness(rec), rec->weld.a);
+    WeldRecord shown = used.weld;
+    shown.a = stored->weld.a;
+    Print_Weld_Record_By_Mode(&shown, used.weld_side, used.filler_flag, high_strength, s, info, 2);
+    if (notes.a_at_leg)
+        Print_Working_Value(s, "a = %.1lf mm > t = %.1lf mm (Winkelschenkel)", "a = %.1lf mm", stored->weld.a,
+                            _Leg_Thickness(stored), used.weld.a);
     Set_Paragraph_Indent(indent);
 
     Print_List_Text(s, "%sVerbindungsbleche:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
     Print_List_Text(s, "%sBlech 1:  ", LINE_LEAD);
-    Print_Steel_Plate(&rec->plate1, s, 67, info, "1");
-    if (Weld_Angle_In_Use(rec)) {
+    Print_Steel_Plate(&used.plate1, s, 67, info, "1");
+    if (Weld_Angle_In_Use(&used)) {
         Print_List_Text(s, "%seinschenkliger Anschluss eines Winkelprofils (Blech 2)", LINE_LEAD);
         Print_List_Text(s, ":\n");
         Set_Paragraph_Indent(indent + 0.6);
-        Profile_Print(&rec->angle, s, 1, info, 3);
-        if (std::fabs(rec->angle.h - rec->angle.b_fo) > 0.01)
-            Print_List_Text(s, "%sAnschluss des Winkelschenkels %d\n", LINE_LEAD, rec->leg);
+        Profile_Print(&used.angle, s, 1, info, 3);
+        if (std::fabs(used.angle.h - used.angle.b_fo) > 0.01)
+            Print_List_Text(s, "%sAnschluss des Winkelschenkels %d\n", LINE_LEAD, used.leg);
         Set_Paragraph_Indent(indent + 0.3);
     } else {
         Print_List_Text(s, "%sBlech 2:  ", LINE_LEAD);
-        Print_Steel_Plate(&rec->plate2, s, 67, info, "2");
+        Print_Steel_Plate(&used.plate2, s, 67, info, "2");
     }
     Set_Paragraph_Indent(indent);
 
-    if (rec->weld.weld_type == WELD_FILLET && rec->filler_flag && rec->t_p > 0.1)
-        Print_List_Text(s, "%sFutterblech mit t╬\\p╬r = %.1lf mm\n", LINE_LEAD, rec->t_p);
-    Print_List_Text(s, rec->method == 1 ? "%srichtungsbezogenes Verfahren\n" : "%svereinfachtes Verfahren\n",
+    if (used.weld.weld_type == WELD_FILLET && used.filler_flag && used.t_p > 0.1)
+        Print_List_Text(s, "%sFutterblech mit t╬\\p╬r = %.1lf mm\n", LINE_LEAD, used.t_p);
+    Print_List_Text(s, used.method == 1 ? "%srichtungsbezogenes Verfahren\n" : "%svereinfachtes Verfahren\n",
                     LINE_LEAD);
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, rec->gamma_M2);
-    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, used.gamma_M2);
+    Print_List_Text(s, used.std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

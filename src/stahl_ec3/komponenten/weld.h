@@ -47,18 +47,24 @@ void Weld_Prepare(WeldComponentRecord* rec);
 /* Checks and completes the input before Compute; messages go to the print
    list s (may be null) and, with msgbox set, to a message box. 0 input
    complete, 1 input error. */
-int Weld_Check(WeldComponentRecord* rec, PrintStream* s, int detail, int msgbox);
+int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, int msgbox);
 /* Whether plate 2 is the angle connected by one leg: only the 2025 edition
    knows it; the 2010 edition keeps the angle in the record unread. */
 int Weld_Angle_In_Use(const WeldComponentRecord* rec);
-/* The record as the edition in force computes it: with the angle of 2025 a
-   fillet weld at right angles without packing, its throat no thicker than
-   the leg; the record keeps the weld's inputs for 2010. */
-void Weld_In_Use(const WeldComponentRecord* rec, WeldComponentRecord* used);
-/* Computes F_w_Rd (N; N/m when l_w is 0) into rec and writes the derivation
+/* Why a working value differs from the stored one. */
+struct WeldNotes {
+    int a_at_leg;               /* the throat typed is thicker than the angle's leg */
+};
+/* The record as the edition in force computes it, derived from stored into
+   used (never stored itself) and why into notes (may be null): with the
+   angle of 2025 a fillet weld at right angles without packing, its throat
+   no thicker than the leg; the stored record keeps the weld's inputs for
+   2010. */
+void Weld_In_Use(const WeldComponentRecord* stored, WeldComponentRecord* used, WeldNotes* notes);
+/* Computes F_w_Rd (N; N/m when l_w is 0) into stored and writes the derivation
    to s (null: none) at the given detail (DETAIL_*). 0 success, 1 failure,
    also for a resistance of 0 or below (marked in the print list). */
-int Weld_Compute(WeldComponentRecord* rec, PrintStream* s, int detail);
+int Weld_Compute(WeldComponentRecord* stored, PrintStream* s, int detail);
 /* Writes the component's block (version WELD_BLOCK_VERSION first) to fp. 0
    success, 1 write error. */
 int Weld_Write(FILE* fp, const WeldComponentRecord* rec);
@@ -66,8 +72,9 @@ int Weld_Write(FILE* fp, const WeldComponentRecord* rec);
    it goes). 0 success, 1 read error, a value out of range or a block newer
    than the program. */
 int Weld_Read(FILE* fp, WeldComponentRecord* rec);
-/* The input as print-list lines to s; info adds the material parameter lines.
-   */
-void Weld_Print_Input(WeldComponentRecord* rec, PrintStream* s, int info);
+/* The input as print-list lines to s, each value as stored and a working
+   value that differs on a line of its own; info adds the material
+   parameter lines. */
+void Weld_Print_Input(const WeldComponentRecord* stored, PrintStream* s, int info);
 
 #endif

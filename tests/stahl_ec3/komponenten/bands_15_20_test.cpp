@@ -666,7 +666,7 @@ TEST_F(HaunchBands, StiffenerCloseToTheBoundsOfItsLengthAndWidth)
         rec.stiffener_plate.l = c.l;
         rec.stiffener_plate.b = c.b;
         HaunchedBeamRecord used;
-        Haunched_Beam_In_Use(&rec, &used);
+        Haunched_Beam_In_Use(&rec, &used, nullptr);
         EXPECT_DOUBLE_EQ(used.stiffener_plate.l, c.l_used) << c.l;
         EXPECT_DOUBLE_EQ(used.stiffener_plate.b, std::fmin(c.b, 136.0)) << c.b;
         CaptureStream cap;

@@ -328,7 +328,7 @@ TEST(BeamFlangeCompression, ContactShareIsComputedWithinItsBoundsAndKept)
         PrintCapture check;
         ASSERT_EQ(Beam_Flange_Compression_Check(&r, check.Stream(), 0, 0), 0);
         End_Print_List_Text(check.Stream());
-        EXPECT_TRUE(Has_Line(check.Text(), "Druckkontakt 100% > 90%, gerechnet mit 90%")) << check.Text();
+        EXPECT_TRUE(Has_Line(check.Text(), "Druckkontakt 100%, gerechnet mit 90% nach NA-DE")) << check.Text();
     }
 
     EditionScope ed(EDITION_2010);

@@ -18,8 +18,8 @@
 
 namespace {
 
-template <class Record, class Check>
-void Expect_Bolts_Kept(const char* name, void (*defaults)(Record*), Check check,
+template <class Record, class CheckFunction>
+void Expect_Bolts_Kept(const char* name, void (*defaults)(Record*), CheckFunction check,
                        int (*compute)(Record*, PrintStream*, int), int (*write)(FILE*, const Record*))
 {
     for (int edition : {EDITION_2010, EDITION_2025}) {

@@ -497,11 +497,13 @@ TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
     rec.d_st = 0;
     EXPECT_EQ(Column_Web_Compression_Check(&rec, nullptr, 0, 0), 1);
 
-    /* contact share: 1.2 -> 1; 0.95 -> 0.9 only in 2025 under NA-DE */
-    struct Share { int edition, na_de; double p, expected; };
+    /* contact share: 1.2 -> 1; 0.95 -> 0.9 only in 2025 under NA-DE, which
+       the line names as the reason */
+    struct Share { int edition, na_de; double p, expected; const char* reason; };
     const Share SHARES[] = {
-        { EDITION_2010, 0, 1.2, 1.0 }, { EDITION_2010, 1, 0.95, 0.95 }, { EDITION_2025, 0, 0.95, 0.95 },
-        { EDITION_2025, 1, 0.95, 0.9 }, { EDITION_2025, 1, -0.2, 0.0 },
+        { EDITION_2010, 0, 1.2, 1.0, "" }, { EDITION_2010, 1, 0.95, 0.95, "" }, { EDITION_2025, 0, 0.95, 0.95, "" },
+        { EDITION_2025, 1, 0.95, 0.9, " nach NA-DE" }, { EDITION_2025, 1, 1.2, 0.9, " nach NA-DE" },
+        { EDITION_2025, 1, -0.2, 0.0, "" },
     };
     for (const Share& c : SHARES) {
         SetUp();
@@ -514,7 +516,8 @@ TEST_F(ColumnWebCompressionTest, CheckCompletesAndRefuses)
         Column_Web_Compression_Check(&rec, cap.Stream(), 0, 0);
         EXPECT_DOUBLE_EQ(rec.contact, c.p) << c.edition << " " << c.p;    /* kept as entered */
         char line[120];
-        snprintf(line, sizeof line, "Druckkontakt %.0f%%, gerechnet mit %.0f%%\n", 100 * c.p, 100 * c.expected);
+        snprintf(line, sizeof line, "\nDruckkontakt %.0f%%, gerechnet mit %.0f%%%s\n", 100 * c.p, 100 * c.expected,
+                 c.reason);
         EXPECT_EQ(cap.Contains(line), c.p != c.expected) << c.edition << " " << c.p << cap.Text();
     }
 }

@@ -28,8 +28,8 @@ struct BoltComponent {
     int (*check_with_kind)(int kind, PrintStream* s);
 };
 
-template <class Record, FastenerRecord Record::*bolts, class Check>
-int Check_With_Kind(void (*defaults)(Record*), Check check, int kind, PrintStream* s)
+template <class Record, FastenerRecord Record::*bolts, class CheckFunction>
+int Check_With_Kind(void (*defaults)(Record*), CheckFunction check, int kind, PrintStream* s)
 {
     Record r;
     defaults(&r);

@@ -184,7 +184,7 @@ TEST_F(HaunchedBeamTest, CheckCorrectsAndRefuses)
     EXPECT_EQ(Haunched_Beam_Check(&rec, de.Stream(), 0, 0), 0);
     EXPECT_DOUBLE_EQ(rec.contact, 0.95);
     EXPECT_DOUBLE_EQ(rec.V_Ed_v, 50000);
-    EXPECT_TRUE(de.Contains("Druckkontakt 95%, gerechnet mit 90%\n")) << de.Text();
+    EXPECT_TRUE(de.Contains("Druckkontakt 95%, gerechnet mit 90% nach NA-DE\n")) << de.Text();
     EXPECT_TRUE(de.Contains("V\xCE\\" "Ed,v\xCEr wird nach NA-DE nicht angesetzt\n")) << de.Text();
     /* the German rules compute the junction with the class too: 5 is named */
     rec.section_class = 5;

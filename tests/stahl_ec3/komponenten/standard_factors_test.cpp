@@ -30,8 +30,9 @@ struct Outcome {
 
 /* The family order on a new item: Defaults, (factors by hand), Prepare,
    Check, Compute with a full print list. */
-template <class Record, class Check>
-void Run(Record* r, void (*prepare)(Record*), Check check, int (*compute)(Record*, PrintStream*, int), Outcome* o)
+template <class Record, class CheckFunction>
+void Run(Record* r, void (*prepare)(Record*), CheckFunction check, int (*compute)(Record*, PrintStream*, int),
+         Outcome* o)
 {
     prepare(r);
     o->check = check(r, nullptr, 2, 0);

@@ -207,7 +207,7 @@ TEST(Weld, CheckOfTheAngleAndTheEdition)
         /* the file's weld side stays; the component computes both sides */
         EXPECT_EQ(r.weld_side, 2);
         WeldComponentRecord used;
-        Weld_In_Use(&r, &used);
+        Weld_In_Use(&r, &used, nullptr);
         EXPECT_EQ(used.weld_side, 0);
     }
     EditionScope ed(EDITION_2025);
@@ -224,7 +224,7 @@ TEST(Weld, CheckOfTheAngleAndTheEdition)
     EXPECT_EQ(r.angle_flag, 1);
     /* the angle is computed on a copy; the record keeps the weld for 2010 */
     WeldComponentRecord used;
-    Weld_In_Use(&r, &used);
+    Weld_In_Use(&r, &used, nullptr);
     EXPECT_EQ(used.weld.full_penetration, 0);
     EXPECT_DOUBLE_EQ(used.weld.a, 6.0);             /* limited to the connected leg */
     EXPECT_EQ(used.filler_flag, 0);
