@@ -97,6 +97,11 @@ struct ProfileRecord {
     int    from_name;
     int    stored_type;
     int    stored_rolled;
+    /* the name's bytes as the file stores them (blanks for '~', a name
+       stored without trailing blanks without them); the writer writes them
+       back while the name is that name, so that only a name the user
+       changes is written anew */
+    char   stored_name[PROFILE_NAME_SIZE];
 };
 
 /* Names of the type codes, blank-padded to 10, and the profile-manager

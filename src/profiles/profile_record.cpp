@@ -212,6 +212,20 @@ double Calc_Net_Profile_Area(const ProfileRecord* p, int leg, int n, double d, d
     return A - n * d * t;
 }
 
+/* 1 when two names are the same but for leading and trailing blanks (the
+   reader and the page pad a name with blanks to its field). */
+static int _Same_Name(const char* a, const char* b)
+{
+    if (!a[0])
+        return 0;
+    char x[PROFILE_NAME_SIZE], y[PROFILE_NAME_SIZE];
+    std::snprintf(x, sizeof x, "%s", a);
+    std::snprintf(y, sizeof y, "%s", b);
+    Trim_Blanks(x);
+    Trim_Blanks(y);
+    return std::strcmp(x, y) == 0;
+}
+
 int Profile_Write(FILE* file, ProfileRecord* p)
 {
     if (file == nullptr || p == nullptr)
@@ -227,7 +241,7 @@ int Profile_Write(FILE* file, ProfileRecord* p)
                      p->a_o, p->a_u) < 0)
         return 1;
     char name[PROFILE_NAME_SIZE];
-    std::snprintf(name, sizeof name, "%s", p->name);
+    std::snprintf(name, sizeof name, "%s", _Same_Name(p->stored_name, p->name) ? p->stored_name : p->name);
     Blank_To_Tilde(name);
     if (std::fprintf(file, " %s\n", name) < 0)
         return 1;
@@ -369,6 +383,7 @@ static int _Read_Block(FILE* file, ProfileRecord* p, int* block_version)
         size_t n = strnlen(token, sizeof p->name - 1);
         std::memcpy(p->name, token, n);
         p->name[n] = '\0';
+        std::memcpy(p->stored_name, p->name, n + 1);
         Pad_Blanks(p->name, PROFILE_NAME_SIZE);
     }
     if (Read_Steel_Material(file, &p->material) != 0)

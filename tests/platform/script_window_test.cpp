@@ -645,6 +645,44 @@ TEST(SamplePagesInTheWindow, SaveTheSameFilesAsHeadless)
     }
 }
 
+/* A page saved as it was read, or with an option clicked on and off again
+   (the haunch's and the beam's "aus Profil"), saves the sample it read,
+   byte for byte, in the window as headless: the profile names stored
+   without trailing blanks (K12, K13, K24) among them. */
+TEST(SamplePagesInTheWindow, AnOptionClickedOnAndOffSavesTheSample)
+{
+    const struct {
+        int icon;
+        const char* entries;
+    } CASES[] = {
+        {24, ""},
+        {24, "click 45 194\nclick 45 176\n"},
+        {24, "click 45 402\nclick 45 384\n"},
+        {12, ""},
+        {13, ""},
+    };
+    auto first_difference = [](const std::string& a, const std::string& b) {
+        size_t at = 0, line = 1;
+        while (at < a.size() && at < b.size() && a[at] == b[at])
+            line += a[at++] == '\n';
+        const size_t from = a.rfind('\n', at == 0 ? 0 : at - 1);
+        const size_t start = from == std::string::npos ? 0 : from + 1;
+        return "line " + std::to_string(line) + ": \"" + a.substr(start, a.find('\n', start) - start) +
+               "\" -> \"" + b.substr(start, b.find('\n', start) - start) + "\"";
+    };
+    for (const auto& c : CASES) {
+        const std::string sample = Read(std::string(STAHL_SOURCE_DIR) + "/examples/K" + std::to_string(c.icon) + "_01.INP");
+        for (const char* backend : {"headless", "window"}) {
+            SampleRun r = Run_Sample(c.icon, std::string(c.entries) + SAVE_AND_END, backend);
+            if (r.err.find("Kein Fenster m") != std::string::npos)
+                GTEST_SKIP() << r.err;
+            EXPECT_EQ(r.code, 1) << "K" << c.icon << " " << backend << "\n" << r.err;
+            EXPECT_TRUE(r.input == sample) << "K" << c.icon << " \"" << c.entries << "\" " << backend << ": "
+                                           << first_difference(sample, r.input);
+        }
+    }
+}
+
 /* An edit far longer than its field: the field takes what it holds (a
    number field 31 characters, the load's name its 39), the rest is not
    typed at all, and the leaving key still arrives, so the window saves the

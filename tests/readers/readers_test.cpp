@@ -260,7 +260,9 @@ TEST(Readers, BatchNamesTheReadErrorOnStandardError)
 
 /* The samples are the files of earlier mains: each was saved by the page
    of its time and is kept byte for byte (the one change in the history,
-   K23, came with its component's first block). */
+   K23, came with its component's first block). Read and written again,
+   each is the same file: a profile name stored without its trailing
+   blanks too (K12, K13, K24), which the reader pads for the page. */
 
 TEST(Readers, EverySampleOpensAndSoDoesItsSave)
 {
@@ -272,8 +274,9 @@ TEST(Readers, EverySampleOpensAndSoDoesItsSave)
         ASSERT_FALSE(f.second.empty()) << "K" << f.first;
         const ReadOutcome o = Read_Text(f.first, f.second);
         EXPECT_EQ(o.rc, 0) << "K" << f.first << ": " << o.error;
-        /* and the file the program writes from it opens again */
+        /* and the file the program writes from it is the file, which opens again */
         if (o.rc == 0) {
+            EXPECT_EQ(o.written, f.second) << "K" << f.first << " written back";
             EXPECT_EQ(Read_Text(f.first, o.written).rc, 0) << "K" << f.first << " written back";
         }
     }
