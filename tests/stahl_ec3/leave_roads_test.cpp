@@ -21,6 +21,7 @@
 #include "stahl_ec3/mainloop.h"
 #include "stahl_ec3/stahl_ec3.h"
 #include "support/headless_page.h"
+#include "support/run_leftovers.h"
 
 namespace fs = std::filesystem;
 
@@ -101,11 +102,7 @@ protected:
     }
     static void Drop_Loads()
     {
-        Load_Table_To_Records(&JOB);
-        if (JOB.loads)
-            Free_Tracked(__FILE__, __LINE__, "null", JOB.loads);
-        JOB.loads = nullptr;
-        JOB.n_loads = 0;
+        Drop_Run_Leftovers();
     }
     void Host()
     {

@@ -748,12 +748,8 @@ TEST_F(ColumnWebCompressionTest, BlockRoundTripAndOldVersions)
     ColumnWebCompressionRecord back;
     Column_Web_Compression_Init(&back);
     ASSERT_EQ(Block_Read(Column_Web_Compression_Read, text, &back), 0);
-    /* the profile reader pads the name: the text stays apart from that */
-    std::string padded = text;
-    const size_t name = padded.find(" HE280A\n");
-    ASSERT_NE(name, std::string::npos);
-    padded.replace(name, 8, " HE280A" + std::string(33, '~') + "\n");
-    EXPECT_EQ(Block_Written(Column_Web_Compression_Write, &back), padded);
+    /* the profile's name goes back with the bytes the block stored */
+    EXPECT_EQ(Block_Written(Column_Web_Compression_Write, &back), text);
     EXPECT_EQ(back.n_plates, 2);
     EXPECT_DOUBLE_EQ(back.contact, 0.25);
     EXPECT_EQ(back.filler_index, 2);

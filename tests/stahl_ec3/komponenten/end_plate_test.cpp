@@ -945,12 +945,8 @@ TEST(EndPlateBlock, RoundTripKeepsEveryInput)
     EXPECT_DOUBLE_EQ(back.t_fb2, 15);
     EXPECT_DOUBLE_EQ(back.a_f2, 6);
     EXPECT_DOUBLE_EQ(back.plate.l, 400);
-    /* the profile reader pads the name with '~' to its field */
-    std::string padded = text;
-    size_t at = padded.find(" HE280A\n");
-    ASSERT_NE(at, std::string::npos);
-    padded.replace(at, 8, " HE280A" + std::string(PROFILE_NAME_SIZE - 1 - 6, '~') + "\n");
-    EXPECT_EQ(Block_Written(End_Plate_Write, &back), padded);
+    /* the profile's name goes back with the bytes the block stored */
+    EXPECT_EQ(Block_Written(End_Plate_Write, &back), text);
 }
 
 TEST(EndPlateBlock, SpacingsAreSplitAtTheGroupLimit)

@@ -313,12 +313,8 @@ TEST(Weld, WriteThenReadGivesTheSameRecord)
     EXPECT_DOUBLE_EQ(back.plate1.t, 13.0);
     EXPECT_DOUBLE_EQ(back.plate2.t, 20.0);
     EXPECT_DOUBLE_EQ(back.angle.h, 120.0);
-    /* the default angle's name is stored trimmed; read back it is padded to 39 */
-    std::string padded = text;
-    size_t at = padded.find(" L120X10\n");
-    ASSERT_NE(at, std::string::npos);
-    padded.replace(at, 9, " L120X10" + std::string(32, '~') + "\n");
-    EXPECT_EQ(Written(&back), padded);
+    /* the default angle's name is stored trimmed, and goes back so */
+    EXPECT_EQ(Written(&back), text);
 }
 
 TEST(Weld, OlderNewerAndDamagedBlocks)
