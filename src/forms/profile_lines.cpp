@@ -2,6 +2,7 @@
    value stands for the equal upper and lower parts and is written into
    both fields when the user types it; the detailed mode asks for them
    separately. */
+#include <type_traits>
 #include <cstdio>
 #include <cstring>
 
@@ -197,21 +198,15 @@ static int _User_Changed(const Following* f, const ProfileRecord* p)
     return f->last && f->last->type != p->type;
 }
 
-static void _Follow(ProfileRecord* p, Following* f, double ProfileRecord::*to, double ProfileRecord::*from,
-                    const char* name)
+static void _Note_Kept(Following* f, const char* name, int value)
 {
-    if (p->*to == p->*from)
-        return;
-    if (_User_Changed(f, p) || (f->last && f->last->*from != p->*from)) {
-        p->*to = p->*from;
-        Option_Switch_Applied();
-        return;
-    }
-    _Note_Kept(f, name, p->*to, " mm");
+    const size_t used = strlen(f->kept);
+    snprintf(f->kept + used, sizeof f->kept - used, "%s%s = %d", used ? ", " : "", name, value);
 }
 
-static void _Follow(ProfileRecord* p, Following* f, int ProfileRecord::*to, int ProfileRecord::*from,
-                    const char* name)
+/* A length is named with its unit, a switch (the weld kind) without. */
+template <class T>
+static void _Follow(ProfileRecord* p, Following* f, T ProfileRecord::*to, T ProfileRecord::*from, const char* name)
 {
     if (p->*to == p->*from)
         return;
@@ -220,8 +215,10 @@ static void _Follow(ProfileRecord* p, Following* f, int ProfileRecord::*to, int 
         Option_Switch_Applied();
         return;
     }
-    const size_t used = strlen(f->kept);
-    snprintf(f->kept + used, sizeof f->kept - used, "%s%s = %d", used ? ", " : "", name, p->*to);
+    if constexpr (std::is_same_v<T, double>)
+        _Note_Kept(f, name, p->*to, " mm");
+    else
+        _Note_Kept(f, name, p->*to);
 }
 
 /* Radius lines of a rolled profile. */

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "steel_rules_off.h"
 #include "base/edition.h"
 #include "nad/nad.h"
 #include "stahl_ec3/komponenten/beam_flange_compression.h"
@@ -442,11 +443,7 @@ TEST(BeamFlangeCompression, WeldUtilisationJustAboveOne)
 TEST(BeamFlangeCompression, FillerMetalOfTheFlangeWelds)
 {
     NaDeScope na(0);
-    struct SteelRulesOff {
-        int kept = Get_NAD_EC3_Params()->na_de_flag;
-        SteelRulesOff() { Get_NAD_EC3_Params()->na_de_flag = 0; }
-        ~SteelRulesOff() { Get_NAD_EC3_Params()->na_de_flag = kept; }
-    } steel_rules_off;
+    SteelRulesOff steel_rules_off;
     struct Case { const char* name; int edition, given, user; double f_u_fm, f_u, beta_w; };
     const Case CASES[] = {
         { "no filler", EDITION_2025, 0, 0, 500, 540, 0.85 },

@@ -1,3 +1,4 @@
+#include "steel_rules_off.h"
 #include "base/edition.h"
 #include "stahl_ec3/komponenten/haunch_fixture.h"
 #include "stahl_ec3/komponenten/haunched_beam.h"
@@ -271,11 +272,7 @@ TEST_F(HaunchedBeamTest, WeldsLowerTheResistance)
      628.53 kN. */
 TEST_F(HaunchedBeamTest, FillerMetalOfTheHaunchWelds)
 {
-    struct SteelRulesOff {
-        int kept = Get_NAD_EC3_Params()->na_de_flag;
-        SteelRulesOff() { Get_NAD_EC3_Params()->na_de_flag = 0; }
-        ~SteelRulesOff() { Get_NAD_EC3_Params()->na_de_flag = kept; }
-    } steel_rules_off;
+    SteelRulesOff steel_rules_off;
     struct Case { const char* name; int edition, given, user; double f_u_fm, f_u, beta_w; };
     const Case CASES[] = {
         { "no filler", EDITION_2025, 0, 0, 500, 540, 0.85 },
