@@ -36,95 +36,103 @@ static int _Valid_Class(int section_class)
 }
 
 /* h, t_f, b_f, A_v, the material and W from the profile. The plastic
-   moduli are computed only while W is taken. With working set (the check's
-   and the computation's working copy, never the record) a deep beam of the
-   2010 edition without the German annex counts its web with 0.2 t_w for W
-   (the web buckles before it yields); the record keeps the W of the whole
-   section, which does not depend on the edition. */
-static void _Derive_From_Profile(BeamFlangeCompressionRecord* rec, PrintStream* s, int detail, int working)
+   moduli are computed only while W is taken. For the working values
+   (working given, it takes the notes) a deep beam of the 2010 edition
+   without the German annex counts its web with 0.2 t_w for W (the web
+   buckles before it yields); Prepare stores the W of the whole section,
+   which does not depend on the edition. */
+static void _Derive_From_Profile(BeamFlangeCompressionRecord* rec, BeamFlangeCompressionNotes* working)
 {
     ProfileRecord* p = &rec->profile;
     /* the profile's material lines stay as stored: the computation takes
        the strengths of the edition on a copy */
-    const SteelMaterial stored = p->material;
+    const SteelMaterial material = p->material;
     Enable_Plastic_Moduli(1);
     Profile_Compute(p, nullptr, 0, "");
     rec->h = p->h;
     rec->t_f = 0.5 * (p->t_fo + p->t_fu);
     rec->b_f = p->b_fu;
     rec->A_v = p->A_vz;
-    /* the working copy keeps the material whose strengths the check took
-       for t_f */
-    if (!working)
-        Copy_Steel_Material(&stored, &rec->material);
+    Copy_Steel_Material(&material, &rec->material);
 
     const double t_w = p->t_w;
     if (working && ACTIVE_EDITION == EDITION_2010 && !Get_NAD_NA_DE_Flag() && rec->h > 600.001 && t_w > 0.001) {
         p->t_w = 0.2 * t_w;
         Profile_Compute(p, nullptr, 0, "");
-        if (s) {
-            Print_List_Text(s, "%s", LINE_LEAD);
-            Print_List_Text(s, "Höhe des Trägers h╬\\b╬r = %.1lf mm > 600 mm", rec->h);
-            Print_List_Text(s, "  " G_ARROW "  Annahme: t'╬\\w,v╬r = 0.2%st╬\\w,v╬r = %.2lf mm (für W╬\\el╬r, W╬\\pl╬r)\n",
-                            MULTIPLY_SIGN, p->t_w);
-        }
+        working->deep_web = 1;
+        working->t_w_reduced = p->t_w;
     }
 
-    const int lines = s && detail != 0;
     if (rec->section_class >= 3) {
         const double z = std::max(p->z_s, rec->h - p->z_s);
         rec->W = z > 0.0 ? p->I_y / z : 0.0;
-        if (lines && rec->section_class == 3)
-            Print_List_Text(s, "%selastisches Widerstandsmoment W╬\\el,min╬r = %.3lf cm" G_CUBE "\n", LINE_LEAD, rec->W * 0.001);
-        else if (lines && rec->section_class == 4)
-            Print_List_Text(s, "%seffektives Widerstandsmoment W╬\\eff,min╬r = W╬\\el,min╬r = %.2lf cm" G_CUBE "\n", LINE_LEAD,
-                            rec->W * 0.001);
     } else {
         rec->W = p->W_pl_y;
-        if (lines && rec->section_class >= 1)
-            Print_List_Text(s, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm" G_CUBE "\n", LINE_LEAD, rec->W * 0.001);
     }
 
     p->t_w = t_w;
     Enable_Plastic_Moduli(0);
     Profile_Compute(p, nullptr, 0, "");
-    p->material = stored;
+    p->material = material;
+    if (working)
+        working->from_profile = 1;
 }
 
-/* The weld values a check and a computation work with, in the working copy
-   w: a throat beyond the flange is a full-penetration weld, the contact
-   share stays within its bounds, f_u,FM follows the index unless the user
-   gave it. With s the values that differ from the input are said. */
-static void _Working_Welds(BeamFlangeCompressionRecord* w, PrintStream* s)
+void Beam_Flange_Compression_In_Use(const BeamFlangeCompressionRecord* stored, BeamFlangeCompressionRecord* used,
+                                    BeamFlangeCompressionNotes* notes)
 {
-    const int said = s && w->welds;
-    if (w->a_f > w->t_f - 0.01) {
-        if (said && w->a_f > w->t_f + 0.001)
-            Print_List_Text(s, "%sa╬\\f╬r = %.1lf mm > t╬\\f╬r = %.1lf mm, gerechnet mit a╬\\f╬r = %.1lf mm\n", LINE_LEAD, w->a_f,
-                            w->t_f, w->t_f);
-        w->a_f = w->t_f;
+    assert(stored != used);
+    if (!stored || !used || stored == used)
+        return;
+    BeamFlangeCompressionNotes n = {};
+    *used = *stored;
+    if (used->profile_flag)
+        _Derive_From_Profile(used, &n);
+    /* the strengths of the edition's grade for t_f: the stored record keeps
+       the values of its material */
+    Check_Steel_Material(&used->material, used->t_f, nullptr, 0, "");
+    /* a throat beyond the flange is a full-penetration weld */
+    if (used->a_f > used->t_f - 0.01) {
+        n.a_f_clamped = used->a_f > used->t_f + 0.001;
+        used->a_f = used->t_f;
     }
-    const double share = Contact_Share_In_Use(w->contact_share);
-    if (said)
-        Print_Contact_Share_In_Use(s, w->contact_share, share);
-    w->contact_share = share;
-    w->f_u_fm = Get_Filler_Metal_Strength(w->filler_user, w->filler_index, w->f_u_fm);
+    used->contact_share = Contact_Share_In_Use(stored->contact_share);
+    n.contact_clamped = used->contact_share != stored->contact_share;
+    used->f_u_fm = Get_Filler_Metal_Strength(used->filler_user, used->filler_index, used->f_u_fm);
+    if (notes)
+        *notes = n;
 }
 
-/* The working copy of the record for a check or a computation. */
-static BeamFlangeCompressionRecord _Working(const BeamFlangeCompressionRecord* rec, PrintStream* s, int detail)
+/* The lines that say what the check and the computation work with where
+   the stored record says otherwise; at a detail other than 0 also the
+   modulus taken from the profile. */
+static void _Working_Value_Lines(PrintStream* s, int detail, const BeamFlangeCompressionRecord* stored,
+                                 const BeamFlangeCompressionRecord* used, const BeamFlangeCompressionNotes* n)
 {
-    BeamFlangeCompressionRecord w = *rec;
-    /* Prepare took the values of the whole section; the copy derives them
-       again where the edition reduces the web or the modulus is to be said */
-    const int deep = ACTIVE_EDITION == EDITION_2010 && !Get_NAD_NA_DE_Flag() && w.h > 600.001;
-    if (w.profile_flag && (deep || (s && detail != 0)))
-        _Derive_From_Profile(&w, s, detail, 1);
-    /* the strengths of the edition's grade for t_f: the record keeps the
-       stored values of its material */
-    Check_Steel_Material(&w.material, w.t_f, nullptr, 0, "");
-    _Working_Welds(&w, s);
-    return w;
+    if (!s)
+        return;
+    if (n->deep_web) {
+        Print_List_Text(s, "%s", LINE_LEAD);
+        Print_List_Text(s, "Höhe des Trägers h╬\\b╬r = %.1lf mm > 600 mm", used->h);
+        Print_List_Text(s, "  " G_ARROW "  Annahme: t'╬\\w,v╬r = 0.2%st╬\\w,v╬r = %.2lf mm (für W╬\\el╬r, W╬\\pl╬r)\n",
+                        MULTIPLY_SIGN, n->t_w_reduced);
+    }
+    if (n->from_profile && detail != 0) {
+        if (used->section_class == 3)
+            Print_List_Text(s, "%selastisches Widerstandsmoment W╬\\el,min╬r = %.3lf cm" G_CUBE "\n", LINE_LEAD, used->W * 0.001);
+        else if (used->section_class == 4)
+            Print_List_Text(s, "%seffektives Widerstandsmoment W╬\\eff,min╬r = W╬\\el,min╬r = %.2lf cm" G_CUBE "\n", LINE_LEAD,
+                            used->W * 0.001);
+        else if (used->section_class >= 1 && used->section_class <= 2)
+            Print_List_Text(s, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm" G_CUBE "\n", LINE_LEAD, used->W * 0.001);
+    }
+    if (!stored->welds)
+        return;
+    if (n->a_f_clamped)
+        Print_Working_Value(s, "a╬\\f╬r = %.1lf mm > t╬\\f╬r = %.1lf mm", "a╬\\f╬r = %.1lf mm", stored->a_f, used->t_f,
+                            used->a_f);
+    if (n->contact_clamped)
+        Print_Contact_Share_In_Use(s, stored->contact_share, used->contact_share);
 }
 
 static int _Filler_Index_Valid(int index)
@@ -164,7 +172,7 @@ void Beam_Flange_Compression_Defaults(BeamFlangeCompressionRecord* rec)
     rec->profile_flag = 1;
     Profile_Default_HE280A(&rec->profile);
     rec->section_class = 1;
-    _Derive_From_Profile(rec, nullptr, 0, 0);
+    _Derive_From_Profile(rec, nullptr);
     Check_Steel_Material(&rec->material, rec->t_f, nullptr, 0, "Flansch: ");
     rec->f_u_fm = Get_Filler_Metal_Strength(0, rec->filler_index, rec->f_u_fm);
     rec->section_class = 1;
@@ -193,7 +201,7 @@ void Beam_Flange_Compression_Prepare(BeamFlangeCompressionRecord* rec)
     if (!rec)
         return;
     if (rec->profile_flag)
-        _Derive_From_Profile(rec, nullptr, 0, 0);
+        _Derive_From_Profile(rec, nullptr);
     if (!rec->std_factors)
         return;
     AnnexFactors annex;
@@ -202,33 +210,35 @@ void Beam_Flange_Compression_Prepare(BeamFlangeCompressionRecord* rec)
     rec->gamma_M2 = annex.gamma_M2;
 }
 
-int Beam_Flange_Compression_Check(BeamFlangeCompressionRecord* rec, PrintStream* s, int detail, int msgbox)
+int Beam_Flange_Compression_Check(const BeamFlangeCompressionRecord* stored, PrintStream* s, int detail, int msgbox)
 {
-    if (!rec)
+    if (!stored)
         return 0;
-    /* the check reads the record and works with a copy of its own */
-    BeamFlangeCompressionRecord w = _Working(rec, s, detail);
+    BeamFlangeCompressionRecord used;
+    BeamFlangeCompressionNotes notes;
+    Beam_Flange_Compression_In_Use(stored, &used, &notes);
+    _Working_Value_Lines(s, detail, stored, &used, &notes);
 
     int error = 0;
-    error |= Check_Positive_Input(s, msgbox, "Trägerhöhe", "h", "h", w.h, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Flanschdicke", "t╬\\f╬r", "tf", w.t_f, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", w.gamma_M0, "");
-    if (Check_Choice_Range(s, msgbox, "Querschnittsklasse", w.section_class, 1, 4))
+    error |= Check_Positive_Input(s, msgbox, "Trägerhöhe", "h", "h", used.h, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Flanschdicke", "t╬\\f╬r", "tf", used.t_f, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "");
+    if (Check_Choice_Range(s, msgbox, "Querschnittsklasse", used.section_class, 1, 4))
         error = 1;
     /* the lever arm h - t_f divides M_c,Rd */
-    if (w.h >= 0.01 && w.t_f >= 0.01)
-        error |= Check_Positive_Input(s, msgbox, "Hebelarm", "h - t╬\\f╬r", "h - tf", w.h - w.t_f, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Widerstandsmoment", "W", "W", w.W, "mm³");
-    if (std::fabs(w.V_Ed) > 0.001)
-        error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\v╬r", "Av", w.A_v, "mm²");
-    if (Check_Steel_Material(&w.material, w.t_f, s, msgbox, "Flansch: "))
+    if (used.h >= 0.01 && used.t_f >= 0.01)
+        error |= Check_Positive_Input(s, msgbox, "Hebelarm", "h - t╬\\f╬r", "h - tf", used.h - used.t_f, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Widerstandsmoment", "W", "W", used.W, "mm³");
+    if (std::fabs(used.V_Ed) > 0.001)
+        error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\v╬r", "Av", used.A_v, "mm²");
+    if (Check_Steel_Material(&used.material, used.t_f, s, msgbox, "Flansch: "))
         error = 1;
     /* the filler index selects f_u,FM from a table of four; γM2 divides the
        weld strengths of a weld check that was asked for */
-    if (!_Filler_Index_Valid(w.filler_index))
-        error |= Check_Choice_Range(s, msgbox, "Schweißzusatz Nr.", w.filler_index, 0, FILLER_METAL_COUNT - 1);
-    if (w.welds && w.a_f > 0.1)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", w.gamma_M2,
+    if (!_Filler_Index_Valid(used.filler_index))
+        error |= Check_Choice_Range(s, msgbox, "Schweißzusatz Nr.", used.filler_index, 0, FILLER_METAL_COUNT - 1);
+    if (used.welds && used.a_f > 0.1)
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used.gamma_M2,
                                       "");
     return error;
 }
@@ -288,7 +298,7 @@ static void _Reduced_Yield_Line(PrintStream* s, double f_y_red)
 
 /* Flange welds for the force that does not pass by contact; returns the
    resistance after the weld check. */
-static double _Check_Welds(const BeamFlangeCompressionRecord* rec, PrintStream* s, int detail, double F)
+static double _Check_Welds(const BeamFlangeCompressionRecord* used, PrintStream* s, int detail, double F)
 {
     if (s) {
         Print_List_Text(s, "%s", LINE_LEAD);
@@ -308,48 +318,48 @@ static double _Check_Welds(const BeamFlangeCompressionRecord* rec, PrintStream* 
     if (std::fabs(F) > 0.001) {
         PartialFactors factors;
         Init_Partial_Factors(&factors);
-        factors.annex.gamma_M2 = rec->gamma_M2;
+        factors.annex.gamma_M2 = used->gamma_M2;
 
         WeldConnection c;
         Init_Weld_Connection(&c);
         c.factors = &factors;
         Set_Weld_Record_Defaults(&c.weld);
-        const int butt = rec->a_f >= rec->t_f - 0.001;
+        const int butt = used->a_f >= used->t_f - 0.001;
         c.weld.weld_type = butt ? WELD_BUTT : WELD_FILLET;
         c.weld.full_penetration = butt;
-        c.weld.a = rec->a_f;
-        c.weld.l_w = rec->b_f;
-        c.weld.angle = 90.0 - rec->alpha_f;
-        Copy_Steel_Material(&rec->material, &c.plate1.material);
-        c.plate1.t = rec->t_f;
-        Copy_Steel_Material(&rec->material, &c.plate2.material);
-        c.plate2.t = rec->t_f;
+        c.weld.a = used->a_f;
+        c.weld.l_w = used->b_f;
+        c.weld.angle = 90.0 - used->alpha_f;
+        Copy_Steel_Material(&used->material, &c.plate1.material);
+        c.plate1.t = used->t_f;
+        Copy_Steel_Material(&used->material, &c.plate2.material);
+        c.plate2.t = used->t_f;
         c.side = 1;
         c.options = WELD_OPTION_NO_VERDICT;     /* simplified method */
         if (ACTIVE_EDITION == EDITION_2025) {
-            assert(_Filler_Index_Valid(rec->filler_index));     /* the check refuses others */
-            c.weld.filler_given = rec->filler_given;
-            c.weld.filler_index = rec->filler_index;
-            c.weld.filler_user = rec->filler_user;
-            c.weld.f_u_fm = rec->f_u_fm;
+            assert(_Filler_Index_Valid(used->filler_index));     /* the check refuses others */
+            c.weld.filler_given = used->filler_given;
+            c.weld.filler_index = used->filler_index;
+            c.weld.filler_user = used->filler_user;
+            c.weld.f_u_fm = used->f_u_fm;
         }
         c.forces_given = 1;
         c.force_mode = 0;
-        c.N_Ed = (rec->contact_share - 1.0) * F;    /* compression: negative */
+        c.N_Ed = (used->contact_share - 1.0) * F;    /* compression: negative */
 
         if (s) {
-            Print_List_Text(s, "%sDruckkraft N╬\\c,Ed╬r = %.1lf kN", LINE_LEAD, (1.0 - rec->contact_share) * F * 0.001);
-            if (rec->contact_share > 0.01)
-                Print_List_Text(s, " (%.0lf%% Druckkontakt)", rec->contact_share * 100.0);
+            Print_List_Text(s, "%sDruckkraft N╬\\c,Ed╬r = %.1lf kN", LINE_LEAD, (1.0 - used->contact_share) * F * 0.001);
+            if (used->contact_share > 0.01)
+                Print_List_Text(s, " (%.0lf%% Druckkontakt)", used->contact_share * 100.0);
             Print_List_Text(s, "\n");
             if (detail >= DETAIL_FULL) {
                 Print_List_Text(s, "%s", LINE_LEAD);
                 if (butt)
                     Print_List_Text(s, "durchgeschweißte Stumpfnaht");
                 else
-                    Print_List_Text(s, "beidseitige Kehlnaht mit a = %.1lf mm", rec->a_f);
-                Print_List_Text(s, ",  Nahtlänge l╬\\w╬r = %.1lf mm", rec->b_f);
-                Print_List_Text(s, ",  Flanschwinkel " G_THETA_2 " = %.1lf°", 90.0 - rec->alpha_f);
+                    Print_List_Text(s, "beidseitige Kehlnaht mit a = %.1lf mm", used->a_f);
+                Print_List_Text(s, ",  Nahtlänge l╬\\w╬r = %.1lf mm", used->b_f);
+                Print_List_Text(s, ",  Flanschwinkel " G_THETA_2 " = %.1lf°", 90.0 - used->alpha_f);
                 Print_List_Text(s, "\n");
             }
         }
@@ -376,23 +386,35 @@ static double _Check_Welds(const BeamFlangeCompressionRecord* rec, PrintStream* 
     return F;
 }
 
-int Beam_Flange_Compression_Compute(BeamFlangeCompressionRecord* rec, PrintStream* s, int detail)
+static int _Compute(BeamFlangeCompressionRecord* used, PrintStream* s, int detail);
+
+/* Computes on the working values of _In_Use; only the results go back into
+   the record. */
+int Beam_Flange_Compression_Compute(BeamFlangeCompressionRecord* stored, PrintStream* s, int detail)
 {
-    if (!rec)
+    if (!stored)
         return 1;
-    rec->F_c_fb_Rd = 0.0;
-    rec->V_pl_Rd = 0.0;
-    /* the derivation works with the copy; the results go to the record */
-    BeamFlangeCompressionRecord w = _Working(rec, nullptr, 0);
-    const double f_y = w.material.f_y;
+    BeamFlangeCompressionRecord used;
+    Beam_Flange_Compression_In_Use(stored, &used, nullptr);
+    const int result = _Compute(&used, s, detail);
+    stored->F_c_fb_Rd = used.F_c_fb_Rd;
+    stored->V_pl_Rd = used.V_pl_Rd;
+    return result;
+}
+
+static int _Compute(BeamFlangeCompressionRecord* used, PrintStream* s, int detail)
+{
+    used->F_c_fb_Rd = 0.0;
+    used->V_pl_Rd = 0.0;
+    const double f_y = used->material.f_y;
     double f_y_used = f_y;
-    const double V = std::fabs(w.V_Ed);
+    const double V = std::fabs(used->V_Ed);
     const double indent = Get_Paragraph_Indent();
 
     /* moment-shear interaction, EN 1993-1-1 6.2.8 */
-    if (V > 0.001 && w.gamma_M0 > 0.001) {
-        const double V_pl_Rd = w.A_v * f_y / (std::sqrt(3.0) * w.gamma_M0);
-        rec->V_pl_Rd = V_pl_Rd;
+    if (V > 0.001 && used->gamma_M0 > 0.001) {
+        const double V_pl_Rd = used->A_v * f_y / (std::sqrt(3.0) * used->gamma_M0);
+        used->V_pl_Rd = V_pl_Rd;
         const double half = 0.5 * V_pl_Rd;
         const double f = half > 0.0 ? V / half : HUGE_VAL;
         const int reduce = f > 1.001;
@@ -421,7 +443,7 @@ int Beam_Flange_Compression_Compute(BeamFlangeCompressionRecord* rec, PrintStrea
             Print_List_Text(s, "\n");
             Set_Paragraph_Indent(indent + 0.3);
             Print_List_Text(s, "%sV╬\\pl,Rd╬r = A╬\\v╬r%s(f╬\\y╬r/3╬/1/2╬r) / " G_GAMMA "╬\\M0╬r = %.1lf kN,  A╬\\v╬r = %.2lf cm²\n",
-                            LINE_LEAD, MULTIPLY_SIGN, V_pl_Rd * 0.001, w.A_v * 0.01);
+                            LINE_LEAD, MULTIPLY_SIGN, V_pl_Rd * 0.001, used->A_v * 0.01);
             Print_List_Text(s, "%s", LINE_LEAD);
             if (!reduce) {
                 _No_Influence(s, V, V_pl_Rd);
@@ -448,9 +470,9 @@ int Beam_Flange_Compression_Compute(BeamFlangeCompressionRecord* rec, PrintStrea
     }
 
     /* bending resistance of the section and the flange force */
-    const int valid = w.gamma_M0 >= 0.001 && _Valid_Class(w.section_class);
-    const double M_c_Rd = valid ? w.W * f_y_used / w.gamma_M0 : 0.0;
-    double F = M_c_Rd / (w.h - w.t_f);
+    const int valid = used->gamma_M0 >= 0.001 && _Valid_Class(used->section_class);
+    const double M_c_Rd = valid ? used->W * f_y_used / used->gamma_M0 : 0.0;
+    double F = M_c_Rd / (used->h - used->t_f);
 
     if (s) {
         char red_text[64] = "";
@@ -464,7 +486,7 @@ int Beam_Flange_Compression_Compute(BeamFlangeCompressionRecord* rec, PrintStrea
             _Force_Line(s, F);
             Print_List_Text(s, "\n");
         } else if (detail == DETAIL_STANDARD) {
-            _Moment_Line(s, w.section_class, red_text, M_c_Rd, w.W);
+            _Moment_Line(s, used->section_class, red_text, M_c_Rd, used->W);
             Print_List_Text(s, "%s", LINE_LEAD);
             Print_List_Text(s, "%s", FLANGE_AND_WEB);
             Print_List_Text(s, "\n");
@@ -472,10 +494,10 @@ int Beam_Flange_Compression_Compute(BeamFlangeCompressionRecord* rec, PrintStrea
             _Force_Line(s, F);
             Print_List_Text(s, "\n");
             Set_Paragraph_Indent(indent);
-        } else if (w.gamma_M0 >= 0.001) {
-            Print_List_Text(s, "%s╬HBeanspruchung für Querschnittsklasse %d\n", LINE_LEAD, w.section_class);
+        } else if (used->gamma_M0 >= 0.001) {
+            Print_List_Text(s, "%s╬HBeanspruchung für Querschnittsklasse %d\n", LINE_LEAD, used->section_class);
             Set_Paragraph_Indent(indent + 0.3);
-            _Moment_Line(s, w.section_class, red_text, M_c_Rd, w.W);
+            _Moment_Line(s, used->section_class, red_text, M_c_Rd, used->W);
             Set_Paragraph_Indent(indent);
             Print_List_Text(s, "%s", LINE_LEAD);
             Print_List_Text(s, "╬H");
@@ -483,16 +505,16 @@ int Beam_Flange_Compression_Compute(BeamFlangeCompressionRecord* rec, PrintStrea
             Print_List_Text(s, "\n");
             Set_Paragraph_Indent(indent + 0.3);
             _Force_Line(s, F);
-            Print_List_Text(s, ",  (h - t╬\\f╬r) = %.1lf mm", w.h - w.t_f);
+            Print_List_Text(s, ",  (h - t╬\\f╬r) = %.1lf mm", used->h - used->t_f);
             Print_List_Text(s, "\n");
             Set_Paragraph_Indent(indent);
         }
     }
 
-    if (w.welds && w.a_f > 0.1 && w.gamma_M2 > 0.001)
-        F = _Check_Welds(&w, s, detail, F);
+    if (used->welds && used->a_f > 0.1 && used->gamma_M2 > 0.001)
+        F = _Check_Welds(used, s, detail, F);
 
-    rec->F_c_fb_Rd = F;
+    used->F_c_fb_Rd = F;
     return Print_Resistance_End(s, F);
 }
 
@@ -592,73 +614,73 @@ int Beam_Flange_Compression_Read(FILE* fp, BeamFlangeCompressionRecord* rec)
     return 0;
 }
 
-void Beam_Flange_Compression_Print_Input(BeamFlangeCompressionRecord* rec, PrintStream* s, int info)
+void Beam_Flange_Compression_Print_Input(const BeamFlangeCompressionRecord* stored, PrintStream* s, int info)
 {
-    if (!rec || !s)
+    if (!stored || !s)
         return;
     const double indent = Get_Paragraph_Indent();
 
     Print_List_Text(s, "%sTräger / Stütze:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    if (rec->profile_flag) {
-        Profile_Print(&rec->profile, s, 1, info, 1);
+    if (stored->profile_flag) {
+        Profile_Print(&stored->profile, s, 1, info, 1);
     } else {
-        Print_List_Text(s, "%sProfilhöhe h = %.1lf mm,  ", LINE_LEAD, rec->h);
-        Print_List_Text(s, "Flanschdicke t╬\\f╬r = %.1lf mm,  ", rec->t_f);
-        if (rec->welds)
-            Print_List_Text(s, "-breite b╬\\f╬r = %.1lf mm,  ", rec->b_f);
-        Print_Steel_Material(&rec->material, s, 0, info, "");
+        Print_List_Text(s, "%sProfilhöhe h = %.1lf mm,  ", LINE_LEAD, stored->h);
+        Print_List_Text(s, "Flanschdicke t╬\\f╬r = %.1lf mm,  ", stored->t_f);
+        if (stored->welds)
+            Print_List_Text(s, "-breite b╬\\f╬r = %.1lf mm,  ", stored->b_f);
+        Print_Steel_Material(&stored->material, s, 0, info, "");
     }
     Set_Paragraph_Indent(indent);
 
-    Print_List_Text(s, "%sQuerschnittsklasse %d", LINE_LEAD, rec->section_class);
+    Print_List_Text(s, "%sQuerschnittsklasse %d", LINE_LEAD, stored->section_class);
     Print_List_Text(s, "\n");
-    if (!rec->profile_flag) {
-        if (rec->section_class < 3)
-            Print_List_Text(s, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm" G_CUBE "\n", LINE_LEAD, rec->W * 0.001);
-        else if (rec->section_class == 3)
-            Print_List_Text(s, "%selastisches Widerstandsmoment W╬\\el,min╬r = %.3lf cm" G_CUBE "\n", LINE_LEAD, rec->W * 0.001);
+    if (!stored->profile_flag) {
+        if (stored->section_class < 3)
+            Print_List_Text(s, "%splastisches Widerstandsmoment W╬\\pl╬r = %.3lf cm" G_CUBE "\n", LINE_LEAD, stored->W * 0.001);
+        else if (stored->section_class == 3)
+            Print_List_Text(s, "%selastisches Widerstandsmoment W╬\\el,min╬r = %.3lf cm" G_CUBE "\n", LINE_LEAD, stored->W * 0.001);
         else
-            Print_List_Text(s, "%seffektives Widerstandsmoment W╬\\eff╬r = %.3lf cm" G_CUBE "\n", LINE_LEAD, rec->W * 0.001);
+            Print_List_Text(s, "%seffektives Widerstandsmoment W╬\\eff╬r = %.3lf cm" G_CUBE "\n", LINE_LEAD, stored->W * 0.001);
     }
 
-    if (std::fabs(rec->V_Ed) > 0.001) {
-        Print_List_Text(s, "%sMomenten-Querkraft-Interaktion:  Querkraft V╬\\Ed╬r = %.2lf kN", LINE_LEAD, rec->V_Ed * 0.001);
-        if (!rec->profile_flag)
-            Print_List_Text(s, ",  Schubfläche A╬\\v╬r = %.1lf mm²", rec->A_v);
+    if (std::fabs(stored->V_Ed) > 0.001) {
+        Print_List_Text(s, "%sMomenten-Querkraft-Interaktion:  Querkraft V╬\\Ed╬r = %.2lf kN", LINE_LEAD, stored->V_Ed * 0.001);
+        if (!stored->profile_flag)
+            Print_List_Text(s, ",  Schubfläche A╬\\v╬r = %.1lf mm²", stored->A_v);
         Print_List_Text(s, "\n");
     }
 
-    if (rec->welds) {
+    if (stored->welds) {
         Print_List_Text(s, "%sSchweißnähte:  ", LINE_LEAD);
         /* as computed: a throat within 0.01 of t_f or beyond is a butt weld */
-        if (rec->a_f <= rec->t_f - 0.01)
-            Print_List_Text(s, "Kehlnahtdicke a╬\\f╬r = %.1lf mm", rec->a_f);
+        if (stored->a_f <= stored->t_f - 0.01)
+            Print_List_Text(s, "Kehlnahtdicke a╬\\f╬r = %.1lf mm", stored->a_f);
         else
             Print_List_Text(s, "durchgeschweißt");
-        if (std::fabs(rec->alpha_f) > 0.01)
-            Print_List_Text(s, ",  Flanschneigung " G_ALPHA "╬\\f╬r = %.1lf°", rec->alpha_f);
-        if (rec->contact_share > 0.001)
-            Print_List_Text(s, ",  %.0lf%% Spannungsabtrag über Druckkontakt", rec->contact_share * 100.0);
+        if (std::fabs(stored->alpha_f) > 0.01)
+            Print_List_Text(s, ",  Flanschneigung " G_ALPHA "╬\\f╬r = %.1lf°", stored->alpha_f);
+        if (stored->contact_share > 0.001)
+            Print_List_Text(s, ",  %.0lf%% Spannungsabtrag über Druckkontakt", stored->contact_share * 100.0);
         Print_List_Text(s, "\n");
-        if (rec->a_f > 0.01 && ACTIVE_EDITION == EDITION_2025 && rec->filler_given) {
+        if (stored->a_f > 0.01 && ACTIVE_EDITION == EDITION_2025 && stored->filler_given) {
             Print_List_Text(s, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", LINE_LEAD);
-            if (!rec->filler_user)
-                Print_List_Text(s, " %s", Get_Filler_Metal_Name(rec->filler_index));
-            if (rec->filler_user || info) {
+            if (!stored->filler_user)
+                Print_List_Text(s, " %s", Get_Filler_Metal_Name(stored->filler_index));
+            if (stored->filler_user || info) {
                 Print_List_Text(s, ": ");
                 Print_List_Text(s, "Zugfestigkeit");
                 Print_List_Text(s, " f╬\\u,FM╬r = %.1lf N/mm²",
-                                Get_Filler_Metal_Strength(rec->filler_user, rec->filler_index, rec->f_u_fm));
+                                Get_Filler_Metal_Strength(stored->filler_user, stored->filler_index, stored->f_u_fm));
             }
             Print_List_Text(s, "\n");
         }
     }
 
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwert%s:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, rec->welds ? "e" : "",
-                    rec->gamma_M0);
-    if (rec->welds)
-        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", rec->gamma_M2);
-    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwert%s:  " G_GAMMA "╬\\M0╬r = %.2lf", LINE_LEAD, stored->welds ? "e" : "",
+                    stored->gamma_M0);
+    if (stored->welds)
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M2╬r = %.2lf", stored->gamma_M2);
+    Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

@@ -56,14 +56,33 @@ void Beam_Flange_Compression_Defaults(BeamFlangeCompressionRecord* rec);
 void Beam_Flange_Compression_Copy(const BeamFlangeCompressionRecord* src, BeamFlangeCompressionRecord* dst);
 /* With std_factors set: γM0 and γM2 from the national annex. */
 void Beam_Flange_Compression_Prepare(BeamFlangeCompressionRecord* rec);
-/* Checks and completes the input before Compute; messages go to the print
-   list s (may be null) and, with msgbox set, to a message box. 0 input
-   complete, 1 input error. */
-int Beam_Flange_Compression_Check(BeamFlangeCompressionRecord* rec, PrintStream* s, int detail, int msgbox);
-/* Computes F_c_fb_Rd (N; with V_Ed also V_pl_Rd) into rec and writes the
-   derivation to s (null: none) at the given detail (DETAIL_*). 0 success, 1
-   failure, also for a resistance of 0 or below (marked in the print list). */
-int Beam_Flange_Compression_Compute(BeamFlangeCompressionRecord* rec, PrintStream* s, int detail);
+/* Why the working values of Beam_Flange_Compression_In_Use differ from the
+   stored ones, for the check's lines. */
+struct BeamFlangeCompressionNotes {
+    int from_profile;           /* h, t_f, b_f, A_v and W of the class taken from the profile */
+    int deep_web;               /* W with the web at 0.2 t_w (a deep beam of 2010 without the German annex) */
+    double t_w_reduced;         /* mm, that web thickness */
+    int a_f_clamped;            /* a_f beyond t_f: computed with t_f */
+    int contact_clamped;        /* the contact share beyond its bounds */
+};
+/* used becomes the copy of stored (never stored itself) that Check and
+   Compute work with, and notes (may be null) why it differs: h, t_f, b_f,
+   A_v and W of the class from the chosen profile (the web of a deep beam
+   of 2010 without the German annex counted with 0.2 t_w), the strengths of
+   the material's grade for t_f, a_f at most t_f, the contact share within
+   its bounds, f_u,FM of the chosen filler. Writes nothing. */
+void Beam_Flange_Compression_In_Use(const BeamFlangeCompressionRecord* stored, BeamFlangeCompressionRecord* used,
+                                    BeamFlangeCompressionNotes* notes);
+/* Checks the input before Compute (on the working values of
+   Beam_Flange_Compression_In_Use, said in the print list where they differ
+   from the stored ones); messages go to the print list s (may be null) and,
+   with msgbox set, to a message box. 0 input complete, 1 input error. */
+int Beam_Flange_Compression_Check(const BeamFlangeCompressionRecord* stored, PrintStream* s, int detail, int msgbox);
+/* Computes F_c_fb_Rd (N; with V_Ed also V_pl_Rd) on the working values and
+   puts these results, and only these, into stored; writes the derivation to
+   s (null: none) at the given detail (DETAIL_*). 0 success, 1 failure, also
+   for a resistance of 0 or below (marked in the print list). */
+int Beam_Flange_Compression_Compute(BeamFlangeCompressionRecord* stored, PrintStream* s, int detail);
 /* Writes the component's block (version BEAM_FLANGE_COMPRESSION_BLOCK_VERSION
    first) to fp. 0 success, 1 write error. */
 int Beam_Flange_Compression_Write(FILE* fp, const BeamFlangeCompressionRecord* rec);
@@ -73,6 +92,6 @@ int Beam_Flange_Compression_Write(FILE* fp, const BeamFlangeCompressionRecord* r
 int Beam_Flange_Compression_Read(FILE* fp, BeamFlangeCompressionRecord* rec);
 /* The input as print-list lines to s; info adds the material parameter lines.
    */
-void Beam_Flange_Compression_Print_Input(BeamFlangeCompressionRecord* rec, PrintStream* s, int info);
+void Beam_Flange_Compression_Print_Input(const BeamFlangeCompressionRecord* stored, PrintStream* s, int info);
 
 #endif

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "steel_rules_off.h"
@@ -645,22 +646,31 @@ TEST(BeamFlangeCompression, UnequalFlangesTakeTheModulusOfTheFartherEdge)
 /* A welded I 700 x 300, web 10 mm, flanges 20 mm: in the 2010 edition without
    the German annex the web counts with 0.2 t_w for W; W_pl loses
    0.8 t_w h_w²/4 = 0.8·10·660²/4. */
+namespace {
+
+/* Given() with a welded I 700 x 300 of S235 chosen as its profile, web
+   10 mm, flanges 20 mm, no fillet welds: W_pl = 300·20·680 + 10·660²/4. */
+BeamFlangeCompressionRecord Deep_Welded_I()
+{
+    BeamFlangeCompressionRecord r = Given();
+    r.profile_flag = 1;
+    Profile_Init(&r.profile);
+    r.profile.source = SOURCE_PARAMETRIC;
+    r.profile.type = PROFILE_I;
+    r.profile.rolled = 0;
+    r.profile.h = 700.0;
+    r.profile.t_w = 10.0;
+    r.profile.b_fo = r.profile.b_fu = 300.0;
+    r.profile.t_fo = r.profile.t_fu = 20.0;
+    Set_Default_Steel_Material(&r.profile.material);
+    return r;
+}
+
+} // namespace
+
 TEST(BeamFlangeCompression, DeepBeamOf2010CountsAFifthOfItsWeb)
 {
-    auto deep = []() {
-        BeamFlangeCompressionRecord r = Given();
-        r.profile_flag = 1;
-        Profile_Init(&r.profile);
-        r.profile.source = SOURCE_PARAMETRIC;
-        r.profile.type = PROFILE_I;
-        r.profile.rolled = 0;
-        r.profile.h = 700.0;
-        r.profile.t_w = 10.0;
-        r.profile.b_fo = r.profile.b_fu = 300.0;
-        r.profile.t_fo = r.profile.t_fu = 20.0;
-        Set_Default_Steel_Material(&r.profile.material);
-        return r;
-    };
+    auto deep = Deep_Welded_I;
     struct Case { int edition, na_de, reduced; };
     static const Case CASES[] = {
         { EDITION_2010, 0, 1 }, { EDITION_2010, 1, 0 }, { EDITION_2025, 0, 0 },
@@ -694,6 +704,114 @@ TEST(BeamFlangeCompression, DeepBeamOf2010CountsAFifthOfItsWeb)
         (c.reduced ? W_reduced : W_full) = W_used;
     }
     EXPECT_NEAR(W_full - W_reduced, 0.8 * 10.0 * 660.0 * 660.0 / 4.0, 0.01 * 871200.0);
+}
+
+/* The derivation writes nothing and notes why a working value differs
+   from the stored one; the check says these in one order before its own
+   lines: the deep web, the modulus (detail 1), the throat, the contact
+   share. The welded I 700 x 300 (t_f 20) in 2010: without the German annex
+   the web counts with t'_w = 0.2·10 = 2 mm, which takes 0.8·10·660²/4 off
+   W_pl. A throat within 0.01 above t_f is a butt weld without a line. */
+TEST(BeamFlangeCompression, TheDerivationNotesWhatTheCheckSays)
+{
+    EditionScope ed(EDITION_2010);
+    struct Case { int na_de; double a_f, share; int deep; int a_f_noted; double a_f_used; int share_noted; double share_used; };
+    static const Case CASES[] = {
+        { 0, 25.0, 1.2, 1, 1, 20.0, 1, 1.0 },
+        { 1, 20.0005, 0.5, 0, 0, 20.0, 0, 0.5 },
+        { 0, 8.0, -0.1, 1, 0, 8.0, 1, 0.0 },
+    };
+    for (const Case& c : CASES) {
+        NaDeScope na(c.na_de);
+        BeamFlangeCompressionRecord r = Deep_Welded_I();
+        Beam_Flange_Compression_Prepare(&r);
+        r.welds = 1;
+        r.a_f = c.a_f;
+        r.contact_share = c.share;
+        const std::string block = Block_Written(Beam_Flange_Compression_Write, &r);
+        BeamFlangeCompressionRecord used;
+        BeamFlangeCompressionNotes notes;
+        Beam_Flange_Compression_In_Use(&r, &used, &notes);
+        EXPECT_EQ(Block_Written(Beam_Flange_Compression_Write, &r), block) << c.a_f;
+        EXPECT_EQ(notes.from_profile, 1);
+        EXPECT_EQ(notes.deep_web, c.deep) << c.a_f;
+        EXPECT_EQ(notes.a_f_clamped, c.a_f_noted) << c.a_f;
+        EXPECT_EQ(notes.contact_clamped, c.share_noted) << c.a_f;
+        EXPECT_DOUBLE_EQ(used.a_f, c.a_f_used) << c.a_f;
+        EXPECT_DOUBLE_EQ(used.contact_share, c.share_used) << c.a_f;
+        EXPECT_NEAR(r.W - used.W, c.deep ? 0.8 * 10.0 * 660.0 * 660.0 / 4.0 : 0.0, 0.01 * 871200.0) << c.a_f;
+        if (c.deep) {
+            EXPECT_DOUBLE_EQ(notes.t_w_reduced, 2.0);
+        }
+
+        PrintCapture cap;
+        ASSERT_EQ(Beam_Flange_Compression_Check(&r, cap.Stream(), 1, 0), 0) << c.a_f;
+        End_Print_List_Text(cap.Stream());
+        EXPECT_EQ(Block_Written(Beam_Flange_Compression_Write, &r), block) << c.a_f;
+        char modulus[96], throat[128];
+        snprintf(modulus, sizeof modulus, "plastisches Widerstandsmoment W\xCE\\pl\xCEr = %.3lf cm\xFA", used.W * 0.001);
+        snprintf(throat, sizeof throat, "a\xCE\\f\xCEr = %.1lf mm > t\xCE\\f\xCEr = 20.0 mm, gerechnet mit a\xCE\\f\xCEr = 20.0 mm",
+                 c.a_f);
+        struct Said { bool expected; std::string line; };
+        const Said lines[] = {
+            { c.deep == 1, "H\x94he des Tr\x84gers h\xCE\\" "b\xCEr = 700.0 mm > 600 mm  \x88  Annahme: t'\xCE\\w,v\xCEr"
+                           " = 0.2\xCE/.\xCErt\xCE\\w,v\xCEr = 2.00 mm (f\x81r W\xCE\\" "el\xCEr, W\xCE\\pl\xCEr)" },
+            { true, modulus },
+            { c.a_f_noted == 1, throat },
+            { c.share_noted == 1, c.share > 1.0 ? "Druckkontakt 120%, gerechnet mit 100%" : "Druckkontakt -10%, gerechnet mit 0%" },
+        };
+        size_t last = 0;
+        for (const Said& l : lines) {
+            const size_t at = cap.Text().find(" " + l.line + "\n");
+            EXPECT_EQ(at != std::string::npos, l.expected) << l.line << "\n" << cap.Text();
+            if (at == std::string::npos)
+                continue;
+            EXPECT_GT(at, last) << l.line << "\n" << cap.Text();
+            last = at;
+        }
+    }
+}
+
+/* The stored record and its used copy are never one record. */
+TEST(BeamFlangeCompression, TheDerivationRefusesTheStoredRecordAsItsWorkingRecord)
+{
+    EditionScope ed(EDITION_2010);
+    BeamFlangeCompressionRecord r = Given();
+    r.welds = 1;
+    r.a_f = 20.0;
+    EXPECT_DEBUG_DEATH(Beam_Flange_Compression_In_Use(&r, &r, nullptr), "");
+    EXPECT_EQ(r.a_f, 20.0);
+    BeamFlangeCompressionRecord used;
+    Beam_Flange_Compression_In_Use(&r, &used, nullptr);
+    EXPECT_EQ(used.a_f, 13.0);
+}
+
+/* The check and the computation derive alike: with "from profile" on they
+   take the profile's section and steel even where the stored fields still
+   hold other values (Prepare has not run), and only the results go back.
+   The welded I 700 x 300 of S235 in 2025: W_pl = 300·20·680 + 10·660²/4
+   = 5169 cm³ (the profile engine's W_pl,y lies within 0.1 % of it),
+   F = W_pl·235/1.05/(700 - 20) = 1701.28 kN, where the stored values
+   (h 270, t_f 13, W 1112 cm³, S355) would give 1462.89 kN. */
+TEST(BeamFlangeCompression, CheckAndComputationTakeTheProfileAlike)
+{
+    EditionScope ed(EDITION_2025);
+    BeamFlangeCompressionRecord r = Deep_Welded_I();
+    const std::string block = Block_Written(Beam_Flange_Compression_Write, &r);
+    PrintCapture cap;
+    ASSERT_EQ(Beam_Flange_Compression_Check(&r, cap.Stream(), 1, 0), 0);
+    End_Print_List_Text(cap.Stream());
+    const double W_pl = 300.0 * 20.0 * 680.0 + 10.0 * 660.0 * 660.0 / 4.0;
+    const std::string lead = " plastisches Widerstandsmoment W\xCE\\pl\xCEr = ";
+    const size_t at = cap.Text().find(lead);
+    ASSERT_NE(at, std::string::npos) << cap.Text();
+    EXPECT_NEAR(std::atof(cap.Text().c_str() + at + lead.size()), W_pl * 0.001, 0.001 * W_pl * 0.001) << cap.Text();
+    int result = -1;
+    Computed(&r, DETAIL_MINIMAL, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_c_fb_Rd, W_pl * 235.0 / G_M0 / 680.0, 0.001 * r.F_c_fb_Rd);
+    EXPECT_NEAR(W_pl * 235.0 / G_M0 / 680.0 * 0.001, 1701.28, 0.005);
+    EXPECT_EQ(Block_Written(Beam_Flange_Compression_Write, &r), block);
 }
 
 namespace {
