@@ -327,7 +327,9 @@ int Thermal_End_Plate_Sketch(ThermalEndPlateRecord* rec, int x0, int y0, int x1,
 
     const int TP = Round_Pixel(rec->t_p * s), TE = Round_Pixel(rec->layer.t * s);
     /* drawn as computed: the overhang in use */
-    const int UE = Round_Pixel(Thermal_End_Plate_Overhang_In_Use(rec, nullptr) * s);
+    ThermalEndPlateRecord used;
+    Thermal_End_Plate_In_Use(rec, &used, nullptr);
+    const int UE = Round_Pixel(used.u_e * s);
     const int LE = Round_Pixel(rec->layer.l * s);
     const int B = Round_Pixel(10.0 * rec->t_p * s), TF = Round_Pixel(rec->t_fb * s);
     const int Y0 = y0 + 10;

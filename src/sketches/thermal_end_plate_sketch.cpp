@@ -26,7 +26,9 @@ void Thermal_End_Plate_Sketch_Extent(ThermalEndPlateRecord* rec, double* width_1
     if (rec == nullptr)
         return;
     const double W = 2 * _Beam_Length(rec) + 2 * rec->t_p + rec->layer.t;
-    const double H = 2 * Thermal_End_Plate_Overhang_In_Use(rec, nullptr) + rec->layer.l;
+    ThermalEndPlateRecord used;
+    Thermal_End_Plate_In_Use(rec, &used, nullptr);
+    const double H = 2 * used.u_e + rec->layer.l;
     if (width_1)
         *width_1 = W;
     if (width_2)
@@ -60,7 +62,9 @@ void Thermal_End_Plate_Print_Sketch(ThermalEndPlateRecord* rec, PrintStream* s, 
     if (view != 1 || !(w1 > 0.1))
         return;
     const double W = w1, t_e = rec->layer.t, l_e = rec->layer.l, t_p = rec->t_p;
-    const double h_b = rec->h_b, t_fb = rec->t_fb, u_e = Thermal_End_Plate_Overhang_In_Use(rec, nullptr);
+    ThermalEndPlateRecord used;
+    Thermal_End_Plate_In_Use(rec, &used, nullptr);
+    const double h_b = rec->h_b, t_fb = rec->t_fb, u_e = used.u_e;
     const FastenerRecord* b = &rec->bolts;
     const double x0 = x_ref - W / 2;
 

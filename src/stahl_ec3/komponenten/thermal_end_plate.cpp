@@ -149,20 +149,38 @@ static int _No_Load(const ThermalEndPlateRecord* rec)
     return std::fabs(rec->N_k) < 0.001 && std::fabs(rec->M_k) < 0.001 && rec->F_p_C < 0.001;
 }
 
-double Thermal_End_Plate_Overhang_In_Use(const ThermalEndPlateRecord* stored, PrintStream* s)
+void Thermal_End_Plate_In_Use(const ThermalEndPlateRecord* stored, ThermalEndPlateRecord* used,
+                              ThermalEndPlateNotes* notes)
 {
-    const double t_e = stored->layer.t;
-    double u_e = stored->u_e;
-    if (u_e < 0) {
-        u_e = 0;
-        if (s)
-            Print_Working_Value(s, "ü╬\\e╬r = %.1lf mm < 0", "ü╬\\e╬r = %.1lf mm", stored->u_e, u_e);
-    } else if (u_e > t_e) {
-        u_e = t_e;
-        if (s)
-            Print_Working_Value(s, "ü╬\\e╬r = %.1lf mm > t╬\\e╬r = %.1lf mm", "ü╬\\e╬r = %.1lf mm", stored->u_e, t_e, u_e);
+    assert(stored != used);
+    if (!stored || !used || stored == used)
+        return;
+    ThermalEndPlateNotes n = {};
+    *used = *stored;
+    const double t_e = used->layer.t;
+    if (used->u_e < 0) {
+        used->u_e = 0;
+        n.overhang = 1;
+    } else if (used->u_e > t_e) {
+        used->u_e = t_e;
+        n.overhang = 2;
     }
-    return u_e;
+    if (notes)
+        *notes = n;
+}
+
+/* The lines that say what is computed with where it is not what the
+   record holds. */
+static void _Working_Value_Lines(PrintStream* s, const ThermalEndPlateRecord* stored, const ThermalEndPlateRecord* used,
+                                 const ThermalEndPlateNotes* n)
+{
+    if (!s)
+        return;
+    if (n->overhang == 1)
+        Print_Working_Value(s, "ü╬\\e╬r = %.1lf mm < 0", "ü╬\\e╬r = %.1lf mm", stored->u_e, used->u_e);
+    else if (n->overhang == 2)
+        Print_Working_Value(s, "ü╬\\e╬r = %.1lf mm > t╬\\e╬r = %.1lf mm", "ü╬\\e╬r = %.1lf mm", stored->u_e, used->layer.t,
+                            used->u_e);
 }
 
 int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s, int detail, int msgbox)
@@ -170,6 +188,9 @@ int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s,
     (void)detail;
     if (!stored)
         return 0;
+    ThermalEndPlateRecord used;
+    ThermalEndPlateNotes notes;
+    Thermal_End_Plate_In_Use(stored, &used, &notes);
     int error = 0;
     if (_No_Load(stored)) {
         if (s)
@@ -221,8 +242,9 @@ int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s,
 
     /* the overhang of the end plate counts between 0 and the layer's
        thickness; the record keeps what was given */
-    const double t_e = stored->layer.t, l_e = stored->layer.l;
-    const double u_e = Thermal_End_Plate_Overhang_In_Use(stored, s);
+    _Working_Value_Lines(s, stored, &used, &notes);
+    const double t_e = used.layer.t, l_e = used.layer.l;
+    const double u_e = used.u_e;
 
     if (t_e > stored->t_p + 0.001) {
         if (s)
@@ -263,17 +285,17 @@ static const char* _Rows_Plural(int count)
 
 /* Bolts of the compression zone as pins in shear and bending; n_d the
    bolts that share V_Ed. 0 held, 1 failed. */
-static int _Check_Bolts_As_Pins(ThermalEndPlateRecord* rec, PrintStream* s, int detail, int n_d)
+static int _Check_Bolts_As_Pins(ThermalEndPlateRecord* used, PrintStream* s, int detail, int n_d)
 {
     const double indent = s ? Get_Paragraph_Indent() : 0;
-    FastenerRecord used;
-    Fastener_Record_In_Use(&rec->bolts, &used, nullptr, 0);
-    const FastenerRecord* bolt = &used;
-    const double t_e = rec->layer.t;
+    FastenerRecord bolts;
+    Fastener_Record_In_Use(&used->bolts, &bolts, nullptr, 0);
+    const FastenerRecord* bolt = &bolts;
+    const double t_e = used->layer.t;
     int shared = n_d;
     if (n_d == 0)
         shared = 1;
-    const double F_Ed = std::fabs(rec->V_Ed) / shared;
+    const double F_Ed = std::fabs(used->V_Ed) / shared;
     const double d_s = 2.0 * std::sqrt(bolt->A_s / M_PI);     /* diameter of the stress area */
 
     if (s) {
@@ -286,11 +308,11 @@ static int _Check_Bolts_As_Pins(ThermalEndPlateRecord* rec, PrintStream* s, int 
         Print_List_Text(s, ":\n");
         if (detail >= 2)
             Set_Paragraph_Indent(indent + 0.3);
-        if (detail >= 1 && rec->F_p_C > 0.1)
+        if (detail >= 1 && used->F_p_C > 0.1)
             Print_List_Text(s, "%s╬SDie Vorspannkraft wird analog EC 3-1-8 beim Nachweis der Schrauben nicht berücksichtigt.\n",
                             LINE_LEAD);
         if (detail >= 2) {
-            Print_List_Text(s, "%sBemessungsgröße V╬\\" "Ed╬r = %.2lf kN\n", LINE_LEAD, std::fabs(rec->V_Ed) * 0.001);
+            Print_List_Text(s, "%sBemessungsgröße V╬\\" "Ed╬r = %.2lf kN\n", LINE_LEAD, std::fabs(used->V_Ed) * 0.001);
             if (n_d == 0)
                 Print_List_Text(s, "%skeine Schraube im Druckbereich der Trennschicht  " G_ARROW "  Nachweis für n╬\\" "d╬r = %d Schraubenreihe.\n",
                                 LINE_LEAD, 1);
@@ -316,8 +338,8 @@ static int _Check_Bolts_As_Pins(ThermalEndPlateRecord* rec, PrintStream* s, int 
     Init_Fastener_Connection(&c);
     PartialFactors factors;
     Init_Partial_Factors(&factors);
-    factors.annex.gamma_M0 = rec->gamma_M0;
-    factors.annex.gamma_M2 = rec->gamma_M2;
+    factors.annex.gamma_M0 = used->gamma_M0;
+    factors.annex.gamma_M2 = used->gamma_M2;
     c.partial_factors = &factors;
 
     FastenerRecord* pin = &c.fastener;
@@ -335,14 +357,14 @@ static int _Check_Bolts_As_Pins(ThermalEndPlateRecord* rec, PrintStream* s, int 
     pin->d0_given = bolt->d + bolt->clearance;
     pin->d_pin = d_s;
     c.plate1.t = t_e;
-    c.plate2.t = rec->t_p;
+    c.plate2.t = used->t_p;
     c.forces_given = 1;
     c.F_v_Ed = F_Ed;
     c.M_Ed_given = 0.001 * t_e * F_Ed;          /* N·m */
     c.options |= FC_PIN_SEPARATION_LAYER | FC_PIN_MOMENT_GIVEN | FC_PIN_NO_BEARING | FC_NO_CHECK_PLATE2;
 
     const int failed = Check_Fastener_Connection(&c, s, detail > 0 ? 1 : 0);
-    rec->eta_b = c.U_max;
+    used->eta_b = c.U_max;
     if (s && detail >= 2)
         Set_Paragraph_Indent(indent);
     return failed || c.U_max < 0 || c.U_max > 1.0;
@@ -357,32 +379,32 @@ struct LayerValues {
     int tension_row[THERMAL_MAX_ROWS];
 };
 
-static void _Print_Effective_Length(const ThermalEndPlateRecord* rec, const LayerValues& v, PrintStream* s, int n)
+static void _Print_Effective_Length(const ThermalEndPlateRecord* used, const LayerValues& v, PrintStream* s, int n)
 {
-    const double l_e = rec->layer.l;
+    const double l_e = used->layer.l;
     Print_List_Text(s, "%s", LINE_LEAD);
     Print_List_Text(s, "╬H");
     Print_List_Text(s, "effektive Trennschichtlänge:\n");
     Set_Paragraph_Indent(Get_Paragraph_Indent() + 0.3);
-    if (rec->uniform_forces && v.k_t > 0)
+    if (used->uniform_forces && v.k_t > 0)
         Print_List_Text(s, "%sAnnahme: Schraubenzugkräfte gleichmäßig verteilt\n", LINE_LEAD);
-    const int with_N = std::fabs(rec->N_k) > 0.001, with_M = std::fabs(v.M0) > 0.001;
+    const int with_N = std::fabs(used->N_k) > 0.001, with_M = std::fabs(v.M0) > 0.001;
     if (with_N || with_M) {
         Print_List_Text(s, "%scharakteristische Schnittgrößen bzgl. der Trennschichtachse (e = %.1lf mm) ", LINE_LEAD, v.e);
         if (with_N)
-            Print_List_Text(s, "N = %.2lf kN", rec->N_k * 0.001);
+            Print_List_Text(s, "N = %.2lf kN", used->N_k * 0.001);
         if (with_N && with_M)
             Print_List_Text(s, ",  ");
         if (with_M)
             Print_List_Text(s, "M = %.2lf kNm", v.M0 * 1e-6);
         Print_List_Text(s, "\n");
     }
-    if (!rec->uniform_forces) {
+    if (!used->uniform_forces) {
         Print_List_Text(s, "%sSchraubenzugkraft " G_SUM "F╬\\r,i╬r = %.1lf kN,  " G_SUM "(F╬\\r,i╬r%sz╬\\r,i╬r) = %.1lf kNm\n",
                         LINE_LEAD, v.sum_F * 0.001, MULTIPLY_SIGN, v.sum_Fz * 1e-6);
     } else {
         Print_List_Text(s, "%selastische Spannungen%s oben/unten " G_SIGMA "╬\\o╬r = %.2lf N/mm²,  " G_SIGMA "╬\\u╬r = %.2lf N/mm²\n",
-                        LINE_LEAD, rec->F_p_C > 0.001 ? " (einschl. Vorspannung)" : "", v.sigma_o, v.sigma_u);
+                        LINE_LEAD, used->F_p_C > 0.001 ? " (einschl. Vorspannung)" : "", v.sigma_o, v.sigma_u);
         Print_List_Text(s, "%sNulldurchgang bzgl. der Trennschichtachse z╬\\0╬r = %.1lf mm", LINE_LEAD, v.z0);
         if (v.z0 > l_e / 2 - 0.001)
             Print_List_Text(s, "  " G_GE "  %.1lf mm  (überdrückt)", l_e / 2);
@@ -395,7 +417,7 @@ static void _Print_Effective_Length(const ThermalEndPlateRecord* rec, const Laye
             Print_List_Text(s, "%s  mit F╬\\r╬r = " G_SUM "F╬\\r,i╬r/%d = %.1lf kN, ", LINE_LEAD, v.k_t,
                             v.sum_F / v.k_t * 0.001);
             int k = 0;
-            for (int i = 0; i < _Rows(rec); i++) {
+            for (int i = 0; i < _Rows(used); i++) {
                 if (!v.tension_row[i])
                     continue;
                 k++;
@@ -403,11 +425,11 @@ static void _Print_Effective_Length(const ThermalEndPlateRecord* rec, const Laye
             }
             Print_List_Text(s, "\n");
         }
-        if (rec->F_p_C > 0.001) {
+        if (used->F_p_C > 0.001) {
             Print_List_Text(s, "%sVorspannkraft insgesamt " G_SUM "F╬\\p,C╬r = n%s%d%sF╬\\p,C╬r = %.1lf kN", LINE_LEAD,
-                            MULTIPLY_SIGN, rec->n_sr, MULTIPLY_SIGN, n * rec->F_p_C * 0.001);
+                            MULTIPLY_SIGN, used->n_sr, MULTIPLY_SIGN, n * used->F_p_C * 0.001);
             if (std::fabs(v.sum_p) > 0.001)
-                Print_List_Text(s, ",  %d%sF╬\\p,C╬r%s" G_SUM "z╬\\r,i╬r = %.1lf kNm", rec->n_sr, MULTIPLY_SIGN,
+                Print_List_Text(s, ",  %d%sF╬\\p,C╬r%s" G_SUM "z╬\\r,i╬r = %.1lf kNm", used->n_sr, MULTIPLY_SIGN,
                                 MULTIPLY_SIGN, v.sum_p * 1e-6);
             Print_List_Text(s, "\n");
         }
@@ -416,9 +438,9 @@ static void _Print_Effective_Length(const ThermalEndPlateRecord* rec, const Laye
     Print_List_Text(s, " = %s2%s(z + (M+" G_SUM "(F╬\\r,i╬r%sz╬\\r,i╬r)", v.sigma_o > v.sigma_u ? "-" : "", MULTIPLY_SIGN,
                     MULTIPLY_SIGN);
     if (std::fabs(v.sum_p) > 0.001)
-        Print_List_Text(s, "+%d%sF╬\\p,C╬r%s" G_SUM "z╬\\r,i╬r", rec->n_sr, MULTIPLY_SIGN, MULTIPLY_SIGN);
+        Print_List_Text(s, "+%d%sF╬\\p,C╬r%s" G_SUM "z╬\\r,i╬r", used->n_sr, MULTIPLY_SIGN, MULTIPLY_SIGN);
     Print_List_Text(s, ")/(N+" G_SUM "F╬\\r,i╬r");
-    if (rec->F_p_C > 0.001)
+    if (used->F_p_C > 0.001)
         Print_List_Text(s, "+" G_SUM "F╬\\p,C╬r");
     Print_List_Text(s, "))");
     Print_List_Text(s, " = %.1lf mm", v.h_m);
@@ -427,11 +449,11 @@ static void _Print_Effective_Length(const ThermalEndPlateRecord* rec, const Laye
 }
 
 /* The admissible mean stress of the approval and its line (detail 2). */
-static double _Admissible_Stress(const ThermalEndPlateRecord* rec, double S, PrintStream* s, int detail)
+static double _Admissible_Stress(const ThermalEndPlateRecord* used, double S, PrintStream* s, int detail)
 {
     double value, cap;
     const char* rule;
-    if (rec->approval == APPROVAL_UNTIL_2016) {
+    if (used->approval == APPROVAL_UNTIL_2016) {
         value = (S * S + S + 1.0) / 0.7;
         cap = 30.0;
         rule = " = (S²+S+1)/0.7 = %.2lf N/mm²  %s  30 N/mm²";
@@ -439,9 +461,9 @@ static double _Admissible_Stress(const ThermalEndPlateRecord* rec, double S, Pri
         /* no bearing area left beside the holes: the rule of the approval
            has no value, the layer cannot be counted on */
         value = 0.0;
-        cap = rec->layer.t >= 19.999 ? 63.0 : 42.0;
-        rule = rec->layer.t >= 19.999 ? " = 34.2%sS╬/0.70╬r = %.2lf N/mm²  %s  63 N/mm²" : " = 16.2%sS╬/0.75╬r = %.2lf N/mm²  %s  42 N/mm²";
-    } else if (rec->layer.t >= 19.999) {
+        cap = used->layer.t >= 19.999 ? 63.0 : 42.0;
+        rule = used->layer.t >= 19.999 ? " = 34.2%sS╬/0.70╬r = %.2lf N/mm²  %s  63 N/mm²" : " = 16.2%sS╬/0.75╬r = %.2lf N/mm²  %s  42 N/mm²";
+    } else if (used->layer.t >= 19.999) {
         value = 34.2 * std::pow(S, 0.70);
         cap = 63.0;
         rule = " = 34.2%sS╬/0.70╬r = %.2lf N/mm²  %s  63 N/mm²";
@@ -453,8 +475,8 @@ static double _Admissible_Stress(const ThermalEndPlateRecord* rec, double S, Pri
     const double admissible = std::fmin(value, cap);
     if (s && detail >= 2) {
         Print_List_Text(s, "%szulässige mittlere Druckspannung " G_SIGMA "╬\\m%s,zul╬r", LINE_LEAD,
-                        rec->approval == APPROVAL_UNTIL_2029 ? "d" : "");
-        if (rec->approval == APPROVAL_UNTIL_2016)
+                        used->approval == APPROVAL_UNTIL_2029 ? "d" : "");
+        if (used->approval == APPROVAL_UNTIL_2016)
             Print_List_Text(s, rule, value, Relation_Sign_LE((float)value, (float)cap));
         else
             Print_List_Text(s, rule, MULTIPLY_SIGN, value, Relation_Sign_LE((float)value, (float)cap));
@@ -467,23 +489,23 @@ static double _Admissible_Stress(const ThermalEndPlateRecord* rec, double S, Pri
 
 /* Lever arms of the rows about the layer's axis and the elastic edge
    stresses, compression negative. */
-static void _Edge_Stresses(const ThermalEndPlateRecord* rec, LayerValues& v, int rows, int n)
+static void _Edge_Stresses(const ThermalEndPlateRecord* used, LayerValues& v, int rows, int n)
 {
-    assert(rows >= 0 && rows <= THERMAL_MAX_ROWS);     /* _Rows(rec) */
-    const double b_e = rec->layer.b, l_e = rec->layer.l;
+    assert(rows >= 0 && rows <= THERMAL_MAX_ROWS);     /* _Rows(used) */
+    const double b_e = used->layer.b, l_e = used->layer.l;
 
-    v.e = rec->z_se - l_e / 2;
+    v.e = used->z_se - l_e / 2;
     double sum_z = 0;
     for (int i = 0; i < rows; i++) {
-        v.z[i] = rec->z_r[i] + v.e;
+        v.z[i] = used->z_r[i] + v.e;
         sum_z += v.z[i];
     }
-    v.M0 = rec->M_k + rec->N_k * v.e;
-    v.sum_p = std::fabs(sum_z) > 0.1 ? rec->n_sr * rec->F_p_C * sum_z : 0.0;
-    v.N = rec->N_k + n * rec->F_p_C;
+    v.M0 = used->M_k + used->N_k * v.e;
+    v.sum_p = std::fabs(sum_z) > 0.1 ? used->n_sr * used->F_p_C * sum_z : 0.0;
+    v.N = used->N_k + n * used->F_p_C;
 
     const double sigma_N = -v.N / (b_e * l_e);
-    const double k = 12.0 * (v.M0 + rec->n_sr * rec->F_p_C * sum_z) / (b_e * l_e * l_e * l_e);
+    const double k = 12.0 * (v.M0 + used->n_sr * used->F_p_C * sum_z) / (b_e * l_e * l_e * l_e);
     v.sigma_o = sigma_N + k * l_e / 2;
     v.sigma_u = sigma_N - k * l_e / 2;
     if (std::fabs(v.sigma_o - v.sigma_u) < 0.01)
@@ -494,9 +516,9 @@ static void _Edge_Stresses(const ThermalEndPlateRecord* rec, LayerValues& v, int
 
 /* Zero line and depth h0 of the compressed zone; 0 when the layer has no
    compression left. */
-static int _Compression_Zone(const ThermalEndPlateRecord* rec, LayerValues& v, PrintStream* s, int detail)
+static int _Compression_Zone(const ThermalEndPlateRecord* used, LayerValues& v, PrintStream* s, int detail)
 {
-    const double l_e = rec->layer.l;
+    const double l_e = used->layer.l;
 
     int compressed = 1;
     if (v.sigma_u > -0.001 && v.sigma_o > -0.001) {
@@ -536,21 +558,21 @@ static int _Compression_Zone(const ThermalEndPlateRecord* rec, LayerValues& v, P
 
 /* Rows in the tension zone and their forces; a row at the zero crossing
    belongs to neither zone. */
-static void _Tension_Rows(const ThermalEndPlateRecord* rec, LayerValues& v, int rows)
+static void _Tension_Rows(const ThermalEndPlateRecord* used, LayerValues& v, int rows)
 {
-    assert(rows >= 0 && rows <= THERMAL_MAX_ROWS);     /* _Rows(rec) */
-    const double l_e = rec->layer.l;
+    assert(rows >= 0 && rows <= THERMAL_MAX_ROWS);     /* _Rows(used) */
+    const double l_e = used->layer.l;
     const int bottom_compressed = v.bottom_compressed, top_compressed = v.top_compressed;
 
     for (int i = 0; i < rows; i++) {
         if ((bottom_compressed && v.z[i] < v.z0) || (top_compressed && v.z[i] > v.z0))
             v.tension_row[i] = 1;
     }
-    if (!rec->uniform_forces) {
+    if (!used->uniform_forces) {
         for (int i = 0; i < rows; i++) {
-            if (v.tension_row[i] && rec->F_r[i] > 0.001) {
-                v.sum_F += rec->F_r[i];
-                v.sum_Fz += rec->F_r[i] * v.z[i];
+            if (v.tension_row[i] && used->F_r[i] > 0.001) {
+                v.sum_F += used->F_r[i];
+                v.sum_Fz += used->F_r[i] * v.z[i];
                 v.k_t++;
             } else {
                 v.tension_row[i] = 0;
@@ -578,10 +600,10 @@ static void _Tension_Rows(const ThermalEndPlateRecord* rec, LayerValues& v, int 
 }
 
 /* Effective length of the uniform stress block; returns N + sum F_r,i. */
-static double _Block_Length(const ThermalEndPlateRecord* rec, LayerValues& v, PrintStream* s, int detail, int n)
+static double _Block_Length(const ThermalEndPlateRecord* used, LayerValues& v, PrintStream* s, int detail, int n)
 {
     const double N_total = v.N + v.sum_F;
-    if (std::fabs(rec->N_k) <= 0.001 && std::fabs(v.M0) <= 0.001 && rec->F_p_C <= 0.001)
+    if (std::fabs(used->N_k) <= 0.001 && std::fabs(v.M0) <= 0.001 && used->F_p_C <= 0.001)
         v.h_m = 0;
     else if (std::fabs(N_total) > 0.001) {
         v.h_m = 2.0 * ((v.M0 + v.sum_p + v.sum_Fz) / N_total + v.z_c);
@@ -591,17 +613,17 @@ static double _Block_Length(const ThermalEndPlateRecord* rec, LayerValues& v, Pr
         v.h_m = v.h0;
     }
     if (s && detail >= 2)
-        _Print_Effective_Length(rec, v, s, n);
+        _Print_Effective_Length(used, v, s, n);
     else if (s && detail == 1)
         Print_List_Text(s, "%seffektive Trennschichtlänge h╬\\m╬r = %.1lf mm\n", LINE_LEAD, v.h_m);
     return N_total;
 }
 
 /* Mean compression stress of the block. */
-static double _Mean_Stress(const ThermalEndPlateRecord* rec, const LayerValues& v, double N_total, PrintStream* s,
+static double _Mean_Stress(const ThermalEndPlateRecord* used, const LayerValues& v, double N_total, PrintStream* s,
                            int detail)
 {
-    const double b_e = rec->layer.b;
+    const double b_e = used->layer.b;
 
     const double D = 2.0 * b_e * (v.z_c * N_total + v.M0 + v.sum_p + v.sum_Fz);
     double sigma_m = std::fabs(D) > 0.001 ? N_total * N_total / D : 0.0;
@@ -611,14 +633,14 @@ static double _Mean_Stress(const ThermalEndPlateRecord* rec, const LayerValues& 
         Print_List_Text(s, "%smittlere Druckspannung " G_SIGMA "╬\\m╬r", LINE_LEAD);
         if (detail >= 2) {
             Print_List_Text(s, " = %s(N+" G_SUM "F╬\\r,i╬r", v.sigma_o > v.sigma_u ? "-" : "");
-            if (rec->F_p_C > 0.001)
+            if (used->F_p_C > 0.001)
                 Print_List_Text(s, "+" G_SUM "F╬\\p,C╬r");
             Print_List_Text(s, ")² / (b╬\\" "e╬r%s[2%sz%s(N+" G_SUM "F╬\\r,i╬r", MULTIPLY_SIGN, MULTIPLY_SIGN, MULTIPLY_SIGN);
-            if (rec->F_p_C > 0.001)
+            if (used->F_p_C > 0.001)
                 Print_List_Text(s, "+" G_SUM "F╬\\p,C╬r");
             Print_List_Text(s, ") + 2%s(M+" G_SUM "(F╬\\r,i╬r%sz╬\\r,i╬r)", MULTIPLY_SIGN, MULTIPLY_SIGN);
             if (std::fabs(v.sum_p) > 0.001)
-                Print_List_Text(s, "+%d%sF╬\\p,C╬r%s" G_SUM "z╬\\r,i╬r", rec->n_sr, MULTIPLY_SIGN, MULTIPLY_SIGN);
+                Print_List_Text(s, "+%d%sF╬\\p,C╬r%s" G_SUM "z╬\\r,i╬r", used->n_sr, MULTIPLY_SIGN, MULTIPLY_SIGN);
             Print_List_Text(s, ")])");
         }
         Print_List_Text(s, " = %.2lf N/mm²\n", sigma_m);
@@ -627,10 +649,10 @@ static double _Mean_Stress(const ThermalEndPlateRecord* rec, const LayerValues& 
 }
 
 /* Bolt rows inside the effective compression zone. */
-static int _Rows_In_Compression(const ThermalEndPlateRecord* rec, const LayerValues& v, int rows, double h_m)
+static int _Rows_In_Compression(const ThermalEndPlateRecord* used, const LayerValues& v, int rows, double h_m)
 {
-    assert(rows >= 0 && rows <= THERMAL_MAX_ROWS);     /* _Rows(rec) */
-    const double l_e = rec->layer.l;
+    assert(rows >= 0 && rows <= THERMAL_MAX_ROWS);     /* _Rows(used) */
+    const double l_e = used->layer.l;
     const int bottom_compressed = v.bottom_compressed, top_compressed = v.top_compressed;
 
     int rows_d = 0;
@@ -651,13 +673,13 @@ static int _Rows_In_Compression(const ThermalEndPlateRecord* rec, const LayerVal
 }
 
 /* Shape factor of the perforated pad: the holes replace the bolts' areas. */
-static double _Shape_Factor(const ThermalEndPlateRecord* rec, PrintStream* s, int detail, double indent, double h_m,
+static double _Shape_Factor(const ThermalEndPlateRecord* used, PrintStream* s, int detail, double indent, double h_m,
                             int rows_d, int n_d)
 {
-    const double t_e = rec->layer.t, b_e = rec->layer.b;
+    const double t_e = used->layer.t, b_e = used->layer.b;
 
     FastenerRecord bolt;
-    Fastener_Record_In_Use(&rec->bolts, &bolt, nullptr, 0);
+    Fastener_Record_In_Use(&used->bolts, &bolt, nullptr, 0);
     const double hole = bolt.d + bolt.clearance;
     const double A_s = M_PI * hole * hole / 4.0;
     const double U_s = M_PI * hole;
@@ -691,20 +713,20 @@ static double _Shape_Factor(const ThermalEndPlateRecord* rec, PrintStream* s, in
 }
 
 /* Admissible stress of the approval and the utilisation. */
-static double _Utilisation(ThermalEndPlateRecord* rec, PrintStream* s, int detail, double indent, double sigma_m,
+static double _Utilisation(ThermalEndPlateRecord* used, PrintStream* s, int detail, double indent, double sigma_m,
                            double S)
 {
-    const double admissible = _Admissible_Stress(rec, S, s, detail);
-    rec->sigma_m_zul = admissible;
-    const double sigma_md = rec->approval == APPROVAL_UNTIL_2029 ? 1.4 * sigma_m : sigma_m;
+    const double admissible = _Admissible_Stress(used, S, s, detail);
+    used->sigma_m_zul = admissible;
+    const double sigma_md = used->approval == APPROVAL_UNTIL_2029 ? 1.4 * sigma_m : sigma_m;
     double eta = admissible > 0 ? sigma_md / admissible : 1000.0;
     if (eta > 1.0 && eta < 1.001)
         eta = 1.0;
-    rec->eta_e = eta;
+    used->eta_e = eta;
     if (s) {
-        const char* d = rec->approval == APPROVAL_UNTIL_2029 ? "d" : "";
+        const char* d = used->approval == APPROVAL_UNTIL_2029 ? "d" : "";
         if (detail >= 2) {
-            if (rec->approval == APPROVAL_UNTIL_2029)
+            if (used->approval == APPROVAL_UNTIL_2029)
                 Print_List_Text(s, "%sBemessungsspannung " G_SIGMA "╬\\md╬r = %.2lf N/mm²\n", LINE_LEAD, sigma_md);
             Print_List_Text(s, "%sAuslastung der Trennschicht", LINE_LEAD);
         } else if (detail == 1) {
@@ -723,31 +745,31 @@ static double _Utilisation(ThermalEndPlateRecord* rec, PrintStream* s, int detai
     return eta;
 }
 
-double Check_Separation_Layer(ThermalEndPlateRecord* rec, PrintStream* s, int detail)
+double Check_Separation_Layer(ThermalEndPlateRecord* used, PrintStream* s, int detail)
 {
-    if (!rec)
+    if (!used)
         return -1;
-    if (_No_Load(rec))
+    if (_No_Load(used))
         return 0;
     const double indent = s ? Get_Paragraph_Indent() : 0;
-    const int rows = _Rows(rec);
-    const int n = rows * rec->n_sr;
+    const int rows = _Rows(used);
+    const int n = rows * used->n_sr;
 
     LayerValues v;
     memset(&v, 0, sizeof v);
-    _Edge_Stresses(rec, v, rows, n);
+    _Edge_Stresses(used, v, rows, n);
 
     int n_d = 0;
-    if (!_Compression_Zone(rec, v, s, detail)) {
+    if (!_Compression_Zone(used, v, s, detail)) {
         v.h_m = 0;
         n_d = rows;
-        if (std::fabs(rec->V_Ed) <= 0.001)
+        if (std::fabs(used->V_Ed) <= 0.001)
             return 0;
-        return _Check_Bolts_As_Pins(rec, s, detail, n_d) ? -1 : 0;
+        return _Check_Bolts_As_Pins(used, s, detail, n_d) ? -1 : 0;
     }
 
-    _Tension_Rows(rec, v, rows);
-    const double N_total = _Block_Length(rec, v, s, detail, n);
+    _Tension_Rows(used, v, rows);
+    const double N_total = _Block_Length(used, v, s, detail, n);
 
     if (v.h_m < 0.001) {
         if (s && detail >= 1)
@@ -764,42 +786,59 @@ double Check_Separation_Layer(ThermalEndPlateRecord* rec, PrintStream* s, int de
     }
     const double h_m = v.h_m;
 
-    const double sigma_m = _Mean_Stress(rec, v, N_total, s, detail);
+    const double sigma_m = _Mean_Stress(used, v, N_total, s, detail);
     if (s && detail >= 2)
         Set_Paragraph_Indent(indent);
 
-    const int rows_d = _Rows_In_Compression(rec, v, rows, h_m);
-    n_d = rows_d * rec->n_sr;
-    const double S = _Shape_Factor(rec, s, detail, indent, h_m, rows_d, n_d);
-    const double eta = _Utilisation(rec, s, detail, indent, sigma_m, S);
+    const int rows_d = _Rows_In_Compression(used, v, rows, h_m);
+    n_d = rows_d * used->n_sr;
+    const double S = _Shape_Factor(used, s, detail, indent, h_m, rows_d, n_d);
+    const double eta = _Utilisation(used, s, detail, indent, sigma_m, S);
     if (eta > 1.0)
         return -1;
 
-    if (std::fabs(rec->V_Ed) <= 0.001)
+    if (std::fabs(used->V_Ed) <= 0.001)
         return h_m;
-    return _Check_Bolts_As_Pins(rec, s, detail, n_d) ? -1 : h_m;
+    return _Check_Bolts_As_Pins(used, s, detail, n_d) ? -1 : h_m;
 }
 
 /* ---- resistance -------------------------------------------------------- */
 
-int Thermal_End_Plate_Compute(ThermalEndPlateRecord* rec, PrintStream* s, int detail)
+static int _Compute(ThermalEndPlateRecord* used, PrintStream* s, int detail);
+
+/* Computes on the working values of _In_Use; only the results go back into
+   the record. */
+int Thermal_End_Plate_Compute(ThermalEndPlateRecord* stored, PrintStream* s, int detail)
 {
-    if (!rec)
+    if (!stored)
         return 1;
-    Thermal_End_Plate_Clear(rec);
+    ThermalEndPlateRecord used;
+    Thermal_End_Plate_In_Use(stored, &used, nullptr);
+    const int result = _Compute(&used, s, detail);
+    stored->A_eff = used.A_eff;
+    stored->sigma_m_zul = used.sigma_m_zul;
+    stored->F_c_e_Rd = used.F_c_e_Rd;
+    stored->eta_e = used.eta_e;
+    stored->eta_b = used.eta_b;
+    return result;
+}
+
+static int _Compute(ThermalEndPlateRecord* used, PrintStream* s, int detail)
+{
+    Thermal_End_Plate_Clear(used);
     /* only the two approvals have a rule; the check refuses any other */
-    if (rec->approval != APPROVAL_UNTIL_2016 && rec->approval != APPROVAL_UNTIL_2029)
+    if (used->approval != APPROVAL_UNTIL_2016 && used->approval != APPROVAL_UNTIL_2029)
         return 1;
-    const double t_e = rec->layer.t, b_e = rec->layer.b, l_e = rec->layer.l;
+    const double t_e = used->layer.t, b_e = used->layer.b, l_e = used->layer.l;
 
     if (s) {
         Print_List_Text(s, "%sDie Berechnung gilt für Elastomerlager des bauaufsichtlich zugelassenen Lagertyps", LINE_LEAD);
         Print_List_Text(s, ",\n%s  Zulassung als Baulager bis %s", LINE_LEAD,
-                        rec->approval == APPROVAL_UNTIL_2016 ? "2016 (zurückgezogen)" : "2029");
+                        used->approval == APPROVAL_UNTIL_2016 ? "2016 (zurückgezogen)" : "2029");
         Print_List_Text(s, ".\n");
         Print_List_Text(s, "%sDas Berechnungsverfahren gilt ebenso für den Anschluss eines Stahlträgers an eine Stahlbetonstütze.\n",
                         LINE_LEAD);
-        if (t_e - 0.001 > rec->u_e) {
+        if (t_e - 0.001 > used->u_e) {
             static const double TAB[] = { 5.5 };
             Set_Paragraph_Tabs(2, nullptr, TAB, 1);
             Print_List_Text(s, "%sü╬\\" "e╬r ╬H<╬r t╬\\" "e╬r: ╬tEs wird empfohlen, einen umlaufenden Randabstand gleich der Dicke der\n",
@@ -807,19 +846,19 @@ int Thermal_End_Plate_Compute(ThermalEndPlateRecord* rec, PrintStream* s, int de
             Print_List_Text(s, "╬tthermischen Trennschicht zu verwenden %s\n", Warning_Mark_Markup());
         }
         Print_List_Text(s, "%sDie Schrauben werden mit dem Gewinde in der Scherfuge nachgewiesen.\n", LINE_LEAD);
-        if (rec->F_p_C > 0.1)
+        if (used->F_p_C > 0.1)
             Print_List_Text(s, "%sBei der Berechnung der Trennschicht wird eine Vorspannkraft der Schrauben von F╬\\p,C╬r = %.1lf kN berücksichtigt.\n",
-                            LINE_LEAD, rec->F_p_C * 0.001);
+                            LINE_LEAD, used->F_p_C * 0.001);
         if (detail > 0)
             Add_Paragraph_Space(0.1);
     }
 
-    const double h = Check_Separation_Layer(rec, s, detail);
+    const double h = Check_Separation_Layer(used, s, detail);
     if (h < -0.001)
         return 1;
     if (h < 0.001) {
-        rec->F_c_e_Rd = 0;
-        rec->A_eff = 0;
+        used->F_c_e_Rd = 0;
+        used->A_eff = 0;
         if (s)
             Print_List_Text(s, "%sTrennschicht nicht belastet  " G_ARROW "  F╬\\" "c,e,Rd╬r = " G_INFINITY "\n", LINE_LEAD);
         return 0;
@@ -829,18 +868,18 @@ int Thermal_End_Plate_Compute(ThermalEndPlateRecord* rec, PrintStream* s, int de
 
     /* Effective width at the compression flange: the spread on the far side
        is limited by the overhang of the layer below the beam. */
-    const double weld = std::sqrt(2.0) * rec->a_p;
-    const double f = 1.25 * rec->t_p + 0.5 * t_e + weld;
-    const double u_b = l_e + rec->z_sb - rec->z_se - rec->h_b;
-    const double b_eff = rec->t_fb + f + std::fmin(u_b, f);
-    rec->A_eff = b_e * b_eff;
-    double f_e = rec->sigma_m_zul;
-    if (rec->approval == APPROVAL_UNTIL_2029)
+    const double weld = std::sqrt(2.0) * used->a_p;
+    const double f = 1.25 * used->t_p + 0.5 * t_e + weld;
+    const double u_b = l_e + used->z_sb - used->z_se - used->h_b;
+    const double b_eff = used->t_fb + f + std::fmin(u_b, f);
+    used->A_eff = b_e * b_eff;
+    double f_e = used->sigma_m_zul;
+    if (used->approval == APPROVAL_UNTIL_2029)
         f_e *= 5.0 / 7.0;
-    rec->F_c_e_Rd = rec->A_eff * f_e / rec->gamma_Me;
+    used->F_c_e_Rd = used->A_eff * f_e / used->gamma_Me;
 
     if (!s)
-        return rec->F_c_e_Rd < 0.001 ? 1 : 0;
+        return used->F_c_e_Rd < 0.001 ? 1 : 0;
 
     const double indent = Get_Paragraph_Indent();
     const char* heading = "Tragfähigkeit eines Stirnblechstoßes mit thermischer Trennschicht:\n";
@@ -868,22 +907,22 @@ int Thermal_End_Plate_Compute(ThermalEndPlateRecord* rec, PrintStream* s, int de
             Print_List_Text(s, " = %.1lf mm", b_eff);
         }
         if (weld > 0.001)
-            Print_List_Text(s, ",  a╬\\p╬r = %.1lf mm", rec->a_p);
+            Print_List_Text(s, ",  a╬\\p╬r = %.1lf mm", used->a_p);
         Print_List_Text(s, "\n");
         Print_List_Text(s, "%seffektive Fläche der Trennschicht A╬\\" "eff╬r", LINE_LEAD);
         Print_List_Text(s, " = b╬\\" "e╬r%sb╬\\" "eff╬r", MULTIPLY_SIGN);
-        Print_List_Text(s, " = %.2lf cm²\n", rec->A_eff * 0.01);
+        Print_List_Text(s, " = %.2lf cm²\n", used->A_eff * 0.01);
     }
     Print_List_Text(s, "%sF╬\\" "c,e,Rd╬r = A╬\\" "eff╬r %s f╬\\" "e╬r / " G_GAMMA "╬\\Me╬r = %.1lf kN", LINE_LEAD,
-                    MULTIPLY_SIGN, rec->F_c_e_Rd * 0.001);
+                    MULTIPLY_SIGN, used->F_c_e_Rd * 0.001);
     if (detail == 1)
-        Print_List_Text(s, ",  A╬\\" "eff╬r = %.2lf cm²", rec->A_eff * 0.01);
+        Print_List_Text(s, ",  A╬\\" "eff╬r = %.2lf cm²", used->A_eff * 0.01);
     if (detail >= 1) {
         Print_List_Text(s, ",  f╬\\" "e╬r = " G_SIGMA "╬\\m,zul╬r = %.2lf N/mm²", f_e);
-        Print_List_Text(s, ",  " G_GAMMA "╬\\Me╬r = %.2lf", rec->gamma_Me);
+        Print_List_Text(s, ",  " G_GAMMA "╬\\Me╬r = %.2lf", used->gamma_Me);
     }
     Print_List_Text(s, "\n");
-    const int failure = Print_Resistance_End(s, rec->F_c_e_Rd);
+    const int failure = Print_Resistance_End(s, used->F_c_e_Rd);
     if (detail > 0)
         Set_Paragraph_Indent(indent);
     return failure;

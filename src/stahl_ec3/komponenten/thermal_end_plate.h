@@ -64,20 +64,28 @@ void Thermal_End_Plate_Defaults(ThermalEndPlateRecord* rec);
 void Thermal_End_Plate_Copy(const ThermalEndPlateRecord* src, ThermalEndPlateRecord* dst);
 /* With std_factors set: γM0 and γM2 from the national annex. */
 void Thermal_End_Plate_Prepare(ThermalEndPlateRecord* rec);
-/* Checks the input before Compute; messages go to the print list s (may be
-   null) and, with msgbox set, to a message box. 0 input complete, 1 input
-   error. */
+/* Why the working values of Thermal_End_Plate_In_Use differ from the
+   stored ones, for the check's lines. */
+struct ThermalEndPlateNotes {
+    int overhang;               /* u_e computed with 0 (1: below 0) or t_e (2: beyond the layer) */
+};
+/* used becomes the copy of stored (never stored itself) that Check, Compute
+   and the pictures work with, and notes (may be null) why it differs: the
+   overhang u_e of the end plate beyond the layer counts not below 0 and
+   not beyond the layer's thickness t_e. Writes nothing; the check says it
+   ("..., gerechnet mit ü_e = ..."). */
+void Thermal_End_Plate_In_Use(const ThermalEndPlateRecord* stored, ThermalEndPlateRecord* used,
+                              ThermalEndPlateNotes* notes);
+/* Checks the input before Compute (on the working values of
+   Thermal_End_Plate_In_Use); messages go to the print list s (may be null)
+   and, with msgbox set, to a message box. 0 input complete, 1 input error. */
 int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s, int detail, int msgbox);
-/* The overhang u_e of the end plate beyond the layer as the check and the
-   pictures count it: not below 0 and not beyond the layer's thickness t_e.
-   With a stream a limited value is said ("..., gerechnet mit ü_e = ...");
-   the stored record keeps what was given. */
-double Thermal_End_Plate_Overhang_In_Use(const ThermalEndPlateRecord* stored, PrintStream* s);
 /* Computes A_eff (mm²), sigma_m_zul (N/mm²), F_c_e_Rd (N) and the
-   utilisations eta_e and eta_b into rec and writes the derivation to s (null:
-   none) at the given detail (DETAIL_*). 0 success, 1 failure, also for a
-   resistance of 0 or below (marked in the print list). */
-int Thermal_End_Plate_Compute(ThermalEndPlateRecord* rec, PrintStream* s, int detail);
+   utilisations eta_e and eta_b on the working values and puts these results,
+   and only these, into stored; writes the derivation to s (null: none) at
+   the given detail (DETAIL_*). 0 success, 1 failure, also for a resistance
+   of 0 or below (marked in the print list). */
+int Thermal_End_Plate_Compute(ThermalEndPlateRecord* stored, PrintStream* s, int detail);
 /* Writes the component's block (version THERMAL_END_PLATE_BLOCK_VERSION
    first) to fp. 0 success, 1 write error. */
 int Thermal_End_Plate_Write(FILE* fp, const ThermalEndPlateRecord* rec);
@@ -90,9 +98,10 @@ int Thermal_End_Plate_Read(FILE* fp, ThermalEndPlateRecord* rec);
 void Thermal_End_Plate_Print_Input(const ThermalEndPlateRecord* stored, PrintStream* s, int info);
 
 /* The layer under the characteristic forces and the bolts of its compression
-   zone as pins: the effective length h_m (> 0), 0 without compression zone
-   or load, -1 when a check fails. Stores sigma_m_zul, eta_e and eta_b. */
-double Check_Separation_Layer(ThermalEndPlateRecord* rec, PrintStream* s, int detail);
+   zone as pins, on the working record used: the effective length h_m (> 0),
+   0 without compression zone or load, -1 when a check fails. Puts
+   sigma_m_zul, eta_e and eta_b into used. */
+double Check_Separation_Layer(ThermalEndPlateRecord* used, PrintStream* s, int detail);
 
 /* What the component's page leaves out of its fastener block (its page and
    its check take it from here). */

@@ -276,12 +276,12 @@ TEST_F(ThermalEndPlateTest, CheckRules)
 
     /* the overhang counts within 0..t_e (t_e 10); the record keeps what
        was given and the print list says what is computed with */
-    struct OverhangCase { double u_e, in_use; const char* note; };
+    struct OverhangCase { double u_e, in_use; int noted; const char* note; };
     static const OverhangCase OVERHANGS[] = {
-        { -3, 0, "\x81\xCE\\e\xCEr = -3.0 mm < 0, gerechnet mit \x81\xCE\\e\xCEr = 0.0 mm\n" },
-        { 25, 10, "\x81\xCE\\e\xCEr = 25.0 mm > t\xCE\\e\xCEr = 10.0 mm, gerechnet mit \x81\xCE\\e\xCEr = 10.0 mm\n" },
-        { 10, 10, nullptr },
-        { 4, 4, nullptr },
+        { -3, 0, 1, "\x81\xCE\\e\xCEr = -3.0 mm < 0, gerechnet mit \x81\xCE\\e\xCEr = 0.0 mm\n" },
+        { 25, 10, 2, "\x81\xCE\\e\xCEr = 25.0 mm > t\xCE\\e\xCEr = 10.0 mm, gerechnet mit \x81\xCE\\e\xCEr = 10.0 mm\n" },
+        { 10, 10, 0, nullptr },
+        { 4, 4, 0, nullptr },
     };
     for (const OverhangCase& c : OVERHANGS) {
         Defaults();
@@ -291,12 +291,27 @@ TEST_F(ThermalEndPlateTest, CheckRules)
         Thermal_End_Plate_Check(&rec, cap.Stream(), 0, 0);
         EXPECT_EQ(rec.u_e, c.u_e);
         EXPECT_EQ(Block_Written(Thermal_End_Plate_Write, &rec), stored) << c.u_e;
-        EXPECT_DOUBLE_EQ(Thermal_End_Plate_Overhang_In_Use(&rec, nullptr), c.in_use) << c.u_e;
+        ThermalEndPlateRecord used;
+        ThermalEndPlateNotes notes;
+        Thermal_End_Plate_In_Use(&rec, &used, &notes);
+        EXPECT_DOUBLE_EQ(used.u_e, c.in_use) << c.u_e;
+        EXPECT_EQ(notes.overhang, c.noted) << c.u_e;
         if (c.note)
             EXPECT_TRUE(cap.Contains(c.note)) << cap.Text();
         else
             EXPECT_FALSE(cap.Contains("gerechnet mit")) << cap.Text();
+        /* the computation starts from the same overhang, recommends one of
+           t_e where it computes with less, and puts back only its results */
+        CaptureStream computed;
+        EXPECT_EQ(Thermal_End_Plate_Compute(&rec, computed.Stream(), 0), 0) << c.u_e;
+        EXPECT_EQ(Block_Written(Thermal_End_Plate_Write, &rec), stored) << c.u_e;
+        EXPECT_EQ(computed.Contains("Es wird empfohlen"), c.in_use < 10) << c.u_e << "\n" << computed.Text();
+        EXPECT_GT(rec.F_c_e_Rd, 0) << c.u_e;
     }
+    /* the stored record is never its own working record */
+    rec.u_e = 25;
+    EXPECT_DEBUG_DEATH(Thermal_End_Plate_In_Use(&rec, &rec, nullptr), "");
+    EXPECT_EQ(rec.u_e, 25);
 
     /* an approval without rule is no resistance, not a success */
     Defaults();
