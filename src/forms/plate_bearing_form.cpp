@@ -220,7 +220,7 @@ int Plate_Bearing_Sketch(PlateBearingRecord* entered, int x0, int y0, int x1, in
     if (Show_Sketch_Error_If(Plate_Bearing_Check(entered, nullptr, 0, 0), x0 + 30, y0 + 30))
         return 1;
     PlateBearingRecord used;            /* drawn as the edition computes it */
-    Plate_Bearing_In_Use(entered, &used);
+    Plate_Bearing_In_Use(entered, &used, nullptr);
     const PlateBearingRecord* rec = &used;
     const FastenerRecord* f = &rec->fastener;
     const double d = f->d, e1 = rec->e1, e2 = rec->e2, p1 = rec->p1, p2 = rec->p2;

@@ -51,7 +51,7 @@ void Plate_Bearing_Sketch_Extent(PlateBearingRecord* entered, double* width_1, d
     if (entered == nullptr)
         return;
     PlateBearingRecord used;            /* drawn as the edition computes it */
-    Plate_Bearing_In_Use(entered, &used);
+    Plate_Bearing_In_Use(entered, &used, nullptr);
     PlateBearingRecord* rec = &used;
     const FastenerRecord& f = rec->fastener;
     double d = f.d, t = rec->plate.t;
@@ -291,7 +291,7 @@ void Plate_Bearing_Print_Sketch(PlateBearingRecord* entered, PrintStream* s, dou
     if (entered == nullptr)
         return;
     PlateBearingRecord used;            /* drawn as the edition computes it */
-    Plate_Bearing_In_Use(entered, &used);
+    Plate_Bearing_In_Use(entered, &used, nullptr);
     PlateBearingRecord* rec = &used;
     Init_Plot_Palette();
     double w1, w2, h1, h2;

@@ -29,8 +29,8 @@ struct BoltsShearRecord {
     double F_t_Ed;              /* N per fastener */
     double F_v_Rd;              /* N, shear (or slip) resistance of the group */
     double F_t_Rd;              /* N, tension resistance of the group */
-    int shear_category;         /* 1 A, 3 C; set by Check */
-    int tension_category;       /* 4 D, 5 E; set by Check */
+    int shear_category;         /* 1 A, 3 C, following the fastener; a result, not stored in the file */
+    int tension_category;       /* 4 D, 5 E, following the fastener; a result, not stored in the file */
 };
 
 /* Version of the component's block in the input file. */
@@ -50,14 +50,24 @@ void Bolts_Shear_Defaults(BoltsShearRecord* rec);
 void Bolts_Shear_Copy(const BoltsShearRecord* src, BoltsShearRecord* dst);
 /* With std_factors set: γM2 and γM3 from the national annex. */
 void Bolts_Shear_Prepare(BoltsShearRecord* rec);
-/* Checks and completes the input before Compute; messages go to the print
-   list s (may be null) and, with msgbox set, to a message box. 0 input
-   complete, 1 input error. */
-int Bolts_Shear_Check(BoltsShearRecord* rec, PrintStream* s, int detail, int msgbox);
-/* Computes F_v_Rd and F_t_Rd (N, of the group) into rec and writes the
-   derivation to s (null: none) at the given detail (DETAIL_*). 0 success, 1
-   failure, also for a resistance of 0 or below (marked in the print list). */
-int Bolts_Shear_Compute(BoltsShearRecord* rec, PrintStream* s, int detail);
+/* Why a working value differs from the stored one. */
+struct BoltsShearNotes {
+    int slip_class;             /* a class the edition in force does not offer */
+};
+/* The values the check and the computation work with, derived from stored
+   into used (never stored itself) and why into notes (may be null): the
+   fastener as the edition in force computes it, the categories following
+   it, the slip class the edition offers. */
+void Bolts_Shear_In_Use(const BoltsShearRecord* stored, BoltsShearRecord* used, BoltsShearNotes* notes);
+/* Checks the input before Compute; messages go to the print list s (may be
+   null) and, with msgbox set, to a message box. 0 input complete, 1 input
+   error. */
+int Bolts_Shear_Check(const BoltsShearRecord* stored, PrintStream* s, int detail, int msgbox);
+/* Computes F_v_Rd, F_t_Rd (N, of the group) and the categories into stored
+   and writes the derivation to s (null: none) at the given detail
+   (DETAIL_*). 0 success, 1 failure, also for a resistance of 0 or below
+   (marked in the print list). */
+int Bolts_Shear_Compute(BoltsShearRecord* stored, PrintStream* s, int detail);
 /* Writes the component's block (version BOLTS_SHEAR_BLOCK_VERSION first) to
    fp. 0 success, 1 write error. */
 int Bolts_Shear_Write(FILE* fp, const BoltsShearRecord* rec);
@@ -67,7 +77,7 @@ int Bolts_Shear_Write(FILE* fp, const BoltsShearRecord* rec);
 int Bolts_Shear_Read(FILE* fp, BoltsShearRecord* rec);
 /* The input as print-list lines to s; info adds the material parameter lines.
    */
-void Bolts_Shear_Print_Input(BoltsShearRecord* rec, PrintStream* s, int info);
+void Bolts_Shear_Print_Input(const BoltsShearRecord* stored, PrintStream* s, int info);
 
 /* What the component's page leaves out of its fastener block (its page and
    its check take it from here): with tension the nut is needed, so no

@@ -1,6 +1,7 @@
 #include "stahl_ec3/komponenten/plate_bearing.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -99,21 +100,22 @@ int Plate_Bearing_Angle_In_Use(const PlateBearingRecord* rec)
 /* The working copy with everything the check and the computation derive:
    the fastener for the edition, the angle's section values and its leg as
    the plate (2025), the plate's material values for its thickness and the
-   length of the joint. The derivations' lines and input errors go to s. */
-static int _In_Use(const PlateBearingRecord* rec, PlateBearingRecord* used, PrintStream* s, int msgbox)
+   length of the joint. The derivations' lines and input errors go to s
+   (the check's), none without it. */
+static int _Derive(const PlateBearingRecord* stored, PlateBearingRecord* used, PrintStream* s, int msgbox)
 {
-    Plate_Bearing_Copy(rec, used);
+    Plate_Bearing_Copy(stored, used);
     int error = 0;
     if (Derive_Fastener_Record(&used->fastener, s, msgbox))
         error = 1;
-    used->L_j = rec->n_s1 > 2 ? (rec->n_s1 - 1) * rec->p1 : 0.0;
-    if (Plate_Bearing_Angle_In_Use(rec)) {
+    used->L_j = stored->n_s1 > 2 ? (stored->n_s1 - 1) * stored->p1 : 0.0;
+    if (Plate_Bearing_Angle_In_Use(stored)) {
         Profile_Compute(&used->angle, s, 0, "Winkelprofil");     /* the material is checked as the plate's */
         /* one bolt across the force, one shear plane, the leg as the plate */
         used->n_s2 = 1;
         used->m = 1;
         used->p2 = 0.0;
-        used->leg = rec->leg < 1 ? 1 : rec->leg > 2 ? 2 : rec->leg;
+        used->leg = stored->leg < 1 ? 1 : stored->leg > 2 ? 2 : stored->leg;
         used->plate.t = used->leg == 1 ? used->angle.t_w : used->angle.t_fo;
         Copy_Steel_Material(&used->angle.material, &used->plate.material);
     }
@@ -122,41 +124,44 @@ static int _In_Use(const PlateBearingRecord* rec, PlateBearingRecord* used, Prin
     return error;
 }
 
-void Plate_Bearing_In_Use(const PlateBearingRecord* rec, PlateBearingRecord* used)
+void Plate_Bearing_In_Use(const PlateBearingRecord* stored, PlateBearingRecord* used, PlateBearingNotes* notes)
 {
-    if (rec && used)
-        _In_Use(rec, used, nullptr, 0);
+    assert(stored != used);
+    if (!stored || !used || stored == used)
+        return;
+    _Derive(stored, used, nullptr, 0);
+    if (notes)
+        *notes = PlateBearingNotes{};
 }
 
-int Plate_Bearing_Check(PlateBearingRecord* rec, PrintStream* s, int detail, int msgbox)
+int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
-    if (!rec)
+    if (!stored)
         return 1;
     int error = 0;
-    if (rec->n_s1 > 1)
-        error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\1╬r", "p1", rec->p1, "mm");
-    if (rec->n_s2 > 1)
-        error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\2╬r", "p2", rec->p2, "mm");
-    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n╬\\s1╬r", "ns1", rec->n_s1, MAX_BEARING_BOLTS))
+    if (stored->n_s1 > 1)
+        error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\1╬r", "p1", stored->p1, "mm");
+    if (stored->n_s2 > 1)
+        error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\2╬r", "p2", stored->p2, "mm");
+    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n╬\\s1╬r", "ns1", stored->n_s1, MAX_BEARING_BOLTS))
         error = 1;
-    if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben je Schraubenreihe", "n╬\\s2╬r", "ns2", rec->n_s2,
+    if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben je Schraubenreihe", "n╬\\s2╬r", "ns2", stored->n_s2,
                           MAX_BEARING_BOLTS))
         error = 1;
     /* 2010: bearing only; the angle, the block tearing and the deformation
        limit stay in the record for the 2025 edition. Both editions compute
        on the working copy: the record keeps the user's inputs. */
     /* the page offers bolts only: another kind is the user's to change */
-    if (Check_Fastener_Kind_Offered(&rec->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
+    if (Check_Fastener_Kind_Offered(&stored->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
         error = 1;
-    if (Check_Fastener_Options_Offered(&rec->fastener, PLATE_BEARING_FASTENER_PAGE, s, msgbox))
+    if (Check_Fastener_Options_Offered(&stored->fastener, PLATE_BEARING_FASTENER_PAGE, s, msgbox))
         error = 1;
     PlateBearingRecord used;
-    if (_In_Use(rec, &used, s, msgbox))
+    if (_Derive(stored, &used, s, msgbox))
         error = 1;
-    rec->L_j = used.L_j;
     /* γM2 divides every resistance: a factor of 0 is an input error */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", rec->gamma_M2, "");
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "");
     return error;
 }
 
@@ -276,14 +281,16 @@ static int _Compute_Block_Tearing(PlateBearingRecord* rec, double sum, double d0
 
 static int _Compute(PlateBearingRecord* rec, PrintStream* s, int detail);
 
-int Plate_Bearing_Compute(PlateBearingRecord* rec, PrintStream* s, int detail)
+int Plate_Bearing_Compute(PlateBearingRecord* stored, PrintStream* s, int detail)
 {
-    if (!rec)
+    if (!stored)
         return 1;
     PlateBearingRecord used;
-    Plate_Bearing_In_Use(rec, &used);
+    Plate_Bearing_In_Use(stored, &used, nullptr);
     const int result = _Compute(&used, s, detail);
-    rec->F_b_Rd = used.F_b_Rd;
+    /* the results only: the file stores neither */
+    stored->F_b_Rd = used.F_b_Rd;
+    stored->L_j = used.L_j;
     return result;
 }
 
@@ -472,84 +479,83 @@ int Plate_Bearing_Read(FILE* fp, PlateBearingRecord* rec)
     return 0;
 }
 
-void Plate_Bearing_Print_Input(PlateBearingRecord* entered, PrintStream* s, int info)
+void Plate_Bearing_Print_Input(const PlateBearingRecord* stored, PrintStream* s, int info)
 {
-    if (!entered || !s)
+    if (!stored || !s)
         return;
     PlateBearingRecord used;            /* the values the edition computes with */
-    Plate_Bearing_In_Use(entered, &used);
-    PlateBearingRecord* rec = &used;
+    Plate_Bearing_In_Use(stored, &used, nullptr);
     const double indent = Get_Paragraph_Indent();
     Print_List_Text(s, "%sVerbindungsmittel:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    Print_Fastener_Record(&rec->fastener, -1, 5, s, info);
+    Print_Fastener_Record(&used.fastener, -1, 5, s, info);
     Set_Paragraph_Indent(indent);
 
     Print_List_Text(s, "%sAnschlussblech:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    if (Plate_Bearing_Angle_In_Use(rec)) {
+    if (Plate_Bearing_Angle_In_Use(&used)) {
         Print_List_Text(s, "%seinseitig angeschlossener Winkel", LINE_LEAD);
         Print_List_Text(s, ":\n");
         Set_Paragraph_Indent(indent + 0.6);
-        Profile_Print(&rec->angle, s, 1, info, 1);
-        if (std::fabs(rec->angle.h - rec->angle.b_fo) > 0.01)
-            Print_List_Text(s, "%sAnschluss des Winkelschenkels %d\n", LINE_LEAD, rec->leg);
+        Profile_Print(&used.angle, s, 1, info, 1);
+        if (std::fabs(used.angle.h - used.angle.b_fo) > 0.01)
+            Print_List_Text(s, "%sAnschluss des Winkelschenkels %d\n", LINE_LEAD, used.leg);
         Set_Paragraph_Indent(indent + 0.3);
     } else {
-        Print_Steel_Plate(&rec->plate, s, 65, info, "");
+        Print_Steel_Plate(&used.plate, s, 65, info, "");
     }
     Set_Paragraph_Indent(indent);
 
-    Print_List_Text(s, "%s%d-schnittige Verbindung", LINE_LEAD, rec->m);
-    if (rec->t_p != 0.0) {
+    Print_List_Text(s, "%s%d-schnittige Verbindung", LINE_LEAD, used.m);
+    if (used.t_p != 0.0) {
         Print_List_Text(s, " mit Futterblech, Blechdicke");
-        Print_List_Text(s, " t╬\\p╬r = %.1lf mm", rec->t_p);
+        Print_List_Text(s, " t╬\\p╬r = %.1lf mm", used.t_p);
     }
     Print_List_Text(s, "\n");
 
-    if (rec->e1 > 0.001 || rec->p1 > 0.001) {
+    if (used.e1 > 0.001 || used.p1 > 0.001) {
         Print_List_Text(s, "%sLochleibung in Kraftrichtung", LINE_LEAD);
         Print_List_Text(s, ":\n");
         Set_Paragraph_Indent(indent + 0.3);
-        if (rec->n_s1 > 1)
-            Print_List_Text(s, "%sAnzahl Schraubenreihen n╬\\s1╬r = %d\n", LINE_LEAD, rec->n_s1);
+        if (used.n_s1 > 1)
+            Print_List_Text(s, "%sAnzahl Schraubenreihen n╬\\s1╬r = %d\n", LINE_LEAD, used.n_s1);
         Print_List_Text(s, "%s", LINE_LEAD);
-        if (rec->e1 > 0.001)
-            Print_List_Text(s, "Randabstand e╬\\1╬r = %.1lf mm", rec->e1);
-        if (rec->e1 > 0.001 && rec->p1 > 0.001)
+        if (used.e1 > 0.001)
+            Print_List_Text(s, "Randabstand e╬\\1╬r = %.1lf mm", used.e1);
+        if (used.e1 > 0.001 && used.p1 > 0.001)
             Print_List_Text(s, ",  ");
-        if (rec->p1 > 0.001)
-            Print_List_Text(s, "Lochabstand p╬\\1╬r = %.1lf mm", rec->p1);
+        if (used.p1 > 0.001)
+            Print_List_Text(s, "Lochabstand p╬\\1╬r = %.1lf mm", used.p1);
         Print_List_Text(s, "\n");
-        if (rec->single_lap && rec->m == 1 && rec->n_s1 == 1 && rec->p1 < 0.01)
+        if (used.single_lap && used.m == 1 && used.n_s1 == 1 && used.p1 < 0.01)
             Print_List_Text(s, "%seinschnittige Verbindung mit nur einer Schraubenreihe\n", LINE_LEAD);
-        if (rec->long_joint && rec->L_j > 0.001)
+        if (used.long_joint && used.L_j > 0.001)
             Print_List_Text(s, "%slanger Anschluss: Abstand zwischen erster und letzter Schraube L╬\\j╬r = %.1lf mm\n",
-                            LINE_LEAD, rec->L_j);
+                            LINE_LEAD, used.L_j);
         Set_Paragraph_Indent(indent);
     }
-    if (rec->e2 > 0.001 || rec->p2 > 0.001) {
+    if (used.e2 > 0.001 || used.p2 > 0.001) {
         Print_List_Text(s, "%sLochleibung quer zur Kraftrichtung", LINE_LEAD);
         Print_List_Text(s, ":\n");
         Set_Paragraph_Indent(indent + 0.3);
-        if (rec->n_s2 > 1)
-            Print_List_Text(s, "%sAnzahl Schrauben je Schraubenreihe n╬\\s2╬r = %d\n", LINE_LEAD, rec->n_s2);
+        if (used.n_s2 > 1)
+            Print_List_Text(s, "%sAnzahl Schrauben je Schraubenreihe n╬\\s2╬r = %d\n", LINE_LEAD, used.n_s2);
         Print_List_Text(s, "%s", LINE_LEAD);
-        if (rec->e2 > 0.001)
-            Print_List_Text(s, "Randabstand e╬\\2╬r = %.1lf mm", rec->e2);
-        if (rec->e2 > 0.001 && rec->p2 > 0.001)
+        if (used.e2 > 0.001)
+            Print_List_Text(s, "Randabstand e╬\\2╬r = %.1lf mm", used.e2);
+        if (used.e2 > 0.001 && used.p2 > 0.001)
             Print_List_Text(s, ",  ");
-        if (rec->p2 > 0.001)
-            Print_List_Text(s, "Lochabstand p╬\\2╬r = %.1lf mm", rec->p2);
+        if (used.p2 > 0.001)
+            Print_List_Text(s, "Lochabstand p╬\\2╬r = %.1lf mm", used.p2);
         Print_List_Text(s, "\n");
         Set_Paragraph_Indent(indent);
     }
     const int e2025 = ACTIVE_EDITION == EDITION_2025;
-    if (e2025 && rec->limit_deformation)
+    if (e2025 && used.limit_deformation)
         Print_List_Text(s, "%sBegrenzung der Lochleibungsverformung\n", LINE_LEAD);
-    if (e2025 && rec->block_tearing)
+    if (e2025 && used.block_tearing)
         Print_List_Text(s, "%sBlockversagen von Schraubengruppen\n", LINE_LEAD);
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, rec->gamma_M2);
-    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, used.gamma_M2);
+    Print_List_Text(s, used.std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

@@ -75,8 +75,10 @@ TEST(BoltsShear, BearingTypeGroupIsNTimesMTimesOnePlane)
         BoltsShearRecord r = Sample(4, 2);
         r.shear_plane_flags = c.flags;
         ASSERT_EQ(Bolts_Shear_Check(&r, nullptr, 0, 0), 0);
-        EXPECT_EQ(r.shear_category, 1);
-        EXPECT_EQ(r.tension_category, 5);
+        BoltsShearRecord used;
+        Bolts_Shear_In_Use(&r, &used, nullptr);
+        EXPECT_EQ(used.shear_category, 1);
+        EXPECT_EQ(used.tension_category, 5);
         int result = -1;
         std::string text = Computed(&r, DETAIL_STANDARD, &result);
         EXPECT_EQ(result, 0);
@@ -114,7 +116,9 @@ TEST(BoltsShear, SlipResistantConnection)
     BoltsShearRecord r = Sample(1, 1);
     r.fastener.slip_resistant = 1;
     ASSERT_EQ(Bolts_Shear_Check(&r, nullptr, 0, 0), 0);
-    EXPECT_EQ(r.shear_category, 3);
+    BoltsShearRecord used;
+    Bolts_Shear_In_Use(&r, &used, nullptr);
+    EXPECT_EQ(used.shear_category, 3);
     std::string text = Computed(&r, DETAIL_MINIMAL, &result);
     EXPECT_EQ(result, 0);
     EXPECT_NEAR(r.F_v_Rd, 0.5 * F_P_C / GAMMA_M3, 0.5);
@@ -427,7 +431,9 @@ TEST(BoltsShear, ASlipTickWithoutPreloadIsKeptAndNamed)
                                      "Gleitfestigkeit\n"))
         << cap.Text();
     EXPECT_EQ(r.fastener.slip_resistant, 1);
-    EXPECT_EQ(r.shear_category, 1);                 /* A: not slip resistant */
+    BoltsShearRecord used;
+    Bolts_Shear_In_Use(&r, &used, nullptr);
+    EXPECT_EQ(used.shear_category, 1);              /* A: not slip resistant */
 }
 
 /* The first value of the block's first line belongs to no field any more:
