@@ -30,14 +30,6 @@ static int _Slip_Class_Valid(int slip_class)
     return slip_class >= 0 && slip_class < SLIP_CLASS_COUNT;
 }
 
-int Bolts_Shear_Slip_Class_In_Use(const BoltsShearRecord* rec)
-{
-    /* the second class C (μ 0.35) is a class of the 2025 edition: 2010
-       computes with the last class it knows; the record keeps the class */
-    const int top = ACTIVE_EDITION == EDITION_2025 ? SLIP_CLASS_COUNT - 1 : SLIP_CLASS_COUNT - 2;
-    return rec->slip_class > top ? top : rec->slip_class;
-}
-
 void Bolts_Shear_Init(BoltsShearRecord* rec)
 {
     if (!rec)
@@ -106,7 +98,10 @@ void Bolts_Shear_In_Use(const BoltsShearRecord* stored, BoltsShearRecord* used, 
     *used = *stored;
     Fastener_Record_In_Use(&stored->fastener, &used->fastener, nullptr, 0);
     _Take_Categories(used);
-    used->slip_class = Bolts_Shear_Slip_Class_In_Use(stored);
+    /* the second class C (μ 0.35) is a class of the 2025 edition: 2010
+       computes with the last class it knows; the stored record keeps the class */
+    const int top = ACTIVE_EDITION == EDITION_2025 ? SLIP_CLASS_COUNT - 1 : SLIP_CLASS_COUNT - 2;
+    used->slip_class = stored->slip_class > top ? top : stored->slip_class;
     n.slip_class = used->slip_class != stored->slip_class;
     if (notes)
         *notes = n;
@@ -198,11 +193,10 @@ int Bolts_Shear_Compute(BoltsShearRecord* stored, PrintStream* s, int detail)
     BoltsShearRecord used;
     Bolts_Shear_In_Use(stored, &used, nullptr);
     const int result = _Compute(&used, s, detail);
-    /* the results only: the file stores none of them */
+    /* the resistances only: the file stores neither; the categories stay
+       the working record's */
     stored->F_v_Rd = used.F_v_Rd;
     stored->F_t_Rd = used.F_t_Rd;
-    stored->shear_category = used.shear_category;
-    stored->tension_category = used.tension_category;
     return result;
 }
 

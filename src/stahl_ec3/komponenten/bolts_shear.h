@@ -29,8 +29,8 @@ struct BoltsShearRecord {
     double F_t_Ed;              /* N per fastener */
     double F_v_Rd;              /* N, shear (or slip) resistance of the group */
     double F_t_Rd;              /* N, tension resistance of the group */
-    int shear_category;         /* 1 A, 3 C, following the fastener; a result, not stored in the file */
-    int tension_category;       /* 4 D, 5 E, following the fastener; a result, not stored in the file */
+    int shear_category;         /* 1 A, 3 C, following the fastener: the working record's, not stored in the file */
+    int tension_category;       /* 4 D, 5 E, following the fastener: the working record's, not stored in the file */
 };
 
 /* Version of the component's block in the input file. */
@@ -38,9 +38,6 @@ struct BoltsShearRecord {
 
 /* Every field to its initial value: zeros, standard partial factors on
    (std_factors 1) and the sub-records initialised. */
-/* The slip class the edition in force computes with: the record's, or for
-   the class only 2025 offers the last class of 2010. */
-int Bolts_Shear_Slip_Class_In_Use(const BoltsShearRecord* rec);
 void Bolts_Shear_Init(BoltsShearRecord* rec);
 /* Sets F_v_Rd and F_t_Rd to 0 before a new computation. */
 void Bolts_Shear_Clear(BoltsShearRecord* rec);
@@ -57,14 +54,15 @@ struct BoltsShearNotes {
 /* The values the check and the computation work with, derived from stored
    into used (never stored itself) and why into notes (may be null): the
    fastener as the edition in force computes it, the categories following
-   it, the slip class the edition offers. */
+   it, the slip class the edition offers (the stored one, or for the class
+   only 2025 offers the last class of 2010). The page shows the categories
+   and the slip class from here. */
 void Bolts_Shear_In_Use(const BoltsShearRecord* stored, BoltsShearRecord* used, BoltsShearNotes* notes);
 /* Checks the input before Compute; messages go to the print list s (may be
    null) and, with msgbox set, to a message box. 0 input complete, 1 input
    error. */
 int Bolts_Shear_Check(const BoltsShearRecord* stored, PrintStream* s, int detail, int msgbox);
-/* Computes F_v_Rd, F_t_Rd (N, of the group) and the categories into stored
-   and writes the derivation to s (null: none) at the given detail
+/* Computes F_v_Rd and F_t_Rd (N, of the group) into stored and writes the derivation to s (null: none) at the given detail
    (DETAIL_*). 0 success, 1 failure, also for a resistance of 0 or below
    (marked in the print list). */
 int Bolts_Shear_Compute(BoltsShearRecord* stored, PrintStream* s, int detail);

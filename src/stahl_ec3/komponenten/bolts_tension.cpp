@@ -151,9 +151,9 @@ int Bolts_Tension_Compute(BoltsTensionRecord* stored, PrintStream* s, int detail
     BoltsTensionRecord used;
     Bolts_Tension_In_Use(stored, &used, nullptr);
     const int result = _Compute(&used, s, detail);
-    /* the results only: the file stores neither */
+    /* the resistance only: the file does not store it; the category stays
+       the working record's */
     stored->F_tp_Rd = used.F_tp_Rd;
-    stored->tension_category = used.tension_category;
     return result;
 }
 

@@ -21,7 +21,7 @@ struct BoltsTensionRecord {
     int check_tension;          /* "Zugversagen" */
     int check_punching;         /* "Durchstanzen" */
     double F_tp_Rd;             /* N, tension resistance of the group */
-    int tension_category;       /* 4 D, 5 E, following the fastener; a result, not stored in the file */
+    int tension_category;       /* 4 D, 5 E, following the fastener: the working record's, not stored in the file */
 };
 
 /* Version of the component's block in the input file. */
@@ -46,14 +46,14 @@ struct BoltsTensionNotes {
    into used (never stored itself) and why into notes (may be null): the
    fastener as the edition in force computes it and never slip resistant,
    the plate's strengths for its thickness, the category following the
-   fastener. */
+   fastener (the page shows it from here). */
 void Bolts_Tension_In_Use(const BoltsTensionRecord* stored, BoltsTensionRecord* used, BoltsTensionNotes* notes);
 /* Checks the input before Compute; messages go to the print list s (may be
    null) and, with msgbox set, to a message box. 0 input complete, 1 input
    error. */
 int Bolts_Tension_Check(const BoltsTensionRecord* stored, PrintStream* s, int detail, int msgbox);
-/* Computes F_tp_Rd (N, of the group) and the category into stored and
-   writes the derivation to s (null: none) at the given detail (DETAIL_*).
+/* Computes F_tp_Rd (N, of the group) into stored and writes the
+   derivation to s (null: none) at the given detail (DETAIL_*).
    0 success, 1 failure, also for a resistance of 0 or below (marked in the
    print list). */
 int Bolts_Tension_Compute(BoltsTensionRecord* stored, PrintStream* s, int detail);

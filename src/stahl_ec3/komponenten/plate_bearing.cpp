@@ -172,42 +172,42 @@ static const char* _Heading_Mark(int detail)
 }
 
 /* Angle connected by one leg, EN 1993-1-8 3.10.3. */
-static int _Compute_Angle_Part(PlateBearingRecord* rec, double sum, double d0, PrintStream* s, int detail)
+static int _Compute_Angle_Part(PlateBearingRecord* used, double sum, double d0, PrintStream* s, int detail)
 {
-    const double t = rec->plate.t;
-    double A_net = rec->angle.A - d0 * t;
-    if (rec->leg == 2 && rec->angle.h > rec->angle.b_fo)
-        A_net -= t * (rec->angle.h - rec->angle.b_fo);     /* the longer leg 1 is outstanding */
+    const double t = used->plate.t;
+    double A_net = used->angle.A - d0 * t;
+    if (used->leg == 2 && used->angle.h > used->angle.b_fo)
+        A_net -= t * (used->angle.h - used->angle.b_fo);     /* the longer leg 1 is outstanding */
     if (A_net <= 0.01)
-        return Print_Resistance_End(s, rec->F_b_Rd);
+        return Print_Resistance_End(s, used->F_b_Rd);
     if (s && detail >= DETAIL_STANDARD) {
         Print_List_Text(s, "%s%sEinseitig angeschlossener Winkel unter Zugbeanspruchung\n", LINE_LEAD,
                         _Heading_Mark(detail));
         Print_List_Text(s, "%s╬Soder ein anderes unsymmetrisch angschlossenes Bauteil\n", LINE_LEAD);
-        Print_List_Text(s, "%sAnschluss mit %d Schraube%s\n", LINE_LEAD, rec->n_s1, rec->n_s1 >= 2 ? "n" : "");
+        Print_List_Text(s, "%sAnschluss mit %d Schraube%s\n", LINE_LEAD, used->n_s1, used->n_s1 >= 2 ? "n" : "");
     }
-    const double N_u_Rd = Calc_Angle_Tension_Resistance(rec->n_s1, rec->e1, rec->p1, rec->e2, d0, t, A_net,
-                                                        rec->plate.material.f_y, rec->plate.material.f_u,
-                                                        rec->gamma_M2, rec->block_tearing, s, detail);
+    const double N_u_Rd = Calc_Angle_Tension_Resistance(used->n_s1, used->e1, used->p1, used->e2, d0, t, A_net,
+                                                        used->plate.material.f_y, used->plate.material.f_u,
+                                                        used->gamma_M2, used->block_tearing, s, detail);
     if (N_u_Rd < -0.001) {
-        rec->F_b_Rd = -1.0;
-        return Print_Resistance_End(s, rec->F_b_Rd);
+        used->F_b_Rd = -1.0;
+        return Print_Resistance_End(s, used->F_b_Rd);
     }
-    rec->F_b_Rd = sum <= N_u_Rd ? sum : N_u_Rd;
+    used->F_b_Rd = sum <= N_u_Rd ? sum : N_u_Rd;
     if (s) {
         Print_List_Text(s, "%s%sGesamt\n", LINE_LEAD, detail >= DETAIL_STANDARD ? _Heading_Mark(detail) : "");
         Print_List_Text(s, "%sLochleibungstragfähigkeit einschl. Winkelanschluss:  ", LINE_LEAD);
-        Print_List_Text(s, "min(" G_SUM "F╬\\b,Rd╬r, N╬\\u,Rd╬r) = %.1lf kN\n", rec->F_b_Rd * 0.001);
+        Print_List_Text(s, "min(" G_SUM "F╬\\b,Rd╬r, N╬\\u,Rd╬r) = %.1lf kN\n", used->F_b_Rd * 0.001);
     }
-    return Print_Resistance_End(s, rec->F_b_Rd);
+    return Print_Resistance_End(s, used->F_b_Rd);
 }
 
 /* Block tearing of the bolt group, EN 1993-1-8 3.10.2: up to four failure
    modes; min V_eff,Rd limits the sum of the bearing resistances. */
-static int _Compute_Block_Tearing(PlateBearingRecord* rec, double sum, double d0, PrintStream* s, int detail)
+static int _Compute_Block_Tearing(PlateBearingRecord* used, double sum, double d0, PrintStream* s, int detail)
 {
-    const int n1 = rec->n_s1, n2 = rec->n_s2;
-    const double e1 = rec->e1, e2 = rec->e2, p1 = rec->p1, p2 = rec->p2, t = rec->plate.t;
+    const int n1 = used->n_s1, n2 = used->n_s2;
+    const double e1 = used->e1, e2 = used->e2, p1 = used->p1, p2 = used->p2, t = used->plate.t;
     const double L_nv = e1 + (n1 - 1) * (p1 - d0) - 0.5 * d0;
     const double L_gv = e1 + (n1 - 1) * p1;
     if (s && detail >= DETAIL_STANDARD) {
@@ -255,18 +255,18 @@ static int _Compute_Block_Tearing(PlateBearingRecord* rec, double sum, double d0
         }
         /* γM0 = 1.0 for block tearing whatever the record holds */
         const double V = Calc_Block_Tearing_Resistance(md.centric, t, md.L_nt, md.L_nv, md.L_gv,
-                                                       rec->plate.material.f_y, rec->plate.material.f_u, 1.0,
-                                                       rec->gamma_M2, s, detail);
+                                                       used->plate.material.f_y, used->plate.material.f_u, 1.0,
+                                                       used->gamma_M2, s, detail);
         if (V < -0.001) {
-            rec->F_b_Rd = -1.0;
-            return Print_Resistance_End(s, rec->F_b_Rd);
+            used->F_b_Rd = -1.0;
+            return Print_Resistance_End(s, used->F_b_Rd);
         }
         if (!evaluated || V < min_V)
             min_V = V;
         evaluated = 1;
     }
 
-    rec->F_b_Rd = sum <= min_V ? sum : min_V;
+    used->F_b_Rd = sum <= min_V ? sum : min_V;
     if (s) {
         if (e2 > 0.01) {
             Print_List_Text(s, "%s%s", LINE_LEAD, detail >= DETAIL_STANDARD ? "Tragfähigkeit aus Blockversagen:  " : "");
@@ -274,12 +274,12 @@ static int _Compute_Block_Tearing(PlateBearingRecord* rec, double sum, double d0
         }
         Print_List_Text(s, "%s%sGesamt\n", LINE_LEAD, detail >= DETAIL_STANDARD ? _Heading_Mark(detail) : "");
         Print_List_Text(s, "%sLochleibungstragfähigkeit einschl. Blockversagen:  ", LINE_LEAD);
-        Print_List_Text(s, "min(" G_SUM "F╬\\b,Rd╬r, min V╬\\eff,Rd╬r) = %.1lf kN\n", rec->F_b_Rd * 0.001);
+        Print_List_Text(s, "min(" G_SUM "F╬\\b,Rd╬r, min V╬\\eff,Rd╬r) = %.1lf kN\n", used->F_b_Rd * 0.001);
     }
-    return Print_Resistance_End(s, rec->F_b_Rd);
+    return Print_Resistance_End(s, used->F_b_Rd);
 }
 
-static int _Compute(PlateBearingRecord* rec, PrintStream* s, int detail);
+static int _Compute(PlateBearingRecord* used, PrintStream* s, int detail);
 
 int Plate_Bearing_Compute(PlateBearingRecord* stored, PrintStream* s, int detail)
 {
@@ -288,44 +288,44 @@ int Plate_Bearing_Compute(PlateBearingRecord* stored, PrintStream* s, int detail
     PlateBearingRecord used;
     Plate_Bearing_In_Use(stored, &used, nullptr);
     const int result = _Compute(&used, s, detail);
-    /* the results only: the file stores neither */
+    /* the resistance only: the file does not store it; L_j stays the
+       working record's */
     stored->F_b_Rd = used.F_b_Rd;
-    stored->L_j = used.L_j;
     return result;
 }
 
-static int _Compute(PlateBearingRecord* rec, PrintStream* s, int detail)
+static int _Compute(PlateBearingRecord* used, PrintStream* s, int detail)
 {
-    rec->F_b_Rd = 0.0;
+    used->F_b_Rd = 0.0;
 
     PartialFactors factors;
     Init_Partial_Factors(&factors);
-    factors.annex.gamma_M2 = rec->gamma_M2;
+    factors.annex.gamma_M2 = used->gamma_M2;
 
     FastenerConnection c;
     Init_Fastener_Connection(&c);
     c.partial_factors = &factors;
-    Copy_Fastener_Record(&rec->fastener, &c.fastener);
-    Copy_Steel_Plate(&rec->plate, &c.plate1);
-    Copy_Steel_Plate(&rec->plate, &c.plate2);
-    c.filler_t = rec->t_p;
-    c.filler_flag = rec->t_p > 0.001;
-    c.p1 = rec->p1;
-    c.p2 = rec->p2;
-    c.shear_planes = rec->m;
-    c.limit_bearing_deformation = ACTIVE_EDITION == EDITION_2025 && rec->limit_deformation;
-    c.L_j = rec->long_joint ? rec->L_j : 0.0;
-    if (rec->single_lap && rec->m == 1 && rec->n_s1 == 1 && rec->p1 < 0.01)
+    Copy_Fastener_Record(&used->fastener, &c.fastener);
+    Copy_Steel_Plate(&used->plate, &c.plate1);
+    Copy_Steel_Plate(&used->plate, &c.plate2);
+    c.filler_t = used->t_p;
+    c.filler_flag = used->t_p > 0.001;
+    c.p1 = used->p1;
+    c.p2 = used->p2;
+    c.shear_planes = used->m;
+    c.limit_bearing_deformation = ACTIVE_EDITION == EDITION_2025 && used->limit_deformation;
+    c.L_j = used->long_joint ? used->L_j : 0.0;
+    if (used->single_lap && used->m == 1 && used->n_s1 == 1 && used->p1 < 0.01)
         c.options |= FC_SINGLE_LAP_ONE_ROW;
 
-    const int n1 = rec->n_s1, n2 = rec->n_s2;
+    const int n1 = used->n_s1, n2 = used->n_s2;
     int failed = 0;
     for (int i = 1; i <= n1; i++) {
         if (s && detail >= DETAIL_FULL && n1 != 1)
             Print_List_Text(s, "%sSchraubenreihe %d:\n", LINE_LEAD, i);
-        c.e1_1 = c.e1_2 = i == 1 ? rec->e1 : 0.0;
+        c.e1_1 = c.e1_2 = i == 1 ? used->e1 : 0.0;
         for (int j = 1; j <= n2; j++) {
-            c.e2_1 = c.e2_2 = (j == 1 || j == n2) ? rec->e2 : 0.0;
+            c.e2_1 = c.e2_2 = (j == 1 || j == n2) ? used->e2 : 0.0;
             if (s && n2 != 1) {
                 if (detail == DETAIL_STANDARD)
                     Print_List_Text(s, "%sSchraube %d: ", LINE_LEAD, j);
@@ -336,15 +336,15 @@ static int _Compute(PlateBearingRecord* rec, PrintStream* s, int detail)
                 failed = 1;
                 break;                  /* this row ends; the next rows are still computed */
             }
-            rec->F_b_Rd += c.F_b_Rd_1;
+            used->F_b_Rd += c.F_b_Rd_1;
         }
     }
     if (failed) {
-        Print_Resistance_End(s, rec->F_b_Rd);
+        Print_Resistance_End(s, used->F_b_Rd);
         return 1;
     }
 
-    const double sum = rec->F_b_Rd;
+    const double sum = used->F_b_Rd;
     if (s) {
         if (detail <= DETAIL_MINIMAL)
             Print_List_Text(s, "%s%sF╬\\b,Rd╬r = %.2lf kN\n", LINE_LEAD, n1 * n2 >= 2 ? G_SUM : "", sum * 0.001);
@@ -352,16 +352,16 @@ static int _Compute(PlateBearingRecord* rec, PrintStream* s, int detail)
             Print_List_Text(s, "%sLochleibungstragfähigkeit für %dx%d Schrauben:  " G_SUM "F╬\\b,Rd╬r = %.2lf kN\n",
                             LINE_LEAD, n1, n2, sum * 0.001);
     }
-    if (rec->e1 <= 0.01)
+    if (used->e1 <= 0.01)
         return Print_Resistance_End(s, sum);
 
-    const double d0 = rec->fastener.d + rec->fastener.clearance;
+    const double d0 = used->fastener.d + used->fastener.clearance;
     if (ACTIVE_EDITION != EDITION_2025)
         return Print_Resistance_End(s, sum);
-    if (rec->angle_flag)
-        return _Compute_Angle_Part(rec, sum, d0, s, detail);
-    if (rec->block_tearing)
-        return _Compute_Block_Tearing(rec, sum, d0, s, detail);
+    if (used->angle_flag)
+        return _Compute_Angle_Part(used, sum, d0, s, detail);
+    if (used->block_tearing)
+        return _Compute_Block_Tearing(used, sum, d0, s, detail);
     return Print_Resistance_End(s, sum);
 }
 

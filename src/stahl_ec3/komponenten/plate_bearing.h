@@ -33,7 +33,7 @@ struct PlateBearingRecord {
     int leg;                    /* connected leg, 1 or 2 */
     int long_joint;             /* pass L_j to the bearing check */
     double F_b_Rd;              /* N, governing resistance */
-    double L_j;                 /* mm, first to last row; a result, not stored in the file */
+    double L_j;                 /* mm, first to last row: the working record's, not stored in the file */
 };
 
 /* Version of the component's block in the input file. */
@@ -67,7 +67,7 @@ struct PlateBearingNotes {};
    plane and the angle's leg as the plate; the stored record keeps the
    plate's inputs for 2010. notes may be null. */
 void Plate_Bearing_In_Use(const PlateBearingRecord* stored, PlateBearingRecord* used, PlateBearingNotes* notes);
-/* Computes F_b_Rd (N, governing) and L_j into stored and writes the derivation to s
+/* Computes F_b_Rd (N, governing) into stored and writes the derivation to s
    (null: none) at the given detail (DETAIL_*). 0 success, 1 failure, also for
    a resistance of 0 or below (marked in the print list). */
 int Plate_Bearing_Compute(PlateBearingRecord* stored, PrintStream* s, int detail);

@@ -150,13 +150,14 @@ TEST(BoltsTension, CheckKeepsTheRecordAndTheCategoryFollowsTheFastener)
     EXPECT_TRUE(Contains(cap.Text(), "gleitfeste Verbindung wird bei Zugbeanspruchung nicht angesetzt\n"))
         << cap.Text();
     /* a preloaded fastener is category E also in batch mode, where no form
-       runs: the working record has it, the computation returns it */
+       runs: the working record has it; the stored record keeps its field
+       through the check and the computation */
     EXPECT_EQ(r.tension_category, 4);
     BoltsTensionRecord used;
     Bolts_Tension_In_Use(&r, &used, nullptr);
     EXPECT_EQ(used.tension_category, 5);
     Bolts_Tension_Compute(&r, nullptr, DETAIL_MINIMAL);
-    EXPECT_EQ(r.tension_category, 5);
+    EXPECT_EQ(r.tension_category, 4);
 
     r.fastener.hv_set = 0;
     EXPECT_EQ(Bolts_Tension_Check(&r, nullptr, 0, 0), 0);

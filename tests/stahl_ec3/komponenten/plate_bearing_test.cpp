@@ -281,11 +281,15 @@ TEST(PlateBearing, CheckRules)
         EXPECT_EQ(Plate_Bearing_Check(&x, nullptr, 0, 0), c.expected) << c.n_s1 << " " << c.n_s2 << " " << c.p1;
     }
 
-    /* L_j = (n_s1 - 1) p1 from three rows on */
+    /* L_j = (n_s1 - 1) p1 from three rows on: the working record's; the
+       stored one keeps its field through the check and the computation */
     PlateBearingRecord j = Sample(), used;
     j.n_s1 = 5;
     Plate_Bearing_In_Use(&j, &used, nullptr);
     EXPECT_DOUBLE_EQ(used.L_j, 4 * 120.0);
+    Plate_Bearing_Check(&j, nullptr, 0, 0);
+    Plate_Bearing_Compute(&j, nullptr, DETAIL_MINIMAL);
+    EXPECT_DOUBLE_EQ(j.L_j, 0.0);
     j.n_s1 = 2;
     Plate_Bearing_In_Use(&j, &used, nullptr);
     EXPECT_DOUBLE_EQ(used.L_j, 0.0);
