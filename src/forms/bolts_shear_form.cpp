@@ -2,8 +2,8 @@
    single or double shear, thread or shank in the shear plane, packing
    plate, long joint and shear with tension; for slip-resistant preloaded
    bolts the slip-surface class with its slip factor. The categories are
-   shown as the component's derivation finds them. The sketch shows one bolt in
-   its shear plane with the shear F_v. */
+   shown as the component's derivation finds them. The sketch shows one
+   bolt in its shear plane with the shear F_v. */
 #include "forms/bolts_shear_form.h"
 
 #include <cstdio>
