@@ -2,8 +2,8 @@
    single or double shear, thread or shank in the shear plane, packing
    plate, long joint and shear with tension; for slip-resistant preloaded
    bolts the slip-surface class with its slip factor. The categories are
-   shown, the component's check sets them. The sketch shows one bolt in
-   its shear plane with the shear F_v. */
+   shown as the component's derivation finds them. The sketch shows one
+   bolt in its shear plane with the shear F_v. */
 #include "forms/bolts_shear_form.h"
 
 #include <cstdio>
@@ -39,9 +39,12 @@ struct BoltsShearFormState {
     int thread_read, packing_read, long_joint_read;
     int slip_shown, slip_start; /* the slip class shown in place of one not offered, and at first */
     const BoltsShearRecord* slip_owner;
+    /* the derivation's, shown only: the categories as rows of their lists
+       (shear 0 A, 2 C; tension 0 D, 1 E) and the slip class computed with */
+    int shear_category, tension_category, slip_in_use;
 };
 
-static BoltsShearFormState FORM = {1.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr};
+static BoltsShearFormState FORM = {1.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, 0, 0, 0};
 static char SLIP_TEXT[SLIP_CLASS_COUNT][2];
 static ListEntry SLIP_LIST[SLIP_CLASS_COUNT];
 static int SLIP_LIST_BUILT = 0;
@@ -50,10 +53,15 @@ void Bolts_Shear_Record_To_Form(BoltsShearRecord* rec)
 {
     if (!rec)
         return;
+    /* what the computation takes: the record stores no category, and keeps
+       a slip class the edition does not offer */
+    BoltsShearRecord used;
+    Bolts_Shear_In_Use(rec, &used, nullptr);
+    FORM.shear_category = used.shear_category - SHEAR_CATEGORY_A;
+    FORM.tension_category = used.tension_category - TENSION_CATEGORY_D;
+    FORM.slip_in_use = used.slip_class;
     Fastener_Record_To_Form(&rec->fastener);
     FORM.count = rec->n;
-    rec->shear_category -= SHEAR_CATEGORY_A;
-    rec->tension_category -= TENSION_CATEGORY_D;
     /* the page offers 0 (shank) and 4 (thread); another value stays red */
     FORM.thread = rec->shear_plane_flags == 0 ? 0 : rec->shear_plane_flags == BOLTS_SHEAR_THREAD_FLAG ? 1 : -1;
     FORM.thread_read = FORM.thread;
@@ -79,8 +87,6 @@ void Bolts_Shear_Form_To_Record(BoltsShearRecord* rec)
     if (FORM.thread != FORM.thread_read && FORM.thread >= 0)
         rec->shear_plane_flags = FORM.thread ? BOLTS_SHEAR_THREAD_FLAG : 0;
     rec->n = Form_Count_Or_Kept(FORM.count, rec->n);
-    rec->shear_category += SHEAR_CATEGORY_A;
-    rec->tension_category += TENSION_CATEGORY_D;
     if (!FORM.packing && FORM.packing_read)
         rec->t_p = 0.0;
     if (!FORM.long_joint && FORM.long_joint_read)
@@ -119,7 +125,7 @@ static void _Slip_And_Categories(BoltsShearRecord* rec, int view, int x, int* y,
             /* the list shows the class computed with; a class chosen there
                is taken on the way back */
             if (FORM.slip_owner != rec) {
-                FORM.slip_shown = FORM.slip_start = Bolts_Shear_Slip_Class_In_Use(rec);
+                FORM.slip_shown = FORM.slip_start = FORM.slip_in_use;
                 FORM.slip_owner = rec;
             }
             Add_List_to_View(view, x + 225, *y, SLIP_LIST, FONT_NORMAL, 4, count, &FORM.slip_shown, slot);
@@ -138,12 +144,12 @@ static void _Slip_And_Categories(BoltsShearRecord* rec, int view, int x, int* y,
         return;
     Add_Caption_to_View(view, x, *y, "Kategorie der Scherverbindung", FONT_NORMAL, derived, 0);
     Add_List_to_View(view, x + 190, *y, Bolt_Category_List() + SHEAR_CATEGORY_A, FONT_NORMAL, 4, 3,
-                     &rec->shear_category, &ITEM_DISABLED);
+                     &FORM.shear_category, &ITEM_DISABLED);
     if (rec->shear_with_tension) {
         *y += FORM_LINE_STEP;
         Add_Caption_to_View(view, x, *y, "Kategorie der Zugverbindung", FONT_NORMAL, derived, 0);
         Add_List_to_View(view, x + 190, *y, Bolt_Category_List() + TENSION_CATEGORY_D, FONT_NORMAL, 4, 2,
-                         &rec->tension_category, &ITEM_DISABLED);
+                         &FORM.tension_category, &ITEM_DISABLED);
     }
     *y += FORM_LINE_STEP;
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);

@@ -20,8 +20,13 @@ static const double PI = 3.14159265358979323846;
 static const FormColumns COLUMNS = {0, 220, 228, 260, 325};
 static const int RIGHT_EDGE = 345;
 
-/* The number of bolts as the number field edits it. */
-static double FORM_COUNT = 1.0;
+/* What the form shows in another shape than the record. */
+struct BoltsTensionFormState {
+    double count;               /* number of bolts */
+    int category;               /* the derivation's tension category, as a row of the list (0 D, 1 E) */
+};
+
+static BoltsTensionFormState FORM = {1.0, 0};
 
 static ListEntry CATEGORY_ENTRIES[6];
 static int CATEGORY_LIST_BUILT = 0;
@@ -41,20 +46,21 @@ void Bolts_Tension_Record_To_Form(BoltsTensionRecord* rec)
 {
     if (!rec)
         return;
+    /* the category the computation takes: preloaded bolts make a category
+       E connection, others category D; the record stores none */
+    BoltsTensionRecord used;
+    Bolts_Tension_In_Use(rec, &used, nullptr);
+    FORM.category = used.tension_category - TENSION_CATEGORY_D;
     Fastener_Record_To_Form(&rec->fastener);
-    FORM_COUNT = rec->n;
-    rec->tension_category -= TENSION_CATEGORY_D;
+    FORM.count = rec->n;
 }
 
-/* Preloaded bolts make a category E connection, others category D, as
-   the component's check decides it too. */
 void Bolts_Tension_Form_To_Record(BoltsTensionRecord* rec)
 {
     if (!rec)
         return;
     Fastener_Form_To_Record(&rec->fastener);
-    rec->tension_category = rec->fastener.preloaded ? TENSION_CATEGORY_E : TENSION_CATEGORY_D;
-    rec->n = Form_Count_Or_Kept(FORM_COUNT, rec->n);
+    rec->n = Form_Count_Or_Kept(FORM.count, rec->n);
 }
 
 void Bolts_Tension_Form(BoltsTensionRecord* rec, int view, int x, int* y, int width, int enabled)
@@ -66,7 +72,7 @@ void Bolts_Tension_Form(BoltsTensionRecord* rec, int view, int x, int* y, int wi
     const int colour = Form_Text_Colour(on), unit = Form_Unit_Colour(on);
 
     Add_Value_Line(view, x, *y, COLUMNS,
-                   {"Anzahl Schrauben", "n", "s", &FORM_COUNT, "%6.0f", Clamp_At_Least_One, ""}, colour, unit, slot);
+                   {"Anzahl Schrauben", "n", "s", &FORM.count, "%6.0f", Clamp_At_Least_One, ""}, colour, unit, slot);
     *y += FORM_LINE_STEP;
     Add_Caption_to_View(view, x, *y, "Schrauben:", FONT_NORMAL, colour, 0);
     Fastener_Sub_Form(&rec->fastener, view, x + 70, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot,
@@ -75,7 +81,7 @@ void Bolts_Tension_Form(BoltsTensionRecord* rec, int view, int x, int* y, int wi
         Add_Caption_to_View(view, x + 70, *y, "Kategorie der Zugverbindung", FONT_NORMAL, on ? UI_BROWN : UI_SILVER,
                             0);
         Add_List_to_View(view, x + 250, *y, Bolt_Category_List() + TENSION_CATEGORY_D, FONT_NORMAL, 4, 2,
-                         &rec->tension_category, &ITEM_DISABLED);
+                         &FORM.category, &ITEM_DISABLED);
         *y += FORM_LINE_STEP;
     }
     Add_Caption_to_View(view, x, *y, "Blech:", FONT_NORMAL, colour, 0);

@@ -30,18 +30,23 @@ struct PlateBearingFormState {
     double n_s1, n_s2;          /* bolts in and across the force direction */
     int long_joint_shown;       /* the component found a long joint */
     int single_row_shown;       /* single lap with one bolt row */
+    double L_j;                 /* mm, the derivation's length of the joint, shown only */
 };
 
-static PlateBearingFormState FORM = {1.0, 1.0, 0, 0};
+static PlateBearingFormState FORM = {1.0, 1.0, 0, 0, 0.0};
 
 void Plate_Bearing_Record_To_Form(PlateBearingRecord* rec)
 {
     if (!rec)
         return;
+    /* the length of the joint is the component's: the record stores none */
+    PlateBearingRecord used;
+    Plate_Bearing_In_Use(rec, &used, nullptr);
+    FORM.L_j = used.L_j;
     Fastener_Record_To_Form(&rec->fastener);
     FORM.n_s1 = rec->n_s1;
     FORM.n_s2 = rec->n_s2;
-    FORM.long_joint_shown = rec->L_j > 0.01;
+    FORM.long_joint_shown = FORM.L_j > 0.01;
     FORM.single_row_shown = rec->m == 1 && rec->n_s1 == 1 && rec->p1 > 0.01;
 }
 
@@ -152,7 +157,7 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
         Add_Caption_to_View(view, x + 170, *y, "L   =", FONT_NORMAL, colour, 0);
         Add_Caption_to_View(view, x + 176, *y + 2, "j", FONT_SUBSCRIPT, colour, 0);
         /* L_j is the component's: the distance of the outer bolt rows */
-        Add_Float_to_View(view, x + 210, *y, &rec->L_j, "%6.1f", FONT_NORMAL, UI_BROWN, &ITEM_DISABLED);
+        Add_Float_to_View(view, x + 210, *y, &FORM.L_j, "%6.1f", FONT_NORMAL, UI_BROWN, &ITEM_DISABLED);
         Add_Caption_to_View(view, x + 275, *y, "mm", FONT_NORMAL, _Unit(on), 0);
         *y += FORM_LINE_STEP;
     }
@@ -211,21 +216,20 @@ static void _Dimension_Y(int ya, int yb, int xa, int xb, int xd, const char* lab
     Draw_Screen_Dimension(xd, ya, xd, yb, label, 1);
 }
 
-int Plate_Bearing_Sketch(PlateBearingRecord* entered, int x0, int y0, int x1, int y1, double s, int* used_height)
+int Plate_Bearing_Sketch(PlateBearingRecord* stored, int x0, int y0, int x1, int y1, double s, int* used_height)
 {
-    if (!entered)
+    if (!stored)
         return 0;
     if (used_height)
         *used_height = y1 - y0;
-    if (Show_Sketch_Error_If(Plate_Bearing_Check(entered, nullptr, 0, 0), x0 + 30, y0 + 30))
+    if (Show_Sketch_Error_If(Plate_Bearing_Check(stored, nullptr, 0, 0), x0 + 30, y0 + 30))
         return 1;
     PlateBearingRecord used;            /* drawn as the edition computes it */
-    Plate_Bearing_In_Use(entered, &used);
-    const PlateBearingRecord* rec = &used;
-    const FastenerRecord* f = &rec->fastener;
-    const double d = f->d, e1 = rec->e1, e2 = rec->e2, p1 = rec->p1, p2 = rec->p2;
-    const int n1 = rec->n_s1, n2 = rec->n_s2;
-    const int angle = Plate_Bearing_Angle_In_Use(rec);
+    Plate_Bearing_In_Use(stored, &used, nullptr);
+    const FastenerRecord* f = &used.fastener;
+    const double d = f->d, e1 = used.e1, e2 = used.e2, p1 = used.p1, p2 = used.p2;
+    const int n1 = used.n_s1, n2 = used.n_s2;
+    const int angle = Plate_Bearing_Angle_In_Use(&used);
 
     /* a missing spacing or edge distance is drawn at 5 d or 3 d, with a
        second bolt (unfilled) to show it */
@@ -234,8 +238,8 @@ int Plate_Bearing_Sketch(PlateBearingRecord* entered, int x0, int y0, int x1, in
     const double P_2 = p2 > 0.1 ? p2 : 3.0 * d;
     const int N_1 = n1 > 1 ? n1 : (p1 > 0.1 ? 2 : 1);
     const int N_2 = n2 > 1 ? n2 : (p2 > 0.1 ? 2 : 1);
-    const ProfileRecord* L = &rec->angle;
-    const double B = angle ? (rec->leg == 1 ? L->h : L->b_fo) : (N_2 - 1) * P_2 + 2.0 * E_2;
+    const ProfileRecord* L = &used.angle;
+    const double B = angle ? (used.leg == 1 ? L->h : L->b_fo) : (N_2 - 1) * P_2 + 2.0 * E_2;
 
     const int X_R = x1 - 20;
     const int X_1 = X_R - Round_Pixel(0.5 * P_1 * s) - (N_1 - 1) * Round_Pixel(P_1 * s);
@@ -258,7 +262,7 @@ int Plate_Bearing_Sketch(PlateBearingRecord* entered, int x0, int y0, int x1, in
         Draw_Line(X_e, Y0, X_e, Y_B, UI_BLACK, 1);
         if (angle) {
             /* the outstanding leg's face */
-            const double t = rec->leg == 1 ? L->t_fo : L->t_w;
+            const double t = used.leg == 1 ? L->t_fo : L->t_w;
             Draw_Line(X_e, Y_B - Round_Pixel(t * s), X_R, Y_B - Round_Pixel(t * s), UI_BLACK, 1);
         }
     }

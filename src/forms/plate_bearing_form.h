@@ -12,6 +12,6 @@ void Plate_Bearing_Form_To_Record(PlateBearingRecord* rec);
 void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int width, int enabled);
 /* The sketch in the fitted rectangle at the scale in pixels per mm;
    *used_height the height it takes. 0, or 1 for invalid input. */
-int Plate_Bearing_Sketch(PlateBearingRecord* rec, int x0, int y0, int x1, int y1, double scale, int* used_height);
+int Plate_Bearing_Sketch(PlateBearingRecord* stored, int x0, int y0, int x1, int y1, double scale, int* used_height);
 
 #endif

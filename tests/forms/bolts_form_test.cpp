@@ -55,6 +55,19 @@ const ViewItem* List_Of(int view, const int* value)
     return Bound_To(view, VIEW_LIST, value);
 }
 
+/* The list on the line of the caption: the categories are the
+   derivation's, bound to no field of the record. */
+const ViewItem* List_Beside(int view, const char* caption)
+{
+    const ViewItem* label = Caption_With(view, caption);
+    if (!label)
+        return nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_LIST && it->y == label->y)
+            return it;
+    return nullptr;
+}
+
 }
 
 /* A count typed as 2.95 is stored as 3, 2.4 as 2 (+ 0.1, truncated), and
@@ -86,7 +99,7 @@ TEST_F(BoltsTensionPage, CategoryFollowsThePreload)
     Open(10, EDITION_2025);
     rec.fastener.hv_set = 0;
     Changed();
-    const ViewItem* list = List_Of(view, &rec.tension_category);
+    const ViewItem* list = List_Beside(view, "Kategorie der Zugverbindung");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->aux2, 2);
     EXPECT_STREQ(list->entries[0].text, " D");
@@ -102,16 +115,19 @@ TEST_F(BoltsTensionPage, CategoryFollowsThePreload)
 
     rec.fastener.hv_set = 1;                /* "große Schlüsselweite" of an M20 10.9 */
     Changed();
-    list = List_Of(view, &rec.tension_category);
+    list = List_Beside(view, "Kategorie der Zugverbindung");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(*list->value, 1);
     Component_Form_To_Record(&JOB, 10);
-    EXPECT_EQ(rec.tension_category, 5);
+    /* the computation's category of the saved record; the file stores none */
+    BoltsTensionRecord used;
+    Bolts_Tension_In_Use(&rec, &used, nullptr);
+    EXPECT_EQ(used.tension_category, 5);
     Component_Record_To_Form(&JOB, 10);
 
     Open(10, EDITION_2010);
     Draw();
-    EXPECT_EQ(List_Of(view, &rec.tension_category), nullptr);
+    EXPECT_EQ(List_Beside(view, "Kategorie der Zugverbindung"), nullptr);
     EXPECT_EQ(Caption_With(view, "Kategorie der Zugverbindung"), nullptr);
     /* without controlled preloading no γM7 */
     EXPECT_EQ(Field_Of(view, &rec.gamma_M7), nullptr);
@@ -128,7 +144,7 @@ TEST_F(BoltsShearPage, SlipClassAndCategoriesByEdition)
     ASSERT_NE(slip, nullptr);
     EXPECT_EQ(slip->aux2, 4);
     EXPECT_EQ(slip->x, 10 + 225);
-    EXPECT_EQ(List_Of(view, &rec.shear_category), nullptr);
+    EXPECT_EQ(List_Beside(view, "Kategorie der Scherverbindung"), nullptr);
     EXPECT_EQ(Caption_With(view, "\xC6"), nullptr);
 
     Open_Slip_Resistant(EDITION_2025);
@@ -149,8 +165,8 @@ TEST_F(BoltsShearPage, SlipClassAndCategoriesByEdition)
     ASSERT_NE(mu_value, nullptr);
     EXPECT_EQ(mu_value->enabled, &ITEM_DISABLED);
     EXPECT_EQ(Shown(mu_value), "0.35");
-    const ViewItem* shear = List_Of(view, &rec.shear_category);
-    const ViewItem* tension = List_Of(view, &rec.tension_category);
+    const ViewItem* shear = List_Beside(view, "Kategorie der Scherverbindung");
+    const ViewItem* tension = List_Beside(view, "Kategorie der Zugverbindung");
     ASSERT_NE(shear, nullptr);
     ASSERT_NE(tension, nullptr);
     EXPECT_EQ(shear->aux2, 3);
@@ -160,6 +176,67 @@ TEST_F(BoltsShearPage, SlipClassAndCategoriesByEdition)
     EXPECT_EQ(tension->y, shear->y + 22);
     /* γM3 of the slip resistance */
     EXPECT_NE(Field_Of(view, &rec.gamma_M3), nullptr);
+}
+
+/* The pages of components 10 and 11 show the categories the computation
+   takes (E for the preloaded bolts, C for slip-resistant ones) and write
+   none into the record: it keeps what it had before the page, through the
+   check and the page's conversions both ways. */
+TEST_F(BoltsShearPage, CategoriesAreShownFromTheDerivationAndNeverWritten)
+{
+    struct Case {
+        int component;
+        const int* shear;               /* null: the page has no shear category */
+        const int* tension;
+    };
+    const Case CASES[] = {
+        {10, nullptr, &JOB.bolts_tension.tension_category},
+        {11, &JOB.bolts_shear.shear_category, &JOB.bolts_shear.tension_category},
+    };
+    for (const Case& c : CASES) {
+        Open(c.component, EDITION_2025);
+        FastenerRecord& f = c.component == 10 ? JOB.bolts_tension.fastener : JOB.bolts_shear.fastener;
+        const int shear_before = c.shear ? *c.shear : 0, tension_before = *c.tension;
+        f.hv_set = 1;
+        if (c.component == 11) {
+            f.slip_resistant = 1;
+            JOB.bolts_shear.shear_with_tension = 1;
+        }
+        Changed();
+        ASSERT_EQ(f.preloaded, 1) << c.component;
+        const ViewItem* tension = List_Beside(view, "Kategorie der Zugverbindung");
+        ASSERT_NE(tension, nullptr) << c.component;
+        EXPECT_STREQ(tension->entries[*tension->value].text, " E") << c.component;
+        if (c.shear) {
+            const ViewItem* shear = List_Beside(view, "Kategorie der Scherverbindung");
+            ASSERT_NE(shear, nullptr);
+            EXPECT_STREQ(shear->entries[*shear->value].text, " C");
+        }
+        Component_Form_To_Record(&JOB, c.component);
+        EXPECT_EQ(*c.tension, tension_before) << c.component;
+        if (c.shear) {
+            EXPECT_EQ(*c.shear, shear_before);
+        }
+        Component_Record_To_Form(&JOB, c.component);
+    }
+}
+
+/* The 2025 class C (μ 0.35) opened in 2010: the list shows the class the
+   computation takes (D), red-noted, and the record keeps the class until
+   one is chosen there. */
+TEST_F(BoltsShearPage, A2025SlipClassIn2010ShowsTheClassComputedWith)
+{
+    Open_Slip_Resistant(EDITION_2010);
+    rec.slip_class = 4;
+    Changed();
+    const ViewItem* slip = List_Beside(view, "Gleitfl\x84" "chenklasse");
+    ASSERT_NE(slip, nullptr);
+    EXPECT_NE(slip->value, &rec.slip_class);
+    EXPECT_EQ(*slip->value, 3);
+    EXPECT_NE(Caption_With(view, "nicht in dieser Ausgabe"), nullptr);
+    Component_Form_To_Record(&JOB, 11);
+    EXPECT_EQ(rec.slip_class, 4);
+    Component_Record_To_Form(&JOB, 11);
 }
 
 /* Marking the bolts slip-resistant clears and disables the long joint. */

@@ -155,11 +155,32 @@ TEST_F(PlateBearingPage, LongJointAfterTheCheck)
     rec.n_s1 = 3;                           /* as a typed count reaches the record */
     Component_Record_To_Form(&JOB, 12);
     Changed();
-    ASSERT_NE(Item_With(view, VIEW_CHECK_BOX, "langer Anschluss für"), nullptr);
-    const ViewItem* L_j = Field_Of(view, &rec.L_j);
+    const ViewItem* box = Item_With(view, VIEW_CHECK_BOX, "langer Anschluss für");
+    ASSERT_NE(box, nullptr);
+    /* the derivation's length, on the box's line: the record stores none */
+    const ViewItem* L_j = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_FLOAT && it->y == box->y)
+            L_j = it;
     ASSERT_NE(L_j, nullptr);
     EXPECT_EQ(L_j->enabled, &ITEM_DISABLED);
     EXPECT_EQ(Shown(L_j), " 240.0");
+}
+
+/* The page shows the joint length the component derives and writes it
+   nowhere: the record keeps its field through the check and the page's
+   conversions both ways. */
+TEST_F(PlateBearingPage, TheLongJointIsShownAndNotWritten)
+{
+    Open(12, EDITION_2025);
+    const double before = rec.L_j;
+    rec.n_s1 = 3;
+    Component_Record_To_Form(&JOB, 12);
+    Changed();
+    ASSERT_NE(Item_With(view, VIEW_CHECK_BOX, "langer Anschluss für"), nullptr);
+    Component_Form_To_Record(&JOB, 12);
+    EXPECT_DOUBLE_EQ(rec.L_j, before);
+    Component_Record_To_Form(&JOB, 12);
 }
 
 /* One bolt (n_s1 = n_s2 = 1) with p1 and p2 given: four bolts drawn, only

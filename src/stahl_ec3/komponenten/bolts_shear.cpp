@@ -2,6 +2,7 @@
 #include "kwvlib/field_decl.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
+#include <cassert>
 #include <cstdio>
 #include <cstring>
 
@@ -27,26 +28,6 @@ static const char* _Category_Letter(int category)
 static int _Slip_Class_Valid(int slip_class)
 {
     return slip_class >= 0 && slip_class < SLIP_CLASS_COUNT;
-}
-
-int Bolts_Shear_Slip_Class_In_Use(const BoltsShearRecord* rec)
-{
-    /* the second class C (μ 0.35) is a class of the 2025 edition: 2010
-       computes with the last class it knows; the record keeps the class */
-    const int top = ACTIVE_EDITION == EDITION_2025 ? SLIP_CLASS_COUNT - 1 : SLIP_CLASS_COUNT - 2;
-    return rec->slip_class > top ? top : rec->slip_class;
-}
-
-/* The line for a slip class the edition does not offer. */
-static void _Print_Slip_Class_In_Use(const BoltsShearRecord* rec, PrintStream* s)
-{
-    const int used = Bolts_Shear_Slip_Class_In_Use(rec);
-    if (used == rec->slip_class)
-        return;
-    Print_List_Text(s, "%sGleitflächenklasse %s (" G_MU " = %.2lf) ist in dieser Ausgabe nicht vorgesehen, "
-                       "gerechnet mit Gleitflächenklasse %s\n",
-                    LINE_LEAD, Get_Slip_Class_Letter(rec->slip_class), Get_Slip_Factor_Mu(rec->slip_class),
-                    Get_Slip_Class_Letter(used));
 }
 
 void Bolts_Shear_Init(BoltsShearRecord* rec)
@@ -100,44 +81,56 @@ void Bolts_Shear_Prepare(BoltsShearRecord* rec)
     rec->gamma_M3 = annex.gamma_M3;
 }
 
-/* The fastener as computed: derived for the edition in force; the record
-   keeps what was entered. The derivation's lines go to s. */
-static int _Fastener_In_Use(const BoltsShearRecord* rec, FastenerRecord* used, PrintStream* s, int msgbox)
-{
-    return Fastener_Record_In_Use(&rec->fastener, used, s, msgbox);
-}
-
 /* The categories that follow the fastener: C when slip resistant, else A;
    E when preloaded, else D (EN 1993-1-8 3.4). */
-static void _Take_Categories(BoltsShearRecord* rec, const FastenerRecord* used)
+static void _Take_Categories(BoltsShearRecord* used)
 {
-    rec->shear_category = used->slip_resistant ? SHEAR_CATEGORY_C : SHEAR_CATEGORY_A;
-    rec->tension_category = used->preloaded ? TENSION_CATEGORY_E : TENSION_CATEGORY_D;
+    used->shear_category = used->fastener.slip_resistant ? SHEAR_CATEGORY_C : SHEAR_CATEGORY_A;
+    used->tension_category = used->fastener.preloaded ? TENSION_CATEGORY_E : TENSION_CATEGORY_D;
 }
 
-int Bolts_Shear_Check(BoltsShearRecord* rec, PrintStream* s, int detail, int msgbox)
+void Bolts_Shear_In_Use(const BoltsShearRecord* stored, BoltsShearRecord* used, BoltsShearNotes* notes)
+{
+    assert(stored != used);
+    if (!stored || !used || stored == used)
+        return;
+    BoltsShearNotes n = {};
+    *used = *stored;
+    Fastener_Record_In_Use(&stored->fastener, &used->fastener, nullptr, 0);
+    _Take_Categories(used);
+    /* the second class C (μ 0.35) is a class of the 2025 edition: 2010
+       computes with the last class it knows; the stored record keeps the class */
+    const int top = ACTIVE_EDITION == EDITION_2025 ? SLIP_CLASS_COUNT - 1 : SLIP_CLASS_COUNT - 2;
+    used->slip_class = stored->slip_class > top ? top : stored->slip_class;
+    n.slip_class = used->slip_class != stored->slip_class;
+    if (notes)
+        *notes = n;
+}
+
+int Bolts_Shear_Check(const BoltsShearRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
-    if (!rec)
+    if (!stored)
         return 1;
     int error = 0;
-    if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", "ns", rec->n, MAX_GROUP_BOLTS))
+    if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", "ns", stored->n, MAX_GROUP_BOLTS))
         error = 1;
-    const int thread = (rec->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG) != 0;
-    if (rec->shear_plane_flags != 0 && !thread) {
+    const int thread = (stored->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG) != 0;
+    if (stored->shear_plane_flags != 0 && !thread) {
         char line[120];
         snprintf(line, sizeof line, "Scherfuge (Gewinde/Schaft) = %d ist hier nicht vorgesehen (zulässig: 0 oder 4)",
-                 rec->shear_plane_flags);
+                 stored->shear_plane_flags);
         Print_Error_Line(s, line);
         error = 1;
     }
     /* the page offers bolts only: another kind is the user's to change */
-    if (Check_Fastener_Kind_Offered(&rec->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
+    if (Check_Fastener_Kind_Offered(&stored->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
         error = 1;
-    if (Check_Fastener_Options_Offered(&rec->fastener, BOLTS_SHEAR_FASTENER_PAGE(rec), s, msgbox))
+    if (Check_Fastener_Options_Offered(&stored->fastener, BOLTS_SHEAR_FASTENER_PAGE(stored), s, msgbox))
         error = 1;
+    /* the fastener's derivation, with its messages */
     FastenerRecord fastener;
-    if (_Fastener_In_Use(rec, &fastener, s, msgbox))
+    if (Fastener_Record_In_Use(&stored->fastener, &fastener, s, msgbox))
         error = 1;
     if (fastener.fit_bolt && thread) {
         /* a fit bolt's shank fills the hole: its shear plane is never in the thread */
@@ -147,98 +140,109 @@ int Bolts_Shear_Check(BoltsShearRecord* rec, PrintStream* s, int detail, int msg
         error = 1;
     }
     const int slip = fastener.slip_resistant != 0;
-    _Take_Categories(rec, &fastener);
     /* a damaged file must not index past the slip-factor table */
-    if (slip && !_Slip_Class_Valid(rec->slip_class))
-        error |= Check_Choice_Range(s, msgbox, "Gleitflächenklasse", rec->slip_class, 0, SLIP_CLASS_COUNT - 1);
+    if (slip && !_Slip_Class_Valid(stored->slip_class))
+        error |= Check_Choice_Range(s, msgbox, "Gleitflächenklasse", stored->slip_class, 0, SLIP_CLASS_COUNT - 1);
     /* the partial factors that Compute divides by */
-    if (!slip || rec->shear_with_tension)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", rec->gamma_M2, "");
+    if (!slip || stored->shear_with_tension)
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "");
     if (slip)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M3╬r", "gamma_M3", rec->gamma_M3, "");
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M3╬r", "gamma_M3", stored->gamma_M3, "");
     return error;
 }
 
 /* The tension part: F_t,Rd of the group on a connection of its own with γM2
    only; 0 ok, 1 without a positive resistance. */
-static int _Compute_Tension(BoltsShearRecord* rec, const FastenerRecord* fastener, PrintStream* s, int detail)
+static int _Compute_Tension(BoltsShearRecord* used, PrintStream* s, int detail)
 {
     PartialFactors factors;
     Init_Partial_Factors(&factors);
-    factors.annex.gamma_M2 = rec->gamma_M2;
+    factors.annex.gamma_M2 = used->gamma_M2;
 
     FastenerConnection c;
     Init_Fastener_Connection(&c);
     c.partial_factors = &factors;
-    Copy_Fastener_Record(fastener, &c.fastener);
-    c.tension_category = rec->tension_category;
+    Copy_Fastener_Record(&used->fastener, &c.fastener);
+    c.tension_category = used->tension_category;
 
     if (s && detail >= DETAIL_FULL)
         Print_List_Text(s, "%sKategorie der Zugverbindung %s:\n", LINE_LEAD,
-                        _Category_Letter(rec->tension_category));
+                        _Category_Letter(used->tension_category));
     if (Calc_Fastener_Tension_Resistance(&c, s, detail)) {
-        Print_Resistance_End(s, rec->F_t_Rd);
+        Print_Resistance_End(s, used->F_t_Rd);
         return 1;
     }
-    const int n = rec->n;
-    rec->F_t_Rd = n * c.F_t_Rd;
+    const int n = used->n;
+    used->F_t_Rd = n * c.F_t_Rd;
     if (s) {
         if (detail <= DETAIL_MINIMAL)
-            Print_List_Text(s, "%sF╬\\t,Rd╬r = %.2lf kN\n", LINE_LEAD, rec->F_t_Rd * 0.001);
+            Print_List_Text(s, "%sF╬\\t,Rd╬r = %.2lf kN\n", LINE_LEAD, used->F_t_Rd * 0.001);
         else if (n > 1)
             Print_List_Text(s, "%sZugtragfähigkeit für %d Schrauben:  " G_SUM "F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n",
-                            LINE_LEAD, n, n, MULTIPLY_SIGN, rec->F_t_Rd * 0.001);
+                            LINE_LEAD, n, n, MULTIPLY_SIGN, used->F_t_Rd * 0.001);
     }
-    return Print_Resistance_End(s, rec->F_t_Rd);
+    return Print_Resistance_End(s, used->F_t_Rd);
 }
 
-int Bolts_Shear_Compute(BoltsShearRecord* rec, PrintStream* s, int detail)
+static int _Compute(BoltsShearRecord* used, PrintStream* s, int detail);
+
+int Bolts_Shear_Compute(BoltsShearRecord* stored, PrintStream* s, int detail)
 {
-    if (!rec)
+    if (!stored)
         return 1;
-    rec->F_v_Rd = 0.0;
-    rec->F_t_Rd = 0.0;
+    BoltsShearRecord used;
+    Bolts_Shear_In_Use(stored, &used, nullptr);
+    const int result = _Compute(&used, s, detail);
+    /* the resistances only: the file stores neither; the categories stay
+       the working record's */
+    stored->F_v_Rd = used.F_v_Rd;
+    stored->F_t_Rd = used.F_t_Rd;
+    return result;
+}
+
+static int _Compute(BoltsShearRecord* used, PrintStream* s, int detail)
+{
+    used->F_v_Rd = 0.0;
+    used->F_t_Rd = 0.0;
 
     PartialFactors factors;
     Init_Partial_Factors(&factors);
-    factors.annex.gamma_M2 = rec->gamma_M2;
-    factors.annex.gamma_M3 = rec->gamma_M3;
+    factors.annex.gamma_M2 = used->gamma_M2;
+    factors.annex.gamma_M3 = used->gamma_M3;
 
     FastenerConnection c;
     Init_Fastener_Connection(&c);
     c.partial_factors = &factors;
-    FastenerRecord fastener;
-    _Fastener_In_Use(rec, &fastener, nullptr, 0);
-    _Take_Categories(rec, &fastener);
+    const FastenerRecord& fastener = used->fastener;
     Copy_Fastener_Record(&fastener, &c.fastener);
-    if (rec->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG)
+    if (used->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG)
         c.options |= FC_THREAD_IN_SHEAR_PLANE;
-    c.filler_t = rec->t_p;
-    c.filler_flag = rec->t_p > 0.001;
-    c.shear_category = rec->shear_category;
+    c.filler_t = used->t_p;
+    c.filler_flag = used->t_p > 0.001;
+    c.shear_category = used->shear_category;
     /* Long joints, EN 1993-1-8 3.8: F_v,Rd is reduced by beta_Lf in both
        editions; p1 = L_j / 2 lets the shear check evaluate the factor. */
-    c.L_j = rec->L_j;
-    c.p1 = 0.5 * rec->L_j;
+    c.L_j = used->L_j;
+    c.p1 = 0.5 * used->L_j;
 
     const int slip = fastener.slip_resistant != 0;
-    const int n = rec->n, m = rec->m;
+    const int n = used->n, m = used->m;
     int sub_result;
     double single, value;
     if (slip) {
         c.shear_planes = m;
-        c.slip_class = Bolts_Shear_Slip_Class_In_Use(rec);
-        c.F_t_Ed = rec->shear_with_tension ? rec->F_t_Ed : 0.0;
+        c.slip_class = used->slip_class;
+        c.F_t_Ed = used->shear_with_tension ? used->F_t_Ed : 0.0;
         if (s && detail >= DETAIL_STANDARD)
             Print_List_Text(s, "%sKategorie der Scherverbindung %s,  Gleitflächenklasse %s:\n", LINE_LEAD,
-                            _Category_Letter(rec->shear_category), Get_Slip_Class_Letter(c.slip_class));
+                            _Category_Letter(used->shear_category), Get_Slip_Class_Letter(c.slip_class));
         sub_result = Calc_Slip_Resistance(&c, s, detail);
         single = c.F_s_Rd;
         value = single * n;
     } else {
         if (s && detail >= DETAIL_FULL)
             Print_List_Text(s, "%sKategorie der Scherverbindung %s:\n", LINE_LEAD,
-                            _Category_Letter(rec->shear_category));
+                            _Category_Letter(used->shear_category));
         sub_result = Calc_Shear_Resistance(&c, s, detail);
         single = c.F_v_Rd;
         value = single * n * m;
@@ -248,7 +252,7 @@ int Bolts_Shear_Compute(BoltsShearRecord* rec, PrintStream* s, int detail)
     if (single < 0.001)
         return sub_result;
 
-    rec->F_v_Rd = value;
+    used->F_v_Rd = value;
     if (s) {
         const char* symbol = slip ? "s" : "v";
         if (detail <= DETAIL_MINIMAL) {
@@ -269,7 +273,7 @@ int Bolts_Shear_Compute(BoltsShearRecord* rec, PrintStream* s, int detail)
     }
     int result = Print_Resistance_End(s, value) ? 1 : sub_result;
 
-    if (rec->shear_with_tension && _Compute_Tension(rec, &fastener, s, detail))
+    if (used->shear_with_tension && _Compute_Tension(used, s, detail))
         result = 1;
     return result ? 1 : 0;
 }
@@ -366,41 +370,45 @@ int Bolts_Shear_Read(FILE* fp, BoltsShearRecord* rec)
     return 0;
 }
 
-void Bolts_Shear_Print_Input(BoltsShearRecord* rec, PrintStream* s, int info)
+void Bolts_Shear_Print_Input(const BoltsShearRecord* stored, PrintStream* s, int info)
 {
-    if (!rec || !s)
+    if (!stored || !s)
         return;
-    FastenerRecord fastener;            /* the values the edition computes with */
-    _Fastener_In_Use(rec, &fastener, nullptr, 0);
-    const int thread = (rec->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG) != 0;
-    Print_Fastener_Record(&fastener, thread ? 1 : 0, rec->shear_with_tension ? 1 : 2, s, info);
+    BoltsShearRecord used;              /* the values the edition computes with */
+    BoltsShearNotes notes;
+    Bolts_Shear_In_Use(stored, &used, &notes);
+    const FastenerRecord& fastener = used.fastener;
+    const int thread = (stored->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG) != 0;
+    Print_Fastener_Record(&fastener, thread ? 1 : 0, stored->shear_with_tension ? 1 : 2, s, info);
 
-    Print_List_Text(s, "%s%d-schnittige Verbindung", LINE_LEAD, rec->m);
-    if (rec->t_p > 0.001)
-        Print_List_Text(s, " mit Futterblech, Blechdicke t╬\\p╬r = %.1lf mm", rec->t_p);
+    Print_List_Text(s, "%s%d-schnittige Verbindung", LINE_LEAD, stored->m);
+    if (stored->t_p > 0.001)
+        Print_List_Text(s, " mit Futterblech, Blechdicke t╬\\p╬r = %.1lf mm", stored->t_p);
     Print_List_Text(s, "\n");
 
-    if (rec->L_j > 0.001)
+    if (stored->L_j > 0.001)
         Print_List_Text(s, "%slanger Anschluss in Kraftrichtung: Abstand zwischen erster und letzter Schraube "
                            "L╬\\j╬r = %.1lf mm\n",
-                        LINE_LEAD, rec->L_j);
+                        LINE_LEAD, stored->L_j);
     if (fastener.slip_resistant) {
-        _Print_Slip_Class_In_Use(rec, s);
-        const int used = Bolts_Shear_Slip_Class_In_Use(rec);
+        if (notes.slip_class)
+            Print_Working_Value(s, "Gleitflächenklasse %s (" G_MU " = %.2lf) ist in dieser Ausgabe nicht vorgesehen",
+                                "Gleitflächenklasse %s", Get_Slip_Class_Letter(stored->slip_class),
+                                Get_Slip_Factor_Mu(stored->slip_class), Get_Slip_Class_Letter(used.slip_class));
         Print_List_Text(s, "%sGleiten:  Gleitflächenklasse %s (Reibungszahl " G_MU " = %.2lf)\n", LINE_LEAD,
-                        Get_Slip_Class_Letter(used), Get_Slip_Factor_Mu(used));
+                        Get_Slip_Class_Letter(used.slip_class), Get_Slip_Factor_Mu(used.slip_class));
     }
-    if (rec->shear_with_tension) {
+    if (stored->shear_with_tension) {
         Print_List_Text(s, "%sAbscheren mit Zug", LINE_LEAD);
-        Print_List_Text(s, ",  Zugkraft je Schraube F╬\\t,Ed╬r = %.1lf kN", rec->F_t_Ed * 0.001);
+        Print_List_Text(s, ",  Zugkraft je Schraube F╬\\t,Ed╬r = %.1lf kN", stored->F_t_Ed * 0.001);
         Print_List_Text(s, "\n");
     }
-    if (rec->n > 1)
-        Print_List_Text(s, "%sAnzahl Schrauben n╬\\s╬r = %d\n", LINE_LEAD, rec->n);
+    if (stored->n > 1)
+        Print_List_Text(s, "%sAnzahl Schrauben n╬\\s╬r = %d\n", LINE_LEAD, stored->n);
 
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, rec->gamma_M2);
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, stored->gamma_M2);
     if (fastener.preloaded && fastener.slip_resistant)
-        Print_List_Text(s, ",  " G_GAMMA "╬\\M3╬r = %.2lf", rec->gamma_M3);
-    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M3╬r = %.2lf", stored->gamma_M3);
+    Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

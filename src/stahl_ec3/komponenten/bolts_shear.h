@@ -29,8 +29,8 @@ struct BoltsShearRecord {
     double F_t_Ed;              /* N per fastener */
     double F_v_Rd;              /* N, shear (or slip) resistance of the group */
     double F_t_Rd;              /* N, tension resistance of the group */
-    int shear_category;         /* 1 A, 3 C; set by Check */
-    int tension_category;       /* 4 D, 5 E; set by Check */
+    int shear_category;         /* 1 A, 3 C, following the fastener: the working record's, not stored in the file */
+    int tension_category;       /* 4 D, 5 E, following the fastener: the working record's, not stored in the file */
 };
 
 /* Version of the component's block in the input file. */
@@ -38,9 +38,6 @@ struct BoltsShearRecord {
 
 /* Every field to its initial value: zeros, standard partial factors on
    (std_factors 1) and the sub-records initialised. */
-/* The slip class the edition in force computes with: the record's, or for
-   the class only 2025 offers the last class of 2010. */
-int Bolts_Shear_Slip_Class_In_Use(const BoltsShearRecord* rec);
 void Bolts_Shear_Init(BoltsShearRecord* rec);
 /* Sets F_v_Rd and F_t_Rd to 0 before a new computation. */
 void Bolts_Shear_Clear(BoltsShearRecord* rec);
@@ -50,14 +47,25 @@ void Bolts_Shear_Defaults(BoltsShearRecord* rec);
 void Bolts_Shear_Copy(const BoltsShearRecord* src, BoltsShearRecord* dst);
 /* With std_factors set: γM2 and γM3 from the national annex. */
 void Bolts_Shear_Prepare(BoltsShearRecord* rec);
-/* Checks and completes the input before Compute; messages go to the print
-   list s (may be null) and, with msgbox set, to a message box. 0 input
-   complete, 1 input error. */
-int Bolts_Shear_Check(BoltsShearRecord* rec, PrintStream* s, int detail, int msgbox);
-/* Computes F_v_Rd and F_t_Rd (N, of the group) into rec and writes the
-   derivation to s (null: none) at the given detail (DETAIL_*). 0 success, 1
-   failure, also for a resistance of 0 or below (marked in the print list). */
-int Bolts_Shear_Compute(BoltsShearRecord* rec, PrintStream* s, int detail);
+/* Why a working value differs from the stored one. */
+struct BoltsShearNotes {
+    int slip_class;             /* a class the edition in force does not offer */
+};
+/* The values the check and the computation work with, derived from stored
+   into used (never stored itself) and why into notes (may be null): the
+   fastener as the edition in force computes it, the categories following
+   it, the slip class the edition offers (the stored one, or for the class
+   only 2025 offers the last class of 2010). The page shows the categories
+   and the slip class from here. */
+void Bolts_Shear_In_Use(const BoltsShearRecord* stored, BoltsShearRecord* used, BoltsShearNotes* notes);
+/* Checks the input before Compute; messages go to the print list s (may be
+   null) and, with msgbox set, to a message box. 0 input complete, 1 input
+   error. */
+int Bolts_Shear_Check(const BoltsShearRecord* stored, PrintStream* s, int detail, int msgbox);
+/* Computes F_v_Rd and F_t_Rd (N, of the group) into stored and writes the derivation to s (null: none) at the given detail
+   (DETAIL_*). 0 success, 1 failure, also for a resistance of 0 or below
+   (marked in the print list). */
+int Bolts_Shear_Compute(BoltsShearRecord* stored, PrintStream* s, int detail);
 /* Writes the component's block (version BOLTS_SHEAR_BLOCK_VERSION first) to
    fp. 0 success, 1 write error. */
 int Bolts_Shear_Write(FILE* fp, const BoltsShearRecord* rec);
@@ -67,7 +75,7 @@ int Bolts_Shear_Write(FILE* fp, const BoltsShearRecord* rec);
 int Bolts_Shear_Read(FILE* fp, BoltsShearRecord* rec);
 /* The input as print-list lines to s; info adds the material parameter lines.
    */
-void Bolts_Shear_Print_Input(BoltsShearRecord* rec, PrintStream* s, int info);
+void Bolts_Shear_Print_Input(const BoltsShearRecord* stored, PrintStream* s, int info);
 
 /* What the component's page leaves out of its fastener block (its page and
    its check take it from here): with tension the nut is needed, so no

@@ -2,6 +2,7 @@
 #include "kwvlib/field_decl.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
+#include <cassert>
 #include <cstring>
 
 #include "fasteners/fastconn.h"
@@ -76,22 +77,12 @@ void Bolts_Tension_Prepare(BoltsTensionRecord* rec)
     rec->gamma_M7 = annex.gamma_M7;
 }
 
-/* The fastener as computed: derived for the edition in force, never slip
-   resistant (a tension connection has no friction surface). The record keeps
-   what was entered; the derivation's lines go to s. */
-static int _Fastener_In_Use(const BoltsTensionRecord* rec, FastenerRecord* used, PrintStream* s, int msgbox)
+/* The fastener as stored, as a tension connection takes it: never slip
+   resistant (it has no friction surface). */
+static void _Fastener_Taken(const BoltsTensionRecord* stored, FastenerRecord* taken)
 {
-    FastenerRecord entered;
-    Copy_Fastener_Record(&rec->fastener, &entered);
-    entered.slip_resistant = 0;
-    return Fastener_Record_In_Use(&entered, used, s, msgbox);
-}
-
-/* The plate as computed: its material's values for the thickness. */
-static int _Plate_In_Use(const BoltsTensionRecord* rec, SteelPlate* used, PrintStream* s, int msgbox)
-{
-    Copy_Steel_Plate(&rec->plate, used);
-    return Check_Steel_Plate(used, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: ");
+    Copy_Fastener_Record(&stored->fastener, taken);
+    taken->slip_resistant = 0;
 }
 
 /* Category E with a preloaded fastener, D otherwise, EN 1993-1-8 3.4.2. */
@@ -100,88 +91,122 @@ static int _Tension_Category(const FastenerRecord* used)
     return used->preloaded ? TENSION_CATEGORY_E : TENSION_CATEGORY_D;
 }
 
-int Bolts_Tension_Check(BoltsTensionRecord* rec, PrintStream* s, int detail, int msgbox)
+void Bolts_Tension_In_Use(const BoltsTensionRecord* stored, BoltsTensionRecord* used, BoltsTensionNotes* notes)
+{
+    assert(stored != used);
+    if (!stored || !used || stored == used)
+        return;
+    BoltsTensionNotes n = {};
+    *used = *stored;
+    FastenerRecord taken;
+    _Fastener_Taken(stored, &taken);
+    Fastener_Record_In_Use(&taken, &used->fastener, nullptr, 0);
+    n.slip_dropped = stored->fastener.slip_resistant;
+    Check_Steel_Plate(&used->plate, nullptr, 0, 0, "");
+    /* the category follows the fastener here, not only on the page, so that
+       a file gives the same print list in batch mode and interactively */
+    used->tension_category = _Tension_Category(&used->fastener);
+    if (notes)
+        *notes = n;
+}
+
+int Bolts_Tension_Check(const BoltsTensionRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
-    if (!rec)
+    if (!stored)
         return 1;
-    int error = Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", "ns", rec->n, MAX_GROUP_BOLTS);
+    BoltsTensionRecord used;
+    BoltsTensionNotes notes;
+    Bolts_Tension_In_Use(stored, &used, &notes);
+    int error = Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", "ns", stored->n, MAX_GROUP_BOLTS);
     /* the page offers bolts only: another kind is the user's to change */
-    if (Check_Fastener_Kind_Offered(&rec->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
+    if (Check_Fastener_Kind_Offered(&stored->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
         error = 1;
     /* a slip-resistant connection is computed without slip (said below) */
-    if (Check_Fastener_Options_Offered(&rec->fastener, BOLTS_TENSION_FASTENER_PAGE & ~FASTENER_PAGE_NO_SLIP, s, msgbox))
+    if (Check_Fastener_Options_Offered(&stored->fastener, BOLTS_TENSION_FASTENER_PAGE & ~FASTENER_PAGE_NO_SLIP, s, msgbox))
         error = 1;
-    FastenerRecord fastener;
-    if (_Fastener_In_Use(rec, &fastener, s, msgbox))
+    /* the derivation again, with its messages */
+    FastenerRecord taken, fastener;
+    _Fastener_Taken(stored, &taken);
+    if (Fastener_Record_In_Use(&taken, &fastener, s, msgbox))
         error = 1;
-    if (rec->fastener.slip_resistant)
+    if (notes.slip_dropped)
         Print_List_Text(s, "%sgleitfeste Verbindung wird bei Zugbeanspruchung nicht angesetzt\n", LINE_LEAD);
-    /* The category follows the fastener here, not only in the form, so that
-       a file gives the same print list in batch mode and interactively. */
-    rec->tension_category = _Tension_Category(&fastener);
     SteelPlate plate;
-    if (_Plate_In_Use(rec, &plate, s, msgbox))
+    Copy_Steel_Plate(&stored->plate, &plate);
+    if (Check_Steel_Plate(&plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: "))
         error = 1;
     /* γM2 divides both resistances: a factor of 0 is an input error. */
-    if (rec->check_tension || rec->check_punching)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", rec->gamma_M2, "");
+    if (stored->check_tension || stored->check_punching)
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "");
     return error;
 }
 
-int Bolts_Tension_Compute(BoltsTensionRecord* rec, PrintStream* s, int detail)
+static int _Compute(BoltsTensionRecord* used, PrintStream* s, int detail);
+
+int Bolts_Tension_Compute(BoltsTensionRecord* stored, PrintStream* s, int detail)
 {
-    if (!rec)
+    if (!stored)
         return 1;
-    rec->F_tp_Rd = 0.0;
+    BoltsTensionRecord used;
+    Bolts_Tension_In_Use(stored, &used, nullptr);
+    const int result = _Compute(&used, s, detail);
+    /* the resistance only: the file does not store it; the category stays
+       the working record's */
+    stored->F_tp_Rd = used.F_tp_Rd;
+    return result;
+}
+
+static int _Compute(BoltsTensionRecord* used, PrintStream* s, int detail)
+{
+    used->F_tp_Rd = 0.0;
 
     PartialFactors factors;
     Init_Partial_Factors(&factors);
-    factors.annex.gamma_M2 = rec->gamma_M2;
-    factors.annex.gamma_M7 = rec->gamma_M7;
+    factors.annex.gamma_M2 = used->gamma_M2;
+    factors.annex.gamma_M7 = used->gamma_M7;
 
     FastenerConnection c;
     Init_Fastener_Connection(&c);
     c.partial_factors = &factors;
-    _Fastener_In_Use(rec, &c.fastener, nullptr, 0);
-    _Plate_In_Use(rec, &c.plate1, nullptr, 0);
+    Copy_Fastener_Record(&used->fastener, &c.fastener);
+    Copy_Steel_Plate(&used->plate, &c.plate1);
     Copy_Steel_Plate(&c.plate1, &c.plate2);
     c.k2_one = 0;
-    rec->tension_category = _Tension_Category(&c.fastener);
-    c.tension_category = rec->tension_category;
+    c.tension_category = used->tension_category;
 
     if (s && detail >= DETAIL_FULL)
         Print_List_Text(s, "%sKategorie der Zugverbindung %s:\n", LINE_LEAD,
-                        _Category_Letter(rec->tension_category));
+                        _Category_Letter(used->tension_category));
 
     int failed = 0;
-    if (rec->check_tension && Calc_Fastener_Tension_Resistance(&c, s, detail))
+    if (used->check_tension && Calc_Fastener_Tension_Resistance(&c, s, detail))
         failed = 1;
     /* punching is checked also after a failed tension check */
-    if (rec->check_punching && Calc_Punching_Shear_Resistance(&c, s, detail))
+    if (used->check_punching && Calc_Punching_Shear_Resistance(&c, s, detail))
         failed = 1;
     if (failed) {
-        Print_Resistance_End(s, rec->F_tp_Rd);
+        Print_Resistance_End(s, used->F_tp_Rd);
         return 1;
     }
 
-    const int both = rec->check_tension && rec->check_punching;
+    const int both = used->check_tension && used->check_punching;
     double single;
     if (both)
         single = c.F_t_Rd <= c.B_p_Rd ? c.F_t_Rd : c.B_p_Rd;
-    else if (rec->check_tension)
+    else if (used->check_tension)
         single = c.F_t_Rd;
     else
         single = c.B_p_Rd;      /* punching only, or nothing checked: 0 */
-    const int n = rec->n;
-    rec->F_tp_Rd = n * single;
+    const int n = used->n;
+    used->F_tp_Rd = n * single;
 
     if (s) {
-        const double kN = rec->F_tp_Rd * 0.001;
+        const double kN = used->F_tp_Rd * 0.001;
         if (detail <= DETAIL_MINIMAL) {
             if (both)
                 Print_List_Text(s, "%sZug-/Durchstanztragfähigkeit F╬\\tp,Rd╬r = %.2lf kN", LINE_LEAD, kN);
-            else if (rec->check_punching)
+            else if (used->check_punching)
                 Print_List_Text(s, "%sDurchstanztragfähigkeit B╬\\p,Rd╬r = %.2lf kN", LINE_LEAD, kN);
             else
                 Print_List_Text(s, "%sZugtragfähigkeit F╬\\t,Rd╬r = %.2lf kN", LINE_LEAD, kN);
@@ -193,7 +218,7 @@ int Bolts_Tension_Compute(BoltsTensionRecord* rec, PrintStream* s, int detail)
                 Print_List_Text(s, "%sZug-/Durchstanztragfähigkeit für %d Schrauben:  " G_SUM "F╬\\tp,Rd╬r = "
                                    "%d%smin(F╬\\t,Rd╬r, B╬\\p,Rd╬r) = %.2lf kN\n",
                                 LINE_LEAD, n, n, MULTIPLY_SIGN, kN);
-            else if (rec->check_tension)
+            else if (used->check_tension)
                 Print_List_Text(s, "%sZugtragfähigkeit für %d Schrauben:  " G_SUM "F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n",
                                 LINE_LEAD, n, n, MULTIPLY_SIGN, kN);
             else
@@ -205,7 +230,7 @@ int Bolts_Tension_Compute(BoltsTensionRecord* rec, PrintStream* s, int detail)
                             LINE_LEAD, kN);
         }
     }
-    return Print_Resistance_End(s, rec->F_tp_Rd);
+    return Print_Resistance_End(s, used->F_tp_Rd);
 }
 
 int Bolts_Tension_Write(FILE* fp, const BoltsTensionRecord* rec)
@@ -273,12 +298,13 @@ int Bolts_Tension_Read(FILE* fp, BoltsTensionRecord* rec)
     return 0;
 }
 
-void Bolts_Tension_Print_Input(BoltsTensionRecord* rec, PrintStream* s, int info)
+void Bolts_Tension_Print_Input(const BoltsTensionRecord* stored, PrintStream* s, int info)
 {
-    if (!rec || !s)
+    if (!stored || !s)
         return;
-    FastenerRecord fastener;            /* the values the edition computes with */
-    _Fastener_In_Use(rec, &fastener, nullptr, 0);
+    BoltsTensionRecord used;            /* the values the edition computes with */
+    Bolts_Tension_In_Use(stored, &used, nullptr);
+    const FastenerRecord& fastener = used.fastener;
     double indent = Get_Paragraph_Indent();
     Print_List_Text(s, "%sVerbindungsmittel:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
@@ -287,26 +313,26 @@ void Bolts_Tension_Print_Input(BoltsTensionRecord* rec, PrintStream* s, int info
 
     Print_List_Text(s, "%sAnschlussblech:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    Print_Steel_Plate(&rec->plate, s, 65, info, "p");
+    Print_Steel_Plate(&stored->plate, s, 65, info, "p");
     Set_Paragraph_Indent(indent);
 
     Print_List_Text(s, "%sNachweis gegen ", LINE_LEAD);
-    if (rec->check_tension && rec->check_punching)
+    if (stored->check_tension && stored->check_punching)
         Print_List_Text(s, "Zugversagen und Durchstanzen");
-    else if (rec->check_tension)
+    else if (stored->check_tension)
         Print_List_Text(s, "Zugversagen");
-    else if (rec->check_punching)
+    else if (stored->check_punching)
         Print_List_Text(s, "Durchstanzen");
     Print_List_Text(s, ", %svorgespannte Zugverbindung (Kategorie %s)", fastener.preloaded ? "" : "nicht ",
-                    _Category_Letter(_Tension_Category(&fastener)));
+                    _Category_Letter(used.tension_category));
     Print_List_Text(s, "\n");
 
-    if (rec->n > 1)
-        Print_List_Text(s, "%sAnzahl Schrauben n╬\\s╬r = %d\n", LINE_LEAD, rec->n);
+    if (stored->n > 1)
+        Print_List_Text(s, "%sAnzahl Schrauben n╬\\s╬r = %d\n", LINE_LEAD, stored->n);
 
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, rec->gamma_M2);
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwerte:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, stored->gamma_M2);
     if (fastener.slip_resistant)
-        Print_List_Text(s, ",  " G_GAMMA "╬\\M7╬r = %.2lf", rec->gamma_M7);
-    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+        Print_List_Text(s, ",  " G_GAMMA "╬\\M7╬r = %.2lf", stored->gamma_M7);
+    Print_List_Text(s, stored->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

@@ -21,7 +21,7 @@ struct BoltsTensionRecord {
     int check_tension;          /* "Zugversagen" */
     int check_punching;         /* "Durchstanzen" */
     double F_tp_Rd;             /* N, tension resistance of the group */
-    int tension_category;       /* 4 D, 5 E; not stored in the file */
+    int tension_category;       /* 4 D, 5 E, following the fastener: the working record's, not stored in the file */
 };
 
 /* Version of the component's block in the input file. */
@@ -38,14 +38,25 @@ void Bolts_Tension_Defaults(BoltsTensionRecord* rec);
 void Bolts_Tension_Copy(const BoltsTensionRecord* src, BoltsTensionRecord* dst);
 /* With std_factors set: γM2 and γM7 from the national annex. */
 void Bolts_Tension_Prepare(BoltsTensionRecord* rec);
-/* Checks and completes the input before Compute; messages go to the print
-   list s (may be null) and, with msgbox set, to a message box. 0 input
-   complete, 1 input error. */
-int Bolts_Tension_Check(BoltsTensionRecord* rec, PrintStream* s, int detail, int msgbox);
-/* Computes F_tp_Rd (N, of the group) into rec and writes the derivation to s
-   (null: none) at the given detail (DETAIL_*). 0 success, 1 failure, also for
-   a resistance of 0 or below (marked in the print list). */
-int Bolts_Tension_Compute(BoltsTensionRecord* rec, PrintStream* s, int detail);
+/* Why a working value differs from the stored one. */
+struct BoltsTensionNotes {
+    int slip_dropped;           /* a slip-resistant fastener: a tension connection has no friction surface */
+};
+/* The values the check and the computation work with, derived from stored
+   into used (never stored itself) and why into notes (may be null): the
+   fastener as the edition in force computes it and never slip resistant,
+   the plate's strengths for its thickness, the category following the
+   fastener (the page shows it from here). */
+void Bolts_Tension_In_Use(const BoltsTensionRecord* stored, BoltsTensionRecord* used, BoltsTensionNotes* notes);
+/* Checks the input before Compute; messages go to the print list s (may be
+   null) and, with msgbox set, to a message box. 0 input complete, 1 input
+   error. */
+int Bolts_Tension_Check(const BoltsTensionRecord* stored, PrintStream* s, int detail, int msgbox);
+/* Computes F_tp_Rd (N, of the group) into stored and writes the
+   derivation to s (null: none) at the given detail (DETAIL_*).
+   0 success, 1 failure, also for a resistance of 0 or below (marked in the
+   print list). */
+int Bolts_Tension_Compute(BoltsTensionRecord* stored, PrintStream* s, int detail);
 /* Writes the component's block (version BOLTS_TENSION_BLOCK_VERSION first) to
    fp. 0 success, 1 write error. */
 int Bolts_Tension_Write(FILE* fp, const BoltsTensionRecord* rec);
@@ -55,7 +66,7 @@ int Bolts_Tension_Write(FILE* fp, const BoltsTensionRecord* rec);
 int Bolts_Tension_Read(FILE* fp, BoltsTensionRecord* rec);
 /* The input as print-list lines to s; info adds the material parameter lines.
    */
-void Bolts_Tension_Print_Input(BoltsTensionRecord* rec, PrintStream* s, int info);
+void Bolts_Tension_Print_Input(const BoltsTensionRecord* stored, PrintStream* s, int info);
 
 /* What the component's page leaves out of its fastener block (its page and
    its check take it from here). */

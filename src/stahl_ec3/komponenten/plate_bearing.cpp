@@ -1,6 +1,7 @@
 #include "stahl_ec3/komponenten/plate_bearing.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -99,21 +100,22 @@ int Plate_Bearing_Angle_In_Use(const PlateBearingRecord* rec)
 /* The working copy with everything the check and the computation derive:
    the fastener for the edition, the angle's section values and its leg as
    the plate (2025), the plate's material values for its thickness and the
-   length of the joint. The derivations' lines and input errors go to s. */
-static int _In_Use(const PlateBearingRecord* rec, PlateBearingRecord* used, PrintStream* s, int msgbox)
+   length of the joint. The derivations' lines and input errors go to s
+   (the check's), none without it. */
+static int _Derive(const PlateBearingRecord* stored, PlateBearingRecord* used, PrintStream* s, int msgbox)
 {
-    Plate_Bearing_Copy(rec, used);
+    Plate_Bearing_Copy(stored, used);
     int error = 0;
     if (Derive_Fastener_Record(&used->fastener, s, msgbox))
         error = 1;
-    used->L_j = rec->n_s1 > 2 ? (rec->n_s1 - 1) * rec->p1 : 0.0;
-    if (Plate_Bearing_Angle_In_Use(rec)) {
+    used->L_j = stored->n_s1 > 2 ? (stored->n_s1 - 1) * stored->p1 : 0.0;
+    if (Plate_Bearing_Angle_In_Use(stored)) {
         Profile_Compute(&used->angle, s, 0, "Winkelprofil");     /* the material is checked as the plate's */
         /* one bolt across the force, one shear plane, the leg as the plate */
         used->n_s2 = 1;
         used->m = 1;
         used->p2 = 0.0;
-        used->leg = rec->leg < 1 ? 1 : rec->leg > 2 ? 2 : rec->leg;
+        used->leg = stored->leg < 1 ? 1 : stored->leg > 2 ? 2 : stored->leg;
         used->plate.t = used->leg == 1 ? used->angle.t_w : used->angle.t_fo;
         Copy_Steel_Material(&used->angle.material, &used->plate.material);
     }
@@ -122,41 +124,44 @@ static int _In_Use(const PlateBearingRecord* rec, PlateBearingRecord* used, Prin
     return error;
 }
 
-void Plate_Bearing_In_Use(const PlateBearingRecord* rec, PlateBearingRecord* used)
+void Plate_Bearing_In_Use(const PlateBearingRecord* stored, PlateBearingRecord* used, PlateBearingNotes* notes)
 {
-    if (rec && used)
-        _In_Use(rec, used, nullptr, 0);
+    assert(stored != used);
+    if (!stored || !used || stored == used)
+        return;
+    _Derive(stored, used, nullptr, 0);
+    if (notes)
+        *notes = PlateBearingNotes{};
 }
 
-int Plate_Bearing_Check(PlateBearingRecord* rec, PrintStream* s, int detail, int msgbox)
+int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
-    if (!rec)
+    if (!stored)
         return 1;
     int error = 0;
-    if (rec->n_s1 > 1)
-        error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\1╬r", "p1", rec->p1, "mm");
-    if (rec->n_s2 > 1)
-        error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\2╬r", "p2", rec->p2, "mm");
-    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n╬\\s1╬r", "ns1", rec->n_s1, MAX_BEARING_BOLTS))
+    if (stored->n_s1 > 1)
+        error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\1╬r", "p1", stored->p1, "mm");
+    if (stored->n_s2 > 1)
+        error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\2╬r", "p2", stored->p2, "mm");
+    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n╬\\s1╬r", "ns1", stored->n_s1, MAX_BEARING_BOLTS))
         error = 1;
-    if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben je Schraubenreihe", "n╬\\s2╬r", "ns2", rec->n_s2,
+    if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben je Schraubenreihe", "n╬\\s2╬r", "ns2", stored->n_s2,
                           MAX_BEARING_BOLTS))
         error = 1;
     /* 2010: bearing only; the angle, the block tearing and the deformation
        limit stay in the record for the 2025 edition. Both editions compute
        on the working copy: the record keeps the user's inputs. */
     /* the page offers bolts only: another kind is the user's to change */
-    if (Check_Fastener_Kind_Offered(&rec->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
+    if (Check_Fastener_Kind_Offered(&stored->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
         error = 1;
-    if (Check_Fastener_Options_Offered(&rec->fastener, PLATE_BEARING_FASTENER_PAGE, s, msgbox))
+    if (Check_Fastener_Options_Offered(&stored->fastener, PLATE_BEARING_FASTENER_PAGE, s, msgbox))
         error = 1;
     PlateBearingRecord used;
-    if (_In_Use(rec, &used, s, msgbox))
+    if (_Derive(stored, &used, s, msgbox))
         error = 1;
-    rec->L_j = used.L_j;
     /* γM2 divides every resistance: a factor of 0 is an input error */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", rec->gamma_M2, "");
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "");
     return error;
 }
 
@@ -167,42 +172,42 @@ static const char* _Heading_Mark(int detail)
 }
 
 /* Angle connected by one leg, EN 1993-1-8 3.10.3. */
-static int _Compute_Angle_Part(PlateBearingRecord* rec, double sum, double d0, PrintStream* s, int detail)
+static int _Compute_Angle_Part(PlateBearingRecord* used, double sum, double d0, PrintStream* s, int detail)
 {
-    const double t = rec->plate.t;
-    double A_net = rec->angle.A - d0 * t;
-    if (rec->leg == 2 && rec->angle.h > rec->angle.b_fo)
-        A_net -= t * (rec->angle.h - rec->angle.b_fo);     /* the longer leg 1 is outstanding */
+    const double t = used->plate.t;
+    double A_net = used->angle.A - d0 * t;
+    if (used->leg == 2 && used->angle.h > used->angle.b_fo)
+        A_net -= t * (used->angle.h - used->angle.b_fo);     /* the longer leg 1 is outstanding */
     if (A_net <= 0.01)
-        return Print_Resistance_End(s, rec->F_b_Rd);
+        return Print_Resistance_End(s, used->F_b_Rd);
     if (s && detail >= DETAIL_STANDARD) {
         Print_List_Text(s, "%s%sEinseitig angeschlossener Winkel unter Zugbeanspruchung\n", LINE_LEAD,
                         _Heading_Mark(detail));
         Print_List_Text(s, "%s╬Soder ein anderes unsymmetrisch angschlossenes Bauteil\n", LINE_LEAD);
-        Print_List_Text(s, "%sAnschluss mit %d Schraube%s\n", LINE_LEAD, rec->n_s1, rec->n_s1 >= 2 ? "n" : "");
+        Print_List_Text(s, "%sAnschluss mit %d Schraube%s\n", LINE_LEAD, used->n_s1, used->n_s1 >= 2 ? "n" : "");
     }
-    const double N_u_Rd = Calc_Angle_Tension_Resistance(rec->n_s1, rec->e1, rec->p1, rec->e2, d0, t, A_net,
-                                                        rec->plate.material.f_y, rec->plate.material.f_u,
-                                                        rec->gamma_M2, rec->block_tearing, s, detail);
+    const double N_u_Rd = Calc_Angle_Tension_Resistance(used->n_s1, used->e1, used->p1, used->e2, d0, t, A_net,
+                                                        used->plate.material.f_y, used->plate.material.f_u,
+                                                        used->gamma_M2, used->block_tearing, s, detail);
     if (N_u_Rd < -0.001) {
-        rec->F_b_Rd = -1.0;
-        return Print_Resistance_End(s, rec->F_b_Rd);
+        used->F_b_Rd = -1.0;
+        return Print_Resistance_End(s, used->F_b_Rd);
     }
-    rec->F_b_Rd = sum <= N_u_Rd ? sum : N_u_Rd;
+    used->F_b_Rd = sum <= N_u_Rd ? sum : N_u_Rd;
     if (s) {
         Print_List_Text(s, "%s%sGesamt\n", LINE_LEAD, detail >= DETAIL_STANDARD ? _Heading_Mark(detail) : "");
         Print_List_Text(s, "%sLochleibungstragfähigkeit einschl. Winkelanschluss:  ", LINE_LEAD);
-        Print_List_Text(s, "min(" G_SUM "F╬\\b,Rd╬r, N╬\\u,Rd╬r) = %.1lf kN\n", rec->F_b_Rd * 0.001);
+        Print_List_Text(s, "min(" G_SUM "F╬\\b,Rd╬r, N╬\\u,Rd╬r) = %.1lf kN\n", used->F_b_Rd * 0.001);
     }
-    return Print_Resistance_End(s, rec->F_b_Rd);
+    return Print_Resistance_End(s, used->F_b_Rd);
 }
 
 /* Block tearing of the bolt group, EN 1993-1-8 3.10.2: up to four failure
    modes; min V_eff,Rd limits the sum of the bearing resistances. */
-static int _Compute_Block_Tearing(PlateBearingRecord* rec, double sum, double d0, PrintStream* s, int detail)
+static int _Compute_Block_Tearing(PlateBearingRecord* used, double sum, double d0, PrintStream* s, int detail)
 {
-    const int n1 = rec->n_s1, n2 = rec->n_s2;
-    const double e1 = rec->e1, e2 = rec->e2, p1 = rec->p1, p2 = rec->p2, t = rec->plate.t;
+    const int n1 = used->n_s1, n2 = used->n_s2;
+    const double e1 = used->e1, e2 = used->e2, p1 = used->p1, p2 = used->p2, t = used->plate.t;
     const double L_nv = e1 + (n1 - 1) * (p1 - d0) - 0.5 * d0;
     const double L_gv = e1 + (n1 - 1) * p1;
     if (s && detail >= DETAIL_STANDARD) {
@@ -250,18 +255,18 @@ static int _Compute_Block_Tearing(PlateBearingRecord* rec, double sum, double d0
         }
         /* γM0 = 1.0 for block tearing whatever the record holds */
         const double V = Calc_Block_Tearing_Resistance(md.centric, t, md.L_nt, md.L_nv, md.L_gv,
-                                                       rec->plate.material.f_y, rec->plate.material.f_u, 1.0,
-                                                       rec->gamma_M2, s, detail);
+                                                       used->plate.material.f_y, used->plate.material.f_u, 1.0,
+                                                       used->gamma_M2, s, detail);
         if (V < -0.001) {
-            rec->F_b_Rd = -1.0;
-            return Print_Resistance_End(s, rec->F_b_Rd);
+            used->F_b_Rd = -1.0;
+            return Print_Resistance_End(s, used->F_b_Rd);
         }
         if (!evaluated || V < min_V)
             min_V = V;
         evaluated = 1;
     }
 
-    rec->F_b_Rd = sum <= min_V ? sum : min_V;
+    used->F_b_Rd = sum <= min_V ? sum : min_V;
     if (s) {
         if (e2 > 0.01) {
             Print_List_Text(s, "%s%s", LINE_LEAD, detail >= DETAIL_STANDARD ? "Tragfähigkeit aus Blockversagen:  " : "");
@@ -269,56 +274,58 @@ static int _Compute_Block_Tearing(PlateBearingRecord* rec, double sum, double d0
         }
         Print_List_Text(s, "%s%sGesamt\n", LINE_LEAD, detail >= DETAIL_STANDARD ? _Heading_Mark(detail) : "");
         Print_List_Text(s, "%sLochleibungstragfähigkeit einschl. Blockversagen:  ", LINE_LEAD);
-        Print_List_Text(s, "min(" G_SUM "F╬\\b,Rd╬r, min V╬\\eff,Rd╬r) = %.1lf kN\n", rec->F_b_Rd * 0.001);
+        Print_List_Text(s, "min(" G_SUM "F╬\\b,Rd╬r, min V╬\\eff,Rd╬r) = %.1lf kN\n", used->F_b_Rd * 0.001);
     }
-    return Print_Resistance_End(s, rec->F_b_Rd);
+    return Print_Resistance_End(s, used->F_b_Rd);
 }
 
-static int _Compute(PlateBearingRecord* rec, PrintStream* s, int detail);
+static int _Compute(PlateBearingRecord* used, PrintStream* s, int detail);
 
-int Plate_Bearing_Compute(PlateBearingRecord* rec, PrintStream* s, int detail)
+int Plate_Bearing_Compute(PlateBearingRecord* stored, PrintStream* s, int detail)
 {
-    if (!rec)
+    if (!stored)
         return 1;
     PlateBearingRecord used;
-    Plate_Bearing_In_Use(rec, &used);
+    Plate_Bearing_In_Use(stored, &used, nullptr);
     const int result = _Compute(&used, s, detail);
-    rec->F_b_Rd = used.F_b_Rd;
+    /* the resistance only: the file does not store it; L_j stays the
+       working record's */
+    stored->F_b_Rd = used.F_b_Rd;
     return result;
 }
 
-static int _Compute(PlateBearingRecord* rec, PrintStream* s, int detail)
+static int _Compute(PlateBearingRecord* used, PrintStream* s, int detail)
 {
-    rec->F_b_Rd = 0.0;
+    used->F_b_Rd = 0.0;
 
     PartialFactors factors;
     Init_Partial_Factors(&factors);
-    factors.annex.gamma_M2 = rec->gamma_M2;
+    factors.annex.gamma_M2 = used->gamma_M2;
 
     FastenerConnection c;
     Init_Fastener_Connection(&c);
     c.partial_factors = &factors;
-    Copy_Fastener_Record(&rec->fastener, &c.fastener);
-    Copy_Steel_Plate(&rec->plate, &c.plate1);
-    Copy_Steel_Plate(&rec->plate, &c.plate2);
-    c.filler_t = rec->t_p;
-    c.filler_flag = rec->t_p > 0.001;
-    c.p1 = rec->p1;
-    c.p2 = rec->p2;
-    c.shear_planes = rec->m;
-    c.limit_bearing_deformation = ACTIVE_EDITION == EDITION_2025 && rec->limit_deformation;
-    c.L_j = rec->long_joint ? rec->L_j : 0.0;
-    if (rec->single_lap && rec->m == 1 && rec->n_s1 == 1 && rec->p1 < 0.01)
+    Copy_Fastener_Record(&used->fastener, &c.fastener);
+    Copy_Steel_Plate(&used->plate, &c.plate1);
+    Copy_Steel_Plate(&used->plate, &c.plate2);
+    c.filler_t = used->t_p;
+    c.filler_flag = used->t_p > 0.001;
+    c.p1 = used->p1;
+    c.p2 = used->p2;
+    c.shear_planes = used->m;
+    c.limit_bearing_deformation = ACTIVE_EDITION == EDITION_2025 && used->limit_deformation;
+    c.L_j = used->long_joint ? used->L_j : 0.0;
+    if (used->single_lap && used->m == 1 && used->n_s1 == 1 && used->p1 < 0.01)
         c.options |= FC_SINGLE_LAP_ONE_ROW;
 
-    const int n1 = rec->n_s1, n2 = rec->n_s2;
+    const int n1 = used->n_s1, n2 = used->n_s2;
     int failed = 0;
     for (int i = 1; i <= n1; i++) {
         if (s && detail >= DETAIL_FULL && n1 != 1)
             Print_List_Text(s, "%sSchraubenreihe %d:\n", LINE_LEAD, i);
-        c.e1_1 = c.e1_2 = i == 1 ? rec->e1 : 0.0;
+        c.e1_1 = c.e1_2 = i == 1 ? used->e1 : 0.0;
         for (int j = 1; j <= n2; j++) {
-            c.e2_1 = c.e2_2 = (j == 1 || j == n2) ? rec->e2 : 0.0;
+            c.e2_1 = c.e2_2 = (j == 1 || j == n2) ? used->e2 : 0.0;
             if (s && n2 != 1) {
                 if (detail == DETAIL_STANDARD)
                     Print_List_Text(s, "%sSchraube %d: ", LINE_LEAD, j);
@@ -329,15 +336,15 @@ static int _Compute(PlateBearingRecord* rec, PrintStream* s, int detail)
                 failed = 1;
                 break;                  /* this row ends; the next rows are still computed */
             }
-            rec->F_b_Rd += c.F_b_Rd_1;
+            used->F_b_Rd += c.F_b_Rd_1;
         }
     }
     if (failed) {
-        Print_Resistance_End(s, rec->F_b_Rd);
+        Print_Resistance_End(s, used->F_b_Rd);
         return 1;
     }
 
-    const double sum = rec->F_b_Rd;
+    const double sum = used->F_b_Rd;
     if (s) {
         if (detail <= DETAIL_MINIMAL)
             Print_List_Text(s, "%s%sF╬\\b,Rd╬r = %.2lf kN\n", LINE_LEAD, n1 * n2 >= 2 ? G_SUM : "", sum * 0.001);
@@ -345,16 +352,16 @@ static int _Compute(PlateBearingRecord* rec, PrintStream* s, int detail)
             Print_List_Text(s, "%sLochleibungstragfähigkeit für %dx%d Schrauben:  " G_SUM "F╬\\b,Rd╬r = %.2lf kN\n",
                             LINE_LEAD, n1, n2, sum * 0.001);
     }
-    if (rec->e1 <= 0.01)
+    if (used->e1 <= 0.01)
         return Print_Resistance_End(s, sum);
 
-    const double d0 = rec->fastener.d + rec->fastener.clearance;
+    const double d0 = used->fastener.d + used->fastener.clearance;
     if (ACTIVE_EDITION != EDITION_2025)
         return Print_Resistance_End(s, sum);
-    if (rec->angle_flag)
-        return _Compute_Angle_Part(rec, sum, d0, s, detail);
-    if (rec->block_tearing)
-        return _Compute_Block_Tearing(rec, sum, d0, s, detail);
+    if (used->angle_flag)
+        return _Compute_Angle_Part(used, sum, d0, s, detail);
+    if (used->block_tearing)
+        return _Compute_Block_Tearing(used, sum, d0, s, detail);
     return Print_Resistance_End(s, sum);
 }
 
@@ -472,84 +479,83 @@ int Plate_Bearing_Read(FILE* fp, PlateBearingRecord* rec)
     return 0;
 }
 
-void Plate_Bearing_Print_Input(PlateBearingRecord* entered, PrintStream* s, int info)
+void Plate_Bearing_Print_Input(const PlateBearingRecord* stored, PrintStream* s, int info)
 {
-    if (!entered || !s)
+    if (!stored || !s)
         return;
     PlateBearingRecord used;            /* the values the edition computes with */
-    Plate_Bearing_In_Use(entered, &used);
-    PlateBearingRecord* rec = &used;
+    Plate_Bearing_In_Use(stored, &used, nullptr);
     const double indent = Get_Paragraph_Indent();
     Print_List_Text(s, "%sVerbindungsmittel:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    Print_Fastener_Record(&rec->fastener, -1, 5, s, info);
+    Print_Fastener_Record(&used.fastener, -1, 5, s, info);
     Set_Paragraph_Indent(indent);
 
     Print_List_Text(s, "%sAnschlussblech:\n", LINE_LEAD);
     Set_Paragraph_Indent(indent + 0.3);
-    if (Plate_Bearing_Angle_In_Use(rec)) {
+    if (Plate_Bearing_Angle_In_Use(&used)) {
         Print_List_Text(s, "%seinseitig angeschlossener Winkel", LINE_LEAD);
         Print_List_Text(s, ":\n");
         Set_Paragraph_Indent(indent + 0.6);
-        Profile_Print(&rec->angle, s, 1, info, 1);
-        if (std::fabs(rec->angle.h - rec->angle.b_fo) > 0.01)
-            Print_List_Text(s, "%sAnschluss des Winkelschenkels %d\n", LINE_LEAD, rec->leg);
+        Profile_Print(&used.angle, s, 1, info, 1);
+        if (std::fabs(used.angle.h - used.angle.b_fo) > 0.01)
+            Print_List_Text(s, "%sAnschluss des Winkelschenkels %d\n", LINE_LEAD, used.leg);
         Set_Paragraph_Indent(indent + 0.3);
     } else {
-        Print_Steel_Plate(&rec->plate, s, 65, info, "");
+        Print_Steel_Plate(&used.plate, s, 65, info, "");
     }
     Set_Paragraph_Indent(indent);
 
-    Print_List_Text(s, "%s%d-schnittige Verbindung", LINE_LEAD, rec->m);
-    if (rec->t_p != 0.0) {
+    Print_List_Text(s, "%s%d-schnittige Verbindung", LINE_LEAD, used.m);
+    if (used.t_p != 0.0) {
         Print_List_Text(s, " mit Futterblech, Blechdicke");
-        Print_List_Text(s, " t╬\\p╬r = %.1lf mm", rec->t_p);
+        Print_List_Text(s, " t╬\\p╬r = %.1lf mm", used.t_p);
     }
     Print_List_Text(s, "\n");
 
-    if (rec->e1 > 0.001 || rec->p1 > 0.001) {
+    if (used.e1 > 0.001 || used.p1 > 0.001) {
         Print_List_Text(s, "%sLochleibung in Kraftrichtung", LINE_LEAD);
         Print_List_Text(s, ":\n");
         Set_Paragraph_Indent(indent + 0.3);
-        if (rec->n_s1 > 1)
-            Print_List_Text(s, "%sAnzahl Schraubenreihen n╬\\s1╬r = %d\n", LINE_LEAD, rec->n_s1);
+        if (used.n_s1 > 1)
+            Print_List_Text(s, "%sAnzahl Schraubenreihen n╬\\s1╬r = %d\n", LINE_LEAD, used.n_s1);
         Print_List_Text(s, "%s", LINE_LEAD);
-        if (rec->e1 > 0.001)
-            Print_List_Text(s, "Randabstand e╬\\1╬r = %.1lf mm", rec->e1);
-        if (rec->e1 > 0.001 && rec->p1 > 0.001)
+        if (used.e1 > 0.001)
+            Print_List_Text(s, "Randabstand e╬\\1╬r = %.1lf mm", used.e1);
+        if (used.e1 > 0.001 && used.p1 > 0.001)
             Print_List_Text(s, ",  ");
-        if (rec->p1 > 0.001)
-            Print_List_Text(s, "Lochabstand p╬\\1╬r = %.1lf mm", rec->p1);
+        if (used.p1 > 0.001)
+            Print_List_Text(s, "Lochabstand p╬\\1╬r = %.1lf mm", used.p1);
         Print_List_Text(s, "\n");
-        if (rec->single_lap && rec->m == 1 && rec->n_s1 == 1 && rec->p1 < 0.01)
+        if (used.single_lap && used.m == 1 && used.n_s1 == 1 && used.p1 < 0.01)
             Print_List_Text(s, "%seinschnittige Verbindung mit nur einer Schraubenreihe\n", LINE_LEAD);
-        if (rec->long_joint && rec->L_j > 0.001)
+        if (used.long_joint && used.L_j > 0.001)
             Print_List_Text(s, "%slanger Anschluss: Abstand zwischen erster und letzter Schraube L╬\\j╬r = %.1lf mm\n",
-                            LINE_LEAD, rec->L_j);
+                            LINE_LEAD, used.L_j);
         Set_Paragraph_Indent(indent);
     }
-    if (rec->e2 > 0.001 || rec->p2 > 0.001) {
+    if (used.e2 > 0.001 || used.p2 > 0.001) {
         Print_List_Text(s, "%sLochleibung quer zur Kraftrichtung", LINE_LEAD);
         Print_List_Text(s, ":\n");
         Set_Paragraph_Indent(indent + 0.3);
-        if (rec->n_s2 > 1)
-            Print_List_Text(s, "%sAnzahl Schrauben je Schraubenreihe n╬\\s2╬r = %d\n", LINE_LEAD, rec->n_s2);
+        if (used.n_s2 > 1)
+            Print_List_Text(s, "%sAnzahl Schrauben je Schraubenreihe n╬\\s2╬r = %d\n", LINE_LEAD, used.n_s2);
         Print_List_Text(s, "%s", LINE_LEAD);
-        if (rec->e2 > 0.001)
-            Print_List_Text(s, "Randabstand e╬\\2╬r = %.1lf mm", rec->e2);
-        if (rec->e2 > 0.001 && rec->p2 > 0.001)
+        if (used.e2 > 0.001)
+            Print_List_Text(s, "Randabstand e╬\\2╬r = %.1lf mm", used.e2);
+        if (used.e2 > 0.001 && used.p2 > 0.001)
             Print_List_Text(s, ",  ");
-        if (rec->p2 > 0.001)
-            Print_List_Text(s, "Lochabstand p╬\\2╬r = %.1lf mm", rec->p2);
+        if (used.p2 > 0.001)
+            Print_List_Text(s, "Lochabstand p╬\\2╬r = %.1lf mm", used.p2);
         Print_List_Text(s, "\n");
         Set_Paragraph_Indent(indent);
     }
     const int e2025 = ACTIVE_EDITION == EDITION_2025;
-    if (e2025 && rec->limit_deformation)
+    if (e2025 && used.limit_deformation)
         Print_List_Text(s, "%sBegrenzung der Lochleibungsverformung\n", LINE_LEAD);
-    if (e2025 && rec->block_tearing)
+    if (e2025 && used.block_tearing)
         Print_List_Text(s, "%sBlockversagen von Schraubengruppen\n", LINE_LEAD);
-    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, rec->gamma_M2);
-    Print_List_Text(s, rec->std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
+    Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, used.gamma_M2);
+    Print_List_Text(s, used.std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");
 }

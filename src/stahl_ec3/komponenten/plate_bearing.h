@@ -33,7 +33,7 @@ struct PlateBearingRecord {
     int leg;                    /* connected leg, 1 or 2 */
     int long_joint;             /* pass L_j to the bearing check */
     double F_b_Rd;              /* N, governing resistance */
-    double L_j;                 /* mm, first to last row; derived by Check */
+    double L_j;                 /* mm, first to last row: the working record's, not stored in the file */
 };
 
 /* Version of the component's block in the input file. */
@@ -50,22 +50,27 @@ void Plate_Bearing_Defaults(PlateBearingRecord* rec);
 void Plate_Bearing_Copy(const PlateBearingRecord* src, PlateBearingRecord* dst);
 /* With std_factors set: γM2 from the national annex. */
 void Plate_Bearing_Prepare(PlateBearingRecord* rec);
-/* Checks and completes the input before Compute; messages go to the print
-   list s (may be null) and, with msgbox set, to a message box. 0 input
-   complete, 1 input error. */
-int Plate_Bearing_Check(PlateBearingRecord* rec, PrintStream* s, int detail, int msgbox);
+/* Checks the input before Compute; messages go to the print list s (may be
+   null) and, with msgbox set, to a message box. 0 input complete, 1 input
+   error. */
+int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int detail, int msgbox);
 /* Whether the connected part is the angle: only the 2025 edition knows it.
    The 2010 edition keeps the angle, the block tearing and the deformation
    limit in the record unread, so that a switch back finds them. */
 int Plate_Bearing_Angle_In_Use(const PlateBearingRecord* rec);
-/* The record as the edition in force computes it: with the angle of 2025,
-   one bolt across the force, one shear plane and the angle's leg as the
-   plate; the record keeps the plate's inputs for 2010. */
-void Plate_Bearing_In_Use(const PlateBearingRecord* rec, PlateBearingRecord* used);
-/* Computes F_b_Rd (N, governing) into rec and writes the derivation to s
+/* Nothing of the working values goes unsaid: the angle and its leg are
+   listed as the connected part. */
+struct PlateBearingNotes {};
+/* The record as the edition in force computes it, derived from stored into
+   used (never stored itself): the fastener for the edition, the length of
+   the joint, with the angle of 2025 one bolt across the force, one shear
+   plane and the angle's leg as the plate; the stored record keeps the
+   plate's inputs for 2010. notes may be null. */
+void Plate_Bearing_In_Use(const PlateBearingRecord* stored, PlateBearingRecord* used, PlateBearingNotes* notes);
+/* Computes F_b_Rd (N, governing) into stored and writes the derivation to s
    (null: none) at the given detail (DETAIL_*). 0 success, 1 failure, also for
    a resistance of 0 or below (marked in the print list). */
-int Plate_Bearing_Compute(PlateBearingRecord* rec, PrintStream* s, int detail);
+int Plate_Bearing_Compute(PlateBearingRecord* stored, PrintStream* s, int detail);
 /* Writes the component's block (version PLATE_BEARING_BLOCK_VERSION first) to
    fp. 0 success, 1 write error. */
 int Plate_Bearing_Write(FILE* fp, const PlateBearingRecord* rec);
@@ -73,9 +78,9 @@ int Plate_Bearing_Write(FILE* fp, const PlateBearingRecord* rec);
    it goes). 0 success, 1 read error, a value out of range or a block newer
    than the program. */
 int Plate_Bearing_Read(FILE* fp, PlateBearingRecord* rec);
-/* The input as print-list lines to s; info adds the material parameter lines.
-   */
-void Plate_Bearing_Print_Input(PlateBearingRecord* rec, PrintStream* s, int info);
+/* The input as print-list lines to s, as the edition in force computes it;
+   info adds the material parameter lines. */
+void Plate_Bearing_Print_Input(const PlateBearingRecord* stored, PrintStream* s, int info);
 
 /* What the component's page leaves out of its fastener block (its page and
    its check take it from here). */

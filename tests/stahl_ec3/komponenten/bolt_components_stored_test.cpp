@@ -50,7 +50,7 @@ struct Operations {
     void (*defaults)(Record*);
     void (*init)(Record*);
     void (*prepare)(Record*);
-    int (*check)(Record*, PrintStream*, int, int);
+    int (*check)(const Record*, PrintStream*, int, int);
     int (*compute)(Record*, PrintStream*, int);
     int (*write)(FILE*, const Record*);
     int (*read)(FILE*, Record*);

@@ -75,8 +75,10 @@ TEST(BoltsShear, BearingTypeGroupIsNTimesMTimesOnePlane)
         BoltsShearRecord r = Sample(4, 2);
         r.shear_plane_flags = c.flags;
         ASSERT_EQ(Bolts_Shear_Check(&r, nullptr, 0, 0), 0);
-        EXPECT_EQ(r.shear_category, 1);
-        EXPECT_EQ(r.tension_category, 5);
+        BoltsShearRecord used;
+        Bolts_Shear_In_Use(&r, &used, nullptr);
+        EXPECT_EQ(used.shear_category, 1);
+        EXPECT_EQ(used.tension_category, 5);
         int result = -1;
         std::string text = Computed(&r, DETAIL_STANDARD, &result);
         EXPECT_EQ(result, 0);
@@ -114,7 +116,9 @@ TEST(BoltsShear, SlipResistantConnection)
     BoltsShearRecord r = Sample(1, 1);
     r.fastener.slip_resistant = 1;
     ASSERT_EQ(Bolts_Shear_Check(&r, nullptr, 0, 0), 0);
-    EXPECT_EQ(r.shear_category, 3);
+    BoltsShearRecord used;
+    Bolts_Shear_In_Use(&r, &used, nullptr);
+    EXPECT_EQ(used.shear_category, 3);
     std::string text = Computed(&r, DETAIL_MINIMAL, &result);
     EXPECT_EQ(result, 0);
     EXPECT_NEAR(r.F_v_Rd, 0.5 * F_P_C / GAMMA_M3, 0.5);
@@ -410,6 +414,49 @@ TEST(BoltsShear, InputProtocol)
                                "(benutzerdefiniert)\n")) << text;
 }
 
+/* The second class C (μ 0.35) is a class of the 2025 edition: 2010
+   computes with its last class D (μ 0.2) and says so, 2025 with the class
+   itself. The stored record keeps the class through the check and the
+   computation. F_s,Rd of 2010 by hand: 0.2 F_p,C / γM3 = 26.36 kN. */
+TEST(BoltsShear, TheSlipClassOnlyOf2025IsDerivedPerEdition)
+{
+    struct Case {
+        int edition, used, noted;
+        const char* line;               /* the input's slip line */
+    };
+    const Case CASES[] = {
+        {EDITION_2010, 3, 1, "Gleiten:  Gleitfl\x84" "chenklasse D (Reibungszahl \xC6 = 0.20)\n"},
+        {EDITION_2025, 4, 0, "Gleiten:  Gleitfl\x84" "chenklasse C (Reibungszahl \xC6 = 0.35)\n"},
+    };
+    const std::string working = "Gleitfl\x84" "chenklasse C (\xC6 = 0.35) ist in dieser Ausgabe nicht vorgesehen, "
+                                "gerechnet mit Gleitfl\x84" "chenklasse D\n";
+    for (const Case& c : CASES) {
+        EditionScope ed(c.edition);
+        BoltsShearRecord r = Sample(1, 1);
+        r.fastener.slip_resistant = 1;
+        r.slip_class = 4;
+        BoltsShearRecord used;
+        BoltsShearNotes notes;
+        notes.slip_class = -1;
+        Bolts_Shear_In_Use(&r, &used, &notes);
+        EXPECT_EQ(used.slip_class, c.used) << c.edition;
+        EXPECT_EQ(notes.slip_class, c.noted) << c.edition;
+        ASSERT_EQ(Bolts_Shear_Check(&r, nullptr, 0, 0), 0) << c.edition;
+        PrintCapture cap;
+        Bolts_Shear_Print_Input(&r, cap.Stream(), 0);
+        End_Print_List_Text(cap.Stream());
+        EXPECT_TRUE(Contains(cap.Text(), c.line)) << cap.Text();
+        EXPECT_EQ(Contains(cap.Text(), working), c.noted != 0) << cap.Text();
+        int result = -1;
+        Computed(&r, DETAIL_MINIMAL, &result);
+        EXPECT_EQ(result, 0) << c.edition;
+        if (c.edition == EDITION_2010) {
+            EXPECT_NEAR(r.F_v_Rd, 0.2 * F_P_C / GAMMA_M3, 0.5);
+        }
+        EXPECT_EQ(r.slip_class, 4) << c.edition;
+    }
+}
+
 /* A slip-resistant tick on a bolt that cannot be preloaded (4.6 without an
    HV set) stays in the record; the check says the computation goes
    without it. */
@@ -427,7 +474,9 @@ TEST(BoltsShear, ASlipTickWithoutPreloadIsKeptAndNamed)
                                      "Gleitfestigkeit\n"))
         << cap.Text();
     EXPECT_EQ(r.fastener.slip_resistant, 1);
-    EXPECT_EQ(r.shear_category, 1);                 /* A: not slip resistant */
+    BoltsShearRecord used;
+    Bolts_Shear_In_Use(&r, &used, nullptr);
+    EXPECT_EQ(used.shear_category, 1);              /* A: not slip resistant */
 }
 
 /* The first value of the block's first line belongs to no field any more:

@@ -135,7 +135,7 @@ TEST(BoltsTension, NoCheckSwitchedOnGivesZeroResistance)
     EXPECT_EQ(Bolts_Tension_Compute(&r, nullptr, DETAIL_STANDARD), 1);
 }
 
-TEST(BoltsTension, CheckKeepsTheRecordAndSetsTheCategory)
+TEST(BoltsTension, CheckKeepsTheRecordAndTheCategoryFollowsTheFastener)
 {
     EditionScope ed(EDITION_2010);
     BoltsTensionRecord r = Sample(1, 15.0);
@@ -149,12 +149,20 @@ TEST(BoltsTension, CheckKeepsTheRecordAndSetsTheCategory)
     EXPECT_EQ(r.fastener.slip_resistant, 1);
     EXPECT_TRUE(Contains(cap.Text(), "gleitfeste Verbindung wird bei Zugbeanspruchung nicht angesetzt\n"))
         << cap.Text();
-    /* a preloaded fastener is category E also in batch mode, where no form runs */
-    EXPECT_EQ(r.tension_category, 5);
+    /* a preloaded fastener is category E also in batch mode, where no form
+       runs: the working record has it; the stored record keeps its field
+       through the check and the computation */
+    EXPECT_EQ(r.tension_category, 4);
+    BoltsTensionRecord used;
+    Bolts_Tension_In_Use(&r, &used, nullptr);
+    EXPECT_EQ(used.tension_category, 5);
+    Bolts_Tension_Compute(&r, nullptr, DETAIL_MINIMAL);
+    EXPECT_EQ(r.tension_category, 4);
 
     r.fastener.hv_set = 0;
     EXPECT_EQ(Bolts_Tension_Check(&r, nullptr, 0, 0), 0);
-    EXPECT_EQ(r.tension_category, 4);
+    Bolts_Tension_In_Use(&r, &used, nullptr);
+    EXPECT_EQ(used.tension_category, 4);
 }
 
 /* A count below one is an input error that names the field; the record

@@ -213,7 +213,7 @@ TEST(PlateBearing, NetAreaOfAnAngleConnectedByOneLeg)
         /* the angle is computed with one bolt across and its leg as the
            plate; the record keeps the plate's inputs for 2010 */
         PlateBearingRecord used;
-        Plate_Bearing_In_Use(&r, &used);
+        Plate_Bearing_In_Use(&r, &used, nullptr);
         EXPECT_EQ(used.n_s2, 1);
         EXPECT_DOUBLE_EQ(used.p2, 0.0);
         EXPECT_DOUBLE_EQ(used.plate.t, 10.0);
@@ -281,14 +281,18 @@ TEST(PlateBearing, CheckRules)
         EXPECT_EQ(Plate_Bearing_Check(&x, nullptr, 0, 0), c.expected) << c.n_s1 << " " << c.n_s2 << " " << c.p1;
     }
 
-    /* L_j = (n_s1 - 1) p1 from three rows on */
-    PlateBearingRecord j = Sample();
+    /* L_j = (n_s1 - 1) p1 from three rows on: the working record's; the
+       stored one keeps its field through the check and the computation */
+    PlateBearingRecord j = Sample(), used;
     j.n_s1 = 5;
+    Plate_Bearing_In_Use(&j, &used, nullptr);
+    EXPECT_DOUBLE_EQ(used.L_j, 4 * 120.0);
     Plate_Bearing_Check(&j, nullptr, 0, 0);
-    EXPECT_DOUBLE_EQ(j.L_j, 4 * 120.0);
-    j.n_s1 = 2;
-    Plate_Bearing_Check(&j, nullptr, 0, 0);
+    Plate_Bearing_Compute(&j, nullptr, DETAIL_MINIMAL);
     EXPECT_DOUBLE_EQ(j.L_j, 0.0);
+    j.n_s1 = 2;
+    Plate_Bearing_In_Use(&j, &used, nullptr);
+    EXPECT_DOUBLE_EQ(used.L_j, 0.0);
 
 }
 
@@ -513,7 +517,7 @@ TEST(PlateBearing, TheNetSectionOfTheAngleLimitsTheBearingSum)
     Set_Default_Steel_Material(&r.angle.material);
     ASSERT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
     PlateBearingRecord used;
-    Plate_Bearing_In_Use(&r, &used);
+    Plate_Bearing_In_Use(&r, &used, nullptr);
     const double A = 10.0 * (2.0 * 100.0 - 10.0) + (1.0 - M_PI / 4.0) * (12.0 * 12.0 - 2.0 * 6.0 * 6.0);
     ASSERT_NEAR(used.angle.A, A, 0.01);
     int result = -1;
@@ -549,7 +553,7 @@ TEST(PlateBearing, TheConnectedLegGivesTheThickness)
         Set_Default_Steel_Material(&r.angle.material);
         ASSERT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
         PlateBearingRecord used;
-        Plate_Bearing_In_Use(&r, &used);
+        Plate_Bearing_In_Use(&r, &used, nullptr);
         EXPECT_DOUBLE_EQ(used.plate.t, c.t) << c.leg;
         const double A_net = used.angle.A - 22.0 * c.t - (c.leg == 2 ? c.t * (150.0 - 100.0) : 0.0);
         int result = -1;
