@@ -55,6 +55,7 @@ static void _Form_State_Init(ColumnWebCompressionFormState* f)
     f->n_read = 0;
     Followed_Material_Init(&f->followed);
 }
+
 static char REMARK[32];
 
 /* Main lines: labels at x + 20, symbols at x + 270 (subscripts 8 px right,

@@ -41,6 +41,7 @@ static void _Form_State_Init(ColumnWebPanelFormState* f)
     f->n_web_plates = 1;
     Followed_Material_Init(&f->followed);
 }
+
 static char REMARK[32];
 
 /* Labels at x + 20, symbols at x + 220 (subscripts 8 px right, 6 after

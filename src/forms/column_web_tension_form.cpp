@@ -50,6 +50,7 @@ static void _Form_State_Init(ColumnWebTensionFormState* f)
     f->n_read = 0;
     Followed_Material_Init(&f->followed);
 }
+
 static char REMARK[32];
 
 /* The column lines: symbols at x + 290, values at x + 330, units at
