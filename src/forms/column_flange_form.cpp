@@ -26,8 +26,10 @@
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
-/* What the form shows in another shape than the record. */
+/* What the page showed of the record: the values it shows in another
+   shape than the record, and what the record held when shown. */
 struct ColumnFlangeFormState {
+    unsigned long job;          /* the job it was taken for */
     BoltRowForm rows;
     int stiffeners;
     int intermediate;           /* "Zwischensteife" of an end plate */
@@ -36,9 +38,25 @@ struct ColumnFlangeFormState {
        count and spacings as stored */
     int stiffeners_read, intermediate_read;
     double d_st_read;
+    /* the materials the page does not show follow the one it shows only
+       after the user changed that one on the page */
+    FollowedMaterial followed;
 };
 
-static ColumnFlangeFormState FORM = {{0.0, 0.0, 0, -1, {0}, 0, {0}}, 0, 0, 0.0, 0, 0, 0.0};
+static ColumnFlangeFormState FORM = {0, {0.0, 0.0, 0, -1, {0}, 0, {0}}, 0, 0, 0.0, 0, 0, 0.0, {}};
+
+static void _Form_State_Init(ColumnFlangeFormState* f)
+{
+    f->job = Page_State_Job();
+    f->rows = {0.0, 0.0, 0, -1, {0}, 0, {0}};
+    f->stiffeners = 0;
+    f->intermediate = 0;
+    f->d_st = 0.0;
+    f->stiffeners_read = 0;
+    f->intermediate_read = 0;
+    f->d_st_read = 0.0;
+    Followed_Material_Init(&f->followed);
+}
 
 /* Column, stiffener and beam lines: labels at x + 40, symbols at x + 320
    (subscripts 8 px right, 6 after "t"), values at x + 350, units at
@@ -70,10 +88,6 @@ static BoltRowFields _Rows(ColumnFlangeRecord* rec)
     return {&rec->n_rows, &rec->n_group_rows, &rec->n_sr, rec->row_bolts, rec->row_kind};
 }
 
-/* The materials the page does not show follow the one it shows only
-   after the user changed that one on the page. */
-static FollowedMaterial FOLLOWED;
-
 /* The material the page shows for the column and what decides the
    following: the column from its profile, the welded kind. */
 static const SteelMaterial* _Column_Material(const ColumnFlangeRecord* rec)
@@ -90,6 +104,8 @@ void Column_Flange_Record_To_Form(ColumnFlangeRecord* rec)
 {
     if (!rec)
         return;
+    if (Page_State_Is_Stale(FORM.job))
+        _Form_State_Init(&FORM);
     Fastener_Record_To_Form(&rec->bolts);
     Bolt_Rows_To_Form(&FORM.rows, _Rows(rec));
     FORM.stiffeners = rec->stiffeners;
@@ -101,7 +117,7 @@ void Column_Flange_Record_To_Form(ColumnFlangeRecord* rec)
     FORM.stiffeners_read = FORM.stiffeners;
     FORM.intermediate_read = FORM.intermediate;
     FORM.d_st_read = FORM.d_st;
-    Followed_Material_Shown(&FOLLOWED, _Column_Material(rec), _Follow_State(rec));
+    Followed_Material_Shown(&FORM.followed, _Column_Material(rec), _Follow_State(rec));
 }
 
 void Column_Flange_Form_To_Record(ColumnFlangeRecord* rec)
@@ -141,10 +157,10 @@ void Column_Flange_Form_To_Record(ColumnFlangeRecord* rec)
     const SteelMaterial column = *_Column_Material(rec);
     const int state = _Follow_State(rec);
     if (!rec->column_source)
-        Follow_Material(&FOLLOWED, &column, state, &rec->column_profile.material);
+        Follow_Material(&FORM.followed, &column, state, &rec->column_profile.material);
     if (rec->connection_kind != CONNECTION_WELDED)
-        Follow_Material(&FOLLOWED, &column, state, &rec->beam_flange.material);
-    Follow_Material(&FOLLOWED, &column, state, &rec->backing_plate.material);
+        Follow_Material(&FORM.followed, &column, state, &rec->beam_flange.material);
+    Follow_Material(&FORM.followed, &column, state, &rec->backing_plate.material);
     Column_Flange_Prepare(rec);
 }
 

@@ -27,17 +27,35 @@
 #include "stahl_ec3/komponenten/contact_share.h"
 #include "stahl_ec3/verdict.h"
 
-/* What the form shows in another shape than the record. */
+/* What the page showed of the record: the values it shows in another
+   shape than the record, and what the record held when shown. */
 struct ColumnWebCompressionFormState {
+    unsigned long job;          /* the job it was taken for */
     int stiffeners;
     int web_plates;
     int n_web_plates;           /* 1 or 2 */
     /* what the last conversion to the page showed: only a change the user
        made there is written back */
     int web_plates_read, stiffeners_read, n_read;
+    /* the materials the page does not show follow the one it shows only
+       after the user changed that one on the page */
+    FollowedMaterial followed;
 };
 
 static ColumnWebCompressionFormState FORM;
+
+static void _Form_State_Init(ColumnWebCompressionFormState* f)
+{
+    f->job = Page_State_Job();
+    f->stiffeners = 0;
+    f->web_plates = 0;
+    f->n_web_plates = 1;
+    f->web_plates_read = 0;
+    f->stiffeners_read = 0;
+    f->n_read = 0;
+    Followed_Material_Init(&f->followed);
+}
+
 static char REMARK[32];
 
 /* Main lines: labels at x + 20, symbols at x + 270 (subscripts 8 px right,
@@ -53,14 +71,12 @@ static const int RIGHT_EDGE = 395;
 
 static const int I_TYPES[] = {PROFILE_I, PROFILE_H, PROFILE_DIL, PROFILE_S, PROFILE_W, -1};
 
-/* The materials the page does not show follow the one it shows only
-   after the user changed that one on the page. */
-static FollowedMaterial FOLLOWED;
-
 void Column_Web_Compression_Record_To_Form(ColumnWebCompressionRecord* rec)
 {
     if (!rec)
         return;
+    if (Page_State_Is_Stale(FORM.job))
+        _Form_State_Init(&FORM);
     FORM.web_plates = rec->n_plates > 0;
     /* the check takes every value but 0 as stiffeners: a value other than
        1 shows ticked and red */
@@ -73,7 +89,7 @@ void Column_Web_Compression_Record_To_Form(ColumnWebCompressionRecord* rec)
     FORM.stiffeners_read = FORM.stiffeners;
     FORM.n_read = FORM.n_web_plates;
     rec->contact *= 100.0;
-    Followed_Material_Shown(&FOLLOWED, &rec->material, rec->profile_flag);
+    Followed_Material_Shown(&FORM.followed, &rec->material, rec->profile_flag);
 }
 
 void Column_Web_Compression_Form_To_Record(ColumnWebCompressionRecord* rec)
@@ -86,8 +102,8 @@ void Column_Web_Compression_Form_To_Record(ColumnWebCompressionRecord* rec)
         rec->stiffener = FORM.stiffeners;
     rec->contact *= 0.01;
     if (!rec->profile_flag)
-        Follow_Material(&FOLLOWED, &rec->material, rec->profile_flag, &rec->profile.material);
-    Follow_Material(&FOLLOWED, &rec->material, rec->profile_flag, &rec->web_plate.material);
+        Follow_Material(&FORM.followed, &rec->material, rec->profile_flag, &rec->profile.material);
+    Follow_Material(&FORM.followed, &rec->material, rec->profile_flag, &rec->web_plate.material);
 }
 
 void Column_Web_Compression_Clamp_Percent(double* value)

@@ -19,14 +19,29 @@
 #include "stahl_ec3/enddlg.h"
 #include "stahl_ec3/verdict.h"
 
-/* What the form shows in another shape than the record. */
+/* What the page showed of the record: the values it shows in another
+   shape than the record. */
 struct ColumnWebPanelFormState {
+    unsigned long job;          /* the job it was taken for */
     int stiffeners;
     int web_plates;
     int n_web_plates;           /* 1 or 2 */
+    /* the materials the page does not show follow the one it shows only
+       after the user changed that one on the page */
+    FollowedMaterial followed;
 };
 
 static ColumnWebPanelFormState FORM;
+
+static void _Form_State_Init(ColumnWebPanelFormState* f)
+{
+    f->job = Page_State_Job();
+    f->stiffeners = 0;
+    f->web_plates = 0;
+    f->n_web_plates = 1;
+    Followed_Material_Init(&f->followed);
+}
+
 static char REMARK[32];
 
 /* Labels at x + 20, symbols at x + 220 (subscripts 8 px right, 6 after
@@ -38,18 +53,16 @@ static const int RIGHT_EDGE = 335;
 /* The admissible column and beam profiles: the I-shaped types. */
 static const int I_TYPES[] = {PROFILE_I, PROFILE_H, PROFILE_DIL, PROFILE_S, PROFILE_W, -1};
 
-/* The materials the page does not show follow the one it shows only
-   after the user changed that one on the page. */
-static FollowedMaterial FOLLOWED;
-
 void Column_Web_Panel_Record_To_Form(ColumnWebPanelRecord* rec)
 {
     if (!rec)
         return;
+    if (Page_State_Is_Stale(FORM.job))
+        _Form_State_Init(&FORM);
     FORM.web_plates = rec->n_web_plates > 0;
     FORM.stiffeners = rec->stiffeners > 0;
     FORM.n_web_plates = rec->n_web_plates > 0 ? rec->n_web_plates : 1;
-    Followed_Material_Shown(&FOLLOWED, &rec->column_material, rec->from_profiles);
+    Followed_Material_Shown(&FORM.followed, &rec->column_material, rec->from_profiles);
 }
 
 void Column_Web_Panel_Form_To_Record(ColumnWebPanelRecord* rec)
@@ -59,8 +72,8 @@ void Column_Web_Panel_Form_To_Record(ColumnWebPanelRecord* rec)
     rec->n_web_plates = FORM.web_plates ? FORM.n_web_plates : 0;
     rec->stiffeners = FORM.stiffeners;
     if (!rec->from_profiles)
-        Follow_Material(&FOLLOWED, &rec->column_material, rec->from_profiles, &rec->column_profile.material);
-    Follow_Material(&FOLLOWED, &rec->column_material, rec->from_profiles, &rec->web_plate.material);
+        Follow_Material(&FORM.followed, &rec->column_material, rec->from_profiles, &rec->column_profile.material);
+    Follow_Material(&FORM.followed, &rec->column_material, rec->from_profiles, &rec->web_plate.material);
     Column_Web_Panel_Prepare(rec);
 }
 

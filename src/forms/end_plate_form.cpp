@@ -27,7 +27,36 @@
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
-static BoltRowForm FORM = {0.0, 0.0, 0, -1, {0}, 0, {0}};
+/* What the page showed of the record: the bolt rows in the page's shape,
+   the weld a_f as shown, the working values of the notes under the
+   fields. */
+struct EndPlateFormState {
+    unsigned long job;          /* the job it was taken for */
+    BoltRowForm rows;
+    /* the page has one weld field for both beam flanges: a_f typed on the
+       page is the compression flange's too; a value the file holds for
+       a_f2 is kept while a_f is not changed on the page */
+    double a_f_shown;
+    int a_f_shown_set;
+    /* the materials the page does not show follow the one it shows only
+       after the user changed that one on the page */
+    FollowedMaterial followed;
+    /* the values the check computes with, taken when the page is built: a
+       field keeps what was typed, a red line below it says what is used */
+    EndPlateRecord used;
+};
+
+static EndPlateFormState FORM = {0, {0.0, 0.0, 0, -1, {0}, 0, {0}}, 0.0, 0, {}, {}};
+
+static void _Form_State_Init(EndPlateFormState* f)
+{
+    f->job = Page_State_Job();
+    f->rows = {0.0, 0.0, 0, -1, {0}, 0, {0}};
+    f->a_f_shown = 0.0;
+    f->a_f_shown_set = 0;
+    Followed_Material_Init(&f->followed);
+    End_Plate_Init(&f->used);
+}
 
 /* Counterpart-flange and rib lines: symbols at x + 100, values at x + 130,
    units at x + 195. Beam, weld and stiffener lines: symbols at x + 265,
@@ -50,25 +79,17 @@ static BoltRowFields _Rows(EndPlateRecord* rec)
     return {&rec->n_rows, &rec->n_group_rows, &rec->n_sr, rec->row_bolts, rec->row_kind};
 }
 
-/* The page has one weld field for both beam flanges: a_f typed on the page
-   is the compression flange's too. A value the file holds for a_f2 is kept
-   while a_f is not changed on the page. */
-static double A_F_SHOWN = 0;
-static int A_F_SHOWN_SET = 0;
-
-/* The materials the page does not show follow the one it shows only
-   after the user changed that one on the page. */
-static FollowedMaterial FOLLOWED;
-
 void End_Plate_Record_To_Form(EndPlateRecord* rec)
 {
     if (!rec)
         return;
+    if (Page_State_Is_Stale(FORM.job))
+        _Form_State_Init(&FORM);
     Fastener_Record_To_Form(&rec->bolts);
-    Bolt_Rows_To_Form(&FORM, _Rows(rec));
-    A_F_SHOWN = rec->a_f;
-    A_F_SHOWN_SET = 1;
-    Followed_Material_Shown(&FOLLOWED, &rec->beam_material, rec->beam_source);
+    Bolt_Rows_To_Form(&FORM.rows, _Rows(rec));
+    FORM.a_f_shown = rec->a_f;
+    FORM.a_f_shown_set = 1;
+    Followed_Material_Shown(&FORM.followed, &rec->beam_material, rec->beam_source);
 }
 
 void End_Plate_Form_To_Record(EndPlateRecord* rec)
@@ -76,11 +97,11 @@ void End_Plate_Form_To_Record(EndPlateRecord* rec)
     if (!rec)
         return;
     Fastener_Form_To_Record(&rec->bolts);
-    Bolt_Rows_From_Form(&FORM, _Rows(rec));
-    if (A_F_SHOWN_SET && rec->a_f != A_F_SHOWN)
+    Bolt_Rows_From_Form(&FORM.rows, _Rows(rec));
+    if (FORM.a_f_shown_set && rec->a_f != FORM.a_f_shown)
         rec->a_f2 = rec->a_f;
     if (!rec->beam_source)
-        Follow_Material(&FOLLOWED, &rec->beam_material, rec->beam_source, &rec->beam_profile.material);
+        Follow_Material(&FORM.followed, &rec->beam_material, rec->beam_source, &rec->beam_profile.material);
 }
 
 static void _Line(int view, int x, int y, const FormColumns& c, const ValueLine& line, int on, int* slot)
@@ -98,10 +119,6 @@ static void _Hinted_Line(int view, int x, int* y, const FormColumns& c, const Va
     Add_Caption_to_View(view, x + c.label, *y, hint, FONT_SUBSCRIPT, Form_Text_Colour(on), 0);
     *y += step;
 }
-
-/* The values the check computes with, taken when the form is built: a
-   field keeps what was typed, a red line below it says what is used. */
-static EndPlateRecord USED;
 
 static void _In_Use_Note(int view, int x, int* y, const char* symbol, double given, double used, int on)
 {
@@ -154,10 +171,10 @@ static void _Weld_And_Stiffener_Lines(EndPlateRecord* rec, int view, int x, int*
     *y += FORM_LINE_STEP;
     _Hinted_Line(view, x, y, WELD, {"Dicke der Schweißnaht", "a", "f", &rec->a_f, "%6.1f", Clamp_Non_Negative, "mm"},
                  "zwischen Stirnblech und Trägerflansch", FORM_PAIR_STEP, on, slot);
-    _In_Use_Note(view, x, y, "af", rec->a_f, USED.a_f, on);
+    _In_Use_Note(view, x, y, "af", rec->a_f, FORM.used.a_f, on);
     _Hinted_Line(view, x, y, WELD, {"Dicke der Schweißnaht", "a", "w", &rec->a_w, "%6.1f", Clamp_Non_Negative, "mm"},
                  "zwischen Stirnblech und Trägersteg", FORM_LINE_STEP, on, slot);
-    _In_Use_Note(view, x, y, "aw", rec->a_w, USED.a_w, on);
+    _In_Use_Note(view, x, y, "aw", rec->a_w, FORM.used.a_w, on);
     Add_Check_Box_to_View(view, x + 20, *y, "Zwischensteife", FONT_NORMAL, text, &rec->stiffener, slot);
     *y += FORM_LINE_STEP;
     if (!rec->stiffener)
@@ -170,7 +187,7 @@ static void _Weld_And_Stiffener_Lines(EndPlateRecord* rec, int view, int x, int*
     _Line(view, x, *y, WELD, {"Dicke der Schweißnaht", "a", "st", &rec->a_st, "%6.1f", Clamp_Non_Negative, "mm"}, on,
           slot);
     *y += FORM_LINE_STEP;
-    _In_Use_Note(view, x, y, "ast", rec->a_st, USED.a_st, on);
+    _In_Use_Note(view, x, y, "ast", rec->a_st, FORM.used.a_st, on);
 }
 
 /* A brown hint with the subscript "R" 6 px into it, 2 px lower. */
@@ -202,7 +219,7 @@ static void _Rib_Block(EndPlateRecord* rec, int view, int x, int* y, int width, 
     *y += FORM_LINE_STEP;
     _Line(view, x, *y, PLATE, {"Schweißnaht", "a", "R", &rec->a_R, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
-    _In_Use_Note(view, x, y, "aR", rec->a_R, USED.a_R, on);
+    _In_Use_Note(view, x, y, "aR", rec->a_R, FORM.used.a_R, on);
 }
 
 static void _T_Stub_Options(EndPlateRecord* rec, int view, int x, int* y, int on, int* slot)
@@ -236,12 +253,12 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
     const int text = Form_Text_Colour(on);
     const int unit = Form_Unit_Colour(on);
     Add_Value_Line(view, x, *y, ROWS,
-                   {"Anzahl Schraubenreihen insgesamt", nullptr, nullptr, &FORM.rows, "%6.0f", Clamp_At_Least_One,
+                   {"Anzahl Schraubenreihen insgesamt", nullptr, nullptr, &FORM.rows.rows, "%6.0f", Clamp_At_Least_One,
                     ""},
                    text, unit, slot);
     *y += FORM_LINE_STEP;
     Add_Value_Line(view, x, *y, ROWS,
-                   {"Anzahl Schraubenreihen zur Gruppenbildung", nullptr, nullptr, &FORM.group_rows, "%6.0f",
+                   {"Anzahl Schraubenreihen zur Gruppenbildung", nullptr, nullptr, &FORM.rows.group_rows, "%6.0f",
                     Clamp_At_Least_One, ""},
                    text, unit, slot);
     if (on) {
@@ -252,9 +269,9 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
     Add_Caption_to_View(view, x, *y, "Anzahl Schrauben je Schraubenreihe", FONT_NORMAL, text, 0);
     Add_Caption_to_View(view, x + ROWS.symbol, *y, "n", FONT_NORMAL, text, 0);
     Add_Caption_to_View(view, x + ROWS.index, *y + 2, "sr", FONT_SUBSCRIPT, text, 0);
-    Add_List_to_View(view, x + 322, *y, BOLTS_PER_ROW, FONT_NORMAL, 1, 2, &FORM.four_bolts, slot);
+    Add_List_to_View(view, x + 322, *y, BOLTS_PER_ROW, FONT_NORMAL, 1, 2, &FORM.rows.four_bolts, slot);
     *y += FORM_LINE_STEP;
-    const int four = FORM.four_bolts == 1;
+    const int four = FORM.rows.four_bolts == 1;
     if (four) {
         Add_Caption_to_View(view, x, *y, "Berechnungsmethode", FONT_NORMAL, text, 0);
         /* the basis of the model may always be chosen */
@@ -264,7 +281,7 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
     /* negative: a flush plate */
     _Line(view, x, *y, ROWS, {"Überstand des Stirnblechs", "h", "pü", &rec->h_pu, "%6.1f", nullptr, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
-    _In_Use_Note(view, x, y, "hpü", rec->h_pu, USED.h_pu, on);
+    _In_Use_Note(view, x, y, "hpü", rec->h_pu, FORM.used.h_pu, on);
     _Hinted_Line(view, x, y, ROWS, {"Abstand", "e", "2", &rec->e2, "%6.1f", Clamp_Non_Negative, "mm"},
                  "der Schrauben vom seitlichen Rand des Stirnblechs", FORM_LINE_STEP, on, slot);
     if (four)
@@ -272,11 +289,11 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
                      {"Schraubenabstand", "w", "2", &rec->w2, "%6.1f", Clamp_Non_Negative, "mm"},
                      "der Außenschraube von der Innenschraube", FORM_LINE_STEP, on, slot);
     if (four)
-        Add_List_to_View(view, x + 395, *y, Row_Arrangement_List(), FONT_NORMAL, 1, 3, &FORM.arrangement[0], slot);
+        Add_List_to_View(view, x + 395, *y, Row_Arrangement_List(), FONT_NORMAL, 1, 3, &FORM.rows.arrangement[0], slot);
     _Hinted_Line(view, x, y, ROWS, {"Abstand", "e", "1", &rec->e1, "%6.1f", Clamp_Non_Negative, "mm"},
                  "der ersten Schraubenreihe vom Zugrand des Stirnblechs", FORM_LINE_STEP, on, slot);
-    Add_Row_Spacing_Lines(view, x, y, Bolt_Row_Count(FORM.rows), rec->p, ROWS, 0, four ? FORM.arrangement : nullptr,
-                          395, on, slot);
+    Add_Row_Spacing_Lines(view, x, y, Bolt_Row_Count(FORM.rows.rows), rec->p, ROWS, 0,
+                          four ? FORM.rows.arrangement : nullptr, 395, on, slot);
     Add_Check_Box_to_View(view, x + 20, *y, "Schraubengruppen automatisch bilden", FONT_NORMAL, text,
                           &rec->auto_groups, slot);
     if (rec->auto_groups) {
@@ -320,7 +337,7 @@ void End_Plate_Form(EndPlateRecord* rec, int view, int x, int* y, int width, int
     const int on = Is_Enabled(*slot);
     const int text = Form_Text_Colour(on);
     Set_Plate_Sub_Form_Style(0);
-    End_Plate_In_Use(rec, &USED, nullptr);
+    End_Plate_In_Use(rec, &FORM.used, nullptr);
 
     Add_Caption_to_View(view, x, *y, "Stirnblech:", FONT_BOLD, text, 0);
     *y += FORM_LINE_STEP;
@@ -332,7 +349,7 @@ void End_Plate_Form(EndPlateRecord* rec, int view, int x, int* y, int width, int
     *y += FORM_LINE_STEP;
     _Line(view, x, *y, PLATE, {"Blechbreite", "b", "fc", &rec->b_fc, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
-    _In_Use_Note(view, x, y, "bfc", rec->b_fc, USED.b_fc, on);
+    _In_Use_Note(view, x, y, "bfc", rec->b_fc, FORM.used.b_fc, on);
     _Line(view, x, *y, PLATE_T, {"Blechdicke", "t", "fc", &rec->t_fc, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
 

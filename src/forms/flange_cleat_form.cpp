@@ -20,12 +20,24 @@
 #include "sketches/screen_profile.h"
 #include "stahl_ec3/enddlg.h"
 
-/* What the form shows in another shape than the record. */
+/* What the page showed of the record: the values it shows in another
+   shape than the record. */
 struct FlangeCleatFormState {
+    unsigned long job;          /* the job it was taken for */
     int leg_bending;            /* "Biegung des Winkelschenkels am Anschnitt" */
+    /* the materials the page does not show follow the one it shows only
+       after the user changed that one on the page */
+    FollowedMaterial followed;
 };
 
 static FlangeCleatFormState FORM;
+
+static void _Form_State_Init(FlangeCleatFormState* f)
+{
+    f->job = Page_State_Job();
+    f->leg_bending = 0;
+    Followed_Material_Init(&f->followed);
+}
 
 /* Symbols at x + 240 (subscripts 6 px right for two characters, 8 for
    one), values at x + 270, units at x + 335. */
@@ -35,17 +47,15 @@ static const FormColumns MAIN = {0, 240, 246, 270, 335};
 static const FormColumns MAIN_1 = {0, 240, 248, 270, 335};
 static const int RIGHT_EDGE = 355;
 
-/* The materials the page does not show follow the one it shows only
-   after the user changed that one on the page. */
-static FollowedMaterial FOLLOWED;
-
 void Flange_Cleat_Record_To_Form(FlangeCleatRecord* rec)
 {
     if (!rec)
         return;
+    if (Page_State_Is_Stale(FORM.job))
+        _Form_State_Init(&FORM);
     Fastener_Record_To_Form(&rec->bolts);
     FORM.leg_bending = rec->leg_bending;
-    Followed_Material_Shown(&FOLLOWED, &rec->material, rec->profile_flag);
+    Followed_Material_Shown(&FORM.followed, &rec->material, rec->profile_flag);
 }
 
 void Flange_Cleat_Form_To_Record(FlangeCleatRecord* rec)
@@ -56,7 +66,7 @@ void Flange_Cleat_Form_To_Record(FlangeCleatRecord* rec)
     rec->leg_bending = FORM.leg_bending;
     /* from the profile the check takes the legs and the material */
     if (rec->profile_flag == 0)
-        Follow_Material(&FOLLOWED, &rec->material, rec->profile_flag, &rec->profile.material);
+        Follow_Material(&FORM.followed, &rec->material, rec->profile_flag, &rec->profile.material);
 }
 
 /* Texts black and units grey 160, or both grey 130 when greyed. */

@@ -153,6 +153,27 @@ void Follow_Material(const FollowedMaterial* f, const SteelMaterial* leader, int
         Copy_Steel_Material(leader, follower);
 }
 
+void Followed_Material_Init(FollowedMaterial* f)
+{
+    if (!f)
+        return;
+    Init_Steel_Material(&f->shown);
+    f->state = 0;
+    f->generation = 0;
+    Init_Steel_Material(&f->read);
+    f->read_state = 0;
+}
+
+int Page_State_Is_Stale(unsigned long job)
+{
+    return job != SHOWN_GENERATION;
+}
+
+unsigned long Page_State_Job(void)
+{
+    return SHOWN_GENERATION;
+}
+
 void Forget_Option_Sides(void)
 {
     _Options().clear();

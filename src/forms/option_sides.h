@@ -61,6 +61,19 @@ void Followed_Material_Shown(FollowedMaterial* f, const SteelMaterial* leader, i
 int Followed_Material_Changed(const FollowedMaterial* f, const SteelMaterial* leader, int state);
 /* The follower takes the leader when Followed_Material_Changed says so. */
 void Follow_Material(const FollowedMaterial* f, const SteelMaterial* leader, int state, SteelMaterial* follower);
+/* Before the first showing of a page: nothing shown. */
+void Followed_Material_Init(FollowedMaterial* f);
+
+/* What a page showed of its record (the values it shows in another shape,
+   what the record held when shown, the followed material) lives in one
+   state record per page, stamped with the job it was taken for. A page's
+   Record_To_Form starts that record from its _Init when Page_State_Is_Stale
+   says so: a job read anew starts from what its file stores, and nothing
+   the page showed for the job before it (a count of plates left unticked)
+   comes back. */
+int Page_State_Is_Stale(unsigned long job);
+/* The stamp of the job now read, for the state record's _Init. */
+unsigned long Page_State_Job(void);
 
 /* Forgets every option and its sides: a job read anew starts from what
    the file stores. */
