@@ -159,6 +159,9 @@ const Named NAMED[] = {
        a size of their own */
     {22, "Verbindungsmittel", "eigene Festigkeiten", 0, 1, "Festigkeitsklasse", 8},
     {21, "Verbindungsmittel", "Sondergröße", 0, 1, "Schraubengröße", 0},
+    /* the column's material, which follows its profile, with user values
+       beside a grade the lists lack */
+    {11, "Material", "eigene Werte", 3, 1, "Stahlgüte", 47},
 };
 
 /* How many generated files of one sample run in the checked build: the
@@ -367,18 +370,17 @@ std::string Check_Input(const Input& in)
     return faults;
 }
 
-/* Cases the property still finds, left for a later round: a material
-   that follows the profile with user values beside a grade the lists
-   lack. A case is found by a part of its description (icon 0: any icon).
-   They are reported, not failed; a case that holds is taken out here so
-   that the property holds it from then on. */
+/* Cases the property still finds, left for a later round (none now). A
+   case is found by a part of its description (icon 0: any icon). They are
+   reported, not failed; a case that holds is taken out here so that the
+   property holds it from then on. */
 struct Known {
     int icon;
     const char* what;
     const char* whose;
 };
 const Known KNOWN[] = {
-    {11, "Material eigene Werte #4 = 1 with Material Stahlgüte #4 = 47", "material following the profile"},
+    {0, nullptr, nullptr},
 };
 
 const Known* Known_Case(const Input& in)
