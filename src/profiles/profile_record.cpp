@@ -226,6 +226,26 @@ static int _Same_Name(const char* a, const char* b)
     return std::strcmp(x, y) == 0;
 }
 
+/* The name's bytes the writer writes: those the file stored while the
+   name is the one stored, apart from blanks or in another spelling of the
+   same catalogue profile ("hea280" for HE280A), else the name itself. */
+static const char* _Name_To_Write(const ProfileRecord* p)
+{
+    if (!p->stored_name[0])
+        return p->name;
+    if (_Same_Name(p->stored_name, p->name))
+        return p->stored_name;
+    char spelled[PROFILE_NAME_SIZE], name[PROFILE_NAME_SIZE];
+    std::snprintf(name, sizeof name, "%s", p->name);
+    Trim_Blanks(name);
+    if (name[0] && Find_Profile_Data_Name(p->stored_name, spelled, sizeof spelled)) {
+        Trim_Blanks(spelled);
+        if (std::strcmp(spelled, name) == 0)
+            return p->stored_name;
+    }
+    return p->name;
+}
+
 int Profile_Write(FILE* file, ProfileRecord* p)
 {
     if (file == nullptr || p == nullptr)
@@ -241,7 +261,7 @@ int Profile_Write(FILE* file, ProfileRecord* p)
                      p->a_o, p->a_u) < 0)
         return 1;
     char name[PROFILE_NAME_SIZE];
-    std::snprintf(name, sizeof name, "%s", _Same_Name(p->stored_name, p->name) ? p->stored_name : p->name);
+    std::snprintf(name, sizeof name, "%s", _Name_To_Write(p));
     Blank_To_Tilde(name);
     if (std::fprintf(file, " %s\n", name) < 0)
         return 1;

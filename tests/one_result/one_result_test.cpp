@@ -431,3 +431,42 @@ TEST(OneResult, BatchListEqualsTheListAfterAnUnchangedPageSave)
     }
     printf("%zu inputs, %zu known cases left for a later round\n", inputs.size(), known);
 }
+
+/* A catalogue name stored in another spelling names the catalogue's
+   profile: the batch list is the sample's, and an unchanged page save
+   keeps the file byte for byte (file lines from 1; '~' stands for a
+   blank in the file). */
+TEST(OneResult, ACatalogueNameInAnotherSpellingIsTheSampleAndIsKept)
+{
+    struct Respelled {
+        int icon, line;
+        const char* from;
+        const char* to;
+    };
+    const Respelled CASES[] = {
+        {11, 25, "HE280A", "hea280"},  {11, 36, "IPE200", "ipe~200"}, {12, 27, "HE280A", "HEA~280"},
+        {13, 19, "HE280A", "he280a"},  {14, 42, "HE280A", "HEA280"},  {15, 28, "HE280A", "hea280"},
+    };
+    for (const Respelled& c : CASES) {
+        SCOPED_TRACE("K" + std::to_string(c.icon) + " line " + std::to_string(c.line) + " " + c.to);
+        const std::string sample = Sample_Input(c.icon);
+        std::vector<std::string> lines = List_Lines(sample);
+        ASSERT_GE(lines.size(), (size_t)c.line);
+        std::string& name = lines[(size_t)c.line - 1];
+        ASSERT_EQ(name.compare(0, strlen(c.from) + 1, std::string(" ") + c.from), 0) << name;
+        /* a name padded to its field stays as long */
+        const size_t token = name.size() - 1;
+        std::string to = c.to;
+        if (token > strlen(c.from) && token > to.size())
+            to += std::string(token - to.size(), '~');
+        name.replace(1, token, to);
+        std::string text;
+        for (size_t i = 0; i < lines.size(); i++)
+            text += lines[i] + (i + 1 < lines.size() || sample.back() == '\n' ? "\n" : "");
+        const ::Run batch = Run_Program(c.icon, text, ""), plain = Run_Program(c.icon, sample, "");
+        ASSERT_FALSE(plain.prl.empty());
+        EXPECT_EQ(Without_Dates(batch.prl), Without_Dates(plain.prl));
+        const ::Run page = Run_Program(c.icon, text, SAVE_AND_LEAVE);
+        EXPECT_EQ(page.saved, text);
+    }
+}

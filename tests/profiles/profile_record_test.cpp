@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "kwvlib/strhelp.h"
 #include "platform/testhooks.h"
 #include "profiles/profile.h"
 #include "profiles/profile_test_text.h"
@@ -311,4 +312,52 @@ TEST(ProfileRecord, StoredSwitchesSurviveReadAndCompute)
     Profile_Compute(&p, nullptr, 0, "");
     EXPECT_EQ(p.hot_formed, 1);
     EXPECT_GT(p.A, 0.0);
+}
+
+/* A catalogue name stored in another spelling is the catalogue's profile,
+   and an unchanged save gives the file its own bytes back; a name the user
+   changes is written anew, and the stored spelling comes back with the
+   profile it names. */
+TEST(ProfileRecord, AStoredSpellingOfACatalogueNameIsWrittenBack)
+{
+    const std::string m = Material_Block();
+    /* the values as the catalogue gives them (the radius in the data's
+       own rounding), so that the block is the catalogue profile's */
+    const std::string tail = " 0.000000 0\n 0.000000 0.000000 0 0\n 0 24.000001 0.000000\n";
+    auto block = [&](const std::string& name) {
+        return " 11\n 1 5 270.000000 8.000000 280.000000 13.000000 280.000000 13.000000 1 24.000001 0.000000 "
+               "0.000000\n " + name + "\n" + m + tail;
+    };
+    auto written = [](ProfileRecord* p) {
+        FILE* f = std::tmpfile();
+        EXPECT_EQ(Profile_Write(f, p), 0);
+        const std::string s = Text_Of(f);
+        std::fclose(f);
+        return s;
+    };
+    /* a name written anew fills its field */
+    auto anew = [](const std::string& name) { return name + std::string(39 - name.size(), '~'); };
+    auto rename = [](ProfileRecord* p, const char* name) {
+        std::snprintf(p->name, sizeof p->name, "%s", name);
+        Pad_Blanks(p->name, PROFILE_NAME_SIZE);
+    };
+    ProfileRecord p;
+    ASSERT_EQ(Read_Text(block("HE280A"), &p), 0);
+    ASSERT_EQ(written(&p), block("HE280A"));
+    for (const char* stored : {"hea280", "HEA280", "he280a", "HE280A~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"}) {
+        SCOPED_TRACE(stored);
+        ASSERT_EQ(Read_Text(block(stored), &p), 0);
+        EXPECT_EQ(std::string(p.name).substr(0, 7), "HE280A ");     /* computed as the catalogue's */
+        EXPECT_EQ(p.source, SOURCE_MANAGER);
+        EXPECT_EQ(p.h, 270);
+        EXPECT_EQ(written(&p), block(stored));
+        rename(&p, "IPE100");
+        EXPECT_EQ(written(&p), block(anew("IPE100")));
+        rename(&p, "HE280A");
+        EXPECT_EQ(written(&p), block(stored));
+    }
+    /* a name the catalogue lacks is no spelling of the one it stands for */
+    ASSERT_EQ(Read_Text(block("hea280x"), &p), 0);
+    rename(&p, "HE280A");
+    EXPECT_EQ(written(&p), block(anew("HE280A")));
 }
