@@ -162,6 +162,8 @@ const Named NAMED[] = {
     /* the column's material, which follows its profile, with user values
        beside a grade the lists lack */
     {11, "Material", "eigene Werte", 3, 1, "Stahlgüte", 47},
+    /* a grade index below the table: an input error that names it */
+    {11, "Material", "Stahlgüte", 3, -1, nullptr, 0},
 };
 
 /* How many generated files of one sample run in the checked build: the
