@@ -155,6 +155,8 @@ const Named NAMED[] = {
     /* a manager profile of the new manager, read parametrised where it
        is missing, of a type the page does not offer */
     {13, "Profil", "neuer Profilmanager", 0, 1, "Profiltyp", 3},
+    /* the same with a class the page's list lacks (a hollow box) */
+    {11, "Profil", "neuer Profilmanager", 0, 1, "Profiltyp", 16},
     /* user strengths beside a class of their own, user dimensions beside
        a size of their own */
     {22, "Verbindungsmittel", "eigene Festigkeiten", 0, 1, "Festigkeitsklasse", 8},

@@ -361,3 +361,39 @@ TEST(ProfileRecord, AStoredSpellingOfACatalogueNameIsWrittenBack)
     rename(&p, "HE280A");
     EXPECT_EQ(written(&p), block(anew("HE280A")));
 }
+
+/* A profile of the new manager read where that manager is missing is
+   computed parametrised and written back as the manager profile it was
+   read as, byte for byte; once its class or a dimension is changed it is
+   written as the parametrised profile it now is. */
+TEST(ProfileRecord, AProfileOfAMissingManagerIsWrittenBackAsRead)
+{
+    ASSERT_EQ(Profile_Manager_Available(nullptr), 0);   /* no Shapesel in EXEC */
+    const std::string m = Material_Block();
+    auto block = [&](const char* source_and_type, const char* h) {
+        return std::string(" 11\n ") + source_and_type + " " + h +
+               " 8.000000 280.000000 13.000000 280.000000 13.000000 1 24.000001 0.000000 0.000000\n"
+               " HE280A~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n" + m +
+               " 0.000000 1\n 0.000000 0.000000 0 0\n 0 24.000001 0.000000\n";
+    };
+    auto written = [](ProfileRecord* p) {
+        FILE* f = std::tmpfile();
+        EXPECT_EQ(Profile_Write(f, p), 0);
+        const std::string s = Text_Of(f);
+        std::fclose(f);
+        return s;
+    };
+    ProfileRecord p;
+    for (const char* stored : {"1 5", "1 16", "1 3"}) {
+        SCOPED_TRACE(stored);
+        ASSERT_EQ(Read_Text(block(stored, "270.000000"), &p), 0);
+        EXPECT_EQ(p.source, SOURCE_PARAMETRIC);
+        EXPECT_EQ(written(&p), block(stored, "270.000000"));
+        ProfileRecord typed = p;
+        typed.h = 300;
+        EXPECT_EQ(written(&typed), block((std::string("0") + (stored + 1)).c_str(), "300.000000"));
+        typed = p;
+        typed.type = PROFILE_I;
+        EXPECT_EQ(written(&typed), block("0 4", "270.000000"));
+    }
+}
