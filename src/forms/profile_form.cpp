@@ -37,6 +37,10 @@ struct ProfileFormSlot {
        the user's own, and the values that follow it may follow */
     int has_built;
     ProfileRecord built;
+    /* the list's entry while the record holds a class the list lacks (a
+       hollow box, a trapezoid or a code beyond the table, read from a
+       file): 0 until the user picks one */
+    int list_pick;
 };
 
 /* 1 when two records hold the same dimensions of the section. */
@@ -503,12 +507,24 @@ static int _Parametric_Part(ProfileFormSlot* s, ProfileRecord* p, int view, int 
 {
     int* slot = Take_Enable_Slot(Is_Enabled(enabled));
     const int colour = Form_Text_Colour(Is_Enabled(*slot));
+    const int in_list = p->type >= 0 && p->type < LISTED_TYPES;
+    if (!in_list && s->list_pick != 0) {
+        p->type = s->list_pick;         /* the user's pick in the list */
+        Option_Switch_Applied();
+    }
+    s->list_pick = 0;
     const int picked = s->has_built && s->built.type != p->type;
     int kept = 0;
     if (n > 1 || (n == 1 && wanted[0] == 0)) {
         Add_Caption_to_View(view, x + 20, y, "Profilklasse", FONT_NORMAL, colour, 0);
-        Add_List_to_View(view, x + 165, y, s->entries, FONT_NORMAL, 10, LISTED_TYPES, &p->type, slot);
-        if (wanted[0] != 0 && !_Is_Wanted(wanted, n, p->type)) {
+        /* the list never takes over a class it lacks: the record keeps it
+           with its note, the list shows its first entry */
+        const int listed = p->type >= 0 && p->type < LISTED_TYPES;
+        Add_List_to_View(view, x + 165, y, s->entries, FONT_NORMAL, 10, LISTED_TYPES,
+                         listed ? &p->type : &s->list_pick, slot);
+        if (!listed)
+            kept = 1;
+        else if (wanted[0] != 0 && !_Is_Wanted(wanted, n, p->type)) {
             if (picked) {
                 TYPE_MESSAGE_SHOWN = 0;
                 Show_Profile_Type_Message(n, wanted, p->source, first_line);

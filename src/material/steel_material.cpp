@@ -234,16 +234,27 @@ int Steel_Grade_In_Use(const SteelMaterial* m)
     return m->grade_index;
 }
 
-static int _Check_Standard_Steel(SteelMaterial* m, double t80)
+/* A grade index the kind's table lacks is an input error; the list line
+   names the stored index and the rows the table has. No box: the page
+   shows the stored grade under its own field. */
+static void _Grade_Error(const SteelMaterial* m, PrintStream* s, const char* label, int last)
+{
+    Print_List_Text(s, "%s%sStahlgüte = %d nicht vorgesehen, erlaubt 0 bis %d  %s\n", LINE_LEAD, label,
+                    m->grade_index, last, Error_Mark_Markup());
+}
+
+static int _Check_Standard_Steel(SteelMaterial* m, double t80, PrintStream* s, const char* label)
 {
     int result = 0;
     const NadEc3Params* ec3 = Get_NAD_EC3_Params();
     /* A grade the edition does not offer is computed as "S235"; the record
        keeps the user's grade for the edition that offers it, and the print
-       lines say so. A negative index is an input error and takes the values
-       of "S235" without a message; the record keeps it. */
-    if (m->grade_index < 0)
+       lines say so. A negative index is an input error, named in the list,
+       and takes the values of "S235"; the record keeps it. */
+    if (m->grade_index < 0) {
+        _Grade_Error(m, s, label, STEEL_GRADE_COUNT - 1);
         result = 1;
+    }
     const int grade = m->grade_index < 0 ? 0 : Steel_Grade_In_Use(m);
     unsigned g = (unsigned)grade;
     m->f_y = Get_Grade_Fy(0, g, m->f_y, t80);
@@ -272,11 +283,12 @@ static int _Check_Standard_Steel(SteelMaterial* m, double t80)
     return result;
 }
 
-static int _Check_Library_Steel(SteelMaterial* m, double t80)
+static int _Check_Library_Steel(SteelMaterial* m, double t80, PrintStream* s, const char* label)
 {
     int result = 0;
     int grade = m->grade_index;
     if ((unsigned)grade > 11) {
+        _Grade_Error(m, s, label, 11);
         grade = 0;                      /* an input error: the first row's values, the record keeps its index */
         result = 1;
     } else if (grade == 3 || grade == 7 || grade == 11) {
@@ -339,9 +351,9 @@ int Check_Steel_Material(SteelMaterial* m, double t, PrintStream* stream, int me
     else if (m->user_values)
         result = _Check_User_Steel(m, t, t80, stream, message_flag, lbl);
     else if (m->kind == MATERIAL_KIND_STEEL)
-        result = _Check_Standard_Steel(m, t80);
+        result = _Check_Standard_Steel(m, t80, stream, lbl);
     else if (m->kind == MATERIAL_KIND_LIBRARY)
-        result = _Check_Library_Steel(m, t80);
+        result = _Check_Library_Steel(m, t80, stream, lbl);
     else if (m->kind == MATERIAL_KIND_ALUMINIUM)
         _Check_Aluminium_Table(m);
     else {

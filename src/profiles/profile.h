@@ -102,6 +102,12 @@ struct ProfileRecord {
        back while the name is that name, so that only a name the user
        changes is written anew */
     char   stored_name[PROFILE_NAME_SIZE];
+    /* 1: a profile of the new manager read where that manager is missing:
+       shown and computed parametrised, and written back as the manager
+       profile while its class, switch and dimensions are the ones read
+       (read_input); a profile the user changes is written as it is now */
+    int    manager_missing;
+    double read_input[8];
 };
 
 /* Names of the type codes, blank-padded to 10, and the profile-manager

@@ -226,6 +226,41 @@ static int _Same_Name(const char* a, const char* b)
     return std::strcmp(x, y) == 0;
 }
 
+/* The name's bytes the writer writes: those the file stored while the
+   name is the one stored, apart from blanks or in another spelling of the
+   same catalogue profile ("hea280" for HE280A), else the name itself. */
+static const char* _Name_To_Write(const ProfileRecord* p)
+{
+    if (!p->stored_name[0])
+        return p->name;
+    if (_Same_Name(p->stored_name, p->name))
+        return p->stored_name;
+    char spelled[PROFILE_NAME_SIZE], name[PROFILE_NAME_SIZE];
+    std::snprintf(name, sizeof name, "%s", p->name);
+    Trim_Blanks(name);
+    if (name[0] && Find_Profile_Data_Name(p->stored_name, spelled, sizeof spelled)) {
+        Trim_Blanks(spelled);
+        if (std::strcmp(spelled, name) == 0)
+            return p->stored_name;
+    }
+    return p->name;
+}
+
+/* The class, switch and dimensions that decide whether a profile read
+   where its manager is missing is still the one read. */
+static void _Input_Of(const ProfileRecord* p, double* input)
+{
+    const double values[8] = {(double)p->type, (double)p->rolled, p->h, p->t_w, p->b_fo, p->t_fo, p->b_fu, p->t_fu};
+    std::memcpy(input, values, sizeof values);
+}
+
+static int _Still_As_Read(const ProfileRecord* p)
+{
+    double input[8];
+    _Input_Of(p, input);
+    return std::memcmp(input, p->read_input, sizeof input) == 0;
+}
+
 int Profile_Write(FILE* file, ProfileRecord* p)
 {
     if (file == nullptr || p == nullptr)
@@ -233,7 +268,10 @@ int Profile_Write(FILE* file, ProfileRecord* p)
     if (std::fprintf(file, " %d\n", PROFILE_BLOCK_VERSION) < 0)
         return 1;
     /* a profile the data lack goes back as the manager profile it was read as */
-    const int source = p->unlisted ? SOURCE_MANAGER : p->source;
+    int source = p->unlisted ? SOURCE_MANAGER : p->source;
+    /* so does one read where its manager is missing, while unchanged */
+    if (p->manager_missing && source == SOURCE_PARAMETRIC && _Still_As_Read(p))
+        source = SOURCE_MANAGER;
     /* a profile read by its name gets back the type and switch it stored */
     const int kept = p->from_name && source == SOURCE_MANAGER;
     if (std::fprintf(file, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", source, kept ? p->stored_type : p->type,
@@ -241,7 +279,7 @@ int Profile_Write(FILE* file, ProfileRecord* p)
                      p->a_o, p->a_u) < 0)
         return 1;
     char name[PROFILE_NAME_SIZE];
-    std::snprintf(name, sizeof name, "%s", _Same_Name(p->stored_name, p->name) ? p->stored_name : p->name);
+    std::snprintf(name, sizeof name, "%s", _Name_To_Write(p));
     Blank_To_Tilde(name);
     if (std::fprintf(file, " %s\n", name) < 0)
         return 1;
@@ -416,6 +454,8 @@ static int _Read_Block(FILE* file, ProfileRecord* p, int* block_version)
                 NOTICE_MISSING_SHOWN = 1;
             }
             p->source = SOURCE_PARAMETRIC;
+            p->manager_missing = 1;
+            _Input_Of(p, p->read_input);
         }
         /* the stored flag stays as the file holds it: which manager runs is
            asked where it runs (the page's manager button) */

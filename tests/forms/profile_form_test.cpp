@@ -116,8 +116,30 @@ TEST_F(ProfileForm, InadmissibleTypeFallsBackWithAMessage)
     EXPECT_EQ(kwvtest::Messages()[0].lines, std::vector<std::string>({"Gew\x84hlter Profiltyp kann nicht berechnet werden",
                                                                       "Bitte w\x84hlen Sie ein Profil des Typs",
                                                                       " 'I'  'H'  'D'  'S'  'W' "}));
-    /* type 16 is beyond the 16 entries: "Default", then the first wanted */
-    p.type = PROFILE_BOX;
+    /* a class beyond the list's 16 entries (a hollow box, a code beyond
+       the table) stays with its note as well; the list shows its first
+       entry, and a class picked there is the user's, with the message */
+    auto shown_list = [&]() -> const ViewItem* {
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_LIST)
+                return it;
+        return nullptr;
+    };
+    for (int stored : {(int)PROFILE_BOX, 18, -1}) {
+        SCOPED_TRACE(stored);
+        Reset_Profile_Sub_Forms();
+        p.type = stored;
+        Build();
+        Build();
+        EXPECT_EQ(p.type, stored);
+        const std::string note = "Profiltyp " + std::to_string(stored) + " hier nicht vorgesehen";
+        ASSERT_NE(Caption_With(view, note.c_str()), nullptr) << note;
+        EXPECT_EQ(Caption_With(view, note.c_str())->colour, UI_RED);
+        ASSERT_NE(shown_list(), nullptr);
+        EXPECT_EQ(*shown_list()->value, 0);
+        EXPECT_EQ(kwvtest::Messages().size(), 1u);
+    }
+    *shown_list()->value = PROFILE_U;
     Build();
     EXPECT_EQ(p.type, PROFILE_I);
     EXPECT_EQ(kwvtest::Messages().size(), 2u);

@@ -237,6 +237,44 @@ TEST_F(SteelMaterialCheck, LibraryAndAluminiumKinds)
     EXPECT_EQ(Check_Steel_Material(&m, 10, nullptr, 0, nullptr), 1);
 }
 
+/* A grade index outside its kind's table is an input error whose list
+   line names the stored index and the rows the table has, once per check,
+   behind the caller's label; the record keeps the index, and a grade the
+   table holds writes nothing. */
+TEST_F(SteelMaterialCheck, AGradeOutsideTheTableIsAnInputErrorThatNamesIt)
+{
+    struct Case { int kind, grade, result; const char* line; };
+    static const Case CASES[] = {
+        { MATERIAL_KIND_STEEL, -1, 1, "Profil: Stahlg\x81te = -1 nicht vorgesehen, erlaubt 0 bis 47  " },
+        { MATERIAL_KIND_STEEL, -3, 1, "Profil: Stahlg\x81te = -3 nicht vorgesehen, erlaubt 0 bis 47  " },
+        { MATERIAL_KIND_LIBRARY, 12, 1, "Profil: Stahlg\x81te = 12 nicht vorgesehen, erlaubt 0 bis 11  " },
+        { MATERIAL_KIND_LIBRARY, -1, 1, "Profil: Stahlg\x81te = -1 nicht vorgesehen, erlaubt 0 bis 11  " },
+        { MATERIAL_KIND_STEEL, 0, 0, nullptr },
+        { MATERIAL_KIND_STEEL, 47, 0, nullptr },
+        { MATERIAL_KIND_LIBRARY, 11, 0, nullptr },
+    };
+    ACTIVE_EDITION = EDITION_2025;
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.grade));
+        Init_Steel_Material(&m);
+        m.kind = c.kind;
+        m.grade_index = c.grade;
+        PrintCapture cap;
+        EXPECT_EQ(Check_Steel_Material(&m, 20, cap.Stream(), 1, "Profil: "), c.result);
+        EXPECT_EQ(m.grade_index, c.grade);
+        const std::string text = cap.Text();
+        if (c.line) {
+            const std::string line = std::string(" ") + c.line + Error_Mark_Markup() + "\n";
+            const size_t at = text.find(line);
+            EXPECT_NE(at, std::string::npos) << text;
+            EXPECT_EQ(text.find("nicht vorgesehen", at + line.size()), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(text, "");
+        }
+    }
+    EXPECT_TRUE(kwvtest::Messages().empty());   /* the page shows it under its field */
+}
+
 TEST_F(SteelMaterialCheck, CopyCompareAndDefaults)
 {
     EXPECT_EQ(Set_Default_Steel_Material(&m), 0);

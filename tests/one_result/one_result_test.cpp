@@ -155,10 +155,17 @@ const Named NAMED[] = {
     /* a manager profile of the new manager, read parametrised where it
        is missing, of a type the page does not offer */
     {13, "Profil", "neuer Profilmanager", 0, 1, "Profiltyp", 3},
+    /* the same with a class the page's list lacks (a hollow box) */
+    {11, "Profil", "neuer Profilmanager", 0, 1, "Profiltyp", 16},
     /* user strengths beside a class of their own, user dimensions beside
        a size of their own */
     {22, "Verbindungsmittel", "eigene Festigkeiten", 0, 1, "Festigkeitsklasse", 8},
     {21, "Verbindungsmittel", "Sondergröße", 0, 1, "Schraubengröße", 0},
+    /* the column's material, which follows its profile, with user values
+       beside a grade the lists lack */
+    {11, "Material", "eigene Werte", 3, 1, "Stahlgüte", 47},
+    /* a grade index below the table: an input error that names it */
+    {11, "Material", "Stahlgüte", 3, -1, nullptr, 0},
 };
 
 /* How many generated files of one sample run in the checked build: the
@@ -367,18 +374,17 @@ std::string Check_Input(const Input& in)
     return faults;
 }
 
-/* Cases the property still finds, left for a later round: a material
-   that follows the profile with user values beside a grade the lists
-   lack. A case is found by a part of its description (icon 0: any icon).
-   They are reported, not failed; a case that holds is taken out here so
-   that the property holds it from then on. */
+/* Cases the property still finds, left for a later round (none now). A
+   case is found by a part of its description (icon 0: any icon). They are
+   reported, not failed; a case that holds is taken out here so that the
+   property holds it from then on. */
 struct Known {
     int icon;
     const char* what;
     const char* whose;
 };
 const Known KNOWN[] = {
-    {11, "Material eigene Werte #4 = 1 with Material Stahlgüte #4 = 47", "material following the profile"},
+    {0, nullptr, nullptr},
 };
 
 const Known* Known_Case(const Input& in)
@@ -428,4 +434,43 @@ TEST(OneResult, BatchListEqualsTheListAfterAnUnchangedPageSave)
         ADD_FAILURE() << "K" << inputs[i].icon << " " << inputs[i].what << "\n" << results[i];
     }
     printf("%zu inputs, %zu known cases left for a later round\n", inputs.size(), known);
+}
+
+/* A catalogue name stored in another spelling names the catalogue's
+   profile: the batch list is the sample's, and an unchanged page save
+   keeps the file byte for byte (file lines from 1; '~' stands for a
+   blank in the file). */
+TEST(OneResult, ACatalogueNameInAnotherSpellingIsTheSampleAndIsKept)
+{
+    struct Respelled {
+        int icon, line;
+        const char* from;
+        const char* to;
+    };
+    const Respelled CASES[] = {
+        {11, 25, "HE280A", "hea280"},  {11, 36, "IPE200", "ipe~200"}, {12, 27, "HE280A", "HEA~280"},
+        {13, 19, "HE280A", "he280a"},  {14, 42, "HE280A", "HEA280"},  {15, 28, "HE280A", "hea280"},
+    };
+    for (const Respelled& c : CASES) {
+        SCOPED_TRACE("K" + std::to_string(c.icon) + " line " + std::to_string(c.line) + " " + c.to);
+        const std::string sample = Sample_Input(c.icon);
+        std::vector<std::string> lines = List_Lines(sample);
+        ASSERT_GE(lines.size(), (size_t)c.line);
+        std::string& name = lines[(size_t)c.line - 1];
+        ASSERT_EQ(name.compare(0, strlen(c.from) + 1, std::string(" ") + c.from), 0) << name;
+        /* a name padded to its field stays as long */
+        const size_t token = name.size() - 1;
+        std::string to = c.to;
+        if (token > strlen(c.from) && token > to.size())
+            to += std::string(token - to.size(), '~');
+        name.replace(1, token, to);
+        std::string text;
+        for (size_t i = 0; i < lines.size(); i++)
+            text += lines[i] + (i + 1 < lines.size() || sample.back() == '\n' ? "\n" : "");
+        const ::Run batch = Run_Program(c.icon, text, ""), plain = Run_Program(c.icon, sample, "");
+        ASSERT_FALSE(plain.prl.empty());
+        EXPECT_EQ(Without_Dates(batch.prl), Without_Dates(plain.prl));
+        const ::Run page = Run_Program(c.icon, text, SAVE_AND_LEAVE);
+        EXPECT_EQ(page.saved, text);
+    }
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "kwvlib/strhelp.h"
 #include "platform/testhooks.h"
 #include "profiles/profile.h"
 #include "profiles/profile_test_text.h"
@@ -311,4 +312,88 @@ TEST(ProfileRecord, StoredSwitchesSurviveReadAndCompute)
     Profile_Compute(&p, nullptr, 0, "");
     EXPECT_EQ(p.hot_formed, 1);
     EXPECT_GT(p.A, 0.0);
+}
+
+/* A catalogue name stored in another spelling is the catalogue's profile,
+   and an unchanged save gives the file its own bytes back; a name the user
+   changes is written anew, and the stored spelling comes back with the
+   profile it names. */
+TEST(ProfileRecord, AStoredSpellingOfACatalogueNameIsWrittenBack)
+{
+    const std::string m = Material_Block();
+    /* the values as the catalogue gives them (the radius in the data's
+       own rounding), so that the block is the catalogue profile's */
+    const std::string tail = " 0.000000 0\n 0.000000 0.000000 0 0\n 0 24.000001 0.000000\n";
+    auto block = [&](const std::string& name) {
+        return " 11\n 1 5 270.000000 8.000000 280.000000 13.000000 280.000000 13.000000 1 24.000001 0.000000 "
+               "0.000000\n " + name + "\n" + m + tail;
+    };
+    auto written = [](ProfileRecord* p) {
+        FILE* f = std::tmpfile();
+        EXPECT_EQ(Profile_Write(f, p), 0);
+        const std::string s = Text_Of(f);
+        std::fclose(f);
+        return s;
+    };
+    /* a name written anew fills its field */
+    auto anew = [](const std::string& name) { return name + std::string(39 - name.size(), '~'); };
+    auto rename = [](ProfileRecord* p, const char* name) {
+        std::snprintf(p->name, sizeof p->name, "%s", name);
+        Pad_Blanks(p->name, PROFILE_NAME_SIZE);
+    };
+    ProfileRecord p;
+    ASSERT_EQ(Read_Text(block("HE280A"), &p), 0);
+    ASSERT_EQ(written(&p), block("HE280A"));
+    for (const char* stored : {"hea280", "HEA280", "he280a", "HE280A~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"}) {
+        SCOPED_TRACE(stored);
+        ASSERT_EQ(Read_Text(block(stored), &p), 0);
+        EXPECT_EQ(std::string(p.name).substr(0, 7), "HE280A ");     /* computed as the catalogue's */
+        EXPECT_EQ(p.source, SOURCE_MANAGER);
+        EXPECT_EQ(p.h, 270);
+        EXPECT_EQ(written(&p), block(stored));
+        rename(&p, "IPE100");
+        EXPECT_EQ(written(&p), block(anew("IPE100")));
+        rename(&p, "HE280A");
+        EXPECT_EQ(written(&p), block(stored));
+    }
+    /* a name the catalogue lacks is no spelling of the one it stands for */
+    ASSERT_EQ(Read_Text(block("hea280x"), &p), 0);
+    rename(&p, "HE280A");
+    EXPECT_EQ(written(&p), block(anew("HE280A")));
+}
+
+/* A profile of the new manager read where that manager is missing is
+   computed parametrised and written back as the manager profile it was
+   read as, byte for byte; once its class or a dimension is changed it is
+   written as the parametrised profile it now is. */
+TEST(ProfileRecord, AProfileOfAMissingManagerIsWrittenBackAsRead)
+{
+    ASSERT_EQ(Profile_Manager_Available(nullptr), 0);   /* no Shapesel in EXEC */
+    const std::string m = Material_Block();
+    auto block = [&](const char* source_and_type, const char* h) {
+        return std::string(" 11\n ") + source_and_type + " " + h +
+               " 8.000000 280.000000 13.000000 280.000000 13.000000 1 24.000001 0.000000 0.000000\n"
+               " HE280A~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~\n" + m +
+               " 0.000000 1\n 0.000000 0.000000 0 0\n 0 24.000001 0.000000\n";
+    };
+    auto written = [](ProfileRecord* p) {
+        FILE* f = std::tmpfile();
+        EXPECT_EQ(Profile_Write(f, p), 0);
+        const std::string s = Text_Of(f);
+        std::fclose(f);
+        return s;
+    };
+    ProfileRecord p;
+    for (const char* stored : {"1 5", "1 16", "1 3"}) {
+        SCOPED_TRACE(stored);
+        ASSERT_EQ(Read_Text(block(stored, "270.000000"), &p), 0);
+        EXPECT_EQ(p.source, SOURCE_PARAMETRIC);
+        EXPECT_EQ(written(&p), block(stored, "270.000000"));
+        ProfileRecord typed = p;
+        typed.h = 300;
+        EXPECT_EQ(written(&typed), block((std::string("0") + (stored + 1)).c_str(), "300.000000"));
+        typed = p;
+        typed.type = PROFILE_I;
+        EXPECT_EQ(written(&typed), block("0 4", "270.000000"));
+    }
 }

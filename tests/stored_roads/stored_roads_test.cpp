@@ -500,9 +500,6 @@ const LeftOut LEFT_OUT[] = {
     /* a negative grade index or a buckling class of a material that
        follows the profile in the preparation */
     {13, 7, 1, FOLLOWS},     {13, 9, 1, FOLLOWS},     {15, 22, 1, FOLLOWS},    {15, 24, 1, FOLLOWS},
-    /* the type of a catalogue profile: 0 is taken from the name by the
-       preparation */
-    {11, 24, 2, CATALOGUE},  {12, 26, 2, CATALOGUE},  {14, 41, 2, CATALOGUE},
     {12, 24, 2, RETIRED},    {13, 4, 9, RETIRED},
 };
 
