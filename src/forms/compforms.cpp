@@ -15,6 +15,7 @@
 #include "forms/column_web_panel_form.h"
 #include "forms/column_web_tension_form.h"
 #include "forms/end_plate_form.h"
+#include "forms/error_notes.h"
 #include "forms/flange_cleat_form.h"
 #include "forms/formconv.h"
 #include "forms/haunched_beam_form.h"
@@ -248,19 +249,71 @@ void Component_Form_To_Record(JobRecord* job, int component)
         page->form_to_record(job);
 }
 
+/* The component's record inside the job, for the notes of its input
+   errors: they name a field by its place in the record. */
+struct RecordSpan {
+    const void* base;
+    size_t size;
+};
+
+template <auto Member>
+static RecordSpan _Span(JobRecord* job)
+{
+    return {&(job->*Member), sizeof(job->*Member)};
+}
+
+static constexpr struct {
+    int component;
+    RecordSpan (*span)(JobRecord* job);
+} RECORD_SPANS[] = {
+    {1, _Span<&JobRecord::column_web_panel>},
+    {2, _Span<&JobRecord::column_web_compression>},
+    {3, _Span<&JobRecord::column_web_tension>},
+    {4, _Span<&JobRecord::column_flange>},
+    {5, _Span<&JobRecord::end_plate>},
+    {6, _Span<&JobRecord::flange_cleat>},
+    {7, _Span<&JobRecord::beam_flange_compression>},
+    {8, _Span<&JobRecord::beam_web_tension>},
+    {9, _Span<&JobRecord::plate>},
+    {10, _Span<&JobRecord::bolts_tension>},
+    {11, _Span<&JobRecord::bolts_shear>},
+    {12, _Span<&JobRecord::plate_bearing>},
+    {19, _Span<&JobRecord::weld>},
+    {20, _Span<&JobRecord::haunched_beam>},
+    {15, _Span<&JobRecord::thermal_end_plate>},
+};
+
+/* The check of the record as the page shows it, on a copy taken back to
+   record units, so that the notes are those of the values on the page;
+   then the notes' build begins. */
+static void _Begin_Error_Notes(const ComponentPage* page, JobRecord* job, int component, int view)
+{
+    RecordSpan span = {nullptr, 0};
+    for (const auto& r : RECORD_SPANS)
+        if (r.component == component)
+            span = r.span(job);
+    if (span.base) {
+        static JobRecord checked;
+        checked = *job;         /* the heap parts stay the job's: the check reads no load */
+        page->form_to_record(&checked);
+        Component_Check(&checked, component, nullptr, 0, 0);
+    }
+    Begin_Error_Notes(view, span.base, span.size);
+}
+
 /* Builds one form of the page; under the page gate the block the file
    would get must be the same before and after, unless the build put back
    the side of an option the user switched (his own choice). */
-static void _Build_Form(void (*form)(JobRecord*, int, int, int*, int, int), JobRecord* job, int component,
-                        int view, int x, int* y, int width, int enabled)
+static void _Build_Form(const ComponentPage* page, void (*form)(JobRecord*, int, int, int*, int, int),
+                        JobRecord* job, int component, int view, int x, int* y, int width, int enabled)
 {
+    _Begin_Error_Notes(page, job, component, view);
 #ifdef STAHL_PAGE_GATE
     const std::string shown = Component_Stored_Block(job, component);
     const unsigned long switches = Option_Switches_Seen();
-#else
-    (void)component;
 #endif
     form(job, view, x, y, width, enabled);
+    *y += End_Error_Notes(view);
 #ifdef STAHL_PAGE_GATE
     if (Option_Switches_Seen() == switches)
         Component_Stored_Block_Unchanged(component, "the page build", shown,
@@ -272,7 +325,7 @@ void Component_Form(JobRecord* job, int component, int view, int x, int* y, int 
 {
     const ComponentPage* page = _Component_Page(component);
     if (job && y && page)
-        _Build_Form(page->form, job, component, view, x, y, width, enabled);
+        _Build_Form(page, page->form, job, component, view, x, y, width, enabled);
 }
 
 void Component_Extra_Form(JobRecord* job, int component, int view, int x, int* y, int width,
@@ -280,7 +333,7 @@ void Component_Extra_Form(JobRecord* job, int component, int view, int x, int* y
 {
     const ComponentPage* page = _Component_Page(component);
     if (job && y && page && page->extra_form)
-        _Build_Form(page->extra_form, job, component, view, x, y, width, enabled);
+        _Build_Form(page, page->extra_form, job, component, view, x, y, width, enabled);
 }
 
 /* The drawing extent W x H of the component's views in mm and the extra
