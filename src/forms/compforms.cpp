@@ -228,27 +228,6 @@ static void _Page_Gate_Way_Back(const ComponentPage* page, const JobRecord* job,
 }
 #endif
 
-void Component_Record_To_Form(JobRecord* job, int component)
-{
-    const ComponentPage* page = _Component_Page(component);
-    if (!job || !page)
-        return;
-#ifdef STAHL_PAGE_GATE
-    const std::string read = Component_Prepared_Block(job, component);
-#endif
-    page->record_to_form(job);
-#ifdef STAHL_PAGE_GATE
-    _Page_Gate_Way_Back(page, job, component, read);
-#endif
-}
-
-void Component_Form_To_Record(JobRecord* job, int component)
-{
-    const ComponentPage* page = _Component_Page(component);
-    if (job && page)
-        page->form_to_record(job);
-}
-
 /* The component's record inside the job, for the notes of its input
    errors: they name a field by its place in the record. */
 struct RecordSpan {
@@ -283,31 +262,60 @@ static constexpr struct {
     {15, _Span<&JobRecord::thermal_end_plate>},
 };
 
-/* The check of the record as the page shows it, on a copy taken back to
-   record units, so that the notes are those of the values on the page;
-   then the notes' build begins. */
-static void _Begin_Error_Notes(const ComponentPage* page, JobRecord* job, int component, int view)
+/* The record's span in the job, for the notes' build; null for a
+   component without a record. */
+static RecordSpan _Record_Span(JobRecord* job, int component)
 {
-    RecordSpan span = {nullptr, 0};
     for (const auto& r : RECORD_SPANS)
         if (r.component == component)
-            span = r.span(job);
-    if (span.base) {
-        static JobRecord checked;
-        checked = *job;         /* the heap parts stay the job's: the check reads no load */
-        page->form_to_record(&checked);
-        Component_Check(&checked, component, nullptr, 0, 0);
-    }
-    Begin_Error_Notes(view, span.base, span.size);
+            return r.span(job);
+    return {nullptr, 0};
+}
+
+/* The notes of the page's input errors are those of the record as it goes
+   to the page: its check on a copy (the copy prepared as every check
+   prepares, the record untouched), in the edition current for the page. */
+static void _Take_Error_Notes(JobRecord* job, int component)
+{
+    static JobRecord checked;
+    checked = *job;             /* the heap parts stay the job's: the check reads no load */
+    const int edition = ACTIVE_EDITION;
+    checked.edition = edition;
+    Component_Check(&checked, component, nullptr, 0, 0);
+    Set_Edition(edition);
+    Take_Error_Notes(_Record_Span(job, component).base);
+}
+
+void Component_Record_To_Form(JobRecord* job, int component)
+{
+    const ComponentPage* page = _Component_Page(component);
+    if (!job || !page)
+        return;
+#ifdef STAHL_PAGE_GATE
+    const std::string read = Component_Prepared_Block(job, component);
+#endif
+    _Take_Error_Notes(job, component);
+    page->record_to_form(job);
+#ifdef STAHL_PAGE_GATE
+    _Page_Gate_Way_Back(page, job, component, read);
+#endif
+}
+
+void Component_Form_To_Record(JobRecord* job, int component)
+{
+    const ComponentPage* page = _Component_Page(component);
+    if (job && page)
+        page->form_to_record(job);
 }
 
 /* Builds one form of the page; under the page gate the block the file
    would get must be the same before and after, unless the build put back
    the side of an option the user switched (his own choice). */
-static void _Build_Form(const ComponentPage* page, void (*form)(JobRecord*, int, int, int*, int, int),
-                        JobRecord* job, int component, int view, int x, int* y, int width, int enabled)
+static void _Build_Form(void (*form)(JobRecord*, int, int, int*, int, int), JobRecord* job, int component,
+                        int view, int x, int* y, int width, int enabled)
 {
-    _Begin_Error_Notes(page, job, component, view);
+    const RecordSpan span = _Record_Span(job, component);
+    Begin_Error_Notes(view, span.base, span.size);
 #ifdef STAHL_PAGE_GATE
     const std::string shown = Component_Stored_Block(job, component);
     const unsigned long switches = Option_Switches_Seen();
@@ -325,7 +333,7 @@ void Component_Form(JobRecord* job, int component, int view, int x, int* y, int 
 {
     const ComponentPage* page = _Component_Page(component);
     if (job && y && page)
-        _Build_Form(page, page->form, job, component, view, x, y, width, enabled);
+        _Build_Form(page->form, job, component, view, x, y, width, enabled);
 }
 
 void Component_Extra_Form(JobRecord* job, int component, int view, int x, int* y, int width,
@@ -333,7 +341,7 @@ void Component_Extra_Form(JobRecord* job, int component, int view, int x, int* y
 {
     const ComponentPage* page = _Component_Page(component);
     if (job && y && page && page->extra_form)
-        _Build_Form(page, page->extra_form, job, component, view, x, y, width, enabled);
+        _Build_Form(page->extra_form, job, component, view, x, y, width, enabled);
 }
 
 /* The drawing extent W x H of the component's views in mm and the extra

@@ -1,6 +1,7 @@
 #include "forms/error_notes.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "formkit/views.h"
 #include "forms/formconv.h"
@@ -21,6 +22,35 @@ static struct {
     int n_rows;
 } BUILD = {-1, nullptr, 0, nullptr, {}, 0};
 
+/* The page's notes: the fields' offsets and texts. */
+static struct {
+    const void* base;           /* the record they were taken for */
+    long offset[MAX_INPUT_ERRORS];
+    char text[MAX_INPUT_ERRORS][96];
+    int n;
+} TAKEN = {nullptr, {}, {}, 0};
+
+void Take_Error_Notes(const void* base)
+{
+    TAKEN.base = base;
+    TAKEN.n = 0;
+    long offset;
+    const char* text;
+    while (TAKEN.n < MAX_INPUT_ERRORS && (text = Input_Error_At(TAKEN.n, &offset)) != nullptr) {
+        TAKEN.offset[TAKEN.n] = offset;
+        snprintf(TAKEN.text[TAKEN.n], sizeof TAKEN.text[0], "%s", text);
+        TAKEN.n++;
+    }
+}
+
+static const char* _Taken_Text(long offset)
+{
+    for (int i = 0; i < TAKEN.n; i++)
+        if (TAKEN.offset[i] == offset)
+            return TAKEN.text[i];
+    return nullptr;
+}
+
 /* A row's own items stand at its y (a subscript 2 px lower); the next row
    begins at least FORM_PAIR_STEP lower, its boxes and pictures from their
    top a few pixels above their text. */
@@ -29,7 +59,7 @@ static const int ROW_OWN_DEPTH = 4;
 void Begin_Error_Notes(int view, const void* base, size_t size)
 {
     const ViewArea* a = Get_View_Area(view);
-    BUILD.view = a && base ? view : -1;
+    BUILD.view = a && base && base == TAKEN.base ? view : -1;
     BUILD.base = (const char*)base;
     BUILD.size = size;
     BUILD.before = a ? a->last : nullptr;
@@ -43,7 +73,7 @@ void Add_Error_Note(int view, int x, int y, const double* value, const int* acti
     const char* p = (const char*)value;
     if (p < BUILD.base || p >= BUILD.base + BUILD.size)
         return;
-    const char* text = Input_Error_Text((long)(p - BUILD.base));
+    const char* text = _Taken_Text((long)(p - BUILD.base));
     if (!text)
         return;
     const int colour = !activity || Is_Enabled(*activity) ? UI_RED : UI_SILVER;

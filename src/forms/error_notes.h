@@ -7,10 +7,13 @@
 
 #include <cstddef>
 
+/* The input errors the last component check noted
+   (stahl_ec3/komponenten/input_errors.h) become the page's notes, until
+   the next call: taken when the record at base goes to the page. */
+void Take_Error_Notes(const void* base);
 /* A page build of the record at base (size bytes) into the view begins:
-   the notes are the input errors the last component check noted
-   (stahl_ec3/komponenten/input_errors.h), each under the field bound to
-   its place in the record. A null base: no notes. */
+   each note taken for that record stands under the field bound to its
+   place in it. A null base: no notes. */
 void Begin_Error_Notes(int view, const void* base, size_t size);
 /* For a number field at x whose row stands at y, bound to value: its note,
    if the check noted one, at (x, y + FORM_NOTE_STEP) in the small font,

@@ -51,3 +51,12 @@ int Input_Error_Count(void)
 {
     return ERROR_COUNT;
 }
+
+const char* Input_Error_At(int i, long* offset)
+{
+    if (i < 0 || i >= ERROR_COUNT)
+        return nullptr;
+    if (offset)
+        *offset = ERRORS[i].offset;
+    return ERRORS[i].text;
+}

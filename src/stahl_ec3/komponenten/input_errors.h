@@ -24,5 +24,7 @@ void Note_Input_Error(long offset, const char* format, ...) __attribute__((forma
 const char* Input_Error_Text(long offset);
 /* The number of noted fields. */
 int Input_Error_Count(void);
+/* The i-th note (0 .. count - 1) and its field's offset; null outside. */
+const char* Input_Error_At(int i, long* offset);
 
 #endif
