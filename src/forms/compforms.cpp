@@ -15,6 +15,7 @@
 #include "forms/column_web_panel_form.h"
 #include "forms/column_web_tension_form.h"
 #include "forms/end_plate_form.h"
+#include "forms/error_notes.h"
 #include "forms/flange_cleat_form.h"
 #include "forms/formconv.h"
 #include "forms/haunched_beam_form.h"
@@ -227,6 +228,64 @@ static void _Page_Gate_Way_Back(const ComponentPage* page, const JobRecord* job,
 }
 #endif
 
+/* The component's record inside the job, for the notes of its input
+   errors: they name a field by its place in the record. */
+struct RecordSpan {
+    const void* base;
+    size_t size;
+};
+
+template <auto Member>
+static RecordSpan _Span(JobRecord* job)
+{
+    return {&(job->*Member), sizeof(job->*Member)};
+}
+
+static constexpr struct {
+    int component;
+    RecordSpan (*span)(JobRecord* job);
+} RECORD_SPANS[] = {
+    {1, _Span<&JobRecord::column_web_panel>},
+    {2, _Span<&JobRecord::column_web_compression>},
+    {3, _Span<&JobRecord::column_web_tension>},
+    {4, _Span<&JobRecord::column_flange>},
+    {5, _Span<&JobRecord::end_plate>},
+    {6, _Span<&JobRecord::flange_cleat>},
+    {7, _Span<&JobRecord::beam_flange_compression>},
+    {8, _Span<&JobRecord::beam_web_tension>},
+    {9, _Span<&JobRecord::plate>},
+    {10, _Span<&JobRecord::bolts_tension>},
+    {11, _Span<&JobRecord::bolts_shear>},
+    {12, _Span<&JobRecord::plate_bearing>},
+    {19, _Span<&JobRecord::weld>},
+    {20, _Span<&JobRecord::haunched_beam>},
+    {15, _Span<&JobRecord::thermal_end_plate>},
+};
+
+/* The record's span in the job, for the notes' build; null for a
+   component without a record. */
+static RecordSpan _Record_Span(JobRecord* job, int component)
+{
+    for (const auto& r : RECORD_SPANS)
+        if (r.component == component)
+            return r.span(job);
+    return {nullptr, 0};
+}
+
+/* The notes of the page's input errors are those of the record as it goes
+   to the page: its check on a copy (the copy prepared as every check
+   prepares, the record untouched), in the edition current for the page. */
+static void _Take_Error_Notes(JobRecord* job, int component)
+{
+    static JobRecord checked;
+    checked = *job;             /* the heap parts stay the job's: the check reads no load */
+    const int edition = ACTIVE_EDITION;
+    checked.edition = edition;
+    Component_Check(&checked, component, nullptr, 0, 0);
+    Set_Edition(edition);
+    Take_Error_Notes(_Record_Span(job, component).base);
+}
+
 void Component_Record_To_Form(JobRecord* job, int component)
 {
     const ComponentPage* page = _Component_Page(component);
@@ -235,6 +294,7 @@ void Component_Record_To_Form(JobRecord* job, int component)
 #ifdef STAHL_PAGE_GATE
     const std::string read = Component_Prepared_Block(job, component);
 #endif
+    _Take_Error_Notes(job, component);
     page->record_to_form(job);
 #ifdef STAHL_PAGE_GATE
     _Page_Gate_Way_Back(page, job, component, read);
@@ -254,13 +314,14 @@ void Component_Form_To_Record(JobRecord* job, int component)
 static void _Build_Form(void (*form)(JobRecord*, int, int, int*, int, int), JobRecord* job, int component,
                         int view, int x, int* y, int width, int enabled)
 {
+    const RecordSpan span = _Record_Span(job, component);
+    Begin_Error_Notes(view, span.base, span.size);
 #ifdef STAHL_PAGE_GATE
     const std::string shown = Component_Stored_Block(job, component);
     const unsigned long switches = Option_Switches_Seen();
-#else
-    (void)component;
 #endif
     form(job, view, x, y, width, enabled);
+    *y += End_Error_Notes(view);
 #ifdef STAHL_PAGE_GATE
     if (Option_Switches_Seen() == switches)
         Component_Stored_Block_Unchanged(component, "the page build", shown,

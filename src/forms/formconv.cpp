@@ -7,6 +7,7 @@
 
 #include "fasteners/weld.h"
 #include "forms/compforms.h"
+#include "forms/error_notes.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
@@ -131,6 +132,8 @@ void Add_Value_Line(int view, int x, int y, const FormColumns& c, const ValueLin
         Set_View_Change_Callback(view, line.clamp);
     if (line.unit)
         Add_Caption_to_View(view, x + c.unit, y, line.unit, FONT_NORMAL, unit_colour, 0);
+    /* the check's note of this field, if it found it wrong */
+    Add_Error_Note(view, x + c.value, y, line.value, activity);
 }
 
 void Add_Form_Title(int view, int x, int y, int component, int colour)

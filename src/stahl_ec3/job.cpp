@@ -10,6 +10,7 @@
 #include "base/edition.h"
 #include "platform/hostfs.h"
 #include "stahl_ec3/component_order.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
@@ -516,6 +517,8 @@ int Component_Check(JobRecord* job, int component, PrintStream* s, int detail, i
 {
     if (!job)
         return -1;
+    /* the notes of the fields found wrong are this check's */
+    Clear_Input_Errors();
     const ComponentOperations* op = _Operations_Of(component);
     if (op)
         op->prepare(job);

@@ -2,10 +2,12 @@
    input check, file block and input protocol. The computation is in
    column_flange_rows.cpp (bolted kinds) and column_flange_welded.cpp. */
 #include "stahl_ec3/komponenten/column_flange.h"
+
 #include "kwvlib/field_decl.h"
 
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "base/edition.h"
@@ -19,6 +21,9 @@
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
+
+/* The place of a field in the record, for the page's note of its input error. */
+#define FIELD(member) ((long)offsetof(ColumnFlangeRecord, member))
 
 /* Literature basis of the three models for rows of four bolts. */
 static const char* const FOUR_BOLT_SOURCES[3] = {
@@ -439,14 +444,15 @@ static int _Check_Welded(const ColumnFlangeRecord* stored, const ColumnFlangeRec
     if (_Check_Plate(&used->column_flange, &stored->column_flange, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL,
                      "Stützenflansch: "))
         error = 1;
-    error |= Check_Positive_Input(s, msgbox, "Dicke des Stützenstegs", "t╬\\wc╬r", "twc", used->t_wc, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Dicke des Stützenstegs", "t╬\\wc╬r", "twc", used->t_wc, "mm",
+                                  FIELD(t_wc));
     if (_Check_Plate(&used->beam_flange, &stored->beam_flange, s, msgbox,
                      PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Trägerflansch: "))
         error = 1;
     if (!used->stiffeners)
         return error;
 
-    error |= Check_Positive_Input(s, msgbox, "Höhe des Stützenstegs", "d╬\\c╬r", "dc", used->d_c, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Höhe des Stützenstegs", "d╬\\c╬r", "dc", used->d_c, "mm", FIELD(d_c));
     if (_Check_Plate(&used->stiffener_plate, &stored->stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL,
                      "Quersteifen: "))
         error = 1;
@@ -458,7 +464,7 @@ static int _Check_Stiffeners(const ColumnFlangeRecord* stored, const ColumnFlang
 {
     int error = 0;
     if (used->n_st > MAX_BOLT_ROWS) {
-        Check_Count_Limit(s, msgbox, "Anzahl Quersteifen", "n╬\\st╬r", "nst", used->n_st, MAX_BOLT_ROWS);
+        Check_Count_Limit(s, msgbox, "Anzahl Quersteifen", "n╬\\st╬r", "nst", used->n_st, MAX_BOLT_ROWS, FIELD(n_st));
         return 1;
     }
     const int n_st = used->n_st;
@@ -480,7 +486,7 @@ static int _Check_Stiffeners(const ColumnFlangeRecord* stored, const ColumnFlang
         }
         if (used->d_st < 0.01)
             error |= Check_Positive_Input(s, msgbox, "Abstand der äußeren Steifen", "d╬\\st╬r",
-                                          "dst", used->d_st, "mm");
+                                          "dst", used->d_st, "mm", FIELD(d_st));
     }
     if (_Check_Plate(&used->stiffener_plate, &stored->stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL,
                      "Quersteifen: "))
@@ -496,13 +502,14 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
     /* the counts below one are named with the stored ones below */
     if (used->n_rows <= 0 || used->n_group_rows <= 0)
         error = 1;
-    error |= Check_Positive_Input(s, msgbox, "Randabstand der Schrauben", "e╬\\2s╬r", "e2s", used->e2s, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Randabstand der Schrauben", "e╬\\2s╬r", "e2s", used->e2s, "mm",
+                                  FIELD(e2s));
     /* counts beyond the 20 slots cannot be computed: the working record
        holds the bounded counts, the stored ones are named here */
-    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n", "n", stored->n_rows, MAX_BOLT_ROWS))
+    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n", "n", stored->n_rows, MAX_BOLT_ROWS, FIELD(n_rows)))
         error = 1;
     if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen zur Gruppenbildung", "n╬\\g╬r", "ng",
-                          stored->n_group_rows, MAX_BOLT_ROWS))
+                          stored->n_group_rows, MAX_BOLT_ROWS, FIELD(n_group_rows)))
         error = 1;
     if (error && (stored->n_rows > MAX_BOLT_ROWS || stored->n_group_rows > MAX_BOLT_ROWS))
         return 1;
@@ -632,8 +639,10 @@ int Column_Flange_Check(const ColumnFlangeRecord* stored, PrintStream* s, int de
     _Working_Value_Lines(s, stored, &used, &notes);
     int error = 0;
     /* γM0 and γM2 divide every resistance: a factor of 0 cannot be computed */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "");
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used.gamma_M2, "");
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "",
+                                  FIELD(gamma_M0));
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used.gamma_M2, "",
+                                  FIELD(gamma_M2));
     if (used.connection_kind == CONNECTION_WELDED)
         error |= _Check_Welded(stored, &used, s, msgbox);
     else

@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "base/edition.h"
@@ -20,6 +21,9 @@
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
+
+/* The place of a field in the record, for the page's note of its input error. */
+#define FIELD(member) ((long)offsetof(ColumnWebTensionRecord, member))
 
 static const double SQRT2 = 1.4142135623730951;
 
@@ -205,23 +209,26 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
     if (notes.stiffeners_dropped && s)
         Print_List_Text(s, "%sStegsteifen werden bei dieser Anschlussart nicht angesetzt\n", LINE_LEAD);
     /* each input the resistance is measured with, named with its value */
-    error |= Check_Positive_Input(s, msgbox, "Steghöhe", "d╬\\c╬r", "dc", used.d_c, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wc╬r", "twc", used.t_wc, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Steghöhe", "d╬\\c╬r", "dc", used.d_c, "mm", FIELD(d_c));
+    error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wc╬r", "twc", used.t_wc, "mm", FIELD(t_wc));
     error |= Check_Positive_Input(s, msgbox, ACTIVE_EDITION == EDITION_2010 ? "Schubfläche" : "Stegfläche",
                                   ACTIVE_EDITION == EDITION_2010 ? "A╬\\vc╬r" : "A╬\\wp╬r",
-                                  ACTIVE_EDITION == EDITION_2010 ? "Avc" : "Awp", used.A_vc, "mm²");
+                                  ACTIVE_EDITION == EDITION_2010 ? "Avc" : "Awp", used.A_vc, "mm²", FIELD(A_vc));
     if (used.connection == 0) {
-        error |= Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\fb╬r", "tfb", used.t_fb, "mm");
-        error |= Check_Positive_Input(s, msgbox, "Flanschdicke der Stütze", "t╬\\fc╬r", "tfc", used.t_fc, "mm");
+        error |= Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\fb╬r", "tfb", used.t_fb, "mm",
+                                      FIELD(t_fb));
+        error |= Check_Positive_Input(s, msgbox, "Flanschdicke der Stütze", "t╬\\fc╬r", "tfc", used.t_fc, "mm",
+                                      FIELD(t_fc));
     } else if (used.connection > 0 && std::fabs(used.b_eff_given) < 0.01) {
         error |= Check_Positive_Input(s, msgbox, "wirksame Breite des Stützenstegs", "b╬\\eff,t╬r", "beff,t",
-                                      used.b_eff_given, "mm");
+                                      used.b_eff_given, "mm", FIELD(b_eff_given));
     }
     SteelMaterial material = stored->material;
     if (Check_Steel_Material(&material, used.t_wc, s, msgbox, "Stützensteg: "))
         error = 1;
     /* γM0 divides every resistance of the web: a factor of 0 is an input error */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "");
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "",
+                                  FIELD(gamma_M0));
     if (notes.a_b_butt)
         Print_Value_In_Use(s, "", "a╬\\b╬r", stored->a_b, " = t╬\\fb╬r", used.t_fb, "mm");
 
@@ -231,7 +238,7 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
                                        &notes.web_plate);
         if (used.a_s > 0.01 && used.gamma_M2 < 0.001)
             error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2",
-                                          used.gamma_M2, "");
+                                          used.gamma_M2, "", FIELD(gamma_M2));
         if (Check_Web_Plate_In_Use(&used.web_plate, used.b_s, used.a_s, &used.material, used.t_wc, used.d_c, h_wc,
                                    96, s, detail, msgbox))
             error = 1;
@@ -244,7 +251,7 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
         if (used.a_st > 0.01 && used.gamma_M2 < 0.001) {
             if (!(used.n_plates > 0 && used.a_s > 0.01))
                 Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used.gamma_M2,
-                                     "");
+                                     "", FIELD(gamma_M2));
             error = 1;
         }
         if (notes.b_st_outstand)

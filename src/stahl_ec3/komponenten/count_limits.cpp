@@ -5,7 +5,7 @@
 #include "stahl_ec3/verdict.h"
 
 int Check_Count_Limit(PrintStream* s, int msgbox, const char* name, const char* symbol, const char* plain, int value,
-                      int limit)
+                      int limit, long field)
 {
     if (value < 1) {
         /* no count is replaced: a count below one is the user's to mend */
@@ -14,6 +14,7 @@ int Check_Count_Limit(PrintStream* s, int msgbox, const char* name, const char* 
                             Error_Mark_Markup());
         if (msgbox)
             PrintMessage("%s %s = %d, mindestens 1 erforderlich", name, plain, value);
+        Note_Input_Error(field, "%s = %d, mindestens 1 erforderlich", plain, value);
         return 1;
     }
     if (value <= limit)
@@ -23,11 +24,12 @@ int Check_Count_Limit(PrintStream* s, int msgbox, const char* name, const char* 
                         Error_Mark_Markup());
     if (msgbox)
         PrintMessage("%s %s = %d, höchstens %d zulässig", name, plain, value, limit);
+    Note_Input_Error(field, "%s = %d, höchstens %d zulässig", plain, value, limit);
     return 1;
 }
 
 int Check_Positive_Input(PrintStream* s, int msgbox, const char* name, const char* symbol, const char* plain,
-                         double value, const char* unit)
+                         double value, const char* unit, long field)
 {
     if (value >= 0.01)
         return 0;
@@ -38,10 +40,12 @@ int Check_Positive_Input(PrintStream* s, int msgbox, const char* name, const cha
     if (msgbox)
         PrintMessage(unit[0] ? "%s %s = %.1lf%s%s, > 0 erforderlich" : "%s %s = %.2lf%s%s, > 0 erforderlich", name,
                      plain, value, unit[0] ? " " : "", unit);
+    Note_Input_Error(field, unit[0] ? "%s = %.1lf%s%s, > 0 erforderlich" : "%s = %.2lf%s%s, > 0 erforderlich", plain,
+                     value, unit[0] ? " " : "", unit);
     return 1;
 }
 
-int Check_Choice_Range(PrintStream* s, int msgbox, const char* name, int value, int low, int high)
+int Check_Choice_Range(PrintStream* s, int msgbox, const char* name, int value, int low, int high, long field)
 {
     if (value >= low && value <= high)
         return 0;
@@ -50,5 +54,6 @@ int Check_Choice_Range(PrintStream* s, int msgbox, const char* name, int value, 
                         Error_Mark_Markup());
     if (msgbox)
         PrintMessage("%s %d nicht zulässig, nur %d bis %d", name, value, low, high);
+    Note_Input_Error(field, "%s %d nicht zulässig, nur %d bis %d", name, value, low, high);
     return 1;
 }

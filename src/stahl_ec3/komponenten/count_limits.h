@@ -6,6 +6,7 @@
 #define STAHL_EC3_KOMPONENTEN_COUNT_LIMITS_H
 
 #include "base/print_stream.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 
 /* Fasteners of the group of components 10 and 11 (a factor of the
    resistance, drawn as one bolt). */
@@ -18,21 +19,25 @@ const int MAX_BEARING_BOLTS = 20;
 /* 0 when value lies in 1 .. limit. Otherwise 1, and the line "<name>
    <symbol> = <value>, höchstens <limit> zulässig" (or "mindestens 1
    erforderlich" below one) in the print list (symbol in print mark-up) and
-   in a message box with msgbox (plain symbol). */
+   in a message box with msgbox (plain symbol). An error of the field at
+   offset field of the component's record is noted for the page with the
+   plain symbol (input_errors.h). */
 int Check_Count_Limit(PrintStream* s, int msgbox, const char* name, const char* symbol, const char* plain, int value,
-                      int limit);
+                      int limit, long field = NO_FIELD);
 
 /* 0 when value is at least 0.01. Otherwise 1, and the line "<name>
    <symbol> = <value> <unit>, > 0 erforderlich" with the error mark in the
    print list (symbol in print mark-up) and in a message box with msgbox
    (plain symbol): an input the computation divides by or measures with,
-   named with its value. */
+   named with its value; noted for the page as "<plain> = <value> <unit>,
+   > 0 erforderlich" when field is given. */
 int Check_Positive_Input(PrintStream* s, int msgbox, const char* name, const char* symbol, const char* plain,
-                         double value, const char* unit);
+                         double value, const char* unit, long field = NO_FIELD);
 
 /* 0 when value lies in low .. high. Otherwise 1, and the line "<name> <value>
    nicht zulässig, nur <low> bis <high>" with the error mark (and in a
-   message box with msgbox). */
-int Check_Choice_Range(PrintStream* s, int msgbox, const char* name, int value, int low, int high);
+   message box with msgbox), noted for the page when field is given. */
+int Check_Choice_Range(PrintStream* s, int msgbox, const char* name, int value, int low, int high,
+                       long field = NO_FIELD);
 
 #endif

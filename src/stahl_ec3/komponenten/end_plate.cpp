@@ -1,11 +1,13 @@
 /* Basic component 5, end plate in bending: record, defaults, input check,
    file block and input protocol. The resistance is in end_plate_compute.cpp. */
 #include "stahl_ec3/komponenten/end_plate.h"
+
 #include "kwvlib/field_decl.h"
 
 #include <cassert>
 #include <cmath>
 #include <cstdarg>
+#include <cstddef>
 #include <cstring>
 
 #include "base/edition.h"
@@ -19,6 +21,9 @@
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
+
+/* The place of a field in the record, for the page's note of its input error. */
+#define FIELD(member) ((long)offsetof(EndPlateRecord, member))
 
 /* Row counts are trusted only inside the 20 slots of the arrays. */
 static int _Rows(int n)
@@ -455,19 +460,22 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
     const EndPlateRecord* used = &work;
     /* the counts as given: more rows than the record's 20 slots are named */
     const int counts_error =
-        Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen insgesamt", "n", "n", stored->n_rows, MAX_BOLT_ROWS) |
+        Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen insgesamt", "n", "n", stored->n_rows, MAX_BOLT_ROWS,
+                          FIELD(n_rows)) |
         Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen zur Gruppenbildung", "n╬\\g╬r", "ng",
-                          stored->n_group_rows, MAX_BOLT_ROWS);
+                          stored->n_group_rows, MAX_BOLT_ROWS, FIELD(n_group_rows));
     if (counts_error)
         error = 1;
 
     /* each input the resistance is measured with, named with its value */
-    error |= Check_Positive_Input(s, msgbox, "Träger: Stegdicke", "t╬\\wb╬r", "twb", used->t_wb, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", "tfb", used->t_fb, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschbreite", "b╬\\fb╬r", "bfb", used->b_fb, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", "hb", used->h_b, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Stützenflansch: Blechbreite", "b╬\\fc╬r", "bfc", used->b_fc, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Stützenflansch: Blechdicke", "t╬\\fc╬r", "tfc", used->t_fc, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Träger: Stegdicke", "t╬\\wb╬r", "twb", used->t_wb, "mm", FIELD(t_wb));
+    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", "tfb", used->t_fb, "mm", FIELD(t_fb));
+    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschbreite", "b╬\\fb╬r", "bfb", used->b_fb, "mm", FIELD(b_fb));
+    error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", "hb", used->h_b, "mm", FIELD(h_b));
+    error |= Check_Positive_Input(s, msgbox, "Stützenflansch: Blechbreite", "b╬\\fc╬r", "bfc", used->b_fc, "mm",
+                                  FIELD(b_fc));
+    error |= Check_Positive_Input(s, msgbox, "Stützenflansch: Blechdicke", "t╬\\fc╬r", "tfc", used->t_fc, "mm",
+                                  FIELD(t_fc));
     if (used->stiffener && used->p_st < used->t_fb) {
         snprintf(line, sizeof line, "Zwischensteife liegt auf dem oberen Trägerflansch %s\n", Error_Mark_Markup());
         _Error_Line(s, msgbox, line, "Zwischensteife liegt auf dem oberen Trägerflansch!");
@@ -489,8 +497,8 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
     /* counts below one are named with the stored counts above */
     if (used->n_group_rows <= 0 || used->n_rows <= 0)
         error = 1;
-    error |= Check_Positive_Input(s, msgbox, "Randabstand", "e╬\\1╬r", "e1", used->e1, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Randabstand", "e╬\\2╬r", "e2", used->e2, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Randabstand", "e╬\\1╬r", "e1", used->e1, "mm", FIELD(e1));
+    error |= Check_Positive_Input(s, msgbox, "Randabstand", "e╬\\2╬r", "e2", used->e2, "mm", FIELD(e2));
 
     if (bolts_error)
         error = 1;
@@ -589,9 +597,12 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
     }
 
     /* a partial factor the resistance divides by must be given */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used->gamma_M0, "");
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used->gamma_M2, "");
-    error |= Check_Choice_Range(s, msgbox, "Schweißzusatz", used->filler_index, 0, FILLER_METAL_COUNT - 1);
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used->gamma_M0, "",
+                                  FIELD(gamma_M0));
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used->gamma_M2, "",
+                                  FIELD(gamma_M2));
+    error |= Check_Choice_Range(s, msgbox, "Schweißzusatz", used->filler_index, 0, FILLER_METAL_COUNT - 1,
+                                FIELD(filler_index));
     return error;
 }
 

@@ -1,6 +1,7 @@
 #include "stahl_ec3/komponenten/flange_cleat.h"
 
 #include <cassert>
+#include <cstddef>
 #include <cstring>
 
 #include "kwvlib/blockver.h"
@@ -15,6 +16,9 @@
 #include "stahl_ec3/komponenten/tstub.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
+
+/* The place of a field in the record, for the page's note of its input error. */
+#define FIELD(member) ((long)offsetof(FlangeCleatRecord, member))
 
 void Flange_Cleat_Init(FlangeCleatRecord* rec)
 {
@@ -127,15 +131,21 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
         return 0;
     int error = 0;
     /* the legs of a chosen angle came in by Prepare; the check only reads */
-    error |= Check_Positive_Input(s, msgbox, "Dicke des Winkelschenkels", "t╬\\1a╬r", "t1a", stored->t_1a, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Länge des Winkelschenkels", "l╬\\1a╬r", "l1a", stored->l_1a, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Dicke des Winkelschenkels", "t╬\\2a╬r", "t2a", stored->t_2a, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Breite des Flanschwinkels", "b╬\\a╬r", "ba", stored->b_a, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Abstand", "e╬\\1╬r", "e1", stored->e1, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Dicke des Winkelschenkels", "t╬\\1a╬r", "t1a", stored->t_1a, "mm",
+                                  FIELD(t_1a));
+    error |= Check_Positive_Input(s, msgbox, "Länge des Winkelschenkels", "l╬\\1a╬r", "l1a", stored->l_1a, "mm",
+                                  FIELD(l_1a));
+    error |= Check_Positive_Input(s, msgbox, "Dicke des Winkelschenkels", "t╬\\2a╬r", "t2a", stored->t_2a, "mm",
+                                  FIELD(t_2a));
+    error |= Check_Positive_Input(s, msgbox, "Breite des Flanschwinkels", "b╬\\a╬r", "ba", stored->b_a, "mm",
+                                  FIELD(b_a));
+    error |= Check_Positive_Input(s, msgbox, "Abstand", "e╬\\1╬r", "e1", stored->e1, "mm", FIELD(e1));
     /* the T-stub and the leg bending divide by γM0, the bolts by γM2; γM7 may
        be 0, which the preload reads as "no γM7" */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", stored->gamma_M0, "");
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "");
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", stored->gamma_M0, "",
+                                  FIELD(gamma_M0));
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "",
+                                  FIELD(gamma_M2));
     /* the grade's derivation of the working record, with its messages */
     SteelMaterial material = stored->material;
     if (Check_Steel_Material(&material, stored->t_1a, s, msgbox, "Winkelschenkel 1: "))
@@ -160,6 +170,7 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
                             Error_Mark_Markup());
         if (msgbox)
             PrintMessage("Dicke des Stützenflanschs (T-Stummel) nicht angegeben!");
+        Note_Input_Error(FIELD(t_fc), "tfc = %.1lf mm nicht angegeben", stored->t_fc);
     }
     if (stored->g_a > stored->t_1a + 0.001) {
         error = 1;
@@ -167,6 +178,7 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
             Print_List_Text(s, "%sSpaltabstand > Schenkeldicke des Winkels %s\n", LINE_LEAD, Error_Mark_Markup());
         if (msgbox)
             PrintMessage("Spaltabstand > Schenkeldicke des Winkels!");
+        Note_Input_Error(FIELD(g_a), "Spaltabstand %.1lf mm > t1a = %.1lf mm", stored->g_a, stored->t_1a);
     }
     return error;
 }

@@ -1,8 +1,10 @@
 #include "stahl_ec3/komponenten/haunched_beam.h"
+
 #include "stahl_ec3/komponenten/count_limits.h"
 
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "base/edition.h"
@@ -25,6 +27,9 @@
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
+
+/* The place of a field in the record, for the page's note of its input error. */
+#define FIELD(member) ((long)offsetof(HaunchedBeamRecord, member))
 
 static double _Radians(double degrees)
 {
@@ -230,7 +235,6 @@ void Haunched_Beam_In_Use(const HaunchedBeamRecord* stored, HaunchedBeamRecord* 
         *notes = n;
 }
 
-
 /* The lines that say what was computed with where it is not what the
    record holds. */
 static void _Working_Value_Lines(PrintStream* s, const HaunchedBeamRecord* stored, const HaunchedBeamRecord* used,
@@ -306,12 +310,16 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
     if (Check_Steel_Material(&used.material, 0.0, s, msgbox, "Voute: "))
         error = 1;
     /* each input the resistance is measured with, named with its value */
-    error |= Check_Positive_Input(s, msgbox, "Stegdicke der Voute", "t╬\\w,v╬r", "twv", used.t_w_v, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Flanschbreite der Voute", "b╬\\f,v╬r", "bfv", used.b_f_v, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Flanschdicke der Voute", "t╬\\f,v╬r", "tfv", used.t_f_v, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Stegdicke des Trägers", "t╬\\w,b╬r", "twb", used.t_w_b, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Flanschbreite des Trägers", "b╬\\f,b╬r", "bfb", used.b_f_b, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Länge der Voute", "L╬\\v╬r", "Lv", used.L_v, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Stegdicke der Voute", "t╬\\w,v╬r", "twv", used.t_w_v, "mm", FIELD(t_w_v));
+    error |= Check_Positive_Input(s, msgbox, "Flanschbreite der Voute", "b╬\\f,v╬r", "bfv", used.b_f_v, "mm",
+                                  FIELD(b_f_v));
+    error |= Check_Positive_Input(s, msgbox, "Flanschdicke der Voute", "t╬\\f,v╬r", "tfv", used.t_f_v, "mm",
+                                  FIELD(t_f_v));
+    error |= Check_Positive_Input(s, msgbox, "Stegdicke des Trägers", "t╬\\w,b╬r", "twb", used.t_w_b, "mm",
+                                  FIELD(t_w_b));
+    error |= Check_Positive_Input(s, msgbox, "Flanschbreite des Trägers", "b╬\\f,b╬r", "bfb", used.b_f_b, "mm",
+                                  FIELD(b_f_b));
+    error |= Check_Positive_Input(s, msgbox, "Länge der Voute", "L╬\\v╬r", "Lv", used.L_v, "mm", FIELD(L_v));
     /* the haunch widens the beam: a negative angle has no haunch (an angle
        beyond a right angle is named below) */
     if (stored->alpha_v < -0.01 && std::fabs(stored->alpha_v) < HAUNCH_ANGLE_LIMIT) {
@@ -323,6 +331,8 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
             PrintMessage("Neigungswinkel der Voute " G_ALPHA "v = %.1lf" G_DEGREE ", zulässig 0" G_DEGREE " " G_LE " " G_ALPHA
                          "v < 90" G_DEGREE,
                          stored->alpha_v);
+        Note_Input_Error(FIELD(alpha_v), G_ALPHA "v = %.1lf" G_DEGREE ", zulässig 0" G_DEGREE " " G_LE " " G_ALPHA
+                         "v < 90" G_DEGREE, stored->alpha_v);
         error = 1;
     } else if (stored->alpha_v < -0.01) {
         error = 1;
@@ -339,6 +349,8 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
             PrintMessage("Neigungswinkel der Voute " G_ALPHA "v = %.1lf" G_DEGREE ", zulässig -90" G_DEGREE " < " G_ALPHA
                          "v < 90" G_DEGREE,
                          stored->alpha_v);
+        Note_Input_Error(FIELD(alpha_v), G_ALPHA "v = %.1lf" G_DEGREE ", zulässig -90" G_DEGREE " < " G_ALPHA
+                         "v < 90" G_DEGREE, stored->alpha_v);
         error = 1;
     }
 
@@ -346,12 +358,14 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
        class, under the German rules too (elastic for class 3): a class it
        does not know is named here, not left to end the computation */
     if (used.column_junction &&
-        Check_Choice_Range(s, msgbox, "Querschnittsklasse des Voutenflanschs", used.section_class, 1, 4))
+        Check_Choice_Range(s, msgbox, "Querschnittsklasse des Voutenflanschs", used.section_class, 1, 4,
+                           FIELD(section_class)))
         error = 1;
 
     if (used.beam_junction) {
-        error |= Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\f,b╬r", "tfb", used.t_f_b, "mm");
-        error |= Check_Positive_Input(s, msgbox, "Höhe des Trägers", "h╬\\b╬r", "hb", used.h_b, "mm");
+        error |= Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\f,b╬r", "tfb", used.t_f_b, "mm",
+                                      FIELD(t_f_b));
+        error |= Check_Positive_Input(s, msgbox, "Höhe des Trägers", "h╬\\b╬r", "hb", used.h_b, "mm", FIELD(h_b));
         if (used.stiffener &&
             Check_Steel_Plate(&used.stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
                               "Trägersteifen: "))
@@ -359,15 +373,19 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
     }
 
     /* the filler index selects a row of the filler tables */
-    error |= Check_Choice_Range(s, msgbox, "Schweißzusatz", used.filler_index, 0, FILLER_METAL_COUNT - 1);
+    error |= Check_Choice_Range(s, msgbox, "Schweißzusatz", used.filler_index, 0, FILLER_METAL_COUNT - 1,
+                                FIELD(filler_index));
 
     /* a user factor of 0 would divide by zero, or skip the weld check */
     if (used.column_junction || used.beam_junction)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "");
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "",
+                                      FIELD(gamma_M0));
     if (used.beam_junction)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M1╬r", "gamma_M1", used.gamma_M1, "");
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M1╬r", "gamma_M1", used.gamma_M1, "",
+                                      FIELD(gamma_M1));
     if (used.welds && used.a_f > 0.1)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used.gamma_M2, "");
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used.gamma_M2, "",
+                                      FIELD(gamma_M2));
     if (error)
         return 1;
 

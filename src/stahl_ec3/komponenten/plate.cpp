@@ -5,6 +5,7 @@
 #include "stahl_ec3/komponenten/plate.h"
 
 #include <cassert>
+#include <cstddef>
 #include <cstring>
 
 #include "base/edition.h"
@@ -17,6 +18,9 @@
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/verdict.h"
+
+/* The place of a field in the record, for the page's note of its input error. */
+#define FIELD(member) ((long)offsetof(PlateComponentRecord, member))
 
 const char HOLE_EDGE_TEXTS[HOLE_EDGE_KINDS][HOLE_EDGE_TEXT_SIZE] = {
     "glatte Löcher", "raue Löcher", "Ermüdung", "benutzerdefiniert"
@@ -176,21 +180,22 @@ int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, 
             char what[80];
             snprintf(what, sizeof what, "Druck - %s: Netto-Blechbreite", name);
             if (stored->b_net < 0.01) {
-                error |= Check_Positive_Input(s, msgbox, what, "b╬\\net╬r", "bnet", stored->b_net, "mm");
+                error |= Check_Positive_Input(s, msgbox, what, "b╬\\net╬r", "bnet", stored->b_net, "mm", FIELD(b_net));
             } else if (stored->b_net > stored->b - 0.01) {
                 if (s)
                     Print_List_Text(s, "%s%s b╬\\net╬r = %.1lf mm " G_GE " Brutto-Blechbreite b = %.1lf mm %s\n",
                                     LINE_LEAD, what, stored->b_net, stored->b, Error_Mark_Markup());
                 if (msgbox)
                     PrintMessage("%s bnet = %.1lf mm " G_GE " Brutto-Blechbreite b = %.1lf mm", what, stored->b_net, stored->b);
+                Note_Input_Error(FIELD(b_net), "bnet = %.1lf mm " G_GE " b = %.1lf mm", stored->b_net, stored->b);
                 error = 1;
             }
         }
     }
-    error |= Check_Positive_Input(s, msgbox, "Blechdicke", "t", "t", stored->t, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Blechbreite", "b", "b", stored->b, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Blechdicke", "t", "t", stored->t, "mm", FIELD(t));
+    error |= Check_Positive_Input(s, msgbox, "Blechbreite", "b", "b", stored->b, "mm", FIELD(b));
     if (stored->compression)
-        error |= Check_Choice_Range(s, msgbox, "Querschnittsklasse", stored->section_class, 1, 4);
+        error |= Check_Choice_Range(s, msgbox, "Querschnittsklasse", stored->section_class, 1, 4, FIELD(section_class));
     if ((stored->tension || stored->shear) && used.b_net > stored->b + 0.01) {
         if (s)
             Print_List_Text(s, "%sNetto-Blechbreite (unter Lochabzug) b╬\\net╬r = %.1lf mm > Brutto-Blechbreite b = %.1lf mm %s\n",
@@ -207,13 +212,16 @@ int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, 
 
     /* kinds outside their tables and partial factors that would divide by
        zero cannot be computed */
-    error |= Check_Choice_Range(s, msgbox, "Abminderungsbeiwert (Lochrand)", stored->hole_edge_kind, 0, HOLE_EDGE_KINDS - 1);
+    error |= Check_Choice_Range(s, msgbox, "Abminderungsbeiwert (Lochrand)", stored->hole_edge_kind, 0, HOLE_EDGE_KINDS - 1,
+                                FIELD(hole_edge_kind));
     error |= Check_Choice_Range(s, msgbox, "Lochart unter Druck", stored->compression_hole_kind, 0,
-                                COMPRESSION_HOLE_KINDS - 1);
+                                COMPRESSION_HOLE_KINDS - 1, FIELD(compression_hole_kind));
     if (stored->tension || stored->compression || stored->shear)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", stored->gamma_M0, "");
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", stored->gamma_M0, "",
+                                      FIELD(gamma_M0));
     if ((stored->tension || stored->shear) && _Net_Section_Used(&used))
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "");
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "",
+                                      FIELD(gamma_M2));
     return error;
 }
 

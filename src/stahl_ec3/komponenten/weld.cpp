@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "base/edition.h"
@@ -18,6 +19,9 @@
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
+
+/* The place of a field in the record, for the page's note of its input error. */
+#define FIELD(member) ((long)offsetof(WeldComponentRecord, member))
 
 /* Thickness of the connected leg of the angle. */
 static double _Leg_Thickness(const WeldComponentRecord* rec)
@@ -150,7 +154,8 @@ int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, in
     if (Check_Steel_Plate(&used.plate2, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 2: "))
         error = 1;
     /* γM2 divides every weld strength: a factor of 0 is an input error */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "");
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "",
+                                  FIELD(gamma_M2));
     return error;
 }
 

@@ -1,0 +1,158 @@
+#include "forms/error_notes.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "formkit/views.h"
+#include "forms/formconv.h"
+#include "stahl_ec3/komponenten/input_errors.h"
+
+/* Rows of one build that carry a note: the note's caption and the row's y. */
+struct ErrorNoteRow {
+    ViewItem* note;
+    int y;
+};
+
+static struct {
+    int view;
+    const char* base;
+    size_t size;
+    ViewItem* before;           /* the view's last item before the build: what follows is the build's */
+    ErrorNoteRow rows[MAX_INPUT_ERRORS];
+    int n_rows;
+} BUILD = {-1, nullptr, 0, nullptr, {}, 0};
+
+/* The page's notes: the fields' offsets and texts. */
+static struct {
+    const void* base;           /* the record they were taken for */
+    long offset[MAX_INPUT_ERRORS];
+    char text[MAX_INPUT_ERRORS][96];
+    int n;
+} TAKEN = {nullptr, {}, {}, 0};
+
+void Take_Error_Notes(const void* base)
+{
+    TAKEN.base = base;
+    TAKEN.n = 0;
+    long offset;
+    const char* text;
+    while (TAKEN.n < MAX_INPUT_ERRORS && (text = Input_Error_At(TAKEN.n, &offset)) != nullptr) {
+        TAKEN.offset[TAKEN.n] = offset;
+        snprintf(TAKEN.text[TAKEN.n], sizeof TAKEN.text[0], "%s", text);
+        TAKEN.n++;
+    }
+}
+
+static const char* _Taken_Text(long offset)
+{
+    for (int i = 0; i < TAKEN.n; i++)
+        if (TAKEN.offset[i] == offset)
+            return TAKEN.text[i];
+    return nullptr;
+}
+
+/* A row's own items stand at its y (a subscript 2 px lower); the next row
+   begins at least FORM_PAIR_STEP lower, its boxes and pictures from their
+   top a few pixels above their text. */
+static const int ROW_OWN_DEPTH = 4;
+
+void Begin_Error_Notes(int view, const void* base, size_t size)
+{
+    const ViewArea* a = Get_View_Area(view);
+    BUILD.view = a && base && base == TAKEN.base ? view : -1;
+    BUILD.base = (const char*)base;
+    BUILD.size = size;
+    BUILD.before = a ? a->last : nullptr;
+    BUILD.n_rows = 0;
+}
+
+void Add_Error_Note(int view, int x, int y, const double* value, const int* activity)
+{
+    if (view < 0 || view != BUILD.view || !value || BUILD.n_rows >= MAX_INPUT_ERRORS)
+        return;
+    const char* p = (const char*)value;
+    if (p < BUILD.base || p >= BUILD.base + BUILD.size)
+        return;
+    const char* text = _Taken_Text((long)(p - BUILD.base));
+    if (!text)
+        return;
+    const int colour = !activity || Is_Enabled(*activity) ? UI_RED : UI_SILVER;
+    Add_Caption_to_View(view, x, y + FORM_NOTE_STEP, text, FONT_SUBSCRIPT, colour, 0);
+    const ViewArea* a = Get_View_Area(view);
+    BUILD.rows[BUILD.n_rows++] = {a ? a->last : nullptr, y};
+}
+
+/* The kinds whose y2 is a y of the content (a bottom edge, a line's end). */
+static int _Y2_Is_A_Place(int kind)
+{
+    switch (kind) {
+    case VIEW_LINE:
+    case VIEW_BITMAP:
+    case VIEW_MEMORY_BITMAP:
+    case VIEW_IMAGE:
+    case VIEW_CUSTOM_AREA:
+    case VIEW_FRAME:
+    case VIEW_BUTTON_AREA:
+    case VIEW_BITMAP_BUTTON:
+    case VIEW_TEXT_BOX:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+/* 1 when the item is the note of a row at y. */
+static int _Is_Note_Of_Row(const ViewItem* it, int y)
+{
+    for (int i = 0; i < BUILD.n_rows; i++)
+        if (BUILD.rows[i].note == it && BUILD.rows[i].y == y)
+            return 1;
+    return 0;
+}
+
+/* Moves the build's items below the row at y down by step; an item that
+   reaches from above the row to below it grows by step. */
+static void _Move_Below(ViewArea* a, int y, int step)
+{
+    const int below = y + ROW_OWN_DEPTH;
+    for (ViewItem* it = BUILD.before ? BUILD.before->next : a->first; it; it = it->next) {
+        if (_Is_Note_Of_Row(it, y))
+            continue;
+        const int y2_place = _Y2_Is_A_Place(it->kind);
+        if (it->y > below) {
+            it->y += step;
+            if (y2_place)
+                it->y2 += step;
+        } else if (y2_place && it->y2 > below) {
+            it->y2 += step;
+        }
+    }
+}
+
+int End_Error_Notes(int view)
+{
+    ViewArea* a = view == BUILD.view ? Get_View_Area(view) : nullptr;
+    int added = 0;
+    if (a) {
+        /* the rows from the lowest up, so that each row's y is still the
+           one it was built at; two notes on one row take one step */
+        int ys[MAX_INPUT_ERRORS];
+        int n = 0;
+        for (int i = 0; i < BUILD.n_rows; i++) {
+            int k = 0;
+            while (k < n && ys[k] != BUILD.rows[i].y)
+                k++;
+            if (k == n)
+                ys[n++] = BUILD.rows[i].y;
+        }
+        std::sort(ys, ys + n, [](int l, int r) { return l > r; });
+        for (int k = 0; k < n; k++) {
+            _Move_Below(a, ys[k], FORM_NOTE_STEP);
+            added += FORM_NOTE_STEP;
+        }
+    }
+    BUILD.view = -1;
+    BUILD.base = nullptr;
+    BUILD.n_rows = 0;
+    return added;
+}

@@ -1,0 +1,27 @@
+/* The notes of the last check's input errors on a component page: a row
+   whose field is one the check found wrong shows the check's note in red
+   under the field, and what the form builds below that row moves down by
+   the note's height. */
+#ifndef FORMS_ERROR_NOTES_H
+#define FORMS_ERROR_NOTES_H
+
+#include <cstddef>
+
+/* The input errors the last component check noted
+   (stahl_ec3/komponenten/input_errors.h) become the page's notes, until
+   the next call: taken when the record at base goes to the page. */
+void Take_Error_Notes(const void* base);
+/* A page build of the record at base (size bytes) into the view begins:
+   each note taken for that record stands under the field bound to its
+   place in it. A null base: no notes. */
+void Begin_Error_Notes(int view, const void* base, size_t size);
+/* For a number field at x whose row stands at y, bound to value: its note,
+   if the check noted one, at (x, y + FORM_NOTE_STEP) in the small font,
+   red (silver while the field is not editable). Nothing outside a build
+   or for a value outside the record. */
+void Add_Error_Note(int view, int x, int y, const double* value, const int* activity);
+/* The build ends: whatever it added below a row with a note moves down by
+   FORM_NOTE_STEP for each such row above it. Returns the height added. */
+int End_Error_Notes(int view);
+
+#endif

@@ -1,0 +1,62 @@
+#include "stahl_ec3/komponenten/input_errors.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+struct NotedInputError {
+    long offset;
+    char text[96];
+};
+
+static NotedInputError ERRORS[MAX_INPUT_ERRORS];
+static int ERROR_COUNT = 0;
+
+static NotedInputError* _Find(long offset)
+{
+    for (int i = 0; i < ERROR_COUNT; i++)
+        if (ERRORS[i].offset == offset)
+            return &ERRORS[i];
+    return nullptr;
+}
+
+void Clear_Input_Errors(void)
+{
+    ERROR_COUNT = 0;
+}
+
+void Note_Input_Error(long offset, const char* format, ...)
+{
+    if (offset < 0 || !format)
+        return;
+    NotedInputError* e = _Find(offset);
+    if (!e) {
+        if (ERROR_COUNT >= MAX_INPUT_ERRORS)
+            return;
+        e = &ERRORS[ERROR_COUNT++];
+        e->offset = offset;
+    }
+    va_list args;
+    va_start(args, format);
+    vsnprintf(e->text, sizeof e->text, format, args);
+    va_end(args);
+}
+
+const char* Input_Error_Text(long offset)
+{
+    const NotedInputError* e = _Find(offset);
+    return e ? e->text : nullptr;
+}
+
+int Input_Error_Count(void)
+{
+    return ERROR_COUNT;
+}
+
+const char* Input_Error_At(int i, long* offset)
+{
+    if (i < 0 || i >= ERROR_COUNT)
+        return nullptr;
+    if (offset)
+        *offset = ERRORS[i].offset;
+    return ERRORS[i].text;
+}

@@ -1,0 +1,130 @@
+/* The page's notes of the input errors the check finds: each stands in red
+   under the field it is about, names the field's symbol, its value and
+   what is allowed, and what the form builds below that row moves down, so
+   that nothing overlaps. */
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "components_2_8.h"
+#include "platform/print_symbols.h"
+#include "stahl_ec3/komponenten/input_errors.h"
+
+namespace {
+
+class ErrorNote : public ComponentForm {
+protected:
+    /* The red or silver small-font captions of the page. */
+    std::vector<const ViewItem*> Notes() const
+    {
+        std::vector<const ViewItem*> out;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_CAPTION && it->font == FONT_SUBSCRIPT && it->colour == UI_RED && it->text)
+                out.push_back(it);
+        return out;
+    }
+};
+
+void Panel_Bolted_Stiffeners_Without_Distance(JobRecord* job)
+{
+    job->column_web_panel.bolted = 1;
+    job->column_web_panel.stiffeners = 1;
+    job->column_web_panel.d_st = 0.0;
+}
+
+void Compression_Stiffeners_Without_Distance(JobRecord* job)
+{
+    job->column_web_compression.stiffener = 1;
+    job->column_web_compression.d_st = 0.0;
+}
+
+void Cleat_Leg_Without_Thickness(JobRecord* job)
+{
+    job->flange_cleat.profile_flag = 0;        /* the legs typed */
+    job->flange_cleat.t_1a = 0.0;
+}
+
+void Plate_Own_Factor_Zero(JobRecord* job)
+{
+    job->plate.std_factors = 0;
+    job->plate.gamma_M0 = 0.0;
+}
+
+void Haunch_Own_Factor_Zero(JobRecord* job)
+{
+    job->haunched_beam.std_factors = 0;
+    job->haunched_beam.gamma_M1 = 0.0;
+}
+
+void Haunch_Angle_Beyond_A_Right_Angle(JobRecord* job)
+{
+    job->haunched_beam.alpha_v = 95.0;
+}
+
+}
+
+TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
+{
+    struct Case {
+        int component;
+        void (*set)(JobRecord* job);
+        double* (*field)(JobRecord* job);
+        const char* note;
+    };
+    const Case CASES[] = {
+        {1, Panel_Bolted_Stiffeners_Without_Distance, [](JobRecord* j) { return &j->column_web_panel.d_st; },
+         "dst = 0.0 mm fehlt"},
+        {2, Compression_Stiffeners_Without_Distance, [](JobRecord* j) { return &j->column_web_compression.d_st; },
+         "dst = 0.0 mm, > 0 erforderlich"},
+        {6, Cleat_Leg_Without_Thickness, [](JobRecord* j) { return &j->flange_cleat.t_1a; },
+         "t1a = 0.0 mm, > 0 erforderlich"},
+        {9, Plate_Own_Factor_Zero, [](JobRecord* j) { return &j->plate.gamma_M0; },
+         "gamma_M0 = 0.00, > 0 erforderlich"},
+        {20, Haunch_Own_Factor_Zero, [](JobRecord* j) { return &j->haunched_beam.gamma_M1; },
+         "gamma_M1 = 0.00, > 0 erforderlich"},
+        {20, Haunch_Angle_Beyond_A_Right_Angle, [](JobRecord* j) { return &j->haunched_beam.alpha_v; },
+         G_ALPHA "v = 95.0" G_DEGREE ", zulässig -90" G_DEGREE " < " G_ALPHA "v < 90" G_DEGREE},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.note);
+        /* the page of the sound record: where the form ends */
+        Start(c.component);
+        Build();
+        const int sound_end = y;
+        EXPECT_TRUE(Notes().empty()) << Notes()[0]->text;
+        Store();
+
+        Start(c.component);
+        c.set(job);
+        Build();
+        const ViewItem* field = Field_Of(view, c.field(job));
+        ASSERT_NE(field, nullptr);
+        const ViewItem* note = Caption_With(view, c.note);
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->colour, UI_RED);
+        EXPECT_EQ(note->x, field->x);
+        EXPECT_EQ(note->y, field->y + FORM_NOTE_STEP);
+        /* the note takes its line: nothing else stands between the row
+           and the next line under the note */
+        for (const ViewItem* it : Items(view))
+            if (it != note && it->y > field->y + 4 && it->y < note->y + FORM_PAIR_STEP - 8)
+                ADD_FAILURE() << "item of kind " << it->kind << " at y " << it->y << " ("
+                              << (it->text ? it->text : "") << ") overlaps the note at y " << note->y;
+        EXPECT_GE(y, sound_end + FORM_NOTE_STEP);
+        Store();
+    }
+}
+
+/* The check names the field it found wrong, and only for that check: a
+   sound record after a faulty one leaves no note behind. */
+TEST_F(ErrorNote, EachCheckStartsWithoutNotes)
+{
+    Start(2);
+    Compression_Stiffeners_Without_Distance(job);
+    Store();
+    ASSERT_NE(Component_Check(job, 2, nullptr, 0, 0), 0);
+    EXPECT_EQ(Input_Error_Count(), 1);
+    Start(2);
+    EXPECT_EQ(Component_Check(job, 2, nullptr, 0, 0), 0);
+    EXPECT_EQ(Input_Error_Count(), 0);
+}
