@@ -240,8 +240,8 @@ static int _Check_Standard_Steel(SteelMaterial* m, double t80)
     const NadEc3Params* ec3 = Get_NAD_EC3_Params();
     /* A grade the edition does not offer is computed as "S235"; the record
        keeps the user's grade for the edition that offers it, and the print
-       lines say so. A negative index is an input error and takes the values
-       of "S235" without a message; the record keeps it. */
+       lines say so. A negative index is an input error, named by the check,
+       and takes the values of "S235"; the record keeps it. */
     if (m->grade_index < 0)
         result = 1;
     const int grade = m->grade_index < 0 ? 0 : Steel_Grade_In_Use(m);
@@ -326,6 +326,17 @@ static int _Check_User_Aluminium(SteelMaterial* m, PrintStream* s, int msg, cons
     return result;
 }
 
+/* A standard grade below the table: the list names it (no box: the page
+   shows the stored grade red already). 1 when it is one. */
+static int _Negative_Grade_Error(const SteelMaterial* m, PrintStream* s, const char* label)
+{
+    if (m->grade_index >= 0)
+        return 0;
+    Print_List_Text(s, "%s%sStahlgüte = %d ist hier nicht vorgesehen (zulässig: 0 bis %d)  %s\n", LINE_LEAD, label,
+                    m->grade_index, STEEL_GRADE_COUNT - 1, Not_Ok_Markup());
+    return 1;
+}
+
 int Check_Steel_Material(SteelMaterial* m, double t, PrintStream* stream, int message_flag, const char* label)
 {
     if (!m)
@@ -339,7 +350,7 @@ int Check_Steel_Material(SteelMaterial* m, double t, PrintStream* stream, int me
     else if (m->user_values)
         result = _Check_User_Steel(m, t, t80, stream, message_flag, lbl);
     else if (m->kind == MATERIAL_KIND_STEEL)
-        result = _Check_Standard_Steel(m, t80);
+        result = _Check_Standard_Steel(m, t80) | _Negative_Grade_Error(m, stream, lbl);
     else if (m->kind == MATERIAL_KIND_LIBRARY)
         result = _Check_Library_Steel(m, t80);
     else if (m->kind == MATERIAL_KIND_ALUMINIUM)
