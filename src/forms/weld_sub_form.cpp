@@ -1,5 +1,7 @@
 /* The weld block of a form and its value callbacks. The block edits the
-   weld record in place: the form shows the stored units (mm, degrees). */
+   weld record in place: the form shows the stored units (mm, degrees).
+   Only the user's changes reach the record: a page only opened and saved
+   writes the block the file holds. */
 #include "forms/weld_sub_form.h"
 
 #include <cmath>
@@ -56,6 +58,7 @@ struct WeldBlock {
     WeldRecord* weld;
     int view, x, y, step, step2, flags, enabled;
     int compact;
+    int type;                   /* the kind the block shows (a fillet weld where it offers none) */
     const char* index;
     WeldColumns c;
     int text, unit;
@@ -67,35 +70,86 @@ static void _New_Slot(WeldBlock& b)
     b.slot = Take_Enable_Slot(b.enabled);
 }
 
-static void _Value_Line(WeldBlock& b, const char* caption, const char* symbol, const char* index, double* value,
-                        const char* format, ViewFloatChangeFct clamp, const char* unit)
-{
-    Add_Value_Line(b.view, b.x, b.y, {0, b.c.symbol, b.c.symbol + 8, b.c.field, b.c.unit},
-                   {caption, symbol, index, value, format, clamp, unit}, b.text, b.unit, b.slot);
-}
-
 static int _Has(const WeldBlock& b, int bits)
 {
     return (b.flags & bits) != 0;
 }
 
-/* Weld kind options; slot and plug welds with their hole in the full block. */
+/* The red of a stored value the block does not offer (silver while off). */
+static int _Kept_Colour(const WeldBlock& b)
+{
+    return b.slot && Is_Enabled(*b.slot) ? UI_RED : UI_SILVER;
+}
+
+/* 1 when the page's rule would change the stored value: the block shows
+   it red and keeps it until the user types another. */
+static int _Not_Offered(double value, ViewFloatChangeFct rule)
+{
+    if (!rule)
+        return 0;
+    double offered = value;
+    rule(&offered);
+    return !(offered == value);
+}
+
+static void _Kept_Note(WeldBlock& b, int dx)
+{
+    Add_Caption_to_View(b.view, b.x + dx, b.y + 2, "hier nicht vorgesehen", FONT_SUBSCRIPT, _Kept_Colour(b), 0);
+}
+
+/* A value line; a stored value outside what the line offers (its clamp,
+   or the rule given) stays, red, with the note at the unit column + note
+   (no note when note_dx is negative: the caller places it). 1 when kept. */
+static int _Value_Line(WeldBlock& b, const char* caption, const char* symbol, const char* index, double* value,
+                       const char* format, ViewFloatChangeFct clamp, const char* unit, int note_dx = 30,
+                       ViewFloatChangeFct rule = nullptr)
+{
+    const int kept = _Not_Offered(*value, rule ? rule : clamp);
+    Add_Value_Line(b.view, b.x, b.y, {0, b.c.symbol, b.c.symbol + 8, b.c.field, b.c.unit},
+                   {caption, symbol, index, value, format, clamp, unit}, b.text, b.unit, b.slot,
+                   kept ? _Kept_Colour(b) : -1);
+    if (kept && note_dx >= 0)
+        _Kept_Note(b, b.c.unit + note_dx);
+    return kept;
+}
+
+/* The kinds the block offers: all four in the full block, fillet and butt
+   with any of 0x02, 0x04, 0x08, 0x20, none otherwise. */
+static int _Offers_Kinds(const WeldBlock& b)
+{
+    return b.flags == 0 || _Has(b, 0x02 | 0x04 | 0x08 | 0x20);
+}
+
+/* Weld kind options; slot and plug welds with their hole in the full block.
+   A block without kinds shows a fillet weld and keeps the stored kind; a
+   stored kind the options lack, or a penetrated butt weld where the block
+   offers partial ones only, stays red with its note. */
 static void _Kind_Lines(WeldBlock& b)
 {
     WeldRecord* w = b.weld;
-    if (b.flags != 0 && !_Has(b, 0x02 | 0x04 | 0x08 | 0x20)) {
-        w->weld_type = WELD_FILLET;
+    if (!_Offers_Kinds(b))
         return;
-    }
     Add_Option_Button_to_View(b.view, b.x + 20, b.y, "Kehlnaht", FONT_NORMAL, b.text, WELD_FILLET, &w->weld_type,
                               b.slot);
     Add_Option_Button_to_View(b.view, b.x + 20, b.y + b.step2, "Stumpfnaht", FONT_NORMAL, b.text, WELD_BUTT,
                               &w->weld_type, b.slot);
+    if (b.flags != 0 && (b.type == WELD_SLOT || b.type == WELD_PLUG)) {
+        char note[64];
+        snprintf(note, sizeof note, "%s hier nicht vorgesehen", b.type == WELD_SLOT ? "Schlitznaht" : "Lochschweißung");
+        Add_Caption_to_View(b.view, b.x + 115, b.y + 2, note, FONT_SUBSCRIPT, _Kept_Colour(b), 0);
+    }
     if (_Has(b, 0x08)) {
-        w->full_penetration = 0;
         Add_Caption_to_View(b.view, b.x + 86, b.y + b.step2, ", nicht durchgeschweißt", FONT_NORMAL, b.text, 0);
         b.y += 2 * b.step2;
-    } else if (w->weld_type == WELD_BUTT) {
+        if (b.type == WELD_BUTT && w->full_penetration) {
+            /* until the user clears it */
+            const int red = _Kept_Colour(b);
+            Add_Check_Box_to_View(b.view, b.x + 20, b.y, "durchgeschweißt", FONT_NORMAL, red, &w->full_penetration,
+                                  b.slot);
+            _Kept_Note(b, 225);
+            b.y += b.step;
+        }
+    } else if (b.type == WELD_BUTT) {
         _New_Slot(b);
         Add_Option_Button_to_View(b.view, b.x + 115, b.y + b.step2, "durchgeschweißt", FONT_NORMAL, b.text, 1,
                                   &w->full_penetration, b.slot);
@@ -113,7 +167,7 @@ static void _Kind_Lines(WeldBlock& b)
     Add_Option_Button_to_View(b.view, b.x + 20, b.y + b.step2, "Lochschweißung", FONT_NORMAL, b.text, WELD_PLUG,
                               &w->weld_type, b.slot);
     b.y += b.step2 + b.step;
-    if (w->weld_type == WELD_SLOT || w->weld_type == WELD_PLUG) {
+    if (b.type == WELD_SLOT || b.type == WELD_PLUG) {
         _New_Slot(b);
         _Value_Line(b, "Lochdurchmesser", "d", b.index, &w->slot_d, "%6.1f", Clamp_Non_Negative, "mm");
         b.y += b.step;
@@ -131,11 +185,14 @@ static void _Length_Lines(WeldBlock& b)
            joint; the length and the switch stay as stored */
         return;
     }
+    const int kept = _Not_Offered(w->l_w, Clamp_Non_Negative);
     Add_Value_Line(b.view, b.x, b.y, {0, b.c.symbol, b.c.symbol + 4, b.c.field, b.c.unit},
                    {"Schweißnahtlänge", "l", "w", &w->l_w, "%6.1f", Clamp_Non_Negative, "mm"}, b.text, b.unit,
-                   b.slot);
+                   b.slot, kept ? _Kept_Colour(b) : -1);
+    if (kept)
+        _Kept_Note(b, b.c.unit + 30);
     b.y += b.step;
-    if (b.flags == 0 && w->weld_type == WELD_FILLET) {
+    if (b.flags == 0 && b.type == WELD_FILLET) {
         Add_Check_Box_to_View(b.view, b.x + 20, b.y, "Schweißnaht voll ausgeführt", FONT_NORMAL, b.text,
                               &w->full_length, b.slot);
         Add_Caption_to_View(b.view, b.x + 190, b.y, "(l     = l  )", FONT_NORMAL, b.text, 0);
@@ -149,12 +206,12 @@ static void _Length_Lines(WeldBlock& b)
 }
 
 /* The throat line; 7 to go on with the opening angle, 8 with the filler
-   metal. */
+   metal. A block without the angle line keeps the stored angle. */
 static int _Throat_Lines(WeldBlock& b)
 {
     WeldRecord* w = b.weld;
     _New_Slot(b);
-    const int full_butt = w->weld_type == WELD_BUTT && w->full_penetration;
+    const int full_butt = b.type == WELD_BUTT && w->full_penetration;
     const char* index = b.index;
     if (full_butt && !_Has(b, 0x04 | 0x20)) {
         const int s = b.c.symbol;
@@ -175,77 +232,135 @@ static int _Throat_Lines(WeldBlock& b)
         }
         b.y += b.step;
     } else if (full_butt) {
-        if (!_Has(b, 0x02 | 0x20)) {
-            w->angle = 90.0;
-            return 8;
-        }
-        return 7;
+        return _Has(b, 0x02 | 0x20) ? 7 : 8;
     } else {
-        const char* caption = w->weld_type == WELD_PLUG ? "Dicke der Lochschweißung"
-                              : b.compact              ? nullptr
-                                                       : "wirksame Nahtdicke";
-        _Value_Line(b, caption, "a", index, &w->a, "%6.1f",
-                    w->weld_type == WELD_FILLET ? Weld_Form_Clamp_Abs : nullptr, "mm");
+        const char* caption = b.type == WELD_PLUG ? "Dicke der Lochschweißung"
+                              : b.compact         ? nullptr
+                                                  : "wirksame Nahtdicke";
+        _Value_Line(b, caption, "a", index, &w->a, "%6.1f", b.type == WELD_FILLET ? Weld_Form_Clamp_Abs : nullptr,
+                    "mm");
         b.y += b.step;
     }
     if (b.flags == 0) {
-        if (w->weld_type == WELD_FILLET) {
-            _Value_Line(b, "Einbrandtiefe", "e", index, &w->penetration, "%6.1f", Clamp_Non_Negative, "mm");
+        if (b.type == WELD_FILLET) {
+            /* the note of a kept value after the limit's caption */
+            _Value_Line(b, "Einbrandtiefe", "e", index, &w->penetration, "%6.1f", Clamp_Non_Negative, "mm", 30 + 70);
             Add_Caption_to_View(b.view, b.x + b.c.unit + 30, b.y, G_LE " e", FONT_NORMAL, b.text, 0);
             Add_Caption_to_View(b.view, b.x + b.c.unit + 49, b.y + 2, "max", FONT_SUBSCRIPT, b.text, 0);
             b.y += b.step;
         }
-        return w->weld_type == WELD_SLOT || w->weld_type == WELD_PLUG ? 9 : 7;
+        return b.type == WELD_SLOT || b.type == WELD_PLUG ? 9 : 7;
     }
-    if (!_Has(b, 0x02 | 0x20)) {
-        w->angle = 90.0;
+    if (!_Has(b, 0x02 | 0x20))
         return 8;
-    }
-    return w->weld_type == WELD_FILLET || w->weld_type == WELD_BUTT ? 7 : 8;
+    return b.type == WELD_FILLET || b.type == WELD_BUTT ? 7 : 8;
 }
 
+/* The angles of right-angled welds: 0 or 90. */
+static void _Right_Angle_Rule(double* angle)
+{
+    if (*angle != 0.0)
+        *angle = 90.0;
+}
+
+/* The opening angle. Right angles only (0x20): a fillet weld's is not
+   edited while it is a right one, a butt weld's is 0 or 90; any other
+   stored angle stays, red, and can be typed over. */
 static void _Angle_Line(WeldBlock& b)
 {
     WeldRecord* w = b.weld;
     _New_Slot(b);
-    const int fillet = w->weld_type == WELD_FILLET;
-    if (_Has(b, 0x20)) {
-        if (fillet) {
-            w->angle = 90.0;
-            *b.slot = ITEM_DISABLED;
-        } else {
-            w->angle = std::fabs(w->angle) <= 0.01 ? 0.0 : 90.0;
-        }
-    }
-    ViewFloatChangeFct clamp = !fillet           ? Weld_Form_Clamp_Angle
-                               : _Has(b, 0x20) ? Weld_Form_Clamp_Right_Angle
-                                               : Weld_Form_Clamp_Opening_Angle;
-    _Value_Line(b, "Öffnungswinkel", G_THETA_2, b.index, &w->angle, "%6.0f", clamp, "°");
-    const char* note = !fillet ? G_THETA_2 " = 0°: geschweißter Stoß" : _Has(b, 0x20) ? "nur rechtwinklig" : nullptr;
-    if (note)
+    const int fillet = b.type == WELD_FILLET;
+    const int right = _Has(b, 0x20);
+    ViewFloatChangeFct clamp = !fillet ? Weld_Form_Clamp_Angle
+                               : right ? Weld_Form_Clamp_Right_Angle
+                                       : Weld_Form_Clamp_Opening_Angle;
+    const int kept = _Not_Offered(w->angle, right ? _Right_Angle_Rule : clamp);
+    if (right && fillet && !kept)
+        *b.slot = ITEM_DISABLED;
+    _Value_Line(b, "Öffnungswinkel", G_THETA_2, b.index, &w->angle, "%6.0f", clamp, "°", 30,
+                right ? _Right_Angle_Rule : nullptr);
+    const char* note = !fillet ? G_THETA_2 " = 0°: geschweißter Stoß" : right ? "nur rechtwinklig" : nullptr;
+    if (note && !kept)
         Add_Caption_to_View(b.view, b.x + b.c.unit + 30, b.y, note, FONT_SUBSCRIPT, UI_BROWN, 0);
     b.y += b.step;
+}
+
+/* A filler row the list lacks (an old file's): the list shows the nearer
+   end row on a row of its own, red, so that building it writes nothing;
+   the record keeps its row until the user picks one. Kept per record, the
+   last few blocks shown. */
+struct KeptFiller {
+    WeldRecord* weld;
+    int row, shown;
+    ListEntry entries[FILLER_METAL_COUNT];
+};
+static KeptFiller KEPT_FILLERS[16];
+static int KEPT_FILLER_NEXT = 0;
+
+static KeptFiller* _Kept_Filler(WeldRecord* w)
+{
+    for (KeptFiller& k : KEPT_FILLERS)
+        if (k.weld == w)
+            return &k;
+    KeptFiller* k = &KEPT_FILLERS[KEPT_FILLER_NEXT];
+    KEPT_FILLER_NEXT = (KEPT_FILLER_NEXT + 1) % 16;
+    k->weld = w;
+    return k;
+}
+
+/* The list's change: a row picked on a kept list goes to its record. */
+static void _Take_Filler_Pick(int row)
+{
+    (void)row;
+    for (KeptFiller& k : KEPT_FILLERS)
+        if (k.weld && k.row != k.shown) {
+            k.weld->filler_index = k.row;
+            k.shown = k.row;
+        }
 }
 
 static void _Filler_Lines(WeldBlock& b)
 {
     WeldRecord* w = b.weld;
-    if (!(b.flags == 0 || _Has(b, 0x10)) || (w->weld_type != WELD_FILLET && w->weld_type != WELD_BUTT))
+    if (!(b.flags == 0 || _Has(b, 0x10)) || (b.type != WELD_FILLET && b.type != WELD_BUTT))
         return;
     _New_Slot(b);
     Add_Check_Box_to_View(b.view, b.x + 20, b.y, "Schweißzusatzwerkstoff bei hochfesten Blechen", FONT_NORMAL, b.text,
                           &w->filler_given, b.slot);
     if (w->filler_given) {
-        Add_List_to_View(b.view, b.x + 320, b.y, Filler_Metal_List(), FONT_NORMAL, 4, FILLER_METAL_COUNT, &w->filler_index,
+        const int lacked = w->filler_index < 0 || w->filler_index >= FILLER_METAL_COUNT;
+        int* row = &w->filler_index;
+        const ListEntry* entries = Filler_Metal_List();
+        if (lacked) {
+            KeptFiller* k = _Kept_Filler(w);
+            k->row = k->shown = w->filler_index < 0 ? 0 : FILLER_METAL_COUNT - 1;
+            for (int i = 0; i < FILLER_METAL_COUNT; i++)
+                k->entries[i] = {i == k->row ? _Kept_Colour(b) : UI_BLACK, entries[i].text};
+            row = &k->row;
+            entries = k->entries;
+        }
+        Add_List_to_View(b.view, b.x + 320, b.y, entries, FONT_NORMAL, 4, FILLER_METAL_COUNT, row,
                          w->filler_user ? &ITEM_DISABLED : b.slot);
+        if (lacked)
+            Set_View_Change_Callback(b.view, _Take_Filler_Pick);
         Add_Check_Box_to_View(b.view, b.x + 410, b.y, "Vorgabe", FONT_NORMAL, b.text, &w->filler_user, b.slot);
         if (w->filler_user) {
             b.y += b.step;
+            const int kept = _Not_Offered(w->f_u_fm, Clamp_Non_Negative);
             Add_Value_Line(b.view, b.x, b.y,
                            {20, b.c.symbol + 155, b.c.symbol + 163, b.c.field + 170, b.c.unit + 170},
                            {"Zugfestigkeit des Schweißzusatzwerkstoffs", "f", "u,FM", &w->f_u_fm, "%6.1f",
                             Clamp_Non_Negative, "N/mm²"},
-                           b.text, b.unit, b.slot);
+                           b.text, b.unit, b.slot, kept ? _Kept_Colour(b) : -1);
+            if (kept)
+                _Kept_Note(b, b.c.unit + 170 + 50);
+        }
+        if (lacked) {
+            b.y += b.step;
+            char note[64];
+            snprintf(note, sizeof note, "Schweißzusatzwerkstoff %d hier nicht vorgesehen", w->filler_index);
+            Add_Caption_to_View(b.view, b.x + 20, b.y + 2, note, FONT_SUBSCRIPT, _Kept_Colour(b), 0);
         }
     }
     b.y += b.step;
@@ -270,9 +385,10 @@ void Weld_Sub_Form(WeldRecord* weld, int view, int x, int* y, int step, int step
     b.flags = b.compact ? 1 : flags;
     b.enabled = enabled != 0;
     b.index = index ? index : "";
+    b.type = _Offers_Kinds(b) ? weld->weld_type : WELD_FILLET;
     if (b.compact)
         b.c = {-25, 0, 65};
-    else if (weld->weld_type == WELD_PLUG)
+    else if (b.type == WELD_PLUG)
         b.c = {165, 190, 255};
     else
         b.c = {125, 150, 215};
@@ -282,7 +398,7 @@ void Weld_Sub_Form(WeldRecord* weld, int view, int x, int* y, int step, int step
 
     _New_Slot(b);
     _Kind_Lines(b);
-    if (weld->weld_type == WELD_FILLET || weld->weld_type == WELD_BUTT)
+    if (b.type == WELD_FILLET || b.type == WELD_BUTT)
         _Length_Lines(b);
     int next = _Throat_Lines(b);
     if (next == 7)

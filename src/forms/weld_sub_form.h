@@ -19,7 +19,10 @@ enum {
 };
 
 /* Adds the weld's lines from *y on and stores the next free y; index (may
-   be null) is written after each symbol. */
+   be null) is written after each symbol. Building the block writes
+   nothing: a stored value it has no line for stays as it is (a block
+   without kinds shows a fillet weld), and one it shows but does not offer
+   stays red with "hier nicht vorgesehen" until the user changes it. */
 void Weld_Sub_Form(WeldRecord* weld, int view, int x, int* y, int step, int step2, int width, int enabled,
                    int flags, const char* index);
 /* The weld record needs no conversion for display. */

@@ -239,7 +239,7 @@ int Steel_Grade_In_Use(const SteelMaterial* m)
    shows the stored grade under its own field. */
 static void _Grade_Error(const SteelMaterial* m, PrintStream* s, const char* label, int last)
 {
-    Print_List_Text(s, "%s%sStahlgüte = %d nicht vorgesehen, erlaubt 0 bis %d  %s\n", LINE_LEAD, label,
+    Print_List_Text(s, "%s%sStahlgüte = %d ist hier nicht vorgesehen (zulässig: 0 bis %d)  %s\n", LINE_LEAD, label,
                     m->grade_index, last, Error_Mark_Markup());
 }
 

@@ -144,22 +144,157 @@ TEST_F(WeldForm, UserFillerStrength)
     EXPECT_EQ(Item_With(view, VIEW_CHECK_BOX, "Vorgabe")->x, 10 + 410);
 }
 
-/* Right angles only (0x20): a fillet weld's angle is 90 and not editable. */
+/* Right angles only (0x20): a fillet weld's right angle is not editable;
+   a stored angle the block does not offer stays, red with its note, and
+   can be typed over. */
 TEST_F(WeldForm, RightAnglesOnly)
 {
-    w.angle = 70;
+    w.angle = 90;
     Build(0x20);
-    EXPECT_DOUBLE_EQ(w.angle, 90.0);
     const ViewItem* angle = Field_Of(view, &w.angle);
     ASSERT_NE(angle, nullptr);
     EXPECT_EQ(*angle->enabled, ITEM_DISABLED);
     EXPECT_EQ(angle->change_float, Weld_Form_Clamp_Right_Angle);
     EXPECT_NE(Caption_With(view, "nur rechtwinklig"), nullptr);
+    EXPECT_EQ(Caption_With(view, "hier nicht vorgesehen"), nullptr);
+
+    w.angle = 70;
+    Build(0x20);
+    EXPECT_DOUBLE_EQ(w.angle, 70.0);
+    angle = Field_Of(view, &w.angle);
+    ASSERT_NE(angle, nullptr);
+    EXPECT_EQ(*angle->enabled, ITEM_ENABLED);
+    EXPECT_EQ(angle->colour, UI_RED);
+    const ViewItem* note = Caption_With(view, "hier nicht vorgesehen");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->colour, UI_RED);
+    EXPECT_EQ(note->x, 10 + 215 + 30);
+
+    /* a butt weld's: 0 or 90 */
     w.weld_type = WELD_BUTT;
     w.full_penetration = 0;
-    w.angle = 0.005;
-    Build(0x20);
-    EXPECT_DOUBLE_EQ(w.angle, 0.0);
+    for (double stored : {0.0, 90.0, 0.005, 45.0}) {
+        w.angle = stored;
+        Build(0x20);
+        EXPECT_DOUBLE_EQ(w.angle, stored);
+        const bool offered = stored == 0.0 || stored == 90.0;
+        EXPECT_EQ(Caption_With(view, "hier nicht vorgesehen") != nullptr, !offered) << stored;
+        EXPECT_EQ(Field_Of(view, &w.angle)->colour, offered ? UI_BLACK : UI_RED) << stored;
+    }
+}
+
+/* Every stored value of the block goes back as it came, whatever the
+   block shows: a page built from the record and left unchanged writes the
+   block the file holds. Each record below holds values that some block
+   does not show or does not offer. */
+TEST_F(WeldForm, AnUnchangedBlockKeepsEveryStoredValue)
+{
+    auto block = [](const WeldRecord& r) {
+        char text[512] = {0};
+        FILE* f = tmpfile();
+        EXPECT_EQ(Write_Weld_Record(f, &r), 0);
+        rewind(f);
+        const size_t n = fread(text, 1, sizeof text - 1, f);
+        fclose(f);
+        return std::string(text, n);
+    };
+    struct Stored {
+        const char* what;
+        int type, full_penetration, full_length, filler_given, filler_index, filler_user;
+        double a, l_w, angle, penetration, f_u_fm;
+    };
+    const Stored records[] = {
+        {"fillet at 70 degrees, partly carried out", WELD_FILLET, 0, 0, 0, 0, 0, 5.0, 120.0, 70.0, 1.5, 0.0},
+        {"fillet without angle", WELD_FILLET, 0, 1, 0, 0, 0, 4.0, 130.0, 0.0, 0.0, 0.0},
+        {"fillet at 45 degrees, negative throat", WELD_FILLET, 0, 1, 0, 0, 0, -4.0, 130.0, 45.0, 0.0, 0.0},
+        {"full butt at 45 degrees", WELD_BUTT, 1, 0, 1, 2, 0, 8.0, 200.0, 45.0, 0.0, 770.0},
+        {"partial butt, in line", WELD_BUTT, 0, 0, 0, 0, 0, 6.0, 150.0, 0.005, 0.0, 0.0},
+        {"slot weld", WELD_SLOT, 1, 0, 0, 0, 0, 6.0, 80.0, 60.0, 0.0, 0.0},
+        {"plug weld", WELD_PLUG, 0, 1, 0, 0, 0, 10.0, 0.0, 90.0, 0.0, 0.0},
+        {"filler beyond the list", WELD_FILLET, 0, 1, 1, 5, 0, 4.0, 130.0, 90.0, 0.0, 640.0},
+        {"own filler strength", WELD_BUTT, 0, 1, 1, 1, 1, 4.0, 130.0, 90.0, 0.0, -550.0},
+    };
+    const int flag_sets[] = {0, -1, 0x01, 0x02, 0x04, 0x08, 0x10, 0x12, 0x20, 0x22, 0x24, 0x28, 0x11, 0x30};
+    for (const Stored& r : records) {
+        for (int flags : flag_sets) {
+            Init_Weld_Record(&w);
+            w.weld_type = r.type;
+            w.full_penetration = r.full_penetration;
+            w.full_length = r.full_length;
+            w.filler_given = r.filler_given;
+            w.filler_index = r.filler_index;
+            w.filler_user = r.filler_user;
+            w.a = r.a;
+            w.l_w = r.l_w;
+            w.angle = r.angle;
+            w.penetration = r.penetration;
+            w.f_u_fm = r.f_u_fm;
+            w.slot_d = 20.0;
+            w.slot_l = 40.0;
+            const std::string read = block(w);
+            Weld_Record_To_Sub_Form(&w);
+            Build(flags);
+            EXPECT_EQ(block(w), read) << r.what << ", flags " << flags;
+        }
+    }
+}
+
+/* What the block shows of a stored value it does not offer: red with its
+   note; a value it does not show at all stays without a word. */
+TEST_F(WeldForm, AValueTheBlockDoesNotOfferIsShownRed)
+{
+    struct Case {
+        const char* what;
+        int flags, type, full_penetration, filler_index;
+        double angle;
+        const char* note;           /* null: no note */
+    };
+    const Case cases[] = {
+        {"penetrated butt where partial ones only", 0x08, WELD_BUTT, 1, 0, 90.0, "hier nicht vorgesehen"},
+        {"a fillet weld there", 0x08, WELD_FILLET, 1, 0, 90.0, nullptr},
+        {"slot weld beside fillet and butt", 0x02, WELD_SLOT, 0, 0, 90.0, "Schlitznaht hier nicht vorgesehen"},
+        {"plug weld beside fillet and butt", 0x20, WELD_PLUG, 0, 0, 90.0, "Lochschweißung hier nicht vorgesehen"},
+        {"fillet angle below the range", 0x02, WELD_FILLET, 0, 0, 45.0, "hier nicht vorgesehen"},
+        {"fillet angle in the range", 0x02, WELD_FILLET, 0, 0, 100.0, nullptr},
+        {"butt weld where no kind is offered", 0x01, WELD_BUTT, 1, 0, 45.0, nullptr},
+        {"angle where none is shown", 0x04, WELD_FILLET, 0, 0, 45.0, nullptr},
+        {"filler row the list lacks", 0, WELD_FILLET, 0, 5, 90.0, "Schweißzusatzwerkstoff 5 hier nicht vorgesehen"},
+    };
+    for (const Case& c : cases) {
+        Init_Weld_Record(&w);
+        Set_Weld_Record_Defaults(&w);
+        w.weld_type = c.type;
+        w.full_penetration = c.full_penetration;
+        w.angle = c.angle;
+        w.filler_given = c.filler_index != 0;
+        w.filler_index = c.filler_index;
+        Build(c.flags);
+        const ViewItem* note = nullptr;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_CAPTION && it->text && strstr(it->text, "nicht vorgesehen"))
+                note = it;
+        if (!c.note) {
+            EXPECT_EQ(note, nullptr) << c.what << ": " << note->text;
+            continue;
+        }
+        ASSERT_NE(note, nullptr) << c.what;
+        EXPECT_STREQ(note->text, c.note) << c.what;
+        EXPECT_EQ(note->colour, UI_RED) << c.what;
+    }
+    /* the kept penetration is a box the user can clear */
+    Init_Weld_Record(&w);
+    Set_Weld_Record_Defaults(&w);
+    w.weld_type = WELD_BUTT;
+    w.full_penetration = 1;
+    Build(0x08);
+    const ViewItem* box = Bound_To(view, VIEW_CHECK_BOX, &w.full_penetration);
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->text, "durchgeschweißt");
+    EXPECT_EQ(box->colour, UI_RED);
+    EXPECT_EQ(*box->enabled, ITEM_ENABLED);
+    /* and greyed with the block */
+    Build(0x08, 0);
+    EXPECT_EQ(Bound_To(view, VIEW_CHECK_BOX, &w.full_penetration)->colour, UI_SILVER);
 }
 
 /* The blocks without a length line (the weld runs over its joint): the
@@ -177,19 +312,20 @@ TEST_F(WeldForm, ABlockWithoutALengthLineKeepsTheStoredLength)
     }
 }
 
-/* Negative flags: the throat line alone in compact columns; the weld
-   becomes a fillet weld at 90 degrees. */
+/* Negative flags: the throat line alone in compact columns, shown as a
+   fillet weld's; the stored kind and angle stay. */
 TEST_F(WeldForm, CompactThroatLine)
 {
     w.weld_type = WELD_BUTT;
     w.angle = 70;
     Build(-1);
-    EXPECT_EQ(w.weld_type, WELD_FILLET);
-    EXPECT_DOUBLE_EQ(w.angle, 90.0);
+    EXPECT_EQ(w.weld_type, WELD_BUTT);
+    EXPECT_DOUBLE_EQ(w.angle, 70.0);
     std::vector<const ViewItem*> items = Items(view);
     const ViewItem* a = Field_Of(view, &w.a);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->x, 10);
+    EXPECT_EQ(a->change_float, Weld_Form_Clamp_Abs);
     EXPECT_STREQ(Caption_At(view, 10 - 25, a->y)->text, "a");
     EXPECT_STREQ(Caption_At(view, 10 + 65, a->y)->text, "mm");
     EXPECT_EQ(Caption_With(view, "wirksame Nahtdicke"), nullptr);

@@ -245,10 +245,10 @@ TEST_F(SteelMaterialCheck, AGradeOutsideTheTableIsAnInputErrorThatNamesIt)
 {
     struct Case { int kind, grade, result; const char* line; };
     static const Case CASES[] = {
-        { MATERIAL_KIND_STEEL, -1, 1, "Profil: Stahlg\x81te = -1 nicht vorgesehen, erlaubt 0 bis 47  " },
-        { MATERIAL_KIND_STEEL, -3, 1, "Profil: Stahlg\x81te = -3 nicht vorgesehen, erlaubt 0 bis 47  " },
-        { MATERIAL_KIND_LIBRARY, 12, 1, "Profil: Stahlg\x81te = 12 nicht vorgesehen, erlaubt 0 bis 11  " },
-        { MATERIAL_KIND_LIBRARY, -1, 1, "Profil: Stahlg\x81te = -1 nicht vorgesehen, erlaubt 0 bis 11  " },
+        { MATERIAL_KIND_STEEL, -1, 1, "Profil: Stahlg\x81te = -1 ist hier nicht vorgesehen (zul\x84ssig: 0 bis 47)  " },
+        { MATERIAL_KIND_STEEL, -3, 1, "Profil: Stahlg\x81te = -3 ist hier nicht vorgesehen (zul\x84ssig: 0 bis 47)  " },
+        { MATERIAL_KIND_LIBRARY, 12, 1, "Profil: Stahlg\x81te = 12 ist hier nicht vorgesehen (zul\x84ssig: 0 bis 11)  " },
+        { MATERIAL_KIND_LIBRARY, -1, 1, "Profil: Stahlg\x81te = -1 ist hier nicht vorgesehen (zul\x84ssig: 0 bis 11)  " },
         { MATERIAL_KIND_STEEL, 0, 0, nullptr },
         { MATERIAL_KIND_STEEL, 47, 0, nullptr },
         { MATERIAL_KIND_LIBRARY, 11, 0, nullptr },

@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "base/edition.h"
 #include "kwvlib/field_decl.h"
 #include "stahl_ec3/component_order.h"
 #include "stahl_ec3/inputfile.h"
@@ -166,6 +167,8 @@ const Named NAMED[] = {
     {11, "Material", "eigene Werte", 3, 1, "Stahlgüte", 47},
     /* a grade index below the table: an input error that names it */
     {11, "Material", "Stahlgüte", 3, -1, nullptr, 0},
+    /* a standard grade below the table: an input error that names it */
+    {17, "Material", "Stahlgüte", 0, -1, nullptr, 0},
 };
 
 /* How many generated files of one sample run in the checked build: the
@@ -173,6 +176,50 @@ const Named NAMED[] = {
    the samples and the program stays within its time. ONE_RESULT_ALL=1 runs
    them all, ONE_RESULT_PER_SAMPLE=n takes n of each. */
 const size_t PER_SAMPLE = 8;
+
+/* The text with the file's edition (the first value of its second line)
+   set. */
+std::string With_Edition(const std::string& text, int edition)
+{
+    const size_t line = text.find('\n');
+    if (line == std::string::npos)
+        return text;
+    const size_t token = text.find_first_not_of(" \t", line + 1);
+    return token == std::string::npos ? text : With_Token(text, (long)token, edition);
+}
+
+/* Component 7 takes its strengths from the grade table by thickness and
+   edition: every row of the grade index, one beyond each end, with and
+   without the user's values, in both editions. */
+std::vector<Input> Grade_Rows(int icon, const std::string& sample, const std::vector<Place>& places)
+{
+    std::vector<Input> out;
+    if (icon != 17)
+        return out;
+    for (const Place& grade : places) {
+        if (strcmp(grade.block->block, "Material") != 0 || strcmp(grade.field->name, "Stahlgüte") != 0)
+            continue;
+        const Place* user = nullptr;
+        for (const Place& p : places)
+            if (p.block == grade.block && p.occurrence == grade.occurrence && strcmp(p.field->name, "eigene Werte") == 0)
+                user = &p;
+        if (!user)
+            continue;
+        for (int edition : {EDITION_2010, EDITION_2025})
+            for (int values : {0, 1})
+                for (int v = grade.field->low - 1; v <= grade.field->high + 1; v++) {
+                    const Place& later = user->offset > grade.offset ? *user : grade;
+                    const Place& earlier = user->offset > grade.offset ? grade : *user;
+                    std::string text = With_Token(sample, later.offset, &later == user ? values : v);
+                    text = With_Edition(With_Token(text, earlier.offset, &earlier == user ? values : v), edition);
+                    if (text == sample)
+                        continue;
+                    out.push_back({icon, "edition " + std::to_string(edition) + ": " + Describe(*user, values) +
+                                             " with " + Describe(grade, v), text});
+                }
+    }
+    return out;
+}
 
 std::vector<Input> Generate(int icon)
 {
@@ -225,6 +272,8 @@ std::vector<Input> Generate(int icon)
             }
         }
     }
+    for (Input& in : Grade_Rows(icon, sample, places))
+        all.push_back(in);
     const bool every = getenv("ONE_RESULT_ALL") && atoi(getenv("ONE_RESULT_ALL")) == 1;
     /* ONE_RESULT_PER_SAMPLE=n takes n files of each sample instead */
     const size_t per_sample = getenv("ONE_RESULT_PER_SAMPLE") && atoi(getenv("ONE_RESULT_PER_SAMPLE")) > 0

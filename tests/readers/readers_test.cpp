@@ -4,7 +4,9 @@
    version the project has held, opens. */
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -283,21 +285,100 @@ TEST(Readers, EverySampleOpensAndSoDoesItsSave)
 }
 
 /* Every declared block is read through its declaration: reading the
-   samples reaches a field of each, so the generated files of the property
-   set its values. */
-TEST(Readers, EveryDeclaredBlockIsReachedByTheSamples)
+   samples reaches each field of each declared block, so the generated
+   files of the property set its values; and every block a reader takes
+   through a declaration is one of the declared blocks the pages and checks
+   ask. Each miss is named by its block (and field). */
+struct Reach {
+    std::set<const BlockDecl*> blocks;
+    std::set<const FieldDecl*> fields;
+};
+
+/* The blocks and fields the readers take through their declarations while
+   they read the samples of the icons. */
+Reach Reach_Of_Samples(const std::vector<int>& icons)
 {
-    std::set<const BlockDecl*> reached;
+    Reach reach;
     Set_Field_Tracer(
-        [](const BlockDecl* block, const FieldDecl*, int, long, void* data) {
-            static_cast<std::set<const BlockDecl*>*>(data)->insert(block);
+        [](const BlockDecl* block, const FieldDecl* field, int, long, void* data) {
+            static_cast<Reach*>(data)->blocks.insert(block);
+            static_cast<Reach*>(data)->fields.insert(field);
         },
-        &reached);
-    for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++)
+        &reach);
+    for (int icon : icons)
         EXPECT_EQ(Read_Text(icon, Sample_Input(icon)).rc, 0) << "K" << icon;
     Set_Field_Tracer(nullptr, nullptr);
-    for (int b = 0; b < STORED_BLOCK_COUNT; b++)
-        EXPECT_TRUE(reached.count(STORED_BLOCKS[b])) << STORED_BLOCKS[b]->block;
+    return reach;
+}
+
+std::vector<std::string> Not_Reached(const BlockDecl* const* blocks, int count, const Reach& reach)
+{
+    std::vector<std::string> missed;
+    for (int b = 0; b < count; b++) {
+        if (!reach.blocks.count(blocks[b])) {
+            missed.push_back(std::string("block ") + blocks[b]->block + ": no sample reaches it");
+            continue;
+        }
+        for (int f = 0; f < blocks[b]->count; f++)
+            if (!reach.fields.count(&blocks[b]->fields[f]))
+                missed.push_back(std::string("block ") + blocks[b]->block + ", field " + blocks[b]->fields[f].name +
+                                 ": no sample reaches it");
+    }
+    for (const BlockDecl* read : reach.blocks)
+        if (std::find(blocks, blocks + count, read) == blocks + count)
+            missed.push_back(std::string("block ") + read->block + ": read through a declaration that is not listed");
+    std::sort(missed.begin(), missed.end());
+    return missed;
+}
+
+std::vector<int> Every_Sample()
+{
+    std::vector<int> icons;
+    for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++)
+        icons.push_back(icon);
+    return icons;
+}
+
+TEST(Readers, EveryDeclaredBlockIsReachedByTheSamples)
+{
+    for (const std::string& miss : Not_Reached(STORED_BLOCKS, STORED_BLOCK_COUNT, Reach_Of_Samples(Every_Sample())))
+        ADD_FAILURE() << miss;
+}
+
+/* The guard fails, naming the block: without the one sample that holds a
+   block; with a declared block no file holds, a block read but not listed,
+   and a field no sample reaches. */
+TEST(Readers, TheReachGuardNamesWhatIsNotReached)
+{
+    std::vector<int> without_weld;          /* the sample of the weld component (19) left out */
+    for (int icon : Every_Sample())
+        if (Icon_To_Component(icon) != 19)
+            without_weld.push_back(icon);
+    ASSERT_EQ(without_weld.size() + 1, Every_Sample().size());
+    const std::vector<std::string> weld_blocks = {
+        "block Schweißnaht: no sample reaches it",          /* the weld itself: no other sample has one */
+        "block Schweißverbindung: no sample reaches it",
+    };
+    EXPECT_EQ(Not_Reached(STORED_BLOCKS, STORED_BLOCK_COUNT, Reach_Of_Samples(without_weld)), weld_blocks);
+
+    static const FieldDecl NONE_FIELDS[] = {{"Schalter", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr}};
+    static const BlockDecl NONE = {"Nirgends", NONE_FIELDS, 1};
+    std::vector<const BlockDecl*> blocks(STORED_BLOCKS, STORED_BLOCKS + STORED_BLOCK_COUNT);
+    const auto fastener = std::find_if(blocks.begin(), blocks.end(),
+                                       [](const BlockDecl* b) { return strcmp(b->block, "Verbindungsmittel") == 0; });
+    ASSERT_NE(fastener, blocks.end());
+    blocks.erase(fastener);                         /* read, but not listed */
+    blocks.push_back(&NONE);                        /* listed, never read */
+    Reach reach = Reach_Of_Samples(Every_Sample());
+    const FieldDecl* class_field = Stored_Field("Material", "Beulklasse");
+    ASSERT_NE(class_field, nullptr);
+    reach.fields.erase(class_field);                /* as if no sample held it */
+    const std::vector<std::string> expected = {
+        "block Material, field Beulklasse: no sample reaches it",
+        "block Nirgends: no sample reaches it",
+        "block Verbindungsmittel: read through a declaration that is not listed",
+    };
+    EXPECT_EQ(Not_Reached(blocks.data(), (int)blocks.size(), reach), expected);
 }
 
 /* ---- The declaration itself ---- */
