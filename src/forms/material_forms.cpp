@@ -443,9 +443,9 @@ int* Steel_Material_Sub_Form(SteelMaterial* m, int view, int x, int* y, int step
     Set_View_Text_Max_Length(view, MATERIAL_DESIGNATION_LENGTH);
     *y += step;
     if (not_offered && !m->user_values) {
-        char note[80];
+        char note[80], stored[24];
         snprintf(note, sizeof note, "Stahlsorte %s ist in dieser Ausgabe nicht vorgesehen,",
-                 Get_Steel_Grade_Name(0, (unsigned)m->grade_index));
+                 Steel_Grade_Stored_Name(m, stored, (int)sizeof stored));
         Add_Caption_to_View(view, x, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
         *y += step;
         Working_Value_Text(note, sizeof note, "", "%s", Get_Steel_Grade_Name(0, (unsigned)Steel_Grade_In_Use(m)));

@@ -1,6 +1,8 @@
 /* Steel material record: initialisation, copies, comparison and the check
    that derives the strengths for the thickness, E, β_w (with the German
    national rules), G, ν, α_T and the nearest standard grade. */
+#include <cstdio>
+
 #include "base/edition.h"
 #include "kwvlib/strhelp.h"
 #include "material/steel_material.h"
@@ -231,7 +233,22 @@ int Steel_Grade_In_Use(const SteelMaterial* m)
     if (m->kind == MATERIAL_KIND_STEEL && !m->user_values && ACTIVE_EDITION == EDITION_2010 &&
         m->grade_index >= FIRST_STAINLESS_GRADE)
         return 0;
+    /* a standard grade beyond the table is computed as S235, which the
+       list says; the table's rows would be read past its end */
+    if (m->kind == MATERIAL_KIND_STEEL && !m->user_values && m->grade_index >= STEEL_GRADE_COUNT)
+        return 0;
     return m->grade_index;
+}
+
+const char* Steel_Grade_Stored_Name(const SteelMaterial* m, char* text, int size)
+{
+    if (!text || size <= 0)
+        return "";
+    if (m && m->grade_index >= 0 && m->grade_index < STEEL_GRADE_COUNT)
+        snprintf(text, (size_t)size, "%s", Get_Steel_Grade_Name(0, (unsigned)m->grade_index));
+    else
+        snprintf(text, (size_t)size, "Nr. %d", m ? m->grade_index : 0);
+    return text;
 }
 
 /* A grade index the kind's table lacks is an input error; the list line

@@ -59,8 +59,14 @@ int  Check_Stored_Steel_Material(SteelMaterial* material, double t, PrintStream*
                                  int message_flag, const char* label);
 
 /* The grade the current edition computes a standard steel with: the
-   record's grade, or 0 ("S235") for a grade the edition does not offer. */
+   record's grade, or 0 ("S235") for a grade the edition does not offer or
+   an index beyond the table. A negative index, an input error, is given
+   back as it is. */
 int  Steel_Grade_In_Use(const SteelMaterial* material);
+
+/* The stored grade's name for a line that says which grade is computed
+   instead: the table's name, or "Nr. <index>" for an index beyond it. */
+const char* Steel_Grade_Stored_Name(const SteelMaterial* material, char* text, int size);
 
 /* File block and print lines. */
 int  Write_Steel_Material(FILE* file, SteelMaterial* material);

@@ -194,7 +194,7 @@ static void _Print_Grade_Not_Offered(const SteelMaterial* m, PrintStream* s)
     if (m->user_values || m->kind != MATERIAL_KIND_STEEL || grade == m->grade_index)
         return;
     char stored[24], used[24];
-    snprintf(stored, sizeof stored, "%s", Get_Steel_Grade_Name(0, (unsigned)m->grade_index));
+    Steel_Grade_Stored_Name(m, stored, (int)sizeof stored);
     snprintf(used, sizeof used, "%s", Get_Steel_Grade_Name(0, (unsigned)grade));
     Print_Working_Value(s, "Stahlsorte %s ist in dieser Ausgabe nicht vorgesehen", "%s", stored, used);
 }

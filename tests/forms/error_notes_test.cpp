@@ -12,18 +12,7 @@
 
 namespace {
 
-class ErrorNote : public ComponentForm {
-protected:
-    /* The red or silver small-font captions of the page. */
-    std::vector<const ViewItem*> Notes() const
-    {
-        std::vector<const ViewItem*> out;
-        for (const ViewItem* it : Items(view))
-            if (it->kind == VIEW_CAPTION && it->font == FONT_SUBSCRIPT && it->colour == UI_RED && it->text)
-                out.push_back(it);
-        return out;
-    }
-};
+class ErrorNote : public ComponentForm {};
 
 void Panel_Bolted_Stiffeners_Without_Distance(JobRecord* job)
 {
@@ -61,6 +50,23 @@ void Haunch_Angle_Beyond_A_Right_Angle(JobRecord* job)
     job->haunched_beam.alpha_v = 95.0;
 }
 
+void Flange_Own_Factor_Zero(JobRecord* job)
+{
+    job->beam_flange_compression.std_factors = 0;
+    job->beam_flange_compression.gamma_M0 = 0.0;
+}
+
+void Shear_Own_Factor_Zero(JobRecord* job)
+{
+    job->bolts_shear.std_factors = 0;
+    job->bolts_shear.gamma_M2 = 0.0;
+}
+
+void Thermal_Plate_Without_Thickness(JobRecord* job)
+{
+    job->thermal_end_plate.t_p = 0.0;
+}
+
 }
 
 TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
@@ -78,6 +84,12 @@ TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
          "dst = 0.0 mm, > 0 erforderlich"},
         {6, Cleat_Leg_Without_Thickness, [](JobRecord* j) { return &j->flange_cleat.t_1a; },
          "t1a = 0.0 mm, > 0 erforderlich"},
+        {7, Flange_Own_Factor_Zero, [](JobRecord* j) { return &j->beam_flange_compression.gamma_M0; },
+         "gamma_M0 = 0.00, > 0 erforderlich"},
+        {11, Shear_Own_Factor_Zero, [](JobRecord* j) { return &j->bolts_shear.gamma_M2; },
+         "gamma_M2 = 0.00, > 0 erforderlich"},
+        {15, Thermal_Plate_Without_Thickness, [](JobRecord* j) { return &j->thermal_end_plate.t_p; },
+         "tp = 0.0 mm, > 0 erforderlich"},
         {9, Plate_Own_Factor_Zero, [](JobRecord* j) { return &j->plate.gamma_M0; },
          "gamma_M0 = 0.00, > 0 erforderlich"},
         {20, Haunch_Own_Factor_Zero, [](JobRecord* j) { return &j->haunched_beam.gamma_M1; },
@@ -91,7 +103,10 @@ TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
         Start(c.component);
         Build();
         const int sound_end = y;
-        EXPECT_TRUE(Notes().empty()) << Notes()[0]->text;
+        /* (a page may have red small captions of its own, such as a
+           withdrawn approval: the sound record has no note of an error) */
+        EXPECT_EQ(Caption_With(view, c.note), nullptr);
+        EXPECT_EQ(Input_Error_Count(), 0);
         Store();
 
         Start(c.component);

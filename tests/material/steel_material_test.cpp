@@ -193,6 +193,37 @@ TEST_F(SteelMaterialCheck, AGradeTheEditionLacksIsComputedAsS235AndKept)
     EXPECT_TRUE(kwvtest::Messages().empty());
 }
 
+/* A standard grade beyond the table (a file's index the lists lack) is
+   computed as S235 in both editions and kept; the list names the stored
+   index and the grade in use. The record's strengths from before must not
+   stand in for the grade's. */
+TEST_F(SteelMaterialCheck, AGradeBeyondTheTableIsComputedAsS235AndKept)
+{
+    for (int edition : {EDITION_2010, EDITION_2025}) {
+        for (int grade : {(int)STEEL_GRADE_COUNT, (int)STEEL_GRADE_COUNT + 5}) {
+            SCOPED_TRACE(std::to_string(edition) + " " + std::to_string(grade));
+            ACTIVE_EDITION = edition;
+            Init_Steel_Material(&m);
+            m.grade_index = grade;
+            m.f_y = 460;
+            m.f_u = 540;
+            EXPECT_EQ(Check_Steel_Material(&m, 10, nullptr, 0, nullptr), 0);
+            EXPECT_EQ(m.grade_index, grade);
+            /* S235 at t = 10: f_y 235, f_u 360, E 210000 */
+            EXPECT_DOUBLE_EQ(m.f_y, 235);
+            EXPECT_DOUBLE_EQ(m.f_u, 360);
+            EXPECT_DOUBLE_EQ(m.E, 210000);
+            PrintCapture cap;
+            Print_Steel_Material(&m, cap.Stream(), 0x86, 1, "");
+            EXPECT_NE(cap.Text().find("Stahlsorte Nr. " + std::to_string(grade) +
+                                      " ist in dieser Ausgabe nicht vorgesehen, gerechnet mit S235\n"),
+                      std::string::npos) << cap.Text();
+            EXPECT_NE(cap.Text().find("Stahlg\x81te S235, Rechenparameter:\n"), std::string::npos) << cap.Text();
+        }
+    }
+    EXPECT_TRUE(kwvtest::Messages().empty());
+}
+
 TEST_F(SteelMaterialCheck, LibraryAndAluminiumKinds)
 {
     m.kind = MATERIAL_KIND_LIBRARY;

@@ -26,6 +26,9 @@
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
+/* The place of a field in the record, for the page's note of its input error. */
+#define FIELD(member) ((long)offsetof(BeamFlangeCompressionRecord, member))
+
 static const char BENDING_WITH_SHEAR[] = "Beanspruchung durch Biegung mit Querkraft";
 static const char FLANGE_AND_WEB[] = "Tragfähigkeit eines Flanschs und Stegs mit Druck";
 static const char WELDS_HEADING[] = "Tragfähigkeit der Schweißnähte";
@@ -220,26 +223,28 @@ int Beam_Flange_Compression_Check(const BeamFlangeCompressionRecord* stored, Pri
     _Working_Value_Lines(s, detail, stored, &used, &notes);
 
     int error = 0;
-    error |= Check_Positive_Input(s, msgbox, "Trägerhöhe", "h", "h", used.h, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Flanschdicke", "t╬\\f╬r", "tf", used.t_f, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "");
-    if (Check_Choice_Range(s, msgbox, "Querschnittsklasse", used.section_class, 1, 4))
+    error |= Check_Positive_Input(s, msgbox, "Trägerhöhe", "h", "h", used.h, "mm", FIELD(h));
+    error |= Check_Positive_Input(s, msgbox, "Flanschdicke", "t╬\\f╬r", "tf", used.t_f, "mm", FIELD(t_f));
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "",
+                                  FIELD(gamma_M0));
+    if (Check_Choice_Range(s, msgbox, "Querschnittsklasse", used.section_class, 1, 4, FIELD(section_class)))
         error = 1;
     /* the lever arm h - t_f divides M_c,Rd */
     if (used.h >= 0.01 && used.t_f >= 0.01)
         error |= Check_Positive_Input(s, msgbox, "Hebelarm", "h - t╬\\f╬r", "h - tf", used.h - used.t_f, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Widerstandsmoment", "W", "W", used.W, "mm³");
+    error |= Check_Positive_Input(s, msgbox, "Widerstandsmoment", "W", "W", used.W, "mm³", FIELD(W));
     if (std::fabs(used.V_Ed) > 0.001)
-        error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\v╬r", "Av", used.A_v, "mm²");
+        error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\v╬r", "Av", used.A_v, "mm²", FIELD(A_v));
     if (Check_Steel_Material(&used.material, used.t_f, s, msgbox, "Flansch: "))
         error = 1;
     /* the filler index selects f_u,FM from a table of four; γM2 divides the
        weld strengths of a weld check that was asked for */
     if (!_Filler_Index_Valid(used.filler_index))
-        error |= Check_Choice_Range(s, msgbox, "Schweißzusatz Nr.", used.filler_index, 0, FILLER_METAL_COUNT - 1);
+        error |= Check_Choice_Range(s, msgbox, "Schweißzusatz Nr.", used.filler_index, 0, FILLER_METAL_COUNT - 1,
+                                    FIELD(filler_index));
     if (used.welds && used.a_f > 0.1)
         error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used.gamma_M2,
-                                      "");
+                                      "", FIELD(gamma_M2));
     return error;
 }
 

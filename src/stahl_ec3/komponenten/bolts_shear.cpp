@@ -16,6 +16,9 @@
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
+/* The place of a field in the record, for the page's note of its input error. */
+#define FIELD(member) ((long)offsetof(BoltsShearRecord, member))
+
 /* Bolt categories by index: shear A to C, tension D and E. */
 static const char* const CATEGORY_LETTERS[] = { "-", "A", "B", "C", "D", "E" };
 
@@ -113,7 +116,7 @@ int Bolts_Shear_Check(const BoltsShearRecord* stored, PrintStream* s, int detail
     if (!stored)
         return 1;
     int error = 0;
-    if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", "ns", stored->n, MAX_GROUP_BOLTS))
+    if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", "ns", stored->n, MAX_GROUP_BOLTS, FIELD(n)))
         error = 1;
     const int thread = (stored->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG) != 0;
     if (stored->shear_plane_flags != 0 && !thread) {
@@ -142,12 +145,15 @@ int Bolts_Shear_Check(const BoltsShearRecord* stored, PrintStream* s, int detail
     const int slip = fastener.slip_resistant != 0;
     /* a damaged file must not index past the slip-factor table */
     if (slip && !_Slip_Class_Valid(stored->slip_class))
-        error |= Check_Choice_Range(s, msgbox, "Gleitflächenklasse", stored->slip_class, 0, SLIP_CLASS_COUNT - 1);
+        error |= Check_Choice_Range(s, msgbox, "Gleitflächenklasse", stored->slip_class, 0, SLIP_CLASS_COUNT - 1,
+                                    FIELD(slip_class));
     /* the partial factors that Compute divides by */
     if (!slip || stored->shear_with_tension)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "");
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "",
+                                      FIELD(gamma_M2));
     if (slip)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M3╬r", "gamma_M3", stored->gamma_M3, "");
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M3╬r", "gamma_M3", stored->gamma_M3, "",
+                                      FIELD(gamma_M3));
     return error;
 }
 

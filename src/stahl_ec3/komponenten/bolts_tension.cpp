@@ -14,6 +14,9 @@
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
+/* The place of a field in the record, for the page's note of its input error. */
+#define FIELD(member) ((long)offsetof(BoltsTensionRecord, member))
+
 /* Bolt categories by index: shear A to C, tension D and E. */
 static const char* const CATEGORY_LETTERS[] = { "-", "A", "B", "C", "D", "E" };
 
@@ -118,7 +121,7 @@ int Bolts_Tension_Check(const BoltsTensionRecord* stored, PrintStream* s, int de
     BoltsTensionRecord used;
     BoltsTensionNotes notes;
     Bolts_Tension_In_Use(stored, &used, &notes);
-    int error = Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", "ns", stored->n, MAX_GROUP_BOLTS);
+    int error = Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", "ns", stored->n, MAX_GROUP_BOLTS, FIELD(n));
     /* the page offers bolts only: another kind is the user's to change */
     if (Check_Fastener_Kind_Offered(&stored->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
         error = 1;
@@ -138,7 +141,8 @@ int Bolts_Tension_Check(const BoltsTensionRecord* stored, PrintStream* s, int de
         error = 1;
     /* γM2 divides both resistances: a factor of 0 is an input error. */
     if (stored->check_tension || stored->check_punching)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "");
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "",
+                                      FIELD(gamma_M2));
     return error;
 }
 

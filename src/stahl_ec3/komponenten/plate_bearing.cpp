@@ -19,6 +19,9 @@
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
+/* The place of a field in the record, for the page's note of its input error. */
+#define FIELD(member) ((long)offsetof(PlateBearingRecord, member))
+
 void Plate_Bearing_Init(PlateBearingRecord* rec)
 {
     if (!rec)
@@ -141,13 +144,14 @@ int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int de
         return 1;
     int error = 0;
     if (stored->n_s1 > 1)
-        error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\1╬r", "p1", stored->p1, "mm");
+        error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\1╬r", "p1", stored->p1, "mm", FIELD(p1));
     if (stored->n_s2 > 1)
-        error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\2╬r", "p2", stored->p2, "mm");
-    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n╬\\s1╬r", "ns1", stored->n_s1, MAX_BEARING_BOLTS))
+        error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\2╬r", "p2", stored->p2, "mm", FIELD(p2));
+    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n╬\\s1╬r", "ns1", stored->n_s1, MAX_BEARING_BOLTS,
+                          FIELD(n_s1)))
         error = 1;
     if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben je Schraubenreihe", "n╬\\s2╬r", "ns2", stored->n_s2,
-                          MAX_BEARING_BOLTS))
+                          MAX_BEARING_BOLTS, FIELD(n_s2)))
         error = 1;
     /* 2010: bearing only; the angle, the block tearing and the deformation
        limit stay in the record for the 2025 edition. Both editions compute
@@ -161,7 +165,8 @@ int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int de
     if (_Derive(stored, &used, s, msgbox))
         error = 1;
     /* γM2 divides every resistance: a factor of 0 is an input error */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "");
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "",
+                                  FIELD(gamma_M2));
     return error;
 }
 

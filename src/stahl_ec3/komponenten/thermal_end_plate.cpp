@@ -23,6 +23,9 @@
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
+/* The place of a field in the record, for the page's note of its input error. */
+#define FIELD(member) ((long)offsetof(ThermalEndPlateRecord, member))
+
 /* Name of the approval's end year. */
 static const char* _Approval_Year(int approval)
 {
@@ -217,14 +220,20 @@ int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s,
     /* Values the form always gives; the approval and the row count come
        from a file too and select the rule of the layer and the rows of the
        arrays. */
-    error |= Check_Positive_Input(s, msgbox, "Materialsicherheitsbeiwert", G_GAMMA "╬\\Me╬r", "gamma_Me", stored->gamma_Me, "");
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", stored->gamma_M0, "");
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "");
-    error |= Check_Positive_Input(s, msgbox, "Abstand der Systemachse von Oberkante Träger", "z╬\\sb╬r", "zsb", stored->z_sb, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Abstand der Systemachse von Oberkante Trennschicht", "z╬\\se╬r", "zse", stored->z_se, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Stirnblech: Blechdicke", "t╬\\p╬r", "tp", stored->t_p, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", "tfb", stored->t_fb, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", "hb", stored->h_b, "mm");
+    error |= Check_Positive_Input(s, msgbox, "Materialsicherheitsbeiwert", G_GAMMA "╬\\Me╬r", "gamma_Me", stored->gamma_Me, "",
+                                  FIELD(gamma_Me));
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", stored->gamma_M0, "",
+                                  FIELD(gamma_M0));
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "",
+                                  FIELD(gamma_M2));
+    error |= Check_Positive_Input(s, msgbox, "Abstand der Systemachse von Oberkante Träger", "z╬\\sb╬r", "zsb", stored->z_sb, "mm",
+                                  FIELD(z_sb));
+    error |= Check_Positive_Input(s, msgbox, "Abstand der Systemachse von Oberkante Trennschicht", "z╬\\se╬r", "zse", stored->z_se, "mm",
+                                  FIELD(z_se));
+    error |= Check_Positive_Input(s, msgbox, "Stirnblech: Blechdicke", "t╬\\p╬r", "tp", stored->t_p, "mm", FIELD(t_p));
+    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", "tfb", stored->t_fb, "mm",
+                                  FIELD(t_fb));
+    error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", "hb", stored->h_b, "mm", FIELD(h_b));
     if (stored->n_sr != 2 && stored->n_sr != 4) {
         if (s)
             Print_List_Text(s, "%sAnzahl Schrauben je Reihe n╬\\sr╬r = %d nicht zulässig, nur 2 oder 4 %s\n", LINE_LEAD,
@@ -233,11 +242,13 @@ int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s,
             PrintMessage("Anzahl Schrauben je Reihe nsr = %d nicht zulässig, nur 2 oder 4", stored->n_sr);
         error = 1;
     }
-    error |= Check_Choice_Range(s, msgbox, "Zulassung", stored->approval, APPROVAL_UNTIL_2016, APPROVAL_UNTIL_2029);
+    error |= Check_Choice_Range(s, msgbox, "Zulassung", stored->approval, APPROVAL_UNTIL_2016, APPROVAL_UNTIL_2029,
+                                FIELD(approval));
     /* a count below 0 is named with the count limit below */
     if (stored->n_s < 0)
         error = 1;
-    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n╬\\s╬r", "ns", stored->n_s, THERMAL_MAX_ROWS))
+    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n╬\\s╬r", "ns", stored->n_s, THERMAL_MAX_ROWS,
+                          FIELD(n_s)))
         error = 1;
 
     /* the overhang of the end plate counts between 0 and the layer's
