@@ -11,7 +11,6 @@
 #include <cmath>
 
 static const int PLATE_BLOCK_VERSION = 0;
-static const double PLATE_MIN_SIZE = 0.1;      /* mm; printed with "%.0lf" as "0 mm" */
 
 int Init_Steel_Plate(SteelPlate* p)
 {

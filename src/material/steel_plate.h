@@ -16,6 +16,9 @@ enum {
     PLATE_CONCRETE   = 0x200    /* print the concrete class instead of the material */
 };
 
+/* The least thickness, width, diameter or length a plate is checked for, mm. */
+const double PLATE_MIN_SIZE = 0.1;
+
 struct SteelPlate {
     SteelMaterial material;     /* first member: a plate pointer is a material pointer */
     double t;

@@ -4,6 +4,7 @@
    that nothing overlaps. */
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 
 #include "components_2_8.h"
@@ -25,6 +26,14 @@ void Compression_Stiffeners_Without_Distance(JobRecord* job)
 {
     job->column_web_compression.stiffener = 1;
     job->column_web_compression.d_st = 0.0;
+}
+
+void Compression_Stiffener_Without_Thickness(JobRecord* job)
+{
+    job->column_web_compression.stiffener = 1;
+    job->column_web_compression.d_st = 150.0;
+    job->column_web_compression.stiffeners.t = 0.0;
+    job->column_web_compression.stiffeners.b = 120.0;
 }
 
 void Cleat_Leg_Without_Thickness(JobRecord* job)
@@ -82,6 +91,8 @@ TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
          "dst = 0.0 mm fehlt"},
         {2, Compression_Stiffeners_Without_Distance, [](JobRecord* j) { return &j->column_web_compression.d_st; },
          "dst = 0.0 mm, > 0 erforderlich"},
+        {2, Compression_Stiffener_Without_Thickness,
+         [](JobRecord* j) { return &j->column_web_compression.stiffeners.t; }, "t = 0.0 mm, > 0 erforderlich"},
         {6, Cleat_Leg_Without_Thickness, [](JobRecord* j) { return &j->flange_cleat.t_1a; },
          "t1a = 0.0 mm, > 0 erforderlich"},
         {7, Flange_Own_Factor_Zero, [](JobRecord* j) { return &j->beam_flange_compression.gamma_M0; },
@@ -138,7 +149,11 @@ TEST_F(ErrorNote, EachCheckStartsWithoutNotes)
     Compression_Stiffeners_Without_Distance(job);
     Store();
     ASSERT_NE(Component_Check(job, 2, nullptr, 0, 0), 0);
-    EXPECT_EQ(Input_Error_Count(), 1);
+    /* the distance, and the stiffener's thickness the sample leaves 0 */
+    EXPECT_EQ(Input_Error_Count(), 2);
+    EXPECT_NE(Input_Error_Text((long)offsetof(ColumnWebCompressionRecord, d_st)), nullptr);
+    EXPECT_NE(Input_Error_Text((long)(offsetof(ColumnWebCompressionRecord, stiffeners) + offsetof(SteelPlate, t))),
+              nullptr);
     Start(2);
     EXPECT_EQ(Component_Check(job, 2, nullptr, 0, 0), 0);
     EXPECT_EQ(Input_Error_Count(), 0);

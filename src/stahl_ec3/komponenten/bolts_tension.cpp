@@ -137,8 +137,10 @@ int Bolts_Tension_Check(const BoltsTensionRecord* stored, PrintStream* s, int de
         Print_List_Text(s, "%sgleitfeste Verbindung wird bei Zugbeanspruchung nicht angesetzt\n", LINE_LEAD);
     SteelPlate plate;
     Copy_Steel_Plate(&stored->plate, &plate);
-    if (Check_Steel_Plate(&plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: "))
+    if (Check_Steel_Plate(&plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: ")) {
+        Note_Plate_Errors(FIELD(plate), &plate, PLATE_THICKNESS);
         error = 1;
+    }
     /* γM2 divides both resistances: a factor of 0 is an input error. */
     if (stored->check_tension || stored->check_punching)
         error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "",

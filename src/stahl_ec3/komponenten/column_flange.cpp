@@ -430,11 +430,14 @@ static void _Working_Value_Lines(PrintStream* s, const ColumnFlangeRecord* store
 /* A plate of the working record checked with its material as stored: the
    check names what the stored material lacks. */
 static int _Check_Plate(const SteelPlate* used, const SteelPlate* stored, PrintStream* s, int msgbox, int mask,
-                        const char* label)
+                        const char* label, long field)
 {
     SteelPlate plate = *used;
     plate.material = stored->material;
-    return Check_Steel_Plate(&plate, s, msgbox, mask, label);
+    if (!Check_Steel_Plate(&plate, s, msgbox, mask, label))
+        return 0;
+    Note_Plate_Errors(field, &plate, mask);
+    return 1;
 }
 
 static int _Check_Welded(const ColumnFlangeRecord* stored, const ColumnFlangeRecord* used, PrintStream* s,
@@ -442,19 +445,19 @@ static int _Check_Welded(const ColumnFlangeRecord* stored, const ColumnFlangeRec
 {
     int error = 0;
     if (_Check_Plate(&used->column_flange, &stored->column_flange, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL,
-                     "Stützenflansch: "))
+                     "Stützenflansch: ", FIELD(column_flange)))
         error = 1;
     error |= Check_Positive_Input(s, msgbox, "Dicke des Stützenstegs", "t╬\\wc╬r", "twc", used->t_wc, "mm",
                                   FIELD(t_wc));
     if (_Check_Plate(&used->beam_flange, &stored->beam_flange, s, msgbox,
-                     PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Trägerflansch: "))
+                     PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Trägerflansch: ", FIELD(beam_flange)))
         error = 1;
     if (!used->stiffeners)
         return error;
 
     error |= Check_Positive_Input(s, msgbox, "Höhe des Stützenstegs", "d╬\\c╬r", "dc", used->d_c, "mm", FIELD(d_c));
     if (_Check_Plate(&used->stiffener_plate, &stored->stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL,
-                     "Quersteifen: "))
+                     "Quersteifen: ", FIELD(stiffener_plate)))
         error = 1;
     return error;
 }
@@ -489,7 +492,7 @@ static int _Check_Stiffeners(const ColumnFlangeRecord* stored, const ColumnFlang
                                           "dst", used->d_st, "mm", FIELD(d_st));
     }
     if (_Check_Plate(&used->stiffener_plate, &stored->stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL,
-                     "Quersteifen: "))
+                     "Quersteifen: ", FIELD(stiffener_plate)))
         error = 1;
     if (Check_Rows_At_Stiffener(&used->n_rows, used->p, used->e1s, n_st, used->p_st, used->e_st, A, B, d_p, s, msgbox))
         error = 1;
@@ -543,7 +546,7 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
         }
     }
     if (_Check_Plate(&used->column_flange, &stored->column_flange, s, msgbox,
-                     PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Stützenflansch: "))
+                     PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Stützenflansch: ", FIELD(column_flange)))
         error = 1;
     /* the page offers bolts only: another kind (an anchor bolt of rebar
        steel, a rivet) has no tension resistance of a bolt */
@@ -559,7 +562,7 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
 
     if (used->backing_plates) {
         if (_Check_Plate(&used->backing_plate, &stored->backing_plate, s, msgbox, PLATE_THICKNESS,
-                         "Flanschverstärkung: "))
+                         "Flanschverstärkung: ", FIELD(backing_plate)))
             error = 1;
         if (ACTIVE_EDITION == EDITION_2025) {
             /* EN 1993-1-8:2025 6.2.6.4.3: width and length of backing plates */

@@ -249,7 +249,7 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
         Print_Web_Plate_Working_Values(s, &stored->web_plate, stored->a_s, &used.web_plate, used.a_s, used.t_wc,
                                        &notes.web_plate);
         if (Check_Web_Plate_In_Use(&used.web_plate, used.b_s, used.a_s, &used.material, used.t_wc, used.d_c, h_wc,
-                                   PLATE_THICKNESS | PLATE_WIDTH, s, detail, msgbox))
+                                   PLATE_THICKNESS | PLATE_WIDTH, s, detail, msgbox, FIELD(web_plate)))
             error = 1;
     }
 
@@ -262,8 +262,10 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
         /* the stiffener as computed, its material as stored */
         SteelPlate stiffener = *st;
         stiffener.material = stored->stiffeners.material;
-        if (Check_Steel_Plate(&stiffener, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Stegsteifen: "))
+        if (Check_Steel_Plate(&stiffener, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Stegsteifen: ")) {
+            Note_Plate_Errors(FIELD(stiffeners), &stiffener, PLATE_THICKNESS | PLATE_WIDTH);
             error = 1;
+        }
         error |= Check_Positive_Input(s, msgbox, "Stegsteifen: Abstand", "d╬\\st╬r", "dst", used.d_st, "mm",
                                       FIELD(d_st));
     }

@@ -262,7 +262,7 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
         Print_Web_Plate_Working_Values(s, &stored->web_plate, stored->a_s, &used.web_plate, used.a_s, used.t_wc,
                                        &notes.web_plate);
         if (Check_Web_Plate_In_Use(&used.web_plate, used.b_s, used.a_s, &used.column_material, used.t_wc, used.d_c,
-                                   h_wc, 96, s, detail, msgbox))
+                                   h_wc, 96, s, detail, msgbox, FIELD(web_plate)))
             error = 1;
     }
 
@@ -287,8 +287,10 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
         /* the plate as computed, its material as stored */
         SteelPlate stiffener = *st;
         stiffener.material = stored->stiffener_plate.material;
-        if (Check_Steel_Plate(&stiffener, s, msgbox, 97, "Stegsteifen: "))
+        if (Check_Steel_Plate(&stiffener, s, msgbox, 97, "Stegsteifen: ")) {
+            Note_Plate_Errors(FIELD(stiffener_plate), &stiffener, 97);
             error = 1;
+        }
         if (used.d_st < 0.01) {
             /* a bolted joint takes the distance as entered: say which input
                is missing (a welded joint derives it from the beam) */

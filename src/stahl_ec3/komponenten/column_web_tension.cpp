@@ -240,7 +240,7 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
             error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2",
                                           used.gamma_M2, "", FIELD(gamma_M2));
         if (Check_Web_Plate_In_Use(&used.web_plate, used.b_s, used.a_s, &used.material, used.t_wc, used.d_c, h_wc,
-                                   96, s, detail, msgbox))
+                                   96, s, detail, msgbox, FIELD(web_plate)))
             error = 1;
     }
 
@@ -260,8 +260,10 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
         /* the stiffener as computed, its material as stored */
         SteelPlate stiffener = *st;
         stiffener.material = stored->stiffener.material;
-        if (Check_Steel_Plate(&stiffener, s, msgbox, 97, "Stegsteifen: "))
+        if (Check_Steel_Plate(&stiffener, s, msgbox, 97, "Stegsteifen: ")) {
+            Note_Plate_Errors(FIELD(stiffener), &stiffener, 97);
             error = 1;
+        }
     }
     /* the stiffener switch of a welded joint is 0 or 1; another value is the
        user's to mend (a bolted joint sets none, and says so) */

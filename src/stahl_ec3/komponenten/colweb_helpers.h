@@ -10,6 +10,7 @@
    with a null stream meaning silent. */
 
 #include "material/steel_plate.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/textout.h"
 
 /* Elastic section modulus b t² / 6 (mm³) of a b x t rectangle. */
@@ -60,7 +61,7 @@ void Print_Web_Plate_Working_Values(PrintStream* stream, const SteelPlate* store
    0 complete, 1 input error. */
 int Check_Web_Plate_In_Use(const SteelPlate* used, double b_s, double a_s, const SteelMaterial* column,
                            double t_wc, double d_c, double h_wc, int mask, PrintStream* stream, int detail,
-                           int msgbox);
+                           int msgbox, long field = NO_FIELD);
 
 /* The length of a transverse stiffener the computation takes: one reaching
    into the cut-out at the root (cut) is a full-depth one, h_wc. */

@@ -231,8 +231,10 @@ static int _Check_Rib(const EndPlateRecord* rec, PrintStream* s, int msgbox)
     SteelPlate rib = rec->rib_plate;
     if (rib.b < 0.1)
         rib.b = rib.l;
-    if (Check_Steel_Plate(&rib, s, msgbox, 113, "Dreieckrippen: "))
+    if (Check_Steel_Plate(&rib, s, msgbox, 113, "Dreieckrippen: ")) {
+        Note_Plate_Errors(FIELD(rib_plate), &rib, 113);
         error = 1;
+    }
     const double l_R = rec->rib_plate.l, b_R = rec->rib_plate.b, t_R = rec->rib_plate.t;
     if (l_R > rec->h_pu + 0.01) {
         snprintf(line, sizeof line, "Dreieckrippe oben: Blechlänge > Stirnblechüberstand %s\n", Error_Mark_Markup());

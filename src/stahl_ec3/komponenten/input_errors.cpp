@@ -1,7 +1,10 @@
 #include "stahl_ec3/komponenten/input_errors.h"
 
 #include <cstdarg>
+#include <cstddef>
 #include <cstdio>
+
+#include "material/steel_plate.h"
 
 struct NotedInputError {
     long offset;
@@ -59,4 +62,21 @@ const char* Input_Error_At(int i, long* offset)
     if (offset)
         *offset = ERRORS[i].offset;
     return ERRORS[i].text;
+}
+
+void Note_Plate_Errors(long plate, const SteelPlate* used, int mask)
+{
+    if (plate == NO_FIELD || !used)
+        return;
+    struct Size { int bit; long offset; const char* symbol; double value; };
+    const int circular = (mask & PLATE_CIRCULAR) != 0;
+    const Size SIZES[] = {
+        {PLATE_THICKNESS, (long)offsetof(SteelPlate, t), "t", used->t},
+        {PLATE_LENGTH, circular ? -1L : (long)offsetof(SteelPlate, l), "l", used->l},
+        {circular ? (PLATE_LENGTH | PLATE_WIDTH) : PLATE_WIDTH, (long)offsetof(SteelPlate, b), circular ? "d" : "b",
+         used->b},
+    };
+    for (const Size& size : SIZES)
+        if ((mask & size.bit) && size.offset >= 0 && size.value < PLATE_MIN_SIZE)
+            Note_Input_Error(plate + size.offset, "%s = %.1f mm, > 0 erforderlich", size.symbol, size.value);
 }

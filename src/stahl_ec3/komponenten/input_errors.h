@@ -20,6 +20,12 @@ void Clear_Input_Errors(void);
 /* The note of the field at offset (NO_FIELD: nothing); a second note of the
    same field replaces the first. The text is cut at 95 bytes. */
 void Note_Input_Error(long offset, const char* format, ...) __attribute__((format(printf, 2, 3)));
+/* The sizes of a plate that the plate check refuses (those of mask, as
+   Check_Steel_Plate takes it), each noted under its own field; plate is
+   the plate's place in the component's record (NO_FIELD: nothing). */
+struct SteelPlate;
+void Note_Plate_Errors(long plate, const SteelPlate* used, int mask);
+
 /* The note of the field at offset, or null. */
 const char* Input_Error_Text(long offset);
 /* The number of noted fields. */
