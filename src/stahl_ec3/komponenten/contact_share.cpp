@@ -36,6 +36,6 @@ const char* Contact_Share_Page_Note(double stored_percent)
     if (!_Annex_Caps_Contact() || !(stored_percent > 100.0 * CONTACT_SHARE_NA_DE_MAX + 1e-9))
         return nullptr;
     static char note[48];
-    snprintf(note, sizeof note, "gerechnet mit %.0f %% nach NA-DE", 100.0 * CONTACT_SHARE_NA_DE_MAX);
+    Working_Value_Text(note, sizeof note, "", "%.0f %% nach NA-DE", 100.0 * CONTACT_SHARE_NA_DE_MAX);
     return note;
 }
