@@ -58,7 +58,6 @@ WeldConnection* Fastener_Weld_TStub_Weld_Form_To_Record(WeldConnection* w)
     const double l = _Total_Length(w);
     _Scale(w, 1000, l > 0 ? 1e6 / l : 1000);
     w->options = (DIRECTIONAL ? WELD_OPTION_DIRECTIONAL : 0) | (ECCENTRICITY ? WELD_OPTION_ECCENTRICITY : 0);
-    Check_Weld_Silently(&w->weld);
     return w;
 }
 

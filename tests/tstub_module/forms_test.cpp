@@ -5,6 +5,7 @@
 #include "support/headless_page.h"
 #include "tstub_module/tstub_forms.h"
 
+#include <cstring>
 #include <vector>
 
 TEST(WeldFormConversion, TotalForceOverEffectiveLength)
@@ -33,6 +34,26 @@ TEST(WeldFormConversion, TotalForceOverEffectiveLength)
     w.F_w_Ed_given = 3;
     Fastener_Weld_TStub_Weld_Form_To_Record(&w);
     EXPECT_DOUBLE_EQ(w.F_w_Ed_given, 3000);
+}
+
+/* The form converts forces and nothing else: a stored weld the geometry
+   check would complete (a fillet angle of 0, which it takes as 90) comes
+   back byte for byte; the computation derives what it needs itself. */
+TEST(WeldFormConversion, TheStoredWeldComesBackAsStored)
+{
+    WeldConnection w;
+    Init_Weld_Connection(&w);
+    Set_Weld_Record_Defaults(&w.weld);
+    w.weld.weld_type = WELD_FILLET;
+    w.weld.angle = 0.0;
+    w.weld.a = 5.0;
+    w.weld.l_w = 150.0;
+    unsigned char before[sizeof w.weld];
+    memcpy(before, &w.weld, sizeof before);
+    Fastener_Weld_TStub_Weld_Record_To_Form(&w);
+    Fastener_Weld_TStub_Weld_Form_To_Record(&w);
+    EXPECT_DOUBLE_EQ(w.weld.angle, 0.0);
+    EXPECT_EQ(memcmp(before, &w.weld, sizeof before), 0);
 }
 
 TEST(CompressionFormValues, JointCoefficientAndForceUnits)
