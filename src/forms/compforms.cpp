@@ -274,16 +274,38 @@ static RecordSpan _Record_Span(JobRecord* job, int component)
 
 /* The notes of the page's input errors are those of the record as it goes
    to the page: its check on a copy (the copy prepared as every check
-   prepares, the record untouched), in the edition current for the page. */
+   prepares, the record untouched), in the edition current for the page.
+   The copy is taken when the record goes to the page and checked when a
+   form of the page is built: a conversion without a page (a save, a
+   context tried and left) costs no check. */
+struct PendingErrorNotes {
+    JobRecord checked;          /* the heap parts stay the job's: the check reads no load */
+    int component;
+    int edition;
+    const void* base;
+    int pending;
+};
+static PendingErrorNotes NOTES;
+
 static void _Take_Error_Notes(JobRecord* job, int component)
 {
-    static JobRecord checked;
-    checked = *job;             /* the heap parts stay the job's: the check reads no load */
+    NOTES.checked = *job;
+    NOTES.edition = ACTIVE_EDITION;
+    NOTES.checked.edition = NOTES.edition;
+    NOTES.component = component;
+    NOTES.base = _Record_Span(job, component).base;
+    NOTES.pending = 1;
+}
+
+static void _Check_Pending_Error_Notes(void)
+{
+    if (!NOTES.pending)
+        return;
+    NOTES.pending = 0;
     const int edition = ACTIVE_EDITION;
-    checked.edition = edition;
-    Component_Check(&checked, component, nullptr, 0, 0);
+    Component_Check(&NOTES.checked, NOTES.component, nullptr, 0, 0);
     Set_Edition(edition);
-    Take_Error_Notes(_Record_Span(job, component).base);
+    Take_Error_Notes(NOTES.base);
 }
 
 void Component_Record_To_Form(JobRecord* job, int component)
@@ -315,6 +337,7 @@ static void _Build_Form(void (*form)(JobRecord*, int, int, int*, int, int), JobR
                         int view, int x, int* y, int width, int enabled)
 {
     const RecordSpan span = _Record_Span(job, component);
+    _Check_Pending_Error_Notes();
     Begin_Error_Notes(view, span.base, span.size);
 #ifdef STAHL_PAGE_GATE
     const std::string shown = Component_Stored_Block(job, component);

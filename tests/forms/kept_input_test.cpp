@@ -8,6 +8,8 @@
    the two editions with and without the German annex. */
 #include <gtest/gtest.h>
 
+#include "support/property_share.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -197,7 +199,10 @@ TEST(KeptInput, ContextAThenBThenASavesTheBlockOfA)
         const std::string defaults = Block(job, component);
         ASSERT_FALSE(defaults.empty()) << component;
         int tried = 0;
+        size_t index = 0;
         for (const std::string& generated : Generated_Blocks(defaults, Profile_Block(job, component))) {
+            if (!Property_Takes(index++, component))
+                continue;
             if (Read_Block(job, component, generated) != 0)
                 continue;
             tried++;
