@@ -65,6 +65,12 @@ void Flange_Own_Factor_Zero(JobRecord* job)
     job->beam_flange_compression.gamma_M0 = 0.0;
 }
 
+void Web_Own_Factor_Zero(JobRecord* job)
+{
+    job->beam_web_tension.std_factors = 0;
+    job->beam_web_tension.gamma_M0 = 0.0;
+}
+
 void Shear_Own_Factor_Zero(JobRecord* job)
 {
     job->bolts_shear.std_factors = 0;
@@ -96,6 +102,8 @@ TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
         {6, Cleat_Leg_Without_Thickness, [](JobRecord* j) { return &j->flange_cleat.t_1a; },
          "t1a = 0.0 mm, > 0 erforderlich"},
         {7, Flange_Own_Factor_Zero, [](JobRecord* j) { return &j->beam_flange_compression.gamma_M0; },
+         "gamma_M0 = 0.00, > 0 erforderlich"},
+        {8, Web_Own_Factor_Zero, [](JobRecord* j) { return &j->beam_web_tension.gamma_M0; },
          "gamma_M0 = 0.00, > 0 erforderlich"},
         {11, Shear_Own_Factor_Zero, [](JobRecord* j) { return &j->bolts_shear.gamma_M2; },
          "gamma_M2 = 0.00, > 0 erforderlich"},
