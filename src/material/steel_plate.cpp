@@ -31,34 +31,41 @@ static void _Plate_Error(PrintStream* s, int msg, const char* label, const char*
         PrintMessage(box, label, value, PLATE_MIN_SIZE);
 }
 
+int Steel_Plate_Sizes_Refused(const SteelPlate* p, int mask)
+{
+    if (!p)
+        return 0;
+    int refused = 0;
+    if ((mask & PLATE_THICKNESS) && p->t < PLATE_MIN_SIZE)
+        refused |= PLATE_THICKNESS;
+    if (mask & PLATE_CIRCULAR) {
+        /* a round plate is given by its diameter b; its length is not read */
+        if ((mask & (PLATE_LENGTH | PLATE_WIDTH)) && p->b < PLATE_MIN_SIZE)
+            refused |= PLATE_WIDTH;
+    } else {
+        if ((mask & PLATE_LENGTH) && p->l < PLATE_MIN_SIZE)
+            refused |= PLATE_LENGTH;
+        if ((mask & PLATE_WIDTH) && p->b < PLATE_MIN_SIZE)
+            refused |= PLATE_WIDTH;
+    }
+    return refused;
+}
+
 int Check_Steel_Plate(SteelPlate* p, PrintStream* s, int message_flag, int mask, const char* label)
 {
     if (!p)
         return 0;
     const char* lbl = label ? label : "";
-    int result = 0;
-    if ((mask & PLATE_THICKNESS) && p->t < PLATE_MIN_SIZE) {
+    const int refused = Steel_Plate_Sizes_Refused(p, mask);
+    if (refused & PLATE_THICKNESS)
         _Plate_Error(s, message_flag, lbl, "Blechdicke t", p->t);
-        result = 1;
-    }
-    if (mask & PLATE_CIRCULAR) {
-        /* a round plate is given by its diameter b; its length is not read */
-        if (mask & (PLATE_LENGTH | PLATE_WIDTH)) {
-            if (p->b < PLATE_MIN_SIZE) {
-                _Plate_Error(s, message_flag, lbl, "Blechdurchmesser " G_DIAMETER, p->b);
-                result = 1;
-            }
-        }
-    } else {
-        if ((mask & PLATE_LENGTH) && p->l < PLATE_MIN_SIZE) {
-            _Plate_Error(s, message_flag, lbl, "Blechlänge l", p->l);
-            result = 1;
-        }
-        if ((mask & PLATE_WIDTH) && p->b < PLATE_MIN_SIZE) {
-            _Plate_Error(s, message_flag, lbl, "Blechbreite b", p->b);
-            result = 1;
-        }
-    }
+    if ((refused & PLATE_WIDTH) && (mask & PLATE_CIRCULAR))
+        _Plate_Error(s, message_flag, lbl, "Blechdurchmesser " G_DIAMETER, p->b);
+    if (refused & PLATE_LENGTH)
+        _Plate_Error(s, message_flag, lbl, "Blechlänge l", p->l);
+    if ((refused & PLATE_WIDTH) && !(mask & PLATE_CIRCULAR))
+        _Plate_Error(s, message_flag, lbl, "Blechbreite b", p->b);
+    int result = refused != 0;
     if (mask & PLATE_MATERIAL) {
         if (Check_Steel_Material(&p->material, p->t, s, message_flag, lbl))
             result = 1;

@@ -28,6 +28,10 @@ struct SteelPlate {
 
 int  Init_Steel_Plate(SteelPlate* plate);
 int  Check_Steel_Plate(SteelPlate* plate, PrintStream* stream, int message_flag, int mask, const char* label);
+/* The sizes of mask (as Check_Steel_Plate takes it) that the plate check
+   refuses, below PLATE_MIN_SIZE: PLATE_THICKNESS, PLATE_LENGTH and
+   PLATE_WIDTH bits; a round plate's diameter b is the PLATE_WIDTH bit. */
+int  Steel_Plate_Sizes_Refused(const SteelPlate* plate, int mask);
 void Copy_Steel_Plate(const SteelPlate* source, SteelPlate* destination);
 int  Compare_Steel_Plate(const SteelPlate* a, const SteelPlate* b);
 int  Write_Steel_Plate(FILE* file, SteelPlate* plate);

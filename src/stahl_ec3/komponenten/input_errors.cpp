@@ -69,14 +69,13 @@ void Note_Plate_Errors(long plate, const SteelPlate* used, int mask)
     if (plate == NO_FIELD || !used)
         return;
     struct Size { int bit; long offset; const char* symbol; double value; };
-    const int circular = (mask & PLATE_CIRCULAR) != 0;
     const Size SIZES[] = {
         {PLATE_THICKNESS, (long)offsetof(SteelPlate, t), "t", used->t},
-        {PLATE_LENGTH, circular ? -1L : (long)offsetof(SteelPlate, l), "l", used->l},
-        {circular ? (PLATE_LENGTH | PLATE_WIDTH) : PLATE_WIDTH, (long)offsetof(SteelPlate, b), circular ? "d" : "b",
-         used->b},
+        {PLATE_LENGTH, (long)offsetof(SteelPlate, l), "l", used->l},
+        {PLATE_WIDTH, (long)offsetof(SteelPlate, b), (mask & PLATE_CIRCULAR) ? "d" : "b", used->b},
     };
+    const int refused = Steel_Plate_Sizes_Refused(used, mask);
     for (const Size& size : SIZES)
-        if ((mask & size.bit) && size.offset >= 0 && size.value < PLATE_MIN_SIZE)
+        if (refused & size.bit)
             Note_Input_Error(plate + size.offset, "%s = %.1f mm, > 0 erforderlich", size.symbol, size.value);
 }
