@@ -223,18 +223,18 @@ int Beam_Flange_Compression_Check(const BeamFlangeCompressionRecord* stored, Pri
     _Working_Value_Lines(s, detail, stored, &used, &notes);
 
     int error = 0;
-    error |= Check_Positive_Input(s, msgbox, "Trägerhöhe", "h", "h", used.h, "mm", FIELD(h));
-    error |= Check_Positive_Input(s, msgbox, "Flanschdicke", "t╬\\f╬r", "tf", used.t_f, "mm", FIELD(t_f));
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "",
+    error |= Check_Positive_Input(s, msgbox, "Trägerhöhe", "h", used.h, "mm", FIELD(h));
+    error |= Check_Positive_Input(s, msgbox, "Flanschdicke", "t╬\\f╬r", used.t_f, "mm", FIELD(t_f));
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0, "",
                                   FIELD(gamma_M0));
     if (Check_Choice_Range(s, msgbox, "Querschnittsklasse", used.section_class, 1, 4, FIELD(section_class)))
         error = 1;
     /* the lever arm h - t_f divides M_c,Rd */
     if (used.h >= 0.01 && used.t_f >= 0.01)
-        error |= Check_Positive_Input(s, msgbox, "Hebelarm", "h - t╬\\f╬r", "h - tf", used.h - used.t_f, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Widerstandsmoment", "W", "W", used.W, "mm³", FIELD(W));
+        error |= Check_Positive_Input(s, msgbox, "Hebelarm", "h - t╬\\f╬r", used.h - used.t_f, "mm", NO_FIELD);
+    error |= Check_Positive_Input(s, msgbox, "Widerstandsmoment", "W", used.W, "mm³", FIELD(W));
     if (std::fabs(used.V_Ed) > 0.001)
-        error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\v╬r", "Av", used.A_v, "mm²", FIELD(A_v));
+        error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\v╬r", used.A_v, "mm²", FIELD(A_v));
     if (Check_Steel_Material(&used.material, used.t_f, s, msgbox, "Flansch: "))
         error = 1;
     /* the filler index selects f_u,FM from a table of four; γM2 divides the
@@ -243,7 +243,7 @@ int Beam_Flange_Compression_Check(const BeamFlangeCompressionRecord* stored, Pri
         error |= Check_Choice_Range(s, msgbox, "Schweißzusatz Nr.", used.filler_index, 0, FILLER_METAL_COUNT - 1,
                                     FIELD(filler_index));
     if (used.welds && used.a_f > 0.1)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used.gamma_M2,
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       "", FIELD(gamma_M2));
     return error;
 }

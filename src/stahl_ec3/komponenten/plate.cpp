@@ -180,7 +180,7 @@ int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, 
             char what[80];
             snprintf(what, sizeof what, "Druck - %s: Netto-Blechbreite", name);
             if (stored->b_net < 0.01) {
-                error |= Check_Positive_Input(s, msgbox, what, "b╬\\net╬r", "bnet", stored->b_net, "mm", FIELD(b_net));
+                error |= Check_Positive_Input(s, msgbox, what, "b╬\\net╬r", stored->b_net, "mm", FIELD(b_net));
             } else if (stored->b_net > stored->b - 0.01) {
                 if (s)
                     Print_List_Text(s, "%s%s b╬\\net╬r = %.1lf mm " G_GE " Brutto-Blechbreite b = %.1lf mm %s\n",
@@ -192,8 +192,8 @@ int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, 
             }
         }
     }
-    error |= Check_Positive_Input(s, msgbox, "Blechdicke", "t", "t", stored->t, "mm", FIELD(t));
-    error |= Check_Positive_Input(s, msgbox, "Blechbreite", "b", "b", stored->b, "mm", FIELD(b));
+    error |= Check_Positive_Input(s, msgbox, "Blechdicke", "t", stored->t, "mm", FIELD(t));
+    error |= Check_Positive_Input(s, msgbox, "Blechbreite", "b", stored->b, "mm", FIELD(b));
     if (stored->compression)
         error |= Check_Choice_Range(s, msgbox, "Querschnittsklasse", stored->section_class, 1, 4, FIELD(section_class));
     if ((stored->tension || stored->shear) && used.b_net > stored->b + 0.01) {
@@ -217,10 +217,10 @@ int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, 
     error |= Check_Choice_Range(s, msgbox, "Lochart unter Druck", stored->compression_hole_kind, 0,
                                 COMPRESSION_HOLE_KINDS - 1, FIELD(compression_hole_kind));
     if (stored->tension || stored->compression || stored->shear)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", stored->gamma_M0, "",
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", stored->gamma_M0, "",
                                       FIELD(gamma_M0));
     if ((stored->tension || stored->shear) && _Net_Section_Used(&used))
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "",
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2, "",
                                       FIELD(gamma_M2));
     return error;
 }
