@@ -88,12 +88,13 @@ void Beam_Web_Tension_Copy(const BeamWebTensionRecord* src, BeamWebTensionRecord
 
 /* Besides the annex's partial factors, Prepare takes t_wb and the material
    from the chosen profile while "from profile" is on: the file stores them
-   as the profile gives them. */
+   as the profile gives them. With no profile chosen the values typed stay,
+   for the way back to typing them. */
 void Beam_Web_Tension_Prepare(BeamWebTensionRecord* rec)
 {
     if (!rec)
         return;
-    if (rec->profile_flag) {
+    if (rec->profile_flag && Profile_Chosen(&rec->profile)) {
         /* the profile's material lines stay as stored: the computation takes
            the strengths of the edition on a copy */
         const SteelMaterial stored = rec->profile.material;
@@ -141,6 +142,9 @@ int Beam_Web_Tension_Check(const BeamWebTensionRecord* stored, PrintStream* s, i
         Print_Working_Value(s, "a = %.1lf mm > t╬\\wb╬r = %.1lf mm", "a = %.1lf mm", stored->a_w, stored->t_wb,
                             used.a_w);
     int error = 0;
+    if (used.profile_flag && !Profile_Chosen(&used.profile))
+        return Input_Error(s, msgbox, FIELD(profile) + (long)offsetof(ProfileRecord, name),
+                           "Parameter aus I-Profil ermitteln: ", "kein Profil gewählt");
     error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wb╬r", used.t_wb, "mm", FIELD(t_wb));
     /* a negative width passes: it ends in "Widerstand < 0" */
     if (std::fabs(used.b_eff) < 0.01)

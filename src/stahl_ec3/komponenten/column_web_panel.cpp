@@ -293,11 +293,8 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
             /* a bolted joint takes the distance as entered: say which input
                is missing (a welded joint derives it from the beam) */
             if (used.bolted) {
-                Print_List_Text(s, "%sStegsteifen: Abstand der Stegsteifen d╬\\st╬r = %.1lf mm fehlt  %s\n", LINE_LEAD,
-                                used.d_st, Not_Ok_Markup());
-                if (msgbox)
-                    PrintMessage("Stegsteifen: Abstand der Stegsteifen dst = %.1lf mm fehlt", used.d_st);
-                Note_Input_Error(FIELD(d_st), "dst = %.1lf mm fehlt", used.d_st);
+                Input_Error(s, msgbox, FIELD(d_st), "Stegsteifen: Abstand der Stegsteifen ", "d╬\\st╬r = %.1lf mm fehlt",
+                            used.d_st);
             } else {
                 /* a welded joint's distance is h_b - t_fb */
                 Check_Positive_Input(s, msgbox, "Stegsteifen: Abstand", "d╬\\st╬r = h╬\\b╬r - t╬\\fb╬r", used.d_st, "mm", FIELD(d_st));

@@ -217,6 +217,15 @@ static long _Plate_Field(long field, size_t size)
     return field + (long)size;
 }
 
+/* The field of the plate's end nearest to a row: e1, or the plate's length
+   for the last row; an e1 of 0 is named with its own note above. */
+static long _Row_End_Field(const EndPlateRecord* used, double e_min)
+{
+    if (e_min < used->e1)
+        return _Plate_Field(FIELD(plate), offsetof(SteelPlate, l));
+    return used->e1 >= 0.01 ? FIELD(e1) : NO_FIELD;
+}
+
 /* Note on a condition of EN 1993-1-8: no error, but the run reports it. */
 static void _Condition_Note(PrintStream* s, const char* line)
 {
@@ -549,8 +558,7 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
         x_last += used->p[k];
     double e_min = std::fmin(used->e1, l_p - x_last);
     if (e_min < used->bolts.d - 0.001)
-        error |= Input_Error(s, msgbox,
-                             used->e1 <= l_p - x_last ? FIELD(e1) : _Plate_Field(FIELD(plate), offsetof(SteelPlate, l)),
+        error |= Input_Error(s, msgbox, _Row_End_Field(used, e_min),
                              "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech ",
                              "(e╬\\1╬r = %.1lf mm < d = %.1lf mm)", e_min, used->bolts.d);
     const double b_min = b_p - 2 * (used->e2 - d_p / 2);

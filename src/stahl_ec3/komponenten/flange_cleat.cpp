@@ -163,23 +163,12 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
         error = 1;
     if (Check_Fastener_Options_Offered(&stored->bolts, FLANGE_CLEAT_FASTENER_PAGE, s, msgbox))
         error = 1;
-    if (!bolts.preloaded && stored->t_fc < 0.01) {
-        error = 1;
-        if (s)
-            Print_List_Text(s, "%sDicke des Stützenflanschs (T-Stummel) nicht angegeben %s\n", LINE_LEAD,
-                            Error_Mark_Markup());
-        if (msgbox)
-            PrintMessage("Dicke des Stützenflanschs (T-Stummel) nicht angegeben!");
-        Note_Input_Error(FIELD(t_fc), "tfc = %.1lf mm nicht angegeben", stored->t_fc);
-    }
-    if (stored->g_a > stored->t_1a + 0.001) {
-        error = 1;
-        if (s)
-            Print_List_Text(s, "%sSpaltabstand > Schenkeldicke des Winkels %s\n", LINE_LEAD, Error_Mark_Markup());
-        if (msgbox)
-            PrintMessage("Spaltabstand > Schenkeldicke des Winkels!");
-        Note_Input_Error(FIELD(g_a), "Spaltabstand %.1lf mm > t1a = %.1lf mm", stored->g_a, stored->t_1a);
-    }
+    if (!bolts.preloaded && stored->t_fc < 0.01)
+        error |= Input_Error(s, msgbox, FIELD(t_fc), "Dicke des Stützenflanschs (T-Stummel) ",
+                             "t╬\\fc╬r = %.1lf mm nicht angegeben", stored->t_fc);
+    if (stored->g_a > stored->t_1a + 0.001)
+        error |= Input_Error(s, msgbox, FIELD(g_a), "Spaltabstand > Schenkeldicke des Winkels: ",
+                             "g╬\\a╬r = %.1lf mm > t╬\\1a╬r = %.1lf mm", stored->g_a, stored->t_1a);
     return error;
 }
 

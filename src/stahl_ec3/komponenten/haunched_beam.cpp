@@ -323,17 +323,9 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
     /* the haunch widens the beam: a negative angle has no haunch (an angle
        beyond a right angle is named below) */
     if (stored->alpha_v < -0.01 && std::fabs(stored->alpha_v) < HAUNCH_ANGLE_LIMIT) {
-        if (s)
-            Print_List_Text(s, "%sNeigungswinkel der Voute " G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE ", zulässig 0" G_DEGREE
-                               " " G_LE " " G_ALPHA "╬\\v╬r < 90" G_DEGREE " %s\n",
-                            LINE_LEAD, stored->alpha_v, Error_Mark_Markup());
-        if (msgbox)
-            PrintMessage("Neigungswinkel der Voute " G_ALPHA "v = %.1lf" G_DEGREE ", zulässig 0" G_DEGREE " " G_LE " " G_ALPHA
-                         "v < 90" G_DEGREE,
-                         stored->alpha_v);
-        Note_Input_Error(FIELD(alpha_v), G_ALPHA "v = %.1lf" G_DEGREE ", zulässig 0" G_DEGREE " " G_LE " " G_ALPHA
-                         "v < 90" G_DEGREE, stored->alpha_v);
-        error = 1;
+        error |= Input_Error(s, msgbox, FIELD(alpha_v), "Neigungswinkel der Voute ",
+                             G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE ", zulässig 0" G_DEGREE " " G_LE " " G_ALPHA "╬\\v╬r < 90" G_DEGREE,
+                             stored->alpha_v);
     } else if (stored->alpha_v < -0.01) {
         error = 1;
     }
@@ -341,17 +333,9 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
        right angle; a file may store more (the page and the batch run
        refuse it here alike) */
     if (!(std::fabs(stored->alpha_v) < HAUNCH_ANGLE_LIMIT)) {
-        if (s)
-            Print_List_Text(s, "%sNeigungswinkel der Voute " G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE ", zulässig -90" G_DEGREE
-                               " < " G_ALPHA "╬\\v╬r < 90" G_DEGREE " %s\n",
-                            LINE_LEAD, stored->alpha_v, Error_Mark_Markup());
-        if (msgbox)
-            PrintMessage("Neigungswinkel der Voute " G_ALPHA "v = %.1lf" G_DEGREE ", zulässig -90" G_DEGREE " < " G_ALPHA
-                         "v < 90" G_DEGREE,
-                         stored->alpha_v);
-        Note_Input_Error(FIELD(alpha_v), G_ALPHA "v = %.1lf" G_DEGREE ", zulässig -90" G_DEGREE " < " G_ALPHA
-                         "v < 90" G_DEGREE, stored->alpha_v);
-        error = 1;
+        error |= Input_Error(s, msgbox, FIELD(alpha_v), "Neigungswinkel der Voute ",
+                             G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE ", zulässig -90" G_DEGREE " < " G_ALPHA "╬\\v╬r < 90" G_DEGREE,
+                             stored->alpha_v);
     }
 
     /* the junction at the column is computed as component 7 with this

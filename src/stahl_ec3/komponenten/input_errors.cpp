@@ -29,9 +29,11 @@ void Clear_Input_Errors(void)
     ERROR_COUNT = 0;
 }
 
-void Note_Input_Error(long offset, const char* format, ...)
+/* The note of the field at offset (NO_FIELD: nothing); a second note of the
+   same field replaces the first. The text is cut at 95 bytes. */
+static void _Note(long offset, const char* text)
 {
-    if (offset < 0 || !format)
+    if (offset < 0 || !text)
         return;
     NotedInputError* e = _Find(offset);
     if (!e) {
@@ -40,10 +42,7 @@ void Note_Input_Error(long offset, const char* format, ...)
         e = &ERRORS[ERROR_COUNT++];
         e->offset = offset;
     }
-    va_list args;
-    va_start(args, format);
-    vsnprintf(e->text, sizeof e->text, format, args);
-    va_end(args);
+    snprintf(e->text, sizeof e->text, "%.95s", text);
 }
 
 const char* Input_Error_Text(long offset)
@@ -87,6 +86,6 @@ int Input_Error(PrintStream* s, int msgbox, long field, const char* lead, const 
     Strip_Markup(plain, 1, 0);
     if (msgbox)
         PrintMessage("%s%s", plain_lead, plain);
-    Note_Input_Error(field, "%s", plain);
+    _Note(field, plain);
     return 1;
 }

@@ -33,11 +33,6 @@ int Input_Error(PrintStream* s, int msgbox, long field, const char* lead, const 
 
 /* Forgets every note: at the start of each component check. */
 void Clear_Input_Errors(void);
-/* The note alone of the field at offset (NO_FIELD: nothing), for
-   Input_Error; a second note of the same field replaces the first. The
-   text is cut at 95 bytes. */
-void Note_Input_Error(long offset, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
 /* The note of the field at offset, or null. */
 const char* Input_Error_Text(long offset);
 /* The number of noted fields. */

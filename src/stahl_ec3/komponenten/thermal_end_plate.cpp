@@ -252,7 +252,8 @@ int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s,
     const double t_e = used.layer.t, l_e = used.layer.l;
     const double u_e = used.u_e;
 
-    if (t_e > stored->t_p + 0.001)
+    /* (a plate without thickness is named above) */
+    if (stored->t_p >= 0.01 && t_e > stored->t_p + 0.001)
         error |= Input_Error(s, msgbox, FIELD(t_p),
                              "Die Trennschichtdicke ist größer als die Stirnblechdicke ",
                              "(t╬\\e╬r = %.1lf mm > t╬\\p╬r = %.1lf mm)", t_e, stored->t_p);
