@@ -3,6 +3,7 @@
 #include "formkit/rowtable.h"
 
 #include "formkit/views.h"
+#include "formkit/views_internal.h"
 
 #include <cstdio>
 #include <cstdlib>

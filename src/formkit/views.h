@@ -164,10 +164,6 @@ void Clear_View_Area(int view);
 void Free_View_Area(int view);
 void Free_All_View_Areas(void);
 void Remove_View_Group(int view, int key);
-/* Takes every item bound to a variable inside one of the blocks (count
-   blocks of size bytes each: rows a table frees) out of the view, so that
-   no repaint, event or lookup reaches them once they are freed. */
-void Remove_View_Items_In(int view, const void* const* blocks, size_t count, size_t size);
 
 /* ---- Settings ---- */
 

@@ -12,14 +12,13 @@
 #include "platform/host_internal.h"
 #include "platform/screen.h"
 #include "platform/script_events.h"
-#include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 
 namespace {
 void (*WINDOW_IDLE_HOOK)(void) = nullptr;
 }
 
-namespace kwvtest {
+namespace kwv {
 
 void Set_Window_Idle_Hook(void (*hook)(void)) { WINDOW_IDLE_HOOK = hook; }
 

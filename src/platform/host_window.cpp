@@ -99,7 +99,7 @@ void Reset_Input()
     kwvhost::Reset_Sheets();
     kwvhost::Reset_Editors();
     Reset_Window_UI();
-    kwvtest::Set_Window_Idle_Hook(nullptr);
+    Set_Window_Idle_Hook(nullptr);
     FRAME_TITLE.clear();
     KEYS.clear();
     TIMEOUTS_IN_ROW = 0;

@@ -74,10 +74,6 @@ void Set_Exit_Handler(void (*handler)(int code));
 /* Overrides KWVGetEnv for the name; a null value makes it missing. */
 void Set_Env(const char* name, const char* value);
 void Set_Application_Number(int number);
-/* Called each time the window backend waits for an event and none is
-   queued: a test plays the user there (it may push events). Null: none;
-   Reset ends it. */
-void Set_Window_Idle_Hook(void (*hook)(void));
 /* The window backend: whether a window is open; asks it to close as the
    window's close button would. */
 bool Window_Is_Open();
