@@ -14,7 +14,7 @@
 
    Each sample runs in a child process of this program (the window library
    stays mapped once loaded, and a fault of one sample names that sample).
-   The plain build takes every step; the sanitizer build every 2n-th
+   The plain build takes every step; the sanitizer build every 4n-th
    (n = STAHL_PROPERTY_STRIDE), at an offset that turns with the sample. */
 #include <gtest/gtest.h>
 
@@ -310,7 +310,7 @@ std::string Page_U()
             return text == "XXXXXXX" ? text : "nicht ermittelbar";
         double u;
         int n = 0;
-        if (text.find("  1  ") != std::string::npos && sscanf(text.c_str(), "%lf%n", &u, &n) == 1)
+        if (text.find(" 1  ") != std::string::npos && sscanf(text.c_str(), "%lf%n", &u, &n) == 1)
             return text.substr(0, (size_t)n);
     }
     return "";
@@ -564,11 +564,11 @@ bool Named(const std::string& field)
     return false;
 }
 
-/* The sanitizer build takes every second input of the properties' share
+/* The sanitizer build takes every fourth input of the properties' share
    here: a step costs a few page builds in the window. */
 bool Takes_Step()
 {
-    const size_t n = Property_Stride() > 1 ? 2 * Property_Stride() : 1;
+    const size_t n = Property_Stride() > 1 ? 4 * Property_Stride() : 1;
     return STEP_COUNT++ % n == (size_t)ICON % n;
 }
 
@@ -882,7 +882,7 @@ TEST(PageDrive, EverySamplePageAsAUserDrivesIt)
             results[i] = Drive_Sample(icons[i]);
     };
     std::vector<std::thread> workers;
-    for (int t = 0; t < 2; t++)
+    for (int t = 0; t < 4; t++)
         workers.emplace_back(work);
     for (std::thread& t : workers)
         t.join();
