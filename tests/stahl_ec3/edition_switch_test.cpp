@@ -108,7 +108,13 @@ struct SwitchCase {
 
 }
 
-TEST(EditionSwitch, ThereAndBackKeepsTheInputFile)
+/* grades only 2025 offers (stainless, quenched and tempered, flat
+   products), one for each sample in turn */
+static const int GRADES_2025_ONLY[] = {26, 31, 39, 44, 30};
+
+/* The cases of the round trip below: every sample, and what one edition
+   offers and the other does not. */
+static std::vector<SwitchCase> Make_Switch_Cases()
 {
     std::vector<SwitchCase> cases;
     for (int icon = COMPONENT_ICON_FIRST + 1; icon <= COMPONENT_ICON_LAST; icon++)
@@ -134,12 +140,9 @@ TEST(EditionSwitch, ThereAndBackKeepsTheInputFile)
     /* every component in 2025 with grades only 2025 offers in every
        material line (stainless, quenched and tempered, flat products): the
        2010 edition computes them as S235 and keeps them */
-    static const int GRADES_2025_ONLY[] = {26, 31, 39, 44, 30};
     for (int icon = COMPONENT_ICON_FIRST + 1; icon <= COMPONENT_ICON_LAST; icon++) {
         const int grade = GRADES_2025_ONLY[icon % 5];
-        const std::string text = Every_Grade(In_Edition(Sample_Input(icon), 1), grade);
-        EXPECT_NE(text, In_Edition(Sample_Input(icon), 1)) << icon;
-        cases.push_back({"grades 2025 only", icon, text});
+        cases.push_back({"grades 2025 only", icon, Every_Grade(In_Edition(Sample_Input(icon), 1), grade)});
     }
     /* the web plates of components 1, 2 and 3: a plate up to the flanges
        (b 244 = h_wc of HE 280 A, 196 + 2 * 24) that 2010 limits to d_c
@@ -189,25 +192,57 @@ TEST(EditionSwitch, ThereAndBackKeepsTheInputFile)
     wide = With_Line(wide, 5, " 300.000000 280.000000 8.000000 0.000000 1.000000 1.250000");
     cases.push_back({"net width above the gross width, 2025", 19, With_Line(wide, 10, " 0 236.000000 1 0.900000 0 0 1")});
 
+    return cases;
+}
+
+static const std::vector<SwitchCase>& Switch_Cases()
+{
+    static const std::vector<SwitchCase> cases = Make_Switch_Cases();
+    return cases;
+}
+
+/* Each case is a test of its own, so that the shards of the program share
+   out the cases (each runs the page twice). */
+class EditionSwitchRoundTrip : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(EditionSwitchRoundTrip, ThereAndBackKeepsTheInputFile)
+{
+    const std::vector<SwitchCase>& cases = Switch_Cases();
+    ASSERT_LT(GetParam(), cases.size());
+    const SwitchCase& c = cases[GetParam()];
+    SCOPED_TRACE("K" + std::to_string(c.icon) + " " + c.name);
     const std::string save = Toolbar_Click(5) + BOX_OK;
     const std::string leave = Toolbar_Click(7) + END_NO_SAVE + END_OK;
-    for (const SwitchCase& c : cases) {
-        SCOPED_TRACE("K" + std::to_string(c.icon) + " " + c.name);
-        /* the edition the item holds: the second line, " 0 ..." 2010 */
-        const bool in_2010 = c.input.compare(c.input.find('\n') + 1, 3, " 0 ") == 0;
-        std::string why;
-        const std::string plain = Saved_After_Script(c.icon, c.input, save + leave, &why);
-        ASSERT_FALSE(plain.empty()) << why;
-        const std::string there_and_back = Switch_Edition(in_2010 ? "down" : "up") +
-                                           Switch_Edition(in_2010 ? "up" : "down");
-        const std::string switched = Saved_After_Script(c.icon, c.input, there_and_back + save + leave, &why);
-        ASSERT_FALSE(switched.empty()) << why;
-        EXPECT_EQ(switched, plain);
-        if (c.kept_value) {
-            EXPECT_EQ(With_Value(plain, c.kept_line, c.kept_index, c.kept_value), plain);
-        }
+    /* the edition the item holds: the second line, " 0 ..." 2010 */
+    const bool in_2010 = c.input.compare(c.input.find('\n') + 1, 3, " 0 ") == 0;
+    std::string why;
+    const std::string plain = Saved_After_Script(c.icon, c.input, save + leave, &why);
+    ASSERT_FALSE(plain.empty()) << why;
+    const std::string there_and_back = Switch_Edition(in_2010 ? "down" : "up") +
+                                       Switch_Edition(in_2010 ? "up" : "down");
+    const std::string switched = Saved_After_Script(c.icon, c.input, there_and_back + save + leave, &why);
+    ASSERT_FALSE(switched.empty()) << why;
+    EXPECT_EQ(switched, plain);
+    if (c.kept_value) {
+        EXPECT_EQ(With_Value(plain, c.kept_line, c.kept_index, c.kept_value), plain);
     }
 }
+
+/* a case of grades the sample already holds would switch nothing */
+TEST(EditionSwitch, TheCasesOfGradesOnlyOneEditionOffersChangeTheSample)
+{
+    for (int icon = COMPONENT_ICON_FIRST + 1; icon <= COMPONENT_ICON_LAST; icon++)
+        EXPECT_NE(Every_Grade(In_Edition(Sample_Input(icon), 1), GRADES_2025_ONLY[icon % 5]),
+                  In_Edition(Sample_Input(icon), 1))
+            << icon;
+}
+
+INSTANTIATE_TEST_SUITE_P(EditionSwitch, EditionSwitchRoundTrip,
+                         ::testing::Range<size_t>(0, Switch_Cases().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             const SwitchCase& c = Switch_Cases()[info.param];
+                             return "K" + std::to_string(c.icon) + "_" + std::to_string(info.param);
+                         });
 
 /* A fastener kind the component does not offer (an anchor bolt or a rivet
    in any component with bolts, whose pages offer bolts only) is an input
