@@ -270,6 +270,53 @@ TEST(EndPlate, LastRowAtTheFreeEndTakesItsEndDistance)
     }
 }
 
+/* A stiffener stiffens a row only within 2m of it: a row between 2m and 3m
+   from the tension flange's weld toe is an outer row without a free end.
+   Plate 20 × 280 S355 on a given beam h_b 600 (t_fb 13, t_wb 8) in S275,
+   welds not counted, γM0 1.05, γM2 1.3, γM7 1.15. m = (280 - 8)/2 - 0.8√2·4
+   - 70 = 61.47 mm; row 2 placed m_2 = 2.1·m and 2.9·m below the toe
+   (13/2 + 0.8√2·7 below the flange's centre at 80 + 13/2). Table 6.6, end
+   row without e_1: l_eff,cp = 2πm, l_eff,nc = 4m + 1.25e, e = e_min = 70,
+   n = min(e_min, 1.25m) = 70; mode 1 by the alternative method (e_w =
+   37/4), mode 2, mode 3 of ΣF_t,Rd = 2·0.9·1000·244.8/1.3. */
+TEST(EndPlate, StiffenerBeyondTwiceMDoesNotStiffenTheRow)
+{
+    EditionScope ed(EDITION_2010);
+    const double G_M0 = 1.05, G_M2 = 1.3;
+    const double m = (280 - 8) / 2.0 - LEG * 4 - 70, e = 70, n = 70, e_w = 37 / 4.0;
+    const double toe = 80 + 13 / 2.0 + 13 / 2.0 + LEG * 7;
+    const double l_eff_nc = 4 * m + 1.25 * e, l_eff = std::min(2 * M_PI * m, l_eff_nc);
+    const double M_1 = 0.25 * l_eff * 20 * 20 * 355 / G_M0, M_2 = 0.25 * l_eff_nc * 20 * 20 * 355 / G_M0;
+    const double sum_F_t = 2 * 0.9 * 1000 * 244.8 / G_M2;
+    const double F1 = (8 * n - 2 * e_w) * M_1 / (2 * m * n - e_w * (m + n));
+    const double F2 = (2 * M_2 + n * sum_F_t) / (m + n);
+    const double F = std::min(std::min(F1, F2), sum_F_t);
+    for (double ratio : { 2.1, 2.9 }) {
+        SCOPED_TRACE(ratio);
+        EndPlateRecord r = Sample_Given_Beam(600);
+        r.gamma_M0 = G_M0;
+        r.gamma_M2 = G_M2;
+        r.gamma_M7 = 1.15;
+        r.plate.material.grade_index = 2;
+        r.beam_material.grade_index = 1;
+        r.plate.l = 750;
+        r.welds_ignored = 1;
+        const double m_2 = ratio * m;
+        r.p[0] = toe + m_2 - 40;
+        int result = -1;
+        ASSERT_EQ(Checked(&r, &result), "");
+        ASSERT_EQ(result, 0);
+        const std::string text = Computed(&r, DETAIL_FULL, &result);
+        EXPECT_EQ(result, 0) << text;
+        EXPECT_DOUBLE_EQ(r.m2_row[1], 0) << text;
+        char line[160];
+        snprintf(line, sizeof line, "m╬\\2╬r = %.1lf mm > 2%sm = %.1lf mm  \x88  m╬\\2╬r = 0\n", m_2, MULTIPLY_SIGN, 2 * m);
+        EXPECT_TRUE(Contains(text, line)) << line << text;
+        EXPECT_NEAR(r.leff_row[1], l_eff, 1e-6) << text;
+        EXPECT_NEAR(r.F_row[1], F, 0.01) << text;
+    }
+}
+
 TEST(EndPlate, NothingComputedIsNoResult)
 {
     /* both rows below the beam: h_pü + h_b = 0 + 270 < 300 */
