@@ -647,8 +647,8 @@ TEST(ColumnFlange, WeldedFullHeightStiffeners)
      b_eff·12·355/1.05 = 491.9 kN with 2·490/(√3·0.9·1.3)·9·b_eff = 527.8 kN
      (with the column's steel 436.3 kN would not do); F_t,fc,Rd =
      b_eff·t_fb·f_y,fb/γM0.
-   - Full-height stiffeners 10 mm in S355 (b_st not given: (280 - 8)/2),
-     welds a_st 9.5 that pass: F_t,fc,Rd = (2·136 + 8)·10·355/1.05. */
+   - Full-height stiffeners 10 mm in S275 (b_st not given: (280 - 8)/2),
+     welds a_st 9.5 that pass: F_t,fc,Rd = (2·136 + 8)·10·275/1.05. */
 TEST(ColumnFlange, WeldedFlangeTakesEachMembersOwnSteel)
 {
     EditionScope ed(EDITION_2010);
@@ -662,7 +662,7 @@ TEST(ColumnFlange, WeldedFlangeTakesEachMembersOwnSteel)
     };
     const Case CASES[] = {
         { "beam flange in S355", 0, b_eff, b_eff * 12 * 355 / G_M0 },
-        { "stiffeners in S355", 1, 2 * 136 + 8, (2 * 136 + 8) * 10 * 355 / G_M0 },
+        { "stiffeners in S275", 1, 2 * 136 + 8, (2 * 136 + 8) * 10 * 275 / G_M0 },
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.name);
@@ -680,7 +680,7 @@ TEST(ColumnFlange, WeldedFlangeTakesEachMembersOwnSteel)
             r.stiffeners = 1;
             r.stiffener_plate.t = 10;
             Set_Default_Steel_Material(&r.stiffener_plate.material);
-            r.stiffener_plate.material.grade_index = 2;
+            r.stiffener_plate.material.grade_index = 1;
             r.a_st = 9.5;
         }
         Outcome o = Checked_And_Computed(&r, DETAIL_FULL);
