@@ -365,16 +365,16 @@ TEST_F(ColumnWebCompressionTest, PlatesWithoutContactIn2025)
    takes in S355 is h_wc/(40·ε) = 7.5 mm): ρ_p = 0.90 on the whole width,
    1 on the half; a stocky plate (ρ_p = 1) still gives r = γM0/γM1. With
    the welds counted (a_s 1) each plate carries at most its weld over the
-   halved width, f_vw,d·a_s·b_eff,p, f_vw,d = 490/(√3·0.9·1.3). */
+   halved width, f_vw,d·a_s·b_eff,p, f_vw,d = 490/(√3·0.9·1.3). An annex
+   with γM0 1.12 above γM1 1.04 makes ρ_p·γM0/γM1 = 1.077: r stays 1. */
 TEST_F(ColumnWebCompressionTest, PlatesWithoutContactBesideStiffenersAndWithTheirOwnFactors)
 {
-    const double G_M0 = 1.05, G_M1 = 1.15, G_M2 = 1.3, F_Y355 = 355.0, SIGMA = 270.0, B_S = 244.0;
+    const double G_M2 = 1.3, F_Y355 = 355.0, SIGMA = 270.0, B_S = 244.0;
     const double k_wc = 1.7 - SIGMA / F_Y355;
     const double lp = 0.932 * std::sqrt(B_EFF * D_C * F_Y355 / (E_S * T_WC * T_WC));
     ASSERT_GT(lp, 0.674);
     const double rho = (lp - 0.22) / (lp * lp);
     const double w = Omega_1(B_EFF, T_WC, A_VC);
-    const double F_web = std::min(w * k_wc * B_EFF * T_WC * F_Y355 / G_M0, w * k_wc * rho * B_EFF * T_WC * F_Y355 / G_M1);
     const double f_vw = 490 / (std::sqrt(3.0) * 0.9 * G_M2);
     struct Case {
         const char* name;
@@ -382,15 +382,19 @@ TEST_F(ColumnWebCompressionTest, PlatesWithoutContactBesideStiffenersAndWithThei
         double t_s, a_s;
         int welds;
         int buckles;                /* ρ_p < 1 */
+        double G_M0 = 1.05, G_M1 = 1.15;
     };
     const Case CASES[] = {
         { "plates beside stiffeners", 1, 8.0, 3.0, 0, 0 },
         { "slender plates", 0, 8.0, 3.0, 0, 1 },
         { "stocky plates", 0, 12.0, 3.0, 0, 0 },
         { "welds of plates beside stiffeners", 1, 8.0, 1.0, 1, 0 },
+        { "gamma_M0 above gamma_M1", 0, 12.0, 3.0, 0, 0, 1.12, 1.04 },
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.name);
+        const double G_M0 = c.G_M0, G_M1 = c.G_M1;
+        const double F_web = std::min(w * k_wc * B_EFF * T_WC * F_Y355 / G_M0, w * k_wc * rho * B_EFF * T_WC * F_Y355 / G_M1);
         const double b_full = 10 + 2 * (std::sqrt(2.0) * 7 + 2.5 * (T_FC + std::sqrt(2.0) * c.a_s));
         const double b_p = c.stiffened ? b_full / 2 : b_full;
         const double lp_p = 0.932 * std::sqrt(b_p * B_S * F_Y355 / (E_S * c.t_s * c.t_s));
