@@ -278,7 +278,8 @@ TEST(EndPlate, LastRowAtTheFreeEndTakesItsEndDistance)
    (13/2 + 0.8√2·7 below the flange's centre at 80 + 13/2). Table 6.6, end
    row without e_1: l_eff,cp = 2πm, l_eff,nc = 4m + 1.25e, e = e_min = 70,
    n = min(e_min, 1.25m) = 70; mode 1 by the alternative method (e_w =
-   37/4), mode 2, mode 3 of ΣF_t,Rd = 2·0.9·1000·244.8/1.3. */
+   37/4) or the standard one (4·M_pl,1/m), mode 2, mode 3 of ΣF_t,Rd =
+   2·0.9·1000·244.8/1.3. */
 TEST(EndPlate, StiffenerBeyondTwiceMDoesNotStiffenTheRow)
 {
     EditionScope ed(EDITION_2010);
@@ -288,12 +289,18 @@ TEST(EndPlate, StiffenerBeyondTwiceMDoesNotStiffenTheRow)
     const double l_eff_nc = 4 * m + 1.25 * e, l_eff = std::min(2 * M_PI * m, l_eff_nc);
     const double M_1 = 0.25 * l_eff * 20 * 20 * 355 / G_M0, M_2 = 0.25 * l_eff_nc * 20 * 20 * 355 / G_M0;
     const double sum_F_t = 2 * 0.9 * 1000 * 244.8 / G_M2;
-    const double F1 = (8 * n - 2 * e_w) * M_1 / (2 * m * n - e_w * (m + n));
     const double F2 = (2 * M_2 + n * sum_F_t) / (m + n);
-    const double F = std::min(std::min(F1, F2), sum_F_t);
-    for (double ratio : { 2.1, 2.9 }) {
-        SCOPED_TRACE(ratio);
+    struct Case { double ratio; int alternative; double F1; };
+    const Case CASES[] = {
+        { 2.1, 1, (8 * n - 2 * e_w) * M_1 / (2 * m * n - e_w * (m + n)) },
+        { 2.9, 1, (8 * n - 2 * e_w) * M_1 / (2 * m * n - e_w * (m + n)) },
+        { 2.5, 0, 4 * M_1 / m },
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.ratio);
+        const double F = std::min(std::min(c.F1, F2), sum_F_t);
         EndPlateRecord r = Sample_Given_Beam(600);
+        r.alternative_method = c.alternative;
         r.gamma_M0 = G_M0;
         r.gamma_M2 = G_M2;
         r.gamma_M7 = 1.15;
@@ -301,7 +308,7 @@ TEST(EndPlate, StiffenerBeyondTwiceMDoesNotStiffenTheRow)
         r.beam_material.grade_index = 1;
         r.plate.l = 750;
         r.welds_ignored = 1;
-        const double m_2 = ratio * m;
+        const double m_2 = c.ratio * m;
         r.p[0] = toe + m_2 - 40;
         int result = -1;
         ASSERT_EQ(Checked(&r, &result), "");
@@ -314,6 +321,9 @@ TEST(EndPlate, StiffenerBeyondTwiceMDoesNotStiffenTheRow)
         EXPECT_TRUE(Contains(text, line)) << line << text;
         EXPECT_NEAR(r.leff_row[1], l_eff, 1e-6) << text;
         EXPECT_NEAR(r.F_row[1], F, 0.01) << text;
+        snprintf(line, sizeof line, "%s = %.2lf kN\n", c.alternative ? "(m+n))" : ") / m", c.F1 * 0.001);
+        EXPECT_TRUE(Contains(text, std::string("F╬\\T,1,Rd╬r = ") + (c.alternative ? "((8" : "(4"))) << text;
+        EXPECT_TRUE(Contains(text, line)) << line << text;
     }
 }
 
