@@ -641,6 +641,60 @@ TEST(ColumnFlange, WeldedFullHeightStiffeners)
     EXPECT_FALSE(Contains(o.text, "nicht ausgesteiften")) << o.text;
 }
 
+/* Each member its own steel, each factor its own number: HE 280 A in S235
+   (t_fc 13, t_wc 8, s_c 24), γM0 1.05, γM2 1.3.
+   - Beam flange 12 × 150 in S355 (f_y 355, f_u 490, β_w 0.9), welds a_r 9:
+     k = (13/12)·(235/355) = 0.717, b_eff = 8 + 2·24 + 7·k·13 = 121.26 mm
+     ≥ (355/490)·150 = 108.7 mm; the welds carry the flange's yield force
+     b_eff·12·355/1.05 = 491.9 kN with 2·490/(√3·0.9·1.3)·9·b_eff = 527.8 kN
+     (with the column's steel 436.3 kN would not do); F_t,fc,Rd =
+     b_eff·t_fb·f_y,fb/γM0.
+   - Full-height stiffeners 10 mm in S275 (b_st not given: (280 - 8)/2),
+     welds a_st 9.5 that pass: F_t,fc,Rd = (2·136 + 8)·10·275/1.05. */
+TEST(ColumnFlange, WeldedFlangeTakesEachMembersOwnSteel)
+{
+    EditionScope ed(EDITION_2010);
+    const double G_M0 = 1.05, G_M2 = 1.3;
+    const double k = (13.0 / 12) * (235.0 / 355);
+    const double b_eff = 8 + 2 * 24 + 7 * k * 13;
+    struct Case {
+        const char* name;
+        int stiffeners;
+        double b_eff, F;
+    };
+    const Case CASES[] = {
+        { "beam flange in S355", 0, b_eff, b_eff * 12 * 355 / G_M0 },
+        { "stiffeners in S275", 1, 2 * 136 + 8, (2 * 136 + 8) * 10 * 275 / G_M0 },
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.name);
+        ColumnFlangeRecord r = Sample();
+        r.gamma_M0 = G_M0;
+        r.gamma_M2 = G_M2;
+        r.gamma_M7 = 1.15;
+        r.connection_kind = CONNECTION_WELDED;
+        r.beam_flange.t = 12;
+        r.beam_flange.b = 150;
+        Set_Default_Steel_Material(&r.beam_flange.material);
+        r.beam_flange.material.grade_index = 2;
+        r.a_r = 9;
+        if (c.stiffeners) {
+            r.stiffeners = 1;
+            r.stiffener_plate.t = 10;
+            Set_Default_Steel_Material(&r.stiffener_plate.material);
+            r.stiffener_plate.material.grade_index = 1;
+            r.a_st = 9.5;
+        }
+        Outcome o = Checked_And_Computed(&r, DETAIL_FULL);
+        ASSERT_EQ(o.check, 0) << o.text;
+        EXPECT_EQ(o.result, 0) << o.text;
+        EXPECT_NEAR(r.b_eff_b_fc, c.b_eff, 1e-4) << o.text;
+        EXPECT_NEAR(r.F_t_fc_Rd, c.F, 0.1) << o.text;
+        EXPECT_FALSE(Contains(o.text, "nicht anwendbar")) << o.text;
+        EXPECT_FALSE(Contains(o.text, "ma\xE1gebend F")) << o.text;
+    }
+}
+
 /* ---- input protocol -------------------------------------------------------- */
 
 TEST(ColumnFlange, InputProtocolOfTheDefaults)

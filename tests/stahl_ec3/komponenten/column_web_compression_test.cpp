@@ -353,6 +353,94 @@ TEST_F(ColumnWebCompressionTest, PlatesWithoutContactIn2025)
     EXPECT_NEAR(rec.F_c_wc_Rd, F_un + 2 * F_w, 0.01);
 }
 
+/* 2025, two web plates welded to the flanges (b_s 244 > d_c 196, no
+   contact) on a column in S355 given by its values, σ_com,Ed 270 (k_wc =
+   1.7 - 270/355), γM0 1.05, γM1 1.15, γM2 1.3. Each plate is a welded web of
+   its own: b_eff,p = t_fb + 2·(√2·a_p + 2.5·(t_fc + √2·a_s)) = 116.01 mm,
+   halved beside stiffeners (here 40 mm short ones, below 2·s_c = 48 and so
+   not effective: the web with its plates stands); ω_p with A = b_s·t_s,
+   ρ_p with d = b_s (2025: (λ_p - 0.22)/λ_p² above 0.673), r = ρ_p·γM0/γM1
+   (1 at most), ΔF = ω_p·b_eff,p·t_s·f_y·r/γM0. The web: F = min(ω·k·b·t·
+   f_y/γM0, ω·k·ρ·b·t·f_y/γM1) + 2·ΔF. Plates of 8 mm (the least the check
+   takes in S355 is h_wc/(40·ε) = 7.5 mm): ρ_p = 0.90 on the whole width,
+   1 on the half; a stocky plate (ρ_p = 1) still gives r = γM0/γM1. With
+   the welds counted (a_s 1) each plate carries at most its weld over the
+   halved width, f_vw,d·a_s·b_eff,p, f_vw,d = 490/(√3·0.9·1.3). An annex
+   with γM0 1.12 above γM1 1.04 makes ρ_p·γM0/γM1 = 1.077: r stays 1. */
+TEST_F(ColumnWebCompressionTest, PlatesWithoutContactBesideStiffenersAndWithTheirOwnFactors)
+{
+    const double G_M2 = 1.3, F_Y355 = 355.0, SIGMA = 270.0, B_S = 244.0;
+    const double k_wc = 1.7 - SIGMA / F_Y355;
+    const double lp = 0.932 * std::sqrt(B_EFF * D_C * F_Y355 / (E_S * T_WC * T_WC));
+    ASSERT_GT(lp, 0.674);
+    const double rho = (lp - 0.22) / (lp * lp);
+    const double w = Omega_1(B_EFF, T_WC, A_VC);
+    const double f_vw = 490 / (std::sqrt(3.0) * 0.9 * G_M2);
+    struct Case {
+        const char* name;
+        int stiffened;
+        double t_s, a_s;
+        int welds;
+        int buckles;                /* ρ_p < 1 */
+        double G_M0 = 1.05, G_M1 = 1.15;
+    };
+    const Case CASES[] = {
+        { "plates beside stiffeners", 1, 8.0, 3.0, 0, 0 },
+        { "slender plates", 0, 8.0, 3.0, 0, 1 },
+        { "stocky plates", 0, 12.0, 3.0, 0, 0 },
+        { "welds of plates beside stiffeners", 1, 8.0, 1.0, 1, 0 },
+        { "gamma_M0 above gamma_M1", 0, 12.0, 3.0, 0, 0, 1.12, 1.04 },
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.name);
+        const double G_M0 = c.G_M0, G_M1 = c.G_M1;
+        const double F_web = std::min(w * k_wc * B_EFF * T_WC * F_Y355 / G_M0, w * k_wc * rho * B_EFF * T_WC * F_Y355 / G_M1);
+        const double b_full = 10 + 2 * (std::sqrt(2.0) * 7 + 2.5 * (T_FC + std::sqrt(2.0) * c.a_s));
+        const double b_p = c.stiffened ? b_full / 2 : b_full;
+        const double lp_p = 0.932 * std::sqrt(b_p * B_S * F_Y355 / (E_S * c.t_s * c.t_s));
+        ASSERT_TRUE(lp_p < 0.673 || lp_p > 0.674) << lp_p;
+        const double rho_p = lp_p > 0.673 ? (lp_p - 0.22) / (lp_p * lp_p) : 1.0;
+        ASSERT_EQ(rho_p < 1.0, c.buckles) << rho_p;
+        const double r = std::min(1.0, rho_p * G_M0 / G_M1);
+        const double dF = Omega_1(b_p, c.t_s, B_S * c.t_s) * b_p * c.t_s * F_Y355 * r / G_M0;
+        const double F_w = f_vw * c.a_s * b_p;
+        if (c.welds) {
+            ASSERT_LT(F_w, dF);
+        }
+
+        SetUp();
+        Set_Edition(EDITION_2025);
+        Given_Column();
+        rec.material.grade_index = 2;
+        rec.sigma_com_Ed = SIGMA;
+        rec.gamma_M0 = G_M0;
+        rec.gamma_M1 = G_M1;
+        rec.gamma_M2 = G_M2;
+        rec.n_plates = 2;
+        rec.web_plate.t = c.t_s;
+        rec.web_plate.b = B_S;
+        rec.a_s = c.a_s;
+        rec.welds = c.welds;
+        if (c.stiffened) {
+            rec.stiffener = 1;
+            rec.stiffeners.t = 10;
+            rec.stiffeners.b = 100;
+            rec.stiffeners.l = 40;
+            rec.d_st = 300;
+            Set_Default_Steel_Material(&rec.stiffeners.material);
+        }
+        CaptureStream cap;
+        ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
+        EXPECT_NEAR(rec.F_c_wc_Rd, F_web + 2 * (c.welds ? F_w : dF), 0.01) << cap.Text();
+        char line[120];
+        snprintf(line, sizeof line, "Tragfähigkeit eines Stegblechs \xA3" "F\xCE\\c,w,Rd\xCEr");
+        EXPECT_TRUE(cap.Contains(line)) << cap.Text();
+        snprintf(line, sizeof line, " = %.2lf kN\n", dF * 0.001);
+        EXPECT_TRUE(cap.Contains(line)) << line << cap.Text();
+        EXPECT_EQ(cap.Contains("Stegsteifen vorhanden: b\xCE\\" "eff,c\xCEr/2 = "), c.stiffened == 1) << cap.Text();
+    }
+}
+
 /* Welds of a web plate in contact: n·f_vw,d·a_s·b_eff limits the web.
    f_vw,d = 360/(√3·0.8·1.25) = 207.85 N/mm². */
 TEST_F(ColumnWebCompressionTest, WebPlateWeldsLimitTheResistance)

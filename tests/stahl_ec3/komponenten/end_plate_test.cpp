@@ -270,6 +270,101 @@ TEST(EndPlate, LastRowAtTheFreeEndTakesItsEndDistance)
     }
 }
 
+/* A stiffener stiffens a row only within 2m of it: a row between 2m and 3m
+   from the tension flange's weld toe is an outer row without a free end.
+   Plate 20 × 280 S355 on a given beam h_b 600 (t_fb 13, t_wb 8) in S275,
+   welds not counted, γM0 1.05, γM2 1.3, γM7 1.15. m = (280 - 8)/2 - 0.8√2·4
+   - 70 = 61.47 mm; row 2 placed m_2 = 2.1·m and 2.9·m below the toe
+   (13/2 + 0.8√2·7 below the flange's centre at 80 + 13/2). Table 6.6, end
+   row without e_1: l_eff,cp = 2πm, l_eff,nc = 4m + 1.25e, e = e_min = 70,
+   n = min(e_min, 1.25m) = 70; mode 1 by the alternative method (e_w =
+   37/4) or the standard one (4·M_pl,1/m), mode 2, mode 3 of ΣF_t,Rd =
+   2·0.9·1000·244.8/1.3. */
+TEST(EndPlate, StiffenerBeyondTwiceMDoesNotStiffenTheRow)
+{
+    EditionScope ed(EDITION_2010);
+    const double G_M0 = 1.05, G_M2 = 1.3;
+    const double m = (280 - 8) / 2.0 - LEG * 4 - 70, e = 70, n = 70, e_w = 37 / 4.0;
+    const double toe = 80 + 13 / 2.0 + 13 / 2.0 + LEG * 7;
+    const double l_eff_nc = 4 * m + 1.25 * e, l_eff = std::min(2 * M_PI * m, l_eff_nc);
+    const double M_1 = 0.25 * l_eff * 20 * 20 * 355 / G_M0, M_2 = 0.25 * l_eff_nc * 20 * 20 * 355 / G_M0;
+    const double sum_F_t = 2 * 0.9 * 1000 * 244.8 / G_M2;
+    const double F2 = (2 * M_2 + n * sum_F_t) / (m + n);
+    struct Case { double ratio; int alternative; double F1; };
+    const Case CASES[] = {
+        { 2.1, 1, (8 * n - 2 * e_w) * M_1 / (2 * m * n - e_w * (m + n)) },
+        { 2.9, 1, (8 * n - 2 * e_w) * M_1 / (2 * m * n - e_w * (m + n)) },
+        { 2.5, 0, 4 * M_1 / m },
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.ratio);
+        const double F = std::min(std::min(c.F1, F2), sum_F_t);
+        EndPlateRecord r = Sample_Given_Beam(600);
+        r.alternative_method = c.alternative;
+        r.gamma_M0 = G_M0;
+        r.gamma_M2 = G_M2;
+        r.gamma_M7 = 1.15;
+        r.plate.material.grade_index = 2;
+        r.beam_material.grade_index = 1;
+        r.plate.l = 750;
+        r.welds_ignored = 1;
+        const double m_2 = c.ratio * m;
+        r.p[0] = toe + m_2 - 40;
+        int result = -1;
+        ASSERT_EQ(Checked(&r, &result), "");
+        ASSERT_EQ(result, 0);
+        const std::string text = Computed(&r, DETAIL_FULL, &result);
+        EXPECT_EQ(result, 0) << text;
+        EXPECT_DOUBLE_EQ(r.m2_row[1], 0) << text;
+        char line[160];
+        snprintf(line, sizeof line, "m╬\\2╬r = %.1lf mm > 2%sm = %.1lf mm  \x88  m╬\\2╬r = 0\n", m_2, MULTIPLY_SIGN, 2 * m);
+        EXPECT_TRUE(Contains(text, line)) << line << text;
+        EXPECT_NEAR(r.leff_row[1], l_eff, 1e-6) << text;
+        EXPECT_NEAR(r.F_row[1], F, 0.01) << text;
+        snprintf(line, sizeof line, "%s = %.2lf kN\n", c.alternative ? "(m+n))" : ") / m", c.F1 * 0.001);
+        EXPECT_TRUE(Contains(text, std::string("F╬\\T,1,Rd╬r = ") + (c.alternative ? "((8" : "(4"))) << text;
+        EXPECT_TRUE(Contains(text, line)) << line << text;
+    }
+}
+
+/* The welds of the beam web to the plate bound the row between the flanges
+   with the weaker steel of plate and beam: plate S355 (f_u 490, β_w 0.9) on
+   a beam in S235 (f_u 360, β_w 0.8), a_w 2, welds counted; the row of the
+   test above at m_2 = 2.5·m, m = (280 - 8)/2 - 0.8√2·2 - 70 = 63.74 mm,
+   l_eff = 4m + 1.25e. F_T,w,Rd = 2·f_vw,d·a_w·l_eff, f_vw,d = 360/(√3·0.8·1.3)
+   = 199.85 N/mm², lies below the plate's modes (mode 3, ΣF_t,Rd = 338.95 kN,
+   the least of them) and governs; with the plate's steel it would be 241.8
+   N/mm². */
+TEST(EndPlate, RowWeldsTakeTheWeakerSteelOfPlateAndBeam)
+{
+    EditionScope ed(EDITION_2010);
+    const double G_M0 = 1.05, G_M2 = 1.3, a_w = 2;
+    const double m = (280 - 8) / 2.0 - LEG * a_w - 70, e = 70;
+    const double toe = 80 + 13 / 2.0 + 13 / 2.0 + LEG * 7;
+    const double l_eff = std::min(2 * M_PI * m, 4 * m + 1.25 * e);
+    const double F_w = 2 * 360 / (std::sqrt(3.0) * 0.8 * G_M2) * a_w * l_eff;
+    const double sum_F_t = 2 * 0.9 * 1000 * 244.8 / G_M2;
+    ASSERT_LT(F_w, sum_F_t);
+    EndPlateRecord r = Sample_Given_Beam(600);
+    r.gamma_M0 = G_M0;
+    r.gamma_M2 = G_M2;
+    r.gamma_M7 = 1.15;
+    r.plate.material.grade_index = 2;
+    r.beam_material.grade_index = 0;
+    r.plate.l = 750;
+    r.welds_ignored = 0;
+    r.a_w = a_w;
+    r.p[0] = toe + 2.5 * m - 40;
+    int result = -1;
+    ASSERT_EQ(Checked(&r, &result), "");
+    ASSERT_EQ(result, 0);
+    const std::string text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_EQ(result, 0) << text;
+    EXPECT_DOUBLE_EQ(r.m2_row[1], 0) << text;
+    EXPECT_NEAR(r.leff_row[1], l_eff, 1e-6) << text;
+    EXPECT_NEAR(r.F_row[1], F_w, 0.01) << text;
+}
+
 TEST(EndPlate, NothingComputedIsNoResult)
 {
     /* both rows below the beam: h_pü + h_b = 0 + 270 < 300 */

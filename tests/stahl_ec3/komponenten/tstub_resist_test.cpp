@@ -12,7 +12,7 @@
 /* Catalogue values: M20 A_s = 244.8 mm², M24 A_s = 352.5 mm², 10.9: f_ub = 1000. */
 static const double FT_M20 = 0.9 * 1000 * 244.8 / 1.25;
 static const double FT_M24 = 0.9 * 1000 * 352.5 / 1.25;
-static const int S235 = 0, S355 = 2;
+static const int S235 = 0, S275 = 1, S355 = 2, S460N = 7;
 
 static double Moment(double l, double t, double f, double gamma)
 {
@@ -490,6 +490,76 @@ TEST_F(TStubResistTest, FourBoltModel1ModeTwoTakesTheStiffenerMomentOfModeTwo)
     char text[200];
     snprintf(text, sizeof text, "F\xCE\\T,2,Rd\xCEr = F\xCE\\T,2,F,Rd\xCEr + F\xCE\\T,2,S,Rd\xCEr = %.2lf kN\n", F2 * 0.001);
     EXPECT_TRUE(cap.Contains(text)) << text << cap.Text();
+}
+
+/* Four-bolt model 1 with a joint type (IH2): the stiffener's moments take
+   the stiffener plate's own thickness and steel, and each mode the smaller
+   of the flange's and the stiffener's moment. Flange t_f 20 in S275 (f_y 275,
+   f_u 430), stiffener 200 mm long, γM0 1.05, γM2 1.3, γM7 1.15, Σl_eff,1
+   160, Σl_eff,2 190; the rest as the row above. Ratios M_pl,st/M_pl:
+   - t_st 14 in S460 (f_y 460): 14²·460/(20²·275) = 0.82, the stiffener
+     decides (with the flange's steel 0.49, with the flange's t 1.67);
+   - t_st 18 in S355: 18²·355/(20²·275) = 1.05, the flange decides (with
+     the flange's steel 0.81);
+   - t_st 14 in S460 with f_u/γM2 (ultimate, k2 = 1): 14²·540/(20²·430) =
+     0.62, the stiffener decides.
+   The beam flange's limit (b_st·t_st + l_eff·ψ_S·t_w)·f_y,st/γM0 takes the
+   stiffener's f_y too. */
+TEST_F(TStubResistTest, FourBoltModel1StiffenerMomentsOfTheirOwnPlate)
+{
+    const double G_M0 = 1.05, G_M2 = 1.3, G_M7 = 1.15;
+    const double m = 30, m_s = 35, w2 = 60, n = 1.25 * m, n_s = 1.25 * m_s, l1 = 160, l2 = 190;
+    const double S = 2 / pow(m_s, 3) + 1 / pow(m + w2, 3) + 1 / pow(m, 3);
+    const double psi_F = 2 / pow(m_s, 3) / S, psi_S = (1 / pow(m + w2, 3) + 1 / pow(m, 3)) / S;
+    const double w1 = 300 - 2 * (w2 + 40), rho_Fi = (w1 + w2) / 200, rho_Fa = 1 - rho_Fi;
+    struct Case {
+        const char* name;
+        int ultimate;
+        double t_st;
+        int grade;
+        double f_flange, f_st, f_y_st, gamma, k2;
+        int stiffener_decides;
+    };
+    const Case CASES[] = {
+        { "thinner stiffener of a stronger steel", 0, 14, S460N, 275, 460, 460, G_M0, 0.9, 1 },
+        { "thicker stiffener", 0, 18, S355, 275, 355, 355, G_M0, 0.9, 0 },
+        { "f_u / gamma_M2", 1, 14, S460N, 430, 540, 460, G_M2, 1.0, 1 },
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.name);
+        pf.annex.gamma_M0 = G_M0;
+        pf.annex.gamma_M2 = G_M2;
+        pf.annex.gamma_M7 = G_M7;
+        const double M1 = Moment(l1, 20, c.f_flange, c.gamma), M2 = Moment(l2, 20, c.f_flange, c.gamma);
+        const double M_st_1 = Moment(l1, c.t_st, c.f_st, c.gamma), M_st_2 = Moment(l2, c.t_st, c.f_st, c.gamma);
+        ASSERT_EQ(M_st_1 < M1, c.stiffener_decides);
+        ASSERT_EQ(M_st_2 < M2, c.stiffener_decides);
+        const double F_t = c.k2 * 1000 * 244.8 / G_M2;
+        const double F1 = (2 * M1 + 2 * std::min(M1, M_st_1)) * psi_F / m_s + 4 * M1 * psi_S / m;
+        const double F2 = (2 * std::min(M2, M_st_2) * rho_Fa * psi_F + 2 * n_s * F_t) / (m_s + n_s)
+                          + (2 * M2 * (rho_Fi * psi_F + psi_S) + 2 * n * F_t) / (m + n);
+        const double F_T = std::min(std::min(F1, F2), 4 * F_t);
+        const double l_eff = F2 < F1 ? l2 : l1;
+        const double limit = (200 * c.t_st + l_eff * psi_S * 10) * c.f_y_st / G_M0;
+
+        TStub t = Four_Bolt_Row(1, l1);
+        t.sum_leff_2 = l2;
+        t.joint_type = 1;
+        t.ultimate = c.ultimate;
+        Material(&t.flange.material, S275);
+        Material(&t.second_plate.material, c.grade);
+        t.second_plate.t = c.t_st;
+        t.second_plate.l = 200;
+        CaptureStream cap;
+        ASSERT_EQ(Compute_TStub_Tension_Resistance(&t, cap.Stream(), 2, 1), 0) << cap.Text();
+        char text[200];
+        snprintf(text, sizeof text, "F\xCE\\T,1,Rd\xCEr = F\xCE\\T,1,F,Rd\xCEr + F\xCE\\T,1,S,Rd\xCEr = %.2lf kN\n", F1 * 0.001);
+        EXPECT_TRUE(cap.Contains(text)) << text << cap.Text();
+        snprintf(text, sizeof text, "F\xCE\\T,2,Rd\xCEr = F\xCE\\T,2,F,Rd\xCEr + F\xCE\\T,2,S,Rd\xCEr = %.2lf kN\n", F2 * 0.001);
+        EXPECT_TRUE(cap.Contains(text)) << text << cap.Text();
+        EXPECT_NEAR(t.F_T_Rd, std::min(F_T, limit), 0.01);
+        EXPECT_NEAR(t.l_eff, l_eff, 1e-9);
+    }
 }
 
 /* Four-bolt model 1 with the alternative method (IH4): mode 1 with the
