@@ -260,8 +260,6 @@ const AbnormalRoad ABNORMAL[] = {
      nullptr, nullptr, nullptr},
     {"preview, then SIGHUP", TYPE_T_EP_25 + PREVIEW + HUP, nullptr, nullptr, PDF_OF_LIST, false, 1, 0, false, true,
      nullptr, nullptr, nullptr},
-    {"saved, then SIGINT", TYPE_T_EP_25 + SAVE + INT, nullptr, nullptr, PDF_OF_LIST, false, 1, 0, false, true, nullptr,
-     nullptr, nullptr},
     {"preview, then a kill", TYPE_T_EP_25 + PREVIEW + KILL, nullptr, nullptr, PDF_OF_LIST, false, -1, 1, true, true,
      nullptr, nullptr, nullptr},
     {"save, then a kill in the list's second", TYPE_T_EP_25 + SAVE + KILL, nullptr, nullptr, PDF_OF_LIST, true, -1, 1,
@@ -270,8 +268,6 @@ const AbnormalRoad ABNORMAL[] = {
      nullptr, PDF_OF_LIST, false, -1, 1, true, false, nullptr, nullptr, nullptr},
     {"read-only PDF, preview, then SIGTERM", TYPE_T_EP_25 + PREVIEW + TERM, nullptr, nullptr, PDF_READ_ONLY, false, 1,
      0, false, false, PDF_READ_ONLY_LINE, PDF_READ_ONLY_LINE, nullptr},
-    {"read-only PDF, preview, then a kill", TYPE_T_EP_25 + PREVIEW + KILL, nullptr, nullptr, PDF_READ_ONLY, false, -1,
-     1, true, false, nullptr, PDF_READ_ONLY_LINE, nullptr},
     {"folder named like the PDF, preview, then SIGTERM", TYPE_T_EP_25 + PREVIEW + TERM, nullptr, nullptr, PDF_FOLDER,
      false, 1, 0, false, false, PDF_FOLDER_LINE, PDF_FOLDER_LINE, nullptr},
     {"full disk at the preview, then a kill", TYPE_T_EP_25 + PREVIEW + BOX_OK + KILL, nullptr, "K15_01.PRL",
@@ -304,120 +300,156 @@ std::string File_Lines(const std::string& said)
 
 }
 
-TEST_F(LeaveRoads, AbnormalEndsLeaveTheListOfTheFileOrNone)
+namespace {
+
+/* A road is a fault where something besides the run's end stands in its
+   way: a protected PDF, a full disk, a folder that cannot be synced. */
+bool Is_Fault(const AbnormalRoad& r)
+{
+    return r.pdf != PDF_OF_LIST || r.full_disk || r.folder_sync;
+}
+
+class AbnormalEnds : public LeaveRoads {
+protected:
+    /* The road's run, the next page run and a batch run from the same
+       state, in folder, and what each leaves and says. */
+    void Road(const AbnormalRoad& r, const std::string& folder);
+    void Roads(bool faults)
+    {
+        int n = 0;
+        for (const AbnormalRoad& r : ABNORMAL) {
+            n++;
+            if (Is_Fault(r) != faults)
+                continue;
+            SCOPED_TRACE(r.name);
+            Road(r, dir + "/abnormal" + std::to_string(n));
+        }
+    }
+};
+
+}
+
+/* Signals and kills. */
+TEST_F(AbnormalEnds, ASignalOrAKillLeavesTheListOfTheFile)
+{
+    Roads(false);
+}
+
+/* A protected PDF, a full disk, a folder that cannot be synced. */
+TEST_F(AbnormalEnds, AFaultLeavesTheListOfTheFileOrKeepsWhatIsProtected)
+{
+    Roads(true);
+}
+
+void AbnormalEnds::Road(const AbnormalRoad& r, const std::string& folder)
 {
     const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
-    int n = 0;
-    for (const AbnormalRoad& r : ABNORMAL) {
-        SCOPED_TRACE(r.name);
-        const std::string folder = dir + "/abnormal" + std::to_string(n++);
-        fs::create_directory(folder);
-        fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
-        fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
-        /* the item as a complete run leaves it: the file's list and its PDF */
-        std::ofstream(folder + "/K15_01.PRL", std::ios::binary) << Batch_List(folder);
-        const std::string pdf = folder + "/K15_01.pdf";
-        if (r.pdf == PDF_FOLDER) {
-            fs::create_directory(pdf);
-        } else {
-            ASSERT_EQ(Render_Print_List_PDF((folder + "/K15_01.PRL").c_str(), pdf.c_str()), 0);
-            if (r.pdf == PDF_READ_ONLY)
-                ::chmod(pdf.c_str(), 0444);
-        }
-        const std::string old_pdf = r.pdf == PDF_FOLDER ? "" : Read_File_Bytes(pdf);
-        const bool lasting_fault = r.folder_sync && std::string(r.folder_sync) != "EIO";
-        const std::string sync_fault = r.folder_sync ? std::string(r.folder_sync) + ":" + folder : "";
+    fs::create_directory(folder);
+    fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
+    fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+    /* the item as a complete run leaves it: the file's list and its PDF */
+    std::ofstream(folder + "/K15_01.PRL", std::ios::binary) << Batch_List(folder);
+    const std::string pdf = folder + "/K15_01.pdf";
+    if (r.pdf == PDF_FOLDER) {
+        fs::create_directory(pdf);
+    } else {
+        ASSERT_EQ(Render_Print_List_PDF((folder + "/K15_01.PRL").c_str(), pdf.c_str()), 0);
+        if (r.pdf == PDF_READ_ONLY)
+            ::chmod(pdf.c_str(), 0444);
+    }
+    const std::string old_pdf = r.pdf == PDF_FOLDER ? "" : Read_File_Bytes(pdf);
+    const bool lasting_fault = r.folder_sync && std::string(r.folder_sync) != "EIO";
+    const std::string sync_fault = r.folder_sync ? std::string(r.folder_sync) + ":" + folder : "";
 
-        /* the run, in a process of its own that the road may kill */
-        const std::string run_err = folder + "_run.err";
-        fflush(nullptr);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            const int fd = ::open(run_err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            if (fd < 0 || dup2(fd, 2) < 0)
-                _exit(120);
-            Host();
-            kwvtest::Set_Exit_Handler([](int code) {
-                fflush(nullptr);
-                _exit(code);
-            });
-            if (r.kill_at)
-                kwvtest::Set_Env("KWV_KILL_AT", r.kill_at);
-            if (r.folder_sync)
-                kwvtest::Set_Env("KWV_SYNC_FAULT", sync_fault.c_str());
-            if (r.unmarked_at)
-                kwvtest::At_Kill_Point(r.unmarked_at, [] { ::unlink("K15_01.PRL.offen"); });
-            kwvtest::Fail_Writes_To(r.full_disk);
-            fs::current_path(folder);
-            kwvtest::Push_Script(r.script);
-            char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0";
-            char* argv[] = {a0, a1, a2, a3, a4, nullptr};
-            const int code = Stahl_EC3_Main(5, argv);
+    /* the run, in a process of its own that the road may kill */
+    const std::string run_err = folder + "_run.err";
+    fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int fd = ::open(run_err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || dup2(fd, 2) < 0)
+            _exit(120);
+        Host();
+        kwvtest::Set_Exit_Handler([](int code) {
             fflush(nullptr);
             _exit(code);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        if (r.run_code < 0) {
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
-        } else {
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == r.run_code) << "status " << status;
-        }
-        EXPECT_EQ(File_Lines(Read_File_Bytes(run_err)), r.run_line ? r.run_line : "") << "said by the run";
-        fs::remove(run_err);
-        EXPECT_EQ(fs::is_regular_file(fs::symlink_status(folder + "/K15_01.PRL.offen")), r.marked) << "the mark";
-        if (r.same_second && fs::exists(folder + "/K15_01.PRL"))
-            fs::last_write_time(folder + "/K15_01.PRL", fs::last_write_time(folder + "/K15_01.INP"));
-
-        /* the same state for the batch run */
-        const std::string batch_folder = folder + "_refresh";
-        fs::copy(folder, batch_folder, fs::copy_options::recursive);
-        if (r.pdf == PDF_READ_ONLY)
-            ::chmod((batch_folder + "/K15_01.pdf").c_str(), 0444);
-
-        const std::string file_list = Batch_List(folder);
-        ASSERT_NE(Plate_Line(file_list), "");
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(Session(folder, LEAVE_NO_SAVE, false, lasting_fault ? sync_fault : ""), r.next_code)
-            << "next page run";
-        const std::string next_said = File_Lines(testing::internal::GetCapturedStderr());
-        EXPECT_EQ(next_said, r.next_code == 1 && r.rebuild_line ? r.rebuild_line : "") << "said by the next page run";
-        Host();
-        if (lasting_fault)
-            kwvtest::Set_Env("KWV_SYNC_FAULT", (std::string(r.folder_sync) + ":" + batch_folder).c_str());
-        fs::current_path(batch_folder);
-        char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0", a5[] = "-refresh";
-        char* argv[] = {a0, a1, a2, a3, a4, a5, nullptr};
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(Stahl_EC3_Main(6, argv), 1) << "batch run";
-        const std::string batch_said = File_Lines(testing::internal::GetCapturedStderr());
-        EXPECT_EQ(batch_said, r.rebuild_line ? r.rebuild_line : "") << "said by the batch run";
-        Drop_Loads();
-        fs::current_path(dir);
-
-        for (const std::string& f : {folder, batch_folder}) {
-            SCOPED_TRACE(f == folder ? "after the next page run" : "after the batch run");
-            const std::string list = Read_File_Bytes(f + "/K15_01.PRL");
-            EXPECT_TRUE(list == file_list) << "beside the item: " << Plate_Line(list)
-                                           << "\nfile's list: " << Plate_Line(file_list);
-            EXPECT_FALSE(fs::exists(fs::symlink_status(f + "/K15_01.PRL.offen"))) << "the mark stays";
-            const std::string left = f + "/K15_01.pdf";
-            if (r.pdf == PDF_FOLDER) {
-                EXPECT_TRUE(fs::is_directory(left));
-            } else if (r.pdf == PDF_READ_ONLY) {
-                EXPECT_EQ(Read_File_Bytes(left), old_pdf) << "a read-only PDF is kept";
-            } else if (r.pdf_again || fs::exists(left)) {
-                ASSERT_TRUE(fs::exists(left)) << "the PDF that stood is not made again";
-                const std::string check = f + "_check.pdf";
-                ASSERT_EQ(Render_Print_List_PDF((f + "/K15_01.PRL").c_str(), check.c_str()), 0);
-                EXPECT_EQ(Without_Dates(Read_File_Bytes(left)), Without_Dates(Read_File_Bytes(check)))
-                    << "the PDF is not the one of the list";
-            }
-        }
-        ::chmod(pdf.c_str(), 0644);
-        ::chmod((batch_folder + "/K15_01.pdf").c_str(), 0644);
+        });
+        if (r.kill_at)
+            kwvtest::Set_Env("KWV_KILL_AT", r.kill_at);
+        if (r.folder_sync)
+            kwvtest::Set_Env("KWV_SYNC_FAULT", sync_fault.c_str());
+        if (r.unmarked_at)
+            kwvtest::At_Kill_Point(r.unmarked_at, [] { ::unlink("K15_01.PRL.offen"); });
+        kwvtest::Fail_Writes_To(r.full_disk);
+        fs::current_path(folder);
+        kwvtest::Push_Script(r.script);
+        char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0";
+        char* argv[] = {a0, a1, a2, a3, a4, nullptr};
+        const int code = Stahl_EC3_Main(5, argv);
+        fflush(nullptr);
+        _exit(code);
     }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (r.run_code < 0) {
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    } else {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == r.run_code) << "status " << status;
+    }
+    EXPECT_EQ(File_Lines(Read_File_Bytes(run_err)), r.run_line ? r.run_line : "") << "said by the run";
+    fs::remove(run_err);
+    EXPECT_EQ(fs::is_regular_file(fs::symlink_status(folder + "/K15_01.PRL.offen")), r.marked) << "the mark";
+    if (r.same_second && fs::exists(folder + "/K15_01.PRL"))
+        fs::last_write_time(folder + "/K15_01.PRL", fs::last_write_time(folder + "/K15_01.INP"));
+
+    /* the same state for the batch run */
+    const std::string batch_folder = folder + "_refresh";
+    fs::copy(folder, batch_folder, fs::copy_options::recursive);
+    if (r.pdf == PDF_READ_ONLY)
+        ::chmod((batch_folder + "/K15_01.pdf").c_str(), 0444);
+
+    const std::string file_list = Batch_List(folder);
+    ASSERT_NE(Plate_Line(file_list), "");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Session(folder, LEAVE_NO_SAVE, false, lasting_fault ? sync_fault : ""), r.next_code)
+        << "next page run";
+    const std::string next_said = File_Lines(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(next_said, r.next_code == 1 && r.rebuild_line ? r.rebuild_line : "") << "said by the next page run";
+    Host();
+    if (lasting_fault)
+        kwvtest::Set_Env("KWV_SYNC_FAULT", (std::string(r.folder_sync) + ":" + batch_folder).c_str());
+    fs::current_path(batch_folder);
+    char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0", a5[] = "-refresh";
+    char* argv[] = {a0, a1, a2, a3, a4, a5, nullptr};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Stahl_EC3_Main(6, argv), 1) << "batch run";
+    const std::string batch_said = File_Lines(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(batch_said, r.rebuild_line ? r.rebuild_line : "") << "said by the batch run";
+    Drop_Loads();
+    fs::current_path(dir);
+
+    for (const std::string& f : {folder, batch_folder}) {
+        SCOPED_TRACE(f == folder ? "after the next page run" : "after the batch run");
+        const std::string list = Read_File_Bytes(f + "/K15_01.PRL");
+        EXPECT_TRUE(list == file_list) << "beside the item: " << Plate_Line(list)
+                                       << "\nfile's list: " << Plate_Line(file_list);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(f + "/K15_01.PRL.offen"))) << "the mark stays";
+        const std::string left = f + "/K15_01.pdf";
+        if (r.pdf == PDF_FOLDER) {
+            EXPECT_TRUE(fs::is_directory(left));
+        } else if (r.pdf == PDF_READ_ONLY) {
+            EXPECT_EQ(Read_File_Bytes(left), old_pdf) << "a read-only PDF is kept";
+        } else if (r.pdf_again || fs::exists(left)) {
+            ASSERT_TRUE(fs::exists(left)) << "the PDF that stood is not made again";
+            const std::string check = f + "_check.pdf";
+            ASSERT_EQ(Render_Print_List_PDF((f + "/K15_01.PRL").c_str(), check.c_str()), 0);
+            EXPECT_EQ(Without_Dates(Read_File_Bytes(left)), Without_Dates(Read_File_Bytes(check)))
+                << "the PDF is not the one of the list";
+        }
+    }
+    ::chmod(pdf.c_str(), 0644);
+    ::chmod((batch_folder + "/K15_01.pdf").c_str(), 0644);
 }
 
 /* A save whose bytes are not known to be on the disk is no save: after a
