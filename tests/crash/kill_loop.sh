@@ -66,11 +66,13 @@ click() { local x=$((959 - 10 + 45 * $1 + 21)); printf 'press left %d 27\nmove %
     printf 'click 555 528\nclick 730 570\n'
 } > "$work/preview.script"
 { click 6; printf 'click 555 528\nclick 730 570\n'; } > "$work/leave.script"
-# t_ep typed as 25, a preview, then the page waits for input (pointer
-# moves) until a signal ends it, or leaves without saving.
+# t_ep typed as 25, a preview (a snapshot says it is done), then the page
+# waits for input (pointer moves) until a signal ends it, or leaves without
+# saving.
 {
     printf 'click 164 115\nedit "25" enter\nedit "" esc\n'
     click 2
+    printf 'snapshot %s\n' "$work/previewed.png"
     for i in $(seq 2000); do printf 'move %d 400\n' $((300 + i % 200)); done
     click 6
     printf 'click 555 528\nclick 730 570\n'
@@ -154,22 +156,30 @@ batch_once() { cd "$item" && exec "$bin" K15 15 1 0 -refresh >>"$work/out.log" 2
 convert_once() { cd "$item" && exec env DRAM="$1" "$bin" K15 15 1 0 -refresh >>"$work/out.log" 2>&1; }
 wait_once() { cd "$item" && exec env KWV_SCRIPT="$work/preview_wait.script" "$bin" K15 15 1 0 >>"$work/out.log" 2>&1; }
 
-# A page run that previews and waits, ended by the signal $2 at a random
-# point of the span named by $1 (adjusted as the kills' spans are). A run
-# ends by "beenden ohne zu speichern" (exit 0 or 1); one that the signal
-# met before the page was up dies of it, which is counted, not failed: what
-# it left is checked as after any other.
+# A page run that previews and waits, ended by the signal $2 once its
+# preview is written, at a random point of the next half second; every
+# third run at a random point of its whole span named by $1 instead
+# (adjusted as the kills' spans are), which may fall before the page is
+# up. A run ends by "beenden ohne zu speichern" (exit 0 or 1); one that the
+# signal met before the page was up dies of it, which is counted, not
+# failed: what it left is checked as after any other.
 signals=0 early=0
 signal_run() {
-    local span_var=$1 sig=$2
+    local span_var=$1 sig=$2 anywhere=$3
+    rm -f "$work/previewed.png"
     wait_once &
     local pid=$!
-    sleep "$(awk -v r=$RANDOM -v l="${!span_var}" 'BEGIN { printf "%.3f", r / 32768 * l / 1000 }')"
+    if [ "$anywhere" -eq 1 ]; then
+        sleep "$(awk -v r=$RANDOM -v l="${!span_var}" 'BEGIN { printf "%.3f", r / 32768 * l / 1000 }')"
+    else
+        while [ ! -e "$work/previewed.png" ] && kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+        sleep "$(awk -v r=$RANDOM 'BEGIN { printf "%.3f", r / 32768 * 0.5 }')"
+    fi
     if kill -"$sig" "$pid" 2>/dev/null; then
         signals=$((signals + 1))
-        printf -v "$span_var" '%d' $(( ${!span_var} * 21 / 20 + 1 ))
+        [ "$anywhere" -eq 1 ] && printf -v "$span_var" '%d' $(( ${!span_var} * 21 / 20 + 1 ))
     else
-        printf -v "$span_var" '%d' $(( ${!span_var} * 3 / 4 + 1 ))
+        [ "$anywhere" -eq 1 ] && printf -v "$span_var" '%d' $(( ${!span_var} * 3 / 4 + 1 ))
     fi
     wait "$pid"
     [ $? -le 1 ] || early=$((early + 1))
@@ -214,7 +224,7 @@ for r in $(seq "$rounds"); do
     # a preview of unsaved values ended by a signal, then the next run
     sigs=(TERM INT HUP)
     sig=${sigs[$((r % 3))]}
-    signal_run t_wait "$sig"
+    signal_run t_wait "$sig" $((r % 3 == 0))
     file_state "Runde $r: nach SIG$sig"
     if [ $((r % 2)) -eq 0 ]; then next=run_leave; else next=run_batch; fi
     $next
@@ -231,7 +241,7 @@ done
 half=$(ls -d "$work"/dram*/NADS.~tmp* 2>/dev/null | wc -l)
 temps=$(ls "$item" | grep -c '~tmp')
 echo "Abbrüche: $kills während des Laufs, $finished Läufe waren schon fertig (Spannen zuletzt ${t_save}, ${t_prev}, ${t_batch}, ${t_conv} ms)"
-echo "Signale: $signals an Läufe mit Vorschau, $early davon vor dem Aufbau der Seite (Spanne zuletzt ${t_wait} ms)"
+echo "Signale: $signals an Läufe mit Vorschau, $early davon ohne \"beenden ohne zu speichern\" beendet (Spanne zuletzt ${t_wait} ms)"
 echo "nach den Abbrüchen: $temps temporäre Dateien beim Posten, $half halbe Anhangsordner"
 
 # The next start, later than the stale time: every leftover is aged.
