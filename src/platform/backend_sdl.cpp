@@ -203,10 +203,9 @@ bool Backend_Open(int width, int height)
         return WINDOW != nullptr;
     if (!Load_Window_Library(SDL2_LIBRARY))
         return false;
-    /* SIGTERM and SIGINT act as without a window (SIGTERM leaves the page
-       through the program's terminate function at the next wait, SIGINT
-       ends it at once); the library would make them a close queued behind
-       every event */
+    /* SIGTERM, SIGINT and SIGHUP act as without a window (they leave the
+       page through the program's terminate function at the next wait);
+       the library would make them a close queued behind every event */
     SDL.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL.Init(SDL_INIT_VIDEO) != 0) {
         if (_Asked_For())

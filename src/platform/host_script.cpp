@@ -199,12 +199,14 @@ bool _Parse_Line(const std::string& raw, int line_no, std::vector<Event>& out)
     }
     if (word == "signal") {
         /* the run gets the signal where the script stands: TERM as at a
-           logout, KILL as at a kill or a power loss */
+           logout, HUP as at a closed terminal, INT as at Ctrl-C, KILL as at
+           a kill or a power loss */
         std::string name;
         in >> name;
         name = _Lower(name);
         e.type = Event::SIGNAL;
-        e.n = name == "term" ? SIGTERM : name == "kill" ? SIGKILL : 0;
+        e.n = name == "term" ? SIGTERM : name == "int" ? SIGINT : name == "hup" ? SIGHUP
+            : name == "kill" ? SIGKILL : 0;
         if (e.n == 0)
             return false;
         out.push_back(e);

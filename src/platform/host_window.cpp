@@ -51,6 +51,10 @@ int (*TERMINATE_FCT)(void) = nullptr;
 volatile sig_atomic_t TERMINATE_ASKED = 0;
 bool TERMINATING = false;
 
+/* A logout or a closed terminal (SIGTERM, SIGHUP) and Ctrl-C (SIGINT) end
+   the page alike. */
+const int TERMINATE_SIGNALS[] = {SIGTERM, SIGINT, SIGHUP};
+
 extern "C" void _On_Terminate_Signal(int)
 {
     TERMINATE_ASKED = 1;
@@ -108,7 +112,8 @@ void Reset_Input()
     EXIT_HANDLER = nullptr;
     CLOSE_FCT = nullptr;
     if (TERMINATE_FCT)
-        ::signal(SIGTERM, SIG_DFL);
+        for (int sig : TERMINATE_SIGNALS)
+            ::signal(sig, SIG_DFL);
     TERMINATE_FCT = nullptr;
     TERMINATE_ASKED = 0;
     TERMINATING = false;
@@ -205,7 +210,8 @@ void KWVSetTerminateFct(int (*fn)(void))
     sa.sa_handler = fn ? _On_Terminate_Signal : SIG_DFL;
     sigemptyset(&sa.sa_mask);
     sa.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &sa, nullptr);
+    for (int sig : TERMINATE_SIGNALS)
+        ::sigaction(sig, &sa, nullptr);
 }
 
 void KWVSetCloseFct(int (*fn)(void))

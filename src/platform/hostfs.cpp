@@ -24,6 +24,9 @@ namespace {
 
 /* Fragments of the faults tests ask for; empty = none. */
 std::string FAIL_WRITES, FAIL_RENAMES, FAIL_SYNCS;
+/* What a test runs at a kill point in place of the kill. */
+std::string POINT_NAME;
+void (*POINT_CALL)(void) = nullptr;
 
 bool _Exists(const std::string& path)
 {
@@ -484,19 +487,65 @@ int Host_Begin_Replace(const char* path, char* target, int target_size, char* te
     return _Make_Temp_File(_Temp_Template(t), temp, temp_size);
 }
 
+namespace {
+
+/* The answer a test gives the sync of a folder (KWV_SYNC_FAULT, see
+   hostfs.h): its errno value when fd is the folder named there or a folder
+   within it, else 0. */
+int _Sync_Fault(int fd, const char* mapped)
+{
+    const char* fault = KWVGetEnv("KWV_SYNC_FAULT");
+    const char* colon = fault ? std::strchr(fault, ':') : nullptr;
+    struct stat st;
+    if (!colon || ::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode))
+        return 0;
+    const std::string name(fault, colon - fault);
+    const int error = name == "EIO" ? EIO : name == "EINVAL" ? EINVAL : name == "ENOTSUP" ? ENOTSUP : 0;
+    char top[PATH_MAX], folder[PATH_MAX];
+    if (error == 0 || !::realpath(colon + 1, top) || !::realpath(mapped, folder))
+        return 0;
+    const size_t n = std::strlen(top);
+    const bool within = std::strncmp(folder, top, n) == 0 && (folder[n] == '\0' || folder[n] == '/' || n == 1);
+    return within ? error : 0;
+}
+
+/* fsync of the open file or folder fd that mapped names; 0 when its
+   content (a folder: its names) is on the disk. A file system that does
+   not sync folders answers EINVAL or ENOTSUP: its names stand where a
+   rename put them, and that is no failure. errno says why otherwise. */
+int _Sync_Fd(int fd, const char* mapped)
+{
+    if (!FAIL_SYNCS.empty() && std::strstr(mapped, FAIL_SYNCS.c_str())) {
+        errno = EIO;
+        return -1;
+    }
+    const int fault = _Sync_Fault(fd, mapped);
+    if (fault == 0 && ::fsync(fd) == 0)
+        return 0;
+    const int error = fault != 0 ? fault : errno;
+    struct stat st;
+    if ((error == EINVAL || error == ENOTSUP) && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode))
+        return 0;
+    errno = error;
+    return -1;
+}
+
+}
+
 int Host_Sync(const char* path)
 {
     char mapped[4096];
     if (Host_Path(path, mapped, sizeof mapped, 0) != 0)
         return -1;
-    if (!FAIL_SYNCS.empty() && std::strstr(mapped, FAIL_SYNCS.c_str()))
-        return -1;
     int fd = ::open(mapped, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return -1;
-    int result = ::fsync(fd) == 0 ? 0 : -1;
-    if (::close(fd) != 0)
+    int result = _Sync_Fd(fd, mapped);
+    const int error = errno;
+    if (::close(fd) != 0 && result == 0)
         result = -1;
+    else
+        errno = error;
     return result;
 }
 
@@ -511,6 +560,10 @@ int Host_Sync_Folder_Of(const char* path)
 
 void Host_Kill_Point(const char* name)
 {
+    if (name && POINT_CALL && POINT_NAME == name) {
+        POINT_CALL();
+        return;
+    }
     static int passes = 0;
     const char* at = KWVGetEnv("KWV_KILL_AT");
     if (!at || !name)
@@ -527,25 +580,37 @@ int Host_End_Replace(const char* temp, const char* target)
 {
     if (!temp || !target)
         return -1;
+    /* opened before it takes the target's mode: a target the user may
+       write but not read (mode 200) gives a temporary file that could not
+       be opened for its sync afterwards */
+    const int fd = ::open(temp, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        ::unlink(temp);
+        return -1;
+    }
     struct stat st;
     if (::stat(target, &st) == 0) {
-        if (::chmod(temp, st.st_mode & 07777) != 0) {
+        if (::fchmod(fd, st.st_mode & 07777) != 0) {
+            ::close(fd);
             ::unlink(temp);
             return -1;
         }
-        if (::chown(temp, st.st_uid, st.st_gid) != 0) {
+        if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
             /* the file then belongs to the one who saved it */
         }
     }
-    /* the bytes reach the disk before the name does: after a power loss the
-       target is the old file or the new one, never an empty or cut one;
-       the folder's sync makes the new name itself last */
-    if (Host_Sync(temp) != 0 || Host_Rename(temp, target) != 0) {
+    /* the bytes (and the mode) reach the disk before the name does: after
+       a power loss the target is the old file or the new one, never an
+       empty or cut one; the folder's sync makes the new name itself last */
+    int synced = _Sync_Fd(fd, temp);
+    if (::close(fd) != 0)
+        synced = -1;
+    if (synced != 0 || Host_Rename(temp, target) != 0) {
         ::unlink(temp);
         return -1;
     }
     if (Host_Sync_Folder_Of(target) != 0)
-        return -2;                      /* replaced, but not known to be on the disk */
+        return -2;                      /* replaced, but not known to be on the disk (errno says why) */
     return 0;
 }
 
@@ -607,8 +672,10 @@ int Host_Close_Replacing(FILE* f, HostReplacing* r, int failed)
     if (failed) {
         if (r->temp[0])
             ::unlink(r->temp);
-    } else if (Host_End_Replace(r->temp, r->target) != 0) {
-        failed = 1;                     /* it has removed the temporary file */
+    } else {
+        const int replaced = Host_End_Replace(r->temp, r->target);
+        r->temp[0] = '\0';
+        return replaced;                /* a failure has removed the temporary file */
     }
     r->temp[0] = '\0';
     return failed ? -1 : 0;
@@ -637,6 +704,64 @@ int Host_Discard_File(const char* path)
     return ::unlink(mapped) == 0 ? 0 : -1;
 }
 
+int Host_Object_At(const char* path)
+{
+    char mapped[4096];
+    struct stat st;
+    if (Host_Path(path, mapped, sizeof mapped, 1) != 0 || ::lstat(mapped, &st) != 0)
+        return HOST_NO_OBJECT;
+    return S_ISREG(st.st_mode) ? HOST_REGULAR_FILE : S_ISLNK(st.st_mode) ? HOST_LINK_OBJECT
+         : S_ISDIR(st.st_mode) ? HOST_FOLDER_OBJECT : HOST_OTHER_OBJECT;
+}
+
+int Host_Create_New_File(const char* path)
+{
+    char mapped[4096];
+    if (Host_Path(path, mapped, sizeof mapped, 1) != 0) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    /* O_EXCL makes it new and takes no link of its name, dangling or not */
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    const int fd = ::open(mapped, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666 & ~mask);
+    if (fd < 0)
+        return -1;
+    int synced = _Sync_Fd(fd, mapped);
+    if (::close(fd) != 0)
+        synced = -1;
+    if (synced != 0 || Host_Sync_Folder_Of(mapped) != 0)
+        return -2;
+    return 0;
+}
+
+int Host_Remove_Regular_File(const char* path)
+{
+    char mapped[4096];
+    struct stat st;
+    if (Host_Path(path, mapped, sizeof mapped, 1) != 0)
+        return -1;
+    if (::lstat(mapped, &st) != 0)
+        return errno == ENOENT ? 0 : -1;
+    if (!S_ISREG(st.st_mode))
+        return 1;
+    if (::unlink(mapped) != 0)
+        return errno == ENOENT ? 0 : -1;
+    Host_Sync_Folder_Of(mapped);
+    return 0;
+}
+
+bool Host_File_Id(const char* path, HostFileId* id)
+{
+    char mapped[4096];
+    struct stat st;
+    if (!id || Host_Path(path, mapped, sizeof mapped, 0) != 0 || ::stat(mapped, &st) != 0)
+        return false;
+    id->device = (unsigned long long)st.st_dev;
+    id->inode = (unsigned long long)st.st_ino;
+    return true;
+}
+
 bool Host_Link_Target(const char* path, char* out, int size)
 {
     char mapped[4096];
@@ -662,6 +787,8 @@ void Reset_File_Faults()
     FAIL_WRITES.clear();
     FAIL_RENAMES.clear();
     FAIL_SYNCS.clear();
+    POINT_NAME.clear();
+    POINT_CALL = nullptr;
 }
 
 }
@@ -671,5 +798,10 @@ namespace kwvtest {
 void Fail_Writes_To(const char* fragment) { FAIL_WRITES = fragment ? fragment : ""; }
 void Fail_Renames_To(const char* fragment) { FAIL_RENAMES = fragment ? fragment : ""; }
 void Fail_Syncs_To(const char* fragment) { FAIL_SYNCS = fragment ? fragment : ""; }
+void At_Kill_Point(const char* name, void (*call)(void))
+{
+    POINT_NAME = name && call ? name : "";
+    POINT_CALL = name ? call : nullptr;
+}
 
 }

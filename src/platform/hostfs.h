@@ -77,11 +77,18 @@ int   Host_Remove_Folder(const char* path);
    owner where allowed), is synced to the disk and renamed over it, and
    the folder is synced; 0 done, -1 failed (the temporary file is removed,
    the target untouched), -2 when only the folder's sync failed (the new
-   file stands but is not known to be on the disk). */
+   file stands but is not known to be on the disk; errno says why). A
+   file system that does not sync folders is no failure. */
 int   Host_Begin_Replace(const char* path, char* target, int target_size, char* temp, int temp_size);
 int   Host_End_Replace(const char* temp, const char* target);
 /* fsync of the file or folder that path names; 0 when its content (a
-   folder: its names) is on the disk. */
+   folder: its names) is on the disk, or when the folder's file system does
+   not sync folders (it answers EINVAL or ENOTSUP): its names are in place.
+   errno says why it failed. Tests make the sync of folders answer as a
+   file system mounted there would: the environment value KWV_SYNC_FAULT
+   "EIO:path" (or EINVAL, ENOTSUP) makes the sync of the folder that path
+   names, by whatever name it is reached, and of every folder within it
+   fail so; the sync of the files in them goes on as it would. */
 int   Host_Sync(const char* path);
 /* Host_Sync of the folder that holds path. */
 int   Host_Sync_Folder_Of(const char* path);
@@ -100,7 +107,8 @@ void  Host_Kill_Point(const char* name);
    target; 0 when it was replaced. Any failure (a write, the flush, the
    close, the rename, failed given by the caller for its own reasons, or a
    null stream) removes the temporary file and leaves the old target as it
-   was: -1. r holds the two names between the calls. */
+   was: -1; -2 as Host_End_Replace gives it (replaced, the folder's sync
+   failed). r holds the two names between the calls. */
 struct HostReplacing {
     char target[4096];
     char temp[4096];
@@ -115,6 +123,32 @@ int   Host_Close_Replacing(FILE* f, HostReplacing* r, int failed);
    remains, else the reason it stays (HOST_IS_FOLDER for a folder, which is
    left alone), -1 when the removal failed. */
 int   Host_Discard_File(const char* path);
+/* What stands at path itself, a symbolic link not followed. */
+enum {
+    HOST_NO_OBJECT = 0,
+    HOST_REGULAR_FILE = 1,
+    HOST_LINK_OBJECT = 2,
+    HOST_FOLDER_OBJECT = 3,
+    HOST_OTHER_OBJECT = 4       /* a pipe, a device, a socket */
+};
+int   Host_Object_At(const char* path);
+/* Creates the file that path names as a new empty regular file, never
+   through a symbolic link of that name, and syncs it and its folder: 0
+   made and on the disk; -2 made, not known to be on the disk; -1 not made
+   (errno EEXIST when something of that name stands, whatever it is). */
+int   Host_Create_New_File(const char* path);
+/* Removes the file that path names when it is a regular file itself (a
+   link, a folder or any other object stays), and syncs its folder: 0 when
+   no such file remains, 1 when another object of that name stays, -1 when
+   the removal failed. */
+int   Host_Remove_Regular_File(const char* path);
+/* Which file path names (links followed), to tell whether a name still
+   names the file a run wrote. false when there is none. */
+struct HostFileId {
+    unsigned long long device = 0, inode = 0;
+    bool operator==(const HostFileId& o) const { return device == o.device && inode == o.inode; }
+};
+bool  Host_File_Id(const char* path, HostFileId* id);
 /* The file a symbolic link at path points to, in the end (into out); false
    when path is no link. */
 bool  Host_Link_Target(const char* path, char* out, int size);

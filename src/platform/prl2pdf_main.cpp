@@ -7,7 +7,8 @@
    damaged records were skipped (the PDF holds the rest; one line on
    standard error names them). 4 when the list is longer than any the
    program writes (PRINT_LIST_LIMIT): it is not read, and one line names the
-   file and the limit. */
+   file and the limit. 1 also when the new PDF stands but is not known to
+   be on the disk (its folder's sync failed): one line says so. */
 #include <cstdio>
 
 #include "platform/prlview.h"
@@ -32,6 +33,8 @@ int main(int argc, char** argv)
     }
     if (result == 2)
         Report_PDF_Not_Written(stderr, argv[2], damage.pdf_error);
+    if (result == PDF_NOT_KNOWN_ON_DISK)
+        Report_PDF_Not_Known_On_Disk(stderr, argv[2], damage.pdf_error);
     if (result == 1 || result == 5 || result == 6) {
         Report_Print_List_Unread(stderr, argv[1], result);
         std::fflush(stderr);

@@ -26,7 +26,10 @@ const size_t PRINT_LIST_LIMIT = 16u * 1024 * 1024;
    damaged records of the list (damage, when given, says which), 4 when the
    list holds more than PRINT_LIST_LIMIT bytes (nothing is written), 5 when
    the name is no regular file (a pipe, a device: it is not opened), 6 when
-   the file is no print list (empty, a picture: no PDF is written). */
+   the file is no print list (empty, a picture: no PDF is written), 7
+   (PDF_NOT_KNOWN_ON_DISK) when the new PDF stands but its folder's sync
+   failed (pdf_error says why; damaged records are not counted then). */
+const int PDF_NOT_KNOWN_ON_DISK = 7;
 int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListDamage* damage = nullptr);
 
 /* Lays the list out without writing a PDF and checks what the pages hold:
@@ -51,5 +54,8 @@ void Report_Print_List_Too_Long(FILE* to, const char* prl_path);
 /* One line on the stream: the PDF was not written, why (error as in
    PrintListDamage), and that an old PDF stays when there is one. */
 void Report_PDF_Not_Written(FILE* to, const char* pdf_path, int error);
+/* One line on the stream: the PDF was written and stands, but is not known
+   to be on the disk (its folder's sync failed with error). */
+void Report_PDF_Not_Known_On_Disk(FILE* to, const char* pdf_path, int error);
 
 #endif

@@ -110,6 +110,7 @@ std::string _Creation_Date()
 struct PdfSink {
     FILE* file = nullptr;
     int error = 0;
+    int folder_error = 0;       /* the PDF replaced, its folder's sync failed so */
 };
 
 cairo_status_t _Write_PDF(void* closure, const unsigned char* data, unsigned int length)
@@ -223,7 +224,12 @@ void _Close_PDF(cairo_surface_t* pdf, PdfSink& sink, const char* temp, const cha
     if (sink.error == 0 && status != CAIRO_STATUS_SUCCESS)
         sink.error = status == CAIRO_STATUS_NO_MEMORY ? ENOMEM : EIO;
     errno = 0;
-    if (sink.error == 0 && Host_End_Replace(temp, target) != 0)
+    if (sink.error != 0)
+        return;
+    const int replaced = Host_End_Replace(temp, target);
+    if (replaced == -2)
+        sink.folder_error = errno != 0 ? errno : EIO;
+    else if (replaced != 0)
         sink.error = errno != 0 ? errno : EIO;
 }
 
@@ -491,8 +497,21 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListD
     if (damage) {
         damage->skipped = in.skipped;
         damage->first_line = in.first_skipped;
+        damage->pdf_error = sink.folder_error;
     }
+    if (sink.folder_error != 0)
+        return PDF_NOT_KNOWN_ON_DISK;
     return in.skipped > 0 ? 3 : 0;
+}
+
+void Report_PDF_Not_Known_On_Disk(FILE* to, const char* pdf_path, int error)
+{
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "PDF geschrieben, aber nicht sicher auf dem Datenträger: %s: der Ordner lässt sich nicht "
+                  "synchronisieren (%s)\n", Path_Text(pdf_path).c_str(), std::strerror(error));
+    std::fputs(text, to);
+    std::fflush(to);
 }
 
 void Report_PDF_Not_Written(FILE* to, const char* pdf_path, int error)

@@ -85,8 +85,14 @@ void Post_Close_Request();
 void Fail_Writes_To(const char* fragment);
 void Fail_Renames_To(const char* fragment);
 /* A sync (Host_Sync) of a path that contains the fragment fails, as on a
-   disk that cannot take the bytes. Null ends it; Reset ends it. */
+   disk that cannot take the bytes. Null ends it; Reset ends it. The sync
+   of a folder alone (not of the files in it) fails by KWV_SYNC_FAULT
+   (hostfs.h), set with Set_Env or in a started program's environment. */
 void Fail_Syncs_To(const char* fragment);
+/* At the kill point of that name (Host_Kill_Point) call runs, at each
+   pass, in place of a kill: what another run does at that moment. Null
+   ends it; Reset ends it. */
+void At_Kill_Point(const char* name, void (*call)(void));
 
 /* The host's current object, as CurOb_Object_Id and the CurOb_ names give
    it; Reset returns it to 0 and empty texts. */

@@ -64,6 +64,10 @@ std::string _Render(const char* path)
         Report_PDF_Not_Written(stdout, pdf.c_str(), damage.pdf_error);
         return std::string();
     }
+    if (result == PDF_NOT_KNOWN_ON_DISK) {
+        Report_PDF_Not_Known_On_Disk(stdout, pdf.c_str(), damage.pdf_error);
+        return pdf;                     /* it is the list's, and it stands */
+    }
     if (result == 4) {
         Report_Print_List_Too_Long(stdout, path);
         return std::string();

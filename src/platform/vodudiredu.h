@@ -51,7 +51,8 @@ void KWVSetCloseFct(int (*fn)(void));
 /* The exit code with which the program ends when the close function
    answered 0x8000 (0 unless set). */
 void KWVSetCloseExitCode(int code);
-/* SIGTERM (a logout, a closed terminal) no longer ends the program at once:
+/* SIGTERM, SIGHUP (a logout, a closed terminal) and SIGINT (Ctrl-C) no
+   longer end the program at once:
    at its next wait for input the host calls fn, which leaves as the
    program decides, and ends the program with the exit code fn returns. */
 void KWVSetTerminateFct(int (*fn)(void));

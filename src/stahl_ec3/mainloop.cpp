@@ -91,8 +91,9 @@ static int _Leave_Without_Save(void)
     return RESULT_CODE;
 }
 
-/* SIGTERM (a logout, a closed terminal) ends the page as "beenden ohne zu
-   speichern" does; the host runs this at its next wait for input. */
+/* SIGTERM, SIGHUP (a logout, a closed terminal) and SIGINT (Ctrl-C) end
+   the page as "beenden ohne zu speichern" does; the host runs this at its
+   next wait for input. */
 static int _Leave_On_Terminate(void)
 {
     const int code = _Leave_Without_Save();
@@ -250,7 +251,7 @@ static int _May_Replace_Input(void)
 /* ---- Preview and print ---- */
 
 /* The steps of a computation with print list; 1 when the print list could
-   not be written. */
+   not be written, 2 when it stands but is not known to be on the disk. */
 static int _Write_Print_List(void)
 {
     Form_To_Job(&JOB);
@@ -274,7 +275,7 @@ static void _Show_Print_List(int print)
 {
     char path[KWV_PATH_MAX + 1];
     const int failed = _Write_Print_List();
-    if (!failed)
+    if (failed != 1)
         LIST_FROM_PAGE = 1;             /* an unwritten list leaves the old one standing */
     if (failed || !Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path)) {
         Write_Error_Box();

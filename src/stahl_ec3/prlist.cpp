@@ -1,5 +1,6 @@
 #include "stahl_ec3/prlist.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -71,38 +72,60 @@ static int _Mark_Path(char* out, size_t size)
     return snprintf(out, size, "%s%s", list, MARK_ENDING) < (int)size;
 }
 
+/* Only a regular file of its name is the mark: a folder, a link or any
+   other object of that name is the user's, left alone and said. */
 int Print_List_Marked(void)
 {
     char mark[KWV_PATH_MAX + 16];
-    return _Mark_Path(mark, sizeof mark) && Host_Access(mark, 0) == 0;
+    return _Mark_Path(mark, sizeof mark) && Host_Object_At(mark) == HOST_REGULAR_FILE;
+}
+
+static void _Say_Mark_Not_Made(const char* mark, int object)
+{
+    const char* what = object == HOST_FOLDER_OBJECT ? "ein Ordner"
+                     : object == HOST_LINK_OBJECT ? "eine Verknüpfung"
+                     : "etwas, das keine Datei ist";
+    fprintf(stderr, "Markierung %s nicht angelegt: unter diesem Namen steht %s, das bleibt unberührt\n",
+            Path_Text(mark).c_str(), what);
+    fflush(stderr);
 }
 
 /* The mark reaches the disk before the file it warns of changes: a run
-   killed at any later point leaves it standing. */
+   killed at any later point leaves it standing. It is made new in the
+   item's folder, never through a link of its name. */
 int Mark_Print_List(void)
 {
     char mark[KWV_PATH_MAX + 16];
     if (!_Mark_Path(mark, sizeof mark))
         return -1;
-    if (Host_Access(mark, 0) == 0)
-        return 0;
-    FILE* f = Host_Fopen(mark, "w");
-    if (!f)
-        return -1;
-    int failed = fclose(f) != 0;
-    if (failed || Host_Sync(mark) != 0 || Host_Sync_Folder_Of(mark) != 0)
-        return -1;
-    return 1;
+    const int made = Host_Create_New_File(mark);
+    if (made == 0)
+        return 1;
+    if (made == -1 && errno == EEXIST) {
+        const int object = Host_Object_At(mark);
+        if (object == HOST_REGULAR_FILE)
+            return 0;
+        if (object != HOST_NO_OBJECT)
+            _Say_Mark_Not_Made(mark, object);
+    }
+    return -1;                          /* -2: it stands, not known to be on the disk */
+}
+
+/* The mark made again where another run took it away; an object of its
+   name that is no mark was said when the mark was to be made. */
+static void _Mark_Again(void)
+{
+    char mark[KWV_PATH_MAX + 16];
+    if (_Mark_Path(mark, sizeof mark) && Host_Object_At(mark) == HOST_NO_OBJECT)
+        Mark_Print_List();
 }
 
 /* The mark goes last, when the list and its PDF are the file's (or gone). */
 void Unmark_Print_List(void)
 {
     char mark[KWV_PATH_MAX + 16];
-    if (!_Mark_Path(mark, sizeof mark) || Host_Access(mark, 0) != 0)
-        return;
-    if (Host_Remove(mark) == 0)
-        Host_Sync_Folder_Of(mark);
+    if (_Mark_Path(mark, sizeof mark))
+        Host_Remove_Regular_File(mark);
 }
 
 void Print_List_From_Page(int on)
@@ -307,6 +330,24 @@ PrintStream* Open_Print_List(const char* code, const char* name, int no_new_page
     return s;
 }
 
+/* A list replaced whose folder's sync failed: it stands, but after a power
+   loss the old one may stand again. The mark stays, so that the next run
+   of the item writes the list of its file anew. */
+static void _List_Not_Known_On_Disk(const char* path, int error)
+{
+    fprintf(stderr, "Druckliste %s geschrieben, aber nicht sicher auf dem Datenträger: der Ordner lässt sich "
+            "nicht synchronisieren (%s)\n", path, strerror(error));
+    fflush(stderr);
+}
+
+/* Whether the list at the target is still the file this run wrote: a page
+   of the item that writes its own list meanwhile replaces it. */
+static int _List_Is_Own(const HostFileId& own)
+{
+    HostFileId now;
+    return Host_File_Id(PRINT_TARGET, &now) && now == own;
+}
+
 int Close_Print_List(PrintStream* s)
 {
     if (!s)
@@ -321,9 +362,14 @@ int Close_Print_List(PrintStream* s)
     if (!Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
         memcpy(path, PRINT_TARGET, sizeof path);
     int pdf = PDF_NONE;
-    if (!failed)
+    HostFileId own;
+    if (!failed) {
         pdf = _Set_Aside_PDF(path, !LIST_FROM_PAGE_VALUES);
-    if (failed || Host_End_Replace(PRINT_TEMP, PRINT_TARGET) != 0) {
+        failed = !Host_File_Id(PRINT_TEMP, &own);
+    }
+    const int replaced = failed ? -1 : Host_End_Replace(PRINT_TEMP, PRINT_TARGET);
+    const int sync_error = errno;
+    if (replaced == -1) {
         Host_Remove(PRINT_TEMP);
         if (LIST_FROM_PAGE_VALUES)
             _Page_List_Not_Written(path, "Schreibfehler");
@@ -331,18 +377,40 @@ int Close_Print_List(PrintStream* s)
             Discard_Print_List("Schreibfehler");
         return 1;
     }
-    if (LIST_FROM_PAGE_VALUES)
-        return 0;                       /* the mark stays: the list is the page's */
+    Host_Kill_Point("list");
+    if (LIST_FROM_PAGE_VALUES) {
+        /* the mark stays: the list is the page's. A batch run of the item
+           that ended meanwhile may have taken it for its own list's */
+        _Mark_Again();
+        MARK_MADE_FOR_PAGE = 0;
+        if (replaced == -2) {
+            _List_Not_Known_On_Disk(path, sync_error);
+            return 2;
+        }
+        return 0;
+    }
     /* the list is the file's: the PDF that stood beside it is made again
        from it, and only then does the mark go */
     Host_Kill_Point("pdf");
     if (pdf == PDF_REMOVED) {
         char made[4200];
         const int result = _PDF_Path(path, made, sizeof made) ? Render_Print_List_PDF(PRINT_TARGET, made) : 1;
-        if (result != 0 && result != 3)
+        if (result != 0 && result != 3 && result != PDF_NOT_KNOWN_ON_DISK)
             Host_Discard_File(made);    /* none rather than a part */
     }
-    Unmark_Print_List();
+    if (replaced == -2) {
+        _List_Not_Known_On_Disk(path, sync_error);
+        return 2;
+    }
+    /* the mark goes only while the list there is the one this run wrote;
+       a page's list that lands after that gets its mark back, by the page
+       or here */
+    if (_List_Is_Own(own)) {
+        Unmark_Print_List();
+        Host_Kill_Point("unmarked");
+        if (!_List_Is_Own(own))
+            _Mark_Again();
+    }
     return 0;
 }
 

@@ -20,7 +20,10 @@
 PrintStream* Open_Print_List(const char* code, const char* name, int no_new_page,
                              double reserved_cm, int numbering_suppressed);
 /* See Open_Print_List: 0 written and in place, 1 failed (old list kept or
-   removed as Discard_Print_List says). */
+   removed as Discard_Print_List says), 2 in place but not known to be on
+   the disk (the folder's sync failed; one line says so, and the mark
+   stays for the next run of the item). A list of the file takes away the
+   mark only while the list there is the one it wrote. */
 int Close_Print_List(PrintStream* s);
 /* A list of the page's values (a preview, a print) is written between
    Print_List_From_Page(1) and (0). It is marked beside the item before it
@@ -32,9 +35,12 @@ int Close_Print_List(PrintStream* s);
 void Print_List_From_Page(int on);
 /* The mark ("<list>.offen") stands while the list beside the item may not
    be the one of its input file: from before a list of the page's values or
-   a save is written until a list of the file stands. Mark: 1 made, 0 it
-   stood already, -1 it cannot be made. Any run of the item that finds it
-   writes the list of the file. */
+   a save is written until a list of the file stands. It is a regular file
+   made new beside the list, never through a link; a folder, link or other
+   object of its name is no mark and is left alone (one line says so). Mark:
+   1 made, 0 it stood already, -1 it cannot be made or is not known to be
+   on the disk. Any run of the item that finds it writes the list of the
+   file. */
 int  Mark_Print_List(void);
 int  Print_List_Marked(void);
 void Unmark_Print_List(void);

@@ -1,11 +1,17 @@
 #!/bin/bash
 # Kills the program at random points while it saves an item, shows the
 # print list of unsaved values (preview), writes its print list in a batch
-# run and converts the old user annex file, then starts it once more and
-# checks what is left:
+# run and converts the old user annex file, ends a page run that previewed
+# unsaved values by SIGTERM, SIGINT or SIGHUP (a logout, Ctrl-C, a closed
+# terminal), kills a preview while a batch run of the item runs beside it,
+# then starts it once more and checks what is left:
 #   - after a killed preview, the next page run left without saving or the
 #     next batch run leaves the list of the input file and a PDF of that
 #     list or none, never one of the unsaved values;
+#   - a page run ended by a signal leaves the list of the input file and a
+#     PDF of that list or none, and so does the next run of the item;
+#   - a preview killed while a batch run wrote the list of the file beside
+#     it: the next run leaves the list of the input file;
 #   - the input file and the print list are always whole (byte for byte the
 #     file a complete run writes), never damaged, emptied or missing;
 #   - the folder of user annexes exists whole or not at all;
@@ -60,11 +66,23 @@ click() { local x=$((959 - 10 + 45 * $1 + 21)); printf 'press left %d 27\nmove %
     printf 'click 555 528\nclick 730 570\n'
 } > "$work/preview.script"
 { click 6; printf 'click 555 528\nclick 730 570\n'; } > "$work/leave.script"
+# t_ep typed as 25, a preview (a snapshot says it is done), then the page
+# waits for input (pointer moves) until a signal ends it, or leaves without
+# saving.
+{
+    printf 'click 164 115\nedit "25" enter\nedit "" esc\n'
+    click 2
+    printf 'snapshot %s\n' "$work/previewed.png"
+    for i in $(seq 2000); do printf 'move %d 400\n' $((300 + i % 200)); done
+    click 6
+    printf 'click 555 528\nclick 730 570\n'
+} > "$work/preview_wait.script"
 
 run_batch() { (cd "$item" && env DRAM="${1:-}" "$bin" K15 15 1 0 -refresh >>"$work/out.log" 2>&1); }
 run_saves() { (cd "$item" && env KWV_SCRIPT="$work/saves.script" "$bin" K15 15 1 0 >>"$work/out.log" 2>&1); }
 run_preview() { (cd "$item" && env KWV_SCRIPT="$work/preview.script" "$bin" K15 15 1 0 >>"$work/out.log" 2>&1); }
 run_leave() { (cd "$item" && env KWV_SCRIPT="$work/leave.script" "$bin" K15 15 1 0 >>"$work/out.log" 2>&1); }
+run_wait() { (cd "$item" && env KWV_SCRIPT="$work/preview_wait.script" "$bin" K15 15 1 0 >>"$work/out.log" 2>&1); }
 
 # The PDF beside the item is absent or the one of its list (the dates of
 # two renders aside).
@@ -99,13 +117,13 @@ cmp -s "$item/K15_01.INP" "$work/saved.INP" || fail "ein Stapellauf ändert die 
 
 # Milliseconds one run of each kind takes.
 ms() { local t0=$(date +%s%N); "$@"; echo $((($(date +%s%N) - t0) / 1000000)); }
-t_save=$(ms run_saves); t_batch=$(ms run_batch); t_prev=$(ms run_preview)
+t_save=$(ms run_saves); t_batch=$(ms run_batch); t_prev=$(ms run_preview); t_wait=$(ms run_wait); t_race=$t_prev
 [ -e "$item/K15_01.pdf" ] || fail "die Vorschau hinterlässt kein PDF"
 pdf_of_list || fail "das PDF nach der Vorschau und dem Ende ohne Sichern ist nicht das der Druckliste"
 cmp -s "$item/K15_01.PRL" "$work/batch.PRL" || fail "die Druckliste nach der Vorschau ist nicht die der Eingabedatei"
 mkdir -p "$work/timing" && cp "$old" "$work/timing/"
 t_conv=$(ms run_batch "$work/timing")
-echo "Laufzeiten: 30 Sicherungen ${t_save} ms, Vorschau ${t_prev} ms, Stapellauf ${t_batch} ms, Stapellauf mit Umwandlung ${t_conv} ms"
+echo "Laufzeiten: 30 Sicherungen ${t_save} ms, Vorschau ${t_prev} ms, Vorschau mit Warten ${t_wait} ms, Stapellauf ${t_batch} ms, Stapellauf mit Umwandlung ${t_conv} ms"
 
 annex_complete() {              # NADS of the folder: absent, or whole
     local d=$1/NADS
@@ -136,6 +154,45 @@ save_once() { cd "$item" && exec env KWV_SCRIPT="$work/saves.script" "$bin" K15 
 preview_once() { cd "$item" && exec env KWV_SCRIPT="$work/preview.script" "$bin" K15 15 1 0 >>"$work/out.log" 2>&1; }
 batch_once() { cd "$item" && exec "$bin" K15 15 1 0 -refresh >>"$work/out.log" 2>&1; }
 convert_once() { cd "$item" && exec env DRAM="$1" "$bin" K15 15 1 0 -refresh >>"$work/out.log" 2>&1; }
+wait_once() { cd "$item" && exec env KWV_SCRIPT="$work/preview_wait.script" "$bin" K15 15 1 0 >>"$work/out.log" 2>&1; }
+
+# A page run that previews and waits, ended by the signal $2 once its
+# preview is written, at a random point of the next half second; every
+# third run at a random point of its whole span named by $1 instead
+# (adjusted as the kills' spans are), which may fall before the page is
+# up. A run ends by "beenden ohne zu speichern" (exit 0 or 1); one that the
+# signal met before the page was up dies of it, which is counted, not
+# failed: what it left is checked as after any other.
+signals=0 early=0
+signal_run() {
+    local span_var=$1 sig=$2 anywhere=$3
+    rm -f "$work/previewed.png"
+    wait_once &
+    local pid=$!
+    if [ "$anywhere" -eq 1 ]; then
+        sleep "$(awk -v r=$RANDOM -v l="${!span_var}" 'BEGIN { printf "%.3f", r / 32768 * l / 1000 }')"
+    else
+        while [ ! -e "$work/previewed.png" ] && kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+        sleep "$(awk -v r=$RANDOM 'BEGIN { printf "%.3f", r / 32768 * 0.5 }')"
+    fi
+    if kill -"$sig" "$pid" 2>/dev/null; then
+        signals=$((signals + 1))
+        [ "$anywhere" -eq 1 ] && printf -v "$span_var" '%d' $(( ${!span_var} * 21 / 20 + 1 ))
+    else
+        [ "$anywhere" -eq 1 ] && printf -v "$span_var" '%d' $(( ${!span_var} * 3 / 4 + 1 ))
+    fi
+    wait "$pid"
+    [ $? -le 1 ] || early=$((early + 1))
+}
+
+# What beside the item must be the file's: its list, a PDF of that list or
+# none, no mark, the input file as saved.
+file_state() {
+    cmp -s "$item/K15_01.PRL" "$work/batch.PRL" || fail "$1: Druckliste nicht die der Eingabedatei"
+    pdf_of_list || fail "$1: PDF nicht das der Druckliste"
+    [ ! -e "$item/K15_01.PRL.offen" ] || fail "$1: die Markierung steht noch"
+    cmp -s "$item/K15_01.INP" "$work/saved.INP" || fail "$1: Eingabedatei verändert"
+}
 
 for r in $(seq "$rounds"); do
     # saving
@@ -163,10 +220,28 @@ for r in $(seq "$rounds"); do
     kill_run t_conv convert_once "$dram"
     annex_complete "$dram" || fail "Runde $r: Ordner NADS unvollständig nach Abbruch der Umwandlung"
     cmp -s "$dram/NADs-EC2.DEF" "$old" || fail "Runde $r: alte Anhangsdatei verändert"
+
+    # a preview of unsaved values ended by a signal, then the next run
+    sigs=(TERM INT HUP)
+    sig=${sigs[$((r % 3))]}
+    signal_run t_wait "$sig" $((r % 3 == 0))
+    file_state "Runde $r: nach SIG$sig"
+    if [ $((r % 2)) -eq 0 ]; then next=run_leave; else next=run_batch; fi
+    $next
+    file_state "Runde $r: nach SIG$sig und $next"
+
+    # a preview killed while a batch run of the item writes beside it
+    batch_once &
+    bpid=$!
+    kill_run t_race preview_once
+    wait "$bpid"
+    $next
+    file_state "Runde $r: nach Vorschau und Stapellauf zugleich, Abbruch und $next"
 done
 half=$(ls -d "$work"/dram*/NADS.~tmp* 2>/dev/null | wc -l)
 temps=$(ls "$item" | grep -c '~tmp')
 echo "Abbrüche: $kills während des Laufs, $finished Läufe waren schon fertig (Spannen zuletzt ${t_save}, ${t_prev}, ${t_batch}, ${t_conv} ms)"
+echo "Signale: $signals an Läufe mit Vorschau, $early davon ohne \"beenden ohne zu speichern\" beendet (Spanne zuletzt ${t_wait} ms)"
 echo "nach den Abbrüchen: $temps temporäre Dateien beim Posten, $half halbe Anhangsordner"
 
 # The next start, later than the stale time: every leftover is aged.

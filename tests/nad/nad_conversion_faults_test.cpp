@@ -110,6 +110,38 @@ TEST(NadConversionFaults, FailedConversionLeavesNothingAndIsDoneAgain)
     }
 }
 
+/* The folders of user annexes on a file system that does not sync folders
+   (EINVAL, ENOTSUP): the first start converts every annex and says
+   nothing. A folder sync that fails on a disk (EIO) before the converted
+   folder is named fails the conversion, which the next start does again. */
+TEST(NadConversionFaults, AFolderSyncAnswersAsItsFileSystem)
+{
+    struct FolderSync {
+        const char* fault;
+        const char* report;
+    };
+    const FolderSync CASES[] = {
+        {"EINVAL", ""},
+        {"ENOTSUP", ""},
+        {"EIO", "Safeguard_Proper_Version: ERROR 4\n"},
+    };
+    Env("DATA", nullptr);
+    const std::map<std::string, std::string> clean = Clean_Conversion();
+    for (const FolderSync& c : CASES) {
+        SCOPED_TRACE(c.fault);
+        Folder dram;
+        Write(dram.path / "NADs-EC2.DEF", OLD_FILE);
+        Env("KWV_SYNC_FAULT", (std::string(c.fault) + ":" + dram.str()).c_str());
+        EXPECT_EQ(Convert(dram), c.report);
+        Env("KWV_SYNC_FAULT", nullptr);
+        if (c.report[0]) {
+            EXPECT_EQ(Tree(dram.path), (std::map<std::string, std::string>{{"NADs-EC2.DEF", OLD_FILE}}));
+            EXPECT_EQ(Convert(dram), "");
+        }
+        EXPECT_EQ(Tree(dram.path), clean);
+    }
+}
+
 /* A run builds the annex list more than once (the annex of the input
    file, the selection sheet): each build tries the failed conversion again,
    and its error is said once in the run. */

@@ -7,9 +7,13 @@
 #include <vector>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "platform/hostfs.h"
 #include "platform/testhooks.h"
@@ -292,6 +296,7 @@ TEST_F(HostFs, ReplacingStreamReplacesOnlyWhatWasWrittenWhole)
         const char* rename_fault;            /* for Fail_Renames_To */
         int caller_failed;
         int expected;                        /* of Host_Close_Replacing */
+        const char* folder_sync = nullptr;   /* how the folder's sync answers (KWV_SYNC_FAULT) */
     };
     const ReplaceCase CASES[] = {
         { "replaced",                      true,  0640, 0, nullptr,    nullptr,    0,  0 },
@@ -304,6 +309,12 @@ TEST_F(HostFs, ReplacingStreamReplacesOnlyWhatWasWrittenWhole)
         { "rename refused",                true,  0640, 0, nullptr,    "A_01.NAD", 0, -1 },
         { "writer gave up",                true,  0640, 1, nullptr,    nullptr,    1, -1 },
         { "file protected",                true,  0444, 0, nullptr,    nullptr,    0, -1 },
+        /* a file system that does not sync folders: the file is in place */
+        { "folder not synced (EINVAL)",    true,  0640, 0, nullptr,    nullptr,    0,  0, "EINVAL" },
+        { "folder not synced (ENOTSUP)",   true,  0640, 1, nullptr,    nullptr,    0,  0, "ENOTSUP" },
+        { "new file, folder not synced",   false, 0,    0, nullptr,    nullptr,    0,  0, "EINVAL" },
+        /* a disk that fails the folder's sync: in place, not known to be on it */
+        { "folder sync fails (EIO)",       true,  0640, 0, nullptr,    nullptr,    0, -2, "EIO" },
     };
     const std::string OLD = Binary_Bytes(20000, 7), NEW = Binary_Bytes(9000, 3);
     const mode_t mask = umask(0);
@@ -317,6 +328,8 @@ TEST_F(HostFs, ReplacingStreamReplacesOnlyWhatWasWrittenWhole)
             Put(rel, OLD, c.old_mode);
         kwvtest::Fail_Writes_To(c.write_fault);
         kwvtest::Fail_Renames_To(c.rename_fault);
+        if (c.folder_sync)
+            kwvtest::Set_Env("KWV_SYNC_FAULT", (std::string(c.folder_sync) + ":" + dir + "/" + folder).c_str());
         HostReplacing r;
         FILE* f = Host_Open_Replacing((dir + "\\" + folder + "\\A_01.NAD").c_str(), &r, c.keep_old_content);
         if (f)
@@ -324,18 +337,20 @@ TEST_F(HostFs, ReplacingStreamReplacesOnlyWhatWasWrittenWhole)
         EXPECT_EQ(Host_Close_Replacing(f, &r, c.caller_failed), c.expected);
         kwvtest::Fail_Writes_To(nullptr);
         kwvtest::Fail_Renames_To(nullptr);
+        kwvtest::Set_Env("KWV_SYNC_FAULT", nullptr);
 
+        const bool replaced = c.expected == 0 || c.expected == -2;
         std::string expected_bytes = c.old_exists ? OLD : "";
-        if (c.expected == 0)
+        if (replaced)
             expected_bytes = (c.keep_old_content ? expected_bytes : "") + NEW;
         EXPECT_TRUE(Read(rel) == expected_bytes) << Read(rel).size() << " bytes, not " << expected_bytes.size();
         std::set<std::string> left;
-        if (c.old_exists || c.expected == 0)
+        if (c.old_exists || replaced)
             left.insert("A_01.NAD");
         EXPECT_EQ(Names(folder), left);
         if (c.old_exists) {
             EXPECT_EQ(Mode(rel), c.old_mode);
-        } else if (c.expected == 0) {
+        } else if (replaced) {
             EXPECT_EQ(Mode(rel), 0666 & ~mask);
         }
     }
@@ -391,4 +406,127 @@ TEST_F(HostFs, ReplaceFollowsALinkFromItsOwnFolder)
         ASSERT_EQ(lstat(link.c_str(), &st), 0);
         EXPECT_TRUE(S_ISLNK(st.st_mode));
     }
+}
+
+/* The sync of a folder that a test makes fail (KWV_SYNC_FAULT) is the
+   sync of that folder and of the folders in it, by whatever name, never of
+   a file in them nor of a folder whose name only begins alike. What the
+   file system answers decides: EINVAL and ENOTSUP (it syncs no folders)
+   are no failure, EIO is. */
+TEST_F(HostFs, AFolderSyncAnswersAsItsFileSystem)
+{
+    Mkdir("item");
+    Mkdir("item/sub");
+    Mkdir("item2");
+    Touch("item/A_01.PRL");
+    struct SyncCase {
+        const char* fault;
+        const char* path;
+        int expected;
+        int error;                          /* errno of a failure */
+    };
+    const SyncCase CASES[] = {
+        {"EIO", "item", -1, EIO},
+        {"EIO", "item/sub", -1, EIO},
+        {"EIO", "item/sub/..", -1, EIO},
+        {"EIO", "item/A_01.PRL", 0, 0},
+        {"EIO", "item2", 0, 0},
+        {"EINVAL", "item", 0, 0},
+        {"ENOTSUP", "item/sub", 0, 0},
+    };
+    for (const SyncCase& c : CASES) {
+        SCOPED_TRACE(std::string(c.fault) + " " + c.path);
+        kwvtest::Set_Env("KWV_SYNC_FAULT", (std::string(c.fault) + ":" + dir + "/item").c_str());
+        errno = 0;
+        EXPECT_EQ(Host_Sync((dir + "/" + c.path).c_str()), c.expected);
+        if (c.expected != 0) {
+            EXPECT_EQ(errno, c.error);
+        }
+    }
+    kwvtest::Set_Env("KWV_SYNC_FAULT", ("EIO:" + dir + "/item").c_str());
+    EXPECT_EQ(Host_Sync_Folder_Of((dir + "/item/A_01.PRL").c_str()), -1);
+    kwvtest::Set_Env("KWV_SYNC_FAULT", nullptr);
+    EXPECT_EQ(Host_Sync((dir + "/item").c_str()), 0);
+}
+
+/* A file its user may write but not read (mode 200) is replaced like any
+   other, its mode kept: the temporary file is synced while it can still
+   be opened. Run as a user who is not the administrator, who may open
+   anything. */
+TEST_F(HostFs, AWriteOnlyFileIsReplacedForItsUser)
+{
+    Mkdir("own");
+    const std::string path = dir + "/own/A_01.PRL";
+    const bool root = geteuid() == 0;
+    const uid_t nobody = 65534;
+    if (root) {
+        ASSERT_EQ(chmod(dir.c_str(), 0755), 0);        /* mkdtemp's folder is its owner's alone */
+        ASSERT_EQ(chown((dir + "/own").c_str(), nobody, nobody), 0);
+    }
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (root && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0))
+            _exit(90);
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0200);
+        if (fd < 0 || write(fd, "alt", 3) != 3 || fchmod(fd, 0200) != 0 || close(fd) != 0)
+            _exit(91);
+        HostReplacing r;
+        FILE* f = Host_Open_Replacing(path.c_str(), &r, 0);
+        if (!f)
+            _exit(92);
+        std::fputs("neu", f);
+        _exit(Host_Close_Replacing(f, &r, 0) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 90)
+        GTEST_SKIP() << "the test cannot run as a user who is not the administrator";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(Read("own/A_01.PRL"), "neu");
+    EXPECT_EQ(Mode("own/A_01.PRL"), 0200u);
+    EXPECT_EQ(Names("own"), std::set<std::string>{"A_01.PRL"});
+}
+
+/* A new file made beside others is made new or not at all: never through
+   a link of its name (dangling or not), never over a folder or a file
+   that stands. */
+TEST_F(HostFs, ANewFileIsMadeOnlyWhereNothingStands)
+{
+    Mkdir("elsewhere");
+    Touch("elsewhere/taken", "fremd");
+    struct NewCase {
+        const char* name;
+        int before;                         /* what stands there */
+        int expected;
+    };
+    ASSERT_EQ(symlink((dir + "/elsewhere/new").c_str(), (dir + "/dangling").c_str()), 0);
+    ASSERT_EQ(symlink((dir + "/elsewhere/taken").c_str(), (dir + "/linked").c_str()), 0);
+    Mkdir("folder");
+    Touch("folder/inside");
+    Touch("file", "alt");
+    const NewCase CASES[] = {
+        {"fresh", HOST_NO_OBJECT, 0},
+        {"dangling", HOST_LINK_OBJECT, -1},
+        {"linked", HOST_LINK_OBJECT, -1},
+        {"folder", HOST_FOLDER_OBJECT, -1},
+        {"file", HOST_REGULAR_FILE, -1},
+    };
+    for (const NewCase& c : CASES) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir + "/" + c.name;
+        EXPECT_EQ(Host_Object_At(path.c_str()), c.before);
+        errno = 0;
+        EXPECT_EQ(Host_Create_New_File(path.c_str()), c.expected);
+        if (c.expected != 0) {
+            EXPECT_EQ(errno, EEXIST);
+        }
+        EXPECT_EQ(Host_Remove_Regular_File(path.c_str()), c.before == HOST_NO_OBJECT || c.before == HOST_REGULAR_FILE ? 0 : 1);
+    }
+    EXPECT_EQ(Names("elsewhere"), std::set<std::string>{"taken"});
+    EXPECT_EQ(Read("elsewhere/taken"), "fremd");
+    EXPECT_EQ(Names("folder"), std::set<std::string>{"inside"});
+    EXPECT_EQ(Names(""), (std::set<std::string>{"dangling", "elsewhere", "folder", "linked"}));
 }

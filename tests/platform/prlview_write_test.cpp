@@ -66,7 +66,7 @@ static const char* ONE_PARAGRAPH = "#CONTENTS\n POS. 1: Test\n\n#SHOWPARA\n0x0\n
    limit), with SIGXFSZ ignored as a full disk does not signal either; its
    exit status, its standard error in err. */
 static int Run_Prl2pdf_Limited(const std::string& list, const std::string& pdf, rlim_t limit, std::string& err,
-                               const std::string& err_path)
+                               const std::string& err_path, const std::string& sync_fault = "")
 {
     pid_t pid = fork();
     if (pid == 0) {
@@ -80,6 +80,8 @@ static int Run_Prl2pdf_Limited(const std::string& list, const std::string& pdf, 
                 _exit(121);
         }
         setenv("LC_ALL", "C.UTF-8", 1);      /* the lines as a UTF-8 terminal gets them */
+        if (!sync_fault.empty())
+            setenv("KWV_SYNC_FAULT", sync_fault.c_str(), 1);
         const char* argv[] = {PRL2PDF_BIN, list.c_str(), pdf.c_str(), nullptr};
         execv(PRL2PDF_BIN, (char* const*)argv);
         _exit(122);
@@ -89,6 +91,49 @@ static int Run_Prl2pdf_Limited(const std::string& list, const std::string& pdf, 
         return -1;
     err = Read_All(err_path);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+/* A folder that its file system does not sync (EINVAL, ENOTSUP) takes the
+   PDF as any other: prl2pdf writes it and says nothing. A folder whose
+   sync fails (EIO) after the new PDF took its place holds that PDF: the
+   line says it is written but not known to be on the disk, never that an
+   old one stays. */
+TEST_F(PrlWrite, APdfInAFolderThatIsNotSyncedStands)
+{
+    std::string list = Write("L.PRL", ONE_PARAGRAPH);
+    struct FolderCase {
+        const char* fault;
+        const char* old_pdf;    /* null: none */
+        int exit_code;
+    };
+    const FolderCase CASES[] = {
+        {"EINVAL", "altes PDF", 0},
+        {"EINVAL", nullptr, 0},
+        {"ENOTSUP", "altes PDF", 0},
+        {"EIO", "altes PDF", 1},
+        {"EIO", nullptr, 1},
+    };
+    for (const FolderCase& c : CASES) {
+        SCOPED_TRACE(std::string(c.fault) + (c.old_pdf ? " over an old PDF" : ""));
+        const std::string pdf = dir + "/L.pdf";
+        fs::remove(pdf);
+        if (c.old_pdf)
+            Write("L.pdf", c.old_pdf);
+        std::string err;
+        EXPECT_EQ(Run_Prl2pdf_Limited(list, pdf, 0, err, dir + ".err", std::string(c.fault) + ":" + dir), c.exit_code)
+            << err;
+        EXPECT_EQ(Read_All(pdf).compare(0, 5, "%PDF-"), 0);
+        EXPECT_EQ(Names(), (std::vector<std::string>{"L.PRL", "L.pdf"}));
+        if (c.exit_code == 0) {
+            EXPECT_EQ(err.find("PDF"), std::string::npos) << err;
+        } else {
+            EXPECT_EQ(err.substr(0, err.find('\n') + 1),
+                      "PDF geschrieben, aber nicht sicher auf dem Datentr\xC3\xA4ger: " + pdf +
+                          ": der Ordner l\xC3\xA4sst sich nicht synchronisieren (Input/output error)\n");
+            EXPECT_EQ(err.find("bleibt"), std::string::npos) << err;
+        }
+    }
+    fs::remove(dir + ".err");
 }
 
 /* A file-size limit stands for a full disk: the PDF the drawing library

@@ -80,7 +80,29 @@ int Run_Program(const std::string& folder, const std::string& exec, std::string*
 
 enum Left { NEW_LIST, NO_LIST, KEPT_LIST };
 
-enum Folder_Mode { WRITABLE, READ_ONLY_IN_PROCESS, READ_ONLY_AS_PROGRAM };
+enum Folder_Mode { WRITABLE, READ_ONLY_IN_PROCESS, READ_ONLY_AS_PROGRAM, OWN_AS_PROGRAM };
+
+/* The run as a program by a user who is not the administrator (nobody,
+   who gets the folder), or by the one running the tests when that is no
+   administrator already. */
+int Run_As_User(const std::string& folder, std::string* err)
+{
+    std::string drop;
+    if (geteuid() == 0) {
+        drop = "setpriv --reuid=65534 --regid=65534 --clear-groups -- ";
+        for (const auto& e : fs::directory_iterator(folder))
+            if (::lchown(e.path().c_str(), 65534, 65534) != 0)
+                return -1;
+        if (::chown(folder.c_str(), 65534, 65534) != 0)
+            return -1;
+    }
+    std::string cmd = "cd " + Quote(folder) + " && EXEC=" + Quote(std::string(STAHL_SOURCE_DIR) + "/exec") + " " +
+                      drop + Quote(STAHL_EC3_BIN) + " A 23 1 0 -refresh >/dev/null 2>" + Quote(folder + ".err");
+    int status = std::system(cmd.c_str());
+    *err = Read_File(folder + ".err");
+    fs::remove(folder + ".err");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 struct ListFault {
     const char* name;
@@ -92,6 +114,7 @@ struct ListFault {
     Left left;
     const char* message;        /* the line on standard error, after the file name */
     const char* sync_fault = nullptr;   /* the new list's bytes not known to be on the disk */
+    const char* folder_sync = nullptr;  /* how the folder's sync answers (KWV_SYNC_FAULT) */
 };
 
 /* A list the run may replace goes when the new one cannot be written (or
@@ -121,6 +144,18 @@ const ListFault LIST_FAULTS[] = {
      "der Ordner ist schreibgesch\x81tzt"},
     {"folder read-only for a program without override", " -1\n", nullptr, nullptr, READ_ONLY_AS_PROGRAM, 0644,
      KEPT_LIST, "die alte Druckliste bleibt, ihr Ordner ist schreibgesch\x81tzt"},
+    /* a list its user may write but not read, written by that user */
+    {"list mode 200", " -1\n", nullptr, nullptr, OWN_AS_PROGRAM, 0200, NEW_LIST, nullptr},
+    /* a file system that does not sync folders: the list is written */
+    {"folder not synced (EINVAL)", " -1\n", nullptr, nullptr, WRITABLE, 0644, NEW_LIST, nullptr, nullptr, "EINVAL"},
+    {"folder not synced (ENOTSUP), no list before", " -1\n", nullptr, nullptr, WRITABLE, 0, NEW_LIST, nullptr, nullptr,
+     "ENOTSUP"},
+    /* a folder sync that fails after the rename: the list stands, and the
+       line says what it is */
+    {"folder sync fails (EIO)", " -1\n", nullptr, nullptr, WRITABLE, 0644, NEW_LIST,
+     "Druckliste A_01.PRL geschrieben, aber nicht sicher auf dem Datentr\x84ger: der Ordner l\x84sst sich nicht "
+     "synchronisieren (Input/output error)\n",
+     nullptr, "EIO"},
 };
 
 }
@@ -154,16 +189,22 @@ TEST(PrintListFaults, NoPartialOrOutdatedListIsLeft)
         kwvtest::Fail_Writes_To(c.write_fault);
         kwvtest::Fail_Renames_To(c.rename_fault);
         kwvtest::Fail_Syncs_To(c.sync_fault);
-        if (c.folder != WRITABLE)
+        if (c.folder_sync)
+            kwvtest::Set_Env("KWV_SYNC_FAULT", (std::string(c.folder_sync) + ":" + f.path).c_str());
+        if (c.folder == READ_ONLY_IN_PROCESS || c.folder == READ_ONLY_AS_PROGRAM)
             ::chmod(f.path.c_str(), 0555);
         int rc = c.folder == READ_ONLY_AS_PROGRAM ? Run_Program(f.path, std::string(STAHL_SOURCE_DIR) + "/exec", &err)
+               : c.folder == OWN_AS_PROGRAM       ? Run_As_User(f.path, &err)
                                                   : Run_In_Process(f.path, &err);
         ::chmod(f.path.c_str(), 0755);
         kwvtest::Reset();
         EXPECT_EQ(rc, 1);                   /* the batch run's exit code in every case */
         if (c.left == NEW_LIST) {
             EXPECT_EQ(Read_File(list), complete);
-            EXPECT_EQ(err, "");
+            EXPECT_EQ(err, c.message ? c.message : "");
+            if (c.list_mode > 0) {
+                EXPECT_EQ((int)(fs::status(list).permissions() & fs::perms::mask), c.list_mode);
+            }
         } else {
             EXPECT_EQ(err, std::string("Druckliste A_01.PRL nicht geschrieben: ") + c.message + "\n");
         }

@@ -4,6 +4,7 @@
    writes for the file, and a PDF beside it made from that list. */
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "forms/compforms.h"
@@ -114,9 +116,12 @@ protected:
     }
     /* The K15 session in the folder; its exit code (the host's for the close
        button). */
-    int Session(const std::string& folder, const std::string& script, bool closed)
+    int Session(const std::string& folder, const std::string& script, bool closed,
+                const std::string& sync_fault = "")
     {
         Host();
+        if (!sync_fault.empty())
+            kwvtest::Set_Env("KWV_SYNC_FAULT", sync_fault.c_str());
         fs::current_path(folder);
         kwvtest::Push_Script(script);
         char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0";
@@ -201,13 +206,17 @@ TEST_F(LeaveRoads, AnUntouchedItemKeepsItsListAndEndsWithZero)
     EXPECT_EQ(Read_File_Bytes(folder + "/K15_01.PRL"), "kept");
 }
 
-/* Roads that end a page run abnormally: a logout (SIGTERM), a kill or a
-   power loss at a chosen point, a protected PDF, a full disk. After each,
-   the next page run left without saving and, from the same state, a batch
-   run leave beside the item the list a batch run writes for the file on
-   disk, and a PDF of that list or none; a PDF the run may not replace
-   stays as it was. The exit codes say what each run did: 1 when it
-   rebuilt the list, 0 when it had nothing to do. */
+/* Roads that end a page run abnormally: a logout, a closed terminal or
+   Ctrl-C (SIGTERM, SIGHUP, SIGINT), a kill or a power loss at a chosen
+   point, a protected PDF, a full disk, a folder that cannot be synced.
+   After each run the mark stands where the list beside the item may not be
+   the file's; the next page run left without saving and, from the same
+   state, a batch run leave beside the item the list a batch run writes for
+   the file on disk, and the PDF that stood beside it made again from that
+   list (none only where a kill fell between the list and its PDF); a PDF
+   the run may not replace stays as it was. Each line about the list or the
+   PDF is said once, by the run whose road it is. The exit codes say what
+   each run did: 1 when it rebuilt the list, 0 when it had nothing to do. */
 namespace {
 
 enum OldPdf { PDF_OF_LIST, PDF_READ_ONLY, PDF_FOLDER };
@@ -221,118 +230,226 @@ struct AbnormalRoad {
     bool same_second;           /* the list's time set to the input's, as in one second */
     int run_code;               /* exit code of the run; -1 killed */
     int next_code;              /* of the next page run left without saving */
+    bool marked;                /* the mark stands after the run */
+    bool pdf_again;             /* a PDF of the file's list stands after the next runs */
+    const char* run_line;       /* the one line of the run about the list, its PDF or mark */
+    const char* rebuild_line;   /* the one line of each later run that rebuilds the list */
+    const char* folder_sync;    /* how the item folder's sync answers (KWV_SYNC_FAULT): in
+                                   every run for a file system (EINVAL, ENOTSUP), in the run
+                                   alone for a disk fault (EIO) */
+    const char* unmarked_at = nullptr;  /* the point of the run where a batch run of the
+                                           item takes the mark away */
 };
 
 const std::string TERM = "signal TERM\n";
+const std::string INT = "signal INT\n";
+const std::string HUP = "signal HUP\n";
 const std::string KILL = "signal KILL\n";
+const std::string SAVE = Toolbar_Click(5) + BOX_OK;
+
+const char PDF_READ_ONLY_LINE[] = "PDF K15_01.pdf nicht neu erstellt: das alte PDF bleibt, es ist schreibgesch\x81tzt\n";
+const char PDF_FOLDER_LINE[] = "PDF K15_01.pdf nicht neu erstellt: es ist ein Ordner\n";
+const char LIST_KEPT_LINE[] = "Druckliste K15_01.PRL nicht geschrieben: Schreibfehler; die alte Druckliste bleibt\n";
+const char LIST_NOT_ON_DISK_LINE[] = "Druckliste K15_01.PRL geschrieben, aber nicht sicher auf dem Datentr\x84ger: der "
+                                     "Ordner l\x84sst sich nicht synchronisieren (Input/output error)\n";
 
 const AbnormalRoad ABNORMAL[] = {
-    {"preview, then SIGTERM", TYPE_T_EP_25 + PREVIEW + TERM, nullptr, nullptr, PDF_OF_LIST, false, 1, 0},
-    {"preview, then a kill", TYPE_T_EP_25 + PREVIEW + KILL, nullptr, nullptr, PDF_OF_LIST, false, -1, 1},
-    {"save, then a kill in the list's second", TYPE_T_EP_25 + Toolbar_Click(5) + BOX_OK + KILL, nullptr, nullptr,
-     PDF_OF_LIST, true, -1, 1},
+    {"preview, then SIGTERM", TYPE_T_EP_25 + PREVIEW + TERM, nullptr, nullptr, PDF_OF_LIST, false, 1, 0, false, true,
+     nullptr, nullptr, nullptr},
+    {"preview, then SIGINT", TYPE_T_EP_25 + PREVIEW + INT, nullptr, nullptr, PDF_OF_LIST, false, 1, 0, false, true,
+     nullptr, nullptr, nullptr},
+    {"preview, then SIGHUP", TYPE_T_EP_25 + PREVIEW + HUP, nullptr, nullptr, PDF_OF_LIST, false, 1, 0, false, true,
+     nullptr, nullptr, nullptr},
+    {"preview, then a kill", TYPE_T_EP_25 + PREVIEW + KILL, nullptr, nullptr, PDF_OF_LIST, false, -1, 1, true, true,
+     nullptr, nullptr, nullptr},
+    {"save, then a kill in the list's second", TYPE_T_EP_25 + SAVE + KILL, nullptr, nullptr, PDF_OF_LIST, true, -1, 1,
+     true, true, nullptr, nullptr, nullptr},
     {"preview, leave, killed between the rebuilt list and its PDF", TYPE_T_EP_25 + PREVIEW + LEAVE_NO_SAVE, "pdf",
-     nullptr, PDF_OF_LIST, false, -1, 1},
+     nullptr, PDF_OF_LIST, false, -1, 1, true, false, nullptr, nullptr, nullptr},
     {"read-only PDF, preview, then SIGTERM", TYPE_T_EP_25 + PREVIEW + TERM, nullptr, nullptr, PDF_READ_ONLY, false, 1,
-     0},
+     0, false, false, PDF_READ_ONLY_LINE, PDF_READ_ONLY_LINE, nullptr},
     {"folder named like the PDF, preview, then SIGTERM", TYPE_T_EP_25 + PREVIEW + TERM, nullptr, nullptr, PDF_FOLDER,
-     false, 1, 0},
+     false, 1, 0, false, false, PDF_FOLDER_LINE, PDF_FOLDER_LINE, nullptr},
     {"full disk at the preview, then a kill", TYPE_T_EP_25 + PREVIEW + BOX_OK + KILL, nullptr, "K15_01.PRL",
-     PDF_OF_LIST, false, -1, 0},
+     PDF_OF_LIST, false, -1, 0, false, true, LIST_KEPT_LINE, nullptr, nullptr},
+    /* the mark of the save stands: the failed list did not make it */
+    {"saved, full disk at the preview, then a kill", TYPE_T_EP_25 + SAVE + PREVIEW + BOX_OK + KILL, nullptr,
+     "K15_01.PRL.~tmp", PDF_OF_LIST, false, -1, 1, true, true, LIST_KEPT_LINE, nullptr, nullptr},
+    {"folder not synced by its file system, preview, then SIGTERM", TYPE_T_EP_25 + PREVIEW + TERM, nullptr, nullptr,
+     PDF_OF_LIST, false, 1, 0, false, true, nullptr, nullptr, "EINVAL"},
+    {"folder not synced by its file system, save, then a kill", TYPE_T_EP_25 + SAVE + KILL, nullptr, nullptr,
+     PDF_OF_LIST, true, -1, 1, true, true, nullptr, nullptr, "ENOTSUP"},
+    /* the page's list stands, its folder's sync failed: the mark stays */
+    {"preview, the folder's sync fails, then a kill", TYPE_T_EP_25 + PREVIEW + BOX_OK + KILL, nullptr, nullptr,
+     PDF_OF_LIST, false, -1, 1, true, false, LIST_NOT_ON_DISK_LINE, nullptr, "EIO"},
+    /* a batch run that ends as the page's list lands took the mark away */
+    {"saved, preview as a batch run ends, then a kill", TYPE_T_EP_25 + SAVE + PREVIEW + KILL, nullptr, nullptr,
+     PDF_OF_LIST, false, -1, 1, true, true, nullptr, nullptr, nullptr, "list"},
+};
+
+/* The lines about the list, its PDF and the mark in what a run said. */
+std::string File_Lines(const std::string& said)
+{
+    std::istringstream in(said);
+    std::string lines, line;
+    while (std::getline(in, line))
+        if (line.rfind("Druckliste ", 0) == 0 || line.rfind("PDF ", 0) == 0 || line.rfind("Markierung ", 0) == 0)
+            lines += line + "\n";
+    return lines;
+}
+
+}
+
+namespace {
+
+/* A road is a fault where something besides the run's end stands in its
+   way: a protected PDF, a full disk, a folder that cannot be synced. */
+bool Is_Fault(const AbnormalRoad& r)
+{
+    return r.pdf != PDF_OF_LIST || r.full_disk || r.folder_sync;
+}
+
+class AbnormalEnds : public LeaveRoads {
+protected:
+    /* The road's run, the next page run and a batch run from the same
+       state, in folder, and what each leaves and says. */
+    void Road(const AbnormalRoad& r, const std::string& folder);
+    void Roads(bool faults)
+    {
+        int n = 0;
+        for (const AbnormalRoad& r : ABNORMAL) {
+            n++;
+            if (Is_Fault(r) != faults)
+                continue;
+            SCOPED_TRACE(r.name);
+            Road(r, dir + "/abnormal" + std::to_string(n));
+        }
+    }
 };
 
 }
 
-TEST_F(LeaveRoads, AbnormalEndsLeaveTheListOfTheFileOrNone)
+/* Signals and kills. */
+TEST_F(AbnormalEnds, ASignalOrAKillLeavesTheListOfTheFile)
+{
+    Roads(false);
+}
+
+/* A protected PDF, a full disk, a folder that cannot be synced. */
+TEST_F(AbnormalEnds, AFaultLeavesTheListOfTheFileOrKeepsWhatIsProtected)
+{
+    Roads(true);
+}
+
+void AbnormalEnds::Road(const AbnormalRoad& r, const std::string& folder)
 {
     const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
-    int n = 0;
-    for (const AbnormalRoad& r : ABNORMAL) {
-        SCOPED_TRACE(r.name);
-        const std::string folder = dir + "/abnormal" + std::to_string(n++);
-        fs::create_directory(folder);
-        fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
-        fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
-        /* the item as a complete run leaves it: the file's list and its PDF */
-        std::ofstream(folder + "/K15_01.PRL", std::ios::binary) << Batch_List(folder);
-        const std::string pdf = folder + "/K15_01.pdf";
-        if (r.pdf == PDF_FOLDER) {
-            fs::create_directory(pdf);
-        } else {
-            ASSERT_EQ(Render_Print_List_PDF((folder + "/K15_01.PRL").c_str(), pdf.c_str()), 0);
-            if (r.pdf == PDF_READ_ONLY)
-                ::chmod(pdf.c_str(), 0444);
-        }
-        const std::string old_pdf = r.pdf == PDF_FOLDER ? "" : Read_File_Bytes(pdf);
+    fs::create_directory(folder);
+    fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
+    fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+    /* the item as a complete run leaves it: the file's list and its PDF */
+    std::ofstream(folder + "/K15_01.PRL", std::ios::binary) << Batch_List(folder);
+    const std::string pdf = folder + "/K15_01.pdf";
+    if (r.pdf == PDF_FOLDER) {
+        fs::create_directory(pdf);
+    } else {
+        ASSERT_EQ(Render_Print_List_PDF((folder + "/K15_01.PRL").c_str(), pdf.c_str()), 0);
+        if (r.pdf == PDF_READ_ONLY)
+            ::chmod(pdf.c_str(), 0444);
+    }
+    const std::string old_pdf = r.pdf == PDF_FOLDER ? "" : Read_File_Bytes(pdf);
+    const bool lasting_fault = r.folder_sync && std::string(r.folder_sync) != "EIO";
+    const std::string sync_fault = r.folder_sync ? std::string(r.folder_sync) + ":" + folder : "";
 
-        /* the run, in a process of its own that the road may kill */
-        fflush(nullptr);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            Host();
-            kwvtest::Set_Exit_Handler([](int code) {
-                fflush(nullptr);
-                _exit(code);
-            });
-            if (r.kill_at)
-                kwvtest::Set_Env("KWV_KILL_AT", r.kill_at);
-            kwvtest::Fail_Writes_To(r.full_disk);
-            fs::current_path(folder);
-            kwvtest::Push_Script(r.script);
-            char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0";
-            char* argv[] = {a0, a1, a2, a3, a4, nullptr};
-            const int code = Stahl_EC3_Main(5, argv);
+    /* the run, in a process of its own that the road may kill */
+    const std::string run_err = folder + "_run.err";
+    fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int fd = ::open(run_err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || dup2(fd, 2) < 0)
+            _exit(120);
+        Host();
+        kwvtest::Set_Exit_Handler([](int code) {
             fflush(nullptr);
             _exit(code);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        if (r.run_code < 0) {
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
-        } else {
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == r.run_code) << "status " << status;
-        }
-        if (r.same_second && fs::exists(folder + "/K15_01.PRL"))
-            fs::last_write_time(folder + "/K15_01.PRL", fs::last_write_time(folder + "/K15_01.INP"));
-
-        /* the same state for the batch run */
-        const std::string batch_folder = folder + "_refresh";
-        fs::copy(folder, batch_folder, fs::copy_options::recursive);
-        if (r.pdf == PDF_READ_ONLY)
-            ::chmod((batch_folder + "/K15_01.pdf").c_str(), 0444);
-
-        const std::string file_list = Batch_List(folder);
-        ASSERT_NE(Plate_Line(file_list), "");
-        EXPECT_EQ(Session(folder, LEAVE_NO_SAVE, false), r.next_code) << "next page run";
-        Host();
-        fs::current_path(batch_folder);
-        char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0", a5[] = "-refresh";
-        char* argv[] = {a0, a1, a2, a3, a4, a5, nullptr};
-        EXPECT_EQ(Stahl_EC3_Main(6, argv), 1) << "batch run";
-        Drop_Loads();
-        fs::current_path(dir);
-
-        for (const std::string& f : {folder, batch_folder}) {
-            SCOPED_TRACE(f == folder ? "after the next page run" : "after the batch run");
-            const std::string list = Read_File_Bytes(f + "/K15_01.PRL");
-            EXPECT_TRUE(list == file_list) << "beside the item: " << Plate_Line(list)
-                                           << "\nfile's list: " << Plate_Line(file_list);
-            const std::string left = f + "/K15_01.pdf";
-            if (r.pdf == PDF_FOLDER) {
-                EXPECT_TRUE(fs::is_directory(left));
-            } else if (r.pdf == PDF_READ_ONLY) {
-                EXPECT_EQ(Read_File_Bytes(left), old_pdf) << "a read-only PDF is kept";
-            } else if (fs::exists(left)) {
-                const std::string check = f + "_check.pdf";
-                ASSERT_EQ(Render_Print_List_PDF((f + "/K15_01.PRL").c_str(), check.c_str()), 0);
-                EXPECT_EQ(Without_Dates(Read_File_Bytes(left)), Without_Dates(Read_File_Bytes(check)))
-                    << "the PDF is not the one of the list";
-            }
-        }
-        ::chmod(pdf.c_str(), 0644);
-        ::chmod((batch_folder + "/K15_01.pdf").c_str(), 0644);
+        });
+        if (r.kill_at)
+            kwvtest::Set_Env("KWV_KILL_AT", r.kill_at);
+        if (r.folder_sync)
+            kwvtest::Set_Env("KWV_SYNC_FAULT", sync_fault.c_str());
+        if (r.unmarked_at)
+            kwvtest::At_Kill_Point(r.unmarked_at, [] { ::unlink("K15_01.PRL.offen"); });
+        kwvtest::Fail_Writes_To(r.full_disk);
+        fs::current_path(folder);
+        kwvtest::Push_Script(r.script);
+        char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0";
+        char* argv[] = {a0, a1, a2, a3, a4, nullptr};
+        const int code = Stahl_EC3_Main(5, argv);
+        fflush(nullptr);
+        _exit(code);
     }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (r.run_code < 0) {
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    } else {
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == r.run_code) << "status " << status;
+    }
+    EXPECT_EQ(File_Lines(Read_File_Bytes(run_err)), r.run_line ? r.run_line : "") << "said by the run";
+    fs::remove(run_err);
+    EXPECT_EQ(fs::is_regular_file(fs::symlink_status(folder + "/K15_01.PRL.offen")), r.marked) << "the mark";
+    if (r.same_second && fs::exists(folder + "/K15_01.PRL"))
+        fs::last_write_time(folder + "/K15_01.PRL", fs::last_write_time(folder + "/K15_01.INP"));
+
+    /* the same state for the batch run */
+    const std::string batch_folder = folder + "_refresh";
+    fs::copy(folder, batch_folder, fs::copy_options::recursive);
+    if (r.pdf == PDF_READ_ONLY)
+        ::chmod((batch_folder + "/K15_01.pdf").c_str(), 0444);
+
+    const std::string file_list = Batch_List(folder);
+    ASSERT_NE(Plate_Line(file_list), "");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Session(folder, LEAVE_NO_SAVE, false, lasting_fault ? sync_fault : ""), r.next_code)
+        << "next page run";
+    const std::string next_said = File_Lines(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(next_said, r.next_code == 1 && r.rebuild_line ? r.rebuild_line : "") << "said by the next page run";
+    Host();
+    if (lasting_fault)
+        kwvtest::Set_Env("KWV_SYNC_FAULT", (std::string(r.folder_sync) + ":" + batch_folder).c_str());
+    fs::current_path(batch_folder);
+    char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0", a5[] = "-refresh";
+    char* argv[] = {a0, a1, a2, a3, a4, a5, nullptr};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Stahl_EC3_Main(6, argv), 1) << "batch run";
+    const std::string batch_said = File_Lines(testing::internal::GetCapturedStderr());
+    EXPECT_EQ(batch_said, r.rebuild_line ? r.rebuild_line : "") << "said by the batch run";
+    Drop_Loads();
+    fs::current_path(dir);
+
+    for (const std::string& f : {folder, batch_folder}) {
+        SCOPED_TRACE(f == folder ? "after the next page run" : "after the batch run");
+        const std::string list = Read_File_Bytes(f + "/K15_01.PRL");
+        EXPECT_TRUE(list == file_list) << "beside the item: " << Plate_Line(list)
+                                       << "\nfile's list: " << Plate_Line(file_list);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(f + "/K15_01.PRL.offen"))) << "the mark stays";
+        const std::string left = f + "/K15_01.pdf";
+        if (r.pdf == PDF_FOLDER) {
+            EXPECT_TRUE(fs::is_directory(left));
+        } else if (r.pdf == PDF_READ_ONLY) {
+            EXPECT_EQ(Read_File_Bytes(left), old_pdf) << "a read-only PDF is kept";
+        } else if (r.pdf_again || fs::exists(left)) {
+            ASSERT_TRUE(fs::exists(left)) << "the PDF that stood is not made again";
+            const std::string check = f + "_check.pdf";
+            ASSERT_EQ(Render_Print_List_PDF((f + "/K15_01.PRL").c_str(), check.c_str()), 0);
+            EXPECT_EQ(Without_Dates(Read_File_Bytes(left)), Without_Dates(Read_File_Bytes(check)))
+                << "the PDF is not the one of the list";
+        }
+    }
+    ::chmod(pdf.c_str(), 0644);
+    ::chmod((batch_folder + "/K15_01.pdf").c_str(), 0644);
 }
 
 /* A save whose bytes are not known to be on the disk is no save: after a
@@ -366,4 +483,107 @@ TEST_F(LeaveRoads, ASaveThatCannotBeSyncedKeepsTheOldFile)
     EXPECT_EQ(Read_File_Bytes(folder + "/K15_01.PRL"), "kept");
     for (const auto& e : fs::directory_iterator(folder))
         EXPECT_EQ(e.path().filename().string().find(".~tmp"), std::string::npos) << e.path();
+}
+
+/* An object of the mark's name that is no regular file is the user's: no
+   run removes it, makes a file through it or takes it for a mark. The page
+   that would make the mark says so in one line; an item left untouched
+   afterwards ends with 0. */
+TEST_F(LeaveRoads, AnObjectNamedLikeTheMarkIsLeftAlone)
+{
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    enum Kind { EMPTY_FOLDER, FULL_FOLDER, DANGLING_LINK, LINK_TO_FILE };
+    struct MarkObject {
+        const char* name;
+        Kind kind;
+        const char* said;
+    };
+    const MarkObject OBJECTS[] = {
+        {"empty folder", EMPTY_FOLDER, "ein Ordner"},
+        {"folder with a file", FULL_FOLDER, "ein Ordner"},
+        {"link to nowhere", DANGLING_LINK, "eine Verkn\x81pfung"},
+        {"link to a file elsewhere", LINK_TO_FILE, "eine Verkn\x81pfung"},
+    };
+    int n = 0;
+    for (const MarkObject& o : OBJECTS) {
+        SCOPED_TRACE(o.name);
+        const std::string folder = dir + "/object" + std::to_string(n++), elsewhere = folder + "_elsewhere";
+        fs::create_directory(folder);
+        fs::create_directory(elsewhere);
+        fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
+        fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+        const std::string mark = folder + "/K15_01.PRL.offen";
+        if (o.kind == EMPTY_FOLDER || o.kind == FULL_FOLDER)
+            fs::create_directory(mark);
+        if (o.kind == FULL_FOLDER)
+            std::ofstream(mark + "/notiz.txt") << "fremd";
+        if (o.kind == LINK_TO_FILE)
+            std::ofstream(elsewhere + "/datei") << "fremd";
+        if (o.kind == DANGLING_LINK || o.kind == LINK_TO_FILE)
+            fs::create_symlink(elsewhere + "/datei", mark);
+
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Session(folder, TYPE_T_EP_25 + PREVIEW + LEAVE_NO_SAVE, false), 1);
+        EXPECT_EQ(File_Lines(testing::internal::GetCapturedStderr()),
+                  std::string("Markierung K15_01.PRL.offen nicht angelegt: unter diesem Namen steht ") + o.said +
+                      ", das bleibt unber\x81hrt\n");
+        EXPECT_TRUE(Read_File_Bytes(folder + "/K15_01.PRL") == Batch_List(folder));
+        EXPECT_EQ(Session(folder, LEAVE_NO_SAVE, false), 0) << "taken for a mark";
+
+        if (o.kind == EMPTY_FOLDER || o.kind == FULL_FOLDER) {
+            EXPECT_TRUE(fs::is_directory(fs::symlink_status(mark)));
+            EXPECT_EQ(fs::exists(mark + "/notiz.txt"), o.kind == FULL_FOLDER);
+        } else {
+            EXPECT_TRUE(fs::is_symlink(mark));
+            EXPECT_EQ(fs::read_symlink(mark), elsewhere + "/datei");
+            EXPECT_EQ(fs::exists(elsewhere + "/datei"), o.kind == LINK_TO_FILE) << "a file made through the link";
+            if (o.kind == LINK_TO_FILE) {
+                EXPECT_EQ(Read_File_Bytes(elsewhere + "/datei"), "fremd");
+            }
+        }
+    }
+}
+
+/* A batch run of the item while its page writes a list of unsaved values
+   takes the mark away only while the list beside the item is the one it
+   wrote. The page's list lands (as the page's process puts it there, under
+   its mark) right after the batch run's list, or right after the batch run
+   took the mark away: either way the page's list stands with its mark, and
+   the next batch run writes the file's list and takes it away. */
+TEST_F(LeaveRoads, ABatchRunTakesAwayOnlyTheMarkOfItsOwnList)
+{
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    const char* const POINTS[] = {"pdf", "unmarked"};
+    static const char PAGE_LIST[] = "#CONTENTS\n POS. Seite\n#END_OF_TEXT\n0x0\n-1\n";
+    int n = 0;
+    for (const char* point : POINTS) {
+        SCOPED_TRACE(point);
+        const std::string folder = dir + "/race" + std::to_string(n++);
+        fs::create_directory(folder);
+        fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
+        fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+        std::ofstream(folder + "/K15_01.PRL.offen");       /* the page's, made before its list */
+        Host();
+        kwvtest::At_Kill_Point(point, [] {
+            std::ofstream("K15_01.PRL.seite", std::ios::binary) << PAGE_LIST;
+            ::rename("K15_01.PRL.seite", "K15_01.PRL");
+        });
+        fs::current_path(folder);
+        char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0", a5[] = "-refresh";
+        char* argv[] = {a0, a1, a2, a3, a4, a5, nullptr};
+        EXPECT_EQ(Stahl_EC3_Main(6, argv), 1);
+        Drop_Loads();
+        fs::current_path(dir);
+        EXPECT_EQ(Read_File_Bytes(folder + "/K15_01.PRL"), PAGE_LIST);
+        EXPECT_TRUE(fs::is_regular_file(folder + "/K15_01.PRL.offen")) << "the page's list stands without its mark";
+
+        const std::string file_list = Batch_List(folder);
+        Host();
+        fs::current_path(folder);
+        EXPECT_EQ(Stahl_EC3_Main(6, argv), 1);
+        Drop_Loads();
+        fs::current_path(dir);
+        EXPECT_TRUE(Read_File_Bytes(folder + "/K15_01.PRL") == file_list);
+        EXPECT_FALSE(fs::exists(folder + "/K15_01.PRL.offen"));
+    }
 }
