@@ -1,8 +1,11 @@
 /* What a stored block may hold, and the read error that names the line,
    the field and the value a reader refused. */
 #include "kwvlib/field_decl.h"
+#include "kwvlib/numbound.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 static ReadError READ_ERROR;
@@ -186,6 +189,19 @@ void Read_Error_Note_Scan(FILE* fp)
     snprintf(READ_ERROR.value, sizeof READ_ERROR.value, "%s", token);
 }
 
+/* 1 when the token is written as a number (a sign, digits with a point
+   and an exponent; not "inf" or "nan") of a magnitude above the bound of
+   the files: the reader refused its size, not its form. */
+static int _Number_Too_Large(const char* token)
+{
+    const char* p = token + (token[0] == '+' || token[0] == '-');
+    if (!isdigit((unsigned char)p[0]) && !(p[0] == '.' && isdigit((unsigned char)p[1])))
+        return 0;
+    char* end = nullptr;
+    const double value = strtod(token, &end);
+    return end && end != token && *end == '\0' && !File_Number_Valid(value);
+}
+
 void Read_Error_Text(FILE* fp, char* out, size_t size)
 {
     if (!out || size == 0)
@@ -225,6 +241,10 @@ void Read_Error_Text(FILE* fp, char* out, size_t size)
                  e.allowed);
     else if (e.value[0] && e.allowed[0])
         snprintf(out, size, "%s: der Wert «%s» passt nicht an diese Stelle des Blocks", where, e.value);
+    else if (e.value[0] && _Number_Too_Large(e.value))
+        /* worded as the page's number fields refuse a typed one */
+        snprintf(out, size, "%s: «%s»: Zahl zu groß, Betrag höchstens 10^%d", where, e.value,
+                 (int)std::lround(std::log10(FILE_NUMBER_MAX)));
     else if (e.value[0])
         snprintf(out, size, "%s: «%s» ist keine lesbare Zahl", where, e.value);
     else

@@ -52,13 +52,15 @@ static int _Read_Designation_Token(FILE* f, char* out)
 /* The grade index is a row of the kind's table. Outside it the material
    still has a meaning: with the user's values f_y and f_u in use are the
    stored ones; a standard grade outside the table is computed as S235,
-   which the list says. The switch of the user's values and the buckling
-   class A or B have no meaning outside 0 and 1. */
+   which the list says. Every value of the user-values switch other than 0
+   means the user's values, as the material check takes it. The buckling
+   class is an aluminium alloy's (not 0: class B); a steel material stores
+   it unused. Both are kept as stored. */
 static const FieldDecl MATERIAL_FIELDS[] = {
     {"Stahlgüte", FIELD_INDEX, 0, 0, STEEL_GRADE_COUNT - 1, 0, {}, BEYOND_KEPT,
      "gerechnet mit S235, mit eigenen Werten mit den gespeicherten"},
-    {"eigene Werte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"Beulklasse", FIELD_CHOICE, 3, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {"eigene Werte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: eigene Werte"},
+    {"Beulklasse", FIELD_CHOICE, 3, 0, 1, 0, {}, BEYOND_KEPT, "Stahl: ohne Bedeutung, Aluminium: ungleich 0 Klasse B"},
 };
 extern const BlockDecl MATERIAL_BLOCK;
 const BlockDecl MATERIAL_BLOCK = {"Material", MATERIAL_FIELDS, (int)(sizeof MATERIAL_FIELDS / sizeof MATERIAL_FIELDS[0])};
@@ -182,7 +184,7 @@ static void _Print_Aluminium_Lines(const SteelMaterial* m, PrintStream* s, int f
     Print_List_Text(s, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n", LINE_LEAD, index, m->f_u);
     if (flags & MATERIAL_PRINT_E)
         _Print_E_Line(m, s, index);
-    Print_List_Text(s, "%sBeulklasse %c\n", LINE_LEAD, 'A' + m->buckling_class);
+    Print_List_Text(s, "%sBeulklasse %c\n", LINE_LEAD, m->buckling_class != 0 ? 'B' : 'A');
     Set_Paragraph_Indent(indent);
 }
 

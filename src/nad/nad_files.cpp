@@ -7,6 +7,7 @@
 #include "formkit/uiutil.h"
 #include "itools/tolm.h"
 #include "platform/hostfs.h"
+#include "platform/terminal.h"
 #include "platform/vodudiredu.h"
 
 #include <cstring>
@@ -278,21 +279,35 @@ int Save_User_NAD(int user_number, const NadRecord* r)
 /* Errors of the conversion, one line on standard output each: 1 DRAM is
    not set, 2 the folder of user annexes (or the temporary one) cannot be
    created, 3 the converted folder cannot take its place, 4 an annex cannot
-   be written or the old file not read whole. After 2 to 4 no folder of
-   user annexes exists, and the next start converts again. Every list
-   build tries again; an error already reported in this run is not
-   reported again. */
+   be written or the old file not read whole, 5 DRAM names no folder. After
+   2 to 5 no folder of user annexes exists, and the next start converts
+   again. Every list build tries again; an error already reported in this
+   run is not reported again. */
+enum { DRAM_NOT_SET = 1, DRAM_NO_FOLDER = 5 };
 static unsigned REPORTED = 0;             /* bit n: error n reported */
 
-static void _Report(int error)
+static void _Report(int error, const char* dram = nullptr)
 {
     if (REPORTED & (1u << error))
         return;
     REPORTED |= 1u << error;
-    if (error == 1)                     /* the user can mend this one: say what is missing */
+    /* the user can mend these two: say what is missing */
+    if (error == DRAM_NOT_SET)
         printf("stahl_ec3: DRAM ist nicht gesetzt (Ordner der Benutzerdaten): keine eigenen nationalen Anhänge\n");
+    else if (error == DRAM_NO_FOLDER)
+        printf("stahl_ec3: DRAM nennt keinen Ordner: %s (Ordner der Benutzerdaten): keine eigenen nationalen "
+               "Anhänge\n",
+               Path_Text(dram).c_str());
     else
         printf("Safeguard_Proper_Version: ERROR %d\n", error);
+}
+
+/* 1 when the path names an existing folder. */
+static int _Is_Folder(const char* path)
+{
+    char probe[1040];
+    const int n = snprintf(probe, sizeof probe, "%s\\.", path);
+    return n > 0 && n < (int)sizeof probe && Host_Access(probe, 0) == 0;
 }
 
 void Forget_NAD_Conversion_Errors()
@@ -355,7 +370,7 @@ void Safeguard_Proper_Version()
 {
     const char* dram = KWVGetEnv("DRAM");
     if (!dram) {
-        _Report(1);
+        _Report(DRAM_NOT_SET);
         return;
     }
     char folder[1024];
@@ -373,7 +388,7 @@ void Safeguard_Proper_Version()
     if (!f) {
         /* nothing to convert: the empty folder says so */
         if (Host_Mkdir(folder) != 0 && Host_Access(folder, 0) != 0)
-            _Report(2);
+            _Report(_Is_Folder(dram) ? 2 : DRAM_NO_FOLDER, dram);
         return;
     }
     char temp[1024];

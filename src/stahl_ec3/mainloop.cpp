@@ -126,7 +126,7 @@ void Rebuild_Saved_Print_List(void)
        form-to-job would put its rows, typed after the save, in place of
        the loads read from the file */
     Form_To_Job(&JOB);
-    Load_Job();
+    Reload_Job_For_List();
     Check_Job();
     Compute_Job(1);
 }

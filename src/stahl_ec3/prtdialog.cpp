@@ -127,7 +127,7 @@ void Draw_Print_Control_Page(PrintControl* pc, int view)
     Add_Frame_to_View(view, 10, 5, 340, 25, HEADING_BACKGROUND);
     Add_Caption_to_View(view, 35, 20, "Eingabeprotokoll", UI_FONT_HEADING, UI_BLACK, 0);
     Add_Toggle_Button(view, 55, 47, &REMARKS_BUTTON, "Vorbemerkungen", 0);
-    snprintf(lines, sizeof lines, "(%d Zeilen)", REMARKS_LINES);
+    snprintf(lines, sizeof lines, REMARKS_LINES == 1 ? "(%d Zeile)" : "(%d Zeilen)", REMARKS_LINES);
     Add_Caption_to_View(view, 175, 47, lines, UI_FONT_TEXT, UI_BLACK, 0);
     Add_Check_Box_to_View(view, 55, 69, "Grafik", UI_FONT_TEXT, UI_BLACK, &pc->graphic, nullptr);
     if (pc->graphic) {

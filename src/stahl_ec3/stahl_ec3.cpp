@@ -84,7 +84,7 @@ static void _Read_Job_Annex(FILE* fp)
         Read_Active_NAD_Name(fp);
 }
 
-int Load_Job(void)
+static int _Load_Job(int show_read_error)
 {
     FILE* fp = Open_Prefixed_File(INPUT_SUFFIX, "r");
     /* a job read anew starts from what its file stores, with no side of an
@@ -99,7 +99,8 @@ int Load_Job(void)
                 fclose(fp);
                 return 1;
             }
-            _Show_Read_Error();
+            if (show_read_error)
+                _Show_Read_Error();
             INPUT_FILE_UNREADABLE = 1;
             Set_Job_Defaults(&JOB, CURRENT_COMPONENT);
         }
@@ -122,6 +123,16 @@ int Load_Job(void)
     if (!REFRESH_MODE)
         Job_To_Form(&JOB);
     return 0;
+}
+
+int Load_Job(void)
+{
+    return _Load_Job(1);
+}
+
+int Reload_Job_For_List(void)
+{
+    return _Load_Job(0);
 }
 
 const char* Unreadable_Input_Reason(void)
@@ -195,6 +206,24 @@ void Form_To_Job(JobRecord* job)
 {
     Component_Form_To_Record(job, CURRENT_COMPONENT);
     Load_Table_To_Records(job);
+}
+
+/* DATA set to a path where no folder is: one line that names it, as for
+   a missing EXEC; the run goes on without the profile table and the
+   supplied annexes, which the list then says profile by profile. */
+static void _Say_Data_Folder_Missing(void)
+{
+    const char* data = KWVGetEnv("DATA");
+    if (!data)
+        return;
+    char probe[1040];                   /* as long as the readers of DATA take it */
+    const int n = snprintf(probe, sizeof probe, "%s\\.", data);
+    if (n > 0 && n < (int)sizeof probe && Host_Access(probe, 0) == 0)
+        return;
+    fprintf(stderr, "stahl_ec3: DATA nennt keinen Ordner: %s (Ordner der mitgelieferten Daten): keine "
+                    "Profiltabelle, keine mitgelieferten nationalen Anhänge\n",
+            Path_Text(data).c_str());
+    fflush(stderr);
 }
 
 /* The heap parts of the job start empty. In a fresh process they are; a
@@ -272,6 +301,7 @@ int Stahl_EC3_Main(int argc, char** argv)
     }
 
     Init_Host_Stdio();
+    _Say_Data_Folder_Missing();
     Init_RFont();
     _Remove_Stale_Temp_Files();
 

@@ -23,8 +23,13 @@ extern char PRINT_SUFFIX[16];           /* "_%02d.PRL" */
 /* The usage line to standard output. */
 void Print_Usage(const char* program);
 
-/* 0, or 1 when a read error ended a batch run (exit code 1 at once). */
+/* 0, or 1 when a read error ended a batch run (exit code 1 at once). On
+   the page a read error shows the "Lesefehler" box. */
 int Load_Job(void);
+/* Load_Job for the list left behind when the page is closed: the input
+   file is read again without a box (a file the page saved reads, and the
+   read error of one it did not replace was shown when the page opened). */
+int Reload_Job_For_List(void);
 /* Reads JOB from the import file in TEMP; on a read error the defaults. */
 void Import_Job(void);
 /* Form to JOB, the import when IMPORT_FLAG is set, the component's check

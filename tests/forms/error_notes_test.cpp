@@ -114,7 +114,7 @@ TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
         {20, Haunch_Own_Factor_Zero, [](JobRecord* j) { return &j->haunched_beam.gamma_M1; },
          G_GAMMA "M1 = 0.00, > 0 erforderlich"},
         {20, Haunch_Angle_Beyond_A_Right_Angle, [](JobRecord* j) { return &j->haunched_beam.alpha_v; },
-         G_ALPHA "v = 95.0" G_DEGREE ", zulässig -90" G_DEGREE " < " G_ALPHA "v < 90" G_DEGREE},
+         G_ALPHA "v = 95.0" G_DEGREE ", zulässig 0" G_DEGREE " " G_LE " " G_ALPHA "v < 90" G_DEGREE},
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.note);

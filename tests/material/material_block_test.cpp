@@ -275,26 +275,64 @@ TEST_F(MaterialBlock, ReaderKeepsHandEditedValuesOfAStandardGrade)
     EXPECT_DOUBLE_EQ(m.f_u, 360);
 }
 
-/* Integers without a meaning outside their range are read errors: the
-   user-values switch and the buckling class (A = 0, B = 1). A grade index
-   outside 0 … 47 has one (computed as S235, or with the user's values as
-   stored) and is read. The edges inside are read. */
-TEST_F(MaterialBlock, ReaderRefusesIntegersOutOfRange)
+/* Every integer of the block has a meaning: the user-values switch is the
+   user's values whatever its value other than 0, as the check takes it; the
+   buckling class is an alloy's (not 0: class B), which a steel material
+   stores unused; a grade index outside 0 … 47 is computed as S235, or with
+   the user's values as stored. Each is read and kept: the block written
+   again is the block read. The stored band 1 (f_y 250, f_u 370) is in use
+   with the user's values; S235 gives 235 and 360 at thickness 0. */
+TEST_F(MaterialBlock, ReaderTakesEveryIntegerAsMeantAndKeepsIt)
 {
-    struct Case { const char* grade_and_switch; const char* buckling; int refused; };
+    struct Case { const char* grade_and_switch; const char* buckling; double f_y, f_u; };  /* 0: its grade's */
     const Case cases[] = {
-        {"0 0", "0", 0},  {"47 0", "0", 0}, {"7 1", "1", 0},
-        {"48 0", "0", 0}, {"230 0", "0", 0}, {"-3 0", "0", 0}, {"48 1", "0", 0}, {"-1 1", "0", 0},
-        {"0 2", "0", 1},  {"0 -3", "0", 1},
-        {"0 0", "2", 1},  {"0 0", "-3", 1},
+        {"0 0", "0", 235, 360},  {"47 0", "0", 0, 0}, {"7 1", "1", 250, 370},
+        {"48 0", "0", 235, 360}, {"230 0", "0", 235, 360}, {"-3 0", "0", 235, 360}, {"48 1", "0", 250, 370},
+        {"-1 1", "0", 250, 370},
+        {"0 2", "0", 250, 370},  {"0 -3", "0", 250, 370}, {"0 2147483647", "1", 250, 370},
+        {"0 0", "2", 235, 360},  {"0 0", "-3", 235, 360}, {"0 1", "5", 250, 370},
     };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.grade_and_switch) + " / " + c.buckling);
+        SteelMaterial m;
+        Init_Steel_Material(&m);
+        const std::string block = std::string(" 3\n ") + c.grade_and_switch +
+                                  " 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.200000 1.200000"
+                                  " 250.000000 370.000000 240.000000 365.000000 230.000000 355.000000\n"
+                                  " Blech~~~~~~~~~~~~~~~~~~~~\n " + c.buckling + "\n";
+        FILE* f = Bytes_File(block);
+        ASSERT_EQ(Read_Steel_Material(f, &m), 0);
+        fclose(f);
+        if (c.f_y > 0) {
+            EXPECT_DOUBLE_EQ(m.f_y, c.f_y);
+            EXPECT_DOUBLE_EQ(m.f_u, c.f_u);
+        }
+        f = tmpfile();
+        ASSERT_EQ(Write_Steel_Material(f, &m), 0);
+        EXPECT_EQ(File_Text(f), block);
+        fclose(f);
+    }
+}
+
+/* The buckling class of an alloy with the user's values prints as the
+   classification takes it: 0 class A, any other value class B. */
+TEST_F(MaterialBlock, AnAlloysBucklingClassPrintsAsTheClassificationTakesIt)
+{
+    struct Case { int stored; const char* line; };
+    const Case cases[] = {{0, "Beulklasse A\n"}, {1, "Beulklasse B\n"}, {2, "Beulklasse B\n"}, {-1, "Beulklasse B\n"}};
     for (const Case& c : cases) {
         SteelMaterial m;
         Init_Steel_Material(&m);
-        FILE* f = Bytes_File(std::string(" 3\n ") + c.grade_and_switch +
-                             " 0 0 0.8 210000 0.3 80769.2 1.2 235 360 215 360 215 360\n x\n " + c.buckling + "\n");
-        EXPECT_EQ(Read_Steel_Material(f, &m), c.refused) << c.grade_and_switch << " / " << c.buckling;
-        fclose(f);
+        m.kind = MATERIAL_KIND_ALUMINIUM;
+        m.user_values = 1;
+        m.f_y1 = 200;
+        m.f_u1 = 250;
+        m.buckling_class = c.stored;
+        Check_Steel_Material(&m, 10, nullptr, 0, nullptr);
+        PrintCapture cap;
+        Print_Steel_Material(&m, cap.Stream(), 0, 1, "");
+        EXPECT_NE(cap.Text().find(c.line), std::string::npos) << c.stored << "\n" << cap.Text();
+        EXPECT_EQ(m.buckling_class, c.stored);
     }
 }
 

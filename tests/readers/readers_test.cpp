@@ -18,6 +18,7 @@
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/sample_run.h"
 #include "support/edition_scope.h"
+#include "support/headless_page.h"
 #include "readers/read_text.h"
 
 namespace {
@@ -185,6 +186,56 @@ TEST(Readers, ACatalogueNameWithAnotherTypeIsComputedAsTheNamedProfileAndKeptAsS
     }
 }
 
+/* The user-values switch of a material means the user's values whatever
+   its value other than 0, and a steel material stores the buckling class
+   of an alloy unused: the readers take both, the record keeps them, the
+   batch list is the list of the switch at 1 (or of the sample, for the
+   class), and the page saves the file unchanged. The plate of K15, line 17
+   (grade index, user switch, ..., f_y and f_u of band 1 at words 10 and
+   11: 250 and 370, S235 would give 235 and 360) and line 19 (its buckling
+   class). */
+struct MaterialValue {
+    const char* user;           /* the switch as stored */
+    const char* buckling;       /* the class as stored */
+    const char* same_as_user;   /* the switch whose list it gives */
+};
+
+const MaterialValue MATERIAL_VALUES[] = {
+    {"2", "0", "1"},
+    {"-1", "0", "1"},
+    {"7", "1", "1"},
+    {"0", "5", "0"},
+    {"1", "-3", "1"},
+};
+
+TEST(Readers, TheUserSwitchAndTheBucklingClassOfAMaterialAreReadAsMeantAndKept)
+{
+    auto material = [](const char* user, const char* buckling) {
+        std::string file = With_Word(Sample_Input(15), 17, 2, user);
+        file = With_Word(file, 17, 10, "250.000000");
+        file = With_Word(file, 17, 11, "370.000000");
+        return With_Word(file, 19, 1, buckling);
+    };
+    for (const MaterialValue& m : MATERIAL_VALUES) {
+        SCOPED_TRACE(std::string("user switch ") + m.user + ", buckling class " + m.buckling);
+        const std::string file = material(m.user, m.buckling);
+        const ReadOutcome o = Read_Text(15, file);
+        ASSERT_EQ(o.rc, 0) << o.error;
+        EXPECT_EQ(Line_Of(o.written, 17), Line_Of(file, 17));
+        EXPECT_EQ(Line_Of(o.written, 19), Line_Of(file, 19));
+        int rc = 0;
+        const std::string prl = Run_Input(15, file, &rc);
+        EXPECT_EQ(prl, Run_Input(15, material(m.same_as_user, "0"), &rc));
+        if (strcmp(m.same_as_user, "0") != 0) {
+            EXPECT_NE(prl.find("f╬\\yep╬r = 250.0 N/mm²"), std::string::npos) << prl;
+        }
+        std::string why;
+        EXPECT_EQ(Saved_After_Script(15, file, Toolbar_Click(5) + BOX_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK, &why),
+                  file)
+            << why;
+    }
+}
+
 /* ---- Refused values: a read error naming line, field and value ---- */
 
 struct Refusal {
@@ -200,8 +251,6 @@ const Refusal REFUSALS[] = {
     {15, 8, 2, "10", "Verbindungsmittel: Festigkeitsklasse = 10, erlaubt 0 bis 9"},
     {15, 8, 8, "14", "Verbindungsmittel: Schraubengröße = 14, erlaubt 0 bis 13"},
     {15, 8, 8, "-1", "Verbindungsmittel: Schraubengröße = -1, erlaubt 0 bis 13"},
-    /* line 10: the fastener's material, its user switch */
-    {15, 10, 2, "2", "Material: eigene Werte = 2, erlaubt 0 oder 1"},
     /* line 27: the beam profile's line 2, its rolled switch */
     {15, 27, 9, "2", "Profil: gewalzt = 2, erlaubt 0 oder 1"},
     {15, 27, 9, "-1", "Profil: gewalzt = -1, erlaubt 0 oder 1"},
@@ -216,6 +265,13 @@ const Refusal REFUSALS[] = {
     {15, 38, 2, "3", "Stirnblech: Art der Reihe = 3, erlaubt 0 bis 2"},
     /* a token that is no number */
     {15, 20, 4, "zwei", "«zwei» ist keine lesbare Zahl"},
+    {15, 20, 2, "nan", "«nan» ist keine lesbare Zahl"},
+    {15, 20, 2, "-inf", "«-inf» ist keine lesbare Zahl"},
+    /* a number beyond the files' bound, named as the page's fields name it
+       (K15 line 20: t_fc, line 15: the plate's thickness, width, height) */
+    {15, 20, 2, "1e16", "«1e16»: Zahl zu groß, Betrag höchstens 10^15"},
+    {15, 15, 3, "-1000000000000001", "«-1000000000000001»: Zahl zu groß, Betrag höchstens 10^15"},
+    {15, 15, 1, "1e999", "«1e999»: Zahl zu groß, Betrag höchstens 10^15"},
 };
 
 TEST(Readers, RefusedValuesNameLineFieldAndValue)

@@ -214,7 +214,7 @@ TEST(AngleBoundRuns, HaunchAngleOf1e15EndsBatchAndPage)
     const AngleRun batch = Run_K24("1000000000000000.000000", nullptr);
     EXPECT_EQ(batch.code, 1) << batch.err;
     EXPECT_NE(batch.print_list.find("Neigungswinkel der Voute \xBA\xCE\\v\xCEr = 1.0e+15\xF8, "
-                                    "zul\x84ssig -90\xF8 < \xBA\xCE\\v\xCEr < 90\xF8"),
+                                    "zul\x84ssig 0\xF8 \xF3 \xBA\xCE\\v\xCEr < 90\xF8"),
               std::string::npos)
         << batch.print_list;
     const AngleRun page = Run_K24("1000000000000000.000000", "snapshot angle.png\n");

@@ -664,3 +664,46 @@ TEST_F(Run, ABoxOpensOverThePageOfTheNewValue)
     EXPECT_FALSE(U_Row_Shows("box.png", true));
     EXPECT_TRUE(U_Row_Shows("box.png", false));
 }
+
+/* A file refused at opening shows its "Lesefehler" box once: the page
+   closed without a save reads it again for the list it leaves behind (a
+   list of the page's values from a preview, or an older list beside it),
+   silently, and leaves no list, as a batch run of the file. K15 with a
+   word in place of n_sr. */
+TEST_F(Run, AReadErrorBoxIsShownOnceWhateverClosesThePage)
+{
+    std::string damaged = Read_File_Bytes(std::string(STAHL_SOURCE_DIR) + "/examples/K15_01.INP");
+    const size_t line_20 = damaged.find("\n 1 20.000000 0 2 ");
+    ASSERT_NE(line_20, std::string::npos);
+    damaged.replace(line_20, 18, "\n 1 20.000000 0 zwei ");
+    struct Case {
+        const char* name;
+        bool older_list;
+        std::string before;
+    };
+    const Case CASES[] = {
+        {"a preview", false, Toolbar_Click(2)},
+        {"an older list beside", true, ""},
+    };
+    for (const Case& c : CASES) {
+        for (const auto& road : ROADS) {
+            SCOPED_TRACE(std::string(c.name) + ", left by the " + road.name);
+            kwvtest::Reset();
+            fs::remove("K15_01.PRL");
+            Write("K15_01.INP", damaged);
+            fs::copy_file(fs::path(STAHL_SOURCE_DIR) / "examples" / "K15_01.TXT", "K15_01.TXT",
+                          fs::copy_options::overwrite_existing);
+            if (c.older_list) {
+                Write("K15_01.PRL", OLD_LIST);
+                fs::last_write_time("K15_01.PRL", fs::last_write_time("K15_01.INP") - std::chrono::seconds(60));
+            }
+            Run_Sample("15", BOX_OK + c.before + road.script);
+            int read_error = 0;
+            for (const kwvtest::MessageRecord& m : kwvtest::Messages())
+                read_error += m.title == "Lesefehler";
+            EXPECT_EQ(read_error, 1);
+            EXPECT_EQ(Read("K15_01.INP"), damaged);
+            EXPECT_FALSE(fs::exists("K15_01.PRL"));
+        }
+    }
+}

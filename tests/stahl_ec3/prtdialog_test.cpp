@@ -136,3 +136,30 @@ TEST_F(Dialog, ShortTextIsDropped)
     Edit_Print_Control(&pc);
     EXPECT_EQ(pc.remarks, nullptr);
 }
+
+/* The remarks' line count beside "Vorbemerkungen": "1 Zeile", else
+   "Zeilen". */
+TEST_F(Dialog, RemarksLineCountIsWordedByItsNumber)
+{
+    struct Case { const char* remarks; const char* shown; };
+    const Case CASES[] = {
+        {nullptr, "(0 Zeilen)"}, {"eine Zeile\n", "(1 Zeile)"}, {"zwei\nZeilen\n", "(2 Zeilen)"},
+        {"a\nb\nc\nd\ne\nf\ng\nh\ni\nj\nk\n", "(11 Zeilen)"},
+    };
+    for (const Case& c : CASES) {
+        pc.remarks = c.remarks ? Strdup_Tracked(__FILE__, __LINE__, "null", c.remarks) : nullptr;
+        Normalise_PrintControl(&pc);
+        const int view = Create_View_Area(VIEW_X, VIEW_Y, X2 - 10, Y2 - 45, 0, 0);
+        ASSERT_GE(view, 0);
+        Draw_Print_Control_Page(&pc, view);
+        const char* shown = nullptr;
+        for (const ViewItem* it = Get_View_Area(view)->first; it; it = it->next)
+            if (it->kind == VIEW_CAPTION && it->x == 175 && it->y == 47)
+                shown = it->text;
+        EXPECT_STREQ(shown, c.shown);
+        Free_View_Area(view);
+        if (pc.remarks)
+            Free_Tracked(__FILE__, __LINE__, "null", pc.remarks);
+        pc.remarks = nullptr;
+    }
+}

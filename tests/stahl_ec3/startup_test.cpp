@@ -121,6 +121,46 @@ TEST(StartUp, WithoutExecNothingHappens)
     EXPECT_TRUE(Files_In(d.path).empty());
 }
 
+/* DATA or DRAM set to a path where no folder is: one line names the value
+   and the path, as for a missing EXEC, and the run goes on (K15, whose
+   profile the list then computes with its stored values). A file in the
+   folder's place is no folder either. */
+TEST(StartUp, DataOrDramNamingNoFolderIsSaidOnce)
+{
+    const std::string data = Quote(std::string(STAHL_SOURCE_DIR) + "/data");
+    const std::string data_line = "stahl_ec3: DATA nennt keinen Ordner: %s (Ordner der mitgelieferten Daten): keine "
+                                  "Profiltabelle, keine mitgelieferten nationalen Anhänge\n";
+    const std::string dram_line = "stahl_ec3: DRAM nennt keinen Ordner: %s (Ordner der Benutzerdaten): keine eigenen "
+                                  "nationalen Anhänge\n";
+    struct Case {
+        const char* name;
+        std::string env;
+        std::string line;       /* with %s for the path */
+        const char* path;
+    };
+    const Case CASES[] = {
+        {"DATA nowhere", "DRAM=. DATA=nirgends", data_line, "nirgends"},
+        {"DATA a file", "DRAM=. DATA=K15_01.TXT", data_line, "K15_01.TXT"},
+        {"DRAM nowhere", "DRAM=nirgends DATA=" + data, dram_line, "nirgends"},
+        {"DRAM a file", "DRAM=K15_01.TXT DATA=" + data, dram_line, "K15_01.TXT"},
+        {"both folders", "DRAM=. DATA=" + data, "", ""},
+    };
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.name);
+        TestDir d;
+        fs::copy_file(examples / "K15_01.INP", d.path + "/K15_01.INP");
+        fs::copy_file(examples / "K15_01.TXT", d.path + "/K15_01.TXT");
+        RunResult r = Run_Program(d.path, "EXEC=d " + c.env, "K15 15 1 0 -refresh");
+        EXPECT_EQ(r.rc, 1);
+        std::string line = c.line;
+        if (!line.empty())
+            line.replace(line.find("%s"), 2, c.path);
+        EXPECT_EQ(r.out, line);
+        EXPECT_TRUE(fs::exists(d.path + "/K15_01.PRL"));
+    }
+}
+
 TEST(StartUp, UnusableArgumentsAreRefusedWithTheUsage)
 {
     const char* const refused[] = {
@@ -197,7 +237,9 @@ TEST(StartUp, BatchRunOnAnInputFileThatCannotBeOpened)
 }
 
 /* A number beyond 10^15 in the input file (a damaged file) is a read error
-   as nan is: no print list of 300-digit numbers ending "Nachweis erbracht". */
+   as nan is: no print list of 300-digit numbers ending "Nachweis erbracht".
+   The line says which it is: a number too large, with the bound, as a
+   number field of the page says it, or a token that is no number. */
 TEST(StartUp, BatchRunRefusesAHugeNumber)
 {
     const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
@@ -208,8 +250,20 @@ TEST(StartUp, BatchRunRefusesAHugeNumber)
     struct Case {
         const char* thickness;
         bool read;
+        const char* why;        /* after the token */
     };
-    const Case cases[] = {{"1e300", false}, {"-2e15", false}, {"8.000000", true}, {"1e15", true}};
+    const char* const too_large = ": Zahl zu groß, Betrag höchstens 10^15";
+    const Case cases[] = {
+        {"1e300", false, too_large},
+        {"-2e15", false, too_large},
+        {"1000000000000001", false, too_large},
+        {"1e999", false, too_large},
+        {"nan", false, " ist keine lesbare Zahl"},
+        {"inf", false, " ist keine lesbare Zahl"},
+        {"8.000000", true, ""},
+        {"1e15", true, ""},
+        {"-1e15", true, ""},
+    };
     for (const Case& c : cases) {
         TestDir d;
         std::string changed = input;
@@ -222,7 +276,7 @@ TEST(StartUp, BatchRunRefusesAHugeNumber)
             EXPECT_TRUE(fs::exists(d.path + "/K19_01.PRL")) << c.thickness;
         } else {
             EXPECT_EQ(r.out, "Druckliste K19_01.PRL nicht geschrieben: die Eingabedatei ist nicht lesbar: Zeile 5: «" +
-                                 std::string(c.thickness) + "» ist keine lesbare Zahl\n")
+                                 std::string(c.thickness) + "»" + c.why + "\n")
                 << c.thickness;
             EXPECT_FALSE(fs::exists(d.path + "/K19_01.PRL")) << c.thickness;
         }

@@ -320,22 +320,17 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
     error |= Check_Positive_Input(s, msgbox, "Flanschbreite des Trägers", "b╬\\f,b╬r", used.b_f_b, "mm",
                                   FIELD(b_f_b));
     error |= Check_Positive_Input(s, msgbox, "Länge der Voute", "L╬\\v╬r", used.L_v, "mm", FIELD(L_v));
-    /* the haunch widens the beam: a negative angle has no haunch (an angle
-       beyond a right angle is named below) */
-    if (stored->alpha_v < -0.01 && std::fabs(stored->alpha_v) < HAUNCH_ANGLE_LIMIT) {
+    /* the haunch widens the beam: below zero there is no haunch, and its
+       flange turns away from the beam flange by less than a right angle.
+       One range for both ends (a file may store any angle; the page and
+       the batch run refuse it here alike); no more than 0.01° below zero
+       is computed with its size, as the working values say. */
+    if (!(stored->alpha_v >= -0.01 && stored->alpha_v < HAUNCH_ANGLE_LIMIT)) {
+        /* an angle just below zero with the digits that show it below */
+        const int digits = stored->alpha_v < 0.0 && stored->alpha_v > -0.05 ? 3 : 1;
         error |= Input_Error(s, msgbox, FIELD(alpha_v), "Neigungswinkel der Voute ",
-                             G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE ", zulässig 0" G_DEGREE " " G_LE " " G_ALPHA "╬\\v╬r < 90" G_DEGREE,
-                             stored->alpha_v);
-    } else if (stored->alpha_v < -0.01) {
-        error = 1;
-    }
-    /* the haunch flange turns away from the beam flange by less than a
-       right angle; a file may store more (the page and the batch run
-       refuse it here alike) */
-    if (!(std::fabs(stored->alpha_v) < HAUNCH_ANGLE_LIMIT)) {
-        error |= Input_Error(s, msgbox, FIELD(alpha_v), "Neigungswinkel der Voute ",
-                             G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE ", zulässig -90" G_DEGREE " < " G_ALPHA "╬\\v╬r < 90" G_DEGREE,
-                             stored->alpha_v);
+                             G_ALPHA "╬\\v╬r = %.*lf" G_DEGREE ", zulässig 0" G_DEGREE " " G_LE " " G_ALPHA "╬\\v╬r < 90" G_DEGREE,
+                             digits, stored->alpha_v);
     }
 
     /* the junction at the column is computed as component 7 with this

@@ -16,7 +16,7 @@
 #include "material/steel_plate.h"
 #include "profiles/profile.h"
 
-/* |α_v| lies below it, degrees: the haunch flange turns away from the
+/* α_v lies below it, degrees: the haunch flange turns away from the
    beam flange by less than a right angle. */
 const double HAUNCH_ANGLE_LIMIT = 90.0;
 

@@ -214,6 +214,37 @@ TEST_F(HaunchedBeamTest, CheckCorrectsAndRefuses)
     EXPECT_EQ(Haunched_Beam_Check(&rec, nullptr, 0, 0), 0);
 }
 
+/* An angle outside its range is refused with the one range at either end
+   and on each road: one list line, one box, one note, each with
+   0° ≤ α_v < 90°. */
+TEST_F(HaunchedBeamTest, AnAngleOutsideItsRangeNamesTheOneRange)
+{
+    const std::string range = ", zul\x84ssig 0\xF8 \xF3 \xBA\xCE\\v\xCEr < 90\xF8";
+    const std::string box_range = ", zul\x84ssig 0\xF8 \xF3 \xBAv < 90\xF8";
+    /* the list writes a number beyond 10^9 with its exponent; just below
+       zero the digits show it below */
+    struct Angle { double alpha; const char* shown; const char* in_box; };
+    const Angle ANGLES[] = {
+        { -95, "-95.0", "-95.0" }, { -45, "-45.0", "-45.0" }, { -0.02, "-0.020", "-0.020" }, { -0.06, "-0.1", "-0.1" },
+        { 90, "90.0", "90.0" }, { 95, "95.0", "95.0" }, { 1e15, "1.0e+15", "1000000000000000.0" },
+        { -1e15, "-1.0e+15", "-1000000000000000.0" },
+    };
+    for (const Angle& a : ANGLES) {
+        SCOPED_TRACE(a.shown);
+        SetUp();
+        rec.alpha_v = a.alpha;
+        CaptureStream cap;
+        EXPECT_EQ(Haunched_Beam_Check(&rec, cap.Stream(), 1, 1), 1);
+        const std::string text = cap.Text();
+        const std::string line = std::string("Neigungswinkel der Voute \xBA\xCE\\v\xCEr = ") + a.shown + "\xF8" + range;
+        EXPECT_NE(text.find(line), std::string::npos) << text;
+        EXPECT_EQ(text.find("Neigungswinkel"), text.rfind("Neigungswinkel")) << text;
+        ASSERT_EQ(Message_Count(), 1);
+        const std::string box = std::string("Neigungswinkel der Voute \xBAv = ") + a.in_box + "\xF8" + box_range;
+        EXPECT_EQ(kwvtest::Messages()[0].lines.at(0), box);
+    }
+}
+
 /* A run that fails after a successful one reports 0, not the old value. */
 TEST_F(HaunchedBeamTest, FailedRunLeavesNoOldResult)
 {
