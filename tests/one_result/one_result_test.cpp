@@ -538,6 +538,55 @@ bool Ends_In_Error(const std::string& prl)
     return prl.find(INPUT_ERROR) != std::string::npos || prl.find(NOT_DETERMINABLE) != std::string::npos;
 }
 
+/* The declared values a file holds as the program takes them: read, and
+   prepared as every check prepares (a material that follows its profile
+   takes the profile's), in this process; the workers take turns. Empty
+   when the reader refuses the file. */
+std::vector<std::pair<std::string, int>> Declared_Values(int icon, const std::string& text)
+{
+    static std::mutex one_at_a_time;
+    std::lock_guard<std::mutex> lock(one_at_a_time);
+    std::vector<Place> places;
+    FILE* in = tmpfile();
+    if (!in)
+        return {};
+    fwrite(text.data(), 1, text.size(), in);
+    rewind(in);
+    static JobRecord job;
+    const int component = Icon_To_Component(icon);
+    Init_Job(&job, component);
+    const int rc = Read_Input_File(in, &job, component);
+    fclose(in);
+    if (rc != 0)
+        return {};
+    const int edition = ACTIVE_EDITION;
+    Component_Check(&job, component, nullptr, 0, 0);
+    Set_Edition(edition);
+    char* written = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&written, &size);
+    if (!out)
+        return {};
+    Write_Input_File(out, &job, component);
+    fclose(out);
+    const std::string prepared(written, size);
+    free(written);
+    FILE* again = tmpfile();
+    if (!again)
+        return {};
+    fwrite(prepared.data(), 1, prepared.size(), again);
+    rewind(again);
+    Init_Job(&job, component);
+    Set_Field_Tracer(Note_Place, &places);
+    Read_Input_File(again, &job, component);
+    Set_Field_Tracer(nullptr, nullptr);
+    fclose(again);
+    std::vector<std::pair<std::string, int>> out_values;
+    for (const Place& p : places)
+        out_values.push_back({Describe(p, p.value), p.value});
+    return out_values;
+}
+
 /* What is wrong with the input's two roads; empty when nothing. */
 std::string Check_Input(const Input& in)
 {
@@ -565,6 +614,14 @@ std::string Check_Input(const Input& in)
         return faults + "the page ended abnormally (" + std::to_string(page.rc) + ")\n";
     if (page.saved == in.text)
         return faults;              /* the same file: the same list */
+    /* the page keeps every switch, count and choice the file stores (what
+       every check prepares aside), also where an input error hides what
+       it would compute with a value it replaced */
+    const auto stored = Declared_Values(in.icon, in.text), saved = Declared_Values(in.icon, page.saved);
+    for (size_t i = 0; i < stored.size() && i < saved.size(); i++)
+        if (stored[i] != saved[i])
+            return faults + "the page's save replaced a stored value: " + stored[i].first + " -> " +
+                   std::to_string(saved[i].second) + "\n";
     const Run after = Run_Program(in.icon, page.saved, "");
     const std::string a = Without_Dates(batch.prl), b = Without_Dates(after.prl);
     if (a == b)
@@ -623,7 +680,6 @@ TEST(OneResult, BatchListEqualsTheListAfterAnUnchangedPageSave)
             if (Property_Takes(i, icon))
                 inputs.push_back(generated[i]);
     }
-    if (getenv("G71_LIST")) { for (auto& in : inputs) fprintf(stderr, "LIST K%d %s\n", in.icon, in.what.c_str()); exit(0); }
     /* a run of one icon has its own few */
     ASSERT_GT(inputs.size(), only ? 0u : 16u);
     std::vector<std::string> results(inputs.size());
