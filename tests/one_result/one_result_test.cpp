@@ -4,9 +4,11 @@
    switch the sample leaves off switched on together with such a value, so
    that a value behind a switch is reached), the batch list of the file is
    the batch list after the page has read and saved it unchanged, or both
-   end in the same input error; a list that ends in an input error or
-   "nicht ermittelbar" names its cause above it; and a file the readers
-   refuse says so with its line, field and value.
+   end in the same input error; the saved file holds every switch, count
+   and choice of the file (as every check prepares it), so that an input
+   error cannot hide a value the page replaced; a list that ends in an
+   input error or "nicht ermittelbar" names its cause above it; and a file
+   the readers refuse says so with its line, field and value.
 
    Every run takes a chosen share of them that reaches every one of those
    values at every place of every sample: rounds that each set every place
