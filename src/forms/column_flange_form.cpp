@@ -41,9 +41,14 @@ struct ColumnFlangeFormState {
     /* the materials the page does not show follow the one it shows only
        after the user changed that one on the page */
     FollowedMaterial followed;
+    /* the page offers two bolts per row only: a stored model it lacks
+       (four bolts per row) stands in a row of its own, red, and is kept
+       until the user picks "2" */
+    KeptChoice bolts_per_row;
+    int bolts_row;              /* 0 "2", 1 the stored model */
 };
 
-static ColumnFlangeFormState FORM = {0, {0.0, 0.0, 0, -1, {0}, 0, {0}}, 0, 0, 0.0, 0, 0, 0.0, {}};
+static ColumnFlangeFormState FORM = {0, {0.0, 0.0, 0, -1, {0}, 0, {0}}, 0, 0, 0.0, 0, 0, 0.0, {}, {}, 0};
 
 static void _Form_State_Init(ColumnFlangeFormState* f)
 {
@@ -56,6 +61,8 @@ static void _Form_State_Init(ColumnFlangeFormState* f)
     f->intermediate_read = 0;
     f->d_st_read = 0.0;
     Followed_Material_Init(&f->followed);
+    f->bolts_per_row = {};
+    f->bolts_row = 0;
 }
 
 /* Column, stiffener and beam lines: labels at x + 40, symbols at x + 320
@@ -88,6 +95,23 @@ static BoltRowFields _Rows(ColumnFlangeRecord* rec)
     return {&rec->n_rows, &rec->n_group_rows, &rec->n_sr, rec->row_bolts, rec->row_kind};
 }
 
+/* The bolts-per-row list's row for the stored model: "2" offered, any
+   other model (four bolts per row, which the batch run computes, or a
+   count it computes as two) in a second row of its own. */
+static int _Bolts_Per_Row_Row(int n_sr, KeptChoice* choice)
+{
+    Form_Row_Of_Choice(n_sr, 2, 1, choice);
+    if (choice->lacked)
+        choice->row = 1;
+    return choice->row;
+}
+
+/* The model the page holds: the stored one while its row stands. */
+static int _Bolts_Per_Row(void)
+{
+    return Form_Choice_Or_Kept(FORM.bolts_row, &FORM.bolts_per_row);
+}
+
 /* The material the page shows for the column and what decides the
    following: the column from its profile, the welded kind. */
 static const SteelMaterial* _Column_Material(const ColumnFlangeRecord* rec)
@@ -108,6 +132,7 @@ void Column_Flange_Record_To_Form(ColumnFlangeRecord* rec)
         _Form_State_Init(&FORM);
     Fastener_Record_To_Form(&rec->bolts);
     Bolt_Rows_To_Form(&FORM.rows, _Rows(rec));
+    FORM.bolts_row = _Bolts_Per_Row_Row(rec->n_sr, &FORM.bolts_per_row);
     FORM.stiffeners = rec->stiffeners;
     FORM.intermediate = rec->stiffeners && rec->n_st > 2;
     FORM.d_st = 0.0;
@@ -149,7 +174,12 @@ void Column_Flange_Form_To_Record(ColumnFlangeRecord* rec)
             rec->p_st[0] = FORM.d_st;
         }
     }
+    /* the four-bolt model stays as stored while the page shows it; "2"
+       chosen makes every row of four a row of two */
+    const int n_sr = _Bolts_Per_Row();
+    FORM.rows.four_bolts = n_sr == 4;
     Bolt_Rows_From_Form(&FORM.rows, _Rows(rec));
+    rec->n_sr = n_sr;
     /* the beam flange of a welded connection has a material field of its
        own on the page; for bolted kinds it and the backing plates follow
        the column flange (which follows the column's profile when taken
@@ -349,7 +379,7 @@ static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int ena
                         _Clamp_At_Least_One, ""},
                        text, Form_Unit_Colour(on), slot);
         *y += FORM_LINE_STEP;
-        int* group = Take_Enable_Slot(enabled && (!FORM.rows.four_bolts || rec->four_bolt_method == 2));
+        int* group = Take_Enable_Slot(enabled && (_Bolts_Per_Row() != 4 || rec->four_bolt_method == 2));
         const int group_on = Is_Enabled(*group);
         Add_Value_Line(view, x, *y, ROWS,
                        {"Anzahl Schraubenreihen zur Gruppenbildung", nullptr, nullptr, &FORM.rows.group_rows, "%6.0f",
@@ -366,9 +396,20 @@ static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int ena
         slot = Take_Enable_Slot(enabled);
         on = Is_Enabled(*slot);
     }
-    /* four bolts per row are not offered for the column flange: the
-       next conversion stores two bolts per row */
-    FORM.rows.four_bolts = 0;
+    /* four bolts per row are not offered here: a stored model other than
+       two bolts per row is shown red and kept, and computed as stored */
+    if (FORM.bolts_per_row.lacked) {
+        /* the list's rows keep their texts for the run */
+        static char stored[12];
+        snprintf(stored, sizeof stored, "%d", FORM.bolts_per_row.stored);
+        const char* const names[2] = {"2", stored};
+        const int colour = Form_Text_Colour(on);
+        Add_Caption_to_View(view, x + ROWS.label, *y, "Anzahl Schrauben je Schraubenreihe", FONT_NORMAL, colour, 0);
+        Add_Caption_to_View(view, x + ROWS.symbol, *y, "n", FONT_NORMAL, colour, 0);
+        Add_Caption_to_View(view, x + ROWS.index, *y + 2, "sr", FONT_SUBSCRIPT, colour, 0);
+        Add_Choice_List(view, x + ROWS.value, *y, names, 2, 1, &FORM.bolts_row, slot, &FORM.bolts_per_row, "n_sr");
+        *y += FORM_LINE_STEP;
+    }
     /* a cleat's row lies at or below the beam flange's axis: the field
        turns a negative e_fb into 0 and says so */
     _Noted_Line(view, x, y, ROWS, {"Abstand", "e", "fb", &rec->e_fb, "%6.1f", end_plate ? nullptr : Clamp_Non_Negative,

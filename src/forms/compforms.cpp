@@ -5,6 +5,9 @@
 #include "forms/compforms.h"
 
 #include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "forms/beam_flange_compression_form.h"
 #include "forms/beam_web_tension_form.h"
@@ -226,6 +229,7 @@ static void _Page_Gate_Way_Back(const ComponentPage* page, const JobRecord* job,
     Component_Stored_Block_Unchanged(component, "the page's way back", read,
                                      Component_Prepared_Block(&back, component));
 }
+
 #endif
 
 /* The component's record inside the job, for the notes of its input
@@ -272,6 +276,167 @@ static RecordSpan _Record_Span(JobRecord* job, int component)
     return {nullptr, 0};
 }
 
+#ifdef STAHL_PAGE_GATE
+/* What a page build leaves in its form state reaches the file at the next
+   way back: a build that set a value of its own there (a model the page
+   does not offer, turned into one it does) would be saved by an untouched
+   page. So in the checked build every way back of the job's record after
+   the page was shown, with no field of the page changed by the user since,
+   gives the block read. Each way back is the state a save writes, and every
+   save, print and check takes one; it is checked there and not on a copy
+   after each build, because a copy's way back would move the form state on
+   (a model taken as chosen, a kept class let go) under the user's next
+   change.
+
+   A field changed by the user is a value bound to an item of the page that
+   differs from what it held when the page was last built or shown (the
+   items bind the job's record and the forms' own state, which live for the
+   run), or the component's record changed between the page's steps. A
+   changed field, or another edition, disarms the gate until the record
+   goes to the page again. */
+struct GateField {
+    const void* at;
+    size_t size;                /* 0: a text, up to its end */
+    std::string bytes;
+};
+struct PageGate {
+    JobRecord read;             /* as it went to the page; the heap parts are the job's */
+    const JobRecord* job;       /* null: nothing shown */
+    int component;
+    int edition, active_edition;
+    int armed;
+    std::vector<GateField> fields[2];   /* the form's and the extra form's */
+    std::string record;                 /* the component's record, bytes, as last built or shown */
+};
+static PageGate GATE;
+
+static std::string _Record_Bytes(JobRecord* job, int component)
+{
+    const RecordSpan span = _Record_Span(job, component);
+    return span.base ? std::string((const char*)span.base, span.size) : std::string();
+}
+
+/* The field's value as it stands: a text up to its end, no further than
+   one byte beyond what it held (its buffer's end when it was as long). */
+static std::string _Bytes_Now(const GateField& f)
+{
+    if (f.size)
+        return std::string((const char*)f.at, f.size);
+    return std::string((const char*)f.at, strnlen((const char*)f.at, f.bytes.size() + 1));
+}
+
+/* What an item of the page edits, as bytes; false for an item that edits
+   nothing. */
+static bool _Field_Bytes(const ViewItem* it, GateField* f)
+{
+    switch (it->kind) {
+    case VIEW_FLOAT:
+        if (!it->dvalue)
+            return false;
+        f->at = it->dvalue;
+        f->size = sizeof(double);
+        break;
+    case VIEW_CHECK_BOX:
+    case VIEW_OPTION_BUTTON:
+    case VIEW_LIST:
+    case VIEW_DROP_DOWN:
+    case VIEW_BITMAP_BUTTON:
+        if (!it->value)
+            return false;
+        f->at = it->value;
+        f->size = sizeof(int);
+        break;
+    case VIEW_LINK_CAPTION:
+    case VIEW_BUTTON_AREA:
+        if (!it->target)
+            return false;
+        f->at = it->target;
+        f->size = sizeof(int);
+        break;
+    case VIEW_TEXT:
+        if (!it->text)
+            return false;
+        f->at = it->text;
+        f->size = 0;
+        /* the buffer holds the field's length and its end */
+        f->bytes.assign(it->text, strnlen(it->text, (size_t)(it->aux > 0 ? it->aux : 0)));
+        return true;
+    default:
+        return false;
+    }
+    f->bytes = _Bytes_Now(*f);
+    return true;
+}
+
+/* 1 when a field of the page holds another value than when it was last
+   built or shown. */
+static int _User_Changed_A_Field(void)
+{
+    for (const std::vector<GateField>& form : GATE.fields)
+        for (const GateField& f : form)
+            if (_Bytes_Now(f) != f.bytes)
+                return 1;
+    return 0;
+}
+
+/* The fields' values as they stand now (the record was shown anew). */
+static void _Note_Fields_Shown(void)
+{
+    for (std::vector<GateField>& form : GATE.fields)
+        for (GateField& f : form)
+            f.bytes = _Bytes_Now(f);
+}
+
+/* The items a build added after `before` (null: from the first), and the
+   record as the build left it. */
+static void _Note_Fields_Built(JobRecord* job, int component, int which, int view, const ViewItem* before)
+{
+    if (GATE.job == job && GATE.component == component)
+        GATE.record = _Record_Bytes(job, component);
+    std::vector<GateField>& form = GATE.fields[which];
+    form.clear();
+    const ViewArea* a = Get_View_Area(view);
+    if (!a)
+        return;
+    for (const ViewItem* it = before ? before->next : a->first; it; it = it->next) {
+        GateField f;
+        if (_Field_Bytes(it, &f))
+            form.push_back(f);
+    }
+}
+
+/* The state the gate holds the page to: disarmed by the user's change or
+   another edition. */
+/* A record changed between the page's steps was changed by the user too:
+   a sub-form's list writes the record when the page is built from it. */
+static int _Gate_Armed(JobRecord* job, int component)
+{
+    if (!GATE.armed || GATE.job != job || GATE.component != component)
+        return 0;
+    if (job->edition != GATE.edition || ACTIVE_EDITION != GATE.active_edition || _User_Changed_A_Field()
+        || _Record_Bytes(job, component) != GATE.record)
+        GATE.armed = 0;
+    return GATE.armed;
+}
+
+static void _Gate_Shown(const JobRecord* read, JobRecord* job, int component)
+{
+    if (GATE.job != job) {
+        /* the fields noted are another job's */
+        GATE.fields[0].clear();
+        GATE.fields[1].clear();
+    }
+    GATE.read = *read;
+    GATE.job = job;
+    GATE.component = component;
+    GATE.edition = job->edition;
+    GATE.active_edition = ACTIVE_EDITION;
+    GATE.armed = 1;
+    _Note_Fields_Shown();
+    GATE.record = _Record_Bytes(job, component);
+}
+#endif
+
 /* The notes of the page's input errors are those of the record as it goes
    to the page: its check on a copy (the copy prepared as every check
    prepares, the record untouched), in the edition current for the page.
@@ -315,26 +480,41 @@ void Component_Record_To_Form(JobRecord* job, int component)
         return;
 #ifdef STAHL_PAGE_GATE
     const std::string read = Component_Prepared_Block(job, component);
+    static JobRecord as_read;
+    as_read = *job;
 #endif
     _Take_Error_Notes(job, component);
     page->record_to_form(job);
 #ifdef STAHL_PAGE_GATE
     _Page_Gate_Way_Back(page, job, component, read);
+    _Gate_Shown(&as_read, job, component);
 #endif
 }
 
 void Component_Form_To_Record(JobRecord* job, int component)
 {
     const ComponentPage* page = _Component_Page(component);
-    if (job && page)
-        page->form_to_record(job);
+    if (!job || !page)
+        return;
+#ifdef STAHL_PAGE_GATE
+    const int armed = _Gate_Armed(job, component);
+#endif
+    page->form_to_record(job);
+#ifdef STAHL_PAGE_GATE
+    /* both prepared under the annex current now */
+    if (armed)
+        Component_Stored_Block_Unchanged(component, "the page's way back after its build",
+                                         Component_Prepared_Block(&GATE.read, component),
+                                         Component_Prepared_Block(job, component));
+    GATE.armed = 0;             /* the record is the file's again until it is shown */
+#endif
 }
 
 /* Builds one form of the page; under the page gate the block the file
    would get must be the same before and after, unless the build put back
    the side of an option the user switched (his own choice). */
 static void _Build_Form(void (*form)(JobRecord*, int, int, int*, int, int), JobRecord* job, int component,
-                        int view, int x, int* y, int width, int enabled)
+                        int view, int x, int* y, int width, int enabled, int which)
 {
     const RecordSpan span = _Record_Span(job, component);
     _Check_Pending_Error_Notes();
@@ -342,6 +522,11 @@ static void _Build_Form(void (*form)(JobRecord*, int, int, int*, int, int), JobR
 #ifdef STAHL_PAGE_GATE
     const std::string shown = Component_Stored_Block(job, component);
     const unsigned long switches = Option_Switches_Seen();
+    _Gate_Armed(job, component);            /* a field the user changed disarms it */
+    const ViewArea* area = Get_View_Area(view);
+    const ViewItem* before = area ? area->last : nullptr;
+#else
+    (void)which;
 #endif
     form(job, view, x, y, width, enabled);
     *y += End_Error_Notes(view);
@@ -349,6 +534,7 @@ static void _Build_Form(void (*form)(JobRecord*, int, int, int*, int, int), JobR
     if (Option_Switches_Seen() == switches)
         Component_Stored_Block_Unchanged(component, "the page build", shown,
                                          Component_Stored_Block(job, component));
+    _Note_Fields_Built(job, component, which, view, before);
 #endif
 }
 
@@ -356,7 +542,7 @@ void Component_Form(JobRecord* job, int component, int view, int x, int* y, int 
 {
     const ComponentPage* page = _Component_Page(component);
     if (job && y && page)
-        _Build_Form(page->form, job, component, view, x, y, width, enabled);
+        _Build_Form(page->form, job, component, view, x, y, width, enabled, 0);
 }
 
 void Component_Extra_Form(JobRecord* job, int component, int view, int x, int* y, int width,
@@ -364,7 +550,7 @@ void Component_Extra_Form(JobRecord* job, int component, int view, int x, int* y
 {
     const ComponentPage* page = _Component_Page(component);
     if (job && y && page && page->extra_form)
-        _Build_Form(page->extra_form, job, component, view, x, y, width, enabled);
+        _Build_Form(page->extra_form, job, component, view, x, y, width, enabled, 1);
 }
 
 /* The drawing extent W x H of the component's views in mm and the extra

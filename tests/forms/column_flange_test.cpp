@@ -169,9 +169,96 @@ TEST_F(FlangeForm, StoredSpacingsComeBack)
     }
 }
 
-/* A record read with four bolts per row keeps the model, and the note
-   below the sketch, until the first conversion after a page build. */
-TEST_F(FlangeForm, FourBoltModelUntilTheFirstChange)
+/* The page offers two bolts per row only. A record read with another model
+   (four bolts per row, which the batch run computes, or a count it computes
+   as two) shows it in the bolts-per-row list, red, with the note beside the
+   list, and writes it back with its rows as stored, on the page's way back
+   and on a second one (the gate's, on a copy) alike; the four-bolt note
+   below the sketch stays. "2" chosen in the list stores two bolts per row,
+   and every row of four becomes a row of two. A record with two bolts per
+   row shows no such line. */
+TEST_F(FlangeForm, BoltsPerRowNotOfferedStayRedAndKeptUntilTwoIsChosen)
+{
+    struct Case {
+        int n_sr, bolts[2], kind[2];
+        int chosen;                 /* the row picked in the list; -1 none */
+        const char* note;           /* null: no bolts-per-row line */
+        int back_n_sr, back_bolts[2];
+    };
+    const Case CASES[] = {
+        {4, {4, 4}, {1, 1}, -1, "n_sr 4 hier nicht vorgesehen", 4, {4, 4}},
+        {4, {2, 4}, {0, 1}, -1, "n_sr 4 hier nicht vorgesehen", 4, {2, 4}},
+        {3, {2, 2}, {0, 0}, -1, "n_sr 3 hier nicht vorgesehen", 3, {2, 2}},
+        {0, {4, 2}, {1, 0}, -1, "n_sr 0 hier nicht vorgesehen", 0, {4, 2}},
+        {2, {2, 2}, {0, 0}, -1, nullptr, 2, {2, 2}},
+        /* "2" chosen */
+        {4, {4, 2}, {1, 1}, 0, "n_sr 4 hier nicht vorgesehen", 2, {2, 2}},
+        {3, {2, 2}, {0, 1}, 0, "n_sr 3 hier nicht vorgesehen", 2, {2, 2}},
+        /* the stored model picked again: kept */
+        {4, {4, 4}, {1, 1}, 1, "n_sr 4 hier nicht vorgesehen", 4, {4, 4}},
+    };
+    EditionScope edition(EDITION_2010);
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(testing::Message() << "n_sr " << c.n_sr << " chosen " << c.chosen);
+        Start(4);
+        rec = &job->column_flange;
+        rec->connection_kind = CONNECTION_END_PLATE;
+        rec->n_rows = 2;
+        rec->n_sr = c.n_sr;
+        for (int i = 0; i < 2; i++) {
+            rec->row_bolts[i] = c.bolts[i];
+            rec->row_kind[i] = c.kind[i];
+        }
+        Build();
+        const ViewItem* caption = Caption_With(view, "Anzahl Schrauben je Schraubenreihe");
+        if (!c.note) {
+            EXPECT_EQ(caption, nullptr);
+        } else {
+            ASSERT_NE(caption, nullptr);
+            const ViewItem* list = nullptr;
+            for (const ViewItem* it : Items(view))
+                if (it->kind == VIEW_LIST && it->y == caption->y)
+                    list = it;
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->x, X + 350);
+            ASSERT_EQ(list->aux2, 2);
+            EXPECT_STREQ(list->entries[0].text, "2");
+            EXPECT_EQ(list->entries[0].colour, UI_BLACK);
+            EXPECT_EQ(list->entries[1].text, std::to_string(c.n_sr));
+            EXPECT_EQ(list->entries[1].colour, UI_RED);
+            EXPECT_EQ(*list->value, 1) << "the stored model's row shown";
+            const ViewItem* note = Caption_With(view, c.note);
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(note->colour, UI_RED);
+            EXPECT_EQ(note->y, list->y);
+            EXPECT_EQ(Field_Of(view, &rec->e_fb)->y, list->y + 22) << "the rows' lines one line lower";
+            if (c.chosen >= 0)
+                *list->value = c.chosen;
+        }
+        static JobRecord copy;
+        copy = *job;
+        Component_Form_To_Record(&copy, 4);
+        Store();
+        for (const ColumnFlangeRecord* r : {rec, &copy.column_flange}) {
+            EXPECT_EQ(r->n_sr, c.back_n_sr);
+            EXPECT_EQ(r->row_bolts[0], c.back_bolts[0]);
+            EXPECT_EQ(r->row_bolts[1], c.back_bolts[1]);
+            EXPECT_EQ(r->row_kind[0], c.kind[0]) << "the position flags as stored";
+            EXPECT_EQ(r->row_kind[1], c.kind[1]);
+        }
+        /* the four-bolt note below the sketch while the record holds the model */
+        Show();
+        New_Page();
+        int y = 300;
+        Component_Extra_Form(job, 4, view, 600, &y, 600, 1);
+        EXPECT_EQ(Caption_With(view, "Im EC 3-1-8 ist nur das Modell des äquivalenten T-Stummels mit") != nullptr,
+                  c.back_n_sr == 4);
+    }
+}
+
+/* The note below the sketch: x_n = (600 + 600 - 445) / 2 = 377, one line
+   below y, five lines in blue; y ends a line above the note's end. */
+TEST_F(FlangeForm, FourBoltNoteBelowTheSketch)
 {
     EditionScope edition(EDITION_2010);
     rec->n_sr = 4;
@@ -181,7 +268,6 @@ TEST_F(FlangeForm, FourBoltModelUntilTheFirstChange)
     New_Page();
     int y = 300;
     Component_Extra_Form(job, 4, view, 600, &y, 600, 1);
-    /* x_n = (600 + 600 - 445) / 2 = 377, one line below y */
     const ViewItem* first = Caption_With(view, "Im EC 3-1-8 ist nur das Modell des äquivalenten T-Stummels mit");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->x, 377);
@@ -189,18 +275,6 @@ TEST_F(FlangeForm, FourBoltModelUntilTheFirstChange)
     EXPECT_EQ(first->colour, UI_BLUE);
     EXPECT_EQ(Items(view).size(), 5u);
     EXPECT_EQ(y, 300 + 22 + 54 + 2 * 22 - 22);
-
-    Build();
-    Store();
-    EXPECT_EQ(rec->n_sr, 2);
-    EXPECT_EQ(rec->row_bolts[0], 2);
-    EXPECT_EQ(rec->row_bolts[1], 2);
-    Show();
-    New_Page();
-    y = 300;
-    Component_Extra_Form(job, 4, view, 600, &y, 600, 1);
-    EXPECT_EQ(y, 300);
-    EXPECT_TRUE(Items(view).empty());
 }
 
 /* A row count typed above the 20 rows that can be computed stays as

@@ -100,6 +100,35 @@ std::string Saved_By_The_Page(int icon, const std::string& input, std::string* w
     return Saved_After_Script(icon, input, Toolbar_Click(5) + BOX_OK + Toolbar_Click(7) + END_NO_SAVE + END_OK, why);
 }
 
+/* The print list beside the item after the page ran the script on the
+   input (a script that ends the run with "signal kill" leaves the list a
+   preview wrote from the page); "" when there is none (the reason in *why). */
+std::string Page_List_After_Script(int icon, const std::string& input, const std::string& script, std::string* why)
+{
+    TestDir d;
+    if (d.path.empty()) {
+        *why = "no folder";
+        return "";
+    }
+    const std::string stem = "K" + std::to_string(icon) + "_01";
+    std::ofstream(d.path + "/" + stem + ".INP", std::ios::binary) << input;
+    fs::copy_file(fs::path(STAHL_SOURCE_DIR) / "examples" / (stem + ".TXT"), d.path + "/" + stem + ".TXT");
+    std::ofstream(d.path + "/script.txt", std::ios::binary) << script;
+    const std::string cmd =
+        "cd " + Quote(d.path) + " && KWV_BACKEND=headless KWV_SCREEN=1280x1024 KWV_SCRIPT=script.txt EXEC=" +
+        Quote(std::string(STAHL_SOURCE_DIR) + "/exec") + " DATA=" + Quote(std::string(STAHL_SOURCE_DIR) + "/data") +
+        " " + Quote(STAHL_EC3_BIN) + " K" + std::to_string(icon) + " " + std::to_string(icon) + " 1 0 >" +
+        Quote(d.path + "/.out") + " 2>&1";
+    if (std::system(cmd.c_str()) < 0) {
+        *why = "not started";
+        return "";
+    }
+    const std::string list = Read_File(d.path + "/" + stem + ".PRL");
+    if (list.empty())
+        *why = Read_File(d.path + "/.out");
+    return list;
+}
+
 /* Values the page leaves out, with the line of the check that names each
    (fastener line: 2 grade, 3 slip-resistant, 6 large wrench size, 7 fit
    bolt, 8 size, 35 tapped hole; grades 0 4.6, 8 A70; size 1 M6). */
@@ -143,6 +172,10 @@ const PageCase CASES[] = {
        which the page showed as the class nearest to them and wrote so */
     {"K22 (plate in bearing): user strengths with a class of their own", 22,
      {{FASTENER_LINE, 2, "8"}, {FASTENER_LINE, 9, "1"}}, "char. Zugfestigkeit f╬\\ub╬r = 1000.0 N/mm²"},
+    /* four bolts per row on the column flange, which its page does not
+       offer and the batch run computes (line 39: t_ep, n, n_sr, w_2) */
+    {"K14 (column flange): four bolts per row", 14, {{39, 4, "4"}, {39, 5, "60.000000"}},
+     "Anzahl Schrauben je Schraubenreihe n╬\\sr╬r = 4"},
     /* the weld component computes a fillet weld over its whole length;
        its page shows no box for the switch, which stays as stored */
     {"K23 (weld): full-length switch 0", 23, {{6, 9, "0"}}, "(voll ausgeführt)"},
@@ -167,5 +200,38 @@ TEST(PageKeepsStored, BatchListOfTheFileEqualsTheListAfterAnUnchangedPageSave)
         const std::string after_save = Run_Input(c.icon, saved, &rc);
         EXPECT_EQ(from_file, after_save);
         EXPECT_NE(from_file.find(c.named), std::string::npos) << from_file;
+    }
+}
+
+/* The page computes what the batch run computes: the print list that
+   "Vorschau" writes from the page's values holds the utilisation of the
+   batch list (the run is killed after the preview, so that no later step
+   writes the list of the file). K14 with four bolts per row, which its
+   page does not offer. */
+TEST(PageKeepsStored, ThePageComputesAModelItDoesNotOfferAsTheBatchRunDoes)
+{
+    struct UCase {
+        const char* name;
+        int icon;
+        std::vector<Change> changes;
+    };
+    const UCase CASES_U[] = {
+        {"K14: four bolts per row, outer pairs", 14, {{39, 4, "4"}, {39, 5, "60.000000"}}},
+    };
+    auto utilisation = [](const std::string& list) {
+        const size_t at = list.find("maximale Ausnutzung");
+        return at == std::string::npos ? std::string() : list.substr(at, list.find('\n', at) - at);
+    };
+    for (const UCase& c : CASES_U) {
+        SCOPED_TRACE(c.name);
+        const std::string input = Changed(Sample_Input(c.icon), c.changes);
+        ASSERT_FALSE(input.empty());
+        int rc = 0;
+        const std::string batch = Run_Input(c.icon, input, &rc);
+        ASSERT_FALSE(utilisation(batch).empty()) << batch;
+        std::string why;
+        const std::string page = Page_List_After_Script(c.icon, input, Toolbar_Click(2) + "signal kill\n", &why);
+        ASSERT_FALSE(page.empty()) << why;
+        EXPECT_EQ(utilisation(page), utilisation(batch));
     }
 }

@@ -4,9 +4,19 @@
    switch the sample leaves off switched on together with such a value, so
    that a value behind a switch is reached), the batch list of the file is
    the batch list after the page has read and saved it unchanged, or both
-   end in the same input error; a list that ends in an input error or
-   "nicht ermittelbar" names its cause above it; and a file the readers
-   refuse says so with its line, field and value.
+   end in the same input error; the saved file holds every switch, count
+   and choice of the file (as every check prepares it), so that an input
+   error cannot hide a value the page replaced; a list that ends in an
+   input error or "nicht ermittelbar" names its cause above it; and a file
+   the readers refuse says so with its line, field and value.
+
+   Every run takes a chosen share of them that reaches every one of those
+   values at every place of every sample: rounds that each set every place
+   to one of its values (the reader takes each such file, and page and
+   batch open and compute it: a count refusing its own bound fails here),
+   once with the switches among them and once with the switches as the
+   sample holds them; each value the reader refuses is read in this
+   process. ONE_RESULT_ALL=1 runs the whole generated set.
 
    The fields and their values come from the declarations the readers read
    with: the sample is read once with a tracer that notes where each
@@ -120,6 +130,9 @@ struct Input {
     int icon;
     std::string what;
     std::string text;
+    /* 1: every value of the file is one the declarations let the reader
+       take, so a refusal is a fault */
+    int read = 0;
 };
 
 std::string Describe(const Place& p, int value)
@@ -171,11 +184,163 @@ const Named NAMED[] = {
     {17, "Material", "Stahlgüte", 0, -1, nullptr, 0},
 };
 
-/* How many generated files of one sample run in the checked build: the
-   files are taken at a fixed stride so that every field is reached over
-   the samples and the program stays within its time. ONE_RESULT_ALL=1 runs
-   them all, ONE_RESULT_PER_SAMPLE=n takes n of each. */
-const size_t PER_SAMPLE = 8;
+/* 1 when the reader refuses the value of the field (its declaration makes
+   it a read error). */
+bool Refused_By_Reader(const FieldDecl* f, int v)
+{
+    return f->beyond == BEYOND_READ_ERROR ? !Field_Offered(f, v) : f->low_refused && v < f->low;
+}
+
+/* Reads the text as the program reads an input file: 0 read, else the
+   reader's note of the value it refused. */
+int Read_In_Process(int icon, const std::string& text, ReadError* refused)
+{
+    FILE* in = tmpfile();
+    if (!in)
+        return -1;
+    fwrite(text.data(), 1, text.size(), in);
+    rewind(in);
+    static JobRecord job;
+    const int component = Icon_To_Component(icon);
+    Init_Job(&job, component);
+    const int rc = Read_Input_File(in, &job, component);
+    fclose(in);
+    if (rc != 0 && refused)
+        *refused = *Read_Error_Last();
+    return rc;
+}
+
+/* The values of each field that a file with that one value changed (at the
+   field's first place) reads: those a round may set. A value the
+   declaration lets the reader take and the reader refuses at its own
+   place is a fault of the reader (a count refusing its own low bound); a
+   value refused by the layout it gives the block (a count of the values
+   that follow) runs alone. */
+std::map<const FieldDecl*, std::vector<int>> Round_Values(int icon, const std::string& sample,
+                                                          const std::vector<Place>& places)
+{
+    std::map<const FieldDecl*, std::vector<int>> out;
+    for (const Place& p : places) {
+        if (p.occurrence != 0)
+            continue;
+        std::vector<int>& values = out[p.field];
+        for (int v : Values_Of(p.field)) {
+            ReadError refused{};
+            if (v == p.value || Read_In_Process(icon, With_Token(sample, p.offset, v), &refused) == 0) {
+                values.push_back(v);
+                continue;
+            }
+            if (!Refused_By_Reader(p.field, v) && refused.offset == p.offset)
+                ADD_FAILURE() << "K" << icon << " " << Describe(p, v)
+                              << ": the reader refuses a value its declaration takes (" << refused.field << " "
+                              << refused.value << ", erlaubt " << refused.allowed << ")";
+            /* refused: the read error names its line (the batch run's
+               message is this text) */
+            char why[300];
+            FILE* in = tmpfile();
+            const std::string text = With_Token(sample, p.offset, v);
+            if (in) {
+                fwrite(text.data(), 1, text.size(), in);
+                Read_Error_Text(in, why, sizeof why);
+                fclose(in);
+                EXPECT_EQ(strncmp(why, "Zeile ", 6), 0) << "K" << icon << " " << Describe(p, v) << ": " << why;
+            }
+        }
+    }
+    return out;
+}
+
+/* The chosen files of a sample: every value of every place reached at
+   least once in a few files. Round r sets each place to value
+   (r + its occurrence) of its field, so that the places of one field
+   hold different values in one file; the rounds run once with the
+   switches among the places and once with the switches as the sample
+   holds them (a value behind a switch the sample leaves on, or off). A
+   value that gives the block another layout together with the others of
+   its round runs alone; a value the reader refuses is read here (the
+   batch run reads with the same reader and ends with its text). */
+std::vector<Input> Chosen(int icon, const std::string& sample, const std::vector<Place>& places)
+{
+    std::vector<Input> out;
+    const std::map<const FieldDecl*, std::vector<int>> round_values = Round_Values(icon, sample, places);
+    auto values_of = [&](const FieldDecl* f) {
+        const auto found = round_values.find(f);
+        return found == round_values.end() ? std::vector<int>() : found->second;
+    };
+    /* from the last place to the first: a token set keeps the offsets in
+       front of it */
+    std::vector<const Place*> backwards;
+    for (const Place& p : places)
+        backwards.push_back(&p);
+    std::sort(backwards.begin(), backwards.end(), [](const Place* a, const Place* b) { return a->offset > b->offset; });
+    /* the file with the changes made, from the last place to the first: a
+       token set keeps the offsets in front of it */
+    typedef std::vector<std::pair<const Place*, int>> Changes;
+    auto with = [&](const Changes& changes) {
+        std::string text = sample;
+        for (auto c = changes.rbegin(); c != changes.rend(); ++c)
+            text = With_Token(text, c->first->offset, c->second);
+        return text;
+    };
+    std::vector<const Place*> in_order;
+    for (const Place& p : places)
+        in_order.push_back(&p);
+    std::sort(in_order.begin(), in_order.end(), [](const Place* a, const Place* b) { return a->offset < b->offset; });
+    Changes alone;
+    for (int pass = 0; pass < 2; pass++) {
+        const bool switches = pass == 0;
+        size_t rounds = 0;
+        for (const Place& p : places)
+            if (switches || p.field->kind != FIELD_SWITCH)
+                rounds = std::max(rounds, values_of(p.field).size());
+        for (size_t r = 0; r < rounds; r++) {
+            Changes changes;
+            for (const Place* p : in_order) {
+                if (!switches && p->field->kind == FIELD_SWITCH)
+                    continue;
+                const std::vector<int> values = values_of(p->field);
+                if (values.empty())
+                    continue;
+                const int v = values[(r + (size_t)p->occurrence) % values.size()];
+                if (v != p->value)
+                    changes.push_back({p, v});
+            }
+            /* values together may give the block another layout (a row
+               count stored twice, with two values): the change in front
+               of the place the reader refused whose removal lets the
+               reader on goes into a file alone */
+            ReadError refused{};
+            while (!changes.empty() && Read_In_Process(icon, with(changes), &refused) != 0) {
+                const long at = refused.offset;
+                size_t last = changes.size() - 1;
+                while (last > 0 && changes[last].first->offset > at)
+                    last--;
+                size_t culprit = last;
+                for (size_t k = last + 1; k-- > 0;) {
+                    Changes trial = changes;
+                    trial.erase(trial.begin() + (long)k);
+                    ReadError later{};
+                    if (Read_In_Process(icon, with(trial), &later) == 0 || later.offset > at) {
+                        culprit = k;
+                        break;
+                    }
+                }
+                alone.push_back(changes[culprit]);
+                changes.erase(changes.begin() + (long)culprit);
+            }
+            out.push_back({icon,
+                           "chosen: round " + std::to_string(r + 1) + " of " + std::to_string(rounds) +
+                               (switches ? ", switches among the values" : ", switches as in the sample"),
+                           with(changes), 1});
+        }
+    }
+    std::set<std::pair<const Place*, int>> done;
+    for (const auto& c : alone)
+        if (done.insert(c).second)
+            out.push_back({icon, "chosen: " + Describe(*c.first, c.second), with({c}),
+                           Read_In_Process(icon, with({c}), nullptr) == 0});
+    return out;
+}
 
 /* The text with the file's edition (the first value of its second line)
    set. */
@@ -221,7 +386,9 @@ std::vector<Input> Grade_Rows(int icon, const std::string& sample, const std::ve
     return out;
 }
 
-std::vector<Input> Generate(int icon)
+/* The files of a sample: those the issue named, then the chosen ones, or
+   with every = true every generated one. */
+std::vector<Input> Generate(int icon, bool every)
 {
     std::vector<Input> out;
     const std::string sample = Sample_Input(icon);
@@ -245,6 +412,11 @@ std::vector<Input> Generate(int icon)
         }
         EXPECT_EQ(sets.size(), n.field2 ? 2u : 1u) << "K" << icon << " " << n.field;
         out.push_back({icon, what, text});
+    }
+    if (!every) {
+        for (Input& in : Chosen(icon, sample, places))
+            out.push_back(in);
+        return out;
     }
     std::vector<Input> all;
     for (const Place& p : places)
@@ -274,16 +446,8 @@ std::vector<Input> Generate(int icon)
     }
     for (Input& in : Grade_Rows(icon, sample, places))
         all.push_back(in);
-    const bool every = getenv("ONE_RESULT_ALL") && atoi(getenv("ONE_RESULT_ALL")) == 1;
-    /* ONE_RESULT_PER_SAMPLE=n takes n files of each sample instead */
-    const size_t per_sample = getenv("ONE_RESULT_PER_SAMPLE") && atoi(getenv("ONE_RESULT_PER_SAMPLE")) > 0
-                                  ? (size_t)atoi(getenv("ONE_RESULT_PER_SAMPLE"))
-                                  : PER_SAMPLE;
-    const size_t stride = every || all.size() <= per_sample ? 1 : (all.size() + per_sample - 1) / per_sample;
-    /* the offset turns with the icon, so that the samples with the same
-       blocks share out the values */
-    for (size_t i = (size_t)icon % stride; i < all.size(); i += stride)
-        out.push_back(all[i]);
+    for (Input& in : all)
+        out.push_back(in);
     return out;
 }
 
@@ -376,6 +540,55 @@ bool Ends_In_Error(const std::string& prl)
     return prl.find(INPUT_ERROR) != std::string::npos || prl.find(NOT_DETERMINABLE) != std::string::npos;
 }
 
+/* The declared values a file holds as the program takes them: read, and
+   prepared as every check prepares (a material that follows its profile
+   takes the profile's), in this process; the workers take turns. Empty
+   when the reader refuses the file. */
+std::vector<std::pair<std::string, int>> Declared_Values(int icon, const std::string& text)
+{
+    static std::mutex one_at_a_time;
+    std::lock_guard<std::mutex> lock(one_at_a_time);
+    std::vector<Place> places;
+    FILE* in = tmpfile();
+    if (!in)
+        return {};
+    fwrite(text.data(), 1, text.size(), in);
+    rewind(in);
+    static JobRecord job;
+    const int component = Icon_To_Component(icon);
+    Init_Job(&job, component);
+    const int rc = Read_Input_File(in, &job, component);
+    fclose(in);
+    if (rc != 0)
+        return {};
+    const int edition = ACTIVE_EDITION;
+    Component_Check(&job, component, nullptr, 0, 0);
+    Set_Edition(edition);
+    char* written = nullptr;
+    size_t size = 0;
+    FILE* out = open_memstream(&written, &size);
+    if (!out)
+        return {};
+    Write_Input_File(out, &job, component);
+    fclose(out);
+    const std::string prepared(written, size);
+    free(written);
+    FILE* again = tmpfile();
+    if (!again)
+        return {};
+    fwrite(prepared.data(), 1, prepared.size(), again);
+    rewind(again);
+    Init_Job(&job, component);
+    Set_Field_Tracer(Note_Place, &places);
+    Read_Input_File(again, &job, component);
+    Set_Field_Tracer(nullptr, nullptr);
+    fclose(again);
+    std::vector<std::pair<std::string, int>> out_values;
+    for (const Place& p : places)
+        out_values.push_back({Describe(p, p.value), p.value});
+    return out_values;
+}
+
 /* What is wrong with the input's two roads; empty when nothing. */
 std::string Check_Input(const Input& in)
 {
@@ -384,6 +597,8 @@ std::string Check_Input(const Input& in)
         /* refused by the readers: the cause with its line, field, value */
         if (batch.err.find("die Eingabedatei ist nicht lesbar: Zeile ") == std::string::npos)
             return "batch wrote no list and named no line: " + batch.err.substr(0, 300);
+        if (in.read)
+            return "the reader refused a value its declaration takes: " + batch.err.substr(0, 300);
         return "";
     }
     std::string faults;
@@ -401,6 +616,14 @@ std::string Check_Input(const Input& in)
         return faults + "the page ended abnormally (" + std::to_string(page.rc) + ")\n";
     if (page.saved == in.text)
         return faults;              /* the same file: the same list */
+    /* the page keeps every switch, count and choice the file stores (what
+       every check prepares aside), also where an input error hides what
+       it would compute with a value it replaced */
+    const auto stored = Declared_Values(in.icon, in.text), saved = Declared_Values(in.icon, page.saved);
+    for (size_t i = 0; i < stored.size() && i < saved.size(); i++)
+        if (stored[i] != saved[i])
+            return faults + "the page's save replaced a stored value: " + stored[i].first + " -> " +
+                   std::to_string(saved[i].second) + "\n";
     const Run after = Run_Program(in.icon, page.saved, "");
     const std::string a = Without_Dates(batch.prl), b = Without_Dates(after.prl);
     if (a == b)
@@ -450,10 +673,11 @@ TEST(OneResult, BatchListEqualsTheListAfterAnUnchangedPageSave)
 {
     std::vector<Input> inputs;
     const char* only = getenv("ONE_RESULT_ICON");
+    const bool every = getenv("ONE_RESULT_ALL") && atoi(getenv("ONE_RESULT_ALL")) == 1;
     for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++) {
         if (only && atoi(only) != icon)
             continue;
-        const std::vector<Input> generated = Generate(icon);
+        const std::vector<Input> generated = Generate(icon, every);
         for (size_t i = 0; i < generated.size(); i++)
             if (Property_Takes(i, icon))
                 inputs.push_back(generated[i]);
