@@ -1,10 +1,13 @@
 /* A section class the page's list lacks, on the three pages with a class
-   list (components 7, 9 and 20): the nearer row shows it red with the
-   class named beside the list, and the page writes it back unchanged, also
-   on a second way back as the page gate takes it, until a row is chosen. */
+   list (components 7, 9 and 20): a row of its own after the offered ones
+   shows the stored class red (no offered row reads as if it were stored),
+   the class is named beside the list, and the page writes it back
+   unchanged, also on a second way back as the page gate takes it, until a
+   row is chosen. */
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "components_2_8.h"
 
@@ -52,17 +55,19 @@ TEST_F(KeptClass, ShownRedBesideTheListAndKeptUntilARowIsChosen)
         int chosen;                 /* the row the user picks; -1 none */
         int back;
     };
+    /* row 4 is the stored class's own row */
     const Case CASES[] = {
-        {7, 0, 0, "Klasse 0 hier nicht vorgesehen", -1, 0},
-        {9, 7, 3, "Klasse 7 hier nicht vorgesehen", -1, 7},
-        {20, -2, 0, "Klasse -2 hier nicht vorgesehen", -1, -2},
-        {20, 21, 3, "Klasse 21 hier nicht vorgesehen", -1, 21},
+        {7, 0, 4, "Klasse 0 hier nicht vorgesehen", -1, 0},
+        {9, 7, 4, "Klasse 7 hier nicht vorgesehen", -1, 7},
+        {20, -2, 4, "Klasse -2 hier nicht vorgesehen", -1, -2},
+        {20, 21, 4, "Klasse 21 hier nicht vorgesehen", -1, 21},
+        {7, 5, 4, "Klasse 5 hier nicht vorgesehen", -1, 5},
         {9, 3, 2, nullptr, -1, 3},
         {20, 4, 3, nullptr, -1, 4},
         /* a row the user picks is its class, and the note goes */
-        {9, 7, 3, "Klasse 7 hier nicht vorgesehen", 1, 2},
-        {20, 0, 0, "Klasse 0 hier nicht vorgesehen", 3, 4},
-        {7, 5, 3, "Klasse 5 hier nicht vorgesehen", 0, 1},
+        {9, 7, 4, "Klasse 7 hier nicht vorgesehen", 1, 2},
+        {20, 0, 4, "Klasse 0 hier nicht vorgesehen", 3, 4},
+        {7, 5, 4, "Klasse 5 hier nicht vorgesehen", 0, 1},
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(testing::Message() << "component " << c.component << " stored " << c.stored << " chosen "
@@ -72,8 +77,15 @@ TEST_F(KeptClass, ShownRedBesideTheListAndKeptUntilARowIsChosen)
         EXPECT_EQ(*section_class, c.row);
         const ViewItem* list = Bound_To(view, VIEW_LIST, section_class);
         ASSERT_NE(list, nullptr);
+        /* the offered rows black; the stored class's own row red, with the
+           stored value, the one the list shows */
+        ASSERT_EQ(list->aux2, c.note ? 5 : 4);
         for (int i = 0; i < 4; i++)
-            EXPECT_EQ(list->entries[i].colour, c.note && i == c.row ? UI_RED : UI_BLACK) << "row " << i;
+            EXPECT_EQ(list->entries[i].colour, UI_BLACK) << "row " << i;
+        if (c.note) {
+            EXPECT_EQ(list->entries[4].colour, UI_RED);
+            EXPECT_EQ(std::string(list->entries[4].text), std::to_string(c.stored));
+        }
         const ViewItem* note = Note();
         if (c.note) {
             ASSERT_NE(note, nullptr);
@@ -90,6 +102,7 @@ TEST_F(KeptClass, ShownRedBesideTheListAndKeptUntilARowIsChosen)
             EXPECT_EQ(Note(), nullptr);
             list = Bound_To(view, VIEW_LIST, section_class);
             ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->aux2, 4);
             for (int i = 0; i < 4; i++)
                 EXPECT_EQ(list->entries[i].colour, UI_BLACK) << "row " << i;
         }
