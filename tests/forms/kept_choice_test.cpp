@@ -6,10 +6,13 @@
    row is chosen. */
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "components_2_8.h"
+#include "stahl_ec3/file_fields.h"
+#include "support/print_capture.h"
 
 namespace {
 
@@ -117,4 +120,68 @@ TEST_F(KeptClass, ShownRedBesideTheListAndKeptUntilARowIsChosen)
                                      : copy.haunched_beam.section_class,
                   c.back);
     }
+}
+
+namespace {
+
+/* The check's print list of the job's component. */
+std::string Check_Text(JobRecord* job, int component)
+{
+    PrintCapture capture;
+    Component_Check(job, component, capture.Stream(), 1, 0);
+    return capture.Text();
+}
+
+}
+
+/* One rule in one place: for the switches whose declaration the page and
+   the check both ask (component 2's and 3's stiffener switch, component
+   11's shear-plane flags), every value a file may hold is shown red on the
+   page exactly when the declaration does not offer it, the check refuses
+   exactly those with the declaration's text of what is offered, and the
+   page writes the value back as stored. */
+TEST_F(KeptClass, TheDeclarationDecidesPageAndCheck)
+{
+    struct Case {
+        int component;
+        const char* block;
+        const char* field;
+        const char* label;          /* as the list names it */
+        int* (*value)(JobRecord*);
+    };
+    const Case CASES[] = {
+        {2, COLUMN_WEB_COMPRESSION_BLOCK.block, "Stegsteifen", "Stegsteifen",
+         [](JobRecord* j) { return &j->column_web_compression.stiffener; }},
+        {3, COLUMN_WEB_TENSION_BLOCK.block, "Stegsteifen", "Stegsteifen",
+         [](JobRecord* j) { return &j->column_web_tension.stiffener_flag; }},
+        {11, BOLTS_SHEAR_BLOCK.block, "Scherfugen-Kennung", "Scherfuge (Gewinde/Schaft)",
+         [](JobRecord* j) { return &j->bolts_shear.shear_plane_flags; }},
+    };
+    int refused_seen = 0;
+    for (const Case& c : CASES) {
+        const FieldDecl* field = Stored_Field(c.block, c.field);
+        ASSERT_NE(field, nullptr) << c.block << " " << c.field;
+        char offered[64];
+        Field_Offered_Text(field, offered, sizeof offered);
+        for (int value : {-1, 0, 1, 2, 3, 4, 5, 12}) {
+            SCOPED_TRACE(testing::Message() << "component " << c.component << " value " << value);
+            Start(c.component);
+            if (c.component == 3)
+                job->column_web_tension.connection = 0;     /* welded: the switch is on the page */
+            *c.value(job) = value;
+            const bool not_offered = !Stored_Value_Offered(c.block, c.field, value);
+            const std::string line =
+                std::string(c.label) + " = " + std::to_string(value) + " ist hier nicht vorgesehen (zulässig: " +
+                offered + ")";
+            const std::string text = Check_Text(job, c.component);
+            EXPECT_EQ(text.find(line) != std::string::npos, not_offered) << text;
+            EXPECT_EQ(text.find("ist hier nicht vorgesehen (zulässig") != std::string::npos, not_offered) << text;
+            Build();
+            EXPECT_EQ(Note() != nullptr, not_offered);
+            Store();
+            EXPECT_EQ(*c.value(job), value);
+            refused_seen += not_offered;
+        }
+    }
+    EXPECT_GT(refused_seen, 0);
 }
