@@ -40,14 +40,19 @@ static void _Elongation_Line(PrintStream* stream, double elongation)
     Print_List_Text(stream, "%sBruchdehnung " G_EPS "╬\\ub╬r = %.1lf %%\n", LINE_LEAD, elongation);
 }
 
+/* " (t_k,s = …, t_m,s = …)"; nothing when neither depth is given. */
 static void _Countersink_Depths(PrintStream* stream, const FastenerRecord* f)
 {
+    if (!(f->t_ks > 0.001) && !(f->t_ms > 0.001))
+        return;
+    Print_List_Text(stream, " (");
     if (f->t_ks > 0.001)
         Print_List_Text(stream, "t╬\\k,s╬r = %.1lf mm", f->t_ks);
     if (f->t_ks > 0.001 && f->t_ms > 0.001)
         Print_List_Text(stream, ", ");
     if (f->t_ms > 0.001)
         Print_List_Text(stream, "t╬\\m,s╬r = %.1lf mm", f->t_ms);
+    Print_List_Text(stream, ")");
 }
 
 /* Rivets and pins: material, then the hole (and the pin). */
@@ -76,9 +81,8 @@ static void _Print_Rivet_Or_Pin(const FastenerRecord* f, PrintStream* stream, in
     }
     Print_List_Text(stream, "%sDurchmesser des Nietlochs d╬\\0╬r = %.1lf mm", LINE_LEAD, f->d0_given);
     if (f->countersunk) {
-        Print_List_Text(stream, ", Senkniet (");
+        Print_List_Text(stream, ", Senkniet");
         _Countersink_Depths(stream, f);
-        Print_List_Text(stream, ")");
     }
     Print_List_Text(stream, "\n");
 }
@@ -303,9 +307,8 @@ int Print_Fastener_Record(const FastenerRecord* f, int shear_plane, int print_fl
             Print_List_Text(stream, " (" G_DELTA "e = %.1lf mm)", f->thread_length);
     }
     if (f->countersunk) {
-        Print_List_Text(stream, "\n%sSenkschraube (", LINE_LEAD);
+        Print_List_Text(stream, "\n%sSenkschraube", LINE_LEAD);
         _Countersink_Depths(stream, f);
-        Print_List_Text(stream, ")");
         p.line_start = 0;
     }
 

@@ -117,7 +117,10 @@ static void _Class_Lines(BeamFlangeCompressionRecord* rec, int view, int x, int*
         static const char* const LABELS[3] = {"plastisches Widerstandsmoment", "elastisches Widerstandsmoment",
                                               "effektives Widerstandsmoment"};
         static const char* const INDICES[3] = {"pl", "el", "eff"};
-        const int k = rec->section_class <= 1 ? 0 : rec->section_class == 2 ? 1 : 2;
+        /* the class of the row the list shows, or the kept one */
+        const int kept = Form_Choice_Is_Kept(rec->section_class, &FORM.section_class);
+        const int section_class = kept ? FORM.section_class.stored : rec->section_class + 1;
+        const int k = section_class <= 2 ? 0 : section_class == 3 ? 1 : 2;
         Add_Value_Line(view, x, *y, {0, 213, 223, 248, 345},
                        {LABELS[k], "W", INDICES[k], &rec->W, "%10.3f", Clamp_Non_Negative, "cm" G_CUBE}, text, unit,
                        slot);

@@ -20,6 +20,7 @@
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/file_fields.h"
 
 /* Labels at x, symbols at x + 195, values at x + 225, units at x + 290. */
 static const FormColumns COLUMNS = {0, 195, 203, 225, 290};
@@ -63,7 +64,9 @@ void Bolts_Shear_Record_To_Form(BoltsShearRecord* rec)
     Fastener_Record_To_Form(&rec->fastener);
     FORM.count = rec->n;
     /* the page offers 0 (shank) and 4 (thread); another value stays red */
-    FORM.thread = rec->shear_plane_flags == 0 ? 0 : rec->shear_plane_flags == BOLTS_SHEAR_THREAD_FLAG ? 1 : -1;
+    FORM.thread = !Stored_Value_Offered(BOLTS_SHEAR_BLOCK.block, "Scherfugen-Kennung", rec->shear_plane_flags) ? -1
+                  : rec->shear_plane_flags == BOLTS_SHEAR_THREAD_FLAG                                        ? 1
+                                                                                                              : 0;
     FORM.thread_read = FORM.thread;
     /* a damaged file must not index past the slip-factor table */
     FORM.mu = rec->slip_class >= 0 && rec->slip_class < SLIP_CLASS_COUNT ? SLIP_FACTOR_MU[rec->slip_class] : 0.0;

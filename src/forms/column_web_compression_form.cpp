@@ -24,6 +24,7 @@
 #include "sketches/screen_prim.h"
 #include "sketches/screen_profile.h"
 #include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/contact_share.h"
 #include "stahl_ec3/verdict.h"
 
@@ -315,7 +316,8 @@ void Column_Web_Compression_Form(ColumnWebCompressionRecord* rec, int view, int 
     *y += FORM_PAIR_STEP;
     if (FORM.web_plates)
         _Web_Plate_Block(rec, view, x, y, width, enabled);
-    const int kept = rec->stiffener != 0 && rec->stiffener != 1 && FORM.stiffeners == FORM.stiffeners_read;
+    const int kept = !Stored_Value_Offered(COLUMN_WEB_COMPRESSION_BLOCK.block, "Stegsteifen", rec->stiffener) &&
+                     FORM.stiffeners == FORM.stiffeners_read;
     Add_Check_Box_to_View(view, x + 20, *y, "Verstärkung des Stützenprofils durch Stegsteifen", FONT_NORMAL,
                           kept && on ? UI_RED : text, &FORM.stiffeners, slot);
     if (kept) {

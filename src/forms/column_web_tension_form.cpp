@@ -21,6 +21,7 @@
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/file_fields.h"
 
 /* What the page showed of the record: the values it shows in another
    shape than the record, and what the record held when shown. */
@@ -256,7 +257,8 @@ void Column_Web_Tension_Form(ColumnWebTensionRecord* rec, int view, int x, int* 
             box_slot = Take_Enable_Slot(enabled);
         *y += step;
         const int kept =
-            rec->stiffener_flag != 0 && rec->stiffener_flag != 1 && FORM.stiffeners == FORM.stiffeners_read;
+            !Stored_Value_Offered(COLUMN_WEB_TENSION_BLOCK.block, "Stegsteifen", rec->stiffener_flag) &&
+            FORM.stiffeners == FORM.stiffeners_read;
         const int box_on = Is_Enabled(*box_slot);
         Add_Check_Box_to_View(view, x + 20, *y, "Verstärkung des Stützenprofils durch Stegsteifen", FONT_NORMAL,
                               kept && box_on ? UI_RED : Form_Text_Colour(box_on), &FORM.stiffeners, box_slot);

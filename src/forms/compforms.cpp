@@ -266,6 +266,8 @@ static constexpr struct {
     {15, _Span<&JobRecord::thermal_end_plate>},
 };
 
+static_assert(Rows_In_Icon_Order(RECORD_SPANS), "RECORD_SPANS must hold one row per component in icon order");
+
 /* The record's span in the job, for the notes' build; null for a
    component without a record. */
 static RecordSpan _Record_Span(JobRecord* job, int component)

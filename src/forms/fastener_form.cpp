@@ -395,6 +395,18 @@ static void _Kept_Switch(FastenerBlock& b, const char* caption, int* flag, int o
     b.y += b.step;
 }
 
+/* The user's value of an input the edition may replace: after a way back
+   the record holds the derived value, and the file the user's. */
+static int* _Users_Bore_Type(FastenerRecord* f)
+{
+    return f->entered_held ? &f->entered.bore_type : &f->bore_type;
+}
+
+static int* _Users_Two_Mm_Clearance(FastenerRecord* f)
+{
+    return f->entered_held ? &f->entered.two_mm_clearance : &f->two_mm_clearance;
+}
+
 static void _Value(FastenerBlock& b, const FormColumns& c, const char* label, const char* symbol, const char* index,
                    double* value, const char* format, ViewFloatChangeFct clamp, const char* unit,
                    int* activity = nullptr)
@@ -542,15 +554,18 @@ static void _Size_Block(FastenerBlock& b)
     _Keep_Size(f);
     _New_Slot(b, 1);
     Add_Check_Box_to_View(b.view, b.x + 225, b.y, "Vorgabe", FONT_NORMAL, b.text, &f->nonstandard_size, b.slot);
-    if (!f->nonstandard_size) {
-        if (ACTIVE_EDITION == EDITION_2025 && f->kind == FASTENER_BOLT && !f->fit_bolt && !f->threaded_hole &&
-            f->bore_type == HOLE_NORMAL && (f->size_index == SIZE_M12 || f->size_index == SIZE_M14))
-            Add_Check_Box_to_View(b.view, b.x + 305, b.y, "Lochspiel 2 mm", FONT_NORMAL, b.text, &f->two_mm_clearance,
-                                  b.slot);
-    } else {
+    const int two_mm_offered = ACTIVE_EDITION == EDITION_2025 && !f->nonstandard_size && f->kind == FASTENER_BOLT &&
+                               !f->fit_bolt && !f->threaded_hole && f->bore_type == HOLE_NORMAL &&
+                               (f->size_index == SIZE_M12 || f->size_index == SIZE_M14);
+    if (two_mm_offered)
+        Add_Check_Box_to_View(b.view, b.x + 305, b.y, "Lochspiel 2 mm", FONT_NORMAL, b.text, &f->two_mm_clearance,
+                              b.slot);
+    if (f->nonstandard_size)
         _User_Dimensions(b);
-    }
     b.y += b.step;
+    /* the 2010 edition's note says that it computes without it */
+    if (ACTIVE_EDITION == EDITION_2025 && !two_mm_offered)
+        _Kept_Switch(b, "Lochspiel 2 mm", _Users_Two_Mm_Clearance(f));
 }
 
 /* The strength class or the user strengths; an anchor bolt of a rebar
@@ -649,6 +664,9 @@ static void _Preload_Notes(FastenerBlock& b, int second_x, int dy)
                 const int controlled = f->slip_resistant && !(b.flags & FASTENER_FORM_NO_SLIP);
                 _Preload_Note(b, nx, y + FORM_SMALL_NOTE_STEP,
                               controlled ? "kontrolliert voll vorgespannt" : "planmäßig vorgespannt");
+            } else if (f->countersunk) {
+                /* the derivation takes the countersink, kept red below */
+                _Preload_Note(b, nx, y + FORM_SMALL_NOTE_STEP, "Senkschraube: nicht vorgespannt");
             }
         } else if (!(b.flags & FASTENER_FORM_HV)) {
             _Preload_Note(b, second_x, y, "vorgespannt");
@@ -722,16 +740,46 @@ static void _Preload_Block(FastenerBlock& b)
         b.y = b.note_bottom;
 }
 
+/* The caption of the hole type's option as the edition shows it. */
+static const char* _Hole_Caption(const FastenerRecord* f, int bore_type)
+{
+    static const char* const CAPTION[] = {
+        "normales Lochspiel",
+        "übergroßes Loch",
+        "kurzes Langloch " G_PERPENDICULAR " Kraftrichtg.",
+        "kurzes Langloch " G_PARALLEL " Kraftrichtg.",
+        "großes Langloch " G_PERPENDICULAR " Kraftrichtg.",
+        "großes Langloch " G_PARALLEL " Kraftrichtg.",
+    };
+    if (ACTIVE_EDITION == EDITION_2010 && !f->slip_resistant && bore_type == HOLE_SHORT_SLOT_ACROSS)
+        return "Langloch horizontal";
+    if (ACTIVE_EDITION == EDITION_2010 && !f->slip_resistant && bore_type == HOLE_SHORT_SLOT_ALONG)
+        return "Langloch vertikal";
+    const int n = (int)(sizeof CAPTION / sizeof CAPTION[0]);
+    return bore_type >= 0 && bore_type < n ? CAPTION[bore_type] : "Lochart";
+}
+
+/* A hole type the page does not show for this fastener or page: red and
+   kept until the user clears it. */
+static void _Kept_Hole(FastenerBlock& b)
+{
+    int* bore_type = _Users_Bore_Type(b.f);
+    if (*bore_type == HOLE_NORMAL)
+        return;
+    _New_Slot(b, 1);
+    _Kept_Switch(b, _Hole_Caption(b.f, *bore_type), bore_type);
+}
+
 static void _Hole_Block(FastenerBlock& b)
 {
     FastenerRecord* f = b.f;
     const int bolt_only = b.flags & (FASTENER_FORM_BOLT_NO_NUT_SINK | FASTENER_FORM_BOLT_NO_SINK);
     /* a fit bolt, a countersunk bolt and a tapped hole take the normal
        clearance: the derivation computes with it and says so */
-    if (f->fit_bolt || f->countersunk || f->threaded_hole)
+    if (f->fit_bolt || f->countersunk || f->threaded_hole || (bolt_only && !(b.flags & FASTENER_FORM_HOLES))) {
+        _Kept_Hole(b);
         return;
-    if (bolt_only && !(b.flags & FASTENER_FORM_HOLES))
-        return;
+    }
     _New_Slot(b, 1);
     Add_Option_Button_to_View(b.view, b.x + 20, b.y, "normales Lochspiel", FONT_NORMAL, b.text, HOLE_NORMAL,
                               &f->bore_type, b.slot);
@@ -757,6 +805,13 @@ static void _Hole_Block(FastenerBlock& b)
         }
     }
     b.y += b.step;
+    /* a hole the derivation replaced (a slot of a fastener other than a
+       bolt, a hole beside a countersink the edition drops) stays red; the
+       2010 edition's long slot has its note */
+    const int users = *_Users_Bore_Type(f);
+    const int long_slot_noted = ACTIVE_EDITION == EDITION_2010 && users >= HOLE_LONG_SLOT_ACROSS;
+    if (users != f->bore_type && !long_slot_noted)
+        _Kept_Switch(b, _Hole_Caption(f, users), _Users_Bore_Type(f));
     /* the 2025 edition fixes the hole sizes of catalogue bolts */
     int* activity = nullptr;
     if (ACTIVE_EDITION == EDITION_2025 && !f->nonstandard_size) {
@@ -775,6 +830,16 @@ static void _Hole_Block(FastenerBlock& b)
     b.y += 5;
 }
 
+/* A tapped hole the page does not offer (a stainless class, a bolt-only
+   page): red and kept, as the derivation computes it. */
+static void _Kept_Tapped_Hole(FastenerBlock& b)
+{
+    if (!b.f->threaded_hole || b.f->kind == FASTENER_ANCHOR)
+        return;
+    _New_Slot(b, 1);
+    _Kept_Switch(b, "Bohrloch mit Gewinde", &b.f->threaded_hole);
+}
+
 static void _Countersink_And_Thread(FastenerBlock& b)
 {
     FastenerRecord* f = b.f;
@@ -782,9 +847,18 @@ static void _Countersink_And_Thread(FastenerBlock& b)
     const int stainless = Is_Stainless_Bolt_Grade(_Grade_Shown(f));
     if (!bolt && f->kind != FASTENER_ANCHOR)
         return;
-    if (bolt && ACTIVE_EDITION == EDITION_2010 && stainless)
+    if (bolt && ACTIVE_EDITION == EDITION_2010 && stainless) {
+        /* the edition's note says that the countersink is computed without */
+        _Kept_Tapped_Hole(b);
         return;
-    if (bolt && !f->hv_set && !(b.flags & FASTENER_FORM_BOLT_NO_SINK)) {
+    }
+    if (bolt && f->hv_set && f->countersunk && !(b.flags & FASTENER_FORM_BOLT_NO_SINK)) {
+        /* the large wrench size hides the countersink, which the derivation
+           takes before the preload: red until the user clears it or goes
+           back to the normal wrench size */
+        _New_Slot(b, 1);
+        _Kept_Switch(b, "Senkschraube", &f->countersunk);
+    } else if (bolt && !f->hv_set && !(b.flags & FASTENER_FORM_BOLT_NO_SINK)) {
         _New_Slot(b, _Grade_Shown(f) <= GRADE_10_9);
         Add_Check_Box_to_View(b.view, b.x + 20, b.y, "Senkschraube", FONT_NORMAL, b.text, &f->countersunk, b.slot);
         if (f->countersunk) {
@@ -810,8 +884,10 @@ static void _Countersink_And_Thread(FastenerBlock& b)
         _New_Slot(b, 1);
         _Kept_Switch(b, "Senkschraube", &f->countersunk);
     }
-    if (stainless)
+    if (stainless) {
+        _Kept_Tapped_Hole(b);
         return;
+    }
     if (b.flags & (FASTENER_FORM_BOLT_NO_NUT_SINK | FASTENER_FORM_BOLT_NO_SINK)) {
         _New_Slot(b, 1);
         _Kept_Switch(b, "Bohrloch mit Gewinde", &f->threaded_hole);

@@ -36,14 +36,18 @@ int Form_Count_Or_Kept(double value, int kept)
 
 int Form_Row_Of_Choice(int stored, int first, int rows, KeptChoice* choice)
 {
-    const long long last = rows > 0 ? rows - 1 : 0;
+    rows = std::max(1, std::min(rows, (int)KEPT_CHOICE_ROWS));
     const long long offset = (long long)stored - first;     /* any int the file holds */
-    const int row = (int)(offset < 0 ? 0 : offset > last ? last : offset);
+    const int lacked = offset < 0 || offset > rows - 1;
+    /* a value the list lacks has a row of its own after the offered ones:
+       no offered row reads as if it were stored */
+    const int row = lacked ? rows : (int)offset;
     if (choice) {
         choice->stored = stored;
         choice->first = first;
         choice->row = row;
-        choice->lacked = offset < 0 || offset > last;
+        choice->lacked = lacked;
+        snprintf(choice->kept_text, sizeof choice->kept_text, "%d", stored);
     }
     return row;
 }
@@ -67,11 +71,13 @@ void Add_Choice_List(int view, int x, int y, const char* const* names, int rows,
         return;
     if (rows > KEPT_CHOICE_ROWS)
         rows = KEPT_CHOICE_ROWS;
-    const int kept = Form_Choice_Is_Kept(*row, choice);
+    const int kept = Form_Choice_Is_Kept(*row, choice) && choice->row == rows;
     const int red = !slot || Is_Enabled(*slot) ? UI_RED : UI_SILVER;
     for (int i = 0; i < rows; i++)
-        choice->entries[i] = {kept && i == choice->row ? red : UI_BLACK, names[i]};
-    Add_List_to_View(view, x, y, choice->entries, FONT_NORMAL, width, rows, row, slot);
+        choice->entries[i] = {UI_BLACK, names[i]};
+    if (kept)
+        choice->entries[rows] = {red, choice->kept_text};
+    Add_List_to_View(view, x, y, choice->entries, FONT_NORMAL, width, rows + kept, row, slot);
     if (!kept)
         return;
     /* the list's frame ends 25 px beyond its text, the button inside it */

@@ -52,19 +52,21 @@ int Form_Count_Or_Kept(double value, int kept);
 
 /* A stored choice the page's list lacks. A list offers the values first
    .. first + rows - 1 as its rows 0 .. rows - 1; a stored value outside
-   shows as the nearer end row, that row red and "<name> <value> hier
-   nicht vorgesehen" beside the list, and goes back unchanged until the
-   user picks a row: a page only opened and saved writes what the file
-   holds, and the check names the value. The page's state record keeps
-   what was shown from the way in to the way back, so that a second way
-   back (the page gate's, on a copy) finds it the same. */
+   shows as a row of its own after them, red with the stored value, and
+   "<name> <value> hier nicht vorgesehen" beside the list, and goes back
+   unchanged until the user picks another row: a page only opened and
+   saved writes what the file holds, and the check names the value. The
+   page's state record keeps what was shown from the way in to the way
+   back, so that a second way back (the page gate's, on a copy) finds it
+   the same. */
 enum { KEPT_CHOICE_ROWS = 8 };
 struct KeptChoice {
     int stored;                 /* the value the record held when shown */
     int first;                  /* the value of row 0 */
     int row;                    /* the row the list showed for it */
     int lacked;                 /* 1: the list does not offer the stored value */
-    ListEntry entries[KEPT_CHOICE_ROWS];    /* the list's rows, as last added */
+    ListEntry entries[KEPT_CHOICE_ROWS + 1];    /* the list's rows, as last added */
+    char kept_text[16];         /* the text of the stored value's own row */
 };
 /* The row that shows the stored value; *choice notes what was shown. */
 int Form_Row_Of_Choice(int stored, int first, int rows, KeptChoice* choice);
@@ -76,8 +78,9 @@ int Form_Choice_Or_Kept(int row, const KeptChoice* choice);
 int Form_Choice_Is_Kept(int row, const KeptChoice* choice);
 /* The list at (x, y), its rows named names[0 .. rows - 1] (at most
    KEPT_CHOICE_ROWS), width characters wide, bound to *row and the slot;
-   while the row shows a kept value that row red and the note beside the
-   list, clear of its button, red (silver when the slot is off). */
+   while the row shows a kept value the list has the stored value's own
+   row, red, and the note beside the list, clear of its button, red
+   (silver when the slot is off). */
 void Add_Choice_List(int view, int x, int y, const char* const* names, int rows, int width, int* row, int* slot,
                      KeptChoice* choice, const char* name);
 

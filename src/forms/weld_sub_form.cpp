@@ -286,14 +286,16 @@ static void _Angle_Line(WeldBlock& b)
     b.y += b.step;
 }
 
-/* A filler row the list lacks (an old file's): the list shows the nearer
-   end row on a row of its own, red, so that building it writes nothing;
-   the record keeps its row until the user picks one. Kept per record, the
-   last few blocks shown. */
+/* A filler row the list lacks (an old file's): the list shows the stored
+   number on a row of its own after the offered ones, red, so that no
+   offered filler reads as if it were stored and building it writes
+   nothing; the record keeps its row until the user picks another. Kept per
+   record, the last few blocks shown. */
 struct KeptFiller {
     WeldRecord* weld;
     int row, shown;
-    ListEntry entries[FILLER_METAL_COUNT];
+    ListEntry entries[FILLER_METAL_COUNT + 1];
+    char text[16];
 };
 static KeptFiller KEPT_FILLERS[16];
 static int KEPT_FILLER_NEXT = 0;
@@ -334,13 +336,15 @@ static void _Filler_Lines(WeldBlock& b)
         const ListEntry* entries = Filler_Metal_List();
         if (lacked) {
             KeptFiller* k = _Kept_Filler(w);
-            k->row = k->shown = w->filler_index < 0 ? 0 : FILLER_METAL_COUNT - 1;
+            k->row = k->shown = FILLER_METAL_COUNT;
             for (int i = 0; i < FILLER_METAL_COUNT; i++)
-                k->entries[i] = {i == k->row ? _Kept_Colour(b) : UI_BLACK, entries[i].text};
+                k->entries[i] = {UI_BLACK, entries[i].text};
+            snprintf(k->text, sizeof k->text, "%d", w->filler_index);
+            k->entries[FILLER_METAL_COUNT] = {_Kept_Colour(b), k->text};
             row = &k->row;
             entries = k->entries;
         }
-        Add_List_to_View(b.view, b.x + 320, b.y, entries, FONT_NORMAL, 4, FILLER_METAL_COUNT, row,
+        Add_List_to_View(b.view, b.x + 320, b.y, entries, FONT_NORMAL, 4, FILLER_METAL_COUNT + lacked, row,
                          w->filler_user ? &ITEM_DISABLED : b.slot);
         if (lacked)
             Set_View_Change_Callback(b.view, _Take_Filler_Pick);

@@ -1,9 +1,10 @@
 /* The order of the basic components: the host's icons 10 on and the
    component each one opens. Every table of the components (the operations
-   in job.cpp, the pages in forms/compforms.cpp, the print pictures in
-   prlist.cpp, the load checks in loadcheck.cpp, the load columns and the
-   load table's layouts) holds one row per component with a record, in
-   this order, and says so to the compiler with Rows_In_Icon_Order.
+   in job.cpp, the pages and the record spans of the page's error notes in
+   forms/compforms.cpp, the print pictures in prlist.cpp, the load checks
+   in loadcheck.cpp, the load columns and the load table's layouts) holds
+   one row per component with a record, in this order, and says so to the
+   compiler with Rows_In_Icon_Order.
 
    Plain data without dependencies: the bitmap program includes it too. */
 #ifndef STAHL_EC3_COMPONENT_ORDER_H

@@ -1,13 +1,10 @@
 /* The stored blocks that declare what they may hold. */
 #include "stahl_ec3/file_fields.h"
 
+#include <cstdio>
 #include <cstring>
 
-/* defined beside their readers */
-extern const BlockDecl MATERIAL_BLOCK, PROFILE_BLOCK, FASTENER_BLOCK, WELD_BLOCK, END_PLATE_BLOCK,
-    BOLTS_SHEAR_BLOCK, COLUMN_FLANGE_BLOCK, BOLTS_TENSION_BLOCK, COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_COMPRESSION_BLOCK,
-    COLUMN_WEB_TENSION_BLOCK, BEAM_FLANGE_COMPRESSION_BLOCK, BEAM_WEB_TENSION_BLOCK, FLANGE_CLEAT_BLOCK,
-    PLATE_COMPONENT_BLOCK, PLATE_BEARING_BLOCK, WELD_COMPONENT_BLOCK, HAUNCHED_BEAM_BLOCK, THERMAL_END_PLATE_BLOCK;
+#include "stahl_ec3/verdict.h"
 
 
 const BlockDecl* const STORED_BLOCKS[] = {
@@ -32,4 +29,18 @@ int Stored_Value_Offered(const char* block, const char* field, int value)
 {
     const FieldDecl* f = Stored_Field(block, field);
     return f ? Field_Offered(f, value) : 1;
+}
+
+int Check_Stored_Value_Offered(PrintStream* s, const char* block, const char* field, const char* label, int value)
+{
+    const FieldDecl* f = Stored_Field(block, field);
+    if (!f || Field_Offered(f, value))
+        return 0;
+    char offered[64];
+    Field_Offered_Text(f, offered, sizeof offered);
+    char line[160];
+    snprintf(line, sizeof line, "%s = %d ist hier nicht vorgesehen (zulässig: %s)", label ? label : f->name, value,
+             offered);
+    Print_Error_Line(s, line);
+    return 1;
 }

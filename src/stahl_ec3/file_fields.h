@@ -1,7 +1,15 @@
 #ifndef STAHL_EC3_FILE_FIELDS_H
 #define STAHL_EC3_FILE_FIELDS_H
 
+#include "base/print_stream.h"
 #include "kwvlib/field_decl.h"
+
+/* The blocks, each defined beside its reader; a page or check names its
+   block by them ("COLUMN_WEB_COMPRESSION_BLOCK.block"). */
+extern const BlockDecl MATERIAL_BLOCK, PROFILE_BLOCK, FASTENER_BLOCK, WELD_BLOCK, END_PLATE_BLOCK,
+    BOLTS_SHEAR_BLOCK, COLUMN_FLANGE_BLOCK, BOLTS_TENSION_BLOCK, COLUMN_WEB_PANEL_BLOCK, COLUMN_WEB_COMPRESSION_BLOCK,
+    COLUMN_WEB_TENSION_BLOCK, BEAM_FLANGE_COMPRESSION_BLOCK, BEAM_WEB_TENSION_BLOCK, FLANGE_CLEAT_BLOCK,
+    PLATE_COMPONENT_BLOCK, PLATE_BEARING_BLOCK, WELD_COMPONENT_BLOCK, HAUNCHED_BEAM_BLOCK, THERMAL_END_PLATE_BLOCK;
 
 /* Every stored block that declares what it may hold, for the pages and the
    checks that ask whether a stored value is one they offer. */
@@ -17,5 +25,11 @@ const FieldDecl* Stored_Field(const char* block, const char* field);
    it, and the field's meaning says what the check does with it). A field
    that is not declared offers every value. */
 int Stored_Value_Offered(const char* block, const char* field, int value);
+
+/* The check's refusal of a stored value the field of the block does not
+   offer: 0 when it offers it; else the list line "<label> = <value> ist
+   hier nicht vorgesehen (zulässig: <the offered values>)" with the error
+   mark, and 1. The label is the field as the list names it. */
+int Check_Stored_Value_Offered(PrintStream* s, const char* block, const char* field, const char* label, int value);
 
 #endif

@@ -113,3 +113,35 @@ TEST_F(FastenerPrintTest, PinNeverPrintsASize)
     Print_Fastener_Record(&f, 0, 0, cap2.Stream(), 0);
     EXPECT_EQ(cap2.Text(), "");
 }
+
+/* A countersink prints its depths in brackets, and no brackets without
+   them (K20's HV set ticked countersunk had "Senkschraube ()"). */
+TEST_F(FastenerPrintTest, CountersinkDepthsOnlyWhenGiven)
+{
+    struct Case {
+        int kind;
+        double t_ks, t_ms;
+        const char* expected;
+    };
+    const Case CASES[] = {
+        {FASTENER_BOLT, 0.0, 0.0, "\nSenkschraube, normale Schl\x81sselweite"},
+        {FASTENER_BOLT, 4.0, 0.0, "\nSenkschraube (t\xCE\\k,s\xCEr = 4.0 mm), normale"},
+        {FASTENER_BOLT, 4.0, 3.0, "\nSenkschraube (t\xCE\\k,s\xCEr = 4.0 mm, t\xCE\\m,s\xCEr = 3.0 mm), normale"},
+        {FASTENER_BOLT, 0.0, 3.0, "\nSenkschraube (t\xCE\\m,s\xCEr = 3.0 mm), normale"},
+        {FASTENER_RIVET, 0.0, 0.0, ", Senkniet\n"},
+        {FASTENER_RIVET, 5.0, 0.0, ", Senkniet (t\xCE\\k,s\xCEr = 5.0 mm)\n"},
+    };
+    for (const Case& c : CASES) {
+        FastenerRecord f = Bolt();
+        f.kind = c.kind;
+        f.hv_set = 0;
+        f.countersunk = 1;
+        f.t_ks = c.t_ks;
+        f.t_ms = c.t_ms;
+        CaptureStream cap;
+        Print_Fastener_Record(&f, -1, 0, cap.Stream(), 0);
+        const std::string text = cap.Text();
+        EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+        EXPECT_EQ(text.find("()"), std::string::npos) << text;
+    }
+}

@@ -66,9 +66,10 @@ TEST_F(BeamFlangeForm, ConversionTable)
     EXPECT_EQ(Field_Of(view, &rec->contact_share)->change_float, Beam_Flange_Compression_Clamp_Percent);
 }
 
-/* A stored class 0, 5 or 7 is shown on the row of class 1 or 4 in red,
-   named beside the list, and written back as stored; the modulus line
-   names the class's modulus. */
+/* A stored class 0, 5 or 7 is shown on a row of its own after the four
+   classes, red, named beside the list, and written back as stored; the
+   modulus line names the modulus of the class (of a kept class the one
+   of the nearer class). */
 TEST_F(BeamFlangeForm, SectionClass)
 {
     EditionScope edition(EDITION_2010);
@@ -77,12 +78,14 @@ TEST_F(BeamFlangeForm, SectionClass)
         const char* modulus;
         const char* note;
     };
-    /* a class outside 1 to 4 shows as the nearer row and is stored back
+    /* a class outside 1 to 4 shows on its own row 4 and is stored back
        as it was: the check names it */
-    const Case CASES[] = {{0, 0, 0, "plastisches Widerstandsmoment", "Klasse 0 hier nicht vorgesehen"},
+    const Case CASES[] = {{0, 4, 0, "plastisches Widerstandsmoment", "Klasse 0 hier nicht vorgesehen"},
+                          {2, 1, 2, "plastisches Widerstandsmoment", nullptr},
                           {3, 2, 3, "elastisches Widerstandsmoment", nullptr},
-                          {5, 3, 5, "effektives Widerstandsmoment", "Klasse 5 hier nicht vorgesehen"},
-                          {7, 3, 7, "effektives Widerstandsmoment", "Klasse 7 hier nicht vorgesehen"}};
+                          {4, 3, 4, "effektives Widerstandsmoment", nullptr},
+                          {5, 4, 5, "effektives Widerstandsmoment", "Klasse 5 hier nicht vorgesehen"},
+                          {7, 4, 7, "effektives Widerstandsmoment", "Klasse 7 hier nicht vorgesehen"}};
     for (const Case& c : CASES) {
         rec->section_class = c.stored;
         Show();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -468,4 +469,134 @@ TEST_F(FastenerForm, TheConversionKeepsTypedValues)
     Fastener_Form_To_Record(&f);
     EXPECT_DOUBLE_EQ(f.d, 24.0);
     EXPECT_NEAR(f.A_s, 353.0, 0.5);
+}
+
+/* Where the user sees a switch the record holds set: a check box bound to
+   it, or an option button for its value; or, for an input the edition
+   replaces, the edition's red note. */
+static bool Seen(int view, const int* field, const char* edition_note)
+{
+    for (const ViewItem* it : Items(view)) {
+        if (it->kind == VIEW_CHECK_BOX && it->value == field)
+            return true;
+        if (it->kind == VIEW_OPTION_BUTTON && it->value == field && it->aux == *field)
+            return true;
+        if (edition_note && it->kind == VIEW_CAPTION && it->text && strstr(it->text, edition_note))
+            return true;
+    }
+    return false;
+}
+
+/* No switch the record holds set is hidden by another choice: over every
+   combination of the bolt's switches, on each bolt page, every set switch
+   is shown where it is offered, or red with "hier nicht vorgesehen" where
+   another choice hides it (the large wrench size hides the countersink, a
+   stainless class the tapped hole, a fit bolt, countersink or tapped hole
+   the hole type, a size other than M12 and M14 the 2 mm clearance, ...).
+   The page is built as it is after a way back. */
+TEST_F(FastenerForm, NoSetSwitchIsHidden)
+{
+    /* the full block, K20's, component 11's and K25's bolt pages */
+    const int PAGES[] = {0, 0x01 | 0x04 | 0x80, 0x02, 0x02 | 0x04 | 0x08 | 0x80};
+    const int GRADES[] = {GRADE_10_9, GRADE_A70};
+    const int SIZES[] = {SIZE_M20, SIZE_M12};
+    int cases = 0, kept_seen = 0;
+    for (int edition : {EDITION_2010, EDITION_2025}) {
+        EditionScope scope(edition);
+        for (int page : PAGES)
+            for (int grade : GRADES)
+                for (int size : SIZES)
+                    for (int bits = 0; bits < 128; bits++) {
+                        Set_Fastener_Record_Defaults(&f);
+                        f.grade_index = grade;
+                        f.size_index = size;
+                        f.hv_set = bits & 1;
+                        f.countersunk = (bits >> 1) & 1;
+                        f.threaded_hole = (bits >> 2) & 1;
+                        f.fit_bolt = (bits >> 3) & 1;
+                        f.two_mm_clearance = (bits >> 4) & 1;
+                        f.bore_type = (bits >> 5) & 1 ? HOLE_SHORT_SLOT_ALONG : HOLE_NORMAL;
+                        f.nonstandard_size = (bits >> 6) & 1;
+                        /* the page's way back and the next build */
+                        Fastener_Record_To_Form(&f);
+                        Fastener_Form_To_Record(&f);
+                        Fastener_Record_To_Form(&f);
+                        Build(page);
+                        cases++;
+                        const std::string what = "edition " + std::to_string(edition) + " page " +
+                                                 std::to_string(page) + " grade " + std::to_string(grade) +
+                                                 " size " + std::to_string(size) + " bits " + std::to_string(bits);
+                        /* the user's value of an input the edition may replace
+                           (the file's) beside the derived one the record shows */
+                        const int* bore = f.entered_held ? &f.entered.bore_type : &f.bore_type;
+                        const int* two_mm = f.entered_held ? &f.entered.two_mm_clearance : &f.two_mm_clearance;
+                        struct Switch {
+                            const char* name;
+                            const int* users;
+                            const int* shown;
+                            const char* edition_note;
+                        };
+                        const Switch SWITCHES[] = {
+                            {"hv_set", &f.hv_set, &f.hv_set, nullptr},
+                            {"countersunk", &f.countersunk, &f.countersunk, "Senkschraube aus Edelstahl"},
+                            {"threaded_hole", &f.threaded_hole, &f.threaded_hole, nullptr},
+                            {"fit_bolt", &f.fit_bolt, &f.fit_bolt, nullptr},
+                            {"two_mm_clearance", two_mm, &f.two_mm_clearance, "Lochspiel 2 mm ist in dieser Ausgabe"},
+                            {"bore_type", bore, &f.bore_type, "Langloch ist in dieser Ausgabe"},
+                        };
+                        for (const Switch& s : SWITCHES) {
+                            if (*s.users == 0)
+                                continue;
+                            /* an HV page requires the set and says so in its notes */
+                            const bool required = (page & 0x08) && s.users == &f.hv_set;
+                            const bool seen = required || Seen(view, s.users, s.edition_note) ||
+                                              (*s.shown == *s.users && Seen(view, s.shown, nullptr));
+                            EXPECT_TRUE(seen) << s.name << " hidden, " << what;
+                        }
+                        if (Caption_With(view, "hier nicht vorgesehen"))
+                            kept_seen++;
+                        Fastener_Form_To_Record(&f);
+                    }
+    }
+    EXPECT_GT(kept_seen, 0);
+    EXPECT_EQ(cases, 2 * 4 * 2 * 2 * 128);
+}
+
+/* The case of the report: K20's page, normal wrench size, "Senkschraube"
+   ticked, then the large wrench size: the countersink is red with its
+   note, and a click on it clears it; back at the normal wrench size it is
+   an ordinary check box again. */
+TEST_F(FastenerForm, TheLargeWrenchSizeKeepsTheCountersinkRed)
+{
+    const int K20 = 0x01 | 0x04 | 0x80;
+    f.hv_set = 0;
+    Build(K20);
+    const ViewItem* box = Item_With(view, VIEW_CHECK_BOX, "Senkschraube");
+    ASSERT_NE(box, nullptr);
+    *box->value = 1;
+    f.hv_set = 1;
+    Fastener_Form_To_Record(&f);
+    Fastener_Record_To_Form(&f);
+    Build(K20);
+    box = Item_With(view, VIEW_CHECK_BOX, "Senkschraube");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->colour, UI_RED);
+    const ViewItem* note = Caption_With(view, "hier nicht vorgesehen");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->y, box->y + 2);
+    /* the computation takes the countersink: no preload */
+    EXPECT_NE(Caption_With(view, "Senkschraube: nicht vorgespannt"), nullptr);
+    f.hv_set = 0;
+    Build(K20);
+    box = Item_With(view, VIEW_CHECK_BOX, "Senkschraube");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->colour, UI_BLACK);
+    f.hv_set = 1;
+    Build(K20);
+    *Item_With(view, VIEW_CHECK_BOX, "Senkschraube")->value = 0;
+    Build(K20);
+    EXPECT_EQ(Item_With(view, VIEW_CHECK_BOX, "Senkschraube"), nullptr);
+    Fastener_Form_To_Record(&f);
+    EXPECT_EQ(f.countersunk, 0);
+    Fastener_Record_To_Form(&f);
 }

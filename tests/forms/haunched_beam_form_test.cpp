@@ -138,12 +138,12 @@ TEST_F(HaunchedBeamPage, ShearAndContactShareConversions)
     }
 }
 
-/* Classes 1 to 4 are list rows 0 to 3; stored 0 and 7 show as classes 1
-   and 4 and are written back as stored while no other row is chosen; a
-   chosen row is its class. */
+/* Classes 1 to 4 are list rows 0 to 3; stored 0 and 7 show on a row of
+   their own (4) and are written back as stored while no other row is
+   chosen; a chosen row is its class. */
 TEST(HaunchedBeamConversion, FlangeClassIsTheListRow)
 {
-    const int cases[][4] = {{1, 0, 1, 3}, {3, 2, 3, 1}, {0, 0, 0, 2}, {7, 3, 7, 1}};
+    const int cases[][4] = {{1, 0, 1, 3}, {3, 2, 3, 1}, {0, 4, 0, 2}, {7, 4, 7, 1}};
     HaunchedBeamRecord rec;
     Haunched_Beam_Init(&rec);
     for (const auto& c : cases) {

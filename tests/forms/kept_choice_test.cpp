@@ -1,12 +1,18 @@
 /* A section class the page's list lacks, on the three pages with a class
-   list (components 7, 9 and 20): the nearer row shows it red with the
-   class named beside the list, and the page writes it back unchanged, also
-   on a second way back as the page gate takes it, until a row is chosen. */
+   list (components 7, 9 and 20): a row of its own after the offered ones
+   shows the stored class red (no offered row reads as if it were stored),
+   the class is named beside the list, and the page writes it back
+   unchanged, also on a second way back as the page gate takes it, until a
+   row is chosen. */
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "components_2_8.h"
+#include "stahl_ec3/file_fields.h"
+#include "support/print_capture.h"
 
 namespace {
 
@@ -52,17 +58,19 @@ TEST_F(KeptClass, ShownRedBesideTheListAndKeptUntilARowIsChosen)
         int chosen;                 /* the row the user picks; -1 none */
         int back;
     };
+    /* row 4 is the stored class's own row */
     const Case CASES[] = {
-        {7, 0, 0, "Klasse 0 hier nicht vorgesehen", -1, 0},
-        {9, 7, 3, "Klasse 7 hier nicht vorgesehen", -1, 7},
-        {20, -2, 0, "Klasse -2 hier nicht vorgesehen", -1, -2},
-        {20, 21, 3, "Klasse 21 hier nicht vorgesehen", -1, 21},
+        {7, 0, 4, "Klasse 0 hier nicht vorgesehen", -1, 0},
+        {9, 7, 4, "Klasse 7 hier nicht vorgesehen", -1, 7},
+        {20, -2, 4, "Klasse -2 hier nicht vorgesehen", -1, -2},
+        {20, 21, 4, "Klasse 21 hier nicht vorgesehen", -1, 21},
+        {7, 5, 4, "Klasse 5 hier nicht vorgesehen", -1, 5},
         {9, 3, 2, nullptr, -1, 3},
         {20, 4, 3, nullptr, -1, 4},
         /* a row the user picks is its class, and the note goes */
-        {9, 7, 3, "Klasse 7 hier nicht vorgesehen", 1, 2},
-        {20, 0, 0, "Klasse 0 hier nicht vorgesehen", 3, 4},
-        {7, 5, 3, "Klasse 5 hier nicht vorgesehen", 0, 1},
+        {9, 7, 4, "Klasse 7 hier nicht vorgesehen", 1, 2},
+        {20, 0, 4, "Klasse 0 hier nicht vorgesehen", 3, 4},
+        {7, 5, 4, "Klasse 5 hier nicht vorgesehen", 0, 1},
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(testing::Message() << "component " << c.component << " stored " << c.stored << " chosen "
@@ -72,8 +80,15 @@ TEST_F(KeptClass, ShownRedBesideTheListAndKeptUntilARowIsChosen)
         EXPECT_EQ(*section_class, c.row);
         const ViewItem* list = Bound_To(view, VIEW_LIST, section_class);
         ASSERT_NE(list, nullptr);
+        /* the offered rows black; the stored class's own row red, with the
+           stored value, the one the list shows */
+        ASSERT_EQ(list->aux2, c.note ? 5 : 4);
         for (int i = 0; i < 4; i++)
-            EXPECT_EQ(list->entries[i].colour, c.note && i == c.row ? UI_RED : UI_BLACK) << "row " << i;
+            EXPECT_EQ(list->entries[i].colour, UI_BLACK) << "row " << i;
+        if (c.note) {
+            EXPECT_EQ(list->entries[4].colour, UI_RED);
+            EXPECT_EQ(std::string(list->entries[4].text), std::to_string(c.stored));
+        }
         const ViewItem* note = Note();
         if (c.note) {
             ASSERT_NE(note, nullptr);
@@ -90,6 +105,7 @@ TEST_F(KeptClass, ShownRedBesideTheListAndKeptUntilARowIsChosen)
             EXPECT_EQ(Note(), nullptr);
             list = Bound_To(view, VIEW_LIST, section_class);
             ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->aux2, 4);
             for (int i = 0; i < 4; i++)
                 EXPECT_EQ(list->entries[i].colour, UI_BLACK) << "row " << i;
         }
@@ -104,4 +120,68 @@ TEST_F(KeptClass, ShownRedBesideTheListAndKeptUntilARowIsChosen)
                                      : copy.haunched_beam.section_class,
                   c.back);
     }
+}
+
+namespace {
+
+/* The check's print list of the job's component. */
+std::string Check_Text(JobRecord* job, int component)
+{
+    PrintCapture capture;
+    Component_Check(job, component, capture.Stream(), 1, 0);
+    return capture.Text();
+}
+
+}
+
+/* One rule in one place: for the switches whose declaration the page and
+   the check both ask (component 2's and 3's stiffener switch, component
+   11's shear-plane flags), every value a file may hold is shown red on the
+   page exactly when the declaration does not offer it, the check refuses
+   exactly those with the declaration's text of what is offered, and the
+   page writes the value back as stored. */
+TEST_F(KeptClass, TheDeclarationDecidesPageAndCheck)
+{
+    struct Case {
+        int component;
+        const char* block;
+        const char* field;
+        const char* label;          /* as the list names it */
+        int* (*value)(JobRecord*);
+    };
+    const Case CASES[] = {
+        {2, COLUMN_WEB_COMPRESSION_BLOCK.block, "Stegsteifen", "Stegsteifen",
+         [](JobRecord* j) { return &j->column_web_compression.stiffener; }},
+        {3, COLUMN_WEB_TENSION_BLOCK.block, "Stegsteifen", "Stegsteifen",
+         [](JobRecord* j) { return &j->column_web_tension.stiffener_flag; }},
+        {11, BOLTS_SHEAR_BLOCK.block, "Scherfugen-Kennung", "Scherfuge (Gewinde/Schaft)",
+         [](JobRecord* j) { return &j->bolts_shear.shear_plane_flags; }},
+    };
+    int refused_seen = 0;
+    for (const Case& c : CASES) {
+        const FieldDecl* field = Stored_Field(c.block, c.field);
+        ASSERT_NE(field, nullptr) << c.block << " " << c.field;
+        char offered[64];
+        Field_Offered_Text(field, offered, sizeof offered);
+        for (int value : {-1, 0, 1, 2, 3, 4, 5, 12}) {
+            SCOPED_TRACE(testing::Message() << "component " << c.component << " value " << value);
+            Start(c.component);
+            if (c.component == 3)
+                job->column_web_tension.connection = 0;     /* welded: the switch is on the page */
+            *c.value(job) = value;
+            const bool not_offered = !Stored_Value_Offered(c.block, c.field, value);
+            const std::string line =
+                std::string(c.label) + " = " + std::to_string(value) + " ist hier nicht vorgesehen (zulässig: " +
+                offered + ")";
+            const std::string text = Check_Text(job, c.component);
+            EXPECT_EQ(text.find(line) != std::string::npos, not_offered) << text;
+            EXPECT_EQ(text.find("ist hier nicht vorgesehen (zulässig") != std::string::npos, not_offered) << text;
+            Build();
+            EXPECT_EQ(Note() != nullptr, not_offered);
+            Store();
+            EXPECT_EQ(*c.value(job), value);
+            refused_seen += not_offered;
+        }
+    }
+    EXPECT_GT(refused_seen, 0);
 }

@@ -185,8 +185,10 @@ TEST_F(PlatePage, Edition2010KeepsTheNetWidthAndTheHoleOptions)
 TEST(PlateConversion, SectionClassIsTheListRow)
 {
     /* stored, shown row, row chosen (-1: none), stored back: a class
-       outside 1 to 4 is kept unless a row is chosen */
-    const int cases[][4] = {{1, 0, -1, 1}, {4, 3, -1, 4}, {0, 0, -1, 0}, {7, 3, -1, 7}, {7, 3, 1, 2}, {0, 0, 2, 3}};
+       outside 1 to 4 shows on its own row 4 and is kept unless another
+       row is chosen */
+    const int cases[][4] = {{1, 0, -1, 1}, {4, 3, -1, 4}, {0, 4, -1, 0}, {7, 4, -1, 7},
+                            {7, 4, 1, 2},  {0, 4, 2, 3},  {5, 4, 4, 5}};
     PlateComponentRecord rec;
     for (const auto& c : cases) {
         Plate_Init(&rec);

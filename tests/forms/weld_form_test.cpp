@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "form_fixture.h"
 #include "formkit/uiutil.h"
 #include "forms/weld_sub_form.h"
@@ -295,6 +297,32 @@ TEST_F(WeldForm, AValueTheBlockDoesNotOfferIsShownRed)
     /* and greyed with the block */
     Build(0x08, 0);
     EXPECT_EQ(Bound_To(view, VIEW_CHECK_BOX, &w.full_penetration)->colour, UI_SILVER);
+    /* a filler the list lacks shows its stored number on a row of its own,
+       red; no offered filler reads as if it were stored, and a row picked
+       replaces it */
+    for (int stored : {-1, (int)FILLER_METAL_COUNT, 7}) {
+        Init_Weld_Record(&w);
+        Set_Weld_Record_Defaults(&w);
+        w.filler_given = 1;
+        w.filler_index = stored;
+        Build(0);
+        const ViewItem* list = nullptr;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_LIST && it->x == 10 + 320)
+                list = it;
+        ASSERT_NE(list, nullptr) << stored;
+        ASSERT_EQ(list->aux2, FILLER_METAL_COUNT + 1) << stored;
+        EXPECT_EQ(*list->value, FILLER_METAL_COUNT) << stored;
+        for (int i = 0; i < FILLER_METAL_COUNT; i++)
+            EXPECT_EQ(list->entries[i].colour, UI_BLACK) << stored << " row " << i;
+        EXPECT_EQ(list->entries[FILLER_METAL_COUNT].colour, UI_RED) << stored;
+        EXPECT_EQ(std::string(list->entries[FILLER_METAL_COUNT].text), std::to_string(stored));
+        EXPECT_EQ(w.filler_index, stored);
+        *list->value = 2;
+        ASSERT_NE(list->change_int, nullptr);
+        list->change_int(2);
+        EXPECT_EQ(w.filler_index, 2) << stored;
+    }
 }
 
 /* The blocks without a length line (the weld runs over its joint): the

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "stahl_ec3/component_order.h"
 #include "stahl_ec3/job.h"
 
 namespace {
@@ -97,4 +104,74 @@ TEST(ComponentOperations, CopyWithoutComponentLeavesTheTarget)
     EXPECT_EQ(Written_Block(dst, 10), before);
     free(src);
     free(dst);
+}
+
+namespace {
+
+std::string Text_Of(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/* The numbers that lead the rows of a table's body: each line that opens
+   with "{ <number>,". */
+std::vector<int> Row_Leads(const std::string& body)
+{
+    std::vector<int> leads;
+    std::istringstream lines(body);
+    std::string line;
+    while (std::getline(lines, line)) {
+        size_t i = line.find_first_not_of(" \t");
+        if (i == std::string::npos || line[i] != '{')
+            continue;
+        i = line.find_first_not_of(" ", i + 1);
+        size_t j = i;
+        while (j < line.size() && isdigit((unsigned char)line[j]))
+            j++;
+        const size_t comma = line.find_first_not_of(" ", j);
+        if (j > i && comma != std::string::npos && line[comma] == ',')
+            leads.push_back(std::stoi(line.substr(i, j - i)));
+    }
+    return leads;
+}
+
+} // namespace
+
+/* Every table with one row per component (its rows led by the component
+   numbers of the icons after the first, in their order) is held to that
+   order by the compiler and named in the README's recipe for a new
+   component: a sixteenth component without its row in one of them does
+   not compile, and the recipe says which rows it needs. */
+TEST(ComponentTables, EveryTableOfTheComponentsIsHeldToTheIconOrder)
+{
+    std::vector<int> icon_order(COMPONENT_OF_ICON + 1, COMPONENT_OF_ICON + N_COMPONENT_ICONS);
+    const std::string readme = Text_Of(std::string(STAHL_SOURCE_DIR) + "/README.md");
+    ASSERT_FALSE(readme.empty());
+    std::vector<std::string> tables;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(STAHL_SOURCE_DIR) + "/src")) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".cpp" && ext != ".h")
+            continue;
+        const std::string text = Text_Of(entry.path());
+        for (size_t at = text.find("[] = {"); at != std::string::npos; at = text.find("[] = {", at + 1)) {
+            size_t name_start = at;
+            while (name_start > 0 && (isalnum((unsigned char)text[name_start - 1]) || text[name_start - 1] == '_'))
+                name_start--;
+            const size_t to = text.find("\n};", at);
+            if (to == std::string::npos || Row_Leads(text.substr(at, to - at)) != icon_order)
+                continue;
+            const std::string name = text.substr(name_start, at - name_start);
+            tables.push_back(name);
+            const bool held = text.find("Rows_In_Icon_Order(" + name + ")") != std::string::npos;
+            EXPECT_TRUE(held) << name << " in " << entry.path() << " is not held to the icon order";
+            EXPECT_NE(readme.find("`" + name + "`"), std::string::npos) << name << " is not named in the README";
+        }
+    }
+    /* the tables the scan must find, so that it cannot pass by finding none */
+    for (const char* known : {"COMPONENT_PRINTS", "COMBINATION_CHECKS", "LOAD_COLUMNS", "COMPONENT_PAGES",
+                              "LOAD_TABLE_LAYOUTS", "RECORD_SPANS"})
+        EXPECT_NE(std::find(tables.begin(), tables.end(), known), tables.end()) << known;
 }

@@ -9,6 +9,7 @@
 #include "fasteners/bolt_catalogue.h"
 #include "fasteners/fastconn.h"
 #include "kwvlib/blockver.h"
+#include "stahl_ec3/file_fields.h"
 #include "kwvlib/kwvscan.h"
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"
@@ -119,13 +120,9 @@ int Bolts_Shear_Check(const BoltsShearRecord* stored, PrintStream* s, int detail
     if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", stored->n, MAX_GROUP_BOLTS, FIELD(n)))
         error = 1;
     const int thread = (stored->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG) != 0;
-    if (stored->shear_plane_flags != 0 && !thread) {
-        char line[120];
-        snprintf(line, sizeof line, "Scherfuge (Gewinde/Schaft) = %d ist hier nicht vorgesehen (zulässig: 0 oder 4)",
-                 stored->shear_plane_flags);
-        Print_Error_Line(s, line);
+    if (Check_Stored_Value_Offered(s, BOLTS_SHEAR_BLOCK.block, "Scherfugen-Kennung", "Scherfuge (Gewinde/Schaft)",
+                                   stored->shear_plane_flags))
         error = 1;
-    }
     /* the page offers bolts only: another kind is the user's to change */
     if (Check_Fastener_Kind_Offered(&stored->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
         error = 1;

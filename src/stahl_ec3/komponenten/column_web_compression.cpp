@@ -20,6 +20,7 @@
 #include "stahl_ec3/komponenten/colweb_helpers.h"
 #include "stahl_ec3/komponenten/contact_share.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -281,13 +282,10 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
     if (used.welds && _Has_Welds(&used))
         error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2, "",
                                       FIELD(gamma_M2));
-    /* the stiffener switch is 0 or 1; another value is the user's to mend */
-    if (stored->stiffener != 0 && stored->stiffener != 1) {
-        char line[120];
-        snprintf(line, sizeof line, "Stegsteifen = %d ist hier nicht vorgesehen (zulässig: 0 oder 1)", stored->stiffener);
-        Print_Error_Line(s, line);
+    /* a stiffener switch the block does not offer is the user's to mend */
+    if (Check_Stored_Value_Offered(s, COLUMN_WEB_COMPRESSION_BLOCK.block, "Stegsteifen", "Stegsteifen",
+                                   stored->stiffener))
         error = 1;
-    }
     return error;
 }
 

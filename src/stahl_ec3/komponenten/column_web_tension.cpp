@@ -18,6 +18,7 @@
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/stiffener_rib.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -262,15 +263,11 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
         if (Check_Steel_Plate(&stiffener, s, msgbox, 97, "Stegsteifen: ", FIELD(stiffener)))
             error = 1;
     }
-    /* the stiffener switch of a welded joint is 0 or 1; another value is the
+    /* a stiffener switch of a welded joint the block does not offer is the
        user's to mend (a bolted joint sets none, and says so) */
-    if (stored->connection == 0 && stored->stiffener_flag != 0 && stored->stiffener_flag != 1) {
-        char line[120];
-        snprintf(line, sizeof line, "Stegsteifen = %d ist hier nicht vorgesehen (zulässig: 0 oder 1)",
-                 stored->stiffener_flag);
-        Print_Error_Line(s, line);
+    if (stored->connection == 0 && Check_Stored_Value_Offered(s, COLUMN_WEB_TENSION_BLOCK.block, "Stegsteifen",
+                                                              "Stegsteifen", stored->stiffener_flag))
         error = 1;
-    }
     return error;
 }
 
