@@ -4,6 +4,7 @@
    end plate and web, over the same width, may govern. */
 #include "stahl_ec3/komponenten/beam_web_tension.h"
 #include "stahl_ec3/komponenten/count_limits.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 
 #include <cassert>
 #include <cmath>
@@ -120,10 +121,9 @@ void Beam_Web_Tension_In_Use(const BeamWebTensionRecord* stored, BeamWebTensionR
     *used = *stored;
     /* the strengths of the edition's grade for t_wb */
     Check_Steel_Material(&used->material, used->t_wb, nullptr, 0, "");
-    if (used->a_w > used->t_wb - 0.01) {
-        n.a_w_cut = used->a_w > used->t_wb + 0.001;
-        used->a_w = used->t_wb;             /* full penetration */
-    }
+    /* a throat of the web's thickness is a full-penetration weld */
+    n.a_w_cut = Weld_Throat_Beyond_Part(used->a_w, used->t_wb);
+    used->a_w = Weld_Throat_In_Use(used->a_w, used->t_wb);
     used->f_u_fm = Get_Filler_Metal_Strength(used->filler_user, used->filler_index, used->f_u_fm);
     if (notes)
         *notes = n;
@@ -138,8 +138,7 @@ int Beam_Web_Tension_Check(const BeamWebTensionRecord* stored, PrintStream* s, i
     BeamWebTensionNotes notes;
     Beam_Web_Tension_In_Use(stored, &used, &notes);
     if (s && notes.a_w_cut && stored->welds)
-        Print_Working_Value(s, "a = %.1lf mm > t╬\\wb╬r = %.1lf mm", "a = %.1lf mm", stored->a_w, stored->t_wb,
-                            used.a_w);
+        Print_Weld_Throat_In_Use(s, "a", stored->a_w, "t╬\\wb╬r", stored->t_wb);
     int error = 0;
     error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wb╬r", "twb", used.t_wb, "mm", FIELD(t_wb));
     /* a negative width passes: it ends in "Widerstand < 0" */
