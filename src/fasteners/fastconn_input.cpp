@@ -300,7 +300,7 @@ static void _Anchor_Plates(InputCheck& in)
     FastenerConnection* c = in.c;
     const FastenerRecord* f = &c->fastener;
     c->clamping_degree = std::min(std::max(c->clamping_degree, 1.0), 2.0);
-    if (Check_Steel_Plate(&c->plate1, in.stream, in.message, 0x41, "Stahlplatte: "))
+    if (Check_Steel_Plate(&c->plate1, in.stream, in.message, 0x41, "Stahlplatte: ", NO_FIELD))
         in.error = 1;
     Set_Concrete_From_Class(&c->plate2.material);
     if (c->plate1.t < 1.0)
@@ -344,9 +344,9 @@ int Check_Fastener_Connection_Input(FastenerConnection* c, PrintStream* stream, 
         c->shear_planes = 2;
         if (Derive_Pin_Fastener(f, stream, in.message))
             in.error = 1;
-        if (Check_Steel_Plate(&c->plate1, stream, in.message, 0x41, "Augenblech 1: "))
+        if (Check_Steel_Plate(&c->plate1, stream, in.message, 0x41, "Augenblech 1: ", NO_FIELD))
             in.error = 1;
-        if (Check_Steel_Plate(&c->plate2, stream, in.message, 0x41, "Augenblech 2: "))
+        if (Check_Steel_Plate(&c->plate2, stream, in.message, 0x41, "Augenblech 2: ", NO_FIELD))
             in.error = 1;
         if (c->plate1.t < 1.0 || c->plate2.t < 1.0)
             _Thickness_Error(in, "Fehler in den Blechdicken");
@@ -387,9 +387,9 @@ int Check_Fastener_Connection_Input(FastenerConnection* c, PrintStream* stream, 
         if (f->kind == FASTENER_ANCHOR) {
             _Anchor_Plates(in);
         } else {
-            if (Check_Steel_Plate(&c->plate1, stream, in.message, 0x41, "Blech 1: "))
+            if (Check_Steel_Plate(&c->plate1, stream, in.message, 0x41, "Blech 1: ", NO_FIELD))
                 in.error = 1;
-            if (Check_Steel_Plate(&c->plate2, stream, in.message, 0x41, "Blech 2: "))
+            if (Check_Steel_Plate(&c->plate2, stream, in.message, 0x41, "Blech 2: ", NO_FIELD))
                 in.error = 1;
             if (c->plate1.t < 1.0 || c->plate2.t < 1.0)
                 _Thickness_Error(in, "Fehler in den Blechdicken");

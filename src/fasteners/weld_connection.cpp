@@ -156,9 +156,9 @@ int Check_Weld_Connection_Input(WeldConnection* c, PrintStream* stream, int mess
         int failed = Check_Weld_Geometry(w, t1, t2, side, 0, stream, message_flag, "", print_satisfied);
         if (through)
             w->full_penetration = 0;
-        if (Check_Steel_Plate(&c->plate1, stream, message_flag, 0x41, "Blech 1: "))
+        if (Check_Steel_Plate(&c->plate1, stream, message_flag, 0x41, "Blech 1: ", NO_FIELD))
             failed = 1;
-        if (Check_Steel_Plate(&c->plate2, stream, message_flag, 0x41, "Blech 2: "))
+        if (Check_Steel_Plate(&c->plate2, stream, message_flag, 0x41, "Blech 2: ", NO_FIELD))
             failed = 1;
         if (failed) {
             w->a = saved_a;

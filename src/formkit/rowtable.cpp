@@ -3,10 +3,12 @@
 #include "formkit/rowtable.h"
 
 #include "formkit/views.h"
+#include "formkit/views_internal.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 RowTable ROW_TABLES[MAX_ROW_TABLES];
 
@@ -168,11 +170,26 @@ static void _Unlink(RowTable* t, TableRow* row)
     t->count--;
 }
 
+/* The fields drawn from rows leave the table's view before the rows are
+   freed: no repaint, event or lookup of the view reaches a row that is
+   gone (the page is drawn anew from the new rows). */
+static void _Remove_Row_Items(const RowTable* t, const TableRow* only)
+{
+    if (t->row_size <= 0)
+        return;
+    std::vector<const void*> rows;
+    for (const TableRow* row = t->first; row; row = row->next)
+        if (!only || row == only)
+            rows.push_back(row->data);
+    Remove_View_Items_In(t->view, rows.data(), rows.size(), (size_t)t->row_size);
+}
+
 void Clear_Table_Rows(int table)
 {
     RowTable* t = _Table(table);
     if (!t)
         return;
+    _Remove_Row_Items(t, nullptr);
     TableRow* row = t->first;
     while (row) {
         TableRow* next = row->next;
@@ -603,6 +620,7 @@ static int _Pending_Action(RowTable* t)
         t->row_to_delete = 0;
         TableRow* row = t->delete_on ? _Row(t, n) : nullptr;
         if (row) {
+            _Remove_Row_Items(t, row);
             _Unlink(t, row);
             _Free_Row(row);
             return 2;

@@ -9,9 +9,12 @@
 #include "formkit/uiutil.h"
 #include "formkit/views_internal.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <vector>
 
 static const char* const SHORT_KEY_NAMES[4] = {
     "UseSheetBreakShortKey", "UseSheetOkShortKey", "UseSheetHelpShortKey", "UseSheetJumpShortKey"};
@@ -260,6 +263,64 @@ void Remove_View_Group(int view, int key)
             a->first = nullptr;
         a->last = before;
         return;
+    }
+}
+
+/* 1 when p lies inside one of the blocks (sorted by address, size bytes
+   each). */
+static bool _Inside_Blocks(const void* p, const std::vector<const char*>& sorted, size_t size)
+{
+    if (!p)
+        return false;
+    const char* c = (const char*)p;
+    /* the last block starting at or before p */
+    auto after = std::upper_bound(sorted.begin(), sorted.end(), c, std::less<const char*>());
+    if (after == sorted.begin())
+        return false;
+    const char* block = *(after - 1);
+    return std::less_equal<const char*>()(block, c) && std::less<const char*>()(c, block + size);
+}
+
+/* The caller's memory an item is bound to (its variables, a text field's
+   buffer, a custom area's data, a list's entries); owned copies are not. */
+static bool _Bound_To_Blocks(const ViewItem* it, const std::vector<const char*>& sorted, size_t size)
+{
+    const bool caller_text = it->kind == VIEW_TEXT || it->kind == VIEW_TEXT_BOX;
+    const void* bound[] = {it->value, it->enabled, it->dvalue, caller_text ? it->text : nullptr, it->object,
+                           it->target, it->entries};
+    for (const void* p : bound)
+        if (_Inside_Blocks(p, sorted, size))
+            return true;
+    return false;
+}
+
+void Remove_View_Items_In(int view, const void* const* blocks, size_t count, size_t size)
+{
+    ViewArea* a = _Area(view);
+    if (!a || !blocks || count == 0 || size == 0)
+        return;
+    std::vector<const char*> sorted;
+    sorted.reserve(count);
+    for (size_t i = 0; i < count; i++)
+        if (blocks[i])
+            sorted.push_back((const char*)blocks[i]);
+    std::sort(sorted.begin(), sorted.end(), std::less<const char*>());
+    ViewItem* before = nullptr;
+    ViewItem* it = a->first;
+    while (it) {
+        ViewItem* next = it->next;
+        if (_Bound_To_Blocks(it, sorted, size)) {
+            if (before)
+                before->next = next;
+            else
+                a->first = next;
+            if (a->last == it)
+                a->last = before;
+            _Free_Item(it);
+        } else {
+            before = it;
+        }
+        it = next;
     }
 }
 

@@ -7,4 +7,9 @@
 /* Applies the stored scroll position as Layout_View_Area does. */
 void View_Apply_Scroll(ViewArea* a);
 
+/* Takes every item bound to a variable inside one of the blocks (count
+   blocks of size bytes each: rows a table frees) out of the view, so that
+   no repaint, event or lookup reaches them once they are freed. */
+void Remove_View_Items_In(int view, const void* const* blocks, size_t count, size_t size);
+
 #endif

@@ -421,11 +421,12 @@ int Component_Sketch(JobRecord* job, int component, int x0, int y0, int x1, int 
     Draw_Sketch_Frame(&f);
     if (!page)
         return 0;
-    /* whatever a sketch draws stays inside its frame */
+    /* whatever a sketch draws stays inside its frame, its error lines in
+       the band below it */
     int vx0, vy0, vx1, vy1;
     pxQVwp(&vx0, &vy0, &vx1, &vy1);
     pxView(std::max(vx0, f.frame_x0 + 1), std::max(vy0, f.frame_y0 + 1), std::min(vx1, f.frame_x1 - 1),
-           std::min(vy1, f.frame_y1 - 1));
+           std::min(vy1, f.frame_y1 - 1 + band));
     int result = page->sketch(job, f.x0, f.y0, f.x1, f.y1, f.scale, used_height);
     pxView(vx0, vy0, vx1, vy1);
     /* the band is 0 for a component that draws only sound input */

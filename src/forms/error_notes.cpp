@@ -66,7 +66,7 @@ void Begin_Error_Notes(int view, const void* base, size_t size)
     BUILD.n_rows = 0;
 }
 
-void Add_Error_Note(int view, int x, int y, const double* value, const int* activity)
+void Add_Error_Note(int view, int x, int y, const void* value, const int* activity)
 {
     if (view < 0 || view != BUILD.view || !value || BUILD.n_rows >= MAX_INPUT_ERRORS)
         return;

@@ -15,11 +15,11 @@ void Take_Error_Notes(const void* base);
    each note taken for that record stands under the field bound to its
    place in it. A null base: no notes. */
 void Begin_Error_Notes(int view, const void* base, size_t size);
-/* For a number field at x whose row stands at y, bound to value: its note,
+/* For a number or text field at x whose row stands at y, bound to value: its note,
    if the check noted one, at (x, y + FORM_NOTE_STEP) in the small font,
    red (silver while the field is not editable). Nothing outside a build
    or for a value outside the record. */
-void Add_Error_Note(int view, int x, int y, const double* value, const int* activity);
+void Add_Error_Note(int view, int x, int y, const void* value, const int* activity);
 /* The build ends: whatever it added below a row with a note moves down by
    FORM_NOTE_STEP for each such row above it. Returns the height added. */
 int End_Error_Notes(int view);

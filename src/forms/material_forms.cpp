@@ -408,8 +408,12 @@ int* Steel_Material_Sub_Form(SteelMaterial* m, int view, int x, int* y, int step
         } else {
             Add_List_to_View(view, x + 80, *y, STEEL_LIST, FONT_NORMAL, 12, count, row, list_slot);
         }
-        if (!not_offered)
-            m->grade_index = _Grade_Of_Row(*row);
+        if (!not_offered) {
+            const int grade = _Grade_Of_Row(*row);
+            if (grade != m->grade_index)
+                Option_Switch_Applied();        /* the grade the user chose in the list */
+            m->grade_index = grade;
+        }
         if (ms && *row >= 0)
             ms->last_row = *row;
     } else if (m->kind == MATERIAL_KIND_LIBRARY) {

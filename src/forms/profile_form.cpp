@@ -3,6 +3,8 @@
    profile, then the material; the section values are computed anew. */
 #include "forms/profile_form.h"
 
+#include "forms/error_notes.h"
+
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -459,6 +461,8 @@ static int _Manager_Part(ProfileFormSlot* s, ProfileRecord* p, int view, int x, 
     if (name_length >= 1 && name_length <= 39)
         Set_View_Text_Max_Length(view, name_length);
     Set_View_Text_Check(view, _Typed_Profile_Name);
+    /* the check's note of the name, as "kein Profil gewählt" */
+    Add_Error_Note(view, x + 80, y, p->name, slot);
     if (Profile_Type_Not_Its_Name(p)) {
         /* the stored type stays as stored; the name says what is computed */
         char note[80];

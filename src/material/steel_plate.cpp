@@ -5,10 +5,12 @@
 #include "kwvlib/kwvscan.h"
 #include "material/steel_grades.h"
 #include "platform/print_symbols.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/verdict.h"
 #include "platform/vodudiredu.h"
 
 #include <cmath>
+#include <cstddef>
 
 static const int PLATE_BLOCK_VERSION = 0;
 
@@ -21,14 +23,14 @@ int Init_Steel_Plate(SteelPlate* p)
     return 0;
 }
 
-static void _Plate_Error(PrintStream* s, int msg, const char* label, const char* what, double value)
+/* A size below PLATE_MIN_SIZE: "<label><what> <symbol> = <value> mm, > 0
+   erforderlich" with the error mark, noted under the size's field. */
+static void _Plate_Error(PrintStream* s, int msg, const char* label, const char* what, const char* symbol,
+                         double value, long field)
 {
-    char line[160], box[160];
-    snprintf(line, sizeof line, "%%s%%s%s = %%.1lf mm < %%.0lf mm  %%s\n", what);
-    snprintf(box, sizeof box, "%%s%s = %%.1lf mm < %%.0lf mm", what);
-    Print_List_Text(s, line, LINE_LEAD, label, value, PLATE_MIN_SIZE, Not_Ok_Markup());
-    if (msg)
-        PrintMessage(box, label, value, PLATE_MIN_SIZE);
+    char lead[160];
+    snprintf(lead, sizeof lead, "%s%s ", label, what);
+    Input_Error(s, msg, field, lead, "%s = %.1lf mm, > 0 erforderlich", symbol, value);
 }
 
 int Steel_Plate_Sizes_Refused(const SteelPlate* p, int mask)
@@ -51,20 +53,28 @@ int Steel_Plate_Sizes_Refused(const SteelPlate* p, int mask)
     return refused;
 }
 
-int Check_Steel_Plate(SteelPlate* p, PrintStream* s, int message_flag, int mask, const char* label)
+/* The place of a size in the component's record, from the plate's. */
+static long _Size_Field(long plate, size_t offset)
+{
+    return plate == NO_FIELD ? NO_FIELD : plate + (long)offset;
+}
+
+int Check_Steel_Plate(SteelPlate* p, PrintStream* s, int message_flag, int mask, const char* label, long field)
 {
     if (!p)
         return 0;
     const char* lbl = label ? label : "";
     const int refused = Steel_Plate_Sizes_Refused(p, mask);
+    const long t = _Size_Field(field, offsetof(SteelPlate, t)), b = _Size_Field(field, offsetof(SteelPlate, b)),
+               l = _Size_Field(field, offsetof(SteelPlate, l));
     if (refused & PLATE_THICKNESS)
-        _Plate_Error(s, message_flag, lbl, "Blechdicke t", p->t);
+        _Plate_Error(s, message_flag, lbl, "Blechdicke", "t", p->t, t);
     if ((refused & PLATE_WIDTH) && (mask & PLATE_CIRCULAR))
-        _Plate_Error(s, message_flag, lbl, "Blechdurchmesser " G_DIAMETER, p->b);
+        _Plate_Error(s, message_flag, lbl, "Blechdurchmesser", G_DIAMETER, p->b, b);
     if (refused & PLATE_LENGTH)
-        _Plate_Error(s, message_flag, lbl, "Blechlänge l", p->l);
+        _Plate_Error(s, message_flag, lbl, "Blechlänge", "l", p->l, l);
     if ((refused & PLATE_WIDTH) && !(mask & PLATE_CIRCULAR))
-        _Plate_Error(s, message_flag, lbl, "Blechbreite b", p->b);
+        _Plate_Error(s, message_flag, lbl, "Blechbreite", "b", p->b, b);
     int result = refused != 0;
     if (mask & PLATE_MATERIAL) {
         if (Check_Steel_Material(&p->material, p->t, s, message_flag, lbl))

@@ -3,6 +3,7 @@
 /* A plate of the joint: its material followed by thickness, width (or
    diameter) and length, all in mm. */
 #include "material/steel_material.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 
 /* Selection mask of the plate operations. */
 enum {
@@ -27,7 +28,13 @@ struct SteelPlate {
 };
 
 int  Init_Steel_Plate(SteelPlate* plate);
-int  Check_Steel_Plate(SteelPlate* plate, PrintStream* stream, int message_flag, int mask, const char* label);
+/* The sizes of mask below PLATE_MIN_SIZE are input errors ("<label>Blechdicke
+   t = 0.0 mm, > 0 erforderlich !!"), each noted under its own field: field
+   is the plate's place in the component's record (NO_FIELD of
+   input_errors.h: a plate that no page shows). 1 when a size or, with
+   PLATE_MATERIAL, the material is refused. */
+int  Check_Steel_Plate(SteelPlate* plate, PrintStream* stream, int message_flag, int mask, const char* label,
+                       long field);
 /* The sizes of mask (as Check_Steel_Plate takes it) that the plate check
    refuses, below PLATE_MIN_SIZE: PLATE_THICKNESS, PLATE_LENGTH and
    PLATE_WIDTH bits; a round plate's diameter b is the PLATE_WIDTH bit. */

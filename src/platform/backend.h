@@ -41,6 +41,11 @@ int  Backend_Key_Mask();
 std::string Backend_Get_Clipboard();
 void Backend_Set_Clipboard(const std::string& utf8);
 
+/* Called each time the window backend waits for an event and none is
+   queued: a test plays the user there (it may push events). Null: none;
+   the reset of the input ends it. */
+void Set_Window_Idle_Hook(void (*hook)(void));
+
 /* Internal hooks of the stand-in. */
 void Reset_Input();
 void Reset_Bitmaps();

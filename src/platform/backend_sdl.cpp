@@ -14,6 +14,16 @@
 #include "platform/script_events.h"
 #include "platform/vodudiredu.h"
 
+namespace {
+void (*WINDOW_IDLE_HOOK)(void) = nullptr;
+}
+
+namespace kwv {
+
+void Set_Window_Idle_Hook(void (*hook)(void)) { WINDOW_IDLE_HOOK = hook; }
+
+}
+
 #ifdef KWV_HAVE_SDL2
 #include <SDL.h>
 #include <dlfcn.h>
@@ -268,6 +278,9 @@ bool Backend_Wait_Event(Event& e, int timeout_ms)
         int wait = timeout_ms < 0 ? 100 : timeout_ms - (int)(SDL.GetTicks() - start);
         if (timeout_ms >= 0 && wait <= 0)
             return false;
+        /* a test plays the user: what it does next when all else is handled */
+        if (WINDOW_IDLE_HOOK && !Backend_Events_Waiting())
+            WINDOW_IDLE_HOOK();
         /* a script plays the user: its next entry when all else is handled */
         if (Script_Given() && !Backend_Events_Waiting() && !Script_Feed_Window(timeout_ms >= 0, _Push))
             return false;

@@ -590,6 +590,11 @@ int Edit_Prop_Sheet(void)
 {
     kwv::Record_Call("Edit_Prop_Sheet()");
     int current = (int)SHEETS.size();
+    /* No editor, list or menu is open while the sheet editor waits: a key
+       that a wait before it kept without taking it (typed while the pointer
+       rested on the page) is for nobody, and the next editor that opens, the
+       remarks' say, must not start with it. */
+    KEYS.clear();
     for (;;) {
         _Repaint_Dirty();
         kwv::Carried_Sheet_Pass();
@@ -689,8 +694,9 @@ int Edit_Prop_Sheet(void)
             }
             M_SCROLL = 0;
         } else if (e.type == Event::KEY) {
-            /* (6) keys wait for the program; Esc closes a dialog, Enter
-               presses its default button, as in a message box */
+            /* (6) Esc closes a dialog, Enter presses its default button, as
+               in a message box; any other key is taken by no one here and
+               goes nowhere */
             if (e.key == 27 && _Close_Code(current) >= 0)
                 return _Close_Code(current);
             if (e.key == 13 && current >= 1) {
@@ -698,7 +704,6 @@ int Edit_Prop_Sheet(void)
                 if (b && b->sheet == current && b->kind == BUTTON && b->state == 1)
                     return b->code;
             }
-            KEYS.push_back(e.key);
         } else if (e.type == Event::CLOSE) {
             /* (7) the window's close button: closes a dialog, else asks the
                close callback */

@@ -99,6 +99,7 @@ void Reset_Input()
     kwvhost::Reset_Sheets();
     kwvhost::Reset_Editors();
     Reset_Window_UI();
+    Set_Window_Idle_Hook(nullptr);
     FRAME_TITLE.clear();
     KEYS.clear();
     TIMEOUTS_IN_ROW = 0;
@@ -343,7 +344,10 @@ int GetKWVMessage(int mask, KWVMessage* rec)
         return 0;
     }
     _Apply_Mouse(e);
-    if (e.type == Event::KEY)
+    /* a key is kept for the program only by a wait that takes keys (an
+       open list or text box); one typed while a wait for the mouse runs
+       (the pointer resting on a page, a button held) is for nobody */
+    if (e.type == Event::KEY && (mask & 0x10000))
         KEYS.push_back(e.key);
     return _Event_Bit(e) & mask & ~0x40000000;
 }

@@ -122,6 +122,9 @@ double Get_Profile_Web_Inclination(const ProfileRecord* p);
 double Get_Profile_Max_Thickness(const ProfileRecord* p);
 double Get_Profile_Min_Thickness(const ProfileRecord* p);
 int    Compare_Profile(const ProfileRecord* a, const ProfileRecord* b);
+/* 1 when the record describes a profile to take values from: a type, and
+   for a manager profile a name; 0 for none chosen yet. */
+int    Profile_Chosen(const ProfileRecord* p);
 void   Profile_Make_Symmetric(ProfileRecord* p);
 
 /* Whole-record operations and the file block. */

@@ -111,6 +111,18 @@ double Get_Profile_Min_Thickness(const ProfileRecord* p) { return _Thickness(p, 
 
 static int _Near(double a, double b) { return std::fabs(a - b) < 0.01; }
 
+int Profile_Chosen(const ProfileRecord* p)
+{
+    if (!p || p->source == SOURCE_NONE || p->type <= PROFILE_DEFAULT || p->type >= PROFILE_TYPE_COUNT)
+        return 0;
+    if (p->source != SOURCE_MANAGER)
+        return 1;
+    for (const char* c = p->name; c < p->name + PROFILE_NAME_SIZE && *c; c++)
+        if (*c != ' ' && *c != '~')
+            return 1;
+    return 0;
+}
+
 int Compare_Profile(const ProfileRecord* a, const ProfileRecord* b)
 {
     if (a == nullptr || b == nullptr || a->source != b->source)

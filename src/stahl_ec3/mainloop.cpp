@@ -305,8 +305,14 @@ void Follow_Load_Unit(int start)
                 loaded = 1;
     if (!loaded)
         return;
-    /* the box stands over the page of the value just taken (its U) */
+    /* the box stands over the page of the value just taken (its U), built
+       anew: the check before took the load table's rows into the job and
+       freed them, and the table shows the loads the box speaks of */
     if (MAIN_VIEW >= 0) {
+        int dx = 0, dy = 0;
+        Prop_Sheet_Displacement(&dx, &dy);
+        Clear_View_Area(MAIN_VIEW);
+        Draw_Main_Page(MAIN_VIEW, dx, dy, NPIXEL_X - 1, NPIXEL_Y - 1);
         Layout_View_Area(MAIN_VIEW);
         Repaint_View_Area(MAIN_VIEW);
     }

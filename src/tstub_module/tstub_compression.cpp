@@ -96,7 +96,7 @@ int Check_TStub_Compression_Input(CompressionTStub* r, PrintStream* s, int messa
         r->alpha = 9;
     int error;
     if (r->c2 < 0.1) {
-        error = Check_Steel_Plate(&r->plate, s, message_flag, 0x71, label);
+        error = Check_Steel_Plate(&r->plate, s, message_flag, 0x71, label, NO_FIELD);
         if (r->c1 < 1 || r->t_s < 1 || r->b_s < 1) {
             _Geometry_Error(s, message_flag);
             error = 1;
@@ -107,7 +107,7 @@ int Check_TStub_Compression_Input(CompressionTStub* r, PrintStream* s, int messa
             error = 1;
         }
     } else {
-        error = Check_Steel_Plate(&r->plate, s, message_flag, 0x61, label);
+        error = Check_Steel_Plate(&r->plate, s, message_flag, 0x61, label, NO_FIELD);
         if (r->c1 < 1 || r->c2 < 1 || r->t_s < 1) {
             _Geometry_Error(s, message_flag);
             error = 1;

@@ -14,7 +14,7 @@ inline SteelPlate Plate(int grade, double t)
     Init_Steel_Plate(&p);
     p.material.grade_index = grade;
     p.t = t;
-    Check_Steel_Plate(&p, nullptr, 0, 0x41, "");
+    Check_Steel_Plate(&p, nullptr, 0, 0x41, "", NO_FIELD);
     return p;
 }
 

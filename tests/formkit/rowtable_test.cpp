@@ -276,3 +276,54 @@ TEST_F(RowTables, FillDialogFillsARangeOfRows)
     EXPECT_EQ(Click(110, 10), 1);
     EXPECT_EQ(Values(), std::vector<double>({0, 10, 10 + 5, 10 + 2 * 5, 0}));
 }
+
+/* Rows freed leave the view with their fields: a repaint or an event
+   between the freeing and the next build of the page reaches none of them
+   (the page's load table is freed by every take of its rows into the job,
+   and a box's repaint once followed), while the view's other items stay. */
+TEST_F(RowTables, FreedRowsLeaveTheView)
+{
+    enum { FREED, CLEARED, DELETED };
+    struct Road {
+        const char* what;
+        int road;
+        int fields_left;                     /* of the rows' three */
+    };
+    static const Road ROADS[] = {
+        {"the table freed", FREED, 0},
+        {"its rows cleared", CLEARED, 0},
+        {"the second row deleted", DELETED, 2},
+    };
+    double own = 7.0;
+    for (const Road& r : ROADS) {
+        for (int i = 0; i < MAX_ROW_TABLES; i++)
+            Free_Row_Table(i);
+        table = Create_Row_Table(view, Y, X0, X1, H, sizeof(Row), Draw_Row);
+        for (double v : {1.0, 2.0, 3.0})
+            Append(v);
+        Rebuild();
+        Add_Float_to_View(view, 600, 400, &own, "%8.2f", 0, BLACK_CI, &ENABLED);
+        if (r.road == FREED) {
+            Free_Row_Table(table);
+        } else if (r.road == CLEARED) {
+            Clear_Table_Rows(table);
+        } else {
+            Set_Row_Table_Action(table, ROW_ACTION_DELETE, 4, 2);
+            Rebuild();
+            Add_Float_to_View(view, 600, 400, &own, "%8.2f", 0, BLACK_CI, &ENABLED);
+            EXPECT_EQ(Click(X0 + 4 + 7, Y + H + 2 + 8), 2);
+        }
+        int row_fields = 0, own_fields = 0;
+        for (const ViewItem* it = VIEW_AREAS[view].first; it; it = it->next)
+            if (it->kind == VIEW_FLOAT)
+                (it->dvalue == &own ? own_fields : row_fields)++;
+        EXPECT_EQ(row_fields, r.fields_left) << r.what;
+        EXPECT_EQ(own_fields, 1) << r.what;
+        /* the view's last item is still its end: a new item is found */
+        Add_Caption_to_View(view, 10, 480, "danach", 0, BLACK_CI, 0);
+        ASSERT_NE(VIEW_AREAS[view].last, nullptr);
+        EXPECT_STREQ(VIEW_AREAS[view].last->text, "danach") << r.what;
+        Layout_View_Area(view);
+        Repaint_View_Area(view);
+    }
+}

@@ -102,17 +102,17 @@ TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
         {6, Cleat_Leg_Without_Thickness, [](JobRecord* j) { return &j->flange_cleat.t_1a; },
          "t1a = 0.0 mm, > 0 erforderlich"},
         {7, Flange_Own_Factor_Zero, [](JobRecord* j) { return &j->beam_flange_compression.gamma_M0; },
-         "gamma_M0 = 0.00, > 0 erforderlich"},
+         G_GAMMA "M0 = 0.00, > 0 erforderlich"},
         {8, Web_Own_Factor_Zero, [](JobRecord* j) { return &j->beam_web_tension.gamma_M0; },
-         "gamma_M0 = 0.00, > 0 erforderlich"},
+         G_GAMMA "M0 = 0.00, > 0 erforderlich"},
         {11, Shear_Own_Factor_Zero, [](JobRecord* j) { return &j->bolts_shear.gamma_M2; },
-         "gamma_M2 = 0.00, > 0 erforderlich"},
+         G_GAMMA "M2 = 0.00, > 0 erforderlich"},
         {15, Thermal_Plate_Without_Thickness, [](JobRecord* j) { return &j->thermal_end_plate.t_p; },
          "tp = 0.0 mm, > 0 erforderlich"},
         {9, Plate_Own_Factor_Zero, [](JobRecord* j) { return &j->plate.gamma_M0; },
-         "gamma_M0 = 0.00, > 0 erforderlich"},
+         G_GAMMA "M0 = 0.00, > 0 erforderlich"},
         {20, Haunch_Own_Factor_Zero, [](JobRecord* j) { return &j->haunched_beam.gamma_M1; },
-         "gamma_M1 = 0.00, > 0 erforderlich"},
+         G_GAMMA "M1 = 0.00, > 0 erforderlich"},
         {20, Haunch_Angle_Beyond_A_Right_Angle, [](JobRecord* j) { return &j->haunched_beam.alpha_v; },
          G_ALPHA "v = 95.0" G_DEGREE ", zulässig -90" G_DEGREE " < " G_ALPHA "v < 90" G_DEGREE},
     };
@@ -145,6 +145,81 @@ TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
                 ADD_FAILURE() << "item of kind " << it->kind << " at y " << it->y << " ("
                               << (it->text ? it->text : "") << ") overlaps the note at y " << note->y;
         EXPECT_GE(y, sound_end + FORM_NOTE_STEP);
+        Store();
+    }
+}
+
+/* Two rows with notes on one page: the upper row stays, the lower one moves
+   down by the upper note's line, each note stands under its own field, and
+   nothing else stands on a note's line. */
+TEST_F(ErrorNote, TwoNotesOnOnePageEachUnderItsField)
+{
+    struct Case {
+        int component;
+        void (*set)(JobRecord* job);
+        double* (*upper)(JobRecord* job);
+        double* (*lower)(JobRecord* job);
+    };
+    const Case CASES[] = {
+        {2,
+         [](JobRecord* j) {
+             Compression_Stiffeners_Without_Distance(j);
+             j->column_web_compression.stiffeners.t = 0.0;
+             j->column_web_compression.stiffeners.b = 120.0;
+         },
+         [](JobRecord* j) { return &j->column_web_compression.d_st; },
+         [](JobRecord* j) { return &j->column_web_compression.stiffeners.t; }},
+        {7,
+         [](JobRecord* j) {
+             Flange_Own_Factor_Zero(j);
+             j->beam_flange_compression.welds = 1;
+             j->beam_flange_compression.a_f = 5.0;
+             j->beam_flange_compression.gamma_M2 = 0.0;
+         },
+         [](JobRecord* j) { return &j->beam_flange_compression.gamma_M0; },
+         [](JobRecord* j) { return &j->beam_flange_compression.gamma_M2; }},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.component);
+        /* the rows' places on the page of the record without the errors */
+        Start(c.component);
+        c.set(job);
+        const double upper_value = *c.upper(job), lower_value = *c.lower(job);
+        *c.upper(job) = 1.0;
+        *c.lower(job) = 1.0;
+        Build();
+        const ViewItem* sound_upper = Field_Of(view, c.upper(job));
+        const ViewItem* sound_lower = Field_Of(view, c.lower(job));
+        ASSERT_NE(sound_upper, nullptr);
+        ASSERT_NE(sound_lower, nullptr);
+        ASSERT_LT(sound_upper->y, sound_lower->y);
+        const int upper_y = sound_upper->y, lower_y = sound_lower->y, sound_end = y;
+        Store();
+
+        Start(c.component);
+        c.set(job);
+        *c.upper(job) = upper_value;
+        *c.lower(job) = lower_value;
+        Build();
+        const ViewItem* upper = Field_Of(view, c.upper(job));
+        const ViewItem* lower = Field_Of(view, c.lower(job));
+        ASSERT_NE(upper, nullptr);
+        ASSERT_NE(lower, nullptr);
+        EXPECT_EQ(upper->y, upper_y);
+        EXPECT_EQ(lower->y, lower_y + FORM_NOTE_STEP);
+        EXPECT_EQ(y, sound_end + 2 * FORM_NOTE_STEP);
+        for (const ViewItem* field : {upper, lower}) {
+            const ViewItem* note = nullptr;
+            for (const ViewItem* it : Items(view))
+                if (it->kind == VIEW_CAPTION && it->colour == UI_RED && it->x == field->x &&
+                    it->y == field->y + FORM_NOTE_STEP)
+                    note = it;
+            ASSERT_NE(note, nullptr) << "no note under the field at y " << field->y;
+            for (const ViewItem* it : Items(view))
+                if (it != note && it->y > field->y + 4 && it->y < note->y + FORM_PAIR_STEP - 8)
+                    ADD_FAILURE() << "item of kind " << it->kind << " at y " << it->y << " ("
+                                  << (it->text ? it->text : "") << ") overlaps the note at y " << note->y;
+        }
         Store();
     }
 }

@@ -145,7 +145,7 @@ TEST_F(MaterialBlock, PrintLines)
     p.t = 10; p.b = 200; p.l = 300;
     p.material.grade_index = 2;
     memcpy(p.material.designation, "Pos 4", 5);
-    Check_Steel_Plate(&p, nullptr, 0, 0x71, nullptr);
+    Check_Steel_Plate(&p, nullptr, 0, 0x71, nullptr, NO_FIELD);
     PrintCapture cap1;
     PrintStream* s = cap1.Stream();
     Print_Steel_Plate(&p, s, 0x71, 0, "p");

@@ -111,9 +111,9 @@ TEST(SteelPlateCheck, MaskSelectsTheDimensions)
     p.l = 200;
     PrintCapture cap6;
     PrintStream* s = cap6.Stream();
-    EXPECT_EQ(Check_Steel_Plate(&p, s, 1, 0x71, "Kopfplatte: "), 1);
+    EXPECT_EQ(Check_Steel_Plate(&p, s, 1, 0x71, "Kopfplatte: ", NO_FIELD), 1);
     std::string text = cap6.Text();
-    EXPECT_NE(text.find(std::string("Kopfplatte: Blechbreite b = 0.0 mm < 0 mm  ") + Not_Ok_Markup() + "\n"),
+    EXPECT_NE(text.find(std::string("Kopfplatte: Blechbreite b = 0.0 mm, > 0 erforderlich ") + Error_Mark_Markup() + "\n"),
               std::string::npos) << text;
     EXPECT_EQ(text.find("Blechl\x84nge"), std::string::npos);
     EXPECT_EQ(kwvtest::Messages().size(), 1u);
@@ -125,9 +125,9 @@ TEST(SteelPlateCheck, MaskSelectsTheDimensions)
     p.l = 300;
     PrintCapture cap7;
     s = cap7.Stream();
-    EXPECT_EQ(Check_Steel_Plate(&p, s, 0, 0x131, nullptr), 1);
+    EXPECT_EQ(Check_Steel_Plate(&p, s, 0, 0x131, nullptr, NO_FIELD), 1);
     EXPECT_DOUBLE_EQ(p.l, 300);         /* a round plate's length stays as stored */
-    EXPECT_NE(cap7.Text().find("Blechdurchmesser \x8C = 0.1 mm < 0 mm"), std::string::npos);
+    EXPECT_NE(cap7.Text().find("Blechdurchmesser \x8C = 0.1 mm, > 0 erforderlich"), std::string::npos);
 
     /* without the material bit its errors do not count, its values are set */
     Init_Steel_Plate(&p);
@@ -135,9 +135,9 @@ TEST(SteelPlateCheck, MaskSelectsTheDimensions)
     p.material.user_values = 1;
     p.material.f_y2 = 300;
     p.material.f_u2 = 100;
-    EXPECT_EQ(Check_Steel_Plate(&p, nullptr, 0, 0x40, nullptr), 0);
+    EXPECT_EQ(Check_Steel_Plate(&p, nullptr, 0, 0x40, nullptr, NO_FIELD), 0);
     EXPECT_DOUBLE_EQ(p.material.f_y, 300);
-    EXPECT_EQ(Check_Steel_Plate(&p, nullptr, 0, 0x41, nullptr), 1);
+    EXPECT_EQ(Check_Steel_Plate(&p, nullptr, 0, 0x41, nullptr, NO_FIELD), 1);
 }
 
 TEST(SteelPlateCheck, LimitThickness)

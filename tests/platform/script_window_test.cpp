@@ -176,6 +176,44 @@ TEST_P(ScriptBothWays, PressAfterAMoveOnThePageReachesTheButton)
     EXPECT_EQ(Edit_Prop_Sheet(), 7);
 }
 
+/* A key that no open editor or list takes goes nowhere: typed while the
+   sheet editor waits, while a page's wait for the mouse runs, or kept by a
+   wait that then took none, it does not reach the next reader of keys (a
+   text box that opens next, the remarks' say, would start with it). */
+TEST_P(ScriptBothWays, KeysThatNoOneTakesGoNowhere)
+{
+    if (parent)
+        return;
+    struct Road {
+        const char* what;
+        const char* script;
+        void (*waits)(int view);
+    };
+    static const Road ROADS[] = {
+        {"the sheet editor waits", "key 7\nkey 7\nclick 20 20\nkey a\n",
+         [](int) { EXPECT_EQ(Edit_Prop_Sheet(), 7); }},
+        {"the page's wait for the mouse", "move 300 300\nkey 7\nkey 7\nmove 20 20\nkey a\n",
+         [](int view) {
+             EXPECT_EQ(Edit_Prop_Sheet(), 100);
+             Wait_View_Idle(view);
+             EXPECT_EQ(M_XPOS, 20);
+         }},
+        {"a wait kept a key it did not take", "key 7\nclick 20 20\nkey a\n",
+         [](int) {
+             KWVMessage rec;
+             InitKWVMessage(&rec);
+             EXPECT_EQ(GetKWVMessage(0x10000, &rec), 0x10000);
+             EXPECT_EQ(Edit_Prop_Sheet(), 7);
+         }},
+    };
+    for (const Road& r : ROADS) {
+        kwvtest::Push_Script(r.script);
+        r.waits(view);
+        EXPECT_EQ(getkey(), 'a') << r.what;
+        EXPECT_EQ(hitkey(), -1) << r.what;
+    }
+}
+
 /* Esc closes a dialog also while the pointer rests on its page and the
    page's wait takes no keys; the next entry then goes to the page again. */
 TEST_P(ScriptBothWays, EscClosesADialogWhosePageWaits)

@@ -113,3 +113,45 @@ TEST(LoadUnit, TheHeadingsNameTheUnitInForce)
     JOB.n_loads = 0;
     kwvtest::Reset();
 }
+
+/* l_w typed 0 on the page: the value's check takes the load table's rows
+   into the job and frees them, and the box that follows stands over the
+   page built anew, whose table shows the load the box speaks of (it once
+   repainted the rows just freed). */
+TEST(LoadUnit, TheBoxStandsOverThePageWithItsLoads)
+{
+    kwvtest::Reset();
+    kwvtest::Set_Env("KWV_BACKEND", "headless");
+    const int view = Open_Headless_Page_View();
+    ASSERT_GE(view, 0);
+    MAIN_VIEW = view;
+    Read_Weld_Sample();
+    JOB.proof = 1;
+    Job_To_Form(&JOB);
+    Clear_View_Area(view);
+    Draw_Main_Page(view, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Follow_Load_Unit(1);
+    /* the value taken, as the page's event does: the page, then the check */
+    JOB.weld.weld.l_w = 0.0;
+    Job_To_Form(&JOB);
+    Clear_View_Area(view);
+    Draw_Main_Page(view, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Check_Job();
+    JOB.weld.weld.l_w = 0.0;
+    Follow_Load_Unit(0);
+    ASSERT_EQ(kwvtest::Messages().size(), 1u);
+    int loads_shown = 0;
+    const ViewArea* a = Get_View_Area(view);
+    for (const ViewItem* it = a ? a->first : nullptr; it; it = it->next)
+        if (it->kind == VIEW_FLOAT && it->dvalue && *it->dvalue == 50.0)
+            loads_shown++;
+    EXPECT_EQ(loads_shown, 1);
+    Load_Table_To_Records(&JOB);
+    MAIN_VIEW = -1;
+    Free_View_Area(view);
+    if (JOB.loads)
+        Free_Tracked(__FILE__, __LINE__, "null", JOB.loads);
+    JOB.loads = nullptr;
+    JOB.n_loads = 0;
+    kwvtest::Reset();
+}

@@ -90,7 +90,8 @@ void Beam_Flange_Compression_In_Use(const BeamFlangeCompressionRecord* stored, B
         return;
     BeamFlangeCompressionNotes n = {};
     *used = *stored;
-    if (used->profile_flag)
+    /* without a profile chosen there is nothing to derive: the check says so */
+    if (used->profile_flag && Profile_Chosen(&used->profile))
         _Derive_From_Profile(used, &n);
     /* the strengths of the edition's grade for t_f: the stored record keeps
        the values of its material */
@@ -196,12 +197,13 @@ void Beam_Flange_Compression_Copy(const BeamFlangeCompressionRecord* src, BeamFl
 
 /* Besides the annex's partial factors, Prepare takes h, t_f, b_f, A_v, the
    material and W of the whole section from the chosen profile while "from
-   profile" is on: the file stores them as the profile gives them. */
+   profile" is on: the file stores them as the profile gives them. With no
+   profile chosen the values typed stay, for the way back to typing them. */
 void Beam_Flange_Compression_Prepare(BeamFlangeCompressionRecord* rec)
 {
     if (!rec)
         return;
-    if (rec->profile_flag)
+    if (rec->profile_flag && Profile_Chosen(&rec->profile))
         _Derive_From_Profile(rec, nullptr);
     if (!rec->std_factors)
         return;
@@ -221,18 +223,21 @@ int Beam_Flange_Compression_Check(const BeamFlangeCompressionRecord* stored, Pri
     _Working_Value_Lines(s, detail, stored, &used, &notes);
 
     int error = 0;
-    error |= Check_Positive_Input(s, msgbox, "Trägerhöhe", "h", "h", used.h, "mm", FIELD(h));
-    error |= Check_Positive_Input(s, msgbox, "Flanschdicke", "t╬\\f╬r", "tf", used.t_f, "mm", FIELD(t_f));
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "",
+    if (used.profile_flag && !Profile_Chosen(&used.profile))
+        return Input_Error(s, msgbox, FIELD(profile) + (long)offsetof(ProfileRecord, name),
+                           "Parameter aus I-Profil ermitteln: ", "kein Profil gewählt");
+    error |= Check_Positive_Input(s, msgbox, "Trägerhöhe", "h", used.h, "mm", FIELD(h));
+    error |= Check_Positive_Input(s, msgbox, "Flanschdicke", "t╬\\f╬r", used.t_f, "mm", FIELD(t_f));
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0, "",
                                   FIELD(gamma_M0));
     if (Check_Choice_Range(s, msgbox, "Querschnittsklasse", used.section_class, 1, 4, FIELD(section_class)))
         error = 1;
     /* the lever arm h - t_f divides M_c,Rd */
     if (used.h >= 0.01 && used.t_f >= 0.01)
-        error |= Check_Positive_Input(s, msgbox, "Hebelarm", "h - t╬\\f╬r", "h - tf", used.h - used.t_f, "mm");
-    error |= Check_Positive_Input(s, msgbox, "Widerstandsmoment", "W", "W", used.W, "mm³", FIELD(W));
+        error |= Check_Positive_Input(s, msgbox, "Hebelarm", "h - t╬\\f╬r", used.h - used.t_f, "mm", FIELD(t_f));
+    error |= Check_Positive_Input(s, msgbox, "Widerstandsmoment", "W", used.W, "mm³", FIELD(W));
     if (std::fabs(used.V_Ed) > 0.001)
-        error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\v╬r", "Av", used.A_v, "mm²", FIELD(A_v));
+        error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\v╬r", used.A_v, "mm²", FIELD(A_v));
     if (Check_Steel_Material(&used.material, used.t_f, s, msgbox, "Flansch: "))
         error = 1;
     /* the filler index selects f_u,FM from a table of four; γM2 divides the
@@ -241,7 +246,7 @@ int Beam_Flange_Compression_Check(const BeamFlangeCompressionRecord* stored, Pri
         error |= Check_Choice_Range(s, msgbox, "Schweißzusatz Nr.", used.filler_index, 0, FILLER_METAL_COUNT - 1,
                                     FIELD(filler_index));
     if (used.welds && used.a_f > 0.1)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used.gamma_M2,
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       "", FIELD(gamma_M2));
     return error;
 }

@@ -89,12 +89,13 @@ void Beam_Web_Tension_Copy(const BeamWebTensionRecord* src, BeamWebTensionRecord
 
 /* Besides the annex's partial factors, Prepare takes t_wb and the material
    from the chosen profile while "from profile" is on: the file stores them
-   as the profile gives them. */
+   as the profile gives them. With no profile chosen the values typed stay,
+   for the way back to typing them. */
 void Beam_Web_Tension_Prepare(BeamWebTensionRecord* rec)
 {
     if (!rec)
         return;
-    if (rec->profile_flag) {
+    if (rec->profile_flag && Profile_Chosen(&rec->profile)) {
         /* the profile's material lines stay as stored: the computation takes
            the strengths of the edition on a copy */
         const SteelMaterial stored = rec->profile.material;
@@ -140,10 +141,13 @@ int Beam_Web_Tension_Check(const BeamWebTensionRecord* stored, PrintStream* s, i
     if (s && notes.a_w_cut && stored->welds)
         Print_Weld_Throat_In_Use(s, "a", stored->a_w, "t╬\\wb╬r", stored->t_wb);
     int error = 0;
-    error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wb╬r", "twb", used.t_wb, "mm", FIELD(t_wb));
+    if (used.profile_flag && !Profile_Chosen(&used.profile))
+        return Input_Error(s, msgbox, FIELD(profile) + (long)offsetof(ProfileRecord, name),
+                           "Parameter aus I-Profil ermitteln: ", "kein Profil gewählt");
+    error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wb╬r", used.t_wb, "mm", FIELD(t_wb));
     /* a negative width passes: it ends in "Widerstand < 0" */
     if (std::fabs(used.b_eff) < 0.01)
-        error |= Check_Positive_Input(s, msgbox, "wirksame Länge", "b╬\\eff,t,wb╬r", "beff,t,wb", used.b_eff, "mm",
+        error |= Check_Positive_Input(s, msgbox, "wirksame Länge", "b╬\\eff,t,wb╬r", used.b_eff, "mm",
                                       FIELD(b_eff));
     if (Check_Steel_Material(&used.material, used.t_wb, s, msgbox, "Steg: "))
         error = 1;
@@ -153,10 +157,10 @@ int Beam_Web_Tension_Check(const BeamWebTensionRecord* stored, PrintStream* s, i
     if (!_Filler_Index_Valid(used.filler_index))
         error |= Check_Choice_Range(s, msgbox, "Schweißzusatz Nr.", used.filler_index, 0, FILLER_METAL_COUNT - 1,
                                     FIELD(filler_index));
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "",
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0, "",
                                   FIELD(gamma_M0));
     if (used.welds && used.a_w > 0.1)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used.gamma_M2,
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       "", FIELD(gamma_M2));
     return error;
 }

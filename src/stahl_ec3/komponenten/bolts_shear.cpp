@@ -116,7 +116,7 @@ int Bolts_Shear_Check(const BoltsShearRecord* stored, PrintStream* s, int detail
     if (!stored)
         return 1;
     int error = 0;
-    if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", "ns", stored->n, MAX_GROUP_BOLTS, FIELD(n)))
+    if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", stored->n, MAX_GROUP_BOLTS, FIELD(n)))
         error = 1;
     const int thread = (stored->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG) != 0;
     if (stored->shear_plane_flags != 0 && !thread) {
@@ -151,10 +151,10 @@ int Bolts_Shear_Check(const BoltsShearRecord* stored, PrintStream* s, int detail
                                     FIELD(slip_class));
     /* the partial factors that Compute divides by */
     if (!slip || stored->shear_with_tension)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "",
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2, "",
                                       FIELD(gamma_M2));
     if (slip)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M3╬r", "gamma_M3", stored->gamma_M3, "",
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M3╬r", stored->gamma_M3, "",
                                       FIELD(gamma_M3));
     return error;
 }

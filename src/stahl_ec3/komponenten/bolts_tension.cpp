@@ -105,7 +105,7 @@ void Bolts_Tension_In_Use(const BoltsTensionRecord* stored, BoltsTensionRecord* 
     _Fastener_Taken(stored, &taken);
     Fastener_Record_In_Use(&taken, &used->fastener, nullptr);
     n.slip_dropped = stored->fastener.slip_resistant;
-    Check_Steel_Plate(&used->plate, nullptr, 0, 0, "");
+    Check_Steel_Plate(&used->plate, nullptr, 0, 0, "", NO_FIELD);
     /* the category follows the fastener here, not only on the page, so that
        a file gives the same print list in batch mode and interactively */
     used->tension_category = _Tension_Category(&used->fastener);
@@ -121,7 +121,7 @@ int Bolts_Tension_Check(const BoltsTensionRecord* stored, PrintStream* s, int de
     BoltsTensionRecord used;
     BoltsTensionNotes notes;
     Bolts_Tension_In_Use(stored, &used, &notes);
-    int error = Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", "ns", stored->n, MAX_GROUP_BOLTS, FIELD(n));
+    int error = Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", stored->n, MAX_GROUP_BOLTS, FIELD(n));
     /* the page offers bolts only: another kind is the user's to change */
     if (Check_Fastener_Kind_Offered(&stored->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
         error = 1;
@@ -139,13 +139,11 @@ int Bolts_Tension_Check(const BoltsTensionRecord* stored, PrintStream* s, int de
         Print_List_Text(s, "%sgleitfeste Verbindung wird bei Zugbeanspruchung nicht angesetzt\n", LINE_LEAD);
     SteelPlate plate;
     Copy_Steel_Plate(&stored->plate, &plate);
-    if (Check_Steel_Plate(&plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: ")) {
-        Note_Plate_Errors(FIELD(plate), &plate, PLATE_THICKNESS);
+    if (Check_Steel_Plate(&plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: ", FIELD(plate)))
         error = 1;
-    }
     /* γM2 divides both resistances: a factor of 0 is an input error. */
     if (stored->check_tension || stored->check_punching)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "",
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2, "",
                                       FIELD(gamma_M2));
     return error;
 }

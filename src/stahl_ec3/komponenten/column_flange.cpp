@@ -422,6 +422,12 @@ static void _Working_Value_Lines(PrintStream* s, const ColumnFlangeRecord* store
 
 /* ---- input check ------------------------------------------------------- */
 
+/* The place of slot i of the array of doubles at field. */
+static long _Slot_Field(long field, int i)
+{
+    return field + (long)(i * sizeof(double));
+}
+
 /* A plate of the working record checked with its material as stored: the
    check names what the stored material lacks. */
 static int _Check_Plate(const SteelPlate* used, const SteelPlate* stored, PrintStream* s, int msgbox, int mask,
@@ -429,10 +435,7 @@ static int _Check_Plate(const SteelPlate* used, const SteelPlate* stored, PrintS
 {
     SteelPlate plate = *used;
     plate.material = stored->material;
-    if (!Check_Steel_Plate(&plate, s, msgbox, mask, label))
-        return 0;
-    Note_Plate_Errors(field, &plate, mask);
-    return 1;
+    return Check_Steel_Plate(&plate, s, msgbox, mask, label, field);
 }
 
 static int _Check_Welded(const ColumnFlangeRecord* stored, const ColumnFlangeRecord* used, PrintStream* s,
@@ -442,7 +445,7 @@ static int _Check_Welded(const ColumnFlangeRecord* stored, const ColumnFlangeRec
     if (_Check_Plate(&used->column_flange, &stored->column_flange, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL,
                      "Stützenflansch: ", FIELD(column_flange)))
         error = 1;
-    error |= Check_Positive_Input(s, msgbox, "Dicke des Stützenstegs", "t╬\\wc╬r", "twc", used->t_wc, "mm",
+    error |= Check_Positive_Input(s, msgbox, "Dicke des Stützenstegs", "t╬\\wc╬r", used->t_wc, "mm",
                                   FIELD(t_wc));
     if (_Check_Plate(&used->beam_flange, &stored->beam_flange, s, msgbox,
                      PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Trägerflansch: ", FIELD(beam_flange)))
@@ -450,7 +453,7 @@ static int _Check_Welded(const ColumnFlangeRecord* stored, const ColumnFlangeRec
     if (!used->stiffeners)
         return error;
 
-    error |= Check_Positive_Input(s, msgbox, "Höhe des Stützenstegs", "d╬\\c╬r", "dc", used->d_c, "mm", FIELD(d_c));
+    error |= Check_Positive_Input(s, msgbox, "Höhe des Stützenstegs", "d╬\\c╬r", used->d_c, "mm", FIELD(d_c));
     if (_Check_Plate(&used->stiffener_plate, &stored->stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL,
                      "Quersteifen: ", FIELD(stiffener_plate)))
         error = 1;
@@ -462,7 +465,7 @@ static int _Check_Stiffeners(const ColumnFlangeRecord* stored, const ColumnFlang
 {
     int error = 0;
     if (used->n_st > MAX_BOLT_ROWS) {
-        Check_Count_Limit(s, msgbox, "Anzahl Quersteifen", "n╬\\st╬r", "nst", used->n_st, MAX_BOLT_ROWS, FIELD(n_st));
+        Check_Count_Limit(s, msgbox, "Anzahl Quersteifen", "n╬\\st╬r", used->n_st, MAX_BOLT_ROWS, FIELD(n_st));
         return 1;
     }
     const int n_st = used->n_st;
@@ -472,19 +475,12 @@ static int _Check_Stiffeners(const ColumnFlangeRecord* stored, const ColumnFlang
     if (used->connection_kind == CONNECTION_END_PLATE) {
         for (int k = 1; k <= n_st - 1; k++) {
             const double p_k = used->p_st[k - 1];
-            if (p_k < A[k - 1] + 0.001) {
-                if (s)
-                    Print_List_Text(s, "%sAbstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm " G_LE " t╬\\st╬r = %.1lf mm\n",
-                                    LINE_LEAD, k, k + 1, p_k, A[k - 1]);
-                if (msgbox)
-                    PrintMessage("Abstand zwischen den Steifen pst,%d-%d = %.1lf mm " G_LE " %.1lf mm", k, k + 1, p_k,
-                                 A[k - 1]);
-                error = 1;
-            }
+            if (p_k < A[k - 1] + 0.001)
+                error |= Input_Error(s, msgbox, _Slot_Field(FIELD(p_st), k - 1), "Abstand zwischen den Steifen ",
+                                     "p╬\\st,%d-%d╬r = %.1lf mm " G_LE " t╬\\st╬r = %.1lf mm", k, k + 1, p_k, A[k - 1]);
         }
         if (used->d_st < 0.01)
-            error |= Check_Positive_Input(s, msgbox, "Abstand der äußeren Steifen", "d╬\\st╬r",
-                                          "dst", used->d_st, "mm", FIELD(d_st));
+            error |= Check_Positive_Input(s, msgbox, "Abstand der äußeren Steifen", "d╬\\st╬r", used->d_st, "mm", FIELD(d_st));
     }
     if (_Check_Plate(&used->stiffener_plate, &stored->stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL,
                      "Quersteifen: ", FIELD(stiffener_plate)))
@@ -500,13 +496,13 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
     /* the counts below one are named with the stored ones below */
     if (used->n_rows <= 0 || used->n_group_rows <= 0)
         error = 1;
-    error |= Check_Positive_Input(s, msgbox, "Randabstand der Schrauben", "e╬\\2s╬r", "e2s", used->e2s, "mm",
+    error |= Check_Positive_Input(s, msgbox, "Randabstand der Schrauben", "e╬\\2s╬r", used->e2s, "mm",
                                   FIELD(e2s));
     /* counts beyond the 20 slots cannot be computed: the working record
        holds the bounded counts, the stored ones are named here */
-    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n", "n", stored->n_rows, MAX_BOLT_ROWS, FIELD(n_rows)))
+    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n", stored->n_rows, MAX_BOLT_ROWS, FIELD(n_rows)))
         error = 1;
-    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen zur Gruppenbildung", "n╬\\g╬r", "ng",
+    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen zur Gruppenbildung", "n╬\\g╬r",
                           stored->n_group_rows, MAX_BOLT_ROWS, FIELD(n_group_rows)))
         error = 1;
     if (error && (stored->n_rows > MAX_BOLT_ROWS || stored->n_group_rows > MAX_BOLT_ROWS))
@@ -514,32 +510,18 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
     const int n = used->n_rows;
     const double d_p = used->bolts.washer_d;
 
-    if (used->t_ep < 0.01 || used->b_ep < 0.01) {
-        if (s)
-            Print_List_Text(s, "%sAbmessungen des Stirnblechs überrpüfen %s\n", LINE_LEAD, Error_Mark_Markup());
-        if (msgbox)
-            PrintMessage("%s", "Abmessungen des Stirnblechs überrpüfen");
-        error = 1;
-    }
-    if (used->n_sr == 4 && used->w2 < d_p) {
-        if (s)
-            Print_List_Text(s, "%sAbstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
-                            LINE_LEAD, used->w2, d_p);
-        if (msgbox)
-            PrintMessage("Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", used->w2, d_p);
-        error = 1;
-    }
-    for (int i = 1; i <= n - 1; i++) {
-        if (used->p[i - 1] < d_p) {
-            if (s)
-                Print_List_Text(s, "%sAbstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n",
-                                LINE_LEAD, i, i + 1, used->p[i - 1], d_p);
-            if (msgbox)
-                PrintMessage("Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", i, i + 1,
-                             used->p[i - 1], d_p);
-            error = 1;
-        }
-    }
+    /* the plate or cleat the bolts pass through */
+    error |= Check_Positive_Input(s, msgbox, "Stirnblech bzw. Flanschwinkel: Blechdicke", "t╬\\ep╬r", used->t_ep, "mm",
+                                  FIELD(t_ep));
+    error |= Check_Positive_Input(s, msgbox, "Stirnblech bzw. Flanschwinkel: Blechbreite", "b╬\\ep╬r", used->b_ep,
+                                  "mm", FIELD(b_ep));
+    if (used->n_sr == 4 && used->w2 < d_p)
+        error |= Input_Error(s, msgbox, FIELD(w2), "Abstand zwischen Außen- und Innenschraube ",
+                             "w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm", used->w2, d_p);
+    for (int i = 1; i <= n - 1; i++)
+        if (used->p[i - 1] < d_p)
+            error |= Input_Error(s, msgbox, _Slot_Field(FIELD(p), i - 1), "Abstand zwischen den Schraubenreihen ",
+                                 "p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm", i, i + 1, used->p[i - 1], d_p);
     if (_Check_Plate(&used->column_flange, &stored->column_flange, s, msgbox,
                      PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Stützenflansch: ", FIELD(column_flange)))
         error = 1;
@@ -566,8 +548,7 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
             const double b_free = used->column_flange.b - used->t_wc - 2 * used->s_c;
             if (b_free < 0.02) {
                 error |= Check_Positive_Input(s, msgbox, "Flanschverstärkung: freie Breite",
-                                              "b╬\\fc╬r - t╬\\wc╬r - 2s╬\\c╬r",
-                                              "bfc - twc - 2 sc", b_free, "mm");
+                                              "b╬\\fc╬r - t╬\\wc╬r - 2s╬\\c╬r", b_free, "mm", FIELD(s_c));
                 error = 1;
             } else {
                 const double b_lim = b_free / 2;
@@ -579,7 +560,7 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
                 }
             }
             if (d < 0.005) {
-                error |= Check_Positive_Input(s, msgbox, "Flanschverstärkung: Schraubendurchmesser", "d", "d", d, "mm");
+                error |= Check_Positive_Input(s, msgbox, "Flanschverstärkung: Schraubendurchmesser", "d", d, "mm", NO_FIELD);
                 error = 1;
             } else {
                 if (used->l_bp < 2 * d - 0.01) {
@@ -591,37 +572,21 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
             }
         }
     }
-    if (used->e1s > 0.001 && used->e1s < d + 0.001) {
-        if (s)
-            Print_List_Text(s, "%sDie erste Schraubenreihe befindet sich nicht an der Stütze (e╬\\1╬r' = %.1lf mm < d = %.1lf mm)\n",
-                            LINE_LEAD, used->e1s, d);
-        if (msgbox)
-            PrintMessage("%s", "Die erste Schraubenreihe befindet sich nicht an der Stütze");
-        error = 1;
-    }
-    if (used->connection_kind == CONNECTION_CLEAT) {
-        if (used->e_fb < 0.001) {
-            if (s)
-                Print_List_Text(s, "%sDie erste Schraubenreihe befindet sich nicht am Flanschwinkel (e╬\\fb╬r " G_LE " 0)\n",
-                                LINE_LEAD);
-            if (msgbox)
-                PrintMessage("%s", "Die erste Schraubenreihe befindet sich nicht am Flanschwinkel");
-            error = 1;
-        }
-    }
+    if (used->e1s > 0.001 && used->e1s < d + 0.001)
+        error |= Input_Error(s, msgbox, FIELD(e1s), "Die erste Schraubenreihe befindet sich nicht an der Stütze ",
+                             "(e╬\\1╬r' = %.1lf mm < d = %.1lf mm)", used->e1s, d);
+    if (used->connection_kind == CONNECTION_CLEAT && used->e_fb < 0.001)
+        error |= Input_Error(s, msgbox, FIELD(e_fb), "Die erste Schraubenreihe befindet sich nicht am Flanschwinkel ",
+                             "(e╬\\fb╬r = %.1lf mm " G_LE " 0)", used->e_fb);
     if (used->stiffeners && _Check_Stiffeners(stored, used, s, msgbox, d_p))
         error = 1;
 
     const double b_fc = used->column_flange.b;
     const double b_lim = b_fc - 2 * (used->e2s - 0.5 * d_p);
-    if (used->b_ep > 0.01 && used->b_ep < b_lim) {
-        if (s)
-            Print_List_Text(s, "%sStirnblech bzw. Flanschwinkel: Blechbreite b╬\\ep╬r = %.1lf mm < b╬\\fc╬r - 2%s(e╬\\2s╬r-0.5%sd╬\\p╬r) = %.1lf mm\n",
-                            LINE_LEAD, used->b_ep, MULTIPLY_SIGN, MULTIPLY_SIGN, b_lim);
-        if (msgbox)
-            PrintMessage("Blechbreite bep = %.1lf mm < %.1lf mm", used->b_ep, b_lim);
-        error = 1;
-    }
+    if (used->b_ep > 0.01 && used->b_ep < b_lim)
+        error |= Input_Error(s, msgbox, FIELD(b_ep), "Stirnblech bzw. Flanschwinkel: Blechbreite ",
+                             "b╬\\ep╬r = %.1lf mm < b╬\\fc╬r - 2%s(e╬\\2s╬r-0.5%sd╬\\p╬r) = %.1lf mm", used->b_ep,
+                             MULTIPLY_SIGN, MULTIPLY_SIGN, b_lim);
     if (used->n_sr == 4 && used->four_bolt_method != 2 && stored->auto_groups && s)
         Print_List_Text(s, "%sSchraubengruppen werden bei Anschlüssen mit 4 Schrauben je Reihe nicht untersucht.\n",
                         LINE_LEAD);
@@ -639,9 +604,9 @@ int Column_Flange_Check(const ColumnFlangeRecord* stored, PrintStream* s, int de
     _Working_Value_Lines(s, stored, &used, &notes);
     int error = 0;
     /* γM0 and γM2 divide every resistance: a factor of 0 cannot be computed */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "",
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0, "",
                                   FIELD(gamma_M0));
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used.gamma_M2, "",
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2, "",
                                   FIELD(gamma_M2));
     if (used.connection_kind == CONNECTION_WELDED)
         error |= _Check_Welded(stored, &used, s, msgbox);

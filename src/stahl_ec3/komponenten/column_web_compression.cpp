@@ -230,13 +230,13 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
     error |= Check_Choice_Range(s, msgbox, "Anschlussart", used.connection, CWC_WELDED_BEAM, CWC_ANGLE_CLEAT,
                                 FIELD(connection));
     /* each input the resistance is measured with, named with its value */
-    error |= Check_Positive_Input(s, msgbox, "Steghöhe", "d╬\\c╬r", "dc", used.d_c, "mm", FIELD(d_c));
-    error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wc╬r", "twc", used.t_wc, "mm", FIELD(t_wc));
-    error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\vc╬r", "Avc", used.A_vc, "mm²", FIELD(A_vc));
-    error |= Check_Positive_Input(s, msgbox, "Trägerflanschdicke", "t╬\\fb╬r", "tfb", used.t_fb, "mm", FIELD(t_fb));
-    error |= Check_Positive_Input(s, msgbox, "Stützenflanschdicke", "t╬\\fc╬r", "tfc", used.t_fc, "mm", FIELD(t_fc));
+    error |= Check_Positive_Input(s, msgbox, "Steghöhe", "d╬\\c╬r", used.d_c, "mm", FIELD(d_c));
+    error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wc╬r", used.t_wc, "mm", FIELD(t_wc));
+    error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\vc╬r", used.A_vc, "mm²", FIELD(A_vc));
+    error |= Check_Positive_Input(s, msgbox, "Trägerflanschdicke", "t╬\\fb╬r", used.t_fb, "mm", FIELD(t_fb));
+    error |= Check_Positive_Input(s, msgbox, "Stützenflanschdicke", "t╬\\fc╬r", used.t_fc, "mm", FIELD(t_fc));
     if (used.connection == CWC_END_PLATE)
-        error |= Check_Positive_Input(s, msgbox, "Lastausbreitung im Stirnblech", "s╬\\p╬r", "sp", used.s_p, "mm",
+        error |= Check_Positive_Input(s, msgbox, "Lastausbreitung im Stirnblech", "s╬\\p╬r", used.s_p, "mm",
                                       FIELD(s_p));
     SteelMaterial material = stored->material;
     if (Check_Steel_Material(&material, used.t_wc, s, msgbox, "Steg: "))
@@ -263,11 +263,10 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
         /* the stiffener as computed, its material as stored */
         SteelPlate stiffener = *st;
         stiffener.material = stored->stiffeners.material;
-        if (Check_Steel_Plate(&stiffener, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Stegsteifen: ")) {
-            Note_Plate_Errors(FIELD(stiffeners), &stiffener, PLATE_THICKNESS | PLATE_WIDTH);
+        if (Check_Steel_Plate(&stiffener, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Stegsteifen: ",
+                              FIELD(stiffeners)))
             error = 1;
-        }
-        error |= Check_Positive_Input(s, msgbox, "Stegsteifen: Abstand", "d╬\\st╬r", "dst", used.d_st, "mm",
+        error |= Check_Positive_Input(s, msgbox, "Stegsteifen: Abstand", "d╬\\st╬r", used.d_st, "mm",
                                       FIELD(d_st));
     }
 
@@ -276,12 +275,12 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
 
     /* the computation divides by these factors: 0 would give an unbounded
        resistance */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "",
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0, "",
                                   FIELD(gamma_M0));
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M1╬r", "gamma_M1", used.gamma_M1, "",
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M1╬r", used.gamma_M1, "",
                                   FIELD(gamma_M1));
     if (used.welds && _Has_Welds(&used))
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used.gamma_M2, "",
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2, "",
                                       FIELD(gamma_M2));
     /* the stiffener switch is 0 or 1; another value is the user's to mend */
     if (stored->stiffener != 0 && stored->stiffener != 1) {

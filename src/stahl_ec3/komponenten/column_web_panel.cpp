@@ -244,17 +244,17 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
     }
 
     /* each input the resistance is measured with, named with its value */
-    error |= Check_Positive_Input(s, msgbox, "Stütze: Steghöhe", "d╬\\c╬r", "dc", used.d_c, "mm", FIELD(d_c));
-    error |= Check_Positive_Input(s, msgbox, "Stütze: Stegdicke", "t╬\\wc╬r", "twc", used.t_wc, "mm", FIELD(t_wc));
-    error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\vc╬r", "Avc", used.A_vc, "mm²", FIELD(A_vc));
+    error |= Check_Positive_Input(s, msgbox, "Stütze: Steghöhe", "d╬\\c╬r", used.d_c, "mm", FIELD(d_c));
+    error |= Check_Positive_Input(s, msgbox, "Stütze: Stegdicke", "t╬\\wc╬r", used.t_wc, "mm", FIELD(t_wc));
+    error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\vc╬r", used.A_vc, "mm²", FIELD(A_vc));
     SteelMaterial column = stored->column_material;
     if (Check_Steel_Material(&column, used.t_wc, s, msgbox, "Stützensteg: "))
         error = 1;
-    error |= Check_Positive_Input(s, msgbox, "Stütze: Profilhöhe", "h╬\\c╬r", "hc", used.h_c, "mm", FIELD(h_c));
-    error |= Check_Positive_Input(s, msgbox, "Stütze: Flanschdicke", "t╬\\fc╬r", "tfc", used.t_fc, "mm", FIELD(t_fc));
-    error |= Check_Positive_Input(s, msgbox, "Stütze: Flanschbreite", "b╬\\fc╬r", "bfc", used.b_fc, "mm", FIELD(b_fc));
+    error |= Check_Positive_Input(s, msgbox, "Stütze: Profilhöhe", "h╬\\c╬r", used.h_c, "mm", FIELD(h_c));
+    error |= Check_Positive_Input(s, msgbox, "Stütze: Flanschdicke", "t╬\\fc╬r", used.t_fc, "mm", FIELD(t_fc));
+    error |= Check_Positive_Input(s, msgbox, "Stütze: Flanschbreite", "b╬\\fc╬r", used.b_fc, "mm", FIELD(b_fc));
     if (used.bolted)
-        error |= Check_Positive_Input(s, msgbox, "Abstand letzte Zugschraubenreihe", "h╬\\r╬r", "hr", used.h_r, "mm",
+        error |= Check_Positive_Input(s, msgbox, "Abstand letzte Zugschraubenreihe", "h╬\\r╬r", used.h_r, "mm",
                                       FIELD(h_r));
 
     if (used.n_web_plates > 0) {
@@ -268,16 +268,16 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
 
     if (used.stiffeners) {
         const SteelPlate* st = &used.stiffener_plate;
-        const int beam_error = Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", "tfb", used.t_fb, "mm",
+        const int beam_error = Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", used.t_fb, "mm",
                                                     FIELD(t_fb))
-                             | Check_Positive_Input(s, msgbox, "Träger: Flanschbreite", "b╬\\fb╬r", "bfb", used.b_fb, "mm",
+                             | Check_Positive_Input(s, msgbox, "Träger: Flanschbreite", "b╬\\fb╬r", used.b_fb, "mm",
                                                     FIELD(b_fb));
         if (beam_error)
             error = 1;
         else if (notes.t_st_from_beam)
             Print_Value_In_Use(s, "Stegsteifen: ", "t╬\\st╬r", stored->stiffener_plate.t, " = t╬\\fb╬r", used.t_fb,
                                "mm");
-        error |= Check_Positive_Input(s, msgbox, "Träger: Streckgrenze", "f╬\\yb╬r", "fyb", used.f_yb, "N/mm²",
+        error |= Check_Positive_Input(s, msgbox, "Träger: Streckgrenze", "f╬\\yb╬r", used.f_yb, "N/mm²",
                                       FIELD(f_yb));
         if (used.t_fc < 0.01 || used.b_fc < 0.01)
             error = 1;                  /* named above */
@@ -287,23 +287,17 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
         /* the plate as computed, its material as stored */
         SteelPlate stiffener = *st;
         stiffener.material = stored->stiffener_plate.material;
-        if (Check_Steel_Plate(&stiffener, s, msgbox, 97, "Stegsteifen: ")) {
-            Note_Plate_Errors(FIELD(stiffener_plate), &stiffener, 97);
+        if (Check_Steel_Plate(&stiffener, s, msgbox, 97, "Stegsteifen: ", FIELD(stiffener_plate)))
             error = 1;
-        }
         if (used.d_st < 0.01) {
             /* a bolted joint takes the distance as entered: say which input
                is missing (a welded joint derives it from the beam) */
             if (used.bolted) {
-                Print_List_Text(s, "%sStegsteifen: Abstand der Stegsteifen d╬\\st╬r = %.1lf mm fehlt  %s\n", LINE_LEAD,
-                                used.d_st, Not_Ok_Markup());
-                if (msgbox)
-                    PrintMessage("Stegsteifen: Abstand der Stegsteifen dst = %.1lf mm fehlt", used.d_st);
-                Note_Input_Error(FIELD(d_st), "dst = %.1lf mm fehlt", used.d_st);
+                Input_Error(s, msgbox, FIELD(d_st), "Stegsteifen: Abstand der Stegsteifen ", "d╬\\st╬r = %.1lf mm fehlt",
+                            used.d_st);
             } else {
                 /* a welded joint's distance is h_b - t_fb */
-                Check_Positive_Input(s, msgbox, "Stegsteifen: Abstand", "d╬\\st╬r = h╬\\b╬r - t╬\\fb╬r",
-                                     "dst = hb - tfb", used.d_st, "mm", FIELD(d_st));
+                Check_Positive_Input(s, msgbox, "Stegsteifen: Abstand", "d╬\\st╬r = h╬\\b╬r - t╬\\fb╬r", used.d_st, "mm", FIELD(d_st));
             }
             error = 1;
         }
@@ -312,13 +306,13 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
     /* Values the computation divides by: a partial factor of 0 would give
        an unbounded resistance, a welded joint without lever arm an
        unbounded flange contribution (2025). */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "",
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0, "",
                                   FIELD(gamma_M0));
     if (used.n_web_plates > 0 && used.plate_welds_counted)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used.gamma_M2, "",
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2, "",
                                       FIELD(gamma_M2));
     if (ACTIVE_EDITION == EDITION_2025 && !used.bolted && !used.stiffeners)
-        error |= Check_Positive_Input(s, msgbox, "Hebelarm", "d╬\\st╬r = h╬\\b╬r - t╬\\fb╬r", "dst = hb - tfb",
+        error |= Check_Positive_Input(s, msgbox, "Hebelarm", "d╬\\st╬r = h╬\\b╬r - t╬\\fb╬r",
                                       used.d_st, "mm", FIELD(d_st));
     return error;
 }

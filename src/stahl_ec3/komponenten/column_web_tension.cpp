@@ -208,25 +208,24 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
     if (notes.stiffeners_dropped && s)
         Print_List_Text(s, "%sStegsteifen werden bei dieser Anschlussart nicht angesetzt\n", LINE_LEAD);
     /* each input the resistance is measured with, named with its value */
-    error |= Check_Positive_Input(s, msgbox, "Steghöhe", "d╬\\c╬r", "dc", used.d_c, "mm", FIELD(d_c));
-    error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wc╬r", "twc", used.t_wc, "mm", FIELD(t_wc));
+    error |= Check_Positive_Input(s, msgbox, "Steghöhe", "d╬\\c╬r", used.d_c, "mm", FIELD(d_c));
+    error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wc╬r", used.t_wc, "mm", FIELD(t_wc));
     error |= Check_Positive_Input(s, msgbox, ACTIVE_EDITION == EDITION_2010 ? "Schubfläche" : "Stegfläche",
-                                  ACTIVE_EDITION == EDITION_2010 ? "A╬\\vc╬r" : "A╬\\wp╬r",
-                                  ACTIVE_EDITION == EDITION_2010 ? "Avc" : "Awp", used.A_vc, "mm²", FIELD(A_vc));
+                                  ACTIVE_EDITION == EDITION_2010 ? "A╬\\vc╬r" : "A╬\\wp╬r", used.A_vc, "mm²", FIELD(A_vc));
     if (used.connection == 0) {
-        error |= Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\fb╬r", "tfb", used.t_fb, "mm",
+        error |= Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\fb╬r", used.t_fb, "mm",
                                       FIELD(t_fb));
-        error |= Check_Positive_Input(s, msgbox, "Flanschdicke der Stütze", "t╬\\fc╬r", "tfc", used.t_fc, "mm",
+        error |= Check_Positive_Input(s, msgbox, "Flanschdicke der Stütze", "t╬\\fc╬r", used.t_fc, "mm",
                                       FIELD(t_fc));
     } else if (used.connection > 0 && std::fabs(used.b_eff_given) < 0.01) {
-        error |= Check_Positive_Input(s, msgbox, "wirksame Breite des Stützenstegs", "b╬\\eff,t╬r", "beff,t",
+        error |= Check_Positive_Input(s, msgbox, "wirksame Breite des Stützenstegs", "b╬\\eff,t╬r",
                                       used.b_eff_given, "mm", FIELD(b_eff_given));
     }
     SteelMaterial material = stored->material;
     if (Check_Steel_Material(&material, used.t_wc, s, msgbox, "Stützensteg: "))
         error = 1;
     /* γM0 divides every resistance of the web: a factor of 0 is an input error */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "",
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0, "",
                                   FIELD(gamma_M0));
     if (notes.a_b_butt)
         Print_Value_In_Use(s, "", "a╬\\b╬r", stored->a_b, " = t╬\\fb╬r", used.t_fb, "mm");
@@ -236,7 +235,7 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
         Print_Web_Plate_Working_Values(s, &stored->web_plate, stored->a_s, &used.web_plate, used.a_s, used.t_wc,
                                        &notes.web_plate);
         if (used.a_s > 0.01 && used.gamma_M2 < 0.001)
-            error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2",
+            error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r",
                                           used.gamma_M2, "", FIELD(gamma_M2));
         if (Check_Web_Plate_In_Use(&used.web_plate, used.b_s, used.a_s, &used.material, used.t_wc, used.d_c, h_wc,
                                    96, s, detail, msgbox, FIELD(web_plate)))
@@ -249,7 +248,7 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
         /* named once when the web plates' welds named it */
         if (used.a_st > 0.01 && used.gamma_M2 < 0.001) {
             if (!(used.n_plates > 0 && used.a_s > 0.01))
-                Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used.gamma_M2,
+                Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                      "", FIELD(gamma_M2));
             error = 1;
         }
@@ -259,10 +258,8 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
         /* the stiffener as computed, its material as stored */
         SteelPlate stiffener = *st;
         stiffener.material = stored->stiffener.material;
-        if (Check_Steel_Plate(&stiffener, s, msgbox, 97, "Stegsteifen: ")) {
-            Note_Plate_Errors(FIELD(stiffener), &stiffener, 97);
+        if (Check_Steel_Plate(&stiffener, s, msgbox, 97, "Stegsteifen: ", FIELD(stiffener)))
             error = 1;
-        }
     }
     /* the stiffener switch of a welded joint is 0 or 1; another value is the
        user's to mend (a bolted joint sets none, and says so) */

@@ -362,10 +362,8 @@ int Check_Web_Plate_In_Use(const SteelPlate* used, double b_s, double a_s, const
     SteelPlate plate = Web_Plate_In_Use(used, b_s);
     Copy_Steel_Material(column, &plate.material);
     int error = 0;
-    if (Check_Steel_Plate(&plate, s, msgbox, mask, "Stegblech: ")) {
-        Note_Plate_Errors(field, &plate, mask);
+    if (Check_Steel_Plate(&plate, s, msgbox, mask, "Stegblech: ", field))
         error = 1;
-    }
     if (Check_Web_Plate_Dimensions(&plate, a_s, t_wc, d_c, h_wc, column, 1, s, detail))
         error = 1;
     return error;

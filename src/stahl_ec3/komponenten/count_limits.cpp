@@ -1,59 +1,45 @@
 #include "stahl_ec3/komponenten/count_limits.h"
 
-#include "platform/vodudiredu.h"
-#include "stahl_ec3/textout.h"
-#include "stahl_ec3/verdict.h"
+#include <cstdio>
 
-int Check_Count_Limit(PrintStream* s, int msgbox, const char* name, const char* symbol, const char* plain, int value,
-                      int limit, long field)
+/* "<name> " before the symbol in the line and the box. */
+static const char* _Lead(char* lead, size_t size, const char* name)
 {
-    if (value < 1) {
-        /* no count is replaced: a count below one is the user's to mend */
-        if (s)
-            Print_List_Text(s, "%s%s %s = %d, mindestens 1 erforderlich %s\n", LINE_LEAD, name, symbol, value,
-                            Error_Mark_Markup());
-        if (msgbox)
-            PrintMessage("%s %s = %d, mindestens 1 erforderlich", name, plain, value);
-        Note_Input_Error(field, "%s = %d, mindestens 1 erforderlich", plain, value);
-        return 1;
-    }
-    if (value <= limit)
-        return 0;
-    if (s)
-        Print_List_Text(s, "%s%s %s = %d, höchstens %d zulässig %s\n", LINE_LEAD, name, symbol, value, limit,
-                        Error_Mark_Markup());
-    if (msgbox)
-        PrintMessage("%s %s = %d, höchstens %d zulässig", name, plain, value, limit);
-    Note_Input_Error(field, "%s = %d, höchstens %d zulässig", plain, value, limit);
-    return 1;
+    snprintf(lead, size, "%s ", name);
+    return lead;
 }
 
-int Check_Positive_Input(PrintStream* s, int msgbox, const char* name, const char* symbol, const char* plain,
-                         double value, const char* unit, long field)
+int Check_Count_Limit(PrintStream* s, int msgbox, const char* name, const char* symbol, int value, int limit,
+                      long field)
+{
+    char lead[160];
+    /* no count is replaced: a count below one is the user's to mend */
+    if (value < 1)
+        return Input_Error(s, msgbox, field, _Lead(lead, sizeof lead, name), "%s = %d, mindestens 1 erforderlich",
+                           symbol, value);
+    if (value <= limit)
+        return 0;
+    return Input_Error(s, msgbox, field, _Lead(lead, sizeof lead, name), "%s = %d, höchstens %d zulässig", symbol,
+                       value, limit);
+}
+
+int Check_Positive_Input(PrintStream* s, int msgbox, const char* name, const char* symbol, double value,
+                         const char* unit, long field)
 {
     if (value >= 0.01)
         return 0;
-    if (s)
-        Print_List_Text(s, unit[0] ? "%s%s %s = %.1lf%s%s, > 0 erforderlich %s\n"
-                                   : "%s%s %s = %.2lf%s%s, > 0 erforderlich %s\n",
-                        LINE_LEAD, name, symbol, value, unit[0] ? " " : "", unit, Error_Mark_Markup());
-    if (msgbox)
-        PrintMessage(unit[0] ? "%s %s = %.1lf%s%s, > 0 erforderlich" : "%s %s = %.2lf%s%s, > 0 erforderlich", name,
-                     plain, value, unit[0] ? " " : "", unit);
-    Note_Input_Error(field, unit[0] ? "%s = %.1lf%s%s, > 0 erforderlich" : "%s = %.2lf%s%s, > 0 erforderlich", plain,
-                     value, unit[0] ? " " : "", unit);
-    return 1;
+    char lead[160];
+    /* a factor without a unit shows two decimals, as its field does */
+    if (!unit[0])
+        return Input_Error(s, msgbox, field, _Lead(lead, sizeof lead, name), "%s = %.2lf, > 0 erforderlich", symbol,
+                           value);
+    return Input_Error(s, msgbox, field, _Lead(lead, sizeof lead, name), "%s = %.1lf %s, > 0 erforderlich", symbol,
+                       value, unit);
 }
 
 int Check_Choice_Range(PrintStream* s, int msgbox, const char* name, int value, int low, int high, long field)
 {
     if (value >= low && value <= high)
         return 0;
-    if (s)
-        Print_List_Text(s, "%s%s %d nicht zulässig, nur %d bis %d %s\n", LINE_LEAD, name, value, low, high,
-                        Error_Mark_Markup());
-    if (msgbox)
-        PrintMessage("%s %d nicht zulässig, nur %d bis %d", name, value, low, high);
-    Note_Input_Error(field, "%s %d nicht zulässig, nur %d bis %d", name, value, low, high);
-    return 1;
+    return Input_Error(s, msgbox, field, "", "%s %d nicht zulässig, nur %d bis %d", name, value, low, high);
 }

@@ -16,28 +16,24 @@ const int MAX_GROUP_BOLTS = 1000;
    end plate. */
 const int MAX_BEARING_BOLTS = 20;
 
-/* 0 when value lies in 1 .. limit. Otherwise 1, and the line "<name>
-   <symbol> = <value>, höchstens <limit> zulässig" (or "mindestens 1
-   erforderlich" below one) in the print list (symbol in print mark-up) and
-   in a message box with msgbox (plain symbol). An error of the field at
-   offset field of the component's record is noted for the page with the
-   plain symbol (input_errors.h). */
-int Check_Count_Limit(PrintStream* s, int msgbox, const char* name, const char* symbol, const char* plain, int value,
-                      int limit, long field = NO_FIELD);
+/* The checks of one input each, written through Input_Error: the line in
+   the print list with the error mark (symbol in print mark-up), the
+   message box with msgbox and the note of the field at offset field of
+   the component's record (NO_FIELD: a value derived from several fields).
+   Each gives 0 when the value is allowed, else 1. */
 
-/* 0 when value is at least 0.01. Otherwise 1, and the line "<name>
-   <symbol> = <value> <unit>, > 0 erforderlich" with the error mark in the
-   print list (symbol in print mark-up) and in a message box with msgbox
-   (plain symbol): an input the computation divides by or measures with,
-   named with its value; noted for the page as "<plain> = <value> <unit>,
-   > 0 erforderlich" when field is given. */
-int Check_Positive_Input(PrintStream* s, int msgbox, const char* name, const char* symbol, const char* plain,
-                         double value, const char* unit, long field = NO_FIELD);
+/* value in 1 .. limit: "<name> <symbol> = <value>, höchstens <limit>
+   zulässig" (or "mindestens 1 erforderlich" below one). */
+int Check_Count_Limit(PrintStream* s, int msgbox, const char* name, const char* symbol, int value, int limit,
+                      long field);
 
-/* 0 when value lies in low .. high. Otherwise 1, and the line "<name> <value>
-   nicht zulässig, nur <low> bis <high>" with the error mark (and in a
-   message box with msgbox), noted for the page when field is given. */
-int Check_Choice_Range(PrintStream* s, int msgbox, const char* name, int value, int low, int high,
-                       long field = NO_FIELD);
+/* value at least 0.01: "<name> <symbol> = <value> <unit>, > 0 erforderlich",
+   an input the computation divides by or measures with. */
+int Check_Positive_Input(PrintStream* s, int msgbox, const char* name, const char* symbol, double value,
+                         const char* unit, long field);
+
+/* value in low .. high: "<name> <value> nicht zulässig, nur <low> bis
+   <high>". */
+int Check_Choice_Range(PrintStream* s, int msgbox, const char* name, int value, int low, int high, long field);
 
 #endif

@@ -206,14 +206,25 @@ void End_Plate_Copy(const EndPlateRecord* src, EndPlateRecord* dst)
 
 /* ---- input check ---------------------------------------------------------- */
 
-/* A violated rule with a text: the print-list line (already formatted) and,
-   with the message flag, its box. */
-static void _Error_Line(PrintStream* s, int msgbox, const char* line, const char* box)
+/* The place of slot i of the array of doubles at field. */
+static long _Slot_Field(long field, int i)
 {
-    if (s)
-        Print_List_Text(s, "%s%s", LINE_LEAD, line);
-    if (msgbox)
-        PrintMessage("%s", box);
+    return field + (long)(i * sizeof(double));
+}
+
+/* The place of a size of the plate at field. */
+static long _Plate_Field(long field, size_t size)
+{
+    return field + (long)size;
+}
+
+/* The field of the plate's end nearest to a row: e1, or the plate's length
+   for the last row; an e1 of 0 is named with its own note above. */
+static long _Row_End_Field(const EndPlateRecord* used, double e_min)
+{
+    if (e_min < used->e1)
+        return _Plate_Field(FIELD(plate), offsetof(SteelPlate, l));
+    return used->e1 >= 0.01 ? FIELD(e1) : NO_FIELD;
 }
 
 /* Note on a condition of EN 1993-1-8: no error, but the run reports it. */
@@ -229,24 +240,19 @@ static int _Check_Rib(const EndPlateRecord* rec, PrintStream* s, int msgbox)
 {
     int error = 0;
     char line[240];
+    const long l_field = _Plate_Field(FIELD(rib_plate), offsetof(SteelPlate, l));
     SteelPlate rib = rec->rib_plate;
     if (rib.b < 0.1)
         rib.b = rib.l;
-    if (Check_Steel_Plate(&rib, s, msgbox, 113, "Dreieckrippen: ")) {
-        Note_Plate_Errors(FIELD(rib_plate), &rib, 113);
+    if (Check_Steel_Plate(&rib, s, msgbox, 113, "Dreieckrippen: ", FIELD(rib_plate)))
         error = 1;
-    }
     const double l_R = rec->rib_plate.l, b_R = rec->rib_plate.b, t_R = rec->rib_plate.t;
-    if (l_R > rec->h_pu + 0.01) {
-        snprintf(line, sizeof line, "Dreieckrippe oben: Blechlänge > Stirnblechüberstand %s\n", Error_Mark_Markup());
-        _Error_Line(s, msgbox, line, "Dreieckrippe oben: Blechlänge > Stirnblechüberstand!");
-        error = 1;
-    }
-    if (rec->c_R > 0.001 && l_R < rec->c_R + 0.01) {
-        snprintf(line, sizeof line, "Dreieckrippe: Blechlänge < Aussparung %s\n", Error_Mark_Markup());
-        _Error_Line(s, msgbox, line, "Dreieckrippe: Blechlänge < Aussparung!");
-        error = 1;
-    }
+    if (l_R > rec->h_pu + 0.01)
+        error |= Input_Error(s, msgbox, l_field, "Dreieckrippe oben: Blechlänge ",
+                             "l╬\\R╬r = %.1lf mm > Stirnblechüberstand h╬\\pü╬r = %.1lf mm", l_R, rec->h_pu);
+    if (rec->c_R > 0.001 && l_R < rec->c_R + 0.01)
+        error |= Input_Error(s, msgbox, l_field, "Dreieckrippe: Blechlänge ",
+                             "l╬\\R╬r = %.1lf mm < Aussparung c╬\\R╬r = %.1lf mm", l_R, rec->c_R);
     if (rec->a_R > 0.01 && rec->a_R < 2.99) {
         snprintf(line, sizeof line, "Dreieckrippe: wirksame Nahtdicke a╬\\R╬r = %.1lf mm < %.1lf mm", rec->a_R, 3.0);
         _Condition_Note(s, line);
@@ -322,7 +328,7 @@ void End_Plate_In_Use(const EndPlateRecord* stored, EndPlateRecord* used, EndPla
     Fastener_Record_In_Use(&stored->bolts, &used->bolts, nullptr);
     /* the strengths in use of the steels follow the plate's thickness, for
        the beam's steel in a four-bolt layout too (as the stored files expect) */
-    Check_Steel_Plate(&used->plate, nullptr, 0, 0, "");
+    Check_Steel_Plate(&used->plate, nullptr, 0, 0, "", NO_FIELD);
     if (used->n_sr == 4)
         Check_Steel_Material(&used->beam_material, used->plate.t, nullptr, 0, "");
     /* a beam profile has its compression flange: no free plate end */
@@ -442,7 +448,6 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
     if (!stored)
         return 0;
     int error = 0;
-    char line[300], box[240];
 
     /* the record keeps the user's input; the rules run on the values in use */
     /* the page offers bolts only: another kind (an anchor bolt of rebar
@@ -461,59 +466,47 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
     const EndPlateRecord* used = &work;
     /* the counts as given: more rows than the record's 20 slots are named */
     const int counts_error =
-        Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen insgesamt", "n", "n", stored->n_rows, MAX_BOLT_ROWS,
+        Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen insgesamt", "n", stored->n_rows, MAX_BOLT_ROWS,
                           FIELD(n_rows)) |
-        Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen zur Gruppenbildung", "n╬\\g╬r", "ng",
+        Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen zur Gruppenbildung", "n╬\\g╬r",
                           stored->n_group_rows, MAX_BOLT_ROWS, FIELD(n_group_rows));
     if (counts_error)
         error = 1;
 
     /* each input the resistance is measured with, named with its value */
-    error |= Check_Positive_Input(s, msgbox, "Träger: Stegdicke", "t╬\\wb╬r", "twb", used->t_wb, "mm", FIELD(t_wb));
-    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", "tfb", used->t_fb, "mm", FIELD(t_fb));
-    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschbreite", "b╬\\fb╬r", "bfb", used->b_fb, "mm", FIELD(b_fb));
-    error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", "hb", used->h_b, "mm", FIELD(h_b));
-    error |= Check_Positive_Input(s, msgbox, "Stützenflansch: Blechbreite", "b╬\\fc╬r", "bfc", used->b_fc, "mm",
+    error |= Check_Positive_Input(s, msgbox, "Träger: Stegdicke", "t╬\\wb╬r", used->t_wb, "mm", FIELD(t_wb));
+    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", used->t_fb, "mm", FIELD(t_fb));
+    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschbreite", "b╬\\fb╬r", used->b_fb, "mm", FIELD(b_fb));
+    error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", used->h_b, "mm", FIELD(h_b));
+    error |= Check_Positive_Input(s, msgbox, "Stützenflansch: Blechbreite", "b╬\\fc╬r", used->b_fc, "mm",
                                   FIELD(b_fc));
-    error |= Check_Positive_Input(s, msgbox, "Stützenflansch: Blechdicke", "t╬\\fc╬r", "tfc", used->t_fc, "mm",
+    error |= Check_Positive_Input(s, msgbox, "Stützenflansch: Blechdicke", "t╬\\fc╬r", used->t_fc, "mm",
                                   FIELD(t_fc));
-    if (used->stiffener && used->p_st < used->t_fb) {
-        snprintf(line, sizeof line, "Zwischensteife liegt auf dem oberen Trägerflansch %s\n", Error_Mark_Markup());
-        _Error_Line(s, msgbox, line, "Zwischensteife liegt auf dem oberen Trägerflansch!");
-        error = 1;
-    }
+    if (used->stiffener && used->p_st < used->t_fb)
+        error |= Input_Error(s, msgbox, FIELD(p_st), "Zwischensteife liegt auf dem oberen Trägerflansch ",
+                             "(p╬\\st╬r = %.1lf mm < t╬\\fb╬r = %.1lf mm)", used->p_st, used->t_fb);
     if (used->h_pu > 0.01 && used->rib && _Check_Rib(used, s, msgbox))
         error = 1;
 
     const double l_p = used->plate.l, b_p = used->plate.b;
     double h_w = used->h_b - (used->t_fb + used->t_fb2);
-    if (l_p - used->h_pu < h_w - 0.001) {
-        snprintf(line, sizeof line, "Stirnblechlänge l╬\\ep╬r-h╬\\pü╬r = %.1lf mm < Steghöhe h╬\\w╬r = %.1lf mm\n",
-                 l_p - used->h_pu, h_w);
-        snprintf(box, sizeof box, "Stirnblechlänge lep-hpü = %.1lf mm < Steghöhe hw = %.1lf mm", l_p - used->h_pu,
-                 h_w);
-        _Error_Line(s, msgbox, line, box);
-        error = 1;
-    }
+    if (l_p - used->h_pu < h_w - 0.001)
+        error |= Input_Error(s, msgbox, _Plate_Field(FIELD(plate), offsetof(SteelPlate, l)), "Stirnblechlänge ",
+                             "l╬\\ep╬r-h╬\\pü╬r = %.1lf mm < Steghöhe h╬\\w╬r = %.1lf mm", l_p - used->h_pu, h_w);
     /* counts below one are named with the stored counts above */
     if (used->n_group_rows <= 0 || used->n_rows <= 0)
         error = 1;
-    error |= Check_Positive_Input(s, msgbox, "Randabstand", "e╬\\1╬r", "e1", used->e1, "mm", FIELD(e1));
-    error |= Check_Positive_Input(s, msgbox, "Randabstand", "e╬\\2╬r", "e2", used->e2, "mm", FIELD(e2));
+    error |= Check_Positive_Input(s, msgbox, "Randabstand", "e╬\\1╬r", used->e1, "mm", FIELD(e1));
+    error |= Check_Positive_Input(s, msgbox, "Randabstand", "e╬\\2╬r", used->e2, "mm", FIELD(e2));
 
     if (bolts_error)
         error = 1;
     const int n = _Rows(used->n_rows);
     const double d_p = used->bolts.washer_d;
     if (used->n_sr == 4) {
-        if (used->w2 < d_p) {
-            snprintf(line, sizeof line,
-                     "Abstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", used->w2, d_p);
-            snprintf(box, sizeof box, "Abstand zwischen Außen- und Innenschraube w2 = %.1lf mm < %.1lf mm", used->w2,
-                     d_p);
-            _Error_Line(s, msgbox, line, box);
-            error = 1;
-        }
+        if (used->w2 < d_p)
+            error |= Input_Error(s, msgbox, FIELD(w2), "Abstand zwischen Außen- und Innenschraube ",
+                                 "w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm", used->w2, d_p);
         if (used->b_fb < 0.01)
             error = 1;                  /* named above */
         /* the beam's steel at the plate's thickness, as the stored files expect */
@@ -521,44 +514,36 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
         if (Check_Steel_Material(&beam, used->plate.t, s, msgbox, "Stirnblech: "))
             error = 1;
     }
-    for (int k = 1; k < n; k++) {
-        if (used->p[k - 1] < d_p) {
-            snprintf(line, sizeof line,
-                     "Abstand zwischen den Schraubenreihen p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm\n", k, k + 1,
-                     used->p[k - 1], d_p);
-            snprintf(box, sizeof box, "Abstand zwischen den Schraubenreihen p%d-%d = %.1lf mm < %.1lf mm", k, k + 1,
-                     used->p[k - 1], d_p);
-            _Error_Line(s, msgbox, line, box);
-            error = 1;
-        }
-    }
+    for (int k = 1; k < n; k++)
+        if (used->p[k - 1] < d_p)
+            error |= Input_Error(s, msgbox, _Slot_Field(FIELD(p), k - 1), "Abstand zwischen den Schraubenreihen ",
+                                 "p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm", k, k + 1, used->p[k - 1], d_p);
 
+    /* the plate itself, whatever the rows' places */
+    SteelPlate plate = used->plate;
+    if (Check_Steel_Plate(&plate, s, msgbox, 113, "Stirnblech: ", FIELD(plate)))
+        error = 1;
     if (used->e1 > used->h_pu + 0.001 || (n > 1 && used->e1 + used->p[0] > used->h_pu + 0.001)) {
         double dist[3], thick[3], weld[3];
         int count = _Check_Stiffener_List(used, dist, thick, weld);
         if (count >= 2) {
+            /* the distances follow from the intermediate stiffener's place,
+               without it from the beam's height */
+            const long distance_field = used->stiffener ? FIELD(p_st) : FIELD(h_b);
             double sum = 0;
             for (int j = 0; j < count - 1; j++) {
                 if (dist[j] < 0.001)
                     dist[j] = 0;
                 sum += dist[j];
-                if (dist[j] < thick[j] + 0.001) {
-                    snprintf(line, sizeof line,
-                             "Abstand zwischen den Steifen p╬\\st,%d-%d╬r = %.1lf mm " G_LE " t╬\\st╬r = %.1lf mm\n", j + 1,
-                             j + 2, dist[j], thick[j]);
-                    snprintf(box, sizeof box, "Abstand zwischen den Steifen pst,%d-%d = %.1lf mm " G_LE " %.1lf mm", j + 1,
-                             j + 2, dist[j], thick[j]);
-                    _Error_Line(s, msgbox, line, box);
-                    error = 1;
-                }
+                if (dist[j] < thick[j] + 0.001)
+                    error |= Input_Error(s, msgbox, distance_field, "Abstand zwischen den Steifen ",
+                                         "p╬\\st,%d-%d╬r = %.1lf mm " G_LE " t╬\\st╬r = %.1lf mm", j + 1, j + 2, dist[j],
+                                         thick[j]);
             }
             if (sum < 0.01)
-                error |= Check_Positive_Input(s, msgbox, "Abstand der äußeren Steifen", G_SUM "p╬\\st╬r", "sum pst",
-                                              sum, "mm");
+                error |= Check_Positive_Input(s, msgbox, "Abstand der äußeren Steifen", G_SUM "p╬\\st╬r",
+                                              sum, "mm", distance_field);
         }
-        SteelPlate plate = used->plate;
-        if (Check_Steel_Plate(&plate, s, msgbox, 113, "Stirnblech: "))
-            error = 1;
         /* the first stiffener lies at h_pü + t_fb/2 from the tension edge; the
            row routine takes it as an offset from the first row */
         int rows = n;
@@ -571,22 +556,15 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
     for (int k = 0; k < n - 1; k++)
         x_last += used->p[k];
     double e_min = std::fmin(used->e1, l_p - x_last);
-    if (e_min < used->bolts.d - 0.001) {
-        snprintf(line, sizeof line,
-                 "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech (e╬\\1╬r = %.1lf mm < d = %.1lf mm)\n",
-                 e_min, used->bolts.d);
-        _Error_Line(s, msgbox, line, "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech");
-        error = 1;
-    }
+    if (e_min < used->bolts.d - 0.001)
+        error |= Input_Error(s, msgbox, _Row_End_Field(used, e_min),
+                             "Eine oder mehrere Schraubenreihen befinden sich nicht am Stirnblech ",
+                             "(e╬\\1╬r = %.1lf mm < d = %.1lf mm)", e_min, used->bolts.d);
     const double b_min = b_p - 2 * (used->e2 - d_p / 2);
-    if (used->b_fc < b_min) {
-        snprintf(line, sizeof line,
-                 "Stützenflansch: Blechbreite b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - 2%s(e╬\\2╬r-0.5%sd╬\\ep╬r) = %.1lf mm\n",
-                 used->b_fc, MULTIPLY_SIGN, MULTIPLY_SIGN, b_min);
-        snprintf(box, sizeof box, "Stützenflansch: Blechbreite bfc = %.1lf mm < %.1lf mm", used->b_fc, b_min);
-        _Error_Line(s, msgbox, line, box);
-        error = 1;
-    }
+    if (used->b_fc < b_min)
+        error |= Input_Error(s, msgbox, FIELD(b_fc), "Stützenflansch: Blechbreite ",
+                             "b╬\\fc╬r = %.1lf mm < b╬\\ep╬r - 2%s(e╬\\2╬r-0.5%sd╬\\ep╬r) = %.1lf mm", used->b_fc,
+                             MULTIPLY_SIGN, MULTIPLY_SIGN, b_min);
     if (used->n_sr == 4 && (used->four_bolt_method == 0 || used->four_bolt_method == 1)) {
         int more_rows = (used->e1 < used->h_pu && used->n_group_rows > 2) ||
                         (used->e1 > used->h_pu && used->n_group_rows > 1);
@@ -598,9 +576,9 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
     }
 
     /* a partial factor the resistance divides by must be given */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used->gamma_M0, "",
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used->gamma_M0, "",
                                   FIELD(gamma_M0));
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used->gamma_M2, "",
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used->gamma_M2, "",
                                   FIELD(gamma_M2));
     error |= Check_Choice_Range(s, msgbox, "Schweißzusatz", used->filler_index, 0, FILLER_METAL_COUNT - 1,
                                 FIELD(filler_index));

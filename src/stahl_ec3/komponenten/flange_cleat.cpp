@@ -131,20 +131,20 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
         return 0;
     int error = 0;
     /* the legs of a chosen angle came in by Prepare; the check only reads */
-    error |= Check_Positive_Input(s, msgbox, "Dicke des Winkelschenkels", "t╬\\1a╬r", "t1a", stored->t_1a, "mm",
+    error |= Check_Positive_Input(s, msgbox, "Dicke des Winkelschenkels", "t╬\\1a╬r", stored->t_1a, "mm",
                                   FIELD(t_1a));
-    error |= Check_Positive_Input(s, msgbox, "Länge des Winkelschenkels", "l╬\\1a╬r", "l1a", stored->l_1a, "mm",
+    error |= Check_Positive_Input(s, msgbox, "Länge des Winkelschenkels", "l╬\\1a╬r", stored->l_1a, "mm",
                                   FIELD(l_1a));
-    error |= Check_Positive_Input(s, msgbox, "Dicke des Winkelschenkels", "t╬\\2a╬r", "t2a", stored->t_2a, "mm",
+    error |= Check_Positive_Input(s, msgbox, "Dicke des Winkelschenkels", "t╬\\2a╬r", stored->t_2a, "mm",
                                   FIELD(t_2a));
-    error |= Check_Positive_Input(s, msgbox, "Breite des Flanschwinkels", "b╬\\a╬r", "ba", stored->b_a, "mm",
+    error |= Check_Positive_Input(s, msgbox, "Breite des Flanschwinkels", "b╬\\a╬r", stored->b_a, "mm",
                                   FIELD(b_a));
-    error |= Check_Positive_Input(s, msgbox, "Abstand", "e╬\\1╬r", "e1", stored->e1, "mm", FIELD(e1));
+    error |= Check_Positive_Input(s, msgbox, "Abstand", "e╬\\1╬r", stored->e1, "mm", FIELD(e1));
     /* the T-stub and the leg bending divide by γM0, the bolts by γM2; γM7 may
        be 0, which the preload reads as "no γM7" */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", stored->gamma_M0, "",
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", stored->gamma_M0, "",
                                   FIELD(gamma_M0));
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "",
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2, "",
                                   FIELD(gamma_M2));
     /* the grade's derivation of the working record, with its messages */
     SteelMaterial material = stored->material;
@@ -165,23 +165,12 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
         error = 1;
     if (Check_Fastener_Options_Offered(&stored->bolts, FLANGE_CLEAT_FASTENER_PAGE, s, msgbox))
         error = 1;
-    if (!bolts.preloaded && stored->t_fc < 0.01) {
-        error = 1;
-        if (s)
-            Print_List_Text(s, "%sDicke des Stützenflanschs (T-Stummel) nicht angegeben %s\n", LINE_LEAD,
-                            Error_Mark_Markup());
-        if (msgbox)
-            PrintMessage("Dicke des Stützenflanschs (T-Stummel) nicht angegeben!");
-        Note_Input_Error(FIELD(t_fc), "tfc = %.1lf mm nicht angegeben", stored->t_fc);
-    }
-    if (stored->g_a > stored->t_1a + 0.001) {
-        error = 1;
-        if (s)
-            Print_List_Text(s, "%sSpaltabstand > Schenkeldicke des Winkels %s\n", LINE_LEAD, Error_Mark_Markup());
-        if (msgbox)
-            PrintMessage("Spaltabstand > Schenkeldicke des Winkels!");
-        Note_Input_Error(FIELD(g_a), "Spaltabstand %.1lf mm > t1a = %.1lf mm", stored->g_a, stored->t_1a);
-    }
+    if (!bolts.preloaded && stored->t_fc < 0.01)
+        error |= Input_Error(s, msgbox, FIELD(t_fc), "Dicke des Stützenflanschs (T-Stummel) ",
+                             "t╬\\fc╬r = %.1lf mm nicht angegeben", stored->t_fc);
+    if (stored->g_a > stored->t_1a + 0.001)
+        error |= Input_Error(s, msgbox, FIELD(g_a), "Spaltabstand > Schenkeldicke des Winkels: ",
+                             "g╬\\a╬r = %.1lf mm > t╬\\1a╬r = %.1lf mm", stored->g_a, stored->t_1a);
     return error;
 }
 

@@ -308,30 +308,22 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
     if (Check_Steel_Material(&used.material, 0.0, s, msgbox, "Voute: "))
         error = 1;
     /* each input the resistance is measured with, named with its value */
-    error |= Check_Positive_Input(s, msgbox, "Stegdicke der Voute", "t╬\\w,v╬r", "twv", used.t_w_v, "mm", FIELD(t_w_v));
-    error |= Check_Positive_Input(s, msgbox, "Flanschbreite der Voute", "b╬\\f,v╬r", "bfv", used.b_f_v, "mm",
+    error |= Check_Positive_Input(s, msgbox, "Stegdicke der Voute", "t╬\\w,v╬r", used.t_w_v, "mm", FIELD(t_w_v));
+    error |= Check_Positive_Input(s, msgbox, "Flanschbreite der Voute", "b╬\\f,v╬r", used.b_f_v, "mm",
                                   FIELD(b_f_v));
-    error |= Check_Positive_Input(s, msgbox, "Flanschdicke der Voute", "t╬\\f,v╬r", "tfv", used.t_f_v, "mm",
+    error |= Check_Positive_Input(s, msgbox, "Flanschdicke der Voute", "t╬\\f,v╬r", used.t_f_v, "mm",
                                   FIELD(t_f_v));
-    error |= Check_Positive_Input(s, msgbox, "Stegdicke des Trägers", "t╬\\w,b╬r", "twb", used.t_w_b, "mm",
+    error |= Check_Positive_Input(s, msgbox, "Stegdicke des Trägers", "t╬\\w,b╬r", used.t_w_b, "mm",
                                   FIELD(t_w_b));
-    error |= Check_Positive_Input(s, msgbox, "Flanschbreite des Trägers", "b╬\\f,b╬r", "bfb", used.b_f_b, "mm",
+    error |= Check_Positive_Input(s, msgbox, "Flanschbreite des Trägers", "b╬\\f,b╬r", used.b_f_b, "mm",
                                   FIELD(b_f_b));
-    error |= Check_Positive_Input(s, msgbox, "Länge der Voute", "L╬\\v╬r", "Lv", used.L_v, "mm", FIELD(L_v));
+    error |= Check_Positive_Input(s, msgbox, "Länge der Voute", "L╬\\v╬r", used.L_v, "mm", FIELD(L_v));
     /* the haunch widens the beam: a negative angle has no haunch (an angle
        beyond a right angle is named below) */
     if (stored->alpha_v < -0.01 && std::fabs(stored->alpha_v) < HAUNCH_ANGLE_LIMIT) {
-        if (s)
-            Print_List_Text(s, "%sNeigungswinkel der Voute " G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE ", zulässig 0" G_DEGREE
-                               " " G_LE " " G_ALPHA "╬\\v╬r < 90" G_DEGREE " %s\n",
-                            LINE_LEAD, stored->alpha_v, Error_Mark_Markup());
-        if (msgbox)
-            PrintMessage("Neigungswinkel der Voute " G_ALPHA "v = %.1lf" G_DEGREE ", zulässig 0" G_DEGREE " " G_LE " " G_ALPHA
-                         "v < 90" G_DEGREE,
-                         stored->alpha_v);
-        Note_Input_Error(FIELD(alpha_v), G_ALPHA "v = %.1lf" G_DEGREE ", zulässig 0" G_DEGREE " " G_LE " " G_ALPHA
-                         "v < 90" G_DEGREE, stored->alpha_v);
-        error = 1;
+        error |= Input_Error(s, msgbox, FIELD(alpha_v), "Neigungswinkel der Voute ",
+                             G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE ", zulässig 0" G_DEGREE " " G_LE " " G_ALPHA "╬\\v╬r < 90" G_DEGREE,
+                             stored->alpha_v);
     } else if (stored->alpha_v < -0.01) {
         error = 1;
     }
@@ -339,17 +331,9 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
        right angle; a file may store more (the page and the batch run
        refuse it here alike) */
     if (!(std::fabs(stored->alpha_v) < HAUNCH_ANGLE_LIMIT)) {
-        if (s)
-            Print_List_Text(s, "%sNeigungswinkel der Voute " G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE ", zulässig -90" G_DEGREE
-                               " < " G_ALPHA "╬\\v╬r < 90" G_DEGREE " %s\n",
-                            LINE_LEAD, stored->alpha_v, Error_Mark_Markup());
-        if (msgbox)
-            PrintMessage("Neigungswinkel der Voute " G_ALPHA "v = %.1lf" G_DEGREE ", zulässig -90" G_DEGREE " < " G_ALPHA
-                         "v < 90" G_DEGREE,
-                         stored->alpha_v);
-        Note_Input_Error(FIELD(alpha_v), G_ALPHA "v = %.1lf" G_DEGREE ", zulässig -90" G_DEGREE " < " G_ALPHA
-                         "v < 90" G_DEGREE, stored->alpha_v);
-        error = 1;
+        error |= Input_Error(s, msgbox, FIELD(alpha_v), "Neigungswinkel der Voute ",
+                             G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE ", zulässig -90" G_DEGREE " < " G_ALPHA "╬\\v╬r < 90" G_DEGREE,
+                             stored->alpha_v);
     }
 
     /* the junction at the column is computed as component 7 with this
@@ -361,12 +345,12 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
         error = 1;
 
     if (used.beam_junction) {
-        error |= Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\f,b╬r", "tfb", used.t_f_b, "mm",
+        error |= Check_Positive_Input(s, msgbox, "Flanschdicke des Trägers", "t╬\\f,b╬r", used.t_f_b, "mm",
                                       FIELD(t_f_b));
-        error |= Check_Positive_Input(s, msgbox, "Höhe des Trägers", "h╬\\b╬r", "hb", used.h_b, "mm", FIELD(h_b));
+        error |= Check_Positive_Input(s, msgbox, "Höhe des Trägers", "h╬\\b╬r", used.h_b, "mm", FIELD(h_b));
         if (used.stiffener &&
             Check_Steel_Plate(&used.stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL,
-                              "Trägersteifen: "))
+                              "Trägersteifen: ", FIELD(stiffener_plate)))
             error = 1;
     }
 
@@ -376,13 +360,13 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
 
     /* a user factor of 0 would divide by zero, or skip the weld check */
     if (used.column_junction || used.beam_junction)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", used.gamma_M0, "",
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0, "",
                                       FIELD(gamma_M0));
     if (used.beam_junction)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M1╬r", "gamma_M1", used.gamma_M1, "",
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M1╬r", used.gamma_M1, "",
                                       FIELD(gamma_M1));
     if (used.welds && used.a_f > 0.1)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", used.gamma_M2, "",
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2, "",
                                       FIELD(gamma_M2));
     if (error)
         return 1;

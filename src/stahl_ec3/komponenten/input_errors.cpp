@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "material/steel_plate.h"
+#include "platform/vodudiredu.h"
+#include "stahl_ec3/textout.h"
+#include "stahl_ec3/verdict.h"
 
 struct NotedInputError {
     long offset;
@@ -27,9 +29,11 @@ void Clear_Input_Errors(void)
     ERROR_COUNT = 0;
 }
 
-void Note_Input_Error(long offset, const char* format, ...)
+/* The note of the field at offset (NO_FIELD: nothing); a second note of the
+   same field replaces the first. The text is cut at 95 bytes. */
+static void _Note(long offset, const char* text)
 {
-    if (offset < 0 || !format)
+    if (offset < 0 || !text)
         return;
     NotedInputError* e = _Find(offset);
     if (!e) {
@@ -38,10 +42,7 @@ void Note_Input_Error(long offset, const char* format, ...)
         e = &ERRORS[ERROR_COUNT++];
         e->offset = offset;
     }
-    va_list args;
-    va_start(args, format);
-    vsnprintf(e->text, sizeof e->text, format, args);
-    va_end(args);
+    snprintf(e->text, sizeof e->text, "%.95s", text);
 }
 
 const char* Input_Error_Text(long offset)
@@ -64,18 +65,27 @@ const char* Input_Error_At(int i, long* offset)
     return ERRORS[i].text;
 }
 
-void Note_Plate_Errors(long plate, const SteelPlate* used, int mask)
+int Input_Error(PrintStream* s, int msgbox, long field, const char* lead, const char* format, ...)
 {
-    if (plate == NO_FIELD || !used)
-        return;
-    struct Size { int bit; long offset; const char* symbol; double value; };
-    const Size SIZES[] = {
-        {PLATE_THICKNESS, (long)offsetof(SteelPlate, t), "t", used->t},
-        {PLATE_LENGTH, (long)offsetof(SteelPlate, l), "l", used->l},
-        {PLATE_WIDTH, (long)offsetof(SteelPlate, b), (mask & PLATE_CIRCULAR) ? "d" : "b", used->b},
-    };
-    const int refused = Steel_Plate_Sizes_Refused(used, mask);
-    for (const Size& size : SIZES)
-        if (refused & size.bit)
-            Note_Input_Error(plate + size.offset, "%s = %.1f mm, > 0 erforderlich", size.symbol, size.value);
+    if (!lead)
+        lead = "";
+    char text[400];
+    text[0] = '\0';
+    if (format) {
+        va_list args;
+        va_start(args, format);
+        vsnprintf(text, sizeof text, format, args);
+        va_end(args);
+    }
+    if (s)
+        Print_List_Text(s, "%s%s%s %s\n", LINE_LEAD, lead, text, Error_Mark_Markup());
+    char plain_lead[200], plain[400];
+    snprintf(plain_lead, sizeof plain_lead, "%s", lead);
+    snprintf(plain, sizeof plain, "%s", text);
+    Strip_Markup(plain_lead, 1, 0);
+    Strip_Markup(plain, 1, 0);
+    if (msgbox)
+        PrintMessage("%s%s", plain_lead, plain);
+    _Note(field, plain);
+    return 1;
 }

@@ -3,11 +3,17 @@
    of a sub-record too) and a short note that names the field's symbol,
    its value and what is allowed, as the print list's line does. The page
    shows each note under its field. The print list and the result of the
-   check do not depend on it. */
+   check do not depend on it.
+
+   An input error is written once, by Input_Error: the print list's line
+   with the error mark, the message box and the note come from one format,
+   so that none of the three can be left out or say something else. */
 #ifndef STAHL_EC3_KOMPONENTEN_INPUT_ERRORS_H
 #define STAHL_EC3_KOMPONENTEN_INPUT_ERRORS_H
 
 #include <cstddef>
+
+#include "base/print_stream.h"
 
 /* At most this many fields are noted per check; further ones are named in
    the print list only. */
@@ -15,17 +21,18 @@ const int MAX_INPUT_ERRORS = 32;
 /* A field that is noted nowhere (a value the check derives). */
 const long NO_FIELD = -1;
 
+/* The input error of the field at offset field (NO_FIELD: a value the check
+   derives from several fields, noted nowhere): the print-list line
+   "<lead><text> !!" with the error mark (with a stream), the message box
+   "<lead><text>" (with msgbox) and the note "<text>" under the field, text
+   being format with its arguments. Symbols are written in print mark-up
+   (t╬\\ep╬r); the box and the note show them without it (tep). Returns 1,
+   so that a check can write error |= Input_Error(...). */
+int Input_Error(PrintStream* s, int msgbox, long field, const char* lead, const char* format, ...)
+    __attribute__((format(printf, 5, 6)));
+
 /* Forgets every note: at the start of each component check. */
 void Clear_Input_Errors(void);
-/* The note of the field at offset (NO_FIELD: nothing); a second note of the
-   same field replaces the first. The text is cut at 95 bytes. */
-void Note_Input_Error(long offset, const char* format, ...) __attribute__((format(printf, 2, 3)));
-/* The sizes of a plate that the plate check refuses (those of mask, as
-   Check_Steel_Plate takes it), each noted under its own field; plate is
-   the plate's place in the component's record (NO_FIELD: nothing). */
-struct SteelPlate;
-void Note_Plate_Errors(long plate, const SteelPlate* used, int mask);
-
 /* The note of the field at offset, or null. */
 const char* Input_Error_Text(long offset);
 /* The number of noted fields. */

@@ -180,31 +180,23 @@ int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, 
             char what[80];
             snprintf(what, sizeof what, "Druck - %s: Netto-Blechbreite", name);
             if (stored->b_net < 0.01) {
-                error |= Check_Positive_Input(s, msgbox, what, "b╬\\net╬r", "bnet", stored->b_net, "mm", FIELD(b_net));
+                error |= Check_Positive_Input(s, msgbox, what, "b╬\\net╬r", stored->b_net, "mm", FIELD(b_net));
             } else if (stored->b_net > stored->b - 0.01) {
-                if (s)
-                    Print_List_Text(s, "%s%s b╬\\net╬r = %.1lf mm " G_GE " Brutto-Blechbreite b = %.1lf mm %s\n",
-                                    LINE_LEAD, what, stored->b_net, stored->b, Error_Mark_Markup());
-                if (msgbox)
-                    PrintMessage("%s bnet = %.1lf mm " G_GE " Brutto-Blechbreite b = %.1lf mm", what, stored->b_net, stored->b);
-                Note_Input_Error(FIELD(b_net), "bnet = %.1lf mm " G_GE " b = %.1lf mm", stored->b_net, stored->b);
-                error = 1;
+                char lead[96];
+                snprintf(lead, sizeof lead, "%s ", what);
+                error |= Input_Error(s, msgbox, FIELD(b_net), lead,
+                                     "b╬\\net╬r = %.1lf mm " G_GE " Brutto-Blechbreite b = %.1lf mm", stored->b_net,
+                                     stored->b);
             }
         }
     }
-    error |= Check_Positive_Input(s, msgbox, "Blechdicke", "t", "t", stored->t, "mm", FIELD(t));
-    error |= Check_Positive_Input(s, msgbox, "Blechbreite", "b", "b", stored->b, "mm", FIELD(b));
+    error |= Check_Positive_Input(s, msgbox, "Blechdicke", "t", stored->t, "mm", FIELD(t));
+    error |= Check_Positive_Input(s, msgbox, "Blechbreite", "b", stored->b, "mm", FIELD(b));
     if (stored->compression)
         error |= Check_Choice_Range(s, msgbox, "Querschnittsklasse", stored->section_class, 1, 4, FIELD(section_class));
-    if ((stored->tension || stored->shear) && used.b_net > stored->b + 0.01) {
-        if (s)
-            Print_List_Text(s, "%sNetto-Blechbreite (unter Lochabzug) b╬\\net╬r = %.1lf mm > Brutto-Blechbreite b = %.1lf mm %s\n",
-                            LINE_LEAD, used.b_net, stored->b, Error_Mark_Markup());
-        if (msgbox)
-            PrintMessage("Netto-Blechbreite (unter Lochabzug) bnet = %.1lf mm > Brutto-Blechbreite b = %.1lf mm", used.b_net,
-                         stored->b);
-        error = 1;
-    }
+    if ((stored->tension || stored->shear) && used.b_net > stored->b + 0.01)
+        error |= Input_Error(s, msgbox, FIELD(b_net), "Netto-Blechbreite (unter Lochabzug) ",
+                             "b╬\\net╬r = %.1lf mm > Brutto-Blechbreite b = %.1lf mm", used.b_net, stored->b);
     /* the grade's derivation again, with its messages */
     SteelMaterial material = stored->material;
     if (Check_Steel_Material(&material, stored->t, s, msgbox, ""))
@@ -217,10 +209,10 @@ int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, 
     error |= Check_Choice_Range(s, msgbox, "Lochart unter Druck", stored->compression_hole_kind, 0,
                                 COMPRESSION_HOLE_KINDS - 1, FIELD(compression_hole_kind));
     if (stored->tension || stored->compression || stored->shear)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", stored->gamma_M0, "",
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", stored->gamma_M0, "",
                                       FIELD(gamma_M0));
     if ((stored->tension || stored->shear) && _Net_Section_Used(&used))
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "",
+        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2, "",
                                       FIELD(gamma_M2));
     return error;
 }

@@ -112,7 +112,10 @@ static int _Derive(const PlateBearingRecord* stored, PlateBearingRecord* used, P
     if (Derive_Fastener_Record(&used->fastener, s, msgbox))
         error = 1;
     used->L_j = stored->n_s1 > 2 ? (stored->n_s1 - 1) * stored->p1 : 0.0;
+    /* the plate's own fields, or the angle's leg that stands for it */
+    long plate_field = FIELD(plate);
     if (Plate_Bearing_Angle_In_Use(stored)) {
+        plate_field = NO_FIELD;
         Profile_Compute(&used->angle, s, 0, "Winkelprofil");     /* the material is checked as the plate's */
         /* one bolt across the force, one shear plane, the leg as the plate */
         used->n_s2 = 1;
@@ -122,7 +125,7 @@ static int _Derive(const PlateBearingRecord* stored, PlateBearingRecord* used, P
         used->plate.t = used->leg == 1 ? used->angle.t_w : used->angle.t_fo;
         Copy_Steel_Material(&used->angle.material, &used->plate.material);
     }
-    if (Check_Steel_Plate(&used->plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: "))
+    if (Check_Steel_Plate(&used->plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: ", plate_field))
         error = 1;
     return error;
 }
@@ -144,13 +147,13 @@ int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int de
         return 1;
     int error = 0;
     if (stored->n_s1 > 1)
-        error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\1╬r", "p1", stored->p1, "mm", FIELD(p1));
+        error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\1╬r", stored->p1, "mm", FIELD(p1));
     if (stored->n_s2 > 1)
-        error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\2╬r", "p2", stored->p2, "mm", FIELD(p2));
-    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n╬\\s1╬r", "ns1", stored->n_s1, MAX_BEARING_BOLTS,
+        error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\2╬r", stored->p2, "mm", FIELD(p2));
+    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n╬\\s1╬r", stored->n_s1, MAX_BEARING_BOLTS,
                           FIELD(n_s1)))
         error = 1;
-    if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben je Schraubenreihe", "n╬\\s2╬r", "ns2", stored->n_s2,
+    if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben je Schraubenreihe", "n╬\\s2╬r", stored->n_s2,
                           MAX_BEARING_BOLTS, FIELD(n_s2)))
         error = 1;
     /* 2010: bearing only; the angle, the block tearing and the deformation
@@ -165,7 +168,7 @@ int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int de
     if (_Derive(stored, &used, s, msgbox))
         error = 1;
     /* γM2 divides every resistance: a factor of 0 is an input error */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "",
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2, "",
                                   FIELD(gamma_M2));
     return error;
 }

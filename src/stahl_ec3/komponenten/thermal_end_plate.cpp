@@ -206,7 +206,7 @@ int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s,
     /* the layer's dimensions; its material is checked on a copy, the
        record keeps the strengths it was given */
     SteelPlate layer = stored->layer;
-    if (Check_Steel_Plate(&layer, s, msgbox, 0x70, "Trennschicht: "))
+    if (Check_Steel_Plate(&layer, s, msgbox, 0x70, "Trennschicht: ", FIELD(layer)))
         error = 1;
     /* the page offers bolts only: another kind (an anchor bolt of rebar
        steel, a rivet) has no tension resistance of a bolt */
@@ -221,34 +221,29 @@ int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s,
     /* Values the form always gives; the approval and the row count come
        from a file too and select the rule of the layer and the rows of the
        arrays. */
-    error |= Check_Positive_Input(s, msgbox, "Materialsicherheitsbeiwert", G_GAMMA "╬\\Me╬r", "gamma_Me", stored->gamma_Me, "",
+    error |= Check_Positive_Input(s, msgbox, "Materialsicherheitsbeiwert", G_GAMMA "╬\\Me╬r", stored->gamma_Me, "",
                                   FIELD(gamma_Me));
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", "gamma_M0", stored->gamma_M0, "",
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", stored->gamma_M0, "",
                                   FIELD(gamma_M0));
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "",
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2, "",
                                   FIELD(gamma_M2));
-    error |= Check_Positive_Input(s, msgbox, "Abstand der Systemachse von Oberkante Träger", "z╬\\sb╬r", "zsb", stored->z_sb, "mm",
+    error |= Check_Positive_Input(s, msgbox, "Abstand der Systemachse von Oberkante Träger", "z╬\\sb╬r", stored->z_sb, "mm",
                                   FIELD(z_sb));
-    error |= Check_Positive_Input(s, msgbox, "Abstand der Systemachse von Oberkante Trennschicht", "z╬\\se╬r", "zse", stored->z_se, "mm",
+    error |= Check_Positive_Input(s, msgbox, "Abstand der Systemachse von Oberkante Trennschicht", "z╬\\se╬r", stored->z_se, "mm",
                                   FIELD(z_se));
-    error |= Check_Positive_Input(s, msgbox, "Stirnblech: Blechdicke", "t╬\\p╬r", "tp", stored->t_p, "mm", FIELD(t_p));
-    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", "tfb", stored->t_fb, "mm",
+    error |= Check_Positive_Input(s, msgbox, "Stirnblech: Blechdicke", "t╬\\p╬r", stored->t_p, "mm", FIELD(t_p));
+    error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", stored->t_fb, "mm",
                                   FIELD(t_fb));
-    error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", "hb", stored->h_b, "mm", FIELD(h_b));
-    if (stored->n_sr != 2 && stored->n_sr != 4) {
-        if (s)
-            Print_List_Text(s, "%sAnzahl Schrauben je Reihe n╬\\sr╬r = %d nicht zulässig, nur 2 oder 4 %s\n", LINE_LEAD,
-                            stored->n_sr, Error_Mark_Markup());
-        if (msgbox)
-            PrintMessage("Anzahl Schrauben je Reihe nsr = %d nicht zulässig, nur 2 oder 4", stored->n_sr);
-        error = 1;
-    }
+    error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", stored->h_b, "mm", FIELD(h_b));
+    if (stored->n_sr != 2 && stored->n_sr != 4)
+        error |= Input_Error(s, msgbox, FIELD(n_sr), "Anzahl Schrauben je Reihe ",
+                             "n╬\\sr╬r = %d nicht zulässig, nur 2 oder 4", stored->n_sr);
     error |= Check_Choice_Range(s, msgbox, "Zulassung", stored->approval, APPROVAL_UNTIL_2016, APPROVAL_UNTIL_2029,
                                 FIELD(approval));
     /* a count below 0 is named with the count limit below */
     if (stored->n_s < 0)
         error = 1;
-    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n╬\\s╬r", "ns", stored->n_s, THERMAL_MAX_ROWS,
+    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n╬\\s╬r", stored->n_s, THERMAL_MAX_ROWS,
                           FIELD(n_s)))
         error = 1;
 
@@ -258,31 +253,26 @@ int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s,
     const double t_e = used.layer.t, l_e = used.layer.l;
     const double u_e = used.u_e;
 
-    if (t_e > stored->t_p + 0.001) {
-        if (s)
-            Print_List_Text(s, "%sDie Trennschichtdicke ist größer als die Stirnblechdicke %s\n", LINE_LEAD,
-                            Error_Mark_Markup());
-        error = 1;
-    }
+    /* (a plate without thickness is named above) */
+    if (stored->t_p >= 0.01 && t_e > stored->t_p + 0.001)
+        error |= Input_Error(s, msgbox, FIELD(t_p),
+                             "Die Trennschichtdicke ist größer als die Stirnblechdicke ",
+                             "(t╬\\e╬r = %.1lf mm > t╬\\p╬r = %.1lf mm)", t_e, stored->t_p);
 
     /* The layer covers the beam where the beam bears on the end plate. */
     const double top = std::fmin(stored->z_sb, stored->z_se + u_e);
     const double bottom = std::fmin(stored->h_b - stored->z_sb, l_e - stored->z_se + u_e);
-    if (top - 0.001 > stored->z_se || bottom - 0.001 > l_e - stored->z_se) {
-        if (s)
-            Print_List_Text(s, "%sDie Trennschichtlänge deckt nicht die gesamte Trägerhöhe ab %s\n", LINE_LEAD,
-                            Error_Mark_Markup());
-        error = 1;
-    }
+    if (top - 0.001 > stored->z_se || bottom - 0.001 > l_e - stored->z_se)
+        error |= Input_Error(s, msgbox, FIELD(layer) + (long)offsetof(SteelPlate, l),
+                             "Die Trennschichtlänge deckt nicht die gesamte Trägerhöhe ab ", "(l╬\\e╬r = %.1lf mm)",
+                             l_e);
 
     if (stored->F_p_C > 0.01) {
         const double allowed = Calc_Preload_Force(used.bolts.f_ub, used.bolts.A_s, 0.0, nullptr, 0);
-        if (stored->F_p_C > allowed + 0.001) {
-            if (s)
-                Print_List_Text(s, "%sVorspannkraft überschreitet zul. Vorspannkraft (F╬\\p,C╬r = %.1lf kN > zul F╬\\p,C╬r = %.1lf kN) %s\n",
-                                LINE_LEAD, stored->F_p_C * 0.001, allowed * 0.001, Error_Mark_Markup());
-            error = 1;
-        }
+        if (stored->F_p_C > allowed + 0.001)
+            error |= Input_Error(s, msgbox, FIELD(F_p_C), "Vorspannkraft überschreitet zul. Vorspannkraft ",
+                                 "(F╬\\p,C╬r = %.1lf kN > zul F╬\\p,C╬r = %.1lf kN)", stored->F_p_C * 0.001,
+                                 allowed * 0.001);
     }
     return error;
 }

@@ -399,17 +399,17 @@ int Check_TStub_Dimensions(TStub* t, PrintStream* stream, int message_flag, int 
         }
     }
 
-    if (Check_Steel_Plate(&t->flange, stream, message_flag, PLATE_THICKNESS | PLATE_MATERIAL, label))
+    if (Check_Steel_Plate(&t->flange, stream, message_flag, PLATE_THICKNESS | PLATE_MATERIAL, label, NO_FIELD))
         error = 1;
     if (four && t->second_plate.t > 0.1) {
         int skip = 0;
         if (t->four_bolt_method == 1
             && Check_Steel_Plate(&t->second_plate, stream, message_flag, PLATE_THICKNESS | PLATE_LENGTH | PLATE_MATERIAL,
-                                 label)) {
+                                 label, NO_FIELD)) {
             error = 1;
             skip = 1;
         }
-        if (!skip && Check_Steel_Plate(&t->second_plate, stream, message_flag, PLATE_THICKNESS | PLATE_MATERIAL, label))
+        if (!skip && Check_Steel_Plate(&t->second_plate, stream, message_flag, PLATE_THICKNESS | PLATE_MATERIAL, label, NO_FIELD))
             error = 1;
     }
     if (Derive_Fastener_Record(&t->bolts, stream, message_flag))

@@ -109,8 +109,8 @@ void Weld_In_Use(const WeldComponentRecord* stored, WeldComponentRecord* used, W
     used->weld.full_length = 1;
     /* the strengths of a grade are those of the edition and the annex in
        force, for the thickness */
-    Check_Steel_Plate(&used->plate1, nullptr, 0, 0, "");
-    Check_Steel_Plate(&used->plate2, nullptr, 0, 0, "");
+    Check_Steel_Plate(&used->plate1, nullptr, 0, 0, "", NO_FIELD);
+    Check_Steel_Plate(&used->plate2, nullptr, 0, 0, "", NO_FIELD);
     Check_Steel_Material(&used->angle.material, _Leg_Thickness(stored), nullptr, 0, "");
     if (Weld_Angle_In_Use(stored)) {
         /* the leg of the angle: a fillet weld at right angles, no packing,
@@ -149,12 +149,12 @@ int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, in
         used.weld.full_penetration = 1;
     if (Check_Weld_Geometry(&used.weld, stored->plate1.t, stored->plate2.t, 0, 0, s, msgbox, "", detail))
         error = 1;
-    if (Check_Steel_Plate(&used.plate1, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 1: "))
+    if (Check_Steel_Plate(&used.plate1, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 1: ", FIELD(plate1)))
         error = 1;
-    if (Check_Steel_Plate(&used.plate2, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 2: "))
+    if (Check_Steel_Plate(&used.plate2, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 2: ", FIELD(plate2)))
         error = 1;
     /* γM2 divides every weld strength: a factor of 0 is an input error */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", "gamma_M2", stored->gamma_M2, "",
+    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2, "",
                                   FIELD(gamma_M2));
     return error;
 }

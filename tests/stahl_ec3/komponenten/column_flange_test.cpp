@@ -6,6 +6,7 @@
 
 #include "base/edition.h"
 #include "stahl_ec3/komponenten/column_flange.h"
+#include "stahl_ec3/verdict.h"
 #include "stahl_ec3/prtctrl.h"
 #include "support/print_capture.h"
 #include "stahl_ec3/komponenten/block_text.h"
@@ -306,7 +307,8 @@ TEST(ColumnFlange, RowSpacingAgainstTheWasherDiameter)
     EXPECT_EQ(Column_Flange_Check(&r, cap.Stream(), 0, 0), 1);
     End_Print_List_Text(cap.Stream());
     const std::string text = cap.Text();
-    EXPECT_TRUE(Contains(text, "Abstand zwischen den Schraubenreihen p\xCE\\" "1-2\xCEr = 37.0 mm < d\xCE\\p\xCEr = 37.0 mm\n"))
+    EXPECT_TRUE(Contains(text, std::string("Abstand zwischen den Schraubenreihen p\xCE\\" "1-2\xCEr = 37.0 mm < d\xCE\\p\xCEr = 37.0 mm ") +
+                                   Error_Mark_Markup() + "\n"))
         << text;
 }
 
@@ -798,7 +800,8 @@ TEST(ColumnFlange, MiddleStiffenerThicknessBoundsTheRowsBesideIt)
     PrintCapture cap;
     EXPECT_EQ(Column_Flange_Check(&r, cap.Stream(), DETAIL_STANDARD, 0), 1);
     End_Print_List_Text(cap.Stream());
-    EXPECT_TRUE(Contains(cap.Text(), "Abstand zwischen den Steifen p╬\\st,2-3╬r = 18.0 mm \xF3 t╬\\st╬r = 20.0 mm\n"))
+    EXPECT_TRUE(Contains(cap.Text(), std::string("Abstand zwischen den Steifen p╬\\st,2-3╬r = 18.0 mm \xF3 t╬\\st╬r = 20.0 mm ") +
+                                         Error_Mark_Markup() + "\n"))
         << cap.Text();
 }
 

@@ -500,8 +500,8 @@ TEST_F(ColumnWebPanelTest, StiffenersWithoutTheirDistanceNameTheField)
         rec.d_st = 0;
         CaptureStream cap;
         EXPECT_EQ(Column_Web_Panel_Check(&rec, cap.Stream(), 1, 1), 1);
-        EXPECT_TRUE(cap.Contains("Stegsteifen: Abstand der Stegsteifen d" + Sub("st") + " = 0.0 mm fehlt  " +
-                                 Not_Ok_Markup() + "\n"))
+        EXPECT_TRUE(cap.Contains("Stegsteifen: Abstand der Stegsteifen d" + Sub("st") + " = 0.0 mm fehlt " +
+                                 Error_Mark_Markup() + "\n"))
             << cap.Text();
         EXPECT_EQ(Message_Count(), 1);
         rec.d_st = 190;

@@ -743,20 +743,24 @@ TEST(EndPlateCheck, ErrorLines)
     r.p[0] = 30;                              /* below d_p = 37 */
     std::string text = Checked(&r, &result);
     EXPECT_EQ(result, 1);
-    EXPECT_TRUE(Contains(text, "Abstand zwischen den Schraubenreihen p╬\\1-2╬r = 30.0 mm < d╬\\p╬r = 37.0 mm\n")) << text;
+    EXPECT_TRUE(Contains(text, std::string("Abstand zwischen den Schraubenreihen p╬\\1-2╬r = 30.0 mm < d╬\\p╬r = 37.0 mm ") +
+                                   Error_Mark_Markup() + "\n"))
+        << text;
 
     r = Sample();
     r.b_fc = 150;                             /* b_p - 2(e2 - d_p/2) = 280 - 2·(70 - 18.5) = 177 */
     text = Checked(&r, &result);
     EXPECT_EQ(result, 1);
     EXPECT_TRUE(Contains(text, "Stützenflansch: Blechbreite b╬\\fc╬r = 150.0 mm < b╬\\ep╬r - 2")) << text;
-    EXPECT_TRUE(Contains(text, "= 177.0 mm\n")) << text;
+    EXPECT_TRUE(Contains(text, std::string("= 177.0 mm ") + Error_Mark_Markup() + "\n")) << text;
 
     r = Sample();
     r.plate.l = 150;                          /* l_p - h_pü = 70 < h_w = 270 - 26 = 244 */
     text = Checked(&r, &result);
     EXPECT_EQ(result, 1);
-    EXPECT_TRUE(Contains(text, "Stirnblechlänge l╬\\ep╬r-h╬\\pü╬r = 70.0 mm < Steghöhe h╬\\w╬r = 244.0 mm\n")) << text;
+    EXPECT_TRUE(Contains(text, std::string("Stirnblechlänge l╬\\ep╬r-h╬\\pü╬r = 70.0 mm < Steghöhe h╬\\w╬r = 244.0 mm ") +
+                                   Error_Mark_Markup() + "\n"))
+        << text;
 }
 
 /* Rows on the plate: e_min = min(e1, l_p - x_last) against d = 20 (M20).
@@ -766,9 +770,9 @@ TEST(EndPlateCheck, RowsOnThePlateTakeTheNearerEnd)
     struct EndCase { double e1, l_p; const char* line; };
     static const EndCase CASES[] = {
         /* the last row 135 from the top of a plate 150 long: 150 - 135 = 15 */
-        { 40, 150, "(e╬\\1╬r = 15.0 mm < d = 20.0 mm)\n" },
+        { 40, 150, "(e╬\\1╬r = 15.0 mm < d = 20.0 mm) " },
         /* the first row 12 from the top, the last 400 - 107 = 293 from the end */
-        { 12, 400, "(e╬\\1╬r = 12.0 mm < d = 20.0 mm)\n" },
+        { 12, 400, "(e╬\\1╬r = 12.0 mm < d = 20.0 mm) " },
         /* 40 and 400 - 135 = 265 */
         { 40, 400, nullptr },
     };
@@ -801,11 +805,11 @@ struct PartRuleCase {
 
 static const PartRuleCase PART_RULE_CASES[] = {
     { "rib longer than the overhang: 81 > 80", [](EndPlateRecord* r) { r->rib_plate.l = 81; }, 1,
-      "Dreieckrippe oben: Blechlänge > Stirnblechüberstand " },
+      "Dreieckrippe oben: Blechlänge l╬\\R╬r = 81.0 mm > Stirnblechüberstand h╬\\pü╬r = 80.0 mm " },
     { "rib as long as the overhang", [](EndPlateRecord* r) { r->rib_plate.l = 80; r->rib_plate.b = 80; }, 0, nullptr },
     /* a rib width left at 0 is its length: the plate check passes */
     { "rib width 0", [](EndPlateRecord* r) { r->rib_plate.b = 0; }, 0, nullptr },
-    { "cut-out as long as the rib", [](EndPlateRecord* r) { r->c_R = 60; }, 1, "Dreieckrippe: Blechlänge < Aussparung " },
+    { "cut-out as long as the rib", [](EndPlateRecord* r) { r->c_R = 60; }, 1, "Dreieckrippe: Blechlänge l╬\\R╬r = 60.0 mm < Aussparung c╬\\R╬r = 60.0 mm " },
     { "cut-out just shorter", [](EndPlateRecord* r) { r->c_R = 59.98; }, 0, nullptr },
     { "rib weld below 3 mm", [](EndPlateRecord* r) { r->a_R = 2.5; }, 0,
       "Dreieckrippe: wirksame Nahtdicke a╬\\R╬r = 2.5 mm < 3.0 mm " },
@@ -816,10 +820,10 @@ static const PartRuleCase PART_RULE_CASES[] = {
     { "S355 rib of 6 mm", [](EndPlateRecord* r) { r->rib_plate.t = 6; r->rib_plate.material.grade_index = 2; }, 0, nullptr },
     /* the stiffener on the tension flange: p_st < t_fb = 13 */
     { "stiffener within the flange", [](EndPlateRecord* r) { r->rib = 0; r->stiffener = 1; r->p_st = 12; }, 1,
-      "Zwischensteife liegt auf dem oberen Trägerflansch " },
+      "Zwischensteife liegt auf dem oberen Trägerflansch (p╬\\st╬r = 12.0 mm < t╬\\fb╬r = 13.0 mm) " },
     /* to the compression flange: 270 - (13 + 13)/2 - 250 = 7 < t_st = 10 */
     { "stiffener 7 from the compression flange", [](EndPlateRecord* r) { r->rib = 0; r->stiffener = 1; r->p_st = 250; }, 1,
-      "Abstand zwischen den Steifen p╬\\st,2-3╬r = 7.0 mm \xF3 t╬\\st╬r = 10.0 mm\n" },
+      "Abstand zwischen den Steifen p╬\\st,2-3╬r = 7.0 mm \xF3 t╬\\st╬r = 10.0 mm " },
     { "stiffener 17 from the compression flange", [](EndPlateRecord* r) { r->rib = 0; r->stiffener = 1; r->p_st = 240; }, 0,
       nullptr },
     /* 270 - 13 - 246 = 11: more than the stiffener's 10, less than the

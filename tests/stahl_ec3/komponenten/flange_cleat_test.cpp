@@ -248,11 +248,11 @@ TEST(FlangeCleat, CheckRules)
     const Case cases[] = {
         { "given values", [](FlangeCleatRecord*) {}, 0, nullptr },
         { "gap above the leg", [](FlangeCleatRecord* r) { r->g_a = 10.002; }, 1,
-          "Spaltabstand > Schenkeldicke des Winkels " },
+          "Spaltabstand > Schenkeldicke des Winkels: g\xCE\\a\xCEr = 10.0 mm > t\xCE\\1a\xCEr = 10.0 mm " },
         { "gap equal to the leg", [](FlangeCleatRecord* r) { r->g_a = 10.0; }, 0, nullptr },
         { "no column flange, bolts not preloaded",
           [](FlangeCleatRecord* r) { r->t_fc = 0.0; r->bolts.hv_set = 0; }, 1,
-          "Dicke des St\x81tzenflanschs (T-Stummel) nicht angegeben " },
+          "Dicke des St\x81tzenflanschs (T-Stummel) t\xCE\\fc\xCEr = 0.0 mm nicht angegeben " },
         { "no column flange, preloaded bolts", [](FlangeCleatRecord* r) { r->t_fc = 0.0; }, 0, nullptr },
         { "no leg thickness", [](FlangeCleatRecord* r) { r->t_1a = 0.005; r->g_a = 0.0; }, 1, nullptr },
         { "no width", [](FlangeCleatRecord* r) { r->b_a = 0.0; }, 1, nullptr },
@@ -296,8 +296,9 @@ TEST(FlangeCleat, CheckMessageBoxesOnlyWithTheFlag)
             for (const auto& box : boxes)
                 for (const std::string& line : box.lines)
                     all += line + "\n";
-            EXPECT_TRUE(Contains(all, "Dicke des St\x81tzenflanschs (T-Stummel) nicht angegeben!")) << all;
-            EXPECT_TRUE(Contains(all, "Spaltabstand > Schenkeldicke des Winkels!")) << all;
+            EXPECT_TRUE(Contains(all, "Dicke des St\x81tzenflanschs (T-Stummel) tfc = 0.0 mm nicht angegeben\n")) << all;
+            EXPECT_TRUE(Contains(all, "Spaltabstand > Schenkeldicke des Winkels: ga = 11.0 mm > t1a = 10.0 mm\n"))
+                << all;
         }
     }
     Free_All_View_Areas();

@@ -9,6 +9,9 @@
 #include <string>
 
 #include "platform/print_symbols.h"
+#include "platform/testhooks.h"
+#include "stahl_ec3/komponenten/beam_flange_compression.h"
+#include "stahl_ec3/komponenten/beam_web_tension.h"
 #include "stahl_ec3/komponenten/column_flange.h"
 #include "stahl_ec3/komponenten/column_web_compression.h"
 #include "stahl_ec3/komponenten/column_web_tension.h"
@@ -17,8 +20,12 @@
 #include "stahl_ec3/komponenten/haunched_beam.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/komponenten/plate.h"
+#include "stahl_ec3/komponenten/plate_bearing.h"
+#include "stahl_ec3/komponenten/thermal_end_plate.h"
 #include "stahl_ec3/komponenten/weld.h"
+#include "stahl_ec3/verdict.h"
 #include "support/edition_scope.h"
+#include "support/print_capture.h"
 
 namespace {
 
@@ -80,7 +87,7 @@ const NotedField NOTED[] = {
          r.g_a = 12.0;
          return Flange_Cleat_Check(&r, nullptr, 0, 0);
      },
-     (long)offsetof(FlangeCleatRecord, g_a), "Spaltabstand 12.0 mm > t1a = 10.0 mm"},
+     (long)offsetof(FlangeCleatRecord, g_a), "ga = 12.0 mm > t1a = 10.0 mm"},
     {"plate in compression, class 5",
      [] {
          PlateComponentRecord r;
@@ -98,7 +105,7 @@ const NotedField NOTED[] = {
          r.gamma_M2 = 0.0;
          return Weld_Check(&r, nullptr, 0, 0);
      },
-     (long)offsetof(WeldComponentRecord, gamma_M2), "gamma_M2 = 0.00, > 0 erforderlich"},
+     (long)offsetof(WeldComponentRecord, gamma_M2), G_GAMMA "M2 = 0.00, > 0 erforderlich"},
     {"haunched beam, angle below zero",
      [] {
          HaunchedBeamRecord r;
@@ -108,6 +115,106 @@ const NotedField NOTED[] = {
      },
      (long)offsetof(HaunchedBeamRecord, alpha_v),
      G_ALPHA "v = -5.0" G_DEGREE ", zulässig 0" G_DEGREE " " G_LE " " G_ALPHA "v < 90" G_DEGREE},
+    {"column flange, no end plate thickness",
+     [] {
+         ColumnFlangeRecord r;
+         Column_Flange_Defaults(&r);
+         r.t_ep = 0.0;
+         return Column_Flange_Check(&r, nullptr, 0, 0);
+     },
+     (long)offsetof(ColumnFlangeRecord, t_ep), "tep = 0.0 mm, > 0 erforderlich"},
+    {"column flange, first rows closer than the washers",
+     [] {
+         ColumnFlangeRecord r;
+         Column_Flange_Defaults(&r);
+         r.p[0] = 0.0;
+         return Column_Flange_Check(&r, nullptr, 0, 0);
+     },
+     (long)offsetof(ColumnFlangeRecord, p), "p1-2 = 0.0 mm < dp = 37.0 mm"},
+    {"column flange, second row closer than the washers",
+     [] {
+         ColumnFlangeRecord r;
+         Column_Flange_Defaults(&r);
+         r.n_rows = 3;
+         r.p[1] = 0.0;
+         return Column_Flange_Check(&r, nullptr, 0, 0);
+     },
+     (long)(offsetof(ColumnFlangeRecord, p) + sizeof(double)), "p2-3 = 0.0 mm < dp = 37.0 mm"},
+    {"column flange, four bolts a row without their spacing",
+     [] {
+         ColumnFlangeRecord r;
+         Column_Flange_Defaults(&r);
+         r.n_sr = 4;
+         r.w2 = 0.0;
+         return Column_Flange_Check(&r, nullptr, 0, 0);
+     },
+     (long)offsetof(ColumnFlangeRecord, w2), "w2 = 0.0 mm < dp = 37.0 mm"},
+    {"end plate, no plate thickness",
+     [] {
+         EndPlateRecord r;
+         End_Plate_Defaults(&r);
+         r.plate.t = 0.0;
+         return End_Plate_Check(&r, nullptr, 0, 0);
+     },
+     (long)(offsetof(EndPlateRecord, plate) + offsetof(SteelPlate, t)), "t = 0.0 mm, > 0 erforderlich"},
+    {"end plate, first rows closer than the washers",
+     [] {
+         EndPlateRecord r;
+         End_Plate_Defaults(&r);
+         r.p[0] = 0.0;
+         return End_Plate_Check(&r, nullptr, 0, 0);
+     },
+     (long)offsetof(EndPlateRecord, p), "p1-2 = 0.0 mm < dp = 37.0 mm"},
+    {"end plate, four bolts a row without their spacing",
+     [] {
+         EndPlateRecord r;
+         End_Plate_Defaults(&r);
+         r.n_sr = 4;
+         r.w2 = 0.0;
+         return End_Plate_Check(&r, nullptr, 0, 0);
+     },
+     (long)offsetof(EndPlateRecord, w2), "w2 = 0.0 mm < dp = 37.0 mm"},
+    {"plate in bearing, no plate thickness",
+     [] {
+         PlateBearingRecord r;
+         Plate_Bearing_Defaults(&r);
+         r.plate.t = 0.0;
+         return Plate_Bearing_Check(&r, nullptr, 0, 0);
+     },
+     (long)(offsetof(PlateBearingRecord, plate) + offsetof(SteelPlate, t)), "t = 0.0 mm, > 0 erforderlich"},
+    {"weld, no thickness of the first plate",
+     [] {
+         WeldComponentRecord r;
+         Weld_Defaults(&r);
+         r.plate1.t = 0.0;
+         return Weld_Check(&r, nullptr, 0, 0);
+     },
+     (long)(offsetof(WeldComponentRecord, plate1) + offsetof(SteelPlate, t)), "t = 0.0 mm, > 0 erforderlich"},
+    {"separation layer, a preload beyond the bolts' own",
+     [] {
+         ThermalEndPlateRecord r;
+         Thermal_End_Plate_Defaults(&r);
+         r.F_p_C = 1000e3;
+         return Thermal_End_Plate_Check(&r, nullptr, 0, 0);
+     },
+     /* 0.7 f_ub A_s = 0.7 * 1000 * 244.8 N of M20 10.9 */
+     (long)offsetof(ThermalEndPlateRecord, F_p_C), "(Fp,C = 1000.0 kN > zul Fp,C = 171.4 kN)"},
+    {"beam flange, from a profile with none chosen",
+     [] {
+         BeamFlangeCompressionRecord r;
+         Beam_Flange_Compression_Defaults(&r);
+         Profile_Init(&r.profile);
+         return Beam_Flange_Compression_Check(&r, nullptr, 0, 0);
+     },
+     (long)(offsetof(BeamFlangeCompressionRecord, profile) + offsetof(ProfileRecord, name)), "kein Profil gewählt"},
+    {"beam web, from a profile with none chosen",
+     [] {
+         BeamWebTensionRecord r;
+         Beam_Web_Tension_Defaults(&r);
+         Profile_Init(&r.profile);
+         return Beam_Web_Tension_Check(&r, nullptr, 0, 0);
+     },
+     (long)(offsetof(BeamWebTensionRecord, profile) + offsetof(ProfileRecord, name)), "kein Profil gewählt"},
 };
 
 }
@@ -126,19 +233,46 @@ TEST(InputErrorFields, EachErrorIsNotedWithItsFieldValueAndLimit)
     Clear_Input_Errors();
 }
 
+/* One call writes the error three times from one format: the print list's
+   line with its mark and the symbol in mark-up, the box and the note under
+   the field with the plain symbol. */
+TEST(InputErrorFields, OneFormatGivesLineBoxAndNote)
+{
+    kwvtest::Reset();
+    Clear_Input_Errors();
+    PrintCapture cap;
+    EXPECT_EQ(Input_Error(cap.Stream(), 1, 24, "Stirnblech: Blechdicke ", "t\xCE\\ep\xCEr = %.1lf mm, > 0 erforderlich",
+                          0.0),
+              1);
+    End_Print_List_Text(cap.Stream());
+    const std::string line =
+        std::string(" Stirnblech: Blechdicke t\xCE\\ep\xCEr = 0.0 mm, > 0 erforderlich ") + Error_Mark_Markup() + "\n";
+    EXPECT_NE(cap.Text().find("\n" + line), std::string::npos) << cap.Text();
+    ASSERT_EQ(kwvtest::Messages().size(), 1u);
+    ASSERT_EQ(kwvtest::Messages()[0].lines.size(), 1u);
+    EXPECT_EQ(kwvtest::Messages()[0].lines[0], "Stirnblech: Blechdicke tep = 0.0 mm, > 0 erforderlich");
+    EXPECT_STREQ(Input_Error_Text(24), "tep = 0.0 mm, > 0 erforderlich");
+    /* without a stream or a box the note is written all the same */
+    EXPECT_EQ(Input_Error(nullptr, 0, 32, "", G_GAMMA "\xCE\\M0\xCEr = %.2lf", 0.0), 1);
+    EXPECT_STREQ(Input_Error_Text(32), G_GAMMA "M0 = 0.00");
+    EXPECT_EQ(kwvtest::Messages().size(), 1u);
+    Clear_Input_Errors();
+    kwvtest::Reset();
+}
+
 /* A note stands once per field, the last check's; a field that is sound
-   has none. */
+   has none, and a value no field holds is noted nowhere. */
 TEST(InputErrorFields, ASecondNoteOfAFieldReplacesTheFirst)
 {
     Clear_Input_Errors();
-    Note_Input_Error(8, "a = %d", 1);
-    Note_Input_Error(16, "b = %d", 2);
-    Note_Input_Error(8, "a = %d", 3);
+    Input_Error(nullptr, 0, 8, "", "a = %d", 1);
+    Input_Error(nullptr, 0, 16, "", "b = %d", 2);
+    Input_Error(nullptr, 0, 8, "", "a = %d", 3);
     EXPECT_EQ(Input_Error_Count(), 2);
     EXPECT_STREQ(Input_Error_Text(8), "a = 3");
     EXPECT_STREQ(Input_Error_Text(16), "b = 2");
     EXPECT_EQ(Input_Error_Text(0), nullptr);
-    Note_Input_Error(NO_FIELD, "none");
+    Input_Error(nullptr, 0, NO_FIELD, "", "none");
     EXPECT_EQ(Input_Error_Count(), 2);
     Clear_Input_Errors();
     EXPECT_EQ(Input_Error_Text(8), nullptr);

@@ -287,12 +287,12 @@ TEST_F(ThermalEndPlateTest, CheckRules)
     const CheckCase CASES[] = {
         { "defaults", [](ThermalEndPlateRecord*) {}, 0, nullptr },
         { "layer thicker than the plate", [](ThermalEndPlateRecord* r) { r->layer.t = 25; }, 1,
-          "Die Trennschichtdicke ist größer als die Stirnblechdicke " },
+          "Die Trennschichtdicke ist größer als die Stirnblechdicke (t\xCE\\e\xCEr = 25.0 mm > t\xCE\\p\xCEr = 20.0 mm) " },
         { "layer as thick as the plate", [](ThermalEndPlateRecord* r) { r->layer.t = 20; }, 0, nullptr },
         { "no load", [](ThermalEndPlateRecord* r) { r->N_k = 0; r->M_k = 0; r->F_p_C = 0; }, 1,
           "keine Belastung vorhanden  \x88  Tragfähigkeit nicht ermittelbar " },
         { "short layer", [](ThermalEndPlateRecord* r) { r->layer.l = 280; }, 1,
-          "Die Trennschichtlänge deckt nicht die gesamte Trägerhöhe ab " },
+          "Die Trennschichtlänge deckt nicht die gesamte Trägerhöhe ab (l\xCE\\e\xCEr = 280.0 mm) " },
         /* M20 10.9: 0.7·1000·244.8 = 171.36 kN */
         { "preload above 0.7 f_ub A_s", [](ThermalEndPlateRecord* r) { r->F_p_C = 200000; }, 1,
           "Vorspannkraft überschreitet zul. Vorspannkraft (F\xCE\\p,C\xCEr = 200.0 kN > zul F\xCE\\p,C\xCEr = 171.4 kN) " },

@@ -462,8 +462,8 @@ TEST(Weld, ContextsLeaveTheStoredBlock)
                 /* the record as the page leaves it: the grade's values of 2010 */
                 {
                     EditionScope ed(EDITION_2010);
-                    Check_Steel_Plate(&r.plate1, nullptr, 0, 0, "");
-                    Check_Steel_Plate(&r.plate2, nullptr, 0, 0, "");
+                    Check_Steel_Plate(&r.plate1, nullptr, 0, 0, "", NO_FIELD);
+                    Check_Steel_Plate(&r.plate2, nullptr, 0, 0, "", NO_FIELD);
                 }
                 Weld_Prepare(&r);
                 const std::string entered = Written(&r);

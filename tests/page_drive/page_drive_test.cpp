@@ -1,0 +1,898 @@
+/* Every sample page driven as a user drives it, in the window under SDL's
+   offscreen driver: each number field typed with 0, a negative value, its
+   bound and a text that is no number, each left with Enter and with a
+   click elsewhere, and keys typed after it where the chain of editors ends
+   (a list that a key closes, the page itself); each row of each choice
+   list; each check box and option on and off; keys typed on an empty spot
+   of the page; then saved, left, and the saved file run in batch.
+
+   At every step: no key waits for nobody (a key no open editor or list
+   took is dropped, and cannot start the next editor that opens, the
+   remarks' say), an input error the check refuses is noted on the page,
+   and the run ends without a sanitizer report or a gate abort; at the end
+   the page's U is the batch U of the saved file.
+
+   Each sample runs in a child process of this program (the window library
+   stays mapped once loaded, and a fault of one sample names that sample).
+   The plain build takes every step; the sanitizer build every 4n-th
+   (n = STAHL_PROPERTY_STRIDE), at an offset that turns with the sample. */
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "formkit/views.h"
+#include "platform/backend.h"
+#include "platform/script_events.h"
+#include "platform/testhooks.h"
+#include "platform/vodudiredu.h"
+#include "platform/window_ui.h"
+#include "stahl_ec3/component_order.h"
+#include "stahl_ec3/drawhelp.h"
+#include "stahl_ec3/komponenten/input_errors.h"
+#include "stahl_ec3/mainloop.h"
+#include "stahl_ec3/stahl_ec3.h"
+#include "support/property_share.h"
+
+#if __has_include(<SDL.h>)
+#include <SDL.h>
+#define HAVE_SDL_HEADERS 1
+#endif
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+/* Runs argv in the folder with the environment given (null: this one's);
+   standard output and error into out. The exit status, -1 unstarted. */
+int Spawn(const std::vector<std::string>& args, const std::string& dir, const std::vector<std::string>* env,
+          const std::string& out)
+{
+    std::vector<std::string> a = args;
+    std::vector<char*> argv;
+    for (std::string& s : a)
+        argv.push_back(&s[0]);
+    argv.push_back(nullptr);
+    std::vector<std::string> e = env ? *env : std::vector<std::string>();
+    std::vector<char*> envp;
+    for (std::string& s : e)
+        envp.push_back(&s[0]);
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addchdir_np(&files, dir.c_str());
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&files, 1, 2);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), env ? envp.data() : environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (rc != 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+/* The largest utilisation of a print list ("U = 0.697", "U\max = ..."),
+   as printed; "" when it names none. */
+std::string Batch_U(const std::string& prl)
+{
+    double best = -1.0;
+    std::string text;
+    for (const char* mark : {"U = ", "U\xCE\\max\xCEr = ", "U\xCE\\max\xCEr\xCEH = "}) {
+        for (size_t at = prl.find(mark); at != std::string::npos; at = prl.find(mark, at + 1)) {
+            const char* p = prl.c_str() + at + strlen(mark);
+            double u = 0.0;
+            int n = 0;
+            if (sscanf(p, "%lf%n", &u, &n) == 1 && u > best) {
+                best = u;
+                text.assign(p, (size_t)n);
+            }
+        }
+    }
+    return text;
+}
+
+}
+
+#ifdef HAVE_SDL_HEADERS
+
+namespace {
+
+/* ---- The child: one sample's page, driven ---- */
+
+const int SCREEN_W = 1280, SCREEN_H = 2000;     /* tall enough for every page without scrolling */
+const int RUN_SECONDS = 1500;                   /* a hang, not a slow machine, ends the child */
+
+int (*PUSH)(SDL_Event*) = nullptr;
+int (*PEEK)(SDL_Event*, int, SDL_eventaction, Uint32, Uint32) = nullptr;
+
+void Push(SDL_Event& e)
+{
+    if (PUSH(&e) != 1)
+        ADD_FAILURE() << "event not queued";
+}
+
+void Key(SDL_Keycode sym, Uint16 mod = KMOD_NONE)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    Push(e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    Push(e);
+}
+
+/* Typed characters, one text event each, as a keyboard gives them. */
+void Type(const std::string& text)
+{
+    for (char c : text) {
+        SDL_Event e;
+        memset(&e, 0, sizeof e);
+        e.type = SDL_TEXTINPUT;
+        e.text.text[0] = c;
+        Push(e);
+    }
+}
+
+void Move(int x, int y)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    Push(e);
+}
+
+void Button(Uint32 type, int x, int y)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = type;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    Push(e);
+}
+
+void Click(int x, int y)
+{
+    Move(x, y);
+    Button(SDL_MOUSEBUTTONDOWN, x, y);
+    Button(SDL_MOUSEBUTTONUP, x, y);
+}
+
+/* A toolbar button (8 annex, 1 print control, 2 preview, 3 print, 5 save,
+   6 help, 7 end): pressed, the pointer moving on it, released. */
+void Toolbar(int code)
+{
+    static const int ORDER[] = {8, 1, 2, 3, 5, 6, 7};
+    int i = 0;
+    while (ORDER[i] != code)
+        i++;
+    const int x = SCREEN_W - 321 - 10 + 45 * i + 21, y = 27;
+    Button(SDL_MOUSEBUTTONDOWN, x, y);
+    Move(x, y);
+    Move(x, y);
+    Button(SDL_MOUSEBUTTONUP, x, y);
+}
+
+/* A spot of the page where nothing stands. */
+const int EMPTY_X = 900, EMPTY_Y = SCREEN_H - 80;
+
+bool Input_Queued()
+{
+    const Uint32 RANGES[][2] = {{SDL_QUIT, SDL_QUIT}, {SDL_KEYDOWN, SDL_KEYUP}, {SDL_TEXTINPUT, SDL_TEXTINPUT},
+                                {SDL_MOUSEMOTION, SDL_MOUSEWHEEL}};
+    for (const auto& r : RANGES)
+        if (PEEK(nullptr, 0, SDL_PEEKEVENT, r[0], r[1]) > 0)
+            return true;
+    return false;
+}
+
+/* ---- What the page shows ---- */
+
+struct Target {
+    int kind;
+    const void* bound;               /* its variable: a field's double, a list's or an option's int */
+    int x, y;                        /* in the view, at the first build */
+    int own;                         /* an option's own value; a list's entry count */
+    bool in_table;                   /* a load row's field: made anew with each build */
+    std::string name;
+};
+
+const void* Bound_Of(const ViewItem* it)
+{
+    return it->kind == VIEW_FLOAT ? (const void*)it->dvalue : (const void*)it->value;
+}
+
+bool Enabled(const ViewItem* it)
+{
+    return !it->enabled || *it->enabled != 0;
+}
+
+/* The item of the target on the page as it stands, enabled; null when gone. */
+const ViewItem* Live(const Target& t)
+{
+    const ViewArea* a = Get_View_Area(MAIN_VIEW);
+    for (const ViewItem* it = a ? a->first : nullptr; it; it = it->next) {
+        if (it->kind != t.kind || !Enabled(it))
+            continue;
+        const bool same = t.in_table ? it->x == t.x && it->y == t.y : Bound_Of(it) == t.bound;
+        if (same && (t.kind != VIEW_OPTION_BUTTON || it->aux == t.own))
+            return it;
+    }
+    return nullptr;
+}
+
+/* Where a click on the item lands on the screen. */
+void Point_Of(const ViewItem* it, int* x, int* y)
+{
+    int ox = 0, oy = 0, sx = 0, sy = 0;
+    Get_View_Screen_Origin(MAIN_VIEW, &ox, &oy);
+    Get_View_Scroll(MAIN_VIEW, &sx, &sy);
+    *x = ox - sx + it->x;
+    *y = oy - sy + it->y;
+    switch (it->kind) {
+    case VIEW_CHECK_BOX:
+    case VIEW_OPTION_BUTTON:
+        *x -= 12;
+        *y -= 4;
+        break;
+    case VIEW_DROP_DOWN:
+        *x += 4;
+        *y += 4;
+        break;
+    default:
+        *x += 4;
+        *y -= 4;
+        break;
+    }
+}
+
+bool Click_Target(const Target& t)
+{
+    const ViewItem* it = Live(t);
+    if (!it)
+        return false;
+    int x, y;
+    Point_Of(it, &x, &y);
+    Click(x, y);
+    return true;
+}
+
+/* The page's U as it shows it: the number, "XXXXXXX", or that it cannot
+   be found. */
+std::string Page_U()
+{
+    const ViewArea* a = Get_View_Area(MAIN_VIEW);
+    for (const ViewItem* it = a ? a->first : nullptr; it; it = it->next) {
+        if (it->kind != VIEW_CAPTION || !it->text)
+            continue;
+        const std::string text = it->text;
+        if (text == "XXXXXXX" || text.find("nicht ermittelbar") != std::string::npos)
+            return text == "XXXXXXX" ? text : "nicht ermittelbar";
+        double u;
+        int n = 0;
+        if (text.find(" 1  ") != std::string::npos && sscanf(text.c_str(), "%lf%n", &u, &n) == 1)
+            return text.substr(0, (size_t)n);
+    }
+    return "";
+}
+
+bool Caption_Shown(const char* text)
+{
+    const ViewArea* a = Get_View_Area(MAIN_VIEW);
+    for (const ViewItem* it = a ? a->first : nullptr; it; it = it->next)
+        if (it->kind == VIEW_CAPTION && it->text && strcmp(it->text, text) == 0)
+            return true;
+    return false;
+}
+
+/* Samples whose refused inputs are not all noted under a field yet, or
+   whose notes do not all stand on the page (the notes of every input
+   error are being completed), with the fields seen:
+   their cases are reported, not failed. A waived sample whose whole drive
+   (the plain build's) meets no such case fails, so that its waiver is
+   taken out and the rule holds it from then on. */
+struct Waiver {
+    int icon;
+    const char* fields;
+};
+const Waiver WAIVED[] = {
+    {10, "the load's value, the edition list, \"Nachweis führen\""},
+    {12, "s_p, t_fb, gamma_M0, gamma_M1, sigma_com,Ed"},
+    {13, "t_fb, gamma_M0"},
+    {14, "t_ep, b_ep, p_1-2, e_2s, the bolt lists, \"geschweißter Anschluss\"; notes of n and d_st not shown"},
+    {15, "t_ep, b_ep, l_ep, p_1-2, e_1, e_2, h_pü, the bolt lists, \"Zwischensteife\"; notes of n not shown"},
+    {16, "e_1, l_1a, r_a, t_2a, the bolt lists"},
+    {17, "\"Parameter aus I-Profil ermitteln\" without a profile: notes of A_v, W, h, t_f not shown"},
+    {18, "gamma_M0; \"aus Profil\" without a profile: notes of t_w, b_eff,t,wb not shown"},
+    {19, "b_net, gamma_M0"},
+    {20, "gamma_M2, the bolt lists; note of n_s not shown"},
+    {21, "the bolt lists; note of n_s not shown"},
+    {22, "t, t_p, gamma_M2, the bolt lists; notes of n_s1, n_s2 not shown"},
+    {23, "a, t_1, t_2, gamma_M2"},
+    {24, "b_f,v, t_f,v, gamma_M0, the profile lists"},
+    {25, "F_p,C, b_e, h_b, l_e, gamma_Me, the count of rows, the bolt list"},
+};
+
+/* ---- The driver ---- */
+
+int ICON = 0;
+std::deque<std::function<void()>> STEPS;
+std::vector<Target> TARGETS;
+size_t NEXT_TARGET = 0;
+size_t STEP_COUNT = 0;                  /* the steps generated, for the sanitizer build's share */
+int PHASE = 0;
+bool IDLE_MET = false;
+std::string DOING = "the page's start";
+std::string PAGE_U;
+std::vector<std::string> FAULTS;
+std::vector<std::string> WAIVERS_MET;
+
+/* The step under way, in the sample's folder: a run that ends on the way
+   (a sanitizer report, the gate) names where. */
+void Doing(const std::string& what)
+{
+    DOING = what;
+    std::ofstream(".doing", std::ios::binary) << what << "\n";
+}
+
+void Fault(const std::string& what)
+{
+    if (FAULTS.size() < 40)
+        FAULTS.push_back("K" + std::to_string(ICON) + ", " + DOING + ": " + what);
+}
+
+bool Waived()
+{
+    for (const Waiver& w : WAIVED)
+        if (w.fields && w.icon == ICON)
+            return true;
+    return false;
+}
+
+/* The page after a step: the notes of the check's input errors stand on
+   it, and an input the check refuses has at least one. */
+void Check_Page(const std::string& field)
+{
+    const int noted = Input_Error_Count();
+    for (int i = 0; i < noted; i++) {
+        long offset = 0;
+        const char* note = Input_Error_At(i, &offset);
+        if (!note || Caption_Shown(note))
+            continue;
+        if (Waived())
+            WAIVERS_MET.push_back(field + ": " + DOING + ": \"" + note + "\" not on the page");
+        else
+            Fault(std::string("the note \"") + note + "\" is not on the page");
+    }
+    const bool refused = JOB.proof && JOB.calc_failed;
+    if (!refused || noted > 0)
+        return;
+    if (Waived())
+        WAIVERS_MET.push_back(field + ": " + DOING);
+    else
+        Fault("the check refuses the input (\"Tragf\x84higkeit nicht ermittelbar\") and no field has a note");
+}
+
+/* The steps of one value typed into a number field and left. */
+void Number_Steps(const Target& t, const std::string& text, bool enter)
+{
+    const std::string what = t.name + " = \"" + text + "\" " + (enter ? "Enter" : "Klick daneben");
+    auto opened = std::make_shared<bool>(false);
+    STEPS.push_back([t, what, opened] {
+        Doing(what);
+        *opened = Click_Target(t);
+    });
+    STEPS.push_back([text, enter, opened] {
+        if (!*opened || !kwv::Window_Editor_Open()) {
+            *opened = false;
+            return;
+        }
+        Key(SDLK_a, KMOD_LCTRL);
+        Type(text);
+        if (enter)
+            Key(SDLK_RETURN);
+        else
+            Click(EMPTY_X, EMPTY_Y);
+    });
+    /* where the chain of editors ends: a field takes the keys, a list is
+       closed by the first, the page takes none */
+    STEPS.push_back([opened] {
+        if (*opened)
+            Type("999");
+    });
+    STEPS.push_back([opened] {
+        if (*opened)
+            Key(SDLK_ESCAPE);
+    });
+    STEPS.push_back([t, opened] {
+        if (*opened)
+            Check_Page(t.name);
+    });
+}
+
+/* The field's own value typed back, the chain ended. */
+void Restore_Steps(const Target& t, const std::shared_ptr<std::string>& original)
+{
+    auto opened = std::make_shared<bool>(false);
+    STEPS.push_back([t, opened] {
+        Doing(t.name + " zurück");
+        *opened = Click_Target(t);
+    });
+    STEPS.push_back([original, opened] {
+        if (!*opened || !kwv::Window_Editor_Open() || original->empty())
+            return;
+        Key(SDLK_a, KMOD_LCTRL);
+        Type(*original);
+        Key(SDLK_RETURN);
+    });
+    STEPS.push_back([] { Key(SDLK_ESCAPE); });
+}
+
+/* A row of a list chosen by its keys: up to the first row, down to it. */
+void Row_Steps(const Target& t, int row)
+{
+    const std::string what = t.name + ", Zeile " + std::to_string(row + 1);
+    auto opened = std::make_shared<bool>(false);
+    STEPS.push_back([t, what, opened] {
+        Doing(what);
+        *opened = Click_Target(t);
+    });
+    STEPS.push_back([t, row, opened] {
+        if (!*opened)
+            return;
+        for (int i = 0; i < t.own; i++)
+            Key(SDLK_UP);
+        for (int i = 0; i < row; i++)
+            Key(SDLK_DOWN);
+        Key(SDLK_RETURN);
+    });
+    STEPS.push_back([] { Key(SDLK_ESCAPE); });
+    STEPS.push_back([t, opened] {
+        if (*opened)
+            Check_Page(t.name);
+    });
+}
+
+void Click_Steps(const Target& t, const std::string& what)
+{
+    auto clicked = std::make_shared<bool>(false);
+    STEPS.push_back([t, what, clicked] {
+        Doing(what);
+        *clicked = Click_Target(t);
+    });
+    STEPS.push_back([t, clicked] {
+        if (*clicked)
+            Check_Page(t.name);
+    });
+}
+
+/* The page's fields, lists, check boxes and options at its first build. */
+void Find_Targets()
+{
+    const ViewArea* a = Get_View_Area(MAIN_VIEW);
+    for (const ViewItem* it = a ? a->first : nullptr; it; it = it->next) {
+        if (!Enabled(it))
+            continue;
+        Target t;
+        t.kind = it->kind;
+        t.bound = Bound_Of(it);
+        t.x = it->x;
+        t.y = it->y;
+        t.own = 0;
+        t.in_table = false;
+        switch (it->kind) {
+        case VIEW_FLOAT: {
+            char name[80];
+            Name_View_Field(MAIN_VIEW, it, name, sizeof name);
+            t.name = name;
+            /* the load rows' fields are made anew with the page */
+            t.in_table = it->x > 600;
+            break;
+        }
+        case VIEW_LIST:
+        case VIEW_DROP_DOWN:
+            t.own = it->aux2;
+            t.name = "Liste bei " + std::to_string(it->x) + "," + std::to_string(it->y);
+            break;
+        case VIEW_CHECK_BOX:
+            t.name = it->text ? it->text : "Kästchen";
+            break;
+        case VIEW_OPTION_BUTTON:
+            t.own = it->aux;
+            t.name = it->text ? it->text : "Option";
+            break;
+        default:
+            continue;
+        }
+        if (t.bound)
+            TARGETS.push_back(t);
+    }
+}
+
+/* The roads the issue names, 0 typed and Enter in every build: the weld's
+   length (the load unit's box over the page) and the end plate's length
+   (the grade list opens next, and the keys typed after it). */
+bool Named(const std::string& field)
+{
+    static const struct {
+        int icon;
+        const char* field;
+    } NAMED[] = {{23, "l_w"}, {15, "l_ep"}};
+    for (const auto& n : NAMED)
+        if (n.icon == ICON && field == n.field)
+            return true;
+    return false;
+}
+
+/* The sanitizer build takes every fourth input of the properties' share
+   here: a step costs a few page builds in the window. */
+bool Takes_Step()
+{
+    const size_t n = Property_Stride() > 1 ? 4 * Property_Stride() : 1;
+    return STEP_COUNT++ % n == (size_t)ICON % n;
+}
+
+/* The steps of the next target (every value, row or state of it). */
+void Plan_Target(const Target& t)
+{
+    const ViewItem* it = Live(t);
+    if (!it)
+        return;
+    if (t.kind == VIEW_FLOAT) {
+        char bound[40];
+        snprintf(bound, sizeof bound, "%.15g", View_Float_Limit(it));
+        auto original = std::make_shared<std::string>();
+        /* the field's own text, read from its editor at the first step */
+        STEPS.push_back([t, original] {
+            Doing(t.name + " öffnen");
+            Click_Target(t);
+        });
+        STEPS.push_back([original] {
+            bool number = false;
+            if (kwv::Window_Editor_Open() && kwv::Window_Editor_Field(original.get(), &number))
+                Key(SDLK_ESCAPE);
+        });
+        bool any = false;
+        for (const char* text : {"0", "-1", (const char*)bound, "abc"})
+            for (bool enter : {true, false})
+                if (Takes_Step() || (enter && strcmp(text, "0") == 0 && Named(t.name))) {
+                    Number_Steps(t, text, enter);
+                    any = true;
+                }
+        if (any)
+            Restore_Steps(t, original);
+    } else if (t.kind == VIEW_LIST || t.kind == VIEW_DROP_DOWN) {
+        const int chosen = *(const int*)t.bound;
+        bool any = false;
+        for (int row = 0; row < t.own; row++)
+            if (Takes_Step()) {
+                Row_Steps(t, row);
+                any = true;
+            }
+        if (any)
+            Row_Steps(t, chosen);
+    } else if (t.kind == VIEW_CHECK_BOX) {
+        if (Takes_Step()) {
+            Click_Steps(t, t.name + " umgeschaltet");
+            Click_Steps(t, t.name + " zurück");
+        }
+    } else if (t.kind == VIEW_OPTION_BUTTON) {
+        const int chosen = *(const int*)t.bound;
+        if (t.own != chosen && Takes_Step()) {
+            Click_Steps(t, t.name + " gewählt");
+            for (const Target& back : TARGETS)
+                if (back.kind == VIEW_OPTION_BUTTON && back.bound == t.bound && back.own == chosen)
+                    Click_Steps(back, back.name + " zurück");
+        }
+    }
+}
+
+/* The end: keys typed on an empty spot of the page, the page's U, save,
+   and "beenden ohne zu speichern". */
+void Plan_End()
+{
+    STEPS.push_back([] {
+        Doing("Tasten auf leerer Stelle");
+        Click(EMPTY_X, EMPTY_Y);
+        Type("77");
+        Key(SDLK_RETURN);
+    });
+    STEPS.push_back([] {
+        Doing("speichern");
+        PAGE_U = Page_U();
+        if (JOB.print.remarks && JOB.print.remarks[0])
+            Fault(std::string("the remarks hold \"") + JOB.print.remarks + "\", typed into them was nothing");
+        Toolbar(5);
+    });
+    STEPS.push_back([] {
+        Doing("beenden");
+        Toolbar(7);
+    });
+    STEPS.push_back([] {
+        const int dy = (SCREEN_H - 1024) / 2;
+        Click(555, 528 + dy);
+        Click(730, 570 + dy);
+    });
+}
+
+void Plan()
+{
+    if (PHASE == 0) {
+        Find_Targets();
+        PHASE = 1;
+    }
+    while (PHASE == 1 && STEPS.empty()) {
+        if (NEXT_TARGET < TARGETS.size())
+            Plan_Target(TARGETS[NEXT_TARGET++]);
+        else {
+            Plan_End();
+            PHASE = 2;
+        }
+    }
+}
+
+/* Each wait of the window with nothing queued: a box is answered, a key
+   that waits for nobody is a fault, else the next step is taken. */
+void Idle()
+{
+    if (!PUSH) {
+        void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+        if (!sdl)
+            return;
+        PUSH = reinterpret_cast<int (*)(SDL_Event*)>(dlsym(sdl, "SDL_PushEvent"));
+        PEEK = reinterpret_cast<decltype(PEEK)>(dlsym(sdl, "SDL_PeepEvents"));
+        dlclose(sdl);
+        if (!PUSH || !PEEK)
+            return;
+    }
+    IDLE_MET = true;
+    while (!Input_Queued()) {
+        if (hitkey() != -1) {
+            Fault("a key waits for nobody (" + std::to_string(hitkey()) + ")");
+            while (hitkey() != -1)
+                getkey();
+        }
+        kwv::Event answer;
+        answer.type = kwv::Event::ANSWER;
+        if (kwv::Box_Takes(answer) >= 0) {
+            Key(SDLK_RETURN);
+            return;
+        }
+        if (STEPS.empty())
+            Plan();
+        if (STEPS.empty())
+            return;
+        std::function<void()> step = STEPS.front();
+        STEPS.pop_front();
+        step();
+    }
+}
+
+void Run_Child(int icon, const std::string& dir)
+{
+    ICON = icon;
+    kwvtest::Reset();
+    kwvtest::Set_Env("KWV_BACKEND", "window");
+    const std::string screen = std::to_string(SCREEN_W) + "x" + std::to_string(SCREEN_H);
+    kwvtest::Set_Env("KWV_SCREEN", screen.c_str());
+    kwvtest::Set_Env("EXEC", STAHL_SOURCE_DIR "/exec");
+    kwvtest::Set_Env("DATA", STAHL_SOURCE_DIR "/data");
+    kwvtest::Set_Env("DRAM", dir.c_str());
+    kwvtest::Set_Env("TEMP", dir.c_str());
+    kwvtest::Set_Exit_Handler([](int code) { throw kwv::HostExit(code); });
+    fs::current_path(dir);
+    std::atomic<bool> done{false};
+    std::thread watchdog([&done] {
+        for (int i = 0; i < RUN_SECONDS * 10 && !done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!done) {
+            fprintf(stderr, "page drive K%d: no end within %d s at %s\n", ICON, RUN_SECONDS, DOING.c_str());
+            _exit(1);
+        }
+    });
+    kwv::Set_Window_Idle_Hook(Idle);
+    const std::string id = "K" + std::to_string(icon), number = std::to_string(icon);
+    char a0[] = "stahl_ec3", a3[] = "1", a4[] = "0";
+    std::vector<char> a1(id.begin(), id.end()), a2(number.begin(), number.end());
+    a1.push_back('\0');
+    a2.push_back('\0');
+    char* argv[] = {a0, a1.data(), a2.data(), a3, a4, nullptr};
+    try {
+        Stahl_EC3_Main(5, argv);
+    } catch (const kwv::HostExit&) {
+    }
+    done = true;
+    watchdog.join();
+    kwv::Set_Window_Idle_Hook(nullptr);
+    if (!IDLE_MET) {
+        std::ofstream(dir + "/.skipped") << "no window";
+        kwvtest::Reset();
+        return;
+    }
+    EXPECT_EQ(PHASE, 2) << "K" << icon << ": the drive did not reach the save";
+    for (const std::string& f : FAULTS)
+        ADD_FAILURE() << f;
+    std::ofstream out(dir + "/.result", std::ios::binary);
+    out << PAGE_U << "\n";
+    bool saved = false;
+    for (const kwvtest::MessageRecord& m : kwvtest::Messages())
+        for (const std::string& l : m.lines)
+            saved = saved || l == "Der aktuelle Datenzustand wurde gesichert.";
+    out << (saved ? "saved" : "not saved") << "\n";
+    for (const std::string& w : WAIVERS_MET)
+        out << "waived: " << w << "\n";
+    if (Waived() && WAIVERS_MET.empty() && Property_Stride() == 1)
+        out << "held: every refused input of the drive has its note\n";
+    kwvtest::Reset();
+}
+
+}
+
+#endif
+
+/* ---- The parent: every sample, then its saved file in batch ---- */
+
+namespace {
+
+std::string Self()
+{
+    char self[4096];
+    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n <= 0)
+        return "";
+    self[n] = '\0';
+    return self;
+}
+
+const char* const CHILD_ICON = "PAGE_DRIVE_ICON";
+const char* const CHILD_DIR = "PAGE_DRIVE_DIR";
+
+/* What is wrong with one sample's drive; "" when nothing, "skip" when no
+   window could be opened. */
+std::string Drive_Sample(int icon)
+{
+    const char* temp = getenv("TEMP");
+    std::string dir = std::string(temp && temp[0] ? temp : "/tmp") + "/page_drive_K" + std::to_string(icon) + "_XXXXXX";
+    if (!mkdtemp(&dir[0]))
+        return "no folder";
+    const std::string stem = "K" + std::to_string(icon) + "_01";
+    for (const char* ext : {".INP", ".TXT"})
+        fs::copy_file(fs::path(STAHL_SOURCE_DIR) / "examples" / (stem + ext), dir + "/" + stem + ext);
+    std::vector<std::string> env = {std::string(CHILD_ICON) + "=" + std::to_string(icon),
+                                    std::string(CHILD_DIR) + "=" + dir, "SDL_VIDEODRIVER=offscreen",
+                                    "ASAN_OPTIONS=detect_leaks=0"};
+    for (char** e = environ; *e; ++e) {
+        const std::string var(*e);
+        bool kept = true;
+        for (const char* name : {"SDL_VIDEODRIVER=", "ASAN_OPTIONS=", "GTEST_TOTAL_SHARDS=", "GTEST_SHARD_INDEX=",
+                                 "GTEST_SHARD_STATUS_FILE=", "PAGE_DRIVE_"})
+            kept = kept && var.rfind(name, 0) != 0;
+        if (kept)
+            env.push_back(var);
+    }
+    const std::string out = dir + "/.child";
+    const int status =
+        Spawn({Self(), "--gtest_filter=PageDrive.EverySamplePageAsAUserDrivesIt"}, dir, &env, out);
+    const std::string text = Read(out);
+    std::string faults;
+    if (fs::exists(dir + "/.skipped")) {
+        fs::remove_all(dir);
+        return "skip";
+    }
+    if (status < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        text.find("[  PASSED  ] 1 test") == std::string::npos)
+        faults += "the page's run failed (status " + std::to_string(status) + ") at \"" +
+                  Read(dir + "/.doing").substr(0, 200) + "\":\n" + text.substr(0, 6000) + "\n";
+    const std::string result = Read(dir + "/.result");
+    const std::string page_u = result.substr(0, result.find('\n'));
+    size_t waived = 0;
+    for (size_t at = result.find("waived: "); at != std::string::npos; at = result.find("waived: ", at + 1))
+        waived++;
+    if (waived)
+        printf("K%d: %zu refused inputs without a note, waived (first: %s)\n", icon, waived,
+               result.substr(result.find("waived: "), result.find('\n', result.find("waived: ")) -
+                                                          result.find("waived: ")).c_str());
+    if (result.find("held: ") != std::string::npos)
+        faults += "the waiver of the notes holds now: take it out\n";
+    if (faults.empty() && result.find("\nsaved\n") == std::string::npos)
+        faults += "the page did not save\n";
+    if (faults.empty()) {
+        /* the saved file in batch */
+        const std::string id = "K" + std::to_string(icon);
+        const std::vector<std::string> batch_env = {"EXEC=" STAHL_SOURCE_DIR "/exec", "DATA=" STAHL_SOURCE_DIR "/data",
+                                                    "TEMP=" + dir, "ASAN_OPTIONS=detect_leaks=0"};
+        Spawn({STAHL_EC3_BIN, id, std::to_string(icon), "1", "0", "-refresh"}, dir, &batch_env, dir + "/.batch");
+        const std::string prl = Read(dir + "/" + stem + ".PRL");
+        const std::string batch_u = Batch_U(prl);
+        const bool refused = prl.find("nicht ermittelbar") != std::string::npos ||
+                             prl.find("Fehler in den Eingabedaten") != std::string::npos;
+        bool same = page_u == batch_u;
+        if (page_u == "XXXXXXX")
+            same = batch_u.empty() || atof(batch_u.c_str()) < 0.01 || atof(batch_u.c_str()) > 999.9;
+        else if (page_u == "nicht ermittelbar")
+            same = refused;
+        if (!same)
+            faults += "the page's U \"" + page_u + "\" is not the batch U \"" + batch_u + "\" of the saved file\n";
+    }
+    fs::remove_all(dir);
+    return faults;
+}
+
+}
+
+TEST(PageDrive, EverySamplePageAsAUserDrivesIt)
+{
+#ifdef HAVE_SDL_HEADERS
+    if (const char* icon = getenv(CHILD_ICON)) {
+        Run_Child(atoi(icon), getenv(CHILD_DIR) ? getenv(CHILD_DIR) : ".");
+        return;
+    }
+#endif
+    std::vector<int> icons;
+    for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++)
+        if (fs::exists(fs::path(STAHL_SOURCE_DIR) / "examples" / ("K" + std::to_string(icon) + "_01.INP")))
+            icons.push_back(icon);
+    const char* only = getenv("PAGE_DRIVE_ONLY");
+    if (only)
+        icons = {atoi(only)};
+    std::vector<std::string> results(icons.size());
+    std::atomic<size_t> next{0};
+    auto work = [&]() {
+        for (size_t i = next++; i < icons.size(); i = next++)
+            results[i] = Drive_Sample(icons[i]);
+    };
+    std::vector<std::thread> workers;
+    for (int t = 0; t < 4; t++)
+        workers.emplace_back(work);
+    for (std::thread& t : workers)
+        t.join();
+    size_t skipped = 0;
+    for (size_t i = 0; i < icons.size(); i++) {
+        if (results[i] == "skip")
+            skipped++;
+        else if (!results[i].empty())
+            ADD_FAILURE() << "K" << icons[i] << ":\n" << results[i];
+    }
+    if (skipped == icons.size())
+        GTEST_SKIP() << "no window under the offscreen driver";
+}

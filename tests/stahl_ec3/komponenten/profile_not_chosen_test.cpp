@@ -1,0 +1,91 @@
+/* "Parameter aus I-Profil ermitteln" while no profile is chosen: there is
+   nothing to derive, so the values typed for the beam stay in the record
+   (the way back to typing them finds them), and the check says that no
+   profile is chosen instead of computing with them. A chosen profile
+   gives its values as before. */
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "profiles/profile.h"
+#include "stahl_ec3/komponenten/beam_flange_compression.h"
+#include "stahl_ec3/komponenten/beam_web_tension.h"
+#include "stahl_ec3/komponenten/input_errors.h"
+#include "support/edition_scope.h"
+
+namespace {
+
+/* The typed beam, no HE 280 A value among them. */
+const double H = 300.0, T_F = 15.0, B_F = 200.0, A_V = 2500.0, W = 900e3, T_W = 7.5;
+
+BeamFlangeCompressionRecord Typed_Flange()
+{
+    BeamFlangeCompressionRecord r;
+    Beam_Flange_Compression_Defaults(&r);
+    r.h = H;
+    r.t_f = T_F;
+    r.b_f = B_F;
+    r.A_v = A_V;
+    r.W = W;
+    r.profile_flag = 1;
+    Profile_Init(&r.profile);
+    r.profile.source = SOURCE_MANAGER;
+    return r;
+}
+
+BeamWebTensionRecord Typed_Web()
+{
+    BeamWebTensionRecord r;
+    Beam_Web_Tension_Defaults(&r);
+    r.t_wb = T_W;
+    r.profile_flag = 1;
+    Profile_Init(&r.profile);
+    r.profile.source = SOURCE_MANAGER;
+    return r;
+}
+
+}
+
+TEST(ProfileNotChosen, PrepareKeepsTheTypedBeamAndTheCheckSaysWhy)
+{
+    EditionScope edition(EDITION_2025);
+    BeamFlangeCompressionRecord flange = Typed_Flange();
+    Beam_Flange_Compression_Prepare(&flange);
+    EXPECT_EQ(flange.h, H);
+    EXPECT_EQ(flange.t_f, T_F);
+    EXPECT_EQ(flange.b_f, B_F);
+    EXPECT_EQ(flange.A_v, A_V);
+    EXPECT_EQ(flange.W, W);
+    Clear_Input_Errors();
+    EXPECT_EQ(Beam_Flange_Compression_Check(&flange, nullptr, 0, 0), 1);
+    EXPECT_STREQ(Input_Error_Text((long)(offsetof(BeamFlangeCompressionRecord, profile) +
+                                         offsetof(ProfileRecord, name))),
+                 "kein Profil gew\x84hlt");
+
+    BeamWebTensionRecord web = Typed_Web();
+    Beam_Web_Tension_Prepare(&web);
+    EXPECT_EQ(web.t_wb, T_W);
+    Clear_Input_Errors();
+    EXPECT_EQ(Beam_Web_Tension_Check(&web, nullptr, 0, 0), 1);
+    EXPECT_STREQ(Input_Error_Text((long)(offsetof(BeamWebTensionRecord, profile) + offsetof(ProfileRecord, name))),
+                 "kein Profil gew\x84hlt");
+    Clear_Input_Errors();
+}
+
+/* HE 280 A from the table: h = 270, b = 280, t_w = 8, t_f = 13 mm (stored
+   as floats). */
+TEST(ProfileNotChosen, AChosenProfileGivesItsValues)
+{
+    EditionScope edition(EDITION_2025);
+    BeamFlangeCompressionRecord flange = Typed_Flange();
+    Profile_Default_HE280A(&flange.profile);
+    Beam_Flange_Compression_Prepare(&flange);
+    EXPECT_NEAR(flange.h, 270.0, 1e-5);
+    EXPECT_NEAR(flange.t_f, 13.0, 1e-5);
+    EXPECT_NEAR(flange.b_f, 280.0, 1e-5);
+
+    BeamWebTensionRecord web = Typed_Web();
+    Profile_Default_HE280A(&web.profile);
+    Beam_Web_Tension_Prepare(&web);
+    EXPECT_NEAR(web.t_wb, 8.0, 1e-5);
+}
