@@ -104,14 +104,46 @@ int Compare_Fastener_Records(const FastenerRecord* a, const FastenerRecord* b);
 int Write_Fastener_Record(FILE* file, const FastenerRecord* fastener);
 int Read_Fastener_Record(FILE* file, FastenerRecord* fastener);
 
-/* Derivation and admissibility. */
-int Derive_Fastener_Record(FastenerRecord* fastener, PrintStream* stream, int message_flag);
+/* What a derivation says, in the order it found it: the rules the fastener
+   breaks (a line with the error mark and a box), the warnings, the values
+   the computation takes in place of the record's (a plain line), the
+   material's own check and the space after a pin's or rivet's note. */
+enum {
+    FASTENER_NOTE_LINE = 0,
+    FASTENER_NOTE_ERROR = 1,
+    FASTENER_NOTE_WARNING = 2,
+    FASTENER_NOTE_MATERIAL = 3,     /* Check_Steel_Material of the notes' material */
+    FASTENER_NOTE_SPACE = 4
+};
+enum { FASTENER_NOTES_MAX = 24, FASTENER_NOTE_TEXT = 256 };
+struct FastenerNote {
+    int kind;                           /* FASTENER_NOTE_* */
+    char line[FASTENER_NOTE_TEXT];      /* the print list's line without its lead and mark */
+    char box[FASTENER_NOTE_TEXT];       /* the message box's text, empty: none */
+};
+struct FastenerNotes {
+    int refused;                        /* 1: a rule is broken, the fastener is not admitted */
+    SteelMaterial material;             /* a pin's, rivet's or anchor bolt's material as it came */
+    double material_t;                  /* and the thickness it was checked at */
+    int count;
+    FastenerNote note[FASTENER_NOTES_MAX];
+};
 
-/* The fastener as computed: a copy of the record derived for the edition in
-   force (lines and boxes as Derive_Fastener_Record); the record keeps what
-   the user entered. */
-int Fastener_Record_In_Use(const FastenerRecord* fastener, FastenerRecord* used, PrintStream* stream,
-                           int message_flag);
+/* The fastener as computed: used becomes a copy of stored (never stored
+   itself) derived for the edition in force, and notes (may be null) what
+   the derivation says of it. Writes nothing; the record keeps what the
+   user entered. */
+void Fastener_Record_In_Use(const FastenerRecord* stored, FastenerRecord* used, FastenerNotes* notes);
+
+/* The notes' lines to the stream (null: none) and, with message_flag, their
+   boxes, in the order of the derivation. 1 when the notes say the fastener
+   breaks a rule, otherwise 0. */
+int Print_Fastener_Notes(PrintStream* stream, int message_flag, const FastenerNotes* notes);
+
+/* Derivation in place (Fastener_Record_In_Use of the record as it is, then
+   Print_Fastener_Notes): 0 admitted, 1 a rule broken. For the records that
+   are themselves working copies (the fastener connection, the page). */
+int Derive_Fastener_Record(FastenerRecord* fastener, PrintStream* stream, int message_flag);
 
 /* The kinds of fastener a component offers, as a set of (1 << kind). */
 #define FASTENER_OFFERS_BOLT (1 << FASTENER_BOLT)

@@ -1,8 +1,9 @@
 /* Derivation of a fastener record from its kind, catalogue indices and
    options, and the admission rules of EN 1993-1-8 (Tables 3.1, 3.3, 3.4,
    clauses 3.6.1 and 3.9) with the German national annex. Every violated
-   rule is reported and the derivation goes on, so that the record is always
-   filled. */
+   rule is noted and the derivation goes on, so that the record is always
+   filled. The derivation writes nothing: its notes hold what the print
+   list and the message boxes then say, and Print_Fastener_Notes says it. */
 #include "fasteners/fastener.h"
 #include "platform/print_symbols.h"
 
@@ -19,12 +20,41 @@ static int _Annex_Rules()
     return params->na_de_flag ? 1 : 0;
 }
 
+/* One note: its line (without lead and mark) and its box (may be empty). */
+static void _Note(FastenerNotes* n, int kind, const char* line, const char* box)
+{
+    assert(n->count < FASTENER_NOTES_MAX);
+    if (n->count >= FASTENER_NOTES_MAX)
+        return;
+    FastenerNote& note = n->note[n->count++];
+    note.kind = kind;
+    snprintf(note.line, sizeof note.line, "%s", line);
+    snprintf(note.box, sizeof note.box, "%s", box);
+}
+
 /* A violated rule: the box when asked for, the line with the error mark. */
 static void _Violation(PrintStream* stream, int message_flag, const char* box, const char* line)
 {
     if (message_flag)
         PrintMessage("%s", box);
     Print_List_Text(stream, "%s%s %s\n", LINE_LEAD, line, Error_Mark_Markup());
+}
+
+/* A violated rule noted: the box and the line with the error mark. */
+static void _Note_Violation(FastenerNotes* n, const char* box, const char* line)
+{
+    _Note(n, FASTENER_NOTE_ERROR, line, box);
+}
+
+/* The material of a pin, a rivet or an anchor bolt checked at the
+   thickness t (its strengths in use); its lines and boxes are the
+   material check's own, said again from the material as it came. */
+static int _Check_Material(FastenerRecord* f, double t, FastenerNotes* n)
+{
+    Copy_Steel_Material(&f->material, &n->material);
+    n->material_t = t;
+    _Note(n, FASTENER_NOTE_MATERIAL, "", "");
+    return Check_Steel_Material(&f->material, t, nullptr, 0, "");
 }
 
 static int _Catalogue_Size(const FastenerRecord* f)
@@ -127,7 +157,7 @@ void Fastener_Record_As_Entered(const FastenerRecord* f, FastenerRecord* entered
         _Take_Entered(entered);
 }
 
-static int _Derive_Pin(FastenerRecord* f, PrintStream* stream, int message_flag)
+static int _Derive_Pin(FastenerRecord* f, FastenerNotes* n)
 {
     int result = 0;
     int note = 0;
@@ -138,20 +168,20 @@ static int _Derive_Pin(FastenerRecord* f, PrintStream* stream, int message_flag)
     f->fit_bolt = 0;
     f->countersunk = 0;
     if (f->material_index == 2) {
-        if (Check_Steel_Material(&f->material, f->d_pin, stream, message_flag, ""))
+        if (_Check_Material(f, f->d_pin, n))
             result = 1;
         const int grade = Steel_Grade_In_Use(&f->material);
         if (rules == 1 && !f->material.user_values && !Is_Grade_S235(grade) && !Is_Grade_S355(grade)) {
             const char* name = Get_Steel_Grade_Name(f->material.user_values, grade);
             snprintf(box, sizeof box, "NA-DE: Stahlgüte %s nicht zugelassen\n", name);
             snprintf(line, sizeof line, "NA-DE: Stahlgüte %s nicht zugelassen", name);
-            _Violation(stream, message_flag, box, line);
+            _Note_Violation(n, box, line);
             result = 1;
         }
     } else {
         if (rules == 0) {
-            Print_List_Text(stream, "%sBolzenwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n", LINE_LEAD);
-            note = stream != nullptr;   /* the space follows a written note only */
+            _Note(n, FASTENER_NOTE_LINE, "Bolzenwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)", "");
+            note = 1;
         }
         if (f->material_index == 0 || f->material_index == 1) {
             f->material.f_y = PIN_MATERIALS[f->material_index].f_y;
@@ -160,17 +190,17 @@ static int _Derive_Pin(FastenerRecord* f, PrintStream* stream, int message_flag)
     }
     if (f->d_pin < 0.001) {
         snprintf(box, sizeof box, "Bolzendurchmesser = %.1lf mm", f->d_pin);
-        _Violation(stream, message_flag, box, box);
+        _Note_Violation(n, box, box);
         result = 1;
     }
     if (f->d0_given < f->d_pin)
         f->d0_given = f->d_pin;
     if (note)
-        Add_Paragraph_Space(0.3);
+        _Note(n, FASTENER_NOTE_SPACE, "", "");
     return result;
 }
 
-static int _Derive_Rivet(FastenerRecord* f, PrintStream* stream, int message_flag)
+static int _Derive_Rivet(FastenerRecord* f, FastenerNotes* n)
 {
     int result = 0;
     int note = 0;
@@ -186,7 +216,7 @@ static int _Derive_Rivet(FastenerRecord* f, PrintStream* stream, int message_fla
     else if (f->countersunk)
         f->t_ms = f->t_ks;
     if (f->material_index == 2) {
-        if (Check_Steel_Material(&f->material, f->d0_given, stream, message_flag, ""))
+        if (_Check_Material(f, f->d0_given, n))
             result = 1;
         /* rivets of S235: f_ur = 400 N/mm² (EN 1993-1-8 Table 3.4 note) */
         if (!f->material.user_values && Is_Grade_S235(f->material.equivalent_grade))
@@ -195,15 +225,15 @@ static int _Derive_Rivet(FastenerRecord* f, PrintStream* stream, int message_fla
         if (rules == 1 && !f->material.user_values && !Is_Grade_S235(grade)) {
             const char* name = Get_Steel_Grade_Name(f->material.user_values, grade);
             snprintf(box, sizeof box, "NA-DE: Stahlgüte %s nicht zugelassen", name);
-            _Violation(stream, message_flag, box, box);
+            _Note_Violation(n, box, box);
             result = 1;
         }
         if (f->d0_given >= 0.001)
             return result;
     } else {
         if (rules == 0) {
-            Print_List_Text(stream, "%sNietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n", LINE_LEAD);
-            note = stream != nullptr;   /* the space follows a written note only */
+            _Note(n, FASTENER_NOTE_LINE, "Nietwerkstoff entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)", "");
+            note = 1;
         }
         if (f->material_index == 0 || f->material_index == 1) {
             f->material.f_y = RIVET_STEELS[f->material_index].f_y;
@@ -213,11 +243,11 @@ static int _Derive_Rivet(FastenerRecord* f, PrintStream* stream, int message_fla
     if (f->d0_given < 0.001) {
         snprintf(box, sizeof box, "Nietlochdurchmesser = %.1lf mm", f->d0_given);
         snprintf(line, sizeof line, "Nietlochdurchmesser = %.1lf mm", f->d0_given);
-        _Violation(stream, message_flag, box, line);
+        _Note_Violation(n, box, line);
         result = 1;
     }
     if (note)
-        Add_Paragraph_Space(0.3);
+        _Note(n, FASTENER_NOTE_SPACE, "", "");
     return result;
 }
 
@@ -320,7 +350,7 @@ static void _Derive_Catalogue_Values(FastenerRecord* f)
 }
 
 /* 4. strengths from the grade, the material or the user */
-static int _Derive_Strengths(FastenerRecord* f, PrintStream* stream, int message_flag)
+static int _Derive_Strengths(FastenerRecord* f, FastenerNotes* n)
 {
     int result = 0;
     char box[256];
@@ -331,7 +361,7 @@ static int _Derive_Strengths(FastenerRecord* f, PrintStream* stream, int message
         return 0;
     }
     if (f->kind == FASTENER_ANCHOR && f->material_index == 2) {
-        if (Check_Steel_Material(&f->material, f->d0_given, stream, message_flag, ""))
+        if (_Check_Material(f, f->d0_given, n))
             result = 1;
         f->f_yb = f->material.f_y;
         f->f_ub = f->material.f_u;
@@ -341,7 +371,7 @@ static int _Derive_Strengths(FastenerRecord* f, PrintStream* stream, int message
     if (f->user_strengths) {
         const double excess = f->f_yb - f->f_ub;
         if (excess >= 0.1) {
-            _Violation(stream, message_flag, "Streckgrenze > Zugfestigkeit", "Streckgrenze > Zugfestigkeit");
+            _Note_Violation(n, "Streckgrenze > Zugfestigkeit", "Streckgrenze > Zugfestigkeit");
             result = 1;
         } else if (excess > 0.0) {
             f->f_yb = f->f_ub;
@@ -353,7 +383,7 @@ static int _Derive_Strengths(FastenerRecord* f, PrintStream* stream, int message
         return 0;
     if (f->kind == FASTENER_BOLT && _Annex_Rules() == 1 && (g == GRADE_4_8 || g == GRADE_5_8 || g == GRADE_6_8)) {
         snprintf(box, sizeof box, "NA-DE: Schraubenklasse %.1lf nicht zugelassen", BOLT_GRADE_VALUE[g]);
-        _Violation(stream, message_flag, box, box);
+        _Note_Violation(n, box, box);
         result = 1;
     }
     if (f->kind == FASTENER_BOLT && ACTIVE_EDITION == EDITION_2010 && Is_Stainless_Bolt_Grade(g))
@@ -361,7 +391,7 @@ static int _Derive_Strengths(FastenerRecord* f, PrintStream* stream, int message
     if ((f->kind == FASTENER_ANCHOR && (g == GRADE_10_9 || Is_Stainless_Bolt_Grade(g)))
         || (f->kind == FASTENER_INJECTION_BOLT && g != GRADE_8_8 && g != GRADE_10_9)) {
         snprintf(box, sizeof box, "Schraubenklasse %s nicht zugelassen", Get_Bolt_Grade_Name(g));
-        _Violation(stream, message_flag, box, box);
+        _Note_Violation(n, box, box);
         result = 1;
     }
     f->f_yb = BOLT_FYB[g];
@@ -372,19 +402,18 @@ static int _Derive_Strengths(FastenerRecord* f, PrintStream* stream, int message
 }
 
 /* 5. anchor bolts: 235 <= f_yb <= 640 (shear), <= 900 */
-static int _Derive_Anchor_Strength(FastenerRecord* f, PrintStream* stream, int message_flag)
+static int _Derive_Anchor_Strength(const FastenerRecord* f, FastenerNotes* n)
 {
     int result = 0;
     const char* text = "Festigkeit der Ankerschrauben nicht zugelassen";
     if (f->f_yb < 234.999) {
-        _Violation(stream, message_flag, text, text);
+        _Note_Violation(n, text, text);
         result = 1;
     }
     if (f->f_yb > 640.001) {
-        Print_List_Text(stream, "%sFestigkeit der Ankerschrauben bei Scherbeanspruchung nicht zugelassen %s\n",
-                        LINE_LEAD, Warning_Mark_Markup());
+        _Note(n, FASTENER_NOTE_WARNING, "Festigkeit der Ankerschrauben bei Scherbeanspruchung nicht zugelassen", "");
         if (f->f_yb > 900.001) {
-            _Violation(stream, message_flag, text, text);
+            _Note_Violation(n, text, text);
             result = 1;
         }
     }
@@ -392,7 +421,7 @@ static int _Derive_Anchor_Strength(FastenerRecord* f, PrintStream* stream, int m
 }
 
 /* 6. stainless bolts: largest admitted size of each strength class */
-static int _Derive_Stainless_Size(FastenerRecord* f, PrintStream* stream, int message_flag)
+static int _Derive_Stainless_Size(const FastenerRecord* f, FastenerNotes* n)
 {
     if (f->kind != FASTENER_BOLT || f->user_strengths || !Is_Stainless_Bolt_Grade(f->grade_index))
         return 0;
@@ -405,12 +434,12 @@ static int _Derive_Stainless_Size(FastenerRecord* f, PrintStream* stream, int me
     else
         snprintf(size, sizeof size, "d = %.1lf mm", f->d);
     snprintf(box, sizeof box, "Edelstahl FK %s: Schraubengröße %s nicht zugelassen", Get_Bolt_Grade_Name(f->grade_index), size);
-    _Violation(stream, message_flag, box, box);
+    _Note_Violation(n, box, box);
     return 1;
 }
 
 /* 7. preload: HV sets of 8.8, 10.9 and 80, EN 1993-1-8 3.1.2 */
-static void _Derive_Preload(FastenerRecord* f, PrintStream* stream, int message_flag)
+static void _Derive_Preload(FastenerRecord* f, FastenerNotes* n)
 {
     int preloadable = 0;
     if ((f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT) && f->hv_set) {
@@ -422,17 +451,16 @@ static void _Derive_Preload(FastenerRecord* f, PrintStream* stream, int message_
     if (!preloadable) {
         /* the record keeps the tick; the computation goes without it */
         if (f->slip_resistant)
-            Print_List_Text(stream, "%sgleitfeste Verbindung nur mit vorgespannten Schrauben, gerechnet ohne "
-                                    "Gleitfestigkeit\n", LINE_LEAD);
+            _Note(n, FASTENER_NOTE_LINE,
+                  "gleitfeste Verbindung nur mit vorgespannten Schrauben, gerechnet ohne Gleitfestigkeit", "");
         f->preloaded = 0;
         f->slip_resistant = 0;
         return;
     }
     f->preloaded = 1;
     if (f->countersunk) {
-        if (message_flag)
-            PrintMessage("%s", "Senkschraube: Vorspannung der Schraube nicht möglich");
-        Print_List_Text(stream, "%sSenkschraube: Vorspannung der Schraube nicht möglich\n", LINE_LEAD);
+        _Note(n, FASTENER_NOTE_LINE, "Senkschraube: Vorspannung der Schraube nicht möglich",
+              "Senkschraube: Vorspannung der Schraube nicht möglich");
         f->hv_set = 0;
         f->preloaded = 0;
         f->slip_resistant = 0;
@@ -445,29 +473,27 @@ static void _Derive_Preload(FastenerRecord* f, PrintStream* stream, int message_
         return;
     }
     if (f->threaded_hole)
-        Print_List_Text(stream, "%sSchraube mit planmäßiger Vorspannung im Bohrloch mit Gewinde: spezieller Nachweis erforderlich %s\n",
-                        LINE_LEAD, Warning_Mark_Markup());
+        _Note(n, FASTENER_NOTE_WARNING,
+              "Schraube mit planmäßiger Vorspannung im Bohrloch mit Gewinde: spezieller Nachweis erforderlich", "");
     if (_Catalogue_Size(f) && (f->kind == FASTENER_INJECTION_BOLT || !f->threaded_hole))
         f->washers = 2;
 }
 
 /* 8. anchor plate or stud head */
-static int _Derive_Anchor_Plate(FastenerRecord* f, PrintStream* stream, int message_flag)
+static int _Derive_Anchor_Plate(FastenerRecord* f, FastenerNotes* n)
 {
     int result = 0;
     if (f->anchor_plate) {
         if (f->d_h < 1.5 * f->d + 0.001) {
-            if (message_flag)
-                PrintMessage("%s", "Ankerschraube mit Ankerplatte/Kopfbolzen: Durchmesser " G_LE " 1.5d\n");
-            Print_List_Text(stream, "%sAnkerschraube mit Ankerplatte/Kopfbolzen: Durchmesser " G_LE " 1.5%sd %s\n",
-                            LINE_LEAD, MULTIPLY_SIGN, Error_Mark_Markup());
+            char line[128];
+            snprintf(line, sizeof line, "Ankerschraube mit Ankerplatte/Kopfbolzen: Durchmesser " G_LE " 1.5%sd",
+                     MULTIPLY_SIGN);
+            _Note_Violation(n, "Ankerschraube mit Ankerplatte/Kopfbolzen: Durchmesser " G_LE " 1.5d\n", line);
             result = 1;
         }
         if (f->t_h < 0.001) {
-            if (message_flag)
-                PrintMessage("%s", "Ankerschraube mit Ankerplatte/Kopfbolzen: Dicke = 0\n");
-            Print_List_Text(stream, "%sAnkerschraube mit Ankerplatte/Kopfbolzen: Dicke = 0 %s\n",
-                            LINE_LEAD, Error_Mark_Markup());
+            _Note_Violation(n, "Ankerschraube mit Ankerplatte/Kopfbolzen: Dicke = 0\n",
+                       "Ankerschraube mit Ankerplatte/Kopfbolzen: Dicke = 0");
             result = 1;
         }
     }
@@ -502,17 +528,18 @@ static void _Derive_Nearest(FastenerRecord* f)
     f->nearest_size = f->size_index;
 }
 
+static int _Derive(FastenerRecord* f, FastenerNotes* n);
+
 int Derive_Pin_Fastener(FastenerRecord* f, PrintStream* stream, int message_flag)
 {
     if (!f || f->kind != FASTENER_PIN)
         return 0;
+    FastenerNotes n = {};
     _Take_Entered(f);
-    const int result = _Derive_Pin(f, stream, message_flag);
+    n.refused = _Derive_Pin(f, &n);
     _Keep_Derived(f);
-    return result;
+    return Print_Fastener_Notes(stream, message_flag, &n);
 }
-
-static int _Derive(FastenerRecord* f, PrintStream* stream, int message_flag);
 
 static void _Add_Note(char notes[][FASTENER_NOTE_SIZE], int* n, int max, const char* text)
 {
@@ -560,20 +587,56 @@ int Fastener_Edition_Notes(const FastenerRecord* f, char notes[][FASTENER_NOTE_S
 
 /* The lines for inputs the edition in force does not offer: what the user
    entered and what the computation takes (the record keeps the input). */
-static void _Print_Edition_Replacements(const FastenerRecord* f, PrintStream* stream)
+static void _Note_Edition_Replacements(const FastenerRecord* f, FastenerNotes* n)
 {
     char notes[FASTENER_NOTE_COUNT][FASTENER_NOTE_SIZE];
-    const int n = Fastener_Edition_Notes(f, notes, FASTENER_NOTE_COUNT);
-    for (int i = 0; i < n; i++)
-        Print_List_Text(stream, "%s%s\n", LINE_LEAD, notes[i]);
+    const int count = Fastener_Edition_Notes(f, notes, FASTENER_NOTE_COUNT);
+    for (int i = 0; i < count; i++)
+        _Note(n, FASTENER_NOTE_LINE, notes[i], "");
 }
 
-int Fastener_Record_In_Use(const FastenerRecord* f, FastenerRecord* used, PrintStream* stream, int message_flag)
+void Fastener_Record_In_Use(const FastenerRecord* stored, FastenerRecord* used, FastenerNotes* notes)
 {
-    if (!f || !used)
+    assert(stored != used);
+    FastenerNotes n = {};
+    if (stored && used && stored != used) {
+        Copy_Fastener_Record(stored, used);
+        _Take_Entered(used);
+        n.refused = _Derive(used, &n);
+        _Keep_Derived(used);
+        _Note_Edition_Replacements(used, &n);
+    }
+    if (notes)
+        *notes = n;
+}
+
+int Print_Fastener_Notes(PrintStream* stream, int message_flag, const FastenerNotes* notes)
+{
+    if (!notes)
         return 0;
-    Copy_Fastener_Record(f, used);
-    return Derive_Fastener_Record(used, stream, message_flag);
+    for (int i = 0; i < notes->count && i < FASTENER_NOTES_MAX; i++) {
+        const FastenerNote& note = notes->note[i];
+        if (note.kind == FASTENER_NOTE_MATERIAL) {
+            SteelMaterial material;
+            Copy_Steel_Material(&notes->material, &material);
+            Check_Steel_Material(&material, notes->material_t, stream, message_flag, "");
+            continue;
+        }
+        if (note.kind == FASTENER_NOTE_SPACE) {
+            if (stream)
+                Add_Paragraph_Space(0.3);
+            continue;
+        }
+        if (message_flag && note.box[0])
+            PrintMessage("%s", note.box);
+        if (note.kind == FASTENER_NOTE_ERROR)
+            Print_List_Text(stream, "%s%s %s\n", LINE_LEAD, note.line, Error_Mark_Markup());
+        else if (note.kind == FASTENER_NOTE_WARNING)
+            Print_List_Text(stream, "%s%s %s\n", LINE_LEAD, note.line, Warning_Mark_Markup());
+        else
+            Print_List_Text(stream, "%s%s\n", LINE_LEAD, note.line);
+    }
+    return notes->refused;
 }
 
 int Check_Fastener_Kind_Offered(const FastenerRecord* f, int offered, PrintStream* stream, int message_flag)
@@ -646,26 +709,26 @@ int Check_Fastener_Options_Offered(const FastenerRecord* f, int page_flags, Prin
     return refused;
 }
 
-/* The record's values for the edition in force; the user's values of the
-   inputs the edition replaces are kept for the input file and the other
-   edition. */
+/* The record's values for the edition in force, derived in place; the
+   user's values of the inputs the edition replaces are kept for the input
+   file and the other edition. */
 int Derive_Fastener_Record(FastenerRecord* f, PrintStream* stream, int message_flag)
 {
     if (!f)
         return 0;
-    _Take_Entered(f);
-    const int result = _Derive(f, stream, message_flag);
-    _Keep_Derived(f);
-    _Print_Edition_Replacements(f, stream);
-    return result;
+    FastenerRecord stored;
+    Copy_Fastener_Record(f, &stored);
+    FastenerNotes n;
+    Fastener_Record_In_Use(&stored, f, &n);
+    return Print_Fastener_Notes(stream, message_flag, &n);
 }
 
-static int _Derive(FastenerRecord* f, PrintStream* stream, int message_flag)
+static int _Derive(FastenerRecord* f, FastenerNotes* n)
 {
     if (f->kind == FASTENER_PIN)
-        return _Derive_Pin(f, stream, message_flag);
+        return _Derive_Pin(f, n);
     if (f->kind == FASTENER_RIVET)
-        return _Derive_Rivet(f, stream, message_flag);
+        return _Derive_Rivet(f, n);
 
     int result = 0;
     _Derive_Options(f);
@@ -674,18 +737,18 @@ static int _Derive(FastenerRecord* f, PrintStream* stream, int message_flag)
         char box[256], line[256];
         snprintf(box, sizeof box, "Schraubengröße %s nicht zugelassen\n", Get_Bolt_Size_Name(f->size_index));
         snprintf(line, sizeof line, "Schraubengröße %s nicht zugelassen", Get_Bolt_Size_Name(f->size_index));
-        _Violation(stream, message_flag, box, line);
+        _Note_Violation(n, box, line);
         result = 1;
     }
     _Derive_Catalogue_Values(f);
-    if (_Derive_Strengths(f, stream, message_flag))
+    if (_Derive_Strengths(f, n))
         result = 1;
-    if (f->kind == FASTENER_ANCHOR && _Derive_Anchor_Strength(f, stream, message_flag))
+    if (f->kind == FASTENER_ANCHOR && _Derive_Anchor_Strength(f, n))
         result = 1;
-    if (_Derive_Stainless_Size(f, stream, message_flag))
+    if (_Derive_Stainless_Size(f, n))
         result = 1;
-    _Derive_Preload(f, stream, message_flag);
-    if (f->kind == FASTENER_ANCHOR && _Derive_Anchor_Plate(f, stream, message_flag))
+    _Derive_Preload(f, n);
+    if (f->kind == FASTENER_ANCHOR && _Derive_Anchor_Plate(f, n))
         result = 1;
     _Derive_Nearest(f);
     if (f->kind == FASTENER_ANCHOR) {

@@ -21,6 +21,7 @@
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
 #include "stahl_ec3/komponenten/contact_share.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
@@ -139,7 +140,7 @@ static void _Weld_Block(BeamFlangeCompressionRecord* rec, int view, int x, int* 
     *y += FORM_LINE_STEP;
     /* a throat beyond the flange keeps its value; the weld is computed as a
        full-penetration weld of the flange's thickness */
-    if (rec->a_f > rec->t_f + 0.001) {
+    if (Weld_Throat_Beyond_Part(rec->a_f, rec->t_f)) {
         char note[64];
         Working_Value_Text(note, sizeof note, "", "a = %.1f mm (durchgeschweißt)", rec->t_f);
         Add_Caption_to_View(view, x + 60, *y, note, FONT_NORMAL, UI_BROWN, 0);

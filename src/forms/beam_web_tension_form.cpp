@@ -19,6 +19,7 @@
 #include "sketches/screen_prim.h"
 #include "sketches/screen_profile.h"
 #include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
@@ -94,7 +95,7 @@ void Beam_Web_Tension_Form(BeamWebTensionRecord* rec, int view, int x, int* y, i
         *y += FORM_LINE_STEP;
         /* a throat beyond the web keeps its value; the weld is computed as
            a full-penetration weld of the web's thickness */
-        if (rec->a_w > rec->t_wb + 0.001) {
+        if (Weld_Throat_Beyond_Part(rec->a_w, rec->t_wb)) {
             char note[64];
             Working_Value_Text(note, sizeof note, "", "a = %.1f mm (durchgeschweißt)", rec->t_wb);
             Add_Caption_to_View(view, x + 20, *y, note, FONT_NORMAL, UI_BROWN, 0);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
 
 class FastenerDeriveTest : public ::testing::Test {
 protected:
@@ -260,4 +263,94 @@ TEST_F(FastenerDeriveTest, RivetsAndPins)
     FastenerRecord bolt = Bolt();
     EXPECT_EQ(Derive_Pin_Fastener(&bolt, nullptr, 0), 0);
     EXPECT_EQ(Derive_Fastener_Record(nullptr, nullptr, 0), 0);
+}
+
+/* The derivation writes nothing and leaves the stored record as it was;
+   its notes hold each line the print list then shows, in its order, and
+   each box; the writer says exactly these. One case for each kind of
+   note: a value taken in place of the record's, a box beside a plain
+   line, a warning before an error, an edition's replacement, the
+   material's own check. */
+struct NotesCase {
+    const char* name;
+    void (*change)(FastenerRecord*);
+    int refused;
+    std::string list;               /* what the print list then says */
+    std::vector<std::string> boxes;
+};
+
+TEST_F(FastenerDeriveTest, TheDerivationNotesWhatTheListSays)
+{
+    const std::string error = std::string(" ") + Error_Mark_Markup() + "\n";
+    const std::string warning = std::string(" ") + Warning_Mark_Markup() + "\n";
+    char grade_line[128];
+    snprintf(grade_line, sizeof grade_line, "Stahlg\x81te = -1 ist hier nicht vorgesehen (zul\x84ssig: 0 bis %d)  ",
+             STEEL_GRADE_COUNT - 1);
+    const NotesCase CASES[] = {
+        { "slip without preload", [](FastenerRecord* f) { f->grade_index = GRADE_4_6; f->slip_resistant = 1; }, 0,
+          "gleitfeste Verbindung nur mit vorgespannten Schrauben, gerechnet ohne Gleitfestigkeit\n", {} },
+        { "countersunk HV bolt", [](FastenerRecord* f) { f->countersunk = 1; }, 0,
+          "Senkschraube: Vorspannung der Schraube nicht m\x94glich\n",
+          { "Senkschraube: Vorspannung der Schraube nicht m\x94glich" } },
+        { "anchor beyond 900", [](FastenerRecord* f) {
+              f->kind = FASTENER_ANCHOR; f->material_index = 3; f->user_strengths = 1; f->f_yb = 950; f->f_ub = 1000;
+          }, 1,
+          "Festigkeit der Ankerschrauben bei Scherbeanspruchung nicht zugelassen" + warning
+              + "Festigkeit der Ankerschrauben nicht zugelassen" + error,
+          { "Festigkeit der Ankerschrauben nicht zugelassen" } },
+        { "2 mm clearance in 2010", [](FastenerRecord* f) { f->size_index = SIZE_M27; f->two_mm_clearance = 1; }, 0,
+          "Lochspiel 2 mm ist in dieser Ausgabe nicht vorgesehen, gerechnet mit dem Lochspiel der Schraubengr\x94\xE1" "e\n",
+          {} },
+        { "pin of a steel without a row", [](FastenerRecord* f) {
+              f->kind = FASTENER_PIN; f->material_index = 2; f->material.grade_index = -1; f->d_pin = 30;
+          }, 1, grade_line + std::string(Error_Mark_Markup()) + "\n", {} },
+    };
+    for (const NotesCase& c : CASES) {
+        FastenerRecord stored = Bolt();
+        c.change(&stored);
+        unsigned char before[sizeof stored];
+        memcpy(before, &stored, sizeof stored);
+
+        Reset_Messages();
+        FastenerRecord used;
+        FastenerNotes notes;
+        Fastener_Record_In_Use(&stored, &used, &notes);
+        EXPECT_EQ(Message_Count(), 0) << c.name;
+        EXPECT_EQ(memcmp(before, &stored, sizeof stored), 0) << c.name;
+        EXPECT_EQ(notes.refused, c.refused) << c.name;
+
+        /* the notes' own lines are the list's, in its order (the material's
+           lines are its check's) */
+        std::string noted;
+        for (int i = 0; i < notes.count; i++)
+            if (notes.note[i].kind == FASTENER_NOTE_ERROR)
+                noted += notes.note[i].line + error;
+            else if (notes.note[i].kind == FASTENER_NOTE_WARNING)
+                noted += notes.note[i].line + warning;
+            else if (notes.note[i].kind == FASTENER_NOTE_LINE)
+                noted += notes.note[i].line + std::string("\n");
+        if (c.list.find("Stahlg") == std::string::npos) {
+            EXPECT_EQ(noted, c.list) << c.name;
+        }
+
+        CaptureStream cap;
+        EXPECT_EQ(Print_Fastener_Notes(cap.Stream(), 1, &notes), c.refused) << c.name;
+        EXPECT_EQ(cap.Text(), c.list) << c.name;
+        std::vector<std::string> shown;
+        for (const kwvtest::MessageRecord& m : kwvtest::Messages()) {
+            std::string text;
+            for (const std::string& line : m.lines)
+                text += (text.empty() ? "" : "\n") + line;
+            shown.push_back(text);
+        }
+        EXPECT_EQ(shown, c.boxes) << c.name;
+        EXPECT_EQ(memcmp(before, &stored, sizeof stored), 0) << c.name;
+
+        /* the derivation in place says the same and derives the same */
+        FastenerRecord in_place = stored;
+        CaptureStream again;
+        EXPECT_EQ(Derive_Fastener_Record(&in_place, again.Stream(), 0), c.refused) << c.name;
+        EXPECT_EQ(again.Text(), c.list) << c.name;
+        EXPECT_EQ(Compare_Fastener_Records(&in_place, &used), 1) << c.name;
+    }
 }

@@ -7,6 +7,7 @@
 #include "stahl_ec3/komponenten/beam_flange_compression.h"
 #include "stahl_ec3/komponenten/contact_share.h"
 #include "stahl_ec3/komponenten/count_limits.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 
 #include <cassert>
 #include <algorithm>
@@ -96,10 +97,8 @@ void Beam_Flange_Compression_In_Use(const BeamFlangeCompressionRecord* stored, B
        the values of its material */
     Check_Steel_Material(&used->material, used->t_f, nullptr, 0, "");
     /* a throat beyond the flange is a full-penetration weld */
-    if (used->a_f > used->t_f - 0.01) {
-        n.a_f_clamped = used->a_f > used->t_f + 0.001;
-        used->a_f = used->t_f;
-    }
+    n.a_f_clamped = Weld_Throat_Beyond_Part(used->a_f, used->t_f);
+    used->a_f = Weld_Throat_In_Use(used->a_f, used->t_f);
     used->contact_share = Contact_Share_In_Use(stored->contact_share);
     n.contact_clamped = used->contact_share != stored->contact_share;
     used->f_u_fm = Get_Filler_Metal_Strength(used->filler_user, used->filler_index, used->f_u_fm);
@@ -133,8 +132,7 @@ static void _Working_Value_Lines(PrintStream* s, int detail, const BeamFlangeCom
     if (!stored->welds)
         return;
     if (n->a_f_clamped)
-        Print_Working_Value(s, "a╬\\f╬r = %.1lf mm > t╬\\f╬r = %.1lf mm", "a╬\\f╬r = %.1lf mm", stored->a_f, used->t_f,
-                            used->a_f);
+        Print_Weld_Throat_In_Use(s, "a╬\\f╬r", stored->a_f, "t╬\\f╬r", used->t_f);
     if (n->contact_clamped)
         Print_Contact_Share_In_Use(s, stored->contact_share, used->contact_share);
 }

@@ -4,6 +4,7 @@
    end plate and web, over the same width, may govern. */
 #include "stahl_ec3/komponenten/beam_web_tension.h"
 #include "stahl_ec3/komponenten/count_limits.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 
 #include <cassert>
 #include <cmath>
@@ -121,10 +122,9 @@ void Beam_Web_Tension_In_Use(const BeamWebTensionRecord* stored, BeamWebTensionR
     *used = *stored;
     /* the strengths of the edition's grade for t_wb */
     Check_Steel_Material(&used->material, used->t_wb, nullptr, 0, "");
-    if (used->a_w > used->t_wb - 0.01) {
-        n.a_w_cut = used->a_w > used->t_wb + 0.001;
-        used->a_w = used->t_wb;             /* full penetration */
-    }
+    /* a throat of the web's thickness is a full-penetration weld */
+    n.a_w_cut = Weld_Throat_Beyond_Part(used->a_w, used->t_wb);
+    used->a_w = Weld_Throat_In_Use(used->a_w, used->t_wb);
     used->f_u_fm = Get_Filler_Metal_Strength(used->filler_user, used->filler_index, used->f_u_fm);
     if (notes)
         *notes = n;
@@ -139,8 +139,7 @@ int Beam_Web_Tension_Check(const BeamWebTensionRecord* stored, PrintStream* s, i
     BeamWebTensionNotes notes;
     Beam_Web_Tension_In_Use(stored, &used, &notes);
     if (s && notes.a_w_cut && stored->welds)
-        Print_Working_Value(s, "a = %.1lf mm > t╬\\wb╬r = %.1lf mm", "a = %.1lf mm", stored->a_w, stored->t_wb,
-                            used.a_w);
+        Print_Weld_Throat_In_Use(s, "a", stored->a_w, "t╬\\wb╬r", stored->t_wb);
     int error = 0;
     if (used.profile_flag && !Profile_Chosen(&used.profile))
         return Input_Error(s, msgbox, FIELD(profile) + (long)offsetof(ProfileRecord, name),

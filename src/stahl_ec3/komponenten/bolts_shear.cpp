@@ -100,7 +100,7 @@ void Bolts_Shear_In_Use(const BoltsShearRecord* stored, BoltsShearRecord* used, 
         return;
     BoltsShearNotes n = {};
     *used = *stored;
-    Fastener_Record_In_Use(&stored->fastener, &used->fastener, nullptr, 0);
+    Fastener_Record_In_Use(&stored->fastener, &used->fastener, nullptr);
     _Take_Categories(used);
     /* the second class C (μ 0.35) is a class of the 2025 edition: 2010
        computes with the last class it knows; the stored record keeps the class */
@@ -130,7 +130,9 @@ int Bolts_Shear_Check(const BoltsShearRecord* stored, PrintStream* s, int detail
         error = 1;
     /* the fastener's derivation, with its messages */
     FastenerRecord fastener;
-    if (Fastener_Record_In_Use(&stored->fastener, &fastener, s, msgbox))
+    FastenerNotes fastener_notes;
+    Fastener_Record_In_Use(&stored->fastener, &fastener, &fastener_notes);
+    if (Print_Fastener_Notes(s, msgbox, &fastener_notes))
         error = 1;
     if (fastener.fit_bolt && thread) {
         /* a fit bolt's shank fills the hole: its shear plane is never in the thread */

@@ -103,7 +103,7 @@ void Bolts_Tension_In_Use(const BoltsTensionRecord* stored, BoltsTensionRecord* 
     *used = *stored;
     FastenerRecord taken;
     _Fastener_Taken(stored, &taken);
-    Fastener_Record_In_Use(&taken, &used->fastener, nullptr, 0);
+    Fastener_Record_In_Use(&taken, &used->fastener, nullptr);
     n.slip_dropped = stored->fastener.slip_resistant;
     Check_Steel_Plate(&used->plate, nullptr, 0, 0, "", NO_FIELD);
     /* the category follows the fastener here, not only on the page, so that
@@ -131,7 +131,9 @@ int Bolts_Tension_Check(const BoltsTensionRecord* stored, PrintStream* s, int de
     /* the derivation again, with its messages */
     FastenerRecord taken, fastener;
     _Fastener_Taken(stored, &taken);
-    if (Fastener_Record_In_Use(&taken, &fastener, s, msgbox))
+    FastenerNotes fastener_notes;
+    Fastener_Record_In_Use(&taken, &fastener, &fastener_notes);
+    if (Print_Fastener_Notes(s, msgbox, &fastener_notes))
         error = 1;
     if (notes.slip_dropped)
         Print_List_Text(s, "%sgleitfeste Verbindung wird bei Zugbeanspruchung nicht angesetzt\n", LINE_LEAD);

@@ -19,6 +19,7 @@
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
@@ -240,7 +241,7 @@ void Column_Flange_In_Use(const ColumnFlangeRecord* stored, ColumnFlangeRecord* 
     ColumnFlangeNotes n = {};
     *used = *stored;
     /* the bolts as computed (sizes and strengths of the edition in force) */
-    Fastener_Record_In_Use(&stored->bolts, &used->bolts, nullptr, 0);
+    Fastener_Record_In_Use(&stored->bolts, &used->bolts, nullptr);
     if (!used->filler_user)
         used->f_u_FM = Get_Filler_Metal_Strength(0, used->filler_index, used->f_u_FM);
     /* the page has one thickness and one weld for all stiffeners: the
@@ -256,10 +257,8 @@ void Column_Flange_In_Use(const ColumnFlangeRecord* stored, ColumnFlangeRecord* 
     if (used->connection_kind == CONNECTION_WELDED) {
         _Plate_Material_In_Use(&used->beam_flange);
         /* the throat of a fillet weld is bounded by the thinner plate */
-        if (used->a_r > used->beam_flange.t - 0.01) {
-            n.a_r = used->a_r > used->beam_flange.t + 0.001;
-            used->a_r = used->beam_flange.t;
-        }
+        n.a_r = Weld_Throat_Beyond_Part(used->a_r, used->beam_flange.t);
+        used->a_r = Weld_Throat_In_Use(used->a_r, used->beam_flange.t);
         if (used->stiffeners) {
             if (used->d_c >= 0.01) {
                 const double h_w = used->d_c + 2 * used->s_c;     /* clear web height between the flanges */
@@ -282,10 +281,8 @@ void Column_Flange_In_Use(const ColumnFlangeRecord* stored, ColumnFlangeRecord* 
                 n.b_st = 1;
                 st->b = b_max;
             }
-            if (used->a_st > st->t - 0.01) {
-                n.a_st = used->a_st > st->t + 0.001;
-                used->a_st = st->t;
-            }
+            n.a_st = Weld_Throat_Beyond_Part(used->a_st, st->t);
+            used->a_st = Weld_Throat_In_Use(used->a_st, st->t);
             _Plate_Material_In_Use(st);
         }
         if (notes)
@@ -316,10 +313,8 @@ void Column_Flange_In_Use(const ColumnFlangeRecord* stored, ColumnFlangeRecord* 
         if (j >= 0)
             used->p[j] = 0;
     if (used->stiffeners) {
-        if (used->a_st > st->t - 0.01) {
-            n.a_st = used->a_st > st->t + 0.001;
-            used->a_st = st->t;
-        }
+        n.a_st = Weld_Throat_Beyond_Part(used->a_st, st->t);
+        used->a_st = Weld_Throat_In_Use(used->a_st, st->t);
         if (used->n_st < 2) {
             n.n_st = 1;
             used->n_st = 2;
@@ -393,7 +388,7 @@ static void _Working_Value_Lines(PrintStream* s, const ColumnFlangeRecord* store
     const SteelPlate* st = &stored->stiffener_plate;
     if (used->connection_kind == CONNECTION_WELDED) {
         if (n->a_r)
-            _Bounded_Length_Note(s, "a╬\\b╬r", stored->a_r, "t╬\\fb╬r", used->beam_flange.t);
+            Print_Weld_Throat_In_Use(s, "a╬\\b╬r", stored->a_r, "t╬\\fb╬r", used->beam_flange.t);
         if (!used->stiffeners)
             return;
         char limit[64];
@@ -407,7 +402,7 @@ static void _Working_Value_Lines(PrintStream* s, const ColumnFlangeRecord* store
         if (n->b_st)
             _Bounded_Length_Note(s, "b╬\\st╬r", st->b, "(b╬\\fc╬r - t╬\\wc╬r)/2", used->stiffener_plate.b);
         if (n->a_st)
-            _Bounded_Length_Note(s, "a╬\\st╬r", stored->a_st, "t╬\\st╬r", st->t);
+            Print_Weld_Throat_In_Use(s, "a╬\\st╬r", stored->a_st, "t╬\\st╬r", st->t);
         return;
     }
     if (n->n_sr)
@@ -420,7 +415,7 @@ static void _Working_Value_Lines(PrintStream* s, const ColumnFlangeRecord* store
     if (!used->stiffeners)
         return;
     if (n->a_st)
-        _Bounded_Length_Note(s, "a╬\\st╬r", stored->a_st, "t╬\\st╬r", st->t);
+        Print_Weld_Throat_In_Use(s, "a╬\\st╬r", stored->a_st, "t╬\\st╬r", st->t);
     if (n->n_st)
         Print_Working_Value(s, "Anzahl Steifen n╬\\st╬r = %d", "n╬\\st╬r = 2", stored->n_st);
 }
@@ -536,7 +531,9 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
         error = 1;
     /* the bolts as computed, derived from the stored ones: what they lack named */
     FastenerRecord bolts;
-    if (Fastener_Record_In_Use(&stored->bolts, &bolts, s, msgbox))
+    FastenerNotes bolt_notes;
+    Fastener_Record_In_Use(&stored->bolts, &bolts, &bolt_notes);
+    if (Print_Fastener_Notes(s, msgbox, &bolt_notes))
         error = 1;
     if (Check_Fastener_Options_Offered(&stored->bolts, COLUMN_FLANGE_FASTENER_PAGE, s, msgbox))
         error = 1;

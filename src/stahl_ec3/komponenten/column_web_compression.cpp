@@ -20,6 +20,7 @@
 #include "stahl_ec3/komponenten/colweb_helpers.h"
 #include "stahl_ec3/komponenten/contact_share.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
@@ -159,9 +160,9 @@ void Column_Web_Compression_In_Use(const ColumnWebCompressionRecord* stored, Col
     Check_Steel_Material(&used->material, used->t_wc, nullptr, 0, "");
     /* the weld cannot be thicker than the beam flange: a = t_fb is a
        full-penetration weld */
-    if ((used->connection == CWC_WELDED_BEAM || used->connection == CWC_END_PLATE) && used->a > used->t_fb - 0.01) {
-        used->a = used->t_fb;
-        n.a_butt = 1;
+    if (used->connection == CWC_WELDED_BEAM || used->connection == CWC_END_PLATE) {
+        n.a_butt = Weld_Throat_Beyond_Part(used->a, used->t_fb);
+        used->a = Weld_Throat_In_Use(used->a, used->t_fb);
     }
     if (used->connection == CWC_ANGLE_CLEAT || used->e_prime < 0.0)
         used->e_prime = 0.0;

@@ -18,6 +18,7 @@
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/stiffener_rib.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
@@ -151,11 +152,9 @@ void Column_Web_Tension_In_Use(const ColumnWebTensionRecord* stored, ColumnWebTe
         used->stiffener_flag = 0;
     }
     Check_Steel_Material(&used->material, used->t_wc, nullptr, 0, "");
-    if (used->a_b > used->t_fb - 0.01) {
-        /* the weld cannot be thicker than the beam flange */
-        n.a_b_butt = used->connection == 0 && used->a_b > 0.1;
-        used->a_b = used->t_fb;
-    }
+    /* the weld cannot be thicker than the beam flange */
+    n.a_b_butt = used->connection == 0 && used->a_b > 0.1 && Weld_Throat_Beyond_Part(used->a_b, used->t_fb);
+    used->a_b = Weld_Throat_In_Use(used->a_b, used->t_fb);
 
     if (used->n_plates > 0) {
         const double h_wc = used->d_c + 2.0 * used->s_c;

@@ -7,6 +7,7 @@
 #include "material/steel_grades.h"
 #include "platform/print_symbols.h"
 #include "stahl_ec3/boltgroup.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/verdict.h"
 
 double Compute_W_El_Rect(double b, double t)
@@ -336,10 +337,8 @@ void Web_Plate_Derive(const SteelPlate* stored, double stored_a_s, const SteelMa
     }
     if (used->b < 0.01)
         used->b = d_c;                  /* the input protocol says it beside the width */
-    if (stored_a_s > used->t - 0.01) {
-        *used_a_s = used->t;
-        n.a_butt = 1;
-    }
+    n.a_butt = Weld_Throat_Beyond_Part(stored_a_s, used->t);
+    *used_a_s = Weld_Throat_In_Use(stored_a_s, used->t);
     /* the plate's material values for its own thickness */
     Check_Steel_Material(&used->material, used->t, nullptr, 0, "");
     if (notes)

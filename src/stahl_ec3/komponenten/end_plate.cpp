@@ -19,6 +19,7 @@
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 
@@ -308,15 +309,12 @@ static int _Check_Stiffener_List(const EndPlateRecord* rec, double dist[3], doub
 }
 
 /* A fillet weld thicker than the part it joins counts with the part's
-   thickness (a <= t; a value within 0.01 mm of t is taken as t). The weld's
-   value before is noted when it lay beyond t. */
+   thickness. The weld's value before is noted when it lay beyond t. */
 static void _Weld_Not_Thicker(double* a, double t, int* noted, double* before)
 {
-    if (*a > t - 0.01) {
-        *noted = *a > t;
-        *before = *a;
-        *a = t;
-    }
+    *noted = Weld_Throat_Beyond_Part(*a, t);
+    *before = *a;
+    *a = Weld_Throat_In_Use(*a, t);
 }
 
 void End_Plate_In_Use(const EndPlateRecord* stored, EndPlateRecord* used, EndPlateNotes* notes)
@@ -327,7 +325,7 @@ void End_Plate_In_Use(const EndPlateRecord* stored, EndPlateRecord* used, EndPla
     EndPlateNotes n = {};
     *used = *stored;
     /* the bolts as computed (sizes and strengths of the edition in force) */
-    Fastener_Record_In_Use(&stored->bolts, &used->bolts, nullptr, 0);
+    Fastener_Record_In_Use(&stored->bolts, &used->bolts, nullptr);
     /* the strengths in use of the steels follow the plate's thickness, for
        the beam's steel in a four-bolt layout too (as the stored files expect) */
     Check_Steel_Plate(&used->plate, nullptr, 0, 0, "", NO_FIELD);
@@ -431,8 +429,7 @@ static void _Working_Value_Lines(PrintStream* s, const EndPlateRecord* stored, c
     const double t[END_PLATE_WELDS] = {used->t_fb, used->t_wb, used->t_fb2, used->t_st, used->rib_plate.t};
     for (int k = 0; k < END_PLATE_WELDS; k++)
         if (n->weld[k])
-            Print_Working_Value(s, "%s = %.1lf mm > %s = %.1lf mm", "%s = %.1lf mm", WELD[k], n->weld_before[k],
-                                PART[k], t[k], WELD[k], t[k]);
+            Print_Weld_Throat_In_Use(s, WELD[k], n->weld_before[k], PART[k], t[k]);
     if (n->n_sr)
         Print_Working_Value(s, "n╬\\sr╬r = %d", "n╬\\sr╬r = 2 Schrauben je Reihe", stored->n_sr);
     if (n->n_rows)
@@ -457,7 +454,9 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
        steel, a rivet) has no tension resistance of a bolt */
     const int kind_error = Check_Fastener_Kind_Offered(&stored->bolts, FASTENER_OFFERS_BOLT, s, msgbox);
     FastenerRecord bolts;
-    const int bolts_error = Fastener_Record_In_Use(&stored->bolts, &bolts, s, msgbox) |
+    FastenerNotes bolt_notes;
+    Fastener_Record_In_Use(&stored->bolts, &bolts, &bolt_notes);
+    const int bolts_error = Print_Fastener_Notes(s, msgbox, &bolt_notes) |
                             Check_Fastener_Options_Offered(&stored->bolts, END_PLATE_FASTENER_PAGE, s, msgbox) |
                             kind_error;
     EndPlateRecord work;
@@ -961,7 +960,7 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info)
     _Indent(0.3);
     /* the bolts as computed: the catalogue's values of the edition in force */
     FastenerRecord used;
-    Fastener_Record_In_Use(&rec->bolts, &used, nullptr, 0);
+    Fastener_Record_In_Use(&rec->bolts, &used, nullptr);
     Print_Fastener_Record(&used, -1, 6, s, fastener_detail);
     _Indent(-0.3);
 

@@ -119,7 +119,7 @@ void Flange_Cleat_In_Use(const FlangeCleatRecord* stored, FlangeCleatRecord* use
     Check_Steel_Material(&used->material, stored->t_1a, nullptr, 0, "");
     Check_Steel_Material(&used->material, stored->t_2a, nullptr, 0, "");
     /* the bolts as computed: the catalogue's values of the edition in force */
-    Fastener_Record_In_Use(&stored->bolts, &used->bolts, nullptr, 0);
+    Fastener_Record_In_Use(&stored->bolts, &used->bolts, nullptr);
     if (notes)
         *notes = FlangeCleatNotes{};
 }
@@ -159,7 +159,9 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
         error = 1;
     /* the bolts' derivation of the working record, with its messages */
     FastenerRecord bolts;
-    if (Fastener_Record_In_Use(&stored->bolts, &bolts, s, msgbox))
+    FastenerNotes bolt_notes;
+    Fastener_Record_In_Use(&stored->bolts, &bolts, &bolt_notes);
+    if (Print_Fastener_Notes(s, msgbox, &bolt_notes))
         error = 1;
     if (Check_Fastener_Options_Offered(&stored->bolts, FLANGE_CLEAT_FASTENER_PAGE, s, msgbox))
         error = 1;

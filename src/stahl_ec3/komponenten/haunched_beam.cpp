@@ -24,6 +24,7 @@
 #include "stahl_ec3/komponenten/beam_flange_compression.h"
 #include "stahl_ec3/komponenten/column_web_compression.h"
 #include "stahl_ec3/komponenten/contact_share.h"
+#include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -203,10 +204,8 @@ void Haunched_Beam_In_Use(const HaunchedBeamRecord* stored, HaunchedBeamRecord* 
             n.V_dropped = na_de ? 2 : 1;
             used->V_Ed_v = 0.0;
         }
-        if (used->a_f > used->t_f_v - 0.01) {
-            n.a_f_clamped = used->a_f > used->t_f_v + 0.01;
-            used->a_f = used->t_f_v;
-        }
+        n.a_f_clamped = Weld_Throat_Beyond_Part(used->a_f, used->t_f_v);
+        used->a_f = Weld_Throat_In_Use(used->a_f, used->t_f_v);
     }
     if (used->beam_junction && used->stiffener) {
         SteelPlate* st = &used->stiffener_plate;
@@ -251,8 +250,7 @@ static void _Working_Value_Lines(PrintStream* s, const HaunchedBeamRecord* store
     else if (n->V_dropped == 2)
         Print_List_Text(s, "%sV╬\\Ed,v╬r wird nach NA-DE nicht angesetzt\n", LINE_LEAD);
     if (n->a_f_clamped && stored->welds)
-        Print_Working_Value(s, "a╬\\f╬r = %.1lf mm > t╬\\f,v╬r = %.1lf mm", "a╬\\f╬r = %.1lf mm", stored->a_f, used->t_f_v,
-                            used->a_f);
+        Print_Weld_Throat_In_Use(s, "a╬\\f╬r", stored->a_f, "t╬\\f,v╬r", used->t_f_v);
     if (n->contact_clamped && stored->welds)
         Print_Contact_Share_In_Use(s, stored->contact, used->contact);
     const SteelPlate* st = &stored->stiffener_plate;

@@ -160,6 +160,8 @@ void Thermal_End_Plate_In_Use(const ThermalEndPlateRecord* stored, ThermalEndPla
         return;
     ThermalEndPlateNotes n = {};
     *used = *stored;
+    /* the bolts as computed: the catalogue's values of the edition in force */
+    Fastener_Record_In_Use(&stored->bolts, &used->bolts, &n.bolts);
     const double t_e = used->layer.t;
     if (used->u_e < 0) {
         used->u_e = 0;
@@ -210,9 +212,8 @@ int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s,
        steel, a rivet) has no tension resistance of a bolt */
     if (Check_Fastener_Kind_Offered(&stored->bolts, FASTENER_OFFERS_BOLT, s, msgbox))
         error = 1;
-    /* the bolts as computed; the record keeps what was entered */
-    FastenerRecord bolts;
-    if (Fastener_Record_In_Use(&stored->bolts, &bolts, s, msgbox))
+    /* what the bolts' derivation says; the record keeps what was entered */
+    if (Print_Fastener_Notes(s, msgbox, &notes.bolts))
         error = 1;
     if (Check_Fastener_Options_Offered(&stored->bolts, THERMAL_END_PLATE_FASTENER_PAGE, s, msgbox))
         error = 1;
@@ -267,7 +268,7 @@ int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s,
                              l_e);
 
     if (stored->F_p_C > 0.01) {
-        const double allowed = Calc_Preload_Force(bolts.f_ub, bolts.A_s, 0.0, nullptr, 0);
+        const double allowed = Calc_Preload_Force(used.bolts.f_ub, used.bolts.A_s, 0.0, nullptr, 0);
         if (stored->F_p_C > allowed + 0.001)
             error |= Input_Error(s, msgbox, FIELD(F_p_C), "Vorspannkraft überschreitet zul. Vorspannkraft ",
                                  "(F╬\\p,C╬r = %.1lf kN > zul F╬\\p,C╬r = %.1lf kN)", stored->F_p_C * 0.001,
@@ -289,9 +290,7 @@ static const char* _Rows_Plural(int count)
 static int _Check_Bolts_As_Pins(ThermalEndPlateRecord* used, PrintStream* s, int detail, int n_d)
 {
     const double indent = s ? Get_Paragraph_Indent() : 0;
-    FastenerRecord bolts;
-    Fastener_Record_In_Use(&used->bolts, &bolts, nullptr, 0);
-    const FastenerRecord* bolt = &bolts;
+    const FastenerRecord* bolt = &used->bolts;
     const double t_e = used->layer.t;
     int shared = n_d;
     if (n_d == 0)
@@ -679,9 +678,7 @@ static double _Shape_Factor(const ThermalEndPlateRecord* used, PrintStream* s, i
 {
     const double t_e = used->layer.t, b_e = used->layer.b;
 
-    FastenerRecord bolt;
-    Fastener_Record_In_Use(&used->bolts, &bolt, nullptr, 0);
-    const double hole = bolt.d + bolt.clearance;
+    const double hole = used->bolts.d + used->bolts.clearance;
     const double A_s = M_PI * hole * hole / 4.0;
     const double U_s = M_PI * hole;
     const double S = (h_m * b_e - n_d * A_s) / (t_e * (2.0 * (h_m + b_e) + n_d * U_s));
@@ -1045,9 +1042,9 @@ void Thermal_End_Plate_Print_Input(const ThermalEndPlateRecord* stored, PrintStr
                         stored->a_p);
     Print_List_Text(s, "%sSchrauben, ", LINE_LEAD);
     /* the bolts as computed: the catalogue's values of the edition in force */
-    FastenerRecord used;
-    Fastener_Record_In_Use(&stored->bolts, &used, nullptr, 0);
-    Print_Fastener_Record(&used, -1, 14, s, info);
+    ThermalEndPlateRecord used;
+    Thermal_End_Plate_In_Use(stored, &used, nullptr);
+    Print_Fastener_Record(&used.bolts, -1, 14, s, info);
     Print_List_Text(s, "%sn╬\\s╬r = %d Schraubenreihen mit je n╬\\sr╬r = %d Schrauben je Reihe\n", LINE_LEAD, stored->n_s,
                     stored->n_sr);
     if (stored->uniform_forces) {

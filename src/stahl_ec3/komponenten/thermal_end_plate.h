@@ -68,12 +68,14 @@ void Thermal_End_Plate_Prepare(ThermalEndPlateRecord* rec);
    stored ones, for the check's lines. */
 struct ThermalEndPlateNotes {
     int overhang;               /* u_e computed with 0 (1: below 0) or t_e (2: beyond the layer) */
+    FastenerNotes bolts;        /* what the bolts' derivation says */
 };
 /* used becomes the copy of stored (never stored itself) that Check, Compute
    and the pictures work with, and notes (may be null) why it differs: the
-   overhang u_e of the end plate beyond the layer counts not below 0 and
-   not beyond the layer's thickness t_e. Writes nothing; the check says it
-   ("..., gerechnet mit ü_e = ..."). */
+   bolts derived for the edition in force, the overhang u_e of the end plate
+   beyond the layer not below 0 and not beyond the layer's thickness t_e.
+   Writes nothing; the check says it ("..., gerechnet mit ü_e = ..." and
+   the bolts' lines). */
 void Thermal_End_Plate_In_Use(const ThermalEndPlateRecord* stored, ThermalEndPlateRecord* used,
                               ThermalEndPlateNotes* notes);
 /* Checks the input before Compute (on the working values of

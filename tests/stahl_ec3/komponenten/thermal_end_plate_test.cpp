@@ -97,6 +97,51 @@ TEST_F(ThermalEndPlateTest, DefaultRecordByHand)
     EXPECT_FALSE(cap.Contains("Randabstand")) << cap.Text();          /* ü_e = t_e */
 }
 
+/* The bolts are derived once, in the derivation of the working record:
+   it writes nothing and leaves the stored record as it is, its notes hold
+   the line the check then writes, and the computation takes the derived
+   bolts. An M27 with a 2 mm clearance, which this edition does not offer,
+   in a record whose sizes are still the M20's: the holes of the pad are
+   d + Δd = 27 + 3 = 30 mm. */
+TEST_F(ThermalEndPlateTest, TheBoltsAreDerivedInTheDerivation)
+{
+    rec.bolts.size_index = SIZE_M27;
+    rec.bolts.two_mm_clearance = 1;
+    const std::string stored = Block_Written(Thermal_End_Plate_Write, &rec);
+    const std::string line =
+        "Lochspiel 2 mm ist in dieser Ausgabe nicht vorgesehen, gerechnet mit dem Lochspiel der Schraubengr\x94\xE1" "e";
+
+    ThermalEndPlateRecord used;
+    ThermalEndPlateNotes notes;
+    Thermal_End_Plate_In_Use(&rec, &used, &notes);
+    EXPECT_EQ(Message_Count(), 0);
+    EXPECT_EQ(Block_Written(Thermal_End_Plate_Write, &rec), stored);
+    EXPECT_EQ(rec.bolts.d, 20.0);
+    EXPECT_EQ(rec.bolts.two_mm_clearance, 1);
+    EXPECT_EQ(used.bolts.d, 27.0);
+    EXPECT_EQ(used.bolts.clearance, 3.0);
+    EXPECT_EQ(used.bolts.two_mm_clearance, 0);
+    EXPECT_EQ(notes.bolts.refused, 0);
+    ASSERT_EQ(notes.bolts.count, 1);
+    EXPECT_EQ(notes.bolts.note[0].line, line);
+
+    CaptureStream cap;
+    ASSERT_EQ(Run(cap.Stream(), 2), 0) << cap.Text();
+    EXPECT_EQ(Block_Written(Thermal_End_Plate_Write, &rec), stored);
+    const std::string text = cap.Text();
+    const size_t at = text.find(line + "\n");
+    EXPECT_NE(at, std::string::npos) << text;
+    EXPECT_EQ(text.find(line, at + 1), std::string::npos) << text;
+
+    const double hole = 27 + 3, A_s = M_PI * hole * hole / 4, U_s = M_PI * hole;      /* 706.9 mm², 94.2 mm */
+    const double S = (hand::h_m * 130 - 2 * A_s) / (10 * (2 * (hand::h_m + 130) + 2 * U_s));   /* 2.594 */
+    EXPECT_NEAR(rec.sigma_m_zul, 16.2 * std::pow(S, 0.75), 1e-6);
+    char shape[160];
+    snprintf(shape, sizeof shape, " = %.3f, A\xCE\\s\xCEr = \xC9%s(d+\xA3" "d)²/4 = %.1f mm², U\xCE\\s\xCEr", S,
+             MULTIPLY_SIGN, A_s);
+    EXPECT_TRUE(cap.Contains(shape)) << shape << "\n" << text;
+}
+
 struct LayerCase {
     const char* name;
     void (*change)(ThermalEndPlateRecord*);

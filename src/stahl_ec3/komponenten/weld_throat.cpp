@@ -1,0 +1,23 @@
+#include "stahl_ec3/komponenten/weld_throat.h"
+
+#include "stahl_ec3/textout.h"
+
+const double WELD_THROAT_BUTT_BAND = 0.01;
+const double WELD_THROAT_TOLERANCE = 0.001;
+
+double Weld_Throat_In_Use(double stored, double t)
+{
+    return stored > t - WELD_THROAT_BUTT_BAND ? t : stored;
+}
+
+int Weld_Throat_Beyond_Part(double stored, double t)
+{
+    return stored > t + WELD_THROAT_TOLERANCE ? 1 : 0;
+}
+
+void Print_Weld_Throat_In_Use(PrintStream* s, const char* a, double stored, const char* t, double thickness)
+{
+    if (!s)
+        return;
+    Print_Working_Value(s, "%s = %.1lf mm > %s = %.1lf mm", "%s = %.1lf mm", a, stored, t, thickness, a, thickness);
+}

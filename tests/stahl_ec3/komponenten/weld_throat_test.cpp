@@ -1,0 +1,153 @@
+#include "stahl_ec3/komponenten/weld_throat.h"
+
+#include "base/edition.h"
+#include "stahl_ec3/komponenten/beam_flange_compression.h"
+#include "stahl_ec3/komponenten/beam_web_tension.h"
+#include "stahl_ec3/komponenten/column_flange.h"
+#include "stahl_ec3/komponenten/column_web_compression.h"
+#include "stahl_ec3/komponenten/column_web_tension.h"
+#include "stahl_ec3/komponenten/colweb_helpers.h"
+#include "stahl_ec3/komponenten/end_plate.h"
+#include "stahl_ec3/komponenten/haunched_beam.h"
+#include "stahl_ec3/textout.h"
+#include "support/edition_scope.h"
+#include "support/print_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+/* The bands of a throat a against its part t = 12 mm: at or below
+   t - 0.01 the throat as typed; above it the part's thickness (a butt
+   weld); said only beyond t + 0.001. */
+struct ThroatBand {
+    const char* band;
+    double a;
+    double used;
+    int said;
+};
+
+static const double T = 12.0;
+
+static const ThroatBand BANDS[] = {
+    { "below the band", 8.0, 8.0, 0 },
+    { "at the band's edge", T - 0.01, T - 0.01, 0 },
+    { "inside the band", T - 0.004, T, 0 },
+    { "as thick as the part", T, T, 0 },
+    { "within the tolerance", T + 0.0005, T, 0 },
+    { "at the tolerance", T + 0.001, T, 0 },
+    { "just beyond the tolerance", T + 0.002, T, 1 },
+    { "well beyond", 20.0, T, 1 },
+};
+
+TEST(WeldThroat, BandsOfTheThroatInUse)
+{
+    for (const ThroatBand& b : BANDS) {
+        EXPECT_DOUBLE_EQ(Weld_Throat_In_Use(b.a, T), b.used) << b.band;
+        EXPECT_EQ(Weld_Throat_Beyond_Part(b.a, T), b.said) << b.band;
+    }
+    PrintCapture cap;
+    Print_Weld_Throat_In_Use(cap.Stream(), "a\xCE\\st\xCEr", 20.0, "t\xCE\\st\xCEr", T);
+    Print_Weld_Throat_In_Use(nullptr, "a", 20.0, "t", T);
+    End_Print_List_Text(cap.Stream());
+    EXPECT_NE(cap.Text().find(" a\xCE\\st\xCEr = 20.0 mm > t\xCE\\st\xCEr = 12.0 mm, gerechnet mit a\xCE\\st\xCEr = 12.0 mm\n"),
+              std::string::npos)
+        << cap.Text();
+}
+
+/* Every component that bounds a throat by its part takes these bands:
+   the throat its derivation computes with and whether its notes say so. */
+struct ThroatSite {
+    const char* name;
+    void (*derive)(double a, double t, double* used, int* said);
+};
+
+static const ThroatSite SITES[] = {
+    { "7 a_f", [](double a, double t, double* used, int* said) {
+          BeamFlangeCompressionRecord r, u;
+          Beam_Flange_Compression_Init(&r);
+          r.t_f = t; r.a_f = a; r.welds = 1;
+          BeamFlangeCompressionNotes n;
+          Beam_Flange_Compression_In_Use(&r, &u, &n);
+          *used = u.a_f; *said = n.a_f_clamped;
+      } },
+    { "8 a_w", [](double a, double t, double* used, int* said) {
+          BeamWebTensionRecord r, u;
+          Beam_Web_Tension_Init(&r);
+          r.t_wb = t; r.a_w = a; r.welds = 1;
+          BeamWebTensionNotes n;
+          Beam_Web_Tension_In_Use(&r, &u, &n);
+          *used = u.a_w; *said = n.a_w_cut;
+      } },
+    { "4 a_r", [](double a, double t, double* used, int* said) {
+          ColumnFlangeRecord r, u;
+          Column_Flange_Init(&r);
+          r.connection_kind = CONNECTION_WELDED; r.beam_flange.t = t; r.a_r = a;
+          ColumnFlangeNotes n;
+          Column_Flange_In_Use(&r, &u, &n);
+          *used = u.a_r; *said = n.a_r;
+      } },
+    { "4 a_st", [](double a, double t, double* used, int* said) {
+          ColumnFlangeRecord r, u;
+          Column_Flange_Init(&r);
+          r.connection_kind = CONNECTION_END_PLATE; r.stiffeners = 1; r.stiffener_plate.t = t; r.a_st = a;
+          ColumnFlangeNotes n;
+          Column_Flange_In_Use(&r, &u, &n);
+          *used = u.a_st; *said = n.a_st;
+      } },
+    { "2 a", [](double a, double t, double* used, int* said) {
+          ColumnWebCompressionRecord r, u;
+          Column_Web_Compression_Init(&r);
+          r.connection = CWC_WELDED_BEAM; r.t_fb = t; r.a = a;
+          ColumnWebCompressionNotes n;
+          Column_Web_Compression_In_Use(&r, &u, &n);
+          *used = u.a; *said = n.a_butt;
+      } },
+    { "3 a_b", [](double a, double t, double* used, int* said) {
+          ColumnWebTensionRecord r, u;
+          Column_Web_Tension_Init(&r);
+          r.connection = 0; r.t_fb = t; r.a_b = a;
+          ColumnWebTensionNotes n;
+          Column_Web_Tension_In_Use(&r, &u, &n);
+          *used = u.a_b; *said = n.a_b_butt;
+      } },
+    { "2, 3 web plate a_s", [](double a, double t, double* used, int* said) {
+          SteelPlate stored, plate;
+          Init_Steel_Plate(&stored);
+          stored.t = t; stored.b = 200;
+          SteelMaterial column;
+          Init_Steel_Material(&column);
+          WebPlateNotes n;
+          Web_Plate_Derive(&stored, a, &column, 10.0, 200.0, &plate, used, &n);
+          *said = n.a_butt;
+      } },
+    { "5 a_f", [](double a, double t, double* used, int* said) {
+          EndPlateRecord r, u;
+          End_Plate_Init(&r);
+          r.t_fb = t; r.a_f = a;
+          EndPlateNotes n;
+          End_Plate_In_Use(&r, &u, &n);
+          *used = u.a_f; *said = n.weld[END_PLATE_WELD_F];
+      } },
+    { "20 a_f", [](double a, double t, double* used, int* said) {
+          HaunchedBeamRecord r, u;
+          Haunched_Beam_Init(&r);
+          r.column_junction = 1; r.t_f_v = t; r.a_f = a; r.welds = 1;
+          HaunchedBeamNotes n;
+          Haunched_Beam_In_Use(&r, &u, &n);
+          *used = u.a_f; *said = n.a_f_clamped;
+      } },
+};
+
+TEST(WeldThroat, EveryComponentTakesTheBands)
+{
+    EditionScope edition(EDITION_2010);
+    for (const ThroatSite& site : SITES)
+        for (const ThroatBand& b : BANDS) {
+            double used = -1.0;
+            int said = -1;
+            site.derive(b.a, T, &used, &said);
+            EXPECT_DOUBLE_EQ(used, b.used) << site.name << ", " << b.band;
+            EXPECT_EQ(said, b.said) << site.name << ", " << b.band;
+        }
+}
