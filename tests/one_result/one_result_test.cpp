@@ -191,20 +191,33 @@ bool Refused_By_Reader(const FieldDecl* f, int v)
     return f->beyond == BEYOND_READ_ERROR ? !Field_Offered(f, v) : f->low_refused && v < f->low;
 }
 
-/* Reads the text as the program reads an input file: 0 read, else the
-   reader's note of the value it refused. */
-int Read_In_Process(int icon, const std::string& text, ReadError* refused)
+/* Reads the text into the job as the program reads an input file (the
+   tracer, when given, sees every field read): the reader's result, 0 read. */
+int Read_Text_Into(JobRecord* job, int icon, const std::string& text, FieldTracer tracer = nullptr,
+                   void* traced = nullptr)
 {
     FILE* in = tmpfile();
     if (!in)
         return -1;
     fwrite(text.data(), 1, text.size(), in);
     rewind(in);
-    static JobRecord job;
     const int component = Icon_To_Component(icon);
-    Init_Job(&job, component);
-    const int rc = Read_Input_File(in, &job, component);
+    Init_Job(job, component);
+    if (tracer)
+        Set_Field_Tracer(tracer, traced);
+    const int rc = Read_Input_File(in, job, component);
+    if (tracer)
+        Set_Field_Tracer(nullptr, nullptr);
     fclose(in);
+    return rc;
+}
+
+/* Reads the text as the program reads an input file: 0 read, else the
+   reader's note of the value it refused. */
+int Read_In_Process(int icon, const std::string& text, ReadError* refused)
+{
+    static JobRecord job;
+    const int rc = Read_Text_Into(&job, icon, text);
     if (rc != 0 && refused)
         *refused = *Read_Error_Last();
     return rc;
@@ -549,17 +562,9 @@ std::vector<std::pair<std::string, int>> Declared_Values(int icon, const std::st
     static std::mutex one_at_a_time;
     std::lock_guard<std::mutex> lock(one_at_a_time);
     std::vector<Place> places;
-    FILE* in = tmpfile();
-    if (!in)
-        return {};
-    fwrite(text.data(), 1, text.size(), in);
-    rewind(in);
     static JobRecord job;
     const int component = Icon_To_Component(icon);
-    Init_Job(&job, component);
-    const int rc = Read_Input_File(in, &job, component);
-    fclose(in);
-    if (rc != 0)
+    if (Read_Text_Into(&job, icon, text) != 0)
         return {};
     const int edition = ACTIVE_EDITION;
     Component_Check(&job, component, nullptr, 0, 0);
@@ -573,16 +578,8 @@ std::vector<std::pair<std::string, int>> Declared_Values(int icon, const std::st
     fclose(out);
     const std::string prepared(written, size);
     free(written);
-    FILE* again = tmpfile();
-    if (!again)
+    if (Read_Text_Into(&job, icon, prepared, Note_Place, &places) < 0)
         return {};
-    fwrite(prepared.data(), 1, prepared.size(), again);
-    rewind(again);
-    Init_Job(&job, component);
-    Set_Field_Tracer(Note_Place, &places);
-    Read_Input_File(again, &job, component);
-    Set_Field_Tracer(nullptr, nullptr);
-    fclose(again);
     std::vector<std::pair<std::string, int>> out_values;
     for (const Place& p : places)
         out_values.push_back({Describe(p, p.value), p.value});

@@ -18,6 +18,8 @@
    (n = STAHL_PROPERTY_STRIDE), at an offset that turns with the sample. */
 #include <gtest/gtest.h>
 
+#include "support/self_path.h"
+
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -774,16 +776,6 @@ void Run_Child(int icon, const std::string& dir)
 
 namespace {
 
-std::string Self()
-{
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0)
-        return "";
-    self[n] = '\0';
-    return self;
-}
-
 const char* const CHILD_ICON = "PAGE_DRIVE_ICON";
 const char* const CHILD_DIR = "PAGE_DRIVE_DIR";
 
@@ -812,7 +804,7 @@ std::string Drive_Sample(int icon)
     }
     const std::string out = dir + "/.child";
     const int status =
-        Spawn({Self(), "--gtest_filter=PageDrive.EverySamplePageAsAUserDrivesIt"}, dir, &env, out);
+        Spawn({Self_Path(), "--gtest_filter=PageDrive.EverySamplePageAsAUserDrivesIt"}, dir, &env, out);
     const std::string text = Read(out);
     std::string faults;
     if (fs::exists(dir + "/.skipped")) {

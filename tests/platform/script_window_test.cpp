@@ -6,6 +6,8 @@
    headless run never maps it). */
 #include <gtest/gtest.h>
 
+#include "support/self_path.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -41,16 +43,6 @@ std::string Read(const std::string& path)
     return ss.str();
 }
 
-std::string Self()
-{
-    char self[4096];
-    ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (n <= 0)
-        return "";
-    self[n] = '\0';
-    return self;
-}
-
 enum ChildRun { IN_CHILD, CHILD_RAN, CHILD_SKIPPED };
 
 /* Runs the current test again in a child process with the window under the
@@ -62,7 +54,7 @@ ChildRun Run_In_Window_Child()
         return IN_CHILD;
     const testing::TestInfo* t = testing::UnitTest::GetInstance()->current_test_info();
     std::string filter = std::string("--gtest_filter=") + t->test_suite_name() + "." + t->name();
-    std::string self = Self();
+    std::string self = Self_Path();
     std::string out = fs::temp_directory_path().string() + "/script_window_" + std::to_string(getpid()) + ".out";
     std::vector<std::string> env_text = {std::string(CHILD_FLAG) + "=1", "SDL_VIDEODRIVER=offscreen",
                                          "ASAN_OPTIONS=detect_leaks=0"};

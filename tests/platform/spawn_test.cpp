@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/self_path.h"
+
 #include <unistd.h>
 
 #include <chrono>
@@ -44,14 +46,6 @@ static int Child_Main()
 }
 static const int CHILD_MAIN_RUN = Child_Main();
 
-static std::string Self()
-{
-    char buf[4096];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    buf[n > 0 ? n : 0] = '\0';
-    return buf;
-}
-
 static std::vector<std::string> Read_Lines(const std::string& path)
 {
     std::vector<std::string> lines;
@@ -89,7 +83,7 @@ TEST_F(Spawn, ArgumentsArriveWholeWithoutShell)
 {
     setenv("KWV_ARGDUMP", dump.c_str(), 1);
     setenv("KWV_ARGDUMP_STATUS", "7", 1);
-    std::string self = Self();
+    std::string self = Self_Path();
     const char* argv[] = {self.c_str(), "Deutschland; rm x", "DEFAULT=HE~280~A", "$HOME", "a b", nullptr};
     EXPECT_EQ(KWVSpawnv(0, self.c_str(), argv), 7);
     EXPECT_EQ(Read_Lines(dump), (std::vector<std::string>{self, "Deutschland; rm x",
@@ -99,7 +93,7 @@ TEST_F(Spawn, ArgumentsArriveWholeWithoutShell)
 TEST_F(Spawn, ExeSuffixAndMissingProgram)
 {
     setenv("KWV_ARGDUMP", dump.c_str(), 1);
-    std::string self = Self();
+    std::string self = Self_Path();
     std::string win = self + ".exe";
     const char* argv[] = {win.c_str(), nullptr};
     EXPECT_EQ(KWVSpawnv(0, win.c_str(), argv), 0);
@@ -112,7 +106,7 @@ TEST_F(Spawn, WindowSeenWhileStartedProgramRuns)
 {
     const std::string release = dump + ".release";
     setenv("KWV_CHILD_HOLD", release.c_str(), 1);
-    std::string self = Self();
+    std::string self = Self_Path();
     const char* argv[] = {self.c_str(), nullptr};
     EXPECT_EQ(FindKWVWindow("KWV - Profilmanager 2.0", 23), 0);
     EXPECT_EQ(KWVSpawnv(1, self.c_str(), argv), 0);
@@ -129,7 +123,7 @@ TEST_F(Spawn, WindowSeenWhileStartedProgramRuns)
 
 TEST_F(Spawn, OutputRedirectedToFile)
 {
-    std::string self = Self();
+    std::string self = Self_Path();
     const char* argv[] = {self.c_str(), "--gtest_list_tests", "--gtest_filter=Spawn.OutputRedirectedToFile", nullptr};
     EXPECT_EQ(Host_Spawn_Wait(self.c_str(), argv, dump.c_str()), 0);
     auto lines = Read_Lines(dump);
