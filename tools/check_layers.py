@@ -72,6 +72,9 @@ EXCEPTIONS = {
 KOMPONENTEN_MAY_USE = [
     "stahl_ec3/component_order.h",
     "stahl_ec3/prtctrl.h",
+    # the blocks' declarations, which the checks ask what a block offers
+    # (it includes nothing of the job)
+    "stahl_ec3/file_fields.h",
 ]
 
 INCLUDE = re.compile(r'\s*#\s*include\s*"([^"]+)"')

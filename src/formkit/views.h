@@ -287,6 +287,9 @@ void Show_View_Tooltip(const char* text, int on);
 /* ---- Events ---- */
 
 int Handle_View_Events(int view);
+/* How many events the view areas have taken in this run (a click that
+   toggled, chose or opened something, a short key that acted). */
+unsigned long View_Events_Taken(void);
 /* For a page that computes and redraws itself after every value taken:
    with on, a field's editor that ends with Enter (or Tab) makes
    Handle_View_Events return at once, so that the caller takes the value

@@ -523,7 +523,24 @@ static int _Short_Keys(ViewArea* a)
     return 1;
 }
 
+static unsigned long VIEW_EVENTS_TAKEN = 0;
+
+unsigned long View_Events_Taken(void)
+{
+    return VIEW_EVENTS_TAKEN;
+}
+
+static int _Handle_View_Events(int view);
+
 int Handle_View_Events(int view)
+{
+    const int taken = _Handle_View_Events(view);
+    if (taken)
+        VIEW_EVENTS_TAKEN++;
+    return taken;
+}
+
+static int _Handle_View_Events(int view)
 {
     ViewArea* a = _Area(view);
     if (!a)
@@ -621,7 +638,7 @@ int Handle_View_Events(int view)
                on: a button beside the box acts at once, not only on a
                second click. */
             if (M_LEFT && _Inside(M_XPOS, M_YPOS, a->x0 + p.dx, a->y0 + p.dy, a->x1 + p.dx, a->y1 + p.dy))
-                return Handle_View_Events(view);
+                return _Handle_View_Events(view);
             return 0;
         default:
             break;

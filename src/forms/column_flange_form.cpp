@@ -399,15 +399,13 @@ static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int ena
     /* four bolts per row are not offered here: a stored model other than
        two bolts per row is shown red and kept, and computed as stored */
     if (FORM.bolts_per_row.lacked) {
-        /* the list's rows keep their texts for the run */
-        static char stored[12];
-        snprintf(stored, sizeof stored, "%d", FORM.bolts_per_row.stored);
-        const char* const names[2] = {"2", stored};
+        /* "2" offered; the stored model gets its own red row after it */
+        static const char* const names[1] = {"2"};
         const int colour = Form_Text_Colour(on);
         Add_Caption_to_View(view, x + ROWS.label, *y, "Anzahl Schrauben je Schraubenreihe", FONT_NORMAL, colour, 0);
         Add_Caption_to_View(view, x + ROWS.symbol, *y, "n", FONT_NORMAL, colour, 0);
         Add_Caption_to_View(view, x + ROWS.index, *y + 2, "sr", FONT_SUBSCRIPT, colour, 0);
-        Add_Choice_List(view, x + ROWS.value, *y, names, 2, 1, &FORM.bolts_row, slot, &FORM.bolts_per_row, "n_sr");
+        Add_Choice_List(view, x + ROWS.value, *y, names, 1, 1, &FORM.bolts_row, slot, &FORM.bolts_per_row, "n_sr");
         *y += FORM_LINE_STEP;
     }
     /* a cleat's row lies at or below the beam flange's axis: the field

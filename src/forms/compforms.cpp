@@ -307,6 +307,8 @@ struct PageGate {
     int component;
     int edition, active_edition;
     int armed;
+    unsigned long switches;             /* the user's choices applied by a build, as shown */
+    unsigned long events;               /* the events the page's areas took, as shown */
     std::vector<GateField> fields[2];   /* the form's and the extra form's */
     std::string record;                 /* the component's record, bytes, as last built or shown */
 };
@@ -416,7 +418,8 @@ static int _Gate_Armed(JobRecord* job, int component)
     if (!GATE.armed || GATE.job != job || GATE.component != component)
         return 0;
     if (job->edition != GATE.edition || ACTIVE_EDITION != GATE.active_edition || _User_Changed_A_Field()
-        || _Record_Bytes(job, component) != GATE.record)
+        || _Record_Bytes(job, component) != GATE.record || Option_Switches_Seen() != GATE.switches
+        || View_Events_Taken() != GATE.events)
         GATE.armed = 0;
     return GATE.armed;
 }
@@ -434,6 +437,8 @@ static void _Gate_Shown(const JobRecord* read, JobRecord* job, int component)
     GATE.edition = job->edition;
     GATE.active_edition = ACTIVE_EDITION;
     GATE.armed = 1;
+    GATE.switches = Option_Switches_Seen();
+    GATE.events = View_Events_Taken();
     _Note_Fields_Shown();
     GATE.record = _Record_Bytes(job, component);
 }

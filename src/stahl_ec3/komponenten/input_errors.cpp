@@ -74,7 +74,9 @@ int Input_Error(PrintStream* s, int msgbox, long field, const char* lead, const 
     if (format) {
         va_list args;
         va_start(args, format);
-        vsnprintf(text, sizeof text, format, args);
+        /* numbers as every line of the list writes them */
+        if (Format_Print_Number_Text(text, sizeof text, format, args) < 0)
+            text[0] = '\0';
         va_end(args);
     }
     if (s)

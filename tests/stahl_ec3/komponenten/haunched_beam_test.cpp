@@ -221,13 +221,13 @@ TEST_F(HaunchedBeamTest, AnAngleOutsideItsRangeNamesTheOneRange)
 {
     const std::string range = ", zul\x84ssig 0\xF8 \xF3 \xBA\xCE\\v\xCEr < 90\xF8";
     const std::string box_range = ", zul\x84ssig 0\xF8 \xF3 \xBAv < 90\xF8";
-    /* the list writes a number beyond 10^9 with its exponent; just below
-       zero the digits show it below */
+    /* the list writes a number beyond 10^9 with its exponent, and the box
+       says what the list says; just below zero the digits show it below */
     struct Angle { double alpha; const char* shown; const char* in_box; };
     const Angle ANGLES[] = {
         { -95, "-95.0", "-95.0" }, { -45, "-45.0", "-45.0" }, { -0.02, "-0.020", "-0.020" }, { -0.06, "-0.1", "-0.1" },
-        { 90, "90.0", "90.0" }, { 95, "95.0", "95.0" }, { 1e15, "1.0e+15", "1000000000000000.0" },
-        { -1e15, "-1.0e+15", "-1000000000000000.0" },
+        { 90, "90.0", "90.0" }, { 95, "95.0", "95.0" }, { 1e15, "1.0e+15", "1.0e+15" },
+        { -1e15, "-1.0e+15", "-1.0e+15" },
     };
     for (const Angle& a : ANGLES) {
         SCOPED_TRACE(a.shown);
