@@ -500,6 +500,7 @@ const LeftOut LEFT_OUT[] = {
     /* a negative grade index or a buckling class of a material that
        follows the profile in the preparation */
     {13, 7, 1, FOLLOWS},     {13, 9, 1, FOLLOWS},     {15, 22, 1, FOLLOWS},    {15, 24, 1, FOLLOWS},
+    {22, 26, 1, FOLLOWS},
     {12, 24, 2, RETIRED},    {13, 4, 9, RETIRED},
 };
 
