@@ -20,9 +20,9 @@ static ProfileRecord Rolled_I(double h, double b, double tw, double tf, double r
 
 /* Rolled doubly symmetric I sections: flanges b x t_f, web t_w x h_w, four
    root spandrels k r² at 0.22337 r from the corners. */
-struct ISection { const char* name; double h, b, tw, tf, r, A_cat, Iy_cat; };
+struct ClosedFormISection { const char* name; double h, b, tw, tf, r, A_cat, Iy_cat; };
 
-static const ISection I_CASES[] = {
+static const ClosedFormISection I_CASES[] = {
     { "IPE 300",  300, 150,  7.1, 10.7, 15,  5381.2, 8356.0e4 },
     { "HEB 300",  300, 300, 11.0, 19.0, 27, 14908.0, 25164e4 },
     { "HE 280 A", 270, 280,  8.0, 13.0, 24,  9726.0, 13672e4 },
@@ -30,7 +30,7 @@ static const ISection I_CASES[] = {
 
 TEST(ProfileClosedForm, RolledISectionsMatchHandFormulas)
 {
-    for (const ISection& c : I_CASES) {
+    for (const ClosedFormISection& c : I_CASES) {
         ProfileRecord p = Rolled_I(c.h, c.b, c.tw, c.tf, c.r);
         double hw = c.h - 2 * c.tf;
         double A = 2 * c.b * c.tf + hw * c.tw + 4 * K * c.r * c.r;

@@ -141,7 +141,7 @@ TEST_F(ColumnWebCompressionTest, StockyWebHasOneResistanceLine)
     EXPECT_EQ(cap.Text().find("M1"), std::string::npos) << cap.Text();
 }
 
-struct WidthCase {
+struct CompressionWidthCase {
     const char* name;
     int connection;
     double t_fb, a, e_prime;
@@ -153,7 +153,7 @@ struct WidthCase {
 TEST_F(ColumnWebCompressionTest, EffectiveWidthByConnection)
 {
     const double r2 = std::sqrt(2.0);
-    const WidthCase CASES[] = {
+    const CompressionWidthCase CASES[] = {
         { "welded", CWC_WELDED_BEAM, 10, 0, 0, 0, 10 + 2 * 60.0 },
         { "welded, a_b 5", CWC_WELDED_BEAM, 10, 5, 0, 0, 10 + 2 * (r2 * 5 + 60.0) },
         { "welded, butt weld", CWC_WELDED_BEAM, 10, 10, 0, 0, 10 + 2 * 60.0 },
@@ -163,7 +163,7 @@ TEST_F(ColumnWebCompressionTest, EffectiveWidthByConnection)
         { "end plate, a_p = t_fb", CWC_END_PLATE, 10, 12, 0, 0, 10 + 5 * 24.0 + 40 },
         { "angle cleat", CWC_ANGLE_CLEAT, 10, 12, 20, 0, 2 * 10 + 0.6 * 12 + 5 * 24.0 },
     };
-    for (const WidthCase& c : CASES) {
+    for (const CompressionWidthCase& c : CASES) {
         SetUp();
         Given_Column();
         rec.t_fc = 12;

@@ -567,7 +567,7 @@ TEST_F(ColumnWebPanelTest, WeldLengthOfTheWebPlateIn2025)
     }
 }
 
-struct WidthCase {
+struct PanelWidthCase {
     const char* name;
     int edition;
     double b_s, a_s, expected;
@@ -576,14 +576,14 @@ struct WidthCase {
 TEST_F(ColumnWebPanelTest, CheckLimitsTheWebPlate)
 {
     /* d_c 200, r_c 24 (h_c = 200 + 48 + 2·19), t_s 10 */
-    const WidthCase CASES[] = {
+    const PanelWidthCase CASES[] = {
         { "2010 wider than d_c", EDITION_2010, 250, 0, 200 },
         { "2025 wider: reaches the flanges", EDITION_2025, 250, 0, 248 },
         { "2025 within 0.01 of d_c", EDITION_2025, 200.005, 0, 200 },
         { "2025 narrow with fillet weld", EDITION_2025, 150, 5, 200 - 2 * std::sqrt(2.0) * 5 },
         { "2025 narrow with butt weld", EDITION_2025, 150, 10, 200 },
     };
-    for (const WidthCase& c : CASES) {
+    for (const PanelWidthCase& c : CASES) {
         Set_Edition(c.edition);
         HEB300();
         rec.d_c = 200;

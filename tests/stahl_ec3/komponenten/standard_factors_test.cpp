@@ -41,7 +41,7 @@ void Run(Record* r, void (*prepare)(Record*), CheckFunction check, int (*compute
     o->text = cap.Text();
 }
 
-void Panel(const AnnexCase& a, int std_factors, Outcome* o)
+void Panel(const SuppliedAnnex& a, int std_factors, Outcome* o)
 {
     ColumnWebPanelRecord r;
     Column_Web_Panel_Defaults(&r);
@@ -56,7 +56,7 @@ void Panel(const AnnexCase& a, int std_factors, Outcome* o)
     o->R = r.V_wp_Rd;
 }
 
-void Compression(const AnnexCase& a, int std_factors, Outcome* o)
+void Compression(const SuppliedAnnex& a, int std_factors, Outcome* o)
 {
     ColumnWebCompressionRecord r;
     Column_Web_Compression_Defaults(&r);
@@ -73,7 +73,7 @@ void Compression(const AnnexCase& a, int std_factors, Outcome* o)
     o->R = r.F_c_wc_Rd;
 }
 
-void Tension(const AnnexCase& a, int std_factors, Outcome* o)
+void Tension(const SuppliedAnnex& a, int std_factors, Outcome* o)
 {
     ColumnWebTensionRecord r;
     Column_Web_Tension_Defaults(&r);
@@ -88,7 +88,7 @@ void Tension(const AnnexCase& a, int std_factors, Outcome* o)
     o->R = r.F_t_wc_Rd;
 }
 
-void Flange(const AnnexCase& a, int std_factors, Outcome* o)
+void Flange(const SuppliedAnnex& a, int std_factors, Outcome* o)
 {
     ColumnFlangeRecord r;
     Column_Flange_Defaults(&r);
@@ -105,7 +105,7 @@ void Flange(const AnnexCase& a, int std_factors, Outcome* o)
     o->R = r.F_row[0];          /* bolted: the first row's resistance */
 }
 
-void Plate(const AnnexCase& a, int std_factors, Outcome* o)
+void Plate(const SuppliedAnnex& a, int std_factors, Outcome* o)
 {
     EndPlateRecord r;
     End_Plate_Defaults(&r);
@@ -122,7 +122,7 @@ void Plate(const AnnexCase& a, int std_factors, Outcome* o)
     o->R = r.F_row[0];
 }
 
-void Thermal(const AnnexCase& a, int std_factors, Outcome* o)
+void Thermal(const SuppliedAnnex& a, int std_factors, Outcome* o)
 {
     ThermalEndPlateRecord r;
     Thermal_End_Plate_Defaults(&r);
@@ -137,7 +137,7 @@ void Thermal(const AnnexCase& a, int std_factors, Outcome* o)
     o->R = r.F_c_e_Rd;
 }
 
-void Haunch(const AnnexCase& a, int std_factors, Outcome* o)
+void Haunch(const SuppliedAnnex& a, int std_factors, Outcome* o)
 {
     HaunchedBeamRecord r;
     Haunched_Beam_Defaults(&r);
@@ -156,7 +156,7 @@ void Haunch(const AnnexCase& a, int std_factors, Outcome* o)
 
 struct ComponentCase {
     const char* name;
-    void (*run)(const AnnexCase& a, int std_factors, Outcome* o);
+    void (*run)(const SuppliedAnnex& a, int std_factors, Outcome* o);
 };
 
 const ComponentCase COMPONENTS[] = {
@@ -182,8 +182,8 @@ TEST(StandardFactors, EachComponentTakesEachFactorFromTheAnnex)
 {
     for (int edition : { EDITION_2010, EDITION_2025 }) {
         Set_Edition(edition);
-        for (const AnnexCase& a : SUPPLIED_ANNEXES) {
-            AnnexScope scope(a);
+        for (const SuppliedAnnex& a : SUPPLIED_ANNEXES) {
+            SuppliedAnnexScope scope(a);
             for (const ComponentCase& c : COMPONENTS) {
                 SCOPED_TRACE(std::string(c.name) + ", " + a.name + (edition == EDITION_2025 ? ", 2025" : ", 2010"));
                 Outcome standard, by_hand;

@@ -6,14 +6,14 @@
    tables, typed here. */
 #include "nad/nad.h"
 
-struct AnnexCase {
+struct SuppliedAnnex {
     const char* name;
     int custom;                 /* 1: the factors below are written into the block */
     int na_de;
     double gamma_M0, gamma_M1, gamma_M2, gamma_M3, gamma_M5, gamma_M7;
 };
 
-static const AnnexCase SUPPLIED_ANNEXES[] = {
+static const SuppliedAnnex SUPPLIED_ANNEXES[] = {
     { "Standard", 0, 0, 1.0, 1.0, 1.25, 1.25, 1.0, 1.1 },
     { "Deutschland", 0, 1, 1.0, 1.1, 1.25, 1.25, 1.0, 1.1 },
     { "every factor its own", 1, 0, 1.05, 1.15, 1.3, 1.35, 1.2, 1.12 },
@@ -21,9 +21,9 @@ static const AnnexCase SUPPLIED_ANNEXES[] = {
 
 /* The annex record of the program replaced for the scope of a test and
    given back whole at its end. */
-class AnnexScope {
+class SuppliedAnnexScope {
 public:
-    explicit AnnexScope(const AnnexCase& a) : saved_(*Get_NAD_Record())
+    explicit SuppliedAnnexScope(const SuppliedAnnex& a) : saved_(*Get_NAD_Record())
     {
         NadEc3Params* p = Get_NAD_EC3_Params();
         if (a.na_de)
@@ -40,9 +40,9 @@ public:
             p->part8.gamma_M7 = a.gamma_M7;
         }
     }
-    ~AnnexScope() { *Get_NAD_Record() = saved_; }
-    AnnexScope(const AnnexScope&) = delete;
-    AnnexScope& operator=(const AnnexScope&) = delete;
+    ~SuppliedAnnexScope() { *Get_NAD_Record() = saved_; }
+    SuppliedAnnexScope(const SuppliedAnnexScope&) = delete;
+    SuppliedAnnexScope& operator=(const SuppliedAnnexScope&) = delete;
 
 private:
     NadRecord saved_;
