@@ -338,7 +338,6 @@ struct Waiver {
     const char* fields;
 };
 const Waiver WAIVED[] = {
-    {10, "the load's value, the edition list, \"Nachweis führen\""},
     {12, "s_p, t_fb, gamma_M0, gamma_M1, sigma_com,Ed"},
     {13, "t_fb, gamma_M0"},
     {14, "t_ep, b_ep, p_1-2, e_2s, the bolt lists, \"geschweißter Anschluss\"; notes of n and d_st not shown"},

@@ -88,6 +88,31 @@ const NotedField NOTED[] = {
          return Flange_Cleat_Check(&r, nullptr, 0, 0);
      },
      (long)offsetof(FlangeCleatRecord, g_a), "ga = 12.0 mm > t1a = 10.0 mm"},
+    /* the bolt beyond leg 2: m = l_1a - t_2a + t_1a/2 - e_1 = 100 - 10 + 5 - 100
+       (gap 5 > 0.4 t_1a) */
+    {"flange cleat, the bolt beyond leg 2",
+     [] {
+         FlangeCleatRecord r;
+         Flange_Cleat_Defaults(&r);
+         r.profile_flag = 0;
+         r.t_1a = 10.0, r.l_1a = 100.0, r.t_2a = 10.0, r.r_a = 13.0, r.g_a = 5.0;
+         r.e1 = 100.0;
+         return Flange_Cleat_Check(&r, nullptr, 0, 0);
+     },
+     (long)offsetof(FlangeCleatRecord, e1), "m = -5.0 mm mit e1 = 100.0 mm, > 0 erforderlich"},
+    /* the bolt in the root of the bent leg: m = 100 - 10 + 5 - 40 = 55 > 0,
+       a = l_1a - r_a - t_2a - e_1 = 100 - 60 - 10 - 40 */
+    {"flange cleat, the bent leg without a lever arm",
+     [] {
+         FlangeCleatRecord r;
+         Flange_Cleat_Defaults(&r);
+         r.profile_flag = 0;
+         r.t_1a = 10.0, r.l_1a = 100.0, r.t_2a = 10.0, r.r_a = 60.0, r.g_a = 5.0;
+         r.e1 = 40.0;
+         r.leg_bending = 1;
+         return Flange_Cleat_Check(&r, nullptr, 0, 0);
+     },
+     (long)offsetof(FlangeCleatRecord, e1), "Hebelarm a = -10.0 mm mit e1 = 40.0 mm, > 0 erforderlich"},
     {"plate in compression, class 5",
      [] {
          PlateComponentRecord r;
