@@ -62,6 +62,18 @@ const NotedField NOTED[] = {
          return Column_Flange_Check(&r, nullptr, 0, 0);
      },
      (long)offsetof(ColumnFlangeRecord, n_rows), "n = 0, mindestens 1 erforderlich"},
+    /* the outer bolts beyond the web's root: m = 0.5 (b_fc - t_wc) - 0.8 s_c - e_2s
+       = 0.5 (280 - 8) - 0.8 * 24 - 120 */
+    {"column flange, the bolts beyond the root of the web",
+     [] {
+         ColumnFlangeRecord r;
+         Column_Flange_Defaults(&r);
+         r.column_source = 0;
+         r.column_flange.b = 280.0, r.t_wc = 8.0, r.s_c = 24.0;
+         r.e2s = 120.0;
+         return Column_Flange_Check(&r, nullptr, 0, 0);
+     },
+     (long)offsetof(ColumnFlangeRecord, e2s), "m = -3.2 mm mit e2s = 120.0 mm, > 0 erforderlich"},
     {"end plate, first row on the edge",
      [] {
          EndPlateRecord r;
