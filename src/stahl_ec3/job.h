@@ -8,6 +8,7 @@
    the print picture in prlist.cpp, the load check in loadcheck.cpp and
    the page in forms/compforms.cpp. */
 
+#include <cstddef>
 #include <cstdio>
 
 #include "base/edition.h"
@@ -63,6 +64,11 @@ struct JobRecord {
     int calc_failed;            /* no positive resistance in the last run */
     PrintControl print;
 };
+
+/* A job without a component (icon 10) has no field of its own: the note of
+   its input error stands at the proof switch, which asks for a check there
+   is nothing to run for; its place is taken in the job. */
+const long NO_COMPONENT_NOTE_FIELD = (long)offsetof(JobRecord, proof);
 
 /* ---- The component dispatchers ----
    A component number is that of the host's icon (Icon_To_Component): one

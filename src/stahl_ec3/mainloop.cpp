@@ -10,6 +10,7 @@
 #include "formkit/toolbar.h"
 #include "formkit/views.h"
 #include "forms/compforms.h"
+#include "forms/formconv.h"
 #include "kwvlib/kwvfile.h"
 #include "kwvlib/strhelp.h"
 #include "nad/nad_infile.h"
@@ -20,6 +21,7 @@
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/drawhelp.h"
 #include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/prlist.h"
 #include "stahl_ec3/prtdialog.h"
@@ -399,8 +401,18 @@ void Draw_Main_Page(int view, int dx, int dy, int right, int bottom)
     y += LINE_STEP + 10;
     Add_Check_Box_to_View(view, mid + 30, y, "Nachweis führen", UI_FONT_HEADING, UI_BLACK, &JOB.proof,
                           nullptr);
+    const int proof_y = y;
+    if (Component_Block_Version(CURRENT_COMPONENT) < 0) {
+        /* without a component there is no form: the check's note stands
+           under the switch that asks for the proof */
+        Component_Check(&JOB, CURRENT_COMPONENT, nullptr, 0, 0);
+        if (const char* note = Input_Error_Text(NO_COMPONENT_NOTE_FIELD)) {
+            Add_Caption_to_View(view, mid + 30, y + FORM_NOTE_STEP, note, FONT_SUBSCRIPT, UI_RED, 0);
+            y += FORM_NOTE_STEP;
+        }
+    }
     if (JOB.proof) {
-        Add_Caption_to_View(view, mid + 127, y, ":  Beanspruchung", UI_FONT_HEADING, UI_BLACK, 0);
+        Add_Caption_to_View(view, mid + 127, proof_y, ":  Beanspruchung", UI_FONT_HEADING, UI_BLACK, 0);
         y += 10;
         Load_Table_Switches(&JOB);
         Load_Table_Form(JOB.n_loads, JOB.loads, CURRENT_COMPONENT, view, mid + 10, y, w);

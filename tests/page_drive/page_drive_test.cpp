@@ -338,12 +338,11 @@ struct Waiver {
     const char* fields;
 };
 const Waiver WAIVED[] = {
-    {10, "the load's value, the edition list, \"Nachweis führen\""},
-    {12, "s_p, t_fb, gamma_M0, gamma_M1, sigma_com,Ed"},
-    {13, "t_fb, gamma_M0"},
-    {14, "t_ep, b_ep, p_1-2, e_2s, the bolt lists, \"geschweißter Anschluss\"; notes of n and d_st not shown"},
-    {15, "t_ep, b_ep, l_ep, p_1-2, e_1, e_2, h_pü, the bolt lists, \"Zwischensteife\"; notes of n not shown"},
-    {16, "e_1, l_1a, r_a, t_2a, the bolt lists"},
+    {12, "s_p, t_fb, sigma_com,Ed at the field's bound (a resistance that vanishes), gamma_M0, gamma_M1"},
+    {13, "t_fb at the field's bound (a resistance that vanishes), gamma_M0"},
+    {14, "the bolt lists, \"geschweißter Anschluss\" (the method does not apply); notes of n, d_st, p_st not shown"},
+    {15, "the bolt lists; notes of n, and of the spacings of the rows n_g adds, not shown"},
+    {16, "l_1a at the field's bound (a resistance that vanishes), gamma_M0, gamma_M2, the bolt lists"},
     {17, "\"Parameter aus I-Profil ermitteln\" without a profile: notes of A_v, W, h, t_f not shown"},
     {18, "gamma_M0; \"aus Profil\" without a profile: notes of t_w, b_eff,t,wb not shown"},
     {19, "b_net, gamma_M0"},

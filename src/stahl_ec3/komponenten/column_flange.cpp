@@ -498,6 +498,12 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
         error = 1;
     error |= Check_Positive_Input(s, msgbox, "Randabstand der Schrauben", "e╬\\2s╬r", used->e2s, "mm",
                                   FIELD(e2s));
+    /* the outer bolts stand on the flange clear of the web's root,
+       m = 0.5 (b_fc - t_wc) - 0.8 s_c - e_2s > 0: else no row has a T-stub */
+    const double m_outer = 0.5 * (used->column_flange.b - used->t_wc) - 0.8 * used->s_c - used->e2s;
+    if (used->e2s >= 0.01 && used->column_flange.b >= 0.01 && m_outer < 0.001)
+        error |= Input_Error(s, msgbox, FIELD(e2s), "Abstand der Schraubenachse vom Stützensteg ",
+                             "m = %.1lf mm mit e╬\\2s╬r = %.1lf mm, > 0 erforderlich", m_outer, used->e2s);
     /* counts beyond the 20 slots cannot be computed: the working record
        holds the bounded counts, the stored ones are named here */
     if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n", stored->n_rows, MAX_BOLT_ROWS, FIELD(n_rows)))

@@ -124,6 +124,8 @@ void Flange_Cleat_In_Use(const FlangeCleatRecord* stored, FlangeCleatRecord* use
         *notes = FlangeCleatNotes{};
 }
 
+static double _Distance_M(const FlangeCleatRecord* rec);
+
 int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
@@ -171,6 +173,19 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
     if (stored->g_a > stored->t_1a + 0.001)
         error |= Input_Error(s, msgbox, FIELD(g_a), "Spaltabstand > Schenkeldicke des Winkels: ",
                              "g╬\\a╬r = %.1lf mm > t╬\\1a╬r = %.1lf mm", stored->g_a, stored->t_1a);
+    /* the bolt stands on leg 1 clear of leg 2 (m > 0), and with the leg's
+       bending clear of its root (a > 0): else there is no T-stub and no
+       lever arm, and the resistance could not be determined */
+    if (stored->e1 >= 0.01 && stored->l_1a >= 0.01) {
+        const double m = _Distance_M(stored);
+        const double a = stored->l_1a - stored->r_a - stored->t_2a - stored->e1;
+        if (m < 0.001)
+            error |= Input_Error(s, msgbox, FIELD(e1), "Abstand der Schraubenachse vom 2. Schenkel ",
+                                 "m = %.1lf mm mit e╬\\1╬r = %.1lf mm, > 0 erforderlich", m, stored->e1);
+        else if (stored->leg_bending && a < 0.001)
+            error |= Input_Error(s, msgbox, FIELD(e1), "Biegung des Winkelschenkels: ",
+                                 "Hebelarm a = %.1lf mm mit e╬\\1╬r = %.1lf mm, > 0 erforderlich", a, stored->e1);
+    }
     return error;
 }
 

@@ -312,7 +312,8 @@ TEST(FlangeCleat, NoEffectiveDistanceEndsTheComputation)
     FlangeCleatRecord r = Sample();
     r.g_a = 4.0;
     r.e1 = 80.0;
-    ASSERT_EQ(Flange_Cleat_Check(&r, nullptr, 0, 0), 0);
+    /* the check refuses it under e_1; the computation, run all the same, ends */
+    ASSERT_EQ(Flange_Cleat_Check(&r, nullptr, 0, 0), 1);
     /* the results of an earlier run do not outlive this one */
     r.F_a_Rd = 94080.0;
     r.l_eff = 130.0;
@@ -332,7 +333,8 @@ TEST(FlangeCleat, NoLeverArmGivesZeroNotADivision)
     EditionScope ed(EDITION_2010);
     FlangeCleatRecord r = Sample();
     r.r_a = 50.0;
-    ASSERT_EQ(Flange_Cleat_Check(&r, nullptr, 0, 0), 0);
+    /* the check refuses it under e_1; the computation, run all the same, ends */
+    ASSERT_EQ(Flange_Cleat_Check(&r, nullptr, 0, 0), 1);
     int result = -1;
     std::string text = Computed(&r, DETAIL_FULL, &result);
     EXPECT_EQ(result, 1);

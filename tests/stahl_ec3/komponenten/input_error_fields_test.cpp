@@ -62,6 +62,18 @@ const NotedField NOTED[] = {
          return Column_Flange_Check(&r, nullptr, 0, 0);
      },
      (long)offsetof(ColumnFlangeRecord, n_rows), "n = 0, mindestens 1 erforderlich"},
+    /* the outer bolts beyond the web's root: m = 0.5 (b_fc - t_wc) - 0.8 s_c - e_2s
+       = 0.5 (280 - 8) - 0.8 * 24 - 120 */
+    {"column flange, the bolts beyond the root of the web",
+     [] {
+         ColumnFlangeRecord r;
+         Column_Flange_Defaults(&r);
+         r.column_source = 0;
+         r.column_flange.b = 280.0, r.t_wc = 8.0, r.s_c = 24.0;
+         r.e2s = 120.0;
+         return Column_Flange_Check(&r, nullptr, 0, 0);
+     },
+     (long)offsetof(ColumnFlangeRecord, e2s), "m = -3.2 mm mit e2s = 120.0 mm, > 0 erforderlich"},
     {"end plate, first row on the edge",
      [] {
          EndPlateRecord r;
@@ -88,6 +100,31 @@ const NotedField NOTED[] = {
          return Flange_Cleat_Check(&r, nullptr, 0, 0);
      },
      (long)offsetof(FlangeCleatRecord, g_a), "ga = 12.0 mm > t1a = 10.0 mm"},
+    /* the bolt beyond leg 2: m = l_1a - t_2a + t_1a/2 - e_1 = 100 - 10 + 5 - 100
+       (gap 5 > 0.4 t_1a) */
+    {"flange cleat, the bolt beyond leg 2",
+     [] {
+         FlangeCleatRecord r;
+         Flange_Cleat_Defaults(&r);
+         r.profile_flag = 0;
+         r.t_1a = 10.0, r.l_1a = 100.0, r.t_2a = 10.0, r.r_a = 13.0, r.g_a = 5.0;
+         r.e1 = 100.0;
+         return Flange_Cleat_Check(&r, nullptr, 0, 0);
+     },
+     (long)offsetof(FlangeCleatRecord, e1), "m = -5.0 mm mit e1 = 100.0 mm, > 0 erforderlich"},
+    /* the bolt in the root of the bent leg: m = 100 - 10 + 5 - 40 = 55 > 0,
+       a = l_1a - r_a - t_2a - e_1 = 100 - 60 - 10 - 40 */
+    {"flange cleat, the bent leg without a lever arm",
+     [] {
+         FlangeCleatRecord r;
+         Flange_Cleat_Defaults(&r);
+         r.profile_flag = 0;
+         r.t_1a = 10.0, r.l_1a = 100.0, r.t_2a = 10.0, r.r_a = 60.0, r.g_a = 5.0;
+         r.e1 = 40.0;
+         r.leg_bending = 1;
+         return Flange_Cleat_Check(&r, nullptr, 0, 0);
+     },
+     (long)offsetof(FlangeCleatRecord, e1), "Hebelarm a = -10.0 mm mit e1 = 40.0 mm, > 0 erforderlich"},
     {"plate in compression, class 5",
      [] {
          PlateComponentRecord r;
