@@ -11,6 +11,7 @@
 
 #include "base/edition.h"
 #include "fasteners/weld.h"
+#include "forms/error_notes.h"
 #include "forms/factor_lines.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
@@ -158,6 +159,9 @@ static void _Column_Section(HaunchedBeamRecord* rec, int view, int x, int* y, in
     /* the check refuses a kept class unless the German rules leave the
        class unused */
     Add_Choice_List(view, x + 330, *y, CLASS_NAMES, 4, 4, &rec->section_class, slot, &FORM.section_class, "Klasse");
+    /* the check's note of the class, under the caption: the list stands
+       at the form's right edge */
+    Add_Error_Note(view, x + 20, *y, &rec->section_class, slot);
     *y += FORM_LINE_STEP;
     /* the shear at the column face enters only the 2010 edition without
        the German national rules */

@@ -526,6 +526,8 @@ static int _Parametric_Part(ProfileFormSlot* s, ProfileRecord* p, int view, int 
         const int listed = p->type >= 0 && p->type < LISTED_TYPES;
         Add_List_to_View(view, x + 165, y, s->entries, FONT_NORMAL, 10, LISTED_TYPES,
                          listed ? &p->type : &s->list_pick, slot);
+        /* the check's note of the class, as "kein Profil gewählt" */
+        Add_Error_Note(view, x + 165, y, &p->type, slot);
         if (!listed)
             kept = 1;
         else if (wanted[0] != 0 && !_Is_Wanted(wanted, n, p->type)) {
@@ -608,6 +610,8 @@ int Profile_Sub_Form(ProfileRecord* p, int view, int x, int* y, int step, int sm
                               &p->source, slot);
     Add_Option_Button_to_View(view, x + 20, *y + small_step, "parametrisiertes Stahlprofil", FONT_NORMAL, colour,
                               SOURCE_PARAMETRIC, &p->source, slot);
+    /* the check's note of a road not taken, as "kein Profil gewählt" */
+    Add_Error_Note(view, x + 20, *y + small_step, &p->source, slot);
     *y += small_step + step;
     if (p->source == SOURCE_MANAGER)
         *y = _Manager_Part(s, p, view, x, *y, y_first, step, small_step, enabled, wanted, n, name_length, compact,

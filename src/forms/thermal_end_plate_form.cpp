@@ -13,6 +13,7 @@
 #include "formkit/uiutil.h"
 #include "forms/bolt_rows.h"
 #include "forms/fastener_form.h"
+#include "forms/error_notes.h"
 #include "forms/formconv.h"
 #include "forms/option_sides.h"
 #include "platform/print_symbols.h"
@@ -218,8 +219,10 @@ static void _Row_Lines(ThermalEndPlateRecord* rec, int view, int x, int* y, int 
     *y += FORM_LINE_STEP;
     Add_Caption_to_View(view, x, *y, "Anzahl Schraubenreihen", FONT_NORMAL, colour, 0);
     Add_Float_to_View(view, x + 254, *y, &FORM.rows, "%-3.0f", FONT_NORMAL, colour, slot);
-    /* a count above the record's 20 rows stays as typed: the check names it */
+    /* a count above the record's 20 rows stays as typed: the check names it,
+       its note under the field that shows the record's count */
     Set_View_Change_Callback(view, Clamp_At_Least_One);
+    Add_Error_Note(view, x + 254, *y, &rec->n_s, slot);
     *y += FORM_LINE_STEP;
     Add_Caption_to_View(view, x, *y, "Anzahl Schrauben je Reihe", FONT_NORMAL, colour, 0);
     Add_Caption_to_View(view, x + 190, *y, "n", FONT_NORMAL, colour, 0);

@@ -125,6 +125,11 @@ int    Compare_Profile(const ProfileRecord* a, const ProfileRecord* b);
 /* 1 when the record describes a profile to take values from: a type, and
    for a manager profile a name; 0 for none chosen yet. */
 int    Profile_Chosen(const ProfileRecord* p);
+/* Where a profile that is not chosen lacks its choice, as the offset of
+   the field in ProfileRecord that a check's note stands under: the road
+   (source) when none is taken, the class (type) on the parametrised road,
+   the name on the manager's; -1 for a chosen profile. */
+long   Profile_Unchosen_Field(const ProfileRecord* p);
 void   Profile_Make_Symmetric(ProfileRecord* p);
 
 /* Whole-record operations and the file block. */

@@ -4,6 +4,7 @@
 #include "kwvlib/field_decl.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 #include "base/run_mode.h"
@@ -121,6 +122,17 @@ int Profile_Chosen(const ProfileRecord* p)
         if (*c != ' ' && *c != '~')
             return 1;
     return 0;
+}
+
+long Profile_Unchosen_Field(const ProfileRecord* p)
+{
+    if (!p || Profile_Chosen(p))
+        return -1;
+    if (p->source == SOURCE_PARAMETRIC)
+        return (long)offsetof(ProfileRecord, type);
+    if (p->source == SOURCE_MANAGER)
+        return (long)offsetof(ProfileRecord, name);
+    return (long)offsetof(ProfileRecord, source);
 }
 
 int Compare_Profile(const ProfileRecord* a, const ProfileRecord* b)

@@ -343,15 +343,15 @@ const Waiver WAIVED[] = {
     {14, "the bolt lists, \"geschweißter Anschluss\" (the method does not apply); notes of n, d_st, p_st not shown"},
     {15, "the bolt lists; notes of n, and of the spacings of the rows n_g adds, not shown"},
     {16, "l_1a at the field's bound (a resistance that vanishes), gamma_M0, gamma_M2, the bolt lists"},
-    {17, "\"Parameter aus I-Profil ermitteln\" without a profile: notes of A_v, W, h, t_f not shown"},
-    {18, "gamma_M0; \"aus Profil\" without a profile: notes of t_w, b_eff,t,wb not shown"},
-    {19, "b_net, gamma_M0"},
+    {18, "gamma_M0, gamma_M2"},
+    {19, "gamma_M0"},
     {20, "gamma_M2, the bolt lists; note of n_s not shown"},
     {21, "the bolt lists; note of n_s not shown"},
-    {22, "t, t_p, gamma_M2, the bolt lists; notes of n_s1, n_s2 not shown"},
-    {23, "a, t_1, t_2, gamma_M2"},
-    {24, "b_f,v, t_f,v, gamma_M0, the profile lists"},
-    {25, "F_p,C, b_e, h_b, l_e, gamma_Me, the count of rows, the bolt list"},
+    {22, "gamma_M2, the bolt lists; notes of n_s1, n_s2 not shown"},
+    {23, "gamma_M2"},
+    {24, "gamma_M0, the profile lists"},
+    {25, "gamma_Me, the bolt list; the separation layer's verification (layer stress, bolts as pins) that fails "
+         "under M_k, N_k, V_Ed, z_r, one bolt row or a layer size notes no field"},
 };
 
 /* ---- The driver ---- */

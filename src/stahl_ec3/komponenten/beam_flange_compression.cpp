@@ -142,6 +142,81 @@ static int _Filler_Index_Valid(int index)
     return index >= 0 && index < FILLER_METAL_COUNT;
 }
 
+/* Moment-shear interaction, EN 1993-1-1 6.2.8: a shear force above
+   0.5 V_pl,Rd reduces f_y by (1 - ρ), ρ = (V_Ed / (0.5 V_pl,Rd) - 1)². */
+struct ShearReduction {
+    int reduce;                 /* V_Ed > 0.5 V_pl,Rd */
+    double V_pl_Rd, f, rho;
+    double f_y_used;            /* f_y, or f_y,red when reduced */
+};
+
+static ShearReduction _Shear_Reduction(const BeamFlangeCompressionRecord* used)
+{
+    const double f_y = used->material.f_y;
+    ShearReduction r = {0, 0.0, 0.0, 0.0, f_y};
+    const double V = std::fabs(used->V_Ed);
+    if (V <= 0.001 || used->gamma_M0 <= 0.001)
+        return r;
+    r.V_pl_Rd = used->A_v * f_y / (std::sqrt(3.0) * used->gamma_M0);
+    const double half = 0.5 * r.V_pl_Rd;
+    r.f = half > 0.0 ? V / half : HUGE_VAL;
+    r.reduce = r.f > 1.001;
+    if (r.reduce) {
+        r.rho = std::isfinite(r.f) ? (r.f - 1.0) * (r.f - 1.0) : HUGE_VAL;
+        r.f_y_used = std::isfinite(r.rho) ? (1.0 - r.rho) * f_y : -HUGE_VAL;
+    }
+    return r;
+}
+
+/* A bound as its note prints it, with `per` steps to the unit: rounded
+   down, so that the value printed still leaves a resistance. */
+static double _Down(double bound, double per)
+{
+    return std::floor(bound * per) / per;
+}
+
+/* Inputs the fields allow one by one that leave no resistance together:
+   a shear force that takes the whole yield strength (f_y,red <= 0), and
+   F_c,fb,Rd = W f_y / γM0 / (h - t_f) below 0.001 N, which the list prints
+   as 0. The computation derives them and writes their lines; for the page
+   the check notes the field that decides, with no line of its own: γM0
+   when the factor alone does it (with γM0 = 1 the resistance would
+   stand), else V_Ed or h. A bound named is the largest value that leaves
+   a resistance. Returns 1 when it noted one. */
+static int _Note_No_Resistance(const BeamFlangeCompressionRecord* used)
+{
+    PrintStream* const s = nullptr;     /* the note only */
+    const int msgbox = 0;
+    const ShearReduction r = _Shear_Reduction(used);
+    if (r.reduce && r.f_y_used < 0.001) {
+        BeamFlangeCompressionRecord unfactored = *used;
+        unfactored.gamma_M0 = 1.0;
+        const ShearReduction r1 = _Shear_Reduction(&unfactored);
+        if (!(r1.reduce && r1.f_y_used < 0.001)) {
+            /* f_y,red = (1 - ρ) f_y stays above 0.001 while V_Ed / (0.5 V_pl,Rd)
+               stays below 1 + √(1 - 0.001 / f_y), V_pl,Rd = A_v f_y / (√3 γM0) */
+            const double f_y = used->material.f_y;
+            const double f_max = 1.0 + std::sqrt(1.0 - 0.001 / f_y);
+            return Input_Error(s, msgbox, FIELD(gamma_M0), "Teilsicherheitsbeiwert: ",
+                               G_GAMMA "╬\\M0╬r = %.2lf, höchstens %.2lf (sonst f╬\\y,red╬r = 0)", used->gamma_M0,
+                               _Down(f_max * 0.5 * used->A_v * f_y / (std::sqrt(3.0) * std::fabs(used->V_Ed)), 100.0));
+        }
+        return Input_Error(s, msgbox, FIELD(V_Ed), "Querkraft: ",
+                           "V╬\\Ed╬r = %.1lf kN, < V╬\\pl,Rd╬r = %.1lf kN erforderlich", std::fabs(used->V_Ed) * 0.001,
+                           r.V_pl_Rd * 0.001);
+    }
+    const double lever = used->h - used->t_f;
+    const double M_unfactored = used->W * r.f_y_used;
+    if (M_unfactored / used->gamma_M0 / lever >= 0.001)
+        return 0;
+    if (M_unfactored / lever >= 0.001)
+        return Input_Error(s, msgbox, FIELD(gamma_M0), "Teilsicherheitsbeiwert: ",
+                           G_GAMMA "╬\\M0╬r = %.2lf, höchstens %.2lf (sonst F╬\\c,fb,Rd╬r = 0)", used->gamma_M0,
+                           _Down(M_unfactored / (0.001 * lever), 100.0));
+    return Input_Error(s, msgbox, FIELD(h), "Trägerhöhe: ", "h = %.1lf mm, höchstens %.1lf mm (sonst F╬\\c,fb,Rd╬r = 0)",
+                       used->h, _Down(used->t_f + M_unfactored / used->gamma_M0 / 0.001, 10.0));
+}
+
 void Beam_Flange_Compression_Init(BeamFlangeCompressionRecord* rec)
 {
     if (!rec)
@@ -224,7 +299,7 @@ int Beam_Flange_Compression_Check(const BeamFlangeCompressionRecord* stored, Pri
 
     int error = 0;
     if (used.profile_flag && !Profile_Chosen(&used.profile))
-        return Input_Error(s, msgbox, FIELD(profile) + (long)offsetof(ProfileRecord, name),
+        return Input_Error(s, msgbox, FIELD(profile) + Profile_Unchosen_Field(&used.profile),
                            "Parameter aus I-Profil ermitteln: ", "kein Profil gewählt");
     error |= Check_Positive_Input(s, msgbox, "Trägerhöhe", "h", used.h, "mm", FIELD(h));
     error |= Check_Positive_Input(s, msgbox, "Flanschdicke", "t╬\\f╬r", used.t_f, "mm", FIELD(t_f));
@@ -248,6 +323,8 @@ int Beam_Flange_Compression_Check(const BeamFlangeCompressionRecord* stored, Pri
     if (used.welds && used.a_f > 0.1)
         error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       "", FIELD(gamma_M2));
+    if (!error)
+        _Note_No_Resistance(&used);
     return error;
 }
 
@@ -421,16 +498,11 @@ static int _Compute(BeamFlangeCompressionRecord* used, PrintStream* s, int detai
 
     /* moment-shear interaction, EN 1993-1-1 6.2.8 */
     if (V > 0.001 && used->gamma_M0 > 0.001) {
-        const double V_pl_Rd = used->A_v * f_y / (std::sqrt(3.0) * used->gamma_M0);
+        const ShearReduction r = _Shear_Reduction(used);
+        const double V_pl_Rd = r.V_pl_Rd;
         used->V_pl_Rd = V_pl_Rd;
-        const double half = 0.5 * V_pl_Rd;
-        const double f = half > 0.0 ? V / half : HUGE_VAL;
-        const int reduce = f > 1.001;
-        double rho = 0.0, f_y_red = f_y;
-        if (reduce) {
-            rho = std::isfinite(f) ? (f - 1.0) * (f - 1.0) : HUGE_VAL;
-            f_y_red = std::isfinite(rho) ? (1.0 - rho) * f_y : -HUGE_VAL;
-        }
+        const double f = r.f, rho = r.rho, f_y_red = r.f_y_used;
+        const int reduce = r.reduce;
         if (s && detail == DETAIL_STANDARD) {
             Print_List_Text(s, "%s", LINE_LEAD);
             Print_List_Text(s, "%s", BENDING_WITH_SHEAR);

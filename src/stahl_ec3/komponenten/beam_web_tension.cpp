@@ -142,7 +142,7 @@ int Beam_Web_Tension_Check(const BeamWebTensionRecord* stored, PrintStream* s, i
         Print_Weld_Throat_In_Use(s, "a", stored->a_w, "t╬\\wb╬r", stored->t_wb);
     int error = 0;
     if (used.profile_flag && !Profile_Chosen(&used.profile))
-        return Input_Error(s, msgbox, FIELD(profile) + (long)offsetof(ProfileRecord, name),
+        return Input_Error(s, msgbox, FIELD(profile) + Profile_Unchosen_Field(&used.profile),
                            "Parameter aus I-Profil ermitteln: ", "kein Profil gewählt");
     error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wb╬r", used.t_wb, "mm", FIELD(t_wb));
     /* a negative width passes: it ends in "Widerstand < 0" */

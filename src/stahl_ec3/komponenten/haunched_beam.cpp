@@ -296,6 +296,34 @@ static void _Angle_Condition(PrintStream* s, int detail, double alpha)
     Print_List_Text(s, "  %s\n", met ? Condition_Ok_Markup() : EC3_Condition_Markup());
 }
 
+/* Inputs each field allows that leave the computation no resistance: a
+   haunch flange whose outstand buckles (class 4, the computation needs at
+   most 3), class 4 at the column junction (component 7 computes it with
+   W = 0), and there a haunch flange t_f,v / cos α_v as thick as the
+   section h_b + L_v tan α_v is high (no lever arm). The computation writes
+   their lines; for the page the check notes the field that decides, with
+   no line of its own. */
+static void _Note_No_Resistance(const HaunchedBeamRecord* used)
+{
+    const int k = Classify_Plate(PART_OUTSTAND, (used->b_f_v - used->t_w_v - 2.0 * used->s_v) / 2.0, used->t_f_v,
+                                 &used->material, 0.0, 0.0, nullptr, 0);
+    if (k >= 4)
+        Input_Error(nullptr, 0, FIELD(b_f_v), "Voutenflansch beulgefährdet: ",
+                    "b╬\\f,v╬r = %.1lf mm, t╬\\f,v╬r = %.1lf mm: Querschnittsklasse %d, höchstens 3", used->b_f_v,
+                    used->t_f_v, k);
+    if (!used->column_junction)
+        return;
+    if (used->section_class == 4)
+        Input_Error(nullptr, 0, FIELD(section_class), "Querschnittsklasse des Voutenflanschs: ",
+                    "Klasse 4 am Anschluss an die Stütze nicht zulässig, nur 1 bis 3");
+    const double alpha = _Radians(used->alpha_v);
+    const double h = used->h_b + used->L_v * std::tan(alpha);
+    if (h - used->t_f_v / std::cos(alpha) < 0.01)
+        Input_Error(nullptr, 0, FIELD(t_f_v), "Flanschdicke der Voute: ",
+                    "t╬\\f,v╬r = %.1lf mm, höchstens %.1lf mm (Hebelarm > 0)", used->t_f_v,
+                    std::floor((h - 0.01) * std::cos(alpha) * 10.0) / 10.0);
+}
+
 int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     if (!stored)
@@ -365,6 +393,7 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
                                       FIELD(gamma_M2));
     if (error)
         return 1;
+    _Note_No_Resistance(&used);
 
     if (!s)
         return 0;

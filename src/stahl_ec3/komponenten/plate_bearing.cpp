@@ -140,6 +140,39 @@ void Plate_Bearing_In_Use(const PlateBearingRecord* stored, PlateBearingRecord* 
         *notes = PlateBearingNotes{};
 }
 
+static int _Compute(PlateBearingRecord* used, PrintStream* s, int detail);
+
+/* 1 when the working copy with the packing t_p leaves a resistance. */
+static int _Resistance_Left(const PlateBearingRecord* used, double t_p)
+{
+    PlateBearingRecord tried = *used;
+    tried.t_p = t_p;
+    return _Compute(&tried, nullptr, 0) == 0;
+}
+
+/* A packing so thick that β_p = 9d / (8d + 3t_p) (EN 1993-1-8 3.6.1(12))
+   takes the bearing resistance to what the list prints as 0. The
+   computation writes its lines; for the page the check notes t_p, with
+   the thickest packing that still leaves a resistance, found on the
+   computation itself (β_p falls with t_p). Only when the joint without
+   packing has a resistance: else the packing is not why. */
+static void _Note_Packing(const PlateBearingRecord* stored, const PlateBearingRecord* used)
+{
+    if (used->t_p <= 0.001 || _Resistance_Left(used, used->t_p) || !_Resistance_Left(used, 0.0))
+        return;
+    double low = 0.0, high = used->t_p;
+    for (int i = 0; i < 60 && high - low > 0.05; i++) {
+        const double mid = 0.5 * (low + high);
+        if (_Resistance_Left(used, mid))
+            low = mid;
+        else
+            high = mid;
+    }
+    Input_Error(nullptr, 0, FIELD(t_p), "Futterblech: ",
+                "t╬\\p╬r = %.1lf mm, höchstens %.1lf mm (sonst F╬\\b,Rd╬r = 0)", stored->t_p,
+                std::floor(low * 10.0) / 10.0);
+}
+
 int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
@@ -170,6 +203,8 @@ int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int de
     /* γM2 divides every resistance: a factor of 0 is an input error */
     error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2, "",
                                   FIELD(gamma_M2));
+    if (!error)
+        _Note_Packing(stored, &used);
     return error;
 }
 
@@ -286,8 +321,6 @@ static int _Compute_Block_Tearing(PlateBearingRecord* used, double sum, double d
     }
     return Print_Resistance_End(s, used->F_b_Rd);
 }
-
-static int _Compute(PlateBearingRecord* used, PrintStream* s, int detail);
 
 int Plate_Bearing_Compute(PlateBearingRecord* stored, PrintStream* s, int detail)
 {

@@ -149,6 +149,13 @@ int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, in
         used.weld.full_penetration = 1;
     if (Check_Weld_Geometry(&used.weld, stored->plate1.t, stored->plate2.t, 0, 0, s, msgbox, "", detail))
         error = 1;
+    /* the resistance per length of a fillet, slot or partial butt weld is
+       f_vw,d times its throat: with a throat of 0 the computation finds
+       none and writes why; for the page the check notes the throat */
+    const int type = used.weld.weld_type;
+    if (type == WELD_FILLET || type == WELD_SLOT || (type == WELD_BUTT && !used.weld.full_penetration))
+        Check_Positive_Input(nullptr, 0, "Nahtdicke", "a", stored->weld.a, "mm",
+                             FIELD(weld) + (long)offsetof(WeldRecord, a));
     if (Check_Steel_Plate(&used.plate1, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 1: ", FIELD(plate1)))
         error = 1;
     if (Check_Steel_Plate(&used.plate2, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 2: ", FIELD(plate2)))

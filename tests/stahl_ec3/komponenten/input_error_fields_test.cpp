@@ -243,7 +243,8 @@ const NotedField NOTED[] = {
          Profile_Init(&r.profile);
          return Beam_Flange_Compression_Check(&r, nullptr, 0, 0);
      },
-     (long)(offsetof(BeamFlangeCompressionRecord, profile) + offsetof(ProfileRecord, name)), "kein Profil gewählt"},
+     /* a fresh profile takes the parametrised road: its class is missing */
+     (long)(offsetof(BeamFlangeCompressionRecord, profile) + offsetof(ProfileRecord, type)), "kein Profil gewählt"},
     {"beam web, from a profile with none chosen",
      [] {
          BeamWebTensionRecord r;
@@ -251,7 +252,7 @@ const NotedField NOTED[] = {
          Profile_Init(&r.profile);
          return Beam_Web_Tension_Check(&r, nullptr, 0, 0);
      },
-     (long)(offsetof(BeamWebTensionRecord, profile) + offsetof(ProfileRecord, name)), "kein Profil gewählt"},
+     (long)(offsetof(BeamWebTensionRecord, profile) + offsetof(ProfileRecord, type)), "kein Profil gewählt"},
 };
 
 }

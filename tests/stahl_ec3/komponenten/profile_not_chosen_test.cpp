@@ -5,6 +5,7 @@
    gives its values as before. */
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 
 #include "profiles/profile.h"
@@ -88,4 +89,42 @@ TEST(ProfileNotChosen, AChosenProfileGivesItsValues)
     Profile_Default_HE280A(&web.profile);
     Beam_Web_Tension_Prepare(&web);
     EXPECT_NEAR(web.t_wb, 8.0, 1e-5);
+}
+
+/* The note stands under what the profile lacks on its road, the field the
+   page shows there: the name on the manager's road, the class on the
+   parametrised one, the choice of the road when none is taken. */
+TEST(ProfileNotChosen, TheNoteStandsWhereTheRoadLacksItsChoice)
+{
+    EditionScope edition(EDITION_2025);
+    const struct {
+        int source;
+        int type;
+        long field;
+    } ROADS[] = {
+        {SOURCE_MANAGER, PROFILE_I, (long)offsetof(ProfileRecord, name)},
+        {SOURCE_PARAMETRIC, PROFILE_DEFAULT, (long)offsetof(ProfileRecord, type)},
+        {SOURCE_PARAMETRIC, PROFILE_TYPE_COUNT, (long)offsetof(ProfileRecord, type)},
+        {SOURCE_NONE, PROFILE_I, (long)offsetof(ProfileRecord, source)},
+    };
+    for (const auto& road : ROADS) {
+        BeamFlangeCompressionRecord flange = Typed_Flange();
+        flange.profile.source = road.source;
+        flange.profile.type = road.type;
+        Clear_Input_Errors();
+        EXPECT_EQ(Beam_Flange_Compression_Check(&flange, nullptr, 0, 0), 1);
+        EXPECT_STREQ(Input_Error_Text((long)offsetof(BeamFlangeCompressionRecord, profile) + road.field),
+                     "kein Profil gew\x84hlt")
+            << "source " << road.source << " type " << road.type;
+
+        BeamWebTensionRecord web = Typed_Web();
+        web.profile.source = road.source;
+        web.profile.type = road.type;
+        Clear_Input_Errors();
+        EXPECT_EQ(Beam_Web_Tension_Check(&web, nullptr, 0, 0), 1);
+        EXPECT_STREQ(Input_Error_Text((long)offsetof(BeamWebTensionRecord, profile) + road.field),
+                     "kein Profil gew\x84hlt")
+            << "source " << road.source << " type " << road.type;
+    }
+    Clear_Input_Errors();
 }
