@@ -339,20 +339,18 @@ struct Waiver {
 };
 const Waiver WAIVED[] = {
     {10, "the load's value, the edition list, \"Nachweis führen\""},
-    {12, "s_p, t_fb, gamma_M0, gamma_M1, sigma_com,Ed"},
-    {13, "t_fb, gamma_M0"},
-    {14, "t_ep, b_ep, p_1-2, e_2s, the bolt lists, \"geschweißter Anschluss\"; notes of n and d_st not shown"},
-    {15, "t_ep, b_ep, l_ep, p_1-2, e_1, e_2, h_pü, the bolt lists, \"Zwischensteife\"; notes of n not shown"},
-    {16, "e_1, l_1a, r_a, t_2a, the bolt lists"},
+    {12, "s_p, t_fb, sigma_com,Ed"},
+    {13, "t_fb"},
+    {14, "t_ep, b_ep, p_1-2, e_2s, \"geschweißter Anschluss\""},
+    {15, "t_ep, b_ep, l_ep, p_1-2, e_1, e_2, h_pü, \"Zwischensteife\""},
+    {16, "e_1, l_1a, r_a, t_2a"},
     {17, "\"Parameter aus I-Profil ermitteln\" without a profile: notes of A_v, W, h, t_f not shown"},
-    {18, "gamma_M0; \"aus Profil\" without a profile: notes of t_w, b_eff,t,wb not shown"},
-    {19, "b_net, gamma_M0"},
-    {20, "gamma_M2, the bolt lists; note of n_s not shown"},
-    {21, "the bolt lists; note of n_s not shown"},
-    {22, "t, t_p, gamma_M2, the bolt lists; notes of n_s1, n_s2 not shown"},
-    {23, "a, t_1, t_2, gamma_M2"},
-    {24, "b_f,v, t_f,v, gamma_M0, the profile lists"},
-    {25, "F_p,C, b_e, h_b, l_e, gamma_Me, the count of rows, the bolt list"},
+    {18, "\"aus Profil\" without a profile: notes of t_w, b_eff,t,wb not shown"},
+    {19, "b_net"},
+    {22, "t, t_p"},
+    {23, "a, t_1, t_2"},
+    {24, "b_f,v, t_f,v, the profile lists"},
+    {25, "F_p,C, b_e, h_b, l_e, the count of rows"},
 };
 
 /* ---- The driver ---- */
