@@ -737,14 +737,18 @@ TEST(SamplePagesInTheWindow, AnEditLongerThanItsFieldTakesWhatTheFieldHolds)
     EXPECT_EQ(window.err.find("KWV_SCRIPT"), std::string::npos) << window.err;
 }
 
-/* SIGTERM ends a run in the window as it ends one without: as "beenden
-   ohne zu speichern" does, with nothing saved, also while a script still
-   has entries to give; nothing was changed, so the exit code is 0. The
-   signal is sent once the run has reached its snapshot. */
-TEST(SamplePagesInTheWindow, SigtermEndsTheRunAsWithoutAWindow)
+/* SIGTERM, SIGINT (Ctrl-C) and SIGHUP (a closed terminal) end a run in
+   the window as they end one without: as "beenden ohne zu speichern"
+   does, with nothing saved, also while a script still has entries to
+   give; nothing was changed, so the exit code is 0. The signal is sent
+   once the run has reached its snapshot. */
+class EndingSignal : public ::testing::TestWithParam<int> {};
+
+TEST_P(EndingSignal, EndsTheRunInTheWindowAsWithoutAWindow)
 {
+    const int signal_sent = GetParam();
     const char* temp = std::getenv("TEMP");
-    std::string dir = std::string(temp && temp[0] ? temp : "/tmp") + "/sigterm_XXXXXX";
+    std::string dir = std::string(temp && temp[0] ? temp : "/tmp") + "/signal_XXXXXX";
     ASSERT_NE(mkdtemp(&dir[0]), nullptr);
     const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
     fs::copy_file(examples / "K15_01.INP", dir + "/K15_01.INP");
@@ -796,7 +800,7 @@ TEST(SamplePagesInTheWindow, SigtermEndsTheRunAsWithoutAWindow)
     }
     const bool ready = fs::exists(dir + "/ready.png");
     if (!ended)
-        kill(pid, SIGTERM);
+        kill(pid, signal_sent);
     for (int i = 0; !ended && i < 3000; ++i) {
         ended = waitpid(pid, &status, WNOHANG) == pid;
         if (!ended)
@@ -813,9 +817,11 @@ TEST(SamplePagesInTheWindow, SigtermEndsTheRunAsWithoutAWindow)
         GTEST_SKIP() << err;
     }
     EXPECT_TRUE(ready) << "the run never reached its snapshot\n" << err;
-    EXPECT_TRUE(ended) << "the run did not end within the watchdog's 300 s after SIGTERM";
+    EXPECT_TRUE(ended) << "the run did not end within the watchdog's 300 s after " << strsignal(signal_sent);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-        << (WIFEXITED(status) ? "exit code " + std::to_string(WEXITSTATUS(status)) : "signal") << "\n" << err;
+        << (WIFEXITED(status) ? "exit code " + std::to_string(WEXITSTATUS(status))
+                              : std::string("ended by ") + strsignal(WTERMSIG(status)))
+        << "\n" << err;
     EXPECT_EQ(Read(dir + "/K15_01.INP"), Read((examples / "K15_01.INP").string()));
     for (const auto& e : fs::directory_iterator(dir)) {
         const std::string n = e.path().filename().string();
@@ -823,3 +829,9 @@ TEST(SamplePagesInTheWindow, SigtermEndsTheRunAsWithoutAWindow)
     }
     fs::remove_all(dir);
 }
+
+INSTANTIATE_TEST_SUITE_P(SamplePagesInTheWindow, EndingSignal, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGTERM ? "SIGTERM"
+                                                : info.param == SIGINT ? "SIGINT" : "SIGHUP");
+                         });
