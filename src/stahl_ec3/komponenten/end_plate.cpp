@@ -550,7 +550,8 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
            row routine takes it as an offset from the first row */
         int rows = n;
         double offset = used->h_pu + used->t_fb / 2 - (used->e1 > 0 ? used->e1 : 0);
-        if (Check_Rows_At_Stiffener(&rows, used->p, used->e1, count, dist, offset, thick, weld, d_p, s, msgbox))
+        if (Check_Rows_At_Stiffener(&rows, used->p, used->e1, count, dist, offset, thick, weld, d_p, s, msgbox,
+                                    FIELD(e1), FIELD(p)))
             error = 1;
     }
 

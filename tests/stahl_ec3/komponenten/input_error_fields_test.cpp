@@ -184,6 +184,34 @@ const NotedField NOTED[] = {
          return Plate_Bearing_Check(&r, nullptr, 0, 0);
      },
      (long)(offsetof(PlateBearingRecord, plate) + offsetof(SteelPlate, t)), "t = 0.0 mm, > 0 erforderlich"},
+    /* the fastener's own rules, under its fields in the component's record */
+    {"bolts in tension, a large wrench size on an M10",
+     [] {
+         BoltsTensionRecord r;
+         Bolts_Tension_Defaults(&r);
+         r.fastener.size_index = SIZE_M10;
+         return Bolts_Tension_Check(&r, nullptr, 0, 0);
+     },
+     (long)(offsetof(BoltsTensionRecord, fastener) + offsetof(FastenerRecord, size_index)),
+     "große Schlüsselweite (HV) = 1 bei M10 ist hier nicht vorgesehen (HV-Garnituren ab M12)"},
+    {"bolts in tension, a fit bolt the page does not offer",
+     [] {
+         BoltsTensionRecord r;
+         Bolts_Tension_Defaults(&r);
+         r.fastener.fit_bolt = 1;
+         return Bolts_Tension_Check(&r, nullptr, 0, 0);
+     },
+     (long)(offsetof(BoltsTensionRecord, fastener) + offsetof(FastenerRecord, fit_bolt)),
+     "Passschraube = 1 ist hier nicht vorgesehen (zulässig: 0)"},
+    {"plate in bearing, an own partial factor that leaves no resistance",
+     [] {
+         PlateBearingRecord r;
+         Plate_Bearing_Defaults(&r);
+         r.std_factors = 0;
+         r.gamma_M2 = 1e12;
+         return Plate_Bearing_Check(&r, nullptr, 0, 0);
+     },
+     (long)offsetof(PlateBearingRecord, gamma_M2), G_GAMMA "M2 = 1000000000000.00, höchstens 10.00 zulässig"},
     {"weld, no thickness of the first plate",
      [] {
          WeldComponentRecord r;
@@ -217,34 +245,6 @@ const NotedField NOTED[] = {
          return Beam_Web_Tension_Check(&r, nullptr, 0, 0);
      },
      (long)(offsetof(BeamWebTensionRecord, profile) + offsetof(ProfileRecord, name)), "kein Profil gewählt"},
-    /* the fastener's own rules, under its fields in the component's record */
-    {"bolts in tension, a large wrench size on an M10",
-     [] {
-         BoltsTensionRecord r;
-         Bolts_Tension_Defaults(&r);
-         r.fastener.size_index = SIZE_M10;
-         return Bolts_Tension_Check(&r, nullptr, 0, 0);
-     },
-     (long)(offsetof(BoltsTensionRecord, fastener) + offsetof(FastenerRecord, size_index)),
-     "große Schlüsselweite (HV) = 1 bei M10 ist hier nicht vorgesehen (HV-Garnituren ab M12)"},
-    {"bolts in tension, a fit bolt the page does not offer",
-     [] {
-         BoltsTensionRecord r;
-         Bolts_Tension_Defaults(&r);
-         r.fastener.fit_bolt = 1;
-         return Bolts_Tension_Check(&r, nullptr, 0, 0);
-     },
-     (long)(offsetof(BoltsTensionRecord, fastener) + offsetof(FastenerRecord, fit_bolt)),
-     "Passschraube = 1 ist hier nicht vorgesehen (zulässig: 0)"},
-    {"plate in bearing, an own partial factor that leaves no resistance",
-     [] {
-         PlateBearingRecord r;
-         Plate_Bearing_Defaults(&r);
-         r.std_factors = 0;
-         r.gamma_M2 = 1e12;
-         return Plate_Bearing_Check(&r, nullptr, 0, 0);
-     },
-     (long)offsetof(PlateBearingRecord, gamma_M2), G_GAMMA "M2 = 1000000000000.00, höchstens 10.00 zulässig"},
 };
 
 }
