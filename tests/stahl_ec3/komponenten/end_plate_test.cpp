@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "base/edition.h"
 #include "stahl_ec3/komponenten/block_text.h"
@@ -1264,5 +1265,101 @@ TEST(EndPlateBlock, BoltsPerRowAreReadAsStored)
         if (c.read_result == 0) {
             EXPECT_EQ(back.n_sr, c.n_sr);
         }
+    }
+}
+
+namespace {
+
+/* Rows of four bolts in the handbook's model (four_bolt_method 1), e2 40,
+   w2 40: a flush plate with the first row 70 below its edge (h_pü 0 < e1:
+   the second joint type) or an extended one with a row in the overhang
+   (e1 40 < h_pü 80: the first joint type), the next rows 120 and 90 on. The beam (S355) is of
+   another steel than the plate (S235), γM0 1.05 of its own. */
+EndPlateRecord Four_Bolt_Model_1(int second_joint_type)
+{
+    const double flush[] = { 90, 90 }, extended[] = { 120, 90 };
+    EndPlateRecord r = Flush(second_joint_type ? flush : extended, 3, 2);
+    r.auto_groups = 0;
+    r.n_sr = 4;
+    r.e2 = 40;
+    r.w2 = 40;
+    r.four_bolt_method = 1;
+    r.gamma_M0 = 1.05;
+    r.beam_material.grade_index = 2;
+    r.h_pu = second_joint_type ? 0 : 80;
+    r.e1 = second_joint_type ? 70 : 40;
+    for (int i = 0; i < 3; i++)
+        r.row_bolts[i] = 4;
+    return r;
+}
+
+std::vector<double> Row_Resistances(EndPlateRecord r)
+{
+    int result = -1;
+    const std::string check = Checked(&r, &result);
+    EXPECT_EQ(result, 0) << check;
+    const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0) << text;
+    std::vector<double> F(r.F_row, r.F_row + 3);
+    F.push_back(r.F_group);
+    return F;
+}
+
+} // namespace
+
+/* The beam part of a four-bolt row reaches no further than the plate: a
+   beam flange wider than the plate gives the rows of one as wide as the
+   plate (b_st = min(b_fb, b_p)), in both joint types. */
+TEST(EndPlate, FourBoltRowsTakeTheBeamNoWiderThanThePlate)
+{
+    EditionScope ed(EDITION_2010);
+    for (int second : { 0, 1 }) {
+        EndPlateRecord r = Four_Bolt_Model_1(second);
+        r.b_fb = r.plate.b;
+        const std::vector<double> as_wide = Row_Resistances(r);
+        EXPECT_GT(as_wide[1], 0);
+        for (double wider : { 0.5, 60.0 }) {
+            r.b_fb = r.plate.b + wider;
+            EXPECT_EQ(Row_Resistances(r), as_wide) << "joint type " << second + 1 << ", b_fb = b_p + " << wider;
+        }
+        r.b_fb = r.plate.b - 60;
+        EXPECT_NE(Row_Resistances(r), as_wide) << "joint type " << second + 1;
+    }
+}
+
+/* Rows of four bolts are computed with the alternative method of mode 1
+   whatever the record's switch says: the switch belongs to rows of two. */
+TEST(EndPlate, FourBoltRowsTakeTheAlternativeMethodWhateverTheSwitch)
+{
+    EditionScope ed(EDITION_2010);
+    for (int second : { 0, 1 }) {
+        EndPlateRecord r = Four_Bolt_Model_1(second);
+        r.alternative_method = 1;
+        const std::vector<double> alternative = Row_Resistances(r);
+        r.alternative_method = 0;
+        EXPECT_EQ(Row_Resistances(r), alternative) << "joint type " << second + 1;
+    }
+}
+
+/* In the second joint type the row next to the tension flange is
+   stiffened by the beam: the beam's plastic moment (t_st = t_wb 8, the
+   beam's f_y) is below the plate's in mode 2 and lowers that row's
+   resistance, less so in S355 than in S235. In the first joint type the
+   beam's steel enters only the beam flange's limit, which governs no row
+   here (welds left out). */
+TEST(EndPlate, TheBeamsSteelStiffensTheFirstRowOfTheSecondJointType)
+{
+    EditionScope ed(EDITION_2010);
+    for (int second : { 0, 1 }) {
+        EndPlateRecord r = Four_Bolt_Model_1(second);
+        r.t_wb = 8;
+        r.welds_ignored = 1;
+        const std::vector<double> s355 = Row_Resistances(r);
+        r.beam_material.grade_index = 0;
+        const std::vector<double> s235 = Row_Resistances(r);
+        if (second)
+            EXPECT_GT(s355[0], s235[0] + 1000.0);
+        else
+            EXPECT_EQ(s355, s235);
     }
 }
