@@ -346,7 +346,6 @@ const Waiver WAIVED[] = {
     {16, "e_1, l_1a, r_a, t_2a"},
     {17, "\"Parameter aus I-Profil ermitteln\" without a profile: notes of A_v, W, h, t_f not shown"},
     {18, "\"aus Profil\" without a profile: notes of t_w, b_eff,t,wb not shown"},
-    {19, "b_net"},
     {22, "t, t_p"},
     {23, "a, t_1, t_2"},
     {24, "b_f,v, t_f,v, the profile lists"},
