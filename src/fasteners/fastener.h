@@ -9,6 +9,7 @@
 #include "material/steel_grades.h"
 #include "material/steel_material.h"
 #include "material/steel_plate.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 
 #include <cstdio>
 
@@ -118,6 +119,7 @@ enum {
 enum { FASTENER_NOTES_MAX = 24, FASTENER_NOTE_TEXT = 256 };
 struct FastenerNote {
     int kind;                           /* FASTENER_NOTE_* */
+    long field;                         /* an error's field: its place in the fastener record, -1 none */
     char line[FASTENER_NOTE_TEXT];      /* the print list's line without its lead and mark */
     char box[FASTENER_NOTE_TEXT];       /* the message box's text, empty: none */
 };
@@ -136,14 +138,17 @@ struct FastenerNotes {
 void Fastener_Record_In_Use(const FastenerRecord* stored, FastenerRecord* used, FastenerNotes* notes);
 
 /* The notes' lines to the stream (null: none) and, with message_flag, their
-   boxes, in the order of the derivation. 1 when the notes say the fastener
-   breaks a rule, otherwise 0. */
-int Print_Fastener_Notes(PrintStream* stream, int message_flag, const FastenerNotes* notes);
+   boxes, in the order of the derivation; each broken rule is an input error
+   noted under its field of the fastener, field being the fastener's place
+   in the component's record (NO_FIELD of input_errors.h: a fastener that
+   no page shows). 1 when the notes say the fastener breaks a rule,
+   otherwise 0. */
+int Print_Fastener_Notes(PrintStream* stream, int message_flag, const FastenerNotes* notes, long field);
 
 /* Derivation in place (Fastener_Record_In_Use of the record as it is, then
    Print_Fastener_Notes): 0 admitted, 1 a rule broken. For the records that
    are themselves working copies (the fastener connection, the page). */
-int Derive_Fastener_Record(FastenerRecord* fastener, PrintStream* stream, int message_flag);
+int Derive_Fastener_Record(FastenerRecord* fastener, PrintStream* stream, int message_flag, long field = NO_FIELD);
 
 /* The kinds of fastener a component offers, as a set of (1 << kind). */
 #define FASTENER_OFFERS_BOLT (1 << FASTENER_BOLT)
@@ -152,7 +157,8 @@ int Derive_Fastener_Record(FastenerRecord* fastener, PrintStream* stream, int me
    1 << kind). Otherwise 1 and the input error "Verbindungsmittel <kind>
    ist hier nicht vorgesehen" in the print list (and a box with
    message_flag); the record keeps the kind. */
-int Check_Fastener_Kind_Offered(const FastenerRecord* fastener, int offered, PrintStream* stream, int message_flag);
+int Check_Fastener_Kind_Offered(const FastenerRecord* fastener, int offered, PrintStream* stream, int message_flag,
+                                long field);
 
 /* What a component's page leaves out of the fastener block: the flags its
    fastener block is built with, declared once beside the component and
@@ -171,7 +177,7 @@ enum {
    and for each such option the input error that names it, its value and
    what the page offers (a box with message_flag); the record keeps it. */
 int Check_Fastener_Options_Offered(const FastenerRecord* fastener, int page_flags, PrintStream* stream,
-                                   int message_flag);
+                                   int message_flag, long field);
 int Derive_Pin_Fastener(FastenerRecord* fastener, PrintStream* stream, int message_flag);
 enum { FASTENER_NOTE_COUNT = 5, FASTENER_NOTE_SIZE = 128 };
 /* The texts for the inputs the edition in force does not offer, after a

@@ -9,7 +9,12 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+
+/* The place of a field in the fastener record, for the page's note of its
+   input error. */
+#define FIELD_OF(member) ((long)offsetof(FastenerRecord, member))
 
 /* -1: no EN 1993 block, 0: an annex without German rules, 1: NA-DE */
 static int _Annex_Rules()
@@ -20,30 +25,39 @@ static int _Annex_Rules()
     return params->na_de_flag ? 1 : 0;
 }
 
-/* One note: its line (without lead and mark) and its box (may be empty). */
-static void _Note(FastenerNotes* n, int kind, const char* line, const char* box)
+/* One note: its line (without lead and mark), its box (may be empty) and,
+   for an error, its field in the fastener record (NO_FIELD: none). */
+static void _Note(FastenerNotes* n, int kind, const char* line, const char* box, long field = NO_FIELD)
 {
     assert(n->count < FASTENER_NOTES_MAX);
     if (n->count >= FASTENER_NOTES_MAX)
         return;
     FastenerNote& note = n->note[n->count++];
     note.kind = kind;
+    note.field = field;
     snprintf(note.line, sizeof note.line, "%s", line);
     snprintf(note.box, sizeof note.box, "%s", box);
 }
 
-/* A violated rule: the box when asked for, the line with the error mark. */
-static void _Violation(PrintStream* stream, int message_flag, const char* box, const char* line)
+/* The place of a field of the fastener in the component's record, from the
+   fastener's place (NO_FIELD: noted nowhere). */
+static long _Field_At(long fastener, long field)
 {
-    if (message_flag)
-        PrintMessage("%s", box);
-    Print_List_Text(stream, "%s%s %s\n", LINE_LEAD, line, Error_Mark_Markup());
+    return fastener == NO_FIELD || field == NO_FIELD ? NO_FIELD : fastener + field;
 }
 
-/* A violated rule noted: the box and the line with the error mark. */
-static void _Note_Violation(FastenerNotes* n, const char* box, const char* line)
+/* A violated rule as an input error of the field: the line with the error
+   mark, its box when asked for and the note under the field. */
+static void _Violation(PrintStream* stream, int message_flag, long field, const char* line)
 {
-    _Note(n, FASTENER_NOTE_ERROR, line, box);
+    Input_Error(stream, message_flag, field, "", "%s", line);
+}
+
+/* A violated rule noted with its field in the fastener record; its box
+   says what its line says. */
+static void _Note_Violation(FastenerNotes* n, long field, const char* line)
+{
+    _Note(n, FASTENER_NOTE_ERROR, line, "", field);
 }
 
 /* The material of a pin, a rivet or an anchor bolt checked at the
@@ -173,9 +187,8 @@ static int _Derive_Pin(FastenerRecord* f, FastenerNotes* n)
         const int grade = Steel_Grade_In_Use(&f->material);
         if (rules == 1 && !f->material.user_values && !Is_Grade_S235(grade) && !Is_Grade_S355(grade)) {
             const char* name = Get_Steel_Grade_Name(f->material.user_values, grade);
-            snprintf(box, sizeof box, "NA-DE: Stahlgüte %s nicht zugelassen\n", name);
             snprintf(line, sizeof line, "NA-DE: Stahlgüte %s nicht zugelassen", name);
-            _Note_Violation(n, box, line);
+            _Note_Violation(n, FIELD_OF(material_index), line);
             result = 1;
         }
     } else {
@@ -190,7 +203,7 @@ static int _Derive_Pin(FastenerRecord* f, FastenerNotes* n)
     }
     if (f->d_pin < 0.001) {
         snprintf(box, sizeof box, "Bolzendurchmesser = %.1lf mm", f->d_pin);
-        _Note_Violation(n, box, box);
+        _Note_Violation(n, FIELD_OF(d_pin), box);
         result = 1;
     }
     if (f->d0_given < f->d_pin)
@@ -225,7 +238,7 @@ static int _Derive_Rivet(FastenerRecord* f, FastenerNotes* n)
         if (rules == 1 && !f->material.user_values && !Is_Grade_S235(grade)) {
             const char* name = Get_Steel_Grade_Name(f->material.user_values, grade);
             snprintf(box, sizeof box, "NA-DE: Stahlgüte %s nicht zugelassen", name);
-            _Note_Violation(n, box, box);
+            _Note_Violation(n, FIELD_OF(material_index), box);
             result = 1;
         }
         if (f->d0_given >= 0.001)
@@ -241,9 +254,8 @@ static int _Derive_Rivet(FastenerRecord* f, FastenerNotes* n)
         }
     }
     if (f->d0_given < 0.001) {
-        snprintf(box, sizeof box, "Nietlochdurchmesser = %.1lf mm", f->d0_given);
         snprintf(line, sizeof line, "Nietlochdurchmesser = %.1lf mm", f->d0_given);
-        _Note_Violation(n, box, line);
+        _Note_Violation(n, FIELD_OF(d0_given), line);
         result = 1;
     }
     if (note)
@@ -371,7 +383,7 @@ static int _Derive_Strengths(FastenerRecord* f, FastenerNotes* n)
     if (f->user_strengths) {
         const double excess = f->f_yb - f->f_ub;
         if (excess >= 0.1) {
-            _Note_Violation(n, "Streckgrenze > Zugfestigkeit", "Streckgrenze > Zugfestigkeit");
+            _Note_Violation(n, FIELD_OF(f_yb), "Streckgrenze > Zugfestigkeit");
             result = 1;
         } else if (excess > 0.0) {
             f->f_yb = f->f_ub;
@@ -383,7 +395,7 @@ static int _Derive_Strengths(FastenerRecord* f, FastenerNotes* n)
         return 0;
     if (f->kind == FASTENER_BOLT && _Annex_Rules() == 1 && (g == GRADE_4_8 || g == GRADE_5_8 || g == GRADE_6_8)) {
         snprintf(box, sizeof box, "NA-DE: Schraubenklasse %.1lf nicht zugelassen", BOLT_GRADE_VALUE[g]);
-        _Note_Violation(n, box, box);
+        _Note_Violation(n, FIELD_OF(grade_index), box);
         result = 1;
     }
     if (f->kind == FASTENER_BOLT && ACTIVE_EDITION == EDITION_2010 && Is_Stainless_Bolt_Grade(g))
@@ -391,7 +403,7 @@ static int _Derive_Strengths(FastenerRecord* f, FastenerNotes* n)
     if ((f->kind == FASTENER_ANCHOR && (g == GRADE_10_9 || Is_Stainless_Bolt_Grade(g)))
         || (f->kind == FASTENER_INJECTION_BOLT && g != GRADE_8_8 && g != GRADE_10_9)) {
         snprintf(box, sizeof box, "Schraubenklasse %s nicht zugelassen", Get_Bolt_Grade_Name(g));
-        _Note_Violation(n, box, box);
+        _Note_Violation(n, FIELD_OF(grade_index), box);
         result = 1;
     }
     f->f_yb = BOLT_FYB[g];
@@ -407,13 +419,13 @@ static int _Derive_Anchor_Strength(const FastenerRecord* f, FastenerNotes* n)
     int result = 0;
     const char* text = "Festigkeit der Ankerschrauben nicht zugelassen";
     if (f->f_yb < 234.999) {
-        _Note_Violation(n, text, text);
+        _Note_Violation(n, FIELD_OF(material_index), text);
         result = 1;
     }
     if (f->f_yb > 640.001) {
         _Note(n, FASTENER_NOTE_WARNING, "Festigkeit der Ankerschrauben bei Scherbeanspruchung nicht zugelassen", "");
         if (f->f_yb > 900.001) {
-            _Note_Violation(n, text, text);
+            _Note_Violation(n, FIELD_OF(material_index), text);
             result = 1;
         }
     }
@@ -434,7 +446,7 @@ static int _Derive_Stainless_Size(const FastenerRecord* f, FastenerNotes* n)
     else
         snprintf(size, sizeof size, "d = %.1lf mm", f->d);
     snprintf(box, sizeof box, "Edelstahl FK %s: Schraubengröße %s nicht zugelassen", Get_Bolt_Grade_Name(f->grade_index), size);
-    _Note_Violation(n, box, box);
+    _Note_Violation(n, FIELD_OF(size_index), box);
     return 1;
 }
 
@@ -488,12 +500,11 @@ static int _Derive_Anchor_Plate(FastenerRecord* f, FastenerNotes* n)
             char line[128];
             snprintf(line, sizeof line, "Ankerschraube mit Ankerplatte/Kopfbolzen: Durchmesser " G_LE " 1.5%sd",
                      MULTIPLY_SIGN);
-            _Note_Violation(n, "Ankerschraube mit Ankerplatte/Kopfbolzen: Durchmesser " G_LE " 1.5d\n", line);
+            _Note_Violation(n, FIELD_OF(d_h), line);
             result = 1;
         }
         if (f->t_h < 0.001) {
-            _Note_Violation(n, "Ankerschraube mit Ankerplatte/Kopfbolzen: Dicke = 0\n",
-                       "Ankerschraube mit Ankerplatte/Kopfbolzen: Dicke = 0");
+            _Note_Violation(n, FIELD_OF(t_h), "Ankerschraube mit Ankerplatte/Kopfbolzen: Dicke = 0");
             result = 1;
         }
     }
@@ -538,7 +549,7 @@ int Derive_Pin_Fastener(FastenerRecord* f, PrintStream* stream, int message_flag
     _Take_Entered(f);
     n.refused = _Derive_Pin(f, &n);
     _Keep_Derived(f);
-    return Print_Fastener_Notes(stream, message_flag, &n);
+    return Print_Fastener_Notes(stream, message_flag, &n, NO_FIELD);
 }
 
 static void _Add_Note(char notes[][FASTENER_NOTE_SIZE], int* n, int max, const char* text)
@@ -610,7 +621,7 @@ void Fastener_Record_In_Use(const FastenerRecord* stored, FastenerRecord* used, 
         *notes = n;
 }
 
-int Print_Fastener_Notes(PrintStream* stream, int message_flag, const FastenerNotes* notes)
+int Print_Fastener_Notes(PrintStream* stream, int message_flag, const FastenerNotes* notes, long field)
 {
     if (!notes)
         return 0;
@@ -627,11 +638,13 @@ int Print_Fastener_Notes(PrintStream* stream, int message_flag, const FastenerNo
                 Add_Paragraph_Space(0.3);
             continue;
         }
+        if (note.kind == FASTENER_NOTE_ERROR) {
+            _Violation(stream, message_flag, _Field_At(field, note.field), note.line);
+            continue;
+        }
         if (message_flag && note.box[0])
             PrintMessage("%s", note.box);
-        if (note.kind == FASTENER_NOTE_ERROR)
-            Print_List_Text(stream, "%s%s %s\n", LINE_LEAD, note.line, Error_Mark_Markup());
-        else if (note.kind == FASTENER_NOTE_WARNING)
+        if (note.kind == FASTENER_NOTE_WARNING)
             Print_List_Text(stream, "%s%s %s\n", LINE_LEAD, note.line, Warning_Mark_Markup());
         else
             Print_List_Text(stream, "%s%s\n", LINE_LEAD, note.line);
@@ -639,71 +652,79 @@ int Print_Fastener_Notes(PrintStream* stream, int message_flag, const FastenerNo
     return notes->refused;
 }
 
-int Check_Fastener_Kind_Offered(const FastenerRecord* f, int offered, PrintStream* stream, int message_flag)
+int Check_Fastener_Kind_Offered(const FastenerRecord* f, int offered, PrintStream* stream, int message_flag,
+                                long field)
 {
     if (!f || (f->kind >= 0 && f->kind < 31 && (offered & (1 << f->kind))))
         return 0;
     char text[128];
     const char* name = f->kind >= FASTENER_BOLT && f->kind <= FASTENER_ANCHOR ? FASTENER_KIND_NAMES[f->kind] : "?";
     snprintf(text, sizeof text, "Verbindungsmittel %s ist hier nicht vorgesehen", name);
-    _Violation(stream, message_flag, text, text);
+    _Violation(stream, message_flag, _Field_At(field, FIELD_OF(kind)), text);
     return 1;
 }
 
 /* One option the page does not offer: its line names the option, the value
-   and what is allowed. */
-static int _Not_Offered(PrintStream* stream, int message_flag, const char* what, const char* allowed)
+   and what is allowed; the note stands under field (a place in the
+   component's record). */
+static int _Not_Offered(PrintStream* stream, int message_flag, long field, const char* what, const char* allowed)
 {
     char line[200];
     snprintf(line, sizeof line, "%s ist hier nicht vorgesehen (%s)", what, allowed);
-    char box[220];
-    snprintf(box, sizeof box, "%s\n", line);
-    _Violation(stream, message_flag, box, line);
+    _Violation(stream, message_flag, field, line);
     return 1;
 }
 
-int Check_Fastener_Options_Offered(const FastenerRecord* f, int page_flags, PrintStream* stream, int message_flag)
+int Check_Fastener_Options_Offered(const FastenerRecord* f, int page_flags, PrintStream* stream, int message_flag,
+                                   long field)
 {
     if (!f || (f->kind != FASTENER_BOLT && f->kind != FASTENER_INJECTION_BOLT))
         return 0;
     int refused = 0;
+    /* each option's note stands under its own field */
+    auto at = [field](long member) { return _Field_At(field, member); };
     const int bolt_only = page_flags & (FASTENER_PAGE_BOLT_NO_NUT_SINK | FASTENER_PAGE_BOLT_NO_SINK);
     const int bolt = f->kind == FASTENER_BOLT;
     if (bolt_only && f->threaded_hole)
-        refused |= _Not_Offered(stream, message_flag, "Bohrloch mit Gewinde = 1", "zulässig: 0");
+        refused |= _Not_Offered(stream, message_flag, at(FIELD_OF(threaded_hole)), "Bohrloch mit Gewinde = 1",
+                                "zulässig: 0");
     if ((page_flags & FASTENER_PAGE_BOLT_NO_SINK) && f->countersunk)
-        refused |= _Not_Offered(stream, message_flag, "Senkschraube = 1", "zulässig: 0");
+        refused |= _Not_Offered(stream, message_flag, at(FIELD_OF(countersunk)), "Senkschraube = 1", "zulässig: 0");
     /* the nut countersink is an input of the 2010 edition; 2025 computes
        without it and says so */
     if ((page_flags & FASTENER_PAGE_BOLT_NO_NUT_SINK) && ACTIVE_EDITION == EDITION_2010 && f->countersunk &&
         f->t_ms > 0.001) {
         char what[80];
         snprintf(what, sizeof what, "Senkung der Mutter t╬\\m,s╬r = %.1lf mm", f->t_ms);
-        refused |= _Not_Offered(stream, message_flag, what, "zulässig: 0");
+        refused |= _Not_Offered(stream, message_flag, at(FIELD_OF(t_ms)), what, "zulässig: 0");
     }
     if ((page_flags & FASTENER_PAGE_NO_SLIP) && f->slip_resistant)
-        refused |= _Not_Offered(stream, message_flag, "gleitfeste Verbindung = 1", "zulässig: 0");
+        refused |= _Not_Offered(stream, message_flag, at(FIELD_OF(slip_resistant)), "gleitfeste Verbindung = 1",
+                                "zulässig: 0");
     if ((page_flags & FASTENER_PAGE_NO_FIT_BOLT) && f->fit_bolt)
-        refused |= _Not_Offered(stream, message_flag, "Passschraube = 1", "zulässig: 0");
+        refused |= _Not_Offered(stream, message_flag, at(FIELD_OF(fit_bolt)), "Passschraube = 1", "zulässig: 0");
     /* HV sets start at M12 */
     if (bolt && f->hv_set && ((page_flags & FASTENER_PAGE_NO_WRENCH) || (_Catalogue_Size(f) && f->size_index <= SIZE_M10))) {
         char what[80];
         snprintf(what, sizeof what, "große Schlüsselweite (HV) = 1 bei %s",
                  _Catalogue_Size(f) ? Get_Bolt_Size_Name(f->size_index) : "dieser Schraube");
-        refused |= _Not_Offered(stream, message_flag, what, "HV-Garnituren ab M12");
+        refused |= _Not_Offered(stream, message_flag, at(FIELD_OF(size_index)), what, "HV-Garnituren ab M12");
     }
     if (bolt && (page_flags & FASTENER_PAGE_HV)) {
         if (!f->hv_set)
-            refused |= _Not_Offered(stream, message_flag, "große Schlüsselweite (HV) = 0", "zulässig: 1");
+            refused |= _Not_Offered(stream, message_flag, at(FIELD_OF(hv_set)), "große Schlüsselweite (HV) = 0",
+                                    "zulässig: 1");
         if (!f->user_strengths && f->grade_index != GRADE_8_8 && f->grade_index != GRADE_10_9) {
             char what[80];
             snprintf(what, sizeof what, "Festigkeitsklasse %s", Get_Bolt_Grade_Name(f->grade_index));
-            refused |= _Not_Offered(stream, message_flag, what, "HV-Garnitur: 8.8 oder 10.9");
+            refused |=
+                _Not_Offered(stream, message_flag, at(FIELD_OF(grade_index)), what, "HV-Garnitur: 8.8 oder 10.9");
         }
         if (f->user_strengths && (f->f_yb < 540.1 || f->f_ub < 700.1)) {
             char what[100];
             snprintf(what, sizeof what, "f╬\\yb╬r = %.1lf N/mm², f╬\\ub╬r = %.1lf N/mm²", f->f_yb, f->f_ub);
-            refused |= _Not_Offered(stream, message_flag, what, "HV-Garnitur: f╬\\yb╬r > 540, f╬\\ub╬r > 700 N/mm²");
+            refused |= _Not_Offered(stream, message_flag, at(FIELD_OF(f_yb)), what,
+                                    "HV-Garnitur: f╬\\yb╬r > 540, f╬\\ub╬r > 700 N/mm²");
         }
     }
     return refused;
@@ -712,7 +733,7 @@ int Check_Fastener_Options_Offered(const FastenerRecord* f, int page_flags, Prin
 /* The record's values for the edition in force, derived in place; the
    user's values of the inputs the edition replaces are kept for the input
    file and the other edition. */
-int Derive_Fastener_Record(FastenerRecord* f, PrintStream* stream, int message_flag)
+int Derive_Fastener_Record(FastenerRecord* f, PrintStream* stream, int message_flag, long field)
 {
     if (!f)
         return 0;
@@ -720,7 +741,7 @@ int Derive_Fastener_Record(FastenerRecord* f, PrintStream* stream, int message_f
     Copy_Fastener_Record(f, &stored);
     FastenerNotes n;
     Fastener_Record_In_Use(&stored, f, &n);
-    return Print_Fastener_Notes(stream, message_flag, &n);
+    return Print_Fastener_Notes(stream, message_flag, &n, field);
 }
 
 static int _Derive(FastenerRecord* f, FastenerNotes* n)
@@ -734,10 +755,9 @@ static int _Derive(FastenerRecord* f, FastenerNotes* n)
     _Derive_Options(f);
     if ((f->kind == FASTENER_INJECTION_BOLT || f->kind == FASTENER_ANCHOR) && _Catalogue_Size(f)
         && f->size_index <= SIZE_M10) {
-        char box[256], line[256];
-        snprintf(box, sizeof box, "Schraubengröße %s nicht zugelassen\n", Get_Bolt_Size_Name(f->size_index));
+        char line[256];
         snprintf(line, sizeof line, "Schraubengröße %s nicht zugelassen", Get_Bolt_Size_Name(f->size_index));
-        _Note_Violation(n, box, line);
+        _Note_Violation(n, FIELD_OF(size_index), line);
         result = 1;
     }
     _Derive_Catalogue_Values(f);

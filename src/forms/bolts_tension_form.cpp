@@ -72,7 +72,8 @@ void Bolts_Tension_Form(BoltsTensionRecord* rec, int view, int x, int* y, int wi
     const int colour = Form_Text_Colour(on), unit = Form_Unit_Colour(on);
 
     Add_Value_Line(view, x, *y, COLUMNS,
-                   {"Anzahl Schrauben", "n", "s", &FORM.count, "%6.0f", Clamp_At_Least_One, ""}, colour, unit, slot);
+                   {"Anzahl Schrauben", "n", "s", &FORM.count, "%6.0f", Clamp_At_Least_One, "", &rec->n}, colour, unit,
+                   slot);
     *y += FORM_LINE_STEP;
     Add_Caption_to_View(view, x, *y, "Schrauben:", FONT_NORMAL, colour, 0);
     Fastener_Sub_Form(&rec->fastener, view, x + 70, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot,

@@ -14,6 +14,7 @@
 #include "base/edition.h"
 #include "forms/bolt_rows.h"
 #include "forms/component_lines.h"
+#include "forms/error_notes.h"
 #include "forms/fastener_form.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
@@ -298,8 +299,12 @@ static void _Stiffener_Block(ColumnFlangeRecord* rec, int view, int x, int* y, i
                     slot);
         if (kind == CONNECTION_END_PLATE) {
             _Line(view, x, *y, MAIN,
-                  {"Abstand Quersteifen voneinander", "d", "st", &FORM.d_st, "%6.1f", Clamp_Non_Negative, "mm"}, on,
-                  slot);
+                  {"Abstand Quersteifen voneinander", "d", "st", &FORM.d_st, "%6.1f", Clamp_Non_Negative, "mm",
+                   &rec->d_st},
+                  on, slot);
+            /* the spacing the sum stands for: the first, or with the
+               intermediate stiffener the second, whose line is not shown */
+            Add_Error_Note(view, x + MAIN.value, *y, &rec->p_st[FORM.intermediate ? 1 : 0], slot);
             *y += FORM_LINE_STEP;
         }
     }
@@ -376,14 +381,14 @@ static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int ena
     if (end_plate) {
         Add_Value_Line(view, x, *y, ROWS,
                        {"Anzahl Schraubenreihen insgesamt", nullptr, nullptr, &FORM.rows.rows, "%6.0f",
-                        _Clamp_At_Least_One, ""},
+                        _Clamp_At_Least_One, "", &rec->n_rows},
                        text, Form_Unit_Colour(on), slot);
         *y += FORM_LINE_STEP;
         int* group = Take_Enable_Slot(enabled && (_Bolts_Per_Row() != 4 || rec->four_bolt_method == 2));
         const int group_on = Is_Enabled(*group);
         Add_Value_Line(view, x, *y, ROWS,
                        {"Anzahl Schraubenreihen zur Gruppenbildung", nullptr, nullptr, &FORM.rows.group_rows, "%6.0f",
-                        _Clamp_At_Least_One, ""},
+                        _Clamp_At_Least_One, "", &rec->n_group_rows},
                        Form_Text_Colour(group_on), Form_Unit_Colour(group_on), group);
         if (group_on) {
             *y += FORM_SMALL_NOTE_STEP;

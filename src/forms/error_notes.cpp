@@ -7,10 +7,12 @@
 #include "forms/formconv.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 
-/* Rows of one build that carry a note: the note's caption and the row's y. */
+/* Rows of one build that carry a note: the note's caption, the row's y
+   and the field's x. */
 struct ErrorNoteRow {
     ViewItem* note;
     int y;
+    int x;
 };
 
 static struct {
@@ -76,10 +78,32 @@ void Add_Error_Note(int view, int x, int y, const void* value, const int* activi
     const char* text = _Taken_Text((long)(p - BUILD.base));
     if (!text)
         return;
+    /* a second field shown at the same place (a sum and the spacing it
+       stands for) puts its note under the first one's */
+    int below = 1;
+    for (int i = 0; i < BUILD.n_rows; i++)
+        if (BUILD.rows[i].y == y && BUILD.rows[i].x == x)
+            below++;
     const int colour = !activity || Is_Enabled(*activity) ? UI_RED : UI_SILVER;
-    Add_Caption_to_View(view, x, y + FORM_NOTE_STEP, text, FONT_SUBSCRIPT, colour, 0);
+    Add_Caption_to_View(view, x, y + below * FORM_NOTE_STEP, text, FONT_SUBSCRIPT, colour, 0);
     const ViewArea* a = Get_View_Area(view);
-    BUILD.rows[BUILD.n_rows++] = {a ? a->last : nullptr, y};
+    BUILD.rows[BUILD.n_rows++] = {a ? a->last : nullptr, y, x};
+}
+
+/* The note lines under the row at y: the most notes of one field place. */
+static int _Note_Lines(int y)
+{
+    int most = 0;
+    for (int i = 0; i < BUILD.n_rows; i++) {
+        if (BUILD.rows[i].y != y)
+            continue;
+        int here = 0;
+        for (int k = 0; k < BUILD.n_rows; k++)
+            if (BUILD.rows[k].y == y && BUILD.rows[k].x == BUILD.rows[i].x)
+                here++;
+        most = std::max(most, here);
+    }
+    return most;
 }
 
 /* The kinds whose y2 is a y of the content (a bottom edge, a line's end). */
@@ -135,7 +159,8 @@ int End_Error_Notes(int view)
     int added = 0;
     if (a) {
         /* the rows from the lowest up, so that each row's y is still the
-           one it was built at; two notes on one row take one step */
+           one it was built at; notes side by side on one row take one
+           step, notes under one another one step each */
         int ys[MAX_INPUT_ERRORS];
         int n = 0;
         for (int i = 0; i < BUILD.n_rows; i++) {
@@ -147,8 +172,9 @@ int End_Error_Notes(int view)
         }
         std::sort(ys, ys + n, [](int l, int r) { return l > r; });
         for (int k = 0; k < n; k++) {
-            _Move_Below(a, ys[k], FORM_NOTE_STEP);
-            added += FORM_NOTE_STEP;
+            const int step = FORM_NOTE_STEP * _Note_Lines(ys[k]);
+            _Move_Below(a, ys[k], step);
+            added += step;
         }
     }
     BUILD.view = -1;

@@ -17,11 +17,14 @@ void Take_Error_Notes(const void* base);
 void Begin_Error_Notes(int view, const void* base, size_t size);
 /* For a number or text field at x whose row stands at y, bound to value: its note,
    if the check noted one, at (x, y + FORM_NOTE_STEP) in the small font,
-   red (silver while the field is not editable). Nothing outside a build
-   or for a value outside the record. */
+   red (silver while the field is not editable); a further note at the
+   same x and y (a record field the shown value stands for) one
+   FORM_NOTE_STEP lower each. Nothing outside a build or for a value
+   outside the record. */
 void Add_Error_Note(int view, int x, int y, const void* value, const int* activity);
-/* The build ends: whatever it added below a row with a note moves down by
-   FORM_NOTE_STEP for each such row above it. Returns the height added. */
+/* The build ends: whatever it added below a row with notes moves down by
+   FORM_NOTE_STEP for each note line of each such row above it. Returns the
+   height added. */
 int End_Error_Notes(int view);
 
 #endif

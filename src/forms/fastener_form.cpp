@@ -7,6 +7,7 @@
 
 #include "base/edition.h"
 #include "forms/compforms.h"
+#include "forms/error_notes.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "forms/option_sides.h"
@@ -392,6 +393,7 @@ static void _Kept_Switch(FastenerBlock& b, const char* caption, int* flag, int o
     const int red = _Kept_Colour(b);
     Add_Check_Box_to_View(b.view, b.x + 20, b.y, caption, FONT_NORMAL, red, flag, b.slot);
     Add_Caption_to_View(b.view, b.x + 225, b.y + 2, "hier nicht vorgesehen", FONT_SUBSCRIPT, red, 0);
+    Add_Error_Note(b.view, b.x + 20, b.y, flag, b.slot);
     b.y += b.step;
 }
 
@@ -551,6 +553,8 @@ static void _Size_Block(FastenerBlock& b)
     int* list_slot = Take_Enable_Slot(b.enabled && !f->nonstandard_size);
     _Caption(b, 0, 0, "Schraubengröße", FONT_NORMAL, b.text);
     Add_List_to_View(b.view, b.x + 135, b.y, SIZE_LIST, FONT_NORMAL, 3, BOLT_SIZE_COUNT, row, list_slot);
+    /* the list shows a row of its own: the check's note is the size's */
+    Add_Error_Note(b.view, b.x + 135, b.y, &f->size_index, b.slot);
     _Keep_Size(f);
     _New_Slot(b, 1);
     Add_Check_Box_to_View(b.view, b.x + 225, b.y, "Vorgabe", FONT_NORMAL, b.text, &f->nonstandard_size, b.slot);
@@ -577,6 +581,7 @@ static void _Strength_Block(FastenerBlock& b)
     if (f->kind == FASTENER_ANCHOR) {
         _Caption(b, 0, 0, "Ankerwerkstoff", FONT_NORMAL, b.text);
         Add_List_to_View(b.view, b.x + 135, b.y, ANCHOR_LIST, FONT_NORMAL, 14, 4, &f->material_index, b.slot);
+        Add_Error_Note(b.view, b.x + 135, b.y, &f->material_index, b.slot);
         b.y += b.step;
         if (f->material_index == 2)
             _Own_Material(b);
@@ -595,6 +600,7 @@ static void _Strength_Block(FastenerBlock& b)
         *grade = f->nearest_grade;
     }
     Add_List_to_View(b.view, b.x + 135, b.y, GRADE_LIST, FONT_NORMAL, 3, grades, grade, list_slot);
+    Add_Error_Note(b.view, b.x + 135, b.y, &f->grade_index, b.slot);
     _New_Slot(b, 1);
     Add_Check_Box_to_View(b.view, b.x + 225, b.y, "Vorgabe", FONT_NORMAL, b.text, &f->user_strengths, b.slot);
     /* an HV set takes 8.8 or 10.9: another class from the file stays red */
@@ -936,6 +942,7 @@ static void _Kept_Kind(FastenerBlock& b, int kinds)
     _Caption(b, 0, 0, "Verbindungsmittel", FONT_BOLD, red);
     const int list_x = b.x + 135, list_chars = 14;
     Add_List_to_View(b.view, list_x, b.y, OFFERED, FONT_NORMAL, list_chars, kinds + 1, &SHOWN_KIND.shown, b.slot);
+    Add_Error_Note(b.view, list_x, b.y, &f->kind, b.slot);
     /* the note starts clear of the list's frame and its drop-down button
        (the frame ends 25 px beyond the text width, as the list is drawn) */
     Pop_RFont(0);

@@ -139,7 +139,7 @@ void Add_Value_Line(int view, int x, int y, const FormColumns& c, const ValueLin
     if (line.unit)
         Add_Caption_to_View(view, x + c.unit, y, line.unit, FONT_NORMAL, unit_colour, 0);
     /* the check's note of this field, if it found it wrong */
-    Add_Error_Note(view, x + c.value, y, line.value, activity);
+    Add_Error_Note(view, x + c.value, y, line.noted ? line.noted : line.value, activity);
 }
 
 void Add_Form_Title(int view, int x, int y, int component, int colour)

@@ -103,6 +103,10 @@ struct ValueLine {
     const char* format;
     ViewFloatChangeFct clamp;       /* null: none */
     const char* unit;
+    /* the record's field whose input error the line notes, where the line
+       shows a value of the form (a count as a number, a sum): null, the
+       value itself */
+    const void* noted = nullptr;
 };
 
 /* Adds the line at y; text colour for label, symbol and value (the value

@@ -119,14 +119,15 @@ static void _Part_Block(PlateBearingRecord* rec, int view, int x, int* y, int wi
 }
 
 /* Edge distance, spacing and number of bolts in one direction. */
-static void _Pattern_Lines(int view, int x, int* y, double* e, double* p, double* n, const char* i, const char* n_i,
+static void _Pattern_Lines(int view, int x, int* y, double* e, double* p, double* n, const int* noted_n, const char* i,
+                           const char* n_i,
                            int on, int* slot)
 {
     _Line(view, x, *y, {"Randabstand", "e", i, e, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
     _Line(view, x, *y, {"Lochabstand", "p", i, p, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
-    _Line(view, x, *y, {"Anzahl Schrauben", "n", n_i, n, "%6.0f", Clamp_At_Least_One, ""}, on, slot);
+    _Line(view, x, *y, {"Anzahl Schrauben", "n", n_i, n, "%6.0f", Clamp_At_Least_One, "", noted_n}, on, slot);
     *y += FORM_SMALL_NOTE_STEP;
     Add_Caption_to_View(view, x + 20, *y, "je Schraubenreihe", FONT_SUBSCRIPT, _Text(on), 0);
 }
@@ -150,7 +151,7 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
 
     Add_Caption_to_View(view, x, *y, "in Kraftrichtung:", FONT_NORMAL, colour, 0);
     *y += FORM_LINE_STEP;
-    _Pattern_Lines(view, x, y, &rec->e1, &rec->p1, &FORM.n_s1, "1", "s1", on, slot);
+    _Pattern_Lines(view, x, y, &rec->e1, &rec->p1, &FORM.n_s1, &rec->n_s1, "1", "s1", on, slot);
     *y += FORM_LINE_STEP;
     if (FORM.long_joint_shown) {
         Add_Check_Box_to_View(view, x + 40, *y, "langer Anschluss für", FONT_NORMAL, colour, &rec->long_joint, slot);
@@ -174,7 +175,7 @@ void Plate_Bearing_Form(PlateBearingRecord* rec, int view, int x, int* y, int wi
         Add_Caption_to_View(view, x + 160, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
     }
     *y += FORM_LINE_STEP;
-    _Pattern_Lines(view, x, y, &rec->e2, &rec->p2, &FORM.n_s2, "2", "s2", on, slot);
+    _Pattern_Lines(view, x, y, &rec->e2, &rec->p2, &FORM.n_s2, &rec->n_s2, "2", "s2", on, slot);
     *y += FORM_LINE_STEP;
     if (ACTIVE_EDITION == EDITION_2025) {
         Add_Form_Separator(view, x, y, x + RIGHT_EDGE);

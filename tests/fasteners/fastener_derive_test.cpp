@@ -334,7 +334,7 @@ TEST_F(FastenerDeriveTest, TheDerivationNotesWhatTheListSays)
         }
 
         CaptureStream cap;
-        EXPECT_EQ(Print_Fastener_Notes(cap.Stream(), 1, &notes), c.refused) << c.name;
+        EXPECT_EQ(Print_Fastener_Notes(cap.Stream(), 1, &notes, NO_FIELD), c.refused) << c.name;
         EXPECT_EQ(cap.Text(), c.list) << c.name;
         std::vector<std::string> shown;
         for (const kwvtest::MessageRecord& m : kwvtest::Messages()) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 #include "components_2_8.h"
@@ -222,6 +223,51 @@ TEST_F(ErrorNote, TwoNotesOnOnePageEachUnderItsField)
         }
         Store();
     }
+}
+
+/* Two notes of one place: the column flange's spacing of its stiffeners
+   is shown as their distance, which stands for the spacing the check
+   refuses as well. The second note stands under the first, and the rows
+   below move by both. */
+TEST_F(ErrorNote, TwoNotesOfOneFieldStandOneUnderTheOther)
+{
+    auto set = [](JobRecord* j, double spacing) {
+        j->column_flange.connection_kind = CONNECTION_END_PLATE;
+        j->column_flange.stiffeners = 1;
+        j->column_flange.n_st = 2;
+        j->column_flange.p_st[0] = spacing;
+    };
+    auto starting = [this](const char* prefix) {
+        const ViewItem* found = nullptr;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_CAPTION && it->colour == UI_RED && it->text &&
+                strncmp(it->text, prefix, strlen(prefix)) == 0)
+                found = it;
+        return found;
+    };
+    Start(4);
+    set(job, 300.0);
+    Build();
+    const int sound_end = y;
+    EXPECT_EQ(starting("dst = "), nullptr);
+    Store();
+
+    Start(4);
+    set(job, 0.0);
+    Build();
+    const ViewItem* distance = starting("dst = 0.0 mm, > 0 erforderlich");
+    const ViewItem* spacing = starting("pst,1-2 = 0.0 mm ");
+    ASSERT_NE(distance, nullptr);
+    ASSERT_NE(spacing, nullptr);
+    EXPECT_EQ(spacing->x, distance->x);
+    EXPECT_EQ(spacing->y, distance->y + FORM_NOTE_STEP);
+    for (const ViewItem* it : Items(view))
+        if (it != distance && it != spacing && it->y > distance->y - FORM_NOTE_STEP + 4 &&
+            it->y < spacing->y + FORM_PAIR_STEP - 8)
+            ADD_FAILURE() << "item of kind " << it->kind << " at y " << it->y << " (" << (it->text ? it->text : "")
+                          << ") overlaps the notes at y " << distance->y << " and " << spacing->y;
+    EXPECT_GE(y, sound_end + 2 * FORM_NOTE_STEP);
+    Store();
 }
 
 /* The check names the field it found wrong, and only for that check: a

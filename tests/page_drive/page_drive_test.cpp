@@ -338,20 +338,14 @@ struct Waiver {
     const char* fields;
 };
 const Waiver WAIVED[] = {
-    {12, "s_p, t_fb, sigma_com,Ed at the field's bound (a resistance that vanishes), gamma_M0, gamma_M1"},
-    {13, "t_fb at the field's bound (a resistance that vanishes), gamma_M0"},
-    {14, "the bolt lists, \"geschweißter Anschluss\" (the method does not apply); notes of n, d_st, p_st not shown"},
-    {15, "the bolt lists; notes of n, and of the spacings of the rows n_g adds, not shown"},
-    {16, "l_1a at the field's bound (a resistance that vanishes), gamma_M0, gamma_M2, the bolt lists"},
-    {18, "gamma_M0, gamma_M2"},
-    {19, "gamma_M0"},
-    {20, "gamma_M2, the bolt lists; note of n_s not shown"},
-    {21, "the bolt lists; note of n_s not shown"},
-    {22, "gamma_M2, the bolt lists; notes of n_s1, n_s2 not shown"},
-    {23, "gamma_M2"},
-    {24, "gamma_M0, the profile lists"},
-    {25, "gamma_Me, the bolt list; the separation layer's verification (layer stress, bolts as pins) that fails "
-         "under M_k, N_k, V_Ed, z_r, one bolt row or a layer size notes no field"},
+    {12, "s_p, t_fb, sigma_com,Ed at the field's bound (a resistance that vanishes)"},
+    {13, "t_fb at the field's bound (a resistance that vanishes)"},
+    {14, "\"geschweißter Anschluss\" (the method does not apply)"},
+    {15, "notes of the spacings of the rows n_g adds not shown"},
+    {16, "l_1a at the field's bound (a resistance that vanishes)"},
+    {24, "the profile lists"},
+    {25, "the separation layer's verification (layer stress, bolts as pins) that fails under M_k, N_k, V_Ed, z_r, "
+         "one bolt row or a layer size notes no field"},
 };
 
 /* ---- The driver ---- */

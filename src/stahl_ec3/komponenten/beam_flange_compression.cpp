@@ -303,7 +303,7 @@ int Beam_Flange_Compression_Check(const BeamFlangeCompressionRecord* stored, Pri
                            "Parameter aus I-Profil ermitteln: ", "kein Profil gewählt");
     error |= Check_Positive_Input(s, msgbox, "Trägerhöhe", "h", used.h, "mm", FIELD(h));
     error |= Check_Positive_Input(s, msgbox, "Flanschdicke", "t╬\\f╬r", used.t_f, "mm", FIELD(t_f));
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0, "",
+    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0,
                                   FIELD(gamma_M0));
     if (Check_Choice_Range(s, msgbox, "Querschnittsklasse", used.section_class, 1, 4, FIELD(section_class)))
         error = 1;
@@ -321,8 +321,8 @@ int Beam_Flange_Compression_Check(const BeamFlangeCompressionRecord* stored, Pri
         error |= Check_Choice_Range(s, msgbox, "Schweißzusatz Nr.", used.filler_index, 0, FILLER_METAL_COUNT - 1,
                                     FIELD(filler_index));
     if (used.welds && used.a_f > 0.1)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
-                                      "", FIELD(gamma_M2));
+        error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
+                                      FIELD(gamma_M2));
     if (!error)
         _Note_No_Resistance(&used);
     return error;

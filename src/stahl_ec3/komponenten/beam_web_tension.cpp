@@ -157,11 +157,11 @@ int Beam_Web_Tension_Check(const BeamWebTensionRecord* stored, PrintStream* s, i
     if (!_Filler_Index_Valid(used.filler_index))
         error |= Check_Choice_Range(s, msgbox, "Schweißzusatz Nr.", used.filler_index, 0, FILLER_METAL_COUNT - 1,
                                     FIELD(filler_index));
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0, "",
+    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0,
                                   FIELD(gamma_M0));
     if (used.welds && used.a_w > 0.1)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
-                                      "", FIELD(gamma_M2));
+        error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
+                                      FIELD(gamma_M2));
     return error;
 }
 

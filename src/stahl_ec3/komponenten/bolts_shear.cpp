@@ -124,15 +124,16 @@ int Bolts_Shear_Check(const BoltsShearRecord* stored, PrintStream* s, int detail
                                    stored->shear_plane_flags))
         error = 1;
     /* the page offers bolts only: another kind is the user's to change */
-    if (Check_Fastener_Kind_Offered(&stored->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
+    if (Check_Fastener_Kind_Offered(&stored->fastener, FASTENER_OFFERS_BOLT, s, msgbox, FIELD(fastener)))
         error = 1;
-    if (Check_Fastener_Options_Offered(&stored->fastener, BOLTS_SHEAR_FASTENER_PAGE(stored), s, msgbox))
+    if (Check_Fastener_Options_Offered(&stored->fastener, BOLTS_SHEAR_FASTENER_PAGE(stored), s, msgbox,
+                                       FIELD(fastener)))
         error = 1;
     /* the fastener's derivation, with its messages */
     FastenerRecord fastener;
     FastenerNotes fastener_notes;
     Fastener_Record_In_Use(&stored->fastener, &fastener, &fastener_notes);
-    if (Print_Fastener_Notes(s, msgbox, &fastener_notes))
+    if (Print_Fastener_Notes(s, msgbox, &fastener_notes, FIELD(fastener)))
         error = 1;
     if (fastener.fit_bolt && thread) {
         /* a fit bolt's shank fills the hole: its shear plane is never in the thread */
@@ -148,10 +149,10 @@ int Bolts_Shear_Check(const BoltsShearRecord* stored, PrintStream* s, int detail
                                     FIELD(slip_class));
     /* the partial factors that Compute divides by */
     if (!slip || stored->shear_with_tension)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2, "",
+        error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2,
                                       FIELD(gamma_M2));
     if (slip)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M3╬r", stored->gamma_M3, "",
+        error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M3╬r", stored->gamma_M3,
                                       FIELD(gamma_M3));
     return error;
 }

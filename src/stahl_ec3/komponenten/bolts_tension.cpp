@@ -123,17 +123,18 @@ int Bolts_Tension_Check(const BoltsTensionRecord* stored, PrintStream* s, int de
     Bolts_Tension_In_Use(stored, &used, &notes);
     int error = Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", stored->n, MAX_GROUP_BOLTS, FIELD(n));
     /* the page offers bolts only: another kind is the user's to change */
-    if (Check_Fastener_Kind_Offered(&stored->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
+    if (Check_Fastener_Kind_Offered(&stored->fastener, FASTENER_OFFERS_BOLT, s, msgbox, FIELD(fastener)))
         error = 1;
     /* a slip-resistant connection is computed without slip (said below) */
-    if (Check_Fastener_Options_Offered(&stored->fastener, BOLTS_TENSION_FASTENER_PAGE & ~FASTENER_PAGE_NO_SLIP, s, msgbox))
+    if (Check_Fastener_Options_Offered(&stored->fastener, BOLTS_TENSION_FASTENER_PAGE & ~FASTENER_PAGE_NO_SLIP, s,
+                                       msgbox, FIELD(fastener)))
         error = 1;
     /* the derivation again, with its messages */
     FastenerRecord taken, fastener;
     _Fastener_Taken(stored, &taken);
     FastenerNotes fastener_notes;
     Fastener_Record_In_Use(&taken, &fastener, &fastener_notes);
-    if (Print_Fastener_Notes(s, msgbox, &fastener_notes))
+    if (Print_Fastener_Notes(s, msgbox, &fastener_notes, FIELD(fastener)))
         error = 1;
     if (notes.slip_dropped)
         Print_List_Text(s, "%sgleitfeste Verbindung wird bei Zugbeanspruchung nicht angesetzt\n", LINE_LEAD);
@@ -143,7 +144,7 @@ int Bolts_Tension_Check(const BoltsTensionRecord* stored, PrintStream* s, int de
         error = 1;
     /* γM2 divides both resistances: a factor of 0 is an input error. */
     if (stored->check_tension || stored->check_punching)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2, "",
+        error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2,
                                       FIELD(gamma_M2));
     return error;
 }

@@ -485,7 +485,8 @@ static int _Check_Stiffeners(const ColumnFlangeRecord* stored, const ColumnFlang
     if (_Check_Plate(&used->stiffener_plate, &stored->stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL,
                      "Quersteifen: ", FIELD(stiffener_plate)))
         error = 1;
-    if (Check_Rows_At_Stiffener(&used->n_rows, used->p, used->e1s, n_st, used->p_st, used->e_st, A, B, d_p, s, msgbox))
+    if (Check_Rows_At_Stiffener(&used->n_rows, used->p, used->e1s, n_st, used->p_st, used->e_st, A, B, d_p, s, msgbox,
+                                FIELD(e1s), FIELD(p)))
         error = 1;
     return error;
 }
@@ -533,15 +534,15 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
         error = 1;
     /* the page offers bolts only: another kind (an anchor bolt of rebar
        steel, a rivet) has no tension resistance of a bolt */
-    if (Check_Fastener_Kind_Offered(&stored->bolts, FASTENER_OFFERS_BOLT, s, msgbox))
+    if (Check_Fastener_Kind_Offered(&stored->bolts, FASTENER_OFFERS_BOLT, s, msgbox, FIELD(bolts)))
         error = 1;
     /* the bolts as computed, derived from the stored ones: what they lack named */
     FastenerRecord bolts;
     FastenerNotes bolt_notes;
     Fastener_Record_In_Use(&stored->bolts, &bolts, &bolt_notes);
-    if (Print_Fastener_Notes(s, msgbox, &bolt_notes))
+    if (Print_Fastener_Notes(s, msgbox, &bolt_notes, FIELD(bolts)))
         error = 1;
-    if (Check_Fastener_Options_Offered(&stored->bolts, COLUMN_FLANGE_FASTENER_PAGE, s, msgbox))
+    if (Check_Fastener_Options_Offered(&stored->bolts, COLUMN_FLANGE_FASTENER_PAGE, s, msgbox, FIELD(bolts)))
         error = 1;
     const double d = used->bolts.d;
 
@@ -610,9 +611,9 @@ int Column_Flange_Check(const ColumnFlangeRecord* stored, PrintStream* s, int de
     _Working_Value_Lines(s, stored, &used, &notes);
     int error = 0;
     /* γM0 and γM2 divide every resistance: a factor of 0 cannot be computed */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0, "",
+    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0,
                                   FIELD(gamma_M0));
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2, "",
+    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                   FIELD(gamma_M2));
     if (used.connection_kind == CONNECTION_WELDED)
         error |= _Check_Welded(stored, &used, s, msgbox);

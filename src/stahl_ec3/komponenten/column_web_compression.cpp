@@ -276,12 +276,12 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
 
     /* the computation divides by these factors: 0 would give an unbounded
        resistance */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0, "",
+    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0,
                                   FIELD(gamma_M0));
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M1╬r", used.gamma_M1, "",
+    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M1╬r", used.gamma_M1,
                                   FIELD(gamma_M1));
     if (used.welds && _Has_Welds(&used))
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2, "",
+        error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       FIELD(gamma_M2));
     /* a stiffener switch the block does not offer is the user's to mend */
     if (Check_Stored_Value_Offered(s, COLUMN_WEB_COMPRESSION_BLOCK.block, "Stegsteifen", "Stegsteifen",

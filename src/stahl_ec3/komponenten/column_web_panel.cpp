@@ -306,10 +306,10 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
     /* Values the computation divides by: a partial factor of 0 would give
        an unbounded resistance, a welded joint without lever arm an
        unbounded flange contribution (2025). */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0, "",
+    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0,
                                   FIELD(gamma_M0));
     if (used.n_web_plates > 0 && used.plate_welds_counted)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2, "",
+        error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       FIELD(gamma_M2));
     if (ACTIVE_EDITION == EDITION_2025 && !used.bolted && !used.stiffeners)
         error |= Check_Positive_Input(s, msgbox, "Hebelarm", "d╬\\st╬r = h╬\\b╬r - t╬\\fb╬r",

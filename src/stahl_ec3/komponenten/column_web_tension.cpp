@@ -226,7 +226,7 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
     if (Check_Steel_Material(&material, used.t_wc, s, msgbox, "Stützensteg: "))
         error = 1;
     /* γM0 divides every resistance of the web: a factor of 0 is an input error */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0, "",
+    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0,
                                   FIELD(gamma_M0));
     if (notes.a_b_butt)
         Print_Value_In_Use(s, "", "a╬\\b╬r", stored->a_b, " = t╬\\fb╬r", used.t_fb, "mm");
@@ -249,8 +249,8 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
         /* named once when the web plates' welds named it */
         if (used.a_st > 0.01 && used.gamma_M2 < 0.001) {
             if (!(used.n_plates > 0 && used.a_s > 0.01))
-                Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
-                                     "", FIELD(gamma_M2));
+                Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
+                                     FIELD(gamma_M2));
             error = 1;
         }
         if (notes.b_st_outstand)

@@ -37,6 +37,16 @@ int Check_Positive_Input(PrintStream* s, int msgbox, const char* name, const cha
                        value, unit);
 }
 
+int Check_Partial_Factor(PrintStream* s, int msgbox, const char* name, const char* symbol, double value, long field)
+{
+    if (value > MAX_PARTIAL_FACTOR) {
+        char lead[160];
+        return Input_Error(s, msgbox, field, _Lead(lead, sizeof lead, name), "%s = %.2lf, höchstens %.2lf zulässig",
+                           symbol, value, MAX_PARTIAL_FACTOR);
+    }
+    return Check_Positive_Input(s, msgbox, name, symbol, value, "", field);
+}
+
 int Check_Choice_Range(PrintStream* s, int msgbox, const char* name, int value, int low, int high, long field)
 {
     if (value >= low && value <= high)

@@ -32,6 +32,16 @@ int Check_Count_Limit(PrintStream* s, int msgbox, const char* name, const char* 
 int Check_Positive_Input(PrintStream* s, int msgbox, const char* name, const char* symbol, double value,
                          const char* unit, long field);
 
+/* The largest partial factor a check takes: an annex's factors lie
+   between 1 and 1.5, and a factor of this size already divides a
+   resistance down to nearly nothing. */
+const double MAX_PARTIAL_FACTOR = 10.0;
+
+/* A partial factor in 0.01 .. MAX_PARTIAL_FACTOR: "<name> <symbol> =
+   <value>, > 0 erforderlich" below, "... höchstens 10.00 zulässig" above
+   (two decimals, as its field shows it). */
+int Check_Partial_Factor(PrintStream* s, int msgbox, const char* name, const char* symbol, double value, long field);
+
 /* value in low .. high: "<name> <value> nicht zulässig, nur <low> bis
    <high>". */
 int Check_Choice_Range(PrintStream* s, int msgbox, const char* name, int value, int low, int high, long field);

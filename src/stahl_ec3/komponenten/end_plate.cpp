@@ -452,12 +452,14 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
     /* the record keeps the user's input; the rules run on the values in use */
     /* the page offers bolts only: another kind (an anchor bolt of rebar
        steel, a rivet) has no tension resistance of a bolt */
-    const int kind_error = Check_Fastener_Kind_Offered(&stored->bolts, FASTENER_OFFERS_BOLT, s, msgbox);
+    const int kind_error =
+        Check_Fastener_Kind_Offered(&stored->bolts, FASTENER_OFFERS_BOLT, s, msgbox, FIELD(bolts));
     FastenerRecord bolts;
     FastenerNotes bolt_notes;
     Fastener_Record_In_Use(&stored->bolts, &bolts, &bolt_notes);
-    const int bolts_error = Print_Fastener_Notes(s, msgbox, &bolt_notes) |
-                            Check_Fastener_Options_Offered(&stored->bolts, END_PLATE_FASTENER_PAGE, s, msgbox) |
+    const int bolts_error = Print_Fastener_Notes(s, msgbox, &bolt_notes, FIELD(bolts)) |
+                            Check_Fastener_Options_Offered(&stored->bolts, END_PLATE_FASTENER_PAGE, s, msgbox,
+                                                           FIELD(bolts)) |
                             kind_error;
     EndPlateRecord work;
     EndPlateNotes notes;
@@ -548,7 +550,8 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
            row routine takes it as an offset from the first row */
         int rows = n;
         double offset = used->h_pu + used->t_fb / 2 - (used->e1 > 0 ? used->e1 : 0);
-        if (Check_Rows_At_Stiffener(&rows, used->p, used->e1, count, dist, offset, thick, weld, d_p, s, msgbox))
+        if (Check_Rows_At_Stiffener(&rows, used->p, used->e1, count, dist, offset, thick, weld, d_p, s, msgbox,
+                                    FIELD(e1), FIELD(p)))
             error = 1;
     }
 
@@ -576,9 +579,9 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
     }
 
     /* a partial factor the resistance divides by must be given */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used->gamma_M0, "",
+    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used->gamma_M0,
                                   FIELD(gamma_M0));
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used->gamma_M2, "",
+    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used->gamma_M2,
                                   FIELD(gamma_M2));
     error |= Check_Choice_Range(s, msgbox, "Schweißzusatz", used->filler_index, 0, FILLER_METAL_COUNT - 1,
                                 FIELD(filler_index));

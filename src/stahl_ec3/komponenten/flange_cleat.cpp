@@ -144,9 +144,9 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
     error |= Check_Positive_Input(s, msgbox, "Abstand", "e╬\\1╬r", stored->e1, "mm", FIELD(e1));
     /* the T-stub and the leg bending divide by γM0, the bolts by γM2; γM7 may
        be 0, which the preload reads as "no γM7" */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", stored->gamma_M0, "",
+    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", stored->gamma_M0,
                                   FIELD(gamma_M0));
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2, "",
+    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2,
                                   FIELD(gamma_M2));
     /* the grade's derivation of the working record, with its messages */
     SteelMaterial material = stored->material;
@@ -157,15 +157,15 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
         error = 1;
     /* the page offers bolts only: another kind (an anchor bolt of rebar
        steel, a rivet) has no tension resistance of a bolt */
-    if (Check_Fastener_Kind_Offered(&stored->bolts, FASTENER_OFFERS_BOLT, s, msgbox))
+    if (Check_Fastener_Kind_Offered(&stored->bolts, FASTENER_OFFERS_BOLT, s, msgbox, FIELD(bolts)))
         error = 1;
     /* the bolts' derivation of the working record, with its messages */
     FastenerRecord bolts;
     FastenerNotes bolt_notes;
     Fastener_Record_In_Use(&stored->bolts, &bolts, &bolt_notes);
-    if (Print_Fastener_Notes(s, msgbox, &bolt_notes))
+    if (Print_Fastener_Notes(s, msgbox, &bolt_notes, FIELD(bolts)))
         error = 1;
-    if (Check_Fastener_Options_Offered(&stored->bolts, FLANGE_CLEAT_FASTENER_PAGE, s, msgbox))
+    if (Check_Fastener_Options_Offered(&stored->bolts, FLANGE_CLEAT_FASTENER_PAGE, s, msgbox, FIELD(bolts)))
         error = 1;
     if (!bolts.preloaded && stored->t_fc < 0.01)
         error |= Input_Error(s, msgbox, FIELD(t_fc), "Dicke des Stützenflanschs (T-Stummel) ",

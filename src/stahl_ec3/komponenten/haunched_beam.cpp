@@ -383,13 +383,13 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
 
     /* a user factor of 0 would divide by zero, or skip the weld check */
     if (used.column_junction || used.beam_junction)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0, "",
+        error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0,
                                       FIELD(gamma_M0));
     if (used.beam_junction)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M1╬r", used.gamma_M1, "",
+        error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M1╬r", used.gamma_M1,
                                       FIELD(gamma_M1));
     if (used.welds && used.a_f > 0.1)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2, "",
+        error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       FIELD(gamma_M2));
     if (error)
         return 1;

@@ -209,10 +209,10 @@ int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, 
     error |= Check_Choice_Range(s, msgbox, "Lochart unter Druck", stored->compression_hole_kind, 0,
                                 COMPRESSION_HOLE_KINDS - 1, FIELD(compression_hole_kind));
     if (stored->tension || stored->compression || stored->shear)
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", stored->gamma_M0, "",
+        error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", stored->gamma_M0,
                                       FIELD(gamma_M0));
     if ((stored->tension || stored->shear) && _Net_Section_Used(&used))
-        error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2, "",
+        error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2,
                                       FIELD(gamma_M2));
     return error;
 }

@@ -109,7 +109,7 @@ static int _Derive(const PlateBearingRecord* stored, PlateBearingRecord* used, P
 {
     Plate_Bearing_Copy(stored, used);
     int error = 0;
-    if (Derive_Fastener_Record(&used->fastener, s, msgbox))
+    if (Derive_Fastener_Record(&used->fastener, s, msgbox, FIELD(fastener)))
         error = 1;
     used->L_j = stored->n_s1 > 2 ? (stored->n_s1 - 1) * stored->p1 : 0.0;
     /* the plate's own fields, or the angle's leg that stands for it */
@@ -193,15 +193,16 @@ int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int de
        limit stay in the record for the 2025 edition. Both editions compute
        on the working copy: the record keeps the user's inputs. */
     /* the page offers bolts only: another kind is the user's to change */
-    if (Check_Fastener_Kind_Offered(&stored->fastener, FASTENER_OFFERS_BOLT, s, msgbox))
+    if (Check_Fastener_Kind_Offered(&stored->fastener, FASTENER_OFFERS_BOLT, s, msgbox, FIELD(fastener)))
         error = 1;
-    if (Check_Fastener_Options_Offered(&stored->fastener, PLATE_BEARING_FASTENER_PAGE, s, msgbox))
+    if (Check_Fastener_Options_Offered(&stored->fastener, PLATE_BEARING_FASTENER_PAGE, s, msgbox,
+                                       FIELD(fastener)))
         error = 1;
     PlateBearingRecord used;
     if (_Derive(stored, &used, s, msgbox))
         error = 1;
     /* γM2 divides every resistance: a factor of 0 is an input error */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2, "",
+    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2,
                                   FIELD(gamma_M2));
     if (!error)
         _Note_Packing(stored, &used);

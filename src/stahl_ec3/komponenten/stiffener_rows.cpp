@@ -37,8 +37,9 @@ static double _Zone(const double* t_st, const double* a_st, int j, double d_p)
     return 0.5 * t_st[j] + a_st[j] + 0.5 * d_p;
 }
 
-/* The line in the print list first, then the message box with " !". */
-static void _Collision(PrintStream* stream, int message_flag, const char* text)
+/* The line in the print list first, then the message box with " !", and
+   the note under the row's field. */
+static void _Collision(PrintStream* stream, int message_flag, long field, const char* text)
 {
     if (stream) {
         Print_List_Text(stream, "%s%s", LINE_LEAD, text);
@@ -47,10 +48,18 @@ static void _Collision(PrintStream* stream, int message_flag, const char* text)
     }
     if (message_flag)
         PrintMessage("%s !", text);
+    Input_Error(nullptr, 0, field, "", "%s", text);
+}
+
+/* The place of the spacing p[i] from the place of p[0]. */
+static long _Spacing_Field(long p_field, int i)
+{
+    return p_field == NO_FIELD ? NO_FIELD : p_field + (long)(i * sizeof(double));
 }
 
 int Check_Rows_At_Stiffener(const int* n_rows, const double* p, double a, int m, const double* p_st, double b,
-                            const double* t_st, const double* a_st, double d_p, PrintStream* stream, int message_flag)
+                            const double* t_st, const double* a_st, double d_p, PrintStream* stream, int message_flag,
+                            long a_field, long p_field)
 {
     if (!n_rows || *n_rows <= 0)
         return 0;
@@ -65,11 +74,13 @@ int Check_Rows_At_Stiffener(const int* n_rows, const double* p, double a, int m,
     int collision = 0;
     const double g0 = _Zone(t_st, a_st, 0, d_p);
     if (r[0] < s[0] - g0 && n >= 2 && r[1] < s[0] - g0) {
-        _Collision(stream, message_flag, "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)");
+        _Collision(stream, message_flag, _Spacing_Field(p_field, 0),
+                   "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)");
         collision = 1;
     }
     if (r[0] >= s[0] - g0 && r[0] <= s[0] + g0) {
-        _Collision(stream, message_flag, "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)");
+        _Collision(stream, message_flag, a_field,
+                   "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)");
         collision = 1;
     }
     for (int k = 1; k <= n; k++) {
@@ -78,7 +89,7 @@ int Check_Rows_At_Stiffener(const int* n_rows, const double* p, double a, int m,
             if (s[j] - g + 0.001 < r[k - 1] && r[k - 1] < s[j] + g - 0.001) {
                 char text[100];
                 snprintf(text, sizeof text, "Schraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs)", k);
-                _Collision(stream, message_flag, text);
+                _Collision(stream, message_flag, k == 1 ? a_field : _Spacing_Field(p_field, k - 2), text);
                 collision = 1;
                 break;
             }

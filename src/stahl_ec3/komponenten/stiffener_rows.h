@@ -5,15 +5,20 @@
    the two lines with which a T-stub computation gives up. Lengths in mm,
    forces in N, strengths in N/mm². Row and stiffener tables hold 20 entries. */
 #include "material/steel_plate.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/textout.h"
 
 enum { STIFFENER_ROWS_MAX = 20 };
 
 /* 1 when a bolt row lies in the zone s_j ± (t_st,j/2 + a_st,j + d_p/2) of a
    stiffener or more than one row lies above the first one; n is only read.
-   No stiffener (m < 1): no collision. */
+   No stiffener (m < 1): no collision. Each collision is an input error
+   noted under the place of the row: a_field (the first row's distance a)
+   or the spacing to the row above, p_field being the place of p[0] in the
+   component's record (NO_FIELD: noted nowhere). */
 int Check_Rows_At_Stiffener(const int* n, const double* p, double a, int m, const double* p_st, double b,
-                            const double* t_st, const double* a_st, double d_p, PrintStream* stream, int message_flag);
+                            const double* t_st, const double* a_st, double d_p, PrintStream* stream, int message_flag,
+                            long a_field, long p_field);
 
 /* Replaces n (n > 1) by the number of leading rows above the zone of the
    last stiffener and returns it; without a stiffener n stays. */

@@ -210,22 +210,23 @@ int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s,
         error = 1;
     /* the page offers bolts only: another kind (an anchor bolt of rebar
        steel, a rivet) has no tension resistance of a bolt */
-    if (Check_Fastener_Kind_Offered(&stored->bolts, FASTENER_OFFERS_BOLT, s, msgbox))
+    if (Check_Fastener_Kind_Offered(&stored->bolts, FASTENER_OFFERS_BOLT, s, msgbox, FIELD(bolts)))
         error = 1;
     /* what the bolts' derivation says; the record keeps what was entered */
-    if (Print_Fastener_Notes(s, msgbox, &notes.bolts))
+    if (Print_Fastener_Notes(s, msgbox, &notes.bolts, FIELD(bolts)))
         error = 1;
-    if (Check_Fastener_Options_Offered(&stored->bolts, THERMAL_END_PLATE_FASTENER_PAGE, s, msgbox))
+    if (Check_Fastener_Options_Offered(&stored->bolts, THERMAL_END_PLATE_FASTENER_PAGE, s, msgbox,
+                                       FIELD(bolts)))
         error = 1;
 
     /* Values the form always gives; the approval and the row count come
        from a file too and select the rule of the layer and the rows of the
        arrays. */
-    error |= Check_Positive_Input(s, msgbox, "Materialsicherheitsbeiwert", G_GAMMA "╬\\Me╬r", stored->gamma_Me, "",
+    error |= Check_Partial_Factor(s, msgbox, "Materialsicherheitsbeiwert", G_GAMMA "╬\\Me╬r", stored->gamma_Me,
                                   FIELD(gamma_Me));
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", stored->gamma_M0, "",
+    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", stored->gamma_M0,
                                   FIELD(gamma_M0));
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2, "",
+    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2,
                                   FIELD(gamma_M2));
     error |= Check_Positive_Input(s, msgbox, "Abstand der Systemachse von Oberkante Träger", "z╬\\sb╬r", stored->z_sb, "mm",
                                   FIELD(z_sb));

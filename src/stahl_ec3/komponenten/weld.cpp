@@ -161,7 +161,7 @@ int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, in
     if (Check_Steel_Plate(&used.plate2, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Blech 2: ", FIELD(plate2)))
         error = 1;
     /* γM2 divides every weld strength: a factor of 0 is an input error */
-    error |= Check_Positive_Input(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2, "",
+    error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2,
                                   FIELD(gamma_M2));
     return error;
 }

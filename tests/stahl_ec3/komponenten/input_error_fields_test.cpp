@@ -12,9 +12,11 @@
 #include "platform/testhooks.h"
 #include "stahl_ec3/komponenten/beam_flange_compression.h"
 #include "stahl_ec3/komponenten/beam_web_tension.h"
+#include "stahl_ec3/komponenten/bolts_tension.h"
 #include "stahl_ec3/komponenten/column_flange.h"
 #include "stahl_ec3/komponenten/column_web_compression.h"
 #include "stahl_ec3/komponenten/column_web_tension.h"
+#include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/end_plate.h"
 #include "stahl_ec3/komponenten/flange_cleat.h"
 #include "stahl_ec3/komponenten/haunched_beam.h"
@@ -219,6 +221,34 @@ const NotedField NOTED[] = {
          return Plate_Bearing_Check(&r, nullptr, 0, 0);
      },
      (long)(offsetof(PlateBearingRecord, plate) + offsetof(SteelPlate, t)), "t = 0.0 mm, > 0 erforderlich"},
+    /* the fastener's own rules, under its fields in the component's record */
+    {"bolts in tension, a large wrench size on an M10",
+     [] {
+         BoltsTensionRecord r;
+         Bolts_Tension_Defaults(&r);
+         r.fastener.size_index = SIZE_M10;
+         return Bolts_Tension_Check(&r, nullptr, 0, 0);
+     },
+     (long)(offsetof(BoltsTensionRecord, fastener) + offsetof(FastenerRecord, size_index)),
+     "große Schlüsselweite (HV) = 1 bei M10 ist hier nicht vorgesehen (HV-Garnituren ab M12)"},
+    {"bolts in tension, a fit bolt the page does not offer",
+     [] {
+         BoltsTensionRecord r;
+         Bolts_Tension_Defaults(&r);
+         r.fastener.fit_bolt = 1;
+         return Bolts_Tension_Check(&r, nullptr, 0, 0);
+     },
+     (long)(offsetof(BoltsTensionRecord, fastener) + offsetof(FastenerRecord, fit_bolt)),
+     "Passschraube = 1 ist hier nicht vorgesehen (zulässig: 0)"},
+    {"plate in bearing, an own partial factor that leaves no resistance",
+     [] {
+         PlateBearingRecord r;
+         Plate_Bearing_Defaults(&r);
+         r.std_factors = 0;
+         r.gamma_M2 = 1e12;
+         return Plate_Bearing_Check(&r, nullptr, 0, 0);
+     },
+     (long)offsetof(PlateBearingRecord, gamma_M2), G_GAMMA "M2 = 1000000000000.00, höchstens 10.00 zulässig"},
     {"weld, no thickness of the first plate",
      [] {
          WeldComponentRecord r;
@@ -267,6 +297,25 @@ TEST(InputErrorFields, EachErrorIsNotedWithItsFieldValueAndLimit)
         const char* note = Input_Error_Text(n.field);
         ASSERT_NE(note, nullptr);
         EXPECT_EQ(std::string(note), n.note);
+    }
+    Clear_Input_Errors();
+}
+
+/* A partial factor is taken from 0.01 to 10: each band edge. */
+TEST(InputErrorFields, APartialFactorBetweenItsBounds)
+{
+    struct Case {
+        double value;
+        int refused;
+    };
+    const Case CASES[] = {{0.0, 1}, {0.009, 1}, {0.01, 0}, {1.25, 0}, {MAX_PARTIAL_FACTOR, 0},
+                          {MAX_PARTIAL_FACTOR + 0.001, 1}, {1e12, 1}};
+    for (const Case& c : CASES) {
+        Clear_Input_Errors();
+        EXPECT_EQ(Check_Partial_Factor(nullptr, 0, "Teilsicherheitsbeiwert", G_GAMMA "\xCE\\M0\xCEr", c.value, 8),
+                  c.refused)
+            << c.value;
+        EXPECT_EQ(Input_Error_Text(8) != nullptr, c.refused == 1) << c.value;
     }
     Clear_Input_Errors();
 }

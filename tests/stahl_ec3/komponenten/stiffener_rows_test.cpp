@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <string>
 
 /* Stiffeners t_st 10 with welds 5 and washers d_p 37: half zone
    g = 5 + 5 + 18.5 = 28.5 mm. */
@@ -22,43 +23,57 @@ struct RowCase {
     double b;
     int expected;
     const char* line;               /* a line that must be written, or null */
+    long field;                     /* where its note stands: A_FIELD, or P_FIELD and the spacing's slot */
 };
+
+/* The places of the first row's distance and of p[0] the check is given. */
+static const long A_FIELD = 8, P_FIELD = 40;
 
 TEST(StiffenerRows, CollisionsWithStiffenerZones)
 {
     const RowCase CASES[] = {
-        { "one row above", 1, 0, 10, 1, 0, 100, 0, nullptr },
+        { "one row above", 1, 0, 10, 1, 0, 100, 0, nullptr, NO_FIELD },
         { "two rows above", 2, 30, 10, 1, 0, 100, 1,
-          "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)  " },
+          "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)  ", P_FIELD },
         /* s_0 = b + r_0 = a + G: the first row stands on the zone edge */
         { "first row on the zone edge", 1, 0, 81.5, 1, 0, G, 1,
-          "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)  " },
+          "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)  ", A_FIELD },
         /* row 2 at s_1 - G + 0.0005 lies within 0.001 of the edge of the second zone */
-        { "row at the edge of a later zone", 2, 300 - G + 0.0005, 0, 2, 200, 100, 0, nullptr },
+        { "row at the edge of a later zone", 2, 300 - G + 0.0005, 0, 2, 200, 100, 0, nullptr, NO_FIELD },
         { "row inside a later zone", 2, 300 - G + 0.1, 0, 2, 200, 100, 1,
-          "Schraubenreihe 2 befindet sich in Höhe einer Steife (eines Flanschs)  " },
-        { "no stiffener", 2, 30, 10, 0, 0, 100, 0, nullptr },
-        { "no rows", 0, 30, 10, 1, 0, 100, 0, nullptr },
+          "Schraubenreihe 2 befindet sich in Höhe einer Steife (eines Flanschs)  ", P_FIELD },
+        { "no stiffener", 2, 30, 10, 0, 0, 100, 0, nullptr, NO_FIELD },
+        { "no rows", 0, 30, 10, 1, 0, 100, 0, nullptr, NO_FIELD },
     };
     for (const RowCase& c : CASES) {
         Reset_Messages();
+        Clear_Input_Errors();
         const double p[1] = { c.p0 };
         const double p_st[1] = { c.p_st0 };
         CaptureStream cap;
-        EXPECT_EQ(Check_Rows_At_Stiffener(&c.n, p, c.a, c.m, p_st, c.b, T_ST, A_ST, D_P, cap.Stream(), 1), c.expected)
+        EXPECT_EQ(Check_Rows_At_Stiffener(&c.n, p, c.a, c.m, p_st, c.b, T_ST, A_ST, D_P, cap.Stream(), 1, A_FIELD,
+                                          P_FIELD),
+                  c.expected)
             << c.name << "\n" << cap.Text();
         if (c.line) {
             EXPECT_TRUE(cap.Contains(c.line)) << c.name << "\n" << cap.Text();
             EXPECT_EQ(Message_Count(), 1) << c.name;
+            /* the note is the line's text, under the row's place */
+            const std::string text(c.line);
+            ASSERT_NE(Input_Error_Text(c.field), nullptr) << c.name;
+            EXPECT_EQ(Input_Error_Text(c.field), text.substr(0, text.size() - 2)) << c.name;
+            EXPECT_EQ(Input_Error_Count(), 1) << c.name;
         } else {
             EXPECT_EQ(cap.Text(), "") << c.name;
             EXPECT_EQ(Message_Count(), 0) << c.name;
+            EXPECT_EQ(Input_Error_Count(), 0) << c.name;
         }
     }
+    Clear_Input_Errors();
     /* the zone edge itself is not "inside" for the row rule */
     const int n = 1;
     CaptureStream cap;
-    Check_Rows_At_Stiffener(&n, nullptr, 81.5, 1, nullptr, G, T_ST, A_ST, D_P, cap.Stream(), 0);
+    Check_Rows_At_Stiffener(&n, nullptr, 81.5, 1, nullptr, G, T_ST, A_ST, D_P, cap.Stream(), 0, NO_FIELD, NO_FIELD);
     EXPECT_FALSE(cap.Contains("Schraubenreihe 1 befindet")) << cap.Text();
 }
 
