@@ -79,10 +79,10 @@ int Flange_Computed(BeamFlangeCompressionRecord r)
 TEST(ResistanceLeft, BeamFlangeNotesExactlyWhatLeavesNoResistance)
 {
     EditionScope edition(EDITION_2010);
-    /* W f_y / (h - t_f) is 1.5 MN: h near 4·10^11 mm or γM0 near 1.5·10^9
-       leaves less than 0.001 N; V_pl,Rd is 619.6 kN */
-    const double H[] = {270.0, 1e6, 1e11, 4e11, 1e12};
-    const double GAMMA[] = {1.05, 1e3, 1e9, 2e9, 1e12};
+    /* W f_y / (h - t_f) is 1.5 MN: h near 4·10^11 mm (4·10^10 mm with γM0
+       at its bound of 10) leaves less than 0.001 N; V_pl,Rd is 619.6 kN */
+    const double H[] = {270.0, 1e6, 1e10, 4e10, 1e11, 4e11, 1e12};
+    const double GAMMA[] = {1.05, 3.0, 10.0};
     const double V[] = {0.0, 300e3, 619e3, 620e3, 1e12};
     int noted = 0;
     for (double h : H)
@@ -126,17 +126,16 @@ TEST(ResistanceLeft, BeamFlangeNamesTheFieldAndItsBound)
     snprintf(bound, sizeof bound, "%.1f kN", 3174.0 * 355.0 / (std::sqrt(3.0) * 1.05) * 0.001);
     EXPECT_NE(note.find(bound), std::string::npos) << note;
 
-    /* γM0 alone takes the resistance, or under a shear force the yield
-       strength left for it, to 0 */
+    /* a lever arm too long takes the resistance to 0, γM0 (at most 10)
+       under a shear force the yield strength left for it */
     struct Case {
         double BeamFlangeCompressionRecord::*member;
         double value, V_Ed;
         double step;            /* of the bound as the note prints it */
     };
     const Case CASES[] = {{&BeamFlangeCompressionRecord::h, 1e12, 0.0, 0.1},
-                          {&BeamFlangeCompressionRecord::gamma_M0, 1e12, 0.0, 0.01},
-                          {&BeamFlangeCompressionRecord::gamma_M0, 1e12, 400e3, 0.01},
-                          {&BeamFlangeCompressionRecord::gamma_M0, 3.0, 400e3, 0.01}};
+                          {&BeamFlangeCompressionRecord::gamma_M0, 3.0, 400e3, 0.01},
+                          {&BeamFlangeCompressionRecord::gamma_M0, 10.0, 400e3, 0.01}};
     for (const Case& c : CASES) {
         BeamFlangeCompressionRecord k = Flange();
         k.*c.member = c.value;
