@@ -62,6 +62,8 @@ EXCEPTIONS = {
         "a section file's text plots the sketches' section model",
     ("stahl_ec3/mainloop.cpp", "forms/compforms.h"):
         "the frame's page loop shows the component forms",
+    ("stahl_ec3/mainloop.cpp", "forms/formconv.h"):
+        "the main page's note under the proof switch stands one form note step down",
     ("stahl_ec3/stahl_ec3.cpp", "forms/compforms.h"):
         "the start-up moves the job between the forms and the records",
 }
