@@ -187,21 +187,32 @@ std::vector<std::string> Generated_Blocks(const std::string& block, const std::s
 
 } // namespace
 
-TEST(KeptInput, ContextAThenBThenASavesTheBlockOfA)
+/* One test per component, and the long one of the beam flange (a section
+   integrated at every conversion) in parts of its generated blocks, so
+   that the shards of the program share them. */
+struct ComponentPart {
+    int component, part, parts;
+};
+class KeptInputOfComponent : public ::testing::TestWithParam<ComponentPart> {};
+
+TEST_P(KeptInputOfComponent, ContextAThenBThenASavesTheBlockOfA)
 {
     EditionScope edition(EDITION_2025);
     NaDeScope na_de;
     JobRecord* job = (JobRecord*)calloc(1, sizeof(JobRecord));
     ASSERT_NE(job, nullptr);
-    for (int component : {6, 7, 8, 9}) {
+    {
+        const int component = GetParam().component;
         Init_Job(job, component);
         Set_Job_Defaults(job, component);
         const std::string defaults = Block(job, component);
         ASSERT_FALSE(defaults.empty()) << component;
         int tried = 0;
-        size_t index = 0;
+        size_t index = 0, taken = 0;
         for (const std::string& generated : Generated_Blocks(defaults, Profile_Block(job, component))) {
             if (!Property_Takes(index++, component))
+                continue;
+            if ((int)(taken++ % GetParam().parts) != GetParam().part)
                 continue;
             if (Read_Block(job, component, generated) != 0)
                 continue;
@@ -229,6 +240,11 @@ TEST(KeptInput, ContextAThenBThenASavesTheBlockOfA)
     free(job->print.remarks);
     free(job);
 }
+
+INSTANTIATE_TEST_SUITE_P(Components, KeptInputOfComponent,
+                         ::testing::Values(ComponentPart{6, 0, 1}, ComponentPart{7, 0, 4}, ComponentPart{7, 1, 4},
+                                           ComponentPart{7, 2, 4}, ComponentPart{7, 3, 4}, ComponentPart{8, 0, 1},
+                                           ComponentPart{9, 0, 1}));
 
 /* The case that was seen: a plate of the 2025 edition with holes ticked
    and a net width of 300 mm on a 280 mm plate is an input error in both
