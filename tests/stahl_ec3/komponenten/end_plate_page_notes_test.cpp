@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 #include "stahl_ec3/komponenten/end_plate.h"
@@ -74,6 +76,38 @@ TEST(EndPlateGroupRows, SpacingsOfAddedRowsNotedUnderGroupCount)
         for (int k = 1; k < MAX_BOLT_ROWS - 1; k++)
             EXPECT_EQ(Input_Error_Text(Spacing(k)), nullptr) << c.name << " p slot " << k;
         EXPECT_EQ(r.n_rows, 2) << c.name;
+    }
+    Clear_Input_Errors();
+}
+
+/* Bolts so far from the side edges that the T-stub of a row between the
+   flanges has no room leave no resistance: the check notes e2 with the
+   largest distance that leaves one. Defaults: b_p = 280 mm, t_wb = 8 mm,
+   a_w = 4 mm, d_p = 37 mm; the T-stub needs m = (b_p - t_wb)/2
+   - 0.8 sqrt(2) a_w - e2 >= d_p/2, so e2 <= 112.97 mm, named 112.9 mm. */
+TEST(EndPlateSideDistance, NotedWithTheLargestThatComputes)
+{
+    const double bound = (280.0 - 8.0) / 2 - 0.8 * std::sqrt(2.0) * 4.0 - 37.0 / 2;
+    char limit[32];
+    snprintf(limit, sizeof limit, "höchstens %.1lf mm", std::floor(bound * 10.0) / 10.0);
+    struct SideCase { double e2; const char* shown; };
+    static const SideCase SIDE[] = {
+        {1e12, "e2 = 1000000000000.0 mm, "},
+        {113.0, "e2 = 113.0 mm, "},
+        {112.9, nullptr},
+        {70.0, nullptr},
+    };
+    for (const SideCase& c : SIDE) {
+        EndPlateRecord r;
+        End_Plate_Defaults(&r);
+        r.e2 = c.e2;
+        Clear_Input_Errors();
+        EXPECT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0) << c.e2;
+        if (c.shown)
+            EXPECT_EQ(Note(FIELD(e2)), std::string(c.shown) + limit + " (sonst Ft,ep,Rd nicht ermittelbar)") << c.e2;
+        else
+            EXPECT_EQ(Input_Error_Count(), 0) << c.e2 << ": " << Note(FIELD(e2));
+        EXPECT_EQ(r.e2, c.e2);
     }
     Clear_Input_Errors();
 }
