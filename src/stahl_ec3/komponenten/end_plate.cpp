@@ -227,6 +227,22 @@ static long _Row_End_Field(const EndPlateRecord* used, double e_min)
     return used->e1 >= 0.01 ? FIELD(e1) : NO_FIELD;
 }
 
+/* The field of the spacing p of rows k and k + 1. A row beyond the count
+   given in all is there only because the rows for grouping ask for it
+   (the check takes n = n_g): the page shows no spacing for it, and n_g
+   decides, so the first such spacing is noted under n_g, unless n_g has
+   a note of its own already (its count above the record's rows); the
+   later ones stand in the list only. */
+static long _Spacing_Field(const EndPlateRecord* stored, int k)
+{
+    const int given = stored->n_rows < 1 ? 1 : stored->n_rows;
+    if (k < given)
+        return _Slot_Field(FIELD(p), k - 1);
+    if (Input_Error_Text(FIELD(n_group_rows)))
+        return NO_FIELD;
+    return FIELD(n_group_rows);
+}
+
 /* Note on a condition of EN 1993-1-8: no error, but the run reports it. */
 static void _Condition_Note(PrintStream* s, const char* line)
 {
@@ -442,6 +458,44 @@ static void _Working_Value_Lines(PrintStream* s, const EndPlateRecord* stored, c
             Print_Working_Value(s, "Reihe %d: %d Schrauben", "2 Schrauben je Reihe", i + 1, stored->row_bolts[i]);
 }
 
+/* 1 when the computation of the record with the side distance e2 gives a
+   resistance. */
+static int _Resistance_Left(const EndPlateRecord* stored, double e2)
+{
+    EndPlateRecord tried = *stored;
+    tried.e2 = e2;
+    return End_Plate_Compute(&tried, nullptr, 0) == 0;
+}
+
+/* Bolts so far from the plate's side edges that the T-stub between them
+   has no room (the gauge b_p - 2 e2 takes the web, its welds and the
+   bolts) leave the computation no resistance; it writes why. For the
+   page the check notes e2, with the largest distance that still leaves a
+   resistance, found on the computation itself: halved until it holds,
+   then between that and the last that did not. Only when a smaller e2
+   holds: else the distance is not why. */
+static void _Note_Side_Distance(const EndPlateRecord* stored)
+{
+    if (stored->e2 <= 0.1 || _Resistance_Left(stored, stored->e2))
+        return;
+    double high = stored->e2, low = 0.5 * high;
+    while (low > 0.1 && !_Resistance_Left(stored, low)) {
+        high = low;
+        low *= 0.5;
+    }
+    if (low <= 0.1)
+        return;
+    for (int i = 0; i < 60 && high - low > 0.05; i++) {
+        const double mid = 0.5 * (low + high);
+        if (_Resistance_Left(stored, mid))
+            low = mid;
+        else
+            high = mid;
+    }
+    Input_Error(nullptr, 0, FIELD(e2), "Randabstand: ", "e╬\\2╬r = %.1lf mm, höchstens %.1lf mm (sonst F╬\\t,ep,Rd╬r nicht ermittelbar)",
+                stored->e2, std::floor(low * 10.0) / 10.0);
+}
+
 int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
@@ -518,7 +572,7 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
     }
     for (int k = 1; k < n; k++)
         if (used->p[k - 1] < d_p)
-            error |= Input_Error(s, msgbox, _Slot_Field(FIELD(p), k - 1), "Abstand zwischen den Schraubenreihen ",
+            error |= Input_Error(s, msgbox, _Spacing_Field(stored, k), "Abstand zwischen den Schraubenreihen ",
                                  "p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm", k, k + 1, used->p[k - 1], d_p);
 
     /* the plate itself, whatever the rows' places */
@@ -585,6 +639,8 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
                                   FIELD(gamma_M2));
     error |= Check_Choice_Range(s, msgbox, "Schweißzusatz", used->filler_index, 0, FILLER_METAL_COUNT - 1,
                                 FIELD(filler_index));
+    if (!error)
+        _Note_Side_Distance(stored);
     return error;
 }
 

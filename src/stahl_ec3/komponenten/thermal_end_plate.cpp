@@ -188,6 +188,88 @@ static void _Working_Value_Lines(PrintStream* s, const ThermalEndPlateRecord* st
                             used->u_e);
 }
 
+static int _Compute(ThermalEndPlateRecord* used, PrintStream* s, int detail);
+
+/* 1 when the computation of a working copy gives a resistance; a layer
+   that is not loaded asks none and counts as holding. */
+static int _Resistance_Left(const ThermalEndPlateRecord* used)
+{
+    ThermalEndPlateRecord tried = *used;
+    return _Compute(&tried, nullptr, 0) == 0;
+}
+
+/* A load of the page whose value alone can leave the verification of the
+   layer or of its bolts without result: the record's member, its page
+   unit per record unit and the symbol and unit of its note. */
+struct DecidingLoad {
+    double ThermalEndPlateRecord::*member;
+    long field;
+    double per;
+    const char* symbol;
+    const char* unit;
+    const char* what;
+};
+
+/* The largest share of the load (0 .. 1) that still leaves a resistance,
+   when the load at 0 leaves one; -1 when it does not. Found on the
+   computation itself, the share that holds kept at every step. */
+static double _Share_Left(const ThermalEndPlateRecord* used, double ThermalEndPlateRecord::*member)
+{
+    ThermalEndPlateRecord tried = *used;
+    tried.*member = 0.0;
+    if (!_Resistance_Left(&tried))
+        return -1.0;
+    double low = 0.0, high = 1.0;
+    for (int i = 0; i < 50; i++) {
+        const double mid = 0.5 * (low + high);
+        tried.*member = mid * (used->*member);
+        if (_Resistance_Left(&tried))
+            low = mid;
+        else
+            high = mid;
+    }
+    return low;
+}
+
+/* The verification of the layer (the compression zone, the mean stress
+   against the approval's) and of its bolts as pins holds or fails with
+   the loads the fields allow one by one: a computation that fails there
+   gives no resistance and writes why. For the page the check notes the
+   load that decides, with no line of its own: the shear force when the
+   layer holds without it (the pins), else the moment, the normal force or
+   the preload (when the page shows it), the first whose absence leaves a
+   resistance, with the largest value that still leaves one; when none
+   alone decides, the moment with the forces that act together. */
+static void _Note_No_Resistance(const ThermalEndPlateRecord* used)
+{
+    if (_Resistance_Left(used))
+        return;
+    static const DecidingLoad LOADS[] = {
+        {&ThermalEndPlateRecord::V_Ed, FIELD(V_Ed), 0.001, "V╬\\Ed╬r", "kN", "Schrauben als Bolzen"},
+        {&ThermalEndPlateRecord::M_k, FIELD(M_k), 1e-6, "M╬\\k╬r", "kNm", "Nachweis der Trennschicht"},
+        {&ThermalEndPlateRecord::N_k, FIELD(N_k), 0.001, "N╬\\k╬r", "kN", "Nachweis der Trennschicht"},
+        {&ThermalEndPlateRecord::F_p_C, FIELD(F_p_C), 0.001, "F╬\\p,C╬r", "kN", "Nachweis der Trennschicht"},
+    };
+    for (const DecidingLoad& load : LOADS) {
+        const double given = used->*load.member;
+        if (std::fabs(given) <= 0.001)
+            continue;
+        /* the preload has its field on the page with HV sets only */
+        if (load.member == &ThermalEndPlateRecord::F_p_C && !used->bolts.hv_set)
+            continue;
+        const double share = _Share_Left(used, load.member);
+        if (share < 0.0)
+            continue;
+        /* printed toward 0, so that the value named still leaves a resistance */
+        const double bound = std::trunc(share * given * load.per * 10.0) / 10.0;
+        Input_Error(nullptr, 0, load.field, "", "%s = %.1lf %s, %s %.1lf %s (%s)", load.symbol, given * load.per,
+                    load.unit, given > 0.0 ? "höchstens" : "mindestens", bound, load.unit, load.what);
+        return;
+    }
+    Input_Error(nullptr, 0, FIELD(M_k), "", "M╬\\k╬r = %.1lf kNm, N╬\\k╬r = %.1lf kN: Trennschicht nicht nachgewiesen",
+                used->M_k * 1e-6, used->N_k * 0.001);
+}
+
 int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     (void)detail;
@@ -275,6 +357,8 @@ int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s,
                                  "(F╬\\p,C╬r = %.1lf kN > zul F╬\\p,C╬r = %.1lf kN)", stored->F_p_C * 0.001,
                                  allowed * 0.001);
     }
+    if (!error)
+        _Note_No_Resistance(&used);
     return error;
 }
 
@@ -802,8 +886,6 @@ double Check_Separation_Layer(ThermalEndPlateRecord* used, PrintStream* s, int d
 }
 
 /* ---- resistance -------------------------------------------------------- */
-
-static int _Compute(ThermalEndPlateRecord* used, PrintStream* s, int detail);
 
 /* Computes on the working values of _In_Use; only the results go back into
    the record. */

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+#include "stahl_ec3/komponenten/end_plate.h"
+#include "stahl_ec3/komponenten/input_errors.h"
+
+namespace {
+
+#define FIELD(member) ((long)offsetof(EndPlateRecord, member))
+
+long Spacing(int slot)
+{
+    return FIELD(p) + (long)(slot * sizeof(double));
+}
+
+/* Defaults (M20 10.9: washer d_p = 37 mm, plate 400 mm long, e1 40 mm),
+   two rows in all with p1-2 as given. */
+EndPlateRecord Two_Rows(double p12)
+{
+    EndPlateRecord r;
+    End_Plate_Defaults(&r);
+    r.n_rows = 2;
+    for (int k = 0; k < MAX_BOLT_ROWS - 1; k++)
+        r.p[k] = 0;
+    r.p[0] = p12;
+    return r;
+}
+
+std::string Note(long field)
+{
+    const char* text = Input_Error_Text(field);
+    return text ? text : "";
+}
+
+struct GroupCase {
+    const char* name;
+    double p12;                 /* the spacing the page shows */
+    int n_g;
+    double p23, p34;            /* spacings of rows only n_g asks for */
+    const char* n_g_note;       /* "": none */
+    const char* p12_note;
+};
+
+/* Rows that only the rows for grouping add (n = n_g > the rows in all)
+   have no spacing on the page: the first of their spacings below d_p
+   = 37 mm is noted under n_g, the page's spacings keep their own notes,
+   and a note n_g has of its own stays. */
+const GroupCase CASES[] = {
+    {"one row added, spacing 0", 95, 3, 0, 0, "p2-3 = 0.0 mm < dp = 37.0 mm", ""},
+    {"two rows added, the first named", 95, 4, 0, 20, "p2-3 = 0.0 mm < dp = 37.0 mm", ""},
+    {"two rows added, the second too close", 95, 4, 40, 20, "p3-4 = 20.0 mm < dp = 37.0 mm", ""},
+    {"shown spacing too close as well", 20, 3, 0, 0, "p2-3 = 0.0 mm < dp = 37.0 mm", "p1-2 = 20.0 mm < dp = 37.0 mm"},
+    {"added row far enough", 95, 3, 50, 0, "", ""},
+    {"n_g above the 20 rows keeps its own note", 95, 21, 0, 0, "ng = 21, höchstens 20 zulässig", ""},
+};
+
+}
+
+TEST(EndPlateGroupRows, SpacingsOfAddedRowsNotedUnderGroupCount)
+{
+    for (const GroupCase& c : CASES) {
+        EndPlateRecord r = Two_Rows(c.p12);
+        r.n_group_rows = c.n_g;
+        r.p[1] = c.p23;
+        r.p[2] = c.p34;
+        r.plate.l = 900;
+        Clear_Input_Errors();
+        End_Plate_Check(&r, nullptr, 0, 0);
+        EXPECT_EQ(Note(FIELD(n_group_rows)), c.n_g_note) << c.name;
+        EXPECT_EQ(Note(Spacing(0)), c.p12_note) << c.name;
+        /* the spacings the page does not show carry no note */
+        for (int k = 1; k < MAX_BOLT_ROWS - 1; k++)
+            EXPECT_EQ(Input_Error_Text(Spacing(k)), nullptr) << c.name << " p slot " << k;
+        EXPECT_EQ(r.n_rows, 2) << c.name;
+    }
+    Clear_Input_Errors();
+}
+
+/* Bolts so far from the side edges that the T-stub of a row between the
+   flanges has no room leave no resistance: the check notes e2 with the
+   largest distance that leaves one. Defaults: b_p = 280 mm, t_wb = 8 mm,
+   a_w = 4 mm, d_p = 37 mm; the T-stub needs m = (b_p - t_wb)/2
+   - 0.8 sqrt(2) a_w - e2 >= d_p/2, so e2 <= 112.97 mm, named 112.9 mm. */
+TEST(EndPlateSideDistance, NotedWithTheLargestThatComputes)
+{
+    const double bound = (280.0 - 8.0) / 2 - 0.8 * std::sqrt(2.0) * 4.0 - 37.0 / 2;
+    char limit[32];
+    snprintf(limit, sizeof limit, "höchstens %.1lf mm", std::floor(bound * 10.0) / 10.0);
+    struct SideCase { double e2; const char* shown; };
+    static const SideCase SIDE[] = {
+        {1e12, "e2 = 1000000000000.0 mm, "},
+        {113.0, "e2 = 113.0 mm, "},
+        {112.9, nullptr},
+        {70.0, nullptr},
+    };
+    for (const SideCase& c : SIDE) {
+        EndPlateRecord r;
+        End_Plate_Defaults(&r);
+        r.e2 = c.e2;
+        Clear_Input_Errors();
+        EXPECT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0) << c.e2;
+        if (c.shown)
+            EXPECT_EQ(Note(FIELD(e2)), std::string(c.shown) + limit + " (sonst Ft,ep,Rd nicht ermittelbar)") << c.e2;
+        else
+            EXPECT_EQ(Input_Error_Count(), 0) << c.e2 << ": " << Note(FIELD(e2));
+        EXPECT_EQ(r.e2, c.e2);
+    }
+    Clear_Input_Errors();
+}
