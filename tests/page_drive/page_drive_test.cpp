@@ -340,9 +340,7 @@ struct Waiver {
 const Waiver WAIVED[] = {
     {12, "s_p, t_fb, sigma_com,Ed at the field's bound (a resistance that vanishes)"},
     {13, "t_fb at the field's bound (a resistance that vanishes)"},
-    {14, "\"geschweißter Anschluss\" (the method does not apply)"},
     {15, "notes of the spacings of the rows n_g adds not shown"},
-    {16, "l_1a at the field's bound (a resistance that vanishes)"},
     {25, "the separation layer's verification (layer stress, bolts as pins) that fails under M_k, N_k, V_Ed, z_r, "
          "one bolt row or a layer size notes no field"},
 };
