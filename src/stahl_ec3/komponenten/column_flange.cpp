@@ -511,10 +511,14 @@ static void _Note_Welded_No_Resistance(const ColumnFlangeRecord* stored, const C
         const double widest =
             std::floor(Welded_Flange_Widest_Plate(&beam, fc.b, fc.t, used->t_wc, used->s_c, fc.material.f_y) * 10.0) /
             10.0;
-        if (widest < 0.1)
+        const long width = FIELD(beam_flange) + (long)offsetof(SteelPlate, b);
+        if (widest < 0.1) {
+            Input_Error(nullptr, 0, width, "Breite des Trägerflanschs: ",
+                        "b╬\\fb╬r = %.1lf mm: b╬\\eff╬r < (f╬\\y╬r/f╬\\u╬r) b╬\\fb╬r %s", stored->beam_flange.b, without);
             return;
-        Input_Error(nullptr, 0, FIELD(beam_flange) + (long)offsetof(SteelPlate, b), "Breite des Trägerflanschs: ",
-                    "b╬\\fb╬r = %.1lf mm, höchstens %.1lf mm %s", stored->beam_flange.b, widest, without);
+        }
+        Input_Error(nullptr, 0, width, "Breite des Trägerflanschs: ", "b╬\\fb╬r = %.1lf mm, höchstens %.1lf mm %s",
+                    stored->beam_flange.b, widest, without);
         beam.b = widest;
     }
     if (used->a_r <= 0.1 || Compute_Welded_Flange_Beff(&beam, used->weld_option, nullptr, fc.b, fc.t, used->t_wc,
@@ -689,8 +693,9 @@ int Column_Flange_Check(const ColumnFlangeRecord* stored, PrintStream* s, int de
         error |= _Check_Welded(stored, &used, s, msgbox);
         if (!error)
             _Note_Welded_No_Resistance(stored, &used);
-    } else
+    } else {
         error |= _Check_Bolted(stored, &used, s, msgbox);
+    }
     return error ? 1 : 0;
 }
 

@@ -37,11 +37,13 @@ double Welded_Flange_Widest_Plate(const SteelPlate* plate, double b_c, double t_
     const double f_yp = plate->material.f_y, f_up = plate->material.f_u;
     if (f_up <= 0.001 || f_yp <= 0.001)
         return HUGE_VAL;
+    /* a plate no wider than b_eff is its own breadth: admitted while f_yp <= f_up */
+    if (f_yp > f_up)
+        return 0;
     double k_0, k;
     double b_eff = _Beff_Unbounded(plate->t, f_yp, t_f, f_yf, t_w, s_w, &k_0, &k);
     if (b_eff > b_c)
         b_eff = b_c;
-    /* a plate narrower than b_eff is its own breadth, admitted while f_yp <= f_up */
     return b_eff * f_up / f_yp;
 }
 
