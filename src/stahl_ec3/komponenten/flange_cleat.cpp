@@ -242,8 +242,13 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
             error |= Input_Error(s, msgbox, FIELD(e1), "Biegung des Winkelschenkels: ",
                                  "Hebelarm a = %.1lf mm mit e╬\\1╬r = %.1lf mm, > 0 erforderlich", a, stored->e1);
     }
-    if (!error)
+    if (!error) {
+        /* the note's silent computations leave the list's pending notice
+           to the computation that prints it */
+        const int pending = EC3_NOTICE_PENDING;
         _Note_Leg_Length(stored);
+        EC3_NOTICE_PENDING = pending;
+    }
     return error;
 }
 

@@ -19,6 +19,8 @@
 #include "stahl_ec3/komponenten/haunched_beam.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/komponenten/plate_bearing.h"
+#include "nad/nad.h"
+#include "stahl_ec3/verdict.h"
 #include "haunch_fixture.h"
 #include "support/edition_scope.h"
 
@@ -439,5 +441,32 @@ TEST(ResistanceLeft, WeldedColumnFlangeNotesTheBeamFlangeAndItsWelds)
         computed = at;
         EXPECT_NE(Column_Flange_Compute(&computed, nullptr, 0), 0) << note;
     }
+    Clear_Input_Errors();
+}
+
+/* The check's silent computation of the welded kind meets the stiffener
+   welds' rule of the German annex (a = 2 mm < √10 - 0.5 = 2.66 mm), which
+   raises the list's pending notice: the check leaves it as it found it,
+   the computation that prints it raises it. */
+TEST(ResistanceLeft, WeldedColumnFlangeCheckLeavesThePendingNotice)
+{
+    EditionScope edition(EDITION_2010);
+    const int na_de = Get_NAD_Record()->na_de_flag;
+    Get_NAD_Record()->na_de_flag = 1;
+    ColumnFlangeRecord r = Welded();
+    r.a_r = 7.1;
+    r.stiffeners = 1;
+    r.stiffener_plate.t = 10.0;
+    r.stiffener_plate.b = 130.0;
+    r.stiffener_plate.l = 0.0;
+    r.a_st = 2.0;
+    Set_Default_Steel_Material(&r.stiffener_plate.material);
+    EC3_NOTICE_PENDING = 0;
+    EXPECT_EQ(Column_Flange_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(EC3_NOTICE_PENDING, 0);
+    Column_Flange_Compute(&r, nullptr, 0);
+    EXPECT_EQ(EC3_NOTICE_PENDING, 1) << "the case no longer meets the rule";
+    EC3_NOTICE_PENDING = 0;
+    Get_NAD_Record()->na_de_flag = na_de;
     Clear_Input_Errors();
 }
