@@ -340,8 +340,6 @@ struct Waiver {
 const Waiver WAIVED[] = {
     {12, "s_p, t_fb, sigma_com,Ed at the field's bound (a resistance that vanishes)"},
     {13, "t_fb at the field's bound (a resistance that vanishes)"},
-    {14, "\"geschweißter Anschluss\" (the method does not apply)"},
-    {16, "l_1a at the field's bound (a resistance that vanishes)"},
 };
 
 /* ---- The driver ---- */

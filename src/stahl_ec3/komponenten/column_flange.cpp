@@ -460,6 +460,80 @@ static int _Check_Welded(const ColumnFlangeRecord* stored, const ColumnFlangeRec
     return error;
 }
 
+/* The least throat a_b at which the beam flange's welds carry its yield
+   force over the effective breadth, within 0.1 mm; 0 when none does. The
+   ratio of force to resistance does not depend on the breadth. */
+static double _Least_Throat(const ColumnFlangeRecord* used, const SteelPlate* beam, double f_u_FM)
+{
+    const SteelPlate& fc = used->column_flange;
+    auto carries = [&](double a) {
+        return Compute_Welded_Flange_Beff(beam, used->weld_option, nullptr, fc.b, fc.t, used->t_wc, used->s_c,
+                                          fc.material.f_y, a, f_u_FM, used->gamma_M0, used->gamma_M2, 0) > 0.001;
+    };
+    const double t_p = beam->t;
+    /* fillet welds up to just below the plate's thickness, then a butt weld */
+    double low = used->a_r, high = t_p - 0.0015;
+    if (high <= low || !carries(high))
+        return carries(t_p) ? t_p : 0;
+    for (int i = 0; i < 60 && high - low > 0.01; i++) {
+        const double mid = 0.5 * (low + high);
+        if (carries(mid))
+            high = mid;
+        else
+            low = mid;
+    }
+    const double least = std::ceil(high * 10.0) / 10.0;
+    if (carries(least))
+        return least;
+    return carries(t_p) ? t_p : 0;
+}
+
+/* Inputs each field allows that leave the welded kind no resistance: a
+   beam flange wider than the effective breadth of the unstiffened flange
+   admits (EN 1993-1-8 4.10 (3)), or welds too thin for its yield force,
+   where no stiffeners carry instead. The computation writes its lines
+   ("Verfahren nicht anwendbar", "Der Anschluss ist auszusteifen"); for
+   the page the check notes b_fb with the widest flange that applies, and
+   a_b with the least throat that carries it. */
+static void _Note_Welded_No_Resistance(const ColumnFlangeRecord* stored, const ColumnFlangeRecord* used)
+{
+    const double f_u_FM = ACTIVE_EDITION == EDITION_2025 && used->filler_given ? used->f_u_FM : 0;
+    ColumnFlangeRecord tried = *used;
+    Column_Flange_Clear(&tried);
+    if (Column_Flange_Compute_Welded(&tried, f_u_FM, nullptr, 0) == 0)
+        return;
+    const SteelPlate& fc = used->column_flange;
+    const char* without = used->stiffeners ? "ohne wirksame Stegsteifen" : "ohne Stegsteifen";
+    SteelPlate beam = used->beam_flange;
+    /* the breadth first, without its welds (a throat of 0 is not verified) */
+    if (Compute_Welded_Flange_Beff(&beam, used->weld_option, nullptr, fc.b, fc.t, used->t_wc, used->s_c,
+                                   fc.material.f_y, 0.0, f_u_FM, used->gamma_M0, used->gamma_M2, 0) <= 0.001) {
+        const double widest =
+            std::floor(Welded_Flange_Widest_Plate(&beam, fc.b, fc.t, used->t_wc, used->s_c, fc.material.f_y) * 10.0) /
+            10.0;
+        const long width = FIELD(beam_flange) + (long)offsetof(SteelPlate, b);
+        if (widest < 0.1) {
+            Input_Error(nullptr, 0, width, "Breite des Trägerflanschs: ",
+                        "b╬\\fb╬r = %.1lf mm: b╬\\eff╬r < (f╬\\y╬r/f╬\\u╬r) b╬\\fb╬r %s", stored->beam_flange.b, without);
+            return;
+        }
+        Input_Error(nullptr, 0, width, "Breite des Trägerflanschs: ", "b╬\\fb╬r = %.1lf mm, höchstens %.1lf mm %s",
+                    stored->beam_flange.b, widest, without);
+        beam.b = widest;
+    }
+    if (used->a_r <= 0.1 || Compute_Welded_Flange_Beff(&beam, used->weld_option, nullptr, fc.b, fc.t, used->t_wc,
+                                                        used->s_c, fc.material.f_y, used->a_r, f_u_FM,
+                                                        used->gamma_M0, used->gamma_M2, 0) > 0.001)
+        return;
+    const double least = _Least_Throat(used, &beam, f_u_FM);
+    if (least > 0)
+        Input_Error(nullptr, 0, FIELD(a_r), "Schweißnaht Träger - Stütze: ",
+                    "a╬\\b╬r = %.1lf mm, mindestens %.1lf mm %s", stored->a_r, least, without);
+    else
+        Input_Error(nullptr, 0, FIELD(a_r), "Schweißnaht Träger - Stütze: ",
+                    "a╬\\b╬r = %.1lf mm: keine Nahtdicke trägt die Fließkraft des Trägerflanschs", stored->a_r);
+}
+
 static int _Check_Stiffeners(const ColumnFlangeRecord* stored, const ColumnFlangeRecord* used, PrintStream* s,
                              int msgbox, double d_p)
 {
@@ -615,10 +689,18 @@ int Column_Flange_Check(const ColumnFlangeRecord* stored, PrintStream* s, int de
                                   FIELD(gamma_M0));
     error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                   FIELD(gamma_M2));
-    if (used.connection_kind == CONNECTION_WELDED)
+    if (used.connection_kind == CONNECTION_WELDED) {
         error |= _Check_Welded(stored, &used, s, msgbox);
-    else
+        if (!error) {
+            /* the notes' silent computations leave the list's pending notice
+               to the computation that prints it */
+            const int pending = EC3_NOTICE_PENDING;
+            _Note_Welded_No_Resistance(stored, &used);
+            EC3_NOTICE_PENDING = pending;
+        }
+    } else {
         error |= _Check_Bolted(stored, &used, s, msgbox);
+    }
     return error ? 1 : 0;
 }
 

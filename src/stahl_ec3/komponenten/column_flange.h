@@ -154,6 +154,13 @@ double Compute_Welded_Flange_Beff(const SteelPlate* plate, int weld_option, Prin
                                   double t_w, double s_w, double f_yf, double a, double f_u_FM, double gamma_M0,
                                   double gamma_M2, int detail);
 
+/* The widest plate (thickness and grade as given) that the effective
+   breadth of an unstiffened flange admits, EN 1993-1-8 4.10 (3)
+   b_eff >= (f_yp/f_up) b_p: min(b_eff, b_c) f_up / f_yp with b_eff of
+   4.10 (2) before its bounds; unbounded for a plate without strengths, 0
+   for one whose f_yp exceeds f_up (none is admitted). */
+double Welded_Flange_Widest_Plate(const SteelPlate* plate, double b_c, double t_f, double t_w, double s_w, double f_yf);
+
 /* Zone of each stiffener: thickness A_k and weld B_k (0 where the weld
    does not widen the zone), for n_st stiffeners (at most 20). */
 void Column_Flange_Stiffener_Zones(const ColumnFlangeRecord* rec, int n_st, double* A, double* B);

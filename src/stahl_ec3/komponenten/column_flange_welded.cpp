@@ -20,6 +20,33 @@
 /* Repetitions with which a too short stiffener's force is reduced. */
 static const int MAX_FORCE_STEPS = 99;
 
+/* 4.10 (2): b_eff = t_w + 2s + 7 k t_f, k = (t_f/t_p)(f_y,f/f_y,p) <= 1,
+   before its bounds by b_p and b_c; *k_0 is k before its bound. */
+static double _Beff_Unbounded(double t_p, double f_yp, double t_f, double f_yf, double t_w, double s_w, double* k_0,
+                              double* k)
+{
+    *k_0 = t_p > 0.001 && f_yp > 0.001 ? (t_f / t_p) * (f_yf / f_yp) : 0;
+    *k = *k_0 > 1 ? 1 : *k_0;
+    return t_w + 2 * s_w + 7 * *k * t_f;
+}
+
+double Welded_Flange_Widest_Plate(const SteelPlate* plate, double b_c, double t_f, double t_w, double s_w, double f_yf)
+{
+    if (!plate)
+        return 0;
+    const double f_yp = plate->material.f_y, f_up = plate->material.f_u;
+    if (f_up <= 0.001 || f_yp <= 0.001)
+        return HUGE_VAL;
+    /* a plate no wider than b_eff is its own breadth: admitted while f_yp <= f_up */
+    if (f_yp > f_up)
+        return 0;
+    double k_0, k;
+    double b_eff = _Beff_Unbounded(plate->t, f_yp, t_f, f_yf, t_w, s_w, &k_0, &k);
+    if (b_eff > b_c)
+        b_eff = b_c;
+    return b_eff * f_up / f_yp;
+}
+
 double Compute_Welded_Flange_Beff(const SteelPlate* plate, int weld_option, PrintStream* s, double b_c, double t_f,
                                   double t_w, double s_w, double f_yf, double a, double f_u_FM, double gamma_M0,
                                   double gamma_M2, int detail)
@@ -31,10 +58,8 @@ double Compute_Welded_Flange_Beff(const SteelPlate* plate, int weld_option, Prin
     const double t_p = p.t, b_p = p.b;
     const double f_yp = p.material.f_y, f_up = p.material.f_u;
 
-    /* 4.10 (2): b_eff = t_w + 2s + 7 k t_f, k = (t_f/t_p)(f_y,f/f_y,p) <= 1 */
-    const double k_0 = t_p > 0.001 && f_yp > 0.001 ? (t_f / t_p) * (f_yf / f_yp) : 0;
-    const double k = k_0 > 1 ? 1 : k_0;
-    double b_eff = t_w + 2 * s_w + 7 * k * t_f;
+    double k_0, k;
+    double b_eff = _Beff_Unbounded(t_p, f_yp, t_f, f_yf, t_w, s_w, &k_0, &k);
     if (s && detail >= 2) {
         Print_List_Text(s, "%sBeiwert k = (t╬\\f╬r/t╬\\p╬r)%s(f╬\\yf╬r/f╬\\yp╬r) = %.2lf %s 1.0  " G_ARROW "  k = %.2lf\n", LINE_LEAD,
                         MULTIPLY_SIGN, k_0, Relation_Sign_LE((float)k_0, 1.0f), k);

@@ -1,6 +1,7 @@
 #include "stahl_ec3/komponenten/flange_cleat.h"
 
 #include <cassert>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -125,6 +126,61 @@ void Flange_Cleat_In_Use(const FlangeCleatRecord* stored, FlangeCleatRecord* use
 }
 
 static double _Distance_M(const FlangeCleatRecord* rec);
+static void _Set_Up_TStub(const FlangeCleatRecord* used, TStub* t, PartialFactors* factors);
+static int _Compute(FlangeCleatRecord* used, PrintStream* s, int detail);
+
+/* 1 when the working copy with leg 1 of length l_1a leaves a resistance. */
+static int _Resistance_Left(const FlangeCleatRecord* used, double l_1a)
+{
+    FlangeCleatRecord tried = *used;
+    tried.l_1a = l_1a;
+    return _Compute(&tried, nullptr, 0) == 0;
+}
+
+/* A leg 1 so long that the bolt's distance m from leg 2 (and with the
+   leg's bending its lever arm a) takes F_a,Rd to what the list prints as
+   0: each mode of the T-stub falls as m grows, the leg's bending as a
+   grows. The computation writes its lines; for the page the check notes
+   the leg's length, with the longest leg that still leaves a resistance,
+   found on the computation itself. Only when a usual leg (m = e_1, and
+   a >= e_1 with the leg's bending) leaves a resistance: else the length
+   is not why. */
+static void _Note_Leg_Length(const FlangeCleatRecord* stored)
+{
+    FlangeCleatRecord used;
+    Flange_Cleat_In_Use(stored, &used, nullptr);
+    /* a T-stub the library refuses fails with any leg (and is not asked
+       here, where its refusal would show a box) */
+    PartialFactors factors;
+    TStub t;
+    _Set_Up_TStub(&used, &t, &factors);
+    if (Check_TStub_Dimensions(&t, nullptr, 0, 1) || _Resistance_Left(&used, used.l_1a))
+        return;
+    /* m and a grow with l_1a one for one */
+    const double m_at_0 = _Distance_M(&used) - used.l_1a;
+    double usual = used.e1 - m_at_0;
+    const double bending = used.r_a + used.t_2a + 2.0 * used.e1;
+    if (used.leg_bending && bending > usual)
+        usual = bending;
+    if (used.l_1a <= usual || !_Resistance_Left(&used, usual))
+        return;
+    double low = usual, high = used.l_1a;
+    for (int i = 0; i < 200 && high - low > 0.01; i++) {
+        const double mid = 0.5 * (low + high);
+        if (_Resistance_Left(&used, mid))
+            low = mid;
+        else
+            high = mid;
+    }
+    /* the bound as printed: it computes, a printed step above it does not */
+    double tenths = std::floor(low * 10.0);
+    if ((tenths + 1.0) / 10.0 < high && _Resistance_Left(&used, (tenths + 1.0) / 10.0))
+        tenths += 1.0;
+    /* the leg of a chosen angle is the profile's second leg */
+    const long field = stored->profile_flag ? FIELD(profile) + (long)offsetof(ProfileRecord, b_fo) : FIELD(l_1a);
+    Input_Error(nullptr, 0, field, "Länge des Winkelschenkels: ",
+                "l╬\\1a╬r = %.1lf mm, höchstens %.1lf mm (sonst F╬\\a,Rd╬r = 0)", stored->l_1a, tenths / 10.0);
+}
 
 int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int detail, int msgbox)
 {
@@ -185,6 +241,13 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
         else if (stored->leg_bending && a < 0.001)
             error |= Input_Error(s, msgbox, FIELD(e1), "Biegung des Winkelschenkels: ",
                                  "Hebelarm a = %.1lf mm mit e╬\\1╬r = %.1lf mm, > 0 erforderlich", a, stored->e1);
+    }
+    if (!error) {
+        /* the note's silent computations leave the list's pending notice
+           to the computation that prints it */
+        const int pending = EC3_NOTICE_PENDING;
+        _Note_Leg_Length(stored);
+        EC3_NOTICE_PENDING = pending;
     }
     return error;
 }
@@ -260,6 +323,40 @@ int Flange_Cleat_Compute(FlangeCleatRecord* stored, PrintStream* s, int detail)
     return result;
 }
 
+/* Leg 1 as the extension T-stub: e_x and m_x take the place of e_min and
+   m. The T-stub points to factors. */
+static void _Set_Up_TStub(const FlangeCleatRecord* used, TStub* t, PartialFactors* factors)
+{
+    Init_Partial_Factors(factors);
+    factors->annex.gamma_M0 = used->gamma_M0;
+    factors->annex.gamma_M2 = used->gamma_M2;
+    factors->annex.gamma_M7 = used->gamma_M7;
+
+    Init_TStub(t);
+    Copy_Steel_Material(&used->material, &t->flange.material);
+    t->flange.t = used->t_1a;
+    t->flange.l = used->b_a;
+    Copy_Fastener_Record(&used->bolts, &t->bolts);
+    t->element_kind = TSTUB_EXTENSION;
+    t->alternative_method = used->alternative_method;
+    t->t_connected = used->t_fc;
+    t->welds_ignored = 1;
+    t->l_stub = 0;
+    t->forces_given = 0;
+    t->partial_factors = factors;
+    Reset_TStub_Geometry(t);
+    const double half_width = 0.5 * used->b_a;
+    t->rows = 1;
+    t->single_row = 1;
+    t->inner_row = 0;
+    t->next_to_stiffener = 1;
+    t->e1 = used->e1;
+    t->m1 = _Distance_M(used);
+    t->b_p = used->b_a;
+    t->sum_leff_1 = half_width;
+    t->sum_leff_2 = half_width;
+}
+
 static int _Compute(FlangeCleatRecord* used, PrintStream* s, int detail)
 {
     used->F_a_Rd = 0.0;
@@ -267,37 +364,10 @@ static int _Compute(FlangeCleatRecord* used, PrintStream* s, int detail)
     const SteelMaterial& material = used->material;
 
     PartialFactors factors;
-    Init_Partial_Factors(&factors);
-    factors.annex.gamma_M0 = used->gamma_M0;
-    factors.annex.gamma_M2 = used->gamma_M2;
-    factors.annex.gamma_M7 = used->gamma_M7;
-
-    /* leg 1 as the extension T-stub: e_x and m_x take the place of e_min and m */
     TStub t;
-    Init_TStub(&t);
-    Copy_Steel_Material(&material, &t.flange.material);
-    t.flange.t = used->t_1a;
-    t.flange.l = used->b_a;
-    Copy_Fastener_Record(&used->bolts, &t.bolts);
-    t.element_kind = TSTUB_EXTENSION;
-    t.alternative_method = used->alternative_method;
-    t.t_connected = used->t_fc;
-    t.welds_ignored = 1;
-    t.l_stub = 0;
-    t.forces_given = 0;
-    t.partial_factors = &factors;
-    Reset_TStub_Geometry(&t);
+    _Set_Up_TStub(used, &t, &factors);
     const double m = _Distance_M(used);
     const double half_width = 0.5 * used->b_a;
-    t.rows = 1;
-    t.single_row = 1;
-    t.inner_row = 0;
-    t.next_to_stiffener = 1;
-    t.e1 = used->e1;
-    t.m1 = m;
-    t.b_p = used->b_a;
-    t.sum_leff_1 = half_width;
-    t.sum_leff_2 = half_width;
 
     const double indent = Get_Paragraph_Indent();
     if (s && detail >= 1) {

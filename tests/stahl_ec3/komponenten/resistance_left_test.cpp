@@ -14,9 +14,13 @@
 #include <string>
 
 #include "stahl_ec3/komponenten/beam_flange_compression.h"
+#include "stahl_ec3/komponenten/column_flange.h"
+#include "stahl_ec3/komponenten/flange_cleat.h"
 #include "stahl_ec3/komponenten/haunched_beam.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/komponenten/plate_bearing.h"
+#include "nad/nad.h"
+#include "stahl_ec3/verdict.h"
 #include "haunch_fixture.h"
 #include "support/edition_scope.h"
 
@@ -247,5 +251,222 @@ TEST(ResistanceLeft, HaunchNotesExactlyWhatLeavesNoResistance)
             << "b_f,v " << c.b_f_v << " t_f,v " << c.t_f_v << " class " << c.section_class;
         EXPECT_EQ(checked ? field : NO_FIELD, c.field) << note;
     }
+    Clear_Input_Errors();
+}
+
+namespace {
+
+/* The number after word in a note; NAN when there is none. */
+double Number_After(const std::string& note, const char* word)
+{
+    const size_t at = note.find(word);
+    return at == std::string::npos ? NAN : atof(note.c_str() + at + strlen(word));
+}
+
+/* Leg 1 of 10 × 100 mm, leg 2 10 mm, r_a 13, b_a 260, g_a 5 (> 0.4 t_1a,
+   so m = l_1a - t_2a + t_1a/2 - e_1 = l_1a - 45), e_1 40, t_fc 13, S235
+   (f_y 235), M20 10.9; γM0 1.0, γM2 1.25, γM7 1.1. */
+FlangeCleatRecord Cleat(int leg_bending, int alternative)
+{
+    FlangeCleatRecord r;
+    Flange_Cleat_Init(&r);
+    r.std_factors = 0;
+    r.gamma_M0 = 1.0;
+    r.gamma_M2 = 1.25;
+    r.gamma_M7 = 1.1;
+    r.t_1a = 10.0;
+    r.l_1a = 100.0;
+    r.t_2a = 10.0;
+    r.r_a = 13.0;
+    r.b_a = 260.0;
+    r.g_a = 5.0;
+    r.e1 = 40.0;
+    r.t_fc = 13.0;
+    Set_Default_Steel_Material(&r.material);
+    Set_Fastener_Record_Defaults(&r.bolts);
+    r.profile_flag = 0;
+    r.leg_bending = leg_bending;
+    r.alternative_method = alternative;
+    return r;
+}
+
+int Cleat_Checked(const FlangeCleatRecord& r)
+{
+    Clear_Input_Errors();
+    EXPECT_EQ(Flange_Cleat_Check(&r, nullptr, 0, 0), 0);
+    return Input_Error_Count() > 0;
+}
+
+int Cleat_Computed(FlangeCleatRecord r)
+{
+    return Flange_Cleat_Compute(&r, nullptr, 0);
+}
+
+}
+
+/* Every resistance of the cleat falls as leg 1 grows: with the leg's
+   bending F_T,f,Rd = 2 W_pl / a f_y / γM0, W_pl = 130 · 10² / 4 = 3250 mm³,
+   a = l_1a - r_a - t_2a - e_1 = l_1a - 63, stays at 0.001 N up to
+   a = 2 · 3250 · 235 / 0.001 = 1 527 500 000 mm; without it mode 1 of the
+   standard method 4 M_pl,1,Rd / m, M_pl,1,Rd = 0.25 · 130 · 10² · 235 =
+   763 750 Nmm, up to m = 4 · 763 750 / 0.001 = 3 055 000 000 mm. */
+TEST(ResistanceLeft, FlangeCleatNotesALegThatLeavesNoResistance)
+{
+    EditionScope edition(EDITION_2010);
+    struct Case {
+        int leg_bending, alternative;
+        double bound;           /* by hand; NAN: the computation's own */
+    };
+    const Case CASES[] = {{1, 1, 1527500000.0 + 63.0}, {0, 0, 3055000000.0 + 45.0}, {0, 1, NAN}};
+    for (const Case& c : CASES) {
+        int noted = 0;
+        for (double l_1a : {100.0, 1e3, 1e6, 1e9, 1e10, 1e11, 1e12}) {
+            FlangeCleatRecord r = Cleat(c.leg_bending, c.alternative);
+            r.l_1a = l_1a;
+            const int checked = Cleat_Checked(r);
+            std::string note;
+            const long field = Noted(&note);
+            EXPECT_EQ(checked != 0, Cleat_Computed(r) != 0)
+                << "leg bending " << c.leg_bending << " method " << c.alternative << " l_1a " << l_1a;
+            if (!checked)
+                continue;
+            noted++;
+            EXPECT_EQ(field, (long)offsetof(FlangeCleatRecord, l_1a)) << note;
+            const double limit = Limit_In(note);
+            ASSERT_TRUE(std::isfinite(limit)) << note;
+            if (std::isfinite(c.bound)) {
+                EXPECT_NEAR(limit, c.bound, 0.15) << note;
+            }
+            r.l_1a = limit;
+            EXPECT_EQ(Cleat_Checked(r), 0) << note;
+            EXPECT_EQ(Cleat_Computed(r), 0) << note;
+            r.l_1a = limit + 1.01 * 0.1;
+            EXPECT_EQ(Cleat_Checked(r), 1) << note;
+        }
+        EXPECT_GT(noted, 0) << "leg bending " << c.leg_bending << " method " << c.alternative;
+    }
+    Clear_Input_Errors();
+}
+
+namespace {
+
+/* Beam flange 12.5 × 260 S235 welded to a column by plates: t_fc 13,
+   b_fc 280, t_wc 8, s_c 24, d_c 196, S235; no stiffeners, no weld
+   verified (a_b 0); γM0 1.0, γM2 1.25. */
+ColumnFlangeRecord Welded()
+{
+    ColumnFlangeRecord r;
+    Column_Flange_Defaults(&r);
+    r.std_factors = 0;
+    r.gamma_M0 = 1.0;
+    r.gamma_M2 = 1.25;
+    r.gamma_M7 = 1.1;
+    r.connection_kind = CONNECTION_WELDED;
+    r.column_source = 0;
+    r.column_flange.t = 13.0;
+    r.column_flange.b = 280.0;
+    r.t_wc = 8.0;
+    r.s_c = 24.0;
+    r.d_c = 196.0;
+    r.beam_flange.t = 12.5;
+    r.beam_flange.b = 260.0;
+    r.a_r = 0.0;
+    return r;
+}
+
+}
+
+/* b_eff = t_wc + 2 s_c + 7 k t_fc = 8 + 48 + 91 = 147 mm (k = 13/12.5 > 1:
+   1) must reach (f_y/f_u) b_fb = 235/360 b_fb: the unstiffened flange
+   takes a beam flange up to 147 · 360/235 = 225.19 mm, noted 225.1. Its
+   fillet welds carry b_eff t_fb f_y / γM0 with 2 f_vw,d a b_eff,
+   f_vw,d = 360 / (√3 · 0.8 · 1.25) = 207.85 N/mm²: a >= 12.5 · 235 /
+   (2 · 207.85) = 7.07 mm, noted 7.1. Stiffeners over the web's height
+   carry instead. */
+TEST(ResistanceLeft, WeldedColumnFlangeNotesTheBeamFlangeAndItsWelds)
+{
+    EditionScope edition(EDITION_2010);
+    const long B = (long)(offsetof(ColumnFlangeRecord, beam_flange) + offsetof(SteelPlate, b)),
+               A = (long)offsetof(ColumnFlangeRecord, a_r);
+    struct Case {
+        double b_fb, a_r;
+        int stiffeners;
+        long first, second;     /* the fields noted, NO_FIELD: none */
+        double bound;           /* the first note's bound */
+    };
+    const Case CASES[] = {
+        {200.0, 0.0, 0, NO_FIELD, NO_FIELD, NAN}, {225.1, 0.0, 0, NO_FIELD, NO_FIELD, NAN},
+        {225.3, 0.0, 0, B, NO_FIELD, 225.1},      {260.0, 0.0, 0, B, NO_FIELD, 225.1},
+        {1e12, 0.0, 0, B, NO_FIELD, 225.1},       {200.0, 7.1, 0, NO_FIELD, NO_FIELD, NAN},
+        {200.0, 3.0, 0, A, NO_FIELD, 7.1},        {260.0, 3.0, 0, B, A, 225.1},
+        {260.0, 0.0, 1, NO_FIELD, NO_FIELD, NAN},
+    };
+    for (const Case& c : CASES) {
+        ColumnFlangeRecord r = Welded();
+        r.beam_flange.b = c.b_fb;
+        r.a_r = c.a_r;
+        if (c.stiffeners) {
+            r.stiffeners = 1;
+            r.stiffener_plate.t = 10.0;
+            r.stiffener_plate.b = 130.0;
+            r.stiffener_plate.l = 0.0;
+            r.a_st = 7.0;
+            Set_Default_Steel_Material(&r.stiffener_plate.material);
+        }
+        Clear_Input_Errors();
+        EXPECT_EQ(Column_Flange_Check(&r, nullptr, 0, 0), 0) << "b_fb " << c.b_fb << " a_b " << c.a_r;
+        const int noted = Input_Error_Count();
+        long first = NO_FIELD, second = NO_FIELD;
+        const char* text = Input_Error_At(0, &first);
+        const std::string note = text ? text : "";
+        Input_Error_At(1, &second);
+        ColumnFlangeRecord computed = r;
+        EXPECT_EQ(noted > 0, Column_Flange_Compute(&computed, nullptr, 0) != 0)
+            << "b_fb " << c.b_fb << " a_b " << c.a_r << " stiffeners " << c.stiffeners;
+        EXPECT_EQ(noted ? first : NO_FIELD, c.first) << note;
+        EXPECT_EQ(noted > 1 ? second : NO_FIELD, c.second) << note;
+        if (c.first == NO_FIELD)
+            continue;
+        const double bound = Number_After(note, c.first == B ? "h\x94" "chstens " : "mindestens ");
+        EXPECT_NEAR(bound, c.bound, 0.001) << note;
+        EXPECT_NE(note.find("ohne Stegsteifen"), std::string::npos) << note;
+        /* the bound computes, a printed step beyond it does not */
+        ColumnFlangeRecord at = r;
+        (c.first == B ? at.beam_flange.b : at.a_r) = bound;
+        if (c.second != NO_FIELD)
+            at.a_r = 7.1;
+        computed = at;
+        EXPECT_EQ(Column_Flange_Compute(&computed, nullptr, 0), 0) << note;
+        (c.first == B ? at.beam_flange.b : at.a_r) = bound + (c.first == B ? 0.101 : -0.101);
+        computed = at;
+        EXPECT_NE(Column_Flange_Compute(&computed, nullptr, 0), 0) << note;
+    }
+    Clear_Input_Errors();
+}
+
+/* The check's silent computation of the welded kind meets the stiffener
+   welds' rule of the German annex (a = 2 mm < √10 - 0.5 = 2.66 mm), which
+   raises the list's pending notice: the check leaves it as it found it,
+   the computation that prints it raises it. */
+TEST(ResistanceLeft, WeldedColumnFlangeCheckLeavesThePendingNotice)
+{
+    EditionScope edition(EDITION_2010);
+    const int na_de = Get_NAD_Record()->na_de_flag;
+    Get_NAD_Record()->na_de_flag = 1;
+    ColumnFlangeRecord r = Welded();
+    r.a_r = 7.1;
+    r.stiffeners = 1;
+    r.stiffener_plate.t = 10.0;
+    r.stiffener_plate.b = 130.0;
+    r.stiffener_plate.l = 0.0;
+    r.a_st = 2.0;
+    Set_Default_Steel_Material(&r.stiffener_plate.material);
+    EC3_NOTICE_PENDING = 0;
+    EXPECT_EQ(Column_Flange_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(EC3_NOTICE_PENDING, 0);
+    Column_Flange_Compute(&r, nullptr, 0);
+    EXPECT_EQ(EC3_NOTICE_PENDING, 1) << "the case no longer meets the rule";
+    EC3_NOTICE_PENDING = 0;
+    Get_NAD_Record()->na_de_flag = na_de;
     Clear_Input_Errors();
 }
