@@ -639,8 +639,13 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
                                   FIELD(gamma_M2));
     error |= Check_Choice_Range(s, msgbox, "Schweißzusatz", used->filler_index, 0, FILLER_METAL_COUNT - 1,
                                 FIELD(filler_index));
-    if (!error)
+    if (!error) {
+        /* the note's silent computations leave the list's pending notice
+           to the computation that prints it */
+        const int pending = EC3_NOTICE_PENDING;
         _Note_Side_Distance(stored);
+        EC3_NOTICE_PENDING = pending;
+    }
     return error;
 }
 

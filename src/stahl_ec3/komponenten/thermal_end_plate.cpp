@@ -357,8 +357,13 @@ int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s,
                                  "(F╬\\p,C╬r = %.1lf kN > zul F╬\\p,C╬r = %.1lf kN)", stored->F_p_C * 0.001,
                                  allowed * 0.001);
     }
-    if (!error)
+    if (!error) {
+        /* the note's silent computations leave the list's pending notice
+           to the computation that prints it */
+        const int pending = EC3_NOTICE_PENDING;
         _Note_No_Resistance(&used);
+        EC3_NOTICE_PENDING = pending;
+    }
     return error;
 }
 
