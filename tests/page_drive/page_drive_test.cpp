@@ -338,8 +338,6 @@ struct Waiver {
     const char* fields;
 };
 const Waiver WAIVED[] = {
-    {12, "s_p, t_fb, sigma_com,Ed at the field's bound (a resistance that vanishes)"},
-    {13, "t_fb at the field's bound (a resistance that vanishes)"},
     {14, "\"geschweißter Anschluss\" (the method does not apply)"},
     {15, "notes of the spacings of the rows n_g adds not shown"},
     {16, "l_1a at the field's bound (a resistance that vanishes)"},
