@@ -14,6 +14,14 @@
    cleared before each run and by Print_EC3_Notice. */
 extern int EC3_NOTICE_PENDING;
 
+/* Keeps the pending notice as it was while it lives: the silent
+   computations of a check's notes leave it to the computation that
+   prints the list. */
+struct PendingNoticeKept {
+    int pending = EC3_NOTICE_PENDING;
+    ~PendingNoticeKept() { EC3_NOTICE_PENDING = pending; }
+};
+
 /* Non-0: the verdict marks give the empty text. */
 extern int VERDICTS_SUPPRESSED;
 

@@ -327,21 +327,6 @@ bool Caption_Shown(const char* text)
     return false;
 }
 
-/* Samples whose refused inputs are not all noted under a field yet, or
-   whose notes do not all stand on the page (the notes of every input
-   error are being completed), with the fields seen:
-   their cases are reported, not failed. A waived sample whose whole drive
-   (the plain build's) meets no such case fails, so that its waiver is
-   taken out and the rule holds it from then on. */
-struct Waiver {
-    int icon;
-    const char* fields;
-};
-const Waiver WAIVED[] = {
-    {12, "s_p, t_fb, sigma_com,Ed at the field's bound (a resistance that vanishes)"},
-    {13, "t_fb at the field's bound (a resistance that vanishes)"},
-};
-
 /* ---- The driver ---- */
 
 int ICON = 0;
@@ -354,7 +339,6 @@ bool IDLE_MET = false;
 std::string DOING = "the page's start";
 std::string PAGE_U;
 std::vector<std::string> FAULTS;
-std::vector<std::string> WAIVERS_MET;
 
 /* The step under way, in the sample's folder: a run that ends on the way
    (a sanitizer report, the gate) names where. */
@@ -370,17 +354,9 @@ void Fault(const std::string& what)
         FAULTS.push_back("K" + std::to_string(ICON) + ", " + DOING + ": " + what);
 }
 
-bool Waived()
-{
-    for (const Waiver& w : WAIVED)
-        if (w.fields && w.icon == ICON)
-            return true;
-    return false;
-}
-
 /* The page after a step: the notes of the check's input errors stand on
    it, and an input the check refuses has at least one. */
-void Check_Page(const std::string& field)
+void Check_Page()
 {
     const int noted = Input_Error_Count();
     for (int i = 0; i < noted; i++) {
@@ -388,18 +364,12 @@ void Check_Page(const std::string& field)
         const char* note = Input_Error_At(i, &offset);
         if (!note || Caption_Shown(note))
             continue;
-        if (Waived())
-            WAIVERS_MET.push_back(field + ": " + DOING + ": \"" + note + "\" not on the page");
-        else
-            Fault(std::string("the note \"") + note + "\" is not on the page");
+        Fault(std::string("the note \"") + note + "\" is not on the page");
     }
     const bool refused = JOB.proof && JOB.calc_failed;
     if (!refused || noted > 0)
         return;
-    if (Waived())
-        WAIVERS_MET.push_back(field + ": " + DOING);
-    else
-        Fault("the check refuses the input (\"Tragf\x84higkeit nicht ermittelbar\") and no field has a note");
+    Fault("the check refuses the input (\"Tragf\x84higkeit nicht ermittelbar\") and no field has a note");
 }
 
 /* The steps of one value typed into a number field and left. */
@@ -435,7 +405,7 @@ void Number_Steps(const Target& t, const std::string& text, bool enter)
     });
     STEPS.push_back([t, opened] {
         if (*opened)
-            Check_Page(t.name);
+            Check_Page();
     });
 }
 
@@ -478,7 +448,7 @@ void Row_Steps(const Target& t, int row)
     STEPS.push_back([] { Key(SDLK_ESCAPE); });
     STEPS.push_back([t, opened] {
         if (*opened)
-            Check_Page(t.name);
+            Check_Page();
     });
 }
 
@@ -491,7 +461,7 @@ void Click_Steps(const Target& t, const std::string& what)
     });
     STEPS.push_back([t, clicked] {
         if (*clicked)
-            Check_Page(t.name);
+            Check_Page();
     });
 }
 
@@ -748,10 +718,6 @@ void Run_Child(int icon, const std::string& dir)
         for (const std::string& l : m.lines)
             saved = saved || l == "Der aktuelle Datenzustand wurde gesichert.";
     out << (saved ? "saved" : "not saved") << "\n";
-    for (const std::string& w : WAIVERS_MET)
-        out << "waived: " << w << "\n";
-    if (Waived() && WAIVERS_MET.empty() && Property_Stride() == 1)
-        out << "held: every refused input of the drive has its note\n";
     kwvtest::Reset();
 }
 
@@ -804,15 +770,6 @@ std::string Drive_Sample(int icon)
                   Read(dir + "/.doing").substr(0, 200) + "\":\n" + text.substr(0, 6000) + "\n";
     const std::string result = Read(dir + "/.result");
     const std::string page_u = result.substr(0, result.find('\n'));
-    size_t waived = 0;
-    for (size_t at = result.find("waived: "); at != std::string::npos; at = result.find("waived: ", at + 1))
-        waived++;
-    if (waived)
-        printf("K%d: %zu refused inputs without a note, waived (first: %s)\n", icon, waived,
-               result.substr(result.find("waived: "), result.find('\n', result.find("waived: ")) -
-                                                          result.find("waived: ")).c_str());
-    if (result.find("held: ") != std::string::npos)
-        faults += "the waiver of the notes holds now: take it out\n";
     if (faults.empty() && result.find("\nsaved\n") == std::string::npos)
         faults += "the page did not save\n";
     if (faults.empty()) {

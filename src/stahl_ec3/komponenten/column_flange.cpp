@@ -692,11 +692,8 @@ int Column_Flange_Check(const ColumnFlangeRecord* stored, PrintStream* s, int de
     if (used.connection_kind == CONNECTION_WELDED) {
         error |= _Check_Welded(stored, &used, s, msgbox);
         if (!error) {
-            /* the notes' silent computations leave the list's pending notice
-               to the computation that prints it */
-            const int pending = EC3_NOTICE_PENDING;
+            PendingNoticeKept kept;
             _Note_Welded_No_Resistance(stored, &used);
-            EC3_NOTICE_PENDING = pending;
         }
     } else {
         error |= _Check_Bolted(stored, &used, s, msgbox);

@@ -212,6 +212,123 @@ void Column_Web_Compression_In_Use(const ColumnWebCompressionRecord* stored, Col
         *notes = n;
 }
 
+static int _Compute_Working(ColumnWebCompressionRecord* used, PrintStream* s, int detail, int* too_wide);
+
+/* The computation on the stored input, with the field at member (null:
+   none) set to value: 0 when it finds a resistance; *too_wide as
+   _Compute_Working gives it. */
+static int _Tried(const ColumnWebCompressionRecord* stored, double ColumnWebCompressionRecord::*member, double value,
+                  int* too_wide)
+{
+    ColumnWebCompressionRecord tried = *stored, used;
+    if (member)
+        tried.*member = value;
+    Column_Web_Compression_In_Use(&tried, &used, nullptr);
+    used.b_eff_c_wc = 0.0;
+    used.F_c_wc_Rd = 0.0;
+    *too_wide = 0;
+    return _Compute_Working(&used, nullptr, 0, too_wide);
+}
+
+/* With width set: 1 when the loaded width stays narrow enough for the
+   shear area (ω >= 0.001); without: 1 when a resistance is left. */
+static int _Holds(const ColumnWebCompressionRecord* stored, double ColumnWebCompressionRecord::*member, double value,
+                  int width)
+{
+    int too_wide = 0;
+    const int failed = _Tried(stored, member, value, &too_wide);
+    return width ? !too_wide : !failed;
+}
+
+/* The largest value of the field, in the steps of 0.1 its note prints,
+   that still holds, between low (holds) and high (does not); both
+   conditions change once along each field they are asked of. */
+static double _Bound(const ColumnWebCompressionRecord* stored, double ColumnWebCompressionRecord::*member, double low,
+                     double high, int width)
+{
+    for (int i = 0; i < 100 && high - low > 0.05; i++) {
+        const double mid = 0.5 * (low + high);
+        if (_Holds(stored, member, mid, width))
+            low = mid;
+        else
+            high = mid;
+    }
+    return std::floor(low * 10.0) / 10.0;
+}
+
+/* The inputs that widen the loaded zone b_eff,c,wc, each where it enters
+   and with its factor in the width: ω = 1 / (1 + 1.3 (b_eff,c,wc t_wc /
+   A_vc)²)^1/2 falls with the width, and below 0.001 the computation ends
+   without a resistance. */
+struct WideningInput {
+    double ColumnWebCompressionRecord::*member;
+    unsigned connections;       /* a bit (1 << CWC_*) for each kind of joint it enters */
+    int typed;                  /* 1: a field only when the column is not the profile */
+    double per;                 /* mm of width per mm of the input */
+    const char* lead;
+    const char* symbol;
+    double low;                 /* a value that leaves the width narrow */
+};
+static const unsigned ANY_CONNECTION = (1u << CWC_WELDED_BEAM) | (1u << CWC_END_PLATE) | (1u << CWC_ANGLE_CLEAT);
+static const WideningInput WIDENING[] = {
+    {&ColumnWebCompressionRecord::t_fb, (1u << CWC_WELDED_BEAM) | (1u << CWC_END_PLATE), 0, 1.0,
+     "Trägerflanschdicke: ", "t╬\\fb╬r", 0.01},
+    {&ColumnWebCompressionRecord::t_fb, 1u << CWC_ANGLE_CLEAT, 0, 2.0, "Blechdicke des Winkels: ", "t╬\\a╬r", 0.01},
+    {&ColumnWebCompressionRecord::a, 1u << CWC_ANGLE_CLEAT, 0, 0.6, "Ausrundungsradius des Winkels: ", "r╬\\a╬r",
+     0.0},
+    {&ColumnWebCompressionRecord::s_p, 1u << CWC_END_PLATE, 0, 1.0, "Lastausbreitung im Stirnblech: ", "s╬\\p╬r",
+     0.01},
+    {&ColumnWebCompressionRecord::t_fc, ANY_CONNECTION, 1, 5.0, "Stützenflanschdicke: ", "t╬\\fc╬r", 0.01},
+    {&ColumnWebCompressionRecord::s_c, ANY_CONNECTION, 1, 5.0, "Ausrundungsradius: ", "s╬\\c╬r", 0.0},
+};
+static const int WIDENING_COUNT = (int)(sizeof WIDENING / sizeof WIDENING[0]);
+
+/* Inputs each field allows that leave the computation no resistance: a
+   loaded zone so wide against the shear area that ω < 0.001, or a
+   longitudinal stress from 1.7 f_y on (k_wc = 0). The computation writes
+   what it finds; for the page the check notes the field that decides,
+   with the largest value that still computes, and no line of its own.
+   The haunched beam notes its own fields. */
+static void _Note_No_Resistance(const ColumnWebCompressionRecord* stored)
+{
+    int too_wide = 0;
+    if (stored->haunch_mode || !_Tried(stored, nullptr, 0.0, &too_wide))
+        return;
+    if (too_wide) {
+        if (stored->connection < CWC_WELDED_BEAM || stored->connection > CWC_ANGLE_CLEAT)
+            return;
+        /* the input that carries the most of the width and, made small,
+           leaves it narrow enough */
+        int asked[WIDENING_COUNT] = {};
+        for (;;) {
+            int k = -1;
+            for (int i = 0; i < WIDENING_COUNT; i++) {
+                const WideningInput& w = WIDENING[i];
+                if (asked[i] || !(w.connections & (1u << stored->connection)) || (w.typed && stored->profile_flag))
+                    continue;
+                if (k < 0 || w.per * (stored->*w.member) > WIDENING[k].per * (stored->*WIDENING[k].member))
+                    k = i;
+            }
+            if (k < 0)
+                return;
+            asked[k] = 1;
+            const WideningInput& w = WIDENING[k];
+            if (!_Holds(stored, w.member, w.low, 1))
+                continue;
+            const double value = stored->*w.member;
+            Input_Error(nullptr, 0, (long)((const char*)&(stored->*w.member) - (const char*)stored), w.lead,
+                        "%s = %.1lf mm, höchstens %.1lf mm (sonst " G_OMEGA " < 0.001)", w.symbol, value,
+                        _Bound(stored, w.member, w.low, value, 1));
+            return;
+        }
+    }
+    double ColumnWebCompressionRecord::*const sigma = &ColumnWebCompressionRecord::sigma_com_Ed;
+    if (stored->sigma_com_Ed > 0.0 && _Holds(stored, sigma, 0.0, 0))
+        Input_Error(nullptr, 0, FIELD(sigma_com_Ed), "Längsdruckspannung im Stützensteg: ",
+                    G_SIGMA "╬\\com,Ed╬r = %.1lf N/mm², höchstens %.1lf N/mm² (sonst F╬\\c,wc,Rd╬r = 0)",
+                    stored->sigma_com_Ed, _Bound(stored, sigma, 0.0, stored->sigma_com_Ed, 0));
+}
+
 int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     if (!stored)
@@ -287,6 +404,10 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
     if (Check_Stored_Value_Offered(s, COLUMN_WEB_COMPRESSION_BLOCK.block, "Stegsteifen", "Stegsteifen",
                                    stored->stiffener))
         error = 1;
+    if (!error) {
+        PendingNoticeKept kept;
+        _Note_No_Resistance(stored);
+    }
     return error;
 }
 
@@ -1085,7 +1206,9 @@ static double _Full_Depth_Stiffeners(const ColumnWebCompressionRecord* used, dou
     return _Maximum_Resistance(&sw, F, F_un);
 }
 
-static int _Compute_Working(ColumnWebCompressionRecord* used, PrintStream* s, int detail)
+/* *too_wide becomes 1 when the computation ends because the loaded zone is
+   too wide for the shear area (ω < 0.001). */
+static int _Compute_Working(ColumnWebCompressionRecord* used, PrintStream* s, int detail, int* too_wide)
 {
     const double f_y = used->material.f_y, E = used->material.E;
     const double h_wc = used->d_c + 2.0 * used->s_c;
@@ -1120,8 +1243,10 @@ static int _Compute_Working(ColumnWebCompressionRecord* used, PrintStream* s, in
         if (s && detail >= DETAIL_FULL)
             Print_List_Text(s, "%s╬HInteraktion mit der Schubbeanspruchung\n", LINE_LEAD);
         omega = Compute_Omega(b_eff, t_w, A, used->beta, s, detail);
-        if (omega < 0.001)
+        if (omega < 0.001) {
+            *too_wide = 1;
             return 1;
+        }
     }
 
     /* EN 1993-1-8 (6.9) */
@@ -1203,7 +1328,8 @@ int Column_Web_Compression_Compute(ColumnWebCompressionRecord* stored, PrintStre
     Column_Web_Compression_In_Use(stored, &used, nullptr);
     used.b_eff_c_wc = 0.0;
     used.F_c_wc_Rd = 0.0;
-    const int rc = _Compute_Working(&used, s, detail);
+    int too_wide = 0;
+    const int rc = _Compute_Working(&used, s, detail, &too_wide);
     stored->b_eff_c_wc = used.b_eff_c_wc;
     stored->F_c_wc_Rd = used.F_c_wc_Rd;
     return rc;

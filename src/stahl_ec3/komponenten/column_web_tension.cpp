@@ -197,6 +197,92 @@ void Column_Web_Tension_In_Use(const ColumnWebTensionRecord* stored, ColumnWebTe
         *notes = n;
 }
 
+static int _Compute_Working(ColumnWebTensionRecord* used, PrintStream* s, int detail, int* too_wide);
+
+/* 1 when the loaded width of the stored input, with the field at member
+   set to value, stays narrow enough for the shear area (ω >= 0.001). */
+static int _Narrow_Enough(const ColumnWebTensionRecord* stored, double ColumnWebTensionRecord::*member, double value)
+{
+    ColumnWebTensionRecord tried = *stored, used;
+    tried.*member = value;
+    Column_Web_Tension_In_Use(&tried, &used, nullptr);
+    used.b_eff_t_wc = 0.0;
+    used.F_t_wc_Rd = 0.0;
+    int too_wide = 0;
+    _Compute_Working(&used, nullptr, 0, &too_wide);
+    return !too_wide;
+}
+
+/* The inputs that widen the loaded zone b_eff,t,wc, with their factor in
+   the width: the beam flange and the column's flange and root of a welded
+   joint, the width given for a bolted one. ω = 1 / (1 + 1.3 (b_eff,t,wc
+   t_wc / A_vc)²)^1/2 falls with the width, and below 0.001 the
+   unstiffened web has no resistance. */
+struct WideningInput {
+    double ColumnWebTensionRecord::*member;
+    int welded;                 /* 1: a field of the welded joint, 0: of the bolted one */
+    int typed;                  /* 1: a field only when the column is not the profile */
+    double per;                 /* mm of width per mm of the input */
+    const char* lead;
+    const char* symbol;
+    double low;                 /* a value that leaves the width narrow */
+};
+static const WideningInput WIDENING[] = {
+    {&ColumnWebTensionRecord::t_fb, 1, 0, 1.0, "Flanschdicke des Trägers: ", "t╬\\fb╬r", 0.01},
+    {&ColumnWebTensionRecord::t_fc, 1, 1, 5.0, "Flanschdicke der Stütze: ", "t╬\\fc╬r", 0.01},
+    {&ColumnWebTensionRecord::s_c, 1, 1, 5.0, "Ausrundung: ", "s╬\\c╬r", 0.0},
+    {&ColumnWebTensionRecord::b_eff_given, 0, 0, 1.0, "wirksame Breite des Stützenstegs: ", "b╬\\eff,t╬r", 0.01},
+};
+static const int WIDENING_COUNT = (int)(sizeof WIDENING / sizeof WIDENING[0]);
+
+/* An input the fields allow that leaves the computation no resistance: a
+   loaded zone so wide against the shear area that ω < 0.001, with no
+   stiffened web to stand alone. The computation writes what it finds;
+   for the page the check notes the field that widens it, with the
+   largest value that still leaves ω >= 0.001 (printed in its steps of
+   0.1, found on the computation: ω falls with each of these fields), and
+   no line of its own. */
+static void _Note_No_Resistance(const ColumnWebTensionRecord* stored)
+{
+    ColumnWebTensionRecord used;
+    Column_Web_Tension_In_Use(stored, &used, nullptr);
+    int too_wide = 0;
+    if (!_Compute_Working(&used, nullptr, 0, &too_wide) || !too_wide)
+        return;
+    const int welded = stored->connection == 0;
+    /* the input that carries the most of the width and, made small, leaves
+       it narrow enough */
+    int asked[WIDENING_COUNT] = {};
+    for (;;) {
+        int k = -1;
+        for (int i = 0; i < WIDENING_COUNT; i++) {
+            const WideningInput& w = WIDENING[i];
+            if (asked[i] || w.welded != welded || (w.typed && stored->profile_flag))
+                continue;
+            if (k < 0 || w.per * (stored->*w.member) > WIDENING[k].per * (stored->*WIDENING[k].member))
+                k = i;
+        }
+        if (k < 0)
+            return;
+        asked[k] = 1;
+        const WideningInput& w = WIDENING[k];
+        if (!_Narrow_Enough(stored, w.member, w.low))
+            continue;
+        double low = w.low, high = stored->*w.member;
+        for (int i = 0; i < 100 && high - low > 0.05; i++) {
+            const double mid = 0.5 * (low + high);
+            if (_Narrow_Enough(stored, w.member, mid))
+                low = mid;
+            else
+                high = mid;
+        }
+        Input_Error(nullptr, 0, (long)((const char*)&(stored->*w.member) - (const char*)stored), w.lead,
+                    "%s = %.1lf mm, höchstens %.1lf mm (sonst " G_OMEGA " < 0.001)", w.symbol, stored->*w.member,
+                    std::floor(low * 10.0) / 10.0);
+        return;
+    }
+}
+
 int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* s, int detail, int msgbox)
 {
     if (!stored)
@@ -267,6 +353,10 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
     if (stored->connection == 0 && Check_Stored_Value_Offered(s, COLUMN_WEB_TENSION_BLOCK.block, "Stegsteifen",
                                                               "Stegsteifen", stored->stiffener_flag))
         error = 1;
+    if (!error) {
+        PendingNoticeKept kept;
+        _Note_No_Resistance(stored);
+    }
     return error;
 }
 
@@ -924,7 +1014,9 @@ static int _Stiffened_Only(ColumnWebTensionRecord* used, const _Stiffened* st)
     return 1;
 }
 
-static int _Compute_Working(ColumnWebTensionRecord* used, PrintStream* s, int detail)
+/* *too_wide becomes 1 when the unstiffened web has no resistance because
+   the loaded zone is too wide for the shear area (ω < 0.001). */
+static int _Compute_Working(ColumnWebTensionRecord* used, PrintStream* s, int detail, int* too_wide)
 {
     const double base = Get_Paragraph_Indent();
     const double f_y = used->material.f_y;
@@ -971,6 +1063,7 @@ static int _Compute_Working(ColumnWebTensionRecord* used, PrintStream* s, int de
             Print_List_Text(s, "%s╬HInteraktion mit der Schubbeanspruchung\n", LINE_LEAD);
         omega = Compute_Omega(b_eff, t_w, A, beta, s, detail);
         if (omega < 0.001) {
+            *too_wide = 1;
             Set_Paragraph_Indent(base);
             used->b_eff_t_wc = 0.0;
             return _Stiffened_Only(used, &st);
@@ -1051,7 +1144,8 @@ int Column_Web_Tension_Compute(ColumnWebTensionRecord* stored, PrintStream* s, i
     Column_Web_Tension_In_Use(stored, &used, nullptr);
     used.b_eff_t_wc = 0.0;
     used.F_t_wc_Rd = 0.0;
-    const int rc = _Compute_Working(&used, s, detail);
+    int too_wide = 0;
+    const int rc = _Compute_Working(&used, s, detail, &too_wide);
     stored->b_eff_t_wc = used.b_eff_t_wc;
     stored->F_t_wc_Rd = used.F_t_wc_Rd;
     return rc;

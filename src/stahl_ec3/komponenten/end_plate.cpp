@@ -640,11 +640,8 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
     error |= Check_Choice_Range(s, msgbox, "Schweißzusatz", used->filler_index, 0, FILLER_METAL_COUNT - 1,
                                 FIELD(filler_index));
     if (!error) {
-        /* the note's silent computations leave the list's pending notice
-           to the computation that prints it */
-        const int pending = EC3_NOTICE_PENDING;
+        PendingNoticeKept kept;
         _Note_Side_Distance(stored);
-        EC3_NOTICE_PENDING = pending;
     }
     return error;
 }

@@ -243,11 +243,8 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
                                  "Hebelarm a = %.1lf mm mit e╬\\1╬r = %.1lf mm, > 0 erforderlich", a, stored->e1);
     }
     if (!error) {
-        /* the note's silent computations leave the list's pending notice
-           to the computation that prints it */
-        const int pending = EC3_NOTICE_PENDING;
+        PendingNoticeKept kept;
         _Note_Leg_Length(stored);
-        EC3_NOTICE_PENDING = pending;
     }
     return error;
 }

@@ -358,11 +358,8 @@ int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s,
                                  allowed * 0.001);
     }
     if (!error) {
-        /* the note's silent computations leave the list's pending notice
-           to the computation that prints it */
-        const int pending = EC3_NOTICE_PENDING;
+        PendingNoticeKept kept;
         _Note_No_Resistance(&used);
-        EC3_NOTICE_PENDING = pending;
     }
     return error;
 }
