@@ -403,7 +403,7 @@ void Number_Steps(const Target& t, const std::string& text, bool enter)
         if (*opened)
             Key(SDLK_ESCAPE);
     });
-    STEPS.push_back([t, opened] {
+    STEPS.push_back([opened] {
         if (*opened)
             Check_Page();
     });
@@ -446,7 +446,7 @@ void Row_Steps(const Target& t, int row)
         Key(SDLK_RETURN);
     });
     STEPS.push_back([] { Key(SDLK_ESCAPE); });
-    STEPS.push_back([t, opened] {
+    STEPS.push_back([opened] {
         if (*opened)
             Check_Page();
     });
@@ -459,7 +459,7 @@ void Click_Steps(const Target& t, const std::string& what)
         Doing(what);
         *clicked = Click_Target(t);
     });
-    STEPS.push_back([t, clicked] {
+    STEPS.push_back([clicked] {
         if (*clicked)
             Check_Page();
     });
