@@ -429,7 +429,7 @@ void Show_Picture_Box(const char* title, const char* picture, int width, int hei
 
 /* ---- Progress bars ---- */
 
-struct ProgressBar {
+struct UiProgressBar {
     int used;
     int x, y, width;
     int framed;
@@ -437,7 +437,7 @@ struct ProgressBar {
     double delay;
 };
 
-static ProgressBar PROGRESS_BARS[PROGRESS_BAR_SLOTS];
+static UiProgressBar PROGRESS_BARS[PROGRESS_BAR_SLOTS];
 
 /* The bar colours, taken when a bar opens: the seven rows of the filled part
    from the top, black, the light line and the background. */
@@ -454,7 +454,7 @@ static const int BAR_ROW_COLOURS[8] = {
     BAR_DARK, BAR_MIDDLE, BAR_LIGHT, BAR_CENTRE, BAR_LIGHT, BAR_MIDDLE, BAR_DARK, BAR_BOTTOM,
 };
 
-static ProgressBar* _Bar(int slot)
+static UiProgressBar* _Bar(int slot)
 {
     if (slot < 0 || slot >= PROGRESS_BAR_SLOTS || !PROGRESS_BARS[slot].used)
         return nullptr;
@@ -492,7 +492,7 @@ int Open_Progress_Bar(int x, int y, int width, int framed)
 
 void Update_Progress_Bar(int slot, double fraction)
 {
-    ProgressBar* bar = _Bar(slot);
+    UiProgressBar* bar = _Bar(slot);
     if (!bar)
         return;
     double wanted = fraction * bar->width;
@@ -522,14 +522,14 @@ void Update_Progress_Bar(int slot, double fraction)
 
 void Set_Progress_Delay(int slot, double seconds)
 {
-    ProgressBar* bar = _Bar(slot);
+    UiProgressBar* bar = _Bar(slot);
     if (bar)
         bar->delay = seconds;
 }
 
 void Close_Progress_Bar(int slot)
 {
-    ProgressBar* bar = _Bar(slot);
+    UiProgressBar* bar = _Bar(slot);
     if (!bar)
         return;
     if (bar->framed) {

@@ -156,13 +156,13 @@ static int _Node_Position(int id, _Point2* p)
     return 0;
 }
 
-struct _Frame {
+struct _StiffFrame {
     double y, z;
     int d, orientation;
     double flip;            /* -1 mirrors the stiffener along the plate */
 };
 
-static _Point2 _At(const _Frame& f, double u, double v)
+static _Point2 _At(const _StiffFrame& f, double u, double v)
 {
     v *= f.flip;
     if (f.orientation == 0)
@@ -185,7 +185,7 @@ static void _New_Line(int* counter, int from, int to, const double par[9])
 
 /* Lateral place of node id along the plate relative to the stiffener
    position, in the stiffener's own v (sign only matters). */
-static double _Lateral(const _Frame& f, int id)
+static double _Lateral(const _StiffFrame& f, int id)
 {
     _Point2 p;
     if (!_Node_Position(id, &p))
@@ -195,7 +195,7 @@ static double _Lateral(const _Frame& f, int id)
 }
 
 static void _Add_Stiffener(double par[9], const ProfileRecord* S, int* nc, double T, int* lc, int N,
-                           const _Frame& f)
+                           const _StiffFrame& f)
 {
     int rolled = S->rolled != 0;
     double root = rolled ? S->r_o : S->a_o * std::sqrt(2.0);
@@ -313,7 +313,7 @@ void Add_Stiffener_Model(double par_mm[9], const ProfileRecord* stiffener, int* 
     double scratch[9] = { 0 };
     if (par_mm == nullptr)
         par_mm = scratch;
-    _Frame f = { y, z, direction, orientation, 1.0 };
+    _StiffFrame f = { y, z, direction, orientation, 1.0 };
     _Add_Stiffener(par_mm, stiffener, node_counter, T, line_counter, N, f);
 }
 
@@ -327,7 +327,7 @@ struct _LineRecord {
     double a, b;
 };
 
-struct _Builder {
+struct _StiffBuilder {
     int node, line;
     int count;
     _LineRecord rec[MODEL_LINE_RECORDS];
@@ -335,7 +335,7 @@ struct _Builder {
 
 /* A plate: a chain from its first to its last node along one axis (0: z
    varies, 1: y varies); x is the coordinate along that axis. */
-struct _Plate {
+struct _StiffPlate {
     int axis;
     double x_start, x_end;
     double fixed;               /* the other coordinate */
@@ -355,9 +355,9 @@ struct _Plate {
     double flip;
 };
 
-static _Plate _New_Plate()
+static _StiffPlate _New_Plate()
 {
-    _Plate pl;
+    _StiffPlate pl;
     std::memset(&pl, 0, sizeof pl);
     pl.s_dir = pl.o_dir = 1;
     pl.flip = 1;
@@ -365,19 +365,19 @@ static _Plate _New_Plate()
     return pl;
 }
 
-static _Point2 _Plate_Point(const _Plate& pl, double x)
+static _Point2 _Plate_Point(const _StiffPlate& pl, double x)
 {
     if (pl.axis == 0)
         return { pl.slanted ? pl.y_top + pl.y_slope * x : pl.fixed, x };
     return { x, pl.fixed };
 }
 
-static int _Builder_Node(_Builder* b, _Point2 p)
+static int _Builder_Node(_StiffBuilder* b, _Point2 p)
 {
     return _New_Node(&b->node, p);
 }
 
-static void _Record_Line(_Builder* b, int flags, int axis, double xa, double xb, double lo,
+static void _Record_Line(_StiffBuilder* b, int flags, int axis, double xa, double xb, double lo,
                          double hi)
 {
     if (b->count >= MODEL_LINE_RECORDS)
@@ -395,7 +395,7 @@ static void _Record_Line(_Builder* b, int flags, int axis, double xa, double xb,
     r.b = std::fmin(std::fmax(xb, lo), hi);
 }
 
-static void _Chain_Line(_Builder* b, const _Plate& pl, int from, int to, double xa, double xb,
+static void _Chain_Line(_StiffBuilder* b, const _StiffPlate& pl, int from, int to, double xa, double xb,
                         int first, int last)
 {
     double par[9] = { pl.T, pl.T, 0, 0, 0, 0, 0, 0, 0 };
@@ -413,7 +413,7 @@ static void _Chain_Line(_Builder* b, const _Plate& pl, int from, int to, double 
 
 /* The plate from node first_node (at x_start) to last_node (at x_end),
    divided at the edges of its openings and at its stiffeners. */
-static void _Build_Plate(_Builder* b, const _Plate& pl, int first_node, int last_node)
+static void _Build_Plate(_StiffBuilder* b, const _StiffPlate& pl, int first_node, int last_node)
 {
     int count = pl.group != nullptr ? pl.group->count : 0;
     if (count < 0)
@@ -464,14 +464,14 @@ static void _Build_Plate(_Builder* b, const _Plate& pl, int first_node, int last
             if (pl.dirs[k] == 0)
                 continue;
             double par[9] = { 0 };
-            _Frame f = { at.y, at.z, pl.dirs[k], pl.orientation, pl.flip };
+            _StiffFrame f = { at.y, at.z, pl.dirs[k], pl.orientation, pl.flip };
             _Add_Stiffener(par, S, &b->node, pl.T, &b->line, N, f);
         }
     }
     _Chain_Line(b, pl, prev, last_node, x_prev, pl.x_end, first, 1);
 }
 
-static void _Plain_Line(_Builder* b, int from, int to, double t)
+static void _Plain_Line(_StiffBuilder* b, int from, int to, double t)
 {
     double par[9] = { t, t, 0, 0, 0, 0, 0, 0, 0 };
     _New_Line(&b->line, from, to, par);
@@ -492,12 +492,12 @@ static int _Present(double width, double thickness)
     return width > 0.001 && thickness > 0.001;
 }
 
-static void _Flat(_Builder* b, const ProfileRecord* p, const StiffenerGroup* sg,
+static void _Flat(_StiffBuilder* b, const ProfileRecord* p, const StiffenerGroup* sg,
                   const OpeningGroup* og)
 {
     int n1 = _Builder_Node(b, { 0, 0 });
     int n2 = _Builder_Node(b, { 0, p->h });
-    _Plate pl = _New_Plate();
+    _StiffPlate pl = _New_Plate();
     pl.axis = 0;
     pl.x_start = 0;
     pl.x_end = p->h;
@@ -512,11 +512,11 @@ static void _Flat(_Builder* b, const ProfileRecord* p, const StiffenerGroup* sg,
 }
 
 /* One half of a double-T flange, from its tip to the web node. */
-static void _Flange_Half(_Builder* b, const ProfileRecord* p, int top, double width, double t,
+static void _Flange_Half(_StiffBuilder* b, const ProfileRecord* p, int top, double width, double t,
                          double z, double side, int tip, int web, const StiffenerGroup* g,
                          const OpeningGroup* o, double r_tip, double r_root)
 {
-    _Plate pl = _New_Plate();
+    _StiffPlate pl = _New_Plate();
     pl.axis = 1;
     pl.fixed = z;
     pl.x_start = side * width / 2;
@@ -540,7 +540,7 @@ static void _Flange_Half(_Builder* b, const ProfileRecord* p, int top, double wi
     _Build_Plate(b, pl, tip, web);
 }
 
-static void _Double_T(_Builder* b, const ProfileRecord* p, double c_o, double c_u, double c2o,
+static void _Double_T(_StiffBuilder* b, const ProfileRecord* p, double c_o, double c_u, double c2o,
                       double c2u, const StiffenerGroup* sg, const OpeningGroup* og)
 {
     double z_o = p->t_fo / 2, z_u = p->h - p->t_fu / 2;
@@ -563,7 +563,7 @@ static void _Double_T(_Builder* b, const ProfileRecord* p, double c_o, double c_
     } else {
         bottom = _Builder_Node(b, { 0, z_u });
     }
-    _Plate pl = _New_Plate();
+    _StiffPlate pl = _New_Plate();
     pl.axis = 0;
     pl.x_start = z_o;
     pl.x_end = z_u;
@@ -582,7 +582,7 @@ static void _Double_T(_Builder* b, const ProfileRecord* p, double c_o, double c_
     _Build_Plate(b, pl, top, bottom);
 }
 
-static void _Rectangle(_Builder* b, const ProfileRecord* p, double r, double r2,
+static void _Rectangle(_StiffBuilder* b, const ProfileRecord* p, double r, double r2,
                        const OpeningGroup* og)
 {
     double tf = p->t_fo, h = p->h;
@@ -592,7 +592,7 @@ static void _Rectangle(_Builder* b, const ProfileRecord* p, double r, double r2,
     int n3 = _Builder_Node(b, { y_w, h - tf / 2 });
     int n4 = _Builder_Node(b, { -y_w, h - tf / 2 });
     for (int k = 0; k < 2; k++) {           /* top and bottom wall */
-        _Plate pl = _New_Plate();
+        _StiffPlate pl = _New_Plate();
         pl.axis = 1;
         pl.fixed = k == 0 ? tf / 2 : h - tf / 2;
         pl.x_start = y_w;
@@ -611,7 +611,7 @@ static void _Rectangle(_Builder* b, const ProfileRecord* p, double r, double r2,
         _Build_Plate(b, pl, k == 0 ? n1 : n3, k == 0 ? n2 : n4);
     }
     for (int k = 0; k < 2; k++) {           /* side walls, the +y one first */
-        _Plate pl = _New_Plate();
+        _StiffPlate pl = _New_Plate();
         pl.axis = 0;
         pl.fixed = k == 0 ? y_w : -y_w;
         pl.x_start = tf / 2;
@@ -630,7 +630,7 @@ static void _Rectangle(_Builder* b, const ProfileRecord* p, double r, double r2,
 }
 
 /* One box flange: the overhangs plain, the part between the webs divided. */
-static void _Box_Flange(_Builder* b, const ProfileRecord* p, int top, int* web_right,
+static void _Box_Flange(_StiffBuilder* b, const ProfileRecord* p, int top, int* web_right,
                         int* web_left, const StiffenerGroup* g, const OpeningGroup* o)
 {
     double width = top ? p->b_fo : p->b_fu;
@@ -644,7 +644,7 @@ static void _Box_Flange(_Builder* b, const ProfileRecord* p, int top, int* web_r
     if (prev)
         _Plain_Line(b, prev, *web_right, t);
     *web_left = _Builder_Node(b, { -(width - p->t_w) / 2, z });
-    _Plate pl = _New_Plate();
+    _StiffPlate pl = _New_Plate();
     pl.axis = 1;
     pl.fixed = z;
     pl.x_start = (width - p->t_w) / 2;
@@ -665,7 +665,7 @@ static void _Box_Flange(_Builder* b, const ProfileRecord* p, int top, int* web_r
     }
 }
 
-static void _Box(_Builder* b, const ProfileRecord* p, const StiffenerGroup* sg,
+static void _Box(_StiffBuilder* b, const ProfileRecord* p, const StiffenerGroup* sg,
                  const OpeningGroup* og)
 {
     int tr, tl, br, bl;
@@ -673,7 +673,7 @@ static void _Box(_Builder* b, const ProfileRecord* p, const StiffenerGroup* sg,
     _Box_Flange(b, p, 0, &br, &bl, _Group(sg, 2), _Openings(og, 2));
     for (int k = 0; k < 2; k++) {
         double side = k == 0 ? 1 : -1;
-        _Plate pl = _New_Plate();
+        _StiffPlate pl = _New_Plate();
         pl.axis = 0;
         pl.slanted = 1;
         pl.y_top = side * (p->b_fo - p->t_w) / 2;
@@ -689,7 +689,7 @@ static void _Box(_Builder* b, const ProfileRecord* p, const StiffenerGroup* sg,
     }
 }
 
-static void _Assign_Points(const _Builder* b, int point_count, ProfileStressPoint* points)
+static void _Assign_Points(const _StiffBuilder* b, int point_count, ProfileStressPoint* points)
 {
     if (points == nullptr)
         return;
@@ -708,7 +708,7 @@ static void _Assign_Points(const _Builder* b, int point_count, ProfileStressPoin
     }
 }
 
-static _Builder BUILDER;
+static _StiffBuilder BUILDER;
 
 int Build_Stiffened_Dwqb_Model(const ProfileRecord* p, double c_o, double c_u, double c2o,
                                double c2u, const StiffenerGroup* stiffeners,
@@ -717,7 +717,7 @@ int Build_Stiffened_Dwqb_Model(const ProfileRecord* p, double c_o, double c_u, d
 {
     if (p == nullptr)
         return 0;
-    _Builder* b = &BUILDER;
+    _StiffBuilder* b = &BUILDER;
     b->node = b->line = b->count = 0;
     switch (p->type) {
     case PROFILE_FLAT:
@@ -745,7 +745,7 @@ void Assign_Plain_Stress_Points(const ProfileRecord* p, int mirror, int point_co
 {
     if (p == nullptr || points == nullptr || point_count <= 0)
         return;
-    _Builder* b = &BUILDER;
+    _StiffBuilder* b = &BUILDER;
     b->node = b->line = b->count = 0;
     auto add = [b](int flags, int axis, double lo, double hi) {
         b->line++;

@@ -260,7 +260,7 @@ static double _Bound(const ColumnWebCompressionRecord* stored, double ColumnWebC
    and with its factor in the width: ω = 1 / (1 + 1.3 (b_eff,c,wc t_wc /
    A_vc)²)^1/2 falls with the width, and below 0.001 the computation ends
    without a resistance. */
-struct WideningInput {
+struct CompressionWidening {
     double ColumnWebCompressionRecord::*member;
     unsigned connections;       /* a bit (1 << CWC_*) for each kind of joint it enters */
     int typed;                  /* 1: a field only when the column is not the profile */
@@ -270,7 +270,7 @@ struct WideningInput {
     double low;                 /* a value that leaves the width narrow */
 };
 static const unsigned ANY_CONNECTION = (1u << CWC_WELDED_BEAM) | (1u << CWC_END_PLATE) | (1u << CWC_ANGLE_CLEAT);
-static const WideningInput WIDENING[] = {
+static const CompressionWidening WIDENING[] = {
     {&ColumnWebCompressionRecord::t_fb, (1u << CWC_WELDED_BEAM) | (1u << CWC_END_PLATE), 0, 1.0,
      "Trägerflanschdicke: ", "t╬\\fb╬r", 0.01},
     {&ColumnWebCompressionRecord::t_fb, 1u << CWC_ANGLE_CLEAT, 0, 2.0, "Blechdicke des Winkels: ", "t╬\\a╬r", 0.01},
@@ -301,18 +301,13 @@ static void _Note_No_Resistance(const ColumnWebCompressionRecord* stored)
            leaves it narrow enough */
         int asked[WIDENING_COUNT] = {};
         for (;;) {
-            int k = -1;
-            for (int i = 0; i < WIDENING_COUNT; i++) {
-                const WideningInput& w = WIDENING[i];
-                if (asked[i] || !(w.connections & (1u << stored->connection)) || (w.typed && stored->profile_flag))
-                    continue;
-                if (k < 0 || w.per * (stored->*w.member) > WIDENING[k].per * (stored->*WIDENING[k].member))
-                    k = i;
-            }
+            const int k = Widest_Input(stored, WIDENING, WIDENING_COUNT, asked, [stored](const CompressionWidening& w) {
+                return (w.connections & (1u << stored->connection)) && !(w.typed && stored->profile_flag);
+            });
             if (k < 0)
                 return;
             asked[k] = 1;
-            const WideningInput& w = WIDENING[k];
+            const CompressionWidening& w = WIDENING[k];
             if (!_Holds(stored, w.member, w.low, 1))
                 continue;
             const double value = stored->*w.member;

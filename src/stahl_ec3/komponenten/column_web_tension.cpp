@@ -218,7 +218,7 @@ static int _Narrow_Enough(const ColumnWebTensionRecord* stored, double ColumnWeb
    joint, the width given for a bolted one. ω = 1 / (1 + 1.3 (b_eff,t,wc
    t_wc / A_vc)²)^1/2 falls with the width, and below 0.001 the
    unstiffened web has no resistance. */
-struct WideningInput {
+struct TensionWidening {
     double ColumnWebTensionRecord::*member;
     int welded;                 /* 1: a field of the welded joint, 0: of the bolted one */
     int typed;                  /* 1: a field only when the column is not the profile */
@@ -227,7 +227,7 @@ struct WideningInput {
     const char* symbol;
     double low;                 /* a value that leaves the width narrow */
 };
-static const WideningInput WIDENING[] = {
+static const TensionWidening WIDENING[] = {
     {&ColumnWebTensionRecord::t_fb, 1, 0, 1.0, "Flanschdicke des Trägers: ", "t╬\\fb╬r", 0.01},
     {&ColumnWebTensionRecord::t_fc, 1, 1, 5.0, "Flanschdicke der Stütze: ", "t╬\\fc╬r", 0.01},
     {&ColumnWebTensionRecord::s_c, 1, 1, 5.0, "Ausrundung: ", "s╬\\c╬r", 0.0},
@@ -254,18 +254,13 @@ static void _Note_No_Resistance(const ColumnWebTensionRecord* stored)
        it narrow enough */
     int asked[WIDENING_COUNT] = {};
     for (;;) {
-        int k = -1;
-        for (int i = 0; i < WIDENING_COUNT; i++) {
-            const WideningInput& w = WIDENING[i];
-            if (asked[i] || w.welded != welded || (w.typed && stored->profile_flag))
-                continue;
-            if (k < 0 || w.per * (stored->*w.member) > WIDENING[k].per * (stored->*WIDENING[k].member))
-                k = i;
-        }
+        const int k = Widest_Input(stored, WIDENING, WIDENING_COUNT, asked, [stored, welded](const TensionWidening& w) {
+            return w.welded == welded && !(w.typed && stored->profile_flag);
+        });
         if (k < 0)
             return;
         asked[k] = 1;
-        const WideningInput& w = WIDENING[k];
+        const TensionWidening& w = WIDENING[k];
         if (!_Narrow_Enough(stored, w.member, w.low))
             continue;
         double low = w.low, high = stored->*w.member;

@@ -80,4 +80,22 @@ void Print_Value_In_Use(PrintStream* stream, const char* label, const char* symb
 int Check_Web_Plate_Dimensions(const SteelPlate* plate, double a_s, double t_wc, double d_c, double h_wc,
                                const SteelMaterial* column, int mark, PrintStream* stream, int detail);
 
+/* Of a table of inputs that widen a column web's loaded zone (each with
+   the record's member and its mm of width per mm, `per`), the one not asked
+   yet that the record admits and that carries the most of the width; -1
+   when none is left. */
+template <class Record, class Widening, class Admits>
+int Widest_Input(const Record* stored, const Widening* table, int count, const int* asked, Admits admits)
+{
+    int k = -1;
+    for (int i = 0; i < count; i++) {
+        const Widening& w = table[i];
+        if (asked[i] || !admits(w))
+            continue;
+        if (k < 0 || w.per * (stored->*w.member) > table[k].per * (stored->*table[k].member))
+            k = i;
+    }
+    return k;
+}
+
 #endif
