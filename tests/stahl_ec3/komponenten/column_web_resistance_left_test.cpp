@@ -18,6 +18,7 @@
 #include "stahl_ec3/komponenten/column_web_compression.h"
 #include "stahl_ec3/komponenten/column_web_tension.h"
 #include "stahl_ec3/komponenten/input_errors.h"
+#include "noted_field.h"
 #include "support/edition_scope.h"
 
 namespace {
@@ -29,21 +30,6 @@ const double T_WC = 8.0, T_FC = 13.0, S_C = 24.0, A_VC = 3174.44, F_Y = 235.0;
 const double B_MAX = std::sqrt((1e6 - 1.0) / 1.3) * A_VC / T_WC;
 /* the weld leg terms of a 7 mm fillet weld: 2√2·a and, per side, √2·a */
 const double WELD_2 = 2.0 * std::sqrt(2.0) * 7.0;
-
-long Noted(std::string* note)
-{
-    long offset = NO_FIELD;
-    const char* text = Input_Error_At(0, &offset);
-    *note = text ? text : "";
-    return Input_Error_Count() == 1 ? offset : NO_FIELD;
-}
-
-/* The number after "höchstens " in a note; NAN when there is none. */
-double Limit_In(const std::string& note)
-{
-    const size_t at = note.find("h\x94" "chstens ");
-    return at == std::string::npos ? NAN : atof(note.c_str() + at + strlen("h\x94" "chstens "));
-}
 
 /* The defaults' bolted end plate (t_fb 10, a_p 7, s_p 40, σ_com,Ed 188,
    β 1) on the given column. */

@@ -18,6 +18,7 @@
 #include "stahl_ec3/komponenten/flange_cleat.h"
 #include "stahl_ec3/komponenten/haunched_beam.h"
 #include "stahl_ec3/komponenten/input_errors.h"
+#include "noted_field.h"
 #include "stahl_ec3/komponenten/plate_bearing.h"
 #include "nad/nad.h"
 #include "stahl_ec3/verdict.h"
@@ -25,23 +26,6 @@
 #include "support/edition_scope.h"
 
 namespace {
-
-/* The one noted field of the last check: its offset, NO_FIELD when none
-   was noted; the note in *note. */
-long Noted(std::string* note)
-{
-    long offset = NO_FIELD;
-    const char* text = Input_Error_At(0, &offset);
-    *note = text ? text : "";
-    return Input_Error_Count() == 1 ? offset : NO_FIELD;
-}
-
-/* The number after "höchstens " in a note; NAN when there is none. */
-double Limit_In(const std::string& note)
-{
-    const size_t at = note.find("h\x94" "chstens ");
-    return at == std::string::npos ? NAN : atof(note.c_str() + at + strlen("h\x94" "chstens "));
-}
 
 /* h 270, t_f 13, W 1112 cm³, A_v 3174 mm², class 1, S355 (f_y 355), γM0
    1.05, no welds. */
