@@ -366,15 +366,14 @@ TEST_F(ColumnWebCompressionTest, PlatesWithoutContactIn2025)
    1 on the half; a stocky plate (ρ_p = 1) still gives r = γM0/γM1. With
    the welds counted (a_s 1) each plate carries at most its weld over the
    halved width, f_vw,d·a_s·b_eff,p, f_vw,d = 490/(√3·0.9·1.3). An annex
-   with γM0 1.12 above γM1 1.04 makes ρ_p·γM0/γM1 = 1.077: r stays 1. */
+   with γM0 1.12 above γM1 1.04 makes ρ_p·γM0/γM1 = 1.077: r stays 1.
+   A beam flange butt-welded to the end plate (a_p = t_fb = 10) drops the
+   weld term of both widths: the web's b_eff = 10 + 5·(13+24) + 40 = 235 mm,
+   each plate's b_eff,p = 10 + 5·(13 + √2·3) = 96.21 mm (ρ_p = 0.954). */
 TEST_F(ColumnWebCompressionTest, PlatesWithoutContactBesideStiffenersAndWithTheirOwnFactors)
 {
     const double G_M2 = 1.3, F_Y355 = 355.0, SIGMA = 270.0, B_S = 244.0;
     const double k_wc = 1.7 - SIGMA / F_Y355;
-    const double lp = 0.932 * std::sqrt(B_EFF * D_C * F_Y355 / (E_S * T_WC * T_WC));
-    ASSERT_GT(lp, 0.674);
-    const double rho = (lp - 0.22) / (lp * lp);
-    const double w = Omega_1(B_EFF, T_WC, A_VC);
     const double f_vw = 490 / (std::sqrt(3.0) * 0.9 * G_M2);
     struct Case {
         const char* name;
@@ -383,6 +382,7 @@ TEST_F(ColumnWebCompressionTest, PlatesWithoutContactBesideStiffenersAndWithThei
         int welds;
         int buckles;                /* ρ_p < 1 */
         double G_M0 = 1.05, G_M1 = 1.15;
+        double a_p = 7.0;           /* = t_fb: butt weld */
     };
     const Case CASES[] = {
         { "plates beside stiffeners", 1, 8.0, 3.0, 0, 0 },
@@ -390,12 +390,19 @@ TEST_F(ColumnWebCompressionTest, PlatesWithoutContactBesideStiffenersAndWithThei
         { "stocky plates", 0, 12.0, 3.0, 0, 0 },
         { "welds of plates beside stiffeners", 1, 8.0, 1.0, 1, 0 },
         { "gamma_M0 above gamma_M1", 0, 12.0, 3.0, 0, 0, 1.12, 1.04 },
+        { "butt-welded beam flange", 0, 8.0, 3.0, 0, 1, 1.05, 1.15, 10.0 },
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.name);
         const double G_M0 = c.G_M0, G_M1 = c.G_M1;
-        const double F_web = std::min(w * k_wc * B_EFF * T_WC * F_Y355 / G_M0, w * k_wc * rho * B_EFF * T_WC * F_Y355 / G_M1);
-        const double b_full = 10 + 2 * (std::sqrt(2.0) * 7 + 2.5 * (T_FC + std::sqrt(2.0) * c.a_s));
+        const int butt = c.a_p == 10.0;
+        const double b_web = butt ? 10 + 5 * (T_FC + S_C) + 40 : B_EFF;
+        const double lp = 0.932 * std::sqrt(b_web * D_C * F_Y355 / (E_S * T_WC * T_WC));
+        ASSERT_GT(lp, 0.674);
+        const double rho = (lp - 0.22) / (lp * lp);
+        const double w = Omega_1(b_web, T_WC, A_VC);
+        const double F_web = std::min(w * k_wc * b_web * T_WC * F_Y355 / G_M0, w * k_wc * rho * b_web * T_WC * F_Y355 / G_M1);
+        const double b_full = 10 + 2 * ((butt ? 0.0 : std::sqrt(2.0) * c.a_p) + 2.5 * (T_FC + std::sqrt(2.0) * c.a_s));
         const double b_p = c.stiffened ? b_full / 2 : b_full;
         const double lp_p = 0.932 * std::sqrt(b_p * B_S * F_Y355 / (E_S * c.t_s * c.t_s));
         ASSERT_TRUE(lp_p < 0.673 || lp_p > 0.674) << lp_p;
@@ -421,6 +428,7 @@ TEST_F(ColumnWebCompressionTest, PlatesWithoutContactBesideStiffenersAndWithThei
         rec.web_plate.b = B_S;
         rec.a_s = c.a_s;
         rec.welds = c.welds;
+        rec.a = c.a_p;
         if (c.stiffened) {
             rec.stiffener = 1;
             rec.stiffeners.t = 10;
@@ -438,6 +446,10 @@ TEST_F(ColumnWebCompressionTest, PlatesWithoutContactBesideStiffenersAndWithThei
         snprintf(line, sizeof line, " = %.2lf kN\n", dF * 0.001);
         EXPECT_TRUE(cap.Contains(line)) << line << cap.Text();
         EXPECT_EQ(cap.Contains("Stegsteifen vorhanden: b\xCE\\" "eff,c\xCEr/2 = "), c.stiffened == 1) << cap.Text();
+        snprintf(line, sizeof line,
+                 "b\xCE\\" "eff,c\xCEr = t\xCE\\" "fb\xCEr + 5\xCE/.\xCEr(t\xCE\\" "fc\xCEr+s\xCE\\" "c\xCEr) = %.1lf mm\n",
+                 b_full);
+        EXPECT_EQ(cap.Contains(line), butt == 1) << line << cap.Text();
     }
 }
 
