@@ -619,6 +619,10 @@ int Column_Flange_Compute_Bolted(ColumnFlangeRecord* used, double f_u_FM, PrintS
     t.backing_plates = used->backing_plates;
     t.t_bp = used->backing_plate.t;
     Copy_Fastener_Record(&used->bolts, &t.bolts);
+    /* the stiffener as the T-stub's second plate, as for the other kinds;
+       a column flange's T-stub always has two bolts a row and no web welds,
+       so no resistance of it reads this plate: the stiffeners act through
+       m_2 and their zones */
     if (used->stiffeners) {
         double t_st = used->stiffener_plate.t;
         if (used->n_st > 2 && used->t_stz > 0.001 && used->t_stz < t_st)
