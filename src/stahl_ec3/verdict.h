@@ -22,6 +22,21 @@ struct PendingNoticeKept {
     ~PendingNoticeKept() { EC3_NOTICE_PENDING = pending; }
 };
 
+/* Narrows *low (holds) and *high (does not) by halving to within tolerance
+   of the one place where holds(x) changes: how the notes find the bound of
+   a field on the computation itself. */
+template <class Holds>
+void Narrow_To_Change(Holds holds, double* low, double* high, double tolerance)
+{
+    for (int i = 0; i < 200 && *high - *low > tolerance; i++) {
+        const double mid = 0.5 * (*low + *high);
+        if (holds(mid))
+            *low = mid;
+        else
+            *high = mid;
+    }
+}
+
 /* Non-0: the verdict marks give the empty text. */
 extern int VERDICTS_SUPPRESSED;
 

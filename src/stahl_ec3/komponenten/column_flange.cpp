@@ -475,13 +475,8 @@ static double _Least_Throat(const ColumnFlangeRecord* used, const SteelPlate* be
     double low = used->a_r, high = t_p - 0.0015;
     if (high <= low || !carries(high))
         return carries(t_p) ? t_p : 0;
-    for (int i = 0; i < 60 && high - low > 0.01; i++) {
-        const double mid = 0.5 * (low + high);
-        if (carries(mid))
-            high = mid;
-        else
-            low = mid;
-    }
+    /* below the least throat the welds do not carry */
+    Narrow_To_Change([&carries](double a) { return !carries(a); }, &low, &high, 0.01);
     const double least = std::ceil(high * 10.0) / 10.0;
     if (carries(least))
         return least;

@@ -246,13 +246,7 @@ static int _Holds(const ColumnWebCompressionRecord* stored, double ColumnWebComp
 static double _Bound(const ColumnWebCompressionRecord* stored, double ColumnWebCompressionRecord::*member, double low,
                      double high, int width)
 {
-    for (int i = 0; i < 100 && high - low > 0.05; i++) {
-        const double mid = 0.5 * (low + high);
-        if (_Holds(stored, member, mid, width))
-            low = mid;
-        else
-            high = mid;
-    }
+    Narrow_To_Change([stored, member, width](double v) { return _Holds(stored, member, v, width); }, &low, &high, 0.05);
     return std::floor(low * 10.0) / 10.0;
 }
 

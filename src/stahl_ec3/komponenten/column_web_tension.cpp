@@ -264,13 +264,7 @@ static void _Note_No_Resistance(const ColumnWebTensionRecord* stored)
         if (!_Narrow_Enough(stored, w.member, w.low))
             continue;
         double low = w.low, high = stored->*w.member;
-        for (int i = 0; i < 100 && high - low > 0.05; i++) {
-            const double mid = 0.5 * (low + high);
-            if (_Narrow_Enough(stored, w.member, mid))
-                low = mid;
-            else
-                high = mid;
-        }
+        Narrow_To_Change([stored, &w](double v) { return _Narrow_Enough(stored, w.member, v); }, &low, &high, 0.05);
         Input_Error(nullptr, 0, (long)((const char*)&(stored->*w.member) - (const char*)stored), w.lead,
                     "%s = %.1lf mm, höchstens %.1lf mm (sonst " G_OMEGA " < 0.001)", w.symbol, stored->*w.member,
                     std::floor(low * 10.0) / 10.0);

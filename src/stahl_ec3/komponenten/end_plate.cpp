@@ -485,13 +485,7 @@ static void _Note_Side_Distance(const EndPlateRecord* stored)
     }
     if (low <= 0.1)
         return;
-    for (int i = 0; i < 60 && high - low > 0.05; i++) {
-        const double mid = 0.5 * (low + high);
-        if (_Resistance_Left(stored, mid))
-            low = mid;
-        else
-            high = mid;
-    }
+    Narrow_To_Change([stored](double e2) { return _Resistance_Left(stored, e2); }, &low, &high, 0.05);
     Input_Error(nullptr, 0, FIELD(e2), "Randabstand: ", "e╬\\2╬r = %.1lf mm, höchstens %.1lf mm (sonst F╬\\t,ep,Rd╬r nicht ermittelbar)",
                 stored->e2, std::floor(low * 10.0) / 10.0);
 }

@@ -165,13 +165,7 @@ static void _Note_Leg_Length(const FlangeCleatRecord* stored)
     if (used.l_1a <= usual || !_Resistance_Left(&used, usual))
         return;
     double low = usual, high = used.l_1a;
-    for (int i = 0; i < 200 && high - low > 0.01; i++) {
-        const double mid = 0.5 * (low + high);
-        if (_Resistance_Left(&used, mid))
-            low = mid;
-        else
-            high = mid;
-    }
+    Narrow_To_Change([&used](double l_1a) { return _Resistance_Left(&used, l_1a); }, &low, &high, 0.01);
     /* the bound as printed: it computes, a printed step above it does not */
     double tenths = std::floor(low * 10.0);
     if ((tenths + 1.0) / 10.0 < high && _Resistance_Left(&used, (tenths + 1.0) / 10.0))

@@ -161,13 +161,7 @@ static void _Note_Packing(const PlateBearingRecord* stored, const PlateBearingRe
     if (used->t_p <= 0.001 || _Resistance_Left(used, used->t_p) || !_Resistance_Left(used, 0.0))
         return;
     double low = 0.0, high = used->t_p;
-    for (int i = 0; i < 60 && high - low > 0.05; i++) {
-        const double mid = 0.5 * (low + high);
-        if (_Resistance_Left(used, mid))
-            low = mid;
-        else
-            high = mid;
-    }
+    Narrow_To_Change([used](double t_p) { return _Resistance_Left(used, t_p); }, &low, &high, 0.05);
     Input_Error(nullptr, 0, FIELD(t_p), "Futterblech: ",
                 "t╬\\p╬r = %.1lf mm, höchstens %.1lf mm (sonst F╬\\b,Rd╬r = 0)", stored->t_p,
                 std::floor(low * 10.0) / 10.0);
