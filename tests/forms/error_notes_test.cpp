@@ -10,6 +10,7 @@
 
 #include "components_2_8.h"
 #include "platform/print_symbols.h"
+#include "forms/error_notes.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 
 namespace {
@@ -286,4 +287,47 @@ TEST_F(ErrorNote, EachCheckStartsWithoutNotes)
     Start(2);
     EXPECT_EQ(Component_Check(job, 2, nullptr, 0, 0), 0);
     EXPECT_EQ(Input_Error_Count(), 0);
+}
+
+/* Two refused fields side by side on one row: each note under its own
+   field at the row's y + one note step, the row below moves by that one
+   note line only (not one per note), and neither note reaches the next
+   row. A small record of three values, the outer ones refused. */
+TEST_F(ErrorNote, TwoNotesSideBySideTakeOneLine)
+{
+    struct Row {
+        double left, right, next;
+    } rec = {0.0, 0.0, 10.0};
+    Clear_Input_Errors();
+    Input_Error(nullptr, 0, (long)offsetof(Row, left), "", "a = 0.0 mm, > 0 erforderlich");
+    Input_Error(nullptr, 0, (long)offsetof(Row, right), "", "b = 0.0 mm, > 0 erforderlich");
+    Take_Error_Notes(&rec);
+    const int ROW = 40, NEXT = ROW + FORM_LINE_STEP, LEFT = 100, RIGHT = 300;
+    Begin_Error_Notes(view, &rec, sizeof rec);
+    Add_Caption_to_View(view, 10, ROW, "Maße", FONT_NORMAL, UI_BLACK, 0);
+    Add_Float_to_View(view, LEFT, ROW, &rec.left, "%6.1f", FONT_NORMAL, UI_BLACK, nullptr);
+    Add_Error_Note(view, LEFT, ROW, &rec.left, nullptr);
+    Add_Float_to_View(view, RIGHT, ROW, &rec.right, "%6.1f", FONT_NORMAL, UI_BLACK, nullptr);
+    Add_Error_Note(view, RIGHT, ROW, &rec.right, nullptr);
+    Add_Float_to_View(view, LEFT, NEXT, &rec.next, "%6.1f", FONT_NORMAL, UI_BLACK, nullptr);
+    EXPECT_EQ(End_Error_Notes(view), FORM_NOTE_STEP);
+    Clear_Input_Errors();
+    Take_Error_Notes(nullptr);
+
+    const ViewItem* left = Caption_With(view, "a = 0.0 mm, > 0 erforderlich");
+    const ViewItem* right = Caption_With(view, "b = 0.0 mm, > 0 erforderlich");
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(left->x, LEFT);
+    EXPECT_EQ(right->x, RIGHT);
+    EXPECT_EQ(left->y, ROW + FORM_NOTE_STEP);
+    EXPECT_EQ(right->y, ROW + FORM_NOTE_STEP);
+    EXPECT_EQ(left->colour, UI_RED);
+    EXPECT_EQ(Field_Of(view, &rec.left)->y, ROW);
+    EXPECT_EQ(Field_Of(view, &rec.right)->y, ROW);
+    const ViewItem* next = Field_Of(view, &rec.next);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->y, NEXT + FORM_NOTE_STEP);
+    for (const ViewItem* note : {left, right})
+        EXPECT_LE(note->y + FORM_PAIR_STEP - 8, next->y) << note->text;
 }

@@ -493,7 +493,9 @@ static bool Seen(int view, const int* field, const char* edition_note)
    another choice hides it (the large wrench size hides the countersink, a
    stainless class the tapped hole, a fit bolt, countersink or tapped hole
    the hole type, a size other than M12 and M14 the 2 mm clearance, ...).
-   The page is built as it is after a way back. */
+   A page that offers a switch only set (the HV set of K25's bolts) shows it
+   red where the file holds it clear. The page is built as it is after a way
+   back. */
 TEST_F(FastenerForm, NoSetSwitchIsHidden)
 {
     /* the full block, K20's, component 11's and K25's bolt pages */
@@ -535,23 +537,28 @@ TEST_F(FastenerForm, NoSetSwitchIsHidden)
                             const int* users;
                             const int* shown;
                             const char* edition_note;
+                            int only_offered;       /* the value that needs no box of its own */
                         };
+                        /* an HV page requires the set and says so in its notes */
                         const Switch SWITCHES[] = {
-                            {"hv_set", &f.hv_set, &f.hv_set, nullptr},
-                            {"countersunk", &f.countersunk, &f.countersunk, "Senkschraube aus Edelstahl"},
-                            {"threaded_hole", &f.threaded_hole, &f.threaded_hole, nullptr},
-                            {"fit_bolt", &f.fit_bolt, &f.fit_bolt, nullptr},
-                            {"two_mm_clearance", two_mm, &f.two_mm_clearance, "Lochspiel 2 mm ist in dieser Ausgabe"},
-                            {"bore_type", bore, &f.bore_type, "Langloch ist in dieser Ausgabe"},
+                            {"hv_set", &f.hv_set, &f.hv_set, nullptr, (page & 0x08) ? 1 : 0},
+                            {"countersunk", &f.countersunk, &f.countersunk, "Senkschraube aus Edelstahl", 0},
+                            {"threaded_hole", &f.threaded_hole, &f.threaded_hole, nullptr, 0},
+                            {"fit_bolt", &f.fit_bolt, &f.fit_bolt, nullptr, 0},
+                            {"two_mm_clearance", two_mm, &f.two_mm_clearance, "Lochspiel 2 mm ist in dieser Ausgabe", 0},
+                            {"bore_type", bore, &f.bore_type, "Langloch ist in dieser Ausgabe", 0},
                         };
                         for (const Switch& s : SWITCHES) {
-                            if (*s.users == 0)
+                            if (*s.users == s.only_offered)
                                 continue;
-                            /* an HV page requires the set and says so in its notes */
-                            const bool required = (page & 0x08) && s.users == &f.hv_set;
-                            const bool seen = required || Seen(view, s.users, s.edition_note) ||
+                            const bool seen = Seen(view, s.users, s.edition_note) ||
                                               (*s.shown == *s.users && Seen(view, s.shown, nullptr));
                             EXPECT_TRUE(seen) << s.name << " hidden, " << what;
+                            if (s.only_offered == 1) {
+                                const ViewItem* box = Item_With(view, VIEW_CHECK_BOX, "große Schlüsselweite");
+                                EXPECT_TRUE(box && box->colour == UI_RED && Caption_With(view, "hier nicht vorgesehen"))
+                                    << s.name << " not red, " << what;
+                            }
                         }
                         if (Caption_With(view, "hier nicht vorgesehen"))
                             kept_seen++;

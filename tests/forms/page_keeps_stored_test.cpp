@@ -142,6 +142,9 @@ const PageCase CASES[] = {
     {"K25: stainless grade 70", 25, {{FASTENER_LINE, 2, "8"}},
      "Festigkeitsklasse 70 ist hier nicht vorgesehen (HV-Garnitur: 8.8 oder 10.9)"},
     {"K25: fit bolt", 25, {{FASTENER_LINE, 7, "1"}}, "Passschraube = 1 ist hier nicht vorgesehen (zulässig: 0)"},
+    /* the one switch whose offered value is 1: K25's bolts are HV sets */
+    {"K25: normal wrench size", 25, {{FASTENER_LINE, 6, "0"}},
+     "große Schlüsselweite (HV) = 0 ist hier nicht vorgesehen (zulässig: 1)"},
     {"K15 (end plate): M6 with an HV set", 15, {{FASTENER_LINE, 8, "1"}, {FASTENER_LINE, 6, "1"}},
      "große Schlüsselweite (HV) = 1 bei M6 ist hier nicht vorgesehen (HV-Garnituren ab M12)"},
     {"K21 (bolts in shear): shear-plane value 1", 21, {{4, 2, "1"}},

@@ -192,23 +192,24 @@ TEST_F(MaterialBlock, PrintLines)
 TEST_F(MaterialBlock, ShortAndConcreteLines)
 {
     SteelMaterial m;
-    Init_Steel_Material(&m);
-    m.grade_index = 27;
-    m.user_values = 1;
-    m.f_y1 = 220; m.f_y2 = 200; m.f_y3 = 180;
-    m.f_u1 = 520; m.f_u2 = 500; m.f_u3 = 480;
-    memcpy(m.designation, "V4A", 3);
-    Check_Steel_Material(&m, 10, nullptr, 0, nullptr);
-    {
+    /* a file may hold the user-values flag as 1 or 2; either is the user's */
+    for (int flag : {1, 2}) {
+        Init_Steel_Material(&m);
+        m.grade_index = 27;
+        m.user_values = flag;
+        m.f_y1 = 220; m.f_y2 = 200; m.f_y3 = 180;
+        m.f_u1 = 520; m.f_u2 = 500; m.f_u3 = 480;
+        memcpy(m.designation, "V4A", 3);
+        Check_Steel_Material(&m, 10, nullptr, 0, nullptr);
         PrintCapture cap;
         Print_Steel_Material_Short(&m, cap.Stream(), 0, 0, "b");
         std::string text = cap.Text();
-        EXPECT_NE(text.find("V4A, Stahlparameter:\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("V4A, Stahlparameter:\n"), std::string::npos) << flag << "\n" << text;
         /* user values print their stored bands at 40, 80 and above 80 mm */
         EXPECT_NE(text.find("char. Streckgrenze f\xCE\\yb,t\xF3" "40mm\xCEr = 220.0 N/mm\xFD,  "
                             "f\xCE\\yb,t\xF3" "80mm\xCEr = 200.0 N/mm\xFD,  f\xCE\\yb,t>80mm\xCEr = 180.0 N/mm\xFD\n"),
-                  std::string::npos) << text;
-        EXPECT_NE(text.find("f\xCE\\ub,t>80mm\xCEr = 480.0 N/mm\xFD\n"), std::string::npos) << text;
+                  std::string::npos) << flag << "\n" << text;
+        EXPECT_NE(text.find("f\xCE\\ub,t>80mm\xCEr = 480.0 N/mm\xFD\n"), std::string::npos) << flag << "\n" << text;
     }
     {
         Init_Steel_Material(&m);

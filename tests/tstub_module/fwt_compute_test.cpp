@@ -3,6 +3,7 @@
 #include "module_fixture.h"
 #include "support/print_capture.h"
 
+#include <cmath>
 #include <vector>
 
 class DriverTest : public ::testing::Test {
@@ -91,4 +92,58 @@ TEST_F(DriverTest, ConcreteStandardsOnlyWithCompressionAndAnchors)
     EXPECT_FALSE(Contains(text, "EN 1992-4, Eurocode 2"));
     r.compression_on = 0;
     EXPECT_FALSE(Contains(Print(), "EN 1992-1-1, Eurocode 2"));
+}
+
+/* The extension row of two bolts checked for one bolt: its force is that
+   of one bolt, its resistance half the T-stub's. Flange S235 t_f 20,
+   b_p 250; m_x 25, e_x 50, e 40, w 100; HV M20 10.9 (prying always, standard
+   method); γM0 1.05, γM2 1.20. Table 6.6 for the extension:
+   cp = min(2π·25, π·25 + 100, π·25 + 2·40) = 157.08,
+   nc = min(4·25 + 1.25·50, 40 + 2·25 + 0.625·50, 0.5·250, 0.5·100 + 2·25 +
+   0.625·50) = 121.25 = l_eff; M_pl = 0.25·121.25·20²·235/1.05;
+   n = min(50, 1.25·25) = 31.25; ΣF_t,Rd = 2·0.9·1000·244.8/1.20. Mode 2
+   governs: F_T,Rd = (2·M_pl + n·ΣF_t,Rd)/(25 + n) = 300.49 kN. The same bolt
+   force gives the same U with one bolt as with two; the row's force of two
+   bolts carried by one doubles it. */
+TEST_F(DriverTest, OneBoltInTheExtensionTakesHalfTheTStub)
+{
+    r.edition = 0;
+    r.fastener_on = r.weld_on = r.compression_on = 0;
+    r.partial_factors.take_from_annex = 0;
+    r.partial_factors.annex.gamma_M0 = 1.05;
+    r.partial_factors.annex.gamma_M2 = 1.20;
+    r.partial_factors.annex.gamma_M7 = 1.10;
+    TStub* t = &r.tstub;
+    t->element_kind = TSTUB_EXTENSION;
+    t->bolts_per_row = 2;
+    t->rows = 1;
+    t->flange.t = 20;
+    t->flange.l = 250;
+    Set_Default_Steel_Material(&t->flange.material);
+    t->m1 = 25;
+    t->e1 = 50;
+    t->e = 40;
+    t->w = 100;
+
+    const double leff = 121.25;
+    const double M_pl = 0.25 * leff * 20 * 20 * 235 / 1.05;
+    const double n = 31.25, sum_Ft = 2 * 0.9 * 1000 * 244.8 / 1.20;
+    const double F_T_Rd = (2 * M_pl + n * sum_Ft) / (25 + n);
+    ASSERT_LT(F_T_Rd, std::fmin(4 * M_pl / 25, sum_Ft));
+
+    struct Case { int one_bolt; double F_t_Ed, U; const char* line; };
+    const Case CASES[] = {
+        { 0, 60e3, 2 * 60e3 / F_T_Rd, "F\xCE\\T,Ed\xCEr = 2\xCE/.\xCErF\xCE\\t,Ed\xCEr = 120.0 kN" },
+        { 1, 60e3, 1 * 60e3 / (F_T_Rd / 2), "F\xCE\\T,Rd\xCEr/2 = 150.24 kN" },
+        { 1, 120e3, 1 * 120e3 / (F_T_Rd / 2), "F\xCE\\T,Ed\xCEr = 1\xCE/.\xCErF\xCE\\t,Ed\xCEr = 120.0 kN" },
+    };
+    for (const Case& c : CASES) {
+        t->one_bolt_in_extension = c.one_bolt;
+        t->F_t_Ed[0] = c.F_t_Ed;
+        const std::string text = Print();
+        EXPECT_NEAR(t->F_T_Rd, F_T_Rd, 1.0) << text;
+        EXPECT_NEAR(t->U, c.U, 1e-4) << c.one_bolt << " " << c.F_t_Ed << "\n" << text;
+        EXPECT_TRUE(Contains(text, c.line)) << c.line << "\n" << text;
+        EXPECT_EQ(Contains(text, "Nachweis f\x81r nur eine Schraube im \x9A" "berstand"), c.one_bolt == 1);
+    }
 }

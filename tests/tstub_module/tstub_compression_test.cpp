@@ -265,3 +265,32 @@ TEST_F(CompressionTest, BlockRoundTripAndOlderVersions)
     v3[1] = '3';
     EXPECT_EQ(Block_Read(Read_TStub_Compression, v3, &b), 1);
 }
+
+/* The design strength of the concrete takes the annex's α_cc: the German
+   annex's 0.85 against the recommended 1.0. Base plate of the default with
+   a given ratio A_c1/A_c0 = 2.25 (root 1.5), so that f_jd follows f_cd
+   directly: f_cd = α_cc·20/1.5, f_jd = 2/3·f_cd·1.5,
+   c = 20·√(235/(3·f_jd·1.0)) above c1 = 40, c2 = 400 - 10 - 40 = 350 cut to c,
+   b_eff = 40 + 10 + c, l_eff = b_p = 250, F_c,Rd = f_jd·b_eff·l_eff. */
+TEST_F(CompressionTest, ConcreteStrengthTakesTheAnnexAlphaCc)
+{
+    struct Case { double alpha_cc; const char* f_cd; };
+    const Case CASES[] = { { 1.0, " = 13.33 N/mm²" }, { 0.85, " = 11.33 N/mm²" } };
+    for (const Case& k : CASES) {
+        Get_NAD_EC2_Params()->alpha_cc = k.alpha_cc;
+        const double f_cd = k.alpha_cc * 20 / 1.5;
+        const double f_jd = 2.0 / 3.0 * f_cd * 1.5;
+        const double c = 20 * sqrt(235 / (3 * f_jd * 1.0));
+        const double b_eff = 40 + 10 + c;
+        r.alpha = 2.25;
+        r.F_c_Ed = 200e3;
+        CaptureStream out;
+        EXPECT_EQ(Check_TStub_Compression(&r, out.Stream(), 2, 0), 0);
+        EXPECT_NEAR(r.c, c, 1e-6) << k.alpha_cc;
+        EXPECT_NEAR(r.b_eff, b_eff, 1e-6) << k.alpha_cc;
+        EXPECT_NEAR(r.F_c_Rd, f_jd * b_eff * 250, 1e-3) << k.alpha_cc;
+        EXPECT_NEAR(r.U, 200e3 / (f_jd * b_eff * 250), 1e-6) << k.alpha_cc;
+        const std::string text = out.Text();
+        EXPECT_TRUE(Contains(text, k.f_cd)) << text;
+    }
+}

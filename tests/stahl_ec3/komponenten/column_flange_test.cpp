@@ -1329,3 +1329,63 @@ TEST(ColumnFlange, BackingPlatesAndStiffenerDistanceAreWorkingValues)
     EXPECT_EQ(r.l_bp, 0.0);
     EXPECT_EQ(r.d_st, 0.0);
 }
+
+/* A row of four bolts below an intermediate stiffener thinner than the end
+   stiffeners (n_st 3, t_st 12, t_stz 8, welds a_st 4), 2025, γM0 1.05,
+   γM2 1.20; HEB 300 flange S235 (t_fc 19), stiffeners S355. Stiffeners at
+   50, 215 and 500 mm, the row at 250 mm (e_st = -200), e_2s 40, w_2 60:
+   - the column flange's T-stub has two bolts a row: m to the inner bolt,
+     m = 0.5·(300 - 11) - 0.8·27 - (40 + 60) = 22.9, e = 40;
+   - m_2 = 250 - (215 + 8/2 + 0.8·√2·4) = 26.47 (t_stz, not t_st: 24.47);
+   - inner row next to a stiffener: α = 4 + 1.67·(e/m)·(m/m_2)^(2/3) = 6.65
+     above 4 + 1.25·e/m = 6.18; l_eff,cp = 2π·m, l_eff,nc = α·m;
+   - prying (HV bolts), n = min(40, 1.25·m); mode 2 governs:
+     (2·0.25·l_eff,nc·19²·235/1.05 + n·2·0.9·1000·244.8/1.20)/(m + n).
+   No resistance of the flange's T-stub reads the stiffener plate itself:
+   in S235 the row gives the same. */
+TEST(ColumnFlange, FourBoltRowBelowAThinnerIntermediateStiffener)
+{
+    EditionScope ed(EDITION_2025);
+    const double m = 0.5 * (300 - 11) - 0.8 * 27 - (40 + 60), e = 40;
+    const double m2 = 250 - (215 + 8 / 2.0 + 0.8 * std::sqrt(2.0) * 4);
+    const double alpha_f = 4 + 1.67 * (e / m) * std::pow(m / m2, 2.0 / 3.0);
+    ASSERT_GT(alpha_f, 4 + 1.25 * e / m);
+    ASSERT_LT(alpha_f, 8);
+    const double l_1 = std::fmin(2 * M_PI * m, alpha_f * m), l_2 = alpha_f * m;
+    const double n = std::fmin(40, 1.25 * m), e_w = 37.0 / 4;
+    const double sum_Ft = 2 * 0.9 * 1000 * 244.8 / 1.20;
+    const double M_pl_1 = 0.25 * l_1 * 19 * 19 * 235 / 1.05, M_pl_2 = 0.25 * l_2 * 19 * 19 * 235 / 1.05;
+    const double mode_1 = (8 * n - 2 * e_w) * M_pl_1 / (2 * m * n - e_w * (m + n));
+    const double mode_2 = (2 * M_pl_2 + n * sum_Ft) / (m + n);
+    ASSERT_LT(mode_2, std::fmin(mode_1, sum_Ft));
+
+    for (int stiffener_grade : { 2, 0 }) {
+        ColumnFlangeRecord r = Heb300();
+        r.gamma_M0 = 1.05;
+        r.gamma_M2 = 1.20;
+        r.n_rows = r.n_group_rows = 1;
+        r.e1s = 250;
+        r.n_sr = 4;
+        r.e2s = 40;
+        r.w2 = 60;
+        r.four_bolt_method = 1;
+        r.row_bolts[0] = 4;
+        r.stiffeners = 1;
+        r.n_st = 3;
+        r.e_st = -200;
+        r.p_st[0] = 165;
+        r.p_st[1] = 285;
+        r.stiffener_plate.t = 12;
+        r.t_st1 = 0;
+        r.t_stz = 8;
+        r.a_st = 4;
+        r.a_st1 = 4;
+        Set_Default_Steel_Material(&r.stiffener_plate.material);
+        r.stiffener_plate.material.grade_index = stiffener_grade;
+        Outcome o = Checked_And_Computed(&r, DETAIL_FULL);
+        ASSERT_EQ(o.check, 0) << o.text;
+        EXPECT_EQ(o.result, 0) << o.text;
+        EXPECT_NEAR(r.m2_row[0], m2, 1e-6) << o.text;
+        EXPECT_NEAR(r.F_row[0], mode_2, 1.0) << "stiffener grade " << stiffener_grade << "\n" << o.text;
+    }
+}

@@ -1363,3 +1363,55 @@ TEST(EndPlate, TheBeamsSteelStiffensTheFirstRowOfTheSecondJointType)
             EXPECT_EQ(s355, s235);
     }
 }
+
+/* A row of four bolts in the extension beside a beam flange narrower than
+   the plate (handbook model, b_fb 150 < b_p 280, a_f 5, e2 40, w2 60,
+   γM0 1.05, γM2 1.20, beam S355 beside the S235 plate t_p 20, HV M20 10.9).
+   m_x = (h_pü - e1) - 0.8·√2·a_f = 40 - 0.8·√2·5, e_x = 40, w3 = 40,
+   w1 = 280 - 2·(60 + 40) = 80. The beam flange bounds the non-circular
+   pattern: nc4 = min(0.5·280, 0.5·150 + 0.8·√2·5) = 80.66 mm below every
+   other pattern (cp 193.9, nc 193.7), so l_eff,1 = l_eff,2 = 80.66 mm.
+   Four bolts: alternative mode 1 with e_w = d_e/4 = 35.03/4, n = min(e_x,
+   1.25·m_x) = 40, ΣF_t,Rd = 4·0.9·1000·244.8/1.20. Mode 1 governs; the
+   web welds (fillet, 2·f_vw,d·a_f·l_eff with f_vw,d = 360/(√3·0.8·1.20))
+   govern below it where they count; the beam flange's limit A_F·f_y,st/γM0 =
+   150·13·355/1.05 lies above both. */
+TEST(EndPlate, FourBoltOverhangRowTakesTheNarrowerBeamFlange)
+{
+    EditionScope ed(EDITION_2010);
+    const double w_f = 0.8 * std::sqrt(2.0) * 5;
+    const double m_x = 40 - w_f, e_x = 40, w1 = 280 - 2 * (60 + 40);
+    const double cp = std::fmin(std::fmin(2 * (M_PI * m_x + 60), M_PI * m_x + 2 * 60 + w1),
+                                std::fmin(std::fmin(M_PI * m_x + 2 * (60 + 40), 0.5 * M_PI * m_x + 60 + 40 + e_x),
+                                          std::fmin(0.5 * M_PI * m_x + 60 + 0.5 * w1 + e_x, M_PI * m_x + 60 + 2 * e_x)));
+    const double nc = std::fmin(std::fmin(4 * m_x + 1.25 * e_x + 60, 2 * m_x + 0.625 * e_x + 60 + 0.5 * w1),
+                                std::fmin(2 * m_x + 0.625 * e_x + 60 + 40, std::fmin(0.5 * 280, 0.5 * 150 + w_f)));
+    const double leff = std::fmin(cp, nc);
+    EXPECT_NEAR(leff, 80.657, 0.001);
+    const double M_pl = 0.25 * leff * 20 * 20 * 235 / 1.05;
+    const double n = std::fmin(e_x, 1.25 * m_x), e_w = 35.03 / 4;
+    const double sum_Ft = 4 * 0.9 * 1000 * 244.8 / 1.20;
+    const double mode_1 = (8 * n - 2 * e_w) * M_pl / (2 * m_x * n - e_w * (m_x + n));
+    const double mode_2 = (2 * M_pl + n * sum_Ft) / (m_x + n);
+    ASSERT_LT(mode_1, std::fmin(mode_2, sum_Ft));
+    const double welds = 2 * 360 / (std::sqrt(3.0) * 0.8 * 1.20) * 5 * leff;
+    ASSERT_LT(welds, mode_1);
+    ASSERT_GT(150 * 13 * 355 / 1.05, mode_1);
+
+    struct Case { int welds_ignored; double F; };
+    const Case CASES[] = { { 1, mode_1 }, { 0, welds } };
+    for (const Case& c : CASES) {
+        EndPlateRecord r = Four_Bolt_Model_1(0);
+        r.w2 = 60;
+        r.b_fb = 150;
+        r.a_f = 5;
+        r.gamma_M2 = 1.20;
+        r.welds_ignored = c.welds_ignored;
+        int result = -1;
+        const std::string check = Checked(&r, &result);
+        ASSERT_EQ(result, 0) << check;
+        const std::string text = Computed(&r, DETAIL_FULL, &result);
+        EXPECT_NEAR(r.F_row[0], c.F, 1.0) << "welds ignored " << c.welds_ignored << "\n" << text;
+        EXPECT_NEAR(r.leff_row[0], leff, 0.01) << text;
+    }
+}

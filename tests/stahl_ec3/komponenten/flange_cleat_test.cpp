@@ -576,3 +576,57 @@ TEST(FlangeCleat, CopyAndClear)
     EXPECT_EQ(r.l_eff, 0.0);
     EXPECT_EQ(Flange_Cleat_Check(nullptr, nullptr, 0, 0), 0);
 }
+
+/* Bolts that are not preloaded (ordinary M20 10.9: washer t_p 3 on one
+   side, head k 12.5, nut m 19, d_w 37) pry only when the clamped length is
+   short: L_b = t_1a + t_fc + t_p + (k + m)/2 against
+   L_b* = 8.8·m³·A_s·n_b/(l_eff·t_1a³). A thick leg t_1a 20 (l_1a 71, t_2a 10,
+   g_a 10 > 0.4·20: m = 71 - 10 + 20/2 - 40 = 31) on b_a 400 (l_eff 200):
+   L_b* = 8.8·31³·244.8/(200·20³) = 40.11 mm, which lies between
+   L_b = 20 + 0 + 3 + 15.75 = 38.75 mm without the column flange and the
+   lengths with it. M_pl = 0.25·200·20²·235/1.05, ΣF_t,Rd = 2·0.9·1000·244.8/1.25.
+   - without prying: F = min(2·M_pl/m, ΣF_t,Rd) = 2·M_pl/31 = 288.79 kN;
+   - with prying (alternative method, n = min(40, 1.25·31) = 38.75,
+     e_w = 37/4): mode 2 (2·M_pl + n·ΣF_t,Rd)/(m + n) = 324.19 kN governs. */
+TEST(FlangeCleat, BoltsWithoutPreloadPryOnlyBelowTheLimitLength)
+{
+    EditionScope ed(EDITION_2010);
+    const double m = 31, leff = 200, t_f = 20;
+    const double L_b_star = 8.8 * m * m * m * 244.8 * 1 / (leff * t_f * t_f * t_f);
+    const double M_pl = 0.25 * leff * t_f * t_f * 235 / 1.05;
+    const double sum_Ft = 2 * 0.9 * 1000 * 244.8 / 1.25;
+    const double n = std::fmin(40, 1.25 * m), e_w = 37.0 / 4;
+    const double no_prying = std::fmin(2 * M_pl / m, sum_Ft);
+    const double prying = std::fmin(std::fmin((8 * n - 2 * e_w) * M_pl / (2 * m * n - e_w * (m + n)),
+                                              (2 * M_pl + n * sum_Ft) / (m + n)), sum_Ft);
+    ASSERT_GT(L_b_star, t_f + 3 + (12.5 + 19) / 2);
+    struct Case { double t_fc; bool pries; double F; };
+    const Case CASES[] = {
+        { 12, false, no_prying },       /* L_b = 20 + 12 + 3 + 15.75 = 50.75 */
+        { 30, false, no_prying },       /* 68.75 */
+        { 1, true, prying },            /* 39.75 below L_b* */
+    };
+    for (const Case& c : CASES) {
+        FlangeCleatRecord r = Sample();
+        r.bolts.hv_set = 0;
+        r.t_1a = t_f;
+        r.l_1a = 71;
+        r.t_2a = 10;
+        r.g_a = 10;
+        r.b_a = 400;
+        r.leg_bending = 0;
+        r.t_fc = c.t_fc;
+        int result = -1;
+        std::string text = Checked(&r, &result);
+        ASSERT_EQ(result, 0) << text;
+        text = Computed(&r, DETAIL_FULL, &result);
+        EXPECT_EQ(result, 0) << text;
+        const double L_b = t_f + c.t_fc + 3 + (12.5 + 19) / 2;
+        char line[128];
+        snprintf(line, sizeof line, "L\xCE\\b\xCEr = %.1lf mm %s %.1lf mm = L\xCE\\b\xCEr\xCE/*\xCEr", L_b,
+                 c.pries ? "\xF3" : ">", L_b_star);
+        EXPECT_TRUE(Contains(text, line)) << line << "\n" << text;
+        EXPECT_EQ(Contains(text, "keine Abst\x81tzkr\x84" "fte"), !c.pries) << c.t_fc;
+        EXPECT_NEAR(r.F_a_Rd, c.F, 1.0) << "t_fc " << c.t_fc << "\n" << text;
+    }
+}

@@ -134,6 +134,27 @@ TEST(PlateBearing, InnerRowsAndAnInnerColumn2010)
     EXPECT_EQ(result, 0) << text;
     EXPECT_NEAR(r.F_b_Rd, expected, 1.0) << text;
     EXPECT_NEAR(expected, 2022380.0, 5.0);
+
+    /* The sum is the same whichever row takes e1; the list shows where it
+       stands: alpha_d,a = e1/(3·d0) = 40/66 under each bolt of the first row,
+       under the other rows only alpha_d,i = p1/(3·d0) - 1/4 = 120/66 - 0.25. */
+    char end_line[96], inner_line[96];
+    snprintf(end_line, sizeof end_line, "╬\\d,a╬r = e╬\\1╬r/(3╬/.╬rd╬\\0╬r) = %.2lf", 40.0 / 66.0);
+    snprintf(inner_line, sizeof inner_line, "╬\\d,i╬r = p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = %.2lf", 120.0 / 66.0 - 0.25);
+    auto count = [](const std::string& part, const char* line) {
+        size_t n = 0;
+        for (size_t at = part.find(line); at != std::string::npos; at = part.find(line, at + 1))
+            n++;
+        return n;
+    };
+    for (int row = 1; row <= 3; row++) {
+        const size_t from = text.find("Schraubenreihe " + std::to_string(row) + ":\n");
+        ASSERT_NE(from, std::string::npos) << row << "\n" << text;
+        const size_t to = text.find("Schraubenreihe " + std::to_string(row + 1) + ":\n", from);
+        const std::string part = text.substr(from, to == std::string::npos ? std::string::npos : to - from);
+        EXPECT_EQ(count(part, end_line), row == 1 ? 3u : 0u) << "row " << row << "\n" << part;
+        EXPECT_EQ(count(part, inner_line), 3u) << "row " << row << "\n" << part;
+    }
 }
 
 TEST(PlateBearing, BlockTearingLimitsTheSum2025)
