@@ -35,8 +35,12 @@ static void _Note(FastenerNotes* n, int kind, const char* line, const char* box,
     FastenerNote& note = n->note[n->count++];
     note.kind = kind;
     note.field = field;
-    snprintf(note.line, sizeof note.line, "%s", line);
-    snprintf(note.box, sizeof note.box, "%s", box);
+    /* a text longer than its field is cut there (the line holds one print
+       line, the box one message line) */
+    if (snprintf(note.line, sizeof note.line, "%s", line) >= (int)sizeof note.line)
+        note.line[sizeof note.line - 1] = '\0';
+    if (snprintf(note.box, sizeof note.box, "%s", box) >= (int)sizeof note.box)
+        note.box[sizeof note.box - 1] = '\0';
 }
 
 /* The place of a field of the fastener in the component's record, from the

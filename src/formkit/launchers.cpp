@@ -153,13 +153,15 @@ static void _Read_Field_Text(FILE* file, char* field, int size)
         snprintf(field, (size_t)size, "%s", text);
 }
 
-static const ComponentSelection* _Read_Selection(void)
+/* The tool's answer: only this user's own file written since the tool was
+   asked (TEMP may be a folder other users write). */
+static const ComponentSelection* _Read_Selection(long long requested)
 {
     const char* temp = KWVGetEnv("TEMP");
     char path[COMPONENT_PATH_SIZE];
     if (!temp || snprintf(path, sizeof path, "%s\\Teilwahl.tmp", temp) >= (int)sizeof path)
         return nullptr;
-    FILE* file = Host_Fopen(path, "r");
+    FILE* file = Host_Open_Answer_File(path, requested);
     if (!file)
         return nullptr;
     memset(&SELECTION, 0, sizeof SELECTION);
@@ -172,7 +174,7 @@ static const ComponentSelection* _Read_Selection(void)
             _Read_Field_Text(file, SELECTION.archive_path, COMPONENT_PATH_SIZE);
     }
     fclose(file);
-    Host_Remove(path);
+    Host_Remove_Regular_File(path);
     return &SELECTION;
 }
 
@@ -184,10 +186,11 @@ const ComponentSelection* Run_Component_Selection_Tool(int mode)
     char mode_text[16];
     snprintf(mode_text, sizeof mode_text, "%d", mode);
     const char* argv[3] = {path, mode_text, nullptr};
+    const long long requested = Host_Request_Stamp();
     if (!Launch_Tool_And_Wait("KWV - Bauteilauswahl", "Das KWV-Werkzeug zur Auswahl von Bauteilen", path,
                               argv, "Bitte wählen Sie ein Bauteil aus", -110))
         return nullptr;
-    return _Read_Selection();
+    return _Read_Selection(requested);
 }
 
 int Run_Plan_Editing_Tool(const char* argument1, const char* argument2)

@@ -197,7 +197,9 @@ static void _Build_Material_List(int kind, int on)
             STEEL_TEXT[r][0] = '\0';
         for (int g = 0; g < STEEL_GRADE_COUNT; g++) {
             int r = Steel_Grade_List_Row(g);
-            snprintf(STEEL_TEXT[r], sizeof STEEL_TEXT[r], "%s", STEEL_GRADES[g].name);
+            /* a grade's name is short; a longer one would be cut to the list's cell */
+            if (snprintf(STEEL_TEXT[r], sizeof STEEL_TEXT[r], "%s", STEEL_GRADES[g].name) >= (int)sizeof STEEL_TEXT[r])
+                STEEL_TEXT[r][sizeof STEEL_TEXT[r] - 1] = '\0';
             STEEL_LIST[r] = {on ? _Steel_Grade_Colour(g) : UI_SILVER, STEEL_TEXT[r]};
         }
         for (int r = 0; r < STEEL_LIST_ROWS; r++)

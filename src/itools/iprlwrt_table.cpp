@@ -408,8 +408,10 @@ void Format_Table_Cell(const PrintTableColumn* column, int row, int width, doubl
     char content[CELL_SIZE];
     _Cell_Content(column, row, value_width, factor, content, (int)sizeof content);
     int marked = Column_Is_Numeric(column) && (governing || bold);
-    snprintf(out, (size_t)size, " %s%s%s%s", foot, marked ? (governing ? "╬u" : "╬b") : "",
-             content, marked ? "╬r" : "");
+    /* a cell wider than the caller's buffer is cut there */
+    if (snprintf(out, (size_t)size, " %s%s%s%s", foot, marked ? (governing ? "╬u" : "╬b") : "", content,
+                 marked ? "╬r" : "") >= size)
+        out[size - 1] = '\0';
 }
 
 /* ---- In-text line and area groups ---- */

@@ -212,6 +212,39 @@ long long Host_File_Mtime(const char* path)
     return (long long)st.st_mtime;
 }
 
+long long Host_Request_Stamp(void)
+{
+    /* the coarse clock is the one the kernel stamps a file's times with: a
+       file written after this call never carries an earlier time */
+    struct timespec now;
+    if (::clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0 && ::clock_gettime(CLOCK_REALTIME, &now) != 0)
+        return 0;
+    return (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+FILE* Host_Open_Answer_File(const char* path, long long since)
+{
+    char mapped[4096];
+    if (Host_Path(path, mapped, sizeof mapped, 0) != 0)
+        return nullptr;
+    /* a link is not followed and a pipe not waited for; what is opened is
+       then judged by the file itself, not by its name */
+    int fd = ::open(mapped, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return nullptr;
+    struct stat st;
+    long long written = 0;
+    bool taken = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid();
+    if (taken) {
+        written = (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+        taken = written >= since;
+    }
+    FILE* file = taken ? ::fdopen(fd, "r") : nullptr;
+    if (file == nullptr)
+        ::close(fd);
+    return file;
+}
+
 namespace {
 
 /* mkstemp on the template (its last six characters XXXXXX), the file

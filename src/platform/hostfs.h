@@ -158,6 +158,16 @@ bool  Host_Link_Target(const char* path, char* out, int size);
    be made. */
 FILE* Host_Memory_Stream(char** buffer, size_t* size);
 
+/* The moment a started program is asked for an answer file, on the clock
+   that sets file times (nanoseconds), for Host_Open_Answer_File. */
+long long Host_Request_Stamp(void);
+/* Opens for reading the answer file that a started program leaves at path,
+   when it is a regular file of this user, not a symbolic link, and written
+   at or after the stamp Host_Request_Stamp gave when the program was asked.
+   Null for anything else (none, an older file, another user's, a link, a
+   pipe or a device, which is not waited for). */
+FILE* Host_Open_Answer_File(const char* path, long long since);
+
 /* Runs a program with an argument vector (never a shell) and waits;
    standard output goes to stdout_path when given. Exit status, or -1 when
    the program cannot be started. */

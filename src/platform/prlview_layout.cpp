@@ -1011,7 +1011,10 @@ void _Graphic_Text(Layout& L, Picture& pic, int code, const std::vector<double>&
     if ((code == 9 || code == 10) && v.size() >= 6)
         align = _Clamp_Int(v[5], INT_MIN, INT_MAX);
     std::string u = _Strip_Markup_UTF8(_Guillemet_Text(r));
-    double size = pic.g.text_h * pic.scale / 0.73; /* cap height of DejaVu Sans */
+    /* a text keeps its print size (cap height of DejaVu Sans) whatever the
+       scale its picture is drawn at: shrunk with a large drawing it would
+       end at a point or less */
+    double size = pic.g.text_h / 0.73;
     if (size < 1e-3)
         return;                              /* too small to see; cairo refuses such a font */
     double angle = (code == 3 || code == 10) ? pic.g.angle : 0;
@@ -1261,24 +1264,41 @@ void _Graphic_Record(Layout& L, Lines& in, Picture& pic, const GraphicRecord& re
     }
 }
 
-/* The window itself, then the whole extent fitted between the margins and
-   below the titles (line widths shrink with a shrunk picture); the titles
-   are set and the picture below them. */
-void _Place_Picture(Layout& L, const Picture& pic, const std::vector<std::string>& titles)
+/* The window and all drawn beyond it (dimension chains, captions). */
+Extent _Whole_Extent(const Picture& pic)
+{
+    Extent ext = pic.ext;
+    ext.Add(pic.left, pic.top);
+    ext.Add(pic.left + pic.W * pic.scale, pic.top + pic.H * pic.scale);
+    return ext;
+}
+
+/* The factor that brings the whole extent between the margins and below
+   the titles; 1 when it stands there as drawn. */
+double _Picture_Fit(const Layout& L, const Picture& pic, const std::vector<std::string>& titles)
 {
     double avail_w = L.Right() - L.Left();
     double avail_h = BODY_BOTTOM - BODY_TOP;
     double title_h = titles.size() * 0.45;
-    double left = pic.left, top = pic.top;
-    Extent ext = pic.ext;
-    ext.Add(left, top);
-    ext.Add(left + pic.W * pic.scale, top + pic.H * pic.scale);
+    Extent ext = _Whole_Extent(pic);
     double ew = ext.x1 - ext.x0, eh = ext.y1 - ext.y0;
     double fit = 1.0;
     if (ew > avail_w)
         fit = avail_w / ew;
     if (eh * fit + title_h > avail_h)
         fit = std::min(fit, (avail_h - title_h) / eh);
+    return fit;
+}
+
+/* The titles are set and the picture below them, fitted between the
+   margins by what _Picture_Fit still asks (line widths shrink with it). */
+void _Place_Picture(Layout& L, const Picture& pic, const std::vector<std::string>& titles)
+{
+    double title_h = titles.size() * 0.45;
+    double left = pic.left;
+    Extent ext = _Whole_Extent(pic);
+    double ew = ext.x1 - ext.x0, eh = ext.y1 - ext.y0;
+    double fit = _Picture_Fit(L, pic, titles);
     L.Need(eh * fit + title_h);
     for (const std::string& t : titles) {
         std::string u = _Strip_Markup_UTF8(t);
@@ -1340,8 +1360,26 @@ void _Graphic_Block(Layout& L, Lines& in)
     }
     _Join_Polygon_Corners(recs);
     _Picture_Scale(L, pic);
-    for (const GraphicRecord& rec : recs)
-        _Graphic_Record(L, in, pic, rec);
+    /* A picture is drawn at the scale its block gives whenever it stands
+       between the margins with all drawn beyond its window. One that does
+       not is drawn again with its lengths shrunk, its texts at their print
+       size, until it stands there; only what then still reaches beyond
+       (texts alone wider than the page) is shrunk whole. */
+    const Picture blank = pic;
+    const int skipped = in.skipped;
+    const size_t first_skipped = in.first_skipped;
+    for (int round = 0;; ++round) {
+        for (const GraphicRecord& rec : recs)
+            _Graphic_Record(L, in, pic, rec);
+        double fit = _Picture_Fit(L, pic, titles);
+        if (fit >= 1.0 - 1e-9 || round == 5)
+            break;
+        double scale = pic.scale * fit * 0.995;
+        pic = blank;
+        pic.scale = scale;
+        in.skipped = skipped;                /* each record counts once */
+        in.first_skipped = first_skipped;
+    }
     _Place_Picture(L, pic, titles);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/host_internal.h"
@@ -155,18 +156,36 @@ int Quick_PRL_Print(const char* identifier, const char* path)
     if (pdf.empty())
         return 1;
     const char* command = KWVGetEnv("KWV_PRINT_COMMAND");
-    if (!command) {
+    /* the program and its options ("lp -d name"), words between blanks,
+       handed over as they stand: no shell reads them */
+    std::vector<std::string> words;
+    for (size_t at = 0; command != nullptr && command[at] != '\0';) {
+        size_t n = std::strcspn(command + at, " \t");
+        if (n > 0)
+            words.emplace_back(command + at, n);
+        at += n;
+        at += std::strspn(command + at, " \t");
+    }
+    if (words.empty()) {
         _Say("Druck: KWV_PRINT_COMMAND ist nicht gesetzt (zum Beispiel KWV_PRINT_COMMAND=lp)");
     } else {
-        std::string program = _Find_Program(command);
-        if (program.empty()) {
-            _Say("Druck: " + Path_Text(command) + " nicht gefunden (KWV_PRINT_COMMAND)");
+        std::string program = _Find_Program(words[0]);
+        if (program.empty() || ::access(program.c_str(), X_OK) != 0) {
+            _Say("Druck: " + Path_Text(words[0].c_str()) + " nicht gefunden (KWV_PRINT_COMMAND)");
         } else {
             std::string file = _File_Argument(pdf);
-            const char* argv[] = {command, file.c_str(), nullptr};
-            if (KWVSpawnv(0, program.c_str(), argv) == 0)
+            std::vector<const char*> argv;
+            for (const std::string& w : words)
+                argv.push_back(w.c_str());
+            argv.push_back(file.c_str());
+            argv.push_back(nullptr);
+            int status = KWVSpawnv(0, program.c_str(), argv.data());
+            if (status == 0)
                 return 0;
-            _Say("Druck: " + Path_Text(command) + " meldet einen Fehler");
+            if (status < 0)
+                _Say("Druck: " + Path_Text(words[0].c_str()) + " konnte nicht gestartet werden (KWV_PRINT_COMMAND)");
+            else
+                _Say("Druck: " + Path_Text(command) + " meldet einen Fehler (Status " + std::to_string(status) + ")");
         }
     }
     _Print_Path(pdf);

@@ -160,7 +160,15 @@ const char* Run_Profile_Manager(int mode)
         std::snprintf(filter_arg, sizeof filter_arg, "FILTER=%s", MANAGER_FILTER);
         argv[argc++] = filter_arg;
     }
-    KWVSpawnv(1, path, argv);
+    /* an answer file older than this request is none of this run's */
+    const long long requested = Host_Request_Stamp();
+    if (KWVSpawnv(1, path, argv) != 0) {
+        Init_Message();
+        Fill_Message("Es ist kein Profilmanager installiert.");
+        Fill_Message("Das Profil wird über seinen Namen gewählt.");
+        Draw_Message();
+        return nullptr;
+    }
 
     /* wait box with the animation while the manager's window is open */
     int cx = NPIXEL_X / 2, cy = NPIXEL_Y / 2;
@@ -195,7 +203,9 @@ const char* Run_Profile_Manager(int mode)
     n = std::snprintf(result_path, sizeof result_path, "%s\\PROFIL", temp);
     if (n < 0 || n >= (int)sizeof result_path)
         return nullptr;
-    FILE* file = Host_Fopen(result_path, "r");
+    /* TEMP may be a folder other users write: only this user's own file,
+       written since the request, is the manager's answer */
+    FILE* file = Host_Open_Answer_File(result_path, requested);
     if (file == nullptr)
         return nullptr;
     static char RESULT[101];
@@ -203,7 +213,7 @@ const char* Run_Profile_Manager(int mode)
     if (std::fgets(line, sizeof line, file) == nullptr)
         line[0] = '\0';
     std::fclose(file);
-    Host_Remove(result_path);
+    Host_Remove_Regular_File(result_path);
     line[std::strcspn(line, "\r\n")] = '\0';
     std::snprintf(RESULT, sizeof RESULT, "%s", Trim_Text(line));
     return RESULT;

@@ -659,6 +659,25 @@ static void _Print_Sketch_Not_Drawable(PrintStream* s)
     Print_to_Stream(s, " -1\n");
 }
 
+/* The scale 1:n a fixed scale 1:wanted is drawn at. The automatic scale
+   fills the box of 12.8 x 20 cm, which leaves the page room for the
+   dimension chains and the label beside the drawing. A drawing larger than
+   the box would be shrunk by the page and its label would lie; one below
+   PRINT_FIXED_SCALE_FLOOR of it sets its dimension texts, which keep their
+   print size, over the parts they name. Beyond either bound the drawing
+   takes the bound, rounded inward to the label's one decimal. */
+double Print_Fixed_Scale_Drawn(double W, double H, double wanted)
+{
+    const double filling = 0.1 / Compute_Sketch_Scale(W, H, 12.8, 20.0, 1);
+    const double largest = std::ceil(filling * 10.0 - 1e-6) / 10.0;
+    const double smallest = std::max(largest, std::floor(filling / PRINT_FIXED_SCALE_FLOOR * 10.0 + 1e-6) / 10.0);
+    if (wanted < largest)
+        return largest;
+    if (wanted > smallest)
+        return smallest;
+    return wanted;
+}
+
 void Print_Component_Graphic(JobRecord* job, int component, PrintStream* s, double scale)
 {
     if (!job || !s)
@@ -674,6 +693,7 @@ void Print_Component_Graphic(JobRecord* job, int component, PrintStream* s, doub
     double m;
     int label = 0;
     if (scale > 0.001) {
+        scale = Print_Fixed_Scale_Drawn(W, H, scale);
         m = 0.1 / scale;                /* fixed scale 1:scale */
         label = 1;
     } else if (scale < 0.001) {

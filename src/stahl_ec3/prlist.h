@@ -64,9 +64,17 @@ void Print_Load_Combinations(JobRecord* job, int component, PrintStream* s, int 
    beyond its window before the picture says that it cannot draw the
    design (in place of a picture shrunk to a line or a part far off). */
 const double PRINT_PICTURE_REACH = 3.0;
+/* The least share of the automatic scale's box that a drawing at a fixed
+   scale fills: below it the dimension texts pile on the parts they name. */
+const double PRINT_FIXED_SCALE_FLOOR = 0.4;
+/* The scale a fixed scale 1:wanted of a picture of W x H mm is drawn at:
+   wanted where the drawing fills between PRINT_FIXED_SCALE_FLOOR and all
+   of the automatic scale's box of 12.8 x 20 cm, else the nearer bound with
+   one decimal. */
+double Print_Fixed_Scale_Drawn(double W, double H, double wanted);
 /* The component's picture block: both views side by side; scale > 0.001
-   draws at 1:scale with the label "M 1:scale", otherwise the scale is
-   fitted to 12.8 x 20 cm. Nothing for a component whose check fails; the
+   draws at the scale Print_Fixed_Scale_Drawn gives with the label
+   "M 1:<that scale>", otherwise the scale is fitted to 12.8 x 20 cm. Nothing for a component whose check fails; the
    two lines "Skizze bei diesen Abmessungen" and "nicht darstellbar" for a
    design one of whose extents dwarfs the other, or that a page cannot
    hold at the smallest scale, or whose picture reaches further. */

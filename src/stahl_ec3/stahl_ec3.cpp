@@ -208,14 +208,18 @@ void Form_To_Job(JobRecord* job)
     Load_Table_To_Records(job);
 }
 
-/* DATA set to a path where no folder is: one line that names it, as for
-   a missing EXEC; the run goes on without the profile table and the
-   supplied annexes, which the list then says profile by profile. */
+/* DATA not set, or set to a path where no folder is: one line that says
+   so, as for a missing EXEC; the run goes on without the profile table and
+   the supplied annexes, which the list then says profile by profile. */
 static void _Say_Data_Folder_Missing(void)
 {
     const char* data = KWVGetEnv("DATA");
-    if (!data)
+    if (!data || !*data) {
+        fprintf(stderr, "stahl_ec3: DATA ist nicht gesetzt (Ordner der mitgelieferten Daten): keine "
+                        "Profiltabelle, keine mitgelieferten nationalen Anhänge\n");
+        fflush(stderr);
         return;
+    }
     char probe[1040];                   /* as long as the readers of DATA take it */
     const int n = snprintf(probe, sizeof probe, "%s\\.", data);
     if (n > 0 && n < (int)sizeof probe && Host_Access(probe, 0) == 0)

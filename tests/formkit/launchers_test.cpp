@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
 #include <string>
 
 #include "formkit/tool_folder.h"
@@ -94,6 +100,49 @@ TEST_F(Launchers, ComponentSelectionReadsTheResultFile)
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->packed, 1);
     EXPECT_STREQ(c->archive_path, "/arch/a.7z");
+}
+
+/* What stands as Teilwahl.tmp is the tool's answer only when this user's
+   tool wrote it after the request: a file from before and a link are not
+   read (and stay), the tool's own answer through nothing but its name is. */
+TEST_F(Launchers, ComponentSelectionTakesOnlyAFreshAnswer)
+{
+    const std::string answer = temp + "/Teilwahl.tmp", elsewhere = temp + "/elsewhere";
+    const std::string writes = "printf '4 5\\n' > '" + answer + "'";
+    struct Case {
+        const char* what;
+        const char* plant;                       /* "old", "link" or none */
+        bool tool_answers, taken;
+    };
+    const Case cases[] = {
+        {"fresh answer", "", true, true},
+        {"fresh answer over an old file", "old", true, true},
+        {"old file, no answer", "old", false, false},
+        {"answer written through a link", "link", true, false},
+    };
+    for (const Case& c : cases) {
+        std::remove(answer.c_str());
+        std::remove(elsewhere.c_str());
+        if (std::string(c.plant) == "old") {
+            std::ofstream(answer) << "1 1\n";
+            struct timespec times[2];
+            ::clock_gettime(CLOCK_REALTIME, &times[0]);
+            times[0].tv_sec -= 3600;             /* an hour before the request */
+            times[1] = times[0];
+            ASSERT_EQ(::utimensat(AT_FDCWD, answer.c_str(), times, 0), 0);
+        } else if (std::string(c.plant) == "link") {
+            ASSERT_EQ(::symlink(elsewhere.c_str(), answer.c_str()), 0);
+        }
+        Make_Tool(exec, "Teilwahl", c.tool_answers ? writes : "");
+        const ComponentSelection* got = Run_Component_Selection_Tool(3);
+        EXPECT_EQ(got != nullptr, c.taken) << c.what;
+        if (got != nullptr) {
+            EXPECT_EQ(got->value1, 4) << c.what;
+        }
+        struct stat st;
+        EXPECT_EQ(::lstat(answer.c_str(), &st) == 0, !c.taken) << c.what;
+        Wait_For_Tools(exec);
+    }
 }
 
 TEST_F(Launchers, ARunningToolIsNotStartedTwice)

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -68,6 +69,48 @@ TEST_F(PrlLayout, BelowThePictureWithMode4)
     /* one text line (about 0.39 cm) and 5 cm of picture lie between */
     EXPECT_GT(below - top, 5.0 * 72 / 2.54);
     EXPECT_LT(below - top, 6.0 * 72 / 2.54);
+}
+
+/* Left, right, top and bottom of the first word that reads text, points. */
+static bool Word_Box(const std::string& bbox, const std::string& word, double box[4])
+{
+    size_t at = bbox.find(">" + word + "<");
+    if (at == std::string::npos)
+        return false;
+    size_t line = bbox.rfind("<word", at);
+    const char* keys[4] = {"xMin=\"", "xMax=\"", "yMin=\"", "yMax=\""};
+    for (int k = 0; k < 4; ++k)
+        box[k] = std::atof(bbox.c_str() + bbox.find(keys[k], line) + std::strlen(keys[k]));
+    return true;
+}
+
+/* A picture is drawn at its block's size where it stands between the
+   margins (17 cm); one wider is shrunk to them, its lengths alone: the
+   texts 8 units apart stand 8 cm apart, or 8 * 17 / 40 cm in a window of
+   40 units, and keep their print size (0.3 cm cap height) in both. */
+TEST_F(PrlLayout, PictureLengthsAtScaleTextsAtPrintSize)
+{
+    struct Case {
+        const char* window;
+        double apart_cm;
+    };
+    const Case cases[] = {
+        {"0 10 0 5", 8.0},
+        {"0 17 0 5", 8.0},
+        {"0 40 0 5", 8.0 * 17.0 / 40.0},
+    };
+    double height = -1;
+    for (const Case& c : cases) {
+        std::string list = std::string("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n") + c.window +
+                           "\n 13 0.3\n 9 1 2 1 2 201 \xAE" "Aa\xAF\n 9 9 2 9 2 201 \xAE" "Bb\xAF\n -1\n";
+        std::string bbox = Render(list);
+        double a[4], b[4];
+        ASSERT_TRUE(Word_Box(bbox, "Aa", a) && Word_Box(bbox, "Bb", b)) << c.window << bbox;
+        EXPECT_NEAR(b[0] - a[0], c.apart_cm * 72 / 2.54, 0.3) << c.window;
+        if (height < 0)
+            height = a[3] - a[2];
+        EXPECT_NEAR(a[3] - a[2], height, 0.01) << c.window;
+    }
 }
 
 TEST_F(PrlLayout, ContinuationRecordsAndSpaceLines)

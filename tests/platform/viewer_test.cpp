@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "platform/testhooks.h"
@@ -75,6 +76,44 @@ TEST_F(Viewer, PrintHandsThePdfToThePrintCommand)
     out = Captured_Stdout(Quick_PRL_Print, "ABCD", (dir + "/ABCD_03.PRL").c_str(), &rc);
     EXPECT_EQ(out, "Druck: no-such-print-command nicht gefunden (KWV_PRINT_COMMAND)\n"
                    "PDF: " + dir + "/ABCD_03.pdf\n");
+}
+
+/* The print command is a program with its options, words between blanks
+   with no shell between: a program that is not there is "nicht gefunden",
+   one that cannot be started says so, and only one that ran and failed
+   "meldet einen Fehler". */
+TEST_F(Viewer, PrintCommandIsAProgramWithItsOptions)
+{
+    const std::string pdf = dir + "/ABCD_03.pdf", path = "PDF: " + pdf + "\n";
+    std::ofstream(dir + "/print.sh") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >\"$(dirname \"$0\")/args.txt\"\n";
+    ASSERT_EQ(chmod((dir + "/print.sh").c_str(), 0755), 0);
+    std::ofstream(dir + "/broken") << "\x7f" "ELF no program";
+    ASSERT_EQ(chmod((dir + "/broken").c_str(), 0755), 0);
+    struct Case {
+        std::string command, said, args;
+    };
+    const Case cases[] = {
+        {dir + "/print.sh -d  name", "", "-d\nname\n" + pdf + "\n"},
+        {"  true\t-x ", "", ""},
+        {"   ", "Druck: KWV_PRINT_COMMAND ist nicht gesetzt (zum Beispiel KWV_PRINT_COMMAND=lp)\n" + path, ""},
+        {"no-such-print-command -d name", "Druck: no-such-print-command nicht gefunden (KWV_PRINT_COMMAND)\n" + path, ""},
+        {dir + "/none -d name", "Druck: " + dir + "/none nicht gefunden (KWV_PRINT_COMMAND)\n" + path, ""},
+        {dir + "/broken -d name",
+         "Druck: " + dir + "/broken konnte nicht gestartet werden (KWV_PRINT_COMMAND)\n" + path, ""},
+        {"false -d name", "Druck: false -d name meldet einen Fehler (Status 1)\n" + path, ""},
+    };
+    for (const Case& c : cases) {
+        std::remove((dir + "/args.txt").c_str());
+        kwvtest::Set_Env("KWV_PRINT_COMMAND", c.command.c_str());
+        int rc = -1;
+        std::string out = Captured_Stdout(Quick_PRL_Print, "ABCD", (dir + "/ABCD_03.PRL").c_str(), &rc);
+        EXPECT_EQ(rc, 0) << c.command;
+        EXPECT_EQ(out, c.said) << c.command;
+        std::ifstream args(dir + "/args.txt");
+        std::stringstream got;
+        got << args.rdbuf();
+        EXPECT_EQ(got.str(), c.args) << c.command;
+    }
 }
 
 TEST_F(Viewer, MissingListIsReported)

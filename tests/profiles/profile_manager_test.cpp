@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -35,27 +39,34 @@ static int Count_Calls(const char* prefix)
     return n;
 }
 
-/* The project's exec folder holds no manager: nothing is started, nothing
-   chosen, the wait box is taken down again. */
+/* The project's exec folder holds no manager: nothing is started and no
+   wait box shown; one box says so and how a profile is chosen instead, and
+   a file PROFIL that stands in TEMP is not taken for an answer. */
 static int Run_Without_Manager()
 {
     std::string temp = Temp_Folder("nomanager");
     kwvtest::Set_Env("TEMP", temp.c_str());
+    FILE* planted = std::fopen((temp + "/PROFIL").c_str(), "w");
+    if (planted == nullptr)
+        return 11;
+    std::fputs("HE300B\n", planted);
+    std::fclose(planted);
     if (Profile_Manager_Available(nullptr) != 0)
         return 1;
     if (Run_Profile_Manager(1) != nullptr)
         return 2;
-    if (Count_Calls("Save_Screen_Rectangle(") != 1 || Count_Calls("Restore_Screen_Rectangle(") != 1)
+    if (Count_Calls("Save_Screen_Rectangle(") != 0 || Count_Calls("pxDrawPartialTransparentDIB(") != 0)
         return 3;
-    if (Count_Calls("pxDrawPartialTransparentDIB(") != 0)
+    const std::vector<kwvtest::MessageRecord>& msgs = kwvtest::Messages();
+    if (msgs.size() != 1 || msgs[0].lines.size() != 2 ||
+        msgs[0].lines[0] != "Es ist kein Profilmanager installiert." ||
+        msgs[0].lines[1] != "Das Profil wird \x81" "ber seinen Namen gew\x84hlt.")
         return 4;
-    if (!kwvtest::Messages().empty())
-        return 5;
     if (FindKWVWindow("KWV - Profilmanager", 19) != 0)
         return 6;                               /* no child left */
-    if (Exists(temp + "/PROFIL"))
-        return 7;
-    /* the old manager gets "TRANSFER" only */
+    if (Read_All(temp + "/PROFIL") != "HE300B\n")
+        return 7;                               /* not taken, not deleted */
+    /* the old manager was asked with "TRANSFER" only */
     bool spawned = false;
     for (const std::string& c : kwvtest::Calls())
         if (c.find("KWVSpawnv(1,") == 0 && c.find("PROFILE") != std::string::npos)
@@ -64,10 +75,11 @@ static int Run_Without_Manager()
         return 8;
     /* mode 0 only starts the old manager and does not wait */
     size_t calls = kwvtest::Calls().size();
-    if (Run_Profile_Manager(0) != nullptr || Count_Calls("Save_Screen_Rectangle(") != 1)
+    if (Run_Profile_Manager(0) != nullptr || Count_Calls("Save_Screen_Rectangle(") != 0)
         return 9;
     if (kwvtest::Calls().size() <= calls || kwvtest::Calls()[calls].find("KWVSpawnv(1,") != 0)
         return 10;
+    std::remove((temp + "/PROFIL").c_str());
     std::remove(temp.c_str());
     return 0;
 }
@@ -147,4 +159,89 @@ TEST(ProfileManager, DefaultAndFilterAreKept)
     Set_Profile_Manager_Filter("D");
     Set_Profile_Manager_Filter(nullptr);
     SUCCEED();
+}
+
+/* What stands as PROFIL in TEMP when the manager ends is its answer only
+   when it is a regular file of this user written after the request. A
+   manager that answers nothing leaves what stood before; one that writes
+   through a link named PROFIL writes no answer either. */
+enum AnswerPlant { PLANT_NONE, PLANT_OLD_FILE, PLANT_OTHER_USERS_FILE, PLANT_LINK, PLANT_PIPE };
+
+static int Run_Answer_Files()
+{
+    std::string exec = Temp_Folder("exec"), temp = Temp_Folder("temp");
+    kwvtest::Set_Env("EXEC", exec.c_str());
+    kwvtest::Set_Env("TEMP", temp.c_str());
+    struct Case {
+        AnswerPlant plant;
+        bool manager_answers;
+        const char* chosen;                      /* null: none */
+    };
+    const Case cases[] = {
+        {PLANT_NONE, true, "IPE200"},
+        {PLANT_OLD_FILE, true, "IPE200"},        /* the answer replaces the old file */
+        {PLANT_NONE, false, nullptr},
+        {PLANT_OLD_FILE, false, nullptr},
+        {PLANT_OTHER_USERS_FILE, false, nullptr},
+        {PLANT_LINK, true, nullptr},
+        {PLANT_PIPE, false, nullptr},
+    };
+    const std::string answer = temp + "/PROFIL", elsewhere = temp + "/elsewhere";
+    int row = 0;
+    for (const Case& c : cases) {
+        ++row;
+        if (c.plant == PLANT_OTHER_USERS_FILE && ::geteuid() != 0)
+            continue;                            /* only the administrator gives a file away */
+        std::remove(answer.c_str());
+        std::remove(elsewhere.c_str());
+        if (c.manager_answers) {
+            if (Make_Manager(exec, temp, false).empty())
+                return 100 + row;
+        } else {
+            FILE* f = std::fopen((exec + "/Shapesel").c_str(), "w");
+            if (f == nullptr)
+                return 100 + row;
+            std::fputs("#!/bin/sh\nexit 0\n", f);
+            std::fclose(f);
+            ::chmod((exec + "/Shapesel").c_str(), 0755);
+        }
+        if (c.plant == PLANT_OLD_FILE || c.plant == PLANT_OTHER_USERS_FILE) {
+            FILE* f = std::fopen(answer.c_str(), "w");
+            if (f == nullptr)
+                return 100 + row;
+            std::fputs("HE300B\n", f);
+            std::fclose(f);
+            /* written an hour before the request */
+            struct timespec times[2];
+            ::clock_gettime(CLOCK_REALTIME, &times[0]);
+            times[0].tv_sec -= 3600;
+            times[1] = times[0];
+            if (c.plant == PLANT_OLD_FILE && ::utimensat(AT_FDCWD, answer.c_str(), times, 0) != 0)
+                return 100 + row;
+            if (c.plant == PLANT_OTHER_USERS_FILE && ::chown(answer.c_str(), 65534, 65534) != 0)
+                return 100 + row;
+        } else if (c.plant == PLANT_LINK) {
+            if (::symlink(elsewhere.c_str(), answer.c_str()) != 0)
+                return 100 + row;
+        } else if (c.plant == PLANT_PIPE) {
+            if (::mkfifo(answer.c_str(), 0600) != 0)
+                return 100 + row;
+        }
+        if (Profile_Manager_Available(nullptr) != 1)
+            return 200 + row;
+        const char* chosen = Run_Profile_Manager(1);
+        if ((chosen == nullptr) != (c.chosen == nullptr) || (chosen && std::string(chosen) != c.chosen))
+            return row;
+        /* an answer taken is deleted; anything else stays */
+        if (Exists(answer) != (c.plant != PLANT_NONE && c.chosen == nullptr))
+            return 10 + row;
+    }
+    std::filesystem::remove_all(exec);
+    std::filesystem::remove_all(temp);
+    return 0;
+}
+
+TEST_F(ProfileManagerRun, OnlyAFreshAnswerOfThisUserIsTaken)
+{
+    EXPECT_EXIT(std::exit(Run_Answer_Files()), ::testing::ExitedWithCode(0), "");
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -65,6 +68,103 @@ TEST(PrintLayout, EverySampleEditionAndDetailWithoutCollisions)
             }
     }
     EXPECT_EQ(lists, 17 * 8);
+    fs::current_path(old);
+    fs::remove_all(dir);
+    kwvtest::Reset();
+}
+
+/* pdftotext -bbox of page 1 of the PDF; "" where poppler is missing. */
+static std::string Page_Words(const std::string& pdf)
+{
+    std::string out;
+    FILE* p = popen(("pdftotext -f 1 -l 1 -bbox '" + pdf + "' - 2>/dev/null").c_str(), "r");
+    if (!p)
+        return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0)
+        out.append(buf, n);
+    pclose(p);
+    return out;
+}
+
+struct Word {
+    double x0, y0, x1, y1;
+};
+
+/* Every word of the page that reads exactly text, in page order. */
+static std::vector<Word> Words(const std::string& bbox, const std::string& text)
+{
+    std::vector<Word> found;
+    for (size_t at = bbox.find(">" + text + "<"); at != std::string::npos; at = bbox.find(">" + text + "<", at + 1)) {
+        size_t w = bbox.rfind("<word", at);
+        auto value = [&](const char* key) { return std::atof(bbox.c_str() + bbox.find(key, w) + std::strlen(key)); };
+        found.push_back({value("xMin=\""), value("yMin=\""), value("xMax=\""), value("yMax=\"")});
+    }
+    return found;
+}
+
+/* The end plate sample at a fixed scale, written and laid out: the two
+   plate edges of 70 mm in the chain above the front view stand 280 - 70 =
+   210 mm apart from middle to middle, which measures 210 mm / n on the
+   page at the scale 1:n drawn; the label names that scale, and the chain's
+   texts keep their print size whatever the scale. */
+TEST(PrintLayout, FixedScaleIsTheScaleDrawn)
+{
+    if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "poppler-utils missing";
+    kwvtest::Reset();
+    const char* temp = std::getenv("TEMP");
+    fs::path dir = fs::path(temp && *temp ? temp : "/tmp") / "print_scale";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::path old = fs::current_path();
+    fs::current_path(dir);
+    kwvtest::Set_Env("EXEC", STAHL_SOURCE_DIR "/exec");
+    kwvtest::Set_Env("DATA", STAHL_SOURCE_DIR "/data");
+    kwvtest::Set_Env("DRAM", dir.c_str());
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    fs::copy_file(examples / "K15_01.INP", dir / "K15_01.INP");
+    fs::copy_file(examples / "K15_01.TXT", dir / "K15_01.TXT");
+    char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0", a5[] = "-refresh";
+    char* argv[] = {a0, a1, a2, a3, a4, a5, nullptr};
+    Stahl_EC3_Main(6, argv);
+    /* the automatic scale sets the sample's two views, 796 mm side by side,
+       on 12.8 cm at 1:6.22; 1:6.3 is the largest scale with one decimal
+       within that, and 1:15.5 (2.5 times 6.22, a drawing of 0.4 of that)
+       the smallest */
+    struct Case {
+        double wanted;
+        const char* label;
+        double drawn;
+    };
+    const Case cases[] = {
+        {10.0, "1:10.0", 10.0},
+        {6.3, "1:6.3", 6.3},
+        {15.0, "1:15.0", 15.0},
+        {5.0, "1:6.3", 6.3},
+        {1.0, "1:6.3", 6.3},
+        {1000.0, "1:15.5", 15.5},
+    };
+    const double PT_PER_MM = 72.0 / 25.4;
+    double text_height = -1;
+    for (const Case& c : cases) {
+        ASSERT_EQ(Load_Job(), 0);
+        JOB.print.graphic = 1;
+        JOB.print.scale = c.wanted;
+        Compute_Job(1);
+        ASSERT_EQ(Render_Print_List_PDF("K15_01.PRL", "K15_01.pdf"), 0) << c.wanted;
+        std::string words = Page_Words("K15_01.pdf");
+        EXPECT_EQ(Words(words, c.label).size(), 1u) << c.wanted << ": " << c.label;
+        std::vector<Word> edges = Words(words, "70");
+        ASSERT_EQ(edges.size(), 2u) << c.wanted;
+        double apart = std::fabs((edges[1].x0 + edges[1].x1) - (edges[0].x0 + edges[0].x1)) / 2;
+        EXPECT_NEAR(apart, 210.0 / c.drawn * PT_PER_MM, 0.2) << c.wanted;
+        double height = edges[0].y1 - edges[0].y0;
+        if (text_height < 0)
+            text_height = height;
+        EXPECT_NEAR(height, text_height, 0.01) << c.wanted;
+    }
     fs::current_path(old);
     fs::remove_all(dir);
     kwvtest::Reset();

@@ -439,26 +439,50 @@ TEST(PrintListGraphic, FixedScaleSetsFactorOffsetAndLabel)
     double w1 = 0, w2 = 0, h1 = 0, h2 = 0;
     Component_Sketch_Extent(j.job, 10, &w1, &w2, &h1, &h2);
     ASSERT_GT(w1 + w2, 0.0);
-    Init_Host_Stdio();
-    Reset_Text_Writer();
-    FILE* s = tmpfile();
-    /* scale 1:20 -> m = 0.1 / 20 = 0.005, offset o = 1 / m = 200; the picture
-       spans x from -0.4 o to W + 2.8 o and y from H + o to -o, written times m
-       as x1 x2 y1 y2 */
-    Print_Component_Graphic(j.job, 10, s, 20.0);
-    std::string text = Stream_Text(s);
-    fclose(s);
     const double W = w1 + w2, H = fmax(h1, h2);
-    char frame[128];
-    snprintf(frame, sizeof frame, "%lf %lf %lf %lf\n", -0.4, (W + 560.0) * 0.005, (H + 200.0) * 0.005, -1.0);
-    EXPECT_TRUE(Has(text, "#SHOWGRAFIC\n")) << text;
-    EXPECT_TRUE(Has(text, frame)) << frame << text;
-    EXPECT_TRUE(Has(text, "M 1:20.0")) << text;
+    /* The automatic scale fills 12.8 x 20 cm: 1:n/1000 with
+       n = int(100 * max(W / 12.8, H / 20) + 0.999). A fixed scale is drawn
+       as given from there (one decimal up) down to a drawing of 0.4 of that
+       box (one decimal down); beyond, at the bound, and the label says so. */
+    const double filling = (int)(100.0 * fmax(W / 12.8, H / 20.0) + 0.999) / 1000.0;
+    const double largest = std::ceil(filling * 10.0) / 10.0;
+    const double smallest = std::floor(filling / 0.4 * 10.0) / 10.0;
+    const double inside = largest + 0.5;
+    ASSERT_LT(inside, smallest);
+    struct Case {
+        double wanted, drawn;
+    };
+    const Case cases[] = {
+        {inside, inside},
+        {smallest, smallest},
+        {largest, largest},
+        {filling / 3.0, largest},           /* a drawing wider than the page */
+        {1000.0, smallest},                 /* its texts would pile on it */
+    };
+    for (const Case& c : cases) {
+        Init_Host_Stdio();
+        Reset_Text_Writer();
+        FILE* s = tmpfile();
+        Print_Component_Graphic(j.job, 10, s, c.wanted);
+        std::string text = Stream_Text(s);
+        fclose(s);
+        /* 1:drawn -> m = 0.1 / drawn, offset o = 1 / m; the picture spans x
+           from -0.4 o to W + 2.8 o and y from H + o to -o, written times m
+           as x1 x2 y1 y2 */
+        const double m = 0.1 / c.drawn, o = 1.0 / m;
+        char frame[128], label[32];
+        snprintf(frame, sizeof frame, "%lf %lf %lf %lf\n", -0.4 * o * m, (W + 2.8 * o) * m, (H + o) * m, -o * m);
+        snprintf(label, sizeof label, "M 1:%.1lf", c.drawn);
+        EXPECT_TRUE(Has(text, "#SHOWGRAFIC\n")) << c.wanted << text;
+        EXPECT_TRUE(Has(text, frame)) << c.wanted << ": " << frame << text;
+        EXPECT_TRUE(Has(text, label)) << c.wanted << ": " << label << text;
+        EXPECT_NEAR(Print_Fixed_Scale_Drawn(W, H, c.wanted), c.drawn, 1e-9) << c.wanted;
+    }
 
     /* automatic scale: no label */
-    s = tmpfile();
+    FILE* s = tmpfile();
     Print_Component_Graphic(j.job, 10, s, 0.0);
-    text = Stream_Text(s);
+    std::string text = Stream_Text(s);
     fclose(s);
     EXPECT_FALSE(Has(text, "M 1:")) << text;
 }

@@ -121,10 +121,10 @@ TEST(StartUp, WithoutExecNothingHappens)
     EXPECT_TRUE(Files_In(d.path).empty());
 }
 
-/* DATA or DRAM set to a path where no folder is: one line names the value
-   and the path, as for a missing EXEC, and the run goes on (K15, whose
-   profile the list then computes with its stored values). A file in the
-   folder's place is no folder either. */
+/* DATA or DRAM not set, or set to a path where no folder is: one line
+   names the value (and the path), as for a missing EXEC, and the run goes
+   on (K15, whose profile the list then computes with its stored values). A
+   file in the folder's place is no folder either. */
 TEST(StartUp, DataOrDramNamingNoFolderIsSaidOnce)
 {
     const std::string data = Quote(std::string(STAHL_SOURCE_DIR) + "/data");
@@ -139,6 +139,14 @@ TEST(StartUp, DataOrDramNamingNoFolderIsSaidOnce)
         const char* path;
     };
     const Case CASES[] = {
+        {"DATA unset", "env -u DATA DRAM=.",
+         "stahl_ec3: DATA ist nicht gesetzt (Ordner der mitgelieferten Daten): keine Profiltabelle, keine "
+         "mitgelieferten nationalen Anhänge\n",
+         ""},
+        {"DATA empty", "DRAM=. DATA=",
+         "stahl_ec3: DATA ist nicht gesetzt (Ordner der mitgelieferten Daten): keine Profiltabelle, keine "
+         "mitgelieferten nationalen Anhänge\n",
+         ""},
         {"DATA nowhere", "DRAM=. DATA=nirgends", data_line, "nirgends"},
         {"DATA a file", "DRAM=. DATA=K15_01.TXT", data_line, "K15_01.TXT"},
         {"DRAM nowhere", "DRAM=nirgends DATA=" + data, dram_line, "nirgends"},
@@ -154,7 +162,7 @@ TEST(StartUp, DataOrDramNamingNoFolderIsSaidOnce)
         RunResult r = Run_Program(d.path, "EXEC=d " + c.env, "K15 15 1 0 -refresh");
         EXPECT_EQ(r.rc, 1);
         std::string line = c.line;
-        if (!line.empty())
+        if (line.find("%s") != std::string::npos)
             line.replace(line.find("%s"), 2, c.path);
         EXPECT_EQ(r.out, line);
         EXPECT_TRUE(fs::exists(d.path + "/K15_01.PRL"));
