@@ -294,6 +294,13 @@ void Column_Flange_In_Use(const ColumnFlangeRecord* stored, ColumnFlangeRecord* 
         n.n_sr = 1;
         used->n_sr = 2;
     }
+    /* the file holds the bolts of the rows given in all: a row the group
+       count adds beyond them is a full row of the layout, whatever the
+       page held for it before, so that the page computes the file it saves */
+    for (int i = _Bounded(stored->n_rows); i < MAX_BOLT_ROWS; i++) {
+        used->row_bolts[i] = used->n_sr;
+        used->row_kind[i] = used->n_sr == 4 ? 1 : 0;
+    }
     if (used->connection_kind == CONNECTION_CLEAT) {
         /* a flange cleat holds one bolt row */
         n.cleat_rows = used->n_rows != 1 || used->n_group_rows != 1;
