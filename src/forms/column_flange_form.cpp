@@ -384,6 +384,18 @@ static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int ena
                         _Clamp_At_Least_One, "", &rec->n_rows},
                        text, Form_Unit_Colour(on), slot);
         *y += FORM_LINE_STEP;
+        /* fewer rows in all than for grouping: the computation takes the
+           group's rows, full rows of the layout beyond those given */
+        ColumnFlangeRecord w;
+        ColumnFlangeNotes notes;
+        Column_Flange_In_Use(rec, &w, &notes);
+        if (notes.group_rows) {
+            char note[96];
+            Working_Value_Text(note, sizeof note, "%d < %d zur Gruppenbildung", "%d Schraubenreihen",
+                               rec->n_rows, rec->n_group_rows, w.n_rows);
+            Add_Caption_to_View(view, x + 20, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
+            *y += FORM_LINE_STEP;
+        }
         int* group = Take_Enable_Slot(enabled && (_Bolts_Per_Row() != 4 || rec->four_bolt_method == 2));
         const int group_on = Is_Enabled(*group);
         Add_Value_Line(view, x, *y, ROWS,

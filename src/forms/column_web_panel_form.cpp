@@ -9,6 +9,7 @@
 
 #include "base/edition.h"
 #include "fasteners/weld.h"
+#include "forms/error_notes.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "forms/option_sides.h"
@@ -284,6 +285,11 @@ void Column_Web_Panel_Form(ColumnWebPanelRecord* rec, int view, int x, int* y, i
     int* slot = Begin_Form(view, x, y, 1, enabled);
     const int on = Is_Enabled(*slot);
     const int colour = Form_Text_Colour(on);
+    /* the lever arm of a bolted joint has its field on the 2025 page only:
+       a value of the file the check refuses is named under the title */
+    if (ACTIVE_EDITION != EDITION_2025)
+        Add_Hidden_Error_Note(view, x + 20, *y - FORM_LINE_STEP, &rec->h_r, slot,
+                              "Abstand letzte Zugschraubenreihe (Eingabe in Ausgabe 2025)");
 
     Add_Option_Button_to_View(view, x + 20, *y, "Eingabe der benötigten Parameter", FONT_NORMAL, colour, 0,
                               &rec->from_profiles, slot);

@@ -257,6 +257,15 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
                     "", &rec->n_rows},
                    text, unit, slot);
     *y += FORM_LINE_STEP;
+    /* fewer rows in all than for grouping: the computation takes the
+       group's rows, full rows of the layout beyond those given */
+    if (FORM.used.n_rows != rec->n_rows && rec->n_rows < rec->n_group_rows) {
+        char note[96];
+        Working_Value_Text(note, sizeof note, "%d < %d zur Gruppenbildung", "%d Schraubenreihen", rec->n_rows,
+                           rec->n_group_rows, FORM.used.n_rows);
+        Add_Caption_to_View(view, x + 20, *y, note, FONT_NORMAL, on ? UI_RED : UI_SILVER, 0);
+        *y += FORM_LINE_STEP;
+    }
     Add_Value_Line(view, x, *y, ROWS,
                    {"Anzahl Schraubenreihen zur Gruppenbildung", nullptr, nullptr, &FORM.rows.group_rows, "%6.0f",
                     Clamp_At_Least_One, "", &rec->n_group_rows},

@@ -68,16 +68,19 @@ void Begin_Error_Notes(int view, const void* base, size_t size)
     BUILD.n_rows = 0;
 }
 
-void Add_Error_Note(int view, int x, int y, const void* value, const int* activity)
+/* The note of the field at value for a build, or null. */
+static const char* _Note_Of(int view, const void* value)
 {
     if (view < 0 || view != BUILD.view || !value || BUILD.n_rows >= MAX_INPUT_ERRORS)
-        return;
+        return nullptr;
     const char* p = (const char*)value;
     if (p < BUILD.base || p >= BUILD.base + BUILD.size)
-        return;
-    const char* text = _Taken_Text((long)(p - BUILD.base));
-    if (!text)
-        return;
+        return nullptr;
+    return _Taken_Text((long)(p - BUILD.base));
+}
+
+static void _Add_Note(int view, int x, int y, const char* text, const int* activity)
+{
     /* a second field shown at the same place (a sum and the spacing it
        stands for) puts its note under the first one's */
     int below = 1;
@@ -88,6 +91,22 @@ void Add_Error_Note(int view, int x, int y, const void* value, const int* activi
     Add_Caption_to_View(view, x, y + below * FORM_NOTE_STEP, text, FONT_SUBSCRIPT, colour, 0);
     const ViewArea* a = Get_View_Area(view);
     BUILD.rows[BUILD.n_rows++] = {a ? a->last : nullptr, y, x};
+}
+
+void Add_Error_Note(int view, int x, int y, const void* value, const int* activity)
+{
+    if (const char* text = _Note_Of(view, value))
+        _Add_Note(view, x, y, text, activity);
+}
+
+void Add_Hidden_Error_Note(int view, int x, int y, const void* value, const int* activity, const char* name)
+{
+    const char* text = _Note_Of(view, value);
+    if (!text)
+        return;
+    char named[192];
+    snprintf(named, sizeof named, "%s: %s", name ? name : "", text);
+    _Add_Note(view, x, y, named, activity);
 }
 
 /* The note lines under the row at y: the most notes of one field place. */

@@ -22,6 +22,11 @@ void Begin_Error_Notes(int view, const void* base, size_t size);
    FORM_NOTE_STEP lower each. Nothing outside a build or for a value
    outside the record. */
 void Add_Error_Note(int view, int x, int y, const void* value, const int* activity);
+/* For a value the page does not show (kept from the file, asked for by
+   another edition or choice): its note after the value's name, "<name>:
+   <note>", as Add_Error_Note places it under the field at x whose row
+   stands at y, the field that leads to the value. */
+void Add_Hidden_Error_Note(int view, int x, int y, const void* value, const int* activity, const char* name);
 /* The build ends: whatever it added below a row with notes moves down by
    FORM_NOTE_STEP for each note line of each such row above it. Returns the
    height added. */

@@ -39,7 +39,10 @@ struct ThermalEndPlateFormState {
 
 static ThermalEndPlateFormState FORM = {0, 1.0, 0};
 static char LAYER_TEXT[LAYER_SIZES][4];
-static ListEntry LAYER_LIST[LAYER_SIZES];
+/* the approved sizes, and after them the row of a stored thickness the
+   list does not offer */
+static ListEntry LAYER_LIST[LAYER_SIZES + 1];
+static char LAYER_KEPT_TEXT[24];
 static ListEntry BOLTS_PER_ROW_LIST[2];
 static int LISTS_BUILT = 0;
 
@@ -87,9 +90,9 @@ void Thermal_End_Plate_Record_To_Form(ThermalEndPlateRecord* rec)
         return;
     FORM.four_bolts = rec->n_sr == 4;
     FORM.rows = rec->n_s;
-    /* a thickness outside the approved sizes shows the first; the record
-       keeps it until another size is chosen */
-    FORM.layer = 0;
+    /* a thickness outside the approved sizes stands on a red row of its
+       own after them; the record keeps it until a size is chosen */
+    FORM.layer = LAYER_SIZES;
     LAYER_LISTED = 0;
     for (int i = 0; i < LAYER_SIZES; i++)
         if (std::fabs(rec->layer.t - LAYER_THICKNESS[i]) <= 0.01) {
@@ -97,6 +100,14 @@ void Thermal_End_Plate_Record_To_Form(ThermalEndPlateRecord* rec)
             LAYER_LISTED = 1;
             break;
         }
+    if (!LAYER_LISTED) {
+        const double t = rec->layer.t;
+        /* shown as the file holds it: whole millimetres without decimals */
+        if (std::fabs(t - std::round(t)) < 1e-9 && std::fabs(t) < 1e6)
+            snprintf(LAYER_KEPT_TEXT, sizeof LAYER_KEPT_TEXT, "%.0f", t);
+        else
+            snprintf(LAYER_KEPT_TEXT, sizeof LAYER_KEPT_TEXT, "%.6g", t);
+    }
     LAYER_SHOWN = FORM.layer;
     _Scale_Loads(rec, rec->n_s, 0.001, 1e-6);
 }
@@ -113,8 +124,8 @@ void Thermal_End_Plate_Form_To_Record(ThermalEndPlateRecord* rec)
     if ((FORM.four_bolts == 1) != (rec->n_sr == 4))
         rec->n_sr = FORM.four_bolts == 1 ? 4 : 2;
     /* only a size chosen on the list replaces the record's thickness */
-    if (FORM.layer != LAYER_SHOWN)
-        rec->layer.t = LAYER_THICKNESS[FORM.layer >= 0 && FORM.layer < LAYER_SIZES ? FORM.layer : 0];
+    if (FORM.layer != LAYER_SHOWN && FORM.layer >= 0 && FORM.layer < LAYER_SIZES)
+        rec->layer.t = LAYER_THICKNESS[FORM.layer];
     _Scale_Loads(rec, rec->n_s, 1000.0, 1e6);
 }
 
@@ -155,12 +166,25 @@ static void _Layer_Lines(ThermalEndPlateRecord* rec, int view, int x, int* y, in
     Add_Caption_to_View(view, x + 140, *y, "zurückgezogen", FONT_SUBSCRIPT, UI_RED, 0);
     Add_Option_Button_to_View(view, x + 250, *y, "Zulassung bis 2029", rec->approval == 1 ? FONT_BOLD : FONT_NORMAL,
                               colour, APPROVAL_UNTIL_2029, &rec->approval, slot);
+    /* the distance of the system axis from the beam's top comes from the
+       file only: the layer's rule of the approval takes it */
+    Add_Hidden_Error_Note(view, x + 20, *y, &rec->z_sb, slot, "Abstand der Systemachse von Oberkante Träger");
     *y += FORM_LINE_STEP;
     Add_Caption_to_View(view, x + 20, *y, "Schichtdicke", FONT_NORMAL, colour, 0);
     Add_Caption_to_View(view, x + 190, *y, "t", FONT_NORMAL, colour, 0);
     Add_Caption_to_View(view, x + 196, *y + 2, "e", FONT_SUBSCRIPT, colour, 0);
-    Add_List_to_View(view, x + 244, *y, LAYER_LIST, FONT_NORMAL, 2, LAYER_SIZES, &FORM.layer, slot);
+    const int kept = !LAYER_LISTED && FORM.layer == LAYER_SIZES && LAYER_SHOWN == LAYER_SIZES;
+    const int red = on ? UI_RED : UI_SILVER;
+    LAYER_LIST[LAYER_SIZES] = {red, LAYER_KEPT_TEXT};
+    Add_List_to_View(view, x + 244, *y, LAYER_LIST, FONT_NORMAL, 2, LAYER_SIZES + kept, &FORM.layer, slot);
     Add_Caption_to_View(view, x + 295, *y, "mm", FONT_NORMAL, unit, 0);
+    if (kept) {
+        char note[64];
+        snprintf(note, sizeof note, "%s hier nicht vorgesehen", LAYER_KEPT_TEXT);
+        Add_Caption_to_View(view, x + 320, *y + 2, note, FONT_SUBSCRIPT, red, 0);
+    }
+    /* a thickness the check refuses (0) has its note under the list */
+    Add_Error_Note(view, x + 244, *y, &rec->layer.t, slot);
     *y += FORM_LINE_STEP;
     const ValueLine lines[3] = {
         {"Schichtlänge", "l", "e", &rec->layer.l, "%6.1f", Clamp_Non_Negative, "mm"},

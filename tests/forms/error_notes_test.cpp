@@ -331,3 +331,63 @@ TEST_F(ErrorNote, TwoNotesSideBySideTakeOneLine)
     for (const ViewItem* note : {left, right})
         EXPECT_LE(note->y + FORM_PAIR_STEP - 8, next->y) << note->text;
 }
+
+/* A value the page does not show, refused by the check: its note stands
+   under the line that leads to it, names the value and its limit, and the
+   page has something to change. The lever arm of a bolted joint has its
+   field on the 2025 page only; the system axis of the separation layer
+   comes from the file only; spacings of rows that only the group count
+   asks for have no field. */
+TEST_F(ErrorNote, AHiddenValueStandsUnderTheLineThatLeadsToIt)
+{
+    struct Case {
+        const char* name;
+        int component;
+        int edition;
+        void (*set)(JobRecord* job);
+        const char* line;       /* a caption of the leading line */
+        const char* note;       /* the note's beginning */
+    };
+    const Case CASES[] = {
+        {"K11 lever arm in 2010", 1, EDITION_2010,
+         [](JobRecord* j) {
+             j->column_web_panel.bolted = 1;
+             j->column_web_panel.h_r = 0.0;
+         },
+         "Grundkomponente 1:", "Abstand letzte Zugschraubenreihe (Eingabe in Ausgabe 2025): hr = 0.0 mm, > 0 erforderlich"},
+        {"K25 system axis", 15, EDITION_2025, [](JobRecord* j) { j->thermal_end_plate.z_sb = 0.0; },
+         "Zulassung bis 2016", "Abstand der Systemachse von Oberkante Träger: zsb = 0.0 mm, > 0 erforderlich"},
+        {"K14 spacings the group count asks for", 4, EDITION_2025,
+         [](JobRecord* j) {
+             j->column_flange.n_group_rows = 4;
+             j->column_flange.p[1] = j->column_flange.p[2] = 0.0;
+         },
+         "Anzahl Schraubenreihen zur Gruppenbildung", "p2-3 = 0.0 mm < dp = "},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.name);
+        Start(c.component);
+        EditionScope edition(c.edition);
+        c.set(job);
+        Build();
+        const ViewItem* line = Caption_With(view, c.line);
+        if (!line)
+            line = Item_With(view, VIEW_OPTION_BUTTON, c.line);
+        ASSERT_NE(line, nullptr);
+        const ViewItem* note = nullptr;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_CAPTION && it->text && strncmp(it->text, c.note, strlen(c.note)) == 0)
+                note = it;
+        EXPECT_NE(note, nullptr);
+        if (note) {
+            EXPECT_EQ(note->colour, UI_RED);
+            EXPECT_EQ(note->y, line->y + FORM_NOTE_STEP);
+            /* the note takes its line */
+            for (const ViewItem* it : Items(view))
+                if (it != note && it->y > line->y + 4 && it->y < note->y + FORM_PAIR_STEP - 8)
+                    ADD_FAILURE() << "item of kind " << it->kind << " at y " << it->y << " ("
+                                  << (it->text ? it->text : "") << ") overlaps the note at y " << note->y;
+        }
+        Store();
+    }
+}

@@ -3,6 +3,8 @@
    count, the row count of at most 20 rows, and the sketch. */
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "fasteners/bolt_catalogue.h"
 #include "forms/bolt_rows.h"
 #include "forms/fastener_form.h"
@@ -40,8 +42,9 @@ protected:
 }
 
 /* M_k typed in kNm, V_Ed in kN, stored in N*mm and N and shown again; a
-   layer of 12 mm (no approved size) shows " 5" and keeps its 12 mm until
-   a size is chosen in the list. */
+   layer of 12 mm (no approved size) stands on a red row of its own after
+   the four sizes, with "12 hier nicht vorgesehen" beside the list, and
+   keeps its 12 mm until a size is chosen in the list. */
 TEST_F(ThermalEndPlatePage, LoadsAndLayerThickness)
 {
     Open(15, EDITION_2025);
@@ -54,9 +57,15 @@ TEST_F(ThermalEndPlatePage, LoadsAndLayerThickness)
         if (it->kind == VIEW_LIST && it->x == 10 + 244)
             layer = it;
     ASSERT_NE(layer, nullptr);
-    EXPECT_EQ(layer->aux2, 4);
-    EXPECT_STREQ(layer->entries[*layer->value].text, " 5");
+    EXPECT_EQ(layer->aux2, 5);
+    EXPECT_EQ(*layer->value, 4);
+    EXPECT_STREQ(layer->entries[4].text, "12");
+    EXPECT_EQ(layer->entries[4].colour, UI_RED);
     EXPECT_STREQ(layer->entries[3].text, "20");
+    const ViewItem* kept = Caption_With(view, "12 hier nicht vorgesehen");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->colour, UI_RED);
+    EXPECT_EQ(kept->y, layer->y + 2);
     EXPECT_EQ(Type_Into(view, Field_Of(view, &rec.M_k), "50"), 1);
     EXPECT_EQ(Type_Into(view, Field_Of(view, &rec.V_Ed), "12.5"), 1);
     Component_Form_To_Record(&JOB, 15);
@@ -75,11 +84,38 @@ TEST_F(ThermalEndPlatePage, LoadsAndLayerThickness)
     EXPECT_DOUBLE_EQ(rec.layer.t, 20.0);
     Component_Record_To_Form(&JOB, 15);
     Draw();
+    /* a size chosen: the list offers the four sizes only */
+    EXPECT_EQ(Caption_With(view, "12 hier nicht vorgesehen"), nullptr);
     EXPECT_EQ(Shown(Field_Of(view, &rec.M_k)), "  50.0");
     EXPECT_EQ(Shown(Field_Of(view, &rec.V_Ed)), "  12.5");
     const ViewItem* note = Caption_With(view, "EC3-konform");
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->x, 10 + 345);
+}
+
+/* A layer of 0 mm from a file: its own red row, and the check's refusal
+   stands under the list. */
+TEST_F(ThermalEndPlatePage, LayerOfZeroHasItsNoteUnderTheList)
+{
+    Open(15, EDITION_2025);
+    Component_Form_To_Record(&JOB, 15);
+    rec.layer.t = 0.0;
+    Component_Record_To_Form(&JOB, 15);
+    Draw();
+    const ViewItem* layer = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_LIST && it->x == 10 + 244)
+            layer = it;
+    ASSERT_NE(layer, nullptr);
+    EXPECT_STREQ(layer->entries[*layer->value].text, "0");
+    EXPECT_NE(Caption_With(view, "0 hier nicht vorgesehen"), nullptr);
+    const ViewItem* note = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_CAPTION && it->x == layer->x && it->y == layer->y + FORM_NOTE_STEP)
+            note = it;
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->colour, UI_RED);
+    EXPECT_NE(std::string(note->text).find("0.0 mm"), std::string::npos) << note->text;
 }
 
 /* Rows of 10, 20 and 30 kN: the count 3 -> 2 -> 3 leaves 10000, 20000 and

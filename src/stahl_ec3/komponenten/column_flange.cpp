@@ -294,6 +294,13 @@ void Column_Flange_In_Use(const ColumnFlangeRecord* stored, ColumnFlangeRecord* 
         n.n_sr = 1;
         used->n_sr = 2;
     }
+    /* the file holds the bolts of the rows given in all: a row the group
+       count adds beyond them is a full row of the layout, whatever the
+       page held for it before, so that the page computes the file it saves */
+    for (int i = _Bounded(stored->n_rows); i < MAX_BOLT_ROWS; i++) {
+        used->row_bolts[i] = used->n_sr;
+        used->row_kind[i] = used->n_sr == 4 ? 1 : 0;
+    }
     if (used->connection_kind == CONNECTION_CLEAT) {
         /* a flange cleat holds one bolt row */
         n.cleat_rows = used->n_rows != 1 || used->n_group_rows != 1;
@@ -560,6 +567,21 @@ static int _Check_Stiffeners(const ColumnFlangeRecord* stored, const ColumnFlang
     return error;
 }
 
+/* The field of the spacing p of rows k and k + 1. A row beyond the count
+   given in all is there only because the rows for grouping ask for it:
+   the page shows no spacing for it, and the group count decides, so the
+   first such spacing is noted under that count, unless the count has a
+   note of its own already; the later ones stand in the list only. */
+static long _Spacing_Field(const ColumnFlangeRecord* stored, int k)
+{
+    const int given = stored->n_rows < 1 ? 1 : stored->n_rows;
+    if (k < given)
+        return _Slot_Field(FIELD(p), k - 1);
+    if (Input_Error_Text(FIELD(n_group_rows)))
+        return NO_FIELD;
+    return FIELD(n_group_rows);
+}
+
 static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRecord* used, PrintStream* s, int msgbox)
 {
     int error = 0;
@@ -596,7 +618,7 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
                              "w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm", used->w2, d_p);
     for (int i = 1; i <= n - 1; i++)
         if (used->p[i - 1] < d_p)
-            error |= Input_Error(s, msgbox, _Slot_Field(FIELD(p), i - 1), "Abstand zwischen den Schraubenreihen ",
+            error |= Input_Error(s, msgbox, _Spacing_Field(stored, i), "Abstand zwischen den Schraubenreihen ",
                                  "p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm", i, i + 1, used->p[i - 1], d_p);
     if (_Check_Plate(&used->column_flange, &stored->column_flange, s, msgbox,
                      PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Stützenflansch: ", FIELD(column_flange)))

@@ -379,6 +379,13 @@ void End_Plate_In_Use(const EndPlateRecord* stored, EndPlateRecord* used, EndPla
         n.n_sr = 1;
         used->n_sr = 2;
     }
+    /* the file holds the bolts of the rows given in all: a row the group
+       count adds beyond them is a full row of the layout, whatever the
+       page held for it before, so that the page computes the file it saves */
+    for (int i = _Rows(stored->n_rows); i < MAX_BOLT_ROWS; i++) {
+        used->row_bolts[i] = used->n_sr;
+        used->row_kind[i] = used->n_sr == 4 ? 1 : 0;
+    }
     if (used->n_rows < used->n_group_rows) {
         n.n_rows = 1;
         used->n_rows = used->n_group_rows;
