@@ -710,7 +710,10 @@ int End_Plate_Write(FILE* fp, const EndPlateRecord* rec)
     return 0;
 }
 
-/* The counts above the 20 slots are kept for the check to name; bolts per
+/* The counts above the 20 slots are kept for the check to name. The group
+   rows start at 1 (a group needs a row); the rows in all may be 0, as in
+   every block before they were stored, and the check raises them to the
+   group rows. Bolts per
    row other than 2 or 4 are computed as 2 ("n_sr = 3, gerechnet mit
    n_sr = 2"). A row's bolts and kind, and the filler row, select from
    tables and have no meaning outside them. The switches are tested as
