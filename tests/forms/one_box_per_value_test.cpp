@@ -85,8 +85,8 @@ TEST_F(OneBoxPerValue, EachFieldOfEachSamplePageTypedOnce)
             if (i >= now.size())
                 break;
             typed++;
-            EXPECT_LE(Typed(now[i], "1"), 1u) << "K" << icon << ", field " << i << " at " << now[i]->x << ", "
-                                               << now[i]->y;
+            const int x = now[i]->x, y = now[i]->y;         /* the page is built anew */
+            EXPECT_LE(Typed(now[i], "1"), 1u) << "K" << icon << ", field " << i << " at " << x << ", " << y;
         }
     }
     EXPECT_GT(typed, 100u);                     /* the pages' fields were reached */
