@@ -226,7 +226,7 @@ void Bolts_Shear_Form(BoltsShearRecord* rec, int view, int x, int* y, int width,
     const int colour = Form_Text_Colour(on);
 
     Add_Value_Line(view, x, *y, COLUMNS,
-                   {"Anzahl Schrauben", "n", "s", &FORM.count, "%6.0f", Clamp_At_Least_One, "", &rec->n}, colour,
+                   {"Anzahl Schrauben", "n", "s", &FORM.count, "%6.0f", Clamp_Non_Negative, "", &rec->n}, colour,
                    Form_Unit_Colour(on), slot);
     *y += FORM_LINE_STEP;
     /* with tension the nut is needed: no countersunk nut */
