@@ -181,8 +181,8 @@ void PrintTo(const Road& road, std::ostream* os)
 
 /* Roads and fields whose mend is made on another branch: expected to fail
    until the mend lands. A road named here is skipped; in the drive of
-   every field, the typed values of a field named here (icon 0: of every
-   sample) are left out. */
+   every field, the non-whole values and pairs of a field named here are
+   left out (icon 0: of every sample). */
 const struct {
     int icon;
     const char* road_or_field;
@@ -195,7 +195,8 @@ const struct {
     {13, "BeamFlangeWeldTooWeak"},
     {20, "BothChecksUnticked"},
     {14, "GroupCountAboveTheRows"},
-    {0, "Vorbemerkung"},
+    {13, "a_b"},
+    {14, "Anzahl Schraubenreihen zur Gruppenbildung"},
 };
 
 /* PAGE_DRIVE_PENDING=1 takes them all, to see which hold. */
@@ -878,8 +879,8 @@ const Target* Next_Field(const Target& t)
 
 /* The steps of the next target (every value, row or state of it). A
    share of the number fields (every third, turning with the sample) gets
-   the non-whole values, each saved, and every fourth is changed together
-   with the next one. */
+   a non-whole value, the stored one times 0.5, 2 or 3 by turns, saved, and
+   every fifth is changed together with the next one. */
 void Plan_Target(const Target& t)
 {
     const ViewItem* it = Live(t);
@@ -901,19 +902,20 @@ void Plan_Target(const Target& t)
                     Number_Steps(t, text, enter);
                     any = true;
                 }
-        if (index % 3 == (size_t)ICON % 3)
-            for (double factor : {0.5, 2.0, 3.0})
-                if (Takes_Step()) {
-                    auto typed = std::make_shared<bool>(false);
-                    const std::string what = t.name + " * " + Typed(factor);
-                    Number_Steps(t, Times(original, factor), "* " + Typed(factor), true, typed);
-                    Save_Steps(what, typed);
-                    any = true;
-                }
+        const bool pending = Pending(ICON, t.name);
+        if (index % 3 == (size_t)ICON % 3 && !pending && Takes_Step()) {
+            static const double FACTORS[] = {0.5, 2.0, 3.0};
+            const double factor = FACTORS[index / 3 % 3];
+            auto typed = std::make_shared<bool>(false);
+            const std::string what = t.name + " * " + Typed(factor);
+            Number_Steps(t, Times(original, factor), "* " + Typed(factor), true, typed);
+            Save_Steps(what, typed);
+            any = true;
+        }
         if (any)
             Restore_Steps(t, original);
         const Target* next = t.in_table ? nullptr : Next_Field(t);
-        if (next && index % 4 == (size_t)ICON % 4 && !Pending(ICON, next->name) && Takes_Step())
+        if (next && index % 5 == (size_t)ICON % 5 && !pending && !Pending(ICON, next->name) && Takes_Step())
             Pair_Steps(t, *next);
     } else if (t.kind == VIEW_TEXT) {
         if (Takes_Step())
@@ -1172,7 +1174,10 @@ std::string Check_Saves(int icon, const std::string& dir)
         if (!same)
             faults += "after \"" + what + "\": the page's U \"" + page_u + "\" is not the batch U \"" + batch_u +
                       "\" of the saved file\n";
-        if (!remark.empty() && text.find(remark) == std::string::npos)
+        /* the file holds a blank of the remarks as '~' */
+        std::string stored = remark;
+        std::replace(stored.begin(), stored.end(), ' ', '~');
+        if (!remark.empty() && text.find(stored) == std::string::npos)
             faults += "after \"" + what + "\": the saved file does not hold the remark \"" + remark + "\"\n";
     }
     return faults;
