@@ -158,10 +158,12 @@ struct Road {
 const Road ROADS[] = {
     /* a one-line remark, no Enter in it, confirmed by the button */
     {"RemarkOfOneLineKeptByItsButton", 15, {{ROAD_REMARK, nullptr, "abc"}}, EXPECT_REMARK},
-    /* the rows saved are those the page computes with */
-    {"RowCountTypedBelowTheGroupCount", 15, {{ROAD_TYPE, "Anzahl Schraubenreihen insgesamt", "1"}}, 0},
-    /* the T-stub's refusal of a plate narrower than its bolts: one box */
-    {"PlateWidthTypedOne", 15, {{ROAD_TYPE, "b_ep", "1"}}, 0},
+    /* the rows saved are those the page computes with, and the note under
+       the count says which */
+    {"RowCountTypedBelowTheGroupCount", 15, {{ROAD_TYPE, "Anzahl Schraubenreihen insgesamt", "1"}}, EXPECT_NOTE},
+    /* the T-stub's refusal of a plate narrower than its bolts: one box at
+       most, and the note under the field */
+    {"PlateWidthTypedOne", 15, {{ROAD_TYPE, "b_ep", "1"}}, EXPECT_NOTE},
     /* plates 13 and 20 mm: a throat above a_max warns under a */
     {"ThroatAboveItsBound", 23, {{ROAD_TYPE, "a", "30"}}, EXPECT_NOTE},
     /* no end distance: block tearing is not checked, and the page says so */
@@ -170,6 +172,11 @@ const Road ROADS[] = {
     {"BeamFlangeWeldTooWeak", 13, {{ROAD_TYPE, "a_b", "3.5"}}, EXPECT_NOTE},
     /* nothing left to check */
     {"BothChecksUnticked", 20, {{ROAD_TICK, "Zugtragfähigkeit", nullptr}, {ROAD_TICK, "Durchstanzen", nullptr}}, EXPECT_NOTE},
+    /* a count of bolts typed 0: the page says what it makes of it (an
+       input error, or the count it computes with), never silently 1 */
+    {"BoltCountTypedZeroTension", 20, {{ROAD_TYPE, "n_s", "0"}}, EXPECT_NOTE},
+    {"BoltCountTypedZeroShear", 21, {{ROAD_TYPE, "n_s", "0"}}, EXPECT_NOTE},
+    {"BoltCountTypedZeroBearing", 22, {{ROAD_TYPE, "n_s1", "0"}}, EXPECT_NOTE},
     /* more rows to a group than the rows stored: spacings the page hides */
     {"GroupCountAboveTheRows", 14, {{ROAD_TYPE, "Anzahl Schraubenreihen zur Gruppenbildung", "4"}}, EXPECT_NOTE},
 };
@@ -195,6 +202,9 @@ const struct {
     {13, "BeamFlangeWeldTooWeak"},
     {20, "BothChecksUnticked"},
     {14, "GroupCountAboveTheRows"},
+    {20, "BoltCountTypedZeroTension"},
+    {21, "BoltCountTypedZeroShear"},
+    {22, "BoltCountTypedZeroBearing"},
     {13, "a_b"},
     {14, "Anzahl Schraubenreihen zur Gruppenbildung"},
 };
@@ -483,14 +493,15 @@ void Check_Page()
     Fault("the check refuses the input (\"Tragf\x84higkeit nicht ermittelbar\") and no field has a note");
 }
 
-/* The red texts of the page: the notes of input errors and of values the
-   check computes with in place of the stored ones. */
+/* The red texts of the form (left of the load table and the results):
+   the notes of input errors and of values the check computes with in
+   place of the stored ones. */
 std::vector<std::string> Red_Texts()
 {
     std::vector<std::string> out;
     const ViewArea* a = Get_View_Area(MAIN_VIEW);
     for (const ViewItem* it = a ? a->first : nullptr; it; it = it->next)
-        if (it->kind == VIEW_CAPTION && it->text && it->colour == UI_RED)
+        if (it->kind == VIEW_CAPTION && it->text && it->colour == UI_RED && it->x < 600)
             out.push_back(it->text);
     return out;
 }
