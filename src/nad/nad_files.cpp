@@ -235,6 +235,28 @@ static int _Read_Annex_File(FILE* f, const char* path, NadRecord* r)
     return result;
 }
 
+FILE* Open_Annex_File(const char* path, int* not_a_file)
+{
+    static std::string said;            /* the names said in this run, each between two '\n' */
+    int why = HOST_READ_MISSING;
+    FILE* f = Host_Open_Regular(path, "r", &why);
+    const int other = !f && (why == HOST_READ_FOLDER || why == HOST_READ_NOT_A_FILE);
+    if (not_a_file)
+        *not_a_file = other;
+    if (!other)
+        return f;
+    const std::string key = "\n" + std::string(path) + "\n";
+    if (said.find(key) == std::string::npos) {
+        said += key.substr(1);
+        if (said.size() > 1 << 16)
+            said.clear();
+        fprintf(stderr, "Nationaler Anhang nicht lesbar: %s %s\n", Path_Text(path).c_str(),
+                why == HOST_READ_FOLDER ? "ist ein Ordner" : "ist keine gewöhnliche Datei");
+        fflush(stderr);
+    }
+    return nullptr;
+}
+
 int Load_NAD(int user_number, const char* supplied_name, NadRecord* r)
 {
     if (!r)
@@ -242,7 +264,7 @@ int Load_NAD(int user_number, const char* supplied_name, NadRecord* r)
     char path[1024];
     if (_Annex_Path(user_number, supplied_name, path, sizeof path))
         return 0;
-    FILE* f = Host_Fopen(path, "r");
+    FILE* f = Open_Annex_File(path);
     if (!f)
         return 0;
     if (!_Read_Annex_File(f, path, r)) {
@@ -384,7 +406,10 @@ void Safeguard_Proper_Version()
     n = snprintf(old_path, sizeof old_path, "%s\\NADs-EC2.DEF", dram);
     if (n < 0 || n >= (int)sizeof old_path)
         return;
-    FILE* f = Host_Fopen(old_path, "r");
+    int not_a_file = 0;
+    FILE* f = Open_Annex_File(old_path, &not_a_file);
+    if (not_a_file)
+        return;                         /* converted once it is a file */
     if (!f) {
         /* nothing to convert: the empty folder says so */
         if (Host_Mkdir(folder) != 0 && Host_Access(folder, 0) != 0)

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -239,6 +240,8 @@ struct AbnormalRoad {
                                    alone for a disk fault (EIO) */
     const char* unmarked_at = nullptr;  /* the point of the run where a batch run of the
                                            item takes the mark away */
+    const char* batch_at = nullptr;     /* the point of the run where a whole batch run of
+                                           the item runs, as another process */
 };
 
 const std::string TERM = "signal TERM\n";
@@ -279,13 +282,29 @@ const AbnormalRoad ABNORMAL[] = {
      PDF_OF_LIST, false, 1, 0, false, true, nullptr, nullptr, "EINVAL"},
     {"folder not synced by its file system, save, then a kill", TYPE_T_EP_25 + SAVE + KILL, nullptr, nullptr,
      PDF_OF_LIST, true, -1, 1, true, true, nullptr, nullptr, "ENOTSUP"},
-    /* the page's list stands, its folder's sync failed: the mark stays */
-    {"preview, the folder's sync fails, then a kill", TYPE_T_EP_25 + PREVIEW + BOX_OK + KILL, nullptr, nullptr,
+    /* the page's list stands and is shown, its folder's sync failed: the
+       mark stays */
+    {"preview, the folder's sync fails, then a kill", TYPE_T_EP_25 + PREVIEW + KILL, nullptr, nullptr,
      PDF_OF_LIST, false, -1, 1, true, false, LIST_NOT_ON_DISK_LINE, nullptr, "EIO"},
     /* a batch run that ends as the page's list lands took the mark away */
     {"saved, preview as a batch run ends, then a kill", TYPE_T_EP_25 + SAVE + PREVIEW + KILL, nullptr, nullptr,
      PDF_OF_LIST, false, -1, 1, true, true, nullptr, nullptr, nullptr, "list"},
+    /* a batch run that ends while the page writes its list takes the mark
+       of its own list away: the page's list lands with its mark all the
+       same, whatever kills the page right after */
+    {"preview while a batch run ends, killed as its list lands", TYPE_T_EP_25 + PREVIEW, "list", nullptr,
+     PDF_OF_LIST, false, -1, 1, true, false, nullptr, nullptr, nullptr, nullptr, "list complete"},
 };
+
+/* A whole batch run of the item in the current folder, as a process of
+   its own (what a host that refreshes the item does meanwhile). */
+void Batch_Run_Here()
+{
+    const std::string cmd = "EXEC='" + std::string(STAHL_SOURCE_DIR) + "/exec' '" + STAHL_EC3_BIN +
+                            "' K15 15 1 0 -refresh >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) == -1)
+        ADD_FAILURE() << "no batch run";
+}
 
 /* The lines about the list, its PDF and the mark in what a run said. */
 std::string File_Lines(const std::string& said)
@@ -381,6 +400,8 @@ void AbnormalEnds::Road(const AbnormalRoad& r, const std::string& folder)
             kwvtest::Set_Env("KWV_SYNC_FAULT", sync_fault.c_str());
         if (r.unmarked_at)
             kwvtest::At_Kill_Point(r.unmarked_at, [] { ::unlink("K15_01.PRL.offen"); });
+        if (r.batch_at)
+            kwvtest::At_Kill_Point(r.batch_at, Batch_Run_Here);
         kwvtest::Fail_Writes_To(r.full_disk);
         fs::current_path(folder);
         kwvtest::Push_Script(r.script);
@@ -487,8 +508,9 @@ TEST_F(LeaveRoads, ASaveThatCannotBeSyncedKeepsTheOldFile)
 
 /* An object of the mark's name that is no regular file is the user's: no
    run removes it, makes a file through it or takes it for a mark. The page
-   that would make the mark says so in one line; an item left untouched
-   afterwards ends with 0. */
+   that would make the mark puts its preview where no run takes it for the
+   item's list, a file in TEMP that the viewer shows, and says so in one
+   line; an item left untouched afterwards ends with 0. */
 TEST_F(LeaveRoads, AnObjectNamedLikeTheMarkIsLeftAlone)
 {
     const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
@@ -524,9 +546,17 @@ TEST_F(LeaveRoads, AnObjectNamedLikeTheMarkIsLeftAlone)
 
         testing::internal::CaptureStderr();
         EXPECT_EQ(Session(folder, TYPE_T_EP_25 + PREVIEW + LEAVE_NO_SAVE, false), 1);
-        EXPECT_EQ(File_Lines(testing::internal::GetCapturedStderr()),
-                  std::string("Markierung K15_01.PRL.offen nicht angelegt: unter diesem Namen steht ") + o.said +
-                      ", das bleibt unber\x81hrt\n");
+        const std::string said = File_Lines(testing::internal::GetCapturedStderr());
+        ASSERT_EQ(kwvtest::Viewer_Calls().size(), 1u);
+        const std::string shown = kwvtest::Viewer_Calls()[0].path;
+        const std::string temp = getenv("TEMP") ? getenv("TEMP") : "";
+        EXPECT_EQ(said, std::string("Markierung K15_01.PRL.offen nicht angelegt: unter diesem Namen steht ") + o.said +
+                            ", das bleibt unber\x81hrt; die Druckliste bleibt, die Vorschau steht in " + shown + "\n");
+        EXPECT_EQ(shown.rfind(temp + "/Vorschau_K15_01_PRL_", 0), 0u) << shown;
+        EXPECT_EQ(Plate_Line(Read_File_Bytes(shown)).rfind("Dicke t\xCE\\ep\xCEr = 25.0 mm,", 0), 0u)
+            << "the preview of the page";
+        fs::remove(shown);
+        fs::remove(shown + ".pdf");
         EXPECT_TRUE(Read_File_Bytes(folder + "/K15_01.PRL") == Batch_List(folder));
         EXPECT_EQ(Session(folder, LEAVE_NO_SAVE, false), 0) << "taken for a mark";
 
@@ -586,4 +616,53 @@ TEST_F(LeaveRoads, ABatchRunTakesAwayOnlyTheMarkOfItsOwnList)
         EXPECT_TRUE(Read_File_Bytes(folder + "/K15_01.PRL") == file_list);
         EXPECT_FALSE(fs::exists(folder + "/K15_01.PRL.offen"));
     }
+}
+
+/* A batch run of the item that read its input before a page's "speichern
+   und beenden" and puts its list in place after the page's list: that list
+   is of an input no file holds any more. It stands with the mark, and the
+   next page run left without saving writes the list of the saved file. The
+   page runs (as a process of its own) while the batch run is held between
+   its read and its rename. */
+namespace {
+
+/* The page's "speichern und beenden" with t_ep 25, in the current folder. */
+void Page_Saves_Here()
+{
+    std::ofstream("save.script") << TYPE_T_EP_25 + Toolbar_Click(7) + END_OK;
+    const std::string cmd = "EXEC='" + std::string(STAHL_SOURCE_DIR) + "/exec' KWV_BACKEND=headless "
+                            "KWV_SCREEN=1280x1024 KWV_SCRIPT=save.script '" + STAHL_EC3_BIN +
+                            "' K15 15 1 0 >/dev/null 2>&1";
+    const int status = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "the page's save, status " << status;
+    ::unlink("save.script");
+}
+
+}
+
+TEST_F(LeaveRoads, ABatchRunOfAnInputSavedMeanwhileLeavesItsListMarked)
+{
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    const std::string folder = dir + "/overlap";
+    fs::create_directory(folder);
+    fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
+    fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+    const std::string old_input = Read_File_Bytes(folder + "/K15_01.INP");
+    Host();
+    kwvtest::At_Kill_Point("list complete", Page_Saves_Here);
+    fs::current_path(folder);
+    char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0", a5[] = "-refresh";
+    char* argv[] = {a0, a1, a2, a3, a4, a5, nullptr};
+    EXPECT_EQ(Stahl_EC3_Main(6, argv), 1);
+    Drop_Loads();
+    fs::current_path(dir);
+    ASSERT_NE(Read_File_Bytes(folder + "/K15_01.INP"), old_input) << "the page did not save";
+    EXPECT_EQ(Plate_Line(Read_File_Bytes(folder + "/K15_01.PRL")).rfind("Dicke t\xCE\\ep\xCEr = 20.0 mm,", 0), 0u)
+        << "the batch run's list of the input it read stands";
+    EXPECT_TRUE(fs::is_regular_file(folder + "/K15_01.PRL.offen")) << "it stands without the mark";
+
+    EXPECT_EQ(Session(folder, LEAVE_NO_SAVE, false), 1);
+    const std::string list = Read_File_Bytes(folder + "/K15_01.PRL"), file_list = Batch_List(folder);
+    EXPECT_TRUE(list == file_list) << "beside the item: " << Plate_Line(list) << "\nfile's list: " << Plate_Line(file_list);
+    EXPECT_FALSE(fs::exists(folder + "/K15_01.PRL.offen"));
 }
