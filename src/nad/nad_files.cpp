@@ -11,6 +11,7 @@
 #include "platform/vodudiredu.h"
 
 #include <cstring>
+#include <set>
 #include <string>
 
 int NAD_TRACE = 0;
@@ -237,7 +238,7 @@ static int _Read_Annex_File(FILE* f, const char* path, NadRecord* r)
 
 FILE* Open_Annex_File(const char* path, int* not_a_file)
 {
-    static std::string said;            /* the names said in this run, each between two '\n' */
+    static std::set<std::string> said;  /* the names said in this run */
     int why = HOST_READ_MISSING;
     FILE* f = Host_Open_Regular(path, "r", &why);
     const int other = !f && (why == HOST_READ_FOLDER || why == HOST_READ_NOT_A_FILE);
@@ -245,12 +246,10 @@ FILE* Open_Annex_File(const char* path, int* not_a_file)
         *not_a_file = other;
     if (!other)
         return f;
-    const std::string key = "\n" + std::string(path) + "\n";
-    if (said.find(key) == std::string::npos) {
-        said += key.substr(1);
-        if (said.size() > 1 << 16)
-            said.clear();
-        fprintf(stderr, "Nationaler Anhang nicht lesbar: %s %s\n", Path_Text(path).c_str(),
+    if (said.insert(path).second) {
+        char mapped[4096];
+        fprintf(stderr, "Nationaler Anhang nicht lesbar: %s %s\n",
+                Path_Text(Host_Path(path, mapped, sizeof mapped, 0) == 0 ? mapped : path).c_str(),
                 why == HOST_READ_FOLDER ? "ist ein Ordner" : "ist keine gewöhnliche Datei");
         fflush(stderr);
     }

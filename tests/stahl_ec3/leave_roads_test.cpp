@@ -666,3 +666,146 @@ TEST_F(LeaveRoads, ABatchRunOfAnInputSavedMeanwhileLeavesItsListMarked)
     EXPECT_TRUE(list == file_list) << "beside the item: " << Plate_Line(list) << "\nfile's list: " << Plate_Line(file_list);
     EXPECT_FALSE(fs::exists(folder + "/K15_01.PRL.offen"));
 }
+
+/* A folder whose sync fails after a rename (EIO): the file stands, not
+   known to be on the disk. Every road says so alike ("geschrieben, aber
+   nicht sicher"), none says "Schreibfehler", and a written list is shown.
+   Where no mark can be made either, the preview goes to TEMP; leaving the
+   page without a save still writes the list of the file (exit 1). */
+TEST_F(LeaveRoads, AFolderThatCannotBeSyncedIsSaidAsWrittenOnEveryRoad)
+{
+    enum Shown { NOT_SHOWN, ITEM_LIST, TEMP_COPY };
+    struct SyncRoad {
+        const char* name;
+        std::string script;
+        bool mark_folder;       /* a folder stands under the mark's name */
+        Shown shown;
+        bool saved;             /* the input file holds t_ep 25 */
+        const char* box;        /* a line of a box, or null for none */
+    };
+    const char* const SAVE_LINE = "Eingabedatei K15_01.INP geschrieben, aber nicht sicher auf dem Datentr\x84ger:";
+    const SyncRoad ROADS_EIO[] = {
+        {"preview", TYPE_T_EP_25 + PREVIEW + LEAVE_NO_SAVE, false, ITEM_LIST, false, nullptr},
+        {"preview, no mark possible", TYPE_T_EP_25 + PREVIEW + LEAVE_NO_SAVE, true, TEMP_COPY, false, nullptr},
+        {"save", TYPE_T_EP_25 + Toolbar_Click(5) + BOX_OK + LEAVE_NO_SAVE, false, NOT_SHOWN, true, SAVE_LINE},
+        {"save, no mark possible", TYPE_T_EP_25 + Toolbar_Click(5) + BOX_OK + LEAVE_NO_SAVE, true, NOT_SHOWN, true,
+         SAVE_LINE},
+        {"speichern und beenden", TYPE_T_EP_25 + Toolbar_Click(7) + END_OK, false, NOT_SHOWN, true, nullptr},
+    };
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    int n = 0;
+    for (const SyncRoad& r : ROADS_EIO) {
+        SCOPED_TRACE(r.name);
+        const std::string folder = dir + "/eio" + std::to_string(n++);
+        fs::create_directory(folder);
+        fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
+        fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+        if (r.mark_folder)
+            fs::create_directory(folder + "/K15_01.PRL.offen");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Session(folder, r.script, false, "EIO:" + folder), 1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.find("Schreibfehler"), std::string::npos) << said;
+        bool box = false;
+        for (const kwvtest::MessageRecord& m : kwvtest::Messages())
+            for (const std::string& line : m.lines) {
+                EXPECT_EQ(line.find("Schreibfehler"), std::string::npos) << line;
+                box = box || (r.box && line == r.box);
+            }
+        EXPECT_EQ(box, r.box != nullptr) << "the box of the save";
+        if (r.saved) {
+            EXPECT_NE(said.find(SAVE_LINE), std::string::npos) << said;
+        }
+        const std::vector<kwvtest::ViewerCall>& calls = kwvtest::Viewer_Calls();
+        ASSERT_EQ(calls.size(), r.shown == NOT_SHOWN ? 0u : 1u);
+        if (r.shown == ITEM_LIST) {
+            EXPECT_EQ(calls[0].path, "K15_01.PRL");
+        }
+        if (r.shown == TEMP_COPY) {
+            EXPECT_NE(calls[0].path.find("/Vorschau_K15_01_PRL_"), std::string::npos) << calls[0].path;
+            fs::remove(calls[0].path);
+            fs::remove(calls[0].path + ".pdf");
+        }
+        const std::string input = Read_File_Bytes(folder + "/K15_01.INP");
+        EXPECT_EQ(input != Read_File_Bytes((examples / "K15_01.INP").string()), r.saved);
+        const std::string list = Read_File_Bytes(folder + "/K15_01.PRL"), file_list = Batch_List(folder);
+        EXPECT_TRUE(list == file_list) << "beside the item: " << Plate_Line(list) << "\nfile's list: " << Plate_Line(file_list);
+    }
+}
+
+/* A pipe named like the input file or like the old file of user annexes
+   would hold a run for good (no signal ends an open that waits): it is not
+   opened, and the run says in one line which file is no file. Each run goes
+   in a process of its own, ended by an alarm after a minute should it wait
+   after all; what decides is its exit code and what it says. */
+TEST_F(LeaveRoads, APipeNamedLikeAFileTheRunReadsIsAReadError)
+{
+    struct PipeRoad {
+        const char* name;
+        const char* pipe;       /* the name of the pipe in the item's folder */
+        bool batch;
+        std::string script;
+        int exit_code;
+        const char* line;       /* said on standard error, or in a box (after the folder for the annex) */
+        bool in_box;
+        bool list;              /* a list of the file stands after the run */
+    };
+    const char INPUT_LINE[] = "K15_01.INP ist keine gew\x94hnliche Datei";
+    const char ANNEX_LINE[] = "/NADs-EC2.DEF ist keine gew\x94hnliche Datei";
+    const PipeRoad ROADS_PIPE[] = {
+        {"batch run, input", "K15_01.INP", true, "", 1, INPUT_LINE, false, false},
+        {"page, input", "K15_01.INP", false, BOX_OK + LEAVE_NO_SAVE, 0, INPUT_LINE, true, false},
+        {"batch run, old annex file", "NADs-EC2.DEF", true, "", 1, ANNEX_LINE, false, true},
+        {"page, old annex file", "NADs-EC2.DEF", false, LEAVE_NO_SAVE, 0, ANNEX_LINE, false, false},
+    };
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    int n = 0;
+    for (const PipeRoad& r : ROADS_PIPE) {
+        SCOPED_TRACE(r.name);
+        const std::string folder = dir + "/pipe" + std::to_string(n++);
+        fs::create_directory(folder);
+        fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
+        fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+        fs::remove(folder + "/" + r.pipe);
+        ASSERT_EQ(mkfifo((folder + "/" + r.pipe).c_str(), 0600), 0);
+        const std::string err_file = folder + "_run.err", box_file = folder + "_run.box";
+        fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(60);
+            const int fd = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0 || dup2(fd, 2) < 0)
+                _exit(120);
+            Host();
+            kwvtest::Set_Env("DRAM", folder.c_str());
+            fs::current_path(folder);
+            kwvtest::Push_Script(r.script);
+            char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0", a5[] = "-refresh";
+            char* argv[] = {a0, a1, a2, a3, a4, r.batch ? a5 : nullptr, nullptr};
+            const int code = Stahl_EC3_Main(r.batch ? 6 : 5, argv);
+            std::ofstream boxes(box_file, std::ios::binary);
+            for (const kwvtest::MessageRecord& m : kwvtest::Messages())
+                for (const std::string& line : m.lines)
+                    boxes << line << "\n";
+            boxes.close();
+            fflush(nullptr);
+            _exit(code);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == r.exit_code) << "status " << status;
+        const std::string said = Read_File_Bytes(r.in_box ? box_file : err_file);
+        EXPECT_NE(said.find(r.line), std::string::npos) << said;
+        if (r.batch && !r.list) {
+            EXPECT_NE(said.find(std::string("Druckliste K15_01.PRL nicht geschrieben: die Eingabedatei ist nicht "
+                                            "lesbar: ") + INPUT_LINE + "\n"),
+                      std::string::npos)
+                << said;
+        }
+        EXPECT_EQ(fs::exists(folder + "/K15_01.PRL"), r.list);
+        EXPECT_TRUE(fs::is_fifo(folder + "/" + r.pipe)) << "the pipe is left alone";
+        fs::remove(err_file);
+        fs::remove(box_file);
+    }
+}
