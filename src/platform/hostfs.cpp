@@ -751,13 +751,14 @@ int Host_Discard_File(const char* path)
     std::string t = _Link_Target(mapped);
     if (int why = _May_Replace(t))
         return why;
+    /* one another run removed meanwhile is gone as asked */
     if (!link)
-        return ::unlink(t.c_str()) == 0 ? 0 : -1;
+        return ::unlink(t.c_str()) == 0 || errno == ENOENT ? 0 : -1;
     if (::lstat(t.c_str(), &st) != 0)
         return 0;                       /* a link that points nowhere */
     if (!_Folder_Writable(_Folder_Of(mapped)))
         return HOST_FOLDER_READ_ONLY;   /* the link's own folder */
-    return ::unlink(mapped) == 0 ? 0 : -1;
+    return ::unlink(mapped) == 0 || errno == ENOENT ? 0 : -1;
 }
 
 int Host_Object_At(const char* path)

@@ -60,8 +60,11 @@ static int LIST_FROM_PAGE_VALUES;
 /* 1 when the page's list being written made the mark (there was none). */
 static int MARK_MADE_FOR_PAGE;
 
-/* The list being written, between Open_Print_List and Close_Print_List. */
+/* The list being written: its stream between Open_Print_List and its
+   close, and 1 until Close_Print_List has taken its temporary file in
+   hand. */
 static PrintStream* OPEN_LIST;
+static int LIST_BEING_WRITTEN;
 
 /* The input file as the run read it last: a list of the file stands
    unmarked only while this is still the input file on disk. */
@@ -336,6 +339,7 @@ PrintStream* Open_Print_List(const char* code, const char* name, int no_new_page
         return nullptr;
     }
     OPEN_LIST = s;
+    LIST_BEING_WRITTEN = 1;
     Reset_Heading_Numbers(0, 0, numbering_suppressed ? 3 : 1);
     Set_Heading_Contents_Depth(6);
     Set_Heading_Nesting_Depth(1);
@@ -557,6 +561,7 @@ int Close_Print_List(PrintStream* s)
     if (!Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
         memcpy(path, PRINT_TARGET, sizeof path);
     Host_Kill_Point("list complete");
+    LIST_BEING_WRITTEN = 0;
     return LIST_FROM_PAGE_VALUES ? _Close_Page_List(path, failed) : _Close_File_List(path, failed);
 }
 
@@ -566,10 +571,10 @@ void Abandon_Print_List(void)
         Forget_Graphic_Stream(OPEN_LIST);
         fclose(OPEN_LIST);
         OPEN_LIST = nullptr;
-        if (PRINT_TEMP[0])
-            Host_Remove(PRINT_TEMP);
-        PRINT_TEMP[0] = '\0';
     }
+    if (LIST_BEING_WRITTEN && PRINT_TEMP[0])
+        Host_Remove(PRINT_TEMP);
+    LIST_BEING_WRITTEN = 0;
     LIST_FROM_PAGE_VALUES = 0;
     MARK_MADE_FOR_PAGE = 0;
 }

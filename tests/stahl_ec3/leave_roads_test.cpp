@@ -809,3 +809,91 @@ TEST_F(LeaveRoads, APipeNamedLikeAFileTheRunReadsIsAReadError)
         fs::remove(box_file);
     }
 }
+
+/* A logout (SIGTERM) while a box stands that was raised as the page wrote
+   its list ends the page as leaving without a save does: the list being
+   written is given up with its temporary file, the list of the file stands
+   and the mark goes. */
+TEST_F(LeaveRoads, ASignalAtABoxRaisedDuringAListWriteLeavesNoTemporaryFile)
+{
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    const std::string folder = dir + "/box";
+    fs::create_directory(folder);
+    fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
+    fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+    fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(60);
+        Host();
+        kwvtest::Set_Exit_Handler([](int code) {
+            fflush(nullptr);
+            _exit(code);
+        });
+        kwvtest::At_Kill_Point("list complete", [] { PrintMessage("%s", "Hinweis"); });
+        fs::current_path(folder);
+        kwvtest::Push_Script(TYPE_T_EP_25 + PREVIEW + "signal TERM\n");
+        char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0";
+        char* argv[] = {a0, a1, a2, a3, a4, nullptr};
+        const int code = Stahl_EC3_Main(5, argv);
+        fflush(nullptr);
+        _exit(code + 100);          /* the signal did not end it */
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    for (const auto& e : fs::directory_iterator(folder))
+        EXPECT_EQ(e.path().filename().string().find(".~tmp"), std::string::npos) << e.path();
+    EXPECT_FALSE(fs::exists(folder + "/K15_01.PRL.offen"));
+    const std::string list = Read_File_Bytes(folder + "/K15_01.PRL"), file_list = Batch_List(folder);
+    EXPECT_TRUE(list == file_list) << "beside the item: " << Plate_Line(list) << "\nfile's list: " << Plate_Line(file_list);
+}
+
+/* What the page's preview may not replace stays, said once and alike on
+   every road: a read-only list keeps the preview from being written (one
+   reason, not two), and a pipe of the PDF's name is "keine Datei" for the
+   viewer of the preview and for the list of the file written on leaving. */
+TEST_F(LeaveRoads, WhatThePreviewMayNotReplaceIsSaidOnceAndAlike)
+{
+    struct KeptRoad {
+        const char* name;
+        bool list_read_only;    /* else a pipe stands under the PDF's name */
+        std::string script;
+        int exit_code;
+        const char* err;        /* the lines about list and PDF on standard error */
+        const char* out;        /* a line of the viewer on standard output, or null */
+    };
+    const KeptRoad KEPT[] = {
+        {"read-only list", true, TYPE_T_EP_25 + PREVIEW + BOX_OK + LEAVE_NO_SAVE, 0,
+         "Druckliste K15_01.PRL nicht geschrieben: die alte Druckliste bleibt, sie ist schreibgesch\x81tzt\n", nullptr},
+        {"pipe named like the PDF", false, TYPE_T_EP_25 + PREVIEW + LEAVE_NO_SAVE, 1,
+         "PDF K15_01.pdf nicht neu erstellt: das alte PDF bleibt, es ist keine Datei\n",
+         "PDF nicht geschrieben: K15_01.pdf: ist keine Datei\n"},
+    };
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    int n = 0;
+    for (const KeptRoad& r : KEPT) {
+        SCOPED_TRACE(r.name);
+        const std::string folder = dir + "/kept" + std::to_string(n++);
+        fs::create_directory(folder);
+        fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
+        fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+        const std::string file_list = Batch_List(folder);
+        std::ofstream(folder + "/K15_01.PRL", std::ios::binary) << file_list;
+        if (r.list_read_only)
+            ::chmod((folder + "/K15_01.PRL").c_str(), 0444);
+        else
+            ASSERT_EQ(mkfifo((folder + "/K15_01.pdf").c_str(), 0600), 0);
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(Session(folder, r.script, false), r.exit_code);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(File_Lines(testing::internal::GetCapturedStderr()), r.err);
+        if (r.out) {
+            EXPECT_NE(out.find(r.out), std::string::npos) << out;
+        }
+        EXPECT_TRUE(Read_File_Bytes(folder + "/K15_01.PRL") == file_list);
+        ::chmod((folder + "/K15_01.PRL").c_str(), 0644);
+    }
+}
