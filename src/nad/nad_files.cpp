@@ -407,8 +407,10 @@ void Safeguard_Proper_Version()
         return;
     int not_a_file = 0;
     FILE* f = Open_Annex_File(old_path, &not_a_file);
-    if (not_a_file)
-        return;                         /* converted once it is a file */
+    if (not_a_file) {
+        _Report(4);                     /* not read whole: converted once it is a file */
+        return;
+    }
     if (!f) {
         /* nothing to convert: the empty folder says so */
         if (Host_Mkdir(folder) != 0 && Host_Access(folder, 0) != 0)
