@@ -101,8 +101,11 @@ static void _Say_Mark_Not_Made(const char* mark, int object, const char* tail)
     const char* what = object == HOST_FOLDER_OBJECT ? "ein Ordner"
                      : object == HOST_LINK_OBJECT ? "eine Verknüpfung"
                      : "etwas, das keine Datei ist";
-    fprintf(stderr, "Markierung %s nicht angelegt: unter diesem Namen steht %s, das bleibt unberührt%s\n",
-            Path_Text(mark).c_str(), what, tail);
+    if (object == HOST_NO_OBJECT)       /* none stands, and none could be made (a name too long) */
+        fprintf(stderr, "Markierung %s nicht angelegt%s\n", Path_Text(mark).c_str(), tail);
+    else
+        fprintf(stderr, "Markierung %s nicht angelegt: unter diesem Namen steht %s, das bleibt unberührt%s\n",
+                Path_Text(mark).c_str(), what, tail);
     fflush(stderr);
 }
 
