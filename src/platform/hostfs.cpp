@@ -752,6 +752,7 @@ int Host_Discard_File(const char* path)
     if (int why = _May_Replace(t))
         return why;
     /* one another run removed meanwhile is gone as asked */
+    Host_Kill_Point("discarding");
     if (!link)
         return ::unlink(t.c_str()) == 0 || errno == ENOENT ? 0 : -1;
     if (::lstat(t.c_str(), &st) != 0)

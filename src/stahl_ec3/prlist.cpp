@@ -501,6 +501,7 @@ static void _Settle_Mark(const char* path, const HostFileId& own, int may_unmark
     } else if (!_Input_Unchanged()) {
         Mark_Print_List();
         if (!Print_List_Marked() && Host_Discard_File(path) == 0) {
+            _Set_Aside_PDF(path, 1);
             fprintf(stderr, "Druckliste %s entfernt: die Eingabedatei wurde während der Berechnung ersetzt\n",
                     Path_Text(path).c_str());
             fflush(stderr);

@@ -596,3 +596,17 @@ TEST_F(HostFs, AFolderLockHoldsAnotherProcessOff)
     Host_Unlock_Folder(lock);
     EXPECT_TRUE(other_may_lock());
 }
+
+/* A file that another run removes while this one removes it too (parallel
+   batch runs of an item, each setting its old PDF aside) is gone as asked:
+   no failure. */
+TEST_F(HostFs, AFileRemovedMeanwhileIsRemoved)
+{
+    static std::string gone;
+    Touch("K15_01.pdf");
+    gone = dir + "/K15_01.pdf";
+    kwvtest::At_Kill_Point("discarding", [] { ::unlink(gone.c_str()); });
+    EXPECT_EQ(Host_Discard_File(gone.c_str()), 0);
+    kwvtest::At_Kill_Point("discarding", nullptr);
+    EXPECT_EQ(access(gone.c_str(), F_OK), -1);
+}
