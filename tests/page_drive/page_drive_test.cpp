@@ -195,18 +195,7 @@ const struct {
     const char* road_or_field;
 } PENDING_ON_MAIN[] = {
     {15, "RemarkOfOneLineKeptByItsButton"},
-    {15, "RowCountTypedBelowTheGroupCount"},
-    {15, "PlateWidthTypedOne"},
     {23, "ThroatAboveItsBound"},
-    {22, "EndDistanceZero"},
-    {13, "BeamFlangeWeldTooWeak"},
-    {20, "BothChecksUnticked"},
-    {14, "GroupCountAboveTheRows"},
-    {20, "BoltCountTypedZeroTension"},
-    {21, "BoltCountTypedZeroShear"},
-    {22, "BoltCountTypedZeroBearing"},
-    {13, "a_b"},
-    {14, "Anzahl Schraubenreihen zur Gruppenbildung"},
 };
 
 /* PAGE_DRIVE_PENDING=1 takes them all, to see which hold. */
