@@ -29,8 +29,9 @@ static struct {
     const void* base;           /* the record they were taken for */
     long offset[MAX_INPUT_ERRORS];
     char text[MAX_INPUT_ERRORS][96];
+    int condition[MAX_INPUT_ERRORS];    /* a condition not met: purple, as the list's mark */
     int n;
-} TAKEN = {nullptr, {}, {}, 0};
+} TAKEN = {nullptr, {}, {}, {}, 0};
 
 void Take_Error_Notes(const void* base)
 {
@@ -41,15 +42,18 @@ void Take_Error_Notes(const void* base)
     while (TAKEN.n < MAX_INPUT_ERRORS && (text = Input_Error_At(TAKEN.n, &offset)) != nullptr) {
         TAKEN.offset[TAKEN.n] = offset;
         snprintf(TAKEN.text[TAKEN.n], sizeof TAKEN.text[0], "%s", text);
+        TAKEN.condition[TAKEN.n] = Input_Note_Is_Condition(offset);
         TAKEN.n++;
     }
 }
 
-static const char* _Taken_Text(long offset)
+static const char* _Taken_Text(long offset, int* condition)
 {
     for (int i = 0; i < TAKEN.n; i++)
-        if (TAKEN.offset[i] == offset)
+        if (TAKEN.offset[i] == offset) {
+            *condition = TAKEN.condition[i];
             return TAKEN.text[i];
+        }
     return nullptr;
 }
 
@@ -75,7 +79,8 @@ void Add_Error_Note(int view, int x, int y, const void* value, const int* activi
     const char* p = (const char*)value;
     if (p < BUILD.base || p >= BUILD.base + BUILD.size)
         return;
-    const char* text = _Taken_Text((long)(p - BUILD.base));
+    int condition = 0;
+    const char* text = _Taken_Text((long)(p - BUILD.base), &condition);
     if (!text)
         return;
     /* a second field shown at the same place (a sum and the spacing it
@@ -84,7 +89,7 @@ void Add_Error_Note(int view, int x, int y, const void* value, const int* activi
     for (int i = 0; i < BUILD.n_rows; i++)
         if (BUILD.rows[i].y == y && BUILD.rows[i].x == x)
             below++;
-    const int colour = !activity || Is_Enabled(*activity) ? UI_RED : UI_SILVER;
+    const int colour = activity && !Is_Enabled(*activity) ? UI_SILVER : condition ? UI_PURPLE : UI_RED;
     Add_Caption_to_View(view, x, y + below * FORM_NOTE_STEP, text, FONT_SUBSCRIPT, colour, 0);
     const ViewArea* a = Get_View_Area(view);
     BUILD.rows[BUILD.n_rows++] = {a ? a->last : nullptr, y, x};
