@@ -150,9 +150,10 @@ int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, in
     /* the parts the computation welds: plate 1 and plate 2, or the
        angle's connected leg; the computation's own weld check then runs
        the rules without a line, so that each is said once */
-    const long t2_field = !Weld_Angle_In_Use(stored) ? FIELD(plate2) + (long)offsetof(SteelPlate, t)
-                          : stored->leg == 1 ? FIELD(angle) + (long)offsetof(ProfileRecord, t_w)
-                                             : FIELD(angle) + (long)offsetof(ProfileRecord, t_fo);
+    /* (the leg's thickness follows from the angle's name, under which its
+       note stands) */
+    const long t2_field = Weld_Angle_In_Use(stored) ? FIELD(angle) + (long)offsetof(ProfileRecord, name)
+                                                    : FIELD(plate2) + (long)offsetof(SteelPlate, t);
     const WeldGeometryFields fields = {FIELD(weld), FIELD(plate1) + (long)offsetof(SteelPlate, t), t2_field};
     if (Check_Weld_Geometry(&used.weld, stored->plate1.t, t2, 0, 0, s, msgbox, "", detail, &fields))
         error = 1;
