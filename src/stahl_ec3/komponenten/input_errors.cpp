@@ -17,6 +17,17 @@ struct NotedInputError {
 
 static NotedInputError ERRORS[MAX_INPUT_ERRORS];
 static int ERROR_COUNT = 0;
+static int MUTED = 0;              /* InputNotesMuted alive */
+
+InputNotesMuted::InputNotesMuted()
+{
+    MUTED++;
+}
+
+InputNotesMuted::~InputNotesMuted()
+{
+    MUTED--;
+}
 
 static NotedInputError* _Find(long offset)
 {
@@ -37,7 +48,7 @@ void Clear_Input_Errors(void)
    95 bytes. */
 static void _Note(long offset, const char* text, int condition)
 {
-    if (offset < 0 || !text)
+    if (offset < 0 || !text || MUTED > 0)
         return;
     NotedInputError* e = _Find(offset);
     if (e && condition && !e->condition)

@@ -42,6 +42,17 @@ int Input_Error(PrintStream* s, int msgbox, long field, const char* lead, const 
 int Input_Condition(PrintStream* s, int msgbox, long field, const char* lead, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
 
+/* While one lives, errors and conditions write their lines and boxes but
+   note no field: a check run on a record of its own inside a component's
+   (a stiffener's weld checked as a weld component) has offsets that mean
+   other fields on the component's page. */
+struct InputNotesMuted {
+    InputNotesMuted();
+    ~InputNotesMuted();
+    InputNotesMuted(const InputNotesMuted&) = delete;
+    InputNotesMuted& operator=(const InputNotesMuted&) = delete;
+};
+
 /* Forgets every note: at the start of each component check. */
 void Clear_Input_Errors(void);
 /* The note of the field at offset, or null. */
