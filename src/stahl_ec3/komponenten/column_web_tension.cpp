@@ -395,7 +395,8 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
     }
     /* a stiffener switch of a welded joint the block does not offer is the
        user's to mend (a bolted joint sets none, and says so) */
-    if (stored->connection == 0 && Check_Stored_Value_Offered(s, COLUMN_WEB_TENSION_BLOCK.block, "Stegsteifen",
+    if (stored->connection == 0 && Check_Stored_Value_Offered(s, msgbox, FIELD(stiffener_flag),
+                                                              COLUMN_WEB_TENSION_BLOCK.block, "Stegsteifen",
                                                               "Stegsteifen", stored->stiffener_flag))
         error = 1;
     if (!error) {
