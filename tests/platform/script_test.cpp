@@ -284,3 +284,24 @@ TEST_F(Script, EnterPressesOnlyAnEnabledDefaultButton)
         Undefine_Prop_Sheet();
     }
 }
+
+/* The window's close while a wait takes keys (a text box): every later ask
+   for a key gives Esc until the sheet editor has taken the close, and what
+   hitkey shows is what getkey gives, so a loop that reads keys while one
+   is shown ends, also with keys queued behind the close. */
+TEST_F(Script, KeysBehindACloseAreNotShown)
+{
+    Define_Prop_Sheet(100, 100, 300, 300, 1, 0, "Dialog", 10, 1);
+    Set_Windows_Break_Button(2);
+    Activate_Prop_Sheet();
+    kwvtest::Push_Script("close\nkey z\n");
+    EXPECT_EQ(GetKWVMessage(0x1400A, nullptr), 0x10000);
+    for (int i = 0; i < 3; i++) {
+        const int shown = hitkey();
+        EXPECT_EQ(shown, 27) << i;
+        EXPECT_EQ(getkey(), shown) << i;
+    }
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);                    /* the dialog closes */
+    EXPECT_EQ(getkey(), 'z');                           /* the key behind it stays for later */
+    Undefine_Prop_Sheet();
+}
