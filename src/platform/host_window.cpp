@@ -394,11 +394,12 @@ int hitkey(void)
 {
     if (!KEYS.empty())
         return KEYS.front();
-    /* while a close waits getkey gives Esc and takes nothing queued: a key
-       behind the close is not shown here, or a loop that asks for keys
-       until none is left would never end */
+    /* while a close waits for the sheet editor no key is shown: getkey
+       would give Esc and leave a key queued behind the close where it is,
+       and a loop that reads keys while one is shown would never end (the
+       Esc for the wait that met the close stands in KEYS already) */
     if (CLOSE_PENDING)
-        return 27;
+        return -1;
     if (kwv::Backend_Is_Window()) {
         if (!PUT_BACK.empty() && PUT_BACK.front().type == Event::KEY)
             return PUT_BACK.front().key;
