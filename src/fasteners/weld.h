@@ -3,6 +3,7 @@
 /* Weld record: fillet, slot, butt and plug welds, filler metals, effective
    length, description in the print list, file block and geometry checks. */
 #include "fasteners/fastener_services.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include <cstdio>
 
 enum { WELD_FILLET = 0, WELD_SLOT = 1, WELD_BUTT = 2, WELD_PLUG = 3 };
@@ -42,9 +43,22 @@ void Print_Weld_Record_By_Mode(const WeldRecord* weld, int side, int filler_plat
 int Write_Weld_Record(FILE* file, const WeldRecord* weld);
 int Read_Weld_Record(FILE* file, WeldRecord* weld);
 
-/* Geometry and minimum length, EN 1993-1-8 4.3 and 4.5 with the German rules. */
+/* Where the page notes what the geometry check finds: the places, in the
+   component's record, of the weld record and of the two joined parts'
+   thicknesses (NO_FIELD: noted nowhere). */
+struct WeldGeometryFields {
+    long weld;
+    long t1;
+    long t2;
+};
+
+/* Geometry and minimum length, EN 1993-1-8 4.3 and 4.5 with the German rules.
+   A rule that refuses the weld is an input error (Input_Error), a rule that
+   only warns a condition not met (Input_Condition): each is written once,
+   its list line, box and note from one format. fields may be null. */
 int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, int hollow_section,
-                        PrintStream* stream, int message_flag, const char* label, int print_satisfied);
+                        PrintStream* stream, int message_flag, const char* label, int print_satisfied,
+                        const WeldGeometryFields* fields);
 /* 1 when a butt weld not flagged as fully penetrated has the throat of one
    that is: a = t from one side (side 1), a = t/2 from each of both (side 0),
    t the thinner part of a butt joint (angle 0), else the second part. */

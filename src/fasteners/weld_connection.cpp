@@ -153,7 +153,12 @@ int Check_Weld_Connection_Input(WeldConnection* c, PrintStream* stream, int mess
         const int through = Butt_Weld_Reaches_Through(w, t1, t2, c->side);
         if (through)
             w->full_penetration = 1;
-        int failed = Check_Weld_Geometry(w, t1, t2, side, 0, stream, message_flag, "", print_satisfied);
+        /* the rules said once: where the owner's check wrote them, they
+           run here for what they complete in the weld (its angle, the
+           filler's strength) and for the result only */
+        const int silent = c->geometry_written;
+        int failed = Check_Weld_Geometry(w, t1, t2, side, 0, silent ? nullptr : stream, silent ? 0 : message_flag,
+                                         "", print_satisfied, nullptr);
         if (through)
             w->full_penetration = 0;
         if (Check_Steel_Plate(&c->plate1, stream, message_flag, 0x41, "Blech 1: ", NO_FIELD))

@@ -53,6 +53,8 @@ struct WeldConnection {
     int forces_given;
     int summary;
     int skip_input_check;
+    int geometry_written;       /* owner option: the owner's check wrote the geometry's rules; the
+                                   input check runs them again without stream, box or note */
     PartialFactors* factors;
     double l_eff;
     int status;

@@ -6,18 +6,14 @@
 #include "platform/print_symbols.h"
 
 #include <cmath>
+#include <cstdarg>
+#include <cstddef>
 #include <cstring>
 
 static int _NA_DE_Rules()
 {
     const NadEc3Params* params = Get_NAD_EC3_Params();
     return params && params->na_de_flag;
-}
-
-static void _Box(int message_flag, const char* text)
-{
-    if (message_flag)
-        PrintMessage("%s", text);
 }
 
 /* Unwelded part Δt of a partially penetrated butt weld of thickness t. */
@@ -35,11 +31,49 @@ struct _WeldCheck {
     const char* label;
     int print_satisfied;
     double t_lim;               /* minimum part thickness */
+    long a_field;               /* where the notes of the throat stand */
+    long slot_field;            /* ... of the slot's length */
+    long t_field[2];            /* ... of the parts' thicknesses */
 };
 
 static void _Check_Init(_WeldCheck* c)
 {
     *c = _WeldCheck();
+    c->a_field = c->slot_field = c->t_field[0] = c->t_field[1] = NO_FIELD;
+}
+
+/* The place of a member of the weld record, from the record's place. */
+static long _Weld_Field(long weld, size_t member)
+{
+    return weld == NO_FIELD ? NO_FIELD : weld + (long)member;
+}
+
+/* What a violated rule does: refuse the weld, or only say so. */
+enum { RULE_REFUSES, RULE_WARNS };
+
+/* One rule, its text formatted once: violated, the input error or the
+   condition with its box and its note under the field; held, the line
+   with the ok mark when the satisfied rules are printed. Returns 1 when
+   the rule refuses the weld. */
+static int _Rule(const _WeldCheck* c, int kind, int violated, long field, const char* format, ...)
+    __attribute__((format(printf, 5, 6)));
+static int _Rule(const _WeldCheck* c, int kind, int violated, long field, const char* format, ...)
+{
+    char text[300];
+    va_list args;
+    va_start(args, format);
+    if (Format_Print_Number_Text(text, sizeof text, format, args) < 0)
+        text[0] = '\0';
+    va_end(args);
+    if (!violated) {
+        if (c->print_satisfied)
+            Print_List_Text(c->stream, "%s%s%s  %s\n", LINE_LEAD, c->label, text, Condition_Ok_Markup());
+        return 0;
+    }
+    if (kind == RULE_REFUSES)
+        return Input_Error(c->stream, c->message_flag, field, c->label, "%s", text);
+    Input_Condition(c->stream, c->message_flag, field, c->label, "%s", text);
+    return 0;
 }
 
 /* Minimum thickness of a welded part, EN 1993-1-8 4.1(1). */
@@ -71,29 +105,16 @@ static void _Clamp_Angle(WeldRecord* weld, double t1, double t2)
    given); non-0 when one is thinner. */
 static int _Check_Part_Thicknesses(const _WeldCheck* c, double t1, double t2, int hollow_section)
 {
-    PrintStream* stream = c->stream;
-    const char* label = c->label;
     const double t_lim = c->t_lim;
     const char* hollow = hollow_section ? "Hohlprofil: " : "";
     const double t[2] = { t1, t2 };
-    char box[256];
     int result = 0;
     for (int i = 0; i < 2; i++) {
         if (t[i] <= 0.01)
             continue;
-        const int violated = t[i] < t_lim - 0.001;
-        if (violated || c->print_satisfied) {
-            Print_List_Text(stream, i == 0 ? "%s%s%sBlechdicke t╬\\1╬r = %.1lf mm %s %.1lf mm"
-                                           : "%s%s%sBlechdicke t╬\\2╬r = %.1lf mm %s %.1lf mm",
-                            LINE_LEAD, label, hollow, t[i], Relation_Sign_GE((float)t[i], (float)t_lim), t_lim);
-            Print_List_Text(stream, "  %s\n", violated ? Not_Ok_Markup() : Condition_Ok_Markup());
-        }
-        if (violated) {
-            snprintf(box, sizeof box, i == 0 ? "%sBlechdicke t1 = %.1lf mm < %.1lf mm"
-                                             : "%sBlechdicke t2 = %.1lf mm < %.1lf mm", hollow, t[i], t_lim);
-            _Box(c->message_flag, box);
-            result = 1;
-        }
+        result |= _Rule(c, RULE_REFUSES, t[i] < t_lim - 0.001, c->t_field[i],
+                        "%sBlechdicke t╬\\%d╬r = %.1lf mm %s %.1lf mm", hollow, i + 1, t[i],
+                        Relation_Sign_GE((float)t[i], (float)t_lim), t_lim);
     }
     return result;
 }
@@ -111,77 +132,45 @@ static void _Take_Catalogue_Filler(WeldRecord* weld)
 }
 
 /* German national annex: a ≥ 5 mm on parts of 30 mm and more, else
-   a ≥ √t_max - 0.5 from 3 mm on. Reported, never failed. */
+   a ≥ √t_max - 0.5 from 3 mm on. Conditions: reported, never refused. */
 static void _Check_Fillet_Throat_NA_DE(const _WeldCheck* c, double a, double t_big)
 {
-    PrintStream* stream = c->stream;
-    const char* label = c->label;
-    char box[256];
     if (t_big > 29.999) {
-        const int violated = a < 4.999;
-        if (violated || c->print_satisfied) {
-            Print_List_Text(stream, "%s%sNA-DE: Blechdicke t╬\\max╬r " G_GE " 30 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm",
-                            LINE_LEAD, label, a, Relation_Sign_GE((float)a, 5.0f), 5.0);
-            Print_List_Text(stream, "  %s\n", violated ? Error_Mark_Markup() : Condition_Ok_Markup());
-        }
-        if (violated) {
-            snprintf(box, sizeof box, "%sNA-DE: Blechdicke tmax " G_GE " 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm",
-                     label, a, Relation_Sign_GE((float)a, 5.0f), 5.0);
-            _Box(c->message_flag, box);
-        }
+        _Rule(c, RULE_WARNS, a < 4.999, c->a_field,
+              "NA-DE: Blechdicke t╬\\max╬r " G_GE " 30 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm", a,
+              Relation_Sign_GE((float)a, 5.0f), 5.0);
     } else if (t_big > 2.999) {
         const double a_min = sqrt(t_big) - 0.5;
-        const int violated = a < a_min - 0.001;
-        if (violated || c->print_satisfied) {
-            Print_List_Text(stream, "%s%sNA-DE: Blechdicke t╬\\max╬r " G_GE " 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm",
-                            LINE_LEAD, label, a, Relation_Sign_GE((float)a, (float)a_min), a_min);
-            Print_List_Text(stream, "  %s\n", violated ? EC3_Condition_Markup() : Condition_Ok_Markup());
-        }
-        if (violated) {
-            EC3_NOTICE_PENDING = 1;
-            snprintf(box, sizeof box, "%sNA-DE: Blechdicke tmax " G_GE " 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm",
-                     label, a, Relation_Sign_GE((float)a, (float)a_min), a_min);
-            _Box(c->message_flag, box);
-        }
+        _Rule(c, RULE_WARNS, a < a_min - 0.001, c->a_field,
+              "NA-DE: Blechdicke t╬\\max╬r " G_GE " 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm",
+              a, Relation_Sign_GE((float)a, (float)a_min), a_min);
     }
 }
 
-/* Maximum throat 0.7 t_min: a welding rule, a warning only. A part thinner
-   than t_lim does not govern. */
+/* Maximum throat 0.7 t_min: a welding rule, reported, never refused. A
+   part thinner than t_lim does not govern. A throat within 0.1 mm above
+   the limit (the limit as printed) is said only where the satisfied rules
+   are printed. */
 static void _Check_Fillet_Throat_Max(const _WeldCheck* c, double a, double t_small, double t_big)
 {
-    PrintStream* stream = c->stream;
-    const char* label = c->label;
     const double t = t_small < c->t_lim - 0.001 ? t_big : t_small;
-    if (t > 0.001 && (a > 0.7 * t + 0.1 || c->print_satisfied)) {
-        Print_List_Text(stream, "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm",
-                        LINE_LEAD, label, a, Relation_Sign_LE((float)a, (float)(0.7 * t)), MULTIPLY_SIGN, 0.7 * t);
-        Print_List_Text(stream, " (Schweißtechnik, s. DIN 18800)");
-        Print_List_Text(stream, "  %s\n", a > 0.7 * t + 0.001 ? Warning_Mark_Markup() : Condition_Ok_Markup());
-    }
+    if (!(t > 0.001))
+        return;
+    const double a_max = 0.7 * t;
+    const int violated = a > a_max + 0.1 || (c->print_satisfied && a > a_max + 0.001);
+    _Rule(c, RULE_WARNS, violated, c->a_field,
+          "Nahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm (Schweißtechnik, s. DIN 18800)", a,
+          Relation_Sign_LE((float)a, (float)a_max), MULTIPLY_SIGN, a_max);
 }
 
 /* Minimum throat 3 mm, EN 1993-1-8 4.5.2(2); the 2025 edition drops it for
-   hollow sections thinner than 3 mm. Reported, never failed. */
+   hollow sections thinner than 3 mm. Reported, never refused. */
 static void _Check_Fillet_Throat_Min(const _WeldCheck* c, double a, double t_small, int hollow_section)
 {
-    PrintStream* stream = c->stream;
-    const char* label = c->label;
-    char box[256];
     if (ACTIVE_EDITION == EDITION_2025 && hollow_section && t_small < 2.999)
         return;
-    const int violated = a < 2.999;
-    if (violated || c->print_satisfied) {
-        Print_List_Text(stream, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm",
-                        LINE_LEAD, label, a, Relation_Sign_GE((float)a, 3.0f), 3.0);
-        Print_List_Text(stream, "  %s\n", violated ? EC3_Condition_Markup() : Condition_Ok_Markup());
-    }
-    if (violated) {
-        EC3_NOTICE_PENDING = 1;
-        snprintf(box, sizeof box, "%sNahtdicke a = %.1lf mm %s amin = %.0lf mm",
-                 label, a, Relation_Sign_GE((float)a, 3.0f), 3.0);
-        _Box(c->message_flag, box);
-    }
+    _Rule(c, RULE_WARNS, a < 2.999, c->a_field, "Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm", a,
+          Relation_Sign_GE((float)a, 3.0f), 3.0);
 }
 
 /* Throat a of a fillet weld against the thinner and the thicker part. */
@@ -253,35 +242,13 @@ static int _Check_Partial_Butt_Throat(const _WeldCheck* c, const WeldRecord* wel
     _Least_Welded_Depth(weld, t1, t2_eff, side_flag, c->t_lim, &g, &dt);
     const double t = g + dt;
     const double a = weld->a;
-    char box[256];
-    if (side_flag == 0) {
-        const int violated = a > g / 2.0 + 0.001;
-        if (violated || c->print_satisfied) {
-            Print_List_Text(stream, "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-" G_DELTA "t)/2 = %.1lf mm, t = %.1lf mm, " G_DELTA "t = %.1lf mm",
-                            LINE_LEAD, label, a, Relation_Sign_LE((float)a, (float)(g / 2.0)), g / 2.0, t, dt);
-            Print_List_Text(stream, "  %s\n", violated ? Not_Ok_Markup() : Condition_Ok_Markup());
-        }
-        if (violated) {
-            snprintf(box, sizeof box, "nicht durchgeschweißt: Nahtdicke a = %.1lf mm " G_GE " (t-" G_DELTA "t)/2 = %.1lf mm, t = %.1lf mm, " G_DELTA "t = %.1lf mm\n",
-                     a, g / 2.0, t, dt);
-            _Box(c->message_flag, box);
-            return 1;
-        }
-        return 0;
-    }
-    const int violated = a > g + 0.001;
-    if (violated || c->print_satisfied) {
-        Print_List_Text(stream, "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-" G_DELTA "t = %.1lf mm, t = %.1lf mm, " G_DELTA "t = %.1lf mm",
-                        LINE_LEAD, label, a, Relation_Sign_LE((float)a, (float)g), g, t, dt);
-        Print_List_Text(stream, "  %s\n", violated ? Not_Ok_Markup() : Condition_Ok_Markup());
-    }
-    if (violated) {
-        snprintf(box, sizeof box, "nicht durchgeschweißt: Nahtdicke a = %.1lf mm " G_GE " t-" G_DELTA "t = %.1lf mm, t = %.1lf mm, " G_DELTA "t = %.1lf mm\n",
-                 a, g, t, dt);
-        _Box(c->message_flag, box);
-        return 1;
-    }
-    return 0;
+    if (side_flag == 0)
+        return _Rule(c, RULE_REFUSES, a > g / 2.0 + 0.001, c->a_field,
+                     "nicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-" G_DELTA "t)/2 = %.1lf mm, t = %.1lf mm, " G_DELTA "t = %.1lf mm",
+                     a, Relation_Sign_LE((float)a, (float)(g / 2.0)), g / 2.0, t, dt);
+    return _Rule(c, RULE_REFUSES, a > g + 0.001, c->a_field,
+                 "nicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-" G_DELTA "t = %.1lf mm, t = %.1lf mm, " G_DELTA "t = %.1lf mm",
+                 a, Relation_Sign_LE((float)a, (float)g), g, t, dt);
 }
 
 /* Slot weld: the slot must be longer than wide; non-0 when it is not. */
@@ -289,13 +256,9 @@ static int _Check_Slot_Length(const _WeldCheck* c, const WeldRecord* weld)
 {
     if (!(weld->slot_l < weld->slot_d + 0.001))
         return 0;
-    Print_List_Text(c->stream, "%s%sLochlänge l = %.1lf mm " G_LE " Schlitzdurchmesser d = %.1lf mm, l > d erforderlich  %s\n",
-                    LINE_LEAD, c->label, weld->slot_l, weld->slot_d, Error_Mark_Markup());
-    char box[160];
-    snprintf(box, sizeof box, "Lochlänge l = %.1lf mm " G_LE " Schlitzdurchmesser d = %.1lf mm, l > d erforderlich",
-             weld->slot_l, weld->slot_d);
-    _Box(c->message_flag, box);
-    return 1;
+    return _Rule(c, RULE_REFUSES, 1, c->slot_field,
+                 "Lochlänge l = %.1lf mm " G_LE " Schlitzdurchmesser d = %.1lf mm, l > d erforderlich", weld->slot_l,
+                 weld->slot_d);
 }
 
 /* Plug weld: a hole at least round; a shorter one is taken as round. */
@@ -321,7 +284,8 @@ int Butt_Weld_Reaches_Through(const WeldRecord* weld, double t1, double t2, int 
 }
 
 int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, int hollow_section,
-                        PrintStream* stream, int message_flag, const char* label, int print_satisfied)
+                        PrintStream* stream, int message_flag, const char* label, int print_satisfied,
+                        const WeldGeometryFields* fields)
 {
     if (!weld)
         return 0;
@@ -334,6 +298,12 @@ int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, i
     c.label = label ? label : "";
     c.print_satisfied = print_satisfied;
     c.t_lim = _Min_Part_Thickness(hollow_section);
+    if (fields) {
+        c.a_field = _Weld_Field(fields->weld, offsetof(WeldRecord, a));
+        c.slot_field = _Weld_Field(fields->weld, offsetof(WeldRecord, slot_l));
+        c.t_field[0] = fields->t1;
+        c.t_field[1] = fields->t2;
+    }
     const int type = weld->weld_type;
     int result = 0;
 
@@ -398,5 +368,5 @@ void Set_Weld_Record_Defaults(WeldRecord* weld)
     weld->l_w = 130.0;
     weld->angle = 90.0;
     weld->full_length = 1;
-    Check_Weld_Geometry(weld, 0.0, 0.0, 0, 0, nullptr, 0, "", 0);
+    Check_Weld_Geometry(weld, 0.0, 0.0, 0, 0, nullptr, 0, "", 0, nullptr);
 }

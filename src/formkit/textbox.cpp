@@ -596,8 +596,17 @@ int Edit_Text_Box(int view, ViewItem* item)
             }
             M_SCROLL = 0;
         } else if (M_LEFT) {
-            if (!_Inside_Box(box))
+            if (!_Inside_Box(box)) {
+                /* A press beyond the view (the sheet's close box or one of
+                   its buttons) is the sheet's: it ends the editing and is
+                   handed on, so that one click does what it landed on. A
+                   press inside the view is handed on by the view. */
+                if (M_XPOS < ax0 || M_XPOS > ax1 || M_YPOS < ay0 || M_YPOS > ay1) {
+                    KWVPutBackMousePress(M_XPOS, M_YPOS, 1);
+                    M_LEFT = 0;
+                }
                 break;
+            }
             _Erase_Cursor(box);
             Text_Box_Cursor_From_Mouse(box);
             Draw_Text_Box_Cursor(box);
@@ -640,6 +649,13 @@ int Edit_Text_Box(int view, ViewItem* item)
             Draw_Text_Box_Cursor(box);
         } else if (hitkey() != -1) {
             int key = getkey();
+            if (key == 27) {
+                /* Esc closes the sheet, as it does everywhere else: the
+                   editing ends and the key goes on to the sheet, whose
+                   cancel keeps the text it was opened with */
+                KWVPutBackKey(27);
+                break;
+            }
             Text_Box_Key(box, key);
             _Erase_Cursor(box);
             _Repaint(box);

@@ -14,6 +14,7 @@
 #include "forms/bolts_tension_form.h"
 #include "forms/fastener_form.h"
 #include "forms/factor_lines.h"
+#include "forms/error_notes.h"
 #include "forms/formconv.h"
 #include "forms/option_sides.h"
 #include "platform/print_symbols.h"
@@ -168,13 +169,10 @@ static void _Joint_Lines(BoltsShearRecord* rec, int view, int x, int* y, int on,
     Add_Option_Button_to_View(view, x + 20, *y, "Gewinde ...", FONT_NORMAL, colour, 1, &FORM.thread, slot);
     Add_Option_Button_to_View(view, x + 150, *y, "Schaft liegt in der Scherfuge", FONT_NORMAL, colour, 0,
                               &FORM.thread, slot);
+    /* the check's refusal of a kept value neither option stands for */
+    if (FORM.thread < 0)
+        Add_Error_Note(view, x + 20, *y, &rec->shear_plane_flags, slot);
     *y += FORM_LINE_STEP;
-    if (FORM.thread < 0) {
-        char kept[64];
-        snprintf(kept, sizeof kept, "Scherfuge: Wert %d hier nicht vorgesehen", rec->shear_plane_flags);
-        Add_Caption_to_View(view, x + 20, *y - 4, kept, FONT_SUBSCRIPT, on ? UI_RED : UI_SILVER, 0);
-        *y += FORM_NOTE_STEP;
-    }
     Add_Check_Box_to_View(view, x + 20, *y, "Futterblech", FONT_NORMAL, colour, &FORM.packing, slot);
     if (FORM.packing) {
         Add_Caption_to_View(view, x + 95, *y, "mit", FONT_NORMAL, colour, 0);
@@ -226,7 +224,7 @@ void Bolts_Shear_Form(BoltsShearRecord* rec, int view, int x, int* y, int width,
     const int colour = Form_Text_Colour(on);
 
     Add_Value_Line(view, x, *y, COLUMNS,
-                   {"Anzahl Schrauben", "n", "s", &FORM.count, "%6.0f", Clamp_At_Least_One, "", &rec->n}, colour,
+                   {"Anzahl Schrauben", "n", "s", &FORM.count, "%6.0f", Clamp_Non_Negative, "", &rec->n}, colour,
                    Form_Unit_Colour(on), slot);
     *y += FORM_LINE_STEP;
     /* with tension the nut is needed: no countersunk nut */

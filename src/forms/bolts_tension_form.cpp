@@ -7,6 +7,7 @@
 #include "base/edition.h"
 #include "fasteners/fastconn.h"
 #include "forms/fastener_form.h"
+#include "forms/error_notes.h"
 #include "forms/factor_lines.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
@@ -72,7 +73,7 @@ void Bolts_Tension_Form(BoltsTensionRecord* rec, int view, int x, int* y, int wi
     const int colour = Form_Text_Colour(on), unit = Form_Unit_Colour(on);
 
     Add_Value_Line(view, x, *y, COLUMNS,
-                   {"Anzahl Schrauben", "n", "s", &FORM.count, "%6.0f", Clamp_At_Least_One, "", &rec->n}, colour, unit,
+                   {"Anzahl Schrauben", "n", "s", &FORM.count, "%6.0f", Clamp_Non_Negative, "", &rec->n}, colour, unit,
                    slot);
     *y += FORM_LINE_STEP;
     Add_Caption_to_View(view, x, *y, "Schrauben:", FONT_NORMAL, colour, 0);
@@ -90,6 +91,8 @@ void Bolts_Tension_Form(BoltsTensionRecord* rec, int view, int x, int* y, int wi
                    SUB_FORM_THICKNESS | SUB_FORM_MATERIAL, "p");
     Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
     Add_Check_Box_to_View(view, x + 20, *y, "Zugtragfähigkeit", FONT_NORMAL, colour, &rec->check_tension, slot);
+    /* with neither box ticked there is nothing to check: the note says so */
+    Add_Error_Note(view, x + 20, *y, &rec->check_tension, slot);
     *y += FORM_LINE_STEP;
     Add_Check_Box_to_View(view, x + 20, *y, "Durchstanzen", FONT_NORMAL, colour, &rec->check_punching, slot);
     *y += FORM_LINE_STEP;

@@ -14,6 +14,7 @@
 #include "base/edition.h"
 #include "forms/column_web_panel_form.h"
 #include "forms/component_lines.h"
+#include "forms/error_notes.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "forms/option_sides.h"
@@ -320,12 +321,9 @@ void Column_Web_Compression_Form(ColumnWebCompressionRecord* rec, int view, int 
                      FORM.stiffeners == FORM.stiffeners_read;
     Add_Check_Box_to_View(view, x + 20, *y, "Verstärkung des Stützenprofils durch Stegsteifen", FONT_NORMAL,
                           kept && on ? UI_RED : text, &FORM.stiffeners, slot);
-    if (kept) {
-        char note[48];
-        snprintf(note, sizeof note, "Wert %d hier nicht vorgesehen", rec->stiffener);
-        Add_Caption_to_View(view, x + 40, *y + FORM_NOTE_STEP, note, FONT_SUBSCRIPT, on ? UI_RED : UI_SILVER, 0);
-        *y += FORM_NOTE_STEP;
-    }
+    /* the check's refusal of the kept value, under the box */
+    if (kept)
+        Add_Error_Note(view, x + 40, *y, &rec->stiffener, slot);
     *y += FORM_PAIR_STEP;
     if (FORM.stiffeners)
         _Stiffener_Block(rec, view, x, y, width, enabled);

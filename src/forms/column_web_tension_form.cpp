@@ -13,6 +13,7 @@
 
 #include "base/edition.h"
 #include "forms/component_lines.h"
+#include "forms/error_notes.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "forms/option_sides.h"
@@ -262,13 +263,9 @@ void Column_Web_Tension_Form(ColumnWebTensionRecord* rec, int view, int x, int* 
         const int box_on = Is_Enabled(*box_slot);
         Add_Check_Box_to_View(view, x + 20, *y, "Verstärkung des Stützenprofils durch Stegsteifen", FONT_NORMAL,
                               kept && box_on ? UI_RED : Form_Text_Colour(box_on), &FORM.stiffeners, box_slot);
-        if (kept) {
-            char note[48];
-            snprintf(note, sizeof note, "Wert %d hier nicht vorgesehen", rec->stiffener_flag);
-            Add_Caption_to_View(view, x + 40, *y + FORM_NOTE_STEP, note, FONT_SUBSCRIPT, box_on ? UI_RED : UI_SILVER,
-                                0);
-            *y += FORM_NOTE_STEP;
-        }
+        /* the check's refusal of the kept value, under the box */
+        if (kept)
+            Add_Error_Note(view, x + 40, *y, &rec->stiffener_flag, box_slot);
         *y += FORM_PAIR_STEP;
         if (FORM.stiffeners)
             _Stiffener_Block(rec, view, x, y, width, enabled);

@@ -29,8 +29,9 @@ static struct {
     const void* base;           /* the record they were taken for */
     long offset[MAX_INPUT_ERRORS];
     char text[MAX_INPUT_ERRORS][96];
+    int condition[MAX_INPUT_ERRORS];    /* a condition not met: purple, as the list's mark */
     int n;
-} TAKEN = {nullptr, {}, {}, 0};
+} TAKEN = {nullptr, {}, {}, {}, 0};
 
 void Take_Error_Notes(const void* base)
 {
@@ -41,15 +42,18 @@ void Take_Error_Notes(const void* base)
     while (TAKEN.n < MAX_INPUT_ERRORS && (text = Input_Error_At(TAKEN.n, &offset)) != nullptr) {
         TAKEN.offset[TAKEN.n] = offset;
         snprintf(TAKEN.text[TAKEN.n], sizeof TAKEN.text[0], "%s", text);
+        TAKEN.condition[TAKEN.n] = Input_Note_Is_Condition(offset);
         TAKEN.n++;
     }
 }
 
-static const char* _Taken_Text(long offset)
+static const char* _Taken_Text(long offset, int* condition)
 {
     for (int i = 0; i < TAKEN.n; i++)
-        if (TAKEN.offset[i] == offset)
+        if (TAKEN.offset[i] == offset) {
+            *condition = TAKEN.condition[i];
             return TAKEN.text[i];
+        }
     return nullptr;
 }
 
@@ -68,18 +72,19 @@ void Begin_Error_Notes(int view, const void* base, size_t size)
     BUILD.n_rows = 0;
 }
 
-/* The note of the field at value for a build, or null. */
-static const char* _Note_Of(int view, const void* value)
+/* The note of the field at value for a build, or null; condition set to 1
+   for a condition not met. */
+static const char* _Note_Of(int view, const void* value, int* condition)
 {
     if (view < 0 || view != BUILD.view || !value || BUILD.n_rows >= MAX_INPUT_ERRORS)
         return nullptr;
     const char* p = (const char*)value;
     if (p < BUILD.base || p >= BUILD.base + BUILD.size)
         return nullptr;
-    return _Taken_Text((long)(p - BUILD.base));
+    return _Taken_Text((long)(p - BUILD.base), condition);
 }
 
-static void _Add_Note(int view, int x, int y, const char* text, const int* activity)
+static void _Add_Note(int view, int x, int y, const char* text, int condition, const int* activity)
 {
     /* a second field shown at the same place (a sum and the spacing it
        stands for) puts its note under the first one's */
@@ -87,7 +92,7 @@ static void _Add_Note(int view, int x, int y, const char* text, const int* activ
     for (int i = 0; i < BUILD.n_rows; i++)
         if (BUILD.rows[i].y == y && BUILD.rows[i].x == x)
             below++;
-    const int colour = !activity || Is_Enabled(*activity) ? UI_RED : UI_SILVER;
+    const int colour = activity && !Is_Enabled(*activity) ? UI_SILVER : condition ? UI_PURPLE : UI_RED;
     Add_Caption_to_View(view, x, y + below * FORM_NOTE_STEP, text, FONT_SUBSCRIPT, colour, 0);
     const ViewArea* a = Get_View_Area(view);
     BUILD.rows[BUILD.n_rows++] = {a ? a->last : nullptr, y, x};
@@ -95,18 +100,20 @@ static void _Add_Note(int view, int x, int y, const char* text, const int* activ
 
 void Add_Error_Note(int view, int x, int y, const void* value, const int* activity)
 {
-    if (const char* text = _Note_Of(view, value))
-        _Add_Note(view, x, y, text, activity);
+    int condition = 0;
+    if (const char* text = _Note_Of(view, value, &condition))
+        _Add_Note(view, x, y, text, condition, activity);
 }
 
 void Add_Hidden_Error_Note(int view, int x, int y, const void* value, const int* activity, const char* name)
 {
-    const char* text = _Note_Of(view, value);
+    int condition = 0;
+    const char* text = _Note_Of(view, value, &condition);
     if (!text)
         return;
     char named[192];
     snprintf(named, sizeof named, "%s: %s", name ? name : "", text);
-    _Add_Note(view, x, y, named, activity);
+    _Add_Note(view, x, y, named, condition, activity);
 }
 
 /* The note lines under the row at y: the most notes of one field place. */

@@ -17,7 +17,8 @@ void Take_Error_Notes(const void* base);
 void Begin_Error_Notes(int view, const void* base, size_t size);
 /* For a number or text field at x whose row stands at y, bound to value: its note,
    if the check noted one, at (x, y + FORM_NOTE_STEP) in the small font,
-   red (silver while the field is not editable); a further note at the
+   red, or purple for a condition not met that refuses nothing (silver
+   while the field is not editable); a further note at the
    same x and y (a record field the shown value stands for) one
    FORM_NOTE_STEP lower each. Nothing outside a build or for a value
    outside the record. */

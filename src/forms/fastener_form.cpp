@@ -1,253 +1,22 @@
-/* The fastener block of the component forms and its conversions. Sizes in
+/* The layout of the fastener block of the component forms. Sizes in
    mm, areas in cm² and preload in kN on the page. */
 #include "forms/fastener_form.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "base/edition.h"
 #include "forms/compforms.h"
 #include "forms/error_notes.h"
+#include "forms/fastener_form_internal.h"
 #include "forms/formconv.h"
 #include "forms/material_forms.h"
 #include "forms/option_sides.h"
-#include "nad/nad.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/enddlg.h"
 #include "stahl_ec3/verdict.h"
 
-enum { FASTENER_SLOTS = 200, HOLE_LENGTHS = 200, KIND_COUNT = 5 };
-
-/* The size list in order of diameter: its rows and the catalogue indices. */
-static const int SIZE_OF_ROW[BOLT_SIZE_COUNT] = {SIZE_M5,  SIZE_M6,  SIZE_M8,  SIZE_M10, SIZE_M12,
-                                                 SIZE_M14, SIZE_M16, SIZE_M18, SIZE_M20, SIZE_M22,
-                                                 SIZE_M24, SIZE_M27, SIZE_M30, SIZE_M36};
-
-static int _Row_Of_Size(int size)
-{
-    for (int r = 0; r < BOLT_SIZE_COUNT; r++)
-        if (SIZE_OF_ROW[r] == size)
-            return r;
-    return 0;
-}
-
-/* The size row a fastener block keeps between page builds, the record it
-   was taken for and the size the last build gave that record: a record
-   that holds another size since (read from a file, a page opened anew in
-   the same place) starts from its own size. */
-struct FastenerSlot {
-    int has_row;
-    int row;
-    const FastenerRecord* owner;
-    int size;
-};
-
-static int LISTS_BUILT = 0;
-static FastenerSlot FASTENER_SLOT[FASTENER_SLOTS];
-static int SPARE_ROW[16];
-
-/* The hole length shown for a slotted hole (slot length beyond d plus d),
-   kept per record between the two conversions. */
-struct ShownHoleLength {
-    const FastenerRecord* owner;
-    double length;
-};
-static ShownHoleLength HOLE_LENGTH[HOLE_LENGTHS];
-static int HOLE_LENGTH_NEXT = 0;
-
-/* A kind the page does not offer (another kind where only bolts are, the
-   anchor bolt in the 2010 list) is shown red on a list of its own; the
-   user's choice there replaces the record's kind on the way back, never
-   the building of the page. */
-struct ShownKind {
-    const FastenerRecord* owner;
-    int shown;                  /* the row chosen on the list */
-    int kind_of_row[KIND_COUNT + 1];    /* the kind each row stands for; -1 the kept one */
-    int rows;
-};
-static ShownKind SHOWN_KIND = {nullptr, 0, {-1}, 0};
-
-static char GRADE_TEXT[BOLT_GRADE_COUNT][5];
-static char SIZE_TEXT[BOLT_SIZE_COUNT][5];
-static ListEntry GRADE_LIST[BOLT_GRADE_COUNT];
-static ListEntry SIZE_LIST[BOLT_SIZE_COUNT];
-static ListEntry KIND_LIST[KIND_COUNT];
-static ListEntry RIVET_LIST[3];
-static ListEntry PIN_LIST[3];
-static ListEntry ANCHOR_LIST[4];
-
-static const char* const KIND_TEXT[KIND_COUNT] = {"Schraube", "Niet", "Injektionsschraube", "Bolzen",
-                                                  "Ankerschraube"};
-
-/* The entry of the record's shown hole length; a new one (the oldest
-   replaced when all are taken) with create. */
-static ShownHoleLength* _Hole_Length(const FastenerRecord* f, int create)
-{
-    for (ShownHoleLength& h : HOLE_LENGTH)
-        if (h.owner == f)
-            return &h;
-    if (!create)
-        return nullptr;
-    ShownHoleLength* h = &HOLE_LENGTH[HOLE_LENGTH_NEXT];
-    HOLE_LENGTH_NEXT = (HOLE_LENGTH_NEXT + 1) % HOLE_LENGTHS;
-    h->owner = f;
-    h->length = 0.0;
-    return h;
-}
-
-static int _Slotted(const FastenerRecord* f)
-{
-    return f->bore_type >= HOLE_SHORT_SLOT_ACROSS;
-}
-
-/* What the page showed of a record: its catalogue values are the file's
-   until the user chooses another size, class or kind there. Kept per record;
-   a record the page did not show (a copy converted back) is compared with
-   the last one shown. */
-struct ShownChoice {
-    const FastenerRecord* owner;
-    int kind, size_index, nonstandard_size, grade_index, user_strengths, material_index;
-};
-enum { SHOWN_CHOICES = 16 };
-static ShownChoice SHOWN_CHOICE[SHOWN_CHOICES];
-static int SHOWN_CHOICE_LAST = -1;
-
-static ShownChoice _Choice_Of(const FastenerRecord* f)
-{
-    return {f, f->kind, f->size_index, f->nonstandard_size, f->grade_index, f->user_strengths, f->material_index};
-}
-
-static void _Keep_Shown_Choice(const FastenerRecord* f)
-{
-    int at = -1;
-    for (int i = 0; i < SHOWN_CHOICES && at < 0; i++)
-        if (SHOWN_CHOICE[i].owner == f)
-            at = i;
-    if (at < 0)
-        at = (SHOWN_CHOICE_LAST + 1) % SHOWN_CHOICES;
-    SHOWN_CHOICE[at] = _Choice_Of(f);
-    SHOWN_CHOICE_LAST = at;
-}
-
-static const ShownChoice* _Shown_Choice(const FastenerRecord* f)
-{
-    for (const ShownChoice& c : SHOWN_CHOICE)
-        if (c.owner == f)
-            return &c;
-    return SHOWN_CHOICE_LAST >= 0 ? &SHOWN_CHOICE[SHOWN_CHOICE_LAST] : nullptr;
-}
-
-void Fastener_Record_To_Form(FastenerRecord* f)
-{
-    if (!f)
-        return;
-    f->A *= 0.01;
-    f->A_s *= 0.01;
-    f->preload_given *= 0.001;
-    if (_Slotted(f))
-        _Hole_Length(f, 1)->length = f->bore_extra + f->d;
-    _Keep_Shown_Choice(f);
-}
-
-/* What the page takes from the derivation: the values that follow from the
-   catalogue size and grade while they are chosen (the file stores them for
-   the page), the nearest size and grade of user values, and the inputs an
-   edition replaces together with the user's values of them (written back to
-   the file by its writer). A clamp of a typed value, an option the others
-   exclude and a switch the fastener cannot take stay as typed: the check
-   computes with a derived copy and says what it takes. */
-static void _Take_Derived(FastenerRecord* f, const FastenerRecord* used)
-{
-    /* the catalogue values of a size and class the page showed stay as the
-       file has them; a choice made on the page brings its own */
-    const ShownChoice* shown = _Shown_Choice(f);
-    const int size_kept = shown && shown->kind == f->kind && shown->size_index == f->size_index &&
-                          shown->nonstandard_size == f->nonstandard_size;
-    const int strength_kept = shown && shown->kind == f->kind && shown->grade_index == f->grade_index &&
-                              shown->user_strengths == f->user_strengths &&
-                              shown->material_index == f->material_index;
-    f->kind = used->kind;
-    f->bore_type = used->bore_type;
-    f->two_mm_clearance = used->two_mm_clearance;
-    f->countersunk = used->countersunk;
-    f->t_ms = used->t_ms;
-    f->bore_extra = used->bore_extra;
-    f->entered_held = used->entered_held;
-    f->entered = used->entered;
-    f->derived = used->derived;
-    f->nearest_grade = used->nearest_grade;
-    f->nearest_size = used->nearest_size;
-    f->preloaded = used->preloaded;
-    /* the washers stay as stored: a catalogue size derives them for every
-       computation and sketch, a user size has them chosen on the page */
-    /* with user dimensions the size stays as stored; the page shows the
-       nearest one */
-    if (!f->nonstandard_size && !size_kept) {
-        f->d = used->d;
-        f->clearance = used->clearance;
-        f->A = used->A;
-        f->A_s = used->A_s;
-        f->s = used->s;
-        f->e = used->e;
-        f->washer_t = used->washer_t;
-        f->washer_d = used->washer_d;
-        f->head_k = used->head_k;
-        f->nut_m = used->nut_m;
-    }
-    /* with user strengths the class stays as stored; the page shows the
-       nearest one */
-    if (!f->user_strengths && !strength_kept) {
-        f->f_yb = used->f_yb;
-        f->f_ub = used->f_ub;
-        f->elongation = used->elongation;
-    }
-    if (!strength_kept)
-        f->material = used->material;
-}
-
-/* The size the user chose on the list of the record's block; a record that
-   holds another size than at the build (read anew) keeps its own. */
-static void _Take_Chosen_Size(FastenerRecord* f)
-{
-    if (f->nonstandard_size)
-        return;                         /* the list shows the nearest size */
-    for (FastenerSlot& s : FASTENER_SLOT)
-        if (s.has_row && s.owner == f && s.size == f->size_index && s.row >= 0 && s.row < BOLT_SIZE_COUNT) {
-            f->size_index = SIZE_OF_ROW[s.row];
-            s.size = f->size_index;
-            return;
-        }
-}
-
-int Fastener_Form_To_Record(FastenerRecord* f)
-{
-    if (!f)
-        return 0;
-    if (SHOWN_KIND.owner == f) {
-        const int row = SHOWN_KIND.shown;
-        if (row >= 0 && row < SHOWN_KIND.rows && SHOWN_KIND.kind_of_row[row] >= 0)
-            f->kind = SHOWN_KIND.kind_of_row[row];
-        SHOWN_KIND.owner = nullptr;
-    }
-    f->A *= 100.0;
-    f->A_s *= 100.0;
-    f->preload_given *= 1000.0;
-    const ShownHoleLength* h = _Hole_Length(f, 0);
-    if (_Slotted(f) && h)
-        f->bore_extra = h->length - f->d;
-    _Take_Chosen_Size(f);
-    FastenerRecord used;
-    Copy_Fastener_Record(f, &used);
-    const int result = Derive_Fastener_Record(&used, nullptr, 0);
-    _Take_Derived(f, &used);
-    return result;
-}
-
-void Reset_Fastener_Sub_Form(void)
-{
-    LISTS_BUILT = 0;
-}
+using namespace fastform;
 
 int Add_Four_Bolt_Row_Note(int view, int x, int* y, int step, int colour)
 {
@@ -268,87 +37,6 @@ int Add_Four_Bolt_Row_Note(int view, int x, int* y, int step, int colour)
 }
 
 /* ---- The block ---- */
-
-static int _Grade_Colour(const FastenerRecord* f, int grade, int flags)
-{
-    if (flags & FASTENER_FORM_HV)
-        return grade == GRADE_8_8 || grade == GRADE_10_9 ? UI_BLACK : UI_GREY;
-    switch (f->kind) {
-    case FASTENER_ANCHOR:
-        return grade <= GRADE_8_8 ? UI_BLACK : UI_GREY;
-    case FASTENER_INJECTION_BOLT:
-        return grade == GRADE_8_8 || grade == GRADE_10_9 ? UI_BLACK : UI_GREY;
-    default:
-        break;
-    }
-    if (Is_Stainless_Bolt_Grade(grade))
-        return UI_BROWN;
-    /* the German rules admit no 4.8, 5.8 and 6.8 */
-    const NadEc3Params* nad = Get_NAD_EC3_Params();
-    if (nad && nad->na_de_flag && (grade == GRADE_4_8 || grade == GRADE_5_8 || grade == GRADE_6_8))
-        return UI_GREY;
-    return UI_BLACK;
-}
-
-static void _Build_Lists(const FastenerRecord* f, int on, int flags)
-{
-    for (int g = 0; g < BOLT_GRADE_COUNT; g++) {
-        snprintf(GRADE_TEXT[g], sizeof GRADE_TEXT[g], "%s", Get_Bolt_Grade_Name(g));
-        GRADE_LIST[g] = {on ? _Grade_Colour(f, g, flags) : UI_SILVER, GRADE_TEXT[g]};
-    }
-    for (int r = 0; r < BOLT_SIZE_COUNT; r++) {
-        const int size = SIZE_OF_ROW[r];
-        snprintf(SIZE_TEXT[r], sizeof SIZE_TEXT[r], "%s", Get_Bolt_Size_Name(size));
-        const int rare = size == SIZE_M14 || size == SIZE_M18 || size == SIZE_M22;
-        SIZE_LIST[r] = {!on ? UI_SILVER : rare ? UI_GREY : UI_BLACK, SIZE_TEXT[r]};
-    }
-    const int colour = Form_Text_Colour(on);
-    for (int k = 0; k < KIND_COUNT; k++)
-        KIND_LIST[k] = {colour, KIND_TEXT[k]};
-    for (int i = 0; i < 2; i++) {
-        RIVET_LIST[i] = {colour, Get_Rivet_Steel_Name(i)};
-        PIN_LIST[i] = {colour, Get_Pin_Material_Name(i)};
-        ANCHOR_LIST[i] = {colour, Get_Rebar_Grade_Name(i)};
-    }
-    RIVET_LIST[2] = PIN_LIST[2] = ANCHOR_LIST[2] = {colour, "Stahlsorte"};
-    ANCHOR_LIST[3] = {colour, "Schraubenfestigkeit"};
-}
-
-/* The size row of the block being built; a slot that another record
-   occupies now starts again from that record's size. Beyond the last slot
-   the row comes from the record at every build. */
-static int* _Size_Row(const FastenerRecord* f)
-{
-    int n = FASTENER_SUB_FORM_SLOT;
-    if (f->nonstandard_size) {
-        /* user dimensions: the switched-off list shows the size nearest to
-           them, the record keeps the size it stores */
-        static int NEAREST_ROW[16];
-        int* shown = &NEAREST_ROW[(unsigned)n % 16u];
-        *shown = _Row_Of_Size(f->nearest_size);
-        return shown;
-    }
-    if (n < 0 || n >= FASTENER_SLOTS) {
-        int* spare = &SPARE_ROW[(unsigned)n % 16u];
-        *spare = _Row_Of_Size(f->size_index);
-        return spare;
-    }
-    FastenerSlot* s = &FASTENER_SLOT[n];
-    if (!s->has_row || s->owner != f || s->size != f->size_index) {
-        s->row = _Row_Of_Size(f->size_index);
-        s->has_row = 1;
-        s->owner = f;
-    }
-    return &s->row;
-}
-
-/* The record's size at the build, for the next build of its slot. */
-static void _Keep_Size(const FastenerRecord* f)
-{
-    const int n = FASTENER_SUB_FORM_SLOT;
-    if (n >= 0 && n < FASTENER_SLOTS && FASTENER_SLOT[n].owner == f)
-        FASTENER_SLOT[n].size = f->size_index;
-}
 
 /* The state of one build of the block. */
 struct FastenerBlock {
@@ -397,17 +85,6 @@ static void _Kept_Switch(FastenerBlock& b, const char* caption, int* flag, int o
     b.y += b.step;
 }
 
-/* The user's value of an input the edition may replace: after a way back
-   the record holds the derived value, and the file the user's. */
-static int* _Users_Bore_Type(FastenerRecord* f)
-{
-    return f->entered_held ? &f->entered.bore_type : &f->bore_type;
-}
-
-static int* _Users_Two_Mm_Clearance(FastenerRecord* f)
-{
-    return f->entered_held ? &f->entered.two_mm_clearance : &f->two_mm_clearance;
-}
 
 static void _Value(FastenerBlock& b, const FormColumns& c, const char* label, const char* symbol, const char* index,
                    double* value, const char* format, ViewFloatChangeFct clamp, const char* unit,
@@ -963,10 +640,7 @@ int* Fastener_Sub_Form(FastenerRecord* f, int view, int x, int* y, int step, int
     Keep_Option_Sides(&f->nonstandard_size, dimensions, 1);
     const OptionPart strengths[] = {{&f->f_yb, (size_t)((char*)(&f->elongation + 1) - (char*)&f->f_yb)}};
     Keep_Option_Sides(&f->user_strengths, strengths, 1);
-    if (!LISTS_BUILT) {
-        memset(FASTENER_SLOT, 0, sizeof FASTENER_SLOT);
-        LISTS_BUILT = 1;
-    }
+    _Start_Size_Rows();
     const int entry_y = *y;
     const int on = enabled != 0;
     FastenerBlock b = {f, view, x, *y, step, step2, width, on, flags, option_layout, 0, 0, nullptr, *y};

@@ -127,7 +127,7 @@ static void _Pattern_Lines(int view, int x, int* y, double* e, double* p, double
     *y += FORM_LINE_STEP;
     _Line(view, x, *y, {"Lochabstand", "p", i, p, "%6.1f", Clamp_Non_Negative, "mm"}, on, slot);
     *y += FORM_LINE_STEP;
-    _Line(view, x, *y, {"Anzahl Schrauben", "n", n_i, n, "%6.0f", Clamp_At_Least_One, "", noted_n}, on, slot);
+    _Line(view, x, *y, {"Anzahl Schrauben", "n", n_i, n, "%6.0f", Clamp_Non_Negative, "", noted_n}, on, slot);
     *y += FORM_SMALL_NOTE_STEP;
     Add_Caption_to_View(view, x + 20, *y, "je Schraubenreihe", FONT_SUBSCRIPT, _Text(on), 0);
 }

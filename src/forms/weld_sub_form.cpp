@@ -45,7 +45,7 @@ void Weld_Record_To_Sub_Form(WeldRecord* weld)
 
 int Check_Weld_Silently(WeldRecord* weld)
 {
-    return Check_Weld_Geometry(weld, 0.0, 0.0, 0, 0, nullptr, 0, "", 0);
+    return Check_Weld_Geometry(weld, 0.0, 0.0, 0, 0, nullptr, 0, "", 0, nullptr);
 }
 
 /* Columns of the block relative to x. */

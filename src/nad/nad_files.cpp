@@ -11,6 +11,7 @@
 #include "platform/vodudiredu.h"
 
 #include <cstring>
+#include <set>
 #include <string>
 
 int NAD_TRACE = 0;
@@ -235,6 +236,26 @@ static int _Read_Annex_File(FILE* f, const char* path, NadRecord* r)
     return result;
 }
 
+FILE* Open_Annex_File(const char* path, int* not_a_file)
+{
+    static std::set<std::string> said;  /* the names said in this run */
+    int why = HOST_READ_MISSING;
+    FILE* f = Host_Open_Regular(path, "r", &why);
+    const int other = !f && (why == HOST_READ_FOLDER || why == HOST_READ_NOT_A_FILE);
+    if (not_a_file)
+        *not_a_file = other;
+    if (!other)
+        return f;
+    if (said.insert(path).second) {
+        char mapped[4096];
+        fprintf(stderr, "Nationaler Anhang nicht lesbar: %s %s\n",
+                Path_Text(Host_Path(path, mapped, sizeof mapped, 0) == 0 ? mapped : path).c_str(),
+                why == HOST_READ_FOLDER ? "ist ein Ordner" : "ist keine gewöhnliche Datei");
+        fflush(stderr);
+    }
+    return nullptr;
+}
+
 int Load_NAD(int user_number, const char* supplied_name, NadRecord* r)
 {
     if (!r)
@@ -242,7 +263,7 @@ int Load_NAD(int user_number, const char* supplied_name, NadRecord* r)
     char path[1024];
     if (_Annex_Path(user_number, supplied_name, path, sizeof path))
         return 0;
-    FILE* f = Host_Fopen(path, "r");
+    FILE* f = Open_Annex_File(path);
     if (!f)
         return 0;
     if (!_Read_Annex_File(f, path, r)) {
@@ -384,7 +405,12 @@ void Safeguard_Proper_Version()
     n = snprintf(old_path, sizeof old_path, "%s\\NADs-EC2.DEF", dram);
     if (n < 0 || n >= (int)sizeof old_path)
         return;
-    FILE* f = Host_Fopen(old_path, "r");
+    int not_a_file = 0;
+    FILE* f = Open_Annex_File(old_path, &not_a_file);
+    if (not_a_file) {
+        _Report(4);                     /* not read whole: converted once it is a file */
+        return;
+    }
     if (!f) {
         /* nothing to convert: the empty folder says so */
         if (Host_Mkdir(folder) != 0 && Host_Access(folder, 0) != 0)

@@ -23,6 +23,12 @@ int  Read_NAD_File(FILE* file, NadRecord* record);
 
 /* Overlays the record with an annex file: 1 loaded, 0 not loaded. */
 int Load_NAD(int user_number, const char* supplied_name, NadRecord* record);
+/* An annex file (or the old file of user annexes) for reading: only a
+   regular file, opened without waiting, since a pipe of its name would hold
+   the run for good. Something else of its name is a read error: one line
+   on standard error names it (once a run for each name), null, and
+   *not_a_file (may be null) 1. */
+FILE* Open_Annex_File(const char* path, int* not_a_file = nullptr);
 /* Writes user annex n, or deletes it for a null record: 0 done, -1 when
    DRAM is not set, the number is no user annex's or the file could not be
    written or removed. A failed write leaves the old file as it was. */

@@ -151,7 +151,7 @@ void Load_Legacy_NAD_List()
     const char* dram = KWVGetEnv("DRAM");
     char path[1024];
     int n = dram ? snprintf(path, sizeof path, "%s\\NADs-EC2.DEF", dram) : -1;
-    FILE* f = (n > 0 && n < (int)sizeof path) ? Host_Fopen(path, "r") : nullptr;
+    FILE* f = (n > 0 && n < (int)sizeof path) ? Open_Annex_File(path) : nullptr;
     if (f) {
         char line[200];
         for (;;) {

@@ -27,6 +27,10 @@ struct Event {
 bool Load_Window_Library(const char* soname);
 /* Opens the window when the window backend is chosen; false headless. */
 bool Backend_Open(int width, int height);
+/* As Backend_Open; with fit a size larger than the usable area of the
+   display (less the window's frame) is lowered to it. *width and *height
+   are the size the window shows. */
+bool Backend_Open_Sized(int* width, int* height, bool fit);
 void Backend_Close();
 bool Backend_Is_Window();
 /* Waits for the next event (timeout_ms < 0: without limit); false on

@@ -39,7 +39,8 @@ void Set_Window_Idle_Hook(void (*hook)(void)) { WINDOW_IDLE_HOOK = hook; }
     F(RenderCopy) F(RenderPresent) F(StartTextInput) F(GetTicks) F(WaitEventTimeout)               \
     F(SetWindowTitle) F(GetModState) F(GetClipboardText) F(SetClipboardText) F(free) F(PushEvent)  \
     F(GetMouseState) F(PumpEvents) F(PeepEvents) F(GetVersion) F(GetError) F(SetTextInputRect)      \
-    F(SetHint)
+    F(SetHint) F(GetWindowDisplayIndex) F(GetDisplayUsableBounds) F(GetWindowBordersSize)        \
+    F(SetWindowSize) F(SetWindowPosition)
 
 namespace {
 
@@ -162,6 +163,35 @@ bool _Translate(const SDL_Event& s, kwv::Event& e)
     }
 }
 
+/* The size lowered to the usable area of the window's display (without
+   panels and docks) less the frame a window manager puts around it, the
+   window placed in the middle of that area. A display that reports no area
+   leaves the size as it is; the lowest size is the lowest KWV_SCREEN
+   takes. */
+void _Fit_To_Display(int* width, int* height)
+{
+    int display = SDL.GetWindowDisplayIndex(WINDOW);
+    SDL_Rect usable;
+    if (SDL.GetDisplayUsableBounds(display < 0 ? 0 : display, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL.GetWindowBordersSize(WINDOW, &top, &left, &bottom, &right) != 0)
+        top = left = bottom = right = 0;    /* no window manager, or one that does not say */
+    const int room_w = usable.w - left - right, room_h = usable.h - top - bottom;
+    int w = *width < room_w ? *width : room_w;
+    int h = *height < room_h ? *height : room_h;
+    if (w < kwv::SCREEN_MIN_W)
+        w = kwv::SCREEN_MIN_W;
+    if (h < kwv::SCREEN_MIN_H)
+        h = kwv::SCREEN_MIN_H;
+    if (w != *width || h != *height)
+        SDL.SetWindowSize(WINDOW, w, h);
+    SDL.SetWindowPosition(WINDOW, usable.x + left + (room_w > w ? (room_w - w) / 2 : 0),
+                          usable.y + top + (room_h > h ? (room_h - h) / 2 : 0));
+    *width = w;
+    *height = h;
+}
+
 }
 
 namespace kwv {
@@ -197,10 +227,13 @@ bool Load_Window_Library(const char* soname)
     return true;
 }
 
-bool Backend_Open(int width, int height)
+bool Backend_Open(int width, int height) { return Backend_Open_Sized(&width, &height, false); }
+
+bool Backend_Open_Sized(int* size_w, int* size_h, bool fit)
 {
     if (WINDOW || !_Wanted())
         return WINDOW != nullptr;
+    int width = *size_w, height = *size_h;
     if (!Load_Window_Library(SDL2_LIBRARY))
         return false;
     /* SIGTERM, SIGINT and SIGHUP act as without a window (they leave the
@@ -223,6 +256,10 @@ bool Backend_Open(int width, int height)
     RENDERER = SDL.CreateRenderer(WINDOW, -1, 0);
     if (!RENDERER)
         RENDERER = SDL.CreateRenderer(WINDOW, -1, SDL_RENDERER_SOFTWARE);
+    /* after the renderer: a renderer may make the window anew where it
+       was first placed */
+    if (fit)
+        _Fit_To_Display(&width, &height);
     if (RENDERER) {
         SDL.RenderSetLogicalSize(RENDERER, width, height);
         /* cairo RGB24 has the byte layout of ARGB8888 */
@@ -236,6 +273,8 @@ bool Backend_Open(int width, int height)
     }
     SDL.StartTextInput();
     Screen_Present();
+    *size_w = width;
+    *size_h = height;
     return true;
 }
 
@@ -361,6 +400,7 @@ namespace kwv {
 
 bool Load_Window_Library(const char*) { return false; }
 bool Backend_Open(int, int) { return false; }
+bool Backend_Open_Sized(int*, int*, bool) { return false; }
 void Backend_Close() {}
 bool Backend_Is_Window() { return false; }
 bool Backend_Wait_Event(Event&, int) { return false; }

@@ -29,7 +29,8 @@ unsigned int _U32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] <<
 
 bool _Read_BMP(const std::string& path, Image& img)
 {
-    FILE* f = std::fopen(path.c_str(), "rb");
+    /* a pipe of a bitmap's name would hold the page for good */
+    FILE* f = Host_Open_Regular(path.c_str(), "rb", nullptr);
     if (!f)
         return false;
     std::vector<unsigned char> d;

@@ -456,6 +456,42 @@ void Reset_Script()
 
 }
 
+/* ---- Input handed back -------------------------------------------------------- */
+
+/* Headless the script's head is the next input; in the window the events
+   put back come before the window's queue. */
+static void _Give_Back(const Event& e)
+{
+    if (kwv::Backend_Is_Window())
+        PUT_BACK.push_front(e);
+    else
+        SCRIPT.push_front(e);
+}
+
+void KWVPutBackKey(int key)
+{
+    kwv::Record_Call("KWVPutBackKey(%d)", key);
+    if (CLOSE_PENDING)
+        return;
+    Event e;
+    e.type = Event::KEY;
+    e.key = key;
+    e.line = "(Taste, vom Textfeld weitergegeben)";
+    _Give_Back(e);
+}
+
+void KWVPutBackMousePress(int x, int y, int button)
+{
+    kwv::Record_Call("KWVPutBackMousePress(%d,%d,%d)", x, y, button);
+    Event e;
+    e.type = Event::PRESS;
+    e.x = x;
+    e.y = y;
+    e.button = button == 2 ? 2 : 1;
+    e.line = "(Klick, vom Textfeld weitergegeben)";
+    _Give_Back(e);
+}
+
 namespace kwv {
 
 int Script_Answer(int default_answer, bool* scripted)

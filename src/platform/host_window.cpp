@@ -163,21 +163,32 @@ int Init_Grafik_Mode(void)
 {
     kwv::Record_Call("Init_Grafik_Mode()");
     kwv::Record_Call("Init_Grafik_Mode()");
-    int w = 1280, h = 1024;
+    int w = kwv::SCREEN_DEFAULT_W, h = kwv::SCREEN_DEFAULT_H;
+    bool given = false;
     const char* size = KWVGetEnv("KWV_SCREEN");
     if (size) {
         int a = 0, b = 0;
-        if (std::sscanf(size, "%dx%d", &a, &b) == 2 && a >= 320 && b >= 240 && a <= 8192 && b <= 8192) {
+        if (std::sscanf(size, "%dx%d", &a, &b) == 2 && a >= kwv::SCREEN_MIN_W && b >= kwv::SCREEN_MIN_H &&
+            a <= kwv::SCREEN_MAX_W && b <= kwv::SCREEN_MAX_H) {
             w = a;
             h = b;
+            given = true;
         }
     }
-    if (!kwv::Screen_Create(w, h))
+    /* The window opens first: without a size given it is no larger than
+       the display's usable area, so that the toolbar (save, end) never
+       stands beyond the display's edge; the page scrolls instead. The
+       screen takes the window's size. */
+    const bool window = kwv::Backend_Open_Sized(&w, &h, !given);
+    if (!kwv::Screen_Create(w, h)) {
+        if (window)
+            kwv::Backend_Close();
         return 1;
+    }
     NPIXEL_X = w;
     NPIXEL_Y = h;
     GRAPHICS_ON = true;
-    kwv::Backend_Open(w, h);
+    kwv::Screen_Present();
     return 0;
 }
 
@@ -383,6 +394,12 @@ int hitkey(void)
 {
     if (!KEYS.empty())
         return KEYS.front();
+    /* while a close waits for the sheet editor no key is shown: getkey
+       would give Esc and leave a key queued behind the close where it is,
+       and a loop that reads keys while one is shown would never end (the
+       Esc for the wait that met the close stands in KEYS already) */
+    if (CLOSE_PENDING)
+        return -1;
     if (kwv::Backend_Is_Window()) {
         if (!PUT_BACK.empty() && PUT_BACK.front().type == Event::KEY)
             return PUT_BACK.front().key;

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -133,11 +134,63 @@ int Host_Path(const char* path, char* out, int size, int for_write)
     return 0;
 }
 
+namespace {
+
+/* Host_Open_Regular on a mapped path. */
+FILE* _Open_Regular(const char* mapped, const char* mode, int* why)
+{
+    int reason = HOST_READ_OPENED;
+    /* O_NONBLOCK: the open of a pipe returns at once; what it opened is
+       looked at before a byte is read */
+    const int fd = ::open(mapped, (std::strchr(mode, '+') ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    FILE* f = nullptr;
+    struct stat st;
+    if (fd < 0) {
+        /* what stands there decides, also where it may not be opened */
+        const int error = errno;
+        reason = error == ENOENT || error == ENOTDIR ? HOST_READ_MISSING : HOST_READ_DENIED;
+        if (reason == HOST_READ_DENIED && ::stat(mapped, &st) == 0 && !S_ISREG(st.st_mode))
+            reason = S_ISDIR(st.st_mode) ? HOST_READ_FOLDER : HOST_READ_NOT_A_FILE;
+        errno = error;
+    } else if (::fstat(fd, &st) != 0) {
+        reason = HOST_READ_DENIED;
+    } else if (!S_ISREG(st.st_mode)) {
+        reason = S_ISDIR(st.st_mode) ? HOST_READ_FOLDER : HOST_READ_NOT_A_FILE;
+    } else {
+        /* a regular file reads as it would without the flag; cleared all the same */
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1 || !(f = ::fdopen(fd, mode)))
+            reason = HOST_READ_DENIED;
+    }
+    if (!f && fd >= 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = reason == HOST_READ_FOLDER ? EISDIR : reason == HOST_READ_NOT_A_FILE ? ENODEV : error;
+    }
+    if (why)
+        *why = reason;
+    return f;
+}
+
+}
+
+FILE* Host_Open_Regular(const char* path, const char* mode, int* why)
+{
+    char mapped[4096];
+    if (why)
+        *why = HOST_READ_MISSING;
+    if (!path || !mode || Host_Path(path, mapped, sizeof mapped, 0) != 0)
+        return nullptr;
+    return _Open_Regular(mapped, mode, why);
+}
+
 FILE* Host_Fopen(const char* path, const char* mode)
 {
     if (!path || !mode)
         return nullptr;
     bool write = std::strchr(mode, 'w') || std::strchr(mode, 'a');
+    if (!write)
+        return Host_Open_Regular(path, mode, nullptr);
     char mapped[4096];
     if (Host_Path(path, mapped, sizeof mapped, write) != 0)
         return nullptr;
@@ -509,7 +562,8 @@ int Host_Begin_Replace(const char* path, char* target, int target_size, char* te
         return -1;
     std::string t = _Link_Target(mapped);
     if (int why = _May_Replace(t)) {
-        errno = why == HOST_IS_FOLDER ? EISDIR : why == HOST_FOLDER_READ_ONLY ? _Folder_Error(_Folder_Of(t)) : EACCES;
+        errno = why == HOST_IS_FOLDER ? EISDIR : why == HOST_FOLDER_READ_ONLY ? _Folder_Error(_Folder_Of(t))
+              : why == HOST_NOT_A_FILE ? ENODEV : EACCES;
         return -1;
     }
     _Remove_Stale_Temps(t);
@@ -570,7 +624,8 @@ int Host_Sync(const char* path)
     char mapped[4096];
     if (Host_Path(path, mapped, sizeof mapped, 0) != 0)
         return -1;
-    int fd = ::open(mapped, O_RDONLY | O_CLOEXEC);
+    /* never waits: a pipe of that name is opened and synced at once */
+    int fd = ::open(mapped, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return -1;
     int result = _Sync_Fd(fd, mapped);
@@ -654,9 +709,10 @@ namespace {
    stream for the close to find. */
 bool _Copy_Old_Content(const char* from, FILE* to)
 {
-    FILE* in = std::fopen(from, "rb");
+    int why = HOST_READ_OPENED;
+    FILE* in = _Open_Regular(from, "rb", &why);
     if (!in)
-        return errno == ENOENT;
+        return why == HOST_READ_MISSING;
     char buffer[8192];
     size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
@@ -728,13 +784,15 @@ int Host_Discard_File(const char* path)
     std::string t = _Link_Target(mapped);
     if (int why = _May_Replace(t))
         return why;
+    /* one another run removed meanwhile is gone as asked */
+    Host_Kill_Point("discarding");
     if (!link)
-        return ::unlink(t.c_str()) == 0 ? 0 : -1;
+        return ::unlink(t.c_str()) == 0 || errno == ENOENT ? 0 : -1;
     if (::lstat(t.c_str(), &st) != 0)
         return 0;                       /* a link that points nowhere */
     if (!_Folder_Writable(_Folder_Of(mapped)))
         return HOST_FOLDER_READ_ONLY;   /* the link's own folder */
-    return ::unlink(mapped) == 0 ? 0 : -1;
+    return ::unlink(mapped) == 0 || errno == ENOENT ? 0 : -1;
 }
 
 int Host_Object_At(const char* path)
@@ -793,6 +851,68 @@ bool Host_File_Id(const char* path, HostFileId* id)
     id->device = (unsigned long long)st.st_dev;
     id->inode = (unsigned long long)st.st_ino;
     return true;
+}
+
+namespace {
+
+void _Stamp_Of(const struct stat& st, HostFileStamp* stamp)
+{
+    stamp->exists = true;
+    stamp->device = (unsigned long long)st.st_dev;
+    stamp->inode = (unsigned long long)st.st_ino;
+    stamp->size = (long long)st.st_size;
+    stamp->mtime_sec = (long long)st.st_mtim.tv_sec;
+    stamp->mtime_nsec = (long long)st.st_mtim.tv_nsec;
+}
+
+}
+
+bool Host_Stream_Stamp(FILE* f, HostFileStamp* stamp)
+{
+    struct stat st;
+    if (!stamp)
+        return false;
+    *stamp = HostFileStamp();
+    if (!f || ::fstat(::fileno(f), &st) != 0)
+        return false;
+    _Stamp_Of(st, stamp);
+    return true;
+}
+
+void Host_File_Stamp(const char* path, HostFileStamp* stamp)
+{
+    char mapped[4096];
+    struct stat st;
+    if (!stamp)
+        return;
+    *stamp = HostFileStamp();
+    if (Host_Path(path, mapped, sizeof mapped, 0) == 0 && ::stat(mapped, &st) == 0)
+        _Stamp_Of(st, stamp);
+}
+
+int Host_Lock_Folder_Of(const char* path)
+{
+    char mapped[4096];
+    if (Host_Path(path, mapped, sizeof mapped, 1) != 0)
+        return -1;
+    const std::string folder = _Folder_Of(mapped);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    int locked;
+    while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+void Host_Unlock_Folder(int handle)
+{
+    if (handle >= 0)
+        ::close(handle);                /* the lock goes with the last descriptor */
 }
 
 bool Host_Link_Target(const char* path, char* out, int size)

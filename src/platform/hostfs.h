@@ -14,8 +14,25 @@
    still mapped (0); the open then fails. */
 int   Host_Path(const char* path, char* out, int size, int for_write);
 
-/* fopen through the mapping; modes with 'w' or 'a' map for writing. */
+/* fopen through the mapping; modes with 'w' or 'a' map for writing. A
+   mode without them opens as Host_Open_Regular does: only a regular file,
+   never waiting. */
 FILE* Host_Fopen(const char* path, const char* mode);
+/* Opens the file that path names for reading ("r", "rb"; with '+' also for
+   writing) without waiting: a pipe, a device or a socket of that name is
+   not read, since an open or a read of it may wait for a writer for ever,
+   and no signal ends such a wait. Null when there is no regular file to
+   read; *why (may be null) then says: HOST_READ_MISSING nothing of that
+   name, HOST_READ_FOLDER a folder, HOST_READ_NOT_A_FILE a pipe, device or
+   socket, HOST_READ_DENIED it cannot be opened (errno says why). */
+enum {
+    HOST_READ_OPENED = 0,
+    HOST_READ_MISSING = 1,
+    HOST_READ_FOLDER = 2,
+    HOST_READ_NOT_A_FILE = 3,
+    HOST_READ_DENIED = 4
+};
+FILE* Host_Open_Regular(const char* path, const char* mode, int* why);
 /* access(2) semantics (mode 0 existence, 2 write, 4 read): 0 when allowed. */
 int   Host_Access(const char* path, int mode);
 int   Host_Remove(const char* path);                     /* 0 removed */
@@ -73,7 +90,7 @@ int   Host_Remove_Folder(const char* path);
    Begin: the target and a new empty temporary file beside it (named as
    above; stale ones of the same target are removed first); -1 when the
    run may not replace the target (Host_May_Replace; errno EISDIR for a
-   folder, else EACCES) or no temporary file can be made (errno says why). End: the temporary file takes the target's permissions (and
+   folder, ENODEV for a pipe, device or socket, else EACCES) or no temporary file can be made (errno says why). End: the temporary file takes the target's permissions (and
    owner where allowed), is synced to the disk and renamed over it, and
    the folder is synced; 0 done, -1 failed (the temporary file is removed,
    the target untouched), -2 when only the folder's sync failed (the new
@@ -149,6 +166,31 @@ struct HostFileId {
     bool operator==(const HostFileId& o) const { return device == o.device && inode == o.inode; }
 };
 bool  Host_File_Id(const char* path, HostFileId* id);
+/* What a run read of a file, to tell afterwards whether the name still
+   names the same bytes: the file (device, inode), its size and its
+   modification time in nanoseconds; exists false when there was none.
+   Stream: of the file an open stream reads. Path: links followed. */
+struct HostFileStamp {
+    bool exists = false;
+    unsigned long long device = 0, inode = 0;
+    long long size = 0, mtime_sec = 0, mtime_nsec = 0;
+    bool operator==(const HostFileStamp& o) const
+    {
+        return exists == o.exists && device == o.device && inode == o.inode && size == o.size
+               && mtime_sec == o.mtime_sec && mtime_nsec == o.mtime_nsec;
+    }
+    bool operator!=(const HostFileStamp& o) const { return !(*this == o); }
+};
+bool  Host_Stream_Stamp(FILE* f, HostFileStamp* stamp);
+void  Host_File_Stamp(const char* path, HostFileStamp* stamp);
+/* Holds the runs of the items of one folder apart while one of them
+   changes the mark beside an item and the file it warns of, or decides
+   that the mark may go: an exclusive lock of the folder that holds path,
+   for those few steps (never across a wait for the user). A handle for
+   Host_Unlock_Folder, -1 when the folder's file system takes no lock (the
+   run goes on without). */
+int   Host_Lock_Folder_Of(const char* path);
+void  Host_Unlock_Folder(int handle);
 /* The file a symbolic link at path points to, in the end (into out); false
    when path is no link. */
 bool  Host_Link_Target(const char* path, char* out, int size);

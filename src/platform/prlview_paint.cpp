@@ -533,6 +533,9 @@ void Report_PDF_Not_Written(FILE* to, const char* pdf_path, int error)
     case EISDIR:
         why = "ist ein Ordner";
         break;
+    case ENODEV:
+        why = "ist keine Datei";        /* a pipe or a device of that name */
+        break;
     case ENOENT:
         why = "der Ordner fehlt";
         break;

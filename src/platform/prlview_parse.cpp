@@ -410,14 +410,12 @@ int _Read_Lines(const char* path, ListLines& lines)
 {
     lines.text.clear();
     lines.start.assign(1, 0);
-    /* only a regular file is opened: a pipe would wait for a writer for
-       ever; a folder opens and reads nothing (unreadable, as before) */
-    struct stat st;
-    if (stat(path, &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode))
-        return PRINT_LIST_NOT_REGULAR;
-    FILE* f = Host_Fopen(path, "rb");
+    /* only a regular file is read: a pipe would wait for a writer for
+       ever; a folder is unreadable */
+    int why = HOST_READ_OPENED;
+    FILE* f = Host_Open_Regular(path, "rb", &why);
     if (!f)
-        return PRINT_LIST_UNREADABLE;
+        return why == HOST_READ_NOT_A_FILE ? PRINT_LIST_NOT_REGULAR : PRINT_LIST_UNREADABLE;
     /* read in blocks and stop at the limit: a name such as /dev/zero or a
        list grown without end must not take all memory */
     size_t total = 0;

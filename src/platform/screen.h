@@ -10,6 +10,13 @@
 
 namespace kwv {
 
+/* The screen's size: the page's 1280 x 1024 unless KWV_SCREEN names
+   another, or a window's display offers less; never below 320 x 240, the
+   smallest on which the boxes and dialogs still stand. */
+const int SCREEN_DEFAULT_W = 1280, SCREEN_DEFAULT_H = 1024;
+const int SCREEN_MIN_W = 320, SCREEN_MIN_H = 240;
+const int SCREEN_MAX_W = 8192, SCREEN_MAX_H = 8192;
+
 bool Screen_Is_Open();
 /* The lock of the screen buffer (see screen.cpp); recursive. */
 std::recursive_mutex& Screen_Mutex();

@@ -179,6 +179,13 @@ int  GetKWVMessage(int mask, KWVMessage* rec);
 int  getkey(void);
 int  hitkey(void);                   /* waiting key code, or -1; the key stays */
 int  getkeymask(void);               /* 1 = Shift */
+/* Hands an input back: the next wait of the program takes it first. A
+   text box gives back what is the sheet's: Esc (the sheet closes, as from
+   its close box) and a press outside its view (the close box, a button of
+   the sheet). A key is not given back while a close of the window waits:
+   that close ends the sheet already. */
+void KWVPutBackKey(int key);
+void KWVPutBackMousePress(int x, int y, int button);
 void setMouseCursor(int shape);      /* 0 arrow, 6 wait, 18 hand */
 void msStCu(int x, int y);
 void msStat(int* x, int* y);

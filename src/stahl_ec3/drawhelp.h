@@ -20,6 +20,8 @@ extern int UI_BROWN, UI_BROWN_2, UI_PALE_YELLOW, UI_KHAKI, UI_HOST_COLOUR;
 /* further colours of the component forms */
 extern int UI_ORANGE, UI_SAGE, UI_MIST_GREEN, UI_BLUSH, UI_LIGHT_RED, UI_DARK_SILVER;
 extern int UI_APRICOT, UI_HOST_BACKGROUND;
+/* the purple of the list's conditions, for a page's note of a condition */
+extern int UI_PURPLE;
 
 /* Sets the form constants and makes the screen colours (nearest host colour
    of each RGB value, host colour and background from the host). */

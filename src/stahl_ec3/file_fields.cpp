@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "stahl_ec3/verdict.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 
 
 const BlockDecl* const STORED_BLOCKS[] = {
@@ -31,16 +31,14 @@ int Stored_Value_Offered(const char* block, const char* field, int value)
     return f ? Field_Offered(f, value) : 1;
 }
 
-int Check_Stored_Value_Offered(PrintStream* s, const char* block, const char* field, const char* label, int value)
+int Check_Stored_Value_Offered(PrintStream* s, int msgbox, long note_field, const char* block, const char* field,
+                               const char* label, int value)
 {
     const FieldDecl* f = Stored_Field(block, field);
     if (!f || Field_Offered(f, value))
         return 0;
     char offered[64];
     Field_Offered_Text(f, offered, sizeof offered);
-    char line[160];
-    snprintf(line, sizeof line, "%s = %d ist hier nicht vorgesehen (zulässig: %s)", label ? label : f->name, value,
-             offered);
-    Print_Error_Line(s, line);
-    return 1;
+    return Input_Error(s, msgbox, note_field, "", "%s = %d ist hier nicht vorgesehen (zulässig: %s)",
+                       label ? label : f->name, value, offered);
 }

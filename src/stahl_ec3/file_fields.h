@@ -27,9 +27,11 @@ const FieldDecl* Stored_Field(const char* block, const char* field);
 int Stored_Value_Offered(const char* block, const char* field, int value);
 
 /* The check's refusal of a stored value the field of the block does not
-   offer: 0 when it offers it; else the list line "<label> = <value> ist
-   hier nicht vorgesehen (zulässig: <the offered values>)" with the error
-   mark, and 1. The label is the field as the list names it. */
-int Check_Stored_Value_Offered(PrintStream* s, const char* block, const char* field, const char* label, int value);
+   offer: 0 when it offers it; else the input error "<label> = <value> ist
+   hier nicht vorgesehen (zulässig: <the offered values>)" (Input_Error:
+   its list line, its box with msgbox, its note under the record's field at
+   note_field), and 1. The label is the field as the list names it. */
+int Check_Stored_Value_Offered(PrintStream* s, int msgbox, long note_field, const char* block, const char* field,
+                               const char* label, int value);
 
 #endif

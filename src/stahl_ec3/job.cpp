@@ -495,6 +495,9 @@ void Component_Stored_Block_Unchanged(int component, const char* step, const std
 
 std::string Component_Stored_Block(const JobRecord* job, int component)
 {
+    /* a named point of the checked build: a test stands in here for a page
+       build that sets a value of its own in its form state */
+    Host_Kill_Point("stored block");
     return _Stored_Block(job, _Operations_Of(component));
 }
 

@@ -1,6 +1,7 @@
 #include "stahl_ec3/mainloop.h"
 #include "stahl_ec3/read_error.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include "platform/hostfs.h"
 #include "platform/print_symbols.h"
 #include "platform/prlview.h"
+#include "platform/terminal.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/drawhelp.h"
 #include "stahl_ec3/enddlg.h"
@@ -79,6 +81,9 @@ static int _Print_List_May_Differ(void)
    was saved or its list rebuilt, else 0. */
 static int _Leave_Without_Save(void)
 {
+    /* a list being written when the run is ended (a signal at a box raised
+       meanwhile) is given up first: its temporary file goes */
+    Abandon_Print_List();
     if (!_Print_List_May_Differ())
         return RESULT_CODE;
     if (Prefixed_File_Exists(INPUT_SUFFIX)) {
@@ -190,7 +195,7 @@ int Save_Job(int confirm)
 {
     char path[KWV_PATH_MAX + 1], target[4096], temp[4096];
     FILE* fp = nullptr;
-    int marked = 0;
+    int marked = 0, replaced = -1, sync_error = 0;
     temp[0] = '\0';
     if (Build_Prefixed_Path(path, INPUT_SUFFIX, sizeof path)
         && Host_Begin_Replace(path, target, sizeof target, temp, sizeof temp) == 0)
@@ -206,18 +211,21 @@ int Save_Job(int confirm)
         if (fclose(fp) != 0)
             failed = 1;
         /* the list beside the item is no longer the file's once the file
-           is replaced: the mark says so to any run after a kill */
+           is replaced: the mark says so to any run after a kill. Mark and
+           file in one lock: a batch run of the item that decides on the
+           mark meanwhile sees both or neither */
+        const int lock = failed ? -1 : Host_Lock_Folder_Of(path);
         if (!failed)
             marked = Mark_Print_List() == 1;
-        const int replaced = failed ? -1 : Host_End_Replace(temp, target);
-        if (replaced != 0)
+        replaced = failed ? -1 : Host_End_Replace(temp, target);
+        sync_error = errno;
+        if (replaced == -1)
             failed = 1;
-        if (replaced == -2)
-            marked = 0;             /* the file was replaced: the mark stays */
+        if (failed && marked)
+            Unmark_Print_List();
+        Host_Unlock_Folder(lock);
     }
     if (failed) {
-        if (marked)
-            Unmark_Print_List();
         if (temp[0])
             Host_Remove(temp);
         RefusedValue refused;
@@ -229,8 +237,24 @@ int Save_Job(int confirm)
             Write_Error_Box();
         return 1;
     }
-    if (confirm)
+    if (replaced == -2) {
+        /* the file holds the values, the mark stays for the next run; said
+           as the print list and the PDF say it */
+        char line[KWV_PATH_MAX + 160], reason[160];
+        snprintf(line, sizeof line, "Eingabedatei %s geschrieben, aber nicht sicher auf dem Datenträger:",
+                 Path_Text(path).c_str());
+        snprintf(reason, sizeof reason, "der Ordner lässt sich nicht synchronisieren (%s)", strerror(sync_error));
+        fprintf(stderr, "%s %s\n", line, reason);
+        fflush(stderr);
+        if (confirm) {
+            Init_Message();
+            Fill_Message(line);
+            Fill_Message(reason);
+            Draw_Message();
+        }
+    } else if (confirm) {
         Show_Message_Line("Der aktuelle Datenzustand wurde gesichert.");
+    }
     Job_To_Form(&JOB);
     RESULT_CODE = 1;
     INPUT_FILE_UNREADABLE = 0;
@@ -275,14 +299,17 @@ static int _Write_Print_List(void)
    old file of that name would be shown as if it were the current one. */
 static void _Show_Print_List(int print)
 {
-    char path[KWV_PATH_MAX + 1];
-    const int failed = _Write_Print_List();
-    if (failed != 1)
+    char path[4096];
+    /* a list that stands but is not known to be on the disk (2) is written:
+       it is shown, and the line of the list says the rest */
+    const int failed = _Write_Print_List() == 1;
+    if (!failed)
         LIST_FROM_PAGE = 1;             /* an unwritten list leaves the old one standing */
-    if (failed || !Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path)) {
+    if (failed || !Page_List_Shown_Path()[0]) {
         Write_Error_Box();
         return;
     }
+    snprintf(path, sizeof path, "%s", Page_List_Shown_Path());
     if (print)
         Quick_PRL_Print(IDENTIFIER, path);
     else

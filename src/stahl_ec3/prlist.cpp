@@ -60,6 +60,20 @@ static int LIST_FROM_PAGE_VALUES;
 /* 1 when the page's list being written made the mark (there was none). */
 static int MARK_MADE_FOR_PAGE;
 
+/* The list being written: its stream between Open_Print_List and its
+   close, and 1 until Close_Print_List has taken its temporary file in
+   hand. */
+static PrintStream* OPEN_LIST;
+static int LIST_BEING_WRITTEN;
+
+/* The input file as the run read it last: a list of the file stands
+   unmarked only while this is still the input file on disk. */
+static HostFileStamp INPUT_READ;
+
+/* Where the page's last list went: the item's list, or a copy in TEMP
+   where no mark could be made beside the item. */
+static char PAGE_LIST_SHOWN[4096];
+
 /* The mark beside the item while the list there may not be the one of its
    input file: the name of the list with this ending. */
 static const char MARK_ENDING[] = ".offen";
@@ -80,20 +94,24 @@ int Print_List_Marked(void)
     return _Mark_Path(mark, sizeof mark) && Host_Object_At(mark) == HOST_REGULAR_FILE;
 }
 
-static void _Say_Mark_Not_Made(const char* mark, int object)
+/* One line: the object of the mark's name stays, and what became of the
+   list instead (tail, may be empty). */
+static void _Say_Mark_Not_Made(const char* mark, int object, const char* tail)
 {
     const char* what = object == HOST_FOLDER_OBJECT ? "ein Ordner"
                      : object == HOST_LINK_OBJECT ? "eine Verknüpfung"
                      : "etwas, das keine Datei ist";
-    fprintf(stderr, "Markierung %s nicht angelegt: unter diesem Namen steht %s, das bleibt unberührt\n",
-            Path_Text(mark).c_str(), what);
+    if (object == HOST_NO_OBJECT)       /* none stands, and none could be made (a name too long) */
+        fprintf(stderr, "Markierung %s nicht angelegt%s\n", Path_Text(mark).c_str(), tail);
+    else
+        fprintf(stderr, "Markierung %s nicht angelegt: unter diesem Namen steht %s, das bleibt unberührt%s\n",
+                Path_Text(mark).c_str(), what, tail);
     fflush(stderr);
 }
 
-/* The mark reaches the disk before the file it warns of changes: a run
-   killed at any later point leaves it standing. It is made new in the
-   item's folder, never through a link of its name. */
-int Mark_Print_List(void)
+/* Mark_Print_List; say 0 leaves an object of the mark's name unsaid (the
+   caller says it with what it does instead). */
+static int _Make_Mark(int say)
 {
     char mark[KWV_PATH_MAX + 16];
     if (!_Mark_Path(mark, sizeof mark))
@@ -105,10 +123,18 @@ int Mark_Print_List(void)
         const int object = Host_Object_At(mark);
         if (object == HOST_REGULAR_FILE)
             return 0;
-        if (object != HOST_NO_OBJECT)
-            _Say_Mark_Not_Made(mark, object);
+        if (object != HOST_NO_OBJECT && say)
+            _Say_Mark_Not_Made(mark, object, "");
     }
     return -1;                          /* -2: it stands, not known to be on the disk */
+}
+
+/* The mark reaches the disk before the file it warns of changes: a run
+   killed at any later point leaves it standing. It is made new in the
+   item's folder, never through a link of its name. */
+int Mark_Print_List(void)
+{
+    return _Make_Mark(1);
 }
 
 /* The mark made again where another run took it away; an object of its
@@ -131,6 +157,27 @@ void Unmark_Print_List(void)
 void Print_List_From_Page(int on)
 {
     LIST_FROM_PAGE_VALUES = on ? 1 : 0;
+}
+
+void Print_List_Input_Read(const HostFileStamp* read)
+{
+    INPUT_READ = read ? *read : HostFileStamp();
+}
+
+const char* Page_List_Shown_Path(void)
+{
+    return PAGE_LIST_SHOWN;
+}
+
+/* Whether the input file on disk is still the one the run read. */
+static int _Input_Unchanged(void)
+{
+    char input[KWV_PATH_MAX + 1];
+    if (!Build_Prefixed_Path(input, INPUT_SUFFIX, sizeof input))
+        return 0;
+    HostFileStamp now;
+    Host_File_Stamp(input, &now);
+    return now == INPUT_READ;
 }
 
 /* The PDF the viewer made of the list at list_path (mapped), into out. */
@@ -217,12 +264,19 @@ static void _Discard_Print_List(const char* path, const char* reason)
         _Set_Aside_PDF(path, 1);
 }
 
+/* The list and the mark go together: a page that puts its list in place
+   meanwhile makes its mark after this, in the same lock. */
 void Discard_Print_List(const char* reason)
 {
     char path[KWV_PATH_MAX + 1];
-    if (Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
-        _Discard_Print_List(path, reason);
+    if (!Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path)) {
+        Unmark_Print_List();
+        return;
+    }
+    const int lock = Host_Lock_Folder_Of(path);
+    _Discard_Print_List(path, reason);
     Unmark_Print_List();
+    Host_Unlock_Folder(lock);
 }
 
 void Remove_Page_Print_List(void)
@@ -230,19 +284,24 @@ void Remove_Page_Print_List(void)
     char path[KWV_PATH_MAX + 1];
     if (!Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
         return;
+    const int lock = Host_Lock_Folder_Of(path);
     if (Host_Discard_File(path) == 0)
         _Set_Aside_PDF(path, 1);
     Unmark_Print_List();
+    Host_Unlock_Folder(lock);
 }
 
 /* A list of the page's values that cannot be written leaves the old list
    standing: it was the file's (or the page's before), and a preview that
-   failed changed nothing the user asked to keep. */
+   failed changed nothing the user asked to keep. A reason that says so
+   already (a protected list) is not followed by it again. */
 static void _Page_List_Not_Written(const char* path, const char* reason)
 {
+    static const char KEPT[] = "die alte Druckliste bleibt";
     const int exists = Host_Access(path, 0) == 0;
-    fprintf(stderr, "Druckliste %s nicht geschrieben: %s%s\n", path, reason,
-            exists ? "; die alte Druckliste bleibt" : "");
+    const int said = strstr(reason, KEPT) != nullptr;
+    fprintf(stderr, "Druckliste %s nicht geschrieben: %s%s%s\n", path, reason, exists && !said ? "; " : "",
+            exists && !said ? KEPT : "");
     fflush(stderr);
     if (MARK_MADE_FOR_PAGE)
         Unmark_Print_List();           /* the list standing is the one it was */
@@ -258,31 +317,32 @@ PrintStream* Open_Print_List(const char* code, const char* name, int no_new_page
     MARK_MADE_FOR_PAGE = 0;
     if (!Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
         return nullptr;
+    PAGE_LIST_SHOWN[0] = '\0';
     if (Host_May_Replace(path) != HOST_MAY_REPLACE) {
-        if (LIST_FROM_PAGE_VALUES) {
+        if (LIST_FROM_PAGE_VALUES)
             _Page_List_Not_Written(path, _Why_Kept(Host_May_Replace(path), Host_Access(path, 0) == 0));
-        } else {
-            _Discard_Print_List(path, nullptr);     /* kept, with the reason */
-            Unmark_Print_List();
-        }
+        else
+            Discard_Print_List(nullptr);    /* kept, with the reason */
         return nullptr;
     }
-    /* a list of the page's values is marked before it exists */
+    /* a list of the page's values is marked before it exists; where no
+       mark can be made, the close says so with what it does instead */
     if (LIST_FROM_PAGE_VALUES)
-        MARK_MADE_FOR_PAGE = Mark_Print_List() == 1;
+        MARK_MADE_FOR_PAGE = _Make_Mark(0) == 1;
     if (Host_Begin_Replace(path, PRINT_TARGET, sizeof PRINT_TARGET, PRINT_TEMP, sizeof PRINT_TEMP) == 0)
         s = Host_Fopen(PRINT_TEMP, "w");
     if (!s) {
         if (PRINT_TEMP[0])
             Host_Remove(PRINT_TEMP);
-        if (LIST_FROM_PAGE_VALUES) {
+        PRINT_TEMP[0] = '\0';
+        if (LIST_FROM_PAGE_VALUES)
             _Page_List_Not_Written(path, "die Datei kann nicht angelegt werden");
-        } else {
-            _Discard_Print_List(path, "die Datei kann nicht angelegt werden");
-            Unmark_Print_List();
-        }
+        else
+            Discard_Print_List("die Datei kann nicht angelegt werden");
         return nullptr;
     }
+    OPEN_LIST = s;
+    LIST_BEING_WRITTEN = 1;
     Reset_Heading_Numbers(0, 0, numbering_suppressed ? 3 : 1);
     Set_Heading_Contents_Depth(6);
     Set_Heading_Nesting_Depth(1);
@@ -348,6 +408,148 @@ static int _List_Is_Own(const HostFileId& own)
     return Host_File_Id(PRINT_TARGET, &now) && now == own;
 }
 
+/* Where no mark can be made beside the item, the page's list does not go
+   there: no later run could tell it from the list of the file. It goes to
+   a file of its own in TEMP, which the viewer shows; one line says so. The
+   copy of the run's preview before goes, with its PDF. 0 written there. */
+static int _Page_List_Aside(const char* path)
+{
+    static char last[sizeof PAGE_LIST_SHOWN];
+    char mark[KWV_PATH_MAX + 16], aside[sizeof PAGE_LIST_SHOWN], name[64];
+    const char* id = strrchr(path, '/') ? strrchr(path, '/') + 1 : path;
+    snprintf(name, sizeof name, "Vorschau_%.40s_", id);
+    for (char* c = name; *c; c++)
+        if (*c == '.')
+            *c = '_';                   /* the viewer names the PDF after the last dot */
+    const int object = _Mark_Path(mark, sizeof mark) ? Host_Object_At(mark) : HOST_NO_OBJECT;
+    const int made = Host_Make_Temp_File(KWVGetEnv("TEMP"), name, aside, sizeof aside) == 0;
+    const int copied = made && KWVCopyFile(PRINT_TEMP, aside, 0) == 1;
+    Host_Remove(PRINT_TEMP);
+    PRINT_TEMP[0] = '\0';
+    MARK_MADE_FOR_PAGE = 0;
+    if (!copied) {
+        if (made)
+            Host_Remove(aside);
+        _Say_Mark_Not_Made(mark, object, "; die Vorschau konnte nicht geschrieben werden");
+        return 1;
+    }
+    if (last[0]) {
+        char pdf[sizeof last + 8];
+        snprintf(pdf, sizeof pdf, "%s.pdf", last);
+        Host_Remove(last);
+        Host_Remove(pdf);
+    }
+    snprintf(last, sizeof last, "%s", aside);
+    snprintf(PAGE_LIST_SHOWN, sizeof PAGE_LIST_SHOWN, "%s", aside);
+    char tail[sizeof aside + 96];
+    snprintf(tail, sizeof tail, "; die Druckliste bleibt, die Vorschau steht in %s", Path_Text(aside).c_str());
+    _Say_Mark_Not_Made(mark, object, tail);
+    return 0;
+}
+
+/* The page's list: its mark stands before the list lands and stays. A
+   batch run of the item may have taken the mark away while this list was
+   written (its own list stood then): it is made again first, in the lock
+   that batch runs take to decide on the mark. */
+static int _Close_Page_List(const char* path, int failed)
+{
+    if (failed) {
+        Host_Remove(PRINT_TEMP);
+        _Page_List_Not_Written(path, "Schreibfehler");
+        return 1;
+    }
+    const int lock = Host_Lock_Folder_Of(path);
+    _Make_Mark(0);
+    if (!Print_List_Marked()) {
+        Host_Unlock_Folder(lock);
+        return _Page_List_Aside(path);
+    }
+    _Set_Aside_PDF(path, 0);
+    const int replaced = Host_End_Replace(PRINT_TEMP, PRINT_TARGET);
+    const int sync_error = errno;
+    Host_Unlock_Folder(lock);
+    if (replaced == -1) {
+        Host_Remove(PRINT_TEMP);
+        _Page_List_Not_Written(path, "Schreibfehler");
+        return 1;
+    }
+    Host_Kill_Point("list");
+    /* where the folder takes no lock, a batch run may have taken the mark
+       away as the list landed */
+    _Mark_Again();
+    MARK_MADE_FOR_PAGE = 0;
+    snprintf(PAGE_LIST_SHOWN, sizeof PAGE_LIST_SHOWN, "%s", path);
+    if (replaced == -2) {
+        _List_Not_Known_On_Disk(path, sync_error);
+        return 2;
+    }
+    return 0;
+}
+
+/* The list of the file stands (its list own is in place): the mark goes
+   only while that list is the one this run wrote and the input file is
+   still the one it read; a list of an input replaced meanwhile (a page
+   saved while this run computed) is marked instead, and where it cannot
+   be marked it goes. A page's list that lands after that gets its mark
+   back, by the page or here. All in the lock that pages take to put their
+   mark and their file in place. */
+static void _Settle_Mark(const char* path, const HostFileId& own, int may_unmark)
+{
+    const int lock = Host_Lock_Folder_Of(path);
+    if (!_List_Is_Own(own)) {
+        /* another run's list stands, with its own mark */
+    } else if (!_Input_Unchanged()) {
+        Mark_Print_List();
+        if (!Print_List_Marked() && Host_Discard_File(path) == 0) {
+            _Set_Aside_PDF(path, 1);
+            fprintf(stderr, "Druckliste %s entfernt: die Eingabedatei wurde während der Berechnung ersetzt\n",
+                    Path_Text(path).c_str());
+            fflush(stderr);
+        }
+    } else if (may_unmark) {
+        Unmark_Print_List();
+        Host_Kill_Point("unmarked");
+        if (!_List_Is_Own(own))
+            _Mark_Again();
+    }
+    Host_Unlock_Folder(lock);
+}
+
+/* The list of the input file. */
+static int _Close_File_List(const char* path, int failed)
+{
+    int pdf = PDF_NONE;
+    HostFileId own;
+    if (!failed) {
+        pdf = _Set_Aside_PDF(path, 1);
+        failed = !Host_File_Id(PRINT_TEMP, &own);
+    }
+    const int replaced = failed ? -1 : Host_End_Replace(PRINT_TEMP, PRINT_TARGET);
+    const int sync_error = errno;
+    if (replaced == -1) {
+        Host_Remove(PRINT_TEMP);
+        Discard_Print_List("Schreibfehler");
+        return 1;
+    }
+    Host_Kill_Point("list");
+    /* the PDF that stood beside it is made again from it, and only then
+       does the mark go */
+    Host_Kill_Point("pdf");
+    if (pdf == PDF_REMOVED) {
+        char made[4200];
+        const int result = _PDF_Path(path, made, sizeof made) ? Render_Print_List_PDF(PRINT_TARGET, made) : 1;
+        if (result != 0 && result != 3 && result != PDF_NOT_KNOWN_ON_DISK)
+            Host_Discard_File(made);    /* none rather than a part */
+    }
+    /* a list not known to be on the disk keeps its mark for the next run */
+    _Settle_Mark(path, own, replaced == 0);
+    if (replaced == -2) {
+        _List_Not_Known_On_Disk(path, sync_error);
+        return 2;
+    }
+    return 0;
+}
+
 int Close_Print_List(PrintStream* s)
 {
     if (!s)
@@ -356,62 +558,29 @@ int Close_Print_List(PrintStream* s)
     Forget_Graphic_Stream(s);
     int failed = fflush(s) != 0 || ferror(s);
     failed = fclose(s) != 0 || failed;
+    OPEN_LIST = nullptr;
     /* the PDF is the viewer's, named after the item's list (not after the
        file a linked list points to) */
     char path[sizeof PRINT_TARGET];
     if (!Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
         memcpy(path, PRINT_TARGET, sizeof path);
-    int pdf = PDF_NONE;
-    HostFileId own;
-    if (!failed) {
-        pdf = _Set_Aside_PDF(path, !LIST_FROM_PAGE_VALUES);
-        failed = !Host_File_Id(PRINT_TEMP, &own);
+    Host_Kill_Point("list complete");
+    LIST_BEING_WRITTEN = 0;
+    return LIST_FROM_PAGE_VALUES ? _Close_Page_List(path, failed) : _Close_File_List(path, failed);
+}
+
+void Abandon_Print_List(void)
+{
+    if (OPEN_LIST) {
+        Forget_Graphic_Stream(OPEN_LIST);
+        fclose(OPEN_LIST);
+        OPEN_LIST = nullptr;
     }
-    const int replaced = failed ? -1 : Host_End_Replace(PRINT_TEMP, PRINT_TARGET);
-    const int sync_error = errno;
-    if (replaced == -1) {
+    if (LIST_BEING_WRITTEN && PRINT_TEMP[0])
         Host_Remove(PRINT_TEMP);
-        if (LIST_FROM_PAGE_VALUES)
-            _Page_List_Not_Written(path, "Schreibfehler");
-        else
-            Discard_Print_List("Schreibfehler");
-        return 1;
-    }
-    Host_Kill_Point("list");
-    if (LIST_FROM_PAGE_VALUES) {
-        /* the mark stays: the list is the page's. A batch run of the item
-           that ended meanwhile may have taken it for its own list's */
-        _Mark_Again();
-        MARK_MADE_FOR_PAGE = 0;
-        if (replaced == -2) {
-            _List_Not_Known_On_Disk(path, sync_error);
-            return 2;
-        }
-        return 0;
-    }
-    /* the list is the file's: the PDF that stood beside it is made again
-       from it, and only then does the mark go */
-    Host_Kill_Point("pdf");
-    if (pdf == PDF_REMOVED) {
-        char made[4200];
-        const int result = _PDF_Path(path, made, sizeof made) ? Render_Print_List_PDF(PRINT_TARGET, made) : 1;
-        if (result != 0 && result != 3 && result != PDF_NOT_KNOWN_ON_DISK)
-            Host_Discard_File(made);    /* none rather than a part */
-    }
-    if (replaced == -2) {
-        _List_Not_Known_On_Disk(path, sync_error);
-        return 2;
-    }
-    /* the mark goes only while the list there is the one this run wrote;
-       a page's list that lands after that gets its mark back, by the page
-       or here */
-    if (_List_Is_Own(own)) {
-        Unmark_Print_List();
-        Host_Kill_Point("unmarked");
-        if (!_List_Is_Own(own))
-            _Mark_Again();
-    }
-    return 0;
+    LIST_BEING_WRITTEN = 0;
+    LIST_FROM_PAGE_VALUES = 0;
+    MARK_MADE_FOR_PAGE = 0;
 }
 
 /* ---- Load list of the input protocol ------------------------------------- */

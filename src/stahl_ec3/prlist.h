@@ -23,8 +23,23 @@ PrintStream* Open_Print_List(const char* code, const char* name, int no_new_page
    removed as Discard_Print_List says), 2 in place but not known to be on
    the disk (the folder's sync failed; one line says so, and the mark
    stays for the next run of the item). A list of the file takes away the
-   mark only while the list there is the one it wrote. */
+   mark only while the list there is the one it wrote and the input file
+   on disk is the one the run read (Print_List_Input_Read); a list of an
+   input replaced meanwhile is marked. A page's list where no mark can be
+   made goes to TEMP instead (0; Page_List_Shown_Path names it). */
 int Close_Print_List(PrintStream* s);
+/* The input file as the loading of the job read it (none: null or a stamp
+   that does not exist). */
+struct HostFileStamp;
+void Print_List_Input_Read(const HostFileStamp* read);
+/* Where the page's last written list stands: the item's list, or its copy
+   in TEMP; empty when none was written. */
+const char* Page_List_Shown_Path(void);
+/* A run that ends while its list is being written (a signal at a box
+   raised meanwhile) leaves no temporary file of it: the stream is closed
+   and the file removed; the mark, where the list made it, stays for the
+   leave road to settle. */
+void Abandon_Print_List(void);
 /* A list of the page's values (a preview, a print) is written between
    Print_List_From_Page(1) and (0). It is marked beside the item before it
    is written; when it cannot be written the old list stays and the line

@@ -1,5 +1,6 @@
 #include "stahl_ec3/prtdialog.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -83,6 +84,18 @@ int Wrap_Remarks(char* text)
     return count;
 }
 
+/* The text box ends every text with a newline that no one typed: a text of
+   nothing but blanks and line ends shows nothing and means no remarks. */
+static bool _Shows_Text(const char* text)
+{
+    if (!text)
+        return false;
+    for (const char* p = text; *p; p++)
+        if (*p != ' ' && *p != '\n' && *p != '\r' && *p != '\t')
+            return true;
+    return false;
+}
+
 int Normalise_PrintControl(PrintControl* pc)
 {
     if (!pc)
@@ -98,10 +111,12 @@ int Normalise_PrintControl(PrintControl* pc)
             Free_Tracked(__FILE__, __LINE__, "null", pc->remarks);
             pc->remarks = nullptr;
         }
+        const uintptr_t given = (uintptr_t)copy;
         char* edited = Edit_User_Comment(copy, "Vorbemerkungen");
-        /* four characters or fewer (an untouched "\n" among them) mean no remarks */
-        if (edited && strlen(edited) > 4)
-            pc->remarks = edited;
+        if ((uintptr_t)edited == given)
+            pc->remarks = edited;         /* cancelled: the remarks stay as they were */
+        else if (_Shows_Text(edited))
+            pc->remarks = edited;         /* what the box showed, a one-line "abc" too */
         else if (edited)
             Free_Tracked(__FILE__, __LINE__, "null", edited);
         Detailed_Load_To_Page(pc->detailed_load, &DETAIL_OPTION, &DETAIL_NUMBER);

@@ -84,15 +84,41 @@ static void _Read_Job_Annex(FILE* fp)
         Read_Active_NAD_Name(fp);
 }
 
+/* The input file for reading: only a regular file, opened without waiting
+   (a pipe of its name would hold the run for good). Something else of its
+   name is a read error that names it. */
+static FILE* _Open_Input_File(int* not_a_file)
+{
+    char path[KWV_PATH_MAX + 1];
+    int why = HOST_READ_MISSING;
+    FILE* fp = Build_Prefixed_Path(path, INPUT_SUFFIX, sizeof path) ? Host_Open_Regular(path, "r", &why) : nullptr;
+    HostFileStamp read;
+    Host_Stream_Stamp(fp, &read);
+    Print_List_Input_Read(&read);
+    *not_a_file = why == HOST_READ_FOLDER || why == HOST_READ_NOT_A_FILE;
+    if (*not_a_file)
+        snprintf(INPUT_READ_ERROR, sizeof INPUT_READ_ERROR, "%s %s", Path_Text(path).c_str(),
+                 why == HOST_READ_FOLDER ? "ist ein Ordner" : "ist keine gewöhnliche Datei");
+    return fp;
+}
+
 static int _Load_Job(int show_read_error)
 {
-    FILE* fp = Open_Prefixed_File(INPUT_SUFFIX, "r");
+    int not_a_file = 0;
+    INPUT_READ_ERROR[0] = '\0';
+    FILE* fp = _Open_Input_File(&not_a_file);
     /* a job read anew starts from what its file stores, with no side of an
        option kept from the job before */
     Forget_Option_Sides();
     INPUT_FILE_UNREADABLE = 0;
-    INPUT_READ_ERROR[0] = '\0';
-    if (fp) {
+    if (not_a_file) {
+        if (REFRESH_MODE)
+            return 1;
+        if (show_read_error)
+            _Show_Read_Error();
+        INPUT_FILE_UNREADABLE = 1;
+        Set_Job_Defaults(&JOB, CURRENT_COMPONENT);
+    } else if (fp) {
         if (Read_Input_File(fp, &JOB, CURRENT_COMPONENT) != 0) {
             Read_Error_Text(fp, INPUT_READ_ERROR, sizeof INPUT_READ_ERROR);
             if (REFRESH_MODE) {

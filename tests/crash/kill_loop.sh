@@ -19,7 +19,11 @@
 #     than the stale time (leftovers are aged by that time first, standing
 #     for a start that comes later; younger ones belong to runs that may
 #     still be writing and are left alone by design);
-#   - twenty first starts at once convert the annex file once, completely.
+#   - twenty first starts at once convert the annex file once, completely;
+#   - a page that saves other values ("speichern und beenden") while batch
+#     runs of the item run beside it: the list beside the item is the one
+#     of the saved file or stands with its mark, and the next run leaves
+#     the list of the file without a mark.
 # Each kill falls at a random point of a span that starts as long as a run
 # of its kind was measured to take; a run that was done before its kill
 # shortens the span of its kind by a quarter, a run killed lengthens it by
@@ -266,6 +270,44 @@ wait
 annex_complete "$together" && [ -d "$together/NADS" ] || fail "gleichzeitige erste Starts: NADS fehlt oder ist unvollständig"
 n=$(ls -d "$together"/NADS.~tmp* 2>/dev/null | wc -l)
 [ "$n" -eq 0 ] || fail "gleichzeitige erste Starts: $n temporäre Ordner bleiben"
+
+# A page saves t_ep 25 and 20 in turn while batch runs of the item run
+# beside it; the lists of both inputs are those complete runs write.
+overlap=$work/overlap
+mkdir -p "$overlap"
+cp "$here/examples/K15_01.INP" "$here/examples/K15_01.TXT" "$overlap/"
+for v in 25 20; do
+    { printf 'click 164 115\nedit "%s" enter\nedit "" esc\n' $v; click 6; printf 'click 730 570\n'; } > "$work/save$v.script"
+done
+save_as() { (cd "$overlap" && env KWV_SCRIPT="$work/save$1.script" "$bin" K15 15 1 0 >>"$work/out.log" 2>&1); }
+batch_here() { (cd "$overlap" && "$bin" K15 15 1 0 -refresh >>"$work/out.log" 2>&1); }
+leave_here() { (cd "$overlap" && env KWV_SCRIPT="$work/leave.script" "$bin" K15 15 1 0 >>"$work/out.log" 2>&1); }
+for v in 25 20; do
+    save_as $v
+    cp "$overlap/K15_01.INP" "$work/in$v.INP"
+    batch_here
+    cp "$overlap/K15_01.PRL" "$work/list$v.PRL"
+done
+list_of_file() {                # the list of the input on disk, or nothing
+    for v in 25 20; do
+        cmp -s "$overlap/K15_01.INP" "$work/in$v.INP" && { cmp -s "$overlap/K15_01.PRL" "$work/list$v.PRL"; return; }
+    done
+    return 1
+}
+overlaps=0
+for r in $(seq "$rounds"); do
+    v=$((r % 2 == 0 ? 20 : 25))
+    for b in 1 2 3; do batch_here & done
+    save_as $v
+    wait
+    overlaps=$((overlaps + 1))
+    [ -e "$overlap/K15_01.PRL.offen" ] || list_of_file \
+        || fail "Runde $r: Sichern neben Stapelläufen: Druckliste nicht die der Eingabedatei und ohne Markierung"
+    leave_here
+    list_of_file || fail "Runde $r: Sichern neben Stapelläufen und Ende ohne Sichern: Druckliste nicht die der Eingabedatei"
+    [ ! -e "$overlap/K15_01.PRL.offen" ] || fail "Runde $r: Sichern neben Stapelläufen: die Markierung steht noch"
+done
+echo "Sichern neben Stapelläufen: $overlaps Runden"
 
 [ "$kills" -gt 0 ] || echo "Hinweis: kein Lauf wurde abgebrochen, alle waren vor ihrem Abbruch fertig"
 echo "$((kills)) Abbrüche, $failures Fehler"

@@ -1,8 +1,11 @@
 #include "fasteners/weld.h"
 #include "capture.h"
+#include "platform/print_symbols.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstddef>
+#include <string>
 
 class WeldGeometryTest : public ::testing::Test {
 protected:
@@ -32,17 +35,17 @@ static const GeometryCase GEOMETRY_CASES[] = {
       "Blechdicke t\xCE\\" "1\xCEr = 3.5 mm < 4.0 mm" },
     { "2010 hollow 3.0 >= 2.5", EDITION_2010, 0, WELD_FILLET, 1, 0, 3, 3.0, 3.0, 0, 0, "" },
     /* 2025: t_lim 3 mm; the throat 3 mm exceeds 0.7 * 3.5 (a warning only) */
-    { "2025 t1 3.5 >= 3", EDITION_2025, 0, WELD_FILLET, 0, 0, 3, 3.5, 10, 0, 0,
+    { "2025 t1 3.5 >= 3", EDITION_2025, 0, WELD_FILLET, 0, 0, 3, 3.5, 10, 0, 1,
       "Nahtdicke a = 3.0 mm > a\xCE\\max\xCEr" },
     { "a 2.5 below 3 mm", EDITION_2010, 0, WELD_FILLET, 0, 0, 2.5, 10, 10, 0, 1,
       "Nahtdicke a = 2.5 mm < a\xCE\\min\xCEr = 3 mm" },
     /* NA-DE: a_min = sqrt(20) - 0.5 = 3.97 */
     { "NA-DE t 20 a 3.5", EDITION_2010, 1, WELD_FILLET, 0, 0, 3.5, 20, 20, 0, 1,
       "t\xCE\\max\xCEr\xCE/1/2\xCEr - 0.5 = 3.97 mm" },
-    { "NA-DE t 40 a 4", EDITION_2010, 1, WELD_FILLET, 0, 0, 4, 40, 40, 0, 0,
+    { "NA-DE t 40 a 4", EDITION_2010, 1, WELD_FILLET, 0, 0, 4, 40, 40, 0, 1,
       "NA-DE: Blechdicke t\xCE\\max\xCEr \xF2 30 mm: Nahtdicke a = 4.0 mm < a\xCE\\min\xCEr = 5 mm" },
     /* a_max = 0.7 * 8 = 5.6 */
-    { "t 8 a 6 warning", EDITION_2010, 0, WELD_FILLET, 0, 0, 6, 8, 12, 0, 0,
+    { "t 8 a 6 warning", EDITION_2010, 0, WELD_FILLET, 0, 0, 6, 8, 12, 0, 1,
       "Nahtdicke a = 6.0 mm > a\xCE\\max\xCEr = 0.7\xCE/.\xCErt\xCE\\min\xCEr = 5.6 mm (Schwei\xE1technik, s. DIN 18800)" },
     /* both sides, t 20: Δt = 0.2 * 20 = 4, (20 - 4) / 2 = 8 < 9 */
     { "butt both sides t 20 a 9", EDITION_2010, 0, WELD_BUTT, 0, 0, 9, 20, 20, 1, 0,
@@ -67,7 +70,7 @@ TEST_F(WeldGeometryTest, TableOfRules)
         if (c.type == WELD_BUTT)
             w.angle = 0;
         CaptureStream cap;
-        EXPECT_EQ(Check_Weld_Geometry(&w, c.t1, c.t2, c.side, c.hollow, cap.Stream(), 0, "", 0), c.expected_result)
+        EXPECT_EQ(Check_Weld_Geometry(&w, c.t1, c.t2, c.side, c.hollow, cap.Stream(), 0, "", 0, nullptr), c.expected_result)
             << c.what;
         EXPECT_EQ(EC3_NOTICE_PENDING, c.expected_notice) << c.what;
         if (c.expected_text[0])
@@ -77,52 +80,133 @@ TEST_F(WeldGeometryTest, TableOfRules)
     }
 }
 
-TEST_F(WeldGeometryTest, VerdictMarks)
+/* Each rule is written once from one format: its list line with the error
+   mark (it refuses the weld) or with the EC 3 condition mark (it refuses
+   nothing and leaves the pending notice), its box with the label, and its
+   note under its field without the label; box and note read the list's
+   symbols without mark-up. */
+struct OneFormatCase {
+    const char* what;
+    int na_de, type, side;
+    double a, t1, t2, slot_l;
+    long field;                 /* where the note stands */
+    int refuses;
+    const char* line;           /* the list's text between label and mark */
+    const char* note;           /* the box's text after the label, and the note */
+};
+
+/* The places of the weld record and of the two thicknesses in an owner's
+   record; a's place follows from the weld's. */
+static const WeldGeometryFields FIELDS = { 100, 8, 16 };
+static const long A_FIELD = 100 + (long)offsetof(WeldRecord, a);
+static const long SLOT_FIELD = 100 + (long)offsetof(WeldRecord, slot_l);
+
+static const OneFormatCase ONE_FORMAT_CASES[] = {
+    { "part 1 thinner than 4 mm", 0, WELD_FILLET, 0, 4, 3.5, 10, 0, 8, 1,
+      "Blechdicke t\xCE\\" "1\xCEr = 3.5 mm < 4.0 mm", "Blechdicke t1 = 3.5 mm < 4.0 mm" },
+    { "part 2 thinner than 4 mm", 0, WELD_FILLET, 0, 3, 10, 3.5, 0, 16, 1,
+      "Blechdicke t\xCE\\" "2\xCEr = 3.5 mm < 4.0 mm", "Blechdicke t2 = 3.5 mm < 4.0 mm" },
+    /* NA-DE: a >= 5 mm from t_max 30 mm on */
+    { "NA-DE thick parts", 1, WELD_FILLET, 0, 4, 40, 40, 0, A_FIELD, 0,
+      "NA-DE: Blechdicke t\xCE\\max\xCEr \xF2 30 mm: Nahtdicke a = 4.0 mm < a\xCE\\min\xCEr = 5 mm",
+      "NA-DE: Blechdicke tmax \xF2 30 mm: Nahtdicke a = 4.0 mm < amin = 5 mm" },
+    /* NA-DE: a_min = sqrt(20) - 0.5 = 3.97 mm */
+    { "NA-DE root of t_max", 1, WELD_FILLET, 0, 3.5, 20, 20, 0, A_FIELD, 0,
+      "NA-DE: Blechdicke t\xCE\\max\xCEr \xF2 3 mm: Nahtdicke a = 3.5 mm < a\xCE\\min\xCEr = "
+      "t\xCE\\max\xCEr\xCE/1/2\xCEr - 0.5 = 3.97 mm",
+      "NA-DE: Blechdicke tmax \xF2 3 mm: Nahtdicke a = 3.5 mm < amin = tmax1/2 - 0.5 = 3.97 mm" },
+    /* a_max = 0.7 * 8 = 5.6 mm */
+    { "maximum throat", 0, WELD_FILLET, 0, 6, 8, 12, 0, A_FIELD, 0,
+      "Nahtdicke a = 6.0 mm > a\xCE\\max\xCEr = 0.7\xCE/.\xCErt\xCE\\min\xCEr = 5.6 mm (Schwei\xE1technik, s. DIN 18800)",
+      "Nahtdicke a = 6.0 mm > amax = 0.7*tmin = 5.6 mm (Schwei\xE1technik, s. DIN 18800)" },
+    { "minimum throat 3 mm", 0, WELD_FILLET, 0, 2.5, 10, 10, 0, A_FIELD, 0,
+      "Nahtdicke a = 2.5 mm < a\xCE\\min\xCEr = 3 mm", "Nahtdicke a = 2.5 mm < amin = 3 mm" },
+    /* both sides, t 20: Δt = 0.2 * 20 = 4, (20 - 4)/2 = 8 mm */
+    { "partial butt weld from both sides", 0, WELD_BUTT, 0, 9, 20, 20, 0, A_FIELD, 1,
+      "nicht durchgeschwei\xE1t: Nahtdicke a = 9.0 mm > (t-\xA3t)/2 = 8.0 mm, t = 20.0 mm, \xA3t = 4.0 mm",
+      "nicht durchgeschwei\xE1t: Nahtdicke a = 9.0 mm > (t-\xA3t)/2 = 8.0 mm, t = 20.0 mm, \xA3t = 4.0 mm" },
+    /* one side, t 10: Δt = 0.2 * 10 = 2, t - Δt = 8 mm */
+    { "partial butt weld from one side", 0, WELD_BUTT, 1, 8.5, 10, 10, 0, A_FIELD, 1,
+      "nicht durchgeschwei\xE1t: Nahtdicke a = 8.5 mm > t-\xA3t = 8.0 mm, t = 10.0 mm, \xA3t = 2.0 mm",
+      "nicht durchgeschwei\xE1t: Nahtdicke a = 8.5 mm > t-\xA3t = 8.0 mm, t = 10.0 mm, \xA3t = 2.0 mm" },
+    { "slot no longer than wide", 0, WELD_SLOT, 0, 4, 10, 10, 20, SLOT_FIELD, 1,
+      "Lochl\x84nge l = 20.0 mm \xF3 Schlitzdurchmesser d = 20.0 mm, l > d erforderlich",
+      "Lochl\x84nge l = 20.0 mm \xF3 Schlitzdurchmesser d = 20.0 mm, l > d erforderlich" },
+};
+
+TEST_F(WeldGeometryTest, EachRuleWrittenOnceFromOneFormat)
 {
-    /* NA-DE thick plates: the red error mark, the input is not refused */
+    for (const OneFormatCase& c : ONE_FORMAT_CASES) {
+        SCOPED_TRACE(c.what);
+        Set_NA_DE(c.na_de);
+        Reset_Messages();
+        Clear_Input_Errors();
+        EC3_NOTICE_PENDING = 0;
+        WeldRecord w = Fillet(c.a);
+        w.weld_type = c.type;
+        if (c.type == WELD_BUTT)
+            w.angle = 0;
+        w.slot_d = 20;
+        w.slot_l = c.slot_l;
+        CaptureStream cap;
+        EXPECT_EQ(Check_Weld_Geometry(&w, c.t1, c.t2, c.side, 0, cap.Stream(), 1, "Naht 1: ", 0, &FIELDS), c.refuses);
+        const std::string mark = c.refuses ? Error_Mark_Markup() : EC3_Condition_Markup();
+        EXPECT_EQ(cap.Text(), std::string("Naht 1: ") + c.line + " " + mark + "\n");
+        EXPECT_EQ(EC3_NOTICE_PENDING, c.refuses ? 0 : 1);
+        ASSERT_EQ(Message_Count(), 1);
+        ASSERT_EQ(kwvtest::Messages()[0].lines.size(), 1u);
+        EXPECT_EQ(kwvtest::Messages()[0].lines[0], std::string("Naht 1: ") + c.note);
+        ASSERT_EQ(Input_Error_Count(), 1);
+        ASSERT_NE(Input_Error_Text(c.field), nullptr);
+        EXPECT_STREQ(Input_Error_Text(c.field), c.note);
+        EXPECT_EQ(Input_Note_Is_Condition(c.field), c.refuses ? 0 : 1);
+    }
+    Clear_Input_Errors();
+}
+
+/* A rule that holds writes its line with the ok mark only where the
+   satisfied rules are printed, and neither box nor note. */
+TEST_F(WeldGeometryTest, RuleThatHoldsIsPrintedOnRequestOnly)
+{
     Set_NA_DE(1);
-    WeldRecord w = Fillet(4);
-    CaptureStream cap;
-    EXPECT_EQ(Check_Weld_Geometry(&w, 40, 40, 0, 0, cap.Stream(), 1, "", 0), 0);
-    EXPECT_TRUE(cap.Contains(std::string("5 mm  ") + Error_Mark_Markup() + "\n"));
-    EXPECT_EQ(Message_Count(), 1);
-    /* NA-DE t 20, a 3.5: EC 3 condition, the general 3 mm rule holds */
-    w = Fillet(3.5);
-    CaptureStream cap2;
-    Check_Weld_Geometry(&w, 20, 20, 0, 0, cap2.Stream(), 0, "", 0);
-    EXPECT_TRUE(cap2.Contains(std::string("3.97 mm  ") + EC3_Condition_Markup() + "\n"));
-    EXPECT_FALSE(cap2.Contains("a\xCE\\min\xCEr = 3 mm"));
-    /* the maximum throat is a warning */
-    Set_NA_DE(0);
-    w = Fillet(6);
-    CaptureStream cap3;
-    Check_Weld_Geometry(&w, 8, 12, 0, 0, cap3.Stream(), 0, "", 0);
-    EXPECT_TRUE(cap3.Contains(std::string("DIN 18800)  ") + Warning_Mark_Markup() + "\n"));
+    for (int satisfied : {0, 1}) {
+        Reset_Messages();
+        Clear_Input_Errors();
+        WeldRecord w = Fillet(5);
+        CaptureStream cap;
+        EXPECT_EQ(Check_Weld_Geometry(&w, 40, 40, 0, 0, cap.Stream(), 1, "", satisfied, &FIELDS), 0);
+        EXPECT_EQ(cap.Contains(std::string("a = 5.0 mm ") + G_GE + " a\xCE\\min\xCEr = 5 mm  " + Condition_Ok_Markup() +
+                               "\n"),
+                  satisfied == 1)
+            << cap.Text();
+        EXPECT_EQ(Message_Count(), 0);
+        EXPECT_EQ(Input_Error_Count(), 0);
+    }
 }
 
 TEST_F(WeldGeometryTest, AngleAndFillerAndHoles)
 {
     WeldRecord w = Fillet(4);
     w.angle = 45;
-    Check_Weld_Geometry(&w, 10, 10, 0, 0, nullptr, 0, "", 0);
+    Check_Weld_Geometry(&w, 10, 10, 0, 0, nullptr, 0, "", 0, nullptr);
     EXPECT_EQ(w.angle, 60.0);
     w.angle = 0;
-    Check_Weld_Geometry(&w, 10, 10, 0, 0, nullptr, 0, "", 0);
+    Check_Weld_Geometry(&w, 10, 10, 0, 0, nullptr, 0, "", 0, nullptr);
     EXPECT_EQ(w.angle, 90.0);
     w.angle = 150; w.filler_index = 2;
-    Check_Weld_Geometry(&w, 10, 10, 0, 0, nullptr, 0, "", 0);
+    Check_Weld_Geometry(&w, 10, 10, 0, 0, nullptr, 0, "", 0, nullptr);
     EXPECT_EQ(w.angle, 120.0);
     EXPECT_EQ(w.f_u_fm, 770.0);
 
     w.weld_type = WELD_PLUG; w.slot_d = 20; w.slot_l = 10; w.angle = 30;
     CaptureStream cap;
-    EXPECT_EQ(Check_Weld_Geometry(&w, 10, 10, 0, 0, cap.Stream(), 0, "", 0), 0);
+    EXPECT_EQ(Check_Weld_Geometry(&w, 10, 10, 0, 0, cap.Stream(), 0, "", 0, nullptr), 0);
     EXPECT_EQ(w.slot_l, 20.0);
     EXPECT_EQ(w.angle, 90.0);
     EXPECT_EQ(cap.Text(), "Lochl\x84nge l = 10.0 mm < Lochdurchmesser d  \x88  l = d\n");
 
     w.weld_type = WELD_SLOT; w.slot_d = 20; w.slot_l = 20;
-    EXPECT_EQ(Check_Weld_Geometry(&w, 10, 10, 0, 0, nullptr, 0, "", 0), 1);
+    EXPECT_EQ(Check_Weld_Geometry(&w, 10, 10, 0, 0, nullptr, 0, "", 0, nullptr), 1);
 }
 
 TEST_F(WeldGeometryTest, MinimumLength)
@@ -167,7 +251,7 @@ TEST_F(WeldGeometryTest, ObliqueButtWeldTakesTheCutOfThePart)
         w.weld_type = WELD_BUTT;
         w.angle = 60;
         CaptureStream cap;
-        EXPECT_EQ(Check_Weld_Geometry(&w, 20, 10, 0, 0, cap.Stream(), 0, "", 1), c.result) << c.a;
+        EXPECT_EQ(Check_Weld_Geometry(&w, 20, 10, 0, 0, cap.Stream(), 0, "", 1, nullptr), c.result) << c.a;
         EXPECT_TRUE(cap.Contains("(t-\xA3t)/2 = 4.3 mm, t = 11.5 mm, \xA3t = 3.0 mm")) << c.a << "\n" << cap.Text();
     }
 }

@@ -191,6 +191,41 @@ TEST_F(Editor, CancelAndCloseKeepTheOldText)
     Free_Tracked(__FILE__, __LINE__, "null", old);
 }
 
+/* Every way out but the confirm button, taken straight from the typing
+   (no click beside the box first), closes the editor at once and gives
+   back the old text: the keys and the click after it (a "z" and the
+   confirm button) must find the editor gone. */
+TEST_F(Editor, EveryWayOutButConfirmLeavesAtOnceWithTheOldText)
+{
+    struct Road {
+        const char* name;
+        std::string leave;
+    };
+    const Road ROADS[] = {
+        {"the red cross", CANCEL},
+        {"Esc", "key esc\n"},
+        {"the close box of the title bar", "click 929 321\n"},
+        {"the window's close button", "close\n"},
+    };
+    for (const Road& r : ROADS) {
+        kwvtest::Reset();
+        kwvtest::Set_Env("KWV_BACKEND", "headless");
+        kwvtest::Set_Env("KWV_SCREEN", "1280x1024");
+        kwvtest::Set_Exit_Handler([](int code) { throw kwv::HostExit(code); });
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+        Init_Prop_Sheets();
+        char* old = Strdup_Tracked(__FILE__, __LINE__, "null", "alt\n");
+        kwvtest::Push_Script(IN_BOX + "key n\nkey e\nkey u\n" + r.leave + "key z\n" + CONFIRM);
+        char* got = Edit_User_Comment(old, "Vorbemerkungen");
+        /* a confirm frees the old text: it is read only when given back */
+        EXPECT_EQ(got, old) << r.name << ": " << (got ? got : "(null)");
+        if (got == old) {
+            EXPECT_STREQ(old, "alt\n") << r.name;
+        }
+        Free_Tracked(__FILE__, __LINE__, "null", got);
+    }
+}
+
 /* ---- Word-wrapped captions ---- */
 
 TEST_F(Editor, WrappedCaptionsOneLineStepPerLine)

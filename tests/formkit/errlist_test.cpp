@@ -10,21 +10,11 @@
 #include "kwvlib/kwvfile.h"
 #include "platform/testhooks.h"
 #include "stahl_ec3/stahl_ec3.h"
+#include "support/stream_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Stream_Text(FILE* fp)
-{
-    std::string text;
-    fflush(fp);
-    rewind(fp);
-    int c;
-    while ((c = fgetc(fp)) != EOF)
-        text += (char)c;
-    return text;
-}
 
 std::string Make_Test_Dir()
 {

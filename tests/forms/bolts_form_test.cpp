@@ -70,11 +70,11 @@ const ViewItem* List_Beside(int view, const char* caption)
 
 }
 
-/* A count typed as 2.95 is stored as 3, 2.4 as 2 (+ 0.1, truncated), and
-   the page shows the stored count again. */
+/* A count typed as 2.95 is stored as 3, 2.4 as 2 (+ 0.1, truncated), 0 as
+   0 (the check's input error), and the page shows the stored count again. */
 TEST_F(BoltsTensionPage, CountIsRoundedWhenStored)
 {
-    const std::pair<const char*, int> cases[] = {{"2.95", 3}, {"2.4", 2}, {"0", 1}};
+    const std::pair<const char*, int> cases[] = {{"2.95", 3}, {"2.4", 2}, {"0", 0}};
     for (const auto& c : cases) {
         Open(10, EDITION_2025);
         Draw();
@@ -88,6 +88,42 @@ TEST_F(BoltsTensionPage, CountIsRoundedWhenStored)
         Component_Record_To_Form(&JOB, 10);
         Draw();
         EXPECT_EQ(Shown(Count_Field(view)), std::string(5, ' ') + std::to_string(c.second)) << c.first;
+    }
+}
+
+/* With neither failure mode ticked nothing is checked and the resistance
+   is 0: the note stands under the first box, and the second box moves
+   down by its line. One box ticked is a check and has no note. */
+TEST_F(BoltsTensionPage, NeitherModeTickedIsNotedUnderTheFirstBox)
+{
+    const char* const NOTE = "Zugversagen oder Durchstanzen: keiner gew\x84hlt";
+    struct Case { int tension, punching; bool noted; };
+    const Case CASES[] = {{0, 0, true}, {1, 0, false}, {0, 1, false}, {1, 1, false}};
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(std::to_string(c.tension) + " " + std::to_string(c.punching));
+        Open(10, EDITION_2025);
+        Draw();
+        const ViewItem* first = Bound_To(view, VIEW_CHECK_BOX, &rec.check_tension);
+        const ViewItem* second = Bound_To(view, VIEW_CHECK_BOX, &rec.check_punching);
+        ASSERT_NE(first, nullptr);
+        ASSERT_NE(second, nullptr);
+        const int gap = second->y - first->y;
+        rec.check_tension = c.tension;
+        rec.check_punching = c.punching;
+        Changed();
+        first = Bound_To(view, VIEW_CHECK_BOX, &rec.check_tension);
+        second = Bound_To(view, VIEW_CHECK_BOX, &rec.check_punching);
+        const ViewItem* note = Caption_With(view, NOTE);
+        if (!c.noted) {
+            EXPECT_EQ(note, nullptr);
+            EXPECT_EQ(second->y - first->y, gap);
+            continue;
+        }
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->colour, UI_RED);
+        EXPECT_EQ(note->x, first->x);
+        EXPECT_EQ(note->y, first->y + FORM_NOTE_STEP);
+        EXPECT_EQ(second->y - first->y, gap + FORM_NOTE_STEP);
     }
 }
 
@@ -380,6 +416,58 @@ TEST(BoltSketches, ForcesAtTheBolt)
     EXPECT_EQ(arrows, 2);
     EXPECT_EQ(Texts_In("Fv", UI_DARK_RED_2, mark), 2);
     kwvtest::Reset();
+}
+
+/* A count of components 10 to 12 typed below one (0, or 0.4 which rounds to
+   0) stays 0 in the record and on the page, and the check's input error
+   stands under the field that shows it, naming the count and its limit:
+   the page never turns it into 1 without a word. */
+TEST_F(BoltsTensionPage, ACountTypedBelowOneIsKeptAndNotedUnderItsField)
+{
+    struct Field {
+        int component;
+        const char* label;              /* caption on the field's line */
+        int dy;                         /* field y less caption y */
+        const int* stored;
+        const char* note;
+    };
+    const Field fields[] = {
+        {10, "Anzahl Schrauben", 0, &JOB.bolts_tension.n, "ns = 0, mindestens 1 erforderlich"},
+        {11, "Anzahl Schrauben", 0, &JOB.bolts_shear.n, "ns = 0, mindestens 1 erforderlich"},
+        {12, "s1", -2, &JOB.plate_bearing.n_s1, "ns1 = 0, mindestens 1 erforderlich"},
+        {12, "s2", -2, &JOB.plate_bearing.n_s2, "ns2 = 0, mindestens 1 erforderlich"},
+    };
+    for (const Field& f : fields)
+        for (const char* typed : {"0", "0.4"}) {
+            SCOPED_TRACE(std::to_string(f.component) + " " + f.label + " typed " + typed);
+            Open(f.component, EDITION_2025);
+            Draw();
+            const ViewItem* label = Caption_With(view, f.label);
+            ASSERT_NE(label, nullptr);
+            const ViewItem* field = nullptr;
+            for (const ViewItem* it : Items(view))
+                if (it->kind == VIEW_FLOAT && it->y == label->y + f.dy && it->x > label->x && !field)
+                    field = it;
+            ASSERT_NE(field, nullptr);
+            const size_t boxes = kwvtest::Messages().size();
+            Type_Into(view, field, typed);
+            Changed();
+            EXPECT_EQ(*f.stored, 0);
+            EXPECT_EQ(kwvtest::Messages().size(), boxes);
+            label = Caption_With(view, f.label);
+            ASSERT_NE(label, nullptr);
+            field = nullptr;
+            for (const ViewItem* it : Items(view))
+                if (it->kind == VIEW_FLOAT && it->y == label->y + f.dy && it->x > label->x && !field)
+                    field = it;
+            ASSERT_NE(field, nullptr);
+            EXPECT_EQ(Shown(field), "     0");
+            const ViewItem* note = Caption_With(view, f.note);
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(note->colour, UI_RED);
+            EXPECT_EQ(note->x, field->x);
+            EXPECT_EQ(note->y, field->y + FORM_NOTE_STEP);
+        }
 }
 
 /* The counts of components 10, 11 and 12 reach their records bounded: a

@@ -46,6 +46,32 @@ protected:
 
 }
 
+/* A weld of the beam flange too weak for the web's yield force leaves the
+   unstiffened web no resistance: the note stands under a_b with the least
+   throat, 2 a_b f_vw,d >= 1.001 t_wc f_y / γM0 with f_vw,d = 360 / (√3 ·
+   0.8 · 1.25) = 207.8 N/mm²: a_b >= 8 · 235 / (2 · 1.001 · 207.8) = 4.52 mm,
+   4.6 mm in the field's steps. A weld that carries it has no note. */
+TEST_F(TensionForm, AWeldTooWeakForTheWebIsNotedUnderItsThroat)
+{
+    const char* const NOTE = "ab = 3.5 mm, mindestens 4.6 mm (sonst Verfahren nicht anwendbar)";
+    for (double a_b : {3.5, 5.0}) {
+        Store();
+        rec->a_b = a_b;
+        Build();
+        const ViewItem* field = Field_Of(view, &rec->a_b);
+        ASSERT_NE(field, nullptr);
+        const ViewItem* note = Caption_With(view, NOTE);
+        if (a_b > 4.6) {
+            EXPECT_EQ(note, nullptr);
+            continue;
+        }
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->colour, UI_RED);
+        EXPECT_EQ(note->x, field->x);
+        EXPECT_EQ(note->y, field->y + FORM_NOTE_STEP);
+    }
+}
+
 /* Typed values: the area is "Schubfläche" A_vc under 2010 and "Stegfläche"
    A_wp under 2025; the filler metal is offered only under 2025 (a_b 5). */
 TEST_F(TensionForm, AreaAndFillerByEdition)

@@ -84,6 +84,18 @@ void Thermal_Plate_Without_Thickness(JobRecord* job)
     job->thermal_end_plate.t_p = 0.0;
 }
 
+/* a width only a file can hold: the check passes, the resistance is < 0 */
+void Web_Width_Negative(JobRecord* job)
+{
+    job->beam_web_tension.b_eff = -100.0;
+}
+
+/* no free end: block tearing, asked for, is not checked */
+void Bearing_Without_End_Distance(JobRecord* job)
+{
+    job->plate_bearing.e1 = 0.0;
+}
+
 }
 
 TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
@@ -111,6 +123,10 @@ TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
          G_GAMMA "M2 = 0.00, > 0 erforderlich"},
         {15, Thermal_Plate_Without_Thickness, [](JobRecord* j) { return &j->thermal_end_plate.t_p; },
          "tp = 0.0 mm, > 0 erforderlich"},
+        {8, Web_Width_Negative, [](JobRecord* j) { return &j->beam_web_tension.b_eff; },
+         "beff,t,wb = -100.0 mm, > 0 erforderlich (sonst Widerstand < 0)"},
+        {12, Bearing_Without_End_Distance, [](JobRecord* j) { return &j->plate_bearing.e1; },
+         "e1 = 0.0 mm: kein Randabstand, Blockversagen nicht nachgewiesen"},
         {9, Plate_Own_Factor_Zero, [](JobRecord* j) { return &j->plate.gamma_M0; },
          G_GAMMA "M0 = 0.00, > 0 erforderlich"},
         {20, Haunch_Own_Factor_Zero, [](JobRecord* j) { return &j->haunched_beam.gamma_M1; },

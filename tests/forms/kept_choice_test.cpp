@@ -12,6 +12,8 @@
 
 #include "components_2_8.h"
 #include "stahl_ec3/file_fields.h"
+#include "stahl_ec3/verdict.h"
+#include "platform/testhooks.h"
 #include "support/print_capture.h"
 
 namespace {
@@ -124,12 +126,23 @@ TEST_F(KeptClass, ShownRedBesideTheListAndKeptUntilARowIsChosen)
 
 namespace {
 
-/* The check's print list of the job's component. */
+/* The check's print list of the job's component; the boxes it shows are
+   recorded. */
 std::string Check_Text(JobRecord* job, int component)
 {
     PrintCapture capture;
-    Component_Check(job, component, capture.Stream(), 1, 0);
+    kwvtest::Reset();
+    Component_Check(job, component, capture.Stream(), 1, 1);
     return capture.Text();
+}
+
+/* How many of the recorded boxes say text alone. */
+int Boxes_Saying(const std::string& text)
+{
+    int n = 0;
+    for (const kwvtest::MessageRecord& m : kwvtest::Messages())
+        n += m.lines.size() == 1 && m.lines[0] == text;
+    return n;
 }
 
 }
@@ -176,8 +189,17 @@ TEST_F(KeptClass, TheDeclarationDecidesPageAndCheck)
             const std::string text = Check_Text(job, c.component);
             EXPECT_EQ(text.find(line) != std::string::npos, not_offered) << text;
             EXPECT_EQ(text.find("ist hier nicht vorgesehen (zulässig") != std::string::npos, not_offered) << text;
+            /* one input error: the list line with the error mark, its box
+               and the page's note under the switch say the one text */
+            EXPECT_EQ(text.find(line + " " + Error_Mark_Markup() + "\n") != std::string::npos, not_offered) << text;
+            EXPECT_EQ(Boxes_Saying(line), not_offered ? 1 : 0);
             Build();
-            EXPECT_EQ(Note() != nullptr, not_offered);
+            const ViewItem* note = Note();
+            EXPECT_EQ(note != nullptr, not_offered);
+            if (note && not_offered) {
+                EXPECT_STREQ(note->text, line.c_str());
+                EXPECT_EQ(note->colour, UI_RED);
+            }
             Store();
             EXPECT_EQ(*c.value(job), value);
             refused_seen += not_offered;

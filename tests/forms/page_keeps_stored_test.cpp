@@ -15,6 +15,7 @@
 
 #include "stahl_ec3/komponenten/sample_run.h"
 #include "support/headless_page.h"
+#include "support/text_lines.h"
 
 namespace fs = std::filesystem;
 
@@ -37,34 +38,6 @@ struct PageCase {
     std::vector<Change> changes;
     const char* named;          /* the line both lists hold */
 };
-
-std::vector<std::string> Split_Lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find('\n', at);
-        if (end == std::string::npos)
-            end = text.size();
-        out.push_back(text.substr(at, end - at));
-        at = end + 1;
-    }
-    return out;
-}
-
-std::vector<std::string> Words_Of(const std::string& line)
-{
-    std::vector<std::string> out;
-    size_t from = 0;
-    while ((from = line.find_first_not_of(' ', from)) != std::string::npos) {
-        size_t to = line.find(' ', from);
-        if (to == std::string::npos)
-            to = line.size();
-        out.push_back(line.substr(from, to - from));
-        from = to;
-    }
-    return out;
-}
 
 /* The sample's text with the changes made; "" when a place is missing. */
 std::string Changed(const std::string& text, const std::vector<Change>& changes)

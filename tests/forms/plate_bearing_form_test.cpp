@@ -64,7 +64,8 @@ protected:
 }
 
 /* n_s1 and n_s2 are numbers on the page: 2.95 bolts store 3, a typed 0.4
-   becomes 1 at once; the page shows the stored count again. */
+   stores 0 (the check's input error); the page shows the stored count
+   again. */
 TEST_F(PlateBearingPage, CountsAreRoundedWhenStored)
 {
     Open(12, EDITION_2025);
@@ -89,18 +90,18 @@ TEST_F(PlateBearingPage, CountsAreRoundedWhenStored)
     EXPECT_EQ(Type_Into(view, fields[1], "0.4"), 1);
     Component_Form_To_Record(&JOB, 12);
     EXPECT_EQ(rec.n_s1, 3);
-    EXPECT_EQ(rec.n_s2, 1);
+    EXPECT_EQ(rec.n_s2, 0);
     Component_Record_To_Form(&JOB, 12);
     Draw();
     EXPECT_NE(Caption_With(view, "je Schraubenreihe"), nullptr);
-    int threes = 0, ones = 0;
+    int threes = 0, zeros = 0;
     for (const ViewItem* it : Items(view))
         if (it->kind == VIEW_FLOAT && std::string(it->text) == "%6.0f") {
             threes += Shown(it) == "     3";
-            ones += Shown(it) == "     1";
+            zeros += Shown(it) == "     0";
         }
     EXPECT_EQ(threes, 1);
-    EXPECT_EQ(ones, 1);
+    EXPECT_EQ(zeros, 1);
 }
 
 /* The 2010 edition edits a plate behind the caption "Blech:"; a stored

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "forms/weld_form.h"
+#include "nad/nad_ec3.h"
 #include "pages_9_to_20.h"
 
 namespace {
@@ -197,4 +198,44 @@ TEST(WeldComponentSketch, InvalidInputShowsTheErrorLines)
     EXPECT_EQ(Texts_In("siehe Druckliste", UI_RED, mark), 1);
     EXPECT_TRUE(Calls_Named("pxFill", mark).empty());
     kwvtest::Reset();
+}
+
+/* A throat the weld rules only warn about stands as the list's text, in
+   the list's purple, under a on the page; the page still computes. The
+   limits: a_max = 0.7·t_min = 0.7·13 = 9.1 mm; NA-DE a ≥ 5 mm where the
+   thicker part is 30 mm or more. */
+TEST_F(WeldComponentPage, ThroatConditionStandsUnderA)
+{
+    struct Case {
+        const char* what;
+        int na_de;
+        double t1, a;
+        const char* note;
+    };
+    const Case CASES[] = {
+        {"a above 0.7 t", 0, 13.0, 30.0,
+         "Nahtdicke a = 30.0 mm > amax = 0.7*tmin = 9.1 mm (Schweißtechnik, s. DIN 18800)"},
+        {"NA-DE a below 5 mm on a 30 mm part", 1, 30.0, 4.0,
+         "NA-DE: Blechdicke tmax \xF2 30 mm: Nahtdicke a = 4.0 mm < amin = 5 mm"},
+    };
+    NadEc3Params* annex = Get_NAD_EC3_Params();
+    const int kept_na_de = annex->na_de_flag;
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        annex->na_de_flag = c.na_de;
+        Open(19, EDITION_2010);
+        rec.plate1.t = c.t1;
+        rec.weld.a = c.a;
+        Job_To_Form(&JOB);
+        Draw();
+        const ViewItem* a = Field_Of(view, &rec.weld.a);
+        ASSERT_NE(a, nullptr);
+        const ViewItem* note = Caption_With(view, c.note);
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->x, a->x);
+        EXPECT_EQ(note->y, a->y + FORM_NOTE_STEP);
+        EXPECT_EQ(note->colour, UI_PURPLE);
+        EXPECT_EQ(Weld_Check(&rec, nullptr, 0, 0), 0);
+    }
+    annex->na_de_flag = kept_na_de;
 }

@@ -5,10 +5,12 @@
    records out of the written text. */
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "itools/iprlplot.h"
+#include "support/text_lines.h"
 
 class StreamCapture {
 public:
@@ -59,20 +61,6 @@ private:
     size_t taken_ = 0;
 };
 
-inline std::vector<std::string> Split_Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 /* Lines that begin with the prefix. */
 inline std::vector<std::string> Records(const std::string& text, const std::string& prefix)
 {
@@ -91,6 +79,23 @@ inline std::string Quoted(const std::string& record)
     if (a == std::string::npos || b == std::string::npos)
         return "<none>";
     return record.substr(a + 1, b - a - 1);
+}
+
+/* The numbers of a record after its first skip ones (its code and count). */
+inline std::vector<double> Record_Numbers(const std::string& record, int skip)
+{
+    std::vector<double> v;
+    const char* p = record.c_str();
+    char* end;
+    for (;;) {
+        double d = strtod(p, &end);
+        if (end == p)
+            break;
+        v.push_back(d);
+        p = end;
+    }
+    v.erase(v.begin(), v.begin() + skip);
+    return v;
 }
 
 inline bool Starts_With(const std::string& text, const std::string& prefix)

@@ -2,29 +2,12 @@
 #include "material/partial_factors.h"
 
 #include "support/print_capture.h"
+#include "support/stream_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
-
-static FILE* Bytes_File(const std::string& bytes)
-{
-    FILE* f = tmpfile();
-    fwrite(bytes.data(), 1, bytes.size(), f);
-    rewind(f);
-    return f;
-}
-
-static std::string File_Text(FILE* f)
-{
-    std::string s;
-    rewind(f);
-    int c;
-    while ((c = fgetc(f)) != EOF)
-        s += (char)c;
-    return s;
-}
 
 static PartialFactors Sample_Factors()
 {
@@ -46,7 +29,7 @@ TEST(PartialFactorsBlock, WritesVersionFlagAndTwelveFactors)
     PartialFactors p = Sample_Factors();
     FILE* f = tmpfile();
     EXPECT_EQ(Write_Partial_Factors(f, &p), 0);
-    EXPECT_EQ(File_Text(f),
+    EXPECT_EQ(Stream_Text(f),
               " 3\n 1\n 1.000000 1.050000 1.100000 1.150000 1.200000 1.250000 1.300000 1.350000"
               " 1.400000 1.500000 1.600000 1.700000\n");
     rewind(f);
@@ -75,7 +58,7 @@ TEST(PartialFactorsBlock, OlderVersionsKeepWhatTheyLack)
         PartialFactors p;
         Init_Partial_Factors(&p);
         p.gamma_M_ser = p.gamma_M_fi = p.gamma_Mu = 9.0;
-        FILE* f = Bytes_File(c.bytes);
+        FILE* f = Stream_Of(c.bytes);
         EXPECT_EQ(Read_Partial_Factors(f, &p), c.result) << c.bytes;
         EXPECT_DOUBLE_EQ(p.gamma_M_ser, c.ser) << c.bytes;
         EXPECT_DOUBLE_EQ(p.gamma_M_fi, c.fi) << c.bytes;

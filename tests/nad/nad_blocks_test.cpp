@@ -4,6 +4,7 @@
 #include "nad/nad_ec3.h"
 #include "nad/nad_files.h"
 #include "nad/standards.h"
+#include "support/stream_text.h"
 
 #include <gtest/gtest.h>
 
@@ -11,24 +12,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-
-static FILE* Bytes_File(const std::string& bytes)
-{
-    FILE* f = tmpfile();
-    fwrite(bytes.data(), 1, bytes.size(), f);
-    rewind(f);
-    return f;
-}
-
-static std::string File_Text(FILE* f)
-{
-    std::string s;
-    rewind(f);
-    int c;
-    while ((c = fgetc(f)) != EOF)
-        s += (char)c;
-    return s;
-}
 
 static const char EC3_DEFAULT_BLOCK[] =
     " EC3-1 Parameter\n 5 1.000000 1.000000 1.250000 1.000000 1.000000 1.250000 0 1.000000\n"
@@ -44,14 +27,14 @@ TEST(NadEc3Block, WriterGivesTheCurrentVersionWhateverTheFieldsHold)
     Init_NAD_EC3_Params(&b);
     FILE* f = tmpfile();
     Write_NAD_EC3_Params(f, &b);
-    EXPECT_EQ(File_Text(f), EC3_DEFAULT_BLOCK);
+    EXPECT_EQ(Stream_Text(f), EC3_DEFAULT_BLOCK);
     fclose(f);
 
     b.part1.version = 2;
     b.part8.version = 2;
     f = tmpfile();
     Write_NAD_EC3_Params(f, &b);
-    EXPECT_EQ(File_Text(f), EC3_DEFAULT_BLOCK);
+    EXPECT_EQ(Stream_Text(f), EC3_DEFAULT_BLOCK);
     rewind(f);
     NadEc3Params r;
     Read_NAD_EC3_Params(f, &r, 1);
@@ -65,7 +48,7 @@ TEST(NadEc3Block, OlderSubBlockVersions)
 {
     /* part 1 of version 3: γM values, accidental values, χLT flag and γM,fi as
        stored; the rest at the defaults */
-    FILE* f = Bytes_File("#EC3\n EC3-1 Parameter\n 3 1.05 1.1 1.3 1.01 1.02 1.2 1 1.05\n"
+    FILE* f = Stream_Of("#EC3\n EC3-1 Parameter\n 3 1.05 1.1 1.3 1.01 1.02 1.2 1 1.05\n"
                          " EC3-8 Parameter\n 1 1.3 1.2 1.1 1.05 1.15 1.12\n 9 9.9\n");
     NadEc3Params b;
     Read_NAD_EC3_Params(f, &b, 1);
@@ -87,7 +70,7 @@ TEST(NadEc3Block, OlderSubBlockVersions)
     fclose(f);
 
     /* without " EC3-8 Parameter": part 8 at its defaults with version 0 */
-    f = Bytes_File(" EC3-1 Parameter\n 1 1.05 1.1 1.3 1.01 1.02 1.2\n#EC5\n");
+    f = Stream_Of(" EC3-1 Parameter\n 1 1.05 1.1 1.3 1.01 1.02 1.2\n#EC5\n");
     Read_NAD_EC3_Params(f, &b, 1);
     EXPECT_EQ(b.part1.version, 1);
     EXPECT_EQ(b.part8.version, 0);
@@ -98,7 +81,7 @@ TEST(NadEc3Block, OlderSubBlockVersions)
 TEST(NadEc3Block, LegacyForms)
 {
     /* oldest: NA-DE flag, part 1, six factors without a version */
-    FILE* f = Bytes_File(" EC3-8 Parameter\n 1\n 2 1.0 1.1 1.25 1.0 1.0 1.15 1\n"
+    FILE* f = Stream_Of(" EC3-8 Parameter\n 1\n 2 1.0 1.1 1.25 1.0 1.0 1.15 1\n"
                          " 1.3 1.2 1.1 1.05 1.15 1.12\n");
     NadEc3Params b;
     Read_NAD_EC3_Params(f, &b, 0);
@@ -112,7 +95,7 @@ TEST(NadEc3Block, LegacyForms)
     fclose(f);
 
     /* " EC3 Parameter" with the flag and both sub-blocks (CRLF lines) */
-    f = Bytes_File(" EC3 Parameter\r\n 1\r\n EC3-1 Parameter\r\n 0 1.05 1.1 1.3\r\n EC3-8 Parameter\r\n"
+    f = Stream_Of(" EC3 Parameter\r\n 1\r\n EC3-1 Parameter\r\n 0 1.05 1.1 1.3\r\n EC3-8 Parameter\r\n"
                    " 2 1.3 1.2 1.1 1.05 1.15 1.12 2 1.3\r\n");
     Read_NAD_EC3_Params(f, &b, 0);
     EXPECT_EQ(b.na_de_flag, 1);
@@ -122,7 +105,7 @@ TEST(NadEc3Block, LegacyForms)
     fclose(f);
 
     /* the next annex of a legacy file stops the search */
-    f = Bytes_File(" EC3-1 Parameter\n 5 1.5 1.5 1.5\n#NAD 3\n EC3-8 Parameter\n 5 2 2 2 2 2 2\n");
+    f = Stream_Of(" EC3-1 Parameter\n 5 1.5 1.5 1.5\n#NAD 3\n EC3-8 Parameter\n 5 2 2 2 2 2 2\n");
     Read_NAD_EC3_Params(f, &b, 0);
     EXPECT_EQ(b.part1.version, 0);
     EXPECT_DOUBLE_EQ(b.part1.gamma_M0, 1.0);
@@ -162,7 +145,7 @@ TEST(NadEc3Block, CompareToleranceAndCopy)
 
 TEST(NadBlockTag, SearchStopsAndRestores)
 {
-    FILE* f = Bytes_File("xx\n EC3-1 Parameter\n#NAD 2\n EC3-8 Parameter 7\n");
+    FILE* f = Stream_Of("xx\n EC3-1 Parameter\n#NAD 2\n EC3-8 Parameter 7\n");
     int version = -1;
     EXPECT_EQ(Seek_NAD_Block_Tag(f, " EC3-8 Parameter", "#NAD", &version), 2);
     EXPECT_EQ(ftell(f), 0);
@@ -222,7 +205,7 @@ TEST(NadEc2Block, OlderVersionsCarriedForward)
     std::string v6 = Ec2_Head(6, 0.035);
     v6.replace(v6.find("TOKEN"), 5, "0.0");
     v6 += " 2 0.5 0\n 2 0.1 2 0.002\n 1 0.5 0\n 1 1.3 1.5 1.2 0.4\n 1 0.8 0.8\n 1.5\n";
-    FILE* f = Bytes_File(v6);
+    FILE* f = Stream_Of(v6);
     NadEc2Params b;
     EXPECT_EQ(Read_NAD_EC2_Params(f, &b), 0);
     EXPECT_EQ(b.version, 6);
@@ -238,7 +221,7 @@ TEST(NadEc2Block, OlderVersionsCarriedForward)
     /* version 0 ends after its number: the rest keeps the EN set */
     std::string v0 = Ec2_Head(0, 0.035);
     v0.replace(v0.find("TOKEN"), 5, "7.5");
-    f = Bytes_File(v0);
+    f = Stream_Of(v0);
     EXPECT_EQ(Read_NAD_EC2_Params(f, &b), 0);
     EXPECT_EQ(b.version, 0);
     EXPECT_DOUBLE_EQ(b.unlabelled_value_b, 7.5);
@@ -251,7 +234,7 @@ TEST(NadEc2Block, OlderVersionsCarriedForward)
     v12 += " 2 0.5 x\n 2 0.1 2 0.002\n 1 0.5 0\n 1 1.3 1.5 1.2 0.4\n 1 0.8 0.8\n 1.5\n"
            " 0.15 0.5 1 0.25 y z 0.002 0.0013\n 1.5 1.15 1.5 1.15 1.5 1.15 1.3 1.0\n 0 1\n"
            " 0.6 0.6 0.6 0.6\n 0.85 0.85\n 1 1.1\n 1.2\n 0.95\n 2 10.78\n 0.77\n";
-    f = Bytes_File(v12);
+    f = Stream_Of(v12);
     EXPECT_EQ(Read_NAD_EC2_Params(f, &b), 0);
     EXPECT_EQ(b.version, 12);
     EXPECT_DOUBLE_EQ(b.unlabelled_value_b, 0.0);
@@ -266,7 +249,7 @@ TEST(NadEc2Block, OlderVersionsCarriedForward)
     /* a non-numeric token at unlabelled_value_b in another version ends
        reading: no carry-forward, the version stays 20 */
     std::string bad = Ec2_Head(6, 0.035);
-    f = Bytes_File(bad);
+    f = Stream_Of(bad);
     EXPECT_EQ(Read_NAD_EC2_Params(f, &b), 0);
     EXPECT_EQ(b.version, 20);
     EXPECT_DOUBLE_EQ(b.v_min_factor, 0.035);
@@ -456,7 +439,7 @@ TEST(NadEc3Block, Part8VersionsReadWhatTheyHold)
         { " 5 1.3 1.2 1.1 1.05 1.15 1.12 1\n", 1, 0, 1, 1.2, 1.35, 1.0, 1.1 },   /* short: version 0 */
     };
     for (const Case& c : CASES) {
-        FILE* f = Bytes_File(c.bytes);
+        FILE* f = Stream_Of(c.bytes);
         NadEc3Part8Params p;
         EXPECT_EQ(Read_NAD_EC3_Part8_Params(f, &p), c.result) << c.bytes;
         EXPECT_EQ(p.version, c.version) << c.bytes;

@@ -3,6 +3,7 @@
 #include "nad/nad.h"
 #include "nad/nad_infile.h"
 #include "material/partial_factors.h"
+#include "support/stream_text.h"
 
 #include <gtest/gtest.h>
 
@@ -205,31 +206,13 @@ TEST(NadUserList, ListHoldsAtMostThreeHundredEntries)
 
 /* ---- annex name in the input file --------------------------------------- */
 
-static FILE* Bytes_File(const std::string& bytes)
-{
-    FILE* f = tmpfile();
-    fwrite(bytes.data(), 1, bytes.size(), f);
-    rewind(f);
-    return f;
-}
-
-static std::string File_Text(FILE* f)
-{
-    std::string s;
-    rewind(f);
-    int c;
-    while ((c = fgetc(f)) != EOF)
-        s += (char)c;
-    return s;
-}
-
 TEST_F(NadNoFiles, ActiveNameSectionRoundTrip)
 {
     Set_NAD_By_Name("EC-Standardparameter");
     FILE* f = tmpfile();
     fprintf(f, " 3\n");
     Write_Active_NAD_Name(f);
-    EXPECT_EQ(File_Text(f), " 3\n\n\nACTIV_NADNAME\n\xAE" "EC-Standardparameter\xAF\n");
+    EXPECT_EQ(Stream_Text(f), " 3\n\n\nACTIV_NADNAME\n\xAE" "EC-Standardparameter\xAF\n");
 
     Set_NAD_By_Name("Deutschland");
     Read_Active_NAD_Name(f);
@@ -247,7 +230,7 @@ TEST_F(NadNoFiles, ActiveNameSectionRoundTrip)
         Set_NAD_By_Name("EC-Standardparameter");
         if (strcmp(c.name, "EC-Standardparameter") == 0)
             Set_NAD_By_Name("Deutschland");
-        FILE* g = Bytes_File(c.bytes);
+        FILE* g = Stream_Of(c.bytes);
         Read_Active_NAD_Name(g);
         EXPECT_STREQ(Get_NAD_Name(), c.name) << c.bytes;
         EXPECT_EQ(Read_Legacy_NAD_Section(g), 0);

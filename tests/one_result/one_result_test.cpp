@@ -18,6 +18,11 @@
    sample holds them; each value the reader refuses is read in this
    process. ONE_RESULT_ALL=1 runs the whole generated set.
 
+   The real values of the blocks are drawn too: rounds that each take
+   every sixth real number of the sample, times 0.5, 2 or 3 in turn (a
+   thickness or a distance the page's lists do not offer, a bound
+   crossed), and the values named in NAMED_REALS.
+
    The fields and their values come from the declarations the readers read
    with: the sample is read once with a tracer that notes where each
    declared value stands. */
@@ -399,6 +404,109 @@ std::vector<Input> Grade_Rows(int icon, const std::string& sample, const std::ve
     return out;
 }
 
+/* ---- Real values ---- */
+
+/* Where the real numbers of a sample stand (a token with a decimal point),
+   up to the national annex's block, which the page does not edit. */
+struct RealPlace {
+    long offset;
+    double value;
+    int line, token;            /* from 1 */
+};
+
+std::vector<RealPlace> Real_Places(const std::string& text)
+{
+    std::vector<RealPlace> out;
+    const size_t end = std::min(text.find("ACTIV_NADNAME"), text.size());
+    int line = 1, token = 0;
+    for (size_t at = 0; at < end;) {
+        if (text[at] == '\n') {
+            line++;
+            token = 0;
+            at++;
+            continue;
+        }
+        if (text[at] == ' ' || text[at] == '\t' || text[at] == '\r') {
+            at++;
+            continue;
+        }
+        const size_t stop = std::min(text.find_first_of(" \t\r\n", at), end);
+        const std::string word = text.substr(at, stop - at);
+        token++;
+        char* rest = nullptr;
+        const double v = strtod(word.c_str(), &rest);
+        if (word.find('.') != std::string::npos && rest && *rest == '\0')
+            out.push_back({(long)at, v, line, token});
+        at = stop;
+    }
+    return out;
+}
+
+/* The text with the token at the offset replaced by a real, as the
+   writers write one. */
+std::string With_Real(const std::string& text, long offset, double value)
+{
+    size_t end = text.find_first_of(" \t\r\n", (size_t)offset);
+    if (end == std::string::npos)
+        end = text.size();
+    char number[64];
+    snprintf(number, sizeof number, "%f", value);
+    return text.substr(0, (size_t)offset) + number + text.substr(end);
+}
+
+/* Real values named: (icon, line, token, value). */
+struct NamedReal {
+    int icon, line, token;
+    double value;
+    const char* what;
+};
+const NamedReal NAMED_REALS[] = {
+    /* the layer's thickness: 12 and 0 mm, which its list lacks */
+    {25, 7, 1, 12.0, "t_e"},
+    {25, 7, 1, 0.0, "t_e"},
+};
+
+/* The files of real values of a sample: the named ones, and ROUNDS
+   rounds, round r taking the places i with i % ROUNDS == r, each times
+   0.5, 2 or 3 by turns. */
+std::vector<Input> Real_Values(int icon, const std::string& sample)
+{
+    /* the item of no component: its list is that input error, whatever
+       its loads */
+    if (Icon_To_Component(icon) == 0)
+        return {};
+    const int ROUNDS = 6;
+    const double FACTORS[] = {0.5, 2.0, 3.0};
+    std::vector<Input> out;
+    const std::vector<RealPlace> places = Real_Places(sample);
+    for (const NamedReal& n : NAMED_REALS) {
+        if (n.icon != icon)
+            continue;
+        const RealPlace* at = nullptr;
+        for (const RealPlace& p : places)
+            if (p.line == n.line && p.token == n.token)
+                at = &p;
+        EXPECT_NE(at, nullptr) << "K" << icon << " line " << n.line << " token " << n.token;
+        if (at)
+            out.push_back({icon, std::string("named real: ") + n.what + " = " + std::to_string(n.value),
+                           With_Real(sample, at->offset, n.value)});
+    }
+    for (int r = 0; r < ROUNDS; r++) {
+        std::string text = sample, what;
+        for (size_t i = places.size(); i-- > 0;) {
+            if ((int)(i % ROUNDS) != r || places[i].value == 0.0)
+                continue;
+            const double f = FACTORS[(i / ROUNDS + (size_t)r) % 3];
+            text = With_Real(text, places[i].offset, places[i].value * f);
+            what = "line " + std::to_string(places[i].line) + " #" + std::to_string(places[i].token) + " * " +
+                   std::to_string(f).substr(0, 3) + (what.empty() ? "" : ", ") + what;
+        }
+        if (text != sample)
+            out.push_back({icon, "reals: round " + std::to_string(r + 1) + ": " + what.substr(0, 200), text});
+    }
+    return out;
+}
+
 /* The files of a sample: those the issue named, then the chosen ones, or
    with every = true every generated one. */
 std::vector<Input> Generate(int icon, bool every)
@@ -426,6 +534,8 @@ std::vector<Input> Generate(int icon, bool every)
         EXPECT_EQ(sets.size(), n.field2 ? 2u : 1u) << "K" << icon << " " << n.field;
         out.push_back({icon, what, text});
     }
+    for (Input& in : Real_Values(icon, sample))
+        out.push_back(in);
     if (!every) {
         for (Input& in : Chosen(icon, sample, places))
             out.push_back(in);
@@ -653,6 +763,9 @@ struct Known {
     const char* whose;
 };
 const Known KNOWN[] = {
+    /* e2 = 3 * 70 mm: the end plate's T-stub length below 0 refuses the
+       check with the condition's mark "!", not the error's */
+    {15, "reals: round 2:", "a refusal with the mark of a condition"},
     {0, nullptr, nullptr},
 };
 

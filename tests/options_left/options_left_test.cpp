@@ -221,9 +221,9 @@ std::string Finish_Child(Child& c)
 
 }
 
-/* Roads that still change the file, left for a later round: reported,
-   not failed; a case that holds is taken out here so that the property
-   holds it from then on. Stage -1: every stage; icon 0: no case (the
+/* Roads known to change the file still: reported, not failed; a case
+   that holds is taken out here so that the property holds it from then
+   on. Stage -1: every stage; icon 0: no case (the
    table is empty now). */
 struct Known {
     int icon, option, stage;

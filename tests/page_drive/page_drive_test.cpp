@@ -2,20 +2,30 @@
    offscreen driver: each number field typed with 0, a negative value, its
    bound and a text that is no number, each left with Enter and with a
    click elsewhere, and keys typed after it where the chain of editors ends
-   (a list that a key closes, the page itself); each row of each choice
-   list; each check box and option on and off; keys typed on an empty spot
-   of the page; then saved, left, and the saved file run in batch.
+   (a list that a key closes, the page itself); on a share of the fields
+   the stored value times 0.5, 2 and 3, each saved; pairs of fields changed
+   one after the other (the first left by a click on the second) and saved;
+   a line typed into each text field of the page and into the remarks,
+   each left by a click elsewhere or by its button, never by Enter; each
+   row of each choice list; each check box and option on and off; keys
+   typed on an empty spot of the page; then saved, left, and each file the
+   page saved run in batch.
 
    At every step: no key waits for nobody (a key no open editor or list
    took is dropped, and cannot start the next editor that opens, the
-   remarks' say), an input error the check refuses is noted on the page,
-   and the run ends without a sanitizer report or a gate abort; at the end
-   the page's U is the batch U of the saved file.
+   remarks' say), one user action raises at most one box, an input error
+   the check refuses is noted on the page, what was typed into a text
+   stays, and the run ends without a sanitizer report or a gate abort; at
+   every save the page's U is the batch U of the file it saved.
+
+   The roads named in ROADS drive one sample each, with their own
+   expectations, as tests of their own.
 
    Each sample runs in a child process of this program (the window library
    stays mapped once loaded, and a fault of one sample names that sample).
    The plain build takes every step; the sanitizer build every 4n-th
-   (n = STAHL_PROPERTY_STRIDE), at an offset that turns with the sample. */
+   (n = STAHL_PROPERTY_STRIDE), at an offset that turns with the sample;
+   the roads run in both. */
 #include <gtest/gtest.h>
 
 #include "support/self_path.h"
@@ -122,6 +132,81 @@ std::string Batch_U(const std::string& prl)
         }
     }
     return text;
+}
+
+/* ---- The roads named: one sample each, driven as a user drives it ---- */
+
+enum RoadKind {
+    ROAD_TYPE,          /* a number typed into the field of that name, Enter */
+    ROAD_TICK,          /* the check box of that text clicked */
+    ROAD_REMARK,        /* a line typed into the remarks, left by its button */
+};
+struct RoadAction {
+    RoadKind kind;
+    const char* target;
+    const char* text;
+};
+/* What a road expects beyond what every step expects (notes of refusals,
+   one box at most, the page's U the batch U of the saved file). */
+enum { EXPECT_NOTE = 1, EXPECT_REMARK = 2 };
+struct Road {
+    const char* name;
+    int icon;
+    RoadAction actions[2];
+    int expect;
+};
+const Road ROADS[] = {
+    /* a one-line remark, no Enter in it, confirmed by the button */
+    {"RemarkOfOneLineKeptByItsButton", 15, {{ROAD_REMARK, nullptr, "abc"}}, EXPECT_REMARK},
+    /* the rows saved are those the page computes with, and the note under
+       the count says which */
+    {"RowCountTypedBelowTheGroupCount", 15, {{ROAD_TYPE, "Anzahl Schraubenreihen insgesamt", "1"}}, EXPECT_NOTE},
+    /* the T-stub's refusal of a plate narrower than its bolts: one box at
+       most, and the note under the field */
+    {"PlateWidthTypedOne", 15, {{ROAD_TYPE, "b_ep", "1"}}, EXPECT_NOTE},
+    /* plates 13 and 20 mm: a throat above a_max warns under a */
+    {"ThroatAboveItsBound", 23, {{ROAD_TYPE, "a", "30"}}, EXPECT_NOTE},
+    /* no end distance: block tearing is not checked, and the page says so */
+    {"EndDistanceZero", 22, {{ROAD_TYPE, "e_1", "0"}}, EXPECT_NOTE},
+    /* a beam-flange weld too weak for the method */
+    {"BeamFlangeWeldTooWeak", 13, {{ROAD_TYPE, "a_b", "3.5"}}, EXPECT_NOTE},
+    /* nothing left to check */
+    {"BothChecksUnticked", 20, {{ROAD_TICK, "Zugtragfähigkeit", nullptr}, {ROAD_TICK, "Durchstanzen", nullptr}}, EXPECT_NOTE},
+    /* a count of bolts typed 0: the page says what it makes of it (an
+       input error, or the count it computes with), never silently 1 */
+    {"BoltCountTypedZeroTension", 20, {{ROAD_TYPE, "n_s", "0"}}, EXPECT_NOTE},
+    {"BoltCountTypedZeroShear", 21, {{ROAD_TYPE, "n_s", "0"}}, EXPECT_NOTE},
+    {"BoltCountTypedZeroBearing", 22, {{ROAD_TYPE, "n_s1", "0"}}, EXPECT_NOTE},
+    /* more rows to a group than the rows stored: spacings the page hides */
+    {"GroupCountAboveTheRows", 14, {{ROAD_TYPE, "Anzahl Schraubenreihen zur Gruppenbildung", "4"}}, EXPECT_NOTE},
+};
+
+void PrintTo(const Road& road, std::ostream* os)
+{
+    *os << road.name;
+}
+
+/* Roads and fields whose mend is made on another branch: expected to fail
+   until the mend lands. A road named here is skipped; in the drive of
+   every field, the non-whole values and pairs of a field named here are
+   left out (icon 0: of every sample). */
+const struct {
+    int icon;
+    const char* road_or_field;
+} PENDING_ON_MAIN[] = {
+    {15, "RemarkOfOneLineKeptByItsButton"},
+    {23, "ThroatAboveItsBound"},
+};
+
+/* PAGE_DRIVE_PENDING=1 takes them all, to see which hold. */
+bool Pending(int icon, const std::string& name)
+{
+    if (getenv("PAGE_DRIVE_PENDING"))
+        return false;
+    for (const auto& p : PENDING_ON_MAIN)
+        if ((p.icon == 0 || p.icon == icon) && name == p.road_or_field)
+            return true;
+    return false;
 }
 
 }
@@ -241,6 +326,8 @@ struct Target {
 
 const void* Bound_Of(const ViewItem* it)
 {
+    if (it->kind == VIEW_TEXT)
+        return it->text;
     return it->kind == VIEW_FLOAT ? (const void*)it->dvalue : (const void*)it->value;
 }
 
@@ -330,28 +417,51 @@ bool Caption_Shown(const char* text)
 /* ---- The driver ---- */
 
 int ICON = 0;
+const Road* ROAD = nullptr;             /* the road driven; null: every field */
 std::deque<std::function<void()>> STEPS;
 std::vector<Target> TARGETS;
 size_t NEXT_TARGET = 0;
 size_t STEP_COUNT = 0;                  /* the steps generated, for the sanitizer build's share */
+size_t FLOAT_COUNT = 0;                 /* the number fields planned */
 int PHASE = 0;
 bool IDLE_MET = false;
 std::string DOING = "the page's start";
-std::string PAGE_U;
+std::string REMARK_TYPED;               /* the remarks typed and confirmed */
+int SAVES = 0;
+size_t BOXES_AT = 0;                    /* the messages when the user action began */
 std::vector<std::string> FAULTS;
-
-/* The step under way, in the sample's folder: a run that ends on the way
-   (a sanitizer report, the gate) names where. */
-void Doing(const std::string& what)
-{
-    DOING = what;
-    std::ofstream(".doing", std::ios::binary) << what << "\n";
-}
 
 void Fault(const std::string& what)
 {
     if (FAULTS.size() < 40)
         FAULTS.push_back("K" + std::to_string(ICON) + ", " + DOING + ": " + what);
+}
+
+/* The boxes the action under way raised (shown and waited for). */
+void Check_Boxes()
+{
+    const std::vector<kwvtest::MessageRecord>& m = kwvtest::Messages();
+    size_t boxes = 0;
+    std::string first;
+    for (size_t i = BOXES_AT; i < m.size(); i++)
+        if (m[i].kind != 2) {
+            if (boxes++ == 0)
+                for (const std::string& l : m[i].lines)
+                    first += (first.empty() ? "" : " | ") + l;
+        }
+    if (boxes > 1)
+        Fault(std::to_string(boxes) + " boxes for one action, the first: \"" + first + "\"");
+    BOXES_AT = m.size();
+}
+
+/* The step under way, in the sample's folder: a run that ends on the way
+   (a sanitizer report, the gate) names where. A user action begins: the
+   one before raised at most one box. */
+void Doing(const std::string& what)
+{
+    Check_Boxes();
+    DOING = what;
+    std::ofstream(".doing", std::ios::binary) << what << "\n";
 }
 
 /* The page after a step: the notes of the check's input errors stand on
@@ -372,20 +482,61 @@ void Check_Page()
     Fault("the check refuses the input (\"Tragf\x84higkeit nicht ermittelbar\") and no field has a note");
 }
 
-/* The steps of one value typed into a number field and left. */
-void Number_Steps(const Target& t, const std::string& text, bool enter)
+/* The red texts of the form (left of the load table and the results):
+   the notes of input errors and of values the check computes with in
+   place of the stored ones. */
+std::vector<std::string> Red_Texts()
 {
-    const std::string what = t.name + " = \"" + text + "\" " + (enter ? "Enter" : "Klick daneben");
+    std::vector<std::string> out;
+    const ViewArea* a = Get_View_Area(MAIN_VIEW);
+    for (const ViewItem* it = a ? a->first : nullptr; it; it = it->next)
+        if (it->kind == VIEW_CAPTION && it->text && it->colour == UI_RED && it->x < 600)
+            out.push_back(it->text);
+    return out;
+}
+
+/* A number as a user types it: "7.5", "300". */
+std::string Typed(double v)
+{
+    char text[40];
+    snprintf(text, sizeof text, "%.10g", v);
+    return text;
+}
+
+/* The stored value times the factor, as typed; "" when the field holds 0
+   (its times are 0 again) or no number. */
+std::function<std::string()> Times(const std::shared_ptr<std::string>& original, double factor)
+{
+    return [original, factor] {
+        char* end = nullptr;
+        const double v = strtod(original->c_str(), &end);
+        if (original->empty() || end == original->c_str() || v == 0.0)
+            return std::string();
+        return Typed(v * factor);
+    };
+}
+
+/* The steps of one value typed into a number field and left; false in
+   *typed when nothing was typed (the field gone, no text to type). */
+void Number_Steps(const Target& t, const std::function<std::string()>& text_of, const std::string& shown, bool enter,
+                  const std::shared_ptr<bool>& typed = std::make_shared<bool>(false))
+{
+    const std::string what = t.name + " = \"" + shown + "\" " + (enter ? "Enter" : "Klick daneben");
     auto opened = std::make_shared<bool>(false);
-    STEPS.push_back([t, what, opened] {
+    STEPS.push_back([t, what, opened, typed] {
         Doing(what);
+        *typed = false;
         *opened = Click_Target(t);
     });
-    STEPS.push_back([text, enter, opened] {
-        if (!*opened || !kwv::Window_Editor_Open()) {
+    STEPS.push_back([text_of, enter, opened, typed] {
+        const std::string text = text_of();
+        if (!*opened || !kwv::Window_Editor_Open() || text.empty()) {
+            if (*opened && kwv::Window_Editor_Open())
+                Key(SDLK_ESCAPE);
             *opened = false;
             return;
         }
+        *typed = true;
         Key(SDLK_a, KMOD_LCTRL);
         Type(text);
         if (enter)
@@ -409,6 +560,50 @@ void Number_Steps(const Target& t, const std::string& text, bool enter)
     });
 }
 
+void Number_Steps(const Target& t, const std::string& text, bool enter)
+{
+    Number_Steps(t, [text] { return text; }, text, enter);
+}
+
+/* The page saved as the user saves it (when *when holds); the saved file
+   and the page's U beside it, for the batch run of the parent. */
+void Save_Steps(const std::string& what, const std::shared_ptr<bool>& when = std::make_shared<bool>(true))
+{
+    auto page_u = std::make_shared<std::string>();
+    auto saved_before = std::make_shared<size_t>(0);
+    auto saved_count = [] {
+        size_t n = 0;
+        for (const kwvtest::MessageRecord& m : kwvtest::Messages())
+            for (const std::string& l : m.lines)
+                n += l == "Der aktuelle Datenzustand wurde gesichert.";
+        return n;
+    };
+    STEPS.push_back([what, when, page_u, saved_before, saved_count] {
+        if (!*when)
+            return;
+        Doing(what + ", gespeichert");
+        *page_u = Page_U();
+        *saved_before = saved_count();
+        Toolbar(5);
+    });
+    STEPS.push_back([what, when, page_u, saved_before, saved_count] {
+        if (!*when)
+            return;
+        if (saved_count() == *saved_before) {
+            Fault("the page did not save");
+            return;
+        }
+        const std::string stem = "K" + std::to_string(ICON) + "_01";
+        const std::string copy = ".save_" + std::to_string(++SAVES) + ".INP";
+        std::error_code ec;
+        fs::copy_file(stem + ".INP", copy, fs::copy_options::overwrite_existing, ec);
+        if (ec)
+            Fault("the saved file cannot be copied: " + ec.message());
+        std::ofstream(".saves", std::ios::binary | std::ios::app)
+            << copy << "\t" << *page_u << "\t" << what << "\t" << REMARK_TYPED << "\n";
+    });
+}
+
 /* The field's own value typed back, the chain ended. */
 void Restore_Steps(const Target& t, const std::shared_ptr<std::string>& original)
 {
@@ -425,6 +620,142 @@ void Restore_Steps(const Target& t, const std::shared_ptr<std::string>& original
         Key(SDLK_RETURN);
     });
     STEPS.push_back([] { Key(SDLK_ESCAPE); });
+}
+
+/* The field's text as its editor opens with it, the editor closed again. */
+void Read_Steps(const Target& t, const std::shared_ptr<std::string>& original)
+{
+    STEPS.push_back([t] {
+        Doing(t.name + " öffnen");
+        Click_Target(t);
+    });
+    STEPS.push_back([original] {
+        bool number = false;
+        if (kwv::Window_Editor_Open() && kwv::Window_Editor_Field(original.get(), &number))
+            Key(SDLK_ESCAPE);
+    });
+}
+
+/* Two fields changed one after the other before a save: the first left by
+   a click on the second, the second by Enter. */
+void Pair_Steps(const Target& a, const Target& b)
+{
+    auto first = std::make_shared<std::string>(), second = std::make_shared<std::string>();
+    auto typed = std::make_shared<bool>(false);
+    Read_Steps(a, first);
+    Read_Steps(b, second);
+    const std::string what = a.name + " * 0.5, dann " + b.name + " * 2";
+    const std::function<std::string()> half = Times(first, 0.5), twice = Times(second, 2.0);
+    STEPS.push_back([a, what, typed] {
+        Doing(what);
+        *typed = Click_Target(a);
+    });
+    STEPS.push_back([b, half, typed] {
+        const std::string text = half();
+        if (!*typed || !kwv::Window_Editor_Open() || text.empty()) {
+            if (kwv::Window_Editor_Open())
+                Key(SDLK_ESCAPE);
+            *typed = false;
+            return;
+        }
+        Key(SDLK_a, KMOD_LCTRL);
+        Type(text);
+        *typed = Click_Target(b);
+    });
+    /* the click that left the first editor may only have closed it */
+    STEPS.push_back([b, typed] {
+        if (*typed && !kwv::Window_Editor_Open())
+            *typed = Click_Target(b);
+    });
+    STEPS.push_back([twice, typed] {
+        const std::string text = twice();
+        if (!*typed || !kwv::Window_Editor_Open() || text.empty())
+            return;
+        Key(SDLK_a, KMOD_LCTRL);
+        Type(text);
+        Key(SDLK_RETURN);
+    });
+    STEPS.push_back([typed] {
+        if (*typed)
+            Key(SDLK_ESCAPE);
+    });
+    STEPS.push_back([typed] {
+        if (*typed)
+            Check_Page();
+    });
+    Save_Steps(what, typed);
+    Restore_Steps(a, first);
+    Restore_Steps(b, second);
+}
+
+/* A line typed into a text field, left by a click elsewhere: the text
+   stays. A field that checks what is typed (a profile name the table
+   must hold) gets its own text back. */
+void Text_Steps(const Target& t)
+{
+    auto opened = std::make_shared<bool>(false);
+    auto typed = std::make_shared<std::string>();
+    STEPS.push_back([t, opened] {
+        Doing(t.name + ": eine Zeile, Klick daneben");
+        *opened = Click_Target(t);
+    });
+    STEPS.push_back([t, opened, typed] {
+        std::string own;
+        bool number = true;
+        size_t limit = 0;
+        if (!*opened || !kwv::Window_Editor_Open() || !kwv::Window_Editor_Field(&own, &number, &limit) || number) {
+            *opened = false;
+            return;
+        }
+        const ViewItem* it = Live(t);
+        *typed = it && it->check_text ? own : std::string("Lf 7");
+        if (limit > 0 && typed->size() > limit)
+            typed->resize(limit);
+        Key(SDLK_a, KMOD_LCTRL);
+        Type(*typed);
+        Click(EMPTY_X, EMPTY_Y);
+    });
+    STEPS.push_back([t, opened, typed] {
+        if (!*opened)
+            return;
+        const ViewItem* it = Live(t);
+        std::string now = it && it->text ? it->text : "";
+        while (!now.empty() && (now.back() == ' ' || now.back() == '~'))
+            now.pop_back();
+        std::string want = *typed;
+        while (!want.empty() && want.back() == ' ')
+            want.pop_back();
+        if (now != want)
+            Fault("the text \"" + want + "\" typed and left by a click elsewhere is not kept: \"" + now + "\"");
+        Check_Page();
+    });
+}
+
+/* The print control's remarks: "Vorbemerkungen" opens the comment editor,
+   a click into its text, a line typed, its confirm button, the control's
+   OK. The dialogs stand around the screen's centre. */
+void Remark_Steps(const std::string& text)
+{
+    const int dy = (SCREEN_H - 1024) / 2;
+    const int X1 = 640 - 185, Y1 = 512 - 292 + dy, X2 = 640 + 184, Y2 = 512 + 292 + dy;
+    STEPS.push_back([text] {
+        Doing("Vorbemerkung \"" + text + "\" per Knopf");
+        Toolbar(1);
+    });
+    STEPS.push_back([X1, Y1] { Click(X1 + 10 + 60, Y1 + 42 + 44); });
+    STEPS.push_back([text, dy] {
+        Click(400, 450 + dy);
+        Type(text);
+    });
+    STEPS.push_back([dy] { Click(920, 380 + dy); });
+    STEPS.push_back([X2, Y2] { Click(X2 - 30, Y2 - 20); });
+    STEPS.push_back([text] {
+        const std::string now = JOB.print.remarks ? JOB.print.remarks : "";
+        if (now.find(text) == std::string::npos)
+            Fault("the remark \"" + text + "\" confirmed by its button is not kept: \"" + now + "\"");
+        else
+            REMARK_TYPED = text;
+    });
 }
 
 /* A row of a list chosen by its keys: up to the first row, down to it. */
@@ -465,7 +796,8 @@ void Click_Steps(const Target& t, const std::string& what)
     });
 }
 
-/* The page's fields, lists, check boxes and options at its first build. */
+/* The page's fields, texts, lists, check boxes and options at its first
+   build. */
 void Find_Targets()
 {
     const ViewArea* a = Get_View_Area(MAIN_VIEW);
@@ -480,7 +812,8 @@ void Find_Targets()
         t.own = 0;
         t.in_table = false;
         switch (it->kind) {
-        case VIEW_FLOAT: {
+        case VIEW_FLOAT:
+        case VIEW_TEXT: {
             char name[80];
             Name_View_Field(MAIN_VIEW, it, name, sizeof name);
             t.name = name;
@@ -531,26 +864,37 @@ bool Takes_Step()
     return STEP_COUNT++ % n == (size_t)ICON % n;
 }
 
-/* The steps of the next target (every value, row or state of it). */
+/* The number field after t on the page, outside the load table; null when
+   none. */
+const Target* Next_Field(const Target& t)
+{
+    bool after = false;
+    for (const Target& n : TARGETS) {
+        if (after && n.kind == VIEW_FLOAT && !n.in_table)
+            return &n;
+        after = after || (&n == &t);
+    }
+    return nullptr;
+}
+
+/* The steps of the next target (every value, row or state of it). A
+   share of the number fields (every third, turning with the sample) gets
+   a non-whole value, the stored one times 0.5, 2 or 3 by turns, saved, and
+   every fifth is changed together with the next one. */
 void Plan_Target(const Target& t)
 {
     const ViewItem* it = Live(t);
     if (!it)
         return;
     if (t.kind == VIEW_FLOAT) {
+        const size_t index = FLOAT_COUNT++;
+        if (Pending(ICON, t.name))
+            return;
         char bound[40];
         snprintf(bound, sizeof bound, "%.15g", View_Float_Limit(it));
         auto original = std::make_shared<std::string>();
         /* the field's own text, read from its editor at the first step */
-        STEPS.push_back([t, original] {
-            Doing(t.name + " öffnen");
-            Click_Target(t);
-        });
-        STEPS.push_back([original] {
-            bool number = false;
-            if (kwv::Window_Editor_Open() && kwv::Window_Editor_Field(original.get(), &number))
-                Key(SDLK_ESCAPE);
-        });
+        Read_Steps(t, original);
         bool any = false;
         for (const char* text : {"0", "-1", (const char*)bound, "abc"})
             for (bool enter : {true, false})
@@ -558,8 +902,24 @@ void Plan_Target(const Target& t)
                     Number_Steps(t, text, enter);
                     any = true;
                 }
+        const bool pending = Pending(ICON, t.name);
+        if (index % 3 == (size_t)ICON % 3 && !pending && Takes_Step()) {
+            static const double FACTORS[] = {0.5, 2.0, 3.0};
+            const double factor = FACTORS[index / 3 % 3];
+            auto typed = std::make_shared<bool>(false);
+            const std::string what = t.name + " * " + Typed(factor);
+            Number_Steps(t, Times(original, factor), "* " + Typed(factor), true, typed);
+            Save_Steps(what, typed);
+            any = true;
+        }
         if (any)
             Restore_Steps(t, original);
+        const Target* next = t.in_table ? nullptr : Next_Field(t);
+        if (next && index % 5 == (size_t)ICON % 5 && !pending && !Pending(ICON, next->name) && Takes_Step())
+            Pair_Steps(t, *next);
+    } else if (t.kind == VIEW_TEXT) {
+        if (Takes_Step())
+            Text_Steps(t);
     } else if (t.kind == VIEW_LIST || t.kind == VIEW_DROP_DOWN) {
         const int chosen = *(const int*)t.bound;
         bool any = false;
@@ -586,23 +946,66 @@ void Plan_Target(const Target& t)
     }
 }
 
-/* The end: keys typed on an empty spot of the page, the page's U, save,
+/* The named road's actions, one after the other, then a save. */
+void Plan_Road(const Road& road)
+{
+    auto red_before = std::make_shared<std::vector<std::string>>();
+    STEPS.push_back([red_before] { *red_before = Red_Texts(); });
+    for (const RoadAction& a : road.actions) {
+        if (a.kind == ROAD_REMARK) {
+            if (a.text)
+                Remark_Steps(a.text);
+            continue;
+        }
+        if (!a.target)
+            continue;
+        const Target* found = nullptr;
+        for (const Target& t : TARGETS)
+            if (t.kind == (a.kind == ROAD_TYPE ? VIEW_FLOAT : VIEW_CHECK_BOX) && t.name == a.target)
+                found = &t;
+        if (!found) {
+            std::string names;
+            for (const Target& t : TARGETS)
+                names += " \"" + t.name + "\"";
+            Fault(std::string("the page has no field \"") + a.target + "\"; it has" + names);
+            continue;
+        }
+        if (a.kind == ROAD_TYPE) {
+            Number_Steps(*found, a.text, true);
+        } else {
+            Click_Steps(*found, found->name + " umgeschaltet");
+        }
+    }
+    if (road.expect & EXPECT_NOTE)
+        STEPS.push_back([red_before] {
+            for (const std::string& text : Red_Texts())
+                if (std::find(red_before->begin(), red_before->end(), text) == red_before->end())
+                    return;
+            Fault("no note on the page says what the input changes");
+        });
+    Save_Steps(road.name);
+}
+
+/* The end: the remarks, keys typed on an empty spot of the page, save,
    and "beenden ohne zu speichern". */
 void Plan_End()
 {
-    STEPS.push_back([] {
-        Doing("Tasten auf leerer Stelle");
-        Click(EMPTY_X, EMPTY_Y);
-        Type("77");
-        Key(SDLK_RETURN);
-    });
-    STEPS.push_back([] {
-        Doing("speichern");
-        PAGE_U = Page_U();
-        if (JOB.print.remarks && JOB.print.remarks[0])
-            Fault(std::string("the remarks hold \"") + JOB.print.remarks + "\", typed into them was nothing");
-        Toolbar(5);
-    });
+    if (!ROAD) {
+        if (!Pending(ICON, "Vorbemerkung") && Takes_Step())
+            Remark_Steps("Drive " + std::to_string(ICON));
+        STEPS.push_back([] {
+            Doing("Tasten auf leerer Stelle");
+            Click(EMPTY_X, EMPTY_Y);
+            Type("77");
+            Key(SDLK_RETURN);
+        });
+        STEPS.push_back([] {
+            const std::string now = JOB.print.remarks ? JOB.print.remarks : "";
+            if (REMARK_TYPED.empty() ? !now.empty() : now.find(REMARK_TYPED) == std::string::npos)
+                Fault("the remarks hold \"" + now + "\", typed into them was \"" + REMARK_TYPED + "\"");
+        });
+        Save_Steps("am Ende");
+    }
     STEPS.push_back([] {
         Doing("beenden");
         Toolbar(7);
@@ -619,6 +1022,11 @@ void Plan()
     if (PHASE == 0) {
         Find_Targets();
         PHASE = 1;
+        if (ROAD) {
+            Plan_Road(*ROAD);
+            NEXT_TARGET = TARGETS.size();
+            return;
+        }
     }
     while (PHASE == 1 && STEPS.empty()) {
         if (NEXT_TARGET < TARGETS.size())
@@ -667,9 +1075,12 @@ void Idle()
     }
 }
 
-void Run_Child(int icon, const std::string& dir)
+void Run_Child(int icon, const std::string& dir, const char* road)
 {
     ICON = icon;
+    for (const Road& r : ROADS)
+        if (road && r.name == std::string(road))
+            ROAD = &r;
     kwvtest::Reset();
     kwvtest::Set_Env("KWV_BACKEND", "window");
     const std::string screen = std::to_string(SCREEN_W) + "x" + std::to_string(SCREEN_H);
@@ -708,16 +1119,10 @@ void Run_Child(int icon, const std::string& dir)
         kwvtest::Reset();
         return;
     }
-    EXPECT_EQ(PHASE, 2) << "K" << icon << ": the drive did not reach the save";
+    EXPECT_EQ(PHASE, 2) << "K" << icon << ": the drive did not reach its end";
+    EXPECT_TRUE(!road || ROAD) << "no road " << road;
     for (const std::string& f : FAULTS)
         ADD_FAILURE() << f;
-    std::ofstream out(dir + "/.result", std::ios::binary);
-    out << PAGE_U << "\n";
-    bool saved = false;
-    for (const kwvtest::MessageRecord& m : kwvtest::Messages())
-        for (const std::string& l : m.lines)
-            saved = saved || l == "Der aktuelle Datenzustand wurde gesichert.";
-    out << (saved ? "saved" : "not saved") << "\n";
     kwvtest::Reset();
 }
 
@@ -731,10 +1136,56 @@ namespace {
 
 const char* const CHILD_ICON = "PAGE_DRIVE_ICON";
 const char* const CHILD_DIR = "PAGE_DRIVE_DIR";
+const char* const CHILD_ROAD = "PAGE_DRIVE_ROAD";
 
-/* What is wrong with one sample's drive; "" when nothing, "skip" when no
-   window could be opened. */
-std::string Drive_Sample(int icon)
+/* Each file the page saved in batch: the page's U before the save is the
+   batch U of the file, and a remark typed stands in it. */
+std::string Check_Saves(int icon, const std::string& dir)
+{
+    const std::string id = "K" + std::to_string(icon), stem = id + "_01";
+    std::string faults;
+    std::istringstream saves(Read(dir + "/.saves"));
+    std::string line;
+    while (std::getline(saves, line)) {
+        std::vector<std::string> f;
+        std::istringstream fields(line);
+        for (std::string part; std::getline(fields, part, '\t');)
+            f.push_back(part);
+        f.resize(4);
+        const std::string& copy = f[0];
+        const std::string& page_u = f[1];
+        const std::string& what = f[2];
+        const std::string& remark = f[3];
+        const std::string text = Read(dir + "/" + copy);
+        std::ofstream(dir + "/" + stem + ".INP", std::ios::binary) << text;
+        const std::vector<std::string> batch_env = {"EXEC=" STAHL_SOURCE_DIR "/exec", "DATA=" STAHL_SOURCE_DIR "/data",
+                                                    "TEMP=" + dir, "ASAN_OPTIONS=detect_leaks=0"};
+        fs::remove(dir + "/" + stem + ".PRL");
+        Spawn({STAHL_EC3_BIN, id, std::to_string(icon), "1", "0", "-refresh"}, dir, &batch_env, dir + "/.batch");
+        const std::string prl = Read(dir + "/" + stem + ".PRL");
+        const std::string batch_u = Batch_U(prl);
+        const bool refused = prl.find("nicht ermittelbar") != std::string::npos ||
+                             prl.find("Fehler in den Eingabedaten") != std::string::npos;
+        bool same = page_u == batch_u;
+        if (page_u == "XXXXXXX")
+            same = batch_u.empty() || atof(batch_u.c_str()) < 0.01 || atof(batch_u.c_str()) > 999.9;
+        else if (page_u == "nicht ermittelbar")
+            same = refused;
+        if (!same)
+            faults += "after \"" + what + "\": the page's U \"" + page_u + "\" is not the batch U \"" + batch_u +
+                      "\" of the saved file\n";
+        /* the file holds a blank of the remarks as '~' */
+        std::string stored = remark;
+        std::replace(stored.begin(), stored.end(), ' ', '~');
+        if (!remark.empty() && text.find(stored) == std::string::npos)
+            faults += "after \"" + what + "\": the saved file does not hold the remark \"" + remark + "\"\n";
+    }
+    return faults;
+}
+
+/* What is wrong with one sample's drive (of every field, or of the road
+   named); "" when nothing, "skip" when no window could be opened. */
+std::string Drive_Sample(int icon, const char* road = nullptr)
 {
     const char* temp = getenv("TEMP");
     std::string dir = std::string(temp && temp[0] ? temp : "/tmp") + "/page_drive_K" + std::to_string(icon) + "_XXXXXX";
@@ -746,6 +1197,10 @@ std::string Drive_Sample(int icon)
     std::vector<std::string> env = {std::string(CHILD_ICON) + "=" + std::to_string(icon),
                                     std::string(CHILD_DIR) + "=" + dir, "SDL_VIDEODRIVER=offscreen",
                                     "ASAN_OPTIONS=detect_leaks=0"};
+    if (road)
+        env.push_back(std::string(CHILD_ROAD) + "=" + road);
+    if (getenv("PAGE_DRIVE_PENDING"))
+        env.push_back("PAGE_DRIVE_PENDING=1");
     for (char** e = environ; *e; ++e) {
         const std::string var(*e);
         bool kept = true;
@@ -768,28 +1223,9 @@ std::string Drive_Sample(int icon)
         text.find("[  PASSED  ] 1 test") == std::string::npos)
         faults += "the page's run failed (status " + std::to_string(status) + ") at \"" +
                   Read(dir + "/.doing").substr(0, 200) + "\":\n" + text.substr(0, 6000) + "\n";
-    const std::string result = Read(dir + "/.result");
-    const std::string page_u = result.substr(0, result.find('\n'));
-    if (faults.empty() && result.find("\nsaved\n") == std::string::npos)
+    if (Read(dir + "/.saves").empty())
         faults += "the page did not save\n";
-    if (faults.empty()) {
-        /* the saved file in batch */
-        const std::string id = "K" + std::to_string(icon);
-        const std::vector<std::string> batch_env = {"EXEC=" STAHL_SOURCE_DIR "/exec", "DATA=" STAHL_SOURCE_DIR "/data",
-                                                    "TEMP=" + dir, "ASAN_OPTIONS=detect_leaks=0"};
-        Spawn({STAHL_EC3_BIN, id, std::to_string(icon), "1", "0", "-refresh"}, dir, &batch_env, dir + "/.batch");
-        const std::string prl = Read(dir + "/" + stem + ".PRL");
-        const std::string batch_u = Batch_U(prl);
-        const bool refused = prl.find("nicht ermittelbar") != std::string::npos ||
-                             prl.find("Fehler in den Eingabedaten") != std::string::npos;
-        bool same = page_u == batch_u;
-        if (page_u == "XXXXXXX")
-            same = batch_u.empty() || atof(batch_u.c_str()) < 0.01 || atof(batch_u.c_str()) > 999.9;
-        else if (page_u == "nicht ermittelbar")
-            same = refused;
-        if (!same)
-            faults += "the page's U \"" + page_u + "\" is not the batch U \"" + batch_u + "\" of the saved file\n";
-    }
+    faults += Check_Saves(icon, dir);
     fs::remove_all(dir);
     return faults;
 }
@@ -800,7 +1236,7 @@ TEST(PageDrive, EverySamplePageAsAUserDrivesIt)
 {
 #ifdef HAVE_SDL_HEADERS
     if (const char* icon = getenv(CHILD_ICON)) {
-        Run_Child(atoi(icon), getenv(CHILD_DIR) ? getenv(CHILD_DIR) : ".");
+        Run_Child(atoi(icon), getenv(CHILD_DIR) ? getenv(CHILD_DIR) : ".", getenv(CHILD_ROAD));
         return;
     }
 #endif
@@ -832,3 +1268,21 @@ TEST(PageDrive, EverySamplePageAsAUserDrivesIt)
     if (skipped == icons.size())
         GTEST_SKIP() << "no window under the offscreen driver";
 }
+
+/* Each road of ROADS on its sample: its actions, the page's checks after
+   each, a save whose batch U is the page's. */
+class PageRoad : public ::testing::TestWithParam<Road> {};
+
+TEST_P(PageRoad, DrivenAsAUserDrivesIt)
+{
+    const Road& road = GetParam();
+    if (Pending(road.icon, road.name))
+        GTEST_SKIP() << "expected to fail until the mend lands";
+    const std::string faults = Drive_Sample(road.icon, road.name);
+    if (faults == "skip")
+        GTEST_SKIP() << "no window under the offscreen driver";
+    EXPECT_EQ(faults, "") << "K" << road.icon << " " << road.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, PageRoad, ::testing::ValuesIn(ROADS),
+                         [](const ::testing::TestParamInfo<Road>& info) { return std::string(info.param.name); });

@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -529,4 +530,83 @@ TEST_F(HostFs, ANewFileIsMadeOnlyWhereNothingStands)
     EXPECT_EQ(Read("elsewhere/taken"), "fremd");
     EXPECT_EQ(Names("folder"), std::set<std::string>{"inside"});
     EXPECT_EQ(Names(""), (std::set<std::string>{"dangling", "elsewhere", "folder", "linked"}));
+}
+
+/* A file is read only when it is a regular file, and opening never waits:
+   a pipe without a writer would hold the open (and every read) for good.
+   What stands under the name is said; a link counts as what it points to.
+   The alarm ends the test program should an open wait after all. */
+TEST_F(HostFs, OnlyARegularFileIsOpenedForReadingAndNothingWaits)
+{
+    Touch("regular.txt", "Inhalt");
+    Mkdir("folder");
+    ASSERT_EQ(mkfifo((dir + "/pipe").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("pipe", (dir + "/link_to_pipe").c_str()), 0);
+    ASSERT_EQ(symlink("regular.txt", (dir + "/link_to_file").c_str()), 0);
+    struct ReadCase {
+        std::string path;
+        int why;
+    };
+    const ReadCase CASES[] = {
+        {dir + "/regular.txt", HOST_READ_OPENED},   {dir + "/link_to_file", HOST_READ_OPENED},
+        {dir + "/missing.txt", HOST_READ_MISSING},  {dir + "/folder", HOST_READ_FOLDER},
+        {dir + "/pipe", HOST_READ_NOT_A_FILE},      {dir + "/link_to_pipe", HOST_READ_NOT_A_FILE},
+        {"/dev/null", HOST_READ_NOT_A_FILE},
+    };
+    alarm(60);
+    for (const ReadCase& c : CASES) {
+        SCOPED_TRACE(c.path);
+        int why = -1;
+        FILE* f = Host_Open_Regular(c.path.c_str(), "r", &why);
+        EXPECT_EQ(why, c.why);
+        EXPECT_EQ(f != nullptr, c.why == HOST_READ_OPENED);
+        FILE* g = Host_Fopen(c.path.c_str(), "rb");
+        EXPECT_EQ(g != nullptr, c.why == HOST_READ_OPENED) << "Host_Fopen reads as Host_Open_Regular";
+        if (f) {
+            char text[16] = {};
+            EXPECT_EQ(std::fread(text, 1, sizeof text - 1, f), 6u);
+            EXPECT_STREQ(text, "Inhalt");
+            std::fclose(f);
+        }
+        if (g)
+            std::fclose(g);
+    }
+    alarm(0);
+}
+
+/* The lock of an item's folder holds another process off until it is
+   given back. */
+TEST_F(HostFs, AFolderLockHoldsAnotherProcessOff)
+{
+    const std::string item = dir + "/K15_01.PRL";
+    auto other_may_lock = [this]() {
+        fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+            _exit(fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    const int lock = Host_Lock_Folder_Of(item.c_str());
+    ASSERT_GE(lock, 0);
+    EXPECT_FALSE(other_may_lock());
+    Host_Unlock_Folder(lock);
+    EXPECT_TRUE(other_may_lock());
+}
+
+/* A file that another run removes while this one removes it too (parallel
+   batch runs of an item, each setting its old PDF aside) is gone as asked:
+   no failure. */
+TEST_F(HostFs, AFileRemovedMeanwhileIsRemoved)
+{
+    static std::string gone;
+    Touch("K15_01.pdf");
+    gone = dir + "/K15_01.pdf";
+    kwvtest::At_Kill_Point("discarding", [] { ::unlink(gone.c_str()); });
+    EXPECT_EQ(Host_Discard_File(gone.c_str()), 0);
+    kwvtest::At_Kill_Point("discarding", nullptr);
+    EXPECT_EQ(access(gone.c_str(), F_OK), -1);
 }

@@ -284,3 +284,29 @@ TEST_F(Script, EnterPressesOnlyAnEnabledDefaultButton)
         Undefine_Prop_Sheet();
     }
 }
+
+/* The window's close while a wait takes keys (a text box): the wait gets
+   one Esc, and no key queued behind the close is shown until the sheet
+   editor has taken the close, so a loop that reads keys while one is
+   shown ends (hitkey showed the key behind, getkey gave Esc and left it). */
+TEST_F(Script, KeysBehindACloseAreNotShown)
+{
+    Define_Prop_Sheet(100, 100, 300, 300, 1, 0, "Dialog", 10, 1);
+    Set_Windows_Break_Button(2);
+    Activate_Prop_Sheet();
+    kwvtest::Push_Script("close\nkey z\n");
+    EXPECT_EQ(GetKWVMessage(0x1400A, nullptr), 0x10000);
+    EXPECT_EQ(hitkey(), 27);
+    EXPECT_EQ(getkey(), 27);
+    int reads = 0;
+    while (hitkey() != -1 && reads < 5) {
+        getkey();
+        reads++;
+    }
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(GetKWVMessage(0x1400A, nullptr), 0);      /* the pointer has left */
+    EXPECT_EQ(M_XPOS, -1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);                    /* the dialog closes */
+    EXPECT_EQ(getkey(), 'z');                           /* the key behind it stays for later */
+    Undefine_Prop_Sheet();
+}

@@ -16,18 +16,11 @@
 
 #include "itools/geomlib.h"
 #include "itools/graphic_capture.h"
+#include "sketches/picture_fixture.h"
 #include "itools/iprlplot.h"
 #include "screen_calls.h"
 
 namespace {
-
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        n++;
-    return n;
-}
 
 /* Finite angles from 0 up to 1e15 in size, either sign, in a fixed
    pseudo-random spread over the decades (radians or degrees alike), and

@@ -6,20 +6,13 @@
 #include <vector>
 
 #include "itools/graphic_capture.h"
+#include "sketches/picture_fixture.h"
 #include "itools/iprlplot.h"
 #include "sketches/beam_flange_compression_sketch.h"
 #include "sketches/beam_web_tension_sketch.h"
 #include "stahl_ec3/drawhelp.h"
 
 namespace {
-
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        n++;
-    return n;
-}
 
 bool Has_Record(const std::string& text, const std::string& record)
 {
@@ -52,16 +45,7 @@ BeamWebTensionRecord Web()
     return r;
 }
 
-class BeamPictures : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Begin_Graphic(out.Stream(), -1000, -1000, 1000, 1000, 1, 1, 0, nullptr);
-        Set_Graphic_Colour_Mode(0);
-        out.Take();
-    }
-    StreamCapture out;
-};
+class BeamPictures : public PictureTest {};
 
 } // namespace
 

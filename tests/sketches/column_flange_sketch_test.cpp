@@ -4,19 +4,12 @@
 #include <string>
 
 #include "itools/graphic_capture.h"
+#include "sketches/picture_fixture.h"
 #include "itools/iprlplot.h"
 #include "sketches/column_flange_sketch.h"
 #include "stahl_ec3/drawhelp.h"
 
 namespace {
-
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        n++;
-    return n;
-}
 
 /* End plate (kind 1) on a column flange 280 x 13, web 8, s_c 24, d_c 196;
    end plate 280 x 20; two rows of two M20 10.9 HV (e_b 35.03), p 95,
@@ -47,16 +40,7 @@ ColumnFlangeRecord Flange()
     return r;
 }
 
-class FlangePicture : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Begin_Graphic(out.Stream(), -1000, -1000, 1000, 1000, 1, 1, 0, nullptr);
-        Set_Graphic_Colour_Mode(0);
-        out.Take();
-    }
-    StreamCapture out;
-};
+class FlangePicture : public PictureTest {};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "itools/graphic_capture.h"
+#include "sketches/picture_fixture.h"
 #include "itools/iprlplot.h"
 #include "sketches/column_web_compression_sketch.h"
 #include "sketches/column_web_panel_sketch.h"
@@ -11,14 +12,6 @@
 #include "stahl_ec3/drawhelp.h"
 
 namespace {
-
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        n++;
-    return n;
-}
 
 /* HE 280 A given by its values, welded beam flange t_fb 10, a_b 7:
    h_c = 196 + 2·(13 + 24) = 270. */
@@ -40,16 +33,7 @@ ColumnWebTensionRecord Welded()
     return r;
 }
 
-class ColumnWebTensionPicture : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Begin_Graphic(out.Stream(), -1000, -1000, 1000, 1000, 1, 1, 0, nullptr);
-        Set_Graphic_Colour_Mode(0);
-        out.Take();
-    }
-    StreamCapture out;
-};
+class ColumnWebTensionPicture : public PictureTest {};
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "itools/graphic_capture.h"
+#include "sketches/picture_fixture.h"
 #include "itools/iprlplot.h"
 #include "sketches/bolts_shear_sketch.h"
 #include "sketches/bolts_tension_sketch.h"
@@ -16,14 +17,6 @@
 #include "stahl_ec3/drawhelp.h"
 
 namespace {
-
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        n++;
-    return n;
-}
 
 PlateComponentRecord Plate(double t, double b, double l)
 {
@@ -36,16 +29,7 @@ PlateComponentRecord Plate(double t, double b, double l)
     return r;
 }
 
-class Pictures : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Begin_Graphic(out.Stream(), -1000, -1000, 1000, 1000, 1, 1, 0, nullptr);
-        Set_Graphic_Colour_Mode(0);
-        out.Take();
-    }
-    StreamCapture out;
-};
+class Pictures : public PictureTest {};
 
 } // namespace
 

@@ -6,19 +6,12 @@
 #include <string>
 
 #include "itools/graphic_capture.h"
+#include "sketches/picture_fixture.h"
 #include "itools/iprlplot.h"
 #include "sketches/end_plate_sketch.h"
 #include "stahl_ec3/drawhelp.h"
 
 namespace {
-
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        n++;
-    return n;
-}
 
 /* Plate 20 x 280 x 400 on a column flange 280 x 20; beam h_b 270, flanges
    280 x 13, web 8, overhang 80; two rows of two M20 10.9 HV (e_b 35.03) at
@@ -51,16 +44,7 @@ EndPlateRecord Plate()
     return r;
 }
 
-class PlatePicture : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Begin_Graphic(out.Stream(), -1000, -1000, 1000, 1000, 1, 1, 0, nullptr);
-        Set_Graphic_Colour_Mode(0);
-        out.Take();
-    }
-    StreamCapture out;
-};
+class PlatePicture : public PictureTest {};
 
 } // namespace
 

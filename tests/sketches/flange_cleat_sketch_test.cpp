@@ -4,19 +4,12 @@
 #include <vector>
 
 #include "itools/graphic_capture.h"
+#include "sketches/picture_fixture.h"
 #include "itools/iprlplot.h"
 #include "sketches/flange_cleat_sketch.h"
 #include "stahl_ec3/drawhelp.h"
 
 namespace {
-
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        n++;
-    return n;
-}
 
 /* Given values of the sample: b_a 260, t_1a 10, l_1a 100, t_2a 10, r_a 13,
    g_a 5, e1 40, t_fc 13; bolts M20 10.9 HV (e_b 35.03, washers 4/37). */
@@ -37,16 +30,7 @@ FlangeCleatRecord Cleat()
     return r;
 }
 
-class CleatPicture : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        Begin_Graphic(out.Stream(), -1000, -1000, 1000, 1000, 1, 1, 0, nullptr);
-        Set_Graphic_Colour_Mode(0);
-        out.Take();
-    }
-    StreamCapture out;
-};
+class CleatPicture : public PictureTest {};
 
 } // namespace
 

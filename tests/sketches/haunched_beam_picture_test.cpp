@@ -6,18 +6,11 @@
 #include <string>
 
 #include "itools/graphic_capture.h"
+#include "sketches/picture_fixture.h"
 #include "itools/iprlplot.h"
 #include "sketches/haunched_beam_sketch.h"
 
 namespace {
-
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        n++;
-    return n;
-}
 
 /* Beam 280 x 8 x 13, h_b 270; haunch web 8, flange 280 x 13, s_v 24,
    L_v 1200 at 20 degrees, the column junction checked. */
@@ -40,15 +33,9 @@ HaunchedBeamRecord Haunch()
     return r;
 }
 
-class HaunchPicture : public ::testing::Test {
+class HaunchPicture : public PictureTest {
 protected:
-    void SetUp() override
-    {
-        Begin_Graphic(out.Stream(), -3000, -3000, 3000, 3000, 1, 1, 0, nullptr);
-        Set_Graphic_Colour_Mode(0);
-        out.Take();
-    }
-    StreamCapture out;
+    HaunchPicture() : PictureTest(3000) {}
 };
 
 } // namespace

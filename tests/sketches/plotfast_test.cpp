@@ -13,25 +13,9 @@
 
 namespace {
 
-std::vector<double> Numbers(const std::string& record, int skip)
-{
-    std::vector<double> v;
-    const char* p = record.c_str();
-    char* end;
-    for (;;) {
-        double d = strtod(p, &end);
-        if (end == p)
-            break;
-        v.push_back(d);
-        p = end;
-    }
-    v.erase(v.begin(), v.begin() + skip);
-    return v;
-}
-
 void Expect_Points(const std::string& record, const std::vector<double>& want)
 {
-    std::vector<double> got = Numbers(record, 2);
+    std::vector<double> got = Record_Numbers(record, 2);
     ASSERT_EQ(got.size(), want.size()) << record;
     for (size_t i = 0; i < got.size(); i++)
         EXPECT_NEAR(got[i], want[i], 1e-6) << record << " value " << i;
@@ -97,7 +81,7 @@ TEST_F(PlotFastener, BoltThroughTwoPlates)
     /* nut on the washer (10..14): bearing face at 32, 0.7 m straight with 0.15 m chamfers; head 0.8 k + 0.2 k */
     auto bodies = Records(text, " 18 8 ");
     ASSERT_EQ(bodies.size(), 2u);
-    std::vector<double> nut = Numbers(bodies[0], 2), head = Numbers(bodies[1], 2);
+    std::vector<double> nut = Record_Numbers(bodies[0], 2), head = Record_Numbers(bodies[1], 2);
     EXPECT_NEAR(nut[1], 32 - 2.7, 1e-6);
     EXPECT_NEAR(nut[3], 32 - 2.7 - 12.6, 1e-6);
     EXPECT_NEAR(nut[5], 14, 1e-6);
@@ -112,7 +96,7 @@ TEST_F(PlotFastener, BoltThroughTwoPlates)
        at -26.5, so that the glyphs do not touch the outline */
     auto label = Records(text, " 9 ");
     ASSERT_EQ(label.size(), 1u);
-    std::vector<double> at = Numbers(label[0], 1);
+    std::vector<double> at = Record_Numbers(label[0], 1);
     EXPECT_NEAR(at[1], -26.5 - 1.5, 1e-6) << label[0];
     EXPECT_EQ(text.substr(text.size() - 5), " 4 1\n");
 }
@@ -205,7 +189,7 @@ TEST_F(PlotFastener, RivetPinAndTopView)
     Plot_Fastener(nullptr, 10, 0, 0, &f, 20, 10, 0, 2, 0);
     text = out.Take();
     /* spans -(2 + 10 + 10 + 15) .. +37 with chamfers of 4.5 */
-    std::vector<double> pin = Numbers(Records(text, " 18 8 ")[0], 2);
+    std::vector<double> pin = Record_Numbers(Records(text, " 18 8 ")[0], 2);
     EXPECT_NEAR(pin[1], -37, 1e-6);
     EXPECT_NEAR(pin[3], 37, 1e-6);
     EXPECT_NEAR(pin[5], 41.5, 1e-6);

@@ -13,20 +13,10 @@ namespace {
 
 const double SQ = 1.4142135623730951;
 
+/* The points of a record after its code and count. */
 std::vector<double> Points(const std::string& record)
 {
-    std::vector<double> v;
-    const char* p = record.c_str();
-    char* end;
-    for (;;) {
-        double d = strtod(p, &end);
-        if (end == p)
-            break;
-        v.push_back(d);
-        p = end;
-    }
-    v.erase(v.begin(), v.begin() + 2);
-    return v;
+    return Record_Numbers(record, 2);
 }
 
 void Expect_Points(const std::string& record, const std::vector<double>& want)

@@ -16,23 +16,6 @@ namespace {
 const double PI = 3.14159265358979323846;
 const double SQRT2 = 1.4142135623730951;
 
-/* The numbers of a record after its code and count. */
-std::vector<double> Numbers(const std::string& record, int skip)
-{
-    std::vector<double> v;
-    const char* p = record.c_str();
-    char* end;
-    for (;;) {
-        double d = strtod(p, &end);
-        if (end == p)
-            break;
-        v.push_back(d);
-        p = end;
-    }
-    v.erase(v.begin(), v.begin() + skip);
-    return v;
-}
-
 ProfileRecord Make_H(double h, double tw, double b, double tf, double r, int rolled, double a)
 {
     ProfileRecord p;
@@ -85,7 +68,7 @@ TEST_F(ProfileSection, RolledSectionHas44PointsWithQuarterArcsAtTheRoots)
     std::string text = Draw(&p);
     auto fills = Records(text, " 18 44 ");
     ASSERT_EQ(fills.size(), 1u);
-    std::vector<double> v = Numbers(fills[0], 2);
+    std::vector<double> v = Record_Numbers(fills[0], 2);
     ASSERT_EQ(v.size(), 88u);
     /* outer corner, then the flange tip repeated five times */
     EXPECT_DOUBLE_EQ(v[0], -150);
@@ -112,7 +95,7 @@ TEST_F(ProfileSection, WeldedSectionGetsJointLinesAndWedges)
 {
     ProfileRecord p = Make_H(300, 11, 300, 19, 0, 0, 5);
     std::string text = Draw(&p);
-    std::vector<double> v = Numbers(Records(text, " 18 44 ")[0], 2);
+    std::vector<double> v = Record_Numbers(Records(text, " 18 44 ")[0], 2);
     /* sharp root corner: the ends offset by the weld leg 5 sqrt 2, the corner three times */
     EXPECT_NEAR(v[12], -5.5 - 5 * SQRT2, 1e-6);
     EXPECT_NEAR(v[14], -5.5, 1e-6);
@@ -125,7 +108,7 @@ TEST_F(ProfileSection, WeldedSectionGetsJointLinesAndWedges)
     auto wedges = Records(text, " 18 3 ");
     ASSERT_EQ(wedges.size(), 4u);
     /* top left: from angle pi, radius 5 sqrt 2: (-5.5 - 7.07, 19) and (-5.5, 19 + 7.07) */
-    std::vector<double> w = Numbers(wedges[0], 2);
+    std::vector<double> w = Record_Numbers(wedges[0], 2);
     EXPECT_NEAR(w[2], -5.5 - 5 * SQRT2, 1e-6);
     EXPECT_NEAR(w[5], 19 + 5 * SQRT2, 1e-6);
 
@@ -142,7 +125,7 @@ TEST_F(ProfileSection, QuarterTurnUsesExactValuesAndDropsAxesAndDimensions)
     ProfileRecord p = Make_H(300, 11, 300, 19, 21, 1, 0);
     pp.angle = 90;
     std::string text = Draw(&p, 0, 1, 1);
-    std::vector<double> v = Numbers(Records(text, " 18 44 ")[0], 2);
+    std::vector<double> v = Record_Numbers(Records(text, " 18 44 ")[0], 2);
     /* (-150, 0) turned by minus a quarter: x' = y, y' = -x */
     EXPECT_NEAR(v[0], 0, 1e-6);
     EXPECT_DOUBLE_EQ(v[1], 150);
@@ -203,7 +186,7 @@ TEST_F(ProfileSection, HollowSections)
     std::string text = Draw(&rect);
     ASSERT_EQ(Records(text, " 18 41 ").size(), 1u);   /* outer 20, back to its start, inner 20 */
     EXPECT_EQ(Records(text, " 1  ").size(), 40u);
-    std::vector<double> v = Numbers(Records(text, " 18 41 ")[0], 2);
+    std::vector<double> v = Record_Numbers(Records(text, " 18 41 ")[0], 2);
     EXPECT_NEAR(v[0], 50 - 12, 1e-6);                  /* first point (b/2 - r, 0) */
     EXPECT_NEAR(v[40], v[0], 1e-6);                    /* outer start again */
     EXPECT_NEAR(v[42], 50 - 8 - 4, 1e-6);              /* first inner point */
@@ -244,26 +227,26 @@ TEST_F(ProfileSection, Stiffeners)
     std::string text = Draw(&p);
     auto polys = Records(text, " 18 12 ");
     ASSERT_EQ(polys.size(), 2u);
-    std::vector<double> v = Numbers(polys[0], 2);
+    std::vector<double> v = Record_Numbers(polys[0], 2);
     /* width 0: the outstand (300 - 11 - 0) / 2 = 144.5 from the web face; whole clear height 19..281 */
     EXPECT_NEAR(v[0], -5.5 - 144.5, 1e-6);
     EXPECT_NEAR(v[1], 19, 1e-6);
     EXPECT_NEAR(v[22], -5.5 - 144.5, 1e-6);
     EXPECT_NEAR(v[23], 281, 1e-6);
     /* the right one is the mirror image */
-    std::vector<double> r = Numbers(polys[1], 2);
+    std::vector<double> r = Record_Numbers(polys[1], 2);
     EXPECT_NEAR(r[0], 5.5 + 144.5, 1e-6);
 
     /* a narrower lower flange gives the outstand of the narrower one: (300 - 11 - 100) / 2 */
     p.b_fu = 200;
-    v = Numbers(Records(Draw(&p), " 18 12 ")[0], 2);
+    v = Record_Numbers(Records(Draw(&p), " 18 12 ")[0], 2);
     EXPECT_NEAR(v[0], -5.5 - 94.5, 1e-6);
     p.b_fu = 300;
 
     /* length 100 on a clear height of 300, side 0: stands on the flange at y + h */
     ProfileRecord q = Make_H(338, 11, 300, 19, 21, 1, 0);
     st.l = 100;
-    v = Numbers(Records(Draw(&q), " 18 12 ")[0], 2);
+    v = Record_Numbers(Records(Draw(&q), " 18 12 ")[0], 2);
     EXPECT_NEAR(v[1], 319 - 100, 1e-6);
     EXPECT_NEAR(v[23], 319, 1e-6);
 
@@ -271,7 +254,7 @@ TEST_F(ProfileSection, Stiffeners)
     ProfileRecord w = Make_H(300, 11, 300, 19, 0, 0, 5);
     st.l = 0;
     pp.snipe = 0;
-    v = Numbers(Records(Draw(&w), " 18 12 ")[0], 2);
+    v = Record_Numbers(Records(Draw(&w), " 18 12 ")[0], 2);
     EXPECT_NEAR(v[2], -5.5 - 1.5 * 5 * SQRT2, 1e-6);
     EXPECT_NEAR(v[3], 19, 1e-6);
     EXPECT_NEAR(v[10], -5.5, 1e-6);
@@ -294,7 +277,7 @@ TEST_F(ProfileSection, WebPlates)
     std::string text = Draw(&p);
     auto plates = Records(text, " 18 4 ");
     ASSERT_EQ(plates.size(), 1u);
-    std::vector<double> v = Numbers(plates[0], 2);
+    std::vector<double> v = Record_Numbers(plates[0], 2);
     /* thickness t_w, height d_w centred on it, starting c_a = 15 below the flange */
     EXPECT_NEAR(v[0], -5.5, 1e-6);
     EXPECT_NEAR(v[1], 19 + 15, 1e-6);
@@ -307,11 +290,11 @@ TEST_F(ProfileSection, WebPlates)
     pp.web_plates = 2;
     plates = Records(Draw(&p), " 18 4 ");
     ASSERT_EQ(plates.size(), 2u);
-    v = Numbers(plates[0], 2);
+    v = Record_Numbers(plates[0], 2);
     double delta = 15 * (1 - cos(asin(10.0 / 15.0)));
     EXPECT_NEAR(v[0], -5.5 - delta, 1e-6);
     EXPECT_NEAR(v[1], 19 + 15 - 10, 1e-6);
-    std::vector<double> r = Numbers(plates[1], 2);
+    std::vector<double> r = Record_Numbers(plates[1], 2);
     EXPECT_NEAR(r[0], 5.5 + delta, 1e-6);
 }
 

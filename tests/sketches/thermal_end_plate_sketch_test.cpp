@@ -5,31 +5,21 @@
 #include <string>
 
 #include "itools/graphic_capture.h"
+#include "sketches/picture_fixture.h"
 #include "itools/iprlplot.h"
 #include "sketches/thermal_end_plate_sketch.h"
 #include "stahl_ec3/drawhelp.h"
 
 namespace {
 
-size_t Count(const std::string& text, const std::string& part)
-{
-    size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        n++;
-    return n;
-}
-
-class LayerPicture : public ::testing::Test {
+class LayerPicture : public PictureTest {
 protected:
     void SetUp() override
     {
-        Begin_Graphic(out.Stream(), -1000, -1000, 1000, 1000, 1, 1, 0, nullptr);
-        Set_Graphic_Colour_Mode(0);
-        out.Take();
+        PictureTest::SetUp();
         Thermal_End_Plate_Defaults(&rec);
         Derive_Fastener_Record(&rec.bolts, nullptr, 0);
     }
-    StreamCapture out;
     ThermalEndPlateRecord rec;
 };
 

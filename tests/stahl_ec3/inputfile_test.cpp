@@ -10,27 +10,9 @@
 #include "stahl_ec3/inputfile.h"
 #include "kwvlib/kwvfile.h"
 #include "stahl_ec3/textout.h"
+#include "support/stream_text.h"
 
 namespace {
-
-std::string Stream_Text(FILE* fp)
-{
-    std::string text;
-    fflush(fp);
-    rewind(fp);
-    int c;
-    while ((c = fgetc(fp)) != EOF)
-        text += (char)c;
-    return text;
-}
-
-FILE* Stream_Of(const std::string& text)
-{
-    FILE* fp = tmpfile();
-    fwrite(text.data(), 1, text.size(), fp);
-    rewind(fp);
-    return fp;
-}
 
 struct Job {
     JobRecord* job;

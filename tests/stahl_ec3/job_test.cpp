@@ -10,21 +10,11 @@
 #include "kwvlib/kwvfile.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
+#include "support/stream_text.h"
 
 namespace {
 
 /* Reads back what was written into a temporary stream. */
-std::string Stream_Text(FILE* fp)
-{
-    std::string text;
-    fflush(fp);
-    rewind(fp);
-    int c;
-    while ((c = fgetc(fp)) != EOF)
-        text += (char)c;
-    return text;
-}
-
 JobRecord* New_Job()
 {
     JobRecord* job = (JobRecord*)calloc(1, sizeof(JobRecord));

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -239,6 +240,8 @@ struct AbnormalRoad {
                                    alone for a disk fault (EIO) */
     const char* unmarked_at = nullptr;  /* the point of the run where a batch run of the
                                            item takes the mark away */
+    const char* batch_at = nullptr;     /* the point of the run where a whole batch run of
+                                           the item runs, as another process */
 };
 
 const std::string TERM = "signal TERM\n";
@@ -279,13 +282,29 @@ const AbnormalRoad ABNORMAL[] = {
      PDF_OF_LIST, false, 1, 0, false, true, nullptr, nullptr, "EINVAL"},
     {"folder not synced by its file system, save, then a kill", TYPE_T_EP_25 + SAVE + KILL, nullptr, nullptr,
      PDF_OF_LIST, true, -1, 1, true, true, nullptr, nullptr, "ENOTSUP"},
-    /* the page's list stands, its folder's sync failed: the mark stays */
-    {"preview, the folder's sync fails, then a kill", TYPE_T_EP_25 + PREVIEW + BOX_OK + KILL, nullptr, nullptr,
+    /* the page's list stands and is shown, its folder's sync failed: the
+       mark stays */
+    {"preview, the folder's sync fails, then a kill", TYPE_T_EP_25 + PREVIEW + KILL, nullptr, nullptr,
      PDF_OF_LIST, false, -1, 1, true, false, LIST_NOT_ON_DISK_LINE, nullptr, "EIO"},
     /* a batch run that ends as the page's list lands took the mark away */
     {"saved, preview as a batch run ends, then a kill", TYPE_T_EP_25 + SAVE + PREVIEW + KILL, nullptr, nullptr,
      PDF_OF_LIST, false, -1, 1, true, true, nullptr, nullptr, nullptr, "list"},
+    /* a batch run that ends while the page writes its list takes the mark
+       of its own list away: the page's list lands with its mark all the
+       same, whatever kills the page right after */
+    {"preview while a batch run ends, killed as its list lands", TYPE_T_EP_25 + PREVIEW, "list", nullptr,
+     PDF_OF_LIST, false, -1, 1, true, false, nullptr, nullptr, nullptr, nullptr, "list complete"},
 };
+
+/* A whole batch run of the item in the current folder, as a process of
+   its own (what a host that refreshes the item does meanwhile). */
+void Batch_Run_Here()
+{
+    const std::string cmd = "EXEC='" + std::string(STAHL_SOURCE_DIR) + "/exec' '" + STAHL_EC3_BIN +
+                            "' K15 15 1 0 -refresh >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) == -1)
+        ADD_FAILURE() << "no batch run";
+}
 
 /* The lines about the list, its PDF and the mark in what a run said. */
 std::string File_Lines(const std::string& said)
@@ -381,6 +400,8 @@ void AbnormalEnds::Road(const AbnormalRoad& r, const std::string& folder)
             kwvtest::Set_Env("KWV_SYNC_FAULT", sync_fault.c_str());
         if (r.unmarked_at)
             kwvtest::At_Kill_Point(r.unmarked_at, [] { ::unlink("K15_01.PRL.offen"); });
+        if (r.batch_at)
+            kwvtest::At_Kill_Point(r.batch_at, Batch_Run_Here);
         kwvtest::Fail_Writes_To(r.full_disk);
         fs::current_path(folder);
         kwvtest::Push_Script(r.script);
@@ -487,8 +508,9 @@ TEST_F(LeaveRoads, ASaveThatCannotBeSyncedKeepsTheOldFile)
 
 /* An object of the mark's name that is no regular file is the user's: no
    run removes it, makes a file through it or takes it for a mark. The page
-   that would make the mark says so in one line; an item left untouched
-   afterwards ends with 0. */
+   that would make the mark puts its preview where no run takes it for the
+   item's list, a file in TEMP that the viewer shows, and says so in one
+   line; an item left untouched afterwards ends with 0. */
 TEST_F(LeaveRoads, AnObjectNamedLikeTheMarkIsLeftAlone)
 {
     const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
@@ -524,9 +546,17 @@ TEST_F(LeaveRoads, AnObjectNamedLikeTheMarkIsLeftAlone)
 
         testing::internal::CaptureStderr();
         EXPECT_EQ(Session(folder, TYPE_T_EP_25 + PREVIEW + LEAVE_NO_SAVE, false), 1);
-        EXPECT_EQ(File_Lines(testing::internal::GetCapturedStderr()),
-                  std::string("Markierung K15_01.PRL.offen nicht angelegt: unter diesem Namen steht ") + o.said +
-                      ", das bleibt unber\x81hrt\n");
+        const std::string said = File_Lines(testing::internal::GetCapturedStderr());
+        ASSERT_EQ(kwvtest::Viewer_Calls().size(), 1u);
+        const std::string shown = kwvtest::Viewer_Calls()[0].path;
+        const std::string temp = getenv("TEMP") ? getenv("TEMP") : "";
+        EXPECT_EQ(said, std::string("Markierung K15_01.PRL.offen nicht angelegt: unter diesem Namen steht ") + o.said +
+                            ", das bleibt unber\x81hrt; die Druckliste bleibt, die Vorschau steht in " + shown + "\n");
+        EXPECT_EQ(shown.rfind(temp + "/Vorschau_K15_01_PRL_", 0), 0u) << shown;
+        EXPECT_EQ(Plate_Line(Read_File_Bytes(shown)).rfind("Dicke t\xCE\\ep\xCEr = 25.0 mm,", 0), 0u)
+            << "the preview of the page";
+        fs::remove(shown);
+        fs::remove(shown + ".pdf");
         EXPECT_TRUE(Read_File_Bytes(folder + "/K15_01.PRL") == Batch_List(folder));
         EXPECT_EQ(Session(folder, LEAVE_NO_SAVE, false), 0) << "taken for a mark";
 
@@ -585,5 +615,285 @@ TEST_F(LeaveRoads, ABatchRunTakesAwayOnlyTheMarkOfItsOwnList)
         fs::current_path(dir);
         EXPECT_TRUE(Read_File_Bytes(folder + "/K15_01.PRL") == file_list);
         EXPECT_FALSE(fs::exists(folder + "/K15_01.PRL.offen"));
+    }
+}
+
+/* A batch run of the item that read its input before a page's "speichern
+   und beenden" and puts its list in place after the page's list: that list
+   is of an input no file holds any more. It stands with the mark, and the
+   next page run left without saving writes the list of the saved file. The
+   page runs (as a process of its own) while the batch run is held between
+   its read and its rename. */
+namespace {
+
+/* The page's "speichern und beenden" with t_ep 25, in the current folder. */
+void Page_Saves_Here()
+{
+    std::ofstream("save.script") << TYPE_T_EP_25 + Toolbar_Click(7) + END_OK;
+    const std::string cmd = "EXEC='" + std::string(STAHL_SOURCE_DIR) + "/exec' KWV_BACKEND=headless "
+                            "KWV_SCREEN=1280x1024 KWV_SCRIPT=save.script '" + STAHL_EC3_BIN +
+                            "' K15 15 1 0 >/dev/null 2>&1";
+    const int status = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "the page's save, status " << status;
+    ::unlink("save.script");
+}
+
+}
+
+TEST_F(LeaveRoads, ABatchRunOfAnInputSavedMeanwhileLeavesItsListMarked)
+{
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    const std::string folder = dir + "/overlap";
+    fs::create_directory(folder);
+    fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
+    fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+    const std::string old_input = Read_File_Bytes(folder + "/K15_01.INP");
+    Host();
+    kwvtest::At_Kill_Point("list complete", Page_Saves_Here);
+    fs::current_path(folder);
+    char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0", a5[] = "-refresh";
+    char* argv[] = {a0, a1, a2, a3, a4, a5, nullptr};
+    EXPECT_EQ(Stahl_EC3_Main(6, argv), 1);
+    Drop_Loads();
+    fs::current_path(dir);
+    ASSERT_NE(Read_File_Bytes(folder + "/K15_01.INP"), old_input) << "the page did not save";
+    EXPECT_EQ(Plate_Line(Read_File_Bytes(folder + "/K15_01.PRL")).rfind("Dicke t\xCE\\ep\xCEr = 20.0 mm,", 0), 0u)
+        << "the batch run's list of the input it read stands";
+    EXPECT_TRUE(fs::is_regular_file(folder + "/K15_01.PRL.offen")) << "it stands without the mark";
+
+    EXPECT_EQ(Session(folder, LEAVE_NO_SAVE, false), 1);
+    const std::string list = Read_File_Bytes(folder + "/K15_01.PRL"), file_list = Batch_List(folder);
+    EXPECT_TRUE(list == file_list) << "beside the item: " << Plate_Line(list) << "\nfile's list: " << Plate_Line(file_list);
+    EXPECT_FALSE(fs::exists(folder + "/K15_01.PRL.offen"));
+}
+
+/* A folder whose sync fails after a rename (EIO): the file stands, not
+   known to be on the disk. Every road says so alike ("geschrieben, aber
+   nicht sicher"), none says "Schreibfehler", and a written list is shown.
+   Where no mark can be made either, the preview goes to TEMP; leaving the
+   page without a save still writes the list of the file (exit 1). */
+TEST_F(LeaveRoads, AFolderThatCannotBeSyncedIsSaidAsWrittenOnEveryRoad)
+{
+    enum Shown { NOT_SHOWN, ITEM_LIST, TEMP_COPY };
+    struct SyncRoad {
+        const char* name;
+        std::string script;
+        bool mark_folder;       /* a folder stands under the mark's name */
+        Shown shown;
+        bool saved;             /* the input file holds t_ep 25 */
+        const char* box;        /* a line of a box, or null for none */
+    };
+    const char* const SAVE_LINE = "Eingabedatei K15_01.INP geschrieben, aber nicht sicher auf dem Datentr\x84ger:";
+    const SyncRoad ROADS_EIO[] = {
+        {"preview", TYPE_T_EP_25 + PREVIEW + LEAVE_NO_SAVE, false, ITEM_LIST, false, nullptr},
+        {"preview, no mark possible", TYPE_T_EP_25 + PREVIEW + LEAVE_NO_SAVE, true, TEMP_COPY, false, nullptr},
+        {"save", TYPE_T_EP_25 + Toolbar_Click(5) + BOX_OK + LEAVE_NO_SAVE, false, NOT_SHOWN, true, SAVE_LINE},
+        {"save, no mark possible", TYPE_T_EP_25 + Toolbar_Click(5) + BOX_OK + LEAVE_NO_SAVE, true, NOT_SHOWN, true,
+         SAVE_LINE},
+        {"speichern und beenden", TYPE_T_EP_25 + Toolbar_Click(7) + END_OK, false, NOT_SHOWN, true, nullptr},
+    };
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    int n = 0;
+    for (const SyncRoad& r : ROADS_EIO) {
+        SCOPED_TRACE(r.name);
+        const std::string folder = dir + "/eio" + std::to_string(n++);
+        fs::create_directory(folder);
+        fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
+        fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+        if (r.mark_folder)
+            fs::create_directory(folder + "/K15_01.PRL.offen");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Session(folder, r.script, false, "EIO:" + folder), 1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.find("Schreibfehler"), std::string::npos) << said;
+        bool box = false;
+        for (const kwvtest::MessageRecord& m : kwvtest::Messages())
+            for (const std::string& line : m.lines) {
+                EXPECT_EQ(line.find("Schreibfehler"), std::string::npos) << line;
+                box = box || (r.box && line == r.box);
+            }
+        EXPECT_EQ(box, r.box != nullptr) << "the box of the save";
+        if (r.saved) {
+            EXPECT_NE(said.find(SAVE_LINE), std::string::npos) << said;
+        }
+        const std::vector<kwvtest::ViewerCall>& calls = kwvtest::Viewer_Calls();
+        ASSERT_EQ(calls.size(), r.shown == NOT_SHOWN ? 0u : 1u);
+        if (r.shown == ITEM_LIST) {
+            EXPECT_EQ(calls[0].path, "K15_01.PRL");
+        }
+        if (r.shown == TEMP_COPY) {
+            EXPECT_NE(calls[0].path.find("/Vorschau_K15_01_PRL_"), std::string::npos) << calls[0].path;
+            fs::remove(calls[0].path);
+            fs::remove(calls[0].path + ".pdf");
+        }
+        const std::string input = Read_File_Bytes(folder + "/K15_01.INP");
+        EXPECT_EQ(input != Read_File_Bytes((examples / "K15_01.INP").string()), r.saved);
+        const std::string list = Read_File_Bytes(folder + "/K15_01.PRL"), file_list = Batch_List(folder);
+        EXPECT_TRUE(list == file_list) << "beside the item: " << Plate_Line(list) << "\nfile's list: " << Plate_Line(file_list);
+    }
+}
+
+/* A pipe named like the input file or like the old file of user annexes
+   would hold a run for good (no signal ends an open that waits): it is not
+   opened, and the run says in one line which file is no file. Each run goes
+   in a process of its own, ended by an alarm after a minute should it wait
+   after all; what decides is its exit code and what it says. */
+TEST_F(LeaveRoads, APipeNamedLikeAFileTheRunReadsIsAReadError)
+{
+    struct PipeRoad {
+        const char* name;
+        const char* pipe;       /* the name of the pipe in the item's folder */
+        bool batch;
+        std::string script;
+        int exit_code;
+        const char* line;       /* said on standard error, or in a box (after the folder for the annex) */
+        bool in_box;
+        bool list;              /* a list of the file stands after the run */
+    };
+    const char INPUT_LINE[] = "K15_01.INP ist keine gew\x94hnliche Datei";
+    const char ANNEX_LINE[] = "/NADs-EC2.DEF ist keine gew\x94hnliche Datei";
+    const PipeRoad ROADS_PIPE[] = {
+        {"batch run, input", "K15_01.INP", true, "", 1, INPUT_LINE, false, false},
+        {"page, input", "K15_01.INP", false, BOX_OK + LEAVE_NO_SAVE, 0, INPUT_LINE, true, false},
+        {"batch run, old annex file", "NADs-EC2.DEF", true, "", 1, ANNEX_LINE, false, true},
+        {"page, old annex file", "NADs-EC2.DEF", false, LEAVE_NO_SAVE, 0, ANNEX_LINE, false, false},
+    };
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    int n = 0;
+    for (const PipeRoad& r : ROADS_PIPE) {
+        SCOPED_TRACE(r.name);
+        const std::string folder = dir + "/pipe" + std::to_string(n++);
+        fs::create_directory(folder);
+        fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
+        fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+        fs::remove(folder + "/" + r.pipe);
+        ASSERT_EQ(mkfifo((folder + "/" + r.pipe).c_str(), 0600), 0);
+        const std::string err_file = folder + "_run.err", box_file = folder + "_run.box";
+        fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(60);
+            const int fd = ::open(err_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0 || dup2(fd, 2) < 0)
+                _exit(120);
+            Host();
+            kwvtest::Set_Env("DRAM", folder.c_str());
+            fs::current_path(folder);
+            kwvtest::Push_Script(r.script);
+            char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0", a5[] = "-refresh";
+            char* argv[] = {a0, a1, a2, a3, a4, r.batch ? a5 : nullptr, nullptr};
+            const int code = Stahl_EC3_Main(r.batch ? 6 : 5, argv);
+            std::ofstream boxes(box_file, std::ios::binary);
+            for (const kwvtest::MessageRecord& m : kwvtest::Messages())
+                for (const std::string& line : m.lines)
+                    boxes << line << "\n";
+            boxes.close();
+            fflush(nullptr);
+            _exit(code);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == r.exit_code) << "status " << status;
+        const std::string said = Read_File_Bytes(r.in_box ? box_file : err_file);
+        EXPECT_NE(said.find(r.line), std::string::npos) << said;
+        if (r.batch && !r.list) {
+            EXPECT_NE(said.find(std::string("Druckliste K15_01.PRL nicht geschrieben: die Eingabedatei ist nicht "
+                                            "lesbar: ") + INPUT_LINE + "\n"),
+                      std::string::npos)
+                << said;
+        }
+        EXPECT_EQ(fs::exists(folder + "/K15_01.PRL"), r.list);
+        EXPECT_TRUE(fs::is_fifo(folder + "/" + r.pipe)) << "the pipe is left alone";
+        fs::remove(err_file);
+        fs::remove(box_file);
+    }
+}
+
+/* A logout (SIGTERM) while a box stands that was raised as the page wrote
+   its list ends the page as leaving without a save does: the list being
+   written is given up with its temporary file, the list of the file stands
+   and the mark goes. */
+TEST_F(LeaveRoads, ASignalAtABoxRaisedDuringAListWriteLeavesNoTemporaryFile)
+{
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    const std::string folder = dir + "/box";
+    fs::create_directory(folder);
+    fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
+    fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+    fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(60);
+        Host();
+        kwvtest::Set_Exit_Handler([](int code) {
+            fflush(nullptr);
+            _exit(code);
+        });
+        kwvtest::At_Kill_Point("list complete", [] { PrintMessage("%s", "Hinweis"); });
+        fs::current_path(folder);
+        kwvtest::Push_Script(TYPE_T_EP_25 + PREVIEW + "signal TERM\n");
+        char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0";
+        char* argv[] = {a0, a1, a2, a3, a4, nullptr};
+        const int code = Stahl_EC3_Main(5, argv);
+        fflush(nullptr);
+        _exit(code + 100);          /* the signal did not end it */
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    for (const auto& e : fs::directory_iterator(folder))
+        EXPECT_EQ(e.path().filename().string().find(".~tmp"), std::string::npos) << e.path();
+    EXPECT_FALSE(fs::exists(folder + "/K15_01.PRL.offen"));
+    const std::string list = Read_File_Bytes(folder + "/K15_01.PRL"), file_list = Batch_List(folder);
+    EXPECT_TRUE(list == file_list) << "beside the item: " << Plate_Line(list) << "\nfile's list: " << Plate_Line(file_list);
+}
+
+/* What the page's preview may not replace stays, said once and alike on
+   every road: a read-only list keeps the preview from being written (one
+   reason, not two), and a pipe of the PDF's name is "keine Datei" for the
+   viewer of the preview and for the list of the file written on leaving. */
+TEST_F(LeaveRoads, WhatThePreviewMayNotReplaceIsSaidOnceAndAlike)
+{
+    struct KeptRoad {
+        const char* name;
+        bool list_read_only;    /* else a pipe stands under the PDF's name */
+        std::string script;
+        int exit_code;
+        const char* err;        /* the lines about list and PDF on standard error */
+        const char* out;        /* a line of the viewer on standard output, or null */
+    };
+    const KeptRoad KEPT[] = {
+        {"read-only list", true, TYPE_T_EP_25 + PREVIEW + BOX_OK + LEAVE_NO_SAVE, 0,
+         "Druckliste K15_01.PRL nicht geschrieben: die alte Druckliste bleibt, sie ist schreibgesch\x81tzt\n", nullptr},
+        {"pipe named like the PDF", false, TYPE_T_EP_25 + PREVIEW + LEAVE_NO_SAVE, 1,
+         "PDF K15_01.pdf nicht neu erstellt: das alte PDF bleibt, es ist keine Datei\n",
+         "PDF nicht geschrieben: K15_01.pdf: ist keine Datei\n"},
+    };
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    int n = 0;
+    for (const KeptRoad& r : KEPT) {
+        SCOPED_TRACE(r.name);
+        const std::string folder = dir + "/kept" + std::to_string(n++);
+        fs::create_directory(folder);
+        fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
+        fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+        const std::string file_list = Batch_List(folder);
+        std::ofstream(folder + "/K15_01.PRL", std::ios::binary) << file_list;
+        if (r.list_read_only)
+            ::chmod((folder + "/K15_01.PRL").c_str(), 0444);
+        else
+            ASSERT_EQ(mkfifo((folder + "/K15_01.pdf").c_str(), 0600), 0);
+        testing::internal::CaptureStderr();
+        testing::internal::CaptureStdout();
+        EXPECT_EQ(Session(folder, r.script, false), r.exit_code);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(File_Lines(testing::internal::GetCapturedStderr()), r.err);
+        if (r.out) {
+            EXPECT_NE(out.find(r.out), std::string::npos) << out;
+        }
+        EXPECT_TRUE(Read_File_Bytes(folder + "/K15_01.PRL") == file_list);
+        ::chmod((folder + "/K15_01.PRL").c_str(), 0644);
     }
 }

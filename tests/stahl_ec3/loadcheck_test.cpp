@@ -53,6 +53,18 @@ std::string Check_Text(JobRecord* job, int component, int detail)
     return text;
 }
 
+/* A weld of the directional method, l_w 100 mm and a 5 mm (A = 500 mm²),
+   with the design strengths of its two checks in N/mm². */
+void Directional_Weld(Job& j, double f_w_1_Rd, double f_w_2_Rd)
+{
+    WeldComponentRecord& w = j.job->weld;
+    w.method = 1;
+    w.weld.l_w = 100.0;
+    w.weld.a = 5.0;
+    w.f_w_1_Rd = f_w_1_Rd;
+    w.f_w_2_Rd = f_w_2_Rd;
+}
+
 bool Has(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
@@ -213,12 +225,7 @@ TEST(LoadCheck, WeldDirectionalMethod)
     /* l_w = 100 mm, a = 5 mm: A = 500 mm^2; 50 kN give 100 N/mm^2 in both checks */
     for (double E1 : { 50000.0, -50000.0 }) {
         Job j(19, 1);
-        WeldComponentRecord& w = j.job->weld;
-        w.method = 1;
-        w.weld.l_w = 100.0;
-        w.weld.a = 5.0;
-        w.f_w_1_Rd = 200.0;
-        w.f_w_2_Rd = 200.0;
+        Directional_Weld(j, 200.0, 200.0);
         j.Load(0, E1);
         std::string text = Check_Text(j.job, 19, 1);
         EXPECT_TRUE(Has(text, "\xCEtf\xCE\\1,w,Ed\xCEr = 100.0 N/mm\xFD  <  f\xCE\\1w,d\xCEr = 200.0 N/mm\xFD")) << text;
@@ -228,12 +235,7 @@ TEST(LoadCheck, WeldDirectionalMethod)
     /* S = (E1^2 + 3 (E2^2 + E3^2))^1/2 with E2 = 20 kN; the larger of the two
        checks decides */
     Job j(19, 1);
-    WeldComponentRecord& w = j.job->weld;
-    w.method = 1;
-    w.weld.l_w = 100.0;
-    w.weld.a = 5.0;
-    w.f_w_1_Rd = 360.0;
-    w.f_w_2_Rd = 259.2;
+    Directional_Weld(j, 360.0, 259.2);
     j.Load(0, 50000.0, 20000.0);
     Check_Text(j.job, 19, 2);
     double S = sqrt(50000.0 * 50000.0 + 3.0 * 20000.0 * 20000.0);
@@ -249,12 +251,7 @@ TEST(LoadCheck, WeldDirectionalMethodWeighsBothShearForcesThreeTimes)
     static const Case CASES[] = { { 40000.0, 0.0 }, { 0.0, 40000.0 } };
     for (const Case& c : CASES) {
         Job j(19, 1);
-        WeldComponentRecord& w = j.job->weld;
-        w.method = 1;
-        w.weld.l_w = 100.0;
-        w.weld.a = 5.0;
-        w.f_w_1_Rd = 360.0;
-        w.f_w_2_Rd = 259.2;
+        Directional_Weld(j, 360.0, 259.2);
         j.Load(0, 50000.0, c.E2, c.E3);
         std::string text = Check_Text(j.job, 19, 1);
         const double S = sqrt(50000.0 * 50000.0 + 3.0 * 40000.0 * 40000.0);

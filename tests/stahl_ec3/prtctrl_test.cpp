@@ -7,27 +7,9 @@
 
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/prtctrl.h"
+#include "support/stream_text.h"
 
 namespace {
-
-std::string Stream_Text(FILE* fp)
-{
-    std::string text;
-    fflush(fp);
-    rewind(fp);
-    int c;
-    while ((c = fgetc(fp)) != EOF)
-        text += (char)c;
-    return text;
-}
-
-FILE* Stream_Of(const std::string& text)
-{
-    FILE* fp = tmpfile();
-    fwrite(text.data(), 1, text.size(), fp);
-    rewind(fp);
-    return fp;
-}
 
 PrintControl Fresh()
 {

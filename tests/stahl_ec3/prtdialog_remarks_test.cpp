@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "kwvlib/kwvmem.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/drawhelp.h"
@@ -63,3 +64,41 @@ TEST_F(RemarksDialog, RemarksFromTheCommentEditor)
     EXPECT_STREQ(pc.remarks, "Hallo\nWelt\n");
 }
 
+
+/* What the box shows when its button is pressed is what is kept, a single
+   line without Enter too, however the typing was left for the button; the
+   red cross, Esc and the window's close keep the remarks as they were (Esc
+   at once: the "z" typed after it must not reach the text). */
+TEST_F(RemarksDialog, TheBoxShownAtItsButtonIsKept)
+{
+    /* the editor (600 x 400 around the centre): its text box from (350,
+       406), the red cross at (840, 380), the green check at (920, 380) */
+    const std::string BOX_END = "click 400 450\n";     /* below the text: the cursor at its end */
+    const std::string TEXT_START = "click 352 415\n";  /* before the first character */
+    const std::string BESIDE = "click 360 360\n";      /* in the editor, beside the box */
+    const std::string RED_CROSS = "click 840 380\n";
+    const std::string CHECK = "click 920 380\n";
+    const std::string ABC = "key a\nkey b\nkey c\n";
+    struct Road {
+        const char* name;
+        const char* old;
+        std::string typed;
+        const char* kept;
+    };
+    const Road ROADS[] = {
+        {"one line, its button at once", nullptr, BOX_END + ABC + CHECK, "abc\n"},
+        {"a click elsewhere in the text, then the button", nullptr, BOX_END + ABC + TEXT_START + CHECK, "abc\n"},
+        {"a click beside the box, then the button", nullptr, BOX_END + ABC + BESIDE + CHECK, "abc\n"},
+        {"one line before the old text", "alt\n", TEXT_START + ABC + CHECK, "abcalt\n"},
+        {"the red cross", "alt\n", BOX_END + ABC + RED_CROSS, "alt\n"},
+        {"Esc", "alt\n", BOX_END + ABC + "key esc\nkey z\n" + CHECK, "alt\n"},
+        {"the window's close", "alt\n", BOX_END + ABC + "close\n", "alt\n"},
+    };
+    for (const Road& r : ROADS) {
+        PrintControl_Defaults(&pc);
+        pc.remarks = r.old ? Strdup_Tracked(__FILE__, __LINE__, "null", r.old) : nullptr;
+        kwvtest::Push_Script(Click_View(60, 44) + r.typed + OK);
+        Edit_Print_Control(&pc);
+        EXPECT_STREQ(pc.remarks, r.kept) << r.name;
+    }
+}

@@ -128,10 +128,11 @@ TEST_F(Dialog, CancelKeepsTheChanges)
     EXPECT_EQ(pc.detailed_load, -3);         /* the page form went back unchanged */
 }
 
-/* An editor left with an untouched "\n" gives no remarks. */
-TEST_F(Dialog, ShortTextIsDropped)
+/* An editor confirmed with a text that shows nothing (blanks and line ends
+   only, the box's own last "\n" among them) gives no remarks. */
+TEST_F(Dialog, TextShowingNothingIsDropped)
 {
-    pc.remarks = Strdup_Tracked(__FILE__, __LINE__, "null", "abc\n");
+    pc.remarks = Strdup_Tracked(__FILE__, __LINE__, "null", " \n\n");
     kwvtest::Push_Script(Click_View(60, 44) + "click 920 380\n" + OK);
     Edit_Print_Control(&pc);
     EXPECT_EQ(pc.remarks, nullptr);

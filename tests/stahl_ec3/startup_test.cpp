@@ -240,7 +240,7 @@ TEST(StartUp, BatchRunOnAnInputFileThatCannotBeOpened)
     RunResult r = Run_Program(d.path, "EXEC=d DRAM=.", "A 23 2 0 -refresh");
     fs::permissions(d.path + "/A_02.INP", fs::perms::owner_all);
     EXPECT_EQ(r.rc, 1);
-    EXPECT_EQ(r.out, "Druckliste A_02.PRL nicht geschrieben: die Eingabedatei ist nicht lesbar\n");
+    EXPECT_EQ(r.out, "Druckliste A_02.PRL nicht geschrieben: die Eingabedatei ist nicht lesbar: A_02.INP ist ein Ordner\n");
     EXPECT_FALSE(fs::exists(d.path + "/A_02.PRL"));
 }
 

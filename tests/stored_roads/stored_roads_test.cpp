@@ -47,6 +47,7 @@
 #include "support/headless_page.h"
 #include "support/page_in_memory.h"
 #include "support/property_share.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -54,20 +55,6 @@ const char* const ANNEX_DE = "Deutschland";
 const char* const ANNEX_EC = "EC-Standardparameter";
 
 /* ---- The text of an input file ---- */
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    size_t at = 0;
-    while (at < text.size()) {
-        size_t end = text.find('\n', at);
-        if (end == std::string::npos)
-            end = text.size();
-        out.push_back(text.substr(at, end - at));
-        at = end + 1;
-    }
-    return out;
-}
 
 std::string Joined(const std::vector<std::string>& lines, bool final_newline)
 {
@@ -151,7 +138,7 @@ const char* const INT_PALETTE[] = {"0", "1", "-3", "2", "20", "21"};
 /* The file with its edition (0 2010, 1 2025) and its annex set. */
 std::string In_Context(std::string text, int edition, const char* annex)
 {
-    std::vector<std::string> lines = Lines(text);
+    std::vector<std::string> lines = Split_Lines(text);
     const bool final_newline = !text.empty() && text.back() == '\n';
     std::vector<Word> w = Words(lines[1]);
     lines[1].replace(w[0].at, w[0].length, std::to_string(edition));
@@ -192,7 +179,7 @@ std::vector<ViewItem*> Profile_Name_Fields()
    there is none. */
 std::string Value_At(const std::string& text, int line, int value)
 {
-    const std::vector<std::string> lines = Lines(text);
+    const std::vector<std::string> lines = Split_Lines(text);
     if (line < 1 || (size_t)line > lines.size())
         return "";
     const std::vector<Word> w = Words(lines[(size_t)line - 1]);
@@ -401,7 +388,7 @@ const Pair PAIRS[] = {
 /* The text with value `value` of line `line` set (both counted from 1). */
 std::string With_Value(const std::string& text, int line, int value, const char* replacement)
 {
-    std::vector<std::string> lines = Lines(text);
+    std::vector<std::string> lines = Split_Lines(text);
     const std::vector<Word> w = Words(lines[(size_t)line - 1]);
     const Word& at = w[(size_t)value - 1];
     lines[(size_t)line - 1].replace(at.at, at.length, replacement);
@@ -421,7 +408,7 @@ std::vector<Generated> Generate(int icon)
     int first = 0, count = 0;
     if (!Block_Lines(Icon_To_Component(icon), sample, &first, &count))
         return out;
-    const std::vector<std::string> lines = Lines(sample);
+    const std::vector<std::string> lines = Split_Lines(sample);
     const bool final_newline = sample.back() == '\n';
     for (int context = 0; context < 4; context++)
         out.push_back({icon, std::string("sample, ") + (context & 1 ? "2025" : "2010") + ", " +
@@ -579,7 +566,7 @@ TEST(StoredRoads, EveryRoadOfThePageSavesTheFileOfThePlainSave)
     std::map<int, std::vector<std::pair<int, int>>> derived;
     Run_All(d.path, samples, [&](const Generated& g, const Outcome& o, const std::string& plain) {
         report(g, o);
-        const std::vector<std::string> lines = Lines(g.input);
+        const std::vector<std::string> lines = Split_Lines(g.input);
         for (size_t l = 0; l < lines.size(); l++)
             for (size_t k = 0; k < Words(lines[l]).size(); k++)
                 if (Value_At(plain, (int)l + 1, (int)k + 1) != Value_At(g.input, (int)l + 1, (int)k + 1))

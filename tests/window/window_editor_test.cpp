@@ -8,6 +8,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstddef>
@@ -23,9 +24,11 @@
 #include <thread>
 #include <vector>
 
+#include "formkit/comment_editor.h"
 #include "formkit/rowtable.h"
 #include "formkit/uiutil.h"
 #include "formkit/views.h"
+#include "kwvlib/kwvmem.h"
 #include "platform/backend.h"
 #include "platform/cp850.h"
 #include "platform/host_internal.h"
@@ -1043,6 +1046,118 @@ TEST_F(WindowPage, PreviewAndPrintSayInABoxWhatIsMissing)
         {"Druck: KWV_PRINT_COMMAND ist nicht gesetzt (zum Beispiel KWV_PRINT_COMMAND=lp).", pdf},
     };
     EXPECT_EQ(boxes, expected);
+}
+
+/* The comment editor in the window (1280 x 1024: 600 x 400 around the
+   centre, its text box from (350, 406), the red cross at (840, 380), the
+   green check at (920, 380), the close box of its title bar at (929, 321)).
+   Typed straight into the box and left by one action: the check keeps the
+   one line, every other way closes the editor at once with the old text
+   (a "z" and the check after it find the editor gone). */
+class WindowComment : public WindowEditor {
+protected:
+    WindowComment() { screen = "1280x1024"; }
+};
+
+TEST_F(WindowComment, OneActionLeavesTheBox)
+{
+    struct Road {
+        const char* name;
+        void (*leave)(User& u);
+        bool kept;                           /* the typed line, else the old text */
+    };
+    static const Road ROADS[] = {
+        {"the green check", [](User& u) { u.Click(920, 380); }, true},
+        {"a click elsewhere in the text, the check", [](User& u) { u.Click(352, 415); u.Click(920, 380); }, true},
+        {"the red cross", [](User& u) { u.Click(840, 380); }, false},
+        {"Esc", [](User& u) { u.Key(SDLK_ESCAPE); }, false},
+        {"the close box", [](User& u) { u.Click(929, 321); }, false},
+        {"the window's close button", [](User& u) { u.Close(); }, false},
+    };
+    for (const Road& r : ROADS) {
+        char* old = Strdup_Tracked(__FILE__, __LINE__, "null", "alt\n");
+        user.Click(400, 450);
+        user.Type("abc");
+        r.leave(user);
+        user.Type("z");
+        user.Click(920, 380);
+        char* got = nullptr;
+        {
+            Watchdog w(EDITOR_WAIT_SECONDS, "the comment editor");
+            got = Edit_User_Comment(old, "Vorbemerkungen");
+        }
+        if (r.kept) {
+            /* the confirm freed the old text */
+            EXPECT_STREQ(got, "altabc\n") << r.name;
+        } else {
+            EXPECT_EQ(got, old) << r.name << ": " << (got ? got : "(null)");
+            if (got == old) {
+                EXPECT_STREQ(got, "alt\n") << r.name;
+            }
+        }
+        Free_Tracked(__FILE__, __LINE__, "null", got);
+        /* what the road left queued (the "z", a click) is for no one */
+        kwv::Event e;
+        while (Next(e)) {
+        }
+    }
+}
+
+/* Without KWV_SCREEN the window takes no more than the usable area of its
+   display (the offscreen driver's is 1024 x 768), so that the toolbar at
+   the top stands on the display; a size given in KWV_SCREEN is kept. */
+class WindowFit : public WindowEditor {
+protected:
+    WindowFit()
+    {
+        screen = nullptr;
+        with_sheet = false;
+    }
+};
+
+TEST_F(WindowFit, WithoutAGivenSizeTheWindowFitsTheDisplay)
+{
+    void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(sdl, nullptr);
+    auto usable_bounds = reinterpret_cast<int (*)(int, SDL_Rect*)>(dlsym(sdl, "SDL_GetDisplayUsableBounds"));
+    auto window_of = reinterpret_cast<SDL_Window* (*)(Uint32)>(dlsym(sdl, "SDL_GetWindowFromID"));
+    auto window_size = reinterpret_cast<void (*)(SDL_Window*, int*, int*)>(dlsym(sdl, "SDL_GetWindowSize"));
+    dlclose(sdl);
+    ASSERT_TRUE(usable_bounds && window_of && window_size);
+    SDL_Rect usable;
+    ASSERT_EQ(usable_bounds(0, &usable), 0);
+    if (usable.w >= 1280 && usable.h >= 1024)
+        GTEST_SKIP() << "the display is not smaller than the page's screen";
+    struct Case {
+        const char* given;
+        int w, h;
+    };
+    const Case CASES[] = {
+        {nullptr, std::min(1280, usable.w), std::min(1024, usable.h)},
+        {"1280x1024", 1280, 1024},
+        {"640x480", 640, 480},
+    };
+    for (const Case& c : CASES) {
+        Exit_Grafik_Mode();
+        kwvtest::Set_Env("KWV_SCREEN", c.given);
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+        ASSERT_TRUE(kwvtest::Window_Is_Open());
+        const char* name = c.given ? c.given : "(none)";
+        EXPECT_EQ(NPIXEL_X, c.w) << name;
+        EXPECT_EQ(NPIXEL_Y, c.h) << name;
+        /* the window itself, the one the library knows now */
+        int shown = 0;
+        for (Uint32 id = 1; id < 10000 && shown == 0; id++) {
+            if (SDL_Window* w = window_of(id)) {
+                int ww = 0, wh = 0;
+                window_size(w, &ww, &wh);
+                EXPECT_EQ(ww, c.w) << name;
+                EXPECT_EQ(wh, c.h) << name;
+                shown++;
+            }
+        }
+        EXPECT_EQ(shown, 1) << name;
+    }
 }
 
 #else

@@ -145,10 +145,14 @@ int Beam_Web_Tension_Check(const BeamWebTensionRecord* stored, PrintStream* s, i
         return Input_Error(s, msgbox, FIELD(profile) + Profile_Unchosen_Field(&used.profile),
                            "Parameter aus I-Profil ermitteln: ", "kein Profil gewählt");
     error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wb╬r", used.t_wb, "mm", FIELD(t_wb));
-    /* a negative width passes: it ends in "Widerstand < 0" */
+    /* a negative width passes: it ends in "Widerstand < 0", which the
+       page notes under the width (no page field takes one: a file does) */
     if (std::fabs(used.b_eff) < 0.01)
         error |= Check_Positive_Input(s, msgbox, "wirksame Länge", "b╬\\eff,t,wb╬r", used.b_eff, "mm",
                                       FIELD(b_eff));
+    else if (used.b_eff < 0.0)
+        Input_Error(nullptr, 0, FIELD(b_eff), "wirksame Länge: ",
+                    "b╬\\eff,t,wb╬r = %.1lf mm, > 0 erforderlich (sonst Widerstand < 0)", used.b_eff);
     if (Check_Steel_Material(&used.material, used.t_wb, s, msgbox, "Steg: "))
         error = 1;
 

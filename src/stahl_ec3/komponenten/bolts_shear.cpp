@@ -120,8 +120,8 @@ int Bolts_Shear_Check(const BoltsShearRecord* stored, PrintStream* s, int detail
     if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", stored->n, MAX_GROUP_BOLTS, FIELD(n)))
         error = 1;
     const int thread = (stored->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG) != 0;
-    if (Check_Stored_Value_Offered(s, BOLTS_SHEAR_BLOCK.block, "Scherfugen-Kennung", "Scherfuge (Gewinde/Schaft)",
-                                   stored->shear_plane_flags))
+    if (Check_Stored_Value_Offered(s, msgbox, FIELD(shear_plane_flags), BOLTS_SHEAR_BLOCK.block, "Scherfugen-Kennung",
+                                   "Scherfuge (Gewinde/Schaft)", stored->shear_plane_flags))
         error = 1;
     /* the page offers bolts only: another kind is the user's to change */
     if (Check_Fastener_Kind_Offered(&stored->fastener, FASTENER_OFFERS_BOLT, s, msgbox, FIELD(fastener)))

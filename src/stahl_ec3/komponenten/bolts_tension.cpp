@@ -20,6 +20,10 @@
 /* Bolt categories by index: shear A to C, tension D and E. */
 static const char* const CATEGORY_LETTERS[] = { "-", "A", "B", "C", "D", "E" };
 
+/* Both failure modes switched off: the text of the list's line and of the
+   page's note. */
+static const char NO_MODE_CHOSEN[] = "Zugversagen oder Durchstanzen: keiner gewählt";
+
 static const char* _Category_Letter(int category)
 {
     return (category >= 0 && category <= 5) ? CATEGORY_LETTERS[category] : "";
@@ -146,6 +150,10 @@ int Bolts_Tension_Check(const BoltsTensionRecord* stored, PrintStream* s, int de
     if (stored->check_tension || stored->check_punching)
         error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2,
                                       FIELD(gamma_M2));
+    else
+        /* neither failure mode checked leaves no resistance ("Widerstand =
+           0"): the page says why under the first switch */
+        Input_Error(nullptr, 0, FIELD(check_tension), "Nachweis gegen ", "%s", NO_MODE_CHOSEN);
     return error;
 }
 
@@ -330,7 +338,10 @@ void Bolts_Tension_Print_Input(const BoltsTensionRecord* stored, PrintStream* s,
         Print_List_Text(s, "Zugversagen");
     else if (stored->check_punching)
         Print_List_Text(s, "Durchstanzen");
-    Print_List_Text(s, ", %svorgespannte Zugverbindung (Kategorie %s)", fastener.preloaded ? "" : "nicht ",
+    else
+        Print_List_Text(s, "%s %s\n%s", NO_MODE_CHOSEN, Warning_Mark_Markup(), LINE_LEAD);
+    Print_List_Text(s, "%s%svorgespannte Zugverbindung (Kategorie %s)",
+                    stored->check_tension || stored->check_punching ? ", " : "", fastener.preloaded ? "" : "nicht ",
                     _Category_Letter(used.tension_category));
     Print_List_Text(s, "\n");
 

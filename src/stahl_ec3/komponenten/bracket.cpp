@@ -10,6 +10,7 @@
 #include "platform/print_symbols.h"
 #include "profiles/profile_class.h"
 #include "stahl_ec3/komponenten/plate.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/komponenten/weld.h"
 #include "stahl_ec3/verdict.h"
 
@@ -123,6 +124,7 @@ int _Check_Weld(const BracketContext& c, int at_web, int butt, double a, double 
         Copy_Steel_Material(&c.bracket->material, &w.plate1.material);
         w.plate2.t = c.bracket->t;
         Copy_Steel_Material(&c.p->material, &w.plate2.material);
+        InputNotesMuted weld_notes;     /* the weld's record is not the page's */
         if (l <= 0.001 || Weld_Check(&w, s, 0, 0)) {
             failed = 1;
         } else {

@@ -390,8 +390,8 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
         error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       FIELD(gamma_M2));
     /* a stiffener switch the block does not offer is the user's to mend */
-    if (Check_Stored_Value_Offered(s, COLUMN_WEB_COMPRESSION_BLOCK.block, "Stegsteifen", "Stegsteifen",
-                                   stored->stiffener))
+    if (Check_Stored_Value_Offered(s, msgbox, FIELD(stiffener), COLUMN_WEB_COMPRESSION_BLOCK.block, "Stegsteifen",
+                                   "Stegsteifen", stored->stiffener))
         error = 1;
     if (!error) {
         PendingNoticeKept kept;

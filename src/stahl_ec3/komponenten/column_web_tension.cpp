@@ -197,7 +197,13 @@ void Column_Web_Tension_In_Use(const ColumnWebTensionRecord* stored, ColumnWebTe
         *notes = n;
 }
 
-static int _Compute_Working(ColumnWebTensionRecord* used, PrintStream* s, int detail, int* too_wide);
+/* Why the unstiffened web has no resistance, when it has none. */
+struct _NoResistance {
+    int too_wide;               /* the loaded zone too wide for the shear area: ω < 0.001 */
+    int weld_too_weak;          /* the beam flange's weld cannot develop the web's yield force */
+};
+
+static int _Compute_Working(ColumnWebTensionRecord* used, PrintStream* s, int detail, _NoResistance* why);
 
 /* 1 when the loaded width of the stored input, with the field at member
    set to value, stays narrow enough for the shear area (ω >= 0.001). */
@@ -208,9 +214,9 @@ static int _Narrow_Enough(const ColumnWebTensionRecord* stored, double ColumnWeb
     Column_Web_Tension_In_Use(&tried, &used, nullptr);
     used.b_eff_t_wc = 0.0;
     used.F_t_wc_Rd = 0.0;
-    int too_wide = 0;
-    _Compute_Working(&used, nullptr, 0, &too_wide);
-    return !too_wide;
+    _NoResistance why = {};
+    _Compute_Working(&used, nullptr, 0, &why);
+    return !why.too_wide;
 }
 
 /* The inputs that widen the loaded zone b_eff,t,wc, with their factor in
@@ -235,6 +241,50 @@ static const TensionWidening WIDENING[] = {
 };
 static const int WIDENING_COUNT = (int)(sizeof WIDENING / sizeof WIDENING[0]);
 
+/* 1 when the weld of the beam flange, with the throat a_b and the stored
+   input otherwise, develops the web's yield force (or the stiffened web
+   stands without it). */
+static int _Weld_Strong_Enough(const ColumnWebTensionRecord* stored, double a_b)
+{
+    ColumnWebTensionRecord tried = *stored, used;
+    tried.a_b = a_b;
+    Column_Web_Tension_In_Use(&tried, &used, nullptr);
+    used.b_eff_t_wc = 0.0;
+    used.F_t_wc_Rd = 0.0;
+    _NoResistance why = {};
+    return _Compute_Working(&used, nullptr, 0, &why) == 0 || !why.weld_too_weak;
+}
+
+/* A welded beam flange whose weld cannot develop the yield force of the
+   web strip b_eff,t,wc, whose yield the resistance of EN 1993-1-8
+   6.2.6.3 counts on: the method does not apply, and without stiffeners
+   there is no resistance. The computation writes why; for the page the
+   check notes a_b with the least throat that develops the yield force,
+   found on the computation itself (F_Rd/F_Ed grows with a_b up to the
+   flange's thickness, a full-penetration weld), printed in its steps of
+   0.1 upwards. Without such a throat the note says that the weld is too
+   weak. */
+static void _Note_Weld_Too_Weak(const ColumnWebTensionRecord* stored)
+{
+    const long field = FIELD(a_b);
+    const double t_fb = stored->t_fb;
+    if (!_Weld_Strong_Enough(stored, t_fb)) {
+        Input_Error(nullptr, 0, field, "Schweißnaht Trägerflansch: ",
+                    "a╬\\b╬r = %.1lf mm zu schwach für die Fließkraft des Stegs (Verfahren nicht anwendbar)",
+                    stored->a_b);
+        return;
+    }
+    double low = stored->a_b, high = t_fb;
+    Narrow_To_Change([stored](double a) { return !_Weld_Strong_Enough(stored, a); }, &low, &high, 0.05);
+    /* the bound as printed: it computes, a printed step below it does not */
+    double tenths = std::ceil(high * 10.0 - 1e-9);
+    if ((tenths - 1.0) / 10.0 > low && _Weld_Strong_Enough(stored, (tenths - 1.0) / 10.0))
+        tenths -= 1.0;
+    Input_Error(nullptr, 0, field, "Schweißnaht Trägerflansch: ",
+                "a╬\\b╬r = %.1lf mm, mindestens %.1lf mm (sonst Verfahren nicht anwendbar)", stored->a_b,
+                tenths / 10.0);
+}
+
 /* An input the fields allow that leaves the computation no resistance: a
    loaded zone so wide against the shear area that ω < 0.001, with no
    stiffened web to stand alone. The computation writes what it finds;
@@ -246,8 +296,14 @@ static void _Note_No_Resistance(const ColumnWebTensionRecord* stored)
 {
     ColumnWebTensionRecord used;
     Column_Web_Tension_In_Use(stored, &used, nullptr);
-    int too_wide = 0;
-    if (!_Compute_Working(&used, nullptr, 0, &too_wide) || !too_wide)
+    _NoResistance why = {};
+    if (!_Compute_Working(&used, nullptr, 0, &why))
+        return;
+    if (why.weld_too_weak) {
+        _Note_Weld_Too_Weak(stored);
+        return;
+    }
+    if (!why.too_wide)
         return;
     const int welded = stored->connection == 0;
     /* the input that carries the most of the width and, made small, leaves
@@ -339,7 +395,8 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
     }
     /* a stiffener switch of a welded joint the block does not offer is the
        user's to mend (a bolted joint sets none, and says so) */
-    if (stored->connection == 0 && Check_Stored_Value_Offered(s, COLUMN_WEB_TENSION_BLOCK.block, "Stegsteifen",
+    if (stored->connection == 0 && Check_Stored_Value_Offered(s, msgbox, FIELD(stiffener_flag),
+                                                              COLUMN_WEB_TENSION_BLOCK.block, "Stegsteifen",
                                                               "Stegsteifen", stored->stiffener_flag))
         error = 1;
     if (!error) {
@@ -1003,9 +1060,8 @@ static int _Stiffened_Only(ColumnWebTensionRecord* used, const _Stiffened* st)
     return 1;
 }
 
-/* *too_wide becomes 1 when the unstiffened web has no resistance because
-   the loaded zone is too wide for the shear area (ω < 0.001). */
-static int _Compute_Working(ColumnWebTensionRecord* used, PrintStream* s, int detail, int* too_wide)
+/* *why says what leaves the unstiffened web without resistance. */
+static int _Compute_Working(ColumnWebTensionRecord* used, PrintStream* s, int detail, _NoResistance* why)
 {
     const double base = Get_Paragraph_Indent();
     const double f_y = used->material.f_y;
@@ -1032,8 +1088,10 @@ static int _Compute_Working(ColumnWebTensionRecord* used, PrintStream* s, int de
         b_eff = Compute_Beff_Web_Tension(s, detail, used->t_fb, used->a_b, used->t_fc, used->s_c, used->e_end);
         const int plates_apart = used->n_plates > 0 && used->b_s > used->d_c + 0.001;
         if (!plates_apart && b_eff > 0.1 && used->a_b > 0.1 && used->gamma_M0 > 0.1 && used->gamma_M2 > 0.1) {
-            if (_Beam_Flange_Weld(used, s, detail, b_eff))
+            if (_Beam_Flange_Weld(used, s, detail, b_eff)) {
                 b_eff = 0.0;
+                why->weld_too_weak = 1;
+            }
         }
     }
     used->b_eff_t_wc = b_eff;
@@ -1052,7 +1110,7 @@ static int _Compute_Working(ColumnWebTensionRecord* used, PrintStream* s, int de
             Print_List_Text(s, "%s╬HInteraktion mit der Schubbeanspruchung\n", LINE_LEAD);
         omega = Compute_Omega(b_eff, t_w, A, beta, s, detail);
         if (omega < 0.001) {
-            *too_wide = 1;
+            why->too_wide = 1;
             Set_Paragraph_Indent(base);
             used->b_eff_t_wc = 0.0;
             return _Stiffened_Only(used, &st);
@@ -1133,8 +1191,8 @@ int Column_Web_Tension_Compute(ColumnWebTensionRecord* stored, PrintStream* s, i
     Column_Web_Tension_In_Use(stored, &used, nullptr);
     used.b_eff_t_wc = 0.0;
     used.F_t_wc_Rd = 0.0;
-    int too_wide = 0;
-    const int rc = _Compute_Working(&used, s, detail, &too_wide);
+    _NoResistance why = {};
+    const int rc = _Compute_Working(&used, s, detail, &why);
     stored->b_eff_t_wc = used.b_eff_t_wc;
     stored->F_t_wc_Rd = used.F_t_wc_Rd;
     return rc;

@@ -475,6 +475,39 @@ static int _Resistance_Left(const EndPlateRecord* stored, double e2)
     return End_Plate_Compute(&tried, nullptr, 0) == 0;
 }
 
+/* 1 when the computation of the record with the plate width b gives a
+   resistance. */
+static int _Resistance_With_Width(const EndPlateRecord* stored, double b)
+{
+    EndPlateRecord tried = *stored;
+    tried.plate.b = b;
+    return End_Plate_Compute(&tried, nullptr, 0) == 0;
+}
+
+/* A plate too narrow for its bolts, whatever their side distance: for the
+   page the check notes b_ep with the narrowest plate that leaves a
+   resistance, found on the computation itself (doubled until it holds,
+   then between that and the last that did not), in the field's steps of
+   0.1 upwards. None when no width helps. */
+static void _Note_Plate_Width(const EndPlateRecord* stored)
+{
+    double low = stored->plate.b, high = std::fmax(2.0 * low, 1.0);
+    for (int k = 0; !_Resistance_With_Width(stored, high); k++) {
+        if (k >= 30)
+            return;
+        low = high;
+        high *= 2.0;
+    }
+    Narrow_To_Change([stored](double b) { return !_Resistance_With_Width(stored, b); }, &low, &high, 0.05);
+    /* the bound as printed: it computes, a printed step below it does not */
+    double tenths = std::ceil(high * 10.0 - 1e-9);
+    if ((tenths - 1.0) / 10.0 > low && _Resistance_With_Width(stored, (tenths - 1.0) / 10.0))
+        tenths -= 1.0;
+    Input_Error(nullptr, 0, _Plate_Field(FIELD(plate), offsetof(SteelPlate, b)), "Stirnblechbreite: ",
+                "b╬\\ep╬r = %.1lf mm, mindestens %.1lf mm (sonst F╬\\t,ep,Rd╬r nicht ermittelbar)", stored->plate.b,
+                tenths / 10.0);
+}
+
 /* Bolts so far from the plate's side edges that the T-stub between them
    has no room (the gauge b_p - 2 e2 takes the web, its welds and the
    bolts) leave the computation no resistance; it writes why. For the
@@ -491,8 +524,10 @@ static void _Note_Side_Distance(const EndPlateRecord* stored)
         high = low;
         low *= 0.5;
     }
-    if (low <= 0.1)
+    if (low <= 0.1) {
+        _Note_Plate_Width(stored);
         return;
+    }
     Narrow_To_Change([stored](double e2) { return _Resistance_Left(stored, e2); }, &low, &high, 0.05);
     Input_Error(nullptr, 0, FIELD(e2), "Randabstand: ", "e╬\\2╬r = %.1lf mm, höchstens %.1lf mm (sonst F╬\\t,ep,Rd╬r nicht ermittelbar)",
                 stored->e2, std::floor(low * 10.0) / 10.0);

@@ -150,12 +150,14 @@ static void _Note_Leg_Length(const FlangeCleatRecord* stored)
 {
     FlangeCleatRecord used;
     Flange_Cleat_In_Use(stored, &used, nullptr);
-    /* a T-stub the library refuses fails with any leg (and is not asked
-       here, where its refusal would show a box) */
+    /* a T-stub the library refuses fails with any leg: its refusal stands
+       under the cleat's own fields, the width as the T-stub's flange and
+       the bolt's distance e1 (m1 = m follows from it) */
+    static const TStubFields CLEAT_FIELDS = {FIELD(b_a), FIELD(e1), FIELD(e1)};
     PartialFactors factors;
     TStub t;
     _Set_Up_TStub(&used, &t, &factors);
-    if (Check_TStub_Dimensions(&t, nullptr, 0, 1) || _Resistance_Left(&used, used.l_1a))
+    if (Note_TStub_Refusal(&t, &CLEAT_FIELDS) || _Resistance_Left(&used, used.l_1a))
         return;
     /* m and a grow with l_1a one for one */
     const double m_at_0 = _Distance_M(&used) - used.l_1a;

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/textout.h"
@@ -10,11 +11,23 @@
 
 struct NotedInputError {
     long offset;
+    int condition;              /* 1: a condition not met, 0: an input error */
     char text[96];
 };
 
 static NotedInputError ERRORS[MAX_INPUT_ERRORS];
 static int ERROR_COUNT = 0;
+static int MUTED = 0;              /* InputNotesMuted alive */
+
+InputNotesMuted::InputNotesMuted()
+{
+    MUTED++;
+}
+
+InputNotesMuted::~InputNotesMuted()
+{
+    MUTED--;
+}
 
 static NotedInputError* _Find(long offset)
 {
@@ -30,18 +43,23 @@ void Clear_Input_Errors(void)
 }
 
 /* The note of the field at offset (NO_FIELD: nothing); a second note of the
-   same field replaces the first. The text is cut at 95 bytes. */
-static void _Note(long offset, const char* text)
+   same field replaces the first, except that a condition never replaces an
+   input error: the refusal is what the user must mend. The text is cut at
+   95 bytes. */
+static void _Note(long offset, const char* text, int condition)
 {
-    if (offset < 0 || !text)
+    if (offset < 0 || !text || MUTED > 0)
         return;
     NotedInputError* e = _Find(offset);
+    if (e && condition && !e->condition)
+        return;
     if (!e) {
         if (ERROR_COUNT >= MAX_INPUT_ERRORS)
             return;
         e = &ERRORS[ERROR_COUNT++];
         e->offset = offset;
     }
+    e->condition = condition;
     snprintf(e->text, sizeof e->text, "%.95s", text);
 }
 
@@ -49,6 +67,12 @@ const char* Input_Error_Text(long offset)
 {
     const NotedInputError* e = _Find(offset);
     return e ? e->text : nullptr;
+}
+
+int Input_Note_Is_Condition(long offset)
+{
+    const NotedInputError* e = _Find(offset);
+    return e ? e->condition : 0;
 }
 
 int Input_Error_Count(void)
@@ -65,29 +89,62 @@ const char* Input_Error_At(int i, long* offset)
     return ERRORS[i].text;
 }
 
-int Input_Error(PrintStream* s, int msgbox, long field, const char* lead, const char* format, ...)
+/* The text without the print list's mark-up, as a box and a note show it;
+   the raised dot between factors becomes "*", as the boxes write it, so
+   that "0.7*tmin" does not read as a number. */
+static void _Plain(char* out, size_t size, const char* marked)
+{
+    const size_t sign = strlen(MULTIPLY_SIGN);
+    size_t n = 0;
+    for (const char* p = marked; *p && n + 1 < size;) {
+        if (strncmp(p, MULTIPLY_SIGN, sign) == 0) {
+            out[n++] = '*';
+            p += sign;
+        } else {
+            out[n++] = *p++;
+        }
+    }
+    out[n] = '\0';
+    Strip_Markup(out, 1, 0);
+}
+
+/* The one writer behind Input_Error and Input_Condition: the list line
+   with its mark, the box and the note, all from the text formatted once. */
+static void _Write(PrintStream* s, int msgbox, long field, const char* lead, const char* mark, int condition,
+                   const char* format, va_list args)
 {
     if (!lead)
         lead = "";
     char text[400];
     text[0] = '\0';
-    if (format) {
-        va_list args;
-        va_start(args, format);
-        /* numbers as every line of the list writes them */
-        if (Format_Print_Number_Text(text, sizeof text, format, args) < 0)
-            text[0] = '\0';
-        va_end(args);
-    }
+    /* numbers as every line of the list writes them */
+    if (format && Format_Print_Number_Text(text, sizeof text, format, args) < 0)
+        text[0] = '\0';
     if (s)
-        Print_List_Text(s, "%s%s%s %s\n", LINE_LEAD, lead, text, Error_Mark_Markup());
+        Print_List_Text(s, "%s%s%s %s\n", LINE_LEAD, lead, text, mark);
     char plain_lead[200], plain[400];
-    snprintf(plain_lead, sizeof plain_lead, "%s", lead);
-    snprintf(plain, sizeof plain, "%s", text);
-    Strip_Markup(plain_lead, 1, 0);
-    Strip_Markup(plain, 1, 0);
+    _Plain(plain_lead, sizeof plain_lead, lead);
+    _Plain(plain, sizeof plain, text);
     if (msgbox)
         PrintMessage("%s%s", plain_lead, plain);
-    _Note(field, plain);
+    _Note(field, plain, condition);
+}
+
+int Input_Error(PrintStream* s, int msgbox, long field, const char* lead, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    _Write(s, msgbox, field, lead, Error_Mark_Markup(), 0, format, args);
+    va_end(args);
     return 1;
+}
+
+int Input_Condition(PrintStream* s, int msgbox, long field, const char* lead, const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    _Write(s, msgbox, field, lead, EC3_Condition_Markup(), 1, format, args);
+    va_end(args);
+    EC3_NOTICE_PENDING = 1;
+    return 0;
 }

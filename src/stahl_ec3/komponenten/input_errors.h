@@ -31,10 +31,35 @@ const long NO_FIELD = -1;
 int Input_Error(PrintStream* s, int msgbox, long field, const char* lead, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
 
+/* A condition of the design that is not met and refuses nothing (a rule
+   of the standard, of the national annex or of welding practice): written
+   once as an input error is, from one format, with the purple EC 3
+   condition mark in place of the error mark: the print-list line
+   "<lead><text> EC 3-Bedingung !!" (with a stream; the pending EC 3 notice
+   is set, so that the list closes with its line), the message box
+   "<lead><text>" (with msgbox) and the note "<text>" under the field.
+   Returns 0: the check's result stays what the refusals make it. */
+int Input_Condition(PrintStream* s, int msgbox, long field, const char* lead, const char* format, ...)
+    __attribute__((format(printf, 5, 6)));
+
+/* While one lives, errors and conditions write their lines and boxes but
+   note no field: a check run on a record of its own inside a component's
+   (a stiffener's weld checked as a weld component) has offsets that mean
+   other fields on the component's page. */
+struct InputNotesMuted {
+    InputNotesMuted();
+    ~InputNotesMuted();
+    InputNotesMuted(const InputNotesMuted&) = delete;
+    InputNotesMuted& operator=(const InputNotesMuted&) = delete;
+};
+
 /* Forgets every note: at the start of each component check. */
 void Clear_Input_Errors(void);
 /* The note of the field at offset, or null. */
 const char* Input_Error_Text(long offset);
+/* 1 when the note of the field at offset is a condition's (Input_Condition),
+   0 for an input error's or no note. */
+int Input_Note_Is_Condition(long offset);
 /* The number of noted fields. */
 int Input_Error_Count(void);
 /* The i-th note (0 .. count - 1) and its field's offset; null outside. */

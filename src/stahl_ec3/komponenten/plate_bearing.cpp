@@ -142,6 +142,21 @@ void Plate_Bearing_In_Use(const PlateBearingRecord* stored, PlateBearingRecord* 
 
 static int _Compute(PlateBearingRecord* used, PrintStream* s, int detail);
 
+/* An end distance e1 of 0 (or below) reads as no free end in the force
+   direction: the bolts' bearing is computed without one, and the checks
+   that need the end (block tearing, the angle's tension) are not run. */
+static int _No_Free_End(const PlateBearingRecord* used)
+{
+    return used->e1 <= 0.01;
+}
+
+/* Block tearing asked for (2025) that the missing free end leaves
+   unchecked: the list says so in its input lines, the page under e1. */
+static int _Block_Tearing_Unchecked(const PlateBearingRecord* used)
+{
+    return ACTIVE_EDITION == EDITION_2025 && used->block_tearing && _No_Free_End(used);
+}
+
 /* 1 when the working copy with the packing t_p leaves a resistance. */
 static int _Resistance_Left(const PlateBearingRecord* used, double t_p)
 {
@@ -200,6 +215,9 @@ int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int de
                                   FIELD(gamma_M2));
     if (!error)
         _Note_Packing(stored, &used);
+    if (_Block_Tearing_Unchecked(&used))
+        Input_Error(nullptr, 0, FIELD(e1), "Randabstand: ",
+                    "e╬\\1╬r = %.1lf mm: kein Randabstand, Blockversagen nicht nachgewiesen", stored->e1);
     return error;
 }
 
@@ -388,7 +406,7 @@ static int _Compute(PlateBearingRecord* used, PrintStream* s, int detail)
             Print_List_Text(s, "%sLochleibungstragfähigkeit für %dx%d Schrauben:  " G_SUM "F╬\\b,Rd╬r = %.2lf kN\n",
                             LINE_LEAD, n1, n2, sum * 0.001);
     }
-    if (used->e1 <= 0.01)
+    if (_No_Free_End(used))
         return Print_Resistance_End(s, sum);
 
     const double d0 = used->fastener.d + used->fastener.clearance;
@@ -589,7 +607,10 @@ void Plate_Bearing_Print_Input(const PlateBearingRecord* stored, PrintStream* s,
     const int e2025 = ACTIVE_EDITION == EDITION_2025;
     if (e2025 && used.limit_deformation)
         Print_List_Text(s, "%sBegrenzung der Lochleibungsverformung\n", LINE_LEAD);
-    if (e2025 && used.block_tearing)
+    if (_Block_Tearing_Unchecked(&used))
+        Print_List_Text(s, "%sBlockversagen von Schraubengruppen nicht nachgewiesen: kein Randabstand e╬\\1╬r angegeben %s\n",
+                        LINE_LEAD, Warning_Mark_Markup());
+    else if (e2025 && used.block_tearing)
         Print_List_Text(s, "%sBlockversagen von Schraubengruppen\n", LINE_LEAD);
     Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, used.gamma_M2);
     Print_List_Text(s, used.std_factors ? "  (genormt)" : "  (benutzerdefiniert)");

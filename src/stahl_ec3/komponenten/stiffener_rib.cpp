@@ -14,6 +14,7 @@
 #include "platform/print_symbols.h"
 #include "profiles/profile_class.h"
 #include "stahl_ec3/komponenten/plate.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/komponenten/weld.h"
 #include "stahl_ec3/verdict.h"
 
@@ -344,6 +345,7 @@ int _Check_Weld(const RibContext& c, int at_web, double a, double* U)
         Copy_Steel_Material(&c.rib->material, &w.plate1.material);
         w.plate2.t = c.rib->t;
         Copy_Steel_Material(&p->material, &w.plate2.material);
+        InputNotesMuted weld_notes;     /* the weld's record is not the page's */
         if (length <= 0.001 || Weld_Check(&w, s, 0, 0)) {
             failed = 1;
         } else {

@@ -4,7 +4,6 @@
 
 #include "material/steel_grades.h"
 #include "platform/print_symbols.h"
-#include "platform/vodudiredu.h"
 #include "stahl_ec3/verdict.h"
 
 #include <cassert>
@@ -37,18 +36,11 @@ static double _Zone(const double* t_st, const double* a_st, int j, double d_p)
     return 0.5 * t_st[j] + a_st[j] + 0.5 * d_p;
 }
 
-/* The line in the print list first, then the message box with " !", and
-   the note under the row's field. */
+/* A bolt row where the T-stub has no room: an input error of the row's
+   place (its list line, box and note from the one text). */
 static void _Collision(PrintStream* stream, int message_flag, long field, const char* text)
 {
-    if (stream) {
-        Print_List_Text(stream, "%s%s", LINE_LEAD, text);
-        Print_List_Text(stream, "  %s", Not_Ok_Markup());
-        Print_List_Text(stream, "\n");
-    }
-    if (message_flag)
-        PrintMessage("%s !", text);
-    Input_Error(nullptr, 0, field, "", "%s", text);
+    Input_Error(stream, message_flag, field, "", "%s", text);
 }
 
 /* The place of the spacing p[i] from the place of p[0]. */

@@ -166,10 +166,46 @@ static void _Geometry_Box(const _GeometryOutput* out, const char* format, ...)
     PrintMessage("%s%s", out->title, text);
 }
 
+/* The owner's fields while Note_TStub_Refusal checks its T-stub; null
+   otherwise: the checks inside a computation note nothing. */
+static const TStubFields* NOTED = nullptr;
+
+/* The note of a refused input under the owner's field (the text as the
+   list's line has it). */
+static void _Note_Refused(long TStubFields::*input, const char* format, ...) __attribute__((format(printf, 2, 3)));
+static void _Note_Refused(long TStubFields::*input, const char* format, ...)
+{
+    const long field = NOTED ? NOTED->*input : NO_FIELD;
+    if (field == NO_FIELD)
+        return;
+    char text[400];
+    va_list args;
+    va_start(args, format);
+    const int n = Format_Print_Number_Text(text, sizeof text, format, args);
+    va_end(args);
+    if (n >= 0)
+        Input_Error(nullptr, 0, field, "", "%s", text);
+}
+
 /* A distance fails below its bound d_p/2 (d_p for the row spacing). */
 static int _Too_Small(double distance, double bound)
 {
     return distance < bound - 0.001;
+}
+
+/* The lines of an extension's e1 and m1 below d_p/2, each with its note. */
+static void _Extension_Distances(const _GeometryOutput* out, const TStub* t, double half, int bad_e1, int bad_m1)
+{
+    static const char E1[] = "Abstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm";
+    static const char M1[] = "Abstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm";
+    if (bad_e1) {
+        _Geometry_Line(out, E1, t->e1, half);
+        _Note_Refused(&TStubFields::e1, E1, t->e1, half);
+    }
+    if (bad_m1) {
+        _Geometry_Line(out, M1, t->m1, half);
+        _Note_Refused(&TStubFields::m1, M1, t->m1, half);
+    }
 }
 
 int Check_TStub_Geometry(TStub* t, int kind, double d_p, PrintStream* stream, int message_flag)
@@ -254,12 +290,7 @@ int Check_TStub_Geometry(TStub* t, int kind, double d_p, PrintStream* stream, in
             if (bad_e1 || bad_m1)
                 _Geometry_Box(&out, "Abstand der Schraubenachse zum freien Rand oder Flanschanschnitt überprüfen:\n"
                                     "Abstand e1 < dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm", half);
-            if (bad_e1)
-                _Geometry_Line(&out, "Abstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm",
-                               t->e1, half);
-            if (bad_m1)
-                _Geometry_Line(&out, "Abstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm",
-                               t->m1, half);
+            _Extension_Distances(&out, t, half, bad_e1, bad_m1);
             failed = bad_e1 || bad_m1;
         }
         return (failed && t->geometry_mode == 1) ? 1 : 0;
@@ -306,12 +337,7 @@ int Check_TStub_Geometry(TStub* t, int kind, double d_p, PrintStream* stream, in
         if (bad_e1 || bad_m1)
             _Geometry_Box(&out, "Abstand der Schraubenachse zum freien Rand oder Flansch überprüfen:\n"
                                 "Abstand e1 < dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm", half);
-        if (bad_e1)
-            _Geometry_Line(&out, "Abstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm",
-                           t->e1, half);
-        if (bad_m1)
-            _Geometry_Line(&out, "Abstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm",
-                           t->m1, half);
+        _Extension_Distances(&out, t, half, bad_e1, bad_m1);
         failed |= bad_e1 || bad_m1;
     }
     if (t->bolts_per_row == 4 && _Too_Small(t->w2, half)) {
@@ -382,12 +408,19 @@ int Check_TStub_Dimensions(TStub* t, PrintStream* stream, int message_flag, int 
         error = 1;
     } else if (t->element_kind == TSTUB_EXTENSION) {
         const double d_p = t->bolts.washer_d, l_f = t->flange.l;
+        /* the least distances the geometry check lets pass: with them the
+           flange still too short, its length is why */
+        const double e_least = std::fmin(t->e, d_p / 2), w_least = std::fmin(t->w2, d_p / 2);
         if (!four && 2 * t->e + d_p > l_f + 0.001) {
             const double need = 2 * t->e + d_p;
             Print_List_Text(stream, "%s%sAbstand 2%se+d╬\\p╬r = %.1lf mm " G_GE " Flanschlänge l╬\\f╬r = %.1lf mm\n",
                             LINE_LEAD, label, MULTIPLY_SIGN, need, l_f);
             if (message_flag)
                 PrintMessage("%sAbstand 2*e+dp = %.1lf mm " G_GE " Flanschlänge lf = %.1lf mm", title, need, l_f);
+            if (2 * e_least + d_p > l_f + 0.001)
+                _Note_Refused(&TStubFields::flange_length,
+                              "Abstand 2%se+d╬\\p╬r = %.1lf mm " G_GE " Flanschlänge l╬\\f╬r = %.1lf mm", MULTIPLY_SIGN,
+                              need, l_f);
             error = 1;
         } else if (four && 2 * (t->e + t->w2) + d_p > l_f + 0.001) {
             const double need = 2 * (t->e + t->w2) + d_p;
@@ -395,6 +428,10 @@ int Check_TStub_Dimensions(TStub* t, PrintStream* stream, int message_flag, int 
                             LINE_LEAD, label, MULTIPLY_SIGN, need, l_f);
             if (message_flag)
                 PrintMessage("%sAbstand 2*(e+w)+dp = %.1lf mm " G_GE " Flanschlänge lf = %.1lf mm", title, need, l_f);
+            if (2 * (e_least + w_least) + d_p > l_f + 0.001)
+                _Note_Refused(&TStubFields::flange_length,
+                              "Abstand 2%s(e+w)+d╬\\p╬r = %.1lf mm " G_GE " Flanschlänge l╬\\f╬r = %.1lf mm",
+                              MULTIPLY_SIGN, need, l_f);
             error = 1;
         }
     }
@@ -418,4 +455,15 @@ int Check_TStub_Dimensions(TStub* t, PrintStream* stream, int message_flag, int 
         Print_List_Text(stream, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
                         LINE_LEAD, Error_Mark_Markup());
     return error;
+}
+
+int Note_TStub_Refusal(const TStub* t, const TStubFields* fields)
+{
+    if (!t)
+        return 0;
+    TStub copy = *t;
+    NOTED = fields;
+    const int refused = Check_TStub_Dimensions(&copy, nullptr, 0, 1);
+    NOTED = nullptr;
+    return refused;
 }

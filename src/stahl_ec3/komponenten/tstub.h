@@ -6,6 +6,7 @@
 #include "fasteners/fastener.h"
 #include "material/partial_factors.h"
 #include "material/steel_plate.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/textout.h"
 
 enum { TSTUB_MAX_ROWS = 20 };
@@ -15,6 +16,15 @@ enum {
     TSTUB_COLUMN_FLANGE = 0,
     TSTUB_END_PLATE = 1,        /* between the beam flanges */
     TSTUB_EXTENSION = 2         /* end-plate extension beyond the tension flange */
+};
+
+/* Where the owner's page shows the inputs the T-stub's checks refuse: the
+   places of those fields in the owner's record (input_errors.h), NO_FIELD
+   where the owner names the input itself or it stands on no page. */
+struct TStubFields {
+    long flange_length;         /* l_f of an extension (the plate's width) */
+    long e1;                    /* e1 of an extension */
+    long m1;                    /* m1 of an extension */
 };
 
 struct TStub {
@@ -102,6 +112,13 @@ int Check_TStub_Geometry(TStub* tstub, int kind, double d_p, PrintStream* stream
    ends with the line that the resistance cannot be determined. 0 input
    complete, 1 input error. */
 int Check_TStub_Dimensions(TStub* tstub, PrintStream* stream, int message_flag, int heading_flag);
+/* For an owner's check of its stored input: Check_TStub_Dimensions on a
+   copy, without stream and box, each refused input that fields names noted
+   under that field for the page (input_errors.h), in the text of the
+   list's line. An extension's flange too short for its bolts is noted
+   under flange_length only when no edge distance the geometry allows would
+   fit it (else the distance is why). 1 when the T-stub is refused. */
+int Note_TStub_Refusal(const TStub* tstub, const TStubFields* fields);
 
 /* Factor α of stiffened flanges, EN 1993-1-8 Figure 6.11 (2010) or the
    closed formula (2025). */
@@ -147,7 +164,10 @@ void Compute_TStub_Effective_Lengths(TStub* tstub, int kind, double d_p, PrintSt
    bolts by the model in four_bolt_method). The owner sets the effective
    lengths, e_min, m_res and the switches first. 0 computed, 1 not
    determinable or, with design forces, the proof failed. With the quit flag
-   the operation returns at once on a failure and writes no summary. */
+   the operation returns at once on a failure and writes no summary. It
+   raises no message box: owners compute a T-stub many times for one input
+   (rows, groups, the bounds of their notes), and a refused input stands as
+   its line in the list and its note on the page. */
 int Compute_TStub_Tension_Resistance(TStub* tstub, PrintStream* stream, int detail, int quit_flag);
 
 /* The note before rows of four bolts: joint type and the basis of the model. */

@@ -837,7 +837,7 @@ int Compute_TStub_Tension_Resistance(TStub* t, PrintStream* s, int detail, int q
     t->U = 0;
 
     const double indent = Get_Paragraph_Indent();
-    if (Check_TStub_Dimensions(t, s, REFRESH_MODE ? 0 : 1, 1))
+    if (Check_TStub_Dimensions(t, s, 0, 1))
         return _Not_Determinable(t, s, detail, quit_flag, indent);
 
     if (s && detail >= 1) {

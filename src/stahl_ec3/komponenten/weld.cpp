@@ -147,7 +147,15 @@ int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, in
     const double t2 = Weld_Angle_In_Use(stored) ? _Leg_Thickness(stored) : stored->plate2.t;
     if (Butt_Weld_Reaches_Through(&used.weld, stored->plate1.t, t2, side))
         used.weld.full_penetration = 1;
-    if (Check_Weld_Geometry(&used.weld, stored->plate1.t, stored->plate2.t, 0, 0, s, msgbox, "", detail))
+    /* the parts the computation welds: plate 1 and plate 2, or the
+       angle's connected leg; the computation's own weld check then runs
+       the rules without a line, so that each is said once */
+    /* (the leg's thickness follows from the angle's name, under which its
+       note stands) */
+    const long t2_field = Weld_Angle_In_Use(stored) ? FIELD(angle) + (long)offsetof(ProfileRecord, name)
+                                                    : FIELD(plate2) + (long)offsetof(SteelPlate, t);
+    const WeldGeometryFields fields = {FIELD(weld), FIELD(plate1) + (long)offsetof(SteelPlate, t), t2_field};
+    if (Check_Weld_Geometry(&used.weld, stored->plate1.t, t2, 0, 0, s, msgbox, "", detail, &fields))
         error = 1;
     /* the resistance per length of a fillet, slot or partial butt weld is
        f_vw,d times its throat: with a throat of 0 the computation finds
@@ -209,6 +217,7 @@ static int _Compute(WeldComponentRecord* used, PrintStream* s, int detail)
         c.side = 1;
     }
     c.options = used->method == 1 ? WELD_OPTION_DIRECTIONAL : 0;
+    c.geometry_written = 1;                 /* by Weld_Check */
 
     int failed = Check_Weld_Connection(&c, s, detail, 0, "");
 

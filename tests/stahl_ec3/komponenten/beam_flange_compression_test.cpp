@@ -16,6 +16,7 @@
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
 #include "support/edition_scope.h"
+#include "given_records.h"
 
 namespace {
 
@@ -40,22 +41,7 @@ bool Has_Line(const std::string& text, const std::string& line)
    γM2 1.25. */
 BeamFlangeCompressionRecord Given()
 {
-    BeamFlangeCompressionRecord r;
-    Beam_Flange_Compression_Init(&r);
-    r.std_factors = 0;
-    r.gamma_M0 = 1.05;
-    r.gamma_M2 = 1.25;
-    r.section_class = 1;
-    r.profile_flag = 0;
-    r.h = 270.0;
-    r.t_f = 13.0;
-    r.b_f = 280.0;
-    r.W = 1112.0e3;
-    r.A_v = 3174.0;
-    Set_Default_Steel_Material(&r.material);
-    r.material.grade_index = 2;
-    Check_Steel_Material(&r.material, r.t_f, nullptr, 0, "");
-    return r;
+    return Given_Beam_Flange();
 }
 
 /* F_c,fb,Rd = W f_y / γM0 / (h - t_f); M_c,Rd = 1112·355/1.05 = 375.96 kNm */

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/beam_web_tension.h"
 #include "stahl_ec3/komponenten/block_text.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
@@ -152,6 +154,36 @@ TEST(BeamWebTension, NegativeWidthEndsWithNegativeResistance)
     EXPECT_EQ(result, 1);
     EXPECT_NEAR(r.F_t_wb_Rd, -50.0 * 8.0 * 235.0 / 1.05, 1e-6);
     EXPECT_TRUE(Has_Line(text, "\xCEHWiderstand < 0 " + std::string(Error_Mark_Markup()))) << text;
+}
+
+/* A width below 0 (only a file holds one) passes the check and leaves a
+   resistance below 0: the page notes the width, and only below 0. */
+TEST(BeamWebTension, ANegativeWidthIsNotedUnderTheWidth)
+{
+    EditionScope ed(EDITION_2010);
+    const long WIDTH = (long)offsetof(BeamWebTensionRecord, b_eff);
+    struct Case { double b_eff; const char* note; };
+    const Case CASES[] = {
+        {-50.0, "beff,t,wb = -50.0 mm, > 0 erforderlich (sonst Widerstand < 0)"},
+        {-0.02, "beff,t,wb = 0.0 mm, > 0 erforderlich (sonst Widerstand < 0)"},
+        {0.02, nullptr},
+        {100.0, nullptr},
+    };
+    for (const Case& c : CASES) {
+        BeamWebTensionRecord r = Given();
+        r.b_eff = c.b_eff;
+        Clear_Input_Errors();
+        EXPECT_EQ(Beam_Web_Tension_Check(&r, nullptr, 0, 0), 0) << c.b_eff;
+        if (!c.note) {
+            EXPECT_EQ(Input_Error_Count(), 0) << c.b_eff;
+            continue;
+        }
+        EXPECT_EQ(Input_Error_Count(), 1) << c.b_eff;
+        const char* note = Input_Error_Text(WIDTH);
+        ASSERT_NE(note, nullptr) << c.b_eff;
+        EXPECT_STREQ(note, c.note);
+    }
+    Clear_Input_Errors();
 }
 
 TEST(BeamWebTension, CheckRefusesValuesThatCannotBeComputed)

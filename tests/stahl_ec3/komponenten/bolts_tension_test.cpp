@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
 #include "base/edition.h"
 #include "stahl_ec3/komponenten/bolts_tension.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
@@ -133,6 +135,46 @@ TEST(BoltsTension, NoCheckSwitchedOnGivesZeroResistance)
     EXPECT_TRUE(Contains(text, std::string("\xCEHWiderstand = 0 ") + Warning_Mark_Markup() + "\n")) << text;
     /* silently the result is the same */
     EXPECT_EQ(Bolts_Tension_Compute(&r, nullptr, DETAIL_STANDARD), 1);
+}
+
+/* Which failure modes the input lines name; with none the line says so
+   (no "Nachweis gegen ," with nothing before the comma) and the page notes
+   it under the first switch, the check passing as before. */
+TEST(BoltsTension, TheChosenModesAreNamedAndNoneIsNoted)
+{
+    EditionScope ed(EDITION_2010);
+    struct Case { int tension, punching; const char* line; };
+    const Case CASES[] = {
+        {1, 1, "Nachweis gegen Zugversagen und Durchstanzen, nicht vorgespannte Zugverbindung (Kategorie D)\n"},
+        {1, 0, "Nachweis gegen Zugversagen, nicht vorgespannte Zugverbindung (Kategorie D)\n"},
+        {0, 1, "Nachweis gegen Durchstanzen, nicht vorgespannte Zugverbindung (Kategorie D)\n"},
+        {0, 0, nullptr},
+    };
+    const std::string none = std::string("Nachweis gegen Zugversagen oder Durchstanzen: keiner gew\x84hlt ") +
+                             Warning_Mark_Markup() + "\n nicht vorgespannte Zugverbindung (Kategorie D)\n";
+    for (const Case& c : CASES) {
+        BoltsTensionRecord r = Sample(1, 15.0);
+        r.fastener.hv_set = 0;
+        r.check_tension = c.tension;
+        r.check_punching = c.punching;
+        Clear_Input_Errors();
+        EXPECT_EQ(Bolts_Tension_Check(&r, nullptr, 0, 0), 0);
+        PrintCapture cap;
+        Bolts_Tension_Print_Input(&r, cap.Stream(), 0);
+        End_Print_List_Text(cap.Stream());
+        const std::string text = cap.Text();
+        EXPECT_FALSE(Contains(text, "Nachweis gegen ,")) << text;
+        EXPECT_TRUE(Contains(text, c.line ? c.line : none)) << text;
+        if (c.line) {
+            EXPECT_EQ(Input_Error_Count(), 0) << text;
+            continue;
+        }
+        EXPECT_EQ(Input_Error_Count(), 1);
+        const char* note = Input_Error_Text((long)offsetof(BoltsTensionRecord, check_tension));
+        ASSERT_NE(note, nullptr);
+        EXPECT_STREQ(note, "Zugversagen oder Durchstanzen: keiner gew\x84hlt");
+    }
+    Clear_Input_Errors();
 }
 
 TEST(BoltsTension, CheckKeepsTheRecordAndTheCategoryFollowsTheFastener)

@@ -11,6 +11,7 @@
 #include "support/print_capture.h"
 #include "stahl_ec3/komponenten/block_text.h"
 #include "support/edition_scope.h"
+#include "given_records.h"
 
 namespace {
 
@@ -960,14 +961,7 @@ namespace {
    t_fc 13, b_fc 280, t_wc 8, s_c 24, d_c 196; stiffener 10 × 130 × 244. */
 ColumnFlangeRecord Welded_Stiffened()
 {
-    ColumnFlangeRecord r = Sample();
-    r.connection_kind = CONNECTION_WELDED;
-    r.column_source = 0;
-    r.column_flange.t = 13;
-    r.column_flange.b = 280;
-    r.t_wc = 8;
-    r.s_c = 24;
-    r.d_c = 196;
+    ColumnFlangeRecord r = Given_Welded_Column_Flange();
     r.a_r = 6;
     r.stiffeners = 1;
     r.stiffener_plate.t = 10;

@@ -31,37 +31,33 @@ const double B_MAX = std::sqrt((1e6 - 1.0) / 1.3) * A_VC / T_WC;
 /* the weld leg terms of a 7 mm fillet weld: 2√2·a and, per side, √2·a */
 const double WELD_2 = 2.0 * std::sqrt(2.0) * 7.0;
 
+/* The column given by its values under a component's record, with its own
+   partial factors γM0 = 1.0 and γM2 = 1.25. */
+template <class Record>
+void Given_Column(Record* r, int connection)
+{
+    r->std_factors = 0;
+    r->gamma_M0 = 1.0;
+    r->gamma_M2 = 1.25;
+    r->profile_flag = 0;
+    r->d_c = 196.0;
+    r->t_wc = T_WC;
+    r->A_vc = A_VC;
+    r->t_fc = T_FC;
+    r->s_c = S_C;
+    r->connection = connection;
+}
+
 /* The defaults' bolted end plate (t_fb 10, a_p 7, s_p 40, σ_com,Ed 188,
-   β 1) on the given column. */
+   β 1) on the given column, γM1 = 1.0. */
 ColumnWebCompressionRecord Compression(int connection)
 {
     ColumnWebCompressionRecord r;
     Column_Web_Compression_Defaults(&r);
-    r.std_factors = 0;
-    r.gamma_M0 = r.gamma_M1 = 1.0;
-    r.gamma_M2 = 1.25;
-    r.profile_flag = 0;
-    r.d_c = 196.0;
-    r.t_wc = T_WC;
-    r.A_vc = A_VC;
-    r.t_fc = T_FC;
-    r.s_c = S_C;
-    r.connection = connection;
+    Given_Column(&r, connection);
+    r.gamma_M1 = 1.0;
     Column_Web_Compression_Prepare(&r);
     return r;
-}
-
-/* 1 when the check, which passes, noted a field. */
-int Compression_Checked(const ColumnWebCompressionRecord& r)
-{
-    Clear_Input_Errors();
-    EXPECT_EQ(Column_Web_Compression_Check(&r, nullptr, 0, 0), 0);
-    return Input_Error_Count() > 0;
-}
-
-int Compression_Computed(ColumnWebCompressionRecord r)
-{
-    return Column_Web_Compression_Compute(&r, nullptr, 0);
 }
 
 /* A welded beam flange (t_fb 10, a_b 7) or the width of a bolted joint
@@ -70,31 +66,44 @@ ColumnWebTensionRecord Tension(int connection)
 {
     ColumnWebTensionRecord r;
     Column_Web_Tension_Defaults(&r);
-    r.std_factors = 0;
-    r.gamma_M0 = 1.0;
-    r.gamma_M2 = 1.25;
-    r.profile_flag = 0;
-    r.d_c = 196.0;
-    r.t_wc = T_WC;
-    r.A_vc = A_VC;
-    r.t_fc = T_FC;
-    r.s_c = S_C;
-    r.connection = connection;
+    Given_Column(&r, connection);
     Column_Web_Tension_Prepare(&r);
     return r;
 }
 
-int Tension_Checked(const ColumnWebTensionRecord& r)
+/* A component of the column web as these tests run it: its record on the
+   given column, its check and its computation. */
+template <class Record>
+struct ColumnWeb {
+    Record (*given)(int connection);
+    int (*check)(const Record* stored, PrintStream* s, int detail, int msgbox);
+    int (*compute)(Record* stored, PrintStream* s, int detail);
+};
+
+const ColumnWeb<ColumnWebCompressionRecord> COMPRESSION_WEB = {Compression, Column_Web_Compression_Check,
+                                                              Column_Web_Compression_Compute};
+const ColumnWeb<ColumnWebTensionRecord> TENSION_WEB = {Tension, Column_Web_Tension_Check,
+                                                      Column_Web_Tension_Compute};
+
+/* 1 when the check, which passes, noted a field. */
+template <class Record>
+int Checked(const ColumnWeb<Record>& web, const Record& r)
 {
     Clear_Input_Errors();
-    EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
+    EXPECT_EQ(web.check(&r, nullptr, 0, 0), 0);
     return Input_Error_Count() > 0;
 }
 
-int Tension_Computed(ColumnWebTensionRecord r)
+template <class Record>
+int Computed(const ColumnWeb<Record>& web, Record r)
 {
-    return Column_Web_Tension_Compute(&r, nullptr, 0);
+    return web.compute(&r, nullptr, 0);
 }
+
+int Compression_Checked(const ColumnWebCompressionRecord& r) { return Checked(COMPRESSION_WEB, r); }
+int Compression_Computed(const ColumnWebCompressionRecord& r) { return Computed(COMPRESSION_WEB, r); }
+int Tension_Checked(const ColumnWebTensionRecord& r) { return Checked(TENSION_WEB, r); }
+int Tension_Computed(const ColumnWebTensionRecord& r) { return Computed(TENSION_WEB, r); }
 
 /* A field, the bound worked out from b_eff = B_MAX (or k_wc = 0), and the
    values typed into it. */
@@ -136,6 +145,48 @@ long Offset(const Record& r, double Record::*member)
     return (long)((const char*)&(r.*member) - (const char*)&r);
 }
 
+template <class Record, size_t N>
+void Expect_Noted_Exactly_Without_Resistance(const ColumnWeb<Record>& web, const Case<Record> (&cases)[N])
+{
+    for (const Case<Record>& c : cases) {
+        int noted = 0;
+        for (double v : {c.usual, 0.5 * c.bound, c.bound, c.bound + 0.2, 1e6, 1e9, 1e12}) {
+            Record r = web.given(c.connection);
+            r.*c.member = v;
+            const int checked = Checked(web, r);
+            std::string note;
+            const long field = Noted(&note);
+            EXPECT_EQ(checked != 0, Computed(web, r) != 0)
+                << "connection " << c.connection << " bound " << c.bound << " value " << v;
+            if (!checked)
+                continue;
+            noted++;
+            EXPECT_EQ(field, Offset(r, c.member)) << note;
+        }
+        EXPECT_EQ(noted, 4) << "connection " << c.connection << " bound " << c.bound;
+    }
+}
+
+template <class Record, size_t N>
+void Expect_Bound_Named(const ColumnWeb<Record>& web, const Case<Record> (&cases)[N])
+{
+    for (const Case<Record>& c : cases) {
+        Record r = web.given(c.connection);
+        r.*c.member = 1e12;
+        ASSERT_EQ(Checked(web, r), 1) << "bound " << c.bound;
+        std::string note;
+        EXPECT_EQ(Noted(&note), Offset(r, c.member)) << note;
+        const double limit = Limit_In(note);
+        const double printed = std::floor(c.bound * 10.0) / 10.0;
+        EXPECT_TRUE(limit <= printed + 1e-6 && limit >= printed - 0.1 - 1e-6) << note << " bound " << printed;
+        r.*c.member = limit;
+        EXPECT_EQ(Checked(web, r), 0) << note;
+        EXPECT_EQ(Computed(web, r), 0) << note;
+        r.*c.member = printed + 0.1;
+        EXPECT_EQ(Checked(web, r), 1) << note;
+    }
+}
+
 }
 
 /* From the usual value to the page's bound: a field is noted exactly when
@@ -143,40 +194,8 @@ long Offset(const Record& r, double Record::*member)
 TEST(ColumnWebResistanceLeft, NotesExactlyWhatLeavesNoResistance)
 {
     EditionScope edition(EDITION_2010);
-    for (const auto& c : COMPRESSION) {
-        int noted = 0;
-        for (double v : {c.usual, 0.5 * c.bound, c.bound, c.bound + 0.2, 1e6, 1e9, 1e12}) {
-            ColumnWebCompressionRecord r = Compression(c.connection);
-            r.*c.member = v;
-            const int checked = Compression_Checked(r);
-            std::string note;
-            const long field = Noted(&note);
-            EXPECT_EQ(checked != 0, Compression_Computed(r) != 0)
-                << "connection " << c.connection << " bound " << c.bound << " value " << v;
-            if (!checked)
-                continue;
-            noted++;
-            EXPECT_EQ(field, Offset(r, c.member)) << note;
-        }
-        EXPECT_EQ(noted, 4) << "connection " << c.connection << " bound " << c.bound;
-    }
-    for (const auto& c : TENSION) {
-        int noted = 0;
-        for (double v : {c.usual, 0.5 * c.bound, c.bound, c.bound + 0.2, 1e6, 1e9, 1e12}) {
-            ColumnWebTensionRecord r = Tension(c.connection);
-            r.*c.member = v;
-            const int checked = Tension_Checked(r);
-            std::string note;
-            const long field = Noted(&note);
-            EXPECT_EQ(checked != 0, Tension_Computed(r) != 0)
-                << "connection " << c.connection << " bound " << c.bound << " value " << v;
-            if (!checked)
-                continue;
-            noted++;
-            EXPECT_EQ(field, Offset(r, c.member)) << note;
-        }
-        EXPECT_EQ(noted, 4) << "connection " << c.connection << " bound " << c.bound;
-    }
+    Expect_Noted_Exactly_Without_Resistance(COMPRESSION_WEB, COMPRESSION);
+    Expect_Noted_Exactly_Without_Resistance(TENSION_WEB, TENSION);
     Clear_Input_Errors();
 }
 
@@ -186,36 +205,10 @@ TEST(ColumnWebResistanceLeft, NotesExactlyWhatLeavesNoResistance)
 TEST(ColumnWebResistanceLeft, NamesTheBoundThatStillComputes)
 {
     EditionScope edition(EDITION_2010);
-    for (const auto& c : COMPRESSION) {
-        ColumnWebCompressionRecord r = Compression(c.connection);
-        r.*c.member = 1e12;
-        ASSERT_EQ(Compression_Checked(r), 1) << "bound " << c.bound;
-        std::string note;
-        EXPECT_EQ(Noted(&note), Offset(r, c.member)) << note;
-        const double limit = Limit_In(note);
-        const double printed = std::floor(c.bound * 10.0) / 10.0;
-        EXPECT_TRUE(limit <= printed + 1e-6 && limit >= printed - 0.1 - 1e-6) << note << " bound " << printed;
-        r.*c.member = limit;
-        EXPECT_EQ(Compression_Checked(r), 0) << note;
-        EXPECT_EQ(Compression_Computed(r), 0) << note;
-        r.*c.member = printed + 0.1;
-        EXPECT_EQ(Compression_Checked(r), 1) << note;
-    }
-    for (const auto& c : TENSION) {
-        ColumnWebTensionRecord r = Tension(c.connection);
-        r.*c.member = 1e12;
-        ASSERT_EQ(Tension_Checked(r), 1) << "bound " << c.bound;
-        std::string note;
-        EXPECT_EQ(Noted(&note), Offset(r, c.member)) << note;
-        const double limit = Limit_In(note);
-        const double printed = std::floor(c.bound * 10.0) / 10.0;
-        EXPECT_TRUE(limit <= printed + 1e-6 && limit >= printed - 0.1 - 1e-6) << note << " bound " << printed;
-        r.*c.member = limit;
-        EXPECT_EQ(Tension_Checked(r), 0) << note;
-        EXPECT_EQ(Tension_Computed(r), 0) << note;
-        r.*c.member = printed + 0.1;
-        EXPECT_EQ(Tension_Checked(r), 1) << note;
-    }
+    Expect_Bound_Named(COMPRESSION_WEB, COMPRESSION);
+    if (HasFatalFailure())
+        return;
+    Expect_Bound_Named(TENSION_WEB, TENSION);
     Clear_Input_Errors();
 }
 

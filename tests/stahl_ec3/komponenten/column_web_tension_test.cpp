@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
 #include "base/edition.h"
 #include "material/steel_grades.h"
 #include "stahl_ec3/komponenten/column_web_tension.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/stahl_ec3.h"
 #include "stahl_ec3/verdict.h"
@@ -256,6 +258,75 @@ TEST(ColumnWebTension, BeamFlangeWeldByItsMethod)
         snprintf(line, sizeof line, "F╬\\Ed╬r/F╬\\Rd╬r = %.3lf", F_Ed / c.F_Rd);
         EXPECT_TRUE(Contains(text, line)) << c.method << "\n" << text;
     }
+}
+
+/* A beam flange's weld too weak for the web's yield force: the method does
+   not apply and, without stiffeners, no resistance is left. The check
+   passes and notes a_b with the least throat that carries the force:
+   2 a f_vw,d b_eff >= 1.001 b_eff t_wc f_y / γM0 (the list rounds U to
+   1.001), a >= t_wc f_y / (2 · 1.001 · f_vw,d · γM0), in the field's steps
+   of 0.1 upwards: that throat computes, 0.1 less does not. No throat up to
+   the flange's thickness carries it on a flange of 5 mm (a butt weld of
+   5 mm on an 11 mm web); full-depth stiffeners stand without the weld. */
+TEST(ColumnWebTension, AWeldTooWeakForTheWebIsNotedUnderItsThroat)
+{
+    EditionScope ed(EDITION_2010);
+    const long THROAT = (long)offsetof(ColumnWebTensionRecord, a_b);
+    struct Case {
+        const char* what;
+        ColumnWebTensionRecord r;
+        double least;               /* 0: no throat carries it; -1: nothing noted */
+    };
+    ColumnWebTensionRecord stiffened = Welded_HE280A();
+    stiffened.a_b = 3.5;
+    stiffened.stiffener_flag = 1;
+    stiffened.stiffener.t = 10;
+    stiffened.stiffener.b = 100;
+    Set_Default_Steel_Material(&stiffened.stiffener.material);
+    ColumnWebTensionRecord he280a_35 = Welded_HE280A(), he280a_2 = Welded_HE280A(), he280a_5 = Welded_HE280A();
+    he280a_35.a_b = 3.5;
+    he280a_2.a_b = 2.0;
+    he280a_5.a_b = 5.0;
+    const Case CASES[] = {
+        {"HE 280 A, a_b 3.5", he280a_35, std::ceil(10 * 8 * 235 / (2 * 1.001 * F_VW_S235)) / 10},     /* 4.6 */
+        {"HE 280 A, a_b 2", he280a_2, std::ceil(10 * 8 * 235 / (2 * 1.001 * F_VW_S235)) / 10},
+        {"HE 300 B, a_b 4", Welded_HEB300(20, 4), std::ceil(10 * 11 * 235 / (2 * 1.001 * F_VW_S235)) / 10}, /* 6.3 */
+        {"HE 300 B, flange 5", Welded_HEB300(5, 4), 0.0},
+        {"HE 280 A, a_b 5 carries it", he280a_5, -1.0},
+        {"full-depth stiffeners", stiffened, -1.0},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        ColumnWebTensionRecord r = c.r;
+        Clear_Input_Errors();
+        EXPECT_EQ(Column_Web_Tension_Check(&r, nullptr, 0, 0), 0);
+        const char* note = Input_Error_Text(THROAT);
+        ColumnWebTensionRecord computed = r;
+        if (c.least < 0.0) {
+            EXPECT_EQ(note, nullptr) << note;
+            EXPECT_EQ(Column_Web_Tension_Compute(&computed, nullptr, 0), 0);
+            continue;
+        }
+        EXPECT_NE(Column_Web_Tension_Compute(&computed, nullptr, 0), 0);
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(Input_Error_Count(), 1);
+        char text[120];
+        if (c.least == 0.0) {
+            snprintf(text, sizeof text, "ab = %.1f mm zu schwach f\x81r die Flie\xE1kraft des Stegs (Verfahren nicht anwendbar)",
+                     r.a_b);
+            EXPECT_STREQ(note, text);
+            continue;
+        }
+        snprintf(text, sizeof text, "ab = %.1f mm, mindestens %.1f mm (sonst Verfahren nicht anwendbar)", r.a_b, c.least);
+        EXPECT_STREQ(note, text);
+        computed = r;
+        computed.a_b = c.least;
+        EXPECT_EQ(Column_Web_Tension_Compute(&computed, nullptr, 0), 0);
+        computed = r;
+        computed.a_b = c.least - 0.1;
+        EXPECT_NE(Column_Web_Tension_Compute(&computed, nullptr, 0), 0);
+    }
+    Clear_Input_Errors();
 }
 
 TEST(ColumnWebTension, NoWeldProofWithoutPartialFactorOrThroat)

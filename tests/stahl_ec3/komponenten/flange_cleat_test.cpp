@@ -13,6 +13,7 @@
 #include "stahl_ec3/stahl_ec3.h"
 #include "support/print_capture.h"
 #include "support/edition_scope.h"
+#include "given_records.h"
 
 namespace {
 
@@ -22,26 +23,7 @@ namespace {
    a lost or exchanged factor shows); leg bending on. */
 FlangeCleatRecord Sample()
 {
-    FlangeCleatRecord r;
-    Flange_Cleat_Init(&r);
-    r.std_factors = 0;
-    r.gamma_M0 = 1.05;
-    r.gamma_M2 = 1.25;
-    r.gamma_M7 = 1.10;
-    r.t_1a = 10.0;
-    r.l_1a = 100.0;
-    r.t_2a = 10.0;
-    r.r_a = 13.0;
-    r.b_a = 260.0;
-    r.g_a = 5.0;
-    r.e1 = 40.0;
-    r.t_fc = 13.0;
-    Set_Default_Steel_Material(&r.material);
-    Set_Fastener_Record_Defaults(&r.bolts);
-    r.profile_flag = 0;
-    r.leg_bending = 1;
-    r.alternative_method = 1;
-    return r;
+    return Given_Cleat(1.05, 1.25, 1.10);
 }
 
 std::string Checked(FlangeCleatRecord* r, int* result)

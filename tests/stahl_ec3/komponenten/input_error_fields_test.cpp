@@ -347,6 +347,43 @@ TEST(InputErrorFields, OneFormatGivesLineBoxAndNote)
     kwvtest::Reset();
 }
 
+/* A condition not met is written as an input error is, from one format,
+   with the purple condition mark and the pending EC 3 notice, and refuses
+   nothing; the multiplication dot reads "*" in box and note. Its note
+   never hides an input error's of the same field, and an input error
+   replaces it. */
+TEST(InputErrorFields, ConditionGivesLineBoxAndNoteWithItsMark)
+{
+    kwvtest::Reset();
+    Clear_Input_Errors();
+    EC3_NOTICE_PENDING = 0;
+    PrintCapture cap;
+    EXPECT_EQ(Input_Condition(cap.Stream(), 1, 24, "Naht: ", "a = %.1lf mm > a\xCE\\max\xCEr = 0.7%st = %.1lf mm", 8.0,
+                              MULTIPLY_SIGN, 7.0),
+              0);
+    End_Print_List_Text(cap.Stream());
+    const std::string line = std::string(" Naht: a = 8.0 mm > a\xCE\\max\xCEr = 0.7") + MULTIPLY_SIGN + "t = 7.0 mm " +
+                             EC3_Condition_Markup() + "\n";
+    EXPECT_NE(cap.Text().find("\n" + line), std::string::npos) << cap.Text();
+    EXPECT_EQ(EC3_NOTICE_PENDING, 1);
+    ASSERT_EQ(kwvtest::Messages().size(), 1u);
+    ASSERT_EQ(kwvtest::Messages()[0].lines.size(), 1u);
+    EXPECT_EQ(kwvtest::Messages()[0].lines[0], "Naht: a = 8.0 mm > amax = 0.7*t = 7.0 mm");
+    EXPECT_STREQ(Input_Error_Text(24), "a = 8.0 mm > amax = 0.7*t = 7.0 mm");
+    EXPECT_EQ(Input_Note_Is_Condition(24), 1);
+
+    Input_Error(nullptr, 0, 24, "", "a = %d", 0);
+    EXPECT_STREQ(Input_Error_Text(24), "a = 0");
+    EXPECT_EQ(Input_Note_Is_Condition(24), 0);
+    Input_Condition(nullptr, 0, 24, "", "a = %d", 9);
+    EXPECT_STREQ(Input_Error_Text(24), "a = 0");
+    EXPECT_EQ(Input_Note_Is_Condition(24), 0);
+    EXPECT_EQ(Input_Error_Count(), 1);
+    EC3_NOTICE_PENDING = 0;
+    Clear_Input_Errors();
+    kwvtest::Reset();
+}
+
 /* A note stands once per field, the last check's; a field that is sound
    has none, and a value no field holds is noted nowhere. */
 TEST(InputErrorFields, ASecondNoteOfAFieldReplacesTheFirst)

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
 #include "base/edition.h"
 #include "platform/testhooks.h"
 #include "stahl_ec3/komponenten/plate_bearing.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/stahl_ec3.h"
 #include "stahl_ec3/verdict.h"
@@ -513,6 +515,53 @@ TEST(PlateBearing, InputProtocol)
     EXPECT_TRUE(Contains(text, "Randabstand e\xCE\\" "2\xCEr = 30.0 mm,  Lochabstand p\xCE\\" "2\xCEr = 80.0 mm\n")) << text;
     EXPECT_TRUE(Contains(text, "Blockversagen von Schraubengruppen\n")) << text;
     EXPECT_TRUE(Contains(text, "Materialsicherheitsbeiwert:  \xC0\xCE\\M2\xCEr = 1.25  (benutzerdefiniert)\n")) << text;
+}
+
+/* An end distance e1 of 0 or below reads as no free end: the bolts bear
+   without one and block tearing, which needs that end, is not checked.
+   Where it is asked for (2025, its switch on) the input lines say so in
+   place of the plain line, with the warning mark, and the page notes it
+   under e1; the check passes as before. */
+TEST(PlateBearing, BlockTearingLeftUncheckedWithoutAnEndDistanceIsSaid)
+{
+    const std::string UNCHECKED = std::string("Blockversagen von Schraubengruppen nicht nachgewiesen: kein Randabstand "
+                                              "e\xCE\\" "1\xCEr angegeben ") + Warning_Mark_Markup() + "\n";
+    struct Case { int edition, block; double e1; const char* note; };
+    const Case CASES[] = {
+        {EDITION_2025, 1, 0.0, "e1 = 0.0 mm: kein Randabstand, Blockversagen nicht nachgewiesen"},
+        {EDITION_2025, 1, -5.0, "e1 = -5.0 mm: kein Randabstand, Blockversagen nicht nachgewiesen"},
+        {EDITION_2025, 1, 40.0, nullptr},
+        {EDITION_2025, 0, 0.0, nullptr},
+        {EDITION_2010, 1, 0.0, nullptr},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(std::to_string(c.edition) + " " + std::to_string(c.block) + " " + std::to_string(c.e1));
+        EditionScope ed(c.edition);
+        PlateBearingRecord r = Sample();
+        r.block_tearing = c.block;
+        r.e1 = c.e1;
+        Clear_Input_Errors();
+        EXPECT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
+        const char* note = Input_Error_Text((long)offsetof(PlateBearingRecord, e1));
+        if (c.note) {
+            ASSERT_NE(note, nullptr);
+            EXPECT_STREQ(note, c.note);
+        } else {
+            EXPECT_EQ(note, nullptr) << note;
+        }
+        PrintCapture cap;
+        Plate_Bearing_Print_Input(&r, cap.Stream(), 0);
+        End_Print_List_Text(cap.Stream());
+        const std::string text = cap.Text();
+        EXPECT_EQ(Contains(text, UNCHECKED), c.note != nullptr) << text;
+        EXPECT_EQ(Contains(text, "Blockversagen von Schraubengruppen\n"), c.edition == EDITION_2025 && c.block &&
+                                                                              c.e1 > 0.0) << text;
+        int result = -1;
+        const std::string computed = Computed(&r, DETAIL_STANDARD, &result);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(Contains(computed, "Versagensform"), !c.note && c.edition == EDITION_2025 && c.block) << computed;
+    }
+    Clear_Input_Errors();
 }
 
 /* An angle connected by one leg (2025): F_b,Rd = min(ΣF_b,Rd, N_u,Rd) with

@@ -18,6 +18,7 @@
 #include "stahl_ec3/komponenten/flange_cleat.h"
 #include "stahl_ec3/komponenten/haunched_beam.h"
 #include "stahl_ec3/komponenten/input_errors.h"
+#include "given_records.h"
 #include "noted_field.h"
 #include "stahl_ec3/komponenten/plate_bearing.h"
 #include "nad/nad.h"
@@ -31,21 +32,7 @@ namespace {
    1.05, no welds. */
 BeamFlangeCompressionRecord Flange()
 {
-    BeamFlangeCompressionRecord r;
-    Beam_Flange_Compression_Init(&r);
-    r.std_factors = 0;
-    r.gamma_M0 = 1.05;
-    r.gamma_M2 = 1.25;
-    r.section_class = 1;
-    r.h = 270.0;
-    r.t_f = 13.0;
-    r.b_f = 280.0;
-    r.W = 1112.0e3;
-    r.A_v = 3174.0;
-    Set_Default_Steel_Material(&r.material);
-    r.material.grade_index = 2;
-    Check_Steel_Material(&r.material, r.t_f, nullptr, 0, "");
-    return r;
+    return Given_Beam_Flange();
 }
 
 /* 1 when the check, which passes, noted a field. */
@@ -252,23 +239,7 @@ double Number_After(const std::string& note, const char* word)
    (f_y 235), M20 10.9; γM0 1.0, γM2 1.25, γM7 1.1. */
 FlangeCleatRecord Cleat(int leg_bending, int alternative)
 {
-    FlangeCleatRecord r;
-    Flange_Cleat_Init(&r);
-    r.std_factors = 0;
-    r.gamma_M0 = 1.0;
-    r.gamma_M2 = 1.25;
-    r.gamma_M7 = 1.1;
-    r.t_1a = 10.0;
-    r.l_1a = 100.0;
-    r.t_2a = 10.0;
-    r.r_a = 13.0;
-    r.b_a = 260.0;
-    r.g_a = 5.0;
-    r.e1 = 40.0;
-    r.t_fc = 13.0;
-    Set_Default_Steel_Material(&r.material);
-    Set_Fastener_Record_Defaults(&r.bolts);
-    r.profile_flag = 0;
+    FlangeCleatRecord r = Given_Cleat(1.0, 1.25, 1.1);
     r.leg_bending = leg_bending;
     r.alternative_method = alternative;
     return r;
@@ -339,19 +310,7 @@ namespace {
    verified (a_b 0); γM0 1.0, γM2 1.25. */
 ColumnFlangeRecord Welded()
 {
-    ColumnFlangeRecord r;
-    Column_Flange_Defaults(&r);
-    r.std_factors = 0;
-    r.gamma_M0 = 1.0;
-    r.gamma_M2 = 1.25;
-    r.gamma_M7 = 1.1;
-    r.connection_kind = CONNECTION_WELDED;
-    r.column_source = 0;
-    r.column_flange.t = 13.0;
-    r.column_flange.b = 280.0;
-    r.t_wc = 8.0;
-    r.s_c = 24.0;
-    r.d_c = 196.0;
+    ColumnFlangeRecord r = Given_Welded_Column_Flange();
     r.beam_flange.t = 12.5;
     r.beam_flange.b = 260.0;
     r.a_r = 0.0;

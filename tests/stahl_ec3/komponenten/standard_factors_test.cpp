@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace {
@@ -22,151 +23,100 @@ namespace {
 const double NONE = -1.0;       /* the component keeps no such factor */
 
 struct Outcome {
-    double gamma_M0 = NONE, gamma_M1 = NONE, gamma_M2 = NONE, gamma_M7 = NONE;
+    double gamma[4] = {NONE, NONE, NONE, NONE};     /* in use: gamma_M0, gamma_M1, gamma_M2, gamma_M7 */
     int check = -1, result = -1;
     double R = 0;
     std::string text;           /* the computation's print list */
 };
 
+/* A component as this test runs it: its family operations, the partial
+   factors it keeps in the order of Outcome's (null: none of that kind) and
+   the resistance it computes. */
+template <class Record>
+struct Component {
+    void (*defaults)(Record*);
+    void (*prepare)(Record*);
+    int (*check)(const Record*, PrintStream*, int, int);
+    int (*compute)(Record*, PrintStream*, int);
+    double Record::*factor[4];
+    double (*resistance)(const Record&);
+};
+
 /* The family order on a new item: Defaults, (factors by hand), Prepare,
    Check, Compute with a full print list. */
-template <class Record, class CheckFunction>
-void Run(Record* r, void (*prepare)(Record*), CheckFunction check, int (*compute)(Record*, PrintStream*, int),
-         Outcome* o)
+template <class Record>
+void Run(const Component<Record>& c, const SuppliedAnnex& a, int std_factors, Outcome* o)
 {
-    prepare(r);
-    o->check = check(r, nullptr, 2, 0);
+    Record r;
+    c.defaults(&r);
+    r.std_factors = std_factors;
+    const double annex[4] = {a.gamma_M0, a.gamma_M1, a.gamma_M2, a.gamma_M7};
+    for (int i = 0; i < 4; i++)
+        if (c.factor[i] && !std_factors)
+            r.*c.factor[i] = annex[i];
+    c.prepare(&r);
+    o->check = c.check(&r, nullptr, 2, 0);
     CaptureStream cap;
-    o->result = o->check ? -1 : compute(r, cap.Stream(), 2);
+    o->result = o->check ? -1 : c.compute(&r, cap.Stream(), 2);
     o->text = cap.Text();
+    for (int i = 0; i < 4; i++)
+        if (c.factor[i])
+            o->gamma[i] = r.*c.factor[i];
+    o->R = c.resistance(r);
 }
 
-void Panel(const SuppliedAnnex& a, int std_factors, Outcome* o)
-{
-    ColumnWebPanelRecord r;
-    Column_Web_Panel_Defaults(&r);
-    r.std_factors = std_factors;
-    if (!std_factors) {
-        r.gamma_M0 = a.gamma_M0;
-        r.gamma_M2 = a.gamma_M2;
-    }
-    Run(&r, Column_Web_Panel_Prepare, Column_Web_Panel_Check, Column_Web_Panel_Compute, o);
-    o->gamma_M0 = r.gamma_M0;
-    o->gamma_M2 = r.gamma_M2;
-    o->R = r.V_wp_Rd;
-}
+typedef std::function<void(const SuppliedAnnex& a, int std_factors, Outcome* o)> Runner;
 
-void Compression(const SuppliedAnnex& a, int std_factors, Outcome* o)
+template <class Record>
+Runner Runs(const Component<Record>& c)
 {
-    ColumnWebCompressionRecord r;
-    Column_Web_Compression_Defaults(&r);
-    r.std_factors = std_factors;
-    if (!std_factors) {
-        r.gamma_M0 = a.gamma_M0;
-        r.gamma_M1 = a.gamma_M1;
-        r.gamma_M2 = a.gamma_M2;
-    }
-    Run(&r, Column_Web_Compression_Prepare, Column_Web_Compression_Check, Column_Web_Compression_Compute, o);
-    o->gamma_M0 = r.gamma_M0;
-    o->gamma_M1 = r.gamma_M1;
-    o->gamma_M2 = r.gamma_M2;
-    o->R = r.F_c_wc_Rd;
-}
-
-void Tension(const SuppliedAnnex& a, int std_factors, Outcome* o)
-{
-    ColumnWebTensionRecord r;
-    Column_Web_Tension_Defaults(&r);
-    r.std_factors = std_factors;
-    if (!std_factors) {
-        r.gamma_M0 = a.gamma_M0;
-        r.gamma_M2 = a.gamma_M2;
-    }
-    Run(&r, Column_Web_Tension_Prepare, Column_Web_Tension_Check, Column_Web_Tension_Compute, o);
-    o->gamma_M0 = r.gamma_M0;
-    o->gamma_M2 = r.gamma_M2;
-    o->R = r.F_t_wc_Rd;
-}
-
-void Flange(const SuppliedAnnex& a, int std_factors, Outcome* o)
-{
-    ColumnFlangeRecord r;
-    Column_Flange_Defaults(&r);
-    r.std_factors = std_factors;
-    if (!std_factors) {
-        r.gamma_M0 = a.gamma_M0;
-        r.gamma_M2 = a.gamma_M2;
-        r.gamma_M7 = a.gamma_M7;
-    }
-    Run(&r, Column_Flange_Prepare, Column_Flange_Check, Column_Flange_Compute, o);
-    o->gamma_M0 = r.gamma_M0;
-    o->gamma_M2 = r.gamma_M2;
-    o->gamma_M7 = r.gamma_M7;
-    o->R = r.F_row[0];          /* bolted: the first row's resistance */
-}
-
-void Plate(const SuppliedAnnex& a, int std_factors, Outcome* o)
-{
-    EndPlateRecord r;
-    End_Plate_Defaults(&r);
-    r.std_factors = std_factors;
-    if (!std_factors) {
-        r.gamma_M0 = a.gamma_M0;
-        r.gamma_M2 = a.gamma_M2;
-        r.gamma_M7 = a.gamma_M7;
-    }
-    Run(&r, End_Plate_Prepare, End_Plate_Check, End_Plate_Compute, o);
-    o->gamma_M0 = r.gamma_M0;
-    o->gamma_M2 = r.gamma_M2;
-    o->gamma_M7 = r.gamma_M7;
-    o->R = r.F_row[0];
-}
-
-void Thermal(const SuppliedAnnex& a, int std_factors, Outcome* o)
-{
-    ThermalEndPlateRecord r;
-    Thermal_End_Plate_Defaults(&r);
-    r.std_factors = std_factors;
-    if (!std_factors) {
-        r.gamma_M0 = a.gamma_M0;
-        r.gamma_M2 = a.gamma_M2;
-    }
-    Run(&r, Thermal_End_Plate_Prepare, Thermal_End_Plate_Check, Thermal_End_Plate_Compute, o);
-    o->gamma_M0 = r.gamma_M0;
-    o->gamma_M2 = r.gamma_M2;
-    o->R = r.F_c_e_Rd;
-}
-
-void Haunch(const SuppliedAnnex& a, int std_factors, Outcome* o)
-{
-    HaunchedBeamRecord r;
-    Haunched_Beam_Defaults(&r);
-    r.std_factors = std_factors;
-    if (!std_factors) {
-        r.gamma_M0 = a.gamma_M0;
-        r.gamma_M1 = a.gamma_M1;
-        r.gamma_M2 = a.gamma_M2;
-    }
-    Run(&r, Haunched_Beam_Prepare, Haunched_Beam_Check, Haunched_Beam_Compute, o);
-    o->gamma_M0 = r.gamma_M0;
-    o->gamma_M1 = r.gamma_M1;
-    o->gamma_M2 = r.gamma_M2;
-    o->R = r.F_c_v_Rd;
+    return [c](const SuppliedAnnex& a, int std_factors, Outcome* o) { Run(c, a, std_factors, o); };
 }
 
 struct ComponentCase {
     const char* name;
-    void (*run)(const SuppliedAnnex& a, int std_factors, Outcome* o);
+    Runner run;
 };
 
+typedef ColumnWebPanelRecord Panel;
+typedef ColumnWebCompressionRecord Compression;
+typedef ColumnWebTensionRecord Tension;
+typedef ColumnFlangeRecord Flange;
+typedef EndPlateRecord Plate;
+typedef ThermalEndPlateRecord Thermal;
+typedef HaunchedBeamRecord Haunch;
+
 const ComponentCase COMPONENTS[] = {
-    { "1 column web panel", Panel },
-    { "2 column web in compression", Compression },
-    { "3 column web in tension", Tension },
-    { "4 column flange", Flange },
-    { "5 end plate", Plate },
-    { "15 thermal end plate", Thermal },
-    { "20 haunched beam", Haunch },
+    {"1 column web panel",
+     Runs<Panel>({Column_Web_Panel_Defaults, Column_Web_Panel_Prepare, Column_Web_Panel_Check, Column_Web_Panel_Compute,
+                  {&Panel::gamma_M0, nullptr, &Panel::gamma_M2, nullptr},
+                  [](const Panel& r) { return r.V_wp_Rd; }})},
+    {"2 column web in compression",
+     Runs<Compression>({Column_Web_Compression_Defaults, Column_Web_Compression_Prepare,
+                        Column_Web_Compression_Check, Column_Web_Compression_Compute,
+                        {&Compression::gamma_M0, &Compression::gamma_M1, &Compression::gamma_M2, nullptr},
+                        [](const Compression& r) { return r.F_c_wc_Rd; }})},
+    {"3 column web in tension",
+     Runs<Tension>({Column_Web_Tension_Defaults, Column_Web_Tension_Prepare, Column_Web_Tension_Check,
+                    Column_Web_Tension_Compute, {&Tension::gamma_M0, nullptr, &Tension::gamma_M2, nullptr},
+                    [](const Tension& r) { return r.F_t_wc_Rd; }})},
+    /* bolted: the first row's resistance */
+    {"4 column flange",
+     Runs<Flange>({Column_Flange_Defaults, Column_Flange_Prepare, Column_Flange_Check, Column_Flange_Compute,
+                   {&Flange::gamma_M0, nullptr, &Flange::gamma_M2, &Flange::gamma_M7},
+                   [](const Flange& r) { return r.F_row[0]; }})},
+    {"5 end plate",
+     Runs<Plate>({End_Plate_Defaults, End_Plate_Prepare, End_Plate_Check, End_Plate_Compute,
+                  {&Plate::gamma_M0, nullptr, &Plate::gamma_M2, &Plate::gamma_M7},
+                  [](const Plate& r) { return r.F_row[0]; }})},
+    {"15 thermal end plate",
+     Runs<Thermal>({Thermal_End_Plate_Defaults, Thermal_End_Plate_Prepare, Thermal_End_Plate_Check,
+                    Thermal_End_Plate_Compute, {&Thermal::gamma_M0, nullptr, &Thermal::gamma_M2, nullptr},
+                    [](const Thermal& r) { return r.F_c_e_Rd; }})},
+    {"20 haunched beam",
+     Runs<Haunch>({Haunched_Beam_Defaults, Haunched_Beam_Prepare, Haunched_Beam_Check, Haunched_Beam_Compute,
+                   {&Haunch::gamma_M0, &Haunch::gamma_M1, &Haunch::gamma_M2, nullptr},
+                   [](const Haunch& r) { return r.F_c_v_Rd; }})},
 };
 
 void Expect_Factor(double in_use, double annex, const char* which)
@@ -189,10 +139,10 @@ TEST(StandardFactors, EachComponentTakesEachFactorFromTheAnnex)
                 Outcome standard, by_hand;
                 c.run(a, 1, &standard);
                 c.run(a, 0, &by_hand);
-                Expect_Factor(standard.gamma_M0, a.gamma_M0, "gamma_M0");
-                Expect_Factor(standard.gamma_M1, a.gamma_M1, "gamma_M1");
-                Expect_Factor(standard.gamma_M2, a.gamma_M2, "gamma_M2");
-                Expect_Factor(standard.gamma_M7, a.gamma_M7, "gamma_M7");
+                Expect_Factor(standard.gamma[0], a.gamma_M0, "gamma_M0");
+                Expect_Factor(standard.gamma[1], a.gamma_M1, "gamma_M1");
+                Expect_Factor(standard.gamma[2], a.gamma_M2, "gamma_M2");
+                Expect_Factor(standard.gamma[3], a.gamma_M7, "gamma_M7");
                 ASSERT_EQ(standard.check, 0);
                 EXPECT_EQ(standard.result, 0) << standard.text;
                 EXPECT_GT(standard.R, 0);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/komponenten/stiffener_rib.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/verdict.h"
@@ -219,4 +220,20 @@ TEST(StiffenerRib, NoRibsIsAFailureNotADivision)
     RibRun run = Run_Rib(Rolled_Column(), Rib(), RIB_TENSION, RIB_SECTIONS_BOTH, F_400, 0, 5, 0, DETAIL_FULL, true, 0, 0);
     EXPECT_EQ(run.result, 1);
     EXPECT_EQ(run.U, 0.0);
+}
+
+/* The rib's welds are checked as a weld component of their own: a throat
+   the rules warn about (a = 9 mm > a_max = 0.7·t_R = 0.7·10 = 7 mm) is said
+   in the list, and noted under no field, since the weld's record is not
+   the record of the page the rib belongs to. */
+TEST(StiffenerRib, WeldRuleOfTheRibNotesNoFieldOfThePage)
+{
+    Clear_Input_Errors();
+    const int pending = EC3_NOTICE_PENDING;
+    RibRun run = Run_Rib(Rolled_Column(), Rib(), RIB_TENSION, RIB_SECTIONS_BOTH, F_400, 0, 9, 9, DETAIL_FULL);
+    EXPECT_TRUE(Contains(run.text, "Nahtdicke a = 9.0 mm > a\xCE\\max\xCEr = 0.7\xCE/.\xCErt\xCE\\min\xCEr = 7.0 mm"))
+        << run.text;
+    EXPECT_EQ(Input_Error_Count(), 0);
+    Clear_Input_Errors();
+    EC3_NOTICE_PENDING = pending;
 }

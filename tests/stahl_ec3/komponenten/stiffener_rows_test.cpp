@@ -34,14 +34,14 @@ TEST(StiffenerRows, CollisionsWithStiffenerZones)
     const RowCase CASES[] = {
         { "one row above", 1, 0, 10, 1, 0, 100, 0, nullptr, NO_FIELD },
         { "two rows above", 2, 30, 10, 1, 0, 100, 1,
-          "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)  ", P_FIELD },
+          "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)", P_FIELD },
         /* s_0 = b + r_0 = a + G: the first row stands on the zone edge */
         { "first row on the zone edge", 1, 0, 81.5, 1, 0, G, 1,
-          "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)  ", A_FIELD },
+          "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)", A_FIELD },
         /* row 2 at s_1 - G + 0.0005 lies within 0.001 of the edge of the second zone */
         { "row at the edge of a later zone", 2, 300 - G + 0.0005, 0, 2, 200, 100, 0, nullptr, NO_FIELD },
         { "row inside a later zone", 2, 300 - G + 0.1, 0, 2, 200, 100, 1,
-          "Schraubenreihe 2 befindet sich in Höhe einer Steife (eines Flanschs)  ", P_FIELD },
+          "Schraubenreihe 2 befindet sich in Höhe einer Steife (eines Flanschs)", P_FIELD },
         { "no stiffener", 2, 30, 10, 0, 0, 100, 0, nullptr, NO_FIELD },
         { "no rows", 0, 30, 10, 1, 0, 100, 0, nullptr, NO_FIELD },
     };
@@ -56,12 +56,14 @@ TEST(StiffenerRows, CollisionsWithStiffenerZones)
                   c.expected)
             << c.name << "\n" << cap.Text();
         if (c.line) {
-            EXPECT_TRUE(cap.Contains(c.line)) << c.name << "\n" << cap.Text();
-            EXPECT_EQ(Message_Count(), 1) << c.name;
-            /* the note is the line's text, under the row's place */
-            const std::string text(c.line);
+            /* one input error: the list line with the error mark, the box
+               and the note under the row's place, all the one text */
+            EXPECT_EQ(cap.Text(), std::string(c.line) + " " + Error_Mark_Markup() + "\n") << c.name;
+            ASSERT_EQ(Message_Count(), 1) << c.name;
+            ASSERT_EQ(kwvtest::Messages()[0].lines.size(), 1u) << c.name;
+            EXPECT_EQ(kwvtest::Messages()[0].lines[0], c.line) << c.name;
             ASSERT_NE(Input_Error_Text(c.field), nullptr) << c.name;
-            EXPECT_EQ(Input_Error_Text(c.field), text.substr(0, text.size() - 2)) << c.name;
+            EXPECT_STREQ(Input_Error_Text(c.field), c.line) << c.name;
             EXPECT_EQ(Input_Error_Count(), 1) << c.name;
         } else {
             EXPECT_EQ(cap.Text(), "") << c.name;

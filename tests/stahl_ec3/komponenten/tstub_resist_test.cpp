@@ -1,4 +1,6 @@
 #include "base/edition.h"
+#include "base/run_mode.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/komponenten/tstub.h"
 #include "stahl_ec3/verdict.h"
 #include "stahl_ec3/job.h"
@@ -637,4 +639,84 @@ TEST_F(TStubResistTest, FourBoltModel1BeamFlangeLimitOfAnLStubTakesHalfTheFlange
         EXPECT_TRUE(cap.Contains(text)) << text << cap.Text();
         EXPECT_EQ(cap.Contains("L-Stummelflansch: F\xCE\\T,1-3,Rd\xCEr werden halbiert\n"), c.l_stub == 1);
     }
+}
+
+/* A T-stub is computed many times for one input (rows, groups, the bounds
+   an owner's check searches): a refused input raises no box there, also
+   outside batch mode, and the computation notes nothing. The owner's check
+   asks Note_TStub_Refusal for its stored input, which notes each refused
+   input under the owner's field with the list line's text: the flange of
+   an extension under its length only when no edge distance the geometry
+   lets pass (e <= d_p/2, w2 <= d_p/2) would fit the bolts, else the
+   distance is why. M20 with washers: d_p = 37 mm. */
+TEST_F(TStubResistTest, RefusalsRaiseNoBoxAndAreNotedUnderTheOwnersField)
+{
+    const long LENGTH = 100, E1 = 200, M1 = 300;       /* the owner's fields */
+    const TStubFields FIELDS = {LENGTH, E1, M1};
+    struct Case {
+        const char* what;
+        int bolts;
+        double e, w2, l_f, e1, m1;
+        long field;                 /* NO_FIELD: refused, noted nowhere */
+        const char* note;
+    };
+    const Case CASES[] = {
+        {"flange shorter than one washer", 2, 0.0, 0.0, 1.0, 40.0, 40.0, LENGTH,
+         "Abstand 2.e+dp = 37.0 mm \xF2 Flanschl\x84nge lf = 1.0 mm"},
+        /* 2 e + d_p = 177 > 60 and 2 d_p/2 + d_p = 74 > 60 */
+        {"no edge distance fits", 2, 70.0, 0.0, 60.0, 40.0, 40.0, LENGTH,
+         "Abstand 2.e+dp = 177.0 mm \xF2 Flanschl\x84nge lf = 60.0 mm"},
+        /* 177 > 100, but 74 <= 100: e2 is the owner's to name */
+        {"the edge distance is why", 2, 70.0, 0.0, 100.0, 40.0, 40.0, NO_FIELD, nullptr},
+        /* 2 (e + w2) + d_p = 2 (10 + 30) + 37 = 117 > 100; least 2 (10 + 18.5) + 37 = 94 */
+        {"four bolts, the spacing is why", 4, 10.0, 30.0, 100.0, 40.0, 40.0, NO_FIELD, nullptr},
+        /* least 2 (10 + 18.5) + 37 = 94 > 90 */
+        {"four bolts, no spacing fits", 4, 10.0, 30.0, 90.0, 40.0, 40.0, LENGTH,
+         "Abstand 2.(e+w)+dp = 117.0 mm \xF2 Flanschl\x84nge lf = 90.0 mm"},
+        {"e1 below d_p/2", 2, 0.0, 0.0, 200.0, 3.0, 40.0, E1,
+         "Abstand der Schraubenachse zum freien Rand e1 = 3.0 mm < dp/2 = 18.5 mm"},
+        {"m1 below d_p/2", 2, 0.0, 0.0, 200.0, 40.0, 10.0, M1,
+         "Abstand der Schraubenachse zum Flanschanschnitt m1 = 10.0 mm < dp/2 = 18.5 mm"},
+    };
+    const int saved_refresh = REFRESH_MODE;
+    REFRESH_MODE = 0;                       /* on the page */
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        TStub t = Row(170, 170, 30, 40);
+        t.element_kind = TSTUB_EXTENSION;
+        t.bolts_per_row = c.bolts;
+        t.four_bolt_method = c.bolts == 4 ? 0 : 2;
+        t.second_plate.l = 100;
+        t.a_st = 5;
+        t.e = c.e;
+        t.w2 = c.w2;
+        t.flange.l = c.l_f;
+        t.e1 = c.e1;
+        t.m1 = c.m1;
+        ASSERT_NEAR(t.bolts.washer_d, 37.0, 1e-9);
+
+        Reset_Messages();
+        Clear_Input_Errors();
+        EXPECT_EQ(Compute_TStub_Tension_Resistance(&t, nullptr, 0, 1), 1);
+        EXPECT_EQ(Message_Count(), 0);
+        EXPECT_EQ(Input_Error_Count(), 0);
+
+        EXPECT_EQ(Note_TStub_Refusal(&t, &FIELDS), 1);
+        EXPECT_EQ(Message_Count(), 0);
+        if (c.field == NO_FIELD) {
+            EXPECT_EQ(Input_Error_Count(), 0);
+            continue;
+        }
+        EXPECT_EQ(Input_Error_Count(), 1);
+        const char* note = Input_Error_Text(c.field);
+        ASSERT_NE(note, nullptr);
+        EXPECT_STREQ(note, c.note);
+    }
+    /* a sound T-stub is refused by nobody */
+    TStub sound = Row(170, 170, 30, 40);
+    Clear_Input_Errors();
+    EXPECT_EQ(Note_TStub_Refusal(&sound, &FIELDS), 0);
+    EXPECT_EQ(Input_Error_Count(), 0);
+    REFRESH_MODE = saved_refresh;
+    Clear_Input_Errors();
 }

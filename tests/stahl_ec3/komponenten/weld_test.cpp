@@ -484,3 +484,46 @@ TEST(Weld, ContextsLeaveTheStoredBlock)
                 EXPECT_EQ(Written(&r), entered) << spoil.name << " " << a.edition << a.na_de << b.edition << b.na_de;
             }
 }
+
+/* A throat the weld rules only warn about is said once in the list, by
+   the check, with the EC 3 condition mark and the closing notice; the
+   computation's own weld check does not say it again, and the proof
+   stands. a_max = 0.7·t_min = 0.7·13 = 9.1 mm; NA-DE: a ≥ 5 mm where the
+   thicker part is 30 mm or more. */
+TEST(Weld, ThroatConditionSaidOnceByTheCheck)
+{
+    struct Case {
+        const char* what;
+        int annex;
+        double t1, a;
+        const char* line;
+    };
+    const Case CASES[] = {
+        {"a above 0.7 t", ANNEX_STANDARD, 13.0, 30.0,
+         "Nahtdicke a = 30.0 mm > a\xCE\\max\xCEr = 0.7\xCE/.\xCErt\xCE\\min\xCEr = 9.1 mm (Schwei\xE1technik, s. DIN 18800)"},
+        {"NA-DE a below 5 mm on a 30 mm part", ANNEX_DE, 30.0, 4.0,
+         "NA-DE: Blechdicke t\xCE\\max\xCEr \xF2 30 mm: Nahtdicke a = 4.0 mm < a\xCE\\min\xCEr = 5 mm"},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        EditionScope ed(EDITION_2010);
+        AnnexScope annex(c.annex);
+        EC3_NOTICE_PENDING = 0;
+        WeldComponentRecord r = Sample(0);
+        r.plate1.t = c.t1;
+        r.weld.a = c.a;
+        PrintCapture cap;
+        EXPECT_EQ(Weld_Check(&r, cap.Stream(), DETAIL_STANDARD, 0), 0);
+        EXPECT_EQ(Weld_Compute(&r, cap.Stream(), DETAIL_STANDARD), 0);
+        End_Print_List_Text(cap.Stream());
+        const std::string text = cap.Text();
+        size_t count = 0;
+        for (size_t at = text.find(c.line); at != std::string::npos; at = text.find(c.line, at + 1))
+            count++;
+        EXPECT_EQ(count, 1u) << text;
+        EXPECT_TRUE(Contains(text, std::string(c.line) + " " + EC3_Condition_Markup() + "\n")) << text;
+        EXPECT_FALSE(Contains(text, Error_Mark_Markup())) << text;
+        EXPECT_EQ(EC3_NOTICE_PENDING, 1);
+        EC3_NOTICE_PENDING = 0;
+    }
+}
