@@ -59,7 +59,6 @@ struct DeclaredField {
     const char* declared;
     long offset;                /* where the component's record holds it */
     int (*check)(long offset, int value, PrintStream* s);
-    int list_only = 0;          /* 1: refused by the stored-value refusal, which writes the list's line only */
 };
 
 #define AT(R, member) (long)offsetof(R, member)
@@ -70,9 +69,9 @@ const DeclaredField FIELDS[] = {
              As_Given<ColumnWebCompressionRecord>>},
     {&COLUMN_WEB_COMPRESSION_BLOCK, "Stegsteifen", AT(ColumnWebCompressionRecord, stiffener),
      Checked<ColumnWebCompressionRecord, Column_Web_Compression_Defaults, Column_Web_Compression_Check,
-             As_Given<ColumnWebCompressionRecord>>, 1},
+             As_Given<ColumnWebCompressionRecord>>},
     {&COLUMN_WEB_TENSION_BLOCK, "Stegsteifen", AT(ColumnWebTensionRecord, stiffener_flag),
-     Checked<ColumnWebTensionRecord, Column_Web_Tension_Defaults, Column_Web_Tension_Check, Welded>, 1},
+     Checked<ColumnWebTensionRecord, Column_Web_Tension_Defaults, Column_Web_Tension_Check, Welded>},
     {&COLUMN_FLANGE_BLOCK, "Schraubenreihen", AT(ColumnFlangeRecord, n_rows),
      Checked<ColumnFlangeRecord, Column_Flange_Defaults, Column_Flange_Check, As_Given<ColumnFlangeRecord>>},
     {&COLUMN_FLANGE_BLOCK, "Schraubenreihen für Gruppen", AT(ColumnFlangeRecord, n_group_rows),
@@ -89,7 +88,7 @@ const DeclaredField FIELDS[] = {
     {&BOLTS_TENSION_BLOCK, "Anzahl Schrauben n_s", AT(BoltsTensionRecord, n),
      Checked<BoltsTensionRecord, Bolts_Tension_Defaults, Bolts_Tension_Check, As_Given<BoltsTensionRecord>>},
     {&BOLTS_SHEAR_BLOCK, "Scherfugen-Kennung", AT(BoltsShearRecord, shear_plane_flags),
-     Checked<BoltsShearRecord, Bolts_Shear_Defaults, Bolts_Shear_Check, As_Given<BoltsShearRecord>>, 1},
+     Checked<BoltsShearRecord, Bolts_Shear_Defaults, Bolts_Shear_Check, As_Given<BoltsShearRecord>>},
     {&BOLTS_SHEAR_BLOCK, "Anzahl Schrauben n_s", AT(BoltsShearRecord, n),
      Checked<BoltsShearRecord, Bolts_Shear_Defaults, Bolts_Shear_Check, As_Given<BoltsShearRecord>>},
     {&PLATE_BEARING_BLOCK, "Schrauben je Reihe n_s2", AT(PlateBearingRecord, n_s2),
@@ -220,8 +219,6 @@ TEST(DeclaredRanges, EachInputErrorFieldIsCheckedFromItsDeclaration)
                 for (int bound : p.bounds)
                     EXPECT_TRUE(Has_Number(line, bound)) << what << ": " << line;
                 /* the page shows the refusal under the field */
-                if (row->list_only)
-                    continue;
                 ASSERT_NE(note, nullptr) << what;
                 EXPECT_TRUE(Has_Number(note, p.value)) << what << ": " << note;
                 for (int bound : p.bounds)
