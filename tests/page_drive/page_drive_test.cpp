@@ -459,15 +459,15 @@ void Check_Page()
     Fault("the check refuses the input (\"Tragf\x84higkeit nicht ermittelbar\") and no field has a note");
 }
 
-/* The red texts of the form (left of the load table and the results):
-   the notes of input errors and of values the check computes with in
-   place of the stored ones. */
-std::vector<std::string> Red_Texts()
+/* The notes of the form (left of the load table and the results): red for
+   input errors and values the check computes with in place of the stored
+   ones, purple for a condition of the standard not met. */
+std::vector<std::string> Note_Texts()
 {
     std::vector<std::string> out;
     const ViewArea* a = Get_View_Area(MAIN_VIEW);
     for (const ViewItem* it = a ? a->first : nullptr; it; it = it->next)
-        if (it->kind == VIEW_CAPTION && it->text && it->colour == UI_RED && it->x < 600)
+        if (it->kind == VIEW_CAPTION && it->text && (it->colour == UI_RED || it->colour == UI_PURPLE) && it->x < 600)
             out.push_back(it->text);
     return out;
 }
@@ -923,8 +923,8 @@ void Plan_Target(const Target& t)
 /* The named road's actions, one after the other, then a save. */
 void Plan_Road(const Road& road)
 {
-    auto red_before = std::make_shared<std::vector<std::string>>();
-    STEPS.push_back([red_before] { *red_before = Red_Texts(); });
+    auto notes_before = std::make_shared<std::vector<std::string>>();
+    STEPS.push_back([notes_before] { *notes_before = Note_Texts(); });
     for (const RoadAction& a : road.actions) {
         if (a.kind == ROAD_REMARK) {
             if (a.text)
@@ -951,9 +951,9 @@ void Plan_Road(const Road& road)
         }
     }
     if (road.expect & EXPECT_NOTE)
-        STEPS.push_back([red_before] {
-            for (const std::string& text : Red_Texts())
-                if (std::find(red_before->begin(), red_before->end(), text) == red_before->end())
+        STEPS.push_back([notes_before] {
+            for (const std::string& text : Note_Texts())
+                if (std::find(notes_before->begin(), notes_before->end(), text) == notes_before->end())
                     return;
             Fault("no note on the page says what the input changes");
         });
