@@ -186,29 +186,6 @@ void PrintTo(const Road& road, std::ostream* os)
     *os << road.name;
 }
 
-/* Roads and fields whose mend is made on another branch: expected to fail
-   until the mend lands. A road named here is skipped; in the drive of
-   every field, the non-whole values and pairs of a field named here are
-   left out (icon 0: of every sample). */
-const struct {
-    int icon;
-    const char* road_or_field;
-} PENDING_ON_MAIN[] = {
-    {15, "RemarkOfOneLineKeptByItsButton"},
-    {23, "ThroatAboveItsBound"},
-};
-
-/* PAGE_DRIVE_PENDING=1 takes them all, to see which hold. */
-bool Pending(int icon, const std::string& name)
-{
-    if (getenv("PAGE_DRIVE_PENDING"))
-        return false;
-    for (const auto& p : PENDING_ON_MAIN)
-        if ((p.icon == 0 || p.icon == icon) && name == p.road_or_field)
-            return true;
-    return false;
-}
-
 }
 
 #ifdef HAVE_SDL_HEADERS
@@ -482,15 +459,15 @@ void Check_Page()
     Fault("the check refuses the input (\"Tragf\x84higkeit nicht ermittelbar\") and no field has a note");
 }
 
-/* The red texts of the form (left of the load table and the results):
-   the notes of input errors and of values the check computes with in
-   place of the stored ones. */
-std::vector<std::string> Red_Texts()
+/* The notes of the form (left of the load table and the results): red for
+   input errors and values the check computes with in place of the stored
+   ones, purple for a condition of the standard not met. */
+std::vector<std::string> Note_Texts()
 {
     std::vector<std::string> out;
     const ViewArea* a = Get_View_Area(MAIN_VIEW);
     for (const ViewItem* it = a ? a->first : nullptr; it; it = it->next)
-        if (it->kind == VIEW_CAPTION && it->text && it->colour == UI_RED && it->x < 600)
+        if (it->kind == VIEW_CAPTION && it->text && (it->colour == UI_RED || it->colour == UI_PURPLE) && it->x < 600)
             out.push_back(it->text);
     return out;
 }
@@ -888,8 +865,6 @@ void Plan_Target(const Target& t)
         return;
     if (t.kind == VIEW_FLOAT) {
         const size_t index = FLOAT_COUNT++;
-        if (Pending(ICON, t.name))
-            return;
         char bound[40];
         snprintf(bound, sizeof bound, "%.15g", View_Float_Limit(it));
         auto original = std::make_shared<std::string>();
@@ -902,8 +877,7 @@ void Plan_Target(const Target& t)
                     Number_Steps(t, text, enter);
                     any = true;
                 }
-        const bool pending = Pending(ICON, t.name);
-        if (index % 3 == (size_t)ICON % 3 && !pending && Takes_Step()) {
+        if (index % 3 == (size_t)ICON % 3 && Takes_Step()) {
             static const double FACTORS[] = {0.5, 2.0, 3.0};
             const double factor = FACTORS[index / 3 % 3];
             auto typed = std::make_shared<bool>(false);
@@ -915,7 +889,7 @@ void Plan_Target(const Target& t)
         if (any)
             Restore_Steps(t, original);
         const Target* next = t.in_table ? nullptr : Next_Field(t);
-        if (next && index % 5 == (size_t)ICON % 5 && !pending && !Pending(ICON, next->name) && Takes_Step())
+        if (next && index % 5 == (size_t)ICON % 5 && Takes_Step())
             Pair_Steps(t, *next);
     } else if (t.kind == VIEW_TEXT) {
         if (Takes_Step())
@@ -949,8 +923,8 @@ void Plan_Target(const Target& t)
 /* The named road's actions, one after the other, then a save. */
 void Plan_Road(const Road& road)
 {
-    auto red_before = std::make_shared<std::vector<std::string>>();
-    STEPS.push_back([red_before] { *red_before = Red_Texts(); });
+    auto notes_before = std::make_shared<std::vector<std::string>>();
+    STEPS.push_back([notes_before] { *notes_before = Note_Texts(); });
     for (const RoadAction& a : road.actions) {
         if (a.kind == ROAD_REMARK) {
             if (a.text)
@@ -977,9 +951,9 @@ void Plan_Road(const Road& road)
         }
     }
     if (road.expect & EXPECT_NOTE)
-        STEPS.push_back([red_before] {
-            for (const std::string& text : Red_Texts())
-                if (std::find(red_before->begin(), red_before->end(), text) == red_before->end())
+        STEPS.push_back([notes_before] {
+            for (const std::string& text : Note_Texts())
+                if (std::find(notes_before->begin(), notes_before->end(), text) == notes_before->end())
                     return;
             Fault("no note on the page says what the input changes");
         });
@@ -991,7 +965,7 @@ void Plan_Road(const Road& road)
 void Plan_End()
 {
     if (!ROAD) {
-        if (!Pending(ICON, "Vorbemerkung") && Takes_Step())
+        if (Takes_Step())
             Remark_Steps("Drive " + std::to_string(ICON));
         STEPS.push_back([] {
             Doing("Tasten auf leerer Stelle");
@@ -1199,8 +1173,6 @@ std::string Drive_Sample(int icon, const char* road = nullptr)
                                     "ASAN_OPTIONS=detect_leaks=0"};
     if (road)
         env.push_back(std::string(CHILD_ROAD) + "=" + road);
-    if (getenv("PAGE_DRIVE_PENDING"))
-        env.push_back("PAGE_DRIVE_PENDING=1");
     for (char** e = environ; *e; ++e) {
         const std::string var(*e);
         bool kept = true;
@@ -1276,8 +1248,6 @@ class PageRoad : public ::testing::TestWithParam<Road> {};
 TEST_P(PageRoad, DrivenAsAUserDrivesIt)
 {
     const Road& road = GetParam();
-    if (Pending(road.icon, road.name))
-        GTEST_SKIP() << "expected to fail until the mend lands";
     const std::string faults = Drive_Sample(road.icon, road.name);
     if (faults == "skip")
         GTEST_SKIP() << "no window under the offscreen driver";
