@@ -818,7 +818,7 @@ void Find_Targets()
     }
 }
 
-/* The roads the issue names, 0 typed and Enter in every build: the weld's
+/* Roads once found faulty, 0 typed and Enter in every build: the weld's
    length (the load unit's box over the page) and the end plate's length
    (the grade list opens next, and the keys typed after it). */
 bool Named(const std::string& field)
