@@ -467,11 +467,11 @@ TEST(PrintListGraphic, FixedScaleSetsFactorOffsetAndLabel)
         std::string text = Stream_Text(s);
         fclose(s);
         /* 1:drawn -> m = 0.1 / drawn, offset o = 1 / m; the picture spans x
-           from -0.4 o to W + 2.8 o and y from H + o to -o, written times m
-           as x1 x2 y1 y2 */
+           from -0.4 o to W + 2.8 o and y from H + o to -1.6 o (the label
+           below the lowest dimension chain), written times m as x1 x2 y1 y2 */
         const double m = 0.1 / c.drawn, o = 1.0 / m;
         char frame[128], label[32];
-        snprintf(frame, sizeof frame, "%lf %lf %lf %lf\n", -0.4 * o * m, (W + 2.8 * o) * m, (H + o) * m, -o * m);
+        snprintf(frame, sizeof frame, "%lf %lf %lf %lf\n", -0.4 * o * m, (W + 2.8 * o) * m, (H + o) * m, -1.6 * o * m);
         snprintf(label, sizeof label, "M 1:%.1lf", c.drawn);
         EXPECT_TRUE(Has(text, "#SHOWGRAFIC\n")) << c.wanted << text;
         EXPECT_TRUE(Has(text, frame)) << c.wanted << ": " << frame << text;
