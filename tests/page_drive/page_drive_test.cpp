@@ -19,7 +19,8 @@
    every save the page's U is the batch U of the file it saved.
 
    The roads named in ROADS drive one sample each, with their own
-   expectations, as tests of their own.
+   expectations, as tests of their own; a road may open its sample with a
+   value of the file changed.
 
    Each sample runs in a child process of this program (the window library
    stays mapped once loaded, and a fault of one sample names that sample).
@@ -63,6 +64,7 @@
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/mainloop.h"
 #include "stahl_ec3/stahl_ec3.h"
+#include "support/changed_sample.h"
 #include "support/property_share.h"
 
 #if __has_include(<SDL.h>)
@@ -140,6 +142,7 @@ enum RoadKind {
     ROAD_TYPE,          /* a number typed into the field of that name, Enter */
     ROAD_TICK,          /* the check box of that text clicked */
     ROAD_REMARK,        /* a line typed into the remarks, left by its button */
+    ROAD_LOOK_KEPT,     /* the check box of that text looked at: red, "hier nicht vorgesehen" on its line */
 };
 struct RoadAction {
     RoadKind kind;
@@ -148,12 +151,13 @@ struct RoadAction {
 };
 /* What a road expects beyond what every step expects (notes of refusals,
    one box at most, the page's U the batch U of the saved file). */
-enum { EXPECT_NOTE = 1, EXPECT_REMARK = 2 };
+enum { EXPECT_NOTE = 1, EXPECT_REMARK = 2, EXPECT_SAVED_AS_OPENED = 4 };
 struct Road {
     const char* name;
     int icon;
     RoadAction actions[2];
     int expect;
+    Change opened_with = {FASTENER_LINE, 0, nullptr};   /* a word of the sample changed (value null: none) */
 };
 const Road ROADS[] = {
     /* a one-line remark, no Enter in it, confirmed by the button */
@@ -179,6 +183,10 @@ const Road ROADS[] = {
     {"BoltCountTypedZeroBearing", 22, {{ROAD_TYPE, "n_s1", "0"}}, EXPECT_NOTE},
     /* more rows to a group than the rows stored: spacings the page hides */
     {"GroupCountAboveTheRows", 14, {{ROAD_TYPE, "Anzahl Schraubenreihen zur Gruppenbildung", "4"}}, EXPECT_NOTE},
+    /* K25's bolts are HV sets: a file with the normal wrench size shows
+       it red and keeps it through an unchanged save */
+    {"NormalWrenchSizeKeptRed", 25, {{ROAD_LOOK_KEPT, "große Schlüsselweite", nullptr}}, EXPECT_SAVED_AS_OPENED,
+     {FASTENER_LINE, 6, "0"}},
 };
 
 void PrintTo(const Road& road, std::ostream* os)
@@ -920,6 +928,26 @@ void Plan_Target(const Target& t)
     }
 }
 
+/* A stored value the page does not offer, kept: the check box of the
+   caption red, and red beside it on its line "hier nicht vorgesehen". */
+void Check_Kept(const std::string& caption)
+{
+    const ViewArea* a = Get_View_Area(MAIN_VIEW);
+    const ViewItem* box = nullptr;
+    for (const ViewItem* it = a ? a->first : nullptr; it; it = it->next)
+        if (it->kind == VIEW_CHECK_BOX && it->text && caption == it->text)
+            box = it;
+    if (!box || box->colour != UI_RED) {
+        Fault("no red check box \"" + caption + "\"");
+        return;
+    }
+    for (const ViewItem* it = a->first; it; it = it->next)
+        if (it->kind == VIEW_CAPTION && it->text && strcmp(it->text, "hier nicht vorgesehen") == 0 &&
+            it->colour == UI_RED && it->x > box->x && abs(it->y - box->y) <= 4)
+            return;
+    Fault("no red \"hier nicht vorgesehen\" beside the check box \"" + caption + "\"");
+}
+
 /* The named road's actions, one after the other, then a save. */
 void Plan_Road(const Road& road)
 {
@@ -933,6 +961,15 @@ void Plan_Road(const Road& road)
         }
         if (!a.target)
             continue;
+        if (a.kind == ROAD_LOOK_KEPT) {
+            const std::string caption = a.target;
+            STEPS.push_back([caption] {
+                Doing(caption + " angesehen");
+                Check_Kept(caption);
+                Check_Page();
+            });
+            continue;
+        }
         const Target* found = nullptr;
         for (const Target& t : TARGETS)
             if (t.kind == (a.kind == ROAD_TYPE ? VIEW_FLOAT : VIEW_CHECK_BOX) && t.name == a.target)
@@ -1112,9 +1149,21 @@ const char* const CHILD_ICON = "PAGE_DRIVE_ICON";
 const char* const CHILD_DIR = "PAGE_DRIVE_DIR";
 const char* const CHILD_ROAD = "PAGE_DRIVE_ROAD";
 
+/* The first line in which text b differs from a, both lines. */
+std::string First_Difference(const std::string& a, const std::string& b)
+{
+    const std::vector<std::string> la = Split_Lines(a), lb = Split_Lines(b);
+    size_t i = 0;
+    while (i < la.size() && i < lb.size() && la[i] == lb[i])
+        i++;
+    return "line " + std::to_string(i + 1) + ":\n  opened: " + (i < la.size() ? la[i] : "(none)") +
+           "\n  saved:  " + (i < lb.size() ? lb[i] : "(none)") + "\n";
+}
+
 /* Each file the page saved in batch: the page's U before the save is the
-   batch U of the file, and a remark typed stands in it. */
-std::string Check_Saves(int icon, const std::string& dir)
+   batch U of the file, and a remark typed stands in it; with opened given,
+   the file is the one the page opened, byte for byte. */
+std::string Check_Saves(int icon, const std::string& dir, const std::string& opened = "")
 {
     const std::string id = "K" + std::to_string(icon), stem = id + "_01";
     std::string faults;
@@ -1131,6 +1180,8 @@ std::string Check_Saves(int icon, const std::string& dir)
         const std::string& what = f[2];
         const std::string& remark = f[3];
         const std::string text = Read(dir + "/" + copy);
+        if (!opened.empty() && text != opened)
+            faults += "after \"" + what + "\": the saved file is not the file opened, " + First_Difference(opened, text);
         std::ofstream(dir + "/" + stem + ".INP", std::ios::binary) << text;
         const std::vector<std::string> batch_env = {"EXEC=" STAHL_SOURCE_DIR "/exec", "DATA=" STAHL_SOURCE_DIR "/data",
                                                     "TEMP=" + dir, "ASAN_OPTIONS=detect_leaks=0"};
@@ -1158,21 +1209,29 @@ std::string Check_Saves(int icon, const std::string& dir)
 }
 
 /* What is wrong with one sample's drive (of every field, or of the road
-   named); "" when nothing, "skip" when no window could be opened. */
-std::string Drive_Sample(int icon, const char* road = nullptr)
+   given); "" when nothing, "skip" when no window could be opened. */
+std::string Drive_Sample(int icon, const Road* road = nullptr)
 {
     const char* temp = getenv("TEMP");
     std::string dir = std::string(temp && temp[0] ? temp : "/tmp") + "/page_drive_K" + std::to_string(icon) + "_XXXXXX";
     if (!mkdtemp(&dir[0]))
         return "no folder";
     const std::string stem = "K" + std::to_string(icon) + "_01";
-    for (const char* ext : {".INP", ".TXT"})
-        fs::copy_file(fs::path(STAHL_SOURCE_DIR) / "examples" / (stem + ext), dir + "/" + stem + ext);
+    const fs::path sample = fs::path(STAHL_SOURCE_DIR) / "examples" / stem;
+    std::string opened = Read(sample.string() + ".INP");
+    if (road && road->opened_with.value)
+        opened = Changed(opened, {road->opened_with});
+    if (opened.empty()) {
+        fs::remove_all(dir);
+        return "the sample has no word to change";
+    }
+    std::ofstream(dir + "/" + stem + ".INP", std::ios::binary) << opened;
+    fs::copy_file(sample.string() + ".TXT", dir + "/" + stem + ".TXT");
     std::vector<std::string> env = {std::string(CHILD_ICON) + "=" + std::to_string(icon),
                                     std::string(CHILD_DIR) + "=" + dir, "SDL_VIDEODRIVER=offscreen",
                                     "ASAN_OPTIONS=detect_leaks=0"};
     if (road)
-        env.push_back(std::string(CHILD_ROAD) + "=" + road);
+        env.push_back(std::string(CHILD_ROAD) + "=" + road->name);
     for (char** e = environ; *e; ++e) {
         const std::string var(*e);
         bool kept = true;
@@ -1197,7 +1256,7 @@ std::string Drive_Sample(int icon, const char* road = nullptr)
                   Read(dir + "/.doing").substr(0, 200) + "\":\n" + text.substr(0, 6000) + "\n";
     if (Read(dir + "/.saves").empty())
         faults += "the page did not save\n";
-    faults += Check_Saves(icon, dir);
+    faults += Check_Saves(icon, dir, road && (road->expect & EXPECT_SAVED_AS_OPENED) ? opened : "");
     fs::remove_all(dir);
     return faults;
 }
@@ -1248,7 +1307,7 @@ class PageRoad : public ::testing::TestWithParam<Road> {};
 TEST_P(PageRoad, DrivenAsAUserDrivesIt)
 {
     const Road& road = GetParam();
-    const std::string faults = Drive_Sample(road.icon, road.name);
+    const std::string faults = Drive_Sample(road.icon, &road);
     if (faults == "skip")
         GTEST_SKIP() << "no window under the offscreen driver";
     EXPECT_EQ(faults, "") << "K" << road.icon << " " << road.name;
