@@ -501,19 +501,54 @@ std::function<std::string()> Times(const std::shared_ptr<std::string>& original,
     };
 }
 
+/* The first step of a user action on a target: named (a run that ends on
+   the way says where), the target clicked; whether it was there, for the
+   steps after. */
+std::shared_ptr<bool> Click_Step(const Target& t, const std::string& what)
+{
+    auto clicked = std::make_shared<bool>(false);
+    STEPS.push_back([t, what, clicked] {
+        Doing(what);
+        *clicked = Click_Target(t);
+    });
+    return clicked;
+}
+
+/* The open editor's text replaced by the one given. */
+void Retype(const std::string& text)
+{
+    Key(SDLK_a, KMOD_LCTRL);
+    Type(text);
+}
+
+/* The page checked after the action (when *done). */
+void Check_Step(const std::shared_ptr<bool>& done)
+{
+    STEPS.push_back([done] {
+        if (*done)
+            Check_Page();
+    });
+}
+
+/* The chain of editors ended by Escape, then the page checked (when *done). */
+void Escape_Check_Steps(const std::shared_ptr<bool>& done)
+{
+    STEPS.push_back([done] {
+        if (*done)
+            Key(SDLK_ESCAPE);
+    });
+    Check_Step(done);
+}
+
 /* The steps of one value typed into a number field and left; false in
    *typed when nothing was typed (the field gone, no text to type). */
 void Number_Steps(const Target& t, const std::function<std::string()>& text_of, const std::string& shown, bool enter,
                   const std::shared_ptr<bool>& typed = std::make_shared<bool>(false))
 {
     const std::string what = t.name + " = \"" + shown + "\" " + (enter ? "Enter" : "Klick daneben");
-    auto opened = std::make_shared<bool>(false);
-    STEPS.push_back([t, what, opened, typed] {
-        Doing(what);
-        *typed = false;
-        *opened = Click_Target(t);
-    });
+    const std::shared_ptr<bool> opened = Click_Step(t, what);
     STEPS.push_back([text_of, enter, opened, typed] {
+        *typed = false;
         const std::string text = text_of();
         if (!*opened || !kwv::Window_Editor_Open() || text.empty()) {
             if (*opened && kwv::Window_Editor_Open())
@@ -522,8 +557,7 @@ void Number_Steps(const Target& t, const std::function<std::string()>& text_of, 
             return;
         }
         *typed = true;
-        Key(SDLK_a, KMOD_LCTRL);
-        Type(text);
+        Retype(text);
         if (enter)
             Key(SDLK_RETURN);
         else
@@ -535,14 +569,7 @@ void Number_Steps(const Target& t, const std::function<std::string()>& text_of, 
         if (*opened)
             Type("999");
     });
-    STEPS.push_back([opened] {
-        if (*opened)
-            Key(SDLK_ESCAPE);
-    });
-    STEPS.push_back([opened] {
-        if (*opened)
-            Check_Page();
-    });
+    Escape_Check_Steps(opened);
 }
 
 void Number_Steps(const Target& t, const std::string& text, bool enter)
@@ -592,16 +619,11 @@ void Save_Steps(const std::string& what, const std::shared_ptr<bool>& when = std
 /* The field's own value typed back, the chain ended. */
 void Restore_Steps(const Target& t, const std::shared_ptr<std::string>& original)
 {
-    auto opened = std::make_shared<bool>(false);
-    STEPS.push_back([t, opened] {
-        Doing(t.name + " zurück");
-        *opened = Click_Target(t);
-    });
+    const std::shared_ptr<bool> opened = Click_Step(t, t.name + " zurück");
     STEPS.push_back([original, opened] {
         if (!*opened || !kwv::Window_Editor_Open() || original->empty())
             return;
-        Key(SDLK_a, KMOD_LCTRL);
-        Type(*original);
+        Retype(*original);
         Key(SDLK_RETURN);
     });
     STEPS.push_back([] { Key(SDLK_ESCAPE); });
@@ -610,10 +632,7 @@ void Restore_Steps(const Target& t, const std::shared_ptr<std::string>& original
 /* The field's text as its editor opens with it, the editor closed again. */
 void Read_Steps(const Target& t, const std::shared_ptr<std::string>& original)
 {
-    STEPS.push_back([t] {
-        Doing(t.name + " öffnen");
-        Click_Target(t);
-    });
+    Click_Step(t, t.name + " öffnen");
     STEPS.push_back([original] {
         bool number = false;
         if (kwv::Window_Editor_Open() && kwv::Window_Editor_Field(original.get(), &number))
@@ -626,15 +645,11 @@ void Read_Steps(const Target& t, const std::shared_ptr<std::string>& original)
 void Pair_Steps(const Target& a, const Target& b)
 {
     auto first = std::make_shared<std::string>(), second = std::make_shared<std::string>();
-    auto typed = std::make_shared<bool>(false);
     Read_Steps(a, first);
     Read_Steps(b, second);
     const std::string what = a.name + " * 0.5, dann " + b.name + " * 2";
     const std::function<std::string()> half = Times(first, 0.5), twice = Times(second, 2.0);
-    STEPS.push_back([a, what, typed] {
-        Doing(what);
-        *typed = Click_Target(a);
-    });
+    const std::shared_ptr<bool> typed = Click_Step(a, what);
     STEPS.push_back([b, half, typed] {
         const std::string text = half();
         if (!*typed || !kwv::Window_Editor_Open() || text.empty()) {
@@ -643,8 +658,7 @@ void Pair_Steps(const Target& a, const Target& b)
             *typed = false;
             return;
         }
-        Key(SDLK_a, KMOD_LCTRL);
-        Type(text);
+        Retype(text);
         *typed = Click_Target(b);
     });
     /* the click that left the first editor may only have closed it */
@@ -656,18 +670,10 @@ void Pair_Steps(const Target& a, const Target& b)
         const std::string text = twice();
         if (!*typed || !kwv::Window_Editor_Open() || text.empty())
             return;
-        Key(SDLK_a, KMOD_LCTRL);
-        Type(text);
+        Retype(text);
         Key(SDLK_RETURN);
     });
-    STEPS.push_back([typed] {
-        if (*typed)
-            Key(SDLK_ESCAPE);
-    });
-    STEPS.push_back([typed] {
-        if (*typed)
-            Check_Page();
-    });
+    Escape_Check_Steps(typed);
     Save_Steps(what, typed);
     Restore_Steps(a, first);
     Restore_Steps(b, second);
@@ -678,12 +684,8 @@ void Pair_Steps(const Target& a, const Target& b)
    must hold) gets its own text back. */
 void Text_Steps(const Target& t)
 {
-    auto opened = std::make_shared<bool>(false);
     auto typed = std::make_shared<std::string>();
-    STEPS.push_back([t, opened] {
-        Doing(t.name + ": eine Zeile, Klick daneben");
-        *opened = Click_Target(t);
-    });
+    const std::shared_ptr<bool> opened = Click_Step(t, t.name + ": eine Zeile, Klick daneben");
     STEPS.push_back([t, opened, typed] {
         std::string own;
         bool number = true;
@@ -696,8 +698,7 @@ void Text_Steps(const Target& t)
         *typed = it && it->check_text ? own : std::string("Lf 7");
         if (limit > 0 && typed->size() > limit)
             typed->resize(limit);
-        Key(SDLK_a, KMOD_LCTRL);
-        Type(*typed);
+        Retype(*typed);
         Click(EMPTY_X, EMPTY_Y);
     });
     STEPS.push_back([t, opened, typed] {
@@ -746,12 +747,7 @@ void Remark_Steps(const std::string& text)
 /* A row of a list chosen by its keys: up to the first row, down to it. */
 void Row_Steps(const Target& t, int row)
 {
-    const std::string what = t.name + ", Zeile " + std::to_string(row + 1);
-    auto opened = std::make_shared<bool>(false);
-    STEPS.push_back([t, what, opened] {
-        Doing(what);
-        *opened = Click_Target(t);
-    });
+    const std::shared_ptr<bool> opened = Click_Step(t, t.name + ", Zeile " + std::to_string(row + 1));
     STEPS.push_back([t, row, opened] {
         if (!*opened)
             return;
@@ -762,23 +758,13 @@ void Row_Steps(const Target& t, int row)
         Key(SDLK_RETURN);
     });
     STEPS.push_back([] { Key(SDLK_ESCAPE); });
-    STEPS.push_back([opened] {
-        if (*opened)
-            Check_Page();
-    });
+    Check_Step(opened);
 }
 
+/* A check box or option clicked, the page checked. */
 void Click_Steps(const Target& t, const std::string& what)
 {
-    auto clicked = std::make_shared<bool>(false);
-    STEPS.push_back([t, what, clicked] {
-        Doing(what);
-        *clicked = Click_Target(t);
-    });
-    STEPS.push_back([clicked] {
-        if (*clicked)
-            Check_Page();
-    });
+    Check_Step(Click_Step(t, what));
 }
 
 /* The page's fields, texts, lists, check boxes and options at its first
