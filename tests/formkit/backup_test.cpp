@@ -4,12 +4,14 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include "formkit/tool_folder.h"
+#include "support/self_path.h"
 #include "platform/hostfs.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
@@ -30,6 +32,30 @@ int Read_Data(FILE* f)
         READ_BACK += (char)c;
     return READ_BACK.compare(0, 8, "Position") == 0 ? 0 : 1;
 }
+
+/* A death test in a fresh process (the "threadsafe" style starts the test
+   program again). It is started by its absolute path: the test programs
+   work in TEMP, so a relative name they were started by ("./test_formkit",
+   by hand) names nothing there. */
+class FreshProcessScope {
+public:
+    FreshProcessScope() : style_(GTEST_FLAG_GET(death_test_style))
+    {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        std::vector<std::string> args = ::testing::internal::GetArgvs();
+        if (!args.empty() && !Self_Path().empty())
+            args[0] = Self_Path();
+        ::testing::internal::SetInjectableArgvs(args);
+    }
+    ~FreshProcessScope()
+    {
+        ::testing::internal::ClearInjectableArgvs();
+        GTEST_FLAG_SET(death_test_style, style_);
+    }
+
+private:
+    std::string style_;
+};
 
 class Backups : public ::testing::Test {
 protected:
@@ -140,10 +166,8 @@ static void _Partial_Write_Child(const std::string& bak)
 TEST_F(Backups, APartialWriteUnderAFileSizeLimitKeepsTheOldBackup)
 {
     /* a fresh process: a backup switched off earlier in this run must not count */
-    const std::string style = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    FreshProcessScope fresh;
     EXPECT_EXIT(_Partial_Write_Child(Bak()), ::testing::ExitedWithCode(0), "");
-    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(Backups, RecoveryAnsweredYesLoadsTheBackup)
@@ -203,8 +227,7 @@ TEST_F(Backups, SwitchedOffForTheRestOfTheRun)
         EXPECT_EQ(Remove_All_Backups(), 0);
         EXPECT_TRUE(File_Is_There(Bak()));
     };
-    const std::string style = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    FreshProcessScope fresh;
     /* the child's failures are printed on its standard output */
     EXPECT_EXIT(
         {
@@ -212,7 +235,6 @@ TEST_F(Backups, SwitchedOffForTheRestOfTheRun)
             _exit(::testing::Test::HasFailure() ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "");
-    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST(BackupPaths, TooLongPathsFail)
