@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include "formkit/tool_folder.h"
-#include "support/self_path.h"
 #include "platform/hostfs.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
@@ -34,24 +33,14 @@ int Read_Data(FILE* f)
 }
 
 /* A death test in a fresh process (the "threadsafe" style starts the test
-   program again). It is started by its absolute path: the test programs
-   work in TEMP, so a relative name they were started by ("./test_formkit",
-   by hand) names nothing there. */
+   program again, by its absolute path: tests/support/test_environment.cpp). */
 class FreshProcessScope {
 public:
     FreshProcessScope() : style_(GTEST_FLAG_GET(death_test_style))
     {
         GTEST_FLAG_SET(death_test_style, "threadsafe");
-        std::vector<std::string> args = ::testing::internal::GetArgvs();
-        if (!args.empty() && !Self_Path().empty())
-            args[0] = Self_Path();
-        ::testing::internal::SetInjectableArgvs(args);
     }
-    ~FreshProcessScope()
-    {
-        ::testing::internal::ClearInjectableArgvs();
-        GTEST_FLAG_SET(death_test_style, style_);
-    }
+    ~FreshProcessScope() { GTEST_FLAG_SET(death_test_style, style_); }
 
 private:
     std::string style_;
