@@ -117,18 +117,20 @@ int _Spawn_Result(const SpawnEnd& end)
     return end.exit_code;
 }
 
+/* The program at path started (see _Start); -1 when there is none or it
+   cannot be started. */
+pid_t _Start_Program(const char* path, const char* const argv[], const char* out_path)
+{
+    std::string file = _Program_File(path);
+    return file.empty() ? -1 : _Start(file, argv, out_path);
 }
 
-int Host_Spawn_Run(const char* path, const char* const argv[], SpawnEnd* end)
+/* Starts the program and waits for it (see _Wait); end says how it ended,
+   the result is _Spawn_Result's. */
+int _Start_And_Wait(const char* path, const char* const argv[], const char* out_path, SpawnEnd* end)
 {
-    SpawnEnd own;
-    if (!end)
-        end = &own;
     *end = SpawnEnd{0, -1, 0, 0};
-    std::string file = _Program_File(path);
-    if (file.empty())
-        return -1;
-    pid_t pid = _Start(file, argv, nullptr);
+    pid_t pid = _Start_Program(path, argv, out_path);
     if (pid < 0)
         return -1;
     end->started = 1;
@@ -138,15 +140,20 @@ int Host_Spawn_Run(const char* path, const char* const argv[], SpawnEnd* end)
     return _Spawn_Result(*end);
 }
 
+}
+
+int Host_Spawn_Run(const char* path, const char* const argv[], SpawnEnd* end)
+{
+    SpawnEnd own;
+    return _Start_And_Wait(path, argv, nullptr, end ? end : &own);
+}
+
 int KWVSpawnv(int mode, const char* path, const char* const argv[])
 {
     kwv::Record_Call("KWVSpawnv(%d,%s)", mode, path ? path : "(null)");
     if (mode == 0)
         return Host_Spawn_Run(path, argv, nullptr);
-    std::string file = _Program_File(path);
-    if (file.empty())
-        return -1;
-    pid_t pid = _Start(file, argv, nullptr);
+    pid_t pid = _Start_Program(path, argv, nullptr);
     if (pid < 0)
         return -1;
     if (!REAPER_INSTALLED) {
@@ -159,20 +166,13 @@ int KWVSpawnv(int mode, const char* path, const char* const argv[])
 
 int Host_Spawn_Wait(const char* path, const char* const argv[], const char* stdout_path)
 {
-    std::string file = _Program_File(path);
-    if (file.empty())
+    if (_Program_File(path).empty())
         return -1;
     char out[4096];
     if (stdout_path && Host_Path(stdout_path, out, sizeof out, 1) != 0)
         return -1;
-    pid_t pid = _Start(file, argv, stdout_path ? out : nullptr);
-    if (pid < 0)
-        return -1;
-    SpawnEnd end = {1, -1, 0, 0};
-    _Wait(pid, &end);
-    if (end.left_running)
-        kwv::Terminate_If_Asked();
-    return _Spawn_Result(end);
+    SpawnEnd end;
+    return _Start_And_Wait(path, argv, stdout_path ? out : nullptr, &end);
 }
 
 /* Linux has no host windows: a window counts as open while a program this

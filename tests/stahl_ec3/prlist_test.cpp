@@ -16,6 +16,7 @@
 #include "stahl_ec3/stahl_ec3.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
+#include "support/stream_text.h"
 
 namespace fs = std::filesystem;
 
@@ -37,17 +38,6 @@ std::string Read_File(const std::string& path)
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
-}
-
-std::string Stream_Text(FILE* fp)
-{
-    std::string text;
-    fflush(fp);
-    rewind(fp);
-    int c;
-    while ((c = fgetc(fp)) != EOF)
-        text += (char)c;
-    return text;
 }
 
 bool Has(const std::string& text, const std::string& part)
