@@ -82,6 +82,38 @@ TEST(EndPlateGroupRows, SpacingsOfAddedRowsNotedUnderGroupCount)
     Clear_Input_Errors();
 }
 
+/* A row that only the rows for grouping add, standing at the tension
+   flange: the collision is noted under n_g, which adds the row, since the
+   page shows no p1-2 with one row in all. Defaults: h_pu 80, t_fb 13,
+   a_f 7, d_p 37: the flange's zone is 86.5 ± (6.5 + 7 + 18.5) = 54.5 to
+   118.5 mm; row 1 at e1 = 40 in the overhang, row 2 at 40 + 60 = 100. */
+TEST(EndPlateGroupRows, StiffenerCollisionOfAnAddedRowNotedUnderGroupCount)
+{
+    struct Case { int n, n_g; const char* name; };
+    const Case CASES[] = {
+        {1, 2, "row 2 added by n_g"},
+        {2, 2, "row 2 given"},
+    };
+    const std::string LINE = "Schraubenreihe 2 befindet sich in Höhe einer Steife (eines Flanschs)";
+    for (const Case& c : CASES) {
+        EndPlateRecord r;
+        End_Plate_Defaults(&r);
+        r.n_rows = c.n;
+        r.n_group_rows = c.n_g;
+        r.p[0] = 60;
+        Clear_Input_Errors();
+        EXPECT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 1) << c.name;
+        if (c.n < 2) {
+            EXPECT_EQ(Note(FIELD(n_group_rows)), LINE) << c.name;
+            EXPECT_EQ(Input_Error_Text(Spacing(0)), nullptr) << c.name;
+        } else {
+            EXPECT_EQ(Note(Spacing(0)), LINE) << c.name;
+            EXPECT_EQ(Input_Error_Text(FIELD(n_group_rows)), nullptr) << c.name;
+        }
+    }
+    Clear_Input_Errors();
+}
+
 /* Bolts so far from the side edges that the T-stub of a row between the
    flanges has no room leave no resistance: the check names e2 with the
    largest distance that leaves one, in the list with the error mark (the
