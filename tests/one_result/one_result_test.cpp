@@ -763,9 +763,6 @@ struct Known {
     const char* whose;
 };
 const Known KNOWN[] = {
-    /* e2 = 3 * 70 mm: the end plate's T-stub length below 0 refuses the
-       check with the condition's mark "!", not the error's */
-    {15, "reals: round 2:", "a refusal with the mark of a condition"},
     {0, nullptr, nullptr},
 };
 
