@@ -63,8 +63,12 @@ int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, i
    that is: a = t from one side (side 1), a = t/2 from each of both (side 0),
    t the thinner part of a butt joint (angle 0), else the second part. */
 int Butt_Weld_Reaches_Through(const WeldRecord* weld, double t1, double t2, int side);
-int Check_Weld_Min_Length(int weld_type, int butt_flag, double a, double l_eff,
-                          PrintStream* stream, const char* label, int print_satisfied);
+/* Minimum effective length of a fillet weld (and of a partial butt weld),
+   EN 1993-1-8 4.5.1(2): 30 mm and 6 a. A shorter weld is a condition not
+   met (Input_Condition, noted under field), refusing nothing; 1 when the
+   weld is statically not effective. */
+int Check_Weld_Min_Length(int weld_type, int butt_flag, double a, double l_eff, PrintStream* stream, int message_flag,
+                          const char* label, int print_satisfied, long field);
 void Set_Weld_Record_Defaults(WeldRecord* weld);
 
 #endif

@@ -235,10 +235,12 @@ int Check_Weld_Connection_Input(WeldConnection* c, PrintStream* stream, int mess
         }
     }
 
-    /* 8. effective length, 9. minimum length (shown only) */
+    /* 8. effective length, 9. minimum length (shown only; where the owner's
+       check wrote the geometry's rules it said this one too) */
     c->l_eff = Calc_Weld_Effective_Length(w, print_satisfied ? stream : nullptr);
-    if (w->weld_type == WELD_FILLET && !(c->options & WELD_OPTION_NO_GEOMETRY))
-        Check_Weld_Min_Length(w->weld_type, w->full_penetration, w->a, c->l_eff, stream, "", print_satisfied);
+    if (w->weld_type == WELD_FILLET && !(c->options & WELD_OPTION_NO_GEOMETRY) && !c->geometry_written)
+        Check_Weld_Min_Length(w->weld_type, w->full_penetration, w->a, c->l_eff, stream, message_flag, "",
+                              print_satisfied, NO_FIELD);
 
     w->a = saved_a;
     if (violated) {

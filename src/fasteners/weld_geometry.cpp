@@ -322,41 +322,29 @@ int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, i
     return result;
 }
 
-int Check_Weld_Min_Length(int weld_type, int butt_flag, double a, double l_eff,
-                          PrintStream* stream, const char* label, int print_satisfied)
+int Check_Weld_Min_Length(int weld_type, int butt_flag, double a, double l_eff, PrintStream* stream, int message_flag,
+                          const char* label, int print_satisfied, long field)
 {
     if (l_eff < 0.001)
         return 0;
     if (!(weld_type == WELD_FILLET || (weld_type == WELD_BUTT && !butt_flag)))
         return 0;
-    if (!label)
-        label = "";
-    int result = 0;
-    /* EN 1993-1-8 4.5.1(2): not less than 30 mm and 6 a */
-    if (l_eff < 30.0 || print_satisfied) {
-        Print_List_Text(stream, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm",
-                        LINE_LEAD, label, l_eff, Relation_Sign_GE((float)l_eff, 30.0f));
-        if (l_eff < 30.0)
-            Print_List_Text(stream, "  " G_ARROW "  statisch nicht wirksam %s", Warning_Mark_Markup());
-        else
-            Print_List_Text(stream, "  %s", Condition_Ok_Markup());
-        Print_List_Text(stream, "\n");
-    }
-    if (l_eff < 30.0)
-        result = 1;
-    const double six_a = 6.0 * a;
-    if (l_eff < six_a || print_satisfied) {
-        Print_List_Text(stream, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm",
-                        LINE_LEAD, label, l_eff, Relation_Sign_GE((float)l_eff, (float)six_a), MULTIPLY_SIGN, six_a);
-        if (l_eff < six_a)
-            Print_List_Text(stream, "  " G_ARROW "  statisch nicht wirksam %s", Warning_Mark_Markup());
-        else
-            Print_List_Text(stream, "  %s", Condition_Ok_Markup());
-        Print_List_Text(stream, "\n");
-    }
-    if (l_eff < six_a)
-        result = 1;
-    return result;
+    _WeldCheck c;
+    _Check_Init(&c);
+    c.stream = stream;
+    c.message_flag = message_flag;
+    c.label = label ? label : "";
+    c.print_satisfied = print_satisfied;
+    /* EN 1993-1-8 4.5.1(2): not less than 30 mm and 6 a; a shorter weld is
+       not to carry load, a condition the list and the page say */
+    const int short_30 = l_eff < 30.0, short_6a = l_eff < 6.0 * a;
+    _Rule(&c, RULE_WARNS, short_30, field, "wirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm%s", l_eff,
+          Relation_Sign_GE((float)l_eff, 30.0f), short_30 ? ": statisch nicht wirksam" : "");
+    if (short_6a || print_satisfied)
+        _Rule(&c, RULE_WARNS, short_6a, field, "wirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm%s", l_eff,
+              Relation_Sign_GE((float)l_eff, (float)(6.0 * a)), MULTIPLY_SIGN, 6.0 * a,
+              short_6a ? ": statisch nicht wirksam" : "");
+    return short_30 || short_6a;
 }
 
 void Set_Weld_Record_Defaults(WeldRecord* weld)

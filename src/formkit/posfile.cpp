@@ -6,6 +6,7 @@
 #include "kwvlib/kwvfile.h"
 #include "platform/diduvudoder.h"
 #include "platform/hostfs.h"
+#include "platform/terminal.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/stahl_ec3.h"
 
@@ -48,9 +49,21 @@ int Read_Position_File(const char* path)
     POSITION_TITLE.name[0] = '\0';
     if (!path)
         return 1;
-    FILE* fp = Host_Fopen(path, "r");
-    if (!fp)
+    int why = HOST_READ_MISSING;
+    FILE* fp = Host_Open_Regular(path, "r", &why);
+    if (!fp) {
+        /* a missing file is the usual case and says nothing; a pipe or a
+           folder of its name is not read (a pipe would hold the start) and
+           is named, the run goes on without the title */
+        if (why == HOST_READ_FOLDER || why == HOST_READ_NOT_A_FILE) {
+            char mapped[4096];
+            fprintf(stderr, "Positionsdatei nicht lesbar: %s %s\n",
+                    Path_Text(Host_Path(path, mapped, sizeof mapped, 0) == 0 ? mapped : path).c_str(),
+                    why == HOST_READ_FOLDER ? "ist ein Ordner" : "ist keine gewöhnliche Datei");
+            fflush(stderr);
+        }
         return 1;
+    }
     if (!_Read_Whole_Line(fp, line1, sizeof line1)) {
         fclose(fp);
         return 1;

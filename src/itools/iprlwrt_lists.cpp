@@ -416,7 +416,10 @@ static char* _Text_Slots(int rows, int slot)
 
 static void _Set_Slot(char* slots, int slot, int row, const char* text)
 {
-    snprintf(slots + (size_t)row * (size_t)slot, (size_t)slot, "%s", text != nullptr ? text : "???");
+    /* a text longer than its slot is cut there: the column is as wide as its slot */
+    char* at = slots + (size_t)row * (size_t)slot;
+    if (snprintf(at, (size_t)slot, "%s", text != nullptr ? text : "???") >= slot && slot > 0)
+        at[slot - 1] = '\0';
 }
 
 static int _Widest_Slot(const char* slots, int slot, int rows)

@@ -134,6 +134,11 @@ bool Terminate_If_Asked()
     return true;                        /* a test's exit handler may return */
 }
 
+bool Terminate_Pending()
+{
+    return TERMINATE_ASKED && TERMINATE_FCT && !TERMINATING;
+}
+
 const std::string& Frame_Title() { return FRAME_TITLE; }
 void Record_Help(const std::string& topic) { HELP_TOPICS.push_back(topic); }
 void Record_Viewer(const char* id, const char* path, int print)

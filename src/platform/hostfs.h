@@ -215,4 +215,16 @@ FILE* Host_Open_Answer_File(const char* path, long long since);
    the program cannot be started. */
 int   Host_Spawn_Wait(const char* path, const char* const argv[], const char* stdout_path);
 
+/* How a program started and waited for ended. */
+struct SpawnEnd {
+    int started;        /* 0: it could not be started */
+    int exit_code;      /* its exit status when it exited */
+    int signal;         /* the signal that ended it, else 0 */
+    int left_running;   /* the run's end was asked (SIGTERM, SIGINT, SIGHUP)
+                           while it ran: it runs on, not waited for */
+};
+/* KWVSpawnv's start and wait (mode 0) with the way the program ended in
+   *end; returns what KWVSpawnv returns (the exit status, or -1). */
+int   Host_Spawn_Run(const char* path, const char* const argv[], SpawnEnd* end);
+
 #endif

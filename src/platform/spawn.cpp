@@ -6,6 +6,7 @@
 #include <spawn.h>
 #include <strings.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -81,34 +82,80 @@ pid_t _Start(const std::string& file, const char* const argv[], const char* out_
     return rc == 0 ? pid : -1;              /* posix_spawn returns the error number */
 }
 
-int _Wait(pid_t pid)
+/* Waits for the program and says how it ended. An ending signal of the
+   run (SIGTERM, SIGINT, SIGHUP with a terminate function) stops the wait:
+   the run ends as the user asked, and the program runs on, for a print job
+   handed to the spooler is the user's and is not to be lost. The handler
+   restarts waitpid, so the wait looks at the child and at the flag in
+   turn; the short sleep returns early when a signal comes. */
+void _Wait(pid_t pid, SpawnEnd* end)
 {
     int status = 0;
     for (;;) {
-        pid_t r = ::waitpid(pid, &status, 0);
+        pid_t r = ::waitpid(pid, &status, WNOHANG);
         if (r == pid)
             break;
         if (r < 0 && errno != EINTR)
-            return -1;
+            return;                         /* not ours to wait for: no status */
+        if (kwv::Terminate_Pending()) {
+            end->left_running = 1;
+            return;
+        }
+        struct timespec pause = {0, 10 * 1000 * 1000};
+        ::nanosleep(&pause, nullptr);
     }
     if (WIFEXITED(status))
-        return WEXITSTATUS(status);
-    return -1;
+        end->exit_code = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        end->signal = WTERMSIG(status);
 }
 
+int _Spawn_Result(const SpawnEnd& end)
+{
+    if (!end.started || end.left_running || end.signal != 0 || end.exit_code < 0)
+        return -1;
+    return end.exit_code;
+}
+
+/* The program at path started (see _Start); -1 when there is none or it
+   cannot be started. */
+pid_t _Start_Program(const char* path, const char* const argv[], const char* out_path)
+{
+    std::string file = _Program_File(path);
+    return file.empty() ? -1 : _Start(file, argv, out_path);
+}
+
+/* Starts the program and waits for it (see _Wait); end says how it ended,
+   the result is _Spawn_Result's. */
+int _Start_And_Wait(const char* path, const char* const argv[], const char* out_path, SpawnEnd* end)
+{
+    *end = SpawnEnd{0, -1, 0, 0};
+    pid_t pid = _Start_Program(path, argv, out_path);
+    if (pid < 0)
+        return -1;
+    end->started = 1;
+    _Wait(pid, end);
+    if (end->left_running)
+        kwv::Terminate_If_Asked();          /* leaves the run; a test's exit handler may return */
+    return _Spawn_Result(*end);
+}
+
+}
+
+int Host_Spawn_Run(const char* path, const char* const argv[], SpawnEnd* end)
+{
+    SpawnEnd own;
+    return _Start_And_Wait(path, argv, nullptr, end ? end : &own);
 }
 
 int KWVSpawnv(int mode, const char* path, const char* const argv[])
 {
     kwv::Record_Call("KWVSpawnv(%d,%s)", mode, path ? path : "(null)");
-    std::string file = _Program_File(path);
-    if (file.empty())
-        return -1;
-    pid_t pid = _Start(file, argv, nullptr);
+    if (mode == 0)
+        return Host_Spawn_Run(path, argv, nullptr);
+    pid_t pid = _Start_Program(path, argv, nullptr);
     if (pid < 0)
         return -1;
-    if (mode == 0)
-        return _Wait(pid);
     if (!REAPER_INSTALLED) {
         std::atexit(_Reap_At_Exit);
         REAPER_INSTALLED = true;
@@ -119,14 +166,13 @@ int KWVSpawnv(int mode, const char* path, const char* const argv[])
 
 int Host_Spawn_Wait(const char* path, const char* const argv[], const char* stdout_path)
 {
-    std::string file = _Program_File(path);
-    if (file.empty())
+    if (_Program_File(path).empty())
         return -1;
     char out[4096];
     if (stdout_path && Host_Path(stdout_path, out, sizeof out, 1) != 0)
         return -1;
-    pid_t pid = _Start(file, argv, stdout_path ? out : nullptr);
-    return pid < 0 ? -1 : _Wait(pid);
+    SpawnEnd end;
+    return _Start_And_Wait(path, argv, stdout_path ? out : nullptr, &end);
 }
 
 /* Linux has no host windows: a window counts as open while a program this

@@ -1,6 +1,7 @@
 /* The host's print-list viewer: preview and print render the finished
    list to a PDF beside it and hand that to the desktop's viewer or the
    print command; otherwise the PDF's path is printed. */
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,6 +18,24 @@
 #include "platform/vodudiredu.h"
 
 namespace {
+
+/* The signal's short name as kill -l and the system's messages give it. */
+std::string _Signal_Name(int sig)
+{
+    static const struct {
+        int sig;
+        const char* name;
+    } NAMES[] = {
+        {SIGHUP, "SIGHUP"},   {SIGINT, "SIGINT"},   {SIGQUIT, "SIGQUIT"}, {SIGILL, "SIGILL"},
+        {SIGABRT, "SIGABRT"}, {SIGBUS, "SIGBUS"},   {SIGFPE, "SIGFPE"},   {SIGKILL, "SIGKILL"},
+        {SIGSEGV, "SIGSEGV"}, {SIGPIPE, "SIGPIPE"}, {SIGALRM, "SIGALRM"}, {SIGTERM, "SIGTERM"},
+        {SIGUSR1, "SIGUSR1"}, {SIGUSR2, "SIGUSR2"}, {SIGXCPU, "SIGXCPU"}, {SIGXFSZ, "SIGXFSZ"},
+    };
+    for (const auto& n : NAMES)
+        if (n.sig == sig)
+            return n.name;
+    return std::to_string(sig);
+}
 
 /* A program name as the shell would find it, without a shell. */
 std::string _Find_Program(const std::string& name)
@@ -179,11 +198,16 @@ int Quick_PRL_Print(const char* identifier, const char* path)
                 argv.push_back(w.c_str());
             argv.push_back(file.c_str());
             argv.push_back(nullptr);
-            int status = KWVSpawnv(0, program.c_str(), argv.data());
-            if (status == 0)
-                return 0;
-            if (status < 0)
+            kwv::Record_Call("KWVSpawnv(0,%s)", program.c_str());
+            SpawnEnd end;
+            int status = Host_Spawn_Run(program.c_str(), argv.data(), &end);
+            if (status == 0 || end.left_running)
+                return 0;                    /* handed on; the run ends as asked */
+            if (!end.started)
                 _Say("Druck: " + Path_Text(words[0].c_str()) + " konnte nicht gestartet werden (KWV_PRINT_COMMAND)");
+            else if (end.signal != 0)
+                _Say("Druck: " + Path_Text(command) + " wurde durch das Signal " + _Signal_Name(end.signal) +
+                     " beendet (KWV_PRINT_COMMAND)");
             else
                 _Say("Druck: " + Path_Text(command) + " meldet einen Fehler (Status " + std::to_string(status) + ")");
         }

@@ -886,7 +886,9 @@ void Print_Component_Graphic(JobRecord* job, int component, PrintStream* s, doub
         size_t drawn_size = 0;
         PrintStream* aside = Host_Memory_Stream(&drawn, &drawn_size);
         PrintStream* g = aside ? aside : s;
-        const double x0 = -0.4 * o, y0 = H + o, x1 = W + 2.8 * o, y1 = -o;
+        /* the scale's label stands below the lowest dimension chain, whose
+           end ticks reach the window's right edge */
+        const double x0 = -0.4 * o, y0 = H + o, x1 = W + 2.8 * o, y1 = label ? -1.6 * o : -o;
         Begin_Graphic(g, x0, y0, x1, y1, m, m, 0.0, nullptr);
         Set_Graphic_Colour_Mode(1);
         Save_Graphic_State();
@@ -897,7 +899,7 @@ void Print_Component_Graphic(JobRecord* job, int component, PrintStream* s, doub
         Set_Dimension_End_Flags(8);
         Init_Plot_Palette();
         if (label)
-            Draw_Graphic_Text(W + 2.8 * o, -o, 0, 1, "M 1:%.1lf", scale);
+            Draw_Graphic_Text(x1, y1, 0, 1, "M 1:%.1lf", scale);
         Reset_Graphic_Extent();
         Component_Print_Sketch(job, component, g, o, 0.5 * w1, 1);
         Component_Print_Sketch(job, component, g, o, w1 + w2 + 1.2 * o, 2);

@@ -212,16 +212,56 @@ TEST_F(WeldGeometryTest, AngleAndFillerAndHoles)
 TEST_F(WeldGeometryTest, MinimumLength)
 {
     /* l_eff >= 30 mm and >= 6 a */
-    EXPECT_EQ(Check_Weld_Min_Length(WELD_FILLET, 0, 4, 25, nullptr, "", 0), 1);
-    EXPECT_EQ(Check_Weld_Min_Length(WELD_FILLET, 0, 8, 40, nullptr, "", 0), 1);
-    EXPECT_EQ(Check_Weld_Min_Length(WELD_FILLET, 0, 5, 30, nullptr, "", 0), 0);
-    EXPECT_EQ(Check_Weld_Min_Length(WELD_BUTT, 1, 8, 20, nullptr, "", 0), 0);
-    EXPECT_EQ(Check_Weld_Min_Length(WELD_SLOT, 0, 8, 20, nullptr, "", 0), 0);
-    EXPECT_EQ(Check_Weld_Min_Length(WELD_FILLET, 0, 8, 0, nullptr, "", 0), 0);
-    CaptureStream cap;
-    EXPECT_EQ(Check_Weld_Min_Length(WELD_FILLET, 0, 8, 40, cap.Stream(), "", 0), 1);
-    EXPECT_EQ(cap.Text(), std::string("wirksame Nahtl\x84nge l\xCE\\" "eff\xCEr = 40.0 mm < 6\xCE/.\xCEra = 48.0 mm  \x88  statisch nicht wirksam ")
-                          + Warning_Mark_Markup() + "\n");
+    EXPECT_EQ(Check_Weld_Min_Length(WELD_FILLET, 0, 4, 25, nullptr, 0, "", 0, NO_FIELD), 1);
+    EXPECT_EQ(Check_Weld_Min_Length(WELD_FILLET, 0, 8, 40, nullptr, 0, "", 0, NO_FIELD), 1);
+    EXPECT_EQ(Check_Weld_Min_Length(WELD_FILLET, 0, 5, 30, nullptr, 0, "", 0, NO_FIELD), 0);
+    EXPECT_EQ(Check_Weld_Min_Length(WELD_BUTT, 1, 8, 20, nullptr, 0, "", 0, NO_FIELD), 0);
+    EXPECT_EQ(Check_Weld_Min_Length(WELD_SLOT, 0, 8, 20, nullptr, 0, "", 0, NO_FIELD), 0);
+    EXPECT_EQ(Check_Weld_Min_Length(WELD_FILLET, 0, 8, 0, nullptr, 0, "", 0, NO_FIELD), 0);
+}
+
+/* A weld shorter than its minimum is a condition, written once through the
+   condition's writer: the list line with the condition mark (the pending
+   EC 3 notice set), the box and the note under the field, one text; a rule
+   that holds writes nothing unless the satisfied rules are printed. */
+TEST_F(WeldGeometryTest, MinimumLengthIsAConditionNotedUnderItsField)
+{
+    const long L_FIELD = 24;
+    const std::string SHORT = ": statisch nicht wirksam";
+    struct Case { double a, l_eff; int satisfied; const char* line; const char* note; };
+    const Case CASES[] = {
+        /* 6 a = 48 mm */
+        {8, 40, 0, "wirksame Nahtl\x84nge l\xCE\\" "eff\xCEr = 40.0 mm < 6\xCE/.\xCEra = 48.0 mm: statisch nicht wirksam",
+         "wirksame Nahtl\x84nge leff = 40.0 mm < 6*a = 48.0 mm: statisch nicht wirksam"},
+        {4, 25, 0, "wirksame Nahtl\x84nge l\xCE\\" "eff\xCEr = 25.0 mm < 30 mm: statisch nicht wirksam",
+         "wirksame Nahtl\x84nge leff = 25.0 mm < 30 mm: statisch nicht wirksam"},
+        {5, 30, 0, nullptr, nullptr},
+        {5, 30, 1, nullptr, nullptr},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(std::to_string(c.a) + " " + std::to_string(c.l_eff));
+        Clear_Input_Errors();
+        Reset_Messages();
+        EC3_NOTICE_PENDING = 0;
+        CaptureStream cap;
+        Check_Weld_Min_Length(WELD_FILLET, 0, c.a, c.l_eff, cap.Stream(), 1, "", c.satisfied, L_FIELD);
+        if (c.line) {
+            EXPECT_EQ(cap.Text(), std::string(c.line) + " " + EC3_Condition_Markup() + "\n");
+            ASSERT_NE(Input_Error_Text(L_FIELD), nullptr);
+            EXPECT_STREQ(Input_Error_Text(L_FIELD), c.note);
+            EXPECT_EQ(Input_Note_Is_Condition(L_FIELD), 1);
+            EXPECT_EQ(Message_Count(), 1);
+            EXPECT_EQ(EC3_NOTICE_PENDING, 1);
+        } else {
+            EXPECT_EQ(cap.Contains(SHORT), false) << cap.Text();
+            EXPECT_EQ(cap.Contains(Condition_Ok_Markup()), c.satisfied == 1) << cap.Text();
+            EXPECT_EQ(Input_Error_Count(), 0);
+            EXPECT_EQ(Message_Count(), 0);
+        }
+    }
+    Clear_Input_Errors();
+    Reset_Messages();
+    EC3_NOTICE_PENDING = 0;
 }
 
 TEST_F(WeldGeometryTest, Defaults)

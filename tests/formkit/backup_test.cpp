@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -30,6 +31,20 @@ int Read_Data(FILE* f)
         READ_BACK += (char)c;
     return READ_BACK.compare(0, 8, "Position") == 0 ? 0 : 1;
 }
+
+/* A death test in a fresh process (the "threadsafe" style starts the test
+   program again, by its absolute path: tests/support/test_environment.cpp). */
+class FreshProcessScope {
+public:
+    FreshProcessScope() : style_(GTEST_FLAG_GET(death_test_style))
+    {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    }
+    ~FreshProcessScope() { GTEST_FLAG_SET(death_test_style, style_); }
+
+private:
+    std::string style_;
+};
 
 class Backups : public ::testing::Test {
 protected:
@@ -140,10 +155,8 @@ static void _Partial_Write_Child(const std::string& bak)
 TEST_F(Backups, APartialWriteUnderAFileSizeLimitKeepsTheOldBackup)
 {
     /* a fresh process: a backup switched off earlier in this run must not count */
-    const std::string style = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    FreshProcessScope fresh;
     EXPECT_EXIT(_Partial_Write_Child(Bak()), ::testing::ExitedWithCode(0), "");
-    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST_F(Backups, RecoveryAnsweredYesLoadsTheBackup)
@@ -203,8 +216,7 @@ TEST_F(Backups, SwitchedOffForTheRestOfTheRun)
         EXPECT_EQ(Remove_All_Backups(), 0);
         EXPECT_TRUE(File_Is_There(Bak()));
     };
-    const std::string style = GTEST_FLAG_GET(death_test_style);
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    FreshProcessScope fresh;
     /* the child's failures are printed on its standard output */
     EXPECT_EXIT(
         {
@@ -212,7 +224,6 @@ TEST_F(Backups, SwitchedOffForTheRestOfTheRun)
             _exit(::testing::Test::HasFailure() ? 1 : 0);
         },
         ::testing::ExitedWithCode(0), "");
-    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST(BackupPaths, TooLongPathsFail)

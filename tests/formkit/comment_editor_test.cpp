@@ -8,6 +8,7 @@
 
 #include "formkit/comment_editor.h"
 #include "platform/testhooks.h"
+#include "support/headless_page.h"
 
 namespace fs = std::filesystem;
 
@@ -157,12 +158,7 @@ class Editor : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        kwvtest::Reset();
-        kwvtest::Set_Env("KWV_BACKEND", "headless");
-        kwvtest::Set_Env("KWV_SCREEN", "1280x1024");
-        kwvtest::Set_Exit_Handler([](int code) { throw kwv::HostExit(code); });
-        ASSERT_EQ(Init_Grafik_Mode(), 0);
-        Init_Prop_Sheets();
+        ASSERT_EQ(Fresh_Headless_Sheets(), 0);
     }
     void TearDown() override { kwvtest::Reset(); }
     static std::string Type(const char* text)
@@ -208,12 +204,7 @@ TEST_F(Editor, EveryWayOutButConfirmLeavesAtOnceWithTheOldText)
         {"the window's close button", "close\n"},
     };
     for (const Road& r : ROADS) {
-        kwvtest::Reset();
-        kwvtest::Set_Env("KWV_BACKEND", "headless");
-        kwvtest::Set_Env("KWV_SCREEN", "1280x1024");
-        kwvtest::Set_Exit_Handler([](int code) { throw kwv::HostExit(code); });
-        ASSERT_EQ(Init_Grafik_Mode(), 0);
-        Init_Prop_Sheets();
+        ASSERT_EQ(Fresh_Headless_Sheets(), 0);
         char* old = Strdup_Tracked(__FILE__, __LINE__, "null", "alt\n");
         kwvtest::Push_Script(IN_BOX + "key n\nkey e\nkey u\n" + r.leave + "key z\n" + CONFIRM);
         char* got = Edit_User_Comment(old, "Vorbemerkungen");

@@ -4,6 +4,7 @@
 
 #include "formkit/comment_editor.h"
 #include "platform/testhooks.h"
+#include "support/headless_page.h"
 
 /* ---- The editor ---- */
 
@@ -26,12 +27,7 @@ class EditorTyping : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        kwvtest::Reset();
-        kwvtest::Set_Env("KWV_BACKEND", "headless");
-        kwvtest::Set_Env("KWV_SCREEN", "1280x1024");
-        kwvtest::Set_Exit_Handler([](int code) { throw kwv::HostExit(code); });
-        ASSERT_EQ(Init_Grafik_Mode(), 0);
-        Init_Prop_Sheets();
+        ASSERT_EQ(Fresh_Headless_Sheets(), 0);
     }
     void TearDown() override { kwvtest::Reset(); }
     static std::string Type(const char* text)

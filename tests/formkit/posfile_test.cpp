@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -98,5 +100,35 @@ TEST(PositionFile, NameFromFirstFourCharactersOfTheIdentifier)
     EXPECT_STREQ(POSITION_TITLE.name, "");
 
     fs::current_path(old);
+    fs::remove_all(dir);
+}
+
+/* A pipe or a folder under the position file's name is not read (a pipe
+   would hold the start for good): one line names it, and the run goes on
+   without code and name as for a missing file, which says nothing. */
+TEST(PositionFile, SomethingElseOfItsNameIsNamedAndNotRead)
+{
+    std::string dir = Make_Test_Dir();
+    ASSERT_FALSE(dir.empty());
+    const std::string fifo = dir + "/KNOT_03.TXT", folder = dir + "/ABCD_03.TXT", none = dir + "/NONE_03.TXT";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    struct Case {
+        std::string path, said;
+    };
+    const Case cases[] = {
+        {fifo, "Positionsdatei nicht lesbar: " + fifo + " ist keine gewöhnliche Datei\n"},
+        {folder, "Positionsdatei nicht lesbar: " + folder + " ist ein Ordner\n"},
+        {none, ""},
+    };
+    for (const Case& c : cases) {
+        snprintf(POSITION_TITLE.code, sizeof POSITION_TITLE.code, "OLD");
+        snprintf(POSITION_TITLE.name, sizeof POSITION_TITLE.name, "alt");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Read_Position_File(c.path.c_str()), 1) << c.path;
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.said);
+        EXPECT_STREQ(POSITION_TITLE.code, "") << c.path;
+        EXPECT_STREQ(POSITION_TITLE.name, "") << c.path;
+    }
     fs::remove_all(dir);
 }

@@ -157,7 +157,7 @@ TEST_F(OneBoxPerValue, AnEndPlateTooNarrowForItsBoltsIsNotedUnderItsWidth)
     EXPECT_EQ(note->colour, UI_RED);
     EXPECT_EQ(note->x, field->x);
     EXPECT_EQ(note->y, field->y + FORM_NOTE_STEP);
-    EXPECT_NE(std::string(note->text).find(" mm (sonst Ft,ep,Rd nicht ermittelbar)"), std::string::npos) << note->text;
+    EXPECT_NE(std::string(note->text).find(" mm (sonst keine Tragfähigkeit Ft,ep,Rd)"), std::string::npos) << note->text;
     const double bound = atof(note->text + lead.size());
     EndPlateRecord at = JOB.end_plate;
     at.plate.b = bound;

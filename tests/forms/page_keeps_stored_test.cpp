@@ -14,23 +14,12 @@
 #include <vector>
 
 #include "stahl_ec3/komponenten/sample_run.h"
+#include "support/changed_sample.h"
 #include "support/headless_page.h"
-#include "support/text_lines.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-/* The line of the fastener block: the first line of the file with its 37
-   values (kind, grade, slip-resistant, hole type, ..., tapped hole,
-   thread, 2-mm clearance). */
-const int FASTENER_LINE = 0;
-
-struct Change {
-    int line;                   /* from 1; FASTENER_LINE: the fastener line */
-    int word;                   /* from 1 */
-    const char* value;
-};
 
 struct PageCase {
     const char* name;
@@ -38,33 +27,6 @@ struct PageCase {
     std::vector<Change> changes;
     const char* named;          /* the line both lists hold */
 };
-
-/* The sample's text with the changes made; "" when a place is missing. */
-std::string Changed(const std::string& text, const std::vector<Change>& changes)
-{
-    std::vector<std::string> lines = Split_Lines(text);
-    int fastener = -1;
-    for (size_t i = 0; i < lines.size() && fastener < 0; i++)
-        if (Words_Of(lines[i]).size() == 37)
-            fastener = (int)i;
-    for (const Change& c : changes) {
-        const int i = c.line == FASTENER_LINE ? fastener : c.line - 1;
-        if (i < 0 || i >= (int)lines.size())
-            return "";
-        std::vector<std::string> w = Words_Of(lines[i]);
-        if (c.word < 1 || c.word > (int)w.size())
-            return "";
-        w[c.word - 1] = c.value;
-        std::string line;
-        for (const std::string& x : w)
-            line += " " + x;
-        lines[i] = line;
-    }
-    std::string out;
-    for (const std::string& l : lines)
-        out += l + "\n";
-    return out;
-}
 
 /* The page opened on the input, saved with "Speichern" and left without a
    further save; the saved input file, or "" (the reason in *why). */

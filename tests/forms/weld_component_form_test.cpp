@@ -200,6 +200,34 @@ TEST(WeldComponentSketch, InvalidInputShowsTheErrorLines)
     kwvtest::Reset();
 }
 
+/* A fillet weld shorter than its minimum (30 mm, 6 a) stands as the
+   list's text, in the list's purple, under the weld's length; the page
+   still computes. */
+TEST_F(WeldComponentPage, MinimumLengthConditionStandsUnderTheLength)
+{
+    struct Case { double a, l_w; const char* note; };
+    const Case CASES[] = {
+        {4.0, 25.0, "wirksame Nahtlänge leff = 25.0 mm < 30 mm: statisch nicht wirksam"},
+        {6.0, 32.0, "wirksame Nahtlänge leff = 32.0 mm < 6*a = 36.0 mm: statisch nicht wirksam"},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.note);
+        Open(19, EDITION_2010);
+        rec.weld.a = c.a;
+        rec.weld.l_w = c.l_w;
+        Job_To_Form(&JOB);
+        Draw();
+        const ViewItem* l = Field_Of(view, &rec.weld.l_w);
+        ASSERT_NE(l, nullptr);
+        const ViewItem* note = Caption_With(view, c.note);
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->x, l->x);
+        EXPECT_EQ(note->y, l->y + FORM_NOTE_STEP);
+        EXPECT_EQ(note->colour, UI_PURPLE);
+        EXPECT_EQ(Weld_Check(&rec, nullptr, 0, 0), 0);
+    }
+}
+
 /* A throat the weld rules only warn about stands as the list's text, in
    the list's purple, under a on the page; the page still computes. The
    limits: a_max = 0.7·t_min = 0.7·13 = 9.1 mm; NA-DE a ≥ 5 mm where the

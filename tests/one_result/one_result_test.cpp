@@ -146,7 +146,7 @@ std::string Describe(const Place& p, int value)
            std::to_string(value);
 }
 
-/* The cases the issue names, always run: (icon, block, field, occurrence,
+/* Cases once found on the page, always run: (icon, block, field, occurrence,
    value), and a second value set with them (null: none). */
 struct Named {
     int icon;
@@ -507,7 +507,7 @@ std::vector<Input> Real_Values(int icon, const std::string& sample)
     return out;
 }
 
-/* The files of a sample: those the issue named, then the chosen ones, or
+/* The files of a sample: the named cases, then the chosen ones, or
    with every = true every generated one. */
 std::vector<Input> Generate(int icon, bool every)
 {
@@ -753,7 +753,7 @@ std::string Check_Input(const Input& in)
     return faults;
 }
 
-/* Cases the property still finds, left for a later round (none now). A
+/* Cases the property still finds and reports without failing. A
    case is found by a part of its description (icon 0: any icon). They are
    reported, not failed; a case that holds is taken out here so that the
    property holds it from then on. */
@@ -763,9 +763,6 @@ struct Known {
     const char* whose;
 };
 const Known KNOWN[] = {
-    /* e2 = 3 * 70 mm: the end plate's T-stub length below 0 refuses the
-       check with the condition's mark "!", not the error's */
-    {15, "reals: round 2:", "a refusal with the mark of a condition"},
     {0, nullptr, nullptr},
 };
 
@@ -816,7 +813,7 @@ TEST(OneResult, BatchListEqualsTheListAfterAnUnchangedPageSave)
         }
         ADD_FAILURE() << "K" << inputs[i].icon << " " << inputs[i].what << "\n" << results[i];
     }
-    printf("%zu inputs, %zu known cases left for a later round\n", inputs.size(), known);
+    printf("%zu inputs, %zu known cases reported\n", inputs.size(), known);
 }
 
 /* A catalogue name stored in another spelling names the catalogue's

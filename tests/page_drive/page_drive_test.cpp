@@ -19,7 +19,8 @@
    every save the page's U is the batch U of the file it saved.
 
    The roads named in ROADS drive one sample each, with their own
-   expectations, as tests of their own.
+   expectations, as tests of their own; a road may open its sample with a
+   value of the file changed.
 
    Each sample runs in a child process of this program (the window library
    stays mapped once loaded, and a fault of one sample names that sample).
@@ -63,6 +64,7 @@
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/mainloop.h"
 #include "stahl_ec3/stahl_ec3.h"
+#include "support/changed_sample.h"
 #include "support/property_share.h"
 
 #if __has_include(<SDL.h>)
@@ -140,6 +142,7 @@ enum RoadKind {
     ROAD_TYPE,          /* a number typed into the field of that name, Enter */
     ROAD_TICK,          /* the check box of that text clicked */
     ROAD_REMARK,        /* a line typed into the remarks, left by its button */
+    ROAD_LOOK_KEPT,     /* the check box of that text looked at: red, "hier nicht vorgesehen" on its line */
 };
 struct RoadAction {
     RoadKind kind;
@@ -148,12 +151,13 @@ struct RoadAction {
 };
 /* What a road expects beyond what every step expects (notes of refusals,
    one box at most, the page's U the batch U of the saved file). */
-enum { EXPECT_NOTE = 1, EXPECT_REMARK = 2 };
+enum { EXPECT_NOTE = 1, EXPECT_REMARK = 2, EXPECT_SAVED_AS_OPENED = 4 };
 struct Road {
     const char* name;
     int icon;
     RoadAction actions[2];
     int expect;
+    Change opened_with = {FASTENER_LINE, 0, nullptr};   /* a word of the sample changed (value null: none) */
 };
 const Road ROADS[] = {
     /* a one-line remark, no Enter in it, confirmed by the button */
@@ -179,6 +183,10 @@ const Road ROADS[] = {
     {"BoltCountTypedZeroBearing", 22, {{ROAD_TYPE, "n_s1", "0"}}, EXPECT_NOTE},
     /* more rows to a group than the rows stored: spacings the page hides */
     {"GroupCountAboveTheRows", 14, {{ROAD_TYPE, "Anzahl Schraubenreihen zur Gruppenbildung", "4"}}, EXPECT_NOTE},
+    /* K25's bolts are HV sets: a file with the normal wrench size shows
+       it red and keeps it through an unchanged save */
+    {"NormalWrenchSizeKeptRed", 25, {{ROAD_LOOK_KEPT, "große Schlüsselweite", nullptr}}, EXPECT_SAVED_AS_OPENED,
+     {FASTENER_LINE, 6, "0"}},
 };
 
 void PrintTo(const Road& road, std::ostream* os)
@@ -493,19 +501,54 @@ std::function<std::string()> Times(const std::shared_ptr<std::string>& original,
     };
 }
 
+/* The first step of a user action on a target: named (a run that ends on
+   the way says where), the target clicked; whether it was there, for the
+   steps after. */
+std::shared_ptr<bool> Click_Step(const Target& t, const std::string& what)
+{
+    auto clicked = std::make_shared<bool>(false);
+    STEPS.push_back([t, what, clicked] {
+        Doing(what);
+        *clicked = Click_Target(t);
+    });
+    return clicked;
+}
+
+/* The open editor's text replaced by the one given. */
+void Retype(const std::string& text)
+{
+    Key(SDLK_a, KMOD_LCTRL);
+    Type(text);
+}
+
+/* The page checked after the action (when *done). */
+void Check_Step(const std::shared_ptr<bool>& done)
+{
+    STEPS.push_back([done] {
+        if (*done)
+            Check_Page();
+    });
+}
+
+/* The chain of editors ended by Escape, then the page checked (when *done). */
+void Escape_Check_Steps(const std::shared_ptr<bool>& done)
+{
+    STEPS.push_back([done] {
+        if (*done)
+            Key(SDLK_ESCAPE);
+    });
+    Check_Step(done);
+}
+
 /* The steps of one value typed into a number field and left; false in
    *typed when nothing was typed (the field gone, no text to type). */
 void Number_Steps(const Target& t, const std::function<std::string()>& text_of, const std::string& shown, bool enter,
                   const std::shared_ptr<bool>& typed = std::make_shared<bool>(false))
 {
     const std::string what = t.name + " = \"" + shown + "\" " + (enter ? "Enter" : "Klick daneben");
-    auto opened = std::make_shared<bool>(false);
-    STEPS.push_back([t, what, opened, typed] {
-        Doing(what);
-        *typed = false;
-        *opened = Click_Target(t);
-    });
+    const std::shared_ptr<bool> opened = Click_Step(t, what);
     STEPS.push_back([text_of, enter, opened, typed] {
+        *typed = false;
         const std::string text = text_of();
         if (!*opened || !kwv::Window_Editor_Open() || text.empty()) {
             if (*opened && kwv::Window_Editor_Open())
@@ -514,8 +557,7 @@ void Number_Steps(const Target& t, const std::function<std::string()>& text_of, 
             return;
         }
         *typed = true;
-        Key(SDLK_a, KMOD_LCTRL);
-        Type(text);
+        Retype(text);
         if (enter)
             Key(SDLK_RETURN);
         else
@@ -527,14 +569,7 @@ void Number_Steps(const Target& t, const std::function<std::string()>& text_of, 
         if (*opened)
             Type("999");
     });
-    STEPS.push_back([opened] {
-        if (*opened)
-            Key(SDLK_ESCAPE);
-    });
-    STEPS.push_back([opened] {
-        if (*opened)
-            Check_Page();
-    });
+    Escape_Check_Steps(opened);
 }
 
 void Number_Steps(const Target& t, const std::string& text, bool enter)
@@ -584,16 +619,11 @@ void Save_Steps(const std::string& what, const std::shared_ptr<bool>& when = std
 /* The field's own value typed back, the chain ended. */
 void Restore_Steps(const Target& t, const std::shared_ptr<std::string>& original)
 {
-    auto opened = std::make_shared<bool>(false);
-    STEPS.push_back([t, opened] {
-        Doing(t.name + " zurück");
-        *opened = Click_Target(t);
-    });
+    const std::shared_ptr<bool> opened = Click_Step(t, t.name + " zurück");
     STEPS.push_back([original, opened] {
         if (!*opened || !kwv::Window_Editor_Open() || original->empty())
             return;
-        Key(SDLK_a, KMOD_LCTRL);
-        Type(*original);
+        Retype(*original);
         Key(SDLK_RETURN);
     });
     STEPS.push_back([] { Key(SDLK_ESCAPE); });
@@ -602,10 +632,7 @@ void Restore_Steps(const Target& t, const std::shared_ptr<std::string>& original
 /* The field's text as its editor opens with it, the editor closed again. */
 void Read_Steps(const Target& t, const std::shared_ptr<std::string>& original)
 {
-    STEPS.push_back([t] {
-        Doing(t.name + " öffnen");
-        Click_Target(t);
-    });
+    Click_Step(t, t.name + " öffnen");
     STEPS.push_back([original] {
         bool number = false;
         if (kwv::Window_Editor_Open() && kwv::Window_Editor_Field(original.get(), &number))
@@ -618,15 +645,11 @@ void Read_Steps(const Target& t, const std::shared_ptr<std::string>& original)
 void Pair_Steps(const Target& a, const Target& b)
 {
     auto first = std::make_shared<std::string>(), second = std::make_shared<std::string>();
-    auto typed = std::make_shared<bool>(false);
     Read_Steps(a, first);
     Read_Steps(b, second);
     const std::string what = a.name + " * 0.5, dann " + b.name + " * 2";
     const std::function<std::string()> half = Times(first, 0.5), twice = Times(second, 2.0);
-    STEPS.push_back([a, what, typed] {
-        Doing(what);
-        *typed = Click_Target(a);
-    });
+    const std::shared_ptr<bool> typed = Click_Step(a, what);
     STEPS.push_back([b, half, typed] {
         const std::string text = half();
         if (!*typed || !kwv::Window_Editor_Open() || text.empty()) {
@@ -635,8 +658,7 @@ void Pair_Steps(const Target& a, const Target& b)
             *typed = false;
             return;
         }
-        Key(SDLK_a, KMOD_LCTRL);
-        Type(text);
+        Retype(text);
         *typed = Click_Target(b);
     });
     /* the click that left the first editor may only have closed it */
@@ -648,18 +670,10 @@ void Pair_Steps(const Target& a, const Target& b)
         const std::string text = twice();
         if (!*typed || !kwv::Window_Editor_Open() || text.empty())
             return;
-        Key(SDLK_a, KMOD_LCTRL);
-        Type(text);
+        Retype(text);
         Key(SDLK_RETURN);
     });
-    STEPS.push_back([typed] {
-        if (*typed)
-            Key(SDLK_ESCAPE);
-    });
-    STEPS.push_back([typed] {
-        if (*typed)
-            Check_Page();
-    });
+    Escape_Check_Steps(typed);
     Save_Steps(what, typed);
     Restore_Steps(a, first);
     Restore_Steps(b, second);
@@ -670,12 +684,8 @@ void Pair_Steps(const Target& a, const Target& b)
    must hold) gets its own text back. */
 void Text_Steps(const Target& t)
 {
-    auto opened = std::make_shared<bool>(false);
     auto typed = std::make_shared<std::string>();
-    STEPS.push_back([t, opened] {
-        Doing(t.name + ": eine Zeile, Klick daneben");
-        *opened = Click_Target(t);
-    });
+    const std::shared_ptr<bool> opened = Click_Step(t, t.name + ": eine Zeile, Klick daneben");
     STEPS.push_back([t, opened, typed] {
         std::string own;
         bool number = true;
@@ -688,8 +698,7 @@ void Text_Steps(const Target& t)
         *typed = it && it->check_text ? own : std::string("Lf 7");
         if (limit > 0 && typed->size() > limit)
             typed->resize(limit);
-        Key(SDLK_a, KMOD_LCTRL);
-        Type(*typed);
+        Retype(*typed);
         Click(EMPTY_X, EMPTY_Y);
     });
     STEPS.push_back([t, opened, typed] {
@@ -738,12 +747,7 @@ void Remark_Steps(const std::string& text)
 /* A row of a list chosen by its keys: up to the first row, down to it. */
 void Row_Steps(const Target& t, int row)
 {
-    const std::string what = t.name + ", Zeile " + std::to_string(row + 1);
-    auto opened = std::make_shared<bool>(false);
-    STEPS.push_back([t, what, opened] {
-        Doing(what);
-        *opened = Click_Target(t);
-    });
+    const std::shared_ptr<bool> opened = Click_Step(t, t.name + ", Zeile " + std::to_string(row + 1));
     STEPS.push_back([t, row, opened] {
         if (!*opened)
             return;
@@ -754,23 +758,13 @@ void Row_Steps(const Target& t, int row)
         Key(SDLK_RETURN);
     });
     STEPS.push_back([] { Key(SDLK_ESCAPE); });
-    STEPS.push_back([opened] {
-        if (*opened)
-            Check_Page();
-    });
+    Check_Step(opened);
 }
 
+/* A check box or option clicked, the page checked. */
 void Click_Steps(const Target& t, const std::string& what)
 {
-    auto clicked = std::make_shared<bool>(false);
-    STEPS.push_back([t, what, clicked] {
-        Doing(what);
-        *clicked = Click_Target(t);
-    });
-    STEPS.push_back([clicked] {
-        if (*clicked)
-            Check_Page();
-    });
+    Check_Step(Click_Step(t, what));
 }
 
 /* The page's fields, texts, lists, check boxes and options at its first
@@ -818,7 +812,7 @@ void Find_Targets()
     }
 }
 
-/* The roads the issue names, 0 typed and Enter in every build: the weld's
+/* Roads once found faulty, 0 typed and Enter in every build: the weld's
    length (the load unit's box over the page) and the end plate's length
    (the grade list opens next, and the keys typed after it). */
 bool Named(const std::string& field)
@@ -920,6 +914,26 @@ void Plan_Target(const Target& t)
     }
 }
 
+/* A stored value the page does not offer, kept: the check box of the
+   caption red, and red beside it on its line "hier nicht vorgesehen". */
+void Check_Kept(const std::string& caption)
+{
+    const ViewArea* a = Get_View_Area(MAIN_VIEW);
+    const ViewItem* box = nullptr;
+    for (const ViewItem* it = a ? a->first : nullptr; it; it = it->next)
+        if (it->kind == VIEW_CHECK_BOX && it->text && caption == it->text)
+            box = it;
+    if (!box || box->colour != UI_RED) {
+        Fault("no red check box \"" + caption + "\"");
+        return;
+    }
+    for (const ViewItem* it = a->first; it; it = it->next)
+        if (it->kind == VIEW_CAPTION && it->text && strcmp(it->text, "hier nicht vorgesehen") == 0 &&
+            it->colour == UI_RED && it->x > box->x && abs(it->y - box->y) <= 4)
+            return;
+    Fault("no red \"hier nicht vorgesehen\" beside the check box \"" + caption + "\"");
+}
+
 /* The named road's actions, one after the other, then a save. */
 void Plan_Road(const Road& road)
 {
@@ -933,6 +947,15 @@ void Plan_Road(const Road& road)
         }
         if (!a.target)
             continue;
+        if (a.kind == ROAD_LOOK_KEPT) {
+            const std::string caption = a.target;
+            STEPS.push_back([caption] {
+                Doing(caption + " angesehen");
+                Check_Kept(caption);
+                Check_Page();
+            });
+            continue;
+        }
         const Target* found = nullptr;
         for (const Target& t : TARGETS)
             if (t.kind == (a.kind == ROAD_TYPE ? VIEW_FLOAT : VIEW_CHECK_BOX) && t.name == a.target)
@@ -1112,9 +1135,21 @@ const char* const CHILD_ICON = "PAGE_DRIVE_ICON";
 const char* const CHILD_DIR = "PAGE_DRIVE_DIR";
 const char* const CHILD_ROAD = "PAGE_DRIVE_ROAD";
 
+/* The first line in which text b differs from a, both lines. */
+std::string First_Difference(const std::string& a, const std::string& b)
+{
+    const std::vector<std::string> la = Split_Lines(a), lb = Split_Lines(b);
+    size_t i = 0;
+    while (i < la.size() && i < lb.size() && la[i] == lb[i])
+        i++;
+    return "line " + std::to_string(i + 1) + ":\n  opened: " + (i < la.size() ? la[i] : "(none)") +
+           "\n  saved:  " + (i < lb.size() ? lb[i] : "(none)") + "\n";
+}
+
 /* Each file the page saved in batch: the page's U before the save is the
-   batch U of the file, and a remark typed stands in it. */
-std::string Check_Saves(int icon, const std::string& dir)
+   batch U of the file, and a remark typed stands in it; with opened given,
+   the file is the one the page opened, byte for byte. */
+std::string Check_Saves(int icon, const std::string& dir, const std::string& opened = "")
 {
     const std::string id = "K" + std::to_string(icon), stem = id + "_01";
     std::string faults;
@@ -1131,6 +1166,8 @@ std::string Check_Saves(int icon, const std::string& dir)
         const std::string& what = f[2];
         const std::string& remark = f[3];
         const std::string text = Read(dir + "/" + copy);
+        if (!opened.empty() && text != opened)
+            faults += "after \"" + what + "\": the saved file is not the file opened, " + First_Difference(opened, text);
         std::ofstream(dir + "/" + stem + ".INP", std::ios::binary) << text;
         const std::vector<std::string> batch_env = {"EXEC=" STAHL_SOURCE_DIR "/exec", "DATA=" STAHL_SOURCE_DIR "/data",
                                                     "TEMP=" + dir, "ASAN_OPTIONS=detect_leaks=0"};
@@ -1158,21 +1195,29 @@ std::string Check_Saves(int icon, const std::string& dir)
 }
 
 /* What is wrong with one sample's drive (of every field, or of the road
-   named); "" when nothing, "skip" when no window could be opened. */
-std::string Drive_Sample(int icon, const char* road = nullptr)
+   given); "" when nothing, "skip" when no window could be opened. */
+std::string Drive_Sample(int icon, const Road* road = nullptr)
 {
     const char* temp = getenv("TEMP");
     std::string dir = std::string(temp && temp[0] ? temp : "/tmp") + "/page_drive_K" + std::to_string(icon) + "_XXXXXX";
     if (!mkdtemp(&dir[0]))
         return "no folder";
     const std::string stem = "K" + std::to_string(icon) + "_01";
-    for (const char* ext : {".INP", ".TXT"})
-        fs::copy_file(fs::path(STAHL_SOURCE_DIR) / "examples" / (stem + ext), dir + "/" + stem + ext);
+    const fs::path sample = fs::path(STAHL_SOURCE_DIR) / "examples" / stem;
+    std::string opened = Read(sample.string() + ".INP");
+    if (road && road->opened_with.value)
+        opened = Changed(opened, {road->opened_with});
+    if (opened.empty()) {
+        fs::remove_all(dir);
+        return "the sample has no word to change";
+    }
+    std::ofstream(dir + "/" + stem + ".INP", std::ios::binary) << opened;
+    fs::copy_file(sample.string() + ".TXT", dir + "/" + stem + ".TXT");
     std::vector<std::string> env = {std::string(CHILD_ICON) + "=" + std::to_string(icon),
                                     std::string(CHILD_DIR) + "=" + dir, "SDL_VIDEODRIVER=offscreen",
                                     "ASAN_OPTIONS=detect_leaks=0"};
     if (road)
-        env.push_back(std::string(CHILD_ROAD) + "=" + road);
+        env.push_back(std::string(CHILD_ROAD) + "=" + road->name);
     for (char** e = environ; *e; ++e) {
         const std::string var(*e);
         bool kept = true;
@@ -1197,7 +1242,7 @@ std::string Drive_Sample(int icon, const char* road = nullptr)
                   Read(dir + "/.doing").substr(0, 200) + "\":\n" + text.substr(0, 6000) + "\n";
     if (Read(dir + "/.saves").empty())
         faults += "the page did not save\n";
-    faults += Check_Saves(icon, dir);
+    faults += Check_Saves(icon, dir, road && (road->expect & EXPECT_SAVED_AS_OPENED) ? opened : "");
     fs::remove_all(dir);
     return faults;
 }
@@ -1248,7 +1293,7 @@ class PageRoad : public ::testing::TestWithParam<Road> {};
 TEST_P(PageRoad, DrivenAsAUserDrivesIt)
 {
     const Road& road = GetParam();
-    const std::string faults = Drive_Sample(road.icon, road.name);
+    const std::string faults = Drive_Sample(road.icon, &road);
     if (faults == "skip")
         GTEST_SKIP() << "no window under the offscreen driver";
     EXPECT_EQ(faults, "") << "K" << road.icon << " " << road.name;

@@ -80,8 +80,8 @@ TEST_F(Viewer, PrintHandsThePdfToThePrintCommand)
 
 /* The print command is a program with its options, words between blanks
    with no shell between: a program that is not there is "nicht gefunden",
-   one that cannot be started says so, and only one that ran and failed
-   "meldet einen Fehler". */
+   one that cannot be started says so, one that ran and failed "meldet
+   einen Fehler", and one a signal ended names the signal. */
 TEST_F(Viewer, PrintCommandIsAProgramWithItsOptions)
 {
     const std::string pdf = dir + "/ABCD_03.pdf", path = "PDF: " + pdf + "\n";
@@ -89,6 +89,8 @@ TEST_F(Viewer, PrintCommandIsAProgramWithItsOptions)
     ASSERT_EQ(chmod((dir + "/print.sh").c_str(), 0755), 0);
     std::ofstream(dir + "/broken") << "\x7f" "ELF no program";
     ASSERT_EQ(chmod((dir + "/broken").c_str(), 0755), 0);
+    std::ofstream(dir + "/killed.sh") << "#!/bin/sh\nkill -KILL $$\n";
+    ASSERT_EQ(chmod((dir + "/killed.sh").c_str(), 0755), 0);
     struct Case {
         std::string command, said, args;
     };
@@ -101,6 +103,9 @@ TEST_F(Viewer, PrintCommandIsAProgramWithItsOptions)
         {dir + "/broken -d name",
          "Druck: " + dir + "/broken konnte nicht gestartet werden (KWV_PRINT_COMMAND)\n" + path, ""},
         {"false -d name", "Druck: false -d name meldet einen Fehler (Status 1)\n" + path, ""},
+        /* it ran: a signal that ended it is no failure to start */
+        {dir + "/killed.sh -d name",
+         "Druck: " + dir + "/killed.sh -d name wurde durch das Signal SIGKILL beendet (KWV_PRINT_COMMAND)\n" + path, ""},
     };
     for (const Case& c : cases) {
         std::remove((dir + "/args.txt").c_str());

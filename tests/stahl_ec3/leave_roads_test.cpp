@@ -30,6 +30,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
+/* A folder of its own holding the sample item K15_01 (input and position
+   file). */
+void K15_Folder(const std::string& folder)
+{
+    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
+    fs::create_directory(folder);
+    fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
+    fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+}
+
 /* A PDF without its creation and modification dates: two renders of one
    list differ only there when they fall in different seconds. */
 std::string Without_Dates(std::string pdf)
@@ -162,14 +172,11 @@ protected:
 
 TEST_F(LeaveRoads, EveryRoadEndsWithTheListOfTheFileOnDisk)
 {
-    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
     int n = 0;
     for (const LeaveRoad& r : ROADS) {
         SCOPED_TRACE(r.name);
         const std::string folder = dir + "/" + std::to_string(n++);
-        fs::create_directory(folder);
-        fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
-        fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+        K15_Folder(folder);
         if (r.stale_list) {
             /* t_ep 25 saved, the list of t_ep 20 left as a session ended
                after its save leaves it */
@@ -197,11 +204,8 @@ TEST_F(LeaveRoads, EveryRoadEndsWithTheListOfTheFileOnDisk)
    rebuilt, exit code 0. */
 TEST_F(LeaveRoads, AnUntouchedItemKeepsItsListAndEndsWithZero)
 {
-    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
     const std::string folder = dir + "/untouched";
-    fs::create_directory(folder);
-    fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
-    fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+    K15_Folder(folder);
     std::ofstream(folder + "/K15_01.PRL", std::ios::binary) << "kept";
     EXPECT_EQ(Session(folder, LEAVE_NO_SAVE, false), 0);
     EXPECT_EQ(Read_File_Bytes(folder + "/K15_01.PRL"), "kept");
@@ -362,10 +366,7 @@ TEST_F(AbnormalEnds, AFaultLeavesTheListOfTheFileOrKeepsWhatIsProtected)
 
 void AbnormalEnds::Road(const AbnormalRoad& r, const std::string& folder)
 {
-    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
-    fs::create_directory(folder);
-    fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
-    fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+    K15_Folder(folder);
     /* the item as a complete run leaves it: the file's list and its PDF */
     std::ofstream(folder + "/K15_01.PRL", std::ios::binary) << Batch_List(folder);
     const std::string pdf = folder + "/K15_01.pdf";
@@ -481,9 +482,7 @@ TEST_F(LeaveRoads, ASaveThatCannotBeSyncedKeepsTheOldFile)
 {
     const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
     const std::string folder = dir + "/unsynced";
-    fs::create_directory(folder);
-    fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
-    fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+    K15_Folder(folder);
     std::ofstream(folder + "/K15_01.PRL", std::ios::binary) << "kept";
     Host();
     kwvtest::Fail_Syncs_To("K15_01.INP.~tmp");
@@ -513,7 +512,6 @@ TEST_F(LeaveRoads, ASaveThatCannotBeSyncedKeepsTheOldFile)
    line; an item left untouched afterwards ends with 0. */
 TEST_F(LeaveRoads, AnObjectNamedLikeTheMarkIsLeftAlone)
 {
-    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
     enum Kind { EMPTY_FOLDER, FULL_FOLDER, DANGLING_LINK, LINK_TO_FILE };
     struct MarkObject {
         const char* name;
@@ -530,10 +528,8 @@ TEST_F(LeaveRoads, AnObjectNamedLikeTheMarkIsLeftAlone)
     for (const MarkObject& o : OBJECTS) {
         SCOPED_TRACE(o.name);
         const std::string folder = dir + "/object" + std::to_string(n++), elsewhere = folder + "_elsewhere";
-        fs::create_directory(folder);
+        K15_Folder(folder);
         fs::create_directory(elsewhere);
-        fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
-        fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
         const std::string mark = folder + "/K15_01.PRL.offen";
         if (o.kind == EMPTY_FOLDER || o.kind == FULL_FOLDER)
             fs::create_directory(mark);
@@ -582,16 +578,13 @@ TEST_F(LeaveRoads, AnObjectNamedLikeTheMarkIsLeftAlone)
    the next batch run writes the file's list and takes it away. */
 TEST_F(LeaveRoads, ABatchRunTakesAwayOnlyTheMarkOfItsOwnList)
 {
-    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
     const char* const POINTS[] = {"pdf", "unmarked"};
     static const char PAGE_LIST[] = "#CONTENTS\n POS. Seite\n#END_OF_TEXT\n0x0\n-1\n";
     int n = 0;
     for (const char* point : POINTS) {
         SCOPED_TRACE(point);
         const std::string folder = dir + "/race" + std::to_string(n++);
-        fs::create_directory(folder);
-        fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
-        fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+        K15_Folder(folder);
         std::ofstream(folder + "/K15_01.PRL.offen");       /* the page's, made before its list */
         Host();
         kwvtest::At_Kill_Point(point, [] {
@@ -642,11 +635,8 @@ void Page_Saves_Here()
 
 TEST_F(LeaveRoads, ABatchRunOfAnInputSavedMeanwhileLeavesItsListMarked)
 {
-    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
     const std::string folder = dir + "/overlap";
-    fs::create_directory(folder);
-    fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
-    fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+    K15_Folder(folder);
     const std::string old_input = Read_File_Bytes(folder + "/K15_01.INP");
     Host();
     kwvtest::At_Kill_Point("list complete", Page_Saves_Here);
@@ -697,9 +687,7 @@ TEST_F(LeaveRoads, AFolderThatCannotBeSyncedIsSaidAsWrittenOnEveryRoad)
     for (const SyncRoad& r : ROADS_EIO) {
         SCOPED_TRACE(r.name);
         const std::string folder = dir + "/eio" + std::to_string(n++);
-        fs::create_directory(folder);
-        fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
-        fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+        K15_Folder(folder);
         if (r.mark_folder)
             fs::create_directory(folder + "/K15_01.PRL.offen");
         testing::internal::CaptureStderr();
@@ -758,14 +746,11 @@ TEST_F(LeaveRoads, APipeNamedLikeAFileTheRunReadsIsAReadError)
         {"batch run, old annex file", "NADs-EC2.DEF", true, "", 1, ANNEX_LINE, false, true},
         {"page, old annex file", "NADs-EC2.DEF", false, LEAVE_NO_SAVE, 0, ANNEX_LINE, false, false},
     };
-    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
     int n = 0;
     for (const PipeRoad& r : ROADS_PIPE) {
         SCOPED_TRACE(r.name);
         const std::string folder = dir + "/pipe" + std::to_string(n++);
-        fs::create_directory(folder);
-        fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
-        fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+        K15_Folder(folder);
         fs::remove(folder + "/" + r.pipe);
         ASSERT_EQ(mkfifo((folder + "/" + r.pipe).c_str(), 0600), 0);
         const std::string err_file = folder + "_run.err", box_file = folder + "_run.box";
@@ -816,11 +801,8 @@ TEST_F(LeaveRoads, APipeNamedLikeAFileTheRunReadsIsAReadError)
    and the mark goes. */
 TEST_F(LeaveRoads, ASignalAtABoxRaisedDuringAListWriteLeavesNoTemporaryFile)
 {
-    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
     const std::string folder = dir + "/box";
-    fs::create_directory(folder);
-    fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
-    fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+    K15_Folder(folder);
     fflush(nullptr);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -871,14 +853,11 @@ TEST_F(LeaveRoads, WhatThePreviewMayNotReplaceIsSaidOnceAndAlike)
          "PDF K15_01.pdf nicht neu erstellt: das alte PDF bleibt, es ist keine Datei\n",
          "PDF nicht geschrieben: K15_01.pdf: ist keine Datei\n"},
     };
-    const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
     int n = 0;
     for (const KeptRoad& r : KEPT) {
         SCOPED_TRACE(r.name);
         const std::string folder = dir + "/kept" + std::to_string(n++);
-        fs::create_directory(folder);
-        fs::copy_file(examples / "K15_01.INP", folder + "/K15_01.INP");
-        fs::copy_file(examples / "K15_01.TXT", folder + "/K15_01.TXT");
+        K15_Folder(folder);
         const std::string file_list = Batch_List(folder);
         std::ofstream(folder + "/K15_01.PRL", std::ios::binary) << file_list;
         if (r.list_read_only)

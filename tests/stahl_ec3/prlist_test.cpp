@@ -16,6 +16,7 @@
 #include "stahl_ec3/stahl_ec3.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
+#include "support/stream_text.h"
 
 namespace fs = std::filesystem;
 
@@ -37,17 +38,6 @@ std::string Read_File(const std::string& path)
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
-}
-
-std::string Stream_Text(FILE* fp)
-{
-    std::string text;
-    fflush(fp);
-    rewind(fp);
-    int c;
-    while ((c = fgetc(fp)) != EOF)
-        text += (char)c;
-    return text;
 }
 
 bool Has(const std::string& text, const std::string& part)
@@ -467,11 +457,11 @@ TEST(PrintListGraphic, FixedScaleSetsFactorOffsetAndLabel)
         std::string text = Stream_Text(s);
         fclose(s);
         /* 1:drawn -> m = 0.1 / drawn, offset o = 1 / m; the picture spans x
-           from -0.4 o to W + 2.8 o and y from H + o to -o, written times m
-           as x1 x2 y1 y2 */
+           from -0.4 o to W + 2.8 o and y from H + o to -1.6 o (the label
+           below the lowest dimension chain), written times m as x1 x2 y1 y2 */
         const double m = 0.1 / c.drawn, o = 1.0 / m;
         char frame[128], label[32];
-        snprintf(frame, sizeof frame, "%lf %lf %lf %lf\n", -0.4 * o * m, (W + 2.8 * o) * m, (H + o) * m, -o * m);
+        snprintf(frame, sizeof frame, "%lf %lf %lf %lf\n", -0.4 * o * m, (W + 2.8 * o) * m, (H + o) * m, -1.6 * o * m);
         snprintf(label, sizeof label, "M 1:%.1lf", c.drawn);
         EXPECT_TRUE(Has(text, "#SHOWGRAFIC\n")) << c.wanted << text;
         EXPECT_TRUE(Has(text, frame)) << c.wanted << ": " << frame << text;

@@ -5,6 +5,7 @@
 
 #include "kwvlib/kwvmem.h"
 #include "platform/testhooks.h"
+#include "support/headless_page.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/drawhelp.h"
 #include "stahl_ec3/prtdialog.h"
@@ -28,12 +29,7 @@ protected:
     PrintControl pc;
     void SetUp() override
     {
-        kwvtest::Reset();
-        kwvtest::Set_Env("KWV_BACKEND", "headless");
-        kwvtest::Set_Env("KWV_SCREEN", "1280x1024");
-        kwvtest::Set_Exit_Handler([](int code) { throw kwv::HostExit(code); });
-        ASSERT_EQ(Init_Grafik_Mode(), 0);
-        Init_Prop_Sheets();
+        ASSERT_EQ(Fresh_Headless_Sheets(), 0);
         Init_UI_Colours();
         memset(&pc, 0, sizeof pc);
         PrintControl_Defaults(&pc);

@@ -9,8 +9,24 @@
 #include <string>
 
 #include "formkit/views.h"
+#include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/drawhelp.h"
+
+/* A fresh host on the headless screen of 1280 x 1024 whose exit throws
+   kwv::HostExit, with the property sheets ready; non-0 when the screen
+   cannot be opened. */
+inline int Fresh_Headless_Sheets()
+{
+    kwvtest::Reset();
+    kwvtest::Set_Env("KWV_BACKEND", "headless");
+    kwvtest::Set_Env("KWV_SCREEN", "1280x1024");
+    kwvtest::Set_Exit_Handler([](int code) { throw kwv::HostExit(code); });
+    if (Init_Grafik_Mode() != 0)
+        return -1;
+    Init_Prop_Sheets();
+    return 0;
+}
 
 /* A full-screen sheet without frame, the screen colours, and the page's
    view from (9, 55); the view, or -1 when the screen cannot be opened. */

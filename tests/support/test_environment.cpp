@@ -3,10 +3,19 @@
    the working folder, the headless page, and the C locale, so that the
    programs it starts write their messages in the program's own code page
    whatever the user's terminal uses. What the environment already names
-   stays (ctest names the same folders). */
+   stays (ctest names the same folders). A death test of the "threadsafe"
+   style starts the program again by its absolute path: the program works
+   in TEMP, where a relative name it was started by ("./test_formkit", by
+   hand) names nothing. */
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/self_path.h"
 
 namespace {
 
@@ -30,5 +39,20 @@ bool _Set_Up()
 }
 
 const bool SET_UP = _Set_Up();
+
+class _Started_By_Absolute_Path : public ::testing::Environment {
+    void SetUp() override
+    {
+        std::vector<std::string> args = ::testing::internal::GetArgvs();
+        const std::string self = Self_Path();
+        if (args.empty() || self.empty())
+            return;
+        args[0] = self;
+        ::testing::internal::SetInjectableArgvs(args);
+    }
+};
+
+::testing::Environment* const STARTED_BY_ABSOLUTE_PATH =
+    ::testing::AddGlobalTestEnvironment(new _Started_By_Absolute_Path);
 
 }

@@ -562,8 +562,9 @@ static int _Check_Stiffeners(const ColumnFlangeRecord* stored, const ColumnFlang
     if (_Check_Plate(&used->stiffener_plate, &stored->stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL,
                      "Quersteifen: ", FIELD(stiffener_plate)))
         error = 1;
+    const RowPlaceFields row_fields = {FIELD(e1s), FIELD(p), stored->n_rows, FIELD(n_group_rows)};
     if (Check_Rows_At_Stiffener(&used->n_rows, used->p, used->e1s, n_st, used->p_st, used->e_st, A, B, d_p, s, msgbox,
-                                FIELD(e1s), FIELD(p)))
+                                &row_fields))
         error = 1;
     return error;
 }

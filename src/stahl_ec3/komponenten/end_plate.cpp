@@ -488,8 +488,9 @@ static int _Resistance_With_Width(const EndPlateRecord* stored, double b)
    page the check notes b_ep with the narrowest plate that leaves a
    resistance, found on the computation itself (doubled until it holds,
    then between that and the last that did not), in the field's steps of
-   0.1 upwards. None when no width helps. */
-static void _Note_Plate_Width(const EndPlateRecord* stored)
+   0.1 upwards, named in the list with the error mark. None when no width
+   helps. */
+static void _Note_Plate_Width(const EndPlateRecord* stored, PrintStream* s, int msgbox)
 {
     double low = stored->plate.b, high = std::fmax(2.0 * low, 1.0);
     for (int k = 0; !_Resistance_With_Width(stored, high); k++) {
@@ -503,8 +504,8 @@ static void _Note_Plate_Width(const EndPlateRecord* stored)
     double tenths = std::ceil(high * 10.0 - 1e-9);
     if ((tenths - 1.0) / 10.0 > low && _Resistance_With_Width(stored, (tenths - 1.0) / 10.0))
         tenths -= 1.0;
-    Input_Error(nullptr, 0, _Plate_Field(FIELD(plate), offsetof(SteelPlate, b)), "Stirnblechbreite: ",
-                "b╬\\ep╬r = %.1lf mm, mindestens %.1lf mm (sonst F╬\\t,ep,Rd╬r nicht ermittelbar)", stored->plate.b,
+    Input_Error(s, msgbox, _Plate_Field(FIELD(plate), offsetof(SteelPlate, b)), "Stirnblechbreite: ",
+                "b╬\\ep╬r = %.1lf mm, mindestens %.1lf mm (sonst keine Tragfähigkeit F╬\\t,ep,Rd╬r)", stored->plate.b,
                 tenths / 10.0);
 }
 
@@ -514,8 +515,9 @@ static void _Note_Plate_Width(const EndPlateRecord* stored)
    page the check notes e2, with the largest distance that still leaves a
    resistance, found on the computation itself: halved until it holds,
    then between that and the last that did not. Only when a smaller e2
-   holds: else the distance is not why. */
-static void _Note_Side_Distance(const EndPlateRecord* stored)
+   holds: else the distance is not why. The list names the cause with the
+   error mark above the computation's own lines. */
+static void _Note_Side_Distance(const EndPlateRecord* stored, PrintStream* s, int msgbox)
 {
     if (stored->e2 <= 0.1 || _Resistance_Left(stored, stored->e2))
         return;
@@ -525,12 +527,13 @@ static void _Note_Side_Distance(const EndPlateRecord* stored)
         low *= 0.5;
     }
     if (low <= 0.1) {
-        _Note_Plate_Width(stored);
+        _Note_Plate_Width(stored, s, msgbox);
         return;
     }
     Narrow_To_Change([stored](double e2) { return _Resistance_Left(stored, e2); }, &low, &high, 0.05);
-    Input_Error(nullptr, 0, FIELD(e2), "Randabstand: ", "e╬\\2╬r = %.1lf mm, höchstens %.1lf mm (sonst F╬\\t,ep,Rd╬r nicht ermittelbar)",
-                stored->e2, std::floor(low * 10.0) / 10.0);
+    Input_Error(s, msgbox, FIELD(e2), "Randabstand: ",
+                "e╬\\2╬r = %.1lf mm, höchstens %.1lf mm (sonst keine Tragfähigkeit F╬\\t,ep,Rd╬r)", stored->e2,
+                std::floor(low * 10.0) / 10.0);
 }
 
 int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, int msgbox)
@@ -639,8 +642,9 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
            row routine takes it as an offset from the first row */
         int rows = n;
         double offset = used->h_pu + used->t_fb / 2 - (used->e1 > 0 ? used->e1 : 0);
+        const RowPlaceFields row_fields = {FIELD(e1), FIELD(p), stored->n_rows, FIELD(n_group_rows)};
         if (Check_Rows_At_Stiffener(&rows, used->p, used->e1, count, dist, offset, thick, weld, d_p, s, msgbox,
-                                    FIELD(e1), FIELD(p)))
+                                    &row_fields))
             error = 1;
     }
 
@@ -676,7 +680,7 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
                                 FIELD(filler_index));
     if (!error) {
         PendingNoticeKept kept;
-        _Note_Side_Distance(stored);
+        _Note_Side_Distance(stored, s, msgbox);
     }
     return error;
 }

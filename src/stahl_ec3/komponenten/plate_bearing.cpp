@@ -157,6 +157,13 @@ static int _Block_Tearing_Unchecked(const PlateBearingRecord* used)
     return ACTIVE_EDITION == EDITION_2025 && used->block_tearing && _No_Free_End(used);
 }
 
+/* The angle's tension check (2025) that the missing free end leaves
+   unchecked (N_u,Rd takes e1): said as block tearing is. */
+static int _Angle_Tension_Unchecked(const PlateBearingRecord* used)
+{
+    return Plate_Bearing_Angle_In_Use(used) && _No_Free_End(used);
+}
+
 /* 1 when the working copy with the packing t_p leaves a resistance. */
 static int _Resistance_Left(const PlateBearingRecord* used, double t_p)
 {
@@ -215,9 +222,12 @@ int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int de
                                   FIELD(gamma_M2));
     if (!error)
         _Note_Packing(stored, &used);
-    if (_Block_Tearing_Unchecked(&used))
-        Input_Error(nullptr, 0, FIELD(e1), "Randabstand: ",
-                    "e╬\\1╬r = %.1lf mm: kein Randabstand, Blockversagen nicht nachgewiesen", stored->e1);
+    /* one note under e1 names every check the missing end leaves out */
+    const int angle_unchecked = _Angle_Tension_Unchecked(&used), block_unchecked = _Block_Tearing_Unchecked(&used);
+    if (angle_unchecked || block_unchecked)
+        Input_Error(nullptr, 0, FIELD(e1), "Randabstand: ", "e╬\\1╬r = %.1lf mm: kein Randabstand, %s%s%s nicht nachgewiesen",
+                    stored->e1, angle_unchecked ? "Winkel auf Zug" : "", angle_unchecked && block_unchecked ? " und " : "",
+                    block_unchecked ? "Blockversagen" : "");
     return error;
 }
 
@@ -612,6 +622,9 @@ void Plate_Bearing_Print_Input(const PlateBearingRecord* stored, PrintStream* s,
                         LINE_LEAD, Warning_Mark_Markup());
     else if (e2025 && used.block_tearing)
         Print_List_Text(s, "%sBlockversagen von Schraubengruppen\n", LINE_LEAD);
+    if (_Angle_Tension_Unchecked(&used))
+        Print_List_Text(s, "%sZugtragfähigkeit N╬\\u,Rd╬r des Winkels nicht nachgewiesen: kein Randabstand e╬\\1╬r angegeben %s\n",
+                        LINE_LEAD, Warning_Mark_Markup());
     Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, used.gamma_M2);
     Print_List_Text(s, used.std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");

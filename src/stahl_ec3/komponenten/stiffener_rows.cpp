@@ -43,16 +43,23 @@ static void _Collision(PrintStream* stream, int message_flag, long field, const 
     Input_Error(stream, message_flag, field, "", "%s", text);
 }
 
-/* The place of the spacing p[i] from the place of p[0]. */
-static long _Spacing_Field(long p_field, int i)
+long Row_Spacing_Field(const RowPlaceFields* fields, int i)
 {
-    return p_field == NO_FIELD ? NO_FIELD : p_field + (long)(i * sizeof(double));
+    if (!fields)
+        return NO_FIELD;
+    const int given = fields->given_rows < 1 ? 1 : fields->given_rows;
+    if (i + 1 < given)
+        return fields->p == NO_FIELD ? NO_FIELD : fields->p + (long)(i * sizeof(double));
+    if (fields->group_rows == NO_FIELD || Input_Error_Text(fields->group_rows))
+        return NO_FIELD;
+    return fields->group_rows;
 }
 
 int Check_Rows_At_Stiffener(const int* n_rows, const double* p, double a, int m, const double* p_st, double b,
                             const double* t_st, const double* a_st, double d_p, PrintStream* stream, int message_flag,
-                            long a_field, long p_field)
+                            const RowPlaceFields* fields)
 {
+    const long a_field = fields ? fields->a : NO_FIELD;
     if (!n_rows || *n_rows <= 0)
         return 0;
     /* without a stiffener there is nothing to collide with */
@@ -66,7 +73,7 @@ int Check_Rows_At_Stiffener(const int* n_rows, const double* p, double a, int m,
     int collision = 0;
     const double g0 = _Zone(t_st, a_st, 0, d_p);
     if (r[0] < s[0] - g0 && n >= 2 && r[1] < s[0] - g0) {
-        _Collision(stream, message_flag, _Spacing_Field(p_field, 0),
+        _Collision(stream, message_flag, Row_Spacing_Field(fields, 0),
                    "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)");
         collision = 1;
     }
@@ -81,7 +88,7 @@ int Check_Rows_At_Stiffener(const int* n_rows, const double* p, double a, int m,
             if (s[j] - g + 0.001 < r[k - 1] && r[k - 1] < s[j] + g - 0.001) {
                 char text[100];
                 snprintf(text, sizeof text, "Schraubenreihe %d befindet sich in Höhe einer Steife (eines Flanschs)", k);
-                _Collision(stream, message_flag, k == 1 ? a_field : _Spacing_Field(p_field, k - 2), text);
+                _Collision(stream, message_flag, k == 1 ? a_field : Row_Spacing_Field(fields, k - 2), text);
                 collision = 1;
                 break;
             }

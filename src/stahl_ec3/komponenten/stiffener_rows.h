@@ -10,15 +10,30 @@
 
 enum { STIFFENER_ROWS_MAX = 20 };
 
+/* Where the page notes a row's place, in the component's record
+   (NO_FIELD: noted nowhere): the first row's distance a, the spacing p[0],
+   and the count of rows for grouping, which alone adds the rows beyond
+   the given ones (the page shows spacings of the given rows only). */
+struct RowPlaceFields {
+    long a;
+    long p;
+    int given_rows;
+    long group_rows;
+};
+
+/* The field of the spacing p[i] (rows i + 1 and i + 2): its own slot while
+   both rows are given; else the group count, unless that count has a note
+   of its own already (then the list names it only). */
+long Row_Spacing_Field(const RowPlaceFields* fields, int i);
+
 /* 1 when a bolt row lies in the zone s_j ± (t_st,j/2 + a_st,j + d_p/2) of a
    stiffener or more than one row lies above the first one; n is only read.
    No stiffener (m < 1): no collision. Each collision is an input error
-   noted under the place of the row: a_field (the first row's distance a)
-   or the spacing to the row above, p_field being the place of p[0] in the
-   component's record (NO_FIELD: noted nowhere). */
+   noted under the place of the row: the first row's distance or the
+   spacing to the row above (Row_Spacing_Field); fields may be null. */
 int Check_Rows_At_Stiffener(const int* n, const double* p, double a, int m, const double* p_st, double b,
                             const double* t_st, const double* a_st, double d_p, PrintStream* stream, int message_flag,
-                            long a_field, long p_field);
+                            const RowPlaceFields* fields);
 
 /* Replaces n (n > 1) by the number of leading rows above the zone of the
    last stiffener and returns it; without a stiffener n stays. */

@@ -157,6 +157,12 @@ int Weld_Check(const WeldComponentRecord* stored, PrintStream* s, int detail, in
     const WeldGeometryFields fields = {FIELD(weld), FIELD(plate1) + (long)offsetof(SteelPlate, t), t2_field};
     if (Check_Weld_Geometry(&used.weld, stored->plate1.t, t2, 0, 0, s, msgbox, "", detail, &fields))
         error = 1;
+    /* a fillet weld shorter than its minimum is a condition, said here
+       once and under the weld's length; the computation keeps it counted */
+    if (used.weld.weld_type == WELD_FILLET)
+        Check_Weld_Min_Length(WELD_FILLET, used.weld.full_penetration, used.weld.a,
+                              Calc_Weld_Effective_Length(&used.weld, nullptr), s, msgbox, "", detail >= DETAIL_FULL,
+                              FIELD(weld) + (long)offsetof(WeldRecord, l_w));
     /* the resistance per length of a fillet, slot or partial butt weld is
        f_vw,d times its throat: with a throat of 0 the computation finds
        none and writes why; for the page the check notes the throat */

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <string>
 
@@ -1382,4 +1383,36 @@ TEST(ColumnFlange, FourBoltRowBelowAThinnerIntermediateStiffener)
         EXPECT_NEAR(r.m2_row[0], m2, 1e-6) << o.text;
         EXPECT_NEAR(r.F_row[0], mode_2, 1.0) << "stiffener grade " << stiffener_grade << "\n" << o.text;
     }
+}
+
+/* A row that only the rows for grouping add, standing at a stiffener: the
+   page shows no spacing for it, so the collision is noted under the count
+   of rows for grouping, which adds the row; a given row's collision under
+   its spacing. Rows from e_1s = 0 at 0 and p1-2 = 95; one stiffener 10 mm
+   at e_st = 95, its zone 95 ± (5 + 18.5) for washers d_p = 37. */
+TEST(ColumnFlange, StiffenerCollisionOfAnAddedRowNotedUnderGroupCount)
+{
+    struct Case { int n, n_g; };
+    const Case CASES[] = { {1, 2}, {2, 2} };
+    const long group = (long)offsetof(ColumnFlangeRecord, n_group_rows);
+    const long p12 = (long)offsetof(ColumnFlangeRecord, p);
+    const std::string LINE = "Schraubenreihe 2 befindet sich in Höhe einer Steife (eines Flanschs)";
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.n);
+        ColumnFlangeRecord r = Sample();
+        r.stiffeners = 1;
+        r.n_st = 1;
+        r.stiffener_plate.t = 10;
+        Set_Default_Steel_Material(&r.stiffener_plate.material);
+        r.e_st = 95;
+        r.n_rows = c.n;
+        r.n_group_rows = c.n_g;
+        Clear_Input_Errors();
+        EXPECT_EQ(Column_Flange_Check(&r, nullptr, 0, 0), 1);
+        const char* under_group = Input_Error_Text(group);
+        const char* under_p12 = Input_Error_Text(p12);
+        EXPECT_EQ(std::string(under_group ? under_group : ""), c.n < 2 ? LINE : "");
+        EXPECT_EQ(std::string(under_p12 ? under_p12 : ""), c.n < 2 ? "" : LINE);
+    }
+    Clear_Input_Errors();
 }

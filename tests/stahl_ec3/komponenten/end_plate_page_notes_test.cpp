@@ -6,7 +6,9 @@
 #include <string>
 
 #include "stahl_ec3/komponenten/end_plate.h"
+#include "fasteners/capture.h"
 #include "stahl_ec3/komponenten/input_errors.h"
+#include "stahl_ec3/verdict.h"
 
 namespace {
 
@@ -80,9 +82,43 @@ TEST(EndPlateGroupRows, SpacingsOfAddedRowsNotedUnderGroupCount)
     Clear_Input_Errors();
 }
 
+/* A row that only the rows for grouping add, standing at the tension
+   flange: the collision is noted under n_g, which adds the row, since the
+   page shows no p1-2 with one row in all. Defaults: h_pu 80, t_fb 13,
+   a_f 7, d_p 37: the flange's zone is 86.5 ± (6.5 + 7 + 18.5) = 54.5 to
+   118.5 mm; row 1 at e1 = 40 in the overhang, row 2 at 40 + 60 = 100. */
+TEST(EndPlateGroupRows, StiffenerCollisionOfAnAddedRowNotedUnderGroupCount)
+{
+    struct Case { int n, n_g; const char* name; };
+    const Case CASES[] = {
+        {1, 2, "row 2 added by n_g"},
+        {2, 2, "row 2 given"},
+    };
+    const std::string LINE = "Schraubenreihe 2 befindet sich in Höhe einer Steife (eines Flanschs)";
+    for (const Case& c : CASES) {
+        EndPlateRecord r;
+        End_Plate_Defaults(&r);
+        r.n_rows = c.n;
+        r.n_group_rows = c.n_g;
+        r.p[0] = 60;
+        Clear_Input_Errors();
+        EXPECT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 1) << c.name;
+        if (c.n < 2) {
+            EXPECT_EQ(Note(FIELD(n_group_rows)), LINE) << c.name;
+            EXPECT_EQ(Input_Error_Text(Spacing(0)), nullptr) << c.name;
+        } else {
+            EXPECT_EQ(Note(Spacing(0)), LINE) << c.name;
+            EXPECT_EQ(Input_Error_Text(FIELD(n_group_rows)), nullptr) << c.name;
+        }
+    }
+    Clear_Input_Errors();
+}
+
 /* Bolts so far from the side edges that the T-stub of a row between the
-   flanges has no room leave no resistance: the check notes e2 with the
-   largest distance that leaves one. Defaults: b_p = 280 mm, t_wb = 8 mm,
+   flanges has no room leave no resistance: the check names e2 with the
+   largest distance that leaves one, in the list with the error mark (the
+   computation's own line of the T-stub carries a condition's "!" only) and
+   as the note under e2. Defaults: b_p = 280 mm, t_wb = 8 mm,
    a_w = 4 mm, d_p = 37 mm; the T-stub needs m = (b_p - t_wb)/2
    - 0.8 sqrt(2) a_w - e2 >= d_p/2, so e2 <= 112.97 mm, named 112.9 mm. */
 TEST(EndPlateSideDistance, NotedWithTheLargestThatComputes)
@@ -102,11 +138,18 @@ TEST(EndPlateSideDistance, NotedWithTheLargestThatComputes)
         End_Plate_Defaults(&r);
         r.e2 = c.e2;
         Clear_Input_Errors();
-        EXPECT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0) << c.e2;
-        if (c.shown)
-            EXPECT_EQ(Note(FIELD(e2)), std::string(c.shown) + limit + " (sonst Ft,ep,Rd nicht ermittelbar)") << c.e2;
-        else
+        CaptureStream cap;
+        EXPECT_EQ(End_Plate_Check(&r, cap.Stream(), 0, 0), 0) << c.e2;
+        const std::string cause = std::string("Randabstand: e\xCE\\2\xCEr") + (c.shown ? c.shown + 2 : "");
+        if (c.shown) {
+            EXPECT_EQ(Note(FIELD(e2)), std::string(c.shown) + limit + " (sonst keine Tragfähigkeit Ft,ep,Rd)") << c.e2;
+            EXPECT_TRUE(cap.Contains(cause + limit + " (sonst keine Tragfähigkeit F\xCE\\t,ep,Rd\xCEr) " +
+                                     Error_Mark_Markup() + "\n"))
+                << cap.Text();
+        } else {
             EXPECT_EQ(Input_Error_Count(), 0) << c.e2 << ": " << Note(FIELD(e2));
+            EXPECT_FALSE(cap.Contains("Randabstand")) << cap.Text();
+        }
         EXPECT_EQ(r.e2, c.e2);
     }
     Clear_Input_Errors();

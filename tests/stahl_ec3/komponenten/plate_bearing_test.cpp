@@ -564,6 +564,57 @@ TEST(PlateBearing, BlockTearingLeftUncheckedWithoutAnEndDistanceIsSaid)
     Clear_Input_Errors();
 }
 
+/* The angle's tension resistance N_u,Rd takes e1 as well: without a free
+   end it is not checked either, and the input lines say so in one line
+   with the warning mark; the note under e1 names each check left out. */
+TEST(PlateBearing, AngleTensionLeftUncheckedWithoutAnEndDistanceIsSaid)
+{
+    const std::string ANGLE = std::string("Zugtragf\x84higkeit N\xCE\\u,Rd\xCEr des Winkels nicht nachgewiesen: kein "
+                                          "Randabstand e\xCE\\" "1\xCEr angegeben ") + Warning_Mark_Markup() + "\n";
+    const std::string BLOCK = "Blockversagen von Schraubengruppen nicht nachgewiesen";
+    struct Case { int edition, block; double e1; const char* note; bool angle_line, block_line; };
+    const Case CASES[] = {
+        {EDITION_2025, 0, 0.0, "e1 = 0.0 mm: kein Randabstand, Winkel auf Zug nicht nachgewiesen", true, false},
+        {EDITION_2025, 1, -5.0, "e1 = -5.0 mm: kein Randabstand, Winkel auf Zug und Blockversagen nicht nachgewiesen",
+         true, true},
+        {EDITION_2025, 0, 40.0, nullptr, false, false},
+        /* 2010 has no angle: bearing only, nothing left out */
+        {EDITION_2010, 0, 0.0, nullptr, false, false},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(std::to_string(c.edition) + " " + std::to_string(c.block) + " " + std::to_string(c.e1));
+        EditionScope ed(c.edition);
+        PlateBearingRecord r = Sample();
+        r.angle_flag = 1;
+        r.block_tearing = c.block;
+        r.n_s1 = 2;
+        r.e1 = c.e1;
+        ASSERT_EQ(Profile_Default_L100x10(&r.angle), 0);
+        Set_Default_Steel_Material(&r.angle.material);
+        Clear_Input_Errors();
+        EXPECT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
+        const char* note = Input_Error_Text((long)offsetof(PlateBearingRecord, e1));
+        if (c.note) {
+            ASSERT_NE(note, nullptr);
+            EXPECT_STREQ(note, c.note);
+        } else {
+            EXPECT_EQ(note, nullptr) << note;
+        }
+        PrintCapture cap;
+        Plate_Bearing_Print_Input(&r, cap.Stream(), 0);
+        End_Print_List_Text(cap.Stream());
+        const std::string text = cap.Text();
+        EXPECT_EQ(Contains(text, ANGLE), c.angle_line) << text;
+        EXPECT_EQ(Contains(text, BLOCK), c.block_line) << text;
+        int result = -1;
+        const std::string computed = Computed(&r, DETAIL_STANDARD, &result);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(Contains(computed, "Einseitig angeschlossener Winkel"), c.edition == EDITION_2025 && !c.angle_line)
+            << computed;
+    }
+    Clear_Input_Errors();
+}
+
 /* An angle connected by one leg (2025): F_b,Rd = min(ΣF_b,Rd, N_u,Rd) with
    N_u,Rd = 0.75 A_net f_u / γM2. L 100 x 10 (r1 12, r2 6: A = 10 (2 x 100 -
    10) + (1 - π/4)(12² - 2 x 6²) = 1915.45 mm²), six M20 10.9 in one row

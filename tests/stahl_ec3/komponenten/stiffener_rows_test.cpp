@@ -23,27 +23,35 @@ struct RowCase {
     double b;
     int expected;
     const char* line;               /* a line that must be written, or null */
-    long field;                     /* where its note stands: A_FIELD, or P_FIELD and the spacing's slot */
+    long field;                     /* where its note stands: A_FIELD, P_FIELD and the spacing's slot, or G_FIELD */
+    int given;                      /* rows whose spacings the page shows */
 };
 
-/* The places of the first row's distance and of p[0] the check is given. */
-static const long A_FIELD = 8, P_FIELD = 40;
+/* The places of the first row's distance, of p[0] and of the count of rows
+   for grouping the check is given. */
+static const long A_FIELD = 8, P_FIELD = 40, G_FIELD = 300;
 
 TEST(StiffenerRows, CollisionsWithStiffenerZones)
 {
     const RowCase CASES[] = {
-        { "one row above", 1, 0, 10, 1, 0, 100, 0, nullptr, NO_FIELD },
+        { "one row above", 1, 0, 10, 1, 0, 100, 0, nullptr, NO_FIELD, 1 },
         { "two rows above", 2, 30, 10, 1, 0, 100, 1,
-          "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)", P_FIELD },
+          "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)", P_FIELD, 2 },
         /* s_0 = b + r_0 = a + G: the first row stands on the zone edge */
         { "first row on the zone edge", 1, 0, 81.5, 1, 0, G, 1,
-          "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)", A_FIELD },
+          "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)", A_FIELD, 1 },
         /* row 2 at s_1 - G + 0.0005 lies within 0.001 of the edge of the second zone */
-        { "row at the edge of a later zone", 2, 300 - G + 0.0005, 0, 2, 200, 100, 0, nullptr, NO_FIELD },
+        { "row at the edge of a later zone", 2, 300 - G + 0.0005, 0, 2, 200, 100, 0, nullptr, NO_FIELD, 2 },
         { "row inside a later zone", 2, 300 - G + 0.1, 0, 2, 200, 100, 1,
-          "Schraubenreihe 2 befindet sich in Höhe einer Steife (eines Flanschs)", P_FIELD },
-        { "no stiffener", 2, 30, 10, 0, 0, 100, 0, nullptr, NO_FIELD },
-        { "no rows", 0, 30, 10, 1, 0, 100, 0, nullptr, NO_FIELD },
+          "Schraubenreihe 2 befindet sich in Höhe einer Steife (eines Flanschs)", P_FIELD, 2 },
+        /* one row given, the second only for grouping: the page shows no
+           p1-2, the group count that adds the row carries the note */
+        { "added row inside a later zone", 2, 300 - G + 0.1, 0, 2, 200, 100, 1,
+          "Schraubenreihe 2 befindet sich in Höhe einer Steife (eines Flanschs)", G_FIELD, 1 },
+        { "two rows above, the second added", 2, 30, 10, 1, 0, 100, 1,
+          "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)", G_FIELD, 1 },
+        { "no stiffener", 2, 30, 10, 0, 0, 100, 0, nullptr, NO_FIELD, 2 },
+        { "no rows", 0, 30, 10, 1, 0, 100, 0, nullptr, NO_FIELD, 1 },
     };
     for (const RowCase& c : CASES) {
         Reset_Messages();
@@ -51,8 +59,8 @@ TEST(StiffenerRows, CollisionsWithStiffenerZones)
         const double p[1] = { c.p0 };
         const double p_st[1] = { c.p_st0 };
         CaptureStream cap;
-        EXPECT_EQ(Check_Rows_At_Stiffener(&c.n, p, c.a, c.m, p_st, c.b, T_ST, A_ST, D_P, cap.Stream(), 1, A_FIELD,
-                                          P_FIELD),
+        const RowPlaceFields fields = { A_FIELD, P_FIELD, c.given, G_FIELD };
+        EXPECT_EQ(Check_Rows_At_Stiffener(&c.n, p, c.a, c.m, p_st, c.b, T_ST, A_ST, D_P, cap.Stream(), 1, &fields),
                   c.expected)
             << c.name << "\n" << cap.Text();
         if (c.line) {
@@ -71,11 +79,26 @@ TEST(StiffenerRows, CollisionsWithStiffenerZones)
             EXPECT_EQ(Input_Error_Count(), 0) << c.name;
         }
     }
+    /* a group count with a note of its own (its limit) keeps it: the
+       added row's collision then stands in the list only */
+    Clear_Input_Errors();
+    Input_Error(nullptr, 0, G_FIELD, "", "ng = 21, höchstens 20 zulässig");
+    {
+        const int n = 2;
+        const double p[1] = { 300 - G + 0.1 };
+        const double p_st[1] = { 200 };
+        const RowPlaceFields fields = { A_FIELD, P_FIELD, 1, G_FIELD };
+        CaptureStream cap;
+        EXPECT_EQ(Check_Rows_At_Stiffener(&n, p, 0, 2, p_st, 100, T_ST, A_ST, D_P, cap.Stream(), 0, &fields), 1);
+        EXPECT_TRUE(cap.Contains("Schraubenreihe 2 befindet")) << cap.Text();
+        EXPECT_STREQ(Input_Error_Text(G_FIELD), "ng = 21, höchstens 20 zulässig");
+        EXPECT_EQ(Input_Error_Count(), 1);
+    }
     Clear_Input_Errors();
     /* the zone edge itself is not "inside" for the row rule */
     const int n = 1;
     CaptureStream cap;
-    Check_Rows_At_Stiffener(&n, nullptr, 81.5, 1, nullptr, G, T_ST, A_ST, D_P, cap.Stream(), 0, NO_FIELD, NO_FIELD);
+    Check_Rows_At_Stiffener(&n, nullptr, 81.5, 1, nullptr, G, T_ST, A_ST, D_P, cap.Stream(), 0, nullptr);
     EXPECT_FALSE(cap.Contains("Schraubenreihe 1 befindet")) << cap.Text();
 }
 

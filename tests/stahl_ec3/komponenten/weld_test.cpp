@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -526,4 +527,54 @@ TEST(Weld, ThroatConditionSaidOnceByTheCheck)
         EXPECT_EQ(EC3_NOTICE_PENDING, 1);
         EC3_NOTICE_PENDING = 0;
     }
+}
+
+/* A fillet weld shorter than 30 mm or 6 a (EN 1993-1-8 4.5.1(2)) is said
+   once, by the check, with the EC 3 condition mark and the note under the
+   weld's length; the computation does not say it again and still counts
+   the weld (F_w,Rd = f_vw,d · a · l_eff, the rule refusing nothing). */
+TEST(Weld, MinimumLengthSaidOnceByTheCheckUnderTheLength)
+{
+    struct Case {
+        double a, l_w;
+        const char* line;           /* null: the rule holds */
+    };
+    const Case CASES[] = {
+        {30.0, 130.0, "wirksame Nahtl\x84nge l\xCE\\" "eff\xCEr = 130.0 mm < 6\xCE/.\xCEra = 180.0 mm: statisch nicht wirksam"},
+        {4.0, 25.0, "wirksame Nahtl\x84nge l\xCE\\" "eff\xCEr = 25.0 mm < 30 mm: statisch nicht wirksam"},
+        {4.0, 130.0, nullptr},
+    };
+    const long l_field = (long)(offsetof(WeldComponentRecord, weld) + offsetof(WeldRecord, l_w));
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(std::to_string(c.a) + " " + std::to_string(c.l_w));
+        EditionScope ed(EDITION_2010);
+        AnnexScope annex(ANNEX_STANDARD);
+        EC3_NOTICE_PENDING = 0;
+        Clear_Input_Errors();
+        WeldComponentRecord r = Sample(0);
+        r.weld.a = c.a;
+        r.weld.l_w = c.l_w;
+        PrintCapture cap;
+        EXPECT_EQ(Weld_Check(&r, cap.Stream(), DETAIL_STANDARD, 0), 0);
+        EXPECT_EQ(Weld_Compute(&r, cap.Stream(), DETAIL_STANDARD), 0);
+        End_Print_List_Text(cap.Stream());
+        const std::string text = cap.Text();
+        size_t count = 0;
+        for (size_t at = text.find("statisch nicht wirksam"); at != std::string::npos;
+             at = text.find("statisch nicht wirksam", at + 1))
+            count++;
+        EXPECT_EQ(count, c.line ? 1u : 0u) << text;
+        const double f_vw_d = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25);
+        EXPECT_NEAR(r.F_w_Rd, f_vw_d * c.a * c.l_w, 1.0);
+        if (c.line) {
+            EXPECT_TRUE(Contains(text, std::string(c.line) + " " + EC3_Condition_Markup() + "\n")) << text;
+            ASSERT_NE(Input_Error_Text(l_field), nullptr);
+            EXPECT_EQ(Input_Note_Is_Condition(l_field), 1);
+            EXPECT_EQ(EC3_NOTICE_PENDING, 1);
+        } else {
+            EXPECT_EQ(Input_Error_Text(l_field), nullptr);
+        }
+        EC3_NOTICE_PENDING = 0;
+    }
+    Clear_Input_Errors();
 }
