@@ -6,6 +6,7 @@
    pass by contact; an over-utilised weld lowers the resistance. */
 #include "stahl_ec3/komponenten/beam_flange_compression.h"
 #include "stahl_ec3/komponenten/contact_share.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/weld_throat.h"
 
@@ -305,7 +306,8 @@ int Beam_Flange_Compression_Check(const BeamFlangeCompressionRecord* stored, Pri
     error |= Check_Positive_Input(s, msgbox, "Flanschdicke", "t╬\\f╬r", used.t_f, "mm", FIELD(t_f));
     error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0,
                                   FIELD(gamma_M0));
-    if (Check_Choice_Range(s, msgbox, "Querschnittsklasse", used.section_class, 1, 4, FIELD(section_class)))
+    if (Check_Declared_Choice(s, msgbox, &BEAM_FLANGE_COMPRESSION_BLOCK, "Querschnittsklasse", "", "Querschnittsklasse",
+                              used.section_class, FIELD(section_class)))
         error = 1;
     /* the lever arm h - t_f divides M_c,Rd */
     if (used.h >= 0.01 && used.t_f >= 0.01)

@@ -17,6 +17,7 @@
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/komponenten/weld_throat.h"
@@ -241,7 +242,7 @@ void Column_Flange_In_Use(const ColumnFlangeRecord* stored, ColumnFlangeRecord* 
     ColumnFlangeNotes n = {};
     *used = *stored;
     /* the bolts as computed (sizes and strengths of the edition in force) */
-    Fastener_Record_In_Use(&stored->bolts, &used->bolts, nullptr);
+    Fastener_Record_In_Use(&stored->bolts, &used->bolts, &n.bolts);
     if (!used->filler_user)
         used->f_u_FM = Get_Filler_Metal_Strength(0, used->filler_index, used->f_u_FM);
     /* the page has one thickness and one weld for all stiffeners: the
@@ -583,7 +584,8 @@ static long _Spacing_Field(const ColumnFlangeRecord* stored, int k)
     return FIELD(n_group_rows);
 }
 
-static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRecord* used, PrintStream* s, int msgbox)
+static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRecord* used,
+                         const FastenerNotes* bolt_notes, PrintStream* s, int msgbox)
 {
     int error = 0;
     /* the counts below one are named with the stored ones below */
@@ -599,10 +601,12 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
                              "m = %.1lf mm mit e╬\\2s╬r = %.1lf mm, > 0 erforderlich", m_outer, used->e2s);
     /* counts beyond the 20 slots cannot be computed: the working record
        holds the bounded counts, the stored ones are named here */
-    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n", stored->n_rows, MAX_BOLT_ROWS, FIELD(n_rows)))
+    if (Check_Declared_Count(s, msgbox, &COLUMN_FLANGE_BLOCK, "Schraubenreihen", "Anzahl Schraubenreihen", "n",
+                             stored->n_rows, FIELD(n_rows)))
         error = 1;
-    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen zur Gruppenbildung", "n╬\\g╬r",
-                          stored->n_group_rows, MAX_BOLT_ROWS, FIELD(n_group_rows)))
+    if (Check_Declared_Count(s, msgbox, &COLUMN_FLANGE_BLOCK, "Schraubenreihen für Gruppen",
+                             "Anzahl Schraubenreihen zur Gruppenbildung", "n╬\\g╬r", stored->n_group_rows,
+                             FIELD(n_group_rows)))
         error = 1;
     if (error && (stored->n_rows > MAX_BOLT_ROWS || stored->n_group_rows > MAX_BOLT_ROWS))
         return 1;
@@ -628,11 +632,8 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
        steel, a rivet) has no tension resistance of a bolt */
     if (Check_Fastener_Kind_Offered(&stored->bolts, FASTENER_OFFERS_BOLT, s, msgbox, FIELD(bolts)))
         error = 1;
-    /* the bolts as computed, derived from the stored ones: what they lack named */
-    FastenerRecord bolts;
-    FastenerNotes bolt_notes;
-    Fastener_Record_In_Use(&stored->bolts, &bolts, &bolt_notes);
-    if (Print_Fastener_Notes(s, msgbox, &bolt_notes, FIELD(bolts)))
+    /* the bolts as the working record holds them: what they lack named */
+    if (Print_Fastener_Notes(s, msgbox, bolt_notes, FIELD(bolts)))
         error = 1;
     if (Check_Fastener_Options_Offered(&stored->bolts, COLUMN_FLANGE_FASTENER_PAGE, s, msgbox, FIELD(bolts)))
         error = 1;
@@ -714,7 +715,7 @@ int Column_Flange_Check(const ColumnFlangeRecord* stored, PrintStream* s, int de
             _Note_Welded_No_Resistance(stored, &used);
         }
     } else {
-        error |= _Check_Bolted(stored, &used, s, msgbox);
+        error |= _Check_Bolted(stored, &used, &notes.bolts, s, msgbox);
     }
     return error ? 1 : 0;
 }

@@ -177,6 +177,7 @@ struct ColumnFlangeNotes {
     int cleat_rows;             /* a flange cleat holds one row */
     int group_rows;             /* more group rows than rows */
     int n_st;                   /* fewer than two stiffeners */
+    FastenerNotes bolts;        /* what the bolts' derivation says */
 };
 
 /* The working values of a check, a computation or a sketch, derived

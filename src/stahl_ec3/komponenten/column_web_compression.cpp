@@ -334,8 +334,8 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
     }
 
     /* the kind of joint selects the load spread: no other is computed */
-    error |= Check_Choice_Range(s, msgbox, "Anschlussart", used.connection, CWC_WELDED_BEAM, CWC_ANGLE_CLEAT,
-                                FIELD(connection));
+    error |= Check_Declared_Choice(s, msgbox, &COLUMN_WEB_COMPRESSION_BLOCK, "Anschlussart", "", "Anschlussart",
+                                   used.connection, FIELD(connection));
     /* each input the resistance is measured with, named with its value */
     error |= Check_Positive_Input(s, msgbox, "Steghöhe", "d╬\\c╬r", used.d_c, "mm", FIELD(d_c));
     error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wc╬r", used.t_wc, "mm", FIELD(t_wc));

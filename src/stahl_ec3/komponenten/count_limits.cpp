@@ -53,3 +53,35 @@ int Check_Choice_Range(PrintStream* s, int msgbox, const char* name, int value, 
         return 0;
     return Input_Error(s, msgbox, field, "", "%s %d nicht zulässig, nur %d bis %d", name, value, low, high);
 }
+
+int Check_Declared_Count(PrintStream* s, int msgbox, const BlockDecl* block, const char* declared, const char* name,
+                         const char* symbol, int value, long field)
+{
+    const FieldDecl* f = Block_Field(block, declared);
+    if (f && Field_Offered(f, value))
+        return 0;
+    char lead[160];
+    if (!f)
+        return Input_Error(s, msgbox, field, _Lead(lead, sizeof lead, name), "%s = %d, nicht deklariert", symbol,
+                           value);
+    /* no count is replaced: a count outside its range is the user's to mend */
+    if (value < f->low)
+        return Input_Error(s, msgbox, field, _Lead(lead, sizeof lead, name), "%s = %d, mindestens %d erforderlich",
+                           symbol, value, f->low);
+    return Input_Error(s, msgbox, field, _Lead(lead, sizeof lead, name), "%s = %d, höchstens %d zulässig", symbol,
+                       value, f->high);
+}
+
+int Check_Declared_Choice(PrintStream* s, int msgbox, const BlockDecl* block, const char* declared, const char* lead,
+                          const char* what, int value, long field)
+{
+    const FieldDecl* f = Block_Field(block, declared);
+    if (f && Field_Offered(f, value))
+        return 0;
+    char offered[80] = "";
+    if (f && f->n_values > 0)
+        Field_Offered_Text(f, offered, sizeof offered);
+    else if (f)
+        snprintf(offered, sizeof offered, "%d bis %d", f->low, f->high);
+    return Input_Error(s, msgbox, field, lead, "%s %d nicht zulässig, nur %s", what, value, offered);
+}

@@ -6,6 +6,7 @@
 #define STAHL_EC3_KOMPONENTEN_COUNT_LIMITS_H
 
 #include "base/print_stream.h"
+#include "kwvlib/field_decl.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 
 /* Fasteners of the group of components 10 and 11 (a factor of the
@@ -45,5 +46,22 @@ int Check_Partial_Factor(PrintStream* s, int msgbox, const char* name, const cha
 /* value in low .. high: "<name> <value> nicht zulässig, nur <low> bis
    <high>". */
 int Check_Choice_Range(PrintStream* s, int msgbox, const char* name, int value, int low, int high, long field);
+
+/* The checks of a field its block declares an input error outside the
+   values it offers (kwvlib/field_decl.h): the range is the declaration's,
+   so that reader, page and check keep one range, written once. declared
+   names the field as the block declares it; a name the block does not
+   declare is a fault of the program and refused. Each gives 0 when the
+   declaration offers the value, else 1. */
+
+/* A count: "<name> <symbol> = <value>, höchstens <high> zulässig", or
+   "mindestens <low> erforderlich" below the declared low. */
+int Check_Declared_Count(PrintStream* s, int msgbox, const BlockDecl* block, const char* declared, const char* name,
+                         const char* symbol, int value, long field);
+
+/* A choice or a list of values: "<lead><what> <value> nicht zulässig, nur
+   <low> bis <high>" (or the declared values, "2 oder 4"). */
+int Check_Declared_Choice(PrintStream* s, int msgbox, const BlockDecl* block, const char* declared, const char* lead,
+                          const char* what, int value, long field);
 
 #endif

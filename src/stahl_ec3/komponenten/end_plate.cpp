@@ -17,6 +17,7 @@
 #include "material/partial_factors.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/komponenten/stiffener_rows.h"
 #include "stahl_ec3/komponenten/weld_throat.h"
@@ -341,7 +342,7 @@ void End_Plate_In_Use(const EndPlateRecord* stored, EndPlateRecord* used, EndPla
     EndPlateNotes n = {};
     *used = *stored;
     /* the bolts as computed (sizes and strengths of the edition in force) */
-    Fastener_Record_In_Use(&stored->bolts, &used->bolts, nullptr);
+    Fastener_Record_In_Use(&stored->bolts, &used->bolts, &n.bolts);
     /* the strengths in use of the steels follow the plate's thickness, for
        the beam's steel in a four-bolt layout too (as the stored files expect) */
     Check_Steel_Plate(&used->plate, nullptr, 0, 0, "", NO_FIELD);
@@ -547,24 +548,22 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
        steel, a rivet) has no tension resistance of a bolt */
     const int kind_error =
         Check_Fastener_Kind_Offered(&stored->bolts, FASTENER_OFFERS_BOLT, s, msgbox, FIELD(bolts));
-    FastenerRecord bolts;
-    FastenerNotes bolt_notes;
-    Fastener_Record_In_Use(&stored->bolts, &bolts, &bolt_notes);
-    const int bolts_error = Print_Fastener_Notes(s, msgbox, &bolt_notes, FIELD(bolts)) |
-                            Check_Fastener_Options_Offered(&stored->bolts, END_PLATE_FASTENER_PAGE, s, msgbox,
-                                                           FIELD(bolts)) |
-                            kind_error;
     EndPlateRecord work;
     EndPlateNotes notes;
     End_Plate_In_Use(stored, &work, &notes);
+    const int bolts_error = Print_Fastener_Notes(s, msgbox, &notes.bolts, FIELD(bolts)) |
+                            Check_Fastener_Options_Offered(&stored->bolts, END_PLATE_FASTENER_PAGE, s, msgbox,
+                                                           FIELD(bolts)) |
+                            kind_error;
     _Working_Value_Lines(s, stored, &work, &notes);
     const EndPlateRecord* used = &work;
     /* the counts as given: more rows than the record's 20 slots are named */
     const int counts_error =
-        Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen insgesamt", "n", stored->n_rows, MAX_BOLT_ROWS,
-                          FIELD(n_rows)) |
-        Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen zur Gruppenbildung", "n╬\\g╬r",
-                          stored->n_group_rows, MAX_BOLT_ROWS, FIELD(n_group_rows));
+        Check_Declared_Count(s, msgbox, &END_PLATE_BLOCK, "Schraubenreihen", "Anzahl Schraubenreihen insgesamt", "n",
+                             stored->n_rows, FIELD(n_rows)) |
+        Check_Declared_Count(s, msgbox, &END_PLATE_BLOCK, "Schraubenreihen für Gruppen",
+                             "Anzahl Schraubenreihen zur Gruppenbildung", "n╬\\g╬r", stored->n_group_rows,
+                             FIELD(n_group_rows));
     if (counts_error)
         error = 1;
 
@@ -750,13 +749,16 @@ int End_Plate_Write(FILE* fp, const EndPlateRecord* rec)
     return 0;
 }
 
-/* The counts above the 20 slots are kept for the check to name; bolts per
+/* The counts above the 20 slots are kept for the check to name. The group
+   rows start at 1 (a group needs a row); the rows in all may be 0, as in
+   every block before they were stored, and the check raises them to the
+   group rows. Bolts per
    row other than 2 or 4 are computed as 2 ("n_sr = 3, gerechnet mit
    n_sr = 2"). A row's bolts and kind, and the filler row, select from
    tables and have no meaning outside them. The switches are tested as
    non-zero. */
 static const FieldDecl END_PLATE_FIELDS[] = {
-    {"Schraubenreihen für Gruppen", FIELD_COUNT, 1, 0, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
+    {"Schraubenreihen für Gruppen", FIELD_COUNT, 1, 1, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
     {"Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
     {"letzte Reihe am freien Rand", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
     {"n_sr", FIELD_COUNT, 5, 0, 0, 2, {2, 4}, BEYOND_KEPT, "gerechnet mit n_sr = 2"},

@@ -113,6 +113,7 @@ struct EndPlateNotes {
     int n_rows;                 /* fewer rows than group rows */
     int b_fc;                   /* left at 0: the plate's width */
     int row_bolts[MAX_BOLT_ROWS];   /* a row of neither 0 nor 2 bolts in a two-bolt layout */
+    FastenerNotes bolts;        /* what the bolts' derivation says */
 };
 
 /* The values the check, the computation and the sketches work with,

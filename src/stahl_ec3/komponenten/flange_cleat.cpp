@@ -120,9 +120,10 @@ void Flange_Cleat_In_Use(const FlangeCleatRecord* stored, FlangeCleatRecord* use
     Check_Steel_Material(&used->material, stored->t_1a, nullptr, 0, "");
     Check_Steel_Material(&used->material, stored->t_2a, nullptr, 0, "");
     /* the bolts as computed: the catalogue's values of the edition in force */
-    Fastener_Record_In_Use(&stored->bolts, &used->bolts, nullptr);
+    FlangeCleatNotes n = {};
+    Fastener_Record_In_Use(&stored->bolts, &used->bolts, &n.bolts);
     if (notes)
-        *notes = FlangeCleatNotes{};
+        *notes = n;
 }
 
 static double _Distance_M(const FlangeCleatRecord* rec);
@@ -211,11 +212,12 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
        steel, a rivet) has no tension resistance of a bolt */
     if (Check_Fastener_Kind_Offered(&stored->bolts, FASTENER_OFFERS_BOLT, s, msgbox, FIELD(bolts)))
         error = 1;
-    /* the bolts' derivation of the working record, with its messages */
-    FastenerRecord bolts;
-    FastenerNotes bolt_notes;
-    Fastener_Record_In_Use(&stored->bolts, &bolts, &bolt_notes);
-    if (Print_Fastener_Notes(s, msgbox, &bolt_notes, FIELD(bolts)))
+    /* the bolts as the working record holds them, with what their derivation says */
+    FlangeCleatRecord used;
+    FlangeCleatNotes notes;
+    Flange_Cleat_In_Use(stored, &used, &notes);
+    const FastenerRecord& bolts = used.bolts;
+    if (Print_Fastener_Notes(s, msgbox, &notes.bolts, FIELD(bolts)))
         error = 1;
     if (Check_Fastener_Options_Offered(&stored->bolts, FLANGE_CLEAT_FASTENER_PAGE, s, msgbox, FIELD(bolts)))
         error = 1;

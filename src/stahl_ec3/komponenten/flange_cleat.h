@@ -52,9 +52,11 @@ void Flange_Cleat_Defaults(FlangeCleatRecord* rec);
 void Flange_Cleat_Copy(const FlangeCleatRecord* src, FlangeCleatRecord* dst);
 /* With std_factors set: γM0, γM2 and γM7 from the national annex. */
 void Flange_Cleat_Prepare(FlangeCleatRecord* rec);
-/* Nothing of the working values goes unsaid: the strengths follow the
-   grade and the bolts the catalogue. */
-struct FlangeCleatNotes {};
+/* What the bolts' derivation says; the strengths follow the grade and
+   need no note. */
+struct FlangeCleatNotes {
+    FastenerNotes bolts;
+};
 /* The values the check and the computation work with, derived from stored
    into used (never stored itself): the grade's strengths for the legs
    (those of leg 2 in use), the bolts as the edition in force computes

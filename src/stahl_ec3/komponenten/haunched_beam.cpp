@@ -1,5 +1,6 @@
 #include "stahl_ec3/komponenten/haunched_beam.h"
 
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
 #include <cassert>
@@ -363,8 +364,8 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
        class, under the German rules too (elastic for class 3): a class it
        does not know is named here, not left to end the computation */
     if (used.column_junction &&
-        Check_Choice_Range(s, msgbox, "Querschnittsklasse des Voutenflanschs", used.section_class, 1, 4,
-                           FIELD(section_class)))
+        Check_Declared_Choice(s, msgbox, &HAUNCHED_BEAM_BLOCK, "Querschnittsklasse", "",
+                              "Querschnittsklasse des Voutenflanschs", used.section_class, FIELD(section_class)))
         error = 1;
 
     if (used.beam_junction) {

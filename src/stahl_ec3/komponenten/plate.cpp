@@ -16,6 +16,7 @@
 #include "material/plate_resistance.h"
 #include "platform/print_symbols.h"
 #include "platform/vodudiredu.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/verdict.h"
 
@@ -193,7 +194,8 @@ int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, 
     error |= Check_Positive_Input(s, msgbox, "Blechdicke", "t", stored->t, "mm", FIELD(t));
     error |= Check_Positive_Input(s, msgbox, "Blechbreite", "b", stored->b, "mm", FIELD(b));
     if (stored->compression)
-        error |= Check_Choice_Range(s, msgbox, "Querschnittsklasse", stored->section_class, 1, 4, FIELD(section_class));
+        error |= Check_Declared_Choice(s, msgbox, &PLATE_COMPONENT_BLOCK, "Querschnittsklasse", "", "Querschnittsklasse",
+                                       stored->section_class, FIELD(section_class));
     if ((stored->tension || stored->shear) && used.b_net > stored->b + 0.01)
         error |= Input_Error(s, msgbox, FIELD(b_net), "Netto-Blechbreite (unter Lochabzug) ",
                              "b╬\\net╬r = %.1lf mm > Brutto-Blechbreite b = %.1lf mm", used.b_net, stored->b);

@@ -19,6 +19,7 @@
 #include "material/partial_factors.h"
 #include "platform/diduvudoder.h"
 #include "platform/print_symbols.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
@@ -318,16 +319,15 @@ int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s,
     error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", stored->t_fb, "mm",
                                   FIELD(t_fb));
     error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", stored->h_b, "mm", FIELD(h_b));
-    if (stored->n_sr != 2 && stored->n_sr != 4)
-        error |= Input_Error(s, msgbox, FIELD(n_sr), "Anzahl Schrauben je Reihe ",
-                             "n╬\\sr╬r = %d nicht zulässig, nur 2 oder 4", stored->n_sr);
-    error |= Check_Choice_Range(s, msgbox, "Zulassung", stored->approval, APPROVAL_UNTIL_2016, APPROVAL_UNTIL_2029,
-                                FIELD(approval));
+    error |= Check_Declared_Choice(s, msgbox, &THERMAL_END_PLATE_BLOCK, "n_sr", "Anzahl Schrauben je Reihe ",
+                                   "n╬\\sr╬r =", stored->n_sr, FIELD(n_sr));
+    error |= Check_Declared_Choice(s, msgbox, &THERMAL_END_PLATE_BLOCK, "Zulassung", "", "Zulassung",
+                                   stored->approval, FIELD(approval));
     /* a count below 0 is named with the count limit below */
     if (stored->n_s < 0)
         error = 1;
-    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n╬\\s╬r", stored->n_s, THERMAL_MAX_ROWS,
-                          FIELD(n_s)))
+    if (Check_Declared_Count(s, msgbox, &THERMAL_END_PLATE_BLOCK, "Schraubenreihen n_s", "Anzahl Schraubenreihen",
+                             "n╬\\s╬r", stored->n_s, FIELD(n_s)))
         error = 1;
 
     /* the overhang of the end plate counts between 0 and the layer's

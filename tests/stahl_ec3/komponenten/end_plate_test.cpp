@@ -762,6 +762,8 @@ TEST(EndPlateCheck, RowCountsAndBoltsPerRow)
     int result = -1;
     std::string text = Checked(&r, &result);
     End_Plate_In_Use(&r, &w, nullptr);
+    /* no rows in all besides the group rows: computed with the group rows, no error */
+    EXPECT_EQ(result, 0) << text;
     EXPECT_EQ(r.n_rows, 0);
     EXPECT_EQ(w.n_rows, 3);
     EXPECT_TRUE(Contains(text, "0 Schraubenreihen insgesamt < 3 zur Gruppenbildung, gerechnet mit 3 Schraubenreihen\n"))
