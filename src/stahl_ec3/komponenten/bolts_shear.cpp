@@ -100,7 +100,7 @@ void Bolts_Shear_In_Use(const BoltsShearRecord* stored, BoltsShearRecord* used, 
         return;
     BoltsShearNotes n = {};
     *used = *stored;
-    Fastener_Record_In_Use(&stored->fastener, &used->fastener, nullptr);
+    Fastener_Record_In_Use(&stored->fastener, &used->fastener, &n.fastener);
     _Take_Categories(used);
     /* the second class C (μ 0.35) is a class of the 2025 edition: 2010
        computes with the last class it knows; the stored record keeps the class */
@@ -117,7 +117,8 @@ int Bolts_Shear_Check(const BoltsShearRecord* stored, PrintStream* s, int detail
     if (!stored)
         return 1;
     int error = 0;
-    if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", stored->n, MAX_GROUP_BOLTS, FIELD(n)))
+    if (Check_Declared_Count(s, msgbox, &BOLTS_SHEAR_BLOCK, "Anzahl Schrauben n_s", "Anzahl Schrauben", "n╬\\s╬r",
+                             stored->n, FIELD(n)))
         error = 1;
     const int thread = (stored->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG) != 0;
     if (Check_Stored_Value_Offered(s, msgbox, FIELD(shear_plane_flags), BOLTS_SHEAR_BLOCK.block, "Scherfugen-Kennung",
@@ -129,11 +130,12 @@ int Bolts_Shear_Check(const BoltsShearRecord* stored, PrintStream* s, int detail
     if (Check_Fastener_Options_Offered(&stored->fastener, BOLTS_SHEAR_FASTENER_PAGE(stored), s, msgbox,
                                        FIELD(fastener)))
         error = 1;
-    /* the fastener's derivation, with its messages */
-    FastenerRecord fastener;
-    FastenerNotes fastener_notes;
-    Fastener_Record_In_Use(&stored->fastener, &fastener, &fastener_notes);
-    if (Print_Fastener_Notes(s, msgbox, &fastener_notes, FIELD(fastener)))
+    /* what the fastener's derivation said */
+    BoltsShearRecord used;
+    BoltsShearNotes notes;
+    Bolts_Shear_In_Use(stored, &used, &notes);
+    const FastenerRecord& fastener = used.fastener;
+    if (Print_Fastener_Notes(s, msgbox, &notes.fastener, FIELD(fastener)))
         error = 1;
     if (fastener.fit_bolt && thread) {
         /* a fit bolt's shank fills the hole: its shear plane is never in the thread */

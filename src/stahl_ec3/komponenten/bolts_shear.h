@@ -50,6 +50,7 @@ void Bolts_Shear_Prepare(BoltsShearRecord* rec);
 /* Why a working value differs from the stored one. */
 struct BoltsShearNotes {
     int slip_class;             /* a class the edition in force does not offer */
+    FastenerNotes fastener;     /* what the fastener's derivation says */
 };
 /* The values the check and the computation work with, derived from stored
    into used (never stored itself) and why into notes (may be null): the

@@ -1,5 +1,6 @@
 #include "stahl_ec3/komponenten/bolts_tension.h"
 #include "kwvlib/field_decl.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
 #include <cassert>
@@ -107,7 +108,7 @@ void Bolts_Tension_In_Use(const BoltsTensionRecord* stored, BoltsTensionRecord* 
     *used = *stored;
     FastenerRecord taken;
     _Fastener_Taken(stored, &taken);
-    Fastener_Record_In_Use(&taken, &used->fastener, nullptr);
+    Fastener_Record_In_Use(&taken, &used->fastener, &n.fastener);
     n.slip_dropped = stored->fastener.slip_resistant;
     Check_Steel_Plate(&used->plate, nullptr, 0, 0, "", NO_FIELD);
     /* the category follows the fastener here, not only on the page, so that
@@ -125,7 +126,8 @@ int Bolts_Tension_Check(const BoltsTensionRecord* stored, PrintStream* s, int de
     BoltsTensionRecord used;
     BoltsTensionNotes notes;
     Bolts_Tension_In_Use(stored, &used, &notes);
-    int error = Check_Count_Limit(s, msgbox, "Anzahl Schrauben", "n╬\\s╬r", stored->n, MAX_GROUP_BOLTS, FIELD(n));
+    int error = Check_Declared_Count(s, msgbox, &BOLTS_TENSION_BLOCK, "Anzahl Schrauben n_s", "Anzahl Schrauben",
+                                     "n╬\\s╬r", stored->n, FIELD(n));
     /* the page offers bolts only: another kind is the user's to change */
     if (Check_Fastener_Kind_Offered(&stored->fastener, FASTENER_OFFERS_BOLT, s, msgbox, FIELD(fastener)))
         error = 1;
@@ -133,12 +135,8 @@ int Bolts_Tension_Check(const BoltsTensionRecord* stored, PrintStream* s, int de
     if (Check_Fastener_Options_Offered(&stored->fastener, BOLTS_TENSION_FASTENER_PAGE & ~FASTENER_PAGE_NO_SLIP, s,
                                        msgbox, FIELD(fastener)))
         error = 1;
-    /* the derivation again, with its messages */
-    FastenerRecord taken, fastener;
-    _Fastener_Taken(stored, &taken);
-    FastenerNotes fastener_notes;
-    Fastener_Record_In_Use(&taken, &fastener, &fastener_notes);
-    if (Print_Fastener_Notes(s, msgbox, &fastener_notes, FIELD(fastener)))
+    /* what the fastener's derivation said */
+    if (Print_Fastener_Notes(s, msgbox, &notes.fastener, FIELD(fastener)))
         error = 1;
     if (notes.slip_dropped)
         Print_List_Text(s, "%sgleitfeste Verbindung wird bei Zugbeanspruchung nicht angesetzt\n", LINE_LEAD);

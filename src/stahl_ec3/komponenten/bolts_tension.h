@@ -41,6 +41,7 @@ void Bolts_Tension_Prepare(BoltsTensionRecord* rec);
 /* Why a working value differs from the stored one. */
 struct BoltsTensionNotes {
     int slip_dropped;           /* a slip-resistant fastener: a tension connection has no friction surface */
+    FastenerNotes fastener;     /* what the fastener's derivation says */
 };
 /* The values the check and the computation work with, derived from stored
    into used (never stored itself) and why into notes (may be null): the

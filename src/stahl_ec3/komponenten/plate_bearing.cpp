@@ -1,4 +1,5 @@
 #include "stahl_ec3/komponenten/plate_bearing.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/komponenten/count_limits.h"
 
 #include <cassert>
@@ -101,22 +102,17 @@ int Plate_Bearing_Angle_In_Use(const PlateBearingRecord* rec)
 }
 
 /* The working copy with everything the check and the computation derive:
-   the fastener for the edition, the angle's section values and its leg as
-   the plate (2025), the plate's material values for its thickness and the
-   length of the joint. The derivations' lines and input errors go to s
-   (the check's), none without it. */
-static int _Derive(const PlateBearingRecord* stored, PlateBearingRecord* used, PrintStream* s, int msgbox)
+   the fastener for the edition (what its derivation says in notes), the
+   angle's section values and its leg as the plate (2025), the plate's
+   material values for its thickness and the length of the joint. Writes
+   nothing. */
+static void _Derive(const PlateBearingRecord* stored, PlateBearingRecord* used, PlateBearingNotes* notes)
 {
     Plate_Bearing_Copy(stored, used);
-    int error = 0;
-    if (Derive_Fastener_Record(&used->fastener, s, msgbox, FIELD(fastener)))
-        error = 1;
+    Fastener_Record_In_Use(&stored->fastener, &used->fastener, &notes->fastener);
     used->L_j = stored->n_s1 > 2 ? (stored->n_s1 - 1) * stored->p1 : 0.0;
-    /* the plate's own fields, or the angle's leg that stands for it */
-    long plate_field = FIELD(plate);
     if (Plate_Bearing_Angle_In_Use(stored)) {
-        plate_field = NO_FIELD;
-        Profile_Compute(&used->angle, s, 0, "Winkelprofil");     /* the material is checked as the plate's */
+        Profile_Compute(&used->angle, nullptr, 0, "Winkelprofil");     /* the material is checked as the plate's */
         /* one bolt across the force, one shear plane, the leg as the plate */
         used->n_s2 = 1;
         used->m = 1;
@@ -125,9 +121,9 @@ static int _Derive(const PlateBearingRecord* stored, PlateBearingRecord* used, P
         used->plate.t = used->leg == 1 ? used->angle.t_w : used->angle.t_fo;
         Copy_Steel_Material(&used->angle.material, &used->plate.material);
     }
-    if (Check_Steel_Plate(&used->plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: ", plate_field))
-        error = 1;
-    return error;
+    /* the material's values for the plate's thickness; the check says what
+       it refuses */
+    Check_Steel_Plate(&used->plate, nullptr, 0, PLATE_THICKNESS | PLATE_MATERIAL, "", NO_FIELD);
 }
 
 void Plate_Bearing_In_Use(const PlateBearingRecord* stored, PlateBearingRecord* used, PlateBearingNotes* notes)
@@ -135,9 +131,27 @@ void Plate_Bearing_In_Use(const PlateBearingRecord* stored, PlateBearingRecord* 
     assert(stored != used);
     if (!stored || !used || stored == used)
         return;
-    _Derive(stored, used, nullptr, 0);
-    if (notes)
-        *notes = PlateBearingNotes{};
+    PlateBearingNotes own;
+    _Derive(stored, used, notes ? notes : &own);
+}
+
+/* The derivation's lines and input errors to s (the check's): the
+   fastener's notes, the angle's section values, the plate's material for
+   its thickness (or the angle's leg that stands for the plate). */
+static int _Derivation_Lines(const PlateBearingRecord* stored, PlateBearingRecord* used,
+                             const PlateBearingNotes* notes, PrintStream* s, int msgbox)
+{
+    int error = 0;
+    if (Print_Fastener_Notes(s, msgbox, &notes->fastener, FIELD(fastener)))
+        error = 1;
+    long plate_field = FIELD(plate);
+    if (Plate_Bearing_Angle_In_Use(stored)) {
+        plate_field = NO_FIELD;
+        Profile_Compute(&used->angle, s, 0, "Winkelprofil");
+    }
+    if (Check_Steel_Plate(&used->plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL, "Anschlussblech: ", plate_field))
+        error = 1;
+    return error;
 }
 
 static int _Compute(PlateBearingRecord* used, PrintStream* s, int detail);
@@ -199,11 +213,11 @@ int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int de
         error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\1╬r", stored->p1, "mm", FIELD(p1));
     if (stored->n_s2 > 1)
         error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\2╬r", stored->p2, "mm", FIELD(p2));
-    if (Check_Count_Limit(s, msgbox, "Anzahl Schraubenreihen", "n╬\\s1╬r", stored->n_s1, MAX_BEARING_BOLTS,
-                          FIELD(n_s1)))
+    if (Check_Declared_Count(s, msgbox, &PLATE_BEARING_BLOCK, "Schraubenreihen n_s1", "Anzahl Schraubenreihen",
+                             "n╬\\s1╬r", stored->n_s1, FIELD(n_s1)))
         error = 1;
-    if (Check_Count_Limit(s, msgbox, "Anzahl Schrauben je Schraubenreihe", "n╬\\s2╬r", stored->n_s2,
-                          MAX_BEARING_BOLTS, FIELD(n_s2)))
+    if (Check_Declared_Count(s, msgbox, &PLATE_BEARING_BLOCK, "Schrauben je Reihe n_s2",
+                             "Anzahl Schrauben je Schraubenreihe", "n╬\\s2╬r", stored->n_s2, FIELD(n_s2)))
         error = 1;
     /* 2010: bearing only; the angle, the block tearing and the deformation
        limit stay in the record for the 2025 edition. Both editions compute
@@ -215,7 +229,9 @@ int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int de
                                        FIELD(fastener)))
         error = 1;
     PlateBearingRecord used;
-    if (_Derive(stored, &used, s, msgbox))
+    PlateBearingNotes notes;
+    Plate_Bearing_In_Use(stored, &used, &notes);
+    if (_Derivation_Lines(stored, &used, &notes, s, msgbox))
         error = 1;
     /* γM2 divides every resistance: a factor of 0 is an input error */
     error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", stored->gamma_M2,

@@ -58,9 +58,11 @@ int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int de
    The 2010 edition keeps the angle, the block tearing and the deformation
    limit in the record unread, so that a switch back finds them. */
 int Plate_Bearing_Angle_In_Use(const PlateBearingRecord* rec);
-/* Nothing of the working values goes unsaid: the angle and its leg are
+/* What the derivation says of the fastener; the angle and its leg are
    listed as the connected part. */
-struct PlateBearingNotes {};
+struct PlateBearingNotes {
+    FastenerNotes fastener;
+};
 /* The record as the edition in force computes it, derived from stored into
    used (never stored itself): the fastener for the edition, the length of
    the joint, with the angle of 2025 one bolt across the force, one shear

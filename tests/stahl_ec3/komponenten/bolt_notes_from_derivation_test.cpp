@@ -8,10 +8,13 @@
 #include <string>
 
 #include "fasteners/fastener.h"
+#include "stahl_ec3/komponenten/bolts_shear.h"
+#include "stahl_ec3/komponenten/bolts_tension.h"
 #include "stahl_ec3/komponenten/column_flange.h"
 #include "stahl_ec3/komponenten/end_plate.h"
 #include "stahl_ec3/komponenten/flange_cleat.h"
 #include "stahl_ec3/komponenten/input_errors.h"
+#include "stahl_ec3/komponenten/plate_bearing.h"
 #include "stahl_ec3/komponenten/thermal_end_plate.h"
 #include "stahl_ec3/textout.h"
 #include "support/edition_scope.h"
@@ -32,16 +35,17 @@ struct Derived {
 };
 
 template <typename R, typename N, void (*DEFAULTS)(R*), void (*IN_USE)(const R*, R*, N*),
-          int (*CHECK)(const R*, PrintStream*, int, int)>
+          int (*CHECK)(const R*, PrintStream*, int, int), FastenerRecord R::*BOLTS = &R::bolts,
+          FastenerNotes N::*NOTES = &N::bolts>
 Derived Derive_And_Check()
 {
     R r;
     DEFAULTS(&r);
-    M27_With_Two_Mm(&r.bolts);
+    M27_With_Two_Mm(&(r.*BOLTS));
     R used;
     N notes;
     IN_USE(&r, &used, &notes);
-    Derived d{used.bolts, notes.bolts, ""};
+    Derived d{used.*BOLTS, notes.*NOTES, ""};
     PrintCapture cap;
     CHECK(&r, cap.Stream(), 2, 0);
     End_Print_List_Text(cap.Stream());
@@ -61,6 +65,15 @@ const BoltedComponent COMPONENTS[] = {
                                    End_Plate_Check>},
     {"flange cleat", Derive_And_Check<FlangeCleatRecord, FlangeCleatNotes, Flange_Cleat_Defaults,
                                       Flange_Cleat_In_Use, Flange_Cleat_Check>},
+    {"bolts in tension",
+     Derive_And_Check<BoltsTensionRecord, BoltsTensionNotes, Bolts_Tension_Defaults, Bolts_Tension_In_Use,
+                      Bolts_Tension_Check, &BoltsTensionRecord::fastener, &BoltsTensionNotes::fastener>},
+    {"bolts in shear",
+     Derive_And_Check<BoltsShearRecord, BoltsShearNotes, Bolts_Shear_Defaults, Bolts_Shear_In_Use,
+                      Bolts_Shear_Check, &BoltsShearRecord::fastener, &BoltsShearNotes::fastener>},
+    {"plate in bearing",
+     Derive_And_Check<PlateBearingRecord, PlateBearingNotes, Plate_Bearing_Defaults, Plate_Bearing_In_Use,
+                      Plate_Bearing_Check, &PlateBearingRecord::fastener, &PlateBearingNotes::fastener>},
     {"end plate with a separation layer",
      Derive_And_Check<ThermalEndPlateRecord, ThermalEndPlateNotes, Thermal_End_Plate_Defaults,
                       Thermal_End_Plate_In_Use, Thermal_End_Plate_Check>},
