@@ -436,6 +436,14 @@ static long _Slot_Field(long field, int i)
     return field + (long)(i * sizeof(double));
 }
 
+/* The places of the rows on the page: the first row's distance, the
+   spacings of the given rows and the group count, which alone adds rows
+   beyond them (Row_Spacing_Field). */
+static RowPlaceFields _Row_Place_Fields(const ColumnFlangeRecord* stored)
+{
+    return RowPlaceFields{FIELD(e1s), FIELD(p), stored->n_rows, FIELD(n_group_rows)};
+}
+
 /* A plate of the working record checked with its material as stored: the
    check names what the stored material lacks. */
 static int _Check_Plate(const SteelPlate* used, const SteelPlate* stored, PrintStream* s, int msgbox, int mask,
@@ -562,27 +570,13 @@ static int _Check_Stiffeners(const ColumnFlangeRecord* stored, const ColumnFlang
     if (_Check_Plate(&used->stiffener_plate, &stored->stiffener_plate, s, msgbox, PLATE_THICKNESS | PLATE_MATERIAL,
                      "Quersteifen: ", FIELD(stiffener_plate)))
         error = 1;
-    const RowPlaceFields row_fields = {FIELD(e1s), FIELD(p), stored->n_rows, FIELD(n_group_rows)};
+    const RowPlaceFields row_fields = _Row_Place_Fields(stored);
     if (Check_Rows_At_Stiffener(&used->n_rows, used->p, used->e1s, n_st, used->p_st, used->e_st, A, B, d_p, s, msgbox,
                                 &row_fields))
         error = 1;
     return error;
 }
 
-/* The field of the spacing p of rows k and k + 1. A row beyond the count
-   given in all is there only because the rows for grouping ask for it:
-   the page shows no spacing for it, and the group count decides, so the
-   first such spacing is noted under that count, unless the count has a
-   note of its own already; the later ones stand in the list only. */
-static long _Spacing_Field(const ColumnFlangeRecord* stored, int k)
-{
-    const int given = stored->n_rows < 1 ? 1 : stored->n_rows;
-    if (k < given)
-        return _Slot_Field(FIELD(p), k - 1);
-    if (Input_Error_Text(FIELD(n_group_rows)))
-        return NO_FIELD;
-    return FIELD(n_group_rows);
-}
 
 static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRecord* used,
                          const FastenerNotes* bolt_notes, PrintStream* s, int msgbox)
@@ -621,9 +615,10 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
     if (used->n_sr == 4 && used->w2 < d_p)
         error |= Input_Error(s, msgbox, FIELD(w2), "Abstand zwischen Außen- und Innenschraube ",
                              "w╬\\2╬r = %.1lf mm < d╬\\p╬r = %.1lf mm", used->w2, d_p);
+    const RowPlaceFields places = _Row_Place_Fields(stored);
     for (int i = 1; i <= n - 1; i++)
         if (used->p[i - 1] < d_p)
-            error |= Input_Error(s, msgbox, _Spacing_Field(stored, i), "Abstand zwischen den Schraubenreihen ",
+            error |= Input_Error(s, msgbox, Row_Spacing_Field(&places, i - 1), "Abstand zwischen den Schraubenreihen ",
                                  "p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm", i, i + 1, used->p[i - 1], d_p);
     if (_Check_Plate(&used->column_flange, &stored->column_flange, s, msgbox,
                      PLATE_THICKNESS | PLATE_WIDTH | PLATE_MATERIAL, "Stützenflansch: ", FIELD(column_flange)))

@@ -207,12 +207,6 @@ void End_Plate_Copy(const EndPlateRecord* src, EndPlateRecord* dst)
 
 /* ---- input check ---------------------------------------------------------- */
 
-/* The place of slot i of the array of doubles at field. */
-static long _Slot_Field(long field, int i)
-{
-    return field + (long)(i * sizeof(double));
-}
-
 /* The place of a size of the plate at field. */
 static long _Plate_Field(long field, size_t size)
 {
@@ -228,20 +222,12 @@ static long _Row_End_Field(const EndPlateRecord* used, double e_min)
     return used->e1 >= 0.01 ? FIELD(e1) : NO_FIELD;
 }
 
-/* The field of the spacing p of rows k and k + 1. A row beyond the count
-   given in all is there only because the rows for grouping ask for it
-   (the check takes n = n_g): the page shows no spacing for it, and n_g
-   decides, so the first such spacing is noted under n_g, unless n_g has
-   a note of its own already (its count above the record's rows); the
-   later ones stand in the list only. */
-static long _Spacing_Field(const EndPlateRecord* stored, int k)
+/* The places of the rows on the page: the first row's distance, the
+   spacings of the given rows and the group count, which alone adds rows
+   beyond them (Row_Spacing_Field). */
+static RowPlaceFields _Row_Place_Fields(const EndPlateRecord* stored)
 {
-    const int given = stored->n_rows < 1 ? 1 : stored->n_rows;
-    if (k < given)
-        return _Slot_Field(FIELD(p), k - 1);
-    if (Input_Error_Text(FIELD(n_group_rows)))
-        return NO_FIELD;
-    return FIELD(n_group_rows);
+    return RowPlaceFields{FIELD(e1), FIELD(p), stored->n_rows, FIELD(n_group_rows)};
 }
 
 /* Note on a condition of EN 1993-1-8: no error, but the run reports it. */
@@ -608,9 +594,10 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
         if (Check_Steel_Material(&beam, used->plate.t, s, msgbox, "Stirnblech: "))
             error = 1;
     }
+    const RowPlaceFields places = _Row_Place_Fields(stored);
     for (int k = 1; k < n; k++)
         if (used->p[k - 1] < d_p)
-            error |= Input_Error(s, msgbox, _Spacing_Field(stored, k), "Abstand zwischen den Schraubenreihen ",
+            error |= Input_Error(s, msgbox, Row_Spacing_Field(&places, k - 1), "Abstand zwischen den Schraubenreihen ",
                                  "p╬\\%d-%d╬r = %.1lf mm < d╬\\p╬r = %.1lf mm", k, k + 1, used->p[k - 1], d_p);
 
     /* the plate itself, whatever the rows' places */
@@ -642,7 +629,7 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
            row routine takes it as an offset from the first row */
         int rows = n;
         double offset = used->h_pu + used->t_fb / 2 - (used->e1 > 0 ? used->e1 : 0);
-        const RowPlaceFields row_fields = {FIELD(e1), FIELD(p), stored->n_rows, FIELD(n_group_rows)};
+        const RowPlaceFields row_fields = _Row_Place_Fields(stored);
         if (Check_Rows_At_Stiffener(&rows, used->p, used->e1, count, dist, offset, thick, weld, d_p, s, msgbox,
                                     &row_fields))
             error = 1;
