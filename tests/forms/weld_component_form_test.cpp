@@ -200,50 +200,28 @@ TEST(WeldComponentSketch, InvalidInputShowsTheErrorLines)
     kwvtest::Reset();
 }
 
-/* A fillet weld shorter than its minimum (30 mm, 6 a) stands as the
-   list's text, in the list's purple, under the weld's length; the page
-   still computes. */
-TEST_F(WeldComponentPage, MinimumLengthConditionStandsUnderTheLength)
-{
-    struct Case { double a, l_w; const char* note; };
-    const Case CASES[] = {
-        {4.0, 25.0, "wirksame Nahtlänge leff = 25.0 mm < 30 mm: statisch nicht wirksam"},
-        {6.0, 32.0, "wirksame Nahtlänge leff = 32.0 mm < 6*a = 36.0 mm: statisch nicht wirksam"},
-    };
-    for (const Case& c : CASES) {
-        SCOPED_TRACE(c.note);
-        Open(19, EDITION_2010);
-        rec.weld.a = c.a;
-        rec.weld.l_w = c.l_w;
-        Job_To_Form(&JOB);
-        Draw();
-        const ViewItem* l = Field_Of(view, &rec.weld.l_w);
-        ASSERT_NE(l, nullptr);
-        const ViewItem* note = Caption_With(view, c.note);
-        ASSERT_NE(note, nullptr);
-        EXPECT_EQ(note->x, l->x);
-        EXPECT_EQ(note->y, l->y + FORM_NOTE_STEP);
-        EXPECT_EQ(note->colour, UI_PURPLE);
-        EXPECT_EQ(Weld_Check(&rec, nullptr, 0, 0), 0);
-    }
-}
-
-/* A throat the weld rules only warn about stands as the list's text, in
-   the list's purple, under a on the page; the page still computes. The
-   limits: a_max = 0.7·t_min = 0.7·13 = 9.1 mm; NA-DE a ≥ 5 mm where the
-   thicker part is 30 mm or more. */
-TEST_F(WeldComponentPage, ThroatConditionStandsUnderA)
+/* A rule of the weld that only warns stands as the list's text, in the
+   list's purple, under the field it is about; the page still computes.
+   A fillet weld shorter than its minimum (30 mm, 6 a) under its length;
+   a throat above a_max = 0.7·t_min = 0.7·13 = 9.1 mm, or below the NA-DE
+   a ≥ 5 mm where the thicker part is 30 mm or more, under a. */
+TEST_F(WeldComponentPage, ConditionStandsUnderItsField)
 {
     struct Case {
         const char* what;
         int na_de;
-        double t1, a;
+        double t1, a, l_w;              /* t1, l_w of 0: as the page opens */
+        double WeldRecord::*field;
         const char* note;
     };
     const Case CASES[] = {
-        {"a above 0.7 t", 0, 13.0, 30.0,
+        {"shorter than 30 mm", 0, 0.0, 4.0, 25.0, &WeldRecord::l_w,
+         "wirksame Nahtlänge leff = 25.0 mm < 30 mm: statisch nicht wirksam"},
+        {"shorter than 6 a", 0, 0.0, 6.0, 32.0, &WeldRecord::l_w,
+         "wirksame Nahtlänge leff = 32.0 mm < 6*a = 36.0 mm: statisch nicht wirksam"},
+        {"a above 0.7 t", 0, 13.0, 30.0, 0.0, &WeldRecord::a,
          "Nahtdicke a = 30.0 mm > amax = 0.7*tmin = 9.1 mm (Schweißtechnik, s. DIN 18800)"},
-        {"NA-DE a below 5 mm on a 30 mm part", 1, 30.0, 4.0,
+        {"NA-DE a below 5 mm on a 30 mm part", 1, 30.0, 4.0, 0.0, &WeldRecord::a,
          "NA-DE: Blechdicke tmax \xF2 30 mm: Nahtdicke a = 4.0 mm < amin = 5 mm"},
     };
     NadEc3Params* annex = Get_NAD_EC3_Params();
@@ -252,16 +230,19 @@ TEST_F(WeldComponentPage, ThroatConditionStandsUnderA)
         SCOPED_TRACE(c.what);
         annex->na_de_flag = c.na_de;
         Open(19, EDITION_2010);
-        rec.plate1.t = c.t1;
+        if (c.t1 > 0.0)
+            rec.plate1.t = c.t1;
         rec.weld.a = c.a;
+        if (c.l_w > 0.0)
+            rec.weld.l_w = c.l_w;
         Job_To_Form(&JOB);
         Draw();
-        const ViewItem* a = Field_Of(view, &rec.weld.a);
-        ASSERT_NE(a, nullptr);
+        const ViewItem* field = Field_Of(view, &(rec.weld.*c.field));
+        ASSERT_NE(field, nullptr);
         const ViewItem* note = Caption_With(view, c.note);
         ASSERT_NE(note, nullptr);
-        EXPECT_EQ(note->x, a->x);
-        EXPECT_EQ(note->y, a->y + FORM_NOTE_STEP);
+        EXPECT_EQ(note->x, field->x);
+        EXPECT_EQ(note->y, field->y + FORM_NOTE_STEP);
         EXPECT_EQ(note->colour, UI_PURPLE);
         EXPECT_EQ(Weld_Check(&rec, nullptr, 0, 0), 0);
     }

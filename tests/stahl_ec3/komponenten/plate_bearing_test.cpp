@@ -29,6 +29,23 @@ PlateBearingRecord Sample()
     return r;
 }
 
+/* The record checked, its note under e1 compared with note (null: none),
+   and the input lines of its list. */
+std::string Checked_Input_With_E1_Note(const PlateBearingRecord* r, const char* note)
+{
+    Clear_Input_Errors();
+    EXPECT_EQ(Plate_Bearing_Check(r, nullptr, 0, 0), 0);
+    const char* noted = Input_Error_Text((long)offsetof(PlateBearingRecord, e1));
+    if (note)
+        EXPECT_STREQ(noted, note);
+    else
+        EXPECT_EQ(noted, nullptr) << noted;
+    PrintCapture cap;
+    Plate_Bearing_Print_Input(r, cap.Stream(), 0);
+    End_Print_List_Text(cap.Stream());
+    return cap.Text();
+}
+
 std::string Computed(PlateBearingRecord* r, int detail, int* result)
 {
     PrintCapture cap;
@@ -540,19 +557,7 @@ TEST(PlateBearing, BlockTearingLeftUncheckedWithoutAnEndDistanceIsSaid)
         PlateBearingRecord r = Sample();
         r.block_tearing = c.block;
         r.e1 = c.e1;
-        Clear_Input_Errors();
-        EXPECT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
-        const char* note = Input_Error_Text((long)offsetof(PlateBearingRecord, e1));
-        if (c.note) {
-            ASSERT_NE(note, nullptr);
-            EXPECT_STREQ(note, c.note);
-        } else {
-            EXPECT_EQ(note, nullptr) << note;
-        }
-        PrintCapture cap;
-        Plate_Bearing_Print_Input(&r, cap.Stream(), 0);
-        End_Print_List_Text(cap.Stream());
-        const std::string text = cap.Text();
+        const std::string text = Checked_Input_With_E1_Note(&r, c.note);
         EXPECT_EQ(Contains(text, UNCHECKED), c.note != nullptr) << text;
         EXPECT_EQ(Contains(text, "Blockversagen von Schraubengruppen\n"), c.edition == EDITION_2025 && c.block &&
                                                                               c.e1 > 0.0) << text;
@@ -591,19 +596,7 @@ TEST(PlateBearing, AngleTensionLeftUncheckedWithoutAnEndDistanceIsSaid)
         r.e1 = c.e1;
         ASSERT_EQ(Profile_Default_L100x10(&r.angle), 0);
         Set_Default_Steel_Material(&r.angle.material);
-        Clear_Input_Errors();
-        EXPECT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
-        const char* note = Input_Error_Text((long)offsetof(PlateBearingRecord, e1));
-        if (c.note) {
-            ASSERT_NE(note, nullptr);
-            EXPECT_STREQ(note, c.note);
-        } else {
-            EXPECT_EQ(note, nullptr) << note;
-        }
-        PrintCapture cap;
-        Plate_Bearing_Print_Input(&r, cap.Stream(), 0);
-        End_Print_List_Text(cap.Stream());
-        const std::string text = cap.Text();
+        const std::string text = Checked_Input_With_E1_Note(&r, c.note);
         EXPECT_EQ(Contains(text, ANGLE), c.angle_line) << text;
         EXPECT_EQ(Contains(text, BLOCK), c.block_line) << text;
         int result = -1;

@@ -518,10 +518,7 @@ TEST(Weld, ThroatConditionSaidOnceByTheCheck)
         EXPECT_EQ(Weld_Compute(&r, cap.Stream(), DETAIL_STANDARD), 0);
         End_Print_List_Text(cap.Stream());
         const std::string text = cap.Text();
-        size_t count = 0;
-        for (size_t at = text.find(c.line); at != std::string::npos; at = text.find(c.line, at + 1))
-            count++;
-        EXPECT_EQ(count, 1u) << text;
+        EXPECT_EQ(Occurrences(text, c.line), 1u) << text;
         EXPECT_TRUE(Contains(text, std::string(c.line) + " " + EC3_Condition_Markup() + "\n")) << text;
         EXPECT_FALSE(Contains(text, Error_Mark_Markup())) << text;
         EXPECT_EQ(EC3_NOTICE_PENDING, 1);
@@ -559,11 +556,7 @@ TEST(Weld, MinimumLengthSaidOnceByTheCheckUnderTheLength)
         EXPECT_EQ(Weld_Compute(&r, cap.Stream(), DETAIL_STANDARD), 0);
         End_Print_List_Text(cap.Stream());
         const std::string text = cap.Text();
-        size_t count = 0;
-        for (size_t at = text.find("statisch nicht wirksam"); at != std::string::npos;
-             at = text.find("statisch nicht wirksam", at + 1))
-            count++;
-        EXPECT_EQ(count, c.line ? 1u : 0u) << text;
+        EXPECT_EQ(Occurrences(text, "statisch nicht wirksam"), c.line ? 1u : 0u) << text;
         const double f_vw_d = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25);
         EXPECT_NEAR(r.F_w_Rd, f_vw_d * c.a * c.l_w, 1.0);
         if (c.line) {
