@@ -24,6 +24,7 @@
 #include "stahl_ec3/komponenten/weld_throat.h"
 #include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
+#include "stahl_ec3/file_fields.h"
 
 /* Symbols at x + 245 (one-letter subscripts 8 px right, 6 after "t"),
    values at x + 280, units at x + 345. */
@@ -49,7 +50,8 @@ void Beam_Flange_Compression_Record_To_Form(BeamFlangeCompressionRecord* rec)
 {
     if (!rec)
         return;
-    rec->section_class = Form_Row_Of_Choice(rec->section_class, 1, 4, &FORM.section_class);
+    rec->section_class = Form_Row_Of_Declared_Choice(rec->section_class, &BEAM_FLANGE_COMPRESSION_BLOCK, "Querschnittsklasse",
+                                                     &FORM.section_class);
     rec->W *= 0.001;
     rec->V_Ed *= 0.001;
     rec->contact_share *= 100.0;

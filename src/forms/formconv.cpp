@@ -52,6 +52,16 @@ int Form_Row_Of_Choice(int stored, int first, int rows, KeptChoice* choice)
     return row;
 }
 
+int Form_Row_Of_Declared_Choice(int stored, const BlockDecl* block, const char* declared, KeptChoice* choice)
+{
+    const FieldDecl* f = Block_Field(block, declared);
+    /* a name the block does not declare offers nothing: the stored value
+       stands on its red row */
+    if (!f || f->n_values > 0 || f->high < f->low)
+        return Form_Row_Of_Choice(stored, stored + 1, 1, choice);
+    return Form_Row_Of_Choice(stored, f->low, f->high - f->low + 1, choice);
+}
+
 int Form_Choice_Is_Kept(int row, const KeptChoice* choice)
 {
     return choice && choice->lacked && row == choice->row;

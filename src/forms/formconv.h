@@ -8,6 +8,7 @@
    texts of the screen sketches. */
 
 #include "formkit/views.h"
+#include "kwvlib/field_decl.h"
 #include "sketches/sketch_extent.h"
 #include "stahl_ec3/drawhelp.h"
 
@@ -70,6 +71,10 @@ struct KeptChoice {
 };
 /* The row that shows the stored value; *choice notes what was shown. */
 int Form_Row_Of_Choice(int stored, int first, int rows, KeptChoice* choice);
+/* The same for a choice whose offered values the block declares as the
+   range low .. high of its field declared: the page's rows are the
+   declaration's, so that page, reader and check offer one range. */
+int Form_Row_Of_Declared_Choice(int stored, const BlockDecl* block, const char* declared, KeptChoice* choice);
 /* The value the record takes for the row the page holds: the stored one
    while the row is still the one shown for a value the list lacks, else
    the row's. */

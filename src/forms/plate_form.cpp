@@ -13,6 +13,7 @@
 #include "platform/vodudiredu.h"
 #include "sketches/screen_prim.h"
 #include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/file_fields.h"
 
 static const double PI = 3.14159265358979323846;
 
@@ -60,7 +61,8 @@ void Plate_Record_To_Form(PlateComponentRecord* rec)
 {
     if (!rec)
         return;
-    rec->section_class = Form_Row_Of_Choice(rec->section_class, 1, 4, &FORM.section_class);
+    rec->section_class = Form_Row_Of_Declared_Choice(rec->section_class, &PLATE_COMPONENT_BLOCK, "Querschnittsklasse",
+                                                     &FORM.section_class);
 }
 
 /* The 2010 edition has no choice of the hole edge, hole type or category C
