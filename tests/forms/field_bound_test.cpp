@@ -27,18 +27,6 @@ protected:
                 return it;
         return nullptr;
     }
-    /* The sample item of the component instead of its defaults. */
-    void Open_Sample(int component, int icon)
-    {
-        Open(component, EDITION_2025);
-        const std::string path = std::string(STAHL_SOURCE_DIR) + "/examples/K" + std::to_string(icon) + "_01.INP";
-        FILE* fp = fopen(path.c_str(), "r");
-        ASSERT_NE(fp, nullptr) << path;
-        EXPECT_EQ(Read_Input_File(fp, &JOB, component), 0) << path;
-        fclose(fp);
-        Set_Edition(JOB.edition);
-        Job_To_Form(&JOB);
-    }
     void One_Load_Row()
     {
         JOB.proof = 1;
@@ -97,7 +85,7 @@ TEST_F(FieldBound, ScaledFieldsTakeTheBoundAndRefuseWhatLiesBeyond)
                 const bool beyond = typed > c.limit;
                 /* the thermal end plate from its sample: its defaults name no grade */
                 if (c.component == 15)
-                    Open_Sample(15, 25);
+                    Open_Sample_File(15, 25);
                 else
                     Open(c.component, EDITION_2025);
                 if (c.set)
@@ -177,7 +165,7 @@ TEST_F(FieldBound, TheSketchAtTheBoundStaysInItsFrame)
 {
     for (const SketchCase& c : SKETCHES) {
         if (c.component == 15)
-            Open_Sample(15, 25);
+            Open_Sample_File(15, 25);
         else
             Open(c.component, EDITION_2025);
         if (c.set)

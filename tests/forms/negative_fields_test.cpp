@@ -53,15 +53,6 @@ const PageState PAGES[] = {
     {"20", 20, nullptr},
 };
 
-std::vector<const ViewItem*> Enabled_Number_Fields(int view)
-{
-    std::vector<const ViewItem*> out;
-    for (const ViewItem* it : Items(view))
-        if (it->kind == VIEW_FLOAT && it->dvalue && (!it->enabled || *it->enabled != 0))
-            out.push_back(it);
-    return out;
-}
-
 int Negative_Boxes()
 {
     int n = 0;

@@ -34,14 +34,7 @@ protected:
     void Open_Sample(int icon)
     {
         const int component = COMPONENT_OF_ICON[icon - 10];
-        Open(component, EDITION_2025);
-        const std::string path = std::string(STAHL_SOURCE_DIR) + "/examples/K" + std::to_string(icon) + "_01.INP";
-        FILE* fp = fopen(path.c_str(), "r");
-        ASSERT_NE(fp, nullptr) << path;
-        EXPECT_EQ(Read_Input_File(fp, &JOB, component), 0) << path;
-        fclose(fp);
-        Set_Edition(JOB.edition);
-        Job_To_Form(&JOB);
+        Open_Sample_File(component, icon);
         Check_Job();
         Compute_Job(0);
         Draw();
@@ -58,15 +51,6 @@ protected:
         return kwvtest::Messages().size() - before;
     }
 };
-
-std::vector<const ViewItem*> Enabled_Number_Fields(int view)
-{
-    std::vector<const ViewItem*> out;
-    for (const ViewItem* it : Items(view))
-        if (it->kind == VIEW_FLOAT && it->dvalue && (!it->enabled || *it->enabled != 0))
-            out.push_back(it);
-    return out;
-}
 
 }
 

@@ -13,6 +13,7 @@
 #include "base/edition.h"
 #include "form_fixture.h"
 #include "forms/material_forms.h"
+#include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/mainloop.h"
 #include "stahl_ec3/stahl_ec3.h"
 
@@ -116,6 +117,19 @@ protected:
         CURRENT_COMPONENT = component;
         Job_To_Form(&JOB);
     }
+    /* The sample item K<icon>_01 of the component instead of its defaults,
+       in the edition it stores. */
+    void Open_Sample_File(int component, int icon)
+    {
+        Open(component, EDITION_2025);
+        const std::string path = std::string(STAHL_SOURCE_DIR) + "/examples/K" + std::to_string(icon) + "_01.INP";
+        FILE* fp = fopen(path.c_str(), "r");
+        ASSERT_NE(fp, nullptr) << path;
+        ASSERT_EQ(Read_Input_File(fp, &JOB, component), 0) << path;
+        fclose(fp);
+        Set_Edition(JOB.edition);
+        Job_To_Form(&JOB);
+    }
     void Draw()
     {
         New_Page();
@@ -142,5 +156,15 @@ protected:
         kwvtest::Save_Screen_PNG((dir + "/" + name + ".png").c_str());
     }
 };
+
+/* The number fields of the view that take input now. */
+inline std::vector<const ViewItem*> Enabled_Number_Fields(int view)
+{
+    std::vector<const ViewItem*> out;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_FLOAT && it->dvalue && (!it->enabled || *it->enabled != 0))
+            out.push_back(it);
+    return out;
+}
 
 #endif

@@ -20,17 +20,6 @@ namespace {
 
 class SavedRows : public JobPage {
 protected:
-    void Open_Sample(int component, int icon)
-    {
-        Open(component, EDITION_2025);
-        const std::string path = std::string(STAHL_SOURCE_DIR) + "/examples/K" + std::to_string(icon) + "_01.INP";
-        FILE* fp = fopen(path.c_str(), "r");
-        ASSERT_NE(fp, nullptr) << path;
-        ASSERT_EQ(Read_Input_File(fp, &JOB, component), 0) << path;
-        fclose(fp);
-        Set_Edition(JOB.edition);
-        Job_To_Form(&JOB);
-    }
     /* The number field on the row of the caption. */
     const ViewItem* Field_Right_Of(const char* caption) const
     {
@@ -123,7 +112,7 @@ TEST_F(SavedRows, ACountBelowTheGroupRowsComputesTheRowsTheFileHolds)
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.name);
-        Open_Sample(c.component, c.icon);
+        Open_Sample_File(c.component, c.icon);
         Draw();
         const std::string sample_u = Page_U();
         ASSERT_FALSE(sample_u.empty());

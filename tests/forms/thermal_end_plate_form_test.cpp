@@ -37,6 +37,15 @@ protected:
                 n++;
         return n;
     }
+    /* The list of the layer's thickness, the last one drawn at its place. */
+    const ViewItem* Layer_List()
+    {
+        const ViewItem* layer = nullptr;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_LIST && it->x == 10 + 244)
+                layer = it;
+        return layer;
+    }
 };
 
 }
@@ -52,10 +61,7 @@ TEST_F(ThermalEndPlatePage, LoadsAndLayerThickness)
     rec.layer.t = 12.0;
     Component_Record_To_Form(&JOB, 15);
     Draw();
-    const ViewItem* layer = nullptr;
-    for (const ViewItem* it : Items(view))
-        if (it->kind == VIEW_LIST && it->x == 10 + 244)
-            layer = it;
+    const ViewItem* layer = Layer_List();
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->aux2, 5);
     EXPECT_EQ(*layer->value, 4);
@@ -74,10 +80,7 @@ TEST_F(ThermalEndPlatePage, LoadsAndLayerThickness)
     EXPECT_DOUBLE_EQ(rec.layer.t, 12.0);
     Component_Record_To_Form(&JOB, 15);
     Draw();
-    layer = nullptr;
-    for (const ViewItem* it : Items(view))
-        if (it->kind == VIEW_LIST && it->x == 10 + 244)
-            layer = it;
+    layer = Layer_List();
     ASSERT_NE(layer, nullptr);
     *layer->value = 3;
     Component_Form_To_Record(&JOB, 15);
@@ -102,10 +105,7 @@ TEST_F(ThermalEndPlatePage, LayerOfZeroHasItsNoteUnderTheList)
     rec.layer.t = 0.0;
     Component_Record_To_Form(&JOB, 15);
     Draw();
-    const ViewItem* layer = nullptr;
-    for (const ViewItem* it : Items(view))
-        if (it->kind == VIEW_LIST && it->x == 10 + 244)
-            layer = it;
+    const ViewItem* layer = Layer_List();
     ASSERT_NE(layer, nullptr);
     EXPECT_STREQ(layer->entries[*layer->value].text, "0");
     EXPECT_NE(Caption_With(view, "0 hier nicht vorgesehen"), nullptr);

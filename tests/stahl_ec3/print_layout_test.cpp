@@ -15,21 +15,29 @@
 
 namespace fs = std::filesystem;
 
+/* A fresh folder under TEMP as the working folder of the runs, with the
+   environment they need (the caller goes back to its own folder). */
+static fs::path Enter_Fresh_Folder(const char* name)
+{
+    const char* temp = std::getenv("TEMP");
+    fs::path dir = fs::path(temp && *temp ? temp : "/tmp") / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::current_path(dir);
+    kwvtest::Set_Env("EXEC", STAHL_SOURCE_DIR "/exec");
+    kwvtest::Set_Env("DATA", STAHL_SOURCE_DIR "/data");
+    kwvtest::Set_Env("DRAM", dir.c_str());
+    return dir;
+}
+
 /* Every sample's print list, in both editions, at every result detail and
    in full with the annex parameters, laid out by the viewer: no text covers
    another or a picture, and every page keeps its margins. */
 TEST(PrintLayout, EverySampleEditionAndDetailWithoutCollisions)
 {
     kwvtest::Reset();
-    const char* temp = std::getenv("TEMP");
-    fs::path dir = fs::path(temp && *temp ? temp : "/tmp") / "print_layout";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     fs::path old = fs::current_path();
-    fs::current_path(dir);
-    kwvtest::Set_Env("EXEC", STAHL_SOURCE_DIR "/exec");
-    kwvtest::Set_Env("DATA", STAHL_SOURCE_DIR "/data");
-    kwvtest::Set_Env("DRAM", dir.c_str());
+    const fs::path dir = Enter_Fresh_Folder("print_layout");
     int lists = 0;
     for (const auto& e : fs::directory_iterator(fs::path(STAHL_SOURCE_DIR) / "examples")) {
         std::string name = e.path().filename().string();
@@ -114,15 +122,8 @@ TEST(PrintLayout, FixedScaleIsTheScaleDrawn)
     if (std::system("command -v pdftotext >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "poppler-utils missing";
     kwvtest::Reset();
-    const char* temp = std::getenv("TEMP");
-    fs::path dir = fs::path(temp && *temp ? temp : "/tmp") / "print_scale";
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     fs::path old = fs::current_path();
-    fs::current_path(dir);
-    kwvtest::Set_Env("EXEC", STAHL_SOURCE_DIR "/exec");
-    kwvtest::Set_Env("DATA", STAHL_SOURCE_DIR "/data");
-    kwvtest::Set_Env("DRAM", dir.c_str());
+    const fs::path dir = Enter_Fresh_Folder("print_scale");
     const fs::path examples = fs::path(STAHL_SOURCE_DIR) / "examples";
     fs::copy_file(examples / "K15_01.INP", dir / "K15_01.INP");
     fs::copy_file(examples / "K15_01.TXT", dir / "K15_01.TXT");
