@@ -1228,8 +1228,10 @@ std::string Drive_Sample(int icon, const Road* road = nullptr)
             env.push_back(var);
     }
     const std::string out = dir + "/.child";
-    const int status =
-        Spawn({Self_Path(), "--gtest_filter=PageDrive.EverySamplePageAsAUserDrivesIt"}, dir, &env, out);
+    /* the child enters the test that started it, and drives the page there */
+    const ::testing::TestInfo* self = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter = std::string("--gtest_filter=") + self->test_suite_name() + "." + self->name();
+    const int status = Spawn({Self_Path(), filter}, dir, &env, out);
     const std::string text = Read(out);
     std::string faults;
     if (fs::exists(dir + "/.skipped")) {
@@ -1249,42 +1251,43 @@ std::string Drive_Sample(int icon, const Road* road = nullptr)
 
 }
 
-TEST(PageDrive, EverySamplePageAsAUserDrivesIt)
+/* The samples there are, each its own test: the long drives run side by
+   side in as many processes as the test runner gives them. */
+static std::vector<int> Sample_Icons()
 {
-#ifdef HAVE_SDL_HEADERS
-    if (const char* icon = getenv(CHILD_ICON)) {
-        Run_Child(atoi(icon), getenv(CHILD_DIR) ? getenv(CHILD_DIR) : ".", getenv(CHILD_ROAD));
-        return;
-    }
-#endif
     std::vector<int> icons;
     for (int icon = COMPONENT_ICON_FIRST; icon <= COMPONENT_ICON_LAST; icon++)
         if (fs::exists(fs::path(STAHL_SOURCE_DIR) / "examples" / ("K" + std::to_string(icon) + "_01.INP")))
             icons.push_back(icon);
-    const char* only = getenv("PAGE_DRIVE_ONLY");
-    if (only)
-        icons = {atoi(only)};
-    std::vector<std::string> results(icons.size());
-    std::atomic<size_t> next{0};
-    auto work = [&]() {
-        for (size_t i = next++; i < icons.size(); i = next++)
-            results[i] = Drive_Sample(icons[i]);
-    };
-    std::vector<std::thread> workers;
-    for (int t = 0; t < 4; t++)
-        workers.emplace_back(work);
-    for (std::thread& t : workers)
-        t.join();
-    size_t skipped = 0;
-    for (size_t i = 0; i < icons.size(); i++) {
-        if (results[i] == "skip")
-            skipped++;
-        else if (!results[i].empty())
-            ADD_FAILURE() << "K" << icons[i] << ":\n" << results[i];
-    }
-    if (skipped == icons.size())
-        GTEST_SKIP() << "no window under the offscreen driver";
+    return icons;
 }
+
+/* Started again by Drive_Sample, the test drives the page itself. */
+static bool Ran_As_Child()
+{
+#ifdef HAVE_SDL_HEADERS
+    if (const char* icon = getenv(CHILD_ICON)) {
+        Run_Child(atoi(icon), getenv(CHILD_DIR) ? getenv(CHILD_DIR) : ".", getenv(CHILD_ROAD));
+        return true;
+    }
+#endif
+    return false;
+}
+
+class PageDrive : public ::testing::TestWithParam<int> {};
+
+TEST_P(PageDrive, EverySamplePageAsAUserDrivesIt)
+{
+    if (Ran_As_Child())
+        return;
+    const std::string faults = Drive_Sample(GetParam());
+    if (faults == "skip")
+        GTEST_SKIP() << "no window under the offscreen driver";
+    EXPECT_EQ(faults, "") << "K" << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, PageDrive, ::testing::ValuesIn(Sample_Icons()),
+                         [](const ::testing::TestParamInfo<int>& info) { return "K" + std::to_string(info.param); });
 
 /* Each road of ROADS on its sample: its actions, the page's checks after
    each, a save whose batch U is the page's. */
@@ -1292,6 +1295,8 @@ class PageRoad : public ::testing::TestWithParam<Road> {};
 
 TEST_P(PageRoad, DrivenAsAUserDrivesIt)
 {
+    if (Ran_As_Child())
+        return;
     const Road& road = GetParam();
     const std::string faults = Drive_Sample(road.icon, &road);
     if (faults == "skip")
