@@ -7,6 +7,7 @@
 
 #include "base/edition.h"
 #include "stahl_ec3/komponenten/column_flange.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/verdict.h"
 #include "stahl_ec3/prtctrl.h"
 #include "support/print_capture.h"
@@ -238,8 +239,6 @@ TEST(ColumnFlange, CountsAndIndicesOutOfRangeFailTheRead)
         void (*apply)(ColumnFlangeRecord*);
     };
     const Damage CASES[] = {
-        { "n = 0", [](ColumnFlangeRecord* r) { r->n_rows = 0; } },
-        { "n_g = 0", [](ColumnFlangeRecord* r) { r->n_group_rows = 0; } },
         { "n_st = -1", [](ColumnFlangeRecord* r) { r->n_st = -1; } },
         { "n_st = 21", [](ColumnFlangeRecord* r) { r->n_st = 21; } },
         { "filler index 7", [](ColumnFlangeRecord* r) { r->filler_index = 7; } },
@@ -250,6 +249,37 @@ TEST(ColumnFlange, CountsAndIndicesOutOfRangeFailTheRead)
         ColumnFlangeRecord back;
         Column_Flange_Init(&back);
         EXPECT_EQ(Read_Text(Written(&r), &back), 1) << d.what;
+    }
+}
+
+/* A row count of 0 is read and kept, as the page keeps one typed there, for
+   the check to refuse with its note: the block the writer writes with it is
+   read back whole (the spacings it holds stay in their slots). */
+TEST(ColumnFlange, RowCountsOfZeroAreReadForTheCheckToRefuse)
+{
+    struct Zero {
+        int n, n_g;
+        long field;
+        const char* note;
+    };
+    const Zero CASES[] = {
+        {0, 2, (long)offsetof(ColumnFlangeRecord, n_rows), "n = 0, mindestens 1 erforderlich"},
+        {3, 0, (long)offsetof(ColumnFlangeRecord, n_group_rows), "ng = 0, mindestens 1 erforderlich"},
+    };
+    for (const Zero& c : CASES) {
+        ColumnFlangeRecord r = Sample();
+        r.n_rows = c.n;
+        r.n_group_rows = c.n_g;
+        ColumnFlangeRecord back;
+        Column_Flange_Init(&back);
+        ASSERT_EQ(Read_Text(Written(&r), &back), 0) << c.n << " " << c.n_g;
+        EXPECT_EQ(back.n_rows, c.n);
+        EXPECT_EQ(back.n_group_rows, c.n_g);
+        EXPECT_EQ(Written(&back), Written(&r));
+        EXPECT_EQ(Column_Flange_Check(&back, nullptr, 0, 0), 1);
+        EXPECT_EQ(back.n_rows, c.n);
+        ASSERT_NE(Input_Error_Text(c.field), nullptr) << c.n << " " << c.n_g;
+        EXPECT_STREQ(Input_Error_Text(c.field), c.note);
     }
 }
 
