@@ -50,6 +50,7 @@
 #include "stahl_ec3/komponenten/sample_run.h"
 #include "support/property_share.h"
 #include "support/headless_page.h"
+#include "sample_text.h"
 
 namespace fs = std::filesystem;
 
@@ -89,15 +90,6 @@ std::vector<Place> Places(int icon, const std::string& text)
     fclose(in);
     EXPECT_EQ(rc, 0) << "K" << icon;
     return places;
-}
-
-/* The text with the token at the offset replaced. */
-std::string With_Token(const std::string& text, long offset, int value)
-{
-    size_t end = text.find_first_of(" \t\r\n", (size_t)offset);
-    if (end == std::string::npos)
-        end = text.size();
-    return text.substr(0, (size_t)offset) + std::to_string(value) + text.substr(end);
 }
 
 /* The values a field is set to: each offered one (the edges and their
@@ -360,17 +352,6 @@ std::vector<Input> Chosen(int icon, const std::string& sample, const std::vector
     return out;
 }
 
-/* The text with the file's edition (the first value of its second line)
-   set. */
-std::string With_Edition(const std::string& text, int edition)
-{
-    const size_t line = text.find('\n');
-    if (line == std::string::npos)
-        return text;
-    const size_t token = text.find_first_not_of(" \t", line + 1);
-    return token == std::string::npos ? text : With_Token(text, (long)token, edition);
-}
-
 /* Component 7 takes its strengths from the grade table by thickness and
    edition: every row of the grade index, one beyond each end, with and
    without the user's values, in both editions. */
@@ -405,54 +386,6 @@ std::vector<Input> Grade_Rows(int icon, const std::string& sample, const std::ve
 }
 
 /* ---- Real values ---- */
-
-/* Where the real numbers of a sample stand (a token with a decimal point),
-   up to the national annex's block, which the page does not edit. */
-struct RealPlace {
-    long offset;
-    double value;
-    int line, token;            /* from 1 */
-};
-
-std::vector<RealPlace> Real_Places(const std::string& text)
-{
-    std::vector<RealPlace> out;
-    const size_t end = std::min(text.find("ACTIV_NADNAME"), text.size());
-    int line = 1, token = 0;
-    for (size_t at = 0; at < end;) {
-        if (text[at] == '\n') {
-            line++;
-            token = 0;
-            at++;
-            continue;
-        }
-        if (text[at] == ' ' || text[at] == '\t' || text[at] == '\r') {
-            at++;
-            continue;
-        }
-        const size_t stop = std::min(text.find_first_of(" \t\r\n", at), end);
-        const std::string word = text.substr(at, stop - at);
-        token++;
-        char* rest = nullptr;
-        const double v = strtod(word.c_str(), &rest);
-        if (word.find('.') != std::string::npos && rest && *rest == '\0')
-            out.push_back({(long)at, v, line, token});
-        at = stop;
-    }
-    return out;
-}
-
-/* The text with the token at the offset replaced by a real, as the
-   writers write one. */
-std::string With_Real(const std::string& text, long offset, double value)
-{
-    size_t end = text.find_first_of(" \t\r\n", (size_t)offset);
-    if (end == std::string::npos)
-        end = text.size();
-    char number[64];
-    snprintf(number, sizeof number, "%f", value);
-    return text.substr(0, (size_t)offset) + number + text.substr(end);
-}
 
 /* Real values named: (icon, line, token, value). */
 struct NamedReal {
@@ -628,20 +561,6 @@ std::string Without_Dates(std::string s)
         if (digit(i) && digit(i + 1) && s[i + 2] == ':' && digit(i + 3) && digit(i + 4))
             s.replace(i, 5, "hh:mm");
     return s;
-}
-
-std::vector<std::string> List_Lines(const std::string& prl)
-{
-    std::vector<std::string> out;
-    size_t at = 0;
-    while (at < prl.size()) {
-        size_t end = prl.find('\n', at);
-        if (end == std::string::npos)
-            end = prl.size();
-        out.push_back(prl.substr(at, end - at));
-        at = end + 1;
-    }
-    return out;
 }
 
 const char* const INPUT_ERROR = "Fehler in den Eingabedaten";
