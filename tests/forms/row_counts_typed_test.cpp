@@ -12,20 +12,7 @@
 
 namespace {
 
-class RowCountTyped : public JobPage {
-protected:
-    /* The number field on the row of the caption. */
-    const ViewItem* Field_Right_Of(const char* caption) const
-    {
-        const ViewItem* c = Caption_With(view, caption);
-        if (!c)
-            return nullptr;
-        for (const ViewItem* it : Items(view))
-            if (it->kind == VIEW_FLOAT && it->y == c->y && it->x > c->x)
-                return it;
-        return nullptr;
-    }
-};
+class RowCountTyped : public JobPage {};
 
 }
 

@@ -51,6 +51,7 @@
 #include "support/property_share.h"
 #include "support/headless_page.h"
 #include "sample_text.h"
+#include "support/text_lines.h"
 
 namespace fs = std::filesystem;
 
@@ -570,7 +571,7 @@ const char* const NOT_DETERMINABLE = "nicht ermittelbar";
 std::vector<std::string> Error_Lines(const std::string& prl)
 {
     std::vector<std::string> out;
-    for (const std::string& l : List_Lines(prl))
+    for (const std::string& l : Split_Lines(prl))
         if (l.find("!!") != std::string::npos && l.find(INPUT_ERROR) == std::string::npos
             && l.find(NOT_DETERMINABLE) == std::string::npos)
             out.push_back(l);
@@ -657,11 +658,11 @@ std::string Check_Input(const Input& in)
     if (Ends_In_Error(batch.prl) && Ends_In_Error(after.prl) && Error_Lines(batch.prl) == Error_Lines(after.prl))
         return faults;
     /* the first line that differs, and the first difference of the files */
-    const std::vector<std::string> la = List_Lines(a), lb = List_Lines(b);
+    const std::vector<std::string> la = Split_Lines(a), lb = Split_Lines(b);
     size_t i = 0;
     while (i < la.size() && i < lb.size() && la[i] == lb[i])
         i++;
-    const std::vector<std::string> fa = List_Lines(in.text), fb = List_Lines(page.saved);
+    const std::vector<std::string> fa = Split_Lines(in.text), fb = Split_Lines(page.saved);
     size_t j = 0;
     while (j < fa.size() && j < fb.size() && fa[j] == fb[j])
         j++;
@@ -753,7 +754,7 @@ TEST(OneResult, ACatalogueNameInAnotherSpellingIsTheSampleAndIsKept)
     for (const Respelled& c : CASES) {
         SCOPED_TRACE("K" + std::to_string(c.icon) + " line " + std::to_string(c.line) + " " + c.to);
         const std::string sample = Sample_Input(c.icon);
-        std::vector<std::string> lines = List_Lines(sample);
+        std::vector<std::string> lines = Split_Lines(sample);
         ASSERT_GE(lines.size(), (size_t)c.line);
         std::string& name = lines[(size_t)c.line - 1];
         ASSERT_EQ(name.compare(0, strlen(c.from) + 1, std::string(" ") + c.from), 0) << name;

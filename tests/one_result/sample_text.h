@@ -1,6 +1,6 @@
 /* A sample's input file as text: a value at its place replaced (a whole
-   number, a real as the writers write one, the edition), where its real
-   numbers stand, and its lines (or a print list's). */
+   number, a real as the writers write one, the edition) and where its
+   real numbers stand. */
 #ifndef TESTS_ONE_RESULT_SAMPLE_TEXT_H
 #define TESTS_ONE_RESULT_SAMPLE_TEXT_H
 
@@ -76,20 +76,6 @@ inline std::string With_Real(const std::string& text, long offset, double value)
     char number[64];
     snprintf(number, sizeof number, "%f", value);
     return text.substr(0, (size_t)offset) + number + text.substr(end);
-}
-
-inline std::vector<std::string> List_Lines(const std::string& prl)
-{
-    std::vector<std::string> out;
-    size_t at = 0;
-    while (at < prl.size()) {
-        size_t end = prl.find('\n', at);
-        if (end == std::string::npos)
-            end = prl.size();
-        out.push_back(prl.substr(at, end - at));
-        at = end + 1;
-    }
-    return out;
 }
 
 #endif

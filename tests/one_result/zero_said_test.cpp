@@ -29,6 +29,7 @@
 #include "stahl_ec3/prlist.h"
 #include "stahl_ec3/textout.h"
 #include "support/property_share.h"
+#include "support/text_lines.h"
 
 namespace {
 
@@ -193,7 +194,7 @@ TEST_F(ZeroSaid, AZeroThatLowersTheUtilisationIsSaidInTheListAndOnThePage)
             const Outcome base = Batch_Of(component, sample);
             ASSERT_GE(base.u, 0.0) << "K" << icon << " edition " << edition;
             std::set<std::string> base_lines;
-            for (const std::string& l : List_Lines(base.list))
+            for (const std::string& l : Split_Lines(base.list))
                 base_lines.insert(l);
             std::set<std::string> base_notes;
             bool base_page = false;
@@ -215,7 +216,7 @@ TEST_F(ZeroSaid, AZeroThatLowersTheUtilisationIsSaidInTheListAndOnThePage)
                                           " (" + std::to_string(p.value) + ") = 0: U " + std::to_string(base.u) +
                                           " -> " + std::to_string(zero.u);
                 std::string said;
-                for (const std::string& l : List_Lines(zero.list))
+                for (const std::string& l : Split_Lines(zero.list))
                     if (!base_lines.count(l) && Says_What_Is_Taken(l))
                         said = l;
                 EXPECT_FALSE(said.empty()) << where << ": no line of the list says what the 0 leaves out";

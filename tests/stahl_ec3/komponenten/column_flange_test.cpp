@@ -7,7 +7,6 @@
 
 #include "base/edition.h"
 #include "stahl_ec3/komponenten/column_flange.h"
-#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/verdict.h"
 #include "stahl_ec3/prtctrl.h"
 #include "support/print_capture.h"
@@ -249,37 +248,6 @@ TEST(ColumnFlange, CountsAndIndicesOutOfRangeFailTheRead)
         ColumnFlangeRecord back;
         Column_Flange_Init(&back);
         EXPECT_EQ(Read_Text(Written(&r), &back), 1) << d.what;
-    }
-}
-
-/* A row count of 0 is read and kept, as the page keeps one typed there, for
-   the check to refuse with its note: the block the writer writes with it is
-   read back whole (the spacings it holds stay in their slots). */
-TEST(ColumnFlange, RowCountsOfZeroAreReadForTheCheckToRefuse)
-{
-    struct Zero {
-        int n, n_g;
-        long field;
-        const char* note;
-    };
-    const Zero CASES[] = {
-        {0, 2, (long)offsetof(ColumnFlangeRecord, n_rows), "n = 0, mindestens 1 erforderlich"},
-        {3, 0, (long)offsetof(ColumnFlangeRecord, n_group_rows), "ng = 0, mindestens 1 erforderlich"},
-    };
-    for (const Zero& c : CASES) {
-        ColumnFlangeRecord r = Sample();
-        r.n_rows = c.n;
-        r.n_group_rows = c.n_g;
-        ColumnFlangeRecord back;
-        Column_Flange_Init(&back);
-        ASSERT_EQ(Read_Text(Written(&r), &back), 0) << c.n << " " << c.n_g;
-        EXPECT_EQ(back.n_rows, c.n);
-        EXPECT_EQ(back.n_group_rows, c.n_g);
-        EXPECT_EQ(Written(&back), Written(&r));
-        EXPECT_EQ(Column_Flange_Check(&back, nullptr, 0, 0), 1);
-        EXPECT_EQ(back.n_rows, c.n);
-        ASSERT_NE(Input_Error_Text(c.field), nullptr) << c.n << " " << c.n_g;
-        EXPECT_STREQ(Input_Error_Text(c.field), c.note);
     }
 }
 
@@ -1124,14 +1092,17 @@ TEST(ColumnFlange, BoundsAreNamedWithTheValueComputedWith)
     }
 }
 
-/* A row count above the 20 rows is read as it stands and is an input error
-   that names the field and the limit. */
-TEST(ColumnFlange, RowCountAboveTheLimitIsAnInputError)
+/* A row count above the 20 rows or below 1 is read as it stands (as the
+   page keeps one typed there, and the block written with it is read back
+   whole) and is an input error that names the field and the limit. */
+TEST(ColumnFlange, RowCountOutsideItsRangeIsAnInputError)
 {
     struct Case { int n, n_g; const char* line; };
     const Case CASES[] = {
         { 21, 2, "Anzahl Schraubenreihen n = 21, h\x94" "chstens 20 zul\x84ssig" },
         { 20, 21, "Anzahl Schraubenreihen zur Gruppenbildung n\xCE\\g\xCEr = 21, h\x94" "chstens 20 zul\x84ssig" },
+        { 0, 2, "Anzahl Schraubenreihen n = 0, mindestens 1 erforderlich" },
+        { 3, 0, "Anzahl Schraubenreihen zur Gruppenbildung n\xCE\\g\xCEr = 0, mindestens 1 erforderlich" },
     };
     for (const Case& c : CASES) {
         ColumnFlangeRecord r = Sample();
@@ -1142,6 +1113,7 @@ TEST(ColumnFlange, RowCountAboveTheLimitIsAnInputError)
         ASSERT_EQ(Read_Text(Written(&r), &back), 0) << c.n;
         EXPECT_EQ(back.n_rows, c.n);
         EXPECT_EQ(back.n_group_rows, c.n_g);
+        EXPECT_EQ(Written(&back), Written(&r)) << c.n;
         PrintCapture cap;
         EXPECT_EQ(Column_Flange_Check(&back, cap.Stream(), 0, 0), 1);
         End_Print_List_Text(cap.Stream());
