@@ -82,9 +82,6 @@ static const int RIGHT_EDGE = 435;
 
 static const int I_TYPES[] = {PROFILE_I, PROFILE_H, PROFILE_DIL, PROFILE_S, PROFILE_W, -1};
 
-/* A row count field takes any count from 1: a count above the 20 rows
-   that can be computed stays in the field and is an input error of the
-   check, named with its limit. */
 static BoltRowFields _Rows(ColumnFlangeRecord* rec)
 {
     return {&rec->n_rows, &rec->n_group_rows, &rec->n_sr, rec->row_bolts, rec->row_kind};
@@ -373,6 +370,9 @@ static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int ena
     Add_Line_to_View(view, x + 20, *y, x + RIGHT_EDGE, *y, UI_GREY);
     *y += FORM_LINE_STEP;
     if (end_plate) {
+        /* a row count below 1 or above the 20 rows that can be computed
+           stays in its field, an input error of the check named with its
+           limit in the note under it, as the same count in a file */
         Add_Value_Line(view, x, *y, ROWS,
                        {"Anzahl Schraubenreihen insgesamt", nullptr, nullptr, &FORM.rows.rows, "%6.0f",
                         Clamp_Non_Negative, "", &rec->n_rows},
