@@ -54,10 +54,12 @@ TEST_F(RowCountTyped, TheNoteUnderTheCountSaysWhatTheCheckMakesOfIt)
             EXPECT_LE(note->y, field->y + 2 * FORM_LINE_STEP);
         }
         /* a refused count is not computed with as well */
-        for (const ViewItem* it : Items(view))
+        for (const ViewItem* it : Items(view)) {
             if (it->kind == VIEW_CAPTION && it->text && strstr(it->text, "Schraubenreihen") &&
-                strstr(it->text, "gerechnet mit"))
+                strstr(it->text, "gerechnet mit")) {
                 EXPECT_EQ(it, note) << it->text;
+            }
+        }
         Job_To_Form(&JOB);
     }
 }
