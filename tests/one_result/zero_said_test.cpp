@@ -40,14 +40,27 @@ struct Outcome {
     double u = -1.0;
 };
 
-FILE* Text_File(const std::string& text)
+/* The text read into the job as the program reads an input file: the
+   reader's result, 0 read. */
+int Read_Into(JobRecord* job, int component, const std::string& text)
 {
-    FILE* f = tmpfile();
-    if (f) {
-        fwrite(text.data(), 1, text.size(), f);
-        rewind(f);
-    }
-    return f;
+    Init_Job(job, component);
+    FILE* in = tmpfile();
+    if (!in)
+        return -1;
+    fwrite(text.data(), 1, text.size(), in);
+    rewind(in);
+    const int rc = Read_Input_File(in, job, component);
+    fclose(in);
+    return rc;
+}
+
+/* The job's load table given back. */
+void Release_Loads(JobRecord* job)
+{
+    Free_Tracked(__FILE__, __LINE__, "null", job->loads);
+    job->loads = nullptr;
+    job->n_loads = 0;
 }
 
 /* The file read and computed as the batch run does, its list numbered from
@@ -56,13 +69,7 @@ Outcome Batch_Of(int component, const std::string& text)
 {
     Outcome out;
     static JobRecord job;
-    Init_Job(&job, component);
-    FILE* in = Text_File(text);
-    if (!in)
-        return out;
-    const int rc = Read_Input_File(in, &job, component);
-    fclose(in);
-    if (rc != 0)
+    if (Read_Into(&job, component, text) != 0)
         return out;
     FILE* s = tmpfile();
     if (!s)
@@ -79,9 +86,7 @@ Outcome Batch_Of(int component, const std::string& text)
     fclose(s);
     if (job.proof && !job.calc_failed && job.n_loads > 0)
         out.u = Governing_Utilisation(job.loads, job.n_loads);
-    Free_Tracked(__FILE__, __LINE__, "null", job.loads);
-    job.loads = nullptr;
-    job.n_loads = 0;
+    Release_Loads(&job);
     return out;
 }
 
@@ -91,14 +96,8 @@ Outcome Batch_Of(int component, const std::string& text)
 size_t Component_Block_End(int component, const std::string& text)
 {
     static JobRecord job;
-    Init_Job(&job, component);
-    FILE* in = Text_File(text);
-    if (!in || Read_Input_File(in, &job, component) != 0) {
-        if (in)
-            fclose(in);
+    if (Read_Into(&job, component, text) != 0)
         return 0;
-    }
-    fclose(in);
     char* written = nullptr;
     size_t size = 0;
     FILE* out = open_memstream(&written, &size);
@@ -108,9 +107,7 @@ size_t Component_Block_End(int component, const std::string& text)
     Component_Write(out, &job, component);
     fclose(out);
     free(written);
-    Free_Tracked(__FILE__, __LINE__, "null", job.loads);
-    job.loads = nullptr;
-    job.n_loads = 0;
+    Release_Loads(&job);
     return size;
 }
 
@@ -161,12 +158,8 @@ protected:
     {
         std::set<std::string> notes;
         Open(component, EDITION_2025);
-        FILE* in = Text_File(text);
-        if (!in)
-            return notes;
-        const int rc = Read_Input_File(in, &JOB, component);
-        fclose(in);
-        if (rc != 0)
+        Release_Loads(&JOB);
+        if (Read_Into(&JOB, component, text) != 0)
             return notes;
         Set_Edition(JOB.edition);
         Job_To_Form(&JOB);
