@@ -82,15 +82,6 @@ static const int RIGHT_EDGE = 435;
 
 static const int I_TYPES[] = {PROFILE_I, PROFILE_H, PROFILE_DIL, PROFILE_S, PROFILE_W, -1};
 
-/* A row count field takes any count from 1: a count above the 20 rows
-   that can be computed stays in the field and is an input error of the
-   check, named with its limit. */
-static void _Clamp_At_Least_One(double* value)
-{
-    if (value && !(*value >= 1.0))
-        *value = 1.0;
-}
-
 static BoltRowFields _Rows(ColumnFlangeRecord* rec)
 {
     return {&rec->n_rows, &rec->n_group_rows, &rec->n_sr, rec->row_bolts, rec->row_kind};
@@ -379,9 +370,12 @@ static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int ena
     Add_Line_to_View(view, x + 20, *y, x + RIGHT_EDGE, *y, UI_GREY);
     *y += FORM_LINE_STEP;
     if (end_plate) {
+        /* a row count below 1 or above the 20 rows that can be computed
+           stays in its field, an input error of the check named with its
+           limit in the note under it, as the same count in a file */
         Add_Value_Line(view, x, *y, ROWS,
                        {"Anzahl Schraubenreihen insgesamt", nullptr, nullptr, &FORM.rows.rows, "%6.0f",
-                        _Clamp_At_Least_One, "", &rec->n_rows},
+                        Clamp_Non_Negative, "", &rec->n_rows},
                        text, Form_Unit_Colour(on), slot);
         *y += FORM_LINE_STEP;
         /* fewer rows in all than for grouping: the computation takes the
@@ -400,7 +394,7 @@ static void _Row_Block(ColumnFlangeRecord* rec, int view, int x, int* y, int ena
         const int group_on = Is_Enabled(*group);
         Add_Value_Line(view, x, *y, ROWS,
                        {"Anzahl Schraubenreihen zur Gruppenbildung", nullptr, nullptr, &FORM.rows.group_rows, "%6.0f",
-                        _Clamp_At_Least_One, "", &rec->n_group_rows},
+                        Clamp_Non_Negative, "", &rec->n_group_rows},
                        Form_Text_Colour(group_on), Form_Unit_Colour(group_on), group);
         if (group_on) {
             *y += FORM_SMALL_NOTE_STEP;

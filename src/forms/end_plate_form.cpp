@@ -253,7 +253,7 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
     const int text = Form_Text_Colour(on);
     const int unit = Form_Unit_Colour(on);
     Add_Value_Line(view, x, *y, ROWS,
-                   {"Anzahl Schraubenreihen insgesamt", nullptr, nullptr, &FORM.rows.rows, "%6.0f", Clamp_At_Least_One,
+                   {"Anzahl Schraubenreihen insgesamt", nullptr, nullptr, &FORM.rows.rows, "%6.0f", Clamp_Non_Negative,
                     "", &rec->n_rows},
                    text, unit, slot);
     *y += FORM_LINE_STEP;
@@ -268,7 +268,7 @@ static void _Row_Lines(EndPlateRecord* rec, int view, int x, int* y, int on, int
     }
     Add_Value_Line(view, x, *y, ROWS,
                    {"Anzahl Schraubenreihen zur Gruppenbildung", nullptr, nullptr, &FORM.rows.group_rows, "%6.0f",
-                    Clamp_At_Least_One, "", &rec->n_group_rows},
+                    Clamp_Non_Negative, "", &rec->n_group_rows},
                    text, unit, slot);
     if (on) {
         *y += FORM_SMALL_NOTE_STEP;

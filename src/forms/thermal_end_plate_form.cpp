@@ -243,9 +243,9 @@ static void _Row_Lines(ThermalEndPlateRecord* rec, int view, int x, int* y, int 
     *y += FORM_LINE_STEP;
     Add_Caption_to_View(view, x, *y, "Anzahl Schraubenreihen", FONT_NORMAL, colour, 0);
     Add_Float_to_View(view, x + 254, *y, &FORM.rows, "%-3.0f", FONT_NORMAL, colour, slot);
-    /* a count above the record's 20 rows stays as typed: the check names it,
-       its note under the field that shows the record's count */
-    Set_View_Change_Callback(view, Clamp_At_Least_One);
+    /* a count of 0 or above the record's 20 rows stays as typed: the check
+       names it, its note under the field that shows the record's count */
+    Set_View_Change_Callback(view, Clamp_Non_Negative);
     Add_Error_Note(view, x + 254, *y, &rec->n_s, slot);
     *y += FORM_LINE_STEP;
     Add_Caption_to_View(view, x, *y, "Anzahl Schrauben je Reihe", FONT_NORMAL, colour, 0);

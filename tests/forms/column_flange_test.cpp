@@ -278,7 +278,8 @@ TEST_F(FlangeForm, FourBoltNoteBelowTheSketch)
 }
 
 /* A row count typed above the 20 rows that can be computed stays as
-   typed and the check names it with its limit; 0.5 becomes 1; 20 rows and
+   typed and the check names it with its limit, as 0.5 (the count 0) below
+   it; 20 rows and
    more give 19 spacing lines, 2 rows one line followed by 34 px. */
 TEST_F(FlangeForm, RowCountsWithinTwenty)
 {
@@ -299,7 +300,7 @@ TEST_F(FlangeForm, RowCountsWithinTwenty)
     Type_Value(Count_Field("Anzahl Schraubenreihen zur Gruppenbildung"), 0.5);
     Store();
     EXPECT_EQ(rec->n_rows, 25);
-    EXPECT_EQ(rec->n_group_rows, 1);
+    EXPECT_EQ(rec->n_group_rows, 0);
     PrintCapture cap;
     EXPECT_EQ(Column_Flange_Check(rec, cap.Stream(), 0, 0), 1);
     End_Print_List_Text(cap.Stream());

@@ -313,8 +313,8 @@ TEST_F(EndPlateForm, FourBoltNote)
     EXPECT_EQ(y, 500 + 54 + 2 * 22);
 }
 
-/* Both row counts at least 1; a count above 20 stays as typed for the
-   check to name; a record with 25 rows in memory is converted and drawn
+/* A count below 1 or above 20 stays as typed (0.5 is the count 0) for
+   the check to name; a record with 25 rows in memory is converted and drawn
    within its 20 slots. */
 TEST_F(EndPlateForm, RowCountsWithinTwenty)
 {
@@ -324,12 +324,13 @@ TEST_F(EndPlateForm, RowCountsWithinTwenty)
     const ViewItem* groups = Rows_Field("Anzahl Schraubenreihen zur Gruppenbildung");
     ASSERT_NE(rows, nullptr);
     ASSERT_NE(groups, nullptr);
-    EXPECT_EQ(rows->change_float, Clamp_At_Least_One);
+    EXPECT_EQ(rows->change_float, Clamp_Non_Negative);
+    EXPECT_EQ(groups->change_float, Clamp_Non_Negative);
     Type_Value(rows, 21);
     Type_Value(groups, 0.5);
     Store();
     EXPECT_EQ(rec->n_rows, 21);
-    EXPECT_EQ(rec->n_group_rows, 1);
+    EXPECT_EQ(rec->n_group_rows, 0);
     EXPECT_EQ(Component_Check(job, 5, nullptr, 0, 0), 1);
     /* one spacing line followed by 34 px */
     rec->n_rows = 2;

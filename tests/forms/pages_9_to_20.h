@@ -135,6 +135,17 @@ protected:
         New_Page();
         Draw_Main_Page(view, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     }
+    /* The number field on the row of the caption. */
+    const ViewItem* Field_Right_Of(const char* caption) const
+    {
+        const ViewItem* c = Caption_With(view, caption);
+        if (!c)
+            return nullptr;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_FLOAT && it->y == c->y && it->x > c->x)
+                return it;
+        return nullptr;
+    }
     /* What the main loop does after a changed value. */
     void Changed()
     {

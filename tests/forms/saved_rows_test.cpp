@@ -20,17 +20,6 @@ namespace {
 
 class SavedRows : public JobPage {
 protected:
-    /* The number field on the row of the caption. */
-    const ViewItem* Field_Right_Of(const char* caption) const
-    {
-        const ViewItem* c = Caption_With(view, caption);
-        if (!c)
-            return nullptr;
-        for (const ViewItem* it : Items(view))
-            if (it->kind == VIEW_FLOAT && it->y == c->y && it->x > c->x)
-                return it;
-        return nullptr;
-    }
     /* The governing utilisation the page shows ("0.697  ≤ 1  ok"), or
        "nicht ermittelbar". */
     std::string Page_U() const

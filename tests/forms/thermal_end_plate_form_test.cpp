@@ -143,8 +143,8 @@ TEST_F(ThermalEndPlatePage, RowForcesFollowTheCount)
     Component_Record_To_Form(&JOB, 15);
 }
 
-/* The record holds 20 rows: a typed count of 25 stays for the check to
-   name and 0.5 becomes 1; a count of 25 set in the record is converted
+/* The record holds 20 rows: a typed count of 25 or 0.5 (the count 0)
+   stays for the check to name; a count of 25 set in the record is converted
    without touching what lies beyond the 20 row forces (the row distances)
    and shows 20 rows. */
 TEST_F(ThermalEndPlatePage, AtMostTwentyRows)
@@ -153,10 +153,10 @@ TEST_F(ThermalEndPlatePage, AtMostTwentyRows)
     Draw();
     const ViewItem* rows = Rows_Field();
     ASSERT_NE(rows, nullptr);
-    EXPECT_EQ(rows->change_float, Clamp_At_Least_One);
+    EXPECT_EQ(rows->change_float, Clamp_Non_Negative);
     EXPECT_EQ(rows->x, 10 + 254);
     EXPECT_STREQ(rows->text, "%-3.0f");
-    const std::pair<const char*, int> typed[] = {{"25", 25}, {"0.5", 1}};
+    const std::pair<const char*, int> typed[] = {{"25", 25}, {"0.5", 0}};
     for (const auto& t : typed) {
         Draw();
         EXPECT_EQ(Type_Into(view, Rows_Field(), t.first), 1);

@@ -50,6 +50,8 @@
 #include "stahl_ec3/komponenten/sample_run.h"
 #include "support/property_share.h"
 #include "support/headless_page.h"
+#include "sample_text.h"
+#include "support/text_lines.h"
 
 namespace fs = std::filesystem;
 
@@ -89,15 +91,6 @@ std::vector<Place> Places(int icon, const std::string& text)
     fclose(in);
     EXPECT_EQ(rc, 0) << "K" << icon;
     return places;
-}
-
-/* The text with the token at the offset replaced. */
-std::string With_Token(const std::string& text, long offset, int value)
-{
-    size_t end = text.find_first_of(" \t\r\n", (size_t)offset);
-    if (end == std::string::npos)
-        end = text.size();
-    return text.substr(0, (size_t)offset) + std::to_string(value) + text.substr(end);
 }
 
 /* The values a field is set to: each offered one (the edges and their
@@ -360,17 +353,6 @@ std::vector<Input> Chosen(int icon, const std::string& sample, const std::vector
     return out;
 }
 
-/* The text with the file's edition (the first value of its second line)
-   set. */
-std::string With_Edition(const std::string& text, int edition)
-{
-    const size_t line = text.find('\n');
-    if (line == std::string::npos)
-        return text;
-    const size_t token = text.find_first_not_of(" \t", line + 1);
-    return token == std::string::npos ? text : With_Token(text, (long)token, edition);
-}
-
 /* Component 7 takes its strengths from the grade table by thickness and
    edition: every row of the grade index, one beyond each end, with and
    without the user's values, in both editions. */
@@ -405,54 +387,6 @@ std::vector<Input> Grade_Rows(int icon, const std::string& sample, const std::ve
 }
 
 /* ---- Real values ---- */
-
-/* Where the real numbers of a sample stand (a token with a decimal point),
-   up to the national annex's block, which the page does not edit. */
-struct RealPlace {
-    long offset;
-    double value;
-    int line, token;            /* from 1 */
-};
-
-std::vector<RealPlace> Real_Places(const std::string& text)
-{
-    std::vector<RealPlace> out;
-    const size_t end = std::min(text.find("ACTIV_NADNAME"), text.size());
-    int line = 1, token = 0;
-    for (size_t at = 0; at < end;) {
-        if (text[at] == '\n') {
-            line++;
-            token = 0;
-            at++;
-            continue;
-        }
-        if (text[at] == ' ' || text[at] == '\t' || text[at] == '\r') {
-            at++;
-            continue;
-        }
-        const size_t stop = std::min(text.find_first_of(" \t\r\n", at), end);
-        const std::string word = text.substr(at, stop - at);
-        token++;
-        char* rest = nullptr;
-        const double v = strtod(word.c_str(), &rest);
-        if (word.find('.') != std::string::npos && rest && *rest == '\0')
-            out.push_back({(long)at, v, line, token});
-        at = stop;
-    }
-    return out;
-}
-
-/* The text with the token at the offset replaced by a real, as the
-   writers write one. */
-std::string With_Real(const std::string& text, long offset, double value)
-{
-    size_t end = text.find_first_of(" \t\r\n", (size_t)offset);
-    if (end == std::string::npos)
-        end = text.size();
-    char number[64];
-    snprintf(number, sizeof number, "%f", value);
-    return text.substr(0, (size_t)offset) + number + text.substr(end);
-}
 
 /* Real values named: (icon, line, token, value). */
 struct NamedReal {
@@ -630,20 +564,6 @@ std::string Without_Dates(std::string s)
     return s;
 }
 
-std::vector<std::string> List_Lines(const std::string& prl)
-{
-    std::vector<std::string> out;
-    size_t at = 0;
-    while (at < prl.size()) {
-        size_t end = prl.find('\n', at);
-        if (end == std::string::npos)
-            end = prl.size();
-        out.push_back(prl.substr(at, end - at));
-        at = end + 1;
-    }
-    return out;
-}
-
 const char* const INPUT_ERROR = "Fehler in den Eingabedaten";
 const char* const NOT_DETERMINABLE = "nicht ermittelbar";
 
@@ -651,7 +571,7 @@ const char* const NOT_DETERMINABLE = "nicht ermittelbar";
 std::vector<std::string> Error_Lines(const std::string& prl)
 {
     std::vector<std::string> out;
-    for (const std::string& l : List_Lines(prl))
+    for (const std::string& l : Split_Lines(prl))
         if (l.find("!!") != std::string::npos && l.find(INPUT_ERROR) == std::string::npos
             && l.find(NOT_DETERMINABLE) == std::string::npos)
             out.push_back(l);
@@ -738,11 +658,11 @@ std::string Check_Input(const Input& in)
     if (Ends_In_Error(batch.prl) && Ends_In_Error(after.prl) && Error_Lines(batch.prl) == Error_Lines(after.prl))
         return faults;
     /* the first line that differs, and the first difference of the files */
-    const std::vector<std::string> la = List_Lines(a), lb = List_Lines(b);
+    const std::vector<std::string> la = Split_Lines(a), lb = Split_Lines(b);
     size_t i = 0;
     while (i < la.size() && i < lb.size() && la[i] == lb[i])
         i++;
-    const std::vector<std::string> fa = List_Lines(in.text), fb = List_Lines(page.saved);
+    const std::vector<std::string> fa = Split_Lines(in.text), fb = Split_Lines(page.saved);
     size_t j = 0;
     while (j < fa.size() && j < fb.size() && fa[j] == fb[j])
         j++;
@@ -834,7 +754,7 @@ TEST(OneResult, ACatalogueNameInAnotherSpellingIsTheSampleAndIsKept)
     for (const Respelled& c : CASES) {
         SCOPED_TRACE("K" + std::to_string(c.icon) + " line " + std::to_string(c.line) + " " + c.to);
         const std::string sample = Sample_Input(c.icon);
-        std::vector<std::string> lines = List_Lines(sample);
+        std::vector<std::string> lines = Split_Lines(sample);
         ASSERT_GE(lines.size(), (size_t)c.line);
         std::string& name = lines[(size_t)c.line - 1];
         ASSERT_EQ(name.compare(0, strlen(c.from) + 1, std::string(" ") + c.from), 0) << name;

@@ -827,6 +827,44 @@ bool Named(const std::string& field)
     return false;
 }
 
+/* A count of the page: a whole-number field on a line whose caption
+   begins with "Anzahl". */
+bool Is_Count(const ViewItem* field)
+{
+    if (!field->text || !strstr(field->text, ".0f"))
+        return false;
+    const ViewArea* a = Get_View_Area(MAIN_VIEW);
+    for (const ViewItem* it = a ? a->first : nullptr; it; it = it->next)
+        if (it->kind == VIEW_CAPTION && it->text && it->y == field->y && it->x < field->x &&
+            strncmp(it->text, "Anzahl", 6) == 0)
+            return true;
+    return false;
+}
+
+/* A count typed 0 (when *typed): the field shows the 0 as typed, never a
+   count the page made of it, and a note under it says what the check
+   makes of the 0 (the input error, or the count it computes with). */
+void Count_Zero_Step(const Target& t, const std::shared_ptr<bool>& typed)
+{
+    STEPS.push_back([t, typed] {
+        if (!*typed)
+            return;
+        const ViewItem* field = Live(t);
+        if (!field) {
+            Fault("the count typed 0 is gone from the page");
+            return;
+        }
+        if (*field->dvalue != 0.0)
+            Fault("the count typed 0 shows " + Typed(*field->dvalue));
+        const ViewArea* a = Get_View_Area(MAIN_VIEW);
+        for (const ViewItem* it = a->first; it; it = it->next)
+            if (it->kind == VIEW_CAPTION && it->text && (it->colour == UI_RED || it->colour == UI_PURPLE) &&
+                it->y > field->y && it->y <= field->y + 3 * 22 && it->x < 600)
+                return;
+        Fault("no note under the count typed 0");
+    });
+}
+
 /* The sanitizer build takes every fourth input of the properties' share
    here: a step costs a few page builds in the window. */
 bool Takes_Step()
@@ -865,12 +903,19 @@ void Plan_Target(const Target& t)
         /* the field's own text, read from its editor at the first step */
         Read_Steps(t, original);
         bool any = false;
+        const bool count = Is_Count(it);
         for (const char* text : {"0", "-1", (const char*)bound, "abc"})
-            for (bool enter : {true, false})
-                if (Takes_Step() || (enter && strcmp(text, "0") == 0 && Named(t.name))) {
-                    Number_Steps(t, text, enter);
+            for (bool enter : {true, false}) {
+                const bool zero = enter && strcmp(text, "0") == 0;
+                if (Takes_Step() || (zero && (Named(t.name) || count))) {
+                    auto typed = std::make_shared<bool>(false);
+                    const std::string typed_text = text;
+                    Number_Steps(t, [typed_text] { return typed_text; }, typed_text, enter, typed);
+                    if (zero && count)
+                        Count_Zero_Step(t, typed);
                     any = true;
                 }
+            }
         if (index % 3 == (size_t)ICON % 3 && Takes_Step()) {
             static const double FACTORS[] = {0.5, 2.0, 3.0};
             const double factor = FACTORS[index / 3 % 3];

@@ -258,8 +258,9 @@ const Refusal REFUSALS[] = {
     /* K21 line 13: slip class, gamma_M3, shear with tension, shear planes m */
     {21, 13, 1, "5", "Schrauben auf Abscheren: Gleitflächenklasse = 5, erlaubt 0 bis 4"},
     {21, 13, 4, "3", "Schrauben auf Abscheren: Scherfugen m = 3, erlaubt 1 oder 2"},
-    /* K14 line 4: connection kind, backing plates, group rows, stiffeners */
-    {14, 4, 3, "0", "Stützenflansch: Schraubenreihen für Gruppen = 0, erlaubt 1 bis 20"},
+    /* K14 line 51: gamma_M7, welds ignored, stiffeners n_st (their spacings
+       follow) */
+    {14, 51, 3, "21", "Stützenflansch: Anzahl Steifen n_st = 21, erlaubt 0 bis 20"},
     /* line 38: the rows' bolts and kinds */
     {15, 38, 1, "5", "Stirnblech: Schrauben der Reihe = 5, erlaubt 0 bis 4"},
     {15, 38, 2, "3", "Stirnblech: Art der Reihe = 3, erlaubt 0 bis 2"},

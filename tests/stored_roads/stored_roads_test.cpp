@@ -474,6 +474,7 @@ struct LeftOut {
 const char* const FOLLOWS = "material follows another record";
 const char* const CATALOGUE = "catalogue profile: type and rolled from the name";
 const char* const RETIRED = "a place the block no longer uses, written as 0";
+const char* const STORED_TWICE = "a count the block stores twice: the later place is read";
 /* The materials below follow a profile or another material in the
    component's preparation (the web plate the column, the column the
    profile taken from the catalogue), which every check runs; a material
@@ -490,6 +491,9 @@ const LeftOut LEFT_OUT[] = {
     {13, 7, 2, FOLLOWS},     {13, 9, 1, FOLLOWS},     {14, 32, 1, FOLLOWS},    {15, 22, 1, FOLLOWS},
     {15, 22, 2, FOLLOWS},    {15, 24, 1, FOLLOWS},    {22, 26, 1, FOLLOWS},
     {12, 24, 2, RETIRED},    {13, 4, 9, RETIRED},
+    /* the column flange's rows in all, stored again after the column's
+       profile */
+    {14, 39, 3, STORED_TWICE},
 };
 
 bool Left_Out(int icon, int line, int value)

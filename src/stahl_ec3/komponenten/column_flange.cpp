@@ -816,17 +816,18 @@ int Column_Flange_Write(FILE* fp, const ColumnFlangeRecord* rec)
     return 0;
 }
 
-/* The row counts are read from 1 on (their spacings follow them in the
-   block) and kept above the 20 rows for the check to name; bolts per row
+/* The row counts are kept below 1 and above the 20 rows for the check to
+   name, as the page keeps a count typed there (their spacings follow them
+   in the block, as many as the writer writes); bolts per row
    other than 2 or 4 are computed as 2. The filler row selects a name and a
    strength. The switches are tested as non-zero. */
 static const FieldDecl COLUMN_FLANGE_FIELDS[] = {
     {"Anschlussart", FIELD_CHOICE, 1, 0, 2, 0, {}, BEYOND_KEPT, nullptr},
     {"Flanschverstärkung", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schraubenreihen für Gruppen", FIELD_COUNT, 1, 1, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR, nullptr, 1},
+    {"Schraubenreihen für Gruppen", FIELD_COUNT, 1, 1, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
     {"Quersteifen", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
     {"Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schraubenreihen", FIELD_COUNT, 4, 1, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR, nullptr, 1},
+    {"Schraubenreihen", FIELD_COUNT, 4, 1, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
     {"n_sr", FIELD_COUNT, 5, 0, 0, 2, {2, 4}, BEYOND_KEPT, "gerechnet mit n_sr = 2"},
     {"Stütze aus Profil", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
     {"Schweißnähte nicht berücksichtigen", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
@@ -883,7 +884,8 @@ static int _Read_Body(FILE* fp, ColumnFlangeRecord* r, int v)
     if (v >= 7) {
         if (Read_Values(fp, "%d", &r->n_rows) != 1 || _Declared(fp, "Schraubenreihen", r->n_rows, 0))
             return 1;
-        for (int j = _Bounded(r->n_group_rows) - 1; j <= _Bounded(r->n_rows) - 2; j++)
+        const int n_g = _Bounded(r->n_group_rows);
+        for (int j = (n_g > 1 ? n_g - 1 : 0); j <= _Bounded(r->n_rows) - 2; j++)
             if (Read_Values(fp, "%lf", &r->p[j]) != 1)
                 return 1;
     }

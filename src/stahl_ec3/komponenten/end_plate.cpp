@@ -373,7 +373,9 @@ void End_Plate_In_Use(const EndPlateRecord* stored, EndPlateRecord* used, EndPla
         used->row_bolts[i] = used->n_sr;
         used->row_kind[i] = used->n_sr == 4 ? 1 : 0;
     }
-    if (used->n_rows < used->n_group_rows) {
+    /* a count the check refuses (rows in all below 0, group rows beyond
+       the 20 slots) is named there alone, not computed with */
+    if (used->n_rows < used->n_group_rows && used->n_rows >= 0 && used->n_group_rows <= MAX_BOLT_ROWS) {
         n.n_rows = 1;
         used->n_rows = used->n_group_rows;
     }

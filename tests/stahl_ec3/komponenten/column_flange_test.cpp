@@ -238,8 +238,6 @@ TEST(ColumnFlange, CountsAndIndicesOutOfRangeFailTheRead)
         void (*apply)(ColumnFlangeRecord*);
     };
     const Damage CASES[] = {
-        { "n = 0", [](ColumnFlangeRecord* r) { r->n_rows = 0; } },
-        { "n_g = 0", [](ColumnFlangeRecord* r) { r->n_group_rows = 0; } },
         { "n_st = -1", [](ColumnFlangeRecord* r) { r->n_st = -1; } },
         { "n_st = 21", [](ColumnFlangeRecord* r) { r->n_st = 21; } },
         { "filler index 7", [](ColumnFlangeRecord* r) { r->filler_index = 7; } },
@@ -1094,14 +1092,17 @@ TEST(ColumnFlange, BoundsAreNamedWithTheValueComputedWith)
     }
 }
 
-/* A row count above the 20 rows is read as it stands and is an input error
-   that names the field and the limit. */
-TEST(ColumnFlange, RowCountAboveTheLimitIsAnInputError)
+/* A row count above the 20 rows or below 1 is read as it stands (as the
+   page keeps one typed there, and the block written with it is read back
+   whole) and is an input error that names the field and the limit. */
+TEST(ColumnFlange, RowCountOutsideItsRangeIsAnInputError)
 {
     struct Case { int n, n_g; const char* line; };
     const Case CASES[] = {
         { 21, 2, "Anzahl Schraubenreihen n = 21, h\x94" "chstens 20 zul\x84ssig" },
         { 20, 21, "Anzahl Schraubenreihen zur Gruppenbildung n\xCE\\g\xCEr = 21, h\x94" "chstens 20 zul\x84ssig" },
+        { 0, 2, "Anzahl Schraubenreihen n = 0, mindestens 1 erforderlich" },
+        { 3, 0, "Anzahl Schraubenreihen zur Gruppenbildung n\xCE\\g\xCEr = 0, mindestens 1 erforderlich" },
     };
     for (const Case& c : CASES) {
         ColumnFlangeRecord r = Sample();
@@ -1112,6 +1113,7 @@ TEST(ColumnFlange, RowCountAboveTheLimitIsAnInputError)
         ASSERT_EQ(Read_Text(Written(&r), &back), 0) << c.n;
         EXPECT_EQ(back.n_rows, c.n);
         EXPECT_EQ(back.n_group_rows, c.n_g);
+        EXPECT_EQ(Written(&back), Written(&r)) << c.n;
         PrintCapture cap;
         EXPECT_EQ(Column_Flange_Check(&back, cap.Stream(), 0, 0), 1);
         End_Print_List_Text(cap.Stream());

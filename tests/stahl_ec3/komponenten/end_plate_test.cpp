@@ -794,7 +794,8 @@ TEST(EndPlateCheck, RowCountsAndBoltsPerRow)
 }
 
 /* More rows than the 20 the record holds: an input error that names the
-   field and the limit, the record keeps the count. */
+   field and the limit, the record keeps the count; a refused group count
+   is not computed with besides (no "gerechnet mit 21 Schraubenreihen"). */
 TEST(EndPlateCheck, RowCountAboveTwentyIsNamed)
 {
     struct CountCase { int n_rows, n_group_rows; const char* line; };
@@ -819,6 +820,7 @@ TEST(EndPlateCheck, RowCountAboveTwentyIsNamed)
             EXPECT_EQ(result, 1) << c.n_rows;
             EXPECT_TRUE(Contains(text, c.line)) << text;
             EXPECT_EQ(Contains(text, "insgesamt n = 21"), c.n_rows > 20) << text;
+            EXPECT_FALSE(Contains(text, "gerechnet mit")) << text;
         } else {
             EXPECT_FALSE(Contains(text, "höchstens")) << text;
         }

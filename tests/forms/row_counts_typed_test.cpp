@@ -1,0 +1,65 @@
+/* A row count typed on the page is what the file would hold: a 0 stays 0,
+   and the note under the count says what the check makes of it, an input
+   error or the rows it computes with, as for the same count in a file. A
+   count beyond the 20 rows is refused and nothing else. The sample items,
+   typed as a user types. */
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "pages_9_to_20.h"
+
+namespace {
+
+class RowCountTyped : public JobPage {};
+
+}
+
+TEST_F(RowCountTyped, TheNoteUnderTheCountSaysWhatTheCheckMakesOfIt)
+{
+    struct Case {
+        int component, icon;
+        const char* count;
+        const char* typed;
+        const char* note;
+    };
+    const char* const IN_ALL = "Anzahl Schraubenreihen insgesamt";
+    const char* const GROUP = "Anzahl Schraubenreihen zur Gruppenbildung";
+    /* the samples: two rows in all, two for grouping */
+    const Case CASES[] = {
+        /* the column flange's counts start at 1 */
+        {4, 14, IN_ALL, "0", "n = 0, mindestens 1 erforderlich"},
+        {4, 14, GROUP, "0", "ng = 0, mindestens 1 erforderlich"},
+        /* the end plate's rows in all may be 0: the group's rows are taken */
+        {5, 15, IN_ALL, "0", "0 < 2 zur Gruppenbildung, gerechnet mit 2 Schraubenreihen"},
+        {5, 15, GROUP, "0", "ng = 0, mindestens 1 erforderlich"},
+        {5, 15, GROUP, "21", "ng = 21, höchstens 20 zulässig"},
+        {15, 25, "Anzahl Schraubenreihen", "0", "ns = 0, mindestens 1 erforderlich"},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(std::string("K") + std::to_string(c.icon) + " " + c.count + " = " + c.typed);
+        Open_Sample_File(c.component, c.icon);
+        Draw();
+        Type_Into(view, Field_Right_Of(c.count), c.typed);
+        Changed();
+        const ViewItem* field = Field_Right_Of(c.count);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(*field->dvalue, atof(c.typed));
+        const ViewItem* note = Caption_With(view, c.note);
+        EXPECT_NE(note, nullptr);
+        if (note) {
+            EXPECT_EQ(note->colour, UI_RED);
+            EXPECT_GT(note->y, field->y);
+            EXPECT_LE(note->y, field->y + 2 * FORM_LINE_STEP);
+        }
+        /* a refused count is not computed with as well */
+        for (const ViewItem* it : Items(view)) {
+            if (it->kind == VIEW_CAPTION && it->text && strstr(it->text, "Schraubenreihen") &&
+                strstr(it->text, "gerechnet mit")) {
+                EXPECT_EQ(it, note) << it->text;
+            }
+        }
+        Job_To_Form(&JOB);
+    }
+}
