@@ -3,7 +3,9 @@
    same file descriptor. */
 #include "platform/terminal.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -146,4 +148,19 @@ static int _Set(const char* name)
 int Page_Has_No_Window_Or_Script(void)
 {
     return !_Set("KWV_BACKEND") && !_Set("DISPLAY") && !_Set("WAYLAND_DISPLAY") && !_Set("KWV_SCRIPT");
+}
+
+const char* Unreadable_Script(void)
+{
+    const char* path = KWVGetEnv("KWV_SCRIPT");
+    if (!path || !*path)
+        return nullptr;
+    /* not waiting: a named pipe without a writer is read as the run reads it */
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return path;
+    struct stat st;
+    const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    ::close(fd);
+    return folder ? path : nullptr;
 }

@@ -28,4 +28,9 @@ std::string Path_Text(const char* path);
    would end at once with its questions unanswered. */
 int Page_Has_No_Window_Or_Script(void);
 
+/* The script named by KWV_SCRIPT when it cannot be read (no such file, no
+   permission to read it, a folder); null when none is named or it can be
+   read. A page started with it would run without its entries. */
+const char* Unreadable_Script(void);
+
 #endif

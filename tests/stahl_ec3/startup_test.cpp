@@ -332,6 +332,41 @@ TEST(StartUp, WithoutWindowAndScriptThePageSaysHowToRunInBatch)
     EXPECT_EQ(r.out.find("Kein Fenster m"), std::string::npos) << r.out;
 }
 
+/* A script that cannot be read is named and the page does not start: it
+   would run without its entries and end as a run without a save does. The
+   script of the README's example is there and drives the page to its end
+   without a word on standard error. */
+TEST(StartUp, ScriptThatCannotBeReadIsNamedAndThePageDoesNotStart)
+{
+    struct ScriptCase {
+        const char* what;
+        std::string script;                 /* KWV_SCRIPT */
+        bool refused;
+    };
+    const std::string readme = std::string(STAHL_SOURCE_DIR) + "/examples/K15_01_script.txt";
+    const ScriptCase CASES[] = {
+        {"no such file", "script.txt", true},
+        {"a folder", ".", true},
+        {"the README's script", readme, false},
+    };
+    const std::string env = "KWV_BACKEND=headless EXEC=d DATA=" + Quote(std::string(STAHL_SOURCE_DIR) + "/data") +
+                            " DRAM=. TEMP=.";
+    for (const ScriptCase& c : CASES) {
+        SCOPED_TRACE(c.what);
+        TestDir d;
+        RunResult r = Run_Program(d.path, env + " KWV_SCRIPT=" + Quote(c.script), "K15 15 1 0");
+        EXPECT_EQ(r.rc, 0);
+        if (c.refused) {
+            EXPECT_EQ(r.out, "stahl_ec3: Skript nicht lesbar: KWV_SCRIPT=" + c.script +
+                                 " (fehlt, ist ein Ordner oder ohne Leserecht)\n");
+            EXPECT_TRUE(Files_In(d.path).empty());
+        } else {
+            EXPECT_EQ(r.out, "");
+            EXPECT_TRUE(fs::exists(d.path + "/page.png"));
+        }
+    }
+}
+
 /* In-process: a batch run never shows a message box, not even for a file
    that is newer than the program. */
 TEST(StartUpInProcess, BatchReadErrorShowsNothing)
