@@ -63,16 +63,18 @@ ssize_t _Write_Converted(void* cookie, const char* buf, size_t size)
     const intptr_t code = (intptr_t)cookie;
     const int fd = (int)(code / 2);
     const bool utf8 = code % 2 != 0;
+    if (!utf8) {
+        const std::string out = Plain_Terminal_Text(std::string(buf, size));
+        return _Write_All(fd, out.data(), out.size()) ? (ssize_t)size : -1;
+    }
     std::string out;
     out.reserve(size + size / 4);
     for (size_t i = 0; i < size; i++) {
         unsigned char c = (unsigned char)buf[i];
         if (c < 0x80)
             out += (char)c;
-        else if (utf8)
-            Append_UTF8(out, CP850_To_Unicode(c));
         else
-            out += ASCII_OF_HIGH[c - 0x80];
+            Append_UTF8(out, CP850_To_Unicode(c));
     }
     return _Write_All(fd, out.data(), out.size()) ? (ssize_t)size : -1;
 }
@@ -88,6 +90,19 @@ FILE* _Converting_Stream(int fd, int buffering, bool utf8)
     return f;
 }
 
+}
+
+std::string Plain_Terminal_Text(const std::string& text)
+{
+    std::string out;
+    for (char ch : text) {
+        unsigned char c = (unsigned char)ch;
+        if (c < 0x80)
+            out += ch;
+        else
+            out += ASCII_OF_HIGH[c - 0x80];
+    }
+    return out;
 }
 
 int Locale_Is_UTF8(void)

@@ -15,6 +15,10 @@
    stream could be made). */
 int Terminal_Streams_To_Locale(void);
 
+/* The program's CP850 text as a terminal without UTF-8 gets it: ASCII as
+   it is, each byte above it as its plain letters ("schreibgeschuetzt"). */
+std::string Plain_Terminal_Text(const std::string& text);
+
 /* 1 when the locale named by the environment has the character set UTF-8
    (one the system lacks: when its name says so). */
 int Locale_Is_UTF8(void);

@@ -11,6 +11,7 @@
 
 #include "base/edition.h"
 #include "formkit/posfile.h"
+#include "platform/terminal.h"
 #include "platform/testhooks.h"
 #include "stahl_ec3/inputfile.h"
 #include "kwvlib/kwvfile.h"
@@ -164,7 +165,7 @@ TEST(StartUp, DataOrDramNamingNoFolderIsSaidOnce)
         std::string line = c.line;
         if (line.find("%s") != std::string::npos)
             line.replace(line.find("%s"), 2, c.path);
-        EXPECT_EQ(r.out, line);
+        EXPECT_EQ(r.out, Plain_Terminal_Text(line));      /* as the C locale's terminal gets it */
         EXPECT_TRUE(fs::exists(d.path + "/K15_01.PRL"));
     }
 }
@@ -227,7 +228,8 @@ TEST(StartUp, BatchRunEndsAtOnceOnAReadError)
     RunResult r = Run_Program(d.path, "EXEC=d DRAM=.", "A 23 2 0 -refresh");
     EXPECT_EQ(r.rc, 1);
     /* the cause with its line: a file newer than the program */
-    EXPECT_EQ(r.out, "Druckliste A_02.PRL nicht geschrieben: die Eingabedatei ist nicht lesbar: Zeile 1, Eingabedatei: Dateiversion = 3, erlaubt höchstens 2\n");
+    EXPECT_EQ(r.out, Plain_Terminal_Text("Druckliste A_02.PRL nicht geschrieben: die Eingabedatei ist nicht lesbar: "
+                                         "Zeile 1, Eingabedatei: Dateiversion = 3, erlaubt höchstens 2\n"));
     EXPECT_FALSE(fs::exists(d.path + "/A_02.PRL"));
 }
 
@@ -283,8 +285,8 @@ TEST(StartUp, BatchRunRefusesAHugeNumber)
             EXPECT_EQ(r.out, "") << c.thickness;
             EXPECT_TRUE(fs::exists(d.path + "/K19_01.PRL")) << c.thickness;
         } else {
-            EXPECT_EQ(r.out, "Druckliste K19_01.PRL nicht geschrieben: die Eingabedatei ist nicht lesbar: Zeile 5: «" +
-                                 std::string(c.thickness) + "»" + c.why + "\n")
+            EXPECT_EQ(r.out, Plain_Terminal_Text("Druckliste K19_01.PRL nicht geschrieben: die Eingabedatei ist nicht "
+                                                 "lesbar: Zeile 5: «" + std::string(c.thickness) + "»" + c.why + "\n"))
                 << c.thickness;
             EXPECT_FALSE(fs::exists(d.path + "/K19_01.PRL")) << c.thickness;
         }
