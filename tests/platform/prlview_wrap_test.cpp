@@ -312,9 +312,11 @@ TEST_F(PrlWrap, TextGoesOnUnderItsTab)
         bool alone = !Same_Line(words[der - 1], words[der]) && !Same_Line(words[der], words[th]);
         EXPECT_FALSE(alone) << "\"der\" alone on its line (filler " << k << ")";
         alone_before += !Same_Line(words[der - 1], words[der]);
-        for (size_t i = (size_t)es + 1; i < words.size(); ++i)
-            if (!Same_Line(words[i], words[i - 1]))
+        for (size_t i = (size_t)es + 1; i < words.size(); ++i) {
+            if (!Same_Line(words[i], words[i - 1])) {
                 EXPECT_NEAR(words[i].x, words[es].x, 0.5) << words[i].text << " (filler " << k << ")";
+            }
+        }
     }
     EXPECT_GT(alone_before, 0);             /* the sweep did put "der" first on a line */
 
