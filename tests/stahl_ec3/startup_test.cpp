@@ -363,7 +363,9 @@ TEST(StartUp, ScriptThatCannotBeReadIsNamedAndThePageDoesNotStart)
                                  " (fehlt, ist ein Ordner oder ohne Leserecht)\n");
             EXPECT_TRUE(Files_In(d.path).empty());
         } else {
-            EXPECT_EQ(r.out, "");
+            /* no line of the program (a checked build adds its own) */
+            EXPECT_EQ(r.out.find("stahl_ec3:"), std::string::npos) << r.out;
+            EXPECT_EQ(r.out.find("KWV_SCRIPT"), std::string::npos) << r.out;
             EXPECT_TRUE(fs::exists(d.path + "/page.png"));
         }
     }
