@@ -442,9 +442,49 @@ void _Set_Text_Line(Layout& L, const TextLine& t, const std::vector<Placed>& ln)
     L.Mark(L.y);
 }
 
+/* A text line of a block as it is set: without the blank that leads every
+   text line and without a carriage return. */
+std::string _Text_Of(std::string line)
+{
+    if (!line.empty() && line[0] == ' ')
+        line.erase(0, 1);
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
+/* The words of a text line that goes on under a tab: those after the tabs
+   and blanks that lead it, when these lead to where the wrapped line t goes
+   on (st then takes the colour the line leaves on); none otherwise. */
+std::vector<Word> _Continuing_Words(Layout& L, const TextLine& t, const std::string& line, TextStyle& st)
+{
+    TextStyle after = st;
+    std::vector<Word> words = _Line_Words(L, line, after, t.size);
+    double x = t.left;
+    size_t k = 0;
+    bool tab = false;
+    for (; k < words.size() && (words[k].tab || words[k].blank); ++k) {
+        if (words[k].tab) {
+            x = _Next_Tab(L, t, x);
+            tab = true;
+        } else {
+            x += words[k].width;
+        }
+    }
+    if (!tab || k == words.size() || std::fabs(x - t.wrap_x) > 1e-6)
+        return {};
+    st = after;
+    return std::vector<Word>(words.begin() + (long)k, words.end());
+}
+
 /* Lays one text line out; keep_lines > 1 keeps that many lines of the same
-   size together on one page (the end of a paragraph, a short paragraph). */
-void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, TextStyle& st, int keep_lines)
+   size together on one page (the end of a paragraph, a short paragraph).
+   A line that wraps takes the text lines after it that go on under its tab
+   (the writer broke "... gleich der Dicke der" / "<tab>thermischen
+   Trennschicht ..." for a wider line): their words run on after its
+   wrapped rest, so that no word of it stands alone on a line. */
+void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, TextStyle& st, int keep_lines,
+                       Lines* in)
 {
     TextLine t;
     t.f = &f;
@@ -463,8 +503,25 @@ void _Layout_Text_Line(Layout& L, const ParaFormat& f, const std::string& line, 
        until it is switched off */
     st.bold = st.sub = st.sup = st.small = st.underline = false;
 
-    t.chunks = _Line_Chunks(_Line_Words(L, line, st, t.size));
+    std::vector<Word> words = _Line_Words(L, line, st, t.size);
+    t.chunks = _Line_Chunks(words);
     _Break_Rows(L, t);
+    while (in && t.rows.size() > 1 && in->Text_Lines_Ahead() > 0) {
+        st.bold = st.sub = st.sup = st.small = st.underline = false;
+        std::vector<Word> more = _Continuing_Words(L, t, _Text_Of(in->Peek()), st);
+        if (more.empty())
+            break;
+        in->Next();
+        Word blank;
+        blank.blank = true;
+        blank.utf8 = " ";
+        blank.style = more.front().style;
+        blank.width = L.Text_Width(" ", "DejaVu Sans", blank.style.bold, t.size);
+        words.push_back(blank);
+        words.insert(words.end(), more.begin(), more.end());
+        t.chunks = _Line_Chunks(words);
+        _Break_Rows(L, t);
+    }
     std::vector<std::vector<Placed>> lines = _Place_Words(L, t);
 
     if (keep_lines > 1 && keep_lines * t.line_h <= BODY_BOTTOM - BODY_TOP)
@@ -538,12 +595,7 @@ void _Text_Block(Layout& L, Lines& in)
             in.Damaged(in.Line() + 1);
             return;
         }
-        std::string text = line;
-        if (!text.empty() && text[0] == ' ')
-            text.erase(0, 1);                /* every text line is led by one blank */
-        if (!text.empty() && text.back() == '\r')
-            text.pop_back();
-        _Layout_Text_Line(L, f, text, st, _Keep_Lines(in.Text_Lines_Ahead() + 1, total));
+        _Layout_Text_Line(L, f, _Text_Of(line), st, _Keep_Lines(in.Text_Lines_Ahead() + 1, total), &in);
     }
 }
 

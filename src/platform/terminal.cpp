@@ -1,9 +1,12 @@
 /* Standard output and standard error in the locale's encoding: a stream
-   that takes the program's CP850 bytes and writes their UTF-8 form to the
-   same file descriptor. */
+   that takes the program's CP850 bytes and writes their UTF-8 form, or
+   under a locale without UTF-8 their plain ASCII letters, to the same file
+   descriptor. */
 #include "platform/terminal.h"
 
+#include <fcntl.h>
 #include <langinfo.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 #include <string>
 
 #include "platform/cp850.h"
@@ -34,11 +38,35 @@ bool _Write_All(int fd, const char* p, size_t n)
     return true;
 }
 
+/* Each byte above ASCII as plain letters a terminal without UTF-8 reads:
+   the umlauts as German writes them without (ae, Oe, ss), the accented
+   letters without their accents, the Greek letters and signs by name
+   ("alpha", "<=", " Grad"), box lines as "+", "-" and "|". */
+const char* const ASCII_OF_HIGH[128] = {
+    "C", "ue", "e", "a", "ae", "a", "||", "_|_", "=>", "o/oo", "e", "i", "D", "i", "Ae", "A",              /* 0x80 */
+    "E", "ae", "Ae", "o", "oe", "o", "u", "u", "y", "Oe", "Ue", "o", "L", "O", "x", "f",                  /* 0x90 */
+    "a", "i", "o", "Delta", "n", "Phi", "a", "o", "?", "(R)", "-", "1/2", "1/4", "!", "<<", ">>",        /* 0xA0 */
+    "theta", "#", "Sigma", "|", "+", "A", "A", "A", "psi", "+", "alpha", "beta", "chi", "psi", "epsilon",
+    "+",                                                                                                  /* 0xB0 */
+    "gamma", "eta", "+", "+", "-", "lambda", "mu", "nu", "+", "pi", "+", "rho", "sigma", "=", "+", "*",   /* 0xC0 */
+    "omega", "D", "psi", "zeta", "E", "i", "tau", "I", "I", "+", "theta", "#", "_", "|", "I", "-",        /* 0xD0 */
+    "alpha", "ss", "O", "O", "o", "O", "u", "th", "Th", "U", "U", "U", "inf", "Y", "-", "'",              /* 0xE0 */
+    "", "+/-", ">=", "<=", "P", "Par.", ":", "~", " Grad", "\"", "^3", "^1", "^3", "^2", "#", " ",        /* 0xF0 */
+};
+
 /* The stream's write: ASCII goes as it is, every byte above it as the
-   UTF-8 of its CP850 glyph. Reports all bytes taken or -1. */
-ssize_t _Write_UTF8(void* cookie, const char* buf, size_t size)
+   UTF-8 of its CP850 glyph, or as its plain letters for a locale without
+   UTF-8. The cookie is the file descriptor times two, plus one for UTF-8.
+   Reports all bytes taken or -1. */
+ssize_t _Write_Converted(void* cookie, const char* buf, size_t size)
 {
-    int fd = (int)(intptr_t)cookie;
+    const intptr_t code = (intptr_t)cookie;
+    const int fd = (int)(code / 2);
+    const bool utf8 = code % 2 != 0;
+    if (!utf8) {
+        const std::string out = Plain_Terminal_Text(std::string(buf, size));
+        return _Write_All(fd, out.data(), out.size()) ? (ssize_t)size : -1;
+    }
     std::string out;
     out.reserve(size + size / 4);
     for (size_t i = 0; i < size; i++) {
@@ -51,17 +79,30 @@ ssize_t _Write_UTF8(void* cookie, const char* buf, size_t size)
     return _Write_All(fd, out.data(), out.size()) ? (ssize_t)size : -1;
 }
 
-FILE* _Converting_Stream(int fd, int buffering)
+FILE* _Converting_Stream(int fd, int buffering, bool utf8)
 {
     cookie_io_functions_t io;
     std::memset(&io, 0, sizeof io);
-    io.write = _Write_UTF8;
-    FILE* f = fopencookie((void*)(intptr_t)fd, "w", io);
+    io.write = _Write_Converted;
+    FILE* f = fopencookie((void*)((intptr_t)fd * 2 + (utf8 ? 1 : 0)), "w", io);
     if (f)
         setvbuf(f, nullptr, buffering, buffering == _IONBF ? 0 : BUFSIZ);
     return f;
 }
 
+}
+
+std::string Plain_Terminal_Text(const std::string& text)
+{
+    std::string out;
+    for (char ch : text) {
+        unsigned char c = (unsigned char)ch;
+        if (c < 0x80)
+            out += ch;
+        else
+            out += ASCII_OF_HIGH[c - 0x80];
+    }
+    return out;
 }
 
 int Locale_Is_UTF8(void)
@@ -74,6 +115,17 @@ int Locale_Is_UTF8(void)
     if (setlocale(LC_CTYPE, "")) {
         const char* set = nl_langinfo(CODESET);
         utf8 = set && (strcmp(set, "UTF-8") == 0 || strcmp(set, "utf8") == 0);
+    } else {
+        /* a locale this system lacks ("de_DE.UTF-8" not generated): the
+           terminal still shows the character set its name gives */
+        const char* name = nullptr;
+        for (const char* var : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+            name = getenv(var);
+            if (name && *name)
+                break;
+        }
+        const char* dot = name ? strchr(name, '.') : nullptr;
+        utf8 = dot && (strncasecmp(dot + 1, "UTF-8", 5) == 0 || strncasecmp(dot + 1, "utf8", 4) == 0);
     }
     setlocale(LC_CTYPE, old.c_str());
     return utf8;
@@ -81,12 +133,11 @@ int Locale_Is_UTF8(void)
 
 int Terminal_Streams_To_Locale(void)
 {
-    if (!Locale_Is_UTF8())
-        return 0;
+    const bool utf8 = Locale_Is_UTF8();
     fflush(stdout);
     fflush(stderr);
-    FILE* out = _Converting_Stream(STDOUT_FILENO, isatty(STDOUT_FILENO) ? _IOLBF : _IOFBF);
-    FILE* err = _Converting_Stream(STDERR_FILENO, _IONBF);
+    FILE* out = _Converting_Stream(STDOUT_FILENO, isatty(STDOUT_FILENO) ? _IOLBF : _IOFBF, utf8);
+    FILE* err = _Converting_Stream(STDERR_FILENO, _IONBF, utf8);
     if (!out || !err) {
         if (out)
             fclose(out);
@@ -103,8 +154,6 @@ std::string Path_Text(const char* path)
 {
     if (!path)
         return std::string();
-    if (!Locale_Is_UTF8())
-        return path;
     std::string out;
     const unsigned char* p = (const unsigned char*)path;
     while (*p) {
@@ -146,4 +195,19 @@ static int _Set(const char* name)
 int Page_Has_No_Window_Or_Script(void)
 {
     return !_Set("KWV_BACKEND") && !_Set("DISPLAY") && !_Set("WAYLAND_DISPLAY") && !_Set("KWV_SCRIPT");
+}
+
+const char* Unreadable_Script(void)
+{
+    const char* path = KWVGetEnv("KWV_SCRIPT");
+    if (!path || !*path)
+        return nullptr;
+    /* not waiting: a named pipe without a writer is read as the run reads it */
+    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return path;
+    struct stat st;
+    const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+    ::close(fd);
+    return folder ? path : nullptr;
 }

@@ -132,8 +132,10 @@ static void _View_2(const BeamFlangeCompressionRecord* rec, PrintStream* s, doub
     pp.outline = PLOT_BLACK;
     pp.mirror_y = 0;
     pp.profile = &beam;
+    /* the whole I is seen, its top flange's upper edge included: no web
+       end is open here to be cleared, as it is in the T sections of the
+       other pictures */
     Plot_Profile_Section(&pp, s, 0, 0, 0);
-    Plot_Palette_Line(xc - t_f / 4.0, y_ref + 1.2 * h, xc + t_f / 4.0, y_ref + 1.2 * h, PLOT_WHITE, 1);
 
     if (S > 0.01) {
         const double yo = y_ref + 1.2 * h, yu = yo - t_f;

@@ -329,6 +329,14 @@ int Stahl_EC3_Main(int argc, char** argv)
                 program, argv[1], argv[2], argv[3], argv[4]);
         return 0;
     }
+    const char* script = REFRESH_MODE ? nullptr : Unreadable_Script();
+    if (script) {
+        /* the page would run without its entries and end as if they were
+           done; a script is what drives it, so the run does not start */
+        fprintf(stderr, "stahl_ec3: Skript nicht lesbar: KWV_SCRIPT=%s (fehlt, ist ein Ordner oder ohne "
+                        "Leserecht)\n", Path_Text(script).c_str());
+        return 0;
+    }
 
     Init_Host_Stdio();
     _Say_Data_Folder_Missing();

@@ -2,7 +2,7 @@
    terminal: a box answered by no one (standard error), the preview's lines
    (standard output), the missing pictures' folder and prl2pdf. Under a UTF-8 locale the program's CP850
    texts are converted once and the path shows as the system names it;
-   under C every byte goes out as it is. */
+   under C both go out in plain letters ("ue", "Mueller"). */
 #include <gtest/gtest.h>
 
 #include "prl_test_util.h"
@@ -115,23 +115,23 @@ TEST(MessageRoads, AFolderWithUmlautsIsShownAsTheSystemNamesIt)
         const char* locale;
         const char* u_umlaut;   /* "ü" of the program's texts as the terminal gets it */
         const char* a_umlaut;
+        std::string folder;     /* the folder as the terminal gets it */
     };
     const RoadCase CASES[] = {
-        {"C.UTF-8", "\xC3\xBC", "\xC3\xA4"},
-        {"C", "\x81", "\x84"},       /* no conversion: the CP850 bytes */
+        {"C.UTF-8", "\xC3\xBC", "\xC3\xA4", folder},
+        {"C", "ue", "ae", dir + "/Projekte/Mueller"},
     };
     for (const RoadCase& c : CASES) {
         SCOPED_TRACE(c.locale);
-        const std::string u = c.u_umlaut, a = c.a_umlaut;
-        /* the path's bytes come out as they are under either locale */
+        const std::string u = c.u_umlaut, a = c.a_umlaut, shown = c.folder;
         EXPECT_EQ(Child_Output(c.locale, out, Box_With_Folder, folder),
                   "KWV_SCRIPT: Meldung ohne Antwort, genommen \"OK\": Eingabefehler | F" + u + "r t_ep ist kein negativer Wert zul" +
-                      a + "ssig | Ordner " + folder + "\n");
-        EXPECT_EQ(Child_Output(c.locale, out, Preview_In_Folder, list), "PDF: " + folder + "/ABCD_01.pdf\n");
+                      a + "ssig | Ordner " + shown + "\n");
+        EXPECT_EQ(Child_Output(c.locale, out, Preview_In_Folder, list), "PDF: " + shown + "/ABCD_01.pdf\n");
         EXPECT_EQ(Child_Output(c.locale, out, Missing_Bitmap_Folder, folder),
-                  "Die Bilder der Seite fehlen: der Ordner " + folder + "/fehlt ist nicht da.\n");
+                  "Die Bilder der Seite fehlen: der Ordner " + shown + "/fehlt ist nicht da.\n");
         EXPECT_EQ(Child_Output(c.locale, out, Prl2pdf_Into_Missing_Folder, list),
-                  "PDF nicht geschrieben: " + folder + "/fehlt/L.pdf: der Ordner fehlt\n");
+                  "PDF nicht geschrieben: " + shown + "/fehlt/L.pdf: der Ordner fehlt\n");
     }
     fs::remove_all(dir);
 }

@@ -285,3 +285,54 @@ TEST_F(PrlWrap, ContinuationStaysUnderItsLinesText)
             ADD_FAILURE() << p;
     }
 }
+
+/* A line the writer went on under its tab ("Hinweis:<tab>... gleich der
+   Dicke der" / "<tab>thermischen Trennschicht ...") runs on after the
+   wrapped rest of the line before it: swept over the length of the first
+   line, its last word never stands alone on a line, and every line goes on
+   under the tab. A first line that fits, or a next line that does not lead
+   to the tab, keeps its own line. */
+TEST_F(PrlWrap, TextGoesOnUnderItsTab)
+{
+    const std::string format = "0x40\n4\n0x2\n2 5\n";      /* one tab stop at 5 cm */
+    auto render = [&](const std::string& first, const std::string& second) {
+        std::string list = "\n#SHOWPARA\n" + format + "-1\n " + first + "\n " + second + "\n#END_OF_TEXT\n0x0\n-1\n";
+        std::ofstream(dir + "/L.PRL", std::ios::binary) << list;
+        EXPECT_EQ(Render_Print_List_PDF((dir + "/L.PRL").c_str(), (dir + "/L.pdf").c_str()), 0);
+        return Words(Shell_Out("pdftotext -bbox '" + dir + "/L.pdf' -"));
+    };
+    int alone_before = 0;
+    for (int k = 40; k < 80; ++k) {
+        std::vector<PdfWord> words = render("Hinweis:\xCEtEs wird " + Filler(k) + " Dicke der",
+                                            "\xCEtthermischen Trennschicht zu verwenden");
+        int es = Find(words, "Es"), der = Find(words, "der"), th = Find(words, "thermischen");
+        ASSERT_GE(es, 0);
+        ASSERT_GT(der, es);
+        ASSERT_EQ(th, der + 1);
+        bool alone = !Same_Line(words[der - 1], words[der]) && !Same_Line(words[der], words[th]);
+        EXPECT_FALSE(alone) << "\"der\" alone on its line (filler " << k << ")";
+        alone_before += !Same_Line(words[der - 1], words[der]);
+        for (size_t i = (size_t)es + 1; i < words.size(); ++i) {
+            if (!Same_Line(words[i], words[i - 1])) {
+                EXPECT_NEAR(words[i].x, words[es].x, 0.5) << words[i].text << " (filler " << k << ")";
+            }
+        }
+    }
+    EXPECT_GT(alone_before, 0);             /* the sweep did put "der" first on a line */
+
+    struct OwnLineCase {
+        const char* what;
+        std::string first, second;
+    };
+    const OwnLineCase OWN[] = {
+        {"first line fits", "Hinweis:\xCEtEs wird der", "\xCEtthermischen Trennschicht"},
+        {"next line at the margin", "Hinweis:\xCEtEs wird " + Filler(75) + " der", "thermischen Trennschicht"},
+    };
+    for (const OwnLineCase& c : OWN) {
+        std::vector<PdfWord> words = render(c.first, c.second);
+        int der = Find(words, "der"), th = Find(words, "thermischen");
+        ASSERT_GE(der, 0) << c.what;
+        ASSERT_GE(th, 0) << c.what;
+        EXPECT_GT(words[th].y, words[der].y + 2.0) << c.what;
+    }
+}

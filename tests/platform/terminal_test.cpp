@@ -1,5 +1,5 @@
 /* Messages on the terminal: the program's CP850 bytes reach a UTF-8 locale's
-   terminal as UTF-8, another locale's as they are. */
+   terminal as UTF-8, another locale's in plain ASCII letters. */
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -50,11 +50,40 @@ std::string Child_Output(const char* locale, const char* to_err = "schreibgesch\
 
 }
 
-TEST(Terminal, UTF8LocaleGetsUTF8AndOthersKeepTheBytes)
+/* A locale named by its character set alone counts also where the system
+   lacks it: its terminal shows that set. */
+TEST(Terminal, UTF8LocaleGetsUTF8AndOthersPlainLetters)
 {
     /* u-umlaut 0x81 -> U+00FC, sharp s 0xE1 -> U+00DF, o-slash 0x9B -> U+00F8 */
-    EXPECT_EQ(Child_Output("C.UTF-8"), "schreibgesch\xC3\xBCtzt;Stahlsorte \xC3\x9F \xC3\xB8 ok\n");
-    EXPECT_EQ(Child_Output("C"), "schreibgesch\x81tzt;Stahlsorte \xE1 \x9B ok\n");
+    const std::string utf8 = "schreibgesch\xC3\xBCtzt;Stahlsorte \xC3\x9F \xC3\xB8 ok\n";
+    const std::string plain = "schreibgeschuetzt;Stahlsorte ss o ok\n";
+    struct LocaleCase { const char* locale; const std::string& shown; };
+    const LocaleCase CASES[] = {
+        {"C.UTF-8", utf8}, {"xx_XX.UTF-8", utf8}, {"xx_XX.utf8", utf8},
+        {"C", plain}, {"POSIX", plain}, {"xx_XX.ISO-8859-1", plain},
+    };
+    for (const LocaleCase& c : CASES)
+        EXPECT_EQ(Child_Output(c.locale), c.shown) << c.locale;
+}
+
+/* Without UTF-8 the German letters are written as German writes them
+   without umlauts, and every byte above ASCII comes out as printable ASCII
+   (only the soft hyphen as nothing). */
+TEST(Terminal, WithoutUTF8EveryHighByteIsPlainASCII)
+{
+    EXPECT_EQ(Child_Output("C", "", "\x84\x94\x81\x8E\x99\x9A\xE1|"), "aeoeueAeOeUess|");
+    for (int b = 0x80; b <= 0xFF; ++b) {
+        const char one[3] = {(char)b, '|', '\0'};
+        const std::string shown = Child_Output("C", "", one);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back(), '|');
+        for (size_t i = 0; i + 1 < shown.size(); ++i) {
+            EXPECT_TRUE(shown[i] >= 0x20 && shown[i] < 0x7F) << std::hex << "byte 0x" << b << ": " << shown;
+        }
+        if (b != 0xF0) {
+            EXPECT_GT(shown.size(), 1u) << std::hex << "byte 0x" << b;
+        }
+    }
 }
 
 /* Every byte above ASCII reaches a UTF-8 terminal as the character the
@@ -79,7 +108,6 @@ TEST(Terminal, EveryHighByteReachesAUTF8TerminalAsItsCharacter)
                                  + u8"αßÔÒõÕµþÞÚÛÙ∞Ý¯´"
                                  + u8"\u00AD±≥≤¶§÷≈°¨³¹³²■\u00A0";
     EXPECT_EQ(Child_Output("C.UTF-8", "", all), expected);
-    EXPECT_EQ(Child_Output("C", "", all), std::string(all));
 }
 
 /* A path's bytes as the message shows them under a UTF-8 locale: only the

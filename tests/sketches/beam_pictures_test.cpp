@@ -135,6 +135,27 @@ TEST_F(BeamPictures, FlangeView2ShowsTheWeldsAndTheirWidthOnlyWithTheWeldsFlag)
     EXPECT_LT(Records(butt, " 18 4 ").size(), Records(welded, " 18 4 ").size());
 }
 
+/* The top flange's upper edge runs whole across the section: at x_ref 600
+   xc = 600 + 6 - 140 = 466, the section from y 0.2 h = 54 up to 1.2 h = 324,
+   its flange from 466 - 130 to 466 + 140. No line is drawn on that edge
+   after it (a white stroke across the web axis left a gap in it). */
+TEST_F(BeamPictures, FlangeView2KeepsTheTopFlangesEdgeWhole)
+{
+    BeamFlangeCompressionRecord r = Flange();
+    Beam_Flange_Compression_Print_Sketch(&r, nullptr, 10, 600, 0, 0.6, 0.6, 2);
+    const std::vector<std::string> lines = Records(out.Take(), " 1  ");
+    size_t edge = lines.size();
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (Record_Numbers(lines[i], 1) == std::vector<double>{336, 324, 606, 324})
+            edge = i;
+    ASSERT_LT(edge, lines.size());
+    for (size_t i = edge + 1; i < lines.size(); ++i) {
+        const std::vector<double> v = Record_Numbers(lines[i], 1);
+        ASSERT_EQ(v.size(), 4u) << lines[i];
+        EXPECT_FALSE(v[1] == 324 && v[3] == 324) << "drawn over the edge: " << lines[i];
+    }
+}
+
 TEST_F(BeamPictures, WebExtents)
 {
     BeamWebTensionRecord r = Web();

@@ -15,6 +15,7 @@
 
 #include "platform/hostfs.h"
 #include "platform/prlview.h"
+#include "platform/terminal.h"
 #include "platform/testhooks.h"
 #include "stahl_ec3/komponenten/sample_run.h"
 #include "stahl_ec3/stahl_ec3.h"
@@ -196,17 +197,20 @@ TEST(PrintListFaults, NoPartialOrOutdatedListIsLeft)
         int rc = c.folder == READ_ONLY_AS_PROGRAM ? Run_Program(f.path, std::string(STAHL_SOURCE_DIR) + "/exec", &err)
                : c.folder == OWN_AS_PROGRAM       ? Run_As_User(f.path, &err)
                                                   : Run_In_Process(f.path, &err);
+        /* a program writes to the C locale's terminal in plain letters: both
+           roads are compared so */
+        err = Plain_Terminal_Text(err);
         ::chmod(f.path.c_str(), 0755);
         kwvtest::Reset();
         EXPECT_EQ(rc, 1);                   /* the batch run's exit code in every case */
         if (c.left == NEW_LIST) {
             EXPECT_EQ(Read_File(list), complete);
-            EXPECT_EQ(err, c.message ? c.message : "");
+            EXPECT_EQ(err, Plain_Terminal_Text(c.message ? c.message : ""));
             if (c.list_mode > 0) {
                 EXPECT_EQ((int)(fs::status(list).permissions() & fs::perms::mask), c.list_mode);
             }
         } else {
-            EXPECT_EQ(err, std::string("Druckliste A_01.PRL nicht geschrieben: ") + c.message + "\n");
+            EXPECT_EQ(err, Plain_Terminal_Text(std::string("Druckliste A_01.PRL nicht geschrieben: ") + c.message + "\n"));
         }
         if (c.left == NO_LIST) {
             EXPECT_FALSE(fs::exists(fs::symlink_status(list)));

@@ -11,6 +11,7 @@
 
 #include "base/edition.h"
 #include "formkit/posfile.h"
+#include "platform/terminal.h"
 #include "platform/testhooks.h"
 #include "stahl_ec3/inputfile.h"
 #include "kwvlib/kwvfile.h"
@@ -164,7 +165,7 @@ TEST(StartUp, DataOrDramNamingNoFolderIsSaidOnce)
         std::string line = c.line;
         if (line.find("%s") != std::string::npos)
             line.replace(line.find("%s"), 2, c.path);
-        EXPECT_EQ(r.out, line);
+        EXPECT_EQ(r.out, Plain_Terminal_Text(line));      /* as the C locale's terminal gets it */
         EXPECT_TRUE(fs::exists(d.path + "/K15_01.PRL"));
     }
 }
@@ -227,7 +228,8 @@ TEST(StartUp, BatchRunEndsAtOnceOnAReadError)
     RunResult r = Run_Program(d.path, "EXEC=d DRAM=.", "A 23 2 0 -refresh");
     EXPECT_EQ(r.rc, 1);
     /* the cause with its line: a file newer than the program */
-    EXPECT_EQ(r.out, "Druckliste A_02.PRL nicht geschrieben: die Eingabedatei ist nicht lesbar: Zeile 1, Eingabedatei: Dateiversion = 3, erlaubt höchstens 2\n");
+    EXPECT_EQ(r.out, Plain_Terminal_Text("Druckliste A_02.PRL nicht geschrieben: die Eingabedatei ist nicht lesbar: "
+                                         "Zeile 1, Eingabedatei: Dateiversion = 3, erlaubt höchstens 2\n"));
     EXPECT_FALSE(fs::exists(d.path + "/A_02.PRL"));
 }
 
@@ -283,8 +285,8 @@ TEST(StartUp, BatchRunRefusesAHugeNumber)
             EXPECT_EQ(r.out, "") << c.thickness;
             EXPECT_TRUE(fs::exists(d.path + "/K19_01.PRL")) << c.thickness;
         } else {
-            EXPECT_EQ(r.out, "Druckliste K19_01.PRL nicht geschrieben: die Eingabedatei ist nicht lesbar: Zeile 5: «" +
-                                 std::string(c.thickness) + "»" + c.why + "\n")
+            EXPECT_EQ(r.out, Plain_Terminal_Text("Druckliste K19_01.PRL nicht geschrieben: die Eingabedatei ist nicht "
+                                                 "lesbar: Zeile 5: «" + std::string(c.thickness) + "»" + c.why + "\n"))
                 << c.thickness;
             EXPECT_FALSE(fs::exists(d.path + "/K19_01.PRL")) << c.thickness;
         }
@@ -330,6 +332,43 @@ TEST(StartUp, WithoutWindowAndScriptThePageSaysHowToRunInBatch)
     EXPECT_TRUE(Files_In(d.path).empty());
     r = Run_Program(d.path, bare + " KWV_BACKEND=headless", "A 23 2 0");
     EXPECT_EQ(r.out.find("Kein Fenster m"), std::string::npos) << r.out;
+}
+
+/* A script that cannot be read is named and the page does not start: it
+   would run without its entries and end as a run without a save does. The
+   script of the README's example is there and drives the page to its end
+   without a word on standard error. */
+TEST(StartUp, ScriptThatCannotBeReadIsNamedAndThePageDoesNotStart)
+{
+    struct ScriptCase {
+        const char* what;
+        std::string script;                 /* KWV_SCRIPT */
+        bool refused;
+    };
+    const std::string readme = std::string(STAHL_SOURCE_DIR) + "/examples/K15_01_script.txt";
+    const ScriptCase CASES[] = {
+        {"no such file", "script.txt", true},
+        {"a folder", ".", true},
+        {"the README's script", readme, false},
+    };
+    const std::string env = "KWV_BACKEND=headless EXEC=d DATA=" + Quote(std::string(STAHL_SOURCE_DIR) + "/data") +
+                            " DRAM=. TEMP=.";
+    for (const ScriptCase& c : CASES) {
+        SCOPED_TRACE(c.what);
+        TestDir d;
+        RunResult r = Run_Program(d.path, env + " KWV_SCRIPT=" + Quote(c.script), "K15 15 1 0");
+        EXPECT_EQ(r.rc, 0);
+        if (c.refused) {
+            EXPECT_EQ(r.out, "stahl_ec3: Skript nicht lesbar: KWV_SCRIPT=" + c.script +
+                                 " (fehlt, ist ein Ordner oder ohne Leserecht)\n");
+            EXPECT_TRUE(Files_In(d.path).empty());
+        } else {
+            /* no line of the program (a checked build adds its own) */
+            EXPECT_EQ(r.out.find("stahl_ec3:"), std::string::npos) << r.out;
+            EXPECT_EQ(r.out.find("KWV_SCRIPT"), std::string::npos) << r.out;
+            EXPECT_TRUE(fs::exists(d.path + "/page.png"));
+        }
+    }
 }
 
 /* In-process: a batch run never shows a message box, not even for a file
