@@ -35,6 +35,7 @@ struct ListWrite {
                                    list, or a copy in TEMP */
     char aside[4096];           /* the run's last copy in TEMP, removed with its
                                    PDF by the next one and when the run ends */
+    int aside_removal_set;      /* 1 once the removal at the run's end is registered */
 };
 
 static ListWrite LIST;
@@ -59,37 +60,61 @@ int Print_List_Marked(void)
     return _Mark_Path(mark, sizeof mark) && Host_Object_At(mark) == HOST_REGULAR_FILE;
 }
 
-/* One line: the object of the mark's name stays, and what became of the
-   list instead (tail, may be empty). */
-static void _Say_Mark_Not_Made(const char* mark, int object, const char* tail)
+/* Why no mark stands where none of another kind does: the errno of its
+   creation, or MARK_TAKEN_AWAY when it was made (or stood) and another run
+   of the item took it away before the list could go in (a folder whose
+   file system takes no lock, or a lock not taken in time). */
+static const int MARK_TAKEN_AWAY = -1;
+
+/* One line: why the mark is not there (the object of its name stays, or
+   error says why none could be made), and what became of the list instead
+   (tail, may be empty). */
+static void _Say_Mark_Not_Made(const char* mark, int object, int error, const char* tail)
 {
     const char* what = object == HOST_FOLDER_OBJECT ? "ein Ordner"
                      : object == HOST_LINK_OBJECT ? "eine Verknüpfung"
                      : "etwas, das keine Datei ist";
-    if (object == HOST_NO_OBJECT)       /* none stands, and none could be made (a name too long) */
-        fprintf(stderr, "Markierung %s nicht angelegt%s\n", Path_Text(mark).c_str(), tail);
-    else
+    if (object == HOST_NO_OBJECT) {
+        char why[160];
+        if (error == MARK_TAKEN_AWAY)
+            snprintf(why, sizeof why, "ein anderer Lauf der Position hat sie gleich wieder entfernt");
+        else if (error == ENAMETOOLONG)
+            snprintf(why, sizeof why, "der Name ist zu lang");
+        else
+            snprintf(why, sizeof why, "sie l\x84sst sich nicht anlegen (%s)", strerror(error));
+        fprintf(stderr, "Markierung %s nicht angelegt: %s%s\n", Path_Text(mark).c_str(), why, tail);
+    } else
         fprintf(stderr, "Markierung %s nicht angelegt: unter diesem Namen steht %s, das bleibt unberührt%s\n",
                 Path_Text(mark).c_str(), what, tail);
     fflush(stderr);
 }
 
 /* Mark_Print_List; say 0 leaves an object of the mark's name unsaid (the
-   caller says it with what it does instead). */
-static int _Make_Mark(int say)
+   caller says it with what it does instead). *error (may be null) gets the
+   errno of a mark that could not be made. */
+static int _Make_Mark(int say, int* error = nullptr)
 {
     char mark[KWV_PATH_MAX + 16];
-    if (!_Mark_Path(mark, sizeof mark))
+    if (error)
+        *error = 0;
+    if (!_Mark_Path(mark, sizeof mark)) {
+        if (error)
+            *error = ENAMETOOLONG;
         return -1;
+    }
     const int made = Host_Create_New_File(mark);
     if (made == 0)
         return 1;
+    if (made == -1 && error)
+        *error = errno;
     if (made == -1 && errno == EEXIST) {
         const int object = Host_Object_At(mark);
         if (object == HOST_REGULAR_FILE)
             return 0;
         if (object != HOST_NO_OBJECT && say)
-            _Say_Mark_Not_Made(mark, object, "");
+            _Say_Mark_Not_Made(mark, object, 0, "");
+        if (object == HOST_NO_OBJECT && error)
+            *error = MARK_TAKEN_AWAY;   /* it stood, and went as it was looked at */
     }
     return -1;                          /* -2: it stands, not known to be on the disk */
 }
@@ -127,6 +152,7 @@ void Print_List_From_Page(int on)
 void Print_List_Input_Read(const HostFileStamp* read)
 {
     LIST.input_read = read ? *read : HostFileStamp();
+    Host_Kill_Point("input read");
 }
 
 const char* Page_List_Shown_Path(void)
@@ -328,13 +354,25 @@ static int _List_Is_Own(const HostFileId& own)
     return Host_File_Id(LIST.target, &now) && now == own;
 }
 
+/* The run's last copy in TEMP and its PDF: the next copy takes its place,
+   and none stays when the run ends (a page's end, a signal's). */
+static void _Remove_Aside_Copy(void)
+{
+    if (!LIST.aside[0])
+        return;
+    char pdf[sizeof LIST.aside + 8];
+    snprintf(pdf, sizeof pdf, "%s.pdf", LIST.aside);
+    Host_Remove(LIST.aside);
+    Host_Remove(pdf);
+    LIST.aside[0] = '\0';
+}
+
 /* Where no mark can be made beside the item, the page's list does not go
    there: no later run could tell it from the list of the file. It goes to
    a file of its own in TEMP, which the viewer shows; one line says so. The
    copy of the run's preview before goes, with its PDF. 0 written there. */
-static int _Page_List_Aside(const char* path)
+static int _Page_List_Aside(const char* path, int error)
 {
-    static char last[sizeof LIST.shown];
     char mark[KWV_PATH_MAX + 16], aside[sizeof LIST.shown], name[64];
     const char* id = strrchr(path, '/') ? strrchr(path, '/') + 1 : path;
     snprintf(name, sizeof name, "Vorschau_%.40s_", id);
@@ -350,20 +388,17 @@ static int _Page_List_Aside(const char* path)
     if (!copied) {
         if (made)
             Host_Remove(aside);
-        _Say_Mark_Not_Made(mark, object, "; die Vorschau konnte nicht geschrieben werden");
+        _Say_Mark_Not_Made(mark, object, error, "; die Vorschau konnte nicht geschrieben werden");
         return 1;
     }
-    if (last[0]) {
-        char pdf[sizeof last + 8];
-        snprintf(pdf, sizeof pdf, "%s.pdf", last);
-        Host_Remove(last);
-        Host_Remove(pdf);
-    }
-    snprintf(last, sizeof last, "%s", aside);
+    _Remove_Aside_Copy();
+    if (!LIST.aside_removal_set)
+        LIST.aside_removal_set = atexit(_Remove_Aside_Copy) == 0;
+    snprintf(LIST.aside, sizeof LIST.aside, "%s", aside);
     snprintf(LIST.shown, sizeof LIST.shown, "%s", aside);
     char tail[sizeof aside + 96];
     snprintf(tail, sizeof tail, "; die Druckliste bleibt, die Vorschau steht in %s", Path_Text(aside).c_str());
-    _Say_Mark_Not_Made(mark, object, tail);
+    _Say_Mark_Not_Made(mark, object, error, tail);
     return 0;
 }
 
@@ -379,10 +414,11 @@ static int _Close_Page_List(const char* path, int failed)
         return 1;
     }
     const int lock = Host_Lock_Folder_Of(path);
-    _Make_Mark(0);
+    int error = 0;
+    const int made = _Make_Mark(0, &error);
     if (!Print_List_Marked()) {
         Host_Unlock_Folder(lock);
-        return _Page_List_Aside(path);
+        return _Page_List_Aside(path, made >= 0 ? MARK_TAKEN_AWAY : error);
     }
     _Set_Aside_PDF(path, 0);
     const int replaced = Host_End_Replace(LIST.temp, LIST.target);
@@ -435,17 +471,38 @@ static void _Settle_Mark(const char* path, const HostFileId& own, int may_unmark
     Host_Unlock_Folder(lock);
 }
 
-/* The list of the input file. */
+/* The list of the input file. The input is compared with the one the run
+   read, the list marked where the input was replaced meanwhile (a page
+   saved while this run computed), the PDF of the old list set aside and
+   the list renamed in, all in the one lock that a page's save takes for
+   its mark and its file: a run killed right after the rename leaves no
+   list of another input unmarked. A list of a replaced input that cannot
+   be marked does not go in, and the old list, no longer known to be of
+   the input either, goes. */
 static int _Close_File_List(const char* path, int failed)
 {
-    int pdf = PDF_NONE;
     HostFileId own;
-    if (!failed) {
-        pdf = _Set_Aside_PDF(path, 1);
+    if (!failed)
         failed = !Host_File_Id(LIST.temp, &own);
+    if (failed) {
+        Host_Remove(LIST.temp);
+        Discard_Print_List("Schreibfehler");
+        return 1;
     }
-    const int replaced = failed ? -1 : Host_End_Replace(LIST.temp, LIST.target);
+    const int lock = Host_Lock_Folder_Of(path);
+    if (!_Input_Unchanged()) {
+        Mark_Print_List();
+        if (!Print_List_Marked()) {
+            Host_Remove(LIST.temp);
+            _Discard_Print_List(path, "die Eingabedatei wurde w\x84hrend der Berechnung ersetzt");
+            Host_Unlock_Folder(lock);
+            return 1;
+        }
+    }
+    const int pdf = _Set_Aside_PDF(path, 1);
+    const int replaced = Host_End_Replace(LIST.temp, LIST.target);
     const int sync_error = errno;
+    Host_Unlock_Folder(lock);
     if (replaced == -1) {
         Host_Remove(LIST.temp);
         Discard_Print_List("Schreibfehler");
@@ -453,15 +510,17 @@ static int _Close_File_List(const char* path, int failed)
     }
     Host_Kill_Point("list");
     /* the PDF that stood beside it is made again from it, and only then
-       does the mark go */
+       does the mark go; the PDF goes in only beside the list it was made
+       from, in the same lock (the viewer's road) */
     Host_Kill_Point("pdf");
     if (pdf == PDF_REMOVED) {
         char made[4200];
         const int result = _PDF_Path(path, made, sizeof made) ? Render_Print_List_PDF(LIST.target, made) : 1;
-        if (result != 0 && result != 3 && result != PDF_NOT_KNOWN_ON_DISK)
+        if (result != 0 && result != 3 && result != PDF_NOT_KNOWN_ON_DISK && result != PDF_LIST_REPLACED)
             Host_Discard_File(made);    /* none rather than a part */
     }
-    /* a list not known to be on the disk keeps its mark for the next run */
+    /* the input is compared again: a page may have saved since the rename;
+       a list not known to be on the disk keeps its mark for the next run */
     _Settle_Mark(path, own, replaced == 0);
     if (replaced == -2) {
         _List_Not_Known_On_Disk(path, sync_error);
