@@ -657,6 +657,99 @@ TEST_F(LeaveRoads, ABatchRunOfAnInputSavedMeanwhileLeavesItsListMarked)
     EXPECT_FALSE(fs::exists(folder + "/K15_01.PRL.offen"));
 }
 
+/* A batch run of the item overlapped by a page's "speichern und beenden"
+   (t_ep 25) at each step of its list write: after it read the input,
+   before and after its list's rename, and between making its PDF and
+   putting it in place; or killed right after its rename. Whatever the
+   order, the list beside the item is the one of the input file on disk or
+   it is marked, and a PDF beside it is made from that list. */
+namespace {
+
+/* The input file replaced by another file of the same bytes and the same
+   times: the same size and modification time, another inode. */
+void Same_Input_Other_File()
+{
+    struct stat old;
+    ASSERT_EQ(::stat("K15_01.INP", &old), 0);
+    fs::copy_file("K15_01.INP", "K15_01.INP.new");
+    const struct timespec times[2] = {old.st_atim, old.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, "K15_01.INP.new", times, 0), 0);
+    ASSERT_EQ(::rename("K15_01.INP.new", "K15_01.INP"), 0);
+}
+
+struct OverlapRoad {
+    const char* name;
+    const char* held_at;        /* where the batch run is held while the other runs */
+    void (*meanwhile)(void);    /* what runs there */
+    const char* kill_at;        /* KWV_KILL_AT of the batch run, or null */
+    bool marked;                /* the mark stands afterwards */
+};
+
+const OverlapRoad OVERLAPS[] = {
+    {"saved after the batch run's read", "input read", Page_Saves_Here, nullptr, true},
+    {"saved before the batch run's rename", "list complete", Page_Saves_Here, nullptr, true},
+    {"saved after the batch run's rename", "list", Page_Saves_Here, nullptr, false},
+    {"saved before the batch run's PDF goes in", "pdf made", Page_Saves_Here, nullptr, false},
+    {"saved after the read, batch run killed after its rename", "input read", Page_Saves_Here, "list", true},
+    {"input of the same size and times, another file", "input read", Same_Input_Other_File, nullptr, true},
+};
+
+}
+
+TEST_F(LeaveRoads, ABatchRunOverlappedByASaveLeavesNoListOrPdfOfAnotherInput)
+{
+    int n = 0;
+    for (const OverlapRoad& r : OVERLAPS) {
+        SCOPED_TRACE(r.name);
+        const std::string folder = dir + "/overlap" + std::to_string(n++);
+        K15_Folder(folder);
+        /* the item as a complete run leaves it: the file's list and its PDF */
+        std::ofstream(folder + "/K15_01.PRL", std::ios::binary) << Batch_List(folder);
+        ASSERT_EQ(Render_Print_List_PDF((folder + "/K15_01.PRL").c_str(), (folder + "/K15_01.pdf").c_str()), 0);
+        const std::string old_input = Read_File_Bytes(folder + "/K15_01.INP");
+
+        fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Host();
+            kwvtest::Set_Exit_Handler([](int code) {
+                fflush(nullptr);
+                _exit(code);
+            });
+            if (r.kill_at)
+                kwvtest::Set_Env("KWV_KILL_AT", r.kill_at);
+            kwvtest::At_Kill_Point(r.held_at, r.meanwhile);
+            fs::current_path(folder);
+            char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0", a5[] = "-refresh";
+            char* argv[] = {a0, a1, a2, a3, a4, a5, nullptr};
+            const int code = Stahl_EC3_Main(6, argv);
+            fflush(nullptr);
+            _exit(code);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        if (r.kill_at)
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        else
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+        if (r.meanwhile == Page_Saves_Here)
+            ASSERT_NE(Read_File_Bytes(folder + "/K15_01.INP"), old_input) << "the page did not save";
+
+        const std::string list = Read_File_Bytes(folder + "/K15_01.PRL"), file_list = Batch_List(folder);
+        const bool marked = fs::is_regular_file(folder + "/K15_01.PRL.offen");
+        EXPECT_EQ(marked, r.marked) << "the mark";
+        EXPECT_TRUE(marked || list == file_list) << "beside the item unmarked: " << Plate_Line(list)
+                                                 << "\nfile's list: " << Plate_Line(file_list);
+        if (fs::exists(folder + "/K15_01.pdf")) {
+            const std::string check = folder + "_check.pdf";
+            ASSERT_EQ(Render_Print_List_PDF((folder + "/K15_01.PRL").c_str(), check.c_str()), 0);
+            EXPECT_TRUE(Without_Dates(Read_File_Bytes(folder + "/K15_01.pdf")) == Without_Dates(Read_File_Bytes(check)))
+                << "the PDF beside the list is of another list";
+        }
+    }
+}
+
 /* A folder whose sync fails after a rename (EIO): the file stands, not
    known to be on the disk. Every road says so alike ("geschrieben, aber
    nicht sicher"), none says "Schreibfehler", and a written list is shown.
