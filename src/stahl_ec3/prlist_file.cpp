@@ -416,6 +416,7 @@ static int _Close_Page_List(const char* path, int failed)
     const int lock = Host_Lock_Folder_Of(path);
     int error = 0;
     const int made = _Make_Mark(0, &error);
+    Host_Kill_Point("mark made");
     if (!Print_List_Marked()) {
         Host_Unlock_Folder(lock);
         return _Page_List_Aside(path, made >= 0 ? MARK_TAKEN_AWAY : error);

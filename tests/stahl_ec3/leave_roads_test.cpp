@@ -750,6 +750,44 @@ TEST_F(LeaveRoads, ABatchRunOverlappedByASaveLeavesNoListOrPdfOfAnotherInput)
     }
 }
 
+/* A mark that another run of the item takes away as soon as the page made
+   it (a folder whose file system takes no lock): the preview goes to TEMP,
+   the line says why no mark stands, and the copy and its PDF go when the
+   page ends. */
+TEST_F(LeaveRoads, APreviewWhoseMarkWasTakenAwayGoesToTempUntilThePageEnds)
+{
+    const std::string folder = dir + "/taken", temp = dir + "/taken_temp", err = dir + "/taken.err";
+    K15_Folder(folder);
+    fs::create_directory(temp);
+    fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || dup2(fd, 2) < 0)
+            _exit(120);
+        Host();
+        kwvtest::Set_Exit_Handler(nullptr);
+        kwvtest::Set_Env("TEMP", temp.c_str());
+        kwvtest::At_Kill_Point("mark made", [] { ::unlink("K15_01.PRL.offen"); });
+        fs::current_path(folder);
+        kwvtest::Push_Script(TYPE_T_EP_25 + PREVIEW + LEAVE_NO_SAVE);
+        char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0";
+        char* argv[] = {a0, a1, a2, a3, a4, nullptr};
+        const int code = Stahl_EC3_Main(5, argv);
+        exit(code);                     /* as the page ends: what it leaves behind goes */
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    const std::string said = File_Lines(Read_File_Bytes(err));
+    const std::string line = "Markierung K15_01.PRL.offen nicht angelegt: ein anderer Lauf der Position hat sie "
+                             "gleich wieder entfernt; die Druckliste bleibt, die Vorschau steht in " + temp +
+                             "/Vorschau_K15_01_PRL_";
+    EXPECT_EQ(said.rfind(line, 0), 0u) << said;
+    EXPECT_TRUE(fs::is_empty(temp)) << "a preview's copy stays in TEMP";
+}
+
 /* A folder whose sync fails after a rename (EIO): the file stands, not
    known to be on the disk. Every road says so alike ("geschrieben, aber
    nicht sicher"), none says "Schreibfehler", and a written list is shown.
