@@ -153,6 +153,14 @@ std::string _Render(const char* path)
         Report_PDF_Not_Known_On_Disk(stdout, pdf.c_str(), damage.pdf_error);
         return pdf;                     /* it is the list's, and it stands */
     }
+    if (result == PDF_LIST_REPLACED) {
+        /* runs of the item that keep replacing it: none is shown rather
+           than one of another list */
+        std::printf("PDF nicht geschrieben: %s: die Druckliste wurde w\x84hrenddessen ersetzt\n",
+                    Path_Text(pdf.c_str()).c_str());
+        std::fflush(stdout);
+        return std::string();
+    }
     if (result == 4) {
         Report_Print_List_Too_Long(stdout, path);
         return std::string();
