@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -165,6 +166,41 @@ protected:
         Drop_Loads();
         fs::current_path(dir);
         return Read_File_Bytes(batch + "/K15_01.PRL");
+    }
+    /* The K15 page with the script, or a batch run, in folder as a process
+       of its own (one a road may kill), its standard error into err;
+       prepare sets its hooks first. At its end, what it registered to go
+       then goes (exit) where at_exit says so. Its wait status. */
+    int Run_Apart(const std::string& folder, const std::string& err, bool batch, const std::string& script,
+                  const std::function<void()>& prepare, bool at_exit = false)
+    {
+        fflush(nullptr);
+        const pid_t child = fork();
+        if (child < 0)
+            return -1;
+        if (child == 0) {
+            const int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0 || dup2(fd, 2) < 0)
+                _exit(120);
+            Host();
+            void (*leave)(int) = [](int code) {
+                fflush(nullptr);
+                _exit(code);
+            };
+            kwvtest::Set_Exit_Handler(at_exit ? nullptr : leave);
+            prepare();
+            fs::current_path(folder);
+            kwvtest::Push_Script(script);
+            char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0", a5[] = "-refresh";
+            char* argv[] = {a0, a1, a2, a3, a4, batch ? a5 : nullptr, nullptr};
+            const int code = Stahl_EC3_Main(batch ? 6 : 5, argv);
+            fflush(nullptr);
+            if (at_exit)
+                exit(code);
+            _exit(code);
+        }
+        int status = 0;
+        return waitpid(child, &status, 0) == child ? status : -1;
     }
 };
 
@@ -383,18 +419,7 @@ void AbnormalEnds::Road(const AbnormalRoad& r, const std::string& folder)
 
     /* the run, in a process of its own that the road may kill */
     const std::string run_err = folder + "_run.err";
-    fflush(nullptr);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const int fd = ::open(run_err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd < 0 || dup2(fd, 2) < 0)
-            _exit(120);
-        Host();
-        kwvtest::Set_Exit_Handler([](int code) {
-            fflush(nullptr);
-            _exit(code);
-        });
+    const int status = Run_Apart(folder, run_err, false, r.script, [&] {
         if (r.kill_at)
             kwvtest::Set_Env("KWV_KILL_AT", r.kill_at);
         if (r.folder_sync)
@@ -404,16 +429,7 @@ void AbnormalEnds::Road(const AbnormalRoad& r, const std::string& folder)
         if (r.batch_at)
             kwvtest::At_Kill_Point(r.batch_at, Batch_Run_Here);
         kwvtest::Fail_Writes_To(r.full_disk);
-        fs::current_path(folder);
-        kwvtest::Push_Script(r.script);
-        char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0";
-        char* argv[] = {a0, a1, a2, a3, a4, nullptr};
-        const int code = Stahl_EC3_Main(5, argv);
-        fflush(nullptr);
-        _exit(code);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    });
     if (r.run_code < 0) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
     } else {
@@ -708,27 +724,11 @@ TEST_F(LeaveRoads, ABatchRunOverlappedByASaveLeavesNoListOrPdfOfAnotherInput)
         ASSERT_EQ(Render_Print_List_PDF((folder + "/K15_01.PRL").c_str(), (folder + "/K15_01.pdf").c_str()), 0);
         const std::string old_input = Read_File_Bytes(folder + "/K15_01.INP");
 
-        fflush(nullptr);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            Host();
-            kwvtest::Set_Exit_Handler([](int code) {
-                fflush(nullptr);
-                _exit(code);
-            });
+        const int status = Run_Apart(folder, folder + "_batch.err", true, "", [&] {
             if (r.kill_at)
                 kwvtest::Set_Env("KWV_KILL_AT", r.kill_at);
             kwvtest::At_Kill_Point(r.held_at, r.meanwhile);
-            fs::current_path(folder);
-            char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0", a5[] = "-refresh";
-            char* argv[] = {a0, a1, a2, a3, a4, a5, nullptr};
-            const int code = Stahl_EC3_Main(6, argv);
-            fflush(nullptr);
-            _exit(code);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
+        });
         if (r.kill_at)
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
         else
@@ -759,26 +759,11 @@ TEST_F(LeaveRoads, APreviewWhoseMarkWasTakenAwayGoesToTempUntilThePageEnds)
     const std::string folder = dir + "/taken", temp = dir + "/taken_temp", err = dir + "/taken.err";
     K15_Folder(folder);
     fs::create_directory(temp);
-    fflush(nullptr);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd < 0 || dup2(fd, 2) < 0)
-            _exit(120);
-        Host();
-        kwvtest::Set_Exit_Handler(nullptr);
+    /* the page ends as a process does: what it leaves behind goes */
+    const int status = Run_Apart(folder, err, false, TYPE_T_EP_25 + PREVIEW + LEAVE_NO_SAVE, [&] {
         kwvtest::Set_Env("TEMP", temp.c_str());
         kwvtest::At_Kill_Point("mark made", [] { ::unlink("K15_01.PRL.offen"); });
-        fs::current_path(folder);
-        kwvtest::Push_Script(TYPE_T_EP_25 + PREVIEW + LEAVE_NO_SAVE);
-        char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0";
-        char* argv[] = {a0, a1, a2, a3, a4, nullptr};
-        const int code = Stahl_EC3_Main(5, argv);
-        exit(code);                     /* as the page ends: what it leaves behind goes */
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    }, true);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
     const std::string said = File_Lines(Read_File_Bytes(err));
     const std::string line = "Markierung K15_01.PRL.offen nicht angelegt: ein anderer Lauf der Position hat sie "
