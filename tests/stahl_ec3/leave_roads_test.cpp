@@ -729,12 +729,14 @@ TEST_F(LeaveRoads, ABatchRunOverlappedByASaveLeavesNoListOrPdfOfAnotherInput)
                 kwvtest::Set_Env("KWV_KILL_AT", r.kill_at);
             kwvtest::At_Kill_Point(r.held_at, r.meanwhile);
         });
-        if (r.kill_at)
+        if (r.kill_at) {
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
-        else
+        } else {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
-        if (r.meanwhile == Page_Saves_Here)
+        }
+        if (r.meanwhile == Page_Saves_Here) {
             ASSERT_NE(Read_File_Bytes(folder + "/K15_01.INP"), old_input) << "the page did not save";
+        }
 
         const std::string list = Read_File_Bytes(folder + "/K15_01.PRL"), file_list = Batch_List(folder);
         const bool marked = fs::is_regular_file(folder + "/K15_01.PRL.offen");
