@@ -86,10 +86,12 @@ static void _Wait_For_Window(const char* title, const char* text, int text_dx)
         _Square(cx, cy, k, -1, blue);
     pxFlsh();
     setMouseCursor(6);
-    for (int look = 0; look < WINDOW_LOOKS && !_Window_Open(title); look++)
+    /* a SIGTERM, SIGINT or SIGHUP ends the run at once, as it ends the
+       wait for the print command: the tool runs on */
+    for (int look = 0; look < WINDOW_LOOKS && !_Window_Open(title) && !KWVEnd_If_Asked(); look++)
         KWVSleep(LOOK_MS);
     int k = 0;
-    while (_Window_Open(title)) {
+    while (_Window_Open(title) && !KWVEnd_If_Asked()) {
         _Square(cx, cy, (k + SQUARES - 1) % SQUARES, WHITE_CI, blue);
         _Square(cx, cy, k, blue, BLACK_CI);
         pxFlsh();

@@ -217,6 +217,11 @@ void KWVSetCloseExitCode(int code)
     CLOSE_EXIT_CODE = code;
 }
 
+int KWVEnd_If_Asked(void)
+{
+    return kwv::Terminate_Pending() && kwv::Terminate_If_Asked() ? 1 : 0;
+}
+
 void KWVSetTerminateFct(int (*fn)(void))
 {
     TERMINATE_FCT = fn;

@@ -2,6 +2,7 @@
    system. */
 #include "platform/hostfs.h"
 #include "platform/host_internal.h"
+#include "platform/terminal.h"
 #include "platform/vodudiredu.h"
 
 #include <dirent.h>
@@ -890,6 +891,10 @@ void Host_File_Stamp(const char* path, HostFileStamp* stamp)
         _Stamp_Of(st, stamp);
 }
 
+/* How long a run waits for a folder's lock, in milliseconds (tests make it
+   shorter). */
+static int LOCK_WAIT_MS = HOST_LOCK_WAIT_SECONDS * 1000;
+
 int Host_Lock_Folder_Of(const char* path)
 {
     char mapped[4096];
@@ -899,14 +904,39 @@ int Host_Lock_Folder_Of(const char* path)
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return -1;
-    int locked;
-    while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    /* a holder stopped in its few locked steps (Ctrl-Z, a debugger) must
+       not hold this run for good, nor keep an ending signal from ending it */
+    struct timespec start;
+    ::clock_gettime(CLOCK_MONOTONIC, &start);
+    const char* why = nullptr;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return fd;
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            ::close(fd);
+            return -1;                  /* a file system that takes no lock */
+        }
+        if (kwv::Terminate_Pending()) {
+            why = "das Programm soll enden";
+            break;
+        }
+        struct timespec now;
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        const long long waited = (now.tv_sec - start.tv_sec) * 1000LL + (now.tv_nsec - start.tv_nsec) / 1000000;
+        if (waited >= LOCK_WAIT_MS) {
+            why = "ein anderer Lauf gibt sie nicht frei";
+            break;
+        }
+        struct timespec pause = {0, 10 * 1000 * 1000};
+        ::nanosleep(&pause, nullptr);
     }
-    if (locked != 0) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    ::close(fd);
+    char line[4400];
+    std::snprintf(line, sizeof line, "Sperre des Ordners %s nicht erhalten: %s; weiter ohne Sperre\n",
+                  Path_Text(folder.c_str()).c_str(), why);
+    std::fputs(line, stderr);
+    std::fflush(stderr);
+    return -1;
 }
 
 void Host_Unlock_Folder(int handle)
@@ -942,6 +972,7 @@ void Reset_File_Faults()
     FAIL_SYNCS.clear();
     POINT_NAME.clear();
     POINT_CALL = nullptr;
+    LOCK_WAIT_MS = HOST_LOCK_WAIT_SECONDS * 1000;
 }
 
 }
@@ -951,6 +982,7 @@ namespace kwvtest {
 void Fail_Writes_To(const char* fragment) { FAIL_WRITES = fragment ? fragment : ""; }
 void Fail_Renames_To(const char* fragment) { FAIL_RENAMES = fragment ? fragment : ""; }
 void Fail_Syncs_To(const char* fragment) { FAIL_SYNCS = fragment ? fragment : ""; }
+void Set_Lock_Wait(int ms) { LOCK_WAIT_MS = ms; }
 void At_Kill_Point(const char* name, void (*call)(void))
 {
     POINT_NAME = name && call ? name : "";

@@ -188,7 +188,13 @@ void  Host_File_Stamp(const char* path, HostFileStamp* stamp);
    that the mark may go: an exclusive lock of the folder that holds path,
    for those few steps (never across a wait for the user). A handle for
    Host_Unlock_Folder, -1 when the folder's file system takes no lock (the
-   run goes on without). */
+   run goes on without). A lock another run holds is waited for at most
+   HOST_LOCK_WAIT_SECONDS, and not once the run's end is asked (SIGTERM,
+   SIGINT, SIGHUP): then one line on standard error names the folder whose
+   lock was not taken, and the run goes on as on a file system without
+   locks (-1), where every list that goes in is checked against the input
+   file and the PDF against its list. */
+#define HOST_LOCK_WAIT_SECONDS 10
 int   Host_Lock_Folder_Of(const char* path);
 void  Host_Unlock_Folder(int handle);
 /* The file a symbolic link at path points to, in the end (into out); false

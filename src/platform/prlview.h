@@ -28,8 +28,13 @@ const size_t PRINT_LIST_LIMIT = 16u * 1024 * 1024;
    the name is no regular file (a pipe, a device: it is not opened), 6 when
    the file is no print list (empty, a picture: no PDF is written), 7
    (PDF_NOT_KNOWN_ON_DISK) when the new PDF stands but its folder's sync
-   failed (pdf_error says why; damaged records are not counted then). */
+   failed (pdf_error says why; damaged records are not counted then), 8
+   (PDF_LIST_REPLACED) when the list was replaced while its PDF was made:
+   the PDF goes in only while the list it was made from stands at prl_path
+   (checked in the lock of the PDF's folder, Host_Lock_Folder_Of), so no
+   PDF beside a list is of another; an old PDF then stays as it was. */
 const int PDF_NOT_KNOWN_ON_DISK = 7;
+const int PDF_LIST_REPLACED = 8;
 int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListDamage* damage = nullptr);
 
 /* Lays the list out without writing a PDF and checks what the pages hold:

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/hostfs.h"
+
 namespace prlview {
 
 const double PT_PER_CM = 72.0 / 2.54;
@@ -283,7 +285,8 @@ enum {
     PRINT_LIST_NOT_REGULAR = 5,
     PRINT_LIST_NOT_A_LIST = 6
 };
-int _Read_Lines(const char* path, ListLines& lines);
+/* read (may be null) gets the stamp of the file as it was opened. */
+int _Read_Lines(const char* path, ListLines& lines, HostFileStamp* read = nullptr);
 
 std::string _Trim(const std::string& s);
 bool _Is_Block_Start(const std::string& s);

@@ -111,6 +111,7 @@ struct PdfSink {
     FILE* file = nullptr;
     int error = 0;
     int folder_error = 0;       /* the PDF replaced, its folder's sync failed so */
+    bool list_replaced = false; /* the list was replaced while its PDF was made */
 };
 
 cairo_status_t _Write_PDF(void* closure, const unsigned char* data, unsigned int length)
@@ -210,7 +211,12 @@ void _Paint_Page(cairo_surface_t* pdf, cairo_t*& cr, const Page& page, int p, co
 
 /* Finishes the PDF and its temporary file and puts it in place of target;
    the first failure's errno stays in sink. */
-void _Close_PDF(cairo_surface_t* pdf, PdfSink& sink, const char* temp, const char* target)
+/* The PDF goes in only beside the list it was made from: in the lock of
+   its folder (the one every run of the item takes to put a list in place),
+   the list at prl_path must still be the file that was read (read).
+   Otherwise the temporary file goes and sink.replaced says so. */
+void _Close_PDF(cairo_surface_t* pdf, PdfSink& sink, const char* temp, const char* target, const char* prl_path,
+                const HostFileStamp& read)
 {
     cairo_surface_finish(pdf);
     cairo_status_t status = cairo_surface_status(pdf);
@@ -226,7 +232,18 @@ void _Close_PDF(cairo_surface_t* pdf, PdfSink& sink, const char* temp, const cha
     errno = 0;
     if (sink.error != 0)
         return;
+    Host_Kill_Point("pdf made");
+    const int lock = Host_Lock_Folder_Of(target);
+    HostFileStamp now;
+    Host_File_Stamp(prl_path, &now);
+    if (now != read) {
+        Host_Unlock_Folder(lock);
+        Host_Remove(temp);
+        sink.list_replaced = true;
+        return;
+    }
     const int replaced = Host_End_Replace(temp, target);
+    Host_Unlock_Folder(lock);
     if (replaced == -2)
         sink.folder_error = errno != 0 ? errno : EIO;
     else if (replaced != 0)
@@ -441,7 +458,8 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListD
     ListLines lines;
     if (!prl_path)
         return 1;
-    const int read = _Read_Lines(prl_path, lines);
+    HostFileStamp list_read;
+    const int read = _Read_Lines(prl_path, lines, &list_read);
     if (read != PRINT_LIST_READ)
         return read;
     if (!pdf_path)
@@ -487,7 +505,9 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListD
     for (int p = 0; p < count && sink.error == 0; ++p)
         _Paint_Page(pdf, cr, L.pages[p], p, sink, in);
     cairo_destroy(cr);
-    _Close_PDF(pdf, sink, temp, target);
+    _Close_PDF(pdf, sink, temp, target, prl_path, list_read);
+    if (sink.list_replaced)
+        return PDF_LIST_REPLACED;
     if (sink.error != 0) {
         Host_Remove(temp);
         if (damage)

@@ -406,7 +406,7 @@ bool _Picture_File(const std::string& raw, std::string& file)
     return true;
 }
 
-int _Read_Lines(const char* path, ListLines& lines)
+int _Read_Lines(const char* path, ListLines& lines, HostFileStamp* read)
 {
     lines.text.clear();
     lines.start.assign(1, 0);
@@ -416,6 +416,8 @@ int _Read_Lines(const char* path, ListLines& lines)
     FILE* f = Host_Open_Regular(path, "rb", &why);
     if (!f)
         return why == HOST_READ_NOT_A_FILE ? PRINT_LIST_NOT_REGULAR : PRINT_LIST_UNREADABLE;
+    if (read)
+        Host_Stream_Stamp(f, read);
     /* read in blocks and stop at the limit: a name such as /dev/zero or a
        list grown without end must not take all memory */
     size_t total = 0;

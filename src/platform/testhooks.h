@@ -89,6 +89,9 @@ void Fail_Renames_To(const char* fragment);
    of a folder alone (not of the files in it) fails by KWV_SYNC_FAULT
    (hostfs.h), set with Set_Env or in a started program's environment. */
 void Fail_Syncs_To(const char* fragment);
+/* How long Host_Lock_Folder_Of waits for a lock another process holds, in
+   milliseconds; Reset restores the run's bound. */
+void Set_Lock_Wait(int ms);
 /* At the kill point of that name (Host_Kill_Point) call runs, at each
    pass, in place of a kill: what another run does at that moment. Null
    ends it; Reset ends it. */

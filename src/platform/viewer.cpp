@@ -1,7 +1,10 @@
 /* The host's print-list viewer: preview and print render the finished
    list to a PDF beside it and hand that to the desktop's viewer or the
    print command; otherwise the PDF's path is printed. */
+#include <dirent.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -37,13 +40,16 @@ std::string _Signal_Name(int sig)
     return std::to_string(sig);
 }
 
-/* A program name as the shell would find it, without a shell. */
+/* A program name as the shell would find it, without a shell: the first
+   executable file of the name on PATH, else the first file of the name
+   (which then cannot be started); empty when there is none. */
 std::string _Find_Program(const std::string& name)
 {
     if (name.find('/') != std::string::npos)
-        return name;
+        return ::access(name.c_str(), F_OK) == 0 ? name : std::string();
     const char* path = std::getenv("PATH");
     std::string dirs = path ? path : "/usr/bin:/bin";
+    std::string present;
     size_t start = 0;
     while (start <= dirs.size()) {
         size_t end = dirs.find(':', start);
@@ -51,11 +57,66 @@ std::string _Find_Program(const std::string& name)
         std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + name;
         if (::access(candidate.c_str(), X_OK) == 0)
             return candidate;
+        if (present.empty() && ::access(candidate.c_str(), F_OK) == 0)
+            present = candidate;
         if (end == std::string::npos)
             break;
         start = end + 1;
     }
-    return std::string();
+    return present;
+}
+
+/* The print program's own copy of the PDF lies in TEMP under this prefix:
+   a later write of the PDF beside the list (the page's leave road, a
+   batch run) never replaces what it prints. */
+const char PRINT_COPY_PREFIX[] = "KWV_Druck_";
+
+/* The folder of TEMP (the system's when it is not set). */
+std::string _Temp_Folder()
+{
+    const char* temp = KWVGetEnv("TEMP");
+    char mapped[4096];
+    if (temp && temp[0] && Host_Path(temp, mapped, sizeof mapped, 0) == 0)
+        return mapped;
+    return "/tmp";
+}
+
+/* Copies that a print program left running when its run ended still had
+   (the run did not wait for it): this user's, untouched for
+   HOST_STALE_TEMP_SECONDS, go at the next print. */
+void _Remove_Left_Print_Copies()
+{
+    const std::string folder = _Temp_Folder();
+    DIR* d = ::opendir(folder.c_str());
+    if (!d)
+        return;
+    const time_t now = ::time(nullptr);
+    while (struct dirent* e = ::readdir(d)) {
+        if (std::strncmp(e->d_name, PRINT_COPY_PREFIX, sizeof PRINT_COPY_PREFIX - 1) != 0)
+            continue;
+        const std::string path = folder + "/" + e->d_name;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid()
+            && now - st.st_mtime >= HOST_STALE_TEMP_SECONDS)
+            ::unlink(path.c_str());
+    }
+    ::closedir(d);
+}
+
+/* The PDF copied into a new file of its own in TEMP; its path, or empty
+   when no copy could be made. */
+std::string _Print_Copy(const std::string& pdf)
+{
+    std::string name = _Temp_Folder() + "/" + PRINT_COPY_PREFIX + "XXXXXX.pdf";
+    const int fd = ::mkstemps(&name[0], 4);
+    if (fd < 0)
+        return std::string();
+    ::close(fd);
+    if (KWVCopyFile(pdf.c_str(), name.c_str(), 0) != 1) {
+        ::unlink(name.c_str());
+        return std::string();
+    }
+    return name;
 }
 
 /* Renders the list; the PDF's path, or empty when the list is unreadable. */
@@ -74,7 +135,11 @@ std::string _Render(const char* path)
         pdf.erase(dot);
     pdf += ".pdf";
     PrintListDamage damage;
-    int result = Render_Print_List_PDF(mapped, pdf.c_str(), &damage);
+    /* a run of the item that puts its list in place meanwhile: the PDF is
+       made again of the list that stands */
+    int result = PDF_LIST_REPLACED;
+    for (int tries = 0; result == PDF_LIST_REPLACED && tries < 5; tries++)
+        result = Render_Print_List_PDF(mapped, pdf.c_str(), &damage);
     if (result == 3) {
         Report_Print_List_Damage(stdout, path, damage);   /* shown without what was skipped */
         return pdf;
@@ -87,6 +152,14 @@ std::string _Render(const char* path)
     if (result == PDF_NOT_KNOWN_ON_DISK) {
         Report_PDF_Not_Known_On_Disk(stdout, pdf.c_str(), damage.pdf_error);
         return pdf;                     /* it is the list's, and it stands */
+    }
+    if (result == PDF_LIST_REPLACED) {
+        /* runs of the item that keep replacing it: none is shown rather
+           than one of another list */
+        std::printf("PDF nicht geschrieben: %s: die Druckliste wurde w\x84hrenddessen ersetzt\n",
+                    Path_Text(pdf.c_str()).c_str());
+        std::fflush(stdout);
+        return std::string();
     }
     if (result == 4) {
         Report_Print_List_Too_Long(stdout, path);
@@ -185,14 +258,18 @@ int Quick_PRL_Print(const char* identifier, const char* path)
         at += n;
         at += std::strspn(command + at, " \t");
     }
+    _Remove_Left_Print_Copies();
+    std::string copy;
     if (words.empty()) {
         _Say("Druck: KWV_PRINT_COMMAND ist nicht gesetzt (zum Beispiel KWV_PRINT_COMMAND=lp)");
     } else {
         std::string program = _Find_Program(words[0]);
-        if (program.empty() || ::access(program.c_str(), X_OK) != 0) {
+        if (program.empty()) {
             _Say("Druck: " + Path_Text(words[0].c_str()) + " nicht gefunden (KWV_PRINT_COMMAND)");
+        } else if ((copy = _Print_Copy(pdf)).empty()) {
+            _Say("Druck: keine Kopie des PDF in TEMP (" + Path_Text(_Temp_Folder().c_str()) + ")");
         } else {
-            std::string file = _File_Argument(pdf);
+            std::string file = _File_Argument(copy);
             std::vector<const char*> argv;
             for (const std::string& w : words)
                 argv.push_back(w.c_str());
@@ -201,8 +278,11 @@ int Quick_PRL_Print(const char* identifier, const char* path)
             kwv::Record_Call("KWVSpawnv(0,%s)", program.c_str());
             SpawnEnd end;
             int status = Host_Spawn_Run(program.c_str(), argv.data(), &end);
-            if (status == 0 || end.left_running)
-                return 0;                    /* handed on; the run ends as asked */
+            if (end.left_running)
+                return 0;                    /* handed on with its copy; the run ends as asked */
+            ::unlink(copy.c_str());
+            if (status == 0)
+                return 0;
             if (!end.started)
                 _Say("Druck: " + Path_Text(words[0].c_str()) + " konnte nicht gestartet werden (KWV_PRINT_COMMAND)");
             else if (end.signal != 0)

@@ -56,6 +56,11 @@ void KWVSetCloseExitCode(int code);
    at its next wait for input the host calls fn, which leaves as the
    program decides, and ends the program with the exit code fn returns. */
 void KWVSetTerminateFct(int (*fn)(void));
+/* For a program's own wait for a program it started (a window it waits to
+   close): when such a signal came, runs the terminate function and ends
+   the program as the next wait for input would; 0 when none came (1 only
+   where a test's exit handler returns). The started program runs on. */
+int  KWVEnd_If_Asked(void);
 void KWVSetMinMaxSize(int min_x, int min_y, int max_x, int max_y);
 void Set_MouseWheel_Activity(int on);
 int  KWVSetTimer(int value);         /* returns the previous setting */

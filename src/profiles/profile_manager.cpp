@@ -181,12 +181,18 @@ const char* Run_Profile_Manager(int mode)
     pxText(cx - 25, cy - 5, "Warte auf Antwort", 17);
     pxText(cx - 25, cy + 13, "des Profilmanagers", 18);
     Push_RFont();
+    /* a SIGTERM, SIGINT or SIGHUP ends the page at once, as it ends the
+       wait for the print command: the manager runs on */
     int frame = 0;
-    while (frame < 30 && !_Manager_Window_Open()) {
+    while (frame < 30 && !_Manager_Window_Open() && !KWVEnd_If_Asked()) {
         KWVSleep(100);
         frame++;
     }
     while (_Manager_Window_Open()) {
+        if (KWVEnd_If_Asked()) {
+            Restore_Screen_Rectangle(cx - 120, cy - 45, cx + 130, cy + 55);
+            return nullptr;             /* only where a test's exit handler returns */
+        }
         int i = frame % 18;         /* the strip holds 18 frames */
         pxDrawPartialTransparentDIB("Anima1.bmp", 63 * i, 0, 63 * i + 62, 62, cx - 100, cy - 30,
                                     cx - 38, cy + 32, 201, -1, -1, -1, -1);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <ctime>
@@ -184,4 +187,32 @@ TEST_F(Launchers, PictureViewerRunsOnce)
     Show_Picture_Viewer("bild3.jpg");
     EXPECT_EQ(Count_Calls_Starting(kwvtest::Calls(), "KWVSpawnv(2,"), 2);
     EXPECT_TRUE(kwvtest::Messages().empty());
+}
+
+/* A SIGTERM while the tool's window is open ends the run through its
+   terminate function at once (exit code 7 here), as the print command's
+   wait does; the tool runs on. Where the wait ignores it, the run goes on
+   once the tool is released (two seconds later). */
+TEST_F(Launchers, AnEndingSignalEndsTheWaitForATool)
+{
+    Make_Tool(exec, "Bildschau", Held_Until_Released(exec));
+    KWVSetTerminateFct([] { return 7; });
+    kwvtest::Set_Exit_Handler([](int code) { throw kwv::HostExit(code); });
+    fflush(nullptr);
+    const pid_t releaser = fork();
+    if (releaser == 0) {
+        sleep(2);
+        Write_File(exec + "/release", "");
+        _exit(0);
+    }
+    raise(SIGTERM);
+    int code = -1;
+    try {
+        Run_Plan_Editing_Tool_1("plan.plt");
+    } catch (const kwv::HostExit& e) {
+        code = e.code;
+    }
+    EXPECT_EQ(code, 7);
+    EXPECT_TRUE(FindKWVWindow("", 0)) << "the tool did not run on";
+    waitpid(releaser, nullptr, 0);
 }

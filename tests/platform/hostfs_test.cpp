@@ -12,6 +12,8 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -595,6 +597,71 @@ TEST_F(HostFs, AFolderLockHoldsAnotherProcessOff)
     EXPECT_FALSE(other_may_lock());
     Host_Unlock_Folder(lock);
     EXPECT_TRUE(other_may_lock());
+}
+
+/* A lock another process holds is waited for, but not for good (a holder
+   stopped by Ctrl-Z or a debugger) and not once the run is to end: after
+   the bound, or at once when an ending signal came, one line names the
+   folder and the run goes on without the lock. The holder below gives its
+   lock back after hold_ms (it ends). */
+struct LockWait {
+    const char* name;
+    int hold_ms, bound_ms;
+    bool ending;                /* a SIGTERM came before the wait */
+    bool taken;
+    int least_ms, most_ms;      /* how long the wait takes */
+    const char* why;            /* the line's reason, or null for none */
+};
+
+static const LockWait LOCK_WAITS[] = {
+    {"given back within the bound", 300, 5000, false, true, 250, 4000, nullptr},
+    {"held past the bound", 3000, 200, false, false, 190, 2500, "ein anderer Lauf gibt sie nicht frei"},
+    {"the run is to end", 3000, 5000, true, false, 0, 2500, "das Programm soll enden"},
+};
+
+TEST_F(HostFs, AFolderLockIsWaitedForWithinItsBound)
+{
+    for (const LockWait& c : LOCK_WAITS) {
+        SCOPED_TRACE(c.name);
+        kwvtest::Reset();
+        kwvtest::Set_Lock_Wait(c.bound_ms);
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        fflush(nullptr);
+        const pid_t holder = fork();
+        if (holder == 0) {
+            const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+            if (fd < 0 || flock(fd, LOCK_EX) != 0)
+                _exit(1);
+            (void)!write(ready[1], "x", 1);
+            usleep(c.hold_ms * 1000);
+            _exit(0);
+        }
+        char byte;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1);
+        close(ready[0]);
+        close(ready[1]);
+        if (c.ending) {
+            KWVSetTerminateFct([] { return 0; });
+            raise(SIGTERM);
+        }
+        testing::internal::CaptureStderr();
+        struct timespec start, end;
+        clock_gettime(CLOCK_MONOTONIC, &start);
+        const int lock = Host_Lock_Folder_Of((dir + "/K15_01.PRL").c_str());
+        clock_gettime(CLOCK_MONOTONIC, &end);
+        const std::string said = testing::internal::GetCapturedStderr();
+        const long waited = (end.tv_sec - start.tv_sec) * 1000L + (end.tv_nsec - start.tv_nsec) / 1000000;
+        EXPECT_EQ(lock >= 0, c.taken);
+        EXPECT_GE(waited, c.least_ms);
+        EXPECT_LE(waited, c.most_ms);
+        EXPECT_EQ(said, c.why ? "Sperre des Ordners " + dir + " nicht erhalten: " + c.why + "; weiter ohne Sperre\n"
+                              : "");
+        Host_Unlock_Folder(lock);
+        kill(holder, SIGKILL);
+        waitpid(holder, nullptr, 0);
+        kwvtest::Reset();
+    }
 }
 
 /* A file that another run removes while this one removes it too (parallel

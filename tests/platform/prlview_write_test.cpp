@@ -294,6 +294,53 @@ TEST_F(PrlWrite, AFailedWriteOrRenameKeepsTheOldPdf)
     EXPECT_EQ(Read_All(pdf).compare(0, 5, "%PDF-"), 0);
 }
 
+/* A list replaced while its PDF is made (renamed over, as every run puts
+   its list in place): that PDF is of a list that no longer stands and does
+   not go in, the old PDF stays. The preview makes the PDF again of the list
+   that stands. */
+static std::string REPLACED_LIST;
+static int REPLACES_LEFT = 0;
+
+static void Replace_The_List()
+{
+    if (REPLACES_LEFT-- <= 0)
+        return;
+    std::ofstream(REPLACED_LIST + ".new", std::ios::binary)
+        << "#CONTENTS\n POS. 2: Ersetzt\n\n#SHOWPARA\n0x0\n4\n-1\n Andere Werte\n#END_OF_TEXT\n0x0\n-1\n";
+    ASSERT_EQ(std::rename((REPLACED_LIST + ".new").c_str(), REPLACED_LIST.c_str()), 0);
+}
+
+/* A PDF without its creation and modification dates. */
+static std::string Without_Dates(std::string pdf)
+{
+    for (const char* key : {"/CreationDate (", "/ModDate ("})
+        for (size_t at; (at = pdf.find(key)) != std::string::npos;)
+            pdf.erase(at, pdf.find(')', at) + 1 - at);
+    return pdf;
+}
+
+TEST_F(PrlWrite, APdfGoesInOnlyBesideTheListItWasMadeOf)
+{
+    REPLACED_LIST = Write("L.PRL", ONE_PARAGRAPH);
+    const std::string pdf = dir + "/L.pdf";
+    Write("L.pdf", "altes PDF");
+    kwvtest::At_Kill_Point("pdf made", Replace_The_List);
+    REPLACES_LEFT = 1;
+    EXPECT_EQ(Render_Print_List_PDF(REPLACED_LIST.c_str(), pdf.c_str()), PDF_LIST_REPLACED);
+    EXPECT_EQ(Read_All(pdf), "altes PDF");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"L.PRL", "L.pdf"}));
+
+    Write("L.PRL", ONE_PARAGRAPH);
+    REPLACES_LEFT = 1;
+    kwvtest::Set_Env("KWV_BACKEND", "headless");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Quick_PRL_View("L", REPLACED_LIST.c_str()), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "PDF: " + pdf + "\n");
+    const std::string check = dir + "/check.pdf";
+    ASSERT_EQ(Render_Print_List_PDF(REPLACED_LIST.c_str(), check.c_str()), 0);
+    EXPECT_TRUE(Without_Dates(Read_All(pdf)) == Without_Dates(Read_All(check))) << "the PDF is of another list";
+}
+
 /* The page's preview goes through the same writer: a PDF that could not be
    written is neither shown nor named, and the line says why. */
 TEST_F(PrlWrite, PreviewOfAPdfThatCannotBeWrittenSaysWhy)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,6 +12,14 @@
 
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
+
+static std::string Read_Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
 
 static std::string Captured_Stdout(int (*fn)(const char*, const char*), const char* id, const char* path, int* rc)
 {
@@ -78,30 +87,56 @@ TEST_F(Viewer, PrintHandsThePdfToThePrintCommand)
                    "PDF: " + dir + "/ABCD_03.pdf\n");
 }
 
+/* The print program's argument in args (a line of its own) as "<copy>"
+   when it is a copy of the print program's own in TEMP (see
+   PrintProgramGetsACopyOfItsOwn). */
+static std::string Copy_Named(std::string args)
+{
+    const char* temp = std::getenv("TEMP");
+    const std::string prefix = std::string(temp && *temp ? temp : "/tmp") + "/KWV_Druck_";
+    const size_t at = args.find(prefix);
+    if (at != std::string::npos)
+        args.replace(at, args.find(".pdf\n", at) + 4 - at, "<copy>");
+    return args;
+}
+
+/* A print program that writes its arguments into args.txt and keeps what
+   it was handed to print as printed.pdf. */
+static void Recording_Print_Program(const std::string& dir)
+{
+    std::ofstream(dir + "/print.sh") << "#!/bin/sh\nd=$(dirname \"$0\")\nprintf '%s\\n' \"$@\" >\"$d/args.txt\"\n"
+                                        "for a; do last=$a; done\ncp \"$last\" \"$d/printed.pdf\"\n";
+    ASSERT_EQ(chmod((dir + "/print.sh").c_str(), 0755), 0);
+}
+
 /* The print command is a program with its options, words between blanks
    with no shell between: a program that is not there is "nicht gefunden",
-   one that cannot be started says so, one that ran and failed "meldet
+   one that is there and cannot be started (no program, not executable)
+   "konnte nicht gestartet werden", one that ran and failed "meldet
    einen Fehler", and one a signal ended names the signal. */
 TEST_F(Viewer, PrintCommandIsAProgramWithItsOptions)
 {
     const std::string pdf = dir + "/ABCD_03.pdf", path = "PDF: " + pdf + "\n";
-    std::ofstream(dir + "/print.sh") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >\"$(dirname \"$0\")/args.txt\"\n";
-    ASSERT_EQ(chmod((dir + "/print.sh").c_str(), 0755), 0);
+    Recording_Print_Program(dir);
     std::ofstream(dir + "/broken") << "\x7f" "ELF no program";
     ASSERT_EQ(chmod((dir + "/broken").c_str(), 0755), 0);
+    std::ofstream(dir + "/plain") << "#!/bin/sh\n";
+    ASSERT_EQ(chmod((dir + "/plain").c_str(), 0644), 0);
     std::ofstream(dir + "/killed.sh") << "#!/bin/sh\nkill -KILL $$\n";
     ASSERT_EQ(chmod((dir + "/killed.sh").c_str(), 0755), 0);
     struct Case {
         std::string command, said, args;
     };
     const Case cases[] = {
-        {dir + "/print.sh -d  name", "", "-d\nname\n" + pdf + "\n"},
+        {dir + "/print.sh -d  name", "", "-d\nname\n<copy>\n"},
         {"  true\t-x ", "", ""},
         {"   ", "Druck: KWV_PRINT_COMMAND ist nicht gesetzt (zum Beispiel KWV_PRINT_COMMAND=lp)\n" + path, ""},
         {"no-such-print-command -d name", "Druck: no-such-print-command nicht gefunden (KWV_PRINT_COMMAND)\n" + path, ""},
         {dir + "/none -d name", "Druck: " + dir + "/none nicht gefunden (KWV_PRINT_COMMAND)\n" + path, ""},
         {dir + "/broken -d name",
          "Druck: " + dir + "/broken konnte nicht gestartet werden (KWV_PRINT_COMMAND)\n" + path, ""},
+        {dir + "/plain -d name",
+         "Druck: " + dir + "/plain konnte nicht gestartet werden (KWV_PRINT_COMMAND)\n" + path, ""},
         {"false -d name", "Druck: false -d name meldet einen Fehler (Status 1)\n" + path, ""},
         /* it ran: a signal that ended it is no failure to start */
         {dir + "/killed.sh -d name",
@@ -117,7 +152,7 @@ TEST_F(Viewer, PrintCommandIsAProgramWithItsOptions)
         std::ifstream args(dir + "/args.txt");
         std::stringstream got;
         got << args.rdbuf();
-        EXPECT_EQ(got.str(), c.args) << c.command;
+        EXPECT_EQ(Copy_Named(got.str()), c.args) << c.command;
     }
 }
 
@@ -130,24 +165,39 @@ TEST_F(Viewer, MissingListIsReported)
     EXPECT_EQ(out, "Druckliste nicht lesbar: " + missing + "\n");
 }
 
-/* A list named relative to the working folder goes to the print program as
-   "./NAME": a name that starts with '-' is not taken for an option. */
-TEST_F(Viewer, PrintProgramGetsTheFileAsAPath)
+/* The print program gets a copy of its own in TEMP, which no later write of
+   the PDF beside the list (the page's leave road) replaces, and which goes
+   when the program is done; copies left by a program the run did not wait
+   for go at a later print once they are stale. A TEMP named relative to
+   the working folder goes as "./NAME": a name that starts with '-' is not
+   taken for an option. */
+TEST_F(Viewer, PrintProgramGetsACopyOfItsOwn)
 {
-    std::ofstream(dir + "/print.sh") << "#!/bin/sh\nprintf '%s\\n' \"$@\" >\"$(dirname \"$0\")/args.txt\"\n";
-    ASSERT_EQ(chmod((dir + "/print.sh").c_str(), 0755), 0);
-    std::ifstream in(dir + "/ABCD_03.PRL", std::ios::binary);
-    std::ofstream(dir + "/-A_03.PRL", std::ios::binary) << in.rdbuf();
+    Recording_Print_Program(dir);
     kwvtest::Set_Env("KWV_PRINT_COMMAND", (dir + "/print.sh").c_str());
     char cwd[4096];
     ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
     ASSERT_EQ(chdir(dir.c_str()), 0);
+    ASSERT_EQ(mkdir("-temp", 0700), 0);
+    kwvtest::Set_Env("TEMP", "-temp");
+    std::ofstream("-temp/KWV_Druck_stale1.pdf") << "left";
+    std::ofstream("-temp/KWV_Druck_fresh1.pdf") << "printing";
+    const struct timeval stale[2] = {{time(nullptr) - 301, 0}, {time(nullptr) - 301, 0}};
+    ASSERT_EQ(utimes("-temp/KWV_Druck_stale1.pdf", stale), 0);
     int rc = -1;
-    Captured_Stdout(Quick_PRL_Print, "-A", "-A_03.PRL", &rc);
-    ASSERT_EQ(chdir(cwd), 0);
-    EXPECT_EQ(rc, 0);
-    std::ifstream args(dir + "/args.txt");
+    const std::string out = Captured_Stdout(Quick_PRL_Print, "ABCD", "ABCD_03.PRL", &rc);
+    std::ifstream args("args.txt");
     std::string first;
     std::getline(args, first);
-    EXPECT_EQ(first, "./-A_03.pdf");
+    const bool fresh_kept = access("-temp/KWV_Druck_fresh1.pdf", F_OK) == 0;
+    const bool stale_gone = access("-temp/KWV_Druck_stale1.pdf", F_OK) != 0;
+    const bool copy_gone = access(first.c_str(), F_OK) != 0;
+    ASSERT_EQ(chdir(cwd), 0);
+    EXPECT_EQ(rc, 0);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(first.rfind("./-temp/KWV_Druck_", 0), 0u) << first;
+    EXPECT_EQ(Read_Bytes(dir + "/printed.pdf"), Read_Bytes(dir + "/ABCD_03.pdf")) << "it printed another file";
+    EXPECT_TRUE(copy_gone) << "the copy stays when the program is done";
+    EXPECT_TRUE(stale_gone) << "a stale copy stays";
+    EXPECT_TRUE(fresh_kept) << "a copy another print may still use went";
 }

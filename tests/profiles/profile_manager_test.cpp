@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/testhooks.h"
@@ -244,4 +247,40 @@ static int Run_Answer_Files()
 TEST_F(ProfileManagerRun, OnlyAFreshAnswerOfThisUserIsTaken)
 {
     EXPECT_EXIT(std::exit(Run_Answer_Files()), ::testing::ExitedWithCode(0), "");
+}
+
+/* A SIGTERM, SIGINT or SIGHUP while the manager's window is open ends the
+   page at once, as it ends the wait for the print command: the run leaves
+   through its terminate function (exit code 7 here) and the manager, held
+   open for two seconds, runs on. Where the wait ignores the signal, the run
+   takes the manager's answer once it is released and goes on. */
+static int Run_Ended_While_The_Manager_Is_Open(int sig)
+{
+    std::string exec = Temp_Folder("exec"), temp = Temp_Folder("temp");
+    if (Make_Manager(exec, temp, true).empty())
+        return 1;
+    kwvtest::Set_Env("EXEC", exec.c_str());
+    kwvtest::Set_Env("TEMP", temp.c_str());
+    if (Profile_Manager_Available(nullptr) != 1)
+        return 2;
+    KWVSetTerminateFct([] { return 7; });
+    std::thread([sig] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::kill(::getpid(), sig);
+    }).detach();
+    /* released by a process of its own: it outlives a run that ends */
+    std::fflush(nullptr);
+    if (::fork() == 0) {
+        ::sleep(2);
+        Release_Manager(temp);
+        ::_exit(0);
+    }
+    Run_Profile_Manager(1);
+    return 3;                                   /* the run went on after the signal */
+}
+
+TEST_F(ProfileManagerRun, AnEndingSignalEndsTheWaitForTheManager)
+{
+    for (int sig : {SIGTERM, SIGINT, SIGHUP})
+        EXPECT_EXIT(std::exit(Run_Ended_While_The_Manager_Is_Open(sig)), ::testing::ExitedWithCode(7), "") << sig;
 }

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -165,6 +166,41 @@ protected:
         Drop_Loads();
         fs::current_path(dir);
         return Read_File_Bytes(batch + "/K15_01.PRL");
+    }
+    /* The K15 page with the script, or a batch run, in folder as a process
+       of its own (one a road may kill), its standard error into err;
+       prepare sets its hooks first. At its end, what it registered to go
+       then goes (exit) where at_exit says so. Its wait status. */
+    int Run_Apart(const std::string& folder, const std::string& err, bool batch, const std::string& script,
+                  const std::function<void()>& prepare, bool at_exit = false)
+    {
+        fflush(nullptr);
+        const pid_t child = fork();
+        if (child < 0)
+            return -1;
+        if (child == 0) {
+            const int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0 || dup2(fd, 2) < 0)
+                _exit(120);
+            Host();
+            void (*leave)(int) = [](int code) {
+                fflush(nullptr);
+                _exit(code);
+            };
+            kwvtest::Set_Exit_Handler(at_exit ? nullptr : leave);
+            prepare();
+            fs::current_path(folder);
+            kwvtest::Push_Script(script);
+            char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0", a5[] = "-refresh";
+            char* argv[] = {a0, a1, a2, a3, a4, batch ? a5 : nullptr, nullptr};
+            const int code = Stahl_EC3_Main(batch ? 6 : 5, argv);
+            fflush(nullptr);
+            if (at_exit)
+                exit(code);
+            _exit(code);
+        }
+        int status = 0;
+        return waitpid(child, &status, 0) == child ? status : -1;
     }
 };
 
@@ -383,18 +419,7 @@ void AbnormalEnds::Road(const AbnormalRoad& r, const std::string& folder)
 
     /* the run, in a process of its own that the road may kill */
     const std::string run_err = folder + "_run.err";
-    fflush(nullptr);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const int fd = ::open(run_err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (fd < 0 || dup2(fd, 2) < 0)
-            _exit(120);
-        Host();
-        kwvtest::Set_Exit_Handler([](int code) {
-            fflush(nullptr);
-            _exit(code);
-        });
+    const int status = Run_Apart(folder, run_err, false, r.script, [&] {
         if (r.kill_at)
             kwvtest::Set_Env("KWV_KILL_AT", r.kill_at);
         if (r.folder_sync)
@@ -404,16 +429,7 @@ void AbnormalEnds::Road(const AbnormalRoad& r, const std::string& folder)
         if (r.batch_at)
             kwvtest::At_Kill_Point(r.batch_at, Batch_Run_Here);
         kwvtest::Fail_Writes_To(r.full_disk);
-        fs::current_path(folder);
-        kwvtest::Push_Script(r.script);
-        char a0[] = "stahl_ec3", a1[] = "K15", a2[] = "15", a3[] = "1", a4[] = "0";
-        char* argv[] = {a0, a1, a2, a3, a4, nullptr};
-        const int code = Stahl_EC3_Main(5, argv);
-        fflush(nullptr);
-        _exit(code);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    });
     if (r.run_code < 0) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
     } else {
@@ -655,6 +671,108 @@ TEST_F(LeaveRoads, ABatchRunOfAnInputSavedMeanwhileLeavesItsListMarked)
     const std::string list = Read_File_Bytes(folder + "/K15_01.PRL"), file_list = Batch_List(folder);
     EXPECT_TRUE(list == file_list) << "beside the item: " << Plate_Line(list) << "\nfile's list: " << Plate_Line(file_list);
     EXPECT_FALSE(fs::exists(folder + "/K15_01.PRL.offen"));
+}
+
+/* A batch run of the item overlapped by a page's "speichern und beenden"
+   (t_ep 25) at each step of its list write: after it read the input,
+   before and after its list's rename, and between making its PDF and
+   putting it in place; or killed right after its rename. Whatever the
+   order, the list beside the item is the one of the input file on disk or
+   it is marked, and a PDF beside it is made from that list. */
+namespace {
+
+/* The input file replaced by another file of the same bytes and the same
+   times: the same size and modification time, another inode. */
+void Same_Input_Other_File()
+{
+    struct stat old;
+    ASSERT_EQ(::stat("K15_01.INP", &old), 0);
+    fs::copy_file("K15_01.INP", "K15_01.INP.new");
+    const struct timespec times[2] = {old.st_atim, old.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, "K15_01.INP.new", times, 0), 0);
+    ASSERT_EQ(::rename("K15_01.INP.new", "K15_01.INP"), 0);
+}
+
+struct OverlapRoad {
+    const char* name;
+    const char* held_at;        /* where the batch run is held while the other runs */
+    void (*meanwhile)(void);    /* what runs there */
+    const char* kill_at;        /* KWV_KILL_AT of the batch run, or null */
+    bool marked;                /* the mark stands afterwards */
+};
+
+const OverlapRoad OVERLAPS[] = {
+    {"saved after the batch run's read", "input read", Page_Saves_Here, nullptr, true},
+    {"saved before the batch run's rename", "list complete", Page_Saves_Here, nullptr, true},
+    {"saved after the batch run's rename", "list", Page_Saves_Here, nullptr, false},
+    {"saved before the batch run's PDF goes in", "pdf made", Page_Saves_Here, nullptr, false},
+    {"saved after the read, batch run killed after its rename", "input read", Page_Saves_Here, "list", true},
+    {"input of the same size and times, another file", "input read", Same_Input_Other_File, nullptr, true},
+};
+
+}
+
+TEST_F(LeaveRoads, ABatchRunOverlappedByASaveLeavesNoListOrPdfOfAnotherInput)
+{
+    int n = 0;
+    for (const OverlapRoad& r : OVERLAPS) {
+        SCOPED_TRACE(r.name);
+        const std::string folder = dir + "/overlap" + std::to_string(n++);
+        K15_Folder(folder);
+        /* the item as a complete run leaves it: the file's list and its PDF */
+        std::ofstream(folder + "/K15_01.PRL", std::ios::binary) << Batch_List(folder);
+        ASSERT_EQ(Render_Print_List_PDF((folder + "/K15_01.PRL").c_str(), (folder + "/K15_01.pdf").c_str()), 0);
+        const std::string old_input = Read_File_Bytes(folder + "/K15_01.INP");
+
+        const int status = Run_Apart(folder, folder + "_batch.err", true, "", [&] {
+            if (r.kill_at)
+                kwvtest::Set_Env("KWV_KILL_AT", r.kill_at);
+            kwvtest::At_Kill_Point(r.held_at, r.meanwhile);
+        });
+        if (r.kill_at) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+        }
+        if (r.meanwhile == Page_Saves_Here) {
+            ASSERT_NE(Read_File_Bytes(folder + "/K15_01.INP"), old_input) << "the page did not save";
+        }
+
+        const std::string list = Read_File_Bytes(folder + "/K15_01.PRL"), file_list = Batch_List(folder);
+        const bool marked = fs::is_regular_file(folder + "/K15_01.PRL.offen");
+        EXPECT_EQ(marked, r.marked) << "the mark";
+        EXPECT_TRUE(marked || list == file_list) << "beside the item unmarked: " << Plate_Line(list)
+                                                 << "\nfile's list: " << Plate_Line(file_list);
+        if (fs::exists(folder + "/K15_01.pdf")) {
+            const std::string check = folder + "_check.pdf";
+            ASSERT_EQ(Render_Print_List_PDF((folder + "/K15_01.PRL").c_str(), check.c_str()), 0);
+            EXPECT_TRUE(Without_Dates(Read_File_Bytes(folder + "/K15_01.pdf")) == Without_Dates(Read_File_Bytes(check)))
+                << "the PDF beside the list is of another list";
+        }
+    }
+}
+
+/* A mark that another run of the item takes away as soon as the page made
+   it (a folder whose file system takes no lock): the preview goes to TEMP,
+   the line says why no mark stands, and the copy and its PDF go when the
+   page ends. */
+TEST_F(LeaveRoads, APreviewWhoseMarkWasTakenAwayGoesToTempUntilThePageEnds)
+{
+    const std::string folder = dir + "/taken", temp = dir + "/taken_temp", err = dir + "/taken.err";
+    K15_Folder(folder);
+    fs::create_directory(temp);
+    /* the page ends as a process does: what it leaves behind goes */
+    const int status = Run_Apart(folder, err, false, TYPE_T_EP_25 + PREVIEW + LEAVE_NO_SAVE, [&] {
+        kwvtest::Set_Env("TEMP", temp.c_str());
+        kwvtest::At_Kill_Point("mark made", [] { ::unlink("K15_01.PRL.offen"); });
+    }, true);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    const std::string said = File_Lines(Read_File_Bytes(err));
+    const std::string line = "Markierung K15_01.PRL.offen nicht angelegt: ein anderer Lauf der Position hat sie "
+                             "gleich wieder entfernt; die Druckliste bleibt, die Vorschau steht in " + temp +
+                             "/Vorschau_K15_01_PRL_";
+    EXPECT_EQ(said.rfind(line, 0), 0u) << said;
+    EXPECT_TRUE(fs::is_empty(temp)) << "a preview's copy stays in TEMP";
 }
 
 /* A folder whose sync fails after a rename (EIO): the file stands, not

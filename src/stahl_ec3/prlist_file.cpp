@@ -1,0 +1,562 @@
+/* The print list's file beside the item: the temporary file it is written
+   into, the mark that says the list may not be the one of the input file,
+   the folder lock that holds the runs of the folder's items apart while a
+   list, its mark and its PDF change, and the input file's identity. */
+#include "stahl_ec3/prlist_file.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "itools/iprlplot.h"
+#include "kwvlib/kwvfile.h"
+#include "platform/hostfs.h"
+#include "platform/prlview.h"
+#include "platform/terminal.h"
+#include "platform/vodudiredu.h"
+#include "stahl_ec3/stahl_ec3.h"
+#include "stahl_ec3/textout.h"
+
+/* One list write: the temporary file and the file it replaces, whose
+   values it holds, its stream while it is written, the input file the run
+   read, and where the page's lists went. */
+struct ListWrite {
+    char temp[4096];            /* the temporary file beside the list */
+    char target[4096];          /* the file it replaces when closed complete */
+    int from_page;              /* 1: of the page's values (a preview, a print);
+                                   0: of the input file on disk */
+    int mark_made_for_page;     /* 1: the page's list made the mark (there was none) */
+    PrintStream* open;          /* between Begin and End */
+    int being_written;          /* 1 until End has taken the temporary file in hand */
+    HostFileStamp input_read;   /* a list of the file stands unmarked only while
+                                   this is still the input file on disk */
+    char shown[4096];           /* where the page's last list went: the item's
+                                   list, or a copy in TEMP */
+    char aside[4096];           /* the run's last copy in TEMP, removed with its
+                                   PDF by the next one and when the run ends */
+    int aside_removal_set;      /* 1 once the removal at the run's end is registered */
+};
+
+static ListWrite LIST;
+
+/* The mark beside the item while the list there may not be the one of its
+   input file: the name of the list with this ending. */
+static const char MARK_ENDING[] = ".offen";
+
+static int _Mark_Path(char* out, size_t size)
+{
+    char list[KWV_PATH_MAX + 1];
+    if (!Build_Prefixed_Path(list, PRINT_SUFFIX, sizeof list))
+        return 0;
+    return snprintf(out, size, "%s%s", list, MARK_ENDING) < (int)size;
+}
+
+/* Only a regular file of its name is the mark: a folder, a link or any
+   other object of that name is the user's, left alone and said. */
+int Print_List_Marked(void)
+{
+    char mark[KWV_PATH_MAX + 16];
+    return _Mark_Path(mark, sizeof mark) && Host_Object_At(mark) == HOST_REGULAR_FILE;
+}
+
+/* Why no mark stands where none of another kind does: the errno of its
+   creation, or MARK_TAKEN_AWAY when it was made (or stood) and another run
+   of the item took it away before the list could go in (a folder whose
+   file system takes no lock, or a lock not taken in time). */
+static const int MARK_TAKEN_AWAY = -1;
+
+/* One line: why the mark is not there (the object of its name stays, or
+   error says why none could be made), and what became of the list instead
+   (tail, may be empty). */
+static void _Say_Mark_Not_Made(const char* mark, int object, int error, const char* tail)
+{
+    const char* what = object == HOST_FOLDER_OBJECT ? "ein Ordner"
+                     : object == HOST_LINK_OBJECT ? "eine Verknüpfung"
+                     : "etwas, das keine Datei ist";
+    if (object == HOST_NO_OBJECT) {
+        char why[160];
+        if (error == MARK_TAKEN_AWAY)
+            snprintf(why, sizeof why, "ein anderer Lauf der Position hat sie gleich wieder entfernt");
+        else if (error == ENAMETOOLONG)
+            snprintf(why, sizeof why, "der Name ist zu lang");
+        else
+            snprintf(why, sizeof why, "sie l\x84sst sich nicht anlegen (%s)", strerror(error));
+        fprintf(stderr, "Markierung %s nicht angelegt: %s%s\n", Path_Text(mark).c_str(), why, tail);
+    } else
+        fprintf(stderr, "Markierung %s nicht angelegt: unter diesem Namen steht %s, das bleibt unberührt%s\n",
+                Path_Text(mark).c_str(), what, tail);
+    fflush(stderr);
+}
+
+/* Mark_Print_List; say 0 leaves an object of the mark's name unsaid (the
+   caller says it with what it does instead). *error (may be null) gets the
+   errno of a mark that could not be made. */
+static int _Make_Mark(int say, int* error = nullptr)
+{
+    char mark[KWV_PATH_MAX + 16];
+    if (error)
+        *error = 0;
+    if (!_Mark_Path(mark, sizeof mark)) {
+        if (error)
+            *error = ENAMETOOLONG;
+        return -1;
+    }
+    const int made = Host_Create_New_File(mark);
+    if (made == 0)
+        return 1;
+    if (made == -1 && error)
+        *error = errno;
+    if (made == -1 && errno == EEXIST) {
+        const int object = Host_Object_At(mark);
+        if (object == HOST_REGULAR_FILE)
+            return 0;
+        if (object != HOST_NO_OBJECT && say)
+            _Say_Mark_Not_Made(mark, object, 0, "");
+        if (object == HOST_NO_OBJECT && error)
+            *error = MARK_TAKEN_AWAY;   /* it stood, and went as it was looked at */
+    }
+    return -1;                          /* -2: it stands, not known to be on the disk */
+}
+
+/* The mark reaches the disk before the file it warns of changes: a run
+   killed at any later point leaves it standing. It is made new in the
+   item's folder, never through a link of its name. */
+int Mark_Print_List(void)
+{
+    return _Make_Mark(1);
+}
+
+/* The mark made again where another run took it away; an object of its
+   name that is no mark was said when the mark was to be made. */
+static void _Mark_Again(void)
+{
+    char mark[KWV_PATH_MAX + 16];
+    if (_Mark_Path(mark, sizeof mark) && Host_Object_At(mark) == HOST_NO_OBJECT)
+        Mark_Print_List();
+}
+
+/* The mark goes last, when the list and its PDF are the file's (or gone). */
+void Unmark_Print_List(void)
+{
+    char mark[KWV_PATH_MAX + 16];
+    if (_Mark_Path(mark, sizeof mark))
+        Host_Remove_Regular_File(mark);
+}
+
+void Print_List_From_Page(int on)
+{
+    LIST.from_page = on ? 1 : 0;
+}
+
+void Print_List_Input_Read(const HostFileStamp* read)
+{
+    LIST.input_read = read ? *read : HostFileStamp();
+    Host_Kill_Point("input read");
+}
+
+const char* Page_List_Shown_Path(void)
+{
+    return LIST.shown;
+}
+
+/* Whether the input file on disk is still the one the run read. */
+static int _Input_Unchanged(void)
+{
+    char input[KWV_PATH_MAX + 1];
+    if (!Build_Prefixed_Path(input, INPUT_SUFFIX, sizeof input))
+        return 0;
+    HostFileStamp now;
+    Host_File_Stamp(input, &now);
+    return now == LIST.input_read;
+}
+
+/* The PDF the viewer made of the list at list_path (mapped), into out. */
+static int _PDF_Path(const char* list_path, char* out, size_t size)
+{
+    char mapped[4096];
+    if (Host_Path(list_path, mapped, sizeof mapped, 0) != 0)
+        return 0;
+    char* slash = strrchr(mapped, '/');
+    char* dot = strrchr(mapped, '.');
+    if (dot && (!slash || dot > slash))
+        *dot = '\0';
+    return snprintf(out, size, "%s.pdf", mapped) < (int)size;
+}
+
+/* What became of the PDF beside a list. */
+enum { PDF_NONE = 0, PDF_REMOVED = 1, PDF_KEPT = 2 };
+
+/* Before its list is replaced or removed, the PDF beside it goes, so that
+   a run killed at any point leaves no PDF rather than one of another list.
+   One the run may not replace (read-only, a folder) stays, and a road of
+   the file says so in one line; the page's preview leaves that to the
+   viewer, which tries to make it and says why it cannot. */
+static int _Set_Aside_PDF(const char* list_path, int say)
+{
+    char pdf[4200];
+    if (!_PDF_Path(list_path, pdf, sizeof pdf))
+        return PDF_NONE;
+    if (Host_Access(pdf, 0) != 0)
+        return PDF_NONE;
+    const int result = Host_Discard_File(pdf);
+    if (result == 0) {
+        Host_Sync_Folder_Of(pdf);
+        return PDF_REMOVED;
+    }
+    if (say) {
+        const char* why = result == HOST_IS_FOLDER ? "es ist ein Ordner"
+                        : result == HOST_FILE_READ_ONLY ? "das alte PDF bleibt, es ist schreibgesch\x81tzt"
+                        : result == HOST_NOT_A_FILE ? "das alte PDF bleibt, es ist keine Datei"
+                        : result == HOST_FOLDER_READ_ONLY ? "das alte PDF bleibt, sein Ordner ist schreibgesch\x81tzt"
+                        : "das alte PDF konnte nicht entfernt werden";
+        fprintf(stderr, "PDF %s nicht neu erstellt: %s\n", Path_Text(pdf).c_str(), why);
+        fflush(stderr);
+    }
+    return PDF_KEPT;
+}
+
+/* Why a print list the run may not replace stays (Host_May_Replace). */
+static const char* _Why_Kept(int why, int exists)
+{
+    if (why == HOST_IS_FOLDER)
+        return "sie ist ein Ordner";
+    if (!exists)
+        return "der Ordner ist schreibgesch\x81tzt";
+    switch (why) {
+    case HOST_FILE_READ_ONLY: return "die alte Druckliste bleibt, sie ist schreibgesch\x81tzt";
+    case HOST_NOT_A_FILE: return "die alte Druckliste bleibt, sie ist keine Datei und gilt als schreibgesch\x81tzt";
+    default: return "die alte Druckliste bleibt, ihr Ordner ist schreibgesch\x81tzt";
+    }
+}
+
+/* The old list goes only where this run was allowed to replace it: a list
+   the user protected is his, outdated or not, and is never emptied. A list
+   that is a link to a file elsewhere loses the link only: that file may be
+   anything and stays, which the line says. The PDF beside it goes with it. */
+static void _Discard_Print_List(const char* path, const char* reason)
+{
+    const int exists = Host_Access(path, 0) == 0;
+    char link_target[4096];
+    const bool link = exists && Host_Link_Target(path, link_target, sizeof link_target);
+    int result = Host_Discard_File(path);
+    if (result == 0 && !exists)
+        result = Host_May_Replace(path);    /* why no list could be written */
+    char removed_link[4200];
+    snprintf(removed_link, sizeof removed_link, "die Verknüpfung ist entfernt, die Datei %s bleibt",
+             link ? link_target : "");
+    const char* why = result > 0 ? _Why_Kept(result, exists)
+                    : result < 0 ? "die alte Druckliste konnte nicht entfernt werden"
+                    : link ? removed_link : nullptr;
+    fprintf(stderr, "Druckliste %s nicht geschrieben: %s%s%s\n", path, reason ? reason : "",
+            reason && why ? "; " : "", why ? why : "");
+    fflush(stderr);
+    if (result == 0)
+        _Set_Aside_PDF(path, 1);
+}
+
+/* The list and the mark go together: a page that puts its list in place
+   meanwhile makes its mark after this, in the same lock. */
+void Discard_Print_List(const char* reason)
+{
+    char path[KWV_PATH_MAX + 1];
+    if (!Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path)) {
+        Unmark_Print_List();
+        return;
+    }
+    const int lock = Host_Lock_Folder_Of(path);
+    _Discard_Print_List(path, reason);
+    Unmark_Print_List();
+    Host_Unlock_Folder(lock);
+}
+
+void Remove_Page_Print_List(void)
+{
+    char path[KWV_PATH_MAX + 1];
+    if (!Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
+        return;
+    const int lock = Host_Lock_Folder_Of(path);
+    if (Host_Discard_File(path) == 0)
+        _Set_Aside_PDF(path, 1);
+    Unmark_Print_List();
+    Host_Unlock_Folder(lock);
+}
+
+/* A list of the page's values that cannot be written leaves the old list
+   standing: it was the file's (or the page's before), and a preview that
+   failed changed nothing the user asked to keep. A reason that says so
+   already (a protected list) is not followed by it again. */
+static void _Page_List_Not_Written(const char* path, const char* reason)
+{
+    static const char KEPT[] = "die alte Druckliste bleibt";
+    const int exists = Host_Access(path, 0) == 0;
+    const int said = strstr(reason, KEPT) != nullptr;
+    fprintf(stderr, "Druckliste %s nicht geschrieben: %s%s%s\n", path, reason, exists && !said ? "; " : "",
+            exists && !said ? KEPT : "");
+    fflush(stderr);
+    if (LIST.mark_made_for_page)
+        Unmark_Print_List();           /* the list standing is the one it was */
+    LIST.mark_made_for_page = 0;
+}
+
+PrintStream* Begin_Print_List_File(void)
+{
+    char path[KWV_PATH_MAX + 1];
+    PrintStream* s = nullptr;
+    LIST.temp[0] = '\0';
+    LIST.mark_made_for_page = 0;
+    if (!Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
+        return nullptr;
+    LIST.shown[0] = '\0';
+    if (Host_May_Replace(path) != HOST_MAY_REPLACE) {
+        if (LIST.from_page)
+            _Page_List_Not_Written(path, _Why_Kept(Host_May_Replace(path), Host_Access(path, 0) == 0));
+        else
+            Discard_Print_List(nullptr);    /* kept, with the reason */
+        return nullptr;
+    }
+    /* a list of the page's values is marked before it exists; where no
+       mark can be made, the close says so with what it does instead */
+    if (LIST.from_page)
+        LIST.mark_made_for_page = _Make_Mark(0) == 1;
+    if (Host_Begin_Replace(path, LIST.target, sizeof LIST.target, LIST.temp, sizeof LIST.temp) == 0)
+        s = Host_Fopen(LIST.temp, "w");
+    if (!s) {
+        if (LIST.temp[0])
+            Host_Remove(LIST.temp);
+        LIST.temp[0] = '\0';
+        if (LIST.from_page)
+            _Page_List_Not_Written(path, "die Datei kann nicht angelegt werden");
+        else
+            Discard_Print_List("die Datei kann nicht angelegt werden");
+        return nullptr;
+    }
+    LIST.open = s;
+    LIST.being_written = 1;
+    return s;
+}
+
+/* A list replaced whose folder's sync failed: it stands, but after a power
+   loss the old one may stand again. The mark stays, so that the next run
+   of the item writes the list of its file anew. */
+static void _List_Not_Known_On_Disk(const char* path, int error)
+{
+    fprintf(stderr, "Druckliste %s geschrieben, aber nicht sicher auf dem Datenträger: der Ordner lässt sich "
+            "nicht synchronisieren (%s)\n", path, strerror(error));
+    fflush(stderr);
+}
+
+/* Whether the list at the target is still the file this run wrote: a page
+   of the item that writes its own list meanwhile replaces it. */
+static int _List_Is_Own(const HostFileId& own)
+{
+    HostFileId now;
+    return Host_File_Id(LIST.target, &now) && now == own;
+}
+
+/* The run's last copy in TEMP and its PDF: the next copy takes its place,
+   and none stays when the run ends (a page's end, a signal's). */
+static void _Remove_Aside_Copy(void)
+{
+    if (!LIST.aside[0])
+        return;
+    char pdf[sizeof LIST.aside + 8];
+    snprintf(pdf, sizeof pdf, "%s.pdf", LIST.aside);
+    Host_Remove(LIST.aside);
+    Host_Remove(pdf);
+    LIST.aside[0] = '\0';
+}
+
+/* Where no mark can be made beside the item, the page's list does not go
+   there: no later run could tell it from the list of the file. It goes to
+   a file of its own in TEMP, which the viewer shows; one line says so. The
+   copy of the run's preview before goes, with its PDF. 0 written there. */
+static int _Page_List_Aside(const char* path, int error)
+{
+    char mark[KWV_PATH_MAX + 16], aside[sizeof LIST.shown], name[64];
+    const char* id = strrchr(path, '/') ? strrchr(path, '/') + 1 : path;
+    snprintf(name, sizeof name, "Vorschau_%.40s_", id);
+    for (char* c = name; *c; c++)
+        if (*c == '.')
+            *c = '_';                   /* the viewer names the PDF after the last dot */
+    const int object = _Mark_Path(mark, sizeof mark) ? Host_Object_At(mark) : HOST_NO_OBJECT;
+    const int made = Host_Make_Temp_File(KWVGetEnv("TEMP"), name, aside, sizeof aside) == 0;
+    const int copied = made && KWVCopyFile(LIST.temp, aside, 0) == 1;
+    Host_Remove(LIST.temp);
+    LIST.temp[0] = '\0';
+    LIST.mark_made_for_page = 0;
+    if (!copied) {
+        if (made)
+            Host_Remove(aside);
+        _Say_Mark_Not_Made(mark, object, error, "; die Vorschau konnte nicht geschrieben werden");
+        return 1;
+    }
+    _Remove_Aside_Copy();
+    if (!LIST.aside_removal_set)
+        LIST.aside_removal_set = atexit(_Remove_Aside_Copy) == 0;
+    snprintf(LIST.aside, sizeof LIST.aside, "%s", aside);
+    snprintf(LIST.shown, sizeof LIST.shown, "%s", aside);
+    char tail[sizeof aside + 96];
+    snprintf(tail, sizeof tail, "; die Druckliste bleibt, die Vorschau steht in %s", Path_Text(aside).c_str());
+    _Say_Mark_Not_Made(mark, object, error, tail);
+    return 0;
+}
+
+/* The page's list: its mark stands before the list lands and stays. A
+   batch run of the item may have taken the mark away while this list was
+   written (its own list stood then): it is made again first, in the lock
+   that batch runs take to decide on the mark. */
+static int _Close_Page_List(const char* path, int failed)
+{
+    if (failed) {
+        Host_Remove(LIST.temp);
+        _Page_List_Not_Written(path, "Schreibfehler");
+        return 1;
+    }
+    const int lock = Host_Lock_Folder_Of(path);
+    int error = 0;
+    const int made = _Make_Mark(0, &error);
+    Host_Kill_Point("mark made");
+    if (!Print_List_Marked()) {
+        Host_Unlock_Folder(lock);
+        return _Page_List_Aside(path, made >= 0 ? MARK_TAKEN_AWAY : error);
+    }
+    _Set_Aside_PDF(path, 0);
+    const int replaced = Host_End_Replace(LIST.temp, LIST.target);
+    const int sync_error = errno;
+    Host_Unlock_Folder(lock);
+    if (replaced == -1) {
+        Host_Remove(LIST.temp);
+        _Page_List_Not_Written(path, "Schreibfehler");
+        return 1;
+    }
+    Host_Kill_Point("list");
+    /* where the folder takes no lock, a batch run may have taken the mark
+       away as the list landed */
+    _Mark_Again();
+    LIST.mark_made_for_page = 0;
+    snprintf(LIST.shown, sizeof LIST.shown, "%s", path);
+    if (replaced == -2) {
+        _List_Not_Known_On_Disk(path, sync_error);
+        return 2;
+    }
+    return 0;
+}
+
+/* The list of the file stands (its list own is in place): the mark goes
+   only while that list is the one this run wrote and the input file is
+   still the one it read; a list of an input replaced meanwhile (a page
+   saved while this run computed) is marked instead, and where it cannot
+   be marked it goes. A page's list that lands after that gets its mark
+   back, by the page or here. All in the lock that pages take to put their
+   mark and their file in place. */
+static void _Settle_Mark(const char* path, const HostFileId& own, int may_unmark)
+{
+    const int lock = Host_Lock_Folder_Of(path);
+    if (!_List_Is_Own(own)) {
+        /* another run's list stands, with its own mark */
+    } else if (!_Input_Unchanged()) {
+        Mark_Print_List();
+        if (!Print_List_Marked() && Host_Discard_File(path) == 0) {
+            _Set_Aside_PDF(path, 1);
+            fprintf(stderr, "Druckliste %s entfernt: die Eingabedatei wurde während der Berechnung ersetzt\n",
+                    Path_Text(path).c_str());
+            fflush(stderr);
+        }
+    } else if (may_unmark) {
+        Unmark_Print_List();
+        Host_Kill_Point("unmarked");
+        if (!_List_Is_Own(own))
+            _Mark_Again();
+    }
+    Host_Unlock_Folder(lock);
+}
+
+/* The list of the input file. The input is compared with the one the run
+   read, the list marked where the input was replaced meanwhile (a page
+   saved while this run computed), the PDF of the old list set aside and
+   the list renamed in, all in the one lock that a page's save takes for
+   its mark and its file: a run killed right after the rename leaves no
+   list of another input unmarked. A list of a replaced input that cannot
+   be marked does not go in, and the old list, no longer known to be of
+   the input either, goes. */
+static int _Close_File_List(const char* path, int failed)
+{
+    HostFileId own;
+    if (!failed)
+        failed = !Host_File_Id(LIST.temp, &own);
+    if (failed) {
+        Host_Remove(LIST.temp);
+        Discard_Print_List("Schreibfehler");
+        return 1;
+    }
+    const int lock = Host_Lock_Folder_Of(path);
+    if (!_Input_Unchanged()) {
+        Mark_Print_List();
+        if (!Print_List_Marked()) {
+            Host_Remove(LIST.temp);
+            _Discard_Print_List(path, "die Eingabedatei wurde w\x84hrend der Berechnung ersetzt");
+            Host_Unlock_Folder(lock);
+            return 1;
+        }
+    }
+    const int pdf = _Set_Aside_PDF(path, 1);
+    const int replaced = Host_End_Replace(LIST.temp, LIST.target);
+    const int sync_error = errno;
+    Host_Unlock_Folder(lock);
+    if (replaced == -1) {
+        Host_Remove(LIST.temp);
+        Discard_Print_List("Schreibfehler");
+        return 1;
+    }
+    Host_Kill_Point("list");
+    /* the PDF that stood beside it is made again from it, and only then
+       does the mark go; the PDF goes in only beside the list it was made
+       from, in the same lock (the viewer's road) */
+    Host_Kill_Point("pdf");
+    if (pdf == PDF_REMOVED) {
+        char made[4200];
+        const int result = _PDF_Path(path, made, sizeof made) ? Render_Print_List_PDF(LIST.target, made) : 1;
+        if (result != 0 && result != 3 && result != PDF_NOT_KNOWN_ON_DISK && result != PDF_LIST_REPLACED)
+            Host_Discard_File(made);    /* none rather than a part */
+    }
+    /* the input is compared again: a page may have saved since the rename;
+       a list not known to be on the disk keeps its mark for the next run */
+    _Settle_Mark(path, own, replaced == 0);
+    if (replaced == -2) {
+        _List_Not_Known_On_Disk(path, sync_error);
+        return 2;
+    }
+    return 0;
+}
+
+int End_Print_List_File(PrintStream* s)
+{
+    if (!s)
+        return 0;
+    int failed = fflush(s) != 0 || ferror(s);
+    failed = fclose(s) != 0 || failed;
+    LIST.open = nullptr;
+    /* the PDF is the viewer's, named after the item's list (not after the
+       file a linked list points to) */
+    char path[sizeof LIST.target];
+    if (!Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
+        memcpy(path, LIST.target, sizeof path);
+    Host_Kill_Point("list complete");
+    LIST.being_written = 0;
+    return LIST.from_page ? _Close_Page_List(path, failed) : _Close_File_List(path, failed);
+}
+
+void Abandon_Print_List(void)
+{
+    if (LIST.open) {
+        Forget_Graphic_Stream(LIST.open);
+        fclose(LIST.open);
+        LIST.open = nullptr;
+    }
+    if (LIST.being_written && LIST.temp[0])
+        Host_Remove(LIST.temp);
+    LIST.being_written = 0;
+    LIST.from_page = 0;
+    LIST.mark_made_for_page = 0;
+}
