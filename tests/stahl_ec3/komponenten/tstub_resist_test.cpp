@@ -316,7 +316,8 @@ TEST_F(TStubResistTest, NotDeterminable)
     t.flange.t = 0;
     CaptureStream cap;
     EXPECT_EQ(Compute_TStub_Tension_Resistance(&t, cap.Stream(), 1, 1), 1);
-    EXPECT_TRUE(cap.Contains("Äquivalenter T-Stummel (Zug): Fehler in den Abmessungen des T-Stummelflanschs\n")) << cap.Text();
+    EXPECT_TRUE(cap.Contains(std::string("Äquivalenter T-Stummel (Zug): Fehler in den Abmessungen des T-Stummelflanschs ")
+                             + Error_Mark_Markup() + "\n")) << cap.Text();
     EXPECT_FALSE(cap.Contains("Grenzzugkraft"));
 
     /* no partial factors: nothing is divided by zero */
