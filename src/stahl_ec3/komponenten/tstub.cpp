@@ -377,9 +377,9 @@ static int _Input_Rules(TStub* t, const TStubFields* fields, PrintStream* stream
     const int extension = t->element_kind == TSTUB_EXTENSION;
     const int no_stiffener = four && t->four_bolt_method == 1 && (t->second_plate.l < 0.1 || (extension && t->a_st < 0.1));
     const int no_flange_length = extension && t->flange.l < 0.001;
+    /* a size of 0 is the owner's to name, under its own field */
     if (no_stiffener || t->flange.t < 0.001 || no_flange_length)
-        error |= _Rule(&c, no_flange_length ? &TStubFields::flange_length : nullptr,
-                       "Fehler in den Abmessungen des T-Stummelflanschs");
+        error |= _Rule(&c, nullptr, "Fehler in den Abmessungen des T-Stummelflanschs");
     else if (extension)
         error |= _Flange_Length_Rule(&c, t);
 
