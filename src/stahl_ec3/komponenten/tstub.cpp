@@ -1,9 +1,9 @@
 /* Equivalent T-stub: record, initialiser, geometry reset, the distances m and
-   e_min, and the checks of the geometry and of the dimensions. */
+   e_min, the working values, and the rules of the geometry and of the
+   dimensions, each an input error written once through Input_Error. */
 #include "stahl_ec3/komponenten/tstub.h"
 
 #include "platform/print_symbols.h"
-#include "platform/vodudiredu.h"
 #include "stahl_ec3/verdict.h"
 
 #include <cstdarg>
