@@ -206,9 +206,10 @@ TEST_F(TStubResistTest, CatalogueBoltM24WithAndWithoutPrying)
         EXPECT_NEAR(u.F_T_Rd, c.expected, 0.01) << cap2.Text();
         EXPECT_TRUE(cap2.Contains(c.limit)) << cap2.Text();
         EXPECT_TRUE(cap2.Contains(c.prying)) << cap2.Text();
-        if (c.rows == 1)
+        if (c.rows == 1) {
             EXPECT_TRUE(cap2.Contains("F\xCE\\T,Rd\xCEr = min(F\xCE\\T,1-2,Rd\xCEr, F\xCE\\T,3,Rd\xCEr) = 355.00 kN\n"))
                 << cap2.Text();
+        }
     }
 
     /* not preloaded but short: L_b ≤ L_b* (m 40 with Σl_eff 170 and M20: 101.4 mm) */
