@@ -207,4 +207,27 @@ double Calc_Bolt_Tension_Resistance(const FastenerRecord* fastener, int k2_is_1,
                                     double gamma_M7, PrintStream* stream, int detail);
 double Calc_Bolt_Elongation_Length(const FastenerRecord* fastener, double t_ges, PrintStream* stream, int detail);
 
+/* The fields the block declares (its table beside the reader in fastener_record.cpp):
+   a reader, a check, a page or a test names a field by them, numbered
+   apart from every other block's so that a block refuses another's. */
+enum FastenerField {
+    FASTENER_KIND_FIELD = 300,
+    FASTENER_GRADE_FIELD,
+    FASTENER_SLIP_RESISTANT_FIELD,
+    FASTENER_HOLE_TYPE_FIELD,
+    FASTENER_HV_SET_FIELD,
+    FASTENER_FIT_BOLT_FIELD,
+    FASTENER_SIZE_FIELD,
+    FASTENER_OWN_STRENGTHS_FIELD,
+    FASTENER_SPECIAL_SIZE_FIELD,
+    FASTENER_REPLACEABLE_PIN_FIELD,
+    FASTENER_MATERIAL_FIELD,
+    FASTENER_COUNTERSUNK_FIELD,
+    FASTENER_WASHERS_FIELD,
+    FASTENER_TAPPED_HOLE_FIELD,
+    FASTENER_CLEARANCE_2MM_FIELD,
+    FASTENER_ANCHOR_PLATE_FIELD,
+    FASTENER_TESTS_FIELD,
+};
+
 #endif

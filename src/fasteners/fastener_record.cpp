@@ -16,23 +16,30 @@ static const int FASTENER_BLOCK_VERSION = 9;
    in a block of a record never derived. The switches no check reads as
    other than "non-zero" keep what the file holds. */
 static const FieldDecl FASTENER_FIELDS[] = {
-    {"Art des Verbindungsmittels", FIELD_CHOICE, 0, FASTENER_BOLT, FASTENER_ANCHOR, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"Festigkeitsklasse", FIELD_INDEX, 0, 0, BOLT_GRADE_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"gleitfeste Verbindung", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"Lochart", FIELD_CHOICE, 0, HOLE_NORMAL, HOLE_LONG_SLOT_ALONG, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"HV-Garnitur", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"Passschraube", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"Schraubengröße", FIELD_INDEX, 0, 0, BOLT_SIZE_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"eigene Festigkeiten", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: eigene Festigkeiten"},
-    {"Sondergröße", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: eigene Abmessungen"},
-    {"auswechselbarer Bolzen", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: auswechselbar"},
-    {"Werkstoff", FIELD_INDEX, 0, 0, 2, 0, {}, BEYOND_KEPT, "gerechnet mit den gespeicherten Festigkeiten"},
-    {"Senkschraube", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"Unterlegscheiben", FIELD_COUNT, 5, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"Gewindeloch", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"2 mm Lochspiel", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Ankerplatte", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Versuche", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {FASTENER_KIND_FIELD, "Art des Verbindungsmittels", FIELD_CHOICE, 0, FASTENER_BOLT, FASTENER_ANCHOR, 0, {},
+     BEYOND_READ_ERROR, nullptr},
+    {FASTENER_GRADE_FIELD, "Festigkeitsklasse", FIELD_INDEX, 0, 0, BOLT_GRADE_COUNT - 1, 0, {}, BEYOND_READ_ERROR,
+     nullptr},
+    {FASTENER_SLIP_RESISTANT_FIELD, "gleitfeste Verbindung", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {FASTENER_HOLE_TYPE_FIELD, "Lochart", FIELD_CHOICE, 0, HOLE_NORMAL, HOLE_LONG_SLOT_ALONG, 0, {},
+     BEYOND_READ_ERROR, nullptr},
+    {FASTENER_HV_SET_FIELD, "HV-Garnitur", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {FASTENER_FIT_BOLT_FIELD, "Passschraube", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {FASTENER_SIZE_FIELD, "Schraubengröße", FIELD_INDEX, 0, 0, BOLT_SIZE_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {FASTENER_OWN_STRENGTHS_FIELD, "eigene Festigkeiten", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: eigene Festigkeiten"},
+    {FASTENER_SPECIAL_SIZE_FIELD, "Sondergröße", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: eigene Abmessungen"},
+    {FASTENER_REPLACEABLE_PIN_FIELD, "auswechselbarer Bolzen", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: auswechselbar"},
+    {FASTENER_MATERIAL_FIELD, "Werkstoff", FIELD_INDEX, 0, 0, 2, 0, {}, BEYOND_KEPT,
+     "gerechnet mit den gespeicherten Festigkeiten"},
+    {FASTENER_COUNTERSUNK_FIELD, "Senkschraube", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {FASTENER_WASHERS_FIELD, "Unterlegscheiben", FIELD_COUNT, 5, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {FASTENER_TAPPED_HOLE_FIELD, "Gewindeloch", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {FASTENER_CLEARANCE_2MM_FIELD, "2 mm Lochspiel", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {FASTENER_ANCHOR_PLATE_FIELD, "Ankerplatte", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {FASTENER_TESTS_FIELD, "Versuche", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
 };
 extern const BlockDecl FASTENER_BLOCK;
 const BlockDecl FASTENER_BLOCK = {"Verbindungsmittel", FASTENER_FIELDS, (int)(sizeof FASTENER_FIELDS / sizeof FASTENER_FIELDS[0])};
@@ -136,23 +143,23 @@ int Read_Fastener_Record(FILE* file, FastenerRecord* f)
     /* the first line's integers, with how many values the read took after
        each */
     const struct {
-        const char* name;
+        int id;
         int value, back;
     } first[] = {
-        {"Art des Verbindungsmittels", f->kind, 27}, {"Festigkeitsklasse", f->grade_index, 26},
-        {"gleitfeste Verbindung", f->slip_resistant, 25}, {"Lochart", f->bore_type, 24},
-        {"HV-Garnitur", f->hv_set, 22}, {"Passschraube", f->fit_bolt, 21},
-        {"Schraubengröße", f->size_index, 20}, {"eigene Festigkeiten", f->user_strengths, 19},
-        {"Sondergröße", f->nonstandard_size, 18}, {"auswechselbarer Bolzen", f->replaceable_pin, 1},
-        {"Werkstoff", f->material_index, 0},
+        {FASTENER_KIND_FIELD, f->kind, 27}, {FASTENER_GRADE_FIELD, f->grade_index, 26},
+        {FASTENER_SLIP_RESISTANT_FIELD, f->slip_resistant, 25}, {FASTENER_HOLE_TYPE_FIELD, f->bore_type, 24},
+        {FASTENER_HV_SET_FIELD, f->hv_set, 22}, {FASTENER_FIT_BOLT_FIELD, f->fit_bolt, 21},
+        {FASTENER_SIZE_FIELD, f->size_index, 20}, {FASTENER_OWN_STRENGTHS_FIELD, f->user_strengths, 19},
+        {FASTENER_SPECIAL_SIZE_FIELD, f->nonstandard_size, 18}, {FASTENER_REPLACEABLE_PIN_FIELD, f->replaceable_pin, 1},
+        {FASTENER_MATERIAL_FIELD, f->material_index, 0},
     };
     for (const auto& field : first)
-        if (Read_Declared(file, &FASTENER_BLOCK, field.name, field.value, field.back))
+        if (Read_Declared(file, &FASTENER_BLOCK, field.id, field.value, field.back))
             return 1;
     if (version >= 2) {
         if (Read_Values(file, "%d%lf%lf", &f->countersunk, &f->t_ms, &f->d_m_countersunk) != 3)
             return 1;
-        if (Read_Declared(file, &FASTENER_BLOCK, "Senkschraube", f->countersunk, 2))
+        if (Read_Declared(file, &FASTENER_BLOCK, FASTENER_COUNTERSUNK_FIELD, f->countersunk, 2))
             return 1;
     }
     if (version >= 3 && Read_Values(file, "%lf", &f->elongation) != 1)
@@ -160,23 +167,23 @@ int Read_Fastener_Record(FILE* file, FastenerRecord* f)
     if (version >= 4 && Read_Values(file, "%lf", &f->preload_given) != 1)
         return 1;
     if (version >= 5 && (Read_Values(file, "%d", &f->washers) != 1
-                         || Read_Declared(file, &FASTENER_BLOCK, "Unterlegscheiben", f->washers, 0)))
+                         || Read_Declared(file, &FASTENER_BLOCK, FASTENER_WASHERS_FIELD, f->washers, 0)))
         return 1;
     if (version >= 6 && (Read_Values(file, "%d%lf", &f->threaded_hole, &f->thread_length) != 2
-                         || Read_Declared(file, &FASTENER_BLOCK, "Gewindeloch", f->threaded_hole, 1)))
+                         || Read_Declared(file, &FASTENER_BLOCK, FASTENER_TAPPED_HOLE_FIELD, f->threaded_hole, 1)))
         return 1;
     if (version >= 7 && (Read_Values(file, "%d", &f->two_mm_clearance) != 1
-                         || Read_Declared(file, &FASTENER_BLOCK, "2 mm Lochspiel", f->two_mm_clearance, 0)))
+                         || Read_Declared(file, &FASTENER_BLOCK, FASTENER_CLEARANCE_2MM_FIELD, f->two_mm_clearance, 0)))
         return 1;
     if (Read_Steel_Material(file, &f->material))
         return 1;
     if (version >= 8) {
         if (Read_Values(file, "%d%lf%lf", &f->anchor_plate, &f->d_h, &f->t_h) != 3
-            || Read_Declared(file, &FASTENER_BLOCK, "Ankerplatte", f->anchor_plate, 2))
+            || Read_Declared(file, &FASTENER_BLOCK, FASTENER_ANCHOR_PLATE_FIELD, f->anchor_plate, 2))
             return 1;
         if (version >= 9) {
             if (Read_Values(file, "%d", &f->anchor_tests) != 1
-                || Read_Declared(file, &FASTENER_BLOCK, "Versuche", f->anchor_tests, 0))
+                || Read_Declared(file, &FASTENER_BLOCK, FASTENER_TESTS_FIELD, f->anchor_tests, 0))
                 return 1;
         } else {
             f->anchor_tests = 0;

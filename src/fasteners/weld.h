@@ -71,4 +71,16 @@ int Check_Weld_Min_Length(int weld_type, int butt_flag, double a, double l_eff, 
                           const char* label, int print_satisfied, long field);
 void Set_Weld_Record_Defaults(WeldRecord* weld);
 
+/* The fields the block declares (its table beside the reader in weld_record.cpp):
+   a reader, a check, a page or a test names a field by them, numbered
+   apart from every other block's so that a block refuses another's. */
+enum WeldField {
+    WELD_TYPE_FIELD = 400,
+    WELD_FULL_PENETRATION_FIELD,
+    WELD_FULL_LENGTH_FIELD,
+    WELD_FILLER_GIVEN_FIELD,
+    WELD_FILLER_FIELD,
+    WELD_FILLER_OWN_FIELD,
+};
+
 #endif

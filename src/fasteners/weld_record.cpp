@@ -265,13 +265,14 @@ int Write_Weld_Record(FILE* file, const WeldRecord* weld)
    the checks. A filler row outside the table leaves the stored f_u,FM in
    use (the checks guard the table). */
 static const FieldDecl WELD_FIELDS[] = {
-    {"Nahtart", FIELD_CHOICE, 0, WELD_FILLET, WELD_PLUG, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"durchgeschweißt", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"volle Länge", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"Schweißzusatz angegeben", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"Schweißzusatz", FIELD_INDEX, 3, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_KEPT,
+    {WELD_TYPE_FIELD, "Nahtart", FIELD_CHOICE, 0, WELD_FILLET, WELD_PLUG, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {WELD_FULL_PENETRATION_FIELD, "durchgeschweißt", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {WELD_FULL_LENGTH_FIELD, "volle Länge", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {WELD_FILLER_GIVEN_FIELD, "Schweißzusatz angegeben", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {WELD_FILLER_FIELD, "Schweißzusatz", FIELD_INDEX, 3, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_KEPT,
      "gerechnet mit dem gespeicherten f_u,FM"},
-    {"eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {WELD_FILLER_OWN_FIELD, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_READ_ERROR,
+     nullptr},
 };
 extern const BlockDecl WELD_BLOCK;
 const BlockDecl WELD_BLOCK = {"Schweißnaht", WELD_FIELDS, (int)(sizeof WELD_FIELDS / sizeof WELD_FIELDS[0])};
@@ -288,13 +289,13 @@ int Read_Weld_Record(FILE* file, WeldRecord* weld)
     if (Read_Values(file, "%d%lf%lf%lf%d%d%lf", &weld->weld_type, &weld->a, &weld->slot_d, &weld->slot_l,
                &weld->full_penetration, &weld->retired, &weld->angle) != 7)
         return 1;
-    if (Read_Declared(file, &WELD_BLOCK, "Nahtart", weld->weld_type, 6)
-        || Read_Declared(file, &WELD_BLOCK, "durchgeschweißt", weld->full_penetration, 2))
+    if (Read_Declared(file, &WELD_BLOCK, WELD_TYPE_FIELD, weld->weld_type, 6)
+        || Read_Declared(file, &WELD_BLOCK, WELD_FULL_PENETRATION_FIELD, weld->full_penetration, 2))
         return 1;
     if (version >= 1) {
         if (Read_Values(file, "%lf%d", &weld->l_w, &weld->full_length) != 2)
             return 1;
-        if (Read_Declared(file, &WELD_BLOCK, "volle Länge", weld->full_length, 0))
+        if (Read_Declared(file, &WELD_BLOCK, WELD_FULL_LENGTH_FIELD, weld->full_length, 0))
             return 1;
     } else {
         weld->l_w = 0.0;
@@ -310,9 +311,9 @@ int Read_Weld_Record(FILE* file, WeldRecord* weld)
         if (Read_Values(file, "%d%d%d%lf", &weld->filler_given, &weld->filler_index, &weld->filler_user,
                    &weld->f_u_fm) != 4)
             return 1;
-        if (Read_Declared(file, &WELD_BLOCK, "Schweißzusatz angegeben", weld->filler_given, 3)
-            || Read_Declared(file, &WELD_BLOCK, "Schweißzusatz", weld->filler_index, 2)
-            || Read_Declared(file, &WELD_BLOCK, "eigene Festigkeit des Schweißzusatzes", weld->filler_user, 1))
+        if (Read_Declared(file, &WELD_BLOCK, WELD_FILLER_GIVEN_FIELD, weld->filler_given, 3)
+            || Read_Declared(file, &WELD_BLOCK, WELD_FILLER_FIELD, weld->filler_index, 2)
+            || Read_Declared(file, &WELD_BLOCK, WELD_FILLER_OWN_FIELD, weld->filler_user, 1))
             return 1;
     }
     return 0;

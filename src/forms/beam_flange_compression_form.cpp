@@ -50,8 +50,8 @@ void Beam_Flange_Compression_Record_To_Form(BeamFlangeCompressionRecord* rec)
 {
     if (!rec)
         return;
-    rec->section_class = Form_Row_Of_Declared_Choice(rec->section_class, &BEAM_FLANGE_COMPRESSION_BLOCK, "Querschnittsklasse",
-                                                     &FORM.section_class);
+    rec->section_class = Form_Row_Of_Declared_Choice(rec->section_class, &BEAM_FLANGE_COMPRESSION_BLOCK,
+                                                     BEAM_FLANGE_COMPRESSION_SECTION_CLASS, &FORM.section_class);
     rec->W *= 0.001;
     rec->V_Ed *= 0.001;
     rec->contact_share *= 100.0;

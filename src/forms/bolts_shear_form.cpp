@@ -65,7 +65,7 @@ void Bolts_Shear_Record_To_Form(BoltsShearRecord* rec)
     Fastener_Record_To_Form(&rec->fastener);
     FORM.count = rec->n;
     /* the page offers 0 (shank) and 4 (thread); another value stays red */
-    FORM.thread = !Stored_Value_Offered(BOLTS_SHEAR_BLOCK.block, "Scherfugen-Kennung", rec->shear_plane_flags) ? -1
+    FORM.thread = !Stored_Value_Offered(&BOLTS_SHEAR_BLOCK, BOLTS_SHEAR_PLANE_FLAGS, rec->shear_plane_flags) ? -1
                   : rec->shear_plane_flags == BOLTS_SHEAR_THREAD_FLAG                                        ? 1
                                                                                                               : 0;
     FORM.thread_read = FORM.thread;

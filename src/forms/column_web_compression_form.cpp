@@ -317,7 +317,8 @@ void Column_Web_Compression_Form(ColumnWebCompressionRecord* rec, int view, int 
     *y += FORM_PAIR_STEP;
     if (FORM.web_plates)
         _Web_Plate_Block(rec, view, x, y, width, enabled);
-    const int kept = !Stored_Value_Offered(COLUMN_WEB_COMPRESSION_BLOCK.block, "Stegsteifen", rec->stiffener) &&
+    const int kept = !Stored_Value_Offered(&COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_STIFFENERS,
+                                           rec->stiffener) &&
                      FORM.stiffeners == FORM.stiffeners_read;
     Add_Check_Box_to_View(view, x + 20, *y, "Verstärkung des Stützenprofils durch Stegsteifen", FONT_NORMAL,
                           kept && on ? UI_RED : text, &FORM.stiffeners, slot);

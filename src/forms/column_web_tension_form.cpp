@@ -258,7 +258,7 @@ void Column_Web_Tension_Form(ColumnWebTensionRecord* rec, int view, int x, int* 
             box_slot = Take_Enable_Slot(enabled);
         *y += step;
         const int kept =
-            !Stored_Value_Offered(COLUMN_WEB_TENSION_BLOCK.block, "Stegsteifen", rec->stiffener_flag) &&
+            !Stored_Value_Offered(&COLUMN_WEB_TENSION_BLOCK, COLUMN_WEB_TENSION_STIFFENERS, rec->stiffener_flag) &&
             FORM.stiffeners == FORM.stiffeners_read;
         const int box_on = Is_Enabled(*box_slot);
         Add_Check_Box_to_View(view, x + 20, *y, "Verstärkung des Stützenprofils durch Stegsteifen", FONT_NORMAL,

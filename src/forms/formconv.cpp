@@ -52,10 +52,10 @@ int Form_Row_Of_Choice(int stored, int first, int rows, KeptChoice* choice)
     return row;
 }
 
-int Form_Row_Of_Declared_Choice(int stored, const BlockDecl* block, const char* declared, KeptChoice* choice)
+int Form_Row_Of_Declared_Choice(int stored, const BlockDecl* block, int declared, KeptChoice* choice)
 {
     const FieldDecl* f = Block_Field(block, declared);
-    /* a name the block does not declare offers nothing: the stored value
+    /* a field the block does not declare offers nothing: the stored value
        stands on its red row */
     if (!f || f->n_values > 0 || f->high < f->low)
         return Form_Row_Of_Choice(stored, stored + 1, 1, choice);

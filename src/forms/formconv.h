@@ -72,9 +72,10 @@ struct KeptChoice {
 /* The row that shows the stored value; *choice notes what was shown. */
 int Form_Row_Of_Choice(int stored, int first, int rows, KeptChoice* choice);
 /* The same for a choice whose offered values the block declares as the
-   range low .. high of its field declared: the page's rows are the
-   declaration's, so that page, reader and check offer one range. */
-int Form_Row_Of_Declared_Choice(int stored, const BlockDecl* block, const char* declared, KeptChoice* choice);
+   range low .. high of its field declared (the field's constant): the
+   page's rows are the declaration's, so that page, reader and check offer
+   one range. A constant the block does not declare offers nothing. */
+int Form_Row_Of_Declared_Choice(int stored, const BlockDecl* block, int declared, KeptChoice* choice);
 /* The value the record takes for the row the page holds: the stored one
    while the row is still the one shown for a value the list lacks, else
    the row's. */

@@ -48,8 +48,8 @@ void Haunched_Beam_Record_To_Form(HaunchedBeamRecord* rec)
 {
     if (!rec)
         return;
-    rec->section_class = Form_Row_Of_Declared_Choice(rec->section_class, &HAUNCHED_BEAM_BLOCK, "Querschnittsklasse",
-                                                     &FORM.section_class);
+    rec->section_class = Form_Row_Of_Declared_Choice(rec->section_class, &HAUNCHED_BEAM_BLOCK,
+                                                     HAUNCHED_BEAM_SECTION_CLASS, &FORM.section_class);
     rec->V_Ed_v *= 0.001;
     rec->contact *= 100.0;
     Followed_Material_Shown(&FORM.followed, &rec->material, rec->beam_junction && rec->stiffener);

@@ -61,8 +61,8 @@ void Plate_Record_To_Form(PlateComponentRecord* rec)
 {
     if (!rec)
         return;
-    rec->section_class = Form_Row_Of_Declared_Choice(rec->section_class, &PLATE_COMPONENT_BLOCK, "Querschnittsklasse",
-                                                     &FORM.section_class);
+    rec->section_class = Form_Row_Of_Declared_Choice(rec->section_class, &PLATE_COMPONENT_BLOCK,
+                                                     PLATE_COMPONENT_SECTION_CLASS, &FORM.section_class);
 }
 
 /* The 2010 edition has no choice of the hole edge, hole type or category C

@@ -30,12 +30,12 @@ int Field_Offered(const FieldDecl* field, int value)
     return value >= field->low && value <= field->high;
 }
 
-const FieldDecl* Block_Field(const BlockDecl* block, const char* name)
+const FieldDecl* Block_Field(const BlockDecl* block, int id)
 {
-    if (!block || !name)
+    if (!block)
         return nullptr;
     for (int i = 0; i < block->count; i++)
-        if (strcmp(block->fields[i].name, name) == 0)
+        if (block->fields[i].id == id)
             return &block->fields[i];
     return nullptr;
 }
@@ -89,11 +89,13 @@ static long _Token_Start(FILE* fp, int back)
     return at;
 }
 
-int Read_Declared(FILE* fp, const BlockDecl* block, const char* name, int value, int back)
+int Read_Declared(FILE* fp, const BlockDecl* block, int id, int value, int back)
 {
-    const FieldDecl* field = Block_Field(block, name);
+    const FieldDecl* field = Block_Field(block, id);
     if (!field || !fp) {
-        Read_Error_Note(fp ? ftell(fp) : -1, block ? block->block : "", name ? name : "", "", "");
+        char undeclared[16];
+        snprintf(undeclared, sizeof undeclared, "Feld %d", id);
+        Read_Error_Note(fp ? ftell(fp) : -1, block ? block->block : "", undeclared, "", "");
         return 1;
     }
     if (TRACER)

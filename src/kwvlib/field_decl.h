@@ -30,7 +30,9 @@ enum FieldBeyond {
 enum { FIELD_VALUES_MAX = 8 };
 
 struct FieldDecl {
-    const char* name;           /* the symbol or words the page uses */
+    int id;                     /* the block's constant for it (its header's enum) */
+    const char* name;           /* the symbol or words the page and the read
+                                   error use */
     FieldKind kind;
     int since;                  /* the block version that first stores it */
     int low, high;              /* the offered values, when n_values is 0 */
@@ -51,8 +53,9 @@ struct BlockDecl {
 /* 1 when the design offers the value for the field. */
 int Field_Offered(const FieldDecl* field, int value);
 
-/* The field of the block by its name; null when the block declares none. */
-const FieldDecl* Block_Field(const BlockDecl* block, const char* name);
+/* The field of the block by its constant; null when the block declares
+   none with it (a constant of another block): whoever asks refuses then. */
+const FieldDecl* Block_Field(const BlockDecl* block, int id);
 
 /* The offered values as a text ("0 oder 1", "1 bis 20", "2 oder 4"). */
 void Field_Offered_Text(const FieldDecl* field, char* out, size_t size);
@@ -63,7 +66,7 @@ void Field_Offered_Text(const FieldDecl* field, char* out, size_t size);
    its value and its line. back: how many values the same read took after
    this one (0 when it was the last), so that its line is found. A field
    the block does not declare is a fault of the program and refused. */
-int Read_Declared(FILE* fp, const BlockDecl* block, const char* name, int value, int back);
+int Read_Declared(FILE* fp, const BlockDecl* block, int id, int value, int back);
 
 /* ---- The read error of the last read ---------------------------------- */
 

@@ -80,4 +80,13 @@ void Print_Steel_Material_Short(const SteelMaterial* material, PrintStream* stre
 void Print_Concrete_Line(const SteelMaterial* material, PrintStream* stream, int parameter_line);
 void Print_Concrete_Material(const SteelMaterial* material, PrintStream* stream, int parameter_line);
 
+/* The fields the block declares (its table beside the reader in steel_material_io.cpp):
+   a reader, a check, a page or a test names a field by them, numbered
+   apart from every other block's so that a block refuses another's. */
+enum MaterialField {
+    MATERIAL_GRADE = 100,
+    MATERIAL_OWN_VALUES,
+    MATERIAL_BUCKLING_CLASS,
+};
+
 #endif

@@ -57,10 +57,11 @@ static int _Read_Designation_Token(FILE* f, char* out)
    class is an aluminium alloy's (not 0: class B); a steel material stores
    it unused. Both are kept as stored. */
 static const FieldDecl MATERIAL_FIELDS[] = {
-    {"Stahlgüte", FIELD_INDEX, 0, 0, STEEL_GRADE_COUNT - 1, 0, {}, BEYOND_KEPT,
+    {MATERIAL_GRADE, "Stahlgüte", FIELD_INDEX, 0, 0, STEEL_GRADE_COUNT - 1, 0, {}, BEYOND_KEPT,
      "gerechnet mit S235, mit eigenen Werten mit den gespeicherten"},
-    {"eigene Werte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: eigene Werte"},
-    {"Beulklasse", FIELD_CHOICE, 3, 0, 1, 0, {}, BEYOND_KEPT, "Stahl: ohne Bedeutung, Aluminium: ungleich 0 Klasse B"},
+    {MATERIAL_OWN_VALUES, "eigene Werte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: eigene Werte"},
+    {MATERIAL_BUCKLING_CLASS, "Beulklasse", FIELD_CHOICE, 3, 0, 1, 0, {}, BEYOND_KEPT,
+     "Stahl: ohne Bedeutung, Aluminium: ungleich 0 Klasse B"},
 };
 extern const BlockDecl MATERIAL_BLOCK;
 const BlockDecl MATERIAL_BLOCK = {"Material", MATERIAL_FIELDS, (int)(sizeof MATERIAL_FIELDS / sizeof MATERIAL_FIELDS[0])};
@@ -89,8 +90,8 @@ int Read_Steel_Material(FILE* f, SteelMaterial* m)
     double old_f_y = 0.0, old_f_u = 0.0;
     if (Read_Values(f, "%d%d%lf%lf%lf", &m->grade_index, &m->user_values, &old_f_y, &old_f_u, &m->beta_w) != 5)
         return 1;
-    if (Read_Declared(f, &MATERIAL_BLOCK, "Stahlgüte", m->grade_index, 4)
-        || Read_Declared(f, &MATERIAL_BLOCK, "eigene Werte", m->user_values, 3))
+    if (Read_Declared(f, &MATERIAL_BLOCK, MATERIAL_GRADE, m->grade_index, 4)
+        || Read_Declared(f, &MATERIAL_BLOCK, MATERIAL_OWN_VALUES, m->user_values, 3))
         return 1;
     if (_Alloy_Without_Row(m)) {
         char value[16], allowed[32];
@@ -112,7 +113,7 @@ int Read_Steel_Material(FILE* f, SteelMaterial* m)
         memcpy(m->designation, token, sizeof token);
     }
     if (version > 2 && (Read_Values(f, "%d", &m->buckling_class) != 1
-                        || Read_Declared(f, &MATERIAL_BLOCK, "Beulklasse", m->buckling_class, 0)))
+                        || Read_Declared(f, &MATERIAL_BLOCK, MATERIAL_BUCKLING_CLASS, m->buckling_class, 0)))
         return 1;
     if (version == 0) {
         /* the old single pair stands for every band; a standard grade takes

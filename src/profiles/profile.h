@@ -294,4 +294,17 @@ double Get_Stiffener_Foot_Span(const ProfileRecord* s, double T);
 void   Set_Stiffener_Span_Mode(int flag);
 int    Get_Stiffener_Span_Mode();
 
+/* The fields the block declares (its table beside the reader in profile_record.cpp):
+   a reader, a check, a page or a test names a field by them, numbered
+   apart from every other block's so that a block refuses another's. */
+enum ProfileField {
+    PROFILE_SOURCE_FIELD = 200,
+    PROFILE_TYPE_FIELD,
+    PROFILE_ROLLED_FIELD,
+    PROFILE_NEW_MANAGER_FIELD,
+    PROFILE_WELD_TOP_FIELD,
+    PROFILE_WELD_BOTTOM_FIELD,
+    PROFILE_HOT_FORMED_FIELD,
+};
+
 #endif

@@ -408,13 +408,14 @@ int Profile_Read(FILE* file, ProfileRecord* p)
    or hot-finished) have no meaning outside 0 and 1. A weld kind is a
    fillet weld at 0 and a full-penetration weld otherwise. */
 static const FieldDecl PROFILE_FIELDS[] = {
-    {"Profilquelle", FIELD_CHOICE, 0, SOURCE_PARAMETRIC, SOURCE_NONE, 0, {}, BEYOND_KEPT, nullptr},
-    {"Profiltyp", FIELD_INDEX, 0, 0, PROFILE_TYPE_COUNT - 1, 0, {}, BEYOND_KEPT, nullptr},
-    {"gewalzt", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"neuer Profilmanager", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"Naht oben", FIELD_CHOICE, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: durchgeschweißt"},
-    {"Naht unten", FIELD_CHOICE, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: durchgeschweißt"},
-    {"warmgefertigt", FIELD_SWITCH, 10, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {PROFILE_SOURCE_FIELD, "Profilquelle", FIELD_CHOICE, 0, SOURCE_PARAMETRIC, SOURCE_NONE, 0, {}, BEYOND_KEPT,
+     nullptr},
+    {PROFILE_TYPE_FIELD, "Profiltyp", FIELD_INDEX, 0, 0, PROFILE_TYPE_COUNT - 1, 0, {}, BEYOND_KEPT, nullptr},
+    {PROFILE_ROLLED_FIELD, "gewalzt", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {PROFILE_NEW_MANAGER_FIELD, "neuer Profilmanager", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {PROFILE_WELD_TOP_FIELD, "Naht oben", FIELD_CHOICE, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: durchgeschweißt"},
+    {PROFILE_WELD_BOTTOM_FIELD, "Naht unten", FIELD_CHOICE, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: durchgeschweißt"},
+    {PROFILE_HOT_FORMED_FIELD, "warmgefertigt", FIELD_SWITCH, 10, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
 };
 extern const BlockDecl PROFILE_BLOCK;
 const BlockDecl PROFILE_BLOCK = {"Profil", PROFILE_FIELDS, (int)(sizeof PROFILE_FIELDS / sizeof PROFILE_FIELDS[0])};
@@ -432,9 +433,9 @@ static int _Read_Block(FILE* file, ProfileRecord* p, int* block_version)
                     &p->t_w, &p->b_fo, &p->t_fo, &p->b_fu, &p->t_fu, &p->rolled, &p->r_o,
                     &p->a_o, &p->a_u) != 12)
         return 1;
-    if (Read_Declared(file, &PROFILE_BLOCK, "Profilquelle", p->source, 11)
-        || Read_Declared(file, &PROFILE_BLOCK, "Profiltyp", p->type, 10)
-        || Read_Declared(file, &PROFILE_BLOCK, "gewalzt", p->rolled, 3))
+    if (Read_Declared(file, &PROFILE_BLOCK, PROFILE_SOURCE_FIELD, p->source, 11)
+        || Read_Declared(file, &PROFILE_BLOCK, PROFILE_TYPE_FIELD, p->type, 10)
+        || Read_Declared(file, &PROFILE_BLOCK, PROFILE_ROLLED_FIELD, p->rolled, 3))
         return 1;
     if (version > 0) {
         /* read width-limited into a larger buffer, then cut to 39 characters */
@@ -483,7 +484,7 @@ static int _Read_Block(FILE* file, ProfileRecord* p, int* block_version)
         }
         /* the stored flag stays as the file holds it: which manager runs is
            asked where it runs (the page's manager button) */
-        if (Read_Declared(file, &PROFILE_BLOCK, "neuer Profilmanager", p->new_manager, 0))
+        if (Read_Declared(file, &PROFILE_BLOCK, PROFILE_NEW_MANAGER_FIELD, p->new_manager, 0))
             return 1;
     } else {
         p->new_manager = Profile_Manager_Available(nullptr);
@@ -497,11 +498,11 @@ static int _Read_Block(FILE* file, ProfileRecord* p, int* block_version)
     if (version >= 5 && Read_Values(file, "%lf%lf", &p->b_uo, &p->b_uu) != 2)
         return 1;
     if (version >= 6 && (Read_Values(file, "%d%d", &p->weld_kind_o, &p->weld_kind_u) != 2
-                         || Read_Declared(file, &PROFILE_BLOCK, "Naht oben", p->weld_kind_o, 1)
-                         || Read_Declared(file, &PROFILE_BLOCK, "Naht unten", p->weld_kind_u, 0)))
+                         || Read_Declared(file, &PROFILE_BLOCK, PROFILE_WELD_TOP_FIELD, p->weld_kind_o, 1)
+                         || Read_Declared(file, &PROFILE_BLOCK, PROFILE_WELD_BOTTOM_FIELD, p->weld_kind_u, 0)))
         return 1;
     if (version >= 10 && (Read_Values(file, "%d", &p->hot_formed) != 1
-                          || Read_Declared(file, &PROFILE_BLOCK, "warmgefertigt", p->hot_formed, 0)))
+                          || Read_Declared(file, &PROFILE_BLOCK, PROFILE_HOT_FORMED_FIELD, p->hot_formed, 0)))
         return 1;
     if (version >= 11)
         return Read_Values(file, "%lf %lf", &p->r_u, &p->r_2u) == 2 ? 0 : 1;

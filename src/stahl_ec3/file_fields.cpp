@@ -15,27 +15,19 @@ const BlockDecl* const STORED_BLOCKS[] = {
 };
 const int STORED_BLOCK_COUNT = (int)(sizeof STORED_BLOCKS / sizeof STORED_BLOCKS[0]);
 
-const FieldDecl* Stored_Field(const char* block, const char* field)
+int Stored_Value_Offered(const BlockDecl* block, int field, int value)
 {
-    if (!block || !field)
-        return nullptr;
-    for (int i = 0; i < STORED_BLOCK_COUNT; i++)
-        if (strcmp(STORED_BLOCKS[i]->block, block) == 0)
-            return Block_Field(STORED_BLOCKS[i], field);
-    return nullptr;
+    const FieldDecl* f = Block_Field(block, field);
+    return f ? Field_Offered(f, value) : 0;
 }
 
-int Stored_Value_Offered(const char* block, const char* field, int value)
-{
-    const FieldDecl* f = Stored_Field(block, field);
-    return f ? Field_Offered(f, value) : 1;
-}
-
-int Check_Stored_Value_Offered(PrintStream* s, int msgbox, long note_field, const char* block, const char* field,
+int Check_Stored_Value_Offered(PrintStream* s, int msgbox, long note_field, const BlockDecl* block, int field,
                                const char* label, int value)
 {
-    const FieldDecl* f = Stored_Field(block, field);
-    if (!f || Field_Offered(f, value))
+    const FieldDecl* f = Block_Field(block, field);
+    if (!f)
+        return Input_Error(s, msgbox, note_field, "", "%s = %d, nicht deklariert", label ? label : "", value);
+    if (Field_Offered(f, value))
         return 0;
     char offered[64];
     Field_Offered_Text(f, offered, sizeof offered);

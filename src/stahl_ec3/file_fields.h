@@ -16,22 +16,20 @@ extern const BlockDecl MATERIAL_BLOCK, PROFILE_BLOCK, FASTENER_BLOCK, WELD_BLOCK
 extern const BlockDecl* const STORED_BLOCKS[];
 extern const int STORED_BLOCK_COUNT;
 
-/* The field of the named block ("Stirnblech", "Verbindungsmittel", ...);
-   null when none is declared. */
-const FieldDecl* Stored_Field(const char* block, const char* field);
-
-/* 1 when the design offers the value for the field of the block; 0 when
-   it does not (the page shows it red with "hier nicht vorgesehen", keeps
-   it, and the field's meaning says what the check does with it). A field
-   that is not declared offers every value. */
-int Stored_Value_Offered(const char* block, const char* field, int value);
+/* 1 when the design offers the value for the field (its constant) of the
+   block; 0 when it does not (the page shows it red with "hier nicht
+   vorgesehen", keeps it, and the field's meaning says what the check does
+   with it). A field the block does not declare offers nothing. */
+int Stored_Value_Offered(const BlockDecl* block, int field, int value);
 
 /* The check's refusal of a stored value the field of the block does not
    offer: 0 when it offers it; else the input error "<label> = <value> ist
    hier nicht vorgesehen (zulässig: <the offered values>)" (Input_Error:
    its list line, its box with msgbox, its note under the record's field at
-   note_field), and 1. The label is the field as the list names it. */
-int Check_Stored_Value_Offered(PrintStream* s, int msgbox, long note_field, const char* block, const char* field,
+   note_field), and 1. The label is the field as the list names it. A field
+   the block does not declare is refused: "<label> = <value>, nicht
+   deklariert". */
+int Check_Stored_Value_Offered(PrintStream* s, int msgbox, long note_field, const BlockDecl* block, int field,
                                const char* label, int value);
 
 #endif

@@ -157,23 +157,23 @@ TEST_F(KeptClass, TheDeclarationDecidesPageAndCheck)
 {
     struct Case {
         int component;
-        const char* block;
-        const char* field;
+        const BlockDecl* block;
+        int field;
         const char* label;          /* as the list names it */
         int* (*value)(JobRecord*);
     };
     const Case CASES[] = {
-        {2, COLUMN_WEB_COMPRESSION_BLOCK.block, "Stegsteifen", "Stegsteifen",
+        {2, &COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_STIFFENERS, "Stegsteifen",
          [](JobRecord* j) { return &j->column_web_compression.stiffener; }},
-        {3, COLUMN_WEB_TENSION_BLOCK.block, "Stegsteifen", "Stegsteifen",
+        {3, &COLUMN_WEB_TENSION_BLOCK, COLUMN_WEB_TENSION_STIFFENERS, "Stegsteifen",
          [](JobRecord* j) { return &j->column_web_tension.stiffener_flag; }},
-        {11, BOLTS_SHEAR_BLOCK.block, "Scherfugen-Kennung", "Scherfuge (Gewinde/Schaft)",
+        {11, &BOLTS_SHEAR_BLOCK, BOLTS_SHEAR_PLANE_FLAGS, "Scherfuge (Gewinde/Schaft)",
          [](JobRecord* j) { return &j->bolts_shear.shear_plane_flags; }},
     };
     int refused_seen = 0;
     for (const Case& c : CASES) {
-        const FieldDecl* field = Stored_Field(c.block, c.field);
-        ASSERT_NE(field, nullptr) << c.block << " " << c.field;
+        const FieldDecl* field = Block_Field(c.block, c.field);
+        ASSERT_NE(field, nullptr) << c.block->block << " " << c.field;
         char offered[64];
         Field_Offered_Text(field, offered, sizeof offered);
         for (int value : {-1, 0, 1, 2, 3, 4, 5, 12}) {

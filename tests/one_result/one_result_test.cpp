@@ -43,9 +43,15 @@
 #include <vector>
 
 #include "base/edition.h"
+#include "fasteners/fastener.h"
 #include "kwvlib/field_decl.h"
+#include "material/steel_material.h"
+#include "profiles/profile.h"
 #include "stahl_ec3/component_order.h"
+#include "stahl_ec3/file_fields.h"
 #include "stahl_ec3/inputfile.h"
+#include "stahl_ec3/komponenten/beam_web_tension.h"
+#include "stahl_ec3/komponenten/end_plate.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/sample_run.h"
 #include "support/property_share.h"
@@ -141,45 +147,48 @@ std::string Describe(const Place& p, int value)
 
 /* Cases once found on the page, always run: (icon, block, field, occurrence,
    value), and a second value set with them (null: none). */
+/* No second field of a named case. */
+const int NO_DECLARED_FIELD = -1;
+
 struct Named {
     int icon;
-    const char* block;
-    const char* field;
+    const BlockDecl* block;
+    int field;
     int occurrence, value;
-    const char* field2;
+    int field2;                 /* NO_DECLARED_FIELD: none */
     int value2;
 };
 const Named NAMED[] = {
-    {20, "Verbindungsmittel", "Gewindeloch", 0, 1, nullptr, 0},
-    {14, "Verbindungsmittel", "gleitfeste Verbindung", 0, 1, nullptr, 0},
-    {25, "Verbindungsmittel", "Festigkeitsklasse", 0, 0, nullptr, 0},
-    {25, "Verbindungsmittel", "Passschraube", 0, 1, nullptr, 0},
-    {15, "Verbindungsmittel", "Schraubengröße", 0, 1, "HV-Garnitur", 1},
-    {15, "Profil", "Profiltyp", 0, 1, nullptr, 0},
-    {15, "Verbindungsmittel", "Art des Verbindungsmittels", 0, 4, nullptr, 0},
-    {15, "Verbindungsmittel", "Art des Verbindungsmittels", 0, 1, nullptr, 0},
-    {15, "Stirnblech", "n_sr", 0, 0, nullptr, 0},
-    {15, "Stirnblech", "n_sr", 0, 5, nullptr, 0},
-    {15, "Profil", "Naht oben", 0, 2, nullptr, 0},
-    {15, "Material", "Stahlgüte", 0, 48, nullptr, 0},
+    {20, &FASTENER_BLOCK, FASTENER_TAPPED_HOLE_FIELD, 0, 1, NO_DECLARED_FIELD, 0},
+    {14, &FASTENER_BLOCK, FASTENER_SLIP_RESISTANT_FIELD, 0, 1, NO_DECLARED_FIELD, 0},
+    {25, &FASTENER_BLOCK, FASTENER_GRADE_FIELD, 0, 0, NO_DECLARED_FIELD, 0},
+    {25, &FASTENER_BLOCK, FASTENER_FIT_BOLT_FIELD, 0, 1, NO_DECLARED_FIELD, 0},
+    {15, &FASTENER_BLOCK, FASTENER_SIZE_FIELD, 0, 1, FASTENER_HV_SET_FIELD, 1},
+    {15, &PROFILE_BLOCK, PROFILE_TYPE_FIELD, 0, 1, NO_DECLARED_FIELD, 0},
+    {15, &FASTENER_BLOCK, FASTENER_KIND_FIELD, 0, 4, NO_DECLARED_FIELD, 0},
+    {15, &FASTENER_BLOCK, FASTENER_KIND_FIELD, 0, 1, NO_DECLARED_FIELD, 0},
+    {15, &END_PLATE_BLOCK, END_PLATE_BOLTS_PER_ROW, 0, 0, NO_DECLARED_FIELD, 0},
+    {15, &END_PLATE_BLOCK, END_PLATE_BOLTS_PER_ROW, 0, 5, NO_DECLARED_FIELD, 0},
+    {15, &PROFILE_BLOCK, PROFILE_WELD_TOP_FIELD, 0, 2, NO_DECLARED_FIELD, 0},
+    {15, &MATERIAL_BLOCK, MATERIAL_GRADE, 0, 48, NO_DECLARED_FIELD, 0},
     /* the profile the page shows once "aus Profil" is on: type 0 stays */
-    {18, "Trägersteg (Zug)", "aus Profil", 0, 1, nullptr, 0},
+    {18, &BEAM_WEB_TENSION_BLOCK, BEAM_WEB_TENSION_PROFILE, 0, 1, NO_DECLARED_FIELD, 0},
     /* a manager profile of the new manager, read parametrised where it
        is missing, of a type the page does not offer */
-    {13, "Profil", "neuer Profilmanager", 0, 1, "Profiltyp", 3},
+    {13, &PROFILE_BLOCK, PROFILE_NEW_MANAGER_FIELD, 0, 1, PROFILE_TYPE_FIELD, 3},
     /* the same with a class the page's list lacks (a hollow box) */
-    {11, "Profil", "neuer Profilmanager", 0, 1, "Profiltyp", 16},
+    {11, &PROFILE_BLOCK, PROFILE_NEW_MANAGER_FIELD, 0, 1, PROFILE_TYPE_FIELD, 16},
     /* user strengths beside a class of their own, user dimensions beside
        a size of their own */
-    {22, "Verbindungsmittel", "eigene Festigkeiten", 0, 1, "Festigkeitsklasse", 8},
-    {21, "Verbindungsmittel", "Sondergröße", 0, 1, "Schraubengröße", 0},
+    {22, &FASTENER_BLOCK, FASTENER_OWN_STRENGTHS_FIELD, 0, 1, FASTENER_GRADE_FIELD, 8},
+    {21, &FASTENER_BLOCK, FASTENER_SPECIAL_SIZE_FIELD, 0, 1, FASTENER_SIZE_FIELD, 0},
     /* the column's material, which follows its profile, with user values
        beside a grade the lists lack */
-    {11, "Material", "eigene Werte", 3, 1, "Stahlgüte", 47},
+    {11, &MATERIAL_BLOCK, MATERIAL_OWN_VALUES, 3, 1, MATERIAL_GRADE, 47},
     /* a grade index below the table: an input error that names it */
-    {11, "Material", "Stahlgüte", 3, -1, nullptr, 0},
+    {11, &MATERIAL_BLOCK, MATERIAL_GRADE, 3, -1, NO_DECLARED_FIELD, 0},
     /* a standard grade below the table: an input error that names it */
-    {17, "Material", "Stahlgüte", 0, -1, nullptr, 0},
+    {17, &MATERIAL_BLOCK, MATERIAL_GRADE, 0, -1, NO_DECLARED_FIELD, 0},
 };
 
 /* 1 when the reader refuses the value of the field (its declaration makes
@@ -362,11 +371,11 @@ std::vector<Input> Grade_Rows(int icon, const std::string& sample, const std::ve
     if (icon != 17)
         return out;
     for (const Place& grade : places) {
-        if (strcmp(grade.block->block, "Material") != 0 || strcmp(grade.field->name, "Stahlgüte") != 0)
+        if (grade.block != &MATERIAL_BLOCK || grade.field->id != MATERIAL_GRADE)
             continue;
         const Place* user = nullptr;
         for (const Place& p : places)
-            if (p.block == grade.block && p.occurrence == grade.occurrence && strcmp(p.field->name, "eigene Werte") == 0)
+            if (p.block == grade.block && p.occurrence == grade.occurrence && p.field->id == MATERIAL_OWN_VALUES)
                 user = &p;
         if (!user)
             continue;
@@ -457,15 +466,14 @@ std::vector<Input> Generate(int icon, bool every)
            when it comes later in the file */
         std::vector<std::pair<const Place*, int>> sets;
         for (const Place& p : places)
-            if (strcmp(p.block->block, n.block) == 0 && p.occurrence == n.occurrence
-                && (strcmp(p.field->name, n.field) == 0 || (n.field2 && strcmp(p.field->name, n.field2) == 0)))
-                sets.push_back({&p, strcmp(p.field->name, n.field) == 0 ? n.value : n.value2});
+            if (p.block == n.block && p.occurrence == n.occurrence && (p.field->id == n.field || p.field->id == n.field2))
+                sets.push_back({&p, p.field->id == n.field ? n.value : n.value2});
         std::sort(sets.begin(), sets.end(), [](auto& a, auto& b) { return a.first->offset > b.first->offset; });
         for (auto& s : sets) {
             text = With_Token(text, s.first->offset, s.second);
             what += Describe(*s.first, s.second) + " ";
         }
-        EXPECT_EQ(sets.size(), n.field2 ? 2u : 1u) << "K" << icon << " " << n.field;
+        EXPECT_EQ(sets.size(), n.field2 != NO_DECLARED_FIELD ? 2u : 1u) << "K" << icon << " " << n.field;
         out.push_back({icon, what, text});
     }
     for (Input& in : Real_Values(icon, sample))

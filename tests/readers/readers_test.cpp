@@ -13,7 +13,12 @@
 
 #include "kwvlib/field_decl.h"
 #include "stahl_ec3/component_order.h"
+#include "forms/formconv.h"
 #include "stahl_ec3/file_fields.h"
+#include "stahl_ec3/komponenten/column_flange.h"
+#include "stahl_ec3/komponenten/count_limits.h"
+#include "stahl_ec3/komponenten/end_plate.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/inputfile.h"
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/sample_run.h"
@@ -418,16 +423,15 @@ TEST(Readers, TheReachGuardNamesWhatIsNotReached)
     };
     EXPECT_EQ(Not_Reached(STORED_BLOCKS, STORED_BLOCK_COUNT, Reach_Of_Samples(without_weld)), weld_blocks);
 
-    static const FieldDecl NONE_FIELDS[] = {{"Schalter", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr}};
+    static const FieldDecl NONE_FIELDS[] = {{1, "Schalter", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr}};
     static const BlockDecl NONE = {"Nirgends", NONE_FIELDS, 1};
     std::vector<const BlockDecl*> blocks(STORED_BLOCKS, STORED_BLOCKS + STORED_BLOCK_COUNT);
-    const auto fastener = std::find_if(blocks.begin(), blocks.end(),
-                                       [](const BlockDecl* b) { return strcmp(b->block, "Verbindungsmittel") == 0; });
+    const auto fastener = std::find(blocks.begin(), blocks.end(), &FASTENER_BLOCK);
     ASSERT_NE(fastener, blocks.end());
     blocks.erase(fastener);                         /* read, but not listed */
     blocks.push_back(&NONE);                        /* listed, never read */
     Reach reach = Reach_Of_Samples(Every_Sample());
-    const FieldDecl* class_field = Stored_Field("Material", "Beulklasse");
+    const FieldDecl* class_field = Block_Field(&MATERIAL_BLOCK, MATERIAL_BUCKLING_CLASS);
     ASSERT_NE(class_field, nullptr);
     reach.fields.erase(class_field);                /* as if no sample held it */
     const std::vector<std::string> expected = {
@@ -442,9 +446,9 @@ TEST(Readers, TheReachGuardNamesWhatIsNotReached)
 
 TEST(Readers, OfferedValuesAndTheirText)
 {
-    const FieldDecl range = {"n", FIELD_COUNT, 0, 1, 20, 0, {}, BEYOND_INPUT_ERROR, nullptr};
-    const FieldDecl two = {"s", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr};
-    const FieldDecl set = {"n_sr", FIELD_COUNT, 0, 0, 0, 2, {2, 4}, BEYOND_KEPT, nullptr};
+    const FieldDecl range = {1, "n", FIELD_COUNT, 0, 1, 20, 0, {}, BEYOND_INPUT_ERROR, nullptr};
+    const FieldDecl two = {2, "s", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr};
+    const FieldDecl set = {3, "n_sr", FIELD_COUNT, 0, 0, 0, 2, {2, 4}, BEYOND_KEPT, nullptr};
     struct Case {
         const FieldDecl* f;
         int value, offered;
@@ -463,20 +467,66 @@ TEST(Readers, OfferedValuesAndTheirText)
     EXPECT_STREQ(text, "2 oder 4");
 }
 
-/* Each declared field is found by its block and name, and its offered
-   values are the ones a page may show without a note. */
-TEST(Readers, DeclaredFieldsAreFoundByBlockAndName)
+/* Each declared field is found by its block's constant, and by no other
+   block (a constant given to the wrong block is refused, not read as
+   another field); its offered values are the ones a page may show without
+   a note. */
+TEST(Readers, DeclaredFieldsAreFoundByTheirBlocksConstantOnly)
 {
     for (int b = 0; b < STORED_BLOCK_COUNT; b++)
         for (int i = 0; i < STORED_BLOCKS[b]->count; i++) {
             const FieldDecl* f = &STORED_BLOCKS[b]->fields[i];
-            EXPECT_EQ(Stored_Field(STORED_BLOCKS[b]->block, f->name), f) << STORED_BLOCKS[b]->block << " " << f->name;
+            EXPECT_EQ(Block_Field(STORED_BLOCKS[b], f->id), f) << STORED_BLOCKS[b]->block << " " << f->name;
+            for (int other = 0; other < STORED_BLOCK_COUNT; other++) {
+                if (other != b) {
+                    EXPECT_EQ(Block_Field(STORED_BLOCKS[other], f->id), nullptr)
+                        << STORED_BLOCKS[b]->block << " " << f->name << " in " << STORED_BLOCKS[other]->block;
+                }
+            }
             EXPECT_LE(f->n_values, (int)FIELD_VALUES_MAX) << f->name;
         }
-    EXPECT_TRUE(Stored_Value_Offered("Stirnblech", "n_sr", 4));
-    EXPECT_FALSE(Stored_Value_Offered("Stirnblech", "n_sr", 3));
-    EXPECT_FALSE(Stored_Value_Offered("Verbindungsmittel", "Art des Verbindungsmittels", 5));
-    EXPECT_TRUE(Stored_Value_Offered("Stirnblech", "kein solches Feld", 48));
+    EXPECT_TRUE(Stored_Value_Offered(&END_PLATE_BLOCK, END_PLATE_BOLTS_PER_ROW, 4));
+    EXPECT_FALSE(Stored_Value_Offered(&END_PLATE_BLOCK, END_PLATE_BOLTS_PER_ROW, 3));
+    EXPECT_FALSE(Stored_Value_Offered(&FASTENER_BLOCK, FASTENER_KIND_FIELD, 5));
+}
+
+/* One answer for a field the block does not declare (here another block's
+   constant): every asker of the declarations refuses it, where with the
+   block's own field the same value is offered (group rows: 1 to 20). */
+TEST(Readers, EveryAskerRefusesAFieldTheBlockDoesNotDeclare)
+{
+    struct Asker {
+        const char* what;
+        int (*refuses)(int field);          /* 1: the value 1 is refused */
+    };
+    static const Asker ASKERS[] = {
+        {"reader", [](int field) {
+             FILE* f = tmpfile();
+             fputs(" 1\n", f);
+             rewind(f);
+             const int refused = Read_Declared(f, &END_PLATE_BLOCK, field, 1, 0);
+             fclose(f);
+             return refused;
+         }},
+        {"count check",
+         [](int field) { return Check_Declared_Count(nullptr, 0, &END_PLATE_BLOCK, field, "n", "n", 1, NO_FIELD); }},
+        {"choice check",
+         [](int field) { return Check_Declared_Choice(nullptr, 0, &END_PLATE_BLOCK, field, "", "n", 1, NO_FIELD); }},
+        {"page's choice list", [](int field) {
+             KeptChoice kept;
+             return Form_Choice_Is_Kept(Form_Row_Of_Declared_Choice(1, &END_PLATE_BLOCK, field, &kept), &kept);
+         }},
+        {"page's question", [](int field) { return Stored_Value_Offered(&END_PLATE_BLOCK, field, 1) ? 0 : 1; }},
+        {"check's question", [](int field) {
+             return Check_Stored_Value_Offered(nullptr, 0, NO_FIELD, &END_PLATE_BLOCK, field, "n", 1);
+         }},
+    };
+    for (const Asker& a : ASKERS) {
+        EXPECT_EQ(a.refuses(END_PLATE_GROUP_ROWS), 0) << a.what;
+        EXPECT_EQ(a.refuses(COLUMN_FLANGE_GROUP_ROWS), 1) << a.what;
+    }
+    Read_Error_Clear();
+    Clear_Input_Errors();
 }
 
 }

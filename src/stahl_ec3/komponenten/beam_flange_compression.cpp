@@ -306,8 +306,8 @@ int Beam_Flange_Compression_Check(const BeamFlangeCompressionRecord* stored, Pri
     error |= Check_Positive_Input(s, msgbox, "Flanschdicke", "t╬\\f╬r", used.t_f, "mm", FIELD(t_f));
     error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0,
                                   FIELD(gamma_M0));
-    if (Check_Declared_Choice(s, msgbox, &BEAM_FLANGE_COMPRESSION_BLOCK, "Querschnittsklasse", "", "Querschnittsklasse",
-                              used.section_class, FIELD(section_class)))
+    if (Check_Declared_Choice(s, msgbox, &BEAM_FLANGE_COMPRESSION_BLOCK, BEAM_FLANGE_COMPRESSION_SECTION_CLASS, "",
+                              "Querschnittsklasse", used.section_class, FIELD(section_class)))
         error = 1;
     /* the lever arm h - t_f divides M_c,Rd */
     if (used.h >= 0.01 && used.t_f >= 0.01)
@@ -632,20 +632,26 @@ int Beam_Flange_Compression_Write(FILE* fp, const BeamFlangeCompressionRecord* r
 /* A section class outside 1 to 4 is an input error the check names; the filler row selects from a
    table; the switches are tested as non-zero. */
 static const FieldDecl BEAM_FLANGE_COMPRESSION_FIELDS[] = {
-    {"Querschnittsklasse", FIELD_CHOICE, 1, 1, 4, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {"Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"aus Profil", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
-    {"Schweißnähte", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schweißzusatz angegeben", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schweißzusatz", FIELD_INDEX, 6, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {BEAM_FLANGE_COMPRESSION_SECTION_CLASS, "Querschnittsklasse", FIELD_CHOICE, 1, 1, 4, 0, {}, BEYOND_INPUT_ERROR,
+     nullptr},
+    {BEAM_FLANGE_COMPRESSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein"},
+    {BEAM_FLANGE_COMPRESSION_PROFILE, "aus Profil", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: aus Profil"},
+    {BEAM_FLANGE_COMPRESSION_WELDS, "Schweißnähte", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {BEAM_FLANGE_COMPRESSION_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein"},
+    {BEAM_FLANGE_COMPRESSION_FILLER, "Schweißzusatz", FIELD_INDEX, 6, 0, FILLER_METAL_COUNT - 1, 0, {},
+     BEYOND_READ_ERROR, nullptr},
+    {BEAM_FLANGE_COMPRESSION_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 6, 0, 1, 0, {},
+     BEYOND_KEPT, "ungleich 0: ein"},
 };
 extern const BlockDecl BEAM_FLANGE_COMPRESSION_BLOCK;
 const BlockDecl BEAM_FLANGE_COMPRESSION_BLOCK = {"Trägerflansch (Druck)", BEAM_FLANGE_COMPRESSION_FIELDS, (int)(sizeof BEAM_FLANGE_COMPRESSION_FIELDS / sizeof BEAM_FLANGE_COMPRESSION_FIELDS[0])};
 
-static int _Declared(FILE* fp, const char* name, int value, int back)
+static int _Declared(FILE* fp, int field, int value, int back)
 {
-    return Read_Declared(fp, &BEAM_FLANGE_COMPRESSION_BLOCK, name, value, back);
+    return Read_Declared(fp, &BEAM_FLANGE_COMPRESSION_BLOCK, field, value, back);
 }
 
 int Beam_Flange_Compression_Read(FILE* fp, BeamFlangeCompressionRecord* rec)
@@ -659,23 +665,26 @@ int Beam_Flange_Compression_Read(FILE* fp, BeamFlangeCompressionRecord* rec)
         return 1;
     if (v < 1)
         return 0;
-    if (Read_Values(fp, "%d", &rec->section_class) != 1 || _Declared(fp, "Querschnittsklasse", rec->section_class, 0))
+    if (Read_Values(fp, "%d", &rec->section_class) != 1
+        || _Declared(fp, BEAM_FLANGE_COMPRESSION_SECTION_CLASS, rec->section_class, 0))
         return 1;
     if (Read_Values(fp, "%lf%lf%lf%lf%lf%lf%lf", &rec->V_Ed, &rec->gamma_M0, &rec->W, &rec->alpha_f, &rec->h, &rec->t_f,
                &rec->A_v) != 7)
         return 1;
     if (Read_Steel_Material(fp, &rec->material))
         return 1;
-    if (v >= 2 && (Read_Values(fp, "%d", &rec->std_factors) != 1 || _Declared(fp, "Standardbeiwerte", rec->std_factors, 0)))
+    if (v >= 2 && (Read_Values(fp, "%d", &rec->std_factors) != 1
+        || _Declared(fp, BEAM_FLANGE_COMPRESSION_STD_FACTORS, rec->std_factors, 0)))
         return 1;
     if (v >= 3) {
-        if (Read_Values(fp, "%d", &rec->profile_flag) != 1 || _Declared(fp, "aus Profil", rec->profile_flag, 0))
+        if (Read_Values(fp, "%d", &rec->profile_flag) != 1
+            || _Declared(fp, BEAM_FLANGE_COMPRESSION_PROFILE, rec->profile_flag, 0))
             return 1;
         if (Profile_Read(fp, &rec->profile))
             return 1;
     }
     if (v >= 4 && (Read_Values(fp, "%d%lf%lf%lf", &rec->welds, &rec->a_f, &rec->gamma_M2, &rec->b_f) != 4
-                   || _Declared(fp, "Schweißnähte", rec->welds, 3)))
+                   || _Declared(fp, BEAM_FLANGE_COMPRESSION_WELDS, rec->welds, 3)))
         return 1;
     if (v >= 5 && Read_Values(fp, "%lf", &rec->contact_share) != 1)
         return 1;
@@ -685,8 +694,9 @@ int Beam_Flange_Compression_Read(FILE* fp, BeamFlangeCompressionRecord* rec)
         if (Read_Values(fp, "%d%d%d%lf", &given, &index, &user, &f_u_fm) != 4)
             return 1;
         /* the index selects a filler metal of a table of four */
-        if (_Declared(fp, "Schweißzusatz angegeben", given, 3) || _Declared(fp, "Schweißzusatz", index, 2)
-            || _Declared(fp, "eigene Festigkeit des Schweißzusatzes", user, 1))
+        if (_Declared(fp, BEAM_FLANGE_COMPRESSION_FILLER_GIVEN, given, 3)
+            || _Declared(fp, BEAM_FLANGE_COMPRESSION_FILLER, index, 2)
+            || _Declared(fp, BEAM_FLANGE_COMPRESSION_FILLER_OWN, user, 1))
             return 1;
         rec->filler_given = given;
         rec->filler_index = index;

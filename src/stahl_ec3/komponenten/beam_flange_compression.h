@@ -94,4 +94,17 @@ int Beam_Flange_Compression_Read(FILE* fp, BeamFlangeCompressionRecord* rec);
    */
 void Beam_Flange_Compression_Print_Input(const BeamFlangeCompressionRecord* stored, PrintStream* s, int info);
 
+/* The fields the block declares (its table beside the reader in beam_flange_compression.cpp):
+   a reader, a check, a page or a test names a field by them, numbered
+   apart from every other block's so that a block refuses another's. */
+enum BeamFlangeCompressionField {
+    BEAM_FLANGE_COMPRESSION_SECTION_CLASS = 1200,
+    BEAM_FLANGE_COMPRESSION_STD_FACTORS,
+    BEAM_FLANGE_COMPRESSION_PROFILE,
+    BEAM_FLANGE_COMPRESSION_WELDS,
+    BEAM_FLANGE_COMPRESSION_FILLER_GIVEN,
+    BEAM_FLANGE_COMPRESSION_FILLER,
+    BEAM_FLANGE_COMPRESSION_FILLER_OWN,
+};
+
 #endif

@@ -293,19 +293,22 @@ int Beam_Web_Tension_Write(FILE* fp, const BeamWebTensionRecord* rec)
 
 /* The filler row selects from a table; the switches are tested as non-zero. */
 static const FieldDecl BEAM_WEB_TENSION_FIELDS[] = {
-    {"Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schweißnähte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"aus Profil", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
-    {"Schweißzusatz angegeben", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schweißzusatz", FIELD_INDEX, 5, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {BEAM_WEB_TENSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {BEAM_WEB_TENSION_WELDS, "Schweißnähte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {BEAM_WEB_TENSION_PROFILE, "aus Profil", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
+    {BEAM_WEB_TENSION_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein"},
+    {BEAM_WEB_TENSION_FILLER, "Schweißzusatz", FIELD_INDEX, 5, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR,
+     nullptr},
+    {BEAM_WEB_TENSION_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein"},
 };
 extern const BlockDecl BEAM_WEB_TENSION_BLOCK;
 const BlockDecl BEAM_WEB_TENSION_BLOCK = {"Trägersteg (Zug)", BEAM_WEB_TENSION_FIELDS, (int)(sizeof BEAM_WEB_TENSION_FIELDS / sizeof BEAM_WEB_TENSION_FIELDS[0])};
 
-static int _Declared(FILE* fp, const char* name, int value, int back)
+static int _Declared(FILE* fp, int field, int value, int back)
 {
-    return Read_Declared(fp, &BEAM_WEB_TENSION_BLOCK, name, value, back);
+    return Read_Declared(fp, &BEAM_WEB_TENSION_BLOCK, field, value, back);
 }
 
 int Beam_Web_Tension_Read(FILE* fp, BeamWebTensionRecord* rec)
@@ -323,13 +326,15 @@ int Beam_Web_Tension_Read(FILE* fp, BeamWebTensionRecord* rec)
         if (Read_Steel_Material(fp, &rec->material))
             return 1;
     }
-    if (v >= 2 && (Read_Values(fp, "%d", &rec->std_factors) != 1 || _Declared(fp, "Standardbeiwerte", rec->std_factors, 0)))
+    if (v >= 2 && (Read_Values(fp, "%d", &rec->std_factors) != 1
+        || _Declared(fp, BEAM_WEB_TENSION_STD_FACTORS, rec->std_factors, 0)))
         return 1;
     if (v >= 3 && (Read_Values(fp, "%d%lf%lf", &rec->welds, &rec->a_w, &rec->gamma_M2) != 3
-                   || _Declared(fp, "Schweißnähte", rec->welds, 2)))
+                   || _Declared(fp, BEAM_WEB_TENSION_WELDS, rec->welds, 2)))
         return 1;
     if (v >= 4) {
-        if (Read_Values(fp, "%d", &rec->profile_flag) != 1 || _Declared(fp, "aus Profil", rec->profile_flag, 0))
+        if (Read_Values(fp, "%d", &rec->profile_flag) != 1
+            || _Declared(fp, BEAM_WEB_TENSION_PROFILE, rec->profile_flag, 0))
             return 1;
         if (Profile_Read(fp, &rec->profile))
             return 1;
@@ -340,8 +345,8 @@ int Beam_Web_Tension_Read(FILE* fp, BeamWebTensionRecord* rec)
         if (Read_Values(fp, "%d%d%d%lf", &given, &index, &user, &f_u_fm) != 4)
             return 1;
         /* the index selects a filler metal of a table of four */
-        if (_Declared(fp, "Schweißzusatz angegeben", given, 3) || _Declared(fp, "Schweißzusatz", index, 2)
-            || _Declared(fp, "eigene Festigkeit des Schweißzusatzes", user, 1))
+        if (_Declared(fp, BEAM_WEB_TENSION_FILLER_GIVEN, given, 3) || _Declared(fp, BEAM_WEB_TENSION_FILLER, index, 2)
+            || _Declared(fp, BEAM_WEB_TENSION_FILLER_OWN, user, 1))
             return 1;
         rec->filler_given = given;
         rec->filler_index = index;

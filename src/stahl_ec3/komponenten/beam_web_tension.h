@@ -73,4 +73,16 @@ int Beam_Web_Tension_Read(FILE* fp, BeamWebTensionRecord* rec);
    */
 void Beam_Web_Tension_Print_Input(const BeamWebTensionRecord* stored, PrintStream* s, int info);
 
+/* The fields the block declares (its table beside the reader in beam_web_tension.cpp):
+   a reader, a check, a page or a test names a field by them, numbered
+   apart from every other block's so that a block refuses another's. */
+enum BeamWebTensionField {
+    BEAM_WEB_TENSION_STD_FACTORS = 1300,
+    BEAM_WEB_TENSION_WELDS,
+    BEAM_WEB_TENSION_PROFILE,
+    BEAM_WEB_TENSION_FILLER_GIVEN,
+    BEAM_WEB_TENSION_FILLER,
+    BEAM_WEB_TENSION_FILLER_OWN,
+};
+
 #endif

@@ -117,11 +117,11 @@ int Bolts_Shear_Check(const BoltsShearRecord* stored, PrintStream* s, int detail
     if (!stored)
         return 1;
     int error = 0;
-    if (Check_Declared_Count(s, msgbox, &BOLTS_SHEAR_BLOCK, "Anzahl Schrauben n_s", "Anzahl Schrauben", "n╬\\s╬r",
+    if (Check_Declared_Count(s, msgbox, &BOLTS_SHEAR_BLOCK, BOLTS_SHEAR_COUNT, "Anzahl Schrauben", "n╬\\s╬r",
                              stored->n, FIELD(n)))
         error = 1;
     const int thread = (stored->shear_plane_flags & BOLTS_SHEAR_THREAD_FLAG) != 0;
-    if (Check_Stored_Value_Offered(s, msgbox, FIELD(shear_plane_flags), BOLTS_SHEAR_BLOCK.block, "Scherfugen-Kennung",
+    if (Check_Stored_Value_Offered(s, msgbox, FIELD(shear_plane_flags), &BOLTS_SHEAR_BLOCK, BOLTS_SHEAR_PLANE_FLAGS,
                                    "Scherfuge (Gewinde/Schaft)", stored->shear_plane_flags))
         error = 1;
     /* the page offers bolts only: another kind is the user's to change */
@@ -312,20 +312,22 @@ int Bolts_Shear_Write(FILE* fp, const BoltsShearRecord* rec)
    table and the shear planes multiply the resistance: no meaning outside
    them. The retired first value is written back as read. */
 static const FieldDecl BOLTS_SHEAR_FIELDS[] = {
-    {"Scherfugen-Kennung", FIELD_CHOICE, 1, 0, 0, 2, {0, BOLTS_SHEAR_THREAD_FLAG}, BEYOND_INPUT_ERROR, nullptr},
-    {"Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Anzahl Schrauben n_s", FIELD_COUNT, 4, 1, MAX_GROUP_BOLTS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {"Gleitflächenklasse", FIELD_INDEX, 5, 0, SLIP_CLASS_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"Abscheren und Zug", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Scherfugen m", FIELD_COUNT, 7, 0, 0, 2, {1, 2}, BEYOND_READ_ERROR, nullptr},
+    {BOLTS_SHEAR_PLANE_FLAGS, "Scherfugen-Kennung", FIELD_CHOICE, 1, 0, 0, 2, {0, BOLTS_SHEAR_THREAD_FLAG},
+     BEYOND_INPUT_ERROR, nullptr},
+    {BOLTS_SHEAR_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {BOLTS_SHEAR_COUNT, "Anzahl Schrauben n_s", FIELD_COUNT, 4, 1, MAX_GROUP_BOLTS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
+    {BOLTS_SHEAR_SLIP_CLASS, "Gleitflächenklasse", FIELD_INDEX, 5, 0, SLIP_CLASS_COUNT - 1, 0, {}, BEYOND_READ_ERROR,
+     nullptr},
+    {BOLTS_SHEAR_AND_TENSION, "Abscheren und Zug", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {BOLTS_SHEAR_PLANES, "Scherfugen m", FIELD_COUNT, 7, 0, 0, 2, {1, 2}, BEYOND_READ_ERROR, nullptr},
 };
 extern const BlockDecl BOLTS_SHEAR_BLOCK;
 const BlockDecl BOLTS_SHEAR_BLOCK = {"Schrauben auf Abscheren", BOLTS_SHEAR_FIELDS,
                                      (int)(sizeof BOLTS_SHEAR_FIELDS / sizeof BOLTS_SHEAR_FIELDS[0])};
 
-static int _Declared(FILE* fp, const char* name, int value, int back)
+static int _Declared(FILE* fp, int field, int value, int back)
 {
-    return Read_Declared(fp, &BOLTS_SHEAR_BLOCK, name, value, back);
+    return Read_Declared(fp, &BOLTS_SHEAR_BLOCK, field, value, back);
 }
 
 int Bolts_Shear_Read(FILE* fp, BoltsShearRecord* rec)
@@ -340,7 +342,7 @@ int Bolts_Shear_Read(FILE* fp, BoltsShearRecord* rec)
     if (v <= 0)
         return 0;
     if (Read_Values(fp, "%d%d%lf", &rec->retired, &rec->shear_plane_flags, &rec->gamma_M2) != 3
-        || _Declared(fp, "Scherfugen-Kennung", rec->shear_plane_flags, 1))
+        || _Declared(fp, BOLTS_SHEAR_PLANE_FLAGS, rec->shear_plane_flags, 1))
         return 1;
     if (Read_Fastener_Record(fp, &rec->fastener))
         return 1;
@@ -355,20 +357,21 @@ int Bolts_Shear_Read(FILE* fp, BoltsShearRecord* rec)
     }
     if (Read_Values(fp, "%lf", &rec->t_p) != 1)
         return 1;
-    if (v >= 3 && (Read_Values(fp, "%d", &rec->std_factors) != 1 || _Declared(fp, "Standardbeiwerte", rec->std_factors, 0)))
+    if (v >= 3 && (Read_Values(fp, "%d", &rec->std_factors) != 1
+        || _Declared(fp, BOLTS_SHEAR_STD_FACTORS, rec->std_factors, 0)))
         return 1;
-    if (v >= 4 && (Read_Values(fp, "%d", &rec->n) != 1 || _Declared(fp, "Anzahl Schrauben n_s", rec->n, 0)))
+    if (v >= 4 && (Read_Values(fp, "%d", &rec->n) != 1 || _Declared(fp, BOLTS_SHEAR_COUNT, rec->n, 0)))
         return 1;
     if (v >= 5) {
         if (Read_Values(fp, "%d%lf", &rec->slip_class, &rec->gamma_M3) != 2
-            || _Declared(fp, "Gleitflächenklasse", rec->slip_class, 1))
+            || _Declared(fp, BOLTS_SHEAR_SLIP_CLASS, rec->slip_class, 1))
             return 1;
     }
     if (v >= 6 && (Read_Values(fp, "%d", &rec->shear_with_tension) != 1
-                   || _Declared(fp, "Abscheren und Zug", rec->shear_with_tension, 0)))
+                   || _Declared(fp, BOLTS_SHEAR_AND_TENSION, rec->shear_with_tension, 0)))
         return 1;
     if (v >= 7) {
-        if (Read_Values(fp, "%d", &rec->m) != 1 || _Declared(fp, "Scherfugen m", rec->m, 0))
+        if (Read_Values(fp, "%d", &rec->m) != 1 || _Declared(fp, BOLTS_SHEAR_PLANES, rec->m, 0))
             return 1;
     }
     if (v >= 8 && Read_Values(fp, "%lf", &rec->L_j) != 1)

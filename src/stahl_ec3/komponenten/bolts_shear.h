@@ -83,4 +83,16 @@ void Bolts_Shear_Print_Input(const BoltsShearRecord* stored, PrintStream* s, int
    countersunk nut; without it no countersunk bolt. */
 #define BOLTS_SHEAR_FASTENER_PAGE(rec) ((rec)->shear_with_tension ? FASTENER_PAGE_BOLT_NO_NUT_SINK : FASTENER_PAGE_BOLT_NO_SINK)
 
+/* The fields the block declares (its table beside the reader in bolts_shear.cpp):
+   a reader, a check, a page or a test names a field by them, numbered
+   apart from every other block's so that a block refuses another's. */
+enum BoltsShearField {
+    BOLTS_SHEAR_PLANE_FLAGS = 600,
+    BOLTS_SHEAR_STD_FACTORS,
+    BOLTS_SHEAR_COUNT,
+    BOLTS_SHEAR_SLIP_CLASS,
+    BOLTS_SHEAR_AND_TENSION,
+    BOLTS_SHEAR_PLANES,
+};
+
 #endif

@@ -126,7 +126,7 @@ int Bolts_Tension_Check(const BoltsTensionRecord* stored, PrintStream* s, int de
     BoltsTensionRecord used;
     BoltsTensionNotes notes;
     Bolts_Tension_In_Use(stored, &used, &notes);
-    int error = Check_Declared_Count(s, msgbox, &BOLTS_TENSION_BLOCK, "Anzahl Schrauben n_s", "Anzahl Schrauben",
+    int error = Check_Declared_Count(s, msgbox, &BOLTS_TENSION_BLOCK, BOLTS_TENSION_COUNT, "Anzahl Schrauben",
                                      "n╬\\s╬r", stored->n, FIELD(n));
     /* the page offers bolts only: another kind is the user's to change */
     if (Check_Fastener_Kind_Offered(&stored->fastener, FASTENER_OFFERS_BOLT, s, msgbox, FIELD(fastener)))
@@ -270,10 +270,11 @@ int Bolts_Tension_Write(FILE* fp, const BoltsTensionRecord* rec)
 /* The count is the check's to name below one and above its limit; the
    switches are tested as non-zero. */
 static const FieldDecl BOLTS_TENSION_FIELDS[] = {
-    {"Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Anzahl Schrauben n_s", FIELD_COUNT, 3, 1, MAX_GROUP_BOLTS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {"Zugnachweis", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Durchstanznachweis", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {BOLTS_TENSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {BOLTS_TENSION_COUNT, "Anzahl Schrauben n_s", FIELD_COUNT, 3, 1, MAX_GROUP_BOLTS, 0, {}, BEYOND_INPUT_ERROR,
+     nullptr},
+    {BOLTS_TENSION_CHECKED, "Zugnachweis", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {BOLTS_TENSION_PUNCHING, "Durchstanznachweis", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
 };
 extern const BlockDecl BOLTS_TENSION_BLOCK;
 const BlockDecl BOLTS_TENSION_BLOCK = {"Schrauben auf Zug", BOLTS_TENSION_FIELDS,
@@ -295,18 +296,18 @@ int Bolts_Tension_Read(FILE* fp, BoltsTensionRecord* rec)
     if (Read_Fastener_Record(fp, &rec->fastener))
         return 1;
     if (v >= 2 && (Read_Values(fp, "%d", &rec->std_factors) != 1
-                   || Read_Declared(fp, &BOLTS_TENSION_BLOCK, "Standardbeiwerte", rec->std_factors, 0)))
+                   || Read_Declared(fp, &BOLTS_TENSION_BLOCK, BOLTS_TENSION_STD_FACTORS, rec->std_factors, 0)))
         return 1;
     if (v >= 3 && (Read_Values(fp, "%d", &rec->n) != 1
-                   || Read_Declared(fp, &BOLTS_TENSION_BLOCK, "Anzahl Schrauben n_s", rec->n, 0)))
+                   || Read_Declared(fp, &BOLTS_TENSION_BLOCK, BOLTS_TENSION_COUNT, rec->n, 0)))
         return 1;
     if (v >= 4 && Read_Steel_Plate(fp, &rec->plate))
         return 1;
     if (v >= 5 && Read_Values(fp, "%lf", &rec->gamma_M7) != 1)
         return 1;
     if (v >= 6 && (Read_Values(fp, "%d%d", &rec->check_tension, &rec->check_punching) != 2
-                   || Read_Declared(fp, &BOLTS_TENSION_BLOCK, "Zugnachweis", rec->check_tension, 1)
-                   || Read_Declared(fp, &BOLTS_TENSION_BLOCK, "Durchstanznachweis", rec->check_punching, 0)))
+                   || Read_Declared(fp, &BOLTS_TENSION_BLOCK, BOLTS_TENSION_CHECKED, rec->check_tension, 1)
+                   || Read_Declared(fp, &BOLTS_TENSION_BLOCK, BOLTS_TENSION_PUNCHING, rec->check_punching, 0)))
         return 1;
     return 0;
 }

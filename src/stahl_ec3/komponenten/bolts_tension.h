@@ -73,4 +73,14 @@ void Bolts_Tension_Print_Input(const BoltsTensionRecord* stored, PrintStream* s,
    its check take it from here). */
 #define BOLTS_TENSION_FASTENER_PAGE (FASTENER_PAGE_BOLT_NO_NUT_SINK | FASTENER_PAGE_NO_SLIP | FASTENER_PAGE_NO_FIT_BOLT)
 
+/* The fields the block declares (its table beside the reader in bolts_tension.cpp):
+   a reader, a check, a page or a test names a field by them, numbered
+   apart from every other block's so that a block refuses another's. */
+enum BoltsTensionField {
+    BOLTS_TENSION_STD_FACTORS = 800,
+    BOLTS_TENSION_COUNT,
+    BOLTS_TENSION_CHECKED,
+    BOLTS_TENSION_PUNCHING,
+};
+
 #endif

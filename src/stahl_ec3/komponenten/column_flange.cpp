@@ -595,10 +595,10 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
                              "m = %.1lf mm mit e╬\\2s╬r = %.1lf mm, > 0 erforderlich", m_outer, used->e2s);
     /* counts beyond the 20 slots cannot be computed: the working record
        holds the bounded counts, the stored ones are named here */
-    if (Check_Declared_Count(s, msgbox, &COLUMN_FLANGE_BLOCK, "Schraubenreihen", "Anzahl Schraubenreihen", "n",
+    if (Check_Declared_Count(s, msgbox, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_ROWS, "Anzahl Schraubenreihen", "n",
                              stored->n_rows, FIELD(n_rows)))
         error = 1;
-    if (Check_Declared_Count(s, msgbox, &COLUMN_FLANGE_BLOCK, "Schraubenreihen für Gruppen",
+    if (Check_Declared_Count(s, msgbox, &COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_GROUP_ROWS,
                              "Anzahl Schraubenreihen zur Gruppenbildung", "n╬\\g╬r", stored->n_group_rows,
                              FIELD(n_group_rows)))
         error = 1;
@@ -822,42 +822,52 @@ int Column_Flange_Write(FILE* fp, const ColumnFlangeRecord* rec)
    other than 2 or 4 are computed as 2. The filler row selects a name and a
    strength. The switches are tested as non-zero. */
 static const FieldDecl COLUMN_FLANGE_FIELDS[] = {
-    {"Anschlussart", FIELD_CHOICE, 1, 0, 2, 0, {}, BEYOND_KEPT, nullptr},
-    {"Flanschverstärkung", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schraubenreihen für Gruppen", FIELD_COUNT, 1, 1, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {"Quersteifen", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schraubenreihen", FIELD_COUNT, 4, 1, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {"n_sr", FIELD_COUNT, 5, 0, 0, 2, {2, 4}, BEYOND_KEPT, "gerechnet mit n_sr = 2"},
-    {"Stütze aus Profil", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
-    {"Schweißnähte nicht berücksichtigen", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Anzahl Steifen n_st", FIELD_COUNT, 10, 0, MAX_BOLT_ROWS, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"Gruppen automatisch", FIELD_SWITCH, 12, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Berechnungsmethode", FIELD_CHOICE, 13, 0, 2, 0, {}, BEYOND_KEPT, "die Quelle wird nicht genannt"},
-    {"Schrauben der Reihe", FIELD_COUNT, 13, 0, 0, 3, {0, 2, 4}, BEYOND_KEPT, nullptr},
-    {"Art der Reihe", FIELD_CHOICE, 13, 0, 2, 0, {}, BEYOND_KEPT, nullptr},
-    {"alle Gruppen", FIELD_CHOICE, 14, 0, 0, 3, {0, 1, 2}, BEYOND_KEPT, "ungleich 0: alle Gruppen"},
-    {"alternatives Verfahren", FIELD_SWITCH, 15, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schweißzusatz angegeben", FIELD_SWITCH, 19, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schweißzusatz", FIELD_INDEX, 19, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 19, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {COLUMN_FLANGE_CONNECTION, "Anschlussart", FIELD_CHOICE, 1, 0, 2, 0, {}, BEYOND_KEPT, nullptr},
+    {COLUMN_FLANGE_BACKING_PLATES, "Flanschverstärkung", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {COLUMN_FLANGE_GROUP_ROWS, "Schraubenreihen für Gruppen", FIELD_COUNT, 1, 1, MAX_BOLT_ROWS, 0, {},
+     BEYOND_INPUT_ERROR, nullptr},
+    {COLUMN_FLANGE_STIFFENERS, "Quersteifen", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {COLUMN_FLANGE_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {COLUMN_FLANGE_ROWS, "Schraubenreihen", FIELD_COUNT, 4, 1, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
+    {COLUMN_FLANGE_BOLTS_PER_ROW, "n_sr", FIELD_COUNT, 5, 0, 0, 2, {2, 4}, BEYOND_KEPT, "gerechnet mit n_sr = 2"},
+    {COLUMN_FLANGE_COLUMN_PROFILE, "Stütze aus Profil", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: aus Profil"},
+    {COLUMN_FLANGE_WELDS_IGNORED, "Schweißnähte nicht berücksichtigen", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein"},
+    {COLUMN_FLANGE_STIFFENER_COUNT, "Anzahl Steifen n_st", FIELD_COUNT, 10, 0, MAX_BOLT_ROWS, 0, {},
+     BEYOND_READ_ERROR, nullptr},
+    {COLUMN_FLANGE_AUTO_GROUPS, "Gruppen automatisch", FIELD_SWITCH, 12, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {COLUMN_FLANGE_METHOD, "Berechnungsmethode", FIELD_CHOICE, 13, 0, 2, 0, {}, BEYOND_KEPT,
+     "die Quelle wird nicht genannt"},
+    {COLUMN_FLANGE_ROW_BOLTS, "Schrauben der Reihe", FIELD_COUNT, 13, 0, 0, 3, {0, 2, 4}, BEYOND_KEPT, nullptr},
+    {COLUMN_FLANGE_ROW_KIND, "Art der Reihe", FIELD_CHOICE, 13, 0, 2, 0, {}, BEYOND_KEPT, nullptr},
+    {COLUMN_FLANGE_ALL_GROUPS, "alle Gruppen", FIELD_CHOICE, 14, 0, 0, 3, {0, 1, 2}, BEYOND_KEPT,
+     "ungleich 0: alle Gruppen"},
+    {COLUMN_FLANGE_ALTERNATIVE, "alternatives Verfahren", FIELD_SWITCH, 15, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein"},
+    {COLUMN_FLANGE_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 19, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein"},
+    {COLUMN_FLANGE_FILLER, "Schweißzusatz", FIELD_INDEX, 19, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR,
+     nullptr},
+    {COLUMN_FLANGE_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 19, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein"},
 };
 extern const BlockDecl COLUMN_FLANGE_BLOCK;
 const BlockDecl COLUMN_FLANGE_BLOCK = {"Stützenflansch", COLUMN_FLANGE_FIELDS,
                                        (int)(sizeof COLUMN_FLANGE_FIELDS / sizeof COLUMN_FLANGE_FIELDS[0])};
 
-static int _Declared(FILE* fp, const char* name, int value, int back)
+static int _Declared(FILE* fp, int field, int value, int back)
 {
-    return Read_Declared(fp, &COLUMN_FLANGE_BLOCK, name, value, back);
+    return Read_Declared(fp, &COLUMN_FLANGE_BLOCK, field, value, back);
 }
 
 static int _Read_Body(FILE* fp, ColumnFlangeRecord* r, int v)
 {
     if (Read_Values(fp, "%d%d%d%d", &r->connection_kind, &r->backing_plates, &r->n_group_rows, &r->stiffeners) != 4
-        || _Declared(fp, "Anschlussart", r->connection_kind, 3)
-        || _Declared(fp, "Flanschverstärkung", r->backing_plates, 2)
-        || _Declared(fp, "Schraubenreihen für Gruppen", r->n_group_rows, 1)
-        || _Declared(fp, "Quersteifen", r->stiffeners, 0))
+        || _Declared(fp, COLUMN_FLANGE_CONNECTION, r->connection_kind, 3)
+        || _Declared(fp, COLUMN_FLANGE_BACKING_PLATES, r->backing_plates, 2)
+        || _Declared(fp, COLUMN_FLANGE_GROUP_ROWS, r->n_group_rows, 1)
+        || _Declared(fp, COLUMN_FLANGE_STIFFENERS, r->stiffeners, 0))
         return 1;
     if (Read_Values(fp, "%lf%lf%lf%lf%lf%lf", &r->gamma_M0, &r->gamma_M2, &r->s_c, &r->b_ep, &r->e1s, &r->e2s) != 6)
         return 1;
@@ -870,19 +880,22 @@ static int _Read_Body(FILE* fp, ColumnFlangeRecord* r, int v)
         || Read_Steel_Plate(fp, &r->backing_plate) || Read_Steel_Plate(fp, &r->column_flange)
         || Read_Steel_Plate(fp, &r->beam_flange))
         return 1;
-    if (v >= 2 && (Read_Values(fp, "%d", &r->std_factors) != 1 || _Declared(fp, "Standardbeiwerte", r->std_factors, 0)))
+    if (v >= 2 && (Read_Values(fp, "%d", &r->std_factors) != 1
+        || _Declared(fp, COLUMN_FLANGE_STD_FACTORS, r->std_factors, 0)))
         return 1;
     if (v >= 3 && Read_Values(fp, "%lf", &r->t_ep) != 1)
         return 1;
-    if (v >= 4 && (Read_Values(fp, "%d", &r->n_rows) != 1 || _Declared(fp, "Schraubenreihen", r->n_rows, 0)))
+    if (v >= 4 && (Read_Values(fp, "%d", &r->n_rows) != 1 || _Declared(fp, COLUMN_FLANGE_ROWS, r->n_rows, 0)))
         return 1;
-    if (v >= 5 && (Read_Values(fp, "%d%lf", &r->n_sr, &r->w2) != 2 || _Declared(fp, "n_sr", r->n_sr, 1)))
+    if (v >= 5 && (Read_Values(fp, "%d%lf", &r->n_sr, &r->w2) != 2
+        || _Declared(fp, COLUMN_FLANGE_BOLTS_PER_ROW, r->n_sr, 1)))
         return 1;
     if (v >= 6 && (Read_Values(fp, "%d", &r->column_source) != 1
-                   || _Declared(fp, "Stütze aus Profil", r->column_source, 0) || Profile_Read(fp, &r->column_profile)))
+                   || _Declared(fp, COLUMN_FLANGE_COLUMN_PROFILE, r->column_source, 0)
+                   || Profile_Read(fp, &r->column_profile)))
         return 1;
     if (v >= 7) {
-        if (Read_Values(fp, "%d", &r->n_rows) != 1 || _Declared(fp, "Schraubenreihen", r->n_rows, 0))
+        if (Read_Values(fp, "%d", &r->n_rows) != 1 || _Declared(fp, COLUMN_FLANGE_ROWS, r->n_rows, 0))
             return 1;
         const int n_g = _Bounded(r->n_group_rows);
         for (int j = (n_g > 1 ? n_g - 1 : 0); j <= _Bounded(r->n_rows) - 2; j++)
@@ -892,10 +905,10 @@ static int _Read_Body(FILE* fp, ColumnFlangeRecord* r, int v)
     if (v >= 8 && Read_Values(fp, "%lf", &r->gamma_M7) != 1)
         return 1;
     if (v >= 9 && (Read_Values(fp, "%d", &r->welds_ignored) != 1
-                   || _Declared(fp, "Schweißnähte nicht berücksichtigen", r->welds_ignored, 0)))
+                   || _Declared(fp, COLUMN_FLANGE_WELDS_IGNORED, r->welds_ignored, 0)))
         return 1;
     if (v >= 10) {
-        if (Read_Values(fp, "%d", &r->n_st) != 1 || _Declared(fp, "Anzahl Steifen n_st", r->n_st, 0))
+        if (Read_Values(fp, "%d", &r->n_st) != 1 || _Declared(fp, COLUMN_FLANGE_STIFFENER_COUNT, r->n_st, 0))
             return 1;
         for (int k = 0; k < r->n_st - 1; k++)
             if (Read_Values(fp, "%lf", &r->p_st[k]) != 1)
@@ -903,26 +916,27 @@ static int _Read_Body(FILE* fp, ColumnFlangeRecord* r, int v)
     }
     if (v >= 11 && Read_Values(fp, "%lf", &r->t_stz) != 1)
         return 1;
-    if (v >= 12 && (Read_Values(fp, "%d", &r->auto_groups) != 1 || _Declared(fp, "Gruppen automatisch", r->auto_groups, 0)))
+    if (v >= 12 && (Read_Values(fp, "%d", &r->auto_groups) != 1
+        || _Declared(fp, COLUMN_FLANGE_AUTO_GROUPS, r->auto_groups, 0)))
         return 1;
     if (v >= 13) {
         if (Read_Values(fp, "%lf%d", &r->e_fb, &r->four_bolt_method) != 2
-            || _Declared(fp, "Berechnungsmethode", r->four_bolt_method, 0))
+            || _Declared(fp, COLUMN_FLANGE_METHOD, r->four_bolt_method, 0))
             return 1;
         /* n is bounded above, whichever version set it */
         const int n = _Bounded(r->n_rows);
         for (int i = 0; i < n; i++)
             if (Read_Values(fp, "%d%d", &r->row_bolts[i], &r->row_kind[i]) != 2
-                || _Declared(fp, "Schrauben der Reihe", r->row_bolts[i], 1)
-                || _Declared(fp, "Art der Reihe", r->row_kind[i], 0))
+                || _Declared(fp, COLUMN_FLANGE_ROW_BOLTS, r->row_bolts[i], 1)
+                || _Declared(fp, COLUMN_FLANGE_ROW_KIND, r->row_kind[i], 0))
                 return 1;
     }
     if (v >= 14) {
-        if (Read_Values(fp, "%d", &r->all_groups) != 1 || _Declared(fp, "alle Gruppen", r->all_groups, 0))
+        if (Read_Values(fp, "%d", &r->all_groups) != 1 || _Declared(fp, COLUMN_FLANGE_ALL_GROUPS, r->all_groups, 0))
             return 1;
     }
     if (v >= 15 && (Read_Values(fp, "%d", &r->alternative_method) != 1
-                    || _Declared(fp, "alternatives Verfahren", r->alternative_method, 0)))
+                    || _Declared(fp, COLUMN_FLANGE_ALTERNATIVE, r->alternative_method, 0)))
         return 1;
     if (v >= 16 && Read_Values(fp, "%lf", &r->a_r) != 1)
         return 1;
@@ -932,9 +946,9 @@ static int _Read_Body(FILE* fp, ColumnFlangeRecord* r, int v)
         return 1;
     if (v >= 19) {
         if (Read_Values(fp, "%d%d%d%lf", &r->filler_given, &r->filler_index, &r->filler_user, &r->f_u_FM) != 4
-            || _Declared(fp, "Schweißzusatz angegeben", r->filler_given, 3)
-            || _Declared(fp, "Schweißzusatz", r->filler_index, 2)
-            || _Declared(fp, "eigene Festigkeit des Schweißzusatzes", r->filler_user, 1))
+            || _Declared(fp, COLUMN_FLANGE_FILLER_GIVEN, r->filler_given, 3)
+            || _Declared(fp, COLUMN_FLANGE_FILLER, r->filler_index, 2)
+            || _Declared(fp, COLUMN_FLANGE_FILLER_OWN, r->filler_user, 1))
             return 1;
     }
     return 0;

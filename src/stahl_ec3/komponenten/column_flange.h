@@ -196,4 +196,29 @@ int Column_Flange_Compute_Bolted(ColumnFlangeRecord* used, double f_u_FM, PrintS
    its check take it from here). */
 #define COLUMN_FLANGE_FASTENER_PAGE (FASTENER_PAGE_BOLT_NO_SINK | FASTENER_PAGE_NO_SLIP | FASTENER_PAGE_NO_FIT_BOLT)
 
+/* The fields the block declares (its table beside the reader in column_flange.cpp):
+   a reader, a check, a page or a test names a field by them, numbered
+   apart from every other block's so that a block refuses another's. */
+enum ColumnFlangeField {
+    COLUMN_FLANGE_CONNECTION = 700,
+    COLUMN_FLANGE_BACKING_PLATES,
+    COLUMN_FLANGE_GROUP_ROWS,
+    COLUMN_FLANGE_STIFFENERS,
+    COLUMN_FLANGE_STD_FACTORS,
+    COLUMN_FLANGE_ROWS,
+    COLUMN_FLANGE_BOLTS_PER_ROW,
+    COLUMN_FLANGE_COLUMN_PROFILE,
+    COLUMN_FLANGE_WELDS_IGNORED,
+    COLUMN_FLANGE_STIFFENER_COUNT,
+    COLUMN_FLANGE_AUTO_GROUPS,
+    COLUMN_FLANGE_METHOD,
+    COLUMN_FLANGE_ROW_BOLTS,
+    COLUMN_FLANGE_ROW_KIND,
+    COLUMN_FLANGE_ALL_GROUPS,
+    COLUMN_FLANGE_ALTERNATIVE,
+    COLUMN_FLANGE_FILLER_GIVEN,
+    COLUMN_FLANGE_FILLER,
+    COLUMN_FLANGE_FILLER_OWN,
+};
+
 #endif

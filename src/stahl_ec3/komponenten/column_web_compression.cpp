@@ -334,8 +334,8 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
     }
 
     /* the kind of joint selects the load spread: no other is computed */
-    error |= Check_Declared_Choice(s, msgbox, &COLUMN_WEB_COMPRESSION_BLOCK, "Anschlussart", "", "Anschlussart",
-                                   used.connection, FIELD(connection));
+    error |= Check_Declared_Choice(s, msgbox, &COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_CONNECTION, "",
+                                   "Anschlussart", used.connection, FIELD(connection));
     /* each input the resistance is measured with, named with its value */
     error |= Check_Positive_Input(s, msgbox, "Steghöhe", "d╬\\c╬r", used.d_c, "mm", FIELD(d_c));
     error |= Check_Positive_Input(s, msgbox, "Stegdicke", "t╬\\wc╬r", used.t_wc, "mm", FIELD(t_wc));
@@ -390,8 +390,8 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
         error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       FIELD(gamma_M2));
     /* a stiffener switch the block does not offer is the user's to mend */
-    if (Check_Stored_Value_Offered(s, msgbox, FIELD(stiffener), COLUMN_WEB_COMPRESSION_BLOCK.block, "Stegsteifen",
-                                   "Stegsteifen", stored->stiffener))
+    if (Check_Stored_Value_Offered(s, msgbox, FIELD(stiffener), &COLUMN_WEB_COMPRESSION_BLOCK,
+                                   COLUMN_WEB_COMPRESSION_STIFFENERS, "Stegsteifen", stored->stiffener))
         error = 1;
     if (!error) {
         PendingNoticeKept kept;
@@ -1362,22 +1362,27 @@ int Column_Web_Compression_Write(FILE* fp, const ColumnWebCompressionRecord* rec
    joint and the stiffener switch outside their values are input errors the check names; the other
    switches are tested as non-zero. */
 static const FieldDecl COLUMN_WEB_COMPRESSION_FIELDS[] = {
-    {"Stegbleche", FIELD_COUNT, 1, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"Anschlussart", FIELD_CHOICE, 1, CWC_WELDED_BEAM, CWC_ANGLE_CLEAT, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {"Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Stegsteifen", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {"aus Profil", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
-    {"Schweißnähte", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schweißzusatz angegeben", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schweißzusatz", FIELD_INDEX, 9, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {COLUMN_WEB_COMPRESSION_WEB_PLATES, "Stegbleche", FIELD_COUNT, 1, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {COLUMN_WEB_COMPRESSION_CONNECTION, "Anschlussart", FIELD_CHOICE, 1, CWC_WELDED_BEAM, CWC_ANGLE_CLEAT, 0, {},
+     BEYOND_INPUT_ERROR, nullptr},
+    {COLUMN_WEB_COMPRESSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein"},
+    {COLUMN_WEB_COMPRESSION_STIFFENERS, "Stegsteifen", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_INPUT_ERROR, nullptr},
+    {COLUMN_WEB_COMPRESSION_PROFILE, "aus Profil", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
+    {COLUMN_WEB_COMPRESSION_WELDS, "Schweißnähte", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {COLUMN_WEB_COMPRESSION_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein"},
+    {COLUMN_WEB_COMPRESSION_FILLER, "Schweißzusatz", FIELD_INDEX, 9, 0, FILLER_METAL_COUNT - 1, 0, {},
+     BEYOND_READ_ERROR, nullptr},
+    {COLUMN_WEB_COMPRESSION_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 9, 0, 1, 0, {},
+     BEYOND_KEPT, "ungleich 0: ein"},
 };
 extern const BlockDecl COLUMN_WEB_COMPRESSION_BLOCK;
 const BlockDecl COLUMN_WEB_COMPRESSION_BLOCK = {"Stützensteg (Druck)", COLUMN_WEB_COMPRESSION_FIELDS, (int)(sizeof COLUMN_WEB_COMPRESSION_FIELDS / sizeof COLUMN_WEB_COMPRESSION_FIELDS[0])};
 
-static int _Declared(FILE* fp, const char* name, int value, int back)
+static int _Declared(FILE* fp, int field, int value, int back)
 {
-    return Read_Declared(fp, &COLUMN_WEB_COMPRESSION_BLOCK, name, value, back);
+    return Read_Declared(fp, &COLUMN_WEB_COMPRESSION_BLOCK, field, value, back);
 }
 
 int Column_Web_Compression_Read(FILE* fp, ColumnWebCompressionRecord* rec)
@@ -1396,30 +1401,35 @@ int Column_Web_Compression_Read(FILE* fp, ColumnWebCompressionRecord* rec)
                &rec->gamma_M0, &rec->gamma_M1, &rec->beta) != 8)
         return 1;
     /* the plate count multiplies the web thickness: only 0, 1 or 2 plates */
-    if (Read_Values(fp, "%d%lf", &rec->n_plates, &rec->a_s) != 2 || _Declared(fp, "Stegbleche", rec->n_plates, 1))
+    if (Read_Values(fp, "%d%lf", &rec->n_plates, &rec->a_s) != 2
+        || _Declared(fp, COLUMN_WEB_COMPRESSION_WEB_PLATES, rec->n_plates, 1))
         return 1;
     if (Read_Values(fp, "%d%lf%lf%lf%lf%lf", &rec->connection, &rec->t_fb, &rec->a, &rec->t_fc, &rec->s_c, &rec->s_p) != 6
-        || _Declared(fp, "Anschlussart", rec->connection, 5))
+        || _Declared(fp, COLUMN_WEB_COMPRESSION_CONNECTION, rec->connection, 5))
         return 1;
     if (Read_Steel_Material(fp, &rec->material) || Read_Steel_Plate(fp, &rec->web_plate))
         return 1;
-    if (v >= 2 && (Read_Values(fp, "%d", &rec->std_factors) != 1 || _Declared(fp, "Standardbeiwerte", rec->std_factors, 0)))
+    if (v >= 2 && (Read_Values(fp, "%d", &rec->std_factors) != 1
+        || _Declared(fp, COLUMN_WEB_COMPRESSION_STD_FACTORS, rec->std_factors, 0)))
         return 1;
     if (v >= 3) {
-        if (Read_Values(fp, "%d", &rec->stiffener) != 1 || _Declared(fp, "Stegsteifen", rec->stiffener, 0)
+        if (Read_Values(fp, "%d", &rec->stiffener) != 1
+            || _Declared(fp, COLUMN_WEB_COMPRESSION_STIFFENERS, rec->stiffener, 0)
             || Read_Steel_Plate(fp, &rec->stiffeners))
             return 1;
     }
     if (v >= 4 && Read_Values(fp, "%lf%d", &rec->d_st, &dropped_int) != 2)
         return 1;
     if (v >= 5) {
-        if (Read_Values(fp, "%d", &rec->profile_flag) != 1 || _Declared(fp, "aus Profil", rec->profile_flag, 0)
+        if (Read_Values(fp, "%d", &rec->profile_flag) != 1
+            || _Declared(fp, COLUMN_WEB_COMPRESSION_PROFILE, rec->profile_flag, 0)
             || Profile_Read(fp, &rec->profile))
             return 1;
     }
     if (v >= 6 && Read_Values(fp, "%lf", &rec->c_st) != 1)
         return 1;
-    if (v >= 7 && (Read_Values(fp, "%d%lf", &rec->welds, &rec->gamma_M2) != 2 || _Declared(fp, "Schweißnähte", rec->welds, 1)))
+    if (v >= 7 && (Read_Values(fp, "%d%lf", &rec->welds, &rec->gamma_M2) != 2
+        || _Declared(fp, COLUMN_WEB_COMPRESSION_WELDS, rec->welds, 1)))
         return 1;
     if (v >= 8 && Read_Values(fp, "%lf%lf", &rec->a_st, &rec->contact) != 2)
         return 1;
@@ -1427,9 +1437,9 @@ int Column_Web_Compression_Read(FILE* fp, ColumnWebCompressionRecord* rec)
         if (Read_Values(fp, "%d%d%d%lf", &rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm) != 4)
             return 1;
         /* an index into the filler tables */
-        if (_Declared(fp, "Schweißzusatz angegeben", rec->filler_given, 3)
-            || _Declared(fp, "Schweißzusatz", rec->filler_index, 2)
-            || _Declared(fp, "eigene Festigkeit des Schweißzusatzes", rec->filler_user, 1))
+        if (_Declared(fp, COLUMN_WEB_COMPRESSION_FILLER_GIVEN, rec->filler_given, 3)
+            || _Declared(fp, COLUMN_WEB_COMPRESSION_FILLER, rec->filler_index, 2)
+            || _Declared(fp, COLUMN_WEB_COMPRESSION_FILLER_OWN, rec->filler_user, 1))
             return 1;
     }
     return 0;

@@ -114,4 +114,19 @@ int Column_Web_Compression_Read(FILE* fp, ColumnWebCompressionRecord* rec);
    The result of the last line written (0 or -1). */
 int Column_Web_Compression_Print_Input(ColumnWebCompressionRecord* rec, PrintStream* s, int info);
 
+/* The fields the block declares (its table beside the reader in column_web_compression.cpp):
+   a reader, a check, a page or a test names a field by them, numbered
+   apart from every other block's so that a block refuses another's. */
+enum ColumnWebCompressionField {
+    COLUMN_WEB_COMPRESSION_WEB_PLATES = 1000,
+    COLUMN_WEB_COMPRESSION_CONNECTION,
+    COLUMN_WEB_COMPRESSION_STD_FACTORS,
+    COLUMN_WEB_COMPRESSION_STIFFENERS,
+    COLUMN_WEB_COMPRESSION_PROFILE,
+    COLUMN_WEB_COMPRESSION_WELDS,
+    COLUMN_WEB_COMPRESSION_FILLER_GIVEN,
+    COLUMN_WEB_COMPRESSION_FILLER,
+    COLUMN_WEB_COMPRESSION_FILLER_OWN,
+};
+
 #endif

@@ -875,23 +875,27 @@ static void _Complete_Old_Block(ColumnWebPanelRecord* rec)
 /* The plate count decides the web's area (0, 1 or 2 plates) and the stiffeners are there or not: values
    outside are no meaning. The other switches are tested as non-zero. */
 static const FieldDecl COLUMN_WEB_PANEL_FIELDS[] = {
-    {"Stegsteifen", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"Stegbleche", FIELD_COUNT, 1, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"aus Profilen", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profilen"},
-    {"geschraubt", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: geschraubt"},
-    {"zweiseitig", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schweißnähte der Stegbleche", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schweißzusatz angegeben", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schweißzusatz", FIELD_INDEX, 5, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {COLUMN_WEB_PANEL_STIFFENERS, "Stegsteifen", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {COLUMN_WEB_PANEL_WEB_PLATES, "Stegbleche", FIELD_COUNT, 1, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {COLUMN_WEB_PANEL_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {COLUMN_WEB_PANEL_PROFILES, "aus Profilen", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profilen"},
+    {COLUMN_WEB_PANEL_BOLTED, "geschraubt", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: geschraubt"},
+    {COLUMN_WEB_PANEL_TWO_SIDED, "zweiseitig", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {COLUMN_WEB_PANEL_WEB_PLATE_WELDS, "Schweißnähte der Stegbleche", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein"},
+    {COLUMN_WEB_PANEL_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein"},
+    {COLUMN_WEB_PANEL_FILLER, "Schweißzusatz", FIELD_INDEX, 5, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR,
+     nullptr},
+    {COLUMN_WEB_PANEL_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein"},
 };
 extern const BlockDecl COLUMN_WEB_PANEL_BLOCK;
 const BlockDecl COLUMN_WEB_PANEL_BLOCK = {"Stützenstegfeld", COLUMN_WEB_PANEL_FIELDS, (int)(sizeof COLUMN_WEB_PANEL_FIELDS / sizeof COLUMN_WEB_PANEL_FIELDS[0])};
 
-static int _Declared(FILE* fp, const char* name, int value, int back)
+static int _Declared(FILE* fp, int field, int value, int back)
 {
-    return Read_Declared(fp, &COLUMN_WEB_PANEL_BLOCK, name, value, back);
+    return Read_Declared(fp, &COLUMN_WEB_PANEL_BLOCK, field, value, back);
 }
 
 int Column_Web_Panel_Read(FILE* fp, ColumnWebPanelRecord* rec)
@@ -913,7 +917,8 @@ int Column_Web_Panel_Read(FILE* fp, ColumnWebPanelRecord* rec)
         if (Read_Values(fp, "%d%d%lf%lf%lf%lf", &rec->stiffeners, &rec->n_web_plates, &rec->d_st, &rec->a_s, &reserved_1,
                    &reserved_2) != 6)
             return 1;
-        if (_Declared(fp, "Stegsteifen", rec->stiffeners, 5) || _Declared(fp, "Stegbleche", rec->n_web_plates, 4))
+        if (_Declared(fp, COLUMN_WEB_PANEL_STIFFENERS, rec->stiffeners, 5)
+            || _Declared(fp, COLUMN_WEB_PANEL_WEB_PLATES, rec->n_web_plates, 4))
             return 1;
         if (Read_Steel_Material(fp, &rec->column_material))
             return 1;
@@ -923,10 +928,11 @@ int Column_Web_Panel_Read(FILE* fp, ColumnWebPanelRecord* rec)
             return 1;
     }
     if (version >= 2 && (Read_Values(fp, "%d", &rec->std_factors) != 1
-                         || _Declared(fp, "Standardbeiwerte", rec->std_factors, 0)))
+                         || _Declared(fp, COLUMN_WEB_PANEL_STD_FACTORS, rec->std_factors, 0)))
         return 1;
     if (version >= 3) {
-        if (Read_Values(fp, "%d", &rec->from_profiles) != 1 || _Declared(fp, "aus Profilen", rec->from_profiles, 0))
+        if (Read_Values(fp, "%d", &rec->from_profiles) != 1
+            || _Declared(fp, COLUMN_WEB_PANEL_PROFILES, rec->from_profiles, 0))
             return 1;
         if (Profile_Read(fp, &rec->column_profile))
             return 1;
@@ -937,12 +943,13 @@ int Column_Web_Panel_Read(FILE* fp, ColumnWebPanelRecord* rec)
     }
     if (Read_Values(fp, "%lf%lf%lf%lf%lf%lf%d%d", &rec->h_c, &rec->h_r, &rec->f_yb, &rec->t_fb, &rec->b_fb, &rec->h_b,
                &rec->bolted, &rec->two_sided) != 8
-        || _Declared(fp, "geschraubt", rec->bolted, 1) || _Declared(fp, "zweiseitig", rec->two_sided, 0))
+        || _Declared(fp, COLUMN_WEB_PANEL_BOLTED, rec->bolted, 1)
+        || _Declared(fp, COLUMN_WEB_PANEL_TWO_SIDED, rec->two_sided, 0))
         return 1;
     if (Profile_Read(fp, &rec->beam_profile))
         return 1;
     if (Read_Values(fp, "%d%lf", &rec->plate_welds_counted, &rec->gamma_M2) != 2
-        || _Declared(fp, "Schweißnähte der Stegbleche", rec->plate_welds_counted, 1))
+        || _Declared(fp, COLUMN_WEB_PANEL_WEB_PLATE_WELDS, rec->plate_welds_counted, 1))
         return 1;
     if (version >= 5) {
         int given = 0, index = 0, user = 0;
@@ -950,8 +957,8 @@ int Column_Web_Panel_Read(FILE* fp, ColumnWebPanelRecord* rec)
         if (Read_Values(fp, "%d%d%d%lf", &given, &index, &user, &f_u) != 4)
             return 1;
         /* the index selects a filler metal of a table of four */
-        if (_Declared(fp, "Schweißzusatz angegeben", given, 3) || _Declared(fp, "Schweißzusatz", index, 2)
-            || _Declared(fp, "eigene Festigkeit des Schweißzusatzes", user, 1))
+        if (_Declared(fp, COLUMN_WEB_PANEL_FILLER_GIVEN, given, 3) || _Declared(fp, COLUMN_WEB_PANEL_FILLER, index, 2)
+            || _Declared(fp, COLUMN_WEB_PANEL_FILLER_OWN, user, 1))
             return 1;
         rec->filler_given = given;
         rec->filler_index = index;

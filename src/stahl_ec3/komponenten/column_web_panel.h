@@ -98,4 +98,20 @@ int Column_Web_Panel_Read(FILE* fp, ColumnWebPanelRecord* rec);
    the result is that of the last text written. */
 int Column_Web_Panel_Print_Input(ColumnWebPanelRecord* rec, PrintStream* s, int info, int graphic);
 
+/* The fields the block declares (its table beside the reader in column_web_panel.cpp):
+   a reader, a check, a page or a test names a field by them, numbered
+   apart from every other block's so that a block refuses another's. */
+enum ColumnWebPanelField {
+    COLUMN_WEB_PANEL_STIFFENERS = 900,
+    COLUMN_WEB_PANEL_WEB_PLATES,
+    COLUMN_WEB_PANEL_STD_FACTORS,
+    COLUMN_WEB_PANEL_PROFILES,
+    COLUMN_WEB_PANEL_BOLTED,
+    COLUMN_WEB_PANEL_TWO_SIDED,
+    COLUMN_WEB_PANEL_WEB_PLATE_WELDS,
+    COLUMN_WEB_PANEL_FILLER_GIVEN,
+    COLUMN_WEB_PANEL_FILLER,
+    COLUMN_WEB_PANEL_FILLER_OWN,
+};
+
 #endif

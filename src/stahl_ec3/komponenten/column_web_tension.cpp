@@ -396,7 +396,7 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
     /* a stiffener switch of a welded joint the block does not offer is the
        user's to mend (a bolted joint sets none, and says so) */
     if (stored->connection == 0 && Check_Stored_Value_Offered(s, msgbox, FIELD(stiffener_flag),
-                                                              COLUMN_WEB_TENSION_BLOCK.block, "Stegsteifen",
+                                                              &COLUMN_WEB_TENSION_BLOCK, COLUMN_WEB_TENSION_STIFFENERS,
                                                               "Stegsteifen", stored->stiffener_flag))
         error = 1;
     if (!error) {
@@ -1236,22 +1236,26 @@ int Column_Web_Tension_Write(FILE* fp, const ColumnWebTensionRecord* rec)
    than 0 is a bolted one; the stiffener switch of a welded joint outside 0 and 1 is an input error the
    check names; the other switches are tested as non-zero. */
 static const FieldDecl COLUMN_WEB_TENSION_FIELDS[] = {
-    {"Stegbleche", FIELD_COUNT, 1, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"Anschlussart", FIELD_CHOICE, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: geschraubt"},
-    {"Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"aus Profil", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
-    {"Stegsteifen", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {"Schweißnähte", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schweißzusatz angegeben", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schweißzusatz", FIELD_INDEX, 7, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {COLUMN_WEB_TENSION_WEB_PLATES, "Stegbleche", FIELD_COUNT, 1, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {COLUMN_WEB_TENSION_CONNECTION, "Anschlussart", FIELD_CHOICE, 1, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: geschraubt"},
+    {COLUMN_WEB_TENSION_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {COLUMN_WEB_TENSION_PROFILE, "aus Profil", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
+    {COLUMN_WEB_TENSION_STIFFENERS, "Stegsteifen", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_INPUT_ERROR, nullptr},
+    {COLUMN_WEB_TENSION_WELDS, "Schweißnähte", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {COLUMN_WEB_TENSION_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein"},
+    {COLUMN_WEB_TENSION_FILLER, "Schweißzusatz", FIELD_INDEX, 7, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR,
+     nullptr},
+    {COLUMN_WEB_TENSION_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 7, 0, 1, 0, {},
+     BEYOND_KEPT, "ungleich 0: ein"},
 };
 extern const BlockDecl COLUMN_WEB_TENSION_BLOCK;
 const BlockDecl COLUMN_WEB_TENSION_BLOCK = {"Stützensteg (Zug)", COLUMN_WEB_TENSION_FIELDS, (int)(sizeof COLUMN_WEB_TENSION_FIELDS / sizeof COLUMN_WEB_TENSION_FIELDS[0])};
 
-static int _Declared(FILE* fp, const char* name, int value, int back)
+static int _Declared(FILE* fp, int field, int value, int back)
 {
-    return Read_Declared(fp, &COLUMN_WEB_TENSION_BLOCK, name, value, back);
+    return Read_Declared(fp, &COLUMN_WEB_TENSION_BLOCK, field, value, back);
 }
 
 int Column_Web_Tension_Read(FILE* fp, ColumnWebTensionRecord* rec)
@@ -1268,31 +1272,34 @@ int Column_Web_Tension_Read(FILE* fp, ColumnWebTensionRecord* rec)
         return 0;
     if (Read_Values(fp, "%lf%lf%lf%lf%lf%lf%d%lf", &rec->d_c, &rec->t_wc, &rec->A_vc, &rec->gamma_M0, &rec->beta, &dropped,
                &rec->n_plates, &rec->a_s) != 8
-        || _Declared(fp, "Stegbleche", rec->n_plates, 1))
+        || _Declared(fp, COLUMN_WEB_TENSION_WEB_PLATES, rec->n_plates, 1))
         return 1;
     if (v >= 2 && Read_Values(fp, "%d", &dropped_int) != 1)
         return 1;
     if (Read_Values(fp, "%d%lf%lf%lf%lf%lf", &rec->connection, &rec->t_fb, &rec->a_b, &rec->t_fc, &rec->s_c,
                &rec->b_eff_given) != 6
-        || _Declared(fp, "Anschlussart", rec->connection, 5))
+        || _Declared(fp, COLUMN_WEB_TENSION_CONNECTION, rec->connection, 5))
         return 1;
     if (Read_Steel_Material(fp, &rec->material) || Read_Steel_Plate(fp, &rec->web_plate))
         return 1;
-    if (v >= 3 && (Read_Values(fp, "%d", &rec->std_factors) != 1 || _Declared(fp, "Standardbeiwerte", rec->std_factors, 0)))
+    if (v >= 3 && (Read_Values(fp, "%d", &rec->std_factors) != 1
+        || _Declared(fp, COLUMN_WEB_TENSION_STD_FACTORS, rec->std_factors, 0)))
         return 1;
     if (v >= 4) {
-        if (Read_Values(fp, "%d", &rec->profile_flag) != 1 || _Declared(fp, "aus Profil", rec->profile_flag, 0)
+        if (Read_Values(fp, "%d", &rec->profile_flag) != 1
+            || _Declared(fp, COLUMN_WEB_TENSION_PROFILE, rec->profile_flag, 0)
             || Profile_Read(fp, &rec->profile))
             return 1;
     }
     if (v >= 5) {
         if (Read_Steel_Plate(fp, &rec->stiffener) || Read_Values(fp, "%d%lf", &rec->stiffener_flag, &dropped) != 2
-            || _Declared(fp, "Stegsteifen", rec->stiffener_flag, 1))
+            || _Declared(fp, COLUMN_WEB_TENSION_STIFFENERS, rec->stiffener_flag, 1))
             return 1;
     }
     if (v >= 6) {
         if (Read_Values(fp, "%d%lf", &rec->welds_flag, &rec->gamma_M2) != 2
-            || _Declared(fp, "Schweißnähte", rec->welds_flag, 1) || Read_Values(fp, "%lf%lf", &rec->c_st, &rec->a_st) != 2)
+            || _Declared(fp, COLUMN_WEB_TENSION_WELDS, rec->welds_flag, 1)
+            || Read_Values(fp, "%lf%lf", &rec->c_st, &rec->a_st) != 2)
             return 1;
     }
     if (v >= 7) {
@@ -1300,9 +1307,9 @@ int Column_Web_Tension_Read(FILE* fp, ColumnWebTensionRecord* rec)
                    &rec->f_u_FM) != 4)
             return 1;
         /* the index selects a row of the filler-metal tables */
-        if (_Declared(fp, "Schweißzusatz angegeben", rec->high_strength_filler, 3)
-            || _Declared(fp, "Schweißzusatz", rec->filler_index, 2)
-            || _Declared(fp, "eigene Festigkeit des Schweißzusatzes", rec->filler_user, 1))
+        if (_Declared(fp, COLUMN_WEB_TENSION_FILLER_GIVEN, rec->high_strength_filler, 3)
+            || _Declared(fp, COLUMN_WEB_TENSION_FILLER, rec->filler_index, 2)
+            || _Declared(fp, COLUMN_WEB_TENSION_FILLER_OWN, rec->filler_user, 1))
             return 1;
     }
     return 0;

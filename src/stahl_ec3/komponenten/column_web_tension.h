@@ -110,4 +110,19 @@ double Compute_Beff_Web_Tension(PrintStream* s, int detail, double t_fb, double 
    plate in contact with the web. 0 without plates, welds flag or weld. */
 double Compute_Web_Plate_Weld_Resistance(const ColumnWebTensionRecord* used, PrintStream* s, int detail, double l);
 
+/* The fields the block declares (its table beside the reader in column_web_tension.cpp):
+   a reader, a check, a page or a test names a field by them, numbered
+   apart from every other block's so that a block refuses another's. */
+enum ColumnWebTensionField {
+    COLUMN_WEB_TENSION_WEB_PLATES = 1100,
+    COLUMN_WEB_TENSION_CONNECTION,
+    COLUMN_WEB_TENSION_STD_FACTORS,
+    COLUMN_WEB_TENSION_PROFILE,
+    COLUMN_WEB_TENSION_STIFFENERS,
+    COLUMN_WEB_TENSION_WELDS,
+    COLUMN_WEB_TENSION_FILLER_GIVEN,
+    COLUMN_WEB_TENSION_FILLER,
+    COLUMN_WEB_TENSION_FILLER_OWN,
+};
+
 #endif

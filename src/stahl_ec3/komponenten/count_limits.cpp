@@ -54,7 +54,7 @@ int Check_Choice_Range(PrintStream* s, int msgbox, const char* name, int value, 
     return Input_Error(s, msgbox, field, "", "%s %d nicht zulässig, nur %d bis %d", name, value, low, high);
 }
 
-int Check_Declared_Count(PrintStream* s, int msgbox, const BlockDecl* block, const char* declared, const char* name,
+int Check_Declared_Count(PrintStream* s, int msgbox, const BlockDecl* block, int declared, const char* name,
                          const char* symbol, int value, long field)
 {
     const FieldDecl* f = Block_Field(block, declared);
@@ -72,16 +72,18 @@ int Check_Declared_Count(PrintStream* s, int msgbox, const BlockDecl* block, con
                        value, f->high);
 }
 
-int Check_Declared_Choice(PrintStream* s, int msgbox, const BlockDecl* block, const char* declared, const char* lead,
+int Check_Declared_Choice(PrintStream* s, int msgbox, const BlockDecl* block, int declared, const char* lead,
                           const char* what, int value, long field)
 {
     const FieldDecl* f = Block_Field(block, declared);
     if (f && Field_Offered(f, value))
         return 0;
+    if (!f)
+        return Input_Error(s, msgbox, field, lead, "%s %d, nicht deklariert", what, value);
     char offered[80] = "";
-    if (f && f->n_values > 0)
+    if (f->n_values > 0)
         Field_Offered_Text(f, offered, sizeof offered);
-    else if (f)
+    else
         snprintf(offered, sizeof offered, "%d bis %d", f->low, f->high);
     return Input_Error(s, msgbox, field, lead, "%s %d nicht zulässig, nur %s", what, value, offered);
 }

@@ -50,18 +50,18 @@ int Check_Choice_Range(PrintStream* s, int msgbox, const char* name, int value, 
 /* The checks of a field its block declares an input error outside the
    values it offers (kwvlib/field_decl.h): the range is the declaration's,
    so that reader, page and check keep one range, written once. declared
-   names the field as the block declares it; a name the block does not
+   is the field's constant of the block; a constant the block does not
    declare is a fault of the program and refused. Each gives 0 when the
    declaration offers the value, else 1. */
 
 /* A count: "<name> <symbol> = <value>, höchstens <high> zulässig", or
    "mindestens <low> erforderlich" below the declared low. */
-int Check_Declared_Count(PrintStream* s, int msgbox, const BlockDecl* block, const char* declared, const char* name,
+int Check_Declared_Count(PrintStream* s, int msgbox, const BlockDecl* block, int declared, const char* name,
                          const char* symbol, int value, long field);
 
 /* A choice or a list of values: "<lead><what> <value> nicht zulässig, nur
    <low> bis <high>" (or the declared values, "2 oder 4"). */
-int Check_Declared_Choice(PrintStream* s, int msgbox, const BlockDecl* block, const char* declared, const char* lead,
+int Check_Declared_Choice(PrintStream* s, int msgbox, const BlockDecl* block, int declared, const char* lead,
                           const char* what, int value, long field);
 
 #endif

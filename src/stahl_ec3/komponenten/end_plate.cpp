@@ -547,9 +547,9 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
     const EndPlateRecord* used = &work;
     /* the counts as given: more rows than the record's 20 slots are named */
     const int counts_error =
-        Check_Declared_Count(s, msgbox, &END_PLATE_BLOCK, "Schraubenreihen", "Anzahl Schraubenreihen insgesamt", "n",
+        Check_Declared_Count(s, msgbox, &END_PLATE_BLOCK, END_PLATE_ROWS, "Anzahl Schraubenreihen insgesamt", "n",
                              stored->n_rows, FIELD(n_rows)) |
-        Check_Declared_Count(s, msgbox, &END_PLATE_BLOCK, "Schraubenreihen für Gruppen",
+        Check_Declared_Count(s, msgbox, &END_PLATE_BLOCK, END_PLATE_GROUP_ROWS,
                              "Anzahl Schraubenreihen zur Gruppenbildung", "n╬\\g╬r", stored->n_group_rows,
                              FIELD(n_group_rows));
     if (counts_error)
@@ -747,33 +747,40 @@ int End_Plate_Write(FILE* fp, const EndPlateRecord* rec)
    tables and have no meaning outside them. The switches are tested as
    non-zero. */
 static const FieldDecl END_PLATE_FIELDS[] = {
-    {"Schraubenreihen für Gruppen", FIELD_COUNT, 1, 1, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {"Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"letzte Reihe am freien Rand", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"n_sr", FIELD_COUNT, 5, 0, 0, 2, {2, 4}, BEYOND_KEPT, "gerechnet mit n_sr = 2"},
-    {"Träger aus Profil", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
-    {"Berechnungsmethode", FIELD_CHOICE, 7, 0, 2, 0, {}, BEYOND_KEPT, "die Quelle wird nicht genannt"},
-    {"Schraubenreihen", FIELD_COUNT, 7, 0, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {"Schweißnähte nicht berücksichtigen", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Zwischensteife", FIELD_SWITCH, 10, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Gruppen automatisch", FIELD_SWITCH, 11, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"alternatives Verfahren", FIELD_SWITCH, 12, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schrauben der Reihe", FIELD_COUNT, 13, 0, 4, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"Art der Reihe", FIELD_CHOICE, 13, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"alle Gruppen", FIELD_CHOICE, 14, 0, 0, 3, {0, 1, 2}, BEYOND_KEPT, "ungleich 0: alle Gruppen"},
-    {"korrespondierende Reihe prüfen", FIELD_SWITCH, 16, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Dreieckrippe", FIELD_SWITCH, 17, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schweißzusatz angegeben", FIELD_SWITCH, 18, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schweißzusatz", FIELD_INDEX, 18, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 18, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {END_PLATE_GROUP_ROWS, "Schraubenreihen für Gruppen", FIELD_COUNT, 1, 1, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR,
+     nullptr},
+    {END_PLATE_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {END_PLATE_LAST_ROW_AT_END, "letzte Reihe am freien Rand", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein"},
+    {END_PLATE_BOLTS_PER_ROW, "n_sr", FIELD_COUNT, 5, 0, 0, 2, {2, 4}, BEYOND_KEPT, "gerechnet mit n_sr = 2"},
+    {END_PLATE_BEAM_PROFILE, "Träger aus Profil", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
+    {END_PLATE_METHOD, "Berechnungsmethode", FIELD_CHOICE, 7, 0, 2, 0, {}, BEYOND_KEPT,
+     "die Quelle wird nicht genannt"},
+    {END_PLATE_ROWS, "Schraubenreihen", FIELD_COUNT, 7, 0, MAX_BOLT_ROWS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
+    {END_PLATE_WELDS_IGNORED, "Schweißnähte nicht berücksichtigen", FIELD_SWITCH, 9, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein"},
+    {END_PLATE_STIFFENER, "Zwischensteife", FIELD_SWITCH, 10, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {END_PLATE_AUTO_GROUPS, "Gruppen automatisch", FIELD_SWITCH, 11, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {END_PLATE_ALTERNATIVE, "alternatives Verfahren", FIELD_SWITCH, 12, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {END_PLATE_ROW_BOLTS, "Schrauben der Reihe", FIELD_COUNT, 13, 0, 4, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {END_PLATE_ROW_KIND, "Art der Reihe", FIELD_CHOICE, 13, 0, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {END_PLATE_ALL_GROUPS, "alle Gruppen", FIELD_CHOICE, 14, 0, 0, 3, {0, 1, 2}, BEYOND_KEPT,
+     "ungleich 0: alle Gruppen"},
+    {END_PLATE_CORRESPONDING_ROW, "korrespondierende Reihe prüfen", FIELD_SWITCH, 16, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein"},
+    {END_PLATE_RIB, "Dreieckrippe", FIELD_SWITCH, 17, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {END_PLATE_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 18, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {END_PLATE_FILLER, "Schweißzusatz", FIELD_INDEX, 18, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {END_PLATE_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 18, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein"},
 };
 extern const BlockDecl END_PLATE_BLOCK;
 const BlockDecl END_PLATE_BLOCK = {"Stirnblech", END_PLATE_FIELDS,
                                    (int)(sizeof END_PLATE_FIELDS / sizeof END_PLATE_FIELDS[0])};
 
-static int _Declared(FILE* fp, const char* name, int value, int back)
+static int _Declared(FILE* fp, int field, int value, int back)
 {
-    return Read_Declared(fp, &END_PLATE_BLOCK, name, value, back);
+    return Read_Declared(fp, &END_PLATE_BLOCK, field, value, back);
 }
 
 int End_Plate_Read(FILE* fp, EndPlateRecord* rec)
@@ -790,7 +797,7 @@ int End_Plate_Read(FILE* fp, EndPlateRecord* rec)
            block holds the spacings and rows of at most 20 slots, as the
            writer writes them */
         if (Read_Values(fp, "%d", &rec->n_group_rows) != 1
-            || _Declared(fp, "Schraubenreihen für Gruppen", rec->n_group_rows, 0))
+            || _Declared(fp, END_PLATE_GROUP_ROWS, rec->n_group_rows, 0))
             return 1;
         if (Read_Values(fp, "%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf%lf", &rec->t_fb, &rec->t_wb, &rec->h_b, &rec->b_fc,
                    &rec->a_f, &rec->a_w, &rec->h_pu, &rec->e2, &rec->e1, &rec->gamma_M0, &rec->gamma_M2) != 11)
@@ -804,31 +811,31 @@ int End_Plate_Read(FILE* fp, EndPlateRecord* rec)
             return 1;
     }
     if (v >= 2 && (Read_Values(fp, "%d", &rec->std_factors) != 1
-                   || _Declared(fp, "Standardbeiwerte", rec->std_factors, 0)))
+                   || _Declared(fp, END_PLATE_STD_FACTORS, rec->std_factors, 0)))
         return 1;
     if (v >= 3 && Read_Values(fp, "%lf", &rec->t_fc) != 1)
         return 1;
     if (v >= 4 && (Read_Values(fp, "%d", &rec->last_row_at_edge) != 1
-                   || _Declared(fp, "letzte Reihe am freien Rand", rec->last_row_at_edge, 0)))
+                   || _Declared(fp, END_PLATE_LAST_ROW_AT_END, rec->last_row_at_edge, 0)))
         return 1;
     if (v >= 5) {
         if (Read_Values(fp, "%d%lf%lf", &rec->n_sr, &rec->w2, &rec->b_fb) != 3
-            || _Declared(fp, "n_sr", rec->n_sr, 2))
+            || _Declared(fp, END_PLATE_BOLTS_PER_ROW, rec->n_sr, 2))
             return 1;
         if (Read_Steel_Material(fp, &rec->beam_material))
             return 1;
     }
     if (v >= 6) {
         if (Read_Values(fp, "%d", &rec->beam_source) != 1
-            || _Declared(fp, "Träger aus Profil", rec->beam_source, 0))
+            || _Declared(fp, END_PLATE_BEAM_PROFILE, rec->beam_source, 0))
             return 1;
         if (Profile_Read(fp, &rec->beam_profile))
             return 1;
     }
     if (v >= 7) {
         if (Read_Values(fp, "%d%d", &rec->four_bolt_method, &rec->n_rows) != 2
-            || _Declared(fp, "Berechnungsmethode", rec->four_bolt_method, 1)
-            || _Declared(fp, "Schraubenreihen", rec->n_rows, 0))
+            || _Declared(fp, END_PLATE_METHOD, rec->four_bolt_method, 1)
+            || _Declared(fp, END_PLATE_ROWS, rec->n_rows, 0))
             return 1;
         const int n_g = _Rows(rec->n_group_rows);
         for (int k = (n_g > 1 ? n_g - 1 : 0); k < _Rows(rec->n_rows) - 1; k++)
@@ -838,27 +845,27 @@ int End_Plate_Read(FILE* fp, EndPlateRecord* rec)
     if (v >= 8 && Read_Values(fp, "%lf", &rec->gamma_M7) != 1)
         return 1;
     if (v >= 9 && (Read_Values(fp, "%d", &rec->welds_ignored) != 1
-                   || _Declared(fp, "Schweißnähte nicht berücksichtigen", rec->welds_ignored, 0)))
+                   || _Declared(fp, END_PLATE_WELDS_IGNORED, rec->welds_ignored, 0)))
         return 1;
     if (v >= 10 && (Read_Values(fp, "%d%lf%lf%lf", &rec->stiffener, &rec->t_st, &rec->p_st, &rec->a_st) != 4
-                    || _Declared(fp, "Zwischensteife", rec->stiffener, 3)))
+                    || _Declared(fp, END_PLATE_STIFFENER, rec->stiffener, 3)))
         return 1;
     if (v >= 11 && (Read_Values(fp, "%d", &rec->auto_groups) != 1
-                    || _Declared(fp, "Gruppen automatisch", rec->auto_groups, 0)))
+                    || _Declared(fp, END_PLATE_AUTO_GROUPS, rec->auto_groups, 0)))
         return 1;
     if (v >= 12 && (Read_Values(fp, "%d", &rec->alternative_method) != 1
-                    || _Declared(fp, "alternatives Verfahren", rec->alternative_method, 0)))
+                    || _Declared(fp, END_PLATE_ALTERNATIVE, rec->alternative_method, 0)))
         return 1;
     if (v >= 13) {
         int n = _Rows(rec->n_rows);
         for (int i = 0; i < n; i++)
             if (Read_Values(fp, "%d%d", &rec->row_bolts[i], &rec->row_kind[i]) != 2
-                || _Declared(fp, "Schrauben der Reihe", rec->row_bolts[i], 1)
-                || _Declared(fp, "Art der Reihe", rec->row_kind[i], 0))
+                || _Declared(fp, END_PLATE_ROW_BOLTS, rec->row_bolts[i], 1)
+                || _Declared(fp, END_PLATE_ROW_KIND, rec->row_kind[i], 0))
                 return 1;
     }
     if (v >= 14) {
-        if (Read_Values(fp, "%d", &rec->all_groups) != 1 || _Declared(fp, "alle Gruppen", rec->all_groups, 0))
+        if (Read_Values(fp, "%d", &rec->all_groups) != 1 || _Declared(fp, END_PLATE_ALL_GROUPS, rec->all_groups, 0))
             return 1;
         if (rec->all_groups == 1)
             rec->all_groups = 2;
@@ -870,20 +877,20 @@ int End_Plate_Read(FILE* fp, EndPlateRecord* rec)
         rec->a_f2 = rec->a_f;
     }
     if (v >= 16 && (Read_Values(fp, "%d", &rec->check_corresponding_row) != 1
-                    || _Declared(fp, "korrespondierende Reihe prüfen", rec->check_corresponding_row, 0)))
+                    || _Declared(fp, END_PLATE_CORRESPONDING_ROW, rec->check_corresponding_row, 0)))
         return 1;
     if (v >= 17) {
         if (Read_Values(fp, "%d%lf%lf", &rec->rib, &rec->a_R, &rec->c_R) != 3
-            || _Declared(fp, "Dreieckrippe", rec->rib, 2))
+            || _Declared(fp, END_PLATE_RIB, rec->rib, 2))
             return 1;
         if (Read_Steel_Plate(fp, &rec->rib_plate))
             return 1;
     }
     if (v >= 18) {
         if (Read_Values(fp, "%d%d%d%lf", &rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_FM) != 4
-            || _Declared(fp, "Schweißzusatz angegeben", rec->filler_given, 3)
-            || _Declared(fp, "Schweißzusatz", rec->filler_index, 2)
-            || _Declared(fp, "eigene Festigkeit des Schweißzusatzes", rec->filler_user, 1))
+            || _Declared(fp, END_PLATE_FILLER_GIVEN, rec->filler_given, 3)
+            || _Declared(fp, END_PLATE_FILLER, rec->filler_index, 2)
+            || _Declared(fp, END_PLATE_FILLER_OWN, rec->filler_user, 1))
             return 1;
     }
     return 0;

@@ -148,4 +148,29 @@ int End_Plate_Print_Input(EndPlateRecord* rec, PrintStream* s, int info);
    its check take it from here). */
 #define END_PLATE_FASTENER_PAGE (FASTENER_PAGE_BOLT_NO_SINK | FASTENER_PAGE_NO_SLIP | FASTENER_PAGE_NO_FIT_BOLT)
 
+/* The fields the block declares (its table beside the reader in end_plate.cpp):
+   a reader, a check, a page or a test names a field by them, numbered
+   apart from every other block's so that a block refuses another's. */
+enum EndPlateField {
+    END_PLATE_GROUP_ROWS = 500,
+    END_PLATE_STD_FACTORS,
+    END_PLATE_LAST_ROW_AT_END,
+    END_PLATE_BOLTS_PER_ROW,
+    END_PLATE_BEAM_PROFILE,
+    END_PLATE_METHOD,
+    END_PLATE_ROWS,
+    END_PLATE_WELDS_IGNORED,
+    END_PLATE_STIFFENER,
+    END_PLATE_AUTO_GROUPS,
+    END_PLATE_ALTERNATIVE,
+    END_PLATE_ROW_BOLTS,
+    END_PLATE_ROW_KIND,
+    END_PLATE_ALL_GROUPS,
+    END_PLATE_CORRESPONDING_ROW,
+    END_PLATE_RIB,
+    END_PLATE_FILLER_GIVEN,
+    END_PLATE_FILLER,
+    END_PLATE_FILLER_OWN,
+};
+
 #endif

@@ -443,17 +443,17 @@ int Flange_Cleat_Write(FILE* fp, const FlangeCleatRecord* rec)
 
 /* The switches are tested as non-zero. */
 static const FieldDecl FLANGE_CLEAT_FIELDS[] = {
-    {"Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"aus Profil", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
-    {"Schenkelbiegung", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"alternatives Verfahren", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {FLANGE_CLEAT_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {FLANGE_CLEAT_PROFILE, "aus Profil", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
+    {FLANGE_CLEAT_LEG_BENDING, "Schenkelbiegung", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {FLANGE_CLEAT_ALTERNATIVE, "alternatives Verfahren", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
 };
 extern const BlockDecl FLANGE_CLEAT_BLOCK;
 const BlockDecl FLANGE_CLEAT_BLOCK = {"Flanschwinkel", FLANGE_CLEAT_FIELDS, (int)(sizeof FLANGE_CLEAT_FIELDS / sizeof FLANGE_CLEAT_FIELDS[0])};
 
-static int _Declared(FILE* fp, const char* name, int value, int back)
+static int _Declared(FILE* fp, int field, int value, int back)
 {
-    return Read_Declared(fp, &FLANGE_CLEAT_BLOCK, name, value, back);
+    return Read_Declared(fp, &FLANGE_CLEAT_BLOCK, field, value, back);
 }
 
 int Flange_Cleat_Read(FILE* fp, FlangeCleatRecord* rec)
@@ -472,22 +472,24 @@ int Flange_Cleat_Read(FILE* fp, FlangeCleatRecord* rec)
         if (Read_Fastener_Record(fp, &rec->bolts) || Read_Steel_Material(fp, &rec->material))
             return 1;
     }
-    if (v >= 2 && (Read_Values(fp, "%d", &rec->std_factors) != 1 || _Declared(fp, "Standardbeiwerte", rec->std_factors, 0)))
+    if (v >= 2 && (Read_Values(fp, "%d", &rec->std_factors) != 1
+        || _Declared(fp, FLANGE_CLEAT_STD_FACTORS, rec->std_factors, 0)))
         return 1;
     if (v >= 3 && Read_Values(fp, "%lf", &rec->t_fc) != 1)
         return 1;
     if (v >= 4) {
-        if (Read_Values(fp, "%d", &rec->profile_flag) != 1 || _Declared(fp, "aus Profil", rec->profile_flag, 0))
+        if (Read_Values(fp, "%d", &rec->profile_flag) != 1 || _Declared(fp, FLANGE_CLEAT_PROFILE, rec->profile_flag, 0))
             return 1;
         if (Profile_Read(fp, &rec->profile))
             return 1;
     }
     if (v >= 5 && Read_Values(fp, "%lf", &rec->gamma_M7) != 1)
         return 1;
-    if (v >= 6 && (Read_Values(fp, "%d", &rec->leg_bending) != 1 || _Declared(fp, "Schenkelbiegung", rec->leg_bending, 0)))
+    if (v >= 6 && (Read_Values(fp, "%d", &rec->leg_bending) != 1
+        || _Declared(fp, FLANGE_CLEAT_LEG_BENDING, rec->leg_bending, 0)))
         return 1;
     if (v >= 7 && (Read_Values(fp, "%d", &rec->alternative_method) != 1
-                   || _Declared(fp, "alternatives Verfahren", rec->alternative_method, 0)))
+                   || _Declared(fp, FLANGE_CLEAT_ALTERNATIVE, rec->alternative_method, 0)))
         return 1;
     return 0;
 }

@@ -85,4 +85,14 @@ void Flange_Cleat_Print_Input(const FlangeCleatRecord* stored, PrintStream* s, i
    its check take it from here). */
 #define FLANGE_CLEAT_FASTENER_PAGE (FASTENER_PAGE_BOLT_NO_SINK | FASTENER_PAGE_NO_SLIP | FASTENER_PAGE_NO_FIT_BOLT)
 
+/* The fields the block declares (its table beside the reader in flange_cleat.cpp):
+   a reader, a check, a page or a test names a field by them, numbered
+   apart from every other block's so that a block refuses another's. */
+enum FlangeCleatField {
+    FLANGE_CLEAT_STD_FACTORS = 1400,
+    FLANGE_CLEAT_PROFILE,
+    FLANGE_CLEAT_LEG_BENDING,
+    FLANGE_CLEAT_ALTERNATIVE,
+};
+
 #endif

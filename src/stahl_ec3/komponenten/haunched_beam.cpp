@@ -364,7 +364,7 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
        class, under the German rules too (elastic for class 3): a class it
        does not know is named here, not left to end the computation */
     if (used.column_junction &&
-        Check_Declared_Choice(s, msgbox, &HAUNCHED_BEAM_BLOCK, "Querschnittsklasse", "",
+        Check_Declared_Choice(s, msgbox, &HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_SECTION_CLASS, "",
                               "Querschnittsklasse des Voutenflanschs", used.section_class, FIELD(section_class)))
         error = 1;
 
@@ -893,24 +893,30 @@ int Haunched_Beam_Write(FILE* fp, const HaunchedBeamRecord* rec)
 /* A section class outside 1 to 4 is an input error the check names at the column; the filler row
    selects from a table; the switches are tested as non-zero. */
 static const FieldDecl HAUNCHED_BEAM_FIELDS[] = {
-    {"Querschnittsklasse", FIELD_CHOICE, 1, 1, 4, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {"Anschnitt an der Stütze", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Voutenende am Träger", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Trägersteifen", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Träger aus Profil", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
-    {"Schweißnähte", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Voute aus Profil", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: aus Profil"},
-    {"Schweißzusatz angegeben", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schweißzusatz", FIELD_INDEX, 8, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {HAUNCHED_BEAM_SECTION_CLASS, "Querschnittsklasse", FIELD_CHOICE, 1, 1, 4, 0, {}, BEYOND_INPUT_ERROR, nullptr},
+    {HAUNCHED_BEAM_COLUMN_JUNCTION, "Anschnitt an der Stütze", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein"},
+    {HAUNCHED_BEAM_HAUNCH_END, "Voutenende am Träger", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {HAUNCHED_BEAM_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {HAUNCHED_BEAM_STIFFENERS, "Trägersteifen", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {HAUNCHED_BEAM_BEAM_PROFILE, "Träger aus Profil", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: aus Profil"},
+    {HAUNCHED_BEAM_WELDS, "Schweißnähte", FIELD_SWITCH, 6, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {HAUNCHED_BEAM_HAUNCH_PROFILE, "Voute aus Profil", FIELD_SWITCH, 7, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: aus Profil"},
+    {HAUNCHED_BEAM_FILLER_GIVEN, "Schweißzusatz angegeben", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein"},
+    {HAUNCHED_BEAM_FILLER, "Schweißzusatz", FIELD_INDEX, 8, 0, FILLER_METAL_COUNT - 1, 0, {}, BEYOND_READ_ERROR,
+     nullptr},
+    {HAUNCHED_BEAM_FILLER_OWN, "eigene Festigkeit des Schweißzusatzes", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein"},
 };
 extern const BlockDecl HAUNCHED_BEAM_BLOCK;
 const BlockDecl HAUNCHED_BEAM_BLOCK = {"Voute", HAUNCHED_BEAM_FIELDS, (int)(sizeof HAUNCHED_BEAM_FIELDS / sizeof HAUNCHED_BEAM_FIELDS[0])};
 
-static int _Declared(FILE* fp, const char* name, int value, int back)
+static int _Declared(FILE* fp, int field, int value, int back)
 {
-    return Read_Declared(fp, &HAUNCHED_BEAM_BLOCK, name, value, back);
+    return Read_Declared(fp, &HAUNCHED_BEAM_BLOCK, field, value, back);
 }
 
 int Haunched_Beam_Read(FILE* fp, HaunchedBeamRecord* rec)
@@ -928,7 +934,7 @@ int Haunched_Beam_Read(FILE* fp, HaunchedBeamRecord* rec)
             return 1;
         if (Read_Values(fp, "%lf%lf%lf%d%lf", &rec->t_w_b, &rec->t_f_b, &rec->b_f_b, &rec->section_class,
                    &rec->gamma_M0) != 5
-            || _Declared(fp, "Querschnittsklasse", rec->section_class, 1))
+            || _Declared(fp, HAUNCHED_BEAM_SECTION_CLASS, rec->section_class, 1))
             return 1;
         if (v >= 2 && Read_Values(fp, "%lf", &rec->gamma_M1) != 1)
             return 1;
@@ -936,30 +942,31 @@ int Haunched_Beam_Read(FILE* fp, HaunchedBeamRecord* rec)
             return 1;
         if (Read_Values(fp, "%d%lf%lf%lf%lf%lf", &rec->column_junction, &rec->L_v, &rec->s_v, &rec->V_Ed_v, &reserved[0],
                    &reserved[1]) != 6
-            || _Declared(fp, "Anschnitt an der Stütze", rec->column_junction, 5))
+            || _Declared(fp, HAUNCHED_BEAM_COLUMN_JUNCTION, rec->column_junction, 5))
             return 1;
         if (Read_Values(fp, "%d%lf%lf%lf%lf%lf", &rec->beam_junction, &rec->sigma_com_Ed, &reserved[2], &rec->h_b,
                    &rec->c_st, &rec->s_b) != 6
-            || _Declared(fp, "Voutenende am Träger", rec->beam_junction, 5))
+            || _Declared(fp, HAUNCHED_BEAM_HAUNCH_END, rec->beam_junction, 5))
             return 1;
     }
-    if (v >= 3 && (Read_Values(fp, "%d", &rec->std_factors) != 1 || _Declared(fp, "Standardbeiwerte", rec->std_factors, 0)))
+    if (v >= 3 && (Read_Values(fp, "%d", &rec->std_factors) != 1
+        || _Declared(fp, HAUNCHED_BEAM_STD_FACTORS, rec->std_factors, 0)))
         return 1;
     if (v >= 4) {
-        if (Read_Values(fp, "%d", &rec->stiffener) != 1 || _Declared(fp, "Trägersteifen", rec->stiffener, 0)
+        if (Read_Values(fp, "%d", &rec->stiffener) != 1 || _Declared(fp, HAUNCHED_BEAM_STIFFENERS, rec->stiffener, 0)
             || Read_Steel_Plate(fp, &rec->stiffener_plate))
             return 1;
     }
     if (v >= 5) {
         if (Read_Values(fp, "%d", &rec->beam_from_profile) != 1
-            || _Declared(fp, "Träger aus Profil", rec->beam_from_profile, 0) || Profile_Read(fp, &rec->beam))
+            || _Declared(fp, HAUNCHED_BEAM_BEAM_PROFILE, rec->beam_from_profile, 0) || Profile_Read(fp, &rec->beam))
             return 1;
     }
-    if (v >= 6 && (Read_Values(fp, "%d", &rec->welds) != 1 || _Declared(fp, "Schweißnähte", rec->welds, 0)))
+    if (v >= 6 && (Read_Values(fp, "%d", &rec->welds) != 1 || _Declared(fp, HAUNCHED_BEAM_WELDS, rec->welds, 0)))
         return 1;
     if (v >= 7) {
         if (Read_Values(fp, "%lf%lf%lf%d", &rec->a_f, &rec->gamma_M2, &rec->contact, &rec->haunch_from_profile) != 4
-            || _Declared(fp, "Voute aus Profil", rec->haunch_from_profile, 0))
+            || _Declared(fp, HAUNCHED_BEAM_HAUNCH_PROFILE, rec->haunch_from_profile, 0))
             return 1;
         if (Profile_Read(fp, &rec->haunch))
             return 1;
@@ -967,9 +974,9 @@ int Haunched_Beam_Read(FILE* fp, HaunchedBeamRecord* rec)
     if (v >= 8) {
         if (Read_Values(fp, "%d%d%d%lf", &rec->filler_given, &rec->filler_index, &rec->filler_user, &rec->f_u_fm) != 4)
             return 1;
-        if (_Declared(fp, "Schweißzusatz angegeben", rec->filler_given, 3)
-            || _Declared(fp, "Schweißzusatz", rec->filler_index, 2)
-            || _Declared(fp, "eigene Festigkeit des Schweißzusatzes", rec->filler_user, 1))
+        if (_Declared(fp, HAUNCHED_BEAM_FILLER_GIVEN, rec->filler_given, 3)
+            || _Declared(fp, HAUNCHED_BEAM_FILLER, rec->filler_index, 2)
+            || _Declared(fp, HAUNCHED_BEAM_FILLER_OWN, rec->filler_user, 1))
             return 1;
     }
     /* older blocks stored the weld throat at the haunch web: make it a leg */

@@ -111,4 +111,21 @@ int Haunched_Beam_Read(FILE* fp, HaunchedBeamRecord* rec);
    */
 void Haunched_Beam_Print_Input(const HaunchedBeamRecord* stored, PrintStream* s, int info);
 
+/* The fields the block declares (its table beside the reader in haunched_beam.cpp):
+   a reader, a check, a page or a test names a field by them, numbered
+   apart from every other block's so that a block refuses another's. */
+enum HaunchedBeamField {
+    HAUNCHED_BEAM_SECTION_CLASS = 1800,
+    HAUNCHED_BEAM_COLUMN_JUNCTION,
+    HAUNCHED_BEAM_HAUNCH_END,
+    HAUNCHED_BEAM_STD_FACTORS,
+    HAUNCHED_BEAM_STIFFENERS,
+    HAUNCHED_BEAM_BEAM_PROFILE,
+    HAUNCHED_BEAM_WELDS,
+    HAUNCHED_BEAM_HAUNCH_PROFILE,
+    HAUNCHED_BEAM_FILLER_GIVEN,
+    HAUNCHED_BEAM_FILLER,
+    HAUNCHED_BEAM_FILLER_OWN,
+};
+
 #endif

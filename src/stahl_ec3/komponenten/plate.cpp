@@ -194,8 +194,8 @@ int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, 
     error |= Check_Positive_Input(s, msgbox, "Blechdicke", "t", stored->t, "mm", FIELD(t));
     error |= Check_Positive_Input(s, msgbox, "Blechbreite", "b", stored->b, "mm", FIELD(b));
     if (stored->compression)
-        error |= Check_Declared_Choice(s, msgbox, &PLATE_COMPONENT_BLOCK, "Querschnittsklasse", "", "Querschnittsklasse",
-                                       stored->section_class, FIELD(section_class));
+        error |= Check_Declared_Choice(s, msgbox, &PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_SECTION_CLASS, "",
+                                       "Querschnittsklasse", stored->section_class, FIELD(section_class));
     if ((stored->tension || stored->shear) && used.b_net > stored->b + 0.01)
         error |= Input_Error(s, msgbox, FIELD(b_net), "Netto-Blechbreite (unter Lochabzug) ",
                              "b╬\\net╬r = %.1lf mm > Brutto-Blechbreite b = %.1lf mm", used.b_net, stored->b);
@@ -350,22 +350,24 @@ int Plate_Write(FILE* fp, const PlateComponentRecord* rec)
 /* The hole kinds index tables: no meaning outside them. A section class outside 1 to 4 is an input
    error the check names when the plate is in compression; the switches are tested as non-zero. */
 static const FieldDecl PLATE_FIELDS[] = {
-    {"Zug", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Druck", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schub", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Querschnittsklasse", FIELD_CHOICE, 1, 1, 4, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {"Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Abminderungsbeiwert (Lochrand)", FIELD_CHOICE, 5, 0, HOLE_EDGE_KINDS - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"Kategorie C", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Lochart unter Druck", FIELD_CHOICE, 5, 0, COMPRESSION_HOLE_KINDS - 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"Lochabzug", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {PLATE_COMPONENT_TENSION, "Zug", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {PLATE_COMPONENT_COMPRESSION, "Druck", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {PLATE_COMPONENT_SHEAR, "Schub", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {PLATE_COMPONENT_SECTION_CLASS, "Querschnittsklasse", FIELD_CHOICE, 1, 1, 4, 0, {}, BEYOND_INPUT_ERROR, nullptr},
+    {PLATE_COMPONENT_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {PLATE_COMPONENT_HOLE_EDGE_FACTOR, "Abminderungsbeiwert (Lochrand)", FIELD_CHOICE, 5, 0, HOLE_EDGE_KINDS - 1, 0,
+     {}, BEYOND_READ_ERROR, nullptr},
+    {PLATE_COMPONENT_CATEGORY_C, "Kategorie C", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {PLATE_COMPONENT_HOLE_IN_COMPRESSION, "Lochart unter Druck", FIELD_CHOICE, 5, 0, COMPRESSION_HOLE_KINDS - 1, 0,
+     {}, BEYOND_READ_ERROR, nullptr},
+    {PLATE_COMPONENT_HOLE_DEDUCTION, "Lochabzug", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
 };
 extern const BlockDecl PLATE_COMPONENT_BLOCK;
 const BlockDecl PLATE_COMPONENT_BLOCK = {"Blech", PLATE_FIELDS, (int)(sizeof PLATE_FIELDS / sizeof PLATE_FIELDS[0])};
 
-static int _Declared(FILE* fp, const char* name, int value, int back)
+static int _Declared(FILE* fp, int field, int value, int back)
 {
-    return Read_Declared(fp, &PLATE_COMPONENT_BLOCK, name, value, back);
+    return Read_Declared(fp, &PLATE_COMPONENT_BLOCK, field, value, back);
 }
 
 int Plate_Read(FILE* fp, PlateComponentRecord* rec)
@@ -381,8 +383,10 @@ int Plate_Read(FILE* fp, PlateComponentRecord* rec)
         version = PLATE_BLOCK_VERSION;         /* a stored version above 9998 */
     if (version >= 1) {
         if (Read_Values(fp, "%d %d %d %d", &rec->tension, &rec->compression, &rec->shear, &rec->section_class) != 4
-            || _Declared(fp, "Zug", rec->tension, 3) || _Declared(fp, "Druck", rec->compression, 2)
-            || _Declared(fp, "Schub", rec->shear, 1) || _Declared(fp, "Querschnittsklasse", rec->section_class, 0))
+            || _Declared(fp, PLATE_COMPONENT_TENSION, rec->tension, 3)
+            || _Declared(fp, PLATE_COMPONENT_COMPRESSION, rec->compression, 2)
+            || _Declared(fp, PLATE_COMPONENT_SHEAR, rec->shear, 1)
+            || _Declared(fp, PLATE_COMPONENT_SECTION_CLASS, rec->section_class, 0))
             return 1;
         double placeholder = 0;
         if (Read_Values(fp, "%lf %lf %lf %lf %lf", &rec->b_net, &rec->b, &rec->t, &placeholder, &rec->gamma_M0) != 5)
@@ -393,7 +397,8 @@ int Plate_Read(FILE* fp, PlateComponentRecord* rec)
             return 1;
     }
     if (version >= 3
-        && (Read_Values(fp, "%d", &rec->std_factors) != 1 || _Declared(fp, "Standardbeiwerte", rec->std_factors, 0)))
+        && (Read_Values(fp, "%d", &rec->std_factors) != 1
+            || _Declared(fp, PLATE_COMPONENT_STD_FACTORS, rec->std_factors, 0)))
         return 1;
     if (version >= 4 && Read_Values(fp, "%lf", &rec->b_eff) != 1)
         return 1;
@@ -403,8 +408,10 @@ int Plate_Read(FILE* fp, PlateComponentRecord* rec)
         if (Read_Values(fp, "%d %lf %d %d %d", &edge, &k, &cat_c, &compression_hole, &holes) != 5)
             return 1;
         /* both kinds index tables: a value outside them is a damaged file */
-        if (_Declared(fp, "Abminderungsbeiwert (Lochrand)", edge, 4) || _Declared(fp, "Kategorie C", cat_c, 2)
-            || _Declared(fp, "Lochart unter Druck", compression_hole, 1) || _Declared(fp, "Lochabzug", holes, 0))
+        if (_Declared(fp, PLATE_COMPONENT_HOLE_EDGE_FACTOR, edge, 4)
+            || _Declared(fp, PLATE_COMPONENT_CATEGORY_C, cat_c, 2)
+            || _Declared(fp, PLATE_COMPONENT_HOLE_IN_COMPRESSION, compression_hole, 1)
+            || _Declared(fp, PLATE_COMPONENT_HOLE_DEDUCTION, holes, 0))
             return 1;
         rec->hole_edge_kind = edge;
         rec->k = k;

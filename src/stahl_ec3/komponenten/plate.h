@@ -85,4 +85,19 @@ int Plate_Read(FILE* fp, PlateComponentRecord* rec);
    parameter lines. */
 void Plate_Print_Input(const PlateComponentRecord* stored, PrintStream* s, int info);
 
+/* The fields the block declares (its table beside the reader in plate.cpp):
+   a reader, a check, a page or a test names a field by them, numbered
+   apart from every other block's so that a block refuses another's. */
+enum PlateComponentField {
+    PLATE_COMPONENT_TENSION = 1500,
+    PLATE_COMPONENT_COMPRESSION,
+    PLATE_COMPONENT_SHEAR,
+    PLATE_COMPONENT_SECTION_CLASS,
+    PLATE_COMPONENT_STD_FACTORS,
+    PLATE_COMPONENT_HOLE_EDGE_FACTOR,
+    PLATE_COMPONENT_CATEGORY_C,
+    PLATE_COMPONENT_HOLE_IN_COMPRESSION,
+    PLATE_COMPONENT_HOLE_DEDUCTION,
+};
+
 #endif

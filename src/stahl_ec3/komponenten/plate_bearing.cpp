@@ -213,10 +213,10 @@ int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int de
         error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\1╬r", stored->p1, "mm", FIELD(p1));
     if (stored->n_s2 > 1)
         error |= Check_Positive_Input(s, msgbox, "Lochabstand", "p╬\\2╬r", stored->p2, "mm", FIELD(p2));
-    if (Check_Declared_Count(s, msgbox, &PLATE_BEARING_BLOCK, "Schraubenreihen n_s1", "Anzahl Schraubenreihen",
+    if (Check_Declared_Count(s, msgbox, &PLATE_BEARING_BLOCK, PLATE_BEARING_ROWS, "Anzahl Schraubenreihen",
                              "n╬\\s1╬r", stored->n_s1, FIELD(n_s1)))
         error = 1;
-    if (Check_Declared_Count(s, msgbox, &PLATE_BEARING_BLOCK, "Schrauben je Reihe n_s2",
+    if (Check_Declared_Count(s, msgbox, &PLATE_BEARING_BLOCK, PLATE_BEARING_BOLTS_PER_ROW,
                              "Anzahl Schrauben je Schraubenreihe", "n╬\\s2╬r", stored->n_s2, FIELD(n_s2)))
         error = 1;
     /* 2010: bearing only; the angle, the block tearing and the deformation
@@ -487,23 +487,28 @@ static void _Old_Row_Count(PlateBearingRecord* rec)
    20 are input errors the check names; a leg below 1 is computed as leg 1, above 2 as leg 2; the
    switches are tested as non-zero. */
 static const FieldDecl PLATE_BEARING_FIELDS[] = {
-    {"Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Schrauben je Reihe n_s2", FIELD_COUNT, 4, 1, MAX_BEARING_BOLTS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {"einschnittige Überlappung", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Scherfugen", FIELD_COUNT, 7, 1, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"Schraubenreihen n_s1", FIELD_COUNT, 7, 1, MAX_BEARING_BOLTS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {"Begrenzung der Lochleibungsverformung", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Blockversagen", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Winkel", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: Winkel"},
-    {"Schenkel", FIELD_CHOICE, 8, 1, 2, 0, {}, BEYOND_KEPT, "kleiner 1: Schenkel 1, größer 2: Schenkel 2"},
-    {"langer Anschluss", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {PLATE_BEARING_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {PLATE_BEARING_BOLTS_PER_ROW, "Schrauben je Reihe n_s2", FIELD_COUNT, 4, 1, MAX_BEARING_BOLTS, 0, {},
+     BEYOND_INPUT_ERROR, nullptr},
+    {PLATE_BEARING_SINGLE_LAP, "einschnittige Überlappung", FIELD_SWITCH, 5, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 0: ein"},
+    {PLATE_BEARING_SHEAR_PLANES, "Scherfugen", FIELD_COUNT, 7, 1, 2, 0, {}, BEYOND_READ_ERROR, nullptr},
+    {PLATE_BEARING_ROWS, "Schraubenreihen n_s1", FIELD_COUNT, 7, 1, MAX_BEARING_BOLTS, 0, {}, BEYOND_INPUT_ERROR,
+     nullptr},
+    {PLATE_BEARING_DEFORMATION_LIMIT, "Begrenzung der Lochleibungsverformung", FIELD_SWITCH, 8, 0, 1, 0, {},
+     BEYOND_KEPT, "ungleich 0: ein"},
+    {PLATE_BEARING_BLOCK_TEARING, "Blockversagen", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {PLATE_BEARING_ANGLE, "Winkel", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: Winkel"},
+    {PLATE_BEARING_LEG, "Schenkel", FIELD_CHOICE, 8, 1, 2, 0, {}, BEYOND_KEPT,
+     "kleiner 1: Schenkel 1, größer 2: Schenkel 2"},
+    {PLATE_BEARING_LONG_JOINT, "langer Anschluss", FIELD_SWITCH, 8, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
 };
 extern const BlockDecl PLATE_BEARING_BLOCK;
 const BlockDecl PLATE_BEARING_BLOCK = {"Lochleibung", PLATE_BEARING_FIELDS, (int)(sizeof PLATE_BEARING_FIELDS / sizeof PLATE_BEARING_FIELDS[0])};
 
-static int _Declared(FILE* fp, const char* name, int value, int back)
+static int _Declared(FILE* fp, int field, int value, int back)
 {
-    return Read_Declared(fp, &PLATE_BEARING_BLOCK, name, value, back);
+    return Read_Declared(fp, &PLATE_BEARING_BLOCK, field, value, back);
 }
 
 int Plate_Bearing_Read(FILE* fp, PlateBearingRecord* rec)
@@ -529,12 +534,13 @@ int Plate_Bearing_Read(FILE* fp, PlateBearingRecord* rec)
                 return 1;
         }
     }
-    if (v >= 3 && (Read_Values(fp, "%d", &rec->std_factors) != 1 || _Declared(fp, "Standardbeiwerte", rec->std_factors, 0)))
+    if (v >= 3 && (Read_Values(fp, "%d", &rec->std_factors) != 1
+        || _Declared(fp, PLATE_BEARING_STD_FACTORS, rec->std_factors, 0)))
         return 1;
-    if (v >= 4 && (Read_Values(fp, "%d", &rec->n_s2) != 1 || _Declared(fp, "Schrauben je Reihe n_s2", rec->n_s2, 0)))
+    if (v >= 4 && (Read_Values(fp, "%d", &rec->n_s2) != 1 || _Declared(fp, PLATE_BEARING_BOLTS_PER_ROW, rec->n_s2, 0)))
         return 1;
     if (v >= 5 && (Read_Values(fp, "%d%lf", &rec->single_lap, &rec->t_p) != 2
-                   || _Declared(fp, "einschnittige Überlappung", rec->single_lap, 1)))
+                   || _Declared(fp, PLATE_BEARING_SINGLE_LAP, rec->single_lap, 1)))
         return 1;
     if (v <= 6)
         rec->single_lap = 1;
@@ -543,15 +549,17 @@ int Plate_Bearing_Read(FILE* fp, PlateBearingRecord* rec)
         return 0;
     }
     /* the shear planes multiply the resistance: one or two, as offered */
-    if (Read_Values(fp, "%d%d", &rec->m, &rec->n_s1) != 2 || _Declared(fp, "Scherfugen", rec->m, 1)
-        || _Declared(fp, "Schraubenreihen n_s1", rec->n_s1, 0))
+    if (Read_Values(fp, "%d%d", &rec->m, &rec->n_s1) != 2 || _Declared(fp, PLATE_BEARING_SHEAR_PLANES, rec->m, 1)
+        || _Declared(fp, PLATE_BEARING_ROWS, rec->n_s1, 0))
         return 1;
     if (v >= 8) {
         if (Read_Values(fp, "%d%d%d%d%d", &rec->limit_deformation, &rec->block_tearing, &rec->angle_flag, &rec->leg,
                    &rec->long_joint) != 5
-            || _Declared(fp, "Begrenzung der Lochleibungsverformung", rec->limit_deformation, 4)
-            || _Declared(fp, "Blockversagen", rec->block_tearing, 3) || _Declared(fp, "Winkel", rec->angle_flag, 2)
-            || _Declared(fp, "Schenkel", rec->leg, 1) || _Declared(fp, "langer Anschluss", rec->long_joint, 0))
+            || _Declared(fp, PLATE_BEARING_DEFORMATION_LIMIT, rec->limit_deformation, 4)
+            || _Declared(fp, PLATE_BEARING_BLOCK_TEARING, rec->block_tearing, 3)
+            || _Declared(fp, PLATE_BEARING_ANGLE, rec->angle_flag, 2)
+            || _Declared(fp, PLATE_BEARING_LEG, rec->leg, 1)
+            || _Declared(fp, PLATE_BEARING_LONG_JOINT, rec->long_joint, 0))
             return 1;
         if (Profile_Read(fp, &rec->angle))
             return 1;

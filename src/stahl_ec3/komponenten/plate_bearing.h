@@ -88,4 +88,20 @@ void Plate_Bearing_Print_Input(const PlateBearingRecord* stored, PrintStream* s,
    its check take it from here). */
 #define PLATE_BEARING_FASTENER_PAGE (FASTENER_PAGE_BOLT_NO_NUT_SINK | FASTENER_PAGE_NO_SLIP)
 
+/* The fields the block declares (its table beside the reader in plate_bearing.cpp):
+   a reader, a check, a page or a test names a field by them, numbered
+   apart from every other block's so that a block refuses another's. */
+enum PlateBearingField {
+    PLATE_BEARING_STD_FACTORS = 1600,
+    PLATE_BEARING_BOLTS_PER_ROW,
+    PLATE_BEARING_SINGLE_LAP,
+    PLATE_BEARING_SHEAR_PLANES,
+    PLATE_BEARING_ROWS,
+    PLATE_BEARING_DEFORMATION_LIMIT,
+    PLATE_BEARING_BLOCK_TEARING,
+    PLATE_BEARING_ANGLE,
+    PLATE_BEARING_LEG,
+    PLATE_BEARING_LONG_JOINT,
+};
+
 #endif

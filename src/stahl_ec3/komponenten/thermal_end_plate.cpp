@@ -319,14 +319,14 @@ int Thermal_End_Plate_Check(const ThermalEndPlateRecord* stored, PrintStream* s,
     error |= Check_Positive_Input(s, msgbox, "Träger: Flanschdicke", "t╬\\fb╬r", stored->t_fb, "mm",
                                   FIELD(t_fb));
     error |= Check_Positive_Input(s, msgbox, "Träger: Höhe", "h╬\\b╬r", stored->h_b, "mm", FIELD(h_b));
-    error |= Check_Declared_Choice(s, msgbox, &THERMAL_END_PLATE_BLOCK, "n_sr", "Anzahl Schrauben je Reihe ",
-                                   "n╬\\sr╬r =", stored->n_sr, FIELD(n_sr));
-    error |= Check_Declared_Choice(s, msgbox, &THERMAL_END_PLATE_BLOCK, "Zulassung", "", "Zulassung",
+    error |= Check_Declared_Choice(s, msgbox, &THERMAL_END_PLATE_BLOCK, THERMAL_END_PLATE_BOLTS_PER_ROW,
+                                   "Anzahl Schrauben je Reihe ", "n╬\\sr╬r =", stored->n_sr, FIELD(n_sr));
+    error |= Check_Declared_Choice(s, msgbox, &THERMAL_END_PLATE_BLOCK, THERMAL_END_PLATE_APPROVAL, "", "Zulassung",
                                    stored->approval, FIELD(approval));
     /* a count below 0 is named with the count limit below */
     if (stored->n_s < 0)
         error = 1;
-    if (Check_Declared_Count(s, msgbox, &THERMAL_END_PLATE_BLOCK, "Schraubenreihen n_s", "Anzahl Schraubenreihen",
+    if (Check_Declared_Count(s, msgbox, &THERMAL_END_PLATE_BLOCK, THERMAL_END_PLATE_ROWS, "Anzahl Schraubenreihen",
                              "n╬\\s╬r", stored->n_s, FIELD(n_s)))
         error = 1;
 
@@ -1044,18 +1044,21 @@ int Thermal_End_Plate_Write(FILE* fp, const ThermalEndPlateRecord* rec)
    and 1. Bolts per row other than 2 or 4, a row count outside 1 to 20 and an approval the page does
    not offer are input errors the check names. */
 static const FieldDecl THERMAL_END_PLATE_FIELDS[] = {
-    {"Standardbeiwerte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"gleichmäßige Schraubenkräfte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR, nullptr},
-    {"n_sr", FIELD_COUNT, 0, 0, 0, 2, {2, 4}, BEYOND_INPUT_ERROR, nullptr},
-    {"Schraubenreihen n_s", FIELD_COUNT, 0, 1, THERMAL_MAX_ROWS, 0, {}, BEYOND_INPUT_ERROR, nullptr},
-    {"Zulassung", FIELD_CHOICE, 2, APPROVAL_UNTIL_2016, APPROVAL_UNTIL_2029, 0, {}, BEYOND_INPUT_ERROR, nullptr},
+    {THERMAL_END_PLATE_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {THERMAL_END_PLATE_EVEN_FORCES, "gleichmäßige Schraubenkräfte", FIELD_SWITCH, 0, 0, 1, 0, {}, BEYOND_READ_ERROR,
+     nullptr},
+    {THERMAL_END_PLATE_BOLTS_PER_ROW, "n_sr", FIELD_COUNT, 0, 0, 0, 2, {2, 4}, BEYOND_INPUT_ERROR, nullptr},
+    {THERMAL_END_PLATE_ROWS, "Schraubenreihen n_s", FIELD_COUNT, 0, 1, THERMAL_MAX_ROWS, 0, {}, BEYOND_INPUT_ERROR,
+     nullptr},
+    {THERMAL_END_PLATE_APPROVAL, "Zulassung", FIELD_CHOICE, 2, APPROVAL_UNTIL_2016, APPROVAL_UNTIL_2029, 0, {},
+     BEYOND_INPUT_ERROR, nullptr},
 };
 extern const BlockDecl THERMAL_END_PLATE_BLOCK;
 const BlockDecl THERMAL_END_PLATE_BLOCK = {"Stirnblech mit Trennschicht", THERMAL_END_PLATE_FIELDS, (int)(sizeof THERMAL_END_PLATE_FIELDS / sizeof THERMAL_END_PLATE_FIELDS[0])};
 
-static int _Declared(FILE* fp, const char* name, int value, int back)
+static int _Declared(FILE* fp, int field, int value, int back)
 {
-    return Read_Declared(fp, &THERMAL_END_PLATE_BLOCK, name, value, back);
+    return Read_Declared(fp, &THERMAL_END_PLATE_BLOCK, field, value, back);
 }
 
 int Thermal_End_Plate_Read(FILE* fp, ThermalEndPlateRecord* rec)
@@ -1075,8 +1078,9 @@ int Thermal_End_Plate_Read(FILE* fp, ThermalEndPlateRecord* rec)
                &r.gamma_M2, &r.uniform_forces, &r.n_sr, &n_s, &r.F_p_C, &r.N_k, &r.M_k, &r.V_Ed, &r.z_se, &r.t_p,
                &r.t_fb, &r.h_b, &r.u_e, &r.z_sb) != 17)
         return 1;
-    if (_Declared(fp, "Standardbeiwerte", r.std_factors, 15) || _Declared(fp, "gleichmäßige Schraubenkräfte", r.uniform_forces, 12)
-        || _Declared(fp, "n_sr", r.n_sr, 11) || _Declared(fp, "Schraubenreihen n_s", n_s, 10))
+    if (_Declared(fp, THERMAL_END_PLATE_STD_FACTORS, r.std_factors, 15)
+        || _Declared(fp, THERMAL_END_PLATE_EVEN_FORCES, r.uniform_forces, 12)
+        || _Declared(fp, THERMAL_END_PLATE_BOLTS_PER_ROW, r.n_sr, 11) || _Declared(fp, THERMAL_END_PLATE_ROWS, n_s, 10))
         return 1;
     /* a count beyond the 20 rows is kept for the check to name; the block
        holds the rows the writer writes, at most 20 */
@@ -1091,7 +1095,8 @@ int Thermal_End_Plate_Read(FILE* fp, ThermalEndPlateRecord* rec)
         return 1;
     if (version >= 1 && Read_Values(fp, "%lf", &r.a_p) != 1)
         return 1;
-    if (version >= 2 && (Read_Values(fp, "%d", &r.approval) != 1 || _Declared(fp, "Zulassung", r.approval, 0)))
+    if (version >= 2 && (Read_Values(fp, "%d", &r.approval) != 1
+        || _Declared(fp, THERMAL_END_PLATE_APPROVAL, r.approval, 0)))
         return 1;
     return 0;
 }

@@ -109,4 +109,15 @@ double Check_Separation_Layer(ThermalEndPlateRecord* used, PrintStream* s, int d
    its check take it from here). */
 #define THERMAL_END_PLATE_FASTENER_PAGE (FASTENER_PAGE_NO_FIT_BOLT | FASTENER_PAGE_HV | FASTENER_PAGE_NO_SLIP | FASTENER_PAGE_BOLT_NO_SINK)
 
+/* The fields the block declares (its table beside the reader in thermal_end_plate.cpp):
+   a reader, a check, a page or a test names a field by them, numbered
+   apart from every other block's so that a block refuses another's. */
+enum ThermalEndPlateField {
+    THERMAL_END_PLATE_STD_FACTORS = 1900,
+    THERMAL_END_PLATE_EVEN_FORCES,
+    THERMAL_END_PLATE_BOLTS_PER_ROW,
+    THERMAL_END_PLATE_ROWS,
+    THERMAL_END_PLATE_APPROVAL,
+};
+
 #endif

@@ -1,23 +1,14 @@
 /* Equivalent T-stub: record, initialiser, geometry reset, the distances m and
-   e_min, and the checks of the geometry and of the dimensions. */
+   e_min, the working values, and the rules of the geometry and of the
+   dimensions, each an input error written once through Input_Error. */
 #include "stahl_ec3/komponenten/tstub.h"
 
 #include "platform/print_symbols.h"
-#include "platform/vodudiredu.h"
 #include "stahl_ec3/verdict.h"
 
 #include <cstdarg>
 #include <cmath>
 #include <cstring>
-
-static const char* const KIND_TEXTS[] = {
-    "Stützenflansch", "Stirnblech (zw. den Flanschen)", "Stirnblech (Überstand)"
-};
-
-static const char* _Kind_Text(int kind)
-{
-    return (kind >= 0 && kind <= 2) ? KIND_TEXTS[kind] : KIND_TEXTS[0];
-}
 
 void Init_TStub(TStub* t)
 {
@@ -96,7 +87,7 @@ double Compute_TStub_M(int kind, double b_f, double t_w, double w_s, double e, d
             Print_List_Text(stream, ",  e = %.1lf mm,  w╬\\s╬r = %.1lf mm", e, w_s);
             Print_List_Text(stream, "\n");
             if (m < 0.001)
-                Print_List_Text(stream, "%sAbstand m " G_LE " 0  " G_ARROW "  Fehler %s\n", LINE_LEAD, Error_Mark_Markup());
+                Input_Error(stream, 0, NO_FIELD, "", "Abstand m " G_LE " 0  " G_ARROW "  Fehler");
         }
     }
     return m;
@@ -113,8 +104,7 @@ double Compute_TStub_E_Min(int kind, double b_this, double b_other, double e, do
                             "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = e╬\\1╬r = %.1lf mm\n",
                             LINE_LEAD, e1);
             if (e1 < 0.001)
-                Print_List_Text(stream, "%sAbstand e╬\\min╬r " G_LE " 0  " G_ARROW "  Fehler %s\n", LINE_LEAD,
-                                Error_Mark_Markup());
+                Input_Error(stream, 0, NO_FIELD, "", "Abstand e╬\\min╬r " G_LE " 0  " G_ARROW "  Fehler");
         }
         return e1;
     }
@@ -125,93 +115,20 @@ double Compute_TStub_E_Min(int kind, double b_this, double b_other, double e, do
         Print_List_Text(stream, "%sAbstand der Schraubenachse vom Stummelflanschrand e╬\\min╬r = ", LINE_LEAD);
         Print_List_Text(stream, "%.1lf mm\n", e_min);
         if (detail >= 2 && e_min < 0.001)
-            Print_List_Text(stream, "%sAbstand e╬\\min╬r = 0  " G_ARROW "  Fehler %s\n", LINE_LEAD, Error_Mark_Markup());
+            Input_Error(stream, 0, NO_FIELD, "", "Abstand e╬\\min╬r = 0  " G_ARROW "  Fehler");
     }
     return e_min;
 }
 
-/* ---- geometry check ------------------------------------------------------ */
+/* ---- working values ------------------------------------------------------ */
 
-struct _GeometryOutput {
-    PrintStream* stream;
-    int boxes;                  /* message boxes shown */
-    char title[120];
-};
-
-static void _Geometry_Line(const _GeometryOutput* out, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
-static void _Geometry_Line(const _GeometryOutput* out, const char* format, ...)
-{
-    if (!out->stream)
-        return;
-    char text[400];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    Print_List_Text(out->stream, "%s%s%s\n", LINE_LEAD, "Äquivalenter T-Stummel: ", text);
-}
-
-static void _Geometry_Box(const _GeometryOutput* out, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
-static void _Geometry_Box(const _GeometryOutput* out, const char* format, ...)
-{
-    if (!out->boxes)
-        return;
-    char text[400];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    PrintMessage("%s%s", out->title, text);
-}
-
-/* The owner's fields while Note_TStub_Refusal checks its T-stub; null
-   otherwise: the checks inside a computation note nothing. */
-static const TStubFields* NOTED = nullptr;
-
-/* The note of a refused input under the owner's field (the text as the
-   list's line has it). */
-static void _Note_Refused(long TStubFields::*input, const char* format, ...) __attribute__((format(printf, 2, 3)));
-static void _Note_Refused(long TStubFields::*input, const char* format, ...)
-{
-    const long field = NOTED ? NOTED->*input : NO_FIELD;
-    if (field == NO_FIELD)
-        return;
-    char text[400];
-    va_list args;
-    va_start(args, format);
-    const int n = Format_Print_Number_Text(text, sizeof text, format, args);
-    va_end(args);
-    if (n >= 0)
-        Input_Error(nullptr, 0, field, "", "%s", text);
-}
-
-/* A distance fails below its bound d_p/2 (d_p for the row spacing). */
-static int _Too_Small(double distance, double bound)
-{
-    return distance < bound - 0.001;
-}
-
-/* The lines of an extension's e1 and m1 below d_p/2, each with its note. */
-static void _Extension_Distances(const _GeometryOutput* out, const TStub* t, double half, int bad_e1, int bad_m1)
-{
-    static const char E1[] = "Abstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm";
-    static const char M1[] = "Abstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm";
-    if (bad_e1) {
-        _Geometry_Line(out, E1, t->e1, half);
-        _Note_Refused(&TStubFields::e1, E1, t->e1, half);
-    }
-    if (bad_m1) {
-        _Geometry_Line(out, M1, t->m1, half);
-        _Note_Refused(&TStubFields::m1, M1, t->m1, half);
-    }
-}
-
-int Check_TStub_Geometry(TStub* t, int kind, double d_p, PrintStream* stream, int message_flag)
+/* A column flange is always a two-bolt T-stub; an inner end-plate row has
+   no free end and an outer one no stiffener beside it; the extension holds
+   one row next to the beam flange, with no rib beside four bolts. */
+void TStub_Row_In_Use(TStub* t, int kind)
 {
     if (!t)
-        return 0;
+        return;
     if (t->bolts_per_row != 2 && t->bolts_per_row != 4)
         t->bolts_per_row = 2;
     if (kind == TSTUB_COLUMN_FLANGE) {
@@ -229,144 +146,20 @@ int Check_TStub_Geometry(TStub* t, int kind, double d_p, PrintStream* stream, in
         if (t->bolts_per_row == 4)
             t->rib = 0;
     }
-
-    _GeometryOutput out;
-    out.stream = stream;
-    out.boxes = message_flag;
-    snprintf(out.title, sizeof out.title, "Äquivalenter T-Stummel - %s:\n", _Kind_Text(kind));
-
-    int error = 0;
-    if (t->bolts_per_row == 4 && t->four_bolt_method != 2) {
-        const char* rules[3] = { nullptr, nullptr, nullptr };
-        if (t->rows > 1)
-            rules[0] = "4 Schrauben je Schraubenreihe: Verfahren ist für Schraubengruppen nicht zugelassen!";
-        if (kind == TSTUB_END_PLATE && !t->inner_row)
-            rules[1] = "4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!";
-        if (!t->next_to_stiffener)
-            rules[2] = "4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!";
-        for (const char* rule : rules) {
-            if (!rule)
-                continue;
-            _Geometry_Line(&out, "%s", rule);
-            _Geometry_Box(&out, "%s", rule);
-            error = 1;
-        }
-        if (error && !t->lengths_given)
-            return 1;
-    }
-
-    if (t->lengths_given) {
-        if (t->sum_leff_1 < 0.001 || t->sum_leff_2 < 0.001) {
-            _Geometry_Line(&out, "wirksame Längen " G_SUM "l╬\\eff,1╬r " G_LE " 0  oder  " G_SUM "l╬\\eff,2╬r " G_LE " 0");
-            _Geometry_Box(&out, "wirksame Längen " G_SUM "leff,1 " G_LE " 0  oder  " G_SUM "leff,2 " G_LE " 0");
-            return 1;
-        }
-    }
-    if (error)
-        return 1;
-
-    if (t->geometry_mode == 0)
-        return 0;
-    if (t->geometry_mode == 2)
-        out.boxes = 0;
-
-    const double half = d_p / 2;
-    int failed = 0;
-    if (t->lengths_given) {
-        if (kind != TSTUB_EXTENSION) {
-            const int bad_e = _Too_Small(t->e, half), bad_m = _Too_Small(t->m, half);
-            if (bad_e || bad_m)
-                _Geometry_Box(&out, "Abstand der Schraubenachse zum freien Rand oder Steganschnitt überprüfen:\n"
-                                    "Abstand e < dp/2  oder  Abstand m < dp/2,  dp/2 = %.1lf mm", half);
-            if (bad_e)
-                _Geometry_Line(&out, "Abstand der Schraubenachse zum freien Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm",
-                               t->e, half);
-            if (bad_m)
-                _Geometry_Line(&out, "Abstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm",
-                               t->m, half);
-            failed = bad_e || bad_m;
-        } else {
-            const int bad_e1 = _Too_Small(t->e1, half), bad_m1 = _Too_Small(t->m1, half);
-            if (bad_e1 || bad_m1)
-                _Geometry_Box(&out, "Abstand der Schraubenachse zum freien Rand oder Flanschanschnitt überprüfen:\n"
-                                    "Abstand e1 < dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm", half);
-            _Extension_Distances(&out, t, half, bad_e1, bad_m1);
-            failed = bad_e1 || bad_m1;
-        }
-        return (failed && t->geometry_mode == 1) ? 1 : 0;
-    }
-
-    if (kind != TSTUB_EXTENSION) {
-        const int bad_e = _Too_Small(t->e, half), bad_m = _Too_Small(t->m, half);
-        if (bad_e || bad_m)
-            _Geometry_Box(&out, "Abstand der Schraubenachse zum Rand oder Steganschnitt überprüfen:\n"
-                                "Abstand e < dp/2  oder  Abstand m < dp/2,  dp/2 = %.1lf mm", half);
-        if (bad_e)
-            _Geometry_Line(&out, "Abstand der Schraubenachse zum Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm", t->e, half);
-        if (bad_m)
-            _Geometry_Line(&out, "Abstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm",
-                           t->m, half);
-        failed |= bad_e || bad_m;
-
-        /* e1: a free plate end; 0 means none, except at the end row of an end plate */
-        int check_e1 = 0;
-        if (kind == TSTUB_COLUMN_FLANGE || t->rows > 1)
-            check_e1 = t->e1 > 0.001;
-        else
-            check_e1 = !t->inner_row && t->end_row;
-        if (check_e1 && _Too_Small(t->e1, half)) {
-            _Geometry_Box(&out, "Abstand der Schraubenachse zum freien Rand e1 < dp/2 = %.1lf mm", half);
-            _Geometry_Line(&out, "Abstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm",
-                           t->e1, half);
-            failed = 1;
-        }
-    }
-    if (t->rows == 1 && t->next_to_stiffener && kind != TSTUB_EXTENSION && _Too_Small(t->m2, half)) {
-        _Geometry_Box(&out, "Abstand der Schraubenachse zur Steife m2 < dp/2 = %.1lf mm", half);
-        _Geometry_Line(&out, "Abstand der Schraubenachse zur Steife m╬\\2╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm",
-                       t->m2, half);
-        failed = 1;
-    }
-    if (t->rows > 1 && _Too_Small(t->p, d_p)) {
-        _Geometry_Box(&out, "Abstand der Schraubenachsen untereinander p < dp = %.1lf mm", d_p);
-        _Geometry_Line(&out, "Abstand der Schraubenachsen untereinander p = %.1lf mm < d╬\\p╬r = %.1lf mm", t->p, d_p);
-        failed = 1;
-    }
-    if (kind == TSTUB_EXTENSION) {
-        const int bad_e1 = _Too_Small(t->e1, half), bad_m1 = _Too_Small(t->m1, half);
-        if (bad_e1 || bad_m1)
-            _Geometry_Box(&out, "Abstand der Schraubenachse zum freien Rand oder Flansch überprüfen:\n"
-                                "Abstand e1 < dp/2  oder  Abstand m1 < dp/2,  dp/2 = %.1lf mm", half);
-        _Extension_Distances(&out, t, half, bad_e1, bad_m1);
-        failed |= bad_e1 || bad_m1;
-    }
-    if (t->bolts_per_row == 4 && _Too_Small(t->w2, half)) {
-        _Geometry_Box(&out, "Abstand der Schraubenachsen nebeneinander w = %.1lf mm < dp/2 = %.1lf mm", t->w2, half);
-        _Geometry_Line(&out, "Abstand der Schraubenachsen nebeneinander w = %.1lf mm < d╬\\p╬r/2 = %.1lf mm", t->w2, half);
-        failed = 1;
-    }
-    return (failed && t->geometry_mode == 1) ? 1 : 0;
 }
 
-/* ---- dimension check ----------------------------------------------------- */
-
-static void _Dimension_Error(PrintStream* stream, int message_flag, const char* label, const char* title)
-{
-    Print_List_Text(stream, "%s%sFehler in den Abmessungen des T-Stummelflanschs\n", LINE_LEAD, label);
-    if (message_flag)
-        PrintMessage("%sFehler in den Abmessungen des T-Stummelflanschs", title);
-}
-
-int Check_TStub_Dimensions(TStub* t, PrintStream* stream, int message_flag, int heading_flag)
+/* Only the plates' thickness and length count; the bolts are bolts in
+   normal holes; the four-bolt model decides the method of mode 1, given
+   lengths the kind of element, and the plates the widths b_p and b_st. */
+void TStub_In_Use(TStub* t)
 {
     if (!t)
-        return 0;
+        return;
     t->flange.b = 0;
     t->second_plate.b = 0;
     t->bolts.kind = FASTENER_BOLT;
     t->bolts.bore_type = HOLE_NORMAL;
     t->bolts.countersunk = 0;
-
     if (t->bolts_per_row == 4) {
         if (t->four_bolt_method == 0)
             t->alternative_method = 1;
@@ -387,70 +180,234 @@ int Check_TStub_Dimensions(TStub* t, PrintStream* stream, int message_flag, int 
             t->element_kind = TSTUB_COLUMN_FLANGE;
         t->b_st = t->flange.l;
     }
+    TStub_Row_In_Use(t, t->element_kind);
+}
 
-    const char* label = heading_flag ? "Äquivalenter T-Stummel (Zug): " : "";
-    const char* title = heading_flag ? "Äquivalenter T-Stummel (Zug)\n" : "";
+/* ---- the rules ------------------------------------------------------------ */
+
+/* Where the rules write to: the list, the boxes, and the owner's fields
+   (null: the rules note nothing, as inside a computation). */
+struct _TStubCheck {
+    PrintStream* stream;
+    int boxes;
+    int refuses;                /* 0: a distance rule writes its line only */
+    const TStubFields* fields;
+    const char* lead;
+};
+
+static long _Field(const _TStubCheck* c, long TStubFields::*input)
+{
+    return (c->fields && input) ? c->fields->*input : NO_FIELD;
+}
+
+/* One rule of the T-stub, its text formatted once: the input error with
+   its line, its box and its note under the owner's field; with geometry
+   mode 2 the line alone. Returns 1 when the rule refuses the T-stub. */
+static int _Rule(const _TStubCheck* c, long TStubFields::*input, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+static int _Rule(const _TStubCheck* c, long TStubFields::*input, const char* format, ...)
+{
+    char text[400];
+    va_list args;
+    va_start(args, format);
+    if (Format_Print_Number_Text(text, sizeof text, format, args) < 0)
+        text[0] = '\0';
+    va_end(args);
+    if (!c->refuses) {
+        if (c->stream)
+            Print_List_Text(c->stream, "%s%s%s\n", LINE_LEAD, c->lead, text);
+        return 0;
+    }
+    return Input_Error(c->stream, c->boxes, _Field(c, input), c->lead, "%s", text);
+}
+
+/* A distance of the bolt axis and its least value: d_p/2, for the row
+   spacing d_p. */
+struct _DistanceRule {
+    const char* text;           /* with the distance and its bound */
+    double TStub::*distance;
+    long TStubFields::*input;   /* the owner's field, or null */
+    int whole_washer;           /* bound d_p, not d_p/2 */
+};
+
+static const _DistanceRule EDGE_GIVEN = {
+    "Abstand der Schraubenachse zum freien Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm", &TStub::e, nullptr, 0};
+static const _DistanceRule EDGE = {
+    "Abstand der Schraubenachse zum Rand e = %.1lf mm < d╬\\p╬r/2 = %.1lf mm", &TStub::e, nullptr, 0};
+static const _DistanceRule WEB = {
+    "Abstand der Schraubenachse zum Steganschnitt m = %.1lf mm < d╬\\p╬r/2 = %.1lf mm", &TStub::m, nullptr, 0};
+static const _DistanceRule FREE_END = {
+    "Abstand der Schraubenachse zum freien Rand e╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm", &TStub::e1,
+    &TStubFields::e1, 0};
+static const _DistanceRule FLANGE_TOE = {
+    "Abstand der Schraubenachse zum Flanschanschnitt m╬\\1╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm", &TStub::m1,
+    &TStubFields::m1, 0};
+static const _DistanceRule STIFFENER = {
+    "Abstand der Schraubenachse zur Steife m╬\\2╬r = %.1lf mm < d╬\\p╬r/2 = %.1lf mm", &TStub::m2, nullptr, 0};
+static const _DistanceRule ROW_SPACING = {
+    "Abstand der Schraubenachsen untereinander p = %.1lf mm < d╬\\p╬r = %.1lf mm", &TStub::p, nullptr, 1};
+static const _DistanceRule BOLT_SPACING = {
+    "Abstand der Schraubenachsen nebeneinander w = %.1lf mm < d╬\\p╬r/2 = %.1lf mm", &TStub::w2, nullptr, 0};
+
+/* 1 when the distance fails: below its bound less 0.001. */
+static int _Distance(const _TStubCheck* c, const TStub* t, const _DistanceRule& rule, double d_p)
+{
+    const double distance = t->*rule.distance;
+    const double bound = rule.whole_washer ? d_p : d_p / 2;
+    if (distance >= bound - 0.001)
+        return 0;
+    _Rule(c, rule.input, rule.text, distance, bound);
+    return 1;
+}
+
+/* The rules of rows of four bolts by the models 0 and 1: one row, an inner
+   row between the flanges, next to a stiffener. */
+static int _Four_Bolt_Rules(const _TStubCheck* c, const TStub* t, int kind)
+{
+    if (t->bolts_per_row != 4 || t->four_bolt_method == 2)
+        return 0;
     int error = 0;
-    if (Check_TStub_Geometry(t, t->element_kind, t->bolts.washer_d, stream, message_flag))
-        error = 1;
+    if (t->rows > 1)
+        error |= _Rule(c, nullptr, "4 Schrauben je Schraubenreihe: Verfahren ist für Schraubengruppen nicht zugelassen!");
+    if (kind == TSTUB_END_PLATE && !t->inner_row)
+        error |= _Rule(c, nullptr, "4 Schrauben je Schraubenreihe: nur innere Schraubenreihen sind zugelassen!");
+    if (!t->next_to_stiffener)
+        error |= _Rule(c, nullptr, "4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!");
+    return error;
+}
+
+/* The distances of the bolt axes against d_p/2 (the row spacing against
+   d_p); with given lengths only those of the flange's edges. */
+static int _Distance_Rules(const _TStubCheck* c, const TStub* t, int kind, double d_p)
+{
+    int failed = 0;
+    if (t->lengths_given) {
+        if (kind != TSTUB_EXTENSION) {
+            failed |= _Distance(c, t, EDGE_GIVEN, d_p);
+            failed |= _Distance(c, t, WEB, d_p);
+        } else {
+            failed |= _Distance(c, t, FREE_END, d_p);
+            failed |= _Distance(c, t, FLANGE_TOE, d_p);
+        }
+        return failed;
+    }
+    if (kind != TSTUB_EXTENSION) {
+        failed |= _Distance(c, t, EDGE, d_p);
+        failed |= _Distance(c, t, WEB, d_p);
+        /* e1: a free plate end; 0 means none, except at the end row of an end plate */
+        const int free_end = (kind == TSTUB_COLUMN_FLANGE || t->rows > 1) ? t->e1 > 0.001
+                                                                          : !t->inner_row && t->end_row;
+        if (free_end)
+            failed |= _Distance(c, t, FREE_END, d_p);
+        if (t->rows == 1 && t->next_to_stiffener)
+            failed |= _Distance(c, t, STIFFENER, d_p);
+    }
+    if (t->rows > 1)
+        failed |= _Distance(c, t, ROW_SPACING, d_p);
+    if (kind == TSTUB_EXTENSION) {
+        failed |= _Distance(c, t, FREE_END, d_p);
+        failed |= _Distance(c, t, FLANGE_TOE, d_p);
+    }
+    if (t->bolts_per_row == 4)
+        failed |= _Distance(c, t, BOLT_SPACING, d_p);
+    return failed;
+}
+
+static int _Geometry_Rules(const TStub* t, int kind, double d_p, const TStubFields* fields, PrintStream* stream,
+                           int message_flag)
+{
+    _TStubCheck c = {stream, message_flag, 1, fields, "Äquivalenter T-Stummel: "};
+    const int four_bolt_error = _Four_Bolt_Rules(&c, t, kind);
+    if (four_bolt_error && !t->lengths_given)
+        return 1;
+    if (t->lengths_given && (t->sum_leff_1 < 0.001 || t->sum_leff_2 < 0.001))
+        return _Rule(&c, nullptr, "wirksame Längen " G_SUM "l╬\\eff,1╬r " G_LE " 0  oder  " G_SUM "l╬\\eff,2╬r " G_LE " 0");
+    if (four_bolt_error)
+        return 1;
+    if (t->geometry_mode == 0)
+        return 0;
+    /* mode 2 says what fails and refuses nothing */
+    c.refuses = t->geometry_mode != 2;
+    return _Distance_Rules(&c, t, kind, d_p) && c.refuses;
+}
+
+int Check_TStub_Geometry(TStub* t, int kind, double d_p, PrintStream* stream, int message_flag)
+{
+    if (!t)
+        return 0;
+    TStub_Row_In_Use(t, kind);
+    return _Geometry_Rules(t, kind, d_p, nullptr, stream, message_flag);
+}
+
+/* ---- dimension check ----------------------------------------------------- */
+
+/* The flange of an extension against the room its bolts need: 2·e + d_p,
+   with four bolts 2·(e + w2) + d_p. Too short, the owner's length field is
+   why only when no edge distance the geometry lets pass (e, w2 down to
+   d_p/2) would fit the bolts; else the distance is, which the owner names. */
+static int _Flange_Length_Rule(const _TStubCheck* c, const TStub* t)
+{
+    const double d_p = t->bolts.washer_d, l_f = t->flange.l;
+    const int four = t->bolts_per_row == 4;
+    const double w2 = four ? t->w2 : 0, w_least = four ? std::fmin(t->w2, d_p / 2) : 0;
+    const double need = 2 * (t->e + w2) + d_p;
+    if (need <= l_f + 0.001)
+        return 0;
+    const double least = 2 * (std::fmin(t->e, d_p / 2) + w_least) + d_p;
+    _TStubCheck at = *c;
+    if (least <= l_f + 0.001)
+        at.fields = nullptr;
+    if (four)
+        return _Rule(&at, &TStubFields::flange_length,
+                     "Abstand 2%s(e+w)+d╬\\p╬r = %.1lf mm " G_GE " Flanschlänge l╬\\f╬r = %.1lf mm", MULTIPLY_SIGN,
+                     need, l_f);
+    return _Rule(&at, &TStubFields::flange_length,
+                 "Abstand 2%se+d╬\\p╬r = %.1lf mm " G_GE " Flanschlänge l╬\\f╬r = %.1lf mm", MULTIPLY_SIGN, need, l_f);
+}
+
+/* The input of a T-stub in use: geometry, plates and bolts (whose
+   strengths the plate and bolt checks derive into it). */
+static int _Input_Rules(TStub* t, const TStubFields* fields, PrintStream* stream, int message_flag,
+                        int heading_flag)
+{
+    _TStubCheck c = {stream, message_flag, 1, fields, heading_flag ? "Äquivalenter T-Stummel (Zug): " : ""};
+    int error = _Geometry_Rules(t, t->element_kind, t->bolts.washer_d, fields, stream, message_flag);
 
     const int four = t->bolts_per_row == 4;
-    int dimension_error = 0;
-    if (four && t->four_bolt_method == 1
-        && (t->second_plate.l < 0.1 || (t->element_kind == TSTUB_EXTENSION && t->a_st < 0.1)))
-        dimension_error = 1;
-    if (t->flange.t < 0.001)
-        dimension_error = 1;
-    if (t->element_kind == TSTUB_EXTENSION && t->flange.l < 0.001)
-        dimension_error = 1;
-    if (dimension_error) {
-        _Dimension_Error(stream, message_flag, label, title);
-        error = 1;
-    } else if (t->element_kind == TSTUB_EXTENSION) {
-        const double d_p = t->bolts.washer_d, l_f = t->flange.l;
-        /* the least distances the geometry check lets pass: with them the
-           flange still too short, its length is why */
-        const double e_least = std::fmin(t->e, d_p / 2), w_least = std::fmin(t->w2, d_p / 2);
-        if (!four && 2 * t->e + d_p > l_f + 0.001) {
-            const double need = 2 * t->e + d_p;
-            Print_List_Text(stream, "%s%sAbstand 2%se+d╬\\p╬r = %.1lf mm " G_GE " Flanschlänge l╬\\f╬r = %.1lf mm\n",
-                            LINE_LEAD, label, MULTIPLY_SIGN, need, l_f);
-            if (message_flag)
-                PrintMessage("%sAbstand 2*e+dp = %.1lf mm " G_GE " Flanschlänge lf = %.1lf mm", title, need, l_f);
-            if (2 * e_least + d_p > l_f + 0.001)
-                _Note_Refused(&TStubFields::flange_length,
-                              "Abstand 2%se+d╬\\p╬r = %.1lf mm " G_GE " Flanschlänge l╬\\f╬r = %.1lf mm", MULTIPLY_SIGN,
-                              need, l_f);
-            error = 1;
-        } else if (four && 2 * (t->e + t->w2) + d_p > l_f + 0.001) {
-            const double need = 2 * (t->e + t->w2) + d_p;
-            Print_List_Text(stream, "%s%sAbstand 2%s(e+w)+d╬\\p╬r = %.1lf mm " G_GE " Flanschlänge l╬\\f╬r = %.1lf mm\n",
-                            LINE_LEAD, label, MULTIPLY_SIGN, need, l_f);
-            if (message_flag)
-                PrintMessage("%sAbstand 2*(e+w)+dp = %.1lf mm " G_GE " Flanschlänge lf = %.1lf mm", title, need, l_f);
-            if (2 * (e_least + w_least) + d_p > l_f + 0.001)
-                _Note_Refused(&TStubFields::flange_length,
-                              "Abstand 2%s(e+w)+d╬\\p╬r = %.1lf mm " G_GE " Flanschlänge l╬\\f╬r = %.1lf mm",
-                              MULTIPLY_SIGN, need, l_f);
-            error = 1;
-        }
-    }
+    const int extension = t->element_kind == TSTUB_EXTENSION;
+    const int no_stiffener = four && t->four_bolt_method == 1 && (t->second_plate.l < 0.1 || (extension && t->a_st < 0.1));
+    const int no_flange_length = extension && t->flange.l < 0.001;
+    /* a size of 0 is the owner's to name, under its own field */
+    if (no_stiffener || t->flange.t < 0.001 || no_flange_length)
+        error |= _Rule(&c, nullptr, "Fehler in den Abmessungen des T-Stummelflanschs");
+    else if (extension)
+        error |= _Flange_Length_Rule(&c, t);
 
-    if (Check_Steel_Plate(&t->flange, stream, message_flag, PLATE_THICKNESS | PLATE_MATERIAL, label, NO_FIELD))
+    if (Check_Steel_Plate(&t->flange, stream, message_flag, PLATE_THICKNESS | PLATE_MATERIAL, c.lead, NO_FIELD))
         error = 1;
     if (four && t->second_plate.t > 0.1) {
         int skip = 0;
         if (t->four_bolt_method == 1
             && Check_Steel_Plate(&t->second_plate, stream, message_flag, PLATE_THICKNESS | PLATE_LENGTH | PLATE_MATERIAL,
-                                 label, NO_FIELD)) {
+                                 c.lead, NO_FIELD)) {
             error = 1;
             skip = 1;
         }
-        if (!skip && Check_Steel_Plate(&t->second_plate, stream, message_flag, PLATE_THICKNESS | PLATE_MATERIAL, label, NO_FIELD))
+        if (!skip && Check_Steel_Plate(&t->second_plate, stream, message_flag, PLATE_THICKNESS | PLATE_MATERIAL, c.lead,
+                                       NO_FIELD))
             error = 1;
     }
     if (Derive_Fastener_Record(&t->bolts, stream, message_flag))
         error = 1;
+    return error;
+}
+
+int Check_TStub_Dimensions(TStub* t, PrintStream* stream, int message_flag, int heading_flag)
+{
+    if (!t)
+        return 0;
+    TStub_In_Use(t);
+    const int error = _Input_Rules(t, nullptr, stream, message_flag, heading_flag);
     if (!heading_flag && stream && error)
         Print_List_Text(stream, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
                         LINE_LEAD, Error_Mark_Markup());
@@ -461,9 +418,7 @@ int Note_TStub_Refusal(const TStub* t, const TStubFields* fields)
 {
     if (!t)
         return 0;
-    TStub copy = *t;
-    NOTED = fields;
-    const int refused = Check_TStub_Dimensions(&copy, nullptr, 0, 1);
-    NOTED = nullptr;
-    return refused;
+    TStub used = *t;
+    TStub_In_Use(&used);
+    return _Input_Rules(&used, fields, nullptr, 0, 1);
 }

@@ -102,22 +102,38 @@ double Compute_TStub_M(int kind, double b_f, double t_w, double w_s, double e, d
    part is wider than the other (b_other >= 0.001); the line to stream. */
 double Compute_TStub_E_Min(int kind, double b_this, double b_other, double e, double e1,
                            PrintStream* stream, int detail);
-/* Checks the distances against d_p/2 (row spacing against d_p) and sets
-   bolts_per_row to 2 unless it is 4; the lines to stream, with message_flag
-   also message boxes. 1 when a rule fails and geometry_mode is 1, else 0. */
+/* The row as the kind of element has it, in place: bolts_per_row 2 unless
+   it is 4 (always 2 for a column flange); an end plate's inner row is no
+   end row, its outer row lies next to no stiffener; an extension is one
+   single outer row next to the beam flange, without a rib beside four
+   bolts. */
+void TStub_Row_In_Use(TStub* tstub, int kind);
+/* The T-stub as its checks and its resistance work with it, in place: the
+   plates' widths 0, bolts in normal holes, the mode-1 method, the kind of
+   element (given lengths) and b_p, b_st of the four-bolt model, then the
+   row of TStub_Row_In_Use for element_kind. */
+void TStub_In_Use(TStub* tstub);
+/* TStub_Row_In_Use, then the rules of the row: the four-bolt models'
+   restrictions, given lengths above 0, the distances against d_p/2 (row
+   spacing against d_p). Each failing rule is an input error (input_errors.h:
+   the line to stream, with message_flag a box), noted under no field; with
+   geometry_mode 2 the distance rules write their lines only. 1 when a rule
+   fails and geometry_mode is not 2 (the four-bolt and length rules: always),
+   else 0. */
 int Check_TStub_Geometry(TStub* tstub, int kind, double d_p, PrintStream* stream, int message_flag);
-/* Checks and completes the input of a stand-alone T-stub (geometry, plates,
-   bolts, settings that follow from the four-bolt model); messages to stream
-   and, with message_flag, to message boxes; without heading_flag an error
-   ends with the line that the resistance cannot be determined. 0 input
-   complete, 1 input error. */
+/* TStub_In_Use, then the rules of the input of a stand-alone T-stub
+   (geometry, plates, bolts) as input errors to stream and, with
+   message_flag, to message boxes, noted under no field; without
+   heading_flag an error ends with the line that the resistance cannot be
+   determined. 0 input complete, 1 input error. */
 int Check_TStub_Dimensions(TStub* tstub, PrintStream* stream, int message_flag, int heading_flag);
-/* For an owner's check of its stored input: Check_TStub_Dimensions on a
-   copy, without stream and box, each refused input that fields names noted
-   under that field for the page (input_errors.h), in the text of the
-   list's line. An extension's flange too short for its bolts is noted
-   under flange_length only when no edge distance the geometry allows would
-   fit it (else the distance is why). 1 when the T-stub is refused. */
+/* For an owner's check of its stored input: the rules of
+   Check_TStub_Dimensions on the T-stub in use, without stream and box,
+   each refused input that fields names noted under that field for the page
+   (input_errors.h), in the text of the list's line. An extension's flange
+   too short for its bolts is noted under flange_length only when no edge
+   distance the geometry allows would fit it (else the distance is why).
+   1 when the T-stub is refused. */
 int Note_TStub_Refusal(const TStub* tstub, const TStubFields* fields);
 
 /* Factor α of stiffened flanges, EN 1993-1-8 Figure 6.11 (2010) or the

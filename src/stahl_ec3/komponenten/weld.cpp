@@ -295,18 +295,19 @@ int Weld_Write(FILE* fp, const WeldComponentRecord* rec)
 /* The method is the directional one at 1 and the simplified one otherwise; a leg other than 1 is
    leg 2; the switches are tested as non-zero. */
 static const FieldDecl WELD_COMPONENT_FIELDS[] = {
-    {"Futterblech", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
-    {"Verfahren", FIELD_CHOICE, 3, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 1: vereinfachtes Verfahren"},
-    {"Winkel", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: Winkel"},
-    {"Schenkel", FIELD_CHOICE, 4, 1, 2, 0, {}, BEYOND_KEPT, "ungleich 1: Schenkel 2"},
+    {WELD_COMPONENT_FILLER_PLATE, "Futterblech", FIELD_SWITCH, 1, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {WELD_COMPONENT_STD_FACTORS, "Standardbeiwerte", FIELD_SWITCH, 2, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: ein"},
+    {WELD_COMPONENT_METHOD, "Verfahren", FIELD_CHOICE, 3, 0, 1, 0, {}, BEYOND_KEPT,
+     "ungleich 1: vereinfachtes Verfahren"},
+    {WELD_COMPONENT_ANGLE, "Winkel", FIELD_SWITCH, 4, 0, 1, 0, {}, BEYOND_KEPT, "ungleich 0: Winkel"},
+    {WELD_COMPONENT_LEG, "Schenkel", FIELD_CHOICE, 4, 1, 2, 0, {}, BEYOND_KEPT, "ungleich 1: Schenkel 2"},
 };
 extern const BlockDecl WELD_COMPONENT_BLOCK;
 const BlockDecl WELD_COMPONENT_BLOCK = {"Schweißverbindung", WELD_COMPONENT_FIELDS, (int)(sizeof WELD_COMPONENT_FIELDS / sizeof WELD_COMPONENT_FIELDS[0])};
 
-static int _Declared(FILE* fp, const char* name, int value, int back)
+static int _Declared(FILE* fp, int field, int value, int back)
 {
-    return Read_Declared(fp, &WELD_COMPONENT_BLOCK, name, value, back);
+    return Read_Declared(fp, &WELD_COMPONENT_BLOCK, field, value, back);
 }
 
 int Weld_Read(FILE* fp, WeldComponentRecord* rec)
@@ -321,18 +322,20 @@ int Weld_Read(FILE* fp, WeldComponentRecord* rec)
     if (v <= 0)
         return 0;
     if (Read_Values(fp, "%lf%d%d%lf", &rec->gamma_M2, &rec->weld_side, &rec->filler_flag, &rec->t_p) != 4
-        || _Declared(fp, "Futterblech", rec->filler_flag, 1))
+        || _Declared(fp, WELD_COMPONENT_FILLER_PLATE, rec->filler_flag, 1))
         return 1;
     if (Read_Weld_Record(fp, &rec->weld) || Read_Steel_Plate(fp, &rec->plate1) ||
         Read_Steel_Plate(fp, &rec->plate2))
         return 1;
-    if (v >= 2 && (Read_Values(fp, "%d", &rec->std_factors) != 1 || _Declared(fp, "Standardbeiwerte", rec->std_factors, 0)))
+    if (v >= 2 && (Read_Values(fp, "%d", &rec->std_factors) != 1
+        || _Declared(fp, WELD_COMPONENT_STD_FACTORS, rec->std_factors, 0)))
         return 1;
-    if (v >= 3 && (Read_Values(fp, "%d", &rec->method) != 1 || _Declared(fp, "Verfahren", rec->method, 0)))
+    if (v >= 3 && (Read_Values(fp, "%d", &rec->method) != 1 || _Declared(fp, WELD_COMPONENT_METHOD, rec->method, 0)))
         return 1;
     if (v >= 4) {
-        if (Read_Values(fp, "%d%d", &rec->angle_flag, &rec->leg) != 2 || _Declared(fp, "Winkel", rec->angle_flag, 1)
-            || _Declared(fp, "Schenkel", rec->leg, 0))
+        if (Read_Values(fp, "%d%d", &rec->angle_flag, &rec->leg) != 2
+            || _Declared(fp, WELD_COMPONENT_ANGLE, rec->angle_flag, 1)
+            || _Declared(fp, WELD_COMPONENT_LEG, rec->leg, 0))
             return 1;
         if (Profile_Read(fp, &rec->angle))
             return 1;

@@ -77,4 +77,15 @@ int Weld_Read(FILE* fp, WeldComponentRecord* rec);
    parameter lines. */
 void Weld_Print_Input(const WeldComponentRecord* stored, PrintStream* s, int info);
 
+/* The fields the block declares (its table beside the reader in weld.cpp):
+   a reader, a check, a page or a test names a field by them, numbered
+   apart from every other block's so that a block refuses another's. */
+enum WeldComponentField {
+    WELD_COMPONENT_FILLER_PLATE = 1700,
+    WELD_COMPONENT_STD_FACTORS,
+    WELD_COMPONENT_METHOD,
+    WELD_COMPONENT_ANGLE,
+    WELD_COMPONENT_LEG,
+};
+
 #endif

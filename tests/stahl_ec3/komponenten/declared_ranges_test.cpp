@@ -56,7 +56,7 @@ void Welded(ColumnWebTensionRecord* r) { r->connection = 0; }
 
 struct DeclaredField {
     const BlockDecl* block;
-    const char* declared;
+    int declared;
     long offset;                /* where the component's record holds it */
     int (*check)(long offset, int value, PrintStream* s);
 };
@@ -64,54 +64,55 @@ struct DeclaredField {
 #define AT(R, member) (long)offsetof(R, member)
 
 const DeclaredField FIELDS[] = {
-    {&COLUMN_WEB_COMPRESSION_BLOCK, "Anschlussart", AT(ColumnWebCompressionRecord, connection),
+    {&COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_CONNECTION, AT(ColumnWebCompressionRecord, connection),
      Checked<ColumnWebCompressionRecord, Column_Web_Compression_Defaults, Column_Web_Compression_Check,
              As_Given<ColumnWebCompressionRecord>>},
-    {&COLUMN_WEB_COMPRESSION_BLOCK, "Stegsteifen", AT(ColumnWebCompressionRecord, stiffener),
+    {&COLUMN_WEB_COMPRESSION_BLOCK, COLUMN_WEB_COMPRESSION_STIFFENERS, AT(ColumnWebCompressionRecord, stiffener),
      Checked<ColumnWebCompressionRecord, Column_Web_Compression_Defaults, Column_Web_Compression_Check,
              As_Given<ColumnWebCompressionRecord>>},
-    {&COLUMN_WEB_TENSION_BLOCK, "Stegsteifen", AT(ColumnWebTensionRecord, stiffener_flag),
+    {&COLUMN_WEB_TENSION_BLOCK, COLUMN_WEB_TENSION_STIFFENERS, AT(ColumnWebTensionRecord, stiffener_flag),
      Checked<ColumnWebTensionRecord, Column_Web_Tension_Defaults, Column_Web_Tension_Check, Welded>},
-    {&COLUMN_FLANGE_BLOCK, "Schraubenreihen", AT(ColumnFlangeRecord, n_rows),
+    {&COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_ROWS, AT(ColumnFlangeRecord, n_rows),
      Checked<ColumnFlangeRecord, Column_Flange_Defaults, Column_Flange_Check, As_Given<ColumnFlangeRecord>>},
-    {&COLUMN_FLANGE_BLOCK, "Schraubenreihen für Gruppen", AT(ColumnFlangeRecord, n_group_rows),
+    {&COLUMN_FLANGE_BLOCK, COLUMN_FLANGE_GROUP_ROWS, AT(ColumnFlangeRecord, n_group_rows),
      Checked<ColumnFlangeRecord, Column_Flange_Defaults, Column_Flange_Check, As_Given<ColumnFlangeRecord>>},
-    {&END_PLATE_BLOCK, "Schraubenreihen", AT(EndPlateRecord, n_rows),
+    {&END_PLATE_BLOCK, END_PLATE_ROWS, AT(EndPlateRecord, n_rows),
      Checked<EndPlateRecord, End_Plate_Defaults, End_Plate_Check, As_Given<EndPlateRecord>>},
-    {&END_PLATE_BLOCK, "Schraubenreihen für Gruppen", AT(EndPlateRecord, n_group_rows),
+    {&END_PLATE_BLOCK, END_PLATE_GROUP_ROWS, AT(EndPlateRecord, n_group_rows),
      Checked<EndPlateRecord, End_Plate_Defaults, End_Plate_Check, As_Given<EndPlateRecord>>},
-    {&BEAM_FLANGE_COMPRESSION_BLOCK, "Querschnittsklasse", AT(BeamFlangeCompressionRecord, section_class),
+    {&BEAM_FLANGE_COMPRESSION_BLOCK, BEAM_FLANGE_COMPRESSION_SECTION_CLASS, AT(BeamFlangeCompressionRecord,
+                                                                               section_class),
      Checked<BeamFlangeCompressionRecord, Beam_Flange_Compression_Defaults, Beam_Flange_Compression_Check,
              As_Given<BeamFlangeCompressionRecord>>},
-    {&PLATE_COMPONENT_BLOCK, "Querschnittsklasse", AT(PlateComponentRecord, section_class),
+    {&PLATE_COMPONENT_BLOCK, PLATE_COMPONENT_SECTION_CLASS, AT(PlateComponentRecord, section_class),
      Checked<PlateComponentRecord, Plate_Defaults, Plate_Check, In_Compression>},
-    {&BOLTS_TENSION_BLOCK, "Anzahl Schrauben n_s", AT(BoltsTensionRecord, n),
+    {&BOLTS_TENSION_BLOCK, BOLTS_TENSION_COUNT, AT(BoltsTensionRecord, n),
      Checked<BoltsTensionRecord, Bolts_Tension_Defaults, Bolts_Tension_Check, As_Given<BoltsTensionRecord>>},
-    {&BOLTS_SHEAR_BLOCK, "Scherfugen-Kennung", AT(BoltsShearRecord, shear_plane_flags),
+    {&BOLTS_SHEAR_BLOCK, BOLTS_SHEAR_PLANE_FLAGS, AT(BoltsShearRecord, shear_plane_flags),
      Checked<BoltsShearRecord, Bolts_Shear_Defaults, Bolts_Shear_Check, As_Given<BoltsShearRecord>>},
-    {&BOLTS_SHEAR_BLOCK, "Anzahl Schrauben n_s", AT(BoltsShearRecord, n),
+    {&BOLTS_SHEAR_BLOCK, BOLTS_SHEAR_COUNT, AT(BoltsShearRecord, n),
      Checked<BoltsShearRecord, Bolts_Shear_Defaults, Bolts_Shear_Check, As_Given<BoltsShearRecord>>},
-    {&PLATE_BEARING_BLOCK, "Schrauben je Reihe n_s2", AT(PlateBearingRecord, n_s2),
+    {&PLATE_BEARING_BLOCK, PLATE_BEARING_BOLTS_PER_ROW, AT(PlateBearingRecord, n_s2),
      Checked<PlateBearingRecord, Plate_Bearing_Defaults, Plate_Bearing_Check, As_Given<PlateBearingRecord>>},
-    {&PLATE_BEARING_BLOCK, "Schraubenreihen n_s1", AT(PlateBearingRecord, n_s1),
+    {&PLATE_BEARING_BLOCK, PLATE_BEARING_ROWS, AT(PlateBearingRecord, n_s1),
      Checked<PlateBearingRecord, Plate_Bearing_Defaults, Plate_Bearing_Check, As_Given<PlateBearingRecord>>},
-    {&THERMAL_END_PLATE_BLOCK, "n_sr", AT(ThermalEndPlateRecord, n_sr),
+    {&THERMAL_END_PLATE_BLOCK, THERMAL_END_PLATE_BOLTS_PER_ROW, AT(ThermalEndPlateRecord, n_sr),
      Checked<ThermalEndPlateRecord, Thermal_End_Plate_Defaults, Thermal_End_Plate_Check,
              As_Given<ThermalEndPlateRecord>>},
-    {&THERMAL_END_PLATE_BLOCK, "Schraubenreihen n_s", AT(ThermalEndPlateRecord, n_s),
+    {&THERMAL_END_PLATE_BLOCK, THERMAL_END_PLATE_ROWS, AT(ThermalEndPlateRecord, n_s),
      Checked<ThermalEndPlateRecord, Thermal_End_Plate_Defaults, Thermal_End_Plate_Check,
              As_Given<ThermalEndPlateRecord>>},
-    {&THERMAL_END_PLATE_BLOCK, "Zulassung", AT(ThermalEndPlateRecord, approval),
+    {&THERMAL_END_PLATE_BLOCK, THERMAL_END_PLATE_APPROVAL, AT(ThermalEndPlateRecord, approval),
      Checked<ThermalEndPlateRecord, Thermal_End_Plate_Defaults, Thermal_End_Plate_Check,
              As_Given<ThermalEndPlateRecord>>},
-    {&HAUNCHED_BEAM_BLOCK, "Querschnittsklasse", AT(HaunchedBeamRecord, section_class),
+    {&HAUNCHED_BEAM_BLOCK, HAUNCHED_BEAM_SECTION_CLASS, AT(HaunchedBeamRecord, section_class),
      Checked<HaunchedBeamRecord, Haunched_Beam_Defaults, Haunched_Beam_Check, At_The_Column>},
 };
 
-const DeclaredField* Row_Of(const BlockDecl* block, const char* name)
+const DeclaredField* Row_Of(const BlockDecl* block, int id)
 {
     for (const DeclaredField& f : FIELDS)
-        if (f.block == block && std::strcmp(f.declared, name) == 0)
+        if (f.block == block && f.declared == id)
             return &f;
     return nullptr;
 }
@@ -200,7 +201,7 @@ TEST(DeclaredRanges, EachInputErrorFieldIsCheckedFromItsDeclaration)
             const FieldDecl& f = block->fields[i];
             if (f.beyond != BEYOND_INPUT_ERROR)
                 continue;
-            const DeclaredField* row = Row_Of(block, f.name);
+            const DeclaredField* row = Row_Of(block, f.id);
             ASSERT_NE(row, nullptr) << block->block << ": " << f.name << " has no record field here";
             fields++;
             for (const Probe& p : Probes(f)) {

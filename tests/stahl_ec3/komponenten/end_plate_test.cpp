@@ -1419,3 +1419,34 @@ TEST(EndPlate, FourBoltOverhangRowTakesTheNarrowerBeamFlange)
         EXPECT_NEAR(r.leff_row[0], leff, 0.01) << text;
     }
 }
+
+/* Rows of four bolts of a plate wider than the beam (handbook model, b_p
+   360 beside b_fb 280, t_fb 13, beam S235 beside an S355 plate t_p 25, M27
+   10.9, e2 40, w2 60, γM0 1.05): the beam takes no more of a row than its
+   own width, not the plate's. In the extension the T-stub of the plate
+   carries more than the beam flange it hangs on, so the flange's limit
+   governs: max F_T,Rd = A_F·f_y,st/γM0 with A_F = b_st·t_st = 280·13. The
+   rows between the flanges share out by ρ_Fi = (w1 + w2)/b_st with
+   w1 = b_p - 2·(w2 + e2) = 360 - 2·(60 + 40). */
+TEST(EndPlate, FourBoltRowsOfAWiderPlateAreBoundByTheBeamFlange)
+{
+    EditionScope ed(EDITION_2010);
+    EndPlateRecord r = Four_Bolt_Model_1(0);
+    r.plate.b = 360;
+    r.plate.t = 25;
+    r.plate.material.grade_index = 2;
+    r.beam_material.grade_index = 0;
+    r.b_fc = 400;
+    r.w2 = 60;
+    r.bolts.size_index = SIZE_M27;
+    r.welds_ignored = 1;
+    int result = -1;
+    const std::string check = Checked(&r, &result);
+    ASSERT_EQ(result, 0) << check;
+    const std::string text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_NEAR(r.F_row[0], 280 * 13 * 235 / 1.05, 1.0) << text;
+    char rho[120];
+    snprintf(rho, sizeof rho, "(w\xCE\\1\xCEr+w\xCE\\2\xCEr) / b\xCE\\st\xCEr = %.3lf\n",
+             (360 - 2 * (60 + 40) + 60) / 280.0);
+    EXPECT_NE(text.find(rho), std::string::npos) << rho << text;
+}

@@ -64,6 +64,14 @@ const NotedField NOTED[] = {
          return Column_Flange_Check(&r, nullptr, 0, 0);
      },
      (long)offsetof(ColumnFlangeRecord, n_rows), "n = 0, mindestens 1 erforderlich"},
+    {"end plate, no row for grouping",
+     [] {
+         EndPlateRecord r;
+         End_Plate_Defaults(&r);
+         r.n_group_rows = 0;
+         return End_Plate_Check(&r, nullptr, 0, 0);
+     },
+     (long)offsetof(EndPlateRecord, n_group_rows), "ng = 0, mindestens 1 erforderlich"},
     /* the outer bolts beyond the web's root: m = 0.5 (b_fc - t_wc) - 0.8 s_c - e_2s
        = 0.5 (280 - 8) - 0.8 * 24 - 120 */
     {"column flange, the bolts beyond the root of the web",

@@ -181,6 +181,14 @@ const RefusedInput REFUSED[] = {
          return End_Plate_Check(&r, s, 0, 0);
      },
      "Teilsicherheitsbeiwert \xC0\xCE\\M2\xCEr = 0.00, > 0 erforderlich"},
+    {"end plate, no row for grouping",
+     [](PrintStream* s) {
+         EndPlateRecord r;
+         End_Plate_Defaults(&r);
+         r.n_group_rows = 0;
+         return End_Plate_Check(&r, s, 0, 0);
+     },
+     "Anzahl Schraubenreihen zur Gruppenbildung n\xCE\\g\xCEr = 0, mindestens 1 erforderlich"},
     {"flange cleat, no cleat width",
      [](PrintStream* s) {
          FlangeCleatRecord r;

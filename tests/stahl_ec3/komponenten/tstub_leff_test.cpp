@@ -1,5 +1,7 @@
 #include "base/edition.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/komponenten/tstub.h"
+#include "stahl_ec3/verdict.h"
 #include "stahl_ec3/job.h"
 #include "fasteners/capture.h"
 
@@ -110,6 +112,67 @@ TEST_F(TStubLeffTest, GeometryCheckRules)
     EXPECT_EQ(Message_Count(), 1);
     t.geometry_mode = 0;
     EXPECT_EQ(Check_TStub_Geometry(&t, 0, 37, nullptr, 0), 0);
+}
+
+/* Each rule of the row writes its line with the error mark, its box and
+   (for an owner that names its fields) its note from one text: the box
+   says what the line says, without the print mark-up. d_p 37. */
+struct GeometryRuleCase {
+    const char* what;
+    void (*set)(TStub* t);
+    int kind;
+    const char* line;           /* after "Äquivalenter T-Stummel: " */
+    const char* box;
+};
+
+static const GeometryRuleCase GEOMETRY_RULES[] = {
+    {"edge", [](TStub* t) { t->e = 10; }, 0,
+     "Abstand der Schraubenachse zum Rand e = 10.0 mm < d\xCE\\p\xCEr/2 = 18.5 mm",
+     "Abstand der Schraubenachse zum Rand e = 10.0 mm < dp/2 = 18.5 mm"},
+    {"web", [](TStub* t) { t->m = 12; }, 1,
+     "Abstand der Schraubenachse zum Steganschnitt m = 12.0 mm < d\xCE\\p\xCEr/2 = 18.5 mm",
+     "Abstand der Schraubenachse zum Steganschnitt m = 12.0 mm < dp/2 = 18.5 mm"},
+    {"end row without end distance", [](TStub* t) { t->end_row = 1; }, 1,
+     "Abstand der Schraubenachse zum freien Rand e\xCE\\1\xCEr = 0.0 mm < d\xCE\\p\xCEr/2 = 18.5 mm",
+     "Abstand der Schraubenachse zum freien Rand e1 = 0.0 mm < dp/2 = 18.5 mm"},
+    {"stiffener", [](TStub* t) { t->next_to_stiffener = 1; t->m2 = 10; }, 0,
+     "Abstand der Schraubenachse zur Steife m\xCE\\2\xCEr = 10.0 mm < d\xCE\\p\xCEr/2 = 18.5 mm",
+     "Abstand der Schraubenachse zur Steife m2 = 10.0 mm < dp/2 = 18.5 mm"},
+    {"row spacing", [](TStub* t) { t->rows = 2; t->single_row = 0; t->p = 30; }, 0,
+     "Abstand der Schraubenachsen untereinander p = 30.0 mm < d\xCE\\p\xCEr = 37.0 mm",
+     "Abstand der Schraubenachsen untereinander p = 30.0 mm < dp = 37.0 mm"},
+    {"extension toe", [](TStub* t) { t->e1 = 50; t->m1 = 10; }, 2,
+     "Abstand der Schraubenachse zum Flanschanschnitt m\xCE\\1\xCEr = 10.0 mm < d\xCE\\p\xCEr/2 = 18.5 mm",
+     "Abstand der Schraubenachse zum Flanschanschnitt m1 = 10.0 mm < dp/2 = 18.5 mm"},
+    {"bolt spacing", [](TStub* t) { t->bolts_per_row = 4; t->inner_row = 1; t->w2 = 10; }, 1,
+     "Abstand der Schraubenachsen nebeneinander w = 10.0 mm < d\xCE\\p\xCEr/2 = 18.5 mm",
+     "Abstand der Schraubenachsen nebeneinander w = 10.0 mm < dp/2 = 18.5 mm"},
+    {"four bolts away from a stiffener",
+     [](TStub* t) { t->bolts_per_row = 4; t->four_bolt_method = 0; t->inner_row = 1; t->w2 = 60; }, 1,
+     "4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!",
+     "4 Schrauben je Schraubenreihe: die Schraubenreihe muss neben einer Steife liegen!"},
+    {"given length 0", [](TStub* t) { t->lengths_given = 1; t->sum_leff_2 = 100; }, 0,
+     "wirksame Längen " G_SUM "l\xCE\\eff,1\xCEr " G_LE " 0  oder  " G_SUM "l\xCE\\eff,2\xCEr " G_LE " 0",
+     "wirksame Längen " G_SUM "leff,1 " G_LE " 0  oder  " G_SUM "leff,2 " G_LE " 0"},
+};
+
+TEST_F(TStubLeffTest, EachGeometryRuleWritesLineBoxAndNoteFromOneText)
+{
+    for (const GeometryRuleCase& c : GEOMETRY_RULES) {
+        SCOPED_TRACE(c.what);
+        TStub t = Row(c.kind);
+        c.set(&t);
+        Reset_Messages();
+        CaptureStream cap;
+        EXPECT_EQ(Check_TStub_Geometry(&t, c.kind, 37, cap.Stream(), 1), 1);
+        const std::string line = std::string("Äquivalenter T-Stummel: ") + c.line + " " + Error_Mark_Markup() + "\n";
+        EXPECT_EQ(cap.Text(), line);
+        ASSERT_EQ(Message_Count(), 1);
+        std::string box;
+        for (const std::string& part : kwvtest::Messages()[0].lines)
+            box += part;
+        EXPECT_EQ(box, std::string("Äquivalenter T-Stummel: ") + c.box);
+    }
 }
 
 struct LeffCase {

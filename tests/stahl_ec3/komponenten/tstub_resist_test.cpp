@@ -174,18 +174,43 @@ TEST_F(TStubResistTest, CatalogueBoltM24WithAndWithoutPrying)
     EXPECT_TRUE(cap.Contains("F\xCE\\T,1,Rd\xCEr = (4\xCE/.\xCErM\xCE\\pl,1,Rd\xCEr) / m = 710.00 kN\n"));
     EXPECT_TRUE(cap.Contains("F\xCE\\T,3,Rd\xCEr = \xB2" "F\xCE\\t,Rd\xCEr = 507.60 kN\n"));
 
-    /* without preload and with a thick connected plate the bolt is longer
-       than L_b* = 8.8·m³·A_s·n_b/(Σl_eff,1·t_f³) = 124.1 mm: no prying */
-    TStub u = Row(200, 200, 40, 50);
-    u.bolts.size_index = SIZE_M24;
-    u.bolts.hv_set = 0;
-    u.t_connected = 100;
-    CaptureStream cap2;
-    ASSERT_EQ(Compute_TStub_Tension_Resistance(&u, cap2.Stream(), 2, 1), 0) << cap2.Text();
-    EXPECT_NEAR(u.F_T_Rd, 2 * M / m, 0.01);
-    EXPECT_TRUE(cap2.Contains("= 124.1 mm,  n\xCE\\" "b\xCEr = 1\n")) << cap2.Text();
-    EXPECT_TRUE(cap2.Contains("keine Abstützkräfte !\n"));
-    EXPECT_TRUE(cap2.Contains("F\xCE\\T,Rd\xCEr = min(F\xCE\\T,1-2,Rd\xCEr, F\xCE\\T,3,Rd\xCEr) = 355.00 kN\n")) << cap2.Text();
+    /* without preload L_b* = 8.8·m³·A_s·n_b/(Σl_eff,1·t_f³) decides, n_b
+       counting the rows of a group: one row with Σl_eff 200 and a group of
+       two rows (p 80) with Σl_eff,1 400 both give 8.8·40³·352.5·n_b/(Σl_eff·20³)
+       = 124.1 mm. The bolt through t_f 20 and t 100 is longer: no prying,
+       2·M_pl/m; through t_f 20 and t 80 it is not: prying, and mode 2
+       governs with n = min(50, 1.25·40) = 50 and ΣF_t,Rd = 2·n_b·F_t,Rd. */
+    struct ElongationCase {
+        int rows;
+        double l, t_connected, expected;
+        const char* limit;
+        const char* prying;
+    };
+    const double M_group = Moment(400, 20, 355, 1.0);
+    const ElongationCase CASES[] = {
+        {1, 200, 100, 2 * M / m, "= 124.1 mm,  n\xCE\\" "b\xCEr = 1\n", "keine Abstützkräfte !\n"},
+        {2, 400, 80, (2 * M_group + n * 2 * 2 * FT_M24) / (m + n), "= 124.1 mm,  n\xCE\\" "b\xCEr = 2\n",
+         "Abstützkräfte können auftreten !\n"},
+    };
+    for (const ElongationCase& c : CASES) {
+        SCOPED_TRACE(c.rows);
+        TStub u = Row(c.l, c.l, 40, 50);
+        u.bolts.size_index = SIZE_M24;
+        u.bolts.hv_set = 0;
+        u.t_connected = c.t_connected;
+        u.rows = c.rows;
+        u.single_row = c.rows == 1;
+        u.p = 80;
+        CaptureStream cap2;
+        ASSERT_EQ(Compute_TStub_Tension_Resistance(&u, cap2.Stream(), 2, 1), 0) << cap2.Text();
+        EXPECT_NEAR(u.F_T_Rd, c.expected, 0.01) << cap2.Text();
+        EXPECT_TRUE(cap2.Contains(c.limit)) << cap2.Text();
+        EXPECT_TRUE(cap2.Contains(c.prying)) << cap2.Text();
+        if (c.rows == 1) {
+            EXPECT_TRUE(cap2.Contains("F\xCE\\T,Rd\xCEr = min(F\xCE\\T,1-2,Rd\xCEr, F\xCE\\T,3,Rd\xCEr) = 355.00 kN\n"))
+                << cap2.Text();
+        }
+    }
 
     /* not preloaded but short: L_b ≤ L_b* (m 40 with Σl_eff 170 and M20: 101.4 mm) */
     TStub v = Row(170, 170, 40, 50);
@@ -297,7 +322,8 @@ TEST_F(TStubResistTest, NotDeterminable)
     t.flange.t = 0;
     CaptureStream cap;
     EXPECT_EQ(Compute_TStub_Tension_Resistance(&t, cap.Stream(), 1, 1), 1);
-    EXPECT_TRUE(cap.Contains("Äquivalenter T-Stummel (Zug): Fehler in den Abmessungen des T-Stummelflanschs\n")) << cap.Text();
+    EXPECT_TRUE(cap.Contains(std::string("Äquivalenter T-Stummel (Zug): Fehler in den Abmessungen des T-Stummelflanschs ")
+                             + Error_Mark_Markup() + "\n")) << cap.Text();
     EXPECT_FALSE(cap.Contains("Grenzzugkraft"));
 
     /* no partial factors: nothing is divided by zero */
