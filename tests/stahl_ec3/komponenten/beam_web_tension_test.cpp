@@ -114,6 +114,49 @@ TEST(BeamWebTension, FilletWeldsLimitTheResistance)
     EXPECT_FALSE(Contains(text, "Scherfestigkeit")) << text;        /* the weld routines get no stream */
 }
 
+/* "Schweißnähte berücksichtigen" with a throat of 0: the input lines say
+   that the welds are not considered, and the page says it under a_w in
+   the same words; the resistance is the web's alone, F = b_eff t_wb f_y /
+   γM0, and the list gets no second line. */
+TEST(BeamWebTension, WeldsToBeConsideredWithoutAThroatAreSaidUnderTheThroat)
+{
+    EditionScope ed(EDITION_2010);
+    const long THROAT = (long)offsetof(BeamWebTensionRecord, a_w);
+    struct Case { int welds; double a_w; const char* note; double F; };
+    const Case CASES[] = {
+        {1, 0.0, "aw = 0.0 mm: Schweißnähte bei der Zugtragfähigkeit nicht berücksichtigt", F_WEB},
+        {0, 0.0, nullptr, F_WEB},
+        {1, 4.0, nullptr, 2.0 * F_VW_D * 4.0 * 100.0},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(std::to_string(c.welds) + " " + std::to_string(c.a_w));
+        BeamWebTensionRecord r = Given();
+        r.welds = c.welds;
+        r.a_w = c.a_w;
+        EC3_NOTICE_PENDING = 0;
+        Clear_Input_Errors();
+        PrintCapture check;
+        EXPECT_EQ(Beam_Web_Tension_Check(&r, check.Stream(), 0, 0), 0);
+        End_Print_List_Text(check.Stream());
+        EXPECT_FALSE(Contains(check.Text(), "berücksichtigt")) << check.Text();
+        EXPECT_EQ(EC3_NOTICE_PENDING, 0);
+        if (c.note) {
+            EXPECT_STREQ(Input_Error_Text(THROAT), c.note);
+            EXPECT_EQ(Input_Note_Is_Condition(THROAT), 1);
+        } else {
+            EXPECT_EQ(Input_Error_Text(THROAT), nullptr);
+        }
+        EXPECT_EQ(Has_Line(Printed_Input(&r), "Die Schweißnähte werden bei Ermittlung der Zugtragfähigkeit nicht "
+                                               "berücksichtigt."),
+                  c.a_w < 0.1);
+        int result = -1;
+        Computed(&r, DETAIL_STANDARD, &result);
+        EXPECT_EQ(result, 0);
+        EXPECT_NEAR(r.F_t_wb_Rd, c.F, 1e-6);
+    }
+    Clear_Input_Errors();
+}
+
 TEST(BeamWebTension, WeldsThatDoNotGovernAreNamedSo)
 {
     EditionScope ed(EDITION_2010);
