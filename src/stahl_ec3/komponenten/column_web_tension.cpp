@@ -368,7 +368,7 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
        flange's own width t_fb + 5 (t_fc + s_c), which is on the safe side,
        and the weld is left to its own check (the weld component); stored
        files rely on this reading */
-    if (used.connection == 0 && used.a_b <= 0.1)
+    if (used.connection == 0 && stored->a_b <= 0.1 && used.t_fb > 0.01)
         Input_Condition(s, msgbox, FIELD(a_b), "",
                         "a╬\\b╬r = %.1lf mm: Schweißnaht Träger - Stütze nicht nachgewiesen, b╬\\eff,t,wc╬r ohne Naht",
                         stored->a_b);
