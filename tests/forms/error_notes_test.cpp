@@ -85,6 +85,28 @@ void Thermal_Plate_Without_Thickness(JobRecord* job)
     job->thermal_end_plate.t_p = 0.0;
 }
 
+/* a welded beam flange: without a weld, or too thin for the web (HE 280 A,
+   t_wc 8) whatever its weld */
+void Welded_Flange_Without_Weld(JobRecord* job)
+{
+    job->column_web_tension.connection = 0;
+    job->column_web_tension.a_b = 0.0;
+}
+
+void Welded_Flange_Too_Thin_For_The_Web(JobRecord* job)
+{
+    job->column_web_tension.connection = 0;
+    job->column_web_tension.t_fb = 5.0;
+    job->column_web_tension.a_b = 7.0;
+}
+
+/* welds to be considered, without a throat */
+void Web_Welds_Without_Throat(JobRecord* job)
+{
+    job->beam_web_tension.welds = 1;
+    job->beam_web_tension.a_w = 0.0;
+}
+
 /* a width only a file can hold: the check passes, the resistance is < 0 */
 void Web_Width_Negative(JobRecord* job)
 {
@@ -180,27 +202,11 @@ TEST_F(ErrorNote, WhatAZeroLeavesOutStandsUnderItsField)
          "e1 = 0.0 mm: kein Randabstand, " G_ALPHA "b ohne e1, Blockversagen nicht nachgewiesen", UI_PURPLE},
         {12, [](JobRecord* j) { j->plate_bearing.e2 = 0.0; }, [](JobRecord* j) { return &j->plate_bearing.e2; },
          "e2 = 0.0 mm: kein Randabstand, Nu,Rd (Randschraube) und Versagensform 2-4 nicht nachgewiesen", UI_PURPLE},
-        {3,
-         [](JobRecord* j) {
-             j->column_web_tension.connection = 0;
-             j->column_web_tension.a_b = 0.0;
-         },
-         [](JobRecord* j) { return &j->column_web_tension.a_b; },
+        {3, Welded_Flange_Without_Weld, [](JobRecord* j) { return &j->column_web_tension.a_b; },
          "ab = 0.0 mm: Schweißnaht Träger - Stütze nicht nachgewiesen, beff,t,wc ohne Naht", UI_PURPLE},
-        {3,
-         [](JobRecord* j) {
-             j->column_web_tension.connection = 0;
-             j->column_web_tension.t_fb = 5.0;
-             j->column_web_tension.a_b = 7.0;
-         },
-         [](JobRecord* j) { return &j->column_web_tension.t_fb; },
+        {3, Welded_Flange_Too_Thin_For_The_Web, [](JobRecord* j) { return &j->column_web_tension.t_fb; },
          "tfb = 5.0 mm: auch durchgeschweißt zu schwach gegen twc = 8.0 mm (Verfahren nicht anwendbar)", UI_RED},
-        {8,
-         [](JobRecord* j) {
-             j->beam_web_tension.welds = 1;
-             j->beam_web_tension.a_w = 0.0;
-         },
-         [](JobRecord* j) { return &j->beam_web_tension.a_w; },
+        {8, Web_Welds_Without_Throat, [](JobRecord* j) { return &j->beam_web_tension.a_w; },
          "aw = 0.0 mm: Schweißnähte bei der Zugtragfähigkeit nicht berücksichtigt", UI_PURPLE},
     };
     for (const Case& c : CASES) {

@@ -10,6 +10,7 @@
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/beam_web_tension.h"
 #include "stahl_ec3/komponenten/block_text.h"
+#include "stahl_ec3/komponenten/checked_lines.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/verdict.h"
@@ -133,12 +134,10 @@ TEST(BeamWebTension, WeldsToBeConsideredWithoutAThroatAreSaidUnderTheThroat)
         BeamWebTensionRecord r = Given();
         r.welds = c.welds;
         r.a_w = c.a_w;
-        EC3_NOTICE_PENDING = 0;
-        Clear_Input_Errors();
-        PrintCapture check;
-        EXPECT_EQ(Beam_Web_Tension_Check(&r, check.Stream(), 0, 0), 0);
-        End_Print_List_Text(check.Stream());
-        EXPECT_FALSE(Contains(check.Text(), "berücksichtigt")) << check.Text();
+        int checked = -1;
+        const std::string list = Checked_Lines(Beam_Web_Tension_Check, &r, &checked);
+        EXPECT_EQ(checked, 0);
+        EXPECT_FALSE(Contains(list, "berücksichtigt")) << list;
         EXPECT_EQ(EC3_NOTICE_PENDING, 0);
         if (c.note) {
             EXPECT_STREQ(Input_Error_Text(THROAT), c.note);

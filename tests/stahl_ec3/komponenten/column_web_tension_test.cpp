@@ -15,6 +15,7 @@
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
 #include "stahl_ec3/komponenten/block_text.h"
+#include "stahl_ec3/komponenten/checked_lines.h"
 #include "support/edition_scope.h"
 
 namespace {
@@ -358,13 +359,9 @@ TEST(ColumnWebTension, ABeamFlangeWithoutAWeldSaysThatTheWeldIsNotChecked)
             r.connection = 1;
             r.b_eff_given = 100.0;
         }
-        EC3_NOTICE_PENDING = 0;
-        Clear_Input_Errors();
-        PrintCapture check;
-        EXPECT_EQ(Column_Web_Tension_Check(&r, check.Stream(), 0, 0), 0);
-        End_Print_List_Text(check.Stream());
-        std::string list = check.Text();
-        Strip_Markup(&list[0], 1, 0);
+        int checked = -1;
+        const std::string list = Checked_Lines(Column_Web_Tension_Check, &r, &checked);
+        EXPECT_EQ(checked, 0);
         if (c.note) {
             EXPECT_STREQ(Input_Error_Text(THROAT), c.note);
             EXPECT_EQ(Input_Note_Is_Condition(THROAT), 1);

@@ -16,6 +16,7 @@
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
 #include "stahl_ec3/komponenten/block_text.h"
+#include "stahl_ec3/komponenten/checked_lines.h"
 #include "support/edition_scope.h"
 
 namespace {
@@ -580,13 +581,9 @@ TEST(PlateBearing, AMissingEndOrEdgeDistanceIsAConditionSaidInTheListAndUnderIts
         r.block_tearing = c.block;
         r.e1 = c.e1;
         r.e2 = c.e2;
-        EC3_NOTICE_PENDING = 0;
-        Clear_Input_Errors();
-        PrintCapture check;
-        EXPECT_EQ(Plate_Bearing_Check(&r, check.Stream(), 0, 0), 0);
-        End_Print_List_Text(check.Stream());
-        std::string list = check.Text();
-        Strip_Markup(&list[0], 1, 0);
+        int checked = -1;
+        const std::string list = Checked_Lines(Plate_Bearing_Check, &r, &checked);
+        EXPECT_EQ(checked, 0);
         const struct { const char* note; long field; } NOTES[] = {
             {c.e1_note, (long)offsetof(PlateBearingRecord, e1)}, {c.e2_note, (long)offsetof(PlateBearingRecord, e2)}};
         for (const auto& n : NOTES) {
