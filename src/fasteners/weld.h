@@ -59,6 +59,10 @@ struct WeldGeometryFields {
 int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, int hollow_section,
                         PrintStream* stream, int message_flag, const char* label, int print_satisfied,
                         const WeldGeometryFields* fields);
+/* The opening angle the weld is computed with: slot and plug welds at 90°,
+   a fillet weld without angle at 90° and, between two given parts (t1, t2
+   above 0), within 60° to 120°; any other weld at its own. */
+double Weld_Opening_Angle_In_Use(const WeldRecord* weld, double t1, double t2);
 /* 1 when a butt weld not flagged as fully penetrated has the throat of one
    that is: a = t from one side (side 1), a = t/2 from each of both (side 0),
    t the thinner part of a butt joint (angle 0), else the second part. */

@@ -86,19 +86,21 @@ static double _Min_Part_Thickness(int hollow_section)
 
 /* Opening angle: slot and plug welds stand at 90°, fillet welds between
    60° and 120°, 4.3.2.1(1); a fillet weld without angle is taken at 90°. */
-static void _Clamp_Angle(WeldRecord* weld, double t1, double t2)
+double Weld_Opening_Angle_In_Use(const WeldRecord* weld, double t1, double t2)
 {
     const int type = weld->weld_type;
+    double angle = weld->angle;
     if (type == WELD_SLOT || type == WELD_PLUG)
-        weld->angle = 90.0;
-    if (type == WELD_FILLET && weld->angle < 0.1)
-        weld->angle = 90.0;
-    if (type == WELD_FILLET && t1 > 0.1 && t2 > 0.1 && weld->angle > 0.1) {
-        if (weld->angle < 60.0)
-            weld->angle = 60.0;
-        else if (weld->angle > 120.0)
-            weld->angle = 120.0;
+        angle = 90.0;
+    if (type == WELD_FILLET && angle < 0.1)
+        angle = 90.0;
+    if (type == WELD_FILLET && t1 > 0.1 && t2 > 0.1 && angle > 0.1) {
+        if (angle < 60.0)
+            angle = 60.0;
+        else if (angle > 120.0)
+            angle = 120.0;
     }
+    return angle;
 }
 
 /* Both joined parts at least t_lim thick (a part of thickness 0 is not
@@ -307,7 +309,7 @@ int Check_Weld_Geometry(WeldRecord* weld, double t1, double t2, int side_flag, i
     const int type = weld->weld_type;
     int result = 0;
 
-    _Clamp_Angle(weld, t1, t2);
+    weld->angle = Weld_Opening_Angle_In_Use(weld, t1, t2);
     if (!(type == WELD_BUTT && weld->full_penetration) && _Check_Part_Thicknesses(&c, t1, t2, hollow_section))
         result = 1;
     _Take_Catalogue_Filler(weld);

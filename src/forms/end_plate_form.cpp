@@ -172,6 +172,8 @@ static void _Weld_And_Stiffener_Lines(EndPlateRecord* rec, int view, int x, int*
     _Hinted_Line(view, x, y, WELD, {"Dicke der Schweißnaht", "a", "f", &rec->a_f, "%6.1f", Clamp_Non_Negative, "mm"},
                  "zwischen Stirnblech und Trägerflansch", FORM_PAIR_STEP, on, slot);
     _In_Use_Note(view, x, y, "af", rec->a_f, FORM.used.a_f, on);
+    /* the compression flange's weld, which the page shows as a_f */
+    _In_Use_Note(view, x, y, "af am unteren Flansch", rec->a_f2, FORM.used.a_f2, on);
     _Hinted_Line(view, x, y, WELD, {"Dicke der Schweißnaht", "a", "w", &rec->a_w, "%6.1f", Clamp_Non_Negative, "mm"},
                  "zwischen Stirnblech und Trägersteg", FORM_LINE_STEP, on, slot);
     _In_Use_Note(view, x, y, "aw", rec->a_w, FORM.used.a_w, on);

@@ -77,11 +77,16 @@ void Weld_Form(WeldComponentRecord* rec, int view, int x, int* y, int width, int
     const int colour = Form_Text_Colour(on);
     const int fillet = rec->weld.weld_type == WELD_FILLET;
     const unsigned plate_flags = SUB_FORM_THICKNESS | SUB_FORM_MATERIAL | SUB_FORM_BETA_W;
+    /* the opening angle the computation takes, noted under its field */
+    WeldComponentRecord used;
+    WeldNotes notes;
+    Weld_In_Use(rec, &used, &notes);
+    const double angle_in_use = notes.angle_taken ? used.weld.angle : -1.0;
 
     if (ACTIVE_EDITION == EDITION_2010) {
         Add_Caption_to_View(view, x, *y, "Schweißnaht:", FONT_NORMAL, colour, 0);
         Weld_Sub_Form(&rec->weld, view, x + 90, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, WELD_FORM_ANGLE,
-                      nullptr);
+                      nullptr, angle_in_use);
         Add_Form_Separator(view, x + 90, y, x + RIGHT_EDGE);
         Add_Caption_to_View(view, x, *y, "Blech 1:", FONT_NORMAL, colour, 0);
         Plate_Sub_Form(&rec->plate1, view, x + 90, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,
@@ -95,7 +100,7 @@ void Weld_Form(WeldComponentRecord* rec, int view, int x, int* y, int width, int
             _Filler_Line(rec, view, x, 20, y, on, slot);
     } else {
         Weld_Sub_Form(&rec->weld, view, x, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot,
-                      WELD_FORM_ANGLE | WELD_FORM_FILLER, nullptr);
+                      WELD_FORM_ANGLE | WELD_FORM_FILLER, nullptr, angle_in_use);
         Add_Form_Separator(view, x, y, x + RIGHT_EDGE);
         Add_Caption_to_View(view, x, *y, "Blech 1:", FONT_NORMAL, colour, 0);
         Plate_Sub_Form(&rec->plate1, view, x + 70, y, FORM_LINE_STEP, FORM_PAIR_STEP, width, *slot, UI_BLACK,

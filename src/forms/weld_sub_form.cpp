@@ -10,6 +10,7 @@
 #include "forms/formconv.h"
 #include "platform/print_symbols.h"
 #include "stahl_ec3/enddlg.h"
+#include "stahl_ec3/textout.h"
 
 void Weld_Form_Clamp_Abs(double* a)
 {
@@ -60,6 +61,7 @@ struct WeldBlock {
     int compact;
     int type;                   /* the kind the block shows (a fillet weld where it offers none) */
     const char* index;
+    double angle_in_use;        /* below 0: none */
     WeldColumns c;
     int text, unit;
     int* slot;
@@ -283,6 +285,13 @@ static void _Angle_Line(WeldBlock& b)
     const char* note = !fillet ? G_THETA_2 " = 0°: geschweißter Stoß" : right ? "nur rechtwinklig" : nullptr;
     if (note && !kept)
         Add_Caption_to_View(b.view, b.x + b.c.unit + 30, b.y, note, FONT_SUBSCRIPT, UI_BROWN, 0);
+    if (b.angle_in_use >= 0.0 && std::fabs(b.angle_in_use - w->angle) > 0.0005) {
+        char taken[48];
+        Working_Value_Text(taken, sizeof taken, "", G_THETA_2 " = %.0f°", b.angle_in_use);
+        Add_Caption_to_View(b.view, b.x + b.c.field, b.y + FORM_NOTE_STEP, taken, FONT_SUBSCRIPT,
+                            b.enabled ? UI_BROWN : UI_SILVER, 0);
+        b.y += FORM_NOTE_STEP;
+    }
     b.y += b.step;
 }
 
@@ -371,7 +380,7 @@ static void _Filler_Lines(WeldBlock& b)
 }
 
 void Weld_Sub_Form(WeldRecord* weld, int view, int x, int* y, int step, int step2, int width, int enabled, int flags,
-                   const char* index)
+                   const char* index, double angle_in_use)
 {
     (void)width;
     if (!weld || !y)
@@ -389,6 +398,7 @@ void Weld_Sub_Form(WeldRecord* weld, int view, int x, int* y, int step, int step
     b.flags = b.compact ? 1 : flags;
     b.enabled = enabled != 0;
     b.index = index ? index : "";
+    b.angle_in_use = angle_in_use;
     b.type = _Offers_Kinds(b) ? weld->weld_type : WELD_FILLET;
     if (b.compact)
         b.c = {-25, 0, 65};

@@ -22,9 +22,12 @@ enum {
    be null) is written after each symbol. Building the block writes
    nothing: a stored value it has no line for stays as it is (a block
    without kinds shows a fillet weld), and one it shows but does not offer
-   stays red with "hier nicht vorgesehen" until the user changes it. */
+   stays red with "hier nicht vorgesehen" until the user changes it.
+   angle_in_use (below 0: none) is the opening angle the computation takes:
+   where it is not the stored one, "gerechnet mit" it stands under the
+   angle's field. */
 void Weld_Sub_Form(WeldRecord* weld, int view, int x, int* y, int step, int step2, int width, int enabled,
-                   int flags, const char* index);
+                   int flags, const char* index, double angle_in_use = -1.0);
 /* The weld record needs no conversion for display. */
 void Weld_Record_To_Sub_Form(WeldRecord* weld);
 /* The form-to-record step of a weld: the geometry check without plates,

@@ -177,20 +177,25 @@ TEST_F(EndPlateForm, CompressionFlangeWeldFollowsTheTypedOne)
 }
 
 /* A weld thicker than the HE 280 A flange (13 mm) or web (8 mm) keeps
-   what was typed; a red line below it says what is computed with. */
+   what was typed; a red line below it says what is computed with, under
+   the field that shows it. */
 TEST_F(EndPlateForm, LimitedWeldsAreSaidBelowTheirFields)
 {
     EditionScope edition(EDITION_2010);
-    struct NoteCase { double a_f, a_w; const char* note; };
+    struct NoteCase { double a_f, a_w, a_f2; const char* note; };
     static const NoteCase CASES[] = {
-        { 25, 4, "gerechnet mit af = 13.0 mm" },
-        { 7, 9, "gerechnet mit aw = 8.0 mm" },
-        { 7, 4, nullptr },
+        { 25, 4, 7, "gerechnet mit af = 13.0 mm" },
+        { 7, 9, 7, "gerechnet mit aw = 8.0 mm" },
+        { 7, 4, 7, nullptr },
+        /* the compression flange's weld, which the page shows as af: left
+           at 0 in the file it is af */
+        { 7, 4, 0, "gerechnet mit af am unteren Flansch = 7.0 mm" },
     };
     for (const NoteCase& c : CASES) {
         Store();
         rec->a_f = c.a_f;
         rec->a_w = c.a_w;
+        rec->a_f2 = c.a_f2;
         Build();
         int notes = 0;
         for (const ViewItem* it : Items(view))
@@ -205,6 +210,7 @@ TEST_F(EndPlateForm, LimitedWeldsAreSaidBelowTheirFields)
         Convert();
         EXPECT_DOUBLE_EQ(rec->a_f, c.a_f);
         EXPECT_DOUBLE_EQ(rec->a_w, c.a_w);
+        EXPECT_DOUBLE_EQ(rec->a_f2, c.a_f2);
     }
 }
 

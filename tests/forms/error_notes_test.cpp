@@ -9,6 +9,7 @@
 #include <string>
 
 #include "components_2_8.h"
+#include "support/edition_scope.h"
 #include "platform/print_symbols.h"
 #include "forms/error_notes.h"
 #include "stahl_ec3/komponenten/input_errors.h"
@@ -84,17 +85,34 @@ void Thermal_Plate_Without_Thickness(JobRecord* job)
     job->thermal_end_plate.t_p = 0.0;
 }
 
+/* a welded beam flange: without a weld, or too thin for the web (HE 280 A,
+   t_wc 8) whatever its weld */
+void Welded_Flange_Without_Weld(JobRecord* job)
+{
+    job->column_web_tension.connection = 0;
+    job->column_web_tension.a_b = 0.0;
+}
+
+void Welded_Flange_Too_Thin_For_The_Web(JobRecord* job)
+{
+    job->column_web_tension.connection = 0;
+    job->column_web_tension.t_fb = 5.0;
+    job->column_web_tension.a_b = 7.0;
+}
+
+/* welds to be considered, without a throat */
+void Web_Welds_Without_Throat(JobRecord* job)
+{
+    job->beam_web_tension.welds = 1;
+    job->beam_web_tension.a_w = 0.0;
+}
+
 /* a width only a file can hold: the check passes, the resistance is < 0 */
 void Web_Width_Negative(JobRecord* job)
 {
     job->beam_web_tension.b_eff = -100.0;
 }
 
-/* no free end: block tearing, asked for, is not checked */
-void Bearing_Without_End_Distance(JobRecord* job)
-{
-    job->plate_bearing.e1 = 0.0;
-}
 
 }
 
@@ -125,8 +143,6 @@ TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
          "tp = 0.0 mm, > 0 erforderlich"},
         {8, Web_Width_Negative, [](JobRecord* j) { return &j->beam_web_tension.b_eff; },
          "beff,t,wb = -100.0 mm, > 0 erforderlich (sonst Widerstand < 0)"},
-        {12, Bearing_Without_End_Distance, [](JobRecord* j) { return &j->plate_bearing.e1; },
-         "e1 = 0.0 mm: kein Randabstand, Blockversagen nicht nachgewiesen"},
         {9, Plate_Own_Factor_Zero, [](JobRecord* j) { return &j->plate.gamma_M0; },
          G_GAMMA "M0 = 0.00, > 0 erforderlich"},
         {20, Haunch_Own_Factor_Zero, [](JobRecord* j) { return &j->haunched_beam.gamma_M1; },
@@ -163,6 +179,49 @@ TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
                 ADD_FAILURE() << "item of kind " << it->kind << " at y " << it->y << " ("
                               << (it->text ? it->text : "") << ") overlaps the note at y " << note->y;
         EXPECT_GE(y, sound_end + FORM_NOTE_STEP);
+        Store();
+    }
+}
+
+/* A value of 0 that the design reads as "not given" and that leaves a
+   check or a term out: the page says what under the field, in the purple
+   of a condition and in the list's words (2025, the defaults otherwise).
+   A weld through a beam flange too thin for the web is refused under the
+   flange's thickness, whatever throat is stored: no throat mends it. */
+TEST_F(ErrorNote, WhatAZeroLeavesOutStandsUnderItsField)
+{
+    struct Case {
+        int component;
+        void (*set)(JobRecord* job);
+        double* (*field)(JobRecord* job);
+        const char* note;
+        int colour;
+    };
+    const Case CASES[] = {
+        {12, [](JobRecord* j) { j->plate_bearing.e1 = 0.0; }, [](JobRecord* j) { return &j->plate_bearing.e1; },
+         "e1 = 0.0 mm: kein Randabstand, " G_ALPHA "b ohne e1, Blockversagen nicht nachgewiesen", UI_PURPLE},
+        {12, [](JobRecord* j) { j->plate_bearing.e2 = 0.0; }, [](JobRecord* j) { return &j->plate_bearing.e2; },
+         "e2 = 0.0 mm: kein Randabstand, Nu,Rd (Randschraube) und Versagensform 2-4 nicht nachgewiesen", UI_PURPLE},
+        {3, Welded_Flange_Without_Weld, [](JobRecord* j) { return &j->column_web_tension.a_b; },
+         "ab = 0.0 mm: Schweißnaht Träger - Stütze nicht nachgewiesen, beff,t,wc ohne Naht", UI_PURPLE},
+        {3, Welded_Flange_Too_Thin_For_The_Web, [](JobRecord* j) { return &j->column_web_tension.t_fb; },
+         "tfb = 5.0 mm: auch durchgeschweißt zu schwach gegen twc = 8.0 mm (Verfahren nicht anwendbar)", UI_RED},
+        {8, Web_Welds_Without_Throat, [](JobRecord* j) { return &j->beam_web_tension.a_w; },
+         "aw = 0.0 mm: Schweißnähte bei der Zugtragfähigkeit nicht berücksichtigt", UI_PURPLE},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.note);
+        EditionScope edition(EDITION_2025);
+        Start(c.component);
+        c.set(job);
+        Build();
+        const ViewItem* field = Field_Of(view, c.field(job));
+        ASSERT_NE(field, nullptr);
+        const ViewItem* note = Caption_With(view, c.note);
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->colour, c.colour);
+        EXPECT_EQ(note->x, field->x);
+        EXPECT_EQ(note->y, field->y + FORM_NOTE_STEP);
         Store();
     }
 }

@@ -2,8 +2,11 @@
    plate of fillet welds, the angle connected by one leg, the partial
    factor, and the sketch of plates in line. */
 #include <gtest/gtest.h>
+#include <string>
+#include <cstring>
 
 #include "forms/weld_form.h"
+#include "platform/print_symbols.h"
 #include "nad/nad_ec3.h"
 #include "pages_9_to_20.h"
 
@@ -81,6 +84,51 @@ TEST_F(WeldComponentPage, FillerPlateOfFilletWelds)
         Draw();
         EXPECT_EQ(Item_With(view, VIEW_CHECK_BOX, "Futterblech"), nullptr);
         EXPECT_EQ(Field_Of(view, &rec.t_p), nullptr);
+    }
+}
+
+/* A fillet weld's opening angle computed with another value (0 as 90°, a
+   file's 45° at the bound 60°) has "gerechnet mit" under its field, and
+   the lines below move down by the note; 75° has none. */
+TEST_F(WeldComponentPage, AnOpeningAngleComputedWithAnotherIsNotedUnderItsField)
+{
+    struct Case { double angle; const char* note; };
+    const Case CASES[] = {
+        {0.0, "gerechnet mit " G_THETA_2 " = 90" G_DEGREE},
+        {45.0, "gerechnet mit " G_THETA_2 " = 60" G_DEGREE},
+        {75.0, nullptr},
+    };
+    for (int edition : {EDITION_2010, EDITION_2025}) {
+        Open(19, edition);
+        rec.weld.weld_type = WELD_FILLET;
+        rec.weld.angle = 75.0;
+        Draw();
+        const ViewItem* plain = Field_Of(view, &rec.plate1.t);
+        ASSERT_NE(plain, nullptr);
+        const int plate_y = plain->y;
+        for (const Case& c : CASES) {
+            SCOPED_TRACE(std::to_string(edition) + " " + std::to_string(c.angle));
+            rec.weld.angle = c.angle;
+            Draw();
+            const ViewItem* field = Field_Of(view, &rec.weld.angle);
+            ASSERT_NE(field, nullptr);
+            const ViewItem* t1 = Field_Of(view, &rec.plate1.t);
+            ASSERT_NE(t1, nullptr);
+            int notes = 0;
+            for (const ViewItem* it : Items(view))
+                if (it->kind == VIEW_CAPTION && it->text && strncmp(it->text, "gerechnet mit", 13) == 0)
+                    notes++;
+            EXPECT_EQ(notes, c.note ? 1 : 0);
+            EXPECT_EQ(t1->y, plate_y + (c.note ? FORM_NOTE_STEP : 0));
+            if (!c.note)
+                continue;
+            const ViewItem* note = Caption_With(view, c.note);
+            ASSERT_NE(note, nullptr);
+            EXPECT_EQ(note->x, field->x);
+            EXPECT_EQ(note->y, field->y + FORM_NOTE_STEP);
+            EXPECT_EQ(note->colour, UI_BROWN);
+            EXPECT_DOUBLE_EQ(rec.weld.angle, c.angle);
+        }
     }
 }
 

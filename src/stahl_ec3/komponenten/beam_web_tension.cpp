@@ -166,6 +166,13 @@ int Beam_Web_Tension_Check(const BeamWebTensionRecord* stored, PrintStream* s, i
     if (used.welds && used.a_w > 0.1)
         error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       FIELD(gamma_M2));
+    /* welds to be considered without a throat: the input lines say that
+       they are not considered; the page says it under a_w in their words */
+    if (stored->welds && !(stored->a_w > 0.1)) {
+        PendingNoticeKept kept;
+        Input_Condition(nullptr, 0, FIELD(a_w), "", "a╬\\w╬r = %.1lf mm: Schweißnähte bei der Zugtragfähigkeit nicht berücksichtigt",
+                        stored->a_w);
+    }
     return error;
 }
 

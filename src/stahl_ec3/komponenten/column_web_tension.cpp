@@ -264,14 +264,17 @@ static int _Weld_Strong_Enough(const ColumnWebTensionRecord* stored, double a_b)
    flange's thickness, a full-penetration weld), printed in its steps of
    0.1 upwards. Without such a throat the note says that the weld is too
    weak. */
-static void _Note_Weld_Too_Weak(const ColumnWebTensionRecord* stored)
+static void _Note_Weld_Too_Weak(const ColumnWebTensionRecord* stored, double used_t_wc)
 {
     const long field = FIELD(a_b);
     const double t_fb = stored->t_fb;
+    /* a weld through the flange (a_b = t_fb) is the strongest there is: if
+       it cannot develop the web's yield force, no throat can; the flange is
+       too thin for the web, and the note stands under t_fb */
     if (!_Weld_Strong_Enough(stored, t_fb)) {
-        Input_Error(nullptr, 0, field, "Schweißnaht Trägerflansch: ",
-                    "a╬\\b╬r = %.1lf mm zu schwach für die Fließkraft des Stegs (Verfahren nicht anwendbar)",
-                    stored->a_b);
+        Input_Error(nullptr, 0, FIELD(t_fb), "Flanschdicke des Trägers: ",
+                    "t╬\\fb╬r = %.1lf mm: auch durchgeschweißt zu schwach gegen t╬\\wc╬r = %.1lf mm (Verfahren nicht anwendbar)",
+                    t_fb, used_t_wc);
         return;
     }
     double low = stored->a_b, high = t_fb;
@@ -300,7 +303,7 @@ static void _Note_No_Resistance(const ColumnWebTensionRecord* stored)
     if (!_Compute_Working(&used, nullptr, 0, &why))
         return;
     if (why.weld_too_weak) {
-        _Note_Weld_Too_Weak(stored);
+        _Note_Weld_Too_Weak(stored, used.t_wc);
         return;
     }
     if (!why.too_wide)
@@ -361,6 +364,14 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
                                   FIELD(gamma_M0));
     if (notes.a_b_butt)
         Print_Value_In_Use(s, "", "a╬\\b╬r", stored->a_b, " = t╬\\fb╬r", used.t_fb, "mm");
+    /* a welded beam flange without a throat: the web is computed with the
+       flange's own width t_fb + 5 (t_fc + s_c), which is on the safe side,
+       and the weld is left to its own check (the weld component); stored
+       files rely on this reading */
+    if (used.connection == 0 && stored->a_b <= 0.1 && used.t_fb > 0.01)
+        Input_Condition(s, msgbox, FIELD(a_b), "",
+                        "a╬\\b╬r = %.1lf mm: Schweißnaht Träger - Stütze nicht nachgewiesen, b╬\\eff,t,wc╬r ohne Naht",
+                        stored->a_b);
 
     if (used.n_plates > 0) {
         const double h_wc = used.d_c + 2.0 * used.s_c;

@@ -435,9 +435,14 @@ static void _Working_Value_Lines(PrintStream* s, const EndPlateRecord* stored, c
     if (n->t_fb2)
         Print_Working_Value(s, "t╬\\f2╬r = %.1lf mm", "t╬\\f2╬r = t╬\\f╬r = %.1lf mm", stored->t_fb2, stored->t_fb);
     if (n->a_f2)
-        Print_Working_Value(s, "a╬\\f2╬r = %.1lf mm", "a╬\\f2╬r = a╬\\f╬r = %.1lf mm", stored->a_f2, stored->a_f);
-    static const char* const WELD[END_PLATE_WELDS] = {"a╬\\f╬r", "a╬\\w╬r", "a╬\\f2╬r", "a╬\\st╬r", "a╬\\R╬r"};
-    static const char* const PART[END_PLATE_WELDS] = {"t╬\\f╬r", "t╬\\w╬r", "t╬\\f2╬r", "t╬\\st╬r", "t╬\\R╬r"};
+        Print_Working_Value(s, "a╬\\f╬r am unteren Flansch = %.1lf mm", "a╬\\f╬r am unteren Flansch = a╬\\f╬r = %.1lf mm",
+                            stored->a_f2, stored->a_f);
+    /* the page has one weld field a_f: the compression flange's weld is
+       named by it and the lower flange, whose thickness the page shows as
+       t_fb,u */
+    static const char* const WELD[END_PLATE_WELDS] = {"a╬\\f╬r", "a╬\\w╬r", "a╬\\f╬r am unteren Flansch", "a╬\\st╬r",
+                                                      "a╬\\R╬r"};
+    static const char* const PART[END_PLATE_WELDS] = {"t╬\\f╬r", "t╬\\w╬r", "t╬\\fb,u╬r", "t╬\\st╬r", "t╬\\R╬r"};
     const double t[END_PLATE_WELDS] = {used->t_fb, used->t_wb, used->t_fb2, used->t_st, used->rib_plate.t};
     for (int k = 0; k < END_PLATE_WELDS; k++)
         if (n->weld[k])

@@ -164,18 +164,50 @@ static int _No_Free_End(const PlateBearingRecord* used)
     return used->e1 <= 0.01;
 }
 
-/* Block tearing asked for (2025) that the missing free end leaves
-   unchecked: the list says so in its input lines, the page under e1. */
-static int _Block_Tearing_Unchecked(const PlateBearingRecord* used)
+/* An edge distance e2 of 0 (or below) reads as no free edge across the
+   force: the edge term of the bearing (2010: k1 = 2.8 e2/d0 - 1.7), the
+   rule of the edge bolt (2025: N_u,Rd = 2 (e2 - d0/2) t f_u / gamma_M2)
+   and the block tearing modes 2 to 4 that tear out to the edge are left
+   out. Stored files rely on this reading. */
+static int _No_Free_Edge(const PlateBearingRecord* used)
 {
-    return ACTIVE_EDITION == EDITION_2025 && used->block_tearing && _No_Free_End(used);
+    return used->e2 <= 0.01;
 }
 
-/* The angle's tension check (2025) that the missing free end leaves
-   unchecked (N_u,Rd takes e1): said as block tearing is. */
-static int _Angle_Tension_Unchecked(const PlateBearingRecord* used)
+/* Block tearing asked for (2025) and run (of the group, or of the
+   angle's leg): it needs the free end. */
+static int _Block_Tearing_Run(const PlateBearingRecord* used)
 {
-    return Plate_Bearing_Angle_In_Use(used) && _No_Free_End(used);
+    return ACTIVE_EDITION == EDITION_2025 && used->block_tearing && !_No_Free_End(used);
+}
+
+/* A missing end or edge is no input error: the joint is computed without
+   it. What that leaves out is a condition, one line each in the list (with
+   the EC 3 notice at the verdict) and the same words under the field. */
+static void _Missing_Distance_Lines(const PlateBearingRecord* stored, const PlateBearingRecord* used,
+                                    PrintStream* s, int msgbox)
+{
+    const int e2025 = ACTIVE_EDITION == EDITION_2025;
+    if (_No_Free_End(used)) {
+        /* the end bolts bear as inner ones: alpha_b without e1/d0
+           (2010: e1/(3 d0)) */
+        const int angle = Plate_Bearing_Angle_In_Use(used), block = e2025 && used->block_tearing;
+        char unchecked[80] = "";
+        if (angle || block)
+            snprintf(unchecked, sizeof unchecked, ", %s%s%s nicht nachgewiesen", angle ? "Winkel auf Zug" : "",
+                     angle && block ? " und " : "", block ? "Blockversagen" : "");
+        Input_Condition(s, msgbox, FIELD(e1), "", "e╬\\1╬r = %.1lf mm: kein Randabstand, " G_ALPHA "╬\\b╬r ohne e╬\\1╬r%s",
+                        stored->e1, unchecked);
+    }
+    if (_No_Free_Edge(used)) {
+        if (e2025)
+            Input_Condition(s, msgbox, FIELD(e2), "",
+                            "e╬\\2╬r = %.1lf mm: kein Randabstand, N╬\\u,Rd╬r (Randschraube)%s nicht nachgewiesen",
+                            stored->e2, _Block_Tearing_Run(used) && !used->angle_flag ? " und Versagensform 2-4" : "");
+        else
+            Input_Condition(s, msgbox, FIELD(e2), "", "e╬\\2╬r = %.1lf mm: kein Randabstand, k╬\\m╬r ohne e╬\\2╬r",
+                            stored->e2);
+    }
 }
 
 /* 1 when the working copy with the packing t_p leaves a resistance. */
@@ -238,12 +270,8 @@ int Plate_Bearing_Check(const PlateBearingRecord* stored, PrintStream* s, int de
                                   FIELD(gamma_M2));
     if (!error)
         _Note_Packing(stored, &used);
-    /* one note under e1 names every check the missing end leaves out */
-    const int angle_unchecked = _Angle_Tension_Unchecked(&used), block_unchecked = _Block_Tearing_Unchecked(&used);
-    if (angle_unchecked || block_unchecked)
-        Input_Error(nullptr, 0, FIELD(e1), "Randabstand: ", "e╬\\1╬r = %.1lf mm: kein Randabstand, %s%s%s nicht nachgewiesen",
-                    stored->e1, angle_unchecked ? "Winkel auf Zug" : "", angle_unchecked && block_unchecked ? " und " : "",
-                    block_unchecked ? "Blockversagen" : "");
+    /* one line each for a missing end and a missing edge */
+    _Missing_Distance_Lines(stored, &used, s, msgbox);
     return error;
 }
 
@@ -641,14 +669,8 @@ void Plate_Bearing_Print_Input(const PlateBearingRecord* stored, PrintStream* s,
     const int e2025 = ACTIVE_EDITION == EDITION_2025;
     if (e2025 && used.limit_deformation)
         Print_List_Text(s, "%sBegrenzung der Lochleibungsverformung\n", LINE_LEAD);
-    if (_Block_Tearing_Unchecked(&used))
-        Print_List_Text(s, "%sBlockversagen von Schraubengruppen nicht nachgewiesen: kein Randabstand e╬\\1╬r angegeben %s\n",
-                        LINE_LEAD, Warning_Mark_Markup());
-    else if (e2025 && used.block_tearing)
+    if (_Block_Tearing_Run(&used))
         Print_List_Text(s, "%sBlockversagen von Schraubengruppen\n", LINE_LEAD);
-    if (_Angle_Tension_Unchecked(&used))
-        Print_List_Text(s, "%sZugtragfähigkeit N╬\\u,Rd╬r des Winkels nicht nachgewiesen: kein Randabstand e╬\\1╬r angegeben %s\n",
-                        LINE_LEAD, Warning_Mark_Markup());
     Print_List_Text(s, "%sMaterialsicherheitsbeiwert:  " G_GAMMA "╬\\M2╬r = %.2lf", LINE_LEAD, used.gamma_M2);
     Print_List_Text(s, used.std_factors ? "  (genormt)" : "  (benutzerdefiniert)");
     Print_List_Text(s, "\n");

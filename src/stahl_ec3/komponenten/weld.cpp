@@ -124,7 +124,15 @@ void Weld_In_Use(const WeldComponentRecord* stored, WeldComponentRecord* used, W
         }
         used->filler_flag = 0;
         used->weld.angle = 90.0;
+    } else {
+        /* the opening angle as the weld's own check takes it: a fillet
+           weld without one at 90°, one outside 60° to 120° at the bound */
+        used->weld.angle = Weld_Opening_Angle_In_Use(&stored->weld, stored->plate1.t, stored->plate2.t);
     }
+    /* the page shows the angle of fillet and butt welds: said there and in
+       the list when it is computed with another */
+    const int type = used->weld.weld_type;
+    n.angle_taken = (type == WELD_FILLET || type == WELD_BUTT) && std::fabs(used->weld.angle - stored->weld.angle) > 0.0005;
     if (notes)
         *notes = n;
 }
@@ -366,6 +374,9 @@ void Weld_Print_Input(const WeldComponentRecord* stored, PrintStream* s, int inf
     if (notes.a_at_leg)
         Print_Working_Value(s, "a = %.1lf mm > t = %.1lf mm (Winkelschenkel)", "a = %.1lf mm", stored->weld.a,
                             _Leg_Thickness(stored), used.weld.a);
+    if (notes.angle_taken)
+        Print_Working_Value(s, "Öffnungswinkel " G_THETA_2 " = %.0lf°", G_THETA_2 " = %.0lf°", stored->weld.angle,
+                            used.weld.angle);
     Set_Paragraph_Indent(indent);
 
     Print_List_Text(s, "%sVerbindungsbleche:\n", LINE_LEAD);

@@ -54,6 +54,7 @@ int Weld_Angle_In_Use(const WeldComponentRecord* rec);
 /* Why a working value differs from the stored one. */
 struct WeldNotes {
     int a_at_leg;               /* the throat typed is thicker than the angle's leg */
+    int angle_taken;            /* the opening angle is computed with another value */
 };
 /* The record as the edition in force computes it, derived from stored into
    used (never stored itself) and why into notes (may be null): with the

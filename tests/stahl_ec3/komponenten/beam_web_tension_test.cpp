@@ -10,6 +10,7 @@
 #include "stahl_ec3/job.h"
 #include "stahl_ec3/komponenten/beam_web_tension.h"
 #include "stahl_ec3/komponenten/block_text.h"
+#include "stahl_ec3/komponenten/checked_lines.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/verdict.h"
@@ -112,6 +113,47 @@ TEST(BeamWebTension, FilletWeldsLimitTheResistance)
     EXPECT_TRUE(Has_Line(text, "Zugtragf\x84higkeit der Schwei\xE1n\x84hte:  F\xCE\\t,w,Rd\xCEr = 166.28 kN")) << text;
     EXPECT_TRUE(Has_Line(text, "Gesamttragf\x84higkeit des Blechs:  F\xCE\\t,wb,Rd\xCEr = F\xCE\\t,w,Rd\xCEr = 166.28 kN")) << text;
     EXPECT_FALSE(Contains(text, "Scherfestigkeit")) << text;        /* the weld routines get no stream */
+}
+
+/* "Schweißnähte berücksichtigen" with a throat of 0: the input lines say
+   that the welds are not considered, and the page says it under a_w in
+   the same words; the resistance is the web's alone, F = b_eff t_wb f_y /
+   γM0, and the list gets no second line. */
+TEST(BeamWebTension, WeldsToBeConsideredWithoutAThroatAreSaidUnderTheThroat)
+{
+    EditionScope ed(EDITION_2010);
+    const long THROAT = (long)offsetof(BeamWebTensionRecord, a_w);
+    struct Case { int welds; double a_w; const char* note; double F; };
+    const Case CASES[] = {
+        {1, 0.0, "aw = 0.0 mm: Schweißnähte bei der Zugtragfähigkeit nicht berücksichtigt", F_WEB},
+        {0, 0.0, nullptr, F_WEB},
+        {1, 4.0, nullptr, 2.0 * F_VW_D * 4.0 * 100.0},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(std::to_string(c.welds) + " " + std::to_string(c.a_w));
+        BeamWebTensionRecord r = Given();
+        r.welds = c.welds;
+        r.a_w = c.a_w;
+        int checked = -1;
+        const std::string list = Checked_Lines(Beam_Web_Tension_Check, &r, &checked);
+        EXPECT_EQ(checked, 0);
+        EXPECT_FALSE(Contains(list, "berücksichtigt")) << list;
+        EXPECT_EQ(EC3_NOTICE_PENDING, 0);
+        if (c.note) {
+            EXPECT_STREQ(Input_Error_Text(THROAT), c.note);
+            EXPECT_EQ(Input_Note_Is_Condition(THROAT), 1);
+        } else {
+            EXPECT_EQ(Input_Error_Text(THROAT), nullptr);
+        }
+        EXPECT_EQ(Has_Line(Printed_Input(&r), "Die Schweißnähte werden bei Ermittlung der Zugtragfähigkeit nicht "
+                                               "berücksichtigt."),
+                  c.a_w < 0.1);
+        int result = -1;
+        Computed(&r, DETAIL_STANDARD, &result);
+        EXPECT_EQ(result, 0);
+        EXPECT_NEAR(r.F_t_wb_Rd, c.F, 1e-6);
+    }
+    Clear_Input_Errors();
 }
 
 TEST(BeamWebTension, WeldsThatDoNotGovernAreNamedSo)

@@ -11,9 +11,11 @@
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/stahl_ec3.h"
+#include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
 #include "stahl_ec3/komponenten/block_text.h"
+#include "stahl_ec3/komponenten/checked_lines.h"
 #include "support/edition_scope.h"
 
 namespace {
@@ -267,7 +269,9 @@ TEST(ColumnWebTension, BeamFlangeWeldByItsMethod)
    1.001), a >= t_wc f_y / (2 · 1.001 · f_vw,d · γM0), in the field's steps
    of 0.1 upwards: that throat computes, 0.1 less does not. No throat up to
    the flange's thickness carries it on a flange of 5 mm (a butt weld of
-   5 mm on an 11 mm web); full-depth stiffeners stand without the weld. */
+   5 mm on an 11 mm web: 5 f_sw,d = 5 x 259.2 < 11 f_y = 11 x 235): the
+   note stands under t_fb, also when a_b 7 is computed as t_fb; full-depth
+   stiffeners stand without the weld. */
 TEST(ColumnWebTension, AWeldTooWeakForTheWebIsNotedUnderItsThroat)
 {
     EditionScope ed(EDITION_2010);
@@ -292,6 +296,7 @@ TEST(ColumnWebTension, AWeldTooWeakForTheWebIsNotedUnderItsThroat)
         {"HE 280 A, a_b 2", he280a_2, std::ceil(10 * 8 * 235 / (2 * 1.001 * F_VW_S235)) / 10},
         {"HE 300 B, a_b 4", Welded_HEB300(20, 4), std::ceil(10 * 11 * 235 / (2 * 1.001 * F_VW_S235)) / 10}, /* 6.3 */
         {"HE 300 B, flange 5", Welded_HEB300(5, 4), 0.0},
+        {"HE 300 B, flange 5, a_b 7 as 5", Welded_HEB300(5, 7), 0.0},
         {"HE 280 A, a_b 5 carries it", he280a_5, -1.0},
         {"full-depth stiffeners", stiffened, -1.0},
     };
@@ -308,15 +313,16 @@ TEST(ColumnWebTension, AWeldTooWeakForTheWebIsNotedUnderItsThroat)
             continue;
         }
         EXPECT_NE(Column_Web_Tension_Compute(&computed, nullptr, 0), 0);
-        ASSERT_NE(note, nullptr);
         EXPECT_EQ(Input_Error_Count(), 1);
         char text[120];
         if (c.least == 0.0) {
-            snprintf(text, sizeof text, "ab = %.1f mm zu schwach f\x81r die Flie\xE1kraft des Stegs (Verfahren nicht anwendbar)",
-                     r.a_b);
-            EXPECT_STREQ(note, text);
+            EXPECT_EQ(note, nullptr) << note;
+            snprintf(text, sizeof text, "tfb = %.1f mm: auch durchgeschwei\xE1t zu schwach gegen twc = %.1f mm "
+                     "(Verfahren nicht anwendbar)", r.t_fb, r.t_wc);
+            EXPECT_STREQ(Input_Error_Text((long)offsetof(ColumnWebTensionRecord, t_fb)), text);
             continue;
         }
+        ASSERT_NE(note, nullptr);
         snprintf(text, sizeof text, "ab = %.1f mm, mindestens %.1f mm (sonst Verfahren nicht anwendbar)", r.a_b, c.least);
         EXPECT_STREQ(note, text);
         computed = r;
@@ -326,6 +332,50 @@ TEST(ColumnWebTension, AWeldTooWeakForTheWebIsNotedUnderItsThroat)
         computed.a_b = c.least - 0.1;
         EXPECT_NE(Column_Web_Tension_Compute(&computed, nullptr, 0), 0);
     }
+    Clear_Input_Errors();
+}
+
+/* A welded beam flange with a throat of 0: the web is computed with the
+   flange's own width, b_eff = t_fb + 5 (t_fc + s_c), and the weld is not
+   checked here; that is a condition, said in the list with the EC 3
+   notice and under a_b in the same words. HE 300 B (t_wc 11, t_fc 19, s_c
+   27), t_fb 10.7: b_eff = 10.7 + 5 x 46 = 240.7 mm. */
+TEST(ColumnWebTension, ABeamFlangeWithoutAWeldSaysThatTheWeldIsNotChecked)
+{
+    EditionScope ed(EDITION_2010);
+    const long THROAT = (long)offsetof(ColumnWebTensionRecord, a_b);
+    const char* const NOTE = "ab = 0.0 mm: Schwei\xE1naht Tr\x84ger - St\x81tze nicht nachgewiesen, beff,t,wc ohne Naht";
+    struct Case { double a_b; int bolted; const char* note; double b_eff; };
+    const Case CASES[] = {
+        {0.0, 0, NOTE, 10.7 + 5 * 46},
+        {7.0, 0, nullptr, 10.7 + 5 * 46 + 2 * SQ2 * 7},
+        /* bolted: the width is given, a_b is the beam's weld to the end plate */
+        {0.0, 1, nullptr, 100.0},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(std::to_string(c.a_b) + " bolted " + std::to_string(c.bolted));
+        ColumnWebTensionRecord r = Welded_HEB300(10.7, c.a_b);
+        if (c.bolted) {
+            r.connection = 1;
+            r.b_eff_given = 100.0;
+        }
+        int checked = -1;
+        const std::string list = Checked_Lines(Column_Web_Tension_Check, &r, &checked);
+        EXPECT_EQ(checked, 0);
+        if (c.note) {
+            EXPECT_STREQ(Input_Error_Text(THROAT), c.note);
+            EXPECT_EQ(Input_Note_Is_Condition(THROAT), 1);
+            EXPECT_TRUE(Contains(list, c.note)) << list;
+        } else {
+            EXPECT_EQ(Input_Error_Text(THROAT), nullptr);
+        }
+        EXPECT_EQ(EC3_NOTICE_PENDING, c.note != nullptr);
+        int result = -1;
+        const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+        EXPECT_EQ(result, 0) << text;
+        EXPECT_NEAR(r.b_eff_t_wc, c.b_eff, 1e-6);
+    }
+    EC3_NOTICE_PENDING = 0;
     Clear_Input_Errors();
 }
 

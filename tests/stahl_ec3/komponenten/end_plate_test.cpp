@@ -603,11 +603,13 @@ static const InUseCase IN_USE_CASES[] = {
     { "a_f just below", &EndPlateRecord::a_f, 19.985, 19.985, nullptr },
     { "a_w above t_wb", &EndPlateRecord::a_w, 9, 8,
       "a╬\\w╬r = 9.0 mm > t╬\\w╬r = 8.0 mm, gerechnet mit a╬\\w╬r = 8.0 mm\n" },
+    /* the compression flange's weld named as the page shows it: by the one
+       weld field a_f and the lower flange (t_fb,u) */
     { "a_f2 above t_fb2", &EndPlateRecord::a_f2, 22, 20,
-      "a╬\\f2╬r = 22.0 mm > t╬\\f2╬r = 20.0 mm, gerechnet mit a╬\\f2╬r = 20.0 mm\n" },
+      "a╬\\f╬r am unteren Flansch = 22.0 mm > t╬\\fb,u╬r = 20.0 mm, gerechnet mit a╬\\f╬r am unteren Flansch = 20.0 mm\n" },
     /* left at 0: the compression flange and its weld are the tension flange's */
     { "a_f2 left at 0", &EndPlateRecord::a_f2, 0, 7,
-      "a╬\\f2╬r = 0.0 mm, gerechnet mit a╬\\f2╬r = a╬\\f╬r = 7.0 mm\n" },
+      "a╬\\f╬r am unteren Flansch = 0.0 mm, gerechnet mit a╬\\f╬r am unteren Flansch = a╬\\f╬r = 7.0 mm\n" },
     { "t_fb2 left at 0", &EndPlateRecord::t_fb2, 0, 20,
       "t╬\\f2╬r = 0.0 mm, gerechnet mit t╬\\f2╬r = t╬\\f╬r = 20.0 mm\n" },
     /* the column flange left at 0 is as wide as the plate */

@@ -6,14 +6,17 @@
 #include <string>
 
 #include "base/edition.h"
+#include "platform/print_symbols.h"
 #include "platform/testhooks.h"
 #include "stahl_ec3/komponenten/plate_bearing.h"
 #include "stahl_ec3/komponenten/input_errors.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/stahl_ec3.h"
+#include "stahl_ec3/textout.h"
 #include "stahl_ec3/verdict.h"
 #include "support/print_capture.h"
 #include "stahl_ec3/komponenten/block_text.h"
+#include "stahl_ec3/komponenten/checked_lines.h"
 #include "support/edition_scope.h"
 
 namespace {
@@ -27,23 +30,6 @@ PlateBearingRecord Sample()
     r.std_factors = 0;
     r.gamma_M2 = 1.25;
     return r;
-}
-
-/* The record checked, its note under e1 compared with note (null: none),
-   and the input lines of its list. */
-std::string Checked_Input_With_E1_Note(const PlateBearingRecord* r, const char* note)
-{
-    Clear_Input_Errors();
-    EXPECT_EQ(Plate_Bearing_Check(r, nullptr, 0, 0), 0);
-    const char* noted = Input_Error_Text((long)offsetof(PlateBearingRecord, e1));
-    if (note)
-        EXPECT_STREQ(noted, note);
-    else
-        EXPECT_EQ(noted, nullptr) << noted;
-    PrintCapture cap;
-    Plate_Bearing_Print_Input(r, cap.Stream(), 0);
-    End_Print_List_Text(cap.Stream());
-    return cap.Text();
 }
 
 std::string Computed(PlateBearingRecord* r, int detail, int* result)
@@ -534,57 +520,110 @@ TEST(PlateBearing, InputProtocol)
     EXPECT_TRUE(Contains(text, "Materialsicherheitsbeiwert:  \xC0\xCE\\M2\xCEr = 1.25  (benutzerdefiniert)\n")) << text;
 }
 
-/* An end distance e1 of 0 or below reads as no free end: the bolts bear
-   without one and block tearing, which needs that end, is not checked.
-   Where it is asked for (2025, its switch on) the input lines say so in
-   place of the plain line, with the warning mark, and the page notes it
-   under e1; the check passes as before. */
-TEST(PlateBearing, BlockTearingLeftUncheckedWithoutAnEndDistanceIsSaid)
+/* An end distance e1 or an edge distance e2 of 0 or below reads as no
+   free end (edge) in that direction: the joint is computed without it,
+   and what that leaves out is a condition, one list line (with the EC 3
+   notice) whose words stand under the field on the page.
+   Sample: M20 10.9 (d0 22), 2 x 2 bolts, p1 120, p2 80, t 20, S235
+   (f_u 360), gamma_M2 1.25; one bolt bears F = k alpha_b f_u d t / gamma_M2
+   = k alpha_b 115200 N.
+   2025 (k = 1): alpha_b = min(e1/d0 = 1.818, p1/d0 - 1/2 = 4.95, 3), the
+   edge bolt N_u,Rd = 2 (e2 - d0/2) t f_u / gamma_M2 (e2 30: 218880 N,
+   e2 60: 564480 N); block tearing V_eff as V_eff() above, modes 1 (L_nt 58)
+   and 3 (L_nt 66, eccentric) against L_nv 127, L_gv 160.
+   2010: k1 = min(2.8 e2/d0 - 1.7, 1.4 p2/d0 - 1.7, 2.5) (e2 30: 2.118,
+   e2 0: 2.5), alpha_b = min(e1/(3 d0) = 0.606, p1/(3 d0) - 1/4, f_ub/f_u,
+   1) (inner row 1.0). */
+TEST(PlateBearing, AMissingEndOrEdgeDistanceIsAConditionSaidInTheListAndUnderItsField)
 {
-    const std::string UNCHECKED = std::string("Blockversagen von Schraubengruppen nicht nachgewiesen: kein Randabstand "
-                                              "e\xCE\\" "1\xCEr angegeben ") + Warning_Mark_Markup() + "\n";
-    struct Case { int edition, block; double e1; const char* note; };
+    const double BOLT = 360.0 * 20.0 * 20.0 / 1.25;
+    const double ROW1 = 40.0 / 22.0 * BOLT, INNER = 3.0 * BOLT;
+    const double N_U30 = 2.0 * (30.0 - 11.0) * 20.0 * 360.0 / 1.25;
+    const double K30 = 2.8 * 30.0 / 22.0 - 1.7, ALPHA1 = 40.0 / 66.0;
+    struct Case {
+        int edition, block;
+        double e1, e2;
+        const char* e1_note;
+        const char* e2_note;
+        double F_b_Rd;
+    };
     const Case CASES[] = {
-        {EDITION_2025, 1, 0.0, "e1 = 0.0 mm: kein Randabstand, Blockversagen nicht nachgewiesen"},
-        {EDITION_2025, 1, -5.0, "e1 = -5.0 mm: kein Randabstand, Blockversagen nicht nachgewiesen"},
-        {EDITION_2025, 1, 40.0, nullptr},
-        {EDITION_2025, 0, 0.0, nullptr},
-        {EDITION_2010, 1, 0.0, nullptr},
+        /* the sample: mode 3 governs */
+        {EDITION_2025, 1, 40.0, 30.0, nullptr, nullptr, V_eff(0.5, 66.0, 127.0, 160.0)},
+        /* no edge: no edge-bolt rule, block tearing of mode 1 only */
+        {EDITION_2025, 1, 40.0, 0.0, nullptr,
+         "e2 = 0.0 mm: kein Randabstand, Nu,Rd (Randschraube) und Versagensform 2-4 nicht nachgewiesen",
+         std::fmin(2.0 * ROW1 + 2.0 * INNER, V_eff(1.0, 58.0, 127.0, 160.0))},
+        /* no end: every row bears as an inner one, no block tearing */
+        {EDITION_2025, 1, 0.0, 30.0,
+         "e1 = 0.0 mm: kein Randabstand, " G_ALPHA "b ohne e1, Blockversagen nicht nachgewiesen", nullptr,
+         4.0 * N_U30},
+        {EDITION_2025, 1, -5.0, 30.0,
+         "e1 = -5.0 mm: kein Randabstand, " G_ALPHA "b ohne e1, Blockversagen nicht nachgewiesen", nullptr,
+         4.0 * N_U30},
+        /* block tearing off: the end row's term is what e1 = 0 leaves out */
+        {EDITION_2025, 0, 40.0, 60.0, nullptr, nullptr, 2.0 * ROW1 + 2.0 * INNER},
+        {EDITION_2025, 0, 0.0, 60.0, "e1 = 0.0 mm: kein Randabstand, " G_ALPHA "b ohne e1", nullptr, 4.0 * INNER},
+        {EDITION_2025, 0, 40.0, 0.0, nullptr, "e2 = 0.0 mm: kein Randabstand, Nu,Rd (Randschraube) nicht nachgewiesen",
+         2.0 * ROW1 + 2.0 * INNER},
+        /* 2010 */
+        {EDITION_2010, 1, 40.0, 30.0, nullptr, nullptr, 2.0 * K30 * (ALPHA1 + 1.0) * BOLT},
+        {EDITION_2010, 1, 40.0, 0.0, nullptr, "e2 = 0.0 mm: kein Randabstand, km ohne e2",
+         2.0 * 2.5 * (ALPHA1 + 1.0) * BOLT},
+        {EDITION_2010, 1, 0.0, 0.0, "e1 = 0.0 mm: kein Randabstand, " G_ALPHA "b ohne e1",
+         "e2 = 0.0 mm: kein Randabstand, km ohne e2", 4.0 * 2.5 * 1.0 * BOLT},
     };
     for (const Case& c : CASES) {
-        SCOPED_TRACE(std::to_string(c.edition) + " " + std::to_string(c.block) + " " + std::to_string(c.e1));
+        SCOPED_TRACE(std::to_string(c.edition) + " block " + std::to_string(c.block) + " e1 " + std::to_string(c.e1) +
+                     " e2 " + std::to_string(c.e2));
         EditionScope ed(c.edition);
         PlateBearingRecord r = Sample();
         r.block_tearing = c.block;
         r.e1 = c.e1;
-        const std::string text = Checked_Input_With_E1_Note(&r, c.note);
-        EXPECT_EQ(Contains(text, UNCHECKED), c.note != nullptr) << text;
-        EXPECT_EQ(Contains(text, "Blockversagen von Schraubengruppen\n"), c.edition == EDITION_2025 && c.block &&
-                                                                              c.e1 > 0.0) << text;
+        r.e2 = c.e2;
+        int checked = -1;
+        const std::string list = Checked_Lines(Plate_Bearing_Check, &r, &checked);
+        EXPECT_EQ(checked, 0);
+        const struct { const char* note; long field; } NOTES[] = {
+            {c.e1_note, (long)offsetof(PlateBearingRecord, e1)}, {c.e2_note, (long)offsetof(PlateBearingRecord, e2)}};
+        for (const auto& n : NOTES) {
+            const char* noted = Input_Error_Text(n.field);
+            if (!n.note) {
+                EXPECT_EQ(noted, nullptr) << noted;
+                continue;
+            }
+            EXPECT_STREQ(noted, n.note);
+            EXPECT_EQ(Input_Note_Is_Condition(n.field), 1);
+            EXPECT_TRUE(Contains(list, n.note)) << list;
+        }
+        EXPECT_EQ(EC3_NOTICE_PENDING, c.e1_note || c.e2_note) << list;
+        /* said once: the input lines carry no second word of it */
+        PrintCapture input;
+        Plate_Bearing_Print_Input(&r, input.Stream(), 0);
+        End_Print_List_Text(input.Stream());
+        EXPECT_FALSE(Contains(input.Text(), "nicht nachgewiesen")) << input.Text();
         int result = -1;
         const std::string computed = Computed(&r, DETAIL_STANDARD, &result);
-        EXPECT_EQ(result, 0);
-        EXPECT_EQ(Contains(computed, "Versagensform"), !c.note && c.edition == EDITION_2025 && c.block) << computed;
+        EXPECT_EQ(result, 0) << computed;
+        EXPECT_NEAR(r.F_b_Rd, c.F_b_Rd, 1.0) << computed;
     }
+    EC3_NOTICE_PENDING = 0;
     Clear_Input_Errors();
 }
 
 /* The angle's tension resistance N_u,Rd takes e1 as well: without a free
-   end it is not checked either, and the input lines say so in one line
-   with the warning mark; the note under e1 names each check left out. */
+   end it is not checked either, and the one line of e1 names each check
+   left out. */
 TEST(PlateBearing, AngleTensionLeftUncheckedWithoutAnEndDistanceIsSaid)
 {
-    const std::string ANGLE = std::string("Zugtragf\x84higkeit N\xCE\\u,Rd\xCEr des Winkels nicht nachgewiesen: kein "
-                                          "Randabstand e\xCE\\" "1\xCEr angegeben ") + Warning_Mark_Markup() + "\n";
-    const std::string BLOCK = "Blockversagen von Schraubengruppen nicht nachgewiesen";
-    struct Case { int edition, block; double e1; const char* note; bool angle_line, block_line; };
+    struct Case { int edition, block; double e1; const char* note; };
     const Case CASES[] = {
-        {EDITION_2025, 0, 0.0, "e1 = 0.0 mm: kein Randabstand, Winkel auf Zug nicht nachgewiesen", true, false},
-        {EDITION_2025, 1, -5.0, "e1 = -5.0 mm: kein Randabstand, Winkel auf Zug und Blockversagen nicht nachgewiesen",
-         true, true},
-        {EDITION_2025, 0, 40.0, nullptr, false, false},
-        /* 2010 has no angle: bearing only, nothing left out */
-        {EDITION_2010, 0, 0.0, nullptr, false, false},
+        {EDITION_2025, 0, 0.0, "e1 = 0.0 mm: kein Randabstand, " G_ALPHA "b ohne e1, Winkel auf Zug nicht nachgewiesen"},
+        {EDITION_2025, 1, -5.0,
+         "e1 = -5.0 mm: kein Randabstand, " G_ALPHA "b ohne e1, Winkel auf Zug und Blockversagen nicht nachgewiesen"},
+        {EDITION_2025, 0, 40.0, nullptr},
+        /* 2010 has no angle: the end row's term only */
+        {EDITION_2010, 0, 0.0, "e1 = 0.0 mm: kein Randabstand, " G_ALPHA "b ohne e1"},
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(std::to_string(c.edition) + " " + std::to_string(c.block) + " " + std::to_string(c.e1));
@@ -596,15 +635,20 @@ TEST(PlateBearing, AngleTensionLeftUncheckedWithoutAnEndDistanceIsSaid)
         r.e1 = c.e1;
         ASSERT_EQ(Profile_Default_L100x10(&r.angle), 0);
         Set_Default_Steel_Material(&r.angle.material);
-        const std::string text = Checked_Input_With_E1_Note(&r, c.note);
-        EXPECT_EQ(Contains(text, ANGLE), c.angle_line) << text;
-        EXPECT_EQ(Contains(text, BLOCK), c.block_line) << text;
+        Clear_Input_Errors();
+        EXPECT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
+        const char* noted = Input_Error_Text((long)offsetof(PlateBearingRecord, e1));
+        if (c.note)
+            EXPECT_STREQ(noted, c.note);
+        else
+            EXPECT_EQ(noted, nullptr) << noted;
         int result = -1;
         const std::string computed = Computed(&r, DETAIL_STANDARD, &result);
         EXPECT_EQ(result, 0);
-        EXPECT_EQ(Contains(computed, "Einseitig angeschlossener Winkel"), c.edition == EDITION_2025 && !c.angle_line)
+        EXPECT_EQ(Contains(computed, "Einseitig angeschlossener Winkel"), c.edition == EDITION_2025 && c.e1 > 0.0)
             << computed;
     }
+    EC3_NOTICE_PENDING = 0;
     Clear_Input_Errors();
 }
 

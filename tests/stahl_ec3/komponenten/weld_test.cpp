@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/edition.h"
+#include "platform/print_symbols.h"
 #include "stahl_ec3/komponenten/weld.h"
 #include "stahl_ec3/prtctrl.h"
 #include "stahl_ec3/verdict.h"
@@ -377,6 +378,54 @@ TEST(Weld, InputProtocol)
     text = cap2.Text();
     EXPECT_TRUE(Contains(text, "richtungsbezogenes Verfahren\n")) << text;
     EXPECT_FALSE(Contains(text, "Futterblech")) << text;
+}
+
+/* A fillet weld's opening angle is computed within 60° to 120°
+   (EN 1993-1-8 4.3.2.1) and at 90° when none is given: the list shows the
+   angle computed with and says the stored one "gerechnet mit" in the
+   page's words; the file keeps its value. A butt weld's 0 is a butt joint
+   ("Stoß") and stays. Welded on both sides, θ = 60° has 180° - 60° = 120°
+   on the other. */
+TEST(Weld, AnOpeningAngleComputedWithAnotherIsSaidGerechnetMit)
+{
+    EditionScope ed(EDITION_2010);
+    struct Case { int type; double angle, used; const char* line; const char* shown; };
+    const Case CASES[] = {
+        {WELD_FILLET, 45.0, 60.0, "Öffnungswinkel " G_THETA_2 " = 45" G_DEGREE ", gerechnet mit " G_THETA_2 " = 60" G_DEGREE "\n",
+         G_THETA_2 " = 60" G_DEGREE " / 120" G_DEGREE},
+        {WELD_FILLET, 150.0, 120.0, "Öffnungswinkel " G_THETA_2 " = 150" G_DEGREE ", gerechnet mit " G_THETA_2 " = 120" G_DEGREE "\n",
+         G_THETA_2 " = 120" G_DEGREE " / 60" G_DEGREE},
+        {WELD_FILLET, 0.0, 90.0, "Öffnungswinkel " G_THETA_2 " = 0" G_DEGREE ", gerechnet mit " G_THETA_2 " = 90" G_DEGREE "\n", nullptr},
+        {WELD_FILLET, 75.0, 75.0, nullptr, G_THETA_2 " = 75" G_DEGREE " / 105" G_DEGREE},
+        {WELD_BUTT, 0.0, 0.0, nullptr, "Stoß"},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.angle));
+        WeldComponentRecord r = Sample(0);
+        r.weld.weld_type = c.type;
+        if (c.type == WELD_BUTT)
+            r.weld.full_penetration = 1;
+        r.weld.angle = c.angle;
+        WeldComponentRecord used;
+        WeldNotes notes;
+        Weld_In_Use(&r, &used, &notes);
+        EXPECT_DOUBLE_EQ(used.weld.angle, c.used);
+        EXPECT_EQ(notes.angle_taken, c.line != nullptr);
+        PrintCapture cap;
+        Weld_Print_Input(&r, cap.Stream(), 0);
+        End_Print_List_Text(cap.Stream());
+        const std::string text = cap.Text();
+        if (c.line) {
+            EXPECT_TRUE(Contains(text, c.line)) << text;
+        } else {
+            EXPECT_FALSE(Contains(text, "gerechnet mit")) << text;
+        }
+        if (c.shown) {
+            EXPECT_TRUE(Contains(text, c.shown)) << text;
+        }
+        EXPECT_FALSE(c.type == WELD_FILLET && Contains(text, "Stoß")) << text;
+        EXPECT_DOUBLE_EQ(r.weld.angle, c.angle);
+    }
 }
 
 /* 2025 on the leg of an L120x10 (t = 10 mm): a throat of 12 mm typed is
