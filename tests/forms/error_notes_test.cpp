@@ -207,7 +207,7 @@ TEST_F(ErrorNote, WhatAZeroLeavesOutStandsUnderItsField)
         {3, Welded_Flange_Too_Thin_For_The_Web, [](JobRecord* j) { return &j->column_web_tension.t_fb; },
          "tfb = 5.0 mm: auch durchgeschweißt zu schwach gegen twc = 8.0 mm (Verfahren nicht anwendbar)", UI_RED},
         {8, Web_Welds_Without_Throat, [](JobRecord* j) { return &j->beam_web_tension.a_w; },
-         "aw = 0.0 mm: Schweißnähte bei der Zugtragfähigkeit nicht berücksichtigt", UI_PURPLE},
+         "aw = 0.0 mm: Schweißnähte bei der Zugtragfähigkeit nicht nachgewiesen", UI_PURPLE},
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.note);

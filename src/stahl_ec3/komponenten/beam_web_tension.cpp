@@ -166,13 +166,12 @@ int Beam_Web_Tension_Check(const BeamWebTensionRecord* stored, PrintStream* s, i
     if (used.welds && used.a_w > 0.1)
         error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M2╬r", used.gamma_M2,
                                       FIELD(gamma_M2));
-    /* welds to be considered without a throat: the input lines say that
-       they are not considered; the page says it under a_w in their words */
-    if (stored->welds && !(stored->a_w > 0.1)) {
-        PendingNoticeKept kept;
-        Input_Condition(nullptr, 0, FIELD(a_w), "", "a╬\\w╬r = %.1lf mm: Schweißnähte bei der Zugtragfähigkeit nicht berücksichtigt",
-                        stored->a_w);
-    }
+    /* welds to be considered without a throat: no weld resistance bounds
+       the web's, so the list says as a condition that the welds are not
+       checked, and the page says it under a_w */
+    if (stored->welds && !(stored->a_w > 0.1))
+        Input_Condition(s, msgbox, FIELD(a_w), "",
+                        "a╬\\w╬r = %.1lf mm: Schweißnähte bei der Zugtragfähigkeit nicht nachgewiesen", stored->a_w);
     return error;
 }
 

@@ -115,17 +115,17 @@ TEST(BeamWebTension, FilletWeldsLimitTheResistance)
     EXPECT_FALSE(Contains(text, "Scherfestigkeit")) << text;        /* the weld routines get no stream */
 }
 
-/* "Schweißnähte berücksichtigen" with a throat of 0: the input lines say
-   that the welds are not considered, and the page says it under a_w in
-   the same words; the resistance is the web's alone, F = b_eff t_wb f_y /
-   γM0, and the list gets no second line. */
+/* "Schweißnähte berücksichtigen" with a throat of 0: the resistance is
+   the web's alone, F = b_eff t_wb f_y / γM0, higher than with any weld,
+   so the list says as a condition (with the EC 3 notice) that the welds
+   are not checked, and the page says it under a_w in the same words. */
 TEST(BeamWebTension, WeldsToBeConsideredWithoutAThroatAreSaidUnderTheThroat)
 {
     EditionScope ed(EDITION_2010);
     const long THROAT = (long)offsetof(BeamWebTensionRecord, a_w);
     struct Case { int welds; double a_w; const char* note; double F; };
     const Case CASES[] = {
-        {1, 0.0, "aw = 0.0 mm: Schweißnähte bei der Zugtragfähigkeit nicht berücksichtigt", F_WEB},
+        {1, 0.0, "aw = 0.0 mm: Schweißnähte bei der Zugtragfähigkeit nicht nachgewiesen", F_WEB},
         {0, 0.0, nullptr, F_WEB},
         {1, 4.0, nullptr, 2.0 * F_VW_D * 4.0 * 100.0},
     };
@@ -137,8 +137,9 @@ TEST(BeamWebTension, WeldsToBeConsideredWithoutAThroatAreSaidUnderTheThroat)
         int checked = -1;
         const std::string list = Checked_Lines(Beam_Web_Tension_Check, &r, &checked);
         EXPECT_EQ(checked, 0);
-        EXPECT_FALSE(Contains(list, "berücksichtigt")) << list;
-        EXPECT_EQ(EC3_NOTICE_PENDING, 0);
+        EXPECT_EQ(Contains(list, c.note ? c.note : "nicht nachgewiesen"), c.note != nullptr) << list;
+        EXPECT_EQ(EC3_NOTICE_PENDING, c.note ? 1 : 0);
+        EC3_NOTICE_PENDING = 0;
         if (c.note) {
             EXPECT_STREQ(Input_Error_Text(THROAT), c.note);
             EXPECT_EQ(Input_Note_Is_Condition(THROAT), 1);
