@@ -23,7 +23,7 @@ static ToolbarButton MAIN_BUTTONS[7] = {
     MAIN_BUTTON(173, 270, TOOLBAR_EXIT, "Ende"),
 };
 
-Toolbar MAIN_TOOLBAR = {7, 300, 3, 525, 42, "Buttons.bmp", MAIN_BUTTONS, 0, 0};
+Toolbar MAIN_TOOLBAR = {7, 300, 3, 525, 42, "Buttons.bmp", MAIN_BUTTONS, 0, 0, nullptr};
 
 static int CLEAR_FLAG = 0;
 
@@ -71,6 +71,10 @@ void Draw_Toolbar_Button(int x, int y, ToolbarButton* b, Toolbar* bar, int state
     }
     pxDrawPartialTransparentDIB(bar->file, sx, sy, sx + b->width - 1, sy + b->height - 1, bx, by, bx + b->width - 1,
                                 by + b->height - 1, 201, -1, 192, 192, 192);
+    if (bar->overlay && b->enabled > 0 && state != TOOLBAR_INACTIVE) {
+        const int shift = state == TOOLBAR_PRESSED ? 1 : 0;   /* the pressed picture moves with the face */
+        bar->overlay(b->code, bx + shift, by + shift);
+    }
 }
 
 void Draw_Toolbar_Button_Normal(int x, int y, ToolbarButton* b, Toolbar* bar)

@@ -26,6 +26,11 @@ struct Toolbar {
     const char* file;                /* sprite sheet */
     ToolbarButton* buttons;
     int extra1, extra2;
+    /* draws over an enabled button's picture what only the program knows
+       (the flag of the annex in use): the button's code and its top-left
+       corner on screen, a pixel lower and to the right while pressed; null
+       for none */
+    void (*overlay)(int code, int x, int y);
 };
 
 /* Codes of the main toolbar's buttons. */

@@ -88,12 +88,17 @@ static char* _Copy(const char* text)
 
 /* ---- Creating and releasing ---- */
 
+/* A slider is a strip of 17 pixels beyond the area's right or bottom edge. */
+static const int SLIDER_WIDTH = 17;
+
 static void _Register_Host_Area(ViewArea* a, int x0, int y0, int x1, int y1, int hslider, int vslider)
 {
     a->x0 = x0;
     a->y0 = y0;
-    a->x1 = vslider ? x1 - 17 : x1;
-    a->y1 = hslider ? y1 - 17 : y1;
+    a->outer_x1 = x1;
+    a->outer_y1 = y1;
+    a->x1 = vslider ? x1 - SLIDER_WIDTH : x1;
+    a->y1 = hslider ? y1 - SLIDER_WIDTH : y1;
     a->activity = 1;
     a->host_area = Add_Scrollable_Area_to_PS(a->x0, a->y0, a->x1, a->y1, 1, 0, 10, 10,
                                              View_Redraw_Callback, a, 1);
@@ -1000,22 +1005,45 @@ void Set_View_Text_Box_Font(int view, int font)
 
 /* ---- Layout and scrolling ---- */
 
-static void _Slider_Activity(ViewArea* a)
+/* A slider only where the content exceeds the view: one that is not needed
+   is switched off and the area takes its strip, so that a page that fits
+   loses nothing behind an empty bar. One slider narrows the view for the
+   other, which may then be needed too. */
+static void _Fit_Sliders(ViewArea* a)
 {
-    if (a->vslider)
-        Change_Activity_PS(a->vslider, a->content_height > a->y1 - a->y0 ? 1 : -1);
-    if (a->hslider)
-        Change_Activity_PS(a->hslider, a->content_width > a->x1 - a->x0 ? 1 : -1);
+    if (!a->vslider && !a->hslider)
+        return;
+    const int width = a->outer_x1 - a->x0, height = a->outer_y1 - a->y0;
+    int need_v = 0, need_h = 0;
+    for (int pass = 0; pass < 2; pass++) {
+        need_v = a->vslider && a->content_height > height - (need_h ? SLIDER_WIDTH : 0);
+        need_h = a->hslider && a->content_width > width - (need_v ? SLIDER_WIDTH : 0);
+    }
+    /* off before the area takes their strips, on after it left them */
+    if (a->vslider && !need_v)
+        Change_Activity_PS(a->vslider, 0);
+    if (a->hslider && !need_h)
+        Change_Activity_PS(a->hslider, 0);
+    const int x1 = a->outer_x1 - (need_v ? SLIDER_WIDTH : 0), y1 = a->outer_y1 - (need_h ? SLIDER_WIDTH : 0);
+    if (x1 != a->x1 || y1 != a->y1) {
+        a->x1 = x1;
+        a->y1 = y1;
+        Reshape_Scrollable_Area_PS(a->host_area, a->x0, a->y0, a->x1, a->y1, 5, 10, 5, 10);
+    }
+    if (need_v)
+        Change_Activity_PS(a->vslider, 1);
+    if (need_h)
+        Change_Activity_PS(a->hslider, 1);
 }
 
 /* Content size and scroll position to the host, the host's clamped
-   position back, sliders active only when the content exceeds the view. */
+   position back, sliders only when the content exceeds the view. */
 static void _Apply_Layout(ViewArea* a)
 {
     Resize_Origin_of_Scrollable_Area_PS(a->host_area, a->content_width, a->content_height);
+    _Fit_Sliders(a);
     Set_Scrollable_Area_PS(a->host_area, a->scroll_x, a->scroll_y);
     Inquire_Scrollable_Area_PS(a->host_area, &a->scroll_x, &a->scroll_y);
-    _Slider_Activity(a);
     int dx, dy;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
     Change_Activity_PS(a->host_area, 1);
@@ -1166,6 +1194,8 @@ void Reshape_View_Area(int view, int x0, int y0, int x1, int y1)
     a->y0 = y0 - dy;
     a->x1 = x1 - dx;
     a->y1 = y1 - dy;
+    a->outer_x1 = a->x1 + (a->vslider ? SLIDER_WIDTH : 0);
+    a->outer_y1 = a->y1 + (a->hslider ? SLIDER_WIDTH : 0);
 }
 
 void View_Redraw_Callback(int event, int sx, int sy, int x0, int y0, int x1, int y1, void* data)

@@ -124,6 +124,8 @@ struct ViewArea {
     int scroll_x, scroll_y;
     int host_area;                   /* VIEW_SLOT_FREE, VIEW_SLOT_RESERVED or the host's handle */
     int vslider, hslider;            /* host slider handles, 0 none */
+    int outer_x1, outer_y1;          /* the caller's right and bottom edge: a slider takes
+                                        its 17 pixels from them only while it is needed */
     int activity;                    /* painted only while 1 */
     int key_exit, right_button_exit;
     int* stop_flag;

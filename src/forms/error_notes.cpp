@@ -160,14 +160,32 @@ static int _Is_Note_Of_Row(const ViewItem* it, int y)
     return 0;
 }
 
+/* How far below the row at y its label's second line stands (0: none):
+   a label that goes on in small type under the row ("Abstand" / "der
+   Schraubenreihe vom Zugrand ...") belongs to it, so that the row's notes
+   stand under both lines and never between them. */
+static int _Label_Depth(const ViewArea* a, int y)
+{
+    int depth = 0;
+    for (const ViewItem* it = BUILD.before ? BUILD.before->next : a->first; it; it = it->next)
+        if (it->kind == VIEW_CAPTION && it->font == FONT_SUBSCRIPT && it->y > y + ROW_OWN_DEPTH &&
+            it->y < y + FORM_NOTE_STEP && !_Is_Note_Of_Row(it, y))
+            depth = std::max(depth, it->y - y);
+    return depth;
+}
+
 /* Moves the build's items below the row at y down by step; an item that
-   reaches from above the row to below it grows by step. */
+   reaches from above the row to below it grows by step. The row's notes
+   move down by its label's second line. */
 static void _Move_Below(ViewArea* a, int y, int step)
 {
-    const int below = y + ROW_OWN_DEPTH;
+    const int label = _Label_Depth(a, y);
+    const int below = y + std::max(ROW_OWN_DEPTH, label);
     for (ViewItem* it = BUILD.before ? BUILD.before->next : a->first; it; it = it->next) {
-        if (_Is_Note_Of_Row(it, y))
+        if (_Is_Note_Of_Row(it, y)) {
+            it->y += label;
             continue;
+        }
         const int y2_place = _Y2_Is_A_Place(it->kind);
         if (it->y > below) {
             it->y += step;

@@ -148,6 +148,21 @@ static TypeLines _Type_Lines(int type, int detailed)
     }
 }
 
+/* A kept value is named as the detailed mode shows it (an angle's second
+   leg thickness is t_2 there, not t_fo); a field no mode shows keeps the
+   record's name. */
+static void _Shown_Name(int type, int field, char* name, size_t size)
+{
+    const TypeLines t = _Type_Lines(type, 1);
+    for (int i = 0; i < t.count; i++)
+        if (t.lines[i].field == field) {
+            snprintf(name, size, "%s%s%s", t.lines[i].symbol, t.lines[i].index ? "_" : "",
+                     t.lines[i].index ? t.lines[i].index : "");
+            return;
+        }
+    snprintf(name, size, "%s", DIMENSION_NAMES[field >= 1 && field <= 8 ? field : 8]);
+}
+
 static const char* _Heading(int type)
 {
     static const char* const HEADINGS[PROFILE_TYPE_COUNT] = {
@@ -204,7 +219,9 @@ static void _Note_Kept(Following* f, const char* name, int value)
     snprintf(f->kept + used, sizeof f->kept - used, "%s%s = %d", used ? ", " : "", name, value);
 }
 
-/* A length is named with its unit, a switch (the weld kind) without. */
+/* A length is named with its unit, a switch (the weld kind) without; a
+   value the section derives itself (no name) follows the user's change and
+   is never named. */
 template <class T>
 static void _Follow(ProfileRecord* p, Following* f, T ProfileRecord::*to, T ProfileRecord::*from, const char* name)
 {
@@ -215,6 +232,8 @@ static void _Follow(ProfileRecord* p, Following* f, T ProfileRecord::*to, T Prof
         Option_Switch_Applied();
         return;
     }
+    if (!name)
+        return;
     if constexpr (std::is_same_v<T, double>)
         _Note_Kept(f, name, p->*to, " mm");
     else
@@ -235,8 +254,11 @@ static int _Radius_Lines(ProfileRecord* p, Following* f, int view, int x, int y,
         _Line(view, x, y, nullptr, 20, "r", "u", &p->r_u, on, slot);
     } else {
         _Line(view, x, y, nullptr, 20, "r", nullptr, &p->r_o, on, slot);
+        /* only the double-T family computes with a lower radius of its
+           own: the section sets it (to r or to 0) for every other type, so
+           a stored one there is no kept input to name */
         if (!detailed)
-            _Follow(p, f, &ProfileRecord::r_u, &ProfileRecord::r_o, "r_u");
+            _Follow(p, f, &ProfileRecord::r_u, &ProfileRecord::r_o, double_t ? "r_u" : nullptr);
     }
     y += step;
     if (second) {
@@ -247,7 +269,9 @@ static int _Radius_Lines(ProfileRecord* p, Following* f, int view, int x, int y,
             _Line(view, x, y, nullptr, 20, "r", double_t ? "2u" : "2,2", &p->r_2u, on, slot);
             y += step;
         } else {
-            _Follow(p, f, &ProfileRecord::r_2u, &ProfileRecord::r_2o, "r_2u");
+            /* only these two compute with a second lower radius of their own */
+            const char* name = double_t ? "r_2u" : type == PROFILE_ANGLE ? "r_2,2" : nullptr;
+            _Follow(p, f, &ProfileRecord::r_2u, &ProfileRecord::r_2o, name);
         }
     } else {
         /* a class without a second radius: gone when the user chose the
@@ -325,8 +349,11 @@ static int _Lines(ProfileRecord* p, Following* f, int view, int x, int y, int st
     }
     if (!detailed)
         for (const auto& copy : t.copies)
-            if (copy[0] > 0)
-                _Follow(p, f, DIMENSIONS[copy[0]], DIMENSIONS[copy[1]], DIMENSION_NAMES[copy[0]]);
+            if (copy[0] > 0) {
+                char name[16];
+                _Shown_Name(type, copy[0], name, sizeof name);
+                _Follow(p, f, DIMENSIONS[copy[0]], DIMENSIONS[copy[1]], name);
+            }
 
     if (type == PROFILE_RECTANGLE || type == PROFILE_TUBE) {
         Add_Option_Button_to_View(view, x + 40, y, "kaltgefertigt", FONT_NORMAL, colour, 0, &p->hot_formed, slot);

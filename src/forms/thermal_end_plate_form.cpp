@@ -167,8 +167,10 @@ static void _Layer_Lines(ThermalEndPlateRecord* rec, int view, int x, int* y, in
     Add_Option_Button_to_View(view, x + 250, *y, "Zulassung bis 2029", rec->approval == 1 ? FONT_BOLD : FONT_NORMAL,
                               colour, APPROVAL_UNTIL_2029, &rec->approval, slot);
     /* the distance of the system axis from the beam's top comes from the
-       file only: the layer's rule of the approval takes it */
-    Add_Hidden_Error_Note(view, x + 20, *y, &rec->z_sb, slot, "Abstand der Systemachse von Oberkante Träger");
+       file only: the layer's rule of the approval takes it, and its note
+       says where a refused value is mended */
+    Add_Hidden_Error_Note(view, x + 20, *y, &rec->z_sb, slot,
+                          "Abstand der Systemachse von Oberkante Träger (nur in der Eingabedatei zu ändern)");
     *y += FORM_LINE_STEP;
     Add_Caption_to_View(view, x + 20, *y, "Schichtdicke", FONT_NORMAL, colour, 0);
     Add_Caption_to_View(view, x + 190, *y, "t", FONT_NORMAL, colour, 0);

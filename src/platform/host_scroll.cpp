@@ -186,4 +186,22 @@ void Reshape_Scrollable_Area_PS(int area, int x0, int y0, int x1, int y1,
     a->y1 = std::max(y0, y1);
     _Clamp_Scroll(*a);
     a->dirty = true;
+    /* the area's sliders stay beyond its right and bottom edge; one that
+       is shown is drawn at its new place */
+    for (Item& s : ITEMS)
+        if (s.alive && s.owner == area && (s.kind == VSLIDER || s.kind == HSLIDER)) {
+            if (s.kind == VSLIDER) {
+                s.x0 = a->x1 + 1;
+                s.x1 = a->x1 + 17;
+                s.y0 = a->y0;
+                s.y1 = a->y1;
+            } else {
+                s.x0 = a->x0;
+                s.x1 = a->x1;
+                s.y0 = a->y1 + 1;
+                s.y1 = a->y1 + 17;
+            }
+            if (s.state != 0)
+                _Paint_Slider(s);
+        }
 }

@@ -529,11 +529,11 @@ int Component_Check(JobRecord* job, int component, PrintStream* s, int detail, i
 #ifdef STAHL_STORED_GATE
     const std::string before = op ? _Stored_Block(job, op) : std::string();
 #endif
-    /* no component: the input counts as wrong; the print list keeps its
-       one error line, the page says why */
+    /* no component: the input counts as wrong, and the print list says
+       why in the words of the page */
     int rc = op ? op->check(job, s, detail, msgbox) : -1;
     if (!op)
-        Input_Error(nullptr, 0, NO_COMPONENT_NOTE_FIELD, "", "Grundkomponente %d: kein Nachweis möglich", component);
+        Input_Error(s, 0, NO_COMPONENT_NOTE_FIELD, "", "Grundkomponente %d: kein Nachweis möglich", component);
 #ifdef STAHL_STORED_GATE
     if (op)
         Component_Stored_Block_Unchanged(component, "the check", before, _Stored_Block(job, op));

@@ -3,8 +3,9 @@
    print list labels the values with them. Each column bears the symbol of
    what the check compares it with: a component that takes one force
    compares every value with its one resistance, so its three columns bear
-   the same symbol; a column whose value the component does not take at all
-   is named E_3 (the check says that it is not checked).
+   the same symbol. Bolts in shear take a shear and a tension force only:
+   their third column bears the tension's symbol, as the check names a value
+   there, which it does not take (it says that it is not checked).
 
    Plain data without dependencies: the bitmap program includes it too. */
 #ifndef STAHL_EC3_LOAD_COLUMNS_H
@@ -38,8 +39,8 @@ constexpr LoadColumnRow LOAD_COLUMNS[] = {
     /* tension, compression, shear of the plate */
     {9, {{"F", "t,Ed"}, {"F", "c,Ed"}, {"V", "p,Ed"}}},
     {10, {{"F", "t,Ed"}, {"F", "t,Ed"}, {"F", "t,Ed"}}},
-    /* shear and tension per bolt; no third quantity */
-    {11, {{"F", "v,Ed"}, {"F", "t,Ed"}, {"E", "3"}}},
+    /* shear and tension per bolt; the third a tension not taken */
+    {11, {{"F", "v,Ed"}, {"F", "t,Ed"}, {"F", "t,Ed"}}},
     {12, {{"F", "b,Ed"}, {"F", "b,Ed"}, {"F", "b,Ed"}}},
     /* the weld forces of the directional method; the first is F_w,Ed of
        the simplified one */

@@ -563,7 +563,8 @@ static const SwitchedColumn SWITCHED_COLUMNS[] = {
     { 9, 1, "Nachweis Druck nicht gewählt", 0, _Plate_Compression_Off },
     { 9, 2, "Nachweis Schub nicht gewählt", 0, _Plate_Shear_Off },
     { 11, 1, "einschl. Abscheren mit Zug nicht gewählt", 1, _Bolts_Tension_Off },
-    { 11, 2, "Schrauben auf Abscheren nehmen nur F╬\\v,Ed╬r und F╬\\t,Ed╬r auf", 0, _Not_Taken },
+    { 11, 2, "dritte Spalte; Schrauben auf Abscheren nehmen nur F╬\\v,Ed╬r und F╬\\t,Ed╬r der ersten beiden "
+             "Spalten auf", 0, _Not_Taken },
     { 19, 1, "richtungsbezogenes Verfahren nicht gewählt", 0, _Weld_Directional_Off },
     { 19, 2, "richtungsbezogenes Verfahren nicht gewählt", 0, _Weld_Directional_Off },
 };

@@ -468,6 +468,14 @@ void Draw_Main_Page(int view, int dx, int dy, int right, int bottom)
 
 /* ---- Interactive run ---- */
 
+/* The flag cell (25 x 18) hangs on the pole the button's picture draws:
+   13 pixels right of the button's left edge, 7 below its top. */
+void Draw_Annex_Button_Flag(int code, int x, int y)
+{
+    if (code == TOOLBAR_NATIONAL_ANNEX)
+        Draw_NAD_Flag_Cell(x + 13, y + 7, x + 37, y + 25, 0, Get_NAD_Flag_Index());
+}
+
 static void _Set_Up_Screen(int* page_area)
 {
     char title[128];
@@ -492,6 +500,7 @@ static void _Set_Up_Screen(int* page_area)
 
     MAIN_TOOLBAR.x0 = NPIXEL_X - 321;
     MAIN_TOOLBAR.x1 = NPIXEL_X - 6;
+    MAIN_TOOLBAR.overlay = Draw_Annex_Button_Flag;
     int bar = Add_Escape_Area_to_PS(MAIN_TOOLBAR.x0, 3, MAIN_TOOLBAR.x1, 42, 1, EVENT_TOOLBAR);
     *page_area = Add_Escape_Area_to_PS(9, 55, NPIXEL_X - 26, NPIXEL_Y - 26, 1, EVENT_PAGE);
     Set_Escape_Area_to_MouseMoveEvent(bar, 1);

@@ -18,6 +18,12 @@ int Confirm_Close(void);
    sheet displacement, right and bottom the screen's last pixel). */
 void Draw_Main_Page(int view, int dx, int dy, int right, int bottom);
 
+/* The toolbar's overlay: the annex button (code 8, its top-left corner at
+   x, y) carries the flag of the annex in use on its pole, the European one
+   for "EC-Standardparameter", the German one for "Deutschland", a user
+   annex's own; nothing on any other button. */
+void Draw_Annex_Button_Flag(int code, int x, int y);
+
 /* Paint callback of the sketch area; data is the job. */
 void Draw_Sketch_Callback(int x0, int y0, int x1, int y1, void* data);
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 static bool Called(const std::string& call)
 {
@@ -68,6 +69,48 @@ TEST_F(Toolbars, MainBarLayout)
     Draw_Toolbar(&MAIN_TOOLBAR);
     /* the print-settings button: sprite (259, 51), on screen at (345, 9) */
     EXPECT_TRUE(Called("pxDrawPartialTransparentDIB(Buttons.bmp,259,51,300,87,345,9,386,45,201,-1,192,192,192)"));
+}
+
+/* What the program draws over a button (the annex's flag) follows the
+   button's picture: at its corner, a pixel further while pressed (the
+   picture moves with the face), never over an inactive button. */
+static std::vector<std::string> OVERLAID;
+
+static void Record_Overlay(int code, int x, int y)
+{
+    OVERLAID.push_back(std::to_string(code) + " " + std::to_string(x) + " " + std::to_string(y));
+}
+
+TEST_F(Toolbars, AnOverlayFollowsTheButtonPicture)
+{
+    OVERLAID.clear();
+    MAIN_TOOLBAR.overlay = Record_Overlay;
+    ToolbarButton& annex = MAIN_TOOLBAR.buttons[0];     /* at (-10, 6) in the bar at (300, 3) */
+    const struct {
+        int state, enabled;
+        const char* overlaid;                           /* null: nothing */
+    } CASES[] = {
+        {1, 1, "8 290 9"},
+        {TOOLBAR_HOVER, 1, "8 290 9"},
+        {TOOLBAR_PRESSED, 1, "8 291 10"},
+        {TOOLBAR_INACTIVE, 1, nullptr},
+        {1, 0, nullptr},
+    };
+    for (const auto& c : CASES) {
+        SCOPED_TRACE(testing::Message() << "state " << c.state << " enabled " << c.enabled);
+        OVERLAID.clear();
+        annex.enabled = c.enabled;
+        Draw_Toolbar_Button(MAIN_TOOLBAR.x0, MAIN_TOOLBAR.y0, &annex, &MAIN_TOOLBAR, c.state);
+        if (c.overlaid)
+            EXPECT_EQ(OVERLAID, std::vector<std::string>{c.overlaid});
+        else
+            EXPECT_TRUE(OVERLAID.empty());
+    }
+    annex.enabled = 1;
+    OVERLAID.clear();
+    Draw_Toolbar(&MAIN_TOOLBAR);
+    EXPECT_EQ(OVERLAID.size(), 7u);
+    MAIN_TOOLBAR.overlay = nullptr;
 }
 
 TEST_F(Toolbars, ReleaseOutsideStillReturnsTheCode)

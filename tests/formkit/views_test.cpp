@@ -144,6 +144,38 @@ TEST_F(ViewAreas, SlidersNarrowTheRectangle)
     EXPECT_EQ(VIEW_AREAS[v].activity, 1);
 }
 
+/* A slider only where the content exceeds the view: the view keeps the
+   strip of a slider it does not need, and one slider narrows the view for
+   the other. The caller's rectangle is 400 x 300; a slider takes 17. */
+TEST_F(ViewAreas, SlidersOnlyWhereTheContentExceedsTheView)
+{
+    struct SliderCase {
+        int content_w, content_h;
+        int vslider, hslider;                   /* 1: shown */
+    };
+    const SliderCase CASES[] = {
+        {400, 300, 0, 0},                       /* fits exactly */
+        {380, 310, 1, 0},                       /* 380 <= 400 - 17 */
+        {390, 310, 1, 1},                       /* 390 > 400 - 17: the vertical one asks for the other */
+        {410, 280, 0, 1},                       /* 280 <= 300 - 17 */
+        {410, 290, 1, 1},                       /* 290 > 300 - 17 */
+        {390, 290, 0, 0},                       /* and back: both strips are the view's again */
+    };
+    int v = Create_View_Area(10, 20, 410, 320, 1, 1);
+    for (const SliderCase& c : CASES) {
+        SCOPED_TRACE(testing::Message() << c.content_w << " x " << c.content_h);
+        VIEW_AREAS[v].content_width = c.content_w;
+        VIEW_AREAS[v].content_height = c.content_h;
+        Layout_View_Area(v);
+        int w = 0, h = 0;
+        Get_View_Size(v, &w, &h);
+        EXPECT_EQ(w, 400 - 17 * c.vslider);
+        EXPECT_EQ(h, 300 - 17 * c.hslider);
+        EXPECT_EQ(ActivState_of_Button_PS(VIEW_AREAS[v].vslider), c.vslider);
+        EXPECT_EQ(ActivState_of_Button_PS(VIEW_AREAS[v].hslider), c.hslider);
+    }
+}
+
 TEST_F(ViewAreas, ListIndexOutOfRangeBecomesZeroAtOnce)
 {
     static const ListEntry entries[3] = {{0, "a"}, {0, "b"}, {0, "c"}};

@@ -430,12 +430,13 @@ TEST_F(BoltsTensionPage, ACountTypedBelowOneIsKeptAndNotedUnderItsField)
         int dy;                         /* field y less caption y */
         const int* stored;
         const char* note;
+        int label_below;                /* the label's second line ("je Schraubenreihe") under the row */
     };
     const Field fields[] = {
-        {10, "Anzahl Schrauben", 0, &JOB.bolts_tension.n, "ns = 0, mindestens 1 erforderlich"},
-        {11, "Anzahl Schrauben", 0, &JOB.bolts_shear.n, "ns = 0, mindestens 1 erforderlich"},
-        {12, "s1", -2, &JOB.plate_bearing.n_s1, "ns1 = 0, mindestens 1 erforderlich"},
-        {12, "s2", -2, &JOB.plate_bearing.n_s2, "ns2 = 0, mindestens 1 erforderlich"},
+        {10, "Anzahl Schrauben", 0, &JOB.bolts_tension.n, "ns = 0, mindestens 1 erforderlich", 0},
+        {11, "Anzahl Schrauben", 0, &JOB.bolts_shear.n, "ns = 0, mindestens 1 erforderlich", 0},
+        {12, "s1", -2, &JOB.plate_bearing.n_s1, "ns1 = 0, mindestens 1 erforderlich", FORM_SMALL_NOTE_STEP},
+        {12, "s2", -2, &JOB.plate_bearing.n_s2, "ns2 = 0, mindestens 1 erforderlich", FORM_SMALL_NOTE_STEP},
     };
     for (const Field& f : fields)
         for (const char* typed : {"0", "0.4"}) {
@@ -466,7 +467,7 @@ TEST_F(BoltsTensionPage, ACountTypedBelowOneIsKeptAndNotedUnderItsField)
             ASSERT_NE(note, nullptr);
             EXPECT_EQ(note->colour, UI_RED);
             EXPECT_EQ(note->x, field->x);
-            EXPECT_EQ(note->y, field->y + FORM_NOTE_STEP);
+            EXPECT_EQ(note->y, field->y + f.label_below + FORM_NOTE_STEP);
         }
 }
 

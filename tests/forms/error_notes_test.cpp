@@ -45,6 +45,11 @@ void Cleat_Leg_Without_Thickness(JobRecord* job)
     job->flange_cleat.t_1a = 0.0;
 }
 
+void Cleat_Bolts_Without_Edge_Distance(JobRecord* job)
+{
+    job->flange_cleat.e1 = 0.0;
+}
+
 void Plate_Own_Factor_Zero(JobRecord* job)
 {
     job->plate.std_factors = 0;
@@ -123,6 +128,7 @@ TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
         void (*set)(JobRecord* job);
         double* (*field)(JobRecord* job);
         const char* note;
+        const char* label_below = nullptr;  /* a label's second line under the field's row */
     };
     const Case CASES[] = {
         {1, Panel_Bolted_Stiffeners_Without_Distance, [](JobRecord* j) { return &j->column_web_panel.d_st; },
@@ -132,7 +138,9 @@ TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
         {2, Compression_Stiffener_Without_Thickness,
          [](JobRecord* j) { return &j->column_web_compression.stiffeners.t; }, "t = 0.0 mm, > 0 erforderlich"},
         {6, Cleat_Leg_Without_Thickness, [](JobRecord* j) { return &j->flange_cleat.t_1a; },
-         "t1a = 0.0 mm, > 0 erforderlich"},
+         "t1a = 0.0 mm, > 0 erforderlich", "der am Stützenflansch anliegt"},
+        {6, Cleat_Bolts_Without_Edge_Distance, [](JobRecord* j) { return &j->flange_cleat.e1; },
+         "e1 = 0.0 mm, > 0 erforderlich", "der Schraubenreihe vom Zugrand des Flanschwinkels"},
         {7, Flange_Own_Factor_Zero, [](JobRecord* j) { return &j->beam_flange_compression.gamma_M0; },
          G_GAMMA "M0 = 0.00, > 0 erforderlich"},
         {8, Web_Own_Factor_Zero, [](JobRecord* j) { return &j->beam_web_tension.gamma_M0; },
@@ -142,7 +150,7 @@ TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
         {15, Thermal_Plate_Without_Thickness, [](JobRecord* j) { return &j->thermal_end_plate.t_p; },
          "tp = 0.0 mm, > 0 erforderlich"},
         {8, Web_Width_Negative, [](JobRecord* j) { return &j->beam_web_tension.b_eff; },
-         "beff,t,wb = -100.0 mm, > 0 erforderlich (sonst Widerstand < 0)"},
+         "beff,t,wb = -100.0 mm, > 0 erforderlich (sonst Widerstand < 0)", "i.A. leff oder "},
         {9, Plate_Own_Factor_Zero, [](JobRecord* j) { return &j->plate.gamma_M0; },
          G_GAMMA "M0 = 0.00, > 0 erforderlich"},
         {20, Haunch_Own_Factor_Zero, [](JobRecord* j) { return &j->haunched_beam.gamma_M1; },
@@ -171,11 +179,23 @@ TEST_F(ErrorNote, StandsUnderItsFieldAndNamesSymbolValueAndLimit)
         ASSERT_NE(note, nullptr);
         EXPECT_EQ(note->colour, UI_RED);
         EXPECT_EQ(note->x, field->x);
-        EXPECT_EQ(note->y, field->y + FORM_NOTE_STEP);
+        /* a label in two lines stays whole: the note stands under both */
+        int row_end = field->y;
+        if (c.label_below) {
+            const ViewItem* label = nullptr;
+            for (const ViewItem* it : Items(view))
+                if (it->kind == VIEW_CAPTION && it->text && strncmp(it->text, c.label_below, strlen(c.label_below)) == 0 &&
+                    it->y > field->y && it->y < field->y + FORM_NOTE_STEP)
+                    label = it;
+            ASSERT_NE(label, nullptr) << "the label's second line left its row";
+            EXPECT_EQ(label->y, field->y + FORM_SMALL_NOTE_STEP);
+            row_end = label->y;
+        }
+        EXPECT_EQ(note->y, row_end + FORM_NOTE_STEP);
         /* the note takes its line: nothing else stands between the row
            and the next line under the note */
         for (const ViewItem* it : Items(view))
-            if (it != note && it->y > field->y + 4 && it->y < note->y + FORM_PAIR_STEP - 8)
+            if (it != note && it->y > row_end + 4 && it->y < note->y + FORM_PAIR_STEP - 8)
                 ADD_FAILURE() << "item of kind " << it->kind << " at y " << it->y << " ("
                               << (it->text ? it->text : "") << ") overlaps the note at y " << note->y;
         EXPECT_GE(y, sound_end + FORM_NOTE_STEP);
@@ -409,9 +429,9 @@ TEST_F(ErrorNote, TwoNotesSideBySideTakeOneLine)
 
 /* A value the page does not show, refused by the check: its note stands
    under the line that leads to it, names the value and its limit, and the
-   page has something to change. The lever arm of a bolted joint has its
-   field on the 2025 page only; the system axis of the separation layer
-   comes from the file only; spacings of rows that only the group count
+   page has something to change or says where it is changed. The lever
+   arm of a bolted joint has its field on the 2025 page only; the system
+   axis of the separation layer comes from the file only; spacings of rows that only the group count
    asks for have no field. */
 TEST_F(ErrorNote, AHiddenValueStandsUnderTheLineThatLeadsToIt)
 {
@@ -422,6 +442,7 @@ TEST_F(ErrorNote, AHiddenValueStandsUnderTheLineThatLeadsToIt)
         void (*set)(JobRecord* job);
         const char* line;       /* a caption of the leading line */
         const char* note;       /* the note's beginning */
+        const char* label_below = nullptr;  /* the beginning of the line's second line */
     };
     const Case CASES[] = {
         {"K11 lever arm in 2010", 1, EDITION_2010,
@@ -431,13 +452,15 @@ TEST_F(ErrorNote, AHiddenValueStandsUnderTheLineThatLeadsToIt)
          },
          "Grundkomponente 1:", "Abstand letzte Zugschraubenreihe (Eingabe in Ausgabe 2025): hr = 0.0 mm, > 0 erforderlich"},
         {"K25 system axis", 15, EDITION_2025, [](JobRecord* j) { j->thermal_end_plate.z_sb = 0.0; },
-         "Zulassung bis 2016", "Abstand der Systemachse von Oberkante Träger: zsb = 0.0 mm, > 0 erforderlich"},
+         "Zulassung bis 2016",
+         "Abstand der Systemachse von Oberkante Träger (nur in der Eingabedatei zu ändern): zsb = 0.0 mm, > 0 "
+         "erforderlich"},
         {"K14 spacings the group count asks for", 4, EDITION_2025,
          [](JobRecord* j) {
              j->column_flange.n_group_rows = 4;
              j->column_flange.p[1] = j->column_flange.p[2] = 0.0;
          },
-         "Anzahl Schraubenreihen zur Gruppenbildung", "p2-3 = 0.0 mm < dp = "},
+         "Anzahl Schraubenreihen zur Gruppenbildung", "p2-3 = 0.0 mm < dp = ", "gez"},
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.name);
@@ -454,12 +477,24 @@ TEST_F(ErrorNote, AHiddenValueStandsUnderTheLineThatLeadsToIt)
             if (it->kind == VIEW_CAPTION && it->text && strncmp(it->text, c.note, strlen(c.note)) == 0)
                 note = it;
         EXPECT_NE(note, nullptr);
+        /* a leading line in two lines stays whole: the note stands under both */
+        int line_end = line->y;
+        if (c.label_below) {
+            const ViewItem* second = nullptr;
+            for (const ViewItem* it : Items(view))
+                if (it->kind == VIEW_CAPTION && it->text &&
+                    strncmp(it->text, c.label_below, strlen(c.label_below)) == 0 && it->y > line->y &&
+                    it->y < line->y + FORM_NOTE_STEP)
+                    second = it;
+            ASSERT_NE(second, nullptr) << "the line's second line left it";
+            line_end = second->y;
+        }
         if (note) {
             EXPECT_EQ(note->colour, UI_RED);
-            EXPECT_EQ(note->y, line->y + FORM_NOTE_STEP);
+            EXPECT_EQ(note->y, line_end + FORM_NOTE_STEP);
             /* the note takes its line */
             for (const ViewItem* it : Items(view))
-                if (it != note && it->y > line->y + 4 && it->y < note->y + FORM_PAIR_STEP - 8)
+                if (it != note && it->y > line_end + 4 && it->y < note->y + FORM_PAIR_STEP - 8)
                     ADD_FAILURE() << "item of kind " << it->kind << " at y " << it->y << " ("
                                   << (it->text ? it->text : "") << ") overlaps the note at y " << note->y;
         }

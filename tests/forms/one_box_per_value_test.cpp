@@ -79,7 +79,8 @@ TEST_F(OneBoxPerValue, EachFieldOfEachSamplePageTypedOnce)
 /* The T-stub's refusals of a typed value: the note under the field, with
    the distances the list's line names. K16: the cleat's leg is the
    T-stub's flange (b_a), its bolt at e = 0 needs d_p, and e1 is measured
-   against d_p/2. */
+   against d_p/2. e1's label goes on in a second line under its row: the
+   note stands under both. */
 TEST_F(OneBoxPerValue, TheTStubsRefusalStandsUnderTheTypedField)
 {
     struct Case {
@@ -87,6 +88,7 @@ TEST_F(OneBoxPerValue, TheTStubsRefusalStandsUnderTheTypedField)
         double* (*field)();
         const char* typed;
         std::string (*note)();
+        int label_below = 0;        /* the label's second line under the field's row */
     };
     const Case CASES[] = {
         {16, [] { return &JOB.flange_cleat.b_a; }, "1",
@@ -102,7 +104,8 @@ TEST_F(OneBoxPerValue, TheTStubsRefusalStandsUnderTheTypedField)
              snprintf(t, sizeof t, "Abstand der Schraubenachse zum freien Rand e1 = 3.0 mm < dp/2 = %.1f mm",
                       0.5 * JOB.flange_cleat.bolts.washer_d);
              return std::string(t);
-         }},
+         },
+         FORM_SMALL_NOTE_STEP},
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE("K" + std::to_string(c.icon) + " typed " + c.typed);
@@ -117,7 +120,7 @@ TEST_F(OneBoxPerValue, TheTStubsRefusalStandsUnderTheTypedField)
         ASSERT_NE(note, nullptr) << text;
         EXPECT_EQ(note->colour, UI_RED);
         EXPECT_EQ(note->x, field->x);
-        EXPECT_EQ(note->y, field->y + FORM_NOTE_STEP);
+        EXPECT_EQ(note->y, field->y + c.label_below + FORM_NOTE_STEP);
     }
 }
 

@@ -406,7 +406,7 @@ TEST_F(ProfileForm, NormalModeWritesBothFieldsOfAPairTheUserTypes)
     const PairCase cases[] = {
         {PROFILE_I, &ProfileRecord::b_fu, &ProfileRecord::b_fo, 150.0, "b_fu = 150.0 mm hier nicht vorgesehen"},
         {PROFILE_I, &ProfileRecord::t_fu, &ProfileRecord::t_fo, 12.0, "t_fu = 12.0 mm hier nicht vorgesehen"},
-        {PROFILE_ANGLE, &ProfileRecord::t_fo, &ProfileRecord::t_w, 8.0, "t_fo = 8.0 mm hier nicht vorgesehen"},
+        {PROFILE_ANGLE, &ProfileRecord::t_fo, &ProfileRecord::t_w, 8.0, "t_2 = 8.0 mm hier nicht vorgesehen"},
         {PROFILE_U, &ProfileRecord::t_w, &ProfileRecord::t_fo, 7.0, "t_w = 7.0 mm hier nicht vorgesehen"},
         {PROFILE_RECTANGLE, &ProfileRecord::t_w, &ProfileRecord::t_fo, 7.0, "t_w = 7.0 mm hier nicht vorgesehen"},
     };
@@ -458,6 +458,51 @@ TEST_F(ProfileForm, NormalModeWritesBothFieldsOfAPairTheUserTypes)
     EXPECT_NE(Field_Of(view, &p.b_fu), nullptr);
     EXPECT_NE(Caption_With(view, "Flanschdicke unten"), nullptr);
     EXPECT_DOUBLE_EQ(p.b_fu, 150.0);
+}
+
+/* A lower radius the record holds apart is named only where the section
+   computes with it, and by the name the detailed mode shows: an angle's
+   section sets r_u to 0 and computes with r_2,2; a channel's sets both. */
+TEST_F(ProfileForm, AKeptRadiusIsOneTheSectionComputesWith)
+{
+    struct RadiusCase {
+        int type;
+        double r_u, r_2u;           /* stored apart from r = 13, r_2 = 4 */
+        const char* note;           /* null: none */
+    };
+    const RadiusCase cases[] = {
+        {PROFILE_ANGLE, 0.0, 4.0, nullptr},
+        {PROFILE_ANGLE, 13.0, 0.0, "r_2,2 = 0.0 mm hier nicht vorgesehen"},
+        {PROFILE_U, 0.0, 0.0, nullptr},
+        {PROFILE_I, 0.0, 4.0, "r_u = 0.0 mm hier nicht vorgesehen"},
+        {PROFILE_I, 13.0, 0.0, "r_2u = 0.0 mm hier nicht vorgesehen"},
+    };
+    const int all[] = {0, -1};
+    Want(all);
+    for (const RadiusCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " r_u " << c.r_u << " r_2u " << c.r_2u);
+        Reset_Profile_Sub_Forms();
+        p.type = c.type;
+        p.h = p.b_fo = p.b_fu = 100;
+        p.t_w = p.t_fo = p.t_fu = 10;
+        p.r_o = 13;
+        p.r_2o = 4;
+        p.r_u = c.r_u;
+        p.r_2u = c.r_2u;
+        Build();
+        EXPECT_EQ(p.r_u, c.r_u);
+        EXPECT_EQ(p.r_2u, c.r_2u);
+        const ViewItem* red = nullptr;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_CAPTION && it->colour == UI_RED)
+                red = it;
+        if (c.note) {
+            ASSERT_NE(red, nullptr);
+            EXPECT_STREQ(red->text, c.note);
+        } else {
+            EXPECT_EQ(red, nullptr) << red->text;
+        }
+    }
 }
 
 /* Rolled: radius lines; welded: the web welds of I and T sections only. */

@@ -149,9 +149,11 @@ TEST(Dispatch, NoComponentLoadsAndSavesButFailsItsCheck)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(Component_Compute(job, 0, s, 1), -1);
     End_Print_List_Text(s);
-    /* the heading carries the red error mark */
-    EXPECT_NE(Stream_Text(s).find(std::string("\n \xCEHFehler in den Eingabedaten ") + Error_Mark_Markup() + "\n"),
-              std::string::npos);
+    /* the reason as the page says it, then the heading with the red error mark */
+    EXPECT_NE(Stream_Text(s).find(std::string("\n Grundkomponente 0: kein Nachweis m\x94glich ") + Error_Mark_Markup() +
+                                  "\n \xCEHFehler in den Eingabedaten " + Error_Mark_Markup() + "\n"),
+              std::string::npos)
+        << Stream_Text(s);
     fclose(s);
     fclose(fp);
     Free_Job(job);

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "formkit/toolbar.h"
 #include "formkit/views.h"
 #include "forms/compforms.h"
 #include "kwvlib/kwvmem.h"
+#include "nad/nad.h"
 #include "platform/testhooks.h"
 #include "platform/vodudiredu.h"
 #include "stahl_ec3/drawhelp.h"
@@ -255,6 +257,45 @@ static const GoverningCase GOVERNING[] = {
     {{0.3, -0.002, 0.9}, -0.002},        /* below the band: sticks */
     {{-1.0, 2.0}, -1.0},
 };
+
+/* The annex button carries the flag of the annex in use: the European
+   one (cell 19, rows 19 * 19 = 361 on) for "EC-Standardparameter", the
+   German one (cell 18, row 342) for "Deutschland"; no other button gets
+   one. The flag hangs 13 right of and 7 below the button's corner. */
+TEST(AnnexButton, CarriesTheFlagOfTheAnnexInUse)
+{
+    struct FlagCase {
+        const char* annex;
+        int code;
+        const char* drawn;          /* null: nothing */
+    };
+    const FlagCase CASES[] = {
+        {"EC-Standardparameter", TOOLBAR_NATIONAL_ANNEX,
+         "pxDrawPartialTransparentDIB(NAD\\EuroFlags.bmp,0,361,26,19,303,16,327,34,0,-1,255,251,240)"},
+        {"Deutschland", TOOLBAR_NATIONAL_ANNEX,
+         "pxDrawPartialTransparentDIB(NAD\\EuroFlags.bmp,0,342,26,19,303,16,327,34,0,-1,255,251,240)"},
+        {"EC-Standardparameter", TOOLBAR_SAVE, nullptr},
+    };
+    kwvtest::Reset();
+    kwvtest::Set_Env("DATA", STAHL_SOURCE_DIR "/data");
+    for (const FlagCase& c : CASES) {
+        SCOPED_TRACE(c.annex);
+        Set_NAD_By_Name(c.annex);
+        kwvtest::Reset();
+        kwvtest::Set_Env("DATA", STAHL_SOURCE_DIR "/data");
+        Draw_Annex_Button_Flag(c.code, 290, 9);
+        std::vector<std::string> flags;
+        for (const std::string& call : kwvtest::Calls())
+            if (call.find("EuroFlags") != std::string::npos)
+                flags.push_back(call);
+        if (c.drawn)
+            EXPECT_EQ(flags, std::vector<std::string>{c.drawn});
+        else
+            EXPECT_TRUE(flags.empty());
+    }
+    Set_NAD_By_Name("Deutschland");
+    kwvtest::Reset();
+}
 
 TEST(GoverningUtilisation, LargestUntilAFailedCombination)
 {

@@ -212,20 +212,14 @@ void _Toolbar_Picture(Canvas& c, double cx, double cy, char kind)
             cairo_fill(cr);
         }
         break;
-    case 'N':                                /* national annex: a flag on its pole */
+    case 'N':                                /* national annex: a pole and a plain cloth; the
+                                                program hangs the flag of the annex in use
+                                                over the cloth */
         cairo_move_to(cr, -9, 12);
         cairo_line_to(cr, -9, -12);
         cairo_stroke(cr);
-        cairo_rectangle(cr, -8, -11, 19, 4.5);
-        cairo_fill(cr);
-        cairo_save(cr);
-        cairo_set_source_rgb(cr, 0.8, 0.1, 0.1);
-        cairo_rectangle(cr, -8, -6.5, 19, 4.5);
-        cairo_fill(cr);
-        cairo_set_source_rgb(cr, 0.95, 0.75, 0.1);
-        cairo_rectangle(cr, -8, -2, 19, 4.5);
-        cairo_fill(cr);
-        cairo_restore(cr);
+        cairo_rectangle(cr, -7.5, -9, 24, 13);
+        cairo_stroke(cr);
         break;
     default:
         break;
