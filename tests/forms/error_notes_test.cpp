@@ -216,6 +216,7 @@ TEST_F(ErrorNote, WhatAZeroLeavesOutStandsUnderItsField)
         double* (*field)(JobRecord* job);
         const char* note;
         int colour;
+        int label_lines = 1;  /* a label's second line stands under the field's row */
     };
     const Case CASES[] = {
         {12, [](JobRecord* j) { j->plate_bearing.e1 = 0.0; }, [](JobRecord* j) { return &j->plate_bearing.e1; },
@@ -227,7 +228,7 @@ TEST_F(ErrorNote, WhatAZeroLeavesOutStandsUnderItsField)
         {3, Welded_Flange_Too_Thin_For_The_Web, [](JobRecord* j) { return &j->column_web_tension.t_fb; },
          "tfb = 5.0 mm: auch durchgeschweißt zu schwach gegen twc = 8.0 mm (Verfahren nicht anwendbar)", UI_RED},
         {8, Web_Welds_Without_Throat, [](JobRecord* j) { return &j->beam_web_tension.a_w; },
-         "aw = 0.0 mm: Schweißnähte bei der Zugtragfähigkeit nicht nachgewiesen", UI_PURPLE},
+         "aw = 0.0 mm: Schweißnähte bei der Zugtragfähigkeit nicht nachgewiesen", UI_PURPLE, 2},
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(c.note);
@@ -241,7 +242,7 @@ TEST_F(ErrorNote, WhatAZeroLeavesOutStandsUnderItsField)
         ASSERT_NE(note, nullptr);
         EXPECT_EQ(note->colour, c.colour);
         EXPECT_EQ(note->x, field->x);
-        EXPECT_EQ(note->y, field->y + FORM_NOTE_STEP);
+        EXPECT_EQ(note->y, field->y + (c.label_lines - 1) * FORM_SMALL_NOTE_STEP + FORM_NOTE_STEP);
         Store();
     }
 }
