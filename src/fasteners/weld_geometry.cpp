@@ -65,15 +65,8 @@ static int _Rule(const _WeldCheck* c, int kind, int violated, long field, const 
     if (Format_Print_Number_Text(text, sizeof text, format, args) < 0)
         text[0] = '\0';
     va_end(args);
-    if (!violated) {
-        if (c->print_satisfied)
-            Print_List_Text(c->stream, "%s%s%s  %s\n", LINE_LEAD, c->label, text, Condition_Ok_Markup());
-        return 0;
-    }
-    if (kind == RULE_REFUSES)
-        return Input_Error(c->stream, c->message_flag, field, c->label, "%s", text);
-    Input_Condition(c->stream, c->message_flag, field, c->label, "%s", text);
-    return 0;
+    return Input_Rule(c->stream, c->message_flag, field, c->label, kind == RULE_REFUSES, violated,
+                      c->print_satisfied, "%s", text);
 }
 
 /* Minimum thickness of a welded part, EN 1993-1-8 4.1(1). */

@@ -284,7 +284,7 @@ TEST_F(FastenerDeriveTest, TheDerivationNotesWhatTheListSays)
     const std::string error = std::string(" ") + Error_Mark_Markup() + "\n";
     const std::string warning = std::string(" ") + Warning_Mark_Markup() + "\n";
     char grade_line[128];
-    snprintf(grade_line, sizeof grade_line, "Stahlg\x81te = -1 ist hier nicht vorgesehen (zul\x84ssig: 0 bis %d)  ",
+    snprintf(grade_line, sizeof grade_line, "Stahlg\x81te = -1 ist hier nicht vorgesehen (zul\x84ssig: 0 bis %d) ",
              STEEL_GRADE_COUNT - 1);
     const NotesCase CASES[] = {
         { "slip without preload", [](FastenerRecord* f) { f->grade_index = GRADE_4_6; f->slip_resistant = 1; }, 0,

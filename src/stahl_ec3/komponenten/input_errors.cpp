@@ -148,3 +148,24 @@ int Input_Condition(PrintStream* s, int msgbox, long field, const char* lead, co
     EC3_NOTICE_PENDING = 1;
     return 0;
 }
+
+int Input_Rule(PrintStream* s, int msgbox, long field, const char* lead, int refuses, int violated, int print_held,
+               const char* format, ...)
+{
+    char text[400];
+    va_list args;
+    va_start(args, format);
+    if (Format_Print_Number_Text(text, sizeof text, format, args) < 0)
+        text[0] = '\0';
+    va_end(args);
+    if (!lead)
+        lead = "";
+    if (!violated) {
+        if (s && print_held)
+            Print_List_Text(s, "%s%s%s  %s\n", LINE_LEAD, lead, text, Condition_Ok_Markup());
+        return 0;
+    }
+    if (refuses)
+        return Input_Error(s, msgbox, field, lead, "%s", text);
+    return Input_Condition(s, msgbox, field, lead, "%s", text);
+}
