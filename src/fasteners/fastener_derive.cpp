@@ -634,7 +634,8 @@ int Print_Fastener_Notes(PrintStream* stream, int message_flag, const FastenerNo
         if (note.kind == FASTENER_NOTE_MATERIAL) {
             SteelMaterial material;
             Copy_Steel_Material(&notes->material, &material);
-            Check_Steel_Material(&material, notes->material_t, stream, message_flag, "");
+            Check_Steel_Material(&material, notes->material_t, stream, message_flag, "",
+                                 field == NO_FIELD ? NO_FIELD : field + (long)offsetof(FastenerRecord, material));
             continue;
         }
         if (note.kind == FASTENER_NOTE_SPACE) {

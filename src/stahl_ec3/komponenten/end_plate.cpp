@@ -578,7 +578,7 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
             error = 1;                  /* named above */
         /* the beam's steel at the plate's thickness, as the stored files expect */
         SteelMaterial beam = used->beam_material;
-        if (Check_Steel_Material(&beam, used->plate.t, s, msgbox, "Stirnblech: "))
+        if (Check_Steel_Material(&beam, used->plate.t, s, msgbox, "Stirnblech: ", FIELD(beam_material)))
             error = 1;
     }
     const RowPlaceFields places = _Row_Place_Fields(stored);

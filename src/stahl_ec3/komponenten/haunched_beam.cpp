@@ -335,7 +335,7 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
     HaunchedBeamNotes notes;
     Haunched_Beam_In_Use(stored, &used, &notes);
 
-    if (Check_Steel_Material(&used.material, 0.0, s, msgbox, "Voute: "))
+    if (Check_Steel_Material(&used.material, 0.0, s, msgbox, "Voute: ", FIELD(material)))
         error = 1;
     /* each input the resistance is measured with, named with its value */
     error |= Check_Positive_Input(s, msgbox, "Stegdicke der Voute", "t╬\\w,v╬r", used.t_w_v, "mm", FIELD(t_w_v));
