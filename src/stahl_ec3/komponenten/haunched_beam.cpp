@@ -271,6 +271,18 @@ static void _Working_Value_Lines(PrintStream* s, const HaunchedBeamRecord* store
    said and noted under its field, a met one written at detail != 0. The
    haunch's web, flange and width not below the beam's, the angle between
    the flanges at most 45°. */
+/* Where the page notes a haunch's size against the beam's: under the
+   haunch's own field where it is typed, else under the beam's, else under
+   the haunch's profile, whose dimensions they are. */
+static long _Pair_Field(const HaunchedBeamRecord* used, long haunch, long beam)
+{
+    if (!used->haunch_from_profile)
+        return haunch;
+    if (!used->beam_from_profile)
+        return beam;
+    return FIELD(haunch) + (long)offsetof(ProfileRecord, name);
+}
+
 static void _Haunch_Conditions(const HaunchedBeamRecord* used, PrintStream* s, int detail, int msgbox)
 {
     struct Pair {
@@ -280,11 +292,11 @@ static void _Haunch_Conditions(const HaunchedBeamRecord* used, PrintStream* s, i
     };
     const Pair PAIRS[] = {
         {"Stegblechdicke der Voute t╬\\wv╬r = %.1lf mm %s Trägerstegdicke t╬\\wb╬r = %.1lf mm", used->t_w_v,
-         used->t_w_b, FIELD(t_w_v)},
+         used->t_w_b, _Pair_Field(used, FIELD(t_w_v), FIELD(t_w_b))},
         {"Flanschdicke der Voute t╬\\fv╬r = %.1lf mm %s Trägerflanschdicke t╬\\fb╬r = %.1lf mm", used->t_f_v,
-         used->t_f_b, FIELD(t_f_v)},
+         used->t_f_b, _Pair_Field(used, FIELD(t_f_v), FIELD(t_f_b))},
         {"Flanschbreite der Voute b╬\\fv╬r = %.1lf mm %s Trägerflanschbreite b╬\\fb╬r = %.1lf mm", used->b_f_v,
-         used->b_f_b, FIELD(b_f_v)},
+         used->b_f_b, _Pair_Field(used, FIELD(b_f_v), FIELD(b_f_b))},
     };
     for (const Pair& p : PAIRS)
         Input_Rule(s, msgbox, p.field, "", 0, p.haunch < p.beam - 0.001, detail != 0, p.format, p.haunch,

@@ -151,6 +151,18 @@ const NotedRule CONDITIONS[] = {
      },
      AT(HaunchedBeamRecord, t_w_v), "Stegblechdicke der Voute t╬\\wv╬r = 7.0 mm < Trägerstegdicke t╬\\wb╬r = 8.0 mm",
      "Stegblechdicke der Voute twv = 7.0 mm < Trägerstegdicke twb = 8.0 mm"},
+    {"haunch of its default profile, ½ HE300A (t_w 8.5 mm), thinner than the typed beam's", EDITION_2025,
+     [](PrintStream* s) {
+         HaunchedBeamRecord r;
+         Haunched_Beam_Defaults(&r);
+         r.beam_from_profile = 0;
+         r.t_w_b = 10.0;
+         r.t_f_b = 13.0;
+         r.b_f_b = 280.0;
+         return Haunched_Beam_Check(&r, s, 0, 0);
+     },
+     AT(HaunchedBeamRecord, t_w_b), "Stegblechdicke der Voute t╬\\wv╬r = 8.5 mm < Trägerstegdicke t╬\\wb╬r = 10.0 mm",
+     "Stegblechdicke der Voute twv = 8.5 mm < Trägerstegdicke twb = 10.0 mm"},
     {"haunch, flange thinner than the beam's", EDITION_2025,
      [](PrintStream* s) {
          HaunchedBeamRecord r = Haunch();
