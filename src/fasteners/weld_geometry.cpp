@@ -65,8 +65,8 @@ static int _Rule(const _WeldCheck* c, int kind, int violated, long field, const 
     if (Format_Print_Number_Text(text, sizeof text, format, args) < 0)
         text[0] = '\0';
     va_end(args);
-    return Input_Rule(c->stream, c->message_flag, field, c->label, kind == RULE_REFUSES, violated,
-                      c->print_satisfied, "%s", text);
+    return Input_Rule(c->stream, c->message_flag, field, c->label,
+                      kind == RULE_REFUSES ? INPUT_REFUSAL : INPUT_CONDITION, violated, c->print_satisfied, "%s", text);
 }
 
 /* Minimum thickness of a welded part, EN 1993-1-8 4.1(1). */

@@ -77,7 +77,8 @@ int Check_Steel_Plate(SteelPlate* p, PrintStream* s, int message_flag, int mask,
         _Plate_Error(s, message_flag, lbl, "Blechbreite", "b", p->b, b);
     int result = refused != 0;
     if (mask & PLATE_MATERIAL) {
-        if (Check_Steel_Material(&p->material, p->t, s, message_flag, lbl, _Size_Field(field, offsetof(SteelPlate, material))))
+        if (Check_Steel_Material(&p->material, p->t, s, message_flag, lbl,
+                                 _Size_Field(field, offsetof(SteelPlate, material))))
             result = 1;
     } else {
         /* the derived values are refreshed for the thickness all the same */

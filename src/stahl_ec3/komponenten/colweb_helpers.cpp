@@ -401,7 +401,7 @@ int Check_Web_Plate_Dimensions(const SteelPlate* plate, double a_s, double t_wc,
 
     /* Thickness of the plate against the web. */
     if (t_s > 0.1 && (!e2025 || b_s < d_c + 0.05)) {
-        Input_Rule(stream, msgbox, t_field, "", 0, t_s < t_wc - 0.05, held,
+        Input_Rule(stream, msgbox, t_field, "", INPUT_CONDITION, t_s < t_wc - 0.05, held,
                    "Stegblechdicke t╬\\s╬r = %.1lf mm %s Stegdicke t╬\\wc╬r = %.1lf mm", t_s,
                    Relation_Sign_LE((float)t_s, (float)t_wc), t_wc);
     } else if (t_s <= 0.1 && stream && detail >= 1) {
@@ -412,7 +412,7 @@ int Check_Web_Plate_Dimensions(const SteelPlate* plate, double a_s, double t_wc,
     if (e2025 && t_s > 0.1 && eps > 0.001 && h_wc > 0.05) {
         const double limit = h_wc / (40.0 * eps);
         const double shown = (std::fabs(t_s - limit) <= 0.05) ? limit : t_s;
-        Input_Rule(stream, msgbox, t_field, "", 0, t_s < limit - 0.05, held,
+        Input_Rule(stream, msgbox, t_field, "", INPUT_CONDITION, t_s < limit - 0.05, held,
                    "Stegblechdicke t╬\\s╬r = %.1lf mm  %s  h╬\\wc╬r/(40%s" G_EPS ") = %.2lf mm,  h╬\\wc╬r = %.1lf mm,  " G_EPS
                    " = %.2lf",
                    shown, Relation_Sign_LE((float)shown, (float)limit), MULTIPLY_SIGN, limit, h_wc, eps);
@@ -420,7 +420,7 @@ int Check_Web_Plate_Dimensions(const SteelPlate* plate, double a_s, double t_wc,
 
     /* Width reaching the root radii (2025). */
     if (e2025 && b_s > 0.1 && d_c > 0.05)
-        Input_Rule(stream, msgbox, b_field, "", 0, b_s < d_c - 0.05, held,
+        Input_Rule(stream, msgbox, b_field, "", INPUT_CONDITION, b_s < d_c - 0.05, held,
                    "Stegblechbreite b╬\\s╬r = %.1lf mm  %s  d╬\\c╬r = %.1lf mm", b_s,
                    Relation_Sign_LE((float)b_s, (float)d_c), d_c);
 
@@ -433,7 +433,7 @@ int Check_Web_Plate_Dimensions(const SteelPlate* plate, double a_s, double t_wc,
         /* within the tolerance above the bound the rule is met, and its
            line at detail 1 already carries the condition's colour */
         const int in_tolerance = b_s > limit + 0.001 && b_s <= limit + 0.05;
-        Input_Rule(stream, msgbox, b_field, "", 0, b_s > limit + 0.05, held && !in_tolerance,
+        Input_Rule(stream, msgbox, b_field, "", INPUT_CONDITION, b_s > limit + 0.05, held && !in_tolerance,
                    "Stegblechbreite b╬\\s╬r = %.1lf mm %s 40%s" G_EPS "%st╬\\s╬r = %.2lf mm,  " G_EPS " = %.2lf", b_s,
                    Relation_Sign_GE((float)b_s, (float)limit), MULTIPLY_SIGN, MULTIPLY_SIGN, limit, eps);
         if (in_tolerance && held && stream)
@@ -445,7 +445,7 @@ int Check_Web_Plate_Dimensions(const SteelPlate* plate, double a_s, double t_wc,
 
     /* Width limit h_wc: the only rule that refuses the plate. */
     if (b_s > 0.1 && (!e2025 || h_wc > 0.05))
-        result |= Input_Rule(stream, msgbox, b_field, "", 1, b_s > h_wc + 0.05, held,
+        result |= Input_Rule(stream, msgbox, b_field, "", INPUT_REFUSAL, b_s > h_wc + 0.05, held,
                              "Stegblechbreite b╬\\s╬r = %.1lf mm  %s  h╬\\wc╬r = %.1lf mm", b_s,
                              Relation_Sign_GE((float)b_s, (float)h_wc), h_wc);
 
@@ -454,11 +454,11 @@ int Check_Web_Plate_Dimensions(const SteelPlate* plate, double a_s, double t_wc,
        when it is missed. */
     if (!e2025 && b_s > 0.1 && (a_s > 0.001 || detail >= 1)) {
         const double limit = d_c - 2.0 * std::sqrt(2.0) * a_s;
-        Input_Rule(stream, msgbox, b_field, "", 0, b_s < limit - 0.05, held,
+        Input_Rule(stream, msgbox, b_field, "", INPUT_CONDITION, b_s < limit - 0.05, held,
                    "Stegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = %.1lf mm", b_s,
                    Relation_Sign_LE((float)b_s, (float)limit), MULTIPLY_SIGN, MULTIPLY_SIGN, limit);
     } else if (!e2025 && b_s > 0.1) {
-        Input_Rule(stream, msgbox, b_field, "", 0, b_s < d_c - 0.05, 0,
+        Input_Rule(stream, msgbox, b_field, "", INPUT_CONDITION, b_s < d_c - 0.05, 0,
                    "Stegblechbreite b╬\\s╬r = %.1lf mm %s Stützensteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm",
                    b_s, Relation_Sign_LE((float)b_s, (float)d_c), d_c);
     }
@@ -467,8 +467,8 @@ int Check_Web_Plate_Dimensions(const SteelPlate* plate, double a_s, double t_wc,
     {
         const SteelMaterial* ref = column ? column : &plate->material;
         const int met = !(ref->f_y - plate->material.f_y >= 0.1 - 1e-9 || ref->f_u - plate->material.f_u >= 0.1 - 1e-9);
-        Input_Rule(stream, msgbox, field, "", 0, !met, held, "Stahlfestigkeit Stegblech %s Stahlfestigkeit Stützenprofil",
-                   met ? G_GE : "<");
+        Input_Rule(stream, msgbox, field, "", INPUT_CONDITION, !met, held,
+                   "Stahlfestigkeit Stegblech %s Stahlfestigkeit Stützenprofil", met ? G_GE : "<");
     }
     return result;
 }

@@ -299,13 +299,13 @@ static void _Haunch_Conditions(const HaunchedBeamRecord* used, PrintStream* s, i
          used->b_f_b, _Pair_Field(used, FIELD(b_f_v), FIELD(b_f_b))},
     };
     for (const Pair& p : PAIRS)
-        Input_Rule(s, msgbox, p.field, "", 0, p.haunch < p.beam - 0.001, detail != 0, p.format, p.haunch,
-                   Relation_Sign_LE((float)p.haunch, (float)p.beam), p.beam);
+        Input_Rule(s, msgbox, p.field, "", INPUT_CONDITION, p.haunch < p.beam - 0.001, detail != 0, p.format,
+                   p.haunch, Relation_Sign_LE((float)p.haunch, (float)p.beam), p.beam);
     const double alpha = used->alpha_v;
     const char* angle = ACTIVE_EDITION == EDITION_2025
                             ? G_DELTA G_ALPHA " = " G_ALPHA "╬\\v╬r-" G_ALPHA "╬\\b╬r"
                             : G_ALPHA "╬\\v╬r";
-    Input_Rule(s, msgbox, FIELD(alpha_v), "", 0, alpha > 45.01, detail != 0,
+    Input_Rule(s, msgbox, FIELD(alpha_v), "", INPUT_CONDITION, alpha > 45.01, detail != 0,
                "Winkel zwischen Voutenflansch und Trägerflansch %s = %.1lf" G_DEGREE " %s 45" G_DEGREE, angle, alpha,
                Relation_Sign_LE((float)alpha, 45.0f));
 }

@@ -149,7 +149,7 @@ int Input_Condition(PrintStream* s, int msgbox, long field, const char* lead, co
     return 0;
 }
 
-int Input_Rule(PrintStream* s, int msgbox, long field, const char* lead, int refuses, int violated, int print_held,
+int Input_Rule(PrintStream* s, int msgbox, long field, const char* lead, int kind, int violated, int print_held,
                const char* format, ...)
 {
     char text[400];
@@ -165,7 +165,7 @@ int Input_Rule(PrintStream* s, int msgbox, long field, const char* lead, int ref
             Print_List_Text(s, "%s%s%s  %s\n", LINE_LEAD, lead, text, Condition_Ok_Markup());
         return 0;
     }
-    if (refuses)
+    if (kind == INPUT_REFUSAL)
         return Input_Error(s, msgbox, field, lead, "%s", text);
     return Input_Condition(s, msgbox, field, lead, "%s", text);
 }

@@ -42,12 +42,15 @@ int Input_Error(PrintStream* s, int msgbox, long field, const char* lead, const 
 int Input_Condition(PrintStream* s, int msgbox, long field, const char* lead, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
 
+/* What a violated rule of Input_Rule is. */
+enum { INPUT_CONDITION = 0, INPUT_REFUSAL = 1 };
+
 /* One rule of the design, its text formatted once: violated, a refusal
-   (refuses 1: Input_Error, returns 1) or a condition (refuses 0:
+   (INPUT_REFUSAL: Input_Error, returns 1) or a condition (INPUT_CONDITION:
    Input_Condition, returns 0), each with its box and its note under the
    field; held, with a stream and print_held, the line
    "<lead><text>  <ok mark>" and 0. */
-int Input_Rule(PrintStream* s, int msgbox, long field, const char* lead, int refuses, int violated, int print_held,
+int Input_Rule(PrintStream* s, int msgbox, long field, const char* lead, int kind, int violated, int print_held,
                const char* format, ...) __attribute__((format(printf, 8, 9)));
 
 /* While one lives, errors and conditions write their lines and boxes but
