@@ -59,14 +59,13 @@ static int _Rule(const _WeldCheck* c, int kind, int violated, long field, const 
     __attribute__((format(printf, 5, 6)));
 static int _Rule(const _WeldCheck* c, int kind, int violated, long field, const char* format, ...)
 {
-    char text[300];
     va_list args;
     va_start(args, format);
-    if (Format_Print_Number_Text(text, sizeof text, format, args) < 0)
-        text[0] = '\0';
+    const int result = Input_Rule_Args(c->stream, c->message_flag, field, c->label,
+                                       kind == RULE_REFUSES ? INPUT_REFUSAL : INPUT_CONDITION, violated,
+                                       c->print_satisfied, format, args);
     va_end(args);
-    return Input_Rule(c->stream, c->message_flag, field, c->label,
-                      kind == RULE_REFUSES ? INPUT_REFUSAL : INPUT_CONDITION, violated, c->print_satisfied, "%s", text);
+    return result;
 }
 
 /* Minimum thickness of a welded part, EN 1993-1-8 4.1(1). */

@@ -152,12 +152,19 @@ int Input_Condition(PrintStream* s, int msgbox, long field, const char* lead, co
 int Input_Rule(PrintStream* s, int msgbox, long field, const char* lead, int kind, int violated, int print_held,
                const char* format, ...)
 {
-    char text[400];
     va_list args;
     va_start(args, format);
+    const int result = Input_Rule_Args(s, msgbox, field, lead, kind, violated, print_held, format, args);
+    va_end(args);
+    return result;
+}
+
+int Input_Rule_Args(PrintStream* s, int msgbox, long field, const char* lead, int kind, int violated, int print_held,
+                    const char* format, va_list args)
+{
+    char text[400];
     if (Format_Print_Number_Text(text, sizeof text, format, args) < 0)
         text[0] = '\0';
-    va_end(args);
     if (!lead)
         lead = "";
     if (!violated) {

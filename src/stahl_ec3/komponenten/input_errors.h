@@ -11,6 +11,7 @@
 #ifndef STAHL_EC3_KOMPONENTEN_INPUT_ERRORS_H
 #define STAHL_EC3_KOMPONENTEN_INPUT_ERRORS_H
 
+#include <cstdarg>
 #include <cstddef>
 
 #include "base/print_stream.h"
@@ -52,6 +53,9 @@ enum { INPUT_CONDITION = 0, INPUT_REFUSAL = 1 };
    "<lead><text>  <ok mark>" and 0. */
 int Input_Rule(PrintStream* s, int msgbox, long field, const char* lead, int kind, int violated, int print_held,
                const char* format, ...) __attribute__((format(printf, 8, 9)));
+/* The same with the arguments of a caller's own format. */
+int Input_Rule_Args(PrintStream* s, int msgbox, long field, const char* lead, int kind, int violated, int print_held,
+                    const char* format, va_list args);
 
 /* While one lives, errors and conditions write their lines and boxes but
    note no field: a check run on a record of its own inside a component's
