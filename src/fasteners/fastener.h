@@ -172,6 +172,36 @@ enum {
     FASTENER_PAGE_NO_FIT_BOLT = 0x80,       /* no fit bolt */
 };
 
+/* The least strengths of an HV bolt set given by the user's strengths,
+   N/mm²: f_yb above 540 and f_ub above 700, those of class 8.8 (EN 14399);
+   the tenth keeps a value typed as 540 or 700 below. */
+const double HV_MIN_F_YB = 540.1;
+const double HV_MIN_F_UB = 700.1;
+/* 1 when the bolt's strengths are those of an HV set: class 8.8 or 10.9,
+   or user strengths with f_ub above HV_MIN_F_UB. */
+int Fastener_Hv_Strength(const FastenerRecord* fastener);
+
+/* The options a component's page may withhold from a bolt's fastener
+   block, in the order of the table the check and the page read. */
+enum FastenerPageOption {
+    PAGE_OPTION_THREADED_HOLE,  /* a tapped hole on a bolt-only page */
+    PAGE_OPTION_COUNTERSUNK,    /* a countersunk bolt where the page has none */
+    PAGE_OPTION_NUT_SINK,       /* a nut countersink (2010) where the page has none */
+    PAGE_OPTION_SLIP,           /* a slip-resistant connection */
+    PAGE_OPTION_FIT_BOLT,       /* a fit bolt */
+    PAGE_OPTION_WRENCH,         /* a large wrench size: withheld by the page, or below M12 */
+    PAGE_OPTION_HV_SET,         /* the normal wrench size where HV sets are required */
+    PAGE_OPTION_HV_GRADE,       /* a class other than 8.8 or 10.9 where HV sets are required */
+    PAGE_OPTION_HV_STRENGTHS,   /* user strengths below an HV set's */
+    PAGE_OPTION_COUNT
+};
+/* 1 when the record (a bolt or injection bolt) holds what the page
+   (page_flags) withholds of the option: the check refuses it, the page
+   shows it red and kept. */
+int Fastener_Option_Withheld(const FastenerRecord* fastener, int page_flags, int option);
+/* The option's caption on the page ("Passschraube"). */
+const char* Fastener_Option_Caption(int option);
+
 /* 0 when the record sets no option the page of the component leaves out
    (page_flags as above), nor a large wrench size below M12. Otherwise 1
    and for each such option the input error that names it, its value and

@@ -460,7 +460,7 @@ static void _Derive_Preload(FastenerRecord* f, FastenerNotes* n)
     int preloadable = 0;
     if ((f->kind == FASTENER_BOLT || f->kind == FASTENER_INJECTION_BOLT) && f->hv_set) {
         if (f->user_strengths)
-            preloadable = f->f_ub > 700.1;
+            preloadable = f->f_ub > HV_MIN_F_UB;
         else
             preloadable = f->grade_index == GRADE_8_8 || f->grade_index == GRADE_10_9 || f->grade_index == GRADE_A80;
     }
@@ -634,7 +634,8 @@ int Print_Fastener_Notes(PrintStream* stream, int message_flag, const FastenerNo
         if (note.kind == FASTENER_NOTE_MATERIAL) {
             SteelMaterial material;
             Copy_Steel_Material(&notes->material, &material);
-            Check_Steel_Material(&material, notes->material_t, stream, message_flag, "");
+            Check_Steel_Material(&material, notes->material_t, stream, message_flag, "",
+                                 field == NO_FIELD ? NO_FIELD : field + (long)offsetof(FastenerRecord, material));
             continue;
         }
         if (note.kind == FASTENER_NOTE_SPACE) {
@@ -679,57 +680,136 @@ static int _Not_Offered(PrintStream* stream, int message_flag, long field, const
     return 1;
 }
 
+int Fastener_Hv_Strength(const FastenerRecord* f)
+{
+    if (!f)
+        return 0;
+    return f->user_strengths ? f->f_ub > HV_MIN_F_UB : f->grade_index == GRADE_8_8 || f->grade_index == GRADE_10_9;
+}
+
+/* One option a page may withhold: whether the record holds it against the
+   page's flags, its caption, its field and what it names beside its value. */
+struct PageOptionRule {
+    int option;
+    const char* caption;
+    long field;                 /* in the fastener record */
+    bool (*withheld)(const FastenerRecord* f, int page_flags);
+    /* the option with its value; null: "<caption> = <the field's value>" */
+    void (*what)(const FastenerRecord* f, char* text, size_t size);
+    const char* allowed;
+};
+
+static bool _Hv_Page(const FastenerRecord* f, int page_flags)
+{
+    return f->kind == FASTENER_BOLT && (page_flags & FASTENER_PAGE_HV) != 0;
+}
+
+/* In the order of FastenerPageOption. */
+static constexpr PageOptionRule PAGE_OPTIONS[PAGE_OPTION_COUNT] = {
+    {PAGE_OPTION_THREADED_HOLE, "Bohrloch mit Gewinde", FIELD_OF(threaded_hole),
+     [](const FastenerRecord* f, int flags) {
+         return (flags & (FASTENER_PAGE_BOLT_NO_NUT_SINK | FASTENER_PAGE_BOLT_NO_SINK)) && f->threaded_hole;
+     },
+     nullptr, "zulässig: 0"},
+    {PAGE_OPTION_COUNTERSUNK, "Senkschraube", FIELD_OF(countersunk),
+     [](const FastenerRecord* f, int flags) { return (flags & FASTENER_PAGE_BOLT_NO_SINK) && f->countersunk; },
+     nullptr, "zulässig: 0"},
+    /* the nut countersink is an input of the 2010 edition; 2025 computes
+       without it and says so */
+    {PAGE_OPTION_NUT_SINK, "Senkung der Mutter", FIELD_OF(t_ms),
+     [](const FastenerRecord* f, int flags) {
+         return (flags & FASTENER_PAGE_BOLT_NO_NUT_SINK) && ACTIVE_EDITION == EDITION_2010 && f->countersunk &&
+                f->t_ms > 0.001;
+     },
+     [](const FastenerRecord* f, char* text, size_t size) {
+         snprintf(text, size, "Senkung der Mutter t╬\\m,s╬r = %.1lf mm", f->t_ms);
+     },
+     "zulässig: 0"},
+    {PAGE_OPTION_SLIP, "gleitfeste Verbindung", FIELD_OF(slip_resistant),
+     [](const FastenerRecord* f, int flags) { return (flags & FASTENER_PAGE_NO_SLIP) && f->slip_resistant; },
+     nullptr, "zulässig: 0"},
+    {PAGE_OPTION_FIT_BOLT, "Passschraube", FIELD_OF(fit_bolt),
+     [](const FastenerRecord* f, int flags) { return (flags & FASTENER_PAGE_NO_FIT_BOLT) && f->fit_bolt; },
+     nullptr, "zulässig: 0"},
+    /* HV sets start at M12 */
+    {PAGE_OPTION_WRENCH, "große Schlüsselweite", FIELD_OF(size_index),
+     [](const FastenerRecord* f, int flags) {
+         return f->kind == FASTENER_BOLT && f->hv_set &&
+                ((flags & FASTENER_PAGE_NO_WRENCH) || (_Catalogue_Size(f) && f->size_index <= SIZE_M10));
+     },
+     [](const FastenerRecord* f, char* text, size_t size) {
+         snprintf(text, size, "große Schlüsselweite (HV) = 1 bei %s",
+                  _Catalogue_Size(f) ? Get_Bolt_Size_Name(f->size_index) : "dieser Schraube");
+     },
+     "HV-Garnituren ab M12"},
+    {PAGE_OPTION_HV_SET, "große Schlüsselweite", FIELD_OF(hv_set),
+     [](const FastenerRecord* f, int flags) { return _Hv_Page(f, flags) && !f->hv_set; },
+     [](const FastenerRecord*, char* text, size_t size) { snprintf(text, size, "große Schlüsselweite (HV) = 0"); },
+     "zulässig: 1"},
+    {PAGE_OPTION_HV_GRADE, "Festigkeitsklasse", FIELD_OF(grade_index),
+     [](const FastenerRecord* f, int flags) {
+         return _Hv_Page(f, flags) && !f->user_strengths && f->grade_index != GRADE_8_8 &&
+                f->grade_index != GRADE_10_9;
+     },
+     [](const FastenerRecord* f, char* text, size_t size) {
+         snprintf(text, size, "Festigkeitsklasse %s", Get_Bolt_Grade_Name(f->grade_index));
+     },
+     "HV-Garnitur: 8.8 oder 10.9"},
+    {PAGE_OPTION_HV_STRENGTHS, "char. Streckgrenze", FIELD_OF(f_yb),
+     [](const FastenerRecord* f, int flags) {
+         return _Hv_Page(f, flags) && f->user_strengths && (f->f_yb < HV_MIN_F_YB || f->f_ub < HV_MIN_F_UB);
+     },
+     [](const FastenerRecord* f, char* text, size_t size) {
+         snprintf(text, size, "f╬\\yb╬r = %.1lf N/mm², f╬\\ub╬r = %.1lf N/mm²", f->f_yb, f->f_ub);
+     },
+     "HV-Garnitur: f╬\\yb╬r > 540, f╬\\ub╬r > 700 N/mm²"},
+};
+
+constexpr bool _Options_In_Order()
+{
+    for (int i = 0; i < PAGE_OPTION_COUNT; i++)
+        if (PAGE_OPTIONS[i].option != i || !PAGE_OPTIONS[i].withheld)
+            return false;
+    return true;
+}
+static_assert(_Options_In_Order(), "one rule per page option, in the order of FastenerPageOption");
+
+static const PageOptionRule* _Page_Option(int option)
+{
+    if (option < 0 || option >= PAGE_OPTION_COUNT)
+        return nullptr;
+    return &PAGE_OPTIONS[option];
+}
+
+int Fastener_Option_Withheld(const FastenerRecord* f, int page_flags, int option)
+{
+    const PageOptionRule* rule = _Page_Option(option);
+    if (!f || !rule || (f->kind != FASTENER_BOLT && f->kind != FASTENER_INJECTION_BOLT))
+        return 0;
+    return rule->withheld(f, page_flags) ? 1 : 0;
+}
+
+const char* Fastener_Option_Caption(int option)
+{
+    const PageOptionRule* rule = _Page_Option(option);
+    return rule ? rule->caption : "";
+}
+
 int Check_Fastener_Options_Offered(const FastenerRecord* f, int page_flags, PrintStream* stream, int message_flag,
                                    long field)
 {
-    if (!f || (f->kind != FASTENER_BOLT && f->kind != FASTENER_INJECTION_BOLT))
-        return 0;
     int refused = 0;
-    /* each option's note stands under its own field */
-    auto at = [field](long member) { return _Field_At(field, member); };
-    const int bolt_only = page_flags & (FASTENER_PAGE_BOLT_NO_NUT_SINK | FASTENER_PAGE_BOLT_NO_SINK);
-    const int bolt = f->kind == FASTENER_BOLT;
-    if (bolt_only && f->threaded_hole)
-        refused |= _Not_Offered(stream, message_flag, at(FIELD_OF(threaded_hole)), "Bohrloch mit Gewinde = 1",
-                                "zulässig: 0");
-    if ((page_flags & FASTENER_PAGE_BOLT_NO_SINK) && f->countersunk)
-        refused |= _Not_Offered(stream, message_flag, at(FIELD_OF(countersunk)), "Senkschraube = 1", "zulässig: 0");
-    /* the nut countersink is an input of the 2010 edition; 2025 computes
-       without it and says so */
-    if ((page_flags & FASTENER_PAGE_BOLT_NO_NUT_SINK) && ACTIVE_EDITION == EDITION_2010 && f->countersunk &&
-        f->t_ms > 0.001) {
-        char what[80];
-        snprintf(what, sizeof what, "Senkung der Mutter t╬\\m,s╬r = %.1lf mm", f->t_ms);
-        refused |= _Not_Offered(stream, message_flag, at(FIELD_OF(t_ms)), what, "zulässig: 0");
-    }
-    if ((page_flags & FASTENER_PAGE_NO_SLIP) && f->slip_resistant)
-        refused |= _Not_Offered(stream, message_flag, at(FIELD_OF(slip_resistant)), "gleitfeste Verbindung = 1",
-                                "zulässig: 0");
-    if ((page_flags & FASTENER_PAGE_NO_FIT_BOLT) && f->fit_bolt)
-        refused |= _Not_Offered(stream, message_flag, at(FIELD_OF(fit_bolt)), "Passschraube = 1", "zulässig: 0");
-    /* HV sets start at M12 */
-    if (bolt && f->hv_set && ((page_flags & FASTENER_PAGE_NO_WRENCH) || (_Catalogue_Size(f) && f->size_index <= SIZE_M10))) {
-        char what[80];
-        snprintf(what, sizeof what, "große Schlüsselweite (HV) = 1 bei %s",
-                 _Catalogue_Size(f) ? Get_Bolt_Size_Name(f->size_index) : "dieser Schraube");
-        refused |= _Not_Offered(stream, message_flag, at(FIELD_OF(size_index)), what, "HV-Garnituren ab M12");
-    }
-    if (bolt && (page_flags & FASTENER_PAGE_HV)) {
-        if (!f->hv_set)
-            refused |= _Not_Offered(stream, message_flag, at(FIELD_OF(hv_set)), "große Schlüsselweite (HV) = 0",
-                                    "zulässig: 1");
-        if (!f->user_strengths && f->grade_index != GRADE_8_8 && f->grade_index != GRADE_10_9) {
-            char what[80];
-            snprintf(what, sizeof what, "Festigkeitsklasse %s", Get_Bolt_Grade_Name(f->grade_index));
-            refused |=
-                _Not_Offered(stream, message_flag, at(FIELD_OF(grade_index)), what, "HV-Garnitur: 8.8 oder 10.9");
-        }
-        if (f->user_strengths && (f->f_yb < 540.1 || f->f_ub < 700.1)) {
-            char what[100];
-            snprintf(what, sizeof what, "f╬\\yb╬r = %.1lf N/mm², f╬\\ub╬r = %.1lf N/mm²", f->f_yb, f->f_ub);
-            refused |= _Not_Offered(stream, message_flag, at(FIELD_OF(f_yb)), what,
-                                    "HV-Garnitur: f╬\\yb╬r > 540, f╬\\ub╬r > 700 N/mm²");
-        }
+    for (const PageOptionRule& rule : PAGE_OPTIONS) {
+        if (!Fastener_Option_Withheld(f, page_flags, rule.option))
+            continue;
+        char what[120];
+        if (rule.what)
+            rule.what(f, what, sizeof what);
+        else
+            snprintf(what, sizeof what, "%s = %d", rule.caption,
+                     *(const int*)((const char*)f + rule.field));
+        /* each option's note stands under its own field */
+        refused |= _Not_Offered(stream, message_flag, _Field_At(field, rule.field), what, rule.allowed);
     }
     return refused;
 }

@@ -87,12 +87,6 @@ static void _Print_Rivet_Or_Pin(const FastenerRecord* f, PrintStream* stream, in
     Print_List_Text(stream, "\n");
 }
 
-static int _Is_HV_Grade(const FastenerRecord* f)
-{
-    if (f->user_strengths)
-        return f->f_ub > 700.1;
-    return f->grade_index == GRADE_8_8 || f->grade_index == GRADE_10_9;
-}
 
 /* 8. key width and preload */
 static void _Print_Key_Width(const FastenerRecord* f, _PrintState& p)
@@ -108,7 +102,7 @@ static void _Print_Key_Width(const FastenerRecord* f, _PrintState& p)
         return;
     }
     _Text(p, "große Schlüsselweite");
-    if (_Is_HV_Grade(f))
+    if (Fastener_Hv_Strength(f))
         _Text(p, " (HV-Schraube)");
     const int stainless = Is_Stainless_Bolt_Grade(f->grade_index);
     if (f->slip_resistant && f->preload_given > 0.1) {

@@ -59,21 +59,13 @@ static int _Rule(const _WeldCheck* c, int kind, int violated, long field, const 
     __attribute__((format(printf, 5, 6)));
 static int _Rule(const _WeldCheck* c, int kind, int violated, long field, const char* format, ...)
 {
-    char text[300];
     va_list args;
     va_start(args, format);
-    if (Format_Print_Number_Text(text, sizeof text, format, args) < 0)
-        text[0] = '\0';
+    const int result = Input_Rule_Args(c->stream, c->message_flag, field, c->label,
+                                       kind == RULE_REFUSES ? INPUT_REFUSAL : INPUT_CONDITION, violated,
+                                       c->print_satisfied, format, args);
     va_end(args);
-    if (!violated) {
-        if (c->print_satisfied)
-            Print_List_Text(c->stream, "%s%s%s  %s\n", LINE_LEAD, c->label, text, Condition_Ok_Markup());
-        return 0;
-    }
-    if (kind == RULE_REFUSES)
-        return Input_Error(c->stream, c->message_flag, field, c->label, "%s", text);
-    Input_Condition(c->stream, c->message_flag, field, c->label, "%s", text);
-    return 0;
+    return result;
 }
 
 /* Minimum thickness of a welded part, EN 1993-1-8 4.1(1). */

@@ -103,11 +103,6 @@ static void _Own_Material(FastenerBlock& b)
     Steel_Material_Sub_Form(&b.f->material, b.view, b.x + 135, &b.y, b.step, b.step2, b.width, b.enabled, UI_BLACK, 0);
 }
 
-static int _Hv_Capable(const FastenerRecord* f)
-{
-    return f->user_strengths ? f->f_ub > 700.1 : f->grade_index == GRADE_8_8 || f->grade_index == GRADE_10_9;
-}
-
 /* Anchor bolts: threaded rod or anchor plate. */
 static void _Anchor_Lines(FastenerBlock& b)
 {
@@ -281,8 +276,7 @@ static void _Strength_Block(FastenerBlock& b)
     _New_Slot(b, 1);
     Add_Check_Box_to_View(b.view, b.x + 225, b.y, "Vorgabe", FONT_NORMAL, b.text, &f->user_strengths, b.slot);
     /* an HV set takes 8.8 or 10.9: another class from the file stays red */
-    const int kept_grade = !f->user_strengths && (b.flags & FASTENER_FORM_HV) && f->grade_index != GRADE_8_8 &&
-                           f->grade_index != GRADE_10_9;
+    const int kept_grade = Fastener_Option_Withheld(f, b.flags, PAGE_OPTION_HV_GRADE);
     if (kept_grade)
         _Caption(b, 295, 2, "hier nicht vorgesehen", FONT_SUBSCRIPT, _Kept_Colour(b));
     else if (Is_Stainless_Bolt_Grade(_Grade_Shown(f)))
@@ -302,7 +296,7 @@ static void _Strength_Block(FastenerBlock& b)
     }
     /* an HV set needs f_yb above 540 and f_ub above 700 N/mm²: lower values
        from the file stay red */
-    if ((b.flags & FASTENER_FORM_HV) && (f->f_yb < 540.1 || f->f_ub < 700.1)) {
+    if (Fastener_Option_Withheld(f, b.flags, PAGE_OPTION_HV_STRENGTHS)) {
         _Caption(b, 20, 0, "unter den Mindestwerten der HV-Garnitur (540 / 700 N/mm²): hier nicht vorgesehen", FONT_SUBSCRIPT,
                  _Kept_Colour(b));
         b.y += b.step;
@@ -332,7 +326,7 @@ static void _Preload_Notes(FastenerBlock& b, int second_x, int dy)
     FastenerRecord* f = b.f;
     const int y = b.y + dy;
     if (f->hv_set) {
-        const int hv = _Hv_Capable(f) || (!f->user_strengths && f->grade_index == GRADE_A80);
+        const int hv = Fastener_Hv_Strength(f) || (!f->user_strengths && f->grade_index == GRADE_A80);
         if (hv) {
             const int nx = second_x - 20;
             if (f->user_strengths) {
@@ -354,7 +348,7 @@ static void _Preload_Notes(FastenerBlock& b, int second_x, int dy)
         } else if (!(b.flags & FASTENER_FORM_HV)) {
             _Preload_Note(b, second_x, y, "vorgespannt");
         }
-    } else if (!(f->user_strengths ? f->f_ub == 700.1 : f->grade_index == GRADE_A80)) {
+    } else if (!(f->user_strengths ? f->f_ub == HV_MIN_F_UB : f->grade_index == GRADE_A80)) {
         _Preload_Note(b, b.x + 20, y, "nicht vorgespannt");
     }
 }
@@ -374,17 +368,17 @@ static void _Preload_Block(FastenerBlock& b)
         if (size <= SIZE_M10 || (b.flags & FASTENER_FORM_NO_WRENCH)) {
             /* no HV sets below M12: a large wrench size from the file stays red */
             if (f->hv_set)
-                _Kept_Switch(b, "große Schlüsselweite", &f->hv_set);
+                _Kept_Switch(b, Fastener_Option_Caption(PAGE_OPTION_WRENCH), &f->hv_set);
             else
                 _Preload_Notes(b, second_x, FORM_NOTE_STEP);
         } else if (b.flags & FASTENER_FORM_HV) {
-            if (!f->hv_set)
-                _Kept_Switch(b, "große Schlüsselweite", &f->hv_set, 1);
+            if (Fastener_Option_Withheld(f, b.flags, PAGE_OPTION_HV_SET))
+                _Kept_Switch(b, Fastener_Option_Caption(PAGE_OPTION_HV_SET), &f->hv_set, 1);
             else
                 _Preload_Notes(b, second_x, 0);
         } else if (b.layout == 0) {
             /* the older layout: the note on the strength line */
-            if (f->hv_set && _Hv_Capable(f))
+            if (f->hv_set && Fastener_Hv_Strength(f))
                 _Preload_Note(b, b.x + (f->user_strengths ? 175 : 130), b.y - b.step,
                               f->user_strengths ? "f     > 700 N/mm²: HV-Schraube" : "FK 8.8 oder 10.9: HV-Schraube");
         } else {
@@ -400,12 +394,12 @@ static void _Preload_Block(FastenerBlock& b)
             Add_Check_Box_to_View(b.view, b.x + 20, b.y, "Passschraube", FONT_NORMAL, b.text, &f->fit_bolt, b.slot);
             b.y += b.step;
         } else {
-            _Kept_Switch(b, "Passschraube", &f->fit_bolt);
+            _Kept_Switch(b, Fastener_Option_Caption(PAGE_OPTION_FIT_BOLT), &f->fit_bolt);
         }
     } else {
-        _Kept_Switch(b, "Passschraube", &f->fit_bolt);
+        _Kept_Switch(b, Fastener_Option_Caption(PAGE_OPTION_FIT_BOLT), &f->fit_bolt);
     }
-    const int hv_strength = f->user_strengths ? f->f_ub > 700.1 : f->grade_index == GRADE_8_8 || f->grade_index == GRADE_10_9;
+    const int hv_strength = Fastener_Hv_Strength(f);
     if (b.layout != 0 && f->hv_set && hv_strength && !(b.flags & FASTENER_FORM_NO_SLIP)) {
         Add_Check_Box_to_View(b.view, b.x + 20, b.y, "gleitfeste Verbindung", FONT_NORMAL, b.text, &f->slip_resistant,
                               b.slot);
@@ -417,7 +411,7 @@ static void _Preload_Block(FastenerBlock& b)
         }
         b.y += b.step;
     } else {
-        _Kept_Switch(b, "gleitfeste Verbindung", &f->slip_resistant);
+        _Kept_Switch(b, Fastener_Option_Caption(PAGE_OPTION_SLIP), &f->slip_resistant);
     }
     if (b.y < b.note_bottom)
         b.y = b.note_bottom;
@@ -520,7 +514,7 @@ static void _Kept_Tapped_Hole(FastenerBlock& b)
     if (!b.f->threaded_hole || b.f->kind == FASTENER_ANCHOR)
         return;
     _New_Slot(b, 1);
-    _Kept_Switch(b, "Bohrloch mit Gewinde", &b.f->threaded_hole);
+    _Kept_Switch(b, Fastener_Option_Caption(PAGE_OPTION_THREADED_HOLE), &b.f->threaded_hole);
 }
 
 static void _Countersink_And_Thread(FastenerBlock& b)
@@ -540,7 +534,7 @@ static void _Countersink_And_Thread(FastenerBlock& b)
            takes before the preload: red until the user clears it or goes
            back to the normal wrench size */
         _New_Slot(b, 1);
-        _Kept_Switch(b, "Senkschraube", &f->countersunk);
+        _Kept_Switch(b, Fastener_Option_Caption(PAGE_OPTION_COUNTERSUNK), &f->countersunk);
     } else if (bolt && !f->hv_set && !(b.flags & FASTENER_FORM_BOLT_NO_SINK)) {
         _New_Slot(b, _Grade_Shown(f) <= GRADE_10_9);
         Add_Check_Box_to_View(b.view, b.x + 20, b.y, "Senkschraube", FONT_NORMAL, b.text, &f->countersunk, b.slot);
@@ -565,7 +559,7 @@ static void _Countersink_And_Thread(FastenerBlock& b)
         b.y += b.step;
     } else if (bolt && (b.flags & FASTENER_FORM_BOLT_NO_SINK)) {
         _New_Slot(b, 1);
-        _Kept_Switch(b, "Senkschraube", &f->countersunk);
+        _Kept_Switch(b, Fastener_Option_Caption(PAGE_OPTION_COUNTERSUNK), &f->countersunk);
     }
     if (stainless) {
         _Kept_Tapped_Hole(b);
@@ -573,7 +567,7 @@ static void _Countersink_And_Thread(FastenerBlock& b)
     }
     if (b.flags & (FASTENER_FORM_BOLT_NO_NUT_SINK | FASTENER_FORM_BOLT_NO_SINK)) {
         _New_Slot(b, 1);
-        _Kept_Switch(b, "Bohrloch mit Gewinde", &f->threaded_hole);
+        _Kept_Switch(b, Fastener_Option_Caption(PAGE_OPTION_THREADED_HOLE), &f->threaded_hole);
         return;
     }
     _New_Slot(b, !f->fit_bolt);

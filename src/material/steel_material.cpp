@@ -1,6 +1,7 @@
 /* Steel material record: initialisation, copies, comparison and the check
    that derives the strengths for the thickness, E, β_w (with the German
    national rules), G, ν, α_T and the nearest standard grade. */
+#include <cstddef>
 #include <cstdio>
 
 #include "base/edition.h"
@@ -104,43 +105,62 @@ int Compare_Steel_Material(const SteelMaterial* a, const SteelMaterial* b)
 
 /* ---- the check ------------------------------------------------------ */
 
-/* One error: a print-list line (red mark) and, with the flag, a message box. */
-#define MATERIAL_ERROR(stream, msg_flag, label, line_fmt, box_fmt, v1, v2)                       \
-    do {                                                                                         \
-        Print_List_Text(stream, line_fmt, LINE_LEAD, label, v1, v2, Not_Ok_Markup());            \
-        if (msg_flag)                                                                            \
-            PrintMessage(box_fmt, label, v1, v2);                                                \
-    } while (0)
+/* Where the check notes an error: the material's place in the component's
+   record and the value's place in the material. */
+struct MaterialNotes {
+    PrintStream* s;
+    int msg;
+    const char* label;
+    long field;                 /* the material's place, NO_FIELD: noted nowhere */
+};
 
-static void _Yield_Error(SteelMaterial* m, PrintStream* s, int msg, const char* label)
+static long _Member(const MaterialNotes* n, size_t member)
 {
-    MATERIAL_ERROR(s, msg, label, "%s%sStreckgrenze f╬\\y╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n",
-                   "%sStreckgrenze fy = %.1lf N/mm² < %.0lf N/mm²", m->f_y, 1.0);
+    return n->field == NO_FIELD ? NO_FIELD : n->field + (long)member;
 }
 
-static void _Tensile_Error(SteelMaterial* m, PrintStream* s, int msg, const char* label)
+/* The stored strengths of the band a thickness reads (band 0: the record
+   names no band, its first is shown). */
+static size_t _Band_Fy(int band)
 {
-    MATERIAL_ERROR(s, msg, label,
-                   "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < Streckgrenze f╬\\y╬r = %.1lf N/mm²  %s\n",
-                   "%sZugfestigkeit fu = %.1lf N/mm² < Streckgrenze fy = %.1lf N/mm²", m->f_u, m->f_y);
+    return band == 2 ? offsetof(SteelMaterial, f_y2) : band == 3 ? offsetof(SteelMaterial, f_y3)
+                                                                 : offsetof(SteelMaterial, f_y1);
 }
 
-static void _Modulus_Error(SteelMaterial* m, PrintStream* s, int msg, const char* label)
+static size_t _Band_Fu(int band)
 {
-    MATERIAL_ERROR(s, msg, label, "%s%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²  %s\n",
-                   "%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²", m->E, 1.0);
+    return band == 2 ? offsetof(SteelMaterial, f_u2) : band == 3 ? offsetof(SteelMaterial, f_u3)
+                                                                 : offsetof(SteelMaterial, f_u1);
 }
 
-static void _Proof_Error(SteelMaterial* m, PrintStream* s, int msg, const char* label)
+static void _Yield_Error(const SteelMaterial* m, const MaterialNotes* n, int band)
 {
-    MATERIAL_ERROR(s, msg, label, "%s%s0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n",
-                   "%s0,2%%-Dehngrenze fo = %.1lf N/mm² < %.0lf N/mm²", m->f_y, 1.0);
+    Input_Error(n->s, n->msg, _Member(n, _Band_Fy(band)), n->label, "Streckgrenze f╬\\y╬r = %.1lf N/mm² < %.0lf N/mm²",
+                m->f_y, 1.0);
 }
 
-static void _Proof_Tensile_Error(SteelMaterial* m, PrintStream* s, int msg, const char* label)
+static void _Tensile_Error(const SteelMaterial* m, const MaterialNotes* n, int band)
 {
-    MATERIAL_ERROR(s, msg, label, "%s%sZugfestigkeit f╬\\u╬r = %.1lf N/mm² < f╬\\o╬r = %.0lf N/mm²  %s\n",
-                   "%sZugfestigkeit fu = %.1lf N/mm² < fo = %.0lf N/mm²", m->f_u, m->f_y);
+    Input_Error(n->s, n->msg, _Member(n, _Band_Fu(band)), n->label,
+                "Zugfestigkeit f╬\\u╬r = %.1lf N/mm² < Streckgrenze f╬\\y╬r = %.1lf N/mm²", m->f_u, m->f_y);
+}
+
+static void _Modulus_Error(const SteelMaterial* m, const MaterialNotes* n)
+{
+    Input_Error(n->s, n->msg, _Member(n, offsetof(SteelMaterial, E)), n->label, "E-Modul E = %.1lf N/mm² < %.1lf N/mm²",
+                m->E, 1.0);
+}
+
+static void _Proof_Error(const SteelMaterial* m, const MaterialNotes* n)
+{
+    Input_Error(n->s, n->msg, _Member(n, offsetof(SteelMaterial, f_y1)), n->label,
+                "0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm² < %.0lf N/mm²", m->f_y, 1.0);
+}
+
+static void _Proof_Tensile_Error(const SteelMaterial* m, const MaterialNotes* n)
+{
+    Input_Error(n->s, n->msg, _Member(n, offsetof(SteelMaterial, f_u1)), n->label,
+                "Zugfestigkeit f╬\\u╬r = %.1lf N/mm² < f╬\\o╬r = %.0lf N/mm²", m->f_u, m->f_y);
 }
 
 /* Index of the candidate nearest to f; earlier candidates win ties. */
@@ -187,7 +207,7 @@ static int _Equivalent_Grade(const SteelMaterial* m, double t80)
 }
 
 /* User values of steel: the band for the thickness, then the rules. */
-static int _Check_User_Steel(SteelMaterial* m, double t, double t80, PrintStream* s, int msg, const char* label)
+static int _Check_User_Steel(SteelMaterial* m, double t, double t80, const MaterialNotes* notes)
 {
     int result = 0;
     int grade = m->grade_index;
@@ -212,11 +232,11 @@ static int _Check_User_Steel(SteelMaterial* m, double t, double t80, PrintStream
         m->f_u = m->f_u3;
     }
     if (m->f_y < 1.0) {
-        _Yield_Error(m, s, msg, label);
+        _Yield_Error(m, notes, band);
         result = 1;
     }
     if (m->f_u < m->f_y - 0.001) {
-        _Tensile_Error(m, s, msg, label);
+        _Tensile_Error(m, notes, band);
         result = 1;
     } else if (m->f_u < m->f_y) {
         m->f_u = m->f_y;
@@ -252,15 +272,16 @@ const char* Steel_Grade_Stored_Name(const SteelMaterial* m, char* text, int size
 }
 
 /* A grade index the kind's table lacks is an input error; the list line
-   names the stored index and the rows the table has. No box: the page
-   shows the stored grade under its own field. */
-static void _Grade_Error(const SteelMaterial* m, PrintStream* s, const char* label, int last)
+   names the stored index and the rows the table has, the note stands
+   under the grade. */
+static void _Grade_Error(const SteelMaterial* m, const MaterialNotes* n, int last)
 {
-    Print_List_Text(s, "%s%sStahlgüte = %d ist hier nicht vorgesehen (zulässig: 0 bis %d)  %s\n", LINE_LEAD, label,
-                    m->grade_index, last, Error_Mark_Markup());
+    /* no box: the page shows the stored grade under its own field */
+    Input_Error(n->s, 0, _Member(n, offsetof(SteelMaterial, grade_index)), n->label,
+                "Stahlgüte = %d ist hier nicht vorgesehen (zulässig: 0 bis %d)", m->grade_index, last);
 }
 
-static int _Check_Standard_Steel(SteelMaterial* m, double t80, PrintStream* s, const char* label)
+static int _Check_Standard_Steel(SteelMaterial* m, double t80, const MaterialNotes* notes)
 {
     int result = 0;
     const NadEc3Params* ec3 = Get_NAD_EC3_Params();
@@ -269,7 +290,7 @@ static int _Check_Standard_Steel(SteelMaterial* m, double t80, PrintStream* s, c
        lines say so. A negative index is an input error, named in the list,
        and takes the values of "S235"; the record keeps it. */
     if (m->grade_index < 0) {
-        _Grade_Error(m, s, label, STEEL_GRADE_COUNT - 1);
+        _Grade_Error(m, notes, STEEL_GRADE_COUNT - 1);
         result = 1;
     }
     const int grade = m->grade_index < 0 ? 0 : Steel_Grade_In_Use(m);
@@ -300,12 +321,12 @@ static int _Check_Standard_Steel(SteelMaterial* m, double t80, PrintStream* s, c
     return result;
 }
 
-static int _Check_Library_Steel(SteelMaterial* m, double t80, PrintStream* s, const char* label)
+static int _Check_Library_Steel(SteelMaterial* m, double t80, const MaterialNotes* notes)
 {
     int result = 0;
     int grade = m->grade_index;
     if ((unsigned)grade > 11) {
-        _Grade_Error(m, s, label, 11);
+        _Grade_Error(m, notes, 11);
         grade = 0;                      /* an input error: the first row's values, the record keeps its index */
         result = 1;
     } else if (grade == 3 || grade == 7 || grade == 11) {
@@ -337,16 +358,16 @@ static void _Check_Aluminium_Table(SteelMaterial* m)
     m->equivalent_grade = m->grade_index;
 }
 
-static int _Check_User_Aluminium(SteelMaterial* m, PrintStream* s, int msg, const char* label)
+static int _Check_User_Aluminium(SteelMaterial* m, const MaterialNotes* notes)
 {
     int result = 0;
     m->f_y = m->f_y1;
     m->f_u = m->f_u1;
     if (m->f_y < 1.0) {
-        _Proof_Error(m, s, msg, label);
+        _Proof_Error(m, notes);
         result = 1;
     } else if (m->f_u < m->f_y - 1.0) {
-        _Proof_Tensile_Error(m, s, msg, label);
+        _Proof_Tensile_Error(m, notes);
         result = 1;
     } else if (m->f_u < m->f_y) {
         m->f_u = m->f_y;
@@ -355,22 +376,23 @@ static int _Check_User_Aluminium(SteelMaterial* m, PrintStream* s, int msg, cons
     return result;
 }
 
-int Check_Steel_Material(SteelMaterial* m, double t, PrintStream* stream, int message_flag, const char* label)
+int Check_Steel_Material(SteelMaterial* m, double t, PrintStream* stream, int message_flag, const char* label,
+                         long field)
 {
     if (!m)
         return 0;
     double t80 = t < 80.0 ? t : 80.0;   /* EN 1993-1-1 Table 3.1 ends at 80 mm */
-    const char* lbl = label ? label : "";
+    const MaterialNotes notes = {stream, message_flag, label ? label : "", field};
     int result = 0;
 
     if (m->user_values && m->kind == MATERIAL_KIND_ALUMINIUM)
-        result = _Check_User_Aluminium(m, stream, message_flag, lbl);
+        result = _Check_User_Aluminium(m, &notes);
     else if (m->user_values)
-        result = _Check_User_Steel(m, t, t80, stream, message_flag, lbl);
+        result = _Check_User_Steel(m, t, t80, &notes);
     else if (m->kind == MATERIAL_KIND_STEEL)
-        result = _Check_Standard_Steel(m, t80, stream, lbl);
+        result = _Check_Standard_Steel(m, t80, &notes);
     else if (m->kind == MATERIAL_KIND_LIBRARY)
-        result = _Check_Library_Steel(m, t80, stream, lbl);
+        result = _Check_Library_Steel(m, t80, &notes);
     else if (m->kind == MATERIAL_KIND_ALUMINIUM)
         _Check_Aluminium_Table(m);
     else {
@@ -380,7 +402,7 @@ int Check_Steel_Material(SteelMaterial* m, double t, PrintStream* stream, int me
     }
 
     if (m->E < 1.0) {
-        _Modulus_Error(m, stream, message_flag, lbl);
+        _Modulus_Error(m, &notes);
         result = 1;
     }
     if (m->kind == MATERIAL_KIND_STEEL || m->kind == MATERIAL_KIND_LIBRARY ||
@@ -392,12 +414,13 @@ int Check_Steel_Material(SteelMaterial* m, double t, PrintStream* stream, int me
     return result;
 }
 
-int Check_Stored_Steel_Material(SteelMaterial* m, double t, PrintStream* stream, int message_flag, const char* label)
+int Check_Stored_Steel_Material(SteelMaterial* m, double t, PrintStream* stream, int message_flag, const char* label,
+                                long field)
 {
     if (!m)
         return 0;
     SteelMaterial w = *m;
-    const int result = Check_Steel_Material(&w, t, stream, message_flag, label);
+    const int result = Check_Steel_Material(&w, t, stream, message_flag, label, field);
     m->f_y = w.f_y;
     m->f_u = w.f_u;
     m->equivalent_grade = w.equivalent_grade;

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "base/print_stream.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 
 enum {
     MATERIAL_KIND_STEEL     = 0,
@@ -47,16 +48,18 @@ void Copy_Steel_Material(const SteelMaterial* source, SteelMaterial* destination
 void Copy_Steel_Material_For_Thickness(const SteelMaterial* source, SteelMaterial* destination, double t);
 int  Compare_Steel_Material(const SteelMaterial* a, const SteelMaterial* b);
 /* 0 valid, 1 error. Derives every dependent value for the thickness t (mm);
-   errors go to the stream and, with message_flag, to message boxes. */
+   each error is an input error (the list's line, with message_flag a box)
+   noted under the value it is about, field being the material's place in
+   the component's record (NO_FIELD: noted nowhere). */
 int  Check_Steel_Material(SteelMaterial* material, double t, PrintStream* stream,
-                          int message_flag, const char* label);
+                          int message_flag, const char* label, long field = NO_FIELD);
 
 /* The same check on a working copy: of what it derives only the values
    the file does not store (f_y and f_u at the thickness t, the equivalent
    grade) are taken into the record; the stored bands, β_w, E, G, ν and α_T
    stay as entered. For records whose block is stored. */
 int  Check_Stored_Steel_Material(SteelMaterial* material, double t, PrintStream* stream,
-                                 int message_flag, const char* label);
+                                 int message_flag, const char* label, long field = NO_FIELD);
 
 /* The grade the current edition computes a standard steel with: the
    record's grade, or 0 ("S235") for a grade the edition does not offer or

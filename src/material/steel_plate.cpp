@@ -77,7 +77,8 @@ int Check_Steel_Plate(SteelPlate* p, PrintStream* s, int message_flag, int mask,
         _Plate_Error(s, message_flag, lbl, "Blechbreite", "b", p->b, b);
     int result = refused != 0;
     if (mask & PLATE_MATERIAL) {
-        if (Check_Steel_Material(&p->material, p->t, s, message_flag, lbl))
+        if (Check_Steel_Material(&p->material, p->t, s, message_flag, lbl,
+                                 _Size_Field(field, offsetof(SteelPlate, material))))
             result = 1;
     } else {
         /* the derived values are refreshed for the thickness all the same */
@@ -179,18 +180,22 @@ void Print_Steel_Plate(const SteelPlate* p, PrintStream* s, int mask, int parame
     Print_List_Text(s, "\n");
 }
 
-int Limit_Plate_Thickness(SteelPlate* p, const char* label, int message_flag)
+int Limit_Plate_Thickness(const SteelPlate* stored, SteelPlate* used, PrintStream* s, const char* label,
+                          int message_flag, long field)
 {
-    if (!p || p->material.user_values)
+    if (!stored || !used)
         return 0;
-    if (p->t > 80.1) {
-        if (message_flag)
-            PrintMessage("%sBlechdicke t = %.1lf mm > 80 mm -> Vorgabe der Stahlparameter notwendig",
-                         label ? label : "", p->t);
-        p->material.user_values = 1;
-        return 1;
+    *used = *stored;
+    if (stored->material.user_values)
+        return 0;
+    if (stored->t > PLATE_TABLE_THICKNESS + 0.1) {
+        /* the grades' strengths end at 80 mm: beyond, only the user's own values */
+        used->material.user_values = 1;
+        return Input_Error(s, message_flag, _Size_Field(field, offsetof(SteelPlate, t)), label ? label : "",
+                           "Blechdicke t = %.1lf mm > %.0lf mm -> Vorgabe der Stahlparameter notwendig", stored->t,
+                           PLATE_TABLE_THICKNESS);
     }
-    if (p->t > 80.0)
-        p->t = 80.0;
+    if (stored->t > PLATE_TABLE_THICKNESS)
+        used->t = PLATE_TABLE_THICKNESS;
     return 0;
 }

@@ -45,6 +45,14 @@ int  Write_Steel_Plate(FILE* file, SteelPlate* plate);
 int  Read_Steel_Plate(FILE* file, SteelPlate* plate);
 void Print_Steel_Plate(const SteelPlate* plate, PrintStream* stream, int mask, int parameter_line,
                        const char* index);
-int  Limit_Plate_Thickness(SteelPlate* plate, const char* label, int message_flag);
+/* The thickest plate the steel grades' table holds, mm. */
+const double PLATE_TABLE_THICKNESS = 80.0;
+/* The plate a thickness beyond the table is computed as: used is the
+   stored plate, up to 80.1 mm taken as 80 mm; a thicker one without user
+   values is an input error noted under its thickness (field: the plate's
+   place in the component's record), and used then stands on the user's
+   values. The stored plate is never written. 1 for the refusal. */
+int  Limit_Plate_Thickness(const SteelPlate* stored, SteelPlate* used, PrintStream* stream, const char* label,
+                           int message_flag, long field);
 
 #endif

@@ -1,8 +1,10 @@
 #include "fasteners/fastener.h"
+#include "stahl_ec3/komponenten/input_errors.h"
 #include "capture.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -284,7 +286,7 @@ TEST_F(FastenerDeriveTest, TheDerivationNotesWhatTheListSays)
     const std::string error = std::string(" ") + Error_Mark_Markup() + "\n";
     const std::string warning = std::string(" ") + Warning_Mark_Markup() + "\n";
     char grade_line[128];
-    snprintf(grade_line, sizeof grade_line, "Stahlg\x81te = -1 ist hier nicht vorgesehen (zul\x84ssig: 0 bis %d)  ",
+    snprintf(grade_line, sizeof grade_line, "Stahlg\x81te = -1 ist hier nicht vorgesehen (zul\x84ssig: 0 bis %d) ",
              STEEL_GRADE_COUNT - 1);
     const NotesCase CASES[] = {
         { "slip without preload", [](FastenerRecord* f) { f->grade_index = GRADE_4_6; f->slip_resistant = 1; }, 0,
@@ -352,5 +354,87 @@ TEST_F(FastenerDeriveTest, TheDerivationNotesWhatTheListSays)
         EXPECT_EQ(Derive_Fastener_Record(&in_place, again.Stream(), 0), c.refused) << c.name;
         EXPECT_EQ(again.Text(), c.list) << c.name;
         EXPECT_EQ(Compare_Fastener_Records(&in_place, &used), 1) << c.name;
+    }
+}
+
+/* What a page withholds from its bolts, each rule at its bound: the check
+   refuses the option under its own field, and nothing else. An HV set of
+   user strengths needs f_yb above 540 and f_ub above 700 N/mm² by a tenth. */
+TEST(FastenerPageOptions, EachWithheldOptionIsRefusedUnderItsField)
+{
+    const int K25 = FASTENER_PAGE_NO_FIT_BOLT | FASTENER_PAGE_HV | FASTENER_PAGE_NO_SLIP | FASTENER_PAGE_BOLT_NO_SINK;
+    const int K20 = FASTENER_PAGE_BOLT_NO_NUT_SINK | FASTENER_PAGE_NO_SLIP | FASTENER_PAGE_NO_FIT_BOLT;
+    struct Case {
+        const char* what;
+        int page;
+        void (*change)(FastenerRecord* f);
+        int option;             /* -1: none withheld */
+        long field;
+    };
+    const Case CASES[] = {
+        {"tapped hole on a bolt-only page", K20, [](FastenerRecord* f) { f->threaded_hole = 1; },
+         PAGE_OPTION_THREADED_HOLE, (long)offsetof(FastenerRecord, threaded_hole)},
+        {"tapped hole on the full block", 0, [](FastenerRecord* f) { f->threaded_hole = 1; }, -1, NO_FIELD},
+        {"countersunk bolt where none is offered", K25, [](FastenerRecord* f) { f->countersunk = 1; },
+         PAGE_OPTION_COUNTERSUNK, (long)offsetof(FastenerRecord, countersunk)},
+        {"slip resistance on K20", K20, [](FastenerRecord* f) { f->slip_resistant = 1; }, PAGE_OPTION_SLIP,
+         (long)offsetof(FastenerRecord, slip_resistant)},
+        {"fit bolt on K20", K20, [](FastenerRecord* f) { f->fit_bolt = 1; }, PAGE_OPTION_FIT_BOLT,
+         (long)offsetof(FastenerRecord, fit_bolt)},
+        {"large wrench size of an M10", 0, [](FastenerRecord* f) { f->size_index = SIZE_M10; }, PAGE_OPTION_WRENCH,
+         (long)offsetof(FastenerRecord, size_index)},
+        {"normal wrench size on an HV page", K25, [](FastenerRecord* f) { f->hv_set = 0; }, PAGE_OPTION_HV_SET,
+         (long)offsetof(FastenerRecord, hv_set)},
+        {"class 5.6 on an HV page", K25, [](FastenerRecord* f) { f->grade_index = GRADE_5_6; }, PAGE_OPTION_HV_GRADE,
+         (long)offsetof(FastenerRecord, grade_index)},
+        {"user f_yb 540.0 on an HV page", K25,
+         [](FastenerRecord* f) { f->user_strengths = 1; f->f_yb = 540.0; f->f_ub = 800.0; }, PAGE_OPTION_HV_STRENGTHS,
+         (long)offsetof(FastenerRecord, f_yb)},
+        {"user f_ub 700.0 on an HV page", K25,
+         [](FastenerRecord* f) { f->user_strengths = 1; f->f_yb = 640.0; f->f_ub = 700.0; }, PAGE_OPTION_HV_STRENGTHS,
+         (long)offsetof(FastenerRecord, f_yb)},
+        {"user 540.1 / 700.1 on an HV page", K25,
+         [](FastenerRecord* f) { f->user_strengths = 1; f->f_yb = 540.1; f->f_ub = 700.1; }, -1, NO_FIELD},
+        {"user 540.0 / 700.0 where HV is not required", 0,
+         [](FastenerRecord* f) { f->user_strengths = 1; f->f_yb = 540.0; f->f_ub = 700.0; }, -1, NO_FIELD},
+    };
+    const long FASTENER = 1000;
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.what);
+        FastenerRecord f;
+        Set_Fastener_Record_Defaults(&f);           /* M20 10.9, HV set */
+        c.change(&f);
+        Clear_Input_Errors();
+        EXPECT_EQ(Check_Fastener_Options_Offered(&f, c.page, nullptr, 0, FASTENER), c.option >= 0 ? 1 : 0);
+        for (int option = 0; option < PAGE_OPTION_COUNT; option++)
+            EXPECT_EQ(Fastener_Option_Withheld(&f, c.page, option), option == c.option ? 1 : 0) << option;
+        if (c.option >= 0) {
+            EXPECT_EQ(Input_Error_Count(), 1);
+            EXPECT_NE(Input_Error_Text(FASTENER + c.field), nullptr);
+        } else {
+            EXPECT_EQ(Input_Error_Count(), 0);
+        }
+    }
+    Clear_Input_Errors();
+}
+
+/* Strengths of an HV set: class 8.8 or 10.9, or user values with f_ub
+   above 700 N/mm² by a tenth. */
+TEST(FastenerPageOptions, HvStrength)
+{
+    struct Case {
+        int user, grade;
+        double f_ub;
+        int hv;
+    };
+    const Case CASES[] = {{0, GRADE_8_8, 0, 1}, {0, GRADE_10_9, 0, 1}, {0, GRADE_5_6, 0, 0}, {1, GRADE_4_6, 700.1, 0},
+                          {1, GRADE_4_6, 700.2, 1}, {1, GRADE_10_9, 650.0, 0}};
+    for (const Case& c : CASES) {
+        FastenerRecord f;
+        Set_Fastener_Record_Defaults(&f);
+        f.user_strengths = c.user;
+        f.grade_index = c.grade;
+        f.f_ub = c.f_ub;
+        EXPECT_EQ(Fastener_Hv_Strength(&f), c.hv) << c.grade << " " << c.f_ub;
     }
 }

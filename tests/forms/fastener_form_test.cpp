@@ -607,3 +607,36 @@ TEST_F(FastenerForm, TheLargeWrenchSizeKeepsTheCountersinkRed)
     EXPECT_EQ(f.countersunk, 0);
     Fastener_Record_To_Form(&f);
 }
+
+/* The page and the check read one table of what a page withholds: on K25's
+   bolt page (HV sets required) user strengths below an HV set's (f_yb above
+   540 and f_ub above 700 N/mm² by a tenth) stand red with their note
+   exactly where the check refuses them; on the full block neither. */
+TEST_F(FastenerForm, UserStrengthsBelowAnHvSetAreRedWhereTheCheckRefusesThem)
+{
+    const int K25 = 0x02 | 0x04 | 0x08 | 0x80;
+    struct Case {
+        int page;
+        double f_yb, f_ub;
+        int refused;
+    };
+    const Case CASES[] = {{K25, 540.0, 800.0, 1}, {K25, 640.0, 700.0, 1}, {K25, 540.1, 700.1, 0},
+                          {K25, 640.0, 800.0, 0}, {0, 540.0, 700.0, 0}};
+    /* "Vorgabe" ticked on the page first: its values are then the record's */
+    Fastener_Form_To_Record(&f);
+    f.user_strengths = 1;
+    Fastener_Record_To_Form(&f);
+    Build(K25);
+    for (const Case& c : CASES) {
+        Fastener_Form_To_Record(&f);
+        f.f_yb = c.f_yb;
+        f.f_ub = c.f_ub;
+        EXPECT_EQ(Check_Fastener_Options_Offered(&f, c.page, nullptr, 0, NO_FIELD), c.refused) << c.f_yb;
+        Fastener_Record_To_Form(&f);
+        Build(c.page);
+        EXPECT_EQ(Caption_With(view, "unter den Mindestwerten der HV-Garnitur (540 / 700 N/mm²): hier nicht vorgesehen") !=
+                      nullptr,
+                  c.refused == 1)
+            << c.page << " " << c.f_yb << " " << c.f_ub;
+    }
+}

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 
 static const double SQRT3 = std::sqrt(3.0);
 
@@ -140,17 +141,41 @@ TEST(SteelPlateCheck, MaskSelectsTheDimensions)
     EXPECT_EQ(Check_Steel_Plate(&p, nullptr, 0, 0x41, nullptr, NO_FIELD), 1);
 }
 
-TEST(SteelPlateCheck, LimitThickness)
+/* The table's strengths end at 80 mm: up to 80.1 mm the plate is computed
+   as 80 mm, beyond it is refused under its thickness and computed with the
+   user's values; the stored plate keeps what it holds. */
+TEST(SteelPlateCheck, LimitThicknessComputesWithAWorkingPlate)
 {
-    SteelPlate p;
-    Init_Steel_Plate(&p);
-    p.t = 80.05;
-    EXPECT_EQ(Limit_Plate_Thickness(&p, nullptr, 0), 0);
-    EXPECT_DOUBLE_EQ(p.t, 80.0);
-    p.t = 85;
-    EXPECT_EQ(Limit_Plate_Thickness(&p, nullptr, 0), 1);
-    EXPECT_EQ(p.material.user_values, 1);
-    EXPECT_EQ(Limit_Plate_Thickness(&p, nullptr, 0), 0);
+    const long t_field = 40 + (long)offsetof(SteelPlate, t);
+    struct Case {
+        double t;
+        int user_values, refused;
+        double used_t;
+        int used_user_values;
+    };
+    const Case CASES[] = {
+        {80.0, 0, 0, 80.0, 0}, {80.05, 0, 0, 80.0, 0}, {80.1, 0, 0, 80.0, 0}, {80.2, 0, 1, 80.2, 1},
+        {85.0, 0, 1, 85.0, 1}, {85.0, 1, 0, 85.0, 1},
+    };
+    for (const Case& c : CASES) {
+        SteelPlate stored;
+        Init_Steel_Plate(&stored);
+        stored.t = c.t;
+        stored.material.user_values = c.user_values;
+        SteelPlate used;
+        Clear_Input_Errors();
+        EXPECT_EQ(Limit_Plate_Thickness(&stored, &used, nullptr, "Stirnblech: ", 0, 40), c.refused) << c.t;
+        EXPECT_DOUBLE_EQ(stored.t, c.t);
+        EXPECT_EQ(stored.material.user_values, c.user_values) << c.t;
+        EXPECT_DOUBLE_EQ(used.t, c.used_t) << c.t;
+        EXPECT_EQ(used.material.user_values, c.used_user_values) << c.t;
+        const char* note = Input_Error_Text(t_field);
+        EXPECT_EQ(note != nullptr, c.refused == 1) << c.t;
+        if (note && c.t == 85.0) {
+            EXPECT_STREQ(note, "Blechdicke t = 85.0 mm > 80 mm -> Vorgabe der Stahlparameter notwendig");
+        }
+    }
+    Clear_Input_Errors();
 }
 
 static bool Ends_With(const std::string& text, const std::string& end)

@@ -129,8 +129,8 @@ TEST_F(SteelMaterialCheck, UserTensileBelowYield)
     PrintStream* s = cap1.Stream();
     EXPECT_EQ(Check_Steel_Material(&m, 20, s, 1, "Blech: "), 1);
     std::string text = cap1.Text();
-    std::string line = std::string("Blech: Zugfestigkeit f\xCE\\u\xCEr = 299.0 N/mm\xFD < Streckgrenze f\xCE\\y\xCEr = 300.0 N/mm\xFD  ") +
-                       Not_Ok_Markup() + "\n";
+    std::string line = std::string("Blech: Zugfestigkeit f\xCE\\u\xCEr = 299.0 N/mm\xFD < Streckgrenze f\xCE\\y\xCEr = 300.0 N/mm\xFD ") +
+                       Error_Mark_Markup() + "\n";
     EXPECT_NE(text.find(line), std::string::npos) << text;
     ASSERT_EQ(kwvtest::Messages().size(), 1u);
 
@@ -276,10 +276,10 @@ TEST_F(SteelMaterialCheck, AGradeOutsideTheTableIsAnInputErrorThatNamesIt)
 {
     struct Case { int kind, grade, result; const char* line; };
     static const Case CASES[] = {
-        { MATERIAL_KIND_STEEL, -1, 1, "Profil: Stahlg\x81te = -1 ist hier nicht vorgesehen (zul\x84ssig: 0 bis 47)  " },
-        { MATERIAL_KIND_STEEL, -3, 1, "Profil: Stahlg\x81te = -3 ist hier nicht vorgesehen (zul\x84ssig: 0 bis 47)  " },
-        { MATERIAL_KIND_LIBRARY, 12, 1, "Profil: Stahlg\x81te = 12 ist hier nicht vorgesehen (zul\x84ssig: 0 bis 11)  " },
-        { MATERIAL_KIND_LIBRARY, -1, 1, "Profil: Stahlg\x81te = -1 ist hier nicht vorgesehen (zul\x84ssig: 0 bis 11)  " },
+        { MATERIAL_KIND_STEEL, -1, 1, "Profil: Stahlg\x81te = -1 ist hier nicht vorgesehen (zul\x84ssig: 0 bis 47) " },
+        { MATERIAL_KIND_STEEL, -3, 1, "Profil: Stahlg\x81te = -3 ist hier nicht vorgesehen (zul\x84ssig: 0 bis 47) " },
+        { MATERIAL_KIND_LIBRARY, 12, 1, "Profil: Stahlg\x81te = 12 ist hier nicht vorgesehen (zul\x84ssig: 0 bis 11) " },
+        { MATERIAL_KIND_LIBRARY, -1, 1, "Profil: Stahlg\x81te = -1 ist hier nicht vorgesehen (zul\x84ssig: 0 bis 11) " },
         { MATERIAL_KIND_STEEL, 0, 0, nullptr },
         { MATERIAL_KIND_STEEL, 47, 0, nullptr },
         { MATERIAL_KIND_LIBRARY, 11, 0, nullptr },

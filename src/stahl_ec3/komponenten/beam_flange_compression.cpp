@@ -315,7 +315,7 @@ int Beam_Flange_Compression_Check(const BeamFlangeCompressionRecord* stored, Pri
     error |= Check_Positive_Input(s, msgbox, "Widerstandsmoment", "W", used.W, "mm³", FIELD(W));
     if (std::fabs(used.V_Ed) > 0.001)
         error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\v╬r", used.A_v, "mm²", FIELD(A_v));
-    if (Check_Steel_Material(&used.material, used.t_f, s, msgbox, "Flansch: "))
+    if (Check_Steel_Material(&used.material, used.t_f, s, msgbox, "Flansch: ", FIELD(material)))
         error = 1;
     /* the filler index selects f_u,FM from a table of four; γM2 divides the
        weld strengths of a weld check that was asked for */

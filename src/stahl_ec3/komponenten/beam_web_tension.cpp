@@ -153,7 +153,7 @@ int Beam_Web_Tension_Check(const BeamWebTensionRecord* stored, PrintStream* s, i
     else if (used.b_eff < 0.0)
         Input_Error(nullptr, 0, FIELD(b_eff), "wirksame Länge: ",
                     "b╬\\eff,t,wb╬r = %.1lf mm, > 0 erforderlich (sonst Widerstand < 0)", used.b_eff);
-    if (Check_Steel_Material(&used.material, used.t_wb, s, msgbox, "Steg: "))
+    if (Check_Steel_Material(&used.material, used.t_wb, s, msgbox, "Steg: ", FIELD(material)))
         error = 1;
 
     /* The form offers neither of these, so no text: the filler index selects

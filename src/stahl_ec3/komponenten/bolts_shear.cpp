@@ -137,13 +137,10 @@ int Bolts_Shear_Check(const BoltsShearRecord* stored, PrintStream* s, int detail
     const FastenerRecord& fastener = used.fastener;
     if (Print_Fastener_Notes(s, msgbox, &notes.fastener, FIELD(fastener)))
         error = 1;
-    if (fastener.fit_bolt && thread) {
-        /* a fit bolt's shank fills the hole: its shear plane is never in the thread */
-        Print_Error_Line(s, "Passschraube mit Gewinde in der Scherfuge ist nicht vorgesehen (zulässig: Schaft liegt in der Scherfuge)");
-        if (msgbox)
-            PrintMessage("%s", "Passschraube mit Gewinde in der Scherfuge ist nicht vorgesehen");
-        error = 1;
-    }
+    /* a fit bolt's shank fills the hole: its shear plane is never in the thread */
+    if (fastener.fit_bolt && thread)
+        error |= Input_Error(s, msgbox, FIELD(shear_plane_flags), "",
+                             "Passschraube mit Gewinde in der Scherfuge ist nicht vorgesehen (zulässig: Schaft)");
     const int slip = fastener.slip_resistant != 0;
     /* a damaged file must not index past the slip-factor table */
     if (slip && !_Slip_Class_Valid(stored->slip_class))

@@ -647,23 +647,17 @@ static int _Check_Bolted(const ColumnFlangeRecord* stored, const ColumnFlangeRec
                 error = 1;
             } else {
                 const double b_lim = b_free / 2;
-                if (used->b_bp < b_lim - 0.01) {
-                    if (s)
-                        Print_List_Text(s, "%sBreite der Flanschverstärkung b╬\\bp╬r = %.1lf mm < %.1lf mm %s\n",
-                                        LINE_LEAD, used->b_bp, b_lim, EC3_Condition_Markup());
-                    EC3_NOTICE_PENDING = 1;
-                }
+                if (used->b_bp < b_lim - 0.01)
+                    Input_Condition(s, msgbox, FIELD(backing_plate) + (long)offsetof(SteelPlate, b), "",
+                                    "Breite der Flanschverstärkung b╬\\bp╬r = %.1lf mm < %.1lf mm", used->b_bp, b_lim);
             }
             if (d < 0.005) {
                 error |= Check_Positive_Input(s, msgbox, "Flanschverstärkung: Schraubendurchmesser", "d", d, "mm", NO_FIELD);
                 error = 1;
             } else {
-                if (used->l_bp < 2 * d - 0.01) {
-                    if (s)
-                        Print_List_Text(s, "%sLänge der Flanschverstärkung l╬\\bp╬r = %.1lf mm < %.1lf mm %s\n",
-                                        LINE_LEAD, used->l_bp, 2 * d, EC3_Condition_Markup());
-                    EC3_NOTICE_PENDING = 1;
-                }
+                if (used->l_bp < 2 * d - 0.01)
+                    Input_Condition(s, msgbox, FIELD(backing_plate) + (long)offsetof(SteelPlate, l), "",
+                                    "Länge der Flanschverstärkung l╬\\bp╬r = %.1lf mm < %.1lf mm", used->l_bp, 2 * d);
             }
         }
     }

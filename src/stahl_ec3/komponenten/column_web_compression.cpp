@@ -346,7 +346,7 @@ int Column_Web_Compression_Check(const ColumnWebCompressionRecord* stored, Print
         error |= Check_Positive_Input(s, msgbox, "Lastausbreitung im Stirnblech", "s╬\\p╬r", used.s_p, "mm",
                                       FIELD(s_p));
     SteelMaterial material = stored->material;
-    if (Check_Steel_Material(&material, used.t_wc, s, msgbox, "Steg: "))
+    if (Check_Steel_Material(&material, used.t_wc, s, msgbox, "Steg: ", FIELD(material)))
         error = 1;
     if (notes.a_butt)
         Print_Value_In_Use(s, "", used.connection == CWC_END_PLATE ? "a╬\\p╬r" : "a╬\\b╬r", stored->a, " = t╬\\fb╬r",

@@ -248,7 +248,7 @@ int Column_Web_Panel_Check(const ColumnWebPanelRecord* stored, PrintStream* s, i
     error |= Check_Positive_Input(s, msgbox, "Stütze: Stegdicke", "t╬\\wc╬r", used.t_wc, "mm", FIELD(t_wc));
     error |= Check_Positive_Input(s, msgbox, "Schubfläche", "A╬\\vc╬r", used.A_vc, "mm²", FIELD(A_vc));
     SteelMaterial column = stored->column_material;
-    if (Check_Steel_Material(&column, used.t_wc, s, msgbox, "Stützensteg: "))
+    if (Check_Steel_Material(&column, used.t_wc, s, msgbox, "Stützensteg: ", FIELD(column_material)))
         error = 1;
     error |= Check_Positive_Input(s, msgbox, "Stütze: Profilhöhe", "h╬\\c╬r", used.h_c, "mm", FIELD(h_c));
     error |= Check_Positive_Input(s, msgbox, "Stütze: Flanschdicke", "t╬\\fc╬r", used.t_fc, "mm", FIELD(t_fc));

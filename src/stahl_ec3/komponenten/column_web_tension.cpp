@@ -357,7 +357,7 @@ int Column_Web_Tension_Check(const ColumnWebTensionRecord* stored, PrintStream* 
                                       used.b_eff_given, "mm", FIELD(b_eff_given));
     }
     SteelMaterial material = stored->material;
-    if (Check_Steel_Material(&material, used.t_wc, s, msgbox, "Stützensteg: "))
+    if (Check_Steel_Material(&material, used.t_wc, s, msgbox, "Stützensteg: ", FIELD(material)))
         error = 1;
     /* γM0 divides every resistance of the web: a factor of 0 is an input error */
     error |= Check_Partial_Factor(s, msgbox, "Teilsicherheitsbeiwert", G_GAMMA "╬\\M0╬r", used.gamma_M0,

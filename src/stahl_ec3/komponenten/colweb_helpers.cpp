@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 
 #include "base/edition.h"
 #include "material/steel_grades.h"
@@ -301,21 +302,6 @@ double Compute_Web_Plate_Area_Increase(double A, int n_s, double b_s, double t_s
     return result;
 }
 
-/* Ends a rule line: the mark (with the mark flag) and the line end. */
-static void _End_Rule_Line(PrintStream* stream, int mark, const char* markup)
-{
-    if (mark)
-        Print_List_Text(stream, "  %s", markup);
-    Print_List_Text(stream, "\n");
-}
-
-/* Whether a rule line is written: a missed one whenever a stream is given,
-   a met one from detail 1. */
-static int _Rule_Printed(PrintStream* stream, int met, int detail)
-{
-    return stream && (!met || detail >= 1);
-}
-
 SteelPlate Web_Plate_In_Use(const SteelPlate* plate, double b_s)
 {
     SteelPlate in_use = *plate;
@@ -364,7 +350,7 @@ int Check_Web_Plate_In_Use(const SteelPlate* used, double b_s, double a_s, const
     int error = 0;
     if (Check_Steel_Plate(&plate, s, msgbox, mask, "Stegblech: ", field))
         error = 1;
-    if (Check_Web_Plate_Dimensions(&plate, a_s, t_wc, d_c, h_wc, column, 1, s, detail))
+    if (Check_Web_Plate_Dimensions(&plate, a_s, t_wc, d_c, h_wc, column, s, detail, msgbox, field))
         error = 1;
     return error;
 }
@@ -395,9 +381,11 @@ void Print_Value_In_Use(PrintStream* s, const char* label, const char* symbol, d
                         unit);
 }
 
-/* EN 1993-1-8 6.2.6.1 (6)-(13): dimensions of a supplementary web plate. */
+/* EN 1993-1-8 6.2.6.1 (6)-(13): dimensions of a supplementary web plate.
+   A missed rule is a condition noted under the size it is about, the
+   width beyond h_wc the one refusal; a met rule is written from detail 1. */
 int Check_Web_Plate_Dimensions(const SteelPlate* plate, double a_s, double t_wc, double d_c, double h_wc,
-                               const SteelMaterial* column, int mark, PrintStream* stream, int detail)
+                               const SteelMaterial* column, PrintStream* stream, int detail, int msgbox, long field)
 {
     if (!plate)
         return 0;
@@ -406,18 +394,16 @@ int Check_Web_Plate_Dimensions(const SteelPlate* plate, double a_s, double t_wc,
     const double t_s = plate->t;
     const double f_y_ref = column ? column->f_y : plate->material.f_y;
     const double eps = Compute_Epsilon(f_y_ref, 0.0, nullptr);
+    const long t_field = field == NO_FIELD ? NO_FIELD : field + (long)offsetof(SteelPlate, t);
+    const long b_field = field == NO_FIELD ? NO_FIELD : field + (long)offsetof(SteelPlate, b);
+    const int held = detail >= 1;
     int result = 0;
 
     /* Thickness of the plate against the web. */
     if (t_s > 0.1 && (!e2025 || b_s < d_c + 0.05)) {
-        const int met = (t_s >= t_wc - 0.05);
-        if (!met)
-            EC3_NOTICE_PENDING = 1;
-        if (_Rule_Printed(stream, met, detail)) {
-            Print_List_Text(stream, "%sStegblechdicke t╬\\s╬r = %.1lf mm %s Stegdicke t╬\\wc╬r = %.1lf mm", LINE_LEAD,
-                            t_s, Relation_Sign_LE((float)t_s, (float)t_wc), t_wc);
-            _End_Rule_Line(stream, mark, met ? Condition_Ok_Markup() : EC3_Condition_Markup());
-        }
+        Input_Rule(stream, msgbox, t_field, "", INPUT_CONDITION, t_s < t_wc - 0.05, held,
+                   "Stegblechdicke t╬\\s╬r = %.1lf mm %s Stegdicke t╬\\wc╬r = %.1lf mm", t_s,
+                   Relation_Sign_LE((float)t_s, (float)t_wc), t_wc);
     } else if (t_s <= 0.1 && stream && detail >= 1) {
         Print_List_Text(stream, "%sStegblechdicke t╬\\s╬r = Stegdicke t╬\\wc╬r = %.1lf mm\n", LINE_LEAD, t_wc);
     }
@@ -425,29 +411,18 @@ int Check_Web_Plate_Dimensions(const SteelPlate* plate, double a_s, double t_wc,
     /* Slenderness of the plate (2025): t_s >= h_wc / (40 eps). */
     if (e2025 && t_s > 0.1 && eps > 0.001 && h_wc > 0.05) {
         const double limit = h_wc / (40.0 * eps);
-        const int met = (t_s >= limit - 0.05);
-        if (!met)
-            EC3_NOTICE_PENDING = 1;
-        if (_Rule_Printed(stream, met, detail)) {
-            const double shown = (std::fabs(t_s - limit) <= 0.05) ? limit : t_s;
-            Print_List_Text(stream, "%sStegblechdicke t╬\\s╬r = %.1lf mm  %s  h╬\\wc╬r/(40%s" G_EPS ") = %.2lf mm",
-                            LINE_LEAD, shown, Relation_Sign_LE((float)shown, (float)limit), MULTIPLY_SIGN, limit);
-            Print_List_Text(stream, ",  h╬\\wc╬r = %.1lf mm,  " G_EPS " = %.2lf", h_wc, eps);
-            _End_Rule_Line(stream, mark, met ? Condition_Ok_Markup() : EC3_Condition_Markup());
-        }
+        const double shown = (std::fabs(t_s - limit) <= 0.05) ? limit : t_s;
+        Input_Rule(stream, msgbox, t_field, "", INPUT_CONDITION, t_s < limit - 0.05, held,
+                   "Stegblechdicke t╬\\s╬r = %.1lf mm  %s  h╬\\wc╬r/(40%s" G_EPS ") = %.2lf mm,  h╬\\wc╬r = %.1lf mm,  " G_EPS
+                   " = %.2lf",
+                   shown, Relation_Sign_LE((float)shown, (float)limit), MULTIPLY_SIGN, limit, h_wc, eps);
     }
 
     /* Width reaching the root radii (2025). */
-    if (e2025 && b_s > 0.1 && d_c > 0.05) {
-        const int met = (b_s >= d_c - 0.05);
-        if (!met)
-            EC3_NOTICE_PENDING = 1;
-        if (_Rule_Printed(stream, met, detail)) {
-            Print_List_Text(stream, "%sStegblechbreite b╬\\s╬r = %.1lf mm  %s  d╬\\c╬r = %.1lf mm", LINE_LEAD, b_s,
-                            Relation_Sign_LE((float)b_s, (float)d_c), d_c);
-            _End_Rule_Line(stream, mark, met ? Condition_Ok_Markup() : EC3_Condition_Markup());
-        }
-    }
+    if (e2025 && b_s > 0.1 && d_c > 0.05)
+        Input_Rule(stream, msgbox, b_field, "", INPUT_CONDITION, b_s < d_c - 0.05, held,
+                   "Stegblechbreite b╬\\s╬r = %.1lf mm  %s  d╬\\c╬r = %.1lf mm", b_s,
+                   Relation_Sign_LE((float)b_s, (float)d_c), d_c);
 
     /* Width against thickness (2010): b_s <= 40 eps t_s. A plate without a
        thickness of its own has the web's (t_s = t_wc, as the area increase
@@ -455,68 +430,45 @@ int Check_Web_Plate_Dimensions(const SteelPlate* plate, double a_s, double t_wc,
     if (!e2025 && b_s > 0.1) {
         const double t = (t_s <= 0.1) ? t_wc : t_s;
         const double limit = 40.0 * eps * t;
-        const int met = (b_s <= limit + 0.05);
-        if (!met)
-            EC3_NOTICE_PENDING = 1;
-        if (_Rule_Printed(stream, met, detail)) {
-            Print_List_Text(stream, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s 40%s" G_EPS "%st╬\\s╬r = %.2lf mm", LINE_LEAD,
-                            b_s, Relation_Sign_GE((float)b_s, (float)limit), MULTIPLY_SIGN, MULTIPLY_SIGN, limit);
-            Print_List_Text(stream, ",  " G_EPS " = %.2lf", eps);
-            _End_Rule_Line(stream, mark, (b_s > limit + 0.001) ? EC3_Condition_Markup() : Condition_Ok_Markup());
-        }
+        /* within the tolerance above the bound the rule is met, and its
+           line at detail 1 already carries the condition's colour */
+        const int in_tolerance = b_s > limit + 0.001 && b_s <= limit + 0.05;
+        Input_Rule(stream, msgbox, b_field, "", INPUT_CONDITION, b_s > limit + 0.05, held && !in_tolerance,
+                   "Stegblechbreite b╬\\s╬r = %.1lf mm %s 40%s" G_EPS "%st╬\\s╬r = %.2lf mm,  " G_EPS " = %.2lf", b_s,
+                   Relation_Sign_GE((float)b_s, (float)limit), MULTIPLY_SIGN, MULTIPLY_SIGN, limit, eps);
+        if (in_tolerance && held && stream)
+            Print_List_Text(stream, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s 40%s" G_EPS "%st╬\\s╬r = %.2lf mm,  " G_EPS
+                            " = %.2lf  %s\n",
+                            LINE_LEAD, b_s, Relation_Sign_GE((float)b_s, (float)limit), MULTIPLY_SIGN, MULTIPLY_SIGN,
+                            limit, eps, EC3_Condition_Markup());
     }
 
-    /* Width limit h_wc: the only rule that fails the check. */
-    if (b_s > 0.1 && (!e2025 || h_wc > 0.05)) {
-        const int met = (b_s <= h_wc + 0.05);
-        if (!met)
-            result = 1;
-        if (_Rule_Printed(stream, met, detail)) {
-            Print_List_Text(stream, "%sStegblechbreite b╬\\s╬r = %.1lf mm  %s  h╬\\wc╬r = %.1lf mm", LINE_LEAD, b_s,
-                            Relation_Sign_GE((float)b_s, (float)h_wc), h_wc);
-            _End_Rule_Line(stream, mark, met ? Condition_Ok_Markup() : Not_Ok_Markup());
-        }
-        if (!met && !mark && stream)
-            Print_Error_Line(stream, "Abmessungen des Stegblechs überprüfen");
-    }
+    /* Width limit h_wc: the only rule that refuses the plate. */
+    if (b_s > 0.1 && (!e2025 || h_wc > 0.05))
+        result |= Input_Rule(stream, msgbox, b_field, "", INPUT_REFUSAL, b_s > h_wc + 0.05, held,
+                             "Stegblechbreite b╬\\s╬r = %.1lf mm  %s  h╬\\wc╬r = %.1lf mm", b_s,
+                             Relation_Sign_GE((float)b_s, (float)h_wc), h_wc);
 
-    /* Width against the welds (2010): b_s >= d_c - 2 sqrt(2) a_s. */
+    /* Width against the welds (2010): b_s >= d_c - 2 sqrt(2) a_s; without a
+       weld throat and at detail 0 the width against d_c alone, said only
+       when it is missed. */
     if (!e2025 && b_s > 0.1 && (a_s > 0.001 || detail >= 1)) {
         const double limit = d_c - 2.0 * std::sqrt(2.0) * a_s;
-        const int met = (b_s >= limit - 0.05);
-        if (!met)
-            EC3_NOTICE_PENDING = 1;
-        if (_Rule_Printed(stream, met, detail)) {
-            Print_List_Text(stream, "%sStegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = %.1lf mm",
-                            LINE_LEAD, b_s, Relation_Sign_LE((float)b_s, (float)limit), MULTIPLY_SIGN, MULTIPLY_SIGN,
-                            limit);
-            _End_Rule_Line(stream, mark, met ? Condition_Ok_Markup() : EC3_Condition_Markup());
-        }
+        Input_Rule(stream, msgbox, b_field, "", INPUT_CONDITION, b_s < limit - 0.05, held,
+                   "Stegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = %.1lf mm", b_s,
+                   Relation_Sign_LE((float)b_s, (float)limit), MULTIPLY_SIGN, MULTIPLY_SIGN, limit);
     } else if (!e2025 && b_s > 0.1) {
-        /* Silent form without weld throat: the width against d_c alone. */
-        const int met = (b_s >= d_c - 0.05);
-        if (!met) {
-            EC3_NOTICE_PENDING = 1;
-            if (stream) {
-                Print_List_Text(stream,
-                                "%sStegblechbreite b╬\\s╬r = %.1lf mm %s Stützensteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm",
-                                LINE_LEAD, b_s, Relation_Sign_LE((float)b_s, (float)d_c), d_c);
-                _End_Rule_Line(stream, mark, EC3_Condition_Markup());
-            }
-        }
+        Input_Rule(stream, msgbox, b_field, "", INPUT_CONDITION, b_s < d_c - 0.05, 0,
+                   "Stegblechbreite b╬\\s╬r = %.1lf mm %s Stützensteghöhe zwischen den Ausrundungen d╬\\c╬r = %.1lf mm",
+                   b_s, Relation_Sign_LE((float)b_s, (float)d_c), d_c);
     }
 
     /* Steel strength of the plate not below the column's. */
     {
         const SteelMaterial* ref = column ? column : &plate->material;
         const int met = !(ref->f_y - plate->material.f_y >= 0.1 - 1e-9 || ref->f_u - plate->material.f_u >= 0.1 - 1e-9);
-        if (!met)
-            EC3_NOTICE_PENDING = 1;
-        if (_Rule_Printed(stream, met, detail)) {
-            Print_List_Text(stream, "%sStahlfestigkeit Stegblech %s Stahlfestigkeit Stützenprofil", LINE_LEAD,
-                            met ? G_GE : "<");
-            _End_Rule_Line(stream, mark, met ? Condition_Ok_Markup() : EC3_Condition_Markup());
-        }
+        Input_Rule(stream, msgbox, field, "", INPUT_CONDITION, !met, held,
+                   "Stahlfestigkeit Stegblech %s Stahlfestigkeit Stützenprofil", met ? G_GE : "<");
     }
     return result;
 }

@@ -75,10 +75,13 @@ void Print_Web_Plate_Width_In_Use(PrintStream* stream, double b_stored, double b
    <unit>"; nothing when they agree. */
 void Print_Value_In_Use(PrintStream* stream, const char* label, const char* symbol, double stored,
                         const char* rule, double used, const char* unit);
-/* 1 only when the plate is wider than h_wc; every other missed rule is an
-   EC 3 condition that sets EC3_NOTICE_PENDING. column may be null. */
+/* 1 only when the plate is wider than h_wc, an input error noted under its
+   width; every other missed rule is an EC 3 condition noted under the size
+   it is about (field: the plate's place in the component's record, or
+   NO_FIELD). column may be null. */
 int Check_Web_Plate_Dimensions(const SteelPlate* plate, double a_s, double t_wc, double d_c, double h_wc,
-                               const SteelMaterial* column, int mark, PrintStream* stream, int detail);
+                               const SteelMaterial* column, PrintStream* stream, int detail, int msgbox,
+                               long field = NO_FIELD);
 
 /* Of a table of inputs that widen a column web's loaded zone (each with
    the record's member and its mm of width per mm, `per`), the one not asked

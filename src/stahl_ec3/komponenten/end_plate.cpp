@@ -230,19 +230,10 @@ static RowPlaceFields _Row_Place_Fields(const EndPlateRecord* stored)
     return RowPlaceFields{FIELD(e1), FIELD(p), stored->n_rows, FIELD(n_group_rows)};
 }
 
-/* Note on a condition of EN 1993-1-8: no error, but the run reports it. */
-static void _Condition_Note(PrintStream* s, const char* line)
-{
-    if (s)
-        Print_List_Text(s, "%s%s %s\n", LINE_LEAD, line, EC3_Condition_Markup());
-    EC3_NOTICE_PENDING = 1;
-}
-
 /* The rib in the overhang: material, length, cut-out, weld and angle. */
 static int _Check_Rib(const EndPlateRecord* rec, PrintStream* s, int msgbox)
 {
     int error = 0;
-    char line[240];
     const long l_field = _Plate_Field(FIELD(rib_plate), offsetof(SteelPlate, l));
     SteelPlate rib = rec->rib_plate;
     if (rib.b < 0.1)
@@ -256,28 +247,24 @@ static int _Check_Rib(const EndPlateRecord* rec, PrintStream* s, int msgbox)
     if (rec->c_R > 0.001 && l_R < rec->c_R + 0.01)
         error |= Input_Error(s, msgbox, l_field, "Dreieckrippe: Blechlänge ",
                              "l╬\\R╬r = %.1lf mm < Aussparung c╬\\R╬r = %.1lf mm", l_R, rec->c_R);
-    if (rec->a_R > 0.01 && rec->a_R < 2.99) {
-        snprintf(line, sizeof line, "Dreieckrippe: wirksame Nahtdicke a╬\\R╬r = %.1lf mm < %.1lf mm", rec->a_R, 3.0);
-        _Condition_Note(s, line);
-    }
+    /* conditions of welding practice and of the rib's shape: said, never refused */
+    if (rec->a_R > 0.01 && rec->a_R < 2.99)
+        Input_Condition(s, msgbox, FIELD(a_R), "Dreieckrippe: ", "wirksame Nahtdicke a╬\\R╬r = %.1lf mm < %.1lf mm",
+                        rec->a_R, 3.0);
     if (b_R > 0.01) {
         /* EN 1993-1-8 allows a rib angle of 30° to 45° */
         double alpha = std::atan(l_R / b_R) * 180.0 / M_PI;
-        if (alpha < 30.0 - 0.01) {
-            snprintf(line, sizeof line, "Dreieckrippe: Blechlänge/Blechbreite < %.2lf", std::tan(M_PI / 6));
-            _Condition_Note(s, line);
-        } else if (alpha > 45.0 + 0.01) {
-            snprintf(line, sizeof line, "Dreieckrippe: Blechlänge/Blechbreite > %.1lf", std::tan(M_PI / 4));
-            _Condition_Note(s, line);
-        }
+        if (alpha < 30.0 - 0.01)
+            Input_Condition(s, msgbox, l_field, "Dreieckrippe: ", "Blechlänge/Blechbreite < %.2lf", std::tan(M_PI / 6));
+        else if (alpha > 45.0 + 0.01)
+            Input_Condition(s, msgbox, l_field, "Dreieckrippe: ", "Blechlänge/Blechbreite > %.1lf", std::tan(M_PI / 4));
     }
     double f_y_rib = rib.material.f_y;
     if (f_y_rib > 0.001) {
         double t_req = rec->t_wb * rec->beam_material.f_y / f_y_rib;
-        if (t_R < t_req - 0.01) {
-            snprintf(line, sizeof line, "Dreieckrippe: Blechdicke t╬\\R╬r = %.1lf mm < %.1lf mm", t_R, t_req);
-            _Condition_Note(s, line);
-        }
+        if (t_R < t_req - 0.01)
+            Input_Condition(s, msgbox, _Plate_Field(FIELD(rib_plate), offsetof(SteelPlate, t)), "Dreieckrippe: ",
+                            "Blechdicke t╬\\R╬r = %.1lf mm < %.1lf mm", t_R, t_req);
     }
     return error;
 }
@@ -598,7 +585,7 @@ int End_Plate_Check(const EndPlateRecord* stored, PrintStream* s, int detail, in
             error = 1;                  /* named above */
         /* the beam's steel at the plate's thickness, as the stored files expect */
         SteelMaterial beam = used->beam_material;
-        if (Check_Steel_Material(&beam, used->plate.t, s, msgbox, "Stirnblech: "))
+        if (Check_Steel_Material(&beam, used->plate.t, s, msgbox, "Stirnblech: ", FIELD(beam_material)))
             error = 1;
     }
     const RowPlaceFields places = _Row_Place_Fields(stored);

@@ -203,10 +203,10 @@ int Flange_Cleat_Check(const FlangeCleatRecord* stored, PrintStream* s, int deta
                                   FIELD(gamma_M2));
     /* the grade's derivation of the working record, with its messages */
     SteelMaterial material = stored->material;
-    if (Check_Steel_Material(&material, stored->t_1a, s, msgbox, "Winkelschenkel 1: "))
+    if (Check_Steel_Material(&material, stored->t_1a, s, msgbox, "Winkelschenkel 1: ", FIELD(material)))
         error = 1;
     /* the strengths in use afterwards are those of leg 2 */
-    if (Check_Steel_Material(&material, stored->t_2a, s, msgbox, "Winkelschenkel 2: "))
+    if (Check_Steel_Material(&material, stored->t_2a, s, msgbox, "Winkelschenkel 2: ", FIELD(material)))
         error = 1;
     /* the page offers bolts only: another kind (an anchor bolt of rebar
        steel, a rivet) has no tension resistance of a bolt */

@@ -267,34 +267,47 @@ static void _Working_Value_Lines(PrintStream* s, const HaunchedBeamRecord* store
 
 /* ---- input check ------------------------------------------------------- */
 
-/* One condition of EN 1993-1-8 6.2.6.7 for haunches: written when it is
-   missed, or met at detail != 0. */
-static void _Condition_Line(PrintStream* s, int detail, int met, const char* format, double a, double b)
+/* The conditions of EN 1993-1-8 6.2.6.7 for haunches: a missed one is
+   said and noted under its field, a met one written at detail != 0. The
+   haunch's web, flange and width not below the beam's, the angle between
+   the flanges at most 45°. */
+/* Where the page notes a haunch's size against the beam's: under the
+   haunch's own field where it is typed, else under the beam's, else under
+   the haunch's profile, whose dimensions they are. */
+static long _Pair_Field(const HaunchedBeamRecord* used, long haunch, long beam)
 {
-    if (met && detail == 0)
-        return;
-    Print_List_Text(s, format, LINE_LEAD, a, Relation_Sign_LE((float)a, (float)b), b);
-    if (!met)
-        EC3_NOTICE_PENDING = 1;
-    Print_List_Text(s, "  %s\n", met ? Condition_Ok_Markup() : EC3_Condition_Markup());
+    if (!used->haunch_from_profile)
+        return haunch;
+    if (!used->beam_from_profile)
+        return beam;
+    return FIELD(haunch) + (long)offsetof(ProfileRecord, name);
 }
 
-static void _Angle_Condition(PrintStream* s, int detail, double alpha)
+static void _Haunch_Conditions(const HaunchedBeamRecord* used, PrintStream* s, int detail, int msgbox)
 {
-    const int met = !(alpha > 45.01);
-    if (met && detail == 0)
-        return;
-    if (ACTIVE_EDITION == EDITION_2025)
-        Print_List_Text(s,
-                        "%sWinkel zwischen Voutenflansch und Trägerflansch " G_DELTA G_ALPHA " = " G_ALPHA "╬\\v╬r-" G_ALPHA
-                        "╬\\b╬r = %.1lf" G_DEGREE " %s 45" G_DEGREE "  ",
-                        LINE_LEAD, alpha, Relation_Sign_LE((float)alpha, 45.0f));
-    else
-        Print_List_Text(s, "%sWinkel zwischen Voutenflansch und Trägerflansch " G_ALPHA "╬\\v╬r = %.1lf" G_DEGREE " %s 45" G_DEGREE "  ",
-                        LINE_LEAD, alpha, Relation_Sign_LE((float)alpha, 45.0f));
-    if (!met)
-        EC3_NOTICE_PENDING = 1;
-    Print_List_Text(s, "  %s\n", met ? Condition_Ok_Markup() : EC3_Condition_Markup());
+    struct Pair {
+        const char* format;
+        double haunch, beam;
+        long field;
+    };
+    const Pair PAIRS[] = {
+        {"Stegblechdicke der Voute t╬\\wv╬r = %.1lf mm %s Trägerstegdicke t╬\\wb╬r = %.1lf mm", used->t_w_v,
+         used->t_w_b, _Pair_Field(used, FIELD(t_w_v), FIELD(t_w_b))},
+        {"Flanschdicke der Voute t╬\\fv╬r = %.1lf mm %s Trägerflanschdicke t╬\\fb╬r = %.1lf mm", used->t_f_v,
+         used->t_f_b, _Pair_Field(used, FIELD(t_f_v), FIELD(t_f_b))},
+        {"Flanschbreite der Voute b╬\\fv╬r = %.1lf mm %s Trägerflanschbreite b╬\\fb╬r = %.1lf mm", used->b_f_v,
+         used->b_f_b, _Pair_Field(used, FIELD(b_f_v), FIELD(b_f_b))},
+    };
+    for (const Pair& p : PAIRS)
+        Input_Rule(s, msgbox, p.field, "", INPUT_CONDITION, p.haunch < p.beam - 0.001, detail != 0, p.format,
+                   p.haunch, Relation_Sign_LE((float)p.haunch, (float)p.beam), p.beam);
+    const double alpha = used->alpha_v;
+    const char* angle = ACTIVE_EDITION == EDITION_2025
+                            ? G_DELTA G_ALPHA " = " G_ALPHA "╬\\v╬r-" G_ALPHA "╬\\b╬r"
+                            : G_ALPHA "╬\\v╬r";
+    Input_Rule(s, msgbox, FIELD(alpha_v), "", INPUT_CONDITION, alpha > 45.01, detail != 0,
+               "Winkel zwischen Voutenflansch und Trägerflansch %s = %.1lf" G_DEGREE " %s 45" G_DEGREE, angle, alpha,
+               Relation_Sign_LE((float)alpha, 45.0f));
 }
 
 /* Inputs each field allows that leave the computation no resistance: a
@@ -334,7 +347,7 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
     HaunchedBeamNotes notes;
     Haunched_Beam_In_Use(stored, &used, &notes);
 
-    if (Check_Steel_Material(&used.material, 0.0, s, msgbox, "Voute: "))
+    if (Check_Steel_Material(&used.material, 0.0, s, msgbox, "Voute: ", FIELD(material)))
         error = 1;
     /* each input the resistance is measured with, named with its value */
     error |= Check_Positive_Input(s, msgbox, "Stegdicke der Voute", "t╬\\w,v╬r", used.t_w_v, "mm", FIELD(t_w_v));
@@ -396,20 +409,10 @@ int Haunched_Beam_Check(const HaunchedBeamRecord* stored, PrintStream* s, int de
         return 1;
     _Note_No_Resistance(&used);
 
-    if (!s)
-        return 0;
-    _Working_Value_Lines(s, stored, &used, &notes);
-    _Condition_Line(s, detail, !(used.t_w_v < used.t_w_b - 0.001),
-                    "%sStegblechdicke der Voute t╬\\wv╬r = %.1lf mm %s Trägerstegdicke t╬\\wb╬r = %.1lf mm  ", used.t_w_v,
-                    used.t_w_b);
-    _Condition_Line(s, detail, !(used.t_f_v < used.t_f_b - 0.001),
-                    "%sFlanschdicke der Voute t╬\\fv╬r = %.1lf mm %s Trägerflanschdicke t╬\\fb╬r = %.1lf mm  ", used.t_f_v,
-                    used.t_f_b);
-    _Condition_Line(s, detail, !(used.b_f_v < used.b_f_b - 0.001),
-                    "%sFlanschbreite der Voute b╬\\fv╬r = %.1lf mm %s Trägerflanschbreite b╬\\fb╬r = %.1lf mm  ",
-                    used.b_f_v, used.b_f_b);
-    _Angle_Condition(s, detail, used.alpha_v);
-    if (detail != 0)
+    if (s)
+        _Working_Value_Lines(s, stored, &used, &notes);
+    _Haunch_Conditions(&used, s, detail, msgbox);
+    if (s && detail != 0)
         Add_Paragraph_Space(0.3);
     return 0;
 }

@@ -148,3 +148,31 @@ int Input_Condition(PrintStream* s, int msgbox, long field, const char* lead, co
     EC3_NOTICE_PENDING = 1;
     return 0;
 }
+
+int Input_Rule(PrintStream* s, int msgbox, long field, const char* lead, int kind, int violated, int print_held,
+               const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    const int result = Input_Rule_Args(s, msgbox, field, lead, kind, violated, print_held, format, args);
+    va_end(args);
+    return result;
+}
+
+int Input_Rule_Args(PrintStream* s, int msgbox, long field, const char* lead, int kind, int violated, int print_held,
+                    const char* format, va_list args)
+{
+    char text[400];
+    if (Format_Print_Number_Text(text, sizeof text, format, args) < 0)
+        text[0] = '\0';
+    if (!lead)
+        lead = "";
+    if (!violated) {
+        if (s && print_held)
+            Print_List_Text(s, "%s%s%s  %s\n", LINE_LEAD, lead, text, Condition_Ok_Markup());
+        return 0;
+    }
+    if (kind == INPUT_REFUSAL)
+        return Input_Error(s, msgbox, field, lead, "%s", text);
+    return Input_Condition(s, msgbox, field, lead, "%s", text);
+}

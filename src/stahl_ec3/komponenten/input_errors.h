@@ -11,6 +11,7 @@
 #ifndef STAHL_EC3_KOMPONENTEN_INPUT_ERRORS_H
 #define STAHL_EC3_KOMPONENTEN_INPUT_ERRORS_H
 
+#include <cstdarg>
 #include <cstddef>
 
 #include "base/print_stream.h"
@@ -41,6 +42,20 @@ int Input_Error(PrintStream* s, int msgbox, long field, const char* lead, const 
    Returns 0: the check's result stays what the refusals make it. */
 int Input_Condition(PrintStream* s, int msgbox, long field, const char* lead, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
+
+/* What a violated rule of Input_Rule is. */
+enum { INPUT_CONDITION = 0, INPUT_REFUSAL = 1 };
+
+/* One rule of the design, its text formatted once: violated, a refusal
+   (INPUT_REFUSAL: Input_Error, returns 1) or a condition (INPUT_CONDITION:
+   Input_Condition, returns 0), each with its box and its note under the
+   field; held, with a stream and print_held, the line
+   "<lead><text>  <ok mark>" and 0. */
+int Input_Rule(PrintStream* s, int msgbox, long field, const char* lead, int kind, int violated, int print_held,
+               const char* format, ...) __attribute__((format(printf, 8, 9)));
+/* The same with the arguments of a caller's own format. */
+int Input_Rule_Args(PrintStream* s, int msgbox, long field, const char* lead, int kind, int violated, int print_held,
+                    const char* format, va_list args);
 
 /* While one lives, errors and conditions write their lines and boxes but
    note no field: a check run on a record of its own inside a component's

@@ -201,7 +201,7 @@ int Plate_Check(const PlateComponentRecord* stored, PrintStream* s, int detail, 
                              "b╬\\net╬r = %.1lf mm > Brutto-Blechbreite b = %.1lf mm", used.b_net, stored->b);
     /* the grade's derivation again, with its messages */
     SteelMaterial material = stored->material;
-    if (Check_Steel_Material(&material, stored->t, s, msgbox, ""))
+    if (Check_Steel_Material(&material, stored->t, s, msgbox, "", FIELD(material)))
         error = 1;
 
     /* kinds outside their tables and partial factors that would divide by

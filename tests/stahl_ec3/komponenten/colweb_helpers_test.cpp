@@ -235,10 +235,10 @@ TEST(CheckWebPlateDimensions, ThinnerPlateIsAConditionNotAnError)
     SteelPlate plate = Web_Plate(140.0, 8.0, 235.0, 360.0);
     EC3_NOTICE_PENDING = 0;
     PrintCapture out;
-    EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 0.0, 9.0, 140.0, 180.0, nullptr, 1, out.Stream(), 0), 0);
+    EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 0.0, 9.0, 140.0, 180.0, nullptr, out.Stream(), 0, 0), 0);
     EXPECT_EQ(EC3_NOTICE_PENDING, 1);
     /* Only the missed rule is written at detail 0. */
-    EXPECT_TRUE(Contains(out.Text(), std::string(" Stegblechdicke t╬\\s╬r = 8.0 mm < Stegdicke t╬\\wc╬r = 9.0 mm  ") +
+    EXPECT_TRUE(Contains(out.Text(), std::string(" Stegblechdicke t╬\\s╬r = 8.0 mm < Stegdicke t╬\\wc╬r = 9.0 mm ") +
                                          EC3_Condition_Markup() + "\n"))
         << out.Text();
     EXPECT_FALSE(Contains(out.Text(), "Stegblechbreite")) << out.Text();
@@ -251,14 +251,15 @@ TEST(CheckWebPlateDimensions, WiderThanTheWebFails)
         EditionScope scope(edition);
         SteelPlate plate = Web_Plate(190.0, 10.0, 235.0, 360.0);
         EC3_NOTICE_PENDING = 0;
-        EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 4.0, 9.0, 190.0, 180.0, nullptr, 1, nullptr, 0), 1);
+        EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 4.0, 9.0, 190.0, 180.0, nullptr, nullptr, 0, 0), 1);
         PrintCapture out;
-        EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 4.0, 9.0, 190.0, 180.0, nullptr, 0, out.Stream(), 0), 1);
-        EXPECT_TRUE(Contains(out.Text(), " Stegblechbreite b╬\\s╬r = 190.0 mm  >  h╬\\wc╬r = 180.0 mm\n")) << out.Text();
-        EXPECT_TRUE(Contains(out.Text(), "Abmessungen des Stegblechs überprüfen")) << out.Text();
+        EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 4.0, 9.0, 190.0, 180.0, nullptr, out.Stream(), 0, 0), 1);
+        EXPECT_TRUE(Contains(out.Text(), std::string(" Stegblechbreite b╬\\s╬r = 190.0 mm  >  h╬\\wc╬r = 180.0 mm ") +
+                                             Error_Mark_Markup() + "\n"))
+            << out.Text();
         /* Within 0.05 mm it passes. */
         plate.b = 180.04;
-        EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 4.0, 9.0, 190.0, 180.0, nullptr, 1, nullptr, 0), 0);
+        EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 4.0, 9.0, 190.0, 180.0, nullptr, nullptr, 0, 0), 0);
     }
     EC3_NOTICE_PENDING = 0;
 }
@@ -276,13 +277,13 @@ TEST(CheckWebPlateDimensions, ConditionsOfEachEdition)
         SteelPlate plate = Web_Plate(200.0, 6.0, 235.0, 360.0);
         EC3_NOTICE_PENDING = 0;
         PrintCapture out;
-        EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 4.0, 6.0, 200.0, 250.0, &column, 1, out.Stream(), 1), 0);
+        EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 4.0, 6.0, 200.0, 250.0, &column, out.Stream(), 1, 0), 0);
         EXPECT_EQ(EC3_NOTICE_PENDING, 1);
         char line[200];
-        snprintf(line, sizeof line, " Stegblechbreite b╬\\s╬r = 200.0 mm > 40╬/.╬r\xBE╬/.╬rt╬\\s╬r = %.2lf mm,  \xBE = %.2lf  ",
+        snprintf(line, sizeof line, " Stegblechbreite b╬\\s╬r = 200.0 mm > 40╬/.╬r\xBE╬/.╬rt╬\\s╬r = %.2lf mm,  \xBE = %.2lf ",
                  40.0 * eps * 6.0, eps);
         EXPECT_TRUE(Contains(out.Text(), std::string(line) + EC3_Condition_Markup() + "\n")) << out.Text();
-        EXPECT_TRUE(Contains(out.Text(), std::string(" Stahlfestigkeit Stegblech < Stahlfestigkeit Stützenprofil  ") +
+        EXPECT_TRUE(Contains(out.Text(), std::string(" Stahlfestigkeit Stegblech < Stahlfestigkeit Stützenprofil ") +
                                              EC3_Condition_Markup() + "\n"))
             << out.Text();
         /* d_c - 2 sqrt(2) a_s = 200 - 11.3 = 188.7: met. */
@@ -295,10 +296,10 @@ TEST(CheckWebPlateDimensions, ConditionsOfEachEdition)
         SteelPlate plate = Web_Plate(200.0, 6.0, 355.0, 490.0);
         EC3_NOTICE_PENDING = 0;
         PrintCapture out;
-        EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 4.0, 6.0, 200.0, 250.0, &column, 1, out.Stream(), 0), 0);
+        EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 4.0, 6.0, 200.0, 250.0, &column, out.Stream(), 0, 0), 0);
         EXPECT_EQ(EC3_NOTICE_PENDING, 1);
         char line[200];
-        snprintf(line, sizeof line, " Stegblechdicke t╬\\s╬r = 6.0 mm  <  h╬\\wc╬r/(40╬/.╬r\xBE) = %.2lf mm,  h╬\\wc╬r = 250.0 mm,  \xBE = %.2lf  ",
+        snprintf(line, sizeof line, " Stegblechdicke t╬\\s╬r = 6.0 mm  <  h╬\\wc╬r/(40╬/.╬r\xBE) = %.2lf mm,  h╬\\wc╬r = 250.0 mm,  \xBE = %.2lf ",
                  250.0 / (40.0 * eps), eps);
         EXPECT_TRUE(Contains(out.Text(), std::string(line) + EC3_Condition_Markup() + "\n")) << out.Text();
         /* Met rules stay silent at detail 0. */
@@ -306,7 +307,7 @@ TEST(CheckWebPlateDimensions, ConditionsOfEachEdition)
         /* A thick enough plate meets every rule. */
         plate.t = 8.0;
         EC3_NOTICE_PENDING = 0;
-        EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 4.0, 6.0, 200.0, 250.0, &column, 1, nullptr, 0), 0);
+        EXPECT_EQ(Check_Web_Plate_Dimensions(&plate, 4.0, 6.0, 200.0, 250.0, &column, nullptr, 0, 0), 0);
         EXPECT_EQ(EC3_NOTICE_PENDING, 0);
     }
     EC3_NOTICE_PENDING = 0;

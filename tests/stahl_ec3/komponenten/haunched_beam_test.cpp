@@ -153,7 +153,7 @@ TEST_F(HaunchedBeamTest, CheckCorrectsAndRefuses)
     const Angle ANGLES[] = {
         { -10, 1, "" },
         { -0.005, 0, "\xBA\xCE\\v\xCEr = -0.005\xF8, gerechnet mit \xBA\xCE\\v\xCEr = 0.005\xF8\n" },
-        { 50, 0, "\xBA\xCE\\v\xCEr-\xBA\xCE\\" "b\xCEr = 50.0\xF8 > 45\xF8  " },
+        { 50, 0, "\xBA\xCE\\v\xCEr-\xBA\xCE\\" "b\xCEr = 50.0\xF8 > 45\xF8 " },
     };
     for (const Angle& a : ANGLES) {
         SetUp();

@@ -215,7 +215,7 @@ const RefusedInput REFUSED[] = {
          r.shear_plane_flags = BOLTS_SHEAR_THREAD_FLAG;
          return Bolts_Shear_Check(&r, s, 0, 0);
      },
-     "Passschraube mit Gewinde in der Scherfuge ist nicht vorgesehen (zulässig: Schaft liegt in der Scherfuge)"},
+     "Passschraube mit Gewinde in der Scherfuge ist nicht vorgesehen (zulässig: Schaft)"},
     {"bolts in shear, slip class beyond the table",
      [](PrintStream* s) {
          BoltsShearRecord r;
