@@ -265,12 +265,7 @@ static void _Strength_Block(FastenerBlock& b)
     const int grades = (b.flags & FASTENER_FORM_NO_STAINLESS) ? 7 : BOLT_GRADE_COUNT;
     /* user strengths: the switched-off list shows the class nearest to
        them, the record keeps the class it stores */
-    static int NEAREST_SHOWN[16];
-    int* grade = &f->grade_index;
-    if (f->user_strengths) {
-        grade = &NEAREST_SHOWN[(unsigned)FASTENER_SUB_FORM_SLOT % 16u];
-        *grade = f->nearest_grade;
-    }
+    int* grade = f->user_strengths ? _Nearest_Grade_Row(f) : &f->grade_index;
     Add_List_to_View(b.view, b.x + 135, b.y, GRADE_LIST, FONT_NORMAL, 3, grades, grade, list_slot);
     Add_Error_Note(b.view, b.x + 135, b.y, &f->grade_index, b.slot);
     _New_Slot(b, 1);
@@ -599,20 +594,21 @@ static void _Kept_Kind(FastenerBlock& b, int kinds)
     else
         snprintf(KEPT_TEXT, sizeof KEPT_TEXT, "Art %d", f->kind);
     const int red = b.enabled ? UI_RED : UI_SILVER;
-    if (SHOWN_KIND.owner != f) {
-        SHOWN_KIND.owner = f;
-        SHOWN_KIND.shown = 0;
+    ShownKind& shown_kind = _Shown_Kind();
+    if (shown_kind.owner != f) {
+        shown_kind.owner = f;
+        shown_kind.shown = 0;
     }
     OFFERED[0] = {red, KEPT_TEXT};
-    SHOWN_KIND.kind_of_row[0] = -1;
+    shown_kind.kind_of_row[0] = -1;
     for (int k = 0; k < kinds; k++) {
         OFFERED[k + 1] = {b.text, KIND_TEXT[k]};
-        SHOWN_KIND.kind_of_row[k + 1] = k;
+        shown_kind.kind_of_row[k + 1] = k;
     }
-    SHOWN_KIND.rows = kinds + 1;
+    shown_kind.rows = kinds + 1;
     _Caption(b, 0, 0, "Verbindungsmittel", FONT_BOLD, red);
     const int list_x = b.x + 135, list_chars = 14;
-    Add_List_to_View(b.view, list_x, b.y, OFFERED, FONT_NORMAL, list_chars, kinds + 1, &SHOWN_KIND.shown, b.slot);
+    Add_List_to_View(b.view, list_x, b.y, OFFERED, FONT_NORMAL, list_chars, kinds + 1, &shown_kind.shown, b.slot);
     Add_Error_Note(b.view, list_x, b.y, &f->kind, b.slot);
     /* the note starts clear of the list's frame and its drop-down button
        (the frame ends 25 px beyond the text width, as the list is drawn) */

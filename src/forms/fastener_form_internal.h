@@ -55,7 +55,8 @@ struct ShownKind {
     int kind_of_row[KIND_COUNT + 1];    /* the kind each row stands for; -1 the kept one */
     int rows;
 };
-extern ShownKind SHOWN_KIND;
+/* The page's entry of the kind shown red. */
+ShownKind& _Shown_Kind(void);
 
 /* Clears the kept size rows at the first build after a reset. */
 void _Start_Size_Rows(void);
@@ -63,6 +64,9 @@ void _Start_Size_Rows(void);
    occupies now starts again from that record's size. Beyond the last slot
    the row comes from the record at every build. */
 int* _Size_Row(const FastenerRecord* f);
+/* The row of the class nearest to user strengths, shown on the switched-off
+   class list of the block being built. */
+int* _Nearest_Grade_Row(const FastenerRecord* f);
 /* The record's size at the build, for the next build of its slot. */
 void _Keep_Size(const FastenerRecord* f);
 

@@ -12,7 +12,7 @@
 
 using namespace fastform;
 
-enum { FASTENER_SLOTS = 200, HOLE_LENGTHS = 200 };
+enum { FASTENER_SLOTS = 200, HOLE_LENGTHS = 200, SPARE_ROWS = 16, SHOWN_CHOICES = 16 };
 
 /* The size row a fastener block keeps between page builds, the record it
    was taken for and the size the last build gave that record: a record
@@ -25,24 +25,65 @@ struct FastenerSlot {
     int size;
 };
 
-static int LISTS_BUILT = 0;
-static FastenerSlot FASTENER_SLOT[FASTENER_SLOTS];
-static int SPARE_ROW[16];
+/* What the page showed of a record: its catalogue values are the file's
+   until the user chooses another size, class or kind there. Kept per record;
+   a record the page did not show (a copy converted back) is compared with
+   the last one shown. */
+struct ShownChoice {
+    const FastenerRecord* owner;
+    int kind, size_index, nonstandard_size, grade_index, user_strengths, material_index;
+};
 
-static ShownHoleLength HOLE_LENGTH[HOLE_LENGTHS];
-static int HOLE_LENGTH_NEXT = 0;
+/* Everything the fastener blocks of the page keep between its builds and
+   for the two conversions. A block's size row is found by its place on the
+   page (its sub-form slot); the hole length and the choice shown go with
+   the record, as the conversions meet the record without its place. */
+struct FastenerPageState {
+    int lists_built;                            /* 0: the size rows start again at the next build */
+    FastenerSlot slot[FASTENER_SLOTS];          /* the size row of each block, by its slot */
+    int spare_row[SPARE_ROWS];                  /* a block beyond the last slot: its row at this build */
+    int nearest_row[SPARE_ROWS];                /* user dimensions: the nearest size's row shown */
+    int nearest_grade_row[SPARE_ROWS];          /* user strengths: the nearest class's row shown */
+    ShownHoleLength hole_length[HOLE_LENGTHS];
+    int hole_length_next;                       /* the entry a new record takes (the oldest) */
+    ShownChoice shown_choice[SHOWN_CHOICES];
+    int shown_choice_last;                      /* the entry last kept; -1 none */
+    ShownKind shown_kind;
+};
 
-ShownKind fastform::SHOWN_KIND = {nullptr, 0, {-1}, 0};
+static void _Fastener_Page_State_Init(FastenerPageState* s)
+{
+    memset(s, 0, sizeof *s);
+    s->shown_choice_last = -1;
+    s->shown_kind.kind_of_row[0] = -1;
+}
+
+static FastenerPageState& _Page(void)
+{
+    static FastenerPageState PAGE;
+    static int ready = 0;
+    if (!ready) {
+        _Fastener_Page_State_Init(&PAGE);
+        ready = 1;
+    }
+    return PAGE;
+}
+
+ShownKind& fastform::_Shown_Kind(void)
+{
+    return _Page().shown_kind;
+}
 
 ShownHoleLength* fastform::_Hole_Length(const FastenerRecord* f, int create)
 {
-    for (ShownHoleLength& h : HOLE_LENGTH)
+    FastenerPageState& page = _Page();
+    for (ShownHoleLength& h : page.hole_length)
         if (h.owner == f)
             return &h;
     if (!create)
         return nullptr;
-    ShownHoleLength* h = &HOLE_LENGTH[HOLE_LENGTH_NEXT];
-    HOLE_LENGTH_NEXT = (HOLE_LENGTH_NEXT + 1) % HOLE_LENGTHS;
+    ShownHoleLength* h = &page.hole_length[page.hole_length_next];
+    page.hole_length_next = (page.hole_length_next + 1) % HOLE_LENGTHS;
     h->owner = f;
     h->length = 0.0;
     return h;
@@ -53,18 +94,6 @@ int fastform::_Slotted(const FastenerRecord* f)
     return f->bore_type >= HOLE_SHORT_SLOT_ACROSS;
 }
 
-/* What the page showed of a record: its catalogue values are the file's
-   until the user chooses another size, class or kind there. Kept per record;
-   a record the page did not show (a copy converted back) is compared with
-   the last one shown. */
-struct ShownChoice {
-    const FastenerRecord* owner;
-    int kind, size_index, nonstandard_size, grade_index, user_strengths, material_index;
-};
-enum { SHOWN_CHOICES = 16 };
-static ShownChoice SHOWN_CHOICE[SHOWN_CHOICES];
-static int SHOWN_CHOICE_LAST = -1;
-
 static ShownChoice _Choice_Of(const FastenerRecord* f)
 {
     return {f, f->kind, f->size_index, f->nonstandard_size, f->grade_index, f->user_strengths, f->material_index};
@@ -72,22 +101,24 @@ static ShownChoice _Choice_Of(const FastenerRecord* f)
 
 static void _Keep_Shown_Choice(const FastenerRecord* f)
 {
+    FastenerPageState& page = _Page();
     int at = -1;
     for (int i = 0; i < SHOWN_CHOICES && at < 0; i++)
-        if (SHOWN_CHOICE[i].owner == f)
+        if (page.shown_choice[i].owner == f)
             at = i;
     if (at < 0)
-        at = (SHOWN_CHOICE_LAST + 1) % SHOWN_CHOICES;
-    SHOWN_CHOICE[at] = _Choice_Of(f);
-    SHOWN_CHOICE_LAST = at;
+        at = (page.shown_choice_last + 1) % SHOWN_CHOICES;
+    page.shown_choice[at] = _Choice_Of(f);
+    page.shown_choice_last = at;
 }
 
 static const ShownChoice* _Shown_Choice(const FastenerRecord* f)
 {
-    for (const ShownChoice& c : SHOWN_CHOICE)
+    const FastenerPageState& page = _Page();
+    for (const ShownChoice& c : page.shown_choice)
         if (c.owner == f)
             return &c;
-    return SHOWN_CHOICE_LAST >= 0 ? &SHOWN_CHOICE[SHOWN_CHOICE_LAST] : nullptr;
+    return page.shown_choice_last >= 0 ? &page.shown_choice[page.shown_choice_last] : nullptr;
 }
 
 void Fastener_Record_To_Form(FastenerRecord* f)
@@ -164,7 +195,7 @@ static void _Take_Chosen_Size(FastenerRecord* f)
 {
     if (f->nonstandard_size)
         return;                         /* the list shows the nearest size */
-    for (FastenerSlot& s : FASTENER_SLOT)
+    for (FastenerSlot& s : _Page().slot)
         if (s.has_row && s.owner == f && s.size == f->size_index && s.row >= 0 && s.row < BOLT_SIZE_COUNT) {
             f->size_index = SIZE_OF_ROW[s.row];
             s.size = f->size_index;
@@ -176,11 +207,12 @@ int Fastener_Form_To_Record(FastenerRecord* f)
 {
     if (!f)
         return 0;
-    if (SHOWN_KIND.owner == f) {
-        const int row = SHOWN_KIND.shown;
-        if (row >= 0 && row < SHOWN_KIND.rows && SHOWN_KIND.kind_of_row[row] >= 0)
-            f->kind = SHOWN_KIND.kind_of_row[row];
-        SHOWN_KIND.owner = nullptr;
+    ShownKind& shown_kind = _Shown_Kind();
+    if (shown_kind.owner == f) {
+        const int row = shown_kind.shown;
+        if (row >= 0 && row < shown_kind.rows && shown_kind.kind_of_row[row] >= 0)
+            f->kind = shown_kind.kind_of_row[row];
+        shown_kind.owner = nullptr;
     }
     f->A *= 100.0;
     f->A_s *= 100.0;
@@ -198,34 +230,35 @@ int Fastener_Form_To_Record(FastenerRecord* f)
 
 void Reset_Fastener_Sub_Form(void)
 {
-    LISTS_BUILT = 0;
+    _Page().lists_built = 0;
 }
 
 void fastform::_Start_Size_Rows(void)
 {
-    if (!LISTS_BUILT) {
-        memset(FASTENER_SLOT, 0, sizeof FASTENER_SLOT);
-        LISTS_BUILT = 1;
+    FastenerPageState& page = _Page();
+    if (!page.lists_built) {
+        memset(page.slot, 0, sizeof page.slot);
+        page.lists_built = 1;
     }
 }
 
 int* fastform::_Size_Row(const FastenerRecord* f)
 {
+    FastenerPageState& page = _Page();
     int n = FASTENER_SUB_FORM_SLOT;
     if (f->nonstandard_size) {
         /* user dimensions: the switched-off list shows the size nearest to
            them, the record keeps the size it stores */
-        static int NEAREST_ROW[16];
-        int* shown = &NEAREST_ROW[(unsigned)n % 16u];
+        int* shown = &page.nearest_row[(unsigned)n % SPARE_ROWS];
         *shown = _Row_Of_Size(f->nearest_size);
         return shown;
     }
     if (n < 0 || n >= FASTENER_SLOTS) {
-        int* spare = &SPARE_ROW[(unsigned)n % 16u];
+        int* spare = &page.spare_row[(unsigned)n % SPARE_ROWS];
         *spare = _Row_Of_Size(f->size_index);
         return spare;
     }
-    FastenerSlot* s = &FASTENER_SLOT[n];
+    FastenerSlot* s = &page.slot[n];
     if (!s->has_row || s->owner != f || s->size != f->size_index) {
         s->row = _Row_Of_Size(f->size_index);
         s->has_row = 1;
@@ -234,11 +267,19 @@ int* fastform::_Size_Row(const FastenerRecord* f)
     return &s->row;
 }
 
+int* fastform::_Nearest_Grade_Row(const FastenerRecord* f)
+{
+    int* shown = &_Page().nearest_grade_row[(unsigned)FASTENER_SUB_FORM_SLOT % SPARE_ROWS];
+    *shown = f->nearest_grade;
+    return shown;
+}
+
 void fastform::_Keep_Size(const FastenerRecord* f)
 {
     const int n = FASTENER_SUB_FORM_SLOT;
-    if (n >= 0 && n < FASTENER_SLOTS && FASTENER_SLOT[n].owner == f)
-        FASTENER_SLOT[n].size = f->size_index;
+    FastenerPageState& page = _Page();
+    if (n >= 0 && n < FASTENER_SLOTS && page.slot[n].owner == f)
+        page.slot[n].size = f->size_index;
 }
 
 int* fastform::_Users_Bore_Type(FastenerRecord* f)

@@ -389,6 +389,25 @@ TEST_F(FastenerForm, NewPageStartsFromItsRecord)
     EXPECT_EQ(f.size_index, SIZE_M20);
 }
 
+/* A page started anew keeps nothing of the last one: a row chosen and not
+   taken back (M10 on the M20 record) is gone after the reset, though the
+   record and its place are the same. */
+TEST_F(FastenerForm, ResetPageForgetsTheRows)
+{
+    Build(0x86);
+    const ViewItem* sizes = nullptr;
+    for (const ViewItem* it : Items(view))
+        if (it->kind == VIEW_LIST && it->aux2 == 14)
+            sizes = it;
+    ASSERT_NE(sizes, nullptr);
+    *sizes->value = 3;                                      /* M10 */
+    Reset_Fastener_Sub_Form();
+    Build(0x86);
+    Fastener_Form_To_Record(&f);
+    EXPECT_EQ(f.size_index, SIZE_M20);
+    Fastener_Record_To_Form(&f);
+}
+
 /* Rivets and pins show their own lines and end there. */
 TEST_F(FastenerForm, RivetAndPin)
 {
