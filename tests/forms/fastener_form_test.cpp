@@ -37,6 +37,15 @@ protected:
     {
         return Bound_To(view, VIEW_LIST, value);
     }
+    /* the size list of the page's (last) fastener block */
+    const ViewItem* Size_List()
+    {
+        const ViewItem* sizes = nullptr;
+        for (const ViewItem* it : Items(view))
+            if (it->kind == VIEW_LIST && it->aux2 == 14)
+                sizes = it;
+        return sizes;
+    }
 };
 
 }
@@ -224,10 +233,7 @@ TEST_F(FastenerForm, SmallBoltsAndTheGermanRules)
     for (int g : {GRADE_4_6, GRADE_5_6, GRADE_8_8, GRADE_10_9})
         EXPECT_EQ(grades->entries[g].colour, UI_BLACK) << g;
     /* the size list in order of diameter: M14, M18 and M22 in grey */
-    const ViewItem* sizes = nullptr;
-    for (const ViewItem* it : Items(view))
-        if (it->kind == VIEW_LIST && it->aux2 == 14)
-            sizes = it;
+    const ViewItem* sizes = Size_List();
     ASSERT_NE(sizes, nullptr);
     EXPECT_STREQ(sizes->entries[5].text, "M14");
     EXPECT_EQ(sizes->entries[5].colour, UI_GREY);
@@ -242,10 +248,7 @@ TEST_F(FastenerForm, UserDimensions)
     f.nonstandard_size = 1;
     f.bore_type = HOLE_OVERSIZED;
     Build();
-    const ViewItem* sizes = nullptr;
-    for (const ViewItem* it : Items(view))
-        if (it->kind == VIEW_LIST && it->aux2 == 14)
-            sizes = it;
+    const ViewItem* sizes = Size_List();
     ASSERT_NE(sizes, nullptr);
     EXPECT_EQ(*sizes->enabled, ITEM_DISABLED);
     const ViewItem* clearance = Field_Of(view, &f.clearance);
@@ -346,10 +349,7 @@ TEST_F(FastenerForm, SlotsFollowTheirRecords)
     g.size_index = SIZE_M30;
     Fastener_Record_To_Form(&g);
     Build(0x86);
-    const ViewItem* sizes = nullptr;
-    for (const ViewItem* it : Items(view))
-        if (it->kind == VIEW_LIST && it->aux2 == 14)
-            sizes = it;
+    const ViewItem* sizes = Size_List();
     ASSERT_NE(sizes, nullptr);
     *sizes->value = 5;                                      /* M14 for f */
     New_Page();
@@ -373,10 +373,7 @@ TEST_F(FastenerForm, SlotsFollowTheirRecords)
 TEST_F(FastenerForm, NewPageStartsFromItsRecord)
 {
     Build(0x86);
-    const ViewItem* sizes = nullptr;
-    for (const ViewItem* it : Items(view))
-        if (it->kind == VIEW_LIST && it->aux2 == 14)
-            sizes = it;
+    const ViewItem* sizes = Size_List();
     ASSERT_NE(sizes, nullptr);
     *sizes->value = 3;                                      /* M10 */
     Build(0x86);
@@ -395,10 +392,7 @@ TEST_F(FastenerForm, NewPageStartsFromItsRecord)
 TEST_F(FastenerForm, ResetPageForgetsTheRows)
 {
     Build(0x86);
-    const ViewItem* sizes = nullptr;
-    for (const ViewItem* it : Items(view))
-        if (it->kind == VIEW_LIST && it->aux2 == 14)
-            sizes = it;
+    const ViewItem* sizes = Size_List();
     ASSERT_NE(sizes, nullptr);
     *sizes->value = 3;                                      /* M10 */
     Reset_Fastener_Sub_Form();
