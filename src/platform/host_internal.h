@@ -15,9 +15,9 @@ namespace kwv {
    code. Every wait for input calls it first. true while the function runs:
    a wait then gets nothing (a box takes its default). */
 bool Terminate_If_Asked();
-/* true when an ending signal came, the program registered its terminate
-   function and it is not running yet: a wait for a started program then
-   stops waiting. */
+/* true once an ending signal came and the program registered its
+   terminate function, also while that function runs: a wait for a started
+   program or for a folder's lock then stops waiting. */
 bool Terminate_Pending();
 
 /* Appends "name(args)" to the call record; args formatted printf-like. */

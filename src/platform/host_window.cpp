@@ -136,7 +136,10 @@ bool Terminate_If_Asked()
 
 bool Terminate_Pending()
 {
-    return TERMINATE_ASKED && TERMINATE_FCT && !TERMINATING;
+    /* also while the terminate function runs: its own road (the list of
+       the file written again) must not wait at each lock for a holder that
+       is stopped, when the user asked the run to end */
+    return TERMINATE_ASKED && TERMINATE_FCT;
 }
 
 const std::string& Frame_Title() { return FRAME_TITLE; }

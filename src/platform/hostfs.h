@@ -190,10 +190,13 @@ void  Host_File_Stamp(const char* path, HostFileStamp* stamp);
    Host_Unlock_Folder, -1 when the folder's file system takes no lock (the
    run goes on without). A lock another run holds is waited for at most
    HOST_LOCK_WAIT_SECONDS, and not once the run's end is asked (SIGTERM,
-   SIGINT, SIGHUP): then one line on standard error names the folder whose
-   lock was not taken, and the run goes on as on a file system without
-   locks (-1), where every list that goes in is checked against the input
-   file and the PDF against its list. */
+   SIGINT, SIGHUP), also on the road by which it then ends: then one line
+   on standard error names the folder whose lock was not taken, and the run
+   goes on as on a file system without locks (-1), where every list that
+   goes in is checked against the input file and the PDF against its list.
+   A run that holds the lock past another's bound (stopped in its locked
+   steps) therefore looks again, once it goes on, at what it decided under
+   the lock before it acts on it. */
 #define HOST_LOCK_WAIT_SECONDS 10
 int   Host_Lock_Folder_Of(const char* path);
 void  Host_Unlock_Folder(int handle);

@@ -217,8 +217,18 @@ int Save_Job(int confirm)
         const int lock = failed ? -1 : Host_Lock_Folder_Of(path);
         if (!failed)
             marked = Mark_Print_List() == 1;
+        Host_Kill_Point("input marked");
+        /* a run stopped here (Ctrl-Z, a debugger) longer than a batch run
+           of the item waits for the lock: that one went on without it and
+           may have taken the mark away as its list went in. The mark stands
+           again before the file is replaced, and once more after, for a
+           batch run that took it away in between */
+        if (!failed && Mark_Print_List_Again())
+            marked = 1;
         replaced = failed ? -1 : Host_End_Replace(temp, target);
         sync_error = errno;
+        if (replaced != -1 && Mark_Print_List_Again())
+            marked = 1;
         if (replaced == -1)
             failed = 1;
         if (failed && marked)

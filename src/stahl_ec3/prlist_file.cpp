@@ -129,11 +129,12 @@ int Mark_Print_List(void)
 
 /* The mark made again where another run took it away; an object of its
    name that is no mark was said when the mark was to be made. */
-static void _Mark_Again(void)
+int Mark_Print_List_Again(void)
 {
     char mark[KWV_PATH_MAX + 16];
     if (_Mark_Path(mark, sizeof mark) && Host_Object_At(mark) == HOST_NO_OBJECT)
-        Mark_Print_List();
+        return Mark_Print_List() == 1;
+    return 0;
 }
 
 /* The mark goes last, when the list and its PDF are the file's (or gone). */
@@ -433,7 +434,7 @@ static int _Close_Page_List(const char* path, int failed)
     Host_Kill_Point("list");
     /* where the folder takes no lock, a batch run may have taken the mark
        away as the list landed */
-    _Mark_Again();
+    Mark_Print_List_Again();
     LIST.mark_made_for_page = 0;
     snprintf(LIST.shown, sizeof LIST.shown, "%s", path);
     if (replaced == -2) {
@@ -466,10 +467,27 @@ static void _Settle_Mark(const char* path, const HostFileId& own, int may_unmark
     } else if (may_unmark) {
         Unmark_Print_List();
         Host_Kill_Point("unmarked");
-        if (!_List_Is_Own(own))
-            _Mark_Again();
+        /* what was decided holds only in a lock taken: one gone on without
+           it may have put a list or a saved input in place meanwhile */
+        if (!_List_Is_Own(own) || !_Input_Unchanged())
+            Mark_Print_List_Again();
     }
     Host_Unlock_Folder(lock);
+}
+
+/* A list of an input replaced since the run read it goes in marked; where
+   it cannot be marked it does not go in (1: the temporary file is removed),
+   and the old list, no longer known to be of the input either, goes. */
+static int _Refused_For_Replaced_Input(const char* path)
+{
+    if (_Input_Unchanged())
+        return 0;
+    Mark_Print_List();
+    if (Print_List_Marked())
+        return 0;
+    Host_Remove(LIST.temp);
+    _Discard_Print_List(path, "die Eingabedatei wurde w\x84hrend der Berechnung ersetzt");
+    return 1;
 }
 
 /* The list of the input file. The input is compared with the one the run
@@ -491,16 +509,20 @@ static int _Close_File_List(const char* path, int failed)
         return 1;
     }
     const int lock = Host_Lock_Folder_Of(path);
-    if (!_Input_Unchanged()) {
-        Mark_Print_List();
-        if (!Print_List_Marked()) {
-            Host_Remove(LIST.temp);
-            _Discard_Print_List(path, "die Eingabedatei wurde w\x84hrend der Berechnung ersetzt");
-            Host_Unlock_Folder(lock);
-            return 1;
-        }
+    if (_Refused_For_Replaced_Input(path)) {
+        Host_Unlock_Folder(lock);
+        return 1;
     }
+    Host_Kill_Point("input compared");
     const int pdf = _Set_Aside_PDF(path, 1);
+    /* a run stopped here (Ctrl-Z, a debugger) longer than another waits
+       for the lock holds that one off no more: a page may have saved
+       meanwhile, so the input is compared again right before the list
+       goes in */
+    if (_Refused_For_Replaced_Input(path)) {
+        Host_Unlock_Folder(lock);
+        return 1;
+    }
     const int replaced = Host_End_Replace(LIST.temp, LIST.target);
     const int sync_error = errno;
     Host_Unlock_Folder(lock);

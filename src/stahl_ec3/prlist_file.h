@@ -56,6 +56,9 @@ void Print_List_From_Page(int on);
    on the disk. Any run of the item that finds it writes the list of the
    file. */
 int  Mark_Print_List(void);
+/* The mark made where none stands (another run took it away): 1 made. An
+   object of its name that is no mark stays, unsaid. */
+int  Mark_Print_List_Again(void);
 int  Print_List_Marked(void);
 void Unmark_Print_List(void);
 /* Removes the page's list of a new item (no input file), its PDF and the

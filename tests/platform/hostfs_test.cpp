@@ -600,31 +600,52 @@ TEST_F(HostFs, AFolderLockHoldsAnotherProcessOff)
 }
 
 /* A lock another process holds is waited for, but not for good (a holder
-   stopped by Ctrl-Z or a debugger) and not once the run is to end: after
-   the bound, or at once when an ending signal came, one line names the
-   folder and the run goes on without the lock. The holder below gives its
-   lock back after hold_ms (it ends). */
+   stopped by Ctrl-Z or a debugger) and not once the run is to end, nor on
+   the road by which it then ends: after the bound, or at once when an
+   ending signal came, one line names the folder and the run goes on
+   without the lock. Each case is decided by what the wait gives, never by
+   how long it took at most: a holder that never gives back where the bound
+   must decide, a bound far beyond the hold where the holder must, and the
+   test's own time limit for a wait that never ends. */
+enum LockEnding {
+    RUNS_ON,                    /* no ending signal */
+    END_ASKED,                  /* a SIGTERM came before the wait */
+    ENDING,                     /* the wait is on the road the SIGTERM runs */
+};
+
 struct LockWait {
     const char* name;
-    int hold_ms, bound_ms;
-    bool ending;                /* a SIGTERM came before the wait */
+    int hold_ms;                /* the holder gives the lock back after this; 0: never */
+    int bound_ms;               /* 0: the run's own */
+    LockEnding ending;
     bool taken;
-    int least_ms, most_ms;      /* how long the wait takes */
+    int least_ms;               /* the wait lasts at least this long */
     const char* why;            /* the line's reason, or null for none */
 };
 
 static const LockWait LOCK_WAITS[] = {
-    {"given back within the bound", 300, 5000, false, true, 250, 4000, nullptr},
-    {"held past the bound", 3000, 200, false, false, 190, 2500, "ein anderer Lauf gibt sie nicht frei"},
-    {"the run is to end", 3000, 5000, true, false, 0, 2500, "das Programm soll enden"},
+    {"given back within the bound", 300, 600000, RUNS_ON, true, 250, nullptr},
+    {"held past the bound", 0, 200, RUNS_ON, false, 190, "ein anderer Lauf gibt sie nicht frei"},
+    {"the run is to end", 0, 0, END_ASKED, false, 0, "das Programm soll enden"},
+    {"on the road by which the run ends", 0, 0, ENDING, false, 0, "das Programm soll enden"},
 };
+
+static std::string LOCKED_ITEM;
+static int LOCK_WHILE_ENDING = -2;
+static int Lock_While_Ending()
+{
+    LOCK_WHILE_ENDING = Host_Lock_Folder_Of(LOCKED_ITEM.c_str());
+    return 0;
+}
 
 TEST_F(HostFs, AFolderLockIsWaitedForWithinItsBound)
 {
+    LOCKED_ITEM = dir + "/K15_01.PRL";
     for (const LockWait& c : LOCK_WAITS) {
         SCOPED_TRACE(c.name);
         kwvtest::Reset();
-        kwvtest::Set_Lock_Wait(c.bound_ms);
+        if (c.bound_ms)
+            kwvtest::Set_Lock_Wait(c.bound_ms);
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
         fflush(nullptr);
@@ -634,27 +655,44 @@ TEST_F(HostFs, AFolderLockIsWaitedForWithinItsBound)
             if (fd < 0 || flock(fd, LOCK_EX) != 0)
                 _exit(1);
             (void)!write(ready[1], "x", 1);
-            usleep(c.hold_ms * 1000);
+            if (c.hold_ms)
+                usleep(c.hold_ms * 1000);
+            else
+                for (;;)
+                    pause();            /* until the test ends it */
             _exit(0);
         }
         char byte;
         ASSERT_EQ(read(ready[0], &byte, 1), 1);
         close(ready[0]);
         close(ready[1]);
-        if (c.ending) {
-            KWVSetTerminateFct([] { return 0; });
-            raise(SIGTERM);
-        }
         testing::internal::CaptureStderr();
         struct timespec start, end;
         clock_gettime(CLOCK_MONOTONIC, &start);
-        const int lock = Host_Lock_Folder_Of((dir + "/K15_01.PRL").c_str());
+        int lock = -2;
+        if (c.ending == RUNS_ON) {
+            lock = Host_Lock_Folder_Of(LOCKED_ITEM.c_str());
+        } else {
+            KWVSetTerminateFct(c.ending == ENDING ? Lock_While_Ending : [] { return 0; });
+            kwvtest::Set_Exit_Handler([](int code) { throw kwv::HostExit(code); });
+            raise(SIGTERM);
+            if (c.ending == END_ASKED) {
+                lock = Host_Lock_Folder_Of(LOCKED_ITEM.c_str());
+            } else {
+                LOCK_WHILE_ENDING = -2;
+                try {
+                    KWVEnd_If_Asked();
+                } catch (const kwv::HostExit&) {
+                }
+                lock = LOCK_WHILE_ENDING;
+            }
+        }
         clock_gettime(CLOCK_MONOTONIC, &end);
         const std::string said = testing::internal::GetCapturedStderr();
         const long waited = (end.tv_sec - start.tv_sec) * 1000L + (end.tv_nsec - start.tv_nsec) / 1000000;
+        EXPECT_NE(lock, -2) << "no wait";
         EXPECT_EQ(lock >= 0, c.taken);
         EXPECT_GE(waited, c.least_ms);
-        EXPECT_LE(waited, c.most_ms);
         EXPECT_EQ(said, c.why ? "Sperre des Ordners " + dir + " nicht erhalten: " + c.why + "; weiter ohne Sperre\n"
                               : "");
         Host_Unlock_Folder(lock);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -174,10 +176,16 @@ protected:
     int Run_Apart(const std::string& folder, const std::string& err, bool batch, const std::string& script,
                   const std::function<void()>& prepare, bool at_exit = false)
     {
+        const pid_t child = Start_Apart(folder, err, batch, script, prepare, at_exit);
+        int status = 0;
+        return child > 0 && waitpid(child, &status, 0) == child ? status : -1;
+    }
+    /* The same, not waited for: its pid. */
+    pid_t Start_Apart(const std::string& folder, const std::string& err, bool batch, const std::string& script,
+                      const std::function<void()>& prepare, bool at_exit = false)
+    {
         fflush(nullptr);
         const pid_t child = fork();
-        if (child < 0)
-            return -1;
         if (child == 0) {
             const int fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (fd < 0 || dup2(fd, 2) < 0)
@@ -199,8 +207,7 @@ protected:
                 exit(code);
             _exit(code);
         }
-        int status = 0;
-        return waitpid(child, &status, 0) == child ? status : -1;
+        return child;
     }
 };
 
@@ -282,6 +289,9 @@ struct AbnormalRoad {
                                            item takes the mark away */
     const char* batch_at = nullptr;     /* the point of the run where a whole batch run of
                                            the item runs, as another process */
+    bool lock_held = false;             /* another process holds the item folder's lock
+                                           while the run runs (stopped in its locked steps),
+                                           and a killed preview's mark stands before */
 };
 
 const std::string TERM = "signal TERM\n";
@@ -293,6 +303,10 @@ const std::string SAVE = Toolbar_Click(5) + BOX_OK;
 const char PDF_READ_ONLY_LINE[] = "PDF K15_01.pdf nicht neu erstellt: das alte PDF bleibt, es ist schreibgesch\x81tzt\n";
 const char PDF_FOLDER_LINE[] = "PDF K15_01.pdf nicht neu erstellt: es ist ein Ordner\n";
 const char LIST_KEPT_LINE[] = "Druckliste K15_01.PRL nicht geschrieben: Schreibfehler; die alte Druckliste bleibt\n";
+/* each of the leave road's locks is tried once and not waited for */
+const char LOCK_NOT_WAITED_FOR_LINES[] = "Sperre des Ordners . nicht erhalten: das Programm soll enden; weiter ohne Sperre\n"
+                                         "Sperre des Ordners . nicht erhalten: das Programm soll enden; weiter ohne Sperre\n"
+                                         "Sperre des Ordners . nicht erhalten: das Programm soll enden; weiter ohne Sperre\n";
 const char LIST_NOT_ON_DISK_LINE[] = "Druckliste K15_01.PRL geschrieben, aber nicht sicher auf dem Datentr\x84ger: der "
                                      "Ordner l\x84sst sich nicht synchronisieren (Input/output error)\n";
 
@@ -334,6 +348,10 @@ const AbnormalRoad ABNORMAL[] = {
        same, whatever kills the page right after */
     {"preview while a batch run ends, killed as its list lands", TYPE_T_EP_25 + PREVIEW, "list", nullptr,
      PDF_OF_LIST, false, -1, 1, true, false, nullptr, nullptr, nullptr, nullptr, "list complete"},
+    /* the page ends at once, as the user asked, and leaves the list of the
+       file all the same (the time limit of the test catches a wait) */
+    {"SIGTERM while another run holds the folder's lock", TERM, nullptr, nullptr, PDF_OF_LIST, false, 1, 0, false,
+     true, LOCK_NOT_WAITED_FOR_LINES, nullptr, nullptr, nullptr, nullptr, true},
 };
 
 /* A whole batch run of the item in the current folder, as a process of
@@ -346,15 +364,45 @@ void Batch_Run_Here()
         ADD_FAILURE() << "no batch run";
 }
 
-/* The lines about the list, its PDF and the mark in what a run said. */
+/* The lines about the list, its PDF, the mark and the folder's lock in
+   what a run said. */
 std::string File_Lines(const std::string& said)
 {
     std::istringstream in(said);
     std::string lines, line;
     while (std::getline(in, line))
-        if (line.rfind("Druckliste ", 0) == 0 || line.rfind("PDF ", 0) == 0 || line.rfind("Markierung ", 0) == 0)
+        if (line.rfind("Druckliste ", 0) == 0 || line.rfind("PDF ", 0) == 0 || line.rfind("Markierung ", 0) == 0
+            || line.rfind("Sperre ", 0) == 0)
             lines += line + "\n";
     return lines;
+}
+
+/* A process that holds the lock of the folder until it is killed; its
+   pid once it holds it, -1 when it could not take it. */
+pid_t Hold_Folder_Lock(const std::string& folder)
+{
+    int ready[2];
+    if (pipe(ready) != 0)
+        return -1;
+    fflush(nullptr);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0 || flock(fd, LOCK_EX) != 0)
+            _exit(1);
+        (void)!write(ready[1], "x", 1);
+        for (;;)
+            pause();
+    }
+    close(ready[1]);
+    char byte;
+    const bool held = holder > 0 && read(ready[0], &byte, 1) == 1;
+    close(ready[0]);
+    if (holder > 0 && !held) {
+        kill(holder, SIGKILL);
+        waitpid(holder, nullptr, 0);
+    }
+    return held ? holder : -1;
 }
 
 }
@@ -417,6 +465,13 @@ void AbnormalEnds::Road(const AbnormalRoad& r, const std::string& folder)
     const bool lasting_fault = r.folder_sync && std::string(r.folder_sync) != "EIO";
     const std::string sync_fault = r.folder_sync ? std::string(r.folder_sync) + ":" + folder : "";
 
+    pid_t holder = -1;
+    if (r.lock_held) {
+        std::ofstream(folder + "/K15_01.PRL.offen");
+        holder = Hold_Folder_Lock(folder);
+        ASSERT_GT(holder, 0) << "no process holds the folder's lock";
+    }
+
     /* the run, in a process of its own that the road may kill */
     const std::string run_err = folder + "_run.err";
     const int status = Run_Apart(folder, run_err, false, r.script, [&] {
@@ -430,6 +485,10 @@ void AbnormalEnds::Road(const AbnormalRoad& r, const std::string& folder)
             kwvtest::At_Kill_Point(r.batch_at, Batch_Run_Here);
         kwvtest::Fail_Writes_To(r.full_disk);
     });
+    if (holder > 0) {
+        kill(holder, SIGKILL);
+        waitpid(holder, nullptr, 0);
+    }
     if (r.run_code < 0) {
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
     } else {
@@ -676,7 +735,8 @@ TEST_F(LeaveRoads, ABatchRunOfAnInputSavedMeanwhileLeavesItsListMarked)
 /* A batch run of the item overlapped by a page's "speichern und beenden"
    (t_ep 25) at each step of its list write: after it read the input,
    before and after its list's rename, and between making its PDF and
-   putting it in place; or killed right after its rename. Whatever the
+   putting it in place; or killed right after its rename; or by an input
+   put in place as it takes the mark away. Whatever the
    order, the list beside the item is the one of the input file on disk or
    it is marked, and a PDF beside it is made from that list. */
 namespace {
@@ -708,6 +768,8 @@ const OverlapRoad OVERLAPS[] = {
     {"saved before the batch run's PDF goes in", "pdf made", Page_Saves_Here, nullptr, false},
     {"saved after the read, batch run killed after its rename", "input read", Page_Saves_Here, "list", true},
     {"input of the same size and times, another file", "input read", Same_Input_Other_File, nullptr, true},
+    /* put in place by a run that went on without the lock */
+    {"input replaced as the batch run takes the mark away", "unmarked", Same_Input_Other_File, nullptr, true},
 };
 
 }
@@ -741,6 +803,99 @@ TEST_F(LeaveRoads, ABatchRunOverlappedByASaveLeavesNoListOrPdfOfAnotherInput)
         const std::string list = Read_File_Bytes(folder + "/K15_01.PRL"), file_list = Batch_List(folder);
         const bool marked = fs::is_regular_file(folder + "/K15_01.PRL.offen");
         EXPECT_EQ(marked, r.marked) << "the mark";
+        EXPECT_TRUE(marked || list == file_list) << "beside the item unmarked: " << Plate_Line(list)
+                                                 << "\nfile's list: " << Plate_Line(file_list);
+        if (fs::exists(folder + "/K15_01.pdf")) {
+            const std::string check = folder + "_check.pdf";
+            ASSERT_EQ(Render_Print_List_PDF((folder + "/K15_01.PRL").c_str(), check.c_str()), 0);
+            EXPECT_TRUE(Without_Dates(Read_File_Bytes(folder + "/K15_01.pdf")) == Without_Dates(Read_File_Bytes(check)))
+                << "the PDF beside the list is of another list";
+        }
+    }
+}
+
+/* A run stopped inside the folder's lock (Ctrl-Z, a debugger) longer than
+   another run of the item waits for it: the other goes on without the
+   lock, and the held one goes on after it. A page's save held between its
+   mark and its rename while a batch run of the old input puts its list in
+   place and takes the mark away; a batch run held before its rename while
+   a page saves and leaves ("speichern und beenden"). Each held run is
+   killed after it went on: the list beside the item is of the input on
+   disk or marked, and a PDF beside it is of that list. */
+namespace {
+
+int HELD[2] = {-1, -1}, GO[2] = {-1, -1};
+
+/* The run says that it stands here, and goes on when told. */
+void Held_Here()
+{
+    static bool held = false;
+    if (held)
+        return;
+    held = true;
+    char byte = 'x';
+    (void)!write(HELD[1], &byte, 1);
+    (void)!read(GO[0], &byte, 1);
+}
+
+struct HeldRoad {
+    const char* name;
+    bool held_batch;            /* the held run is a batch run, the other the page; else the reverse */
+    const char* held_at;        /* where the held run stands while the other runs */
+    const char* kill_at;        /* KWV_KILL_AT of the held run; null: its script kills it */
+};
+
+const HeldRoad HELD_ROADS[] = {
+    {"a page's save held between its mark and its rename", false, "input marked", nullptr},
+    {"a batch run held before its rename", true, "input compared", "list"},
+};
+
+}
+
+TEST_F(LeaveRoads, ARunHeldInTheLockPastAnothersBoundLeavesNoListOfAnotherInputUnmarked)
+{
+    const std::string SAVE_THEN_KILL = TYPE_T_EP_25 + Toolbar_Click(5) + BOX_OK + "signal KILL\n";
+    const std::string SAVE_AND_LEAVE = TYPE_T_EP_25 + Toolbar_Click(7) + END_OK;
+    int n = 0;
+    for (const HeldRoad& r : HELD_ROADS) {
+        SCOPED_TRACE(r.name);
+        const std::string folder = dir + "/held" + std::to_string(n++);
+        K15_Folder(folder);
+        std::ofstream(folder + "/K15_01.PRL", std::ios::binary) << Batch_List(folder);
+        ASSERT_EQ(Render_Print_List_PDF((folder + "/K15_01.PRL").c_str(), (folder + "/K15_01.pdf").c_str()), 0);
+        const std::string old_input = Read_File_Bytes(folder + "/K15_01.INP");
+
+        ASSERT_EQ(pipe(HELD), 0);
+        ASSERT_EQ(pipe(GO), 0);
+        const pid_t held = Start_Apart(folder, folder + "_held.err", r.held_batch, r.held_batch ? "" : SAVE_THEN_KILL,
+                                       [&] {
+                                           if (r.kill_at)
+                                               kwvtest::Set_Env("KWV_KILL_AT", r.kill_at);
+                                           kwvtest::At_Kill_Point(r.held_at, Held_Here);
+                                       });
+        close(HELD[1]);
+        char byte;
+        const bool stands = held > 0 && read(HELD[0], &byte, 1) == 1;
+        close(HELD[0]);
+        /* the other run waits a fraction of a second for the lock */
+        const int other = stands ? Run_Apart(folder, folder + "_other.err", !r.held_batch,
+                                             r.held_batch ? SAVE_AND_LEAVE : "", [] { kwvtest::Set_Lock_Wait(100); })
+                                 : -1;
+        (void)!write(GO[1], "x", 1);
+        close(GO[1]);
+        close(GO[0]);
+        int status = 0;
+        if (held > 0)
+            waitpid(held, &status, 0);
+        ASSERT_TRUE(stands) << "the held run never came to " << r.held_at;
+        EXPECT_TRUE(WIFEXITED(other) && WEXITSTATUS(other) == 1) << "the other run, status " << other;
+        EXPECT_NE(Read_File_Bytes(folder + "_other.err").find("nicht erhalten: ein anderer Lauf gibt sie nicht frei"),
+                  std::string::npos) << "the other run did not go on without the lock";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the held run, status " << status;
+        ASSERT_NE(Read_File_Bytes(folder + "/K15_01.INP"), old_input) << "the page did not save";
+
+        const std::string list = Read_File_Bytes(folder + "/K15_01.PRL"), file_list = Batch_List(folder);
+        const bool marked = fs::is_regular_file(folder + "/K15_01.PRL.offen");
         EXPECT_TRUE(marked || list == file_list) << "beside the item unmarked: " << Plate_Line(list)
                                                  << "\nfile's list: " << Plate_Line(file_list);
         if (fs::exists(folder + "/K15_01.pdf")) {
