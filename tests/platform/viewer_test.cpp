@@ -21,10 +21,10 @@ static std::string Read_Bytes(const std::string& path)
     return s.str();
 }
 
-static std::string Captured_Stdout(int (*fn)(const char*, const char*), const char* id, const char* path, int* rc)
+static std::string Captured_Stdout(int (*fn)(const char*, const char*, FILE*), const char* id, const char* path, int* rc)
 {
     testing::internal::CaptureStdout();
-    *rc = fn(id, path);
+    *rc = fn(id, path, nullptr);
     return testing::internal::GetCapturedStdout();
 }
 
