@@ -316,9 +316,13 @@ int Quick_PRL_Print(const char* identifier, const char* path, FILE* list)
         _Say("Druck: KWV_PRINT_COMMAND ist nicht gesetzt (zum Beispiel KWV_PRINT_COMMAND=lp)");
     } else {
         std::string program = _Find_Program(words[0]);
+        if (!program.empty()) {
+            Host_Kill_Point("print copy");
+            copy = _Print_Copy(pdf, &why, &gone);
+        }
         if (program.empty()) {
             _Say("Druck: " + Path_Text(words[0].c_str()) + " nicht gefunden (KWV_PRINT_COMMAND)");
-        } else if ((copy = _Print_Copy(pdf, &why, &gone)).empty()) {
+        } else if (copy.empty()) {
             if (gone) {
                 /* no PDF to name: nothing is printed, and the line says why */
                 std::printf("%s\n", why.c_str());
