@@ -8,7 +8,9 @@
    standard error names them). 4 when the list is longer than any the
    program writes (PRINT_LIST_LIMIT): it is not read, and one line names the
    file and the limit. 1 also when the new PDF stands but is not known to
-   be on the disk (its folder's sync failed): one line says so. */
+   be on the disk (its folder's sync failed): one line says so, and 1 when
+   the list was replaced while its PDF was made (no PDF of a list that no
+   longer stands goes beside it): one line says so. */
 #include <cstdio>
 
 #include "platform/prlview.h"
@@ -21,23 +23,5 @@ int main(int argc, char** argv)
         std::printf("usage: %s IN.PRL OUT.pdf\n", argc > 0 ? argv[0] : "prl2pdf");
         return 2;
     }
-    PrintListDamage damage;
-    int result = Render_Print_List_PDF(argv[1], argv[2], &damage);
-    if (result == 3) {
-        Report_Print_List_Damage(stderr, argv[1], damage);
-        return 3;
-    }
-    if (result == 4) {
-        Report_Print_List_Too_Long(stderr, argv[1]);
-        return 4;
-    }
-    if (result == 2)
-        Report_PDF_Not_Written(stderr, argv[2], damage.pdf_error);
-    if (result == PDF_NOT_KNOWN_ON_DISK)
-        Report_PDF_Not_Known_On_Disk(stderr, argv[2], damage.pdf_error);
-    if (result == 1 || result == 5 || result == 6) {
-        Report_Print_List_Unread(stderr, argv[1], result);
-        std::fflush(stderr);
-    }
-    return result == 0 ? 0 : 1;
+    return Print_List_To_PDF_Command(argv[1], argv[2]);
 }

@@ -32,10 +32,21 @@ const size_t PRINT_LIST_LIMIT = 16u * 1024 * 1024;
    (PDF_LIST_REPLACED) when the list was replaced while its PDF was made:
    the PDF goes in only while the list it was made from stands at prl_path
    (checked in the lock of the PDF's folder, Host_Lock_Folder_Of), so no
-   PDF beside a list is of another; an old PDF then stays as it was. */
+   PDF beside a list is of another; an old PDF then stays as it was. With
+   list, the caller's own open file of the list it put at prl_path, the
+   list is read from that file (from its start): the PDF is of the list the
+   caller wrote even where another run has put its own at prl_path before
+   the read, and it goes in only while that file stands there. */
 const int PDF_NOT_KNOWN_ON_DISK = 7;
 const int PDF_LIST_REPLACED = 8;
-int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListDamage* damage = nullptr);
+int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListDamage* damage = nullptr,
+                          FILE* list = nullptr);
+
+/* What prl2pdf IN.PRL OUT.pdf does: renders the list, says a result other
+   than 0 in one line on standard error (Report_PDF_Result) and gives the
+   exit code: 0 done, 3 damaged records skipped, 4 a list beyond
+   PRINT_LIST_LIMIT, 1 for every other failure. */
+int Print_List_To_PDF_Command(const char* prl_path, const char* pdf_path);
 
 /* Lays the list out without writing a PDF and checks what the pages hold:
    no text of the running text or of a table overlaps another or a
@@ -59,6 +70,13 @@ void Report_Print_List_Too_Long(FILE* to, const char* prl_path);
 /* One line on the stream: the PDF was not written, why (error as in
    PrintListDamage), and that an old PDF stays when there is one. */
 void Report_PDF_Not_Written(FILE* to, const char* pdf_path, int error);
+/* One line on the stream for a result of Render_Print_List_PDF other than
+   0, by the reports below; nothing for 0. */
+void Report_PDF_Result(FILE* to, const char* prl_path, const char* pdf_path, int result,
+                       const PrintListDamage& damage);
+/* One line on the stream: the PDF was not written, its list was replaced
+   while it was made (PDF_LIST_REPLACED). */
+void Report_PDF_List_Replaced(FILE* to, const char* pdf_path);
 /* One line on the stream: the PDF was written and stands, but is not known
    to be on the disk (its folder's sync failed with error). */
 void Report_PDF_Not_Known_On_Disk(FILE* to, const char* pdf_path, int error);

@@ -287,6 +287,8 @@ enum {
 };
 /* read (may be null) gets the stamp of the file as it was opened. */
 int _Read_Lines(const char* path, ListLines& lines, HostFileStamp* read = nullptr);
+/* The same from an open stream, read from its start; the stream stays open. */
+int _Read_Lines(FILE* f, ListLines& lines, HostFileStamp* read = nullptr);
 
 std::string _Trim(const std::string& s);
 bool _Is_Block_Start(const std::string& s);

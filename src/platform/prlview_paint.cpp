@@ -448,7 +448,7 @@ DrawOp _Picture_Op(const std::vector<DrawOp>& ops, double left, double dx, doubl
 
 using namespace prlview;
 
-int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListDamage* damage)
+int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListDamage* damage, FILE* list)
 {
     if (damage) {
         damage->skipped = 0;
@@ -459,7 +459,7 @@ int Render_Print_List_PDF(const char* prl_path, const char* pdf_path, PrintListD
     if (!prl_path)
         return 1;
     HostFileStamp list_read;
-    const int read = _Read_Lines(prl_path, lines, &list_read);
+    const int read = list ? _Read_Lines(list, lines, &list_read) : _Read_Lines(prl_path, lines, &list_read);
     if (read != PRINT_LIST_READ)
         return read;
     if (!pdf_path)
@@ -531,6 +531,38 @@ void Report_PDF_Not_Known_On_Disk(FILE* to, const char* pdf_path, int error)
                   "PDF geschrieben, aber nicht sicher auf dem Datenträger: %s: der Ordner lässt sich nicht "
                   "synchronisieren (%s)\n", Path_Text(pdf_path).c_str(), std::strerror(error));
     std::fputs(text, to);
+    std::fflush(to);
+}
+
+void Report_PDF_Result(FILE* to, const char* prl_path, const char* pdf_path, int result,
+                       const PrintListDamage& damage)
+{
+    if (result == 3)
+        Report_Print_List_Damage(to, prl_path, damage);
+    else if (result == 4)
+        Report_Print_List_Too_Long(to, prl_path);
+    else if (result == 2)
+        Report_PDF_Not_Written(to, pdf_path, damage.pdf_error);
+    else if (result == PDF_NOT_KNOWN_ON_DISK)
+        Report_PDF_Not_Known_On_Disk(to, pdf_path, damage.pdf_error);
+    else if (result == PDF_LIST_REPLACED)
+        Report_PDF_List_Replaced(to, pdf_path);
+    else if (result != 0)
+        Report_Print_List_Unread(to, prl_path, result);
+}
+
+int Print_List_To_PDF_Command(const char* prl_path, const char* pdf_path)
+{
+    PrintListDamage damage;
+    const int result = Render_Print_List_PDF(prl_path, pdf_path, &damage);
+    Report_PDF_Result(stderr, prl_path, pdf_path, result, damage);
+    return result == 0 || result == 3 || result == 4 ? result : 1;
+}
+
+void Report_PDF_List_Replaced(FILE* to, const char* pdf_path)
+{
+    std::fprintf(to, "PDF nicht geschrieben: %s: die Druckliste wurde w\x84hrenddessen ersetzt\n",
+                 Path_Text(pdf_path).c_str());
     std::fflush(to);
 }
 

@@ -416,8 +416,18 @@ int _Read_Lines(const char* path, ListLines& lines, HostFileStamp* read)
     FILE* f = Host_Open_Regular(path, "rb", &why);
     if (!f)
         return why == HOST_READ_NOT_A_FILE ? PRINT_LIST_NOT_REGULAR : PRINT_LIST_UNREADABLE;
+    const int result = _Read_Lines(f, lines, read);
+    std::fclose(f);
+    return result;
+}
+
+int _Read_Lines(FILE* f, ListLines& lines, HostFileStamp* read)
+{
+    lines.text.clear();
+    lines.start.assign(1, 0);
     if (read)
         Host_Stream_Stamp(f, read);
+    std::rewind(f);                     /* a list kept open may have been read before */
     /* read in blocks and stop at the limit: a name such as /dev/zero or a
        list grown without end must not take all memory */
     size_t total = 0;
@@ -445,7 +455,6 @@ int _Read_Lines(const char* path, ListLines& lines, HostFileStamp* read)
         lines.start.push_back((uint32_t)lines.text.size());      /* a last line without its end */
     if (result == PRINT_LIST_READ && std::ferror(f))
         result = PRINT_LIST_UNREADABLE;     /* a folder opens, and reads nothing */
-    std::fclose(f);
     if (result == PRINT_LIST_READ) {
         /* every list the program writes opens with a block ("#..."); an
            empty file or a picture is no list, and gives no empty PDF */

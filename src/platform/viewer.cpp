@@ -2,6 +2,7 @@
    list to a PDF beside it and hand that to the desktop's viewer or the
    print command; otherwise the PDF's path is printed. */
 #include <dirent.h>
+#include <errno.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -103,28 +104,77 @@ void _Remove_Left_Print_Copies()
     ::closedir(d);
 }
 
-/* The PDF copied into a new file of its own in TEMP; its path, or empty
-   when no copy could be made. */
-std::string _Print_Copy(const std::string& pdf)
+/* The PDF copied into a new file of its own in TEMP: its path, or empty
+   when no copy was made; *why then holds the line that says why (TEMP
+   missing, no folder, not writable, the copy failed), and *gone is 1 when
+   the PDF itself was removed meanwhile (a run of the item removes it
+   before its own list replaces the one it was made of). */
+std::string _Print_Copy(const std::string& pdf, std::string* why, int* gone)
 {
-    std::string name = _Temp_Folder() + "/" + PRINT_COPY_PREFIX + "XXXXXX.pdf";
+    const std::string folder = _Temp_Folder(), shown = Path_Text(folder.c_str());
+    *gone = 0;
+    std::string name = folder + "/" + PRINT_COPY_PREFIX + "XXXXXX.pdf";
     const int fd = ::mkstemps(&name[0], 4);
-    if (fd < 0)
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT)
+            *why = "Druck: keine Kopie des PDF in TEMP: der Ordner " + shown + " fehlt";
+        else if (error == ENOTDIR)
+            *why = "Druck: keine Kopie des PDF in TEMP: " + shown + " ist kein Ordner";
+        else if (error == EACCES || error == EPERM || error == EROFS)
+            *why = "Druck: keine Kopie des PDF in TEMP: der Ordner " + shown + " ist schreibgesch\x81tzt";
+        else
+            *why = "Druck: keine Kopie des PDF in TEMP (" + shown + "): " + std::strerror(error);
         return std::string();
+    }
     ::close(fd);
+    errno = 0;
     if (KWVCopyFile(pdf.c_str(), name.c_str(), 0) != 1) {
+        const int error = errno != 0 ? errno : EIO;
         ::unlink(name.c_str());
+        if (Host_Access(pdf.c_str(), 0) != 0) {
+            *gone = 1;
+            *why = "Druck: das PDF " + Path_Text(pdf.c_str()) + " wurde w\x84hrenddessen entfernt";
+        } else {
+            *why = "Druck: keine Kopie des PDF in TEMP (" + shown + "): " + std::strerror(error);
+        }
         return std::string();
     }
     return name;
 }
 
-/* Renders the list; the PDF's path, or empty when the list is unreadable. */
-std::string _Render(const char* path)
+/* The line of a result of the render, as it goes to standard output. */
+std::string _Result_Line(const char* path, const std::string& pdf, int result, const PrintListDamage& damage)
+{
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* line = Host_Memory_Stream(&buffer, &size);
+    if (!line) {
+        Report_PDF_Result(stdout, path, pdf.c_str(), result, damage);
+        return "PDF nicht geschrieben: " + Path_Text(pdf.c_str()) + "\n";
+    }
+    Report_PDF_Result(line, path, pdf.c_str(), result, damage);
+    std::fclose(line);
+    std::string text(buffer ? buffer : "", size);
+    std::free(buffer);
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+    return text;
+}
+
+/* Renders the list; the PDF's path, or empty when no PDF of it was made,
+   and *why then holds the line said on standard output. list: the
+   caller's own open file of the list it put at path (the page's): the PDF
+   is of that list, and where another run of the item has put its own list
+   at path meanwhile none is made. Without it, the list that stands at
+   path is the one asked for, and its PDF is made again of the list that
+   stands when a run replaces it meanwhile. */
+std::string _Render(const char* path, FILE* list, std::string* why)
 {
     char mapped[4096];
-    if (!path || Host_Path(path, mapped, sizeof mapped, 0) != 0 || Host_Access(mapped, 4) != 0) {
-        std::printf("Druckliste nicht lesbar: %s\n", Path_Text(path).c_str());
+    if (!path || Host_Path(path, mapped, sizeof mapped, 0) != 0 || (!list && Host_Access(mapped, 4) != 0)) {
+        *why = "Druckliste nicht lesbar: " + Path_Text(path);
+        std::printf("%s\n", why->c_str());
         std::fflush(stdout);
         return std::string();
     }
@@ -135,42 +185,20 @@ std::string _Render(const char* path)
         pdf.erase(dot);
     pdf += ".pdf";
     PrintListDamage damage;
-    /* a run of the item that puts its list in place meanwhile: the PDF is
-       made again of the list that stands */
     int result = PDF_LIST_REPLACED;
-    for (int tries = 0; result == PDF_LIST_REPLACED && tries < 5; tries++)
-        result = Render_Print_List_PDF(mapped, pdf.c_str(), &damage);
-    if (result == 3) {
-        Report_Print_List_Damage(stdout, path, damage);   /* shown without what was skipped */
+    for (int tries = 0; result == PDF_LIST_REPLACED && tries < (list ? 1 : 5); tries++)
+        result = Render_Print_List_PDF(mapped, pdf.c_str(), &damage, list);
+    if (result == 0)
         return pdf;
-    }
-    if (result == 2) {
-        /* neither an old PDF nor a cut-off one is shown in its place */
-        Report_PDF_Not_Written(stdout, pdf.c_str(), damage.pdf_error);
-        return std::string();
-    }
-    if (result == PDF_NOT_KNOWN_ON_DISK) {
-        Report_PDF_Not_Known_On_Disk(stdout, pdf.c_str(), damage.pdf_error);
-        return pdf;                     /* it is the list's, and it stands */
-    }
-    if (result == PDF_LIST_REPLACED) {
-        /* runs of the item that keep replacing it: none is shown rather
-           than one of another list */
-        std::printf("PDF nicht geschrieben: %s: die Druckliste wurde w\x84hrenddessen ersetzt\n",
-                    Path_Text(pdf.c_str()).c_str());
-        std::fflush(stdout);
-        return std::string();
-    }
-    if (result == 4) {
-        Report_Print_List_Too_Long(stdout, path);
-        return std::string();
-    }
-    if (result != 0) {
-        Report_Print_List_Unread(stdout, path, result);
-        std::fflush(stdout);
-        return std::string();
-    }
-    return pdf;
+    const std::string line = _Result_Line(path, pdf, result, damage);
+    /* damaged records skipped: shown without them; not known to be on the
+       disk: it is the list's, and it stands */
+    if (result == 3 || result == PDF_NOT_KNOWN_ON_DISK)
+        return pdf;
+    /* neither an old PDF nor a cut-off one, nor one of another list, is
+       shown in its place */
+    *why = line.substr(0, line.find('\n'));
+    return std::string();
 }
 
 /* A file as the argument of a started program: a relative path goes as
@@ -202,6 +230,19 @@ std::string _Absolute(const std::string& path)
     return std::string(cwd) + "/" + path;
 }
 
+/* A preview or print that shows nothing: in a window session, whose user
+   may never see a terminal, one box with what and why (the line went to
+   standard output). */
+void _Say_Not_Done(const char* what, const std::string& why)
+{
+    if (!kwv::Backend_Is_Window() || why.empty())
+        return;
+    Init_Message();
+    Fill_Message(what);
+    Fill_Message(why.c_str());
+    Draw_Message();
+}
+
 void _Print_Path(const std::string& pdf)
 {
     std::printf("PDF: %s\n", Path_Text(pdf.c_str()).c_str());
@@ -215,15 +256,22 @@ void _Print_Path(const std::string& pdf)
     SAID.clear();
 }
 
+/* Texts of the box of a preview or print that shows nothing. */
+const char NOT_SHOWN[] = "Die Vorschau wird nicht angezeigt.";
+const char NOT_PRINTED[] = "Es wird nichts gedruckt.";
+
 }
 
-int Quick_PRL_View(const char* identifier, const char* path)
+int Quick_PRL_View(const char* identifier, const char* path, FILE* list)
 {
     kwv::Record_Viewer(identifier, path, 0);
     SAID.clear();
-    std::string pdf = _Render(path);
-    if (pdf.empty())
+    std::string why;
+    std::string pdf = _Render(path, list, &why);
+    if (pdf.empty()) {
+        _Say_Not_Done(NOT_SHOWN, why);
         return 1;
+    }
     if (kwv::Backend_Is_Window()) {
         std::string opener = _Find_Program("xdg-open");
         if (opener.empty()) {
@@ -240,13 +288,16 @@ int Quick_PRL_View(const char* identifier, const char* path)
     return 0;
 }
 
-int Quick_PRL_Print(const char* identifier, const char* path)
+int Quick_PRL_Print(const char* identifier, const char* path, FILE* list)
 {
     kwv::Record_Viewer(identifier, path, 1);
     SAID.clear();
-    std::string pdf = _Render(path);
-    if (pdf.empty())
+    std::string why;
+    std::string pdf = _Render(path, list, &why);
+    if (pdf.empty()) {
+        _Say_Not_Done(NOT_PRINTED, why);
         return 1;
+    }
     const char* command = KWVGetEnv("KWV_PRINT_COMMAND");
     /* the program and its options ("lp -d name"), words between blanks,
        handed over as they stand: no shell reads them */
@@ -260,14 +311,26 @@ int Quick_PRL_Print(const char* identifier, const char* path)
     }
     _Remove_Left_Print_Copies();
     std::string copy;
+    int gone = 0;
     if (words.empty()) {
         _Say("Druck: KWV_PRINT_COMMAND ist nicht gesetzt (zum Beispiel KWV_PRINT_COMMAND=lp)");
     } else {
         std::string program = _Find_Program(words[0]);
+        if (!program.empty()) {
+            Host_Kill_Point("print copy");
+            copy = _Print_Copy(pdf, &why, &gone);
+        }
         if (program.empty()) {
             _Say("Druck: " + Path_Text(words[0].c_str()) + " nicht gefunden (KWV_PRINT_COMMAND)");
-        } else if ((copy = _Print_Copy(pdf)).empty()) {
-            _Say("Druck: keine Kopie des PDF in TEMP (" + Path_Text(_Temp_Folder().c_str()) + ")");
+        } else if (copy.empty()) {
+            if (gone) {
+                /* no PDF to name: nothing is printed, and the line says why */
+                std::printf("%s\n", why.c_str());
+                std::fflush(stdout);
+                _Say_Not_Done(NOT_PRINTED, why);
+                return 1;
+            }
+            _Say(why);
         } else {
             std::string file = _File_Argument(copy);
             std::vector<const char*> argv;

@@ -362,7 +362,12 @@ int  DOSFindFirst(const char* pattern, DOSFindRecord* rec);
 
 /* ---- Print-list viewer -------------------------------------------------- */
 
-int  Quick_PRL_View(const char* identifier, const char* path);
-int  Quick_PRL_Print(const char* identifier, const char* path);
+/* Show and print the finished list at path as a PDF beside it. list: the
+   caller's own open file of the list it put at path, or null: what is shown
+   and printed is read from it, never a list another run put at path
+   meanwhile; where that run's list stands before the PDF goes in, nothing
+   is shown or printed, and a line (in a window a box) says why. */
+int  Quick_PRL_View(const char* identifier, const char* path, FILE* list = nullptr);
+int  Quick_PRL_Print(const char* identifier, const char* path, FILE* list = nullptr);
 
 #endif

@@ -320,10 +320,13 @@ static void _Show_Print_List(int print)
         return;
     }
     snprintf(path, sizeof path, "%s", Page_List_Shown_Path());
+    /* what is shown is read from the page's own file of the list: a batch
+       run of the item that puts the file's list in place meanwhile changes
+       nothing the user sees or prints */
     if (print)
-        Quick_PRL_Print(IDENTIFIER, path);
+        Quick_PRL_Print(IDENTIFIER, path, Page_List_Shown_File());
     else
-        Quick_PRL_View(IDENTIFIER, path);
+        Quick_PRL_View(IDENTIFIER, path, Page_List_Shown_File());
 }
 
 /* ---- The unit of the stored loads ---- */

@@ -33,6 +33,9 @@ struct ListWrite {
                                    this is still the input file on disk */
     char shown[4096];           /* where the page's last list went: the item's
                                    list, or a copy in TEMP */
+    FILE* own;                  /* the page's last list beside the item, kept open
+                                   from before it went in: what its preview and
+                                   print show, whatever run replaces it meanwhile */
     char aside[4096];           /* the run's last copy in TEMP, removed with its
                                    PDF by the next one and when the run ends */
     int aside_removal_set;      /* 1 once the removal at the run's end is registered */
@@ -159,6 +162,18 @@ void Print_List_Input_Read(const HostFileStamp* read)
 const char* Page_List_Shown_Path(void)
 {
     return LIST.shown;
+}
+
+FILE* Page_List_Shown_File(void)
+{
+    return LIST.own;
+}
+
+static void _Close_Own_List(void)
+{
+    if (LIST.own)
+        fclose(LIST.own);
+    LIST.own = nullptr;
 }
 
 /* Whether the input file on disk is still the one the run read. */
@@ -309,6 +324,7 @@ PrintStream* Begin_Print_List_File(void)
     if (!Build_Prefixed_Path(path, PRINT_SUFFIX, sizeof path))
         return nullptr;
     LIST.shown[0] = '\0';
+    _Close_Own_List();
     if (Host_May_Replace(path) != HOST_MAY_REPLACE) {
         if (LIST.from_page)
             _Page_List_Not_Written(path, _Why_Kept(Host_May_Replace(path), Host_Access(path, 0) == 0));
@@ -414,12 +430,23 @@ static int _Close_Page_List(const char* path, int failed)
         _Page_List_Not_Written(path, "Schreibfehler");
         return 1;
     }
+    /* opened before it goes in: the file it names is the page's list, even
+       where a batch run of the item puts its own in place right after */
+    FILE* own = Host_Fopen(LIST.temp, "rb");
+    if (!own) {
+        char why[160];
+        snprintf(why, sizeof why, "sie lässt sich nicht wieder öffnen (%s)", strerror(errno));
+        Host_Remove(LIST.temp);
+        _Page_List_Not_Written(path, why);
+        return 1;
+    }
     const int lock = Host_Lock_Folder_Of(path);
     int error = 0;
     const int made = _Make_Mark(0, &error);
     Host_Kill_Point("mark made");
     if (!Print_List_Marked()) {
         Host_Unlock_Folder(lock);
+        fclose(own);
         return _Page_List_Aside(path, made >= 0 ? MARK_TAKEN_AWAY : error);
     }
     _Set_Aside_PDF(path, 0);
@@ -427,10 +454,12 @@ static int _Close_Page_List(const char* path, int failed)
     const int sync_error = errno;
     Host_Unlock_Folder(lock);
     if (replaced == -1) {
+        fclose(own);
         Host_Remove(LIST.temp);
         _Page_List_Not_Written(path, "Schreibfehler");
         return 1;
     }
+    LIST.own = own;
     Host_Kill_Point("list");
     /* where the folder takes no lock, a batch run may have taken the mark
        away as the list landed */
@@ -571,6 +600,7 @@ int End_Print_List_File(PrintStream* s)
 
 void Abandon_Print_List(void)
 {
+    _Close_Own_List();
     if (LIST.open) {
         Forget_Graphic_Stream(LIST.open);
         fclose(LIST.open);

@@ -34,6 +34,11 @@ void Print_List_Input_Read(const HostFileStamp* read);
    in TEMP; empty when none was written. The copies in TEMP and their PDFs
    go when the run ends. */
 const char* Page_List_Shown_Path(void);
+/* The page's last list beside the item as it wrote it, kept open from
+   before it went in until the next list is written; null where the list
+   went to TEMP or none was written. The viewer shows and prints what it
+   reads from it (a batch run of the item may replace the list meanwhile). */
+FILE* Page_List_Shown_File(void);
 /* A run that ends while its list is being written (a signal at a box
    raised meanwhile) leaves no temporary file of it: the stream is closed
    and the file removed; the mark, where the list made it, stays for the

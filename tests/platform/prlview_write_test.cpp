@@ -296,8 +296,9 @@ TEST_F(PrlWrite, AFailedWriteOrRenameKeepsTheOldPdf)
 
 /* A list replaced while its PDF is made (renamed over, as every run puts
    its list in place): that PDF is of a list that no longer stands and does
-   not go in, the old PDF stays. The preview makes the PDF again of the list
-   that stands. */
+   not go in, the old PDF stays, and prl2pdf says so in one line. The
+   preview of a list named by its path makes the PDF again of the list that
+   stands. */
 static std::string REPLACED_LIST;
 static int REPLACES_LEFT = 0;
 
@@ -329,6 +330,14 @@ TEST_F(PrlWrite, APdfGoesInOnlyBesideTheListItWasMadeOf)
     EXPECT_EQ(Render_Print_List_PDF(REPLACED_LIST.c_str(), pdf.c_str()), PDF_LIST_REPLACED);
     EXPECT_EQ(Read_All(pdf), "altes PDF");
     EXPECT_EQ(Names(), (std::vector<std::string>{"L.PRL", "L.pdf"}));
+
+    Write("L.PRL", ONE_PARAGRAPH);
+    REPLACES_LEFT = 1;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Print_List_To_PDF_Command(REPLACED_LIST.c_str(), pdf.c_str()), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "PDF nicht geschrieben: " + pdf + ": die Druckliste wurde w\x84hrenddessen ersetzt\n");
+    EXPECT_EQ(Read_All(pdf), "altes PDF");
 
     Write("L.PRL", ONE_PARAGRAPH);
     REPLACES_LEFT = 1;

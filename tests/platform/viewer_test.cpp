@@ -21,10 +21,10 @@ static std::string Read_Bytes(const std::string& path)
     return s.str();
 }
 
-static std::string Captured_Stdout(int (*fn)(const char*, const char*), const char* id, const char* path, int* rc)
+static std::string Captured_Stdout(int (*fn)(const char*, const char*, FILE*), const char* id, const char* path, int* rc)
 {
     testing::internal::CaptureStdout();
-    *rc = fn(id, path);
+    *rc = fn(id, path, nullptr);
     return testing::internal::GetCapturedStdout();
 }
 
@@ -200,4 +200,56 @@ TEST_F(Viewer, PrintProgramGetsACopyOfItsOwn)
     EXPECT_TRUE(copy_gone) << "the copy stays when the program is done";
     EXPECT_TRUE(stale_gone) << "a stale copy stays";
     EXPECT_TRUE(fresh_kept) << "a copy another print may still use went";
+}
+
+/* A print copy that cannot be made says what happened: TEMP missing, no
+   folder or read-only (the PDF beside the list is named, as for a missing
+   print program), or the PDF removed between its render and the copy (a
+   run of the item removes it before its list replaces the one it was made
+   of): then there is no PDF to name, nothing is printed, and the line says
+   so instead of blaming TEMP. */
+static std::string REMOVED_PDF;
+
+static void Remove_The_Pdf()
+{
+    std::remove(REMOVED_PDF.c_str());
+}
+
+TEST_F(Viewer, APrintCopyThatCannotBeMadeSaysWhatHappened)
+{
+    Recording_Print_Program(dir);
+    kwvtest::Set_Env("KWV_PRINT_COMMAND", (dir + "/print.sh").c_str());
+    const std::string pdf = dir + "/ABCD_03.pdf", path = "PDF: " + pdf + "\n";
+    REMOVED_PDF = pdf;
+    std::ofstream(dir + "/datei") << "keine Ablage";
+    ASSERT_EQ(mkdir((dir + "/gesperrt").c_str(), 0500), 0);
+    struct Case {
+        const char* name;
+        std::string temp;
+        bool remove_pdf;
+        int rc;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"TEMP missing", dir + "/fehlt", false, 0,
+         "Druck: keine Kopie des PDF in TEMP: der Ordner " + dir + "/fehlt fehlt\n" + path},
+        {"TEMP no folder", dir + "/datei", false, 0,
+         "Druck: keine Kopie des PDF in TEMP: " + dir + "/datei ist kein Ordner\n" + path},
+        {"TEMP read-only", dir + "/gesperrt", false, 0,
+         "Druck: keine Kopie des PDF in TEMP: der Ordner " + dir + "/gesperrt ist schreibgesch\x81tzt\n" + path},
+        {"PDF removed meanwhile", dir, true, 1, "Druck: das PDF " + pdf + " wurde w\x84hrenddessen entfernt\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.temp == dir + "/gesperrt" && geteuid() == 0)
+            continue;                       /* the administrator writes into it all the same */
+        std::remove((dir + "/args.txt").c_str());
+        kwvtest::Set_Env("TEMP", c.temp.c_str());
+        kwvtest::At_Kill_Point("print copy", c.remove_pdf ? Remove_The_Pdf : nullptr);
+        int rc = -1;
+        EXPECT_EQ(Captured_Stdout(Quick_PRL_Print, "ABCD", (dir + "/ABCD_03.PRL").c_str(), &rc), c.said);
+        EXPECT_EQ(rc, c.rc);
+        EXPECT_NE(access((dir + "/args.txt").c_str(), F_OK), 0) << "the print program was called";
+    }
+    kwvtest::At_Kill_Point(nullptr, nullptr);
 }

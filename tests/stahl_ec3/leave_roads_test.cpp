@@ -736,9 +736,14 @@ TEST_F(LeaveRoads, ABatchRunOfAnInputSavedMeanwhileLeavesItsListMarked)
    (t_ep 25) at each step of its list write: after it read the input,
    before and after its list's rename, and between making its PDF and
    putting it in place; or killed right after its rename; or by an input
-   put in place as it takes the mark away. Whatever the
-   order, the list beside the item is the one of the input file on disk or
-   it is marked, and a PDF beside it is made from that list. */
+   put in place as it takes the mark away; or by a page's preview whose
+   list and PDF land while the batch run makes its PDF. And a page that
+   prints or previews t_ep 25 while a batch run of the item puts the file's
+   list in place after the page's list, before or during the render.
+   Whatever the order, the list beside the item is the one of the input
+   file on disk or it is marked, a PDF beside it is made from that list,
+   and what the page printed or showed is the page's design, or nothing
+   and one line. */
 namespace {
 
 /* The input file replaced by another file of the same bytes and the same
@@ -753,12 +758,41 @@ void Same_Input_Other_File()
     ASSERT_EQ(::rename("K15_01.INP.new", "K15_01.INP"), 0);
 }
 
+/* The page's preview of t_ep 25, killed as it leaves (before the list of
+   the file replaces its own), in the current folder. */
+void Page_Previews_Here()
+{
+    std::ofstream("preview.script") << TYPE_T_EP_25 + PREVIEW + LEAVE_NO_SAVE;
+    const std::string cmd = "EXEC='" + std::string(STAHL_SOURCE_DIR) + "/exec' KWV_BACKEND=headless "
+                            "KWV_SCREEN=1280x1024 KWV_SCRIPT=preview.script KWV_KILL_AT='list complete:2' '" +
+                            STAHL_EC3_BIN + "' K15 15 1 0 >/dev/null 2>&1";
+    (void)std::system(cmd.c_str());
+    ::unlink("preview.script");
+}
+
+/* A batch run of the item in the current folder, once; the list that
+   stood before (the page's) is kept beside the folder as <folder>_seite.PRL. */
+void Batch_Runs_Here()
+{
+    static bool ran = false;
+    if (ran)
+        return;
+    ran = true;
+    fs::copy_file("K15_01.PRL", fs::current_path().string() + "_seite.PRL");
+    const std::string cmd = "EXEC='" + std::string(STAHL_SOURCE_DIR) + "/exec' KWV_BACKEND=headless '" +
+                            STAHL_EC3_BIN + "' K15 15 1 0 -refresh >/dev/null 2>&1";
+    (void)std::system(cmd.c_str());
+}
+
 struct OverlapRoad {
     const char* name;
-    const char* held_at;        /* where the batch run is held while the other runs */
+    const char* held_at;        /* where the held run is held while the other runs */
     void (*meanwhile)(void);    /* what runs there */
-    const char* kill_at;        /* KWV_KILL_AT of the batch run, or null */
+    const char* kill_at;        /* KWV_KILL_AT of the held run, or null */
     bool marked;                /* the mark stands afterwards */
+    int page_action = 0;        /* 0: the held run is a batch run; else a page with t_ep
+                                   typed that previews (2) or prints (3), then leaves */
+    bool pdf_stands = false;    /* a PDF stands beside the list afterwards */
 };
 
 const OverlapRoad OVERLAPS[] = {
@@ -770,6 +804,12 @@ const OverlapRoad OVERLAPS[] = {
     {"input of the same size and times, another file", "input read", Same_Input_Other_File, nullptr, true},
     /* put in place by a run that went on without the lock */
     {"input replaced as the batch run takes the mark away", "unmarked", Same_Input_Other_File, nullptr, true},
+    {"a page's preview lands while the batch run makes its PDF", "pdf made", Page_Previews_Here, nullptr, true, 0,
+     true},
+    {"a page prints, a batch run's list lands before the render", "list", Batch_Runs_Here, "list complete:2", true,
+     3},
+    {"a page previews, a batch run's list lands during the render", "pdf made", Batch_Runs_Here,
+     "list complete:2", false, 2},
 };
 
 }
@@ -786,7 +826,16 @@ TEST_F(LeaveRoads, ABatchRunOverlappedByASaveLeavesNoListOrPdfOfAnotherInput)
         ASSERT_EQ(Render_Print_List_PDF((folder + "/K15_01.PRL").c_str(), (folder + "/K15_01.pdf").c_str()), 0);
         const std::string old_input = Read_File_Bytes(folder + "/K15_01.INP");
 
-        const int status = Run_Apart(folder, folder + "_batch.err", true, "", [&] {
+        /* a page prints with a program that keeps what it was handed */
+        const std::string printed = folder + "_printed.pdf", print = folder + "_print.sh", out = folder + "_page.out";
+        std::ofstream(print) << "#!/bin/sh\nfor a; do last=$a; done\ncp \"$last\" '" + printed + "'\n";
+        ::chmod(print.c_str(), 0755);
+        const std::string script = r.page_action ? TYPE_T_EP_25 + Toolbar_Click(r.page_action) + LEAVE_NO_SAVE : "";
+        const int status = Run_Apart(folder, folder + "_held.err", r.page_action == 0, script, [&] {
+            const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0 || dup2(fd, 1) < 0)
+                _exit(121);
+            kwvtest::Set_Env("KWV_PRINT_COMMAND", print.c_str());
             if (r.kill_at)
                 kwvtest::Set_Env("KWV_KILL_AT", r.kill_at);
             kwvtest::At_Kill_Point(r.held_at, r.meanwhile);
@@ -805,11 +854,29 @@ TEST_F(LeaveRoads, ABatchRunOverlappedByASaveLeavesNoListOrPdfOfAnotherInput)
         EXPECT_EQ(marked, r.marked) << "the mark";
         EXPECT_TRUE(marked || list == file_list) << "beside the item unmarked: " << Plate_Line(list)
                                                  << "\nfile's list: " << Plate_Line(file_list);
+        EXPECT_TRUE(fs::exists(folder + "/K15_01.pdf") || !r.pdf_stands) << "the PDF beside the list went";
         if (fs::exists(folder + "/K15_01.pdf")) {
             const std::string check = folder + "_check.pdf";
             ASSERT_EQ(Render_Print_List_PDF((folder + "/K15_01.PRL").c_str(), check.c_str()), 0);
             EXPECT_TRUE(Without_Dates(Read_File_Bytes(folder + "/K15_01.pdf")) == Without_Dates(Read_File_Bytes(check)))
                 << "the PDF beside the list is of another list";
+        }
+        if (r.page_action == 0)
+            continue;
+        /* the page's list as the batch run found it, and its PDF */
+        const std::string page_list = folder + "_seite.PRL", page_pdf = folder + "_seite.pdf";
+        ASSERT_TRUE(fs::exists(page_list)) << "no batch run came between";
+        ASSERT_NE(Plate_Line(Read_File_Bytes(page_list)), Plate_Line(file_list));
+        ASSERT_EQ(Render_Print_List_PDF(page_list.c_str(), page_pdf.c_str()), 0);
+        const std::string said = Read_File_Bytes(out), shown = r.page_action == 3 ? printed : folder + "/K15_01.pdf";
+        const bool showed = r.page_action == 3 ? fs::exists(printed) : said.find("PDF: K15_01.pdf\n") != std::string::npos;
+        static const char REPLACED[] = "PDF nicht geschrieben: K15_01.pdf: die Druckliste wurde w";
+        if (showed) {
+            EXPECT_TRUE(Without_Dates(Read_File_Bytes(shown)) == Without_Dates(Read_File_Bytes(page_pdf)))
+                << "the page showed or printed another design than its own";
+        } else {
+            EXPECT_EQ(said.find(REPLACED), said.rfind(REPLACED)) << said;
+            EXPECT_NE(said.find(REPLACED), std::string::npos) << said;
         }
     }
 }

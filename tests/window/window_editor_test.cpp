@@ -1048,6 +1048,45 @@ TEST_F(WindowPage, PreviewAndPrintSayInABoxWhatIsMissing)
     EXPECT_EQ(boxes, expected);
 }
 
+/* A preview or print whose PDF cannot be made shows nothing, and a user of
+   the window learns why in one box, as for a missing program: a batch run
+   of the item puts its list in place while the page's PDF is made (the
+   preview), a folder stands at the PDF's name (the print). Both are made
+   at the moment the preview's PDF is about to go in. */
+static int PDF_FAULTS_MADE = 0;
+
+static void List_Replaced_And_Pdf_Folder()
+{
+    if (PDF_FAULTS_MADE++ > 0)
+        return;
+    std::ofstream("K15_01.PRL.neu", std::ios::binary)
+        << "#CONTENTS\n POS. 1: Test\n\n#SHOWPARA\n0x0\n4\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n";
+    ASSERT_EQ(std::rename("K15_01.PRL.neu", "K15_01.PRL"), 0);
+    fs::create_directory("K15_01.pdf");
+}
+
+TEST_F(WindowPage, APdfThatCannotBeMadeIsSaidInABox)
+{
+    PDF_FAULTS_MADE = 0;
+    kwvtest::At_Kill_Point("pdf made", List_Replaced_And_Pdf_Folder);
+    Toolbar(2);                              /* preview */
+    user.Key(SDLK_RETURN);
+    Toolbar(3);                              /* print */
+    user.Key(SDLK_RETURN);
+    End_Without_Saving();
+    EXPECT_EQ(Run(), 1);
+    kwvtest::At_Kill_Point(nullptr, nullptr);
+    std::vector<std::vector<std::string>> boxes;
+    for (const kwvtest::MessageRecord& m : kwvtest::Messages())
+        boxes.push_back(m.lines);
+    const std::vector<std::vector<std::string>> expected = {
+        {"Die Vorschau wird nicht angezeigt.",
+         "PDF nicht geschrieben: K15_01.pdf: die Druckliste wurde w\x84hrenddessen ersetzt"},
+        {"Es wird nichts gedruckt.", "PDF nicht geschrieben: K15_01.pdf: ist ein Ordner"},
+    };
+    EXPECT_EQ(boxes, expected);
+}
+
 /* The comment editor in the window (1280 x 1024: 600 x 400 around the
    centre, its text box from (350, 406), the red cross at (840, 380), the
    green check at (920, 380), the close box of its title bar at (929, 321)).
