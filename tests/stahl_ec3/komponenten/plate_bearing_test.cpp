@@ -195,6 +195,22 @@ TEST(PlateBearing, BlockTearingLimitsTheSum2025)
 
     /* the edge bolt of row 2 is limited by 2 (e2 - d0/2) t f_u / γM2 = 218.88 kN */
     EXPECT_NEAR(2 * (30.0 - 11.0) * 20.0 * 360.0 / 1.25 * 0.001, 218.88, 0.005);
+
+    /* e2 25, p2 120: mode 2 (centric, L_nt = 2·(e2 - d0/2) = 28) governs;
+       modes 1, 3 and 4: L_nt = 98, 120 - 44 + 25 = 101 (eccentric),
+       120 - 44 + 50 = 126 */
+    r.e2 = 25.0;
+    r.p2 = 120.0;
+    ASSERT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
+    text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_NEAR(V_eff(1.0, 98.0, 127.0, 160.0) * 0.001, 911.8, 0.05);
+    EXPECT_NEAR(V_eff(0.5, 101.0, 127.0, 160.0) * 0.001, 638.2, 0.05);
+    EXPECT_NEAR(126.0 * 20.0 * 360.0 / 1.25 * 0.001, 725.8, 0.05);
+    EXPECT_NEAR(V_eff(1.0, 28.0, 127.0, 160.0) * 0.001, 508.6, 0.05);
+    EXPECT_TRUE(Contains(text, "Versagensform 2: A\xCE\\nt\xCEr = 560.0 mm\xFD, A\xCE\\nv\xCEr = 2540.0 mm\xFD, "
+                               "A\xCE\\gv\xCEr = 3200.0 mm\xFD\n")) << text;
+    EXPECT_TRUE(Contains(text, "Tragf\x84higkeit aus Blockversagen:  min V\xCE\\" "eff,Rd\xCEr = 508.6 kN\n")) << text;
+    EXPECT_LE(r.F_b_Rd, V_eff(1.0, 28.0, 127.0, 160.0) + 1.0);
 }
 
 TEST(PlateBearing, BlockTearingWithoutAnyModeGivesZero)
