@@ -512,6 +512,31 @@ TEST(ColumnFlange, UnevenSpacingClosesTheGroup)
     EXPECT_EQ(r.first_g[1], 1);
     EXPECT_EQ(r.last_g[1], 2);
     EXPECT_TRUE(Contains(o.text, "F\xCE\\" "ep,Rd,2-3\xCEr")) << o.text;
+
+    /* spacings 80 and 100: |100 - 80| = 20 <= p_min/2 = 40, 100 <= 1.5·80:
+       one group of rows 1-3; the middle row takes the mean p = 90.
+       m = 41.8, e = 75, no free end: outer rows l_eff,nc = 2m + 0.625e + 0.5p
+       (170.475 and 180.475), the middle row p = 90; l_eff,cp (πm + p, 2p)
+       622.6 does not decide: Σl_eff = 440.95 mm, mode 1 (alternative)
+       499.99 kN below mode 2 680.62 kN */
+    r = Sample();
+    r.n_rows = r.n_group_rows = 3;
+    r.p[0] = 80;
+    r.p[1] = 100;
+    o = Checked_And_Computed(&r, DETAIL_STANDARD);
+    ASSERT_EQ(o.check, 0) << o.text;
+    EXPECT_EQ(o.result, 0) << o.text;
+    const double m = 41.8, n = 52.25;
+    const double nc = (2 * m + 0.625 * 75 + 0.5 * 80) + 90 + (2 * m + 0.625 * 75 + 0.5 * 100);
+    EXPECT_NEAR(nc, 440.95, 1e-9);
+    EXPECT_LT(Mode_1_Alternative(nc, 13, m, n), Mode_2(nc, 13, m, n, 3));
+    int group_1_3 = -1;
+    for (int k = 0; k < MAX_BOLT_ROWS; k++)
+        if (r.first_g[k] == 0 && r.last_g[k] == 2)
+            group_1_3 = k;
+    ASSERT_GE(group_1_3, 0) << o.text;
+    EXPECT_NEAR(r.F_g[group_1_3], Mode_1_Alternative(nc, 13, m, n), 1.0);
+    EXPECT_TRUE(Contains(o.text, "F\xCE\\" "ep,Rd,1-3\xCEr = 499.99 kN")) << o.text;
 }
 
 TEST(ColumnFlange, RowsWithoutBoltsGiveNoResistance)
