@@ -144,6 +144,18 @@ TEST(EndPlate, DefaultsComputeTheOverhangRowAndTheRowBetweenTheFlanges)
     text = Computed(&r, DETAIL_MINIMAL, &result);
     EXPECT_TRUE(Contains(text, "eines Stirnblechs mit Biegung (je weitere Schraubenreihe):\n")) << text;
     EXPECT_FALSE(Contains(text, "Überstehender Teil")) << text;
+
+    /* a column flange b_fc 200 narrower than the plate b_p 280: row 2's
+       bolts stand e_min = e - (b_p - b_fc)/2 = 70 - 40 = 30 mm from the
+       column flange's edge, n = min(e_min, 1.25m) = 30; mode 2 with
+       Σl_eff,2 = α·m (α = 6.953) governs: 335.23 kN (mode 3 352.51 kN) */
+    r.b_fc = 200;
+    ASSERT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0);
+    text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_EQ(result, 0) << text;
+    EXPECT_TRUE(Contains(text, "n = min(e╬\\min╬r,1.25╬/.╬rm) = 30.0 mm,  e╬\\min╬r = 30.0 mm")) << text;
+    EXPECT_NEAR(r.F_row[1], Mode_2(6.953 * m, m, 70 - (280 - 200) / 2.0), 100.0);    /* 335.23 kN */
+    EXPECT_TRUE(Contains(text, "F╬\\ep,Rd,2╬r = 335.23 kN")) << text;
 }
 
 /* The plate's own grade and each partial factor its own: plate S355 on the
@@ -551,6 +563,28 @@ TEST(EndPlate, FourBoltRowsWithoutTheHandbookMethodFormNoGroups)
     Computed(&r, DETAIL_STANDARD, &result);
     EXPECT_EQ(r.auto_groups, 1);
     EXPECT_EQ(r.first_g[0], -1);
+
+    /* the defaults with four rows of four bolts (e2 40, w2 40): row 3 lies
+       m2 = 215 - (80 + 13/2) - (13/2 + 0.8√2·7) = 114.08 mm from either
+       flange, beyond 2m: it is computed as an inner row of its two inner
+       bolts, e = e2 + w2 = 80, m = (280 - 8)/2 - 0.8√2·4 - 80 = 51.47 mm,
+       l_eff = 4m + 1.25e = 305.9 mm (2πm 323.4), n = min(e_min 80, 1.25m) = 64.34;
+       mode 2 (2·M_pl,2 + n·ΣF_t,Rd)/(m + n) = 319.98 kN governs (mode 1
+       642.44, mode 3 352.51 kN) */
+    r = Sample();
+    r.n_rows = r.n_group_rows = 4;
+    r.n_sr = 4;
+    r.w2 = 40;
+    r.e2 = 40;
+    for (int i = 0; i < 4; i++)
+        r.row_bolts[i] = 4;
+    r.four_bolt_method = 0;
+    Checked(&r, &result);
+    ASSERT_EQ(result, 0);
+    text = Computed(&r, DETAIL_STANDARD, &result);
+    const double m = (280 - 8) / 2.0 - LEG * 4 - (40 + 40);
+    EXPECT_NEAR(r.m_row[2], m, 1e-5) << text;
+    EXPECT_NEAR(r.F_row[2], Mode_2(4 * m + 1.25 * 80, m, 1.25 * m), 1.0) << text;    /* 319.98 kN */
 }
 
 /* Prepare takes what follows from other inputs: the beam of the chosen
