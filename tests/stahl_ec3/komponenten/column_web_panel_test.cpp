@@ -146,6 +146,8 @@ TEST_F(ColumnWebPanelTest, ShearResistanceWithStiffenersAndFlanges)
         /* welded: d_st = 200 - 8.5; 4·M_fc/d_st = 126.57 kN above 2·(M_fc + M_st)/d_st = 89.77 kN */
         { "2010 stiffeners", EDITION_2010, 1, 0, 0, HEB300_A_VZ, 0, V_Pl(HEB300_A_VZ) + 2 * (M_FC + M_ST) / 191.5 },
         { "2025 bolted", EDITION_2025, 0, 1, 0, 3300, 0, V_3300 + 4 * M_FC / 140 },
+        /* welded without stiffeners: the lever z_wp = h_b - t_fb = 191.5 */
+        { "2025 welded", EDITION_2025, 0, 0, 0, 3300, 0, V_3300 + 4 * M_FC / (200 - 8.5) },
         /* with stiffeners the frame term holds the flange hinges: no 4·M_fc/z_wp besides it */
         { "2025 bolted, d_st within h_r", EDITION_2025, 1, 1, 0, 3300, 140.0005,
           V_3300 + (4 * M_FC + 4 * M_ST) / 140 },
