@@ -965,6 +965,19 @@ TEST(ColumnWebTension, ShortStiffenersPassTheForceTheirLengthAllows)
     EXPECT_TRUE(Contains(text, "ausgesteift F╬\\t,wc,Rd╬r = 247.4")) << text;    /* (150 - 36)·2·8·235/√3 */
     EXPECT_TRUE(Contains(text, "Tragfähigkeit eines ausgesteiften Stützenstegs mit Querzug╬r F╬\\t,fc,Rd╬r = F╬\\t,Ed╬r"))
         << text;
+
+    /* a notch c_st 5 and l_st 219, below h_wc - max(s_c, c_st) = 244 - 24:
+       the web's yield force over h_wc = d_c + 2·s_c = 244, f_y·t_wc·h_wc/γM0
+       = 235·8·244 = 458.72 kN, needs l_min = 0.5·F/(t_wc·f_y/√3) + c_st =
+       5 + 0.866·244 = 216.3 mm <= 219 mm: the length does not decide (the
+       ribs pass it, U 0.44) */
+    r.c_st = 5;
+    r.stiffener.l = 219;
+    const std::string full = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_t_wc_Rd, 235.0 * 8 * (196 + 2 * 24), 0.5) << full;
+    EXPECT_TRUE(Contains(full, "Nachweis für F╬\\t,Ed╬r = 458.72 kN\n")) << full;
+    EXPECT_TRUE(Contains(full, "ausgesteift F╬\\t,wc,Rd╬r = 458.72 kN")) << full;
 }
 
 /* The print list only shows the derivation: every detail level, and the
