@@ -207,6 +207,15 @@ static const LeffCase LEFF_CASES[] = {
        the α = 8 curve at λ2 = 20/90, 0.408; 2025: 1.67·(60/30)·(30/20)^(2/3)
        = 4.38 > 4); nc = 30 + 8·30 - (2·30 + 0.625·60) = 172.5, in 2025
        below α·m = 240 */
+    /* each side of the outer row's bounds: e1 30 below πm/2 and e1 100
+       beyond 2m + 0.625e = 85 */
+    { "cf outer e1 30", 0, EDITION_2010, 0, 0, 1, 30, 0, 0, PI * 30 + 2 * 30, 2 * 30 + 0.625 * 40 + 30 },
+    { "cf outer e1 100", 0, EDITION_2010, 0, 0, 1, 100, 0, 0, 2 * PI * 30, 4 * 30 + 1.25 * 40 },
+    { "cf outer group e1 30", 0, EDITION_2010, 0, 0, 0, 30, 70, 0, 2 * 30 + 70, 30 + 0.5 * 70 },
+    { "cf outer group e1 100", 0, EDITION_2010, 0, 0, 0, 100, 70, 0, PI * 30 + 70, 2 * 30 + 0.625 * 40 + 0.5 * 70 },
+    /* 2025, e1 100 > 2m + 0.625e: α·m below e1 + α·m - 85 */
+    { "cf sa e1 100 2025", 0, EDITION_2025, 0, 1, 1, 100, 0, 35, 2 * PI * 30,
+      (4 + 1.67 * (40.0 / 30) * pow(30.0 / 35, 2.0 / 3)) * 30 },
     { "cf sa e1 30 2010", 0, EDITION_2010, 0, 1, 1, 30, 0, 20, PI * 30 + 2 * 30,
       30 + 8 * 30 - (2 * 30 + 0.625 * 60), 60 },
     { "cf sa e1 30 2025", 0, EDITION_2025, 0, 1, 1, 30, 0, 20, PI * 30 + 2 * 30,
@@ -278,6 +287,20 @@ TEST_F(TStubLeffTest, ColumnFlangeGroupWithStiffener)
     EXPECT_NEAR(t.sum_leff_1, std::min(cp, nc), 0.05);
     EXPECT_NEAR(t.sum_leff_2, nc, 0.05);
     EXPECT_TRUE(cap.Contains("l\xCE\\eff,cp,a\xCEr + l\xCE\\eff,cp,si\xCEr + l\xCE\\eff,cp,i\xCEr = 468.5 mm")) << cap.Text();
+
+    /* 2 rows, the second next to a stiffener, e 60, no free end, p 40,
+       m2 20, α = 8: Σcp = 2·(π·30 + 40) = 268.5 below
+       Σnc = (2·30 + 0.625·60 + 20) + (20 + 8·30 - (2·30 + 0.625·60)) = 280 */
+    t = Row(0);
+    t.rows = 2;
+    t.single_row = 0;
+    t.next_to_stiffener = 1;
+    t.e = 60;
+    t.p = 40;
+    t.m2 = 20;
+    Compute_TStub_Effective_Lengths(&t, 0, 37, nullptr, 0, 0);
+    EXPECT_NEAR(t.sum_leff_1, 2 * (PI * 30 + 40), 1e-9);
+    EXPECT_NEAR(t.sum_leff_2, (2 * 30 + 0.625 * 60 + 20) + (20 + 8 * 30 - (2 * 30 + 0.625 * 60)), 1e-9);
 }
 
 TEST_F(TStubLeffTest, EndPlateGroupCountsEveryRowOnce)
