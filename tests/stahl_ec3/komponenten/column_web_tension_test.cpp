@@ -633,6 +633,13 @@ TEST(ColumnWebTension, ShortStiffenerBelowTheFilletZoneIsNotEffective)
     EXPECT_TRUE(Contains(text, "Tragfähigkeit eines nicht ausgesteiften Stützenstegs mit Querzug:\n")) << text;
     /* the heading of the unstiffened web is written once */
     EXPECT_EQ(text.find("nicht ausgesteiften"), text.rfind("nicht ausgesteiften"));
+
+    /* a notch c_st 40 beyond s_c: the bound is 2·max(s_c, c_st) = 80 mm */
+    r.c_st = 40;
+    r.stiffener.l = 60;
+    const std::string notched = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_NEAR(r.F_t_wc_Rd, Unstiffened_HE280A(), 0.5);
+    EXPECT_TRUE(Contains(notched, "Länge der Stegsteifen l╬\\st╬r < 80.0 mm: Stegsteifen nicht wirksam !\n")) << notched;
 }
 
 /* ---- Input check ------------------------------------------------------------ */
@@ -978,6 +985,15 @@ TEST(ColumnWebTension, ShortStiffenersPassTheForceTheirLengthAllows)
     EXPECT_NEAR(r.F_t_wc_Rd, 235.0 * 8 * (196 + 2 * 24), 0.5) << full;
     EXPECT_TRUE(Contains(full, "Nachweis für F╬\\t,Ed╬r = 458.72 kN\n")) << full;
     EXPECT_TRUE(Contains(full, "ausgesteift F╬\\t,wc,Rd╬r = 458.72 kN")) << full;
+
+    /* a notch c_st 10 below s_c 24 and l_st 230: cut to h_wc - max(s_c, c_st)
+       = 220 mm, shorter than l_min = 10 + 0.866·244 = 221.3 mm: the force
+       falls to what 220 mm pass, (220 - 10)·2·t_wc·f_y/√3 = 455.87 kN */
+    r.c_st = 10;
+    r.stiffener.l = 230;
+    Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_t_wc_Rd, (220 - 10) * 2 * 8 * 235.0 / SQ3, 30.0);
 }
 
 /* The print list only shows the derivation: every detail level, and the
