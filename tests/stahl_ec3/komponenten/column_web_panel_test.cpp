@@ -414,6 +414,15 @@ TEST_F(ColumnWebPanelTest, SupplementaryWebPlates)
         << cap.Text();
     EXPECT_EQ(EC3_NOTICE_PENDING, 1);                    /* t_s < t_wc: a condition, no error */
 
+    /* a plate thicker than the web adds b_s·t_wc to the shear area, no more */
+    Plates(1, 14, 0, 0, 0);
+    CaptureStream thick;
+    ASSERT_EQ(Run(thick.Stream(), 2), 0) << thick.Text();
+    EXPECT_NEAR(rec.V_wp_Rd, V_Pl(HEB300_A_VZ + 208 * 11), 1e-3);
+    EXPECT_TRUE(thick.Contains("Stegdicke einschl. Verstärkung t" + Sub("wc") + " = t" + Sub("wc") + "'+\xA3t" + Sub("s")
+                               + " = 22.0 mm,  t" + Sub("wc") + "' = 11.0 mm\n"))
+        << thick.Text();
+
     /* 2025, two plates of 8 mm not in contact, with stiffeners: Δt = 2·8 on b_s = h_wc = 250. */
     Set_Edition(EDITION_2025);
     HEB300();
