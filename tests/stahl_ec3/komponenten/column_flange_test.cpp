@@ -513,6 +513,18 @@ TEST(ColumnFlange, UnevenSpacingClosesTheGroup)
     EXPECT_EQ(r.last_g[1], 2);
     EXPECT_TRUE(Contains(o.text, "F\xCE\\" "ep,Rd,2-3\xCEr")) << o.text;
 
+    /* spacings 60 and 95, the smaller first: |95 - 60| = 35 > 60/2 closes the
+       group of three at row 2, 95 > 1.5·60 the group of rows 2-3 */
+    r = Sample();
+    r.n_rows = r.n_group_rows = 3;
+    r.p[0] = 60;
+    r.p[1] = 95;
+    o = Checked_And_Computed(&r, DETAIL_STANDARD);
+    ASSERT_EQ(o.check, 0) << o.text;
+    EXPECT_TRUE(Contains(o.text, "(p\xCE\\1-2\xCEr = 60.0 mm, p\xCE\\2-3\xCEr = 95.0 mm)  \x88  Gruppe geschlossen")) << o.text;
+    EXPECT_FALSE(Contains(o.text, "F\xCE\\" "ep,Rd,1-3\xCEr")) << o.text;
+    EXPECT_FALSE(Contains(o.text, "F\xCE\\" "ep,Rd,2-3\xCEr")) << o.text;
+
     /* spacings 80 and 100: |100 - 80| = 20 <= p_min/2 = 40, 100 <= 1.5·80:
        one group of rows 1-3; the middle row takes the mean p = 90.
        m = 41.8, e = 75, no free end: outer rows l_eff,nc = 2m + 0.625e + 0.5p
