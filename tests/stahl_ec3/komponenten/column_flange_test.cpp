@@ -349,9 +349,10 @@ TEST(ColumnFlange, FourBoltRowsWithoutGroupModelSwitchGroupingOff)
 
 TEST(ColumnFlange, WeldedStiffenersAreCutToTheClearHeight)
 {
-    /* column by plates: d_c 220, s_c 15: h_w = 250; no cut-out: c = 22.5 */
-    struct Case { double l_st, expected; };
-    const Case CASES[] = { { 300, 250 }, { 245, 250 - 22.5 }, { 200, 200 } };
+    /* column by plates: d_c 220, s_c 15: h_w = 250; no cut-out: c = 22.5;
+       a cut-out c_st 10 below s_c: cut to h_w - s_c */
+    struct Case { double l_st, expected; double c_st = 0; };
+    const Case CASES[] = { { 300, 250 }, { 245, 250 - 22.5 }, { 200, 200 }, { 245, 250 - 15, 10 } };
     for (const Case& c : CASES) {
         ColumnFlangeRecord r = Sample();
         r.connection_kind = CONNECTION_WELDED;
@@ -362,6 +363,7 @@ TEST(ColumnFlange, WeldedStiffenersAreCutToTheClearHeight)
         r.stiffener_plate.t = 10;
         r.stiffener_plate.b = 200;
         r.stiffener_plate.l = c.l_st;
+        r.c_st = c.c_st;
         Set_Default_Steel_Material(&r.stiffener_plate.material);
         Column_Flange_Check(&r, nullptr, 0, 0);
         EXPECT_DOUBLE_EQ(r.stiffener_plate.l, c.l_st);
@@ -930,6 +932,14 @@ TEST(ColumnFlange, WeldedShortStiffenersThatAreTooShort)
     ASSERT_EQ(o.check, 0) << o.text;
     EXPECT_EQ(o.result, 0) << o.text;
     EXPECT_TRUE(Contains(o.text, "L\x84nge der Stegsteifen l\xCE\\st\xCEr < 48.0 mm: Stegsteifen nicht wirksam !\n")) << o.text;
+    EXPECT_NEAR(r.F_t_fc_Rd, 147 * 8 * 235.0, 0.1);
+
+    /* a cut-out c_st 40 beyond s_c: the bound is 2·max(s_c, c_st) = 80 mm */
+    r.c_st = 40;
+    r.stiffener_plate.l = 60;
+    o = Checked_And_Computed(&r, DETAIL_STANDARD);
+    ASSERT_EQ(o.check, 0) << o.text;
+    EXPECT_TRUE(Contains(o.text, "L\x84nge der Stegsteifen l\xCE\\st\xCEr < 80.0 mm: Stegsteifen nicht wirksam !\n")) << o.text;
     EXPECT_NEAR(r.F_t_fc_Rd, 147 * 8 * 235.0, 0.1);
 }
 

@@ -497,6 +497,16 @@ TEST_F(TStubResistTest, FourBoltRowModel1WeightingFactors)
         EXPECT_TRUE(cap.Contains(text)) << text << cap.Text();
     }
 
+    /* Σl_eff,1 100, Σl_eff,2 170 (IH4): mode 1 4·M_pl,1·(ψ_F/m_s + ψ_S/m) = 436.25 kN
+       with M_pl,1 = 0.25·100·20²·355 lies below mode 2 (571.43 kN): l_eff = 100 */
+    const double M_100 = Moment(100, 20, 355, 1.0);
+    TStub short_1 = Four_Bolt_Row(1, 100);
+    short_1.sum_leff_2 = 170;
+    short_1.joint_type = 0;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&short_1, nullptr, 0, 1), 0);
+    EXPECT_NEAR(short_1.F_T_Rd, 4 * M_100 * psi_F / m_s + 4 * M_100 * psi_S / m, 0.01);
+    EXPECT_NEAR(short_1.l_eff, 100, 1e-9);
+
     /* bolts of F_t,Rd = 10 kN (γM2 = 0.9·1000·244.8/10000): mode 3, ΣF_t,Rd = 4·10 kN
        without the factor 0.9, lies below the flange's modes */
     pf.annex.gamma_M2 = 0.9 * 1000 * 244.8 / 10000;
