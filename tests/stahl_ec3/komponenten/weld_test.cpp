@@ -487,6 +487,16 @@ TEST(Weld, ButtWeldThroughThePlateIsFullyPenetrated)
     EXPECT_EQ(r.weld.full_penetration, 0);
     r.weld.a = 9;
     EXPECT_EQ(Weld_Check(&r, nullptr, 0, 0), 1);
+
+    /* a butt joint (0°) of plates 13 and 20 mm: the thinner plate's 13 mm
+       is through; F_w,Rd = 0.9·360·13/1.25·130 = 438.05 kN */
+    r.weld.angle = 0;
+    r.plate2.t = 20;
+    r.weld.a = 13;
+    ASSERT_EQ(Weld_Check(&r, nullptr, 0, 0), 0);
+    Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_w_Rd, 0.9 * 360 * 13 / 1.25 * 130, 0.01);
 }
 
 /* A check or a computation never writes into the record what the edition,
