@@ -997,6 +997,15 @@ TEST(ColumnFlange, WeldedShortStiffenersPassTheForceTheWebCanTake)
     EXPECT_NEAR(r.F_t_fc_Rd, 2 * 8 * 235 / std::sqrt(3.0) * 200, 1.0);
     EXPECT_NEAR(r.b_eff_b_fc, 2 * 136 + 8, 1e-4);
     EXPECT_TRUE(Contains(o.text, "Kontrolle:")) << o.text;
+
+    /* a cut-out c_st 20 takes the place of the root radius in l_min:
+       F_Ed = 2·t_wc·τ_Rd·(l_st - c_st), reached from above until l_min is
+       within 0.001 mm of l_st (2·8·135.7·0.001 = 2.2 N) */
+    r.c_st = 20;
+    o = Checked_And_Computed(&r, DETAIL_FULL);
+    ASSERT_EQ(o.check, 0) << o.text;
+    EXPECT_EQ(o.result, 0) << o.text;
+    EXPECT_NEAR(r.F_t_fc_Rd, 2 * 8 * 235 / std::sqrt(3.0) * (200 - 20), 5.0) << o.text;
 }
 
 /* ---- what the check and the computation may write -------------------------- */
