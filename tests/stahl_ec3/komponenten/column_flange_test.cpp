@@ -1240,6 +1240,38 @@ TEST(ColumnFlange, FourBoltModel1JointTypeFromTheStiffener)
    without weld: m_2 = e_st - 5. e_st 110: m_2 = 105 > 95.8, the row counts
    as unstiffened (the resistance of the row without stiffeners); e_st 60:
    m_2 = 55, stiffened and stronger. */
+/* HEB 300 (m 47.9, e 75), rows 1 and 2 40 mm apart, a stiffener 10 mm
+   thick 30 mm above row 1: m2 = 25, α = 8 (2010: λ1 = 47.9/122.9 = 0.390
+   below the α = 8 curve at λ2 = 25/122.9, 0.434). Row 1 alone:
+   l_eff,cp = 2πm = 301.0 below l_eff,nc = α·m = 383.2. The group (row 1
+   beside the stiffener, row 2 the last without a free end):
+   Σl_eff,cp = 2·(πm + p) = 381.0 below Σl_eff,nc = p + α·m = 423.2. */
+TEST(ColumnFlange, GroupBesideAStiffenerWhereTheCircularPatternsDecide)
+{
+    EditionScope ed(EDITION_2010);
+    ColumnFlangeRecord r = Heb300();
+    r.n_rows = r.n_group_rows = 2;
+    r.p[0] = 40;
+    r.stiffeners = 1;
+    r.n_st = 2;
+    r.p_st[0] = 300;
+    r.e_st = -30;
+    r.stiffener_plate.t = 10;
+    r.a_st = 0;
+    Set_Default_Steel_Material(&r.stiffener_plate.material);
+    Outcome o = Checked_And_Computed(&r, DETAIL_FULL);
+    ASSERT_EQ(o.check, 0) << o.text;
+    EXPECT_EQ(o.result, 0) << o.text;
+    const double m = 47.9;
+    EXPECT_NEAR(r.m2_row[0], 25, 1e-6) << o.text;
+    EXPECT_NEAR(r.leff_min_row[0], 2 * M_PI * m, 1e-3) << o.text;
+    char line[200];
+    const double cp = 2 * (M_PI * m + 40);
+    snprintf(line, sizeof line, "\xB2l\xCE\\eff,1\xCEr = min(\xB2l\xCE\\eff,nc\xCEr, \xB2l\xCE\\eff,cp\xCEr) = %.1lf mm,  "
+             "\xB2l\xCE\\eff,cp\xCEr = %.1lf mm\n", cp, cp);
+    EXPECT_TRUE(Contains(o.text, line)) << line << o.text;
+}
+
 TEST(ColumnFlange, StiffenerBeyondTwiceMDoesNotStiffenTheRow)
 {
     EditionScope ed(EDITION_2010);
