@@ -454,6 +454,22 @@ TEST(ColumnWebTension, PlateInContact2025CountsAtMostTheWeb)
     EXPECT_NEAR(r.F_t_wc_Rd, 12.0 * 235 * 100, 0.5);
     EXPECT_TRUE(Contains(text, "Stegblech an den Stützensteg geschweißt (Kontakt)\n")) << text;
     EXPECT_TRUE(Contains(text, "Verstärkung \xA3t╬\\s╬r = 8.0 mm\n")) << text;
+
+    /* β 1: ω = ω_1 on the shear area with the plate, A = A_vz + b_s·min(t_s, t_wc).
+       Fillet welds a_s 5: a plate entered 190 wide stays 190 (above
+       d_c - 2√2·a_s = 181.86); a_s < t_s/√2 = 7.07 leaves the web t_wc = 8 thick.
+       A butt weld a_s 10: the plate entered 150 counts d_c = 196 wide, and
+       thickens the web to 12 mm as above. */
+    struct Case { double b_s, a_s, b_used, t_w; };
+    const Case CASES[] = { { 190, 5, 190, 8 }, { 150, 10, 196, 12 } };
+    for (const Case& c : CASES) {
+        r.beta = 1.0;
+        r.web_plate.b = c.b_s;
+        r.a_s = c.a_s;
+        const std::string beta_1 = Computed(&r, DETAIL_FULL, &result);
+        const double A = A_VZ_HE280A + c.b_used * 8;
+        EXPECT_NEAR(r.F_t_wc_Rd, Omega_1(100, c.t_w, A) * c.t_w * 235 * 100, 0.5) << c.b_s << beta_1;
+    }
 }
 
 /* Welds of a plate in contact govern: 2010, plate 8 x d_c 196 with fillet
