@@ -241,6 +241,16 @@ TEST(EndPlate, RowWithoutBoltsGivesZeroButTheGroupCounts)
     EXPECT_GT(r.F_group, 0.001);
     EXPECT_EQ(r.group_rows, 2);
     EXPECT_EQ(result, 0);
+
+    /* a middle row without bolts (row 3 of 4): the smallest row is 0 though
+       the last row has a resistance */
+    r = Sample();
+    r.n_rows = r.n_group_rows = 4;
+    r.row_bolts[2] = 0;
+    ASSERT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0);
+    text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_GT(r.F_row[3], 0.001);
+    EXPECT_TRUE(Contains(text, "╬HWiderstand = 0 ")) << text;
 }
 
 TEST(EndPlate, RowInTheCompressionFlangeZoneIsNotEffective)
