@@ -271,6 +271,13 @@ TEST_F(WeldCheckTest, ButtWeld)
     EXPECT_NEAR(c.F_w_Rd, 0.9 * 360 * 12 / 1.25 * 1000, 1e-6);
     EXPECT_EQ(c.weld.a, 0.0);
 
+    /* an oblique joint at θ = 60°: F_N = 1500 N/mm resolved at ψ = θ (not θ/2) */
+    c.weld.angle = 60;
+    ASSERT_EQ(Calc_Weld_Forces(&c, nullptr, 0), 0);
+    EXPECT_NEAR(c.F_sigma_perp, 1500 * sin(M_PI / 3) * 1000, 1e-6);
+    EXPECT_NEAR(c.F_tau_perp, 1500 * cos(M_PI / 3) * 1000, 1e-6);
+    c.weld.angle = 0;
+
     /* γ_M2 0: no division, the check is not performed */
     factors.annex.gamma_M2 = 0;
     CaptureStream cap;

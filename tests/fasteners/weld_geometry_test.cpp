@@ -47,6 +47,12 @@ static const GeometryCase GEOMETRY_CASES[] = {
     /* a_max = 0.7 * 8 = 5.6 */
     { "t 8 a 6 warning", EDITION_2010, 0, WELD_FILLET, 0, 0, 6, 8, 12, 0, 1,
       "Nahtdicke a = 6.0 mm > a\xCE\\max\xCEr = 0.7\xCE/.\xCErt\xCE\\min\xCEr = 5.6 mm (Schwei\xE1technik, s. DIN 18800)" },
+    /* the thinner part second: a_max = 0.7 * min(12, 8) = 5.6 */
+    { "t 12 and 8 a 6 warning", EDITION_2010, 0, WELD_FILLET, 0, 0, 6, 12, 8, 0, 1,
+      "Nahtdicke a = 6.0 mm > a\xCE\\max\xCEr = 0.7\xCE/.\xCErt\xCE\\min\xCEr = 5.6 mm (Schwei\xE1technik, s. DIN 18800)" },
+    /* NA-DE with the thicker part second: t_max = max(10, 40) = 40 >= 30, a_min 5 */
+    { "NA-DE t 10 and 40 a 4", EDITION_2010, 1, WELD_FILLET, 0, 0, 4, 10, 40, 0, 1,
+      "NA-DE: Blechdicke t\xCE\\max\xCEr \xF2 30 mm: Nahtdicke a = 4.0 mm < a\xCE\\min\xCEr = 5 mm" },
     /* both sides, t 20: Δt = 0.2 * 20 = 4, (20 - 4) / 2 = 8 < 9 */
     { "butt both sides t 20 a 9", EDITION_2010, 0, WELD_BUTT, 0, 0, 9, 20, 20, 1, 0,
       "Nahtdicke a = 9.0 mm > (t-\xA3t)/2 = 8.0 mm, t = 20.0 mm, \xA3t = 4.0 mm" },

@@ -349,9 +349,10 @@ TEST(ColumnFlange, FourBoltRowsWithoutGroupModelSwitchGroupingOff)
 
 TEST(ColumnFlange, WeldedStiffenersAreCutToTheClearHeight)
 {
-    /* column by plates: d_c 220, s_c 15: h_w = 250; no cut-out: c = 22.5 */
-    struct Case { double l_st, expected; };
-    const Case CASES[] = { { 300, 250 }, { 245, 250 - 22.5 }, { 200, 200 } };
+    /* column by plates: d_c 220, s_c 15: h_w = 250; no cut-out: c = 22.5;
+       a cut-out c_st 10 below s_c: cut to h_w - s_c */
+    struct Case { double l_st, expected; double c_st = 0; };
+    const Case CASES[] = { { 300, 250 }, { 245, 250 - 22.5 }, { 200, 200 }, { 245, 250 - 15, 10 } };
     for (const Case& c : CASES) {
         ColumnFlangeRecord r = Sample();
         r.connection_kind = CONNECTION_WELDED;
@@ -362,6 +363,7 @@ TEST(ColumnFlange, WeldedStiffenersAreCutToTheClearHeight)
         r.stiffener_plate.t = 10;
         r.stiffener_plate.b = 200;
         r.stiffener_plate.l = c.l_st;
+        r.c_st = c.c_st;
         Set_Default_Steel_Material(&r.stiffener_plate.material);
         Column_Flange_Check(&r, nullptr, 0, 0);
         EXPECT_DOUBLE_EQ(r.stiffener_plate.l, c.l_st);
@@ -512,6 +514,43 @@ TEST(ColumnFlange, UnevenSpacingClosesTheGroup)
     EXPECT_EQ(r.first_g[1], 1);
     EXPECT_EQ(r.last_g[1], 2);
     EXPECT_TRUE(Contains(o.text, "F\xCE\\" "ep,Rd,2-3\xCEr")) << o.text;
+
+    /* spacings 60 and 95, the smaller first: |95 - 60| = 35 > 60/2 closes the
+       group of three at row 2, 95 > 1.5·60 the group of rows 2-3 */
+    r = Sample();
+    r.n_rows = r.n_group_rows = 3;
+    r.p[0] = 60;
+    r.p[1] = 95;
+    o = Checked_And_Computed(&r, DETAIL_STANDARD);
+    ASSERT_EQ(o.check, 0) << o.text;
+    EXPECT_TRUE(Contains(o.text, "(p\xCE\\1-2\xCEr = 60.0 mm, p\xCE\\2-3\xCEr = 95.0 mm)  \x88  Gruppe geschlossen")) << o.text;
+    EXPECT_FALSE(Contains(o.text, "F\xCE\\" "ep,Rd,1-3\xCEr")) << o.text;
+    EXPECT_FALSE(Contains(o.text, "F\xCE\\" "ep,Rd,2-3\xCEr")) << o.text;
+
+    /* spacings 80 and 100: |100 - 80| = 20 <= p_min/2 = 40, 100 <= 1.5·80:
+       one group of rows 1-3; the middle row takes the mean p = 90.
+       m = 41.8, e = 75, no free end: outer rows l_eff,nc = 2m + 0.625e + 0.5p
+       (170.475 and 180.475), the middle row p = 90; l_eff,cp (πm + p, 2p)
+       622.6 does not decide: Σl_eff = 440.95 mm, mode 1 (alternative)
+       499.99 kN below mode 2 680.62 kN */
+    r = Sample();
+    r.n_rows = r.n_group_rows = 3;
+    r.p[0] = 80;
+    r.p[1] = 100;
+    o = Checked_And_Computed(&r, DETAIL_STANDARD);
+    ASSERT_EQ(o.check, 0) << o.text;
+    EXPECT_EQ(o.result, 0) << o.text;
+    const double m = 41.8, n = 52.25;
+    const double nc = (2 * m + 0.625 * 75 + 0.5 * 80) + 90 + (2 * m + 0.625 * 75 + 0.5 * 100);
+    EXPECT_NEAR(nc, 440.95, 1e-9);
+    EXPECT_LT(Mode_1_Alternative(nc, 13, m, n), Mode_2(nc, 13, m, n, 3));
+    int group_1_3 = -1;
+    for (int k = 0; k < MAX_BOLT_ROWS; k++)
+        if (r.first_g[k] == 0 && r.last_g[k] == 2)
+            group_1_3 = k;
+    ASSERT_GE(group_1_3, 0) << o.text;
+    EXPECT_NEAR(r.F_g[group_1_3], Mode_1_Alternative(nc, 13, m, n), 1.0);
+    EXPECT_TRUE(Contains(o.text, "F\xCE\\" "ep,Rd,1-3\xCEr = 499.99 kN")) << o.text;
 }
 
 TEST(ColumnFlange, RowsWithoutBoltsGiveNoResistance)
@@ -894,6 +933,14 @@ TEST(ColumnFlange, WeldedShortStiffenersThatAreTooShort)
     EXPECT_EQ(o.result, 0) << o.text;
     EXPECT_TRUE(Contains(o.text, "L\x84nge der Stegsteifen l\xCE\\st\xCEr < 48.0 mm: Stegsteifen nicht wirksam !\n")) << o.text;
     EXPECT_NEAR(r.F_t_fc_Rd, 147 * 8 * 235.0, 0.1);
+
+    /* a cut-out c_st 40 beyond s_c: the bound is 2·max(s_c, c_st) = 80 mm */
+    r.c_st = 40;
+    r.stiffener_plate.l = 60;
+    o = Checked_And_Computed(&r, DETAIL_STANDARD);
+    ASSERT_EQ(o.check, 0) << o.text;
+    EXPECT_TRUE(Contains(o.text, "L\x84nge der Stegsteifen l\xCE\\st\xCEr < 80.0 mm: Stegsteifen nicht wirksam !\n")) << o.text;
+    EXPECT_NEAR(r.F_t_fc_Rd, 147 * 8 * 235.0, 0.1);
 }
 
 TEST(ColumnFlange, InputProtocolOfMixedFourBoltRows)
@@ -950,6 +997,15 @@ TEST(ColumnFlange, WeldedShortStiffenersPassTheForceTheWebCanTake)
     EXPECT_NEAR(r.F_t_fc_Rd, 2 * 8 * 235 / std::sqrt(3.0) * 200, 1.0);
     EXPECT_NEAR(r.b_eff_b_fc, 2 * 136 + 8, 1e-4);
     EXPECT_TRUE(Contains(o.text, "Kontrolle:")) << o.text;
+
+    /* a cut-out c_st 20 takes the place of the root radius in l_min:
+       F_Ed = 2·t_wc·τ_Rd·(l_st - c_st), reached from above until l_min is
+       within 0.001 mm of l_st (2·8·135.7·0.001 = 2.2 N) */
+    r.c_st = 20;
+    o = Checked_And_Computed(&r, DETAIL_FULL);
+    ASSERT_EQ(o.check, 0) << o.text;
+    EXPECT_EQ(o.result, 0) << o.text;
+    EXPECT_NEAR(r.F_t_fc_Rd, 2 * 8 * 235 / std::sqrt(3.0) * (200 - 20), 5.0) << o.text;
 }
 
 /* ---- what the check and the computation may write -------------------------- */
@@ -1184,6 +1240,38 @@ TEST(ColumnFlange, FourBoltModel1JointTypeFromTheStiffener)
    without weld: m_2 = e_st - 5. e_st 110: m_2 = 105 > 95.8, the row counts
    as unstiffened (the resistance of the row without stiffeners); e_st 60:
    m_2 = 55, stiffened and stronger. */
+/* HEB 300 (m 47.9, e 75), rows 1 and 2 40 mm apart, a stiffener 10 mm
+   thick 30 mm above row 1: m2 = 25, α = 8 (2010: λ1 = 47.9/122.9 = 0.390
+   below the α = 8 curve at λ2 = 25/122.9, 0.434). Row 1 alone:
+   l_eff,cp = 2πm = 301.0 below l_eff,nc = α·m = 383.2. The group (row 1
+   beside the stiffener, row 2 the last without a free end):
+   Σl_eff,cp = 2·(πm + p) = 381.0 below Σl_eff,nc = p + α·m = 423.2. */
+TEST(ColumnFlange, GroupBesideAStiffenerWhereTheCircularPatternsDecide)
+{
+    EditionScope ed(EDITION_2010);
+    ColumnFlangeRecord r = Heb300();
+    r.n_rows = r.n_group_rows = 2;
+    r.p[0] = 40;
+    r.stiffeners = 1;
+    r.n_st = 2;
+    r.p_st[0] = 300;
+    r.e_st = -30;
+    r.stiffener_plate.t = 10;
+    r.a_st = 0;
+    Set_Default_Steel_Material(&r.stiffener_plate.material);
+    Outcome o = Checked_And_Computed(&r, DETAIL_FULL);
+    ASSERT_EQ(o.check, 0) << o.text;
+    EXPECT_EQ(o.result, 0) << o.text;
+    const double m = 47.9;
+    EXPECT_NEAR(r.m2_row[0], 25, 1e-6) << o.text;
+    EXPECT_NEAR(r.leff_min_row[0], 2 * M_PI * m, 1e-3) << o.text;
+    char line[200];
+    const double cp = 2 * (M_PI * m + 40);
+    snprintf(line, sizeof line, "\xB2l\xCE\\eff,1\xCEr = min(\xB2l\xCE\\eff,nc\xCEr, \xB2l\xCE\\eff,cp\xCEr) = %.1lf mm,  "
+             "\xB2l\xCE\\eff,cp\xCEr = %.1lf mm\n", cp, cp);
+    EXPECT_TRUE(Contains(o.text, line)) << line << o.text;
+}
+
 TEST(ColumnFlange, StiffenerBeyondTwiceMDoesNotStiffenTheRow)
 {
     EditionScope ed(EDITION_2010);

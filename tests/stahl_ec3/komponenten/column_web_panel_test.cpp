@@ -146,6 +146,8 @@ TEST_F(ColumnWebPanelTest, ShearResistanceWithStiffenersAndFlanges)
         /* welded: d_st = 200 - 8.5; 4·M_fc/d_st = 126.57 kN above 2·(M_fc + M_st)/d_st = 89.77 kN */
         { "2010 stiffeners", EDITION_2010, 1, 0, 0, HEB300_A_VZ, 0, V_Pl(HEB300_A_VZ) + 2 * (M_FC + M_ST) / 191.5 },
         { "2025 bolted", EDITION_2025, 0, 1, 0, 3300, 0, V_3300 + 4 * M_FC / 140 },
+        /* welded without stiffeners: the lever z_wp = h_b - t_fb = 191.5 */
+        { "2025 welded", EDITION_2025, 0, 0, 0, 3300, 0, V_3300 + 4 * M_FC / (200 - 8.5) },
         /* with stiffeners the frame term holds the flange hinges: no 4·M_fc/z_wp besides it */
         { "2025 bolted, d_st within h_r", EDITION_2025, 1, 1, 0, 3300, 140.0005,
           V_3300 + (4 * M_FC + 4 * M_ST) / 140 },
@@ -411,6 +413,15 @@ TEST_F(ColumnWebPanelTest, SupplementaryWebPlates)
                              + " = 19.0 mm,  t" + Sub("wc") + "' = 11.0 mm\n"))
         << cap.Text();
     EXPECT_EQ(EC3_NOTICE_PENDING, 1);                    /* t_s < t_wc: a condition, no error */
+
+    /* a plate thicker than the web adds b_s·t_wc to the shear area, no more */
+    Plates(1, 14, 0, 0, 0);
+    CaptureStream thick;
+    ASSERT_EQ(Run(thick.Stream(), 2), 0) << thick.Text();
+    EXPECT_NEAR(rec.V_wp_Rd, V_Pl(HEB300_A_VZ + 208 * 11), 1e-3);
+    EXPECT_TRUE(thick.Contains("Stegdicke einschl. Verstärkung t" + Sub("wc") + " = t" + Sub("wc") + "'+\xA3t" + Sub("s")
+                               + " = 22.0 mm,  t" + Sub("wc") + "' = 11.0 mm\n"))
+        << thick.Text();
 
     /* 2025, two plates of 8 mm not in contact, with stiffeners: Δt = 2·8 on b_s = h_wc = 250. */
     Set_Edition(EDITION_2025);

@@ -454,6 +454,22 @@ TEST(ColumnWebTension, PlateInContact2025CountsAtMostTheWeb)
     EXPECT_NEAR(r.F_t_wc_Rd, 12.0 * 235 * 100, 0.5);
     EXPECT_TRUE(Contains(text, "Stegblech an den Stützensteg geschweißt (Kontakt)\n")) << text;
     EXPECT_TRUE(Contains(text, "Verstärkung \xA3t╬\\s╬r = 8.0 mm\n")) << text;
+
+    /* β 1: ω = ω_1 on the shear area with the plate, A = A_vz + b_s·min(t_s, t_wc).
+       Fillet welds a_s 5: a plate entered 190 wide stays 190 (above
+       d_c - 2√2·a_s = 181.86); a_s < t_s/√2 = 7.07 leaves the web t_wc = 8 thick.
+       A butt weld a_s 10: the plate entered 150 counts d_c = 196 wide, and
+       thickens the web to 12 mm as above. */
+    struct Case { double b_s, a_s, b_used, t_w; };
+    const Case CASES[] = { { 190, 5, 190, 8 }, { 150, 10, 196, 12 } };
+    for (const Case& c : CASES) {
+        r.beta = 1.0;
+        r.web_plate.b = c.b_s;
+        r.a_s = c.a_s;
+        const std::string beta_1 = Computed(&r, DETAIL_FULL, &result);
+        const double A = A_VZ_HE280A + c.b_used * 8;
+        EXPECT_NEAR(r.F_t_wc_Rd, Omega_1(100, c.t_w, A) * c.t_w * 235 * 100, 0.5) << c.b_s << beta_1;
+    }
 }
 
 /* Welds of a plate in contact govern: 2010, plate 8 x d_c 196 with fillet
@@ -633,6 +649,13 @@ TEST(ColumnWebTension, ShortStiffenerBelowTheFilletZoneIsNotEffective)
     EXPECT_TRUE(Contains(text, "Tragfähigkeit eines nicht ausgesteiften Stützenstegs mit Querzug:\n")) << text;
     /* the heading of the unstiffened web is written once */
     EXPECT_EQ(text.find("nicht ausgesteiften"), text.rfind("nicht ausgesteiften"));
+
+    /* a notch c_st 40 beyond s_c: the bound is 2·max(s_c, c_st) = 80 mm */
+    r.c_st = 40;
+    r.stiffener.l = 60;
+    const std::string notched = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_NEAR(r.F_t_wc_Rd, Unstiffened_HE280A(), 0.5);
+    EXPECT_TRUE(Contains(notched, "Länge der Stegsteifen l╬\\st╬r < 80.0 mm: Stegsteifen nicht wirksam !\n")) << notched;
 }
 
 /* ---- Input check ------------------------------------------------------------ */
@@ -965,6 +988,28 @@ TEST(ColumnWebTension, ShortStiffenersPassTheForceTheirLengthAllows)
     EXPECT_TRUE(Contains(text, "ausgesteift F╬\\t,wc,Rd╬r = 247.4")) << text;    /* (150 - 36)·2·8·235/√3 */
     EXPECT_TRUE(Contains(text, "Tragfähigkeit eines ausgesteiften Stützenstegs mit Querzug╬r F╬\\t,fc,Rd╬r = F╬\\t,Ed╬r"))
         << text;
+
+    /* a notch c_st 5 and l_st 219, below h_wc - max(s_c, c_st) = 244 - 24:
+       the web's yield force over h_wc = d_c + 2·s_c = 244, f_y·t_wc·h_wc/γM0
+       = 235·8·244 = 458.72 kN, needs l_min = 0.5·F/(t_wc·f_y/√3) + c_st =
+       5 + 0.866·244 = 216.3 mm <= 219 mm: the length does not decide (the
+       ribs pass it, U 0.44) */
+    r.c_st = 5;
+    r.stiffener.l = 219;
+    const std::string full = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_t_wc_Rd, 235.0 * 8 * (196 + 2 * 24), 0.5) << full;
+    EXPECT_TRUE(Contains(full, "Nachweis für F╬\\t,Ed╬r = 458.72 kN\n")) << full;
+    EXPECT_TRUE(Contains(full, "ausgesteift F╬\\t,wc,Rd╬r = 458.72 kN")) << full;
+
+    /* a notch c_st 10 below s_c 24 and l_st 230: cut to h_wc - max(s_c, c_st)
+       = 220 mm, shorter than l_min = 10 + 0.866·244 = 221.3 mm: the force
+       falls to what 220 mm pass, (220 - 10)·2·t_wc·f_y/√3 = 455.87 kN */
+    r.c_st = 10;
+    r.stiffener.l = 230;
+    Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_t_wc_Rd, (220 - 10) * 2 * 8 * 235.0 / SQ3, 30.0);
 }
 
 /* The print list only shows the derivation: every detail level, and the

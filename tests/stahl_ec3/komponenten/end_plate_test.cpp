@@ -120,6 +120,7 @@ TEST(EndPlate, DefaultsComputeTheOverhangRowAndTheRowBetweenTheFlanges)
     const double m_x = 40 - LEG * 7;
     EXPECT_NEAR(r.m_row[0], m_x, 1e-5);
     EXPECT_NEAR(r.leff_row[0], 140.0, 0.05);
+    EXPECT_NEAR(r.leff_min_row[0], 140.0, 0.05);
     EXPECT_NEAR(r.F_row[0], Mode_2(140, m_x, 40), 1.0);            /* 286.91 kN */
 
     /* row 2: m = (b_p - t_wb)/2 - 0.8√2 a_w - e; m2 to the tension flange's weld toe;
@@ -130,6 +131,7 @@ TEST(EndPlate, DefaultsComputeTheOverhangRowAndTheRowBetweenTheFlanges)
     EXPECT_NEAR(r.m2_row[1], m2, 1e-5);
     EXPECT_NEAR(r.F_row[1], Mode_2(6.953 * m, m, 70), 20.0);         /* 340.49 kN */
     EXPECT_NEAR(r.leff_row[1], 2 * M_PI * m, 0.05);                  /* 386.3 mm */
+    EXPECT_NEAR(r.leff_min_row[1], 2 * M_PI * m, 0.05);              /* below α·m */
 
     /* no groups: only one row below the overhang */
     EXPECT_EQ(r.first_g[0], -1);
@@ -144,6 +146,18 @@ TEST(EndPlate, DefaultsComputeTheOverhangRowAndTheRowBetweenTheFlanges)
     text = Computed(&r, DETAIL_MINIMAL, &result);
     EXPECT_TRUE(Contains(text, "eines Stirnblechs mit Biegung (je weitere Schraubenreihe):\n")) << text;
     EXPECT_FALSE(Contains(text, "Überstehender Teil")) << text;
+
+    /* a column flange b_fc 200 narrower than the plate b_p 280: row 2's
+       bolts stand e_min = e - (b_p - b_fc)/2 = 70 - 40 = 30 mm from the
+       column flange's edge, n = min(e_min, 1.25m) = 30; mode 2 with
+       Σl_eff,2 = α·m (α = 6.953) governs: 335.23 kN (mode 3 352.51 kN) */
+    r.b_fc = 200;
+    ASSERT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0);
+    text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_EQ(result, 0) << text;
+    EXPECT_TRUE(Contains(text, "n = min(e╬\\min╬r,1.25╬/.╬rm) = 30.0 mm,  e╬\\min╬r = 30.0 mm")) << text;
+    EXPECT_NEAR(r.F_row[1], Mode_2(6.953 * m, m, 70 - (280 - 200) / 2.0), 100.0);    /* 335.23 kN */
+    EXPECT_TRUE(Contains(text, "F╬\\ep,Rd,2╬r = 335.23 kN")) << text;
 }
 
 /* The plate's own grade and each partial factor its own: plate S355 on the
@@ -227,6 +241,16 @@ TEST(EndPlate, RowWithoutBoltsGivesZeroButTheGroupCounts)
     EXPECT_GT(r.F_group, 0.001);
     EXPECT_EQ(r.group_rows, 2);
     EXPECT_EQ(result, 0);
+
+    /* a middle row without bolts (row 3 of 4): the smallest row is 0 though
+       the last row has a resistance */
+    r = Sample();
+    r.n_rows = r.n_group_rows = 4;
+    r.row_bolts[2] = 0;
+    ASSERT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0);
+    text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_GT(r.F_row[3], 0.001);
+    EXPECT_TRUE(Contains(text, "╬HWiderstand = 0 ")) << text;
 }
 
 TEST(EndPlate, RowInTheCompressionFlangeZoneIsNotEffective)
@@ -473,6 +497,31 @@ TEST(EndPlate, AutomaticGroupsListEveryGroupOrTheGoverningOne)
     EXPECT_EQ(r.group_rows, g + 2);
 }
 
+/* Rows 2 and 3 of the defaults 38 mm apart: row 2 beside the tension
+   flange (si, α = 6.953 as alone), row 3 the last row without a free end
+   (a, 2010). m = (280 - 8)/2 - 0.8·√2·4 - 70 = 61.47 mm, e 70:
+   Σl_eff,cp = 2·(πm + p) = 462.3 mm below
+   Σl_eff,nc = (0.5p + αm - (2m + 0.625e)) + (2m + 0.625e + 0.5p) = p + αm = 465.4 mm,
+   so the circular patterns decide mode 1. */
+TEST(EndPlate, GroupBesideTheBeamFlangeWhereTheCircularPatternsDecide)
+{
+    EditionScope ed(EDITION_2010);
+    EndPlateRecord r = Sample();
+    r.n_rows = r.n_group_rows = 3;
+    r.p[1] = 38;
+    ASSERT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0);
+    int result = -1;
+    const std::string text = Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0) << text;
+    const double m = (280 - 8) / 2.0 - LEG * 4 - 70;
+    const double cp = 2 * (M_PI * m + 38);
+    ASSERT_LT(cp + 2.0, 38 + 6.953 * m);
+    char line[160];
+    snprintf(line, sizeof line, "l╬\\eff,1╬r = min(▓l╬\\eff,nc╬r, ▓l╬\\eff,cp╬r) = %.1lf mm,  ▓l╬\\eff,cp╬r = %.1lf mm\n",
+             cp, cp);
+    EXPECT_TRUE(Contains(text, line)) << line << text;
+}
+
 TEST(EndPlate, GroupsCloseAtDifferingOrLargeSpacings)
 {
     EditionScope ed(EDITION_2010);
@@ -487,6 +536,17 @@ TEST(EndPlate, GroupsCloseAtDifferingOrLargeSpacings)
                                    "p╬\\3-4╬r = 200.0 mm)  \x88  Gruppe geschlossen\n")) << text;
         EXPECT_EQ(r.last_g[1], 2);
         EXPECT_EQ(r.first_g[2], -1);        /* the group of four is not computed */
+    }
+    {
+        /* 80, 80, 150: the smallest spacing 80 is not the last; |80 - 150| > 80/2 */
+        const double p[] = { 80, 80, 150 };
+        EndPlateRecord r = Flush(p, 4, 2);
+        ASSERT_EQ(End_Plate_Check(&r, nullptr, 0, 0), 0);
+        std::string text = Computed(&r, DETAIL_STANDARD, &result);
+        EXPECT_TRUE(Contains(text, "Abstand der Schraubenreihen voneinander zu groß (p╬\\2-3╬r = 80.0 mm, "
+                                   "p╬\\3-4╬r = 150.0 mm)  \x88  Gruppe geschlossen\n")) << text;
+        EXPECT_EQ(r.last_g[1], 2);
+        EXPECT_EQ(r.first_g[2], -1);
     }
     {
         /* 130, 80, 80: the first row's spacing 130 > 1.5·80; the next groups start at row 2 */
@@ -551,6 +611,28 @@ TEST(EndPlate, FourBoltRowsWithoutTheHandbookMethodFormNoGroups)
     Computed(&r, DETAIL_STANDARD, &result);
     EXPECT_EQ(r.auto_groups, 1);
     EXPECT_EQ(r.first_g[0], -1);
+
+    /* the defaults with four rows of four bolts (e2 40, w2 40): row 3 lies
+       m2 = 215 - (80 + 13/2) - (13/2 + 0.8√2·7) = 114.08 mm from either
+       flange, beyond 2m: it is computed as an inner row of its two inner
+       bolts, e = e2 + w2 = 80, m = (280 - 8)/2 - 0.8√2·4 - 80 = 51.47 mm,
+       l_eff = 4m + 1.25e = 305.9 mm (2πm 323.4), n = min(e_min 80, 1.25m) = 64.34;
+       mode 2 (2·M_pl,2 + n·ΣF_t,Rd)/(m + n) = 319.98 kN governs (mode 1
+       642.44, mode 3 352.51 kN) */
+    r = Sample();
+    r.n_rows = r.n_group_rows = 4;
+    r.n_sr = 4;
+    r.w2 = 40;
+    r.e2 = 40;
+    for (int i = 0; i < 4; i++)
+        r.row_bolts[i] = 4;
+    r.four_bolt_method = 0;
+    Checked(&r, &result);
+    ASSERT_EQ(result, 0);
+    text = Computed(&r, DETAIL_STANDARD, &result);
+    const double m = (280 - 8) / 2.0 - LEG * 4 - (40 + 40);
+    EXPECT_NEAR(r.m_row[2], m, 1e-5) << text;
+    EXPECT_NEAR(r.F_row[2], Mode_2(4 * m + 1.25 * 80, m, 1.25 * m), 1.0) << text;    /* 319.98 kN */
 }
 
 /* Prepare takes what follows from other inputs: the beam of the chosen

@@ -195,6 +195,22 @@ TEST(PlateBearing, BlockTearingLimitsTheSum2025)
 
     /* the edge bolt of row 2 is limited by 2 (e2 - d0/2) t f_u / γM2 = 218.88 kN */
     EXPECT_NEAR(2 * (30.0 - 11.0) * 20.0 * 360.0 / 1.25 * 0.001, 218.88, 0.005);
+
+    /* e2 25, p2 120: mode 2 (centric, L_nt = 2·(e2 - d0/2) = 28) governs;
+       modes 1, 3 and 4: L_nt = 98, 120 - 44 + 25 = 101 (eccentric),
+       120 - 44 + 50 = 126 */
+    r.e2 = 25.0;
+    r.p2 = 120.0;
+    ASSERT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
+    text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_NEAR(V_eff(1.0, 98.0, 127.0, 160.0) * 0.001, 911.8, 0.05);
+    EXPECT_NEAR(V_eff(0.5, 101.0, 127.0, 160.0) * 0.001, 638.2, 0.05);
+    EXPECT_NEAR(126.0 * 20.0 * 360.0 / 1.25 * 0.001, 725.8, 0.05);
+    EXPECT_NEAR(V_eff(1.0, 28.0, 127.0, 160.0) * 0.001, 508.6, 0.05);
+    EXPECT_TRUE(Contains(text, "Versagensform 2: A\xCE\\nt\xCEr = 560.0 mm\xFD, A\xCE\\nv\xCEr = 2540.0 mm\xFD, "
+                               "A\xCE\\gv\xCEr = 3200.0 mm\xFD\n")) << text;
+    EXPECT_TRUE(Contains(text, "Tragf\x84higkeit aus Blockversagen:  min V\xCE\\" "eff,Rd\xCEr = 508.6 kN\n")) << text;
+    EXPECT_LE(r.F_b_Rd, V_eff(1.0, 28.0, 127.0, 160.0) + 1.0);
 }
 
 TEST(PlateBearing, BlockTearingWithoutAnyModeGivesZero)
@@ -550,6 +566,9 @@ TEST(PlateBearing, AMissingEndOrEdgeDistanceIsAConditionSaidInTheListAndUnderIts
     const Case CASES[] = {
         /* the sample: mode 3 governs */
         {EDITION_2025, 1, 40.0, 30.0, nullptr, nullptr, V_eff(0.5, 66.0, 127.0, 160.0)},
+        /* e2 20: the edge-bolt rule, 4·2·(20 - 11)·t·f_u/γM2 = 414.72 kN, lies
+           below block tearing (mode 2, L_nt = 2·(20 - 11): 451.0 kN) */
+        {EDITION_2025, 1, 40.0, 20.0, nullptr, nullptr, 4.0 * 2.0 * (20.0 - 11.0) * 20.0 * 360.0 / 1.25},
         /* no edge: no edge-bolt rule, block tearing of mode 1 only */
         {EDITION_2025, 1, 40.0, 0.0, nullptr,
          "e2 = 0.0 mm: kein Randabstand, Nu,Rd (Randschraube) und Versagensform 2-4 nicht nachgewiesen",
@@ -684,6 +703,18 @@ TEST(PlateBearing, TheNetSectionOfTheAngleLimitsTheBearingSum)
     const double N_u = 0.75 * (A - 22.0 * 10.0) * 360.0 / 1.25;
     EXPECT_NEAR(r.F_b_Rd, N_u, 1.0) << text;
     EXPECT_TRUE(Contains(text, "N\xCE\\u,Rd\xCEr) = 366.2 kN\n")) << text;
+
+    /* one bolt: the leg carries N_u,Rd = 2·(e2 - d0/2)·t·f_u/γM2
+       = 2·(40 - 11)·10·360/1.25 = 167.04 kN, more than the bolt bears in
+       single lap with one bolt row, k_m·α_b = min(40/22, 1.5):
+       1.5·f_u·d·t/γM2 = 1.5·360·20·10/1.25 = 86.40 kN */
+    r.n_s1 = 1;
+    r.p1 = 0.0;
+    ASSERT_EQ(Plate_Bearing_Check(&r, nullptr, 0, 0), 0);
+    text = Computed(&r, DETAIL_FULL, &result);
+    EXPECT_EQ(result, 0) << text;
+    EXPECT_NEAR(r.F_b_Rd, 1.5 * 360.0 * 20.0 * 10.0 / 1.25, 1.0) << text;
+    EXPECT_TRUE(Contains(text, "N\xCE\\u,Rd\xCEr) = 86.4 kN\n")) << text;
 }
 
 /* The leg that is connected is the plate: leg 1 bears with t_w, leg 2 with

@@ -180,9 +180,11 @@ struct LeffCase {
     int kind, edition, inner, stiff, single;
     double e1, p, m2;
     double cp, nc;
+    double e = 40;
 };
 
-/* m = 30, e = 40; EN 1993-1-8 Tables 6.4 to 6.6; α(m 30, e 40, m2 35) = 6.0725 (2010) */
+/* m = 30, e = 40 unless a row gives e; EN 1993-1-8 Tables 6.4 to 6.6;
+   α(m 30, e 40, m2 35) = 6.0725 (2010) */
 static const double A_35 = 6.0725;
 static const LeffCase LEFF_CASES[] = {
     { "cf inner single", 0, EDITION_2010, 1, 0, 1, 0, 0, 0, 2 * PI * 30, 4 * 30 + 1.25 * 40 },
@@ -200,6 +202,24 @@ static const LeffCase LEFF_CASES[] = {
       (4 + 1.67 * (40.0 / 30) * pow(30.0 / 35, 2.0 / 3)) * 30 },
     { "ep outer e1 inf 2025 group", 1, EDITION_2025, 0, 0, 0, 0, 70, 0, 2 * 70, 70 },
     { "ep outer e1 inf 2010 group", 1, EDITION_2010, 0, 0, 0, 0, 70, 0, PI * 30 + 70, 2 * 30 + 0.625 * 40 + 0.5 * 70 },
+    /* the free end decides l_eff,cp: π·30 + 2·30 = 154.25 < 2π·30 = 188.5;
+       e 60, m2 20: α = 8 in both editions (2010: λ1 = 30/90 = 0.333 below
+       the α = 8 curve at λ2 = 20/90, 0.408; 2025: 1.67·(60/30)·(30/20)^(2/3)
+       = 4.38 > 4); nc = 30 + 8·30 - (2·30 + 0.625·60) = 172.5, in 2025
+       below α·m = 240 */
+    /* each side of the outer row's bounds: e1 30 below πm/2 and e1 100
+       beyond 2m + 0.625e = 85 */
+    { "cf outer e1 30", 0, EDITION_2010, 0, 0, 1, 30, 0, 0, PI * 30 + 2 * 30, 2 * 30 + 0.625 * 40 + 30 },
+    { "cf outer e1 100", 0, EDITION_2010, 0, 0, 1, 100, 0, 0, 2 * PI * 30, 4 * 30 + 1.25 * 40 },
+    { "cf outer group e1 30", 0, EDITION_2010, 0, 0, 0, 30, 70, 0, 2 * 30 + 70, 30 + 0.5 * 70 },
+    { "cf outer group e1 100", 0, EDITION_2010, 0, 0, 0, 100, 70, 0, PI * 30 + 70, 2 * 30 + 0.625 * 40 + 0.5 * 70 },
+    /* 2025, e1 100 > 2m + 0.625e: α·m below e1 + α·m - 85 */
+    { "cf sa e1 100 2025", 0, EDITION_2025, 0, 1, 1, 100, 0, 35, 2 * PI * 30,
+      (4 + 1.67 * (40.0 / 30) * pow(30.0 / 35, 2.0 / 3)) * 30 },
+    { "cf sa e1 30 2010", 0, EDITION_2010, 0, 1, 1, 30, 0, 20, PI * 30 + 2 * 30,
+      30 + 8 * 30 - (2 * 30 + 0.625 * 60), 60 },
+    { "cf sa e1 30 2025", 0, EDITION_2025, 0, 1, 1, 30, 0, 20, PI * 30 + 2 * 30,
+      30 + 8 * 30 - (2 * 30 + 0.625 * 60), 60 },
 };
 
 TEST_F(TStubLeffTest, PatternsMatchTables)
@@ -208,7 +228,7 @@ TEST_F(TStubLeffTest, PatternsMatchTables)
         Set_Edition(c.edition);
         LeffPatterns lp = {};
         lp.m = 30;
-        lp.e = 40;
+        lp.e = c.e;
         lp.inner_row = c.inner;
         lp.next_to_stiffener = c.stiff;
         lp.single_row = c.single;
@@ -267,6 +287,20 @@ TEST_F(TStubLeffTest, ColumnFlangeGroupWithStiffener)
     EXPECT_NEAR(t.sum_leff_1, std::min(cp, nc), 0.05);
     EXPECT_NEAR(t.sum_leff_2, nc, 0.05);
     EXPECT_TRUE(cap.Contains("l\xCE\\eff,cp,a\xCEr + l\xCE\\eff,cp,si\xCEr + l\xCE\\eff,cp,i\xCEr = 468.5 mm")) << cap.Text();
+
+    /* 2 rows, the second next to a stiffener, e 60, no free end, p 40,
+       m2 20, α = 8: Σcp = 2·(π·30 + 40) = 268.5 below
+       Σnc = (2·30 + 0.625·60 + 20) + (20 + 8·30 - (2·30 + 0.625·60)) = 280 */
+    t = Row(0);
+    t.rows = 2;
+    t.single_row = 0;
+    t.next_to_stiffener = 1;
+    t.e = 60;
+    t.p = 40;
+    t.m2 = 20;
+    Compute_TStub_Effective_Lengths(&t, 0, 37, nullptr, 0, 0);
+    EXPECT_NEAR(t.sum_leff_1, 2 * (PI * 30 + 40), 1e-9);
+    EXPECT_NEAR(t.sum_leff_2, (2 * 30 + 0.625 * 60 + 20) + (20 + 8 * 30 - (2 * 30 + 0.625 * 60)), 1e-9);
 }
 
 TEST_F(TStubLeffTest, EndPlateGroupCountsEveryRowOnce)
@@ -383,6 +417,17 @@ TEST_F(TStubLeffTest, FourBoltRows)
     Compute_Leff_Four_Bolt_Row(&si, 1, nullptr, 0);
     EXPECT_NEAR(si.leff_nc_si, 253.8, 0.05);
     EXPECT_NEAR(si.leff_cp_si, std::min(2 * (PI * 30 + 60), PI * 30 + 200), 1e-9);
+
+    /* model 0, si single, m 30, w2 60, w3 40, m2 35: cp = 4π·30 = 377.0 mm;
+       nc = α·m, α of m 30, e = w2 + w3 = 100, m2 35 (2010: λ1 = 30/130 = 0.231
+       below the α = 8 curve at λ2 = 35/130, 0.355): 8·30 */
+    LeffPatterns m0 = si;
+    CaptureStream cap0;
+    Compute_Leff_Four_Bolt_Row(&m0, 0, cap0.Stream(), 1);
+    EXPECT_NEAR(m0.leff_cp_si, 4 * PI * 30, 1e-9);
+    EXPECT_NEAR(m0.leff_nc_si, 8 * 30, 1e-9);
+    EXPECT_TRUE(cap0.Contains("l\xCE\\eff,cp,si\xCEr = l\xCE\\eff,cp\xCEr = 4\xCE/.\xCEr" G_PI "\xCE/.\xCErm = 377.0 mm\n"))
+        << cap0.Text();
 
     /* model 0 outside its cases: nothing */
     LeffPatterns in = {};

@@ -191,6 +191,9 @@ TEST_F(TStubResistTest, CatalogueBoltM24WithAndWithoutPrying)
         {1, 200, 100, 2 * M / m, "= 124.1 mm,  n\xCE\\" "b\xCEr = 1\n", "keine Abstützkräfte !\n"},
         {2, 400, 80, (2 * M_group + n * 2 * 2 * FT_M24) / (m + n), "= 124.1 mm,  n\xCE\\" "b\xCEr = 2\n",
          "Abstützkräfte können auftreten !\n"},
+        /* two rows with Σl_eff 800: L_b* = 62.0 mm, no prying; 2·M_pl/m = 1420 kN
+           lies above ΣF_t,Rd = 2·2·F_t,Rd = 1015.20 kN, which governs */
+        {2, 800, 100, 2 * 2 * FT_M24, "= 62.0 mm,  n\xCE\\" "b\xCEr = 2\n", "keine Abstützkräfte !\n"},
     };
     for (const ElongationCase& c : CASES) {
         SCOPED_TRACE(c.rows);
@@ -385,6 +388,46 @@ TEST_F(TStubResistTest, FourBoltRowsModels0And2)
     EXPECT_TRUE(cap3.Contains(text)) << cap3.Text();
     EXPECT_TRUE(cap3.Contains("Abstützkräfte treten immer auf !\n"));
     EXPECT_TRUE(cap3.Contains("d\xCE\\w\xCEr = d\xCE\\" "e\xCEr = 32.95 mm"));
+    /* mode 1 by the alternative method with n = min(w2 + e_min, 1.25m) = 37.5 */
+    snprintf(text, sizeof text, "(m+n)) = %.2lf kN", F1 * 0.001);
+    EXPECT_TRUE(cap3.Contains(text)) << text << cap3.Text();
+
+    /* Σl_eff 400: M_pl = 0.25·400·20²·355 = 14.2 kNm; F_T,2,p (533.0 kN) below
+       F_T,2,np (550.6 kN), 0.9·ΣF_t,Rd (634.5 kN) and mode 1 */
+    TStub v4 = Four_Bolt_Row(0, 400);
+    v4.bolts.hv_set = 0;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&v4, nullptr, 0, 1), 0);
+    const double M_400 = Moment(400, 20, 355, 1.0);
+    EXPECT_NEAR(v4.F_T_Rd,
+                (2 * M_400 + 0.5 * sum_Ft * (n_1 * n_1 + 2 * n_2 * n_2 + 2 * n_1 * n_2) / (n_1 + n_2)) / (m + n_1 + n_2),
+                0.01);
+
+    /* m 60, w2 20: n = min(20 + 40, 1.25·60 = 75) = 60, n_1 = 20,
+       n_2 = min(40, 75 + 20) = 40 */
+    TStub z = Four_Bolt_Row(0, 170);
+    z.bolts.hv_set = 0;
+    z.m = z.m_res = 60;
+    z.w2 = 20;
+    CaptureStream cap6;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&z, cap6.Stream(), 2, 1), 0) << cap6.Text();
+    const double F1_60 = (8 * 60.0 - 2 * e_w) * M / (2 * 60.0 * 60.0 - e_w * (60.0 + 60.0));
+    snprintf(text, sizeof text, "(m+n)) = %.2lf kN", F1_60 * 0.001);
+    EXPECT_TRUE(cap6.Contains(text)) << text << cap6.Text();
+    const double F2p_60 = (2 * M + 0.5 * sum_Ft * (20.0 * 20 + 2 * 40.0 * 40 + 2 * 20.0 * 40) / (20.0 + 40)) / (60.0 + 20 + 40);
+    snprintf(text, sizeof text, "(m+n\xCE\\" "1\xCEr+n\xCE\\" "2\xCEr) = %.2lf kN\n", F2p_60 * 0.001);
+    EXPECT_TRUE(cap6.Contains(text)) << text << cap6.Text();
+
+    /* m 20, w2 20, e_min 60: n_2 = min(60, 1.25·20 + 20 = 45) = 45 */
+    TStub z2 = Four_Bolt_Row(0, 170);
+    z2.bolts.hv_set = 0;
+    z2.m = z2.m_res = 20;
+    z2.w2 = 20;
+    z2.e = z2.e_min = 60;
+    CaptureStream cap7;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&z2, cap7.Stream(), 2, 1), 0) << cap7.Text();
+    const double F2p_45 = (2 * M + 0.5 * sum_Ft * (20.0 * 20 + 2 * 45.0 * 45 + 2 * 20.0 * 45) / (20.0 + 45)) / (20.0 + 20 + 45);
+    snprintf(text, sizeof text, "(m+n\xCE\\" "1\xCEr+n\xCE\\" "2\xCEr) = %.2lf kN\n", F2p_45 * 0.001);
+    EXPECT_TRUE(cap7.Contains(text)) << text << cap7.Text();
 
     /* model 0 with Σl_eff,1 100 and Σl_eff,2 150 on an S235 flange t_f 20, γM0 1.0: the
        mode without prying takes M_pl,1 = 0.25·100·20²·235 = 2.35 kNm (M_pl,2 = 3.525 kNm):
@@ -453,6 +496,25 @@ TEST_F(TStubResistTest, FourBoltRowModel1WeightingFactors)
                  (150 * 12 + 170 * psi_S * 10) * 355 * 0.001);
         EXPECT_TRUE(cap.Contains(text)) << text << cap.Text();
     }
+
+    /* Σl_eff,1 100, Σl_eff,2 170 (IH4): mode 1 4·M_pl,1·(ψ_F/m_s + ψ_S/m) = 436.25 kN
+       with M_pl,1 = 0.25·100·20²·355 lies below mode 2 (571.43 kN): l_eff = 100 */
+    const double M_100 = Moment(100, 20, 355, 1.0);
+    TStub short_1 = Four_Bolt_Row(1, 100);
+    short_1.sum_leff_2 = 170;
+    short_1.joint_type = 0;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&short_1, nullptr, 0, 1), 0);
+    EXPECT_NEAR(short_1.F_T_Rd, 4 * M_100 * psi_F / m_s + 4 * M_100 * psi_S / m, 0.01);
+    EXPECT_NEAR(short_1.l_eff, 100, 1e-9);
+
+    /* bolts of F_t,Rd = 10 kN (γM2 = 0.9·1000·244.8/10000): mode 3, ΣF_t,Rd = 4·10 kN
+       without the factor 0.9, lies below the flange's modes */
+    pf.annex.gamma_M2 = 0.9 * 1000 * 244.8 / 10000;
+    TStub weak = Four_Bolt_Row(1, 170);
+    weak.joint_type = 1;
+    ASSERT_EQ(Compute_TStub_Tension_Resistance(&weak, nullptr, 0, 1), 0);
+    EXPECT_NEAR(weak.F_T_Rd, 4 * 10000.0, 0.01);
+    pf.annex.gamma_M2 = 1.25;
 
     /* Σl_eff,2 150 below Σl_eff,1 170 (IH4): mode 2 with M_pl,2 = 0.25·150·20²·355 governs
        (F_T,2 = 571.75 kN at 170 already lies below F_T,1 = 741.62 kN), so the row's l_eff is

@@ -385,11 +385,12 @@ TEST(Weld, InputProtocol)
    angle computed with and says the stored one "gerechnet mit" in the
    page's words; the file keeps its value. A butt weld's 0 is a butt joint
    ("Stoß") and stays. Welded on both sides, θ = 60° has 180° - 60° = 120°
-   on the other. */
+   on the other. On the leg of an angle (2025) every weld is computed at
+   right angles, a butt weld's 0 too. */
 TEST(Weld, AnOpeningAngleComputedWithAnotherIsSaidGerechnetMit)
 {
     EditionScope ed(EDITION_2010);
-    struct Case { int type; double angle, used; const char* line; const char* shown; };
+    struct Case { int type; double angle, used; const char* line; const char* shown; int angle_leg_2025 = 0; };
     const Case CASES[] = {
         {WELD_FILLET, 45.0, 60.0, "Öffnungswinkel " G_THETA_2 " = 45" G_DEGREE ", gerechnet mit " G_THETA_2 " = 60" G_DEGREE "\n",
          G_THETA_2 " = 60" G_DEGREE " / 120" G_DEGREE},
@@ -398,10 +399,16 @@ TEST(Weld, AnOpeningAngleComputedWithAnotherIsSaidGerechnetMit)
         {WELD_FILLET, 0.0, 90.0, "Öffnungswinkel " G_THETA_2 " = 0" G_DEGREE ", gerechnet mit " G_THETA_2 " = 90" G_DEGREE "\n", nullptr},
         {WELD_FILLET, 75.0, 75.0, nullptr, G_THETA_2 " = 75" G_DEGREE " / 105" G_DEGREE},
         {WELD_BUTT, 0.0, 0.0, nullptr, "Stoß"},
+        {WELD_BUTT, 0.0, 90.0, "Öffnungswinkel " G_THETA_2 " = 0" G_DEGREE ", gerechnet mit " G_THETA_2 " = 90" G_DEGREE "\n",
+         nullptr, 1},
     };
     for (const Case& c : CASES) {
         SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.angle));
+        EditionScope row_edition(c.angle_leg_2025 ? EDITION_2025 : EDITION_2010);
         WeldComponentRecord r = Sample(0);
+        r.angle_flag = c.angle_leg_2025;
+        if (c.angle_leg_2025)
+            r.leg = 2;
         r.weld.weld_type = c.type;
         if (c.type == WELD_BUTT)
             r.weld.full_penetration = 1;
@@ -480,6 +487,16 @@ TEST(Weld, ButtWeldThroughThePlateIsFullyPenetrated)
     EXPECT_EQ(r.weld.full_penetration, 0);
     r.weld.a = 9;
     EXPECT_EQ(Weld_Check(&r, nullptr, 0, 0), 1);
+
+    /* a butt joint (0°) of plates 13 and 20 mm: the thinner plate's 13 mm
+       is through; F_w,Rd = 0.9·360·13/1.25·130 = 438.05 kN */
+    r.weld.angle = 0;
+    r.plate2.t = 20;
+    r.weld.a = 13;
+    ASSERT_EQ(Weld_Check(&r, nullptr, 0, 0), 0);
+    Computed(&r, DETAIL_STANDARD, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_NEAR(r.F_w_Rd, 0.9 * 360 * 13 / 1.25 * 130, 0.01);
 }
 
 /* A check or a computation never writes into the record what the edition,
