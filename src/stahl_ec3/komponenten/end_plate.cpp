@@ -85,7 +85,7 @@ static void _Beam_From_Profile(EndPlateRecord* rec)
     rec->b_fb = rec->beam_profile.b_fo;
     rec->t_fb = rec->beam_profile.t_fo;
     rec->t_fb2 = rec->beam_profile.t_fu;
-    Copy_Steel_Material(&rec->beam_profile.material, &rec->beam_material);
+    Follow_Steel_Material(&rec->beam_profile.material, &rec->beam_material);
 }
 
 /* Prepare takes into the record what follows from other inputs on purpose:
