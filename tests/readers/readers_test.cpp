@@ -317,6 +317,13 @@ const Refusal REFUSALS[] = {
     {15, 20, 4, "zwei", "«zwei» ist keine lesbare Zahl"},
     {15, 20, 2, "nan", "«nan» ist keine lesbare Zahl"},
     {15, 20, 2, "-inf", "«-inf» ist keine lesbare Zahl"},
+    /* the old platform's texts of a NaN, of which "%lf" takes "1.", in a
+       load line (K15 line 53, K21 line 20, K11 line 52: F_1, F_2, F_3) as
+       in a block */
+    {15, 53, 3, "1.#QNAN0", "«1.#QNAN0» ist keine lesbare Zahl"},
+    {21, 20, 3, "-1.#IND00", "«-1.#IND00» ist keine lesbare Zahl"},
+    {11, 52, 1, "-1.#IND00", "«-1.#IND00» ist keine lesbare Zahl"},
+    {15, 20, 2, "1.#QNAN0", "«1.#QNAN0» ist keine lesbare Zahl"},
     /* a number beyond the files' bound, named as the page's fields name it
        (K15 line 20: t_fc, line 15: the plate's thickness, width, height) */
     {15, 20, 2, "1e16", "«1e16»: Zahl zu groß, Betrag höchstens 10^15"},
