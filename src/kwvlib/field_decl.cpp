@@ -100,9 +100,7 @@ int Read_Declared(FILE* fp, const BlockDecl* block, int id, int value, int back)
     }
     if (TRACER)
         TRACER(block, field, value, _Token_Start(fp, back), TRACER_DATA);
-    const int refused = field->beyond == BEYOND_READ_ERROR ? !Field_Offered(field, value)
-                                                           : field->low_refused && value < field->low;
-    if (!refused)
+    if (field->beyond != BEYOND_READ_ERROR || Field_Offered(field, value))
         return 0;
     char text[16], allowed[80];
     snprintf(text, sizeof text, "%d", value);
